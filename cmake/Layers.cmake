@@ -1,0 +1,21 @@
+# perlan_sources(<variable> <folder>...): every source file below the folders.
+function(perlan_sources variable)
+  list(TRANSFORM ARGN APPEND /*.cpp)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARGN})
+  set(${variable} ${sources} PARENT_SCOPE)
+endfunction()
+
+# perlan_layer(<name> SOURCES <folder>... [USES <target>...]): the library perlan::<name>.
+function(perlan_layer name)
+  cmake_parse_arguments(PARSE_ARGV 1 LAYER "" "" "SOURCES;USES")
+  perlan_sources(sources ${LAYER_SOURCES})
+  add_library(perlan_${name} STATIC ${sources})
+  add_library(perlan::${name} ALIAS perlan_${name})
+  set_target_properties(perlan_${name} PROPERTIES EXPORT_NAME ${name})
+  target_compile_features(perlan_${name} PUBLIC cxx_std_20)
+  target_include_directories(perlan_${name} PUBLIC $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}/src>)
+  target_link_libraries(perlan_${name} PUBLIC ${LAYER_USES})
+  if(NOT name STREQUAL base)
+    target_precompile_headers(perlan_${name} PRIVATE <base/precompiled.h>)
+  endif()
+endfunction()

@@ -1,0 +1,208 @@
+#include "base/codec.h"
+
+#include <cmath>
+#include <limits>
+
+#include "base/text.h"
+
+namespace perlan {
+namespace {
+
+bool IsBlank(const Value& value) {
+  if (const Number* number = value.AsNumber()) return *number == 0;
+  if (const std::string* text = value.AsText()) return text->empty();
+  return !value.IsSet() || value.IsEmptyTable();
+}
+
+template <class Whole>
+Whole ReadWhole(const Value& value, const Place& place) {
+  const Number* number = value.AsNumber();
+  if (!number || !IsWhole(*number)) place.Fail("not a whole number");
+  if (*number < std::numeric_limits<Whole>::min() || *number > std::numeric_limits<Whole>::max()) {
+    place.Fail("out of range");
+  }
+  return static_cast<Whole>(*number);
+}
+
+}  // namespace
+
+Place Place::InSettings(std::string_view file, int line) {
+  Place place(file);
+  place.position_ = line;
+  place.inSettings_ = true;
+  return place;
+}
+
+Place Place::Member(std::string_view name) const {
+  Place place(name);
+  place.parent_ = this;
+  place.inSettings_ = inSettings_;
+  return place;
+}
+
+Place Place::Element(size_t position) const {
+  Place place = Member({});
+  place.position_ = position;
+  return place;
+}
+
+std::string Place::Path() const {
+  if (!parent_) return position_ ? Text(name_, ":", position_) : std::string(name_);
+  std::string path = parent_->Path();
+  if (inSettings_ && !parent_->parent_) {
+    path += ": ";
+  } else if (!position_ && !path.empty()) {
+    path += '.';
+  }
+  return position_ ? Text(path, "[", position_, "]") : Text(path, name_);
+}
+
+void Place::Fail(std::string_view problem) const {
+  const std::string path = Path();
+  throw DecodeError(Text(path, path.empty() ? "" : ": ", problem));
+}
+
+Fields::Fields(const Value& source, const Place& place) : source_(&source), place_(&place) {
+  codec::RecordAt(source, place);
+}
+
+void Fields::Flag(std::string_view name, bool& field) {
+  if (reading()) {
+    field = Raw(name).IsSet();
+  } else if (field) {
+    written_.emplace_back(name, true);
+  }
+}
+
+template <class T, class Parse>
+void Fields::SplitCell(std::string_view name, std::vector<T>& field, char delimiter, Parse parse) {
+  std::string cell = reading() ? "" : Join(field, {&delimiter, 1});
+  if (reading() && Raw(name).AsNumber()) {
+    cell = NumberText(*Raw(name).AsNumber());
+  } else {
+    Sparse(name, cell);
+  }
+  if (!reading()) return;
+  field.clear();
+  for (const std::string_view piece : perlan::Split(cell, delimiter)) {
+    if (std::optional<T> element = parse(piece)) field.push_back(std::move(*element));
+  }
+}
+
+void Fields::Split(std::string_view name, std::vector<int>& field, char delimiter) {
+  SplitCell(name, field, delimiter, ToInt);
+}
+
+void Fields::Split(std::string_view name, std::vector<Number>& field, char delimiter) {
+  SplitCell(name, field, delimiter, ToNumber);
+}
+
+void Fields::Split(std::string_view name, std::vector<std::string>& field, char delimiter) {
+  SplitCell(name, field, delimiter,
+            [](std::string_view piece) { return piece.empty() ? std::nullopt : std::optional<std::string>(piece); });
+}
+
+void Fields::Check(bool condition, std::string_view name, std::string_view problem) const {
+  if (reading() && !condition) place_->Member(Numbering(name)).Fail(problem);
+}
+
+const Value& Fields::Raw(std::string_view name) const {
+  static const Value nothing;
+  if (!reading()) return nothing;
+  return number_ ? (*source_)[Numbering(name)] : (*source_)[name];
+}
+
+Value Fields::TakeWritten() { return Record(std::move(written_)); }
+
+void Fields::Visit(std::string_view name, void* field, Presence presence, Reader read, Writer write) {
+  if (!reading()) {
+    Value value = write(field);
+    if (presence != Presence::Sparse || !IsBlank(value)) written_.emplace_back(name, std::move(value));
+    return;
+  }
+  std::string numbered;
+  if (number_) name = numbered = Numbering(name);
+  if (const Value& value = (*source_)[name]; !value.IsNull()) {
+    read(value, field, place_->Member(name));
+  } else if (presence == Presence::Required) {
+    place_->Member(name).Fail("missing");
+  }
+}
+
+std::string Fields::Numbering(std::string_view name) const {
+  return number_ ? ReplaceFirst(name, "#", std::to_string(number_)) : std::string(name);
+}
+
+namespace codec {
+
+const List& ListAt(const Value& value, const Place& place) {
+  static const List empty;
+  if (const List* list = value.AsList()) return *list;
+  if (!value.IsEmptyTable()) place.Fail("not a list");
+  return empty;
+}
+
+const Record& RecordAt(const Value& value, const Place& place) {
+  static const Record empty;
+  if (const Record* record = value.AsRecord()) return *record;
+  if (!value.IsEmptyTable()) place.Fail(value.IsNull() ? "missing" : "not a record");
+  return empty;
+}
+
+int NumberKey(std::string_view key, const Place& place) {
+  const std::optional<int> number = ToInt(key);
+  if (!number) place.Fail("the key is not a whole number");
+  return *number;
+}
+
+template <>
+void Plain<bool>::Read(const Value& value, bool& field, const Place& place) {
+  if (const bool* flag = value.AsBool()) {
+    field = *flag;
+  } else if (place.inSettings() && value.AsNumber()) {
+    field = *value.AsNumber() != 0;
+  } else {
+    place.Fail("not true or false");
+  }
+}
+
+template <>
+void Plain<int>::Read(const Value& value, int& field, const Place& place) {
+  field = ReadWhole<int>(value, place);
+}
+
+template <>
+void Plain<Seed>::Read(const Value& value, Seed& field, const Place& place) {
+  field = ReadWhole<Seed>(value, place);
+}
+
+template <>
+void Plain<Number>::Read(const Value& value, Number& field, const Place& place) {
+  const Number* number = value.AsNumber();
+  if (!number || !std::isfinite(*number)) place.Fail("not a number");
+  field = *number;
+}
+
+template <>
+void Plain<std::string>::Read(const Value& value, std::string& field, const Place& place) {
+  if (const std::string* text = value.AsText()) {
+    field = *text;
+  } else if (place.inSettings() && value.AsNumber()) {
+    field = NumberText(*value.AsNumber());
+  } else {
+    place.Fail("not a text");
+  }
+}
+
+template <>
+void Plain<Record>::Read(const Value& value, Record& field, const Place& place) {
+  field = RecordAt(value, place);
+}
+
+template <>
+void Plain<Value>::Read(const Value& value, Value& field, const Place&) {
+  field = value;
+}
+
+}  // namespace codec
+}  // namespace perlan

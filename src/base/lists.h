@@ -1,0 +1,97 @@
+// Small questions about lists and maps. "Not there" is a null pointer or an empty optional.
+#pragma once
+
+#include <algorithm>
+#include <functional>
+#include <iterator>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace perlan {
+
+// Keyed by text, and searchable with a string_view.
+template <class T>
+using TextMap = std::map<std::string, T, std::less<>>;
+using TextSet = std::set<std::string, std::less<>>;
+
+template <class Range>
+constexpr int Count(const Range& range) {
+  return static_cast<int>(std::size(range));
+}
+
+template <class Range, class T>
+constexpr bool Contains(const Range& range, const T& value) {
+  return std::find(std::begin(range), std::end(range), value) != std::end(range);
+}
+
+// The value under a key of a map.
+template <class Map, class Key>
+auto* Find(Map& map, const Key& key) {
+  const auto found = map.find(key);
+  return found == map.end() ? nullptr : &found->second;
+}
+
+template <class Map, class Key>
+typename Map::mapped_type FindOr(const Map& map, const Key& key, typename Map::mapped_type fallback = {}) {
+  const auto* found = Find(map, key);
+  return found ? *found : fallback;
+}
+
+// The first element that passes.
+template <class Range, class Test>
+auto* FindIf(Range& range, Test test) {
+  const auto found = std::find_if(std::begin(range), std::end(range), test);
+  return found == std::end(range) ? nullptr : &*found;
+}
+
+// The first record with that value in a member: FindBy(rows, &Row::id, 7).
+template <class Range, class Member, class T>
+auto* FindBy(Range& range, Member member, const T& value) {
+  return FindIf(range, [&](const auto& element) { return element.*member == value; });
+}
+
+// The element at a position that counts from 1, as positions in settings, saves and messages do.
+template <class Range>
+constexpr auto* Nth(Range& range, int position) {
+  return position >= 1 && position <= Count(range) ? &range[position - 1] : nullptr;
+}
+
+// The position, from 1, of the first element that equals the value.
+template <class Range, class T>
+std::optional<int> PositionOf(const Range& range, const T& value) {
+  const auto found = std::find(std::begin(range), std::end(range), value);
+  if (found == std::end(range)) return std::nullopt;
+  return static_cast<int>(std::distance(std::begin(range), found)) + 1;
+}
+
+template <class T, class Range>
+void Append(std::vector<T>& list, const Range& more) {
+  list.insert(list.end(), std::begin(more), std::end(more));
+}
+
+template <class Map>
+std::vector<typename Map::key_type> Keys(const Map& map) {
+  std::vector<typename Map::key_type> keys;
+  keys.reserve(map.size());
+  for (const auto& entry : map) keys.push_back(entry.first);
+  return keys;
+}
+
+// A view of what an optional holds.
+template <class T>
+const T* Peek(const std::optional<T>& value) {
+  return value ? &*value : nullptr;
+}
+
+// A visitor made of lambdas, for std::visit.
+template <class... Cases>
+struct Overloaded : Cases... {
+  using Cases::operator()...;
+};
+template <class... Cases>
+Overloaded(Cases...) -> Overloaded<Cases...>;
+
+}  // namespace perlan

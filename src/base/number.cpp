@@ -1,0 +1,56 @@
+#include "base/number.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+#include "base/text.h"
+
+namespace perlan {
+namespace {
+
+constexpr Number LOWEST_INT = std::numeric_limits<int>::min();
+constexpr Number HIGHEST_INT = std::numeric_limits<int>::max();
+
+int Saturate(Number whole) {
+  return std::isnan(whole) ? 0 : static_cast<int>(std::clamp(whole, LOWEST_INT, HIGHEST_INT));
+}
+
+}  // namespace
+
+bool IsWhole(Number n) { return std::isfinite(n) && std::floor(n) == n; }
+
+Number Round(Number n) { return std::floor(n + 0.5); }
+
+Number Mod(Number n, Number divisor) { return n - std::floor(n / divisor) * divisor; }
+
+int FloorToInt(Number n) { return Saturate(std::floor(n)); }
+
+int CeilToInt(Number n) { return Saturate(std::ceil(n)); }
+
+std::string NumberText(Number n) {
+  if (n == 0) return "0";
+  std::array<char, 32> digits{};
+  const auto written = std::to_chars(digits.begin(), digits.end(), n, std::chars_format::general, 14);
+  return {digits.data(), written.ptr};
+}
+
+std::optional<Number> ToNumber(std::string_view text) {
+  text = Trim(text);
+  if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
+  Number n = 0;
+  const char* end = text.data() + text.size();
+  const auto read = std::from_chars(text.data(), end, n);
+  if (read.ec != std::errc() || read.ptr != end || !std::isfinite(n)) return std::nullopt;
+  return n;
+}
+
+std::optional<int> ToInt(std::string_view text) {
+  const std::optional<Number> n = ToNumber(text);
+  if (!n || !IsWhole(*n) || *n < LOWEST_INT || *n > HIGHEST_INT) return std::nullopt;
+  return static_cast<int>(*n);
+}
+
+}  // namespace perlan

@@ -1,0 +1,164 @@
+#include "base/value.h"
+
+#include <algorithm>
+#include <ostream>
+
+#include "base/text.h"
+
+namespace perlan {
+namespace {
+
+const Value& Null() {
+  static const Value null;
+  return null;
+}
+
+template <class Members>
+auto LowerBound(Members& members, std::string_view key) {
+  return std::partition_point(members.begin(), members.end(), [key](const auto& member) { return member.first < key; });
+}
+
+void Print(const Value& value, std::string& out) {
+  const char* separator = "";
+  if (const List* list = value.AsList()) {
+    out += '[';
+    for (const Value& element : *list) Print(element, out += std::exchange(separator, ", "));
+    out += ']';
+  } else if (const Record* record = value.AsRecord()) {
+    out += '{';
+    for (const auto& [key, member] : *record) Print(member, out += Text(std::exchange(separator, ", "), key, ": "));
+    out += '}';
+  } else if (const std::string* text = value.AsText()) {
+    out += Text("\"", Lex(*text, "\""), "\"");
+  } else if (const Number* number = value.AsNumber()) {
+    out += NumberText(*number);
+  } else {
+    out += value.IsNull() ? "null" : value.IsSet() ? "true" : "false";
+  }
+}
+
+std::string DescribeDifference(const Value& a, const Value& b, const std::string& path) {
+  if (a.AsRecord() && b.AsRecord()) {
+    for (const Record* side : {a.AsRecord(), b.AsRecord()}) {
+      for (const auto& [key, member] : *side) {
+        if (a[key] != b[key]) return DescribeDifference(a[key], b[key], path.empty() ? key : Text(path, ".", key));
+      }
+    }
+  }
+  if (a.AsList() && b.AsList()) {
+    const List& left = *a.AsList();
+    const List& right = *b.AsList();
+    const auto [inLeft, inRight] = std::mismatch(left.begin(), left.end(), right.begin(), right.end());
+    return DescribeDifference(inLeft == left.end() ? Null() : *inLeft, inRight == right.end() ? Null() : *inRight,
+                              Text(path, "[", inLeft - left.begin() + 1, "]"));
+  }
+  return Text(path, ": ", Content(a), " and ", Content(b));
+}
+
+}  // namespace
+
+Record::Record() = default;
+Record::Record(const Record&) = default;
+Record::Record(Record&&) noexcept = default;
+Record& Record::operator=(const Record&) = default;
+Record& Record::operator=(Record&&) noexcept = default;
+Record::~Record() = default;
+
+Record::Record(std::initializer_list<Member> members) : Record(std::vector<Member>(members)) {}
+
+Record::Record(std::vector<Member> members) : members_(std::move(members)) {
+  const auto outOfOrder = [](const Member& a, const Member& b) { return a.first >= b.first; };
+  if (std::adjacent_find(members_.begin(), members_.end(), outOfOrder) != members_.end()) {
+    std::stable_sort(members_.begin(), members_.end(),
+                     [](const Member& a, const Member& b) { return a.first < b.first; });
+    const auto sameKey = [](const Member& a, const Member& b) { return a.first == b.first; };
+    members_.erase(members_.begin(), std::unique(members_.rbegin(), members_.rend(), sameKey).base());
+  }
+  std::erase_if(members_, [](const Member& member) { return member.second.IsNull(); });
+}
+
+const Value& Record::operator[](std::string_view key) const {
+  const Value* member = Find(key);
+  return member ? *member : Null();
+}
+
+const Value* Record::Find(std::string_view key) const {
+  const auto found = LowerBound(members_, key);
+  return found != members_.end() && found->first == key ? &found->second : nullptr;
+}
+
+Value* Record::Find(std::string_view key) { return const_cast<Value*>(std::as_const(*this).Find(key)); }
+
+void Record::Set(std::string_view key, Value value) {
+  const auto place = LowerBound(members_, key);
+  const bool present = place != members_.end() && place->first == key;
+  if (value.IsNull()) {
+    if (present) members_.erase(place);
+  } else if (present) {
+    place->second = std::move(value);
+  } else {
+    members_.emplace(place, key, std::move(value));
+  }
+}
+
+void Record::Merge(Record other) {
+  for (auto& [key, value] : other.members_) Set(key, std::move(value));
+}
+
+bool Record::empty() const { return members_.empty(); }
+size_t Record::size() const { return members_.size(); }
+const Record::Member* Record::begin() const { return members_.data(); }
+const Record::Member* Record::end() const { return members_.data() + members_.size(); }
+bool Record::operator==(const Record& other) const { return members_ == other.members_; }
+
+Value::Value() = default;
+Value::Value(std::nullopt_t) {}
+Value::Value(const char* text) : data_(std::string(text)) {}
+Value::Value(std::string_view text) : data_(std::string(text)) {}
+Value::Value(std::string text) : data_(std::move(text)) {}
+Value::Value(List list) : data_(std::move(list)) {}
+Value::Value(Record record) : data_(std::move(record)) {}
+Value::Value(const Value&) = default;
+Value::Value(Value&&) noexcept = default;
+Value& Value::operator=(Value&&) noexcept = default;
+Value::~Value() = default;
+
+// Through a copy, since `other` may be a part of this value.
+Value& Value::operator=(const Value& other) { return *this = Value(other); }
+
+void Value::SetBool(bool flag) { data_.emplace<bool>(flag); }
+void Value::SetNumber(Number number) { data_.emplace<Number>(number); }
+
+bool Value::IsNull() const { return data_.index() == 0; }
+bool Value::IsSet() const { return AsBool() ? *AsBool() : !IsNull(); }
+bool Value::IsEmptyTable() const { return (AsList() && AsList()->empty()) || (AsRecord() && AsRecord()->empty()); }
+
+const bool* Value::AsBool() const { return std::get_if<bool>(&data_); }
+const Number* Value::AsNumber() const { return std::get_if<Number>(&data_); }
+const std::string* Value::AsText() const { return std::get_if<std::string>(&data_); }
+const List* Value::AsList() const { return std::get_if<List>(&data_); }
+const Record* Value::AsRecord() const { return std::get_if<Record>(&data_); }
+List* Value::AsList() { return std::get_if<List>(&data_); }
+Record* Value::AsRecord() { return std::get_if<Record>(&data_); }
+
+const Value& Value::operator[](std::string_view key) const { return AsRecord() ? (*AsRecord())[key] : Null(); }
+
+bool Value::operator==(const Value& other) const {
+  return data_ == other.data_ || (IsEmptyTable() && other.IsEmptyTable());
+}
+
+std::string Content(const Value& value) {
+  std::string out;
+  Print(value, out);
+  return out;
+}
+
+std::ostream& operator<<(std::ostream& out, const Value& value) { return out << Content(value); }
+std::ostream& operator<<(std::ostream& out, const Record& record) { return out << Content(record); }
+
+std::optional<std::string> FirstDifference(const Value& a, const Value& b) {
+  if (a == b) return std::nullopt;
+  return DescribeDifference(a, b, "");
+}
+
+}  // namespace perlan

@@ -1,0 +1,117 @@
+// Untyped data as it crosses the boundary: the wire, saves, logs and the settings readers.
+#pragma once
+
+#include <initializer_list>
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "base/number.h"
+
+namespace perlan {
+
+class Value;
+using List = std::vector<Value>;
+
+// Named values in key order. A member is never null: null and absent are the same.
+class Record {
+ public:
+  using Member = std::pair<std::string, Value>;
+
+  Record();
+  Record(std::initializer_list<Member> members);
+  // Of two members with one key the later holds.
+  explicit Record(std::vector<Member> members);
+  Record(const Record&);
+  Record(Record&&) noexcept;
+  Record& operator=(const Record&);
+  Record& operator=(Record&&) noexcept;
+  ~Record();
+
+  // Null when absent.
+  const Value& operator[](std::string_view key) const;
+  const Value* Find(std::string_view key) const;
+  Value* Find(std::string_view key);
+  bool Has(std::string_view key) const { return Find(key) != nullptr; }
+
+  // Setting null removes the member.
+  void Set(std::string_view key, Value value);
+  void Merge(Record other);
+
+  bool empty() const;
+  size_t size() const;
+  const Member* begin() const;
+  const Member* end() const;
+
+  bool operator==(const Record& other) const;
+
+ private:
+  std::vector<Member> members_;
+};
+
+class Value {
+ public:
+  Value();
+  Value(std::nullopt_t);
+  template <class T>
+  requires std::is_arithmetic_v<T> || std::is_enum_v<T> Value(T scalar) : Value() {
+    if constexpr (std::is_same_v<T, bool>) {
+      SetBool(scalar);
+    } else {
+      SetNumber(static_cast<Number>(scalar));
+    }
+  }
+  Value(const char* text);
+  Value(std::string_view text);
+  Value(std::string text);
+  Value(List list);
+  Value(Record record);
+  template <class T>
+  Value(const std::optional<T>& value) : Value(value ? Value(*value) : Value()) {}
+  Value(const Value&);
+  Value(Value&&) noexcept;
+  Value& operator=(const Value&);
+  Value& operator=(Value&&) noexcept;
+  ~Value();
+
+  bool IsNull() const;
+  // Present and not false: 0 and the empty text count as set.
+  bool IsSet() const;
+  // An empty list or an empty record, which read as each other.
+  bool IsEmptyTable() const;
+
+  // Each gives null when the value is of another kind.
+  const bool* AsBool() const;
+  const Number* AsNumber() const;
+  const std::string* AsText() const;
+  const List* AsList() const;
+  const Record* AsRecord() const;
+  List* AsList();
+  Record* AsRecord();
+
+  // The member of a record; null for a missing member and for any other kind of value.
+  const Value& operator[](std::string_view key) const;
+
+  bool operator==(const Value& other) const;
+
+ private:
+  void SetBool(bool flag);
+  void SetNumber(Number number);
+
+  std::variant<std::monostate, bool, Number, std::string, List, Record> data_;
+};
+
+// The printable form, for warnings and error messages.
+std::string Content(const Value& value);
+std::ostream& operator<<(std::ostream& out, const Value& value);
+std::ostream& operator<<(std::ostream& out, const Record& record);
+
+// The first place at which two values differ, with both sides: `base.money1: 10 and 12`.
+std::optional<std::string> FirstDifference(const Value& a, const Value& b);
+
+}  // namespace perlan

@@ -1,0 +1,72 @@
+#include "common/settings.h"
+
+#include <algorithm>
+
+namespace perlan {
+namespace {
+
+template <class T>
+T Readable(std::optional<T> content, std::string_view path, std::string_view problem) {
+  if (!content) Place::InSettings(path).Fail(problem);
+  return std::move(*content);
+}
+
+struct Column {
+  std::string name;
+  size_t index = 0;
+};
+
+// In the order of their names, which is the order a record keeps.
+std::vector<Column> NamedColumns(const host::CsvRow& header, std::string_view path) {
+  std::vector<Column> columns;
+  for (size_t i = 0; i < header.cells.size(); ++i) {
+    if (header.cells[i].IsNull()) continue;
+    columns.push_back({Decode<std::string>(header.cells[i], Place::InSettings(path, header.line)), i});
+  }
+  std::stable_sort(columns.begin(), columns.end(), [](const Column& a, const Column& b) { return a.name < b.name; });
+  return columns;
+}
+
+}  // namespace
+
+bool SettingsReader::Exists(std::string_view path) const { return files_.GetSetting(path).has_value(); }
+
+std::string SettingsReader::Text(std::string_view path) const {
+  return Readable(files_.GetSetting(path), path, "no such file");
+}
+
+void SettingsReader::ForEachRecord(std::string_view path, const RowVisitor& visit) const {
+  std::vector<host::CsvRow> rows = ParseCsv(path);
+  if (rows.empty()) return;
+  const std::vector<Column> columns = NamedColumns(rows.front(), path);
+  for (auto row = rows.begin() + 1; row != rows.end(); ++row) {
+    std::vector<Record::Member> members;
+    members.reserve(columns.size());
+    for (const Column& column : columns) {
+      if (column.index >= row->cells.size() || row->cells[column.index].IsNull()) continue;
+      members.emplace_back(column.name, std::move(row->cells[column.index]));
+    }
+    visit(Record(std::move(members)), Place::InSettings(path, row->line));
+  }
+}
+
+void SettingsReader::ForEachPlainRow(std::string_view path, const RowVisitor& visit) const {
+  for (host::CsvRow& row : ParseCsv(path)) {
+    while (!row.cells.empty() && row.cells.back().IsNull()) row.cells.pop_back();
+    visit(std::move(row.cells), Place::InSettings(path, row.line));
+  }
+}
+
+std::vector<host::CsvRow> SettingsReader::ParseCsv(std::string_view path) const {
+  return Readable(codecs_.ParseCsv(Text(path)), path, "not CSV");
+}
+
+Value SettingsReader::ParseJson(std::string_view path) const {
+  return Readable(codecs_.ParseJson(Text(path)), path, "not JSON");
+}
+
+Value SettingsReader::ParseIni(std::string_view path) const {
+  return Readable(codecs_.ParseIni(Text(path)), path, "not INI");
+}
+
+}  // namespace perlan

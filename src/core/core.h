@@ -1,0 +1,133 @@
+// The rule core: every rule of the game, the same on the client and on the game server.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "base/protocol.h"
+#include "common/math.h"
+#include "common/settings.h"
+#include "core/sync.h"
+#include "host/rule_host.h"
+
+namespace perlan::core {
+
+class Achievement;
+class Activity;
+class Avatar;
+class Baby;
+class Bee;
+class Bestie;
+class Date;
+class Dress;
+class Estimate;
+class Garden;
+class Gift;
+class Guide;
+class Guild;
+class Home;
+class IbShop;
+class Item;
+class Job;
+class Lottery;
+class Me;
+class News;
+class Npc;
+class Party;
+class Pet;
+class Player;
+class Pray;
+class Present;
+class Recruit;
+class RedEnvelope;
+class Relation;
+class Return;
+class Share;
+class Shop;
+class Stage;
+class Star;
+class StarMessage;
+class Task;
+
+class Core {
+ public:
+  explicit Core(const host::RuleHost& host);
+  Core(const Core&) = delete;
+  Core& operator=(const Core&) = delete;
+  ~Core();
+
+  // Loads every group's settings, once. Broken settings throw an Error that names file, row and column.
+  void Init();
+
+  // Makes the player current. False while another is current, or when the account is logged in already or the save is
+  // no record. A broken save throws an Error that names the field, and leaves nobody logged in.
+  bool Login(const std::string& account, TimeStamp now, const Value& save, const Value& backReward = {});
+  // The current player's final save.
+  std::optional<Value> Logout(TimeStamp now);
+  std::optional<Value> GetSaveData(std::optional<TimeStamp> now = {}) const;
+  // For a side that holds several players. An account that is not logged in gives false, and nobody is current then.
+  bool SetCurrentPlayer(std::optional<std::string_view> account);
+
+  // Run the rule of an action, or of a server message, for the current player.
+  Verdict Sync2Server(TimeStamp now, std::string_view name, const Value& data);
+  Delivery Sync2Client(std::string_view name, const Value& data);
+
+  // Writes an operation log entry with the current player's account, sex, level, rank and vip beside its own fields.
+  void RecordLog(std::string_view event, Record fields) const;
+
+  RandomBase MakeRand(Seed seed) const { return Math::MakeRand(random, seed); }
+
+  const SettingsReader settings;
+  const host::Codecs& codecs;
+  const host::Calendar& calendar;
+  host::Random& random;
+  host::Log& log;
+  const std::string CURRENT_PLATFORM;
+
+ private:
+  struct Groups;
+  const std::unique_ptr<Groups> groups_;
+
+ public:
+  Sync& sync;
+  Player& player;
+  Me& me;
+  Npc& npc;
+  Avatar& avatar;
+  Task& task;
+  Home& home;
+  Relation& relation;
+  Shop& shop;
+  Job& job;
+  Party& party;
+  IbShop& ibshop;
+  Guide& guide;
+  Gift& gift;
+  News& news;
+  Pet& pet;
+  Star& star;
+  Date& date;
+  Achievement& achievement;
+  Estimate& estimate;
+  Activity& activity;
+  Stage& stage;
+  Share& share;
+  Item& item;
+  Lottery& lottery;
+  Pray& pray;
+  Baby& baby;
+  Guild& guild;
+  RedEnvelope& red_envelope;
+  Garden& garden;
+  Recruit& recruit;
+  Bee& bee;
+  Present& present;
+  StarMessage& message;
+  Dress& dress;
+  Bestie& bestie;
+  Return& return_back;
+};
+
+}  // namespace perlan::core

@@ -1,0 +1,65 @@
+// What all rule groups and all facets of Me have in common.
+#pragma once
+
+#include <optional>
+
+#include "base/codec.h"
+#include "base/time_stamp.h"
+#include "core/constants.h"
+
+namespace perlan::core {
+
+class Core;
+class Sync;
+struct PlayerInfo;
+
+// Something that belongs to one Core and works on its current player.
+class CorePart {
+ public:
+  explicit CorePart(Core& owner) : core(owner) {}
+  CorePart(const CorePart&) = delete;
+  CorePart& operator=(const CorePart&) = delete;
+
+ protected:
+  ~CorePart() = default;
+
+  // Without a current player this is a programming error.
+  PlayerInfo& player();
+  const PlayerInfo& player() const;
+
+  Core& core;
+};
+
+// What the save holds under one feature's key.
+struct Saved {
+  const Value& value;
+  Place place;
+
+  // Nothing when the key is absent.
+  template <class T>
+  std::optional<T> Read() const {
+    return Decode<std::optional<T>>(value, place);
+  }
+
+  template <class T>
+  T ReadOrEmpty() const {
+    return value.IsNull() ? T{} : Decode<T>(value, place);
+  }
+};
+
+class Group : public CorePart {
+ public:
+  using CorePart::CorePart;
+  virtual ~Group() = default;
+
+  // Adds the group's rows to the sync tables.
+  virtual void Register(Sync& /*sync*/) {}
+  // Loads the group's settings.
+  virtual void Init() {}
+  // Fills the group's part of the player being logged in, who is current already.
+  virtual void OnLoad(const Saved& /*saved*/) {}
+  // The group's part of the save; null leaves its key out. Without a time nothing is pruned for its age.
+  virtual Value OnSave(std::optional<TimeStamp> /*now*/) const { return {}; }
+};
+
+}  // namespace perlan::core

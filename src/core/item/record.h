@@ -1,0 +1,8 @@
+// The player's record of items.
+#pragma once
+
+namespace perlan::core {
+
+struct ItemState {};
+
+}  // namespace perlan::core

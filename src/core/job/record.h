@@ -1,0 +1,8 @@
+// The player's record of film jobs.
+#pragma once
+
+namespace perlan::core {
+
+struct JobState {};
+
+}  // namespace perlan::core

@@ -1,0 +1,35 @@
+// Energy and search points, and how they come back over time.
+#pragma once
+
+#include "core/group.h"
+#include "core/player/constants.h"
+
+namespace perlan::core {
+
+// The seconds to the next point of each stock that is recovering.
+struct RecoverTime {
+  std::optional<Number> nEnergyTime;
+  PerSearch<std::optional<Number>> tbSearchTime;
+};
+
+class MeEnergy : public CorePart {
+ public:
+  using CorePart::CorePart;
+
+  // The maximum plus a running potion's points. Without a time no potion counts.
+  Number GetEnergyLimit(std::optional<TimeStamp> now) const;
+
+  // A forced grant ignores the limit. With `since`, the higher of the limits then and now holds.
+  bool AddEnergy(Number amount, bool forced, std::optional<TimeStamp> now, std::optional<TimeStamp> since = {});
+  // Costing 0 starts the clock after the limit has risen.
+  bool CostEnergy(Number amount, TimeStamp now);
+  bool AddSearch(SearchType type, Number amount);
+  bool CostSearch(SearchType type, TimeStamp now);
+
+  // Credit the points that have come back; false when there are none.
+  bool RecoverEnergy(TimeStamp now);
+  bool RecoverSearch(TimeStamp now, SearchType type);
+  RecoverTime CalcRecoverTime(TimeStamp now) const;
+};
+
+}  // namespace perlan::core

@@ -1,0 +1,8 @@
+// The player's record of news.
+#pragma once
+
+namespace perlan::core {
+
+struct NewsState {};
+
+}  // namespace perlan::core

@@ -1,0 +1,8 @@
+// The player's record of pets.
+#pragma once
+
+namespace perlan::core {
+
+struct PetState {};
+
+}  // namespace perlan::core

@@ -1,0 +1,117 @@
+// The live record of one logged-in player. Each feature's part is a struct of that feature.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/box.h"
+#include "base/lists.h"
+#include "base/value.h"
+#include "core/player/attributes.h"
+
+namespace perlan::core {
+
+struct AchievementState;
+struct ActivityState;
+struct AvatarState;
+struct BabyState;
+struct BeeState;
+struct BestieState;
+struct ChatState;
+struct DateState;
+struct DressState;
+struct EstimateState;
+struct GardenState;
+struct GiftState;
+struct GuideState;
+struct GuildState;
+struct HomeState;
+struct IbShopState;
+struct ItemState;
+struct JobState;
+struct LotteryState;
+struct NewsState;
+struct PartyState;
+struct PetState;
+struct PrayState;
+struct PresentState;
+struct RecruitState;
+struct RedEnvelopeState;
+struct RelationState;
+struct RequestState;
+struct ReturnState;
+struct ShareState;
+struct ShopState;
+struct StageState;
+struct StarMessageState;
+struct StarState;
+struct TaskState;
+
+struct PlayerInfo {
+  PlayerInfo();
+  ~PlayerInfo();
+
+  std::string sAccount;
+  std::string sName;
+  Sex nSex = PLAYER_FEMALE;
+  std::optional<TimeStamp> tbCreateTime;
+  int nRename = 0;
+  TextSet tbCostMoneyScene;
+  PlayerConfig tbConfig;
+  PhotoFrames tbPhotoFrame;
+  BaseAttrib tbBaseAttrib;
+  std::string sCurrentScene;
+  RecoverStatus tbRecoverStatus;
+  std::map<AccelerationKind, std::map<AccelerationOrigin, AccelerationSource>> tbRecoverAcceleration;
+
+  // These last only until logout.
+  TimeStamp tbLoginTime;
+  Value tbBackReward;  // what the server sent with the login for a player who was long away
+  GroundDrop tbDropReward;
+  int nLastAsyncDropId = 0;
+  std::map<AsyncDropId, AsyncDrop> tbAsyncDropList;
+  std::vector<std::string> tbAsyncDropListHis;
+  TextSet tbSignBusy;
+  bool bUpdatePublic = true;
+  bool bAuditor = false;
+  Box<RequestState> requests;
+  Box<ChatState> chat;
+
+  Box<AchievementState> achievement;
+  Box<ActivityState> activity;
+  Box<AvatarState> avatar;
+  Box<BabyState> baby;
+  Box<BeeState> bee;
+  Box<BestieState> bestie;
+  Box<DateState> date;
+  Box<DressState> dress;
+  Box<EstimateState> estimate;
+  Box<GardenState> garden;
+  Box<GiftState> gift;
+  Box<GuideState> guide;
+  Box<GuildState> guild;
+  Box<HomeState> home;
+  Box<IbShopState> ibshop;
+  Box<ItemState> item;
+  Box<JobState> job;
+  Box<LotteryState> lottery;
+  Box<StarMessageState> message;
+  Box<NewsState> news;
+  Box<PartyState> party;
+  Box<PetState> pet;
+  Box<PrayState> pray;
+  Box<PresentState> present;
+  Box<RecruitState> recruit;
+  Box<RedEnvelopeState> red_envelope;
+  Box<RelationState> relation;
+  Box<ReturnState> return_back;
+  Box<ShareState> share;
+  Box<ShopState> shop;
+  Box<StageState> stage;
+  Box<StarState> star;
+  Box<TaskState> task;
+};
+
+}  // namespace perlan::core

@@ -1,0 +1,13 @@
+// The rules of presents.
+#pragma once
+
+#include "core/group.h"
+
+namespace perlan::core {
+
+class Present final : public Group {
+ public:
+  using Group::Group;
+};
+
+}  // namespace perlan::core

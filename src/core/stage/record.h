@@ -1,0 +1,8 @@
+// The player's record of lesson stages.
+#pragma once
+
+namespace perlan::core {
+
+struct StageState {};
+
+}  // namespace perlan::core

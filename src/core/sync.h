@@ -1,0 +1,154 @@
+// The two tables that tie names on the wire to rules, and the dispatch that runs them.
+#pragma once
+
+#include <any>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/lists.h"
+#include "base/protocol.h"
+#include "core/group.h"
+
+namespace perlan::core {
+
+// What a rule answered.
+class Verdict {
+ public:
+  Verdict(bool accepted = false) : accepted_(accepted) {}
+  template <class Result>
+  Verdict(std::optional<Result> result) : accepted_(result.has_value()) {
+    if (result) result_ = std::move(*result);
+  }
+
+  explicit operator bool() const { return accepted_; }
+
+  template <class Result>
+  Outcome<Result> As() const {
+    if constexpr (std::is_same_v<Result, bool>) {
+      return accepted_;
+    } else {
+      const Result* result = std::any_cast<Result>(&result_);
+      return result ? Outcome<Result>(*result) : std::nullopt;
+    }
+  }
+
+ private:
+  bool accepted_;
+  std::any result_;
+};
+
+// A server message after its rule. The rule, its async drop and the client's handler share the one record.
+struct Delivery {
+  std::shared_ptr<void> data;  // of the message's Data type; null when the message was dropped
+  Verdict verdict;
+};
+
+class Sync final : public Group {
+ public:
+  using Group::Group;
+
+  // An action's rule takes (now, data), (now), (data) or nothing.
+  template <class Data, class Result, class Owner, class Rule>
+  void Add(Action<Data, Result> action, Owner* owner, Rule rule) {
+    AddAction(action.name, &Blank<Data>, [owner, rule](TimeStamp now, const Value& value, const Place& place) {
+      const Data data = Decode<Data>(value, place);
+      if constexpr (requires { (owner->*rule)(now, data); }) {
+        return Verdict(Outcome<Result>((owner->*rule)(now, data)));
+      } else if constexpr (requires { (owner->*rule)(data); }) {
+        return Verdict(Outcome<Result>((owner->*rule)(data)));
+      } else if constexpr (requires { (owner->*rule)(now); }) {
+        return Verdict(Outcome<Result>((owner->*rule)(now)));
+      } else {
+        return Verdict(Outcome<Result>((owner->*rule)()));
+      }
+    });
+  }
+
+  // A message's rule takes (Data&), (const Data&), nothing, or (std::shared_ptr<Data>) to keep it for an async drop.
+  // `release` ends the wait of the request that this message answers; it runs in the rule's place when the message
+  // does not decode.
+  template <class Data, class Result, class Owner, class Rule>
+  void Add(Message<Data, Result> message, Owner* owner, Rule rule, std::function<void()> release = {}) {
+    const auto run = [owner, rule](const std::shared_ptr<void>& shared) {
+      const auto data = std::static_pointer_cast<Data>(shared);
+      if constexpr (requires { (owner->*rule)(*data); }) {
+        return Verdict(Outcome<Result>((owner->*rule)(*data)));
+      } else if constexpr (requires { (owner->*rule)(data); }) {
+        return Verdict(Outcome<Result>((owner->*rule)(data)));
+      } else {
+        return Verdict(Outcome<Result>((owner->*rule)()));
+      }
+    };
+    AddMessage(message.name, {&Blank<Data>, &Share<Data>, run, std::move(release)});
+  }
+
+  // The accept mark: a row without a rule.
+  template <class Data>
+  void Accept(Action<Data> action) {
+    Add(action, this, &Sync::AcceptMark);
+  }
+  template <class Data>
+  void Accept(Message<Data> message) {
+    Add(message, this, &Sync::AcceptMark);
+  }
+
+  // A request whose only rule is that it is refused until its answer has come.
+  template <class Question, class Answer>
+  void AddBusyRequest(Action<Question> action, Message<Answer> message) {
+    AddAction(action.name, &Blank<Question>, [this, action](TimeStamp, const Value& value, const Place& place) {
+      Decode<Question>(value, place);
+      return Verdict(c2sSignBusy(action.name));
+    });
+    const auto release = [this, action](auto&&...) { return Verdict(s2cRemoveBusy(action.name)); };
+    AddMessage(message.name, {&Blank<Answer>, &Share<Answer>, release, release});
+  }
+
+  // The busy marker of a protocol: setting it is refused while it is set, and no login starts with any.
+  bool c2sSignBusy(std::string_view protocol);
+  bool s2cRemoveBusy(std::string_view protocol);
+  bool IsSignBusy(std::string_view protocol) const;
+
+  // Both refuse while no player is current. An unknown name and data that does not decode are reported and refused.
+  Verdict Sync2Server(TimeStamp now, std::string_view name, const Value& data);
+  Delivery Sync2Client(std::string_view name, const Value& data);
+
+  // Every row: its name, and its data with all fields at their defaults.
+  std::vector<ProtocolMessage> ListActions() const;
+  std::vector<ProtocolMessage> ListMessages() const;
+
+ private:
+  using ActionRule = std::function<Verdict(TimeStamp, const Value&, const Place&)>;
+
+  struct ActionRow {
+    Value (*blank)();
+    ActionRule rule;
+  };
+
+  struct MessageRow {
+    Value (*blank)();
+    std::shared_ptr<void> (*decode)(const Value&, const Place&);
+    std::function<Verdict(const std::shared_ptr<void>&)> rule;
+    std::function<void()> release;
+  };
+
+  template <class Data>
+  static Value Blank() {
+    return Encode(Data{});
+  }
+  template <class Data>
+  static std::shared_ptr<void> Share(const Value& value, const Place& place) {
+    return std::make_shared<Data>(Decode<Data>(value, place));
+  }
+
+  bool AcceptMark() const { return true; }
+  bool BeginRule();
+  void AddAction(std::string_view name, Value (*blank)(), ActionRule rule);
+  void AddMessage(std::string_view name, MessageRow row);
+
+  TextMap<ActionRow> actions_;
+  TextMap<MessageRow> messages_;
+};
+
+}  // namespace perlan::core

@@ -1,0 +1,8 @@
+// The player's record of tasks.
+#pragma once
+
+namespace perlan::core {
+
+struct TaskState {};
+
+}  // namespace perlan::core

@@ -1,0 +1,100 @@
+// The stand-in's services that the rule core needs: settings from a folder, codecs, calendar, chance and logs.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "base/lists.h"
+#include "host/rule_host.h"
+
+namespace perlan::standin {
+
+class FolderSettings final : public host::Settings {
+ public:
+  explicit FolderSettings(std::filesystem::path root) : root_(std::move(root)) {}
+
+  std::optional<std::string> GetSetting(std::string_view path) override;
+  void ClearCache() override { cache_.clear(); }
+
+  // Puts a text, or no file at all, in the place of a file.
+  void Override(std::string_view path, std::optional<std::string> text);
+  // Adds lines to the end of a file.
+  void AppendTo(std::string_view path, std::string_view lines);
+
+ private:
+  std::filesystem::path root_;
+  TextMap<std::optional<std::string>> overrides_;
+  TextMap<std::optional<std::string>> cache_;
+};
+
+class LibraryCodecs final : public host::Codecs {
+ public:
+  std::optional<std::vector<host::CsvRow>> ParseCsv(std::string_view text) const override;
+  std::optional<Value> ParseJson(std::string_view text) const override;
+  std::string WriteJson(const Value& value) const override;
+  std::optional<Record> ParseIni(std::string_view text) const override;
+  std::string Base64Encode(std::string_view bytes) const override;
+  std::optional<std::string> Base64Decode(std::string_view text) const override;
+  std::string UrlEncode(std::string_view text) const override;
+  int CharNum(std::string_view text) const override;
+  std::string SubString(std::string_view text, int first, int count) const override;
+
+  // For the stand-in's web services.
+  std::string UrlDecode(std::string_view text) const;
+};
+
+// Week 0 begins on Friday, 2 January 1970.
+class UtcCalendar final : public host::Calendar {
+ public:
+  TimeStamp MakeTime(const CalendarTime& time) const override;
+  CalendarTime BuildTime(TimeStamp stamp) const override;
+};
+
+// Repeatable: its fresh seeds follow from the one it was made with.
+class SeededRandom final : public host::Random {
+ public:
+  explicit SeededRandom(Seed seed) : seed_(seed) {}
+
+  Seed MakeSeed() override { return Rand(seed_); }
+  std::uint32_t Rand(Seed& seed) const override;
+
+ private:
+  Seed seed_;
+};
+
+class MemoryLog final : public host::Log {
+ public:
+  struct Entry {
+    std::string event;
+    Record record;
+  };
+
+  void Print(std::string_view line) override { lines.emplace_back(line); }
+  void Warning(std::string_view line) override { warnings.emplace_back(line); }
+  void RecordLog(std::string_view event, const Record& record) override {
+    entries.push_back({std::string(event), record});
+  }
+
+  std::vector<std::string> lines;
+  std::vector<std::string> warnings;
+  std::vector<Entry> entries;
+};
+
+// One of each, for one side.
+struct RuleServices {
+  explicit RuleServices(std::filesystem::path settingsRoot, Seed seed = 1)
+      : settings(std::move(settingsRoot)), random(seed) {}
+
+  host::RuleHost Host(std::string platform = "pelio") {
+    return {settings, codecs, calendar, random, log, std::move(platform)};
+  }
+
+  FolderSettings settings;
+  LibraryCodecs codecs;
+  UtcCalendar calendar;
+  SeededRandom random;
+  MemoryLog log;
+};
+
+}  // namespace perlan::standin

@@ -1,0 +1,1 @@
+namespace perlan::test {}
