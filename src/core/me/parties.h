@@ -1,13 +1,23 @@
-// The current player's parties.
+// The current player's star parties.
 #pragma once
 
 #include "core/group.h"
 
 namespace perlan::core {
 
+struct PartyRecord;
+
 class MeParties : public CorePart {
  public:
   using CorePart::CorePart;
+
+  const PartyRecord* GetCurrentParty() const;
+  // Since the login.
+  bool IsPartyFinished(int partyId) const;
+  void ClearPartyFinish(int partyId);
+
+  // For picked-up progress.
+  bool AddPartyStar(Number amount);
 };
 
 }  // namespace perlan::core
