@@ -1,8 +1,31 @@
 // The player's record of achievements.
 #pragma once
 
+#include <map>
+
+#include "base/number.h"
+
 namespace perlan::core {
 
-struct AchievementState {};
+struct AchievementRecord {
+  int nId = 0;
+  Number nPoint = 0;
+  int nLevel = 1;        // the one that the next claim pays
+  Number nMaxPoint = 0;  // that level's target; never saved
+  bool bDone = false;    // the last level is claimed
+
+  bool IsClaimable() const { return !bDone && nPoint >= nMaxPoint; }
+
+  void Describe(auto& io) {
+    io.Required("id", nId);
+    io.Optional("point", nPoint);
+    io.Optional("level", nLevel);
+    io.Flag("done", bDone);
+  }
+};
+
+struct AchievementState {
+  std::map<int, AchievementRecord> tbAchievement;
+};
 
 }  // namespace perlan::core

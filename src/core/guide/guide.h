@@ -1,13 +1,25 @@
-// The rules of the newbie guide.
+// The rules of the newbie guide: one step counter, which moves on once the record shows the step's goal reached.
 #pragma once
 
 #include "core/group.h"
+#include "core/guide/constants.h"
+#include "core/guide/protocol.h"
+#include "core/guide/record.h"
 
 namespace perlan::core {
 
 class Guide final : public Group {
  public:
   using Group::Group;
+
+  // Whether the player may leave that step. Only female players' steps have guards.
+  bool PassesGuard(int step) const;
+
+ private:
+  bool c2sGuideNext(std::optional<int> steps);
+  bool c2sRespect(TimeStamp now);
+
+  void GrantFirstHome();
 };
 
 }  // namespace perlan::core

@@ -3,6 +3,10 @@
 
 namespace perlan::core {
 
-struct GuideState {};
+struct GuideState {
+  int nGuideStatus = 0;  // the step
+
+  void Describe(auto& io) { io.Optional("status", nGuideStatus); }
+};
 
 }  // namespace perlan::core

@@ -1,4 +1,4 @@
-// The current player's guide.
+// The current player's step in the newbie guide.
 #pragma once
 
 #include "core/group.h"
@@ -8,6 +8,9 @@ namespace perlan::core {
 class MeGuide : public CorePart {
  public:
   using CorePart::CorePart;
+
+  int GetGuideInfo() const;
+  void SetGuideInfo(int step);
 };
 
 }  // namespace perlan::core

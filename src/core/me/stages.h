@@ -1,13 +1,24 @@
-// The current player's stages.
+// The current player's lesson mini-games.
 #pragma once
+
+#include <map>
 
 #include "core/group.h"
 
 namespace perlan::core {
 
+struct CurrentStage;
+struct StageAttrib;
+struct StageHistory;
+
 class MeStages : public CorePart {
  public:
   using CorePart::CorePart;
+
+  const StageAttrib& GetStageAttrib() const;
+  const std::map<int, StageHistory>& GetStageHistory() const;
+  const StageHistory* GetStageHistory(int stageId) const;
+  const CurrentStage* GetCurrentStage() const;
 };
 
 }  // namespace perlan::core

@@ -1,13 +1,19 @@
-// The rules of news.
+// The rules of news. Features add theirs through Me.
 #pragma once
 
 #include "core/group.h"
+#include "core/news/protocol.h"
+#include "core/news/record.h"
 
 namespace perlan::core {
 
 class News final : public Group {
  public:
   using Group::Group;
+
+ private:
+  bool c2sDelNews(TimeStamp now, int index);
+  bool s2cNewsFromWorldServer(const AdviserNews& news);
 };
 
 }  // namespace perlan::core

@@ -1,13 +1,45 @@
-// The rules of recruitment.
+// The rules of recruitment: a senior player takes juniors and claims rewards as they level up. The server keeps the
+// relation and decides who qualifies.
 #pragma once
 
 #include "core/group.h"
+#include "core/recruit/protocol.h"
+#include "core/recruit/record.h"
+#include "core/recruit/settings.h"
 
 namespace perlan::core {
 
 class Recruit final : public Group {
  public:
   using Group::Group;
+
+  const std::vector<RecruitLevelSetting>& GetRecruitLevelSetting() const { return levels_; }
+  // The juniors that a player of that level may hold.
+  int GetRecruitLevelSetting(int level) const;
+  const std::vector<RecruitRewardSetting>& GetRecruitRewardSetting() const { return rewards_; }
+  const RecruitRewardSetting* GetRecruitRewardSetting(int rewardId) const;
+
+  // The zero stamp before the first.
+  TimeStamp GetLastRemoveRecruitTime() const;
+  // The seconds until a removal is free again; 0 when it is.
+  Number GetRemoveRecruitWait(TimeStamp now) const;
+
+ private:
+  bool c2sQueryRecruit();
+  bool s2cQueryRecruit();
+  bool c2sRecruitReward(const RecruitRewardClaim& claim);
+  AsyncDropId s2cRecruitReward(const RecruitRewardAnswer& answer);
+  bool c2sRecruited();
+  bool s2cRecruited();
+  bool c2sRemoveRecruit(TimeStamp now, const RecruitTarget& junior);
+  bool s2cRemoveRecruit(const RecruitRemoval& answer);
+
+  void TakeReward(const RecruitRewardAnswer& answer);
+
+  RecruitState& state();
+
+  std::vector<RecruitLevelSetting> levels_;
+  std::vector<RecruitRewardSetting> rewards_;
 };
 
 }  // namespace perlan::core
