@@ -30,17 +30,4 @@ inline constexpr Number TASK_PROMPT_COST_MONEY2 = 5;
 // A task finished longer ago is saved without its time.
 inline constexpr int TASK_TIME_MAX_SAVE_DAY = 7;
 
-enum AdviserType : int { ADVISER_REWARD_ESTIMATE = 1, ADVISER_REWARD_STUDIO, ADVISER_REWARD_DATE };
-
-constexpr bool IsValid(AdviserType type) { return type >= ADVISER_REWARD_ESTIMATE && type <= ADVISER_REWARD_DATE; }
-
-// The tasks that win an academy favour with one star adviser.
-struct AdviserTasks {
-  AdviserType type;
-  std::array<int, 2> tasks;
-};
-inline constexpr std::array<AdviserTasks, 3> ADVISER_TASK{{{ADVISER_REWARD_ESTIMATE, {700001, 700002}},
-                                                           {ADVISER_REWARD_STUDIO, {700011, 700012}},
-                                                           {ADVISER_REWARD_DATE, {700021, 700022}}}};
-
 }  // namespace perlan::core

@@ -9,6 +9,8 @@
 
 namespace perlan::core {
 
+enum AdviserType : int;
+
 struct TaskAcceptance {
   bool accepted = false;
   bool prompt = false;  // worth suggesting: on offer, or only a change of scene away, and bound to no date or marriage
@@ -41,8 +43,7 @@ class Task final : public Group {
   TaskAcceptance CanAcceptTask(int taskId, TimeStamp now) const;
   // Accepted and, for a push task, with a point to spend. For rules that start a task as their last step.
   bool CanStartTask(TimeStamp now, int taskId) const;
-  // The rule of "start_task".
-  bool StartTask(TimeStamp now, int taskId);
+  bool c2sStartTask(TimeStamp now, int taskId);
 
   // A sub-task that is no longer open counts as finished.
   bool IsSubTaskFinished(int taskId, int subTaskId, TimeStamp now) const;
