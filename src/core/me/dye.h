@@ -1,4 +1,4 @@
-// The current player's dye.
+// The current player's vim, the energy of the dye workshop, and what dyeing has used up.
 #pragma once
 
 #include "core/group.h"
@@ -8,6 +8,13 @@ namespace perlan::core {
 class MeDye : public CorePart {
  public:
   using CorePart::CorePart;
+
+  int GetVim(TimeStamp now) const;
+  bool UseVim(TimeStamp now, int amount);
+  // A forced grant stores what passes the cap, though the reading stays capped.
+  void AddVim(TimeStamp now, int amount, bool forced = false);
+
+  bool IsDyeUsedCostume(int costumeId) const;
 };
 
 }  // namespace perlan::core

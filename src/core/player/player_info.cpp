@@ -20,6 +20,7 @@
 #include "core/lottery/record.h"
 #include "core/message/record.h"
 #include "core/news/record.h"
+#include "core/npc/record.h"
 #include "core/party/record.h"
 #include "core/pet/record.h"
 #include "core/player/record.h"

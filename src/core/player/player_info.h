@@ -33,6 +33,7 @@ struct ItemState;
 struct JobState;
 struct LotteryState;
 struct NewsState;
+struct NpcState;
 struct PartyState;
 struct PetState;
 struct PrayState;
@@ -99,6 +100,7 @@ struct PlayerInfo {
   Box<LotteryState> lottery;
   Box<StarMessageState> message;
   Box<NewsState> news;
+  Box<NpcState> npc;
   Box<PartyState> party;
   Box<PetState> pet;
   Box<PrayState> pray;
