@@ -8,6 +8,7 @@
 namespace perlan::core {
 
 struct ProfileEdit;
+struct RequestState;
 
 // The first and the last slot, which count from 0.
 using AlbumRange = std::array<int, 2>;
@@ -52,6 +53,9 @@ class MeRequests : public CorePart {
 
   bool RequireRecharge();
   bool RequireRechargeDone();
+
+ private:
+  RequestState& state();
 };
 
 }  // namespace perlan::core

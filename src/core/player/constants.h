@@ -9,7 +9,7 @@
 namespace perlan::core {
 
 inline constexpr int PLAYER_LEVEL_MAX = 60;
-inline constexpr int PLAYER_RANK_MAX = 12;
+inline constexpr int PLAYER_RANK_MAX = 21;
 // From this level on a level-up adds a whole stock of energy to what is left, where it used to top it up.
 inline constexpr int PLAYER_LEVELUP_MAX_ENERGY_LEVEL = 25;
 inline constexpr Number PLAYER_ENERGY_RECOVER_INTERVAL = 300;
@@ -90,6 +90,7 @@ struct RenameCost {
 inline constexpr std::array<RenameCost, 4> PLAYER_RENAME_COST_MONEY2{{{1, 0}, {2, 50}, {3, 100}, {5, 200}}};
 
 inline constexpr int PLAYER_ALBUM_MAX_PHOTO = 8;
+inline constexpr int PLAYER_ALBUM_FREE_MAX_PHOTO = 4;
 inline constexpr Number ALBUM_EXTEND_COST_MONEY3 = 50;
 
 enum LadderId : int {

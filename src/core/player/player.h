@@ -48,6 +48,9 @@ class Player final : public Group {
   // Recomputes the maxima that follow from the level and the VIP level.
   void UpdatePlayerInfo(BaseAttrib& base) const;
 
+  // Sets the fame total and the rank that follows from it.
+  void SetFame(BaseAttrib& base, Number fame) const;
+
   // Replaces each known "&name@".
   std::string TransformString(std::string_view text) const;
   // The same for every text inside, at any depth.
@@ -76,7 +79,6 @@ class Player final : public Group {
 
  private:
   void LoadRecord(const Value& save);
-  void LoadFeatures(const Value& save);
   void RepairStarCostumes();
   Value Save(std::optional<TimeStamp> now) const;
 

@@ -1,4 +1,4 @@
-// The requests that are under way. None of this is saved.
+// The requests that are under way, and the state of mailbox and chat. None of this is saved.
 #pragma once
 
 #include <map>
@@ -7,6 +7,8 @@
 
 #include "base/time_stamp.h"
 #include "core/constants.h"
+#include "core/me/chat.h"
+#include "core/player/chat_protocol.h"
 #include "core/player/constants.h"
 #include "core/shared/busy_flag.h"
 #include "core/shared/spent.h"
@@ -42,6 +44,13 @@ struct RequestState {
   std::optional<RenameInfo> tbRenameInfo;
 };
 
-struct ChatState {};
+struct ChatState {
+  BusyFlag bRequireMsgBusy;
+  int nUnreadMsgCnt = 0;
+  bool bChannelMsg = false;
+  std::optional<TimeStamp> tbLastChannelMsgTime;
+  std::optional<Silence> tbSilence;  // absent until the server has sent it
+  std::optional<PunishChatMoney> punishChatMoney;
+};
 
 }  // namespace perlan::core

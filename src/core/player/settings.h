@@ -48,6 +48,9 @@ struct PhotoFrameSetting {
   Number cost_money3 = 0;
   std::string picture;
 
+  // What buying it brings.
+  Number Fame() const { return cost_money3 * 10; }
+
   void Describe(auto& io) {
     io.Required("id", id);
     io.Optional("name", name);

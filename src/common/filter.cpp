@@ -1,0 +1,183 @@
+#include "common/filter.h"
+
+#include <algorithm>
+
+#include "base/lists.h"
+#include "base/text.h"
+#include "common/pattern.h"
+#include "common/settings.h"
+
+namespace perlan {
+namespace {
+
+struct Entry {
+  std::string expr;
+  bool sensitive = false;
+
+  void Describe(auto& io) {
+    io.Optional("expr", expr);
+    sensitive = io.Has("sensitive") && io.Raw("sensitive") != 0;
+  }
+};
+
+std::vector<Entry> ReadEntries(const SettingsReader& files, std::string_view path) {
+  if (!files.Exists(path)) return {};
+  std::vector<Entry> entries = files.Rows<Entry>(path);
+  std::erase_if(entries, [](const Entry& entry) { return entry.expr.empty(); });
+  return entries;
+}
+
+// Makes each bare letter match in either case.
+std::string PatternForm(std::string_view entry, bool caseSensitive) {
+  if (caseSensitive) return std::string(entry);
+  std::string form;
+  bool escaped = false;
+  for (const char c : entry) {
+    const char lower = static_cast<char>(c | 0x20);
+    if (!escaped && lower >= 'a' && lower <= 'z') {
+      form += {'[', lower, static_cast<char>(c & ~0x20), ']'};
+    } else {
+      form += c;
+    }
+    escaped = !escaped && c == '%';
+  }
+  return form;
+}
+
+std::string MaskMatches(const host::Codecs& codecs, std::string_view text, std::string_view pattern,
+                        std::string_view mask) {
+  return Pattern::Replace(text, pattern, [&](const Pattern::Match& match) {
+    std::string masks;
+    for (int left = codecs.CharNum(match.captures.empty() ? match.text : match.captures[0]); left > 0; --left) {
+      masks += mask;
+    }
+    return masks;
+  });
+}
+
+}  // namespace
+
+void FilterDictionary::InsertDictionary(std::string_view entry, bool caseSensitive) {
+  if (entry.empty()) return;
+  std::string form = PatternForm(entry, caseSensitive);
+  if (Filter::ExistModel(entry)) return patterns_.push_back(std::move(form));
+
+  int node = ROOT;
+  for (const char byte : ToLower(entry)) {
+    if (Child(node, byte) == ROOT) {
+      trie_[node].bytes += byte;
+      trie_[node].children.push_back(Count(trie_));
+      trie_.emplace_back();
+    }
+    node = Child(node, byte);
+  }
+  trie_[node].word = Count(words_);
+  words_.push_back(std::move(form));
+}
+
+void FilterDictionary::CreateAutomaton() {
+  std::vector<int> byDepth{ROOT};
+  for (size_t visited = 0; visited < byDepth.size(); ++visited) {
+    const int parent = byDepth[visited];
+    for (size_t i = 0; i < trie_[parent].children.size(); ++i) {
+      Node& child = trie_[byDepth.emplace_back(trie_[parent].children[i])];
+      child.fail = parent == ROOT ? ROOT : Advance(trie_[parent].fail, trie_[parent].bytes[i]);
+      child.longestWord = child.word != NO_WORD ? child.word : trie_[child.fail].longestWord;
+    }
+  }
+}
+
+const std::string* FilterDictionary::FindBanned(std::string_view text) const {
+  for (const std::string& pattern : patterns_) {
+    if (Pattern::Find(text, pattern)) return &pattern;
+  }
+  int node = ROOT;
+  for (const char byte : ToLower(text)) {
+    node = Advance(node, byte);
+    if (trie_[node].longestWord != NO_WORD) return &words_[trie_[node].longestWord];
+  }
+  return nullptr;
+}
+
+// The root when there is none.
+int FilterDictionary::Child(int node, char byte) const {
+  const size_t index = trie_[node].bytes.find(byte);
+  return index == std::string::npos ? ROOT : trie_[node].children[index];
+}
+
+int FilterDictionary::Advance(int node, char byte) const {
+  int child = Child(node, byte);
+  while (child == ROOT && node != ROOT) child = Child(node = trie_[node].fail, byte);
+  return child;
+}
+
+namespace Filter {
+
+FilterDictionary CreateDictionary(const SettingsReader& files, std::string_view path) {
+  FilterDictionary dictionary;
+  for (const Entry& entry : ReadEntries(files, path)) dictionary.InsertDictionary(entry.expr, entry.sensitive);
+  dictionary.CreateAutomaton();
+  return dictionary;
+}
+
+std::optional<std::string> CheckDictionary(const FilterDictionary& dictionary, std::string_view text) {
+  const std::string* banned = dictionary.FindBanned(DelIgnoreChars(text));
+  return banned ? std::optional(*banned) : std::nullopt;
+}
+
+std::string MaskDictionary(const host::Codecs& codecs, const FilterDictionary& dictionary, std::string_view text,
+                           std::string_view mask) {
+  const std::string cleaned = DelIgnoreChars(text);
+  std::string current = cleaned;
+  // Each round hides at least one byte, unless the mask is itself banned.
+  for (size_t round = 0; round <= cleaned.size(); ++round) {
+    const std::string* banned = dictionary.FindBanned(current);
+    if (!banned) break;
+    std::string masked = MaskMatches(codecs, current, *banned, mask);
+    if (masked == current) break;
+    current = std::move(masked);
+  }
+  return current == cleaned ? std::string(text) : current;
+}
+
+PatternList CreateFilter(const SettingsReader& files, std::string_view path) {
+  PatternList filter;
+  for (const Entry& entry : ReadEntries(files, path)) filter.push_back(PatternForm(entry.expr, entry.sensitive));
+  return filter;
+}
+
+bool CheckFilter(const PatternList& filter, std::string_view text) {
+  return !FindIf(filter, [text](const std::string& pattern) { return Pattern::Find(text, pattern).has_value(); });
+}
+
+std::string MaskFilter(const host::Codecs& codecs, const PatternList& filter, std::string_view text,
+                       std::string_view mask) {
+  std::string masked(text);
+  for (const std::string& pattern : filter) masked = MaskMatches(codecs, masked, pattern, mask);
+  return masked;
+}
+
+bool ExistModel(std::string_view entry) { return entry.find_first_of(".*?%$^[(") != std::string_view::npos; }
+
+std::string DelIgnoreChars(std::string_view text) {
+  std::string cleaned(text);
+  std::erase_if(cleaned, [](char c) { return c == ' ' || c == '&'; });
+  return cleaned;
+}
+
+std::vector<std::string> split(std::string_view text, std::string_view separator, bool dropEmpty) {
+  Ensure(!separator.empty(), "split needs a separator");
+  std::vector<std::string> pieces;
+  size_t begin = 0;
+  for (const Pattern::Match& match : Pattern::FindAll(text, separator)) {
+    if (match.text.empty()) continue;
+    pieces.emplace_back(text.substr(begin, match.begin - begin));
+    begin = match.end;
+  }
+  pieces.emplace_back(text.substr(begin));
+  if (dropEmpty) std::erase(pieces, "");
+  return pieces;
+}
+
+}  // namespace Filter
+}  // namespace perlan

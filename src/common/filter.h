@@ -1,0 +1,72 @@
+// Checking and masking what players write against lists of banned words.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "host/codecs.h"
+
+namespace perlan {
+
+class SettingsReader;
+
+// Patterns, which are tried one by one, and plain words, which are all found in one pass.
+class FilterDictionary {
+ public:
+  // CreateAutomaton must follow the last insertion.
+  void InsertDictionary(std::string_view entry, bool caseSensitive = false);
+  void CreateAutomaton();
+
+  // The pattern form of the first banned entry in a text that has no ignored characters left.
+  const std::string* FindBanned(std::string_view text) const;
+
+ private:
+  static constexpr int ROOT = 0;
+  static constexpr int NO_WORD = -1;
+
+  struct Node {
+    std::string bytes;  // of the children
+    std::vector<int> children;
+    int fail = ROOT;
+    int word = NO_WORD;
+    int longestWord = NO_WORD;  // of those that end here, also as a suffix
+  };
+
+  int Child(int node, char byte) const;
+  int Advance(int node, char byte) const;
+
+  std::vector<std::string> patterns_;
+  std::vector<std::string> words_;
+  std::vector<Node> trie_{1};
+};
+
+// The older filter, whose entries are all patterns.
+using PatternList = std::vector<std::string>;
+
+namespace Filter {
+
+// A missing file bans nothing.
+FilterDictionary CreateDictionary(const SettingsReader& files, std::string_view path);
+// The pattern form of the first banned entry, or nothing when the text passes. Spaces and "&" are ignored.
+std::optional<std::string> CheckDictionary(const FilterDictionary& dictionary, std::string_view text);
+// One mask for each banned character. A text that gets masked also loses its spaces and "&".
+std::string MaskDictionary(const host::Codecs& codecs, const FilterDictionary& dictionary, std::string_view text,
+                           std::string_view mask = "*");
+
+PatternList CreateFilter(const SettingsReader& files, std::string_view path);
+// True when the text passes.
+bool CheckFilter(const PatternList& filter, std::string_view text);
+std::string MaskFilter(const host::Codecs& codecs, const PatternList& filter, std::string_view text,
+                       std::string_view mask = "*");
+
+// Whether an entry is a pattern and not a plain word.
+bool ExistModel(std::string_view entry);
+std::string DelIgnoreChars(std::string_view text);
+
+// Cuts at each match of a pattern, dropping the whole match.
+std::vector<std::string> split(std::string_view text, std::string_view separator, bool dropEmpty = false);
+
+}  // namespace Filter
+}  // namespace perlan

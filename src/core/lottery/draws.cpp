@@ -1,0 +1,143 @@
+#include <cmath>
+
+#include "core/activity/activity.h"
+#include "core/lottery/lottery.h"
+#include "core/rules.h"
+#include "core/shared/daily_count.h"
+
+namespace perlan::core {
+namespace {
+
+constexpr int TICKETS_FOR_TEN = 10;
+
+bool IsFreeByTime(const LotterySetting& setting, const LotteryStatus& status, TimeStamp now) {
+  if (setting.daily_free && IsNewDay(status.tbLastTime, now, Resets::OnOtherDay)) return true;
+  if (setting.type == LOTTERY_TYPE_MONEY1) return false;
+  return !status.tbLastFreeTime ||
+         Time::CalcTimeStampDiff(now, *status.tbLastFreeTime) >= LOTTERY_TYPE_MONEY2_FREE_TIME;
+}
+
+}  // namespace
+
+LotteryPrice Lottery::GetLotteryPrice(const LotterySetting& setting, TimeStamp now) const {
+  const Number vipDiscount = core.activity.GetOwnVipSetting().lottery_discounts;
+  const Number discount =
+      core.activity.GetLotteryDiscount(now, setting.belong.value_or(setting.type)).value_or(vipDiscount);
+  const Number rate = Round(discount * 100) / 100;
+  return {std::ceil(setting.cost_money1 * rate), std::ceil(setting.cost_money2 * rate)};
+}
+
+bool Lottery::c2sLottery(TimeStamp now, const LotteryOrder& order) {
+  if (!CanDraw(order, false)) return false;
+  const LotterySetting& setting = *GetLotterySetting(order.type);
+  const LotteryStatus& status = *GetLotteryStatus(order.type);
+
+  LotterySession draw{.nType = order.type, .nAstro = order.astro, .tbTime = now};
+  draw.bDailyFree = IsFreeByTime(setting, status, now);
+  draw.bAstroFree = !draw.bDailyFree && status.nProgress >= setting.times_free;
+  if (!draw.bDailyFree && !draw.bAstroFree && !Pay(draw, setting, 1)) return false;
+
+  if (order.type == LOTTERY_TYPE_MONEY2) core.activity.UpdateLotteryRecord(now);
+  Open(draw, setting);
+  return true;
+}
+
+bool Lottery::c2sLottery10Times(TimeStamp now, const LotteryOrder& order) {
+  if (!CanDraw(order, true)) return false;
+  const LotterySetting& setting = *GetLotterySetting(order.type);
+
+  LotterySession draw{.nType = order.type, .nAstro = order.astro, .tbTime = now};
+  if (!Pay(draw, setting, TICKETS_FOR_TEN)) return false;
+  Open(draw, setting);
+  return true;
+}
+
+AsyncDropId Lottery::s2cLottery(const LotteryReward& card) {
+  return core.me.AddAsyncDrop("lottery", [this, card] { return DoneLottery(card); });
+}
+
+AsyncDropId Lottery::s2cLottery10Times(const std::vector<LotteryReward>& cards) {
+  return core.me.AddAsyncDrop("lottery_ten_times", [this, cards] { return DoneLottery10Times(cards); });
+}
+
+bool Lottery::CanDraw(const LotteryOrder& order, bool tenCards) const {
+  const LotterySetting* setting = GetLotterySetting(order.type);
+  if (!setting || setting->belong.has_value() != tenCards) return false;
+  return !state().tbLotterySession && GetLotterySetting(setting->belong.value_or(order.type));
+}
+
+// With tickets when the player holds enough of them, else with money.
+bool Lottery::Pay(LotterySession& draw, const LotterySetting& setting, int tickets) {
+  const std::optional<int> ticket = GetLotterySetting(setting.belong.value_or(setting.type))->free_card;
+  if (ticket && core.me.GetItemCount(*ticket) >= tickets) {
+    draw.nCostItem = ticket;
+    return core.me.RemoveItem(*ticket, tickets);
+  }
+  const LotteryPrice price = GetLotteryPrice(setting, draw.tbTime);
+  draw.spent = core.me.CostMoney(price.cash, price.diamonds, draw.tbTime);
+  if (draw.spent) core.activity.UpdateSpendingRecord(*draw.spent, draw.tbTime);
+  return draw.spent.has_value();
+}
+
+void Lottery::Open(const LotterySession& draw, const LotterySetting& setting) {
+  state().tbLotterySession = draw;
+  ++state().tbLotteryStatus[draw.nType].nTotalNum;
+  core.me.AddFame(setting.reward_fame);
+}
+
+bool Lottery::DoneLottery(const LotteryReward& card) {
+  const std::optional<LotterySession> draw = std::exchange(state().tbLotterySession, std::nullopt);
+  if (!draw) return false;
+
+  LotteryStatus& status = state().tbLotteryStatus[draw->nType];
+  status.tbLastTime = draw->tbTime;
+  if (draw->bDailyFree && draw->nType != LOTTERY_TYPE_MONEY1) status.tbLastFreeTime = draw->tbTime;
+  if (draw->bAstroFree) {
+    const bool losesSurplus = draw->nType == LOTTERY_TYPE_MONEY1 || draw->nType == LOTTERY_TYPE_MONEY2;
+    status.nProgress = losesSurplus ? 0 : status.nProgress - GetLotterySetting(draw->nType)->times_free;
+  }
+  TakeCard(*draw, draw->nType, card);
+  return true;
+}
+
+bool Lottery::DoneLottery10Times(const std::vector<LotteryReward>& cards) {
+  std::optional<LotterySession> draw = std::exchange(state().tbLotterySession, std::nullopt);
+  if (!draw) return false;
+
+  state().tbLotteryStatus[draw->nType].tbLastTime = draw->tbTime;
+  const int baseType = GetLotterySetting(draw->nType)->belong.value_or(draw->nType);
+  for (const LotteryReward& card : cards) {
+    TakeCard(*draw, baseType, card);
+    draw->spent = Spent{};  // only the first card's log entry carries the price
+  }
+  return true;
+}
+
+void Lottery::TakeCard(const LotterySession& draw, int baseType, const LotteryReward& card) {
+  if (card.astro == draw.nAstro) ++state().tbLotteryStatus[baseType].nProgress;
+
+  const ExistExchange* exchange = card.exist_item      ? GetExistUniqueItemExchange(*card.exist_item)
+                                  : card.exist_costume ? GetExistCostumeExchange(*card.exist_costume)
+                                                       : nullptr;
+  if (card.exchange_stuff) core.me.AddItem(card.exchange_stuff->id, card.exchange_stuff->count);
+  if (card.costume) core.me.AddCostume(*card.costume);
+  if (card.item) core.me.AddItem(card.item->id, card.item->count);
+  if (exchange) core.me.AddItem(exchange->item, exchange->count);
+  core.me.AddMoney1(card.money1.value_or(0));
+  core.me.AddMoney2(card.money2.value_or(0));
+  core.me.AddLotteryCount(draw.nType, draw.tbTime);
+  core.me.RecordDuty(draw.tbTime, DUTY_CLASS_LOTTERY, 1, baseType);
+
+  Record entry{{"type", draw.nType},          {"astro", draw.nAstro},         {"reward_astro", card.astro},
+               {"cost_item", draw.nCostItem}, {"reward_money1", card.money1}, {"reward_money2", card.money2},
+               {"costume", card.costume}};
+  if (const std::optional<Spent>& spent = draw.spent) {
+    entry.Merge({{"cost_money1", spent->money1}, {"cost_money2", spent->money2}, {"cost_money3", spent->money3}});
+  }
+  if (const std::optional<ItemStack> item = exchange ? ItemStack{exchange->item, exchange->count} : card.item) {
+    entry.Merge({{"item_id", item->id}, {"item_count", item->count}});
+  }
+  core.RecordLog("lottery", std::move(entry));
+}
+
+}  // namespace perlan::core

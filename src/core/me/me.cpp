@@ -1,0 +1,21 @@
+#include "core/achievement/achievement.h"
+#include "core/rules.h"
+#include "core/task/task.h"
+
+namespace perlan::core {
+
+Me::Me(Core& core) : Facets(core), core_(core) {}
+
+void Me::OnLogin(TimeStamp now) {
+  RecoverEnergy(now);
+  for (const SearchType type : SEARCH_TYPES) RecoverSearch(now, type);
+  core_.task.RecoverTask(now);
+  core_.achievement.AchieveRecover();
+}
+
+void Me::OnLogout(TimeStamp now) {
+  PickAllAsyncDrop();
+  PickAllRewards(now);
+}
+
+}  // namespace perlan::core

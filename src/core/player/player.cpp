@@ -1,0 +1,191 @@
+#include "core/player/player.h"
+
+#include "common/filter.h"
+#include "core/activity/activity.h"
+#include "core/player/player_rules.h"
+#include "core/rules.h"
+
+namespace perlan::core {
+namespace {
+
+struct Placeholder {
+  std::string pattern;
+  std::string target;
+
+  void Describe(auto& io) {
+    io.Required("pattern", pattern);
+    io.Required("target", target);
+  }
+};
+
+template <class T>
+std::optional<T> MemberOf(const LevelSetting* row, T LevelSetting::*member) {
+  return row ? std::optional(row->*member) : std::nullopt;
+}
+
+}  // namespace
+
+Player::Player(Core& owner) : Group(owner), rules_(std::make_unique<PlayerRules>(owner)) {}
+
+Player::~Player() = default;
+
+void Player::Register(Sync& sync) { rules_->Register(sync); }
+
+void Player::Init() {
+  settings_ = PlayerSettings::Load(core.settings);
+  nameFilter_ =
+      std::make_unique<FilterDictionary>(Filter::CreateDictionary(core.settings, "/common/player/namefilter.csv"));
+}
+
+void Player::InitTransformation() {
+  for (Placeholder& row : core.settings.Rows<Placeholder>("/common/player/transformation.csv")) {
+    placeholders_[row.pattern] = std::move(row.target);
+  }
+}
+
+bool Player::Login(const std::string& account, TimeStamp now, const Value& save, const Value& backReward) {
+  if (!Load(account, now, save, backReward)) return false;
+  try {
+    core.me.OnLogin(now);
+  } catch (...) {
+    Unload();
+    throw;
+  }
+  return true;
+}
+
+bool Player::Load(const std::string& account, TimeStamp now, const Value& save, const Value& backReward) {
+  if (core.me.GetPlayer() || PlayerTable.contains(account) || !save.AsRecord()) return false;
+  Ensure(!account.empty(), "a login needs an account");
+  PlayerInfo& record = *(PlayerTable[account] = std::make_unique<PlayerInfo>());
+  record.sAccount = account;
+  record.tbLoginTime = now;
+  record.tbBackReward = backReward;
+  core.me.SetPlayer(&record);
+  try {
+    LoadRecord(save);
+  } catch (...) {
+    Unload();
+    throw;
+  }
+  return true;
+}
+
+std::optional<Value> Player::Logout(TimeStamp now) {
+  if (!core.me.GetPlayer()) return std::nullopt;
+  try {
+    core.me.OnLogout(now);
+    Value save = Save(now);
+    Unload();
+    return save;
+  } catch (...) {
+    Unload();
+    throw;
+  }
+}
+
+void Player::Unload() {
+  const auto unloaded = PlayerTable.extract(player().sAccount);
+  core.me.SetPlayer(nullptr);
+}
+
+std::optional<Value> Player::GetSaveData(std::optional<TimeStamp> now) const {
+  if (!core.me.GetPlayer()) return std::nullopt;
+  return Save(now);
+}
+
+bool Player::SetCurrent(std::optional<std::string_view> account) {
+  const auto* record = account ? Find(PlayerTable, *account) : nullptr;
+  core.me.SetPlayer(record ? record->get() : nullptr);
+  return record || !account;
+}
+
+void Player::UpdatePlayerInfo(BaseAttrib& base) const {
+  const LevelSetting& level = Require(Find(settings_.levels, base.nLevel), "no such level");
+  base.nMaxExp = level.exp;
+  base.nMaxEnergy = level.max_energy + core.activity.GetVipLevelSetting(base.nVipLevel)->extra_energy;
+  base.tbMaxSearch = level.maxSearch;
+}
+
+void Player::SetFame(BaseAttrib& base, Number fame) const {
+  const Rank reached = FameToRank(fame);
+  base.nFame = fame;
+  base.nRank = reached.rank;
+  base.nCurFame = reached.fame;
+  base.nMaxFame = GetRankSetting(reached.rank)->fame;
+}
+
+std::string Player::TransformString(std::string_view text) const {
+  std::string result(text);
+  for (size_t begin = text.find('&'); begin != std::string_view::npos; begin = text.find('&', begin + 1)) {
+    const size_t end = text.find_first_of("&@", begin + 1);
+    if (end == std::string_view::npos || text[end] != '@') continue;
+    const std::string_view placeholder = text.substr(begin, end - begin + 1);
+    if (const std::string* target = Find(placeholders_, placeholder)) result = ReplaceAll(result, placeholder, *target);
+  }
+  return result;
+}
+
+Value Player::TransformStringInTable(const Value& value) const {
+  if (const std::string* text = value.AsText()) return TransformString(*text);
+  if (const List* list = value.AsList()) {
+    List elements;
+    elements.reserve(list->size());
+    for (const Value& element : *list) elements.push_back(TransformStringInTable(element));
+    return elements;
+  }
+  if (const Record* record = value.AsRecord()) {
+    std::vector<Record::Member> members;
+    members.reserve(record->size());
+    for (const auto& [key, member] : *record) members.emplace_back(key, TransformStringInTable(member));
+    return Record(std::move(members));
+  }
+  return value;
+}
+
+const RankSetting* Player::GetRankSetting(int rank) const { return Find(settings_.ranks, rank); }
+
+Rank Player::FameToRank(Number fame) const {
+  for (int rank = 1; rank <= PLAYER_RANK_MAX; ++rank) {
+    const Number width = GetRankSetting(rank)->fame;
+    if (fame < width) return {rank, fame};
+    fame -= width;
+  }
+  return {PLAYER_RANK_MAX, GetRankSetting(PLAYER_RANK_MAX)->fame - 1};
+}
+
+std::optional<Number> Player::GetLevelUpExp(int level) const {
+  return MemberOf(Find(settings_.levels, level), &LevelSetting::exp);
+}
+
+std::optional<Number> Player::GetMaxEnergy(int level) const {
+  return MemberOf(Find(settings_.levels, level), &LevelSetting::max_energy);
+}
+
+std::optional<PerSearch<Number>> Player::GetMaxSearch(int level) const {
+  return MemberOf(Find(settings_.levels, level), &LevelSetting::maxSearch);
+}
+
+const std::vector<int>* Player::GetInitAppearance(int index) const { return Nth(settings_.initAppearances, index); }
+
+const std::vector<int>* Player::GetInitCostume(int index) const { return Nth(settings_.initCostumes, index); }
+
+const PhotoFrameSetting* Player::GetPhotoFrameSetting(int frameId) const {
+  return Find(settings_.photoFrames, frameId);
+}
+
+const ScenePriceSetting* Player::GetScenePriceSetting(std::string_view scene) const {
+  return Find(settings_.scenePrices, scene);
+}
+
+Number Player::GetScenePrice(std::string_view scene) const {
+  const ScenePriceSetting* row = GetScenePriceSetting(scene);
+  return row ? row->money2 : 0;
+}
+
+Number Player::GetSceneFame(std::string_view scene) const {
+  const ScenePriceSetting* row = GetScenePriceSetting(scene);
+  return row ? row->fame : 0;
+}
+
+}  // namespace perlan::core

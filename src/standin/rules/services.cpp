@@ -1,0 +1,73 @@
+#include "standin/rules/services.h"
+
+#include <chrono>
+#include <fstream>
+#include <sstream>
+
+#include "base/text.h"
+#include "common/time.h"
+
+namespace perlan::standin {
+namespace {
+
+constexpr std::chrono::sys_days WEEK_ZERO = std::chrono::year(1970) / 1 / 2;
+
+std::string Relative(std::string_view path) { return std::string(path.substr(path.starts_with('/') ? 1 : 0)); }
+
+std::optional<std::string> ReadFile(const std::filesystem::path& path) {
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
+  std::ostringstream text;
+  text << std::ifstream(path, std::ios::binary).rdbuf();
+  return text.str();
+}
+
+}  // namespace
+
+std::optional<std::string> FolderSettings::GetSetting(std::string_view path) {
+  const std::string name = Relative(path);
+  if (const auto* text = Find(overrides_, name)) return *text;
+  if (name.starts_with('/') || Contains(Split(name, '/'), "..")) return std::nullopt;
+  if (!cache_.contains(name)) cache_.emplace(name, ReadFile(root_ / name));
+  return cache_[name];
+}
+
+void FolderSettings::Override(std::string_view path, std::optional<std::string> text) {
+  overrides_[Relative(path)] = std::move(text);
+}
+
+void FolderSettings::AppendTo(std::string_view path, std::string_view lines) {
+  const std::string text = GetSetting(path).value_or("");
+  Override(path, Text(text, text.empty() || text.ends_with('\n') ? "" : "\n", lines));
+}
+
+TimeStamp UtcCalendar::MakeTime(const CalendarTime& time) const {
+  using namespace std::chrono;
+  const year_month month =
+      year(std::clamp(time.nYear, 0, 9999)) / January + months(std::clamp(time.nMon, -999, 999) - 1);
+  const Number days = static_cast<Number>((sys_days(month / 1) - WEEK_ZERO).count()) + time.nDay - 1;
+  return Time::AddTime({}, {0, days, Number(time.nHour), Number(time.nMin), Number(time.nSec), Number(time.nMsec)});
+}
+
+CalendarTime UtcCalendar::BuildTime(TimeStamp stamp) const {
+  using namespace std::chrono;
+  const year_month_day date(WEEK_ZERO + days(Time::GetLogicDay(stamp)));
+  const hh_mm_ss clock(milliseconds(FloorToInt(Mod(stamp.msec, Time::MSEC_PER_DAY))));
+  return {static_cast<int>(date.year()),
+          static_cast<int>(static_cast<unsigned>(date.month())),
+          static_cast<int>(static_cast<unsigned>(date.day())),
+          static_cast<int>(clock.hours().count()),
+          static_cast<int>(clock.minutes().count()),
+          static_cast<int>(clock.seconds().count()),
+          static_cast<int>(clock.subseconds().count())};
+}
+
+// A counter put through an avalanche mix, so that every seed is a good one and the state is a single number.
+std::uint32_t SeededRandom::Rand(Seed& seed) const {
+  std::uint32_t draw = seed += 0x9e3779b9U;
+  draw = (draw ^ (draw >> 16)) * 0x85ebca6bU;
+  draw = (draw ^ (draw >> 13)) * 0xc2b2ae35U;
+  return draw ^ (draw >> 16);
+}
+
+}  // namespace perlan::standin

@@ -1,0 +1,102 @@
+#include "base/codec.h"
+
+#include <gmock/gmock.h>
+
+#include "support/rules/samples.h"
+
+namespace perlan {
+namespace {
+
+using test::Json;
+
+struct Pot {
+  int seed = 0;
+  std::optional<Number> water;
+  bool ripe = false;
+
+  void Describe(auto& io) {
+    io.Required("seed", seed);
+    io.Optional("water", water);
+    io.Flag("ripe", ripe);
+  }
+};
+
+struct Plot {
+  std::vector<Pot> plant;
+  std::map<int, std::string> names;
+  std::variant<int, Pot> answer;
+
+  void Describe(auto& io) {
+    io.Optional("plant", plant);
+    io.Sparse("names", names);
+    io.Optional("answer", answer);
+  }
+};
+
+std::string ErrorOf(const Value& value) {
+  try {
+    Decode<Plot>(value, Place("garden"));
+    return "";
+  } catch (const DecodeError& error) {
+    return error.what();
+  }
+}
+
+TEST(Codec, ReadsLooseFormsAndWritesOne) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"[]", R"({"plant": [], "answer": 0})"},
+      {R"({"plant": {}, "names": ["a", null, "c"]})", R"({"plant": [], "names": {"1": "a", "3": "c"}, "answer": 0})"},
+      {R"({"plant": [{"seed": 1, "water": 0, "ripe": 0}, {"seed": 2, "ripe": false}], "answer": {"seed": 3}})",
+       R"({"plant": [{"seed": 1, "water": 0, "ripe": true}, {"seed": 2}], "answer": {"seed": 3}})"},
+  };
+  for (const auto& [read, written] : cases) EXPECT_EQ(Encode(Decode<Plot>(Json(read))), Json(written));
+}
+
+TEST(Codec, AnErrorNamesItsPlace) {
+  const std::pair<const char*, const char*> cases[] = {
+      {R"({"plant": [{"seed": 1}, {"seed": 1.5}]})", "garden.plant[2].seed: not a whole number"},
+      {R"({"plant": [{"seed": 3e9}]})", "garden.plant[1].seed: out of range"},
+      {R"({"plant": [{}]})", "garden.plant[1].seed: missing"},
+      {R"({"names": {"x": "a"}})", "garden.names.x: the key is not a whole number"},
+      {R"({"names": [7]})", "garden.names[1]: not a text"},
+      {"7", "garden: not a record"},
+  };
+  for (const auto& [read, error] : cases) EXPECT_EQ(ErrorOf(Json(read)), error);
+  EXPECT_FALSE(TryDecode<Number>(std::numeric_limits<Number>::infinity()));
+}
+
+struct Prize {
+  int id = 0;
+  int count = 1;
+
+  void Describe(auto& io) {
+    io.Required("item#_id", id);
+    io.Optional("item#_count", count);
+  }
+};
+
+struct PrizeRow {
+  std::vector<Prize> prizes;
+  std::vector<int> costumes;
+
+  void Describe(auto& io) {
+    io.Numbered("item#_id", prizes, 4);
+    io.Split("costumes", costumes);
+  }
+};
+
+TEST(Codec, FoldsNumberedColumnsAndListedCells) {
+  const auto row = Decode<PrizeRow>(Json(R"({"item1_id": 7, "item3_id": 9, "item3_count": 2, "costumes": "1//x/3"})"));
+  EXPECT_THAT(row.prizes, testing::ElementsAre(testing::FieldsAre(7, 1), testing::FieldsAre(9, 2)));
+  EXPECT_THAT(row.costumes, testing::ElementsAre(1, 3));
+  EXPECT_THAT(Decode<PrizeRow>(Json(R"({"costumes": 5})")).costumes, testing::ElementsAre(5));
+}
+
+TEST(Value, TheFirstDifferenceIsNamed) {
+  EXPECT_EQ(FirstDifference(Json(R"({"a": [1, {"b": 2}]})"), Json(R"({"a": [1, {"b": "2"}]})")), "a[2].b: 2 and \"2\"");
+  EXPECT_EQ(FirstDifference(Json("{}"), Json(R"({"a": [1]})")), "a: null and [1]");
+  EXPECT_FALSE(FirstDifference(Json(R"({"a": [], "b": 1, "b": 2})"), Json(R"({"b": 2, "a": {}, "c": null})")));
+}
+
+}  // namespace
+}  // namespace perlan

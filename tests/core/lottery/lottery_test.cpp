@@ -1,0 +1,89 @@
+#include "core/lottery/lottery.h"
+
+#include "support/rules/rules_test.h"
+
+namespace perlan::core {
+namespace {
+
+constexpr int CASH_TEN = 3;
+constexpr int CASH_TICKET = 9001;
+constexpr int CASH_STUFF = 9003;
+constexpr int LEO = 5;
+
+class LotteryTest : public RulesTest {
+ protected:
+  // What the draw cost in cash and diamonds.
+  Number Draw(int type, const LotteryReward& card = {}) {
+    const Number before = base().nMoney1 + base().Diamonds();
+    EXPECT_TRUE(Act(action::LOTTERY, {type, LEO}));
+    const Number price = before - base().nMoney1 - base().Diamonds();
+    EXPECT_TRUE(Pick(Receive(message::LOTTERY, card)));
+    return price;
+  }
+
+  int Progress() const { return core.lottery.GetLotteryStatus(LOTTERY_TYPE_MONEY1)->nProgress; }
+};
+
+TEST_F(LotteryTest, DrawsAreFreeByTheDayByTheClockAndByProgress) {
+  Login();
+  EXPECT_EQ(Draw(LOTTERY_TYPE_MONEY1, {.astro = LEO}), 0);
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(Draw(LOTTERY_TYPE_MONEY1, {.astro = LEO}), 299);
+  EXPECT_EQ(Draw(LOTTERY_TYPE_MONEY1, {.astro = LEO}), 0);
+  EXPECT_EQ(Progress(), 1) << "the free card counts after the reset";
+
+  EXPECT_EQ(Draw(LOTTERY_TYPE_MONEY2), 0);
+  Relogin({.hours = 47});
+  EXPECT_EQ(Draw(LOTTERY_TYPE_MONEY1), 0);
+  EXPECT_EQ(Draw(LOTTERY_TYPE_MONEY2), 40);
+  Wait({.hours = 1});
+  EXPECT_EQ(Draw(LOTTERY_TYPE_MONEY2), 0);
+}
+
+TEST_F(LotteryTest, ACardOwnedAlreadyTurnsIntoItsExchange) {
+  Login();
+  Draw(LOTTERY_TYPE_MONEY1, {.exist_costume = 190003, .money2 = 3});
+  EXPECT_EQ(core.me.GetItemCount(CASH_STUFF), 5);
+  EXPECT_EQ(base().nMoney2, 5003);
+  EXPECT_EQ(Logged("lottery").at(0)["item_count"], 5);
+}
+
+TEST_F(LotteryTest, TenCardsTakeTenTicketsOrNone) {
+  Login();
+  const std::vector<LotteryReward> cards(10, {.astro = LEO});
+  OnBoth([](Core& side) { side.me.AddItem(CASH_TICKET, 9); });
+  ASSERT_TRUE(Act(action::LOTTERY_TEN_TIMES, {CASH_TEN, LEO}));
+  ASSERT_TRUE(Pick(Receive(message::LOTTERY_TEN_TIMES, cards)));
+  EXPECT_EQ(core.me.GetItemCount(CASH_TICKET), 9);
+  EXPECT_EQ(Progress(), 10);
+  EXPECT_EQ(core.me.GetLotteryCount(LOTTERY_TYPE_MONEY1, now, now), 10);
+  EXPECT_EQ(Logged("lottery").at(0)["cost_money1"], 2690);
+  EXPECT_EQ(Logged("lottery").at(9)["cost_money1"], 0);
+
+  OnBoth([](Core& side) { side.me.AddItem(CASH_TICKET, 3); });
+  ASSERT_TRUE(Act(action::LOTTERY_TEN_TIMES, {CASH_TEN, LEO}));
+  EXPECT_EQ(core.me.GetItemCount(CASH_TICKET), 2);
+  EXPECT_EQ(base().nMoney1, 100000 - 2690);
+}
+
+TEST_F(LotteryTest, Refusals) {
+  Login(NewSave());
+  EXPECT_FALSE(Act(action::LOTTERY, {99, LEO}));
+  EXPECT_FALSE(Act(action::LOTTERY, {CASH_TEN, LEO}));
+  EXPECT_FALSE(Act(action::LOTTERY_TEN_TIMES, {LOTTERY_TYPE_MONEY1, LEO}));
+  EXPECT_FALSE(Act(action::LOTTERY_TEN_TIMES, {CASH_TEN, LEO})) << "no money";
+  EXPECT_FALSE(Pick(Receive(message::LOTTERY, {.money1 = 5}))) << "nothing pending";
+
+  ASSERT_TRUE(Act(action::LOTTERY, {LOTTERY_TYPE_MONEY1, LEO}));
+  EXPECT_FALSE(Act(action::LOTTERY, {LOTTERY_TYPE_MONEY2, LEO})) << "one draw at a time";
+  AllowUnreadableData();
+  ReceiveRaw("lottery", "garbled");
+  EXPECT_TRUE(Act(action::LOTTERY, {LOTTERY_TYPE_MONEY2, LEO}));
+}
+
+TEST_F(LotteryTest, BrokenSettingsNameTheirPlace) {
+  files.Override("/common/lottery/lottery.csv", "type,cost_money1\n1,5\n\n2,cheap\n");
+  EXPECT_EQ(StartError(), "/common/lottery/lottery.csv:4: cost_money1: not a number");
+}
+
+}  // namespace
+}  // namespace perlan::core

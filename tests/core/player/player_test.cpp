@@ -1,0 +1,216 @@
+#include "core/player/player.h"
+
+#include "core/player/chat_protocol.h"
+#include "core/player/profile_protocol.h"
+#include "core/player/protocol.h"
+#include "support/rules/rules_test.h"
+
+namespace perlan::core {
+namespace {
+
+using PlayerTest = RulesTest;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+TEST_F(PlayerTest, OneCoreHoldsSeveralPlayers) {
+  Start();
+  ASSERT_TRUE(server.Login("a", now, NewSave()));
+  EXPECT_FALSE(server.Login("b", now, NewSave())) << "another is current";
+  server.SetCurrentPlayer({});
+  EXPECT_FALSE(server.Sync2Server(now, "levelup_reward", {}));
+  EXPECT_FALSE(server.Login("a", now, NewSave())) << "logged in already";
+  ASSERT_TRUE(server.Login("b", now, NewSave()));
+
+  for (const char* account : {"a", "b"}) {
+    ASSERT_TRUE(server.SetCurrentPlayer(account));
+    EXPECT_TRUE(server.Sync2Server(now, "goto_scene", Text("home_of_", account)));
+  }
+  for (const char* account : {"a", "b"}) {
+    ASSERT_TRUE(server.SetCurrentPlayer(account));
+    EXPECT_EQ(server.Logout(now).value()["scene"], Text("home_of_", account));
+    EXPECT_FALSE(server.SetCurrentPlayer(account));
+  }
+}
+
+TEST_F(PlayerTest, ABrokenSaveNamesItsFieldAndLeavesTheAccountFree) {
+  Start();
+  const std::pair<const char*, const char*> cases[] = {
+      {R"({"name": ""})", "帐号\"a\"角色名异常：\"\""},
+      {R"({"sex": 3})", "帐号\"a\"性别异常：3"},
+      {R"({"base": {"money1": "much"}})", "base.money1: not a number"},
+      {R"({"base": {"level": 1000}})", "base.level: out of range"},
+      {R"({"lottery": [{"type": 1, "time": {"week": 1}}]})", "lottery[1].time.msec: missing"},
+  };
+  for (const auto& [change, error] : cases) {
+    const Value save = NewSave(change);
+    EXPECT_THAT([&] { core.Login("a", now, save); }, testing::ThrowsMessage<Error>(HasSubstr(error)));
+    EXPECT_FALSE(core.me.GetPlayer());
+  }
+  EXPECT_TRUE(core.Login("a", now, NewSave()));
+}
+
+TEST_F(PlayerTest, OldFormsAreConvertedOnce) {
+  Login(NewSave(
+      R"({"name": "我是客服", "rename": true, "photo_frame": {"list": [1, 2]}, "config": {"disable_add_frd": false}})"));
+  Relogin();
+  EXPECT_EQ(base().nFame, 200);
+  EXPECT_EQ(Save()["name"], "我是**");
+  EXPECT_EQ(Save()["rename"], 1);
+  EXPECT_EQ(Save()["photo_frame"], Json(R"({"frame_list": [1, 2]})"));
+  EXPECT_EQ(Save()["config"], Json("{}"));
+}
+
+TEST_F(PlayerTest, PlaceholdersAndRanks) {
+  Start();
+  EXPECT_EQ(core.player.TransformString("&x&game@ &game@ &none@ &"), "&x星途 星途 &none@ &");
+  EXPECT_EQ(core.player.FameToRank(399), (Rank{2, 299}));
+  EXPECT_EQ(core.player.FameToRank(400), (Rank{3, 0}));
+  EXPECT_EQ(core.player.FameToRank(1e9), (Rank{PLAYER_RANK_MAX, 23099}));
+}
+
+TEST_F(PlayerTest, SearchingDropsRewardsThatArePickedInPartsOrAtLogout) {
+  Login(NewSave());
+  ASSERT_TRUE(Act(action::SEARCH_OBJ, PLAYER_SEARCH_MONEY1));
+  EXPECT_FALSE(Act(action::PICK_REWARD, {PLAYER_DROP_MONEY1, 11}));
+  EXPECT_TRUE(Act(action::PICK_REWARD, {PLAYER_DROP_MONEY1, 4}));
+  EXPECT_EQ(base().nMoney1, 4);
+  while (Act(action::SEARCH_OBJ, PLAYER_SEARCH_MONEY1)) {
+  }
+  EXPECT_FALSE(Act(action::RECOVER_SEARCH, PLAYER_SEARCH_MONEY1));
+
+  Relogin({.minutes = 25});
+  EXPECT_EQ(base().nMoney1, 50);
+  EXPECT_EQ(base().tbSearch[PLAYER_SEARCH_MONEY1], 2);
+  EXPECT_EQ(core.me.CalcRecoverTime(now).tbSearchTime[PLAYER_SEARCH_MONEY1], 300);
+}
+
+TEST_F(PlayerTest, LevelsRefillEnergyAndStopAtTheTop) {
+  Login(NewSave());
+  OnBoth([&](Core& side) { side.me.CostEnergy(20, now) && side.me.DropReward(PLAYER_DROP_EXP, 20 + 60 + 5); });
+  ASSERT_TRUE(PickAllRewards());
+  EXPECT_EQ(std::tie(base().nLevel, base().nExp, base().nEnergy), std::tuple(3, 5, 30));
+  EXPECT_FALSE(core.me.CalcRecoverTime(now).nEnergyTime);
+  EXPECT_EQ(Logged("levelup").at(1)["level"], 3);
+  Logout();
+
+  Login(NewSave(R"({"base": {"level": 59, "energy": 200}})"));
+  OnBoth([](Core& side) { side.me.AddExp(1e6) && side.me.DropReward(PLAYER_DROP_EXP, 50); });
+  EXPECT_EQ(std::tie(base().nLevel, base().nExp, base().nEnergy), std::tuple(60, base().nMaxExp - 1, 200 + 144));
+  EXPECT_EQ(core.me.GetPlayerDropReward(PLAYER_DROP_FAME).amount, 50);
+}
+
+TEST_F(PlayerTest, EnergyComesBackFasterWhileASpeedUpRuns) {
+  const auto after = [](Number intervals) {
+    return Time::AddTime(START_TIME, {.seconds = intervals * PLAYER_ENERGY_RECOVER_INTERVAL});
+  };
+  struct Case {
+    Number rate;
+    std::optional<TimeStamp> start;
+    TimeStamp end;
+    Number points;
+  };
+  for (const Case& c : {Case{0, {}, after(9), 4}, Case{1, {}, after(9), 8}, Case{0.5, {}, after(3), 5},
+                        Case{1, after(2), after(9), 6}, Case{2, after(1), after(3), 8}}) {
+    now = START_TIME;
+    Login();
+    OnBoth([&](Core& side) {
+      side.me.CostEnergy(base().nMaxEnergy, now);
+      side.me.AddAcceleration(PLAYER_ACCELERATION_RECOVER_ENERGY, PLAYER_ACCELERATION_SOURCE_ACTIVITY, c.rate, c.end,
+                              now, c.start);
+    });
+    EXPECT_FALSE(Act(action::RECOVER_ENERGY));
+    now = after(4.5);
+    EXPECT_TRUE(Act(action::RECOVER_ENERGY));
+    EXPECT_EQ(base().nEnergy, c.points);
+    EXPECT_EQ(core.me.CalcRecoverTime(now).nEnergyTime, PLAYER_ENERGY_RECOVER_INTERVAL / 2);
+    Logout();
+  }
+}
+
+TEST_F(PlayerTest, APaidRenameIsRefundedUnlessTheServerAgrees) {
+  Login(NewSave(R"({"rename": 1, "base": {"money2": 30, "money3": 100}})"));
+  const auto diamonds = [&] { return std::pair(base().nMoney2, base().nMoney3); };
+  EXPECT_FALSE(Act(action::RENAME, "七个字的长名字"));
+  ASSERT_TRUE(Act(action::RENAME, "六个字的名字"));
+  EXPECT_FALSE(Act(action::RENAME, "另一个"));
+  EXPECT_EQ(diamonds(), std::pair(0.0, 80.0));
+  EXPECT_TRUE(Receive(message::RENAME, 0));
+  EXPECT_EQ(diamonds(), std::pair(30.0, 100.0));
+
+  ASSERT_TRUE(Act(action::RENAME, "没有回音"));
+  Relogin();
+  EXPECT_FALSE(Receive(message::RENAME));
+  EXPECT_EQ(diamonds(), std::pair(30.0, 100.0));
+
+  ASSERT_TRUE(Act(action::RENAME, "新名字"));
+  EXPECT_TRUE(Receive(message::RENAME));
+  Relogin();
+  EXPECT_EQ(core.me.GetPlayerName(), "新名字");
+  EXPECT_EQ(diamonds(), std::pair(0.0, 80.0));
+  EXPECT_EQ(Logged("rename").at(0)["money3"], 20);
+}
+
+TEST_F(PlayerTest, ASystemRewardWaitsForItsPickOrTheLogout) {
+  Login(NewSave());
+  const auto first = Receive(message::SYSTEM_REWARD, {.money1 = 7, .energy = 100, .item = ItemStack{9001, 2}});
+  Receive(message::SYSTEM_REWARD, {.money2 = 9});
+  EXPECT_EQ(base().nMoney1, 0);
+  EXPECT_TRUE(Act(action::PICK_ASYNC_DROP, {*first, "wrong key"}));
+  EXPECT_THAT(services.log.warnings, ElementsAre(HasSubstr("要拾取的ID1内容不对")));
+  EXPECT_FALSE(Pick(first));
+  EXPECT_EQ(base().nEnergy, base().nMaxEnergy + 100);
+  EXPECT_EQ(core.me.GetItemCount(9001), 2);
+  Relogin();
+  EXPECT_EQ(std::tie(base().nMoney1, base().nMoney2), std::tuple(7, 9));
+}
+
+TEST_F(PlayerTest, FramesAndAlbumSlotsTakePaidDiamondsAndScenesAny) {
+  Login(NewSave(R"({"base": {"money2": 100, "money3": 30}})"));
+  EXPECT_FALSE(Act(action::BUY_PHOTO_FRAME, 4));
+  EXPECT_FALSE(Act(action::BUY_PHOTO_FRAME, 3)) << "no wedding";
+  EXPECT_FALSE(Act(action::EXTEND_ALBUM));
+  EXPECT_TRUE(Act(action::BUY_PHOTO_FRAME, 2));
+  EXPECT_EQ(core.me.GetPhotoFrame().nWear, 2);
+  EXPECT_EQ(base().nFame, 200);
+
+  EXPECT_TRUE(Act(action::BUY_SCENE, {"maldives_beach"}));
+  Relogin();
+  EXPECT_FALSE(Act(action::BUY_SCENE, {"maldives_beach"}));
+  EXPECT_EQ(base().Diamonds(), 50);
+}
+
+TEST_F(PlayerTest, ARequestWaitsForItsAnswerAndItsCoolDown) {
+  Login();
+  AllowUnreadableData();
+  EXPECT_FALSE(ActRaw("query_ladder", 77));
+  EXPECT_FALSE(Act(action::QUERY_LADDER, LADDER_LOCAL_FAME)) << "no location";
+  EXPECT_TRUE(Act(action::QUERY_LADDER, LADDER_TOP_LEVEL));
+  EXPECT_FALSE(Act(action::QUERY_LADDER, LADDER_TOP_BABYFANS));
+  ReceiveRaw("query_ladder", "garbled");
+  EXPECT_FALSE(Act(action::QUERY_LADDER, LADDER_TOP_LEVEL));
+  EXPECT_TRUE(Act(action::QUERY_LADDER, LADDER_TOP_BABYFANS));
+
+  EXPECT_FALSE(Act(action::START_SEARCH));
+  EXPECT_FALSE(Act(action::POST_LOCATION, {3.1415926535897932, 0}));
+  EXPECT_TRUE(Act(action::POST_LOCATION, {2, 0.5}));
+  EXPECT_FALSE(Act(action::NEXT_SEARCH));
+  EXPECT_TRUE(Act(action::START_SEARCH) && Act(action::NEXT_SEARCH) && Act(action::END_SEARCH));
+  EXPECT_FALSE(Act(action::DELETE_PHOTO, {0, PLAYER_ALBUM_FREE_MAX_PHOTO}));
+}
+
+TEST_F(PlayerTest, ASilencedPlayerPaysToSpeakAndIsRefundedForAFailedHorn) {
+  Login();
+  OnBoth([](Core& side) { side.me.AddItem(101, 1); });
+  Receive(message::GET_SILENCE, Silence{.deadline = Time::AddTime(now, {.hours = 1}), .relative = true});
+  EXPECT_FALSE(Act(action::SEND_CHANNEL_MSG, {.msg = "你好", .horn = true}));
+  EXPECT_FALSE(Act(action::SEND_CHANNEL_MSG, {.msg = "  ", .punish = true}));
+  ASSERT_TRUE(Act(action::SEND_CHANNEL_MSG, {.msg = "你好", .horn = true, .punish = true}));
+  EXPECT_FALSE(Act(action::SEND_CHANNEL_MSG, {.msg = "太快", .punish = true}));
+  EXPECT_EQ(std::pair(base().nMoney2, core.me.GetChannelHornCount()), std::pair(4990.0, 0));
+
+  Receive(message::SEND_CHANNEL_MSG, {.account = ACCOUNT, .horn = true, .send_fail = true, .punish = true});
+  EXPECT_EQ(std::pair(base().nMoney2, core.me.GetChannelHornCount()), std::pair(5000.0, 1));
+}
+
+}  // namespace
+}  // namespace perlan::core

@@ -1,0 +1,28 @@
+#include "support/rules/checks.h"
+
+#include <gtest/gtest.h>
+
+#include "base/text.h"
+#include "core/player/player.h"
+
+namespace perlan::test {
+
+void ExpectSameSave(const Value& a, const Value& b, std::string_view what) {
+  if (const std::optional<std::string> difference = FirstDifference(a, b))
+    ADD_FAILURE() << what << " at " << *difference;
+}
+
+void ExpectSaveSettled(core::Core& core, const Value& save, TimeStamp now) {
+  const std::optional<Value> stored = core.codecs.ParseJson(core.codecs.WriteJson(save));
+  ASSERT_TRUE(core.player.Load("round trip", now, *stored));
+  ExpectSameSave(save, *core.GetSaveData(now), "loading and saving changed the save");
+  core.player.Unload();
+}
+
+void ExpectAllUnderstood(const standin::MemoryLog& log) {
+  for (const std::string& warning : log.warnings) {
+    if (warning.starts_with("unreadable ") || HasText(warning, "sync协议")) ADD_FAILURE() << warning;
+  }
+}
+
+}  // namespace perlan::test

@@ -1,0 +1,20 @@
+// What must hold in every test. Each check reports a failure of the running test.
+#pragma once
+
+#include <string_view>
+
+#include "core/core.h"
+#include "standin/rules/services.h"
+
+namespace perlan::test {
+
+// Names the first field at which the two differ.
+void ExpectSameSave(const Value& a, const Value& b, std::string_view what);
+
+// Loading and saving again, without a login's catching up, gives the same. Nobody may be current in `core`.
+void ExpectSaveSettled(core::Core& core, const Value& save, TimeStamp now);
+
+// No action or message was unknown or unreadable.
+void ExpectAllUnderstood(const standin::MemoryLog& log);
+
+}  // namespace perlan::test
