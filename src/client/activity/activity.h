@@ -1,0 +1,16 @@
+// Timed events, VIP and sign-in.
+#pragma once
+
+#include "base/value.h"
+#include "client/group.h"
+
+namespace perlan::client {
+
+class Activity final : public Group {
+ public:
+  using Group::Group;
+
+  void SyncEventSetting(const Value& events);
+};
+
+}  // namespace perlan::client

@@ -1,0 +1,7 @@
+#include "client/activity/activity.h"
+
+namespace perlan::client {
+
+void Activity::SyncEventSetting(const Value&) {}
+
+}  // namespace perlan::client

@@ -1,0 +1,7 @@
+#include "client/avatar/avatar.h"
+
+namespace perlan::client {
+
+void Avatar::CheckNewCostumeStatus() {}
+
+}  // namespace perlan::client

@@ -1,0 +1,43 @@
+// What all client groups have in common.
+#pragma once
+
+namespace perlan::core {
+class Core;
+}
+
+namespace perlan::client {
+
+// The rules' constants, records, `action::` and `message::` read plainly. Where both layers have a group of one name,
+// the plain name is the client's.
+using namespace core;
+
+class Game;
+
+// Something that belongs to one Game.
+class GamePart {
+ public:
+  explicit GamePart(Game& owner);
+  GamePart(const GamePart&) = delete;
+  GamePart& operator=(const GamePart&) = delete;
+
+ protected:
+  ~GamePart() = default;
+
+  Game& game;
+  Core& core;
+};
+
+class Group : public GamePart {
+ public:
+  using GamePart::GamePart;
+  virtual ~Group() = default;
+
+  // Adds the group's server messages, windows and scripts. It runs first of all, when no settings are loaded yet.
+  virtual void Register() {}
+  // Once, after the data update and the rule core's Init.
+  virtual void Init() {}
+  virtual void OnEnterGame() {}
+  virtual void OnLeaveGame() {}
+};
+
+}  // namespace perlan::client

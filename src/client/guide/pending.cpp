@@ -1,0 +1,7 @@
+#include "client/guide/guide.h"
+
+namespace perlan::client {
+
+void Guide::Refresh() {}
+
+}  // namespace perlan::client

@@ -1,0 +1,13 @@
+// The academy.
+#pragma once
+
+#include "client/group.h"
+
+namespace perlan::client {
+
+class Guild final : public Group {
+ public:
+  using Group::Group;
+};
+
+}  // namespace perlan::client

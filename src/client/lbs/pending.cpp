@@ -1,0 +1,7 @@
+#include "client/lbs/lbs.h"
+
+namespace perlan::client {
+
+void Lbs::ResetLocation() {}
+
+}  // namespace perlan::client

@@ -1,0 +1,13 @@
+// News pop-ups.
+#pragma once
+
+#include "client/group.h"
+
+namespace perlan::client {
+
+class News final : public Group {
+ public:
+  using Group::Group;
+};
+
+}  // namespace perlan::client

@@ -1,0 +1,13 @@
+// Recruiting juniors.
+#pragma once
+
+#include "client/group.h"
+
+namespace perlan::client {
+
+class Recruit final : public Group {
+ public:
+  using Group::Group;
+};
+
+}  // namespace perlan::client

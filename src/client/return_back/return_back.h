@@ -1,0 +1,13 @@
+// Events for returning players.
+#pragma once
+
+#include "client/group.h"
+
+namespace perlan::client {
+
+class Return final : public Group {
+ public:
+  using Group::Group;
+};
+
+}  // namespace perlan::client

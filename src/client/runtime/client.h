@@ -1,0 +1,154 @@
+// The client's face to the host: the entry operations, the start, the action queue, per-frame callbacks, web requests,
+// local saves and the edition switches.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "base/codec.h"
+#include "base/protocol.h"
+#include "client/group.h"
+#include "client/runtime/edition.h"
+#include "client/runtime/handles.h"
+#include "client/runtime/system_setting.h"
+#include "core/sync.h"
+#include "host/entries.h"
+#include "host/http.h"
+
+namespace perlan::client {
+
+// Whether an action waits for the next batch, or takes the queue to the server at once.
+enum class Send { Later, Now };
+
+struct HttpAnswer {
+  int status = host::KV_HTTP_INVALID;
+  std::string body;
+
+  bool ok() const { return status == host::KV_HTTP_OK; }
+};
+using HttpCallback = std::function<void(const HttpAnswer&)>;
+
+struct HttpOptions {
+  std::string_view owner;  // a window id: the answer is dropped unless that window is still visible
+  Number timeout = 0;      // in milliseconds; 0 is the host's default
+};
+
+class Client final : public GamePart, public host::Entries {
+ public:
+  using GamePart::GamePart;
+
+  // The entry operations: see host::Entries.
+  void Init() override;
+  void OnRefresh() override;
+  bool OnTimer(int id) override;
+  void OnPause() override;
+  void OnResume() override;
+  void OnProtocol(const ProtocolMessage& message) override;
+  void OnDrop() override;
+  void OnDownloadDone(int request, int status) override;
+  void OnUnzipCallback(std::string_view path, int status) override;
+  void OnChannelLogin(const std::optional<std::string>& auth) override;
+  void OnChannelLogout() override;
+  void OnDeveloperLogin() override;
+  void OnChannelFriendList(const std::vector<host::ChannelFriend>& friends) override;
+  void OnRechargeCallback() override;
+  void OnGetSmsCode(int result, std::string_view message) override;
+  void OnIntroVideoStopped() override;
+
+  // Opens the title screen and starts the rule core and every group. The data update calls it when it is done.
+  void Startup();
+  // Until then no settings are loaded.
+  bool IsStarted() const { return started_; }
+
+  // Runs the action's rule and, if that accepts, queues the action for the server. Gives the rule's answer.
+  template <class Data, class Result>
+  Outcome<Result> PostSync(Action<Data, Result> action, const std::type_identity_t<Data>& data,
+                           Send send = Send::Later) {
+    return Post(action.name, Encode(data), send).template As<Result>();
+  }
+  template <class Result>
+  Outcome<Result> PostSync(Action<NoData, Result> action, Send send = Send::Later) {
+    return Post(action.name, {}, send).template As<Result>();
+  }
+  // Sends the queue, and starts the next minute.
+  void DoSync();
+  void StartSync();
+  void EndSync();
+  // One message outside the queue. False when the link refused it.
+  bool PostToServer(std::string_view name, Value data = {});
+
+  // The callback runs once a frame. It may register and unregister callbacks, also itself.
+  RefreshId RegisterRefresh(std::function<void()> callback);
+  // Also empties the holder.
+  void UnregisterRefresh(RefreshId& refresh);
+
+  // Both answer whether the request started.
+  bool RequestGet(std::string_view url, HttpCallback callback, HttpOptions options = {});
+  bool RequestDownload(std::string_view url, const host::FilePath& file, host::ByteRange range, HttpCallback callback,
+                       HttpOptions options = {});
+  // Opens an address that a server gave, if it is an http or https one.
+  bool OpenURL(std::string_view url);
+
+  // Null for a text that is no JSON.
+  Value ParseJson(std::string_view text) const;
+  // A local save that holds JSON; null when it is missing or unreadable. A key can't lead out of the save folder.
+  Value ReadSave(std::string_view key) const;
+  void WriteSave(std::string_view key, const Value& value);
+
+  // Change it in place, then save it.
+  SystemSetting& GetSystemSetting() { return setting_; }
+  void LoadSystemSetting();
+  void SaveSystemSetting();
+
+  // Newest first; or only the zone that the account being logged in belongs to.
+  std::vector<int> GetLastLoginZoneList() const;
+  // Moves the zone to the front of the saved list, unless the account's own zone stands in for that list.
+  void RecordLastLoginZone(int zone);
+  void LoadLastLoginZoneList();
+  void SaveLastLoginZoneList();
+
+  // Empty when the host gives no system information.
+  std::string GetOem() const;
+  bool IsNixaOem() const;
+  bool IsBrivaneOem() const;
+  bool IsIOSPerlanOem() const;
+  // The store-review mode.
+  bool IsNixaAudit() const;
+  bool IsNewMakerOem() const { return false; }
+  bool IsNewMakerAudit() const { return IsNixaAudit() && IsNewMakerOem(); }
+
+  // Pays through the maker's pay page.
+  void RechargeBrivane(std::string_view bill, Number price, std::string_view description,
+                       std::optional<int> channelId = {}, std::optional<int> packageId = {});
+
+ private:
+  struct Request {
+    std::string owner;
+    std::optional<std::string> bodyUrl;
+    HttpCallback callback;
+  };
+
+  Verdict Post(std::string_view name, Value data, Send send);
+  void RunRefreshCallbacks();
+  bool Await(std::optional<int> id, Request request);
+  void FinishRequest(int id, int status);
+  std::optional<int> AccountZone() const;
+  void OnRechargeBrivane(const HttpAnswer& answer);
+
+  bool started_ = false;
+  std::vector<SyncRecord> queue_;
+  TimerId syncTimer_;
+  std::map<int, std::shared_ptr<std::function<void()>>> refreshes_;
+  int lastRefreshId_ = 0;
+  std::map<int, Request> requests_;
+  SystemSetting setting_;
+  std::vector<int> lastZones_;
+};
+
+}  // namespace perlan::client

@@ -1,0 +1,28 @@
+#include "client/runtime/protocol.h"
+
+#include "base/text.h"
+#include "client/activity/activity.h"
+#include "client/game.h"
+#include "core/core.h"
+
+namespace perlan::client {
+
+void Protocol::OnProtocol(std::string_view name, const Value& data) {
+  if (name == "sync_event") {
+    game.activity.SyncEventSetting(data);
+    return;
+  }
+  const Row* handler = Find(handlers_, name);
+  if (!handler) {
+    game.host.log.Warning(Text("服务器协议\"", name, "\"无法识别！！！可能会导致不一致。"));
+    return;
+  }
+  const Delivery delivery = core.Sync2Client(name, data);
+  if (delivery.data && *handler) (*handler)(delivery);
+}
+
+void Protocol::AddRow(std::string_view name, Row row) {
+  Ensure(handlers_.emplace(name, std::move(row)).second, Text("two handlers for the message ", name));
+}
+
+}  // namespace perlan::client

@@ -1,0 +1,7 @@
+#include "client/scene/scene.h"
+
+namespace perlan::client {
+
+void Scene::Refresh() {}
+
+}  // namespace perlan::client

@@ -1,0 +1,9 @@
+#include "client/sdk/sdk.h"
+
+namespace perlan::client {
+
+std::optional<int> Sdk::DefaultZone() const { return std::nullopt; }
+
+bool Sdk::OnGetSmsCode(int, std::string_view) { return false; }
+
+}  // namespace perlan::client

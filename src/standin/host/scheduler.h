@@ -1,0 +1,57 @@
+// Virtual time, and the one queue of everything that the stand-in will report later.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+
+#include "base/number.h"
+
+namespace perlan::standin {
+
+using EventId = int;  // 0 is none
+using Milliseconds = std::int64_t;
+
+// Whether the game is left to finish this before the player's next command.
+enum class Pace {
+  Answer,      // yes: the network, the disk, the channel
+  Animation,   // yes, unless it is long or one of an endless chain
+  Background,  // no
+};
+
+class Scheduler {
+ public:
+  // Since the stand-in was built.
+  Milliseconds elapsed() const { return now_; }
+  Number Seconds() const { return static_cast<Number>(now_) / 1000; }
+
+  // Even after 0 seconds an event runs in a later frame, never inside this call.
+  EventId After(Number seconds, Pace pace, std::function<void()> event);
+  // Also empties the holder.
+  void Cancel(EventId& id);
+  // When the client is destroyed, so is everything that would have reported to it.
+  void Clear();
+
+  // One frame's worth: moves the clock on and runs what was waiting and is due, in order. A long step is a slow frame,
+  // so what the events schedule counts from its end.
+  void Advance(Milliseconds step);
+  std::optional<Milliseconds> UntilNext() const;
+  // Whether anything that is worth waiting for is under way.
+  bool Busy() const;
+
+ private:
+  struct Event {
+    Milliseconds due = 0;
+    bool awaited = false;
+    int chain = 0;  // how many animations in a row led to this one
+    std::function<void()> run;
+  };
+
+  Milliseconds now_ = 0;
+  EventId lastId_ = 0;
+  int chain_ = 0;
+  std::map<EventId, Event> events_;
+};
+
+}  // namespace perlan::standin
