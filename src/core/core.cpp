@@ -159,7 +159,9 @@ Verdict Core::Sync2Server(TimeStamp now, std::string_view name, const Value& dat
 
 Delivery Core::Sync2Client(std::string_view name, const Value& data) { return sync.Sync2Client(name, data); }
 
-void Core::RecordLog(std::string_view event, Record fields) const {
+void Core::RecordLog(std::string_view event, Record fields) const { log.RecordLog(event, MakeLog(std::move(fields))); }
+
+Record Core::MakeLog(Record fields) const {
   const BaseAttrib& base = me.GetBaseAttrib();
   Record record{{"account", me.GetAccount()},
                 {"level", base.nLevel},
@@ -167,7 +169,7 @@ void Core::RecordLog(std::string_view event, Record fields) const {
                 {"sex", me.GetPlayerSex()},
                 {"vip", base.nVipLevel}};
   record.Merge(std::move(fields));
-  log.RecordLog(event, record);
+  return record;
 }
 
 }  // namespace perlan::core

@@ -76,6 +76,8 @@ class Core {
 
   // Writes an operation log entry with the current player's account, sex, level, rank and vip beside its own fields.
   void RecordLog(std::string_view event, Record fields) const;
+  // Such an entry as the player stands now, for a rule that writes it later.
+  Record MakeLog(Record fields) const;
 
   RandomBase MakeRand(Seed seed) const { return Math::MakeRand(random, seed); }
 

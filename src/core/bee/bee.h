@@ -27,6 +27,11 @@ class Bee final : public Group {
  public:
   using Group::Group;
 
+  void Register(Sync& sync) override;
+  void Init() override;
+  void OnLoad(const Saved& saved) override;
+  Value OnSave(std::optional<TimeStamp> now) const override;
+
   const std::vector<BeeSceneSetting>& GetBeeSceneSetting() const { return settings_.scenes; }
   // The first row with that home scene or that venue.
   const BeeSceneSetting* GetBeeSceneSetting(std::optional<std::string_view> scene,

@@ -35,6 +35,11 @@ class Gift final : public Group {
  public:
   using Group::Group;
 
+  void Register(Sync& sync) override;
+  void Init() override;
+  void OnLoad(const Saved& saved) override;
+  Value OnSave(std::optional<TimeStamp> now) const override;
+
   const std::map<int, GiftSetting>& GetGiftSetting() const { return gifts_; }
   const GiftSetting* GetGiftSetting(int giftId) const;
 

@@ -5,6 +5,9 @@
 #include "core/guild/adviser_protocol.h"
 #include "core/guild/interview_protocol.h"
 #include "core/guild/views.h"
+#include "core/player/chat_protocol.h"
+#include "core/red_envelope/envelope.h"
+#include "core/shared/goods.h"
 
 namespace perlan::core {
 
@@ -123,18 +126,6 @@ struct GuildRenaming {
   }
 };
 
-struct GuildExchangeOrder {
-  int type = 0;
-  int id = 0;
-  int count = 0;
-
-  void Describe(auto& io) {
-    io.Required("type", type);
-    io.Required("id", id);
-    io.Required("count", count);
-  }
-};
-
 // The academy found, alone or as a list.
 struct GuildSearchResult {
   std::vector<GuildEntry> entries;
@@ -147,14 +138,13 @@ struct GuildSearchResult {
 struct GuildRecordPatch {
   Record fields;
 
-  // Leaves the record as it is when a field doesn't fit.
   void ApplyTo(GuildRecord& record) const;
 
   static GuildRecordPatch FromValue(const Value& value, const Place& place);
   Value ToValue() const { return fields; }
 };
 
-using GuildChatLine = Record;
+using GuildChatLine = std::variant<RedEnvelopeRecord, ChannelPush>;
 
 namespace action {
 inline constexpr Action<> QUERY_GUILD_LADDER{"query_guild_ladder"};
@@ -175,7 +165,7 @@ inline constexpr Action<> QUERY_GUILD_MSG{"query_guild_msg"};
 inline constexpr Action<std::string> CHANGE_GUILD_NAME{"change_guild_name"};
 inline constexpr Action<> QUERY_GUILD_IN_NEWS{"query_guild_in_news"};
 inline constexpr Action<> UPDATE_VIEW_ANNOUNCEMENT_TIME{"update_view_announcement_time"};
-inline constexpr Action<GuildExchangeOrder> GUILD_EXCHANGE_ITEM{"guild_exchange_item"};
+inline constexpr Action<ExchangeOrder> GUILD_EXCHANGE_ITEM{"guild_exchange_item"};
 }  // namespace action
 
 namespace message {

@@ -11,6 +11,7 @@
 #include "core/guild/constants.h"
 #include "core/shared/busy_flag.h"
 #include "core/shared/item_stack.h"
+#include "core/shared/talk_tree.h"
 
 namespace perlan::core {
 
@@ -34,13 +35,16 @@ struct InterviewRecord {
   int nTheme = 0;
   // These three come with the server's answer to the booking.
   std::optional<std::vector<int>> tbTalkList;
+  std::optional<TalkPosition> dialog;
   std::optional<TimeStamp> tbStartTime;
 
   void Describe(auto& io) {
     io.Required("index", nIndex);
     io.Required("theme", nTheme);
+    io.Optional("dialog", dialog);
     io.Optional("talk", tbTalkList);
     io.Optional("time", tbStartTime);
+    io.Check(nIndex >= 1, "index", "below 1");
   }
 };
 

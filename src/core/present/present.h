@@ -12,6 +12,11 @@ class Present final : public Group {
  public:
   using Group::Group;
 
+  void Register(Sync& sync) override;
+  void Init() override;
+  void OnLoad(const Saved& saved) override;
+  Value OnSave(std::optional<TimeStamp> now) const override;
+
   const std::map<int, PresentSetting>& GetPresentSetting() const { return presents_; }
   const PresentSetting* GetPresentSetting(int presentId) const;
 
@@ -38,7 +43,7 @@ class Present final : public Group {
   bool PayDiamonds(PendingPresent& pending, const PresentSetting& setting);
   bool DoneSend(const PresentReceipt& receipt);
   bool DoneDraw(const PresentDraw& draw);
-  void GiveBack(const PendingPresent& pending, TimeStamp now);
+  bool GiveBack(const PendingPresent& pending, TimeStamp now);
   PresentStock& StockOn(TimeStamp now);
 
   PresentState& state();

@@ -32,6 +32,11 @@ class Relation final : public Group {
  public:
   using Group::Group;
 
+  void Register(Sync& sync) override;
+  void Init() override;
+  void OnLoad(const Saved& saved) override;
+  Value OnSave(std::optional<TimeStamp> now) const override;
+
   const std::map<int, FriendshipLevel>& GetFriendshipSetting() const { return levels_; }
   const FriendshipLevel* GetFriendshipSetting(int level) const;
   FriendshipStanding GetFriendshipByPoint(Number points) const;

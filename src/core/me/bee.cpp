@@ -1,0 +1,40 @@
+#include "core/me/bee.h"
+
+#include "core/bee/constants.h"
+#include "core/bee/record.h"
+#include "core/rules.h"
+#include "core/shared/daily_count.h"
+
+namespace perlan::core {
+
+const TextMap<TimeStamp>& MeBee::GetBeeShow() const { return player().bee->tbBee.tbShowList; }
+
+TextMap<TimeStamp> MeBee::GetBeeShow(TimeStamp now) const {
+  TextMap<TimeStamp> today = GetBeeShow();
+  std::erase_if(today, [&](const auto& mark) { return Time::CompareDay(now, mark.second) != 0; });
+  return today;
+}
+
+bool MeBee::GetBeeShow(TimeStamp now, std::string_view account) const {
+  const TimeStamp* marked = Find(GetBeeShow(), account);
+  return marked && Time::CompareDay(now, *marked) == 0;
+}
+
+void MeBee::SetBeeShow(std::optional<TimeStamp> time, const std::string& account) {
+  TextMap<TimeStamp>& marks = player().bee->tbBee.tbShowList;
+  if (time) {
+    marks[account] = *time;
+  } else {
+    marks.erase(account);
+  }
+}
+
+int MeBee::GetBeeCoin() const { return core.me.GetItemCount(BEE_COIN_ITEM_ID); }
+void MeBee::AddBeeCoin(int count) { core.me.AddItem(BEE_COIN_ITEM_ID, count); }
+void MeBee::CostBeeCoin(int count) { core.me.RemoveItem(BEE_COIN_ITEM_ID, count); }
+
+bool MeBee::InvalidBeeScene(TimeStamp now) const {
+  return IsNewDay(player().bee->tbBee.tbJoinTime, now, Resets::OnLaterDay);
+}
+
+}  // namespace perlan::core

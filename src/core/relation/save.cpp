@@ -1,0 +1,109 @@
+#include "core/relation/relation.h"
+#include "core/rules.h"
+#include "core/shared/daily_count.h"
+
+namespace perlan::core {
+namespace {
+
+constexpr size_t ACCOUNT_SIZE = 8;
+constexpr size_t ZONE_PREFIX_SIZE = 2;
+
+struct SavedEncounter {
+  EncounterRecord record;
+
+  void Describe(auto& io) {
+    io.Optional("greet_time", record.tbGreetTime);
+    io.Optional("refresh_time", record.tbRefreshTime);
+    io.Optional("perlan_time", record.tbRespect2R);
+    io.Sparse("praised", record.nPraisedNum);
+    io.Sparse("respected", record.nRespectedNum);
+    io.Sparse("available", record.tbSaveList);
+    io.Sparse("praise", record.tbPraise);
+    io.Sparse("respect", record.tbRespect);
+  }
+};
+
+struct SavedFriendship {
+  std::optional<std::string> account;
+  Number point = 0;
+
+  void Describe(auto& io) {
+    io.Optional("account", account);
+    io.Optional("point", point);
+  }
+};
+
+struct SavedNixa {
+  NixaInfo invite;
+
+  void Describe(auto& io) { io.Optional("invite", invite); }
+};
+
+struct SavedRelation {
+  TextSet black;
+  TextMap<int> add_frd_record;
+  std::optional<TimeStamp> add_frd_time;
+  TextSet follow;
+  SavedEncounter encounter;
+  std::vector<SavedFriendship> friendship;
+  SavedNixa nixa;
+
+  void Describe(auto& io) {
+    io.Sparse("black", black);
+    io.Sparse("add_frd_record", add_frd_record);
+    io.Optional("add_frd_time", add_frd_time);
+    io.Sparse("follow", follow);
+    io.Sparse("encounter", encounter);
+    io.Sparse("friendship", friendship);
+    io.Optional("nixa", nixa);
+  }
+};
+
+// Since zones were merged an account has its zone in front. One saved before that is of the player's own zone.
+std::string WithZone(const std::string& account, const std::string& own) {
+  if (own.size() != ZONE_PREFIX_SIZE + ACCOUNT_SIZE || account.size() != ACCOUNT_SIZE) return account;
+  return own.substr(0, ZONE_PREFIX_SIZE) + account;
+}
+
+}  // namespace
+
+void Relation::OnLoad(const Saved& saved) {
+  const auto save = saved.ReadOrEmpty<SavedRelation>();
+  const std::string& own = player().sAccount;
+  RelationState& relation = state();
+
+  for (const std::string& account : save.black) relation.tbBlackList.insert(WithZone(account, own));
+  for (const std::string& account : save.follow) relation.tbFollowList.insert(WithZone(account, own));
+  if (!IsNewDay(save.add_frd_time, player().tbLoginTime, Resets::OnOtherDay)) {
+    relation.tbAddFriendTime = save.add_frd_time;
+    for (const auto& [account, sent] : save.add_frd_record) relation.tbAddFriendRecord[WithZone(account, own)] = sent;
+  }
+  for (const SavedFriendship& row : save.friendship) {
+    if (row.account) relation.tbFriendship[WithZone(*row.account, own)] = row.point;
+  }
+
+  EncounterRecord& encounter = relation.tbEncounter = save.encounter.record;
+  encounter.nPraiseNum = Count(encounter.tbPraise);
+  encounter.nRespectNum = Count(encounter.tbRespect);
+  for (std::string& account : encounter.tbSaveList) account = WithZone(account, own);
+  relation.tbNixaInfo = save.nixa.invite;
+}
+
+Value Relation::OnSave(std::optional<TimeStamp>) const {
+  const RelationState& relation = state();
+  SavedRelation save{.black = relation.tbBlackList,
+                     .add_frd_record = relation.tbAddFriendRecord,
+                     .add_frd_time = relation.tbAddFriendTime,
+                     .follow = relation.tbFollowList,
+                     .encounter = {relation.tbEncounter},
+                     .nixa = {relation.tbNixaInfo}};
+
+  std::vector<std::string>& met = save.encounter.record.tbSaveList;
+  met.clear();
+  for (const EncounterEntry& entry : relation.tbEncounter.tbAvailable) met.push_back(entry.sAccount);
+  Append(met, relation.tbEncounter.tbSaveList);
+  for (const auto& [account, points] : relation.tbFriendship) save.friendship.push_back({account, points});
+  return Encode(save);
+}
+
+}  // namespace perlan::core
