@@ -9,7 +9,7 @@
 namespace perlan::core {
 
 inline constexpr int PLAYER_LEVEL_MAX = 60;
-inline constexpr int PLAYER_RANK_MAX = 21;
+inline constexpr int PLAYER_RANK_MAX = 40;
 // From this level on a level-up adds a whole stock of energy to what is left, where it used to top it up.
 inline constexpr int PLAYER_LEVELUP_MAX_ENERGY_LEVEL = 25;
 inline constexpr Number PLAYER_ENERGY_RECOVER_INTERVAL = 300;

@@ -65,7 +65,7 @@ TEST_F(PlayerTest, PlaceholdersAndRanks) {
   EXPECT_EQ(core.player.TransformString("&x&game@ &game@ &none@ &"), "&x星途 星途 &none@ &");
   EXPECT_EQ(core.player.FameToRank(399), (Rank{2, 299}));
   EXPECT_EQ(core.player.FameToRank(400), (Rank{3, 0}));
-  EXPECT_EQ(core.player.FameToRank(1e9), (Rank{PLAYER_RANK_MAX, 23099}));
+  EXPECT_EQ(core.player.FameToRank(1e9), (Rank{PLAYER_RANK_MAX, 81999}));
 }
 
 TEST_F(PlayerTest, SearchingDropsRewardsThatArePickedInPartsOrAtLogout) {
