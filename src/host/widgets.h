@@ -109,7 +109,7 @@ class PageWidget {
 };
 
 // Cells count from 0; in a grid row by row, so that a cell is column + row * columns. Setting the size and reloading
-// ask for each visible cell's content before they return.
+// ask for each visible cell's content before they return. A cell with no objects reports no touch.
 class CellsWidget {
  public:
   virtual ~CellsWidget() = default;

@@ -1,0 +1,47 @@
+// The windows of events, VIP packs and sign-in.
+#pragma once
+
+#include "client/ui/window_id.h"
+
+namespace perlan::client {
+
+struct DailyRewardArgs {
+  int nDay = 0;
+};
+inline constexpr WindowId<DailyRewardArgs> UI_DAILYREWARD{"UI_DAILYREWARD"};
+
+struct FreeOrderArgs {
+  Callback fnCallback;  // when the player continues
+};
+inline constexpr WindowId<FreeOrderArgs> UI_EVENT_IMAGE2{"UI_EVENT_IMAGE2"};
+
+inline constexpr WindowId<> UI_ACTIVITY{"UI_ACTIVITY"};
+inline constexpr WindowId<> UI_DAILY_SIGNIN{"UI_DAILY_SIGNIN"};
+inline constexpr WindowId<> UI_EVENTPAGER{"UI_EVENTPAGER"};
+inline constexpr WindowId<> UI_EVENTVIEW1{"UI_EVENTVIEW1"};
+inline constexpr WindowId<> UI_EVENTVIEW2{"UI_EVENTVIEW2"};
+inline constexpr WindowId<> UI_EVENTVIEW3{"UI_EVENTVIEW3"};
+inline constexpr WindowId<> UI_EVENTVIEW4{"UI_EVENTVIEW4"};
+inline constexpr WindowId<> UI_EVENTVIEW5{"UI_EVENTVIEW5"};
+inline constexpr WindowId<> UI_EVENTVIEW6{"UI_EVENTVIEW6"};
+inline constexpr WindowId<> UI_EVENTVIEW7{"UI_EVENTVIEW7"};
+inline constexpr WindowId<> UI_EVENTVIEW8{"UI_EVENTVIEW8"};
+inline constexpr WindowId<> UI_EVENTVIEW9{"UI_EVENTVIEW9"};
+inline constexpr WindowId<> UI_EVENTVIEW10{"UI_EVENTVIEW10"};
+inline constexpr WindowId<> UI_EVENTVIEW11{"UI_EVENTVIEW11"};
+inline constexpr WindowId<> UI_EVENTVIEW12{"UI_EVENTVIEW12"};
+inline constexpr WindowId<> UI_EVENTVIEW13{"UI_EVENTVIEW13"};
+inline constexpr WindowId<> UI_EVENTVIEW14{"UI_EVENTVIEW14"};
+inline constexpr WindowId<> UI_EVENTVIEW15{"UI_EVENTVIEW15"};
+inline constexpr WindowId<> UI_EVENTVIEW16{"UI_EVENTVIEW16"};
+inline constexpr WindowId<> UI_EVENTVIEW17{"UI_EVENTVIEW17"};
+inline constexpr WindowId<> UI_EVENTVIEW18{"UI_EVENTVIEW18"};
+inline constexpr WindowId<> UI_EVENTVIEW19{"UI_EVENTVIEW19"};
+inline constexpr WindowId<> UI_EVENT_IMAGE{"UI_EVENT_IMAGE"};
+inline constexpr WindowId<> UI_JIGSAW{"UI_JIGSAW"};
+inline constexpr WindowId<> UI_JIGSAW_PUZZLE{"UI_JIGSAW_PUZZLE"};
+inline constexpr WindowId<> UI_JIGSAW_REWARD{"UI_JIGSAW_REWARD"};
+inline constexpr WindowId<> UI_SIGNIN_DETAIL{"UI_SIGNIN_DETAIL"};
+inline constexpr WindowId<> UI_SIGNIN_RULE{"UI_SIGNIN_RULE"};
+
+}  // namespace perlan::client

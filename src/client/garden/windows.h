@@ -1,0 +1,19 @@
+// The windows of the garden.
+#pragma once
+
+#include "client/ui/window_id.h"
+
+namespace perlan::client {
+
+inline constexpr WindowId<> UI_GARDENCHAT{"UI_GARDENCHAT"};
+inline constexpr WindowId<> UI_GARDENWHISPER{"UI_GARDENWHISPER"};
+inline constexpr WindowId<> UI_GARDEN_CARE{"UI_GARDEN_CARE"};
+inline constexpr WindowId<> UI_GARDEN_EXCHANGE{"UI_GARDEN_EXCHANGE"};
+inline constexpr WindowId<> UI_GARDEN_LOG{"UI_GARDEN_LOG"};
+inline constexpr WindowId<> UI_GARDEN_ORDER{"UI_GARDEN_ORDER"};
+inline constexpr WindowId<> UI_GARDEN_RANK{"UI_GARDEN_RANK"};
+inline constexpr WindowId<> UI_GARDEN_SHOP{"UI_GARDEN_SHOP"};
+inline constexpr WindowId<> UI_GARDEN_STAR{"UI_GARDEN_STAR"};
+inline constexpr WindowId<> UI_GARDEN_STAR_RANK{"UI_GARDEN_STAR_RANK"};
+
+}  // namespace perlan::client

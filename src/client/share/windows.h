@@ -1,0 +1,15 @@
+// The windows of sharing.
+#pragma once
+
+#include "client/ui/window_id.h"
+
+namespace perlan::client {
+
+inline constexpr WindowId<> UI_ESTIMATESHARE{"UI_ESTIMATESHARE"};
+inline constexpr WindowId<> UI_OTHERSHARE{"UI_OTHERSHARE"};
+inline constexpr WindowId<> UI_SHARE{"UI_SHARE"};
+inline constexpr WindowId<> UI_SHARE_EVENT{"UI_SHARE_EVENT"};
+inline constexpr WindowId<> UI_SHARE_EVENT2{"UI_SHARE_EVENT2"};
+inline constexpr WindowId<> UI_SHARE_PLATFORM{"UI_SHARE_PLATFORM"};
+
+}  // namespace perlan::client

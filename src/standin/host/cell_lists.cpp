@@ -1,0 +1,176 @@
+#include <map>
+
+#include "base/text.h"
+#include "standin/host/control.h"
+
+namespace perlan::standin {
+namespace {
+
+using CellObjects = std::map<int, host::CellObject>;
+
+struct CellMessages {
+  host::WidgetMessage refresh;
+  host::WidgetMessage touched;
+  host::WidgetMessage buttonTouched;
+};
+
+// Empty for what only a picture would show, unless images are wanted.
+std::string ObjectText(const host::CellObject& object, bool withImages) {
+  const auto image = [&](std::string_view name) { return std::string(withImages ? name : ""); };
+  const Overloaded text{
+      [&](const host::CellImage& picture) { return image(picture.image); },
+      [&](const host::ImageStack& stack) { return image(Join(stack.images, " ")); },
+      [&](const host::AvatarPartList& parts) { return image(FigureText(parts)); },
+      [&](const host::CellText& cellText) { return cellText.text; },
+      [&](const host::CellProgress& bar) { return Text(Round(bar.fraction * 100), "%"); },
+      [&](const host::CellButton& button) {
+        return std::string(Trim(Text(image(button.images.normal), " ", button.label)));
+      },
+  };
+  return std::visit(text, object);
+}
+
+std::string CellText(const CellObjects& objects, bool withImages, bool withButtons) {
+  std::vector<std::string> texts;
+  for (const auto& [tag, object] : objects) {
+    if (!withButtons && std::holds_alternative<host::CellButton>(object)) continue;
+    if (std::string text = ObjectText(object, withImages); !text.empty()) texts.push_back(std::move(text));
+  }
+  return Join(texts, " ");
+}
+
+// A cell without any text goes by its pictures.
+std::string CellLabel(const CellObjects& objects) {
+  const std::string text = ReplaceAll(CellText(objects, false, false), "\n", " ");
+  if (!text.empty()) return text;
+  std::vector<std::string_view> names;
+  for (const auto& [tag, object] : objects) {
+    const auto* picture = std::get_if<host::CellImage>(&object);
+    if (picture && !picture->image.ends_with("_9sprite")) names.push_back(ImageName(picture->image));
+    const auto* stack = std::get_if<host::ImageStack>(&object);
+    if (stack && !stack->images.empty()) names.push_back(stack->images.back());
+  }
+  return Text("<", Join(names, " "), ">");
+}
+
+// All cells are in view.
+template <class Interface>
+class CellList : public Control, public Interface {
+ public:
+  CellList(LoadedFrame& frame, const LayoutControl& layout, CellMessages messages)
+      : Control(frame, layout), messages_(messages) {}
+
+  // Drawing a cell may reload the list, which then has been drawn anew.
+  void ReloadData() override {
+    const auto pinned = frame_.shared_from_this();
+    const int round = ++round_;
+    for (int cell = 0; cell < Count(cells_) && round == round_; ++cell) {
+      Measure(cell);
+      Report(messages_.refresh, cell);
+    }
+  }
+
+  void ScrollTo(int cell) override { scrolledTo_ = cell; }
+
+  void SetObj(int cell, int tag, const host::CellObject& object, const host::Placement& /*placement*/) override {
+    if (auto* objects = Nth(cells_, cell + 1)) (*objects)[tag] = object;
+  }
+
+  void RemoveObj(int cell, int tag) override {
+    if (auto* objects = Nth(cells_, cell + 1)) objects->erase(tag);
+  }
+
+  void ClearObj(int cell) override {
+    if (auto* objects = Nth(cells_, cell + 1)) objects->clear();
+  }
+
+  std::string Content() const override { return Text(scrolledTo_); }
+
+  std::vector<std::string> Cells(bool withImages) const override {
+    std::vector<std::string> texts;
+    for (const CellObjects& objects : cells_) {
+      if (!objects.empty()) texts.push_back(CellText(objects, withImages, true));
+    }
+    return texts;
+  }
+
+  void Show(Sheet& sheet) override {
+    for (int cell = 0; cell < Count(cells_); ++cell) {
+      if (!cells_[cell].empty()) ShowCell(sheet, cell);
+    }
+  }
+
+ protected:
+  virtual void Measure(int /*cell*/) {}
+
+  void Resize(int count) {
+    cells_.assign(std::max(count, 0), {});
+    ReloadData();
+  }
+
+  std::vector<CellObjects> cells_;
+
+ private:
+  void ShowCell(Sheet& sheet, int cell) {
+    const std::string name = Text(layout_.name, "/", cell);
+    std::string line =
+        sheet.Offer(name, CellLabel(cells_[cell]), IsEnabled(), [this, cell] { Report(messages_.touched, cell); });
+    for (const auto& [tag, object] : cells_[cell]) {
+      const auto* button = std::get_if<host::CellButton>(&object);
+      if (!button) continue;
+      const host::WidgetEvent touch{.message = messages_.buttonTouched, .id = cell, .tag = tag};
+      const std::string label(button->label.empty() ? ImageName(button->images.normal) : button->label);
+      line += Text("   ", sheet.Offer(Text(name, "/", tag), label, IsEnabled(), [this, touch] { Report(touch); }));
+    }
+    sheet.Line(line);
+  }
+
+  const CellMessages messages_;
+  int round_ = 0;
+  int scrolledTo_ = 0;
+};
+
+class TableControl final : public CellList<host::TableWidget> {
+ public:
+  TableControl(LoadedFrame& frame, const LayoutControl& layout)
+      : CellList(
+            frame, layout,
+            {host::HOST_MSG_TBV_CELL_REFRESH, host::HOST_MSG_TBV_CELL_TOUCHED, host::HOST_MSG_TBV_CELL_BTN_TOUCHED}) {}
+
+  void SetDynCellCount(int count) override { Resize(count); }
+  void SetCellSize(int /*cell*/, host::Size /*size*/) override {}
+  void ShowMoreCell(bool shown) override { more_ = shown; }
+
+  void Show(Sheet& sheet) override {
+    CellList::Show(sheet);
+    if (!more_) return;
+    const host::WidgetEvent touch{.message = host::HOST_MSG_TBV_CELL_MORE_TOUCHED, .id = Count(cells_), .load = true};
+    sheet.Line(sheet.Offer(Text(layout_.name, "/more"), "更多", IsEnabled(), [this, touch] { Report(touch); }));
+  }
+
+ private:
+  void Measure(int cell) override { Report(host::HOST_MSG_TBV_CELL_SIZE_UPDATE, cell); }
+
+  bool more_ = false;
+};
+
+class GridControl final : public CellList<host::GridWidget> {
+ public:
+  GridControl(LoadedFrame& frame, const LayoutControl& layout)
+      : CellList(frame, layout,
+                 {host::HOST_MSG_GRD_REFRESH, host::HOST_MSG_GRD_TOUCHED, host::HOST_MSG_GRD_BTN_TOUCHED}) {}
+
+  void SetGridSize(int rows, int columns) override { Resize(rows * columns); }
+};
+
+}  // namespace
+
+std::unique_ptr<Control> MakeTable(LoadedFrame& frame, const LayoutControl& layout) {
+  return std::make_unique<TableControl>(frame, layout);
+}
+
+std::unique_ptr<Control> MakeGrid(LoadedFrame& frame, const LayoutControl& layout) {
+  return std::make_unique<GridControl>(frame, layout);
+}
+
+}  // namespace perlan::standin

@@ -1,0 +1,221 @@
+#include "standin/host/control.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/error.h"
+#include "base/text.h"
+
+namespace perlan::standin {
+namespace {
+
+constexpr Number CHARACTER_WIDTH = 1.0 / 48;
+constexpr Number LINE_HEIGHT = 1.0 / 32;
+constexpr size_t LINE_BYTES = 100;
+
+// Screens put a control out of the way by moving it a screen or so aside.
+bool IsOnScreen(host::Point position) { return std::abs(position.x - 0.5) < 1 && std::abs(position.y - 0.5) < 1; }
+
+bool TakesTime(host::Act action) {
+  using enum host::Act;
+  return action == SCALE_TO || action == FADE_TO || action == ROTATE_TO || action == MOVE_TO || action == SKEW_TO;
+}
+
+struct Wrapped {
+  size_t bytes = 0;
+  int lines = 1;
+  Number width = 0;
+};
+
+// A width of 0 wraps nothing.
+Wrapped Wrap(std::string_view text, Number width, std::optional<int> mostLines) {
+  Wrapped wrapped;
+  Number x = 0;
+  for (; wrapped.bytes < text.size(); ++wrapped.bytes) {
+    const auto byte = static_cast<unsigned char>(text[wrapped.bytes]);
+    if ((byte & 0xC0) == 0x80) continue;
+    const Number advance = byte == '\n' ? 0 : byte < 0x80 ? CHARACTER_WIDTH / 2 : CHARACTER_WIDTH;
+    if (byte == '\n' || (width > 0 && x > 0 && x + advance > width)) {
+      if (wrapped.lines == mostLines) break;
+      ++wrapped.lines;
+      x = 0;
+    }
+    x += advance;
+    wrapped.width = std::max(wrapped.width, x);
+  }
+  return wrapped;
+}
+
+}  // namespace
+
+host::Size MeasureText(std::string_view text, Number width) {
+  const Wrapped wrapped = Wrap(text, width, {});
+  return {wrapped.width, wrapped.lines * LINE_HEIGHT};
+}
+
+std::string_view FitText(std::string_view text, int lines, Number width) {
+  return text.substr(0, Wrap(text, width, lines).bytes);
+}
+
+std::string_view ImageName(std::string_view path) { return path.substr(path.rfind('/') + 1); }
+
+std::string FigureText(const host::AvatarPartList& parts) {
+  std::vector<std::string_view> images;
+  for (const host::ActionPart& part : parts) images.push_back(part.sStaticImg);
+  return Join(images, " ");
+}
+
+LoadedFrame::LoadedFrame(Toolkit& kit, std::string_view window, const Layout& layout)
+    : toolkit(kit), id(window), modal(layout.modal) {
+  for (const LayoutControl& control : layout.controls) {
+    controls.push_back(MakeControl(*this, control));
+    byName[control.name] = controls.back().get();
+  }
+}
+
+LoadedFrame::~LoadedFrame() = default;
+
+void LoadedFrame::Unload() {
+  loaded = false;
+  for (const auto& control : controls) control->StopActions();
+}
+
+void Sheet::Line(std::string_view text) {
+  EndLine();
+  for (const std::string_view line : Lines(text)) page_.Line(Text("  ", line));
+}
+
+void Sheet::Piece(std::string_view text) {
+  if (line_.size() + text.size() > LINE_BYTES) EndLine();
+  line_ += Text(line_.empty() ? "" : "   ", text);
+}
+
+void Sheet::EndLine() {
+  if (!line_.empty()) page_.Line(Text("  ", std::exchange(line_, {})));
+}
+
+std::string Sheet::Offer(std::string name, std::string label, bool enabled, std::function<void()> touch) {
+  if (!enabled || covered_) return Text("[-] ", label, label.empty() ? "(" : " (", name, ")");
+  const auto whileLoaded = [weak = frame_.weak_from_this(), touch = std::move(touch)] {
+    if (const auto frame = weak.lock()) touch();
+  };
+  return page_.Offer({frame_.id, std::move(name), std::move(label), whileLoaded});
+}
+
+void Control::MoveTo(int id, std::span<const host::MoveStage> stages) {
+  Number seconds = 0;
+  for (const host::MoveStage& stage : stages) seconds += stage.seconds;
+  const host::Point to = stages.empty() ? GetPosition() : stages.back().to;
+  if (seconds <= 0) {
+    SetPosition(to);
+    Finish(0, host::HOST_MSG_WND_MOVETO_END, id);
+    return;
+  }
+  Finish(seconds, host::HOST_MSG_WND_MOVETO_END, id, [this, to] { SetPosition(to); });
+}
+
+void Control::ScaleTo(int id, Number seconds, Number x, Number y) {
+  Finish(seconds, host::HOST_MSG_WND_SCALETO_END, id, [this, x, y] { SetScale(x, y); });
+}
+
+void Control::RotateTo(int id, Number seconds, Number degrees) {
+  Finish(seconds, host::HOST_MSG_WND_ROTATETO_END, id, [this, degrees] { SetRotation(degrees); });
+}
+
+void Control::FadeTo(int id, Number seconds, Number opacity) {
+  const auto message = opacity == 0 ? host::HOST_MSG_IMG_FADEOUT_OVER : host::HOST_MSG_IMG_FADEIN_OVER;
+  Finish(seconds, message, id, [this, opacity] { SetOpacity(opacity); });
+}
+
+void Control::SpawnActions(int id, const host::ActionList& steps) {
+  Number length = 0;
+  for (const host::ActionStep& step : steps) {
+    Control* target =
+        &Require(frame_.Find(step.control), Text(frame_.id, ": the layout has no control ", step.control));
+    const Number due = step.delay + (TakesTime(step.action) ? step.time : 0);
+    if (due > 0) {
+      Later(due, [target, step] { target->Apply(step); });
+    } else {
+      target->Apply(step);
+    }
+    length = std::max(length, step.delay + step.time);
+  }
+  Finish(length, host::HOST_MSG_WND_SPAWN_END, id);
+}
+
+void Control::Apply(const host::ActionStep& step) {
+  switch (step.action) {
+    using enum host::Act;
+    case SHOW:
+    case HIDE:
+      return SetVisible(step.action == SHOW);
+    case POS:
+    case MOVE_TO:
+      return SetPosition({step.param1, step.param2.value_or(GetPosition().y)});
+    case SCALE:
+    case SCALE_TO:
+      return SetScale(step.param1, step.param2.value_or(step.param1));
+    case OPACITY:
+    case FADE_TO:
+      return SetOpacity(step.param1);
+    case ROTATE:
+    case ROTATE_TO:
+      return SetRotation(step.param1);
+    case SKEW_TO:
+      return;
+  }
+}
+
+void Control::StopActions() {
+  for (EventId event : std::exchange(running_, {})) frame_.toolkit.scheduler.Cancel(event);
+}
+
+const Control* Control::Parent() const {
+  return layout_.name.empty() ? nullptr : frame_.controls[layout_.parent].get();
+}
+
+bool Control::InView() const {
+  if (!layout_.visible || !IsOnScreen(layout_.position)) return false;
+  const Control* parent = Parent();
+  return !parent || (parent->InView() && (!layout_.tab || parent->ShowsTab(*layout_.tab)));
+}
+
+bool Control::IsEnabled() const { return enabled_ && (!Parent() || Parent()->IsEnabled()); }
+
+void Control::Show(Sheet& sheet) {
+  if (const std::string content = Content(); !content.empty()) sheet.Line(content);
+}
+
+EventId Control::Later(Number seconds, std::function<void()> event, Pace pace) {
+  if (!frame_.loaded) return 0;
+  const auto id = std::make_shared<EventId>();
+  *id = frame_.toolkit.scheduler.After(seconds, pace,
+                                       [this, id, frame = frame_.shared_from_this(), event = std::move(event)] {
+                                         running_.erase(*id);
+                                         event();
+                                       });
+  running_.insert(*id);
+  return *id;
+}
+
+void Control::Cancel(EventId& event) {
+  running_.erase(event);
+  frame_.toolkit.scheduler.Cancel(event);
+}
+
+void Control::Finish(Number seconds, host::WidgetMessage message, int id, std::function<void()> change) {
+  Later(seconds, [this, message, id, change = std::move(change)] {
+    if (change) change();
+    Report(message, id);
+  });
+}
+
+void Control::Report(host::WidgetEvent event) {
+  if (!frame_.loaded) return;
+  const auto pinned = frame_.shared_from_this();
+  event.window = frame_.id;
+  event.control = layout_.name;
+  frame_.toolkit.report(event);
+}
+
+}  // namespace perlan::standin

@@ -1,0 +1,145 @@
+// A loaded window of the stand-in, and what all its controls have in common. Nothing is drawn: a timed change jumps to
+// its end when its virtual time is up.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "base/lists.h"
+#include "host/widget_event.h"
+#include "host/widgets.h"
+#include "standin/host/layout.h"
+#include "standin/host/scheduler.h"
+#include "standin/host/view.h"
+
+namespace perlan::standin {
+
+class Control;
+
+// What the controls need of the stand-in around them.
+struct Toolkit {
+  Scheduler& scheduler;
+  std::function<void(const host::WidgetEvent&)> report;
+  host::Size resolution;  // in pixels
+  bool raised = false;    // the scene's rewards lie above the windows
+  std::vector<std::string> snapshots = {};
+};
+
+// Shared, because a report may unload the window whose control is still at work.
+struct LoadedFrame : std::enable_shared_from_this<LoadedFrame> {
+  LoadedFrame(Toolkit& kit, std::string_view window, const Layout& layout);
+  ~LoadedFrame();
+
+  void Unload();
+  Control* Find(std::string_view name) const { return FindOr(byName, name); }
+
+  Toolkit& toolkit;
+  const std::string id;
+  const bool modal;
+  bool showBg = false;
+  bool loaded = true;
+  std::vector<std::unique_ptr<Control>> controls;  // in the order of the layout
+  TextMap<Control*> byName;
+};
+
+// Puts the controls of one window on a page.
+class Sheet {
+ public:
+  Sheet(Page& page, LoadedFrame& frame, bool covered) : page_(page), frame_(frame), covered_(covered) {}
+
+  void Line(std::string_view text);
+  // Goes on the line that is being written.
+  void Piece(std::string_view text);
+  // The text that stands for something to touch; unless `enabled` it is only named.
+  std::string Offer(std::string name, std::string label, bool enabled, std::function<void()> touch);
+  void EndLine();
+
+ private:
+  Page& page_;
+  LoadedFrame& frame_;
+  const bool covered_;
+  std::string line_;
+};
+
+// By itself a panel.
+class Control : public host::Widget {
+ public:
+  Control(LoadedFrame& frame, LayoutControl layout) : frame_(frame), layout_(std::move(layout)) {}
+
+  void SetVisible(bool visible) override { layout_.visible = visible; }
+  bool IsVisible() const override { return layout_.visible; }
+  void SetEnabled(bool enabled) override { enabled_ = enabled; }
+  void SetPosition(host::Point position) override { layout_.position = position; }
+  host::Point GetPosition() const override { return layout_.position; }
+  void SetSize(host::Size size) override { layout_.size = size; }
+  host::Size GetSize() const override { return layout_.size; }
+  void SetAnchor(host::Point /*anchor*/) override {}
+  void SetScale(Number x, Number y) override { scale_ = {x, y}; }
+  void SetRotation(Number degrees) override { rotation_ = degrees; }
+  void SetOpacity(Number opacity) override { opacity_ = opacity; }
+  void MoveTo(int id, std::span<const host::MoveStage> stages) override;
+  void ScaleTo(int id, Number seconds, Number x, Number y) override;
+  void RotateTo(int id, Number seconds, Number degrees) override;
+  void FadeTo(int id, Number seconds, Number opacity) override;
+  void SpawnActions(int id, const host::ActionList& steps) override;
+  void StopActions() override;
+  void Snapshot(std::string_view file) override { frame_.toolkit.snapshots.emplace_back(file); }
+
+  // Visible, on the screen and on the active page, and so is everything that it lies in.
+  bool InView() const;
+  bool IsEnabled() const;
+  host::Point scale() const { return scale_; }
+  Number rotation() const { return rotation_; }
+  Number opacity() const { return opacity_; }
+
+  // What it shows: a text, a label ("*" first when checked), an image, a figure's images, a bar's fraction, the active
+  // page, or the cell that a list was scrolled to.
+  virtual std::string Content() const { return layout_.label; }
+  // The images that a button or a bar was given.
+  virtual host::ButtonImages Images() const { return {}; }
+  // Of a table or a grid: the texts and labels of each cell that holds anything, and on request its images too.
+  virtual std::vector<std::string> Cells(bool /*withImages*/ = false) const { return {}; }
+
+  virtual void Show(Sheet& sheet);
+
+ protected:
+  virtual bool ShowsTab(int /*tab*/) const { return true; }
+
+  // Nothing is left to run once the window is unloaded.
+  EventId Later(Number seconds, std::function<void()> event, Pace pace = Pace::Animation);
+  void Cancel(EventId& event);
+  // After that time, makes the change and reports the end.
+  void Finish(Number seconds, host::WidgetMessage message, int id, std::function<void()> change = {});
+  void Report(host::WidgetEvent event);
+  void Report(host::WidgetMessage message, int id = 0) { Report({.message = message, .id = id}); }
+
+  LoadedFrame& frame_;
+  LayoutControl layout_;
+
+ private:
+  const Control* Parent() const;
+  void Apply(const host::ActionStep& step);
+
+  bool enabled_ = true;
+  host::Point scale_{1, 1};
+  Number rotation_ = 0;
+  Number opacity_ = 1;
+  std::set<EventId> running_;
+};
+
+// The last piece of an image's path.
+std::string_view ImageName(std::string_view path);
+std::string FigureText(const host::AvatarPartList& parts);
+
+// All characters are of one size, but those of ASCII are half as wide.
+host::Size MeasureText(std::string_view text, Number width);
+std::string_view FitText(std::string_view text, int lines, Number width);
+
+std::unique_ptr<Control> MakeControl(LoadedFrame& frame, const LayoutControl& layout);
+std::unique_ptr<Control> MakeTable(LoadedFrame& frame, const LayoutControl& layout);
+std::unique_ptr<Control> MakeGrid(LoadedFrame& frame, const LayoutControl& layout);
+
+}  // namespace perlan::standin

@@ -1,0 +1,298 @@
+#include <cmath>
+
+#include "base/error.h"
+#include "base/text.h"
+#include "standin/host/control.h"
+
+namespace perlan::standin {
+namespace {
+
+constexpr Number ANIMATION_SECONDS = 0.5;
+constexpr int LINES_A_PAGE = 3;
+
+class TextControl final : public Control, public host::TextWidget {
+ public:
+  using Control::Control;
+
+  void SetTxt(std::string_view text) override {
+    layout_.label = text;
+    ++serial_;
+  }
+
+  void SetRuns(std::span<const host::TextRun> runs) override {
+    std::string text;
+    for (const host::TextRun& run : runs) text += Text(run.content, run.enter ? "\n" : "");
+    SetTxt(text);
+  }
+
+  void SetColor(std::string_view /*color*/) override {}
+
+  // What is set while the number rolls stays.
+  void RollTo(int id, Number target, Number seconds) override {
+    Finish(seconds, host::HOST_MSG_TXT_ADDNUM_OVER, id, [this, target, serial = ++serial_] {
+      if (serial == serial_) layout_.label = Text(target);
+    });
+  }
+
+  void SetPagedTxt(std::string_view text) override {
+    const std::string_view page = FitText(text, LINES_A_PAGE, layout_.size.width);
+    std::string_view rest = text.substr(page.size());
+    if (rest.starts_with('\n')) rest.remove_prefix(1);
+    host::WidgetEvent turned{.message = host::HOST_MSG_TXT_PAGE_NEXT};
+    if (!rest.empty()) turned.rest = rest;
+    SetTxt(page);
+    Cancel(turn_);
+    turn_ = Later(0, [this, turned] { Report(turned); });
+  }
+
+  Number GetTxtWidth() const override { return MeasureText(layout_.label, 0).width; }
+
+ private:
+  int serial_ = 0;
+  EventId turn_ = 0;
+};
+
+class ImageControl final : public Control, public host::ImageWidget {
+ public:
+  using Control::Control;
+
+  void SetImage(std::string_view image) override { image_ = image; }
+  void PlayOnce(int id) override { Finish(ANIMATION_SECONDS, host::HOST_MSG_IMG_ANIMATE_OVER, id); }
+  void PlayLooped() override {}
+  void SetCover(host::Rect /*cutOut*/) override { cover_ = true; }
+
+  std::string Content() const override { return image_; }
+
+  void Show(Sheet& sheet) override {
+    if (cover_) {
+      sheet.Piece(sheet.Offer(layout_.name, layout_.label, true, [this] { Report(host::HOST_MSG_GUIDE_TOUCH); }));
+    } else if (!image_.empty() || !layout_.label.empty()) {
+      sheet.Piece(Text("<", image_.empty() ? layout_.label : ImageName(image_), ">"));
+    }
+  }
+
+ private:
+  std::string image_;
+  bool cover_ = false;
+};
+
+class ButtonControl : public Control, public host::ButtonWidget {
+ public:
+  using Control::Control;
+
+  void SetLabel(std::string_view label) override { layout_.label = label; }
+  void SetChecked(bool checked) override { checked_ = checked; }
+
+  void SetImages(const host::ButtonImages& images) override {
+    using host::ButtonImages;
+    for (const auto state :
+         {&ButtonImages::normal, &ButtonImages::down, &ButtonImages::selected, &ButtonImages::disabled}) {
+      if (!(images.*state).empty()) images_.*state = images.*state;
+    }
+  }
+
+  std::string Content() const override { return Text(checked_ ? "*" : "", layout_.label); }
+  host::ButtonImages Images() const override { return images_; }
+
+  void Show(Sheet& sheet) override {
+    const std::string label = Text(Content(), layout_.label.empty() ? ImageName(images_.normal) : "");
+    sheet.Piece(sheet.Offer(layout_.name, label, IsEnabled(), [this] { Report(host::HOST_MSG_BTN_CLICK); }));
+  }
+
+ private:
+  host::ButtonImages images_;
+  bool checked_ = false;
+};
+
+class BubbleControl final : public ButtonControl, public host::BubbleWidget {
+ public:
+  using ButtonControl::ButtonControl;
+
+  void SetDeadLine(Number height) override { deadLine_ = height; }
+
+  void SpawnBubble(const host::BubbleFlight& flight) override {
+    Hold();
+    left_ = FlightTime(flight);
+    Fly();
+  }
+
+  void BoomBubble(int id, std::string_view /*burst*/, std::string_view /*mark*/) override {
+    Hold();
+    left_.reset();
+    Finish(ANIMATION_SECONDS, host::HOST_MSG_IMG_ANIMATE_OVER, id);
+  }
+
+  void SetFrozze(bool frozen, std::string_view /*image*/) override { SetPause(frozen); }
+
+  void SetPause(bool paused) override {
+    Hold();
+    if (!paused) Fly();
+  }
+
+ private:
+  // Bubbles start just beside the screen, so one is out only when it is well clear of it.
+  Number FlightTime(const host::BubbleFlight& flight) const {
+    constexpr Number STEP = 0.05;
+    constexpr Number LONGEST = 60;
+    const host::Size screen = frame_.toolkit.resolution;
+    Number t = STEP;
+    for (; t < LONGEST; t += STEP) {
+      const Number x = (flight.x + flight.vx * t + flight.ax * t * t / 2) / screen.width;
+      const Number y = (flight.y + flight.vy * t + flight.ay * t * t / 2) / screen.height;
+      if (y > deadLine_ || y < 0 || std::abs(x - 0.5) > 0.75) break;
+    }
+    return t;
+  }
+
+  void Fly() {
+    if (!left_) return;
+    started_ = frame_.toolkit.scheduler.Seconds();
+    const auto out = [this] {
+      flight_ = 0;
+      left_.reset();
+      Report(host::HOST_MSG_WND_OUT_OF_SCREEN);
+    };
+    flight_ = Later(*left_, out, Pace::Background);
+  }
+
+  void Hold() {
+    if (flight_ && left_) *left_ -= frame_.toolkit.scheduler.Seconds() - started_;
+    Cancel(flight_);
+  }
+
+  Number deadLine_ = 1;
+  std::optional<Number> left_;  // seconds of flight
+  Number started_ = 0;
+  EventId flight_ = 0;
+};
+
+class ProgressControl final : public Control, public host::ProgressWidget {
+ public:
+  using Control::Control;
+
+  void SetImage(std::string_view image) override { image_ = image; }
+
+  void SetProgress(Number fraction) override {
+    fraction_ = fraction;
+    ++serial_;
+  }
+
+  void RunTo(int id, Number fraction, Number seconds, int /*turns*/) override {
+    Finish(seconds, host::HOST_MSG_PRG_SCROLL_OVER, id, [this, fraction, serial = ++serial_] {
+      if (serial == serial_) fraction_ = fraction;
+    });
+  }
+
+  void FlyStar(int id, std::string_view /*window*/, std::string_view /*control*/, std::string_view /*image*/) override {
+    Finish(ANIMATION_SECONDS, host::HOST_MSG_STAR_OVER, id);
+  }
+
+  std::string Content() const override { return Text(fraction_); }
+  host::ButtonImages Images() const override { return {image_}; }
+
+  void Show(Sheet& sheet) override {
+    sheet.Piece(Text(layout_.label.empty() ? layout_.name : layout_.label, " ", Round(fraction_ * 100), "%"));
+  }
+
+ private:
+  std::string image_;
+  Number fraction_ = 0;
+  int serial_ = 0;
+};
+
+class PageControl final : public Control, public host::PageWidget {
+ public:
+  using Control::Control;
+
+  void SetActivePageIdx(int page) override {
+    Ensure(Nth(layout_.tabs, page + 1), Text(frame_.id, ": ", layout_.name, " has no page ", page));
+    active_ = page;
+    Report(host::HOST_MSG_PAGE_ACTIVE, page);
+  }
+
+  int GetActivePageIdx() const override { return active_; }
+
+  std::string Content() const override { return Text(active_); }
+
+  void Show(Sheet& sheet) override {
+    sheet.EndLine();
+    for (int page = 0; page < Count(layout_.tabs); ++page) {
+      const std::string label = Text(page == active_ ? "*" : "", layout_.tabs[page]);
+      sheet.Piece(
+          sheet.Offer(Text(layout_.name, "/", page), label, IsEnabled(), [this, page] { SetActivePageIdx(page); }));
+    }
+    sheet.EndLine();
+  }
+
+ private:
+  bool ShowsTab(int tab) const override { return tab == active_; }
+
+  int active_ = 0;
+};
+
+class AvatarControl final : public Control, public host::AvatarWidget {
+ public:
+  using Control::Control;
+
+  void SetParts(const host::AvatarPartList& parts) override {
+    for (EventId& playing : playing_) Cancel(playing);
+    parts_ = parts;
+    playing_.assign(parts.size(), 0);
+    for (int part = 0; part < Count(parts); ++part) ResetPart(part, parts[part].fDalay);
+  }
+
+  void SetClipped(const host::ImageStack& stack) override {
+    host::AvatarPartList parts;
+    for (const std::string& image : stack.images) parts.push_back({image});
+    SetParts(parts);
+  }
+
+  void ResetPart(int part, Number delay) override {
+    if (!Nth(parts_, part + 1) || !parts_[part].Moves()) return;
+    Cancel(playing_[part]);
+    const auto played = [this, part] { Report(host::HOST_MSG_AVT_ACTION_OVER, part); };
+    playing_[part] = Later(delay + ANIMATION_SECONDS, played, Pace::Background);
+  }
+
+  void PlaceFigure(host::Point /*position*/, Number /*scaleX*/, Number /*scaleY*/) override {}
+
+  std::string Content() const override { return FigureText(parts_); }
+
+  void Show(Sheet& sheet) override {
+    if (!parts_.empty()) sheet.Piece(Text("<", layout_.name, ": ", Count(parts_), " parts>"));
+  }
+
+ private:
+  host::AvatarPartList parts_;
+  std::vector<EventId> playing_;
+};
+
+}  // namespace
+
+std::unique_ptr<Control> MakeControl(LoadedFrame& frame, const LayoutControl& layout) {
+  switch (layout.kind) {
+    case ControlKind::Text:
+      return std::make_unique<TextControl>(frame, layout);
+    case ControlKind::Image:
+      return std::make_unique<ImageControl>(frame, layout);
+    case ControlKind::Button:
+      return std::make_unique<ButtonControl>(frame, layout);
+    case ControlKind::Bubble:
+      return std::make_unique<BubbleControl>(frame, layout);
+    case ControlKind::Progress:
+      return std::make_unique<ProgressControl>(frame, layout);
+    case ControlKind::Page:
+      return std::make_unique<PageControl>(frame, layout);
+    case ControlKind::Avatar:
+      return std::make_unique<AvatarControl>(frame, layout);
+    case ControlKind::Table:
+      return MakeTable(frame, layout);
+    case ControlKind::Grid:
+      return MakeGrid(frame, layout);
+    case ControlKind::Panel:
+      break;
+  }
+  return std::make_unique<Control>(frame, layout);
+}
+
+}  // namespace perlan::standin

@@ -1,0 +1,92 @@
+#include "standin/host/windows.h"
+
+#include "base/error.h"
+#include "base/text.h"
+
+namespace perlan::standin {
+namespace {
+
+constexpr host::Size RESOLUTION{1280, 720};
+
+bool CoversOthers(const std::shared_ptr<LoadedFrame>& frame) { return frame->showBg || frame->modal; }
+
+}  // namespace
+
+Windows::Windows(Scheduler& scheduler, const host::Codecs& codecs, std::function<void(const host::WidgetEvent&)> report)
+    : codecs_(codecs), toolkit_{scheduler, std::move(report), RESOLUTION} {}
+
+void Windows::LoadFrame(std::string_view window, std::string_view layout, bool showBg) {
+  Ensure(!IsFrameOpen(window), Text(window, " is loaded already"));
+  if (!layouts_.contains(layout)) {
+    try {
+      layouts_.emplace(layout, ParseLayout(codecs_.ParseJson(layout).value_or(Value())));
+    } catch (const Error& error) {
+      Fail(Text("the layout of ", window, ": ", error.what()));
+    }
+  }
+  frames_.push_back(std::make_shared<LoadedFrame>(toolkit_, window, *Find(layouts_, layout)));
+  frames_.back()->showBg = showBg;
+}
+
+void Windows::UnLoadFrame(std::string_view window) {
+  if (LoadedFrame* frame = FindFrame(window)) frame->Unload();
+  std::erase_if(frames_, [](const auto& frame) { return !frame->loaded; });
+}
+
+void Windows::Clear() {
+  for (const auto& frame : std::exchange(frames_, {})) frame->Unload();
+  toolkit_.raised = false;
+}
+
+LoadedFrame* Windows::FindFrame(std::string_view window) const {
+  const auto* found = FindIf(frames_, [&](const auto& frame) { return frame->id == window; });
+  return found ? found->get() : nullptr;
+}
+
+void Windows::SetShowBg(std::string_view window, bool shown) {
+  if (LoadedFrame* frame = FindFrame(window)) frame->showBg = shown;
+}
+
+host::Widget* Windows::FindWidget(std::string_view window, std::string_view control) {
+  const LoadedFrame* frame = FindFrame(window);
+  return frame ? frame->Find(control) : nullptr;
+}
+
+const Control& Windows::At(std::string_view window, std::string_view control) const {
+  const LoadedFrame& frame = Require(FindFrame(window), Text(window, " is not open"));
+  return Require(frame.Find(control), Text(window, " has no control ", control));
+}
+
+std::vector<std::string> Windows::OpenWindows() const {
+  std::vector<std::string> ids;
+  for (const auto& frame : frames_) ids.push_back(frame->id);
+  return ids;
+}
+
+host::Size Windows::CalcTextSize(int /*font*/, std::string_view text, Number width) const {
+  return MeasureText(text, width);
+}
+
+std::string Windows::CalcTextInSizeWithLines(int lines, std::string_view text, Number width) const {
+  return std::string(FitText(text, lines, width));
+}
+
+bool Windows::Covers() const { return FindIf(frames_, CoversOthers) != nullptr; }
+
+void Windows::Show(Page& page, bool covered) {
+  int first = 0;
+  for (int i = 0; i < Count(frames_); ++i) {
+    if (CoversOthers(frames_[i])) first = i;
+  }
+  for (int i = first; i < Count(frames_); ++i) {
+    page.Line("");
+    page.Line(frames_[i]->id);
+    Sheet sheet(page, *frames_[i], covered);
+    for (const auto& control : frames_[i]->controls) {
+      if (control->InView()) control->Show(sheet);
+    }
+    sheet.EndLine();
+  }
+}
+
+}  // namespace perlan::standin

@@ -1,0 +1,54 @@
+// The stand-in's widget toolkit: windows built from layout files, shown as text.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "host/codecs.h"
+#include "host/windows.h"
+#include "standin/host/control.h"
+
+namespace perlan::standin {
+
+class Windows final : public host::Windows, public View {
+ public:
+  // `report` is the way to `OnMessage` of `Ui`.
+  Windows(Scheduler& scheduler, const host::Codecs& codecs, std::function<void(const host::WidgetEvent&)> report);
+
+  void LoadFrame(std::string_view window, std::string_view layout, bool showBg) override;
+  void UnLoadFrame(std::string_view window) override;
+  bool IsFrameOpen(std::string_view window) const override { return FindFrame(window) != nullptr; }
+  void SetShowBg(std::string_view window, bool shown) override;
+  host::Widget* FindWidget(std::string_view window, std::string_view control) override;
+  void UpPriority(bool raised) override { toolkit_.raised = raised; }
+  host::Size GetResolution() const override { return toolkit_.resolution; }
+  host::Size CalcTextSize(int font, std::string_view text, Number width) const override;
+  std::string CalcTextInSizeWithLines(int lines, std::string_view text, Number width) const override;
+
+  // The topmost window with a background or a modal layout hides all that is under it.
+  bool Covers() const override;
+  void Show(Page& page, bool covered) override;
+
+  // For a restart.
+  void Clear();
+  void SetResolution(host::Size pixels) { toolkit_.resolution = pixels; }
+
+  // Bottom first.
+  std::vector<std::string> OpenWindows() const;
+  // A control of an open window; anything else is an error.
+  const Control& At(std::string_view window, std::string_view control) const;
+  bool RewardsRaised() const { return toolkit_.raised; }
+  const std::vector<std::string>& snapshots() const { return toolkit_.snapshots; }
+
+ private:
+  LoadedFrame* FindFrame(std::string_view window) const;
+
+  const host::Codecs& codecs_;
+  Toolkit toolkit_;
+  TextMap<Layout> layouts_;  // by their text
+  std::vector<std::shared_ptr<LoadedFrame>> frames_;
+};
+
+}  // namespace perlan::standin
