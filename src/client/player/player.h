@@ -1,17 +1,121 @@
-// The player's controller: recovery, level-ups, rewards and notifications.
+// What stands beside the player's record on the client: the checks before paying, the recovery timers, level-ups,
+// rewards, notifications and photo frames.
 #pragma once
 
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "client/group.h"
+#include "client/runtime/handles.h"
+#include "client/ui/window_id.h"
+#include "core/me/drops.h"
+#include "core/player/attributes.h"
+#include "core/player/zone_status.h"
+
+namespace perlan::core {
+struct PaidNotice;
+struct SystemReward;
+struct RandomShopAnswer;
+struct DyeOrder;
+enum PushType : int;
+}  // namespace perlan::core
 
 namespace perlan::client {
+
+struct HttpAnswer;
+
+struct SearchDrop {
+  DropType nType = PLAYER_DROP_ENERGY;
+  Number nCount = 0;
+};
 
 class Player final : public Group {
  public:
   using Group::Group;
 
-  bool IsInGame() const;
+  void Register() override;
+  void Init() override;
+  void OnEnterGame() override;
+  void OnLeaveGame() override;
+
+  bool IsInGame() const { return snapshot_.has_value(); }
+
+  // Each is true when the player can afford it, and otherwise offers the way to the mall. `shopClosed` is the mall's
+  // callback.
+  bool CheckMoney(Number cash, Number diamonds, Callback shopClosed = {});
+  // Paid diamonds only.
+  bool CheckMoney3(Number paid, Callback shopClosed = {});
+  bool CheckEnergy(Number energy);
+
+  std::string RandomName(Sex sex);
+  bool GotoScene(const std::string& scene);
+  // Nothing when no search is left.
+  std::optional<SearchDrop> SearchObj();
+
+  // Both are polled while the scene is at rest.
+  void CheckLevelup();
+  void CheckBind();
+
+  // The rewards on the ground of a scene layer.
+  void ShowAnimateRewardText(int layer, Number x, Number y, const DropRecord& drop);
+  void OnPickReward(int layer, Number x, Number y, const DropRecord& drop);
+  void OnObjStartFly(int layer, Number x, Number y, const DropRecord& drop);
+  void OnObjFlyOver(const DropRecord& drop);
+  void OnPickAllRewards();
+
+  // In seconds; nothing when energy is full or not recovering.
+  std::optional<Number> CalcEnergyFullTime() const;
   void PushNotification();
   void CancelNotification();
+
+  // Nothing takes the frame off.
+  bool WearPhotoFrame(std::optional<int> frameId);
+  bool BuyPhotoFrame(int frameId);
+  // Sizes go from 1 to 3.
+  std::optional<std::string> GetPhotoFramePic(std::optional<int> frameId, int size) const;
+
+  int GetIDLength() const;
+  // The scrambling that the bind service expects. It drops characters other than letters, digits and "|._-@".
+  std::string PrimeEncodeString(std::string_view text);
+  static std::string PrimeDecodeString(std::string_view text);
+
+  // The last that the server sent.
+  std::optional<ZoneStatus> ServerStatus;
+
+ private:
+  void OnRefresh();
+  void SubmitLevelUp();
+  bool UpgradeInstead();
+
+  void StartRecovery();
+  void ArmRecovery();
+  void StopRecovery();
+  bool OnRecoverEnergyTimer();
+  bool OnRecoverSearchTimer(SearchType type);
+  bool OnRecoverPushTaskTimer(PushType type);
+  bool Rearm(TimerId& timer, std::optional<Number> seconds);
+
+  void OnPickAsyncDrop(const PaidNotice& paid, std::optional<AsyncDropId> drop);
+  void OnSystemReward(const SystemReward& reward, std::optional<AsyncDropId> drop);
+  void OnCheckAuditor(const Value& answer, std::optional<AsyncDropId> drop);
+  void OnRandomShop(const RandomShopAnswer& answer);
+  void OnRanSe(const DyeOrder& answer);
+  void OnServerStatus(const ZoneStatus& status);
+  void OnBindAnswer(const HttpAnswer& answer);
+
+  std::optional<BaseAttrib> snapshot_;  // as of the last frame; only while in the game
+  RefreshId refresh_;
+  TimerId energyTimer_;
+  PerSearch<TimerId> searchTimers_;
+  std::map<PushType, TimerId> pushTaskTimers_;
+
+  std::vector<std::string> surnames_;
+  std::map<Sex, std::vector<std::string>> givenNames_;
+  std::vector<TimeStamp> readingTimes_;  // empty before Init
+  bool bindChecked_ = false;
 };
 
 }  // namespace perlan::client

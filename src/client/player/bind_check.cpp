@@ -1,0 +1,76 @@
+// One branch invites its players to bind their role to a maker account.
+#include "client/game.h"
+#include "client/login/login.h"
+#include "client/player/player.h"
+#include "client/runtime/client.h"
+#include "client/sdk/windows.h"
+#include "client/ui/ui.h"
+#include "core/activity/activity.h"
+#include "core/core.h"
+#include "core/me/me.h"
+#include "host/config.h"
+
+namespace perlan::client {
+namespace {
+
+constexpr int BIND_LEVEL = 15;
+constexpr Number BIND_TIMEOUT_MSEC = 5000;
+constexpr std::string_view BIND_RECORD = "bind_brivane";
+
+// Its length is a prime.
+constexpr std::string_view ALPHABET = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz|._-@";
+constexpr size_t KEY_DIGITS = 4;
+
+// Each character moves along the alphabet by the key, and by one more for every character before it.
+std::string Shift(std::string_view text, int key, int direction) {
+  std::string shifted;
+  for (const char character : text) {
+    const auto position = PositionOf(ALPHABET, character);
+    if (!position) continue;
+    const int moved = *position - 1 + direction * (key + Count(shifted));
+    shifted += ALPHABET[FloorToInt(Mod(moved, Count(ALPHABET)))];
+  }
+  return shifted;
+}
+
+}  // namespace
+
+int Player::GetIDLength() const { return Count(core.me.GetAccount()); }
+
+std::string Player::PrimeEncodeString(std::string_view text) {
+  const int key = game.random.Random(1000, 9999);
+  return Text(key, Shift(text, key, 1));
+}
+
+std::string Player::PrimeDecodeString(std::string_view text) {
+  const auto key = text.size() < KEY_DIGITS ? std::nullopt : ToInt(text.substr(0, KEY_DIGITS));
+  return key ? Shift(text.substr(KEY_DIGITS), *key, -1) : "";
+}
+
+void Player::CheckBind() {
+  if (std::exchange(bindChecked_, true)) return;
+  if (core.CURRENT_PLATFORM != PLATFORM_NIXA || game.client.IsBrivaneOem()) return;
+  if (!core.me.GetPlayer() || core.me.GetBaseAttrib().nLevel < BIND_LEVEL) return;
+  if (core.activity.GetBindTime() && game.ui.CheckGuideRecord(BIND_RECORD)) return;
+
+  const ZoneInfo* zone = game.login.GetZoneInfo();
+  const std::string info = Text(game.client.GetOem(), "|", zone ? zone->zone : 0, "|", core.me.GetAccount(), "|", core.CURRENT_PLATFORM);
+  const auto quoted = [&](std::string_view value) { return core.codecs.UrlEncode(Text("\"", value, "\"")); };
+  const std::string url = Text(game.host.config.edition.BIND_URL, "?api=\"game_check_bind\"&uin=", quoted(PrimeEncodeString(info)),
+                               "&info=", quoted(info), "&name=", quoted(core.me.GetPlayerName()));
+  const auto answered = [this](const HttpAnswer& answer) { OnBindAnswer(answer); };
+  if (game.client.RequestGet(url, answered, {.timeout = BIND_TIMEOUT_MSEC})) game.ui.ShowWaiting();
+}
+
+void Player::OnBindAnswer(const HttpAnswer& answer) {
+  game.ui.CloseWaiting();
+  const Value bound = answer.ok() ? game.client.ParseJson(answer.body) : Value();
+  if (bound.IsNull() || !IsInGame()) return;
+  if (bound.IsSet()) {
+    game.client.PostSync(action::SET_BIND_TIME);
+    if (game.ui.CheckGuideRecord(BIND_RECORD)) return;
+  }
+  game.ui.OpenWindow(UI_BIND_PAGE);
+}
+
+}  // namespace perlan::client

@@ -1,0 +1,172 @@
+#include "client/player/player.h"
+
+#include "base/error.h"
+#include "client/avatar/avatar.h"
+#include "client/dye/windows.h"
+#include "client/game.h"
+#include "client/login/login.h"
+#include "client/player/ui/screens.h"
+#include "client/runtime/client.h"
+#include "client/runtime/protocol.h"
+#include "client/ui/ui.h"
+#include "client/update/update.h"
+#include "common/time.h"
+#include "core/activity/constants.h"
+#include "core/core.h"
+#include "core/guild/record.h"
+#include "core/ibshop/protocol.h"
+#include "core/me/me.h"
+#include "core/player/player.h"
+#include "core/player/protocol.h"
+#include "core/shop/protocol.h"
+#include "host/channel.h"
+#include "host/clock.h"
+#include "host/sound.h"
+
+namespace perlan::client {
+namespace {
+
+std::vector<std::string> ReadNames(const SettingsReader& files, std::string_view path) {
+  std::vector<std::string> names;
+  files.ForEachPlainRow(path, [&](const Value& cells, const Place& place) {
+    const List& row = *cells.AsList();
+    if (!row.empty()) names.push_back(Decode<std::string>(row.front(), place));
+  });
+  Ensure(!names.empty(), Text(path, ": no names"));
+  return names;
+}
+
+}  // namespace
+
+void Player::Register() {
+  game.protocol.Add(message::PAID, this, &Player::OnPickAsyncDrop);
+  game.protocol.Add(message::SYSTEM_REWARD, this, &Player::OnSystemReward);
+  game.protocol.Add(message::CHECK_AUDITOR, this, &Player::OnCheckAuditor);
+  game.protocol.Add(message::RANDOM_SHOP, this, &Player::OnRandomShop);
+  game.protocol.Add(message::RANSE, this, &Player::OnRanSe);
+  game.protocol.Add(message::SERVER_STATUS, this, &Player::OnServerStatus);
+  RegisterChangeName(game.ui);
+}
+
+void Player::Init() {
+  surnames_ = ReadNames(core.settings, "/client/player/last_name.csv");
+  givenNames_[PLAYER_FEMALE] = ReadNames(core.settings, "/client/player/female_name.csv");
+  givenNames_[PLAYER_MALE] = ReadNames(core.settings, "/client/player/male_name.csv");
+
+  const TimeStamp epoch = Time::MakeTime(core.calendar, CalendarTime{.nYear = 1970});
+  const TimeStamp today = Time::GetDayStartTime(Time::AddTime(epoch, {.seconds = game.host.clock.GetDeviceTime()}));
+  readingTimes_.clear();
+  for (const ReadHours& hours : READ_HOUR_LIST) {
+    readingTimes_.push_back(Time::AddTime(today, {.hours = static_cast<Number>(hours.start)}));
+  }
+  PushNotification();
+}
+
+void Player::OnEnterGame() {
+  StartRecovery();
+  snapshot_ = core.me.GetBaseAttrib();
+  refresh_ = game.client.RegisterRefresh([this] { OnRefresh(); });
+}
+
+void Player::OnLeaveGame() {
+  StopRecovery();
+  snapshot_.reset();
+  game.client.UnregisterRefresh(refresh_);
+}
+
+void Player::OnRefresh() {
+  if (!snapshot_) return;
+  const BaseAttrib& base = core.me.GetBaseAttrib();
+  constexpr std::string_view RENOWN_UP = "audio/sound/sound_renown_up";
+  if (base.nRank > snapshot_->nRank) {
+    game.host.sound.PlaySfx(RENOWN_UP);
+    if (UpgradeInstead()) return;
+  }
+  if (base.nCurFame > snapshot_->nCurFame) game.host.sound.PlaySfx(RENOWN_UP);
+  snapshot_ = base;
+  ArmRecovery();
+}
+
+// The starter edition may have been outgrown. What was played is sent before the upgrade restarts the game.
+bool Player::UpgradeInstead() {
+  if (!game.update.CheckUpgrade()) return false;
+  game.client.DoSync();
+  return true;
+}
+
+void Player::CheckLevelup() {
+  if (game.ui.WindowVisible(UI_MSGBOX) || game.ui.IsExclusiveWindowShowed()) return;
+  if (!snapshot_ || snapshot_->nLevel <= snapshot_->nRewardLevel || UpgradeInstead()) return;
+
+  game.host.sound.PlaySfx("audio/sound/sound_lv_up");
+  const int level = core.me.GetBaseAttrib().nLevel;
+  const char* energy = level < PLAYER_LEVELUP_MAX_ENERGY_LEVEL
+                           ? "级了，您的体力已恢复满！（等级达到25级后，升级体力值可以累加）"
+                           : "级了，您的体力恢复了！";
+  game.ui.Notice("角色升级", Text("恭喜您升至", level, energy), [this] {
+    if (game.client.PostSync(action::LEVELUP_REWARD)) game.ui.SetExclusiveWindowShowed(false);
+  });
+  if (game.client.IsNixaOem()) SubmitLevelUp();
+  game.ui.SetExclusiveWindowShowed(true);
+  game.avatar.CheckNewCostumeStatus(true);
+}
+
+void Player::SubmitLevelUp() {
+  const BaseAttrib& base = core.me.GetBaseAttrib();
+  const ZoneInfo* zone = game.login.GetZoneInfo();
+  const GuildMembership* guild = core.me.GetPlayerGuildInfo();
+  game.host.channel.SubmitData("levelUp", {core.me.GetAccount(), core.me.GetPlayerName(), Text(base.nLevel),
+                                           zone ? Text(zone->zone) : "", zone ? zone->name : "", Text(base.Diamonds()),
+                                           Text(base.nVipLevel), guild && guild->sGuildName ? *guild->sGuildName : "无帮派"});
+}
+
+std::string Player::RandomName(Sex sex) {
+  const auto draw = [&](const std::vector<std::string>& names) { return names[game.random.Random(Count(names)) - 1]; };
+  const std::string surname = draw(surnames_);
+  return surname + draw(givenNames_.at(sex));
+}
+
+bool Player::GotoScene(const std::string& scene) { return game.client.PostSync(action::GOTO_SCENE, scene); }
+
+bool Player::WearPhotoFrame(std::optional<int> frameId) {
+  if (frameId && !Contains(core.me.GetPhotoFrame().tbList, *frameId)) {
+    game.ui.Notice("提示", "请先购买此挂件！");
+    return false;
+  }
+  return game.client.PostSync(action::WEAR_PHOTO_FRAME, frameId);
+}
+
+bool Player::BuyPhotoFrame(int frameId) {
+  const PhotoFrameSetting* frame = core.player.GetPhotoFrameSetting(frameId);
+  if (!frame) {
+    game.ui.Notice("提示", "要购买的挂件不存在！");
+    return false;
+  }
+  if (!CheckMoney3(frame->cost_money3)) return false;
+  if (Contains(core.me.GetPhotoFrame().tbList, frameId)) {
+    game.ui.Notice("提示", "要购买的挂件已拥有，无需再次购买！");
+    return false;
+  }
+  return game.client.PostSync(action::BUY_PHOTO_FRAME, frameId);
+}
+
+std::optional<std::string> Player::GetPhotoFramePic(std::optional<int> frameId, int size) const {
+  if (game.update.IsStarterEdition() || !frameId || size < 1 || size > 3) return std::nullopt;
+  const PhotoFrameSetting* frame = core.player.GetPhotoFrameSetting(*frameId);
+  if (!frame) return std::nullopt;
+  return Text(frame->picture, "_size_", size);
+}
+
+void Player::OnRandomShop(const RandomShopAnswer& answer) {
+  game.ui.CloseWaiting();
+  if (const auto shop = game.ui.FindOpenWindow(UI_RANDOM_SHOP)) shop->OnRandomShop(answer);
+}
+
+void Player::OnRanSe(const DyeOrder& answer) {
+  game.ui.CloseWaiting();
+  if (const auto workshop = game.ui.FindOpenWindow(UI_RANSE)) workshop->OnRanSe(answer);
+}
+
+void Player::OnServerStatus(const ZoneStatus& status) { ServerStatus = status; }
+
+}  // namespace perlan::client

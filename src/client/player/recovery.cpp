@@ -1,0 +1,103 @@
+// Energy, searches and offered tasks come back on time, and the phone says so while the game is away.
+#include "client/game.h"
+#include "client/player/player.h"
+#include "client/runtime/client.h"
+#include "client/runtime/timer.h"
+#include "common/time.h"
+#include "core/core.h"
+#include "core/me/me.h"
+#include "core/player/protocol.h"
+#include "core/task/protocol.h"
+#include "core/task/task.h"
+#include "host/phone.h"
+
+namespace perlan::client {
+namespace {
+
+constexpr Number COMEBACK_DELAY = 2 * Time::SEC_PER_DAY;
+constexpr Number FULL_ENERGY_DELAY = 30 * Time::SEC_PER_MIN;
+
+}  // namespace
+
+// What fell due while the game was loading is credited at once.
+void Player::StartRecovery() {
+  game.client.PostSync(action::RECOVER_ENERGY);
+  for (const SearchType type : SEARCH_TYPES) game.client.PostSync(action::RECOVER_SEARCH, type);
+  for (int type = 1; type <= TASK_PUSH_TYPE_MAX; ++type) game.client.PostSync(action::RECOVER_PUSH_TASK, PushType{type});
+  ArmRecovery();
+}
+
+void Player::ArmRecovery() {
+  const auto arm = [this](TimerId& timer, std::optional<Number> seconds, auto due) {
+    if (!timer && seconds) timer = game.timer.SetTimer(*seconds, due);
+  };
+  const TimeStamp now = game.Now();
+  const RecoverTime recover = core.me.CalcRecoverTime(now);
+  arm(energyTimer_, recover.nEnergyTime, [this] { return OnRecoverEnergyTimer(); });
+  for (const SearchType type : SEARCH_TYPES) {
+    arm(searchTimers_[type], recover.tbSearchTime[type], [this, type] { return OnRecoverSearchTimer(type); });
+  }
+  for (const auto& next : core.task.CalcPushTaskRecoverTime(now)) {
+    arm(pushTaskTimers_[next.first], next.second, [this, type = next.first] { return OnRecoverPushTaskTimer(type); });
+  }
+}
+
+void Player::StopRecovery() {
+  game.timer.EndTimer(energyTimer_);
+  for (TimerId& timer : searchTimers_.values) game.timer.EndTimer(timer);
+  for (auto& [type, timer] : pushTaskTimers_) game.timer.EndTimer(timer);
+}
+
+bool Player::OnRecoverEnergyTimer() {
+  game.client.PostSync(action::RECOVER_ENERGY);
+  return Rearm(energyTimer_, core.me.CalcRecoverTime(game.Now()).nEnergyTime);
+}
+
+bool Player::OnRecoverSearchTimer(SearchType type) {
+  game.client.PostSync(action::RECOVER_SEARCH, type);
+  return Rearm(searchTimers_[type], core.me.CalcRecoverTime(game.Now()).tbSearchTime[type]);
+}
+
+bool Player::OnRecoverPushTaskTimer(PushType type) {
+  game.client.PostSync(action::RECOVER_PUSH_TASK, type);
+  const auto next = core.task.CalcPushTaskRecoverTime(game.Now());
+  const Number* seconds = Find(next, type);
+  return Rearm(pushTaskTimers_[type], seconds ? std::optional(*seconds) : std::nullopt);
+}
+
+bool Player::Rearm(TimerId& timer, std::optional<Number> seconds) {
+  if (seconds) {
+    game.timer.ResetTimer(timer, seconds);
+  } else {
+    timer = {};
+  }
+  return seconds.has_value();
+}
+
+std::optional<Number> Player::CalcEnergyFullTime() const {
+  const TimeStamp now = game.Now();
+  const Number missing = core.me.GetEnergyLimit(now) - core.me.GetBaseAttrib().nEnergy;
+  const auto next = core.me.CalcRecoverTime(now).nEnergyTime;
+  if (missing <= 0 || !next) return std::nullopt;
+  return (missing - 1) * PLAYER_ENERGY_RECOVER_INTERVAL + *next;
+}
+
+void Player::PushNotification() {
+  if (!game.client.GetSystemSetting().push || readingTimes_.empty()) return;
+  CancelNotification();
+  host::Phone& phone = game.host.phone;
+  for (int i = 0; i < Count(readingTimes_); ++i) {
+    phone.LocalNotificationAt(Text("readbook", i + 1), readingTimes_[i], "最新一期的时尚杂志到货啦，阅读杂志恢复体力，还不快来看看？。");
+  }
+  phone.LocalNotificationAfter("comeback", COMEBACK_DELAY, "明星的世界不能没有你，快回来看看新加入的朋友吧~");
+  if (!IsInGame()) return;
+  phone.LocalNotificationAfter("recover_energy", CalcEnergyFullTime().value_or(FULL_ENERGY_DELAY), "hey~，体力已经恢复满了，更多精彩的大片和绯闻在等着你！");
+}
+
+void Player::CancelNotification() {
+  if (!game.client.GetSystemSetting().push) return;
+  game.host.phone.CancelLocalNotification("recover_energy");
+  game.host.phone.CancelLocalNotification("comeback");
+}
+
+}  // namespace perlan::client

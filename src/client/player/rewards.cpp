@@ -1,0 +1,122 @@
+// Rewards that lie in the scene, and those that the server sends.
+#include "base/error.h"
+#include "client/activity/windows.h"
+#include "client/game.h"
+#include "client/login/login.h"
+#include "client/msg/msg.h"
+#include "client/player/player.h"
+#include "client/reward/windows.h"
+#include "client/runtime/client.h"
+#include "client/scene/scene.h"
+#include "client/ui/ui.h"
+#include "core/core.h"
+#include "core/ibshop/ibshop.h"
+#include "core/item/item.h"
+#include "core/me/me.h"
+#include "core/player/protocol.h"
+
+namespace perlan::client {
+namespace {
+
+struct DropName {
+  DropType type;
+  std::string_view name;
+};
+
+constexpr DropName DROP_NAMES[] = {
+    {PLAYER_DROP_EXP, "经验"}, {PLAYER_DROP_ENERGY, "体力"}, {PLAYER_DROP_MONEY1, "现金"}, {PLAYER_DROP_MONEY2, "钻石"},
+    {PLAYER_DROP_FAME, "名望"}, {PLAYER_DROP_FAVOR, "好感"}, {PLAYER_DROP_JOBSTAR, "进度"}, {PLAYER_DROP_PARTYSTAR, "进度"},
+    {PLAYER_DROP_DATESTAR, "进度"}, {PLAYER_DROP_DECORATE, "装修"}, {PLAYER_DROP_BABYEXP_BOY, "宝宝经验(男)"},
+    {PLAYER_DROP_BABYEXP_GIRL, "宝宝经验(女)"}, {PLAYER_DROP_BABYSKILL_DANCE, "舞蹈"}, {PLAYER_DROP_BABYSKILL_CHARM, "魅力"},
+    {PLAYER_DROP_BABYSKILL_MUSIC, "音乐"}, {PLAYER_DROP_BABYSKILL_ACTING, "表演"}, {PLAYER_DROP_BABYCLOSE_BOY, "亲密度"},
+    {PLAYER_DROP_BABYCLOSE_GIRL, "亲密度"}, {GARDEN_DROP_EXP, "花园经验"}, {GARDEN_DROP_SWEAT, "辛勤值"},
+};
+
+std::string RewardText(const Core& core, const DropRecord& drop) {
+  if (drop.type == PLAYER_DROP_ITEM) {
+    return Format("%s×%d", Require(core.item.GetItemSetting(drop.id), Text("unknown item ", drop.id)).name, drop.num);
+  }
+  const DropName& row = Require(FindBy(DROP_NAMES, &DropName::type, drop.type), Text("未处理的奖励类型：", drop.type));
+  return Format("+%d%s", drop.num, row.name);
+}
+
+void ShowBonus(Ui& ui, const std::vector<BonusEntry>& bonus) {
+  if (!bonus.empty()) ui.OpenWindow(UI_BONUS, {bonus});
+}
+
+BonusEntry ItemBonus(int id, int count) { return {.type = "item", .id = id, .count = static_cast<Number>(count)}; }
+
+}  // namespace
+
+std::optional<SearchDrop> Player::SearchObj() {
+  constexpr PerSearch<DropType> FINDS{{PLAYER_DROP_ENERGY, PLAYER_DROP_MONEY1, PLAYER_DROP_FAME}};
+  const BaseAttrib& base = core.me.GetBaseAttrib();
+  std::vector<SearchType> candidates;
+  for (const SearchType type : SEARCH_TYPES) {
+    const bool wanted = type != PLAYER_SEARCH_ENERGY || base.nEnergy < core.me.GetEnergyLimit(game.Now());
+    if (wanted && base.tbSearch[type] > 0) candidates.push_back(type);
+  }
+  if (candidates.empty()) return std::nullopt;
+  const SearchType type = candidates[game.random.Random(Count(candidates)) - 1];
+  if (!game.client.PostSync(action::SEARCH_OBJ, type)) return std::nullopt;
+  return SearchDrop{FINDS[type], PLAYER_SEARCH_DROP[type]};
+}
+
+void Player::ShowAnimateRewardText(int layer, Number x, Number y, const DropRecord& drop) {
+  game.scene.ShowAnimateText(layer, x, y, RewardText(core, drop));
+}
+
+void Player::OnPickReward(int layer, Number x, Number y, const DropRecord& drop) {
+  if (game.client.PostSync(action::PICK_REWARD, drop)) ShowAnimateRewardText(layer, x, y, drop);
+}
+
+void Player::OnObjStartFly(int layer, Number x, Number y, const DropRecord& drop) {
+  ShowAnimateRewardText(layer, x, y, drop);
+}
+
+void Player::OnObjFlyOver(const DropRecord& drop) { game.client.PostSync(action::PICK_REWARD, drop); }
+
+void Player::OnPickAllRewards() { game.client.PostSync(action::PICK_ALL_REWARDS); }
+
+void Player::OnPickAsyncDrop(const PaidNotice& paid, std::optional<AsyncDropId> drop) {
+  if (!drop) return;
+  game.client.PostSync(action::PICK_ASYNC_DROP, {*drop, "recharge"}, Send::Now);
+
+  std::vector<BonusEntry> bonus;
+  std::optional<Number> freeDiamonds;
+  for (const PaidBill& bill : paid.list) {
+    const RechargeGoods* goods = core.ibshop.GetRechargeSetting(bill.id);
+    if (!goods) continue;
+    if (goods->reward_item) bonus.push_back(ItemBonus(*goods->reward_item, bill.amount));
+    if (bill.is_free) freeDiamonds = goods->reward_money3;
+  }
+  for (const ItemStack& item : core.ibshop.GetSRRItemList()) bonus.push_back(ItemBonus(item.id, item.count));
+  if (!freeDiamonds) return ShowBonus(game.ui, bonus);
+
+  const auto congratulate = [this, bonus, diamonds = *freeDiamonds] {
+    game.ui.Notice("免单信息", Text("恭喜你获得", diamonds, "钻石的免单！再接再厉！"), [this, bonus] {
+      game.ui.CloseWaiting();
+      ShowBonus(game.ui, bonus);
+    });
+  };
+  game.ui.OpenWindow(UI_EVENT_IMAGE2, {.fnCallback = congratulate});
+}
+
+void Player::OnSystemReward(const SystemReward& reward, std::optional<AsyncDropId> drop) {
+  if (!drop) return;
+  RewardRecord shown{.nMoney1 = reward.money1, .nMoney2 = reward.money2, .nEnergy = reward.energy, .nCostumeId = reward.costume};
+  if (reward.item) {
+    shown.nItemId = reward.item->id;
+    shown.nItemCount = reward.item->count;
+  }
+  game.msg.SignReward(shown);
+  game.client.PostSync(action::PICK_ASYNC_DROP, {*drop, "system_reward"});
+}
+
+void Player::OnCheckAuditor(const Value& /*answer*/, std::optional<AsyncDropId> drop) {
+  if (!drop) return;
+  game.client.PostSync(action::PICK_ASYNC_DROP, {*drop, "check_auditor"});
+  if (core.me.IsAuditor() && !game.login.GetEnterGameStatus()) game.login.EnterGame();
+}
+
+}  // namespace perlan::client
