@@ -60,6 +60,7 @@ struct DebugConfig {
 struct EditionConfig {
   std::string MAKER_PAY_URL;
   std::string MAKER_LOGIN_URL;
+  std::string BIND_URL;
   std::string VADE_LOGIN_URL;                    // the own-account service
   TextMap<std::string> GMTOOL_URL;               // by branch
   std::vector<std::string> PAY_TO_BRIVANE_LIST;  // the editions that pay through the maker account
@@ -68,6 +69,7 @@ struct EditionConfig {
   void Describe(auto& io) {
     io.Required("maker_pay_url", MAKER_PAY_URL);
     io.Required("maker_login_url", MAKER_LOGIN_URL);
+    io.Optional("bind_url", BIND_URL);
     io.Required("vade_login_url", VADE_LOGIN_URL);
     io.Required("gmtool_url", GMTOOL_URL);
     io.Optional("pay_to_brivane_list", PAY_TO_BRIVANE_LIST);

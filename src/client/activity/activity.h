@@ -10,6 +10,8 @@ class Activity final : public Group {
  public:
   using Group::Group;
 
+  void AutoShowActivityUi();
+
   void SyncEventSetting(const Value& events);
 };
 

@@ -4,4 +4,6 @@ namespace perlan::client {
 
 void Activity::SyncEventSetting(const Value&) {}
 
+void Activity::AutoShowActivityUi() {}
+
 }  // namespace perlan::client

@@ -9,7 +9,7 @@ class Avatar final : public Group {
  public:
   using Group::Group;
 
-  void CheckNewCostumeStatus();
+  void CheckNewCostumeStatus(bool force = false);
 };
 
 }  // namespace perlan::client

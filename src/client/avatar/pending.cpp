@@ -2,6 +2,6 @@
 
 namespace perlan::client {
 
-void Avatar::CheckNewCostumeStatus() {}
+void Avatar::CheckNewCostumeStatus(bool) {}
 
 }  // namespace perlan::client

@@ -4,4 +4,8 @@ namespace perlan::client {
 
 void Guide::Refresh() {}
 
+std::span<const std::string> Guide::GetTips() const { return {}; }
+std::span<const std::string> Guide::GetFemaleTips() const { return {}; }
+std::span<const std::string> Guide::GetMaleTips() const { return {}; }
+
 }  // namespace perlan::client

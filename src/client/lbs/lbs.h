@@ -1,6 +1,8 @@
 // Profiles, the photo album and nearby players.
 #pragma once
 
+#include <string>
+
 #include "client/group.h"
 
 namespace perlan::client {
@@ -8,6 +10,8 @@ namespace perlan::client {
 class Lbs final : public Group {
  public:
   using Group::Group;
+
+  void Rename(const std::string& name);
 
   void ResetLocation();
 };

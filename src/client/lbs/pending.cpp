@@ -4,4 +4,6 @@ namespace perlan::client {
 
 void Lbs::ResetLocation() {}
 
+void Lbs::Rename(const std::string&) {}
+
 }  // namespace perlan::client

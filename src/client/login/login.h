@@ -11,9 +11,16 @@
 
 namespace perlan::client {
 
+struct ZoneInfo {
+  int zone = 0;
+  std::string name;
+};
+
 class Login final : public Group {
  public:
   using Group::Group;
+
+  const ZoneInfo* GetZoneInfo() const;
 
   std::optional<host::SystemInfo> GetSystemInfo();
   std::optional<int> GetNixa2BrivaneZone() const;

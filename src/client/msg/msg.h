@@ -2,12 +2,17 @@
 #pragma once
 
 #include "client/group.h"
+#include "client/reward/windows.h"
 
 namespace perlan::client {
 
 class Msg final : public Group {
  public:
   using Group::Group;
+
+  void OpenMsgNotifyUi();
+  // Queues the reward pop-up.
+  void SignReward(const RewardRecord& reward, Callback after = {});
 };
 
 }  // namespace perlan::client

@@ -1,4 +1,5 @@
 // Energy, searches and offered tasks come back on time, and the phone says so while the game is away.
+#include "base/text.h"
 #include "client/game.h"
 #include "client/player/player.h"
 #include "client/runtime/client.h"
@@ -23,7 +24,8 @@ constexpr Number FULL_ENERGY_DELAY = 30 * Time::SEC_PER_MIN;
 void Player::StartRecovery() {
   game.client.PostSync(action::RECOVER_ENERGY);
   for (const SearchType type : SEARCH_TYPES) game.client.PostSync(action::RECOVER_SEARCH, type);
-  for (int type = 1; type <= TASK_PUSH_TYPE_MAX; ++type) game.client.PostSync(action::RECOVER_PUSH_TASK, PushType{type});
+  for (int type = 1; type <= TASK_PUSH_TYPE_MAX; ++type)
+    game.client.PostSync(action::RECOVER_PUSH_TASK, PushType{type});
   ArmRecovery();
 }
 
@@ -87,11 +89,13 @@ void Player::PushNotification() {
   CancelNotification();
   host::Phone& phone = game.host.phone;
   for (int i = 0; i < Count(readingTimes_); ++i) {
-    phone.LocalNotificationAt(Text("readbook", i + 1), readingTimes_[i], "最新一期的时尚杂志到货啦，阅读杂志恢复体力，还不快来看看？。");
+    phone.LocalNotificationAt(Text("readbook", i + 1), readingTimes_[i],
+                              "最新一期的时尚杂志到货啦，阅读杂志恢复体力，还不快来看看？。");
   }
   phone.LocalNotificationAfter("comeback", COMEBACK_DELAY, "明星的世界不能没有你，快回来看看新加入的朋友吧~");
   if (!IsInGame()) return;
-  phone.LocalNotificationAfter("recover_energy", CalcEnergyFullTime().value_or(FULL_ENERGY_DELAY), "hey~，体力已经恢复满了，更多精彩的大片和绯闻在等着你！");
+  phone.LocalNotificationAfter("recover_energy", CalcEnergyFullTime().value_or(FULL_ENERGY_DELAY),
+                               "hey~，体力已经恢复满了，更多精彩的大片和绯闻在等着你！");
 }
 
 void Player::CancelNotification() {

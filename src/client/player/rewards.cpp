@@ -24,12 +24,26 @@ struct DropName {
 };
 
 constexpr DropName DROP_NAMES[] = {
-    {PLAYER_DROP_EXP, "经验"}, {PLAYER_DROP_ENERGY, "体力"}, {PLAYER_DROP_MONEY1, "现金"}, {PLAYER_DROP_MONEY2, "钻石"},
-    {PLAYER_DROP_FAME, "名望"}, {PLAYER_DROP_FAVOR, "好感"}, {PLAYER_DROP_JOBSTAR, "进度"}, {PLAYER_DROP_PARTYSTAR, "进度"},
-    {PLAYER_DROP_DATESTAR, "进度"}, {PLAYER_DROP_DECORATE, "装修"}, {PLAYER_DROP_BABYEXP_BOY, "宝宝经验(男)"},
-    {PLAYER_DROP_BABYEXP_GIRL, "宝宝经验(女)"}, {PLAYER_DROP_BABYSKILL_DANCE, "舞蹈"}, {PLAYER_DROP_BABYSKILL_CHARM, "魅力"},
-    {PLAYER_DROP_BABYSKILL_MUSIC, "音乐"}, {PLAYER_DROP_BABYSKILL_ACTING, "表演"}, {PLAYER_DROP_BABYCLOSE_BOY, "亲密度"},
-    {PLAYER_DROP_BABYCLOSE_GIRL, "亲密度"}, {GARDEN_DROP_EXP, "花园经验"}, {GARDEN_DROP_SWEAT, "辛勤值"},
+    {PLAYER_DROP_EXP, "经验"},
+    {PLAYER_DROP_ENERGY, "体力"},
+    {PLAYER_DROP_MONEY1, "现金"},
+    {PLAYER_DROP_MONEY2, "钻石"},
+    {PLAYER_DROP_FAME, "名望"},
+    {PLAYER_DROP_FAVOR, "好感"},
+    {PLAYER_DROP_JOBSTAR, "进度"},
+    {PLAYER_DROP_PARTYSTAR, "进度"},
+    {PLAYER_DROP_DATESTAR, "进度"},
+    {PLAYER_DROP_DECORATE, "装修"},
+    {PLAYER_DROP_BABYEXP_BOY, "宝宝经验(男)"},
+    {PLAYER_DROP_BABYEXP_GIRL, "宝宝经验(女)"},
+    {PLAYER_DROP_BABYSKILL_DANCE, "舞蹈"},
+    {PLAYER_DROP_BABYSKILL_CHARM, "魅力"},
+    {PLAYER_DROP_BABYSKILL_MUSIC, "音乐"},
+    {PLAYER_DROP_BABYSKILL_ACTING, "表演"},
+    {PLAYER_DROP_BABYCLOSE_BOY, "亲密度"},
+    {PLAYER_DROP_BABYCLOSE_GIRL, "亲密度"},
+    {GARDEN_DROP_EXP, "花园经验"},
+    {GARDEN_DROP_SWEAT, "辛勤值"},
 };
 
 std::string RewardText(const Core& core, const DropRecord& drop) {
@@ -104,7 +118,10 @@ void Player::OnPickAsyncDrop(const PaidNotice& paid, std::optional<AsyncDropId> 
 
 void Player::OnSystemReward(const SystemReward& reward, std::optional<AsyncDropId> drop) {
   if (!drop) return;
-  RewardRecord shown{.nMoney1 = reward.money1, .nMoney2 = reward.money2, .nEnergy = reward.energy, .nCostumeId = reward.costume};
+  RewardRecord shown{.nMoney1 = reward.money1.value_or(0),
+                     .nMoney2 = reward.money2.value_or(0),
+                     .nEnergy = reward.energy.value_or(0),
+                     .nCostumeId = reward.costume};
   if (reward.item) {
     shown.nItemId = reward.item->id;
     shown.nItemCount = reward.item->count;

@@ -1,6 +1,7 @@
-#include "core/player/player_rules.h"
+#include "core/player/zone_status.h"
 
 #include "core/avatar/avatar.h"
+#include "core/player/zone_status.h"
 #include "core/rules.h"
 
 namespace perlan::core {
@@ -29,6 +30,7 @@ void PlayerRules::Register(Sync& sync) {
   sync.Add(message::RENAME, this, &PlayerRules::s2cRename, [me] { me->DoneRename(true); });
   sync.Add(message::SYSTEM_REWARD, this, &PlayerRules::s2cSystemReward);
   sync.Add(message::CHECK_AUDITOR, this, &PlayerRules::s2cCheckAuditor);
+  sync.Accept(message::SERVER_STATUS);
 
   RegisterRequests(sync);
   RegisterChat(sync);
