@@ -16,10 +16,10 @@ class Avatar final : public Group {
  public:
   using Group::Group;
 
-  //@void Register(Sync& sync) override;
-  //@void Init() override;
-  //@void OnLoad(const Saved& saved) override;
-  //@Value OnSave(std::optional<TimeStamp> now) const override;
+  void Register(Sync& sync) override;
+  void Init() override;
+  void OnLoad(const Saved& saved) override;
+  Value OnSave(std::optional<TimeStamp> now) const override;
 
   const std::map<int, CostumeSetting>& GetCostumeSetting() const { return settings_.CostumeTable; }
   const CostumeSetting* GetCostumeSetting(int costumeId) const;
@@ -58,6 +58,8 @@ class Avatar final : public Group {
   bool IsRanse(int costumeId) const;
   // The lower diamond price of a costume whose gift bodies the player has already.
   std::optional<Number> GetOwnBodyPrice(int costumeId) const;
+  // The outfit, followed by the default body when it has none.
+  WornList WithBody(WornList outfit) const;
   // The outfit, followed by an owned starting piece for each class that a figure can't go without.
   WornList SupplyAvatar(WornList outfit) const;
   // How many outfits the player may save.
@@ -70,6 +72,7 @@ class Avatar final : public Group {
   bool c2sExtendCostumeSet(TimeStamp now);
   bool c2sMarkLikeCostume(const LikeMark& mark);
 
+  bool HasClass(const WornList& outfit, int classId) const;
   bool MayBuy(const CostumeSetting& costume) const;
   std::vector<const CostumeSetting*> ListDiyCostumes(const std::vector<int>& rows) const;
   bool FitsSpecialSuit(const WornList& outfit, int suitId) const;

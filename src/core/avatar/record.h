@@ -31,6 +31,19 @@ struct AvatarState {
   std::map<int, CostumeSet> tbCostumeSpecialSet;  // by special suit
   WornList tbLastWearing;                         // the last outfit without a special suit's piece
   int nBuyCostumeSet = 0;
+
+  // False for a costume that has a status already.
+  bool Hold(int costumeId) {
+    if (!tbCostumeStatus.emplace(costumeId, AVATAR_COSTUME_HOLD).second) return false;
+    tbCostumeList.push_back(costumeId);
+    return true;
+  }
+
+  void PutOn(WornList outfit) {
+    for (const int id : tbWearing) tbCostumeStatus[id] = AVATAR_COSTUME_HOLD;
+    for (const int id : outfit) tbCostumeStatus[id] = AVATAR_COSTUME_WEAR;
+    tbWearing = std::move(outfit);
+  }
 };
 
 }  // namespace perlan::core

@@ -23,8 +23,8 @@ class Dress final : public Group {
  public:
   using Group::Group;
 
-  //@void Register(Sync& sync) override;
-  //@void Init() override;
+  void Register(Sync& sync) override;
+  void Init() override;
 
   const GoodsLists<DressGoods>& GetDressExchangeSetting() const { return listing_; }
   // Every day but Sunday, when the results stand.

@@ -57,8 +57,9 @@ struct DressContestRecord {
 
 // An outfit change that is paid for and waits for the server's word.
 struct PendingDressChange {
-  int count = 0;  // its number in the week
+  TimeStamp time;
   Spent spent;
+  Record logEntry;  // as things stood at the request
 };
 
 struct DressState {

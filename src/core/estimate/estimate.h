@@ -12,10 +12,10 @@ class Estimate final : public Group {
  public:
   using Group::Group;
 
-  //@void Register(Sync& sync) override;
-  //@void Init() override;
-  //@void OnLoad(const Saved& saved) override;
-  //@Value OnSave(std::optional<TimeStamp> now) const override;
+  void Register(Sync& sync) override;
+  void Init() override;
+  void OnLoad(const Saved& saved) override;
+  Value OnSave(std::optional<TimeStamp> now) const override;
 
   const std::map<int, EstimateTheme>& GetEstimateList() const { return themes_; }
   const EstimateSetting* GetEstimateSetting(int themeId) const;
@@ -51,11 +51,11 @@ class Estimate final : public Group {
   EstimateShoot* CurrentShoot();
   bool CanBook(TimeStamp now, int themeId) const;
   void Book(TimeStamp now, int themeId);
-  bool CanChildWear(const WornList& outfit, int themeId) const;
+  bool CanChildWear(const WornList& outfit, const EstimateTheme& theme) const;
   int Rate(int themeId, const WornList& outfit) const;
   const EstimateRule& RuleOf(int themeId) const;
   std::set<int> PiecesOf(const std::optional<WornList>& outfit) const;
-  void Settle(TimeStamp end, const EstimateReward& reward);
+  void Settle(TimeStamp end, int stars, const EstimateReward& reward);
 
   EstimateState& state();
   const EstimateState& state() const;

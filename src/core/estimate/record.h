@@ -9,6 +9,8 @@
 
 namespace perlan::core {
 
+inline constexpr int ESTIMATE_STAR_MAX = 5;
+
 struct EstimateShoot {
   int nId = 0;
   bool bTips = false;  // the briefing was heard
@@ -22,6 +24,7 @@ struct EstimateShoot {
     io.Sparse("star", nStar);
     io.Optional("wearing", tbWearing);
     io.Optional("baby_wearing", tbBabyWearing);
+    io.Check(nStar >= 0 && nStar <= ESTIMATE_STAR_MAX, "star", "out of range");
   }
 };
 

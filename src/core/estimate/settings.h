@@ -10,6 +10,7 @@
 
 #include "base/codec.h"
 #include "core/constants.h"
+#include "core/estimate/record.h"
 #include "core/shared/bubbles.h"
 
 namespace perlan {
@@ -18,7 +19,8 @@ class SettingsReader;
 
 namespace perlan::core {
 
-inline constexpr int ESTIMATE_STAR_MAX = 5;
+inline constexpr int ESTIMATE_GROUP_MIN = 2;
+inline constexpr int ESTIMATE_GROUP_MAX = 14;
 inline constexpr Number ESTIMATE_DEPOSIT = 10;    // diamonds for an extra shoot
 inline constexpr Number ESTIMATE_ADVANCED = 500;  // cash for the advanced tip
 inline constexpr Number ESTIMATE_SUPER = 5;       // diamonds for the super tip

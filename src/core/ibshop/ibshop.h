@@ -29,8 +29,8 @@ class IbShop final : public Group {
  public:
   using Group::Group;
 
-  //@void Register(Sync& sync) override;
-  //@void Init() override;
+  void Register(Sync& sync) override;
+  void Init() override;
 
   const std::map<int, RechargeGoods>& GetRechargeSetting() const { return rechargeGoods_; }
   const RechargeGoods* GetRechargeSetting(int goodsId) const;

@@ -41,8 +41,9 @@ enum MoneyType : int { MONEY_TYPE_MONEY1 = 1, MONEY_TYPE_MONEY2, MONEY_TYPE_MONE
 
 constexpr bool IsValid(MoneyType type) { return type >= MONEY_TYPE_MONEY1 && type <= MONEY_TYPE_MONEY3; }
 
-inline constexpr int QUICK_CARD_TYPE_COMMON = 1;
-inline constexpr int QUICK_CARD_TYPE_BUTLER = 2;
+// A lesson's own card has the lesson's id as its type.
+inline constexpr int QUICK_CARD_TYPE_COMMON = 101;
+inline constexpr int QUICK_CARD_TYPE_BUTLER = 102;
 
 // How a quick finish is paid.
 enum QuickFinishBy : int { QUICK_FINISH_BY_EXCLUSIVE_CARD = 1, QUICK_FINISH_BY_COMMON_CARD, QUICK_FINISH_BY_MONEY2 };

@@ -29,16 +29,18 @@ struct GardenShopPrice {
   Number price2 = 0;
   Number price_garden_money = 0;
   int garden_level = 0;
+
+  bool IsInMoney() const { return price1 > 0 || price2 > 0; }
 };
 
 class Item final : public Group {
  public:
   using Group::Group;
 
-  //@void Register(Sync& sync) override;
-  //@void Init() override;
-  //@void OnLoad(const Saved& saved) override;
-  //@Value OnSave(std::optional<TimeStamp> now) const override;
+  void Register(Sync& sync) override;
+  void Init() override;
+  void OnLoad(const Saved& saved) override;
+  Value OnSave(std::optional<TimeStamp> now) const override;
 
   const std::map<int, ItemSetting>& GetItemSetting() const { return settings_.items; }
   const ItemSetting* GetItemSetting(int itemId) const;
@@ -58,7 +60,8 @@ class Item final : public Group {
   const ItemMergeRow* GetMergeItemSetting(int itemId) const;
   const std::map<int, DyeScheme>& GetRanseCostumeList() const { return settings_.dyeSchemes; }
   const DyeScheme* GetRanseCostumeList(int costumeId) const;
-  // A costume's duplicate item.
+  // The items that stand for a costume, in file order; and the one that counts, which is the last.
+  std::span<const int> GetDuplicateItems(int costumeId) const;
   const ItemSetting* GetRanseCostume2ItemList(int costumeId) const;
   const std::map<int, DyeRecipe>& GetRanseCaiLiaoList() const { return settings_.dyeRecipes; }
   const DyeRecipe* GetRanseCaiLiaoList(int costumeId) const;
@@ -68,6 +71,11 @@ class Item final : public Group {
   const InventoryEntry* GetItemInfo(int itemId) const;
   const ItemUseRecord* GetItemUseHis(int itemId) const;
   int GetUsesToday(int itemId, TimeStamp now) const;
+  static std::optional<int> GetDailyUseLimit(const ItemSetting& portion);
+  // Apart from holding them.
+  bool CanUse(const ItemSetting& item, int count, TimeStamp now) const;
+  // Pays, books the spending, adds the items and logs the purchase.
+  bool BuyAtPrice(const ItemStack& order, const Price& price, TimeStamp now);
   // An item named twice must be held for both.
   bool HasMaterials(std::span<const ItemStack> materials) const;
   void RemoveMaterials(std::span<const ItemStack> materials);
@@ -99,9 +107,8 @@ class Item final : public Group {
   bool s2cOpenRandomBox(const RandomBoxReward& reward);
   bool s2cSplitCostumeItem(const std::vector<ItemStack>& pieces);
 
-  bool BuyForDiamonds(int itemId, int count, Number unitPrice, TimeStamp now);
-  bool UsePortion(const ItemSetting& portion, int count, TimeStamp now);
-  std::optional<int> NumberOfUse(const ItemSetting& portion, int count, TimeStamp now) const;
+  Record UseLog(const ItemStack& used) const;
+  void CountUse(const ItemSetting& portion, TimeStamp now);
   void GrantPortion(const ItemSetting& portion, int count, TimeStamp now);
   void GrantRewardCostume(GoodsKind kind, std::optional<int> costumeId, int count);
   void StartPortionEffects(const ItemSetting& portion, TimeStamp now);

@@ -47,6 +47,13 @@ struct ItemState {
   // Taken from the inventory and waiting for the server's roll. Never saved.
   std::optional<PendingItemRequest> tbOpenRandomBoxItem;
   std::optional<PendingItemRequest> tbSplitCostumeItem;
+
+  // Appends an empty one for an item never held.
+  InventoryEntry& Entry(int itemId) {
+    const auto [place, isNew] = tbInventoryMap.emplace(itemId, tbInventory.size());
+    if (isNew) tbInventory.push_back({.nId = itemId});
+    return tbInventory[place->second];
+  }
 };
 
 }  // namespace perlan::core

@@ -13,6 +13,7 @@
 #include "base/lists.h"
 #include "base/time_stamp.h"
 #include "core/item/constants.h"
+#include "core/player/constants.h"
 #include "core/shared/goods.h"
 #include "core/shared/item_stack.h"
 
@@ -144,6 +145,18 @@ struct ItemSetting {
   void Describe(Fields& io);
 };
 
+// A potion's timed effect, and the column of its rate.
+struct PortionEffect {
+  AccelerationKind kind;
+  Number ItemSetting::*rate;
+};
+inline constexpr std::array<PortionEffect, 4> PORTION_EFFECTS{{
+    {PLAYER_ACCELERATION_RECOVER_ENERGY, &ItemSetting::recover_energy},
+    {PLAYER_ACCELERATION_REWARD_FAVOR, &ItemSetting::reward_favor},
+    {PLAYER_ACCELERATION_ADD_FLOWER_COUNT, &ItemSetting::add_flower_count},
+    {PLAYER_ACCELERATION_ADD_ENERGY_LIMIT, &ItemSetting::add_energy_limit},
+}};
+
 struct LotteryExchangeGoods : ShopGoods {
   int cost_item = 0;
   int cost_count = 1;
@@ -214,7 +227,7 @@ struct ItemSettings {
   std::map<std::tuple<int, int, int>, std::vector<CostumeSplitRow>> splits;
   std::map<int, ItemMergeRow> merges;
   std::map<int, DyeScheme> dyeSchemes;
-  std::map<int, int> duplicates;  // costume to item
+  std::map<int, std::vector<int>> duplicates;  // the items that stand for a costume, in file order
   std::map<int, DyeRecipe> dyeRecipes;
 
   // In place, since the tables point at the item rows.

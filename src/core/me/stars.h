@@ -9,9 +9,9 @@
 
 namespace perlan::core {
 
+struct CostumeSetting;
 struct MessageRecord;
 struct MessageThread;
-struct StarCostumeInfo;
 struct StarStatus;
 struct WeddingProvenceInfo;
 
@@ -30,7 +30,7 @@ class MeStars : public CorePart {
   const std::vector<int>& GetOwnStarCostumeList() const;
   bool GetStarCostumeStatus(int costumeId) const;
   // The costume's settings, with the prices and conditions that it has as a star costume.
-  std::optional<StarCostumeInfo> GetStarCostumeSettingInfo(int costumeId) const;
+  std::optional<CostumeSetting> GetStarCostumeSettingInfo(int costumeId) const;
   // Both answer whether anything changed.
   bool AddStarCostume(int costumeId);
   bool RemoveStarCostume(int costumeId);

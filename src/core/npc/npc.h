@@ -55,8 +55,8 @@ class Npc final : public Group {
  public:
   using Group::Group;
 
-  //@void Init() override;
-  //@void OnLoad(const Saved& saved) override;
+  void Init() override;
+  void OnLoad(const Saved& saved) override;
 
   const NpcSetting* GetNpcSetting(int npcId) const;
   const TextSet& GetClassList() const { return classes_; }

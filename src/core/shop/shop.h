@@ -29,11 +29,11 @@ class Shop final : public Group {
  public:
   using Group::Group;
 
-  //@void Register(Sync& sync) override;
-  //@void Init() override;
+  void Register(Sync& sync) override;
+  void Init() override;
   // The three save keys: "random_shop", "ranse" and "ransecailiao".
-  //@void OnLoad(const Saved& saved) override;
-  //@Value OnSave(std::optional<TimeStamp> now) const override;
+  void OnLoad(const Saved& saved) override;
+  Value OnSave(std::optional<TimeStamp> now) const override;
   void OnRanSeLoad(const Saved& saved);
   Value OnRanSeSave() const;
   void OnRanSeCaiLiaoLoad(const Saved& saved);
@@ -57,6 +57,10 @@ class Shop final : public Group {
                                        std::optional<int> ticket = {}) const;
   // Level, rank and VIP level.
   bool MeetsShopRequirements(const CostumeSetting& costume) const;
+  // For rules that have checked who may buy: pays that price, and hands the costume over with its news.
+  bool BuyCostume(const CostumeSetting& costume, MoneyType money, std::optional<int> ticket, TimeStamp now);
+  // Gives the fields that the purchase's log entry has for it.
+  Record TakeSaleTicket(std::optional<int> ticket);
 
   // Dye workshop.
   const DyeWorkshopRecord& GetRanSeCaiLiao() const;
@@ -110,7 +114,7 @@ class Shop final : public Group {
   bool AccelerateBottles(TimeStamp now);
   bool EatVimItems(TimeStamp now, int count);
   bool UsePickTickets(int count);
-  bool AdvanceGuide(std::optional<int> shownStep);
+  bool AdvanceGuide(int shownStep);
   bool IsBottleOver(const DyeBottle& bottle, TimeStamp now) const;
   void TakeWorkshopAnswer(const RanliaoAnswer& answer);
 
@@ -121,6 +125,8 @@ class Shop final : public Group {
   bool c2sRandomShop(TimeStamp now, const RandomShopRequest& request);
   bool s2cRandomShop(const RandomShopAnswer& answer);
   BusyFlag* RandomShopFlag(RandomShopType type);
+  bool RunRandomShopRequest(TimeStamp now, const RandomShopRequest& request);
+  void GrantSample(int costumeId);
   bool BuyRandomGoods(TimeStamp now, RandomShopRecord& shop, const RandomShopRequest& request);
   bool CanBuyRandomGoods(const RandomShopGoods& goods, int bundles) const;
   bool RefreshRandomShop(TimeStamp now, RandomShopRecord& shop, const RandomShopRequest& request);

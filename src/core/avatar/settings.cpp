@@ -1,0 +1,169 @@
+#include "core/avatar/settings.h"
+
+#include "base/lists.h"
+#include "base/text.h"
+#include "common/settings.h"
+#include "core/shared/columns.h"
+
+namespace perlan::core {
+namespace {
+
+constexpr std::string_view MATCHING_FILE = "/common/avatar/matching.csv";
+
+struct DiyRow {
+  DiySetting setting;
+  int costume1 = 0;
+
+  void Describe(Fields& io) {
+    io.Required("id", setting.id);
+    io.Required("costume1", costume1);
+    DescribeSwitch(io, "non_buyable", setting.non_buyable);
+    setting.toned = io.Has("costume2");
+    if (setting.toned) {
+      io.Split("costume2", setting.costume);
+    } else {
+      setting.costume = {costume1};
+    }
+  }
+};
+
+const CostumeSetting& CostumeAt(const AvatarSettings& all, int costumeId, const Place& place) {
+  const CostumeSetting* costume = Find(all.CostumeTable, costumeId);
+  if (!costume) place.Fail("no such costume");
+  return *costume;
+}
+
+void LoadCostumes(const SettingsReader& files, AvatarSettings& all) {
+  files.ForEachRow<CostumeSetting>("/common/avatar/costume.csv", [&](CostumeSetting row, const Place& place) {
+    const CostumeClass* costumeClass = Nth(all.ClassList, FindOr(all.SortTable, row.classid));
+    if (!costumeClass) place.Member("classid").Fail("no such class");
+    row.picture = Text("image/avatar/", costumeClass->name, "/", row.picture, "/");
+    const int id = row.id;
+    all.CostumeTable.insert_or_assign(id, std::move(row));
+  });
+  for (const auto& [id, row] : all.CostumeTable) {
+    if (row.classid == CLASS_BODY && row.body_style) all.bodiesByStyle[*row.body_style].push_back(id);
+  }
+}
+
+void LoadBuyable(const SettingsReader& files, AvatarSettings& all) {
+  files.ForEachPlainRow("/common/avatar/buyable.csv", [&](const Value& cells, const Place& place) {
+    const CostumeSetting& costume = CostumeAt(all, FirstCell(cells, place), place);
+    if (costume.sex != PLAYER_FEMALE) place.Fail("not a female costume");
+    all.BuyableList.push_back(costume.id);
+    all.BuyableTable.insert(costume.id);
+    if (!costume.audit) all.auditedBuyableList.push_back(costume.id);
+  });
+}
+
+// Only the cells below the diagonal count; a filled one parts its two classes.
+void LoadMatching(const SettingsReader& files, AvatarSettings& all) {
+  const size_t count = all.ClassList.size();
+  all.MatchingTable.assign(count, std::vector<bool>(count, true));
+  const auto part = [&](int a, int b) {
+    const int rankA = FindOr(all.SortTable, a);
+    const int rankB = FindOr(all.SortTable, b);
+    if (rankA == 0 || rankB == 0) return;
+    all.MatchingTable[rankA - 1][rankB - 1] = false;
+    all.MatchingTable[rankB - 1][rankA - 1] = false;
+  };
+
+  std::optional<List> header;
+  std::set<int> listed;
+  files.ForEachPlainRow(MATCHING_FILE, [&](const Value& row, const Place& place) {
+    const List& cells = *row.AsList();
+    if (!header) {
+      header = cells;
+      return;
+    }
+    const int rowClass = FirstCell(row, place);
+    listed.insert(rowClass);
+    part(rowClass, rowClass);
+    for (size_t i = 1; i < std::min(cells.size(), header->size()); ++i) {
+      const std::optional<int> columnClass = TryDecode<int>((*header)[i]);
+      if (!cells[i].IsNull() && columnClass && *columnClass < rowClass) part(rowClass, *columnClass);
+    }
+  });
+  for (const CostumeClass& row : all.ClassList) {
+    if (!listed.contains(row.classid)) Place::InSettings(MATCHING_FILE).Fail(Text("no row for class ", row.classid));
+  }
+}
+
+void LoadDiy(const SettingsReader& files, AvatarSettings& all) {
+  files.ForEachRow<DiyRow>("/common/avatar/diy.csv", [&](const DiyRow& row, const Place& place) {
+    const int classId = CostumeAt(all, row.costume1, place.Member("costume1")).classid;
+    all.DiyList[row.setting.id] = row.setting;
+    all.DiyClassList[classId][row.setting.id] = row.setting;
+  });
+}
+
+void LoadSpecialSuits(const SettingsReader& files, AvatarSettings& all) {
+  files.ForEachRecord("/common/avatar/special_suit.csv", [&](const Value& cells, const Place& place) {
+    SpecialSuitSetting& suit = all.specialSuits.emplace_back();
+    Fields io(cells, place);
+    io.Required("id", suit.id);
+    io.Optional("name", suit.name);
+    for (const auto& [column, cell] : *cells.AsRecord()) {
+      const bool ownPiece = column.starts_with("suit_");
+      if (ownPiece || column.starts_with("extra_")) suit.list.push_back(Decode<int>(cell, place.Member(column)));
+      if (ownPiece) all.SpecialAvatar2Suit[suit.list.back()] = suit.id;
+      if (column.starts_with("can_dress_class_") && cell.AsNumber()) {
+        suit.can_dress_class.insert(Decode<int>(cell, place.Member(column)));
+      }
+    }
+    if (suit.name.empty()) place.Fail(Text("id为 ", suit.id, " 的套装没有名字"));
+    if (suit.list.empty()) place.Fail(Text("id为 ", suit.id, " 的套装至少要有一件服饰"));
+  });
+}
+
+}  // namespace
+
+void CostumeSetting::Describe(Fields& io) {
+  io.Required("id", id);
+  io.Required("classid", classid);
+  io.Optional("sex", sex);
+  io.Optional("name", name);
+  io.Optional("desc", desc);
+  io.Required("picture", picture);
+  DescribeAmount(io, "price1", price1);
+  DescribeAmount(io, "price2", price2);
+  DescribeAmount(io, "sell1", sell1);
+  DescribeAmount(io, "sell2", sell2);
+  DescribeAmount(io, "fame", fame);
+  io.Optional("level", level);
+  io.Optional("req_lv", req_lv);
+  io.Optional("req_rank", req_rank);
+  io.Optional("req_vip", req_vip);
+  DescribeSwitch(io, "no_news", no_news);
+  DescribeSwitch(io, "outline", outline);
+  DescribeSwitch(io, "audit", audit);
+  DescribeSwitch(io, "start", start);
+  io.Optional("body_style", body_style);
+  io.Flag("gift_body", gift_body);
+  io.Optional("own_body_price", own_body_price);
+  io.Optional("perlan_style", perlan_style);
+  io.Optional("news_title", news_title);
+  io.Optional("news_content", news_content);
+
+  if (io.Has("spec_x") && io.Has("spec_y") && io.Has("spec_width") && io.Has("spec_height")) {
+    spec = SpecRect{};
+    io.Required("spec_x", spec->x);
+    io.Required("spec_y", spec->y);
+    io.Required("spec_width", spec->width);
+    io.Required("spec_height", spec->height);
+  }
+}
+
+AvatarSettings AvatarSettings::Load(const SettingsReader& files) {
+  AvatarSettings all;
+  all.ClassList = files.Rows<CostumeClass>("/common/avatar/class.csv");
+  for (int rank = 1; const CostumeClass& row : all.ClassList) all.SortTable[row.classid] = rank++;
+  LoadCostumes(files, all);
+  LoadBuyable(files, all);
+  LoadMatching(files, all);
+  LoadDiy(files, all);
+  LoadSpecialSuits(files, all);
+  return all;
+}
+
+}  // namespace perlan::core

@@ -1,0 +1,84 @@
+#include "core/me/costumes.h"
+
+#include "core/achievement/constants.h"
+#include "core/avatar/avatar.h"
+#include "core/item/item.h"
+#include "core/rules.h"
+#include "core/shop/record.h"
+
+namespace perlan::core {
+
+const std::vector<int>& MeCostumes::GetCostumeList() const { return player().avatar->tbCostumeList; }
+
+const std::map<int, CostumeStatus>& MeCostumes::GetHoldCostume() const { return player().avatar->tbCostumeStatus; }
+
+std::optional<CostumeStatus> MeCostumes::GetCostumeStatus(int costumeId) const {
+  const CostumeStatus* status = Find(GetHoldCostume(), costumeId);
+  if (!status || core.me.IsDyeUsedCostume(costumeId)) return std::nullopt;
+  return *status;
+}
+
+bool MeCostumes::AddCostume(int costumeId) {
+  if (player().shop->tbRanSe.tbCostCostume.erase(costumeId) > 0) return true;
+  const CostumeSetting* costume = core.avatar.GetCostumeSetting(costumeId);
+  if (!costume) return false;
+
+  AvatarState& wardrobe = *player().avatar;
+  if (!wardrobe.Hold(costumeId)) {
+    if (const ItemSetting* duplicate = core.item.GetRanseCostume2ItemList(costumeId)) core.me.AddItem(duplicate->id, 1);
+    return false;
+  }
+  for (const int body : core.avatar.GetGiftBodies(*costume)) wardrobe.Hold(body);
+  if (const auto achieveClass = AchieveClassOfCostume(costume->classid)) core.me.AddAchieve(*achieveClass);
+  return true;
+}
+
+WornList MeCostumes::GetWearing() const {
+  WornList outfit = player().avatar->tbWearing;
+  for (int& id : outfit) {
+    if (core.me.IsDyeUsedCostume(id) && core.avatar.IsOfClass(id, CLASS_HAIR)) id = DEFAULT_HAIR;
+  }
+  return outfit;
+}
+
+const WornList& MeCostumes::GetLastWearing() const { return player().avatar->tbLastWearing; }
+
+bool MeCostumes::SetWearing(WornList outfit) {
+  AvatarState& wardrobe = *player().avatar;
+  if (Avatar::CompareCostumeList(outfit, wardrobe.tbWearing)) return false;
+  if (FindIf(outfit, [this](int id) { return core.me.IsDyeUsedCostume(id); })) return false;
+
+  const auto isOfSuit = [this](int id) { return core.avatar.GetSpecialAvatar2Suit(id).has_value(); };
+  if (!FindIf(wardrobe.tbWearing, isOfSuit)) wardrobe.tbLastWearing = wardrobe.tbWearing;
+  wardrobe.PutOn(core.avatar.WithBody(std::move(outfit)));
+  core.me.SetUpdatePublic();
+  return true;
+}
+
+const std::vector<CostumeSet>& MeCostumes::GetCostumeSet() const { return player().avatar->tbCostumeSet; }
+
+const std::map<int, CostumeSet>& MeCostumes::GetCostumeSpecialSet() const {
+  return player().avatar->tbCostumeSpecialSet;
+}
+
+const CostumeSet* MeCostumes::GetCostumeSpecialSet(int suitId) const { return Find(GetCostumeSpecialSet(), suitId); }
+
+int MeCostumes::GetBuyCostumeSet() const { return player().avatar->nBuyCostumeSet; }
+
+void MeCostumes::AddBuyCostumeSet() { ++player().avatar->nBuyCostumeSet; }
+
+const std::set<int>& MeCostumes::GetLikeCostume() const { return player().avatar->tbLikeCostumeList; }
+
+bool MeCostumes::GetLikeCostume(int costumeId) const { return GetLikeCostume().contains(costumeId); }
+
+bool MeCostumes::MarkLikeCostume(int costumeId, bool like) {
+  std::set<int>& liked = player().avatar->tbLikeCostumeList;
+  if (like) {
+    liked.insert(costumeId);
+  } else {
+    liked.erase(costumeId);
+  }
+  return true;
+}
+
+}  // namespace perlan::core

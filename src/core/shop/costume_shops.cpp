@@ -1,0 +1,86 @@
+// Buying a costume at the VIP price or with a sale ticket.
+#include <cmath>
+
+#include "core/activity/activity.h"
+#include "core/avatar/avatar.h"
+#include "core/rules.h"
+#include "core/shop/shop.h"
+
+namespace perlan::core {
+
+Number DiscountedPrice(Number price, Number discount) { return std::floor(price * Round(discount * 100) / 100); }
+
+const std::vector<int>* Shop::GetShopSetting(int shopId) const {
+  return Find(core.me.IsAuditor() ? settings_.auditedGoods : settings_.goods, shopId);
+}
+
+const SaleTicketInfo* Shop::GetSaleTicket(MoneyType money, int itemId) const {
+  return FindIf(SHOP_SALE_TICKET_LIST,
+                [&](const SaleTicketInfo& ticket) { return ticket.sale_type == money && ticket.item_id == itemId; });
+}
+
+std::vector<SaleTicketInfo> Shop::GetSaleTicket(const TicketFilter& filter) const {
+  std::vector<SaleTicketInfo> tickets;
+  for (const SaleTicketInfo& ticket : SHOP_SALE_TICKET_LIST) {
+    if (filter.money && ticket.sale_type != filter.money) continue;
+    if (filter.item && ticket.item_id != filter.item) continue;
+    if (filter.owned && core.me.GetItemCount(ticket.item_id) < 1) continue;
+    if (!filter.betterThan || ticket.discount < *filter.betterThan) tickets.push_back(ticket);
+  }
+  return tickets;
+}
+
+MoneyType Shop::GetWardrobeMoneyType(const CostumeSetting& costume) {
+  return costume.price1 > 0 ? MONEY_TYPE_MONEY1 : MONEY_TYPE_MONEY2;
+}
+
+MoneyType Shop::GetShopMoneyType(const CostumeSetting& costume) {
+  return costume.req_vip > 0 ? MONEY_TYPE_MONEY3 : GetWardrobeMoneyType(costume);
+}
+
+std::optional<Price> Shop::GetCostumePrice(const CostumeSetting& costume, MoneyType money,
+                                           std::optional<int> ticket) const {
+  Number discount = core.activity.GetOwnVipSetting().avatar_discounts;
+  if (ticket) {
+    const SaleTicketInfo* sale = GetSaleTicket(money, *ticket);
+    if (!sale || core.me.GetItemCount(*ticket) < 1 || sale->discount > discount) return std::nullopt;
+    discount = sale->discount;
+  }
+  const Number cash = money == MONEY_TYPE_MONEY3 ? 0 : DiscountedPrice(costume.price1, discount);
+  return Price{cash, DiscountedPrice(costume.price2, discount)};
+}
+
+bool Shop::MeetsShopRequirements(const CostumeSetting& costume) const {
+  const BaseAttrib& base = core.me.GetBaseAttrib();
+  return base.nLevel >= costume.req_lv && base.nRank >= costume.req_rank && base.nVipLevel >= costume.req_vip;
+}
+
+bool Shop::BuyCostume(const CostumeSetting& costume, MoneyType money, std::optional<int> ticket, TimeStamp now) {
+  const std::optional<Price> price = GetCostumePrice(costume, money, ticket);
+  if (!price) return false;
+  const auto spent = money == MONEY_TYPE_MONEY3 ? PayMoney3(core, price->diamonds, now) : PayPrice(core, *price, now);
+  if (!spent) return false;
+
+  // Logged first, since the costume's fame can raise the rank.
+  const Goods goods{GoodsKind::Costume, costume.id};
+  LogGoodsPurchase(core, goods, *spent, TakeSaleTicket(ticket));
+  GrantGoodsWithNews(core, goods);
+  return true;
+}
+
+Record Shop::TakeSaleTicket(std::optional<int> ticket) {
+  if (!ticket) return {};
+  core.me.RemoveItem(*ticket, 1);
+  return {{"cost_item_id", ticket}, {"cost_item_count", 1}};
+}
+
+bool Shop::c2sBuyGoods(TimeStamp now, const ShopOrder& order) {
+  const std::vector<int>* goods = GetShopSetting(order.nShopId);
+  const int* costumeId = goods ? Nth(*goods, order.nGoodsIndex) : nullptr;
+  if (!costumeId || core.me.GetCostumeStatus(*costumeId)) return false;
+  const CostumeSetting* costume = core.avatar.GetCostumeSetting(*costumeId);
+  if (!costume || !costume->FitsSex(core.me.GetPlayerSex()) || !MeetsShopRequirements(*costume)) return false;
+  return BuyCostume(*costume, GetShopMoneyType(*costume), order.nSaleTicket, now);
+}
+
+}  // namespace perlan::core
