@@ -1,4 +1,4 @@
-#include "core/player/zone_status.h"
+#include "core/player/player_rules.h"
 
 #include "core/avatar/avatar.h"
 #include "core/player/zone_status.h"
