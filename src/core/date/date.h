@@ -20,6 +20,10 @@ class Date final : public Group {
  public:
   using Group::Group;
 
+  void Register(Sync& sync) override;
+  void OnLoad(const Saved& saved) override;
+  Value OnSave(std::optional<TimeStamp> now) const override;
+
   // HOOKS
 
   const DateSetting* GetDateSetting(int starId) const;

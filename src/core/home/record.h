@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "base/value.h"
+#include "base/time_stamp.h"
 #include "core/shared/busy_flag.h"
 #include "core/shared/spent.h"
 
@@ -44,6 +44,7 @@ struct HomeInfo {
 
 struct HomePurchase {
   int homeId = 0;
+  TimeStamp time;
   Spent spent;
 };
 
@@ -51,6 +52,7 @@ struct FurniturePurchase {
   HomeInfo home;  // as it was when the style was paid for
   int pos = 0;
   int style = 0;
+  TimeStamp time;
   Spent spent;
 };
 

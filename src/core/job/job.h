@@ -13,6 +13,10 @@ class Job final : public Group {
  public:
   using Group::Group;
 
+  void Register(Sync& sync) override;
+  void OnLoad(const Saved& saved) override;
+  Value OnSave(std::optional<TimeStamp> now) const override;
+
   // HOOKS
 
   const std::map<int, JobEntry>& GetJobList() const { return settings().entries; }
@@ -30,8 +34,6 @@ class Job final : public Group {
   bool CanFinishJob() const;
   // Of the started job, at the progress picked up.
   std::optional<CompletionReward> GetJobReward() const;
-  // The row of the job's surprise list, if any, that a finished bubble leaves. Moves the job's seed on.
-  std::optional<int> RefreshSpecialPop(JobRecord& job) const;
 
  private:
   bool c2sOrderJob(TimeStamp now, int jobId);
@@ -53,6 +55,8 @@ class Job final : public Group {
   bool KeepsHistory(int jobId) const;
   bool MeetsCondition(int jobId) const;
   void RefreshPop(JobRecord& job) const;
+  // The row of the surprise list, if any, that a finished bubble leaves.
+  std::optional<int> RefreshSpecialPop(JobRecord& job) const;
   bool HitPop(JobRecord& job, int popId, TimeStamp now);
   void AddJobRewardMoney1(Number cash);
   std::optional<std::string> FindQuickJobRefusal(TimeStamp now) const;

@@ -30,6 +30,11 @@ class StarMessage final : public Group {
  public:
   using Group::Group;
 
+  void Register(Sync& sync) override;
+  void Init() override;
+  void OnLoad(const Saved& saved) override;
+  Value OnSave(std::optional<TimeStamp> now) const override;
+
   // HOOKS
 
   const std::map<int, WhisperSetting>& GetStarMsgSetting() const;

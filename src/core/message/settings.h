@@ -17,6 +17,7 @@ class Core;
 // Reads every script at start, so that a broken one shows at once.
 inline constexpr bool LOAD_SETTING_DEBUG = false;
 
+inline constexpr char WHISPER_LABEL_SEPARATOR = '|';
 inline constexpr Number STAR_MSG_DEFAULT_TIME = 3;
 inline constexpr int STAR_KISS_GET_ITEM_ID = 4003;
 inline constexpr int STAR_KISS_GET_ITEM_COUNT = 1;

@@ -13,6 +13,10 @@ class Party final : public Group {
  public:
   using Group::Group;
 
+  void Register(Sync& sync) override;
+  void OnLoad(const Saved& saved) override;
+  Value OnSave(std::optional<TimeStamp> now) const override;
+
   // HOOKS
 
   // The list is read when the first player is loaded, a party's content when it is first asked for.

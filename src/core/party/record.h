@@ -8,6 +8,9 @@
 
 namespace perlan::core {
 
+// Counts as finished once any party is, for the tasks that name none.
+inline constexpr int ANY_PARTY = 0;
+
 // The running party. It has bubbles while a group is open, none while an NPC's talk is due, and neither group nor
 // event once it only waits for its end.
 struct PartyRecord {

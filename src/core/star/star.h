@@ -19,6 +19,11 @@ class Star final : public Group {
  public:
   using Group::Group;
 
+  void Register(Sync& sync) override;
+  void Init() override;
+  void OnLoad(const Saved& saved) override;
+  Value OnSave(std::optional<TimeStamp> now) const override;
+
   // HOOKS
 
   const std::map<int, StarSetting>& GetStarSetting() const { return settings_.stars; }

@@ -1,0 +1,119 @@
+#include "core/message/message.h"
+#include "core/rules.h"
+#include "core/star/record.h"
+
+namespace perlan::core {
+
+const std::map<int, WhisperSetting>& StarMessage::GetStarMsgSetting() const { return scripts_.GetAll(core); }
+
+const WhisperSetting* StarMessage::GetStarMsgSetting(int msgId) const { return scripts_.Get(core, msgId); }
+
+const WhisperLine* StarMessage::GetStarMsgSetting(int msgId, std::string_view label) const {
+  const WhisperSetting* whisper = GetStarMsgSetting(msgId);
+  return whisper ? Find(whisper->lines, label) : nullptr;
+}
+
+std::optional<CurrentWhisper> StarMessage::GetCurMsg(std::optional<int> starId, std::optional<int> msgId) const {
+  const int* id = msgId ? &*msgId : starId ? Find(record().tbCurMsg, *starId) : nullptr;
+  const MessageThread* thread = id ? core.me.GetStarMsg(*id) : nullptr;
+  if (!thread) return std::nullopt;
+  return CurrentWhisper{*id, thread->tbLabel, StarMsgIsFinish(*id)};
+}
+
+WhisperProgress StarMessage::StarMsgIsFinish(int msgId) const {
+  const MessageThread* thread = core.me.GetStarMsg(msgId);
+  if (!thread) return {};
+  if (GetActivityStarMsg(msgId)) return {.finished = true};
+  const WhisperSetting* whisper = GetStarMsgSetting(msgId);
+  if (!whisper) return {};
+  if (thread->tbLabel.empty()) return {.followUps = whisper->first_chat};
+
+  // A line that has left the script ends the whisper, or else it would hold up the star's others for good.
+  const WhisperLine* last = Find(whisper->lines, thread->tbLabel.back());
+  if (!last || last->select_list.empty()) return {.finished = true};
+  return {.followUps = last->select_list};
+}
+
+bool StarMessage::CheckCanSendStarMsg(TimeStamp now, int msgId, std::string_view label) const {
+  const WhisperSetting* whisper = GetStarMsgSetting(msgId);
+  if (!whisper) return false;
+  const std::optional<CurrentWhisper> current = whisper->npc_id ? GetCurMsg({}, msgId) : GetCurMsg(whisper->star_id);
+  if (!current || current->msgId != msgId || !Contains(current->progress.followUps, label)) return false;
+
+  const WhisperLine& line = *Find(whisper->lines, label);
+  const std::optional<TimeStamp>& last = core.me.GetStarMsg(msgId)->tbLastTime;
+  return line.IsPlayers() || !last || Time::CalcTimeStampDiff(now, *last) >= line.wait_time;
+}
+
+bool StarMessage::OpenStarMsg(int msgId, TimeStamp now) {
+  return record().tbMsgList.try_emplace(msgId, MessageThread{.tbLastTime = now}).second;
+}
+
+bool StarMessage::c2sBuyStarMsg(TimeStamp now, const WhisperChoice& choice) {
+  const WhisperSetting* whisper = GetStarMsgSetting(choice.msg_id);
+  if (!whisper || !whisper->star_id || core.me.GetStarMsg(choice.msg_id)) return false;
+  const StarStatus* star = core.me.GetStarStatus(*whisper->star_id);
+  if (!star || star->nFavorLevel < whisper->star_level) return false;
+  const bool hasPrice = whisper->cost_item && whisper->cost_count > 0;
+  if (hasPrice && !core.me.RemoveItem(*whisper->cost_item, whisper->cost_count)) return false;
+
+  OpenStarMsg(choice.msg_id, now);
+  core.RecordLog("buy_message",
+                 {{"msg_id", choice.msg_id}, {"item_id", whisper->cost_item}, {"item_count", whisper->cost_count}});
+  return true;
+}
+
+bool StarMessage::c2sStartStarMsg(TimeStamp now, const WhisperChoice& choice) {
+  const int msgId = choice.msg_id;
+  if (const ActivityWhisper* event = GetActivityStarMsg(msgId))
+    return CheckInDate(*event, now) && OpenStarMsg(msgId, now);
+
+  const WhisperSetting* whisper = GetStarMsgSetting(msgId);
+  if (!whisper || !core.me.GetStarMsg(msgId)) return false;
+  const std::optional<CurrentWhisper> current = GetCurMsg(whisper->star_id);
+  if (current && current->msgId == msgId) return true;
+  if ((current && !current->progress.finished) || StarMsgIsFinish(msgId).finished) return false;
+  if (whisper->star_id) record().tbCurMsg[*whisper->star_id] = msgId;
+  return true;
+}
+
+bool StarMessage::c2sSendStarMsg(TimeStamp now, const WhisperReply& reply) {
+  if (!CheckCanSendStarMsg(now, reply.msg_id, reply.label)) return false;
+  MessageThread& thread = record().tbMsgList.at(reply.msg_id);
+  thread.tbLabel.push_back(reply.label);
+  thread.tbLastTime = now;
+  if (!StarMsgIsFinish(reply.msg_id).finished) return true;
+
+  thread.tbLastTime.reset();
+  const WhisperSetting& whisper = *GetStarMsgSetting(reply.msg_id);
+  Record entry{{"msg_id", reply.msg_id}};
+  if (whisper.reward_item && whisper.reward_count > 0) {
+    core.me.AddItem(*whisper.reward_item, whisper.reward_count);
+    entry.Merge({{"item_id", whisper.reward_item}, {"item_count", whisper.reward_count}});
+  }
+  core.RecordLog("finish_message", std::move(entry));
+  return true;
+}
+
+bool StarMessage::s2cActivityStarMsg(const std::vector<ActivityWhisper>& whispers) {
+  for (const ActivityWhisper& whisper : whispers) player().message->tbActivityStarMsg[whisper.msg_id] = whisper;
+  return true;
+}
+
+const ActivityWhisper* StarMessage::GetActivityStarMsg(int msgId) const {
+  return Find(player().message->tbActivityStarMsg, msgId);
+}
+
+std::vector<const ActivityWhisper*> StarMessage::GetActivityStarMsg(TimeStamp now) const {
+  std::vector<const ActivityWhisper*> waiting;
+  for (const auto& [id, whisper] : player().message->tbActivityStarMsg) {
+    if (CheckInDate(whisper, now) && !core.me.GetStarMsg(id)) waiting.push_back(&whisper);
+  }
+  return waiting;
+}
+
+bool StarMessage::CheckInDate(const ActivityWhisper& whisper, TimeStamp now) {
+  return now >= whisper.start_time.value_or(now) && now <= whisper.end_time.value_or(now);
+}
+
+}  // namespace perlan::core

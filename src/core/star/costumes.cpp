@@ -1,0 +1,78 @@
+#include "core/activity/activity.h"
+#include "core/avatar/avatar.h"
+#include "core/garden/garden.h"
+#include "core/news/record.h"
+#include "core/npc/npc.h"
+#include "core/rules.h"
+#include "core/star/star.h"
+
+namespace perlan::core {
+
+const StarCostumeSetting* Star::GetStarCostumeSetting(int costumeId) const {
+  return Find(settings_.costumes, costumeId);
+}
+
+std::vector<int> Star::GetStarCostumeList(int starId) const {
+  std::vector<int> fitting;
+  if (!GetStarSetting(starId)) return fitting;
+  for (int id : settings_.costumeOrder) {
+    if (Fits(settings_.costumes.at(id), starId)) fitting.push_back(id);
+  }
+  return fitting;
+}
+
+bool Star::Fits(const StarCostumeSetting& costume, int starId) const {
+  if (!costume.star_exclusive.empty() && !costume.star_exclusive.contains(starId)) return false;
+  const CostumeSetting* piece = core.avatar.GetCostumeSetting(costume.id);
+  return piece && piece->sex == GetStarNpc(starId).sex;
+}
+
+void Star::WearDefaultOutfit(StarStatus& status) {
+  const NpcSetting& npc = GetStarNpc(status.nStarId);
+  status.tbWearing.clear();
+  if (npc.costumeid) Append(status.tbWearing, core.npc.GetNpcCostume(*npc.costumeid, npc.sex));
+  for (int id : status.tbWearing) core.me.AddStarCostume(id);
+}
+
+bool Star::c2sUnlockStarCostume(TimeStamp now, int costumeId) {
+  const StarCostumeSetting* costume = GetStarCostumeSetting(costumeId);
+  if (!costume || costume->non_buy || core.me.GetStarCostumeStatus(costumeId)) return false;
+  const BaseAttrib& base = core.me.GetBaseAttrib();
+  if (base.nLevel < costume->req_lv || base.nRank < costume->req_rank) return false;
+  const std::optional<Spent> spent = core.me.CostMoney(costume->price1, costume->price2, now);
+  if (!spent) return false;
+
+  core.activity.UpdateSpendingRecord(*spent, now);
+  core.me.AddStarCostume(costumeId);
+  core.me.AddCostumeNews(costumeId, NEWS_COSTUME, /*isBabyCostume=*/false, /*isStarCostume=*/true);
+  core.RecordLog("unlock_star_costume", {{"costume", costumeId},
+                                         {"money1", spent->money1},
+                                         {"money2", spent->money2},
+                                         {"money3", spent->money3},
+                                         {"fame", costume->fame}});
+  return true;
+}
+
+// What a star wears it may keep after a divorce has lowered its favour.
+bool Star::CanPutOn(const StarStatus& status, int costumeId) const {
+  const StarCostumeSetting* costume = GetStarCostumeSetting(costumeId);
+  if (!costume || !core.me.GetStarCostumeStatus(costumeId) || !Fits(*costume, status.nStarId)) return false;
+  return status.nFavorLevel >= costume->req_favor_lv || Contains(status.tbWearing, costumeId);
+}
+
+bool Star::c2sDressUpStar(TimeStamp now, const StarOutfit& outfit) {
+  StarStatus* status = Find(state().tbStarStatus, outfit.star);
+  if (!status || status->bLocked || GetStarSetting(outfit.star)->special) return false;
+  const std::vector<int>& wearing = outfit.wearing;
+  if (Avatar::CompareCostumeList(wearing, status->tbWearing)) return false;
+  for (auto piece = wearing.begin(); piece != wearing.end(); ++piece) {
+    const auto goesWith = [&](int earlier) { return core.avatar.CostumeCompossible(earlier, *piece); };
+    if (!CanPutOn(*status, *piece) || !std::all_of(wearing.begin(), piece, goesWith)) return false;
+  }
+
+  status->tbWearing = wearing;
+  if (core.garden.GetFollowStar(now) == outfit.star) core.me.SetUpdatePublic();
+  return true;
+}
+
+}  // namespace perlan::core
