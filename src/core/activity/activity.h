@@ -74,6 +74,11 @@ class Activity final : public Group {
  public:
   using Group::Group;
 
+  void Register(Sync& sync) override;
+  void Init() override;
+  void OnLoad(const Saved& saved) override;
+  Value OnSave(std::optional<TimeStamp> now) const override;
+
   // activity.cpp: the settings.
   const std::map<int, LoginRewardSetting>& GetLoginRewardSetting() const { return settings_.loginRewards; }
   const LoginRewardSetting* GetLoginRewardSetting(int day) const;
@@ -186,6 +191,8 @@ class Activity final : public Group {
   void UpdateLotteryRecord(TimeStamp now);
   bool CheckLotteryLadderEventStatus(TimeStamp now, int lotteryType) const;
   std::optional<OpenLottery> CheckLotteryTypeIsActive(TimeStamp now, int lotteryType) const;
+  // A star's windows add up over every update; flowers are taken until a week before a window's end.
+  void AddEventStar(int starId, const EventSetting& event);
   bool CanSendFlowerToEventStar(TimeStamp now, int starId) const;
   bool IsShowEventStar(TimeStamp now, int starId) const;
 
@@ -216,14 +223,15 @@ class Activity final : public Group {
   // scene_effects.cpp
   // Those that have not expired.
   SceneEffects GetSceneEffect(TimeStamp now) const;
+  void DropExpiredSceneEffects(TimeStamp now);
   std::optional<int> GetWearSceneEffect(std::string_view scene, TimeStamp now) const;
 
-  // random_buy.cpp
+  // lucky_buys.cpp
   // The init_id of the goods that the box held, once it is bought.
   std::optional<int> GetRandomBuy(int eventId, int index) const;
   FreeBuys IsRandomBuyFree(int eventId) const;
 
-  // lucky_draws.cpp
+  // draws.cpp
   CostLuckyCount GetCostLukcyCount(int eventId, TimeStamp now) const;
   bool InLuckyCatTime(TimeStamp now) const;
   bool LuckyCatNeedReset(std::optional<TimeStamp> lastReset) const;
@@ -238,7 +246,7 @@ class Activity final : public Group {
   bool c2sEventAction(TimeStamp now, const EventRequest& request);
   std::vector<const EventSetting*> WorkingEvents(std::string_view name, TimeStamp now) const;
 
-  bool c2sRewardVipPack(TimeStamp now, std::optional<int> level);
+  bool c2sRewardVipPack(TimeStamp now, std::optional<int> wanted);
   bool c2sGetVipRightTicket(TimeStamp now, const std::string& right);
   bool c2sGetVipWelfare(TimeStamp now, int id);
 
@@ -250,7 +258,7 @@ class Activity final : public Group {
   bool c2sGetDailyActiveReward(TimeStamp now, int id);
   bool c2sGetStarterReward();
 
-  void ExtendRechargeDailyReturn(int goodsId, int amount, TimeStamp now);
+  void ExtendRechargeDailyReturn(int goodsId, int days, TimeStamp now);
   void UpdateDailyRecharge(Number diamonds, TimeStamp now);
   void UpdateFirstRecharge(int goodsId, TimeStamp now);
   void UpdateRechargeLimit(int goodsId, int amount, TimeStamp now);
@@ -270,6 +278,10 @@ class Activity final : public Group {
   bool s2cRecvSceneEffect(const SceneEffectGift& gift);
   bool AddSceneEffect(int id, TimeStamp now);
   bool WearSceneEffect(int id, TimeStamp now);
+
+  PendingDraw BookDraw(int drawId, int count, const Spent& spent = {}) const;
+  void LogDraw(std::string_view event, const PendingDraw& draw, Record fields) const;
+  Record GrantPrize(const DrawPrize& prize);
 
   bool c2sGetDiscountBuy(TimeStamp now, const DiscountRoll& roll);
   bool s2cGetDiscountBuy(const DiscountRoll& roll);
@@ -308,6 +320,7 @@ class Activity final : public Group {
   ActivitySettings settings_;
   EventRegistry events_{core};
   std::optional<BoutiqueActivitySetting> boutique_;
+  std::map<int, std::vector<std::pair<EventDate, EventDate>>> GardenStarSetting;
 };
 
 }  // namespace perlan::core

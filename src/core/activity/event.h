@@ -19,6 +19,8 @@ class Calendar;
 
 namespace perlan::core {
 
+inline constexpr std::string_view EVENT_IMAGE_FOLDER = "image/ui/activity/";
+
 // One end of an event's window. With neither member that side is open.
 struct EventDate {
   std::optional<TimeStamp> date;
@@ -57,7 +59,11 @@ struct EventSetting {
   // For InitSetting, which rejects a record by throwing.
   template <class T>
   T& ReadTerms() {
-    return terms_.emplace<T>(Decode<T>(fields, Place::InSettings("record")));
+    return SetTerms(Decode<T>(fields, Place::InSettings("record")));
+  }
+  template <class T>
+  T& SetTerms(T terms) {
+    return terms_.emplace<T>(std::move(terms));
   }
   // Completes the path of `picture`, which must be there.
   void RequirePicture();
@@ -142,8 +148,6 @@ class EventRegistry final : public CorePart {
   const EventSetting* GetEventSetting(std::string_view name, int id) const { return Find(GetEventSetting(name), id); }
 
   EventStatus CheckEventStatus(int type, int id, TimeStamp now) const;
-  // The status's `working`, without counting the hint.
-  bool IsWorking(std::string_view name, const EventSetting& event, TimeStamp now) const;
   bool EventAction(int type, int id, const Value& param, TimeStamp now);
 
  private:

@@ -255,6 +255,15 @@ struct LuckyCatRecord {
 template <class T>
 using PerEvent = std::map<int, std::map<int, T>>;
 
+template <class T>
+const T* FindWithin(const PerEvent<T>& events, int eventId, int key) {
+  const auto* inner = Find(events, eventId);
+  return inner ? Find(*inner, key) : nullptr;
+}
+
+// Stops at the limit of `int`, which a count without a limit or a price could be driven to.
+inline void AddCount(int& count, int more) { count = FloorToInt(static_cast<Number>(count) + more); }
+
 struct ActivityInfo {
   bool bStarterReward = false;
   std::optional<TimeStamp> tbBindTime;
@@ -313,7 +322,7 @@ struct PendingDraw {
   int count = 0;
   Spent spent;
   std::optional<int> costItem;
-  Record standing;  // the player's level, rank and VIP level at the request, which is what its log entries show
+  Record standing;  // the common fields of its log entries, as they were at the request
 };
 
 // What is added here lasts only until logout.

@@ -14,7 +14,7 @@ namespace perlan::core {
 
 class Core;
 
-// One line of a reward list. Exactly one thing is set.
+// Something to grant. In a reward list each entry has just one thing set.
 struct RewardEntry {
   std::optional<int> costume;
   std::optional<int> star_costume;

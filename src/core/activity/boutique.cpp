@@ -1,0 +1,37 @@
+#include <cmath>
+
+#include "core/activity/activity.h"
+#include "core/rules.h"
+
+namespace perlan::core {
+
+bool Activity::CheckBoutiqueRefresh(const BoutiqueInfo& boutique, TimeStamp now) const {
+  if (!boutique.tbLastTime || boutique.tbList.empty()) return true;
+  if (boutique.nRefreshTime <= 0) return false;
+  const auto period = [&](TimeStamp time) {
+    return std::floor(Time::CalcTimeStampDiff(time, boutique.tbStartTime) / boutique.nRefreshTime);
+  };
+  const auto isGone = [this](const BoutiqueOffer& offer) {
+    return !offer.nItemId || !GetBoutiqueItemSetting(*offer.nItemId);
+  };
+  return period(now) > period(*boutique.tbLastTime) || FindIf(boutique.tbList, isGone);
+}
+
+bool Activity::c2sGetBoutiqueItem(TimeStamp now) const {
+  const std::optional<BoutiqueInfo> boutique = core.me.GetBoutiqueInfo();
+  return boutique && CheckBoutiqueRefresh(*boutique, now);
+}
+
+// Nobody pays for a list that would be filled anew anyway. The fee doesn't count as spending for events.
+bool Activity::c2sRefreshBoutiqueItem(TimeStamp now) {
+  const std::optional<BoutiqueInfo> boutique = core.me.GetBoutiqueInfo();
+  if (!boutique || CheckBoutiqueRefresh(*boutique, now) || !boutique->nRefreshMoney2) return false;
+  return core.me.CostMoney(0, *boutique->nRefreshMoney2).has_value();
+}
+
+bool Activity::s2cGetBoutiqueItem(const std::optional<BoutiqueRecord>& boutique) {
+  core.me.UpdateBoutique(boutique);
+  return true;
+}
+
+}  // namespace perlan::core

@@ -1,0 +1,73 @@
+#include "core/activity/activity.h"
+#include "core/rules.h"
+#include "core/shared/goods.h"
+
+namespace perlan::core {
+
+SceneEffects Activity::GetSceneEffect(TimeStamp now) const {
+  SceneEffects effects = state().tbSceneEffect;
+  std::erase_if(effects.tbList, [&](const auto& owned) { return owned.second < now; });
+  std::erase_if(effects.tbWear, [&](const auto& worn) { return !effects.tbList.contains(worn.second); });
+  return effects;
+}
+
+void Activity::DropExpiredSceneEffects(TimeStamp now) { state().tbSceneEffect = GetSceneEffect(now); }
+
+std::optional<int> Activity::GetWearSceneEffect(std::string_view scene, TimeStamp now) const {
+  const int* id = Find(state().tbSceneEffect.tbWear, scene);
+  const TimeStamp* end = id ? Find(state().tbSceneEffect.tbList, *id) : nullptr;
+  return end && *end > now ? std::optional(*id) : std::nullopt;
+}
+
+bool Activity::c2sBuySceneEffect(TimeStamp now, const SceneEffectOrder& order) {
+  const SceneEffectSetting* effect = GetSceneEffectSetting(order.id);
+  const BaseAttrib& base = core.me.GetBaseAttrib();
+  if (!effect || base.nLevel < effect->need_level || base.nRank < effect->need_rank) return false;
+  if (order.account == core.me.GetAccount() || !PayMoney3(core, effect->money3, now)) return false;
+
+  if (order.account) {
+    core.me.AddDailyActive(now, DAILY_TYPE_SEND_GIFT);
+  } else {
+    AddSceneEffect(order.id, now);
+    WearSceneEffect(order.id, now);
+  }
+  core.me.AddFame(effect->reward_fame);
+  core.RecordLog("add_scene_effect",
+                 {{"scene_effect", order.id}, {"recv_account", order.account}, {"money3", effect->money3}});
+  return true;
+}
+
+bool Activity::c2sWearSceneEffect(TimeStamp now, int id) { return WearSceneEffect(id, now); }
+
+bool Activity::s2cBuySceneEffect(const SceneEffectAnswer& answer) {
+  const SceneEffectSetting* effect = GetSceneEffectSetting(answer.id);
+  if (answer.is_friend && !answer.account.empty())
+    core.me.AddFriendPoint(answer.account, effect ? effect->friend_point : 0);
+  return true;
+}
+
+// A gift runs from when it was given.
+bool Activity::s2cRecvSceneEffect(const SceneEffectGift& gift) {
+  if (!AddSceneEffect(gift.id, gift.time)) return true;
+  WearSceneEffect(gift.id, gift.time);
+  core.RecordLog("add_scene_effect", {{"scene_effect", gift.id}, {"send_account", gift.account}, {"money3", 0}});
+  return true;
+}
+
+bool Activity::AddSceneEffect(int id, TimeStamp now) {
+  const SceneEffectSetting* effect = GetSceneEffectSetting(id);
+  if (!effect) return false;
+  TimeStamp& end = state().tbSceneEffect.tbList.try_emplace(id, now).first->second;
+  end = Time::AddTime(std::max(end, now), {.hours = effect->show_hour});
+  return true;
+}
+
+bool Activity::WearSceneEffect(int id, TimeStamp now) {
+  const SceneEffectSetting* effect = GetSceneEffectSetting(id);
+  const TimeStamp* end = Find(state().tbSceneEffect.tbList, id);
+  if (!effect || !end || *end < now) return false;
+  state().tbSceneEffect.tbWear[effect->scene] = id;
+  return true;
+}
+
+}  // namespace perlan::core

@@ -1,0 +1,130 @@
+#include "core/achievement/constants.h"
+#include "core/activity/activity.h"
+#include "core/garden/constants.h"
+#include "core/job/settings.h"
+#include "core/pet/record.h"
+#include "core/rules.h"
+
+namespace perlan::core {
+
+const std::array<VipRightItem, 2> DAILY_VIP_RIGHT_ITEM{
+    {{"garden_order_ticket", GARDEN_ORDER_REFRESH_TICKET}, {"quick_job_ticket", QUICK_JOB_TICKET}}};
+
+namespace {
+
+using FreeUseCount = DailyCount<Resets::OnLaterDay>;
+
+int Allowance(const VipLevelSetting* level, std::string_view right) {
+  const Number* tickets = level ? level->columns[right].AsNumber() : nullptr;
+  return tickets ? FloorToInt(*tickets) : 0;
+}
+
+// The time stays that of the day's first use, so that giving back an older use doesn't turn the day back.
+void TurnDay(FreeUseCount& uses, TimeStamp now) {
+  if (IsNewDay(uses.tbTime, now, Resets::OnLaterDay)) uses = {0, now};
+}
+
+bool Use(FreeUseCount& uses, int allowed, TimeStamp now) {
+  if (uses.On(now) >= allowed) return false;
+  TurnDay(uses, now);
+  ++uses.nCount;
+  return true;
+}
+
+void GiveBack(FreeUseCount& uses, TimeStamp sent) {
+  TurnDay(uses, sent);
+  if (uses.nCount > 0) --uses.nCount;
+}
+
+}  // namespace
+
+int Activity::CalcVipLevel(Number recharge) const {
+  for (int level = 1; const VipLevelSetting* row = GetVipLevelSetting(level); ++level) {
+    if (recharge < row->recharge) return level - 1;
+  }
+  return ACT_MAX_VIP_LV;
+}
+
+const VipLevelSetting& Activity::GetOwnVipSetting() const {
+  return Require(GetVipLevelSetting(core.me.GetNowVipLevel()), "no settings for the player's VIP level");
+}
+
+// A flag is listed only on the page of the level that first grants it.
+bool Activity::CheckShowVipdesc(int level, std::string_view right) const {
+  return FindOr(settings_.vipRightStarts, right, level) == level;
+}
+
+// A VIP level gained after the day's claim brings the difference.
+int Activity::CheckVipRightsTicket(std::string_view right, TimeStamp now) const {
+  if (!FindBy(DAILY_VIP_RIGHT_ITEM, &VipRightItem::right, right)) return 0;
+  const int level = core.me.GetNowVipLevel();
+  const int allowance = Allowance(GetVipLevelSetting(level), right);
+  const VipRightTicketRecord* last = Find(state().tbVipRightTicketRecord, right);
+  if (!last || IsNewDay(last->tbTime, now, Resets::OnLaterDay)) return allowance;
+  return level > last->nVipLevel ? std::max(allowance - Allowance(GetVipLevelSetting(last->nVipLevel), right), 0) : 0;
+}
+
+FreeUses Activity::GetDailyHorn(TimeStamp now) const {
+  return {state().tbChannelHorn.On(now), GetOwnVipSetting().channel_horn};
+}
+
+bool Activity::UseDailyHorn(TimeStamp now) { return Use(state().tbChannelHorn, GetOwnVipSetting().channel_horn, now); }
+
+void Activity::BackDailyHorn(TimeStamp sent) { GiveBack(state().tbChannelHorn, sent); }
+
+FreeUses Activity::GetDailyWhisper(TimeStamp now) const {
+  return {state().tbGardenWhisper.On(now), GetOwnVipSetting().garden_whisper};
+}
+
+bool Activity::UseDailyWhisper(TimeStamp now) {
+  return Use(state().tbGardenWhisper, GetOwnVipSetting().garden_whisper, now);
+}
+
+void Activity::BackDailyWhisper(TimeStamp sent) { GiveBack(state().tbGardenWhisper, sent); }
+
+bool Activity::c2sRewardVipPack(TimeStamp now, std::optional<int> wanted) {
+  const int level = wanted.value_or(FIRST_RECHARGE_PACK);
+  const VipPackSetting* pack = GetVipPackSetting(level);
+  if (!pack || level < 0 || level > core.me.GetNowVipLevel() || state().tbVipPack.contains(level)) return false;
+  if (level == FIRST_RECHARGE_PACK && core.me.GetBaseAttrib().nRecharge <= 0) return false;
+
+  // The entry shows the player's standing before the reward.
+  core.RecordLog("vip_pack", {{"pack", level},
+                              {"money1", pack->reward_money1},
+                              {"money2", pack->reward_money2},
+                              {"energy", pack->reward_energy},
+                              {"pet", pack->pet_id},
+                              {"costume", pack->costume_id}});
+  core.me.AddMoney1(pack->reward_money1);
+  core.me.AddMoney2(pack->reward_money2);
+  core.me.AddEnergy(pack->reward_energy, true, now);
+  if (pack->pet_id) {
+    core.me.SetPetInfo(*pack->pet_id, {.nPetId = *pack->pet_id});
+    core.me.AddAchieve(ACHIEVE_PET);
+  }
+  if (pack->costume_id) core.me.AddCostume(*pack->costume_id);
+  state().tbVipPack.insert(level);
+  return true;
+}
+
+bool Activity::c2sGetVipRightTicket(TimeStamp now, const std::string& right) {
+  const int tickets = CheckVipRightsTicket(right, now);
+  if (tickets <= 0) return false;
+  state().tbVipRightTicketRecord[right] = {now, core.me.GetNowVipLevel()};
+  core.me.AddItem(FindBy(DAILY_VIP_RIGHT_ITEM, &VipRightItem::right, right)->item, tickets);
+  return true;
+}
+
+bool Activity::c2sGetVipWelfare(TimeStamp now, int id) {
+  const VipWelfareSetting* welfare = GetVipWelfareSetting(id);
+  if (!welfare || core.me.IsGetVipWelfare(now, id) || core.me.GetNowVipLevel() < welfare->req_vip) return false;
+
+  core.me.SetVipWelfareReward(now, id);
+  GrantRewards(welfare->reward, now);
+  Record entry = welfare->logFields;
+  entry.Set("id", id);
+  core.RecordLog("vip_welfare", std::move(entry));
+  return true;
+}
+
+}  // namespace perlan::core
