@@ -70,6 +70,8 @@ bool MeStars::RemoveStarCostume(int costumeId) {
   return stars.tbStarCostumeTable.erase(costumeId) && std::erase(stars.tbStarCostumeList, costumeId);
 }
 
+const std::vector<int>& MeStars::GetTroubleLostCostume() const { return player().star->tbTroubleLostCostume; }
+
 void MeStars::CheckLostCostume() {
   const StarStatus* status = GetStarStatus(LOST_COSTUME_STAR);
   if (!status || status->nFavorLevel < STAR_MAX_FAVOR_LEVEL || core.me.GetCostumeStatus(LOST_COSTUME)) return;

@@ -36,6 +36,8 @@ class MeStars : public CorePart {
   bool RemoveStarCostume(int costumeId);
   // Hands over a love costume that a fault once withheld.
   void CheckLostCostume();
+  // What it has handed over since the login.
+  const std::vector<int>& GetTroubleLostCostume() const;
 
   const WeddingProvenceInfo& GetWeddingProvenceInfo() const;
   // Starts the record anew, for the star whose wedding is under way.

@@ -61,17 +61,6 @@ void DescribePops(Fields& io, std::optional<PopMap>& pops) {
   for (const SavedPop& row : rows) (*pops)[row.id] = row.state;
 }
 
-void DescribeAmount(Fields& io, std::string_view name, Number& amount) {
-  io.Optional(name, amount);
-  io.Check(amount >= 0, name, "negative");
-}
-
-void DescribeSwitch(Fields& io, std::string_view name, bool& flag) {
-  if (!io.reading()) return io.Sparse(name, flag);
-  const Value& cell = io.Raw(name);
-  flag = cell.IsSet() && cell != 0 && cell != "0";
-}
-
 PopSettings PopsByPosition(std::vector<PopSetting> rows) {
   PopSettings pops;
   for (PopSetting& row : rows) {

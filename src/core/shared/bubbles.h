@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/codec.h"
+#include "core/shared/columns.h"
 
 namespace perlan {
 class RandomBase;
@@ -71,10 +72,6 @@ using PopMap = std::map<int, PopState>;
 
 // The field "pop" of a save: a list, left out when there is no bubble.
 void DescribePops(Fields& io, std::optional<PopMap>& pops);
-// An amount that is 0 when absent and must not be negative.
-void DescribeAmount(Fields& io, std::string_view name, Number& amount);
-// A settings flag that is set by anything but false, 0 and an empty cell.
-void DescribeSwitch(Fields& io, std::string_view name, bool& flag);
 
 // Seeded rounds know a bubble by its row number, fixed groups by its "id".
 PopSettings PopsByPosition(std::vector<PopSetting> rows);

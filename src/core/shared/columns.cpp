@@ -2,6 +2,17 @@
 
 namespace perlan::core {
 
+void DescribeAmount(Fields& io, std::string_view name, Number& amount) {
+  io.Optional(name, amount);
+  io.Check(amount >= 0, name, "negative");
+}
+
+void DescribeSwitch(Fields& io, std::string_view name, bool& flag) {
+  if (!io.reading()) return io.Sparse(name, flag);
+  const Value& cell = io.Raw(name);
+  flag = cell.IsSet() && cell != 0 && cell != "0";
+}
+
 void DescribePath(Fields& io, std::string_view name, std::string& path, std::string_view folder) {
   io.Required(name, path);
   if (io.reading()) path.insert(0, folder);

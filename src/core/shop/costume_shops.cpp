@@ -8,7 +8,7 @@
 
 namespace perlan::core {
 
-Number DiscountedPrice(Number price, Number discount) { return std::floor(price * Round(discount * 100) / 100); }
+Number SalePrice(Number price, Number discount) { return std::floor(price * Round(discount * 100) / 100); }
 
 const std::vector<int>* Shop::GetShopSetting(int shopId) const {
   return Find(core.me.IsAuditor() ? settings_.auditedGoods : settings_.goods, shopId);
@@ -46,8 +46,8 @@ std::optional<Price> Shop::GetCostumePrice(const CostumeSetting& costume, MoneyT
     if (!sale || core.me.GetItemCount(*ticket) < 1 || sale->discount > discount) return std::nullopt;
     discount = sale->discount;
   }
-  const Number cash = money == MONEY_TYPE_MONEY3 ? 0 : DiscountedPrice(costume.price1, discount);
-  return Price{cash, DiscountedPrice(costume.price2, discount)};
+  const Number cash = money == MONEY_TYPE_MONEY3 ? 0 : SalePrice(costume.price1, discount);
+  return Price{cash, SalePrice(costume.price2, discount)};
 }
 
 bool Shop::MeetsShopRequirements(const CostumeSetting& costume) const {

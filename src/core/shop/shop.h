@@ -10,7 +10,7 @@
 namespace perlan::core {
 
 // A list price at a discount, which counts in whole hundredths.
-Number DiscountedPrice(Number price, Number discount);
+Number SalePrice(Number price, Number discount);
 
 // Which sale tickets are asked for; what is left out doesn't narrow the list.
 struct TicketFilter {

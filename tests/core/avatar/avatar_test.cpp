@@ -1,0 +1,176 @@
+#include "core/avatar/avatar.h"
+
+#include "core/activity/activity.h"
+#include "core/news/record.h"
+#include "support/rules/goods_test.h"
+
+namespace perlan::core {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr int WHITE_DRESS = 190001;
+constexpr int FLORAL_DRESS = 190002;  // 100 cash
+constexpr int GALA_DRESS = 190005;    // 99 diamonds, from level 5
+constexpr int TANGO_DRESS = 190016;   // comes with the bodies 290031 to 290033
+constexpr int SHIRT = 150001;
+constexpr int JEANS = 130001;
+constexpr int SHOES = 410001;
+constexpr int MENS_SHIRT = 510001;
+constexpr int DIAMOND_TICKET_90 = 113;
+constexpr int DIAMOND_TICKET_70 = 114;
+constexpr int DOLL_FACE_ROW = 4;  // three tones at 200 cash each
+constexpr int PHOENIX_EYES_ROW = 7;
+const WornList FAIRY{290028, 190019, 390003, 340007, 410007};
+
+class AvatarTest : public GoodsTest {};
+
+TEST_F(AvatarTest, OnlyMarksBelowTheDiagonalPartTwoClasses) {
+  Start();
+  EXPECT_TRUE(core.avatar.CostumeCompossible(SHIRT, JEANS));
+  EXPECT_FALSE(core.avatar.CostumeCompossible(WHITE_DRESS, JEANS));
+  EXPECT_FALSE(core.avatar.CostumeCompossible(JEANS, WHITE_DRESS));
+  EXPECT_FALSE(core.avatar.CostumeCompossible(WHITE_DRESS, FLORAL_DRESS));
+  EXPECT_FALSE(core.avatar.CostumeCompossible(WHITE_DRESS, 7));
+
+  WornList outfit{348012, SHIRT, 290001, 390001};
+  core.avatar.SortCostumeList(outfit);
+  EXPECT_THAT(outfit, ElementsAre(390001, 290001, SHIRT, 348012));
+  EXPECT_EQ(core.avatar.GetCostumeSetting(340034)->picture, "image/avatar/hairstyle/hairstyle_common_6/");
+  EXPECT_EQ(core.avatar.GetSpecialAvatar2Suit(190019), 1);
+  EXPECT_FALSE(core.avatar.GetSpecialAvatar2Suit(290028)) << "an extra piece";
+}
+
+TEST_F(AvatarTest, AMarkAboveTheDiagonalChangesNothing) {
+  files.AppendTo("/common/avatar/matching.csv", "1,x,x,x,x,x,x,x,x,x\n");
+  Start();
+  EXPECT_TRUE(core.avatar.CostumeCompossible(290001, JEANS));
+}
+
+TEST_F(AvatarTest, BrokenSettingsStopTheStart) {
+  EXPECT_THAT(ErrorWith("/common/avatar/buyable.csv", "510001\n"), HasSubstr("not a female costume"));
+  EXPECT_THAT(ErrorWith("/common/avatar/matching.csv", "classid,1\n1\n"), HasSubstr("no row for class"));
+  EXPECT_THAT(ErrorWith("/common/avatar/special_suit.csv", "id,name,suit_1\n4,,190001\n"),
+              HasSubstr("id为 4 的套装没有名字"));
+  EXPECT_THAT(ErrorWith("/common/avatar/special_suit.csv", "id,name\n4,空\n"), HasSubstr("至少要有一件服饰"));
+}
+
+TEST_F(AvatarTest, TheOldSaveFormLoadsAndGetsABodyThatItDoesNotOwn) {
+  Login(RichSave(R"({"costume": [{"id": 190001, "wear": true, "like": true}, {"id": 77, "wear": true}]})"));
+  EXPECT_THAT(core.me.GetWearing(), ElementsAre(WHITE_DRESS, 77, DEFAULT_BODY));
+  EXPECT_EQ(Save()["costume"], Json(R"({"list": [{"id": 190001, "wear": true, "like": true}, {"id": 77, "wear": true}],
+                                        "last_wearing": [], "buy_set": 0})"));
+}
+
+TEST_F(AvatarTest, ATicketMustBeHeldAndNoWorseThanTheVipDiscount) {
+  LoginVip(1);
+  EXPECT_FALSE(Act(action::COSTUME_BUY, {GALA_DRESS, DIAMOND_TICKET_70})) << "not held";
+  Give(DIAMOND_TICKET_90);
+  Give(DIAMOND_TICKET_70);
+  EXPECT_FALSE(Act(action::COSTUME_BUY, {GALA_DRESS, DIAMOND_TICKET_90})) << "worse than 0.85";
+  EXPECT_FALSE(Act(action::COSTUME_BUY, {FLORAL_DRESS, DIAMOND_TICKET_70})) << "for other money";
+
+  EXPECT_EQ(Pay(action::COSTUME_BUY, {GALA_DRESS, DIAMOND_TICKET_70}), Bound(69));
+  EXPECT_EQ(Held(DIAMOND_TICKET_70), 0);
+  EXPECT_EQ(core.me.GetNews().size(), 1u);
+  EXPECT_EQ(core.activity.CountSpendingRecord(now, now), 69);
+  EXPECT_EQ(Logged("buy_costume").at(0)["cost_item_id"], DIAMOND_TICKET_70);
+
+  EXPECT_EQ(Pay(action::COSTUME_BUY, {FLORAL_DRESS}), Cash(85));
+  EXPECT_FALSE(Act(action::COSTUME_BUY, {FLORAL_DRESS})) << "owned";
+  EXPECT_FALSE(Act(action::COSTUME_BUY, {190006})) << "needs rank 2";
+  EXPECT_FALSE(Act(action::COSTUME_BUY, {TANGO_DRESS})) << "not sold in the wardrobe";
+}
+
+TEST_F(AvatarTest, ThePurchaseIsLoggedWithTheRankBeforeItsFame) {
+  Login(RichSave(R"({"base": {"fame": 99}})"));
+  ASSERT_TRUE(Act(action::COSTUME_BUY, {FLORAL_DRESS}));
+  EXPECT_EQ(base().nRank, 2);
+  EXPECT_EQ(Logged("buy_costume").at(0)["rank"], 1);
+}
+
+TEST_F(AvatarTest, MakeUpIsBoughtInEveryToneOrNotAtAll) {
+  Login();
+  Give(111);
+  EXPECT_FALSE(Act(action::DIY_BUY, {{DOLL_FACE_ROW}, 111})) << "a ticket is for one costume";
+  EXPECT_FALSE(Act(action::DIY_BUY, {{PHOENIX_EYES_ROW, PHOENIX_EYES_ROW}}));
+  EXPECT_FALSE(Act(action::DIY_BUY, {{PHOENIX_EYES_ROW, 2}})) << "the oval face is owned";
+  EXPECT_FALSE(Act(action::DIY_BUY, {}));
+
+  EXPECT_EQ(Pay(action::DIY_BUY, {{DOLL_FACE_ROW, PHOENIX_EYES_ROW}}), Cash(1200));
+  EXPECT_TRUE(Owns(300007) && Owns(300009) && Owns(310003));
+  ASSERT_EQ(Logged("buy_diy").size(), 4u);
+  EXPECT_EQ(Logged("buy_diy")[3]["money1"], 1200);
+}
+
+TEST_F(AvatarTest, OutfitsFillTheirSlotsInOrder) {
+  Login();
+  Own({WHITE_DRESS, MENS_SHIRT});
+  const WornList outfit{SHIRT, JEANS};
+  for (const WornList& bad : {WornList{}, {WHITE_DRESS, JEANS}, {FLORAL_DRESS}, {MENS_SHIRT}, {SHIRT, SHIRT}}) {
+    EXPECT_FALSE(Act(action::CHANGE_COSTUME_SET, {.wearing = bad}));
+  }
+  EXPECT_FALSE(Act(action::CHANGE_COSTUME_SET, {.index = 1, .name = "空的"}));
+  EXPECT_TRUE(Act(action::CHANGE_COSTUME_SET, {.index = 7, .wearing = outfit}));
+  EXPECT_TRUE(Act(action::CHANGE_COSTUME_SET, {.wearing = outfit}));
+  EXPECT_FALSE(Act(action::CHANGE_COSTUME_SET, {.wearing = outfit})) << "both slots are in use";
+  EXPECT_EQ(Pay(action::EXTEND_COSTUME_SET), Bound(COSTUME_SET_EXTEND_COST_MONEY2));
+  EXPECT_TRUE(Act(action::CHANGE_COSTUME_SET, {.wearing = outfit}));
+
+  EXPECT_FALSE(Act(action::CHANGE_COSTUME_SET, {.index = 1, .name = "一二三四五六七"}));
+  EXPECT_TRUE(Act(action::CHANGE_COSTUME_SET, {.index = 1, .name = "一二三四五六"}));
+  Relogin();
+  ASSERT_EQ(core.me.GetCostumeSet().size(), 3u);
+  EXPECT_EQ(core.me.GetCostumeSet()[0].sName, "一二三四五六");
+  EXPECT_EQ(core.me.GetCostumeSet()[0].tbCostume, outfit);
+}
+
+TEST_F(AvatarTest, NoSlotIsSoldBeyondTheMaximum) {
+  Login(RichSave(Text(R"({"costume": {"buy_set": )", COSTUME_SET_MAX_COUNT, "}}")));
+  EXPECT_FALSE(Act(action::EXTEND_COSTUME_SET));
+}
+
+TEST_F(AvatarTest, ASpecialSuitTakesOnlyItsPiecesAndItsFreeClasses) {
+  Login();
+  Own({190019, 390003, 340007, 410007});
+  WornList outfit = FAIRY;
+  outfit.push_back(310001);
+  EXPECT_TRUE(Act(action::CHANGE_COSTUME_SET, {.id = 1, .wearing = outfit}));
+  EXPECT_EQ(core.me.GetCostumeSpecialSet(1)->tbCostume, outfit);
+  EXPECT_FALSE(Act(action::CHANGE_COSTUME_SET, {.id = 1, .wearing = WornList{190019, SHOES}}));
+  EXPECT_FALSE(Act(action::CHANGE_COSTUME_SET, {.id = 2, .wearing = outfit}));
+  EXPECT_THAT(core.avatar.SupplyAvatar({340007}), ElementsAre(340007, 290003, 300003, 310001, 330017, SHOES));
+}
+
+TEST_F(AvatarTest, TheLastOutfitIsTheLastWithoutASuit) {
+  Login();
+  Own({190019, 390003, 340007, 410007});
+  const WornList first = core.me.GetWearing();
+  Wear(FAIRY);
+  Wear({SHIRT});
+  EXPECT_EQ(core.me.GetLastWearing(), first);
+  EXPECT_THAT(core.me.GetWearing(), ElementsAre(SHIRT, DEFAULT_BODY));
+  EXPECT_EQ(core.me.GetCostumeStatus(JEANS), AVATAR_COSTUME_HOLD);
+  EXPECT_FALSE(core.me.SetWearing({DEFAULT_BODY, SHIRT})) << "the same in another order";
+}
+
+TEST_F(AvatarTest, ACostumeBringsItsBodiesAndASecondCopyItsDuplicate) {
+  Login();
+  Own({290031, 290032});
+  EXPECT_FALSE(core.avatar.GetOwnBodyPrice(TANGO_DRESS));
+  Own({TANGO_DRESS, 190017, 190017});
+  EXPECT_TRUE(Owns(290033));
+  EXPECT_EQ(core.avatar.GetOwnBodyPrice(TANGO_DRESS), 180);
+  EXPECT_EQ(Held(803), 1);
+
+  EXPECT_FALSE(Act(action::MARK_LIKE_COSTUME, {WHITE_DRESS, true}));
+  EXPECT_TRUE(Act(action::MARK_LIKE_COSTUME, {TANGO_DRESS, true}));
+  Relogin();
+  EXPECT_THAT(core.me.GetLikeCostume(), ElementsAre(TANGO_DRESS));
+  EXPECT_TRUE(Act(action::MARK_LIKE_COSTUME, {TANGO_DRESS, false}));
+  EXPECT_FALSE(core.me.GetLikeCostume(TANGO_DRESS));
+}
+
+}  // namespace
+}  // namespace perlan::core

@@ -1,0 +1,147 @@
+#include "core/estimate/estimate.h"
+
+#include "core/news/record.h"
+#include "support/rules/goods_test.h"
+
+namespace perlan::core {
+namespace {
+
+constexpr int CAMPUS = 1;
+constexpr int UNIFORM = 190003;
+constexpr int SCHOOL_SHOES = 410003;
+constexpr int QUICK_CARD = 701;
+const WornList PERFECT{UNIFORM, SCHOOL_SHOES};
+
+class EstimateTest : public GoodsTest {
+ protected:
+  void Shoot(const WornList& outfit) {
+    ASSERT_TRUE(Act(action::ORDER_ESTIMATE, CAMPUS));
+    ASSERT_TRUE(Act(action::DO_ESTIMATE, {outfit}));
+    ASSERT_TRUE(Act(action::END_ESTIMATE));
+    ASSERT_TRUE(Receive(message::END_ESTIMATE, *server.estimate.GetEstimateReward()));
+  }
+
+  const EstimateHistory& History() const { return *core.me.GetEstimateHistory(CAMPUS); }
+  Number OnGround(DropType type) const { return core.me.GetPlayerDropReward(type).amount; }
+};
+
+TEST_F(EstimateTest, GroupsGiveStarsAndFaultsTakeThem) {
+  files.Override("/common/estimate/campus/rule.json", R"({"tips": ["a", "b", "c"],
+      "forbid_id": [390001, 390001, 91], "forbid_class": [36],
+      "cond_5": [{"id": [1, 2, 3]}], "cond_4": [{"id": [11, 12, 13, 14, 15, 16, 17, 18]}]})");
+  Start();
+  struct Case {
+    WornList outfit;
+    int five = 0;
+    int four = 0;
+  };
+  for (const Case& each : std::vector<Case>{{{}, 2, 2},
+                                            {{1, 2, 3}, 5, 2},
+                                            {{1, 1, 11}, 3, 1},
+                                            {{11, 12, 13, 14, 15, 16, 17, 18}, 2, 4},
+                                            {{1, 2, 3, 91, 91}, 4, 1},
+                                            {{1, 2, 3, 390001}, 3, 1},
+                                            {{1, 2, 3, 390001, 91}, 3, 1},
+                                            {{1, 2, 3, 390001, 390002, 91}, 2, 1}}) {
+    EXPECT_EQ(core.estimate.GetFiveStar(CAMPUS, each.outfit), each.five) << Encode(each.outfit);
+    EXPECT_EQ(core.estimate.GetFourStar(CAMPUS, each.outfit), each.four) << Encode(each.outfit);
+  }
+}
+
+TEST_F(EstimateTest, AShootGoesOnAfterANewLogin) {
+  Login();
+  Own(PERFECT);
+  ASSERT_TRUE(Act(action::ORDER_ESTIMATE, CAMPUS));
+  EXPECT_FALSE(Act(action::QUIT_ESTIMATE)) << "before the briefing";
+  ASSERT_TRUE(Act(action::READ_ESTIMATE_TIP));
+  EXPECT_FALSE(Act(action::END_ESTIMATE)) << "not rated";
+  ASSERT_TRUE(Act(action::DO_ESTIMATE, {PERFECT}));
+  Relogin();
+
+  EstimateReward reward = *core.estimate.GetEstimateReward();
+  EXPECT_EQ(Encode(reward), Json(R"({"nStar": 5, "nEnergy": 15, "nMoney1": 750, "nMoney2": 5, "nFame": 35})"));
+  EXPECT_FALSE(Receive(message::END_ESTIMATE, reward)) << "not asked for";
+  ASSERT_TRUE(Act(action::END_ESTIMATE));
+  EXPECT_FALSE(Act(action::END_ESTIMATE));
+  reward.nAdviserReward = 0.15;
+  ASSERT_TRUE(Receive(message::END_ESTIMATE, reward));
+  EXPECT_EQ(OnGround(PLAYER_DROP_FAME), 41);
+  EXPECT_EQ(core.me.GetNews().size(), 1u);
+  EXPECT_EQ(History().tbCostume, PERFECT);
+  EXPECT_FALSE(core.me.GetCurrentEstimate());
+}
+
+TEST_F(EstimateTest, OnlyNewStarsPayTheirFirstClearAndOnlyABestResultLosesTheTips) {
+  Login();
+  Own(PERFECT);
+  EXPECT_FALSE(Act(action::BUY_ESTIMATE_TIP, ESTIMATE_MORE_TIPS));
+  Shoot({UNIFORM});
+  EXPECT_EQ(OnGround(PLAYER_DROP_MONEY1), 400 + 4 * 50);
+  EXPECT_EQ(Pay(action::BUY_ESTIMATE_TIP, ESTIMATE_MORE_TIPS), Cash(ESTIMATE_ADVANCED));
+  EXPECT_EQ(Pay(action::BUY_ESTIMATE_TIP, ESTIMATE_MOST_TIPS), Bound(ESTIMATE_SUPER));
+  PickAllRewards();
+  Shoot({150001});
+  EXPECT_EQ(OnGround(PLAYER_DROP_MONEY1), 200);
+  EXPECT_TRUE(History().bMoreTips && History().nStar == 2 && History().nMaxStar == 4);
+
+  Relogin({.days = 1});
+  Shoot(PERFECT);
+  EXPECT_EQ(OnGround(PLAYER_DROP_MONEY1), 500 + 50);
+  EXPECT_FALSE(History().bMoreTips);
+}
+
+TEST_F(EstimateTest, ADepositBuysAShootOnceTheFreeOnesAreGone) {
+  Login();
+  Shoot({});
+  EXPECT_FALSE(Act(action::DEPOSIT_ESTIMATE));
+  ASSERT_TRUE(Act(action::ORDER_ESTIMATE, CAMPUS));
+  ASSERT_TRUE(Act(action::READ_ESTIMATE_TIP));
+  ASSERT_TRUE(Act(action::QUIT_ESTIMATE));
+  EXPECT_FALSE(Act(action::ORDER_ESTIMATE, CAMPUS));
+  EXPECT_EQ(Pay(action::DEPOSIT_ESTIMATE), Bound(ESTIMATE_DEPOSIT));
+  EXPECT_FALSE(Act(action::DEPOSIT_ESTIMATE));
+  Shoot({});
+  EXPECT_EQ(core.me.GetEstimateCountInfo()->nCount, 2);
+  EXPECT_FALSE(core.me.IsEstimateDeposit());
+}
+
+TEST_F(EstimateTest, AQuickShootNeedsFiveStarsAndACard) {
+  Login();
+  Own(PERFECT);
+  Shoot(PERFECT);
+  EXPECT_FALSE(Act(action::QUICK_ESTIMATE, CAMPUS));
+  Give(QUICK_CARD);
+  EXPECT_FALSE(Act(action::QUICK_ESTIMATE, 2));
+  ASSERT_TRUE(Act(action::QUICK_ESTIMATE, CAMPUS));
+  ASSERT_TRUE(Receive(message::QUICK_ESTIMATE, core.estimate.GetFixReward(5)));
+  EXPECT_EQ(Held(QUICK_CARD), 0);
+  EXPECT_EQ(History().tbCostume, PERFECT);
+  EXPECT_EQ(Logged("estimate_reward").at(1)["money1"], 500);
+
+  OnBoth([](Core& side) { side.me.AddRecharge(100); });
+  EXPECT_FALSE(Act(action::QUICK_ESTIMATE, CAMPUS)) << "no shoot is left today";
+  Wait({.days = 1});
+  EXPECT_TRUE(Act(action::QUICK_ESTIMATE, CAMPUS));
+}
+
+TEST_F(EstimateTest, WhatCannotBeWornOrBookedIsRefused) {
+  Login();
+  Own({510001, UNIFORM});
+  for (const int theme : {3, 4, 99}) EXPECT_FALSE(Act(action::ORDER_ESTIMATE, theme));
+  ASSERT_TRUE(Act(action::ORDER_ESTIMATE, CAMPUS));
+  for (const ShootOutfit& outfit :
+       std::vector<ShootOutfit>{{{510001}}, {{SCHOOL_SHOES}}, {{UNIFORM, 130001}}, {{UNIFORM}, WornList{719001}}}) {
+    EXPECT_FALSE(Act(action::DO_ESTIMATE, outfit));
+  }
+}
+
+TEST_F(EstimateTest, AManDoesNoShoots) {
+  Login(RichSave(R"({"sex": 2, "estimate": {"history": [{"id": 1, "star": 3}], "current": {"id": 1}}})"));
+  EXPECT_EQ(History().nMaxStar, 3) << "an old entry's best is its last";
+  EXPECT_FALSE(Act(action::READ_ESTIMATE_TIP));
+  EXPECT_FALSE(Act(action::DO_ESTIMATE));
+  EXPECT_FALSE(Act(action::BUY_ESTIMATE_TIP, ESTIMATE_MORE_TIPS));
+}
+
+}  // namespace
+}  // namespace perlan::core

@@ -1,0 +1,67 @@
+#include "core/ibshop/ibshop.h"
+
+#include "support/rules/goods_test.h"
+
+namespace perlan::core {
+namespace {
+
+constexpr int MONTH_CARD = 1;
+constexpr int SMALL_PACK = 3;  // 60 paid and 5 bound diamonds, and 60 more the first time
+
+class IbShopTest : public GoodsTest {
+ protected:
+  bool Paid(const std::vector<PaidBill>& bills) { return Pick(Receive(message::PAID, {bills, now})); }
+};
+
+TEST_F(IbShopTest, MallGoodsHaveADailyLimitEach) {
+  Login();
+  const Number energy = base().nEnergy;
+  EXPECT_EQ(Pay(action::BUY_IBGOODS, {IBSHOP_BUY_ENERGY, 8}), Bound(160));
+  EXPECT_EQ(base().nEnergy, energy + 240);
+  Relogin();
+  for (const int amount : {3, 0, -1, 2147483647}) EXPECT_FALSE(Act(action::BUY_IBGOODS, {IBSHOP_BUY_ENERGY, amount}));
+  EXPECT_TRUE(Act(action::BUY_IBGOODS, {IBSHOP_BUY_ENERGY, 2}));
+  EXPECT_FALSE(Act(action::BUY_IBGOODS, {IBSHOP_BUY_MONEY1, 5}));
+  EXPECT_EQ(Pay(action::BUY_IBGOODS, {IBSHOP_BUY_MONEY1, 4}), (Spent{-4000, 40, 0}));
+  Wait({.hours = 22});
+  EXPECT_TRUE(Act(action::BUY_IBGOODS, {IBSHOP_BUY_ENERGY, 10}));
+}
+
+TEST_F(IbShopTest, APaymentIsCreditedWhenItsDropIsPicked) {
+  Login(NewSave());
+  ASSERT_TRUE(Act(action::RECHARGE, {SMALL_PACK}));
+  EXPECT_FALSE(Act(action::RECHARGE, {SMALL_PACK}));
+  ASSERT_TRUE(Receive(message::RECHARGE, {.bill = "B1"}));
+  const std::optional<AsyncDropId> drop = Receive(message::PAID, {{{SMALL_PACK, 3, "B1"}}, now});
+  EXPECT_EQ(base().nMoney3, 0);
+  ASSERT_TRUE(Pick(drop));
+  EXPECT_EQ(base().nMoney3, 180);
+  EXPECT_EQ(base().nMoney2, 75);
+  EXPECT_EQ(base().nVipLevel, 1);
+  EXPECT_EQ(Logged("recharge").at(0)["cur_money2"], 75);
+  EXPECT_EQ(core.ibshop.CalcRechargeReward(SMALL_PACK, 1, now)->nMoney2, 5) << "the first time is over";
+
+  ASSERT_TRUE(Paid({{900, 2, "B2"}}));
+  EXPECT_EQ(base().nRecharge, 200);
+  EXPECT_EQ(Held(301), 2);
+}
+
+TEST_F(IbShopTest, AnUnknownGoodsEndsTheCreditingOnBothSides) {
+  Login(NewSave());
+  ASSERT_TRUE(Act(action::RECHARGE, {SMALL_PACK}));
+  EXPECT_TRUE(Paid({{SMALL_PACK, 1, "B1", true}, {77, 1, "B2"}, {SMALL_PACK, 1, "B3"}}));
+  EXPECT_EQ(base().nMoney3, 60);
+  EXPECT_EQ(server.me.GetBaseAttrib().nMoney3, 60);
+  EXPECT_TRUE(Act(action::RECHARGE, {SMALL_PACK})) << "the free bill ended the wait";
+}
+
+TEST_F(IbShopTest, AMonthCardIsRenewedBelowSixtyDays) {
+  Login();
+  ASSERT_TRUE(Paid({{MONTH_CARD, 2, "B1"}}));
+  EXPECT_FALSE(Act(action::RECHARGE, {MONTH_CARD}));
+  Wait({.days = 1});
+  EXPECT_TRUE(Act(action::RECHARGE, {MONTH_CARD}));
+}
+
+}  // namespace
+}  // namespace perlan::core

@@ -1,0 +1,243 @@
+#include "core/item/item.h"
+
+#include "core/baby/constants.h"
+#include "core/garden/constants.h"
+#include "support/rules/goods_test.h"
+
+namespace perlan::core {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr int COTTON = 1;
+constexpr int SILK = 2;
+constexpr int LACE = 3;
+constexpr int GOLD_THREAD = 4;
+constexpr int RAGS = 5;
+constexpr int BADGE = 6;  // unique
+constexpr int WISH_SHARD = 21;
+constexpr int BROCADE_MAP = 201;
+constexpr int COFFEE = 302;
+constexpr int GYM_CARD = 304;
+constexpr int LUCKY_PACKET = 306;  // twice a day
+constexpr int WISH_GIFT = 307;
+constexpr int INVITATION = 401;
+constexpr int TAILORS_PACK = 501;
+constexpr int SURPRISE_BOX = 601;
+constexpr int CLOTH_BAG = 602;
+constexpr int WISH_DRESS = 190017;
+constexpr int WISH_DRESS_DUPLICATE = 803;
+
+class ItemTest : public GoodsTest {};
+
+TEST_F(ItemTest, RowsAreFoldedAtLoad) {
+  files.AppendTo("/common/item/stuff_pack.csv", "599,6,包,,,5,,,,,0,2,,1,0,2,,3,4\n");
+  Start();
+  const ItemSetting& pack = *core.item.GetItemSetting(599);
+  EXPECT_THAT(pack.material, ElementsAre(ItemStack{SILK, 1}, ItemStack{LACE, 4}));
+  EXPECT_EQ(pack.frame, "image/ui/common/frame_outline_drawing_2");
+  EXPECT_TRUE(pack.buyable && !pack.sellable);
+
+  const auto& library = core.item.GetItemSetting(CLOTH_BAG)->random;
+  EXPECT_THAT((std::array{library[0].channce, library[1].channce, library[2].channce}), ElementsAre(0.25, 0.5, 1));
+  EXPECT_EQ(core.item.GetSplitCostumeItemSetting(1, 5, 1)[0].channce, 0.75);
+  const auto& lists = *core.item.GetExchangeItemSetting(2);
+  EXPECT_EQ(lists.at(ITEM_TYPE_STUFF_ITEM).size(), 1u) << "the duplicate is not listed";
+  EXPECT_EQ(lists.at(ITEM_EXCHANGE_COSTUME).at(0).duplicate, WISH_DRESS_DUPLICATE);
+}
+
+TEST_F(ItemTest, BrokenSettingsStopTheStart) {
+  const std::string merges = "id,count,merge_to_id,merge_to_count\n5,10,1,1\n";
+  const std::string coupons = "id,type,begin_date,end_date,deadline,support_money1,daily_buy,discount\n9,15,2026-1-1,";
+  const std::array<std::array<std::string, 3>, 9> cases{{
+      {"item_merge", merges + "1,2,2,1\n", " 第3行 id在之前行的merge_to_id已经出现"},
+      {"item_merge", merges + "2,2,5,1\n", "不能再作为merge_to_id！"},
+      {"item_merge", merges + "2,0,3,1\n", "count必须大于0"},
+      {"box_cloth", "sure_count,channce\n5,1\n", "box_cloth.csv：第2行：保底道具必须配置rid字段！"},
+      {"box_cloth", "sure_count,rid,channce\n5,7,1\n5,8,1\n", "第3行：保底次数不能相同(与第rid这7的道具相同)"},
+      {"activity_coupon", coupons + ",2026-1-9,1,1,8\n", "id 9 请正确填写end_date"},
+      {"activity_coupon", coupons + "2026-1-9,2026-1-9,0,1,8\n", "至少支持一种货币"},
+      {"activity_coupon", coupons + "2026-1-9,2026-1-9,1,1,10\n", "请正确填写discount"},
+      {"item_exchange", "type,item_id,cost_item\n1,803,21\n", "without its costume"},
+  }};
+  for (const auto& [file, text, error] : cases) {
+    EXPECT_THAT(ErrorWith(Text("/common/item/", file, ".csv"), text), HasSubstr(error));
+  }
+}
+
+TEST_F(ItemTest, AnEntryPastItsDeadlineLoadsEmptyAndAnUnknownItemStopsTheLogin) {
+  Start();
+  EXPECT_THROW(core.Login(ACCOUNT, now, RichSave(R"({"item": {"inventory": [{"id": 77, "count": 1}]}})")), Error);
+  Login(RichSave(R"({"item": {"inventory": [{"id": 1, "count": 3, "deadline": {"week": 2922, "msec": 259199999}},
+                                            {"id": 2, "count": 3, "deadline": {"week": 2922, "msec": 259200000}}]}})"));
+  EXPECT_EQ(Save()["item"], Json(R"({"inventory": [{"id": 1, "count": 0}, {"id": 2, "count": 3}]})"));
+}
+
+TEST_F(ItemTest, BuyingAndSelling) {
+  Login(RichSave(R"({"base": {"money2": 4}})"));
+  EXPECT_TRUE(Save()["item"].IsNull());
+  EXPECT_EQ(Pay(action::BUY_ITEM, {SILK, 3}), (Spent{0, 4, 11}));
+  EXPECT_EQ(Logged("buy_item").at(0)["total_count"], 3);
+  EXPECT_FALSE(Act(action::SELL_ITEM, {SILK, 4}));
+  EXPECT_EQ(Pay(action::SELL_ITEM, {SILK, 3}), (Spent{-30, -6, 0}));
+  EXPECT_FALSE(Act(action::BUY_ITEM, {GOLD_THREAD, 1}));
+  EXPECT_EQ(Pay(action::BUY_CHANNEL_HORN, 2).value().Diamonds(), 2 * CHANNEL_HORN_COST_MONEY2);
+  EXPECT_FALSE(Act(action::SELL_ITEM, {ITEM_ID_CHANNEL_HORN, 1}));
+  EXPECT_FALSE(Act(action::BUY_GARDEN_WHISPER, -1));
+  EXPECT_TRUE(Act(action::BUY_GARDEN_WHISPER, 3));
+  EXPECT_EQ(Held(ITEM_ID_GARDEN_WHISPER), 3);
+
+  AllowUnreadableData();
+  EXPECT_FALSE(ActRaw("buy_item", Json(R"({"id": 2, "count": 0.5})")));
+}
+
+TEST_F(ItemTest, AUniqueItemIsGainedOnce) {
+  Login();
+  EXPECT_EQ(Pay(action::BUY_ITEM, {BADGE, 5}), Bound(20));
+  EXPECT_EQ(Held(BADGE), 1);
+  OnBoth([](Core& side) { side.me.RemoveItem(BADGE, 1); });
+  Relogin();
+  EXPECT_FALSE(Act(action::BUY_ITEM, {BADGE, 1}));
+  Give(BADGE);
+  EXPECT_EQ(Held(BADGE), 0);
+}
+
+TEST_F(ItemTest, ATimedPotionIsTakenOneAtATime) {
+  Login(RichSave(R"({"base": {"energy": 84}})"));
+  Give(COFFEE, 3);
+  EXPECT_FALSE(Act(action::USE_ITEM, {COFFEE, 2}));
+  EXPECT_TRUE(Act(action::USE_ITEM, {COFFEE, 1}));
+  Wait({.seconds = 3599});
+  EXPECT_FALSE(Act(action::USE_ITEM, {COFFEE, 1}));
+  Wait({.seconds = 1});
+  EXPECT_TRUE(Act(action::USE_ITEM, {COFFEE, 1}));
+
+  Give(GYM_CARD);
+  ASSERT_EQ(base().nEnergy, base().nMaxEnergy);
+  EXPECT_TRUE(Act(action::USE_ITEM, {GYM_CARD, 1}));
+  EXPECT_EQ(core.me.GetPlayer()->tbRecoverStatus.tbEnergyTime, now);
+}
+
+TEST_F(ItemTest, DailyUsesStartAgainAtMidnight) {
+  Login();
+  Give(LUCKY_PACKET, 5);
+  EXPECT_FALSE(Act(action::USE_ITEM, {LUCKY_PACKET, 2}));
+  EXPECT_EQ(Pay(action::USE_ITEM, {LUCKY_PACKET, 1}), (Spent{-500, -5, 0}));
+  EXPECT_TRUE(Act(action::USE_ITEM, {LUCKY_PACKET, 1}));
+  Relogin({.hours = 21});
+  EXPECT_FALSE(Act(action::USE_ITEM, {LUCKY_PACKET, 1}));
+  Wait({.hours = 1});
+  EXPECT_TRUE(Act(action::USE_ITEM, {LUCKY_PACKET, 1}));
+}
+
+TEST_F(ItemTest, ARefusedPotionIsNotCountedAsUsed) {
+  files.AppendTo("/common/item/portion.csv", Text(BABY_EXCHANGE_ITEM_ID, ",4,奶嘴,,,,,,,,,,,,,,,,10,,,,,,,2\n"));
+  Login();
+  ASSERT_EQ(core.item.GetItemSetting(BABY_EXCHANGE_ITEM_ID)->daily_use, 2);
+  Give(BABY_EXCHANGE_ITEM_ID);
+  EXPECT_FALSE(Act(action::USE_ITEM, {BABY_EXCHANGE_ITEM_ID, 1})) << "no child has grown up";
+  EXPECT_FALSE(core.item.GetItemUseHis(BABY_EXCHANGE_ITEM_ID));
+}
+
+TEST_F(ItemTest, GiftsKeysAndPacksHandOverWhatTheyHold) {
+  files.AppendTo("/common/lottery/exist_exchange.csv", "190017,,21,7\n");
+  Login();
+  Give(WISH_GIFT, 4);
+  EXPECT_TRUE(Act(action::USE_ITEM, {WISH_GIFT, 3}));
+  EXPECT_TRUE(Owns(WISH_DRESS));
+  EXPECT_EQ(Held(WISH_SHARD), 14);
+  EXPECT_EQ(Held(SILK), 9);
+  EXPECT_TRUE(Act(action::USE_ITEM, {WISH_GIFT, 1}));
+  EXPECT_EQ(Held(WISH_SHARD), 21);
+
+  Give(INVITATION);
+  EXPECT_TRUE(Act(action::USE_ITEM, {INVITATION, 1}));
+  EXPECT_EQ(core.me.JudgeTaskProperty("secret_invitation"), now);
+
+  Give(TAILORS_PACK, 2);
+  EXPECT_TRUE(Act(action::USE_ITEM, {TAILORS_PACK, 2}));
+  EXPECT_THAT((std::array{Held(COTTON), Held(SILK), Held(LACE)}), ElementsAre(10, 14, 4));
+  EXPECT_FALSE(Act(action::USE_ITEM, {COTTON, 1}));
+}
+
+TEST_F(ItemTest, ADesignMapMakesItsCostumeOnce) {
+  Login();
+  Give(BROCADE_MAP, 2);
+  Give(COTTON, 8);
+  Give(SILK, 4);
+  EXPECT_FALSE(Act(action::MANUFACTURE, BROCADE_MAP));
+  Give(GOLD_THREAD, 2);
+  EXPECT_EQ(Pay(action::MANUFACTURE, BROCADE_MAP), (Spent{500, 10, 0}));
+  EXPECT_TRUE(Owns(190015));
+  EXPECT_THAT((std::array{Held(BROCADE_MAP), Held(COTTON), Held(GOLD_THREAD)}), ElementsAre(1, 4, 1));
+  EXPECT_FALSE(Act(action::MANUFACTURE, BROCADE_MAP));
+}
+
+TEST_F(ItemTest, ExchangingAndMerging) {
+  AllowUnreadableData();
+  Login();
+  Give(WISH_SHARD, 210);
+  EXPECT_FALSE(ActRaw("exchange_item", Record{{"type", ITEM_EXCHANGE_COSTUME}, {"id", WISH_DRESS}, {"count", 0.1}}));
+  EXPECT_FALSE(Act(action::EXCHANGE_ITEM, {ITEM_TYPE_STUFF_ITEM, GOLD_THREAD, 858993460})) << "5 times this wraps to 4";
+  EXPECT_FALSE(Act(action::EXCHANGE_ITEM, {ITEM_TYPE_STUFF_ITEM, BROCADE_MAP, 1}));
+  EXPECT_TRUE(Act(action::EXCHANGE_ITEM, {ITEM_EXCHANGE_COSTUME, WISH_DRESS, 2}));
+  EXPECT_TRUE(Act(action::EXCHANGE_ITEM, {ITEM_TYPE_STUFF_ITEM, GOLD_THREAD, 2}));
+  EXPECT_THAT((std::array{Held(WISH_SHARD), Held(GOLD_THREAD), Held(WISH_DRESS_DUPLICATE)}), ElementsAre(0, 2, 0));
+  EXPECT_EQ(Logged("exchange_item").at(0)["costume"], WISH_DRESS);
+
+  Give(RAGS, 25);
+  EXPECT_TRUE(Act(action::MERGE_ITEM));
+  EXPECT_THAT((std::array{Held(RAGS), Held(COTTON)}), ElementsAre(5, 2));
+  EXPECT_FALSE(Act(action::MERGE_ITEM));
+}
+
+TEST_F(ItemTest, ABoxWaitsForItsRollAndRemembersAnEarlyGuarantee) {
+  Login();
+  Give(SURPRISE_BOX, 11);
+  EXPECT_FALSE(Receive(message::OPEN_RANDOM_BOX, {.money1 = 5})) << "nothing is pending";
+  ASSERT_TRUE(Act(action::OPEN_RANDOM_BOX, {SURPRISE_BOX, 10}));
+  EXPECT_FALSE(Act(action::OPEN_RANDOM_BOX, {SURPRISE_BOX, 1}));
+  ASSERT_TRUE(Receive(message::OPEN_RANDOM_BOX, {{{SILK, 3}}, {WISH_DRESS, WISH_DRESS}, 0, 10, 15, now, {1}}));
+  EXPECT_EQ(Held(WISH_DRESS_DUPLICATE), 1);
+  const std::vector<Record> entries = Logged("use_item");
+  ASSERT_EQ(entries.size(), 2u);
+  EXPECT_EQ(entries[0]["open_count"], 10);
+  EXPECT_EQ(entries[0]["reward_item"], SILK);
+  EXPECT_EQ(entries[1]["money2"], 0);
+
+  Relogin();
+  EXPECT_THAT(core.me.GetRandomItemOpenInfo(SURPRISE_BOX)->tbGetList, ElementsAre(1));
+  ASSERT_TRUE(Act(action::OPEN_RANDOM_BOX, {SURPRISE_BOX, 1}));
+  ASSERT_TRUE(Receive(message::OPEN_RANDOM_BOX));
+  EXPECT_TRUE(core.me.GetRandomItemOpenInfo(SURPRISE_BOX)->tbGetList.empty());
+}
+
+TEST_F(ItemTest, ADuplicateIsCutIntoWhatTheServerSays) {
+  Login();
+  Give(WISH_DRESS_DUPLICATE);
+  EXPECT_FALSE(Act(action::SPLIT_COSTUME_ITEM, {WISH_DRESS_DUPLICATE, 2}));
+  ASSERT_TRUE(Act(action::SPLIT_COSTUME_ITEM, {WISH_DRESS_DUPLICATE, 1}));
+  ASSERT_TRUE(Receive(message::SPLIT_COSTUME_ITEM, {{11, 8}, {COTTON, 5}}));
+  EXPECT_EQ(Held(COTTON), 5);
+  EXPECT_EQ(Logged("split_costune_item").at(0)["item2_id"], COTTON);
+  EXPECT_FALSE(Receive(message::SPLIT_COSTUME_ITEM, {{COTTON, 5}}));
+}
+
+TEST_F(ItemTest, ACouponServesOnlyItsOwnEventsMoneyAndDays) {
+  Login();
+  EXPECT_TRUE(core.item.GetActivityDiscountItem("daily_buy", now).items.empty());
+  for (const int coupon : {901, 902, 903}) Give(coupon);
+  EXPECT_THAT(core.item.GetActivityDiscountItem("time_limited_buy", now).items, ElementsAre(901, 902));
+  EXPECT_THAT(core.item.GetActivityDiscountItem("time_limited_buy", now, MONEY_TYPE_MONEY2).items, ElementsAre(901));
+  EXPECT_THAT(core.item.GetActivityDiscountItem("daily_buy", now).items, ElementsAre(901, 903));
+  Wait({.hours = 22});
+  EXPECT_THAT(core.item.GetActivityDiscountItem("daily_buy", now).items, ElementsAre(901)) << "past its deadline";
+
+  EXPECT_EQ(core.item.GetRealPriceUseDiscount(99, 901).price, 80);
+  EXPECT_EQ(core.item.GetRealPriceUseDiscount(99, COTTON).price, 99);
+  EXPECT_TRUE(core.item.GetRealPriceUseDiscount(99, 903, now).outOfDate);
+}
+
+}  // namespace
+}  // namespace perlan::core

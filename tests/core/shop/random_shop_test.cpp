@@ -1,0 +1,92 @@
+#include "core/activity/activity.h"
+#include "core/shop/shop.h"
+#include "support/rules/goods_test.h"
+
+namespace perlan::core {
+namespace {
+
+class RandomShopTest : public GoodsTest {
+ protected:
+  // Its period began two hours ago. Slot 2 is a hairstyle, two left; slot 3 five red dyes for 8 diamonds, three left.
+  void LoginWithShop() { Login(Patched(RichSave(), Record{{"random_shop", TestJson("saves/random_shop.json")}})); }
+
+  // The answer carries the record as the request left it.
+  std::optional<Spent> Ask(const RandomShopRequest& request) {
+    const std::optional<Spent> spent = Pay(action::RANDOM_SHOP, request);
+    if (!spent) return spent;
+    EXPECT_FALSE(Act(action::RANDOM_SHOP, request)) << "while waiting";
+    Receive(message::RANDOM_SHOP, {request.ntype, *server.shop.GetRandomShopInfo()});
+    return spent;
+  }
+
+  std::optional<Spent> Buy(int slot, int bundles) {
+    return Ask({RANDOM_SHOP_BUY, slot, RandomShopGoods{.item_count = 999, .money1 = 0, .buy_count = bundles}});
+  }
+
+  Number PeriodAge() const { return Zone8Stamp::Of(now).SecondsSince(core.shop.GetRandomShopTimeSpan(now)); }
+};
+
+TEST_F(RandomShopTest, ANewShopStartsOnTheMorningsGrid) {
+  Login();
+  EXPECT_FALSE(Ask({.ntype = RANDOM_SHOP_REFRESH, .nDiamond = 10}));
+  Wait({.hours = 5});
+  EXPECT_EQ(PeriodAge(), 3600) << "15:00 in UTC+8";
+  Wait({.hours = 12});
+  EXPECT_EQ(PeriodAge(), -5 * 3600) << "03:00 in UTC+8";
+
+  ASSERT_TRUE(Act(action::RANDOM_SHOP, {RANDOM_SHOP_INIT}));
+  const Zone8Stamp start = server.shop.GetRandomShopTimeSpan(now);
+  Receive(message::RANDOM_SHOP,
+          {RANDOM_SHOP_INIT, RandomShopRecord{0, server.shop.GetRandomShopSellItems(), start, start}});
+  EXPECT_FALSE(Act(action::RANDOM_SHOP, {RANDOM_SHOP_INIT}));
+}
+
+TEST_F(RandomShopTest, ADrawHasTwoDifferentGoodsOfEachType) {
+  Login();
+  for (int draw = 0; draw < 20; ++draw) {
+    std::map<int, std::set<int>> byType;
+    for (const RandomShopGoods& goods : core.shop.GetRandomShopSellItems()) {
+      byType[goods.type].insert(goods.costume ? *goods.costume : goods.item_id.value());
+    }
+    for (int type = 1; type <= 3; ++type) EXPECT_EQ(byType[type].size(), 2u);
+  }
+}
+
+TEST_F(RandomShopTest, TheStoredSlotDecidesPriceAndLimit) {
+  LoginWithShop();
+  for (const int bundles : {0, -1, 4}) EXPECT_FALSE(Buy(3, bundles));
+  EXPECT_FALSE(Buy(7, 1));
+  EXPECT_EQ(Buy(3, 3), Bound(24));
+  EXPECT_EQ(Held(2101), 15);
+  EXPECT_FALSE(Buy(3, 1));
+
+  EXPECT_FALSE(Buy(2, 2)) << "a costume comes singly";
+  EXPECT_EQ(Buy(2, 1), Cash(2000));
+  EXPECT_EQ(Buy(2, 1), Cash(2000));
+  EXPECT_EQ(core.shop.GetSampleCopies(340005), 2);
+}
+
+TEST_F(RandomShopTest, ARefreshLeavesTheGridAndACatchUpKeepsIt) {
+  LoginWithShop();
+  Wait({.hours = 4, .seconds = -1});
+  EXPECT_FALSE(Ask({.ntype = RANDOM_SHOP_REFRESH, .vFresh = true}));
+  EXPECT_FALSE(Ask({RANDOM_SHOP_OPEN_REFRESH}));
+  Wait({.hours = 7, .seconds = 1});
+  EXPECT_TRUE(Ask({RANDOM_SHOP_OPEN_REFRESH}));
+  EXPECT_EQ(PeriodAge(), 3600);
+  EXPECT_TRUE(Ask({RANDOM_SHOP_SELF_REFRESH}));
+  EXPECT_FALSE(Ask({RANDOM_SHOP_SELF_REFRESH}));
+
+  EXPECT_FALSE(Ask({.ntype = RANDOM_SHOP_REFRESH, .vTicket = true}));
+  EXPECT_FALSE(Ask({.ntype = RANDOM_SHOP_REFRESH, .nDiamond = 20}));
+  EXPECT_EQ(Ask({.ntype = RANDOM_SHOP_REFRESH, .nDiamond = 10}), Bound(10));
+  EXPECT_EQ(PeriodAge(), 0);
+  EXPECT_EQ(Logged("random_shop").at(0)["dailyMoneyRefreshs"], 2);
+  EXPECT_EQ(core.activity.CountSpendingRecord(now, now), 0);
+  Give(RandomShopTicket);
+  EXPECT_TRUE(Ask({.ntype = RANDOM_SHOP_REFRESH, .vTicket = true}));
+  EXPECT_EQ(core.shop.GetLeftRefreshItemCount(), 0);
+}
+
+}  // namespace
+}  // namespace perlan::core

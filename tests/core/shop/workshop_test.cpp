@@ -1,0 +1,163 @@
+#include "core/shop/shop.h"
+#include "support/rules/goods_test.h"
+
+namespace perlan::core {
+namespace {
+
+constexpr int PETAL = 1010462;
+constexpr int DONUT = 1010491;
+constexpr int PICK_TICKET = 1010500;
+constexpr int QUICK_POWDER = 2001;  // 5 vim, half an hour
+constexpr int SLOW_POWDER = 2009;   // 15 vim, three hours
+constexpr int RED_DYE = 2101;
+constexpr int SAMPLE = 190011;
+constexpr int SAMPLE_DUPLICATE = 801;
+constexpr int RED_DRESS = 190012;
+
+class WorkshopTest : public GoodsTest {
+ protected:
+  bool Ask(const RanliaoRequest& request) { return Act(action::RANSE_CAILIAO, request); }
+  void Answer(const RanliaoAnswer& answer) { EXPECT_TRUE(Receive(message::RANSE_CAILIAO, answer)); }
+
+  std::optional<Spent> PickPetals() {
+    const std::optional<Spent> spent = Pay(action::RANSE_CAILIAO, {TYPE_RANLIAO_GETT1});
+    if (spent) Answer({{TYPE_RANLIAO_GETT1}, 5});
+    return spent;
+  }
+
+  void UseVim(int amount) {
+    OnBoth([&](Core& side) { ASSERT_TRUE(side.me.UseVim(now, amount)); });
+  }
+
+  int Vim() const { return core.me.GetVim(now); }
+  const DyeBottle& Bottle(int position) const { return core.shop.GetRanSeCaiLiao().bottle_list[position - 1]; }
+};
+
+TEST_F(WorkshopTest, PicksAreFreeThenPaidUntilMidnightInZone8) {
+  Login();
+  EXPECT_EQ(PickPetals(), Cash(0));
+  EXPECT_EQ(PickPetals(), Cash(0));
+  EXPECT_EQ(PickPetals(), Cash(100));
+  Relogin({.hours = 14, .seconds = -1});
+  EXPECT_FALSE(PickPetals());
+
+  Give(PICK_TICKET, 2);
+  EXPECT_FALSE(Ask({.ntype = TYPE_RANLIAO_USECOLLECTITEM, .useCollectItem_count = 3}));
+  const RanliaoRequest tickets{.ntype = TYPE_RANLIAO_USECOLLECTITEM, .useCollectItem_count = 2};
+  ASSERT_TRUE(Ask(tickets));
+  EXPECT_FALSE(Ask(tickets));
+  Answer({tickets, 20});
+  EXPECT_EQ(Held(PICK_TICKET), 0);
+  EXPECT_EQ(Held(PETAL), 35);
+
+  Wait({.seconds = 1});
+  EXPECT_FALSE(Ask({TYPE_RANLIAO_ALLFIRE})) << "and the refusal doesn't store the new day";
+  EXPECT_EQ(core.shop.GetDyePicks(now).all, 0);
+  EXPECT_EQ(PickPetals(), Cash(0));
+  EXPECT_EQ(Logged("ranliao").back()["collect"], 1);
+}
+
+TEST_F(WorkshopTest, FromPetalsToDye) {
+  Login();
+  Give(PETAL, 29);
+  ASSERT_TRUE(Ask({TYPE_RANLIAO_GETT2}));
+  Answer({{TYPE_RANLIAO_GETT2}, 2, QUICK_POWDER});
+  EXPECT_FALSE(Ask({TYPE_RANLIAO_GETT2})) << "14 petals";
+
+  EXPECT_FALSE(Ask({TYPE_RANLIAO_ADDT2, 2, QUICK_POWDER})) << "not owned";
+  ASSERT_TRUE(Ask({TYPE_RANLIAO_ADDT2, 1, QUICK_POWDER}));
+  EXPECT_FALSE(Ask({TYPE_RANLIAO_ADDT2, 1, QUICK_POWDER}));
+  EXPECT_EQ(Vim(), 80);
+  Relogin({.seconds = 1799});
+  EXPECT_FALSE(Ask({TYPE_RANLIAO_TIMER, 1}));
+  Wait({.seconds = 1});
+  EXPECT_FALSE(Ask({TYPE_RANLIAO_GETT3, 1}));
+  ASSERT_TRUE(Ask({TYPE_RANLIAO_TIMER, 1}));
+  ASSERT_TRUE(Ask({TYPE_RANLIAO_GETT3, 1}));
+  Answer({{TYPE_RANLIAO_GETT3, 1}, {}, {}, RED_DYE, 3});
+  EXPECT_EQ(Held(RED_DYE), 3);
+  EXPECT_FALSE(Bottle(1).item || Bottle(1).time);
+}
+
+TEST_F(WorkshopTest, SpeedingUpTakesAnHourOffEveryBottle) {
+  Login();
+  Give(QUICK_POWDER, 2);
+  Give(SLOW_POWDER);
+  EXPECT_EQ(Pay(action::RANSE_CAILIAO, {TYPE_RANLIAO_BUYBOTTLE, 3}), Bound(200));
+  EXPECT_FALSE(Ask({TYPE_RANLIAO_BUYBOTTLE, 3}));
+  EXPECT_FALSE(Ask({TYPE_RANLIAO_BUYBOTTLE, 4}));
+  ASSERT_TRUE(Ask({TYPE_RANLIAO_ADDT2, 1, QUICK_POWDER}));
+  ASSERT_TRUE(Ask({TYPE_RANLIAO_ADDT2, 3, SLOW_POWDER}));
+  ASSERT_TRUE(Ask({TYPE_RANLIAO_ALLFIRE}));
+  EXPECT_EQ(Bottle(1).style, BOTTLE_DONE);
+  EXPECT_EQ(core.shop.GetBottleSecondsLeft(Bottle(3), now), 7200);
+  EXPECT_EQ(Vim(), 65);
+
+  ASSERT_TRUE(Ask({TYPE_RANLIAO_GETT3, 1}));
+  ASSERT_TRUE(Ask({TYPE_RANLIAO_ADDT2, 1, QUICK_POWDER}));
+  Answer({{TYPE_RANLIAO_GETT3, 1}, {}, {}, RED_DYE, 1});
+  EXPECT_EQ(Bottle(1).item, QUICK_POWDER) << "a late answer leaves the new filling alone";
+}
+
+TEST_F(WorkshopTest, VimComesBackByTheClockAndByDonuts) {
+  Login();
+  Give(DONUT, 9);
+  const RanliaoRequest eatThree{.ntype = TYPE_RANLIAO_USE99, .use99_count = 3};
+  EXPECT_FALSE(Ask(eatThree)) << "full";
+  UseVim(90);
+  Wait({.seconds = 50 * 900 + 899});
+  UseVim(15);
+  EXPECT_EQ(core.shop.GetRanSeCaiLiao().nVim, -5);
+  Relogin({.seconds = 1});
+  EXPECT_EQ(Vim(), 46);
+
+  ASSERT_TRUE(Ask(eatThree));
+  EXPECT_FALSE(Ask(eatThree));
+  Answer({eatThree});
+  EXPECT_EQ(Vim(), 76);
+  ASSERT_TRUE(Ask({.ntype = TYPE_RANLIAO_USE99, .use99_count = 6}));
+  EXPECT_EQ(Vim(), 100);
+  EXPECT_EQ(Held(DONUT), 3);
+}
+
+TEST_F(WorkshopTest, TheGuideEndsAtStepSix) {
+  Login();
+  const RanliaoRequest next{.ntype = TYPE_RANLIAO_GUDIE_NEXT, .nGuide = 0};
+  for (int step = 0; step < 6; ++step) {
+    ASSERT_TRUE(Ask(next));
+    Answer({next});
+  }
+  EXPECT_FALSE(Ask(next));
+}
+
+TEST_F(WorkshopTest, DyeingUsesUpADuplicateFirstAndThenTheSample) {
+  Login();
+  Give(RED_DYE, 4);
+  Give(2106, 2);
+  Give(2111);
+  Give(SAMPLE_DUPLICATE);
+  EXPECT_FALSE(Act(action::RANSE, {SAMPLE, RED_DRESS})) << "only a duplicate";
+  Own({SAMPLE});
+  Wear({SAMPLE});
+  EXPECT_FALSE(Act(action::RANSE, {SAMPLE, 340006})) << "not of its scheme";
+  EXPECT_FALSE(Act(action::RANSE_TUJIAN, {2}));
+  EXPECT_EQ(Pay(action::RANSE, {SAMPLE, RED_DRESS}), Cash(500));
+  EXPECT_EQ(Logged("ranse").at(0)["quantity_1"], 2);
+  EXPECT_TRUE(Owns(SAMPLE));
+  EXPECT_FALSE(Act(action::RANSE, {SAMPLE, RED_DRESS})) << "owned by now";
+  EXPECT_FALSE(Act(action::RANSE, {SAMPLE, 190013})) << "the last copy is worn";
+
+  Wear({RED_DRESS});
+  EXPECT_EQ(Pay(action::RANSE, {SAMPLE, 190013}), Bound(10));
+  Relogin();
+  EXPECT_FALSE(Owns(SAMPLE));
+  EXPECT_FALSE(core.me.SetWearing({SAMPLE}));
+  Own({SAMPLE});
+  EXPECT_EQ(core.shop.GetSampleCopies(SAMPLE), 1);
+
+  EXPECT_EQ(Pay(action::RANSE_TUJIAN, {2}), Cash(-1000));
+  EXPECT_FALSE(Act(action::RANSE_TUJIAN, {2}));
+}
+
+}  // namespace
+}  // namespace perlan::core
