@@ -20,6 +20,11 @@ class Achievement final : public Group {
  public:
   using Group::Group;
 
+  void Register(Sync& sync) override;
+  void Init() override;
+  void OnLoad(const Saved& saved) override;
+  Value OnSave(std::optional<TimeStamp> now) const override;
+
   // All for the current player's sex.
   const std::map<int, AchievementLevels>& GetAchievementSetting() const;
   const AchievementLevels* GetAchievementSetting(int achieveId) const;
@@ -37,12 +42,12 @@ class Achievement final : public Group {
   void Advance(AchievementRecord& record, const AchievementLevel& next);
 
   bool AddPopAchieve(const AchieveReport& report);
-  void AddFavorAchieve(int achieveId, Number favorLevel);
-  void AddFriendPointAchieve(const AchievementLevel& row);
-  std::optional<Number> Measure(const AchievementLevel& row, const AchieveReport& report) const;
-  int CountShoots(int leastStars) const;
-  int CountCostumes(AchieveClass achieveClass) const;
+  void Report(const AchievementLevel& row, const AchieveReport& report);
+  void SetPoint(int achieveId, Number point);
+  void RaisePoint(int achieveId, Number point);
   AchievementRecord* Touch(int achieveId);
+  int CountShoots(int leastStars) const;
+  int CountCostumes(AchieveClass achieveClass);
 
   void Restore(AchievementRecord record);
   void SeedLevelUp(int achieveId);

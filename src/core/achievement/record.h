@@ -4,6 +4,7 @@
 #include <map>
 
 #include "base/number.h"
+#include "core/achievement/constants.h"
 
 namespace perlan::core {
 
@@ -26,6 +27,10 @@ struct AchievementRecord {
 
 struct AchievementState {
   std::map<int, AchievementRecord> tbAchievement;
+
+  // A running count over the start of the costume list, so that a new costume does not make it all be counted again.
+  std::map<AchieveClass, int> costumeCounts;
+  size_t costumesCounted = 0;
 };
 
 }  // namespace perlan::core

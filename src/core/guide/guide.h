@@ -12,6 +12,10 @@ class Guide final : public Group {
  public:
   using Group::Group;
 
+  void Register(Sync& sync) override;
+  void OnLoad(const Saved& saved) override;
+  Value OnSave(std::optional<TimeStamp> now) const override;
+
   // Whether the player may leave that step. Only female players' steps have guards.
   bool PassesGuard(int step) const;
 

@@ -11,6 +11,10 @@ class News final : public Group {
  public:
   using Group::Group;
 
+  void Register(Sync& sync) override;
+  void OnLoad(const Saved& saved) override;
+  Value OnSave(std::optional<TimeStamp> now) const override;
+
  private:
   bool c2sDelNews(TimeStamp now, int index);
   bool s2cNewsFromWorldServer(const AdviserNews& news);

@@ -26,6 +26,8 @@ struct AdviserNews {
 
 namespace action {
 inline constexpr Action<int> DEL_NEWS{"del_news"};  // the news's index
+// Asks the server for the news that gathered while the player was away.
+inline constexpr Action<> SYNC_PLAYER_WSINFO{"sync_player_wsinfo"};
 }  // namespace action
 
 namespace message {

@@ -70,6 +70,11 @@ struct NewsRecord {
 struct NewsState {
   std::map<int, NewsRecord> tbNews;  // by index, given out anew at each login
   int nLastNewsId = 0;
+
+  void Store(NewsRecord news) {
+    news.nNewsIdx = ++nLastNewsId;
+    tbNews[nLastNewsId] = std::move(news);
+  }
 };
 
 }  // namespace perlan::core

@@ -13,6 +13,11 @@ class Recruit final : public Group {
  public:
   using Group::Group;
 
+  void Register(Sync& sync) override;
+  void Init() override;
+  void OnLoad(const Saved& saved) override;
+  Value OnSave(std::optional<TimeStamp> now) const override;
+
   const std::vector<RecruitLevelSetting>& GetRecruitLevelSetting() const { return levels_; }
   // The juniors that a player of that level may hold.
   int GetRecruitLevelSetting(int level) const;
@@ -28,13 +33,14 @@ class Recruit final : public Group {
   bool c2sQueryRecruit();
   bool s2cQueryRecruit();
   bool c2sRecruitReward(const RecruitRewardClaim& claim);
-  AsyncDropId s2cRecruitReward(const RecruitRewardAnswer& answer);
+  std::optional<AsyncDropId> s2cRecruitReward(const RecruitRewardAnswer& answer);
   bool c2sRecruited();
   bool s2cRecruited();
   bool c2sRemoveRecruit(TimeStamp now, const RecruitTarget& junior);
   bool s2cRemoveRecruit(const RecruitRemoval& answer);
 
-  void TakeReward(const RecruitRewardAnswer& answer);
+  bool IsUnclaimed(int rewardId) const;
+  void TakeReward(const RecruitRewardSetting& reward, TimeStamp now);
 
   RecruitState& state();
 

@@ -12,6 +12,11 @@ class RedEnvelope final : public Group {
  public:
   using Group::Group;
 
+  void Register(Sync& sync) override;
+  void Init() override;
+  void OnLoad(const Saved& saved) override;
+  Value OnSave(std::optional<TimeStamp> now) const override;
+
   const std::map<int, RedEnvelopeSetting>& GetRedEnvelopeSetting() const { return settings_.envelopes; }
   const RedEnvelopeSetting* GetRedEnvelopeSetting(int id) const;
   const std::map<int, FixedTimeWelfareSetting>& GetFixedTimeWelfareSetting() const { return settings_.welfares; }
@@ -34,7 +39,6 @@ class RedEnvelope final : public Group {
 
   bool CanSend(const RedEnvelopeSetting& kind, const RedEnvelopeOrder& order) const;
   void RewardSender(const RedEnvelopeSetting& kind, std::optional<TimeStamp> now);
-  void AbandonSend();
 
   RedEnvelopeState& state();
 

@@ -15,6 +15,11 @@ class Share final : public Group {
  public:
   using Group::Group;
 
+  void Register(Sync& sync) override;
+  void Init() override;
+  void OnLoad(const Saved& saved) override;
+  Value OnSave(std::optional<TimeStamp> now) const override;
+
   const std::vector<ShareBackgroundSetting>& GetBackgroundSetting() const { return backgrounds_; }
   const std::vector<ShareStarSetting>& GetStarSetting() const { return stars_; }
   // The rewards of a day's first claim, its second and so on.

@@ -21,6 +21,11 @@ class Stage final : public Group {
  public:
   using Group::Group;
 
+  void Register(Sync& sync) override;
+  void Init() override;
+  void OnLoad(const Saved& saved) override;
+  Value OnSave(std::optional<TimeStamp> now) const override;
+
   const std::map<int, StageSetting>& GetStageSetting() const { return settings_.stages; }
   const StageSetting* GetStageSetting(int stageId) const;
   // Null before the game is over, and for rank 0.

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/group.h"
+#include "core/shared/spent.h"
 #include "core/task/catalog.h"
 #include "core/task/protocol.h"
 #include "core/task/record.h"
@@ -22,6 +23,11 @@ struct TaskAcceptance {
 class Task final : public Group {
  public:
   using Group::Group;
+
+  void Register(Sync& sync) override;
+  void Init() override;
+  void OnLoad(const Saved& saved) override;
+  Value OnSave(std::optional<TimeStamp> now) const override;
 
   // No task exists until the first player has been loaded.
   const std::vector<int>& GetTaskList() const { return catalog_.ids(); }
@@ -102,6 +108,8 @@ class Task final : public Group {
   SubTaskRecord OpenSubTask(int subTaskId, const SubTaskSetting& setting, TimeStamp now);
   void ChangeProperties(const PropertyChange& change, TimeStamp now);
   void GrantReward(int taskId, const TaskReward& reward);
+  bool PayForAnswer(int taskId, const TalkAnswer& answer, Number diamonds, TimeStamp now);
+  void LogCost(int taskId, const Spent& spent, Record entry) const;
   void GrantAnswer(int taskId, const TalkAnswer& answer, int npcId);
   bool PayForBubble(int taskId, const TouchPopSetting& bubble, TimeStamp now);
   void GrantBubble(int taskId, const TouchPopSetting& bubble, int taps);
@@ -114,7 +122,6 @@ class Task final : public Group {
 
   const PushTaskLimit& GetPushTaskLimit(PushType type, int level) const;
   void CostPushTask(PushType type, TimeStamp now);
-  bool AddPushTask(PushType type, int points);
 
   // Null unless the task is active and, for the second, that sub-task is open.
   TaskRecord* FindActive(int taskId);

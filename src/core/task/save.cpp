@@ -1,0 +1,164 @@
+#include "core/rules.h"
+#include "core/task/task.h"
+
+namespace perlan::core {
+namespace {
+
+// These once shipped with a first sub-task that could not be finished.
+constexpr std::array STUCK_TASKS{610006, 610007, 630007, 610001};
+// Players who had finished the task before it set the flag.
+constexpr int BRIDGE_TASK = 100003;
+constexpr std::string_view BRIDGE_PROPERTY = "bridge_old_task";
+
+struct SavedBubble {
+  int id = 0;
+  TouchPopStatus status;
+
+  void Describe(auto& io) {
+    io.Required("id", id);
+    io.Optional("hit", status.nHitNum);
+    io.Required("max", status.nHitMax);
+  }
+};
+
+struct SavedTask {
+  TaskRecord record;
+  std::optional<TimeStamp> last_time;
+
+  void Describe(auto& io) {
+    io.Required("id", record.nTaskId);
+    io.Optional("last_time", last_time);
+    io.Sparse("count", record.nCount);
+    io.Flag("active", record.bActive);
+    if (record.bActive) io.Sparse("sub", record.tbSubTask);
+    io.Sparse("jobstar", record.nJobStar);
+    io.Sparse("datestar", record.nDateStar);
+  }
+};
+
+struct SavedPush {
+  int type = 0;
+  PushTaskStatus status;
+
+  void Describe(auto& io) {
+    io.Required("type", type);
+    io.Optional("count", status.nCount);
+    io.Optional("num", status.nTimes);
+    io.Optional("last_time", status.tbLastTime);
+    io.Optional("cd_time", status.tbCdTime);
+    io.Optional("activity", status.nActivity);
+  }
+};
+
+struct SavedTasks {
+  std::optional<int> last;
+  std::optional<TimeStamp> task_prompt_time;
+  std::vector<SavedTask> list;
+  TextMap<TimeStamp> property;
+  std::vector<SavedPush> push;
+  std::vector<TaskGoodsRecord> goods;
+  std::vector<TaskMessageEntry> message_list;
+
+  void Describe(auto& io) {
+    io.Optional("last", last);
+    io.Optional("task_prompt_time", task_prompt_time);
+    io.Sparse("list", list);
+    io.Sparse("property", property);
+    io.Sparse("push", push);
+    io.Sparse("goods", goods);
+    io.Sparse("message_list", message_list);
+  }
+};
+
+// A task finished long ago loads with the zero stamp, which is long past for every comparison.
+bool KeepsItsTime(const TaskRecord& record, std::optional<TimeStamp> now) {
+  if (record.bActive) return true;
+  return now ? Time::CompareDay(*now, record.tbLastTime) <= TASK_TIME_MAX_SAVE_DAY : record.tbLastTime != TimeStamp{};
+}
+
+}  // namespace
+
+void SubTaskRecord::Describe(Fields& io) {
+  io.Required("id", id);
+  io.Optional("dialog", dialog);
+  io.Optional("count", count);
+  io.Optional("group", nGroup);
+  io.Optional("scene", scene);
+  io.Optional("time", time);
+
+  std::vector<SavedBubble> bubbles;
+  for (const auto& [popId, status] : tbPop) bubbles.push_back({popId, status});
+  io.Sparse("pop", bubbles);
+  if (!io.reading()) return;
+  for (const SavedBubble& bubble : bubbles) tbPop[bubble.id] = bubble.status;
+}
+
+void Task::OnLoad(const Saved& saved) {
+  catalog_.LoadSetting(core.settings);
+  auto save = saved.ReadOrEmpty<SavedTasks>();
+  TaskState& tasks = state();
+
+  for (const PushType type : PUSH_TYPES) {
+    PushTaskStatus& status = tasks.tbPushTaskStatus[type];
+    if (const SavedPush* row = FindBy(save.push, &SavedPush::type, type)) status = row->status;
+    const PushTaskLimit& limit = GetPushTaskLimit(type, core.me.GetBaseAttrib().nLevel);
+    status.nMaxCount = limit.count;
+    status.nMaxTimes = limit.times;
+  }
+  if (saved.value.IsNull()) return;
+
+  tasks.nLastTaskId = save.last;
+  tasks.tbTaskPromptTime = save.task_prompt_time;
+  for (SavedTask& row : save.list) {
+    row.record.tbLastTime = row.last_time.value_or(TimeStamp{});
+    LoadRecord(std::move(row.record));
+  }
+  tasks.tbTaskProperty = std::move(save.property);
+  GrantMissedProperties();
+  // A saved shop wins over one that a missed property has just opened.
+  for (const TaskGoodsRecord& shop : save.goods) tasks.tbTaskGoods[shop.nId] = shop;
+  OpenMissedShops();
+  for (const TaskMessageEntry& entry : save.message_list) tasks.tbTaskMsgList[entry.id] = entry;
+}
+
+void Task::LoadRecord(TaskRecord record) {
+  const int taskId = record.nTaskId;
+  if (Contains(STUCK_TASKS, taskId) && record.tbSubTask.size() == 1 && record.FindOpen(1)) record.tbSubTask.clear();
+  if (record.bActive) {
+    state().activeTasks.insert(taskId);
+  } else {
+    state().activeTasks.erase(taskId);
+  }
+  state().tbTaskList[taskId] = std::move(record);
+}
+
+void Task::GrantMissedProperties() {
+  const auto grant = [this](std::string_view property) {
+    if (!core.me.JudgeTaskProperty(property)) core.me.SetTaskProperty(property, player().tbLoginTime);
+  };
+  for (const std::string& property : FindOr(tables_.MissPropertyTable, core.me.GetAccount())) grant(property);
+  if (core.me.GetTaskStatus(BRIDGE_TASK) == true) grant(BRIDGE_PROPERTY);
+}
+
+void Task::OpenMissedShops() {
+  for (const auto& [id, shop] : tables_.TaskGoodsSetting) {
+    if (shop.miss_task_id && core.me.GetTaskStatus(*shop.miss_task_id) == true) {
+      core.me.CheckTaskUnlockGoods(shop.property, player().tbLoginTime);
+    }
+  }
+}
+
+Value Task::OnSave(std::optional<TimeStamp> now) const {
+  const TaskState& tasks = state();
+  SavedTasks save{
+      .last = tasks.nLastTaskId, .task_prompt_time = tasks.tbTaskPromptTime, .property = tasks.tbTaskProperty};
+  for (const auto& [id, record] : tasks.tbTaskList) {
+    save.list.push_back({record, KeepsItsTime(record, now) ? std::optional(record.tbLastTime) : std::nullopt});
+  }
+  for (const auto& [type, status] : tasks.tbPushTaskStatus) save.push.push_back({type, status});
+  for (const auto& [id, shop] : tasks.tbTaskGoods) save.goods.push_back(shop);
+  for (const auto& [id, entry] : tasks.tbTaskMsgList) save.message_list.push_back(entry);
+  return Encode(save);
+}
+
+}  // namespace perlan::core
