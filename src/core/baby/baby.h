@@ -1,18 +1,16 @@
 // The rules of children: adoption, feeding and growing up, star lessons, park outings, costumes, names and child jobs.
 #pragma once
 
-#include <memory>
 #include <span>
 
 #include "core/baby/protocol.h"
 #include "core/baby/record.h"
 #include "core/baby/settings.h"
 #include "core/group.h"
+#include "core/shared/goods.h"
 #include "core/shared/level_progress.h"
 
 namespace perlan::core {
-
-struct CostumeSetting;
 
 // Of one bubble, or of a whole lesson.
 struct LessonCostAndSkill {
@@ -20,14 +18,14 @@ struct LessonCostAndSkill {
   Number skill = 0;
 };
 
-struct OutingPrice {
-  Number cash = 0;
-  Number diamonds = 0;
-};
-
 class Baby final : public Group {
  public:
   using Group::Group;
+
+  void Register(Sync& sync) override;
+  void Init() override;
+  void OnLoad(const Saved& saved) override;
+  Value OnSave(std::optional<TimeStamp> now) const override;
 
   const std::map<Sex, BabyStatus>& GetBabyStatus() const { return state().tbBabyStatus; }
   const BabyStatus* GetBabyStatus(Sex sex) const;
@@ -76,7 +74,7 @@ class Baby final : public Group {
   int GetDisneyCount(TimeStamp now) const;
   bool IsDisneyTaskActive() const;
   bool CanEnterDisney(std::optional<Sex> sex, TimeStamp now) const;
-  static OutingPrice GetDisneyPrice(std::optional<Sex> sex, bool quick);
+  static Price GetDisneyPrice(std::optional<Sex> sex, bool quick);
 
   // The costume's common setting with the prices, level and fame of its child row, if it has one, laid over it.
   const CostumeSetting* GetBabyCostumeSetting(int costumeId) const;
@@ -97,8 +95,8 @@ class Baby final : public Group {
   bool c2sGrowUp(Sex sex);
   bool c2sDirectGrowUp(TimeStamp now, Sex sex);
   BabyAttrib& Adopt(Sex sex);
-  std::optional<Spent> FeedForCash(BabyStatus& child, TimeStamp now);
-  std::optional<Spent> FeedForDiamonds(BabyStatus& child, TimeStamp now);
+  std::optional<Spent> FeedForCash(BabyStatus& status, TimeStamp now);
+  std::optional<Spent> FeedForDiamonds(BabyStatus& status, TimeStamp now);
   int ExchangeItemExp(Number& itemExp);
 
   bool c2sStartLesson(TimeStamp now, ArtSkill skill);
@@ -106,11 +104,9 @@ class Baby final : public Group {
   bool c2sDoLesson(TimeStamp now, int popId);
   bool c2sChatLesson(bool rightAnswer);
   bool c2sQuickLesson(TimeStamp now, ArtSkill skill);
-  void CountLesson(TimeStamp now);
   std::optional<LessonCostAndSkill> PricePop(ArtSkill skill, TimeStamp day) const;
-  bool IsBelowCap(const BabyAttrib& child, ArtSkill skill) const;
-  void UpdateSkill(BabyAttrib& child, ArtSkill skill) const;
-  Record SkillLogFields() const;
+  void UpdateSkill(BabyAttrib& pupil, ArtSkill skill) const;
+  Record SkillLogFields(ArtSkill taught) const;
   RunningLesson* lesson();
 
   bool c2sEnterDisney(TimeStamp now, std::optional<Sex> sex);
@@ -123,23 +119,19 @@ class Baby final : public Group {
 
   bool c2sUnlockBabyCostume(TimeStamp now, int costumeId);
   bool c2sDressUpBaby(const BabyOutfit& outfit);
-  bool c2sRenameBaby(TimeStamp now, const BabyName& request);
+  bool c2sRenameBaby(TimeStamp now, const BabyName& wish);
   bool s2cRenameBaby(std::optional<int> error);
-  void IndexCostumes();
-  void PutOn(BabyAttrib& child, std::span<const int> pieces);
+  void PutOn(BabyAttrib& wearer, std::span<const int> pieces);
   std::span<const int> DefaultCostume(Sex sex) const;
   std::span<const int> DefaultAppearance(Sex sex) const;
 
-  void MakeBabyData(BabyStatus child, bool wearingSaved);
-  // Pays and books the diamonds for the spending events.
-  std::optional<Spent> Pay(Number cash, Number diamonds, TimeStamp now);
+  void MakeBabyData(BabyStatus status, bool wearingSaved);
+  bool IsTaskActive(int taskId) const;
   BabyAttrib* child(Sex sex);
   BabyState& state();
   const BabyState& state() const;
 
   BabySettings settings_;
-  std::map<int, std::shared_ptr<const CostumeSetting>> pricedCostumes_;
-  std::map<Sex, std::vector<int>> costumesBySex_;
 };
 
 }  // namespace perlan::core

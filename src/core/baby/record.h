@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "base/codec.h"
-#include "base/time_stamp.h"
+#include "common/time.h"
 #include "core/baby/constants.h"
 #include "core/shared/spent.h"
 
@@ -45,6 +45,8 @@ struct BabyAttrib {
   std::vector<int> tbWearing;
 
   bool WaitsToGrowUp() const { return !bGrowup && nLevel == BABY_LEVEL_MAX_BABY && nExp == nMaxExp - 1; }
+  // A skill stops one short of passing the child's own level.
+  bool CanLearn(ArtSkill skill) const;
   void Describe(Fields& io);
 };
 
@@ -100,6 +102,8 @@ struct DailySessions {
   int nDailyNum = 0;
   TimeStamp tbLastTime;
   std::optional<Running> tbCur;
+
+  int CountOn(TimeStamp now) const { return Time::CompareDay(now, tbLastTime) == 0 ? nDailyNum : 0; }
 
   void Describe(auto& io) {
     io.Optional("num", nDailyNum);

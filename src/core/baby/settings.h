@@ -7,6 +7,7 @@
 
 #include "base/codec.h"
 #include "base/time_stamp.h"
+#include "core/avatar/settings.h"
 #include "core/baby/constants.h"
 
 namespace perlan::core {
@@ -89,9 +90,11 @@ struct BabySettings {
   std::vector<Number> extraLessonPrices;
   std::vector<BabyPopSetting> parkPops;
   std::map<int, Number> growUpCosts;
-  std::map<int, BabyCostumeSetting> costumes;
+  std::map<int, BabyCostumeSetting> costumeRows;
+  std::map<int, CostumeSetting> costumes;         // the common settings with those rows laid over them
+  std::map<Sex, std::vector<int>> costumesBySex;  // by the level that they need
 
-  // Needs the settings of stars and NPCs.
+  // Needs the settings of stars, NPCs and costumes.
   static BabySettings Load(const Core& core);
 };
 

@@ -9,14 +9,21 @@
 #include "core/garden/record.h"
 #include "core/garden/settings.h"
 #include "core/group.h"
+#include "core/item/constants.h"
 #include "core/shared/level_progress.h"
-#include "core/shared/spent.h"
 
 namespace perlan::core {
+
+struct ItemSetting;
 
 class Garden final : public Group {
  public:
   using Group::Group;
+
+  void Register(Sync& sync) override;
+  void Init() override;
+  void OnLoad(const Saved& saved) override;
+  Value OnSave(std::optional<TimeStamp> now) const override;
 
   const std::vector<FlowerpotSetting>& GetFlowerpotSetting() const { return settings_.flowerpots; }
   const FlowerpotSetting* GetFlowerpotSetting(int pos) const;
@@ -67,6 +74,7 @@ class Garden final : public Group {
   bool DoneHarvest(Harvest& harvest);
   bool DoneHarvestAll(const std::vector<Harvest>& harvests);
   void Reap(int tub, const Harvest& harvest, TimeStamp requestTime);
+  bool MayUseTub(int tub) const;
   PlantRecord* PlantIn(int tub);
 
   bool c2sHelpWaterFlower(TimeStamp now, const VisitedPot& pot);
@@ -78,7 +86,7 @@ class Garden final : public Group {
   bool DoneHelpWater(const VisitReward& reward);
   bool DoneSurprise(const VisitReward& reward);
   bool DoneSynchronize(const WateredPlants& plants);
-  void GiveBackPick();
+  bool GiveBackPick();
 
   bool c2sRefreshGardenOrder(TimeStamp now, const OrderRefresh& request);
   bool s2cRefreshGardenOrder(const OrderRoll& roll);
@@ -116,6 +124,7 @@ class Garden final : public Group {
   void RegisterVisits(Sync& sync);
 
   bool IsUnlocked() const;
+  const ItemSetting* ItemOfType(int itemId, ItemType type) const;
   // Moves a daily count on to the day of `now`, when that is a later one.
   static void TurnDay(int& count, std::optional<TimeStamp>& day, TimeStamp now);
   GardenState& state();

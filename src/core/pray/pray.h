@@ -6,7 +6,6 @@
 #include "core/group.h"
 #include "core/pray/protocol.h"
 #include "core/pray/record.h"
-#include "core/shared/spent.h"
 
 namespace perlan::core {
 
@@ -34,6 +33,11 @@ class Pray final : public Group {
  public:
   using Group::Group;
 
+  void Register(Sync& sync) override;
+  void Init() override;
+  void OnLoad(const Saved& saved) override;
+  Value OnSave(std::optional<TimeStamp> now) const override;
+
   const std::map<int, PraySetting>& GetPraySetting() const { return settings_; }
   const PrayStatus& GetPrayStatus() const;
 
@@ -50,7 +54,6 @@ class Pray final : public Group {
   bool c2sPrayFinish();
   bool c2sChangeBabySex(TimeStamp now);
 
-  std::optional<Spent> Pay(Number diamonds, TimeStamp now);
   PrayStatus& status();
 
   std::map<int, PraySetting> settings_;

@@ -35,6 +35,7 @@ struct PrayStatus {
 
 struct PrayState {
   PrayStatus tbPrayStatus;
+  bool bSexFixed = false;  // read from the save or paid for, and so worth saving even before the first prayer
 };
 
 }  // namespace perlan::core

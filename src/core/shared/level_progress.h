@@ -2,8 +2,14 @@
 #pragma once
 
 #include <span>
+#include <string_view>
+#include <vector>
 
 #include "base/number.h"
+
+namespace perlan {
+class SettingsReader;
+}
 
 namespace perlan::core {
 
@@ -14,15 +20,10 @@ struct LevelProgress {
   bool operator==(const LevelProgress&) const = default;
 };
 
-// `needs` holds what each level takes to pass, from level 1 on. Beyond them all it is the last level, full.
-inline LevelProgress WalkLevels(std::span<const Number> needs, Number exp) {
-  LevelProgress progress;
-  for (const Number need : needs) {
-    if (exp < need) return {progress.level + 1, exp};
-    exp -= need;
-    progress = {progress.level + 1, need};
-  }
-  return progress;
-}
+// What each level takes to pass, from a file with the columns "level" and "exp": from level 1 up to the first gap.
+std::vector<Number> LoadLevelNeeds(const SettingsReader& files, std::string_view path);
+
+// Beyond all the levels it is the last one, full.
+LevelProgress WalkLevels(std::span<const Number> needs, Number exp);
 
 }  // namespace perlan::core

@@ -1,0 +1,30 @@
+// Saves with children in them, for the tests of the baby rules.
+#pragma once
+
+#include "core/activity/activity.h"
+#include "core/baby/baby.h"
+#include "support/rules/rules_test.h"
+
+namespace perlan::core {
+
+inline constexpr Sex GIRL = PLAYER_FEMALE;
+inline constexpr Sex BOY = PLAYER_MALE;
+
+class BabyTest : public RulesTest {
+ protected:
+  static Record Child(Sex sex, int level, Record more = {}) {
+    more.Merge({{"sex", sex}, {"level", level}, {"growup", level > BABY_LEVEL_MAX_BABY}});
+    return {{"base", more}};
+  }
+
+  void LoginWith(List children) { Login(Patched(RichSave(), Record{{"baby", Record{{"list", std::move(children)}}}})); }
+
+  void BecomeTopVip() {
+    OnBoth([](Core& side) { side.me.AddRecharge(1'000'000); });
+  }
+
+  const BabyAttrib& child(Sex sex) const { return *core.me.GetBabyBaseAttrib(sex); }
+  Number OnGround(DropType type) const { return core.me.GetPlayerDropReward(type).amount; }
+};
+
+}  // namespace perlan::core

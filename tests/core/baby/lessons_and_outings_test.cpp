@@ -1,0 +1,137 @@
+#include "baby_fixture.h"
+#include "core/task/task.h"
+
+namespace perlan::core {
+namespace {
+
+using testing::ElementsAre;
+
+class LessonTest : public BabyTest {
+ protected:
+  void TapOpenGroup() {
+    for (const int pop : std::set(core.baby.GetCurrentLesson()->OpenPops())) EXPECT_TRUE(Act(action::DO_LESSON, pop));
+  }
+};
+
+TEST_F(LessonTest, ALessonIsTwoSeededGroupsWithAQuestionBetween) {
+  LoginWith({Child(GIRL, 21), Child(BOY, 3)});
+  ASSERT_TRUE(Act(action::START_LESSON, ART_SKILL_DANCE));
+  EXPECT_TRUE(core.baby.IsLessonTaskActive());
+  EXPECT_FALSE(Act(action::DO_LESSON, 1)) << "no bubbles before the seed";
+  ASSERT_TRUE(Receive(message::START_LESSON, {ART_SKILL_DANCE, 7}));
+  EXPECT_THAT(core.baby.GetCurrentLesson()->tbPop, ElementsAre(ElementsAre(1, 2, 7), ElementsAre(4, 5, 6)));
+
+  const LessonCostAndSkill pop = *core.baby.GetLessonPopCostAndSkill();
+  EXPECT_FALSE(Act(action::DO_LESSON, *core.baby.GetCurrentLesson()->tbPop[1].begin()));
+  EXPECT_FALSE(Act(action::CHAT_LESSON, true));
+  TapOpenGroup();
+  Relogin({.days = 1});
+  EXPECT_EQ(core.baby.GetLessonPopCostAndSkill()->cash, pop.cash) << "the teacher stays that of the first day";
+  EXPECT_TRUE(Act(action::CHAT_LESSON, true));
+  TapOpenGroup();
+  PickAllRewards();
+
+  EXPECT_FALSE(core.baby.GetCurrentLesson());
+  EXPECT_EQ(child(GIRL).tbSkill[ART_SKILL_DANCE].nExp, 7 * pop.skill);
+  EXPECT_EQ(child(BOY).tbSkill[ART_SKILL_DANCE].nExp, 0);
+  EXPECT_EQ(Logged("money1_change").at(0)["cost_money1"], 6 * pop.cash);
+  EXPECT_FALSE(Act(action::QUICK_LESSON, ART_SKILL_CHARM)) << "the task's reward comes first";
+}
+
+TEST_F(LessonTest, QuickLessonsCountAgainstTheDayAndCostMoreBeyondTheFreeOnes) {
+  LoginWith({Child(GIRL, 30)});
+  const LessonCostAndSkill whole = *core.baby.GetLessonTotalCostAndSkill(ART_SKILL_MUSIC, now);
+  for (int i = 0; i < DAILY_LESSON_NUM; ++i) EXPECT_TRUE(Act(action::QUICK_LESSON, ART_SKILL_MUSIC));
+  EXPECT_EQ(child(GIRL).tbSkill[ART_SKILL_MUSIC].nExp, 2 * whole.skill);
+  EXPECT_EQ(base().nMoney1, 100000 - 2 * whole.cash);
+  EXPECT_EQ(base().nMoney2, 5000 - 2 * BABY_QUICK_LESSON_COST);
+  EXPECT_EQ(Logged("quick_lesson").at(0)["level_femal"], 30);
+
+  EXPECT_TRUE(Act(action::QUICK_LESSON, ART_SKILL_MUSIC));
+  EXPECT_EQ(Logged("quick_lesson").back()["cost_money2"], BABY_QUICK_LESSON_COST + 15);
+  EXPECT_FALSE(Act(action::START_LESSON, ART_SKILL_MUSIC)) << "without VIP only one can be bought";
+  BecomeTopVip();
+  EXPECT_EQ(core.baby.GetNextLessonPrice(now, true), 25) << "and a quick one costs no more";
+  EXPECT_TRUE(Act(action::START_LESSON, ART_SKILL_MUSIC));
+  EXPECT_EQ(Logged("start_lesson").back()["money2"], 25);
+}
+
+TEST_F(LessonTest, ASkillStopsAtTheChildsLevelAndKeepsItsSurplus) {
+  LoginWith({Child(GIRL, 21)});
+  OnBoth([](Core& side) {
+    side.baby.AddSkill(ART_SKILL_DANCE, 2800);
+    side.baby.AddSkill(ART_SKILL_DANCE, 500);
+  });
+  const SkillStatus& dance = child(GIRL).tbSkill[ART_SKILL_DANCE];
+  EXPECT_EQ(dance.nExp, 2800);
+  EXPECT_EQ(dance.nLevel, 21);
+  EXPECT_EQ(dance.nCur, 229);
+  EXPECT_FALSE(Act(action::START_LESSON, ART_SKILL_DANCE));
+
+  OnBoth([](Core& side) { side.baby.AddExp(GIRL, 300); });
+  EXPECT_EQ(dance.nLevel, 22);
+  EXPECT_EQ(dance.nCur, 70);
+}
+
+TEST_F(LessonTest, NothingStartsOrIsPaidWhenTheTaskWouldRefuse) {
+  constexpr std::string_view CONDITIONS = "/common/task/task_condition.json";
+  Value tasks = Json(*files.GetSetting(CONDITIONS));
+  for (Value& task : *tasks.AsList()) task.AsRecord()->Set("condition", Record{{"scene", "nowhere"}});
+  files.Override(CONDITIONS, core.codecs.WriteJson(tasks));
+  LoginWith({Child(GIRL, 21)});
+  EXPECT_FALSE(Act(action::START_LESSON, ART_SKILL_DANCE));
+  EXPECT_FALSE(Act(action::ENTER_DISNEY, GIRL));
+  EXPECT_FALSE(core.me.GetBabyLessonInfo());
+  EXPECT_FALSE(core.me.GetDisneyInfo());
+}
+
+TEST_F(LessonTest, NoLessonStartsOnADayWithoutTeachers) {
+  files.Override("/common/baby/lessonlist.csv",
+                 "begin_date,end_date,dance_star,charm_star,music_star,acting_star\n2026-01-01,2026-01-04,1,2,3,4\n");
+  LoginWith({Child(GIRL, 21)});
+  EXPECT_FALSE(Act(action::START_LESSON, ART_SKILL_DANCE));
+  EXPECT_FALSE(Act(action::QUICK_LESSON, ART_SKILL_DANCE));
+}
+
+TEST_F(BabyTest, OnAnOutingWithBothTheChildrenTakeTurns) {
+  LoginWith({Child(GIRL, 21), Child(BOY, 21)});
+  ASSERT_TRUE(Act(action::ENTER_DISNEY));
+  EXPECT_FALSE(Act(action::DISNEY_CHAT)) << "the turns aren't known yet";
+  EXPECT_FALSE(Receive(message::ENTER_DISNEY, {{1, 5, 5}}));
+  ASSERT_TRUE(Receive(message::ENTER_DISNEY, {{1, 10, 40}, {2, 40, 10}, {3, 30, 20}, {4, 20, 20}}));
+  const std::vector<int> turns = core.me.GetDisneyCurInfo()->tbDialog;
+  EXPECT_THAT(turns, ElementsAre(2, 1, 3, 3));
+
+  for (int turn = 1; turn <= 4; ++turn) {
+    ASSERT_TRUE(Act(action::DISNEY_CHAT));
+    const int first = 2 * turns[turn - 1] - 1;
+    for (const int pop : {first, first + 1, first, first}) EXPECT_TRUE(Act(action::DISNEY_HIT_POP, pop));
+    EXPECT_FALSE(Act(action::DISNEY_HIT_POP, first)) << "it took its three taps";
+    Relogin();
+    EXPECT_TRUE(Act(action::DISNEY_HIT_POP, first + 1));
+    PickAllRewards();
+    EXPECT_EQ(child(GIRL).nClose, (turn + 1) / 2 * 5 * DISNEY_POP_REWARD_CLOSE);
+    EXPECT_EQ(child(BOY).nClose, turn / 2 * 5 * DISNEY_POP_REWARD_CLOSE);
+  }
+  EXPECT_FALSE(core.me.GetDisneyCurInfo());
+  EXPECT_EQ(base().nMoney1, 100000 - 20 * DISNEY_POP_COST_MONEY1);
+  EXPECT_FALSE(Act(action::ENTER_DISNEY, GIRL)) << "the task's reward comes first";
+}
+
+TEST_F(BabyTest, AQuickOutingIsAVipRightWithFixedRewards) {
+  LoginWith({Child(GIRL, 3), Child(BOY, 21)});
+  EXPECT_FALSE(Act(action::QUICK_DISNEY, BOY));
+  BecomeTopVip();
+  EXPECT_FALSE(Act(action::QUICK_DISNEY)) << "the girl is still a baby";
+  for (int i = 0; i < DISNEY_DAILY_ENTER_COUNT; ++i) EXPECT_TRUE(Act(action::QUICK_DISNEY, BOY));
+  EXPECT_FALSE(Act(action::QUICK_DISNEY, BOY));
+  EXPECT_EQ(base().nMoney1, 100000 - 2 * (500 + 300));
+  EXPECT_EQ(OnGround(PLAYER_DROP_BABYCLOSE_BOY), 40);
+  EXPECT_EQ(OnGround(PLAYER_DROP_FAME), 400);
+  EXPECT_EQ(core.me.GetItemCount(DISNEY_REWARD_ITEM[0].id), 2);
+  Wait({.days = 1});
+  EXPECT_TRUE(Act(action::QUICK_DISNEY, BOY));
+}
+
+}  // namespace
+}  // namespace perlan::core

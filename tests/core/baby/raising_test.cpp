@@ -1,0 +1,176 @@
+#include "baby_fixture.h"
+
+namespace perlan::core {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::UnorderedElementsAre;
+
+constexpr int GIRL_DRESS = 719602;
+constexpr int GIRL_SHIRT = 715601;
+constexpr int BOY_SHIRT = 815602;
+
+TEST_F(BabyTest, ABabyIsAdoptedFedAndGrowsUpAndThenGetsABrother) {
+  Login(RichSave(R"({"pray": {"baby_sex": 1, "money1_time": {"week": 2900, "msec": 0}}})"));
+  EXPECT_FALSE(Act(action::ADOPT_BABY, {}));
+  ASSERT_TRUE(Act(action::ADOPT_BABY, {.money2 = true}));
+  EXPECT_FALSE(Act(action::ADOPT_BABY, {.money1 = true}));
+  EXPECT_FALSE(Act(action::ADOPT_SECOND_BABY, ADOPT_SECOND_BABY)) << "not before the first has grown up";
+  EXPECT_EQ(Logged("adopt_baby").at(0)["money2"], BABY_ADOPT_PRICE_MONEY2);
+
+  EXPECT_TRUE(Act(action::FEED_BABY, {.sex = GIRL, .money1 = true}));
+  EXPECT_EQ(child(GIRL).nExp, 0) << "the experience lies on the ground";
+  Relogin();
+  EXPECT_EQ(child(GIRL).nExp, BABY_FEED_MONEY1_EXP);
+  EXPECT_FALSE(Act(action::DIRECT_GROW_UP, GIRL)) << "level 1 has no price";
+
+  OnBoth([](Core& side) { side.baby.AddExp(GIRL, 1000); });
+  const Number price = *core.baby.GetBabyGrowUpCost(child(GIRL).nLevel);
+  const Number fame = base().nFame;
+  EXPECT_FALSE(Act(action::GROW_UP, GIRL));
+  ASSERT_TRUE(Act(action::DIRECT_GROW_UP, GIRL));
+  EXPECT_EQ(base().nFame - fame, price * 10) << "and no fame for the levels";
+  EXPECT_EQ(child(GIRL).nItemExp, 0);
+  EXPECT_FALSE(Act(action::DIRECT_GROW_UP, GIRL));
+
+  ASSERT_TRUE(Act(action::GROW_UP, GIRL));
+  EXPECT_EQ(child(GIRL).nLevel, 21);
+  EXPECT_EQ(child(GIRL).tbSkill[ART_SKILL_MUSIC].nMax, 35);
+  EXPECT_THAT(child(GIRL).tbWearing, ElementsAre(719601, 714601, 729601, 704601, 706601));
+
+  ASSERT_TRUE(Act(action::ADOPT_SECOND_BABY, ADOPT_SECOND_CHILD));
+  EXPECT_EQ(child(BOY).nLevel, 21);
+  EXPECT_EQ(child(BOY).nSort, 2);
+  EXPECT_TRUE(core.me.GetBabyCostumeStatus(child(BOY).tbWearing.at(5)));
+  EXPECT_FALSE(Act(action::ADOPT_SECOND_BABY, ADOPT_SECOND_BABY));
+}
+
+TEST_F(BabyTest, ExperienceBeyondACapBecomesItemExperience) {
+  struct Case {
+    int level;
+    Number gain;
+    Number exp;
+    Number itemExp;
+    Number fame;
+  };
+  // Level 19 takes 230, level 20 takes 240 and the last level 870.
+  for (const Case& each :
+       {Case{19, 469, 239, 0, 95}, {19, 470, 239, 0, 95}, {19, 471, 239, 1, 95}, {40, 900, 869, 30, 0}}) {
+    LoginWith({Child(GIRL, each.level)});
+    const Number fame = base().nFame;
+    OnBoth([&](Core& side) { side.baby.AddExp(GIRL, each.gain); });
+    EXPECT_EQ(child(GIRL).nExp, each.exp) << each.gain;
+    EXPECT_EQ(child(GIRL).nItemExp, each.itemExp) << each.gain;
+    EXPECT_EQ(base().nFame - fame, each.fame) << each.gain;
+    Logout();
+  }
+}
+
+TEST_F(BabyTest, ItemExperienceIsExchangedAndItsRestGrowsUpWithTheChild) {
+  LoginWith({Child(GIRL, 20, {{"exp", 239}, {"itemexp", 500}}), Child(BOY, 20, {{"exp", 239}, {"itemexp", 200}})});
+  EXPECT_TRUE(Act(action::EXCHANGE_EXP, BOY));
+  EXPECT_FALSE(Act(action::EXCHANGE_EXP, BOY));
+  EXPECT_TRUE(Act(action::GROW_UP, GIRL));
+  EXPECT_EQ(child(GIRL).nExp, 100);
+  PickAllRewards();
+  EXPECT_EQ(core.me.GetItemCount(BABY_EXCHANGE_ITEM_ID), 3);
+}
+
+TEST_F(BabyTest, CashFeedingCoolsDownAcrossMidnightAndIsCheaperForTwo) {
+  now = Time::AddTime(Time::GetDayStartTime(now), {.days = 1, .seconds = -1});
+  LoginWith({Child(GIRL, 21), Child(BOY, 3)});
+  const FeedBabyOrder meal{.sex = BOY, .money1 = true};
+  EXPECT_TRUE(Act(action::FEED_BABY, meal));
+  EXPECT_EQ(base().nMoney1, 100000 - 62.5);
+  Wait({.seconds = BABY_FEED_CD});
+  EXPECT_FALSE(Act(action::FEED_BABY, meal));
+  for (int i = 0; i < BABY_DAILY_FEED_TIMES; ++i) {
+    Wait({.seconds = BABY_FEED_CD + 1});
+    EXPECT_TRUE(Act(action::FEED_BABY, meal));
+  }
+  Wait({.hours = 1});
+  EXPECT_FALSE(Act(action::FEED_BABY, meal));
+  EXPECT_EQ(OnGround(PLAYER_DROP_BABYEXP_BOY), 6 * BABY_FEED_MONEY1_EXP);
+}
+
+TEST_F(BabyTest, DiamondFeedingRepeatsTheLastFoodUpToTheVipLimit) {
+  LoginWith({Child(GIRL, 3)});
+  BecomeTopVip();
+  const int limit = core.activity.GetOwnVipSetting().max_feed_times;
+  ASSERT_GT(limit, 3);
+  for (int i = 0; i < limit; ++i) EXPECT_TRUE(Act(action::FEED_BABY, {.sex = GIRL, .money2 = true}));
+  EXPECT_FALSE(Act(action::FEED_BABY, {.sex = GIRL, .money2 = true}));
+  EXPECT_FALSE(Act(action::FEED_BABY, {.sex = BOY, .money2 = true}));
+  EXPECT_EQ(base().nMoney2, 5000 - 5 - 10 - 20 * (limit - 2));
+}
+
+TEST_F(BabyTest, TheOldSingleChildFormLoadsAndGetsItsOutfit) {
+  Login(RichSave(R"({"baby": {"costume": [704601], "feed": {"money1": 2},
+      "base": {"sex": 1, "level": 22, "exp": 5, "growup": true, "skill": [{"exp": 75}, {"exp": 0}, {"exp": 0}, {"exp": 0}]}}})"));
+  EXPECT_EQ(child(GIRL).sName, "宝宝");
+  EXPECT_EQ(child(GIRL).tbSkill[ART_SKILL_DANCE].nLevel, 3);
+  EXPECT_THAT(child(GIRL).tbWearing, UnorderedElementsAre(719601, 714601, 729601, 706601));
+  EXPECT_TRUE(Save()["baby"]["base"].IsNull());
+  EXPECT_EQ(Save()["baby"]["list"].AsList()->at(0)["feed"]["money1"], 2);
+}
+
+TEST_F(BabyTest, CostumesAreUnlockedForAChildOfTheirSexAndWornOnceGrown) {
+  LoginWith({Child(GIRL, 21), Child(BOY, 4)});
+  EXPECT_FALSE(Act(action::UNLOCK_BABY_COSTUME, BOY_SHIRT)) << "needs level 5";
+  OnBoth([](Core& side) { side.baby.AddExp(BOY, 80); });
+  EXPECT_TRUE(Act(action::UNLOCK_BABY_COSTUME, BOY_SHIRT));
+  EXPECT_FALSE(Act(action::DRESS_UP_BABY, {BOY, {BOY_SHIRT}}));
+  EXPECT_FALSE(Act(action::UNLOCK_BABY_COSTUME, 814601)) << "not for sale";
+
+  EXPECT_FALSE(Act(action::DRESS_UP_BABY, {GIRL, {GIRL_DRESS}}));
+  EXPECT_TRUE(Act(action::UNLOCK_BABY_COSTUME, GIRL_DRESS));
+  EXPECT_FALSE(Act(action::UNLOCK_BABY_COSTUME, GIRL_DRESS));
+  EXPECT_TRUE(Act(action::UNLOCK_BABY_COSTUME, GIRL_SHIRT));
+  EXPECT_EQ(Logged("unlock_baby_costume").at(1)["fame"], 120);
+  for (const std::vector<int>& outfit : {std::vector{BOY_SHIRT}, {GIRL_DRESS, GIRL_DRESS}, {GIRL_DRESS, GIRL_SHIRT}}) {
+    EXPECT_FALSE(Act(action::DRESS_UP_BABY, {GIRL, outfit}));
+  }
+  EXPECT_TRUE(Act(action::DRESS_UP_BABY, {GIRL, {GIRL_DRESS, 714601}}));
+  EXPECT_FALSE(Act(action::DRESS_UP_BABY, {GIRL, {714601, GIRL_DRESS}})) << "no change";
+}
+
+TEST_F(BabyTest, OnlyTheFirstRenameIsFreeAndARefusedOneIsRefunded) {
+  LoginWith({Child(GIRL, 3)});
+  EXPECT_FALSE(Act(action::RENAME_BABY, {GIRL, "一二三四五六七"}));
+  EXPECT_TRUE(Act(action::RENAME_BABY, {GIRL, "一二三四五六"}));
+  EXPECT_FALSE(Act(action::RENAME_BABY, {GIRL, "朵朵"})) << "one at a time";
+  EXPECT_TRUE(Receive(message::RENAME_BABY));
+  EXPECT_FALSE(Receive(message::RENAME_BABY));
+
+  EXPECT_TRUE(Act(action::RENAME_BABY, {GIRL, "朵朵"}));
+  EXPECT_TRUE(Receive(message::RENAME_BABY, 406));
+  EXPECT_TRUE(Act(action::RENAME_BABY, {GIRL, "朵朵"}));
+  Relogin();
+  EXPECT_EQ(child(GIRL).sName, "一二三四五六");
+  EXPECT_EQ(base().nMoney2, 5000);
+
+  EXPECT_TRUE(Act(action::RENAME_BABY, {GIRL, "朵朵"}));
+  EXPECT_TRUE(Receive(message::RENAME_BABY));
+  Relogin();
+  EXPECT_EQ(child(GIRL).sName, "朵朵");
+  EXPECT_EQ(base().nMoney2, 5000 - BABY_RENAME_COST_MONEY2);
+}
+
+TEST_F(BabyTest, ChildJobsAreLimitedByTheDay) {
+  LoginWith({Child(BOY, 21)});
+  OnBoth([&](Core& side) {
+    for (int i = 0; i < BABY_ORDERJOB_TIMES_MAX; ++i) EXPECT_TRUE(side.baby.OrderJob(now));
+    EXPECT_FALSE(side.baby.OrderJob(now));
+    EXPECT_TRUE(side.baby.OrderJob(Time::AddTime(now, {.days = 1})));
+  });
+  EXPECT_EQ(core.me.GetBabyOrderJob()->nCount, 1);
+}
+
+TEST_F(BabyTest, AGrowUpPriceForAGrownChildStopsTheStart) {
+  files.Override("/common/baby/baby_grow_up_cost.csv", "level,cost_money2\n21,10\n");
+  EXPECT_THAT(StartError(), HasSubstr("baby_grow_up_cost.csv:2: level"));
+}
+
+}  // namespace
+}  // namespace perlan::core

@@ -1,0 +1,189 @@
+#include "core/bestie/bestie.h"
+
+#include "core/home/settings.h"
+#include "support/rules/goods_test.h"
+
+namespace perlan::core {
+namespace {
+
+constexpr const char* FRIEND = "001002";
+constexpr int COMPOST = 6111;
+constexpr int NUTRIENT = 6112;  // three a day, for 2 diamonds and 10 coins each
+constexpr int DRESS = 190020;
+
+class BestieTest : public GoodsTest {
+ protected:
+  bool Buy(const BestiePurchase& order, MsgStatus status = MSG_STATUS_SUCCESS) {
+    return Act(action::BESTIE_EXCHANGE, order) &&
+           Pick(Receive(message::BESTIE_EXCHANGE, {{status, now}, order, FRIEND}));
+  }
+
+  bool Care(const BestieCare& care, MsgStatus status = MSG_STATUS_SUCCESS, Number times = 1) {
+    return Act(action::BESTIE_CARE_TREE, care) &&
+           Pick(Receive(message::BESTIE_CARE_TREE, {{status, now}, care, times}));
+  }
+
+  BestieAnswer Success() const { return {MSG_STATUS_SUCCESS, now}; }
+  BestieAnswer Failure() const { return {MSG_STATUS_NO_BESTIE, now}; }
+  int Coins() const { return Held(BESTIE_COIN_ITEM); }
+};
+
+TEST_F(BestieTest, AnApplicationNeedsFriendshipAndIsRefundedToThePursesItCameFrom) {
+  Login(RichSave(R"({"base": {"money2": 40}})"));
+  OnBoth([](Core& side) { side.me.AddFriendPoint(FRIEND, BESTIE_FRIENDSHIP_POINT - 1); });
+  EXPECT_FALSE(Act(action::BESTIE_APPLY, {FRIEND}));
+  OnBoth([](Core& side) { side.me.AddFriendPoint(FRIEND, 1); });
+
+  ASSERT_TRUE(Act(action::BESTIE_APPLY, {FRIEND}));
+  EXPECT_FALSE(Act(action::BESTIE_APPLY, {FRIEND}));
+  EXPECT_TRUE(Pick(Receive(message::BESTIE_APPLY, Failure())));
+  EXPECT_EQ(base().nMoney2, 40);
+  EXPECT_EQ(base().nMoney3, 5000);
+  EXPECT_TRUE(Logged("bestie_build").empty());
+
+  ASSERT_TRUE(Act(action::BESTIE_APPLY, {FRIEND}));
+  EXPECT_TRUE(Pick(Receive(message::BESTIE_APPLY, Success())));
+  EXPECT_EQ(Logged("bestie_build").at(0)["money3"], 59);
+  EXPECT_EQ(Logged("bestie_build").at(0)["is_apply"], 1);
+}
+
+TEST_F(BestieTest, OnlyAcceptingAndForcingCost) {
+  Login();
+  EXPECT_TRUE(Act(action::BESTIE_BUILD, {FRIEND}));
+  EXPECT_TRUE(Act(action::BESTIE_BUILD, {"001003", true}));
+  EXPECT_TRUE(Pick(Receive(message::BESTIE_BUILD, {Success()})));
+  EXPECT_TRUE(Act(action::DEL_BESTIE, {FRIEND}));
+  EXPECT_TRUE(Pick(Receive(message::DEL_BESTIE, {Success(), false, {}, 1})));
+  EXPECT_EQ(base().nMoney2, 5000 - BESTIE_BUILD_ITEM_MONEY2);
+  EXPECT_EQ(Logged("bestie_del").at(0)["apply"], 1);
+
+  EXPECT_TRUE(Act(action::DEL_BESTIE, {FRIEND, true}));
+  Receive(message::DEL_BESTIE, {Success(), true});
+  Relogin();
+  EXPECT_EQ(base().nMoney2, 5000 - BESTIE_BUILD_ITEM_MONEY2 - BESTIE_FORECE_SEPARATE_MONEY2);
+}
+
+TEST_F(BestieTest, AnAnswerWithNothingPendingChangesNothing) {
+  Login();
+  for (const char* name : {"bestie_apply", "bestie_build", "del_bestie", "bestie_care_tree", "bestie_change_name",
+                           "bestie_exchange", "buy_bestie_photo_pos", "buy_bestie_photo_bg"}) {
+    for (const MsgStatus status : {MSG_STATUS_SUCCESS, MSG_STATUS_ERROR}) {
+      EXPECT_FALSE(Pick(ReceiveRaw(name, Record{{"nStatus", status}, {"type", 1}}).verdict.As<AsyncDropId>())) << name;
+    }
+  }
+}
+
+TEST_F(BestieTest, TheSharedHomeComesAndGoesWithThePairsRecord) {
+  Login();
+  EXPECT_TRUE(Act(action::QUERY_BESTIE_INFO));
+  EXPECT_FALSE(Act(action::QUERY_BESTIE_INFO));
+  Receive(message::QUERY_BESTIE_INFO, {BestieRecord{.index = 7, .home = HomeInfo{BESTIE_HOME_ID}}, now});
+  EXPECT_TRUE(core.me.GetHomeInfo(BESTIE_HOME_ID));
+  Receive(message::QUERY_BESTIE_INFO, {{}, now});
+  EXPECT_FALSE(core.me.GetHomeInfo(BESTIE_HOME_ID));
+  EXPECT_TRUE(Act(action::QUERY_BESTIE_INFO));
+}
+
+TEST_F(BestieTest, CaresAreCountedByDayAndAFailedOneIsUndone) {
+  Login();
+  const BestieCare water{BESTIE_TREE_CARE_TYPE_WATER};
+  EXPECT_TRUE(Care(water, MSG_STATUS_BESTIE_CARE_TYPE_ERROR));
+  for (const Number times : {1.5, 0.0, 1.0}) EXPECT_TRUE(Care(water, MSG_STATUS_SUCCESS, times));
+  EXPECT_EQ(Coins(), 4 + 0 + 3);
+  Relogin();
+  EXPECT_FALSE(Care(water));
+  Wait({.days = 1});
+  EXPECT_TRUE(Care(water));
+
+  EXPECT_TRUE(Care({BESTIE_TREE_CARE_TYPE_SOIL}, MSG_STATUS_BESTIE_NO_TREE));
+  EXPECT_EQ(base().nMoney1, 100000);
+  const BestieCare compost{BESTIE_TREE_CARE_TYPE_FERTILIZER, COMPOST};
+  Give(COMPOST, 1);
+  EXPECT_FALSE(Care({BESTIE_TREE_CARE_TYPE_FERTILIZER}));
+  EXPECT_TRUE(Care(compost, MSG_STATUS_BESTIE_NO_TREE));
+  EXPECT_TRUE(Care(compost));
+  EXPECT_FALSE(Care(compost));
+}
+
+TEST_F(BestieTest, AFailedPurchaseIsUndoneWhole) {
+  Login();
+  Give(BESTIE_COIN_ITEM, 200);
+  EXPECT_TRUE(Buy({{ITEM_EXCHANGE_COSTUME, DRESS, 1}}, MSG_STATUS_LEVEL_NOT_ENOUGH));
+  EXPECT_TRUE(Buy({{ITEM_TYPE_STUFF_ITEM, NUTRIENT, 3}}, MSG_STATUS_NO_BESTIE));
+  EXPECT_FALSE(core.me.GetCostumeStatus(DRESS));
+  EXPECT_EQ(Held(NUTRIENT), 0);
+  EXPECT_EQ(Coins(), 200);
+  EXPECT_EQ(base().nMoney2, 5000);
+  EXPECT_TRUE(Buy({{ITEM_TYPE_STUFF_ITEM, NUTRIENT, 3}})) << "nor did it use up the day's pieces";
+}
+
+TEST_F(BestieTest, TheShopSellsWholePiecesWithinTheDailyLimit) {
+  AllowUnreadableData();
+  Login();
+  Give(BESTIE_COIN_ITEM, 500);
+  EXPECT_FALSE(ActRaw("bestie_exchange", Record{{"type", ITEM_EXCHANGE_COSTUME}, {"id", DRESS}, {"count", 0.01}}));
+  EXPECT_FALSE(Buy({{ITEM_EXCHANGE_COSTUME, DRESS, 2}}));
+  EXPECT_TRUE(Buy({{ITEM_EXCHANGE_COSTUME, DRESS, 1}}));
+  EXPECT_FALSE(Buy({{ITEM_EXCHANGE_COSTUME, DRESS, 1}}));
+  EXPECT_TRUE(Buy({{ITEM_EXCHANGE_COSTUME, DRESS, 1}, true})) << "a gift may be something she has";
+  EXPECT_TRUE(Buy({{ITEM_EXCHANGE_BABY_COSTUME, 719602, 1}}));
+  EXPECT_TRUE(core.me.GetBabyCostumeStatus(719602));
+
+  EXPECT_TRUE(Buy({{ITEM_TYPE_STUFF_ITEM, NUTRIENT, 2}, true}));
+  EXPECT_EQ(core.me.GetFriendshipPoint(FRIEND), 50 + 10) << "once for each gift";
+  EXPECT_EQ(Logged("bestie_exchange").back()["bestie"], FRIEND);
+  Relogin();
+  EXPECT_FALSE(Buy({{ITEM_TYPE_STUFF_ITEM, NUTRIENT, 2}}));
+  Wait({.days = 1});
+  EXPECT_TRUE(Buy({{ITEM_TYPE_STUFF_ITEM, NUTRIENT, 2}}));
+  EXPECT_EQ(Held(NUTRIENT), 2);
+  EXPECT_EQ(Coins(), 500 - 80 - 80 - 60 - 40);
+}
+
+TEST_F(BestieTest, RenamesArePricedByTheirNumberUntilTheLastRow) {
+  Login();
+  for (const int count : {-1, 999, std::numeric_limits<int>::max()})
+    EXPECT_FALSE(Act(action::BESTIE_CHANGE_NAME, {"小树", count}));
+  for (const int count : {0, 1, 3, 4}) {
+    EXPECT_TRUE(Act(action::BESTIE_CHANGE_NAME, {"小树", count}));
+    EXPECT_TRUE(Pick(Receive(message::BESTIE_CHANGE_NAME, Success())));
+  }
+  EXPECT_EQ(base().nMoney2, 5000 - 0 - 20 - 20 - 50);
+  EXPECT_EQ(Logged("bestie_change_name").back()["count"], 5);
+}
+
+TEST_F(BestieTest, SlotsAndBackgroundsAreBoughtForThePair) {
+  Login();
+  for (const int pos : {-1, 3, 13}) EXPECT_FALSE(Act(action::BUY_BESTIE_PHOTO_POS, {pos}));
+  EXPECT_TRUE(Act(action::BUY_BESTIE_PHOTO_POS, {7}));
+  EXPECT_TRUE(Pick(Receive(message::BUY_BESTIE_PHOTO_POS, Success())));
+  EXPECT_FALSE(Act(action::BUY_BESTIE_PHOTO_BG, {3}));
+  Give(BESTIE_COIN_ITEM, 20);
+  EXPECT_TRUE(Act(action::BUY_BESTIE_PHOTO_BG, {3}));
+  EXPECT_EQ(Coins(), 0);
+  EXPECT_TRUE(Pick(Receive(message::BUY_BESTIE_PHOTO_BG, Failure())));
+  EXPECT_EQ(Coins(), 20);
+  EXPECT_EQ(base().nMoney2, 5000 - 50);
+
+  const BestieRecord pair{.tree = BestieTree{.exp = 600}, .photo_bg = {3}, .buy_photo_count = 1};
+  EXPECT_TRUE(core.me.GetBestiePhotoBg(1, nullptr));
+  EXPECT_FALSE(core.me.GetBestiePhotoBg(2, &pair));
+  EXPECT_TRUE(core.me.GetBestiePhotoBg(3, &pair));
+  EXPECT_EQ(core.bestie.GetBestiePhotoCount(pair)->usable, 4);
+  EXPECT_EQ(core.bestie.GetBestiePhotoCount(pair)->open, 6);
+  EXPECT_FALSE(core.bestie.GetBestiePhotoCount({}));
+}
+
+TEST_F(BestieTest, TheTreeLosesAPointOfHealthEachInterval) {
+  const BestieRecord pair{.tree = BestieTree{.health = 50, .care_time = now}};
+  const auto after = [&](Number seconds) {
+    return Bestie::GetBestieHealthPoint(&pair, Time::AddTime(now, {.seconds = seconds}));
+  };
+  EXPECT_EQ(after(BESTIE_TREE_HEALTH_DROP_TIME - 1), 50);
+  EXPECT_EQ(after(BESTIE_TREE_HEALTH_DROP_TIME), 49);
+  EXPECT_EQ(after(Time::SEC_PER_WEEK), 0);
+  EXPECT_FALSE(Bestie::GetBestieHealthLevelSetting(Bestie::GetBestieHealthPoint(nullptr, now)));
+}
+
+}  // namespace
+}  // namespace perlan::core

@@ -1,0 +1,176 @@
+#include "core/activity/activity.h"
+#include "core/pet/record.h"
+#include "garden_fixture.h"
+
+namespace perlan::core {
+namespace {
+
+class GardenOrderTest : public GardenTest {
+ protected:
+  bool Refresh(bool automatic, Number roll) {
+    const OrderRefresh request{1, automatic};
+    return Act(action::REFRESH_GARDEN_ORDER, request) && Receive(message::REFRESH_GARDEN_ORDER, {request, now, roll});
+  }
+
+  const GardenOrderRecord& order() const { return *core.me.GetGardenOrder(1); }
+};
+
+// At garden level 1 the first type has order 101 with weight 60 and order 102, which grows by 20 a draw.
+TEST_F(GardenOrderTest, AGrowingOrderWeighsMoreUntilItIsDrawn) {
+  Login();
+  EXPECT_FALSE(Refresh(false, 1)) << "an order that is due isn't paid for";
+  EXPECT_TRUE(Refresh(true, 60));
+  EXPECT_EQ(order().nId, 101);
+  EXPECT_EQ(core.garden.GetOrderTotalChance(1, order().nTimes), 100);
+  EXPECT_FALSE(Refresh(true, 1));
+
+  Give(GARDEN_ORDER_REFRESH_TICKET, 1);
+  EXPECT_TRUE(Refresh(false, 101));
+  EXPECT_EQ(order().nId, 102) << "a roll beyond the total takes the last";
+  EXPECT_EQ(order().nTimes, 3);
+  EXPECT_EQ(base().nMoney2, 5000);
+  EXPECT_TRUE(Refresh(false, 120));
+  EXPECT_EQ(order().nTimes, 1);
+  EXPECT_EQ(base().nMoney2, 5000 - GARDEN_ORDER_TYPE[0].refresh_money2);
+  EXPECT_EQ(Logged("refresh_garden_order").at(0)["ticket"], GARDEN_ORDER_REFRESH_TICKET);
+
+  const TimeStamp start = now;
+  Relogin({.hours = 5});
+  EXPECT_TRUE(Refresh(true, 1));
+  EXPECT_EQ(order().tbTime, Time::AddTime(start, {.hours = 4})) << "periods keep their grid";
+}
+
+TEST_F(GardenOrderTest, AnOrderIsFinishedOnceWithinItsPeriod) {
+  Login();
+  ASSERT_TRUE(Refresh(true, 1));
+  Give(FLOWER, 2);
+  EXPECT_FALSE(Act(action::FINISH_GARDEN_ORDER, {101}));
+  Give(FLOWER, 10);
+  EXPECT_FALSE(Act(action::FINISH_GARDEN_ORDER, {102}));
+  Wait({.hours = 2});
+  EXPECT_TRUE(Act(action::FINISH_GARDEN_ORDER, {101}));
+  EXPECT_FALSE(Act(action::FINISH_GARDEN_ORDER, {101}));
+  EXPECT_EQ(Held(FLOWER), 9);
+  EXPECT_EQ(core.me.GetGardenCoin(), 5);
+  EXPECT_EQ(core.me.GetGardenOrderCount(now), 1);
+  EXPECT_EQ(Logged("finish_garden_order").at(0)["cost_item1_count"], 3);
+
+  ASSERT_TRUE(Refresh(false, 1));
+  Wait({.hours = 2, .msec = 1});
+  EXPECT_FALSE(Act(action::FINISH_GARDEN_ORDER, {101}));
+}
+
+TEST_F(GardenTest, OnlyFlowersAreSentToStars) {
+  Login();
+  Give(FLOWER, 10);
+  Give(SEED, 10);
+  for (const FlowerGift& gift :
+       {FlowerGift{1, SEED, 1}, {1, FLOWER, 0}, {1, FLOWER, 11}, {6, FLOWER, 1}, {999, FLOWER, 1}}) {
+    EXPECT_FALSE(Act(action::SEND_FLOWER, gift));
+  }
+  const Number fame = base().nFame;
+  EXPECT_TRUE(Act(action::SEND_FLOWER, {1, FLOWER, 10, 100}));
+  EXPECT_EQ(base().nFame - fame, 10);
+  EXPECT_EQ(Logged("send_flower").at(0)["total_point"], 130);
+}
+
+TEST_F(GardenTest, AGuardianReplacesThePetUntilTheWeekTurns) {
+  Login();
+  OnBoth([](Core& side) { side.me.SetPetInfo(1, {.nPetId = 1, .bBring = true}); });
+  ASSERT_TRUE(Act(action::STAR_FOLLOW, 2));
+  EXPECT_TRUE(Receive(message::STAR_FOLLOW, {.star_id = 2}));
+  EXPECT_TRUE(core.me.GetBringPet());
+  EXPECT_TRUE(Receive(message::STAR_FOLLOW, {true, 2, now}));
+  EXPECT_FALSE(core.me.GetBringPet());
+  EXPECT_FALSE(Act(action::STAR_FOLLOW, 2));
+
+  Relogin({.days = 6, .hours = -2, .seconds = GARDEN_STAR_REWARD_DELAY_TIME - 1});
+  EXPECT_EQ(core.garden.GetFollowStar(now), 2);
+  Wait({.seconds = 1});
+  EXPECT_FALSE(Act(action::STAR_UNFOLLOW));
+  EXPECT_TRUE(Receive(message::STAR_FOLLOW, {true, 3, now}));
+  EXPECT_TRUE(Act(action::STAR_UNFOLLOW));
+  EXPECT_TRUE(Save()["garden"]["follow_star"].IsNull());
+}
+
+TEST_F(GardenTest, TheStarExchangeGrantsOnlyWhatItsRowSells) {
+  AllowUnreadableData();
+  Login();
+  Give(GARDEN_STAR_EXCHANGE_COIN, 200);
+  EXPECT_FALSE(ActRaw("garden_star_exchange", Json(R"({"item_id": 6242, "item_count": 0.2})")));
+  EXPECT_FALSE(Act(action::GARDEN_STAR_EXCHANGE, {.item_id = 6242, .item_count = -1}));
+  EXPECT_TRUE(Act(action::GARDEN_STAR_EXCHANGE, {.costume_id = 190010, .item_id = 6242, .item_count = 3}));
+  EXPECT_FALSE(core.me.GetCostumeStatus(190010));
+  EXPECT_EQ(Held(6242), 3);
+  EXPECT_EQ(Held(GARDEN_STAR_EXCHANGE_COIN), 185);
+
+  EXPECT_TRUE(Act(action::GARDEN_STAR_EXCHANGE, {.star_costume_id = 545002}));
+  EXPECT_FALSE(Act(action::GARDEN_STAR_EXCHANGE, {.star_costume_id = 545002}));
+  EXPECT_TRUE(Act(action::GARDEN_STAR_EXCHANGE, {.costume_id = 190019}));
+  EXPECT_EQ(Held(GARDEN_STAR_EXCHANGE_COIN), 5);
+}
+
+TEST_F(GardenTest, ListsLogsAndRanksArePacedByType) {
+  Login();
+  EXPECT_TRUE(Act(action::GARDEN_CARE_LIST, GARDEN_CARE_LIST_TYPE_FRIEND));
+  EXPECT_FALSE(Act(action::GARDEN_CARE_LIST, GARDEN_CARE_LIST_TYPE_FOLLOW));
+  Receive(message::GARDEN_CARE_LIST);
+  EXPECT_FALSE(Act(action::GARDEN_CARE_LIST, GARDEN_CARE_LIST_TYPE_FRIEND));
+  EXPECT_TRUE(Act(action::GARDEN_CARE_LIST, GARDEN_CARE_LIST_TYPE_FOLLOW));
+
+  EXPECT_TRUE(Act(action::GET_GARDEN_LOG, "water"));
+  Receive(message::GET_GARDEN_LOG, {.type = "water"});
+  Wait({.seconds = 1});
+  EXPECT_FALSE(Act(action::GET_GARDEN_LOG, "water"));
+  EXPECT_TRUE(Act(action::GET_GARDEN_LOG, "like"));
+  EXPECT_EQ(garden().tbSeeRecordTime, now);
+
+  EXPECT_TRUE(Act(action::GET_GARDEN_RANK, {GARDEN_RANK_SWEAT}));
+  const std::optional<AsyncDropId> drop =
+      Receive(message::GET_GARDEN_RANK, {{GARDEN_RANK_SWEAT, now, 1}, {}, {}, ItemStack{SEED, 5}});
+  Wait({.seconds = GARDEN_RANK_REFRESH_TIME});
+  EXPECT_FALSE(Act(action::GET_GARDEN_RANK, {GARDEN_RANK_SWEAT, true}));
+  EXPECT_EQ(Held(SEED), 0);
+  EXPECT_TRUE(Pick(drop));
+  EXPECT_EQ(Held(SEED), 5);
+  EXPECT_TRUE(Act(action::GET_GARDEN_RANK, {GARDEN_RANK_SWEAT, true}));
+}
+
+TEST_F(GardenTest, AFailedWhisperCostsNothingInTheEnd) {
+  Login();
+  OnBoth([](Core& side) { side.me.AddRecharge(1'000'000); });
+  const auto answer = [&](const GardenChatPost& post, bool status) {
+    return Receive(message::SEND_GARDEN_CHAT, {post, status, false, false, now});
+  };
+  const GardenChatPost byItem{NEIGHBOUR, "嘘", true, true};
+  EXPECT_FALSE(Act(action::SEND_GARDEN_CHAT, byItem));
+  Give(ITEM_ID_GARDEN_WHISPER, 1);
+  EXPECT_FALSE(Act(action::SEND_GARDEN_CHAT, {ACCOUNT, "嘘", true, true})) << "to herself";
+  EXPECT_TRUE(Act(action::SEND_GARDEN_CHAT, byItem));
+  EXPECT_EQ(Held(ITEM_ID_GARDEN_WHISPER), 0);
+  EXPECT_TRUE(answer(byItem, false));
+  EXPECT_FALSE(answer(byItem, false));
+  EXPECT_EQ(Held(ITEM_ID_GARDEN_WHISPER), 1);
+
+  const GardenChatPost free{NEIGHBOUR, "嘘", true};
+  for (const bool status : {false, true}) {
+    EXPECT_TRUE(Act(action::SEND_GARDEN_CHAT, free));
+    EXPECT_TRUE(answer(free, status));
+  }
+  EXPECT_EQ(core.activity.GetDailyWhisper(now).used, 1);
+  EXPECT_EQ(Logged("garden_chat").size(), 1U);
+}
+
+TEST_F(GardenTest, OnlyTheOwnBoardIsClearedOrMarkedRead) {
+  Login();
+  EXPECT_FALSE(Act(action::CLEAR_GARDEN_CHAT, {.clear_all = true, .account = NEIGHBOUR}));
+  EXPECT_FALSE(Act(action::CLEAR_GARDEN_CHAT, {.account = ACCOUNT}));
+  EXPECT_TRUE(Act(action::CLEAR_GARDEN_CHAT, {.id = 3, .account = NEIGHBOUR}));
+  Receive(message::QUERY_GARDEN_CHAT, {.account = NEIGHBOUR, .time = now});
+  EXPECT_FALSE(garden().tbViewChatTime);
+  Receive(message::QUERY_GARDEN_CHAT, {.account = ACCOUNT, .time = now});
+  EXPECT_EQ(garden().tbViewChatTime, now);
+}
+
+}  // namespace
+}  // namespace perlan::core

@@ -1,0 +1,89 @@
+#include "core/pray/pray.h"
+
+#include "core/baby/baby.h"
+#include "core/star/star.h"
+#include "support/rules/rules_test.h"
+
+namespace perlan::core {
+namespace {
+
+class PrayTest : public RulesTest {
+ protected:
+  void Marry(int favorLevel) {
+    OnBoth([&](Core& side) {
+      StarStatus& spouse = side.me.GetPlayer()->star->tbStarStatus[1];
+      spouse.nStarId = 1;
+      spouse.bMarried = true;
+      spouse.nFavorLevel = favorLevel;
+    });
+  }
+
+  const PrayStatus& prayer() const { return core.pray.GetPrayStatus(); }
+};
+
+constexpr std::string_view PRAYED_BEFORE =
+    R"({"pray": {"baby_sex": 2, "aspiration_value": 10, "money1_time": {"week": 2900, "msec": 0}}})";
+
+TEST_F(PrayTest, TheFirstPrayerNeedsASpouseAtTheTopFavourLevel) {
+  Login();
+  EXPECT_FALSE(Act(action::PRAY, PRAY_TYPE_FREE));
+  Marry(STAR_MAX_FAVOR_LEVEL - 1);
+  EXPECT_FALSE(Act(action::PRAY, PRAY_TYPE_FREE));
+  Marry(STAR_MAX_FAVOR_LEVEL);
+  EXPECT_TRUE(Act(action::PRAY, PRAY_TYPE_FREE));
+  OnBoth([](Core& side) { side.me.GetPlayer()->star->tbStarStatus.clear(); });
+  EXPECT_TRUE(Act(action::PRAY, PRAY_TYPE_MONEY2)) << "a divorce doesn't end the prayer";
+}
+
+TEST_F(PrayTest, FreePrayersCoolDownAndStartAfreshAtMidnight) {
+  Login(RichSave(PRAYED_BEFORE));
+  EXPECT_TRUE(Act(action::PRAY, PRAY_TYPE_FREE));
+  Wait({.seconds = PRAY_REFRESH_TIME - 1});
+  EXPECT_FALSE(Act(action::PRAY, PRAY_TYPE_FREE));
+  Wait({.seconds = 1});
+  EXPECT_TRUE(Act(action::PRAY, PRAY_TYPE_FREE));
+
+  now = Time::AddTime(Time::GetDayStartTime(now), {.days = 1, .seconds = -1});
+  EXPECT_TRUE(Act(action::PRAY, PRAY_TYPE_FREE));
+  Wait({.seconds = 2});
+  EXPECT_TRUE(Act(action::PRAY, PRAY_TYPE_FREE));
+  EXPECT_EQ(prayer().nMoney1DayCount, 1);
+  EXPECT_EQ(prayer().nAspiration, 50);
+}
+
+TEST_F(PrayTest, DiamondPrayersFillTheWishAndTheChildIsOfThePrayedSex) {
+  Login(RichSave(PRAYED_BEFORE));
+  for (int day = 0; day < 2; ++day) {
+    for (int i = 0; i < PRAY_TYPE_MONEY2_TIMES; ++i) EXPECT_TRUE(Act(action::PRAY, PRAY_TYPE_MONEY2));
+    EXPECT_FALSE(Act(action::PRAY, PRAY_TYPE_MONEY2));
+    EXPECT_FALSE(Act(action::PRAY_FINISH));
+    Relogin({.days = 1});
+  }
+  EXPECT_EQ(base().nMoney2, 5000 - 2 * (10 + 20 + 30));
+  EXPECT_EQ(Logged("pray").at(2)["cost_money2"], 30);
+
+  for (int i = 0; i < 2; ++i) EXPECT_TRUE(Act(action::PRAY, PRAY_TYPE_MONEY2));
+  EXPECT_EQ(prayer().nAspiration, 205);
+  EXPECT_FALSE(Act(action::PRAY, PRAY_TYPE_FREE));
+  EXPECT_TRUE(Act(action::PRAY_FINISH));
+  EXPECT_TRUE(Act(action::CHANGE_BABY_SEX));
+  EXPECT_TRUE(Act(action::ADOPT_BABY, {.money1 = true}));
+  EXPECT_TRUE(core.me.GetBabyBaseAttrib(PLAYER_FEMALE));
+}
+
+TEST_F(PrayTest, BothSidesAgreeOnTheSexBeforeAnyPrayerIsSaved) {
+  Login();
+  const Sex destined = prayer().nBabySex;
+  for (int i = 0; i < 8; ++i) {
+    EXPECT_TRUE(Save()["pray"].IsNull());
+    Relogin();
+    EXPECT_EQ(prayer().nBabySex, destined);
+    EXPECT_EQ(server.pray.GetPrayStatus().nBabySex, destined);
+  }
+  EXPECT_TRUE(Act(action::CHANGE_BABY_SEX));
+  Relogin();
+  EXPECT_NE(prayer().nBabySex, destined) << "a change that was paid for is kept";
+}
+
+}  // namespace
+}  // namespace perlan::core

@@ -1,0 +1,122 @@
+#include "core/return_back/return_back.h"
+
+#include "core/activity/activity.h"
+#include "support/rules/rules_test.h"
+
+namespace perlan::core {
+namespace {
+
+using testing::HasSubstr;
+
+class ReturnTest : public RulesTest {
+ protected:
+  Record Period(Number daysAgo, Number daysAway = 30) const {
+    const TimeStamp start = Time::AddTime(now, {.days = -daysAgo});
+    return {{"start_time", Encode(start)}, {"leave_time", Encode(Time::AddTime(start, {.days = -daysAway}))}};
+  }
+
+  void LoginWith(const Record& saved, const Value& save = RichSave()) {
+    Login(Patched(save, Record{{"return_back", saved}}));
+  }
+  void ComeBack() { LoginWith({{"new_return", Period(0)}}); }
+
+  EventStatus Status(ReturnEventType type) const { return core.return_back.events().CheckEventStatus(type, 1, now); }
+  bool Do(ReturnEventType type, const Value& param = {}) { return Act(action::RETURN_ACTION, {type, 1, param}); }
+  bool Claim(int day) { return Do(RETURN_EVENT_SERIES_LOGIN, Encode(SeriesLoginClaim{day})); }
+  bool Buy(Goods goods, std::optional<int> coupon = {}) {
+    return Do(RETURN_EVENT_RETURN_BUY, Encode(EventGoods{.goods = goods, .discount_item = coupon}));
+  }
+};
+
+TEST_F(ReturnTest, ANewPeriodBeginsOnlyWhenNoneRuns) {
+  for (const auto& [daysAgo, daysAway] : std::map<int, int>{{RETURN_RUN_DAY - 1, 30}, {RETURN_RUN_DAY, 9}}) {
+    Record saved = Period(daysAgo);
+    saved.Set("new_return", Period(0, 9));
+    LoginWith(saved);
+    EXPECT_EQ(core.me.GetReturnLeaveDay(now).days, daysAway);
+    EXPECT_TRUE(Logout()["return_back"]["new_return"].IsNull());
+  }
+  LoginWith(Period(RETURN_RUN_DAY));
+  EXPECT_TRUE(Save()["return_back"].IsNull());
+}
+
+TEST_F(ReturnTest, EventsShowOnlyToAReturningPlayerWithinTheirDays) {
+  LoginWith(Period(0), NewSave());
+  EXPECT_FALSE(Status(RETURN_EVENT_NOTICE).shown) << "below the level";
+  Logout();
+  LoginWith(Period(0, 0));
+  EXPECT_FALSE(Claim(1)) << "never away";
+  Logout();
+
+  ComeBack();
+  EXPECT_FALSE(Do(RETURN_EVENT_NOTICE));
+  Wait({.days = 2, .hours = 21});
+  EXPECT_TRUE(Status(RETURN_EVENT_RETURN_BUY).shown);
+  Wait({.hours = 1});
+  EXPECT_FALSE(Status(RETURN_EVENT_RETURN_BUY).shown);
+  EXPECT_TRUE(Status(RETURN_EVENT_NOTICE).shown);
+  Wait({.days = 4});
+  EXPECT_FALSE(Status(RETURN_EVENT_NOTICE).shown);
+}
+
+TEST_F(ReturnTest, LoginRewardsAreClaimedInOrderOneForEachLoginDay) {
+  ComeBack();
+  Relogin({.hours = 1});
+  EXPECT_EQ(Status(RETURN_EVENT_SERIES_LOGIN).hint, 1);
+  Relogin({.days = 1});
+  Relogin({.days = 2});
+  EXPECT_EQ(Status(RETURN_EVENT_SERIES_LOGIN).hint, 3);
+  EXPECT_FALSE(Claim(2));
+  for (const int day : {1, 2, 3}) EXPECT_TRUE(Claim(day));
+  EXPECT_FALSE(Claim(3));
+  EXPECT_FALSE(Claim(4));
+  EXPECT_EQ(core.me.GetItemCount(301), 2);
+  EXPECT_TRUE(core.me.GetCostumeStatus(250002));
+
+  for (int i = 0; i < 3; ++i) Relogin({.days = 1});
+  EXPECT_EQ(Status(RETURN_EVENT_SERIES_LOGIN).hint, 2) << "there are only five days";
+  for (const int day : {4, 5}) EXPECT_TRUE(Claim(day));
+  EXPECT_FALSE(Claim(5));
+  EXPECT_FALSE(Claim(6));
+  EXPECT_EQ(Status(RETURN_EVENT_SERIES_LOGIN), (EventStatus{true, true, 0}));
+}
+
+TEST_F(ReturnTest, TheRechargeRewardCountsTheEventsDaysAndIsClaimedOnce) {
+  ComeBack();
+  const auto recharge = [&](Number amount, int days) {
+    OnBoth(
+        [&](Core& side) { side.me.GetPlayer()->activity->tbRechargeDaily[Time::GetLogicDay(now) + days] += amount; });
+  };
+  recharge(100, -1);
+  recharge(59, 0);
+  EXPECT_FALSE(Do(RETURN_EVENT_PAY_REWARD));
+  recharge(1, 0);
+  EXPECT_EQ(Status(RETURN_EVENT_PAY_REWARD).hint, 1);
+  EXPECT_TRUE(Do(RETURN_EVENT_PAY_REWARD));
+  EXPECT_FALSE(Do(RETURN_EVENT_PAY_REWARD));
+  EXPECT_EQ(Logged("daily_recharge_reward").at(0)["date"], "2026-01-05");
+}
+
+TEST_F(ReturnTest, TheSaleTakesCouponsForCostumesOnly) {
+  constexpr int DIAMOND_COUPON = 901;  // a fifth off
+  ComeBack();
+  EXPECT_FALSE(Buy({GoodsKind::Costume, 190005}, DIAMOND_COUPON)) << "not held";
+  OnBoth([](Core& side) { side.me.AddItem(DIAMOND_COUPON, 1); });
+  EXPECT_FALSE(Buy({GoodsKind::Costume, 190004}, DIAMOND_COUPON)) << "costs cash";
+  EXPECT_FALSE(Buy({GoodsKind::Costume, 190010})) << "not on sale";
+  EXPECT_TRUE(Buy({GoodsKind::Item, 301}, DIAMOND_COUPON));
+  EXPECT_TRUE(Buy({GoodsKind::Costume, 190005}, DIAMOND_COUPON));
+  EXPECT_TRUE(Buy({GoodsKind::BabyCostume, 719602}));
+  EXPECT_FALSE(Buy({GoodsKind::Item, 301}));
+  EXPECT_EQ(core.me.GetItemCount(DIAMOND_COUPON), 0);
+  EXPECT_EQ(base().nMoney2, 5000 - 10 - 80 - 40);
+  EXPECT_EQ(Logged("buy_costume").at(0)["discount_item"], DIAMOND_COUPON);
+}
+
+TEST_F(ReturnTest, AGapInTheLoginDaysStopsTheStart) {
+  files.Override("/common/activity/series_login.csv", "id,day\n编号,\n1,1\n1,3\n");
+  EXPECT_THAT(StartError(), HasSubstr("series_login.csv:id为1的连续登录活动day配置有问题"));
+}
+
+}  // namespace
+}  // namespace perlan::core
