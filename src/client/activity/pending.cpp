@@ -1,8 +1,13 @@
 #include "client/activity/activity.h"
+#include "core/activity/activity.h"
+#include "core/core.h"
 
 namespace perlan::client {
 
-void Activity::SyncEventSetting(const Value&) {}
+void Activity::SyncEventSetting(const Value& events) {
+  if (!events.AsRecord()) return;
+  for (const auto& [type, list] : *events.AsRecord()) core.activity.UpdateEvent(type, list);
+}
 
 void Activity::AutoShowActivityUi() {}
 

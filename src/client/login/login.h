@@ -4,9 +4,9 @@
 #include <optional>
 #include <string>
 
-#include "base/time_stamp.h"
-#include "base/value.h"
 #include "client/group.h"
+#include "client/runtime/handles.h"
+#include "core/player/session.h"
 #include "host/app.h"
 
 namespace perlan::client {
@@ -22,6 +22,8 @@ class Login final : public Group {
 
   const ZoneInfo* GetZoneInfo() const;
 
+  void Register() override;
+
   std::optional<host::SystemInfo> GetSystemInfo();
   std::optional<int> GetNixa2BrivaneZone() const;
   std::optional<std::string> GetBrivaneToken(bool brivanePackage) const;
@@ -30,12 +32,18 @@ class Login final : public Group {
   void OnChannelLogout();
   void OnDrop();
 
+  // Connects to a game server and asks it to log the role in.
+  void LoginWith(std::string_view address, int port, const GameAccount& role);
   void EnterGame();
   void LeaveGame();
   bool GetEnterGameStatus() const { return EnterGameStatus; }
   void Logout();
 
  private:
+  void OnLogin(const LoginAnswer& answer);
+
+  std::string CurrentAccount;
+  RefreshId GameRefreshId;
   bool Logged = false;
   bool EnterGameStatus = false;
 };

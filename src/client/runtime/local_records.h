@@ -72,10 +72,10 @@ class LocalRecords {
   void LoadLocalRecords();
 
   // One-time hints and notices.
-  bool CheckGuideRecord(std::string_view key) const { return guideKeys_.contains(key); }
+  bool CheckGuideRecord(std::string_view key);
   void SaveGuideRecord(std::string_view key);
 
-  std::optional<std::string> GetFriendRemark(std::string_view account) const;
+  std::optional<std::string> GetFriendRemark(std::string_view account);
   // An empty remark removes it.
   void SaveFriendRemark(std::string_view account, std::string_view remark);
 

@@ -1,6 +1,7 @@
 #include "core/player/player_rules.h"
 
 #include "core/avatar/avatar.h"
+#include "core/player/session.h"
 #include "core/player/zone_status.h"
 #include "core/rules.h"
 
@@ -8,6 +9,10 @@ namespace perlan::core {
 
 void PlayerRules::Register(Sync& sync) {
   Me* me = &core.me;
+  sync.Accept(message::LOGIN);
+  sync.Accept(message::REGISTER);
+  sync.Accept(message::LOGOUT);
+  sync.Accept(message::SYNC_SERVER_TIME);
   sync.Add(action::RECOVER_ENERGY, me, &Me::RecoverEnergy);
   sync.Add(action::RECOVER_SEARCH, me, &Me::RecoverSearch);
   sync.Add(action::SEARCH_OBJ, me, &Me::SearchObj);

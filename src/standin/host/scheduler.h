@@ -36,6 +36,8 @@ class Scheduler {
   // One frame's worth: moves the clock on and runs what was waiting and is due, in order. A long step is a slow frame,
   // so what the events schedule counts from its end.
   void Advance(Milliseconds step);
+  // Moves the clock on without a frame.
+  void Skip(Milliseconds time) { now_ += time; }
   std::optional<Milliseconds> UntilNext() const;
   // Whether anything that is worth waiting for is under way.
   bool Busy() const;

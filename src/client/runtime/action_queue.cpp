@@ -1,0 +1,51 @@
+// The player's accepted actions wait here and go to the server in batches, where the same rules run again.
+#include "client/game.h"
+#include "client/runtime/client.h"
+#include "client/runtime/timer.h"
+#include "core/core.h"
+#include "host/link.h"
+
+namespace perlan::client {
+namespace {
+
+constexpr Number SYNC_INTERVAL = 60;
+
+}  // namespace
+
+Verdict Client::Post(std::string_view name, Value data, Send send) {
+  const TimeStamp now = game.Now();
+  Verdict verdict = core.Sync2Server(now, name, data);
+  if (!verdict) return verdict;
+  queue_.push_back({std::string(name), std::move(data), now});
+  if (send == Send::Now) DoSync();
+  return verdict;
+}
+
+// A batch that the link refuses is lost: the next login starts from the server's save.
+void Client::DoSync() {
+  if (!queue_.empty()) PostToServer("sync", Encode(std::exchange(queue_, {})));
+  game.timer.ResetTimer(syncTimer_);
+}
+
+void Client::StartSync() {
+  if (syncTimer_) {
+    game.timer.ResetTimer(syncTimer_, SYNC_INTERVAL);
+  } else {
+    syncTimer_ = game.timer.SetTimer(SYNC_INTERVAL, [this] {
+      DoSync();
+      return true;
+    });
+  }
+  queue_.clear();
+}
+
+void Client::EndSync() {
+  DoSync();
+  game.timer.EndTimer(syncTimer_);
+}
+
+bool Client::PostToServer(std::string_view name, Value data) {
+  return game.host.link.PostProtocol({std::string(name), std::move(data)});
+}
+
+}  // namespace perlan::client

@@ -1,0 +1,79 @@
+#include "client/update/update.h"
+
+#include "client/game.h"
+#include "client/player/player.h"
+#include "client/ui/ui.h"
+#include "client/update/flow.h"
+#include "client/update/ui/screens.h"
+#include "client/update/windows.h"
+#include "core/core.h"
+#include "core/me/me.h"
+#include "core/player/attributes.h"
+#include "core/star/constants.h"
+#include "core/star/record.h"
+#include "host/config.h"
+
+namespace perlan::client {
+namespace {
+
+bool HasOutgrownStarter(const Me& me) {
+  for (const auto& [id, star] : me.GetStarStatus()) {
+    if (star.nFavorLevel >= STAR_MARRY_FAVOR_LEVEL) return true;
+  }
+  const BaseAttrib& base = me.GetBaseAttrib();
+  return base.nLevel >= Update::UPGRADE_LEVEL || base.nRank >= Update::UPGRADE_RANK;
+}
+
+}  // namespace
+
+Update::Update(Game& owner) : Group(owner), flow_(std::make_unique<Flow>(owner)) {}
+
+Update::~Update() = default;
+
+void Update::Register() {
+  RegisterUpdating(game.ui);
+  RegisterUpgradeConfirm(game.ui);
+}
+
+void Update::Init() {
+  WaitStatus = STATUS_INITIALIZE;
+  appVersion_ = game.host.app.GetAppVersion();
+  Ensure(!appVersion_.empty(), "the host gives no app version");
+  starterEdition_ = game.host.app.GetDataVersion().bStarterEdition;
+  game.ui.OpenWindow(UI_UPDATING);
+  game.ui.CloseWaiting();
+  flow_->checkZip();
+}
+
+void Update::OnUnzipCallback(std::string_view path, int status) { flow_->OnUnzipCallback(path, status); }
+
+std::string Update::GetVersionString() const { return Text(appVersion_, "-", flow_->packageVersion()); }
+
+UpdateProgress Update::GetDownloadProgress() const { return flow_->downloaded(); }
+
+UpdateProgress Update::GetUnCompressProgress() const { return flow_->unpacked(); }
+
+UpdateProgress Update::GetReplaceProgress() const { return flow_->replaced(); }
+
+bool Update::Pending() const { return game.host.config.pending; }
+
+void Update::Refresh() {
+  if (!WaitStatus && game.player.IsInGame()) CheckUpgrade();
+}
+
+bool Update::CheckUpgrade() {
+  if (ShowUpgrade || !game.host.app.GetDataVersion().bStarterEdition || !HasOutgrownStarter(core.me)) return false;
+  ShowUpgrade = true;
+  game.ui.OpenWindow(UI_UPGRADE_CONFIRM, {.fnCallback = [this] {
+                       // The restart would take the queued actions with it.
+                       game.client.DoSync();
+                       game.host.app.RequireUpgrade();
+                     }});
+  return true;
+}
+
+void Update::UpgradeByHand() {
+  if (starterEdition_ && !WaitStatus) flow_->FetchUpgrade();
+}
+
+}  // namespace perlan::client

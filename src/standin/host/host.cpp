@@ -1,0 +1,173 @@
+#include "standin/host/host.h"
+
+#include "client/game.h"
+#include "client/login/login.h"
+#include "client/runtime/client.h"
+#include "client/ui/ui.h"
+#include "common/time.h"
+#include "core/me/me.h"
+#include "core/player/player_info.h"
+#include "standin/server/answers.h"
+
+namespace perlan::standin {
+namespace {
+
+// Polling logic can take a few frames to notice that it may go on.
+constexpr int QUIET_FRAMES = 3;
+constexpr Milliseconds LONGEST_SETTLING = 60'000;
+constexpr Milliseconds LONGEST_FRAME = 1000;
+constexpr Milliseconds LONGEST_EXACT_WAIT = 300'000;
+constexpr Milliseconds EXACT_MARGIN = 3000;
+constexpr int SLOW_FRAMES = 40;
+
+Milliseconds ToMilliseconds(Number seconds) { return std::llround(seconds * 1000); }
+
+}  // namespace
+
+Host::Host(const HostOptions& options)
+    : world(options.data, options.home, options.seed, options.now),
+      config(SettingsReader(world.services.settings, world.services.codecs).Json<host::Config>("/client/config.json")),
+      web(world),
+      server(world, ~options.seed, options.platform),
+      updates(web, config.server.update_server_url),
+      windows(world.scheduler, world.services.codecs,
+              [this](const host::WidgetEvent& event) { game().ui.OnMessage(event); }),
+      platform_(options.platform) {
+  link.beforeLogout = [this] { CompareRecords(); };
+  AddAnswers({server, web, config, channel});
+}
+
+Host::~Host() { Kill(); }
+
+client::Game& Host::game() const { return Require(game_.get(), "the app is not running"); }
+
+void Host::AddSampleRole(std::string_view name) {
+  const std::string user = channel.auth.value();
+  Ensure(!server.FindBoundRole(user), "there is a role in these saves already");
+  server.Bind(user, server.AddPlayer(server.core.settings.Json(Text("/server/saves/", name, ".json"))).account);
+}
+
+void Host::Start() {
+  Kill();
+  RuleServices& services = world.services;
+  const host::RuleHost rules{settings_, services.codecs, services.calendar, services.random, services.log, platform_};
+  auto& scenes = *reinterpret_cast<host::Scenes*>(this);
+  game_ = std::make_unique<client::Game>(
+      host::ClientHost{rules, config, app, clock, link, http, files, sound, phone, channel, windows, scenes});
+  world.client = &game_->client;
+  world.client->Init();
+}
+
+void Host::Quit() {
+  // Picking up an answer is an action too, so it can take a second round to leave nothing under way.
+  for (int round = 0; round < 2 && IsRunning(); ++round) {
+    game_->Guard("Quit", [&] { game_->client.DoSync(); });
+    Settle();
+  }
+  if (IsRunning()) game_->Guard("Quit", [&] { game_->login.Logout(); });
+  Kill();
+}
+
+void Host::Kill() {
+  app.wish = App::Wish::Run;
+  world.client = nullptr;
+  link.Disconnect();
+  game_.reset();
+  windows.Clear();
+  phone.Clear();
+  clock.Clear();
+  world.scheduler.Clear();
+}
+
+void Host::FollowWish() {
+  if (app.wish == App::Wish::Restart) Start();
+  if (app.wish == App::Wish::Quit) Kill();
+}
+
+void Host::Frame(Milliseconds step) {
+  FollowWish();
+  world.scheduler.Advance(step);
+  if (IsRunning() && app.wish == App::Wish::Run) world.client->OnRefresh();
+  FollowWish();
+}
+
+void Host::Settle() {
+  Scheduler& time = world.scheduler;
+  const Milliseconds limit = time.elapsed() + LONGEST_SETTLING;
+  for (int quiet = 0; quiet < QUIET_FRAMES && time.elapsed() < limit;) {
+    const bool busy = time.Busy();
+    Frame(busy ? std::clamp(*time.UntilNext(), FRAME, LONGEST_FRAME) : FRAME);
+    quiet = busy || time.Busy() ? 0 : quiet + 1;
+  }
+}
+
+void Host::RunFrames(Milliseconds time) {
+  while (time > 0) {
+    const Milliseconds step =
+        std::min(time, std::clamp(world.scheduler.UntilNext().value_or(time), FRAME, LONGEST_FRAME));
+    Frame(step);
+    time -= step;
+  }
+}
+
+void Host::Wait(Number seconds) {
+  Milliseconds left = ToMilliseconds(seconds);
+  if (left > LONGEST_EXACT_WAIT) {
+    RunFrames(EXACT_MARGIN);
+    const Milliseconds slowFrame = (left - 2 * EXACT_MARGIN) / SLOW_FRAMES;
+    for (int frame = 0; frame < SLOW_FRAMES; ++frame) Frame(slowFrame);
+    left -= EXACT_MARGIN + slowFrame * SLOW_FRAMES;
+  }
+  RunFrames(left);
+}
+
+void Host::Pause(Number seconds) {
+  game().client.OnPause();
+  world.scheduler.Skip(ToMilliseconds(seconds));
+  game().client.OnResume();
+}
+
+Page Host::Look() {
+  Page page;
+  if (!IsRunning()) {
+    page.Line("The app is closed.");
+    return page;
+  }
+  if (game_->core.me.GetPlayer()) page.Line(StatusLine());
+  // Bottom first.
+  const std::array<View*, 2> views{&windows, &phone};
+  for (auto view = views.begin(); view != views.end(); ++view) {
+    (*view)->Show(page, std::any_of(view + 1, views.end(), std::mem_fn(&View::Covers)));
+  }
+  return page;
+}
+
+std::string Host::StatusLine() const {
+  const core::Me& me = game_->core.me;
+  const core::BaseAttrib& base = me.GetBaseAttrib();
+  return Text(me.GetPlayerName(), "   level ", base.nLevel, "   energy ", base.nEnergy, "/", base.nMaxEnergy,
+              "   cash ", base.nMoney1, "   diamonds ", base.nMoney2 + base.nMoney3, "   ",
+              Time::FormatTimeZone8(world.services.calendar, game_->Now()));
+}
+
+// With a message still on its way the server is rightly a step ahead.
+void Host::CompareRecords() {
+  if (link.inFlight() > 0) return;
+  const TimeStamp now = game_->Now();
+  const std::optional<Value> client = game_->core.GetSaveData(now);
+  const std::optional<Value> kept = server.core.GetSaveData(now);
+  if (!client || !kept) return;
+  ++audit.compared;
+  if (const std::optional<std::string> difference = FirstDifference(*client, *kept))
+    audit.differences.push_back(*difference);
+}
+
+std::vector<std::string> Host::Problems() const {
+  std::vector<std::string> problems = app.errors;
+  Append(problems, server.problems);
+  for (const std::string& difference : audit.differences)
+    problems.push_back("client and server differ at " + difference);
+  return problems;
+}
+
+}  // namespace perlan::standin

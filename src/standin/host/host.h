@@ -1,0 +1,102 @@
+// The whole stand-in: a device that runs the client in virtual time, and the servers that it talks to.
+// One seed and one start time repeat a run.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "host/config.h"
+#include "standin/host/device.h"
+#include "standin/host/network.h"
+#include "standin/host/phone.h"
+#include "standin/host/windows.h"
+#include "standin/rules/sample_data.h"
+#include "standin/server/update_service.h"
+
+namespace perlan::client {
+class Game;
+}
+
+namespace perlan::standin {
+
+struct HostOptions {
+  std::filesystem::path data = SampleDataFolder();
+  std::optional<std::filesystem::path> home;  // without one nothing outlives the Host
+  Seed seed = 1;
+  TimeStamp now;
+  std::string platform = "pelio";
+};
+
+// What the logouts so far have shown of the client's and the server's records.
+struct Audit {
+  int compared = 0;
+  std::vector<std::string> differences;
+};
+
+class Host {
+ public:
+  explicit Host(const HostOptions& options);
+  ~Host();
+
+  // Gives the channel's user, who must have no role yet, one from data/server/saves/.
+  void AddSampleRole(std::string_view name);
+
+  // Starts the app. Nothing more happens until time passes.
+  void Start();
+  // Logs out as a player would, once every answer has come, and closes the app.
+  void Quit();
+  // Ends the app on the spot.
+  void Kill();
+  bool IsRunning() const { return game_ != nullptr; }
+  // Another one after each restart.
+  client::Game& game() const;
+
+  void Frame(Milliseconds step = FRAME);
+  // Lets answers arrive and animations run out.
+  void Settle();
+  // Up to five minutes every timer fires on time. A longer wait passes in some dozens of slow frames.
+  void Wait(Number seconds);
+  // The app goes to the background, where it gets no frames, and comes back.
+  void Pause(Number seconds = 0);
+
+  // What the player sees and can touch.
+  Page Look();
+
+  // What a sound game never causes: errors at entry operations and on the server, and records that differ.
+  std::vector<std::string> Problems() const;
+
+  static constexpr Milliseconds FRAME = 20;
+
+  World world;
+  host::Config config;
+  Web web;
+  GameServer server;
+  UpdateService updates;
+
+  App app{world};
+  Clock clock{world};
+  Files files{world};
+  Sound sound{world};
+  Phone phone{world};
+  Channel channel{world};
+  Link link{world, server};
+  Http http{world, web, files};
+  Windows windows;
+
+  Audit audit;
+
+ private:
+  void RunFrames(Milliseconds time);
+  void FollowWish();
+  void CompareRecords();
+  std::string StatusLine() const;
+
+  InstalledSettings settings_{world.services.settings, files};
+  const std::string platform_;
+  std::unique_ptr<client::Game> game_;
+};
+
+}  // namespace perlan::standin

@@ -1,0 +1,34 @@
+// What the stand-in's device and servers share: the time, the disk and the settings tree.
+#pragma once
+
+#include <functional>
+
+#include "base/time_stamp.h"
+#include "host/entries.h"
+#include "standin/host/disk.h"
+#include "standin/host/scheduler.h"
+#include "standin/rules/services.h"
+
+namespace perlan::standin {
+
+struct World {
+  World(const std::filesystem::path& data, std::optional<std::filesystem::path> home, Seed seed, TimeStamp startTime)
+      : services(data, seed), disk(std::move(home)), start(startTime) {}
+
+  // The true time, which is the server's.
+  TimeStamp Now() const;
+  // Calls the client in a later frame.
+  void Report(std::function<void(host::Entries&)> call, Number delay = 0, Pace pace = Pace::Answer);
+
+  // Null when the file is missing. One that is there must be JSON.
+  Value ReadJson(std::string_view path) const;
+  void WriteJson(std::string_view path, const Value& value);
+
+  RuleServices services;
+  Disk disk;
+  Scheduler scheduler;
+  const TimeStamp start;
+  host::Entries* client = nullptr;  // while the app runs
+};
+
+}  // namespace perlan::standin

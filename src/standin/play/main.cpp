@@ -1,0 +1,109 @@
+// Plays the game in the terminal, against the stand-in servers in this same process.
+#include <fcntl.h>
+#include <sys/file.h>
+
+#include <CLI/CLI.hpp>
+#include <chrono>
+#include <csignal>
+#include <fstream>
+#include <iostream>
+#include <random>
+
+#include "base/text.h"
+#include "common/time.h"
+#include "standin/terminal/driver.h"
+#include "standin/terminal/terminal.h"
+
+namespace perlan::standin {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view CLOCK_FILE = "clock.json";
+
+volatile std::sig_atomic_t interrupted = 0;
+
+// Without SA_RESTART a signal also ends the read that waits for the next command.
+void CatchSignals() {
+  struct sigaction action {};
+  action.sa_handler = [](int) { interrupted = 1; };
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGPIPE}) sigaction(signal, &action, nullptr);
+}
+
+fs::path DefaultHome() {
+  const char* data = std::getenv("XDG_DATA_HOME");
+  if (data && *data) return fs::path(data) / "perlan";
+  const char* home = std::getenv("HOME");
+  Ensure(home && *home, "HOME is not set: give --home");
+  return fs::path(home) / ".local/share/perlan";
+}
+
+// Held until the process ends.
+void Lock(const fs::path& home) {
+  fs::create_directories(home);
+  const int lock = open((home / "lock").c_str(), O_CREAT | O_RDWR | O_CLOEXEC, 0600);
+  Ensure(lock >= 0, Text("cannot write to ", home.string()));
+  Ensure(flock(lock, LOCK_EX | LOCK_NB) == 0, Text("another game is running in ", home.string()));
+}
+
+// Days that were waited away stay passed, so the game's time never runs backwards from one sitting to the next.
+TimeStamp DefaultTime(const std::optional<fs::path>& home) {
+  const auto sinceEpoch =
+      std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch());
+  const TimeStamp now =
+      Time::AddTime(UtcCalendar().MakeTime({.nYear = 1970}), {.seconds = static_cast<Number>(sinceEpoch.count())});
+  const std::optional<Value> last = LibraryCodecs().ParseJson(Disk(home).Read(CLOCK_FILE).value_or(""));
+  return std::max(now, TryDecode<TimeStamp>(last.value_or(Value())).value_or(now));
+}
+
+TimeStamp ParseTime(const std::string& text) {
+  const std::optional<TimeStamp> time = Time::MakeTimeFrom8Zone(UtcCalendar(), text);
+  return Require(Peek(time), "--now takes a time such as \"2026-01-05 10:00:00\"");
+}
+
+int Main(int argc, char** argv) {
+  std::optional<std::string> home, now, role, script;
+  Seed seed = std::random_device()();
+
+  CLI::App options("Plays Perlan in the terminal, on the sample settings and against stand-in servers.", "play");
+  options
+      .add_option("--home", home,
+                  "Where saves are kept (default: $XDG_DATA_HOME/perlan; a script starts afresh and keeps none)")
+      ->type_name("DIR");
+  options.add_option("--seed", seed, "Makes all chance repeatable")->type_name("N");
+  options.add_option("--now", now, "The time to start at, in UTC+8: \"2026-01-05 10:00:00\"")->type_name("TIME");
+  options.add_option("--script", script, "Takes the commands from a file, and stops at the first that fails")
+      ->type_name("FILE")
+      ->check(CLI::ExistingFile.description(""));
+  options.add_option("--role", role, "Starts from a sample save of data/server/saves/, such as veteran")
+      ->type_name("NAME");
+  options.footer(Text("Commands:\n", Driver::HELP));
+  CLI11_PARSE(options, argc, argv);
+
+  HostOptions setup{.seed = seed};
+  if (home || !script) setup.home = home ? fs::path(*home) : DefaultHome();
+  setup.now = now ? ParseTime(*now) : DefaultTime(setup.home);
+  if (setup.home) Lock(*setup.home);
+  std::ifstream file;
+  if (script) file.open(*script);
+  Ensure(!script || file.is_open(), Text("cannot read ", script.value_or("")));
+
+  CatchSignals();
+  Host host(setup);
+  if (role) host.AddSampleRole(*role);
+  const int status = Play(host, {script ? file : std::cin, std::cout, script, [] { return interrupted != 0; }});
+  host.world.WriteJson(CLOCK_FILE, Encode(host.world.Now()));
+  return status;
+}
+
+}  // namespace
+}  // namespace perlan::standin
+
+int main(int argc, char** argv) {
+  try {
+    return perlan::standin::Main(argc, argv);
+  } catch (const std::exception& error) {
+    std::cerr << "play: " << error.what() << '\n';
+    return 2;
+  }
+}

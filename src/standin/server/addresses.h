@@ -1,0 +1,13 @@
+// Where the stand-in's servers are, beyond the addresses in data/client/config.json. None of these names resolves.
+#pragma once
+
+#include <string_view>
+
+namespace perlan::standin {
+
+inline constexpr std::string_view GAME_SERVER_HOST = "game.perlan.test";
+inline constexpr int GAME_SERVER_PORT = 7000;
+// Every address below this one is a picture.
+inline constexpr std::string_view PICTURES_URL = "https://pictures.perlan.test/";
+
+}  // namespace perlan::standin

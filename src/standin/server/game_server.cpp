@@ -1,0 +1,99 @@
+#include "standin/server/game_server.h"
+
+#include "base/text.h"
+
+namespace perlan::standin {
+
+GameServer::GameServer(World& world, Seed seed, std::string platform)
+    : seeds_(seed),
+      core({world.services.settings, world.services.codecs, world.services.calendar, seeds_, log, std::move(platform)}),
+      random(seeds_, seeds_.MakeSeed()),
+      world_(world) {}
+
+// As late as this, so that a test can change the settings first.
+void GameServer::Start() {
+  if (!std::exchange(started_, true)) core.Init();
+}
+
+void GameServer::Guard(std::string_view what, const std::function<void()>& work) {
+  try {
+    work();
+  } catch (const std::exception& error) {
+    problems.push_back(Text("server, ", what, ": ", error.what()));
+  }
+}
+
+void GameServer::Connect(std::function<void(const ProtocolMessage&)> toClient) {
+  Disconnect();
+  Guard("start", [&] { Start(); });
+  toClient_ = std::move(toClient);
+}
+
+void GameServer::Disconnect() {
+  toClient_ = {};
+  registering_.reset();
+  Guard("logout", [&] { Logout(); });
+}
+
+void GameServer::Receive(const ProtocolMessage& message) {
+  received.push_back(message);
+  Guard(message.name, [&] { Dispatch(message); });
+}
+
+void GameServer::Dispatch(const ProtocolMessage& message) {
+  const auto& [name, data] = message;
+  if (name == "sync") return Replay(Decode<std::vector<SyncRecord>>(data));
+  if (name == "login") return Login(Decode<core::LoginRequest>(data));
+  if (name == "logout") return Logout();
+  if (name == "register") return Register(Decode<core::RegisterRequest>(data));
+  if (name == "change_captcha") return AskCaptcha();
+  if (name == "answer_captcha") return data == Value(CAPTCHA) ? FinishRegistration() : AskCaptcha();
+  Fail("unknown message");
+}
+
+void GameServer::Replay(const std::vector<SyncRecord>& batch) {
+  if (account_.empty()) return;
+  std::vector<const SyncRecord*> accepted;
+  for (const SyncRecord& action : batch) {
+    if (core.Sync2Server(action.timestamp, action.name, action.data)) {
+      accepted.push_back(&action);
+    } else {
+      problems.push_back(
+          Text("the server refused ", action.name, " ", Content(action.data), ", which the client accepted"));
+    }
+  }
+  // The client had run the whole batch before it could hear any answer, and so must this side.
+  for (const SyncRecord* action : accepted) Answer(*action);
+  Store();
+}
+
+void GameServer::Answer(const SyncRecord& action) {
+  const auto* answer = Find(answers_, action.name);
+  if (!answer) return;
+  const auto run = [this, answer, action, session = session_] {
+    if (session == session_) Guard(action.name, [&] { (*answer)(action.data); });
+  };
+  if (const auto delay = delays_.extract(action.name)) {
+    world_.scheduler.After(delay.mapped(), Pace::Background, run);
+  } else {
+    run();
+  }
+}
+
+void GameServer::SendRaw(std::string_view name, const Value& data) {
+  if (account_.empty()) return;
+  core.Sync2Client(name, data);
+  Push(name, data);
+}
+
+void GameServer::Push(std::string_view name, const Value& data) {
+  if (toClient_) toClient_({std::string(name), data});
+}
+
+Value GameServer::ReadTable(std::string_view name) const { return world_.ReadJson(Text("server/", name, ".json")); }
+
+void GameServer::WriteTable(std::string_view name, const Value& table) {
+  world_.WriteJson(Text("server/", name, ".json"), table);
+}
+
+}  // namespace perlan::standin

@@ -1,0 +1,135 @@
+// The stand-in's game server. It has a rule core of its own, serves one client, replays each batch of actions with its
+// time stamps, and keeps the saves on the disk.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <optional>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "core/core.h"
+#include "core/player/session.h"
+#include "standin/host/world.h"
+
+namespace perlan::standin {
+
+class GameServer {
+ public:
+  // The one right answer to its captcha.
+  static constexpr std::string_view CAPTCHA = "2468";
+
+  GameServer(World& world, Seed seed, std::string platform);
+
+  // What the features' answers are written with.
+
+  // Runs after the batch in which the action's rule accepted, with the action's data or without. A later one for the
+  // same action replaces the earlier, which is how a test scripts an answer.
+  template <class Data, class Result, class Answer>
+  void On(Action<Data, Result> action, Answer answer) {
+    answers_[std::string(action.name)] = [answer]([[maybe_unused]] const Value& data) mutable {
+      if constexpr (std::is_invocable_v<Answer&>) {
+        answer();
+      } else {
+        answer(Decode<Data>(data));
+      }
+    };
+  }
+  // Runs once the role is logged in, for what the server pushes by itself.
+  void OnLogin(std::function<void()> push) { loginPushes_.push_back(std::move(push)); }
+
+  // Runs the message's rule here and sends it. Nothing happens while nobody is logged in.
+  template <class Data, class Result>
+  void Send(Message<Data, Result> message, const std::type_identity_t<Data>& data = {}) {
+    SendRaw(message.name, Encode(data));
+  }
+  void SendRaw(std::string_view name, const Value& data);
+
+  // The lists of events by type name. Those of data/server/events.json go out at every login.
+  void SendEvents(const Record& lists);
+
+  TimeStamp Now() const { return world_.Now(); }
+  // That of the role that is logged in, or empty.
+  const std::string& account() const { return account_; }
+  // What a feature keeps between runs, such as other players' part in it. Null at first.
+  Value ReadTable(std::string_view name) const;
+  void WriteTable(std::string_view name, const Value& table);
+
+  // Roles.
+
+  void AddPlayer(const std::string& account, const Value& save);
+  // Under the next free account.
+  core::GameAccount AddPlayer(const Value& save);
+  std::optional<core::GameAccount> FindAccount(std::string_view account) const;
+  // Which role a user of the channel plays: what the login server is told by "bind" and asked by "auth".
+  void Bind(std::string_view user, std::string_view account);
+  std::optional<core::GameAccount> FindBoundRole(std::string_view user) const;
+  // As last written; null for an unknown account.
+  Value StoredSave(std::string_view account) const;
+
+  // The link's side.
+
+  void Connect(std::function<void(const ProtocolMessage&)> toClient);
+  void Receive(const ProtocolMessage& message);
+  // Logs the role out.
+  void Disconnect();
+
+  // For tests.
+
+  // The next answer to the action comes so many seconds late.
+  void DelayOnce(std::string_view action, Number seconds) { delays_[std::string(action)] = seconds; }
+  // Ends the login from this side.
+  void Kick(core::SessionCode reason);
+  // Sends a message without running its rule here.
+  void Push(std::string_view name, const Value& data);
+
+  bool asksCaptcha = true;
+  int saveParts = 1;
+  Value backReward;
+  std::deque<Value> scriptedLoginReplies;  // each takes the place of one reply
+  std::deque<Value> scriptedRegisterReplies;
+
+  std::vector<ProtocolMessage> received;
+  // What a sound client never causes: a refused action, an unreadable request, a rule that threw.
+  std::vector<std::string> problems;
+  MemoryLog log;
+
+ private:
+  SeededRandom seeds_;
+
+ public:
+  core::Core core;
+  RandomBase random;
+
+ private:
+  void Start();
+  void Guard(std::string_view what, const std::function<void()>& work);
+  void Dispatch(const ProtocolMessage& message);
+  void Replay(const std::vector<SyncRecord>& batch);
+  void Answer(const SyncRecord& action);
+  void Store();
+
+  void Login(const core::LoginRequest& request);
+  void SendSave(const Value& save, TimeStamp now);
+  void PushEvents();
+  void Logout();
+  void Register(const core::RegisterRequest& request);
+  void AskCaptcha();
+  void FinishRegistration();
+  Value NewSave(const core::RegisterRequest& request) const;
+  bool PushScripted(std::string_view name, std::deque<Value>& replies);
+
+  World& world_;
+  bool started_ = false;
+  std::function<void(const ProtocolMessage&)> toClient_;
+  std::string account_;
+  int session_ = 0;
+  std::optional<core::RegisterRequest> registering_;
+  int captchas_ = 0;
+  TextMap<std::function<void(const Value&)>> answers_;
+  std::vector<std::function<void()>> loginPushes_;
+  TextMap<Number> delays_;
+};
+
+}  // namespace perlan::standin

@@ -1,0 +1,144 @@
+// How the game server registers roles, logs them in and out, and keeps their saves.
+#include "base/text.h"
+#include "core/activity/activity.h"
+#include "core/player/player.h"
+#include "standin/server/addresses.h"
+#include "standin/server/game_server.h"
+
+namespace perlan::standin {
+using namespace core;
+namespace {
+
+constexpr int FIRST_ACCOUNT = 1001;
+constexpr std::string_view EVENTS = "/server/events.json";
+
+std::string SaveTable(std::string_view account) { return Text("saves/", account); }
+
+}  // namespace
+
+void GameServer::AddPlayer(const std::string& account, const Value& save) {
+  auto passwords = Decode<std::optional<TextMap<std::string>>>(ReadTable("accounts")).value_or(TextMap<std::string>());
+  passwords.try_emplace(account, core.codecs.Base64Encode(Text("key-", seeds_.MakeSeed())));
+  WriteTable(SaveTable(account), save);
+  WriteTable("accounts", Encode(passwords));
+}
+
+GameAccount GameServer::AddPlayer(const Value& save) {
+  for (int number = FIRST_ACCOUNT;; ++number) {
+    const std::string account = Format("%06d", number);
+    if (FindAccount(account)) continue;
+    AddPlayer(account, save);
+    return FindAccount(account).value();
+  }
+}
+
+void GameServer::Bind(std::string_view user, std::string_view account) {
+  Record binds = Decode<std::optional<Record>>(ReadTable("binds")).value_or(Record());
+  binds.Set(user, account);
+  WriteTable("binds", binds);
+}
+
+std::optional<GameAccount> GameServer::FindBoundRole(std::string_view user) const {
+  const Value binds = ReadTable("binds");
+  return binds[user].AsText() ? FindAccount(*binds[user].AsText()) : std::nullopt;
+}
+
+std::optional<GameAccount> GameServer::FindAccount(std::string_view account) const {
+  const Value passwords = ReadTable("accounts");
+  const std::string* password = passwords[account].AsText();
+  if (!password) return std::nullopt;
+  return GameAccount{std::string(account), *password};
+}
+
+Value GameServer::StoredSave(std::string_view account) const {
+  return FindAccount(account) ? ReadTable(SaveTable(account)) : Value();
+}
+
+void GameServer::Store() {
+  if (!account_.empty()) WriteTable(SaveTable(account_), core.GetSaveData(Now()).value());
+}
+
+bool GameServer::PushScripted(std::string_view name, std::deque<Value>& replies) {
+  if (replies.empty()) return false;
+  Push(name, replies.front());
+  replies.pop_front();
+  return true;
+}
+
+void GameServer::Login(const LoginRequest& request) {
+  if (PushScripted("login", scriptedLoginReplies)) return;
+  Logout();
+  const std::optional<GameAccount> role = FindAccount(request.role.account);
+  if (!role || role->password != request.role.password) return Push("login", LOGIN_AUTH_ERROR);
+
+  Value save;
+  Guard("login", [&] {
+    save = StoredSave(role->account);
+    if (core.Login(role->account, Now(), save, backReward)) account_ = role->account;
+  });
+  if (account_.empty()) return Push("login", LOGIN_DATA_ERROR);
+  SendSave(save, Now());
+  PushEvents();
+  for (const auto& push : loginPushes_) push();
+}
+
+void GameServer::SendSave(const Value& save, TimeStamp now) {
+  std::vector<Record> parts(saveParts);
+  for (size_t next = 0; const auto& [key, value] : *save.AsRecord()) parts[next++ % parts.size()].Set(key, value);
+  for (const Record& part : parts) {
+    Push("login", Encode(LoginReply{now, part, backReward, parts.size() > 1, &part != &parts.back()}));
+  }
+}
+
+void GameServer::PushEvents() {
+  if (core.settings.Exists(EVENTS)) SendEvents(core.settings.Json<Record>(EVENTS));
+}
+
+void GameServer::SendEvents(const Record& lists) {
+  for (const auto& [type, events] : lists) core.activity.UpdateEvent(type, events);
+  Push(SYNC_EVENT, lists);
+}
+
+void GameServer::Logout() {
+  if (account_.empty()) return;
+  ++session_;
+  const std::string account = std::exchange(account_, {});
+  WriteTable(SaveTable(account), core.Logout(Now()).value());
+}
+
+void GameServer::Kick(SessionCode reason) {
+  Push("logout", reason);
+  Logout();
+}
+
+void GameServer::Register(const RegisterRequest& request) {
+  if (PushScripted("register", scriptedRegisterReplies)) return;
+  if (Trim(request.name).empty()) return Push("register", REGISTER_ILLEGAL_NAME);
+  registering_ = request;
+  return asksCaptcha ? AskCaptcha() : FinishRegistration();
+}
+
+// The terminal shows a picture by its name, so the name is what the player reads off.
+void GameServer::AskCaptcha() {
+  if (registering_) Push("register", Text(PICTURES_URL, "captcha-", ++captchas_, "/", CAPTCHA, ".png"));
+}
+
+void GameServer::FinishRegistration() {
+  if (PushScripted("register", scriptedRegisterReplies) || !registering_) return;
+  Push("register", Encode(AddPlayer(NewSave(*registering_))));
+  registering_.reset();
+}
+
+Value GameServer::NewSave(const RegisterRequest& request) const {
+  std::vector<int> worn = Require(core.player.GetInitAppearance(request.appearance), "no such appearance");
+  Append(worn, Require(core.player.GetInitCostume(request.costume), "no such costume"));
+  List owned;
+  for (const int id : worn) owned.push_back(Record{{"id", id}, {"wear", true}});
+  return Record{{"name", request.name},
+                {"sex", request.sex},
+                {"create_time", Encode(Now())},
+                {"base", Record{}},
+                {"costume", Record{{"list", std::move(owned)}}}};
+}
+
+}  // namespace perlan::standin

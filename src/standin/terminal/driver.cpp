@@ -1,0 +1,121 @@
+#include "standin/terminal/driver.h"
+
+#include <glib.h>
+
+#include "base/text.h"
+#include "common/time.h"
+
+namespace perlan::standin {
+namespace {
+
+constexpr Number LONGEST_WAIT = 3650 * Time::SEC_PER_DAY;
+constexpr std::string_view DURATION_HINT = "give a time such as 90s, 5m, 3h or 2d, of at most ten years";
+
+const Choice* FindChoice(const Page& page, std::string_view target) {
+  if (const std::optional<int> number = ToInt(target)) return Nth(page.choices, *number);
+  const Choice* named = nullptr;
+  const Choice* labelled = nullptr;
+  for (const Choice& choice : page.choices) {
+    if (choice.name == target || Text(choice.owner, ".", choice.name) == target) named = &choice;
+    // Within one window the first with the label is meant.
+    if (choice.label == target && (!labelled || labelled->owner != choice.owner)) labelled = &choice;
+  }
+  return named ? named : labelled;
+}
+
+}  // namespace
+
+const std::string_view Driver::HELP = R"(  3              touch the thing with that number
+  tap NAME       touch a control, cell or scene object by its name or label: tap BtnOk, tap GrdList/2, tap 确定
+  type TEXT      fill the input box or the date picker
+  wait TIME      let time pass: wait 90s, wait 5m, wait 3h, wait 2d
+  pause [TIME]   send the app to the background, and bring it back
+  drop           break the link to the game server
+  restart        log out and start the app again
+  look           show the screen again
+  expect TEXT    fail unless the screen shows the text
+  help           show this list
+  quit           log out and leave
+)";
+
+std::optional<Number> ParseDuration(std::string_view text) {
+  const std::map<char, Number> units{
+      {'s', 1}, {'m', Time::SEC_PER_MIN}, {'h', Time::SEC_PER_HOUR}, {'d', Time::SEC_PER_DAY}};
+  const Number* unit = text.empty() ? nullptr : Find(units, text.back());
+  const std::optional<Number> count = unit ? ToNumber(text.substr(0, text.size() - 1)) : std::nullopt;
+  if (!count || *count < 0 || *count * *unit > LONGEST_WAIT) return std::nullopt;
+  return *count * *unit;
+}
+
+Driver::Complaint Driver::Run(std::string_view line) {
+  line = Trim(line);
+  const std::string_view verb = line.substr(0, line.find_first_of(" \t"));
+  const std::string_view rest = Trim(line.substr(verb.size()));
+  if (ToInt(line)) return Tap(line);
+  if (verb == "tap") return Tap(rest);
+  if (verb == "type") return Type(rest);
+  if (verb == "wait") return Wait(rest);
+  if (verb == "pause") return Pause(rest);
+  if (verb == "expect") return Expect(rest);
+  if (line == "drop") return Drop();
+  if (line == "restart") return Restart();
+  if (line == "look") return std::nullopt;
+  return Text("\"", line, "\" is not a command; \"help\" lists them");
+}
+
+Driver::Complaint Driver::Tap(std::string_view target) {
+  if (target.empty()) return "tap what? Give a number, a name or a label";
+  const Page page = host_.Look();
+  const Choice* choice = FindChoice(page, target);
+  if (!choice) return Text("there is no \"", target, "\" to touch");
+  choice->touch();
+  return Settled();
+}
+
+bool Driver::CanTap(std::string_view target) { return FindChoice(host_.Look(), target) != nullptr; }
+
+Driver::Complaint Driver::Type(std::string_view text) {
+  if (!host_.phone.WantsText()) return "no input box is open";
+  if (!g_utf8_validate(text.data(), static_cast<gssize>(text.size()), nullptr)) return "the text is not UTF-8";
+  if (!host_.phone.Type(text)) return "give a date such as 1995-3-8";
+  return Settled();
+}
+
+Driver::Complaint Driver::Wait(std::string_view duration) {
+  const std::optional<Number> seconds = ParseDuration(duration);
+  if (!seconds) return std::string(DURATION_HINT);
+  host_.Wait(*seconds);
+  return Settled();
+}
+
+Driver::Complaint Driver::Pause(std::string_view duration) {
+  const std::optional<Number> seconds = duration.empty() ? 0 : ParseDuration(duration);
+  if (!seconds) return std::string(DURATION_HINT);
+  if (!host_.IsRunning()) return "the app is closed";
+  host_.Pause(*seconds);
+  return Settled();
+}
+
+Driver::Complaint Driver::Drop() {
+  if (!host_.link.Drop()) return "there is no link to drop";
+  return Settled();
+}
+
+Driver::Complaint Driver::Restart() {
+  host_.Quit();
+  host_.Start();
+  return Settled();
+}
+
+Driver::Complaint Driver::Expect(std::string_view text) {
+  if (text.empty()) return "expect what? Give a text";
+  if (!HasText(host_.Look().text, text)) return Text("the screen does not show \"", text, "\"");
+  return std::nullopt;
+}
+
+Driver::Complaint Driver::Settled() {
+  host_.Settle();
+  return std::nullopt;
+}
+
+}  // namespace perlan::standin

@@ -1,0 +1,95 @@
+#include "standin/terminal/terminal.h"
+
+#include <istream>
+#include <ostream>
+
+#include "base/text.h"
+#include "standin/terminal/driver.h"
+
+namespace perlan::standin {
+namespace {
+
+class Terminal {
+ public:
+  Terminal(Host& host, const Sitting& sitting) : host_(host), sitting_(sitting), out_(sitting.out) {}
+
+  int Run() {
+    host_.Start();
+    host_.Settle();
+    Show();
+    for (std::string line; !Stopped() && Read(line) && Trim(line) != "quit";) Obey(Trim(line));
+    host_.Quit();
+    ShowErrors();
+    ShowVerdict();
+    return failed_ || !host_.Problems().empty() ? 1 : 0;
+  }
+
+ private:
+  bool Stopped() const { return !host_.IsRunning() || sitting_.interrupted() || (sitting_.script && failed_); }
+
+  bool Read(std::string& line) {
+    if (!sitting_.script) out_ << "> " << std::flush;
+    ++lineNumber_;
+    if (std::getline(sitting_.in, line)) return true;
+    out_ << '\n';
+    return false;
+  }
+
+  void Obey(std::string_view command) {
+    if (command.empty() || command.starts_with('#')) return;
+    if (sitting_.script) out_ << "> " << command << '\n';
+    if (command == "help") {
+      out_ << Driver::HELP;
+    } else if (const Driver::Complaint complaint = Driver(host_).Run(command)) {
+      out_ << Where() << *complaint << '\n';
+      failed_ |= sitting_.script.has_value();
+    } else if (!command.starts_with("expect")) {
+      Show();
+    }
+  }
+
+  std::string Where() const {
+    return sitting_.script && lineNumber_ > 0 ? Text(*sitting_.script, ":", lineNumber_, ": ") : "";
+  }
+
+  void Show() {
+    out_ << host_.Look().text;
+    ShowErrors();
+  }
+
+  // One that comes back every frame is shown once.
+  void ShowErrors() {
+    for (const std::string& problem : host_.Problems()) {
+      if (shown_.insert(problem).second) out_ << Where() << "error: " << problem << '\n';
+      failed_ = true;
+    }
+  }
+
+  void ShowVerdict() {
+    const Audit& audit = host_.audit;
+    if (!audit.differences.empty()) {
+      out_ << "The client's and the server's records differ at " << audit.differences.front() << '.';
+    } else if (audit.compared > 0) {
+      out_ << "The client's and the server's records agree.";
+    } else {
+      out_ << "No role was logged out over a working link, so there were no records to compare.";
+    }
+    if (const int lost = host_.link.lostActions) {
+      out_ << ' ' << lost << (lost == 1 ? " action was" : " actions were") << " lost with a dropped link.";
+    }
+    out_ << '\n';
+  }
+
+  Host& host_;
+  const Sitting& sitting_;
+  std::ostream& out_;
+  int lineNumber_ = 0;
+  bool failed_ = false;
+  TextSet shown_;
+};
+
+}  // namespace
+
+int Play(Host& host, const Sitting& sitting) { return Terminal(host, sitting).Run(); }
+
+}  // namespace perlan::standin

@@ -1,0 +1,70 @@
+#include "support/client/journey.h"
+
+namespace perlan::client {
+namespace {
+
+class LocalRecordsTest : public Journey {
+ protected:
+  Value Saved(std::string_view file) { return game().client.ReadSave(Text(ACCOUNT, "/", file)); }
+};
+
+TEST_F(LocalRecordsTest, MarksOutliveARestart) {
+  Login();
+  ui().SaveGuideRecord("date_trouble");
+  ui().SaveFriendRemark("002", "阿花");
+  ui().SaveFriendRemark("003", "阿草");
+  ui().SaveFriendRemark("003", "");
+  ui().SaveNewStarMsgList({4});
+  host.Quit();
+
+  LoginAgain();
+  EXPECT_TRUE(ui().CheckGuideRecord("date_trouble"));
+  EXPECT_FALSE(ui().CheckGuideRecord("charge_one"));
+  EXPECT_EQ(ui().GetFriendRemark("002"), "阿花");
+  EXPECT_EQ(Saved("friend_remark.json"), Json(R"([{"account": "002", "remark": "阿花"}])"));
+  EXPECT_TRUE(ui().GetNewMsgStatus(4));
+  EXPECT_FALSE(ui().GetNewMsgStatus(5));
+}
+
+TEST_F(LocalRecordsTest, TheOlderCostumeSaveHasOneLevelForBothScreens) {
+  host.files.PutSave(Text(ACCOUNT, "/new_costume.json"), R"({"level": 12, "list": [7, "damaged"]})");
+  Login();
+  EXPECT_TRUE(ui().CheckNewCostume(7));
+  ui().SaveNewCostume({9}, {.diy_level = 20});
+  EXPECT_EQ(Saved("new_costume.json"), Json(R"({"avatar_level": 12, "diy_level": 20, "list": [7, 9]})"));
+}
+
+TEST_F(LocalRecordsTest, AReportIsKnownForSevenDays) {
+  Login();
+  ui().AddReportMsg("002", "spam");
+  ui().AddReportMsg("002", "spam");
+  EXPECT_EQ(Saved("report_msg.json").AsList()->size(), 1u);
+  Relogin({.days = 6});
+  EXPECT_TRUE(ui().IsReportMsg("002", "spam"));
+  EXPECT_FALSE(ui().IsReportMsg("002", "other"));
+  Relogin({.days = 1});
+  EXPECT_FALSE(ui().IsReportMsg("002", "spam"));
+}
+
+TEST_F(LocalRecordsTest, TheEarliestBindListIsConvertedOnceAndLeavesThePlainSave) {
+  host.files.PutSave("brivane_bind.json", R"({"list": [{"zone": 3, "account": "007", "sign": "secret"}]})");
+  for (int start = 0; start < 2; ++start) {
+    Start();
+    EXPECT_EQ(ui().GetBrivaneBindInfo(3, "007").value().sign, "c2VjcmV0");
+    EXPECT_FALSE(ui().GetBrivaneBindInfo(4, "007"));
+    EXPECT_FALSE(host.files.GetSave("brivane_bind.json"));
+  }
+}
+
+TEST_F(LocalRecordsTest, AKeyCannotLeaveTheSaveFolder) {
+  Start();
+  host.files.Write({host::KV_FS_CONFIGURATION, "x"}, "1");
+  for (const char* key : {"../conf/x", "/guide_record", "a/../../conf/x", "..\\conf\\x"}) {
+    game().client.WriteSave(key, 2);
+    EXPECT_TRUE(game().client.ReadSave(key).IsNull()) << key;
+  }
+  EXPECT_EQ(host.files.Read({host::KV_FS_CONFIGURATION, "x"}), "1");
+}
+
+}  // namespace
+}  // namespace perlan::client

@@ -1,0 +1,230 @@
+#include "client/runtime/protocol.h"
+#include "client/runtime/timer.h"
+#include "client/runtime/voice.h"
+#include "client/runtime/web.h"
+#include "core/lottery/protocol.h"
+#include "support/client/journey.h"
+
+namespace perlan::client {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr Action<> WAVE{"wave"};
+
+class RuntimeTest : public Journey {
+ protected:
+  // The names in each batch since the last call.
+  std::vector<std::string> TakeBatches() {
+    std::vector<std::string> batches;
+    for (const ProtocolMessage& message : std::exchange(server.received, {})) {
+      if (message.name != "sync") continue;
+      std::vector<std::string> names;
+      for (const SyncRecord& record : Decode<std::vector<SyncRecord>>(message.data)) names.push_back(record.name);
+      batches.push_back(Join(names, " "));
+    }
+    return batches;
+  }
+
+  void LoginAtRest() {
+    Login();
+    OnBoth([](Core& side) { side.sync.Accept(WAVE); });
+    game().client.DoSync();
+    TakeBatches();
+  }
+
+  bool Post(Send send = Send::Later) { return game().client.PostSync(WAVE, send); }
+};
+
+TEST_F(RuntimeTest, QueuedActionsLeaveAsOneBatchAfterAMinute) {
+  LoginAtRest();
+  ASSERT_TRUE(Post());
+  host.Wait(30);
+  ASSERT_TRUE(Post());
+  host.Wait(29.9);
+  EXPECT_THAT(TakeBatches(), IsEmpty());
+
+  host.Wait(0.1);
+  ASSERT_EQ(Count(server.received), 1);
+  const auto batch = Decode<std::vector<SyncRecord>>(server.received[0].data);
+  ASSERT_EQ(Count(batch), 2);
+  EXPECT_EQ(Time::CalcTimeStampDiff(batch[1].timestamp, batch[0].timestamp), 30);
+}
+
+TEST_F(RuntimeTest, APauseOrAnUrgentActionSendsTheQueueAndRestartsTheMinute) {
+  LoginAtRest();
+  Post();
+  Post();
+  host.Pause();
+  EXPECT_THAT(TakeBatches(), ElementsAre("wave wave"));
+
+  host.Wait(50);
+  Post();
+  Post(Send::Now);
+  EXPECT_THAT(TakeBatches(), ElementsAre("wave wave"));
+  Post();
+  host.Wait(59);
+  EXPECT_THAT(TakeBatches(), IsEmpty());
+}
+
+TEST_F(RuntimeTest, ARefusedActionIsNotQueued) {
+  Start();
+  EXPECT_FALSE(Post()) << "nobody is logged in";
+  LoginAtRest();
+  EXPECT_FALSE(game().client.PostSync(action::LOTTERY, {.type = 999, .astro = 1}, Send::Now));
+  Sync();
+  EXPECT_THAT(TakeBatches(), IsEmpty());
+}
+
+TEST_F(RuntimeTest, ABatchForABrokenLinkIsLostAndNotSentAgain) {
+  LoginAtRest();
+  Post();
+  Do("drop");
+  EXPECT_THAT(Screen(), HasSubstr("离线恢复"));
+  Tap("确定");
+  EXPECT_GE(host.link.lostActions, 1);
+  LoginAgain();
+  EXPECT_THAT(Sent("wave"), IsEmpty());
+}
+
+TEST_F(RuntimeTest, AHandlerGetsItsDataAndTheRulesResult) {
+  constexpr Message<int> KNOWN{"known"};
+  Start();
+  std::vector<std::pair<int, bool>> heard;
+  for (Core* side : {&core(), &server.core}) side->sync.Accept(KNOWN);
+  game().protocol.Add(KNOWN, [&](int data, bool accepted) { heard.emplace_back(data, accepted); });
+
+  game().client.OnProtocol({"known", 1});
+  Login();
+  Receive(KNOWN, 2);
+  game().client.OnProtocol({"known", "not a number"});
+  game().client.OnProtocol({"strange", 3});
+
+  EXPECT_THAT(heard, ElementsAre(std::pair(1, false), std::pair(2, true)));
+  EXPECT_THAT(log.warnings, testing::Contains("服务器协议\"strange\"无法识别！！！可能会导致不一致。"));
+  Tolerate("strange");
+  Tolerate("unreadable message: known");
+}
+
+TEST_F(RuntimeTest, EveryHandledMessageHasARule) {
+  Start();
+  const std::vector<ProtocolMessage> rules = core().sync.ListMessages();
+  for (const std::string& name : game().protocol.ListMessages())
+    EXPECT_TRUE(FindBy(rules, &ProtocolMessage::name, name)) << name;
+}
+
+TEST_F(RuntimeTest, TimersRunOnceRepeatAndEndThemselves) {
+  Start();
+  Timer& timer = game().timer;
+  int once = 0, repeats = 0, selfEnding = 0;
+  timer.SetTimer(2, [&] { ++once; });
+  timer.SetTimer(1, [&] { return ++repeats < 3; });
+  TimerId own;
+  own = timer.SetTimer(1, [&, alive = std::make_shared<int>(1)] {
+    timer.EndTimer(own);
+    selfEnding += *alive;
+    return true;
+  });
+  host.Wait(10);
+  EXPECT_THAT((std::array{once, repeats, selfEnding}), ElementsAre(1, 3, 1));
+  EXPECT_FALSE(own);
+
+  const TimerId postponed = timer.SetTimer(2, [&] { ++once; });
+  host.Wait(1);
+  timer.ResetTimer(postponed, 5);
+  host.Wait(4.9);
+  EXPECT_EQ(once, 1);
+  host.Wait(0.1);
+  EXPECT_EQ(once, 2);
+}
+
+TEST_F(RuntimeTest, WhatATimerThrowsIsReportedAndEndsIt) {
+  Start();
+  game().timer.SetTimer(1, []() -> bool { Fail("broken"); });
+  host.Wait(5);
+  EXPECT_THAT(std::exchange(host.app.errors, {}), ElementsAre("OnTimer: broken"));
+}
+
+TEST_F(RuntimeTest, RefreshCallbacksMayChangeTheTableWhileItIsWalked) {
+  Start();
+  Client& client = game().client;
+  std::string ran;
+  RefreshId first, second, third;
+  first = client.RegisterRefresh([&] {
+    client.UnregisterRefresh(first);
+    client.UnregisterRefresh(second);
+    third = client.RegisterRefresh([&] { ran += "3"; });
+    ran += "1";
+  });
+  second = client.RegisterRefresh([&] { ran += "2"; });
+  host.Frame();
+  host.Frame();
+  client.UnregisterRefresh(third);
+  host.Frame();
+  EXPECT_EQ(ran, "13");
+}
+
+TEST_F(RuntimeTest, AnAnswerForAClosedWindowIsDropped) {
+  Start();
+  host.web.Route("https://x.test/", "", [](const auto&) { return standin::WebAnswer{.body = "hello"}; });
+  std::vector<std::string> bodies;
+  const auto note = [&](const HttpAnswer& answer) { bodies.push_back(Text(answer.status, answer.body)); };
+  ui().Notice("a", "b");
+  game().client.RequestGet("https://x.test/1", note, {.owner = UI_MSGBOX.name});
+  Settle();
+  game().client.RequestGet("https://x.test/2", note, {.owner = UI_MSGBOX.name});
+  game().client.RequestGet("https://nowhere.test/", note);
+  Tap("确定");
+  EXPECT_THAT(bodies, ElementsAre("200hello", "404"));
+
+  host.http.refusesToStart = true;
+  EXPECT_FALSE(game().client.RequestGet("https://x.test/", note));
+}
+
+TEST_F(RuntimeTest, QueryValuesCannotAddKeysAndOnlyWebAddressesAreOpened) {
+  Start();
+  EXPECT_EQ(MakeOrderedUrl(core().codecs, "u", {{"b", "x&y=\""}, {"none", {}}, {"a", 6}}),
+            "u?b=%22x%26y%3D%5C%22%22&a=6");
+  for (const char* url : {"file:///etc/passwd", "javascript:1", "", "HTTPS://pay.test/1"}) game().client.OpenURL(url);
+  EXPECT_THAT(host.phone.openedUrls, ElementsAre("HTTPS://pay.test/1"));
+}
+
+TEST_F(RuntimeTest, ANewVoiceClipStopsTheLast) {
+  Start();
+  game().voice.Play("one");
+  const int first = Count(host.sound.effects);
+  game().voice.Play(std::nullopt);
+  EXPECT_THAT(host.sound.stopped, IsEmpty());
+  game().voice.Play("two");
+  EXPECT_THAT(host.sound.stopped, ElementsAre(first));
+  EXPECT_EQ(host.sound.effects.back(), "audio/voice/two");
+}
+
+TEST_F(RuntimeTest, SettingsFillInWhatAnOlderSaveLacks) {
+  host.files.PutSave("system", R"({"music": 0, "sfx": 7, "chat_tips": false})");
+  host.files.PutSave("zone", "{broken");
+  Start();
+  const SystemSetting& setting = game().client.GetSystemSetting();
+  EXPECT_THAT((std::array{setting.present, setting.push, setting.chat_tips}), ElementsAre(true, false, false));
+  EXPECT_THAT((std::array{host.sound.musicVolume, setting.sfx}), ElementsAre(0, 1));
+  EXPECT_FALSE(host.sound.introSkippable);
+  for (const int zone : {1, 2, 3, 2, 4}) game().client.RecordLastLoginZone(zone);
+
+  Start();
+  EXPECT_TRUE(host.sound.introSkippable);
+  EXPECT_THAT(game().client.GetLastLoginZoneList(), ElementsAre(4, 2, 3));
+}
+
+TEST_F(RuntimeTest, TheSocialEditionKeepsNoOperationLog) {
+  for (const auto& [oem, entries] : {std::pair("nixa", 0), {"brivane.starter", 1}}) {
+    host.app.device.sOemString = oem;
+    Start();
+    core().log.RecordLog("event", {});
+    EXPECT_EQ(Count(log.entries), entries);
+    EXPECT_EQ(game().client.IsBrivaneOem(), entries == 1);
+  }
+}
+
+}  // namespace
+}  // namespace perlan::client

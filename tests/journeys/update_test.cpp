@@ -1,0 +1,243 @@
+#include "client/update/update.h"
+
+#include "client/update/update_list.h"
+#include "client/update/windows.h"
+#include "support/client/journey.h"
+
+namespace perlan::client {
+namespace {
+
+using host::KV_FS_RESOURCE;
+using host::KV_FS_TEMPORARY;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr Number BLOCK = 262144;
+
+class UpdateJourney : public Journey {
+ protected:
+  // An archive of exactly that many bytes, with the one file "res/big".
+  void PublishBytes(size_t size) {
+    const size_t wrapping = standin::Zip({{"res/big", "x"}}).size() - 1;
+    host.updates.Publish(2, "v2/big pack.zip", {{"res/big", std::string(size - wrapping, 'x')}});
+  }
+
+  std::vector<Number> Offsets() const {
+    std::vector<Number> offsets;
+    for (const host::ByteRange& range : host.http.ranges) offsets.push_back(range.offset);
+    return offsets;
+  }
+
+  // The first letter of the server that each range was asked of.
+  std::string Mirrors() const {
+    std::string letters;
+    for (const std::string& url : host.web.requested) {
+      if (url.ends_with(".zip")) letters += url[std::string_view("https://").size()];
+    }
+    return letters;
+  }
+
+  void RunUntil(const std::function<bool()>& reached) {
+    for (int frame = 0; !reached(); ++frame, host.Frame()) Ensure(frame < 1000, Screen());
+  }
+
+  bool Installed(std::string path) const {
+    return host.files.GetFileSize({KV_FS_RESOURCE, std::move(path)}).has_value();
+  }
+
+  void ExpectStartedAt(std::string_view version) {
+    EXPECT_TRUE(game().client.IsStarted()) << Screen();
+    EXPECT_EQ(game().update.GetVersionString(), version);
+    EXPECT_EQ(game().update.GetWaitStatus(), std::nullopt);
+  }
+};
+
+TEST_F(UpdateJourney, ALargePackageSurvivesAFailedRangeAndABadChecksum) {
+  PublishBytes(2 * BLOCK + 1);
+  host.updates.entries.push_back(Json(R"({"delete": ["res/old"]})"));
+  host.files.Write({KV_FS_RESOURCE, "old"}, "retired");
+  for (const char* mirror : {"https://a.test/", "https://b.test/"}) host.updates.AddMirror(mirror);
+  host.web.ScriptOnce("a.test/v2/big%20pack.zip", {.status = 503});
+  host.web.ScriptOnce("b.test", {.body = std::string(BLOCK, '?')});
+
+  Start();
+  EXPECT_THAT(TextOf(UI_UPGRADE_CONFIRM, "TxtMsg"), testing::EndsWith("\n文件大小：512.00KB"));
+  EXPECT_THAT(Offsets(), IsEmpty());
+  Tap("BtnOk");
+  EXPECT_EQ(BoxText(), "资源文件下载失败，错误码：503");
+  Tap("重试");
+
+  EXPECT_THAT(Offsets(), ElementsAre(0, 0, BLOCK, 2 * BLOCK, 0, BLOCK, 2 * BLOCK));
+  EXPECT_EQ(host.http.ranges.back().size, 1);
+  EXPECT_EQ(Mirrors(), "abbbaaa");
+  EXPECT_TRUE(Installed("big"));
+  EXPECT_FALSE(Installed("old"));
+  EXPECT_FALSE(host.files.GetFileSize({KV_FS_TEMPORARY, "autoupdate/download/v2/big pack.zip"}));
+  ExpectStartedAt("1.3.0-2");
+}
+
+TEST_F(UpdateJourney, ADownloadThatWasKilledResumesAndShowsItsProgress) {
+  PublishBytes(512000);
+  host.Start();
+  RunUntil([&] { return game().update.GetDownloadProgress().done > 0; });
+  EXPECT_EQ(TextOf(UI_UPDATING, "TxtStatus"), "资源更新处理中……");
+  EXPECT_EQ(TextOf(UI_UPDATING, "TxtProgress"), "51.20%");
+  host.Kill();
+
+  Start();
+  EXPECT_THAT(Offsets(), ElementsAre(0, BLOCK));
+  ExpectStartedAt("1.3.0-2");
+}
+
+TEST_F(UpdateJourney, UpdatedSettingsAreReadAndTheLastEntryDecidesAFile) {
+  for (const char* app : {"1.3.0", "1.2.1"}) {
+    host.app.version = host.updates.latestApp = app;
+    host.app.data.nPackageVersion = 1;
+    host.updates.entries.clear();
+    host.updates.Publish(2, "1.zip", {{"conf/client/motd", "one"}, {"res/brief", "x"}}, {"res/back"});
+    host.updates.Publish(3, "2.zip", {{"conf/client/motd", app}, {"res/back", "x"}}, {"res/brief"});
+    Start();
+    ExpectStartedAt(Text(app, "-3"));
+    EXPECT_EQ(core().settings.Text("/client/motd"), app);
+    EXPECT_TRUE(Installed("back"));
+    EXPECT_FALSE(Installed("brief"));
+  }
+}
+
+TEST_F(UpdateJourney, APathThatLeavesItsFolderIsRefusedBeforeAnythingIsFetched) {
+  for (const auto& [entry, path] : {std::pair(R"({"file": "../a.zip", "size": 9})", "../a.zip"),
+                                    {R"({"file": "a.zip", "size": 9, "add": ["res/../../x"]})", "res/../../x"},
+                                    {R"({"file": "a.zip", "size": 9, "modify": ["res//etc/x"]})", "res//etc/x"},
+                                    {R"({"delete": ["save/"]})", "save/"},
+                                    {R"({"delete": ["bin/x"]})", "bin/x"}}) {
+    host.web.ScriptOnce("update_list", {.body = Text(R"({"version": 2, "list": [)", entry, "]}")});
+    Start();
+    EXPECT_EQ(BoxText(), Text("自动更新列表文件路径\"", path, "\"无效！"));
+  }
+  EXPECT_THAT(Offsets(), IsEmpty());
+  Tap("退出");
+  EXPECT_FALSE(host.IsRunning());
+}
+
+TEST_F(UpdateJourney, AnArchiveThatClimbsIsNotUnpacked) {
+  host.updates.Publish(2, "a.zip", {{"res/good", "x"}, {"../../../save/system", "{}"}});
+  host.updates.entries[0].AsRecord()->Set("add", List{"res/good"});
+  Start();
+  EXPECT_EQ(BoxText(), "解压缩文件\"autoupdate/download/a.zip\"时出错！");
+  EXPECT_FALSE(host.files.GetFileSize({KV_FS_TEMPORARY, "autoupdate/uncompress/res/good"}));
+  Tap("重试");
+  EXPECT_EQ(Count(Offsets()), 1) << "the restart keeps the archive";
+}
+
+TEST_F(UpdateJourney, EachFailedQueryCanBeTriedAgain) {
+  const std::tuple<const char*, standin::WebAnswer, const char*> failures[] = {
+      {"app_version", {0}, "获得最新应用版本失败，可能是您的网络连接不稳定。"},
+      {"app_version", {500}, "获得最新应用版本失败，错误码：500"},
+      {"app_version", {.body = "7"}, "更新时出现异常！请检查您的网络连接是否正常。"},
+      {"app_version", {.body = "\"1.3.0\"", .delay = 16}, "连接服务器超时！请检查您的网络连接是否正常。"},
+      {"update_list", {404}, "获得文件更新列表失败，错误码：404"},
+      {"update_list", {.body = "{}"}, "更新时出现异常！请检查您的网络连接是否正常。"},
+  };
+  for (const auto& [query, answer, text] : failures) {
+    host.web.ScriptOnce(query, answer);
+    Start();
+    Wait({.seconds = 20});
+    EXPECT_EQ(BoxText(), text);
+    EXPECT_FALSE(game().client.IsStarted());
+    Tap("重试");
+    ExpectStartedAt("1.3.0-1");
+  }
+}
+
+TEST(AppVersion, OnlyALaterLastPartMayPlay) {
+  const std::tuple<const char*, const char*, AppAge> cases[] = {
+      {"1.3.5", "1.3.2", AppAge::MayPlay}, {"1.3.10", "1.3.9", AppAge::MayPlay}, {"1.2.0", "1.2.0", AppAge::MayPlay},
+      {"1.3.1", "1.3.2", AppAge::Older},   {"1.2.9", "1.3.0", AppAge::Older},    {"1.2.0", "1.1.0", AppAge::Older},
+      {"1.4.0", "1.3.9", AppAge::Newer},   {"1.3.0", "1", AppAge::Newer}};
+  for (const auto& [installed, latest, age] : cases)
+    EXPECT_EQ(CompareAppVersion(installed, latest), age) << installed << " " << latest;
+}
+
+TEST_F(UpdateJourney, AnOldAppIsSentToTheStoreAndANewOneWaits) {
+  host.updates.latestApp = "1.4.0";
+  Start();
+  EXPECT_EQ(BoxText(), "你现在可以免费下载新版本了！");
+  Tap("确定");
+  EXPECT_EQ(host.app.storeVisits, 1);
+  EXPECT_EQ(TextOf(UI_UPDATING, "TxtStatus"), "");
+
+  host.updates.latestApp = "1.2.9";
+  Start();
+  EXPECT_EQ(BoxText(), "游戏正在维护中，请稍后再试。");
+  Tap("确定");
+  EXPECT_FALSE(host.IsRunning());
+}
+
+TEST_F(UpdateJourney, TheAvatarImagesAreUnpackedOnce) {
+  host.files.Write({host::KV_FS_PACKAGE, "res/image/avatar.zip"},
+                   standin::Zip({{"avatarunzip.ini", "1"}, {"hair", "x"}}));
+  Start();
+  EXPECT_TRUE(Installed("image/avatar/hair"));
+  host.files.DeleteFile({KV_FS_RESOURCE, "image/avatar/hair"});
+  Start();
+  EXPECT_FALSE(Installed("image/avatar/hair"));
+  ExpectStartedAt("1.3.0-1");
+}
+
+TEST_F(UpdateJourney, ADebugBuildStartsWithoutAsking) {
+  host.config.debugBuild = true;
+  Start();
+  ExpectStartedAt("1.3.0-1");
+  for (const std::string& url : host.web.requested) EXPECT_THAT(url, Not(HasSubstr("update")));
+}
+
+class StarterJourney : public UpdateJourney {
+ protected:
+  StarterJourney() {
+    host.app.data.bStarterEdition = true;
+    host.updates.Publish(1, "full.zip", {{"res/full", std::string(600000, 'x')}});
+  }
+};
+
+TEST_F(StarterJourney, AnOutgrownStarterEditionHoldsTheLoginUntilItIsUpgraded) {
+  Login(NewSave(R"({"base": {"level": 14, "reward_lv": 14}})"));
+  EXPECT_FALSE(IsOpen(UI_UPGRADE_CONFIRM));
+  EXPECT_THAT(host.web.requested, testing::Contains(HasSubstr("edition=%22starter%22")));
+
+  Login(NewSave(R"({"base": {"level": 15, "reward_lv": 15}})"));
+  EXPECT_THAT(TextOf(UI_UPGRADE_CONFIRM, "TxtMsg"), HasSubstr("要继续游戏需要更新完整资源包"));
+  EXPECT_FALSE(game().update.CheckUpgrade()) << "it prompts once";
+  Tap("BtnOk");
+
+  ExpectStartedAt("1.3.0-1");
+  EXPECT_TRUE(Installed("full"));
+  EXPECT_FALSE(game().update.IsStarterEdition());
+  LoginAgain();
+  EXPECT_FALSE(IsOpen(UI_UPGRADE_CONFIRM));
+}
+
+TEST_F(StarterJourney, TheFullPackageDownloadsBesideTheGameAndIsNotFetchedAgain) {
+  Login(NewSave());
+  Update& update = game().update;
+  host.web.ScriptOnce("full.zip", {.status = 500});
+  update.UpgradeByHand();
+  EXPECT_EQ(update.GetWaitStatus(), STATUS_UPDATE_LIST);
+  Settle();
+  EXPECT_EQ(BoxText(), "资源文件下载失败，错误码：500");
+  Tap("确定");
+
+  update.UpgradeByHand();
+  Settle();
+  EXPECT_EQ(update.GetWaitStatus(), STATUS_DOWNLOADED);
+  EXPECT_EQ(update.GetDownloadProgress().done, update.GetDownloadProgress().total);
+  EXPECT_FALSE(Installed("full"));
+
+  host.http.ranges.clear();
+  host.app.RequireUpgrade();
+  Settle();
+  EXPECT_TRUE(Installed("full"));
+  EXPECT_THAT(Offsets(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace perlan::client

@@ -1,0 +1,98 @@
+#include "support/client/journey.h"
+
+#include "client/login/login.h"
+#include "standin/server/addresses.h"
+#include "support/rules/checks.h"
+
+namespace perlan::client {
+
+std::vector<std::string> FindFaults(const standin::Host& host) {
+  std::vector<std::string> faults = host.Problems();
+  for (const standin::MemoryLog* log : {&host.world.services.log, &host.server.log}) {
+    for (const std::string& warning : log->warnings) {
+      if (warning.starts_with("unreadable ") || HasText(warning, "sync协议") || HasText(warning, "无法识别"))
+        faults.push_back(warning);
+    }
+  }
+  return faults;
+}
+
+void Journey::TearDown() {
+  host.Quit();
+  const std::vector<std::string> faults = FindFaults(host);
+  for (const std::string& fault : TextSet(faults.begin(), faults.end())) {
+    if (!FindIf(tolerated_, [&](const std::string& text) { return HasText(fault, text); })) ADD_FAILURE() << fault;
+  }
+  if (host.audit.compared > 0 && server.FindAccount(ACCOUNT))
+    test::ExpectSaveSettled(server.core, server.StoredSave(ACCOUNT), server.Now());
+}
+
+void Journey::Start() {
+  host.Start();
+  Settle();
+}
+
+void Journey::Login(const Value& save) {
+  if (host.IsRunning()) Logout();
+  server.AddPlayer(ACCOUNT, save);
+  LoginAgain();
+}
+
+void Journey::LoginAgain() {
+  if (!host.IsRunning()) Start();
+  game().login.LoginWith(standin::GAME_SERVER_HOST, standin::GAME_SERVER_PORT, server.FindAccount(ACCOUNT).value());
+  Settle();
+  if (!core().me.GetPlayer()) Insist("the login failed");
+}
+
+void Journey::Logout() {
+  Sync();
+  game().login.Logout();
+  Settle();
+}
+
+void Journey::Relogin(const Time::Span& away) {
+  Logout();
+  Wait(away);
+  LoginAgain();
+}
+
+void Journey::Tap(std::string_view target) { Insist(driver.Tap(target)); }
+
+void Journey::Type(std::string_view text) { Insist(driver.Type(text)); }
+
+void Journey::Do(std::string_view command) { Insist(driver.Run(command)); }
+
+void Journey::Wait(const Time::Span& span) {
+  host.Wait(Time::CalcTimeStampDiff(Time::AddTime(START_TIME, span), START_TIME));
+  Settle();
+}
+
+void Journey::Sync() {
+  game().client.DoSync();
+  Settle();
+}
+
+void Journey::OnBoth(const std::function<void(Core&)>& change) {
+  Sync();
+  change(core());
+  change(server.core);
+}
+
+List Journey::Sent(std::string_view action) {
+  Sync();
+  List sent;
+  for (const ProtocolMessage& message : server.received) {
+    if (message.name != "sync") continue;
+    for (const Value& record : *message.data.AsList()) {
+      if (record["name"] == Value(action)) sent.push_back(record["data"]);
+    }
+  }
+  return sent;
+}
+
+void Journey::Insist(const standin::Driver::Complaint& complaint) {
+  if (complaint) Fail(Text(*complaint, "\n", Screen()));
+}
+
+}  // namespace perlan::client

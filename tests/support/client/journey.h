@@ -1,0 +1,106 @@
+// The fixture of everything above the rules: a player's taps on the stand-in host, against the stand-in servers.
+//
+// It checks by itself that nothing was thrown at an entry operation or on the server, that no window, control, action
+// or message was unknown, that the server accepted what the client accepted, and that at every logout (and at the end
+// of the test) both sides hold the same save, which survives loading and saving.
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include "client/game.h"
+#include "client/runtime/client.h"
+#include "client/ui/ui.h"
+#include "core/rules.h"
+#include "standin/terminal/driver.h"
+#include "support/rules/samples.h"
+
+namespace perlan::client {
+
+using test::FullSave;
+using test::Json;
+using test::NewSave;
+using test::Patched;
+using test::RichSave;
+using test::SampleJson;
+using test::START_TIME;
+using test::TestJson;
+using testing::HasSubstr;
+using testing::Not;
+
+// The problems of the host, and the warnings about what was not understood.
+std::vector<std::string> FindFaults(const standin::Host& host);
+
+class Journey : public testing::Test {
+ protected:
+  static constexpr const char* ACCOUNT = "001001";
+
+  explicit Journey(const standin::HostOptions& options = {.now = START_TIME}) : host(options) {}
+  void TearDown() override;
+
+  // Starts the app, up to the title screen. Change `files` and the host's members before.
+  void Start();
+  // Gives the server a role with this save and plays it, starting the app if need be.
+  void Login(const Value& save = RichSave());
+  // Plays the role as the server has it.
+  void LoginAgain();
+  void Logout();
+  void Relogin(const Time::Span& away = {});
+
+  // Each lets answers arrive and animations run out. One that can't be done ends the test and shows the screen.
+  void Tap(std::string_view target);
+  void Type(std::string_view text);
+  void Wait(const Time::Span& span);
+  // Any command of the terminal.
+  void Do(std::string_view command);
+  void Settle() { host.Settle(); }
+
+  template <class Args, class Api>
+  void Open(WindowId<Args, Api> window, std::type_identity_t<Args> args = {}) {
+    ui().OpenWindow(window, std::move(args));
+    Settle();
+  }
+  // A message that the server sends by itself.
+  template <class Data, class Result>
+  void Receive(Message<Data, Result> message, const std::type_identity_t<Data>& data = {}) {
+    Sync();
+    server.Send(message, data);
+    Settle();
+  }
+  // Sends the queued actions.
+  void Sync();
+  // Sets something up by hand, the same on both sides.
+  void OnBoth(const std::function<void(Core&)>& change);
+
+  std::string Screen() { return host.Look().text; }
+  bool CanTap(std::string_view target) { return driver.CanTap(target); }
+  bool IsOpen(WindowKey window) const { return host.windows.IsFrameOpen(window.name); }
+  const standin::Control& At(WindowKey window, std::string_view control) const {
+    return host.windows.At(window.name, control);
+  }
+  std::string TextOf(WindowKey window, std::string_view control) const { return At(window, control).Content(); }
+  // The text of the message box; empty when there is none.
+  std::string BoxText() const { return IsOpen(UI_MSGBOX) ? TextOf(UI_MSGBOX, "TxtMsg") : ""; }
+  // The data of each action of that name that the server has been sent, after sending the queue.
+  List Sent(std::string_view action);
+
+  Game& game() const { return host.game(); }
+  Ui& ui() const { return game().ui; }
+  Core& core() const { return game().core; }
+  const BaseAttrib& base() const { return core().me.GetBaseAttrib(); }
+
+  // For a test that provokes a fault: those that hold this text don't count.
+  void Tolerate(std::string text) { tolerated_.push_back(std::move(text)); }
+
+  standin::Host host;
+  standin::GameServer& server = host.server;
+  standin::FolderSettings& files = host.world.services.settings;
+  standin::MemoryLog& log = host.world.services.log;
+  standin::Driver driver{host};
+
+ private:
+  void Insist(const standin::Driver::Complaint& complaint);
+
+  std::vector<std::string> tolerated_;
+};
+
+}  // namespace perlan::client

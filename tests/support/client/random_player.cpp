@@ -1,0 +1,57 @@
+#include "support/client/random_player.h"
+
+#include "base/text.h"
+
+namespace perlan::test {
+namespace {
+
+constexpr std::array<std::string_view, 16> ODD_TEXTS{"",
+                                                     "小星",
+                                                     "Mia",
+                                                     "1",
+                                                     "999",
+                                                     "-1",
+                                                     "0.5",
+                                                     "1e99",
+                                                     "001002",
+                                                     "%s%d%time",
+                                                     "[div color=#F00000]",
+                                                     "\"'\\&=?",
+                                                     "../..",
+                                                     "😀 😀",
+                                                     "一二三四五六七八九十一二三四五六七八九十一二三四五六七八九十",
+                                                     standin::GameServer::CAPTCHA};
+constexpr std::array<std::string_view, 3> DATES{"1995-3-8", "2000-2-29", "2099-12-31"};
+constexpr std::array<std::string_view, 10> WAITS{"1s", "1s", "2s", "3s", "5s", "15s", "61s", "10m", "3h", "2d"};
+
+}  // namespace
+
+std::string RandomPlayer::NextCommand() {
+  if (!host_.IsRunning()) return "restart";
+  const standin::Page page = host_.Look();
+  const int roll = rand_.Random(1000);
+  if (host_.phone.WantsText() && roll <= 850) {
+    return Text("type ", host_.phone.WantsDate() ? Math::Pick(rand_, DATES) : Math::Pick(rand_, ODD_TEXTS));
+  }
+  if (!page.choices.empty() && roll <= 920) return Touch(page);
+  if (roll > 997) return "restart";
+  if (roll > 993 && host_.link.GetConnectStatus() == host::LinkStatus::Connected) return "drop";
+  if (roll > 985) return Text("pause ", Math::Pick(rand_, WAITS));
+  return Text("wait ", Math::Pick(rand_, WAITS));
+}
+
+// Of a few candidates the one touched least so far, which leads further into the game than pure chance would.
+std::string RandomPlayer::Touch(const standin::Page& page) {
+  const auto name = [&](int number) {
+    return Text(page.choices[number - 1].owner, ".", page.choices[number - 1].name);
+  };
+  int best = rand_.Random(Count(page.choices));
+  for (int draw = 0; draw < 2; ++draw) {
+    const int other = rand_.Random(Count(page.choices));
+    if (touches_[name(other)] < touches_[name(best)]) best = other;
+  }
+  ++touches_[name(best)];
+  return Text("tap ", name(best));
+}
+
+}  // namespace perlan::test

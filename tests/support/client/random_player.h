@@ -1,0 +1,27 @@
+// A player who knows no feature: it touches whatever is offered, types odd text, waits, pauses and loses its link.
+#pragma once
+
+#include <string>
+
+#include "common/math.h"
+#include "standin/host/host.h"
+
+namespace perlan::test {
+
+class RandomPlayer {
+ public:
+  RandomPlayer(standin::Host& host, Seed seed) : host_(host), seeds_(seed), rand_(seeds_, seed) {}
+
+  // A command of the terminal that can be carried out now.
+  std::string NextCommand();
+
+ private:
+  std::string Touch(const standin::Page& page);
+
+  standin::Host& host_;
+  standin::SeededRandom seeds_;
+  RandomBase rand_;
+  TextMap<int> touches_;
+};
+
+}  // namespace perlan::test
