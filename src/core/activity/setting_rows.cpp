@@ -297,7 +297,8 @@ void SeriesRechargeSetting::Describe(Fields& io) {
   io.Required("id", id);
   io.Required("day", day);
   io.Required("need_recharge", need_recharge);
-  if (io.reading()) reward = ReadSeriesRewards(io);
+  if (!io.reading()) return io.Required("reward", reward);
+  reward = ReadSeriesRewards(io);
 }
 
 }  // namespace perlan::core

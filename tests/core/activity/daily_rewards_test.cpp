@@ -1,0 +1,184 @@
+#include "activity_test.h"
+#include "core/job/settings.h"
+
+namespace perlan::core {
+namespace {
+
+using DailyRewardTest = ActivityTest;
+
+TEST_F(DailyRewardTest, VipLevelsFollowTheRechargeTotal) {
+  Start();
+  for (const auto& [total, level] : {std::pair(0, 0), {59, 0}, {999, 2}, {1000, 3}, {9999999, ACT_MAX_VIP_LV}}) {
+    EXPECT_EQ(core.activity.CalcVipLevel(total), level);
+  }
+  EXPECT_TRUE(core.activity.CheckShowVipdesc(4, "quick_garden"));
+  EXPECT_FALSE(core.activity.CheckShowVipdesc(5, "quick_garden"));
+  EXPECT_TRUE(core.activity.CheckShowVipdesc(5, "max_friend"));
+  EXPECT_EQ(core.activity.GetVipLevelSetting(0)->columns["avatar_discounts"], 1);
+}
+
+TEST_F(DailyRewardTest, EachVipPackIsGivenOnce) {
+  AllowUnreadableData();
+  Enter();
+  EXPECT_FALSE(Act(action::REWARD_VIP_PACK));
+  OnBoth([](Core& side) { side.me.AddRecharge(1000); });
+  EXPECT_TRUE(Act(action::REWARD_VIP_PACK));
+  EXPECT_TRUE(Owns(191000));
+  EXPECT_FALSE(Status(event_type::SPECIAL_EVENT, SPECIAL_EVENT_FIRST_RECHARGE).shown);
+  for (const Number level : {0.0, -1.0, 1.5, 4.0}) EXPECT_FALSE(ActRaw("reward_vip_pack", level)) << level;
+  EXPECT_TRUE(Act(action::REWARD_VIP_PACK, 3));
+  EXPECT_TRUE(core.me.GetPetInfo(2));
+  EXPECT_EQ(LastLog("vip_pack"), Entry(R"({"pack": 3, "money1": 3000, "money2": 30, "energy": 30, "pet": 2})"));
+}
+
+TEST_F(DailyRewardTest, VipRightsComeOnceADayAndGrowWithTheLevel) {
+  Enter(R"({"base": {"recharge": 300}})");
+  EXPECT_FALSE(Act(action::GET_VIP_RIGHT_TICKET, "max_friend"));
+  EXPECT_FALSE(Act(action::GET_VIP_RIGHT_TICKET, "garden_order_ticket"));
+  EXPECT_TRUE(Act(action::GET_VIP_RIGHT_TICKET, "quick_job_ticket"));
+  EXPECT_FALSE(Act(action::GET_VIP_RIGHT_TICKET, "quick_job_ticket"));
+  EXPECT_FALSE(Act(action::GET_VIP_WELFARE, 2));
+  OnBoth([](Core& side) { side.me.AddRecharge(700); });
+  EXPECT_TRUE(Act(action::GET_VIP_RIGHT_TICKET, "quick_job_ticket"));
+  EXPECT_EQ(Held(QUICK_JOB_TICKET), 3 + 2);
+
+  EXPECT_TRUE(Act(action::GET_VIP_WELFARE, 2));
+  EXPECT_EQ(LastLog("vip_welfare"), Entry(R"({"id": 2, "money2": 5, "item1_id": 301, "item1_count": 1, "item2_id": 251,
+                                              "item2_count": 1})"));
+  EXPECT_FALSE(Act(action::GET_VIP_WELFARE, 2));
+  Relogin({.days = 1});
+  EXPECT_EQ(core.activity.CheckVipRightsTicket("quick_job_ticket", now), 5);
+  EXPECT_TRUE(Act(action::GET_VIP_WELFARE, 2));
+  EXPECT_EQ(Held(DRINK), 2);
+}
+
+TEST_F(DailyRewardTest, AFreeHornComesBackWhenItsMessageFails) {
+  Enter(R"({"base": {"recharge": 300}})");
+  OnBoth([&](Core& side) {
+    EXPECT_TRUE(side.activity.UseDailyHorn(now));
+    EXPECT_FALSE(side.activity.UseDailyHorn(now));
+    const TimeStamp tomorrow = Time::AddTime(now, {.days = 1});
+    EXPECT_TRUE(side.activity.UseDailyHorn(tomorrow));
+    side.activity.BackDailyHorn(now);
+    side.activity.BackDailyHorn(now);
+    EXPECT_EQ(side.activity.GetDailyHorn(tomorrow), (FreeUses{0, 1}));
+  });
+}
+
+TEST_F(DailyRewardTest, TheLoginRewardOnlyGoesOn) {
+  Login();
+  EXPECT_FALSE(Act(action::REWARD_LOGIN));
+  Logout();
+  Login(RichSave(R"({"activity": {"login": {"day": 5, "time": {"week": 2900, "msec": 0}}}})"));
+  EXPECT_EQ(Act(action::REWARD_LOGIN)->day, 6);
+  EXPECT_EQ(core.me.GetPlayerDropReward(PLAYER_DROP_MONEY1).amount, 800);
+  EXPECT_FALSE(Act(action::REWARD_LOGIN));
+  Wait({.days = 1});
+  EXPECT_EQ(Cost([&] { return Act(action::REWARD_LOGIN); }), (Spent{0, -50, 0}));
+  Wait({.days = 1});
+  EXPECT_FALSE(Act(action::REWARD_LOGIN));
+}
+
+TEST_F(DailyRewardTest, SigningInGoesByTheMonth) {
+  Enter(R"({"base": {"recharge": 1000, "money2": 0, "money3": 0}})");
+  EXPECT_FALSE(Act(action::REWARD_REPLENISH, 1)) << "no diamonds";
+  EXPECT_EQ(Act(action::REWARD_SIGNIN)->money2, 10) << "doubled from VIP 3";
+  EXPECT_FALSE(Act(action::REWARD_SIGNIN));
+  for (const int day : {0, 5, 6}) EXPECT_FALSE(Act(action::REWARD_REPLENISH, day));
+  EXPECT_TRUE(Act(action::REWARD_REPLENISH, 1));
+  EXPECT_EQ(LastLog("signin"),
+            Entry(R"({"date": "2026-01-01", "cost_money2": 10, "cost_money3": 0, "reward_money1": 210,
+                                         "reward_money2": 0, "energy": 0, "replenish": true})"));
+  EXPECT_EQ(SpentToday(), 10);
+
+  Relogin({.days = 31});
+  EXPECT_TRUE(Act(action::REWARD_SIGNIN));
+  EXPECT_THAT(core.me.GetActivityInfo().tbSigninReward->tbDayRecord, ElementsAre(5));
+  Wait({.days = 31});
+  EXPECT_FALSE(Act(action::REWARD_SIGNIN)) << "March has no rows";
+}
+
+TEST_F(DailyRewardTest, OneReadingInEachWindow) {
+  Login();
+  const std::pair<Number, bool> steps[] = {{0, false}, {2, true}, {1, false}, {1, false}, {4, true}, {24, true}};
+  for (const auto& [hours, granted] : steps) {
+    Wait({.hours = hours});
+    EXPECT_EQ(Act(action::READ_BOOK), granted) << Time::FormatTime(core.calendar, now);
+  }
+  static_assert(ReadHours{22, 4}.Covers(1) && !ReadHours{22, 4}.Covers(2) && ReadHours{5, 24}.Covers(3));
+}
+
+TEST_F(DailyRewardTest, ActivityPointsOpenTheDaysRewards) {
+  Login();
+  const auto finishJobs = [&](int count) {
+    OnBoth([&](Core& side) { side.me.AddDailyActive(now, DAILY_TYPE_JOB, count); });
+  };
+  finishJobs(2);
+  EXPECT_EQ(core.me.CountDailyActiveTotalPoint(now), 10);
+  EXPECT_FALSE(Act(action::GET_DAILY_ACTIVE_REWARD, 1));
+  finishJobs(3);
+  EXPECT_EQ(core.me.GetSignalDailyCount(now, DAILY_TYPE_JOB), (DailyProgress{3, 3, 20}));
+  EXPECT_TRUE(Act(action::GET_DAILY_ACTIVE_REWARD, 1));
+  EXPECT_FALSE(Act(action::GET_DAILY_ACTIVE_REWARD, 1));
+  OnBoth([&](Core& side) { side.me.RecordDuty(now, DUTY_CLASS_LOTTERY, 2, 1); });
+  EXPECT_EQ(core.me.CountDailyActiveTotalPoint(now), 40) << "here cash draws count";
+
+  Relogin({.hours = 22});
+  EXPECT_EQ(core.me.CountDailyActiveTotalPoint(now), 10);
+  finishJobs(3);
+  EXPECT_TRUE(Act(action::GET_DAILY_ACTIVE_REWARD, 1));
+  EXPECT_FALSE(core.me.AddDailyActive(now, "juggling"));
+  EXPECT_THAT(services.log.warnings, ElementsAre("无效的活跃度类型：juggling"));
+}
+
+TEST_F(DailyRewardTest, ChatBubblesAreBoughtWithGardenCoins) {
+  Login();
+  EXPECT_FALSE(Act(action::USE_CHAT_POP, 2));
+  EXPECT_FALSE(Act(action::BUY_CHAT_POP, 3)) << "garden level";
+  OnBoth([](Core& side) { side.me.AddGardenCoin(29 - side.me.GetGardenCoin()); });
+  EXPECT_FALSE(Act(action::BUY_CHAT_POP, 2));
+  OnBoth([](Core& side) { side.me.AddGardenCoin(1); });
+  EXPECT_TRUE(Act(action::BUY_CHAT_POP, 2));
+  EXPECT_TRUE(core.me.IsUpdatePublic());
+  EXPECT_TRUE(Act(action::USE_CHAT_POP, CHAT_POP_DEFAULT));
+  EXPECT_TRUE(Act(action::BUY_CHAT_POP, 2)) << "owned, so only put on";
+  EXPECT_EQ(core.me.GetCurChatPop(), 2);
+}
+
+TEST_F(DailyRewardTest, SmallRequestsHaveTheirLimits) {
+  Login(RichSave(R"({"base": {"energy": 10}})"));
+  const auto accepted = [&](auto action, auto... data) {
+    int count = 0;
+    while (count < 20 && Act(action, data...)) ++count;
+    return count;
+  };
+  EXPECT_EQ(accepted(action::GET_STARTER_REWARD), 1);
+  EXPECT_EQ(accepted(action::FESTIVAL_POP), 3);
+  EXPECT_EQ(accepted(action::REPORT, ChatReport{"002002", "喂"}), REPORT_DAILY_COUNT);
+  EXPECT_EQ(Logged("report")[0]["account"], "002002");
+  EXPECT_EQ(accepted(action::PRESENT_CODE, ""), 0);
+  EXPECT_EQ(accepted(action::PRESENT_CODE, "A1"), 1);
+  Receive(message::PRESENT_CODE, PRESENT_EXCAHNGE_INVALID_CODE);
+  EXPECT_EQ(accepted(action::PRESENT_CODE, "A2"), 1);
+  EXPECT_EQ(accepted(action::LOTTERY_QUERY_LADDER, LOTTERY_RANK_TYPE), 1);
+  Receive(message::LOTTERY_QUERY_LADDER);
+  EXPECT_EQ(accepted(action::LOTTERY_QUERY_LADDER, LOTTERY_RANK_TYPE), 0) << "too soon";
+  EXPECT_TRUE(Act(action::SET_BIND_TIME));
+
+  Wait({.days = 1});
+  EXPECT_EQ(accepted(action::FESTIVAL_POP), 3);
+  EXPECT_EQ(accepted(action::LOTTERY_QUERY_LADDER, LOTTERY_RANK_TYPE), 1);
+  EXPECT_TRUE(Act(action::SET_BIND_TIME));
+  EXPECT_EQ(core.activity.GetBindTime(), START_TIME);
+}
+
+TEST_F(DailyRewardTest, ACashChangeLogsThreeDetailsAsText) {
+  Login();
+  core.me.RecordMoney1Change("赞美", 0, 5, {{"a", 1}, {"b", "002"}, {"c", 2.5}, {"d", 4}});
+  EXPECT_EQ(LastLog("money1_change"),
+            Entry(R"({"type": "赞美", "cost_money1": 0, "get_money1": 5, "key1": "a", "value1": "1",
+                                                "key2": "b", "value2": "002", "key3": "c", "value3": "2.5"})"));
+}
+
+}  // namespace
+}  // namespace perlan::core

@@ -1,0 +1,193 @@
+#include "activity_test.h"
+#include "core/guide/constants.h"
+
+namespace perlan::core {
+namespace {
+
+using namespace event_type;
+using EventModelTest = ActivityTest;
+
+TEST_F(EventModelTest, EverySampleEventIsTakenAndEveryTypeShows) {
+  Enter();
+  OnBoth([](Core& side) { side.me.SetGuideInfo(GUIDE_FEMALE_DAILYREWARD); });
+  EXPECT_THAT(services.log.warnings, IsEmpty());
+  std::vector<std::string> hidden;
+  for (const EventTypeRow& row : core.activity.GetEventOrder()) {
+    if (!Status(row.name).shown) hidden.push_back(row.name);
+  }
+  EXPECT_THAT(hidden, ElementsAre(STARTER_REWARD, DAILY_ACTIVE, VIP_WELFARE));
+  EXPECT_EQ(Count(core.activity.GetEventOrder()), 38 + 3);
+
+  EXPECT_EQ(core.activity.GetEventSetting(DUTY, 1)->GetText("picture"), "image/ui/activity/duty");
+  EXPECT_EQ(core.activity.GetEventSetting(DAILY_BUY, 1)->GetText("picture"), std::nullopt);
+  EXPECT_EQ(core.activity.GetEventSetting(RANDOM_BUY, 1)->GetText("item_icon"), "image/ui/activity/icon_box");
+}
+
+TEST_F(EventModelTest, DatesCountInWholeDays) {
+  Enter();
+  const struct {
+    const char* dates;
+    bool today;
+    bool soon;
+  } cases[] = {
+      {R"({"id": 1})", true, true},
+      {R"({"id": 1, "begin_date": "2026-1-5 23:00:00", "end_date": "2026-01-05"})", true, true},
+      {R"({"id": 1, "begin_date": "2026-01-06"})", false, true},
+      {R"({"id": 1, "end_date": "2026-01-04 23:59:59"})", false, false},
+      {R"({"id": 1, "begin_date": " ${0} ", "end_date": "${0}"})", true, true},
+      {R"({"id": 1, "begin_date": "${2}"})", false, false},
+      {R"({"id": 1, "begin_date": "${TODAY}", "end_date": "soon"})", true, true},
+  };
+  for (const auto& row : cases) {
+    Announce(ANNOUNCEMENT, List{Json(row.dates)});
+    EXPECT_EQ(Status(ANNOUNCEMENT).shown, row.today) << row.dates;
+    EXPECT_EQ(core.activity.CheckEventRecentIsActive(*core.activity.GetEventSetting(ANNOUNCEMENT, 1), now), row.soon);
+  }
+}
+
+TEST_F(EventModelTest, AnUpdateReplacesOneType) {
+  Enter();
+  Announce(ANNOUNCEMENT, Json(R"([{"id": 7, "label": "a"}, {"id": 7, "label": "b"}])"));
+  EXPECT_FALSE(Status(ANNOUNCEMENT, 1).shown);
+  EXPECT_EQ(core.activity.GetEventSetting(ANNOUNCEMENT, 7)->GetText("label"), "b");
+  Announce(ANNOUNCEMENT, List{});
+  EXPECT_THAT(core.activity.GetEventSetting(ANNOUNCEMENT), IsEmpty());
+  EXPECT_FALSE(core.activity.UpdateEvent(DAILY_ACTIVE, List{}));
+  EXPECT_FALSE(core.activity.UpdateEvent(FUND, "nonsense"));
+  EXPECT_TRUE(Status(FUND).shown);
+
+  Change(SHARE_EVENT, R"({"inactive": true})");
+  EXPECT_EQ(Status(SHARE_EVENT), EventStatus{});
+  EXPECT_FALSE(Do(SHARE_EVENT));
+}
+
+TEST_F(EventModelTest, ABadRecordIsReportedAndTheOthersWork) {
+  Enter();
+  const struct {
+    std::string_view type;
+    const char* changes;
+    const char* warning;
+  } cases[] = {
+      {LOGIN_EVENT, R"({"id": 9, "item2_order": 1})", "login_event活动的order不能相等，出错活动ID：9"},
+      {RECHARGE_FREE, R"({"id": 9, "rule_id1": "1-3"})", "充值免单规则中不能出现第一单免单，错误活动id：9"},
+      {RECHARGE_FREE, R"({"id": 9, "rule_id1": "2-3;5-3"})", "充值免单规则中开始单不能大于结束单，错误活动id：9"},
+      {RANDOM_BUY, R"({"id": 9, "chance": "1,2"})", "random_buy活动id：9，概率个数与商品个数不一致"},
+      {RARE_COSTUME_BUY, R"({"id": 9, "discount": 100})", "rare_costume_buy活动ID：9 discount配置错误！"},
+      {RARE_COSTUME_BUY, R"({"id": 9, "need_homeid": 999})", " need_homeid配置错误！"},
+      {RARE_COSTUME_BUY, R"({"id": 9, "need_level": 0})", " need_level配置错误！"},
+      {SERIES_RECHARGE, R"({"id": 9})", "no such series"},
+      {COST_LUCKY, R"({"id": 9, "set_id": 9})", "set_id"},
+      {DUTY, R"({"id": 9, "end_date": "${400}"})", "longer than"},
+      {CUMULATIVE_COST, R"({"id": 9, "end_date": "2020-01-01"})", "ends before"},
+      {DAILY_BUY, R"({"id": 9, "item1_require_money3": -5})", "item1_require_money3: negative"},
+      {ANNOUNCEMENT, R"({"id": 1.5})", "id: not a whole number"},
+  };
+  for (const auto& row : cases) {
+    services.log.warnings.clear();
+    Announce(row.type, List{Sample(row.type, row.changes), Sample(row.type, "{}")});
+    EXPECT_THAT(services.log.warnings, ElementsAre(HasSubstr(row.warning)));
+    EXPECT_EQ(Keys(core.activity.GetEventSetting(row.type)), std::vector{1}) << row.changes;
+  }
+
+  Change(DUTY, R"({"end_date": "2035-01-01"})");
+  EXPECT_FALSE(Status(DUTY).shown) << "too long, which only the role's age tells";
+}
+
+TEST_F(EventModelTest, NoParamHarmsAnyType) {
+  AllowUnreadableData();
+  Enter(R"({"base": {"recharge": 1000}})");
+  Give(LUCKY_STAR, 100);
+  const char* const params[] = {"null",
+                                "-1",
+                                "1e300",
+                                R"("x")",
+                                "[1]",
+                                "{}",
+                                R"({"index": -3, "day": 0.5, "order": 1e99})",
+                                R"({"daily_item_id": 602, "buy_count": 2147483647})",
+                                R"({"money3_item_id": 252, "buy_count": -2})",
+                                R"({"item_id": 1002, "buy_count": 2147483647, "discount_item": 1})",
+                                R"({"energy": 11, "nItemId": 99999})"};
+  for (const EventTypeRow& row : core.activity.GetEventOrder()) {
+    for (const char* param : params) {
+      for (const int id : {1, 2, 4}) Do(row.name, param, id);
+    }
+  }
+  EXPECT_EQ(Held(602) + Held(252) + Held(1002), 0);
+}
+
+TEST_F(EventModelTest, AReviewerHasOnlySixTypes) {
+  Enter();
+  OnBoth([](Core& side) { side.me.GetPlayer()->bAuditor = true; });
+  EXPECT_TRUE(Status(ANNOUNCEMENT).shown);
+  EXPECT_EQ(Status(LOTTERY_DISCOUNTS), EventStatus{});
+  EXPECT_EQ(core.activity.GetLotteryDiscount(now, 2), std::nullopt);
+  EXPECT_FALSE(Do(LOGIN_EVENT, R"({"order": 1})"));
+  EXPECT_EQ(core.activity.GetRechargeDouble(now, 6).times, 2) << "bonuses heed only the dates";
+}
+
+TEST_F(EventModelTest, BoostsWorkOnTheirWeekdaysAndHours) {
+  Enter();
+  const auto rate = [&](AccelerationKind kind) {
+    OnBoth([&](Core& side) { side.activity.UpdateAcceleration(kind, now); });
+    return core.me.CheckAcceleration(kind, {}, now);
+  };
+  Wait({.hours = 3});
+  EXPECT_EQ(Status(DOUBLE_ACCELERATE), (EventStatus{true, false, 0})) << "Monday";
+  EXPECT_EQ(rate(PLAYER_ACCELERATION_REWARD_FAVOR), 0);
+  Wait({.days = 5});
+  EXPECT_EQ(rate(PLAYER_ACCELERATION_REWARD_FAVOR), 1) << "Saturday, 05:00";
+  EXPECT_EQ(rate(PLAYER_ACCELERATION_REWARD_BEE_COIN), 0);
+  Wait({.hours = 9});
+  EXPECT_EQ(rate(PLAYER_ACCELERATION_REWARD_FAVOR), 0) << "14:00";
+
+  Announce(DOUBLE_ACCELERATE, Json(R"([{"id": 1}, {"id": 2, "bee_coin": 1}, {"id": 3, "bee_coin": 2}])"));
+  EXPECT_EQ(rate(PLAYER_ACCELERATION_REWARD_BEE_COIN), 1);
+  EXPECT_EQ(core.me.CheckAcceleration(PLAYER_ACCELERATION_REWARD_BEE_COIN, {}, Time::AddTime(now, {.hours = 10})), 0);
+}
+
+TEST_F(EventModelTest, CollectEventsDropTheirItemEvenWhenHidden) {
+  Enter();
+  Announce(COLLECT_EXCHANGE, List{Sample(COLLECT_EXCHANGE, "{}"), Json(R"({"id": 2, "picture": "p", "item_icon": "i",
+      "event_item": 1001, "estimate_extra": 3, "estimate_drop": 2, "stage_id": 4, "stage_rank2_drop": 5})")});
+  EXPECT_EQ(Status(COLLECT_EXCHANGE, 2), (EventStatus{false, true, 0}));
+  EXPECT_EQ(core.activity.CalcEventExtraTaskNum(now), 3);
+  EXPECT_THAT(core.activity.GetTaskEventItemDrop(now), ElementsAre(Pair(LUCKY_STAR, 3)));
+  EXPECT_THAT(core.activity.GetStageEventItemDrop(4, 2, now), ElementsAre(Pair(LUCKY_STAR, 7)));
+  EXPECT_THAT(core.activity.GetStageEventItemDrop(1, 2, now), ElementsAre(Pair(LUCKY_STAR, 2)));
+  EXPECT_THAT(core.activity.GetStageEventItemDrop(4, 0, now), IsEmpty());
+}
+
+TEST_F(EventModelTest, LotteryEventsChangePricesAndGuarantees) {
+  Enter(R"({"activity": {"lottery_chance_up": {"count": 9, "time": {"week": 2000, "msec": 0}}}})");
+  EXPECT_EQ(core.activity.GetLotteryDiscount(now, 2), 0.8);
+  EXPECT_EQ(core.activity.GetLotteryDiscount(now, 1), std::nullopt);
+  EXPECT_EQ(core.activity.CheckLotteryTypeIsActive(now, 2)->end, core.activity.FormatDateTime("2035-12-31"));
+  EXPECT_FALSE(core.activity.CheckLotteryTypeIsActive(now, 1));
+  EXPECT_TRUE(core.activity.CheckLotteryLadderEventStatus(now, LOTTERY_RANK_TYPE));
+  EXPECT_FALSE(
+      core.activity.CheckLotteryLadderEventStatus(*core.activity.FormatDateTime("2035-12-25"), LOTTERY_RANK_TYPE));
+
+  for (int draw = 1; draw <= 10; ++draw) {
+    OnBoth([&](Core& side) { side.activity.UpdateLotteryRecord(now); });
+    EXPECT_EQ(core.activity.GetLotteryMinGuarantee(now), draw == 10 ? std::optional(191011) : std::nullopt) << draw;
+  }
+  EXPECT_EQ(core.activity.GetLotteryChanceUp(now), "diamond_reward");
+  OnBoth([](Core& side) { side.me.AddCostume(191011); });
+  EXPECT_EQ(core.activity.GetLotteryMinGuarantee(now), std::nullopt);
+  EXPECT_TRUE(core.activity.GetLotteryChanceUp(now).IsNull());
+}
+
+TEST_F(EventModelTest, EventStarsTakeFlowersUntilAWeekBeforeTheEnd) {
+  Enter();
+  Announce(GARDEN_STAR, Json(R"([{"id": 1, "star1_id": 3, "begin_date": "2026-01-01", "end_date": "2026-01-20"}])"));
+  const auto on = [&](const char* day) { return *core.activity.FormatDateTime(day); };
+  EXPECT_FALSE(core.activity.IsShowEventStar(on("2025-12-31"), 3));
+  EXPECT_TRUE(core.activity.CanSendFlowerToEventStar(on("2026-01-13"), 3));
+  EXPECT_FALSE(core.activity.CanSendFlowerToEventStar(on("2026-01-14"), 3));
+  EXPECT_TRUE(core.activity.IsShowEventStar(on("2026-01-20"), 3));
+  EXPECT_FALSE(core.activity.IsShowEventStar(on("2026-01-21"), 3));
+}
+
+}  // namespace
+}  // namespace perlan::core

@@ -1,0 +1,245 @@
+#include "activity_test.h"
+
+namespace perlan::core {
+namespace {
+
+using namespace event_type;
+using EventRewardTest = ActivityTest;
+
+TEST_F(EventRewardTest, AMonthCardPaysOnceADayWhileItRuns) {
+  Enter();
+  const auto claim = [&](const char* card) { return Do(SPECIAL_EVENT, card, SPECIAL_EVENT_MONTH_CARD); };
+  EXPECT_FALSE(claim("1"));
+  Recharge(1);
+  Recharge(2);
+  EXPECT_EQ(Status(SPECIAL_EVENT, SPECIAL_EVENT_MONTH_CARD).hint, 2);
+  EXPECT_TRUE(claim("1"));
+  EXPECT_FALSE(claim("1"));
+  EXPECT_EQ(core.me.GetSignalDailyCount(now, DAILY_TYPE_MONTH_CARD_1).progress, 1);
+
+  Relogin({.days = 29});
+  EXPECT_TRUE(claim("1"));
+  Recharge(2, 2);
+  Wait({.days = 1});
+  EXPECT_FALSE(claim("1"));
+  EXPECT_TRUE(claim("2"));
+  Recharge(1);
+  const auto& cards = core.me.GetActivityInfo().tbRecharge.tbDailyReturn;
+  EXPECT_EQ(cards.at(1).tbStartTime, now);
+  EXPECT_EQ(cards.at(2).nLifetime, 90);
+}
+
+TEST_F(EventRewardTest, TheBackRewardIsGivenWholeOrNotAtAll) {
+  const auto offer = [](int secondItem) {
+    return Encode(BackReward{40, {{DRINK, 2}, {secondItem, 1}}, {}, Time::AddTime(START_TIME, {.days = 3})});
+  };
+  Enter(R"({"activity": {}})", offer(99999));
+  EXPECT_FALSE(Do(SPECIAL_EVENT, "null", SPECIAL_EVENT_BACK_REWARD));
+  Login(Logout(), offer(SURPRISE_BOX));
+  EXPECT_EQ(Status(SPECIAL_EVENT, SPECIAL_EVENT_BACK_REWARD).hint, 1);
+  EXPECT_TRUE(Do(SPECIAL_EVENT, "null", SPECIAL_EVENT_BACK_REWARD));
+  EXPECT_EQ(Held(DRINK), 2);
+  EXPECT_FALSE(Do(SPECIAL_EVENT, "null", SPECIAL_EVENT_BACK_REWARD));
+  EXPECT_EQ(Status(SPECIAL_EVENT, SPECIAL_EVENT_BACK_REWARD), (EventStatus{true, true, 0}));
+  Wait({.days = 1});
+  EXPECT_FALSE(Status(SPECIAL_EVENT, SPECIAL_EVENT_BACK_REWARD).shown);
+  Relogin({.days = 3});
+  EXPECT_FALSE(core.me.GetActivityInfo().tbBackReward);
+}
+
+TEST_F(EventRewardTest, ARechargePrizeCountsTheDaysOfItsWindow) {
+  Enter();
+  Recharge(4);
+  Change(RECHARGE_REWARD, R"({"begin_date": "2026-01-06", "item_id": 99999})");
+  Wait({.days = 1});
+  EXPECT_EQ(Status(RECHARGE_REWARD).hint, 0);
+  Recharge(4);
+  EXPECT_FALSE(Do(RECHARGE_REWARD)) << "a part of the prize is unknown";
+  Change(RECHARGE_REWARD, R"({"begin_date": "2026-01-06", "item_id": 1004})");
+  EXPECT_TRUE(Do(RECHARGE_REWARD));
+  EXPECT_EQ(LastLog("daily_recharge_reward"), Entry(R"({"date": "2026-01-06", "costume": 191007, "item": 1004})"));
+  EXPECT_FALSE(Do(RECHARGE_REWARD));
+}
+
+TEST_F(EventRewardTest, AChainedRechargeEventOpensTheDayAfter) {
+  Enter();
+  Recharge(903, 6);
+  EXPECT_FALSE(Status(RECHARGE_REWARD_SPECIAL, 2).shown);
+  EXPECT_TRUE(Do(RECHARGE_REWARD_SPECIAL));
+  Recharge(4);
+  EXPECT_EQ(core.activity.GetSpecailRechargeCount(1), 60);
+  EXPECT_FALSE(Status(RECHARGE_REWARD_SPECIAL, 1).shown || Status(RECHARGE_REWARD_SPECIAL, 2).shown);
+  Relogin({.days = 1});
+  EXPECT_EQ(Status(RECHARGE_REWARD_SPECIAL, 2), (EventStatus{true, true, 0}));
+  Recharge(4);
+  EXPECT_TRUE(Do(RECHARGE_REWARD_SPECIAL, "null", 2));
+}
+
+TEST_F(EventRewardTest, ASeriesGoesOneDayAtATime) {
+  Enter();
+  EXPECT_FALSE(Do(SERIES_RECHARGE, R"({"day": 1})"));
+  Recharge(4);
+  EXPECT_FALSE(Do(SERIES_RECHARGE, R"({"day": 2})"));
+  EXPECT_TRUE(Do(SERIES_RECHARGE, R"({"day": 1})"));
+  EXPECT_EQ(Held(DRINK), 2);
+  EXPECT_FALSE(Do(SERIES_RECHARGE, R"({"day": 2})"));
+  Relogin({.days = 3});
+  EXPECT_EQ(core.me.GetSeriesRechargeDay(1, now), (SeriesRechargeDay{2, false, false}));
+  Recharge(3);
+  EXPECT_TRUE(Do(SERIES_RECHARGE, R"({"day": 2})"));
+  EXPECT_TRUE(core.me.GetStarCostumeStatus(564001));
+}
+
+TEST_F(EventRewardTest, RechargeBonusesAreUsedUp) {
+  Enter();
+  EXPECT_EQ(core.activity.GetRechargeDouble(now, 6).active_id, 1);
+  OnBoth([&](Core& side) {
+    side.activity.SetRechargeDouble(1, 6, now);
+    side.activity.UpdateRechargeStatus(6, 1, now, 1);
+    for (const int goods : {4, 4, 5, 5}) side.activity.SetSingleRechargeReward(1, goods);
+  });
+  EXPECT_EQ(core.activity.GetRechargeDouble(now, 6).times, 0);
+  EXPECT_EQ(core.activity.GetRechargeDouble(now, 7).times, 2);
+  EXPECT_TRUE(core.activity.GetSingleRechargeReward(now, 4));
+  EXPECT_FALSE(core.activity.GetSingleRechargeReward(now, 5));
+
+  EXPECT_TRUE(core.activity.CheckFirstRecharge(6, now)) << "a doubled bill leaves the first bonus";
+  Recharge(6);
+  EXPECT_FALSE(core.activity.CheckFirstRecharge(6, now));
+
+  Recharge(900);
+  Recharge(903);
+  EXPECT_FALSE(core.activity.CheckRechargeLimit(900, now));
+  Wait({.days = 1});
+  EXPECT_TRUE(core.activity.CheckRechargeLimit(900, now));
+  EXPECT_FALSE(core.activity.CheckRechargeLimit(903, now));
+}
+
+TEST_F(EventRewardTest, FreeOrdersFollowTheirSchedule) {
+  Enter();
+  const auto draws = [&](int added) {
+    std::set<int> numbers;
+    for (int i = 0; i < 60; ++i) {
+      if (const auto order = core.activity.GetNextRechargeFree(4, now, added)) numbers.insert(order->number);
+    }
+    return numbers;
+  };
+  EXPECT_THAT(draws(0), ElementsAre(3, 4, 5));
+  EXPECT_THAT(draws(3), ElementsAre(9, 10, 11));
+  EXPECT_THAT(draws(19), ElementsAre(21, 22, 23));
+  EXPECT_THAT(draws(20), ElementsAre(27, 28, 29));
+  OnBoth([](Core& side) { side.activity.SetRechargeFreeInfo(1, 4, true, 2); });
+  EXPECT_TRUE(core.activity.GetRechargeFreeInfo(4, now)->IsNextFree());
+  EXPECT_THAT(draws(0), IsEmpty()) << "one is scheduled already";
+  Change(RECHARGE_FREE, R"({"rule_id4": "3-5;7"})");
+  EXPECT_THAT(draws(3), IsEmpty());
+}
+
+TEST_F(EventRewardTest, SpendingOpensRewards) {
+  Enter();
+  Spend(200, 100);
+  EXPECT_EQ(Status(CUMULATIVE_COST).hint, 2);
+  EXPECT_FALSE(Do(CUMULATIVE_COST, R"({"nStarCostumeId": 510003})"));
+  EXPECT_FALSE(Do(CUMULATIVE_COST, R"({"nCostumeId": 191012})"));
+  EXPECT_TRUE(Do(CUMULATIVE_COST, R"({"nItemId": 1005, "nItemCount": 9})"));
+  EXPECT_FALSE(Do(CUMULATIVE_COST, R"({"nItemId": 1005})"));
+  Change(CUMULATIVE_COST, R"({"only_money3": true})");
+  EXPECT_FALSE(Do(CUMULATIVE_COST, R"({"nCostumeId": 191017})"));
+
+  EXPECT_TRUE(Do(DAILY_COST, R"({"nItemId": 301})"));
+  EXPECT_FALSE(Do(DAILY_COST, R"({"nItemId": 301})"));
+  EXPECT_EQ(Status(DAILY_COST).hint, 1);
+  Wait({.days = 1});
+  EXPECT_FALSE(Do(DAILY_COST, R"({"nItemId": 301})"));
+  Spend(50, 0);
+  EXPECT_TRUE(Do(DAILY_COST, R"({"nItemId": 301})"));
+  EXPECT_EQ(Held(DRINK), 4);
+}
+
+TEST_F(EventRewardTest, DeedsAndDrawsOpenRewards) {
+  Enter();
+  OnBoth([&](Core& side) {
+    side.me.CostMoney(1000, 0, now);
+    side.me.RecordDuty(now, DUTY_CLASS_LOTTERY, 5, 1);
+    side.me.AddLotteryCount(4, now, 10);
+  });
+  EXPECT_TRUE(Do(CUMULATIVE_LOTTERY, R"({"nCostumeId": 191020})"));
+  EXPECT_FALSE(Do(DUTY, R"({"nItemId": 1006})")) << "cash draws don't count";
+  Relogin({.days = 1});
+  OnBoth([&](Core& side) { side.me.RecordDuty(now, DUTY_CLASS_LOTTERY, 5, 2); });
+  EXPECT_EQ(Status(DUTY).hint, 1);
+  EXPECT_TRUE(Do(DUTY, R"({"nItemId": 1006})"));
+
+  Wait({.days = MAX_DUTY_SAVE_DAY - 1});
+  OnBoth([&](Core& side) { side.me.RecordDuty(now, DUTY_CLASS_FINISH_JOB, 1); });
+  EXPECT_EQ(Count(core.me.GetActivityInfo().tbDuty), 2) << "the first day has aged out";
+}
+
+TEST_F(EventRewardTest, AFundPaysBackByLevel) {
+  Enter();
+  EXPECT_FALSE(Do(FUND)) << "VIP 2 is needed";
+  EXPECT_FALSE(Do(FUND, R"({"index": 1})"));
+  OnBoth([](Core& side) { side.me.AddRecharge(300); });
+  EXPECT_EQ(Buy(FUND, "null"), (Spent{0, 500, 0}));
+  EXPECT_FALSE(Do(FUND));
+  EXPECT_EQ(Status(FUND).hint, 2);
+  EXPECT_EQ(Buy(FUND, R"({"index": 2, "reward_money2": 9999})"), (Spent{0, -400, 0}));
+  EXPECT_FALSE(Do(FUND, R"({"index": 2})"));
+  EXPECT_FALSE(Do(FUND, R"({"index": 3})"));
+  Change(FUND, R"({"reward3_money2": 0})");
+  EXPECT_TRUE(Do(FUND, R"({"index": 1})"));
+  EXPECT_FALSE(Status(FUND).shown);
+}
+
+TEST_F(EventRewardTest, LoginRewardsGoByLoginOrByDate) {
+  Enter();
+  EXPECT_FALSE(Do(LOGIN_EVENT, R"({"order": 2})"));
+  EXPECT_TRUE(Do(LOGIN_EVENT, R"({"order": 1})"));
+  EXPECT_EQ(Status(LOGIN_EVENT).hint, 0);
+  Relogin({.days = 4});
+  EXPECT_TRUE(Do(LOGIN_EVENT, R"({"order": 2})"));
+
+  Change(LOGIN_EVENT, R"({"id": 2, "type": 1, "begin_date": "2026-01-07"})");
+  EXPECT_FALSE(Do(LOGIN_EVENT, R"({"order": 1})", 2));
+  EXPECT_TRUE(Do(LOGIN_EVENT, R"({"order": 3})", 2));
+  EXPECT_TRUE(Owns(190020));
+  Wait({.days = 1});
+  EXPECT_EQ(Status(LOGIN_EVENT, 2).hint, 0);
+}
+
+TEST_F(EventRewardTest, SharingPaysOnceInEachEvent) {
+  Enter();
+  EXPECT_EQ(Buy(SHARE_EVENT, "null"), (Spent{-500, -10, 0}));
+  EXPECT_EQ(core.me.GetSignalDailyCount(now, DAILY_TYPE_SHARE).progress, 1);
+  Wait({.days = 1});
+  EXPECT_FALSE(Do(SHARE_EVENT));
+  Change(SHARE_EVENT, R"({"begin_date": "2026-01-06", "costume_id": 191012, "item_id": 301})");
+  EXPECT_EQ(Buy(SHARE_EVENT, "null"), Spent{});
+  EXPECT_EQ(Held(DRINK), 1);
+  EXPECT_FALSE(Owns(191012));
+}
+
+TEST_F(EventRewardTest, SceneEffectsRunForHoursAndEarnTheirReward) {
+  Enter();
+  EXPECT_FALSE(Do(TIME_LIMITED_REWARD));
+  EXPECT_FALSE(Act(action::BUY_SCENE_EFFECT, {.id = 1, .account = ACCOUNT}));
+  EXPECT_FALSE(Act(action::BUY_SCENE_EFFECT, {.id = 3})) << "rank";
+  EXPECT_EQ(Cost([&] { return Act(action::BUY_SCENE_EFFECT, {.id = 1, .account = "002002"}); }), (Spent{0, 0, 60}));
+  EXPECT_FALSE(Act(action::WEAR_SCENE_EFFECT, 1)) << "it was a gift";
+  Receive(message::BUY_SCENE_EFFECT, {true, 1, "002002", "阿月"});
+  EXPECT_EQ(core.me.GetFriendshipPoint("002002"), 10);
+
+  Receive(message::RECV_SCENE_EFFECT, {1, Time::AddTime(now, {.hours = -2}), "002002"});
+  EXPECT_TRUE(Act(action::BUY_SCENE_EFFECT, {.id = 1}));
+  EXPECT_TRUE(Act(action::BUY_SCENE_EFFECT, {.id = 2}));
+  EXPECT_EQ(core.activity.GetWearSceneEffect("sh_home", now), 2);
+  Relogin({.hours = 46});
+  EXPECT_TRUE(Act(action::WEAR_SCENE_EFFECT, 1)) << "its last millisecond";
+  EXPECT_EQ(core.activity.GetWearSceneEffect("sh_home", now), std::nullopt);
+  EXPECT_TRUE(Do(TIME_LIMITED_REWARD));
+  EXPECT_TRUE(Owns(191018));
+  EXPECT_FALSE(Do(TIME_LIMITED_REWARD));
+}
+
+}  // namespace
+}  // namespace perlan::core

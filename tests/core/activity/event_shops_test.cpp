@@ -1,0 +1,196 @@
+#include "activity_test.h"
+#include "core/home/record.h"
+
+namespace perlan::core {
+namespace {
+
+using namespace event_type;
+using EventShopTest = ActivityTest;
+
+TEST_F(EventShopTest, ALimitedSaleSellsEachGoodsOnce) {
+  Enter();
+  Change(TIME_LIMITED_BUY, R"({"whole_period": true})");
+  EXPECT_FALSE(Buy(TIME_LIMITED_BUY, R"({"costume_id": 191012, "discount_item": 901})")) << "not held";
+  Give(DIAMOND_COUPON, 2);
+  Give(CASH_COUPON, 1);
+  EXPECT_FALSE(Buy(TIME_LIMITED_BUY, R"({"costume_id": 191012, "discount_item": 902})")) << "a coupon for cash";
+  EXPECT_FALSE(Buy(TIME_LIMITED_BUY, R"({"costume_id": 191014})")) << "not on sale here";
+
+  EXPECT_EQ(Buy(TIME_LIMITED_BUY, R"({"costume_id": 191012, "discount_item": 901})"), (Spent{0, 80, 0}));
+  EXPECT_EQ(LastLog("buy_costume"),
+            Entry(R"({"costume": 191012, "money1": 0, "money2": 80, "money3": 0, "discount_item": 901})"));
+  EXPECT_FALSE(Buy(TIME_LIMITED_BUY, R"({"costume_id": 191012})"));
+  EXPECT_EQ(Buy(TIME_LIMITED_BUY, R"({"costume_id": 191013, "discount_item": 902})"), (Spent{500, 0, 0}));
+  EXPECT_EQ(Buy(TIME_LIMITED_BUY, R"({"item_id": 6, "discount_item": 901})"), (Spent{0, 20, 0}));
+  EXPECT_EQ(Held(DIAMOND_COUPON), 1) << "an item leaves the coupon alone";
+  EXPECT_EQ(Buy(TIME_LIMITED_BUY, R"({"star_costume_id": 545002})"), (Spent{0, 30, 0}));
+  EXPECT_TRUE(Status(TIME_LIMITED_BUY).shown);
+  EXPECT_EQ(Buy(TIME_LIMITED_BUY, R"({"baby_costume_id": 719602})"), (Spent{0, 40, 0}));
+  EXPECT_FALSE(Status(TIME_LIMITED_BUY).shown);
+  EXPECT_EQ(SpentToday(), 170);
+}
+
+TEST_F(EventShopTest, AShopWaitsForTheRoleToBeOldEnough) {
+  Enter();
+  Change(DAILY_BUY, R"({"need_register_day": 3})");
+  Wait({.days = 2});
+  EXPECT_FALSE(Status(DAILY_BUY).shown);
+  Wait({.hours = 22});
+  EXPECT_TRUE(Status(DAILY_BUY).shown);
+}
+
+TEST_F(EventShopTest, TheShopsOwnLinesAreParams) {
+  Enter();
+  Give(LUCKY_STAR, 100);
+  Give(1002, 9);
+  for (const std::string_view type : {DAILY_BUY, MONEY3_BUY, DAILY_EXCHANGE, TIME_LIMITED_EXCHANGE}) {
+    for (EventGoods offer : core.activity.GetEventSetting(type, 1)->Terms<ShopTerms>().goods) {
+      offer.buy_count = 1;
+      EXPECT_TRUE(Act(action::EVENT_ACTION, {*core.activity.GetEventType(type), 1, Encode(offer)})) << Encode(offer);
+    }
+  }
+}
+
+TEST_F(EventShopTest, DailyGoodsHaveADailyLimit) {
+  AllowUnreadableData();
+  Enter();
+  Give(DIAMOND_COUPON, 3);
+  const char* const twoWithCoupons =
+      R"({"daily_item_id": 601, "buy_count": 2, "discount_item": 901, "require_money3": 1})";
+  EXPECT_EQ(Buy(DAILY_BUY, twoWithCoupons), (Spent{0, 0, 168}));
+  EXPECT_EQ(LastLog("buy_item"),
+            Entry(R"({"item": 601, "count": 2, "total_count": 2, "money3": 168, "discount_item": 901})"));
+  EXPECT_FALSE(Buy(DAILY_BUY, twoWithCoupons)) << "one coupon for two pieces";
+  EXPECT_FALSE(Buy(DAILY_BUY, R"({"daily_item_id": 602, "buy_count": 1, "discount_item": 901})")) << "not for cash";
+  EXPECT_FALSE(Buy(DAILY_BUY, R"({"daily_item_id": 601, "buy_count": 0.5})"));
+  EXPECT_FALSE(Buy(DAILY_BUY, R"({"daily_item_id": 601, "buy_count": 4})"));
+  EXPECT_EQ(Buy(DAILY_BUY, R"({"daily_item_id": 601, "buy_count": 3})"), (Spent{0, 0, 315}));
+  EXPECT_EQ(Buy(DAILY_BUY, R"({"daily_item_id": 602, "buy_count": 9})"), (Spent{1800, 0, 0}));
+  Relogin({.hours = 21});
+  EXPECT_FALSE(Buy(DAILY_BUY, R"({"daily_item_id": 601, "buy_count": 1})"));
+  Wait({.hours = 1});
+  EXPECT_TRUE(Buy(DAILY_BUY, R"({"daily_item_id": 601, "buy_count": 5})"));
+}
+
+TEST_F(EventShopTest, ThePaidDiamondShopLimitsItemsOverTheWholeEvent) {
+  Enter();
+  Change(MONEY3_BUY, R"({"whole_period": true})");
+  Give(DIAMOND_COUPON, 2);
+  EXPECT_EQ(Buy(MONEY3_BUY, R"({"money3_item_id": 252, "buy_count": 2, "discount_item": 901})"), (Spent{0, 0, 30}));
+  Relogin({.days = 3});
+  EXPECT_FALSE(Buy(MONEY3_BUY, R"({"money3_item_id": 252, "buy_count": 2})"));
+  EXPECT_TRUE(Buy(MONEY3_BUY, R"({"money3_item_id": 252})"));
+  EXPECT_EQ(Buy(MONEY3_BUY, R"({"costume_id": 191019, "discount_item": 901})"), (Spent{0, 0, 160}));
+  EXPECT_EQ(Held(DIAMOND_COUPON), 1);
+  EXPECT_FALSE(Status(MONEY3_BUY).shown) << "only a star's costume is left";
+}
+
+TEST_F(EventShopTest, CollectedItemsBuyTheCheapestRewardFirst) {
+  Enter();
+  EXPECT_FALSE(Do(COLLECT_EXCHANGE));
+  Give(LUCKY_STAR, 25);
+  EXPECT_EQ(Status(COLLECT_EXCHANGE).hint, 1);
+  EXPECT_TRUE(Do(COLLECT_EXCHANGE));
+  EXPECT_EQ(Held(1004), 1);
+  EXPECT_FALSE(Do(COLLECT_EXCHANGE)) << "15 of 20";
+  OnBoth([](Core& side) { GrantGoods(side, {GoodsKind::BabyCostume, 715601}); });
+  Give(LUCKY_STAR, 16);
+  EXPECT_TRUE(Do(COLLECT_EXCHANGE));
+  EXPECT_TRUE(Owns(191010));
+  EXPECT_EQ(Held(LUCKY_STAR), 1);
+}
+
+TEST_F(EventShopTest, ExchangesTakeTheEventsOwnCounts) {
+  Enter();
+  Give(1002, 5);
+  EXPECT_FALSE(Do(TIME_LIMITED_EXCHANGE, R"({"costume_id": 191016, "require_count": 1})"));
+  Give(1002, 1);
+  EXPECT_TRUE(Do(TIME_LIMITED_EXCHANGE, R"({"costume_id": 191016, "require_count": 1})"));
+  EXPECT_EQ(Held(1002), 0);
+
+  Give(LUCKY_STAR, 30);
+  const Number energy = base().nEnergy;
+  EXPECT_TRUE(Do(DAILY_EXCHANGE, R"({"energy": 30, "buy_count": 5})"));
+  EXPECT_EQ(base().nEnergy, energy + 30);
+  EXPECT_FALSE(Do(DAILY_EXCHANGE, R"({"energy": 30})"));
+  EXPECT_TRUE(Do(DAILY_EXCHANGE, R"({"item_id": 2, "buy_count": 2})"));
+  EXPECT_TRUE(Do(DAILY_EXCHANGE, R"({"item_id": 2, "buy_count": 5})")) << "the limit looks only at the count so far";
+  EXPECT_EQ(LastLog("use_item"), Entry(R"({"item": 1001, "open_count": 2, "total_count": 11, "money1": 0, "money2": 0,
+                                           "reward_item": 2, "reward_count": 5})"));
+  EXPECT_FALSE(Do(DAILY_EXCHANGE, R"({"item_id": 2, "buy_count": 1})"));
+  Wait({.days = 1});
+  EXPECT_FALSE(Do(DAILY_EXCHANGE, R"({"item_id": 2, "buy_count": 6})")) << "11 of 12";
+  EXPECT_TRUE(Do(DAILY_EXCHANGE, R"({"energy": 30})"));
+}
+
+TEST_F(EventShopTest, TheBoutiqueIsFilledByPeriodOrForAFee) {
+  Login();
+  EXPECT_FALSE(Act(action::GET_BOUTIQUE_ITEM)) << "no boutique event yet";
+  Change(BOUTIQUE, "{}");
+  EXPECT_FALSE(Act(action::REFRESH_BOUTIQUE_ITEM));
+  EXPECT_TRUE(Act(action::GET_BOUTIQUE_ITEM));
+  Receive(message::GET_BOUTIQUE_ITEM, BoutiqueRecord{now, {{3, false}, {2, false}}});
+  EXPECT_FALSE(Act(action::GET_BOUTIQUE_ITEM));
+
+  EXPECT_EQ(Buy(BOUTIQUE, "3"), (Spent{300, 5, 0}));
+  EXPECT_EQ(Held(3), 5);
+  EXPECT_FALSE(Buy(BOUTIQUE, "3"));
+  EXPECT_FALSE(Buy(BOUTIQUE, "1")) << "not on the list";
+  EXPECT_EQ(Cost([&] { return Act(action::REFRESH_BOUTIQUE_ITEM); }), (Spent{0, 20, 0}));
+  EXPECT_EQ(SpentToday(), 5);
+
+  Relogin({.hours = 4, .seconds = -1});
+  EXPECT_FALSE(Act(action::GET_BOUTIQUE_ITEM));
+  Wait({.seconds = 1});
+  EXPECT_FALSE(Buy(BOUTIQUE, "2"));
+  EXPECT_TRUE(Act(action::GET_BOUTIQUE_ITEM));
+  Receive(message::GET_BOUTIQUE_ITEM, BoutiqueRecord{now, {{99999, false}}});
+  EXPECT_TRUE(Act(action::GET_BOUTIQUE_ITEM)) << "an offer has left the settings";
+}
+
+TEST_F(EventShopTest, APersonalDiscountIsRolledOnce) {
+  Enter();
+  EXPECT_TRUE(Act(action::GET_DISCOUNT_BUY, {1, {}}));
+  EXPECT_FALSE(Act(action::GET_DISCOUNT_BUY, {1, {}})) << "pending";
+  Receive(message::GET_DISCOUNT_BUY, {1, 0.55});
+  EXPECT_FALSE(Act(action::GET_DISCOUNT_BUY, {1, {}}));
+  EXPECT_EQ(Buy(DISCOUNT_BUY, R"({"costume_id": 191014})"), (Spent{0, 56, 0})) << "0.55 of 100";
+  Change(DISCOUNT_BUY, R"({"money3": 1, "item2_id": 4})");
+  EXPECT_EQ(Buy(DISCOUNT_BUY, R"({"item_id": 252})"), (Spent{0, 0, 12}));
+  EXPECT_FALSE(Buy(DISCOUNT_BUY, R"({"item_id": 252})"));
+  EXPECT_FALSE(Buy(DISCOUNT_BUY, R"({"item_id": 4})")) << "not buyable";
+}
+
+TEST_F(EventShopTest, RareGoodsAreCheaperWithTheHome) {
+  Enter();
+  EXPECT_EQ(Buy(RARE_COSTUME_BUY, R"({"item_id": 501})"), (Spent{0, 15, 0}));
+  OnBoth([](Core& side) { side.me.SetHomeInfo(4, {.nHomeId = 4}); });
+  EXPECT_EQ(Buy(RARE_COSTUME_BUY, R"({"costume_id": 191015})"), (Spent{1000, 100, 0}));
+  OnBoth([](Core& side) { side.me.RemoveHomeInfo(4); });
+}
+
+TEST_F(EventShopTest, RandomBoxesAreFreeAtFirstAndRefundedOnFailure) {
+  Enter(R"({"base": {"money2": 10}})");
+  const auto open = [&](int index) { return Cost([&] { return Act(action::RANDOM_BUY, {1, index}); }); };
+  EXPECT_EQ(Status(RANDOM_BUY).hint, 1);
+  EXPECT_FALSE(open(0));
+  EXPECT_FALSE(open(4));
+  EXPECT_EQ(open(2), Spent{});
+  EXPECT_FALSE(open(3)) << "pending";
+  Pick(Receive(message::RANDOM_BUY,
+               {MSG_STATUS_SUCCESS, 1, 2, {.item_id = DRINK, .item_count = 3, .init_id = 102}, now}));
+  EXPECT_EQ(Held(DRINK), 3);
+  EXPECT_EQ(core.activity.GetRandomBuy(1, 2), 102);
+  EXPECT_FALSE(open(2));
+
+  EXPECT_EQ(open(1), (Spent{0, 10, 20}));
+  Pick(Receive(message::RANDOM_BUY, {MSG_STATUS_ERROR}));
+  EXPECT_EQ(SpentToday(), 0);
+  EXPECT_EQ(open(1), (Spent{0, 10, 20}));
+  Pick(Receive(message::RANDOM_BUY, {MSG_STATUS_SUCCESS, 1, 1, {.costume_id = 190004, .init_id = 1}, now}));
+  EXPECT_EQ(LastLog("random_buy"), Entry(R"({"costume": 190004, "money2": 10, "money3": 20})"));
+  EXPECT_EQ(SpentToday(), 30);
+}
+
+}  // namespace
+}  // namespace perlan::core

@@ -1,0 +1,84 @@
+#include "activity_test.h"
+
+namespace perlan::core {
+namespace {
+
+using ActivitySaveTest = ActivityTest;
+
+TEST_F(ActivitySaveTest, EveryKeySurvives) {
+  const Value activity = TestJson("saves/activity.json");
+  Login(Patched(RichSave(), Record{{"activity", activity}}));
+  EXPECT_EQ(FirstDifference(Save()["activity"], activity), std::nullopt);
+}
+
+TEST_F(ActivitySaveTest, ANewRecordHoldsOnlyTheDefaults) {
+  Login(RichSave(), Encode(BackReward{40, {}, {}, now}));
+  const Value activity = Save()["activity"];
+  std::vector<std::string> keys;
+  for (const auto& [key, value] : *activity.AsRecord()) keys.push_back(key);
+  EXPECT_THAT(keys, ElementsAre("buy_ibgoods", "chat_pop", "circle_draw", "get_vip_right_time", "jigsaw", "recharge",
+                                "scene_effect", "vip_welfare"));
+}
+
+TEST_F(ActivitySaveTest, OldFormsAndOldDaysSettle) {
+  Login(RichSave(R"({"activity": {
+      "spending": [{"day": "2025-12-21", "money2": 1, "money3": 0}, {"day": "2025-12-22", "money2": 2, "money3": 4}],
+      "recharge": {"recharge_daily": [{"day": "2026-01-05", "count": 60}], "first_recharge": [3],
+                   "daily_recharge": {"time": {"week": 2922, "msec": 266400000}, "recharge": 300},
+                   "reset_time": {"week": 2800, "msec": 0}},
+      "daily_exchange": {"item": [2, {"id": 3, "count": 4}], "time": {"week": 2922, "msec": 266400000}},
+      "buy_daily_item": {"list": [{"id": 601, "num": 5}]},
+      "jigsaw": [{"id": 1, "now_puzzle_table": {}}],
+      "chat_pop": {"list": [2]}}})"));
+  EXPECT_EQ(core.activity.CountSpendingRecord(Time::AddTime(now, {.days = -20}), now), 6);
+  EXPECT_EQ(core.activity.CountRechargeRecord(now, now), 300);
+  EXPECT_TRUE(core.activity.CheckFirstRecharge(3, now)) << "the reset date has passed";
+  EXPECT_EQ(core.me.CheckDailyExchangeItem(2, now), 1);
+  EXPECT_EQ(core.me.CheckDailyExchangeItem(3, now), 4);
+  EXPECT_EQ(core.activity.GetItemDailyBuyCount(601, now), 0);
+  EXPECT_EQ(Save()["activity"]["chat_pop"], Json(R"({"wear": 1, "list": [1, 2]})"));
+
+  Recharge(3);
+  Relogin();
+  EXPECT_FALSE(core.activity.CheckFirstRecharge(3, now)) << "each reset date clears once";
+}
+
+TEST_F(ActivitySaveTest, BrokenSettingsStopTheStart) {
+  const struct {
+    const char* file;
+    const char* row;
+    const char* error;
+  } cases[] = {
+      {"vip_welfare", "0,1", "vip_welfare.csv:id必须为大于0的数字"},
+      {"vip_welfare", "9", "vip_welfare.csv:req_vip必须为大于0的数字"},
+      {"daily_active", "30", "daily_active.csv:type不能为空！"},
+      {"daily_active", "30,job", "daily_active.csv:point必须为大于0的数字"},
+      {"daily_active_reward", "9", "daily_active_reward.csv:need_point必须为大于0的数字"},
+      {"series_recharge", "1,5,60", "series_recharge.csv:id为1的连续充值活动day配置有问题"},
+      {"festival_activity", "2026-02-02,2026-02-01,1,x", "start_date: after the end"},
+      {"daily_signin", "someday", "date: not a date"},
+  };
+  for (const auto& row : cases) {
+    const std::string path = Text("/common/activity/", row.file, ".csv");
+    const std::optional<std::string> sound = files.GetSetting(path);
+    files.AppendTo(path, Text(row.row, "\n"));
+    EXPECT_THAT(StartError(), HasSubstr(row.error));
+    files.Override(path, sound);
+  }
+}
+
+TEST_F(ActivitySaveTest, RowsAreFiledByTheirPlaces) {
+  files.AppendTo("/common/activity/jigsaw_fragment.csv", "1,2,77\n1,,78\n9,1,79\n备注\n");
+  files.Override("/common/activity/circle_draw_reward.csv", "id,pos,item_id,item_count\n1,,5,1\n1,2,6,0\n1,1,7,1\n");
+  Start();
+  const std::vector<JigsawFragment>& fragments = core.activity.GetJigsawSetting(1)->item_list;
+  ASSERT_EQ(Count(fragments), JIGSAW_PLACES);
+  EXPECT_EQ(fragments[1].item_id, 77);
+  std::vector<std::optional<int>> items;
+  for (const DrawPrizeSetting& prize : core.activity.GetCircleDrawSetting(1)->reward_list)
+    items.push_back(prize.item_id);
+  EXPECT_THAT(items, ElementsAre(7, std::nullopt, 5));
+}
+
+}  // namespace
+}  // namespace perlan::core
