@@ -1,5 +1,6 @@
 #include "core/estimate/estimate.h"
 
+#include "core/baby/baby.h"
 #include "core/news/record.h"
 #include "support/rules/goods_test.h"
 
@@ -133,6 +134,20 @@ TEST_F(EstimateTest, WhatCannotBeWornOrBookedIsRefused) {
        std::vector<ShootOutfit>{{{510001}}, {{SCHOOL_SHOES}}, {{UNIFORM, 130001}}, {{UNIFORM}, WornList{719001}}}) {
     EXPECT_FALSE(Act(action::DO_ESTIMATE, outfit));
   }
+}
+
+TEST_F(EstimateTest, AChildsPiecesCountTowardsTheGroup) {
+  files.Override("/common/estimate/estimate.csv", "id,name,baby_sex\n4,family,1\n");
+  Login(RichSave(R"({"estimate": {"current": {"id": 4}}})"));
+  Own({190001});
+  const ShootOutfit outfit{{190001}, WornList{719001, 714001}};
+  EXPECT_FALSE(Act(action::DO_ESTIMATE, outfit));
+  OnBoth([](Core& side) {
+    for (const int id : {719001, 714001, 815601}) side.baby.AddBabyCostume(id);
+  });
+  EXPECT_FALSE(Act(action::DO_ESTIMATE, {{190001}, WornList{815601}})) << "a boy's";
+  ASSERT_TRUE(Act(action::DO_ESTIMATE, outfit));
+  EXPECT_EQ(core.me.GetCurrentEstimate()->nStar, 5);
 }
 
 TEST_F(EstimateTest, AManDoesNoShoots) {

@@ -1,5 +1,6 @@
 #include "core/ibshop/ibshop.h"
 
+#include "core/activity/activity.h"
 #include "support/rules/goods_test.h"
 
 namespace perlan::core {
@@ -44,6 +45,29 @@ TEST_F(IbShopTest, APaymentIsCreditedWhenItsDropIsPicked) {
   ASSERT_TRUE(Paid({{900, 2, "B2"}}));
   EXPECT_EQ(base().nRecharge, 200);
   EXPECT_EQ(Held(301), 2);
+}
+
+TEST_F(IbShopTest, EventsDoubleGiveAndCountARecharge) {
+  Login(NewSave());
+  const auto start = [&](std::string_view type, std::string_view terms) {
+    const Value event = Json(Text(R"([{"id": 1, "begin_date": "2026-01-01", "end_date": "2026-01-31", )", terms, "}]"));
+    OnBoth([&](Core& side) { ASSERT_TRUE(side.activity.UpdateEvent(type, event)); });
+  };
+  start("recharge_double", R"("id3_add_times": 3)");
+  start("single_recharge_reward", R"("item_id3": 602, "item_count3": 2)");
+  start("recharge_free", R"("rule_id3": "3-5")");
+
+  ASSERT_TRUE(Receive(message::RECHARGE, {"B1", FreeOrderInfo{SMALL_PACK, 1, 2}}));
+  ASSERT_TRUE(Paid({{SMALL_PACK, 3, "B1"}}));
+  EXPECT_EQ(base().nMoney2, 540);
+  EXPECT_EQ(base().nRecharge, 180);
+  EXPECT_EQ(core.ibshop.CalcRechargeReward(SMALL_PACK, 1, now)->nMoney2, 65) << "the first time is still to come";
+  EXPECT_THAT(core.ibshop.GetSRRItemList(), testing::ElementsAre(ItemStack{602, 2}));
+  EXPECT_TRUE(core.ibshop.GetSRRItemList().empty());
+  EXPECT_TRUE(core.activity.GetRechargeFreeInfo(SMALL_PACK, now)->IsNextFree());
+
+  ASSERT_TRUE(Paid({{SMALL_PACK, 1, "B2", true, 1, 6}}));
+  EXPECT_EQ(core.activity.GetRechargeFreeInfo(SMALL_PACK, now)->record->nNextFreeCount, 6);
 }
 
 TEST_F(IbShopTest, AnUnknownGoodsEndsTheCreditingOnBothSides) {

@@ -192,6 +192,26 @@ TEST_F(ItemTest, ExchangingAndMerging) {
   EXPECT_FALSE(Act(action::MERGE_ITEM));
 }
 
+TEST_F(ItemTest, TheGardenShopTakesMoneyBeforeCoin) {
+  files.Override("/common/garden/flowerpot.csv",
+                 "pos,price1,price_garden_money,garden_level,fame\n1\n2\n3,,9,,50\n4,500,9,,50\n5,500,,99\n");
+  files.Override("/common/garden/exchange_list.csv", "id,price_garden_money\n1,20\n");
+  files.AppendTo("/common/item/garden_item.csv", "998,12,肥,,,,,,,,,,,200,,7\n999,12,肥,,,,,,,,,,,200,,,,0\n");
+  Login();
+  EXPECT_EQ(Pay(action::BUY_GARDEN_ITEM, {3, {}, 1}), Cash(0));
+  EXPECT_EQ(base().nFame, 0) << "a pot without a money price is free, and gives nothing";
+  EXPECT_EQ(Pay(action::BUY_GARDEN_ITEM, {4, {}, 1}), Cash(500));
+  EXPECT_EQ(base().nFame, 50);
+  for (const int pot : {4, 5, 6}) EXPECT_FALSE(Act(action::BUY_GARDEN_ITEM, {pot, {}, 1}));
+
+  EXPECT_EQ(Pay(action::BUY_GARDEN_ITEM, {{}, 998, 2}), Cash(400));
+  for (const int item : {999, SILK, COTTON}) EXPECT_FALSE(Act(action::BUY_GARDEN_ITEM, {{}, item, 2}));
+  OnBoth([](Core& side) { side.me.AddGardenCoin(40); });
+  EXPECT_EQ(Pay(action::BUY_GARDEN_ITEM, {{}, COTTON, 2}), Cash(0));
+  EXPECT_EQ(core.me.GetGardenCoin(), 0);
+  EXPECT_EQ(Logged("buy_garden_item").size(), 3u);
+}
+
 TEST_F(ItemTest, ABoxWaitsForItsRollAndRemembersAnEarlyGuarantee) {
   Login();
   Give(SURPRISE_BOX, 11);
