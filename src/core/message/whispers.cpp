@@ -1,5 +1,6 @@
 #include "core/message/message.h"
 #include "core/rules.h"
+#include "core/shared/cool_down.h"
 #include "core/star/record.h"
 
 namespace perlan::core {
@@ -41,8 +42,7 @@ bool StarMessage::CheckCanSendStarMsg(TimeStamp now, int msgId, std::string_view
   if (!current || current->msgId != msgId || !Contains(current->progress.followUps, label)) return false;
 
   const WhisperLine& line = *Find(whisper->lines, label);
-  const std::optional<TimeStamp>& last = core.me.GetStarMsg(msgId)->tbLastTime;
-  return line.IsPlayers() || !last || Time::CalcTimeStampDiff(now, *last) >= line.wait_time;
+  return line.IsPlayers() || HasPassed(line.wait_time, core.me.GetStarMsg(msgId)->tbLastTime, now);
 }
 
 bool StarMessage::OpenStarMsg(int msgId, TimeStamp now) {

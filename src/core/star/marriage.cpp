@@ -4,6 +4,7 @@
 #include "core/item/item.h"
 #include "core/relation/constants.h"
 #include "core/rules.h"
+#include "core/shared/cool_down.h"
 #include "core/star/star.h"
 
 namespace perlan::core {
@@ -100,8 +101,8 @@ std::optional<StarCare> Star::CanCareStar(TimeStamp now) const {
   const std::optional<int> starId = core.me.GetMarriedStar();
   if (!starId) return std::nullopt;
   const StarSetting& star = *GetStarSetting(*starId);
-  const TimeStamp last = core.me.GetStarStatus(*starId)->tbCareTime.value_or(Time::GetInitTime());
-  if (!star.care_interval || Time::CalcTimeStampDiff(now, last) < *star.care_interval) return std::nullopt;
+  const std::optional<TimeStamp>& last = core.me.GetStarStatus(*starId)->tbCareTime;
+  if (!star.care_interval || !HasPassed(*star.care_interval, last, now)) return std::nullopt;
   return StarCare{*starId, star.care_energy};
 }
 

@@ -1,0 +1,148 @@
+#include "core/date/date.h"
+
+#include "core/star/record.h"
+#include "support/rules/rules_test.h"
+
+namespace perlan::core {
+namespace {
+
+constexpr int ACTOR = 1;
+constexpr int CELEBRITY = 5;
+constexpr int RESTAURANT = 1;
+constexpr int BAR = 2;  // from rank 3
+
+class DateTest : public RulesTest {
+ protected:
+  // At favour level 2 a tap on a date with the actor costs 1 energy and 20 cash.
+  void LoginWithStars(std::string_view changes = "{}") {
+    Login(Patched(RichSave(R"({"base": {"energy": 200},
+        "star": [{"id": 1, "favor_lv": 2}, {"id": 2, "locked": true}, {"id": 5, "favor": 50}]})"),
+                  Json(changes)));
+  }
+
+  const DateRecord& Current() const { return Require(core.me.GetCurrentDate(), "no date"); }
+
+  void Begin(int star = ACTOR) {
+    if (!core.me.GetCurrentDate()) ASSERT_TRUE(Act(action::ENTER_DATE_SPOT, RESTAURANT));
+    ASSERT_TRUE(Act(action::BEGIN_DATE, star));
+    ASSERT_TRUE(Receive(message::BEGIN_DATE, {star, 2024, now}));
+  }
+  void PlayRound() {
+    while (Current().tbPop) ASSERT_TRUE(Act(action::DO_DATE, Current().tbPop->begin()->first));
+  }
+  void End() {
+    ASSERT_TRUE(Act(action::END_DATE));
+    ASSERT_TRUE(Receive(message::END_DATE, *core.date.GetDateReward(now)));
+  }
+};
+
+TEST_F(DateTest, AFullDateKeepsItsSeededSequenceOverALogout) {
+  LoginWithStars();
+  Begin();
+  EXPECT_EQ(Current().tbPop, (PopMap{{2, {0, 2}}, {6, {0, 1}}, {7, {0, 1}}, {9, {0, 2}}, {10, {0, 3}}}));
+  EXPECT_FALSE(Act(action::QUIT_DATE) || Act(action::CHAT_DATE, true) || Act(action::DO_DATE, 99));
+  PlayRound();
+  EXPECT_EQ(Current().nEvent, 2);
+  Relogin({.minutes = 10});
+  ASSERT_TRUE(Act(action::CHAT_DATE, true));
+  EXPECT_EQ(Current().tbPop, (PopMap{{1, {0, 3}}, {3, {0, 2}}, {9, {0, 1}}, {10, {0, 3}}}));
+  PlayRound();
+  EXPECT_TRUE(core.date.CanFinishDate());
+  EXPECT_EQ(core.date.GetDateReward(now)->nStar, 2) << "what lies on the ground earns no grade";
+
+  PickAllRewards();
+  ASSERT_TRUE(Act(action::END_DATE));
+  EXPECT_FALSE(Act(action::END_DATE));
+  CompletionReward reward = *core.date.GetDateReward(now);
+  reward.nAdviserReward = 0.125;
+  reward.nRecruitReward = 0.25;
+  ASSERT_TRUE(Receive(message::END_DATE, reward));
+  EXPECT_FALSE(Receive(message::END_DATE, reward));
+  EXPECT_EQ(core.me.GetPlayerDropReward(PLAYER_DROP_FAVOR).byId.at(ACTOR), 113);
+  EXPECT_EQ(core.me.GetPlayerDropReward(PLAYER_DROP_EXP).amount, 62);
+  EXPECT_EQ(core.me.GetDateHistory(ACTOR)->nBestStar, 5);
+  EXPECT_EQ(Logged("finish_date").at(0)["money1"], 18 * 20);
+}
+
+TEST_F(DateTest, TheTimeLimitStopsEverythingButTheEnd) {
+  LoginWithStars();
+  Begin();
+  Wait({.seconds = 3599});
+  EXPECT_EQ(core.date.GetLeftTime(now), 1);
+  Wait({.seconds = 1});
+  EXPECT_FALSE(Act(action::DO_DATE, Current().tbPop->begin()->first));
+  End();
+  EXPECT_EQ(core.me.GetDateHistory(ACTOR)->nTotalFinish, 1);
+  EXPECT_TRUE(core.me.GetPlayerDropReward(PLAYER_DROP_FAVOR).byId.empty());
+}
+
+TEST_F(DateTest, AQuickDateBuysWhatTheEnergyAllows) {
+  LoginWithStars(R"({"date": {"history": [{"id": 1, "best_star": 5}]}})");
+  OnBoth([&](Core& side) { side.me.CostEnergy(200 - 13, now); });
+  Begin();
+  EXPECT_FALSE(Act(action::QUICK_DATE));
+  OnBoth([](Core& side) { side.me.AddItem(QUICK_DATE_TICKET, 3); });
+  ASSERT_TRUE(Act(action::QUICK_DATE));
+  EXPECT_EQ(Current().QuickDateReward->star, 13);
+  EXPECT_FALSE(Act(action::QUICK_DATE));
+
+  OnBoth([&](Core& side) { side.me.AddEnergy(50, true, now); });
+  ASSERT_TRUE(Act(action::QUICK_DATE));
+  EXPECT_EQ(Current().QuickDateReward->cost_money1, 5 * 20);
+  EXPECT_EQ(Current().QuickDateReward->chat_reward_favor, 20) << "the five taps complete the second round";
+  EXPECT_FALSE(Act(action::QUICK_DATE));
+  EXPECT_EQ(core.me.GetItemCount(QUICK_DATE_TICKET), 1);
+}
+
+TEST_F(DateTest, ACelebritysTroubleHoldsUpDatesUntilItIsHelped) {
+  LoginWithStars();
+  ASSERT_TRUE(Act(action::ENTER_DATE_SPOT, RESTAURANT));
+  for (int star : {2, 3, CELEBRITY}) EXPECT_FALSE(Act(action::BEGIN_DATE, star)) << star;
+  EXPECT_FALSE(Act(action::HELP_STAR, CELEBRITY));
+  ASSERT_TRUE(Act(action::REFRESH_TROUBLE, CELEBRITY));
+  EXPECT_FALSE(Act(action::REFRESH_TROUBLE, CELEBRITY));
+
+  OnBoth([](Core& side) { side.me.AddItem(1, 3); });
+  EXPECT_FALSE(Act(action::HELP_STAR, CELEBRITY));
+  OnBoth([](Core& side) { side.me.AddItem(3, 1); });
+  ASSERT_TRUE(Act(action::HELP_STAR, CELEBRITY));
+  EXPECT_EQ(core.me.GetItemCount(1), 0);
+  Relogin();
+  ASSERT_TRUE(Act(action::REWARD_HONORARIUM, CELEBRITY));
+  EXPECT_FALSE(Act(action::REWARD_HONORARIUM, CELEBRITY));
+  EXPECT_EQ(base().nEnergy, 210);
+
+  OnBoth([&](Core& side) { side.me.AddStarFavor(CELEBRITY, 250, now); });
+  EXPECT_FALSE(core.date.CheckNowTrouble(CELEBRITY)) << "the next waits for one more date";
+  Begin(CELEBRITY);
+  End();
+  ASSERT_TRUE(Act(action::REFRESH_TROUBLE, CELEBRITY));
+  OnBoth([](Core& side) { side.me.AddItem(4007, 1); });
+  ASSERT_TRUE(Act(action::HELP_STAR, CELEBRITY) && Act(action::REWARD_HONORARIUM, CELEBRITY));
+  EXPECT_TRUE(core.me.GetCostumeStatus(190006));
+}
+
+TEST_F(DateTest, AFewFriendsADayOpenASpotWithTheirRank) {
+  LoginWithStars();
+  const auto ask = [&](const std::string& account) {
+    return Act(action::ENTER_DATE_SPOT, DateHelpRequest{BAR, account});
+  };
+  EXPECT_FALSE(Act(action::ENTER_DATE_SPOT, BAR) || ask(ACCOUNT));
+  Receive(message::ENTER_DATE_SPOT, DateHelper{BAR, "9", 3, now});
+  EXPECT_FALSE(core.me.GetCurrentDate()) << "the friend's rank must be above the spot's";
+
+  for (int i = 0; i < DATE_SEEK_HELP_DAILY_MAX; ++i) {
+    ASSERT_TRUE(ask(Text(i)));
+    Receive(message::ENTER_DATE_SPOT, DateHelper{BAR, Text(i), 4, now});
+    ASSERT_TRUE(Act(action::QUIT_DATE));
+    EXPECT_FALSE(ask(Text(i)));
+  }
+  Relogin();
+  EXPECT_FALSE(ask("9"));
+  Relogin({.days = 1});
+  EXPECT_TRUE(Save()["date"].IsNull());
+  EXPECT_TRUE(ask("0"));
+}
+
+}  // namespace
+}  // namespace perlan::core

@@ -1,0 +1,83 @@
+#include "core/home/home.h"
+
+#include "core/bestie/constants.h"
+#include "support/rules/rules_test.h"
+
+namespace perlan::core {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr int VILLA = 4;  // from rank 5, with rooms 5 and 14
+constexpr int NURSERY = 14;
+constexpr int COTTAGE = 35;  // only for cash
+
+class HomeTest : public RulesTest {
+ protected:
+  std::vector<int> Owned() const { return Keys(core.me.GetHomeInfo()); }
+  std::vector<int> Styles(int home) const { return core.me.GetHomeInfo(home)->tbFurniture.at(0).tbStyle; }
+};
+
+TEST_F(HomeTest, AHomeComesWithItsRoomsAndPoolsTheirDecoration) {
+  Login(RichSave(R"({"base": {"fame": 2000}})"));
+  const std::vector<HomeOrder> refused{{NURSERY}, {COTTAGE, HOME_MONEY2_BUY}, {8, HOME_MONEY2_BUY}, {999}};
+  for (const HomeOrder& order : refused) EXPECT_FALSE(Act(action::BUY_HOME, order)) << order.id;
+  EXPECT_FALSE(Act(action::BUY_FURNITURE, {VILLA, 1, 1}));
+  ASSERT_TRUE(Act(action::BUY_HOME, {VILLA, HOME_MONEY2_BUY}));
+  EXPECT_FALSE(Act(action::BUY_HOME, {VILLA, HOME_MONEY1_BUY}));
+  EXPECT_THAT(Owned(), ElementsAre(VILLA, 5, NURSERY));
+  EXPECT_EQ(core.home.GetHighestHome(), VILLA);
+  EXPECT_THAT(core.home.GetRelationList(NURSERY), ElementsAre(5, NURSERY, VILLA));
+
+  ASSERT_TRUE(Act(action::BUY_FURNITURE, {VILLA, 1, 1}));
+  EXPECT_TRUE(core.me.IsUpdatePublic()) << "the villa hosts the party club";
+  ASSERT_TRUE(Act(action::BUY_FURNITURE, {NURSERY, 1, 2}));
+  EXPECT_FALSE(core.me.IsUpdatePublic());
+  EXPECT_EQ(core.home.GetDecoration(VILLA).level, 1);
+  PickAllRewards();
+  EXPECT_EQ(core.home.GetDecoration(VILLA).level, 2);
+  Relogin();
+  EXPECT_EQ(core.home.GetDecoration(NURSERY).points, 100);
+}
+
+TEST_F(HomeTest, BoughtStylesStayAndTheShownOneIsFirst) {
+  Login(RichSave(R"({"home": [{"id": 1}, {"id": 4}, {"id": 8}, {"id": 35}]})"));
+  EXPECT_THAT(Owned(), ElementsAre(1, 4, 8, 9, 14, 23, 35, 37)) << "rooms added later are granted";
+  ASSERT_TRUE(Act(action::BUY_FURNITURE, {1, 1, 1}));
+  EXPECT_FALSE(Act(action::CHANGE_FURNITURE, {1, 1, 2}));
+  ASSERT_TRUE(Act(action::BUY_FURNITURE, {1, 1, 2}));
+  EXPECT_THAT(Styles(1), ElementsAre(2, 1));
+  EXPECT_FALSE(Act(action::BUY_FURNITURE, {1, 1, 1}) || Act(action::BUY_FURNITURE, {1, 1, 3}));
+  EXPECT_FALSE(Act(action::BUY_FURNITURE, {VILLA, 2, 4})) << "no party coins";
+  EXPECT_FALSE(Act(action::CHANGE_FURNITURE, {1, 1, 2}));
+  EXPECT_TRUE(Act(action::CHANGE_FURNITURE, {1, 1, 1}));
+  EXPECT_THAT(Styles(1), ElementsAre(1, 2));
+}
+
+TEST_F(HomeTest, TheSharedHomeIsCompletedOrRefundedByTheServer) {
+  Login(RichSave(R"({"base": {"money2": 40}})"));
+  const HomeInfo besties{BESTIE_HOME_ID, 20, {{1, {1}}}};
+  ASSERT_TRUE(Act(action::BUY_HOME, {BESTIE_HOME_ID, HOME_MONEY2_BUY}));
+  EXPECT_FALSE(Act(action::BUY_HOME, {1, HOME_MONEY1_BUY}));
+  ASSERT_TRUE(Pick(Receive(message::BUY_HOME, {MSG_STATUS_HAVE_DONE, now, besties})));
+  EXPECT_EQ(std::tuple(base().nMoney2, base().nMoney3), std::tuple(40, 5000));
+  EXPECT_EQ(*core.me.GetHomeInfo(BESTIE_HOME_ID), besties);
+
+  OnBoth([](Core& side) { side.me.AddItem(BESTIE_COIN_ITEM, 15); });
+  for (MsgStatus status : {MSG_STATUS_BESTIE_NO_HOME, MSG_STATUS_SUCCESS}) {
+    ASSERT_TRUE(Act(action::BUY_FURNITURE, {BESTIE_HOME_ID, 2, 4}));
+    ASSERT_TRUE(Pick(Receive(message::BUY_FURNITURE, {status, now})));
+    EXPECT_EQ(core.me.GetHomeInfo(BESTIE_HOME_ID)->HasStyle(2, 4), status == MSG_STATUS_SUCCESS);
+  }
+  EXPECT_EQ(base().nMoney1, 100000 - 100);
+  EXPECT_EQ(core.me.GetItemCount(BESTIE_COIN_ITEM), 0);
+
+  ASSERT_TRUE(Act(action::CHANGE_FURNITURE, {BESTIE_HOME_ID, 1, 2}));
+  EXPECT_FALSE(Act(action::CHANGE_FURNITURE, {BESTIE_HOME_ID, 1, 2}));
+  ASSERT_TRUE(Pick(Receive(message::CHANGE_FURNITURE, {MSG_STATUS_ERROR, now, besties})));
+  EXPECT_EQ(*core.me.GetHomeInfo(BESTIE_HOME_ID), besties);
+  EXPECT_TRUE(Save()["home"].IsNull());
+}
+
+}  // namespace
+}  // namespace perlan::core

@@ -1,0 +1,214 @@
+#include "core/job/job.h"
+
+#include "core/news/record.h"
+#include "support/rules/rules_test.h"
+
+namespace perlan::core {
+namespace {
+
+using testing::HasSubstr;
+
+constexpr int FIRST_JOB = 1;  // fixed groups
+constexpr int ADVERT = 3;     // a graded serial
+constexpr int DRAMA = 4;      // with surprises, and conditions from its third booking
+constexpr int GENERAL = 5;    // brings its own star
+constexpr int EMPRESS = 53;   // fixed groups, and a star of its own to invite
+constexpr int BABY_JOB = 101;
+constexpr int ACTOR = 1;
+constexpr int ACTORS_ROLE = 7;
+
+class JobTest : public RulesTest {
+ protected:
+  void LoginAsActress(std::string_view changes = "{}") {
+    Login(Patched(RichSave(R"({"base": {"energy": 200, "fame": 200},
+        "star": [{"id": 1, "favor_lv": 3}, {"id": 2, "favor_lv": 2}, {"id": 5, "favor_lv": 7}]})"),
+                  Json(changes)));
+    OnBoth([&](Core& side) {
+      side.me.SetTaskProperty("job_5", now);
+      side.me.SetTaskProperty("job_53", now);
+    });
+  }
+
+  const JobRecord& Current() const { return Require(core.me.GetCurrentJob(), "no job"); }
+  const GroundPile& Lying(DropType type) const { return core.me.GetPlayerDropReward(type); }
+
+  void Begin(int jobId, Seed seed = 2024) {
+    ASSERT_TRUE(Act(action::ORDER_JOB, jobId));
+    ASSERT_TRUE(Act(action::READ_JOB_SCRIPT, {1, 2}) && Act(action::CHECK_JOB_SCRIPT, 2) && Act(action::BEGIN_JOB));
+    ASSERT_TRUE(Receive(message::BEGIN_JOB, {seed, now}));
+  }
+  // Until the progress is full, a chat is due or the groups are used up.
+  void Work() {
+    while (!core.job.CanFinishJob() && Current().tbPop && !Current().tbPop->empty()) {
+      ASSERT_TRUE(Act(action::DO_JOB, Current().tbPop->begin()->first));
+    }
+  }
+  void End(const JobInviteReward& invite = {}) {
+    PickAllRewards();
+    ASSERT_TRUE(Act(action::END_JOB));
+    ASSERT_TRUE(Receive(message::END_JOB, {*core.job.GetJobReward(), invite}));
+  }
+};
+
+TEST_F(JobTest, EachStepBeforeTheStartHasItsTurnAndSurvivesALogout) {
+  LoginAsActress();
+  for (int id : {BABY_JOB, 999}) EXPECT_FALSE(Act(action::ORDER_JOB, id));
+  ASSERT_TRUE(Act(action::ORDER_JOB, ADVERT));
+  Relogin();
+  EXPECT_FALSE(Act(action::ORDER_JOB, FIRST_JOB) || Act(action::QUIT_JOB) || Act(action::CHECK_JOB_SCRIPT, 2));
+  ASSERT_TRUE(Act(action::BEGIN_JOB));
+  EXPECT_FALSE(Receive(message::BEGIN_JOB, {1, now})) << "the quiz is not done";
+  EXPECT_FALSE(Act(action::READ_JOB_SCRIPT, {1, 1}) || Act(action::READ_JOB_SCRIPT, {1, 9}));
+  ASSERT_TRUE(Act(action::READ_JOB_SCRIPT, {3, 1}));
+  Relogin();
+  EXPECT_FALSE(Act(action::CHECK_JOB_SCRIPT, 3));
+  ASSERT_TRUE(Act(action::CHECK_JOB_SCRIPT, 1));
+  Relogin();
+  EXPECT_EQ(std::tuple(*Current().nStar, Current().nMaxStar), std::tuple(1, 20));
+  ASSERT_TRUE(Act(action::BEGIN_JOB));
+  EXPECT_FALSE(Act(action::BEGIN_JOB) || Act(action::QUIT_JOB));
+  Relogin();
+  EXPECT_TRUE(Act(action::QUIT_JOB));
+}
+
+TEST_F(JobTest, TheSeededSequenceOfGroupsAndSurprisesIsPinned) {
+  LoginAsActress();
+  Begin(DRAMA, 2);
+  EXPECT_EQ(Current().tbPop, (PopMap{{1, {0, 2}}, {5, {0, 3}}, {6, {0, 3}}, {8, {0, 1}}}));
+  ASSERT_TRUE(Act(action::DO_JOB, Current().tbPop->begin()->first));
+  Relogin();
+  Work();
+  EXPECT_EQ(Current().nRandSeed, 591706518U);
+  EXPECT_EQ(Lying(PLAYER_DROP_ITEM).byId, (std::map<int, Number>{{1, 2}, {4004, 1}}));
+}
+
+TEST_F(JobTest, AFinishedBubbleMovesTheSeedEvenWithoutSurprises) {
+  LoginAsActress();
+  Begin(FIRST_JOB);
+  RandomBase expected = core.MakeRand(2024);
+  expected.Random();
+  ASSERT_TRUE(Act(action::DO_JOB, 1) && Act(action::DO_JOB, 2));
+  EXPECT_EQ(Current().nRandSeed, expected.GetSeed());
+}
+
+TEST_F(JobTest, TheEndPaysTheServersSharesAndKeepsOnlySomeHistories) {
+  LoginAsActress();
+  Begin(FIRST_JOB);
+  Work();
+  PickAllRewards();
+  ASSERT_TRUE(Act(action::END_JOB));
+  EXPECT_FALSE(Act(action::END_JOB));
+  EXPECT_EQ(core.job.GetJobReward()->nStar, JOB_STAR_MAX);
+  ASSERT_TRUE(Receive(message::END_JOB,
+                      {{.nStar = 5, .nMoney1 = 15, .nExp = 33, .nRecruitReward = 0.2, .nAdviserReward = 0.1}}));
+  EXPECT_EQ(Lying(PLAYER_DROP_MONEY1).amount, 17);
+  EXPECT_EQ(Lying(PLAYER_DROP_EXP).amount, 39);
+  EXPECT_EQ(core.me.GetNews().rbegin()->second.nRecruitExp, 6);
+  EXPECT_EQ(Logged("finish_job").at(0)["money1"], 50 + 17);
+
+  for (int booking = 1; booking <= 2; ++booking) {
+    Begin(DRAMA);
+    Wait({.hours = 1});
+    EXPECT_FALSE(Act(action::DO_JOB, Current().tbPop->begin()->first));
+    End();
+  }
+  Relogin();
+  EXPECT_THAT(Keys(core.me.GetJobHistory()), testing::ElementsAre(DRAMA));
+  EXPECT_EQ(core.me.GetJobHistory(DRAMA)->nTotalStar, 0);
+  EXPECT_FALSE(Act(action::ORDER_JOB, DRAMA)) << "the third booking needs attributes";
+}
+
+TEST_F(JobTest, AnInvitedStarChatsBetweenGroupsAndCountsForTheDay) {
+  LoginAsActress();
+  Begin(ADVERT);
+  for (int star : {2, 3, 5, ACTORS_ROLE, 999}) EXPECT_FALSE(Act(action::INVITE_JOB_STAR, star)) << star;
+  ASSERT_TRUE(Act(action::INVITE_JOB_STAR, ACTOR));
+  EXPECT_FALSE(Act(action::CHAT_JOB_STAR));
+  Work();
+  Relogin();
+  EXPECT_FALSE(Act(action::CHAT_JOB_BABY));
+  ASSERT_TRUE(Act(action::CHAT_JOB_STAR));
+  EXPECT_EQ(Lying(PLAYER_DROP_MONEY1).amount, 50);
+  End({.nFame = 10, .nFavor = 20});
+  EXPECT_EQ(Lying(PLAYER_DROP_FAVOR).byId.at(ACTOR), 20);
+
+  Begin(EMPRESS);
+  EXPECT_TRUE(core.me.CanJobInviteStar(ACTORS_ROLE, now).starUsedUp);
+  EXPECT_FALSE(Act(action::INVITE_JOB_STAR, ACTORS_ROLE));
+  Wait({.days = 1});
+  EXPECT_TRUE(Act(action::INVITE_JOB_STAR, ACTORS_ROLE));
+}
+
+TEST_F(JobTest, AStarThatTheJobBringsGivesFameButNoFavour) {
+  LoginAsActress();
+  Begin(GENERAL);
+  EXPECT_EQ(Current().nStarId, ACTORS_ROLE);
+  End({.nFame = 10, .nFavor = 20});
+  EXPECT_EQ(Lying(PLAYER_DROP_FAME).amount, 10);
+  EXPECT_TRUE(Lying(PLAYER_DROP_FAVOR).byId.empty());
+}
+
+TEST_F(JobTest, UsedUpGroupsStayUsedUpAfterALogout) {
+  LoginAsActress();
+  Begin(EMPRESS);
+  ASSERT_TRUE(Act(action::INVITE_JOB_STAR, ACTORS_ROLE));
+  for (int group = 1; group <= 2; ++group) {
+    Work();
+    ASSERT_TRUE(Act(action::CHAT_JOB_STAR));
+  }
+  Relogin();
+  EXPECT_EQ(Current().tbPop, PopMap());
+  EXPECT_FALSE(Act(action::CHAT_JOB_STAR));
+}
+
+TEST_F(JobTest, ABabyJobRewardsTheGrownChildren) {
+  LoginAsActress(
+      R"({"baby": {"list": [{"base": {"sex": 1, "level": 12, "growup": true}}, {"base": {"sex": 2, "level": 1}}]}})");
+  Begin(BABY_JOB);
+  Work();
+  EXPECT_EQ(Lying(PLAYER_DROP_BABYEXP_GIRL).amount, 9 * 3);
+  EXPECT_EQ(Lying(PLAYER_DROP_BABYEXP_BOY).amount + Lying(PLAYER_DROP_EXP).amount, 0);
+  ASSERT_TRUE(Act(action::CHAT_JOB_BABY));
+  End();
+  ASSERT_EQ(Count(core.me.GetNews()), 1);
+  const NewsRecord& news = core.me.GetNews().begin()->second;
+  EXPECT_EQ(std::tuple(news.nStar, news.nBabySex, news.nFans), std::tuple(2, PLAYER_FEMALE, 20));
+}
+
+TEST_F(JobTest, AQuickJobTakesEffectWhenItsResultIsPicked) {
+  LoginAsActress(R"({"job": {"history": [{"id": 3, "total_star": 5}]}})");
+  Begin(ADVERT);
+  EXPECT_FALSE(Act(action::QUICK_JOB));
+  EXPECT_THAT(services.log.warnings, testing::Contains("QuickJob 没有快速券"));
+  OnBoth([](Core& side) { side.me.AddItem(QUICK_JOB_TICKET, 1); });
+
+  ASSERT_TRUE(Act(action::QUICK_JOB));
+  EXPECT_FALSE(Act(action::QUICK_JOB));
+  Relogin();
+  const QuickJobResult result{.cost_energy = 18, .time = now, .star = 18, .reward_money1 = 270, .item = {{1, 2}}};
+  EXPECT_FALSE(Receive(message::QUICK_JOB, result));
+  ASSERT_TRUE(Act(action::QUICK_JOB));
+  ASSERT_TRUE(Pick(Receive(message::QUICK_JOB, result)));
+  EXPECT_EQ(base().nEnergy, 182);
+  EXPECT_EQ(core.me.GetItemCount(QUICK_JOB_TICKET), 0);
+  End();
+  EXPECT_EQ(core.me.GetJobHistory(ADVERT)->nTotalStar, 10);
+  EXPECT_EQ(Logged("finish_job").at(0)["money1"], 270 + 500);
+}
+
+TEST_F(JobTest, TheSettingsAreTidiedAsTheyLoad) {
+  files.AppendTo("/common/job/total_condition.csv", "summer_ad,1,7\nsummer_ad,4,9");
+  files.AppendTo("/common/job/total_pop.csv", "summer_ad,,,2,0.05,0.8\nsummer_ad,,,2,0.05,0.7");
+  files.Override("/common/job/laugh/stage.json", R"({"timeout": 5, "pop": {"cost_energy": 1}, "reward": {"exp": 1}})");
+  Start();
+  const JobSetting& advert = *core.job.GetJobSetting(ADVERT);
+  for (const auto& [booking, wisdom] : {std::pair(1, 0), {2, 9}, {6, 9}})
+    EXPECT_EQ(advert.GetCondition(booking)->wisdom, wisdom);
+  EXPECT_DOUBLE_EQ(advert.pop.at(11).x, 0.15);
+  EXPECT_EQ(advert.pop.at(12).x, 0.05);
+  EXPECT_EQ(core.job.GetJobSetting(DRAMA)->surprise.at(1).channce, 0.5);
+  EXPECT_THAT([&] { core.job.GetJobSetting(2); }, testing::ThrowsMessage<Error>(HasSubstr("timeout")));
+}
+
+}  // namespace
+}  // namespace perlan::core

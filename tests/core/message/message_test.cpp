@@ -1,0 +1,96 @@
+#include "core/message/message.h"
+
+#include "support/rules/rules_test.h"
+
+namespace perlan::core {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class MessageTest : public RulesTest {
+ protected:
+  bool Say(int msgId, const char* label) { return Act(action::SEND_STAR_MSG, {msgId, label}); }
+  int Cards() const { return core.me.GetItemCount(STAR_KISS_GET_ITEM_ID); }
+};
+
+TEST_F(MessageTest, AStarsWhispersRunOneAtATimeAndItsLinesWait) {
+  Login(RichSave(R"({"star": [{"id": 1, "favor_lv": 3}]})"));
+  EXPECT_FALSE(Act(action::BUY_STAR_MSG, {1}));
+  OnBoth([](Core& side) { side.me.AddItem(STAR_KISS_GET_ITEM_ID, 9); });
+  for (int id : {3, 101, 999}) EXPECT_FALSE(Act(action::BUY_STAR_MSG, {id})) << id;
+  ASSERT_TRUE(Act(action::BUY_STAR_MSG, {1}) && Act(action::BUY_STAR_MSG, {2}));
+  EXPECT_EQ(Cards(), 5);
+
+  Wait({.seconds = STAR_MSG_DEFAULT_TIME});
+  EXPECT_FALSE(Say(1, "a")) << "not started";
+  ASSERT_TRUE(Act(action::START_STAR_MSG, {1}));
+  EXPECT_FALSE(Say(1, "b1"));
+  EXPECT_TRUE(Say(1, "a"));
+  EXPECT_TRUE(Say(1, "b2"));
+  EXPECT_FALSE(Act(action::START_STAR_MSG, {2}));
+
+  Relogin({.seconds = 59});
+  EXPECT_FALSE(Say(1, "c"));
+  Wait({.seconds = 1});
+  EXPECT_TRUE(Say(1, "c"));
+  EXPECT_THAT(core.me.GetStarMsg(1)->tbLabel, ElementsAre("a", "b2", "c"));
+  EXPECT_EQ(core.me.GetItemCount(1), 2);
+  EXPECT_TRUE(Act(action::START_STAR_MSG, {2}));
+  EXPECT_FALSE(Act(action::START_STAR_MSG, {1}));
+}
+
+TEST_F(MessageTest, ATasksWhisperNeedsNoStar) {
+  Login();
+  OnBoth([&](Core& side) { side.message.OpenStarMsg(101, now); });
+  for (const char* label : {"a", "b", "c"}) {
+    EXPECT_FALSE(core.message.StarMsgIsFinish(101).finished);
+    Wait({.seconds = STAR_MSG_DEFAULT_TIME});
+    EXPECT_TRUE(Say(101, label));
+  }
+  EXPECT_TRUE(core.message.StarMsgIsFinish(101).finished);
+  EXPECT_FALSE(Logged("finish_message").at(0).Has("item_id"));
+}
+
+TEST_F(MessageTest, AnEventsWhisperOpensOnceWithinItsWindow) {
+  Login();
+  Receive(message::ACTIVITY_STAR_MSG, {{.msg_id = 501, .end_time = now}, {.msg_id = 502, .end_time = now}});
+  EXPECT_TRUE(Act(action::START_STAR_MSG, {501}));
+  EXPECT_FALSE(Act(action::START_STAR_MSG, {501}));
+  EXPECT_TRUE(core.message.StarMsgIsFinish(501).finished);
+  EXPECT_EQ(Count(core.message.GetActivityStarMsg(now)), 1);
+  Wait({.seconds = 1});
+  EXPECT_FALSE(Act(action::START_STAR_MSG, {502}));
+}
+
+TEST_F(MessageTest, KissesAndGreetingsAreCountedByTheDay) {
+  Login();
+  EXPECT_TRUE(Act(action::KISS));
+  for (int i = 0; i < STAR_GREET_MAX_COUNT; ++i) EXPECT_TRUE(Act(action::STAR_GREET));
+  EXPECT_EQ(base().nMoney2, 5000 - 3 * 5 - 3 * 10);
+  EXPECT_EQ(Cards(), 1 + 2 * 1 + 3 * 2 + 3 * 3);
+  Relogin({.hours = 21});
+  EXPECT_FALSE(Act(action::KISS) || Act(action::STAR_GREET));
+  Wait({.hours = 1});
+  EXPECT_TRUE(Act(action::KISS) && Act(action::STAR_GREET));
+  EXPECT_FALSE(Logged("star_greet").back().Has("money2"));
+}
+
+TEST_F(MessageTest, ABrokenScriptShowsWhenItIsFirstRead) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"3,d,2,,,又一句开场白", "msg_id:3有两条开始信息！"},
+      {"3,d,2,,,接不上的话,,z", "msg_id:3,label:d 的pre_chat不存在"},
+      {"3,d,1,,,别人的话,,c", "msg_id:3,label:d的明星ID或npcID不一致"},
+      {"9,d,2,,,走错了门,,c", "lu_xinghe.csv:3:msg_id 无效"},
+  };
+  for (const auto& [line, error] : cases) {
+    files.Override("/common/message/message_content/lu_xinghe.csv",
+                   Text("msg_id,label,star_id,npc_id,wait_time,content,brief,pre_chat\n3,c,2,,,你好\n", line));
+    WhisperScripts scripts;
+    scripts.LoadList(core);
+    EXPECT_THAT([&] { scripts.Get(core, 3); }, testing::ThrowsMessage<Error>(HasSubstr(error)));
+  }
+}
+
+}  // namespace
+}  // namespace perlan::core

@@ -1,0 +1,78 @@
+#include "core/party/party.h"
+
+#include "support/rules/rules_test.h"
+
+namespace perlan::core {
+namespace {
+
+constexpr int PREMIERE = 2;  // three groups of 3, 3 and 5 taps at 20 cash each
+constexpr int CHARITY = 3;   // one group and no host
+constexpr int HOST = 3;
+
+class PartyTest : public RulesTest {
+ protected:
+  const PartyRecord& Current() const { return Require(core.me.GetCurrentParty(), "no party"); }
+
+  void Begin(int partyId) {
+    EXPECT_FALSE(Act(action::BEGIN_PARTY, partyId));
+    OnBoth([&](Core& side) { side.me.SetTaskProperty(Text("party_", partyId), now); });
+    ASSERT_TRUE(Act(action::BEGIN_PARTY, partyId));
+  }
+  void PlayGroup() {
+    while (Current().tbPop) ASSERT_TRUE(Act(action::DO_PARTY, Current().tbPop->begin()->first));
+  }
+};
+
+TEST_F(PartyTest, GroupsAndTalksAlternateAndTheEndMakesTheHostAContact) {
+  Login(RichSave(R"({"base": {"energy": 100}})"));
+  Begin(PREMIERE);
+  EXPECT_EQ(Current().nMaxStar, 55);
+  EXPECT_FALSE(Act(action::BEGIN_PARTY, PREMIERE) || Act(action::CHAT_PARTY_NPC, true) || Act(action::DO_PARTY, 3));
+  for (bool right : {true, false}) {
+    PlayGroup();
+    Relogin();
+    EXPECT_FALSE(Act(action::END_PARTY));
+    ASSERT_TRUE(Act(action::CHAT_PARTY_NPC, right));
+  }
+  PlayGroup();
+  EXPECT_FALSE(Current().nGroup || Current().nEvent || Act(action::CHAT_PARTY_NPC, true));
+  EXPECT_EQ(base().nMoney1, 100000 - 11 * 20);
+  EXPECT_FALSE(core.me.GetUnlockedStar(HOST));
+
+  OnBoth([&](Core& side) {
+    side.me.AddAcceleration(PLAYER_ACCELERATION_REWARD_FAVOR, PLAYER_ACCELERATION_SOURCE_PORTION, 1,
+                            Time::AddTime(now, {.hours = 1}), now);
+  });
+  ASSERT_TRUE(Act(action::END_PARTY)) << "the last group's progress need not be picked up";
+  EXPECT_EQ(core.me.GetPlayerDropReward(PLAYER_DROP_FAVOR).byId.at(HOST), 5 * 2 + 10 * 2);
+  EXPECT_TRUE(core.me.GetUnlockedStar(HOST));
+  EXPECT_TRUE(core.me.IsPartyFinished(PREMIERE) && core.me.IsPartyFinished(ANY_PARTY));
+  Relogin();
+  EXPECT_FALSE(core.me.IsPartyFinished(PREMIERE));
+}
+
+TEST_F(PartyTest, ABubblesFirstTapPaysForAllOfItsTaps) {
+  Login(RichSave(R"({"base": {"energy": 100, "money1": 59}})"));
+  OnBoth([&](Core& side) { side.me.CostEnergy(100 - 2, now); });
+  Begin(CHARITY);
+  ASSERT_TRUE(Act(action::DO_PARTY, 2));
+  EXPECT_EQ(base().nMoney1, 19);
+  EXPECT_FALSE(Act(action::DO_PARTY, 1));
+  EXPECT_TRUE(Act(action::DO_PARTY, 2));
+  EXPECT_EQ(core.me.GetPlayerDropReward(PLAYER_DROP_PARTYSTAR).amount, 10);
+  EXPECT_TRUE(core.me.GetPlayerDropReward(PLAYER_DROP_FAVOR).byId.empty());
+  OnBoth([](Core& side) { side.me.AddMoney1(1); });
+  EXPECT_FALSE(Act(action::DO_PARTY, 1)) << "no energy";
+}
+
+TEST_F(PartyTest, EverySamplePartyLoads) {
+  Start();
+  for (const auto& [id, entry] : core.party.GetPartyList()) EXPECT_GT(core.party.CalcMaxStar(id), 0);
+  const PartyEvent& talk = core.party.GetPartySetting(PREMIERE)->event.at(0);
+  EXPECT_THAT(talk.question, testing::ElementsAre(testing::HasSubstr("星途经纪"), testing::_));
+  EXPECT_EQ(Count(talk.answer), 1);
+  EXPECT_EQ(Count(talk.options), 4);
+}
+
+}  // namespace
+}  // namespace perlan::core

@@ -1,0 +1,66 @@
+#include "core/pet/pet.h"
+
+#include "core/item/constants.h"
+#include "support/rules/rules_test.h"
+
+namespace perlan::core {
+namespace {
+
+constexpr int CAT = 1;
+constexpr int PLAIN_FOOD = 1;  // five rewards, an hour apart
+constexpr int BUTLER_CARD = 702;
+
+class PetTest : public RulesTest {
+ protected:
+  Number Energy() const { return core.me.GetPlayerDropReward(PLAYER_DROP_ENERGY).amount; }
+};
+
+TEST_F(PetTest, AFeedingPaysOneRewardForEachIntervalBegun) {
+  Login(RichSave(R"({"home": [{"id": 1}]})"));
+  for (int id : {2, 3, 999}) EXPECT_FALSE(Act(action::OWN_PET, id)) << id;
+  ASSERT_TRUE(Act(action::OWN_PET, CAT));
+  EXPECT_FALSE(Act(action::OWN_PET, CAT) || Act(action::CARE_PET, CAT));
+  EXPECT_TRUE(core.pet.IsPetHungry(CAT, now));
+  ASSERT_TRUE(Act(action::FEED_PET, {CAT, PLAIN_FOOD}));
+
+  const TimeStamp fed = now;
+  for (const auto& [minutes, rewards] : {std::pair(0.0, 0), {0.5, 1}, {30, 0}, {150, 2}, {310, 2}}) {
+    now = Time::AddTime(fed, {.minutes = minutes});
+    Relogin();
+    EXPECT_FALSE(core.pet.IsPetHungry(CAT, now));
+    EXPECT_EQ(Act(action::CARE_PET, CAT), rewards > 0) << minutes;
+    EXPECT_EQ(Energy(), rewards) << minutes;
+  }
+  EXPECT_FALSE(core.pet.IsPetHungry(CAT, Time::AddTime(fed, {.hours = 5})));
+  EXPECT_TRUE(core.pet.IsPetHungry(CAT, now));
+  EXPECT_FALSE(Act(action::FEED_ALL_PETS, {1, QUICK_FINISH_BY_MONEY2})) << "no butler";
+
+  for (bool changes : {true, false}) {
+    EXPECT_TRUE(Act(action::BRING_PET, {CAT, true}));
+    EXPECT_EQ(core.me.IsUpdatePublic(), changes);
+  }
+}
+
+TEST_F(PetTest, ACardPaysTheButlerButNotTheFoods) {
+  Login(RichSave(R"({"base": {"money2": 14, "money3": 0}, "home": [{"id": 8}],
+                     "pet": [{"id": 1}, {"id": 2}, {"id": 3}, {"id": 4}]})"));
+  OnBoth([](Core& side) { side.me.AddItem(BUTLER_CARD, 1); });
+  EXPECT_EQ(core.pet.CountFeedPetCost(now, 3).pet_count, 3);
+  const std::vector<ButlerMeal> refused{
+      {3, QUICK_FINISH_BY_EXCLUSIVE_CARD}, {1, QUICK_FINISH_BY_COMMON_CARD}, {1, 9}, {4, QUICK_FINISH_BY_MONEY2}};
+  for (const ButlerMeal& meal : refused) EXPECT_FALSE(Act(action::FEED_ALL_PETS, meal)) << Encode(meal);
+
+  ASSERT_TRUE(Act(action::FEED_ALL_PETS, {1, QUICK_FINISH_BY_EXCLUSIVE_CARD}));
+  EXPECT_EQ(std::tuple(base().nMoney1, base().nMoney2), std::tuple(100000 - 400, 14));
+  EXPECT_EQ(core.me.GetItemCount(BUTLER_CARD), 0);
+  EXPECT_EQ(Count(Logged("feed_pet")), 4);
+
+  Wait({.minutes = 90});
+  ASSERT_TRUE(Act(action::CARE_ALL_PETS, QUICK_FINISH_BY_MONEY2));
+  EXPECT_EQ(base().nMoney2, 12);
+  EXPECT_EQ(Energy(), 8);
+  EXPECT_FALSE(Act(action::CARE_ALL_PETS, QUICK_FINISH_BY_MONEY2));
+}
+
+}  // namespace
+}  // namespace perlan::core

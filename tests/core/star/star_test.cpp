@@ -1,0 +1,210 @@
+#include "core/star/star.h"
+
+#include "core/player/player.h"
+#include "support/rules/rules_test.h"
+
+namespace perlan::core {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr int ACTOR = 1;  // thresholds 100, 200, 300, 500, 1000, 1250
+constexpr int SINGER = 2;
+constexpr int CELEBRITY = 5;
+constexpr int ROLE = 7;
+constexpr int TURTLENECK = 510003;
+constexpr int JACKET = 545002;   // from favour level 5
+constexpr int GLASSES = 551001;  // only for the actor
+
+class StarTest : public RulesTest {
+ protected:
+  const StarStatus& Status(int id = ACTOR) const { return Require(core.me.GetStarStatus(id), "no such status"); }
+
+  void Gain(Number favor, int id = ACTOR) {
+    OnBoth([&](Core& side) { side.me.AddStarFavor(id, favor, now); });
+  }
+  void Meet(Number favor, int id = ACTOR) {
+    OnBoth([&](Core& side) { side.star.UnlockStar(id, now); });
+    Gain(favor, id);
+  }
+  void LoginAtHome() { Login(RichSave(R"({"base": {"fame": 1000}, "home": [{"id": 1}]})")); }
+  void OpenWedding() {
+    OnBoth([&](Core& side) {
+      side.me.SetTaskProperty("married_1", now);
+      side.me.SetWeddingProvence();
+    });
+  }
+};
+
+TEST_F(StarTest, FavourClimbsSeveralLevelsAndStopsAtTheTop) {
+  Login();
+  Gain(90);
+  Gain(250);
+  EXPECT_TRUE(Status().bLocked);
+  EXPECT_EQ(std::tuple(Status().nFavorLevel, Status().nFavor, Status().nMaxFavor), std::tuple(3, 40, 300));
+  Gain(1e9);
+  EXPECT_EQ(std::tuple(Status().nFavorLevel, Status().nFavor, Status().nMaxFavor), std::tuple(7, 0, 0));
+  EXPECT_FALSE(core.me.AddStarFavor(ROLE, 10, now));
+}
+
+TEST_F(StarTest, OnlyContactsWhoAreNoCelebritiesLoseFavourByTheHour) {
+  Login();
+  Meet(1100 + 500.5);
+  Gain(50, SINGER);
+  Meet(50, CELEBRITY);
+  Relogin({.minutes = 59});
+  EXPECT_EQ(Status().nFavor, 500.5);
+  EXPECT_FALSE(Act(action::DECFAVOR_STAR, ACTOR));
+  Wait({.hours = 3});
+  EXPECT_TRUE(Act(action::DECFAVOR_STAR, ACTOR));
+  EXPECT_EQ(Status().nFavor, 494);
+  EXPECT_FALSE(Act(action::DECFAVOR_STAR, SINGER));
+  EXPECT_FALSE(Act(action::DECFAVOR_STAR, CELEBRITY));
+
+  Wait({.weeks = 2});
+  Gain(7);
+  EXPECT_EQ(std::tuple(Status().nFavorLevel, Status().nFavor), std::tuple(5, 7));
+}
+
+TEST_F(StarTest, OnlyCelebritiesAreUnlockedForDiamonds) {
+  Login(RichSave(R"({"base": {"level": 10, "money2": 30}})"));
+  for (int id : {ACTOR, ROLE, 6, 999}) EXPECT_FALSE(Act(action::UNLOCK_STAR, id)) << id;
+  EXPECT_TRUE(Act(action::UNLOCK_STAR, CELEBRITY));
+  EXPECT_FALSE(Act(action::UNLOCK_STAR, CELEBRITY));
+  EXPECT_EQ(Logged("unlock_special_star").at(0)["cost_money3"], 70);
+  EXPECT_EQ(core.me.GetOwnStarCostumeList(), Status(CELEBRITY).tbWearing);
+  EXPECT_FALSE(Act(action::DRESS_UP_STAR, {CELEBRITY, {}}));
+}
+
+TEST_F(StarTest, FromTheProposalToAHarshDivorce) {
+  LoginAtHome();
+  Meet(2099);
+  Meet(1e6, SINGER);
+  EXPECT_FALSE(Act(action::SET_MARRY_PROPERTY, ACTOR));
+  Gain(101);
+  EXPECT_TRUE(Act(action::SET_MARRY_PROPERTY, ACTOR));
+  EXPECT_FALSE(core.star.CanMarryStar(SINGER));
+
+  OpenWedding();
+  Relogin({.days = 3});
+  ASSERT_TRUE(Act(action::MARRY_STAR, ACTOR));
+  EXPECT_EQ(Status().nFavor, 100) << "marriage forgives the decay";
+  EXPECT_EQ(core.me.GetCurrentScene(), "sh_home");
+  EXPECT_EQ(core.me.GetWeddingProvenceInfo().tbStarCostume, Status().tbWearing);
+  EXPECT_FALSE(Act(action::MARRY_STAR, SINGER)) << "one spouse at a time";
+
+  Relogin();
+  ASSERT_TRUE(Act(action::DIVORCE_STAR));
+  EXPECT_EQ(std::tuple(Status().nFavorLevel, Status().nFavor, Status().nMaxFavor), std::tuple(4, 0, 500));
+  EXPECT_EQ(core.me.GetWeddingProvenceInfo(), WeddingProvenceInfo{.nStarId = ACTOR});
+  EXPECT_FALSE(Act(action::DIVORCE_STAR));
+}
+
+TEST_F(StarTest, TheSpouseIsCaredForOnceAnIntervalAndLeavesFriendlyForDiamonds) {
+  LoginAtHome();
+  Meet(1e6);
+  ASSERT_TRUE(Act(action::MARRY_STAR, ACTOR));
+  Wait({.seconds = 14399});
+  EXPECT_FALSE(Act(action::CARE_STAR));
+  Wait({.seconds = 1});
+  EXPECT_EQ(Act(action::CARE_STAR), 5);
+  Wait({.days = 1});
+  EXPECT_FALSE(Act(action::CARE_STAR)) << "the answer is still out";
+  EXPECT_TRUE(Receive(message::CARE_STAR, CareStarItem{2, 3}));
+  EXPECT_FALSE(Receive(message::CARE_STAR, CareStarItem{2, 3}));
+  EXPECT_EQ(core.me.GetItemCount(2), 3);
+
+  ASSERT_TRUE(Act(action::DIVORCE_STAR, true));
+  EXPECT_EQ(Status().nFavorLevel, STAR_MAX_FAVOR_LEVEL);
+  EXPECT_EQ(base().nMoney2, 5000 - STAR_FRIENDLY_DIVORCE_COST_MONEY2);
+  EXPECT_EQ(core.me.GetPlayerDropReward(PLAYER_DROP_FAME).amount, STAR_FRIENDLY_DIVORCE_FAME);
+}
+
+TEST_F(StarTest, WeddingCandyIsTakenOnceAndSharedUpToEachFriendsLimit) {
+  LoginAtHome();
+  EXPECT_FALSE(Act(action::REWARD_CANDY, 0));
+  OpenWedding();
+  EXPECT_FALSE(Act(action::REWARD_CANDY, 1));
+  ASSERT_TRUE(Act(action::REWARD_CANDY, WEDDING_CANDY_5_MONEY2));
+  EXPECT_FALSE(Act(action::REWARD_CANDY, 0));
+  EXPECT_EQ(core.me.GetItemCount(WEDDING_CANDY_ITEM_ID), 15);
+  EXPECT_EQ(core.me.GetItemCount(WEDDING_CANDY_RCV_ITEM_ID), 6);
+  EXPECT_EQ(base().nFame, 1250);
+
+  const auto send = [&](int count, const char* to) {
+    return Act(action::SEND_WEDDING_CANDY, {WEDDING_CANDY_ITEM_ID, count, to});
+  };
+  EXPECT_TRUE(send(2, "002"));
+  Relogin();
+  EXPECT_FALSE(send(2, "002"));
+  EXPECT_TRUE(send(1, "002"));
+  EXPECT_TRUE(send(5, "003"));
+  for (int count : {0, -1, 8}) EXPECT_FALSE(send(count, "004"));
+}
+
+TEST_F(StarTest, AnOutfitNeedsOwnedFittingPiecesAndTheFavourToPutThemOn) {
+  LoginAtHome();
+  Meet(0);
+  Meet(1e6, SINGER);
+  for (int id : {TURTLENECK, JACKET, GLASSES, 190002}) ASSERT_TRUE(Act(action::UNLOCK_STAR_COSTUME, id)) << id;
+  for (int id : {TURTLENECK, 510025, 190001}) EXPECT_FALSE(Act(action::UNLOCK_STAR_COSTUME, id)) << id;
+
+  EXPECT_FALSE(Act(action::DRESS_UP_STAR, {ACTOR, {JACKET}}));
+  Gain(1e6);
+  const std::vector<StarOutfit> refused{{ACTOR, {534001, 520001, 510002}},
+                                        {ACTOR, {TURTLENECK, 510002}},
+                                        {ACTOR, {JACKET, JACKET}},
+                                        {ACTOR, {564001}},
+                                        {ACTOR, {190002}},
+                                        {SINGER, {GLASSES}}};
+  for (const StarOutfit& outfit : refused) EXPECT_FALSE(Act(action::DRESS_UP_STAR, outfit)) << Encode(outfit);
+  ASSERT_TRUE(Act(action::DRESS_UP_STAR, {ACTOR, {JACKET, GLASSES}}));
+
+  ASSERT_TRUE(Act(action::MARRY_STAR, ACTOR));
+  ASSERT_TRUE(Act(action::DIVORCE_STAR));
+  EXPECT_TRUE(Act(action::DRESS_UP_STAR, {ACTOR, {JACKET}})) << "what is worn may stay";
+  EXPECT_TRUE(Act(action::DRESS_UP_STAR, {ACTOR, {}}));
+  Relogin();
+  EXPECT_THAT(Status().tbWearing, testing::IsEmpty());
+  EXPECT_FALSE(Act(action::DRESS_UP_STAR, {ACTOR, {JACKET}}));
+}
+
+TEST_F(StarTest, TheOldestSavesHoldOnlyTheList) {
+  Login(RichSave(
+      R"({"star": [{"id": 1, "favor": 999, "favor_lv": 2}, {"id": 78, "favor": 5, "favor_lv": 7, "locked": true}]})"));
+  EXPECT_EQ(Status().nFavor, 200);
+  EXPECT_THAT(Status().tbWearing, ElementsAre(510002, 520001, 534001));
+  EXPECT_TRUE(core.me.GetStarCostumeStatus(510002));
+  EXPECT_TRUE(core.me.GetCostumeStatus(100114)) << "the lost love costume";
+}
+
+TEST_F(StarTest, OldCandyCountsAndMisplacedCostumesMoveToTheirPlaces) {
+  Login();
+  OnBoth([](Core& side) { side.me.AddCostume(510025); });
+  const Value wardrobe = Save();
+  OnBoth([](Core& side) { side.player.Unload(); });
+  Login(Patched(wardrobe, Json(R"({"star": {"costume": [190482],
+      "wedding_provence": {"star_id": 1, "send_candy_list": [{"account": "002", "count": 2}]}}})")));
+  EXPECT_THAT(core.me.GetOwnStarCostumeList(), ElementsAre(510025));
+  EXPECT_FALSE(core.me.GetCostumeStatus(510025));
+  EXPECT_TRUE(core.me.GetCostumeStatus(190482));
+  EXPECT_EQ(core.me.GetSendCandyInfo(WEDDING_CANDY_ITEM_ID).at("002"), 2);
+}
+
+TEST_F(StarTest, TheCareRouletteFollowsItsWeights) {
+  files.Override("/common/star/drop_reward.csv", "item_id,count,chance\n1,2,3\n2,1,0\n3,1,1\n");
+  Start();
+  std::map<int, int> draws;
+  for (int i = 0; i < 1000; ++i) ++draws[core.star.LotLuckCareStar()->id];
+  EXPECT_THAT(Keys(draws), ElementsAre(1, 3));
+  EXPECT_NEAR(draws[1], 750, 50);
+}
+
+TEST_F(StarTest, ACelebrityMustBeAStar) {
+  files.AppendTo("/common/star/special_star_list.csv", "999");
+  EXPECT_THAT(StartError(), HasSubstr("special_star_list.csv:5: id"));
+}
+
+}  // namespace
+}  // namespace perlan::core
