@@ -74,10 +74,11 @@ AsyncDropId Bee::s2cBeeBuyGame(const BeeGameAnswer& answer) {
   });
 }
 
-// Books a payment, at the time of its request unless another is given, or pays it back.
+// Books a payment, at the time of its request unless another is given, or pays it back. With nothing pending the pick
+// is accepted all the same: a drop left on the server would settle some later request at logout.
 bool Bee::Settle(Pending pending, std::string_view event, bool success, std::optional<TimeStamp> spendingTime) {
   const std::optional<BeePayment> payment = std::exchange(state().*pending, std::nullopt);
-  if (!payment) return false;
+  if (!payment) return true;
   if (!success) {
     core.me.Refund(payment->spent);
     return true;
@@ -148,7 +149,7 @@ bool Bee::BeginClaim(std::string_view protocol, TimeStamp now) {
 
 AsyncDropId Bee::AddClaimDrop(std::string_view protocol, const BeeClaimAnswer& answer) {
   return core.me.AddAsyncDrop(protocol, [this, protocol, reward = answer.reward, time = answer.time] {
-    if (!core.sync.IsSignBusy(protocol)) return false;
+    if (!core.sync.IsSignBusy(protocol)) return true;
     if (reward && reward->exp) core.me.AddExp(*reward->exp, time);
     if (reward && reward->fame) core.me.AddFame(*reward->fame);
     return core.sync.s2cRemoveBusy(protocol);

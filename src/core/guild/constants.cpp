@@ -8,7 +8,7 @@ const std::map<GuildPost, std::string_view> POST_NAME{
 const std::map<AdviserType, AdviserStar> ADVISER_STAR{
     {ADVISER_REWARD_ESTIMATE, {5001, "image/ui/guild/adviser_estimate", "杂志名望", "image/ui/common/icon_fame", 0.3}},
     {ADVISER_REWARD_STUDIO, {5002, "image/ui/guild/adviser_studio", "拍摄金钱", "image/ui/common/icon_money1", 0.3}},
-    {ADVISER_REWARD_DATE, {5, "image/ui/guild/adviser_date", "约会好感", "image/ui/common/icon_favor", 0.3}},
+    {ADVISER_REWARD_DATE, {217, "image/ui/guild/adviser_date", "约会好感", "image/ui/common/icon_favor", 0.3}},
 };
 
 const std::map<AdviserType, std::vector<int>> ADVISER_TASK{

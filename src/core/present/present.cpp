@@ -146,9 +146,10 @@ AsyncDropId Present::s2cRandomPresent(const PresentDraw& draw) {
   return core.me.AddAsyncDrop(message::RANDOM_PRESENT.name, [this, draw] { return DoneDraw(draw); });
 }
 
+// With nothing pending the pick is accepted all the same, so that the server drops the answer too.
 bool Present::DoneSend(const PresentReceipt& receipt) {
   const std::optional<PendingPresent> send = std::exchange(state().tbSendPresentRcd, std::nullopt);
-  if (!send) return false;
+  if (!send) return true;
   if (receipt.status != MSG_STATUS_SUCCESS) return GiveBack(*send, receipt.time);
 
   if (receipt.is_friend) core.me.AddFriendPoint(receipt.account, GetPresentSetting(send->present_id)->friend_point);
@@ -159,7 +160,7 @@ bool Present::DoneSend(const PresentReceipt& receipt) {
 
 bool Present::DoneDraw(const PresentDraw& draw) {
   std::optional<PendingPresent> pending = std::exchange(state().tbRandomPresentRcd, std::nullopt);
-  if (!pending) return false;
+  if (!pending) return true;
   if (draw.status != MSG_STATUS_SUCCESS) return GiveBack(*pending, draw.time);
 
   if (pending->payment == PresentPayment::FreeDraw) {

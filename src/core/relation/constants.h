@@ -20,8 +20,6 @@ inline constexpr int ENCOUNTER_AMOUNT = 10;
 
 enum GreetType : int { ENCOUNTER_GREET_PRAISE = 1, ENCOUNTER_GREET_RESPECT = 2 };
 
-constexpr bool IsValid(GreetType type) { return type == ENCOUNTER_GREET_PRAISE || type == ENCOUNTER_GREET_RESPECT; }
-
 inline constexpr int ENCOUNTER_DAILY_PRAISE_MAX = 20;
 inline constexpr int ENCOUNTER_DAILY_RESPECT_MAX = 5;
 inline constexpr int ENCOUNTER_DAILY_PRAISED_MAX = 20;

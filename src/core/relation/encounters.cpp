@@ -10,6 +10,12 @@ namespace {
 // With the count behind it, this stands for the celebrity in the list of those respected.
 constexpr std::string_view CELEBRITY_ACCOUNT = "00000000";
 
+bool CheckGreetType(host::Log& log, GreetType type) {
+  if (type == ENCOUNTER_GREET_PRAISE || type == ENCOUNTER_GREET_RESPECT) return true;
+  log.Warning(Text("无效的偶遇打招呼类型：", type));
+  return false;
+}
+
 }  // namespace
 
 Greetings EncounterRecord::GreetingsOn(TimeStamp now) const {
@@ -54,6 +60,7 @@ void Relation::RecvEncounterList(const std::vector<EncounterRow>& rows) {
 
 bool Relation::c2sSendGreet(TimeStamp now, const Greeting& greeting) {
   if (!FindBy(state().tbEncounter.tbAvailable, &EncounterEntry::sAccount, greeting.account)) return false;
+  if (!CheckGreetType(core.log, greeting.type)) return false;
   if (greeting.type == ENCOUNTER_GREET_PRAISE) return Praise(now, greeting.account);
   if (state().tbEncounter.GreetingsOn(now).tbRespect.contains(greeting.account)) return false;
   return Respect(now, greeting.account, ENCOUNTER_RESPECT_REWARD_ENERGY);
@@ -81,6 +88,7 @@ bool Relation::Respect(TimeStamp now, const std::string& account, Number energy)
 }
 
 bool Relation::c2sRecvGreetReward(TimeStamp now, GreetType type) {
+  if (!CheckGreetType(core.log, type)) return false;
   Greetings today = state().tbEncounter.GreetingsOn(now);
   if (type == ENCOUNTER_GREET_PRAISE) {
     if (today.nPraisedNum >= ENCOUNTER_DAILY_PRAISED_MAX) return false;

@@ -1,0 +1,141 @@
+#include "core/bee/bee.h"
+
+#include "core/activity/activity.h"
+#include "core/home/home.h"
+#include "support/rules/rules_test.h"
+
+namespace perlan::core {
+namespace {
+
+constexpr int DIAMOND_PARTY = 2;
+
+class BeeTest : public RulesTest {
+ protected:
+  void LoginAt(int level) { Login(RichSave(Text(R"({"base": {"money2": 30, "level": )", level, "}}"))); }
+
+  std::string scene() const { return core.bee.GetBeeSceneSetting().front().scene; }
+  bool Create() { return Act(action::CREATE_BEE, {scene(), DIAMOND_PARTY, "夏夜", "冲榜"}); }
+
+  void OwnTheHome() {
+    OnBoth([&](Core& side) {
+      const int id = side.home.GetHomeSetting(scene())->id;
+      side.me.SetHomeInfo(id, {.nHomeId = id});
+    });
+  }
+
+  template <class Answer>
+  static Answer Success() {
+    Answer answer;
+    answer.success = true;
+    return answer;
+  }
+};
+
+TEST_F(BeeTest, OpeningsRepeatTheRowBeforeThemAndWaitForHotAndPurchases) {
+  files.Override("/common/bee/bee_game_buy.csv",
+                 "type,count,cost_money2,need_hot\n1,1,,280\n1,3,,900\n1,,5,1\n2,1,,1800\n2,2,20,1800\n3,2,,10\n");
+  Start();
+  const auto open = [&](BeeGameType type, Number hot, int rounds, int purchases) {
+    return core.bee.GameAbleOpenCount(type, hot, rounds, purchases).value();
+  };
+  EXPECT_EQ(open(BEE_GAME_TYPE_ANSWER, 500, 0, 0), (BeeOpenCount{2, 900}));
+  EXPECT_EQ(open(BEE_GAME_TYPE_ANSWER, 900, 2, 0), (BeeOpenCount{1, 900}));
+  EXPECT_EQ(open(BEE_GAME_TYPE_QUICKSPOT, 2000, 0, 0), (BeeOpenCount{1, 1800}));
+  EXPECT_EQ(open(BEE_GAME_TYPE_QUICKSPOT, 2000, 0, 1), (BeeOpenCount{2, 1800}));
+  EXPECT_EQ(open(BEE_GAME_TYPE_FASHION, 2000, 1, 0), (BeeOpenCount{-1, 100000000}));
+  EXPECT_EQ(core.bee.GetBeeGameBuySetting(BEE_GAME_TYPE_QUICKSPOT, 2)->cost_money2, 20);
+  EXPECT_FALSE(core.bee.GetBeeGameBuySetting(BEE_GAME_TYPE_QUICKSPOT, 3));
+  EXPECT_FALSE(core.bee.GetBeeGameBuySetting(BEE_GAME_TYPE_ANSWER, 1));
+}
+
+TEST_F(BeeTest, APlayerBelowTheLevelNeitherHostsNorApplies) {
+  LoginAt(BEE_JOIN_MIN_LEVEL - 1);
+  OwnTheHome();
+  EXPECT_FALSE(Create());
+  EXPECT_FALSE(Act(action::BEE_APPLY, {.bee_id = "7", .cancel = true}));
+}
+
+TEST_F(BeeTest, HostingIsPaidAtOnceAndRefundedWhenTheServerRefuses) {
+  LoginAt(BEE_JOIN_MIN_LEVEL);
+  EXPECT_FALSE(Create());
+  OwnTheHome();
+  Pick(Receive(message::CREATE_BEE, Success<BeeCreateAnswer>()));  // nothing is pending
+
+  EXPECT_TRUE(Create());
+  EXPECT_FALSE(Create());
+  EXPECT_TRUE(Pick(Receive(message::CREATE_BEE, {.not_bee_day = true})));
+  EXPECT_EQ(std::pair(base().nMoney2, base().nMoney3), std::pair(30.0, 5000.0));
+  EXPECT_TRUE(Logged("bee_create").empty());
+
+  const Number fame = base().nFame;
+  EXPECT_TRUE(Create());
+  EXPECT_TRUE(Pick(Receive(message::CREATE_BEE, Success<BeeCreateAnswer>())));
+  EXPECT_EQ(base().nFame, fame + 50);
+  EXPECT_EQ(core.activity.CountSpendingRecord(now, now), 50);
+  EXPECT_EQ(Logged("bee_create").at(0)["money3"], 20);
+}
+
+TEST_F(BeeTest, GiftsBeyondTheFreeOnesAndExtraRoundsCostDiamonds) {
+  LoginAt(BEE_JOIN_MIN_LEVEL);
+  EXPECT_FALSE(Act(action::BEE_SEND_GIFT, {"a", 0}));
+  EXPECT_TRUE(Act(action::BEE_SEND_GIFT, {"a", BEE_SEND_GIFT_FREE_COUNT}));
+  EXPECT_TRUE(Pick(Receive(message::BEE_SEND_GIFT, Success<BeeDeedAnswer>())));
+  EXPECT_FALSE(Logged("bee_send_gift").at(0).Has("money2"));
+  EXPECT_TRUE(Act(action::BEE_SEND_GIFT, {"a", BEE_SEND_GIFT_FREE_COUNT + 1}));
+  EXPECT_EQ(base().nMoney2, 30 - BEE_SEND_GIFT_COST_MONEY2);
+  EXPECT_TRUE(Pick(Receive(message::BEE_SEND_GIFT, {.max_rcv_count = true})));
+  EXPECT_EQ(base().nMoney2, 30);
+
+  EXPECT_FALSE(Act(action::BEE_BUY_GAME, {BEE_GAME_TYPE_FASHION, 3}));
+  EXPECT_TRUE(Act(action::BEE_BUY_GAME, {BEE_GAME_TYPE_FASHION, 2}));
+  EXPECT_FALSE(Act(action::BEE_BUY_GAME, {BEE_GAME_TYPE_FASHION, 1}));
+  Wait({.days = 1});
+  EXPECT_TRUE(Pick(Receive(message::BEE_BUY_GAME, {{.success = true, .time = now}})));
+  EXPECT_EQ(core.activity.CountSpendingRecord(now, now), 50) << "it counts on the day of the answer";
+}
+
+TEST_F(BeeTest, ClaimsWaitApartAndPayOnlyWhenPending) {
+  LoginAt(BEE_JOIN_MIN_LEVEL);
+  const Number fame = base().nFame;
+  const BeeClaimAnswer answer{{.success = true, .time = now}, BeeGameReward{.exp = 3, .fame = 4}};
+  EXPECT_TRUE(Act(action::BEE_GET_ALL_REWARD));
+  EXPECT_FALSE(Act(action::BEE_GET_ALL_REWARD));
+  Pick(Receive(message::BEE_GET_GAME_REWARD, answer));
+  EXPECT_TRUE(Act(action::BEE_GET_GAME_REWARD));
+  EXPECT_TRUE(Pick(Receive(message::BEE_GET_ALL_REWARD, answer)));
+  EXPECT_EQ(base().nFame, fame + 4);
+  EXPECT_EQ(base().nExp, 3);
+  EXPECT_TRUE(Act(action::BEE_GET_ALL_REWARD));
+}
+
+TEST_F(BeeTest, TheVenueAndTheShowMarksLastADay) {
+  LoginAt(BEE_JOIN_MIN_LEVEL);
+  BeeInfoAnswer info{{.time = now, .bee = BeeRecord{}}};
+  info.bee_id = "7";
+  Receive(message::BEE_INFO, info);
+  EXPECT_TRUE(core.me.InvalidBeeScene(now)) << "that was another's party";
+  info.bee_id.reset();
+  Receive(message::BEE_INFO, info);
+  for (const char* account : {"a", "b"}) EXPECT_TRUE(Act(action::BEE_SET_SHOW, {account, true}));
+  EXPECT_TRUE(Act(action::BEE_SET_SHOW, {"b", false}));
+
+  Relogin();
+  EXPECT_FALSE(core.me.InvalidBeeScene(now));
+  EXPECT_THAT(Keys(core.me.GetBeeShow(now)), testing::ElementsAre("a"));
+  Wait({.days = 1});
+  EXPECT_TRUE(core.me.InvalidBeeScene(now));
+  EXPECT_FALSE(core.me.GetBeeShow(now, "a"));
+  EXPECT_TRUE(Save()["bee"]["show_list"].IsEmptyTable());
+}
+
+TEST_F(BeeTest, ChatIsPaced) {
+  Login();
+  EXPECT_TRUE(Act(action::BEE_SEND_CHAT));
+  Wait({.seconds = 2.5});
+  EXPECT_FALSE(Act(action::BEE_SEND_CHAT));
+  Wait({.seconds = 0.5});
+  EXPECT_TRUE(Act(action::BEE_SEND_CHAT));
+}
+
+}  // namespace
+}  // namespace perlan::core

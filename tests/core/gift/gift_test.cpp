@@ -1,0 +1,74 @@
+#include "core/gift/gift.h"
+
+#include "core/activity/activity.h"
+#include "support/rules/rules_test.h"
+
+namespace perlan::core {
+namespace {
+
+constexpr int ENERGY_BOX = 1;
+constexpr int DIAMOND_BOX = 3;
+constexpr const char* FRIEND = "001002";
+
+class GiftTest : public RulesTest {
+ protected:
+  bool Send(int gift) {
+    return Act(action::SEND_GIFT, {gift, FRIEND}) &&
+           Receive(message::SEND_GIFT, {.id = gift, .status = GIFT_OK, .account = FRIEND, .is_friend = true});
+  }
+};
+
+TEST_F(GiftTest, FreeBoxesAreLimitedByTheDayAndPaidOnesByPaidDiamonds) {
+  Login(RichSave(R"({"base": {"money3": 59}})"));
+  const int limit = core.activity.GetOwnVipSetting().max_send_gift;
+  ASSERT_GT(limit, 0);
+  for (int i = 0; i < limit; ++i) EXPECT_TRUE(Send(ENERGY_BOX));
+  EXPECT_FALSE(Send(ENERGY_BOX));
+  Wait({.days = 1});
+  EXPECT_TRUE(Send(ENERGY_BOX));
+  EXPECT_EQ(core.me.GetGiftHistory(ENERGY_BOX).send->nDaily, 1);
+  EXPECT_EQ(core.me.GetGiftHistory(ENERGY_BOX).send->nTotal, limit + 1);
+
+  EXPECT_TRUE(Send(DIAMOND_BOX));
+  EXPECT_FALSE(Send(DIAMOND_BOX));
+  EXPECT_EQ(core.me.GetFriendshipPoint(FRIEND), limit + 1 + 30);
+  EXPECT_EQ(Logged("send_gift").back()["money3"], 30);
+  EXPECT_FALSE(Act(action::SEND_GIFT, {ENERGY_BOX, ACCOUNT}));
+  EXPECT_FALSE(Act(action::SEND_GIFT, {99, FRIEND}));
+}
+
+TEST_F(GiftTest, AFailedSendIsUndoneWhenItsDropIsPicked) {
+  Login();
+  const GiftReceipt failure{.id = DIAMOND_BOX, .status = GIFT_RECV_LIMIT_OVER, .account = FRIEND, .is_friend = true};
+  EXPECT_FALSE(Receive(message::SEND_GIFT, failure));
+  EXPECT_TRUE(Act(action::SEND_GIFT, {DIAMOND_BOX, FRIEND}));
+  EXPECT_FALSE(Act(action::SEND_GIFT, {ENERGY_BOX, FRIEND}));
+  EXPECT_FALSE(
+      Receive(message::SEND_GIFT, {.id = ENERGY_BOX, .status = GIFT_OK, .account = FRIEND, .is_friend = true}));
+
+  const std::optional<GiftSettled> settled = Receive(message::SEND_GIFT, failure);
+  EXPECT_EQ(base().nMoney3, 4970);
+  EXPECT_TRUE(Pick(settled.value().refund));
+  EXPECT_EQ(base().nMoney3, 5000);
+  EXPECT_EQ(core.me.GetFriendshipPoint(FRIEND), 0);
+  EXPECT_TRUE(Save()["gift"].IsNull());
+  EXPECT_TRUE(Logged("send_gift").empty());
+}
+
+TEST_F(GiftTest, OpeningGrantsTheRewardsUpToTheDailyLimit) {
+  Login(RichSave(R"({"base": {"energy": 900}})"));
+  EXPECT_FALSE(Receive(message::OPEN_GIFT, {99, FRIEND, now}));
+  EXPECT_TRUE(Pick(Receive(message::OPEN_GIFT, {DIAMOND_BOX, FRIEND, now})));
+  EXPECT_EQ(base().nMoney2, 5020);
+  EXPECT_EQ(core.me.GetItemCount(2), 1);
+  EXPECT_EQ(Logged("open_gift").at(0)["sender"], FRIEND);
+
+  const int limit = core.activity.GetOwnVipSetting().max_open_gift;
+  ASSERT_GT(limit, 0);
+  for (int i = 0; i < limit; ++i) EXPECT_TRUE(Pick(Receive(message::OPEN_GIFT, {ENERGY_BOX, FRIEND, now})));
+  EXPECT_FALSE(Pick(Receive(message::OPEN_GIFT, {ENERGY_BOX, FRIEND, now})));
+  EXPECT_EQ(base().nEnergy, 900 + 2 * limit);
+}
+
+}  // namespace
+}  // namespace perlan::core

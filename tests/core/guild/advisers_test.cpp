@@ -1,0 +1,60 @@
+#include "academy.h"
+
+namespace perlan::core {
+namespace {
+
+using AdviserTest = AcademyTest;
+
+constexpr AdviserType DATE = ADVISER_REWARD_DATE;
+constexpr int RAISE = ADVISER_ITEM_ADD_FAVOR_DIRECT;
+constexpr int LOWER = ADVISER_ITEM_SUB_FAVOR_LOW;
+
+TEST_F(AdviserTest, ItemsGoOnlyWhenTheServerReportsSuccess) {
+  Login();
+  Receive(message::REFRESH_GUILD_INFO, GuildMembershipPush{.guild_id = "g1", .join_time = now});
+  Give(RAISE, 3);
+  Give(LOWER, 1);
+  EXPECT_FALSE(Act(action::ADD_ADVISER_FAVOR, {DATE, RAISE, 3})) << "joined today";
+  Wait({.days = 1});
+  for (const int count : {-1, 0, 4}) EXPECT_FALSE(Act(action::ADD_ADVISER_FAVOR, {DATE, RAISE, count}));
+  EXPECT_FALSE(Act(action::ADD_ADVISER_FAVOR, {DATE, LOWER, 1}));
+  EXPECT_TRUE(Receive(message::ADD_ADVISER_FAVOR, {GUILD_COMMON_SUCESS, DATE})) << "as after an assistance task";
+  for (const GuildStatus status : {GUILD_COMMON_ERROR, GUILD_COMMON_SUCESS}) {
+    EXPECT_TRUE(Act(action::ADD_ADVISER_FAVOR, {DATE, RAISE, 3}));
+    EXPECT_TRUE(Receive(message::ADD_ADVISER_FAVOR, {status, DATE}));
+  }
+  EXPECT_EQ(core.me.GetItemCount(RAISE), 0);
+
+  EXPECT_FALSE(Act(action::SUB_ADVISER_FAVOR, {{DATE, LOWER, 1}, "g1"}));
+  EXPECT_TRUE(Act(action::SUB_ADVISER_FAVOR, {{DATE, LOWER, 1}, "g2"}));
+  EXPECT_TRUE(Receive(message::SUB_ADVISER_FAVOR, {.status = GUILD_COMMON_SUCESS, .type = DATE, .target_guild = "g2"}));
+  EXPECT_EQ(Logged("adviser_item_use").at(1)["guild_id"], "g2");
+  EXPECT_EQ(core.me.GetItemCount(ADVISER_REWARD_ITEM), 3 * ADVISER_REWARD_ITEM_COUNT.at(RAISE));
+}
+
+TEST_F(AdviserTest, ATicketOpensOneTaskForEachAdviser) {
+  LoginAs(GUILD_MEMBER_TYPE_NORMAL);
+  EXPECT_FALSE(Act(action::START_ADVISER_TASK, DATE));
+  Give(ADVISER_ITEM_ADD_FAVOR_TASK, 2);
+  EXPECT_TRUE(Act(action::START_ADVISER_TASK, DATE));
+  EXPECT_FALSE(Receive(message::START_ADVISER_TASK, {987654, now})) << "no such task";
+  EXPECT_TRUE(Act(action::START_ADVISER_TASK, DATE));
+  EXPECT_TRUE(Receive(message::START_ADVISER_TASK, {ADVISER_TASK.at(DATE).front(), now}));
+  EXPECT_EQ(core.me.GetItemCount(ADVISER_ITEM_ADD_FAVOR_TASK), 1);
+  EXPECT_EQ(core.guild.GetAdviserTaskState(DATE), Guild::AdviserTaskState::Waiting);
+  EXPECT_FALSE(Act(action::START_ADVISER_TASK, DATE));
+  EXPECT_TRUE(Act(action::START_ADVISER_TASK, ADVISER_REWARD_STUDIO));
+}
+
+TEST_F(AdviserTest, ALadderHasOneBusyFlagAndAClockForEachAdviser) {
+  LoginAs(GUILD_MEMBER_TYPE_NORMAL);
+  EXPECT_TRUE(Act(action::QUERY_ADVISER_LADDER, DATE));
+  EXPECT_TRUE(Act(action::QUERY_ADVISER_LADDER_HIS, DATE));
+  EXPECT_FALSE(Act(action::QUERY_ADVISER_LADDER, ADVISER_REWARD_STUDIO));
+  Receive(message::QUERY_ADVISER_LADDER, GUILD_COMMON_ERROR);
+  EXPECT_FALSE(Act(action::QUERY_ADVISER_LADDER, DATE));
+  EXPECT_TRUE(Act(action::QUERY_ADVISER_LADDER, ADVISER_REWARD_STUDIO));
+}
+
+}  // namespace
+}  // namespace perlan::core

@@ -1,0 +1,126 @@
+#include "academy.h"
+
+namespace perlan::core {
+namespace {
+
+using testing::ElementsAre;
+
+class InterviewTest : public AcademyTest {
+ protected:
+  bool Book(int theme = 2) {
+    return Act(action::BEGIN_INTERVIEW, theme) && Receive(message::BEGIN_INTERVIEW, {12345, now});
+  }
+
+  const InterviewRecord& current() const { return Require(core.guild.GetCurInterview(), "no interview"); }
+
+  bool Answer(int number) {
+    return Act(action::DO_INTERVIEW, {number, current().nIndex + core.guild.InterviewDialogNum(current(), number)});
+  }
+
+  void Finish(const InterviewFinish& finish = {}) {
+    while (Answer(1)) {
+    }
+    EXPECT_TRUE(Receive(message::FINISH_INTERVIEW, finish));
+  }
+
+  // The star's lines of a first talk in which A leads to C and `second`, and C leads to `inner`.
+  std::string Walk(std::string_view second, std::string_view inner) {
+    const auto steps = [](std::string_view names) {
+      std::string list;
+      for (const char name : names)
+        list += Text(R"(, {"talkmsg": ")", std::string(1, name), R"(", "answer": {"txt": 1}})");
+      return list;
+    };
+    files.Override(
+        "/common/guild/interview/morning.json",
+        Text(R"({"talkstep": [{"talkmsg": "A", "answer": {"talkstep": [{"talkmsg": "C", "answer": {"talkstep": [)",
+             steps(inner).substr(1), "]}}", steps(second), "]}}", steps("B"), "]}"));
+    LoginAs(GUILD_MEMBER_TYPE_NORMAL);
+    EXPECT_TRUE(Book());
+    std::string lines;
+    do {
+      lines += Require(core.guild.GetInterviewStep(current()), "the walk led nowhere").talkmsg;
+      Relogin();
+    } while (Answer(1) && current().nIndex == 1);
+    return lines;
+  }
+};
+
+TEST_F(InterviewTest, AnAnswerWithoutABranchGoesOnOneListFurtherOut) { EXPECT_EQ(Walk("D", "EF"), "ACEDB"); }
+TEST_F(InterviewTest, AShortBranchReturnsToTheTopList) { EXPECT_EQ(Walk("D", "E"), "ACEB"); }
+TEST_F(InterviewTest, TheWalkNeverEndsOnAStepThatIsNotThere) { EXPECT_EQ(Walk("", "EF"), "ACEB"); }
+
+TEST_F(InterviewTest, TheLastAnswerWaitsForTheServer) {
+  LoginAs(GUILD_MEMBER_TYPE_NORMAL);
+  EXPECT_FALSE(Book(9));
+  EXPECT_TRUE(Book(1));
+  EXPECT_THAT(*current().tbTalkList, ElementsAre(1, 4, 3));
+  EXPECT_FALSE(Receive(message::BEGIN_INTERVIEW, {1, now}));
+  EXPECT_FALSE(Receive(message::FINISH_INTERVIEW));
+  EXPECT_FALSE(Act(action::DO_INTERVIEW, {1, 3}));
+  EXPECT_FALSE(Answer(3));
+
+  while (Answer(1)) {
+  }
+  Relogin();
+  EXPECT_EQ(current().nIndex, MAX_TALK_IN_INTERVIEW) << "the last question is asked again";
+  OnBoth([&](Core& side) {
+    side.me.AddAcceleration(PLAYER_ACCELERATION_REWARD_GUILD_MONEY, PLAYER_ACCELERATION_SOURCE_ACTIVITY, 1,
+                            Time::AddTime(now, {.hours = 1}), now);
+  });
+  Finish({InterviewPrize{5001, 2}});
+  EXPECT_FALSE(core.guild.GetCurInterview());
+  EXPECT_EQ(core.guild.GetGuildMoney(), 2 * INTERVIEW_REWARD_GUILDMONEY);
+  EXPECT_EQ(Logged("finish_interview").at(0)["guild_money"], INTERVIEW_REWARD_GUILDMONEY);
+  EXPECT_EQ(core.me.GetItemCount(5001), 2);
+  EXPECT_EQ(core.me.GetItemCount(2) + FindOr(core.me.GetPlayerDropReward(PLAYER_DROP_ITEM).byId, 2), 1);
+}
+
+TEST_F(InterviewTest, CoolDownsAndExtraInterviewsCostDiamonds) {
+  LoginAs(GUILD_MEMBER_TYPE_NORMAL, R"({"base": {"recharge": 1000000}})");
+  EXPECT_FALSE(Act(action::CANCEL_INTERVIEW_CD));
+  EXPECT_TRUE(Book());
+  Finish();
+  EXPECT_FALSE(Book());
+  EXPECT_TRUE(Act(action::CANCEL_INTERVIEW_CD));
+  EXPECT_FALSE(Act(action::CANCEL_INTERVIEW_CD));
+  EXPECT_TRUE(Book());
+  Finish();
+  EXPECT_EQ(base().nMoney2, 5000 - CANCEL_INTERVIEW_CD_MONEY2);
+
+  ASSERT_GT(core.guild.GetInterviewLimit(), DAILY_INTERVIEW_NUM);
+  for (int extra = 1; extra + DAILY_INTERVIEW_NUM <= core.guild.GetInterviewLimit(); ++extra) {
+    Wait({.seconds = INTERVIEW_CD_TIME});
+    EXPECT_FALSE(Act(action::CANCEL_INTERVIEW_CD));
+    EXPECT_TRUE(Book());
+    EXPECT_EQ(Logged("begin_interview").back()["cost_money2"], 10 << std::min(extra - 1, 2));
+    Finish();
+  }
+  EXPECT_FALSE(Act(action::CANCEL_INTERVIEW_CD)) << "at the top VIP level nothing could follow";
+  Wait({.seconds = INTERVIEW_CD_TIME});
+  EXPECT_FALSE(Book());
+  Wait({.days = 1});
+  EXPECT_TRUE(Book());
+  EXPECT_FALSE(Logged("begin_interview").back().Has("cost_money2"));
+}
+
+TEST_F(InterviewTest, TheDailyRewardComesOnceADayFromTheDayAfterJoining) {
+  EXPECT_FALSE(Guild::GetInterviewReward(9));
+  EXPECT_EQ(Guild::GetInterviewReward(25)->star, 2);
+  Login();
+  Receive(message::REFRESH_GUILD_INFO, GuildMembershipPush{.guild_id = "g1", .join_time = now});
+  EXPECT_FALSE(Act(action::INTERVIEW_REWARD));
+  Wait({.days = 1});
+  const InterviewRewardAnswer granted{GUILD_COMMON_SUCESS, now, InterviewDailyReward{2, 20, 10, 1, 3}};
+  EXPECT_FALSE(Receive(message::INTERVIEW_REWARD, granted));
+  EXPECT_TRUE(Act(action::INTERVIEW_REWARD));
+  EXPECT_TRUE(Receive(message::INTERVIEW_REWARD, INTERVIEW_NO_REWARD));
+  EXPECT_TRUE(Act(action::INTERVIEW_REWARD));
+  EXPECT_TRUE(Receive(message::INTERVIEW_REWARD, granted));
+  EXPECT_FALSE(Act(action::INTERVIEW_REWARD));
+  EXPECT_EQ(core.guild.GetGuildMoney(), 20);
+  EXPECT_EQ(core.me.GetItemCount(1), 3);
+}
+
+}  // namespace
+}  // namespace perlan::core

@@ -1,0 +1,180 @@
+#include "academy.h"
+
+namespace perlan::core {
+namespace {
+
+class GuildTest : public AcademyTest {
+ protected:
+  bool Buy(ItemType type, int id, int count) { return Act(action::GUILD_EXCHANGE_ITEM, {type, id, count}); }
+};
+
+TEST_F(GuildTest, LevelsAndTheWelfareWindow) {
+  Start();
+  EXPECT_EQ(core.guild.GetLevelByExp(std::nullopt), (LevelProgress{0, 0}));
+  EXPECT_EQ(core.guild.GetLevelByExp(1000), (LevelProgress{2, 0}));
+  EXPECT_EQ(core.guild.GetLevelByExp(1e6), (LevelProgress{5, 50000}));
+  EXPECT_EQ(core.guild.GetMemberMaxByExp(4050), 30);
+
+  const auto open = [&](Number minutes) {
+    return Guild::InGuildSelfareTime(Time::AddTime(Time::GetDayStartTime(now), {.minutes = minutes}));
+  };
+  for (const Number minutes : {600, 960, 1439}) EXPECT_TRUE(open(minutes)) << minutes;
+  for (const Number minutes : {0, 599}) EXPECT_FALSE(open(minutes)) << minutes;
+}
+
+TEST_F(GuildTest, FoundingIsPaidAtOnceAndRefundedOnFailureOrLogout) {
+  Login(RichSave(R"({"base": {"level": 35}})"));
+  EXPECT_FALSE(Act(action::CREATE_GUILD, {"星光学院"})) << "the server has not said yet that the player has none";
+  Receive(message::REFRESH_GUILD_INFO);
+  EXPECT_FALSE(Act(action::CREATE_GUILD, {"星"}));
+  EXPECT_FALSE(Receive(message::CREATE_GUILD, GUILD_COMMON_SUCESS));
+
+  EXPECT_TRUE(Act(action::CREATE_GUILD, {"星光学院"}));
+  EXPECT_FALSE(Act(action::CREATE_GUILD, {"月光学院"}));
+  EXPECT_TRUE(ReceiveRaw("create_guild", 406).verdict);
+  EXPECT_EQ(base().nMoney3, 5000);
+  EXPECT_TRUE(Act(action::CREATE_GUILD, {"星光学院"}));
+  Relogin();
+  EXPECT_EQ(base().nMoney3, 5000);
+
+  Receive(message::REFRESH_GUILD_INFO);
+  EXPECT_TRUE(Act(action::CREATE_GUILD, {"星光学院"}));
+  Wait({.days = 1});
+  Join(GUILD_MEMBER_TYPE_MASTER);
+  EXPECT_TRUE(Receive(message::CREATE_GUILD, GUILD_COMMON_SUCESS));
+  EXPECT_EQ(Logged("create_guild").at(0)["guild_id"], "g1");
+  Relogin();
+  EXPECT_EQ(base().nMoney3, 5000 - CREATE_GUILD_COST_MONEY3);
+  EXPECT_EQ(core.activity.CountSpendingRecord(START_TIME, START_TIME), CREATE_GUILD_COST_MONEY3);
+}
+
+TEST_F(GuildTest, EachRequestNeedsItsPost) {
+  const std::tuple<const char*, const char*, GuildPost> requests[] = {
+      {"change_guild_info", R"({"notice": "加油"})", GUILD_MEMBER_TYPE_MASTER},
+      {"change_guild_info", R"({"photo": 2, "announcement": "加油"})", GUILD_MEMBER_TYPE_MASTER},
+      {"set_post_guild", R"({"account": "a", "type": 2})", GUILD_MEMBER_TYPE_MASTER},
+      {"change_guild_name", R"("月光学院")", GUILD_MEMBER_TYPE_MASTER},
+      {"change_guild_info", R"({"announcement": "加油"})", GUILD_MEMBER_TYPE_ELDERS},
+      {"approve_join_guild", R"({"account": "a", "accept": true})", GUILD_MEMBER_TYPE_ELDERS},
+      {"kick_out_guild", R"("a")", GUILD_MEMBER_TYPE_ELDERS},
+      {"query_member_request", "{}", GUILD_MEMBER_TYPE_ELDERS},
+      {"query_myguild", "{}", GUILD_MEMBER_TYPE_NORMAL},
+      {"query_member_detail", "{}", GUILD_MEMBER_TYPE_NORMAL},
+      {"query_guild_msg", "{}", GUILD_MEMBER_TYPE_NORMAL},
+      {"send_guild_msg", R"("大家好")", GUILD_MEMBER_TYPE_NORMAL},
+      {"update_view_announcement_time", "{}", GUILD_MEMBER_TYPE_NORMAL},
+      {"query_adviser_favor", "{}", GUILD_MEMBER_TYPE_NORMAL},
+      {"query_adviser_ladder", "1", GUILD_MEMBER_TYPE_NORMAL},
+  };
+  Login();
+  for (const auto& [name, data, post] : requests) {
+    if (post == GUILD_MEMBER_TYPE_NORMAL) {
+      Receive(message::REFRESH_GUILD_INFO);
+    } else {
+      Join(static_cast<GuildPost>(post + 1));
+    }
+    EXPECT_FALSE(ActRaw(name, Json(data))) << name << data;
+    Join(post);
+    EXPECT_TRUE(ActRaw(name, Json(data))) << name << data;
+  }
+  EXPECT_TRUE(Receive(message::KICK_OUT_GUILD, {GUILD_COMMON_SUCESS, "a"}));
+  EXPECT_EQ(Logged("quit_guild").at(0)["account"], "a");
+  EXPECT_EQ(Logged("quit_guild").at(0)["exc_account"], ACCOUNT);
+}
+
+TEST_F(GuildTest, WhoeverAsksToLeaveWaitsADayUnlessMaster) {
+  LoginAs(GUILD_MEMBER_TYPE_MASTER);
+  EXPECT_FALSE(Act(action::REQUEST_JOIN_GUILD, "g2"));
+  EXPECT_TRUE(Act(action::QUIT_GUILD));
+  Receive(message::REFRESH_GUILD_INFO);
+  EXPECT_TRUE(Receive(message::QUIT_GUILD, GUILD_COMMON_SUCESS));
+  EXPECT_EQ(Logged("quit_guild").at(0)["guild_id"], "g1");
+  EXPECT_TRUE(Act(action::REQUEST_JOIN_GUILD, "g2"));
+
+  Join(GUILD_MEMBER_TYPE_NORMAL);
+  EXPECT_TRUE(Act(action::QUIT_GUILD));
+  Relogin({.hours = 23});
+  Receive(message::REFRESH_GUILD_INFO);
+  EXPECT_FALSE(Act(action::REQUEST_JOIN_GUILD, "g2"));
+  Wait({.hours = 1});
+  EXPECT_TRUE(Act(action::REQUEST_JOIN_GUILD, "g2"));
+}
+
+TEST_F(GuildTest, OnlyTheFirstRenameIsFree) {
+  LoginAs(GUILD_MEMBER_TYPE_MASTER);
+  const auto rename = [&](const GuildAnswer<GuildRenaming>& answer) {
+    return Act(action::CHANGE_GUILD_NAME, "月光学院") && Receive(message::CHANGE_GUILD_NAME, answer);
+  };
+  EXPECT_TRUE(rename(CREATE_GUILD_NAME_EXIST));
+  EXPECT_TRUE(rename(GuildRenaming{GUILD_COMMON_SUCESS, false}));
+  EXPECT_FALSE(Logged("guild_rename").at(0).Has("cost_money2"));
+  EXPECT_TRUE(rename(GuildRenaming{GUILD_COMMON_SUCESS, true}));
+  EXPECT_EQ(base().nMoney2, 5000 - GUILD_RENAME_COST_MONEY2);
+}
+
+TEST_F(GuildTest, SearchesAndChatWaitForTheAnswerAndTheClock) {
+  LoginAs(GUILD_MEMBER_TYPE_NORMAL);
+  EXPECT_FALSE(Act(action::SEND_GUILD_MSG, "  "));
+  EXPECT_FALSE(Act(action::SEND_GUILD_MSG, std::string(CHANNEL_MSG_MAX_CHARS + 1, 'x')));
+  for (const char* name : {"query_guild_ladder", "search_guild", "random_recommend", "send_guild_msg"}) {
+    EXPECT_TRUE(ActRaw(name, "g2")) << name;
+    ReceiveRaw(name, GUILD_COMMON_ERROR);
+    EXPECT_FALSE(ActRaw(name, "g2")) << name;
+    Wait({.minutes = 1});
+    EXPECT_TRUE(ActRaw(name, "g2")) << name;
+    Wait({.minutes = 1});
+    EXPECT_FALSE(ActRaw(name, "g2")) << name;
+  }
+}
+
+TEST(GuildProtocolTest, LooseAnswersReadAlike) {
+  for (const char* found : {R"({"guild_id": "g2"})", R"([{"guild_id": "g2"}])"}) {
+    EXPECT_EQ(Decode<GuildSearchResult>(Json(found)).entries.at(0).guild_id, "g2");
+  }
+  GuildRecord record{.name = "星光学院", .welfare_point = 1};
+  Decode<GuildRecordPatch>(Json(R"({"welfare_point": 7})")).ApplyTo(record);
+  EXPECT_EQ(record.name, "星光学院");
+  EXPECT_EQ(record.welfare_point, 7);
+  EXPECT_FALSE(TryDecode<GuildRecordPatch>(Json(R"({"welfare_point": "many"})")));
+}
+
+TEST_F(GuildTest, TheShopTakesEveryPriceOrNone) {
+  Login(RichSave(R"({"guild": {"money": 1000}, "base": {"money2": 45, "money3": 0}})"));
+  EXPECT_FALSE(Buy(ITEM_TYPE_STUFF_ITEM, 1, 1));
+  Join(GUILD_MEMBER_TYPE_NORMAL);
+  EXPECT_TRUE(Buy(ITEM_TYPE_STUFF_ITEM, 1, 2));
+  EXPECT_FALSE(Buy(ITEM_TYPE_STUFF_ITEM, 1, 2)) << "three a day";
+  EXPECT_FALSE(Buy(ITEM_TYPE_STUFF_ITEM, 1, std::numeric_limits<int>::max()));
+  Wait({.days = 1});
+  EXPECT_TRUE(Buy(ITEM_TYPE_STUFF_ITEM, 1, 2));
+  EXPECT_EQ(core.guild.GetGuildExchangeItemTime(1, now), 2);
+
+  EXPECT_FALSE(Buy(ITEM_TYPE_DESIGN_MAP, 202, 1)) << "it takes level 2";
+  Receive(message::QUERY_MYGUILD, GuildRecord{.exp = 4000});
+  EXPECT_TRUE(Buy(ITEM_TYPE_DESIGN_MAP, 202, 1));
+  EXPECT_FALSE(Buy(ITEM_EXCHANGE_COSTUME, 190008, 1)) << "five diamonds short";
+  EXPECT_TRUE(Buy(ITEM_EXCHANGE_COSTUME, 150005, 1));
+  EXPECT_FALSE(Buy(ITEM_EXCHANGE_COSTUME, 150005, 1));
+  EXPECT_EQ(Logged("guild_buy_item").back()["costume"], 150005);
+
+  Give(ADVISER_REWARD_ITEM, 8);
+  EXPECT_FALSE(Buy(ITEM_TYPE_STUFF_ITEM, 2, 3));
+  EXPECT_TRUE(Buy(ITEM_TYPE_STUFF_ITEM, 2, 2));
+  EXPECT_EQ(core.me.GetItemCount(ADVISER_REWARD_ITEM), 2);
+  EXPECT_EQ(core.guild.GetGuildMoney(), 1000 - 20 - 60 - 100 - 2);
+  EXPECT_EQ(core.guild.GetCostItemExchangeSetting(ADVISER_REWARD_ITEM).size(), 2u);
+
+  EXPECT_EQ(core.guild.GetExchangeItemSetting(ITEM_EXCHANGE_COSTUME).back().id, 720601);
+  EXPECT_FALSE(Buy(ITEM_EXCHANGE_COSTUME, 720601, 1)) << "it is only listed with the costumes";
+  EXPECT_TRUE(Buy(ITEM_EXCHANGE_BABY_COSTUME, 720601, 1));
+  EXPECT_TRUE(core.me.GetBabyCostumeStatus(720601));
+
+  AllowUnreadableData();
+  for (const Number count : {0.01, 0.0, -1.0}) {
+    EXPECT_FALSE(
+        ActRaw("guild_exchange_item", Record{{"type", ITEM_EXCHANGE_COSTUME}, {"id", 190008}, {"count", count}}));
+  }
+}
+
+}  // namespace
+}  // namespace perlan::core

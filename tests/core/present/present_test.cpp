@@ -1,0 +1,99 @@
+#include "core/present/present.h"
+
+#include "core/activity/activity.h"
+#include "support/rules/rules_test.h"
+
+namespace perlan::core {
+namespace {
+
+using testing::HasSubstr;
+
+constexpr int ROSE = 1;
+constexpr int BALLOON = 2;
+constexpr int CRANE = 3;
+constexpr int FREE_DRAW = 101;
+constexpr int PAID_DRAW = 102;
+constexpr const char* FRIEND = "001002";
+
+class PresentTest : public RulesTest {
+ protected:
+  void LoginAsVip() { Login(RichSave(R"({"base": {"recharge": 1000000, "money2": 25}})")); }
+
+  bool Send(int present, MsgStatus status = MSG_STATUS_SUCCESS) {
+    return Act(action::SEND_PRESENT, {FRIEND, present}) &&
+           Pick(Receive(message::SEND_PRESENT, {status, present, FRIEND, "小雨", true, now}));
+  }
+
+  bool Draw(int kind, int won, MsgStatus status = MSG_STATUS_SUCCESS) {
+    return Act(action::RANDOM_PRESENT, {FRIEND, kind}) &&
+           Pick(Receive(message::RANDOM_PRESENT, {status, kind, won, now}));
+  }
+};
+
+TEST_F(PresentTest, ASendTakesAFreePresentThenAnOwnedOneThenDiamondsAndAFailureGivesEachBack) {
+  LoginAsVip();
+  ASSERT_TRUE(Draw(FREE_DRAW, ROSE) && Draw(PAID_DRAW, ROSE));
+  const auto holdings = [&] {
+    return std::tuple(core.present.GetFreePresent(now, ROSE), core.present.GetPresentInfo(ROSE), base().nMoney2,
+                      base().nMoney3);
+  };
+  for (const auto& after : {std::tuple(0, 1, 5, 5000), {0, 0, 5, 5000}, {0, 0, 0, 4995}}) {
+    const auto before = holdings();
+    EXPECT_TRUE(Send(ROSE, MSG_STATUS_ERROR));
+    EXPECT_EQ(holdings(), before);
+    EXPECT_TRUE(Send(ROSE));
+    EXPECT_EQ(holdings(), after);
+  }
+  EXPECT_EQ(core.me.GetFriendshipPoint(FRIEND), 30);
+  EXPECT_EQ(core.activity.CountSpendingRecord(now, now), 30);
+  EXPECT_FALSE(Logged("send_present").at(0).Has("money2"));
+  EXPECT_EQ(Logged("send_present").at(2)["money3"], 5);
+  EXPECT_EQ(Logged("random_present").at(1)["get_present"], ROSE);
+  EXPECT_EQ(Save()["present"]["list"], Json(R"([{"id": 1, "count": 0}])"));
+}
+
+TEST_F(PresentTest, WhatHasNoPriceOrIsNoDrawIsRefused) {
+  LoginAsVip();
+  EXPECT_FALSE(Send(CRANE));
+  EXPECT_FALSE(Send(99));
+  EXPECT_FALSE(Draw(ROSE, ROSE));
+  Pick(Receive(message::RANDOM_PRESENT, {MSG_STATUS_SUCCESS, PAID_DRAW, ROSE, now}));
+  EXPECT_EQ(core.present.GetPresentInfo(ROSE), 0) << "nothing was pending";
+  EXPECT_TRUE(Act(action::SEND_PRESENT, {FRIEND, BALLOON}));
+  EXPECT_EQ(base().nMoney3, 4940);
+  EXPECT_FALSE(Act(action::SEND_PRESENT, {FRIEND, ROSE}));
+}
+
+TEST_F(PresentTest, FreeDrawsAndTheirWinningsLastOneDay) {
+  LoginAsVip();
+  const int perDay = core.present.GetLeftFreeCount(now);
+  ASSERT_GT(perDay, 0);
+  EXPECT_TRUE(Draw(FREE_DRAW, CRANE, MSG_STATUS_ERROR));
+  for (int i = 0; i < perDay; ++i) EXPECT_TRUE(Draw(FREE_DRAW, CRANE));
+  EXPECT_FALSE(Draw(FREE_DRAW, CRANE));
+  Relogin({.days = 1});
+  EXPECT_FALSE(Send(CRANE));
+
+  EXPECT_TRUE(Act(action::RANDOM_PRESENT, {FRIEND, FREE_DRAW}));
+  Wait({.days = 1});
+  EXPECT_TRUE(Pick(Receive(message::RANDOM_PRESENT, {.present_id = FREE_DRAW, .time = now})));
+  EXPECT_EQ(core.present.GetLeftFreeCount(now), perDay + 1) << "a draw given back belongs to the day of the answer";
+}
+
+TEST_F(PresentTest, BrokenAnimationsStopTheStartAndOddValuesOnlyWarn) {
+  const auto animate = [&](std::string_view row) {
+    files.Override("/common/present/animation.csv", Text("id,index,action,delay,time,param1,param2\nnote\n", row));
+  };
+  animate("1,pic2,show");
+  EXPECT_THAT(StartError(), HasSubstr("animation.csv:3:index在礼物配置中不存在"));
+  animate("1,pic1,jump");
+  EXPECT_THAT(StartError(), HasSubstr("animation.csv：id:3:action动画不存在"));
+  animate("1,pic1,fadeto,0,,1,2");
+  Start();
+  EXPECT_THAT(services.log.warnings, testing::IsSupersetOf({"/common/present/animation.csv:3:time需要填写",
+                                                            "/common/present/animation.csv:3:param2(2)不需要填写"}));
+  EXPECT_EQ(core.present.GetPresentSetting(ROSE)->ani_list.size(), 1u);
+}
+
+}  // namespace
+}  // namespace perlan::core

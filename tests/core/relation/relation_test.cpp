@@ -1,0 +1,182 @@
+#include "core/relation/relation.h"
+
+#include "support/rules/rules_test.h"
+
+namespace perlan::core {
+namespace {
+
+using testing::ElementsAre;
+
+class RelationTest : public RulesTest {
+ protected:
+  // Meets the players "p1", "p2" and so on.
+  void Meet(int count) {
+    ASSERT_TRUE(Act(action::ENCOUNTER_LIST));
+    std::vector<EncounterRow> rows;
+    for (int i = 1; i <= count; ++i) rows.push_back({.account = Text("p", i), .name = "路人"});
+    ASSERT_TRUE(Receive(message::ENCOUNTER_LIST, rows));
+  }
+
+  bool Greet(int number, GreetType type) { return Act(action::SEND_GREET, {Text("p", number), type}); }
+  const EncounterRecord& record() const { return core.me.GetEncounterList(); }
+  Number Dropped(DropType type) const { return core.me.GetPlayerDropReward(type).amount; }
+};
+
+TEST_F(RelationTest, FriendshipPointsStopAtTheTopLevel) {
+  Login();
+  EXPECT_EQ(core.relation.GetFriendshipByPoint(0).threshold, 100);
+  EXPECT_EQ(core.relation.GetFriendshipByPoint(100).reached->level, 2);
+  EXPECT_EQ(core.relation.GetFriendshipByPoint(100).threshold, 300);
+  OnBoth([](Core& side) {
+    side.me.AddFriendPoint("a", 150);
+    side.me.AddFriendPoint("b", 5000);
+  });
+  EXPECT_EQ(core.me.GetFriendshipPoint("a"), 150);
+  EXPECT_EQ(core.me.GetFriendshipPoint("b"), 1000);
+  EXPECT_EQ(core.me.GetReachFriendPointCount(2), 2);
+  EXPECT_EQ(core.me.GetReachFriendPointCount(3), 1);
+  EXPECT_EQ(core.me.GetReachFriendPointCount(9), 0);
+}
+
+TEST_F(RelationTest, ListsRefuseStrangeAccountsAndEndAtTheirLimits) {
+  Login();
+  EXPECT_FALSE(Act(action::BLACK_LIST));
+  EXPECT_FALSE(Act(action::FOLLOW_LIST));
+  for (const auto& add : {action::ADD_BLACK, action::FOLLOW, action::ADD_FRIEND}) {
+    EXPECT_FALSE(Act(add, ACCOUNT)) << add.name;
+    EXPECT_FALSE(Act(add, std::string(MAX_ACCOUNT_SIZE + 1, '7'))) << add.name;
+  }
+  OnBoth([](Core& side) {
+    for (int i = 0; i < FOLLOW_MAX; ++i) side.me.Follow(Text(i));
+    for (int i = 0; i < BLACKLIST_MAX_NUM; ++i) side.me.AddBlack(Text(i));
+  });
+  for (const auto& [add, remove] :
+       {std::pair{action::FOLLOW, action::UNFOLLOW}, {action::ADD_BLACK, action::DEL_BLACK}}) {
+    EXPECT_FALSE(Act(add, "new"));
+    EXPECT_FALSE(Act(remove, "new"));
+    EXPECT_TRUE(Act(remove, "1"));
+    EXPECT_FALSE(Act(add, "2"));
+    EXPECT_TRUE(Act(add, "new"));
+  }
+  EXPECT_TRUE(core.me.IsUpdatePublic());
+  EXPECT_FALSE(Act(action::ADD_FRIEND, "new"));
+
+  EXPECT_TRUE(Act(action::BLACK_LIST));
+  EXPECT_FALSE(Act(action::BLACK_LIST));
+  Receive(message::BLACK_LIST);
+  EXPECT_TRUE(Act(action::BLACK_LIST));
+}
+
+TEST_F(RelationTest, FriendRequestsAreCountedByPlayerAndByDay) {
+  Login();
+  for (int i = 0; i < ADD_FRIEND_DAILY_PLAYER_LIMIT; ++i) EXPECT_TRUE(Act(action::ADD_FRIEND, Text(i)));
+  EXPECT_FALSE(Act(action::ADD_FRIEND, "new"));
+  for (int i = 1; i < ADD_FRIEND_DAILY_TIME_LIMIT; ++i) EXPECT_TRUE(Act(action::ADD_FRIEND, "0"));
+  Relogin();
+  EXPECT_FALSE(Act(action::ADD_FRIEND, "0"));
+  Wait({.days = 1});
+  EXPECT_FALSE(core.me.GetAddFriendRecord(now));
+  EXPECT_TRUE(Act(action::ADD_FRIEND, "0"));
+  EXPECT_EQ(core.me.GetAddFriendRecord(now)->size(), 1u);
+}
+
+TEST_F(RelationTest, EncountersAreToppedUpAndThenRefreshed) {
+  Login();
+  Meet(ENCOUNTER_AMOUNT - 1);
+  Wait({.seconds = 100});
+  Meet(1);
+  Wait({.seconds = ENCOUNTER_REFRESH_TIME - 1});
+  EXPECT_FALSE(Act(action::ENCOUNTER_LIST)) << "the top-up restarted the clock";
+  Wait({.seconds = 1});
+  Meet(2);
+  EXPECT_EQ(record().tbAvailable.size(), 2u);
+
+  Relogin();
+  EXPECT_FALSE(Greet(1, ENCOUNTER_GREET_PRAISE));
+  EXPECT_TRUE(Act(action::ENCOUNTER_LIST));
+  EXPECT_FALSE(Act(action::ENCOUNTER_LIST));
+  EXPECT_TRUE(ReceiveRaw("encounter_list", 100).verdict);
+  EXPECT_THAT(record().tbSaveList, ElementsAre("p1", "p2")) << "a status is no list of players";
+  Meet(0);
+  EXPECT_TRUE(record().tbSaveList.empty());
+}
+
+TEST_F(RelationTest, AllGreetingsShareOneDay) {
+  Login();
+  Meet(ENCOUNTER_DAILY_PRAISE_MAX + 1);
+  EXPECT_TRUE(Greet(1, ENCOUNTER_GREET_PRAISE));
+  EXPECT_FALSE(Greet(1, ENCOUNTER_GREET_PRAISE));
+  for (int i = 2; i <= ENCOUNTER_DAILY_PRAISE_MAX; ++i) EXPECT_TRUE(Greet(i, ENCOUNTER_GREET_PRAISE));
+  EXPECT_FALSE(Greet(ENCOUNTER_DAILY_PRAISE_MAX + 1, ENCOUNTER_GREET_PRAISE));
+  EXPECT_EQ(Dropped(PLAYER_DROP_MONEY1), ENCOUNTER_DAILY_PRAISE_MAX * ENCOUNTER_PRAISE_REWARD_MONEY1);
+  EXPECT_EQ(Logged("money1_change").at(1)["value2"], "p2");
+  EXPECT_TRUE(Greet(1, ENCOUNTER_GREET_RESPECT));
+  EXPECT_FALSE(Greet(1, ENCOUNTER_GREET_RESPECT));
+  EXPECT_FALSE(Greet(2, GreetType{3}));
+  EXPECT_FALSE(Act(action::RECV_GREET_REWARD, GreetType{3}));
+
+  const Number energy = base().nEnergy;
+  for (int i = 0; i < ENCOUNTER_DAILY_RESPECTED_MAX; ++i)
+    EXPECT_TRUE(Act(action::RECV_GREET_REWARD, ENCOUNTER_GREET_RESPECT));
+  EXPECT_FALSE(Act(action::RECV_GREET_REWARD, ENCOUNTER_GREET_RESPECT));
+  EXPECT_EQ(base().nEnergy, energy + ENCOUNTER_DAILY_RESPECTED_MAX * ENCOUNTER_RESPECTED_REWARD_ENERGY);
+
+  Wait({.days = 1});
+  EXPECT_TRUE(Act(action::RECV_GREET_REWARD, ENCOUNTER_GREET_PRAISE));
+  EXPECT_EQ(base().nMoney1, 100000 + ENCOUNTER_PRAISED_REWARD_MONEY1);
+  EXPECT_EQ(record().nRespectedNum, 0);
+  EXPECT_TRUE(Greet(1, ENCOUNTER_GREET_PRAISE));
+}
+
+TEST_F(RelationTest, RespectsToTheCelebrityAreSpacedAndShareTheDailyLimit) {
+  Login();
+  EXPECT_TRUE(Act(action::RESPECT_PERLAN));
+  EXPECT_EQ(Dropped(PLAYER_DROP_ENERGY), ENCOUNTER_RESPECT_REWARD_ENERGY + 1);
+  Wait({.seconds = RESPECT_PERLAN_INTERVAL - 1});
+  EXPECT_FALSE(Act(action::RESPECT_PERLAN));
+  Wait({.seconds = 1});
+  EXPECT_TRUE(Act(action::RESPECT_PERLAN));
+  EXPECT_EQ(Dropped(PLAYER_DROP_ENERGY), 2 * ENCOUNTER_RESPECT_REWARD_ENERGY + 1);
+
+  Relogin({.hours = 1});
+  Meet(ENCOUNTER_DAILY_RESPECT_MAX);
+  for (int i = 3; i <= ENCOUNTER_DAILY_RESPECT_MAX; ++i) EXPECT_TRUE(Greet(i, ENCOUNTER_GREET_RESPECT));
+  EXPECT_FALSE(Act(action::RESPECT_PERLAN));
+
+  now = Time::AddTime(Time::GetDayStartTime(now), {.days = 2, .seconds = -1});
+  EXPECT_TRUE(Act(action::RESPECT_PERLAN));
+  Wait({.seconds = 1});
+  EXPECT_TRUE(Act(action::RESPECT_PERLAN)) << "the spacing doesn't hold across midnight";
+}
+
+TEST_F(RelationTest, OnlyTheFirstHundredInvitationsBringEnergy) {
+  Login(RichSave(R"({"relation": {"nixa": {"invite": {"num": 99}}}})"));
+  const Number energy = base().nEnergy;
+  EXPECT_FALSE(Act(action::NIXA_INVITE, ""));
+  EXPECT_FALSE(Act(action::NIXA_INVITE, std::string(101, 'x')));
+  EXPECT_TRUE(Act(action::NIXA_INVITE, "a"));
+  EXPECT_FALSE(Act(action::NIXA_INVITE, "a"));
+  Wait({.days = 1});
+  EXPECT_TRUE(Act(action::NIXA_INVITE, "a"));
+  EXPECT_EQ(base().nEnergy, energy + 1);
+}
+
+TEST_F(RelationTest, AccountsSavedBeforeAZoneMergeGetThePlayersZone) {
+  Start();
+  ASSERT_TRUE(core.Login("0700000001", now, RichSave(R"({"relation": {
+    "black": ["00000002"], "follow": ["00000002", "0700000002", "0900000003"],
+    "add_frd_record": {"00000004": 2}, "add_frd_time": {"week": 2922, "msec": 260000000},
+    "encounter": {"available": ["00000005"], "praise": ["00000005"]},
+    "friendship": [{"account": "00000006", "point": 5}, {"point": 9}]}})")));
+  EXPECT_EQ((*core.Logout(now))["relation"], Json(R"({
+    "black": ["0700000002"], "follow": ["0700000002", "0900000003"],
+    "add_frd_record": {"0700000004": 2}, "add_frd_time": {"week": 2922, "msec": 260000000},
+    "encounter": {"available": ["0700000005"], "praise": ["00000005"]},
+    "friendship": [{"account": "0700000006", "point": 5}], "nixa": {"invite": {"num": 0, "list": []}}})"));
+
+  Login();
+  EXPECT_EQ(Save()["relation"], Json(R"({"nixa": {"invite": {"num": 0, "list": []}}})"));
+}
+
+}  // namespace
+}  // namespace perlan::core
