@@ -1,5 +1,7 @@
 #include "standin/host/host.h"
 
+#include <cmath>
+
 #include "client/game.h"
 #include "client/login/login.h"
 #include "client/runtime/client.h"
@@ -150,16 +152,16 @@ std::string Host::StatusLine() const {
               Time::FormatTimeZone8(world.services.calendar, game_->Now()));
 }
 
-// With a message still on its way the server is rightly a step ahead.
 void Host::CompareRecords() {
-  if (link.inFlight() > 0) return;
   const TimeStamp now = game_->Now();
   const std::optional<Value> client = game_->core.GetSaveData(now);
   const std::optional<Value> kept = server.core.GetSaveData(now);
   if (!client || !kept) return;
+  const std::optional<std::string> difference = FirstDifference(*client, *kept);
+  // With a message still on its way the server is rightly a step ahead.
+  if (difference && link.inFlight() > 0) return;
   ++audit.compared;
-  if (const std::optional<std::string> difference = FirstDifference(*client, *kept))
-    audit.differences.push_back(*difference);
+  if (difference) audit.differences.push_back(*difference);
 }
 
 std::vector<std::string> Host::Problems() const {

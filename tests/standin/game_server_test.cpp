@@ -1,0 +1,67 @@
+#include "core/lottery/protocol.h"
+#include "support/client/journey.h"
+
+namespace perlan::client {
+namespace {
+
+// The server by itself, with the test in the client's place.
+class GameServerTest : public Journey {
+ protected:
+  GameServerTest() {
+    server.Connect([this](const ProtocolMessage& message) { heard.push_back(message); });
+  }
+
+  Value Ask(std::string name, Value data) {
+    heard.clear();
+    server.Receive({std::move(name), std::move(data)});
+    return heard.empty() ? Value() : heard.front().data;
+  }
+
+  std::vector<ProtocolMessage> heard;
+};
+
+TEST_F(GameServerTest, ARoleRegistersBehindTheCaptchaAndLogsInWithItsPassword) {
+  EXPECT_TRUE(Ask("register", Encode(RegisterRequest{"小星", PLAYER_FEMALE, 2, 2})).AsText());
+  EXPECT_TRUE(Ask("answer_captcha", "0000").AsText());
+  const auto role = Decode<GameAccount>(Ask("answer_captcha", standin::GameServer::CAPTCHA));
+
+  EXPECT_EQ(Ask("login", Encode(LoginRequest{{role.account, "wrong"}})), Value(LOGIN_AUTH_ERROR));
+  server.saveParts = 3;
+  Ask("login", Encode(LoginRequest{role}));
+  Record save;
+  for (int part = 0; part < 3; ++part) {
+    const auto reply = Decode<LoginReply>(heard.at(part).data);
+    EXPECT_EQ(reply.nofinish, part < 2);
+    save.Merge(*reply.save.AsRecord());
+  }
+  EXPECT_EQ(Value(save), server.StoredSave(role.account));
+  EXPECT_EQ(server.core.me.GetPlayerName(), "小星");
+}
+
+TEST_F(GameServerTest, ABrokenSaveIsRefusedAndLeftAsItIs) {
+  const Value broken = NewSave(R"({"base": {"level": "high"}})");
+  EXPECT_EQ(Ask("login", Encode(LoginRequest{server.AddPlayer(broken)})), Value(LOGIN_DATA_ERROR));
+  server.Disconnect();
+  EXPECT_EQ(server.StoredSave(ACCOUNT), broken);
+  Tolerate("base.level");
+}
+
+TEST_F(GameServerTest, AnAcceptedRequestIsAnsweredAndARefusedOneReported) {
+  Ask("login", Encode(LoginRequest{server.AddPlayer(RichSave())}));
+  const auto draw = [&](int type) {
+    return Encode(std::vector<SyncRecord>{{"lottery", Encode(LotteryOrder{type, 1}), server.Now()}});
+  };
+  EXPECT_TRUE(Ask("sync", draw(999)).IsNull());
+  EXPECT_EQ(Count(std::exchange(server.problems, {})), 1);
+
+  server.DelayOnce("lottery", 30);
+  Ask("sync", draw(1));
+  host.Wait(29);
+  EXPECT_TRUE(heard.empty());
+  host.Wait(1);
+  ASSERT_EQ(Count(heard), 1);
+  EXPECT_EQ(heard[0].name, "lottery");
+}
+
+}  // namespace
+}  // namespace perlan::client

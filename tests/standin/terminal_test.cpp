@@ -1,0 +1,115 @@
+#include "standin/terminal/terminal.h"
+
+#include <unistd.h>
+
+#include <sstream>
+
+#include "client/runtime/timer.h"
+#include "support/client/journey.h"
+
+namespace perlan::client {
+namespace {
+
+using testing::EndsWith;
+
+class TerminalTest : public Journey {
+ protected:
+  // The app starts before the first command is read, so that is where a test steps in.
+  int Play(const std::string& commands, std::optional<std::string> script, std::function<void()> first = {}) {
+    std::istringstream in(commands);
+    std::ostringstream out;
+    const auto stepIn = [&] {
+      if (first) std::exchange(first, {})();
+      return false;
+    };
+    const int status = standin::Play(host, {in, out, std::move(script), stepIn});
+    shown = out.str();
+    return status;
+  }
+
+  std::string shown;
+};
+
+TEST_F(TerminalTest, AScriptStopsAtItsFirstFailureAndAPlayerGoesOn) {
+  const std::string commands = "# a remark\n\nexpect 问题\ntap 取消\nexpect 问题\nwait 1h\n";
+  const auto ask = [&] { ui().Confirm("问题", "好吗？", {}); };
+  EXPECT_EQ(Play(commands, "a.txt", ask), 1);
+  EXPECT_THAT(shown, HasSubstr("a.txt:5: the screen does not show \"问题\""));
+  EXPECT_LT(host.clock.GetProcessTime(), 3600);
+
+  EXPECT_EQ(Play(commands, std::nullopt, ask), 0);
+  EXPECT_GT(host.clock.GetProcessTime(), 3600);
+}
+
+TEST_F(TerminalTest, AWrongCommandChangesNothing) {
+  Start();
+  const Number before = host.clock.GetProcessTime();
+  for (const char* command : {"99", "0", "tap", "tap BtnNone", "type x", "wait", "wait 5", "wait -1s", "wait 1e9d",
+                              "pause soon", "drop", "expect", "dance"}) {
+    EXPECT_NE(driver.Run(command), std::nullopt) << command;
+  }
+  EXPECT_EQ(host.clock.GetProcessTime(), before);
+}
+
+TEST_F(TerminalTest, TheEndOfInputLogsOutAndTheLastLineIsTheVerdict) {
+  EXPECT_EQ(Play("wait 2d\n", std::nullopt, [&] { Login(); }), 0);
+  EXPECT_THAT(shown, EndsWith("records agree.\n"));
+  EXPECT_EQ(server.received.back().name, "logout");
+
+  const auto cheat = [&] {
+    Login();
+    core().me.AddMoney1(1);
+  };
+  EXPECT_EQ(Play("quit\n", std::nullopt, cheat), 1);
+  EXPECT_THAT(shown, EndsWith("records differ at base.money1: 100001 and 100000.\n"));
+  Tolerate("base.money1");
+}
+
+TEST_F(TerminalTest, ActionsLostWithTheLinkAreCountedButNoDisagreement) {
+  constexpr Action<> WAVE{"wave"};
+  const auto play = [&] {
+    Login();
+    OnBoth([&](Core& side) { side.sync.Accept(WAVE); });
+    game().client.PostSync(WAVE);
+    game().client.PostSync(WAVE);
+  };
+  EXPECT_EQ(Play("drop\n", std::nullopt, play), 0);
+  EXPECT_THAT(shown, EndsWith(Text(host.link.lostActions, " actions were lost with a dropped link.\n")));
+  EXPECT_GE(host.link.lostActions, 2);
+}
+
+TEST_F(TerminalTest, WaitingDaysTakesFewFramesAndEndsOnTime) {
+  Start();
+  int frames = 0, ticks = 0;
+  game().client.RegisterRefresh([&] { ++frames; });
+  game().timer.SetTimer(1, [&] { return ++ticks > 0; });
+  host.Wait(120);
+  EXPECT_EQ(ticks, 120);
+
+  frames = 0;
+  const TimeStamp before = server.Now();
+  host.Wait(2 * Time::SEC_PER_DAY);
+  EXPECT_EQ(Time::CalcTimeStampDiff(server.Now(), before), 2 * Time::SEC_PER_DAY);
+  EXPECT_LT(frames, 400);
+}
+
+TEST(Home, RolesAndTheDataVersionOutliveTheHost) {
+  const std::filesystem::path home = std::filesystem::path(testing::TempDir()) / Text("perlan-home-", getpid());
+  {
+    standin::Host host({.home = home, .now = START_TIME});
+    host.AddSampleRole("veteran");
+    host.updates.Publish(2, "a.zip", {{"res/a/b", "x"}});
+    host.Start();
+    host.Settle();
+  }
+  standin::Host host({.home = home, .now = START_TIME});
+  EXPECT_EQ(host.app.data.nPackageVersion, 2);
+  EXPECT_EQ(host.files.Read({host::KV_FS_RESOURCE, "a/b"}), "x");
+  EXPECT_EQ(host.server.StoredSave(host.server.FindBoundRole("player").value().account),
+            SampleJson("server/saves/veteran.json"));
+  EXPECT_THROW(host.AddSampleRole("veteran"), Error);
+  std::filesystem::remove_all(home);
+}
+
+}  // namespace
+}  // namespace perlan::client
