@@ -23,9 +23,7 @@ void Ui::Register() {
   RegisterLoading(*this);
 }
 
-void Ui::AddClass(WindowKey id, WindowClass windowClass) {
-  Ensure(ClassList.emplace(GetWindowRow(id.name).id, windowClass).second, Text(id.name, " has two classes"));
-}
+void Ui::AddClass(WindowKey id, WindowClass windowClass) { ClassList[GetWindowRow(id.name).id] = windowClass; }
 
 std::vector<WindowKey> Ui::ListClasses() const {
   std::vector<WindowKey> ids;

@@ -1,0 +1,160 @@
+#include "client/player/player.h"
+
+#include "client/activity/windows.h"
+#include "client/ibshop/windows.h"
+#include "client/reward/windows.h"
+#include "client/sdk/windows.h"
+#include "core/activity/activity.h"
+#include "core/ibshop/ibshop.h"
+#include "core/player/protocol.h"
+#include "support/client/probe.h"
+
+namespace perlan::client {
+namespace {
+
+class PlayerController : public Journey {
+ protected:
+  Player& player() { return game().player; }
+};
+
+TEST_F(PlayerController, AShortfallLeadsToTheMall) {
+  Login(RichSave(R"({"base": {"money1": 10, "money2": 100, "money3": 1}})"));
+  Replace(host, UI_IBSHOP);
+  EXPECT_TRUE(player().CheckMoney(10, 101));
+  EXPECT_FALSE(player().CheckMoney(11, 102));
+  EXPECT_EQ(BoxText(), "您的现金不足，无法完成本次支付！");
+  Tap("确定");
+  EXPECT_FALSE(IsOpen(UI_IBSHOP));
+  EXPECT_FALSE(player().CheckMoney3(2));
+  Tap("获取钻石");
+  EXPECT_TRUE(IsOpen(UI_IBSHOP));
+}
+
+TEST_F(PlayerController, EnergyComesBackByItselfUntilItIsFull) {
+  Login();
+  OnBoth([&](Core& side) { side.me.AddEnergy(999, false, game().Now()); });
+  const Number full = base().nEnergy;
+  EXPECT_FALSE(player().CheckEnergy(full + 1));
+  EXPECT_THAT(BoxText(), Not(HasSubstr("恢复")));
+
+  OnBoth([&](Core& side) { side.me.CostEnergy(2, game().Now()); });
+  EXPECT_NEAR(player().CalcEnergyFullTime().value_or(0), 600, 1);
+  EXPECT_FALSE(player().CheckEnergy(full));
+  EXPECT_THAT(BoxText(), HasSubstr("秒后将自动恢复1点体力。"));
+  Wait({.seconds = 305});
+  EXPECT_EQ(base().nEnergy, full - 1);
+  Wait({.seconds = 300});
+  EXPECT_EQ(base().nEnergy, full);
+  const size_t sent = Sent("recover_energy").size();
+  Wait({.seconds = 700});
+  EXPECT_EQ(Sent("recover_energy").size(), sent);
+}
+
+TEST_F(PlayerController, SearchesSkipEnergyAtItsLimitAndRecover) {
+  Login();
+  const BaseAttrib before = base();
+  Number cash = 0;
+  while (const auto found = player().SearchObj()) {
+    ASSERT_NE(found->nType, PLAYER_DROP_ENERGY);
+    if (found->nType == PLAYER_DROP_MONEY1) cash += found->nCount;
+  }
+  EXPECT_EQ(cash, before.tbSearch[PLAYER_SEARCH_MONEY1] * PLAYER_SEARCH_DROP[PLAYER_SEARCH_MONEY1]);
+  player().OnPickReward(1, 0, 0, {PLAYER_DROP_MONEY1, cash});
+  EXPECT_EQ(base().nMoney1, before.nMoney1 + cash);
+
+  Wait({.seconds = 650});
+  EXPECT_EQ(base().tbSearch[PLAYER_SEARCH_MONEY1], 1);
+  EXPECT_EQ(base().tbSearch[PLAYER_SEARCH_FAME], 0);
+}
+
+TEST_F(PlayerController, SeveralLevelsGiveOneBox) {
+  Login(RichSave(R"({"base": {"level": 24, "reward_lv": 22}})"));
+  player().CheckLevelup();
+  EXPECT_THAT(BoxText(), HasSubstr("恭喜您升至24级了，您的体力已恢复满！"));
+  EXPECT_TRUE(ui().IsExclusiveWindowShowed());
+  Tap("确定");
+  player().CheckLevelup();
+  EXPECT_EQ(BoxText(), "");
+  EXPECT_FALSE(ui().IsExclusiveWindowShowed());
+}
+
+TEST_F(PlayerController, NotificationsAreForWhileTheGameIsAway) {
+  Login();
+  player().PushNotification();
+  EXPECT_THAT(Keys(host.phone.notifications),
+              testing::ElementsAre("comeback", "readbook1", "readbook2", "recover_energy"));
+  EXPECT_EQ(host.phone.notifications["readbook1"].when, Time::AddTime(START_TIME, {.hours = 2}));
+  player().CancelNotification();
+  EXPECT_THAT(Keys(host.phone.notifications), testing::ElementsAre("readbook1", "readbook2"));
+}
+
+TEST_F(PlayerController, APhotoFrameIsBoughtOnceAndThenWorn) {
+  Login();
+  EXPECT_FALSE(player().WearPhotoFrame(1));
+  EXPECT_TRUE(player().BuyPhotoFrame(1));
+  EXPECT_FALSE(player().BuyPhotoFrame(1));
+  EXPECT_EQ(BoxText(), "要购买的挂件已拥有，无需再次购买！");
+  EXPECT_TRUE(player().WearPhotoFrame(1));
+  EXPECT_THAT(player().GetPhotoFramePic(1, 2), testing::Optional(testing::EndsWith("_size_2")));
+  EXPECT_FALSE(player().GetPhotoFramePic(1, 4));
+}
+
+class FreeOrderPicture final : public Window {
+ public:
+  using Window::Window;
+
+  void OnOpen(const FreeOrderArgs& args) { Close(args.fnCallback); }
+};
+
+TEST_F(PlayerController, TheServersRewardsAreConfirmed) {
+  Login();
+  Replace<FreeOrderPicture>(host, UI_EVENT_IMAGE2);
+  const BaseAttrib before = base();
+  Receive(message::SYSTEM_REWARD, {.money1 = 7});
+  EXPECT_EQ(base().nMoney1, before.nMoney1 + 7);
+
+  const RechargeGoods& goods = core().ibshop.GetRechargeSetting().begin()->second;
+  Receive(message::PAID, {.list = {{.id = goods.id, .bill = "1", .is_free = true}}, .time = game().Now()});
+  EXPECT_EQ(BoxText(), Text("恭喜你获得", goods.reward_money3, "钻石的免单！再接再厉！"));
+  EXPECT_GT(base().Diamonds(), before.Diamonds());
+}
+
+TEST_F(PlayerController, ScrambledTextReadsBack) {
+  Start();
+  const std::string scrambled = player().PrimeEncodeString("nixa|1|001001 星|z@");
+  EXPECT_THAT(scrambled, Not(HasSubstr("001001")));
+  EXPECT_EQ(Player::PrimeDecodeString(scrambled), "nixa|1|001001|z@");
+}
+
+class BindCheck : public Journey {
+ protected:
+  BindCheck() : Journey({.now = START_TIME, .platform = "nixa"}) {}
+
+  void SetUp() override {
+    Start();
+    Replace(host, UI_BIND_PAGE);
+  }
+};
+
+TEST_F(BindCheck, AnUnboundRoleIsInvitedOnceInARun) {
+  Login();
+  game().player.CheckBind();
+  Settle();
+  EXPECT_TRUE(IsOpen(UI_BIND_PAGE));
+  EXPECT_FALSE(IsOpen(UI_WAITING) || core().activity.GetBindTime());
+  ui().CloseWindow(UI_BIND_PAGE);
+  game().player.CheckBind();
+  Settle();
+  EXPECT_FALSE(IsOpen(UI_BIND_PAGE));
+}
+
+TEST_F(BindCheck, ABoundRoleRecordsTheTime) {
+  host.web.ScriptOnce("game_check_bind", {.body = "true"});
+  Login();
+  game().player.CheckBind();
+  Settle();
+  EXPECT_TRUE(core().activity.GetBindTime());
+}
+
+}  // namespace
+}  // namespace perlan::client

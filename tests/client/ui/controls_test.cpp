@@ -1,0 +1,174 @@
+// The controls on the stand-in's toolkit, without a game around them.
+#include <gmock/gmock.h>
+
+#include "base/error.h"
+#include "client/ui/cells.h"
+#include "client/ui/frame.h"
+#include "standin/host/windows.h"
+#include "standin/rules/services.h"
+
+namespace perlan::client {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class ControlsTest : public testing::Test {
+ protected:
+  void Load(std::string_view layout) {
+    windows.LoadFrame("W", layout, false);
+    frame = std::make_shared<Frame>(windows, log, WindowKey{"W"});
+  }
+
+  void Unload() {
+    if (frame) frame->Release();
+    windows.UnLoadFrame("W");
+  }
+
+  void TearDown() override { Unload(); }
+
+  standin::Page Look() {
+    standin::Page page;
+    windows.Show(page, false);
+    return page;
+  }
+
+  std::vector<std::string> Offered() {
+    std::vector<std::string> names;
+    for (const standin::Choice& choice : Look().choices) names.push_back(choice.name);
+    return names;
+  }
+
+  void Tap(std::string_view name) {
+    const standin::Page page = Look();
+    Require(FindBy(page.choices, &standin::Choice::name, name), name).touch();
+  }
+
+  Callback Note(std::string what) {
+    return [this, what] { seen.push_back(what); };
+  }
+
+  standin::Scheduler scheduler;
+  standin::LibraryCodecs codecs;
+  standin::MemoryLog log;
+  std::shared_ptr<Frame> frame;
+  standin::Windows windows{scheduler, codecs, [this](const host::WidgetEvent& event) { frame->Dispatch(event); }};
+  std::vector<std::string> seen;
+};
+
+TEST_F(ControlsTest, OnlyWhatIsInViewAndEnabledIsOffered) {
+  Load(
+      R"(["Btn{Left,Right} to {}", "-BtnOff", ["Wnd{1..2}", "BtnIn{}"], ["PageA", ["one", "BtnOne"], ["two", "BtnTwo"]]])");
+  EXPECT_EQ(windows.At("W", "BtnRight").Content(), "to Right");
+  EXPECT_THAT(Offered(), ElementsAre("BtnLeft", "BtnRight", "BtnIn1", "BtnIn2", "PageA/0", "PageA/1", "BtnOne"));
+
+  Button(frame, "BtnLeft").SetEnabled(false);
+  Control(frame, "Wnd1").Hide();
+  Control(frame, "Wnd2").SetPosition({0.5, -1});
+  Tap("PageA/1");
+  EXPECT_THAT(Offered(), ElementsAre("BtnRight", "PageA/0", "PageA/1", "BtnTwo"));
+
+  windows.LoadFrame("Above", R"(["BtnTop"])", true);
+  EXPECT_THAT(Offered(), ElementsAre("BtnTop"));
+}
+
+TEST_F(ControlsTest, BadLayoutsAndUnlistedControlsAreErrors) {
+  for (const char* layout : {"{", R"(["Thing"])", R"(["BtnA", "BtnA"])", R"(["Btn{3..1}"])", R"(["BtnA@1"])", "[1]"}) {
+    EXPECT_THROW(windows.LoadFrame("W", layout, false), Error) << layout;
+  }
+  Load(R"(["BtnA"])");
+  EXPECT_THROW(Button(frame, "BtnB"), Error);
+  EXPECT_THROW(Label(frame, "BtnA"), Error);
+  EXPECT_THROW(Control(frame, "BtnA").SpawnActions({{"ImgB", Act::SHOW}}), Error);
+}
+
+TEST_F(ControlsTest, EverythingTimedEndsOnceAndLater) {
+  Load(R"(["ImgA", "TxtA", "PrgA"])");
+  const Image image(frame, "ImgA");
+  image.MoveTo({0.1, 0.2}, 0, Note("move"));
+  image.SpawnActions({}, Note("empty list"));
+  image.PlayOnce(Note("play"));
+  Label(frame, "TxtA").RollTo(7, 1, Note("roll"));
+  Progress(frame, "PrgA").RunTo(0.5, 1.2, 2, Note("run"));
+  image.SpawnActions({{"TxtA", Act::HIDE, 1.5}, {"ImgA", Act::FADE_TO, 1, 1, 0.25}}, Note("list"));
+  Control(frame, "").ScaleTo(2, 2, 3, Note("stopped"));
+  Control(frame, "").StopActions();
+  EXPECT_THAT(seen, IsEmpty());
+
+  scheduler.Advance(1999);
+  EXPECT_THAT(seen, ElementsAre("move", "empty list", "play", "roll", "run"));
+  EXPECT_FALSE(Control(frame, "TxtA").IsVisible());
+  scheduler.Advance(9000);
+  EXPECT_EQ(seen.back(), "list");
+  EXPECT_EQ(windows.At("W", "TxtA").Content(), "7");
+  EXPECT_EQ(windows.At("W", "ImgA").opacity(), 0.25);
+}
+
+TEST_F(ControlsTest, ControlsOfAClosedWindowDoNotReachItsNextOpening) {
+  Load(R"(["TxtA first"])");
+  const Label old(frame, "TxtA");
+  old.FadeOut(1, Note("old"));
+  Unload();
+  Load(R"(["TxtA second"])");
+  Label(frame, "TxtA").FadeOut(5, Note("new"));
+  old.SetTxt("stale");
+  scheduler.Advance(2000);
+  EXPECT_THAT(seen, IsEmpty());
+  EXPECT_EQ(windows.At("W", "TxtA").Content(), "second");
+}
+
+TEST_F(ControlsTest, PagedTextHandsOverTheRest) {
+  Load(R"(["TxtA"])");
+  std::vector<std::optional<std::string>> rests;
+  for (const char* text : {"一\n二\n三\n四", "四"}) {
+    Label(frame, "TxtA").SetPagedTxt(text, [&](std::optional<std::string> rest) { rests.push_back(rest); });
+    scheduler.Advance(1);
+  }
+  EXPECT_THAT(rests, ElementsAre("四", std::nullopt));
+}
+
+TEST_F(ControlsTest, CellsAreDrawnAndTouchedByIndex) {
+  Load(R"(["GrdA"])");
+  const Grid grid(frame, "GrdA");
+  grid.OnTouch([&](int i) { seen.push_back(Text("cell ", i)); });
+  grid.OnCellButton([&](int i, int tag) { seen.push_back(Text("button ", i, " ", tag)); });
+  grid.Fill(3, 2, [&](const Cell& cell, int i) {
+    cell.SetTextObj(1, i * 10);
+    if (i == 1) cell.SetBtnObj(2, {"btn"}, "buy", Note("own"));
+    if (i == 2) cell.SetBtnObj(5, {"btn"});
+  });
+  EXPECT_THAT(windows.At("W", "GrdA").Cells(), ElementsAre("0", "10 buy", "20"));
+  for (const char* name : {"GrdA/2", "GrdA/1/2", "GrdA/2/5"}) Tap(name);
+  EXPECT_THAT(seen, ElementsAre("cell 2", "own", "button 2 5"));
+}
+
+TEST_F(ControlsTest, DrawingACellMayRefillTheListOrCloseTheWindow) {
+  Load(R"(["TbvA"])");
+  const Table table(frame, "TbvA");
+  table.Fill(5, [&](const Cell&, int) { table.Fill(2, [&](const Cell&, int i) { seen.push_back(Text(i)); }); });
+  table.Fill(5, [&](const Cell& cell, int) {
+    Unload();
+    cell.SetTextObj(1, "gone");
+    seen.push_back("closed");
+  });
+  EXPECT_THAT(seen, ElementsAre("0", "1", "closed"));
+}
+
+TEST_F(ControlsTest, AFrozenBubbleLeavesThatMuchLater) {
+  Load(R"(["Bubble_1"])");
+  const FlyingBubble bubble(frame, "Bubble_1");
+  bubble.OnOutOfScreen(Note("out"));
+  bubble.SetDeadLine(0.5);
+  bubble.SpawnBubble({.x = 100, .y = 0, .vy = 180});
+  scheduler.Advance(1000);
+  bubble.SetFrozze(true);
+  scheduler.Advance(5000);
+  bubble.SetFrozze(false);
+  scheduler.Advance(900);
+  EXPECT_THAT(seen, IsEmpty());
+  scheduler.Advance(200);
+  EXPECT_THAT(seen, ElementsAre("out"));
+}
+
+}  // namespace
+}  // namespace perlan::client

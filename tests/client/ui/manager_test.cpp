@@ -1,0 +1,153 @@
+#include "base/error.h"
+#include "client/activity/windows.h"
+#include "client/guide/windows.h"
+#include "client/main_screen/windows.h"
+#include "support/client/probe.h"
+
+namespace perlan::client {
+namespace {
+
+using testing::ElementsAre;
+
+using ProbeId = WindowId<ProbeArgs>;
+constexpr ProbeId PLAIN{"UI_ITEM"};
+constexpr ProbeId LEFT{"UI_TASKINFO"};
+constexpr ProbeId RIGHT{"UI_NEWS"};
+constexpr ProbeId ALWAYS{"UI_CHAT"};
+constexpr ProbeId OTHER_ALWAYS{"UI_REWARD"};
+constexpr ProbeId TOPMOST{"UI_RECVREWARD"};
+
+class Menu final : public Probe, public RightMenuApi {
+ public:
+  using Probe::Probe;
+
+  void Reopen(RightMenuStatus status) override { SetVisible("BtnMenu", status == RIGHTMENU_STATUS_MENUBTN_SHOW); }
+};
+
+class WindowManager : public Journey {
+ protected:
+  void SetUp() override {
+    Start();
+    ui().CloseOtherWindow();
+    for (const ProbeId id : {PLAIN, LEFT, RIGHT, ALWAYS, OTHER_ALWAYS, TOPMOST}) Replace(host, id, R"(["BtnA"])");
+  }
+
+  ProbeArgs Noting(std::string name) {
+    return {.opened = [this, name](Window&) { seen.push_back("+" + name); },
+            .closed = [this, name] { seen.push_back("-" + name); }};
+  }
+
+  std::vector<std::string> seen;
+};
+
+TEST_F(WindowManager, PopUpsWaitForThoseThatWouldCoverThem) {
+  EXPECT_EQ(ui().OpenWindow(ALWAYS), Opening::Opened);
+  EXPECT_TRUE(host.windows.RewardsRaised());
+  EXPECT_EQ(ui().OpenWindow(RIGHT, Noting("replaced")), Opening::Queued);
+  EXPECT_EQ(ui().OpenWindow(LEFT, Noting("left")), Opening::Queued);
+  EXPECT_EQ(ui().OpenWindow(RIGHT, Noting("right")), Opening::Queued);
+  EXPECT_EQ(ui().OpenWindow(OTHER_ALWAYS, Noting("always")), Opening::Queued);
+  EXPECT_EQ(ui().OpenWindow(TOPMOST), Opening::Opened);
+  EXPECT_EQ(ui().OpenWindow(PLAIN), Opening::Opened);
+
+  ui().CloseWindow(ALWAYS);
+  EXPECT_FALSE(host.windows.RewardsRaised());
+  EXPECT_THAT(seen, ElementsAre());
+  ui().CloseWindow(TOPMOST, [&] { seen.push_back("then"); });
+  EXPECT_THAT(seen, ElementsAre("then", "+left", "+right", "+always"));
+}
+
+TEST_F(WindowManager, ReopeningGivesWayToAWindowThatWasWaiting) {
+  ui().OpenWindow(ALWAYS, Noting("first"));
+  ui().OpenWindow(OTHER_ALWAYS, Noting("waiting"));
+  EXPECT_EQ(ui().OpenWindow(ALWAYS, Noting("second")), Opening::Queued);
+  ui().CloseOtherWindow();
+  EXPECT_THAT(seen, ElementsAre("+first", "-first", "+waiting", "-waiting", "+second"));
+}
+
+TEST_F(WindowManager, ARefusalIsAFullClose) {
+  ProbeArgs refusing = Noting("a");
+  refusing.accept = false;
+  EXPECT_EQ(ui().OpenWindow(PLAIN, refusing), Opening::Refused);
+  ui().CloseWindow(PLAIN, [&] { seen.push_back("then"); });
+  EXPECT_THAT(seen, ElementsAre("+a", "-a"));
+  EXPECT_THROW(ui().OpenWindow(ProbeId("UI_NONE")), Error);
+}
+
+TEST_F(WindowManager, AHandlerOutlivesItsWindowButTimersDoNot) {
+  Open(PLAIN, {.opened = [&](Window& window) {
+         window.SetTimer(5, [&] { seen.push_back("timer"); });
+         window.OnClick("BtnA", [&] {
+           ui().OpenWindow(PLAIN);
+           window.Hide("BtnA");
+           window.Close();
+           seen.push_back("went on");
+         });
+       }});
+  Tap("BtnA");
+  Wait({.seconds = 10});
+  EXPECT_THAT(seen, ElementsAre("went on"));
+  EXPECT_TRUE(CanTap("BtnA"));
+}
+
+TEST_F(WindowManager, AWindowMayOpenItsSuccessorAsItCloses) {
+  ui().OpenWindow(PLAIN, {.closed = [&] { ui().OpenWindow(PLAIN, Noting("next")); }});
+  ui().CloseWindow(PLAIN);
+  EXPECT_THAT(seen, ElementsAre("+next"));
+  EXPECT_TRUE(IsOpen(PLAIN));
+}
+
+TEST_F(WindowManager, ABannerMovesTheMenuButtonAside) {
+  Replace<Menu>(host, UI_RIGHTMENU, R"(["BtnMenu"])");
+  Open(UI_RIGHTMENU);
+  Open(RIGHT);
+  EXPECT_FALSE(At(UI_RIGHTMENU, "BtnMenu").IsVisible());
+  ui().CloseWindow(RIGHT);
+  EXPECT_TRUE(At(UI_RIGHTMENU, "BtnMenu").IsVisible());
+}
+
+TEST_F(WindowManager, AFullScreenClosesTheGuideArrow) {
+  Replace(host, UI_GUIDEARROW);
+  Open(UI_GUIDEARROW);
+  Open(UI_WAITING);
+  EXPECT_TRUE(ui().CheckGuideArrowOpenable());
+  Open(PLAIN);
+  EXPECT_FALSE(ui().CheckGuideArrowOpenable());
+  EXPECT_FALSE(IsOpen(UI_GUIDEARROW));
+}
+
+TEST_F(WindowManager, PicturesGrowToCoverAWideScreen) {
+  EXPECT_EQ(ui().GetSize(true).scale, 1);
+  EXPECT_FALSE(ui().IsWideScreen());
+  host.windows.SetResolution({2436, 1125});
+  EXPECT_NEAR(ui().GetSize(true).scale, 1.218, 0.001);
+  EXPECT_EQ(ui().GetSize(false).scale, 1);
+  EXPECT_TRUE(ui().IsWideScreen());
+}
+
+using MainUi = Journey;
+
+TEST_F(MainUi, ShowsEachDailyPopUpOnceALoginAfterTheGuide) {
+  Start();
+  Replace<Menu>(host, UI_RIGHTMENU, R"(["BtnMenu"])");
+  Replace(host, UI_DAILY_SIGNIN);
+  Replace(host, UI_DAILYREWARD);
+  Login(RichSave(
+      R"({"guide": {"status": 38}, "activity": {"login": {"day": 1, "time": {"week": 2922, "msec": 200000000}}}})"));
+  ui().ShowMainUi();
+  EXPECT_FALSE(IsOpen(UI_RIGHTMENU) || IsOpen(UI_DAILY_SIGNIN));
+
+  OnBoth([](Core& side) { side.me.SetGuideInfo(55); });
+  ui().ShowMainUi();
+  EXPECT_TRUE(IsOpen(UI_RIGHTMENU));
+  EXPECT_FALSE(IsOpen(UI_DAILYREWARD));
+  ui().CloseWindow(UI_DAILY_SIGNIN);
+  EXPECT_TRUE(IsOpen(UI_DAILYREWARD));
+  ui().CloseWindow(UI_DAILYREWARD);
+  ui().ShowMainUi();
+  ui().CloseWindow(UI_ACTIVITY);
+  EXPECT_FALSE(IsOpen(UI_DAILY_SIGNIN) || IsOpen(UI_DAILYREWARD));
+}
+
+}  // namespace
+}  // namespace perlan::client
