@@ -120,11 +120,7 @@ bool Recruit::s2cRecruited() { return state().bRecruited.Release(); }
 
 bool Recruit::c2sRemoveRecruit(TimeStamp now, const RecruitTarget& junior) {
   if (state().tbRemoveRecruitRcd) return false;
-  const BaseAttrib& base = core.me.GetBaseAttrib();
-  PendingRemoval removal{
-      .time = now,
-      .logEntry = {
-          {"dst_account", junior.account}, {"level", base.nLevel}, {"rank", base.nRank}, {"vip", base.nVipLevel}}};
+  PendingRemoval removal{.time = now, .logEntry = core.MakeLog({{"dst_account", junior.account}})};
   if (GetRemoveRecruitWait(now) > 0) {
     const std::optional<Spent> spent = core.me.CostMoney(0, RECRUIT_REMOVE_COST_MONEY2, now);
     if (!spent) return false;
@@ -144,7 +140,7 @@ bool Recruit::s2cRemoveRecruit(const RecruitRemoval& answer) {
   }
   state().tbLastRemoveRecruitTime = removal->time;
   if (removal->spent.Diamonds() > 0) core.activity.UpdateSpendingRecord(removal->spent, removal->time);
-  core.RecordLog("recruit_remove", removal->logEntry);
+  core.log.RecordLog("recruit_remove", removal->logEntry);
   return true;
 }
 

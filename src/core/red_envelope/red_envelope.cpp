@@ -72,21 +72,17 @@ bool RedEnvelope::c2sCreateRedEnvelope(TimeStamp now, const RedEnvelopeOrder& or
   if (state().tbCreateRedEnvelopeRecord || !kind || !CanSend(*kind, order)) return false;
   if (!kind->IsWelfare() && !core.me.CostMoney3(kind->price3)) return false;
 
-  const BaseAttrib& base = core.me.GetBaseAttrib();
   state().tbCreateRedEnvelopeRecord = {.id = order.id,
                                        .paid = kind->IsWelfare() ? 0 : kind->price3,
-                                       .logEntry = {{"type", order.type},
-                                                    {"money3", kind->price3},
-                                                    {"msg", order.msg},
-                                                    {"number", order.number},
-                                                    {"money1", kind->reward_money1},
-                                                    {"energy", kind->reward_energy},
-                                                    {"item", kind->reward_item_id},
-                                                    {"item_count", kind->reward_item_count},
-                                                    {"level", base.nLevel},
-                                                    {"rank", base.nRank},
-                                                    {"vip", base.nVipLevel},
-                                                    {"time", Encode(now)}}};
+                                       .logEntry = core.MakeLog({{"type", order.type},
+                                                                 {"money3", kind->price3},
+                                                                 {"msg", order.msg},
+                                                                 {"number", order.number},
+                                                                 {"money1", kind->reward_money1},
+                                                                 {"energy", kind->reward_energy},
+                                                                 {"item", kind->reward_item_id},
+                                                                 {"item_count", kind->reward_item_count},
+                                                                 {"time", Encode(now)}})};
   return true;
 }
 
@@ -104,7 +100,7 @@ std::optional<RedEnvelopeSettled> RedEnvelope::s2cCreateRedEnvelope(const RedEnv
   if (const RedEnvelopeSetting* kind = GetRedEnvelopeSetting(answer.id)) RewardSender(*kind, answer.time);
   sent.logEntry.Set("id", answer.id);
   if (answer.info) sent.logEntry.Set("red_envelope", answer.info->sRedEnvelopeNo);
-  core.RecordLog("create_red_packet", std::move(sent.logEntry));
+  core.log.RecordLog("create_red_packet", sent.logEntry);
   return RedEnvelopeSettled{};
 }
 

@@ -1,0 +1,104 @@
+#include "core/achievement/achievement.h"
+
+#include "core/player/protocol.h"
+#include "core/star/record.h"
+#include "support/rules/rules_test.h"
+
+namespace perlan::core {
+namespace {
+
+class AchievementTest : public RulesTest {
+ protected:
+  template <class... Report>
+  void Add(AchieveClass achieveClass, const Report&... report) {
+    OnBoth([&](Core& side) { side.me.AddAchieve(achieveClass, report...); });
+  }
+  const AchievementRecord& record(int id) const { return core.me.GetAchievement().at(id); }
+};
+
+TEST_F(AchievementTest, AClaimPaysAndMovesOnUntilTheLastLevel) {
+  Login(RichSave(R"({"base": {"level": 40, "reward_lv": 40}})"));
+  const Number energy = base().nEnergy;
+  for (int level = 1; level <= 3; ++level) EXPECT_TRUE(Act(action::ACHIEVE_UP, 2));
+  EXPECT_TRUE(record(2).bDone);
+  EXPECT_EQ(base().nEnergy, energy + 30);
+  EXPECT_EQ(base().nMoney1, 101200);
+  EXPECT_TRUE(Contains(core.me.GetPhotoFrame().tbList, 4));
+  EXPECT_EQ(Logged("achievement").back()["achieve_lv"], 3);
+  for (const int id : {2, 12, 999}) EXPECT_FALSE(Act(action::ACHIEVE_UP, id));
+}
+
+TEST_F(AchievementTest, TheLevelUpAchievementStartsAtThePlayersLevel) {
+  Login();
+  EXPECT_EQ(core.achievement.GetAchievementSetting(1, 5)->desc, "角色等级提升到6级");
+  EXPECT_EQ(record(1).nMaxPoint, 31);
+  EXPECT_FALSE(Act(action::ACHIEVE_UP, 1));
+  OnBoth([&](Core& side) { side.me.AddExp(side.me.GetBaseAttrib().nMaxExp, now); });
+  EXPECT_TRUE(Act(action::ACHIEVE_UP, 1));
+  Logout();
+  Login(RichSave(R"({"base": {"level": 60}})"));
+  EXPECT_TRUE(record(1).bDone);
+}
+
+TEST_F(AchievementTest, EachClassMeasuresInItsOwnWay) {
+  Login();
+  Add(ACHIEVE_POP, 10, 2);
+  Add(ACHIEVE_POP, 10, 2);
+  EXPECT_EQ(record(10).nPoint, 3);
+  Act(action::ACHIEVE_UP, 10);
+  EXPECT_EQ(record(10).nPoint, 0);
+  EXPECT_FALSE(core.me.AddAchieve(ACHIEVE_POP, std::nullopt, 1));
+  EXPECT_FALSE(core.me.AddAchieve(ACHIEVE_POP, 999, 1));
+
+  Add(ACHIEVE_JOB, 3, 9);
+  Add(ACHIEVE_JOB, 2, 20);
+  Add(ACHIEVE_BEE_HOT, 70);
+  Add(ACHIEVE_BEE_HOT, 30);
+  Add(ACHIEVE_MARRIED, 3, 1);
+  Act(action::GOTO_SCENE, "hollywood");
+  OnBoth([](Core& side) {
+    side.me.AddFriendPoint("2", 100);
+    side.me.AddFriendPoint("3", 300);
+  });
+  for (const auto& [id, point] : std::map<int, int>{{11, 9}, {21, 70}, {19, 1}, {16, 1}, {22, 2}, {12, 0}}) {
+    EXPECT_EQ(record(id).nPoint, point) << id;
+  }
+  Act(action::ACHIEVE_UP, 22);
+  EXPECT_EQ(record(22).nPoint, 1);
+}
+
+TEST_F(AchievementTest, CostumesAndShootsAreCounted) {
+  Login(Patched(RichSave(), Record{{"estimate", TestJson("saves/estimate.json")}}));
+  EXPECT_EQ(record(20).nPoint, 1);
+  EXPECT_EQ(core.me.GetAchievement(36), nullptr);
+  const Number shoes = record(35).nPoint;
+  OnBoth([](Core& side) { side.me.AddCostume(410005); });
+  EXPECT_EQ(record(35).nPoint, shoes + 1);
+  Relogin();
+  EXPECT_EQ(record(35).nPoint, shoes + 1);
+}
+
+TEST_F(AchievementTest, AFavourClaimLooksAtTheStarsAgain) {
+  Login();
+  OnBoth([&](Core& side) {
+    side.me.GetPlayer()->star->tbStarStatus[1] = {.nStarId = 1, .nFavorLevel = 6, .tbActiveTime = now, .tbCheck = now};
+  });
+  Add(ACHIEVE_FAVOR, 1, 6);
+  Add(ACHIEVE_FAVOR, 2, 1);
+  EXPECT_TRUE(Act(action::ACHIEVE_UP, 17));
+  EXPECT_TRUE(record(17).IsClaimable());
+}
+
+TEST_F(AchievementTest, OldSavesFollowTheSettings) {
+  Login(RichSave(R"({"achievement": [{"id": 89, "level": 2, "point": 7}, {"id": 82, "level": 3, "point": 100},
+      {"id": 10, "level": 1, "point": 3, "done": true}, {"id": 500, "level": 2, "point": 9}]})"));
+  EXPECT_EQ(Encode(record(82)), Json(R"({"id": 82, "level": 5, "point": 7})"));
+  EXPECT_EQ(record(82).nMaxPoint, 1000);
+  EXPECT_EQ(core.me.GetAchievement(89), nullptr);
+  EXPECT_FALSE(record(10).bDone);
+  EXPECT_EQ(record(500).nPoint, 9);
+  EXPECT_FALSE(Act(action::ACHIEVE_UP, 500));
+}
+
+}  // namespace
+}  // namespace perlan::core

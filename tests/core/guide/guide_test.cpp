@@ -1,0 +1,65 @@
+#include "core/guide/guide.h"
+
+#include "core/achievement/record.h"
+#include "core/home/record.h"
+#include "core/player/protocol.h"
+#include "core/stage/protocol.h"
+#include "core/task/protocol.h"
+#include "support/rules/rules_test.h"
+
+namespace perlan::core {
+namespace {
+
+using GuideTest = RulesTest;
+
+TEST_F(GuideTest, TheFirstTaskEarnsTheFirstHome) {
+  Login(NewSave());
+  Act(action::GOTO_SCENE, "los_angeles_awards");
+  Act(action::START_TASK, 100001);
+  Act(action::DIALOG_TASK, {100001, 1, 1});
+  Act(action::FINISH_SUBTASK, {100001, 1});
+  EXPECT_FALSE(Act(action::GUIDE_NEXT));
+  EXPECT_TRUE(Save()["guide"].IsNull());
+  Act(action::FINISH_TASK, 100001);
+  ASSERT_TRUE(Act(action::GUIDE_NEXT));
+  EXPECT_EQ(Keys(core.me.GetHomeInfo()), (std::vector{1, 23}));
+  EXPECT_EQ(core.me.GetHomeInfo(1)->tbFurniture.size(), 4u);
+  EXPECT_GT(core.me.GetHomeInfo(1)->nDecorate, 0);
+  EXPECT_TRUE(core.me.GetAchievement(14)->IsClaimable());
+
+  EXPECT_FALSE(Act(action::GUIDE_NEXT));
+  Act(action::GOTO_SCENE, "sh_home");
+  Act(action::START_TASK, 100002);
+  for (int step = 1; step < 8; ++step) EXPECT_TRUE(Act(action::GUIDE_NEXT)) << step;
+  EXPECT_FALSE(Act(action::GUIDE_NEXT));
+  EXPECT_EQ(core.me.GetPlayerDropReward(PLAYER_DROP_MONEY2).amount, GUIDE_TRUN_OFF_TV_REWARD);
+  EXPECT_EQ(Logged("guide_next").back()["now_guide"], 8);
+}
+
+TEST_F(GuideTest, GuardsLookAtTheOpenSubTasksAndTheLesson) {
+  Login(RichSave(R"({"guide": {"status": 14}, "task": {"list": [{"id": 100003, "active": true},
+      {"id": 100004, "active": true, "sub": [{"id": 2}]}, {"id": 1, "active": true, "sub": [{"id": 1}, {"id": 2}, {"id": 3}]},
+      {"id": 7, "active": true, "sub": [{"id": 2}]}]}})"));
+  for (const int step : {14, 16, 17, 19, 24, 51, 52}) EXPECT_TRUE(core.guide.PassesGuard(step)) << step;
+  for (const int step : {20, 21, 27, 28, 29, 31, 35, 39, 46, 53, 54})
+    EXPECT_FALSE(core.guide.PassesGuard(step)) << step;
+  Act(action::ENTER_STAGE, 3);
+  Act(action::LEAVE_STAGE, {});
+  Receive(message::LEAVE_STAGE);
+  EXPECT_TRUE(core.guide.PassesGuard(46));
+
+  for (const int steps : {0, -1, 2'000'000'000}) EXPECT_FALSE(Act(action::GUIDE_NEXT, steps));
+  EXPECT_TRUE(Act(action::GUIDE_NEXT, 3));
+  EXPECT_EQ(core.me.GetGuideInfo(), 17);
+}
+
+TEST_F(GuideTest, RespectIsRewardedOnce) {
+  Login();
+  EXPECT_TRUE(Act(action::GUIDE_RESPECT));
+  EXPECT_GT(core.me.GetPlayerDropReward(PLAYER_DROP_ENERGY).amount, 0);
+  Relogin();
+  EXPECT_FALSE(Act(action::GUIDE_RESPECT));
+}
+
+}  // namespace
+}  // namespace perlan::core

@@ -1,0 +1,54 @@
+#include "core/news/news.h"
+
+#include "support/rules/rules_test.h"
+
+namespace perlan::core {
+namespace {
+
+class NewsTest : public RulesTest {
+ protected:
+  void Add(const NewsRecord& news) {
+    OnBoth([&](Core& side) { side.me.AddNews(news); });
+  }
+};
+
+TEST_F(NewsTest, ANewsPaysWhenDismissedAndIsRenumberedAtLogin) {
+  Login();
+  Add({.nType = NEWS_JOB, .nExp = 50, .nRecruitExp = 20, .nFame = 10});
+  Add({.nType = NEWS_ESTIMATE, .nRecruitExp = 20, .nFame = 1, .nMoney1 = 300});
+  EXPECT_TRUE(Receive(message::NEWS_FROM_WORLD_SERVER, {.now_belong = "星光", .adviser_type = 2, .time = now}));
+  EXPECT_FALSE(Act(action::DEL_NEWS, 4));
+  EXPECT_TRUE(Act(action::DEL_NEWS, 1));
+  EXPECT_FALSE(Act(action::DEL_NEWS, 1));
+
+  Relogin();
+  EXPECT_EQ(core.me.GetNews().at(2).sNowBelong, "星光");
+  EXPECT_TRUE(Act(action::DEL_NEWS, 1));
+  EXPECT_EQ(base().nExp, 70);
+  EXPECT_EQ(base().nFame, 11);
+  EXPECT_EQ(base().nMoney1, 100000);
+}
+
+TEST_F(NewsTest, WithFullExperienceItBecomesFame) {
+  Login(RichSave(R"({"base": {"level": 60}})"));
+  const NewsRecord news{.nType = NEWS_JOB, .nExp = 120, .nRecruitExp = 30, .nFame = 10};
+  Add(news);
+  OnBoth([&](Core& side) { side.me.AddExp(1e9, now); });
+  Add(news);
+  EXPECT_EQ(core.me.GetNews().at(1).nExp, 120);
+  EXPECT_EQ(core.me.GetNews().at(2).nFame, 160);
+  EXPECT_FALSE(core.me.GetNews().at(2).nExp || core.me.GetNews().at(2).nRecruitExp);
+}
+
+TEST_F(NewsTest, OnlyANotableCostumeMakesNews) {
+  Login();
+  OnBoth([](Core& side) {
+    side.me.AddCostumeNews(190004, NEWS_COSTUME);
+    side.me.AddCostumeNews(190005, NEWS_COSTUME);
+  });
+  EXPECT_EQ(base().nFame, 12);
+  EXPECT_EQ(Save()["news"], Json(R"([{"type": 4, "costume_id": 190005, "fame": 49}])"));
+}
+
+}  // namespace
+}  // namespace perlan::core

@@ -1,0 +1,62 @@
+#include "core/recruit/recruit.h"
+
+#include "support/rules/rules_test.h"
+
+namespace perlan::core {
+namespace {
+
+using RecruitTest = RulesTest;
+
+TEST_F(RecruitTest, TheLargestAllowanceReachedHolds) {
+  files.Override("/common/recruit/recruit_level.csv", "level,recruit_count\n10,5\n20,3\n");
+  Start();
+  EXPECT_EQ(core.recruit.GetRecruitLevelSetting(9), 0);
+  EXPECT_EQ(core.recruit.GetRecruitLevelSetting(25), 5);
+}
+
+TEST_F(RecruitTest, OnlyAJuniorMayApplyAndOneAtATime) {
+  Login();
+  EXPECT_TRUE(Act(action::RECRUITED, {"7"}));
+  EXPECT_FALSE(Act(action::RECRUITED, {"8"}));
+  Receive(message::RECRUITED);
+  EXPECT_TRUE(Act(action::RECRUITED, {"8"}));
+  Receive(message::RECRUITED);
+  OnBoth([&](Core& side) { side.me.AddExp(side.me.GetBaseAttrib().nMaxExp, now); });
+  EXPECT_FALSE(Act(action::RECRUITED, {"8"}));
+}
+
+TEST_F(RecruitTest, ARewardComesOnceAndOnlyWhenAskedForAndGranted) {
+  Login();
+  EXPECT_FALSE(Receive(message::RECRUIT_REWARD, {true, 2, now}));
+  EXPECT_FALSE(Act(action::RECRUIT_REWARD, {9}));
+  for (const bool granted : {false, true}) {
+    EXPECT_TRUE(Act(action::RECRUIT_REWARD, {2}));
+    EXPECT_FALSE(Act(action::RECRUIT_REWARD, {1}));
+    EXPECT_TRUE(Pick(Receive(message::RECRUIT_REWARD, {granted, 2, now})));
+  }
+  EXPECT_EQ(base().nMoney2, 5030);
+  EXPECT_EQ(core.me.GetItemCount(701), 2);
+  Relogin();
+  EXPECT_FALSE(Act(action::RECRUIT_REWARD, {2}));
+}
+
+TEST_F(RecruitTest, AnEarlyRemovalCostsDiamondsThatAFailureReturns) {
+  const auto remove = [&](bool success) {
+    return Act(action::REMOVE_RECRUIT, {"7"}) && Receive(message::REMOVE_RECRUIT, {success});
+  };
+  Login(RichSave(R"({"base": {"money2": 3}})"));
+  EXPECT_FALSE(Receive(message::REMOVE_RECRUIT, {true}));
+  EXPECT_TRUE(remove(true));
+  Wait({.seconds = RECRUIT_REMOVE_MIN_INTERVAL - 1});
+  EXPECT_TRUE(remove(false));
+  EXPECT_EQ(base().nMoney2, 3);
+  EXPECT_EQ(base().nMoney3, 5000);
+  EXPECT_TRUE(remove(true));
+  EXPECT_EQ(Logged("recruit_remove").back()["money3"], RECRUIT_REMOVE_COST_MONEY2 - 3);
+  Wait({.seconds = RECRUIT_REMOVE_MIN_INTERVAL});
+  EXPECT_TRUE(remove(true));
+  EXPECT_FALSE(Logged("recruit_remove").back().Has("money3"));
+}
+
+}  // namespace
+}  // namespace perlan::core

@@ -1,0 +1,93 @@
+#include "core/red_envelope/red_envelope.h"
+
+#include "core/guild/record.h"
+#include "support/rules/rules_test.h"
+
+namespace perlan::core {
+namespace {
+
+constexpr RedEnvelopeChannel PUBLIC = RED_ENVELOPE_CHANNEL_TYPE_ALL;
+
+class RedEnvelopeTest : public RulesTest {
+ protected:
+  std::optional<RedEnvelopeSettled> AnswerSend(RedEnvelopeStatus status, int id) {
+    return Receive(message::CREATE_RED_ENVELOPE, {{status, RedEnvelopeRecord{.sRedEnvelopeNo = "N1"}, now}, id});
+  }
+};
+
+TEST_F(RedEnvelopeTest, ASendIsCheckedPaidAndThenRewardedOrRefunded) {
+  Login();
+  const Number energy = base().nEnergy;
+  const RedEnvelopeOrder refused[] = {{9, PUBLIC, "", 1},
+                                      {1, PUBLIC, "", 0},
+                                      {1, PUBLIC, "", 11},
+                                      {1, PUBLIC},
+                                      {3, PUBLIC, "", 1},
+                                      {11},
+                                      {1, RED_ENVELOPE_CHANNEL_TYPE_GUILD, "", 1},
+                                      {1, PUBLIC, std::string(RED_MSG_MAX_CHARS * 3 + 1, 'x'), 1}};
+  for (const RedEnvelopeOrder& order : refused) EXPECT_FALSE(Act(action::CREATE_RED_ENVELOPE, order)) << Encode(order);
+  EXPECT_FALSE(AnswerSend(RED_ENVELOPE_ERROR, 1));
+
+  const RedEnvelopeOrder order{1, PUBLIC, "恭喜", 10};
+  EXPECT_TRUE(Act(action::CREATE_RED_ENVELOPE, order));
+  EXPECT_FALSE(Act(action::CREATE_RED_ENVELOPE, order));
+  EXPECT_FALSE(AnswerSend(RED_ENVELOPE_SUCESS, 2));
+  EXPECT_TRUE(Pick(AnswerSend(RED_ENVELOPE_ERROR, 1)->refund));
+  EXPECT_EQ(base().nMoney3, 5000);
+
+  EXPECT_TRUE(Act(action::CREATE_RED_ENVELOPE, order));
+  EXPECT_FALSE(AnswerSend(RED_ENVELOPE_SUCESS, 1)->refund);
+  EXPECT_EQ(base().nMoney3, 4970);
+  EXPECT_EQ(base().nEnergy, energy + 10);
+  EXPECT_EQ(Logged("create_red_packet").at(0)["red_envelope"], "N1");
+}
+
+TEST_F(RedEnvelopeTest, AWelfareEnvelopeIsFreeSoItsFailureRefundsNothing) {
+  files.AppendTo("/common/red_envelope/red_envelope.csv", "13,,,,900,70,,,500,20,,,,,,\n");
+  Login();
+  OnBoth([](Core& side) { side.me.GetPlayer()->guild->tbGuildInfo.emplace().sGuildId = "G1"; });
+  EXPECT_TRUE(Act(action::CREATE_RED_ENVELOPE, {11}));
+  EXPECT_TRUE(Pick(AnswerSend(RED_ENVELOPE_ERROR, 13)->refund));
+  EXPECT_EQ(base().nMoney3, 5000);
+}
+
+TEST_F(RedEnvelopeTest, AGrabCreditsThePlayersOwnShareOnce) {
+  const Value answer = Json(R"({"status": 0, "info": {"sRedEnvelopeNo": "N1", "tbGrab": [
+      {"account": "1001", "reward": {"money2": 90}}, {"account": "001001", "reward": {"money2": 7}}]}})");
+  Login();
+  EXPECT_TRUE(Act(action::GRAB_RED_ENVELOPE, {"N1"}));
+  EXPECT_FALSE(Act(action::GRAB_RED_ENVELOPE, {"N2"}));
+  ReceiveRaw("grab_red_envelope", answer);
+  ReceiveRaw("grab_red_envelope", answer);
+  EXPECT_EQ(base().nMoney2, 5007);
+}
+
+TEST_F(RedEnvelopeTest, EachChannelsListWaitsByItself) {
+  Login();
+  EXPECT_TRUE(Act(action::QUERY_RED_ENVELOPE, PUBLIC));
+  EXPECT_TRUE(Act(action::QUERY_RED_ENVELOPE, RED_ENVELOPE_CHANNEL_TYPE_GUILD));
+  Receive(message::QUERY_RED_ENVELOPE, {PUBLIC});
+  EXPECT_TRUE(Act(action::QUERY_RED_ENVELOPE, PUBLIC));
+  EXPECT_FALSE(Act(action::QUERY_RED_ENVELOPE, RED_ENVELOPE_CHANNEL_TYPE_GUILD));
+}
+
+TEST_F(RedEnvelopeTest, AWelfareIsClaimedOnceWithinItsWindow) {
+  constexpr std::string_view FILE = "/common/red_envelope/fixed_time_welfare.csv";
+  files.Override(FILE, "id,notice_time,start_time,end_time\n5,2026-1-5,soon,2026-1-6\n");
+  EXPECT_THAT(StartError(), testing::EndsWith("第2行,id为5.请检查字段start_time"));
+  files.Override(FILE, "id,notice_time,start_time,end_time\n5,2026-1-5,2026-1-5 10:00:01,2026-1-5 11:00:00\n");
+  Login();
+  EXPECT_TRUE(core.red_envelope.CanGetFixedTimeWelfare(5, now, true));
+  EXPECT_FALSE(Act(action::FIXED_TIME_WELFARE, {5}));
+  EXPECT_FALSE(Receive(message::FIXED_TIME_WELFARE, {5, 66}));
+  Wait({.hours = 1});
+  EXPECT_TRUE(Act(action::FIXED_TIME_WELFARE, {5}));
+  EXPECT_TRUE(Receive(message::FIXED_TIME_WELFARE, {5, 66}));
+  Relogin();
+  EXPECT_FALSE(Act(action::FIXED_TIME_WELFARE, {5}));
+  EXPECT_EQ(base().nMoney2, 5066);
+}
+
+}  // namespace
+}  // namespace perlan::core

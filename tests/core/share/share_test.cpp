@@ -1,0 +1,38 @@
+#include "core/share/share.h"
+
+#include "support/rules/rules_test.h"
+
+namespace perlan::core {
+namespace {
+
+using ShareTest = RulesTest;
+
+TEST_F(ShareTest, EachKindHasItsOwnRewardsEachDay) {
+  Login();
+  const Number energy = base().nEnergy;
+  for (int claim = 0; claim < 3; ++claim) EXPECT_TRUE(Act(action::SHARE_DAILY_REWARD, SHARE_DAILY_REWARD_SHARE));
+  EXPECT_FALSE(Act(action::SHARE_DAILY_REWARD, SHARE_DAILY_REWARD_SHARE));
+  EXPECT_FALSE(ActRaw("share_daily_reward", 3));
+  EXPECT_TRUE(Act(action::SHARE_DAILY_REWARD, SHARE_DAILY_REWARD_JOB));
+  EXPECT_EQ(base().nEnergy, energy + 8);
+  EXPECT_EQ(base().nMoney1, 100200);
+  Relogin({.hours = 22});
+  EXPECT_TRUE(Act(action::SHARE_DAILY_REWARD, SHARE_DAILY_REWARD_SHARE));
+  EXPECT_EQ(base().nMoney2, 5010);
+  EXPECT_EQ(Logged("daily_share_reward").back()["count"], 1);
+}
+
+TEST_F(ShareTest, ABackgroundIsUnlockedOnce) {
+  Login(RichSave(R"({"base": {"money2": 40}})"));
+  for (const int index : {0, 4, 5}) EXPECT_FALSE(Act(action::UNLOCK_SHARE_BG, index));
+  OnBoth([](Core& side) { side.me.AddFame(side.me.GetBaseAttrib().nMaxFame); });
+  for (const int index : {1, 4}) {
+    EXPECT_TRUE(Act(action::UNLOCK_SHARE_BG, index));
+    EXPECT_FALSE(Act(action::UNLOCK_SHARE_BG, index));
+  }
+  ASSERT_EQ(Logged("buy_share_bg").size(), 1u);
+  EXPECT_EQ(Logged("buy_share_bg")[0]["money3"], 60);
+}
+
+}  // namespace
+}  // namespace perlan::core

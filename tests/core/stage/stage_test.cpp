@@ -1,0 +1,90 @@
+#include "core/stage/stage.h"
+
+#include "core/activity/duty.h"
+#include "core/item/constants.h"
+#include "support/rules/rules_test.h"
+
+namespace perlan::core {
+namespace {
+
+// Stage 1 teaches wisdom, allows 3 hints a day, and at difficulty 1 ranks scores of 100, 200 and 300.
+class StageTest : public RulesTest {
+ protected:
+  bool Play(const StageReport& report) {
+    return Act(action::ENTER_STAGE, 1) && Act(action::LEAVE_STAGE, report) && Receive(message::LEAVE_STAGE);
+  }
+  const StageHistory& history() const { return *core.me.GetStageHistory(1); }
+  int wisdom() const { return core.me.GetStageAttrib().nWisdom; }
+};
+
+TEST_F(StageTest, TheScoreDecidesTheRewardThatComesWithTheAnswer) {
+  Login();
+  const Number energy = base().nEnergy;
+  ASSERT_TRUE(Act(action::ENTER_STAGE, 1));
+  EXPECT_FALSE(Act(action::ENTER_STAGE, 2));
+  EXPECT_FALSE(Receive(message::LEAVE_STAGE));
+  EXPECT_FALSE(Act(action::LEAVE_STAGE, {.score = -1}));
+  EXPECT_TRUE(Act(action::LEAVE_STAGE, {.score = 200}));
+  EXPECT_FALSE(Act(action::LEAVE_STAGE, {.score = 300}));
+  EXPECT_EQ(wisdom(), 0);
+  EXPECT_TRUE(Receive(message::LEAVE_STAGE, StageDrop{1, 2, now}));
+  EXPECT_EQ(wisdom(), 2);
+  EXPECT_EQ(base().nEnergy, energy + 1);
+  EXPECT_EQ(core.me.GetItemCount(1), 2);
+  EXPECT_EQ(core.me.GetDutyCount(now, now, DUTY_CLASS_FINISH_LESSON, 1), 1);
+
+  EXPECT_TRUE(Play({.score = 99}));
+  EXPECT_EQ(wisdom(), 2);
+  EXPECT_TRUE(Play({.quick = true, .score = 5}));
+  EXPECT_EQ(wisdom(), 5);
+  EXPECT_EQ(Logged("leave_stage").back()["money2"], STAGE_FINISH_COST_MONEY2);
+  EXPECT_EQ(Logged("leave_stage").back()["difficulty"], 1);
+  EXPECT_EQ(history().nDifficulty, 2);
+  EXPECT_EQ(history().nTopScore, 200);
+}
+
+TEST_F(StageTest, PricesRiseAndHintsRunOutUntilTheNextDay) {
+  Login();
+  for (const StageCost price : {StageCost{100, 0}, {100, 0}, {100, 0}, {0, 2}, {0, 4}, {0, 8}, {0, 8}}) {
+    EXPECT_EQ(core.stage.GetStageCost(1, now), price);
+    EXPECT_TRUE(Act(action::ENTER_STAGE, 1) && Act(action::QUIT_STAGE, 0));
+  }
+  EXPECT_TRUE(Play({.tip = 2}));
+  Act(action::ENTER_STAGE, 1);
+  for (const int tips : {-1, 2, 2147483647}) EXPECT_FALSE(Act(action::QUIT_STAGE, tips));
+  EXPECT_TRUE(Act(action::QUIT_STAGE, 1));
+  Wait({.days = 1});
+  EXPECT_EQ(core.stage.GetStageCost(1, now), (StageCost{100, 0}));
+  EXPECT_TRUE(Play({.tip = 3}));
+}
+
+TEST_F(StageTest, AQuickFinishTakesACardOrDiamonds) {
+  Login();
+  OnBoth([](Core& side) { side.me.AddItem(3001, 1); });
+  EXPECT_FALSE(Act(action::QUICK_STAGE, {1, QUICK_FINISH_BY_COMMON_CARD}));
+  EXPECT_FALSE(Act(action::QUICK_STAGE, {1, 99}));
+  for (const int type : {QUICK_FINISH_BY_EXCLUSIVE_CARD, QUICK_FINISH_BY_MONEY2}) {
+    EXPECT_TRUE(Act(action::QUICK_STAGE, {1, type}));
+    EXPECT_FALSE(Act(action::LEAVE_STAGE, {.score = 300}));
+    EXPECT_TRUE(Receive(message::QUICK_STAGE, {.random_drop = ItemStack{1, 1}, .time = now}));
+  }
+  EXPECT_EQ(core.me.GetItemCount(3001), 0);
+  EXPECT_EQ(base().nMoney2, 5000 - STAGE_FINISH_COST_MONEY2);
+  EXPECT_EQ(wisdom(), 6);
+  EXPECT_EQ(history().nDailyNum, 2);
+  EXPECT_EQ(Logged("quick_stage").back()["money1"], 100);
+}
+
+TEST_F(StageTest, AGameLeftRunningIsRefundedAtTheNextLogin) {
+  Login();
+  Act(action::ENTER_STAGE, 1);
+  EXPECT_EQ(Save()["stage"]["cur_stage"]["cost_money1"], 100);
+  Relogin();
+  EXPECT_EQ(base().nMoney1, 100000);
+  EXPECT_EQ(Logged("money1_change").back()["type"], "小游戏失败返还");
+  EXPECT_EQ(history().nDailyNum, 0);
+  EXPECT_TRUE(Play({}));
+}
+
+}  // namespace
+}  // namespace perlan::core

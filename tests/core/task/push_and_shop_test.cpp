@@ -1,0 +1,109 @@
+#include "task_fixture.h"
+
+namespace perlan::core {
+namespace {
+
+class PushTaskTest : public TaskTest {
+ protected:
+  // At level 30: a store of 4 and 11 uses a day; for child jobs 2 and 3.
+  const int job = Define(R"("tasktype": 3, "randomtask": 1)");
+  const int babyJob = Define(R"("tasktype": 3, "randomtask": 3)");
+
+  const PushTaskStatus& status(PushType type = TASK_PUSH_JOB) const { return core.task.GetPushTaskStatus(type); }
+};
+
+TEST_F(PushTaskTest, PointsComeBackByTheIntervalAndAtLogin) {
+  Login();
+  for (int use = 0; use < 4; ++use) EXPECT_TRUE(Complete(job));
+  EXPECT_FALSE(Act(action::START_TASK, job));
+  Wait({.minutes = 15});
+  EXPECT_FALSE(Act(action::RECOVER_PUSH_TASK, TASK_PUSH_JOB));
+  Wait({.minutes = 60});
+  EXPECT_TRUE(Act(action::RECOVER_PUSH_TASK, TASK_PUSH_JOB));
+  EXPECT_EQ(status().nCount, 2);
+  EXPECT_EQ(core.task.CalcPushTaskRecoverTime(now), (std::map<PushType, Number>{{TASK_PUSH_JOB, 900}}));
+  Wait({.hours = 10});
+  EXPECT_TRUE(Act(action::RECOVER_PUSH_TASK, TASK_PUSH_JOB));
+  EXPECT_EQ(status().nCount, 4);
+  EXPECT_TRUE(core.task.CalcPushTaskRecoverTime(now).empty());
+
+  Complete(job);
+  Relogin();
+  EXPECT_EQ(status().nCount, 4);
+}
+
+TEST_F(PushTaskTest, TheDailyCapEndsWithTheDayOrALevelUp) {
+  Login();
+  const auto useUp = [&] {
+    for (int use = 0; use < 3; ++use) {
+      EXPECT_TRUE(Complete(babyJob));
+      Relogin();
+    }
+    EXPECT_FALSE(Act(action::START_TASK, babyJob));
+  };
+  useUp();
+  Wait({.days = 1});
+  useUp();
+  OnBoth([&](Core& side) { side.me.AddExp(side.me.GetBaseAttrib().nMaxExp, now); });
+  EXPECT_TRUE(Complete(babyJob));
+}
+
+TEST_F(PushTaskTest, ARefusedStartDoesNotTurnTheDay) {
+  Login();
+  Complete(babyJob);
+  Complete(babyJob);
+  Wait({.days = 1});
+  EXPECT_FALSE(Act(action::START_TASK, babyJob));
+  EXPECT_EQ(status(TASK_PUSH_BABY_JOB).nTimes, 2);
+}
+
+TEST_F(PushTaskTest, ACooldownCostsWhatIsLeftOfIt) {
+  Login();
+  Act(action::ENTER_TASK_CD, TASK_PUSH_JOB);
+  EXPECT_TRUE(Act(action::CANCEL_TASK_CD, TASK_PUSH_JOB));
+  Act(action::ENTER_TASK_CD, TASK_PUSH_JOB);
+  Wait({.seconds = TASK_PUSH_TASK_CD_TIME});
+  EXPECT_TRUE(Act(action::CANCEL_TASK_CD, TASK_PUSH_JOB));
+  EXPECT_EQ(base().nMoney2, 4998);
+  EXPECT_EQ(Logged("cancel_task_cd").size(), 1u);
+  Act(action::ENTER_TASK_CD, TASK_PUSH_JOB);
+  Complete(job);
+  EXPECT_FALSE(status().tbCdTime);
+}
+
+TEST_F(TaskTest, ThePromptIsBoughtForTheDay) {
+  Login();
+  EXPECT_TRUE(core.me.GetTaskPromptVipLevel());
+  EXPECT_TRUE(Act(action::BUY_TASK_PROMPT));
+  EXPECT_FALSE(Act(action::BUY_TASK_PROMPT));
+  Wait({.hours = 22});
+  EXPECT_TRUE(Act(action::BUY_TASK_PROMPT));
+  EXPECT_EQ(base().nMoney2, 5000 - 2 * TASK_PROMPT_COST_MONEY2);
+}
+
+TEST_F(TaskTest, ShopsOpenOnceAndOneAfterAnother) {
+  const auto open = [&](std::string_view property) {
+    OnBoth([&](Core& side) { side.me.SetTaskProperty(property, now); });
+  };
+  Login();
+  open("perlan_gift_shop");
+  open("leading_role_shop");
+  EXPECT_FALSE(core.me.JudgeTaskProperty("perlan_gift_shop"));
+  EXPECT_FALSE(Act(action::BUY_TASK_GOODS, {2, 201}));
+  EXPECT_FALSE(Act(action::BUY_TASK_GOODS, {1, 201}));
+  EXPECT_TRUE(Act(action::BUY_TASK_GOODS, {1, 501}));
+  EXPECT_FALSE(Act(action::BUY_TASK_GOODS, {1, 501}));
+  Wait({.hours = 1});
+  EXPECT_TRUE(Act(action::BUY_TASK_GOODS, {1, 601}));
+  EXPECT_EQ(base().nMoney3, 5000 - 35);
+  EXPECT_EQ(core.me.GetCurTaskGoods(now)->nId, 2);
+  EXPECT_EQ(core.me.GetCurTaskGoods(now)->tbStartTime, now);
+
+  Wait({.hours = 12});
+  EXPECT_FALSE(Act(action::BUY_TASK_GOODS, {2, 201}));
+  open("leading_role_shop");
+  EXPECT_EQ(core.me.GetCurTaskGoods(now), nullptr);
+}
+
+}  // namespace
+}  // namespace perlan::core

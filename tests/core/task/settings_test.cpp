@@ -1,0 +1,94 @@
+#include "task_fixture.h"
+
+namespace perlan::core {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+TEST_F(TaskTest, EverySampleTaskCanBeRead) {
+  Login();
+  ASSERT_FALSE(core.task.GetTaskList().empty());
+  for (const int id : core.task.GetTaskList()) EXPECT_FALSE(core.task.GetTaskSetting(id)->subtask.empty()) << id;
+  EXPECT_EQ(core.task.GetTaskSetting(999), nullptr);
+  EXPECT_EQ(core.task.GetTaskType(100001), TASK_TYPE_MASTER);
+  EXPECT_TRUE(core.task.TaskStarterEditionStatus(22));
+  EXPECT_TRUE(core.task.GetAdviserTaskType(5002));
+}
+
+TEST_F(TaskTest, LooseFormsAreNormalised) {
+  const int id =
+      Define(R"("condition": {"dependtask": [2, {"taskid": 3, "nextday": 1}], "dayofweek": 6, "costume": 5})",
+             R"("name": "&game@", "setpropertyonstart": 7, "subtask": {"type": "dialognpc", "cond": {
+      "npcpos": {"npcid": 1}, "talkstep": {"talkmsg": "你好#PLAYER1#", "delaytime": 30,
+                                           "answer": {"txt": 1, "costitem": 1, "costitem_count": 0}}}})");
+  Login();
+  const TaskSetting& task = *core.task.GetTaskSetting(id);
+  EXPECT_EQ(task.name, "星途");
+  EXPECT_EQ(task.onStart.set, std::vector<std::string>{"7"});
+  EXPECT_EQ(task.condition.dayofweek, std::vector{6});
+  EXPECT_EQ(task.condition.costume, std::vector{5});
+  ASSERT_EQ(task.condition.dependtask.size(), 2u);
+  EXPECT_TRUE(task.condition.dependtask[1].nextday);
+
+  const TalkStep& step = task.subtask.at(0).As<DialogGoal>().talkstep.at(0);
+  EXPECT_EQ(step.delaytime, 1800);
+  EXPECT_FALSE(step.answer.at(0).costitem);
+  EXPECT_EQ(core.task.GetTalkMessage(step), "你好小星");
+  Logout();
+  Login(RichSave(R"({"name": "阿月"})"));
+  EXPECT_EQ(core.task.GetTalkMessage(step), "你好阿月");
+}
+
+TEST_F(TaskTest, ContentComesFromTheBucketOrUnderTheTestSwitchFromItsOwnFile) {
+  const int unknownType = DefineSteps(R"({"type": "juggle"})");
+  files.Override("/common/task/task_condition.json", R"([{"id": 100}, {"id": 199}, {"id": 4}])");
+  files.Override("/common/task/female/side/photo.json", R"({"name": "草稿"})");
+  Login();
+  EXPECT_THAT([&] { core.task.GetTaskSetting(199); }, ThrowsMessage<Error>("未找到任务 199 的配置!"));
+  EXPECT_THAT([&] { core.task.GetTaskSetting(unknownType); },
+              ThrowsMessage<Error>(HasSubstr("task 100: subtask.type")));
+  core.task.SetTestTaskDebug(true);
+  EXPECT_EQ(core.task.GetTaskSetting(4)->name, "草稿");
+}
+
+TEST_F(TaskTest, AnExpandRowAddsUpToThreeKindsOfReward) {
+  constexpr std::string_view EXPAND = "/common/task/task_reward_f_expand.csv";
+  files.Override(EXPAND, "task_id,exp,item_id\n100004,5,1\n");
+  const TaskReward reward = LoadTaskRewards(core.settings).at(100004);
+  EXPECT_EQ(reward.exp, 25);
+  EXPECT_EQ(reward.item_count, 1);
+  EXPECT_FALSE(reward.costume_id);
+
+  files.Override(EXPAND, "task_id,reward_energy\n100003,5\n");
+  EXPECT_THAT([&] { LoadTaskRewards(core.settings); }, ThrowsMessage<Error>(HasSubstr("expand.csv:2")));
+}
+
+TEST_F(TaskTest, TheLoadRepairsOldSaves) {
+  files.AppendTo("/common/task/miss_property.csv", "001001,owed\n1001,not_owed\n001001,leading_role_shop\n");
+  Login(RichSave(R"({"task": {"list": [
+      {"id": 610006, "active": true, "sub": [{"id": 1}]}, {"id": 610007, "active": true, "sub": [{"id": 1}, {"id": 2}]},
+      {"id": 100001, "active": true, "sub": [{"id": 1}]}, {"id": 100003, "count": 1}, {"id": 13, "count": 1}],
+      "push": [{"type": 9, "count": 1}]}})"));
+  EXPECT_TRUE(core.me.GetTaskInfo(610006)->IsDone());
+  EXPECT_FALSE(core.me.GetTaskInfo(610007)->IsDone());
+  EXPECT_FALSE(core.me.GetTaskInfo(100001)->IsDone());
+  EXPECT_EQ(Keys(core.me.GetPlayer()->task->tbTaskProperty), (std::vector<std::string>{"bridge_old_task", "owed"}));
+  EXPECT_EQ(Keys(core.me.GetPlayer()->task->tbTaskGoods), (std::vector{1, 2}));
+  EXPECT_EQ(Save()["task"]["push"].AsList()->size(), 3u);
+}
+
+TEST_F(TaskTest, AFinishedTaskLosesItsTimeAfterAWeek) {
+  const int id = Define("");
+  Login();
+  ASSERT_TRUE(Complete(id));
+  Wait({.days = TASK_TIME_MAX_SAVE_DAY});
+  Relogin();
+  EXPECT_EQ(core.me.GetTaskInfo(id)->tbLastTime, START_TIME);
+  Wait({.days = 1});
+  Relogin();
+  EXPECT_EQ(core.me.GetTaskInfo(id)->tbLastTime, TimeStamp{});
+}
+
+}  // namespace
+}  // namespace perlan::core

@@ -1,0 +1,213 @@
+#include "core/date/record.h"
+#include "core/job/record.h"
+#include "core/news/record.h"
+#include "core/party/record.h"
+#include "core/share/protocol.h"
+#include "task_fixture.h"
+
+namespace perlan::core {
+namespace {
+
+class SubTaskTest : public TaskTest {
+ protected:
+  void FinishJob(int jobId, int grade, std::optional<int> starId = {}) {
+    Wait({.seconds = 1});
+    OnBoth([&](Core& side) {
+      JobHistory& history = side.me.GetPlayer()->job->tbJobHistory[jobId];
+      history.nJobId = jobId;
+      history.nStarId = starId;
+      history.AddFinish(grade, now);
+      side.task.RefreshJobTask(jobId);
+    });
+    Wait({.seconds = 1});
+  }
+
+  // With the sample tasks, of which the side tasks follow the guide.
+  void LoginAfterGuide(std::string_view base = "{}") {
+    Login(RichSave(Text(R"({"base":)", base, R"(, "task": {"list": [{"id": 7, "count": 1}],
+                         "property": {"story_7": {"week": 1, "msec": 0}}}})")));
+  }
+};
+
+TEST_F(SubTaskTest, ATaskRunsFromItsStartToItsReward) {
+  const int id = Define("", R"("setpropertyonstart": "busy", "clearpropertyonfinish": "busy", "subtask": [
+      {"type": "getmoney", "cond": 100001},
+      {"type": "gotoscene", "cond": "hollywood", "setproperty": "seen", "news": {"id": 3, "fame": 4, "require_scene": ""}}])");
+  files.AppendTo("/common/task/task_reward_f.csv", "100,5,,70,,,9,,,,,190005,,1,2,\n");
+  Login();
+  ASSERT_TRUE(Act(action::START_TASK, id));
+  EXPECT_FALSE(Act(action::FINISH_SUBTASK, {id, 2}));
+  Act(action::GOTO_SCENE, "hollywood");
+  EXPECT_TRUE(Act(action::FINISH_SUBTASK, {id, 2}));
+  for (const int subTask : {0, 1, 2, 3}) EXPECT_FALSE(Act(action::FINISH_SUBTASK, {id, subTask}));
+  EXPECT_FALSE(Act(action::FINISH_TASK, id));
+  EXPECT_EQ(Encode(core.me.GetNews().at(1)), Json(R"({"type": 10, "newsid": 3, "fame": 4, "scene": "hollywood"})"));
+
+  Relogin();
+  EXPECT_EQ(core.me.GetActiveTaskList(), std::vector{id});
+  OnBoth([](Core& side) { side.me.AddMoney1(1); });
+  EXPECT_TRUE(Act(action::FINISH_SUBTASK, {id, 1}));
+  EXPECT_TRUE(Act(action::FINISH_TASK, id));
+  EXPECT_EQ(core.me.GetTaskStatus(id), true);
+  EXPECT_TRUE(core.me.JudgeTaskProperty("seen"));
+  EXPECT_FALSE(core.me.JudgeTaskProperty("busy"));
+  EXPECT_EQ(OnGround(PLAYER_DROP_MONEY1), 70);
+  EXPECT_EQ(OnGround(PLAYER_DROP_BABYEXP_GIRL), 0);
+  EXPECT_EQ(core.me.GetItemCount(1), 2);
+  EXPECT_TRUE(core.me.GetCostumeStatus(190005));
+  EXPECT_EQ(Logged("task_reward").at(0)["item_count"], 2);
+}
+
+TEST_F(SubTaskTest, JobGoalsCountWhatTheyAskFor) {
+  const int any = DefineSteps(R"({"type": "finishjob", "cond": 0})");
+  const int best = DefineSteps(R"({"type": "jobstar", "cond": {"jobid": 3, "star": 4}})");
+  const int total = DefineSteps(R"({"type": "jobstartotal", "cond": {"jobid": 3, "star": 4}})");
+  const int withStar = DefineSteps(R"({"type": "starfinishjob", "cond": {"jobid": 0, "starid": 2}})");
+  const int oneRun = DefineSteps(R"({"type": "starjob", "cond": {"jobid": 3, "starid": 0, "jobstar": 3}})");
+  const int summed = DefineSteps(R"({"type": "starjobtotal", "cond": {"jobid": 3, "starid": 0, "jobstar": 3}})");
+  const std::vector all{any, best, total, withStar, oneRun, summed};
+  const auto reached = [&] {
+    std::vector<int> ids = all;
+    std::erase_if(ids, [&](int id) { return !Reached(id); });
+    return ids;
+  };
+  Login();
+  FinishJob(3, 4, 2);
+  for (const int id : all) Act(action::START_TASK, id);
+  EXPECT_EQ(reached(), std::vector{total});
+  FinishJob(2, 5, 1);
+  EXPECT_EQ(reached(), (std::vector{any, total}));
+  FinishJob(3, 5);
+  FinishJob(3, 2, 1);
+  EXPECT_EQ(reached(), (std::vector{any, best, total}));
+  FinishJob(3, 1, 2);
+  EXPECT_EQ(reached(), (std::vector{any, best, total, withStar, summed}));
+  Relogin();
+  EXPECT_EQ(reached(), (std::vector{any, best, total, summed}));
+}
+
+TEST_F(SubTaskTest, OtherFeaturesFeedTheirGoals) {
+  const int id = DefineSteps(R"([{"type": "plant_flower", "cond": 2}, {"type": "harvest_flower", "cond": 1},
+      {"type": "stardate", "cond": {"starid": 0, "datestar": 3}}, {"type": "finishparty", "cond": 0},
+      {"type": "share", "cond": 1}, {"type": "push_message", "cond": {"msg_id": 101}}])");
+  const auto endParty = [](Core& side) { side.me.GetPlayer()->party->tbPartyHistory = {0, 2}; };
+  Login();
+  OnBoth(endParty);
+  Act(action::START_TASK, id);
+  for (int subTask = 1; subTask <= 6; ++subTask) EXPECT_FALSE(Reached(id, subTask)) << subTask;
+
+  OnBoth(endParty);
+  OnBoth([&](Core& side) {
+    side.task.UpdatePlantFLowerTaskCount();
+    side.task.UpdatePlantFLowerTaskCount();
+    DateHistory& history = side.me.GetPlayer()->date->tbDateHistory[1];
+    history.nStarId = 1;
+    history.AddFinish(3, now);
+    side.task.RefreshDateTask(1);
+  });
+  Act(action::SHARE_DAILY_REWARD, SHARE_DAILY_REWARD_JOB);
+  for (const int subTask : {1, 3, 4, 5}) EXPECT_TRUE(Reached(id, subTask)) << subTask;
+  EXPECT_FALSE(Reached(id, 2));
+  Wait({.days = 1});
+  EXPECT_FALSE(Reached(id, 5));
+
+  EXPECT_TRUE(core.me.GetStarMsg(101));
+  EXPECT_TRUE(Act(action::CHANGE_TASK_MSG, {false, {101}}));
+  EXPECT_EQ(core.me.GetTaskMessageMsg().size(), 1u);
+  EXPECT_TRUE(Act(action::CHANGE_TASK_MSG, {true, {101, 5}}));
+  EXPECT_TRUE(core.me.GetTaskMessageMsg().empty());
+}
+
+TEST_F(SubTaskTest, ADialogueWaitsAndWalksItsBranches) {
+  LoginAfterGuide();
+  const auto answer = [&](int number) { return Act(action::DIALOG_TASK, {13, 2, number}); };
+  const auto position = [&] { return Encode(core.me.GetTaskInfo(13)->FindOpen(2)->dialog); };
+  Act(action::START_TASK, 13);
+  EXPECT_FALSE(answer(3));
+  EXPECT_TRUE(answer(1));
+  Wait({.seconds = 599});
+  EXPECT_FALSE(answer(1));
+  EXPECT_EQ(position(), 0);
+  Wait({.seconds = 1});
+  EXPECT_TRUE(answer(1));
+
+  EXPECT_TRUE(answer(1));
+  EXPECT_EQ(position(), Json("[[1, 0], 0]"));
+  Relogin();
+  EXPECT_TRUE(answer(1));
+  EXPECT_EQ(position(), Json("[[1, 0], 1]"));
+  EXPECT_TRUE(answer(1));
+  EXPECT_EQ(position(), 2);
+  EXPECT_EQ(core.me.GetPlayerDropReward(PLAYER_DROP_ITEM).byId.at(301), 1);
+  EXPECT_FALSE(Reached(13, 2));
+  EXPECT_TRUE(answer(1));
+  EXPECT_TRUE(Reached(13, 2));
+  EXPECT_FALSE(answer(1));
+  EXPECT_EQ(core.me.GetCurTaskGoods(now)->nId, 1);
+}
+
+TEST_F(SubTaskTest, SpeedingUpPaysForWhatIsLeftOfTheWait) {
+  LoginAfterGuide();
+  Act(action::START_TASK, 13);
+  Act(action::DIALOG_TASK, {13, 2, 1});
+  Wait({.minutes = 6});
+  EXPECT_TRUE(Act(action::DIALOG_TASK, {13, 2, 2}));
+  EXPECT_EQ(Logged("task_cost").at(0)["money2"], 1);
+  EXPECT_EQ(core.task.CalcTaskMoney2OfTime(now, std::nullopt, 600), 2);
+  EXPECT_EQ(core.task.CalcTaskMoney2OfTime(now, now, 1e6), 20);
+}
+
+TEST_F(SubTaskTest, AnAnswerIsPaidInFullOrNotAtAll) {
+  const int id = DefineSteps(R"({"type": "dialognpc", "cond": {"npcpos": {"npcid": 4001}, "talkstep": {"answer": [
+      {"costmoney1": 100, "constenergy": 999}, {"costmoney1": 100, "costitem": 1, "costitem_count": 2, "rewardfavor": 6}]}}})");
+  Login();
+  Act(action::START_TASK, id);
+  OnBoth([](Core& side) { side.me.AddItem(1, 1); });
+  EXPECT_FALSE(Act(action::DIALOG_TASK, {id, 1, 1}));
+  EXPECT_FALSE(Act(action::DIALOG_TASK, {id, 1, 2}));
+  OnBoth([](Core& side) { side.me.AddItem(1, 1); });
+  EXPECT_TRUE(Act(action::DIALOG_TASK, {id, 1, 2}));
+  EXPECT_EQ(base().nMoney1, 99900);
+  EXPECT_EQ(core.me.GetItemCount(1), 0);
+  EXPECT_EQ(core.me.GetPlayerDropReward(PLAYER_DROP_FAVOR).byId.at(1), 6);
+}
+
+TEST_F(SubTaskTest, BubblesComeRoundByRound) {
+  LoginAfterGuide();
+  Act(action::START_TASK, 20);
+  EXPECT_FALSE(Act(action::START_TOUCHPOP, {20, 1}));
+  Act(action::GOTO_SCENE, "sh_home");
+  EXPECT_TRUE(Act(action::START_TOUCHPOP, {20, 1}));
+  EXPECT_FALSE(Act(action::START_TOUCHPOP, {20, 1}));
+  EXPECT_FALSE(Act(action::DO_TOUCHPOP, 3));
+  for (const int bubble : {2, 1}) EXPECT_TRUE(Act(action::DO_TOUCHPOP, bubble));
+  EXPECT_FALSE(Act(action::DO_TOUCHPOP, 1));
+
+  Relogin();
+  const BaseAttrib before = base();
+  for (const int bubble : {2, 3, 3, 3}) {
+    EXPECT_FALSE(Reached(20));
+    EXPECT_TRUE(Act(action::DO_TOUCHPOP, bubble));
+  }
+  EXPECT_TRUE(Reached(20));
+  EXPECT_FALSE(Act(action::DO_TOUCHPOP, 3));
+  EXPECT_EQ(base().nMoney1, before.nMoney1 - 5);
+  EXPECT_EQ(base().nEnergy, before.nEnergy - 4);
+  EXPECT_EQ(OnGround(PLAYER_DROP_MONEY1), 4 + 10 + 20);
+  EXPECT_EQ(Logged("task_reward").back()["money1"], 23);
+  EXPECT_EQ(Logged("task_cost").size(), 1u);
+}
+
+TEST(TalkTree, LeavingADeepBranchGoesOnWithTheNextStepAroundIt) {
+  const auto steps = Decode<std::vector<TalkStep>>(Json(R"([{"answer": {"talkstep": [
+      {"answer": {"talkstep": {"answer": {"txt": "a"}}}}, {"answer": {"txt": "b"}}]}}])"));
+  TalkPosition position;
+  for (const char* expected : {"[[0, 0], 0]", "[[0, 0], [0, 0], 0]", "[[0, 0], 1]", "1"}) {
+    position = AfterAnswer(steps, position, 0);
+    EXPECT_EQ(Encode(position), Json(expected));
+  }
+  EXPECT_TRUE(IsTalkOver(steps, position));
+}
+
+}  // namespace
+}  // namespace perlan::core
