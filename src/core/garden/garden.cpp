@@ -98,14 +98,14 @@ void Garden::OnLoad(const Saved& saved) {
   for (const SavedOrder& row : save.orders) record.tbOrder[row.type] = row.order;
 }
 
-Value Garden::OnSave(std::optional<TimeStamp>) const {
+Value Garden::OnSave(std::optional<TimeStamp> now) const {
   SavedGarden save;
   const GardenRecord& record = save.garden = garden();
   Append(save.tubs, record.tbTub);
   for (const auto& [tub, plant] : record.tbPlant) save.plants.push_back({tub, plant});
   for (const auto& [account, times] : record.tbHelpInfo) {
     for (const auto& [tub, time] : times) {
-      const bool cooledDown = Time::CalcTimeStampDiff(player().tbLoginTime, time) > GARDEN_HELP_WATER_CD;
+      const bool cooledDown = Time::CalcTimeStampDiff(now.value_or(player().tbLoginTime), time) > GARDEN_HELP_WATER_CD;
       if (!cooledDown) save.help.push_back({account, tub, time});
     }
   }

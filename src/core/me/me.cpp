@@ -1,4 +1,5 @@
 #include "core/achievement/achievement.h"
+#include "core/return_back/return_back.h"
 #include "core/rules.h"
 #include "core/task/task.h"
 
@@ -11,6 +12,7 @@ void Me::OnLogin(TimeStamp now) {
   for (const SearchType type : SEARCH_TYPES) RecoverSearch(now, type);
   core_.task.RecoverTask(now);
   core_.achievement.AchieveRecover();
+  core_.return_back.OnLogin(now);
 }
 
 void Me::OnLogout(TimeStamp now) {

@@ -69,10 +69,16 @@ void Return::OnLoad(const Saved& saved) {
   const SavedPeriod& period = save.RunsAt(login) ? save : save.next;
   if (!period.leaveTime) return;
 
-  const bool newDay = period.lastLogin && Time::CompareDay(login, *period.lastLogin) > 0;
-  ReturnRecord record{*period.leaveTime, period.startTime, period.loginDay + (newDay ? 1 : 0), login, {}};
+  ReturnRecord record{*period.leaveTime, period.startTime, period.loginDay, period.lastLogin.value_or(login), {}};
   for (const SavedSeries& row : period.series) record.tbSeriesLogin[row.id] = row.progress;
   player().return_back->tbReturn = std::move(record);
+}
+
+void Return::OnLogin(TimeStamp now) {
+  std::optional<ReturnRecord>& record = player().return_back->tbReturn;
+  if (!record) return;
+  if (Time::CompareDay(now, record->tbLastLoginTime) > 0) ++record->nLoginDay;
+  record->tbLastLoginTime = now;
 }
 
 Value Return::OnSave(std::optional<TimeStamp> now) const {

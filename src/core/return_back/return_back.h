@@ -20,6 +20,8 @@ class Return final : public Group {
   void Init() override;
   void OnLoad(const Saved& saved) override;
   Value OnSave(std::optional<TimeStamp> now) const override;
+  // Counts the login day.
+  void OnLogin(TimeStamp now);
 
   // The type order, the events and their status.
   const EventRegistry& events() const { return events_; }

@@ -29,10 +29,10 @@ TEST_F(RelationTest, FriendshipPointsStopAtTheTopLevel) {
   EXPECT_EQ(core.relation.GetFriendshipByPoint(100).threshold, 300);
   OnBoth([](Core& side) {
     side.me.AddFriendPoint("a", 150);
-    side.me.AddFriendPoint("b", 5000);
+    side.me.AddFriendPoint("b", 9000);
   });
   EXPECT_EQ(core.me.GetFriendshipPoint("a"), 150);
-  EXPECT_EQ(core.me.GetFriendshipPoint("b"), 1000);
+  EXPECT_EQ(core.me.GetFriendshipPoint("b"), 5000);
   EXPECT_EQ(core.me.GetReachFriendPointCount(2), 2);
   EXPECT_EQ(core.me.GetReachFriendPointCount(3), 1);
   EXPECT_EQ(core.me.GetReachFriendPointCount(9), 0);
