@@ -1,8 +1,13 @@
+#include "core/baby/record.h"
 #include "core/date/record.h"
+#include "core/estimate/record.h"
+#include "core/guild/record.h"
 #include "core/job/record.h"
 #include "core/news/record.h"
 #include "core/party/record.h"
+#include "core/player/player.h"
 #include "core/share/protocol.h"
+#include "core/star/record.h"
 #include "task_fixture.h"
 
 namespace perlan::core {
@@ -116,6 +121,51 @@ TEST_F(SubTaskTest, OtherFeaturesFeedTheirGoals) {
   EXPECT_EQ(core.me.GetTaskMessageMsg().size(), 1u);
   EXPECT_TRUE(Act(action::CHANGE_TASK_MSG, {true, {101, 5}}));
   EXPECT_TRUE(core.me.GetTaskMessageMsg().empty());
+}
+
+TEST_F(SubTaskTest, TheOtherGoalsReadTheRecord) {
+  const std::pair<std::string_view, bool> cases[] = {
+      {R"("levelup", "cond": 30)", true},
+      {R"("levelup", "cond": 31)", false},
+      {R"("getrank", "cond": 2)", false},
+      {R"("getcostume", "cond": 190005)", true},
+      {R"("wearcostume", "cond": 190005)", false},
+      {R"("wearcostume", "cond": 719001)", true},
+      {R"("getcloth", "cond": 50)", false},
+      {R"("guide", "cond": 1)", false},
+      {R"("orderjob", "cond": 2)", true},
+      {R"("orderjob", "cond": 1)", false},
+      {R"("readscript", "cond": "")", false},
+      {R"("married", "cond": true)", true},
+      {R"("married", "cond": false)", false},
+      {R"("matefavor", "cond": 4)", true},
+      {R"("matefavor", "cond": 5)", false},
+      {R"("estimatestar", "cond": {"estimateid": 1, "star": 3})", true},
+      {R"("estimatestar", "cond": {"estimateid": 1, "star": 4})", false},
+      {R"("lesson")", true},
+      {R"("disney")", false},
+      {R"("second_baby")", false},
+      {R"("guild")", true},
+      {R"("makefriend", "cond": 99)", true},
+  };
+  std::vector<int> ids;
+  for (const auto& [subTask, reached] : cases) ids.push_back(DefineSteps(Text(R"({"type":)", subTask, "}")));
+  Login(Patched(RichSave(), Record{{"estimate", TestJson("saves/estimate.json")}}));
+  Wait({.hours = -2});  // before the saved shoot
+  for (const int id : ids) Act(action::START_TASK, id);
+  Wait({.hours = 2});
+
+  // On the client alone, and never saved: these records are only as whole as the checks need.
+  PlayerInfo& player = *core.me.GetPlayer();
+  core.me.AddCostume(190005);
+  player.baby->tbBabyStatus[PLAYER_MALE].tbBaseAttrib.tbWearing = {719001};
+  player.baby->tbBabyLesson.emplace();
+  player.baby->tbDisneyPark.emplace().tbCur.emplace();
+  player.job->tbCurrentJob = JobRecord{.nJobId = 2};
+  player.star->tbStarStatus[1] = {.nStarId = 1, .nFavorLevel = 4, .bMarried = true};
+  player.guild->tbGuildInfo.emplace().sGuildId = "G1";
+  for (size_t i = 0; i < ids.size(); ++i) EXPECT_EQ(Reached(ids[i]), cases[i].second) << cases[i].first;
+  for (Core* side : {&core, &server}) side->player.Unload();
 }
 
 TEST_F(SubTaskTest, ADialogueWaitsAndWalksItsBranches) {
