@@ -44,6 +44,7 @@ struct ServerConfig {
 // Heeded by debug builds only.
 struct DebugConfig {
   bool autoupdate = false;
+  bool bTestNpc = false;  // enter the scene "testnpc" at every login
   // One fixed zone in place of the zone list.
   std::optional<std::string> game_server_host;
   std::optional<int> game_server_port;
@@ -51,6 +52,7 @@ struct DebugConfig {
 
   void Describe(auto& io) {
     io.Optional("autoupdate", autoupdate);
+    io.Optional("test_npc", bTestNpc);
     io.Optional("game_server_host", game_server_host);
     io.Optional("game_server_port", game_server_port);
     io.Optional("login_server_url", login_server_url);

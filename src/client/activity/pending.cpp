@@ -11,4 +11,10 @@ void Activity::SyncEventSetting(const Value& events) {
 
 void Activity::AutoShowActivityUi() {}
 
+void Activity::CheckVipRightItem() {}
+
+std::vector<FestivalPop> Activity::GetFestivalActivitySetting(std::string_view) { return {}; }
+
+void Activity::SaveUsedFestivalPopTable(int, int) {}
+
 }  // namespace perlan::client

@@ -15,7 +15,10 @@ struct FreeOrderArgs {
 };
 inline constexpr WindowId<FreeOrderArgs> UI_EVENT_IMAGE2{"UI_EVENT_IMAGE2"};
 
-inline constexpr WindowId<> UI_ACTIVITY{"UI_ACTIVITY"};
+struct ActivityArgs {
+  bool upgrade = false;  // open on the full package's page
+};
+inline constexpr WindowId<ActivityArgs> UI_ACTIVITY{"UI_ACTIVITY"};
 inline constexpr WindowId<> UI_DAILY_SIGNIN{"UI_DAILY_SIGNIN"};
 inline constexpr WindowId<> UI_EVENTPAGER{"UI_EVENTPAGER"};
 inline constexpr WindowId<> UI_EVENTVIEW1{"UI_EVENTVIEW1"};

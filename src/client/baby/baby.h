@@ -1,13 +1,19 @@
 // Children.
 #pragma once
 
+#include <vector>
+
 #include "client/group.h"
+#include "core/constants.h"
 
 namespace perlan::client {
 
 class Baby final : public Group {
  public:
   using Group::Group;
+
+  void CheckLevelup();
+  std::vector<int> GetBabyWearing(Sex sex) const;
 };
 
 }  // namespace perlan::client

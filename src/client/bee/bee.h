@@ -8,6 +8,8 @@ namespace perlan::client {
 class Bee final : public Group {
  public:
   using Group::Group;
+
+  void LoginQueryBeeInfo(bool oncePerDay);
 };
 
 }  // namespace perlan::client

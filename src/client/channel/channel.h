@@ -23,6 +23,8 @@ class Channel final : public Group {
   // Without its line breaks.
   static std::string FilterReturn(std::string_view text);
 
+  void CheckFixedTimeWelfare();
+
  private:
   FilterDictionary nameDictionary_;
 };

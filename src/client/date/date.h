@@ -1,6 +1,8 @@
 // Dates with stars.
 #pragma once
 
+#include <string_view>
+
 #include "client/group.h"
 
 namespace perlan::client {
@@ -8,6 +10,8 @@ namespace perlan::client {
 class Date final : public Group {
  public:
   using Group::Group;
+
+  std::string_view GetSpotScene(int spotId) const;
 };
 
 }  // namespace perlan::client

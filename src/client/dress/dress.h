@@ -8,6 +8,8 @@ namespace perlan::client {
 class Dress final : public Group {
  public:
   using Group::Group;
+
+  void CheckDressRank();
 };
 
 }  // namespace perlan::client

@@ -18,6 +18,8 @@ class Guide final : public Group {
   std::span<const std::string> GetMaleTips() const;
 
   void Refresh();
+
+  bool GuideNext();
 };
 
 }  // namespace perlan::client

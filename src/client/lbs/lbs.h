@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "client/group.h"
 
@@ -14,6 +15,8 @@ class Lbs final : public Group {
   void Rename(const std::string& name);
 
   void ResetLocation();
+
+  std::vector<int> GetLbsWearingTable(const std::string& account);
 };
 
 }  // namespace perlan::client

@@ -6,4 +6,6 @@ void Lbs::ResetLocation() {}
 
 void Lbs::Rename(const std::string&) {}
 
+std::vector<int> Lbs::GetLbsWearingTable(const std::string&) { return {}; }
+
 }  // namespace perlan::client

@@ -39,6 +39,8 @@ class Login final : public Group {
   bool GetEnterGameStatus() const { return EnterGameStatus; }
   void Logout();
 
+  void CheckMakerInfo();
+
  private:
   void OnLogin(const LoginAnswer& answer);
 

@@ -41,4 +41,6 @@ void Login::OnLogin(const LoginAnswer& answer) {
   if (!EnterGameStatus) EnterGame();
 }
 
+void Login::CheckMakerInfo() {}
+
 }  // namespace perlan::client

@@ -8,6 +8,8 @@ namespace perlan::client {
 class News final : public Group {
  public:
   using Group::Group;
+
+  void SetLoading(bool loading);
 };
 
 }  // namespace perlan::client

@@ -1,13 +1,52 @@
-// The figures in a scene and their scripts.
+// Makes the figures of NPCs, encounter players and the player, and knows the NPC scripts by the names in the settings.
 #pragma once
 
-#include "client/group.h"
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/lists.h"
+#include "client/npc/npc_object.h"
 
 namespace perlan::client {
 
 class Npc final : public Group {
  public:
   using Group::Group;
+
+  void Register() override;
+  void Init() override;
+
+  // Makes `Script` the class of every NPC whose settings row names it.
+  template <class Script>
+  void AddClass(std::string_view name) {
+    ClassList[std::string(name)] = [](Game& owner) { return std::shared_ptr<NpcObject>(new Script(owner)); };
+  }
+  bool HasClass(std::string_view name) const { return ClassList.contains(name); }
+
+  std::shared_ptr<NpcObject> CreatePlayer();
+  // By position in the encounter list, from 1.
+  std::shared_ptr<NpcObject> CreateNeighbor(int neighborId);
+  // Null without a settings row, and for a class that has no script.
+  std::shared_ptr<NpcObject> CreateNpc(int npcId);
+
+  const std::string* GetEmojiRes(int emojiId) const { return Find(EmojiList, emojiId); }
+  std::vector<std::string> GetNpcPictures(int npcId, Shadow shadow) const;
+  // With the shadow that its settings row asks for.
+  std::vector<std::string> GetNpcPictures(int npcId) const;
+  // A star in an outfit that somebody chose for it, or in its own when that is empty.
+  std::vector<int> CompleteStarOutfit(const NpcSetting& star, std::vector<int> outfit) const;
+  // A grown-up's worn list, with the underwear that it lacks.
+  std::vector<int> WithUnderwear(std::vector<int> worn, Sex sex) const;
+
+  // The seconds until a face plays its next expression.
+  Number DrawExpressionDelay(Sex sex);
+
+ private:
+  TextMap<std::shared_ptr<NpcObject> (*)(Game&)> ClassList;
+  TextMap<std::vector<std::string>> ResList;  // the frames in each picture folder
+  std::map<int, std::string> EmojiList;
 };
 
 }  // namespace perlan::client

@@ -1,6 +1,8 @@
 // Star parties at home.
 #pragma once
 
+#include <string_view>
+
 #include "client/group.h"
 
 namespace perlan::client {
@@ -8,6 +10,8 @@ namespace perlan::client {
 class Party final : public Group {
  public:
   using Group::Group;
+
+  std::string_view GetPartyScene(int partyId) const;
 };
 
 }  // namespace perlan::client

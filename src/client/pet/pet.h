@@ -1,6 +1,8 @@
 // Pets.
 #pragma once
 
+#include <functional>
+
 #include "client/group.h"
 
 namespace perlan::client {
@@ -8,6 +10,11 @@ namespace perlan::client {
 class Pet final : public Group {
  public:
   using Group::Group;
+
+  bool OwnPet(int petId);
+  bool FeedPet(int petId, int foodId);
+  bool CarePet(int petId);
+  bool BringPet(int petId, bool bring, std::function<void()> done = {});
 };
 
 }  // namespace perlan::client

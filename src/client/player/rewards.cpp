@@ -7,13 +7,13 @@
 #include "client/player/player.h"
 #include "client/reward/windows.h"
 #include "client/runtime/client.h"
-#include "client/scene/scene.h"
 #include "client/ui/ui.h"
 #include "core/core.h"
 #include "core/ibshop/ibshop.h"
 #include "core/item/item.h"
 #include "core/me/me.h"
 #include "core/player/protocol.h"
+#include "host/scenes.h"
 
 namespace perlan::client {
 namespace {
@@ -77,7 +77,7 @@ std::optional<SearchDrop> Player::SearchObj() {
 }
 
 void Player::ShowAnimateRewardText(int layer, Number x, Number y, const DropRecord& drop) {
-  game.scene.ShowAnimateText(layer, x, y, RewardText(core, drop));
+  game.host.scenes.ShowFloatingText(RewardText(core, drop), {layer, x, y});
 }
 
 void Player::OnPickReward(int layer, Number x, Number y, const DropRecord& drop) {

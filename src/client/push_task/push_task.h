@@ -8,6 +8,8 @@ namespace perlan::client {
 class PushTask final : public Group {
  public:
   using Group::Group;
+
+  void Refresh();
 };
 
 }  // namespace perlan::client

@@ -1,24 +1,79 @@
-// The scenes of the world: entering, leaving and what stands in them.
+// The world. `Scene` is one face over components that each own their state; what stands in a scene is in them.
 #pragma once
 
-#include <string_view>
-
-#include "base/number.h"
-#include "client/group.h"
+#include "client/scene/bubbles.h"
+#include "client/scene/decor.h"
+#include "client/scene/dialogs.h"
+#include "client/scene/drops.h"
+#include "client/scene/figures.h"
+#include "client/scene/loader.h"
+#include "client/scene/pass.h"
+#include "client/scene/registry.h"
+#include "client/scene/travel.h"
+#include "client/scene/triggers.h"
 
 namespace perlan::client {
 
-class Scene final : public Group {
+class Scene final : public Group,
+                    public SceneRegistry,
+                    public SceneLoader,
+                    public SceneFigures,
+                    public SceneTriggers,
+                    public SceneTravel,
+                    public SceneBubbles,
+                    public SceneDrops,
+                    public SceneDialogs,
+                    public SceneDecor,
+                    public ScenePass {
  public:
-  using Group::Group;
+  explicit Scene(Game& owner);
 
-  void OverlayFadeOut();
-  void ShowAnimateText(int layer, Number x, Number y, std::string_view text);
-  bool IsBeeScene() const;
+  void Register() override;
+  void Init() override;
+  void OnEnterGame() override;
+  void OnLeaveGame() override;
+  void Refresh();
+
+  // The host's entries.
+  void OnMessage(const host::SceneEvent& event);
+  void OnRewardMessage(const host::RewardEvent& event);
+
+  // Forgets and removes everything of the current scene.
+  void ClearScene();
+
+  std::string GetRankImg(std::optional<int> rank, int size = 1) const;
+  std::string GetVipImg(std::optional<int> level, int size = 2) const;
+
+  // Party-club scenes: a host's home, its venue, or either.
+  bool IsHomeBeeScene() const;
+  bool IsHoldBeeScene() const;
+  bool IsBeeScene() const { return IsHomeBeeScene() || IsHoldBeeScene(); }
+  // That of the date under way.
+  bool IsDateScene() const;
   bool IsDressScene() const;
   bool IsBestieScene() const;
+  bool IsBestieHome() const;
 
-  void Refresh();
+  // These go to the current scene's script.
+  void RefreshBeeMember();
+  void RefreshDressNpc();
+  void BestieAnimation(int kind, std::function<void()> done);
+  void EndJob();
+  void EndEstimate();
+  void RefreshJobPop();
+  void CareStarReward(Number energy);
+  std::optional<FuncPos> GetLuckyCatFuncPos() const;
+
+ private:
+  void Dispatch(const host::SceneEvent& event, SceneClass& script);
+  void OnAnyTriggerTouched(SceneId trigger);
+  void OnNpcActionOver(SceneId figure, int part, SceneClass& script);
+  void OnNpcChatTouched(SceneId figure, SceneClass& script);
+  void OnSceneListTouched(SceneId list, int row, SceneClass& script);
+
+  // Each base has these two of its own.
+  Game& game = Group::game;
+  Core& core = Group::core;
 };
 
 }  // namespace perlan::client

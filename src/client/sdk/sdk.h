@@ -14,6 +14,8 @@ class Sdk final : public Group {
 
   std::optional<int> DefaultZone() const;
   bool OnGetSmsCode(int result, std::string_view message);
+
+  void UpdateUserInfo();
 };
 
 }  // namespace perlan::client

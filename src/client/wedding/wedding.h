@@ -8,6 +8,8 @@ namespace perlan::client {
 class Wedding final : public Group {
  public:
   using Group::Group;
+
+  bool GetSceneChange() const;
 };
 
 }  // namespace perlan::client

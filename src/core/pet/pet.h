@@ -33,6 +33,7 @@ class Pet final : public Group {
   void OnLoad(const Saved& saved) override;
   Value OnSave(std::optional<TimeStamp> now) const override;
 
+  const std::map<int, PetSetting>& GetPetSettings() const { return settings_.pets; }
   const PetSetting* GetPetSetting(int petId) const;
   const PetFoodSetting* GetPetFoodSetting(int foodId) const;
   std::span<const int> GetSceneBirthPetList(std::string_view scene) const;

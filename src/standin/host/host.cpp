@@ -5,6 +5,7 @@
 #include "client/game.h"
 #include "client/login/login.h"
 #include "client/runtime/client.h"
+#include "client/scene/scene.h"
 #include "client/ui/ui.h"
 #include "common/time.h"
 #include "core/me/me.h"
@@ -34,6 +35,9 @@ Host::Host(const HostOptions& options)
       updates(web, config.server.update_server_url),
       windows(world.scheduler, world.services.codecs,
               [this](const host::WidgetEvent& event) { game().ui.OnMessage(event); }),
+      scenes(
+          world.scheduler, [this](const host::SceneEvent& event) { game().scene.OnMessage(event); },
+          [this](const host::RewardEvent& event) { game().scene.OnRewardMessage(event); }),
       platform_(options.platform) {
   link.beforeLogout = [this] { CompareRecords(); };
   AddAnswers({server, web, config, channel});
@@ -53,7 +57,6 @@ void Host::Start() {
   Kill();
   RuleServices& services = world.services;
   const host::RuleHost rules{settings_, services.codecs, services.calendar, services.random, services.log, platform_};
-  auto& scenes = *reinterpret_cast<host::Scenes*>(this);
   game_ = std::make_unique<client::Game>(
       host::ClientHost{rules, config, app, clock, link, http, files, sound, phone, channel, windows, scenes});
   world.client = &game_->client;
@@ -76,6 +79,7 @@ void Host::Kill() {
   link.Disconnect();
   game_.reset();
   windows.Clear();
+  scenes.Reset(false);
   phone.Clear();
   clock.Clear();
   world.scheduler.Clear();
@@ -137,7 +141,7 @@ Page Host::Look() {
   }
   if (game_->core.me.GetPlayer()) page.Line(StatusLine());
   // Bottom first.
-  const std::array<View*, 2> views{&windows, &phone};
+  const std::array<View*, 3> views{&scenes, &windows, &phone};
   for (auto view = views.begin(); view != views.end(); ++view) {
     (*view)->Show(page, std::any_of(view + 1, views.end(), std::mem_fn(&View::Covers)));
   }
@@ -147,9 +151,9 @@ Page Host::Look() {
 std::string Host::StatusLine() const {
   const core::Me& me = game_->core.me;
   const core::BaseAttrib& base = me.GetBaseAttrib();
-  return Text(me.GetPlayerName(), "   level ", base.nLevel, "   energy ", base.nEnergy, "/", base.nMaxEnergy,
-              "   cash ", base.nMoney1, "   diamonds ", base.nMoney2 + base.nMoney3, "   ",
-              Time::FormatTimeZone8(world.services.calendar, game_->Now()));
+  return Text(game_->scene.GetCurrentScene(), "   ", me.GetPlayerName(), "   level ", base.nLevel, "   energy ",
+              base.nEnergy, "/", base.nMaxEnergy, "   cash ", base.nMoney1, "   diamonds ", base.nMoney2 + base.nMoney3,
+              "   ", Time::FormatTimeZone8(world.services.calendar, game_->Now()));
 }
 
 void Host::CompareRecords() {

@@ -12,6 +12,7 @@
 #include "standin/host/device.h"
 #include "standin/host/network.h"
 #include "standin/host/phone.h"
+#include "standin/host/scenes.h"
 #include "standin/host/windows.h"
 #include "standin/rules/sample_data.h"
 #include "standin/server/update_service.h"
@@ -85,6 +86,7 @@ class Host {
   Link link{world, server};
   Http http{world, web, files};
   Windows windows;
+  Scenes scenes;
 
   Audit audit;
 

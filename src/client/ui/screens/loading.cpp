@@ -1,11 +1,11 @@
 #include "client/guide/guide.h"
 #include "client/player/player.h"
 #include "client/runtime/client.h"
-#include "client/scene/scene.h"
 #include "client/ui/screen.h"
 #include "client/ui/screens/screens.h"
 #include "core/core.h"
 #include "core/me/me.h"
+#include "host/scenes.h"
 
 namespace perlan::client {
 namespace {
@@ -17,7 +17,7 @@ class Loading final : public Window {
   using Window::Window;
 
   void OnOpen(const LoadingArgs& args) {
-    game.scene.OverlayFadeOut();
+    game.host.scenes.OverlayFadeOut();
     game.ui.CloseOtherWindow({UI_LOADING});
     Bind("ImgTipsBg").SetSize({game.ui.GetWidthFactor(), TIPS_HEIGHT});
     const std::span<const std::string> tips = Tips(args.bLogin);

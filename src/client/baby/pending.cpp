@@ -1,0 +1,9 @@
+#include "client/baby/baby.h"
+
+namespace perlan::client {
+
+void Baby::CheckLevelup() {}
+
+std::vector<int> Baby::GetBabyWearing(Sex) const { return {}; }
+
+}  // namespace perlan::client

@@ -1,0 +1,7 @@
+#include "client/bee/bee.h"
+
+namespace perlan::client {
+
+void Bee::LoginQueryBeeInfo(bool) {}
+
+}  // namespace perlan::client

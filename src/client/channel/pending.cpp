@@ -1,0 +1,7 @@
+#include "client/channel/channel.h"
+
+namespace perlan::client {
+
+void Channel::CheckFixedTimeWelfare() {}
+
+}  // namespace perlan::client

@@ -1,0 +1,7 @@
+#include "client/date/date.h"
+
+namespace perlan::client {
+
+std::string_view Date::GetSpotScene(int) const { return {}; }
+
+}  // namespace perlan::client

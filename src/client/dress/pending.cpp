@@ -1,0 +1,7 @@
+#include "client/dress/dress.h"
+
+namespace perlan::client {
+
+void Dress::CheckDressRank() {}
+
+}  // namespace perlan::client

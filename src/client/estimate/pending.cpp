@@ -1,0 +1,7 @@
+#include "client/estimate/estimate.h"
+
+namespace perlan::client {
+
+ShootScenes Estimate::GetShootScenes(int) const { return {}; }
+
+}  // namespace perlan::client

@@ -1,0 +1,7 @@
+#include "client/news/news.h"
+
+namespace perlan::client {
+
+void News::SetLoading(bool) {}
+
+}  // namespace perlan::client

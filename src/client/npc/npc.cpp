@@ -1,0 +1,88 @@
+#include "client/avatar/avatar.h"
+#include "client/scene/script.h"
+#include "core/avatar/constants.h"
+
+namespace perlan::client {
+namespace {
+
+struct EmojiRow {
+  int id = 0;
+  std::string filename;
+
+  void Describe(auto& io) {
+    io.Required("id", id);
+    io.Required("filename", filename);
+  }
+};
+
+}  // namespace
+
+void Npc::Register() {}
+
+void Npc::Init() {
+  core.settings.ForEachPlainRow("/client/npc/res.csv", [this](const Value& cells, const Place& place) {
+    const auto names = Decode<std::vector<std::string>>(cells, place);
+    ResList[Text("image/npc/", names.front(), "/")].assign(names.begin() + 1, names.end());
+  });
+  for (const EmojiRow& row : core.settings.Rows<EmojiRow>("/client/player/emoji.csv")) {
+    EmojiList[row.id] = "image/scene/obj/" + row.filename;
+  }
+}
+
+std::shared_ptr<NpcObject> Npc::CreatePlayer() {
+  auto player = std::make_shared<NpcObject>(game);
+  player->InitPlayer();
+  return player;
+}
+
+std::shared_ptr<NpcObject> Npc::CreateNeighbor(int neighborId) {
+  auto neighbor = std::make_shared<NpcObject>(game);
+  neighbor->InitNeighbor(neighborId);
+  return neighbor;
+}
+
+std::shared_ptr<NpcObject> Npc::CreateNpc(int npcId) {
+  const NpcSetting* setting = core.npc.GetNpcSetting(npcId);
+  if (!setting || (setting->className && !HasClass(*setting->className))) return nullptr;
+  auto npc = setting->className ? ClassList.at(*setting->className)(game) : std::make_shared<NpcObject>(game);
+  npc->InitNpc(*setting);
+  return npc;
+}
+
+std::vector<std::string> Npc::GetNpcPictures(int npcId, Shadow shadow) const {
+  const std::string folder = Require(core.npc.GetNpcSetting(npcId), "no such NPC").picture.value_or("");
+  std::vector<std::string> pictures;
+  if (shadow == Shadow::Drawn) pictures.emplace_back("image/scene/obj/img_player_shadow");
+  for (const std::string& suffix : FindOr(ResList, folder)) pictures.push_back(Text(folder, "ani", suffix));
+  return pictures;
+}
+
+std::vector<std::string> Npc::GetNpcPictures(int npcId) const {
+  return GetNpcPictures(npcId,
+                        Require(core.npc.GetNpcSetting(npcId), "no such NPC").no_shadow ? Shadow::None : Shadow::Drawn);
+}
+
+std::vector<int> Npc::CompleteStarOutfit(const NpcSetting& star, std::vector<int> outfit) const {
+  const bool ownClothes = outfit.empty();
+  Append(outfit, core.npc.GetNpcAppearance(star.appearanceid.value_or(0), star.sex));
+  if (ownClothes) {
+    Append(outfit, core.npc.GetNpcCostume(star.costumeid.value_or(0), star.sex));
+  } else {
+    outfit = WithUnderwear(std::move(outfit), star.sex);
+  }
+  std::set<int> seen;
+  std::erase_if(outfit, [&seen](int costumeId) { return !seen.insert(costumeId).second; });
+  return outfit;
+}
+
+std::vector<int> Npc::WithUnderwear(std::vector<int> worn, Sex sex) const {
+  Append(worn, game.avatar.MakeSureUnderWearing(worn, sex, ADULT));
+  return worn;
+}
+
+Number Npc::DrawExpressionDelay(Sex sex) {
+  const Number base = sex == PLAYER_FEMALE ? 3 : 4;
+  return base + base * game.random.Random();
+}
+
+}  // namespace perlan::client

@@ -1,0 +1,117 @@
+#include "client/baby/baby.h"
+#include "client/lbs/lbs.h"
+#include "client/scene/script.h"
+#include "client/star/star.h"
+#include "client/update/update.h"
+#include "core/baby/constants.h"
+#include "core/relation/record.h"
+#include "core/star/star.h"
+
+namespace perlan::client {
+namespace {
+
+// Its frames must keep step with the scene around it.
+constexpr int NEVER_DELAYED_NPC = 317;
+
+}  // namespace
+
+NpcObject::NpcObject(Game& owner) : GamePart(owner), tbPaintSceneNpc(owner) {}
+
+NpcObject::~NpcObject() = default;
+
+void NpcObject::InitNpc(const NpcSetting& setting) {
+  nNpcId = setting.npcid;
+  nSex = setting.sex;
+  nRank = setting.rank;
+  sName = setting.name;
+  sClass = setting.className.value_or("");
+  tbTalkPos = setting.talk;
+  tbEmojiPos = setting.emoji;
+  if (setting.picture) {
+    tbPictures = game.npc.GetNpcPictures(nNpcId);
+  } else {
+    tbWearing = ChooseLook(setting);
+  }
+}
+
+std::vector<int> NpcObject::ChooseLook(const NpcSetting& setting) const {
+  if (const StarSetting* star = core.star.GetStarSettingByNpc(nNpcId)) return game.star.GetStarWearing(star->id);
+  if (nNpcId == GROWUP_BABY[nSex]) return game.baby.GetBabyWearing(nSex);
+  std::vector<int> worn;
+  Append(worn, core.npc.GetNpcCostume(setting.costumeid ? *setting.costumeid : core.npc.RandomCostume(nSex), nSex));
+  Append(worn, core.npc.GetNpcAppearance(setting.appearanceid ? *setting.appearanceid : core.npc.RandomAppearance(nSex),
+                                         nSex));
+  return worn;
+}
+
+void NpcObject::InitNeighbor(int neighborId) {
+  const EncounterEntry* entry = Nth(core.me.GetEncounterList().tbAvailable, neighborId);
+  if (!entry) return;
+  nNeighborId = neighborId;
+  sAccount = entry->sAccount;
+  nPet = entry->nPet;
+  // The starter edition lacks the pictures of most costumes.
+  InitPerson(entry->nSex, entry->sName, entry->nRank,
+             game.update.IsStarterEdition() ? game.lbs.GetLbsWearingTable(sAccount) : entry->tbWearing);
+}
+
+void NpcObject::InitPlayer() {
+  InitPerson(core.me.GetPlayerSex(), core.me.GetPlayerName(), core.me.GetBaseAttrib().nRank, core.me.GetWearing());
+}
+
+void NpcObject::InitPerson(Sex sex, std::string name, int rank, std::vector<int> worn) {
+  nSex = sex;
+  sName = std::move(name);
+  nRank = rank;
+  tbTalkPos = NPC_DEFALUT_TALKPOS[sex];
+  tbEmojiPos = NPC_DEFALUT_EMOJIPOS[sex];
+  tbWearing = game.npc.WithUnderwear(std::move(worn), sex);
+}
+
+std::vector<std::string> NpcObject::GetNpcChatList() const {
+  return {"你好，好久不见！", "今天终于见到你的庐山真面目了。"};
+}
+
+std::string NpcObject::GetRandomChat() const { return Math::Pick(game.random, GetNpcChatList()); }
+
+Number NpcObject::StartDelay(Start start) const {
+  return start == Start::Delayed && nNpcId != NEVER_DELAYED_NPC ? 1 + 5 * game.random.Random() : 0;
+}
+
+SceneId NpcObject::Show(const ScenePosition& place, Start start, Wing wing) {
+  return Captioned(tbPictures ? tbPaintSceneNpc.ShowStaticNpc(*tbPictures, place, StartDelay(start))
+                              : tbPaintSceneNpc.Show(nSex, tbWearing, place, Shadow::Drawn, wing));
+}
+
+SceneId NpcObject::ShowPetNpc(SceneId owner, Number offset, Pose pose, Start start) {
+  const std::vector<std::string>& pictures = Require(Peek(tbPictures), "a pet's NPC needs a picture");
+  return Captioned(tbPaintSceneNpc.ShowBeside(owner, offset, pictures, pose, StartDelay(start)));
+}
+
+SceneId NpcObject::Captioned(SceneId figure) {
+  const std::string name = nNpcId ? Text("npc/", nNpcId) : nNeighborId ? Text("neighbor/", nNeighborId) : "player";
+  game.host.scenes.SetCaption(figure, {name, sName});
+  return figure;
+}
+
+SceneId NpcObject::Refresh() { return figure() ? Show(ScenePosition(place())) : SceneId(); }
+
+Point NpcObject::Offset(const BubbleAnchor& anchor) const {
+  return {place().flip ? -anchor.flip_x : anchor.x, anchor.y};
+}
+
+void NpcObject::SetBubble(std::string_view image, Number rise) {
+  const Point anchor = Offset(tbTalkPos);
+  game.host.scenes.SetNpcStatus(figure(), {anchor.x, anchor.y - rise}, image);
+}
+
+void NpcObject::ClearBubble() { game.host.scenes.ClearNpcStatus(figure()); }
+
+void NpcObject::SetBubbleVisible(bool visible) { game.host.scenes.SetNpcStatusVisible(figure(), visible); }
+
+void NpcObject::ShowEmoji(int emojiId) {
+  if (const std::string* image = game.npc.GetEmojiRes(emojiId))
+    game.host.scenes.ShowEmoji(figure(), Offset(tbEmojiPos), *image);
+}
+
+}  // namespace perlan::client

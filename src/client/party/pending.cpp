@@ -1,0 +1,7 @@
+#include "client/party/party.h"
+
+namespace perlan::client {
+
+std::string_view Party::GetPartyScene(int) const { return {}; }
+
+}  // namespace perlan::client

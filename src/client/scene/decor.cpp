@@ -1,0 +1,75 @@
+#include "client/garden/garden.h"
+#include "client/runtime/timer.h"
+#include "client/scene/script.h"
+#include "client/update/update.h"
+#include "core/activity/activity.h"
+#include "core/garden/social_protocol.h"
+#include "core/star/star.h"
+
+namespace perlan::client {
+
+void SceneDecor::RefreshEffect() {
+  if (game.update.IsStarterEdition()) return;
+  const std::optional<int> worn = core.activity.GetWearSceneEffect(scene.GetCurrentScene(), game.Now());
+  if (worn == NowEffectId) return;
+  ClearEffect();
+  NowEffectId = worn;
+  if (worn) ShowSceneEffect();
+}
+
+void SceneDecor::ShowSceneEffect() {
+  const SceneEffectSetting* effect = core.activity.GetSceneEffectSetting(*NowEffectId);
+  const std::vector<EffectAnimation>* rows = Find(scene.GetWorld().effectAnimations, *NowEffectId);
+  if (!effect || !rows) return;
+  for (const EffectAnimation& row : *rows) {
+    const auto place = [this, effect, row, index = AnimList.size()] {
+      AnimList[index] = {.nObjId = stage.AddImage(effect->show_effect, row)};
+    };
+    AnimList.push_back({.nTimer = game.timer.SetTimer(row.delay, place)});
+  }
+}
+
+void SceneDecor::ClearEffect() {
+  for (Animation& animation : std::exchange(AnimList, {})) {
+    game.timer.EndTimer(animation.nTimer);
+    stage.DelImage(animation.nObjId);
+  }
+  NowEffectId.reset();
+}
+
+void SceneDecor::LoadWeddingPhoto(bool visitLoaded) {
+  if (scene.GetCurrentScene() == OWN_GARDEN) {
+    const WeddingProvenceInfo& wedding = core.me.GetWeddingProvenceInfo();
+    if (!wedding.nStarId || wedding.nStarId != core.me.GetMarriedStar() || !wedding.tbPlayerCostume) return;
+    HangPhoto(*wedding.nStarId, *wedding.tbPlayerCostume, wedding.tbStarCostume.value_or(std::vector<int>()));
+  } else if (scene.GetCurrentScene() == OTHERS_GARDEN && visitLoaded) {
+    const auto* visit = game.garden.GetVisitGardenInfo();
+    const auto* wedding = visit ? Peek(visit->wedding_provence) : nullptr;
+    if (!wedding || !wedding->star_id || wedding->player_costume.empty()) return;
+    HangPhoto(*wedding->star_id, wedding->player_costume, wedding->star_costume);
+  }
+}
+
+void SceneDecor::HangPhoto(int starId, const std::vector<int>& playerOutfit, const std::vector<int>& starOutfit) {
+  const StarSetting* star = core.star.GetStarSetting(starId);
+  const NpcSetting* npc = star ? core.npc.GetNpcSetting(star->npcid) : nullptr;
+  if (!npc) return;
+  RemoveWeddingPhoto();
+  const WeddingPhotoPositions& positions = scene.GetWorld().weddingPhoto;
+  PaintWeddingPlayer.StaticShow(core.me.GetPlayerSex(), playerOutfit, positions.player_position);
+  if (star->static_npcid) {
+    PaintWeddingStar.ShowStaticNpc(game.npc.GetNpcPictures(*star->static_npcid), positions.star_position);
+  } else {
+    PaintWeddingStar.StaticShow(npc->sex, game.npc.CompleteStarOutfit(*npc, starOutfit), positions.star_position);
+  }
+  WeddingPhotoImgId = stage.AddImage("image/scene/sh_home_garden/wall_photo_frame", {1, -0.04910714285714286, 0},
+                                     {.anchor = Point{0, 0}});
+}
+
+void SceneDecor::RemoveWeddingPhoto() {
+  PaintWeddingPlayer.Hide();
+  PaintWeddingStar.Hide();
+  stage.DelImage(std::exchange(WeddingPhotoImgId, {}));
+}
+
+}  // namespace perlan::client

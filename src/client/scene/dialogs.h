@@ -1,0 +1,33 @@
+// Conversations with the figures of a scene.
+#pragma once
+
+#include "client/npc/npc_object.h"
+#include "client/scene/component.h"
+
+namespace perlan::client {
+
+// For a female player this NPC's bubble stays away until the guide leads to the magazine.
+inline constexpr int GUIDE_MANAGER_ID = 7;
+
+class SceneDialogs : public SceneComponent {
+ public:
+  using SceneComponent::SceneComponent;
+
+  // Opens the dialogue window on a figure. Its bubble is hidden, also when the window refuses what it is given.
+  void Dialog(NpcObject& npc, Dialogue dialogue);
+  void Dialog(SceneId figure, std::string name, std::optional<int> rank, Dialogue dialogue,
+              std::optional<int> npcId = {});
+
+  // Without a message and rows, the NPC's own. Tasks that wait at the NPC take either's place.
+  void DisplayNpcDialog(int npcId, Dialogue dialogue = {});
+  void DisplayNeighborDialog(int neighborId);
+  void DisplayPetDialog(int petId);
+  void SetNpcEmoji(int npcId, int emojiId);
+
+  std::string ReplacePlayerName(std::string_view text) const;
+
+ private:
+  void RestoreBubble(SceneId figure, std::optional<int> npcId);
+};
+
+}  // namespace perlan::client

@@ -1,0 +1,23 @@
+// Shows the rewards that a rule has put on the ground, and sells the scenes that have a price.
+#pragma once
+
+#include "client/scene/component.h"
+#include "core/me/drops.h"
+
+namespace perlan::client {
+
+class SceneDrops : public SceneComponent {
+ public:
+  using SceneComponent::SceneComponent;
+
+  // Without a spot they fall into the frame. An amount of 0 shows nothing.
+  void DropObj(DropType type, Number amount, std::optional<Spot> spot = {});
+  // Favour, decoration points and items.
+  void DropObj(DropType type, int id, Number amount, std::optional<Spot> spot = {});
+
+  bool IsUnboughtScene(std::string_view name) const;
+  void OfferScene(const std::string& name);
+  bool BuyCostMoneyScene(const std::string& name);
+};
+
+}  // namespace perlan::client

@@ -1,0 +1,254 @@
+#include "client/achievement/achievement.h"
+#include "client/garden/garden.h"
+#include "client/guide/guide.h"
+#include "client/news/news.h"
+#include "client/player/player.h"
+#include "client/push_task/push_task.h"
+#include "client/relation/relation.h"
+#include "client/runtime/client.h"
+#include "client/runtime/timer.h"
+#include "client/scene/script.h"
+#include "client/star/star.h"
+#include "client/task/task.h"
+#include "client/task_guide/task_guide.h"
+#include "client/wedding/wedding.h"
+#include "common/time.h"
+#include "core/bee/bee.h"
+#include "core/bestie/constants.h"
+#include "core/player/protocol.h"
+#include "core/shared/clock_value.h"
+#include "host/sound.h"
+
+namespace perlan::client {
+namespace {
+
+constexpr Number MIN_LOADING_SECONDS = 1.5;
+constexpr Number FOLLOW_STAR_DISTANCE = 0.22;
+constexpr int GUIDE_ENCOUNTERS_OPEN = 45;
+constexpr int GUIDE_ARRIVE_AT_SHOOT = 37;
+constexpr std::string_view FIRST_HOME = "sh_home";
+constexpr std::string_view AWARDS_SCENE = "los_angeles_awards";
+
+}  // namespace
+
+void SceneLoader::LoadScene(std::string_view name, std::optional<FlightRecord> flight) {
+  if (Loading) return;
+  const SceneSetting* target = Route(std::string(name));
+  if (!target) return;
+  game.task_guide.ClearGuide();
+  const std::shared_ptr<SceneClass> leaving = script_;
+  std::shared_ptr<SceneClass> entering = scene.MakeScript(*target);
+  if ((leaving && !leaving->OnCheckLeave()) || !entering->OnCheckEnter()) return;
+
+  LeaveFor(*target);
+  LoadingSceneCartoon = true;
+  if (flight) {
+    ShowTravelScreen(std::move(*flight));
+  } else {
+    ShowLoadingScreen(target->name);
+  }
+  RequestLoadScene(*target, std::move(entering));
+
+  if (++LoadSceneCount == 2) game.achievement.CanGetAchieveReward(true);
+  if (LoadSceneCount >= 2) {
+    game.star.CheckStarMsg(true);
+    game.star.CheckCanStartMsg(true);
+  }
+}
+
+// Where a change to that scene really leads; nowhere while it has yet to be bought.
+const SceneSetting* SceneLoader::Route(std::string_view name) {
+  if (scene.IsUnboughtScene(name)) {
+    scene.OfferScene(std::string(name));
+    return nullptr;
+  }
+  if (name == BESTIE_SCENE && LoadSceneCount < 1) name = BESTIE_SEPARATE_GOTO_SCENE;
+  if (name == OTHERS_GARDEN && !game.garden.GetVisitAccount()) return Route(OWN_GARDEN);
+  if (name == OWN_GARDEN) game.garden.QueryGardenChatTime();
+  if (name == AWARDS_SCENE && core.me.GetGuideInfo() <= 1 && game.client.IsNixaAudit()) {
+    game.client.PostSync(action::SET_NIXA_AUDIT);
+    return Route(NIXA_AUDIT_SCENE);
+  }
+
+  // The guide's two flashbacks are over once their tasks are.
+  const std::optional<int> step = FemaleGuideStep();
+  if (step == 0 && name == AWARDS_SCENE && IsTaskDone(100001)) name = FIRST_HOME;
+  if (step == 22 && name == "sh_downtowm" && IsTaskDone(100005)) name = FIRST_HOME;
+
+  const SceneSetting* target = scene.GetSceneSetting(name);
+  if (!target) target = &Require(scene.GetSceneSetting(DEFAULT_SCENE), "the scene list lacks the default scene");
+  if (core.bee.GetBeeSceneSetting({}, target->name) && core.me.InvalidBeeScene(game.Now())) {
+    return Route(target->trigger.empty() ? "" : target->trigger.front().scene.value_or(""));
+  }
+  return target;
+}
+
+bool SceneLoader::IsTaskDone(int taskId) const { return core.me.GetTaskStatus(taskId) == true; }
+
+void SceneLoader::LeaveFor(const SceneSetting& target) {
+  stage.PickAllObj();
+  const SceneSetting* left = scene.GetSceneSetting(current_);
+  LeaveCurrentClass();
+  if (target.name == PRIVATE_PLANE && left && left != &target && left->plane) scene.SetPlaneExit(left->name);
+
+  Loading = true;
+  game.news.SetLoading(true);
+  game.star.SetLoading(true);
+  game.achievement.SetLoading(true);
+  scene.ClearScene();
+}
+
+void SceneLoader::ShowLoadingScreen(const std::string& target) {
+  const std::optional<int> step = target == FIRST_HOME ? FemaleGuideStep() : std::nullopt;
+  if (step == 1 || step == 22 || game.wedding.GetSceneChange()) {
+    loadingScreen_ = UI_LOADINGRECALL;
+    game.ui.OpenWindow(UI_LOADINGRECALL, {.text = step == 22 ? "带珀岚摆脱狗仔" : ""});
+  } else {
+    loadingScreen_ = UI_LOADING;
+    if (!game.ui.WindowVisible(UI_LOADING)) game.ui.OpenWindow(UI_LOADING);
+  }
+  AddCount();
+  LoadingRecallTimer = game.timer.SetTimer(MIN_LOADING_SECONDS, [this] {
+    LoadingRecallTimer = {};
+    OnLoadingScreenDone();
+  });
+}
+
+void SceneLoader::ShowTravelScreen(FlightRecord flight) {
+  loadingScreen_ = UI_LOADINGFLIGHT;
+  const auto arrived = [this] {
+    if (game.player.IsInGame()) OnLoadingScreenDone();
+  };
+  LoadingSceneCartoon = game.ui.OpenWindow(UI_LOADINGFLIGHT, {std::move(flight), arrived}) == Opening::Opened;
+  if (LoadingSceneCartoon) AddCount();
+}
+
+void SceneLoader::OnLoadingScreenDone() {
+  if (std::exchange(LoadingSceneCartoon, false)) SubtractCount();
+}
+
+void SceneLoader::RequestLoadScene(const SceneSetting& target, std::shared_ptr<SceneClass> script) {
+  const bool byNight = target.replace_scene && isReplaceTime(game.Now());
+  const std::string path = Text("client/scene/", byNight ? *target.replace_scene : target.name, "/layout.json");
+  auto layout = core.settings.Json<std::vector<SceneLayout>>(path);
+  std::stable_sort(layout.begin(), layout.end(), [](const auto& a, const auto& b) { return a.layer < b.layer; });
+  SceneInfo = {&target, std::move(script), std::move(layout)};
+
+  awaitsEncounters_ =
+      target.encounter > 0 && core.me.GetGuideInfo() >= GUIDE_ENCOUNTERS_OPEN && game.relation.DownloadEncounter();
+  if (awaitsEncounters_) AddCount();
+  game.player.GotoScene(target.name);
+
+  awaitsImages_ = true;
+  AddCount();
+  // Without a preload the images are simply read as they are added.
+  if (!stage.PreloadImages(GetProLoadImgList())) OnPreloadImageOver();
+}
+
+std::vector<std::string> SceneLoader::GetProLoadImgList() const {
+  std::vector<std::string> images;
+  for (const SceneLayout& layer : SceneInfo->tbLayout) {
+    for (const SceneLayout::Picture& picture : layer.images) images.push_back("image/scene/" + picture.src);
+  }
+  return images;
+}
+
+bool SceneLoader::isReplaceTime(TimeStamp time) const {
+  const auto clock = ClockValue(time);
+  return clock >= 1900 || clock <= 700;
+}
+
+void SceneLoader::OnPreloadImageOver() {
+  if (!std::exchange(awaitsImages_, false)) return;
+  LoadCurrentScene();
+  CurrentSetting = *SceneInfo->setting;
+  SceneInfo->tbScene->OnSpecialize(*CurrentSetting);
+  current_ = SceneInfo->setting->name;
+  if (FemaleGuideStep() == GUIDE_ARRIVE_AT_SHOOT && current_ == "sh_magazine_studio") game.guide.GuideNext();
+  if (CurrentSetting->scene_offset) scene.MoveOffset(*CurrentSetting->scene_offset);
+  SubtractCount();
+}
+
+void SceneLoader::OnEncounterDownloadOver() {
+  if (std::exchange(awaitsEncounters_, false)) SubtractCount();
+}
+
+void SceneLoader::LoadCurrentScene() {
+  const bool zOrdered = SceneInfo->setting->zordered;
+  const host::ImageLook look{.anchor = zOrdered ? std::nullopt : std::optional(Point{0, 0})};
+  stage.Reset(zOrdered);
+  for (const SceneLayout& layer : SceneInfo->tbLayout) {
+    stage.AddLayer(layer.layer, layer.ar, zOrdered);
+    for (const auto& [src, offset] : layer.images)
+      stage.AddImage("image/scene/" + src, {layer.layer, offset[0], offset[1]}, look);
+  }
+}
+
+void SceneLoader::SubtractCount() {
+  Ensure(LoadingCounter > 0, "nothing of the scene is being loaded");
+  if (--LoadingCounter == 0) FinishChange();
+}
+
+void SceneLoader::FinishChange() {
+  const SceneSetting& target = *SceneInfo->setting;
+  if (target.outdoor) game.task.SubtractOutdoorCount();
+  game.task.TaskRefresh();
+  game.ui.CloseWindow(loadingScreen_);
+  PlayMusic(target.music);
+  stage.OverlayFadeOut();
+  Loading = false;
+
+  scene.LoadPlayer();
+  scene.LoadTraffic();
+  scene.LoadTrigger();
+  scene.LoadNpc();
+  scene.LoadPet();
+  scene.LoadWeddingPhoto();
+  scene.LoadNeighborNpc();
+  const std::shared_ptr<SceneClass> script = script_ = SceneInfo->tbScene;
+  script->OnEnter();
+  if (script->HasLeft()) return;
+
+  game.ui.ShowMainUi();
+  game.news.SetLoading(false);
+  game.achievement.SetLoading(false);
+  scene.LoadFestivalPop();
+  scene.SceneRefresh();
+  game.push_task.Refresh();
+}
+
+void SceneLoader::PlayMusic(const std::optional<std::string>& music) {
+  if (!music) {
+    game.host.sound.StopMusic();
+  } else if (music != music_) {
+    game.host.sound.PlayMusic("audio/music/" + *music, true);
+  }
+  music_ = music;
+}
+
+Number SceneLoader::GetFollowStarOffset(int layer) const {
+  const SceneLayout* found = SceneInfo ? FindBy(SceneInfo->tbLayout, &SceneLayout::layer, layer) : nullptr;
+  return FOLLOW_STAR_DISTANCE / (found ? found->ar : 1);
+}
+
+void SceneLoader::LeaveCurrentClass() {
+  if (const std::shared_ptr<SceneClass> script = std::exchange(script_, nullptr)) script->Leave();
+}
+
+void SceneLoader::ForgetScene() {
+  current_.clear();
+  script_.reset();
+  decorating_.reset();
+  SceneInfo.reset();
+  LoadingCounter = 0;
+  awaitsEncounters_ = awaitsImages_ = false;
+}
+
+void SceneLoader::StopLoading() {
+  game.timer.EndTimer(LoadingRecallTimer);
+  Loading = LoadingSceneCartoon = false;
+  LoadSceneCount = 0;
+  music_.reset();
+}
+
+}  // namespace perlan::client

@@ -1,0 +1,211 @@
+#include "client/estimate/estimate.h"
+#include "client/news/windows.h"
+#include "client/party/party.h"
+#include "client/player/player.h"
+#include "client/scene/script.h"
+#include "client/task/task.h"
+#include "client/task/windows.h"
+#include "core/estimate/record.h"
+#include "core/party/record.h"
+#include "core/task/task.h"
+
+namespace perlan::client {
+namespace {
+
+struct GuideDoor {
+  int firstStep;
+  int lastStep;
+  std::string_view destination;
+};
+constexpr std::array<GuideDoor, 4> GUIDE_DOORS{
+    {{5, 5, "sh_new_world"}, {12, 14, "sh_nanjing_road"}, {12, 12, "sh_waldorf"}, {18, 18, "sh_magazine"}}};
+
+constexpr int GUIDE_READ_FIRST_TASK = 3;
+
+// A row of "tasknpc.csv". Unless it gives both a flip and a zoom, the NPC stands mirrored in its own size.
+struct TaskNpcPlace : ScenePosition {
+  void Describe(Fields& io) {
+    ScenePosition::Describe(io);
+    if (io.Has("flip") && io.Has("zoomsize")) return;
+    flip = true;
+    zoomsize = 1;
+  }
+};
+
+// The places of the talks that no started round of bubbles stands before.
+std::vector<const TaskNpcPos*> ReachableTalks(const core::Task& rules, const TaskRecord& task) {
+  std::vector<const TaskNpcPos*> talks;
+  for (const SubTaskRecord& open : task.tbSubTask) {
+    const SubTaskSetting* setting = rules.GetSubTaskSetting(task.nTaskId, open.id);
+    if (!setting) continue;
+    if (!setting->pop.empty() && open.count) break;
+    if (const auto* goal = std::get_if<DialogGoal>(&setting->cond)) talks.push_back(&goal->npcpos);
+  }
+  return talks;
+}
+
+}  // namespace
+
+void ScenePass::SceneRefresh() {
+  if (!scene.GetCurrentClass()) return;
+  scene.RefreshPet();
+  UnlockGuideDoors();
+  if (IsPartyOrDateScene()) {
+    if (!IsAutoTalkTaskShow()) game.player.CheckLevelup();
+    return scene.ClearScenePop();
+  }
+
+  OpenShootDoor();
+  for (const int taskId : core.me.GetActiveTaskList()) {
+    if (!PlaceTaskTalks(*core.me.GetTaskInfo(taskId))) return;
+  }
+  PlaceOffers();
+  SteerAutoTalk();
+  if (!IsAutoTalkTaskShow()) RunIdleChecks();
+  if (!scene.IsLoading()) scene.LoadScenePop();
+}
+
+void ScenePass::UnlockGuideDoors() {
+  const std::optional<int> step = FemaleGuideStep();
+  for (const GuideDoor& door : GUIDE_DOORS) {
+    if (step >= door.firstStep && step <= door.lastStep) scene.RecoverSceneTrigger(door.destination);
+  }
+}
+
+bool ScenePass::IsPartyOrDateScene() const {
+  const PartyRecord* party = core.me.GetCurrentParty();
+  return (party && game.party.GetPartyScene(party->nPartyId) == scene.GetCurrentScene()) || scene.IsDateScene();
+}
+
+void ScenePass::OpenShootDoor() {
+  const EstimateShoot* shoot = core.me.GetCurrentEstimate();
+  if (!shoot || !shoot->bTips) return;
+  const ShootScenes scenes = game.estimate.GetShootScenes(shoot->nId);
+  if (scenes.entry == scene.GetCurrentScene()) scene.RedirectLockedTriggers(std::string(scenes.studio));
+}
+
+// False ends the whole pass: the guide has the player read her first task before anyone calls her over.
+bool ScenePass::PlaceTaskTalks(const TaskRecord& task) {
+  const std::vector<const TaskNpcPos*> talks = ReachableTalks(core.task, task);
+  const auto takenByAnother = [&](const TaskNpcPos* talk) {
+    return FindOr(visit_.TaskPosList, talk->posid, task.nTaskId) != task.nTaskId;
+  };
+  if (FindIf(talks, takenByAnother)) return true;
+
+  for (const TaskNpcPos* talk : talks) {
+    const auto npc = talk->scene == scene.GetCurrentScene() ? scene.GetNpc(talk->npcid) : nullptr;
+    if (!npc) continue;
+    if (npc->HasDialog()) visit_.RestoreNpcList[talk->npcid] = talk->posid;
+    const bool prompt = talk == talks.front() && !game.ui.GetCurrentNpc();
+    if (HoldsPosition(task.nTaskId, *talk, *npc)) {
+      if (core.me.GetGuideInfo() == GUIDE_READ_FIRST_TASK && game.ui.WindowVisible(UI_TASKINFO)) return false;
+      KeepTaskBubble(*npc, prompt);
+    } else if (!visit_.TaskPosList.contains(talk->posid) && talk->scene == talks.front()->scene) {
+      TakePosition(task.nTaskId, *talk, npc, prompt);
+    }
+  }
+  return true;
+}
+
+void ScenePass::PlaceOffers() {
+  for (const int taskId : game.task.GetNewTaskTable()) {
+    const TaskSetting* task = core.task.GetTaskSetting(taskId);
+    const TaskOffer* offer = task && task->getmethod == TASK_GET_BY_TALK ? Peek(task->npctalk) : nullptr;
+    const auto npc = offer && offer->scene == scene.GetCurrentScene() ? scene.GetNpc(offer->npcid) : nullptr;
+    if (!npc) continue;
+    visit_.RestoreNpcList[offer->npcid].reset();
+    if (HoldsPosition(taskId, *offer, *npc)) {
+      KeepTaskBubble(*npc, !game.ui.GetCurrentNpc());
+    } else if (!visit_.TaskPosList.contains(offer->posid)) {
+      TakePosition(taskId, *offer, npc, !game.ui.GetCurrentNpc());
+    }
+  }
+}
+
+bool ScenePass::OwnsTaskPos(int taskId, const TaskNpcPos& place) const {
+  return place.scene == scene.GetCurrentScene() && FindOr(visit_.TaskPosList, place.posid) == taskId;
+}
+
+bool ScenePass::HoldsPosition(int taskId, const TaskNpcPos& place, const NpcObject& npc) const {
+  return npc.figure() && OwnsTaskPos(taskId, place);
+}
+
+void ScenePass::TakePosition(int taskId, const TaskNpcPos& place, const std::shared_ptr<NpcObject>& npc, bool prompt) {
+  visit_.TaskPosList[place.posid] = taskId;
+  if (!npc->figure()) {
+    const std::string path = scene.GetCurrentSetting()->File("tasknpc.csv");
+    const auto rows = core.settings.Rows<TaskNpcPlace>(path);
+    ScenePosition position = Require(Nth(rows, place.posid), Text(path, ": no row ", place.posid));
+    if (place.zoomsize) position = {position, place.flip, *place.zoomsize};
+    npc->Show(position);
+    visit_.TaskNpcList.push_back(npc);
+  }
+  visit_.NpcPosList[place.posid] = npc;
+  scene.SetLayerNpc(npc->figure(), place.npcid);
+  npc->bTaskStatus = true;
+  npc->SetBubble(BUBBLE_TASK);
+  npc->SetBubbleVisible(prompt);
+}
+
+void ScenePass::KeepTaskBubble(NpcObject& npc, bool prompt) {
+  if (!std::exchange(npc.bTaskStatus, true)) {
+    npc.SetBubble(BUBBLE_TASK);
+  } else if (prompt) {
+    npc.SetBubbleVisible(true);
+  }
+}
+
+void ScenePass::RestoreTaskNpc(int npcId) {
+  const std::optional<int>* position = Find(visit_.RestoreNpcList, npcId);
+  const auto npc = position ? scene.GetNpc(npcId) : nullptr;
+  if (!npc) return;
+  const bool leadsShoot = npc->sClass == "manager" && core.me.GetCurrentEstimate();
+  npc->SetBubble(npc->sClass == "shop" ? BUBBLE_SHOP : leadsShoot ? "image/scene/obj/img_npctask_green" : BUBBLE_TALK);
+  npc->bTaskStatus = false;
+  if (*position) visit_.TaskPosList.erase(**position);
+}
+
+void ScenePass::HideTaskNpc() {
+  for (const auto& npc : std::exchange(visit_.TaskNpcList, {})) npc->Hide();
+}
+
+void ScenePass::SteerAutoTalk() {
+  visit_.AutoTalkTaskShow = false;
+  if (game.ui.WindowVisible(UI_NEWS) || game.ui.WindowVisible(UI_TELNOTIFY)) return;
+
+  std::vector<std::pair<AutoTalkEntry, SceneId>> candidates;
+  for (const AutoTalkEntry& talk : game.task.GetAutoTalkTaskInfo()) {
+    if (talk.scene != scene.GetCurrentScene()) continue;
+    for (const auto* standing : {&scene.GetSceneNpcList(), &std::as_const(visit_.TaskNpcList)}) {
+      for (const auto& npc : *standing) {
+        if (npc->nNpcId == talk.npcId) candidates.emplace_back(talk, npc->figure());
+      }
+    }
+  }
+
+  auto& pending = visit_.AutoTalkTaskInfo;
+  visit_.AutoTalkTaskShow =
+      pending && FindIf(candidates, [&](const auto& candidate) {
+        const AutoTalkEntry& talk = candidate.first;
+        return talk.taskId == pending->first && (!talk.subtaskId || talk.subtaskId == pending->second);
+      });
+  if (visit_.AutoTalkTaskShow) return;
+
+  pending.reset();
+  for (const auto& [talk, figure] : candidates) {
+    if (visit_.AutoTalkTaskId.value_or(talk.taskId) != talk.taskId) continue;
+    visit_.AutoTalkNpcId = talk.npcId;
+    stage.AutoMoveToPos(scene.GetFacePoint(figure));
+    pending = {talk.taskId, talk.subtaskId};
+    visit_.AutoTalkTaskShow = true;
+    visit_.AutoTalkTaskId = talk.taskId;
+    game.ui.CloseWindow(UI_TASKINFO);
+  }
+}
+
+void ScenePass::OnAutoMoveToPosOver() {
+  if (const std::optional<int> npcId = std::exchange(visit_.AutoTalkNpcId, std::nullopt))
+    scene.DisplayNpcDialog(*npcId);
+}
+
+}  // namespace perlan::client

@@ -1,0 +1,74 @@
+// The pass over the current scene in every frame: the guide's doors, the NPCs of tasks, talks that start by
+// themselves, and the reminders that wait for a quiet moment.
+#pragma once
+
+#include <memory>
+#include <set>
+
+#include "client/npc/npc_object.h"
+#include "client/scene/component.h"
+
+namespace perlan::core {
+struct TaskNpcPos;
+struct TaskRecord;
+}  // namespace perlan::core
+
+namespace perlan::client {
+
+class ScenePass : public SceneComponent {
+ public:
+  using SceneComponent::SceneComponent;
+
+  void SceneRefresh();
+
+  // The task NPCs that stand in this scene, by position.
+  const std::map<int, std::shared_ptr<NpcObject>>& GetTaskPosList() const { return visit_.NpcPosList; }
+  // Whether the task's talk at that place can be held here and now.
+  bool OwnsTaskPos(int taskId, const TaskNpcPos& place) const;
+  // Gives an NPC its everyday bubble back after a task's talk, and frees its position.
+  void RestoreTaskNpc(int npcId);
+  void HideTaskNpc();
+  bool IsAutoTalkTaskShow() const { return visit_.AutoTalkTaskShow; }
+
+  // The player has started the full package's download in this run, so nothing need remind her of it.
+  void SetUpgradeLoadStatus(bool considered) { UpgradeLoadStatus = considered; }
+
+ protected:
+  void OnAutoMoveToPosOver();
+  void ClearPass() { visit_ = {}; }
+
+ private:
+  struct Visit {
+    std::map<int, int> TaskPosList;  // the task that owns each position
+    std::map<int, std::shared_ptr<NpcObject>> NpcPosList;
+    std::vector<std::shared_ptr<NpcObject>> TaskNpcList;
+    std::map<int, std::optional<int>> RestoreNpcList;  // with the position that a running task's talk frees
+    std::optional<std::pair<int, std::optional<int>>> AutoTalkTaskInfo;
+    std::optional<int> AutoTalkTaskId;  // a visit serves the talks of one task only
+    std::optional<int> AutoTalkNpcId;
+    bool AutoTalkTaskShow = false;
+  };
+
+  void UnlockGuideDoors();
+  bool IsPartyOrDateScene() const;
+  void OpenShootDoor();
+  bool PlaceTaskTalks(const TaskRecord& task);
+  void PlaceOffers();
+  bool HoldsPosition(int taskId, const TaskNpcPos& place, const NpcObject& npc) const;
+  void TakePosition(int taskId, const TaskNpcPos& place, const std::shared_ptr<NpcObject>& npc, bool prompt);
+  void KeepTaskBubble(NpcObject& npc, bool prompt);
+  void SteerAutoTalk();
+
+  void RunIdleChecks();
+  void CheckUpGrade();
+  void CheckTroubleLostCostume();
+  void CheckReturnMail();
+
+  Visit visit_;
+  // These last for the whole run, over any number of logins.
+  bool UpgradeLoadStatus = false;
+  bool ShowReturnMailStatus = false;
+  std::set<int> TroubleLostCostume;
+};
+
+}  // namespace perlan::client

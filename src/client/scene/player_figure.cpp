@@ -1,0 +1,142 @@
+// The player's figure, with her wings and the star who follows her.
+#include "client/avatar/avatar.h"
+#include "client/scene/script.h"
+#include "core/avatar/avatar.h"
+#include "core/garden/garden.h"
+#include "core/star/star.h"
+
+namespace perlan::client {
+namespace {
+
+constexpr int WING_CLASS = 36;
+// Wings that stay part of the figure.
+constexpr std::array SPECIAL_WING_LIST{390003};
+constexpr Point WING_ANCHOR{0.5, 0.05};
+constexpr Number BABY_CHAT_BUBBLE_RISE = 0.15;
+
+ScenePosition Mirrored(ScenePosition place) {
+  place.flip = !place.flip;
+  return place;
+}
+
+}  // namespace
+
+bool SceneFigures::IsSeparateWing(int costumeId) const {
+  const CostumeSetting* costume = core.avatar.GetCostumeSetting(costumeId);
+  return costume && costume->classid == WING_CLASS && !Contains(SPECIAL_WING_LIST, costumeId);
+}
+
+const StarSetting* SceneFigures::GetOwnFollowStar() const {
+  const std::optional<int> starId = setting().show_star ? core.garden.GetFollowStar(game.Now()) : std::nullopt;
+  return starId ? core.star.GetStarSetting(*starId) : nullptr;
+}
+
+void SceneFigures::LoadPlayer() {
+  DelPlayerAndFollowStarWing();
+  if (PlayerNpc) std::exchange(PlayerNpc, nullptr)->Hide();
+  if (!setting().player_position) return;
+
+  const ScenePosition& position = *setting().player_position;
+  const StarSetting* star = GetOwnFollowStar();
+  playerWing_.place = position;
+  if (star) playerWing_.place.x -= scene.GetFollowStarOffset(position.layer);
+  PlayerNpc = game.npc.CreatePlayer();
+  ShowWithWing(*PlayerNpc, playerWing_);
+  if (star) {
+    LoadFollowStar(*star, position);
+  } else {
+    LoadBringPet();
+  }
+}
+
+// The star takes the player's usual place, facing the other way.
+void SceneFigures::LoadFollowStar(const StarSetting& star, const ScenePosition& playerPosition) {
+  FollowStar = GetNpc(Require(Peek(star.follow_npcid), "a star without follow_npcid can't follow"));
+  if (!FollowStar) return;
+  starWing_.place = Mirrored(playerPosition);
+  ShowWithWing(*FollowStar, starWing_);
+  SetLayerNpc(FollowStar->figure(), FollowStar->nNpcId);
+}
+
+std::vector<std::string> SceneFigures::FindWingImages(const NpcObject& wearer) const {
+  const int* wing = FindIf(wearer.tbWearing, [this](int costumeId) { return IsSeparateWing(costumeId); });
+  return wing ? game.avatar.GetCostumeIcon(*wing).images : std::vector<std::string>();
+}
+
+void SceneFigures::AddWingImages(WingImages& wing, const std::vector<std::string>& images, bool inFront) {
+  const Number scale = wing.place.zoomsize;
+  const host::ImageLook look{.anchor = WING_ANCHOR, .scaleX = wing.place.flip ? -scale : scale, .scaleY = scale};
+  for (const std::string& image : images) {
+    if (HasText(image, "stand_head") == inFront) wing.images.push_back(stage.AddImage(image, wing.place, look));
+  }
+}
+
+// What is added later lies in front, so the figure is made anew between the two halves of its wing.
+void SceneFigures::ShowWithWing(NpcObject& wearer, WingImages& wing) {
+  const std::vector<std::string> images = FindWingImages(wearer);
+  wearer.Hide();
+  AddWingImages(wing, images, false);
+  wearer.Show(wing.place, Start::AtOnce, images.empty() ? Wing::InFigure : Wing::Apart);
+  AddWingImages(wing, images, true);
+}
+
+void SceneFigures::DelPlayerAndFollowStarWing() {
+  for (WingImages* wing : {&playerWing_, &starWing_}) {
+    for (const SceneId image : std::exchange(wing->images, {})) stage.DelImage(image);
+  }
+}
+
+bool SceneFigures::RefreshPlayer(std::optional<std::vector<int>> worn) {
+  if (!PlayerNpc) return false;
+  DelPlayerAndFollowStarWing();
+  PlayerNpc->tbWearing = game.npc.WithUnderwear(worn ? std::move(*worn) : core.me.GetWearing(), PlayerNpc->nSex);
+  if (FindWingImages(*PlayerNpc).empty()) {
+    PlayerNpc->Refresh();
+  } else {
+    ShowWithWing(*PlayerNpc, playerWing_);
+  }
+  if (FollowStar) {
+    ShowWithWing(*FollowStar, starWing_);
+    SetLayerNpc(FollowStar->figure(), FollowStar->nNpcId);
+  }
+  return true;
+}
+
+bool SceneFigures::RefreshPlayerWithBabyChat(std::optional<std::vector<int>> worn) {
+  if (!PlayerNpc) return false;
+  PlayerNpc->tbWearing = worn ? std::move(*worn) : core.me.GetWearing();
+  PlayerNpc->Refresh();
+  PlayerNpc->SetBubble(BUBBLE_TALK, BABY_CHAT_BUBBLE_RISE);
+  return true;
+}
+
+bool SceneFigures::MovePlayer(const ScenePosition& place, std::optional<std::vector<int>> worn) {
+  if (!PlayerNpc) return false;
+  DelPlayerAndFollowStarWing();
+  PlayerNpc->Hide();
+  PlayerNpc = game.npc.CreatePlayer();
+  if (worn) PlayerNpc->tbWearing = std::move(*worn);
+  PlayerNpc->Show(place);
+  return true;
+}
+
+bool SceneFigures::RecoverPlayer() { return PlayerNpc && MovePlayer(*setting().player_position); }
+
+void SceneFigures::RemoveFollowStar() {
+  if (FollowStar) ClearNpc(std::exchange(FollowStar, nullptr)->nNpcId);
+}
+
+void SceneFigures::StarFollow() {
+  RemoveFollowStar();
+  if (carriedPet_) UnPetFollow(*carriedPet_);
+  if (GetOwnFollowStar()) LoadPlayer();
+}
+
+void SceneFigures::UnStarFollow() {
+  if (!FollowStar) return;
+  RemoveFollowStar();
+  playerWing_.place = *setting().player_position;
+  RecoverPlayer();
+}
+
+}  // namespace perlan::client

@@ -1,0 +1,51 @@
+#include "client/scene/script.h"
+#include "client/task_guide/task_guide.h"
+#include "core/home/home.h"
+
+namespace perlan::client {
+
+void SceneRegistry::LoadWorld() {
+  world_ = WorldSettings::Load(core);
+  for (const auto& [name, setting] : world_.scenes) {
+    for (const TrafficPoint& point : setting.traffic) {
+      for (const TrafficDestination& destination : point.destination) {
+        game.task_guide.addTrafficWay(name, destination, point.position);
+      }
+    }
+    for (const NpcRow& npc : setting.npc) game.task_guide.AddNpcPos(npc);
+    for (const TriggerRow& door : setting.trigger) game.task_guide.AddTrigger(name, door);
+  }
+}
+
+std::shared_ptr<SceneClass> SceneRegistry::MakeScript(const SceneSetting& setting) {
+  const auto* make = setting.className ? Find(classes_, *setting.className) : nullptr;
+  return make ? (*make)(game) : std::make_shared<SceneClass>(game);
+}
+
+std::string SceneRegistry::GetSceneDesc(std::string_view name) const {
+  const SceneSetting* setting = GetSceneSetting(name);
+  return setting ? setting->scenedesc : "";
+}
+
+void SceneRegistry::SetPlaneExit(std::string_view destination) {
+  SceneSetting* plane = Find(world_.scenes, PRIVATE_PLANE);
+  if (plane && !plane->trigger.empty()) plane->trigger.front().scene = destination;
+}
+
+std::string SceneRegistry::GetDecorateLevel(std::string_view sceneName,
+                                            std::span<const FurnishedPosition> furniture) const {
+  const HomeSetting* home = core.home.GetHomeSetting(sceneName);
+  if (!home) return "";
+  Number points = 0;
+  for (const FurnishedPosition& position : furniture) {
+    for (const int style : position.style) {
+      if (const FurnitureSetting* piece = home->FindStyle(position.pos, style)) points += piece->decorate;
+    }
+  }
+  const std::span<const DecorateLevel> levels = core.home.GetDecorateLevel(home->id);
+  if (levels.empty()) return "";
+  const DecorateLevel* level = FindIf(levels, [points](const DecorateLevel& row) { return row.decorate > points; });
+  return (level ? *level : levels.back()).name;
+}
+
+}  // namespace perlan::client

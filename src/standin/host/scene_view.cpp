@@ -1,0 +1,99 @@
+// A scene as text: its doors, people, bubbles and rewards, one kind to a line.
+#include "base/lists.h"
+#include "base/text.h"
+#include "standin/host/scenes.h"
+
+namespace perlan::standin {
+namespace {
+
+// "image/scene/obj/img_obj_energy" is shown as "energy".
+std::string ShortName(std::string_view image) {
+  image.remove_prefix(image.rfind('/') + 1);
+  for (const std::string_view prefix : {"img_", "obj_", "npc_"}) {
+    if (image.starts_with(prefix)) image.remove_prefix(prefix.size());
+  }
+  return std::string(image);
+}
+
+std::string WithIcons(std::string text, const std::vector<host::IconText>& icons) {
+  for (const host::IconText& icon : icons) text += Text(" <", Trim(Text(ShortName(icon.image), " ", icon.text)), ">");
+  return text;
+}
+
+void AddLine(Page& page, std::string_view title, const std::vector<std::string>& entries) {
+  if (!entries.empty()) page.Line(Text("  ", title, ": ", Join(entries, "   ")));
+}
+
+}  // namespace
+
+void Scenes::Show(Page& page, bool covered) {
+  if (layerOffsets.empty() || covered) return;
+  ShowThings(page);
+  ShowBubbles(page);
+  ShowRewards(page);
+  const auto drag = [this] {
+    report_({host::SCENE_DRAGGING_BEGIN});
+    report_({host::SCENE_DRAGGING_END});
+  };
+  page.Line("  " + page.Offer({"scene", "drag", "look around", drag}));
+}
+
+std::string Scenes::Offer(Page& page, std::string name, std::string label, host::SceneEvent event) {
+  return page.Offer({"scene", std::move(name), std::move(label), [this, event] { report_(event); }});
+}
+
+void Scenes::ShowThings(Page& page) {
+  std::map<Kind, std::vector<std::string>> lines;
+  for (const auto& [id, thing] : things) {
+    const host::Caption caption = thing.caption.name.empty() ? host::Caption{Text("figure/", id.id), ""} : thing.caption;
+    std::vector<std::string>& line = lines[thing.kind];
+    if (thing.kind == Kind::Text) line.push_back(thing.content);
+    if (thing.kind == Kind::Image && HasText(thing.content, "guide")) line.push_back(ShortName(thing.content));
+    if (thing.kind == Kind::Trigger && !caption.text.empty()) {
+      line.push_back(thing.enabled ? Offer(page, caption.name, caption.text, {host::SCENE_TRIGGER_TOUCHED, id}) : caption.text + " (shut)");
+    }
+    if (thing.kind == Kind::Figure && thing.enabled && thing.bubble && thing.bubbleVisible) {
+      line.push_back(Offer(page, caption.name, Text(caption.text, " <", ShortName(*thing.bubble), ">"), {host::SCENE_CHAT_POP_TOUCHED, id}));
+    } else if (thing.kind == Kind::Figure && thing.enabled && !caption.text.empty()) {
+      line.push_back(caption.text);
+    }
+    for (int row = 1; row <= Count(thing.rows); ++row) {
+      const host::SelectionRow& look = *Nth(thing.rows, row);
+      line.push_back(Offer(page, Text("list/", row), WithIcons(look.text, look.icons), {host::SCENE_SELECT_IDX_TOUCHED, id, row}));
+    }
+  }
+  AddLine(page, "signs", lines[Kind::Text]);
+  AddLine(page, "marks", lines[Kind::Image]);
+  AddLine(page, "ways", lines[Kind::Trigger]);
+  AddLine(page, "people", lines[Kind::Figure]);
+  AddLine(page, "choose", lines[Kind::List]);
+}
+
+void Scenes::ShowBubbles(Page& page) {
+  std::vector<std::string> line;
+  for (const auto& [id, pop] : pops) {
+    line.push_back(Offer(page, Text("pop/", id.id), pop.images.empty() ? "" : ShortName(pop.images.front()), {host::SCENE_POP_TOUCHED, id}));
+  }
+  for (const auto& [id, bar] : bars) {
+    const std::string label = WithIcons(Format("%s %d%%", bar.look.text, Round(bar.look.value * 100)), bar.look.icons);
+    line.push_back(Offer(page, Text("bar/", id.id), label, {host::SCENE_POP_PROGRESS_TOUCHED, id}));
+  }
+  AddLine(page, "bubbles", line);
+}
+
+void Scenes::ShowRewards(Page& page) {
+  std::vector<std::string> line;
+  for (const auto& [id, reward] : rewards) {
+    if (reward.flight) continue;
+    const Value& info = reward.data["info"];
+    const std::string label = Text(ShortName(reward.image), " ×", Content(info.AsRecord() ? info["num"] : info));
+    line.push_back(page.Offer({"scene", Text("drop/", line.size() + 1), label, [this, id = id] { Pick(id); }}));
+  }
+  const auto pickEach = [this] {
+    for (const int id : Keys(rewards)) Pick(id);
+  };
+  if (!line.empty()) line.push_back(page.Offer({"scene", "drops", "pick up all", pickEach}));
+  AddLine(page, "on the ground", line);
+}
+
+}  // namespace perlan::standin

@@ -1,0 +1,149 @@
+// The stand-in's scene renderer: it keeps what the layers hold, reports in virtual time, and shows it all as text.
+#pragma once
+
+#include <functional>
+#include <map>
+
+#include "host/scenes.h"
+#include "standin/host/scheduler.h"
+#include "standin/host/view.h"
+
+namespace perlan::standin {
+
+class Scenes final : public host::Scenes, public View {
+ public:
+  using SceneId = host::SceneId;
+  using Spot = host::Spot;
+  using Point = host::Point;
+
+  enum class Kind { Image, Text, Object, Trigger, List, Figure };
+
+  struct Thing {
+    Kind kind = Kind::Image;
+    Spot spot;
+    std::string content;  // an image's name, or a text
+    host::Caption caption;
+    bool enabled = true;  // of a trigger; of a figure, whether it is visible
+    std::vector<host::SelectionRow> rows;
+    host::AvatarPartList parts;
+    host::Pose pose;
+    std::optional<std::string> bubble;
+    bool bubbleVisible = true;
+    std::string remark;  // the last emoji or tip
+    std::map<int, EventId> playing;
+  };
+
+  struct Pop {
+    Spot spot;
+    std::vector<std::string> images;
+  };
+
+  struct Bar {
+    host::ProgressBar look;
+    EventId fill = 0;
+  };
+
+  struct Reward {
+    std::string image;
+    Spot spot;
+    Value data;
+    bool flies = false;
+    EventId flight = 0;
+  };
+
+  Scenes(Scheduler& scheduler, std::function<void(const host::SceneEvent&)> report, std::function<void(const host::RewardEvent&)> reportReward)
+      : scheduler_(scheduler), report_(std::move(report)), reportReward_(std::move(reportReward)) {}
+
+  void Reset(bool zOrdered) override;
+  void AddLayer(int layer, Number ratio, bool zOrdered) override;
+  void OffsetLayer(int layer, Number offset) override;
+  bool PreloadImages(const std::vector<std::string>& images) override;
+  void OverlayFadeOut() override;
+  Point MoveCameraNear(Point focus, Number zoom) override;
+  void RecoverCamera() override { zoom = 1; }
+  Number CameraTime() const override { return 0.3; }
+  void AutoMoveToPos(Point target) override;
+
+  SceneId AddImage(std::string_view image, Spot spot, const host::ImageLook& look) override;
+  void DelImage(SceneId image) override { Remove(image, Kind::Image); }
+  SceneId AddText(std::string_view text, Spot spot, host::Size size, std::string_view color) override;
+  void DelText(SceneId text) override { Remove(text, Kind::Text); }
+
+  SceneId AddObj(std::string_view image, Spot spot, host::Pose pose) override;
+  void MoveObj(SceneId object, Point to, Number seconds, int action) override;
+  void MoveByObj(SceneId object, Point by, Number seconds, int action, Number delay) override;
+  void ScaleByObj(SceneId object, Point by, Number seconds, int action, Number delay) override;
+  void FadeToObj(SceneId object, Number from, Number to, Number seconds, int action) override;
+  void DelObj(SceneId object) override { Remove(object, Kind::Object); }
+
+  SceneId AddTrigger(std::string_view image, Spot spot) override { return Add(Kind::Trigger, spot, image); }
+  void EnableTrigger(SceneId trigger, bool enabled) override;
+  SceneId AddSelectList(std::string_view background, Spot spot, const std::vector<host::SelectionRow>& rows) override;
+  void DelSelectList(SceneId list) override { Remove(list, Kind::List); }
+  void SetCaption(SceneId target, const host::Caption& caption) override;
+
+  void AddPop(int id, Spot spot, const std::vector<std::string>& images, host::Pose pose) override;
+  void DelPop(SceneId pop) override { pops.erase(pop); }
+  void AddProgress(int id, Spot spot, const host::ProgressBar& bar) override;
+  void SetProgress(SceneId bar, Number value, Number seconds) override;
+  bool HasProgress(SceneId bar) const override { return bars.contains(bar); }
+  void DelProgress(SceneId bar) override;
+
+  SceneId AddFigure(Spot spot) override { return Add(Kind::Figure, spot, ""); }
+  SceneId AddPetFigure(SceneId owner, Number offset) override;
+  void MoveFigure(SceneId figure, Point to) override;
+  void SetFigureParts(SceneId figure, const host::AvatarPartList& parts, host::Pose pose, Number delay) override;
+  void ResetFigurePart(SceneId figure, int part, Number delay) override;
+  void SetFigureVisible(SceneId figure, bool visible) override;
+  void DelFigure(SceneId figure) override { Remove(figure, Kind::Figure); }
+  host::Rect GetNpcSceenPos(SceneId figure) const override;
+  Point GetNpcChatPos(SceneId) const override { return {0.1, 0.1}; }
+
+  void SetNpcStatus(SceneId figure, Point offset, std::string_view image) override;
+  void ClearNpcStatus(SceneId figure) override;
+  void SetNpcStatusVisible(SceneId figure, bool visible) override;
+  void ShowEmoji(SceneId figure, Point, std::string_view image) override { ShowPetTip(figure, image); }
+  void ShowPetTip(SceneId figure, std::string_view text) override;
+
+  void AddReward(std::string_view image, std::optional<Spot> spot, Value data, std::optional<Point> flyTo) override;
+  void PickAllObj() override;
+  void ShowFloatingText(std::string_view text, Spot spot) override;
+
+  bool Covers() const override { return false; }
+  void Show(Page& page, bool covered) override;
+
+  // For tests: the figure or trigger with that caption name, and whether some image's name holds that text.
+  const Thing* Named(std::string_view name) const;
+  bool ShowsImage(std::string_view part) const;
+
+  std::map<int, Number> layerOffsets;
+  std::map<SceneId, Thing> things;
+  std::map<SceneId, Pop> pops;
+  std::map<SceneId, Bar> bars;
+  std::map<int, Reward> rewards;
+  std::vector<std::string> floatingTexts;  // of this scene, oldest first
+  Number zoom = 1;
+
+ private:
+  SceneId Add(Kind kind, Spot spot, std::string_view content);
+  void Remove(SceneId id, Kind kind);
+  Thing* FindThing(SceneId id, Kind kind);
+  void CheckLayer(int layer) const;
+  EventId ReportLater(Number seconds, Pace pace, host::SceneEvent event);
+  void Act(SceneId object, Number seconds, int action);
+  void Pick(int rewardId);
+
+  std::string Offer(Page& page, std::string name, std::string label, host::SceneEvent event);
+  void ShowThings(Page& page);
+  void ShowBubbles(Page& page);
+  void ShowRewards(Page& page);
+
+  Scheduler& scheduler_;
+  std::function<void(const host::SceneEvent&)> report_;
+  std::function<void(const host::RewardEvent&)> reportReward_;
+  int lastId_ = 0;
+  int generation_ = 0;  // of the frame's contents
+  EventId pan_ = 0;
+};
+
+}  // namespace perlan::standin
