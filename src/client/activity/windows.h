@@ -1,14 +1,9 @@
-// The windows of events, VIP packs and sign-in.
+// The windows of events and VIP packs.
 #pragma once
 
 #include "client/ui/window_id.h"
 
 namespace perlan::client {
-
-struct DailyRewardArgs {
-  int nDay = 0;
-};
-inline constexpr WindowId<DailyRewardArgs> UI_DAILYREWARD{"UI_DAILYREWARD"};
 
 struct FreeOrderArgs {
   Callback fnCallback;  // when the player continues
@@ -19,7 +14,6 @@ struct ActivityArgs {
   bool upgrade = false;  // open on the full package's page
 };
 inline constexpr WindowId<ActivityArgs> UI_ACTIVITY{"UI_ACTIVITY"};
-inline constexpr WindowId<> UI_DAILY_SIGNIN{"UI_DAILY_SIGNIN"};
 inline constexpr WindowId<> UI_EVENTPAGER{"UI_EVENTPAGER"};
 inline constexpr WindowId<> UI_EVENTVIEW1{"UI_EVENTVIEW1"};
 inline constexpr WindowId<> UI_EVENTVIEW2{"UI_EVENTVIEW2"};
@@ -44,7 +38,5 @@ inline constexpr WindowId<> UI_EVENT_IMAGE{"UI_EVENT_IMAGE"};
 inline constexpr WindowId<> UI_JIGSAW{"UI_JIGSAW"};
 inline constexpr WindowId<> UI_JIGSAW_PUZZLE{"UI_JIGSAW_PUZZLE"};
 inline constexpr WindowId<> UI_JIGSAW_REWARD{"UI_JIGSAW_REWARD"};
-inline constexpr WindowId<> UI_SIGNIN_DETAIL{"UI_SIGNIN_DETAIL"};
-inline constexpr WindowId<> UI_SIGNIN_RULE{"UI_SIGNIN_RULE"};
 
 }  // namespace perlan::client

@@ -58,8 +58,6 @@ void ShowBonus(Ui& ui, const std::vector<BonusEntry>& bonus) {
   if (!bonus.empty()) ui.OpenWindow(UI_BONUS, {bonus});
 }
 
-BonusEntry ItemBonus(int id, int count) { return {.type = "item", .id = id, .count = static_cast<Number>(count)}; }
-
 }  // namespace
 
 std::optional<SearchDrop> Player::SearchObj() {

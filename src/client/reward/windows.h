@@ -1,4 +1,4 @@
-// The windows of the reward pop-ups.
+// The windows of the reward pop-ups, the monthly sign-in and the login reward. The pop-ups show, and never grant.
 #pragma once
 
 #include <optional>
@@ -7,6 +7,7 @@
 
 #include "base/number.h"
 #include "client/ui/window_id.h"
+#include "core/shared/completion.h"
 #include "core/shared/item_stack.h"
 
 namespace perlan::client {
@@ -41,19 +42,99 @@ struct RewardRecord {
   std::optional<Number> nAdviserFavor3;
 };
 
+struct RecvRewardArgs {
+  RewardRecord tbReward;
+  Callback fnCallback;  // after the last reward, or at once when there is none
+};
+inline constexpr WindowId<RecvRewardArgs> UI_RECVREWARD{"UI_RECVREWARD"};
+
+// The last two are prizes that the player had already, and that were turned into an exchange item.
+enum class BonusType { Money1, Money2, Energy, Fame, Exp, Fans, Costume, Item, Custom, ExistCostume, ExistItem };
+
 struct BonusEntry {
-  std::string type;
+  BonusType type = BonusType::Item;
+  Number value = 0;
   int id = 0;
-  Number count = 0;
+  int count = 0;
+  bool limit = false;  // a limited prize
+  std::string image;
+  std::string title;
+  int gem_id = 0;
+  int gem_count = 0;
 };
 
+inline BonusEntry AmountBonus(BonusType type, Number value) { return {.type = type, .value = value}; }
+inline BonusEntry CostumeBonus(int id) { return {.type = BonusType::Costume, .id = id}; }
+inline BonusEntry ItemBonus(int id, int count) { return {.type = BonusType::Item, .id = id, .count = count}; }
+
+// An empty list is refused, and its callback doesn't run.
 struct BonusArgs {
   std::vector<BonusEntry> tbList;
+  Callback fnCallback;  // after the last entry
 };
 inline constexpr WindowId<BonusArgs> UI_BONUS{"UI_BONUS"};
 
-inline constexpr WindowId<> UI_RECVREWARD{"UI_RECVREWARD"};
-inline constexpr WindowId<> UI_REWARD{"UI_REWARD"};
-inline constexpr WindowId<> UI_REWARD_SHOW{"UI_REWARD_SHOW"};
+enum RewardType { REWARD_JOB, REWARD_PARTY, REWARD_DATE };
+
+// The friend or star who was invited to a film job, and what that earned.
+struct RewardInvite {
+  std::optional<std::string> sFriend;
+  std::optional<int> nStarId;
+  int nRank = 1;
+  std::optional<Number> nFame;
+  std::optional<Number> nFavor;  // before the speed-up
+  std::optional<Number> nExp;
+};
+
+struct RewardArgs {
+  RewardType nRewardType = REWARD_JOB;
+  core::CompletionReward tbReward;
+  std::optional<RewardInvite> tbInvite;
+  Number nAcceleration = 0;  // of favour
+  Callback fnCallback;       // on closing, before the gains are dropped into the scene
+};
+inline constexpr WindowId<RewardArgs> UI_REWARD{"UI_REWARD"};
+
+// One thing that a random purchase can yield.
+struct RewardShowEntry {
+  std::optional<int> costume_id;
+  std::optional<int> item_id;
+  int item_count = 1;
+};
+
+struct RewardShowArgs {
+  std::vector<RewardShowEntry> tbList;
+};
+inline constexpr WindowId<RewardShowArgs> UI_REWARD_SHOW{"UI_REWARD_SHOW"};
+
+struct DailyRewardArgs {
+  int nDay = 0;
+};
+inline constexpr WindowId<DailyRewardArgs> UI_DAILYREWARD{"UI_DAILYREWARD"};
+
+enum SigninStatus { STATUS_VIP_WELFARE = -1, STATUS_ALREADYSIGNIN, STATUS_CAN_REPLENISH, STATUS_CAN_SIGNIN };
+
+// A day of the sign-in calendar, or any reward that is only to be looked at.
+struct SigninReward {
+  int day = 0;
+  Number money1 = 0;
+  Number money2 = 0;
+  Number energy = 0;
+  Number fame = 0;
+  std::optional<int> item_id;
+  int item_count = 1;
+  std::optional<int> costume;
+  std::optional<int> star_costume;
+  int vip_double = 0;
+  std::optional<SigninStatus> status;  // nothing for a day still to come
+};
+
+struct SigninDetailArgs {
+  SigninReward tbReward;
+  Callback fnCallBack;  // once the day is signed and its reward has been shown
+};
+inline constexpr WindowId<SigninDetailArgs> UI_SIGNIN_DETAIL{"UI_SIGNIN_DETAIL"};
+inline constexpr WindowId<> UI_DAILY_SIGNIN{"UI_DAILY_SIGNIN"};
+inline constexpr WindowId<> UI_SIGNIN_RULE{"UI_SIGNIN_RULE"};
 
 }  // namespace perlan::client

@@ -54,7 +54,7 @@ void ScenePass::CheckUpGrade() {
 void ScenePass::CheckTroubleLostCostume() {
   std::vector<BonusEntry> fresh;
   for (const int costumeId : core.me.GetTroubleLostCostume()) {
-    if (TroubleLostCostume.insert(costumeId).second) fresh.push_back({.type = "costume", .id = costumeId});
+    if (TroubleLostCostume.insert(costumeId).second) fresh.push_back(CostumeBonus(costumeId));
   }
   if (!fresh.empty()) game.ui.OpenWindow(UI_BONUS, {std::move(fresh)});
 }

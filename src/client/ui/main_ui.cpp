@@ -4,9 +4,10 @@
 #include "client/activity/activity.h"
 #include "client/activity/windows.h"
 #include "client/guide/windows.h"
-#include "client/main_screen/windows.h"
 #include "client/login/windows.h"
+#include "client/main_screen/windows.h"
 #include "client/msg/msg.h"
+#include "client/reward/windows.h"
 #include "client/scene/scene.h"
 #include "client/task/windows.h"
 #include "client/ui/screen.h"
@@ -71,7 +72,8 @@ void Ui::ShowMainUi() {
     OpenWindow(UI_RIGHTMENU, menu);
   }
   OpenWindow(UI_LEFTBAR);
-  if (!game.scene.IsBeeScene() && !game.scene.IsDressScene() && !game.scene.IsBestieScene()) OpenWindow(UI_TASKNAVIGATE);
+  if (!game.scene.IsBeeScene() && !game.scene.IsDressScene() && !game.scene.IsBestieScene())
+    OpenWindow(UI_TASKNAVIGATE);
   if (step >= GUIDE_FEMALE_DAILYREWARD) ShowDailyWindows();
   if (step >= GUIDE_FEMALE_ACTIVITY) game.activity.AutoShowActivityUi();
 }
@@ -97,7 +99,8 @@ void Ui::ShowUpgradeMsg(std::string_view feature) {
 }
 
 bool Ui::CheckGuideArrowOpenable() {
-  if (!FindIf(open_, [](const auto& window) { return GetWindowRow(window->UIGROUP.name).HidesGuideArrow(); })) return true;
+  if (!FindIf(open_, [](const auto& window) { return GetWindowRow(window->UIGROUP.name).HidesGuideArrow(); }))
+    return true;
   CloseWindow(UI_GUIDEARROW);
   return false;
 }

@@ -2,6 +2,7 @@
 #include "client/activity/windows.h"
 #include "client/guide/windows.h"
 #include "client/main_screen/windows.h"
+#include "client/reward/windows.h"
 #include "support/client/probe.h"
 
 namespace perlan::client {
