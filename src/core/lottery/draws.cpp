@@ -52,11 +52,15 @@ bool Lottery::c2sLottery10Times(TimeStamp now, const LotteryOrder& order) {
   return true;
 }
 
-AsyncDropId Lottery::s2cLottery(const LotteryReward& card) {
+// A stray answer gets no drop: the client would not confirm it, and at logout the server would let it settle a later
+// draw.
+std::optional<AsyncDropId> Lottery::s2cLottery(const LotteryReward& card) {
+  if (!state().tbLotterySession) return std::nullopt;
   return core.me.AddAsyncDrop("lottery", [this, card] { return DoneLottery(card); });
 }
 
-AsyncDropId Lottery::s2cLottery10Times(const std::vector<LotteryReward>& cards) {
+std::optional<AsyncDropId> Lottery::s2cLottery10Times(const std::vector<LotteryReward>& cards) {
+  if (!state().tbLotterySession) return std::nullopt;
   return core.me.AddAsyncDrop("lottery_ten_times", [this, cards] { return DoneLottery10Times(cards); });
 }
 

@@ -41,8 +41,8 @@ class Lottery final : public Group {
  private:
   bool c2sLottery(TimeStamp now, const LotteryOrder& order);
   bool c2sLottery10Times(TimeStamp now, const LotteryOrder& order);
-  AsyncDropId s2cLottery(const LotteryReward& card);
-  AsyncDropId s2cLottery10Times(const std::vector<LotteryReward>& cards);
+  std::optional<AsyncDropId> s2cLottery(const LotteryReward& card);
+  std::optional<AsyncDropId> s2cLottery10Times(const std::vector<LotteryReward>& cards);
 
   bool CanDraw(const LotteryOrder& order, bool tenCards) const;
   bool Pay(LotterySession& draw, const LotterySetting& setting, int tickets);

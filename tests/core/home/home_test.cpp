@@ -19,6 +19,7 @@ class HomeTest : public RulesTest {
 };
 
 TEST_F(HomeTest, AHomeComesWithItsRoomsAndPoolsTheirDecoration) {
+  files.AppendTo("/common/bee/bee_scene.csv", "la_home,la_home_hold,,,");
   Login(RichSave(R"({"base": {"fame": 2000}})"));
   const std::vector<HomeOrder> refused{{NURSERY}, {COTTAGE, HOME_MONEY2_BUY}, {8, HOME_MONEY2_BUY}, {999}};
   for (const HomeOrder& order : refused) EXPECT_FALSE(Act(action::BUY_HOME, order)) << order.id;
