@@ -1,0 +1,208 @@
+#include "client/avatar/avatar.h"
+
+#include "client/avatar/figure_images.h"
+#include "client/game.h"
+#include "client/runtime/client.h"
+#include "client/ui/ui.h"
+#include "core/activity/activity.h"
+#include "core/avatar/avatar.h"
+#include "core/player/protocol.h"
+#include "core/rules.h"
+#include "core/shop/shop.h"
+
+namespace perlan::client {
+namespace {
+
+constexpr std::array UNREMOVABLE_CLASS{CLASS_BODY,
+                                       CLASS_FACE,
+                                       CLASS_EYES,
+                                       CLASS_MOUTH,
+                                       CLASS_HAIR,
+                                       CLASS_EYES + CHILD_CLASS_OFFSET,
+                                       CLASS_MOUTH + CHILD_CLASS_OFFSET,
+                                       CLASS_HAIR + CHILD_CLASS_OFFSET};
+
+// What makes an outfit decent, for children too. A dress covers both halves.
+struct Covering {
+  int top = 0;
+  int bottom = 0;
+};
+constexpr Covering AVAILABLE_WEARING[] = {
+    {CLASS_DRESS, CLASS_DRESS},          {CLASS_WIDE_DRESS, CLASS_WIDE_DRESS}, {CLASS_INNER_TOP, CLASS_TROUSERS},
+    {CLASS_INNER_TOP, CLASS_JUMPSUIT},   {CLASS_INNER_TOP, CLASS_SKIRT},       {CLASS_WIDE_INNER_TOP, CLASS_TROUSERS},
+    {CLASS_WIDE_INNER_TOP, CLASS_SKIRT},
+};
+
+// The bodies come pose by pose, each in the same three tones; the base pose is the first.
+constexpr int TONES_PER_POSE = 3;
+constexpr int LAST_POSED_BODY = 290033;
+
+}  // namespace
+
+WornList ListWorn(const TryOnMap& outfit) {
+  WornList worn;
+  for (const auto& [classId, entry] : outfit) worn.push_back(entry.tbSetting->id);
+  return worn;
+}
+
+Avatar::Avatar(Game& owner) : Group(owner) {}
+Avatar::~Avatar() = default;
+
+void Avatar::Register() {}
+
+void Avatar::Init() {
+  images_ = std::make_unique<FigureImages>(core.settings);
+  newCostumes_ = {};
+  InitHairDiyList();
+}
+
+std::vector<int> Avatar::ListClasses(const WornList& worn) const { return Keys(MakeTryOn(worn)); }
+
+std::optional<WearingFault> Avatar::CheckWearing(const WornList& worn) const {
+  const std::vector<int> classes = ListClasses(worn);
+  if (!Contains(classes, CLASS_SHOES) && !Contains(classes, CLASS_SHOES + CHILD_CLASS_OFFSET)) return WEARING_NO_SHOES;
+  for (const int offset : {0, CHILD_CLASS_OFFSET}) {
+    for (const Covering& set : AVAILABLE_WEARING) {
+      if (Contains(classes, set.top + offset) && Contains(classes, set.bottom + offset)) return std::nullopt;
+    }
+  }
+  return WEARING_NAKED;
+}
+
+std::optional<int> Avatar::CheckIntactAvatar(const WornList& worn) const {
+  const std::vector<int> classes = ListClasses(worn);
+  for (const int classId : MUST_WEAR_CLASSES) {
+    if (!Contains(classes, classId)) return classId;
+  }
+  return std::nullopt;
+}
+
+void Avatar::SetWearing(const WornList& worn) {
+  if (!CheckWearing(worn) && !CheckIntactAvatar(worn)) game.client.PostSync(action::CHANGE_WEARING, worn);
+}
+
+bool Avatar::IsRemovable(int classId) { return !Contains(UNREMOVABLE_CLASS, classId); }
+
+WornList Avatar::UnwearAll(WornList worn) const {
+  std::erase_if(worn, [this](int id) {
+    const CostumeSetting* costume = core.avatar.GetCostumeSetting(id);
+    return !costume || IsRemovable(costume->classid);
+  });
+  return worn;
+}
+
+WornList Avatar::ApplyCostume(WornList worn, int costumeId) const {
+  std::erase_if(worn, [&](int id) { return !core.avatar.CostumeCompossible(id, costumeId); });
+  worn.push_back(costumeId);
+  return worn;
+}
+
+void Avatar::ModifyCostume(TryOnMap& outfit, const TryOnEntry& entry) const {
+  const TryOnEntry added = entry;  // it may be one of the outfit's own
+  std::erase_if(outfit, [&](const auto& worn) {
+    return !core.avatar.CostumeCompossible(worn.second.tbSetting->id, added.tbSetting->id);
+  });
+  outfit[added.tbSetting->classid] = added;
+}
+
+TryOnMap Avatar::MakeTryOn(const WornList& worn) const {
+  TryOnMap outfit;
+  for (const int id : worn) {
+    if (const CostumeSetting* costume = core.avatar.GetCostumeSetting(id)) outfit[costume->classid] = {costume};
+  }
+  return outfit;
+}
+
+WornList Avatar::MakeSureUnderWearing(const WornList& worn, Sex sex, Age age) const {
+  WornList underwear;
+  for (const int piece : UNDER_WEARING[age][sex]) {
+    const auto clashes = [&](int id) {
+      return core.avatar.GetCostumeSetting(id) && !core.avatar.CostumeCompossible(piece, id);
+    };
+    if (!FindIf(worn, clashes)) underwear.push_back(piece);
+  }
+  return underwear;
+}
+
+WornList Avatar::WithUnderwear(WornList worn, Sex sex, Age age) const {
+  Append(worn, MakeSureUnderWearing(worn, sex, age));
+  return worn;
+}
+
+std::optional<int> Avatar::IsWearGoof(int costumeId, int bodyId) const {
+  const CostumeSetting* costume = core.avatar.GetCostumeSetting(costumeId);
+  const CostumeSetting* body = core.avatar.GetCostumeSetting(bodyId);
+  if (!costume || !body || body->body_style == BODY_STYLE_1 || costume->body_style != BODY_STYLE_1) return std::nullopt;
+  if (bodyId < DEFAULT_BODY + TONES_PER_POSE || bodyId > LAST_POSED_BODY) return std::nullopt;
+  return DEFAULT_BODY + (bodyId - DEFAULT_BODY) % TONES_PER_POSE;
+}
+
+std::optional<int> Avatar::CheckSpecialAvatar(const TryOnMap& outfit) const {
+  for (const int id : ListWorn(outfit)) {
+    if (const std::optional<int> suitId = core.avatar.GetSpecialAvatar2Suit(id)) return suitId;
+  }
+  return std::nullopt;
+}
+
+TryOnMap Avatar::WearingLastWearing() const {
+  TryOnMap outfit;
+  for (const int id : core.me.GetLastWearing()) {
+    if (const CostumeSetting* costume = core.avatar.GetCostumeSetting(id)) ModifyCostume(outfit, {costume});
+  }
+  return outfit;
+}
+
+NewCostumeStatus Avatar::CheckNewCostumeStatus(bool force) {
+  if (!GetNewCostumeTipsStatus()) return {};
+  const int level = core.me.GetBaseAttrib().nLevel;
+  const NewCostumeLevel seen = game.ui.GetNewCostumeLevel();
+  if (!seen.avatar_level || !seen.diy_level) {
+    game.ui.SaveNewCostume({}, {seen.avatar_level.value_or(level), seen.diy_level.value_or(level)});
+    return {};
+  }
+  if (!force && newCostumes_.nLastLevel >= level) return newCostumes_;
+
+  newCostumes_ = {.nLastLevel = level};
+  if (*seen.avatar_level >= level && *seen.diy_level >= level) return {};
+  newCostumes_.bAvatar =
+      FindIf(core.avatar.GetBuyableList(), [this](int id) { return IsNewCostume(id, true); }) != nullptr;
+  newCostumes_.bAvatardiy = HasNewMakeUp();
+  return newCostumes_;
+}
+
+bool Avatar::HasNewMakeUp() const {
+  for (const int classId : {CLASS_EYES, CLASS_MOUTH, CLASS_HAIR}) {
+    for (const auto& [rowId, row] : core.avatar.GetDiyList(classId)) {
+      if (!row.non_buyable && IsNewCostume(row.costume.front(), false)) return true;
+    }
+  }
+  return false;
+}
+
+bool Avatar::IsNewCostume(int costumeId, bool inWardrobe) const {
+  const CostumeSetting* costume = core.avatar.GetCostumeSetting(costumeId);
+  if (!costume || !GetNewCostumeTipsStatus()) return false;
+  const NewCostumeLevel seen = game.ui.GetNewCostumeLevel();
+  const int level = core.me.GetBaseAttrib().nLevel;
+  const int threshold = (inWardrobe ? seen.avatar_level : seen.diy_level).value_or(level);
+  return costume->req_lv > threshold && costume->req_lv <= level && !game.ui.CheckNewCostume(costumeId) &&
+         !core.me.GetCostumeStatus(costumeId);
+}
+
+bool Avatar::GetNewCostumeTipsStatus() const { return game.client.GetSystemSetting().new_costume; }
+
+void Avatar::InitHairDiyList() {
+  HairDiyList.clear();
+  for (const auto& [rowId, row] : core.avatar.GetDiyList(CLASS_HAIR)) HairDiyList[row.costume.front()].push_back(&row);
+}
+
+std::span<const DiySetting* const> Avatar::GetHairDiy(int hairId) const {
+  const auto* rows = Find(HairDiyList, hairId);
+  return rows ? *rows : std::span<const DiySetting* const>();
+}
+
+Number Avatar::vip_sale(Number price) const {
+  return SalePrice(price, core.activity.GetOwnVipSetting().avatar_discounts);
+}
+
+}  // namespace perlan::client

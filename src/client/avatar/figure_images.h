@@ -1,0 +1,62 @@
+// Which images the costumes have, and in what order they make up a figure.
+#pragma once
+
+#include <span>
+#include <string>
+#include <vector>
+
+#include "base/codec.h"
+#include "base/lists.h"
+#include "client/group.h"
+#include "core/avatar/settings.h"
+#include "host/figure.h"
+
+namespace perlan::client {
+
+// One layer of a figure.
+struct PartSlot {
+  std::string file;
+  std::optional<std::string> standby;  // the still image of an animated slot
+  bool reverse = false;                // later classes lie underneath
+
+  void Describe(auto& io) {
+    io.Required("file", file);
+    io.Optional("standby", standby);
+    io.Optional("reverse", reverse);
+  }
+};
+using FigureAction = std::vector<PartSlot>;
+
+struct Expression {
+  std::string name;
+  std::vector<int> classes;  // those whose pieces have images for it
+
+  void Describe(auto& io) { io.Split("class", classes); }
+};
+
+class FigureImages {
+ public:
+  explicit FigureImages(const SettingsReader& files);
+
+  const FigureAction* FindAction(std::string_view name) const { return Find(ActionList, name); }
+  const FigureAction& stand() const { return *FindAction("stand"); }
+  const std::vector<Expression>& expressions() const { return ExprList; }
+
+  // The pieces come in class order.
+  host::AvatarPartList GetImageList(std::span<const CostumeSetting* const> pieces, const FigureAction& action,
+                                    const Expression* expression, bool noShadow) const;
+
+ private:
+  using SlotImages = std::vector<std::optional<host::ActionPart>>;
+
+  SlotImages GetActionPartsImage(const std::string& folder, const FigureAction& action) const;
+  SlotImages GetExpressionPartsImage(const std::string& folder, const Expression& expression) const;
+  std::optional<host::ActionPart> FindPart(const std::string& folder, const std::string& still,
+                                           const std::string& moving = {}) const;
+
+  TextMap<FigureAction> ActionList;
+  std::vector<Expression> ExprList;
+  TextMap<TextSet> ResList;  // by folder
+};
+
+}  // namespace perlan::client
