@@ -2,10 +2,10 @@
 
 namespace perlan::client {
 
-void Achievement::SetLoading(bool) {}
-
+void Achievement::Register() {}
+void Achievement::OnEnterGame() {}
+void Achievement::OnLeaveGame() {}
 bool Achievement::CanGetAchieveReward(bool) { return false; }
-
 std::string Achievement::GetAchievePictures(int, int) const { return {}; }
 
 }  // namespace perlan::client

@@ -1,8 +1,10 @@
-// The new-player guide.
+// The client's side of the new-player guide: it moves the step on as the goals are reached, and holds the loading tips.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "client/group.h"
 
@@ -12,14 +14,26 @@ class Guide final : public Group {
  public:
   using Group::Group;
 
-  // The tips of the loading screen: at login, and between scenes.
-  std::span<const std::string> GetTips() const;
-  std::span<const std::string> GetFemaleTips() const;
-  std::span<const std::string> GetMaleTips() const;
-
+  void Register() override;
+  void Init() override;
   void Refresh();
 
-  bool GuideNext();
+  // The tips of the loading screen: at login, and between scenes.
+  std::span<const std::string> GetTips() const { return tips_; }
+  std::span<const std::string> GetFemaleTips() const { return femaleTips_; }
+  std::span<const std::string> GetMaleTips() const { return maleTips_; }
+
+  // One step when no number is given.
+  bool GuideNext(std::optional<int> steps = {});
+  bool RespectPerlan();
+
+  // Most of the guide's special cases are for female players only.
+  bool IsFemaleAt(int step) const;
+
+ private:
+  std::vector<std::string> tips_;
+  std::vector<std::string> femaleTips_;
+  std::vector<std::string> maleTips_;
 };
 
 }  // namespace perlan::client

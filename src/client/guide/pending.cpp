@@ -2,12 +2,11 @@
 
 namespace perlan::client {
 
+void Guide::Register() {}
+void Guide::Init() {}
 void Guide::Refresh() {}
-
-std::span<const std::string> Guide::GetTips() const { return {}; }
-std::span<const std::string> Guide::GetFemaleTips() const { return {}; }
-std::span<const std::string> Guide::GetMaleTips() const { return {}; }
-
-bool Guide::GuideNext() { return false; }
+bool Guide::GuideNext(std::optional<int>) { return false; }
+bool Guide::RespectPerlan() { return false; }
+bool Guide::IsFemaleAt(int) const { return false; }
 
 }  // namespace perlan::client

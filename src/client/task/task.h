@@ -1,8 +1,18 @@
-// Tasks.
+// The client's side of tasks: which can be taken now, the phone that rings for them, and the sub-tasks that end as
+// soon as their rules allow.
 #pragma once
 
+#include <set>
+
+#include "base/time_stamp.h"
 #include "client/group.h"
+#include "core/task/constants.h"
 #include "core/task/sub_task.h"
+
+namespace perlan::core {
+struct TaskAcceptance;
+struct TaskSetting;
+}  // namespace perlan::core
 
 namespace perlan::client {
 
@@ -27,23 +37,111 @@ struct TaskPops {
   bool energyFree = false;
 };
 
+struct ActiveTaskEntry {
+  int nTaskId = 0;
+  bool bDone = false;  // its reward waits
+
+  bool operator==(const ActiveTaskEntry&) const = default;
+};
+
+// A task that could be taken, and where.
+struct PromptTaskEntry {
+  int id = 0;
+  std::optional<TaskCategory> rcvtype;
+  std::optional<std::string> scene;  // without one, by a call out of doors
+};
+
+struct PushCooldown {
+  std::optional<Number> nTime;  // whole seconds left; absent once it has run out
+};
+
 class Task final : public Group {
  public:
   using Group::Group;
 
+  void Register() override;
+  void OnEnterGame() override { state_ = {}; }
+  void OnLeaveGame() override { state_ = {}; }
   void Refresh();
 
+  // Finds the tasks that can be accepted now.
   void TaskRefresh();
+  // Ascending. A walk that starts or ends tasks needs a copy.
+  const std::vector<int>& GetNewTaskTable() const { return state_.NewTaskTable; }
+  TaskAcceptance CanAcceptTask(int taskId, TimeStamp now) const;
+  // Counts one visit out of doors, towards the next outdoor call.
   void SubtractOutdoorCount();
-  std::vector<int> GetNewTaskTable() const;
+  std::vector<PromptTaskEntry> GetPromptTask() const;
   std::vector<AutoTalkEntry> GetAutoTalkTaskInfo() const;
+
   bool StartTask(int taskId);
+  bool FinishTask(int taskId);
   bool FinishSubTask(int taskId, int subTaskId);
   bool SelectDialogTask(int taskId, int subTaskId, int answer);
+  // Moves on the talks whose wait is over.
   void TaskWaitTimeCheck();
-  std::string GetTimeText(Number seconds) const;
+
+  // Starts a sub-task's bubbles when none run in this scene.
   TaskPops LoadTaskPop();
   bool DoTouchPop(int popId);
+
+  bool CanPushTask(PushType type, bool ignoreCooldown) const;
+  // Of the types that were declined and not called again since.
+  std::map<PushType, PushCooldown> GetPushTaskCdTime() const;
+
+  // In the order of the tracker.
+  std::vector<ActiveTaskEntry> GetOrderedActiveTask() const;
+  // The magazine shoot that a task asks for.
+  std::optional<int> GetTaskEstimateId() const;
+
+  std::string GetSubTaskDesc(int taskId, int subTaskId) const;
+  // The minute that has begun counts.
+  static std::string GetTimeText(Number seconds);
+  std::optional<std::string_view> GetTaskTypeImg(int taskId) const;
+
+  // Something has changed since the tracker was last drawn.
+  bool GetRefreshed() const { return state_.IsTaskRefreshed; }
+  void ClearRefreshed() { state_.IsTaskRefreshed = false; }
+  // Counts those changes, for a window that draws once for each.
+  int GetRevision() const { return revision_; }
+  // The task just started, whose detail the tracker is to open.
+  std::optional<int> GetShowTaskInfoNow() const { return state_.ShowTaskInfoNowId; }
+  void ClearShowTaskInfoNow() { state_.ShowTaskInfoNowId.reset(); }
+  // A hidden sub-task has come to light, and the player has not looked yet.
+  bool GetOpenNewPuzzleFlag(int taskId) const { return state_.OpenNewPuzzleMap.contains(taskId); }
+  void SetOpenNewPuzzleFlag(int taskId, bool revealed);
+  bool GetTelStatus() const { return state_.inCall; }
+  void SetTelStatus(bool inCall) { state_.inCall = inCall; }
+  // The guide's pupil has tried the navigation button.
+  bool GetTaskGuide100003() const { return state_.TaskGuide100003; }
+  void SetTaskGuide100003(bool tried) { state_.TaskGuide100003 = tried; }
+
+  // Whether the tracker is unfolded. It stays so over any number of logins.
+  bool TaskShowStatus = true;
+
+ private:
+  static constexpr int ALLOW_TASK_REFRESH_OUTDOOR_COUNT = 2;
+
+  struct State {
+    std::vector<int> NewTaskTable;
+    std::optional<int> ShowTaskInfoNowId;
+    std::set<int> OpenNewPuzzleMap;
+    bool IsTaskRefreshed = false;
+    bool inCall = false;
+    bool TaskGuide100003 = false;
+    bool OutdoorTaskRefreshPermit = true;
+    int OutDoorSceneCount = ALLOW_TASK_REFRESH_OUTDOOR_COUNT;
+  };
+
+  void RaiseRefreshed();
+  bool IsOutdoors() const;
+  void RingForNewTask();
+  void NotifyTask(const TaskSetting& task);
+  bool MustWait(const SubTaskSetting& subTask) const;
+  void ShowReward(const TaskSetting& task);
+
+  State state_;
+  int revision_ = 0;
 };
 
 }  // namespace perlan::client

@@ -2,20 +2,14 @@
 
 namespace perlan::client {
 
-void TaskGuide::addTrafficWay(const std::string&, const TrafficDestination&, const LayerPoint&) {}
-
-void TaskGuide::AddTrigger(const std::string&, const TriggerRow&) {}
-
-void TaskGuide::AddNpcPos(const NpcRow&) {}
-
+void RouteGraph::addTrafficWay(const std::string&, const TrafficDestination&, const LayerPoint&) {}
+void RouteGraph::AddTrigger(const std::string&, const TriggerRow&) {}
+void TaskGuide::OnEnterGame() {}
 void TaskGuide::OnRefresh() {}
-
+void TaskGuide::StopGuide() {}
 void TaskGuide::ClearGuide(bool) {}
-
-void TaskGuide::RemoveIntermit() {}
-
 void TaskGuide::DelGuideArrow() {}
-
 std::optional<std::string> TaskGuide::GetGuideNextScene(bool) { return {}; }
+std::optional<int> TaskGuide::GetGuideEstimateId() const { return {}; }
 
 }  // namespace perlan::client

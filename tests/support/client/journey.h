@@ -19,6 +19,7 @@ namespace perlan::client {
 using test::FullSave;
 using test::Json;
 using test::NewSave;
+using test::PastGuideSave;
 using test::Patched;
 using test::RichSave;
 using test::SampleJson;

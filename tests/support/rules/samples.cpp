@@ -48,6 +48,16 @@ Value RichSave(std::string_view changes) {
       Json(changes));
 }
 
+Value PastGuideSave(std::string_view changes) {
+  const Value veteran = SampleJson("server/saves/veteran.json");
+  List finished;
+  for (const int id : {100001, 100002, 100003, 100004, 100005, 1, 100057, 2, 3, 5}) {
+    finished.push_back(Record{{"id", id}, {"count", 1}});
+  }
+  const Record past{{"guide", veteran["guide"]}, {"home", veteran["home"]}, {"task", Record{{"list", finished}}}};
+  return Patched(Patched(RichSave(), past), Json(changes));
+}
+
 Value FullSave() {
   Value save = RichSave();
   for (const auto& file : std::filesystem::directory_iterator(TestDataFolder() / "saves")) {

@@ -23,6 +23,9 @@ Value Patched(Value base, const Value& changes);
 Value NewSave(std::string_view changes = "{}");
 // A level 30 player with 100000 cash, 5000 bound and 5000 paid diamonds, and no recharge.
 Value RichSave(std::string_view changes = "{}");
+// The rich player past the guide, with the two homes that it gives. Her story stops short of its last task, on which
+// the later ones depend, so that no phone rings and nobody waits for her.
+Value PastGuideSave(std::string_view changes = "{}");
 // A save in which every key is in use.
 Value FullSave();
 
