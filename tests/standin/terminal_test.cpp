@@ -80,17 +80,18 @@ TEST_F(TerminalTest, ActionsLostWithTheLinkAreCountedButNoDisagreement) {
 
 TEST_F(TerminalTest, WaitingDaysTakesFewFramesAndEndsOnTime) {
   Start();
-  int frames = 0, ticks = 0;
-  game().client.RegisterRefresh([&] { ++frames; });
-  game().timer.SetTimer(1, [&] { return ++ticks > 0; });
+  // The callbacks outlive this body: the logout at the end of the test still runs frames.
+  const auto frames = std::make_shared<int>(0), ticks = std::make_shared<int>(0);
+  game().client.RegisterRefresh([frames] { ++*frames; });
+  game().timer.SetTimer(1, [ticks] { return ++*ticks > 0; });
   host.Wait(120);
-  EXPECT_EQ(ticks, 120);
+  EXPECT_EQ(*ticks, 120);
 
-  frames = 0;
+  *frames = 0;
   const TimeStamp before = server.Now();
   host.Wait(2 * Time::SEC_PER_DAY);
   EXPECT_EQ(Time::CalcTimeStampDiff(server.Now(), before), 2 * Time::SEC_PER_DAY);
-  EXPECT_LT(frames, 400);
+  EXPECT_LT(*frames, 400);
 }
 
 TEST(Home, RolesAndTheDataVersionOutliveTheHost) {

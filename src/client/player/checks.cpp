@@ -23,7 +23,8 @@ bool OfferMall(Ui& ui, const char* text, IbShopPage page, Callback shopClosed) {
 bool Player::CheckMoney(Number cash, Number diamonds, Callback shopClosed) {
   const BaseAttrib& base = core.me.GetBaseAttrib();
   if (base.nMoney1 < cash) return OfferMall(game.ui, "您的现金不足，无法完成本次支付！", IBSHOP_MONEY1, shopClosed);
-  if (base.Diamonds() < diamonds) return OfferMall(game.ui, "您的钻石不足，无法完成本次支付！", IBSHOP_MONEY2, shopClosed);
+  if (base.Diamonds() < diamonds)
+    return OfferMall(game.ui, "您的钻石不足，无法完成本次支付！", IBSHOP_MONEY2, shopClosed);
   return true;
 }
 
@@ -36,9 +37,11 @@ bool Player::CheckEnergy(Number energy) {
   if (core.me.GetBaseAttrib().nEnergy >= energy) return true;
 
   const TimeStamp now = game.Now();
-  MsgBoxOption option{.nType = MB_OKCANCEL, .tbLabel = {"获取体力", "确定"}, .nTime = core.me.CalcRecoverTime(now).nEnergyTime};
+  MsgBoxOption option{
+      .nType = MB_OKCANCEL, .tbLabel = {"获取体力", "确定"}, .nTime = core.me.CalcRecoverTime(now).nEnergyTime};
   // At the limit nothing is recovering, so no point can be promised.
-  std::string text = option.nTime ? "体力点不足无法完成此次操作，%time后将自动恢复1点体力。" : "体力点不足无法完成此次操作。";
+  std::string text =
+      option.nTime ? "体力点不足无法完成此次操作，%time后将自动恢复1点体力。" : "体力点不足无法完成此次操作。";
   const ShareRewardSetting* reward = core.share.GetNextDailyReward(SHARE_DAILY_REWARD_SHARE, now);
   const bool sharingHelps = reward && reward->reward_energy > 0;
   if (sharingHelps) {

@@ -115,9 +115,10 @@ void Player::SubmitLevelUp() {
   const BaseAttrib& base = core.me.GetBaseAttrib();
   const ZoneInfo* zone = game.login.GetZoneInfo();
   const GuildMembership* guild = core.me.GetPlayerGuildInfo();
-  game.host.channel.SubmitData("levelUp", {core.me.GetAccount(), core.me.GetPlayerName(), Text(base.nLevel),
-                                           zone ? Text(zone->zone) : "", zone ? zone->name : "", Text(base.Diamonds()),
-                                           Text(base.nVipLevel), guild && guild->sGuildName ? *guild->sGuildName : "无帮派"});
+  game.host.channel.SubmitData(
+      "levelUp", {core.me.GetAccount(), core.me.GetPlayerName(), Text(base.nLevel), zone ? Text(zone->zone) : "",
+                  zone ? zone->name : "", Text(base.Diamonds()), Text(base.nVipLevel),
+                  guild && guild->sGuildName ? *guild->sGuildName : "无帮派"});
 }
 
 std::string Player::RandomName(Sex sex) {

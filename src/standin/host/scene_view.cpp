@@ -45,21 +45,25 @@ std::string Scenes::Offer(Page& page, std::string name, std::string label, host:
 void Scenes::ShowThings(Page& page) {
   std::map<Kind, std::vector<std::string>> lines;
   for (const auto& [id, thing] : things) {
-    const host::Caption caption = thing.caption.name.empty() ? host::Caption{Text("figure/", id.id), ""} : thing.caption;
+    const host::Caption caption =
+        thing.caption.name.empty() ? host::Caption{Text("figure/", id.id), ""} : thing.caption;
     std::vector<std::string>& line = lines[thing.kind];
     if (thing.kind == Kind::Text) line.push_back(thing.content);
     if (thing.kind == Kind::Image && HasText(thing.content, "guide")) line.push_back(ShortName(thing.content));
     if (thing.kind == Kind::Trigger && !caption.text.empty()) {
-      line.push_back(thing.enabled ? Offer(page, caption.name, caption.text, {host::SCENE_TRIGGER_TOUCHED, id}) : caption.text + " (shut)");
+      line.push_back(thing.enabled ? Offer(page, caption.name, caption.text, {host::SCENE_TRIGGER_TOUCHED, id})
+                                   : caption.text + " (shut)");
     }
     if (thing.kind == Kind::Figure && thing.enabled && thing.bubble && thing.bubbleVisible) {
-      line.push_back(Offer(page, caption.name, Text(caption.text, " <", ShortName(*thing.bubble), ">"), {host::SCENE_CHAT_POP_TOUCHED, id}));
+      line.push_back(Offer(page, caption.name, Text(caption.text, " <", ShortName(*thing.bubble), ">"),
+                           {host::SCENE_CHAT_POP_TOUCHED, id}));
     } else if (thing.kind == Kind::Figure && thing.enabled && !caption.text.empty()) {
       line.push_back(caption.text);
     }
     for (int row = 1; row <= Count(thing.rows); ++row) {
       const host::SelectionRow& look = *Nth(thing.rows, row);
-      line.push_back(Offer(page, Text("list/", row), WithIcons(look.text, look.icons), {host::SCENE_SELECT_IDX_TOUCHED, id, row}));
+      line.push_back(
+          Offer(page, Text("list/", row), WithIcons(look.text, look.icons), {host::SCENE_SELECT_IDX_TOUCHED, id, row}));
     }
   }
   AddLine(page, "signs", lines[Kind::Text]);
@@ -72,7 +76,8 @@ void Scenes::ShowThings(Page& page) {
 void Scenes::ShowBubbles(Page& page) {
   std::vector<std::string> line;
   for (const auto& [id, pop] : pops) {
-    line.push_back(Offer(page, Text("pop/", id.id), pop.images.empty() ? "" : ShortName(pop.images.front()), {host::SCENE_POP_TOUCHED, id}));
+    line.push_back(Offer(page, Text("pop/", id.id), pop.images.empty() ? "" : ShortName(pop.images.front()),
+                         {host::SCENE_POP_TOUCHED, id}));
   }
   for (const auto& [id, bar] : bars) {
     const std::string label = WithIcons(Format("%s %d%%", bar.look.text, Round(bar.look.value * 100)), bar.look.icons);

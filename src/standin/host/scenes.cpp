@@ -81,11 +81,14 @@ void Scenes::Remove(SceneId id, Kind kind) {
 
 host::SceneId Scenes::AddImage(std::string_view image, Spot spot, const host::ImageLook& look) {
   const SceneId id = Add(Kind::Image, spot, image);
-  if (look.playOnce) things[id].playing[0] = ReportLater(PLAY_SECONDS, Pace::Animation, {host::SCENE_IMG_ACTION_OVER, id});
+  if (look.playOnce)
+    things[id].playing[0] = ReportLater(PLAY_SECONDS, Pace::Animation, {host::SCENE_IMG_ACTION_OVER, id});
   return id;
 }
 
-host::SceneId Scenes::AddText(std::string_view text, Spot spot, host::Size, std::string_view) { return Add(Kind::Text, spot, text); }
+host::SceneId Scenes::AddText(std::string_view text, Spot spot, host::Size, std::string_view) {
+  return Add(Kind::Text, spot, text);
+}
 
 host::SceneId Scenes::AddObj(std::string_view image, Spot spot, host::Pose pose) {
   const SceneId id = Add(Kind::Object, spot, image);
@@ -96,7 +99,8 @@ host::SceneId Scenes::AddObj(std::string_view image, Spot spot, host::Pose pose)
 void Scenes::Act(SceneId object, Number seconds, int action) {
   Thing* thing = FindThing(object, Kind::Object);
   if (!thing) return;
-  thing->playing[Count(thing->playing)] = ReportLater(seconds, Pace::Animation, {host::SCENE_OBJ_ACTION_OVER, object, action});
+  thing->playing[Count(thing->playing)] =
+      ReportLater(seconds, Pace::Animation, {host::SCENE_OBJ_ACTION_OVER, object, action});
 }
 
 void Scenes::MoveObj(SceneId object, Point to, Number seconds, int action) {
@@ -110,7 +114,9 @@ void Scenes::MoveByObj(SceneId object, Point by, Number seconds, int action, Num
   }
 }
 
-void Scenes::ScaleByObj(SceneId object, Point, Number seconds, int action, Number delay) { Act(object, delay + seconds, action); }
+void Scenes::ScaleByObj(SceneId object, Point, Number seconds, int action, Number delay) {
+  Act(object, delay + seconds, action);
+}
 
 void Scenes::FadeToObj(SceneId object, Number, Number, Number seconds, int action) { Act(object, seconds, action); }
 
@@ -118,7 +124,8 @@ void Scenes::EnableTrigger(SceneId trigger, bool enabled) {
   if (Thing* thing = FindThing(trigger, Kind::Trigger)) thing->enabled = enabled;
 }
 
-host::SceneId Scenes::AddSelectList(std::string_view background, Spot spot, const std::vector<host::SelectionRow>& rows) {
+host::SceneId Scenes::AddSelectList(std::string_view background, Spot spot,
+                                    const std::vector<host::SelectionRow>& rows) {
   const SceneId id = Add(Kind::List, spot, background);
   things[id].rows = rows;
   return id;
@@ -175,7 +182,8 @@ void Scenes::ResetFigurePart(SceneId figure, int part, Number delay) {
   Thing* thing = FindThing(figure, Kind::Figure);
   if (!thing) return;
   scheduler_.Cancel(thing->playing[part]);
-  thing->playing[part] = ReportLater(delay + PLAY_SECONDS, Pace::Background, {host::SCENE_NPC_ACTION_OVER, figure, part});
+  thing->playing[part] =
+      ReportLater(delay + PLAY_SECONDS, Pace::Background, {host::SCENE_NPC_ACTION_OVER, figure, part});
 }
 
 void Scenes::SetFigureVisible(SceneId figure, bool visible) {
@@ -234,7 +242,9 @@ const Scenes::Thing* Scenes::Named(std::string_view name) const {
 }
 
 bool Scenes::ShowsImage(std::string_view part) const {
-  return FindIf(things, [part](const auto& entry) { return entry.second.kind == Kind::Image && HasText(entry.second.content, part); });
+  return FindIf(things, [part](const auto& entry) {
+    return entry.second.kind == Kind::Image && HasText(entry.second.content, part);
+  });
 }
 
 }  // namespace perlan::standin

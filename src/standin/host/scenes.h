@@ -51,7 +51,8 @@ class Scenes final : public host::Scenes, public View {
     EventId flight = 0;
   };
 
-  Scenes(Scheduler& scheduler, std::function<void(const host::SceneEvent&)> report, std::function<void(const host::RewardEvent&)> reportReward)
+  Scenes(Scheduler& scheduler, std::function<void(const host::SceneEvent&)> report,
+         std::function<void(const host::RewardEvent&)> reportReward)
       : scheduler_(scheduler), report_(std::move(report)), reportReward_(std::move(reportReward)) {}
 
   void Reset(bool zOrdered) override;

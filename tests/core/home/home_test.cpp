@@ -19,7 +19,8 @@ class HomeTest : public RulesTest {
 };
 
 TEST_F(HomeTest, AHomeComesWithItsRoomsAndPoolsTheirDecoration) {
-  files.AppendTo("/common/bee/bee_scene.csv", "la_home,la_home_hold,,,");
+  files.AppendTo("/common/bee/bee_scene.csv",
+                 "la_home,la_home_hold,,image/ui/party/scene_2_icon,image/ui/party/scene_2");
   Login(RichSave(R"({"base": {"fame": 2000}})"));
   const std::vector<HomeOrder> refused{{NURSERY}, {COTTAGE, HOME_MONEY2_BUY}, {8, HOME_MONEY2_BUY}, {999}};
   for (const HomeOrder& order : refused) EXPECT_FALSE(Act(action::BUY_HOME, order)) << order.id;

@@ -62,7 +62,9 @@ class ChangeName final : public Window {
   bool CheckPlayName(const std::string& name) {
     const int length = core.codecs.CharNum(name);
     if (length >= PLAYER_NAME_MIN_CHARS && length <= PLAYER_NAME_MAX_CHARS) return true;
-    game.ui.Notice(TITLE, name.empty() ? "请输入您的角色的名字。" : Text("角色名必须为", PLAYER_NAME_MIN_CHARS, "至", PLAYER_NAME_MAX_CHARS, "个字符。"));
+    game.ui.Notice(TITLE, name.empty()
+                              ? "请输入您的角色的名字。"
+                              : Text("角色名必须为", PLAYER_NAME_MIN_CHARS, "至", PLAYER_NAME_MAX_CHARS, "个字符。"));
     return false;
   }
 

@@ -17,9 +17,10 @@ class LessonRule final : public Window {
     paragraphs_ = args.tbContent;
     CloseOn("BtnClose");
     SetTxt("TxtTitle", args.sTitle);
-    Bind<Table>("TbvContent").Fill(
-        Count(paragraphs_), [this](const Cell& cell, int i) { Draw(cell, i); },
-        [this](int i) { return Measure(i).height + 2 * SIDE_SPACING + CELL_SPACING; });
+    Bind<Table>("TbvContent")
+        .Fill(
+            Count(paragraphs_), [this](const Cell& cell, int i) { Draw(cell, i); },
+            [this](int i) { return Measure(i).height + 2 * SIDE_SPACING + CELL_SPACING; });
   }
 
  private:

@@ -33,7 +33,8 @@ std::vector<int> Places(int count) {
 }
 
 // In the order of MsgBoxColor.
-constexpr std::string_view COLOR_LETTERS[] = {"O", "C", "OO", "OC", "CO", "CC", "OOO", "OOC", "OCO", "OCC", "COO", "COC", "CCO", "CCC"};
+constexpr std::string_view COLOR_LETTERS[] = {"O",   "C",   "OO",  "OC",  "CO",  "CC",  "OOO",
+                                              "OOC", "OCO", "OCC", "COO", "COC", "CCO", "CCC"};
 constexpr MsgBoxColor DEFAULT_COLORS[] = {BTN_COLOR_O, BTN_COLOR_CO, BTN_COLOR_OOO};
 
 class MsgBoxScreen final : public Window {
