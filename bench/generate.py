@@ -1,0 +1,114 @@
+#!/usr/bin/env python3
+"""Makes the settings and saves of a live game's size from the sample tree.
+
+  generate.py OUT SCALE
+
+OUT/data is the sample settings tree with, at SCALE 1, 20,000 more costumes, 5,000 more items, 5,000 more tasks
+and 20,000 banned names. OUT/veteran.json owns 5,000 costumes and 1,000 items and has done 2,000 tasks (fewer at a
+smaller scale); OUT/new.json is a new player; OUT/batch.json is a mixed "sync" batch that either accepts.
+"""
+import json
+import shutil
+import sys
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parent.parent
+START = {"week": 2922, "msec": 266400000}  # Monday, 5 January 2026, 02:00 UTC
+
+# Costume classes that the sample tree has, each with room for ids of its own: (class, first id).
+COSTUME_RANGES = [(15, 150100), (19, 190100), (20, 200100), (13, 130100)]
+FIRST_ITEM = 10000
+FIRST_TASK = 200000
+
+
+def scaled(count, scale):
+    return max(1, int(count * scale))
+
+
+def append(path, lines):
+    with path.open("a", encoding="utf-8") as out:
+        for line in lines:
+            out.write(line + "\n")
+
+
+def costumes(count):
+    header = (ROOT / "data/common/avatar/costume.csv").read_text(encoding="utf-8").splitlines()[0].split(",")
+    ids = []
+    for n in range(count):
+        classid, first = COSTUME_RANGES[n % len(COSTUME_RANGES)]
+        ids.append((first + n // len(COSTUME_RANGES), classid))
+    rows = []
+    for costume, classid in ids:
+        cells = dict.fromkeys(header, "")
+        cells.update(id=costume, classid=classid, sex=1, name=f"服装{costume}", picture=f"gen_{costume}",
+                     price1=100 + costume % 900, fame=costume % 7, level=1 + costume % 30)
+        rows.append(",".join(str(cells[column]) for column in header))
+    return [costume for costume, _ in ids], rows
+
+
+def items(count):
+    header = (ROOT / "data/common/item/stuff_item.csv").read_text(encoding="utf-8").splitlines()[0].split(",")
+    rows = []
+    for item in range(FIRST_ITEM, FIRST_ITEM + count):
+        cells = dict.fromkeys(header, "")
+        cells.update(id=item, type=1, name=f"物品{item}", desc="", pic=f"item_{item}", sell1=10, buy1=50,
+                     sellable=1, buyable=1)
+        rows.append(",".join(str(cells[column]) for column in header))
+    return list(range(FIRST_ITEM, FIRST_ITEM + count)), rows
+
+
+def tasks(out, count):
+    conditions_path = out / "common/task/task_condition.json"
+    conditions = json.loads(conditions_path.read_text(encoding="utf-8"))
+    buckets = {}
+    ids = list(range(FIRST_TASK, FIRST_TASK + count))
+    for task in ids:
+        conditions.append({"id": task, "tasktype": 3, "condition": {"dependtask": 7, "levelrange": {"levelbegin": 1, "levelend": 99}}})
+        content = {"name": f"任务{task}", "getmethod": 1,
+                   "subtask": [{"type": "gotoscene", "cond": "sh_nanjing_road"}]}
+        buckets.setdefault(task % 100 + 1, []).append({"id": task, "content": content})
+    conditions_path.write_text(json.dumps(conditions, ensure_ascii=False), encoding="utf-8")
+    for bucket, elements in buckets.items():
+        path = out / f"common/task/task_content/{bucket}.json"
+        existing = json.loads(path.read_text(encoding="utf-8")) if path.exists() else []
+        path.write_text(json.dumps(existing + elements, ensure_ascii=False), encoding="utf-8")
+    return ids
+
+
+def main(out, scale):
+    out = Path(out)
+    data = out / "data"
+    shutil.rmtree(out, ignore_errors=True)
+    shutil.copytree(ROOT / "data", data)
+
+    costume_ids, rows = costumes(scaled(20000, scale))
+    append(data / "common/avatar/costume.csv", rows)
+    append(data / "common/avatar/buyable.csv", [str(costume) for costume in costume_ids])
+    item_ids, rows = items(scaled(5000, scale))
+    append(data / "common/item/stuff_item.csv", rows)
+    task_ids = tasks(data, scaled(5000, scale))
+    append(data / "common/player/namefilter.csv", [f"禁词{n}," for n in range(scaled(20000, scale))])
+
+    veteran = json.loads((ROOT / "data/server/saves/veteran.json").read_text(encoding="utf-8"))
+    veteran["costume"]["list"] += [{"id": costume} for costume in costume_ids[:scaled(5000, scale)]]
+    veteran.setdefault("item", {})["inventory"] = [{"id": item, "count": 3} for item in item_ids[:scaled(1000, scale)]]
+    veteran["task"]["list"] += [{"id": task, "count": 1, "last_time": START} for task in task_ids[:scaled(2000, scale)]]
+    (out / "veteran.json").write_text(json.dumps(veteran, ensure_ascii=False), encoding="utf-8")
+    costume = json.loads((ROOT / "data/server/new_costume.json").read_text(encoding="utf-8"))
+    newcomer = {"name": "新人", "sex": 1, "create_time": START, "costume": costume.get("costume", costume),
+                "base": {"level": 30, "reward_lv": 30, "money1": 100000, "money2": 5000, "money3": 5000}}
+    (out / "new.json").write_text(json.dumps(newcomer, ensure_ascii=False), encoding="utf-8")
+
+    batch = []
+    msec = START["msec"]
+    for round_ in range(20):
+        for name, action in [("goto_scene", "sh_nanjing_road"), ("goto_scene", "bj_wangfujing"),
+                             ("set_config", {"disable_location": round_ % 2 == 0}),
+                             ("costume_buy", {"id": costume_ids[-1 - round_]})]:
+            msec += 1000
+            batch.append({"name": name, "data": action, "timestamp": {"week": START["week"], "msec": msec}})
+    (out / "batch.json").write_text(json.dumps(batch, ensure_ascii=False), encoding="utf-8")
+
+
+if __name__ == "__main__":
+    main(sys.argv[1], float(sys.argv[2]))
