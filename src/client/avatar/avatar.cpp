@@ -1,6 +1,7 @@
 #include "client/avatar/avatar.h"
 
 #include "client/avatar/figure_images.h"
+#include "client/avatar/ui/screens.h"
 #include "client/game.h"
 #include "client/runtime/client.h"
 #include "client/ui/ui.h"
@@ -48,7 +49,13 @@ WornList ListWorn(const TryOnMap& outfit) {
 Avatar::Avatar(Game& owner) : Group(owner) {}
 Avatar::~Avatar() = default;
 
-void Avatar::Register() {}
+void Avatar::Register() {
+  RegisterWardrobe(game.ui);
+  RegisterMakeUpRoom(game.ui);
+  RegisterSuitAvatar(game.ui);
+  RegisterSuitAvatarDiy(game.ui);
+  RegisterSuit(game.ui);
+}
 
 void Avatar::Init() {
   images_ = std::make_unique<FigureImages>(core.settings);

@@ -1,12 +1,29 @@
 // The windows of the children.
 #pragma once
 
+#include <functional>
+#include <optional>
+#include <vector>
+
 #include "client/ui/window_id.h"
+#include "core/constants.h"
 
 namespace perlan::client {
 
-inline constexpr WindowId<> UI_BABYAVATAR{"UI_BABYAVATAR"};
-inline constexpr WindowId<> UI_BABYAVATARDIY{"UI_BABYAVATARDIY"};
+// The child's wardrobe and make-up room. In a magazine shoot they dress the child beside the player's outfit, and
+// hand both back to the player's screen that opened them.
+struct BabyAvatarArgs {
+  Sex nSex = PLAYER_FEMALE;
+  std::optional<int> nPage;  // the make-up room's
+  bool bEstimate = false;
+  std::optional<std::vector<int>> tbBabyWearing;
+  std::optional<std::vector<int>> tbPlayerWearing;
+  std::optional<WindowKey> sUi;
+  std::optional<int> nType;
+  std::function<void(const std::optional<std::vector<int>>&)> fnCallback;
+};
+inline constexpr WindowId<BabyAvatarArgs> UI_BABYAVATAR{"UI_BABYAVATAR"};
+inline constexpr WindowId<BabyAvatarArgs> UI_BABYAVATARDIY{"UI_BABYAVATARDIY"};
 inline constexpr WindowId<> UI_CHANGE_BABYNAME{"UI_CHANGE_BABYNAME"};
 inline constexpr WindowId<> UI_STARLESSON{"UI_STARLESSON"};
 

@@ -1,6 +1,8 @@
 // The dress contest.
 #pragma once
 
+#include <vector>
+
 #include "client/group.h"
 
 namespace perlan::client {
@@ -10,6 +12,8 @@ class Dress final : public Group {
   using Group::Group;
 
   void CheckDressRank();
+  // Offers the outfit as the contest entry, unless it is the entry already.
+  void ChangeDress(const std::vector<int>& outfit);
 };
 
 }  // namespace perlan::client

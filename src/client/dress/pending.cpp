@@ -4,4 +4,6 @@ namespace perlan::client {
 
 void Dress::CheckDressRank() {}
 
+void Dress::ChangeDress(const std::vector<int>&) {}
+
 }  // namespace perlan::client

@@ -1,7 +1,9 @@
 // Magazine shoots.
 #pragma once
 
+#include <optional>
 #include <string_view>
+#include <vector>
 
 #include "client/group.h"
 
@@ -17,6 +19,8 @@ class Estimate final : public Group {
   using Group::Group;
 
   ShootScenes GetShootScenes(int themeId) const;
+  // Hands the outfits in for the shoot in progress; without an outfit the player's own is taken. False when refused.
+  bool DoEstimate(const std::optional<std::vector<int>>& outfit, const std::optional<std::vector<int>>& babyOutfit);
 };
 
 }  // namespace perlan::client

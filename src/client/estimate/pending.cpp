@@ -4,4 +4,8 @@ namespace perlan::client {
 
 ShootScenes Estimate::GetShootScenes(int) const { return {}; }
 
+bool Estimate::DoEstimate(const std::optional<std::vector<int>>&, const std::optional<std::vector<int>>&) {
+  return false;
+}
+
 }  // namespace perlan::client

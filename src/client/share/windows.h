@@ -1,13 +1,20 @@
 // The windows of sharing.
 #pragma once
 
+#include <optional>
+
 #include "client/ui/window_id.h"
 
 namespace perlan::client {
 
 inline constexpr WindowId<> UI_ESTIMATESHARE{"UI_ESTIMATESHARE"};
 inline constexpr WindowId<> UI_OTHERSHARE{"UI_OTHERSHARE"};
-inline constexpr WindowId<> UI_SHARE{"UI_SHARE"};
+// The screen to open again when the studio closes, and the outfit slot it showed.
+struct ShareArgs {
+  std::optional<WindowKey> sLastUI;
+  std::optional<int> nSlot;
+};
+inline constexpr WindowId<ShareArgs> UI_SHARE{"UI_SHARE"};
 inline constexpr WindowId<> UI_SHARE_EVENT{"UI_SHARE_EVENT"};
 inline constexpr WindowId<> UI_SHARE_EVENT2{"UI_SHARE_EVENT2"};
 inline constexpr WindowId<> UI_SHARE_PLATFORM{"UI_SHARE_PLATFORM"};

@@ -1,0 +1,205 @@
+// The dress-up screen: a figure in a try-on outfit beside tabs of costume grids, a name search, and leaving that
+// first asks to pay for what was tried on and then checks that the outfit is decent. The wardrobe, the outfit editor
+// and the costume shops are this screen with their own goods, prices and ways out.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "client/avatar/avatar.h"
+#include "client/shared/input_box.h"
+#include "client/ui/window.h"
+#include "core/shared/goods.h"
+
+namespace perlan::client {
+
+class UiPaintNpc;
+
+inline constexpr int BTN_BUY_TAG_IN_CELL = 2;
+inline constexpr int BTN_STRIP_TAG_IN_CELL = 4;
+inline constexpr int BTN_LIKE_TAG_IN_CELL = 19;
+
+// One tab: a grid of the costumes of some classes, or, without a grid, the way to another tab bar.
+struct DressUpTab {
+  int pager = 0;  // in DressUpOptions::pagers
+  int page = 0;
+  std::string grid;
+  std::vector<int> classes;
+  std::string marker;             // the tab's image, which a search hides
+  std::optional<int> switchTo{};  // the pager that this tab brings into view, at its first grid
+};
+
+// The wardrobe's tabs: the main bar with the way to jewellery, and the jewellery bar with the way back.
+std::vector<DressUpTab> WardrobeTabs();
+
+// A costume on offer.
+struct DressUpGoods {
+  const CostumeSetting* tbSetting = nullptr;
+  int nGoodsIndex = 0;  // its place in the list on sale, from 1; 0 for one the player has
+};
+
+// The texts of one way out: its decency check, and the pay box that comes before.
+struct DressUpCheck {
+  std::string title = "换装信息";
+  std::string noShoes = "你不能光着脚丫出去，这会毁了你的名声";
+  std::string naked = "你不能穿着睡衣出去，这会毁了你的名声";
+};
+
+struct DressUpLeave {
+  DressUpCheck check;
+  Callback dressed;    // paid for, or nothing to pay, and decent
+  Callback undressed;  // the pieces not owned were given up ("宽衣离开")
+  Callback restored;   // back to the outfit of the opening ("恢复原装")
+};
+
+struct DressUpOptions {
+  std::vector<std::string> pagers = {"PageAvatar", "PageJewelry"};
+  std::vector<DressUpTab> tabs = WardrobeTabs();
+  std::string nameLabel = "TxtName";
+  // Owned pieces show a like button from this guide step on; none without a value.
+  std::optional<int> likeFromGuideStep = 55;
+  // The prices that cells show and leaving charges: the VIP price, or the list price.
+  bool vipPrices = true;
+  std::string payTail = "购买身上的服饰，或者宽衣离开。";
+};
+
+// The pieces of an outfit that the player has still to pay for.
+struct DressUpBill {
+  std::vector<DressUpGoods> goods;
+  core::Price price;
+};
+
+class DressUp : public Window {
+ public:
+  DressUp(Game& owner, std::shared_ptr<Frame> frame);
+  ~DressUp() override;
+
+ protected:
+  // Call from OnOpen: sets up the tabs and the figure, and shows the first tab.
+  void Start(DressUpOptions options, const WornList& outfit);
+
+  // The goods in the order they are listed; each goes to the tab of its class.
+  virtual std::vector<DressUpGoods> ListGoods() const = 0;
+  virtual bool Owns(int costumeId) const;
+  virtual Number PriceOf(Number listPrice) const;
+  // The purchase of several pieces: true when every one was posted and accepted.
+  virtual bool BuyGoods(const std::vector<DressUpGoods>& goods, std::optional<int> ticket = {},
+                        std::optional<core::MoneyType> money = {});
+  // The cell's buy button.
+  virtual void AskToBuy(const DressUpGoods& goods, int cell);
+  // Guide steps and new marks.
+  virtual void BeforeTouch(const DressUpGoods& /*goods*/) {}
+  virtual void AfterTryOn(std::string_view /*grid*/, int /*cell*/) {}
+  virtual void AfterTouch(std::string_view /*grid*/, int /*cell*/) {}
+  virtual std::optional<int> BuyGuideIndex(int /*cell*/) const { return std::nullopt; }
+  virtual void DrawExtras(const Cell& /*cell*/, const DressUpGoods& /*goods*/, int /*index*/) {}
+  virtual void AfterTabActivated(int /*tab*/) {}
+  virtual void AfterBuyOne(const DressUpGoods& /*goods*/, int /*cell*/) {}
+  // When the mall that a shortage of money offered has closed.
+  virtual void AfterMall();
+  virtual void OnListHidden() {}
+  // Whether a costume may be listed and tried on at all.
+  virtual bool IsCanDress(const CostumeSetting& /*costume*/) const { return true; }
+  // Whether the outfit may be swapped for the last everyday one when it holds a special suit's piece.
+  virtual bool LeavesSpecialSuit() const { return true; }
+  virtual void DisplayAvatar();
+  virtual void OnDressUpClose() {}
+
+  // The way out of every leaving button.
+  void Leave(DressUpLeave leave);
+  // The decency check alone.
+  void Check(const DressUpLeave& leave);
+  DressUpBill Bill() const;
+  // Puts the goods on again after a purchase.
+  void TryOnAgain(const std::vector<DressUpGoods>& goods);
+  void ChangeAvatarCostume(const DressUpGoods& goods);
+  void RefreshTab();
+  void ReloadShown();
+  void ResetOutfit(const WornList& outfit);
+  void TakeOff();
+  void Redraw();
+  Number Discount() const;
+
+  const TryOnMap& Wearing() const { return Wearing_; }
+  WornList WornNow() const { return ListWorn(Wearing_); }
+  const TryOnMap& OriginalWearing() const { return OriginalWearing_; }
+  void DropOutfit() { dropped_ = true; }
+  bool IsDropped() const { return dropped_; }
+  void RestoreOriginal() { Wearing_ = OriginalWearing_; }
+  Sex sex() const;
+  UiPaintNpc& painter(int view);
+  const Grid& SearchGrid() const { return search_; }
+  bool HasSearchList() const { return searchList_.has_value(); }
+  // The tab in use, or the search list.
+  Grid ShownGrid() const;
+  std::optional<DressUpGoods> GoodsAt(std::string_view grid, int cell) const;
+  void TouchCell(std::string_view grid, int cell);
+  void PressCellButton(std::string_view grid, int cell, int tag);
+  const DressUpTab* CurrentTab() const;
+  void ActivatePage(int pager, int page);
+  void ShowList(std::vector<DressUpGoods> goods);
+  void HideList();
+  bool ListShown() const { return shownList_; }
+  int ActiveTab(int pager) const { return pagerControls_[pager].GetActivePageIdx(); }
+  std::vector<DressUpGoods> AllListed() const;
+  void ClearSelection();
+
+ private:
+  void OnPageActive(int pager, int page);
+  void UpdateCostumeList();
+  void UpdateShopGoods();
+  const std::vector<DressUpGoods>* ListOf(std::string_view grid) const;
+  int ShownCount(std::string_view grid) const;
+  void SizeGrid(const DressUpTab& tab);
+  void RefreshCell(std::string_view grid, const Cell& cell, int index);
+  void DrawPrice(const Cell& cell, const CostumeSetting& costume) const;
+  void OnTouch(std::string_view grid, int cell);
+  void OnCellButton(std::string_view grid, int cell, int tag);
+  void Strip(const DressUpGoods& goods);
+  void Like(const DressUpGoods& goods);
+  void ChangeShowPart();
+  void AskForWord();
+  void TakeWord(const std::string& text);
+  void DoSearch();
+  void CancelSearch();
+  void OnClose() final;
+
+  DressUpOptions options_;
+  std::vector<Pages> pagerControls_;
+  std::vector<Point> pagerPlaces_;
+  Point searchPlace_;
+  std::map<std::string, std::vector<DressUpGoods>, std::less<>> CostumeList;
+  std::map<std::string, std::vector<int>, std::less<>> CostumeIndex;  // positions, from 1, of the goods not owned
+  TryOnMap Wearing_;
+  TryOnMap OriginalWearing_;
+  int NowTab_ = -1;
+  int CurPageAvatar = 0;
+  bool bIsShowAll = true;
+  std::string SearchWord;
+  std::optional<std::vector<DressUpGoods>> searchList_;
+  bool shownList_ = false;  // a list other than a search is in the search grid
+  std::optional<std::pair<std::string, int>> NowSelectedCellPos;
+  std::optional<int> NewBoby;  // the body that a pose change puts on
+  bool dropped_ = false;
+  std::vector<std::unique_ptr<UiPaintNpc>> painters_;
+  Grid search_ = Bind<Grid>("GrdSearch");
+  InputBox input_{*this};
+};
+
+// "你需要支付" and the sums, then the tail.
+std::string PayText(const core::Price& price, std::string_view tail);
+
+// The sale ticket question of the wardrobe and the make-up room: offers the tickets that beat the VIP discount,
+// and calls `buy` with the one picked, or with none for the VIP price.
+struct TicketQuestion {
+  core::MoneyType money = core::MONEY_TYPE_MONEY1;
+  Number listPrice = 0;
+  std::string text;  // of the box at the VIP price
+  std::optional<int> guideIndex;
+  std::function<bool(std::optional<int> ticket)> buy;
+  Callback after;  // whatever the purchase gave
+};
+void AskWithTickets(Window& window, TicketQuestion question);
+
+}  // namespace perlan::client

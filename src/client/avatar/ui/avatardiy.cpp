@@ -1,0 +1,263 @@
+// The make-up room: hair, features and skin, bought at the VIP price or with a sale ticket, in everyday mode or as
+// one step of dressing for a magazine shoot.
+#include "client/avatar/make_up.h"
+#include "client/avatar/ui/screens.h"
+#include "client/avatar/windows.h"
+#include "client/baby/windows.h"
+#include "client/estimate/estimate.h"
+#include "client/guide/guide.h"
+#include "client/npc/painters.h"
+#include "client/runtime/client.h"
+#include "client/scene/scene.h"
+#include "client/share/windows.h"
+#include "client/task_guide/task_guide.h"
+#include "client/ui/screen.h"
+#include "core/core.h"
+#include "core/estimate/record.h"
+#include "core/guide/constants.h"
+#include "core/me/me.h"
+#include "host/clock.h"
+
+namespace perlan::client {
+namespace {
+
+constexpr int GUIDE_PARTY_STEP = 11;
+constexpr int GUIDE_SCHOOL_STEP = 39;
+constexpr int GUIDE_FEMALE_LIKE = 55;
+constexpr Number NEW_MARK_CHECK_SECONDS = 0.5;
+constexpr std::string_view TAB_MARKS[] = {"ImgBtnHairStyles", "ImgBtnFaces", "ImgBtnSkins",
+                                          "ImgBtnFace",       "ImgBtnEyes",  "ImgBtnMouth"};
+
+enum class Exit { Close, Share, Ready, Wardrobe, Child };
+
+class AvatarDiy final : public MakeUp {
+ public:
+  using MakeUp::MakeUp;
+
+  void OnOpen(const AvatarArgs& args) {
+    DoEstimate = args.bEstimate;
+    if (!game.avatar.GetNewCostumeTipsStatus()) Hide("BtnNewCostume");
+    Hide("ImgNewCostume", "BtnChangeBody");
+    if (DoEstimate) {
+      Hide("ImgShareRewardBg", "BtnUndress", "BtnCamera", "BtnNewCostume");
+      Show("BtnReady", "BtnDressUp", "BtnRecover");
+      BabyInfo = args.tbBaby;
+      SetUpShoot(*this, BabyInfo);
+    }
+    Start({.likeFromGuideStep = DoEstimate ? std::nullopt : std::optional(GUIDE_FEMALE_LIKE)},
+          args.tbWearing.value_or(core.me.GetWearing()));
+
+    OnClick("BtnClose", [this] { PressClose(); });
+    OnClick("BtnCamera", [this] { LeaveBy(Exit::Share); });
+    OnClick("BtnReady", [this] { LeaveBy(Exit::Ready); });
+    OnClick("BtnDressUp", [this] { LeaveBy(Exit::Wardrobe); });
+    OnClick("BtnChangeBody", [this] { LeaveBy(Exit::Child); });
+    OnClick("BtnUndress", [this] { ResetOutfit(core.me.GetWearing()); });
+    OnClick("BtnRecover", [this] { ResetOutfit(core.me.GetWearing()); });
+    OnClick("BtnLastBest", [this] { WearLastBest(); });
+    OnClick("BtnNewCostume", [this] { ListShown() ? HideList() : ShowNewMakeUp(); });
+
+    if (AtGuideStep(GUIDE_PARTY_STEP) || AtGuideStep(GUIDE_SCHOOL_STEP)) {
+      OpenCover(game, GUIDECOVER_LEFT, "点击换上这个发型", {0.603027344, 0.627604167, 0.13671875, 0.260416667},
+                {0.671386719, 0.627604167}, Keep([this] { TouchCell("GrdHairStyle", 0); }));
+    }
+    ShowShareReward(*this, !DoEstimate);
+    UpdateVipSale(*this);
+    if (game.client.IsNixaAudit()) Hide("BtnCamera", "ImgShareRewardBg");
+    lastCheck_ = game.host.clock.GetProcessTime();
+    EachFrame([this] {
+      if (game.host.clock.GetProcessTime() - lastCheck_ <= NEW_MARK_CHECK_SECONDS) return;
+      lastCheck_ = game.host.clock.GetProcessTime();
+      UpdateNewMarks();
+    });
+  }
+
+ private:
+  bool AtGuideStep(int step) const { return core.me.GetPlayerSex() == PLAYER_FEMALE && core.me.GetGuideInfo() == step; }
+
+  void AfterTryOn(std::string_view grid, int cell) override {
+    if (!AtGuideStep(GUIDE_PARTY_STEP) || grid != "GrdHairStyle" || cell != 0) return;
+    OpenCover(game, GUIDECOVER_RIGHTTOP, "完美，可以去参加晚宴了", {0.934570313, 0.82421875, 0.076171875, 0.1015625},
+              {0.896484375, 0.7734375}, Keep([this] {
+                PressClose();
+                game.guide.GuideNext();
+                game.ui.CloseWindow(UI_GUIDECOVER);
+              }));
+  }
+
+  void AfterTouch(std::string_view grid, int cell) override {
+    if (!AtGuideStep(GUIDE_SCHOOL_STEP) || grid != "GrdHairStyle" || cell != 0) return;
+    const TryOnEntry* hair = Find(TryOnList(), CLASS_HAIR);
+    if (!hair || hair->tbSetting->id != GUIDE_HAIR_ID) return;
+    OpenCover(game, GUIDECOVER_LEFTBOTTOM, "准备就绪，有点小期待", {0.600765625, 0.076822917, 0.134765625, 0.080729167},
+              {0.668148438, 0.1171875}, Keep([this] {
+                LeaveBy(Exit::Ready);
+                game.ui.CloseWindow(UI_GUIDECOVER);
+              }));
+  }
+
+  // New make-up.
+
+  bool IsNew(int costumeId) const { return game.avatar.IsNewCostume(costumeId, false); }
+
+  void BeforeTouch(const DiyCell& shown) override {
+    if (!IsNew(shown.tbSetting->id)) return;
+    game.ui.SaveNewCostume({shown.tbSetting->id});
+    UpdateNewMarks();
+  }
+
+  void DrawExtras(const Cell& cell, const DiyCell& shown) override {
+    if (IsNew(shown.tbSetting->id) && !ListShown()) {
+      cell.SetImageObj(21, "image/ui/common/remind_new_icon", {.x = 0.85, .y = 0.85});
+    }
+  }
+
+  void UpdateNewMarks() {
+    if (!game.avatar.GetNewCostumeTipsStatus()) return;
+    for (const std::string_view mark : TAB_MARKS) Hide(mark);
+    const int level = core.me.GetBaseAttrib().nLevel;
+    if (level > CurLevel) {
+      CurLevel = level;
+      NewList.reset();
+    }
+    if (!NewList) {
+      NewList.emplace();
+      for (const DiyCell& cell : FeatureCells(true)) {
+        if (IsNew(cell.tbSetting->id)) NewList->push_back(cell);
+      }
+    } else {
+      std::erase_if(*NewList, [this](const DiyCell& cell) { return !IsNew(cell.tbSetting->id); });
+    }
+    SetVisible("ImgNewCostume", !NewList->empty() && !ListShown());
+  }
+
+  void ShowNewMakeUp() {
+    UpdateNewMarks();
+    if (!NewList || NewList->empty()) {
+      return game.ui.Notice("服饰信息", "暂时没有新服饰解锁，您可以提升等级解锁更多服饰。");
+    }
+    ShowList(*NewList);
+  }
+
+  void OnListHidden() override {
+    game.ui.SaveNewCostume({}, {.diy_level = CurLevel});
+    UpdateNewMarks();
+  }
+
+  void AfterMall() override {
+    MakeUp::AfterMall();
+    UpdateVipSale(*this);
+  }
+
+  // The figures.
+
+  void DisplayAvatar() override {
+    const WornList player = game.avatar.WithUnderwear(WornNow(), sex());
+    if (DoEstimate && BabyInfo.nSex && BabyInfo.tbWearing) {
+      Hide("AvtTry");
+      painter(1).Show(sex(), player, Shadow::None);
+      painter(2).Show(*BabyInfo.nSex, game.avatar.WithUnderwear(*BabyInfo.tbWearing, *BabyInfo.nSex, CHILD),
+                      Shadow::None);
+      return;
+    }
+    Show("AvtTry");
+    Hide("AvtTryLeft", "AvtTryRight");
+    painter(0).Show(sex(), player, Shadow::None);
+  }
+
+  void WearLastBest() {
+    const core::EstimateHistory* history = ShootHistory(game);
+    if (!history || !history->tbCostume) return;
+    if (BabyInfo.nSex && history->tbBabyCostume) BabyInfo.tbWearing = history->tbBabyCostume;
+    ResetOutfit(*history->tbCostume);
+    RefreshActivePage();
+  }
+
+  // Leaving.
+
+  void PressClose() {
+    game.task_guide.RemoveIntermit();
+    LeaveBy(Exit::Close);
+  }
+
+  void LeaveBy(Exit exit) {
+    Leave(Keep([this, exit](bool bought) {
+            const WornList outfit = WornNow();
+            if (!bought || exit == Exit::Ready) game.scene.RefreshPlayer(outfit);
+            Close();
+            GoOn(exit, outfit, !bought);
+          }),
+          Keep([this, exit] {
+            DropOutfit();
+            Close();
+            GiveUp(exit);
+          }));
+  }
+
+  void GoOn(Exit exit, const WornList& outfit, bool guiding) {
+    switch (exit) {
+      case Exit::Close:
+        return;
+      case Exit::Share:
+        game.ui.OpenWindow(UI_SHARE, {.sLastUI = UI_AVATARDIY});
+        return;
+      case Exit::Ready:
+        if (game.estimate.DoEstimate(outfit, BabyInfo.tbWearing) && guiding && AtGuideStep(GUIDE_SCHOOL_STEP)) {
+          game.guide.GuideNext();
+        }
+        return;
+      case Exit::Wardrobe:
+        game.ui.OpenWindow(UI_AVATAR, {.bEstimate = true, .tbWearing = outfit, .tbBaby = BabyInfo});
+        return;
+      case Exit::Child:
+        return OpenBabyAvatar(outfit);
+    }
+  }
+
+  void GiveUp(Exit exit) {
+    switch (exit) {
+      case Exit::Close:
+        return;
+      case Exit::Share:
+        game.ui.OpenWindow(UI_SHARE, {.sLastUI = UI_AVATARDIY});
+        return;
+      case Exit::Ready:
+        game.estimate.DoEstimate(std::nullopt, BabyInfo.tbWearing);
+        return;
+      case Exit::Wardrobe:
+        game.ui.OpenWindow(UI_AVATAR, {.bEstimate = true, .tbBaby = BabyInfo});
+        return;
+      case Exit::Child:
+        return OpenBabyAvatar(core.me.GetWearing());
+    }
+  }
+
+  void OpenBabyAvatar(const WornList& outfit) {
+    if (!DoEstimate || !BabyInfo.nSex) return;
+    game.ui.OpenWindow(UI_BABYAVATAR, {.nSex = *BabyInfo.nSex,
+                                       .bEstimate = true,
+                                       .tbBabyWearing = BabyInfo.tbWearing,
+                                       .tbPlayerWearing = outfit,
+                                       .sUi = UI_AVATARDIY});
+  }
+
+  void OnMakeUpClose() override {
+    if (ListShown()) game.ui.SaveNewCostume({}, {.diy_level = CurLevel});
+    game.avatar.CheckNewCostumeStatus(true);
+    if (DoEstimate || IsDropped()) return;
+    game.avatar.SetWearing(WornNow());
+    game.scene.RefreshPlayer();
+  }
+
+  bool DoEstimate = false;
+  ShootChild BabyInfo;
+  std::optional<std::vector<DiyCell>> NewList;
+  int CurLevel = 0;
+  Number lastCheck_ = 0;
+};
+
+}  // namespace
+
+void RegisterMakeUpRoom(Ui& ui) { ui.AddClass<AvatarDiy>(UI_AVATARDIY); }
+
+}  // namespace perlan::client

@@ -1,0 +1,47 @@
+// What the wardrobe and the make-up room show alike: the share reward, the VIP discount and the shoot's buttons.
+#include "client/avatar/ui/screens.h"
+#include "client/avatar/windows.h"
+#include "client/baby/baby.h"
+#include "client/ui/screen.h"
+#include "core/activity/activity.h"
+#include "core/core.h"
+#include "core/estimate/record.h"
+#include "core/me/me.h"
+#include "core/share/share.h"
+
+namespace perlan::client {
+
+void ShowShareReward(const Window& window, bool shown) {
+  const Game& game = window.owner();
+  const ShareRewardSetting* reward = game.core.share.GetNextDailyReward(SHARE_DAILY_REWARD_SHARE, game.Now());
+  if (!shown || !reward) return window.Hide("ImgShareRewardBg");
+  window.SetImage("ImgReward", reward->reward_money1 > 0   ? "image/ui/player/money1_size_2"
+                               : reward->reward_money2 > 0 ? "image/ui/player/money2_size_2"
+                                                           : "image/ui/player/energy_size_2");
+  window.Show("ImgShareRewardBg");
+}
+
+void UpdateVipSale(const Window& window) {
+  const Number discount = window.owner().core.activity.GetOwnVipSetting().avatar_discounts;
+  window.SetVisible("ImgVipSale", discount != 1);
+  if (discount != 1) window.SetTxt("TxtVipSale", std::floor(discount * 100 + 0.5) / 10);
+}
+
+const core::EstimateHistory* ShootHistory(const Game& game) {
+  const core::EstimateShoot* shoot = game.core.me.GetCurrentEstimate();
+  return shoot ? game.core.me.GetEstimateHistory(shoot->nId) : nullptr;
+}
+
+void SetUpShoot(const Window& window, ShootChild& child) {
+  const core::EstimateHistory* history = ShootHistory(window.owner());
+  window.SetVisible("BtnLastBest", history && history->tbCostume);
+  if (!child.nSex) return;
+  const std::string image =
+      *child.nSex == PLAYER_FEMALE ? "image/ui/player/icon_switchgirl_btn" : "image/ui/player/icon_switchboy_btn";
+  const auto button = window.Bind<Button>("BtnChangeBody");
+  button.SetImages({image, image + "_hl", image + "_hl"});
+  button.Show();
+  if (!child.tbWearing) child.tbWearing = window.owner().baby.GetBabyWearing(*child.nSex);
+}
+
+}  // namespace perlan::client

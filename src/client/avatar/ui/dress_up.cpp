@@ -1,0 +1,596 @@
+#include "client/avatar/dress_up.h"
+
+#include "client/item/windows.h"
+#include "client/npc/painters.h"
+#include "client/player/player.h"
+#include "client/runtime/client.h"
+#include "client/scene/scene.h"
+#include "client/ui/screen.h"
+#include "client/update/update.h"
+#include "core/activity/activity.h"
+#include "core/avatar/avatar.h"
+#include "core/core.h"
+#include "core/me/me.h"
+#include "core/shop/shop.h"
+
+namespace perlan::client {
+namespace {
+
+constexpr Size ICON_BOX{0.13671875, 0.26041667};
+constexpr Number OUT_OF_VIEW = 1.5;  // screen heights below
+constexpr char STARTER_PLACEHOLDER[] = "image/avatar/suit/suit_common_10/outline";
+constexpr int STARTER_PLACEHOLDER_CROP = 100015;
+constexpr std::string_view FIGURE_VIEWS[] = {"AvtTry", "AvtTryLeft", "AvtTryRight"};
+constexpr Number RED_LINE_DIGIT = 0.0751953125 / 7;
+
+Point Below(Point place) { return {place.x, place.y - OUT_OF_VIEW}; }
+
+int Digits(Number price) { return Count(Text(price)); }
+
+}  // namespace
+
+std::vector<DressUpTab> WardrobeTabs() {
+  return {
+      {0, 0, "GrdSuit", {CLASS_DRESS, CLASS_WIDE_DRESS}, "ImgBtnSuit"},
+      {0, 1, "GrdOutCoat", {CLASS_OUTER_TOP}, "ImgBtnOutCoat"},
+      {0, 2, "GrdCoat", {CLASS_INNER_TOP, CLASS_WIDE_INNER_TOP}, "ImgBtnCoat"},
+      {0, 3, "GrdPants", {CLASS_TROUSERS, CLASS_SKIRT, CLASS_JUMPSUIT}, "ImgBtnPants"},
+      {0, 4, "GrdShoes", {CLASS_SHOES, CLASS_SOCKS}, "ImgBtnShoes"},
+      {0, 5, "GrdBag", {CLASS_SHOULDER_BAG, CLASS_CLUTCH_BAG}, "ImgBtnBag"},
+      {0, 6, "", {}, "ImgBtnAccessory", 1},
+      {1, 0, "", {}, "ImgBtnOther", 0},
+      {1, 1, "GrdNeck", {CLASS_NECKLACE}, "ImgBtnNeck"},
+      {1, 2, "GrdHand", {CLASS_BRACELET, CLASS_RING}, "ImgBtnHand"},
+      {1, 3, "GrdFace", {CLASS_GLASSES, CLASS_EARRINGS}, "ImgBtnHand"},
+      {1, 4, "GrdHead", {CLASS_HAIR_ACCESSORY, CLASS_HAT}, "ImgBtnHead"},
+      {1, 5, "GrdBack", {CLASS_WINGS, CLASS_TATTOO}, "ImgBtnBack"},
+  };
+}
+
+DressUp::DressUp(Game& owner, std::shared_ptr<Frame> frame) : Window(owner, std::move(frame)) {}
+DressUp::~DressUp() = default;
+
+void DressUp::Start(DressUpOptions options, const WornList& outfit) {
+  options_ = std::move(options);
+  game.scene.HideAllNpc();
+  if (core.me.IsAuditor()) Hide("BtnShowPart");
+
+  Wearing_ = game.avatar.MakeTryOn(outfit);
+  OriginalWearing_ = Wearing_;
+  DisplayAvatar();
+
+  OnClick("BtnShowPart", [this] { ChangeShowPart(); });
+  OnClick("BtnInputName", [this] { AskForWord(); });
+  OnClick("BtnCancel", [this] { CancelSearch(); });
+  OnClick("BtnTakeOff", [this] { TakeOff(); });
+  for (const DressUpTab& tab : options_.tabs) {
+    if (tab.grid.empty()) continue;
+    const auto grid = Bind<Grid>(tab.grid);
+    grid.OnTouch([this, name = tab.grid](int cell) { OnTouch(name, cell); });
+    grid.OnCellButton([this, name = tab.grid](int cell, int tag) { OnCellButton(name, cell, tag); });
+  }
+  search_.OnTouch([this](int cell) { OnTouch(search_.name(), cell); });
+  search_.OnCellButton([this](int cell, int tag) { OnCellButton(search_.name(), cell, tag); });
+
+  for (int pager = 0; pager < Count(options_.pagers); ++pager) {
+    const auto control = Bind<Pages>(options_.pagers[pager]);
+    pagerControls_.push_back(control);
+    pagerPlaces_.push_back(control.GetPosition());
+    if (pager > 0) control.SetPosition(Below(pagerPlaces_[pager]));
+    control.OnPageActive([this, pager](int page) { OnPageActive(pager, page); });
+  }
+  searchPlace_ = search_.GetPosition();
+  search_.SetPosition(Below(searchPlace_));
+  OnPageActive(0, pagerControls_[0].GetActivePageIdx());
+}
+
+// Tabs and lists.
+
+void DressUp::OnPageActive(int pager, int page) {
+  SetTxt(options_.nameLabel, "");
+  NowSelectedCellPos.reset();
+  const auto found = std::find_if(options_.tabs.begin(), options_.tabs.end(),
+                                  [&](const DressUpTab& tab) { return tab.pager == pager && tab.page == page; });
+  if (found == options_.tabs.end()) return;
+  if (found->switchTo) return ActivatePage(*found->switchTo, -1);
+
+  CurPageAvatar = pager;
+  NowTab_ = static_cast<int>(found - options_.tabs.begin());
+  UpdateCostumeList();
+  SizeGrid(*found);
+  AfterTabActivated(NowTab_);
+}
+
+void DressUp::ActivatePage(int pager, int page) {
+  for (int other = 0; other < Count(pagerControls_); ++other) {
+    pagerControls_[other].SetPosition(other == pager ? pagerPlaces_[other] : Below(pagerPlaces_[other]));
+  }
+  if (page < 0) {
+    const auto first = std::find_if(options_.tabs.begin(), options_.tabs.end(),
+                                    [&](const DressUpTab& tab) { return tab.pager == pager && !tab.grid.empty(); });
+    page = first == options_.tabs.end() ? 0 : first->page;
+  }
+  pagerControls_[pager].SetActivePageIdx(page);
+}
+
+const DressUpTab* DressUp::CurrentTab() const { return Nth(options_.tabs, NowTab_ + 1); }
+
+void DressUp::RefreshTab() { OnPageActive(0, pagerControls_[0].GetActivePageIdx()); }
+
+void DressUp::UpdateCostumeList() {
+  CostumeList.clear();
+  std::map<int, const DressUpTab*> byClass;
+  for (const DressUpTab& tab : options_.tabs) {
+    CostumeList[tab.grid];
+    for (const int classId : tab.classes) byClass.emplace(classId, &tab);
+  }
+  for (const DressUpGoods& goods : ListGoods()) {
+    const DressUpTab* const* tab = Find(byClass, goods.tbSetting->classid);
+    if (tab && IsCanDress(*goods.tbSetting)) CostumeList[(*tab)->grid].push_back(goods);
+  }
+  UpdateShopGoods();
+}
+
+void DressUp::UpdateShopGoods() {
+  CostumeIndex.clear();
+  for (const auto& [grid, list] : CostumeList) {
+    std::vector<int>& positions = CostumeIndex[grid];
+    for (int i = 0; i < Count(list); ++i) {
+      if (!Owns(list[i].tbSetting->id)) positions.push_back(i + 1);
+    }
+  }
+}
+
+std::vector<DressUpGoods> DressUp::AllListed() const {
+  std::vector<DressUpGoods> all;
+  for (const DressUpTab& tab : options_.tabs) {
+    if (const auto* list = ListOf(tab.grid); list && !tab.grid.empty()) Append(all, *list);
+  }
+  return all;
+}
+
+const std::vector<DressUpGoods>* DressUp::ListOf(std::string_view grid) const {
+  if (grid == search_.name()) return searchList_ ? &*searchList_ : nullptr;
+  return Find(CostumeList, grid);
+}
+
+int DressUp::ShownCount(std::string_view grid) const {
+  const std::vector<DressUpGoods>* list = ListOf(grid);
+  if (!list) return 0;
+  if (bIsShowAll || grid == search_.name()) return Count(*list);
+  const std::vector<int>* index = Find(CostumeIndex, grid);
+  return index ? Count(*index) : 0;
+}
+
+std::optional<DressUpGoods> DressUp::GoodsAt(std::string_view grid, int cell) const {
+  const std::vector<DressUpGoods>* list = ListOf(grid);
+  if (!list) return std::nullopt;
+  int position = cell + 1;
+  if (!bIsShowAll && grid != search_.name()) {
+    const std::vector<int>* index = Find(CostumeIndex, grid);
+    const int* at = index ? Nth(*index, position) : nullptr;
+    if (!at) return std::nullopt;
+    position = *at;
+  }
+  const DressUpGoods* goods = Nth(*list, position);
+  return goods ? std::optional(*goods) : std::nullopt;
+}
+
+void DressUp::SizeGrid(const DressUpTab& tab) {
+  const int count = ShownCount(tab.grid);
+  Bind<Grid>(tab.grid).Fill(count, 3,
+                            [this, name = tab.grid](const Cell& cell, int index) { RefreshCell(name, cell, index); });
+  SetVisible("TxtNoAvatar", count == 0);
+}
+
+Grid DressUp::ShownGrid() const {
+  if (searchList_) return search_;
+  const DressUpTab* tab = CurrentTab();
+  return tab ? Bind<Grid>(tab->grid) : search_;
+}
+
+void DressUp::ReloadShown() { ShownGrid().ReloadData(); }
+
+void DressUp::ClearSelection() {
+  SetTxt(options_.nameLabel, "");
+  NowSelectedCellPos.reset();
+}
+
+// Cells.
+
+void DressUp::RefreshCell(std::string_view grid, const Cell& cell, int index) {
+  const std::optional<DressUpGoods> goods = GoodsAt(grid, index);
+  if (!goods) return;
+  const CostumeSetting& costume = *goods->tbSetting;
+  const bool owned = Owns(costume.id);
+
+  cell.SetImageObj(0, "image/ui/avatar/costume_bg_9sprite");
+  if (game.update.IsStarterEdition() && !owned && costume.req_lv >= Update::UPGRADE_LEVEL) {
+    ImageStack placeholder = game.avatar.GetCostumeIcon(STARTER_PLACEHOLDER_CROP, ICON_BOX);
+    placeholder.images = {STARTER_PLACEHOLDER};
+    cell.SetImageObj(1, placeholder);
+  } else {
+    cell.SetImageObj(1, game.avatar.GetCostumeIcon(costume.id, ICON_BOX));
+  }
+  cell.SetImageObj(10, "image/ui/avatar/costume_outline_9sprite");
+  if (costume.perlan_style == 1) cell.SetImageObj(12, "image/ui/avatar/avatar_perlan_icon", {.x = 0.85, .y = 0.85});
+  const bool liked = core.me.GetLikeCostume(costume.id);
+  if (options_.likeFromGuideStep && liked)
+    cell.SetImageObj(18, "image/ui/avatar/avatar_like_icon", {.x = 0.15, .y = 0.85});
+  cell.SetImageObj(16, "image/ui/avatar/costume_base_outline_9sprite");
+
+  const TryOnEntry* worn = Find(Wearing_, costume.classid);
+  const bool wearing = worn && worn->tbSetting->id == costume.id;
+  const bool selected = NowSelectedCellPos && NowSelectedCellPos->first == grid && NowSelectedCellPos->second == index;
+  if (wearing && selected) {
+    const Placement upper{.y = 0.65};
+    const Placement lower{.y = 0.35};
+    const bool likes = options_.likeFromGuideStep && core.me.GetGuideInfo() >= *options_.likeFromGuideStep;
+    if (!owned) {
+      cell.SetBtnObj(BTN_BUY_TAG_IN_CELL, WithHighlight("image/ui/avatar/buy_costume_btn"), "购买", {}, upper);
+      cell.SetBtnObj(BTN_STRIP_TAG_IN_CELL, WithHighlight("image/ui/avatar/strip_btn"), "脱下", {}, lower);
+    } else if (!likes) {
+      cell.SetBtnObj(BTN_STRIP_TAG_IN_CELL, WithHighlight("image/ui/avatar/strip_btn"), "脱下");
+    } else {
+      cell.SetBtnObj(BTN_LIKE_TAG_IN_CELL, WithHighlight("image/ui/avatar/like_costume_btn"), liked ? "取消" : "收藏",
+                     {}, upper);
+      cell.SetBtnObj(BTN_STRIP_TAG_IN_CELL, WithHighlight("image/ui/avatar/strip_btn"), "脱下", {}, lower);
+    }
+    cell.SetImageObj(17, "image/ui/avatar/click_outline");
+  } else if (wearing) {
+    cell.SetImageObj(17, "image/ui/avatar/wear_outline");
+  }
+
+  if (owned) return cell.SetImageObj(3, "image/ui/common/complete_label");
+  if (core.me.GetBaseAttrib().nLevel < costume.req_lv) {
+    cell.SetImageObj(13, "image/ui/avatar/costume_shade_9sprite");
+    cell.SetImageObj(14, "image/ui/avatar/avatar_lock");
+    cell.SetTextObj(15, Text(costume.req_lv, "级"));
+    return;
+  }
+  DrawPrice(cell, costume);
+  DrawExtras(cell, *goods, index);
+}
+
+void DressUp::DrawPrice(const Cell& cell, const CostumeSetting& costume) const {
+  cell.SetImageObj(6, "image/ui/common/shade_base_9sprite", {.y = 0.1});
+  const bool diamonds = costume.price2 > 0;
+  cell.SetImageObj(7, diamonds ? "image/ui/player/money2_size_2" : "image/ui/player/money1_size_2",
+                   {.x = 0.2, .y = 0.1});
+  const Number price = diamonds ? costume.price2 : costume.price1;
+  if (!options_.vipPrices || Discount() == 1) return cell.SetTextObj(8, price, {}, {.x = 0.6, .y = 0.1});
+  cell.SetTextObj(8, price, {.color = "#F0D019"}, {.x = 0.6, .y = 0.15});
+  cell.SetImageObj(9, "image/ui/common/red_line", {.x = 0.6, .y = 0.15, .width = RED_LINE_DIGIT * (Digits(price) + 1)});
+  cell.SetTextObj(10, PriceOf(price), {}, {.x = 0.6, .y = 0.05});
+}
+
+Number DressUp::Discount() const { return core.activity.GetOwnVipSetting().avatar_discounts; }
+
+Number DressUp::PriceOf(Number listPrice) const {
+  return options_.vipPrices ? game.avatar.vip_sale(listPrice) : listPrice;
+}
+
+bool DressUp::Owns(int costumeId) const { return core.me.GetCostumeStatus(costumeId).has_value(); }
+
+// Touches.
+
+void DressUp::TouchCell(std::string_view grid, int cell) { OnTouch(grid, cell); }
+void DressUp::PressCellButton(std::string_view grid, int cell, int tag) { OnCellButton(grid, cell, tag); }
+
+void DressUp::OnTouch(std::string_view grid, int cell) {
+  const std::optional<DressUpGoods> goods = GoodsAt(grid, cell);
+  if (!goods) return;
+  const CostumeSetting& costume = *goods->tbSetting;
+  BeforeTouch(*goods);
+  if (LeavesSpecialSuit() && game.avatar.CheckSpecialAvatar(Wearing_)) {
+    Wearing_ = game.avatar.WearingLastWearing();
+    Redraw();
+    ShownGrid().ReloadData();
+    if (!game.avatar.CheckSpecialAvatar(Wearing_)) OnTouch(grid, cell);
+    return;
+  }
+
+  if (!NewBoby) {
+    const TryOnEntry* body = Find(Wearing_, CLASS_BODY);
+    const std::optional<int> pose = body ? game.avatar.IsWearGoof(costume.id, body->tbSetting->id) : std::nullopt;
+    if (pose) {
+      game.ui.Confirm("换装信息", Text("“", costume.name, "”与您当前姿势不匹配，穿着将会替换您的姿势，是否穿着？"),
+                      Keep([this, pose, name = std::string(grid), cell] {
+                        NewBoby = pose;
+                        OnTouch(name, cell);
+                      }));
+      return;
+    }
+  } else {
+    if (const CostumeSetting* body = core.avatar.GetCostumeSetting(*NewBoby))
+      game.avatar.ModifyCostume(Wearing_, {body});
+    NewBoby.reset();
+    Redraw();
+  }
+
+  if (!Owns(costume.id) && core.me.GetBaseAttrib().nLevel < costume.req_lv) return;
+  NowSelectedCellPos = {std::string(grid), cell};
+  SetTxt(options_.nameLabel, costume.name);
+  const TryOnEntry* worn = Find(Wearing_, costume.classid);
+  if (!worn || worn->tbSetting->id != costume.id) {
+    ChangeAvatarCostume(*goods);
+    AfterTryOn(grid, cell);
+  }
+  AfterTouch(grid, cell);
+  if (IsOpen()) Bind<Grid>(grid).ReloadData();
+}
+
+void DressUp::OnCellButton(std::string_view grid, int cell, int tag) {
+  const std::optional<DressUpGoods> goods = GoodsAt(grid, cell);
+  if (!goods) return;
+  BeforeTouch(*goods);
+  if (tag == BTN_BUY_TAG_IN_CELL) return AskToBuy(*goods, cell);
+  if (tag == BTN_STRIP_TAG_IN_CELL) return Strip(*goods);
+  if (tag == BTN_LIKE_TAG_IN_CELL) return Like(*goods);
+}
+
+void DressUp::ChangeAvatarCostume(const DressUpGoods& goods) {
+  game.avatar.ModifyCostume(Wearing_, {goods.tbSetting, goods.nGoodsIndex});
+  Redraw();
+}
+
+void DressUp::TryOnAgain(const std::vector<DressUpGoods>& goods) {
+  for (const DressUpGoods& piece : goods) ChangeAvatarCostume(piece);
+}
+
+void DressUp::Strip(const DressUpGoods& goods) {
+  const int classId = goods.tbSetting->classid;
+  if (Avatar::IsRemovable(classId)) {
+    Wearing_.erase(classId);
+    Redraw();
+    SetTxt(options_.nameLabel, "");
+  }
+  NowSelectedCellPos.reset();
+  ReloadShown();
+}
+
+void DressUp::Like(const DressUpGoods& goods) {
+  const int id = goods.tbSetting->id;
+  game.client.PostSync(action::MARK_LIKE_COSTUME, {.costume = id, .like = !core.me.GetLikeCostume(id)});
+  ReloadShown();
+}
+
+void DressUp::AskToBuy(const DressUpGoods& goods, int cell) {
+  const CostumeSetting& costume = *goods.tbSetting;
+  const bool cash = costume.price1 > 0;
+  if (!cash && costume.price2 <= 0) return ReloadShown();
+  const Number listPrice = cash ? costume.price1 : costume.price2;
+  const core::MoneyType money = cash ? core::MONEY_TYPE_MONEY1 : core::MONEY_TYPE_MONEY2;
+  AskWithTickets(*this,
+                 {.money = money,
+                  .listPrice = listPrice,
+                  .text = Text("是否愿意花费", PriceOf(listPrice), cash ? "现金" : "钻石",
+                               "购买此件服饰，也可使用贵宾券享受更多折扣"),
+                  .guideIndex = BuyGuideIndex(cell),
+                  .buy = [this, goods, money](std::optional<int> ticket) { return BuyGoods({goods}, ticket, money); },
+                  .after =
+                      [this, goods, cell] {
+                        ChangeAvatarCostume(goods);
+                        ReloadShown();
+                        AfterBuyOne(goods, cell);
+                      }});
+}
+
+bool DressUp::BuyGoods(const std::vector<DressUpGoods>& goods, std::optional<int> ticket,
+                       std::optional<core::MoneyType> money) {
+  const core::SaleTicketInfo* row = ticket && money ? core.shop.GetSaleTicket(*money, *ticket) : nullptr;
+  core::Price total;
+  for (const DressUpGoods& piece : goods) {
+    const CostumeSetting& costume = *piece.tbSetting;
+    total.cash += row ? core::SalePrice(costume.price1, row->discount) : PriceOf(costume.price1);
+    total.diamonds += row ? core::SalePrice(costume.price2, row->discount) : PriceOf(costume.price2);
+  }
+  if (!game.player.CheckMoney(total.cash, total.diamonds, Keep([this] { AfterMall(); }))) return false;
+  for (const DressUpGoods& piece : goods) {
+    const core::CostumeOrder order{.id = piece.tbSetting->id, .sale_item = row ? ticket : std::nullopt};
+    if (!game.client.PostSync(action::COSTUME_BUY, order)) return false;
+  }
+  return true;
+}
+
+void DressUp::AfterMall() {
+  RefreshTab();
+  if (searchList_) search_.ReloadData();
+}
+
+// The figure.
+
+Sex DressUp::sex() const { return core.me.GetPlayerSex(); }
+
+UiPaintNpc& DressUp::painter(int view) {
+  while (Count(painters_) <= view) {
+    painters_.push_back(std::make_unique<UiPaintNpc>(game, Bind<AvatarView>(FIGURE_VIEWS[painters_.size()])));
+  }
+  return *painters_[view];
+}
+
+void DressUp::DisplayAvatar() { painter(0).Show(sex(), game.avatar.WithUnderwear(WornNow(), sex()), Shadow::None); }
+
+void DressUp::Redraw() {
+  if (IsOpen()) DisplayAvatar();
+}
+
+void DressUp::ResetOutfit(const WornList& outfit) {
+  Wearing_ = game.avatar.MakeTryOn(outfit);
+  Redraw();
+  if (!searchList_) return RefreshTab();
+  search_.ReloadData();
+}
+
+void DressUp::TakeOff() {
+  std::erase_if(Wearing_, [](const auto& piece) { return Avatar::IsRemovable(piece.first); });
+  Redraw();
+  ReloadShown();
+}
+
+// Show-all and search.
+
+void DressUp::ChangeShowPart() {
+  bIsShowAll = !bIsShowAll;
+  Bind<Button>("BtnShowPart")
+      .SetImages(WithHighlight(bIsShowAll ? "image/ui/player/icon_all_btn" : "image/ui/player/icon_havent_btn"));
+  UpdateShopGoods();
+  if (const DressUpTab* tab = CurrentTab()) SizeGrid(*tab);
+}
+
+void DressUp::AskForWord() {
+  input_.Ask(SearchWord, COSTUME_NAME_MAX_CHARS, [this](const std::string& text) { TakeWord(text); });
+}
+
+void DressUp::TakeWord(const std::string& text) {
+  const std::string word(Trim(text));
+  if (word == SearchWord) return;
+  SetTxt("TxtInputName", word);
+  SearchWord = word;
+  if (word.empty()) return CancelSearch();
+  DoSearch();
+  for (const DressUpTab& tab : options_.tabs) Hide(tab.marker);
+}
+
+void DressUp::DoSearch() {
+  if (shownList_) HideList();
+  std::vector<DressUpGoods> found;
+  for (const DressUpGoods& goods : AllListed()) {
+    if (goods.tbSetting->name.find(SearchWord) != std::string::npos) found.push_back(goods);
+  }
+  ShowList(std::move(found));
+  shownList_ = false;
+}
+
+void DressUp::ShowList(std::vector<DressUpGoods> goods) {
+  if (searchList_ && !shownList_) CancelSearch();
+  searchList_ = std::move(goods);
+  shownList_ = true;
+  ClearSelection();
+  pagerControls_[CurPageAvatar].SetPosition(Below(pagerPlaces_[CurPageAvatar]));
+  search_.SetPosition(searchPlace_);
+  search_.Fill(Count(*searchList_), 3,
+               [this](const Cell& cell, int index) { RefreshCell(search_.name(), cell, index); });
+  Hide("BtnShowPart");
+}
+
+void DressUp::HideList() {
+  searchList_.reset();
+  shownList_ = false;
+  OnListHidden();
+  ClearSelection();
+  pagerControls_[CurPageAvatar].SetPosition(pagerPlaces_[CurPageAvatar]);
+  if (const DressUpTab* tab = CurrentTab()) SizeGrid(*tab);
+  search_.SetPosition(Below(searchPlace_));
+  if (!core.me.IsAuditor()) Show("BtnShowPart");
+}
+
+void DressUp::CancelSearch() {
+  if (shownList_) return;
+  searchList_.reset();
+  SetTxt("TxtInputName", "");
+  SearchWord.clear();
+  ClearSelection();
+  pagerControls_[CurPageAvatar].SetPosition(pagerPlaces_[CurPageAvatar]);
+  if (const DressUpTab* tab = CurrentTab()) SizeGrid(*tab);
+  search_.SetPosition(Below(searchPlace_));
+  if (!core.me.IsAuditor()) Show("BtnShowPart");
+}
+
+// Leaving.
+
+DressUpBill DressUp::Bill() const {
+  DressUpBill bill;
+  for (const auto& [classId, entry] : Wearing_) {
+    if (Owns(entry.tbSetting->id)) continue;
+    bill.goods.push_back({entry.tbSetting, entry.nGoodsIndex});
+    bill.price.cash += PriceOf(entry.tbSetting->price1);
+    bill.price.diamonds += PriceOf(entry.tbSetting->price2);
+  }
+  return bill;
+}
+
+std::string PayText(const core::Price& price, std::string_view tail) {
+  if (price.cash > 0 && price.diamonds > 0) return Text("你需要支付", price.cash, "现金", price.diamonds, "钻石", tail);
+  if (price.cash > 0) return Text("你需要支付", price.cash, "现金", tail);
+  return Text("你需要支付", price.diamonds, "钻石", tail);
+}
+
+void DressUp::Leave(DressUpLeave leave) {
+  const DressUpBill bill = Bill();
+  // Pieces that cost nothing need no box: they are taken as paid.
+  if (bill.goods.empty() || (bill.price.cash <= 0 && bill.price.diamonds <= 0)) return Check(leave);
+  game.ui.MsgBox("支付信息", PayText(bill.price, options_.payTail),
+                 {.nType = MB_YESNOCANCEL,
+                  .tbLabel = {"立即购买", "宽衣离开", "继续挑选"},
+                  .bNoSfx = true,
+                  .fnCallback = Keep([this, leave, goods = bill.goods](int button) {
+                    if (button == 2 && leave.undressed) return leave.undressed();
+                    if (button != 1 || !BuyGoods(goods)) return;
+                    TryOnAgain(goods);
+                    RefreshTab();
+                    if (searchList_) search_.ReloadData();
+                    Check(leave);
+                  })});
+}
+
+void DressUp::Check(const DressUpLeave& leave) {
+  const std::optional<WearingFault> fault = game.avatar.CheckWearing(WornNow());
+  if (!fault) return leave.dressed ? leave.dressed() : void();
+  game.ui.Ask(leave.check.title, fault == WEARING_NO_SHOES ? leave.check.noShoes : leave.check.naked,
+              {"恢复原装", "继续挑选"}, Keep([leave](int button) {
+                if (button == 1 && leave.restored) leave.restored();
+              }));
+}
+
+void DressUp::OnClose() {
+  game.scene.ShowAllNpc();
+  for (const auto& painter : painters_) painter->Hide();
+  OnDressUpClose();
+}
+
+// Sale tickets.
+
+void AskWithTickets(Window& window, TicketQuestion question) {
+  Game& game = window.owner();
+  const Core& core = game.core;
+  const Number discount = core.activity.GetOwnVipSetting().avatar_discounts;
+  const bool tickets =
+      !core.shop.GetSaleTicket({.money = question.money, .owned = true, .betterThan = discount}).empty();
+  const auto buy = [question](std::optional<int> ticket) {
+    question.buy(ticket);
+    if (question.after) question.after();
+  };
+  if (!tickets) {
+    return game.ui.MsgBox(
+        "购买信息", question.text,
+        {.nType = MB_OKCANCEL, .nGuideIndex = question.guideIndex, .fnCallback = window.Keep([buy](int button) {
+           if (button == 1) buy(std::nullopt);
+         })});
+  }
+  const auto picked = window.Keep([&game, question, buy](int itemId) {
+    const core::SaleTicketInfo* row = game.core.shop.GetSaleTicket(question.money, itemId);
+    if (!row) return;
+    const char* word = question.money == core::MONEY_TYPE_MONEY1 ? "现金" : "钻石";
+    const std::string text = Text("是否愿意花费", core::SalePrice(question.listPrice, row->discount), word,
+                                  "购买此件服饰（原价", question.listPrice, word, "，打", row->discount * 10, "折）");
+    game.ui.MsgBox(
+        "购买信息", text,
+        {.nType = MB_OKCANCEL, .nGuideIndex = question.guideIndex, .fnCallback = [&game, buy, itemId](int button) {
+           if (button != 1) return;
+           buy(itemId);
+           game.ui.CloseWindow(UI_ITEM);
+         }});
+  });
+  game.ui.MsgBox("购买信息", question.text,
+                 {.nType = MB_YESNOCANCEL,
+                  .tbLabel = {"购买", "贵宾券", "取消"},
+                  .nGuideIndex = question.guideIndex,
+                  .fnCallback = window.Keep([&game, buy, picked, money = question.money](int button) {
+                    if (button == 1) return buy(std::nullopt);
+                    if (button != 2) return;
+                    game.ui.OpenWindow(UI_ITEM, {.pick = PickSaleTicket{.money_type = money, .fnCallback = picked}});
+                  })});
+}
+
+}  // namespace perlan::client

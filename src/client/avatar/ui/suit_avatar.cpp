@@ -1,0 +1,125 @@
+// The outfit editor: the wardrobe turned to one outfit list, which it saves into an outfit slot, a special suit,
+// the dress contest or the opener's callback. It never changes what the player wears.
+#include "client/avatar/dress_up.h"
+#include "client/avatar/ui/screens.h"
+#include "client/avatar/ui/suit_edit.h"
+#include "client/avatar/windows.h"
+#include "client/ui/screen.h"
+#include "core/avatar/avatar.h"
+#include "core/core.h"
+#include "core/me/me.h"
+
+namespace perlan::client {
+namespace {
+
+class SuitAvatar final : public DressUp {
+ public:
+  using DressUp::DressUp;
+
+  void OnOpen(const SuitEditArgs& args) {
+    edit_.emplace(*this, args);
+    Start({.nameLabel = "TxtClothesName", .vipPrices = false}, args.tbWearing);
+    OnClick("BtnSave", [this] { Save(); });
+    OnClick("BtnMakeup", [this] { ToMakeUp(); });
+    OnClick("BtnClose", [this] { AskToClose(); });
+    OnClick("BtnRecover", [this] { ResetOutfit(edit_->args().tbWearing); });
+  }
+
+ private:
+  std::vector<DressUpGoods> ListGoods() const override {
+    std::vector<DressUpGoods> owned;
+    const std::vector<int>& list = core.me.GetCostumeList();
+    for (auto id = list.rbegin(); id != list.rend(); ++id) {
+      if (core.me.IsDyeUsedCostume(*id) || core.avatar.GetSpecialAvatar2Suit(*id)) continue;
+      if (const CostumeSetting* costume = core.avatar.GetCostumeSetting(*id)) owned.push_back({costume});
+    }
+    std::stable_sort(owned.begin(), owned.end(), [this](const DressUpGoods& a, const DressUpGoods& b) {
+      return core.me.GetLikeCostume(a.tbSetting->id) && !core.me.GetLikeCostume(b.tbSetting->id);
+    });
+    std::vector<DressUpGoods> onSale;
+    const std::vector<int>& buyable = core.avatar.GetBuyableList();
+    for (int i = 0; i < Count(buyable); ++i) {
+      if (core.me.GetCostumeStatus(buyable[i])) continue;
+      if (const CostumeSetting* costume = core.avatar.GetCostumeSetting(buyable[i])) onSale.push_back({costume, i + 1});
+    }
+    std::stable_sort(onSale.begin(), onSale.end(), [](const DressUpGoods& a, const DressUpGoods& b) {
+      return a.tbSetting->req_lv < b.tbSetting->req_lv;
+    });
+    Append(owned, onSale);
+    return owned;
+  }
+
+  bool IsCanDress(const CostumeSetting& costume) const override { return edit_->IsCanDress(costume.classid); }
+  bool LeavesSpecialSuit() const override { return !edit_->args().nSpecialId; }
+
+  // List prices, and no sale tickets: the rule charges the VIP price all the same.
+  void AskToBuy(const DressUpGoods& goods, int) override {
+    const CostumeSetting& costume = *goods.tbSetting;
+    const bool cash = costume.price1 > 0;
+    if (!cash && costume.price2 <= 0) return ReloadShown();
+    const std::string text =
+        Text("是否愿意花费", cash ? costume.price1 : costume.price2, cash ? "现金" : "钻石", "购买此件服饰");
+    game.ui.Confirm("购买信息", text, Keep([this, goods] {
+                      BuyGoods({goods});
+                      ChangeAvatarCostume(goods);
+                      ReloadShown();
+                    }));
+  }
+
+  void Save() {
+    for (const int id : WornNow()) {
+      if (!core.me.IsDyeUsedCostume(id)) continue;
+      return game.ui.Notice("换装信息",
+                            Text("无法保存，需要更换被染色的服装", core.avatar.GetCostumeSetting(id)->name));
+    }
+    Leave({.dressed = Keep([this] { edit_->Leave(WornNow()); }),
+           .undressed = Keep([this] {
+             RestoreOriginal();
+             edit_->Leave(std::nullopt);
+             Check(SaveAfterGivingUp());
+           }),
+           .restored = Keep([this] { edit_->Leave(std::nullopt); })});
+  }
+
+  // The opening outfit is saved once the pieces not owned are given up.
+  DressUpLeave SaveAfterGivingUp() {
+    return {.dressed = Keep([this] { edit_->Leave(WornNow()); }),
+            .restored = Keep([this] { edit_->Leave(std::nullopt); })};
+  }
+
+  void ToMakeUp() {
+    const auto open = [this](const WornList& outfit) {
+      Close();
+      game.ui.OpenWindow(UI_SUIT_AVATARDIY, edit_->Handed(outfit));
+    };
+    Leave({.check = {"换装信息", "开始化妆前，必须穿好鞋子", "开始化妆前，不能穿着睡衣"},
+           .dressed = Keep([this, open] { open(WornNow()); }),
+           .undressed = Keep([this, open] {
+             RestoreOriginal();
+             open(WornNow());
+           }),
+           .restored = Keep([this, open] { open(edit_->args().tbWearing); })});
+  }
+
+  void AskToClose() {
+    if (core::Avatar::CompareCostumeList(WornNow(), edit_->args().tbWearing)) return edit_->Leave(std::nullopt);
+    game.ui.MsgBox("搭配信息", "当前搭配已经改变，是否保存当前搭配",
+                   {.nType = MB_YESNOCANCEL,
+                    .tbLabel = {"保存套装", "宽衣离开", "继续挑选"},
+                    .bNoSfx = true,
+                    .fnCallback = Keep([this](int button) {
+                      if (button == 1) return Save();
+                      if (button == 2) edit_->Leave(std::nullopt);
+                    })});
+  }
+
+  void OnDressUpClose() override { edit_->OnClose(); }
+
+  std::optional<SuitEdit> edit_;
+};
+
+}  // namespace
+
+void RegisterSuitAvatar(Ui& ui) { ui.AddClass<SuitAvatar>(UI_SUIT_AVATAR); }
+
+}  // namespace perlan::client

@@ -1,0 +1,52 @@
+#include "client/avatar/ui/suit_edit.h"
+
+#include "client/dress/dress.h"
+#include "client/runtime/client.h"
+#include "client/ui/screen.h"
+#include "core/avatar/avatar.h"
+#include "core/core.h"
+
+namespace perlan::client {
+
+SuitEditArgs SuitEdit::Handed(const WornList& outfit) const {
+  SuitEditArgs handed = args_;
+  handed.tbWearing = outfit;
+  return handed;
+}
+
+bool SuitEdit::IsCanDress(int classId) const {
+  if (!args_.nSpecialId) return true;
+  const SpecialSuitSetting* suit = window_.owner().core.avatar.GetSpecialSuitSetting(*args_.nSpecialId);
+  return suit && suit->can_dress_class.contains(classId);
+}
+
+void SuitEdit::Leave(const std::optional<WornList>& saved) {
+  Game& game = window_.owner();
+  const int slot = args_.nSelectedPos;
+  if (slot == SUIT_POS_DRESS_CONTEST) {
+    if (saved) game.dress.ChangeDress(*saved);
+    return window_.Close();
+  }
+  if (slot < SUIT_POS_DRESS_CONTEST) {
+    if (saved && args_.fnCallback) {
+      const auto callback = std::move(args_.fnCallback);
+      args_.fnCallback = nullptr;
+      callback(saved);
+    }
+    return window_.Close();
+  }
+  if (saved) {
+    const core::CostumeSetChange change{.index = slot, .id = args_.nSpecialId, .wearing = *saved};
+    if (!game.client.PostSync(action::CHANGE_COSTUME_SET, change)) {
+      return game.ui.Notice("换装信息", "无法保存这套搭配，请检查身上的服饰");
+    }
+  }
+  window_.Close();
+  game.ui.OpenWindow(UI_SUIT, {.nSlot = slot, .nSpecialId = args_.nSpecialId});
+}
+
+void SuitEdit::OnClose() const {
+  if (args_.fnCallback) args_.fnCallback(std::nullopt);
+}
+
+}  // namespace perlan::client

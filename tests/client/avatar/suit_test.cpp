@@ -1,0 +1,89 @@
+#include "client/avatar/windows.h"
+#include "client/guild/windows.h"
+#include "core/avatar/record.h"
+#include "support/client/journey.h"
+
+namespace perlan::client {
+namespace {
+
+constexpr int LONG_CURLS = 340002;  // a hair of 100 cash
+constexpr int SHORT_HAIR = 340001;  // a hair that costs nothing
+
+class OutfitSlots : public Journey {
+ protected:
+  void BuyASlotAndEditItsMakeUp() {
+    Open(UI_SUIT);
+    Tap("GrdSuit/0/4");
+    EXPECT_EQ(BoxText(), "确定要花费30钻石扩充套装栏？");
+    Tap("确定");
+    EXPECT_EQ(BoxText(), "扩充成功！");
+    Tap("确定");
+    EXPECT_EQ(core().me.GetBuyCostumeSet(), 1);
+    Tap("GrdSuit/0");
+    ASSERT_TRUE(IsOpen(UI_SUIT_AVATAR));
+    Tap("BtnMakeup");
+    ASSERT_TRUE(IsOpen(UI_SUIT_AVATARDIY));
+  }
+};
+
+TEST_F(OutfitSlots, ABoughtSlotIsEditedWithMakeUpNamedAndWorn) {
+  Login(PastGuideSave());
+  const Number diamonds = base().nMoney2 + base().nMoney3;
+  BuyASlotAndEditItsMakeUp();
+  Tap("GrdHairStyle/2");
+  EXPECT_EQ(TextOf(UI_SUIT_AVATARDIY, "TxtName"), "温柔长卷发");
+  Tap("BtnSave");
+  EXPECT_EQ(BoxText(), "你需要支付100现金购买身上的装扮，或者卸妆离开。");
+  Tap("立即购买");
+  EXPECT_TRUE(core().me.GetCostumeStatus(LONG_CURLS));
+  ASSERT_TRUE(IsOpen(UI_SUIT));
+  EXPECT_EQ(base().nMoney2 + base().nMoney3, diamonds - 30);
+  ASSERT_EQ(core().me.GetCostumeSet().size(), 1u);
+  EXPECT_THAT(core().me.GetCostumeSet()[0].tbCostume, testing::Contains(LONG_CURLS));
+
+  Tap("BtnChangeName");
+  ASSERT_TRUE(IsOpen(UI_GUILD_CHANGENAME));
+  EXPECT_EQ(TextOf(UI_GUILD_CHANGENAME, "TxtInputName"), "套装 1");
+  Tap("BtnInputName");
+  Type(" 晚宴 ");
+  Tap("BtnSure");
+  EXPECT_EQ(BoxText(), "确定修改套装名为 晚宴 吗？");
+  Tap("确定");
+  EXPECT_EQ(core().me.GetCostumeSet()[0].sName, "晚宴");
+  EXPECT_EQ(TextOf(UI_SUIT, "TxtName"), "晚宴");
+
+  Tap("BtnClose");
+  EXPECT_EQ(BoxText(), "你是否要穿上这套服饰离开");
+  Tap("换上套装");
+  EXPECT_FALSE(IsOpen(UI_SUIT));
+  Relogin();
+  EXPECT_THAT(core().me.GetWearing(), testing::Contains(LONG_CURLS));
+}
+
+// A piece that costs nothing goes on unasked, and the rule's refusal to save what isn't owned is told.
+TEST_F(OutfitSlots, ARefusedSaveIsToldAndTheEditorStaysOpen) {
+  Login(PastGuideSave());
+  BuyASlotAndEditItsMakeUp();
+  Tap("GrdHairStyle/1");
+  Tap("BtnSave");
+  EXPECT_EQ(BoxText(), "无法保存这套搭配，请检查身上的服饰");
+  Tap("确定");
+  EXPECT_TRUE(IsOpen(UI_SUIT_AVATARDIY));
+  EXPECT_TRUE(core().me.GetCostumeSet().empty());
+  EXPECT_FALSE(core().me.GetCostumeStatus(SHORT_HAIR));
+}
+
+TEST_F(OutfitSlots, ChoosingASkinMovesTheFaceToTheBodysOwnTone) {
+  Login(PastGuideSave());
+  BuyASlotAndEditItsMakeUp();
+  Tap("PageAvatarDiy/2");
+  Tap("GrdSkin/1");
+  EXPECT_EQ(TextOf(UI_SUIT_AVATARDIY, "TxtName"), "自然肤色");
+  Tap("BtnSave");
+  ASSERT_EQ(core().me.GetCostumeSet().size(), 1u);
+  const WornList& saved = core().me.GetCostumeSet()[0].tbCostume;
+  EXPECT_THAT(saved, testing::IsSupersetOf({290002, 300002}));
+}
+
+}  // namespace
+}  // namespace perlan::client

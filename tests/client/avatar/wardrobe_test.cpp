@@ -1,0 +1,71 @@
+#include "client/avatar/windows.h"
+#include "support/client/journey.h"
+
+namespace perlan::client {
+namespace {
+
+constexpr int FLORAL_DRESS = 190002;  // 100 cash
+constexpr int CANVAS_BAG = 260001;    // 200 cash
+constexpr int CASH_TICKET = 112;      // 30% off cash prices
+
+class Wardrobe : public Journey {
+ protected:
+  void Search(std::string_view word) {
+    Tap("BtnInputName");
+    Type(word);
+  }
+
+  Number Cash() const { return base().nMoney1; }
+};
+
+TEST_F(Wardrobe, WhatIsTriedOnIsBoughtAndWornAfterTheNextLogin) {
+  Login(PastGuideSave(R"({"item": {"inventory": [{"id": 112, "count": 1}]}})"));
+  Open(UI_AVATAR);
+  Search("碎花");
+  Tap("GrdSearch/0");
+  EXPECT_EQ(TextOf(UI_AVATAR, "TxtName"), "碎花连衣裙");
+  Tap("GrdSearch/0/2");
+  EXPECT_EQ(BoxText(), "是否愿意花费100现金购买此件服饰，也可使用贵宾券享受更多折扣");
+  EXPECT_TRUE(CanTap("贵宾券"));
+  const Number before = Cash();
+  Tap("购买");
+  EXPECT_TRUE(core().me.GetCostumeStatus(FLORAL_DRESS));
+  EXPECT_EQ(before - Cash(), 100);
+
+  Tap("BtnCancel");
+  Search("帆布");
+  Tap("GrdSearch/0");
+  Tap("BtnClose");
+  EXPECT_EQ(BoxText(), "你需要支付200现金购买身上的服饰，或者宽衣离开。");
+  Tap("立即购买");
+  EXPECT_FALSE(IsOpen(UI_AVATAR));
+  EXPECT_EQ(before - Cash(), 300);
+
+  Relogin();
+  const std::vector<int> worn = core().me.GetWearing();
+  EXPECT_THAT(worn, testing::IsSupersetOf({FLORAL_DRESS, CANVAS_BAG}));
+  EXPECT_EQ(core().me.GetItemCount(CASH_TICKET), 1);
+}
+
+TEST_F(Wardrobe, GivingUpPutsBackTheOutfitOfTheOpeningAndAnIndecentOneIsNotLeftIn) {
+  Login(PastGuideSave());
+  const std::vector<int> worn = core().me.GetWearing();
+  Open(UI_AVATAR);
+  Search("碎花");
+  Tap("GrdSearch/0");
+  Tap("BtnClose");
+  Tap("宽衣离开");
+  EXPECT_FALSE(IsOpen(UI_AVATAR));
+  EXPECT_EQ(core().me.GetWearing(), worn);
+
+  Open(UI_AVATAR);
+  Tap("BtnTakeOff");
+  Tap("BtnClose");
+  EXPECT_EQ(BoxText(), "你不能光着脚丫出去，这会毁了你的名声");
+  Tap("恢复原装");
+  EXPECT_FALSE(IsOpen(UI_AVATAR));
+  EXPECT_EQ(core().me.GetWearing(), worn);
+}
+
+}  // namespace
+}  // namespace perlan::client
