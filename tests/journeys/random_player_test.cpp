@@ -20,21 +20,24 @@ class RandomPlay : public testing::WithParamInterface<int>, public Journey {
  protected:
   RandomPlay() : Journey({.seed = static_cast<Seed>(GetParam()), .now = START_TIME}) {}
 
-  // The script of a failure repeats it with `./play --script`, given the same seed, time and role.
+  // A failure shows how to repeat it with `./play`: the same seed, time and role, and the commands so far.
   void Play(std::string_view role) {
     test::RandomPlayer player(host, GetParam());
     std::string script;
+    const auto replay = [&] {
+      return Text("# ./play --seed ", GetParam(), " --now '",
+                  Time::FormatTimeZone8(host.world.services.calendar, START_TIME), "'", role, " --script FILE\n",
+                  script);
+    };
     for (int step = FromEnvironment("PERLAN_RANDOM_STEPS", 300); step > 0 && FindFaults(host).empty(); --step) {
       const std::string command = player.NextCommand();
       script += command + "\n";
-      ASSERT_EQ(driver.Run(command), std::nullopt) << script;
+      const standin::Driver::Complaint complaint = driver.Run(command);
+      ASSERT_EQ(complaint, std::nullopt) << replay();
     }
     host.Quit();
     const std::vector<std::string> faults = FindFaults(host);
-    EXPECT_TRUE(faults.empty()) << faults.front() << "\n# ./play --seed " << GetParam() << " --now '"
-                                << Time::FormatTimeZone8(host.world.services.calendar, START_TIME) << "'" << role
-                                << " --script FILE\n"
-                                << script;
+    EXPECT_TRUE(faults.empty()) << faults.front() << "\n" << replay();
   }
 };
 

@@ -56,10 +56,11 @@ void Player::CheckBind() {
   const ZoneInfo* zone = game.login.GetZoneInfo();
   const std::string info =
       Text(game.client.GetOem(), "|", zone ? zone->zone : 0, "|", core.me.GetAccount(), "|", core.CURRENT_PLATFORM);
+  // Each value in double quotes and escaped as a whole, so that none can add a key of its own.
   const auto quoted = [&](std::string_view value) { return core.codecs.UrlEncode(Text("\"", value, "\"")); };
   const std::string url =
-      Text(game.host.config.edition.BIND_URL, "?api=\"game_check_bind\"&uin=", quoted(PrimeEncodeString(info)),
-           "&info=", quoted(info), "&name=", quoted(core.me.GetPlayerName()));
+      Text(game.host.config.edition.BIND_URL, "?api=", quoted("game_check_bind"),
+           "&uin=", quoted(PrimeEncodeString(info)), "&info=", quoted(info), "&name=", quoted(core.me.GetPlayerName()));
   const auto answered = [this](const HttpAnswer& answer) { OnBindAnswer(answer); };
   if (game.client.RequestGet(url, answered, {.timeout = BIND_TIMEOUT_MSEC})) game.ui.ShowWaiting();
 }

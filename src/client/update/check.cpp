@@ -55,7 +55,8 @@ void Update::Flow::Startup() {
   ShowStatus(STATUS_APP_VERSION);
   const std::string platform = game.host.app.GetSystemInfo().value_or(host::SystemInfo()).sPlatform;
   Ask({{{"api", "app_version"}, {"platform", platform}, {"oem", game.client.GetOem()}},
-       "获得最新应用版本失败，",
+       "获得最新应用版本失败，可能是您的网络连接不稳定。",
+       "获得最新应用版本失败，错误码：",
        &Flow::OnAppVersion});
 }
 
@@ -87,9 +88,9 @@ void Update::Flow::OnAnswer(const Query& query, const HttpAnswer& answer) {
   game.timer.EndTimer(timeout_);
   const auto again = [this, query] { Ask(query); };
   if (answer.status == host::KV_HTTP_INVALID) {
-    ShowErrorMsg(Text(query.failure, "可能是您的网络连接不稳定。"), again);
+    ShowErrorMsg(query.unstable, again);
   } else if (!answer.ok()) {
-    ShowErrorMsg(Text(query.failure, "错误码：", answer.status), again);
+    ShowErrorMsg(Text(query.failedWithCode, answer.status), again);
   } else if (!(this->*query.read)(game.client.ParseJson(answer.body))) {
     ShowErrorMsg("更新时出现异常！请检查您的网络连接是否正常。", again);
   }
@@ -122,7 +123,8 @@ void Update::Flow::AskForList(bool upgrade) {
   Record keys{{"api", upgrade ? "upgrade_list" : "update_list"}, {"version", installed_.nPackageVersion}};
   if (!upgrade && installed_.bStarterEdition) keys.Set("edition", "starter");
   SetStatus(STATUS_UPDATE_LIST);
-  Ask({keys, "获得文件更新列表失败，", &Flow::OnUpdateList});
+  Ask({keys, "获得文件更新列表失败，可能是您的网络连接不稳定。", "获得文件更新列表失败，错误码：",
+       &Flow::OnUpdateList});
 }
 
 bool Update::Flow::OnUpdateList(const Value& answer) {

@@ -42,7 +42,8 @@ class Update::Flow final : public GamePart {
 
   struct Query {
     Record keys;
-    std::string_view failure;                 // how its error texts begin
+    std::string_view unstable;                // when no valid answer came
+    std::string_view failedWithCode;          // followed by the status
     bool (Flow::*read)(const Value& answer);  // false for an answer that is of no use
   };
 

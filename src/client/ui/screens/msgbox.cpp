@@ -1,3 +1,5 @@
+#include <span>
+
 #include "client/shared/countdown.h"
 #include "client/ui/screen.h"
 #include "client/ui/screens/screens.h"
@@ -25,11 +27,21 @@ std::vector<std::string_view> DefaultLabels(MsgBoxType type) {
   Fail("unknown kind of message box");
 }
 
+// A button of the layout, and the guide's highlight over it.
+struct Place {
+  std::string_view button;
+  std::string_view guide;
+};
+constexpr Place ONE_BUTTON[] = {{"BtnButton1", "ImgGuideFlicker1"}};
+constexpr Place TWO_BUTTONS[] = {{"BtnButton2", "ImgGuideFlicker2"}, {"BtnButton3", "ImgGuideFlicker3"}};
+constexpr Place THREE_BUTTONS[] = {
+    {"BtnButton4", "ImgGuideFlicker4"}, {"BtnButton1", "ImgGuideFlicker1"}, {"BtnButton5", "ImgGuideFlicker5"}};
+
 // Which of the layout's five buttons make a row of that many, from the left.
-std::vector<int> Places(int count) {
-  if (count == 1) return {1};
-  if (count == 2) return {2, 3};
-  return {4, 1, 5};
+std::span<const Place> Places(int count) {
+  if (count == 1) return ONE_BUTTON;
+  if (count == 2) return TWO_BUTTONS;
+  return THREE_BUTTONS;
 }
 
 // In the order of MsgBoxColor.
@@ -60,9 +72,9 @@ class MsgBoxScreen final : public Window {
     const auto labels = DefaultLabels(option.nType);
     Paint(option.nBtnColor.value_or(DEFAULT_COLORS[labels.size() - 1]));
     int index = 0;
-    for (const int place : Places(Count(labels))) {
+    for (const Place& place : Places(Count(labels))) {
       const std::string* label = Nth(option.tbLabel, ++index);
-      const auto button = Bind<Button>("BtnButton", place);
+      const auto button = Bind<Button>(place.button);
       button.SetLabel(label && !label->empty() ? std::string_view(*label) : labels[index - 1]);
       button.Show();
       button.OnClick([this, index, callback = option.fnCallback] {
@@ -77,15 +89,15 @@ class MsgBoxScreen final : public Window {
     const std::string_view* letters = Nth(COLOR_LETTERS, color + 1);
     if (!letters) return;
     const auto places = Places(Count(*letters));
-    for (int i = 0; i < Count(places); ++i) {
-      Bind<Button>("BtnButton", places[i]).SetImages(WithHighlight((*letters)[i] == 'O' ? BTN_SIZE_4 : BTN_SIZE_6));
+    for (size_t i = 0; i < places.size(); ++i) {
+      Bind<Button>(places[i].button).SetImages(WithHighlight((*letters)[i] == 'O' ? BTN_SIZE_4 : BTN_SIZE_6));
     }
   }
 
-  void Highlight(int place) {
+  void Highlight(const Place& place) {
     const bool slow = core.me.GetPlayer() && core.me.GetGuideInfo() == SLOW_HIGHLIGHT_GUIDE_STEP &&
                       core.me.GetPlayerSex() == PLAYER_FEMALE;
-    SetTimer(slow ? 1 : 0.5, [this, place] { Bind("ImgGuideFlicker", place).Show(); });
+    SetTimer(slow ? 1 : 0.5, [this, guide = place.guide] { Bind(guide).Show(); });
   }
 
   void StartCountDown(const std::string& text, Number seconds) {
