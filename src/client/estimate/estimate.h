@@ -1,6 +1,7 @@
 // Magazine shoots.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "client/group.h"
@@ -17,6 +18,7 @@ class Estimate final : public Group {
   using Group::Group;
 
   ShootScenes GetShootScenes(int themeId) const;
+  std::string GetEstimateDesc(int themeId) const;
 };
 
 }  // namespace perlan::client

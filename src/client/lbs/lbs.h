@@ -17,6 +17,8 @@ class Lbs final : public Group {
   void ResetLocation();
 
   std::vector<int> GetLbsWearingTable(const std::string& account);
+  // The photos in the player's album.
+  int GetPhotoNum() const;
 };
 
 }  // namespace perlan::client

@@ -8,4 +8,6 @@ void Lbs::Rename(const std::string&) {}
 
 std::vector<int> Lbs::GetLbsWearingTable(const std::string&) { return {}; }
 
+int Lbs::GetPhotoNum() const { return 0; }
+
 }  // namespace perlan::client
