@@ -6,6 +6,10 @@
 
 #include "client/group.h"
 
+namespace perlan::core {
+struct ProfileEdit;
+}
+
 namespace perlan::client {
 
 class Lbs final : public Group {
@@ -19,6 +23,7 @@ class Lbs final : public Group {
   std::vector<int> GetLbsWearingTable(const std::string& account);
   // The photos in the player's album.
   int GetPhotoNum() const;
+  void UpdateProfile(const ProfileEdit& profile);
 };
 
 }  // namespace perlan::client

@@ -10,4 +10,6 @@ std::vector<int> Lbs::GetLbsWearingTable(const std::string&) { return {}; }
 
 int Lbs::GetPhotoNum() const { return 0; }
 
+void Lbs::UpdateProfile(const ProfileEdit&) {}
+
 }  // namespace perlan::client
