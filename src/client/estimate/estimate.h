@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -21,6 +22,7 @@ class Estimate final : public Group {
   ShootScenes GetShootScenes(int themeId) const;
   // Hands the outfits in for the shoot in progress; without an outfit the player's own is taken. False when refused.
   bool DoEstimate(const std::optional<std::vector<int>>& outfit, const std::optional<std::vector<int>>& babyOutfit);
+  std::string GetEstimateDesc(int themeId) const;
 };
 
 }  // namespace perlan::client

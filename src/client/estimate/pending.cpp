@@ -8,4 +8,6 @@ bool Estimate::DoEstimate(const std::optional<std::vector<int>>&, const std::opt
   return false;
 }
 
+std::string Estimate::GetEstimateDesc(int) const { return {}; }
+
 }  // namespace perlan::client

@@ -6,6 +6,10 @@
 
 #include "client/group.h"
 
+namespace perlan::core {
+struct ProfileEdit;
+}
+
 namespace perlan::client {
 
 class Lbs final : public Group {
@@ -17,6 +21,9 @@ class Lbs final : public Group {
   void ResetLocation();
 
   std::vector<int> GetLbsWearingTable(const std::string& account);
+  // The photos in the player's album.
+  int GetPhotoNum() const;
+  void UpdateProfile(const ProfileEdit& profile);
 };
 
 }  // namespace perlan::client

@@ -8,4 +8,8 @@ void Lbs::Rename(const std::string&) {}
 
 std::vector<int> Lbs::GetLbsWearingTable(const std::string&) { return {}; }
 
+int Lbs::GetPhotoNum() const { return 0; }
+
+void Lbs::UpdateProfile(const ProfileEdit&) {}
+
 }  // namespace perlan::client

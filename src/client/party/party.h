@@ -1,6 +1,7 @@
 // Star parties at home.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "client/group.h"
@@ -12,6 +13,7 @@ class Party final : public Group {
   using Group::Group;
 
   std::string_view GetPartyScene(int partyId) const;
+  std::string GetPartyDesc(int partyId) const;
 };
 
 }  // namespace perlan::client

@@ -20,6 +20,7 @@ class Relation final : public Group {
   bool GetEncounterFlag();
   bool PostGreet(const std::string& account, GreetType type);
   std::string GetFriendRemark(const std::string& account, const std::string& name) const;
+  int GetFriendNum() const;
 };
 
 }  // namespace perlan::client

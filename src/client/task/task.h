@@ -6,6 +6,7 @@
 
 #include "base/time_stamp.h"
 #include "client/group.h"
+#include "core/shared/item_stack.h"
 #include "core/task/constants.h"
 #include "core/task/sub_task.h"
 
@@ -60,8 +61,9 @@ class Task final : public Group {
   using Group::Group;
 
   void Register() override;
-  void OnEnterGame() override { state_ = {}; }
-  void OnLeaveGame() override { state_ = {}; }
+  void Init() override { state_ = {}; }
+  void OnEnterGame() override;
+  void OnLeaveGame() override;
   void Refresh();
 
   // Finds the tasks that can be accepted now.
@@ -138,9 +140,10 @@ class Task final : public Group {
   void RingForNewTask();
   void NotifyTask(const TaskSetting& task);
   bool MustWait(const SubTaskSetting& subTask) const;
-  void ShowReward(const TaskSetting& task);
+  void ShowReward(int taskId, std::vector<ItemStack> eventItems);
 
   State state_;
+  bool inGame_ = false;
   int revision_ = 0;
 };
 

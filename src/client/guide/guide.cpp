@@ -1,0 +1,191 @@
+#include "client/guide/guide.h"
+
+#include <array>
+
+#include "client/casual_game/windows.h"
+#include "client/game.h"
+#include "client/guide/ui/screens.h"
+#include "client/guide/windows.h"
+#include "client/lbs/lbs.h"
+#include "client/player/player.h"
+#include "client/runtime/client.h"
+#include "client/scene/scene.h"
+#include "client/ui/ui.h"
+#include "common/settings.h"
+#include "core/core.h"
+#include "core/guide/protocol.h"
+#include "core/job/record.h"
+#include "core/me/me.h"
+#include "core/player/player.h"
+#include "core/player/profile_protocol.h"
+#include "core/stage/record.h"
+#include "core/task/record.h"
+#include "host/channel.h"
+#include "host/codecs.h"
+
+namespace perlan::client {
+namespace {
+
+constexpr int SIGNATURE_CHARS = 36;
+constexpr int MAGAZINE_TASK = 100004;
+constexpr int QUIZ_STAGE = 3;
+
+// What a step of the driver waits for, and what it does besides moving on.
+struct GuideWatch {
+  int step;
+  bool (*reached)(const Game& game);
+  void (*act)(Game& game);  // null: the step only moves on by one
+};
+
+const TaskRecord* Record(const Game& game, int taskId) { return game.core.me.GetTaskInfo(taskId); }
+bool HasRecord(const Game& game, int taskId) { return Record(game, taskId) != nullptr; }
+bool IsActive(const Game& game, int taskId) {
+  const TaskRecord* task = Record(game, taskId);
+  return task && task->bActive;
+}
+bool IsFinished(const Game& game, int taskId) {
+  const TaskRecord* task = Record(game, taskId);
+  return task && !task->bActive;
+}
+bool IsDone(const Game& game, int taskId) {
+  const TaskRecord* task = Record(game, taskId);
+  return task && (!task->bActive || task->IsDone());
+}
+int OpenCount(const Game& game, int taskId) {
+  const TaskRecord* task = Record(game, taskId);
+  return task ? static_cast<int>(task->tbSubTask.size()) : -1;
+}
+bool IsIn(const Game& game, std::string_view scene) { return game.scene.GetCurrentScene() == scene; }
+const JobRecord* Job(const Game& game) { return game.core.me.GetCurrentJob(); }
+bool ScriptRead(const Game& game) { return Job(game) && Job(game)->tbScript; }
+bool JobStartedIn(const Game& game, std::string_view scene) {
+  return Job(game) && Job(game)->tbStartTime && IsIn(game, scene);
+}
+// A scene is loaded, and it is not this one.
+bool ElsewhereThan(const Game& game, std::string_view scene) {
+  return !game.scene.GetCurrentScene().empty() && !IsIn(game, scene);
+}
+
+void Next(Game& game) { game.guide.GuideNext(); }
+void NextAndShowMain(Game& game) {
+  if (game.guide.GuideNext()) game.ui.ShowMainUi();
+}
+void CloseArrowAndNext(Game& game) {
+  game.ui.CloseWindow(UI_GUIDEARROW);
+  game.guide.GuideNext();
+}
+
+void SendChannelProfile(Game& game) {
+  const std::optional<host::ChannelUserInfo> user = game.host.channel.GetChannelUserInfo();
+  if (!user) return;
+  game.lbs.UpdateProfile({.birthday = user->tbBirthday,
+                          .address = user->sCity,
+                          .signature = game.core.codecs.SubString(user->sSign, 0, SIGNATURE_CHARS)});
+}
+
+// Female players' steps in the order that they are tested, which is that of the steps.
+constexpr GuideWatch WATCHES[]{
+    {0, [](const Game& game) { return IsFinished(game, 100001); },
+     [](Game& game) {
+       if (game.guide.GuideNext() && game.client.IsNixaOem()) SendChannelProfile(game);
+     }},
+    {1, [](const Game& game) { return ElsewhereThan(game, "sh_home"); },
+     [](Game& game) { game.scene.LoadScene("sh_home"); }},
+    {1, [](const Game& game) { return IsActive(game, 100002); }, nullptr},
+    {7, [](const Game& game) { return IsIn(game, "sh_sinan_mansions"); }, nullptr},
+    {8, [](const Game& game) { return IsDone(game, 100002); }, nullptr},
+    {9, [](const Game& game) { return IsFinished(game, 100002); }, nullptr},
+    {10, [](const Game& game) { return IsActive(game, 100003); }, NextAndShowMain},
+    {12, [](const Game& game) { return IsIn(game, "sh_waldorf"); }, nullptr},
+    {14, [](const Game& game) { return IsDone(game, 100003); }, [](Game& game) { game.guide.GuideNext(3); }},
+    {17, [](const Game& game) { return IsActive(game, MAGAZINE_TASK); }, nullptr},
+    {18, [](const Game& game) { return IsIn(game, "sh_magazine"); }, nullptr},
+    {19,
+     [](const Game& game) {
+       const TaskRecord* task = Record(game, MAGAZINE_TASK);
+       return task && task->bActive && !task->tbSubTask.empty() && task->tbSubTask.front().id == 2;
+     },
+     nullptr},
+    {20, [](const Game& game) { return HasRecord(game, MAGAZINE_TASK); }, nullptr},
+    {21, [](const Game& game) { return IsActive(game, 100005); }, CloseArrowAndNext},
+    {22,
+     [](const Game& game) {
+       return IsActive(game, 100005) && OpenCount(game, 100005) == 1 && ElsewhereThan(game, "sh_home");
+     },
+     [](Game& game) {
+       game.ui.CloseWindow(UI_GUIDEARROW);
+       game.scene.LoadScene("sh_home");
+     }},
+    {22, [](const Game& game) { return IsIn(game, "sh_home"); }, nullptr},
+    {23, [](const Game& game) { return IsDone(game, 100005); }, nullptr},
+    {24, [](const Game& game) { return IsActive(game, 1); }, nullptr},
+    {26, [](const Game& game) { return IsIn(game, "agent_office"); }, nullptr},
+    {27, [](const Game& game) { return OpenCount(game, 1) == 2; }, nullptr},
+    {28, [](const Game& game) { return Job(game) != nullptr; }, nullptr},
+    {29, ScriptRead, nullptr},
+    {30, [](const Game& game) { return IsIn(game, "studio_secret"); }, nullptr},
+    {31, [](const Game& game) { return JobStartedIn(game, "studio_secret"); }, nullptr},
+    {32, [](const Game& game) { return IsDone(game, 1); }, nullptr},
+    {33, [](const Game& game) { return HasRecord(game, 100057); }, nullptr},
+    {35, [](const Game& game) { return game.core.me.GetCurrentEstimate() != nullptr; }, nullptr},
+    {37, [](const Game& game) { return IsIn(game, "sh_magazine_studio"); }, nullptr},
+    {40, [](const Game& game) { return HasRecord(game, 2); }, nullptr},
+    {41, ScriptRead, nullptr},
+    {42, [](const Game& game) { return JobStartedIn(game, "studio_laugh"); }, nullptr},
+    {43, [](const Game& game) { return IsDone(game, 2); }, nullptr},
+    {44, [](const Game& game) { return IsDone(game, 2); }, nullptr},
+    {45, [](const Game& game) { return HasRecord(game, 3); }, nullptr},
+    {46,
+     [](const Game& game) {
+       const StageHistory* stage = game.core.me.GetStageHistory(QUIZ_STAGE);
+       return stage && stage->nDifficulty == 1 && stage->nTotalFinish >= 1 && !game.ui.WindowVisible(UI_CASUALGAME_BG);
+     },
+     NextAndShowMain},
+    {47, [](const Game& game) { return IsDone(game, 3); }, nullptr},
+    {48, [](const Game& game) { return HasRecord(game, 5); }, nullptr},
+    {49, ScriptRead, nullptr},
+    {50, [](const Game& game) { return IsDone(game, 5); }, nullptr},
+    {51, [](const Game& game) { return HasRecord(game, 7); }, nullptr},
+    {52, [](const Game& game) { return HasRecord(game, 7) && OpenCount(game, 7) == 1; }, nullptr},
+    {53, [](const Game& game) { return game.core.me.GetCurrentParty() != nullptr; }, nullptr},
+    {54, [](const Game& game) { return IsDone(game, 7); }, NextAndShowMain},
+};
+
+std::vector<std::string> LoadTips(const Core& core, std::string_view path) {
+  std::vector<std::string> tips;
+  if (!core.settings.Exists(path)) return tips;
+  core.settings.ForEachPlainRow(path, [&](const Value& cells, const Place&) {
+    const List* row = cells.AsList();
+    if (row && !row->empty() && (*row)[0].AsText()) tips.push_back(core.player.TransformString(*(*row)[0].AsText()));
+  });
+  return tips;
+}
+
+}  // namespace
+
+void Guide::Register() { RegisterGuideOverlays(game.ui); }
+
+void Guide::Init() {
+  tips_ = LoadTips(core, "/client/guide/tip.csv");
+  femaleTips_ = LoadTips(core, "/client/guide/tip_female.csv");
+  maleTips_ = LoadTips(core, "/client/guide/tip_male.csv");
+}
+
+bool Guide::IsFemaleAt(int step) const {
+  return core.me.GetPlayerSex() == PLAYER_FEMALE && core.me.GetGuideInfo() == step;
+}
+
+void Guide::Refresh() {
+  if (!game.player.IsInGame() || core.me.GetPlayerSex() != PLAYER_FEMALE) return;
+  // Each test reads the step anew, so one frame can move on over several steps.
+  for (const GuideWatch& watch : WATCHES) {
+    if (core.me.GetGuideInfo() != watch.step || !watch.reached(game)) continue;
+    (watch.act ? watch.act : Next)(game);
+  }
+}
+
+bool Guide::GuideNext(std::optional<int> steps) { return game.client.PostSync(action::GUIDE_NEXT, steps, Send::Now); }
+
+bool Guide::RespectPerlan() { return game.client.PostSync(action::GUIDE_RESPECT); }
+
+}  // namespace perlan::client

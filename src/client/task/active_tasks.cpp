@@ -1,0 +1,139 @@
+// What other client code asks of the running tasks: their touch bubbles, whether an agent may phone, and their order.
+#include <algorithm>
+#include <cmath>
+
+#include "client/game.h"
+#include "client/runtime/client.h"
+#include "client/scene/scene.h"
+#include "client/task/task.h"
+#include "common/time.h"
+#include "core/core.h"
+#include "core/me/me.h"
+#include "core/task/task.h"
+
+namespace perlan::client {
+namespace {
+
+struct Started {
+  int taskId = 0;
+  TimeStamp since;
+};
+
+std::vector<Started> ActiveByStart(const Core& core) {
+  std::vector<Started> tasks;
+  for (const int taskId : core.me.GetActiveTaskList()) {
+    if (const TaskRecord* record = core.me.GetTaskInfo(taskId)) tasks.push_back({taskId, record->tbLastTime});
+  }
+  std::ranges::stable_sort(tasks, {}, &Started::since);
+  return tasks;
+}
+
+TaskPops ToPops(const SubTaskSetting& setting, const SubTaskRecord& open) {
+  TaskPops pops{.energyFree = setting.energyfree};
+  for (const auto& [popId, status] : open.tbPop) {
+    const TouchPopSetting* row = Find(setting.pop, popId);
+    if (!row) continue;
+    TaskPop& pop = pops.pops[popId];
+    static_cast<TouchPopSetting&>(pop) = *row;
+    pop.nHitNum = status.nHitNum;
+    pop.nHitMax = status.nHitMax;
+  }
+  return pops;
+}
+
+}  // namespace
+
+TaskPops Task::LoadTaskPop() {
+  const std::string& here = game.scene.GetCurrentScene();
+  const std::vector<Started> tasks = ActiveByStart(core);
+  for (const Started& task : tasks) {
+    const TaskRecord* record = core.me.GetTaskInfo(task.taskId);
+    for (const SubTaskRecord& open : record ? record->tbSubTask : std::vector<SubTaskRecord>{}) {
+      const SubTaskSetting* setting = core.task.GetSubTaskSetting(task.taskId, open.id);
+      if (setting && open.scene == here && !open.tbPop.empty()) return ToPops(*setting, open);
+    }
+  }
+  std::vector<SubTaskRef> candidates;
+  for (const Started& task : tasks) {
+    const TaskRecord* record = core.me.GetTaskInfo(task.taskId);
+    for (const SubTaskRecord& open : record ? record->tbSubTask : std::vector<SubTaskRecord>{}) {
+      const SubTaskSetting* setting = core.task.GetSubTaskSetting(task.taskId, open.id);
+      if (setting && setting->type == SubTaskType::TouchPop && setting->As<TouchPopGoal>().scene == here) {
+        candidates.push_back({task.taskId, open.id});
+      }
+    }
+  }
+  for (const SubTaskRef& ref : candidates) {
+    if (!game.client.PostSync(action::START_TOUCHPOP, ref)) continue;
+    const TaskRecord* record = core.me.GetTaskInfo(ref.task);
+    const SubTaskRecord* open = record ? record->FindOpen(ref.subTask) : nullptr;
+    const SubTaskSetting* setting = core.task.GetSubTaskSetting(ref.task, ref.subTask);
+    if (open && setting) return ToPops(*setting, *open);
+  }
+  return {};
+}
+
+bool Task::DoTouchPop(int popId) { return game.client.PostSync(action::DO_TOUCHPOP, popId); }
+
+bool Task::CanPushTask(PushType type, bool ignoreCooldown) const {
+  if (core.task.GetPushTaskStatus(type).tbCdTime && !ignoreCooldown) return false;
+  return core.task.CanCostPushTask(type, game.Now());
+}
+
+std::map<PushType, PushCooldown> Task::GetPushTaskCdTime() const {
+  std::map<PushType, PushCooldown> cooldowns;
+  const TimeStamp now = game.Now();
+  for (const PushType type : PUSH_TYPES) {
+    const std::optional<TimeStamp>& start = core.task.GetPushTaskStatus(type).tbCdTime;
+    if (!start) continue;
+    const Number elapsed = Time::CalcTimeStampDiff(now, *start);
+    cooldowns[type] =
+        elapsed > TASK_PUSH_TASK_CD_TIME ? PushCooldown{} : PushCooldown{std::floor(TASK_PUSH_TASK_CD_TIME - elapsed)};
+  }
+  return cooldowns;
+}
+
+std::vector<ActiveTaskEntry> Task::GetOrderedActiveTask() const {
+  std::vector<Started> newest = ActiveByStart(core);
+  std::ranges::reverse(newest);
+  std::ranges::stable_sort(newest, std::ranges::greater{}, &Started::since);
+  const std::optional<int> last = core.me.GetLastTask();
+  std::vector<ActiveTaskEntry> pushed, lastStarted, done;
+  std::vector<std::pair<TaskCategory, ActiveTaskEntry>> rest;
+  for (const Started& task : newest) {
+    const TaskRecord* record = core.me.GetTaskInfo(task.taskId);
+    const ActiveTaskEntry entry{task.taskId, record && record->IsDone()};
+    const TaskSetting* setting = core.task.GetTaskSetting(task.taskId);
+    if (setting && setting->tasktype == TASK_KIND_PUSH) {
+      pushed.push_back(entry);
+    } else if (last == task.taskId) {
+      lastStarted.push_back(entry);
+    } else if (entry.bDone) {
+      done.push_back(entry);
+    } else {
+      rest.emplace_back(core.task.GetTaskType(task.taskId).value_or(TaskCategory{}), entry);
+    }
+  }
+  std::ranges::stable_sort(rest, {}, [](const auto& pair) { return pair.first; });
+  std::vector<ActiveTaskEntry> ordered = std::move(pushed);
+  ordered.insert(ordered.end(), lastStarted.begin(), lastStarted.end());
+  ordered.insert(ordered.end(), done.begin(), done.end());
+  for (const auto& [category, entry] : rest) ordered.push_back(entry);
+  return ordered;
+}
+
+std::optional<int> Task::GetTaskEstimateId() const {
+  std::optional<int> found;
+  for (const int taskId : core.me.GetActiveTaskList()) {
+    const TaskSetting* task = core.task.GetTaskSetting(taskId);
+    if (!task) continue;
+    for (const SubTaskSetting& subTask : task->subtask) {
+      if (subTask.type != SubTaskType::EstimateStar) continue;
+      found = subTask.As<ShootGoal>().estimateid;
+      if (task->tasktype == TASK_KIND_PUSH) return found;
+    }
+  }
+  return found;
+}
+
+}  // namespace perlan::client

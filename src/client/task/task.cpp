@@ -1,0 +1,371 @@
+#include "client/task/task.h"
+
+#include <algorithm>
+#include <array>
+#include <span>
+
+#include "base/text.h"
+#include "client/game.h"
+#include "client/lbs/lbs.h"
+#include "client/lbs/windows.h"
+#include "client/msg/windows.h"
+#include "client/player/player.h"
+#include "client/relation/relation.h"
+#include "client/reward/windows.h"
+#include "client/runtime/client.h"
+#include "client/scene/scene.h"
+#include "client/star/windows.h"
+#include "client/task/ui/screens.h"
+#include "client/task/windows.h"
+#include "client/ui/ui.h"
+#include "client/update/update.h"
+#include "core/activity/activity.h"
+#include "core/core.h"
+#include "core/guild/constants.h"
+#include "core/me/me.h"
+#include "core/message/protocol.h"
+#include "core/npc/npc.h"
+#include "core/task/task.h"
+#include "host/sound.h"
+
+namespace perlan::client {
+namespace {
+
+// From this level on a finished task keeps the outdoor calls away for a while.
+constexpr int OUTDOOR_BLOCK_LEVEL = 15;
+constexpr char SOUND_COMPLETE[] = "audio/sound/sound_complete";
+
+// The friends and photos of these two are counted here, while their windows are closed.
+constexpr std::array<WindowKey, 1> FRIEND_WINDOWS{UI_MSG};
+constexpr std::array<WindowKey, 3> PHOTO_WINDOWS{UI_PERSONALINFO, UI_MODIFYINFO, UI_PHOTOVIEW};
+
+// Both markers in one pass, so that the names go in as they are: a name that reads like a marker stays as it is.
+std::string FillNames(std::string_view text, std::string_view player, std::string_view npc) {
+  constexpr std::string_view PLAYER_MARKER = "#PLAYER1#";
+  constexpr std::string_view NPC_MARKER = "#NPC#";
+  std::string filled;
+  while (!text.empty()) {
+    if (text.starts_with(PLAYER_MARKER)) {
+      filled += player;
+      text.remove_prefix(PLAYER_MARKER.size());
+    } else if (text.starts_with(NPC_MARKER)) {
+      filled += npc;
+      text.remove_prefix(NPC_MARKER.size());
+    } else {
+      filled += text.front();
+      text.remove_prefix(1);
+    }
+  }
+  return filled;
+}
+
+}  // namespace
+
+void Task::Register() { RegisterPhone(game.ui); }
+
+void Task::OnEnterGame() {
+  Init();
+  inGame_ = true;
+}
+
+void Task::OnLeaveGame() {
+  state_.NewTaskTable.clear();
+  state_.ShowTaskInfoNowId.reset();
+  state_.OpenNewPuzzleMap.clear();
+  inGame_ = false;
+}
+
+void Task::RaiseRefreshed() {
+  state_.IsTaskRefreshed = true;
+  ++revision_;
+}
+
+void Task::SetOpenNewPuzzleFlag(int taskId, bool revealed) {
+  if (!inGame_) return;
+  if (revealed) {
+    state_.OpenNewPuzzleMap.insert(taskId);
+  } else {
+    state_.OpenNewPuzzleMap.erase(taskId);
+  }
+  RaiseRefreshed();
+}
+
+std::optional<std::string_view> Task::GetTaskTypeImg(int taskId) const {
+  switch (core.task.GetTaskType(taskId).value_or(TaskCategory{})) {
+    case TASK_TYPE_DAILY:
+      return "image/ui/task/task_meiri_icon";
+    case TASK_TYPE_MASTER:
+      return "image/ui/task/task_zhuxian_icon";
+    case TASK_TYPE_BRANCH:
+      return "image/ui/task/task_zhixian_icon";
+  }
+  return {};
+}
+
+void Task::Refresh() {
+  if (!game.player.IsInGame() || game.scene.IsAutoTalkTaskShow()) return;
+  if (!game.ui.WindowVisible(UI_TELNOTIFY)) RingForNewTask();
+  // Finishing a sub-task changes the records and the list of active tasks, so the walk is over a copy of the ids.
+  std::vector<SubTaskRef> open;
+  for (const int taskId : core.me.GetActiveTaskList()) {
+    if (const TaskRecord* record = core.me.GetTaskInfo(taskId)) {
+      for (const SubTaskRecord& subTask : record->tbSubTask) open.push_back({taskId, subTask.id});
+    }
+  }
+  for (const SubTaskRef& ref : open) {
+    const TaskRecord* record = core.me.GetTaskInfo(ref.task);
+    if (record && record->bActive && record->FindOpen(ref.subTask)) FinishSubTask(ref.task, ref.subTask);
+  }
+}
+
+void Task::RingForNewTask() {
+  for (const int taskId : state_.NewTaskTable) {
+    const TaskSetting* task = core.task.GetTaskSetting(taskId);
+    if (!task || task->getmethod != TASK_GET_BY_PHONE || !task->npctel) continue;
+    return NotifyTask(*task);
+  }
+}
+
+bool Task::IsOutdoors() const {
+  const SceneSetting* scene = game.scene.GetSceneSetting(core.me.GetCurrentScene());
+  return scene && scene->outdoor;
+}
+
+void Task::TaskRefresh() {
+  state_.NewTaskTable.clear();
+  const TimeStamp now = game.Now();
+  const std::string& here = core.me.GetCurrentScene();
+  for (const int taskId : core.task.GetTaskList()) {
+    if (!CanAcceptTask(taskId, now).accepted) continue;
+    const TaskCondition* condition = core.task.GetTaskCondition(taskId);
+    if (condition && condition->forbid_scene == here) continue;
+    if (condition && condition->outdoor && !(state_.OutdoorTaskRefreshPermit && IsOutdoors())) continue;
+    state_.NewTaskTable.push_back(taskId);
+  }
+  std::ranges::sort(state_.NewTaskTable);
+  if (!state_.NewTaskTable.empty()) RaiseRefreshed();
+}
+
+void Task::SubtractOutdoorCount() {
+  if (state_.OutdoorTaskRefreshPermit) return;
+  if (--state_.OutDoorSceneCount > 0) return;
+  state_.OutdoorTaskRefreshPermit = true;
+  state_.OutDoorSceneCount = ALLOW_TASK_REFRESH_OUTDOOR_COUNT;
+}
+
+TaskAcceptance Task::CanAcceptTask(int taskId, TimeStamp now) const {
+  if (game.update.IsStarterEdition() && core.task.TaskStarterEditionStatus(taskId)) return {};
+  return core.task.CanAcceptTask(taskId, now);
+}
+
+std::vector<PromptTaskEntry> Task::GetPromptTask() const {
+  std::vector<PromptTaskEntry> entries;
+  const TimeStamp now = game.Now();
+  for (const int taskId : core.task.GetTaskList()) {
+    if (!CanAcceptTask(taskId, now).prompt) continue;
+    const TaskSetting* task = core.task.GetTaskSetting(taskId);
+    if (!task || task->tasktype == TASK_KIND_PUSH) continue;
+    PromptTaskEntry entry{.id = taskId, .rcvtype = core.task.GetTaskType(taskId)};
+    if (task->condition.scene) {
+      entry.scene = task->condition.scene;
+    } else if (task->getmethod == TASK_GET_BY_TALK && task->npctalk && !task->npctalk->scene.empty()) {
+      entry.scene = task->npctalk->scene;
+    } else if (!task->condition.outdoor || (state_.OutdoorTaskRefreshPermit && IsOutdoors())) {
+      continue;
+    }
+    entries.push_back(std::move(entry));
+  }
+  std::ranges::stable_sort(entries, {},
+                           [](const PromptTaskEntry& entry) { return entry.rcvtype.value_or(TaskCategory{}); });
+  return entries;
+}
+
+std::vector<AutoTalkEntry> Task::GetAutoTalkTaskInfo() const {
+  std::vector<AutoTalkEntry> talks;
+  for (const int taskId : state_.NewTaskTable) {
+    const TaskSetting* task = core.task.GetTaskSetting(taskId);
+    if (task && task->npctalk && task->autotalk) talks.push_back({task->npctalk->scene, task->npctalk->npcid, taskId});
+  }
+  const TimeStamp now = game.Now();
+  for (const int taskId : core.me.GetActiveTaskList()) {
+    const TaskRecord* record = core.me.GetTaskInfo(taskId);
+    for (const SubTaskRecord& open : record ? record->tbSubTask : std::vector<SubTaskRecord>{}) {
+      const SubTaskSetting* setting = core.task.GetSubTaskSetting(taskId, open.id);
+      if (!setting || setting->type != SubTaskType::DialogNpc || core.task.IsSubTaskFinished(taskId, open.id, now)) {
+        continue;
+      }
+      if (setting->autotalk) {
+        const TaskNpcPos& npc = setting->As<DialogGoal>().npcpos;
+        talks.push_back({npc.scene, npc.npcid, taskId, open.id});
+      }
+      break;
+    }
+  }
+  return talks;
+}
+
+bool Task::StartTask(int taskId) {
+  state_.ShowTaskInfoNowId = taskId;
+  if (!game.client.PostSync(action::START_TASK, taskId)) return false;
+  TaskRefresh();
+  RaiseRefreshed();
+  return true;
+}
+
+bool Task::FinishTask(int taskId) {
+  const TimeStamp now = game.Now();
+  if (!game.client.PostSync(action::FINISH_TASK, taskId)) return false;
+  const TaskSetting* task = core.task.GetTaskSetting(taskId);
+  std::vector<ItemStack> eventItems;
+  if (task && task->PushedAs() == TASK_PUSH_ESTIMATE) {
+    for (const auto& [item, count] : core.activity.GetTaskEventItemDrop(now)) eventItems.push_back({item, count});
+  }
+  if (core.me.GetBaseAttrib().nLevel > OUTDOOR_BLOCK_LEVEL) {
+    state_.OutdoorTaskRefreshPermit = false;
+    state_.OutDoorSceneCount = ALLOW_TASK_REFRESH_OUTDOOR_COUNT;
+  }
+  TaskRefresh();
+  RaiseRefreshed();
+  ShowReward(taskId, std::move(eventItems));
+  return true;
+}
+
+void Task::ShowReward(int taskId, std::vector<ItemStack> eventItems) {
+  const TaskReward* reward = core.task.GetTaskRewardSetting(taskId);
+  if (!reward) {
+    if (!eventItems.empty()) game.ui.OpenWindow(UI_RECVREWARD, {.tbReward = {.tbItemList = std::move(eventItems)}});
+    return;
+  }
+  RewardRecord record{.nCostumeId = reward->costume_id,
+                      .nItemId = reward->item_id,
+                      .nItemCount = reward->item_count,
+                      .nBabyCostumeId = reward->baby_costume_id,
+                      .tbItemList = std::move(eventItems)};
+  if (reward->adviser_favor > 0) {
+    switch (core.task.GetAdviserTaskType(taskId).value_or(AdviserType{})) {
+      case ADVISER_REWARD_ESTIMATE:
+        record.nAdviserFavor1 = reward->adviser_favor;
+        break;
+      case ADVISER_REWARD_STUDIO:
+        record.nAdviserFavor2 = reward->adviser_favor;
+        break;
+      case ADVISER_REWARD_DATE:
+        record.nAdviserFavor3 = reward->adviser_favor;
+        break;
+    }
+  }
+  game.scene.DropObj(PLAYER_DROP_EXP, reward->exp);
+  game.scene.DropObj(PLAYER_DROP_FAME, reward->fame);
+  game.scene.DropObj(PLAYER_DROP_MONEY1, reward->reward_money1);
+  game.scene.DropObj(PLAYER_DROP_MONEY2, reward->reward_money2);
+  game.scene.DropObj(PLAYER_DROP_ENERGY, reward->reward_energy);
+  if (core.me.GetBabyBaseAttrib(PLAYER_MALE)) game.scene.DropObj(PLAYER_DROP_BABYEXP_BOY, reward->baby_exp);
+  if (core.me.GetBabyBaseAttrib(PLAYER_FEMALE)) game.scene.DropObj(PLAYER_DROP_BABYEXP_GIRL, reward->baby_exp);
+  game.scene.DropObj(PLAYER_DROP_BABYSKILL_DANCE, reward->skill_dance);
+  game.scene.DropObj(PLAYER_DROP_BABYSKILL_CHARM, reward->skill_charm);
+  game.scene.DropObj(PLAYER_DROP_BABYSKILL_MUSIC, reward->skill_music);
+  game.scene.DropObj(PLAYER_DROP_BABYSKILL_ACTING, reward->skill_acting);
+  game.ui.OpenWindow(UI_RECVREWARD, {.tbReward = std::move(record)});
+}
+
+bool Task::MustWait(const SubTaskSetting& subTask) const {
+  const auto anyOpen = [this](std::span<const WindowKey> windows) {
+    return std::ranges::any_of(windows, [this](WindowKey window) { return game.ui.WindowVisible(window); });
+  };
+  if (subTask.type == SubTaskType::MakeFriend) {
+    return game.relation.GetFriendNum() < subTask.As<int>() || anyOpen(FRIEND_WINDOWS);
+  }
+  if (subTask.type == SubTaskType::UploadPhoto) {
+    return game.lbs.GetPhotoNum() < subTask.As<int>() || anyOpen(PHOTO_WINDOWS);
+  }
+  return false;
+}
+
+bool Task::FinishSubTask(int taskId, int subTaskId) {
+  const SubTaskSetting* setting = core.task.GetSubTaskSetting(taskId, subTaskId);
+  if (setting && MustWait(*setting)) return false;
+  const bool accepted = game.client.PostSync(action::FINISH_SUBTASK, {taskId, subTaskId});
+  const TaskRecord* record = core.me.GetTaskInfo(taskId);
+  const int left = record ? static_cast<int>(record->tbSubTask.size()) : 0;
+  if (accepted) {
+    const TaskSetting* task = core.task.GetTaskSetting(taskId);
+    if (left > 0 && task && task->puzzle >= 2 && left <= 4 - task->puzzle) SetOpenNewPuzzleFlag(taskId, true);
+    TaskRefresh();
+    RaiseRefreshed();
+  }
+  if (left > 0 || !accepted) return accepted;
+  game.host.sound.PlaySfx(SOUND_COMPLETE);
+  if (core.task.GetTaskRewardSetting(taskId)) return true;
+  return FinishTask(taskId);
+}
+
+bool Task::SelectDialogTask(int taskId, int subTaskId, int answer) {
+  if (!game.client.PostSync(action::DIALOG_TASK, {taskId, subTaskId, answer})) return false;
+  TaskRefresh();
+  return true;
+}
+
+void Task::TaskWaitTimeCheck() {
+  struct Waiting {
+    SubTaskRef ref;
+    std::vector<int> answers;
+  };
+  std::vector<Waiting> over;
+  const TimeStamp now = game.Now();
+  for (const int taskId : core.me.GetActiveTaskList()) {
+    const TaskRecord* record = core.me.GetTaskInfo(taskId);
+    for (const SubTaskRecord& open : record ? record->tbSubTask : std::vector<SubTaskRecord>{}) {
+      if (!open.dialog || !open.time) continue;
+      const TalkStep* step = core.task.GetTalkStep(taskId, open.id);
+      if (!step || !step->delaytime || core.task.CalcTaskMoney2OfTime(now, open.time, *step->delaytime) != 0) continue;
+      Waiting waiting{{taskId, open.id}, {}};
+      for (int i = 0; i < static_cast<int>(step->answer.size()); ++i) {
+        if (!step->answer[i].speedup) waiting.answers.push_back(i + 1);
+      }
+      over.push_back(std::move(waiting));
+    }
+  }
+  for (const Waiting& waiting : over) {
+    for (const int answer : waiting.answers) SelectDialogTask(waiting.ref.task, waiting.ref.subTask, answer);
+  }
+}
+
+void Task::NotifyTask(const TaskSetting& task) {
+  if (game.ui.IsExclusiveWindowShowed()) return;
+  const int npcId = task.npctel->npcid;
+  const NpcSetting* npc = core.npc.GetNpcSetting(npcId);
+  const std::string npcName = npc ? npc->name : "";
+  std::vector<PhoneLine> lines;
+  for (const TaskTalkLine& line : task.npctel->talkstep) {
+    lines.push_back({FillNames(line.talkmsg, core.me.GetPlayerName(), npcName), line.reply, line.voice});
+  }
+  const int taskId = task.id;
+  const auto answered = [this, taskId] {
+    StartTask(taskId);
+    SetTelStatus(false);
+    game.ui.SetExclusiveWindowShowed(false);
+  };
+  const SubTaskSetting* first = task.subtask.empty() ? nullptr : &task.subtask.front();
+  TelNotifyArgs args{.nType = TELNOTIFY_TASK, .nNpcId = npcId, .tbDialogInfo = std::move(lines)};
+  args.fnRefused = [this] {
+    SetTelStatus(false);
+    game.ui.SetExclusiveWindowShowed(false);
+  };
+  if (first && first->type == TASk_TYPE_MESSAGE) {
+    const int messageId = first->As<MessageGoal>().msg_id;
+    args.nType = TELNOTIFY_PUSHTASK;
+    args.tbDialogInfo = MessageCallInfo{std::get<std::vector<PhoneLine>>(args.tbDialogInfo)};
+    args.fnCallback = [this, answered, messageId](const CallResult& result) {
+      answered();
+      if (!game.client.PostSync(action::START_STAR_MSG, {.msg_id = messageId})) return;
+      if (result.nChoice == MESSAGE_VIEW) game.ui.OpenWindow(UI_MESSAGE);
+    };
+  } else {
+    args.fnCallback = [answered](const CallResult&) { answered(); };
+  }
+  SetTelStatus(true);
+  if (game.ui.OpenWindow(UI_TELNOTIFY, std::move(args)) == Opening::Refused) return SetTelStatus(false);
+  game.ui.SetExclusiveWindowShowed(true);
+}
+
+}  // namespace perlan::client

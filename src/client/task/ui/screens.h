@@ -1,0 +1,10 @@
+// The classes of the windows of tasks and phone calls.
+#pragma once
+
+namespace perlan::client {
+
+class Ui;
+
+void RegisterPhone(Ui& ui);
+
+}  // namespace perlan::client

@@ -1,0 +1,60 @@
+#include "client/guide/guide.h"
+#include "client/guide/windows.h"
+#include "core/me/me.h"
+#include "support/client/journey.h"
+
+namespace perlan::client {
+namespace {
+
+class NewPlayerGuide : public Journey {
+ protected:
+  void AtStep(int step) {
+    OnBoth([step](Core& side) { side.me.SetGuideInfo(step); });
+    Settle();
+  }
+  int Step() { return core().me.GetGuideInfo(); }
+};
+
+// Each test reads the step anew, so the goals already reached are passed in one frame.
+TEST_F(NewPlayerGuide, OneFrameMovesOnOverEveryGoalReached) {
+  Login(PastGuideSave());
+  AtStep(8);
+  EXPECT_EQ(Step(), 10);  // task 100003 was finished too, but it is no longer active
+  EXPECT_EQ(Sent("guide_next"), (List{Value{}, Value{}}));
+}
+
+TEST_F(NewPlayerGuide, MalePlayersAreNotWatched) {
+  Login(PastGuideSave(R"({"sex": 2})"));
+  AtStep(8);
+  EXPECT_EQ(Step(), 8);
+  EXPECT_FALSE(game().guide.IsFemaleAt(8));
+}
+
+TEST_F(NewPlayerGuide, TipsComeFromTheirFilesAndAMissingFileGivesNone) {
+  Login();
+  EXPECT_THAT(game().guide.GetTips(), testing::ElementsAre("换一身衣服，心情也会变好。", "每天记得去拍一张杂志封面。"));
+  EXPECT_THAT(game().guide.GetFemaleTips(), testing::ElementsAre("女孩子要多照顾自己哦。"));
+  EXPECT_TRUE(game().guide.GetMaleTips().empty());
+}
+
+TEST_F(NewPlayerGuide, OnlyTheCutOutOfTheRingedCoverTakesATouch) {
+  Login();
+  int touched = 0;
+  Open(UI_GUIDECOVER, {.sTip = "点这里", .tbCutOut = {0.5, 0.5, 0.2, 0.1}, .fnCallback = [&] { ++touched; }});
+  EXPECT_EQ(TextOf(UI_GUIDECOVER, "TxtTipLeft"), "点这里");
+  EXPECT_TRUE(At(UI_GUIDECOVER, "ImgFrameLeft").IsVisible());
+  EXPECT_FALSE(At(UI_GUIDECOVER, "ImgFrameRight").IsVisible());
+  Tap("ImgCover");
+  EXPECT_EQ(touched, 1);
+  EXPECT_TRUE(IsOpen(UI_GUIDECOVER));
+
+  Open(UI_GUIDECOVER2, {.nFrameType = GUIDECOVER_RIGHTBOTTOM, .sTip = "随便点", .fnCallback = [&] { touched += 10; }});
+  Tap("BtnCover");
+  EXPECT_EQ(touched, 11);
+  Open(UI_GUIDECOVER2, {.sTip = "没有回调"});
+  Tap("BtnCover");
+  EXPECT_EQ(touched, 11);
+}
+
+}  // namespace
+}  // namespace perlan::client

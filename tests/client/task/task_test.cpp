@@ -1,0 +1,119 @@
+#include "client/task/task.h"
+#include "client/reward/windows.h"
+#include "client/scene/scene.h"
+#include "client/task/windows.h"
+#include "core/me/me.h"
+#include "core/task/task.h"
+#include "support/client/journey.h"
+
+namespace perlan::client {
+namespace {
+
+constexpr int PHONE_TASK = 77001;
+constexpr int SECOND_CALL = 77003;
+
+class Tasks : public Journey {
+ protected:
+  void Unlock(std::string_view property) {
+    const std::string name(property);
+    OnBoth([this, name](Core& side) { side.me.SetTaskProperty(name, game().Now()); });
+    game().task.TaskRefresh();
+    Settle();
+  }
+
+  const TaskRecord* Record(int taskId) { return core().me.GetTaskInfo(taskId); }
+  Task& task() { return game().task; }
+};
+
+TEST_F(Tasks, ThePhoneRingsAndTheLastReplyStartsTheTask) {
+  Login(PastGuideSave());
+  Unlock("sample_phone_call");
+  ASSERT_TRUE(IsOpen(UI_TELNOTIFY));
+  EXPECT_EQ(TextOf(UI_TELNOTIFY, "TxtCaption"), "主编苏珊来电");
+  EXPECT_TRUE(ui().IsExclusiveWindowShowed());
+  Wait({.seconds = 5});
+  ASSERT_TRUE(IsOpen(UI_TELDIALOG));
+  EXPECT_EQ(TextOf(UI_TELDIALOG, "TxtDialog"), Text(core().me.GetPlayerName(), "，我是主编苏珊。"));
+  Tap("BtnReply");
+  EXPECT_FALSE(Record(PHONE_TASK));
+  EXPECT_EQ(TextOf(UI_TELDIALOG, "TxtDialog"), Text("来王府井找小艾聊聊吧，", core().me.GetPlayerName(), "。"));
+  Tap("BtnReply");
+  EXPECT_FALSE(IsOpen(UI_TELNOTIFY));
+  EXPECT_FALSE(ui().IsExclusiveWindowShowed());
+  ASSERT_TRUE(Record(PHONE_TASK));
+  EXPECT_TRUE(Record(PHONE_TASK)->bActive);
+  EXPECT_EQ(task().GetShowTaskInfoNow(), PHONE_TASK);
+  EXPECT_EQ(Sent("start_task"), List{PHONE_TASK});
+}
+
+// The name is put in as it is, however it reads.
+TEST_F(Tasks, ANameThatLooksLikeAMarkerIsPutInAsItIs) {
+  Login(PastGuideSave(R"({"name": "#NPC#%s"})"));
+  Unlock("sample_phone_call");
+  Tap("BtnPortrait");
+  EXPECT_EQ(TextOf(UI_TELDIALOG, "TxtDialog"), "#NPC#%s，我是主编苏珊。");
+}
+
+TEST_F(Tasks, TheSecondCallWaitsForTheFirst) {
+  Login(PastGuideSave());
+  OnBoth([this](Core& side) { side.me.SetTaskProperty("sample_second_call", game().Now()); });
+  Unlock("sample_phone_call");
+  EXPECT_THAT(task().GetNewTaskTable(), testing::IsSupersetOf({PHONE_TASK, SECOND_CALL}));
+  Tap("BtnPortrait");
+  ASSERT_TRUE(IsOpen(UI_TELDIALOG)) << Screen();
+  for (int line = 0; line < 2; ++line) Tap("BtnReply");
+  EXPECT_TRUE(Record(PHONE_TASK) && Record(PHONE_TASK)->bActive);
+  Settle();
+  ASSERT_TRUE(IsOpen(UI_TELNOTIFY));
+  Tap("BtnPortrait");
+  Tap("BtnReply");
+  // Its one sub-task is done at once, and without a reward it ends at once too.
+  ASSERT_TRUE(Record(SECOND_CALL));
+  EXPECT_FALSE(Record(SECOND_CALL)->bActive);
+  EXPECT_FALSE(IsOpen(UI_RECVREWARD));
+}
+
+TEST_F(Tasks, APricedAnswerABubbleRoundAndTheReward) {
+  Login(PastGuideSave());
+  OnBoth([](Core& side) { side.me.SetTaskProperty("sample_phone_call", START_TIME); });
+  ASSERT_TRUE(task().StartTask(PHONE_TASK));
+  const Number diamonds = base().nMoney2;
+  ASSERT_TRUE(task().SelectDialogTask(PHONE_TASK, 1, 1));
+  EXPECT_EQ(base().nMoney2, diamonds - 5);
+  Settle();
+  ASSERT_FALSE(Record(PHONE_TASK)->FindOpen(1));
+  EXPECT_TRUE(task().GetOpenNewPuzzleFlag(PHONE_TASK));
+
+  game().scene.LoadScene("sh_new_world");
+  Settle();
+  TaskPops pops = task().LoadTaskPop();
+  ASSERT_EQ(pops.pops.size(), 2u);
+  for (const auto& [id, pop] : pops.pops) {
+    for (int tap = 0; tap < pop.nHitMax; ++tap) EXPECT_TRUE(task().DoTouchPop(id));
+  }
+  pops = task().LoadTaskPop();
+  ASSERT_EQ(pops.pops.size(), 1u);
+  for (const auto& [id, pop] : pops.pops) {
+    for (int tap = 0; tap < pop.nHitMax; ++tap) EXPECT_TRUE(task().DoTouchPop(id));
+  }
+  Settle();
+  ASSERT_TRUE(Record(PHONE_TASK)->bActive);
+  EXPECT_TRUE(Record(PHONE_TASK)->IsDone());
+  EXPECT_EQ(task().GetOrderedActiveTask().front(), (ActiveTaskEntry{PHONE_TASK, true}));
+
+  const Number cash = core().me.GetPlayerDropReward(PLAYER_DROP_MONEY1).amount;
+  ASSERT_TRUE(task().FinishTask(PHONE_TASK));
+  EXPECT_FALSE(Record(PHONE_TASK)->bActive);
+  EXPECT_EQ(Sent("finish_task"), List{PHONE_TASK});
+  EXPECT_EQ(core().me.GetPlayerDropReward(PLAYER_DROP_MONEY1).amount, cash + 100);
+}
+
+TEST(TaskTimeText, TheMinuteThatHasBegunCounts) {
+  const std::vector<std::pair<Number, std::string>> cases{{0, "1分钟"},     {59, "1分钟"},   {60, "2分钟"},
+                                                          {3539, "59分钟"}, {3540, "1小时"}, {3600, "1小时1分钟"},
+                                                          {7199, "2小时"}};
+  for (const auto& [seconds, text] : cases) EXPECT_EQ(Task::GetTimeText(seconds), text) << seconds;
+}
+
+}  // namespace
+}  // namespace perlan::client
