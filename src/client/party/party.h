@@ -1,6 +1,7 @@
 // Star parties at home.
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "client/group.h"
@@ -12,6 +13,9 @@ class Party final : public Group {
   using Group::Group;
 
   std::string_view GetPartyScene(int partyId) const;
+  // The party under way, else the first that may be joined.
+  std::optional<int> GetOrderedParty() const;
+  bool BeginParty();
 };
 
 }  // namespace perlan::client

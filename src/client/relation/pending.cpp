@@ -12,4 +12,6 @@ bool Relation::PostGreet(const std::string&, GreetType) { return false; }
 
 std::string Relation::GetFriendRemark(const std::string&, const std::string& name) const { return name; }
 
+void Relation::OnRespectPerlan() {}
+
 }  // namespace perlan::client
