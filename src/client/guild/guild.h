@@ -1,7 +1,11 @@
 // The academy.
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "client/group.h"
+#include "core/guild/constants.h"
 
 namespace perlan::client {
 
@@ -10,6 +14,8 @@ class Guild final : public Group {
   using Group::Group;
 
   void Register() override;
+  // The academy that holds that adviser in this logic week.
+  std::optional<std::string> GetAdviserBelong(AdviserType type) const;
 };
 
 }  // namespace perlan::client

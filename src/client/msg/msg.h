@@ -13,6 +13,8 @@ class Msg final : public Group {
   void OpenMsgNotifyUi();
   // Queues the reward pop-up.
   void SignReward(const RewardRecord& reward, Callback after = {});
+  // The next queued reward pop-up opens a moment after the last one closed.
+  void OpenRewardTimer();
 };
 
 }  // namespace perlan::client

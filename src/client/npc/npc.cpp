@@ -1,4 +1,5 @@
 #include "client/avatar/avatar.h"
+#include "client/npc/scripts/scripts.h"
 #include "client/scene/script.h"
 #include "core/avatar/constants.h"
 
@@ -17,7 +18,10 @@ struct EmojiRow {
 
 }  // namespace
 
-void Npc::Register() {}
+void Npc::Register() {
+  RegisterGuardScripts(*this);
+  RegisterHostScripts(*this);
+}
 
 void Npc::Init() {
   core.settings.ForEachPlainRow("/client/npc/res.csv", [this](const Value& cells, const Place& place) {

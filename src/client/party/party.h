@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <optional>
 #include <string_view>
 
 #include "client/group.h"
@@ -14,6 +15,9 @@ class Party final : public Group {
 
   std::string_view GetPartyScene(int partyId) const;
   std::string GetPartyDesc(int partyId) const;
+  // The party under way, else the first that may be joined.
+  std::optional<int> GetOrderedParty() const;
+  bool BeginParty();
 };
 
 }  // namespace perlan::client

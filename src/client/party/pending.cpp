@@ -5,5 +5,7 @@ namespace perlan::client {
 std::string_view Party::GetPartyScene(int) const { return {}; }
 
 std::string Party::GetPartyDesc(int) const { return {}; }
+std::optional<int> Party::GetOrderedParty() const { return {}; }
+bool Party::BeginParty() { return false; }
 
 }  // namespace perlan::client

@@ -10,4 +10,7 @@ bool Pet::CarePet(int) { return false; }
 
 bool Pet::BringPet(int, bool, std::function<void()>) { return false; }
 
+void Pet::CareAllPets() {}
+void Pet::FeedAllPets(int) {}
+
 }  // namespace perlan::client

@@ -15,6 +15,9 @@ class Pet final : public Group {
   bool FeedPet(int petId, int foodId);
   bool CarePet(int petId);
   bool BringPet(int petId, bool bring, std::function<void()> done = {});
+  // The butler's services, for every pet at once.
+  void CareAllPets();
+  void FeedAllPets(int foodLevel);
 };
 
 }  // namespace perlan::client

@@ -13,5 +13,6 @@ bool Relation::PostGreet(const std::string&, GreetType) { return false; }
 std::string Relation::GetFriendRemark(const std::string&, const std::string& name) const { return name; }
 
 int Relation::GetFriendNum() const { return 0; }
+void Relation::OnRespectPerlan() {}
 
 }  // namespace perlan::client

@@ -21,6 +21,8 @@ class Relation final : public Group {
   bool PostGreet(const std::string& account, GreetType type);
   std::string GetFriendRemark(const std::string& account, const std::string& name) const;
   int GetFriendNum() const;
+  // Pays the celebrity respect, once a day, for energy.
+  void OnRespectPerlan();
 };
 
 }  // namespace perlan::client

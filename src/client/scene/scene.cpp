@@ -2,6 +2,7 @@
 #include "client/date/date.h"
 #include "client/player/player.h"
 #include "client/relation/relation.h"
+#include "client/reward/ui/screens.h"
 #include "client/scene/script.h"
 #include "client/task_guide/task_guide.h"
 #include "client/update/update.h"
@@ -41,6 +42,8 @@ Scene::Scene(Game& owner)
 void Scene::Register() {
   RegisterChatWindow(game.ui);
   RegisterLoadingWindows(game.ui);
+  // The pop-ups show what then falls into the scene.
+  RegisterRewardWindows(game.ui);
 }
 
 void Scene::Init() { LoadWorld(); }

@@ -4,4 +4,9 @@ namespace perlan::client {
 
 bool Wedding::GetSceneChange() const { return false; }
 
+bool Wedding::CanRewardCandy() const { return false; }
+void Wedding::StarSpeak() {}
+void Wedding::SetWeddingFinal(bool) {}
+void Wedding::SetCandyCount(int) {}
+
 }  // namespace perlan::client

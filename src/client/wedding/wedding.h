@@ -10,6 +10,11 @@ class Wedding final : public Group {
   using Group::Group;
 
   bool GetSceneChange() const;
+  // The emcee hands out the candy once the vows are said.
+  bool CanRewardCandy() const;
+  void StarSpeak();
+  void SetWeddingFinal(bool final);
+  void SetCandyCount(int count);
 };
 
 }  // namespace perlan::client
