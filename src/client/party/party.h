@@ -1,8 +1,8 @@
 // Star parties at home.
 #pragma once
 
-#include <string>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "client/group.h"
