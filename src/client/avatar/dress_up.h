@@ -39,6 +39,9 @@ struct DressUpGoods {
   int nGoodsIndex = 0;  // its place in the list on sale, from 1; 0 for one the player has
 };
 
+// What the wardrobe sells that the player has not got, by level; a costume used up by dyeing is on sale again.
+std::vector<DressUpGoods> WardrobeOnSale(const Core& core);
+
 // The texts of one way out: its decency check, and the pay box that comes before.
 struct DressUpCheck {
   std::string title = "换装信息";

@@ -47,6 +47,19 @@ std::vector<DressUpTab> WardrobeTabs() {
   };
 }
 
+std::vector<DressUpGoods> WardrobeOnSale(const Core& core) {
+  std::vector<DressUpGoods> onSale;
+  const std::vector<int>& buyable = core.avatar.GetBuyableList();
+  for (int i = 0; i < Count(buyable); ++i) {
+    if (core.me.GetCostumeStatus(buyable[i])) continue;
+    if (const CostumeSetting* costume = core.avatar.GetCostumeSetting(buyable[i])) onSale.push_back({costume, i + 1});
+  }
+  std::stable_sort(onSale.begin(), onSale.end(), [](const DressUpGoods& a, const DressUpGoods& b) {
+    return a.tbSetting->req_lv < b.tbSetting->req_lv;
+  });
+  return onSale;
+}
+
 DressUp::DressUp(Game& owner, std::shared_ptr<Frame> frame) : Window(owner, std::move(frame)) {}
 DressUp::~DressUp() = default;
 

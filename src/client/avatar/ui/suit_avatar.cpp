@@ -36,16 +36,7 @@ class SuitAvatar final : public DressUp {
     std::stable_sort(owned.begin(), owned.end(), [this](const DressUpGoods& a, const DressUpGoods& b) {
       return core.me.GetLikeCostume(a.tbSetting->id) && !core.me.GetLikeCostume(b.tbSetting->id);
     });
-    std::vector<DressUpGoods> onSale;
-    const std::vector<int>& buyable = core.avatar.GetBuyableList();
-    for (int i = 0; i < Count(buyable); ++i) {
-      if (core.me.GetCostumeStatus(buyable[i])) continue;
-      if (const CostumeSetting* costume = core.avatar.GetCostumeSetting(buyable[i])) onSale.push_back({costume, i + 1});
-    }
-    std::stable_sort(onSale.begin(), onSale.end(), [](const DressUpGoods& a, const DressUpGoods& b) {
-      return a.tbSetting->req_lv < b.tbSetting->req_lv;
-    });
-    Append(owned, onSale);
+    Append(owned, WardrobeOnSale(core));
     return owned;
   }
 

@@ -141,16 +141,7 @@ class Wardrobe final : public DressUp {
 
     std::vector<DressUpGoods> goods;
     for (const Owned& piece : owned) goods.push_back(piece.goods);
-    std::vector<DressUpGoods> onSale;
-    const std::vector<int>& buyable = core.avatar.GetBuyableList();
-    for (int i = 0; i < Count(buyable); ++i) {
-      if (core.me.GetCostumeStatus(buyable[i])) continue;
-      if (const CostumeSetting* costume = core.avatar.GetCostumeSetting(buyable[i])) onSale.push_back({costume, i + 1});
-    }
-    std::stable_sort(onSale.begin(), onSale.end(), [](const DressUpGoods& a, const DressUpGoods& b) {
-      return a.tbSetting->req_lv < b.tbSetting->req_lv;
-    });
-    Append(goods, onSale);
+    Append(goods, WardrobeOnSale(core));
     return goods;
   }
 
