@@ -10,6 +10,7 @@ inline constexpr std::string_view PLATFORM_NIXA = "nixa";
 inline constexpr std::string_view PLATFORM_TOVASK = "tovask";
 inline constexpr std::string_view PLATFORM_PELIO = "pelio";
 inline constexpr std::string_view PLATFORM_MARLO = "marlo";
+inline constexpr std::string_view PLATFORM_TRUNK = "trunk";
 
 enum Sex : int { PLAYER_FEMALE = 1, PLAYER_MALE = 2 };
 

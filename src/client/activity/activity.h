@@ -31,6 +31,11 @@ class Activity final : public Group {
   void CheckVipRightItem();
   std::vector<FestivalPop> GetFestivalActivitySetting(std::string_view scene);
   void SaveUsedFestivalPopTable(int activityId, int popId);
+
+  // Fills a slot of a jigsaw board with a piece; tells the player when that fails.
+  bool UpdatePuzzle(int eventId, int pos, int pieceId);
+  // Gives flowers in the flower-collecting event: true when they were given.
+  bool AddPoint(int itemId, int count);
 };
 
 }  // namespace perlan::client

@@ -1,4 +1,6 @@
 #include "client/activity/activity.h"
+#include "client/game.h"
+#include "client/ui/ui.h"
 #include "core/activity/activity.h"
 #include "core/core.h"
 
@@ -16,5 +18,13 @@ void Activity::CheckVipRightItem() {}
 std::vector<FestivalPop> Activity::GetFestivalActivitySetting(std::string_view) { return {}; }
 
 void Activity::SaveUsedFestivalPopTable(int, int) {}
+
+bool Activity::UpdatePuzzle(int, int, int) {
+  game.ui.Notice("提示", "操作失败，请重试！");
+  return false;
+}
+
+// No flower-collecting event runs, so there is nobody to give flowers to.
+bool Activity::AddPoint(int, int) { return false; }
 
 }  // namespace perlan::client

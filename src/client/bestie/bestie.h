@@ -2,9 +2,11 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "base/number.h"
 #include "client/group.h"
+#include "core/item/constants.h"
 
 namespace perlan::client {
 
@@ -14,12 +16,24 @@ struct BestieRenamePrice {
   int count = 0;
 };
 
+// What the last query told of the bestie.
+struct BestieInfo {
+  std::string account;
+  std::string name;
+};
+
 class Bestie final : public Group {
  public:
   using Group::Group;
 
   // Nothing when the tree can't be renamed again.
   std::optional<BestieRenamePrice> GetChangeNamePrice() const;
+  // Null before the first answer, and without a bestie.
+  const BestieInfo* GetBestieInfo() const;
+  // -1 without a bestie or a tree.
+  int GetHealthPoint() const;
+  // The bestie shop. False when the rule refused; a gift goes to the bestie.
+  bool Exchange(ItemType goodsType, int goodsId, int count, bool asGift);
 };
 
 }  // namespace perlan::client

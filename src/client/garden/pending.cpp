@@ -10,4 +10,10 @@ std::optional<std::string> Garden::GetVisitAccount() const { return {}; }
 
 const GardenVisitRecord* Garden::GetVisitGardenInfo() const { return nullptr; }
 
+bool Garden::PlantFlower(int, int) { return false; }
+bool Garden::PlantAllFlower(int) { return false; }
+bool Garden::FeedFlower(int, int) { return false; }
+bool Garden::FeedAllFlower(int) { return false; }
+bool Garden::SendFlower(int, Number, int, int) { return false; }
+
 }  // namespace perlan::client

@@ -6,6 +6,7 @@
 
 #include "client/group.h"
 #include "core/guild/constants.h"
+#include "core/item/constants.h"
 
 namespace perlan::client {
 
@@ -16,6 +17,8 @@ class Guild final : public Group {
   void Register() override;
   // The academy that holds that adviser in this logic week.
   std::optional<std::string> GetAdviserBelong(AdviserType type) const;
+  // The academy shop: true when the rule took the order, which then shows what it gave.
+  bool ExchangeItem(ItemType goodsType, int goodsId, int count);
 };
 
 }  // namespace perlan::client

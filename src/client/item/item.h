@@ -35,6 +35,7 @@ struct ManufactureShopRow {
   int npcid = 0;
   std::string name;
   std::string designer_portrait;
+  std::optional<std::string> scene;  // where the designer stands
   std::vector<int> designs;
 
   void Describe(Fields& io);
@@ -57,6 +58,9 @@ class Item final : public LotterySupport {
   const ManufactureShopRow* GetManufactureShopInfo(int npcId) const;
   // The design maps that the NPC makes.
   std::span<const int> GetManufactureShopSetting(int npcId) const;
+  // The NPC whose shop makes a design map, and the scene that NPC stands in.
+  std::optional<int> GetDesigner(int designId) const;
+  std::optional<std::string> GetDesignerScene(int npcId) const;
 
   // Each gives the rule's answer, and shows nothing when that is no.
   bool SellItem(int itemId, int count);
@@ -73,6 +77,7 @@ class Item final : public LotterySupport {
   void LoadManufactureShops();
   void OnOpenRandomBox(const core::RandomBoxReward& reward);
   void OnSplitCostumeItem(const std::vector<core::ItemStack>& pieces);
+  void RefreshBackpack();
 
   std::map<int, std::vector<ItemSource>> provenance_;
   std::vector<ManufactureShopRow> shops_;

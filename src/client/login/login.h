@@ -5,6 +5,7 @@
 #include <string>
 
 #include "client/group.h"
+#include "client/runtime/client.h"
 #include "client/runtime/handles.h"
 #include "core/player/session.h"
 #include "host/app.h"
@@ -40,6 +41,15 @@ class Login final : public Group {
   void Logout();
 
   void CheckMakerInfo();
+
+  // The editions that pay through the maker's account.
+  bool IsNixaPackage() const;
+  bool IsRavuOldPkg() const;
+  // Asks the pay service how this edition pays. Gives the query's address, or nothing when it couldn't be sent.
+  std::optional<std::string> QueryPackageList(HttpCallback callback, std::optional<int> channelId = {},
+                                              std::optional<int> packageId = {});
+  // "错误" with the text; closing it logs the player out.
+  void ErrorMsgBox(std::string text);
 
  private:
   void OnLogin(const LoginAnswer& answer);

@@ -10,4 +10,6 @@ bool Star::CheckCanStartMsg(bool) { return false; }
 
 std::vector<int> Star::GetStarWearing(int) const { return {}; }
 
+bool Star::SendWeddingCandy(int, int, const std::string&) { return false; }
+
 }  // namespace perlan::client

@@ -1,6 +1,7 @@
 // The stars.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "client/group.h"
@@ -15,6 +16,8 @@ class Star final : public Group {
   bool CheckStarMsg(bool recompute = false);
   bool CheckCanStartMsg(bool recompute = false);
   std::vector<int> GetStarWearing(int starId) const;
+  // Sent at once; the rule's answer.
+  bool SendWeddingCandy(int itemId, int count, const std::string& account);
 };
 
 }  // namespace perlan::client

@@ -1,7 +1,0 @@
-#include "client/ibshop/ibshop.h"
-
-namespace perlan::client {
-
-void IbShop::OnRechargeCallback() {}
-
-}  // namespace perlan::client

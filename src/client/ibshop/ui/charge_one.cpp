@@ -1,0 +1,36 @@
+// The one-yuan pack: one a day.
+#include "client/ibshop/ibshop.h"
+#include "client/ibshop/ui/screens.h"
+#include "client/ibshop/windows.h"
+#include "client/ui/screen.h"
+#include "core/activity/activity.h"
+#include "core/core.h"
+#include "core/ibshop/ibshop.h"
+
+namespace perlan::client {
+namespace {
+
+class ChargeOne final : public Window {
+ public:
+  using Window::Window;
+
+  bool OnOpen(const ChargeOneArgs& args) {
+    game.ui.SaveGuideRecord("charge_one");
+    const RechargeGoods* goods = args.nGoodsId ? core.ibshop.GetRechargeSetting(*args.nGoodsId) : nullptr;
+    if (!goods) return false;
+    const int id = goods->id;
+    SetImage("ImgShow", goods->picture);
+    CloseOn("BtnClose");
+    OnClick("BtnCharge", [this, id] {
+      if (core.activity.CheckRechargeLimit(id, game.Now())) return game.ibshop.Recharge(id);
+      game.ui.Notice("提示信息", "一元礼包每日只能购买一次，请明日再来购买。");
+    });
+    return true;
+  }
+};
+
+}  // namespace
+
+void RegisterChargeOne(Ui& ui) { ui.AddClass<ChargeOne>(UI_CHARGE_ONE); }
+
+}  // namespace perlan::client

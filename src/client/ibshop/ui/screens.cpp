@@ -1,0 +1,28 @@
+#include "client/ibshop/ui/screens.h"
+
+#include "client/game.h"
+#include "client/runtime/client.h"
+#include "core/core.h"
+#include "core/ibshop/ibshop.h"
+
+namespace perlan::client {
+
+void RegisterIbShopScreens(Ui& ui) {
+  RegisterMall(ui);
+  RegisterMallForReview(ui);
+  RegisterChargeOne(ui);
+  RegisterVipTips(ui);
+  RegisterSceneEffect(ui);
+}
+
+// In the store-review presentation the one-yuan packs are listed too.
+std::vector<const RechargeGoods*> ListMallGoods(const Game& game) {
+  std::vector<const RechargeGoods*> goods;
+  const bool review = game.client.IsNixaAudit();
+  for (const auto& [id, row] : game.core.ibshop.GetRechargeSetting()) {
+    if (review || id < 900) goods.push_back(&row);
+  }
+  return goods;
+}
+
+}  // namespace perlan::client

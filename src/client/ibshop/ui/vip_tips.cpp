@@ -1,0 +1,88 @@
+// What each VIP level costs and gives, a level a page.
+#include "client/ibshop/ui/screens.h"
+#include "client/ibshop/windows.h"
+#include "client/scene/scene.h"
+#include "client/ui/screen.h"
+#include "core/activity/activity.h"
+#include "core/activity/constants.h"
+#include "core/core.h"
+#include "core/me/me.h"
+
+namespace perlan::client {
+namespace {
+
+constexpr Number TXT_MSG_WIDTH = 425.0 / 1024;
+constexpr Number CELL_SPACING = 0.006;
+constexpr int FONT = 2;
+
+struct RightDesc {
+  std::string key;
+  std::string desc;  // a numeric right has one number to fill in
+
+  void Describe(Fields& io) {
+    io.Required("key", key);
+    io.Required("desc", desc);
+  }
+};
+
+class VipTips final : public Window {
+ public:
+  using Window::Window;
+
+  void OnOpen() {
+    rights_ = core.settings.Rows<RightDesc>("/client/activity/vip_rights_desc.csv");
+    CloseOn("BtnClose");
+    OnClick("BtnVipLeft", [this] { ShowLevel(level_ - 1); });
+    OnClick("BtnVipRight", [this] { ShowLevel(level_ + 1); });
+    ShowLevel(std::min(core.me.GetBaseAttrib().nVipLevel + 1, PLAYER_VIP_MAX));
+  }
+
+ private:
+  void ShowLevel(int level) {
+    level_ = std::clamp(level, 1, PLAYER_VIP_MAX);
+    const VipLevelSetting* row = core.activity.GetVipLevelSetting(level_);
+    SetTxt("TxtCondition", Format("累计充值%d钻石可享受该级特权", row ? row->recharge : 0));
+    lines_.clear();
+    if (level_ > 1) lines_.push_back(Text("1.享受会员", level_ - 1, "所有福利"));
+    for (const RightDesc& right : rights_) {
+      const Value value = row ? row->columns[right.key] : Value();
+      if (value.IsNull() || value == Value(false) || !core.activity.CheckShowVipdesc(level_, right.key)) continue;
+      std::string desc;
+      if (const Number* number = value.AsNumber()) {
+        const bool discount = right.key == "avatar_discounts" || right.key == "lottery_discounts";
+        if (discount && *number >= 1) continue;
+        // The text comes from settings: only its one number is filled in, and nothing else in it is read.
+        desc = FillNumber(right.desc, discount ? *number * 10 : *number);
+      } else {
+        desc = right.desc;
+      }
+      lines_.push_back(Text(Count(lines_) + 1, ".", desc));
+    }
+    list_.Fill(
+        Count(lines_), [this](const Cell& cell, int index) { cell.SetTextObj(1, lines_[index], {.font = FONT}); },
+        [this](int index) { return game.ui.CalcTextSize(FONT, lines_[index], TXT_MSG_WIDTH).height + CELL_SPACING; });
+    SetImage("ImgVip", game.scene.GetVipImg(level_, 2));
+    SetVisible("BtnVipLeft", level_ > 1);
+    SetVisible("BtnVipRight", level_ < PLAYER_VIP_MAX);
+  }
+
+  // The first "%d" or "%s" takes the number; any other percent sign stays as it is.
+  static std::string FillNumber(const std::string& desc, Number number) {
+    for (std::string_view mark : {"%d", "%s"}) {
+      const std::size_t at = desc.find(mark);
+      if (at != std::string::npos) return desc.substr(0, at) + Text(number) + desc.substr(at + mark.size());
+    }
+    return desc;
+  }
+
+  std::vector<RightDesc> rights_;
+  std::vector<std::string> lines_;
+  int level_ = 1;
+  Table list_ = Bind<Table>("TbvVipRightList");
+};
+
+}  // namespace
+
+void RegisterVipTips(Ui& ui) { ui.AddClass<VipTips>(UI_VIPTIPS); }
+
+}  // namespace perlan::client

@@ -1,0 +1,183 @@
+#include "client/item/lottery_support.h"
+
+#include <array>
+
+#include "base/error.h"
+#include "client/game.h"
+#include "client/runtime/client.h"
+#include "client/runtime/protocol.h"
+#include "common/time.h"
+#include "core/activity/activity.h"
+#include "core/core.h"
+#include "core/item/item.h"
+#include "core/lottery/lottery.h"
+#include "core/me/me.h"
+#include "core/player/player.h"
+#include "core/player/protocol.h"
+
+namespace perlan::client {
+namespace {
+
+constexpr char PICTURE_FOLDER[] = "image/ui/item/";
+
+// The pages of the lottery screen: the diamond page is open only while an event says so.
+constexpr std::array<LuckType, 2> LUCK_TYPE_LIST{{
+    {.low = LOTTERY_TYPE_MONEY1, .high = 3},
+    {.low = LOTTERY_TYPE_MONEY2, .high = 4},
+}};
+
+struct ExhibitionRow {
+  int lottery_type = 0;
+  int type = 0;
+  std::optional<int> costume_id;
+  std::optional<int> item_id;
+
+  void Describe(Fields& io) {
+    io.Required("lottery_type", lottery_type);
+    io.Required("type", type);
+    io.Optional("costume_id", costume_id);
+    io.Optional("item_id", item_id);
+  }
+};
+
+struct DescRow {
+  int id = 0;
+  std::string desc;
+
+  void Describe(Fields& io) {
+    io.Required("id", id);
+    io.Required("desc", desc);
+  }
+};
+
+struct WitchRow {
+  std::optional<std::string> type;
+  std::string content;
+
+  void Describe(Fields& io) {
+    io.Optional("type", type);
+    io.Required("content", content);
+  }
+};
+
+}  // namespace
+
+void AstroSign::Describe(Fields& io) {
+  io.Required("id", id);
+  io.Required("name", name);
+  io.Required("pic", pic);
+}
+
+void LotterySupport::Register() {
+  game.protocol.Add(message::LOTTERY,
+                    [this](const LotteryReward& card, std::optional<AsyncDropId> drop) { OnLottery(card, drop); });
+  game.protocol.Add(message::LOTTERY_TEN_TIMES, [this](const std::vector<LotteryReward>& cards,
+                                                       std::optional<AsyncDropId> drop) { OnLotteryTen(cards, drop); });
+}
+
+void LotterySupport::Init() {
+  LoadSigns();
+  LoadWitchDialog();
+  LoadExhibitions();
+}
+
+void LotterySupport::LoadSigns() {
+  signs_ = core.settings.Rows<AstroSign>("/client/item/astro_list.csv");
+  for (AstroSign& sign : signs_) sign.pic = PICTURE_FOLDER + sign.pic;
+  core.settings.ForEachRow<DescRow>("/client/item/astro_desc.csv", [&](DescRow row, const Place& place) {
+    auto sign = std::find_if(signs_.begin(), signs_.end(), [&](const AstroSign& s) { return s.id == row.id; });
+    if (sign == signs_.end()) place.Member("id").Fail("no such sign");
+    sign->descList.push_back(core.player.TransformString(row.desc));
+  });
+}
+
+void LotterySupport::LoadWitchDialog() {
+  witch_ = {};
+  for (WitchRow& row : core.settings.Rows<WitchRow>("/client/item/witch_dialog.csv")) {
+    if (row.type) {
+      witch_.byType.insert_or_assign(*row.type, std::move(row.content));
+    } else {
+      witch_.random.push_back(std::move(row.content));
+    }
+  }
+}
+
+void LotterySupport::LoadExhibitions() {
+  exhibitions_.clear();
+  core.settings.ForEachRow<ExhibitionRow>("/client/item/items_exhibition.csv", [&](ExhibitionRow row, const Place&) {
+    if (row.type < TYPE_COSTUME || row.type > TYPE_SPECIAL) return;
+    const std::optional<int> id = row.type == TYPE_COSTUME ? row.costume_id : row.item_id;
+    if (id) exhibitions_[row.lottery_type][static_cast<ExhibitionType>(row.type)].push_back(*id);
+  });
+}
+
+bool LotterySupport::Lottery(int type, int astro) {
+  return game.client.PostSync(action::LOTTERY, {.type = type, .astro = astro}, Send::Now);
+}
+
+bool LotterySupport::LotteryTen(int type, int astro) {
+  return game.client.PostSync(action::LOTTERY_TEN_TIMES, {.type = type, .astro = astro}, Send::Now);
+}
+
+// The lottery screen shows the cards from the message itself; the draw is credited by the pick on both sides.
+void LotterySupport::OnLottery(const LotteryReward&, std::optional<AsyncDropId> drop) {
+  if (drop) game.client.PostSync(action::PICK_ASYNC_DROP, {*drop, "lottery"});
+}
+
+void LotterySupport::OnLotteryTen(const std::vector<LotteryReward>&, std::optional<AsyncDropId> drop) {
+  if (drop) game.client.PostSync(action::PICK_ASYNC_DROP, {*drop, "lottery_ten_times"});
+}
+
+bool LotterySupport::CheckLotteryTypeIsActive(int type) const {
+  for (const LuckType& page : LUCK_TYPE_LIST) {
+    if (page.low != type && page.high != type) continue;
+    return !page.time_limit || core.activity.CheckLotteryTypeIsActive(game.Now(), page.low).has_value();
+  }
+  return false;
+}
+
+RareItemCount LotterySupport::GetRareItemCount(int type) const {
+  RareItemCount count;
+  for (int costume : core.me.GetCostumeList()) count.collected += core.lottery.IsRareCostume(type, costume);
+  for (const InventoryEntry& entry : core.item.GetInventory())
+    count.collected += core.lottery.IsRareItem(type, entry.nId);
+  count.total = Count(core.lottery.GetRareCostumeList(type)) + Count(core.lottery.GetRareItemList(type));
+  return count;
+}
+
+int LotterySupport::GetLuckyCardCount() const {
+  const TimeStamp now = game.Now();
+  const auto freeByClock = [&](const LotteryStatus* status) {
+    return !status || !status->tbLastFreeTime ||
+           Time::CalcTimeStampDiff(now, *status->tbLastFreeTime) >= LOTTERY_TYPE_MONEY2_FREE_TIME;
+  };
+  const auto progress = [&](int type) {
+    const LotteryStatus* status = core.lottery.GetLotteryStatus(type);
+    return status ? status->nProgress : 0;
+  };
+  const auto timesFree = [&](int type) {
+    const LotterySetting* setting = core.lottery.GetLotterySetting(type);
+    return setting ? setting->times_free : 0;
+  };
+  int count = 0;
+  if (const LotterySetting* cash = core.lottery.GetLotterySetting(LOTTERY_TYPE_MONEY1)) {
+    const LotteryStatus* status = core.lottery.GetLotteryStatus(LOTTERY_TYPE_MONEY1);
+    if (cash->daily_free && (!status || !status->tbLastTime || Time::CompareDay(*status->tbLastTime, now) != 0)) {
+      ++count;
+    }
+    if (progress(LOTTERY_TYPE_MONEY1) >= cash->times_free) ++count;
+  }
+  if (core.lottery.GetLotterySetting(LOTTERY_TYPE_MONEY2)) {
+    if (freeByClock(core.lottery.GetLotteryStatus(LOTTERY_TYPE_MONEY2))) ++count;
+    if (progress(LOTTERY_TYPE_MONEY2) >= timesFree(LOTTERY_TYPE_MONEY2)) ++count;
+  }
+  for (const LuckType& page : LUCK_TYPE_LIST) {
+    if (page.low == LOTTERY_TYPE_MONEY1 || !CheckLotteryTypeIsActive(page.low)) continue;
+    if (freeByClock(core.lottery.GetLotteryStatus(page.low))) ++count;
+    const int times = timesFree(page.low);
+    if (times > 0) count += progress(page.low) / times;
+  }
+  return count;
+}
+
+}  // namespace perlan::client

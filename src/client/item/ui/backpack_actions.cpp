@@ -1,0 +1,228 @@
+// What the backpack's function button does for the selected item, and where a design map's materials lead.
+#include "client/activity/activity.h"
+#include "client/activity/windows.h"
+#include "client/garden/garden.h"
+#include "client/item/exchange_window.h"
+#include "client/item/ui/backpack.h"
+#include "client/relation/windows.h"
+#include "client/update/update.h"
+#include "common/time.h"
+#include "core/activity/activity.h"
+#include "core/baby/constants.h"
+#include "core/core.h"
+#include "core/item/item.h"
+#include "core/me/me.h"
+
+namespace perlan::client {
+namespace {
+
+// The message of a potion whose effect of that kind still runs.
+struct RunningEffect {
+  Number ItemSetting::*rate;
+  AccelerationKind kind;
+  const char* title;
+  const char* text;
+};
+constexpr RunningEffect RUNNING_EFFECTS[] = {
+    {&ItemSetting::recover_energy, PLAYER_ACCELERATION_RECOVER_ENERGY, "加速信息",
+     "您已经使用了体力加速道具，无法重复使用，请等待加速结束再尝试使用，加速剩余时间：%time"},
+    {&ItemSetting::add_energy_limit, PLAYER_ACCELERATION_ADD_ENERGY_LIMIT, "增加信息",
+     "您已经使用了增加体力上限道具，无法重复使用，请等待加速结束再尝试使用，增加剩余时间：%time"},
+    {&ItemSetting::add_flower_count, PLAYER_ACCELERATION_ADD_FLOWER_COUNT, "增加信息",
+     "您已经使用了增加收获花束的道具，无法重复使用，请等待加速结束再尝试使用，增加剩余时间：%time"},
+    {&ItemSetting::reward_favor, PLAYER_ACCELERATION_REWARD_FAVOR, "加速信息",
+     "您已经使用了好感加速道具，无法重复使用，请等待加速结束再尝试使用，加速剩余时间：%time"},
+};
+
+}  // namespace
+
+void Backpack::OnFunction() {
+  const BackpackEntry* entry = Selected();
+  if (!entry) return;
+  const ItemSetting& item = *entry->setting;
+  const bool puzzleMode = std::holds_alternative<PickPuzzlePiece>(args_.pick);
+  if (!puzzleMode && item.send_item_id && core.item.GetItemSetting(*item.send_item_id)) return Give(item);
+  if (offered_ && offered_->contains(item.id)) return Pick(item);
+  switch (item.type) {
+    case ITEM_TYPE_ACTIVITY_DISCOUNT:
+      game.ui.OpenWindow(UI_ACTIVITY);
+      return;
+    case ITEM_TYPE_STUFF_ITEM:
+    case ITEM_TYPE_PRESENT:
+    case ITEM_TYPE_EVENT_ITEM:
+    case ITEM_TYPE_QUICKCARD_ITEM:
+      return OpenDetail(item.id, {.nSelectedItem = item.id});
+    case ITEM_TYPE_RANDOM_ITEM:
+      if (game.update.IsStarterEdition()) return game.ui.ShowUpgradeMsg("打开道具");
+      return UseSome(item, [this, id = item.id](int count) { return game.item.OpenRandomBox(id, count); });
+    case ITEM_TYPE_COSTUME_ITEM:
+      return UseSome(item, [this, id = item.id](int count) { return game.item.SplitCostumeItem(id, count); });
+    case ITEM_TYPE_FLOWER_SEED:
+      if (const auto* mode = std::get_if<PickSeed>(&args_.pick)) return Plant(item, *mode);
+      return OpenDetail(item.id, {.nSelectedItem = item.id});
+    case ITEM_TYPE_PUZZLE_ITEM:
+      if (const auto* mode = std::get_if<PickPuzzlePiece>(&args_.pick)) return FillSlot(item, *mode);
+      return;
+    case ITEM_TYPE_GARDEN_ITEM:
+      if (const auto* mode = std::get_if<PickGardenItem>(&args_.pick)) return Feed(item, *mode);
+      return OpenDetail(item.id, {.nSelectedItem = item.id});
+    case ITEM_TYPE_FLOWER:
+      if (const auto* mode = std::get_if<PickFlower>(&args_.pick)) return GiveFlowers(item, *mode);
+      return OpenDetail(item.id, {.nSelectedItem = item.id});
+    default:
+      return Use(item);
+  }
+}
+
+// The friend picker takes no options yet: it opens as the plain friend list.
+void Backpack::Give(const ItemSetting&) { game.ui.OpenWindow(UI_FRIEND); }
+
+void Backpack::Pick(const ItemSetting& item) {
+  const auto hand = [&](const ItemPicked& callback) {
+    if (callback) callback(item.id);
+  };
+  if (const auto* mode = std::get_if<PickSaleTicket>(&args_.pick)) return hand(mode->fnCallback);
+  if (const auto* mode = std::get_if<PickCoupon>(&args_.pick)) return hand(mode->fnCallback);
+  if (const auto* mode = std::get_if<PickTreeFertilizer>(&args_.pick)) return hand(mode->fnCallback);
+}
+
+// One at once while fewer than two are held, else as many as the count dialog says.
+void Backpack::UseSome(const ItemSetting& item, const std::function<bool(int count)>& use) {
+  if (core.me.GetItemCount(item.id) < 2) {
+    use(1);
+    return;
+  }
+  game.ui.OpenWindow(UI_ITEM_EXCHANGE, {.goods = {GoodsKind::Item, item.id},
+                                        .terms = Exchange<TYPE_ITEM_USE>{.fnCallback = [use](int count) {
+                                          if (count > 0) use(count);
+                                        }}});
+}
+
+void Backpack::Plant(const ItemSetting& seed, const PickSeed& mode) {
+  const int seedId = seed.id;
+  if (!mode.tub) {
+    game.ui.Confirm("花园信息", Text("您是否要把所有空置的花盆种植“", seed.name, "”。"), Keep([this, seedId] {
+                      if (!game.garden.PlantAllFlower(seedId)) {
+                        game.ui.Notice("花园信息", "好像暂时没有空的花盆可以种下种子呢");
+                      }
+                      Close();
+                    }));
+    return;
+  }
+  if (game.garden.PlantFlower(*mode.tub, seedId)) return Close();
+  game.ui.Notice("花园信息", "种植失败！");
+}
+
+void Backpack::Feed(const ItemSetting& item, const PickGardenItem& mode) {
+  const int itemId = item.id;
+  if (!mode.tub) {
+    game.ui.Confirm("花园信息", Text("您是否要把所有未成熟的花用“", item.name, "”施肥？"), Keep([this, itemId] {
+                      if (!game.garden.FeedAllFlower(itemId)) game.ui.Notice("花园信息", "好像暂时没有未成熟的花。");
+                      Close();
+                    }));
+    return;
+  }
+  if (!game.garden.FeedFlower(*mode.tub, itemId)) return game.ui.Notice("花园信息", "打理失败！");
+  game.ui.Notice("花园信息", Text("成功使用", item.name));
+  Close();
+}
+
+void Backpack::GiveFlowers(const ItemSetting& flower, const PickFlower& mode) {
+  const int flowerId = flower.id;
+  game.ui.OpenWindow(
+      UI_ITEM_EXCHANGE,
+      {.goods = {GoodsKind::Item, flowerId},
+       .terms = Exchange<TYPE_GARDEN_STAR>{.star_id = mode.nStarId,
+                                           .fnCallback = Keep([this, mode, flowerId](int count) {
+                                             if (game.garden.SendFlower(mode.nStarId, mode.nMyPoint, flowerId, count)) {
+                                               Close();
+                                             }
+                                           })}});
+}
+
+void Backpack::FillSlot(const ItemSetting& piece, const PickPuzzlePiece& mode) {
+  const JigsawSetting* jigsaw = core.activity.GetJigsawSetting(mode.nAcId);
+  const JigsawFragment* slot = nullptr;
+  if (jigsaw) {
+    for (const JigsawFragment& each : jigsaw->item_list) {
+      if (each.pos == mode.pos) slot = &each;
+    }
+  }
+  if (!slot || slot->item_id != piece.id) return game.ui.Notice("提示", "点亮的位置不对！");
+  if (core.me.GetItemCount(piece.id) <= 0) {
+    return game.ui.Notice("提示", "还未完成拼图，缺失的拼图还可以与小伙伴分享获得！");
+  }
+  if (!mode.fnCallback) return;
+  const Callback lit = mode.fnCallback;
+  if (game.activity.UpdatePuzzle(mode.nAcId, mode.pos, piece.id)) {
+    lit();
+    game.ui.Notice("提示", "该位置点亮成功！");
+  } else {
+    game.ui.Notice("提示", "该位置点亮失败！");
+  }
+  Close();
+}
+
+bool Backpack::CheckUse(const ItemSetting& item) {
+  const TimeStamp now = game.Now();
+  const auto usesToday = [&] {
+    const ItemUseRecord* record = core.item.GetItemUseHis(item.id);
+    return record && Time::CompareDay(record->tbLastTime, now) == 0 ? record->nNum + 1 : 1;
+  };
+  const auto refuse = [&](int limit) {
+    game.ui.Notice("使用信息", Text("您今天已经使用了", limit, "个", item.name, "，今日无法再次使用，请明天再使用。"));
+    return false;
+  };
+  if (item.type == ITEM_TYPE_PORTION) {
+    for (const RunningEffect& effect : RUNNING_EFFECTS) {
+      if (item.*effect.rate <= 0) continue;
+      const std::optional<RunningPotion> running = core.me.GetItemAccelerationInfo(effect.kind, now);
+      if (!running) continue;
+      game.ui.MsgBox(effect.title, effect.text, {.nTime = running->secondsLeft});
+      return false;
+    }
+    if (item.daily_use > 0 && usesToday() > item.daily_use) return refuse(item.daily_use);
+  }
+  if (item.id == BABY_EXCHANGE_ITEM_ID) {
+    if (!core.me.IsBabyGrowUp()) {
+      game.ui.Notice("使用信息", "宝宝等级不足，需要宝宝等级20以上才能使用该道具。");
+      return false;
+    }
+    if (usesToday() > BABY_EXCHANGE_ITEM_DAILY_USE_NUM) return refuse(BABY_EXCHANGE_ITEM_DAILY_USE_NUM);
+  }
+  const bool energyPotion = item.type == ITEM_TYPE_PORTION && (item.recover_energy > 0 || item.add_energy_limit > 0);
+  if (game.update.IsStarterEdition() && !energyPotion) {
+    game.ui.ShowUpgradeMsg("打开道具");
+    return false;
+  }
+  return true;
+}
+
+void Backpack::Use(const ItemSetting& item) {
+  if (!CheckUse(item)) return;
+  const int itemId = item.id;
+  const auto use = [this, itemId](int count) {
+    if (!game.item.UseItem(itemId, count)) return false;
+    RefreshCurSelItem();
+    return true;
+  };
+  const bool timed =
+      item.type == ITEM_TYPE_PORTION && (item.recover_energy > 0 || item.reward_favor > 0 || item.daily_use > 0 ||
+                                         item.add_energy_limit > 0 || item.add_flower_count > 0);
+  const bool one = item.id == BABY_EXCHANGE_ITEM_ID || item.type == ITEM_TYPE_QUEST_KEY ||
+                   core.me.GetItemCount(item.id) < 2 || item.unique || timed;
+  if (one) {
+    use(1);
+    return;
+  }
+  UseSome(item, Keep(use));
+}
+
+void Backpack::OpenMaterial(int index) {
+  const ItemSetting* material = Nth(curMaterials_, index) ? *Nth(curMaterials_, index) : nullptr;
+  const BackpackEntry* design = Selected();
+  if (!material || !design) return;
+  OpenDetail(material->id, {.nSelectedItem = design->nId, .nMaterial = material->id});
+}
+
+}  // namespace perlan::client
