@@ -10,6 +10,8 @@ class News final : public Group {
   using Group::Group;
 
   void SetLoading(bool loading);
+  // Whether the lower right corner is free for a pop-up.
+  bool LeftCanShow() const;
 };
 
 }  // namespace perlan::client

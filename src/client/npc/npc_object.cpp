@@ -35,7 +35,9 @@ void NpcObject::InitNpc(const NpcSetting& setting) {
 }
 
 std::vector<int> NpcObject::ChooseLook(const NpcSetting& setting) const {
-  if (const StarSetting* star = core.star.GetStarSettingByNpc(nNpcId)) return game.star.GetStarWearing(star->id);
+  // A star's role in a film job dresses as any NPC.
+  const StarSetting* star = core.star.GetStarSettingByNpc(nNpcId);
+  if (star && !star->belong) return game.star.GetStarWearing(star->id);
   if (nNpcId == GROWUP_BABY[nSex]) return game.baby.GetBabyWearing(nSex);
   std::vector<int> worn;
   Append(worn, core.npc.GetNpcCostume(setting.costumeid ? *setting.costumeid : core.npc.RandomCostume(nSex), nSex));

@@ -7,5 +7,6 @@ std::string_view Party::GetPartyScene(int) const { return {}; }
 std::string Party::GetPartyDesc(int) const { return {}; }
 std::optional<int> Party::GetOrderedParty() const { return {}; }
 bool Party::BeginParty() { return false; }
+std::string Party::RandomStarChat(PartyChatKind) { return {}; }
 
 }  // namespace perlan::client

@@ -1,18 +1,52 @@
 // The windows of the stars.
 #pragma once
 
+#include <functional>
+#include <optional>
+
+#include "client/star/contact.h"
 #include "client/ui/window_id.h"
+#include "core/star/record.h"
 
 namespace perlan::client {
 
-inline constexpr WindowId<> UI_MESSAGE{"UI_MESSAGE"};
+// True keeps the contact book open.
+using StarInviteCallback = std::function<bool(const StarContact& contact)>;
+
+struct StarContactArgs {
+  std::optional<int> nInvitable;  // a non-datable star, listed first
+  std::optional<int> nSelectedStarId;
+  StarInviteCallback fnBtnCallback;  // every entry but a locked celebrity can then be invited
+};
+inline constexpr WindowId<StarContactArgs> UI_STARCONTACT{"UI_STARCONTACT"};
+
+// The whisper screen, on a whisper or on the star's current one. The callback comes from its close button only.
+struct StarMessageArgs {
+  StarContact tbStar;
+  std::optional<int> nMsgId;
+  Callback fnCallback;
+};
+inline constexpr WindowId<StarMessageArgs> UI_MESSAGE{"UI_MESSAGE"};
 inline constexpr WindowId<> UI_MESSAGE_LIST{"UI_MESSAGE_LIST"};
-inline constexpr WindowId<> UI_STARAVATAR{"UI_STARAVATAR"};
+
+// The dress-up screen reopens the contact book itself, with the dressed star selected.
+struct StarAvatarArgs {
+  StarContact tbStar;
+  std::optional<int> nInvitable;
+};
+inline constexpr WindowId<StarAvatarArgs> UI_STARAVATAR{"UI_STARAVATAR"};
 inline constexpr WindowId<> UI_STARAVATARDIY{"UI_STARAVATARDIY"};
-inline constexpr WindowId<> UI_STARCONTACT{"UI_STARCONTACT"};
-inline constexpr WindowId<> UI_STARNOTIFY{"UI_STARNOTIFY"};
+// A star newly unlocked.
+struct StarNotifyArgs {
+  core::StarStatus tbStatus;
+};
+inline constexpr WindowId<StarNotifyArgs> UI_STARNOTIFY{"UI_STARNOTIFY"};
 inline constexpr WindowId<> UI_STAR_ITEM{"UI_STAR_ITEM"};
 inline constexpr WindowId<> UI_STAR_LOVE_COSTUME{"UI_STAR_LOVE_COSTUME"};
-inline constexpr WindowId<> UI_STAR_LOVE_RECORD{"UI_STAR_LOVE_RECORD"};
+struct StarLoveRecordArgs {
+  int nStarId = 0;
+  Callback fnCallback;
+};
+inline constexpr WindowId<StarLoveRecordArgs> UI_STAR_LOVE_RECORD{"UI_STAR_LOVE_RECORD"};
 
 }  // namespace perlan::client

@@ -1,0 +1,90 @@
+// The bubbles that a scene script draws from its rules' record and the player taps for progress: film jobs, dates,
+// parties, lessons and outings. A touched bubble opens into a bar in its place, closing any other; each accepted tap
+// fills the bar; when the fill ends the script draws the bubbles again. A bar that closes during its fill (a drag, a
+// touch on another bubble) still ends that fill, since its tap counted: the bubble's rewards are shown and the hidden
+// bubbles come back.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "client/scene/bubbles.h"
+
+namespace perlan::client {
+
+struct TapBubble {
+  int id = 0;
+  BubbleSpot place;
+  std::string picture;
+  int nHitNum = 0;
+  int nHitMax = 1;
+
+  bool Done() const { return nHitNum >= nHitMax; }
+  Number Fill() const { return nHitMax > 0 ? static_cast<Number>(nHitNum) / nHitMax : 1; }
+};
+
+// What the script that shows the bubbles supplies.
+class TapBubbleScript {
+ public:
+  virtual void DrawBar(const TapBubble& bubble) = 0;
+  // With the bubble as the tap left it. `barClosing` when the bar goes away at once, so that it isn't to be redrawn.
+  virtual void OnFillEnd(const TapBubble& bubble, bool barClosing) = 0;
+
+ protected:
+  ~TapBubbleScript() = default;
+};
+
+class TapBubbles {
+ public:
+  TapBubbles(host::Scenes& stage, TapBubbleScript& script) : stage_(stage), script_(script) {}
+
+  // A bubble whose taps are used up is not shown.
+  void Show(TapBubble bubble);
+  void Hide(int id);
+  void HideAll();
+  const TapBubble* Find(int id) const { return perlan::Find(shown_, id); }
+  const std::map<int, TapBubble>& Shown() const { return shown_; }
+
+  // The bubble whose bar is open, or null.
+  const TapBubble* Open() const { return open_ ? &*open_ : nullptr; }
+  bool IsOpen(SceneId bar) const { return open_ && open_->id == bar.id && open_->place.spot.layer == bar.layer; }
+  // Turns a shown bubble into its bar; the bar that was open turns back into its bubble.
+  void Expand(int id);
+  // Draws the open bar again over the bubble that a redraw put at its place.
+  void Reopen();
+  // Removes the open bar, and shows nothing in its place.
+  void CloseBar();
+  // Turns the open bar back into its bubble.
+  void Collapse();
+  bool BarExists() const { return open_ && stage_.HasProgress(BarId()); }
+
+  // One accepted tap on the open bar.
+  void Fill(Number seconds);
+  bool IsFilling() const { return filling_; }
+  // The host's end of a fill: false unless it was that of the open bar.
+  bool OnFillOver(SceneId bar);
+
+  // The badge that rises beside a finished bubble.
+  void ShowBadge(std::string_view picture, const BubbleSpot& place);
+  // False for an object that isn't a badge.
+  bool OnObjActionOver(SceneId object, int action);
+
+  // Forgets all, as when the scene is left.
+  void Forget();
+
+ private:
+  SceneId BarId() const { return {open_->place.spot.layer, open_->id}; }
+  void EndFill(bool barClosing);
+
+  host::Scenes& stage_;
+  TapBubbleScript& script_;
+  std::map<int, TapBubble> shown_;
+  std::optional<TapBubble> open_;
+  bool filling_ = false;
+  std::set<SceneId> badges_;
+};
+
+}  // namespace perlan::client

@@ -1,0 +1,316 @@
+#include "client/star/star.h"
+
+#include <algorithm>
+
+#include "base/error.h"
+#include "client/avatar/avatar.h"
+#include "client/game.h"
+#include "client/news/news.h"
+#include "client/party/party.h"
+#include "client/runtime/client.h"
+#include "client/runtime/protocol.h"
+#include "client/scene/scene.h"
+#include "client/star/ui/screens.h"
+#include "client/star/windows.h"
+#include "client/task/task.h"
+#include "client/ui/ui.h"
+#include "common/math.h"
+#include "common/settings.h"
+#include "common/time.h"
+#include "core/avatar/avatar.h"
+#include "core/core.h"
+#include "core/date/date.h"
+#include "core/date/protocol.h"
+#include "core/item/item.h"
+#include "core/item/settings.h"
+#include "core/me/me.h"
+#include "core/npc/npc.h"
+#include "core/player/player.h"
+#include "core/shared/text_rows.h"
+#include "core/star/star.h"
+
+namespace perlan::client {
+namespace {
+
+constexpr Number DECAY_PASS_SECONDS = 30;
+constexpr char HELP_TITLE[] = "提示信息";
+
+}  // namespace
+
+void StarComment::Describe(Fields& io) {
+  io.Required("star_id", star_id);
+  io.Required("task_id", task_id);
+  io.Optional("title", title);
+  io.Optional("desc", desc);
+}
+
+void StarGreetRow::Describe(Fields& io) {
+  io.Required("id", id);
+  io.Required("player_msg", player_msg);
+  io.Required("star_msg", star_msg);
+}
+
+void Star::Register() {
+  game.protocol.Add(message::CARE_STAR, this, &Star::OnCareStar);
+  RegisterStarScreens(game.ui);
+}
+
+void Star::Init() {
+  comments_.clear();
+  for (StarComment row : TextRows<StarComment>(core, "/client/star/comment.csv")) {
+    comments_[row.star_id].insert_or_assign(row.task_id, std::move(row));
+  }
+  honoraria_.clear();
+  core.settings.ForEachRecord("/client/star/honorarium.csv", [&](const Value& cells, const Place& place) {
+    honoraria_[Decode<int>(cells["star_id"], place.Member("star_id"))].push_back(
+        Decode<std::string>(cells["msg"], place.Member("msg")));
+  });
+  greetings_ = TextRows<StarGreetRow>(core, "/common/message/gree_list.csv");
+  pending_.clear();
+  seen_.clear();
+  dueLines_.Clear();
+  canStart_.Clear();
+  loading_ = true;
+  showing_ = false;
+}
+
+void Star::OnEnterGame() {
+  pending_.clear();
+  dueLines_.Clear();
+  canStart_.Clear();
+  seen_ = core.me.GetStarStatus();
+  showing_ = false;
+  lastDecay_.reset();
+  refresh_ = game.client.RegisterRefresh([this] { OnRefresh(); });
+}
+
+void Star::OnLeaveGame() {
+  game.client.UnregisterRefresh(refresh_);
+  seen_.clear();
+}
+
+// Stars unlocked already at the login raise no banner.
+void Star::OnRefresh() {
+  if (loading_) return;
+  std::map<int, StarStatus> now = core.me.GetStarStatus();
+  for (const auto& [id, status] : now) {
+    const StarStatus* before = Find(seen_, id);
+    if (!status.bLocked && (!before || before->bLocked)) StarNotifyShow(status);
+  }
+  seen_ = std::move(now);
+  DecreaseFavor();
+  ShowStarNotifyUi();
+}
+
+// The rule takes at most one a star and hour; most of these are refused and go nowhere.
+bool Star::DecreaseFavor() {
+  const TimeStamp now = game.Now();
+  if (lastDecay_ && Time::CalcTimeStampDiff(now, *lastDecay_) < DECAY_PASS_SECONDS) return false;
+  for (const auto& [id, status] : core.me.GetStarStatus()) {
+    const StarSetting* star = core.star.GetStarSetting(id);
+    if (status.bLocked || !star || star->special) continue;
+    game.client.PostSync(action::DECFAVOR_STAR, id);
+  }
+  lastDecay_ = now;
+  return true;
+}
+
+void Star::ShowStarNotifyUi() {
+  if (pending_.empty() || !game.news.LeftCanShow()) return;
+  StarStatus status = std::move(pending_.begin()->second);
+  pending_.erase(pending_.begin());
+  showing_ = true;
+  game.ui.OpenWindow(UI_STARNOTIFY, {.tbStatus = std::move(status)});
+}
+
+StarContact Star::MakeContact(const StarSetting& star) const {
+  const NpcSetting& npc = core.star.GetStarNpc(star.id);
+  StarContact contact{.nStarId = star.id,
+                      .sName = npc.name,
+                      .sDesc = star.desc.value_or(""),
+                      .nNpcId = star.npcid,
+                      .nSex = npc.sex,
+                      .nRank = npc.rank.value_or(1),
+                      .sPicture = star.pic};
+  if (!star.voice_list.empty()) contact.tbVoice = star.voice_list;
+  return contact;
+}
+
+StarContact Star::Unlocked(const StarSetting& star, const StarStatus& status) const {
+  StarContact contact = MakeContact(star);
+  contact.nFavor = status.nFavor;
+  contact.nMaxFavor = status.nMaxFavor;
+  contact.nFavorLevel = status.nFavorLevel;
+  contact.bMarried = status.bMarried;
+  contact.sAcceptProperty = star.accept_property;
+  return contact;
+}
+
+namespace {
+
+void SortByFavor(std::vector<StarContact>& list) {
+  std::stable_sort(list.begin(), list.end(), [](const StarContact& a, const StarContact& b) {
+    if (a.nFavorLevel != b.nFavorLevel) return a.nFavorLevel > b.nFavorLevel;
+    return a.nFavor > b.nFavor;
+  });
+}
+
+std::vector<StarContact> Concat(std::vector<StarContact> first, std::vector<StarContact> second,
+                                std::vector<StarContact> third = {}) {
+  for (StarContact& contact : second) first.push_back(std::move(contact));
+  for (StarContact& contact : third) first.push_back(std::move(contact));
+  return first;
+}
+
+}  // namespace
+
+std::vector<StarContact> Star::GetStarContact(std::optional<int> invitable) const {
+  std::vector<StarContact> offered;
+  if (invitable) {
+    const StarSetting* star = core.star.GetStarSetting(*invitable);
+    Ensure(star && star->belong, Text("star ", *invitable, ": offered by a job, but datable"));
+    StarContact contact = MakeContact(*star);
+    contact.nBelong = star->belong;
+    offered.push_back(std::move(contact));
+  }
+  std::vector<StarContact> married, others;
+  for (const auto& [id, status] : core.me.GetStarStatus()) {
+    const StarSetting* star = core.star.GetStarSetting(id);
+    if (status.bLocked || !star || star->special) continue;
+    (status.bMarried ? married : others).push_back(Unlocked(*star, status));
+  }
+  SortByFavor(married);
+  SortByFavor(others);
+  return Concat(std::move(offered), std::move(married), std::move(others));
+}
+
+std::vector<StarContact> Star::GetNpcContact() const {
+  std::vector<StarContact> married, others, locked;
+  for (const StarSetting* star : core.star.GetSpecialStar()) {
+    const StarStatus* status = core.me.GetStarStatus(star->id);
+    if (status && !status->bLocked) {
+      (status->bMarried ? married : others).push_back(Unlocked(*star, *status));
+      continue;
+    }
+    StarContact contact = MakeContact(*star);
+    contact.bLocked = true;
+    contact.nUnLockLevel = star->special->RequiredLevel(1);
+    contact.nUnLockCostMoney2 = star->special->unlock_money2;
+    locked.push_back(std::move(contact));
+  }
+  SortByFavor(married);
+  SortByFavor(others);
+  return Concat(std::move(married), std::move(others), std::move(locked));
+}
+
+std::optional<StarContact> Star::GetNpcContact(int starId) const {
+  for (StarContact& contact : GetNpcContact()) {
+    if (contact.nStarId == starId) return std::move(contact);
+  }
+  return std::nullopt;
+}
+
+std::vector<int> Star::GetStarWearing(int starId) const {
+  const NpcSetting& npc = core.star.GetStarNpc(starId);
+  const StarSetting* star = core.star.GetStarSetting(starId);
+  Ensure(star && !star->belong && npc.appearanceid, Text("star ", starId, ": no figure of its own"));
+  const std::span<const int> appearance = core.npc.GetNpcAppearance(*npc.appearanceid, npc.sex);
+  std::vector<int> worn(appearance.begin(), appearance.end());
+  const StarStatus* status = core.me.GetStarStatus(starId);
+  if (!status || status->bLocked) {
+    const std::span<const int> costume =
+        npc.costumeid ? core.npc.GetNpcCostume(*npc.costumeid, npc.sex) : std::span<const int>();
+    worn.insert(worn.end(), costume.begin(), costume.end());
+    return worn;
+  }
+  for (const int piece : game.avatar.MakeSureUnderWearing(status->tbWearing, npc.sex, ADULT)) worn.push_back(piece);
+  return worn;
+}
+
+std::optional<CostumeSetting> Star::GetCostumeSettingWithStarSetting(int costumeId) const {
+  if (std::optional<CostumeSetting> star = core.me.GetStarCostumeSettingInfo(costumeId)) return star;
+  const CostumeSetting* costume = core.avatar.GetCostumeSetting(costumeId);
+  return costume ? std::optional<CostumeSetting>(*costume) : std::nullopt;
+}
+
+StarPartyLines Star::GetStarChat(int starId) const {
+  const StarSetting* star = core.star.GetStarSetting(starId);
+  Ensure(star && core.star.IsDatable(starId), Text("star ", starId, ": not datable"));
+  const StarPartyChat& own = star->party_chat;
+  return {.first = own.first ? *own.first : game.party.RandomStarChat(PARTY_CHAT_FIRST),
+          .normal = own.normal ? *own.normal : game.party.RandomStarChat(PARTY_CHAT_NORMAL),
+          .unfamiliar = own.unfamiliar ? *own.unfamiliar : game.party.RandomStarChat(PARTY_CHAT_UNFAMILIAR)};
+}
+
+std::string Star::GetStarHonorariumDialog(int starId, int itemId) {
+  const std::vector<std::string>* lines = Find(honoraria_, starId);
+  if (!lines || lines->empty()) return "";
+  const ItemSetting* item = core.item.GetItemSetting(itemId);
+  return ReplaceAll(Math::Pick(game.random, *lines), "#ITEM_NAME#", item ? item->name : "");
+}
+
+const StarGreetRow& Star::GetStarGreetSetting() {
+  Ensure(!greetings_.empty(), "/common/message/gree_list.csv: no greetings");
+  return Math::Pick(game.random, greetings_);
+}
+
+std::optional<DateNewsText> Star::GetDateNews(int starId, int grade) const {
+  const StarSetting* star = core.star.GetStarSetting(starId);
+  if (!star || !star->date_news) return std::nullopt;
+  const std::string* content = Find(star->date_news->content, grade);
+  return DateNewsText{star->date_news->news_title, content ? *content : ""};
+}
+
+bool Star::MarryStar(int starId) { return game.client.PostSync(action::MARRY_STAR, starId); }
+
+bool Star::DivorceStar(bool friendly) {
+  return game.client.PostSync(action::DIVORCE_STAR, friendly ? std::optional<bool>(true) : std::nullopt);
+}
+
+bool Star::UnlockStar(int starId) { return game.client.PostSync(action::UNLOCK_STAR, starId); }
+
+bool Star::SetMarryProperty(int starId) {
+  if (!core.star.CanMarryStar(starId)) return false;
+  if (game.client.PostSync(action::SET_MARRY_PROPERTY, starId)) game.task.TaskRefresh();
+  return true;
+}
+
+bool Star::SendWeddingCandy(int itemId, int count, const std::string& friendAccount) {
+  return game.client.PostSync(action::SEND_WEDDING_CANDY, {.id = itemId, .count = count, .account = friendAccount},
+                              Send::Now);
+}
+
+void Star::CareStar() {
+  const std::optional<Number> energy = game.client.PostSync(action::CARE_STAR, Send::Now);
+  if (!energy) return;
+  game.scene.DropObj(PLAYER_DROP_ENERGY, *energy);
+  game.ui.ShowWaiting();
+}
+
+void Star::OnCareStar() { game.ui.CloseWaiting(); }
+
+bool Star::HelpStar(int starId) {
+  const std::string name = core.star.GetStarNpc(starId).name;
+  const DateTroubleRecord* trouble = core.me.GetDateTrouble(starId);
+  if (!trouble || trouble->nStatus != DATE_TROUBLE_STATUS_REQUIRE) {
+    game.ui.Notice(HELP_TITLE, Text(name, "目前不需要帮助"));
+    return false;
+  }
+  const DateTroubleSetting* row = core.date.GetTroubleSetting(starId, trouble->nTroubleNo);
+  if (!row) return false;
+  const auto help = [&] {
+    if (!game.client.PostSync(action::HELP_STAR, starId)) return false;
+    game.ui.Notice(HELP_TITLE, Text("帮助", name, "成功"));
+    return true;
+  };
+  if (core.me.GetItemCount(row->display_id) >= 1) return help();
+  for (const ItemStack& material : row->materials) {
+    if (core.me.GetItemCount(material.id) < material.count) {
+      game.ui.Notice(HELP_TITLE, "材料不够，努力去收集吧");
+      return false;
+    }
+  }
+  return help();
+}
+
+}  // namespace perlan::client

@@ -1,0 +1,11 @@
+// The screens of the stars.
+#pragma once
+
+namespace perlan::client {
+
+class Ui;
+
+void RegisterStarScreens(Ui& ui);
+void RegisterStarContact(Ui& ui);
+
+}  // namespace perlan::client

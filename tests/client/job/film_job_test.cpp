@@ -1,0 +1,128 @@
+#include "client/job/job.h"
+#include "client/job/windows.h"
+#include "client/reward/windows.h"
+#include "client/scene/scene.h"
+#include "client/star/windows.h"
+#include "core/job/job.h"
+#include "support/client/journey.h"
+
+namespace perlan::client {
+namespace {
+
+constexpr int EMPRESS = 53;
+constexpr int ORDER_BUTTON = 26;  // the tag of a row's order button
+
+class FilmJob : public Journey {
+ protected:
+  void Enter() {
+    Login(PastGuideSave(R"({"scene": "agent_office", "base": {"energy": 100},
+                            "task": {"property": {"job_53": {"week": 2922, "msec": 0}}}})"));
+    Wait({.seconds = 5});
+  }
+
+  void Book(std::string_view title) {
+    Tap("npc/78002");
+    Tap("接拍影视剧");
+    ASSERT_TRUE(IsOpen(UI_ORDERJOB));
+    Tap(Text("TbvJobList/", RowOf(title), "/", ORDER_BUTTON));
+    Tap("确定");
+  }
+
+  int RowOf(std::string_view title) {
+    const std::vector<JobEntry> list = game().job.GetOrderList();
+    for (int row = 0; row < Count(list); ++row) {
+      if (game().job.GetJobName(list[row].id) == title) return row;
+    }
+    return 0;
+  }
+
+  const JobRecord* Held() { return core().me.GetCurrentJob(); }
+
+  // The street's place class opens its studio door while a job of that studio is held.
+  void GoToStudio() {
+    game().scene.LoadScene(game().job.GetJobDesc(Held()->nJobId)->scene);
+    Wait({.seconds = 5});
+  }
+
+  // Reads the right candidate of each line, or the wrong one.
+  void Quiz(bool firstRight, bool secondRight) {
+    Tap("npc/78001");
+    Tap("开始台词");
+    const JobSetting& setting = *core().job.GetJobSetting(Held()->nJobId);
+    for (const bool right : {firstRight, secondRight}) {
+      for (int tries = 0; tries < 3; ++tries) {
+        const bool shown = HasRight(setting);
+        if (shown == right) break;
+        Tap("不是这句台词");
+      }
+      Tap("读出此台词");
+    }
+  }
+
+  bool HasRight(const JobSetting& setting) {
+    for (const auto& [id, line] : setting.script) {
+      if (Screen().find(line.correct) != std::string::npos) return true;
+    }
+    return false;
+  }
+};
+
+TEST_F(FilmJob, QuizInvitedStarAndReward) {
+  Enter();
+
+  Book("凤仪天下");
+  EXPECT_FALSE(IsOpen(UI_ORDERJOB));
+  ASSERT_TRUE(Held());
+  EXPECT_EQ(Held()->nJobId, EMPRESS);
+
+  Tap("pop/0");
+  ASSERT_TRUE(IsOpen(UI_JOBREADSCRIPT));
+  EXPECT_EQ(TextOf(UI_JOBREADSCRIPT, "TxtTopic"), "宫廷题材《凤仪天下》");
+  Tap("BtnBackground");
+  Tap("BtnBackground");
+  EXPECT_TRUE(At(UI_JOBREADSCRIPT, "ImgCloseBg").IsVisible());
+  EXPECT_FALSE(At(UI_JOBREADSCRIPT, "ImgNext").IsVisible());
+  Tap("BtnClose");
+  ASSERT_TRUE(Held()->tbScript);
+
+  GoToStudio();
+  Quiz(true, false);
+  EXPECT_THAT(Screen(), HasSubstr("下次我会做的更完美"));
+  ASSERT_TRUE(Held()->nStar);
+  Tap("下次我会做的更完美");
+  Tap("开始工作");
+  ASSERT_TRUE(Held()->tbStartTime);
+  Settle();
+
+  Tap("pop/0");
+  ASSERT_TRUE(IsOpen(UI_STARCONTACT));
+  Tap("TbvStarList/0/20");
+  EXPECT_FALSE(IsOpen(UI_STARCONTACT));
+  EXPECT_EQ(Held()->nStarId, 7);
+  Settle();
+
+  int chats = 0;
+  while (!core().job.CanFinishJob()) {
+    if (!Held()->tbPop) {
+      Tap("npc/4007");
+      Tap("谢谢");
+      ++chats;
+      continue;
+    }
+    const int id = Held()->tbPop->begin()->first;
+    Tap(Text("pop/", id));
+    while (Held()->tbPop && Held()->tbPop->contains(id)) Tap(Text("bar/", id));
+  }
+  EXPECT_EQ(chats, 1);
+  EXPECT_FALSE(CanTap("pop/1"));
+  Tap("drops");
+  Settle();
+  EXPECT_FALSE(Held());
+  EXPECT_THAT(Screen(), HasSubstr("<chatpop> (npc/78001)"));
+  const JobHistory* history = core().me.GetJobHistory(EMPRESS);
+  ASSERT_TRUE(history);
+  EXPECT_EQ(history->nBestStar, 5);
+}
+
+}  // namespace
+}  // namespace perlan::client
