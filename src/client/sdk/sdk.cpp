@@ -32,7 +32,8 @@ std::string EncodeUri(std::string_view text) {
     } else if (c == ' ') {
       encoded += '+';
     } else {
-      encoded += Format("%%%02X", c);
+      constexpr char HEX[] = "0123456789ABCDEF";
+      encoded += {'%', HEX[c >> 4], HEX[c & 0xF]};
     }
   }
   return encoded;
