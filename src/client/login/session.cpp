@@ -134,6 +134,8 @@ void Login::OnGameRefresh() {
 void Login::OnTimeout() {
   ConnectTimer = {};
   game.client.UnregisterRefresh(GameRefreshId);
+  // A reply that still comes belongs to an attempt that has been given up.
+  ProtocolName.clear();
   ErrorMsgBox("连接服务器超时！", [this] { game.ui.OpenWindow(UI_MAINMENU); });
 }
 
@@ -158,7 +160,8 @@ void Login::LoginWith(std::string_view address, int port, const GameAccount& rol
 
 void Login::OnLogin(const LoginAnswer& answer) {
   // Only an answer to our own request counts; a stray one would replace the role that plays.
-  if (Logged || GameRefreshId) return game.host.log.Warning("a \"login\" reply came while none was awaited");
+  if (Logged || GameRefreshId || ProtocolName != "login")
+    return game.host.log.Warning("a \"login\" reply came while none was awaited");
   if (const SessionCode* code = std::get_if<SessionCode>(&answer); code && *code == LOGIN_CONTINUE) {
     const ZoneInfo& zone = Require(GetZoneInfo(), "no zone is chosen");
     game.host.link.Disconnect();
@@ -287,6 +290,7 @@ void Login::RegisterWithCaptcha(const std::string& answer) {
 }
 
 void Login::OnRegister(const RegisterAnswer& answer) {
+  if (ProtocolName != "register") return game.host.log.Warning("a \"register\" reply came while none was awaited");
   EndConnectTimer();
   if (const auto* role = std::get_if<GameAccount>(&answer)) return OnRegistered(*role);
   if (const auto* picture = std::get_if<std::string>(&answer)) return OnCaptcha(*picture);

@@ -90,6 +90,11 @@ bool Sdk::OwnSdkLogin() {
 
 std::string Sdk::Base64(std::string_view text) const { return core.codecs.Base64Encode(text); }
 
+std::string Sdk::Decoded(std::string_view key) const {
+  const std::string* sent = LoginParam[key].AsText();
+  return sent ? core.codecs.Base64Decode(*sent).value_or("") : "";
+}
+
 bool Sdk::Request(std::string_view kind, void (Sdk::*answered)(const HttpAnswer&)) {
   std::vector<std::string> pairs;
   for (const auto& [key, value] : LoginParam) pairs.push_back(Text(key, "=", QueryValue(core.codecs, value)));
@@ -127,7 +132,7 @@ void Sdk::OnLogin(const HttpAnswer& answer) {
   if (!reply) return;
   const std::string token = TryDecode<std::string>((*reply)["token"]).value_or("");
   const std::string name = TryDecode<std::string>(LoginParam["account"]).value_or("");
-  const std::string password = core.codecs.Base64Decode(*LoginParam["password"].AsText()).value_or("");
+  const std::string password = Decoded("password");
   AccountInfo = AccountLogin{token, name, game.Now()};
   std::optional<SdkUserRecord> user = GetUserInfo(name);
   if (!user) {
@@ -197,7 +202,7 @@ void Sdk::Register(const std::string& phone, const std::string& password, const 
 void Sdk::OnRegister(const HttpAnswer& answer) {
   if (!Read(answer)) return;
   const std::string phone = TryDecode<std::string>(LoginParam["account"]).value_or("");
-  const std::string password = core.codecs.Base64Decode(*LoginParam["password"].AsText()).value_or("");
+  const std::string password = Decoded("password");
   game.ui.Notice(NOTE, "注册成功！", [this, phone, password] {
     game.ui.CloseWindow(UI_SDKREGISTER);
     Login(phone, password, LOGIN_TYPE_REGISTER);
@@ -216,7 +221,7 @@ void Sdk::BindPhone(const std::string& phone, const std::string& password, const
 void Sdk::OnBindPhone(const HttpAnswer& answer) {
   if (!Read(answer)) return;
   const std::string phone = TryDecode<std::string>(LoginParam["phone"]).value_or("");
-  const std::string password = core.codecs.Base64Decode(*LoginParam["newpwd"].AsText()).value_or("");
+  const std::string password = Decoded("newpwd");
   const std::string name = AccountInfo ? AccountInfo->sAccount : "";
   std::optional<SdkUserRecord> user = GetUserInfo(name);
   if (!user) user = SdkUserRecord{.account = name, .vistor = true};
@@ -241,7 +246,7 @@ void Sdk::OnForgetPwd(const HttpAnswer& answer) {
   std::optional<SdkUserRecord> user = GetUserInfo(phone);
   if (!user) user.emplace();
   user->phone = phone;
-  user->password = core.codecs.Base64Decode(*LoginParam["password"].AsText()).value_or("");
+  user->password = Decoded("password");
   SaveUserList(*user);
   game.ui.Notice(NOTE, "密码修改成功！", [this, phone] {
     game.ui.CloseWindow(UI_SDKREGISTER);

@@ -144,6 +144,8 @@ class Sdk final : public Group {
   void LoadUserList();
   void WriteUserList();
   std::string Base64(std::string_view text) const;
+  // A password of the latest request, as it was typed.
+  std::string Decoded(std::string_view key) const;
 
   std::vector<SdkUserRecord> UserList;
   std::optional<AccountLogin> AccountInfo;

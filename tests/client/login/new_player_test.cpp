@@ -51,5 +51,31 @@ TEST_F(NewPlayer, CreatesARoleThroughTheCaptchaAndFindsItAgain) {
   EXPECT_EQ(core().me.GetPlayerName(), "小星星");
 }
 
+TEST_F(NewPlayer, ANewCaptchaOpensWithoutBlameAndAnExpiredOneKeepsTheConnection) {
+  StartAtTitle();
+  Tap("BtnEnterGame");
+  Tap("BtnSure");
+  ASSERT_TRUE(IsOpen(UI_CAPTCHA)) << Screen();
+  Tap("BtnRefresh");
+  EXPECT_EQ(BoxText(), "");
+  EXPECT_TRUE(FindIf(host.web.requested, [](const std::string& url) { return HasText(url, "captcha-2/"); }));
+  Tap("BtnCaptcha");
+  Type("12");
+  Tap("UI_CAPTCHA.BtnOk");
+  EXPECT_EQ(BoxText(), "验证码输入不正确，请重新输入！");
+  Tap("确定");
+
+  server.scriptedRegisterReplies.push_back(REGISTER_CAPTCHA_EXPIRE);
+  Tap("BtnCaptcha");
+  Type(standin::GameServer::CAPTCHA);
+  Tap("UI_CAPTCHA.BtnOk");
+  EXPECT_EQ(BoxText(), "您输入的验证码已过期，请刷新后重试。");
+  Tap("确定");
+  Tap("BtnCaptcha");
+  Type(standin::GameServer::CAPTCHA);
+  Tap("UI_CAPTCHA.BtnOk");
+  EXPECT_TRUE(core().me.GetPlayer()) << Screen();
+}
+
 }  // namespace
 }  // namespace perlan::client
