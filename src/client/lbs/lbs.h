@@ -17,6 +17,8 @@ class Lbs final : public Group {
   using Group::Group;
 
   void Rename(const std::string& name);
+  // The answer brings the profile, and the own one's portrait to the login's records.
+  void QueryProfile(const std::string& account);
 
   void ResetLocation();
 

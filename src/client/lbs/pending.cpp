@@ -6,6 +6,8 @@ void Lbs::ResetLocation() {}
 
 void Lbs::Rename(const std::string&) {}
 
+void Lbs::QueryProfile(const std::string&) {}
+
 std::vector<int> Lbs::GetLbsWearingTable(const std::string&) { return {}; }
 
 int Lbs::GetPhotoNum() const { return 0; }

@@ -1,44 +1,313 @@
+// The login state, the channel login of each edition family, and the login server's "auth" and "bind".
 #include "client/login/login.h"
 
+#include <algorithm>
+
+#include "base/text.h"
 #include "client/game.h"
+#include "client/login/ui/screens.h"
+#include "client/login/windows.h"
 #include "client/runtime/client.h"
+#include "client/runtime/edition.h"
 #include "client/runtime/protocol.h"
+#include "client/sdk/sdk.h"
 #include "client/ui/ui.h"
+#include "common/misc.h"
 #include "core/core.h"
-#include "host/clock.h"
-#include "host/link.h"
+#include "host/channel.h"
+#include "host/config.h"
 
 namespace perlan::client {
+namespace {
+
+constexpr char NO_CONNECTION[] = "无法连接到服务器，可能是服务器正在维护中，或是您的网络连接存在异常。";
+constexpr char SESSION_TIMEOUT[] = "会话超时，请重新登录。";
+constexpr char NETWORK_ERROR[] = "网络错误，请稍后重试。错误码：";
+constexpr size_t MERGED_ACCOUNT_LENGTH = 10;
+
+struct EditionNotice {
+  std::function<bool(std::string_view oem, std::string_view version)> applies;
+  const char* title;
+  const char* text;
+};
+
+const std::vector<EditionNotice>& EditionNotices() {
+  static const std::vector<EditionNotice> notices{
+      {[](std::string_view oem, std::string_view version) { return oem == OEM_BRIVANE && version < "1.2.3"; },
+       "重要通知", "官网平台优化升级，您的版本会出现异常，请您添加我们官方人员QQ升级最新版本。官方qq："},
+      {[](std::string_view oem, std::string_view) { return oem == "zanvo"; }, "重要通知",
+       "赞沃平台将于3月15日停止运营。为了保障您账号的权利，请您添加我们官方人员QQ为您的账号进行处理。以免届时无法继续游"
+       "戏"
+       "。官方qq："},
+      {[](std::string_view oem, std::string_view) { return oem == "tamsa"; }, "重要通知",
+       "塔姆平台将优化升级。为了保障您账号的权利，请您添加我们官方人员QQ为您的账号进行处理。以免届时无法继续游戏。官方q"
+       "q"
+       "："},
+      {[](std::string_view oem, std::string_view) { return oem.starts_with("pelio"); }, "友情提示",
+       "近期出现网络波动，如果您在游戏中出现异常情况，可添加我们官方人员qq为您解决处理。官方qq："},
+  };
+  return notices;
+}
+
+// The field of a JSON authentication text that holds the channel's user id.
+std::optional<std::string_view> UidField(const Client& client, std::string_view oem) {
+  if (client.IsNixaOem()) return "userid";
+  static const std::vector<std::pair<std::string_view, std::string_view>> fields{
+      {"7162", "uid"},    {"lumaro", "suid"},    {"rendu", "userid"},
+      {"flenmo", "umid"}, {OEM_MARLO, "openid"}, {"pimola", "uid"},
+  };
+  const auto* row = FindIf(fields, [&](const auto& field) { return field.first == oem; });
+  return row ? std::optional(row->second) : std::nullopt;
+}
+
+// One element of a merged zone's answer.
+struct MergedRole {
+  std::string account;
+  std::string password;
+  Value uid;
+
+  void Describe(auto& io) {
+    io.Required("account", account);
+    io.Required("password", password);
+    io.Optional("uid", uid);
+  }
+};
+
+}  // namespace
+
+std::optional<ZoneInfo> ZoneInfo::Read(const Value& element) {
+  if (!element.AsRecord()) return std::nullopt;
+  ZoneInfo zone;
+  if (const std::string* text = element["zone"].AsText(); text && *text == "--") {
+    zone.unnumbered = true;
+  } else if (const auto number = TryDecode<int>(element["zone"])) {
+    zone.zone = *number;
+  } else {
+    return std::nullopt;
+  }
+  const auto text = [&](std::string_view key) { return TryDecode<std::string>(element[key]).value_or(""); };
+  zone.name = text("name");
+  zone.status = TryDecode<int>(element["status"]).value_or(ZONE_STATUS_UNOPENED);
+  zone.open_time = text("open_time");
+  zone.gs_host = text("gs_host");
+  zone.gs_port = TryDecode<int>(element["gs_port"]).value_or(0);
+  zone.ls_url = text("ls_url");
+  zone.mix = element["mix"];
+  return zone;
+}
+
+std::vector<ZoneInfo> ReadZoneList(const Value& answer) {
+  std::vector<ZoneInfo> zones;
+  if (!answer.AsList()) return zones;
+  for (const Value& element : *answer.AsList()) {
+    if (std::optional<ZoneInfo> zone = ZoneInfo::Read(element)) zones.push_back(std::move(*zone));
+  }
+  std::ranges::stable_sort(zones, {}, &ZoneInfo::zone);
+  if (zones.size() > 1 && zones.front().zone == 0 && !zones.front().unnumbered) zones.resize(1);
+  return zones;
+}
+
+bool IsRecommended(const ZoneInfo& zone) {
+  return zone.status == ZONE_STATUS_RECOMMENDED || zone.status == ZONE_STATUS_NEW;
+}
 
 void Login::Register() {
   game.protocol.Add(message::LOGIN, this, &Login::OnLogin);
-  game.protocol.Add(message::LOGOUT, this, &Login::Logout);
+  game.protocol.Add(message::REGISTER, this, &Login::OnRegister);
+  game.protocol.Add(message::LOGOUT, this, &Login::OnLogout);
   game.protocol.AddRuleOnly(message::SYNC_SERVER_TIME);
+  RegisterScreens(game.ui);
 }
 
-void Login::EnterGame() {
-  EnterGameStatus = true;
-  for (Group* group : game.EnterOrder()) group->OnEnterGame();
-}
-
-void Login::LeaveGame() {
-  for (Group* group : game.LeaveOrder()) group->OnLeaveGame();
+void Login::Init() {
+  LoginAuthed = false;
+  ZoneInfo_.reset();
+  AuthInfo.reset();
+  SessionId.reset();
+  CurrentAccount.clear();
+  CurrentPassword.clear();
+  Uid.reset();
+  LoginData.reset();
+  Cleanup();
   EnterGameStatus = false;
+  Nixa2BrivaneLogin.reset();
+  AlreadyQueryProfile = false;
+  LoginTipsStatus = false;
+  SystemInfo = game.host.app.GetSystemInfo();
+  game.client.UnregisterRefresh(ChannelRefreshId);
+  ShowEditionNotice();
 }
 
-void Login::Logout() {
-  if (!Logged) return;
-  LeaveGame();
-  game.client.EndSync();
-  game.client.PostToServer("logout");
-  core.Logout(game.Now());
-  game.host.clock.StopServerTime();
-  game.host.link.Disconnect();
-  Logged = false;
+void Login::ShowEditionNotice() {
+  if (core.CURRENT_PLATFORM == PLATFORM_PELIO) {
+    const std::string oem = game.client.GetOem();
+    const std::string version = game.host.app.GetAppVersion();
+    const auto* notice = FindIf(EditionNotices(), [&](const EditionNotice& row) { return row.applies(oem, version); });
+    if (notice) {
+      const std::string contact = game.host.config.edition.support_contact;
+      return game.ui.Notice(notice->title, Text(notice->text, contact, "。"), [this] { RegisterChannelRefresh(); });
+    }
+  }
+  RegisterChannelRefresh();
 }
 
-void Login::OnDrop() {
-  if (Logged) game.ui.Notice("离线恢复", "您的角色进入了离线恢复状态，点击确定后重新进入。", [this] { Logout(); });
+void Login::RegisterChannelRefresh() {
+  if (!ChannelRefreshId) ChannelRefreshId = game.client.RegisterRefresh([this] { OnChannelRefresh(); });
+}
+
+void Login::OnChannelRefresh() {
+  if (!game.host.channel.IsChannelReady()) return;
+  game.client.UnregisterRefresh(ChannelRefreshId);
+  ChannelLogin();
+}
+
+std::optional<host::SystemInfo> Login::GetSystemInfo() {
+  if (!SystemInfo) SystemInfo = game.host.app.GetSystemInfo();
+  return SystemInfo;
+}
+
+void Login::ChannelLogin() {
+  if (!game.ui.WindowVisible(UI_WAITING)) game.ui.ShowWaiting();
+  if (game.client.IsNixaOem() && !Nixa2BrivaneLogin) {
+    QueryPackageList([this](const HttpAnswer& answer) { OnNixa2BrivaneLogin(answer); });
+    return;
+  }
+  if (IsMakerRoute()) {
+    game.ui.OpenWindow(UI_ROLE_SELECT);
+    return;
+  }
+  if (game.sdk.OwnSdkLogin()) return;
+  game.host.channel.ChannelLogin();
+}
+
+void Login::OnChannelLogin(const std::optional<std::string>& auth) {
+  game.ui.CloseWaiting();
+  if (!auth) return ErrorMsgBox(NO_CONNECTION, [this] { ChannelLogin(); });
+  AuthInfo = auth;
+  game.host.log.Print("Account logged in.");
+}
+
+void Login::OnChannelLogout() {
+  if (game.ui.WindowVisible(UI_MAINMENU)) game.ui.OpenWindow(UI_MAINMENU);
+  if (game.ui.WindowVisible(UI_CREATEROLE)) {
+    game.ui.CloseWindow(UI_CREATEROLE);
+    game.ui.OpenWindow(UI_MAINMENU);
+  }
+  Logout();
+  ZoneInfo_.reset();
+  AuthInfo.reset();
+  SessionId.reset();
+  CurrentAccount.clear();
+  CurrentPassword.clear();
+  Uid.reset();
+  LoginAuthed = false;
+  ChannelLogin();
+}
+
+std::string Login::LoginServerUrl(const Record& query) const {
+  return Misc::MakeUrl(core.codecs, Require(GetZoneInfo(), "no zone is chosen").ls_url, query).value_or("");
+}
+
+void Login::Authentication() {
+  Ensure(GetZoneInfo() != nullptr, "authentication needs a zone");
+  if (LoginAuthed) return;
+  game.ui.ShowWaiting();
+  const std::string url =
+      LoginServerUrl(Record{{"api", "auth"}, {"oem", game.client.GetOem()}, {"auth", AuthInfo.value_or("")}});
+  const auto answered = [this](const HttpAnswer& answer) { OnAuthentication(answer); };
+  if (game.client.RequestGet(url, answered, {.timeout = CONNECTION_TIMEOUT})) return;
+  game.ui.CloseWaiting();
+  ErrorMsgBox(NO_CONNECTION, [this] { Authentication(); });
+}
+
+void Login::OnAuthentication(const HttpAnswer& answer) {
+  game.ui.CloseWaiting();
+  const auto logOut = [this] { game.host.channel.ChannelLogout(); };
+  if (answer.status == host::KV_HTTP_NOT_FOUND) return ErrorMsgBox(SESSION_TIMEOUT, logOut);
+  if (answer.status == host::KV_HTTP_FORBIDDEN) {
+    return ErrorMsgBox(
+        Text("您的帐号已被系统冻结。如果存在任何疑问请联系客服QQ：", game.host.config.edition.support_contact, "。"),
+        logOut);
+  }
+  if (!answer.ok()) return ErrorMsgBox(Text(NETWORK_ERROR, answer.status), logOut);
+
+  const Value verdict = game.client.ParseJson(answer.body);
+  if (const std::string* session = verdict.AsText()) {
+    SessionId = *session;
+  } else if (const auto role = TryDecode<GameAccount>(verdict)) {
+    TakeRole(*role);
+  } else if (const List* roles = verdict.AsList(); roles && !roles->empty()) {
+    TakeMergedRoles(*roles);
+  }
+  // An answer that names neither a session nor a role would leave the title screen with nothing to log in with.
+  if (!SessionId && CurrentAccount.empty()) {
+    return ErrorMsgBox(Text(NETWORK_ERROR, answer.status), [this] { game.ui.OpenWindow(UI_MAINMENU); });
+  }
+  LoginAuthed = true;
+}
+
+void Login::TakeMergedRoles(const List& roles) {
+  std::vector<MergedRole> readable;
+  for (const Value& role : roles) {
+    if (auto read = TryDecode<MergedRole>(role)) readable.push_back(std::move(*read));
+  }
+  if (readable.empty()) return;
+  if (const std::string* uid = readable.front().uid.AsText()) Uid = *uid;
+  const MergedRole* chosen = &readable.front();
+  if (readable.size() > 1) {
+    const std::string prefix = Format("%02d", GetZoneInfo()->zone);
+    for (const MergedRole& role : readable) {
+      if (role.account.size() == MERGED_ACCOUNT_LENGTH && role.account.starts_with(prefix)) chosen = &role;
+    }
+  }
+  TakeRole({chosen->account, chosen->password});
+}
+
+void Login::TakeRole(const GameAccount& role) {
+  const std::optional<std::string> password = core.codecs.Base64Decode(role.password);
+  if (role.account.empty() || !password) return;
+  CurrentAccount = role.account;
+  CurrentPassword = *password;
+}
+
+void Login::BindAccount() {
+  Ensure(!CurrentAccount.empty() && SessionId && GetZoneInfo(), "binding needs an account, a session and a zone");
+  const std::string url = LoginServerUrl(
+      Record{{"api", "bind"}, {"oem", game.client.GetOem()}, {"account", CurrentAccount}, {"session", *SessionId}});
+  const auto answered = [this](const HttpAnswer& answer) { OnBindAccount(answer); };
+  if (!game.client.RequestGet(url, answered, {.timeout = CONNECTION_TIMEOUT}))
+    ErrorMsgBox(NO_CONNECTION, [this] { BindAccount(); });
+}
+
+void Login::OnBindAccount(const HttpAnswer& answer) {
+  const auto restart = [this] { game.host.app.ResetAll(); };
+  if (answer.status == host::KV_HTTP_NOT_FOUND) return ErrorMsgBox(SESSION_TIMEOUT, restart);
+  if (!answer.ok()) return ErrorMsgBox(Text(NETWORK_ERROR, answer.status), restart);
+  SessionId.reset();
+  LoginToServer();
+}
+
+std::string Login::GetUid() const {
+  if (Uid) return *Uid;
+  if (!AuthInfo) return "";
+  const std::string oem = game.client.GetOem();
+  const Value parsed = game.client.ParseJson(*AuthInfo);
+  if (parsed.AsRecord()) {
+    const std::optional<std::string_view> field = UidField(game.client, oem);
+    if (!field) return "{}";
+    const Value& uid = parsed[*field];
+    if (const std::string* text = uid.AsText()) return *text;
+    return uid.IsNull() ? "" : core.codecs.WriteJson(uid);
+  }
+  const std::string text = parsed.AsText() ? *parsed.AsText() : *AuthInfo;
+  if (oem == "idra") return core.codecs.SubString(text, 7, 10);
+  if (oem == "tamsa") return core.codecs.SubString(text, 32, std::max(0, core.codecs.CharNum(text) - 32));
+  return text;
+}
+
+std::optional<std::string> Login::GetBrivaneToken(bool brivanePackage) const {
+  if (brivanePackage && !IsRavuOldPkg()) return AuthInfo;
+  return BrivaneToken;
 }
 
 }  // namespace perlan::client

@@ -1,46 +1,113 @@
-// From the channel login into the game, and out again.
+// From the channel login into the game, and out again: the device record, the zone, the login server's verdict, the
+// game account, the game-server connection, and the maker account that some editions log in or pay with.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 
+#include "base/value.h"
 #include "client/group.h"
 #include "client/runtime/client.h"
 #include "client/runtime/handles.h"
+#include "client/runtime/local_records.h"
+#include "client/ui/window_id.h"
 #include "core/player/session.h"
 #include "host/app.h"
 
 namespace perlan::client {
 
+struct HttpAnswer;
+
+// One zone of the zone list.
 struct ZoneInfo {
   int zone = 0;
+  bool unnumbered = false;  // the zone value is the text "--": it is never recorded as a last zone
   std::string name;
+  int status = 0;  // see ZONE_STATUS_
+  std::string open_time;
+  std::string gs_host;
+  int gs_port = 0;
+  std::string ls_url;
+  Value mix;  // absent, false, or a merged zone
+
+  // Nothing for an element that is no zone.
+  static std::optional<ZoneInfo> Read(const Value& element);
 };
+
+inline constexpr int ZONE_STATUS_UNOPENED = 0;
+inline constexpr int ZONE_STATUS_RECOMMENDED = 1;
+inline constexpr int ZONE_STATUS_CROWDED = 2;
+inline constexpr int ZONE_STATUS_MAINTENANCE = 3;
+inline constexpr int ZONE_STATUS_NEW = 5;
+
+// Sorted by zone, with zone 0 alone when it leads a longer list.
+std::vector<ZoneInfo> ReadZoneList(const Value& answer);
+bool IsRecommended(const ZoneInfo& zone);
+
+// The login server's and the maker services' patience, in milliseconds.
+inline constexpr Number CONNECTION_TIMEOUT = 10000;
 
 class Login final : public Group {
  public:
   using Group::Group;
 
-  const ZoneInfo* GetZoneInfo() const;
-
   void Register() override;
+  void Init() override;
 
+  // Login state.
   std::optional<host::SystemInfo> GetSystemInfo();
-  std::optional<int> GetNixa2BrivaneZone() const;
-  std::optional<std::string> GetBrivaneToken(bool brivanePackage) const;
+  const ZoneInfo* GetZoneInfo() const { return ZoneInfo_ ? &*ZoneInfo_ : nullptr; }
+  void SetZoneInfo(const ZoneInfo& zone) { ZoneInfo_ = zone; }
+  // The account has a role in the zone.
+  bool IsBind() const { return !SessionId; }
+  bool IsChannelLogeed() const { return AuthInfo.has_value(); }
+  bool IsLoginAuthed() const { return LoginAuthed; }
 
+  // The channel and the login server.
+  void ChannelLogin();
   void OnChannelLogin(const std::optional<std::string>& auth);
   void OnChannelLogout();
-  void OnDrop();
+  void Authentication();
+  void BindAccount();
+  // The channel's user id, as "login" and "register" send it.
+  std::string GetUid() const;
+  std::optional<std::string> GetBrivaneToken(bool brivanePackage) const;
 
-  // Connects to a game server and asks it to log the role in.
-  void LoginWith(std::string_view address, int port, const GameAccount& role);
+  // The game server.
+  // The game server's "login" for the account that the login server gave.
+  void LoginToServer();
+  void Register(const std::string& name, Sex sex, int appearance, int costume);
+  void ChangeCaptcha();
+  void RegisterWithCaptcha(const std::string& answer);
+  void Logout();
+  void OnDrop();
+  // A box titled "错误" whose confirmation ends any game-server exchange before the follow-up.
+  void ErrorMsgBox(std::string text, Callback followUp = {});
   void EnterGame();
   void LeaveGame();
   bool GetEnterGameStatus() const { return EnterGameStatus; }
-  void Logout();
+  void SyncServerTime() {}
+  // For tests and debug builds: the zone's game server, with an account that the login server would have given.
+  void LoginWith(std::string_view address, int port, const GameAccount& role);
+  // The title screen asks for the global notice once a run. Answers whether it has asked before.
+  bool MarkGlobalNoticeAsked() { return std::exchange(OpenNotice, true); }
 
+  // The maker account.
+  // Sends "pkg_list"; the handler gets the answer. Gives the address, or nothing when the request didn't start.
+  std::optional<std::string> QueryPackageList(std::function<void(const HttpAnswer&)> answered, int channelId = 2,
+                                              int packageId = 2);
+  void LoginBrivane(const std::string& url, const std::optional<std::string>& oem, std::optional<int> zone);
+  void UpdateUserInfo(const std::optional<std::string>& portrait = {});
   void CheckMakerInfo();
+  bool IsNixaPackage() const;
+  std::optional<int> GetNixa2BrivaneZone() const { return Nixa2BrivaneZone; }
+  bool IsRavuOldPkg() const;
+  void LoginTips();
+  bool GetLoginTipsStatus() const { return LoginTipsStatus; }
+  void SetLoginTipsStatus(bool shown) { LoginTipsStatus = shown; }
 
   // The editions that pay through the maker's account.
   bool IsNixaPackage() const;
@@ -52,12 +119,82 @@ class Login final : public Group {
   void ErrorMsgBox(std::string text);
 
  private:
-  void OnLogin(const LoginAnswer& answer);
+  // Channel and login server.
+  void RegisterChannelRefresh();
+  void OnChannelRefresh();
+  void OnAuthentication(const HttpAnswer& answer);
+  void TakeMergedRoles(const List& roles);
+  // Keeps an account whose password is readable.
+  void TakeRole(const GameAccount& role);
+  void OnBindAccount(const HttpAnswer& answer);
+  std::string LoginServerUrl(const Record& query) const;
+  void ShowEditionNotice();
 
+  // Game server.
+  bool RequestGameServer(std::string_view name, const Value& data);
+  void OnGameRefresh();
+  void OnTimeout();
+  void OnLogin(const LoginAnswer& answer);
+  void OnLoginRefused(SessionCode code);
+  void FinishLogin(const LoginReply& reply);
+  void RecordLogin();
+  void OnRegister(const RegisterAnswer& answer);
+  void OnRegistered(const GameAccount& role);
+  void OnCaptcha(const std::string& picture);
+  void OnRegisterRefused(SessionCode code);
+  void OnLogout(const std::optional<SessionCode>& reason);
+  void SendCaptchaMessage(std::string_view name, Value data);
+  void Cleanup();
+  void EndConnectTimer();
+  ClientInfo MakeClientInfo() const;
+  std::string ErrorText(int code) const;
+  // The account without the zone of a merged zone, and that zone or the current one.
+  std::pair<std::string, int> LogAccount() const;
+
+  // Maker account.
+  void OnNixa2BrivaneLogin(const HttpAnswer& answer);
+  void OnLoginBrivane(const HttpAnswer& answer);
+  void CheckMakerAccount();
+  void ExtraLoginBrivane();
+  void ExtraLoginMaker();
+  void SetMakerBind(const HttpAnswer& answer);
+  void SetExtraMakerInfo(const HttpAnswer& answer);
+  std::string MakerLoginUrl(const std::string& account, const std::string& sign) const;
+  std::optional<BindRecord> CurrentBindRecord();
+  bool IsMakerRoute() const { return Nixa2BrivaneLogin.value_or(false); }
+
+  std::optional<host::SystemInfo> SystemInfo;
+  RefreshId ChannelRefreshId;
+
+  std::optional<std::string> AuthInfo;
+  bool LoginAuthed = false;
+  std::optional<ZoneInfo> ZoneInfo_;
+  std::optional<std::string> SessionId;
   std::string CurrentAccount;
-  RefreshId GameRefreshId;
+  std::string CurrentPassword;
+  std::optional<std::string> Uid;
+
   bool Logged = false;
   bool EnterGameStatus = false;
+  std::string ProtocolName;
+  Value ProtocolData;
+  TimerId ConnectTimer;
+  RefreshId GameRefreshId;
+  bool connectFailed_ = false;
+  bool NeedCaptcha = false;
+  std::string RegisterName;
+  Sex RegisterSex = PLAYER_FEMALE;
+  int RegisterCostume = 0;
+  std::optional<Record> LoginData;
+
+  std::optional<bool> Nixa2BrivaneLogin;
+  std::optional<int> Nixa2BrivaneZone;
+  std::optional<std::string> BrivaneToken;
+  std::optional<BindRecord> ExtraBrivaneInfo;
+  bool AlreadyQueryProfile = false;
+  bool LoginTipsStatus = false;
+  bool OpenNotice = false;
+  std::string brivaneUrl_;
 };
 
 }  // namespace perlan::client

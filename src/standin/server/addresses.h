@@ -7,6 +7,8 @@ namespace perlan::standin {
 
 inline constexpr std::string_view GAME_SERVER_HOST = "game.perlan.test";
 inline constexpr int GAME_SERVER_PORT = 7000;
+// The login server of every zone.
+inline constexpr std::string_view LOGIN_SERVER_URL = "https://login.perlan.test/";
 // Every address below this one is a picture.
 inline constexpr std::string_view PICTURES_URL = "https://pictures.perlan.test/";
 

@@ -1,0 +1,243 @@
+// The maker's own account: the social edition's route through it, the bind records that make that route possible, the
+// silent login that gives the token for payments, and the edition tests.
+#include "base/text.h"
+#include "client/game.h"
+#include "client/lbs/lbs.h"
+#include "client/login/login.h"
+#include "client/login/windows.h"
+#include "client/runtime/client.h"
+#include "client/runtime/edition.h"
+#include "client/runtime/web.h"
+#include "client/ui/ui.h"
+#include "core/core.h"
+#include "core/me/me.h"
+#include "host/app.h"
+#include "host/channel.h"
+#include "host/config.h"
+
+namespace perlan::client {
+namespace {
+
+constexpr int GAME_ID = 1;
+constexpr std::string_view TOOL_PATH = "api/game_api.php";
+constexpr std::string_view PLATFORM_TRUNK = "trunk";
+constexpr std::string_view TIPS_VERSION = "1.2.3";
+
+// The tool server's answer to a bind check.
+struct MakerBind {
+  std::string account;
+  std::optional<int> zone;
+  std::optional<std::string> uid;
+  std::optional<std::string> oem;
+  std::optional<std::string> pw;
+  std::optional<std::string> makeraccount;
+  std::optional<std::string> phone;
+
+  void Describe(auto& io) {
+    io.Required("account", account);
+    io.Optional("zone", zone);
+    io.Optional("uid", uid);
+    io.Optional("oem", oem);
+    io.Optional("pw", pw);
+    io.Optional("makeraccount", makeraccount);
+    io.Optional("phone", phone);
+  }
+};
+
+bool IsOne(const Value& value) { return value == Value(1) || value == Value("1"); }
+
+}  // namespace
+
+std::optional<std::string> Login::QueryPackageList(std::function<void(const HttpAnswer&)> answered, int channelId,
+                                                   int packageId) {
+  const std::string url = MakeOrderedUrl(core.codecs, game.host.config.edition.MAKER_PAY_URL,
+                                         {{"api", "pkg_list"},
+                                          {"channel_id", channelId},
+                                          {"package_id", packageId},
+                                          {"gameId", GAME_ID},
+                                          {"oem", game.client.GetOem()}});
+  if (!game.client.RequestGet(url, std::move(answered), {.timeout = CONNECTION_TIMEOUT})) return std::nullopt;
+  if (!game.ui.WindowVisible(UI_WAITING)) game.ui.ShowWaiting();
+  return url;
+}
+
+void Login::OnNixa2BrivaneLogin(const HttpAnswer& answer) {
+  game.ui.CloseWaiting();
+  if (!answer.ok()) return ErrorMsgBox(Text("网络错误，请稍后重试。错误码：", answer.status));
+  const Value list = game.client.ParseJson(answer.body);
+  if (!list.AsRecord() || list["ret"] != Value(0)) return;
+  if (IsOne(list["login_way"])) {
+    Nixa2BrivaneLogin = true;
+    game.ui.OpenWindow(UI_ROLE_SELECT);
+    return;
+  }
+  game.host.channel.ChannelLogin();
+}
+
+std::string Login::MakerLoginUrl(const std::string& account, const std::string& sign) const {
+  return MakeOrderedUrl(core.codecs, game.host.config.edition.MAKER_LOGIN_URL,
+                        {{"api", "login"}, {"account", account}, {"password", sign}, {"gameId", GAME_ID}});
+}
+
+void Login::LoginBrivane(const std::string& url, const std::optional<std::string>& oem, std::optional<int> zone) {
+  Nixa2BrivaneZone = zone;
+  brivaneUrl_ = url;
+  const bool started = game.client.RequestGet(url, [this](const HttpAnswer& answer) { OnLoginBrivane(answer); },
+                                              {.timeout = CONNECTION_TIMEOUT});
+  if (!IsMakerRoute()) return;
+  if (GetSystemInfo()) SystemInfo->sOemString = oem.value_or("brivane.starter");
+  if (started) game.ui.ShowWaiting();
+}
+
+void Login::OnLoginBrivane(const HttpAnswer& answer) {
+  game.ui.CloseWaiting();
+  if (!answer.ok()) {
+    if (IsMakerRoute()) ErrorMsgBox(Text("网络错误，请稍后重试。错误码：", answer.status));
+    return;
+  }
+  const Value reply = game.client.ParseJson(answer.body);
+  if (!reply.AsRecord() || reply["ret"].IsNull()) return;
+  if (reply["ret"] != Value(0)) {
+    const std::string* reason = reply["msg"].AsText();
+    if (IsMakerRoute()) game.ui.Notice("登录", reason ? *reason : "");
+    return;
+  }
+  const std::string* token = reply["token"].AsText();
+  if (!token) return;
+  BrivaneToken = *token;
+  if (!IsMakerRoute()) return;
+  OnChannelLogin(*token);
+  game.ui.CloseWindow(UI_LOGIN_NIXA);
+}
+
+std::optional<BindRecord> Login::CurrentBindRecord() {
+  if (!core.me.GetPlayer() || !GetZoneInfo()) return std::nullopt;
+  return game.ui.GetBrivaneBindInfo(GetZoneInfo()->zone, core.me.GetAccount());
+}
+
+void Login::CheckMakerAccount() {
+  if (!GetZoneInfo() || !core.me.GetPlayer()) return;
+  const int zone = GetZoneInfo()->zone;
+  const std::string account = core.me.GetAccount();
+  const host::EditionConfig& edition = game.host.config.edition;
+  if (IsNixaPackage()) {
+    const std::optional<BindRecord> record = CurrentBindRecord();
+    if (record) ExtraLoginBrivane();
+    if (record && record->check_all_zone) return;
+    const std::string* tools = Find(edition.GMTOOL_URL, PLATFORM_NIXA);
+    const std::string url = MakeOrderedUrl(core.codecs, Text(tools ? *tools : "", TOOL_PATH),
+                                           {{"api", "check_brivane_bind"}, {"zone", Text(zone)}, {"account", account}});
+    game.client.RequestGet(url, [this](const HttpAnswer& answer) { SetMakerBind(answer); },
+                           {.timeout = CONNECTION_TIMEOUT});
+  }
+  if (IsRavuOldPkg()) {
+    if (ExtraBrivaneInfo && ExtraBrivaneInfo->zone == zone && ExtraBrivaneInfo->account == account)
+      return ExtraLoginMaker();
+    const std::string* tools = Find(edition.GMTOOL_URL, core.CURRENT_PLATFORM);
+    const std::string url = MakeOrderedUrl(
+        core.codecs, Text(tools ? *tools : "", TOOL_PATH),
+        {{"api", "check_brivane_bind"}, {"zone", zone}, {"account", account}, {"oem", game.client.GetOem()}});
+    game.client.RequestGet(url, [this](const HttpAnswer& answer) { SetExtraMakerInfo(answer); },
+                           {.timeout = CONNECTION_TIMEOUT});
+  }
+}
+
+void Login::SetMakerBind(const HttpAnswer& answer) {
+  const auto bind = answer.ok() ? TryDecode<MakerBind>(game.client.ParseJson(answer.body)) : std::nullopt;
+  if (!bind || !core.me.GetPlayer() || !GetZoneInfo()) return;
+  game.ui.SaveBrivaneBindInfo(BindRecord{.zone = GetZoneInfo()->zone,
+                                         .account = core.me.GetAccount(),
+                                         .zone_name = GetZoneInfo()->name,
+                                         .uid = bind->uid,
+                                         .oem = bind->oem,
+                                         .sign = core.codecs.Base64Encode(bind->pw.value_or("")),
+                                         .makeraccount = bind->makeraccount,
+                                         .phone = bind->phone,
+                                         .check_all_zone = true});
+  UpdateUserInfo();
+  ExtraLoginBrivane();
+}
+
+void Login::SetExtraMakerInfo(const HttpAnswer& answer) {
+  const auto bind = answer.ok() ? TryDecode<MakerBind>(game.client.ParseJson(answer.body)) : std::nullopt;
+  if (!bind || !core.me.GetPlayer() || !GetZoneInfo()) return;
+  if (bind->zone != GetZoneInfo()->zone || bind->account != core.me.GetAccount()) return;
+  ExtraBrivaneInfo = BindRecord{.zone = *bind->zone,
+                                .account = bind->account,
+                                .uid = bind->uid,
+                                .oem = bind->oem,
+                                .sign = core.codecs.Base64Encode(bind->pw.value_or("")),
+                                .makeraccount = bind->makeraccount,
+                                .phone = bind->phone};
+  ExtraLoginMaker();
+}
+
+void Login::ExtraLoginBrivane() {
+  if (IsMakerRoute() || BrivaneToken) return;
+  const std::optional<BindRecord> record = CurrentBindRecord();
+  if (!record) return;
+  const std::string name =
+      record->phone && !record->phone->empty() ? *record->phone : record->makeraccount.value_or("");
+  LoginBrivane(MakerLoginUrl(name, record->sign.value_or("")), std::nullopt, std::nullopt);
+}
+
+void Login::ExtraLoginMaker() {
+  if (!IsRavuOldPkg() || BrivaneToken || !ExtraBrivaneInfo || !core.me.GetPlayer() || !GetZoneInfo()) return;
+  const BindRecord& info = *ExtraBrivaneInfo;
+  if (info.zone != GetZoneInfo()->zone || info.account != core.me.GetAccount()) return;
+  const std::string name = info.phone && !info.phone->empty() ? *info.phone : info.makeraccount.value_or("");
+  LoginBrivane(MakerLoginUrl(name, info.sign.value_or("")), std::string(OEM_BRIVANE), std::nullopt);
+}
+
+void Login::UpdateUserInfo(const std::optional<std::string>& portrait) {
+  std::optional<BindRecord> record = CurrentBindRecord();
+  if (!record) return;
+  const BaseAttrib& base = core.me.GetBaseAttrib();
+  record->rank = base.nRank;
+  record->level = base.nLevel;
+  record->frame = core.me.GetPhotoFrame().nWear;
+  record->name = core.me.GetPlayerName();
+  record->sex = core.me.GetPlayerSex();
+  if (portrait) record->portrait = portrait;
+  record->last_login = game.Now();
+  game.ui.SaveBrivaneBindInfo(record);
+  if (!std::exchange(AlreadyQueryProfile, true)) game.lbs.QueryProfile(core.me.GetAccount());
+}
+
+void Login::CheckMakerInfo() {
+  const std::optional<BindRecord> record = CurrentBindRecord();
+  if (!record) return;
+  const BaseAttrib& base = core.me.GetBaseAttrib();
+  if (record->rank != base.nRank || record->level != base.nLevel || record->name != core.me.GetPlayerName())
+    UpdateUserInfo();
+}
+
+bool Login::IsNixaPackage() const { return game.client.IsNixaOem() || IsMakerRoute(); }
+
+bool Login::IsRavuOldPkg() const {
+  const std::string oem = game.client.GetOem();
+  if (oem == "ravu") return game.host.app.GetAppVersion() < TIPS_VERSION;
+  if (core.CURRENT_PLATFORM == PLATFORM_TRUNK) return false;
+  return Contains(game.host.config.edition.PAY_TO_BRIVANE_LIST, oem);
+}
+
+void Login::LoginTips() {
+  LoginTipsStatus = true;
+  if (game.client.GetOem() != "ravu") return;
+  const std::string version = game.host.app.GetAppVersion();
+  const std::string contact = game.host.config.edition.support_contact;
+  if (version < TIPS_VERSION) {
+    game.ui.Notice(
+        "重要提示",
+        Text("拉芙平台优化升级，您的游戏包版本过低会出现登录异常，建议添加我们官方人员qq为您解决处理。官方qq：",
+             contact, "。"));
+  } else if (version == TIPS_VERSION) {
+    game.ui.Notice(
+        "重要提示",
+        Text("拉芙平台优化升级，您的游戏包版本较低可能出现异常情况，建议您下载最新版本，遇到问题可添加官方人员qq"
+             "为您解决处理。官方qq：",
+             contact));
+  }
+}
+
+}  // namespace perlan::client

@@ -1,0 +1,373 @@
+// The game server: connecting, "login" and "register" with its captcha, entering and leaving the game, logging out.
+#include "base/text.h"
+#include "client/game.h"
+#include "client/login/login.h"
+#include "client/login/windows.h"
+#include "client/runtime/client.h"
+#include "client/runtime/timer.h"
+#include "client/ui/ui.h"
+#include "client/update/update.h"
+#include "common/time.h"
+#include "core/core.h"
+#include "core/me/me.h"
+#include "host/channel.h"
+#include "host/clock.h"
+#include "host/config.h"
+#include "host/link.h"
+
+namespace perlan::client {
+namespace {
+
+constexpr char NETWORK_ERROR[] = "网络错误，请稍后重试。错误码：";
+constexpr char MAINTENANCE[] = "服务器正在维护中！";
+constexpr char REQUEST_FAILED[] = "请求服务器失败！";
+constexpr size_t MERGED_ACCOUNT_LENGTH = 10;
+
+}  // namespace
+
+std::string Login::ErrorText(int code) const {
+  switch (code) {
+    case REGISTER_SERVER_BUSY:
+    case LOGIN_SERVER_BUSY:
+      return "服务器繁忙，请稍后重试。";
+    case REGISTER_VERSION_ERROR:
+    case LOGIN_VERSION_ERROR:
+      return "您的客户端版本过旧，请重启游戏进行自动更新。";
+    case REGISTER_ILLEGAL_NAME:
+      return "您请求的角色名中含有非法字词！";
+    case REGISTER_CAPTCHA_EXPIRE:
+      return "您输入的验证码已过期，请刷新后重试。";
+    case LOGIN_DATA_ERROR:
+      return "您的帐号数据存在异常，请联系客服。";
+    case LOGIN_AUTH_ERROR:
+      return "您请求的帐号不存在或者密码不匹配！";
+    case LOGOUT_SUPPLANTED:
+      return "您的账号已在其它地方登录。";
+    case LOGOUT_FROZEN:
+      return Text("您的帐号出现异常，已被系统冻结。如果存在任何疑问请联系客服QQ：",
+                  game.host.config.edition.support_contact, "。");
+    case LOGOUT_MAINTENANCE:
+      return "服务器进入维护状态，请稍后重试。";
+    default:
+      return Text(NETWORK_ERROR, code);
+  }
+}
+
+void Login::ErrorMsgBox(std::string text, Callback followUp) {
+  game.ui.Notice("错误", std::move(text), [this, followUp = std::move(followUp)] {
+    game.host.link.Disconnect();
+    Logout();
+    game.client.UnregisterRefresh(GameRefreshId);
+    EndConnectTimer();
+    ProtocolName.clear();
+    ProtocolData = {};
+    if (followUp) followUp();
+  });
+}
+
+void Login::EndConnectTimer() { game.timer.EndTimer(ConnectTimer); }
+
+void Login::Cleanup() {
+  Logged = false;
+  RegisterName.clear();
+  RegisterSex = PLAYER_FEMALE;
+  RegisterCostume = 0;
+  NeedCaptcha = false;
+  EndConnectTimer();
+  game.client.UnregisterRefresh(GameRefreshId);
+  ProtocolName.clear();
+  ProtocolData = {};
+}
+
+ClientInfo Login::MakeClientInfo() const {
+  const host::SystemInfo device = SystemInfo.value_or(host::SystemInfo());
+  const host::DataVersion data = game.host.app.GetDataVersion();
+  return {.arch = device.sArchitecture,
+          .platform = device.sPlatform,
+          .model = device.sModel,
+          .lang = device.sLanguage,
+          .device = device.sDeviceId,
+          .package_version = data.nPackageVersion,
+          .starter_edition = data.bStarterEdition,
+          .oem = device.sOemString,
+          .uid = GetUid()};
+}
+
+bool Login::RequestGameServer(std::string_view name, const Value& data) {
+  Ensure(!GameRefreshId, "a game-server request is under way already");
+  ProtocolName = name;
+  ProtocolData = data;
+  const host::ServerConfig& timeouts = game.host.config.server;
+  if (ConnectTimer) {
+    game.timer.ResetTimer(ConnectTimer, timeouts.game_server_timeout);
+  } else {
+    ConnectTimer = game.timer.SetTimer(timeouts.zone_server_timeout, [this] { OnTimeout(); });
+  }
+  const ZoneInfo& zone = Require(GetZoneInfo(), "no zone is chosen");
+  const auto toTitle = [this] { game.ui.OpenWindow(UI_MAINMENU); };
+  if (!game.host.link.Connect(zone.gs_host, zone.gs_port)) {
+    ErrorMsgBox(MAINTENANCE, toTitle);
+    return false;
+  }
+  GameRefreshId = game.client.RegisterRefresh([this] { OnGameRefresh(); });
+  game.timer.ResetTimer(ConnectTimer, timeouts.game_server_timeout);
+  return true;
+}
+
+void Login::OnGameRefresh() {
+  const auto toTitle = [this] { game.ui.OpenWindow(UI_MAINMENU); };
+  switch (game.host.link.GetConnectStatus()) {
+    case host::LinkStatus::Connecting:
+      return;
+    case host::LinkStatus::Connected:
+      game.client.UnregisterRefresh(GameRefreshId);
+      if (!game.client.PostToServer(ProtocolName, ProtocolData)) return ErrorMsgBox(REQUEST_FAILED, toTitle);
+      game.timer.ResetTimer(ConnectTimer, game.host.config.server.game_server_timeout);
+      return;
+    default:
+      // The box is shown once; the poll ends when it is confirmed.
+      if (!std::exchange(connectFailed_, true)) ErrorMsgBox("连接服务器失败！", toTitle);
+      return;
+  }
+}
+
+void Login::OnTimeout() {
+  ConnectTimer = {};
+  game.client.UnregisterRefresh(GameRefreshId);
+  // A reply that still comes belongs to an attempt that has been given up.
+  ProtocolName.clear();
+  ErrorMsgBox("连接服务器超时！", [this] { game.ui.OpenWindow(UI_MAINMENU); });
+}
+
+void Login::LoginToServer() {
+  Ensure(!Logged && GetZoneInfo() && !CurrentAccount.empty(),
+         "the login needs a zone and an account, and nobody logged in");
+  const LoginRequest request{{CurrentAccount, core.codecs.Base64Encode(CurrentPassword)}, MakeClientInfo()};
+  connectFailed_ = false;
+  RequestGameServer("login", Encode(request));
+  LoginData.reset();
+}
+
+void Login::LoginWith(std::string_view address, int port, const GameAccount& role) {
+  ZoneInfo_ = ZoneInfo{
+      .zone = 0, .name = "单服", .status = ZONE_STATUS_RECOMMENDED, .gs_host = std::string(address), .gs_port = port};
+  TakeRole(role);
+  LoginAuthed = true;
+  SessionId.reset();
+  game.ui.OpenWindow(UI_LOADING, {.bLogin = true});
+  LoginToServer();
+}
+
+void Login::OnLogin(const LoginAnswer& answer) {
+  // Only an answer to our own request counts; a stray one would replace the role that plays.
+  if (Logged || GameRefreshId || ProtocolName != "login")
+    return game.host.log.Warning("a \"login\" reply came while none was awaited");
+  if (const SessionCode* code = std::get_if<SessionCode>(&answer); code && *code == LOGIN_CONTINUE) {
+    const ZoneInfo& zone = Require(GetZoneInfo(), "no zone is chosen");
+    game.host.link.Disconnect();
+    if (!game.host.link.Connect(zone.gs_host, zone.gs_port))
+      return ErrorMsgBox(MAINTENANCE, [this] { game.ui.OpenWindow(UI_MAINMENU); });
+    GameRefreshId = game.client.RegisterRefresh([this] { OnGameRefresh(); });
+    if (ConnectTimer) game.timer.ResetTimer(ConnectTimer, game.host.config.server.game_server_timeout);
+    return;
+  }
+  if (const SessionCode* code = std::get_if<SessionCode>(&answer)) {
+    EndConnectTimer();
+    return OnLoginRefused(*code);
+  }
+  LoginReply reply = std::get<LoginReply>(answer);
+  if (reply.part) {
+    if (!LoginData) LoginData.emplace();
+    if (const Record* part = reply.save.AsRecord()) LoginData->Merge(*part);
+    reply.save = *LoginData;
+    // The time-out guards the gap before each part, up to the last.
+    if (reply.nofinish) {
+      if (ConnectTimer) game.timer.ResetTimer(ConnectTimer, game.host.config.server.game_server_timeout);
+      return;
+    }
+  }
+  EndConnectTimer();
+  LoginData.reset();
+  FinishLogin(reply);
+}
+
+void Login::OnLoginRefused(SessionCode code) {
+  const auto toTitle = [this] { game.ui.OpenWindow(UI_MAINMENU); };
+  switch (code) {
+    case LOGIN_DATA_ERROR:
+    case LOGIN_AUTH_ERROR:
+      return ErrorMsgBox(ErrorText(code), [this] { game.host.channel.ChannelLogout(); });
+    case LOGIN_VERSION_ERROR:
+      return ErrorMsgBox(ErrorText(code), [this] { game.host.app.ForceQuit(); });
+    case LOGIN_NO_CHARACTER:
+      return ErrorMsgBox("角色不存在！", toTitle);
+    default:
+      return ErrorMsgBox(ErrorText(code), toTitle);
+  }
+}
+
+void Login::FinishLogin(const LoginReply& reply) {
+  const bool usable = reply.login_time && reply.save.AsRecord() &&
+                      core.Login(CurrentAccount, *reply.login_time, reply.save, reply.back_reward);
+  if (!usable) return ErrorMsgBox(ErrorText(LOGIN_DATA_ERROR), [this] { game.ui.OpenWindow(UI_MAINMENU); });
+  Logged = true;
+  RecordLogin();
+  if (game.update.CheckUpgrade()) return;
+  if (game.client.IsNixaOem()) {
+    const BaseAttrib& base = core.me.GetBaseAttrib();
+    const ZoneInfo& zone = *GetZoneInfo();
+    game.host.channel.SubmitData(
+        "enterServer", {core.me.GetAccount(), core.me.GetPlayerName(), Text(base.nLevel), Text(zone.zone), zone.name,
+                        Text(base.Diamonds()), Text(base.nVipLevel), "无帮派"});
+    game.host.channel.RegisterRole(zone.zone, CurrentAccount);
+  }
+  game.host.clock.StartServerTime(*reply.login_time);
+  game.client.StartSync();
+  if (!EnterGameStatus) EnterGame();
+}
+
+std::pair<std::string, int> Login::LogAccount() const {
+  const std::string& account = CurrentAccount;
+  if (account.size() == MERGED_ACCOUNT_LENGTH) {
+    if (const auto zone = ToInt(account.substr(0, 2))) return {account.substr(2), *zone};
+  }
+  return {account, GetZoneInfo() ? GetZoneInfo()->zone : 0};
+}
+
+void Login::RecordLogin() {
+  const auto [account, zoneId] = LogAccount();
+  const BaseAttrib& base = core.me.GetBaseAttrib();
+  const host::Calendar& calendar = core.calendar;
+  const std::optional<TimeStamp> created = core.me.GetCreateTime();
+  Number seconds = 0;
+  if (created) {
+    CalendarTime utc = Time::BuildTime(calendar, *created);
+    utc.nMsec = 0;
+    seconds = Time::CalcTimeStampDiff(Time::MakeTime(calendar, utc), Time::MakeTime(calendar, {.nYear = 1970}));
+  }
+  core.RecordLog("login", Record{{"account", account},
+                                 {"name", core.me.GetPlayerName()},
+                                 {"level", base.nLevel},
+                                 {"money2", base.nMoney2},
+                                 {"money3", base.nMoney3},
+                                 {"zoneId", zoneId},
+                                 {"zoneName", GetZoneInfo()->name},
+                                 {"cTime", seconds}});
+}
+
+void Login::Register(const std::string& name, Sex sex, int appearance, int costume) {
+  const ZoneInfo& zone = Require(GetZoneInfo(), "registering needs a zone");
+  RegisterName = name;
+  RegisterSex = sex;
+  RegisterCostume = costume;
+  NeedCaptcha = false;
+  Value mix;
+  if (!zone.mix.IsNull()) mix = zone.mix == Value(false) ? Value(false) : Value(zone.zone);
+  const RegisterRequest request{.name = name,
+                                .sex = sex,
+                                .appearance = appearance,
+                                .costume = costume,
+                                .zone = mix,
+                                .nixa_audit = game.client.IsNixaAudit(),
+                                .client = MakeClientInfo()};
+  connectFailed_ = false;
+  RequestGameServer("register", Encode(request));
+}
+
+void Login::SendCaptchaMessage(std::string_view name, Value data) {
+  if (!game.client.PostToServer(name, std::move(data)))
+    ErrorMsgBox(REQUEST_FAILED, [this] { game.ui.OpenWindow(UI_MAINMENU); });
+}
+
+void Login::ChangeCaptcha() {
+  if (!NeedCaptcha) return;
+  NeedCaptcha = false;
+  SendCaptchaMessage("change_captcha", {});
+}
+
+void Login::RegisterWithCaptcha(const std::string& answer) {
+  if (NeedCaptcha) SendCaptchaMessage("answer_captcha", answer);
+}
+
+void Login::OnRegister(const RegisterAnswer& answer) {
+  if (ProtocolName != "register") return game.host.log.Warning("a \"register\" reply came while none was awaited");
+  EndConnectTimer();
+  if (const auto* role = std::get_if<GameAccount>(&answer)) return OnRegistered(*role);
+  if (const auto* picture = std::get_if<std::string>(&answer)) return OnCaptcha(*picture);
+  OnRegisterRefused(std::get<SessionCode>(answer));
+}
+
+void Login::OnRegistered(const GameAccount& role) {
+  NeedCaptcha = false;
+  game.ui.CloseWindow(UI_CAPTCHA);
+  game.host.link.Disconnect();
+  CurrentAccount.clear();
+  TakeRole(role);
+  if (CurrentAccount.empty())
+    return ErrorMsgBox(ErrorText(LOGIN_DATA_ERROR), [this] { game.ui.OpenWindow(UI_MAINMENU); });
+  const auto [account, zoneId] = LogAccount();
+  // No role is current yet, so the record has only its own fields.
+  core.log.RecordLog("register", Record{{"account", account}, {"zoneId", zoneId}});
+  BindAccount();
+}
+
+void Login::OnCaptcha(const std::string& picture) {
+  if (NeedCaptcha) {
+    return game.ui.Notice("提示", "您输入的验证码不正确，请重新输入！",
+                          [this, picture] { game.ui.OpenWindow(UI_CAPTCHA, {picture}); });
+  }
+  NeedCaptcha = true;
+  game.ui.OpenWindow(UI_CAPTCHA, {picture});
+}
+
+void Login::OnRegisterRefused(SessionCode code) {
+  if (code == REGISTER_CAPTCHA_EXPIRE) return game.ui.Notice("错误", ErrorText(code));
+  NeedCaptcha = false;
+  game.host.link.Disconnect();
+  if (code == REGISTER_VERSION_ERROR) return ErrorMsgBox(ErrorText(code), [this] { game.host.app.ForceQuit(); });
+  if (code == REGISTER_ILLEGAL_NAME) {
+    return ErrorMsgBox(ErrorText(code), [this, sex = RegisterSex, name = RegisterName, costume = RegisterCostume] {
+      game.ui.OpenWindow(UI_CREATEROLE, {sex, name, costume});
+    });
+  }
+  ErrorMsgBox(ErrorText(code), [this] { game.ui.OpenWindow(UI_MAINMENU); });
+}
+
+void Login::Logout() {
+  if (!Logged) return;
+  LeaveGame();
+  game.client.EndSync();
+  game.client.PostToServer("logout");
+  core.Logout(game.Now());
+  game.host.clock.StopServerTime();
+  game.host.link.Disconnect();
+  Cleanup();
+}
+
+void Login::OnLogout(const std::optional<SessionCode>& reason) {
+  Logout();
+  if (!reason) return;
+  if (*reason == LOGOUT_SUPPLANTED || *reason == LOGOUT_FROZEN || *reason == LOGOUT_MAINTENANCE)
+    return ErrorMsgBox(ErrorText(*reason), [this] { game.host.channel.ChannelLogout(); });
+  ErrorMsgBox(Text(NETWORK_ERROR, static_cast<int>(*reason)));
+}
+
+void Login::OnDrop() {
+  if (Logged) game.ui.Notice("离线恢复", "您的角色进入了离线恢复状态，点击确定后重新进入。", [this] { Logout(); });
+}
+
+void Login::EnterGame() {
+  EnterGameStatus = true;
+  for (Group* group : game.EnterOrder()) group->OnEnterGame();
+  CheckMakerAccount();
+}
+
+void Login::LeaveGame() {
+  for (Group* group : game.LeaveOrder()) group->OnLeaveGame();
+  EnterGameStatus = false;
+  BrivaneToken.reset();
+  Nixa2BrivaneZone.reset();
+  SystemInfo = game.host.app.GetSystemInfo();
+}
+
+}  // namespace perlan::client

@@ -1,0 +1,375 @@
+#include "client/sdk/sdk.h"
+
+#include "base/text.h"
+#include "client/game.h"
+#include "client/lbs/lbs.h"
+#include "client/login/login.h"
+#include "client/runtime/client.h"
+#include "client/sdk/ui/screens.h"
+#include "client/sdk/windows.h"
+#include "client/ui/ui.h"
+#include "core/core.h"
+#include "core/me/me.h"
+#include "host/channel.h"
+#include "host/clock.h"
+#include "host/config.h"
+#include "host/files.h"
+#include "host/phone.h"
+
+namespace perlan::client {
+namespace {
+
+constexpr std::string_view SAVE = "sdkuser.json";
+constexpr std::string_view COUNTRY_CODE = "86";
+constexpr char NOTE[] = "温馨提示";
+
+// Letters, digits, ".", "-" and the space stay; the space then becomes "+".
+std::string EncodeUri(std::string_view text) {
+  std::string encoded;
+  for (const unsigned char c : text) {
+    if (std::isalnum(c) || c == '.' || c == '-') {
+      encoded += static_cast<char>(c);
+    } else if (c == ' ') {
+      encoded += '+';
+    } else {
+      constexpr char HEX[] = "0123456789ABCDEF";
+      encoded += {'%', HEX[c >> 4], HEX[c & 0xF]};
+    }
+  }
+  return encoded;
+}
+
+std::string QueryValue(const host::Codecs& codecs, const Value& value) {
+  if (const Number* number = value.AsNumber()) return NumberText(*number);
+  if (const bool* flag = value.AsBool()) return *flag ? "true" : "false";
+  const std::string* text = value.AsText();
+  return Text("\"", EncodeUri(text ? *text : codecs.WriteJson(value)), "\"");
+}
+
+const char* SmsKind(int mode) {
+  switch (mode) {
+    case UI_REGISTER:
+      return "register";
+    case UI_FORGETPASSWORD:
+      return "forget";
+    default:
+      return "bind";
+  }
+}
+
+// A login name that reads whole as a number is a phone.
+bool IsNumber(std::string_view text) { return !text.empty() && ToNumber(text).has_value(); }
+
+}  // namespace
+
+void Sdk::Init() {
+  ownSdk_.reset();
+  LoginParam = {};
+  AccountInfo.reset();
+  LoginType_.reset();
+  UrlList.clear();
+  LoadUserList();
+}
+
+void Sdk::Register() { RegisterSdkScreens(game.ui); }
+
+bool Sdk::GetOwnSdk() {
+  if (!ownSdk_) ownSdk_ = game.client.IsIOSPerlanOem();
+  return *ownSdk_;
+}
+
+bool Sdk::OwnSdkLogin() {
+  if (!GetOwnSdk()) return false;
+  if (!GetRoleList().empty()) {
+    game.ui.OpenWindow(UI_SDKROLESELECT);
+  } else {
+    game.ui.OpenWindow(UI_SDKLOGIN);
+  }
+  return true;
+}
+
+std::string Sdk::Base64(std::string_view text) const { return core.codecs.Base64Encode(text); }
+
+std::string Sdk::Decoded(std::string_view key) const {
+  const std::string* sent = LoginParam[key].AsText();
+  return sent ? core.codecs.Base64Decode(*sent).value_or("") : "";
+}
+
+bool Sdk::Request(std::string_view kind, void (Sdk::*answered)(const HttpAnswer&)) {
+  std::vector<std::string> pairs;
+  for (const auto& [key, value] : LoginParam) pairs.push_back(Text(key, "=", QueryValue(core.codecs, value)));
+  const std::string url = Text(game.host.config.edition.VADE_LOGIN_URL, "?", Join(pairs, "&"));
+  UrlList[std::string(kind)] = url;
+  return game.client.RequestGet(url, [this, answered](const HttpAnswer& answer) { (this->*answered)(answer); });
+}
+
+std::optional<Value> Sdk::Read(const HttpAnswer& answer, bool quickLoginHint) {
+  game.ui.CloseWaiting();
+  if (!answer.ok()) {
+    game.login.ErrorMsgBox(Text("网络错误，请稍后重试。错误码：", answer.status));
+    return std::nullopt;
+  }
+  const Value reply = game.client.ParseJson(answer.body);
+  if (reply.AsRecord() && reply["ret"] == Value(0)) return reply;
+  const std::string* reason = reply["msg"].AsText();
+  std::string text = reason ? *reason : Text("网络错误，请稍后重试。错误码：", answer.status);
+  if (quickLoginHint) text += "，可以点击“切换帐号”通过帐号密码登录";
+  game.login.ErrorMsgBox(text);
+  return std::nullopt;
+}
+
+bool Sdk::Login(const std::string& name, const std::string& password, LoginType type, std::optional<int> zone) {
+  LoginParam = {{"api", "login"}, {"gameId", GAME_ID}, {"account", name}, {"password", Base64(password)}};
+  if (!Request("login", &Sdk::OnLogin)) return false;
+  LoginType_ = type;
+  DefaultZone_ = zone;
+  game.ui.ShowWaiting();
+  return true;
+}
+
+void Sdk::OnLogin(const HttpAnswer& answer) {
+  const std::optional<Value> reply = Read(answer, LoginType_ == LOGIN_TYPE_ROLE_SELECT);
+  if (!reply) return;
+  const std::string token = TryDecode<std::string>((*reply)["token"]).value_or("");
+  const std::string name = TryDecode<std::string>(LoginParam["account"]).value_or("");
+  const std::string password = Decoded("password");
+  AccountInfo = AccountLogin{token, name, game.Now()};
+  std::optional<SdkUserRecord> user = GetUserInfo(name);
+  if (!user) {
+    user.emplace();
+    (IsNumber(name) ? user->phone : user->account) = name;
+    user->password = password;
+    user->vistor = LoginType_ == LOGIN_TYPE_VISTOR;
+  }
+  SaveUserList(*user);
+  LoginParam.Set("token", token);
+  if (user->phone && !user->phone->empty()) return HandOver(token);
+  game.ui.Ask(NOTE, "建议您尽快绑定手机号，提高游戏安全性，以防游戏记录丢失！", {"稍后再说", "绑定手机"},
+              [this, token, account = user->Key()](int button) {
+                CloseScreens();
+                if (button == 1) HandOver(token);
+                if (button == 2) game.ui.OpenWindow(UI_SDKREGISTER, {UI_BINDPHONE, account});
+              });
+}
+
+void Sdk::HandOver(const std::string& token) {
+  game.login.OnChannelLogin(token);
+  game.host.channel.NotifyLogin(token);
+  CloseScreens();
+}
+
+void Sdk::CloseScreens() {
+  for (const WindowKey screen : {WindowKey(UI_SDKROLESELECT), WindowKey(UI_SDKLOGIN), WindowKey(UI_SDKREGISTER)})
+    game.ui.CloseWindow(screen);
+}
+
+void Sdk::VistorLogin() {
+  const SdkUserRecord* visitor = nullptr;
+  for (const SdkUserRecord& user : UserList) {
+    if (user.vistor) visitor = &user;
+  }
+  if (visitor && visitor->phone && !visitor->phone->empty())
+    return game.ui.Notice(NOTE, "游客账号已转正，请使用手机号登陆！");
+  if (visitor) {
+    Login(visitor->Key(), visitor->password, LOGIN_TYPE_VISTOR);
+    return;
+  }
+  LoginParam = {{"api", "vistor_register"}, {"gameId", GAME_ID}};
+  if (Request("vistor_register", &Sdk::OnVistorRegister)) game.ui.ShowWaiting();
+}
+
+void Sdk::OnVistorRegister(const HttpAnswer& answer) {
+  const std::optional<Value> reply = Read(answer);
+  if (!reply) return;
+  const auto account = TryDecode<std::string>((*reply)["account"]);
+  const auto password = TryDecode<std::string>((*reply)["password"]);
+  if (account && password) Login(*account, *password, LOGIN_TYPE_VISTOR);
+}
+
+void Sdk::RegisterFunc(int mode, const std::string& phone, const std::string& password, const std::string& code) {
+  if (mode == UI_REGISTER) Register(phone, password, code);
+  if (mode == UI_BINDPHONE) BindPhone(phone, password, code);
+  if (mode == UI_FORGETPASSWORD) ForgetPwd(phone, password, code);
+}
+
+void Sdk::Register(const std::string& phone, const std::string& password, const std::string& code) {
+  LoginParam = {
+      {"api", "register"},   {"gameId", GAME_ID}, {"smscode", code}, {"account", phone}, {"password", Base64(password)},
+      {"zone", COUNTRY_CODE}};
+  if (Request("register", &Sdk::OnRegister)) game.ui.ShowWaiting();
+}
+
+void Sdk::OnRegister(const HttpAnswer& answer) {
+  if (!Read(answer)) return;
+  const std::string phone = TryDecode<std::string>(LoginParam["account"]).value_or("");
+  const std::string password = Decoded("password");
+  game.ui.Notice(NOTE, "注册成功！", [this, phone, password] {
+    game.ui.CloseWindow(UI_SDKREGISTER);
+    Login(phone, password, LOGIN_TYPE_REGISTER);
+  });
+}
+
+void Sdk::BindPhone(const std::string& phone, const std::string& password, const std::string& code) {
+  const Value token = LoginParam["token"];
+  const Value current = LoginParam["password"];
+  LoginParam = {
+      {"api", "bind_phone"}, {"gameId", GAME_ID},          {"smscode", code},     {"phone", phone}, {"token", token},
+      {"password", current}, {"newpwd", Base64(password)}, {"zone", COUNTRY_CODE}};
+  if (Request("bind_phone", &Sdk::OnBindPhone)) game.ui.ShowWaiting();
+}
+
+void Sdk::OnBindPhone(const HttpAnswer& answer) {
+  if (!Read(answer)) return;
+  const std::string phone = TryDecode<std::string>(LoginParam["phone"]).value_or("");
+  const std::string password = Decoded("newpwd");
+  const std::string name = AccountInfo ? AccountInfo->sAccount : "";
+  std::optional<SdkUserRecord> user = GetUserInfo(name);
+  if (!user) user = SdkUserRecord{.account = name, .vistor = true};
+  user->phone = phone;
+  user->password = password;
+  SaveUserList(*user);
+  game.ui.Notice(NOTE, "绑定成功！", [this, phone, password] {
+    game.ui.CloseWindow(UI_SDKREGISTER);
+    Login(phone, password, LOGIN_TYPE_BIND_PHONE);
+  });
+}
+
+void Sdk::ForgetPwd(const std::string& phone, const std::string& password, const std::string& code) {
+  LoginParam = {{"api", "forget_pwd"},          {"gameId", GAME_ID},   {"smscode", code}, {"phone", phone},
+                {"password", Base64(password)}, {"zone", COUNTRY_CODE}};
+  if (Request("forget_pwd", &Sdk::OnForgetPwd)) game.ui.ShowWaiting();
+}
+
+void Sdk::OnForgetPwd(const HttpAnswer& answer) {
+  if (!Read(answer)) return;
+  const std::string phone = TryDecode<std::string>(LoginParam["phone"]).value_or("");
+  std::optional<SdkUserRecord> user = GetUserInfo(phone);
+  if (!user) user.emplace();
+  user->phone = phone;
+  user->password = Decoded("password");
+  SaveUserList(*user);
+  game.ui.Notice(NOTE, "密码修改成功！", [this, phone] {
+    game.ui.CloseWindow(UI_SDKREGISTER);
+    game.ui.OpenWindow(UI_SDKLOGIN, {phone});
+  });
+}
+
+void Sdk::GetSmsCode(const std::string& phone, int mode) {
+  const Number now = game.host.clock.GetDeviceTime();
+  if (SmsCodeInfo && now - SmsCodeInfo->time < SMSCODE_AGAIN_TIME)
+    return game.ui.Notice(NOTE, Text("每", SMSCODE_AGAIN_TIME, "秒只能获取一次验证码，请稍后再试！"));
+  SmsCodePhone = phone;
+  if (game.host.phone.GetSmsCode(phone, COUNTRY_CODE, SmsKind(mode))) game.ui.ShowWaiting();
+}
+
+bool Sdk::OnGetSmsCode(int result, std::string_view message) {
+  game.ui.CloseWaiting();
+  if (result != 0) {
+    game.login.ErrorMsgBox(std::string(message));
+    return false;
+  }
+  SmsCodeInfo = SmsCode{SmsCodePhone, game.host.clock.GetDeviceTime()};
+  if (const auto screen = game.ui.FindOpenWindow(UI_SDKREGISTER)) {
+    game.ui.Notice(NOTE, Text("验证码获取成功，本次验证码有效时间", SMSCODE_LIMIT_TIME / 60, "分钟。如果",
+                              SMSCODE_AGAIN_TIME, "秒后没有收到短信，请重试！"));
+    screen->CheckTime();
+  }
+  return true;
+}
+
+bool Sdk::ValidChar(char character) {
+  return character >= '!' && character <= '~' && character != '"' && character != '%' && character != '\'' &&
+         character != '\\';
+}
+
+std::pair<bool, std::string> Sdk::CheckPasswordValid(std::string_view password) const {
+  for (const char character : password) {
+    if (!ValidChar(character)) return {false, std::string(1, character)};
+  }
+  return {true, ""};
+}
+
+std::optional<SdkUserRecord> Sdk::GetUserInfo(const std::optional<std::string>& key, bool last) const {
+  if (key) {
+    const SdkUserRecord* user =
+        FindIf(UserList, [&](const SdkUserRecord& user) { return user.phone == key || user.account == key; });
+    if (user) return *user;
+  }
+  if (!last || UserList.empty()) return std::nullopt;
+  return *std::ranges::max_element(UserList, [](const SdkUserRecord& a, const SdkUserRecord& b) {
+    return a.last_login.value_or(0) < b.last_login.value_or(0);
+  });
+}
+
+void Sdk::SaveUserList(SdkUserRecord user) {
+  if ((user.account || user.phone) && !user.password.empty()) {
+    user.last_login = std::floor(game.host.clock.GetDeviceTime());
+    SdkUserRecord* stored = FindIf(UserList, [&](const SdkUserRecord& other) {
+      return (user.phone && other.phone == user.phone) || (user.account && other.account == user.account);
+    });
+    if (stored) {
+      *stored = std::move(user);
+    } else {
+      UserList.push_back(std::move(user));
+    }
+  }
+  WriteUserList();
+}
+
+std::vector<SdkRoleRecord> Sdk::GetRoleList() const {
+  std::vector<SdkRoleRecord> roles;
+  for (const SdkUserRecord& user : UserList) {
+    for (SdkRoleRecord role : user.list) {
+      role.login_account = user.Key();
+      roles.push_back(std::move(role));
+    }
+  }
+  return roles;
+}
+
+// The passwords live with the credentials, under the user's account or phone. Older saves held them in Base64.
+void Sdk::LoadUserList() {
+  UserList.clear();
+  const Value saved = game.client.ReadSave(SAVE);
+  if (!saved.AsList()) return;
+  for (const Value& element : *saved.AsList()) {
+    std::optional<SdkUserRecord> user = TryDecode<SdkUserRecord>(element);
+    if (!user) continue;
+    if (const std::string* old = element["password"].AsText()) {
+      user->password = core.codecs.Base64Decode(*old).value_or("");
+    } else {
+      user->password = game.host.files.GetCredential(Text(SAVE, "#", EncodeUri(user->Key()))).value_or("");
+    }
+    UserList.push_back(std::move(*user));
+  }
+}
+
+void Sdk::WriteUserList() {
+  for (const SdkUserRecord& user : UserList)
+    game.host.files.PutCredential(Text(SAVE, "#", EncodeUri(user.Key())), user.password);
+  game.client.WriteSave(SAVE, Encode(UserList));
+}
+
+void Sdk::UpdateUserInfo(const std::optional<std::string>& portrait) {
+  if (!GetOwnSdk() || !AccountInfo || !core.me.GetPlayer()) return;
+  const ZoneInfo* zone = game.login.GetZoneInfo();
+  std::optional<SdkUserRecord> user = GetUserInfo(AccountInfo->sAccount);
+  if (!zone || !user) return;
+  const std::string account = core.me.GetAccount();
+  SdkRoleRecord* role =
+      FindIf(user->list, [&](const SdkRoleRecord& role) { return role.zone == zone->zone && role.account == account; });
+  if (!role)
+    role = &user->list.emplace_back(SdkRoleRecord{.zone = zone->zone, .account = account, .zone_name = zone->name});
+  const BaseAttrib& base = core.me.GetBaseAttrib();
+  role->rank = base.nRank;
+  role->level = base.nLevel;
+  role->frame = core.me.GetPhotoFrame().nWear;
+  role->name = core.me.GetPlayerName();
+  role->sex = core.me.GetPlayerSex();
+  if (portrait) role->portrait = portrait;
+  role->last_login = game.Now();
+  SaveUserList(*user);
+  if (!std::exchange(AlreadyQueryProfile, true)) game.lbs.QueryProfile(account);
+}
+
+}  // namespace perlan::client

@@ -1,0 +1,171 @@
+// The zone list, the zones' login server, the global notice, the own-account service with its SMS codes, and the
+// maker's login, package list and bind check.
+#include "base/text.h"
+#include "standin/host/phone.h"
+#include "standin/server/addresses.h"
+#include "standin/server/answers.h"
+
+namespace perlan::standin {
+namespace {
+
+// A session stands for the channel's user until "bind" gives it a role.
+constexpr std::string_view SESSION = "session-";
+constexpr std::string_view OWN_TOKEN = "own-";
+constexpr std::string_view MAKER_TOKEN = "maker-";
+
+// The own-account service reads a "+" as a blank.
+std::string FormText(const WebRequest& request, std::string_view key) {
+  return ReplaceAll(request.TextAt(key), "+", " ");
+}
+
+std::string Plain(const GameServer& server, const WebRequest& request, std::string_view key) {
+  return server.core.codecs.Base64Decode(FormText(request, key)).value_or("");
+}
+
+WebAnswer Refusal(const Web& web, std::string_view reason) { return web.Json(Record{{"ret", 1}, {"msg", reason}}); }
+
+Value ZoneList(const host::Config& config) {
+  const auto zone = [&](int number, std::string_view name, int status) {
+    return Record{{"zone", number},
+                  {"name", name},
+                  {"status", status},
+                  {"open_time", "2021-9-3 10:00:00"},
+                  {"gs_host", GAME_SERVER_HOST},
+                  {"gs_port", GAME_SERVER_PORT},
+                  {"ls_url", LOGIN_SERVER_URL}};
+  };
+  (void)config;
+  return List{zone(1, "星光大道", 2), zone(2, "梦想剧场", 1)};
+}
+
+void AnswerZones(const Backend& backend) {
+  Web& web = backend.web;
+  GameServer& server = backend.server;
+  web.Route(backend.config.server.zone_server_url, "",
+            [&web, &config = backend.config](const WebRequest&) { return web.Json(ZoneList(config)); });
+  web.Route(std::string(LOGIN_SERVER_URL), "auth", [&web, &server](const WebRequest& request) {
+    const std::string user = request.TextAt("auth");
+    if (user.empty()) return WebAnswer{host::KV_HTTP_NOT_FOUND};
+    if (const auto role = server.FindBoundRole(user)) return web.Json(Encode(*role));
+    return web.Json(Text(SESSION, user));
+  });
+  web.Route(std::string(LOGIN_SERVER_URL), "bind", [&web, &server](const WebRequest& request) {
+    const std::string session = request.TextAt("session");
+    const std::string account = request.TextAt("account");
+    if (!session.starts_with(SESSION) || !server.FindAccount(account)) return WebAnswer{host::KV_HTTP_NOT_FOUND};
+    server.Bind(session.substr(SESSION.size()), account);
+    return web.Json(true);
+  });
+  web.Route(backend.config.server.global_server_url, "global_notice", [&web](const WebRequest&) {
+    return web.Json(List{Record{{"title", "欢迎来到珀岚学院"}, {"content", "新学期开学啦，登录即可领取开学礼包！"}}});
+  });
+}
+
+// The users of the own-account service: by login name, each with its password and phone.
+struct OwnUser {
+  std::string password;
+  std::optional<std::string> phone;
+
+  void Describe(auto& io) {
+    io.Required("password", password);
+    io.Optional("phone", phone);
+  }
+};
+using OwnUsers = TextMap<OwnUser>;
+
+OwnUsers ReadUsers(const GameServer& server) {
+  return Decode<std::optional<OwnUsers>>(server.ReadTable("own_accounts")).value_or(OwnUsers());
+}
+
+void AnswerOwnAccounts(const Backend& backend) {
+  Web& web = backend.web;
+  GameServer& server = backend.server;
+  const std::string url = backend.config.edition.VADE_LOGIN_URL;
+  const auto checked = [&web](const WebRequest& request) {
+    return request.TextAt("smscode") == Phone::SMS_CODE ? std::optional<WebAnswer>() : Refusal(web, "验证码错误");
+  };
+  web.Route(url, "login", [&web, &server](const WebRequest& request) {
+    const OwnUsers users = ReadUsers(server);
+    const std::string name = FormText(request, "account");
+    const OwnUser* user = Find(users, name);
+    if (!user) {
+      for (const auto& [key, other] : users) {
+        if (other.phone == name) user = &other;
+      }
+    }
+    if (!user || user->password != Plain(server, request, "password")) return Refusal(web, "帐号或密码错误");
+    return web.Json(Record{{"ret", 0}, {"token", Text(OWN_TOKEN, user->phone.value_or(name))}});
+  });
+  web.Route(url, "vistor_register", [&web, &server](const WebRequest&) {
+    OwnUsers users = ReadUsers(server);
+    const std::string name = Format("guest%04d", Count(users) + 1);
+    users[name] = {Text("pw", Count(users) + 1, "xyz"), std::nullopt};
+    server.WriteTable("own_accounts", Encode(users));
+    return web.Json(Record{{"ret", 0}, {"account", name}, {"password", users[name].password}});
+  });
+  web.Route(url, "register", [&web, &server, checked](const WebRequest& request) {
+    if (auto refused = checked(request)) return *refused;
+    OwnUsers users = ReadUsers(server);
+    const std::string phone = FormText(request, "account");
+    if (users.contains(phone)) return Refusal(web, "该手机号已注册");
+    users[phone] = {Plain(server, request, "password"), phone};
+    server.WriteTable("own_accounts", Encode(users));
+    return web.Json(Record{{"ret", 0}});
+  });
+  web.Route(url, "bind_phone", [&web, &server, checked](const WebRequest& request) {
+    if (auto refused = checked(request)) return *refused;
+    OwnUsers users = ReadUsers(server);
+    const std::string token = FormText(request, "token");
+    const std::string name = token.starts_with(OWN_TOKEN) ? token.substr(OWN_TOKEN.size()) : "";
+    OwnUser* user = Find(users, name);
+    if (!user || user->password != Plain(server, request, "password")) return Refusal(web, "登录已失效");
+    user->phone = FormText(request, "phone");
+    user->password = Plain(server, request, "newpwd");
+    server.WriteTable("own_accounts", Encode(users));
+    return web.Json(Record{{"ret", 0}});
+  });
+  web.Route(url, "forget_pwd", [&web, &server, checked](const WebRequest& request) {
+    if (auto refused = checked(request)) return *refused;
+    OwnUsers users = ReadUsers(server);
+    const std::string phone = FormText(request, "phone");
+    for (auto& [name, user] : users) {
+      if (user.phone == phone) {
+        user.password = Plain(server, request, "password");
+        server.WriteTable("own_accounts", Encode(users));
+        return web.Json(Record{{"ret", 0}});
+      }
+    }
+    return Refusal(web, "该手机号未注册");
+  });
+}
+
+void AnswerMaker(const Backend& backend) {
+  Web& web = backend.web;
+  GameServer& server = backend.server;
+  const host::EditionConfig& edition = backend.config.edition;
+  web.Route(edition.MAKER_PAY_URL, "pkg_list", [&web](const WebRequest&) {
+    return web.Json(Record{{"ret", 0}, {"login_way", 1}, {"pay_way", 0}});
+  });
+  web.Route(edition.MAKER_LOGIN_URL, "login", [&web, &server](const WebRequest& request) {
+    const Value accounts = server.ReadTable("maker_accounts");
+    const std::string account = request.TextAt("account");
+    const std::string* password = accounts[account].AsText();
+    if (!password || *password != Plain(server, request, "password")) return Refusal(web, "帐号或密码错误");
+    return web.Json(Record{{"ret", 0}, {"token", Text(MAKER_TOKEN, account)}});
+  });
+  for (const auto& [branch, tools] : edition.GMTOOL_URL) {
+    web.Route(tools, "check_brivane_bind", [&web, &server](const WebRequest& request) {
+      return web.Json(server.ReadTable("maker_binds")[Text(request.TextAt("zone"), "|", request.TextAt("account"))]);
+    });
+  }
+}
+
+}  // namespace
+
+void AnswerLogin(const Backend& backend) {
+  AnswerZones(backend);
+  AnswerOwnAccounts(backend);
+  AnswerMaker(backend);
+}
+
+}  // namespace perlan::standin

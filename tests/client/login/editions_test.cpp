@@ -1,0 +1,80 @@
+#include "client/login/login.h"
+#include "client/login/windows.h"
+#include "client/sdk/windows.h"
+#include "core/me/me.h"
+#include "support/client/journey.h"
+
+namespace perlan::client {
+namespace {
+
+using Editions = Journey;
+
+TEST_F(Editions, ABranchNoticeHoldsTheChannelLoginUntilItIsConfirmed) {
+  host.app.device.sOemString = "pelio.store";
+  Start();
+  EXPECT_EQ(BoxText(),
+            "近期出现网络波动，如果您在游戏中出现异常情况，可添加我们官方人员qq为您解决处理。官方qq：10000。");
+  EXPECT_FALSE(game().login.IsChannelLogeed());
+  Tap("确定");
+  EXPECT_TRUE(game().login.IsChannelLogeed());
+}
+
+TEST_F(Editions, TheDevelopmentEditionLogsInWithItsOwnAccounts) {
+  host.channel.developerEdition = true;
+  Start();
+  ASSERT_TRUE(IsOpen(UI_LOGIN)) << Screen();
+  const auto login = [&](std::string_view account, std::string_view password) {
+    Tap("BtnAccount");
+    Type(account);
+    Tap("BtnPassword");
+    Type(password);
+    Tap("BtnLogin");
+    const std::string box = BoxText();
+    if (!box.empty()) Tap("确定");
+    return box;
+  };
+  EXPECT_EQ(login("你好", "x"), "帐号名只能由数字、字母和下划线组成");
+  EXPECT_EQ(login("a_1", "perlan1"), "帐号名或密码错误");
+  EXPECT_EQ(login("dev01", "perlan1"), "");
+  EXPECT_FALSE(IsOpen(UI_LOGIN));
+  EXPECT_EQ(game().login.GetUid(), "dev01");
+  EXPECT_EQ(host.files.GetSave("account"), "dev01");
+
+  host.Quit();
+  Start();
+  EXPECT_EQ(TextOf(UI_LOGIN, "TxtAccountEdit"), "dev01");
+}
+
+TEST_F(Editions, OldPackagesOfTheMakersPaymentAreToldToUpgrade) {
+  host.app.device.sOemString = "ravu";
+  const std::vector<std::tuple<std::string, bool, std::string>> cases{
+      {"1.2.10", true, "拉芙平台优化升级，您的游戏包版本过低会出现登录异常"},
+      {"1.2.3", false, "拉芙平台优化升级，您的游戏包版本较低可能出现异常情况"},
+      {"1.3.0", false, ""},
+  };
+  for (const auto& [version, old, tip] : cases) {
+    host.app.version = version;
+    Start();
+    EXPECT_EQ(game().login.IsRavuOldPkg(), old) << version;
+    game().login.LoginTips();
+    Settle();
+    EXPECT_THAT(BoxText(), testing::StartsWith(tip)) << version;
+    EXPECT_TRUE(game().login.GetLoginTipsStatus());
+  }
+}
+
+TEST_F(Editions, TheBindPageOpensTheMakersPageWithTheRoleInItsQuery) {
+  Login(RichSave(R"({"name": "小 星"})"));
+  Open(UI_BIND_PAGE);
+  Tap("BtnShow");
+  ASSERT_EQ(host.phone.openedUrls.size(), 1u);
+  EXPECT_THAT(host.phone.openedUrls[0], testing::StartsWith(Text(host.config.edition.BIND_URL, "?uin=%22")));
+  EXPECT_THAT(host.phone.openedUrls[0], HasSubstr("&name=%22%E5%B0%8F%20%E6%98%9F%22"));
+  EXPECT_TRUE(ui().CheckGuideRecord("bind_brivane"));
+  EXPECT_TRUE(IsOpen(UI_BIND_PAGE));
+  Tap("BtnContinue");
+  EXPECT_FALSE(IsOpen(UI_BIND_PAGE));
+}
+
+}  // namespace
+}  // namespace perlan::client

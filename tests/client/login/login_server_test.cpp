@@ -1,0 +1,101 @@
+#include "client/login/login.h"
+#include "client/login/windows.h"
+#include "core/me/me.h"
+#include "support/client/journey.h"
+
+namespace perlan::client {
+namespace {
+
+class LoginServer : public Journey {
+ protected:
+  void EnterWith(const standin::WebAnswer& auth) {
+    Start();
+    if (IsOpen(UI_NOTICE_CONFIRM)) Tap("BtnOk");
+    if (IsOpen(UI_NOTICE)) Tap("BtnClose");
+    host.web.ScriptOnce("%22auth%22", auth);
+    Tap("BtnEnterGame");
+  }
+
+  std::vector<Value> Sent(std::string_view name) const {
+    std::vector<Value> sent;
+    for (const ProtocolMessage& message : server.received) {
+      if (message.name == name) sent.push_back(message.data);
+    }
+    return sent;
+  }
+};
+
+TEST_F(LoginServer, AFailedAuthenticationSaysWhyAndLeavesTheZoneUnauthenticated) {
+  const std::vector<std::pair<standin::WebAnswer, std::string>> cases{
+      {{404}, "会话超时，请重新登录。"},
+      {{403}, "您的帐号已被系统冻结。如果存在任何疑问请联系客服QQ：10000。"},
+      {{500}, "网络错误，请稍后重试。错误码：500"},
+      {{.body = "[]"}, "网络错误，请稍后重试。错误码：200"},
+      {{.body = R"({"account": "001001"})"}, "网络错误，请稍后重试。错误码：200"},
+  };
+  for (const auto& [answer, text] : cases) {
+    EnterWith(answer);
+    EXPECT_EQ(BoxText(), text) << answer.body;
+    EXPECT_FALSE(game().login.IsLoginAuthed());
+    Tap("确定");
+    EXPECT_TRUE(IsOpen(UI_MAINMENU));
+  }
+  EXPECT_TRUE(Sent("login").empty());
+}
+
+TEST_F(LoginServer, AMergedZoneTakesTheRoleWhoseAccountNamesIt) {
+  EnterWith({.body = R"([{"account": "01aaaaaaaa", "password": "MQ==", "uid": "u-7"},
+                         {"account": "02bbbbbbbb", "password": "Mg==", "uid": "u-8"},
+                         {"account": "02ccccccc", "password": "Mw==", "uid": "u-9"}])"});
+  const std::vector<Value> logins = Sent("login");
+  ASSERT_EQ(logins.size(), 1u) << Screen();
+  EXPECT_EQ(logins[0]["account"], Value("02bbbbbbbb"));
+  EXPECT_EQ(logins[0]["password"], Value("Mg=="));
+  EXPECT_EQ(logins[0]["uid"], Value("u-7"));
+  EXPECT_EQ(BoxText(), "您请求的帐号不存在或者密码不匹配！");
+}
+
+TEST_F(LoginServer, TheChannelUserIdIsReadAsTheEditionWritesIt) {
+  const std::vector<std::tuple<std::string, std::string, std::string>> cases{
+      {"idra", "abcdefghijklmnopqrst", "hijklmnopq"},
+      {"lumaro", R"({"suid": "s-1", "uid": "u-1"})", "s-1"},
+      {"hbt", "plain-token", "plain-token"},
+      {"other", R"({"uid": "u-1"})", "{}"},
+  };
+  for (const auto& [oem, auth, uid] : cases) {
+    host.app.device.sOemString = oem;
+    host.channel.auth = auth;
+    Start();
+    EXPECT_EQ(game().login.GetUid(), uid) << oem;
+  }
+}
+
+TEST_F(LoginServer, AStrayOrUnusableLoginReplyIsNotTakenForTheRole) {
+  server.scriptedLoginReplies.push_back(Record{{"login_time", Encode(START_TIME)}});
+  host.AddSampleRole("veteran");
+  EnterWith({.body = host.world.services.codecs.WriteJson(Encode(server.FindBoundRole("player").value()))});
+  EXPECT_EQ(BoxText(), "您的帐号数据存在异常，请联系客服。");
+  EXPECT_FALSE(core().me.GetPlayer());
+  Tap("确定");
+  Tap("BtnEnterGame");
+  ASSERT_TRUE(core().me.GetPlayer()) << Screen();
+  const std::string name = core().me.GetPlayerName();
+  server.Push("login", Encode(LoginReply{START_TIME, Record{{"name", "别人"}}}));
+  Settle();
+  EXPECT_EQ(core().me.GetPlayerName(), name);
+}
+
+TEST_F(LoginServer, TheTimeOutGuardsEveryPartOfASplitSave) {
+  server.scriptedLoginReplies.push_back(
+      Encode(LoginReply{.login_time = START_TIME, .save = Record{{"name", "半个"}}, .part = true, .nofinish = true}));
+  host.AddSampleRole("veteran");
+  EnterWith({.body = host.world.services.codecs.WriteJson(Encode(server.FindBoundRole("player").value()))});
+  EXPECT_FALSE(core().me.GetPlayer());
+  Wait({.seconds = host.config.server.game_server_timeout + 1});
+  EXPECT_EQ(BoxText(), "连接服务器超时！");
+  Tap("确定");
+  EXPECT_TRUE(IsOpen(UI_MAINMENU));
+}
+
+}  // namespace
+}  // namespace perlan::client

@@ -1,0 +1,93 @@
+#include "client/login/login.h"
+#include "client/login/windows.h"
+#include "client/runtime/client.h"
+#include "core/me/me.h"
+#include "support/client/journey.h"
+
+namespace perlan::client {
+namespace {
+
+// The social edition, whose roles can also be played through the maker's own account.
+class MakerAccount : public Journey {
+ protected:
+  void SetUp() override {
+    host.app.device.sOemString = "nixa";
+    host.AddSampleRole("veteran");
+    account = server.FindBoundRole("player").value().account;
+    server.WriteTable("maker_accounts", Record{{"maker01", "secret1"}});
+    server.WriteTable("maker_binds", Record{{Text("2|", account), Record{{"account", account},
+                                                                         {"uid", "u-1"},
+                                                                         {"oem", "nixa.maker"},
+                                                                         {"pw", "secret1"},
+                                                                         {"makeraccount", "maker01"},
+                                                                         {"phone", ""}}}});
+    server.Bind("maker-maker01", account);
+  }
+
+  void Enter() {
+    if (IsOpen(UI_NOTICE_CONFIRM)) Tap("BtnOk");
+    if (IsOpen(UI_NOTICE)) Tap("BtnClose");
+    Tap("BtnEnterGame");
+  }
+
+  std::string account;
+};
+
+TEST_F(MakerAccount, ARoleBoundOnTheChannelLogsInLaterThroughTheMakerAccount) {
+  host.web.ScriptOnce("pkg_list", host.web.Json(Record{{"ret", 0}, {"login_way", 0}}));
+  Start();
+  Enter();
+  ASSERT_TRUE(core().me.GetPlayer()) << Screen();
+  EXPECT_TRUE(Contains(host.channel.calls, Text("RegisterRole 2 ", account)));
+  const std::optional<BindRecord> record = ui().GetBrivaneBindInfo(2, account);
+  ASSERT_TRUE(record);
+  EXPECT_TRUE(record->check_all_zone);
+  EXPECT_EQ(record->makeraccount, "maker01");
+  EXPECT_EQ(record->name, core().me.GetPlayerName());
+  // The silent maker login has given the token for payments.
+  EXPECT_EQ(game().login.GetBrivaneToken(false), "maker-maker01");
+  EXPECT_THAT(host.files.GetSave("brivane_bind.json").value_or(""), Not(HasSubstr("c2VjcmV0MQ")));
+
+  host.Quit();
+  Start();
+  ASSERT_TRUE(IsOpen(UI_ROLE_SELECT)) << Screen();
+  Tap("TbvMemberList/0/15");
+  ASSERT_TRUE(IsOpen(UI_LOGIN_NIXA)) << Screen();
+  EXPECT_EQ(TextOf(UI_LOGIN_NIXA, "TxtAccountEdit"), "maker01");
+  EXPECT_EQ(TextOf(UI_LOGIN_NIXA, "TxtPasswordEdit"), "*******");
+  Tap("BtnLogin");
+  EXPECT_FALSE(IsOpen(UI_LOGIN_NIXA));
+  EXPECT_EQ(game().client.GetOem(), "nixa.maker");
+  EXPECT_EQ(game().client.GetLastLoginZoneList(), std::vector{2});
+  Enter();
+  ASSERT_TRUE(core().me.GetPlayer()) << Screen();
+  EXPECT_EQ(core().me.GetAccount(), account);
+
+  Logout();
+  EXPECT_EQ(game().client.GetOem(), "nixa");
+  EXPECT_TRUE(game().login.IsNixaPackage());
+}
+
+TEST_F(MakerAccount, WithoutABoundRoleTheFormStartsEmptyAndAWrongPasswordIsShown) {
+  Start();
+  EXPECT_THAT(BoxText(), HasSubstr("我们发现您的角色异常，请添加我们的客服qq：10000"));
+  Tap("确定");
+  ASSERT_TRUE(IsOpen(UI_LOGIN_NIXA)) << Screen();
+  Tap("BtnAccount");
+  Type("maker01");
+  Tap("BtnPassword");
+  Type("wrong1");
+  Tap("BtnLogin");
+  EXPECT_EQ(BoxText(), "帐号或密码错误");
+  Tap("确定");
+  EXPECT_TRUE(IsOpen(UI_LOGIN_NIXA));
+  Tap("BtnPassword");
+  Type("secret1");
+  Tap("BtnLogin");
+  EXPECT_EQ(game().client.GetOem(), "brivane.starter");
+  Enter();
+  ASSERT_TRUE(core().me.GetPlayer()) << Screen();
+}
+
+}  // namespace
+}  // namespace perlan::client

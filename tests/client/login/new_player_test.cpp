@@ -1,0 +1,81 @@
+#include "client/login/login.h"
+#include "client/login/windows.h"
+#include "core/me/me.h"
+#include "standin/server/addresses.h"
+#include "support/client/journey.h"
+
+namespace perlan::client {
+namespace {
+
+class NewPlayer : public Journey {
+ protected:
+  // Up to the title screen, with the privacy policy agreed to.
+  void StartAtTitle() {
+    Start();
+    if (IsOpen(UI_NOTICE_CONFIRM)) Tap("BtnOk");
+  }
+};
+
+TEST_F(NewPlayer, CreatesARoleThroughTheCaptchaAndFindsItAgain) {
+  StartAtTitle();
+  EXPECT_THAT(TextOf(UI_MAINMENU, "TxtZone"), HasSubstr("2区 梦想剧场"));
+  Tap("BtnEnterGame");
+  ASSERT_TRUE(IsOpen(UI_CREATEROLE)) << Screen();
+  Tap("BtnInputName");
+  Type("  小星星 ");
+  Tap("BtnSure");
+  ASSERT_TRUE(IsOpen(UI_CAPTCHA)) << Screen();
+  Tap("BtnCaptcha");
+  Type("1357");
+  Tap("UI_CAPTCHA.BtnOk");
+  EXPECT_EQ(BoxText(), "您输入的验证码不正确，请重新输入！");
+  Tap("确定");
+  Tap("BtnCaptcha");
+  Type(standin::GameServer::CAPTCHA);
+  Tap("UI_CAPTCHA.BtnOk");
+  ASSERT_TRUE(core().me.GetPlayer()) << Screen();
+  EXPECT_EQ(core().me.GetPlayerName(), "小星星");
+  const std::string account = core().me.GetAccount();
+
+  EXPECT_TRUE(FindIf(host.web.requested, [](const std::string& url) { return HasText(url, "%22bind%22"); }));
+
+  host.Quit();
+  Start();
+  // The privacy policy was shown once; the global notice comes at every start.
+  EXPECT_FALSE(IsOpen(UI_NOTICE_CONFIRM));
+  EXPECT_THAT(Screen(), HasSubstr("欢迎来到珀岚学院 新学期开学啦，登录即可领取开学礼包！"));
+  Tap("BtnClose");
+  Tap("BtnEnterGame");
+  ASSERT_TRUE(core().me.GetPlayer()) << Screen();
+  EXPECT_EQ(core().me.GetAccount(), account);
+  EXPECT_EQ(core().me.GetPlayerName(), "小星星");
+}
+
+TEST_F(NewPlayer, ANewCaptchaOpensWithoutBlameAndAnExpiredOneKeepsTheConnection) {
+  StartAtTitle();
+  Tap("BtnEnterGame");
+  Tap("BtnSure");
+  ASSERT_TRUE(IsOpen(UI_CAPTCHA)) << Screen();
+  Tap("BtnRefresh");
+  EXPECT_EQ(BoxText(), "");
+  EXPECT_TRUE(FindIf(host.web.requested, [](const std::string& url) { return HasText(url, "captcha-2/"); }));
+  Tap("BtnCaptcha");
+  Type("12");
+  Tap("UI_CAPTCHA.BtnOk");
+  EXPECT_EQ(BoxText(), "验证码输入不正确，请重新输入！");
+  Tap("确定");
+
+  server.scriptedRegisterReplies.push_back(REGISTER_CAPTCHA_EXPIRE);
+  Tap("BtnCaptcha");
+  Type(standin::GameServer::CAPTCHA);
+  Tap("UI_CAPTCHA.BtnOk");
+  EXPECT_EQ(BoxText(), "您输入的验证码已过期，请刷新后重试。");
+  Tap("确定");
+  Tap("BtnCaptcha");
+  Type(standin::GameServer::CAPTCHA);
+  Tap("UI_CAPTCHA.BtnOk");
+  EXPECT_TRUE(core().me.GetPlayer()) << Screen();
+}
+
+}  // namespace
+}  // namespace perlan::client

@@ -1,0 +1,141 @@
+#include "client/login/login.h"
+#include "client/login/windows.h"
+#include "client/sdk/sdk.h"
+#include "client/sdk/windows.h"
+#include "core/me/me.h"
+#include "standin/host/phone.h"
+#include "support/client/journey.h"
+
+namespace perlan::client {
+namespace {
+
+constexpr char PHONE[] = "13800000000";
+
+// The own-account edition of the social app's branch.
+class OwnAccount : public Journey {
+ protected:
+  OwnAccount() : Journey({.now = START_TIME, .platform = "nixa"}) { host.app.device.sOemString = "makerinner"; }
+
+  void CreateRole() {
+    Tap("BtnOk");
+    Tap("BtnEnterGame");
+    Tap("BtnSure");
+    Tap("BtnCaptcha");
+    Type(standin::GameServer::CAPTCHA);
+    Tap("UI_CAPTCHA.BtnOk");
+  }
+};
+
+TEST_F(OwnAccount, RegistersByPhoneReachesTheGameAndComesBackThroughTheRecentRole) {
+  Start();
+  ASSERT_TRUE(IsOpen(UI_SDKLOGIN)) << Screen();
+  Tap("BtnRegister");
+  EXPECT_EQ(TextOf(UI_SDKREGISTER, "TxtTitle"), "帐号注册");
+  Tap("BtnAccount");
+  Type(PHONE);
+  Tap("UI_SDKREGISTER.BtnPassword");
+  Type("secret12");
+  Tap("BtnGetVerifyCode");
+  EXPECT_EQ(BoxText(), "验证码获取成功，本次验证码有效时间5分钟。如果60秒后没有收到短信，请重试！");
+  Tap("确定");
+  EXPECT_EQ(host.phone.smsRequests, std::vector<std::string>{Text("86 ", PHONE, " register")});
+  EXPECT_THAT(TextOf(UI_SDKREGISTER, "BtnGetVerifyCode"), HasSubstr("秒后重试"));
+  EXPECT_FALSE(CanTap("BtnGetVerifyCode"));
+  game().sdk.GetSmsCode(PHONE, UI_REGISTER);
+  Settle();
+  EXPECT_EQ(BoxText(), "每60秒只能获取一次验证码，请稍后再试！");
+  Tap("确定");
+  Tap("BtnVerifyCode");
+  Type(standin::Phone::SMS_CODE);
+  Tap("UI_SDKREGISTER.BtnSure");
+  EXPECT_EQ(BoxText(), "注册成功！");
+  Tap("确定");
+  EXPECT_FALSE(IsOpen(UI_SDKLOGIN));
+  EXPECT_EQ(host.channel.calls, std::vector<std::string>{"NotifyLogin"});
+  CreateRole();
+  ASSERT_TRUE(core().me.GetPlayer()) << Screen();
+  const std::string account = core().me.GetAccount();
+  Wait({.seconds = 5});
+  // The password is kept with the credentials, not in the save.
+  EXPECT_THAT(*host.files.GetSave("sdkuser.json"), Not(HasSubstr("secret12")));
+
+  host.Quit();
+  Start();
+  ASSERT_TRUE(IsOpen(UI_SDKROLESELECT)) << Screen();
+  Tap("TbvMemberList/0/15");
+  ASSERT_TRUE(IsOpen(UI_MAINMENU)) << Screen();
+  if (IsOpen(UI_NOTICE)) Tap("BtnClose");
+  EXPECT_THAT(TextOf(UI_MAINMENU, "TxtZone"), HasSubstr("2区"));
+  Tap("BtnEnterGame");
+  ASSERT_TRUE(core().me.GetPlayer()) << Screen();
+  EXPECT_EQ(core().me.GetAccount(), account);
+}
+
+TEST_F(OwnAccount, AVisitorIsAskedToBindAPhoneAndThenIsARegularAccount) {
+  Start();
+  Tap("BtnVisitorLogin");
+  EXPECT_EQ(BoxText(), "建议您尽快绑定手机号，提高游戏安全性，以防游戏记录丢失！");
+  Tap("绑定手机");
+  ASSERT_TRUE(IsOpen(UI_SDKREGISTER)) << Screen();
+  EXPECT_EQ(TextOf(UI_SDKREGISTER, "TxtTitle"), "账号绑定");
+  EXPECT_FALSE(game().login.IsChannelLogeed());
+  Tap("BtnAccount");
+  Type(PHONE);
+  Tap("UI_SDKREGISTER.BtnPassword");
+  Type("newpass1");
+  Tap("BtnVerifyCode");
+  Type(standin::Phone::SMS_CODE);
+  Tap("UI_SDKREGISTER.BtnSure");
+  EXPECT_EQ(BoxText(), "绑定成功！");
+  Tap("确定");
+  EXPECT_TRUE(game().login.IsChannelLogeed());
+  const std::optional<SdkUserRecord> user = game().sdk.GetUserInfo(PHONE);
+  ASSERT_TRUE(user);
+  EXPECT_TRUE(user->vistor);
+  EXPECT_EQ(user->account, "guest0001");
+  EXPECT_EQ(user->password, "newpass1");
+
+  ui().OpenWindow(UI_SDKLOGIN);
+  Settle();
+  Tap("BtnVisitorLogin");
+  EXPECT_EQ(BoxText(), "游客账号已转正，请使用手机号登陆！");
+}
+
+TEST_F(OwnAccount, TheFormsAreCheckedBeforeAnythingIsSent) {
+  Start();
+  const auto login = [&](std::string_view name, std::string_view password) {
+    Tap("BtnAccount");
+    Type(name);
+    Tap("BtnPassword");
+    Type(password);
+    Tap("BtnLogin");
+    const std::string box = BoxText();
+    if (!box.empty()) Tap("确定");
+    return box;
+  };
+  EXPECT_EQ(login("ab", "secret12"), "帐号名至少有3个字符");
+  EXPECT_EQ(login("ab-c", "secret12"), "帐号名只能由数字、字母和下划线组成");
+  EXPECT_EQ(login("abc", "1234567890123456789"), "密码不符合要求：请输入6-18位密码");
+  EXPECT_EQ(login("abc", "pass word"), "密码中不能含有特殊字符“ ”！");
+  EXPECT_EQ(login("abc", "secret12"), "帐号或密码错误");
+  EXPECT_EQ(game().sdk.CheckPasswordValid("ok密"), std::make_pair(false, std::string("\xE5")));
+
+  Tap("BtnRegister");
+  const auto sure = [&](std::string_view phone) {
+    Tap("BtnAccount");
+    Type(phone);
+    Tap("UI_SDKREGISTER.BtnPassword");
+    Type("secret12");
+    Tap("UI_SDKREGISTER.BtnSure");
+    const std::string box = BoxText();
+    if (!box.empty()) Tap("确定");
+    return box;
+  };
+  EXPECT_EQ(sure("138000000"), "手机号至少有10个数字");
+  EXPECT_EQ(sure("1380000000a"), "手机号只能由数字组成");
+  EXPECT_EQ(sure(PHONE), "验证码只能由数字组成，请输入正确的验证码！");
+  EXPECT_TRUE(host.phone.smsRequests.empty());
+}
+
+}  // namespace
+}  // namespace perlan::client

@@ -1,0 +1,132 @@
+#include "client/login/login.h"
+#include "client/login/windows.h"
+#include "core/me/me.h"
+#include "standin/server/addresses.h"
+#include "support/client/journey.h"
+
+namespace perlan::client {
+namespace {
+
+class TitleScreen : public Journey {
+ protected:
+  // Zones 1 and up with these statuses, all on the stand-in's servers.
+  void OfferZones(const std::vector<int>& statuses, std::string_view openTime = "2021-9-3 10:00:00") {
+    List zones;
+    for (int i = 0; i < Count(statuses); ++i) {
+      zones.push_back(Record{{"zone", i + 1},
+                             {"name", Text("第", i + 1, "区")},
+                             {"status", statuses[i]},
+                             {"open_time", openTime},
+                             {"gs_host", standin::GAME_SERVER_HOST},
+                             {"gs_port", standin::GAME_SERVER_PORT},
+                             {"ls_url", standin::LOGIN_SERVER_URL}});
+    }
+    host.web.Route(host.config.server.zone_server_url, "",
+                   [this, zones](const standin::WebRequest&) { return host.web.Json(zones); });
+  }
+
+  void StartAtTitle() {
+    Start();
+    if (IsOpen(UI_NOTICE_CONFIRM)) Tap("BtnOk");
+  }
+
+  std::string Zone() { return TextOf(UI_MAINMENU, "TxtZone"); }
+};
+
+TEST_F(TitleScreen, WithoutALastZoneTheBestOpenZoneIsShown) {
+  const std::vector<std::pair<std::vector<int>, std::string>> cases{
+      {{1, 2, 0}, "1区"}, {{3, 2, 0}, "3区"}, {{2, 3}, "1区"}, {{0}, "1区"}};
+  for (const auto& [statuses, shown] : cases) {
+    OfferZones(statuses);
+    StartAtTitle();
+    EXPECT_THAT(Zone(), testing::StartsWith(shown)) << Join(statuses, ",");
+  }
+}
+
+TEST_F(TitleScreen, AZoneUnderMaintenanceTakesTheHiddenOrder) {
+  OfferZones({3});
+  StartAtTitle();
+  Tap("BtnEnterGame");
+  EXPECT_EQ(BoxText(), "游戏正在维护中\n\n预计09月03日 10:00完成维护");
+  Tap("确定");
+  for (const char* button : {"BtnHidden3", "BtnHidden1", "BtnHidden2"}) {
+    Tap(button);
+    Tap("确定");
+  }
+  // The wrong third button started the order again.
+  for (const char* button : {"BtnHidden3", "BtnHidden1", "BtnHidden4"}) {
+    Tap(button);
+    EXPECT_THAT(BoxText(), HasSubstr("游戏正在维护中"));
+    Tap("确定");
+  }
+  Tap("BtnHidden2");
+  EXPECT_TRUE(IsOpen(UI_CREATEROLE)) << Screen();
+  EXPECT_EQ(game().client.GetLastLoginZoneList(), std::vector{1});
+}
+
+TEST_F(TitleScreen, AZoneNotOpenYetTellsWhenItOpens) {
+  OfferZones({0});
+  StartAtTitle();
+  Tap("BtnEnterGame");
+  ASSERT_TRUE(IsOpen(UI_NOOPEN_MSG)) << Screen();
+  EXPECT_EQ(TextOf(UI_NOOPEN_MSG, "TxtZone"), "1区-第1区服");
+  EXPECT_EQ(TextOf(UI_NOOPEN_MSG, "TxtOpenTime"), "9月3日10时，《珀岚学院》准时开讲！");
+  EXPECT_FALSE(game().login.GetZoneInfo());
+}
+
+TEST_F(TitleScreen, TheZoneListHasARecommendedPageAndOneForEveryTenZones) {
+  OfferZones(std::vector<int>(25, 2));
+  StartAtTitle();
+  Tap("BtnChangeZone");
+  ASSERT_TRUE(IsOpen(UI_ZONELIST)) << Screen();
+  const std::string page = Screen();
+  const size_t recommended = page.find("推荐"), last = page.find("21--30区"), middle = page.find("11--20区"),
+               first = page.find("1--10区 ");
+  EXPECT_TRUE(recommended < last && last < middle && middle < first) << page;
+  EXPECT_EQ(TextOf(UI_ZONELIST, "TxtZone1"), "25区 第25区");
+  Tap("TbvZoneGroup/1/3");
+  EXPECT_EQ(TextOf(UI_ZONELIST, "TxtZoneTitle"), "21--30区");
+  EXPECT_TRUE(CanTap("BtnZone5"));
+  EXPECT_FALSE(CanTap("BtnZone6"));
+  Tap("BtnZone2");
+  EXPECT_FALSE(IsOpen(UI_ZONELIST));
+  EXPECT_THAT(Zone(), testing::StartsWith("22区 第22区"));
+}
+
+TEST_F(TitleScreen, ANameIsCheckedBeforeTheRoleIsRegistered) {
+  files.AppendTo("/common/player/namefilter.csv", "坏名\n");
+  StartAtTitle();
+  Tap("BtnEnterGame");
+  const auto confirm = [&](std::string_view name) {
+    Tap("BtnInputName");
+    Type(name);
+    Tap("BtnSure");
+    const std::string box = BoxText();
+    if (!box.empty()) Tap("确定");
+    return box;
+  };
+  EXPECT_EQ(confirm("   "), "请输入您的角色的名字。");
+  EXPECT_EQ(confirm("星"), "角色名必须为2至6个字符。");
+  EXPECT_EQ(confirm("坏 名字"), "您输入角色名中含有非法字词！");
+  EXPECT_TRUE(IsOpen(UI_CREATEROLE));
+  EXPECT_TRUE(Sent("register").empty());
+  Tap("BtnBack");
+  EXPECT_TRUE(IsOpen(UI_MAINMENU));
+  EXPECT_TRUE(CanTap("BtnEnterGame"));
+}
+
+TEST_F(TitleScreen, ARefusedNameBringsBackRoleCreationWithIt) {
+  server.scriptedRegisterReplies.push_back(REGISTER_ILLEGAL_NAME);
+  StartAtTitle();
+  Tap("BtnEnterGame");
+  Tap("BtnInputName");
+  Type("星光");
+  Tap("BtnSure");
+  EXPECT_EQ(BoxText(), "您请求的角色名中含有非法字词！");
+  Tap("确定");
+  ASSERT_TRUE(IsOpen(UI_CREATEROLE)) << Screen();
+  EXPECT_EQ(TextOf(UI_CREATEROLE, "TxtInputName"), "星光");
+}
+
+}  // namespace
+}  // namespace perlan::client
