@@ -149,6 +149,24 @@ TEST_F(UpdateJourney, EachFailedQueryCanBeTriedAgain) {
   }
 }
 
+TEST_F(UpdateJourney, TheConfirmationStatesTheSizeAndClosesAfterItsAnswer) {
+  Start();
+  const std::pair<Number, const char*> sizes[] = {
+      {1023, "1KB"}, {1024, "1.00KB"}, {1024 * 1024, "1.00MB"}, {512001, "500.00KB"}};
+  for (const auto& [bytes, text] : sizes) {
+    Open(UI_UPGRADE_CONFIRM, {.nSize = bytes});
+    EXPECT_THAT(TextOf(UI_UPGRADE_CONFIRM, "TxtMsg"), testing::EndsWith(Text("\n文件大小：", text)));
+  }
+  bool openWhileAnswered = false;
+  Open(UI_UPGRADE_CONFIRM, {.fnCallback = [&] { openWhileAnswered = IsOpen(UI_UPGRADE_CONFIRM); }});
+  Tap("BtnOk");
+  EXPECT_TRUE(openWhileAnswered);
+  EXPECT_FALSE(IsOpen(UI_UPGRADE_CONFIRM));
+  Open(UI_UPGRADE_CONFIRM);
+  Tap("BtnExit");
+  EXPECT_FALSE(host.IsRunning());
+}
+
 TEST(AppVersion, OnlyALaterLastPartMayPlay) {
   const std::tuple<const char*, const char*, AppAge> cases[] = {
       {"1.3.5", "1.3.2", AppAge::MayPlay}, {"1.3.10", "1.3.9", AppAge::MayPlay}, {"1.2.0", "1.2.0", AppAge::MayPlay},
@@ -214,6 +232,23 @@ TEST_F(StarterJourney, AnOutgrownStarterEditionHoldsTheLoginUntilItIsUpgraded) {
   EXPECT_FALSE(game().update.IsStarterEdition());
   LoginAgain();
   EXPECT_FALSE(IsOpen(UI_UPGRADE_CONFIRM));
+}
+
+TEST_F(StarterJourney, TheStarterNoticeOffersTheFullPackageUnlessTheStoreIsReviewing) {
+  Login(NewSave());
+  ui().ShowUpgradeMsg("签到");
+  EXPECT_EQ(BoxText(), "当前新手包不能使用签到功能，想体验完整功能请下载完整版游戏。");
+  Tap("立即下载");
+  EXPECT_EQ(game().update.GetWaitStatus(), STATUS_DOWNLOADED);
+
+  host.Quit();
+  host.config.pending = true;
+  LoginAgain();
+  ui().ShowUpgradeMsg("图鉴");
+  EXPECT_EQ(BoxText(), "当前尚未开放图鉴功能，敬请期待。");
+  EXPECT_FALSE(CanTap("取消"));
+  Tap("确定");
+  EXPECT_EQ(game().update.GetWaitStatus(), std::nullopt);
 }
 
 TEST_F(StarterJourney, TheFullPackageDownloadsBesideTheGameAndIsNotFetchedAgain) {

@@ -1,3 +1,5 @@
+#include "client/login/login.h"
+#include "standin/server/addresses.h"
 #include "support/client/journey.h"
 
 namespace perlan::client {
@@ -64,6 +66,20 @@ TEST_F(LocalRecordsTest, AKeyCannotLeaveTheSaveFolder) {
     EXPECT_TRUE(game().client.ReadSave(key).IsNull()) << key;
   }
   EXPECT_EQ(host.files.Read({host::KV_FS_CONFIGURATION, "x"}), "1");
+}
+
+TEST_F(LocalRecordsTest, AnAccountNameCannotLeadTheMarksOutOfTheSaveFolder) {
+  constexpr const char* CLIMBER = "..";
+  Start();
+  server.AddPlayer(CLIMBER, RichSave());
+  game().login.LoginWith(standin::GAME_SERVER_HOST, standin::GAME_SERVER_PORT, server.FindAccount(CLIMBER).value());
+  Settle();
+  ASSERT_EQ(core().me.GetAccount(), CLIMBER);
+  ui().SaveGuideRecord("date_trouble");
+  ui().SaveFriendRemark("002", "阿花");
+  // The stand-in's files throw, and the test fails, at any path that leaves its folder.
+  EXPECT_THAT(log.warnings, testing::Contains(HasSubstr("leaves the save folder")));
+  EXPECT_TRUE(ui().CheckGuideRecord("date_trouble")) << "kept for this sitting";
 }
 
 }  // namespace

@@ -68,6 +68,20 @@ TEST_F(RuntimeTest, APauseOrAnUrgentActionSendsTheQueueAndRestartsTheMinute) {
   EXPECT_THAT(TakeBatches(), IsEmpty());
 }
 
+TEST_F(RuntimeTest, AStartDropsWhatWasQueuedAndAnEmptySendStillRestartsTheMinute) {
+  LoginAtRest();
+  Post();
+  game().client.StartSync();
+  host.Wait(30);
+  game().client.DoSync();
+  EXPECT_THAT(TakeBatches(), IsEmpty());
+  Post();
+  host.Wait(59);
+  EXPECT_THAT(TakeBatches(), IsEmpty());
+  host.Wait(1);
+  EXPECT_THAT(TakeBatches(), ElementsAre("wave"));
+}
+
 TEST_F(RuntimeTest, ARefusedActionIsNotQueued) {
   Start();
   EXPECT_FALSE(Post()) << "nobody is logged in";

@@ -5,6 +5,7 @@ namespace perlan::client {
 namespace {
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 class StockWindows : public Journey {
  protected:
@@ -57,6 +58,25 @@ TEST_F(StockWindows, TheBoxCountsDownHighlightsAndStays) {
 TEST_F(StockWindows, RulesAreOneCellAParagraph) {
   Open(UI_LESSONRULE, {"规则", {"一\n二", "三"}});
   EXPECT_THAT(At(UI_LESSONRULE, "TbvContent").Cells(), ElementsAre("一\n二", "三"));
+}
+
+TEST_F(StockWindows, RulesWithoutParagraphsShowTheirTitleOverAnEmptyTable) {
+  Open(UI_LESSONRULE, {"空", {}});
+  EXPECT_EQ(TextOf(UI_LESSONRULE, "TxtTitle"), "空");
+  EXPECT_THAT(At(UI_LESSONRULE, "TbvContent").Cells(), IsEmpty());
+  Tap("BtnClose");
+  EXPECT_FALSE(IsOpen(UI_LESSONRULE));
+}
+
+TEST_F(StockWindows, OneWaitingOverlayServesEveryRequest) {
+  Open(UI_WAITING);
+  const std::string own = TextOf(UI_WAITING, "TxtDesc");
+  Open(UI_WAITING, {"上传中……"});
+  EXPECT_EQ(TextOf(UI_WAITING, "TxtDesc"), "上传中……");
+  Open(UI_WAITING);
+  EXPECT_EQ(TextOf(UI_WAITING, "TxtDesc"), own);
+  ui().CloseWaiting();
+  EXPECT_FALSE(IsOpen(UI_WAITING));
 }
 
 }  // namespace
