@@ -10,6 +10,8 @@ class News final : public Group {
   using Group::Group;
 
   void SetLoading(bool loading);
+  // No news pop-up, achievement banner or star banner is showing, so one of them may.
+  bool LeftCanShow() const;
 };
 
 }  // namespace perlan::client

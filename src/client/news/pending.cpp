@@ -4,4 +4,6 @@ namespace perlan::client {
 
 void News::SetLoading(bool) {}
 
+bool News::LeftCanShow() const { return true; }
+
 }  // namespace perlan::client
