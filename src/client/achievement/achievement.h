@@ -29,6 +29,11 @@ class Achievement final : public Group {
   using Entries = std::vector<AchievementListEntry>;
 
   void Register() override;
+  void Init() override {
+    loading_ = true;
+    status_ = ACHIEVE_INIT;
+    pending_.clear();
+  }
   void OnEnterGame() override;
   void OnLeaveGame() override;
 
@@ -39,8 +44,8 @@ class Achievement final : public Group {
   void CloseShow() { status_ = ACHIEVE_INIT; }
 
   bool AchieveUp(int achieveId);
-  // The answer stands until it is forced again.
-  bool CanGetAchieveReward(bool force = false);
+  // Some level can be claimed. The answer stands until it is forced again; nothing before the first time.
+  std::optional<bool> CanGetAchieveReward(bool force = false);
 
   // The classes of a page, in their order.
   static std::span<const AchieveClass> GetAchieveClass(AchievePage page);
@@ -61,9 +66,9 @@ class Achievement final : public Group {
 
   bool loading_ = true;
   BannerStatus status_ = ACHIEVE_INIT;
-  std::map<int, Number> seenPoints_;
+  std::map<int, Number> seenPoints_;  // the points last seen, by achievement
   std::deque<int> pending_;
-  bool canGetReward_ = false;
+  std::optional<bool> canGetReward_;
   RefreshId refresh_;
 };
 

@@ -10,7 +10,7 @@ class News final : public Group {
   using Group::Group;
 
   void SetLoading(bool loading);
-  // Whether the lower right corner is free for a pop-up.
+  // No news pop-up, achievement banner or star banner is showing, so one of them may.
   bool LeftCanShow() const;
 };
 

@@ -61,7 +61,11 @@ std::string FillNames(std::string_view text, std::string_view player, std::strin
 
 }  // namespace
 
-void Task::Register() { RegisterPhone(game.ui); }
+void Task::Register() {
+  RegisterPhone(game.ui);
+  RegisterTaskGoods(game.ui);
+  RegisterTaskPrompt(game.ui);
+}
 
 void Task::OnEnterGame() {
   Init();

@@ -6,5 +6,7 @@ namespace perlan::client {
 class Ui;
 
 void RegisterPhone(Ui& ui);
+void RegisterTaskGoods(Ui& ui);
+void RegisterTaskPrompt(Ui& ui);
 
 }  // namespace perlan::client

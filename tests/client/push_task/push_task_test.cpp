@@ -1,0 +1,109 @@
+#include "client/push_task/push_task.h"
+#include "client/push_task/windows.h"
+#include "client/runtime/client.h"
+#include "client/task/task.h"
+#include "client/task/windows.h"
+#include "core/me/me.h"
+#include "core/task/task.h"
+#include "support/client/journey.h"
+
+namespace perlan::client {
+namespace {
+
+constexpr int STREET_AD = 77101;
+constexpr int CAMEO = 77102;
+
+class PushOffers : public Journey {
+ protected:
+  void Enter() {
+    Login(PastGuideSave());
+    Wait({.seconds = 3});
+    OnBoth([this](Core& side) { side.me.SetTaskProperty("sample_push", game().Now()); });
+    game().task.TaskRefresh();
+  }
+  const PushTaskStatus& Status() { return core().task.GetPushTaskStatus(TASK_PUSH_JOB); }
+  std::string Said() { return TextOf(UI_PUSHTELDIALOG, "TxtDialog"); }
+  PushTask& push() { return game().push_task; }
+};
+
+TEST_F(PushOffers, DeclinedCooledDownCalledAgainForDiamondsAndAccepted) {
+  Enter();
+  push().Refresh();
+  Settle();
+  ASSERT_TRUE(IsOpen(UI_TELNOTIFY));
+  EXPECT_TRUE(ui().IsExclusiveWindowShowed());
+  Tap("BtnPortrait");
+  EXPECT_EQ(Said(), "最近有几个通告，想听听吗？");
+  Tap("说来听听");
+  std::set<std::string> offered{Said()};
+  EXPECT_TRUE(At(UI_PUSHTELDIALOG, "TxtTime").IsVisible());
+  Tap("BtnOption2");
+  offered.insert(Said());
+  EXPECT_EQ(offered, (std::set<std::string>{"有个街头广告，拍一个小时就好。", "有部戏想请你去客串，不限时间。"}));
+  Tap("BtnOption2");
+  EXPECT_EQ(Said(), "就这些了，要再听一遍吗？");
+  EXPECT_FALSE(At(UI_PUSHTELDIALOG, "TxtTime").IsVisible());
+  Tap("都不要");
+  EXPECT_EQ(Said(), "那下次再说吧。");
+  Tap("再见");
+  EXPECT_FALSE(IsOpen(UI_TELNOTIFY));
+  EXPECT_FALSE(ui().IsExclusiveWindowShowed());
+  EXPECT_EQ(Sent("enter_task_cd"), List{TASK_PUSH_JOB});
+  EXPECT_TRUE(push().GetCDRefreshed());
+  EXPECT_NEAR(*game().task.GetPushTaskCdTime().at(TASK_PUSH_JOB).nTime, TASK_PUSH_TASK_CD_TIME, 2);
+
+  // No agent rings for a declined type.
+  push().Refresh();
+  Settle();
+  EXPECT_FALSE(IsOpen(UI_TELNOTIFY));
+
+  Wait({.seconds = 60});
+  push().PushAgain(TASK_PUSH_JOB);
+  Settle();
+  Tap("BtnPortrait");
+  const Number cost = core().task.CalcTaskMoney2OfTime(game().Now(), Status().tbCdTime, TASK_PUSH_TASK_CD_TIME);
+  ASSERT_GT(cost, 0);
+  EXPECT_EQ(TextOf(UI_PUSHTELDIALOG, "TxtCost"), Text(cost));
+  const Number diamonds = base().nMoney2 + base().nMoney3;
+  Tap("有没有新的通告？");
+  EXPECT_EQ(base().nMoney2 + base().nMoney3, diamonds - cost);
+  EXPECT_FALSE(Status().tbCdTime);
+  const int points = Status().nCount;
+  const bool cameoFirst = Said() == "有部戏想请你去客串，不限时间。";
+  if (!cameoFirst) Tap("BtnOption2");
+  Tap("好啊");
+  EXPECT_EQ(Said(), "导演一定会喜欢你的。");
+  Tap("我这就去");
+  ASSERT_TRUE(core().me.GetTaskInfo(CAMEO));
+  EXPECT_TRUE(core().me.GetTaskInfo(CAMEO)->bActive);
+  EXPECT_EQ(Status().nCount, points - 1);
+  EXPECT_FALSE(core().me.GetTaskInfo(STREET_AD));
+
+  // A type whose push task runs is not offered again, not even when the player calls.
+  push().PushAgain(TASK_PUSH_JOB);
+  Settle();
+  EXPECT_EQ(BoxText(), "您暂时没有可领取的通告，请稍后再尝试致电。");
+  Tap("确定");
+
+  Wait({.seconds = TASK_PUSH_TASK_RECOVER_INTERVAL[0] + 5});
+  EXPECT_EQ(Status().nCount, points);
+}
+
+TEST_F(PushOffers, TheWaitBesideTheTracker) {
+  Enter();
+  ASSERT_TRUE(game().client.PostSync(action::ENTER_TASK_CD, TASK_PUSH_JOB));
+  Open(UI_PUSHTASKINFO, {.nIndex = 1, .nType = TASK_PUSH_JOB});
+  // Under a minute the minutes still show, as 0.
+  EXPECT_THAT(TextOf(UI_PUSHTASKINFO, "TxtWaiting"), testing::StartsWith("等候时间：9分5"));
+  Wait({.seconds = 555});
+  EXPECT_THAT(TextOf(UI_PUSHTASKINFO, "TxtWaiting"), testing::StartsWith("等候时间：0分4"));
+  EXPECT_THAT(TextOf(UI_PUSHTASKINFO, "TxtWaiting"), testing::EndsWith("秒"));
+  Wait({.seconds = 60});
+  EXPECT_FALSE(At(UI_PUSHTASKINFO, "TxtWaiting").IsVisible());
+  Tap("BtnClose");
+  EXPECT_FALSE(IsOpen(UI_PUSHTASKINFO));
+  EXPECT_FALSE(ui().IsExclusiveWindowShowed());
+}
+
+}  // namespace
+}  // namespace perlan::client

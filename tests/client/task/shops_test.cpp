@@ -1,0 +1,69 @@
+#include "client/main_screen/windows.h"
+#include "client/reward/windows.h"
+#include "client/runtime/client.h"
+#include "client/task/task.h"
+#include "client/task/windows.h"
+#include "core/me/me.h"
+#include "core/task/task.h"
+#include "support/client/journey.h"
+
+namespace perlan::client {
+namespace {
+
+class TaskShops : public Journey {
+ protected:
+  void Unlock(std::string_view property) {
+    const std::string name(property);
+    OnBoth([this, name](Core& side) { side.me.SetTaskProperty(name, game().Now()); });
+  }
+};
+
+TEST_F(TaskShops, TaskGoodsAreBoughtWithPaidDiamondsOnly) {
+  Login(PastGuideSave(R"({"base": {"money2": 5000, "money3": 30}})"));
+  Unlock("perlan_gift_shop");
+  Open(UI_TASK_GOODS);
+  ASSERT_TRUE(IsOpen(UI_TASK_GOODS));
+  EXPECT_EQ(TextOf(UI_TASK_GOODS, "TxtTitle"), "珀岚的推荐");
+  // The hours as they are, the minutes and seconds with two digits.
+  EXPECT_EQ(TextOf(UI_TASK_GOODS, "TxtCountdown"), "抢购倒计时：23:59:59");
+  Tap("BtnBuy1");
+  EXPECT_EQ(BoxText(), "是否愿意花费10付费钻石购买？(当前拥有30付费钻石和5000免费钻石)");
+  Tap("确定");
+  EXPECT_EQ(base().nMoney3, 20);
+  EXPECT_EQ(base().nMoney2, 5000);
+  EXPECT_EQ(TextOf(UI_TASK_GOODS, "BtnBuy1"), "已购买");
+  EXPECT_FALSE(At(UI_TASK_GOODS, "BtnBuy1").IsEnabled());
+  EXPECT_TRUE(At(UI_TASK_GOODS, "BtnBuy2").IsEnabled());
+
+  // 25 paid diamonds are more than she has, however many free ones.
+  Tap("BtnBuy2");
+  EXPECT_EQ(BoxText(), "您的付费钻石不足，无法完成本次支付！");
+  Tap("确定");
+  Wait({.seconds = 24 * 3600});
+  EXPECT_EQ(BoxText(), "限时购买已经结束！");
+  EXPECT_FALSE(IsOpen(UI_TASK_GOODS));
+  EXPECT_EQ(Sent("buy_task_goods"), (List{Record{{"id", 1}, {"item_id", 501}}}));
+}
+
+TEST_F(TaskShops, ThePromptListsWhereTasksAreTaken) {
+  Login(PastGuideSave());
+  Wait({.seconds = 3});
+  Open(UI_TASK_PROMPT, {.sOpener = UI_ATTRIBUTE});
+  EXPECT_EQ(BoxText(), "您暂时没有可领取的任务，可稍后再试或者提升角色等级。");
+  EXPECT_FALSE(IsOpen(UI_TASK_PROMPT));
+  Tap("确定");
+
+  ASSERT_TRUE(game().client.PostSync(action::BUY_TASK_PROMPT));
+  Unlock("sample_prompt");
+  Open(UI_TASK_PROMPT, {.sOpener = UI_ATTRIBUTE});
+  ASSERT_TRUE(IsOpen(UI_TASK_PROMPT));
+  const std::vector<PromptTaskEntry> entries = game().task.GetPromptTask();
+  ASSERT_EQ(entries.size(), 2u);
+  EXPECT_EQ(entries[0].id, 77004);  // daily before main
+  EXPECT_EQ(entries[1].id, 77005);
+  EXPECT_EQ(entries[0].scene, "bj_wangfujing");
+  EXPECT_EQ(Sent("buy_task_prompt").size(), 1u);
+}
+
+}  // namespace
+}  // namespace perlan::client
