@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "client/group.h"
+#include "core/baby/protocol.h"
 #include "core/constants.h"
 
 namespace perlan::client {
@@ -14,6 +15,8 @@ class Baby final : public Group {
 
   void CheckLevelup();
   std::vector<int> GetBabyWearing(Sex sex) const;
+  // Checks the price, asks the server and tells how it went.
+  bool AdoptSecondBaby(SecondAdoption type);
 };
 
 }  // namespace perlan::client

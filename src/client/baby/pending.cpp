@@ -6,4 +6,6 @@ void Baby::CheckLevelup() {}
 
 std::vector<int> Baby::GetBabyWearing(Sex) const { return {}; }
 
+bool Baby::AdoptSecondBaby(SecondAdoption) { return false; }
+
 }  // namespace perlan::client

@@ -109,14 +109,6 @@ class Login final : public Group {
   bool GetLoginTipsStatus() const { return LoginTipsStatus; }
   void SetLoginTipsStatus(bool shown) { LoginTipsStatus = shown; }
 
-  // The editions that pay through the maker's account.
-  bool IsNixaPackage() const;
-  bool IsRavuOldPkg() const;
-  // Asks the pay service how this edition pays. Gives the query's address, or nothing when it couldn't be sent.
-  std::optional<std::string> QueryPackageList(HttpCallback callback, std::optional<int> channelId = {},
-                                              std::optional<int> packageId = {});
-  // "错误" with the text; closing it logs the player out.
-  void ErrorMsgBox(std::string text);
 
  private:
   // Channel and login server.

@@ -3,6 +3,7 @@
 #include "client/player/player.h"
 #include "client/relation/relation.h"
 #include "client/reward/ui/screens.h"
+#include "client/scene/places/place.h"
 #include "client/scene/script.h"
 #include "client/task_guide/task_guide.h"
 #include "client/update/update.h"
@@ -44,6 +45,7 @@ void Scene::Register() {
   RegisterLoadingWindows(game.ui);
   // The pop-ups show what then falls into the scene.
   RegisterRewardWindows(game.ui);
+  RegisterPlaceScripts(*this);
 }
 
 void Scene::Init() { LoadWorld(); }

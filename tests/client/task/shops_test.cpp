@@ -29,6 +29,8 @@ TEST_F(TaskShops, TaskGoodsAreBoughtWithPaidDiamondsOnly) {
   Tap("BtnBuy1");
   EXPECT_EQ(BoxText(), "是否愿意花费10付费钻石购买？(当前拥有30付费钻石和5000免费钻石)");
   Tap("确定");
+  EXPECT_EQ(TextOf(UI_RECVREWARD, "TxtDesc"), "裁缝材料包×1");
+  Tap("BtnOk");
   EXPECT_EQ(base().nMoney3, 20);
   EXPECT_EQ(base().nMoney2, 5000);
   EXPECT_EQ(TextOf(UI_TASK_GOODS, "BtnBuy1"), "已购买");

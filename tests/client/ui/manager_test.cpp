@@ -126,7 +126,10 @@ TEST_F(WindowManager, PicturesGrowToCoverAWideScreen) {
   EXPECT_TRUE(ui().IsWideScreen());
 }
 
-using MainUi = Journey;
+class MainUi : public Journey {
+ protected:
+  MainUi() { dailyWindows = true; }
+};
 
 TEST_F(MainUi, ShowsEachDailyPopUpOnceALoginAfterTheGuide) {
   Start();

@@ -1,6 +1,7 @@
 #include "support/client/journey.h"
 
 #include "client/login/login.h"
+#include "client/reward/windows.h"
 #include "standin/server/addresses.h"
 #include "support/rules/checks.h"
 
@@ -43,6 +44,15 @@ void Journey::LoginAgain() {
   game().login.LoginWith(standin::GAME_SERVER_HOST, standin::GAME_SERVER_PORT, server.FindAccount(ACCOUNT).value());
   Settle();
   if (!core().me.GetPlayer()) Insist("the login failed");
+  // The loading screen keeps the main screen back for a moment.
+  for (int second = 0; second < 10 && IsOpen(UI_LOADING); ++second) Wait({.seconds = 1});
+  if (dailyWindows) return;
+  // Closing the sign-in brings the login reward; neither is what most tests are about.
+  for (int round = 0; round < 2; ++round) {
+    ui().CloseWindow(UI_DAILY_SIGNIN);
+    ui().CloseWindow(UI_DAILYREWARD);
+    Settle();
+  }
 }
 
 void Journey::Logout() {

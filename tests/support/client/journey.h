@@ -92,6 +92,9 @@ class Journey : public testing::Test {
   // For a test that provokes a fault: those that hold this text don't count.
   void Tolerate(std::string text) { tolerated_.push_back(std::move(text)); }
 
+  // The sign-in and the login reward that a login opens stay open; otherwise they are closed at once.
+  bool dailyWindows = false;
+
   standin::Host host;
   standin::GameServer& server = host.server;
   standin::FolderSettings& files = host.world.services.settings;

@@ -1,0 +1,131 @@
+#include "client/reward/windows.h"
+#include "client/scene/scene.h"
+#include "core/activity/constants.h"
+#include "support/client/journey.h"
+
+namespace perlan::client {
+namespace {
+
+class DailyRewards : public Journey {
+ protected:
+  DailyRewards() { dailyWindows = true; }
+
+  // Past the guide, on 2026-01-05, with nothing signed this month and the login reward last taken yesterday.
+  void Enter(const Value& save = PastGuideSave(R"({"activity": {"login": {"day": 0, "time": {"week": 2922,
+                                                                                               "msec": 180000000}}}})")) {
+    Login(save);
+    Wait({.seconds = 2});
+  }
+
+  const BaseAttrib& base() const { return core().me.GetBaseAttrib(); }
+};
+
+TEST_F(DailyRewards, SignInAndTheLoginRewardComeOneAfterTheOtherAndPay) {
+  Enter();
+  ASSERT_TRUE(IsOpen(UI_DAILY_SIGNIN)) << Screen();
+  EXPECT_FALSE(IsOpen(UI_DAILYREWARD));
+  EXPECT_EQ(TextOf(UI_DAILY_SIGNIN, "TxtTitle"), "1月签到奖励");
+  EXPECT_EQ(TextOf(UI_DAILY_SIGNIN, "TxtChange"), "27天后重置签到奖励");
+
+  const Number diamonds = base().nMoney2;
+  Tap("GrdShowList/4");
+  ASSERT_TRUE(IsOpen(UI_SIGNIN_DETAIL));
+  EXPECT_EQ(TextOf(UI_SIGNIN_DETAIL, "TxtTitle"), "钻石");
+  Tap("签到");
+  ASSERT_TRUE(IsOpen(UI_RECVREWARD));
+  EXPECT_EQ(TextOf(UI_RECVREWARD, "TxtDesc"), "钻石×5");
+  Tap("BtnOk");
+  EXPECT_FALSE(IsOpen(UI_RECVREWARD));
+  EXPECT_FALSE(IsOpen(UI_SIGNIN_DETAIL));
+  EXPECT_EQ(base().nMoney2, diamonds + 5);
+  EXPECT_EQ(Sent("reward_signin").size(), 1);
+
+  // The calendar shows the day signed, and the day can't be signed twice.
+  Tap("GrdShowList/4");
+  EXPECT_FALSE(At(UI_SIGNIN_DETAIL, "BtnSignin").IsEnabled());
+  EXPECT_EQ(TextOf(UI_SIGNIN_DETAIL, "BtnSignin"), "已领取");
+  Tap("BtnClose");
+
+  Tap("UI_DAILY_SIGNIN.BtnClose");
+  ASSERT_TRUE(IsOpen(UI_DAILYREWARD)) << Screen();
+  EXPECT_TRUE(At(UI_DAILYREWARD, "ImgDay1FrameBgHl").IsVisible());
+  EXPECT_FALSE(At(UI_DAILYREWARD, "ImgDay1AlreadyGet").IsVisible());
+  EXPECT_EQ(TextOf(UI_DAILYREWARD, "TxtDay1Reward"), "200");
+  const Number cash = base().nMoney1;
+  Tap("领取");
+  EXPECT_FALSE(IsOpen(UI_DAILYREWARD));
+  EXPECT_EQ(base().nMoney1, cash);
+  Tap("drops");
+  EXPECT_EQ(base().nMoney1, cash + 200);
+}
+
+TEST_F(DailyRewards, AMissedDayIsReplenishedForDiamondsAndALaterOneWaits) {
+  Enter();
+  const Number diamonds = base().nMoney2 + base().nMoney3;
+  const Number cash = base().nMoney1;
+  Tap("GrdShowList/3");
+  EXPECT_FALSE(At(UI_SIGNIN_DETAIL, "BtnSignin").IsVisible());
+  EXPECT_EQ(TextOf(UI_SIGNIN_DETAIL, "TxtCost"), Text(REPLENISH_SIGN_MONEY2));
+  Tap("补签");
+  EXPECT_EQ(TextOf(UI_RECVREWARD, "TxtDesc"), "现金×240");
+  Tap("BtnOk");
+  EXPECT_EQ(base().nMoney1, cash + 240);
+  EXPECT_EQ(base().nMoney2 + base().nMoney3, diamonds - REPLENISH_SIGN_MONEY2);
+
+  Tap("GrdShowList/9");
+  Tap("明天见");
+  EXPECT_EQ(BoxText(), "这是10号的签到奖励，需要10号登录签到才能领取哦。");
+  Tap("确定");
+  Tap("UI_SIGNIN_DETAIL.BtnClose");
+  Tap("规则");
+  EXPECT_THAT(TextOf(UI_SIGNIN_RULE, "TxtDesc"), HasSubstr("补签"));
+}
+
+TEST_F(DailyRewards, ARewardRecordShowsEachFieldInItsOrderAndCallsBackOnce) {
+  Enter();
+  ui().CloseOtherWindow();
+  int called = 0;
+  Open(UI_RECVREWARD, {.tbReward = {.nExp = 20, .nFame = 0, .nMoney1 = 100, .tbCostumeList = {150001, 130001}},
+                       .fnCallback = [&] { ++called; }});
+  std::vector<std::string> shown;
+  while (IsOpen(UI_RECVREWARD)) {
+    shown.push_back(TextOf(UI_RECVREWARD, "TxtDesc"));
+    EXPECT_EQ(called, 0);
+    Tap("BtnOk");
+  }
+  EXPECT_EQ(called, 1);
+  ASSERT_EQ(shown.size(), 4);
+  EXPECT_EQ(shown[0], "经验×20");
+  EXPECT_EQ(shown[1], "现金×100");
+
+  // Nothing to show: it runs at once, and nothing appears.
+  Open(UI_RECVREWARD, {.tbReward = {.nMoney1 = 0}, .fnCallback = [&] { ++called; }});
+  EXPECT_FALSE(IsOpen(UI_RECVREWARD));
+  EXPECT_EQ(called, 2);
+
+  // A second record opened over the first drops the first one's rest and its callback.
+  Open(UI_RECVREWARD, {.tbReward = {.nExp = 1, .nMoney1 = 2}, .fnCallback = [&] { called += 10; }});
+  Open(UI_RECVREWARD, {.tbReward = {.nEnergy = 3}});
+  EXPECT_EQ(TextOf(UI_RECVREWARD, "TxtDesc"), "体力×3");
+  Tap("BtnOk");
+  EXPECT_FALSE(IsOpen(UI_RECVREWARD));
+  EXPECT_EQ(called, 2);
+}
+
+TEST_F(DailyRewards, ABonusListShowsOneEntryAtATime) {
+  Enter();
+  ui().CloseOtherWindow();
+  bool called = false;
+  Open(UI_BONUS, {.tbList = {AmountBonus(BonusType::Money1, 300), AmountBonus(BonusType::Fame, 30)},
+                  .fnCallback = [&] { called = true; }});
+  EXPECT_EQ(TextOf(UI_BONUS, "TxtBonus"), "现金 ×300");
+  Tap("BtnContinue");
+  EXPECT_EQ(TextOf(UI_BONUS, "TxtBonus"), "名望 ×30");
+  EXPECT_FALSE(called);
+  Tap("BtnContinue");
+  EXPECT_FALSE(IsOpen(UI_BONUS));
+  EXPECT_TRUE(called);
+}
+
+}  // namespace
+}  // namespace perlan::client

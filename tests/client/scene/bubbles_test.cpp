@@ -1,0 +1,74 @@
+#include "client/scene/scene.h"
+#include "core/me/drops.h"
+#include "support/client/journey.h"
+
+namespace perlan::client {
+namespace {
+
+class SceneBubbles : public Journey {
+ protected:
+  void Enter(const Value& save) {
+    Login(save);
+    Arrive();
+    ui().CloseOtherWindow();
+    Settle();
+  }
+
+  void Arrive() { Wait({.seconds = 4}); }
+};
+
+TEST_F(SceneBubbles, ASearchDropsItsRewardAndTheDropsPay) {
+  Enter(PastGuideSave(R"({"base": {"exp": 9290}})"));
+  ASSERT_TRUE(CanTap("pop/10001")) << Screen();
+  Tap("pop/10001");
+  EXPECT_TRUE(CanTap("bar/10001"));
+  EXPECT_TRUE(CanTap("pop/10002"));
+  // A second bubble's bar turns the first back into a bubble.
+  Tap("pop/10002");
+  EXPECT_TRUE(CanTap("pop/10001"));
+  EXPECT_FALSE(CanTap("bar/10001"));
+
+  const Number cash = base().nMoney1;
+  const Number fame = base().nFame;
+  const Number energy = base().nEnergy;
+  Tap("bar/10002");
+  EXPECT_EQ(Sent("search_obj").size(), 1);
+  ASSERT_TRUE(CanTap("drops")) << Screen();
+  Tap("drops");
+  EXPECT_GT(base().nMoney1 + base().nFame + base().nEnergy, cash + fame + energy);
+  EXPECT_FALSE(CanTap("drops"));
+
+  // Experience that a feature left on the ground raises the level, and the box tells of it.
+  OnBoth([](Core& side) { side.me.DropReward(PLAYER_DROP_EXP, 20); });
+  game().scene.DropObj(PLAYER_DROP_EXP, 20);
+  Settle();
+  Tap("drops");
+  EXPECT_EQ(base().nLevel, 31);
+  Wait({.seconds = 1});
+  EXPECT_EQ(BoxText(), "恭喜您升至31级了，您的体力恢复了！");
+  Tap("确定");
+  EXPECT_EQ(Sent("levelup_reward").size(), 1);
+}
+
+TEST_F(SceneBubbles, DropsLeftOnTheGroundAreKeptWhenThePlayerLeaves) {
+  Enter(PastGuideSave());
+  const Number before = base().nMoney1 + base().nFame + base().nEnergy;
+  Tap("pop/10001");
+  Tap("bar/10001");
+  ASSERT_TRUE(CanTap("drops"));
+  Tap("door/sh_shop");
+  Arrive();
+  EXPECT_EQ(game().scene.GetCurrentScene(), "sh_shop");
+  EXPECT_GT(base().nMoney1 + base().nFame + base().nEnergy, before);
+  EXPECT_EQ(Sent("pick_all_rewards").size(), 1);
+
+  // The street rests five minutes after a search.
+  Tap("door/sh_new_world");
+  Arrive();
+  EXPECT_FALSE(CanTap("pop/10001"));
+  Wait({.minutes = 5});
+  EXPECT_TRUE(CanTap("pop/10001") || CanTap("pop/10002")) << Screen();
+}
+
+}  // namespace
+}  // namespace perlan::client

@@ -1,0 +1,137 @@
+#include "client/scene/scene.h"
+#include "client/ui/windows.h"
+#include "support/client/journey.h"
+
+namespace perlan::client {
+namespace {
+
+class Travel : public Journey {
+ protected:
+  // Past the guide, in the default scene, with no window left over from the login.
+  void Enter(const Value& save = PastGuideSave()) {
+    Login(save);
+    Arrive();
+    ui().CloseOtherWindow();
+    Settle();
+  }
+
+  // The loading screen stays at least a second and a half.
+  void Arrive() { Wait({.seconds = 4}); }
+
+  std::string Here() const { return game().scene.GetCurrentScene(); }
+
+  // A touch after which nothing runs yet, to see what comes up at once.
+  void TouchOnly(std::string_view label) {
+    const standin::Page page = host.Look();
+    const auto choice = std::ranges::find_if(
+        page.choices, [label](const standin::Choice& c) { return c.label == label || c.name == label; });
+    ASSERT_NE(choice, page.choices.end()) << page.text;
+    choice->touch();
+    host.Frame();
+  }
+};
+
+TEST_F(Travel, ADoorAPlaneAndATrainEachHaveTheirLoadingScreen) {
+  Enter();
+  ASSERT_EQ(Here(), "sh_new_world");
+
+  Tap("door/sh_shop");
+  EXPECT_TRUE(IsOpen(UI_LOADING));
+  EXPECT_TRUE(game().scene.IsLoading());
+  Arrive();
+  EXPECT_EQ(Here(), "sh_shop");
+  EXPECT_FALSE(IsOpen(UI_LOADING));
+  EXPECT_FALSE(game().scene.IsLoading());
+  Tap("door/sh_new_world");
+  Arrive();
+
+  Tap("plane");
+  TouchOnly("北京·王府井");
+  ASSERT_TRUE(IsOpen(UI_LOADINGFLIGHT)) << Screen();
+  EXPECT_FALSE(IsOpen(UI_LOADING));
+  Arrive();
+  EXPECT_EQ(Here(), "bj_wangfujing");
+  EXPECT_FALSE(IsOpen(UI_LOADINGFLIGHT));
+
+  Tap("train");
+  TouchOnly("北京·五道口");
+  ASSERT_TRUE(IsOpen(UI_LOADINGFLIGHT)) << Screen();
+  EXPECT_EQ(At(UI_LOADINGFLIGHT, "ImgLoadingAirline").Content(), "image/ui/loading/img_loading_trainline");
+  Arrive();
+  EXPECT_EQ(Here(), "bj_wudaokou");
+
+  List visited;
+  for (const Value& scene : Sent("goto_scene")) visited.push_back(scene);
+  EXPECT_EQ(Value(visited), Json(R"(["sh_new_world", "sh_shop", "sh_new_world", "bj_wangfujing", "bj_wudaokou"])"));
+}
+
+TEST_F(Travel, APaidSceneIsBoughtOnceAndTheNextLoginStartsWhereThePlayerLeft) {
+  Enter();
+  const Number diamonds = base().nMoney2 + base().nMoney3;
+  Tap("plane");
+  Tap("其他城市");
+  EXPECT_THAT(Screen(), HasSubstr("马尔代夫·海滩 <money2_size_2 60>"));
+  Tap("list/2");
+  EXPECT_EQ(BoxText(), "是否花费60钻石购买该场景？");
+  EXPECT_FALSE(game().scene.IsLoading());
+  EXPECT_FALSE(IsOpen(UI_LOADINGFLIGHT));
+  Tap("确定");
+  EXPECT_EQ(BoxText(), "恭喜你获得“海滩”场景");
+  Tap("确定");
+  EXPECT_EQ(base().nMoney2 + base().nMoney3, diamonds - 60);
+  EXPECT_EQ(Here(), "sh_new_world");
+
+  Tap("plane");
+  Tap("其他城市");
+  TouchOnly("list/2");
+  EXPECT_TRUE(IsOpen(UI_LOADINGFLIGHT));
+  Arrive();
+  EXPECT_EQ(Here(), "maldives_beach");
+
+  Relogin();
+  Arrive();
+  EXPECT_EQ(Here(), "maldives_beach");
+}
+
+TEST_F(Travel, TheTravelScreenNamesBothEndsAndReportsItsEndOnce) {
+  Enter();
+  int arrived = 0;
+  ui().OpenWindow(UI_LOADINGFLIGHT, {{"上海·新天地", "北京·王府井", BY_PLANE}, [&] { ++arrived; }});
+  host.Frame();
+  EXPECT_EQ(TextOf(UI_LOADINGFLIGHT, "TextStart"), "");
+  EXPECT_NE(At(UI_LOADINGFLIGHT, "ImgLoadingAirline").Content(), "image/ui/loading/img_loading_trainline");
+  ui().CloseWindow(UI_LOADINGFLIGHT);
+  Wait({.seconds = 2});
+  EXPECT_EQ(arrived, 1);
+}
+
+TEST_F(Travel, AChangeAskedForWhileAnotherLoadsIsRefused) {
+  Enter();
+  Tap("door/sh_shop");
+  ASSERT_TRUE(game().scene.IsLoading());
+  game().scene.LoadScene("bj_wangfujing");
+  Arrive();
+  EXPECT_EQ(Here(), "sh_shop");
+  EXPECT_FALSE(game().scene.IsLoading());
+  EXPECT_EQ(Sent("goto_scene"), Json(R"(["sh_new_world", "sh_shop"])"));
+}
+
+TEST_F(Travel, EnablingAllDoorsLeavesTheLockedOnesLocked) {
+  Enter();
+  Tap("plane");
+  Tap("北京·王府井");
+  Arrive();
+  // Without a film job the studio door stands locked.
+  const std::string before = Screen();
+  game().scene.DisableAllTrigger();
+  Settle();
+  EXPECT_FALSE(CanTap("door/perlan_home"));
+  EXPECT_TRUE(CanTap("train"));
+  game().scene.EnableAllTrigger();
+  Settle();
+  EXPECT_EQ(Screen(), before);
+  EXPECT_TRUE(CanTap("door/perlan_home"));
+}
+
+}  // namespace
+}  // namespace perlan::client
