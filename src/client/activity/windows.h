@@ -13,7 +13,35 @@ inline constexpr WindowId<FreeOrderArgs> UI_EVENT_IMAGE2{"UI_EVENT_IMAGE2"};
 struct ActivityArgs {
   bool upgrade = false;  // open on the full package's page
 };
-inline constexpr WindowId<ActivityArgs> UI_ACTIVITY{"UI_ACTIVITY"};
+class ActivityApi {
+ public:
+  virtual ~ActivityApi() = default;
+  // Lists the events again.
+  virtual void ReloadEvent() = 0;
+};
+inline constexpr WindowId<ActivityArgs, ActivityApi> UI_ACTIVITY{"UI_ACTIVITY"};
+
+// The event pages that answers refresh.
+class BoutiqueApi {
+ public:
+  virtual ~BoutiqueApi() = default;
+  virtual void UpdateBoutique() = 0;
+};
+class DiscountApi {
+ public:
+  virtual ~DiscountApi() = default;
+  virtual void RefreshDiscount() = 0;
+};
+class RandomBuyApi {
+ public:
+  virtual ~RandomBuyApi() = default;
+  virtual void refreshPage() = 0;
+};
+class JigsawApi {
+ public:
+  virtual ~JigsawApi() = default;
+  virtual void ShowReward(int rewardId) = 0;
+};
 inline constexpr WindowId<> UI_EVENTPAGER{"UI_EVENTPAGER"};
 inline constexpr WindowId<> UI_EVENTVIEW1{"UI_EVENTVIEW1"};
 inline constexpr WindowId<> UI_EVENTVIEW2{"UI_EVENTVIEW2"};
@@ -25,17 +53,17 @@ inline constexpr WindowId<> UI_EVENTVIEW7{"UI_EVENTVIEW7"};
 inline constexpr WindowId<> UI_EVENTVIEW8{"UI_EVENTVIEW8"};
 inline constexpr WindowId<> UI_EVENTVIEW9{"UI_EVENTVIEW9"};
 inline constexpr WindowId<> UI_EVENTVIEW10{"UI_EVENTVIEW10"};
-inline constexpr WindowId<> UI_EVENTVIEW11{"UI_EVENTVIEW11"};
+inline constexpr WindowId<NoArgs, DiscountApi> UI_EVENTVIEW11{"UI_EVENTVIEW11"};
 inline constexpr WindowId<> UI_EVENTVIEW12{"UI_EVENTVIEW12"};
 inline constexpr WindowId<> UI_EVENTVIEW13{"UI_EVENTVIEW13"};
-inline constexpr WindowId<> UI_EVENTVIEW14{"UI_EVENTVIEW14"};
+inline constexpr WindowId<NoArgs, BoutiqueApi> UI_EVENTVIEW14{"UI_EVENTVIEW14"};
 inline constexpr WindowId<> UI_EVENTVIEW15{"UI_EVENTVIEW15"};
 inline constexpr WindowId<> UI_EVENTVIEW16{"UI_EVENTVIEW16"};
 inline constexpr WindowId<> UI_EVENTVIEW17{"UI_EVENTVIEW17"};
-inline constexpr WindowId<> UI_EVENTVIEW18{"UI_EVENTVIEW18"};
+inline constexpr WindowId<NoArgs, RandomBuyApi> UI_EVENTVIEW18{"UI_EVENTVIEW18"};
 inline constexpr WindowId<> UI_EVENTVIEW19{"UI_EVENTVIEW19"};
 inline constexpr WindowId<> UI_EVENT_IMAGE{"UI_EVENT_IMAGE"};
-inline constexpr WindowId<> UI_JIGSAW{"UI_JIGSAW"};
+inline constexpr WindowId<NoArgs, JigsawApi> UI_JIGSAW{"UI_JIGSAW"};
 inline constexpr WindowId<> UI_JIGSAW_PUZZLE{"UI_JIGSAW_PUZZLE"};
 inline constexpr WindowId<> UI_JIGSAW_REWARD{"UI_JIGSAW_REWARD"};
 

@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "client/ui/window_id.h"
@@ -24,7 +25,11 @@ struct BabyAvatarArgs {
 };
 inline constexpr WindowId<BabyAvatarArgs> UI_BABYAVATAR{"UI_BABYAVATAR"};
 inline constexpr WindowId<BabyAvatarArgs> UI_BABYAVATARDIY{"UI_BABYAVATARDIY"};
-inline constexpr WindowId<> UI_CHANGE_BABYNAME{"UI_CHANGE_BABYNAME"};
+struct ChangeBabyNameArgs {
+  Sex nSex = PLAYER_FEMALE;
+  std::function<void(const std::string& name)> fnCallback;  // with the name that was sent
+};
+inline constexpr WindowId<ChangeBabyNameArgs> UI_CHANGE_BABYNAME{"UI_CHANGE_BABYNAME"};
 inline constexpr WindowId<> UI_STARLESSON{"UI_STARLESSON"};
 
 }  // namespace perlan::client

@@ -6,7 +6,10 @@
 
 #include "base/number.h"
 #include "client/group.h"
+#include "core/bestie/constants.h"
+#include "core/bestie/pair.h"
 #include "core/item/constants.h"
+#include "core/shared/level_progress.h"
 
 namespace perlan::client {
 
@@ -34,6 +37,22 @@ class Bestie final : public Group {
   int GetHealthPoint() const;
   // The bestie shop. False when the rule refused; a gift goes to the bestie.
   bool Exchange(ItemType goodsType, int goodsId, int count, bool asGift);
+  // False when the relation has ended: the player is told so, and leaves the bestie scene once she confirms.
+  bool CheckBestie(bool leaveScene);
+  // Level 0 without a tree.
+  LevelProgress GetBestieTreeLevel() const;
+  // Null without a tree.
+  const BestieTree* GetBestieTree() const;
+  // The level of the tree's health.
+  const BestieHealthLevel* GetHealthLevel() const;
+  // Renames the tree.
+  bool ChangeName(const std::string& name);
+  // Whether the side unit shows the bestie coins; the status panel switches it.
+  bool GetShowBestieCoin() const { return showBestieCoin_; }
+  void SetShowBestieCoin(bool shown);
+
+ private:
+  bool showBestieCoin_ = false;
 };
 
 }  // namespace perlan::client

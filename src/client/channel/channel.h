@@ -10,6 +10,13 @@
 
 namespace perlan::client {
 
+// One public or academy chat message.
+struct ChannelMessage {
+  std::string sAccount;
+  std::string sName;
+  std::string sMsg;  // as sent, not masked
+};
+
 class Channel final : public Group {
  public:
   using Group::Group;
@@ -24,6 +31,15 @@ class Channel final : public Group {
   static std::string FilterReturn(std::string_view text);
 
   void CheckFixedTimeWelfare();
+
+  // A message from another account arrived since public chat was last read.
+  bool IsChannelUnread() const;
+  // The newest public message since the last call, handed out once.
+  std::optional<ChannelMessage> GetChannelNewMsg();
+  // A red envelope waits to be grabbed, in that channel or in any.
+  bool IsUnGrabRed(std::optional<int> channelType = {}) const;
+  // Returns at once while the list is cached, and otherwise asks the server.
+  void QueryRedEnvelope(int channelType, bool waiting);
 
  private:
   FilterDictionary nameDictionary_;

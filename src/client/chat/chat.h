@@ -13,6 +13,8 @@ class Chat final : public Group {
   using Group::Group;
 
   std::string FilterText(std::string_view text) const;
+  // Private messages not read yet.
+  int GetUnreadChatCount() const;
 };
 
 }  // namespace perlan::client

@@ -5,5 +5,9 @@ namespace perlan::client {
 void Dress::CheckDressRank() {}
 
 void Dress::ChangeDress(const std::vector<int>&) {}
+void Dress::QueryDressFriend(bool) {}
+void Dress::QueryDressInfo(bool) {}
+const DressContestRecord* Dress::GetDressInfo() { return nullptr; }
+std::string Dress::GetTheme() const { return {}; }
 
 }  // namespace perlan::client

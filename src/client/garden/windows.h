@@ -1,11 +1,16 @@
 // The windows of the garden.
 #pragma once
 
+#include <string>
+
 #include "client/ui/window_id.h"
 
 namespace perlan::client {
 
-inline constexpr WindowId<> UI_GARDENCHAT{"UI_GARDENCHAT"};
+struct GardenChatArgs {
+  std::string sAccount;  // the board's owner
+};
+inline constexpr WindowId<GardenChatArgs> UI_GARDENCHAT{"UI_GARDENCHAT"};
 inline constexpr WindowId<> UI_GARDENWHISPER{"UI_GARDENWHISPER"};
 inline constexpr WindowId<> UI_GARDEN_CARE{"UI_GARDEN_CARE"};
 inline constexpr WindowId<> UI_GARDEN_EXCHANGE{"UI_GARDEN_EXCHANGE"};

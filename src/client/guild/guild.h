@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "client/channel/channel.h"
 #include "client/group.h"
 #include "core/guild/constants.h"
 #include "core/item/constants.h"
@@ -19,6 +20,11 @@ class Guild final : public Group {
   std::optional<std::string> GetAdviserBelong(AdviserType type) const;
   // The academy shop: true when the rule took the order, which then shows what it gave.
   bool ExchangeItem(ItemType goodsType, int goodsId, int count);
+  // An academy reward can be taken.
+  bool CheckGuildTips();
+  bool IsGuildMsgUnread() const;
+  // The newest academy message since the last call, handed out once.
+  std::optional<ChannelMessage> GetGuildNewMsg();
 };
 
 }  // namespace perlan::client

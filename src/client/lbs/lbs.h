@@ -1,6 +1,7 @@
 // Profiles, the photo album and nearby players.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,10 @@ class Lbs final : public Group {
  public:
   using Group::Group;
 
-  void Rename(const std::string& name);
+  void Register() override;
+
+  // Asks for the new role name behind the waiting screen. False when the rule refuses it.
+  bool Rename(const std::string& name);
   // The answer brings the profile, and the own one's portrait to the login's records.
   void QueryProfile(const std::string& account);
 
@@ -26,6 +30,9 @@ class Lbs final : public Group {
   // The photos in the player's album.
   int GetPhotoNum() const;
   void UpdateProfile(const ProfileEdit& profile);
+
+ private:
+  void OnRename(const std::optional<int>& error);
 };
 
 }  // namespace perlan::client

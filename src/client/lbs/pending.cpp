@@ -4,8 +4,6 @@ namespace perlan::client {
 
 void Lbs::ResetLocation() {}
 
-void Lbs::Rename(const std::string&) {}
-
 void Lbs::QueryProfile(const std::string&) {}
 
 std::vector<int> Lbs::GetLbsWearingTable(const std::string&) { return {}; }

@@ -1,16 +1,31 @@
 // The windows of draws and gift codes.
 #pragma once
 
+#include <vector>
+
 #include "client/ui/window_id.h"
+#include "core/activity/protocol.h"
 
 namespace perlan::client {
 
-inline constexpr WindowId<> UI_CIRCLE_DRAW{"UI_CIRCLE_DRAW"};
-inline constexpr WindowId<> UI_COST_LUCKY{"UI_COST_LUCKY"};
+// A draw screen shows what the server rolled.
+class DrawApi {
+ public:
+  virtual ~DrawApi() = default;
+  virtual void ShowReward(const std::vector<core::DrawPrize>& reward) = 0;
+};
+
+inline constexpr WindowId<NoArgs, DrawApi> UI_CIRCLE_DRAW{"UI_CIRCLE_DRAW"};
+inline constexpr WindowId<NoArgs, DrawApi> UI_COST_LUCKY{"UI_COST_LUCKY"};
 inline constexpr WindowId<> UI_EXHIBITION_DETAIL{"UI_EXHIBITION_DETAIL"};
 inline constexpr WindowId<> UI_LOTTERY_EXHIBITION{"UI_LOTTERY_EXHIBITION"};
 inline constexpr WindowId<> UI_LUCKYCARD{"UI_LUCKYCARD"};
-inline constexpr WindowId<> UI_LUCKY_CAT{"UI_LUCKY_CAT"};
+class LuckyCatApi {
+ public:
+  virtual ~LuckyCatApi() = default;
+  virtual void UpdateMoneyShow() = 0;
+};
+inline constexpr WindowId<NoArgs, LuckyCatApi> UI_LUCKY_CAT{"UI_LUCKY_CAT"};
 inline constexpr WindowId<> UI_PRESENTCODE{"UI_PRESENTCODE"};
 
 }  // namespace perlan::client

@@ -2,8 +2,9 @@
 
 namespace perlan::client {
 
-void Msg::OpenMsgNotifyUi() {}
 void Msg::SignReward(const RewardRecord&, Callback) {}
 void Msg::OpenRewardTimer() {}
+
+int Msg::GetUnreadStarMessageCount() const { return 0; }
 
 }  // namespace perlan::client

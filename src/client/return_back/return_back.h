@@ -8,6 +8,9 @@ namespace perlan::client {
 class Return final : public Group {
  public:
   using Group::Group;
+
+  // What the returning-player events have to claim.
+  int RewardActvityNum() const;
 };
 
 }  // namespace perlan::client

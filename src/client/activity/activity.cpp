@@ -1,0 +1,396 @@
+#include "client/activity/activity.h"
+
+#include <algorithm>
+
+#include "base/error.h"
+#include "base/text.h"
+#include "client/activity/windows.h"
+#include "client/game.h"
+#include "client/login/login.h"
+#include "client/reward/windows.h"
+#include "client/runtime/client.h"
+#include "client/scene/scene.h"
+#include "client/ui/ui.h"
+#include "client/update/update.h"
+#include "common/time.h"
+#include "core/activity/activity.h"
+#include "core/activity/constants.h"
+#include "core/activity/protocol.h"
+#include "core/core.h"
+#include "core/me/me.h"
+#include "core/player/player.h"
+#include "host/log.h"
+
+namespace perlan::client {
+namespace {
+
+constexpr Number AUTO_OPEN_SPACING = 3600;
+constexpr std::string_view FESTIVAL_IMAGE_FOLDER = "image/scene/obj/";
+
+struct PseudoEvent {
+  std::string_view name;
+  std::string_view label;
+};
+constexpr PseudoEvent PSEUDO_EVENTS[] = {
+    {"starter_reward", "完整包下载"},
+    {"daily_active", "每日好礼"},
+    {"vip_welfare", "会员每日福利"},
+};
+
+// The types that the starter edition shows.
+constexpr std::string_view STARTER_TYPES[] = {
+    "special_event",           "fund",       "announcement",     "daily_active", "starter_reward",
+    "recharge_reward_special", "money3_buy", "time_limited_buy", "daily_buy",    "vip_welfare"};
+constexpr std::string_view WHOLE_PERIOD_TYPES[] = {"money3_buy", "time_limited_buy", "daily_buy"};
+
+struct FestivalPopRow {
+  int id = 0;
+  std::string scene;
+  std::string date;
+  LayerPoint place;
+  std::string pop_init_img;
+  std::optional<std::string> pop_finish_img;
+  std::optional<std::string> doing_anmi;
+  int pop_dir = 0;
+  int progress_dir = 0;
+  std::optional<std::string> desc;
+
+  void Describe(auto& io) {
+    io.Required("id", id);
+    io.Required("scene", scene);
+    io.Required("date", date);
+    io.Required("layer", place.layer);
+    io.Required("x", place.x);
+    io.Required("y", place.y);
+    io.Required("pop_init_img", pop_init_img);
+    io.Optional("pop_finish_img", pop_finish_img);
+    io.Optional("doing_anmi", doing_anmi);
+    io.Optional("pop_dir", pop_dir);
+    io.Optional("progress_dir", progress_dir);
+    io.Optional("desc", desc);
+  }
+};
+
+// "${" letters or digits "}".
+bool IsPlaceholder(std::string_view text) {
+  if (text.size() < 3 || !text.starts_with("${") || !text.ends_with("}")) return false;
+  return std::ranges::all_of(text.substr(2, text.size() - 3),
+                             [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
+}
+
+}  // namespace
+
+void Activity::Init() {
+  lastTipsUpgradeLevel_ = 0;
+  book_.reset();
+  boutique_.reset();
+  rightsDesc_ = core.settings.Rows<VipRightDesc>("/client/activity/vip_rights_desc.csv");
+  pseudo_.clear();
+  for (const PseudoEvent& pseudo : PSEUDO_EVENTS) {
+    EventSetting event;
+    event.id = 1;
+    event.hot = true;
+    event.fields.Set("label", std::string(pseudo.label));
+    pseudo_[std::string(pseudo.name)][1] = std::move(event);
+  }
+  LoadFestivalPops();
+}
+
+void Activity::OnEnterGame() {
+  book_.reset();
+  autoOpenPending_ = true;
+  synced_ = false;
+  LoadViewedActivityTable();
+  LoadUsedFestivalPopTable();
+}
+
+void Activity::OnLeaveGame() {
+  book_.reset();
+  synced_ = false;
+}
+
+void Activity::SyncEventSetting(const Value& events) {
+  if (synced_) return game.host.log.Warning("sync_event: the events of this login have arrived already");
+  if (const Record* lists = events.AsRecord()) {
+    for (const auto& [type, list] : *lists) core.activity.UpdateEvent(type, list);
+  }
+  synced_ = true;
+}
+
+const EventSet* Activity::GetEventSetting(int type, std::string_view name) const {
+  if (const auto pseudo = pseudo_.find(name); pseudo != pseudo_.end()) return &pseudo->second;
+  const EventSet& events = core.activity.GetEventSetting(type);
+  return events.empty() ? nullptr : &events;
+}
+
+std::optional<EventStatus> Activity::CheckEventStatus(int type, std::string_view name, int id, TimeStamp now) const {
+  const bool starter = game.update.IsStarterEdition();
+  if (starter) {
+    if (!Contains(STARTER_TYPES, name)) return {};
+    if (Contains(WHOLE_PERIOD_TYPES, name)) {
+      const EventSetting* event = core.activity.GetEventSetting(type, id);
+      if (!event || !event->GetFlag("whole_period")) return {};
+    }
+    if (name == "special_event" && id != 1 && id != 2) return {};
+  }
+  if (name == "starter_reward") {
+    if (!STARTER_REWARD_OPEN || core.me.IsGetStarterReward() || game.client.IsNixaAudit()) return {};
+    const auto status = game.update.GetWaitStatus();
+    const bool downloading = status == STATUS_UPDATE_LIST || status == STATUS_UPDATING;
+    return EventStatus{true, true, downloading ? 0 : 1};
+  }
+  if (name == "daily_active") {
+    const int points = core.me.CountDailyActiveTotalPoint(now);
+    int hint = 0;
+    for (const auto& [rewardId, reward] : core.activity.GetDailyActiveReward()) {
+      if (reward.need_point <= points && !core.me.IsGetDailyActiveReward(now, rewardId) &&
+          !(reward.no_starter && starter))
+        ++hint;
+    }
+    return EventStatus{true, true, hint};
+  }
+  if (name == "vip_welfare") {
+    int hint = 0;
+    if (!starter) {
+      const int vip = core.me.GetNowVipLevel();
+      for (const auto& [welfareId, welfare] : core.activity.GetVipWelfareSetting())
+        if (welfare.req_vip <= vip && !core.me.IsGetVipWelfare(now, welfareId)) ++hint;
+    }
+    return EventStatus{true, true, hint};
+  }
+  return core.activity.CheckEventStatus(type, id, now);
+}
+
+EventHints Activity::EventHintNum() const {
+  EventHints hints;
+  const TimeStamp now = game.Now();
+  for (const EventTypeRow& row : core.activity.GetEventOrder()) {
+    const EventSet* events = GetEventSetting(row.type, row.name);
+    if (!events) continue;
+    for (const auto& [id, event] : *events) {
+      const auto status = CheckEventStatus(row.type, row.name, id, now);
+      if (!status || status->hint <= 0) continue;
+      hints.total += status->hint;
+      hints.list.push_back({row.type, id, status->hint});
+    }
+  }
+  return hints;
+}
+
+bool Activity::CheckUnViewedActivity() const {
+  const TimeStamp now = game.Now();
+  for (const EventTypeRow& row : core.activity.GetEventOrder()) {
+    if (row.name == "open_web_page") continue;
+    const EventSet* events = GetEventSetting(row.type, row.name);
+    if (!events) continue;
+    for (const auto& [id, event] : *events) {
+      const auto status = CheckEventStatus(row.type, row.name, id, now);
+      if (status && status->shown && IsNewActivity(row.type, id)) return true;
+    }
+  }
+  return false;
+}
+
+bool Activity::IsNewActivity(int type, int id) const { return !viewed_.contains({type, id}); }
+
+std::string Activity::SaveKey(std::string_view part) const { return Text(core.me.GetAccount(), part); }
+
+void Activity::LoadViewedActivityTable() {
+  viewed_.clear();
+  const Value saved = game.client.ReadSave(SaveKey("/activity"));
+  const List* pairs = saved.AsList();
+  if (!pairs) return;
+  for (const Value& pair : *pairs) {
+    const List* both = pair.AsList();
+    if (!both || both->size() != 2 || !(*both)[0].AsNumber() || !(*both)[1].AsNumber()) continue;
+    viewed_.insert({static_cast<int>(*(*both)[0].AsNumber()), static_cast<int>(*(*both)[1].AsNumber())});
+  }
+}
+
+void Activity::SaveViewedActivityTable(int type, int id) {
+  viewed_.insert({type, id});
+  List pairs;
+  for (const auto& [viewedType, viewedId] : viewed_) pairs.push_back(List{viewedType, viewedId});
+  game.client.WriteSave(SaveKey("/activity"), pairs);
+}
+
+std::optional<std::pair<std::string, TimeStamp>> Activity::EscapeDateTime(std::string_view text) const {
+  text = Trim(text);
+  std::optional<TimeStamp> time;
+  if (!IsPlaceholder(text)) {
+    time = core.activity.FormatDateTime(text);
+  } else if (text == "${TODAY}") {
+    time = game.Now();
+  } else if (const std::optional<TimeStamp> created = core.me.GetCreateTime()) {
+    const std::string_view inner = text.substr(2, text.size() - 3);
+    const auto end = std::ranges::find_if_not(inner, [](char c) { return c >= '0' && c <= '9'; });
+    const std::string digits(inner.begin(), end);
+    const Number days = digits.empty() ? 0 : std::stod(digits);
+    time = Time::AddTime(*created, {.days = days});
+  }
+  if (!time) return {};
+  const CalendarTime date = Time::BuildTime(core.calendar, *time);
+  return std::pair{Text(date.nMon, "月", date.nDay, "日"), *time};
+}
+
+std::string Activity::EscapeDesc(std::string_view text) const {
+  std::string result;
+  while (true) {
+    const size_t start = text.find("${");
+    if (start == std::string_view::npos) break;
+    const size_t end = text.find('}', start);
+    if (end == std::string_view::npos) break;
+    const std::string_view placeholder = text.substr(start, end - start + 1);
+    result += text.substr(0, start);
+    const auto shown = IsPlaceholder(placeholder) ? EscapeDateTime(placeholder) : std::nullopt;
+    result += shown ? shown->first : std::string(placeholder);
+    text.remove_prefix(end + 1);
+  }
+  return result + std::string(text);
+}
+
+void Activity::CloseEventWindow() {
+  const WindowKey pages[] = {UI_EVENTVIEW1,  UI_EVENTVIEW2,  UI_EVENTVIEW3,  UI_EVENTVIEW4,  UI_EVENTVIEW5,
+                             UI_EVENTVIEW6,  UI_EVENTVIEW7,  UI_EVENTVIEW8,  UI_EVENTVIEW9,  UI_EVENTVIEW10,
+                             UI_EVENTVIEW11, UI_EVENTVIEW12, UI_EVENTVIEW13, UI_EVENTVIEW14, UI_EVENTVIEW15,
+                             UI_EVENTVIEW16, UI_EVENTVIEW17, UI_EVENTVIEW18, UI_EVENTVIEW19, UI_EVENTPAGER};
+  for (const WindowKey id : pages) game.ui.CloseWindow(id);
+}
+
+void Activity::AutoShowActivityUi() {
+  if (game.scene.IsLoading() || !autoOpenPending_) return;
+  const TimeStamp now = game.Now();
+  const std::string key = SaveKey("/notice_time");
+  if (const auto last = TryDecode<TimeStamp>(game.client.ReadSave(key));
+      last && Time::CalcTimeStampDiff(now, *last) <= AUTO_OPEN_SPACING)
+    return;
+  game.client.WriteSave(key, Encode(now));
+  autoOpenPending_ = false;
+  if (!game.ui.WindowVisible(UI_ACTIVITY)) game.ui.OpenWindow(UI_ACTIVITY);
+}
+
+int Activity::RewardActvityNum() const { return EventHintNum().total + RewardVipNum() + RewardReadNum(); }
+
+int Activity::RewardVipNum() const {
+  const BaseAttrib& base = core.me.GetBaseAttrib();
+  const std::set<int>& claimed = core.me.GetActivityInfo().tbVipPack;
+  int count = base.nRecharge > 0 && !claimed.contains(0) ? 1 : 0;
+  for (const auto& [level, row] : core.activity.GetVipLevelSetting())
+    if (row.vip > 0 && row.vip <= base.nVipLevel && !claimed.contains(row.vip)) ++count;
+  return count;
+}
+
+int Activity::RewardReadNum() const { return CanRead() ? 1 : 0; }
+
+bool Activity::CanRead() const { return core.activity.CanRead(game.Now()); }
+
+void Activity::LoadFestivalPops() {
+  festivalPops_.clear();
+  for (const FestivalActivitySetting& festival : core.activity.GetFestivalActivitySetting()) {
+    const int activityId = Count(festivalPops_) + 1;
+    std::vector<FestivalPop>& pops = festivalPops_.emplace_back();
+    const std::string path = Text("/client/activity/festival_pop/", festival.pop_path, ".csv");
+    core.settings.ForEachRow<FestivalPopRow>(path, [&](FestivalPopRow row, const Place& place) {
+      FestivalPop pop;
+      static_cast<LayerPoint&>(pop) = row.place;
+      pop.id = row.id;
+      pop.activity_id = activityId;
+      pop.scene = row.scene;
+      const auto date = Time::MakeTime(core.calendar, row.date);
+      if (!date) place.Member("date").Fail("not a date");
+      pop.date = *date;
+      pop.pop_init_img = Text(FESTIVAL_IMAGE_FOLDER, row.pop_init_img);
+      if (row.pop_finish_img) pop.pop_finish_img = Text(FESTIVAL_IMAGE_FOLDER, *row.pop_finish_img);
+      if (row.doing_anmi) pop.doing_anmi = Text(FESTIVAL_IMAGE_FOLDER, *row.doing_anmi);
+      pop.pop_dir = row.pop_dir != 0;
+      pop.progress_dir = row.progress_dir != 0;
+      if (row.desc) pop.desc = core.player.TransformString(*row.desc);
+      pops.push_back(std::move(pop));
+    });
+  }
+}
+
+void Activity::LoadUsedFestivalPopTable() {
+  clicked_.clear();
+  const Value saved = game.client.ReadSave(SaveKey("/festival_pop"));
+  const Record* record = saved.AsRecord();
+  if (!record) return;
+  const Value* time = record->Find("time");
+  const auto written = time ? TryDecode<TimeStamp>(*time) : std::nullopt;
+  if (!written || Time::CompareDay(game.Now(), *written) != 0) return;
+  const Value* list = record->Find("list");
+  const List* pairs = list ? list->AsList() : nullptr;
+  if (!pairs) return;
+  for (const Value& pair : *pairs) {
+    const List* both = pair.AsList();
+    if (!both || both->size() != 2 || !(*both)[0].AsNumber() || !(*both)[1].AsNumber()) continue;
+    clicked_.insert({static_cast<int>(*(*both)[0].AsNumber()), static_cast<int>(*(*both)[1].AsNumber())});
+  }
+}
+
+std::vector<FestivalPop> Activity::GetFestivalActivitySetting(std::string_view scene) {
+  std::vector<FestivalPop> today;
+  const TimeStamp now = game.Now();
+  const auto& festivals = core.activity.GetFestivalActivitySetting();
+  for (int i = 0; i < Count(festivalPops_) && i < Count(festivals); ++i) {
+    if (Time::CompareDay(now, festivals[i].start_date) < 0 || Time::CompareDay(now, festivals[i].end_date) > 0)
+      continue;
+    for (const FestivalPop& pop : festivalPops_[i]) {
+      if (pop.scene != scene || Time::CompareDay(now, pop.date) != 0) continue;
+      FestivalPop shown = pop;
+      shown.used = IsUsedFestivalPop(pop.activity_id, pop.id);
+      today.push_back(std::move(shown));
+    }
+  }
+  return today;
+}
+
+bool Activity::IsUsedFestivalPop(int activityId, int popId) const { return clicked_.contains({activityId, popId}); }
+
+void Activity::SaveUsedFestivalPopTable(int activityId, int popId) {
+  clicked_.insert({activityId, popId});
+  List pairs;
+  for (const auto& [festival, pop] : clicked_) pairs.push_back(List{festival, pop});
+  game.client.WriteSave(SaveKey("/festival_pop"), Record{{"time", Encode(game.Now())}, {"list", pairs}});
+}
+
+void Activity::CheckVipRightItem() {
+  const TimeStamp now = game.Now();
+  RewardRecord claimed;
+  for (const VipRightItem& right : DAILY_VIP_RIGHT_ITEM) {
+    const int count = core.activity.CheckVipRightsTicket(right.right, now);
+    if (count > 0 && game.client.PostSync(action::GET_VIP_RIGHT_TICKET, std::string(right.right)))
+      claimed.tbItemList.push_back({right.item, count});
+  }
+  Callback then;
+  if (!game.login.GetLoginTipsStatus()) {
+    game.login.SetLoginTipsStatus(true);
+    then = [this] { game.login.LoginTips(); };
+  }
+  if (claimed.tbItemList.empty()) {
+    if (then) then();
+    return;
+  }
+  game.ui.OpenWindow(UI_RECVREWARD, {.tbReward = std::move(claimed), .fnCallback = std::move(then)});
+}
+
+bool Activity::EventAction(int type, int id, const Value& param, bool atOnce) {
+  return static_cast<bool>(game.client.PostSync(action::EVENT_ACTION, {.type = type, .id = id, .param = param},
+                                                atOnce ? Send::Now : Send::Later));
+}
+
+std::optional<LoginRewardSetting> Activity::RewardLogin() { return game.client.PostSync(action::REWARD_LOGIN); }
+
+bool Activity::ReadBook() { return static_cast<bool>(game.client.PostSync(action::READ_BOOK)); }
+
+bool Activity::RewardVipPack(int level) {
+  return static_cast<bool>(game.client.PostSync(action::REWARD_VIP_PACK, level));
+}
+
+std::optional<DailySigninSetting> Activity::RewardSignin() { return game.client.PostSync(action::REWARD_SIGNIN); }
+
+std::optional<DailySigninSetting> Activity::RewardReplenishSign(int day) {
+  return game.client.PostSync(action::REWARD_REPLENISH, day);
+}
+
+}  // namespace perlan::client

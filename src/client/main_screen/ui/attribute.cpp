@@ -1,0 +1,223 @@
+// The player's attributes and her child's, on two pages.
+#include "client/avatar/avatar.h"
+#include "client/avatar/windows.h"
+#include "client/baby/baby.h"
+#include "client/baby/windows.h"
+#include "client/main_screen/ui/screens.h"
+#include "client/main_screen/windows.h"
+#include "client/player/player.h"
+#include "client/runtime/client.h"
+#include "client/scene/scene.h"
+#include "client/task/windows.h"
+#include "client/ui/screen.h"
+#include "core/baby/record.h"
+#include "core/core.h"
+#include "core/me/me.h"
+#include "core/player/player.h"
+#include "core/stage/record.h"
+#include "core/task/constants.h"
+#include "core/task/protocol.h"
+
+namespace perlan::client {
+namespace {
+
+constexpr int PAGE_ATTRIBUTE_ME = 0;
+constexpr int PAGE_ATTRIBUTE_BABY = 1;
+constexpr Number UPDATE_INTERVAL = 1;
+constexpr const char* TIMES_STRING[] = {"一倍", "双倍", "三倍", "四倍"};
+constexpr char LABEL_DIV_BEGIN[] = "[div color=#55AD31]";
+constexpr char LABEL_DIV_END[] = "[/div]";
+
+std::string_view SexIcon(Sex sex) {
+  return sex == PLAYER_FEMALE ? "image/ui/player/female_icon_size_2" : "image/ui/player/male_icon_size_2";
+}
+
+Sex Other(Sex sex) { return sex == PLAYER_FEMALE ? PLAYER_MALE : PLAYER_FEMALE; }
+
+std::string Marked(Number n) { return Text(LABEL_DIV_BEGIN, n, LABEL_DIV_END); }
+
+// Days, hours, minutes and seconds, each number marked; the seconds are left out when there are days.
+std::string GetTimeString(Number seconds) {
+  int s = static_cast<int>(seconds);
+  std::string text;
+  const bool days = s >= 86400;
+  if (days) {
+    text += Text(Marked(s / 86400), "天");
+    s %= 86400;
+  }
+  if (s >= 3600) {
+    text += Text(Marked(s / 3600), "小时");
+    s %= 3600;
+  }
+  if (s >= 60) {
+    text += Text(Marked(s / 60), "分");
+    s %= 60;
+  }
+  if (!days) text += Text(Marked(s), "秒");
+  return text;
+}
+
+class Attribute final : public Window {
+ public:
+  using Window::Window;
+
+  void OnOpen(const AttributeArgs& args) {
+    BabySex = args.nSex ? *args.nSex : FirstChild();
+    if (core.me.GetBabyCount() == 0) Hide("BtnBaby");
+    if (core.me.GetGuideInfo() < 55) Hide("BtnSuit");
+    if (game.client.IsNixaAudit()) Hide("BtnTaskPrompt");
+    BindButtons();
+    const Pages pages = Bind<Pages>("PageAttribute");
+    pages.OnPageActive([this](int page) {
+      if (page == PAGE_ATTRIBUTE_ME) SetMyAttribute();
+      if (page == PAGE_ATTRIBUTE_BABY) SetBabyAttribute();
+    });
+    pages.SetActivePageIdx(args.nPageNo.value_or(PAGE_ATTRIBUTE_ME));
+  }
+
+ private:
+  void OnClose() override { EndTimer(RefreshTimer); }
+
+  Sex FirstChild() const {
+    for (const BabyAttrib* baby : core.me.GetBabyBaseAttrib())
+      if (baby->nSort == 1) return baby->nSex;
+    return PLAYER_FEMALE;
+  }
+
+  void SetMyAttribute() {
+    const BaseAttrib& base = core.me.GetBaseAttrib();
+    SetTxt("TxtName", core.me.GetPlayerName());
+    SetTxt("TxtLevel", base.nLevel);
+    SetTxt("TxtExp", Text(base.nExp, "/", base.nMaxExp));
+    Bind<Progress>("PrgExp").SetProgress(base.nMaxExp > 0 ? base.nExp / base.nMaxExp : 0);
+    EndTimer(RefreshTimer);
+    if (RefreshStatus()) RefreshTimer = SetTimer(UPDATE_INTERVAL, [this] { return RefreshStatus(); });
+    const StageAttrib& stage = core.me.GetStageAttrib();
+    SetTxt("TxtActing", stage.nActing);
+    SetTxt("TxtWisdom", stage.nWisdom);
+    SetTxt("TxtElegance", stage.nElegance);
+    SetTxt("TxtBeauty", stage.nBeauty);
+    const bool auditor = core.me.IsAuditor();
+    const RankSetting* rank = core.player.GetRankSetting(base.nRank);
+    SetTxt("TxtRank", Text("当前名望：", base.nRank > 1 && !auditor && rank ? rank->name : ""));
+    SetImage("ImgCurRank", game.scene.GetRankImg(base.nRank));
+    if (base.nRank < PLAYER_RANK_MAX) SetImage("ImgNextRank", game.scene.GetRankImg(base.nRank + 1));
+    SetTxt("TxtFame", Text(base.nCurFame, "/", base.nMaxFame));
+    const Progress fame = Bind<Progress>("PrgFame");
+    fame.SetImage(Text("image/ui/player/rank_", auditor ? 1 : base.nRank, "_prg_9sprite"));
+    fame.SetProgress(base.nMaxFame > 0 ? base.nCurFame / base.nMaxFame : 0);
+    WornList worn = core.me.GetWearing();
+    const Sex sex = core.me.GetPlayerSex();
+    Append(worn, game.avatar.MakeSureUnderWearing(worn, sex, ADULT));
+    Bind<AvatarView>("AvtPlayer").SetParts(game.avatar.GetStaticImageList(worn, true));
+  }
+
+  // True while a speed-up runs.
+  bool RefreshStatus() {
+    const TimeStamp now = game.Now();
+    const AccelerationKind kinds[] = {PLAYER_ACCELERATION_RECOVER_ENERGY, PLAYER_ACCELERATION_REWARD_FAVOR,
+                                      PLAYER_ACCELERATION_ADD_ENERGY_LIMIT, PLAYER_ACCELERATION_ADD_FLOWER_COUNT};
+    bool first = true;
+    for (const AccelerationKind kind : kinds) {
+      const auto potion = core.me.GetItemAccelerationInfo(kind, now);
+      if (!potion) continue;
+      const std::string left = GetTimeString(potion->secondsLeft);
+      std::string line;
+      if (kind == PLAYER_ACCELERATION_RECOVER_ENERGY)
+        line = Text("体力加速：体力额外恢复", potion->rate, "点,剩余", left);
+      if (kind == PLAYER_ACCELERATION_REWARD_FAVOR) {
+        const int rate = static_cast<int>(potion->rate);
+        line = Text("好感加速：好感值获取", rate >= 0 && rate < 4 ? TIMES_STRING[rate] : "", ",剩余", left);
+      }
+      if (kind == PLAYER_ACCELERATION_ADD_ENERGY_LIMIT)
+        line = Text("体力上限：体力上限增加", potion->rate, "点,剩余", left);
+      if (kind == PLAYER_ACCELERATION_ADD_FLOWER_COUNT)
+        line = Text("收获增加：收获花束增加", potion->rate, "朵,剩余", left);
+      Bind<Label>(first ? "TxtBuffDetail1" : "TxtBuffDetail2").RichTextSetText(line);
+      first = false;
+    }
+    if (first) Bind<Label>("TxtBuffDetail1").RichTextSetText("暂无成长加速");
+    return !first;
+  }
+
+  void SetBabyAttribute() {
+    const BabyAttrib* baby = core.me.GetBabyBaseAttrib(BabySex);
+    if (!baby) return;
+    SetTxt("TxtBabyName", baby->sName);
+    SetImage("ImgBabySex", SexIcon(baby->nSex));
+    if (core.me.GetBabyCount() > 1) {
+      SetImage("ImgChangeSex", SexIcon(Other(BabySex)));
+      Show("BtnChangeBaby");
+    } else {
+      Hide("BtnChangeBaby");
+    }
+    SetTxt("TxtBabyFansNum", baby->nFans);
+    SetTxt("TxtBabyCloseNum", baby->nClose);
+    SetTxt("TxtBabyLevel", baby->nLevel);
+    SetTxt("TxtBabyExp", Text(baby->nExp, "/", baby->nMaxExp));
+    Bind<Progress>("PrgBabyExp").SetProgress(baby->nMaxExp > 0 ? baby->nExp / baby->nMaxExp : 0);
+    constexpr std::pair<const char*, ArtSkill> SKILLS[] = {{"TxtDance", ART_SKILL_DANCE},
+                                                           {"TxtCharm", ART_SKILL_CHARM},
+                                                           {"TxtMusic", ART_SKILL_MUSIC},
+                                                           {"TxtActingBaby", ART_SKILL_ACTING}};
+    if (core.me.IsBabyGrowUp(BabySex)) {
+      Hide("ImgBaby", "ImgShade");
+      Bind<AvatarView>("AvtBaby").SetParts(game.avatar.GetStaticImageList(game.baby.GetBabyWearing(BabySex)));
+      for (const auto& [label, skill] : SKILLS) SetTxt(label, Text(baby->tbSkill[skill].nLevel, "级"));
+    } else {
+      SetImage("ImgBaby", "image/ui/player/baby_show_size_1");
+      Show("ImgBaby", "ImgShade");
+      for (const auto& [label, skill] : SKILLS) SetTxt(label, "--");
+    }
+  }
+
+  void BindButtons() {
+    CloseOn("BtnClose");
+    OnClick("BtnBaby", [this] { Bind<Pages>("PageAttribute").SetActivePageIdx(PAGE_ATTRIBUTE_BABY); });
+    OnClick("BtnChangeName", [this] {
+      game.ui.OpenWindow(
+          UI_CHANGE_BABYNAME,
+          {.nSex = BabySex, .fnCallback = Keep([this](const std::string& name) { SetTxt("TxtBabyName", name); })});
+    });
+    OnClick("BtnAvatar", [this] {
+      if (!core.me.IsBabyGrowUp(BabySex))
+        return game.ui.Notice("换装信息", "需要宝宝长大之后才能解锁换装，要好好照顾宝宝哦。");
+      Close();
+      game.ui.OpenWindow(UI_BABYAVATAR, {.nSex = BabySex});
+    });
+    OnClick("BtnChangeBaby", [this] {
+      BabySex = Other(BabySex);
+      SetBabyAttribute();
+    });
+    OnClick("BtnSuit", [this] {
+      Close();
+      game.ui.OpenWindow(UI_SUIT);
+    });
+    OnClick("BtnTaskPrompt", [this] { AskTaskPrompt(); });
+  }
+
+  void AskTaskPrompt() {
+    if (core.me.CanUseTaskPrompt(game.Now())) {
+      game.ui.OpenWindow(UI_TASK_PROMPT, {.sOpener = UIGROUP});
+      return;
+    }
+    const std::optional<int> level = core.me.GetTaskPromptVipLevel();
+    game.ui.Confirm("任务推荐",
+                    Text("您的会员等级没有达到", level ? Text(*level) : "", "无法免费享受该特权，是否花费",
+                         TASK_PROMPT_COST_MONEY2, "钻石使用任务推荐功能？（使用后当日有效，早上8点重置）"),
+                    {"购买", "不了"}, Keep([this] {
+                      if (!game.player.CheckMoney(0, TASK_PROMPT_COST_MONEY2)) return;
+                      if (!game.client.PostSync(action::BUY_TASK_PROMPT)) return;
+                      game.ui.OpenWindow(UI_TASK_PROMPT, {.sOpener = UIGROUP});
+                    }));
+  }
+
+  TimerId RefreshTimer;
+  Sex BabySex = PLAYER_FEMALE;
+};
+
+}  // namespace
+
+void RegisterAttribute(Ui& ui) { ui.AddClass<Attribute>(UI_ATTRIBUTE); }
+
+}  // namespace perlan::client

@@ -1,0 +1,22 @@
+#include "client/msg/msg.h"
+
+#include "client/game.h"
+#include "client/main_screen/windows.h"
+#include "client/runtime/client.h"
+#include "client/ui/constants.h"
+#include "client/ui/ui.h"
+#include "core/core.h"
+#include "core/me/me.h"
+#include "core/player/chat_protocol.h"
+
+namespace perlan::client {
+
+void Msg::OpenMsgNotifyUi() {
+  if (core.me.GetPlayerSex() == PLAYER_FEMALE && core.me.GetGuideInfo() < GUIDE_MAILBOX_OPEN) return;
+  if (game.ui.WindowVisible(UI_MSGNOTIFY)) return;
+  game.ui.OpenWindow(UI_MSGNOTIFY);
+}
+
+bool Msg::RefreshMsg() { return static_cast<bool>(game.client.PostSync(action::REFRESH_MSG, Send::Now)); }
+
+}  // namespace perlan::client

@@ -1,0 +1,119 @@
+#include "client/relation/relation.h"
+
+#include "client/channel/channel.h"
+#include <cmath>
+
+#include "client/game.h"
+#include "client/scene/scene.h"
+#include "common/time.h"
+#include "client/runtime/client.h"
+#include "client/runtime/protocol.h"
+#include "client/runtime/timer.h"
+#include "client/ui/ui.h"
+#include "core/core.h"
+#include "core/me/me.h"
+#include "core/relation/record.h"
+#include "core/relation/relation.h"
+#include "host/http.h"
+
+namespace perlan::client {
+namespace {
+
+constexpr Number ENCOUNTER_TIMEOUT = 20;
+
+// 90 seconds read 1分钟30秒.
+std::string WaitText(Number seconds) {
+  const int whole = static_cast<int>(std::ceil(seconds));
+  return Text(whole / 60 > 0 ? Text(whole / 60, "分钟") : "", whole % 60 > 0 ? Text(whole % 60, "秒") : "");
+}
+
+}  // namespace
+
+void Relation::Register() {
+  game.protocol.Add(message::SYNC_FRIEND, this, &Relation::OnSyncFriend);
+  game.protocol.Add(message::ENCOUNTER_LIST, this, &Relation::OnEncounterList);
+}
+
+void Relation::Init() {
+  friends_.clear();
+  encounterFlag_ = false;
+  encounterTimer_ = {};
+  owner_.reset();
+}
+
+void Relation::OnEnterGame() {
+  if (owner_ == core.me.GetAccount()) return;
+  Init();
+  owner_ = core.me.GetAccount();
+}
+
+void Relation::OnLeaveGame() {
+  game.timer.EndTimer(encounterTimer_);
+  Init();
+}
+
+void Relation::OnSyncFriend(const FriendSyncRecord& sync) {
+  owner_ = core.me.GetAccount();
+  for (const std::string& account : sync.add) friends_.insert(account);
+  for (const std::string& account : sync.del) friends_.erase(account);
+}
+
+// The stand-in server may answer before the post returns, so the time-out is set up first.
+bool Relation::DownloadEncounter() {
+  const bool running = static_cast<bool>(encounterTimer_);
+  if (!running) {
+    encounterTimer_ = game.timer.SetTimer(ENCOUNTER_TIMEOUT, [this] {
+      encounterFlag_ = true;
+      encounterTimer_ = {};
+    });
+  }
+  const bool flag = std::exchange(encounterFlag_, false);
+  if (!game.client.PostSync(action::ENCOUNTER_LIST, Send::Now)) {
+    encounterFlag_ = flag;
+    if (!running) game.timer.EndTimer(encounterTimer_);
+    return false;
+  }
+  if (running && encounterTimer_) game.timer.ResetTimer(encounterTimer_, ENCOUNTER_TIMEOUT);
+  return true;
+}
+
+void Relation::OnEncounterList(const EncounterAnswer& answer) {
+  if (!encounterTimer_) return;
+  if (const int* status = std::get_if<int>(&answer); status && *status == host::KV_HTTP_CONTINUE) {
+    DownloadEncounter();
+    return;
+  }
+  encounterFlag_ = true;
+  game.timer.EndTimer(encounterTimer_);
+}
+
+bool Relation::GetEncounterFlag() { return std::exchange(encounterFlag_, false); }
+
+bool Relation::PostGreet(const std::string& account, GreetType type) {
+  return static_cast<bool>(game.client.PostSync(action::SEND_GREET, {.account = account, .type = type}));
+}
+
+std::string Relation::GetFriendRemark(const std::string& account, const std::string& name) const {
+  const std::string masked = game.channel.MaskNameFilter(name);
+  if (account.empty() || !IsFriend(account)) return masked;
+  const std::optional<std::string> remark = game.ui.GetFriendRemark(account);
+  return remark ? game.channel.MaskNameFilter(*remark) : masked;
+}
+
+// The checks and the energy are the rule's own, so the energy on the ground is what the rule grants.
+void Relation::OnRespectPerlan() {
+  const TimeStamp now = game.Now();
+  if (core.me.GetEncounterList().GreetingsOn(now).nRespectNum >= ENCOUNTER_DAILY_RESPECT_MAX)
+    return game.ui.Notice("膜拜信息", "你今天膜拜的次数已经用完，请明天再试吧！");
+  if (const Number left = core.relation.GetRespectPerlanWait(now); left > 0)
+    return game.ui.Notice("膜拜信息", Text("目前不能膜拜，需要等待", WaitText(left)));
+  const Number energy = core.relation.GetRespectPerlanEnergy(now);
+  if (game.client.PostSync(action::RESPECT_PERLAN)) game.scene.DropObj(PLAYER_DROP_ENERGY, energy);
+}
+
+void Relation::SetFriendRemark(const std::string& account, const std::string& remark) {
+  if (!IsFriend(account)) return game.ui.Notice("好友备注", "无法修改非好友的备注！");
+  game.ui.SaveFriendRemark(account, remark);
+}
+
+}  // namespace perlan::client

@@ -1,0 +1,144 @@
+#include "client/activity/activity.h"
+#include "client/activity/windows.h"
+#include "client/main_screen/windows.h"
+#include "core/activity/activity.h"
+#include "core/me/me.h"
+#include "support/client/journey.h"
+
+namespace perlan::client {
+namespace {
+
+class EventJourney : public Journey {
+ protected:
+  void Enter() {
+    Login(PastGuideSave());
+    Wait({.seconds = 2});
+  }
+
+  Activity& activity() { return game().activity; }
+};
+
+TEST_F(EventJourney, SyncEventBringsEventsAndTheBarCountsWhatCanBeClaimed) {
+  Enter();
+  ASSERT_FALSE(core().activity.GetEventSetting("special_event").empty()) << "the login's sync_event";
+  const int claimable = activity().RewardActvityNum();
+  ASSERT_GT(claimable, 0);
+  EXPECT_EQ(claimable, activity().EventHintNum().total + activity().RewardVipNum() + activity().RewardReadNum());
+  // The slow refresh comes five seconds after the bar opened.
+  Wait({.seconds = 6});
+  ASSERT_TRUE(IsOpen(UI_MSGNOTIFY));
+  EXPECT_TRUE(At(UI_MSGNOTIFY, "ImgActivityUnread").IsVisible());
+  EXPECT_EQ(TextOf(UI_MSGNOTIFY, "TxtActivityUnread"), Text(claimable));
+  EXPECT_FALSE(At(UI_MSGNOTIFY, "ImgExActivityNew").IsVisible());
+}
+
+TEST_F(EventJourney, ASecondSyncEventInOneLoginChangesNothing) {
+  Enter();
+  const size_t before = core().activity.GetEventSetting("special_event").size();
+  Tolerate("sync_event");
+  server.SendRaw("sync_event", Json(R"({"special_event": []})"));
+  Settle();
+  EXPECT_EQ(core().activity.GetEventSetting("special_event").size(), before);
+}
+
+TEST_F(EventJourney, ThePseudoEventsComeFromTheClient) {
+  Enter();
+  const auto type = core().activity.GetEventType("vip_welfare");
+  ASSERT_TRUE(type);
+  const EventSet* events = activity().GetEventSetting(*type, "vip_welfare");
+  ASSERT_TRUE(events);
+  EXPECT_EQ(events->at(1).GetText("label"), "会员每日福利");
+  const auto status = activity().CheckEventStatus(*type, "vip_welfare", 1, game().Now());
+  ASSERT_TRUE(status);
+  EXPECT_TRUE(status->shown);
+}
+
+TEST_F(EventJourney, ViewedEventsAreRememberedAcrossLogins) {
+  Enter();
+  const auto type = core().activity.GetEventType("special_event");
+  ASSERT_TRUE(type);
+  EXPECT_TRUE(activity().IsNewActivity(*type, 1));
+  activity().SaveViewedActivityTable(*type, 1);
+  Relogin();
+  Wait({.seconds = 2});
+  EXPECT_FALSE(activity().IsNewActivity(*type, 1));
+  EXPECT_TRUE(activity().IsNewActivity(*type, 2));
+}
+
+TEST_F(EventJourney, DatesAreShownWithoutLeadingZeros) {
+  Enter();
+  const auto date = activity().EscapeDateTime("2026-02-01");
+  ASSERT_TRUE(date);
+  EXPECT_EQ(date->first, "2月1日");
+  const CalendarTime today = Time::BuildTime(core().calendar, game().Now());
+  EXPECT_EQ(activity().EscapeDesc("从${TODAY}到2026-02-01，${TODAY}"),
+            Text("从", today.nMon, "月", today.nDay, "日到2026-02-01，", today.nMon, "月", today.nDay, "日"));
+  EXPECT_FALSE(activity().EscapeDateTime("someday"));
+}
+
+TEST_F(EventJourney, TheHubOpensByItselfOnceAnHour) {
+  Enter();
+  ASSERT_FALSE(game().client.ReadSave(Text(ACCOUNT, "/notice_time")).IsNull()) << core().me.GetGuideInfo();
+  ui().CloseWindow(UI_ACTIVITY);
+  Relogin({.minutes = 30});
+  Wait({.seconds = 2});
+  ui().ShowMainUi();
+  Settle();
+  const Value saved = game().client.ReadSave(Text(ACCOUNT, "/notice_time"));
+  const TimeStamp first = Decode<TimeStamp>(saved);
+  Relogin({.minutes = 40});
+  Wait({.seconds = 2});
+  ui().ShowMainUi();
+  Settle();
+  EXPECT_GT(Time::CalcTimeStampDiff(Decode<TimeStamp>(game().client.ReadSave(Text(ACCOUNT, "/notice_time"))), first),
+            3600);
+}
+
+}  // namespace
+}  // namespace perlan::client
+
+namespace perlan::client {
+namespace {
+
+class EventAnswers : public Journey {
+ protected:
+  void SetUp() override {
+    Login(PastGuideSave());
+    Wait({.seconds = 2});
+    ui().CloseOtherWindow();
+  }
+};
+
+TEST_F(EventAnswers, EachGiftCodeResultHasItsText) {
+  const std::pair<PresentCodeResult, std::string> cases[] = {
+      {PRESENT_EXCAHNGE_SUCCESS, "恭喜您兑换成功，请到邮箱内收取奖励！"},
+      {PRESENT_EXCAHNGE_CODE_NOT_FOUND, "兑换失败，您输入的兑换码错误，请重新输入！"},
+      {PRESENT_EXCAHNGE_INVALID_CODE, "兑换失败，您输入的兑换码已经使用过，请重新输入！"},
+      {PRESENT_EXCHANGE_EXCEED_LIMIT, "兑换失败，您输入的兑换码已经超过使用次数，请重新输入！"},
+      {PRESENT_EXCHANGE_SERVER_ERROR, "兑换失败，请确认兑换码后重新输入！"},
+      {static_cast<PresentCodeResult>(17), "系统异常，请稍候再试！错误码：17。"},
+  };
+  for (const auto& [result, text] : cases) {
+    Receive(message::PRESENT_CODE, result);
+    EXPECT_EQ(BoxText(), text) << result;
+    Tap("确定");
+  }
+}
+
+TEST_F(EventAnswers, ADiscountReadsInTenths) {
+  for (const auto& [discount, shown] : {std::pair{0.8, "8"}, std::pair{0.85, "85"}}) {
+    Receive(message::GET_DISCOUNT_BUY, {.id = 1, .discount = discount});
+    EXPECT_EQ(BoxText(), Text("恭喜你获得", shown, "折的专属折扣"));
+    Tap("确定");
+  }
+}
+
+TEST_F(EventAnswers, TheVipPacksListTheirLevelsInOrder) {
+  const std::vector<VipAct> packs = game().activity.GetVipActList();
+  ASSERT_FALSE(packs.empty());
+  EXPECT_TRUE(std::ranges::is_sorted(packs, {}, &VipAct::nVipLevel));
+  EXPECT_FALSE(game().activity.GetVipRightsDesc().empty());
+}
+
+}  // namespace
+}  // namespace perlan::client

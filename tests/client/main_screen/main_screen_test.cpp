@@ -1,0 +1,186 @@
+#include <cmath>
+
+#include "client/main_screen/windows.h"
+#include "common/time.h"
+#include "core/me/me.h"
+#include "support/client/journey.h"
+
+namespace perlan::client {
+namespace {
+
+class MainScreenJourney : public Journey {
+ protected:
+  // Past the guide, and past the first loading screen.
+  void Enter() {
+    Login(PastGuideSave());
+    Wait({.seconds = 2});
+  }
+
+  std::string Top(std::string_view control) { return TextOf(UI_MAIN, control); }
+};
+
+TEST_F(MainScreenJourney, TheTopBarShowsTheRecordAndFollowsItsChanges) {
+  Enter();
+  ASSERT_TRUE(IsOpen(UI_MAIN)) << Screen();
+  EXPECT_EQ(Top("TxtLevel"), Text(base().nLevel));
+  EXPECT_EQ(Top("TxtMoney1"), Text(base().nMoney1));
+  EXPECT_EQ(Top("TxtMoney2"), Text(base().Diamonds()));
+  EXPECT_EQ(Top("TxtEnergyOnly"), Text(base().nEnergy));
+
+  OnBoth([](Core& side) { side.me.AddMoney1(250); });
+  Wait({.seconds = 2});
+  EXPECT_EQ(Top("TxtMoney1"), Text(base().nMoney1));
+
+  // Low energy shows the countdown beside the small number.
+  const TimeStamp now = game().Now();
+  OnBoth([now](Core& side) { side.me.CostEnergy(side.me.GetBaseAttrib().nEnergy - 3, now); });
+  Wait({.seconds = 2});
+  EXPECT_TRUE(At(UI_MAIN, "TxtEnergy").IsVisible());
+  EXPECT_FALSE(At(UI_MAIN, "TxtEnergyOnly").IsVisible());
+  EXPECT_THAT(Top("TxtEnergyRecover"), testing::MatchesRegex("[0-9]+:[0-9][0-9]"));
+}
+
+TEST_F(MainScreenJourney, TheFeatureMenuOpensTheAttributeScreenOnceTheListIsBack) {
+  Enter();
+  ASSERT_TRUE(IsOpen(UI_RIGHTMENU));
+  Tap("BtnRightMenu");
+  // The row holds the wardrobe, the make-up room and the attributes first.
+  Tap("BtnHorizontal3");
+  EXPECT_TRUE(IsOpen(UI_ATTRIBUTE));
+  EXPECT_EQ(TextOf(UI_ATTRIBUTE, "TxtName"), core().me.GetPlayerName());
+  EXPECT_EQ(TextOf(UI_ATTRIBUTE, "TxtExp"), Text(base().nExp, "/", base().nMaxExp));
+  EXPECT_EQ(TextOf(UI_ATTRIBUTE, "TxtBuffDetail1"), "暂无成长加速");
+}
+
+TEST_F(MainScreenJourney, AChangedSettingSurvivesARestart) {
+  Enter();
+  Open(UI_SYSTEMSETTING);
+  Tap("GrdSetting/5/2");  // 聊天提醒
+  Tap("GrdSetting/4/2");  // 好友申请
+  Tap("GrdSetting/4/2");
+  Tap("BtnClose");
+  EXPECT_TRUE(Sent("set_config").empty()) << "toggling there and back sends nothing";
+  Do("restart");
+  EXPECT_FALSE(game().client.GetSystemSetting().chat_tips);
+  EXPECT_TRUE(game().client.GetSystemSetting().task_guide);
+}
+
+TEST_F(MainScreenJourney, TheFriendSwitchIsSentWhenTheScreenCloses) {
+  Enter();
+  Open(UI_SYSTEMSETTING);
+  Tap("GrdSetting/4/2");
+  Tap("BtnClose");
+  EXPECT_EQ(Sent("set_config"), List{Json(R"({"disable_add_frd": true, "disable_location": false})")});
+  EXPECT_TRUE(core().me.GetPlayerConfig().bDisableAddFriend);
+}
+
+TEST_F(MainScreenJourney, LocationOffOnTheDeviceTurnsTheSwitchOff) {
+  host.phone.locationEnabled = false;
+  Enter();
+  Open(UI_SYSTEMSETTING);
+  Tap("GrdSetting/2/2");
+  EXPECT_EQ(BoxText(), host.phone.GetOpenLocationHintMessage());
+  Tap("确定");
+  Tap("BtnClose");
+  EXPECT_EQ(Sent("set_config"), List{Json(R"({"disable_add_frd": false, "disable_location": true})")});
+}
+
+}  // namespace
+}  // namespace perlan::client
+
+namespace perlan::client {
+namespace {
+
+class Panels : public MainScreenJourney {};
+
+TEST_F(Panels, LeavingTheFirstRankShowsATipForSixSeconds) {
+  Enter();
+  ASSERT_EQ(base().nRank, 1);
+  OnBoth([](Core& side) { side.me.AddFame(side.me.GetBaseAttrib().nMaxFame); });
+  Wait({.seconds = 2});
+  ASSERT_GT(base().nRank, 1);
+  EXPECT_TRUE(At(UI_MAIN, "BtnRankTip").IsVisible());
+  EXPECT_EQ(TextOf(UI_MAIN, "TxtRankTip"), "恭喜你！已经成为一颗小星星。名利场里有你更精彩！");
+  Wait({.seconds = 5});
+  EXPECT_FALSE(At(UI_MAIN, "BtnRankTip").IsVisible());
+}
+
+TEST_F(Panels, TheMenuPacksItsSlotsByGuideStep) {
+  Enter();
+  OnBoth([](Core& side) { side.me.SetGuideInfo(4); });
+  ui().CloseWindow(UI_RIGHTMENU);
+  Open(UI_RIGHTMENU);
+  ASSERT_TRUE(IsOpen(UI_RIGHTMENU));
+  EXPECT_TRUE(At(UI_RIGHTMENU, "BtnHorizontal1").IsVisible());
+  EXPECT_FALSE(At(UI_RIGHTMENU, "BtnHorizontal2").IsVisible());
+  EXPECT_TRUE(At(UI_RIGHTMENU, "BtnVertical2").IsVisible());
+  EXPECT_FALSE(At(UI_RIGHTMENU, "BtnVertical3").IsVisible());
+
+  OnBoth([](Core& side) { side.me.SetGuideInfo(3); });
+  ui().CloseWindow(UI_RIGHTMENU);
+  Open(UI_RIGHTMENU);
+  EXPECT_FALSE(IsOpen(UI_RIGHTMENU)) << "a female player below the menu's step has none";
+}
+
+TEST_F(Panels, ThePotionLinesCountDown) {
+  Enter();
+  Open(UI_ATTRIBUTE);
+  EXPECT_EQ(TextOf(UI_ATTRIBUTE, "TxtBuffDetail1"), "暂无成长加速");
+  const TimeStamp now = game().Now();
+  OnBoth([now](Core& side) {
+    side.me.AddAcceleration(PLAYER_ACCELERATION_RECOVER_ENERGY, PLAYER_ACCELERATION_SOURCE_PORTION, 2,
+                            Time::AddTime(now, {.seconds = 3730}), now);
+    side.me.AddAcceleration(PLAYER_ACCELERATION_ADD_FLOWER_COUNT, PLAYER_ACCELERATION_SOURCE_PORTION, 3,
+                            Time::AddTime(now, {.days = 1, .seconds = 3720}), now);
+  });
+  Tap("PageAttribute/0");
+  const int passed = static_cast<int>(std::ceil(Time::CalcTimeStampDiff(game().Now(), now)));
+  ASSERT_LT(passed, 5);
+  EXPECT_EQ(TextOf(UI_ATTRIBUTE, "TxtBuffDetail1"), Text("体力加速：体力额外恢复2点,剩余1小时2分", 10 - passed, "秒"));
+  // With a day left the seconds are left out.
+  EXPECT_EQ(TextOf(UI_ATTRIBUTE, "TxtBuffDetail2"), "收获增加：收获花束增加3朵,剩余1天1小时1分");
+  Wait({.seconds = 5});
+  EXPECT_EQ(TextOf(UI_ATTRIBUTE, "TxtBuffDetail1"), Text("体力加速：体力额外恢复2点,剩余1小时2分", 5 - passed, "秒"));
+}
+
+TEST_F(Panels, ThePanelShowsTheNpcAndThenTheSceneAgain) {
+  Enter();
+  ASSERT_TRUE(IsOpen(UI_LEFTBAR));
+  EXPECT_TRUE(At(UI_LEFTBAR, "ImgSceneBg").IsVisible());
+  ui().SelectNpc("漫画家小鹿", 20, {});
+  Wait({.seconds = 1});
+  EXPECT_EQ(TextOf(UI_LEFTBAR, "TxtNpcName"), "漫画家小鹿");
+  EXPECT_TRUE(At(UI_LEFTBAR, "ImgNpcBg").IsVisible());
+  EXPECT_FALSE(At(UI_LEFTBAR, "ImgSceneBg").IsVisible());
+  EXPECT_TRUE(At(UI_LEFTBAR, "ImgNpcRank").IsVisible()) << "an NPC without an id shows its rank";
+  ui().ReleaseNpc();
+  ui().SelectNpc("漫画家小鹿", 20, 7);
+  Wait({.seconds = 1});
+  ui().ReleaseNpc();
+  Wait({.seconds = 1});
+  EXPECT_TRUE(At(UI_LEFTBAR, "ImgSceneBg").IsVisible());
+  EXPECT_FALSE(At(UI_LEFTBAR, "ImgNpcBg").IsVisible());
+}
+
+TEST_F(Panels, ThePlaneWantsFame) {
+  Enter();
+  ASSERT_TRUE(At(UI_LEFTBAR, "BtnPlane").IsVisible());
+  ASSERT_LT(base().nRank, PLANE_OPEN_RANK);
+  Tap("BtnPlane");
+  EXPECT_EQ(BoxText(), "您的名望不足，暂时无法前往您的私人飞机");
+}
+
+TEST_F(Panels, DeletingTheAccountQueuesItBeforeTheLogout) {
+  Enter();
+  Open(UI_SYSTEMSETTING);
+  Tap("BtnDeleteAccount");
+  Tap("取消");
+  EXPECT_TRUE(core().me.GetPlayer());
+  Tap("BtnDeleteAccount");
+  Tap("确定");
+  EXPECT_FALSE(core().me.GetPlayer());
+  EXPECT_EQ(Count(Sent("delete_account")), 1);
+}
+
+}  // namespace
+}  // namespace perlan::client

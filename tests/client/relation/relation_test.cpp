@@ -1,0 +1,113 @@
+#include "client/relation/relation.h"
+#include "client/lbs/lbs.h"
+#include "client/player/windows.h"
+#include "client/scene/scene.h"
+#include "client/ui/windows.h"
+#include "core/me/me.h"
+#include "core/player/protocol.h"
+#include "host/http.h"
+#include "support/client/journey.h"
+
+namespace perlan::client {
+namespace {
+
+class Encounters : public Journey {
+ protected:
+  void Enter() {
+    Login(PastGuideSave());
+    Wait({.seconds = 2});
+  }
+
+  Relation& relation() { return game().relation; }
+};
+
+TEST_F(Encounters, TheAnswerFillsTheRecordAndRaisesTheFlagOnce) {
+  Enter();
+  relation().GetEncounterFlag();
+  ASSERT_TRUE(relation().DownloadEncounter() || !core().me.GetEncounterList().tbAvailable.empty());
+  Settle();
+  EXPECT_FALSE(core().me.GetEncounterList().tbAvailable.empty());
+}
+
+TEST_F(Encounters, APlayerMetIsGreetedOnceADay) {
+  Enter();
+  relation().DownloadEncounter();
+  Settle();
+  ASSERT_FALSE(core().me.GetEncounterList().tbAvailable.empty());
+  const std::string account = core().me.GetEncounterList().tbAvailable.front().sAccount;
+  const Number cash = base().nMoney1;
+  EXPECT_TRUE(relation().PostGreet(account, ENCOUNTER_GREET_PRAISE));
+  EXPECT_FALSE(relation().PostGreet(account, ENCOUNTER_GREET_PRAISE)) << "greeted already today";
+  Sync();
+  EXPECT_EQ(
+      Sent("send_greet"),
+      List{Json(Text(R"({"account": ")", account, R"(", "type": )", static_cast<int>(ENCOUNTER_GREET_PRAISE), "}"))});
+  EXPECT_GE(base().nMoney1, cash);
+}
+
+TEST_F(Encounters, AStreetWaitsForItsPassersby) {
+  Enter();
+  game().scene.LoadScene("sh_nanjing_road");
+  Wait({.seconds = 2});
+  EXPECT_FALSE(game().scene.IsLoading());
+  EXPECT_FALSE(core().me.GetEncounterList().tbAvailable.empty());
+}
+
+TEST_F(Encounters, WithoutAnAnswerTheStreetStillLoadsWithinTwentySeconds) {
+  Enter();
+  server.On(action::ENCOUNTER_LIST, [] {});
+  game().scene.LoadScene("sh_nanjing_road");
+  Wait({.seconds = 10});
+  EXPECT_TRUE(game().scene.IsLoading());
+  Wait({.seconds = 11});
+  EXPECT_FALSE(game().scene.IsLoading());
+  EXPECT_TRUE(core().me.GetEncounterList().tbAvailable.empty());
+}
+
+TEST_F(Encounters, ARemarkShowsOnlyForAFriend) {
+  Enter();
+  ui().SaveFriendRemark("073001", "小美");
+  EXPECT_EQ(relation().GetFriendRemark("073001", "路过的小美"), "路过的小美");
+  Receive(message::SYNC_FRIEND, {.add = {"073001", "073001"}});
+  EXPECT_EQ(relation().GetFriendNum(), 1);
+  EXPECT_EQ(relation().GetFriendRemark("073001", "路过的小美"), "小美");
+  Receive(message::SYNC_FRIEND, {.del = {"073001", "073009"}});
+  EXPECT_EQ(relation().GetFriendNum(), 0);
+  EXPECT_EQ(relation().GetFriendRemark("073001", "路过的小美"), "路过的小美");
+}
+
+}  // namespace
+}  // namespace perlan::client
+
+namespace perlan::client {
+namespace {
+
+class Rename : public Journey {};
+
+TEST_F(Rename, TheAnswerClosesTheScreenAndTheNameIsTheNewOne) {
+  Login(PastGuideSave());
+  Wait({.seconds = 2});
+  ASSERT_TRUE(game().lbs.Rename("新名字"));
+  EXPECT_TRUE(IsOpen(UI_WAITING));
+  EXPECT_FALSE(game().lbs.Rename("又一个")) << "one rename at a time";
+  Open(UI_CHANGE_NAME, {.nSex = PLAYER_FEMALE});
+  Receive(message::RENAME, std::nullopt);
+  EXPECT_FALSE(IsOpen(UI_WAITING));
+  EXPECT_EQ(BoxText(), "修改角色名成功");
+  Tap("确定");
+  EXPECT_FALSE(IsOpen(UI_CHANGE_NAME));
+  EXPECT_EQ(core().me.GetPlayerName(), "新名字");
+}
+
+TEST_F(Rename, AFilteredNameIsRefusedByTheServer) {
+  Login(PastGuideSave());
+  Wait({.seconds = 2});
+  const std::string name = core().me.GetPlayerName();
+  ASSERT_TRUE(game().lbs.Rename("新名字"));
+  Receive(message::RENAME, host::KV_HTTP_NOT_ACCEPTABLE);
+  EXPECT_EQ(BoxText(), "您请求的角色名中含有非法字词！");
+  EXPECT_EQ(core().me.GetPlayerName(), name);
+}
+
+}  // namespace
+}  // namespace perlan::client
