@@ -76,13 +76,16 @@ TEST_F(Recharge, TheMakersEditionAsksThePayServiceFirst) {
   EXPECT_EQ(base().nVipLevel, 1);
 }
 
-TEST_F(Recharge, ThePayPageWithoutAPayTokenOpensNothing) {
+TEST_F(Recharge, ThePayPageTakesTheMoneyInsteadOfThePlatform) {
   LoginAs("brivane");
   host.web.ScriptOnce("pkg_list", {.body = R"({"ret": 0, "pay_way": "1"})"});
   BuyGoods3();
   EXPECT_FALSE(IsOpen(UI_WAITING));
   EXPECT_TRUE(host.channel.payments.empty());
-  EXPECT_EQ(base().nVipLevel, 0);
+  bool ordered = false;
+  for (const std::string& url : host.web.requested) ordered = ordered || url.find("%22order%22") != std::string::npos;
+  EXPECT_TRUE(ordered);
+  EXPECT_EQ(base().nVipLevel, 1);
 }
 
 TEST_F(Recharge, AFailedPackageQueryIsAnErrorThatLogsOut) {
@@ -108,19 +111,21 @@ class NixaRecharge : public Recharge {
   NixaRecharge() : Recharge(std::string(PLATFORM_NIXA)) {}
 };
 
-TEST_F(NixaRecharge, TheSocialAppsEditionsQueryByTheirOwnRoutes) {
+TEST_F(NixaRecharge, TheSocialAppAsksWithItsEdition) {
   LoginAs("nixa");
+  host.web.requested.clear();
   BuyGoods3();
   EXPECT_THAT(PackageQuery(), HasSubstr("channel_id=2&package_id=2&gameId=1&oem=%22nixa%22"));
   EXPECT_EQ(base().nVipLevel, 1);
-  host.web.requested.clear();
+}
 
-  host.app.device.sOemString = "brivane.starter";
-  game().ibshop.Recharge(4);
-  Settle();
+TEST_F(NixaRecharge, AMakersEditionOnTheSocialAppsBranchAsksByItsPackage) {
+  LoginAs("brivane.starter");
+  host.web.requested.clear();
+  BuyGoods3();
   EXPECT_THAT(PackageQuery(), HasSubstr("channel_id=2&package_id=1&gameId=1"));
   EXPECT_THAT(PackageQuery(), Not(HasSubstr("oem")));
-  EXPECT_EQ(host.channel.payments.size(), 2u);
+  EXPECT_EQ(host.channel.payments.size(), 1u);
 }
 
 TEST_F(Recharge, CashAndEnergyUnderTheDailyCap) {

@@ -1,5 +1,6 @@
 #include "client/item/exchange_window.h"
 #include "client/item/windows.h"
+#include "client/reward/windows.h"
 #include "core/item/item.h"
 #include "core/me/me.h"
 #include "support/client/journey.h"
@@ -31,6 +32,7 @@ TEST_F(Backpack, BoxesSaleMergeSplitExchangeAndTheCostumeMade) {
   EXPECT_EQ(TextOf(UI_ITEM_EXCHANGE, "TxtTipsDesc"), "选择数量可以一键使用");
   Tap("BtnMax");
   Tap("BtnExchange");
+  while (IsOpen(UI_BONUS)) Tap("BtnContinue");
   EXPECT_EQ(Held(602), 0);
   EXPECT_GT(Held(3) + Held(1), 12) << "the box of cloth holds lace or cotton";
   EXPECT_EQ(Sent("open_random_box").size(), 1u);
@@ -64,6 +66,7 @@ TEST_F(Backpack, BoxesSaleMergeSplitExchangeAndTheCostumeMade) {
   Tap("BtnFunc");
   Tap("BtnMax");
   Tap("BtnExchange");
+  while (IsOpen(UI_BONUS)) Tap("BtnContinue");
   EXPECT_EQ(Held(801), 0);
   EXPECT_GT(Held(11), 0) << "cut-up clothes give their common stuff";
   EXPECT_EQ(TextOf(UI_ITEM, "TxtNoItemHint"), "您还没有相同服饰，努力去搜集吧！");
@@ -74,6 +77,7 @@ TEST_F(Backpack, BoxesSaleMergeSplitExchangeAndTheCostumeMade) {
   Tap("GrdDrawing/0");
   EXPECT_EQ(TextOf(UI_ITEM_EXCHANGE, "TxtName"), "云锦华服设计图");
   Tap("BtnExchange");
+  while (IsOpen(UI_BONUS)) Tap("BtnContinue");
   EXPECT_FALSE(IsOpen(UI_ITEM_EXCHANGE));
   EXPECT_EQ(Held(201), 1);
   EXPECT_EQ(Held(21), 0);
@@ -84,6 +88,8 @@ TEST_F(Backpack, BoxesSaleMergeSplitExchangeAndTheCostumeMade) {
   Tap("BtnMake");
   EXPECT_EQ(BoxText(), "制作成功");
   Tap("确定");
+  EXPECT_TRUE(IsOpen(UI_BONUS)) << "the new costume is shown";
+  while (IsOpen(UI_BONUS)) Tap("BtnContinue");
   EXPECT_TRUE(core().me.GetCostumeStatus(190015));
   EXPECT_EQ(TextOf(UI_ITEM_MANUFACTURE, "TxtHint"), "您已拥有此服饰");
 }

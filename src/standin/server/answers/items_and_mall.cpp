@@ -1,6 +1,5 @@
 // Rolls what random boxes hold and what cut-up duplicates yield; opens recharge bills, pays them on the platform's
-// screen, and answers the pay service's questions: every edition pays on the platform, and the pay page takes the
-// money at once.
+// screen, and takes the maker's orders, whose pay page takes the money at once.
 #include <map>
 #include <string>
 
@@ -13,8 +12,6 @@
 
 namespace perlan::standin {
 namespace {
-
-constexpr int PLATFORM_PAY_WAY = 2;
 
 // The first row whose cumulative chance reaches the draw.
 template <class Row>
@@ -96,9 +93,6 @@ void AnswerItemsAndMall(const Backend& backend) {
 
   Web& web = backend.web;
   const std::string& payService = backend.config.edition.MAKER_PAY_URL;
-  web.Route(payService, "pkg_list", [&web](const WebRequest&) {
-    return web.Json(Record{{"ret", 0}, {"pay_way", PLATFORM_PAY_WAY}});
-  });
   web.Route(payService, "order", [&web, &server, bills](const WebRequest& request) {
     const std::string bill = request.TextAt("channel_bill");
     if (!bills->goods.contains(bill)) return web.Json(Record{{"ret", 1}, {"msg", "订单不存在"}});
