@@ -69,6 +69,9 @@ class ExchangeList final : public Window {
       page_ = std::clamp(page, 0, 2);
       pager_.Show(Count(lists_[page_]));
     });
+    OnClick("BtnCostume", [this] { pages_.SetActivePageIdx(0); });
+    OnClick("BtnDrawing", [this] { pages_.SetActivePageIdx(1); });
+    OnClick("BtnStuff", [this] { pages_.SetActivePageIdx(2); });
     pages_.SetActivePageIdx(0);
   }
 

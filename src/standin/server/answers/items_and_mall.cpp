@@ -1,0 +1,104 @@
+// Rolls what random boxes hold and what cut-up duplicates yield; opens recharge bills, pays them on the platform's
+// screen, and takes the maker's orders, whose pay page takes the money at once.
+#include <map>
+#include <string>
+
+#include "core/avatar/avatar.h"
+#include "core/core.h"
+#include "core/ibshop/ibshop.h"
+#include "core/item/item.h"
+#include "standin/host/phone.h"
+#include "standin/server/answers.h"
+
+namespace perlan::standin {
+namespace {
+
+// The first row whose cumulative chance reaches the draw.
+template <class Row>
+const Row* Roll(GameServer& server, std::span<const Row> rows) {
+  const Number draw = server.random.Random();
+  for (const Row& row : rows) {
+    if (draw <= row.channce) return &row;
+  }
+  return rows.empty() ? nullptr : &rows.back();
+}
+
+RandomBoxReward OpenBoxes(GameServer& server, const ItemUse& use) {
+  RandomBoxReward reward{.time = server.Now()};
+  const ItemSetting* box = server.core.item.GetItemSetting(use.item_id);
+  if (!box) return reward;
+  for (int unit = 0; unit < use.item_count; ++unit) {
+    const RandomBoxDropRow* row = Roll<RandomBoxDropRow>(server, box->random);
+    if (!row) continue;
+    if (row->item_id) reward.item.push_back({*row->item_id, row->item_count});
+    if (row->costume_id) reward.costume.push_back(*row->costume_id);
+    if (row->money1 > 0) reward.money1 = reward.money1.value_or(0) + row->money1;
+    if (row->money2 > 0) reward.money2 = reward.money2.value_or(0) + row->money2;
+    if (row->energy > 0) reward.energy = reward.energy.value_or(0) + row->energy;
+    if (row->rid && row->sure_count > 0) reward.sure_item_list.push_back(*row->rid);
+  }
+  return reward;
+}
+
+// Every cut gives the common stuff of its family by grade, and one rolled row of its own.
+std::vector<ItemStack> CutUp(GameServer& server, const ItemUse& use) {
+  std::vector<ItemStack> pieces;
+  const ItemSetting* duplicate = server.core.item.GetItemSetting(use.item_id);
+  const CostumeSetting* costume =
+      duplicate && duplicate->costume ? server.core.avatar.GetCostumeSetting(*duplicate->costume) : nullptr;
+  if (!costume || duplicate->splite_type < 1 || duplicate->splite_type > Count(SPLIT_COMMON_STUFF)) return pieces;
+  const int level = std::clamp(costume->level, 1, Count(SPLIT_COMMON_STUFF_COUNT));
+  const int valueType = costume->price2 > 0 ? 2 : 1;
+  const int common = SPLIT_COMMON_STUFF[duplicate->splite_type - 1];
+  pieces.push_back({common, SPLIT_COMMON_STUFF_COUNT[level - 1][valueType - 1] * use.item_count});
+  for (int unit = 0; unit < use.item_count; ++unit) {
+    const std::span<const CostumeSplitRow> rows =
+        server.core.item.GetSplitCostumeItemSetting(duplicate->splite_type, level, valueType);
+    const CostumeSplitRow* row = Roll<CostumeSplitRow>(server, rows);
+    if (row && row->item1_id) pieces.push_back({*row->item1_id, row->item1_count});
+    if (row && row->item2_id) pieces.push_back({*row->item2_id, row->item2_count});
+  }
+  return pieces;
+}
+
+// The bills that are open, by number.
+struct Bills {
+  int last = 0;
+  std::map<std::string, int> goods;
+};
+
+void Pay(GameServer& server, Bills& bills, const std::string& bill) {
+  const auto open = bills.goods.find(bill);
+  if (open == bills.goods.end()) return;
+  server.Send(message::PAID, {.list = {{.id = open->second, .bill = bill}}, .time = server.Now()});
+  bills.goods.erase(open);
+}
+
+}  // namespace
+
+void AnswerItemsAndMall(const Backend& backend) {
+  GameServer& server = backend.server;
+  server.On(action::OPEN_RANDOM_BOX,
+            [&server](const ItemUse& use) { server.Send(message::OPEN_RANDOM_BOX, OpenBoxes(server, use)); });
+  server.On(action::SPLIT_COSTUME_ITEM,
+            [&server](const ItemUse& use) { server.Send(message::SPLIT_COSTUME_ITEM, CutUp(server, use)); });
+
+  auto bills = std::make_shared<Bills>();
+  server.On(action::RECHARGE, [&server, bills](const RechargeOrder& order) {
+    const std::string bill = Text("B", ++bills->last);
+    bills->goods[bill] = order.goods_id;
+    server.Send(message::RECHARGE, {.bill = bill});
+  });
+  backend.channel.onPaid = [&server, bills](const host::Payment& payment) { Pay(server, *bills, payment.bill); };
+
+  Web& web = backend.web;
+  const std::string& payService = backend.config.edition.MAKER_PAY_URL;
+  web.Route(payService, "order", [&web, &server, bills](const WebRequest& request) {
+    const std::string bill = request.TextAt("channel_bill");
+    if (!bills->goods.contains(bill)) return web.Json(Record{{"ret", 1}, {"msg", "订单不存在"}});
+    Pay(server, *bills, bill);
+    return web.Json(Record{{"ret", 0}, {"error", Text("https://pay.example/", bill)}});
+  });
+}
+
+}  // namespace perlan::standin

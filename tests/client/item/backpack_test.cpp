@@ -1,0 +1,98 @@
+#include "client/item/exchange_window.h"
+#include "client/item/windows.h"
+#include "client/reward/windows.h"
+#include "core/item/item.h"
+#include "core/me/me.h"
+#include "support/client/journey.h"
+
+namespace perlan::client {
+namespace {
+
+constexpr char HOARD[] = R"({"item": {"inventory": [
+  {"id": 602, "count": 3}, {"id": 1, "count": 12}, {"id": 5, "count": 10}, {"id": 21, "count": 40},
+  {"id": 2, "count": 5}, {"id": 4, "count": 3}, {"id": 801, "count": 2}]}})";
+
+class Backpack : public Journey {
+ protected:
+  int Held(int itemId) { return core().me.GetItemCount(itemId); }
+  // The stuffs tab lists the usable items first, then the others from the latest gained.
+  void OpenBackpack() { Open(UI_ITEM); }
+};
+
+TEST_F(Backpack, BoxesSaleMergeSplitExchangeAndTheCostumeMade) {
+  Login(RichSave(HOARD));
+  OpenBackpack();
+  EXPECT_EQ(TextOf(UI_ITEM, "TxtNoItemHint"), "您还没有道具，努力去搜集吧！");
+
+  Tap("GrdItems/0");
+  EXPECT_EQ(TextOf(UI_ITEM, "TxtName"), "布料福袋");
+  EXPECT_EQ(TextOf(UI_ITEM, "TxtCount"), "拥有3件");
+  Tap("BtnFunc");
+  EXPECT_EQ(TextOf(UI_ITEM_EXCHANGE, "TxtSellCount"), "1/3");
+  EXPECT_EQ(TextOf(UI_ITEM_EXCHANGE, "TxtTipsDesc"), "选择数量可以一键使用");
+  Tap("BtnMax");
+  Tap("BtnExchange");
+  while (IsOpen(UI_BONUS)) Tap("BtnContinue");
+  EXPECT_EQ(Held(602), 0);
+  EXPECT_GT(Held(3) + Held(1), 12) << "the box of cloth holds lace or cotton";
+  EXPECT_EQ(Sent("open_random_box").size(), 1u);
+  EXPECT_EQ(TextOf(UI_ITEM, "TxtNoItemHint"), "您还没有道具，努力去搜集吧！");
+
+  const Number cash = base().nMoney1;
+  const int cotton = Held(1);
+  Tap("GrdItems/5");
+  ASSERT_EQ(TextOf(UI_ITEM, "TxtName"), "棉布");
+  Tap("BtnSale");
+  Tap("BtnInc");
+  Tap("BtnInc");
+  EXPECT_EQ(TextOf(UI_ITEM_SELL, "TxtSellCount"), Text("3/", cotton));
+  EXPECT_EQ(TextOf(UI_ITEM_SELL, "TxtGain"), "30");
+  Tap("UI_ITEM_SELL.BtnSale");
+  EXPECT_EQ(BoxText(), "获得现金30");
+  Tap("确定");
+  EXPECT_EQ(base().nMoney1, cash + 30);
+  EXPECT_EQ(TextOf(UI_ITEM, "TxtCount"), Text("拥有", cotton - 3, "件"))
+      << "the backpack shows the item after the sale";
+
+  Tap("BtnMerge");
+  EXPECT_EQ(BoxText(), "当前拥有1个道具可以整理，确定需要整理吗？");
+  Tap("确定");
+  EXPECT_EQ(Held(5), 0);
+  EXPECT_EQ(Held(1), cotton - 2);
+
+  Tap("TabGift");
+  Tap("GrdItems/0");
+  EXPECT_EQ(TextOf(UI_ITEM, "BtnFunc"), "裁剪");
+  Tap("BtnFunc");
+  Tap("BtnMax");
+  Tap("BtnExchange");
+  while (IsOpen(UI_BONUS)) Tap("BtnContinue");
+  EXPECT_EQ(Held(801), 0);
+  EXPECT_GT(Held(11), 0) << "cut-up clothes give their common stuff";
+  EXPECT_EQ(TextOf(UI_ITEM, "TxtNoItemHint"), "您还没有相同服饰，努力去搜集吧！");
+  ui().CloseWindow(UI_ITEM);
+
+  Open(UI_EXCHANGE_LIST);
+  Tap("BtnDrawing");
+  Tap("GrdDrawing/0");
+  EXPECT_EQ(TextOf(UI_ITEM_EXCHANGE, "TxtName"), "云锦华服设计图");
+  Tap("BtnExchange");
+  while (IsOpen(UI_BONUS)) Tap("BtnContinue");
+  EXPECT_FALSE(IsOpen(UI_ITEM_EXCHANGE));
+  EXPECT_EQ(Held(201), 1);
+  EXPECT_EQ(Held(21), 0);
+  ui().CloseWindow(UI_EXCHANGE_LIST);
+
+  Open(UI_ITEM_MANUFACTURE, {.nNpcId = 3});
+  EXPECT_EQ(TextOf(UI_ITEM_MANUFACTURE, "TxtStuffCount1"), Text(Held(1), "/4"));
+  Tap("BtnMake");
+  EXPECT_EQ(BoxText(), "制作成功");
+  Tap("确定");
+  EXPECT_TRUE(IsOpen(UI_BONUS)) << "the new costume is shown";
+  while (IsOpen(UI_BONUS)) Tap("BtnContinue");
+  EXPECT_TRUE(core().me.GetCostumeStatus(190015));
+  EXPECT_EQ(TextOf(UI_ITEM_MANUFACTURE, "TxtHint"), "您已拥有此服饰");
+}
+
+}  // namespace
+}  // namespace perlan::client
