@@ -1,6 +1,7 @@
 // Profiles, the photo album and nearby players.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,11 @@ class Lbs final : public Group {
   // The photos in the player's album.
   int GetPhotoNum() const;
   void UpdateProfile(const ProfileEdit& profile);
+
+  // Asks for a player's portrait address; the answer is read from the refresh.
+  bool QueryPortrait(const std::string& account);
+  // "" for a player without one; nothing while it is awaited, or once it timed out.
+  std::optional<std::string> GetQueryPortrait() const;
 };
 
 }  // namespace perlan::client
