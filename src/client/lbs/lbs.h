@@ -31,6 +31,11 @@ class Lbs final : public Group {
   int GetPhotoNum() const;
   void UpdateProfile(const ProfileEdit& profile);
 
+  // Asks for a player's portrait address; the answer is read from the refresh.
+  bool QueryPortrait(const std::string& account);
+  // "" for a player without one; nothing while it is awaited, or once it timed out.
+  std::optional<std::string> GetQueryPortrait() const;
+
  private:
   void OnRename(const std::optional<int>& error);
 };

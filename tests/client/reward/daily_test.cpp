@@ -1,6 +1,7 @@
 #include "client/reward/windows.h"
 #include "client/scene/scene.h"
 #include "core/activity/constants.h"
+#include "core/me/drops.h"
 #include "support/client/journey.h"
 
 namespace perlan::client {
@@ -125,6 +126,36 @@ TEST_F(DailyRewards, ABonusListShowsOneEntryAtATime) {
   Tap("BtnContinue");
   EXPECT_FALSE(IsOpen(UI_BONUS));
   EXPECT_TRUE(called);
+}
+
+}  // namespace
+}  // namespace perlan::client
+
+namespace perlan::client {
+namespace {
+
+class CompletionRewards : public DailyRewards {};
+
+TEST_F(CompletionRewards, TheStarsComeOneByOneAndClosingDropsTheGains) {
+  Enter(PastGuideSave());
+  ui().CloseOtherWindow();
+  OnBoth([](Core& side) { side.me.DropReward(PLAYER_DROP_MONEY1, 1150); });
+  bool ended = false;
+  Open(UI_REWARD, {.nRewardType = REWARD_JOB,
+                   .tbReward = {.nStar = 5, .nMoney1 = 1000, .nAdviserReward = 0.15},
+                   .fnCallback = [&] { ended = true; }});
+  EXPECT_EQ(std::ranges::count(host.sound.effects, "audio/sound/sound_reward_star"), 5);
+  EXPECT_EQ(std::ranges::count(host.sound.effects, "audio/sound/sound_victory"), 1);
+  EXPECT_TRUE(At(UI_REWARD, "ImgStar5").IsVisible());
+  EXPECT_THAT(TextOf(UI_REWARD, "TxtOneReward"), HasSubstr("1000"));
+  EXPECT_THAT(TextOf(UI_REWARD, "TxtOneReward"), HasSubstr("150"));
+  EXPECT_EQ(TextOf(UI_REWARD, "TxtOneAdviserReward"), "15%");
+  EXPECT_EQ(TextOf(UI_REWARD, "TxtFavor"), "0");
+  const Number cash = base().nMoney1;
+  Tap("BtnOk");
+  EXPECT_TRUE(ended);
+  Tap("drops");
+  EXPECT_EQ(base().nMoney1, cash + 1150);
 }
 
 }  // namespace

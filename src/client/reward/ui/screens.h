@@ -7,12 +7,16 @@ class Ui;
 
 void RegisterRecvReward(Ui& ui);
 void RegisterBonus(Ui& ui);
+void RegisterCompletionReward(Ui& ui);
+void RegisterRewardShow(Ui& ui);
 void RegisterDailySignin(Ui& ui);
 void RegisterDailyReward(Ui& ui);
 
 inline void RegisterRewardWindows(Ui& ui) {
   RegisterRecvReward(ui);
   RegisterBonus(ui);
+  RegisterCompletionReward(ui);
+  RegisterRewardShow(ui);
   RegisterDailySignin(ui);
   RegisterDailyReward(ui);
 }

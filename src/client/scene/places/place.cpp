@@ -100,8 +100,10 @@ void PlaceScript::OpenJobEntry(TriggerRow* row, std::string_view street) const {
 
 std::optional<std::string> PlaceScript::JobStudioScene(std::string_view street) const {
   const JobRecord* job = core.me.GetCurrentJob();
-  if (!job) return std::nullopt;
-  return game.job.GetJobStudioScene(job->nJobId, street);
+  const JobDesc* desc = job ? game.job.GetJobDesc(job->nJobId) : nullptr;
+  const StudioSetting* studio = desc ? game.job.GetStudioSetting(desc->studio) : nullptr;
+  if (!studio || studio->entry != street) return std::nullopt;
+  return desc->scene;
 }
 
 void PlaceScript::StartPassing(std::vector<PassingRow> rows, std::array<int, 2> waitRange) {

@@ -1,0 +1,249 @@
+// The end of a film job, a party or a date: the stars of the rating one by one, the gains, and the invited star or
+// friend. Closing it drops the gains into the scene.
+#include "client/lbs/lbs.h"
+#include "client/lbs/windows.h"
+#include "client/reward/ui/screens.h"
+#include "client/reward/windows.h"
+#include "client/runtime/client.h"
+#include "client/scene/scene.h"
+#include "client/ui/screen.h"
+#include "core/core.h"
+#include "core/star/star.h"
+
+namespace perlan::client {
+namespace {
+
+constexpr Number FIRST_STAR_SECONDS = 0.4;
+constexpr Number STAR_GROW_SECONDS = 0.05;
+constexpr Number NEXT_STAR_SECONDS = 0.6;
+constexpr int MAX_LINES = 3;
+constexpr char BONUS_COLOR[] = "#55AD31";
+
+struct Look {
+  const char* title;
+  const char* star;  // followed by the star's number
+  const char* icon;
+  const char* left;
+  const char* right;
+};
+
+Look LookOf(RewardType type) {
+  switch (type) {
+    case REWARD_PARTY:
+      return {"image/ui/party/complete_reward_text", "image/ui/party/party_star_", "image/ui/party/party_icon",
+              "image/ui/common/ani_reward_fly_star_left_party", "image/ui/common/ani_reward_fly_star_right_party"};
+    case REWARD_DATE:
+      return {"image/ui/date/complete_reward_text", "image/ui/date/date_star_", "image/ui/date/date_icon",
+              "image/ui/common/ani_reward_fly_star_left_date", "image/ui/common/ani_reward_fly_star_right_date"};
+    default:
+      return {"image/ui/common/complete_reward_text", "image/ui/job/job_star_", "image/ui/job/job_icon",
+              "image/ui/common/ani_reward_fly_star_left_job", "image/ui/common/ani_reward_fly_star_right_job"};
+  }
+}
+
+struct Line {
+  std::string icon;
+  std::string value;
+  Number bonus = 0;  // shown in green
+};
+
+class CompletionRewardScreen final : public Window {
+ public:
+  using Window::Window;
+
+  void OnOpen(const RewardArgs& args) {
+    hidden_ = game.scene.HideAllNpc();
+    args_ = args;
+    const Look look = LookOf(args.nRewardType);
+    SetImage("ImgTitle", look.title);
+    lines_ = Lines();
+    ShowAdviserMark(look);
+    for (int i = 1; i <= Count(lines_); ++i) Show(LineControl("Img", "LineSeperator", i));
+    Hide("BtnOk");
+    OnClick("BtnOk", [this] { Close(); });
+    OnClick("BtnPortrait", [this] {
+      if (args_.tbInvite && args_.tbInvite->sFriend) {
+        game.ui.OpenWindow(UI_LBSDETAILINFO, {*args_.tbInvite->sFriend});
+      }
+    });
+    if (args.tbReward.nStar <= 0) {
+      ShowResult();
+    } else {
+      timer_ = SetTimer(FIRST_STAR_SECONDS, [this] { ShowStar(); });
+    }
+    ShowInvitation();
+  }
+
+ private:
+  const CompletionReward& reward() const { return args_.tbReward; }
+
+  // The control sets are named by how many lines there are: "TxtOneReward", "TxtTwoReward1", ...
+  std::string CountName() const {
+    static constexpr std::array<const char*, MAX_LINES> COUNTS{"One", "Two", "Three"};
+    return COUNTS[std::clamp(Count(lines_), 1, MAX_LINES) - 1];
+  }
+  std::string LineControl(std::string_view kind, std::string_view name, int line) const {
+    return Count(lines_) > 1 ? Text(kind, CountName(), name, line) : Text(kind, CountName(), name);
+  }
+
+  std::vector<Line> Lines() const {
+    const CompletionReward& r = reward();
+    std::vector<Line> lines;
+    if (r.nExp) lines.push_back({"image/ui/player/exp_size_1", Text(*r.nExp), r.RecruitExp()});
+    if (r.nBoyExp) lines.push_back({"image/ui/player/boy_exp_size_1", Text(*r.nBoyExp)});
+    if (r.nGirlExp) lines.push_back({"image/ui/player/girl_exp_size_1", Text(*r.nGirlExp)});
+    if (r.nMoney1) {
+      const bool adviser = args_.nRewardType == REWARD_JOB && r.nAdviserReward;
+      lines.push_back(
+          {"image/ui/player/money1_size_1", Text(*r.nMoney1), adviser ? std::ceil(*r.nMoney1 * *r.nAdviserReward) : 0});
+    }
+    if (r.nFame) lines.push_back({"image/ui/player/fame_size_1", Text(*r.nFame)});
+    if (r.tbFavor) {
+      const bool adviser = args_.nRewardType == REWARD_DATE && r.nAdviserReward;
+      lines.push_back(
+          {"image/ui/star/favor_size_1",
+           args_.nAcceleration > 0 ? Text(r.nFavor.value_or(0), "×", 1 + args_.nAcceleration) : Text(r.tbFavor->num),
+           adviser ? std::ceil(r.tbFavor->num * *r.nAdviserReward) : 0});
+    }
+    if (Count(lines) > MAX_LINES) lines.resize(MAX_LINES);
+    return lines;
+  }
+
+  void ShowAdviserMark(const Look& look) const {
+    const std::string icon = Text("Img", CountName(), "Icon");
+    const std::string adviser = Text("Txt", CountName(), "AdviserReward");
+    const std::optional<Number> rate = reward().nAdviserReward;
+    if (!rate || args_.nRewardType == REWARD_PARTY) {
+      SetImage(icon, look.icon);
+      Hide(adviser);
+      return;
+    }
+    SetTxt(adviser, Text(*rate * 100, "%"));
+    Show(adviser);
+    SetImage(icon, args_.nRewardType == REWARD_JOB ? "image/ui/guild/job_profit_up_icon"
+                                                   : "image/ui/guild/date_profit_up_icon");
+  }
+
+  void ShowStar() {
+    const Look look = LookOf(args_.nRewardType);
+    const auto star = Bind<Image>("ImgStar", star_);
+    star.SetImage(Text(look.star, star_));
+    star.Show();
+    star.SetScale(0);
+    star.ScaleTo(1, 1, STAR_GROW_SECONDS, [this] { OnScaleToEnd(); });
+    Show(Text("ImgLight", star_));
+  }
+
+  void OnScaleToEnd() {
+    const Look look = LookOf(args_.nRewardType);
+    PlaySfx("audio/sound/sound_reward_star");
+    if (star_ >= 3) {
+      SetImage(Text("ImgRightAnimStar", star_), look.right);
+      Show(Text("ImgRightAnimStar", star_));
+    }
+    if (star_ <= 3) {
+      SetImage(Text("ImgLeftAnimStar", star_), look.left);
+      Show(Text("ImgLeftAnimStar", star_));
+    }
+    if (++star_ > reward().nStar) {
+      EndTimer(timer_);
+      return ShowResult();
+    }
+    timer_ = SetTimer(NEXT_STAR_SECONDS, [this] { ShowStar(); });
+  }
+
+  void ShowResult() {
+    PlaySfx("audio/sound/sound_victory");
+    const bool wide = args_.nRewardType == REWARD_DATE && reward().nAdviserReward && args_.nAcceleration > 0;
+    for (int i = 1; i <= Count(lines_); ++i) {
+      const Line& line = lines_[i - 1];
+      std::string text = line.value;
+      if (line.bonus > 0) text += Text("[div color=", BONUS_COLOR, "]+", line.bonus, "[/div]");
+      const std::string label = wide && i == 3 ? "TxtDateRewardSpecial" : LineControl("Txt", "Reward", i);
+      Bind<Label>(label).RichTextSetText(text);
+      SetImage(LineControl("Img", "Reward", i), line.icon);
+    }
+    Show("BtnOk");
+  }
+
+  void ShowInvitation() {
+    if (args_.nRewardType != REWARD_JOB) {
+      return Hide("ImgFrame", "ImgPortraitBg", "ImgPortraitFrame", "ImgFame", "ImgFavor", "TxtFame", "TxtFavor",
+                  "TxtInvite", "BtnPortrait");
+    }
+    const std::optional<RewardInvite>& invite = args_.tbInvite;
+    SetTxt("TxtFame", invite ? invite->nFame.value_or(0) : 0);
+    if (!invite || !invite->nFavor) {
+      SetTxt("TxtFavor", "0");
+    } else {
+      SetTxt("TxtFavor",
+             args_.nAcceleration > 0 ? Text(*invite->nFavor, "×", 1 + args_.nAcceleration) : Text(*invite->nFavor));
+    }
+    if (!invite) return;
+    SetImage("ImgRankRound", Text("image/ui/player/round_rank_", invite->nRank, "_size_1"));
+    SetImage("ImgRank", game.scene.GetRankImg(invite->nRank));
+    if (invite->sFriend) {
+      if (game.lbs.QueryPortrait(*invite->sFriend)) EachFrame([this] { AwaitPortrait(); });
+    } else if (const StarSetting* star = invite->nStarId ? core.star.GetStarSetting(*invite->nStarId) : nullptr;
+               star && !star->pic.empty()) {
+      Bind<Button>("BtnPortrait").SetImages({star->pic, star->pic, star->pic, star->pic});
+    }
+  }
+
+  void AwaitPortrait() {
+    if (!awaiting_) return;
+    const std::optional<std::string> address = game.lbs.GetQueryPortrait();
+    if (!address) return;
+    awaiting_ = false;
+    if (address->empty()) return;
+    const std::string url = ReplaceAll(*address, "?", game.ui.PHOTO_SIZE_TINY);
+    game.client.RequestGet(url, Keep([this, url](const HttpAnswer& answer) {
+                             if (answer.ok()) Bind<Button>("BtnPortrait").SetImages({url, url, url, url});
+                           }),
+                           {.owner = UIGROUP.name});
+  }
+
+  void OnClose() override {
+    if (hidden_) game.scene.ShowAllNpc();
+    if (args_.fnCallback) args_.fnCallback();
+    DropGains();
+    EndTimer(timer_);
+  }
+
+  // What the rule left on the ground, and no more.
+  void DropGains() const {
+    const CompletionReward& r = reward();
+    Scene& scene = game.scene;
+    if (r.nExp) scene.DropObj(PLAYER_DROP_EXP, *r.nExp + r.RecruitExp());
+    if (r.nMoney1) {
+      scene.DropObj(PLAYER_DROP_MONEY1, args_.nRewardType == REWARD_JOB ? r.WithAdviserReward(*r.nMoney1) : *r.nMoney1);
+    }
+    if (r.nFame) scene.DropObj(PLAYER_DROP_FAME, *r.nFame);
+    if (r.tbFavor) {
+      scene.DropObj(PLAYER_DROP_FAVOR, r.tbFavor->id,
+                    args_.nRewardType == REWARD_DATE ? r.WithAdviserReward(r.tbFavor->num) : r.tbFavor->num);
+    }
+    if (r.nBoyExp) scene.DropObj(PLAYER_DROP_BABYEXP_BOY, *r.nBoyExp);
+    if (r.nGirlExp) scene.DropObj(PLAYER_DROP_BABYEXP_GIRL, *r.nGirlExp);
+    if (const std::optional<RewardInvite>& invite = args_.tbInvite) {
+      if (invite->nExp) scene.DropObj(PLAYER_DROP_EXP, *invite->nExp);
+      if (invite->nFame) scene.DropObj(PLAYER_DROP_FAME, *invite->nFame);
+      if (invite->nFavor && invite->nStarId) {
+        scene.DropObj(PLAYER_DROP_FAVOR, *invite->nStarId, *invite->nFavor * (1 + args_.nAcceleration));
+      }
+    }
+  }
+
+  RewardArgs args_;
+  std::vector<Line> lines_;
+  TimerId timer_;
+  int star_ = 1;
+  bool hidden_ = false;
+  bool awaiting_ = true;
+};
+
+}  // namespace
+
+void RegisterCompletionReward(Ui& ui) { ui.AddClass<CompletionRewardScreen>(UI_REWARD); }
+
+}  // namespace perlan::client

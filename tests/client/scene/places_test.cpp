@@ -1,0 +1,164 @@
+#include "client/lottery/windows.h"
+#include "client/scene/scene.h"
+#include "core/activity/activity.h"
+#include "core/guild/guild.h"
+#include "support/client/journey.h"
+
+namespace perlan::client {
+namespace {
+
+using Kind = standin::Scenes::Kind;
+
+class Places : public Journey {
+ protected:
+  void Enter(const Value& save = PastGuideSave()) {
+    Login(save);
+    Arrive();
+    ui().CloseOtherWindow();
+    Settle();
+  }
+
+  void Arrive() { Wait({.seconds = 4}); }
+
+  void GoTo(std::string_view scene) {
+    game().scene.LoadScene(scene);
+    Arrive();
+  }
+
+  // The names of what lies on the scene's layers, of one kind.
+  std::multiset<std::string> Things(Kind kind) const {
+    std::multiset<std::string> found;
+    for (const auto& [id, thing] : host.scenes.things) {
+      if (thing.kind == kind) found.insert(thing.content);
+    }
+    return found;
+  }
+
+  int Played(std::string_view sound) const {
+    return static_cast<int>(std::ranges::count(host.sound.effects, std::string(sound)));
+  }
+
+  // Whether every effect of that name that was played has been stopped.
+  bool AllStopped(std::string_view sound) const {
+    for (int id = 1; id <= Count(host.sound.effects); ++id) {
+      if (host.sound.effects[id - 1] == sound && !Contains(host.sound.stopped, id)) return false;
+    }
+    return true;
+  }
+};
+
+TEST_F(Places, PassingCarsComeAndGoAndStopWithTheVisit) {
+  Enter();
+  GoTo("sh_nanjing_road");
+  EXPECT_EQ(Played("audio/sound/sound_outdoors_env"), 1);
+  EXPECT_FALSE(AllStopped("audio/sound/sound_outdoors_env"));
+  Wait({.seconds = 40});
+  EXPECT_EQ(Things(Kind::Object).count("image/scene/anim/pudong_taxi"), 1);
+  EXPECT_GE(Played("audio/sound/sound_outdoors_car_env"), 1);
+  Wait({.seconds = 90});
+  // A pass removes the taxi of the last one.
+  EXPECT_EQ(Things(Kind::Object).count("image/scene/anim/pudong_taxi"), 1);
+
+  GoTo("hk_central");
+  EXPECT_TRUE(AllStopped("audio/sound/sound_outdoors_env"));
+  EXPECT_TRUE(AllStopped("audio/sound/sound_outdoors_car_env"));
+  Wait({.seconds = 60});
+  EXPECT_EQ(Things(Kind::Object).count("image/scene/anim/pudong_taxi"), 0);
+  EXPECT_EQ(Things(Kind::Object).count("image/scene/anim/hk_bus"), 1);
+  EXPECT_EQ(Things(Kind::Object).count("image/scene/anim/hk_taxi"), 2);
+}
+
+TEST_F(Places, TheRedCarpetFlashesInFiveGroupsAndTheAwardsApplaudTwice) {
+  Enter();
+  GoTo("cannes_awards");
+  EXPECT_EQ(Things(Kind::Image).count("image/ui/common/ani_flash_light"), 5);
+  Wait({.seconds = 30});
+  EXPECT_EQ(Things(Kind::Image).count("image/ui/common/ani_flash_light"), 5);
+
+  GoTo("los_angeles_awards");
+  EXPECT_EQ(Things(Kind::Image).count("image/ui/common/ani_flash_light"), 0);
+  Wait({.seconds = 30});
+  EXPECT_EQ(Played("audio/sound/sound_applause_env"), 2);
+  EXPECT_TRUE(AllStopped("audio/sound/sound_applause_env"));
+}
+
+TEST_F(Places, WithoutAFilmJobTheJobDoorsStayLocked) {
+  Enter();
+  for (const char* street : {"bj_wangfujing", "cannes", "hk_kowloon", "hollywood"}) {
+    SCOPED_TRACE(street);
+    GoTo(street);
+    for (const TriggerRow& row : game().scene.GetCurrentSetting()->trigger) {
+      if (row.type == SCENE_TYPE_JOB) EXPECT_TRUE(row.lock);
+    }
+  }
+  // And the awards hall is shut until the story opens it.
+  const TriggerRow* awards = nullptr;
+  for (const TriggerRow& row : game().scene.GetCurrentSetting()->trigger) {
+    if (row.type == SCENE_TYPE_AWARDS) awards = &row;
+  }
+  ASSERT_NE(awards, nullptr);
+  EXPECT_TRUE(awards->lock);
+}
+
+TEST_F(Places, TheInterviewStudioOpensWhileAnInterviewRuns) {
+  Enter();
+  GoTo("bj_wudaokou");
+  const auto studio = [this] {
+    for (const TriggerRow& row : game().scene.GetCurrentSetting()->trigger) {
+      if (row.type == SCENE_TYPE_INTERVIEW) return row;
+    }
+    return TriggerRow{};
+  };
+  EXPECT_EQ(studio().scene, "studio_live");
+  EXPECT_TRUE(studio().lock);
+  EXPECT_FALSE(CanTap("door/studio_live"));
+  // Neither audience nor flashes without the press conference.
+  EXPECT_EQ(Things(Kind::Image).count("image/ui/common/ani_flash_light"), 0);
+}
+
+TEST_F(Places, TheLuckyCatAppearsOnceItsTimeHasCome) {
+  Enter();
+  GoTo("japan_osaka");
+  if (!core().activity.InLuckyCatTime(game().Now())) {
+    EXPECT_FALSE(CanTap("pop/1"));
+    return;
+  }
+  ASSERT_TRUE(CanTap("pop/1")) << Screen();
+  Tap("pop/1");
+  EXPECT_EQ(game().scene.GetLuckyCatFuncPos()->layer, 4);
+}
+
+TEST_F(Places, TheCelebrityWaitsInTheStreetUntilSheIsRespected) {
+  Enter(PastGuideSave(R"({"guide": {"status": 44}})"));
+  GoTo("bj_wangfujing");
+  ASSERT_TRUE(CanTap("npc/217")) << Screen();
+  EXPECT_THAT(Screen(), HasSubstr("膜拜皇冠气泡的角色,可以获得体力奖励。"));
+  Tap("npc/217");
+  // The guide text steps aside while they talk.
+  EXPECT_THAT(Screen(), Not(HasSubstr("膜拜皇冠气泡的角色")));
+  Tap("膜拜前辈");
+  EXPECT_TRUE(IsOpen(UI_CHAT));
+  Tap("多谢珀岚姐");
+  EXPECT_FALSE(IsOpen(UI_CHAT));
+  EXPECT_FALSE(CanTap("npc/217"));
+  EXPECT_THAT(Screen(), HasSubstr("膜拜皇冠气泡的角色"));
+
+  // Once she was respected she is gone, and the guide points at the studio.
+  Logout();
+  Enter(PastGuideSave(R"({"guide": {"status": 44}, "task": {"property": {"RespectPerlan": {"week": 2922,
+                                                                                          "msec": 0}}}})"));
+  GoTo("bj_wangfujing");
+  EXPECT_FALSE(CanTap("npc/217"));
+  EXPECT_THAT(Screen(), HasSubstr("people: 小星\n"));
+  EXPECT_THAT(Screen(), HasSubstr("guide_down_arrows"));
+}
+
+TEST_F(Places, TheAwardsHallDressesTheFirstGuideStepAndHasNoWayToHollywood) {
+  Enter(RichSave(R"({"guide": {"status": 0}})"));
+  GoTo("los_angeles_awards");
+  for (const TriggerRow& row : game().scene.GetCurrentSetting()->trigger) EXPECT_NE(row.scene, "hollywood");
+  EXPECT_THAT(Screen(), HasSubstr("与主持人对话（点击感叹号气泡)"));
+}
+
+}  // namespace
+}  // namespace perlan::client
