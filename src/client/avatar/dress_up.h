@@ -73,6 +73,8 @@ struct DressUpBill {
   core::Price price;
 };
 
+// A screen derives from it, calls Start from its OnOpen and lists its goods; what it sells differently it overrides:
+// the prices, the purchase, the cell's buy question, the cells' marks, and the guide's hooks.
 class DressUp : public Window {
  public:
   DressUp(Game& owner, std::shared_ptr<Frame> frame);
@@ -91,6 +93,13 @@ class DressUp : public Window {
                         std::optional<core::MoneyType> money = {});
   // The cell's buy button.
   virtual void AskToBuy(const DressUpGoods& goods, int cell);
+  // The grid of a costume's tab, or empty where no tab lists it; by its class unless told otherwise.
+  virtual std::string GridOf(const CostumeSetting& costume) const;
+  // What a cell shows below the try-on marks: the owned mark, the lock, or the price and DrawExtras.
+  virtual void DrawStatus(const Cell& cell, const DressUpGoods& goods, int index);
+  // What leaving charges for a piece not owned, and the text of its box.
+  virtual core::Price PriceToPay(const CostumeSetting& costume) const;
+  virtual std::string PaymentText(const core::Price& price) const;
   // Guide steps and new marks.
   virtual void BeforeTouch(const DressUpGoods& /*goods*/) {}
   virtual void AfterTryOn(std::string_view /*grid*/, int /*cell*/) {}
@@ -122,6 +131,8 @@ class DressUp : public Window {
   void ResetOutfit(const WornList& outfit);
   void TakeOff();
   void Redraw();
+  // The list price, or the price at the VIP discount, with the currency's icon.
+  void DrawPrice(const Cell& cell, const CostumeSetting& costume) const;
   Number Discount() const;
 
   const TryOnMap& Wearing() const { return Wearing_; }
@@ -156,7 +167,6 @@ class DressUp : public Window {
   int ShownCount(std::string_view grid) const;
   void SizeGrid(const DressUpTab& tab);
   void RefreshCell(std::string_view grid, const Cell& cell, int index);
-  void DrawPrice(const Cell& cell, const CostumeSetting& costume) const;
   void OnTouch(std::string_view grid, int cell);
   void OnCellButton(std::string_view grid, int cell, int tag);
   void Strip(const DressUpGoods& goods);

@@ -1,7 +1,7 @@
+#include "client/avatar/dressing.h"
 #include "client/avatar/windows.h"
 #include "client/guild/windows.h"
 #include "core/avatar/record.h"
-#include "support/client/journey.h"
 
 namespace perlan::client {
 namespace {
@@ -9,7 +9,7 @@ namespace {
 constexpr int LONG_CURLS = 340002;  // a hair of 100 cash
 constexpr int SHORT_HAIR = 340001;  // a hair that costs nothing
 
-class OutfitSlots : public Journey {
+class OutfitSlots : public Dressing {
  protected:
   void BuyASlotAndEditItsMakeUp() {
     Open(UI_SUIT);
@@ -27,7 +27,7 @@ class OutfitSlots : public Journey {
 };
 
 TEST_F(OutfitSlots, ABoughtSlotIsEditedWithMakeUpNamedAndWorn) {
-  Login(PastGuideSave());
+  Enter(PastGuideSave());
   const Number diamonds = base().nMoney2 + base().nMoney3;
   BuyASlotAndEditItsMakeUp();
   Tap("GrdHairStyle/2");
@@ -43,7 +43,9 @@ TEST_F(OutfitSlots, ABoughtSlotIsEditedWithMakeUpNamedAndWorn) {
 
   Tap("BtnChangeName");
   ASSERT_TRUE(IsOpen(UI_GUILD_CHANGENAME));
-  EXPECT_EQ(TextOf(UI_GUILD_CHANGENAME, "TxtInputName"), "套装 1");
+  Tap("BtnSure");
+  EXPECT_EQ(BoxText(), "请输入套装名");
+  Tap("确定");
   Tap("BtnInputName");
   Type(" 晚宴 ");
   Tap("BtnSure");
@@ -62,7 +64,7 @@ TEST_F(OutfitSlots, ABoughtSlotIsEditedWithMakeUpNamedAndWorn) {
 
 // A piece that costs nothing goes on unasked, and the rule's refusal to save what isn't owned is told.
 TEST_F(OutfitSlots, ARefusedSaveIsToldAndTheEditorStaysOpen) {
-  Login(PastGuideSave());
+  Enter(PastGuideSave());
   BuyASlotAndEditItsMakeUp();
   Tap("GrdHairStyle/1");
   Tap("BtnSave");
@@ -74,7 +76,7 @@ TEST_F(OutfitSlots, ARefusedSaveIsToldAndTheEditorStaysOpen) {
 }
 
 TEST_F(OutfitSlots, ChoosingASkinMovesTheFaceToTheBodysOwnTone) {
-  Login(PastGuideSave());
+  Enter(PastGuideSave());
   BuyASlotAndEditItsMakeUp();
   Tap("PageAvatarDiy/2");
   Tap("GrdSkin/1");

@@ -1,5 +1,5 @@
+#include "client/avatar/dressing.h"
 #include "client/avatar/windows.h"
-#include "support/client/journey.h"
 
 namespace perlan::client {
 namespace {
@@ -8,7 +8,7 @@ constexpr int FLORAL_DRESS = 190002;  // 100 cash
 constexpr int CANVAS_BAG = 260001;    // 200 cash
 constexpr int CASH_TICKET = 112;      // 30% off cash prices
 
-class Wardrobe : public Journey {
+class Wardrobe : public Dressing {
  protected:
   void Search(std::string_view word) {
     Tap("BtnInputName");
@@ -19,7 +19,7 @@ class Wardrobe : public Journey {
 };
 
 TEST_F(Wardrobe, WhatIsTriedOnIsBoughtAndWornAfterTheNextLogin) {
-  Login(PastGuideSave(R"({"item": {"inventory": [{"id": 112, "count": 1}]}})"));
+  Enter(PastGuideSave(R"({"item": {"inventory": [{"id": 112, "count": 1}]}})"));
   Open(UI_AVATAR);
   Search("碎花");
   Tap("GrdSearch/0");
@@ -48,7 +48,7 @@ TEST_F(Wardrobe, WhatIsTriedOnIsBoughtAndWornAfterTheNextLogin) {
 }
 
 TEST_F(Wardrobe, GivingUpPutsBackTheOutfitOfTheOpeningAndAnIndecentOneIsNotLeftIn) {
-  Login(PastGuideSave());
+  Enter(PastGuideSave());
   const std::vector<int> worn = core().me.GetWearing();
   Open(UI_AVATAR);
   Search("碎花");
@@ -65,6 +65,25 @@ TEST_F(Wardrobe, GivingUpPutsBackTheOutfitOfTheOpeningAndAnIndecentOneIsNotLeftI
   Tap("恢复原装");
   EXPECT_FALSE(IsOpen(UI_AVATAR));
   EXPECT_EQ(core().me.GetWearing(), worn);
+}
+
+TEST_F(Wardrobe, PiecesAreShownAndChargedAtTheVipPrice) {
+  Enter(PastGuideSave(R"({"base": {"recharge": 30000}})"));
+  const Number diamonds = base().nMoney2 + base().nMoney3;
+  const Number cash = Cash();
+  Open(UI_AVATAR);
+  EXPECT_EQ(TextOf(UI_AVATAR, "TxtVipSale"), "9");
+  Search("牛仔外套");
+  EXPECT_THAT(Screen(), HasSubstr("500 450"));
+  Tap("GrdSearch/0");
+  Search("钻石戒指");
+  Tap("GrdSearch/0");
+  Tap("BtnClose");
+  EXPECT_EQ(BoxText(), "你需要支付450现金18钻石购买身上的服饰，或者宽衣离开。");
+  Tap("立即购买");
+  EXPECT_FALSE(IsOpen(UI_AVATAR));
+  EXPECT_EQ(cash - Cash(), 450);
+  EXPECT_EQ(diamonds - base().nMoney2 - base().nMoney3, 18);
 }
 
 }  // namespace

@@ -1,13 +1,13 @@
+#include "client/avatar/dressing.h"
 #include "client/avatar/windows.h"
-#include "support/client/journey.h"
 
 namespace perlan::client {
 namespace {
 
-class OutfitViewer : public Journey {};
+class OutfitViewer : public Dressing {};
 
 TEST_F(OutfitViewer, ShowsThePiecesButNotTheFaceAndSaysWhereTheyCanBeHad) {
-  Login(PastGuideSave());
+  Enter(PastGuideSave());
   bool reopened = false;
   Open(UI_WEARING, {.wearing = {290001, 300001, 310001, 330017, 348012, 190002, 191000},
                     .sLastUI = UI_SUIT,
@@ -31,7 +31,7 @@ TEST_F(OutfitViewer, ShowsThePiecesButNotTheFaceAndSaysWhereTheyCanBeHad) {
 }
 
 TEST_F(OutfitViewer, TwoChildrenStandGirlLeftAndBoyRight) {
-  Login(PastGuideSave());
+  Enter(PastGuideSave());
   Open(UI_WEARING, {.wearing = {290001, 190002}, .baby = {{PLAYER_MALE, {814601}}, {PLAYER_FEMALE, {}}}});
   for (const char* view : {"AvtLeft", "AvtMiddle", "AvtRight"}) EXPECT_TRUE(At(UI_WEARING, view).IsVisible()) << view;
   EXPECT_TRUE(CanTap("GrdWearing/1"));

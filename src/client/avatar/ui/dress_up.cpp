@@ -130,16 +130,19 @@ const DressUpTab* DressUp::CurrentTab() const { return Nth(options_.tabs, NowTab
 
 void DressUp::RefreshTab() { OnPageActive(0, pagerControls_[0].GetActivePageIdx()); }
 
+std::string DressUp::GridOf(const CostumeSetting& costume) const {
+  for (const DressUpTab& tab : options_.tabs) {
+    if (Contains(tab.classes, costume.classid)) return tab.grid;
+  }
+  return "";
+}
+
 void DressUp::UpdateCostumeList() {
   CostumeList.clear();
-  std::map<int, const DressUpTab*> byClass;
-  for (const DressUpTab& tab : options_.tabs) {
-    CostumeList[tab.grid];
-    for (const int classId : tab.classes) byClass.emplace(classId, &tab);
-  }
+  for (const DressUpTab& tab : options_.tabs) CostumeList[tab.grid];
   for (const DressUpGoods& goods : ListGoods()) {
-    const DressUpTab* const* tab = Find(byClass, goods.tbSetting->classid);
-    if (tab && IsCanDress(*goods.tbSetting)) CostumeList[(*tab)->grid].push_back(goods);
+    const std::string grid = GridOf(*goods.tbSetting);
+    if (!grid.empty() && IsCanDress(*goods.tbSetting)) CostumeList[grid].push_back(goods);
   }
   UpdateShopGoods();
 }
@@ -254,7 +257,12 @@ void DressUp::RefreshCell(std::string_view grid, const Cell& cell, int index) {
     cell.SetImageObj(17, "image/ui/avatar/wear_outline");
   }
 
-  if (owned) return cell.SetImageObj(3, "image/ui/common/complete_label");
+  DrawStatus(cell, *goods, index);
+}
+
+void DressUp::DrawStatus(const Cell& cell, const DressUpGoods& goods, int index) {
+  const CostumeSetting& costume = *goods.tbSetting;
+  if (Owns(costume.id)) return cell.SetImageObj(3, "image/ui/common/complete_label");
   if (core.me.GetBaseAttrib().nLevel < costume.req_lv) {
     cell.SetImageObj(13, "image/ui/avatar/costume_shade_9sprite");
     cell.SetImageObj(14, "image/ui/avatar/avatar_lock");
@@ -262,7 +270,7 @@ void DressUp::RefreshCell(std::string_view grid, const Cell& cell, int index) {
     return;
   }
   DrawPrice(cell, costume);
-  DrawExtras(cell, *goods, index);
+  DrawExtras(cell, goods, index);
 }
 
 void DressUp::DrawPrice(const Cell& cell, const CostumeSetting& costume) const {
@@ -517,11 +525,18 @@ DressUpBill DressUp::Bill() const {
   for (const auto& [classId, entry] : Wearing_) {
     if (Owns(entry.tbSetting->id)) continue;
     bill.goods.push_back({entry.tbSetting, entry.nGoodsIndex});
-    bill.price.cash += PriceOf(entry.tbSetting->price1);
-    bill.price.diamonds += PriceOf(entry.tbSetting->price2);
+    const core::Price price = PriceToPay(*entry.tbSetting);
+    bill.price.cash += price.cash;
+    bill.price.diamonds += price.diamonds;
   }
   return bill;
 }
+
+core::Price DressUp::PriceToPay(const CostumeSetting& costume) const {
+  return {.cash = PriceOf(costume.price1), .diamonds = PriceOf(costume.price2)};
+}
+
+std::string DressUp::PaymentText(const core::Price& price) const { return PayText(price, options_.payTail); }
 
 std::string PayText(const core::Price& price, std::string_view tail) {
   if (price.cash > 0 && price.diamonds > 0) return Text("你需要支付", price.cash, "现金", price.diamonds, "钻石", tail);
@@ -533,7 +548,7 @@ void DressUp::Leave(DressUpLeave leave) {
   const DressUpBill bill = Bill();
   // Pieces that cost nothing need no box: they are taken as paid.
   if (bill.goods.empty() || (bill.price.cash <= 0 && bill.price.diamonds <= 0)) return Check(leave);
-  game.ui.MsgBox("支付信息", PayText(bill.price, options_.payTail),
+  game.ui.MsgBox("支付信息", PaymentText(bill.price),
                  {.nType = MB_YESNOCANCEL,
                   .tbLabel = {"立即购买", "宽衣离开", "继续挑选"},
                   .bNoSfx = true,
