@@ -1,6 +1,7 @@
 #include "client/avatar/dressing.h"
 #include "client/avatar/windows.h"
 #include "client/guild/windows.h"
+#include "core/avatar/avatar.h"
 #include "core/avatar/record.h"
 
 namespace perlan::client {
@@ -85,6 +86,44 @@ TEST_F(OutfitSlots, ChoosingASkinMovesTheFaceToTheBodysOwnTone) {
   ASSERT_EQ(core().me.GetCostumeSet().size(), 1u);
   const WornList& saved = core().me.GetCostumeSet()[0].tbCostume;
   EXPECT_THAT(saved, testing::IsSupersetOf({290002, 300002}));
+}
+
+TEST_F(OutfitSlots, SpecialSuitsComeFirstAndCountInTheDefaultNames) {
+  Enter(FullSave());
+  Open(UI_SUIT, {.nSlot = 0, .nSpecialId = 1});
+  EXPECT_EQ(TextOf(UI_SUIT, "TxtName"), "花仙子");
+  EXPECT_FALSE(At(UI_SUIT, "BtnChangeName").IsVisible());
+  Tap("GrdSuit/1");
+  EXPECT_EQ(TextOf(UI_SUIT, "TxtName"), "约会");
+  EXPECT_TRUE(At(UI_SUIT, "BtnChangeName").IsVisible());
+  Tap("GrdSuit/3");
+  EXPECT_EQ(BoxText(), "会员等级不足，请充值提升会员等级！");
+  Tap("取消");
+
+  // The suit lets only face, eyes and mouth be changed, which the clothes tabs don't hold.
+  Tap("GrdSuit/0");
+  Tap("GrdSuit/0/3");
+  ASSERT_TRUE(IsOpen(UI_SUIT_AVATAR));
+  EXPECT_TRUE(At(UI_SUIT_AVATAR, "TxtNoAvatar").IsVisible());
+  Tap("BtnClose");
+  ASSERT_TRUE(IsOpen(UI_SUIT));
+  EXPECT_EQ(TextOf(UI_SUIT, "TxtName"), "花仙子");
+}
+
+TEST_F(OutfitSlots, ACallerGetsTheSavedOutfitOnceAndHearsOfEveryOtherClose) {
+  Enter();
+  const WornList worn = core().me.GetWearing();
+  std::vector<std::optional<WornList>> heard;
+  Open(UI_SUIT_AVATAR, {.tbWearing = worn,
+                        .nSelectedPos = SUIT_POS_CALLBACK,
+                        .fnCallback = [&heard](const std::optional<WornList>& outfit) { heard.push_back(outfit); }});
+  Tap("BtnMakeup");
+  ASSERT_TRUE(IsOpen(UI_SUIT_AVATARDIY));
+  Tap("BtnSave");
+  EXPECT_FALSE(IsOpen(UI_SUIT_AVATARDIY));
+  ASSERT_EQ(heard.size(), 2u);
+  EXPECT_FALSE(heard[0]);
+  EXPECT_TRUE(heard[1] && core::Avatar::CompareCostumeList(*heard[1], worn));
 }
 
 }  // namespace

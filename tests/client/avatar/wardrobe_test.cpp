@@ -1,5 +1,6 @@
 #include "client/avatar/dressing.h"
 #include "client/avatar/windows.h"
+#include "client/guide/windows.h"
 
 namespace perlan::client {
 namespace {
@@ -84,6 +85,66 @@ TEST_F(Wardrobe, PiecesAreShownAndChargedAtTheVipPrice) {
   EXPECT_FALSE(IsOpen(UI_AVATAR));
   EXPECT_EQ(cash - Cash(), 450);
   EXPECT_EQ(diamonds - base().nMoney2 - base().nMoney3, 18);
+}
+
+TEST_F(Wardrobe, TheGuideLeadsFromTheDressToTheShoesAndOut) {
+  Enter();
+  OnBoth([](Core& side) {
+    side.me.SetGuideInfo(4);
+    side.me.AddCostume(410002);  // the high heels, which the first shoes cell offers
+  });
+  Open(UI_AVATAR);
+  EXPECT_THAT(Screen(), HasSubstr("点击换上这件衣服"));
+  Tap("UI_GUIDECOVER.ImgCover");
+  EXPECT_EQ(TextOf(UI_AVATAR, "TxtName"), "碎花连衣裙");
+  EXPECT_THAT(Screen(), HasSubstr("就是这件了，点击购买"));
+  Tap("UI_GUIDECOVER.ImgCover");
+  EXPECT_EQ(BoxText(), "是否愿意花费100现金购买此件服饰，也可使用贵宾券享受更多折扣");
+  Tap("确定");
+  EXPECT_TRUE(core().me.GetCostumeStatus(FLORAL_DRESS));
+  EXPECT_THAT(Screen(), HasSubstr("换上我的高跟鞋"));
+  Tap("UI_GUIDECOVER.ImgCover");
+  EXPECT_THAT(Screen(), HasSubstr("点击换上这双鞋子"));
+  Tap("UI_GUIDECOVER.ImgCover");
+  EXPECT_EQ(core().me.GetGuideInfo(), 5);
+  EXPECT_THAT(Screen(), HasSubstr("打扮好啦，去采访杰吧"));
+  Tap("UI_GUIDECOVER.ImgCover");
+  EXPECT_FALSE(IsOpen(UI_AVATAR));
+  EXPECT_FALSE(IsOpen(UI_GUIDECOVER));
+}
+
+TEST_F(Wardrobe, DressingForAShootNeverChangesWhatIsWorn) {
+  Enter();
+  const std::vector<int> worn = core().me.GetWearing();
+  Open(UI_AVATAR, {.bEstimate = true});
+  EXPECT_FALSE(At(UI_AVATAR, "BtnCamera").IsVisible());
+  Search("碎花");
+  Tap("GrdSearch/0");
+  Tap("GrdSearch/0/2");
+  Tap("确定");
+  Tap("BtnMakeup");
+  ASSERT_TRUE(IsOpen(UI_AVATARDIY));
+  EXPECT_TRUE(At(UI_AVATARDIY, "BtnReady").IsVisible());
+  Tap("BtnDressUp");
+  ASSERT_TRUE(IsOpen(UI_AVATAR));
+  Tap("BtnClose");
+  EXPECT_FALSE(IsOpen(UI_AVATAR));
+  Sync();
+  EXPECT_EQ(core().me.GetWearing(), worn);
+  EXPECT_TRUE(core().me.GetCostumeStatus(FLORAL_DRESS));
+}
+
+TEST_F(Wardrobe, ASearchTakesTheWordAsItStandsAndCancellingBringsTheTabBack) {
+  Enter();
+  Open(UI_AVATAR);
+  Search("(");
+  EXPECT_FALSE(CanTap("GrdSearch/0"));
+  EXPECT_FALSE(At(UI_AVATAR, "BtnShowPart").IsVisible());
+  Tap("BtnCancel");
+  EXPECT_TRUE(At(UI_AVATAR, "BtnShowPart").IsVisible());
+  EXPECT_TRUE(CanTap("GrdSuit/0"));
+  Tap("BtnNewCostume");
+  EXPECT_EQ(BoxText(), "暂时没有新服饰解锁，您可以提升等级解锁更多服饰。");
 }
 
 }  // namespace
