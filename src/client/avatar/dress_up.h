@@ -101,7 +101,10 @@ class DressUp : public Window {
   virtual core::Price PriceToPay(const CostumeSetting& costume) const;
   virtual std::string PaymentText(const core::Price& price) const;
   // Guide steps and new marks.
-  virtual void BeforeTouch(const DressUpGoods& /*goods*/) {}
+  // False ends the touch of a cell or of its buttons.
+  virtual bool BeforeTouch(const DressUpGoods& /*goods*/) { return true; }
+  // In the starter edition a costume beyond it shows a placeholder.
+  virtual ImageStack IconOf(const CostumeSetting& costume) const;
   virtual void AfterTryOn(std::string_view /*grid*/, int /*cell*/) {}
   virtual void AfterTouch(std::string_view /*grid*/, int /*cell*/) {}
   virtual std::optional<int> BuyGuideIndex(int /*cell*/) const { return std::nullopt; }
@@ -131,6 +134,7 @@ class DressUp : public Window {
   void ResetOutfit(const WornList& outfit);
   void TakeOff();
   void Redraw();
+  ImageStack StarterPlaceholder() const;
   // The list price, or the price at the VIP discount, with the currency's icon.
   void DrawPrice(const Cell& cell, const CostumeSetting& costume) const;
   Number Discount() const;

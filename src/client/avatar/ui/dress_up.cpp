@@ -221,13 +221,7 @@ void DressUp::RefreshCell(std::string_view grid, const Cell& cell, int index) {
   const bool owned = Owns(costume.id);
 
   cell.SetImageObj(0, "image/ui/avatar/costume_bg_9sprite");
-  if (game.update.IsStarterEdition() && !owned && costume.req_lv >= Update::UPGRADE_LEVEL) {
-    ImageStack placeholder = game.avatar.GetCostumeIcon(STARTER_PLACEHOLDER_CROP, ICON_BOX);
-    placeholder.images = {STARTER_PLACEHOLDER};
-    cell.SetImageObj(1, placeholder);
-  } else {
-    cell.SetImageObj(1, game.avatar.GetCostumeIcon(costume.id, ICON_BOX));
-  }
+  cell.SetImageObj(1, IconOf(costume));
   cell.SetImageObj(10, "image/ui/avatar/costume_outline_9sprite");
   if (costume.perlan_style == 1) cell.SetImageObj(12, "image/ui/avatar/avatar_perlan_icon", {.x = 0.85, .y = 0.85});
   const bool liked = core.me.GetLikeCostume(costume.id);
@@ -258,6 +252,19 @@ void DressUp::RefreshCell(std::string_view grid, const Cell& cell, int index) {
   }
 
   DrawStatus(cell, *goods, index);
+}
+
+ImageStack DressUp::IconOf(const CostumeSetting& costume) const {
+  if (game.update.IsStarterEdition() && !Owns(costume.id) && costume.req_lv >= Update::UPGRADE_LEVEL) {
+    return StarterPlaceholder();
+  }
+  return game.avatar.GetCostumeIcon(costume.id, ICON_BOX);
+}
+
+ImageStack DressUp::StarterPlaceholder() const {
+  ImageStack placeholder = game.avatar.GetCostumeIcon(STARTER_PLACEHOLDER_CROP, ICON_BOX);
+  placeholder.images = {STARTER_PLACEHOLDER};
+  return placeholder;
 }
 
 void DressUp::DrawStatus(const Cell& cell, const DressUpGoods& goods, int index) {
@@ -302,7 +309,7 @@ void DressUp::OnTouch(std::string_view grid, int cell) {
   const std::optional<DressUpGoods> goods = GoodsAt(grid, cell);
   if (!goods) return;
   const CostumeSetting& costume = *goods->tbSetting;
-  BeforeTouch(*goods);
+  if (!BeforeTouch(*goods)) return;
   if (LeavesSpecialSuit() && game.avatar.CheckSpecialAvatar(Wearing_)) {
     Wearing_ = game.avatar.WearingLastWearing();
     Redraw();
@@ -344,7 +351,7 @@ void DressUp::OnTouch(std::string_view grid, int cell) {
 void DressUp::OnCellButton(std::string_view grid, int cell, int tag) {
   const std::optional<DressUpGoods> goods = GoodsAt(grid, cell);
   if (!goods) return;
-  BeforeTouch(*goods);
+  if (!BeforeTouch(*goods)) return;
   if (tag == BTN_BUY_TAG_IN_CELL) return AskToBuy(*goods, cell);
   if (tag == BTN_STRIP_TAG_IN_CELL) return Strip(*goods);
   if (tag == BTN_LIKE_TAG_IN_CELL) return Like(*goods);

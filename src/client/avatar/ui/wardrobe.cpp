@@ -165,11 +165,12 @@ class Wardrobe final : public DressUp {
     }
   }
 
-  void BeforeTouch(const DressUpGoods& goods) override {
+  bool BeforeTouch(const DressUpGoods& goods) override {
     const int id = goods.tbSetting->id;
-    if (!game.avatar.IsNewCostume(id, true)) return;
+    if (!game.avatar.IsNewCostume(id, true)) return true;
     game.ui.SaveNewCostume({id});
     UpdateNewCostume();
+    return true;
   }
 
   std::optional<int> BuyGuideIndex(int cell) const override {
