@@ -147,5 +147,28 @@ TEST_F(Wardrobe, ASearchTakesTheWordAsItStandsAndCancellingBringsTheTabBack) {
   EXPECT_EQ(BoxText(), "暂时没有新服饰解锁，您可以提升等级解锁更多服饰。");
 }
 
+// A dress that costs nothing needs no pay box: leaving goes on, and the outfit rule then refuses what isn't owned.
+TEST_F(Wardrobe, AFreePieceNotOwnedDoesNotHoldUpLeaving) {
+  files.AppendTo("/common/avatar/costume.csv", "199999,19,1,体验纱裙,suit_common_7,,,,1,,,,,,,,,,1,,,,,,,,,,\n");
+  files.AppendTo("/common/avatar/buyable.csv", "199999\n");
+  Enter();
+  const std::vector<int> worn = core().me.GetWearing();
+  Open(UI_AVATAR);
+  Search("体验");
+  Tap("GrdSearch/0");
+  Tap("BtnClose");
+  EXPECT_EQ(BoxText(), "");
+  EXPECT_FALSE(IsOpen(UI_AVATAR));
+  EXPECT_EQ(core().me.GetWearing(), worn);
+
+  Open(UI_SUIT_AVATAR, {.tbWearing = worn, .nSelectedPos = 1});
+  Search("体验");
+  Tap("GrdSearch/0");
+  Tap("BtnSave");
+  EXPECT_EQ(BoxText(), "无法保存这套搭配，请检查身上的服饰");
+  Tap("确定");
+  EXPECT_TRUE(IsOpen(UI_SUIT_AVATAR));
+}
+
 }  // namespace
 }  // namespace perlan::client
