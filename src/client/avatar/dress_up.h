@@ -20,7 +20,15 @@ inline constexpr int BTN_BUY_TAG_IN_CELL = 2;
 inline constexpr int BTN_STRIP_TAG_IN_CELL = 4;
 inline constexpr int BTN_LIKE_TAG_IN_CELL = 19;
 
-// One tab: a grid of the costumes of some classes, or, without a grid, the way to another tab bar.
+// A button that narrows a tab to some of its classes, with the arrow that marks it chosen.
+struct DressUpFilter {
+  std::string button;
+  std::string arrow;
+  std::vector<int> classes;
+};
+
+// One tab: a grid of the costumes of some classes, or, without a grid, the way to another tab bar. With filters the
+// tab lists the classes of the one chosen, the first at each activation.
 struct DressUpTab {
   int pager = 0;  // in DressUpOptions::pagers
   int page = 0;
@@ -28,6 +36,7 @@ struct DressUpTab {
   std::vector<int> classes;
   std::string marker;             // the tab's image, which a search hides
   std::optional<int> switchTo{};  // the pager that this tab brings into view, at its first grid
+  std::vector<DressUpFilter> filters{};
 };
 
 // The wardrobe's tabs: the main bar with the way to jewellery, and the jewellery bar with the way back.
@@ -165,6 +174,9 @@ class DressUp : public Window {
 
  private:
   void OnPageActive(int pager, int page);
+  const std::vector<int>& ClassesOf(const DressUpTab& tab) const;
+  void ShowFilters();
+  void PickFilter(int tab, int filter);
   void UpdateCostumeList();
   void UpdateShopGoods();
   const std::vector<DressUpGoods>* ListOf(std::string_view grid) const;
@@ -191,6 +203,7 @@ class DressUp : public Window {
   TryOnMap Wearing_;
   TryOnMap OriginalWearing_;
   int NowTab_ = -1;
+  int filter_ = 0;
   int CurPageAvatar = 0;
   bool bIsShowAll = true;
   std::string SearchWord;

@@ -76,6 +76,11 @@ void DressUp::Start(DressUpOptions options, const WornList& outfit) {
   OnClick("BtnInputName", [this] { AskForWord(); });
   OnClick("BtnCancel", [this] { CancelSearch(); });
   OnClick("BtnTakeOff", [this] { TakeOff(); });
+  for (int tab = 0; tab < Count(options_.tabs); ++tab) {
+    for (int filter = 0; filter < Count(options_.tabs[tab].filters); ++filter) {
+      OnClick(options_.tabs[tab].filters[filter].button, [this, tab, filter] { PickFilter(tab, filter); });
+    }
+  }
   for (const DressUpTab& tab : options_.tabs) {
     if (tab.grid.empty()) continue;
     const auto grid = Bind<Grid>(tab.grid);
@@ -108,7 +113,10 @@ void DressUp::OnPageActive(int pager, int page) {
   if (found->switchTo) return ActivatePage(*found->switchTo, -1);
 
   CurPageAvatar = pager;
-  NowTab_ = static_cast<int>(found - options_.tabs.begin());
+  const int tab = static_cast<int>(found - options_.tabs.begin());
+  if (tab != NowTab_) filter_ = 0;
+  NowTab_ = tab;
+  ShowFilters();
   UpdateCostumeList();
   SizeGrid(*found);
   AfterTabActivated(NowTab_);
@@ -126,13 +134,41 @@ void DressUp::ActivatePage(int pager, int page) {
   pagerControls_[pager].SetActivePageIdx(page);
 }
 
+const std::vector<int>& DressUp::ClassesOf(const DressUpTab& tab) const {
+  if (tab.filters.empty()) return tab.classes;
+  const bool current = &tab == CurrentTab();
+  return tab.filters[current ? filter_ : 0].classes;
+}
+
+void DressUp::ShowFilters() {
+  for (int tab = 0; tab < Count(options_.tabs); ++tab) {
+    const std::vector<DressUpFilter>& filters = options_.tabs[tab].filters;
+    for (int filter = 0; filter < Count(filters); ++filter) {
+      const bool chosen = tab == NowTab_ && filter == filter_;
+      const auto button = Bind<Button>(filters[filter].button);
+      button.SetChecked(chosen);
+      button.SetVisible(tab == NowTab_);
+      SetVisible(filters[filter].arrow, chosen);
+    }
+  }
+}
+
+void DressUp::PickFilter(int tab, int filter) {
+  if (tab != NowTab_ || filter == filter_) return;
+  filter_ = filter;
+  ClearSelection();
+  ShowFilters();
+  UpdateCostumeList();
+  SizeGrid(options_.tabs[tab]);
+}
+
 const DressUpTab* DressUp::CurrentTab() const { return Nth(options_.tabs, NowTab_ + 1); }
 
 void DressUp::RefreshTab() { OnPageActive(0, pagerControls_[0].GetActivePageIdx()); }
 
 std::string DressUp::GridOf(const CostumeSetting& costume) const {
   for (const DressUpTab& tab : options_.tabs) {
-    if (Contains(tab.classes, costume.classid)) return tab.grid;
+    if (Contains(ClassesOf(tab), costume.classid)) return tab.grid;
   }
   return "";
 }
