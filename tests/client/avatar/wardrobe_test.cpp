@@ -1,6 +1,8 @@
 #include "client/avatar/dressing.h"
 #include "client/avatar/windows.h"
 #include "client/guide/windows.h"
+#include "client/item/windows.h"
+#include "client/ui/window.h"
 
 namespace perlan::client {
 namespace {
@@ -8,6 +10,19 @@ namespace {
 constexpr int FLORAL_DRESS = 190002;  // 100 cash
 constexpr int CANVAS_BAG = 260001;    // 200 cash
 constexpr int CASH_TICKET = 112;      // 30% off cash prices
+
+// The backpack in its ticket mode, as a player who picks the cash ticket.
+class TicketPicker final : public Window, public ItemApi {
+ public:
+  using Window::Window;
+
+  void RefreshCurSelItem() override {}
+
+  void OnOpen(const ItemArgs& args) {
+    const auto* pick = std::get_if<PickSaleTicket>(&args.pick);
+    if (pick && pick->money_type == core::MONEY_TYPE_MONEY1) pick->fnCallback(CASH_TICKET);
+  }
+};
 
 class Wardrobe : public Dressing {
  protected:
@@ -17,6 +32,11 @@ class Wardrobe : public Dressing {
   }
 
   Number Cash() const { return base().nMoney1; }
+
+  void PickTicketsInTheBackpack() {
+    if (!files.GetSetting("/client/ui/item.json")) files.Override("/client/ui/item.json", "[]");
+    ui().AddClass<TicketPicker>(UI_ITEM);
+  }
 };
 
 TEST_F(Wardrobe, WhatIsTriedOnIsBoughtAndWornAfterTheNextLogin) {
@@ -27,11 +47,15 @@ TEST_F(Wardrobe, WhatIsTriedOnIsBoughtAndWornAfterTheNextLogin) {
   EXPECT_EQ(TextOf(UI_AVATAR, "TxtName"), "碎花连衣裙");
   Tap("GrdSearch/0/2");
   EXPECT_EQ(BoxText(), "是否愿意花费100现金购买此件服饰，也可使用贵宾券享受更多折扣");
-  EXPECT_TRUE(CanTap("贵宾券"));
   const Number before = Cash();
-  Tap("购买");
+  PickTicketsInTheBackpack();
+  Tap("贵宾券");
+  EXPECT_EQ(BoxText(), "是否愿意花费70现金购买此件服饰（原价100现金，打7折）");
+  Tap("确定");
+  EXPECT_FALSE(IsOpen(UI_ITEM));
   EXPECT_TRUE(core().me.GetCostumeStatus(FLORAL_DRESS));
-  EXPECT_EQ(before - Cash(), 100);
+  EXPECT_EQ(before - Cash(), 70);
+  EXPECT_EQ(core().me.GetItemCount(CASH_TICKET), 0);
 
   Tap("BtnCancel");
   Search("帆布");
@@ -40,12 +64,11 @@ TEST_F(Wardrobe, WhatIsTriedOnIsBoughtAndWornAfterTheNextLogin) {
   EXPECT_EQ(BoxText(), "你需要支付200现金购买身上的服饰，或者宽衣离开。");
   Tap("立即购买");
   EXPECT_FALSE(IsOpen(UI_AVATAR));
-  EXPECT_EQ(before - Cash(), 300);
+  EXPECT_EQ(before - Cash(), 270);
 
   Relogin();
   const std::vector<int> worn = core().me.GetWearing();
   EXPECT_THAT(worn, testing::IsSupersetOf({FLORAL_DRESS, CANVAS_BAG}));
-  EXPECT_EQ(core().me.GetItemCount(CASH_TICKET), 1);
 }
 
 TEST_F(Wardrobe, GivingUpPutsBackTheOutfitOfTheOpeningAndAnIndecentOneIsNotLeftIn) {
