@@ -55,6 +55,7 @@ void Avatar::Register() {
   RegisterSuitAvatar(game.ui);
   RegisterSuitAvatarDiy(game.ui);
   RegisterSuit(game.ui);
+  RegisterWearing(game.ui);
 }
 
 void Avatar::Init() {

@@ -20,7 +20,15 @@ inline constexpr int BTN_BUY_TAG_IN_CELL = 2;
 inline constexpr int BTN_STRIP_TAG_IN_CELL = 4;
 inline constexpr int BTN_LIKE_TAG_IN_CELL = 19;
 
-// One tab: a grid of the costumes of some classes, or, without a grid, the way to another tab bar.
+// A button that narrows a tab to some of its classes, with the arrow that marks it chosen.
+struct DressUpFilter {
+  std::string button;
+  std::string arrow;
+  std::vector<int> classes;
+};
+
+// One tab: a grid of the costumes of some classes, or, without a grid, the way to another tab bar. With filters the
+// tab lists the classes of the one chosen, the first at each activation.
 struct DressUpTab {
   int pager = 0;  // in DressUpOptions::pagers
   int page = 0;
@@ -28,6 +36,7 @@ struct DressUpTab {
   std::vector<int> classes;
   std::string marker;             // the tab's image, which a search hides
   std::optional<int> switchTo{};  // the pager that this tab brings into view, at its first grid
+  std::vector<DressUpFilter> filters{};
 };
 
 // The wardrobe's tabs: the main bar with the way to jewellery, and the jewellery bar with the way back.
@@ -73,6 +82,8 @@ struct DressUpBill {
   core::Price price;
 };
 
+// A screen derives from it, calls Start from its OnOpen and lists its goods; what it sells differently it overrides:
+// the prices, the purchase, the cell's buy question, the cells' marks, and the guide's hooks.
 class DressUp : public Window {
  public:
   DressUp(Game& owner, std::shared_ptr<Frame> frame);
@@ -91,8 +102,18 @@ class DressUp : public Window {
                         std::optional<core::MoneyType> money = {});
   // The cell's buy button.
   virtual void AskToBuy(const DressUpGoods& goods, int cell);
+  // The grid of a costume's tab, or empty where no tab lists it; by its class unless told otherwise.
+  virtual std::string GridOf(const CostumeSetting& costume) const;
+  // What a cell shows below the try-on marks: the owned mark, the lock, or the price and DrawExtras.
+  virtual void DrawStatus(const Cell& cell, const DressUpGoods& goods, int index);
+  // What leaving charges for a piece not owned, and the text of its box.
+  virtual core::Price PriceToPay(const CostumeSetting& costume) const;
+  virtual std::string PaymentText(const core::Price& price) const;
   // Guide steps and new marks.
-  virtual void BeforeTouch(const DressUpGoods& /*goods*/) {}
+  // False ends the touch of a cell or of its buttons.
+  virtual bool BeforeTouch(const DressUpGoods& /*goods*/) { return true; }
+  // In the starter edition a costume beyond it shows a placeholder.
+  virtual ImageStack IconOf(const CostumeSetting& costume) const;
   virtual void AfterTryOn(std::string_view /*grid*/, int /*cell*/) {}
   virtual void AfterTouch(std::string_view /*grid*/, int /*cell*/) {}
   virtual std::optional<int> BuyGuideIndex(int /*cell*/) const { return std::nullopt; }
@@ -122,6 +143,9 @@ class DressUp : public Window {
   void ResetOutfit(const WornList& outfit);
   void TakeOff();
   void Redraw();
+  ImageStack StarterPlaceholder() const;
+  // The list price, or the price at the VIP discount, with the currency's icon.
+  void DrawPrice(const Cell& cell, const CostumeSetting& costume) const;
   Number Discount() const;
 
   const TryOnMap& Wearing() const { return Wearing_; }
@@ -150,13 +174,15 @@ class DressUp : public Window {
 
  private:
   void OnPageActive(int pager, int page);
+  const std::vector<int>& ClassesOf(const DressUpTab& tab) const;
+  void ShowFilters();
+  void PickFilter(int tab, int filter);
   void UpdateCostumeList();
   void UpdateShopGoods();
   const std::vector<DressUpGoods>* ListOf(std::string_view grid) const;
   int ShownCount(std::string_view grid) const;
   void SizeGrid(const DressUpTab& tab);
   void RefreshCell(std::string_view grid, const Cell& cell, int index);
-  void DrawPrice(const Cell& cell, const CostumeSetting& costume) const;
   void OnTouch(std::string_view grid, int cell);
   void OnCellButton(std::string_view grid, int cell, int tag);
   void Strip(const DressUpGoods& goods);
@@ -177,6 +203,7 @@ class DressUp : public Window {
   TryOnMap Wearing_;
   TryOnMap OriginalWearing_;
   int NowTab_ = -1;
+  int filter_ = 0;
   int CurPageAvatar = 0;
   bool bIsShowAll = true;
   std::string SearchWord;

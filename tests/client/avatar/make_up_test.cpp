@@ -1,15 +1,15 @@
+#include "client/avatar/dressing.h"
 #include "client/avatar/windows.h"
-#include "support/client/journey.h"
 
 namespace perlan::client {
 namespace {
 
 constexpr int LONG_CURLS = 340002;  // a hair of 100 cash
 
-class MakeUpRoom : public Journey {};
+class MakeUpRoom : public Dressing {};
 
 TEST_F(MakeUpRoom, AHairIsPaidForOnLeavingAndWorn) {
-  Login(PastGuideSave());
+  Enter(PastGuideSave());
   const Number cash = base().nMoney1;
   Open(UI_AVATARDIY);
   Tap("GrdHairStyle/2");
@@ -23,7 +23,7 @@ TEST_F(MakeUpRoom, AHairIsPaidForOnLeavingAndWorn) {
 }
 
 TEST_F(MakeUpRoom, GivingUpTheMakeUpLeavesTheOutfitAlone) {
-  Login(PastGuideSave());
+  Enter(PastGuideSave());
   const std::vector<int> worn = core().me.GetWearing();
   Open(UI_AVATARDIY);
   Tap("GrdHairStyle/2");

@@ -1,7 +1,8 @@
+#include "client/avatar/dressing.h"
 #include "client/avatar/windows.h"
 #include "client/guild/windows.h"
+#include "core/avatar/avatar.h"
 #include "core/avatar/record.h"
-#include "support/client/journey.h"
 
 namespace perlan::client {
 namespace {
@@ -9,7 +10,7 @@ namespace {
 constexpr int LONG_CURLS = 340002;  // a hair of 100 cash
 constexpr int SHORT_HAIR = 340001;  // a hair that costs nothing
 
-class OutfitSlots : public Journey {
+class OutfitSlots : public Dressing {
  protected:
   void BuyASlotAndEditItsMakeUp() {
     Open(UI_SUIT);
@@ -27,7 +28,7 @@ class OutfitSlots : public Journey {
 };
 
 TEST_F(OutfitSlots, ABoughtSlotIsEditedWithMakeUpNamedAndWorn) {
-  Login(PastGuideSave());
+  Enter(PastGuideSave());
   const Number diamonds = base().nMoney2 + base().nMoney3;
   BuyASlotAndEditItsMakeUp();
   Tap("GrdHairStyle/2");
@@ -43,7 +44,9 @@ TEST_F(OutfitSlots, ABoughtSlotIsEditedWithMakeUpNamedAndWorn) {
 
   Tap("BtnChangeName");
   ASSERT_TRUE(IsOpen(UI_GUILD_CHANGENAME));
-  EXPECT_EQ(TextOf(UI_GUILD_CHANGENAME, "TxtInputName"), "套装 1");
+  Tap("BtnSure");
+  EXPECT_EQ(BoxText(), "请输入套装名");
+  Tap("确定");
   Tap("BtnInputName");
   Type(" 晚宴 ");
   Tap("BtnSure");
@@ -62,7 +65,7 @@ TEST_F(OutfitSlots, ABoughtSlotIsEditedWithMakeUpNamedAndWorn) {
 
 // A piece that costs nothing goes on unasked, and the rule's refusal to save what isn't owned is told.
 TEST_F(OutfitSlots, ARefusedSaveIsToldAndTheEditorStaysOpen) {
-  Login(PastGuideSave());
+  Enter(PastGuideSave());
   BuyASlotAndEditItsMakeUp();
   Tap("GrdHairStyle/1");
   Tap("BtnSave");
@@ -74,7 +77,7 @@ TEST_F(OutfitSlots, ARefusedSaveIsToldAndTheEditorStaysOpen) {
 }
 
 TEST_F(OutfitSlots, ChoosingASkinMovesTheFaceToTheBodysOwnTone) {
-  Login(PastGuideSave());
+  Enter(PastGuideSave());
   BuyASlotAndEditItsMakeUp();
   Tap("PageAvatarDiy/2");
   Tap("GrdSkin/1");
@@ -83,6 +86,44 @@ TEST_F(OutfitSlots, ChoosingASkinMovesTheFaceToTheBodysOwnTone) {
   ASSERT_EQ(core().me.GetCostumeSet().size(), 1u);
   const WornList& saved = core().me.GetCostumeSet()[0].tbCostume;
   EXPECT_THAT(saved, testing::IsSupersetOf({290002, 300002}));
+}
+
+TEST_F(OutfitSlots, SpecialSuitsComeFirstAndCountInTheDefaultNames) {
+  Enter(FullSave());
+  Open(UI_SUIT, {.nSlot = 0, .nSpecialId = 1});
+  EXPECT_EQ(TextOf(UI_SUIT, "TxtName"), "花仙子");
+  EXPECT_FALSE(At(UI_SUIT, "BtnChangeName").IsVisible());
+  Tap("GrdSuit/1");
+  EXPECT_EQ(TextOf(UI_SUIT, "TxtName"), "约会");
+  EXPECT_TRUE(At(UI_SUIT, "BtnChangeName").IsVisible());
+  Tap("GrdSuit/3");
+  EXPECT_EQ(BoxText(), "会员等级不足，请充值提升会员等级！");
+  Tap("取消");
+
+  // The suit lets only face, eyes and mouth be changed, which the clothes tabs don't hold.
+  Tap("GrdSuit/0");
+  Tap("GrdSuit/0/3");
+  ASSERT_TRUE(IsOpen(UI_SUIT_AVATAR));
+  EXPECT_TRUE(At(UI_SUIT_AVATAR, "TxtNoAvatar").IsVisible());
+  Tap("BtnClose");
+  ASSERT_TRUE(IsOpen(UI_SUIT));
+  EXPECT_EQ(TextOf(UI_SUIT, "TxtName"), "花仙子");
+}
+
+TEST_F(OutfitSlots, ACallerGetsTheSavedOutfitOnceAndHearsOfEveryOtherClose) {
+  Enter();
+  const WornList worn = core().me.GetWearing();
+  std::vector<std::optional<WornList>> heard;
+  Open(UI_SUIT_AVATAR, {.tbWearing = worn,
+                        .nSelectedPos = SUIT_POS_CALLBACK,
+                        .fnCallback = [&heard](const std::optional<WornList>& outfit) { heard.push_back(outfit); }});
+  Tap("BtnMakeup");
+  ASSERT_TRUE(IsOpen(UI_SUIT_AVATARDIY));
+  Tap("BtnSave");
+  EXPECT_FALSE(IsOpen(UI_SUIT_AVATARDIY));
+  ASSERT_EQ(heard.size(), 2u);
+  EXPECT_FALSE(heard[0]);
+  EXPECT_TRUE(heard[1] && core::Avatar::CompareCostumeList(*heard[1], worn));
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
+#include "client/avatar/dressing.h"
 #include "client/avatar/windows.h"
-#include "support/client/journey.h"
+#include "client/guide/windows.h"
+#include "client/item/windows.h"
+#include "client/ui/window.h"
 
 namespace perlan::client {
 namespace {
@@ -8,7 +11,20 @@ constexpr int FLORAL_DRESS = 190002;  // 100 cash
 constexpr int CANVAS_BAG = 260001;    // 200 cash
 constexpr int CASH_TICKET = 112;      // 30% off cash prices
 
-class Wardrobe : public Journey {
+// The backpack in its ticket mode, as a player who picks the cash ticket.
+class TicketPicker final : public Window, public ItemApi {
+ public:
+  using Window::Window;
+
+  void RefreshCurSelItem() override {}
+
+  void OnOpen(const ItemArgs& args) {
+    const auto* pick = std::get_if<PickSaleTicket>(&args.pick);
+    if (pick && pick->money_type == core::MONEY_TYPE_MONEY1) pick->fnCallback(CASH_TICKET);
+  }
+};
+
+class Wardrobe : public Dressing {
  protected:
   void Search(std::string_view word) {
     Tap("BtnInputName");
@@ -16,21 +32,30 @@ class Wardrobe : public Journey {
   }
 
   Number Cash() const { return base().nMoney1; }
+
+  void PickTicketsInTheBackpack() {
+    if (!files.GetSetting("/client/ui/item.json")) files.Override("/client/ui/item.json", "[]");
+    ui().AddClass<TicketPicker>(UI_ITEM);
+  }
 };
 
 TEST_F(Wardrobe, WhatIsTriedOnIsBoughtAndWornAfterTheNextLogin) {
-  Login(PastGuideSave(R"({"item": {"inventory": [{"id": 112, "count": 1}]}})"));
+  Enter(PastGuideSave(R"({"item": {"inventory": [{"id": 112, "count": 1}]}})"));
   Open(UI_AVATAR);
   Search("碎花");
   Tap("GrdSearch/0");
   EXPECT_EQ(TextOf(UI_AVATAR, "TxtName"), "碎花连衣裙");
   Tap("GrdSearch/0/2");
   EXPECT_EQ(BoxText(), "是否愿意花费100现金购买此件服饰，也可使用贵宾券享受更多折扣");
-  EXPECT_TRUE(CanTap("贵宾券"));
   const Number before = Cash();
-  Tap("购买");
+  PickTicketsInTheBackpack();
+  Tap("贵宾券");
+  EXPECT_EQ(BoxText(), "是否愿意花费70现金购买此件服饰（原价100现金，打7折）");
+  Tap("确定");
+  EXPECT_FALSE(IsOpen(UI_ITEM));
   EXPECT_TRUE(core().me.GetCostumeStatus(FLORAL_DRESS));
-  EXPECT_EQ(before - Cash(), 100);
+  EXPECT_EQ(before - Cash(), 70);
+  EXPECT_EQ(core().me.GetItemCount(CASH_TICKET), 0);
 
   Tap("BtnCancel");
   Search("帆布");
@@ -39,16 +64,15 @@ TEST_F(Wardrobe, WhatIsTriedOnIsBoughtAndWornAfterTheNextLogin) {
   EXPECT_EQ(BoxText(), "你需要支付200现金购买身上的服饰，或者宽衣离开。");
   Tap("立即购买");
   EXPECT_FALSE(IsOpen(UI_AVATAR));
-  EXPECT_EQ(before - Cash(), 300);
+  EXPECT_EQ(before - Cash(), 270);
 
   Relogin();
   const std::vector<int> worn = core().me.GetWearing();
   EXPECT_THAT(worn, testing::IsSupersetOf({FLORAL_DRESS, CANVAS_BAG}));
-  EXPECT_EQ(core().me.GetItemCount(CASH_TICKET), 1);
 }
 
 TEST_F(Wardrobe, GivingUpPutsBackTheOutfitOfTheOpeningAndAnIndecentOneIsNotLeftIn) {
-  Login(PastGuideSave());
+  Enter(PastGuideSave());
   const std::vector<int> worn = core().me.GetWearing();
   Open(UI_AVATAR);
   Search("碎花");
@@ -65,6 +89,108 @@ TEST_F(Wardrobe, GivingUpPutsBackTheOutfitOfTheOpeningAndAnIndecentOneIsNotLeftI
   Tap("恢复原装");
   EXPECT_FALSE(IsOpen(UI_AVATAR));
   EXPECT_EQ(core().me.GetWearing(), worn);
+}
+
+TEST_F(Wardrobe, PiecesAreShownAndChargedAtTheVipPrice) {
+  Enter(PastGuideSave(R"({"base": {"recharge": 30000}})"));
+  const Number diamonds = base().nMoney2 + base().nMoney3;
+  const Number cash = Cash();
+  Open(UI_AVATAR);
+  EXPECT_EQ(TextOf(UI_AVATAR, "TxtVipSale"), "9");
+  Search("牛仔外套");
+  EXPECT_THAT(Screen(), HasSubstr("500 450"));
+  Tap("GrdSearch/0");
+  Search("钻石戒指");
+  Tap("GrdSearch/0");
+  Tap("BtnClose");
+  EXPECT_EQ(BoxText(), "你需要支付450现金18钻石购买身上的服饰，或者宽衣离开。");
+  Tap("立即购买");
+  EXPECT_FALSE(IsOpen(UI_AVATAR));
+  EXPECT_EQ(cash - Cash(), 450);
+  EXPECT_EQ(diamonds - base().nMoney2 - base().nMoney3, 18);
+}
+
+TEST_F(Wardrobe, TheGuideLeadsFromTheDressToTheShoesAndOut) {
+  Enter();
+  OnBoth([](Core& side) {
+    side.me.SetGuideInfo(4);
+    side.me.AddCostume(410002);  // the high heels, which the first shoes cell offers
+  });
+  Open(UI_AVATAR);
+  EXPECT_THAT(Screen(), HasSubstr("点击换上这件衣服"));
+  Tap("UI_GUIDECOVER.ImgCover");
+  EXPECT_EQ(TextOf(UI_AVATAR, "TxtName"), "碎花连衣裙");
+  EXPECT_THAT(Screen(), HasSubstr("就是这件了，点击购买"));
+  Tap("UI_GUIDECOVER.ImgCover");
+  EXPECT_EQ(BoxText(), "是否愿意花费100现金购买此件服饰，也可使用贵宾券享受更多折扣");
+  Tap("确定");
+  EXPECT_TRUE(core().me.GetCostumeStatus(FLORAL_DRESS));
+  EXPECT_THAT(Screen(), HasSubstr("换上我的高跟鞋"));
+  Tap("UI_GUIDECOVER.ImgCover");
+  EXPECT_THAT(Screen(), HasSubstr("点击换上这双鞋子"));
+  Tap("UI_GUIDECOVER.ImgCover");
+  EXPECT_EQ(core().me.GetGuideInfo(), 5);
+  EXPECT_THAT(Screen(), HasSubstr("打扮好啦，去采访杰吧"));
+  Tap("UI_GUIDECOVER.ImgCover");
+  EXPECT_FALSE(IsOpen(UI_AVATAR));
+  EXPECT_FALSE(IsOpen(UI_GUIDECOVER));
+}
+
+TEST_F(Wardrobe, DressingForAShootNeverChangesWhatIsWorn) {
+  Enter();
+  const std::vector<int> worn = core().me.GetWearing();
+  Open(UI_AVATAR, {.bEstimate = true});
+  EXPECT_FALSE(At(UI_AVATAR, "BtnCamera").IsVisible());
+  Search("碎花");
+  Tap("GrdSearch/0");
+  Tap("GrdSearch/0/2");
+  Tap("确定");
+  Tap("BtnMakeup");
+  ASSERT_TRUE(IsOpen(UI_AVATARDIY));
+  EXPECT_TRUE(At(UI_AVATARDIY, "BtnReady").IsVisible());
+  Tap("BtnDressUp");
+  ASSERT_TRUE(IsOpen(UI_AVATAR));
+  Tap("BtnClose");
+  EXPECT_FALSE(IsOpen(UI_AVATAR));
+  Sync();
+  EXPECT_EQ(core().me.GetWearing(), worn);
+  EXPECT_TRUE(core().me.GetCostumeStatus(FLORAL_DRESS));
+}
+
+TEST_F(Wardrobe, ASearchTakesTheWordAsItStandsAndCancellingBringsTheTabBack) {
+  Enter();
+  Open(UI_AVATAR);
+  Search("(");
+  EXPECT_FALSE(CanTap("GrdSearch/0"));
+  EXPECT_FALSE(At(UI_AVATAR, "BtnShowPart").IsVisible());
+  Tap("BtnCancel");
+  EXPECT_TRUE(At(UI_AVATAR, "BtnShowPart").IsVisible());
+  EXPECT_TRUE(CanTap("GrdSuit/0"));
+  Tap("BtnNewCostume");
+  EXPECT_EQ(BoxText(), "暂时没有新服饰解锁，您可以提升等级解锁更多服饰。");
+}
+
+// A dress that costs nothing needs no pay box: leaving goes on, and the outfit rule then refuses what isn't owned.
+TEST_F(Wardrobe, AFreePieceNotOwnedDoesNotHoldUpLeaving) {
+  files.AppendTo("/common/avatar/costume.csv", "199999,19,1,体验纱裙,suit_common_7,,,,1,,,,,,,,,,1,,,,,,,,,,\n");
+  files.AppendTo("/common/avatar/buyable.csv", "199999\n");
+  Enter();
+  const std::vector<int> worn = core().me.GetWearing();
+  Open(UI_AVATAR);
+  Search("体验");
+  Tap("GrdSearch/0");
+  Tap("BtnClose");
+  EXPECT_EQ(BoxText(), "");
+  EXPECT_FALSE(IsOpen(UI_AVATAR));
+  EXPECT_EQ(core().me.GetWearing(), worn);
+
+  Open(UI_SUIT_AVATAR, {.tbWearing = worn, .nSelectedPos = 1});
+  Search("体验");
+  Tap("GrdSearch/0");
+  Tap("BtnSave");
+  EXPECT_EQ(BoxText(), "无法保存这套搭配，请检查身上的服饰");
+  Tap("确定");
+  EXPECT_TRUE(IsOpen(UI_SUIT_AVATAR));
 }
 
 }  // namespace

@@ -76,6 +76,11 @@ void DressUp::Start(DressUpOptions options, const WornList& outfit) {
   OnClick("BtnInputName", [this] { AskForWord(); });
   OnClick("BtnCancel", [this] { CancelSearch(); });
   OnClick("BtnTakeOff", [this] { TakeOff(); });
+  for (int tab = 0; tab < Count(options_.tabs); ++tab) {
+    for (int filter = 0; filter < Count(options_.tabs[tab].filters); ++filter) {
+      OnClick(options_.tabs[tab].filters[filter].button, [this, tab, filter] { PickFilter(tab, filter); });
+    }
+  }
   for (const DressUpTab& tab : options_.tabs) {
     if (tab.grid.empty()) continue;
     const auto grid = Bind<Grid>(tab.grid);
@@ -108,7 +113,10 @@ void DressUp::OnPageActive(int pager, int page) {
   if (found->switchTo) return ActivatePage(*found->switchTo, -1);
 
   CurPageAvatar = pager;
-  NowTab_ = static_cast<int>(found - options_.tabs.begin());
+  const int tab = static_cast<int>(found - options_.tabs.begin());
+  if (tab != NowTab_) filter_ = 0;
+  NowTab_ = tab;
+  ShowFilters();
   UpdateCostumeList();
   SizeGrid(*found);
   AfterTabActivated(NowTab_);
@@ -126,20 +134,51 @@ void DressUp::ActivatePage(int pager, int page) {
   pagerControls_[pager].SetActivePageIdx(page);
 }
 
+const std::vector<int>& DressUp::ClassesOf(const DressUpTab& tab) const {
+  if (tab.filters.empty()) return tab.classes;
+  const bool current = &tab == CurrentTab();
+  return tab.filters[current ? filter_ : 0].classes;
+}
+
+void DressUp::ShowFilters() {
+  for (int tab = 0; tab < Count(options_.tabs); ++tab) {
+    const std::vector<DressUpFilter>& filters = options_.tabs[tab].filters;
+    for (int filter = 0; filter < Count(filters); ++filter) {
+      const bool chosen = tab == NowTab_ && filter == filter_;
+      const auto button = Bind<Button>(filters[filter].button);
+      button.SetChecked(chosen);
+      button.SetVisible(tab == NowTab_);
+      SetVisible(filters[filter].arrow, chosen);
+    }
+  }
+}
+
+void DressUp::PickFilter(int tab, int filter) {
+  if (tab != NowTab_ || filter == filter_) return;
+  filter_ = filter;
+  ClearSelection();
+  ShowFilters();
+  UpdateCostumeList();
+  SizeGrid(options_.tabs[tab]);
+}
+
 const DressUpTab* DressUp::CurrentTab() const { return Nth(options_.tabs, NowTab_ + 1); }
 
 void DressUp::RefreshTab() { OnPageActive(0, pagerControls_[0].GetActivePageIdx()); }
 
+std::string DressUp::GridOf(const CostumeSetting& costume) const {
+  for (const DressUpTab& tab : options_.tabs) {
+    if (Contains(ClassesOf(tab), costume.classid)) return tab.grid;
+  }
+  return "";
+}
+
 void DressUp::UpdateCostumeList() {
   CostumeList.clear();
-  std::map<int, const DressUpTab*> byClass;
-  for (const DressUpTab& tab : options_.tabs) {
-    CostumeList[tab.grid];
-    for (const int classId : tab.classes) byClass.emplace(classId, &tab);
-  }
+  for (const DressUpTab& tab : options_.tabs) CostumeList[tab.grid];
   for (const DressUpGoods& goods : ListGoods()) {
-    const DressUpTab* const* tab = Find(byClass, goods.tbSetting->classid);
-    if (tab && IsCanDress(*goods.tbSetting)) CostumeList[(*tab)->grid].push_back(goods);
+    const std::string grid = GridOf(*goods.tbSetting);
+    if (!grid.empty() && IsCanDress(*goods.tbSetting)) CostumeList[grid].push_back(goods);
   }
   UpdateShopGoods();
 }
@@ -218,13 +257,7 @@ void DressUp::RefreshCell(std::string_view grid, const Cell& cell, int index) {
   const bool owned = Owns(costume.id);
 
   cell.SetImageObj(0, "image/ui/avatar/costume_bg_9sprite");
-  if (game.update.IsStarterEdition() && !owned && costume.req_lv >= Update::UPGRADE_LEVEL) {
-    ImageStack placeholder = game.avatar.GetCostumeIcon(STARTER_PLACEHOLDER_CROP, ICON_BOX);
-    placeholder.images = {STARTER_PLACEHOLDER};
-    cell.SetImageObj(1, placeholder);
-  } else {
-    cell.SetImageObj(1, game.avatar.GetCostumeIcon(costume.id, ICON_BOX));
-  }
+  cell.SetImageObj(1, IconOf(costume));
   cell.SetImageObj(10, "image/ui/avatar/costume_outline_9sprite");
   if (costume.perlan_style == 1) cell.SetImageObj(12, "image/ui/avatar/avatar_perlan_icon", {.x = 0.85, .y = 0.85});
   const bool liked = core.me.GetLikeCostume(costume.id);
@@ -254,7 +287,25 @@ void DressUp::RefreshCell(std::string_view grid, const Cell& cell, int index) {
     cell.SetImageObj(17, "image/ui/avatar/wear_outline");
   }
 
-  if (owned) return cell.SetImageObj(3, "image/ui/common/complete_label");
+  DrawStatus(cell, *goods, index);
+}
+
+ImageStack DressUp::IconOf(const CostumeSetting& costume) const {
+  if (game.update.IsStarterEdition() && !Owns(costume.id) && costume.req_lv >= Update::UPGRADE_LEVEL) {
+    return StarterPlaceholder();
+  }
+  return game.avatar.GetCostumeIcon(costume.id, ICON_BOX);
+}
+
+ImageStack DressUp::StarterPlaceholder() const {
+  ImageStack placeholder = game.avatar.GetCostumeIcon(STARTER_PLACEHOLDER_CROP, ICON_BOX);
+  placeholder.images = {STARTER_PLACEHOLDER};
+  return placeholder;
+}
+
+void DressUp::DrawStatus(const Cell& cell, const DressUpGoods& goods, int index) {
+  const CostumeSetting& costume = *goods.tbSetting;
+  if (Owns(costume.id)) return cell.SetImageObj(3, "image/ui/common/complete_label");
   if (core.me.GetBaseAttrib().nLevel < costume.req_lv) {
     cell.SetImageObj(13, "image/ui/avatar/costume_shade_9sprite");
     cell.SetImageObj(14, "image/ui/avatar/avatar_lock");
@@ -262,7 +313,7 @@ void DressUp::RefreshCell(std::string_view grid, const Cell& cell, int index) {
     return;
   }
   DrawPrice(cell, costume);
-  DrawExtras(cell, *goods, index);
+  DrawExtras(cell, goods, index);
 }
 
 void DressUp::DrawPrice(const Cell& cell, const CostumeSetting& costume) const {
@@ -294,7 +345,7 @@ void DressUp::OnTouch(std::string_view grid, int cell) {
   const std::optional<DressUpGoods> goods = GoodsAt(grid, cell);
   if (!goods) return;
   const CostumeSetting& costume = *goods->tbSetting;
-  BeforeTouch(*goods);
+  if (!BeforeTouch(*goods)) return;
   if (LeavesSpecialSuit() && game.avatar.CheckSpecialAvatar(Wearing_)) {
     Wearing_ = game.avatar.WearingLastWearing();
     Redraw();
@@ -336,7 +387,7 @@ void DressUp::OnTouch(std::string_view grid, int cell) {
 void DressUp::OnCellButton(std::string_view grid, int cell, int tag) {
   const std::optional<DressUpGoods> goods = GoodsAt(grid, cell);
   if (!goods) return;
-  BeforeTouch(*goods);
+  if (!BeforeTouch(*goods)) return;
   if (tag == BTN_BUY_TAG_IN_CELL) return AskToBuy(*goods, cell);
   if (tag == BTN_STRIP_TAG_IN_CELL) return Strip(*goods);
   if (tag == BTN_LIKE_TAG_IN_CELL) return Like(*goods);
@@ -517,11 +568,18 @@ DressUpBill DressUp::Bill() const {
   for (const auto& [classId, entry] : Wearing_) {
     if (Owns(entry.tbSetting->id)) continue;
     bill.goods.push_back({entry.tbSetting, entry.nGoodsIndex});
-    bill.price.cash += PriceOf(entry.tbSetting->price1);
-    bill.price.diamonds += PriceOf(entry.tbSetting->price2);
+    const core::Price price = PriceToPay(*entry.tbSetting);
+    bill.price.cash += price.cash;
+    bill.price.diamonds += price.diamonds;
   }
   return bill;
 }
+
+core::Price DressUp::PriceToPay(const CostumeSetting& costume) const {
+  return {.cash = PriceOf(costume.price1), .diamonds = PriceOf(costume.price2)};
+}
+
+std::string DressUp::PaymentText(const core::Price& price) const { return PayText(price, options_.payTail); }
 
 std::string PayText(const core::Price& price, std::string_view tail) {
   if (price.cash > 0 && price.diamonds > 0) return Text("你需要支付", price.cash, "现金", price.diamonds, "钻石", tail);
@@ -533,7 +591,7 @@ void DressUp::Leave(DressUpLeave leave) {
   const DressUpBill bill = Bill();
   // Pieces that cost nothing need no box: they are taken as paid.
   if (bill.goods.empty() || (bill.price.cash <= 0 && bill.price.diamonds <= 0)) return Check(leave);
-  game.ui.MsgBox("支付信息", PayText(bill.price, options_.payTail),
+  game.ui.MsgBox("支付信息", PaymentText(bill.price),
                  {.nType = MB_YESNOCANCEL,
                   .tbLabel = {"立即购买", "宽衣离开", "继续挑选"},
                   .bNoSfx = true,

@@ -228,7 +228,7 @@ class Suit final : public Window {
                           grid_.ReloadData();
                           SetName();
                         }),
-                        .sLastName = Selected()->name ? *Selected()->name : Text("套装 ", *SelectedPos)});
+                        .sLastName = Selected()->name});
   }
 
   void AskToLeave() {

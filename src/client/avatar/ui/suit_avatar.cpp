@@ -12,6 +12,10 @@
 namespace perlan::client {
 namespace {
 
+constexpr int GUIDE_PAGE_IDX = 4;  // the shoes
+constexpr int GUIDE_DRESS_STEP = 4;
+constexpr int GUIDE_FLICKER_STEP = 13;
+
 class SuitAvatar final : public DressUp {
  public:
   using DressUp::DressUp;
@@ -43,18 +47,36 @@ class SuitAvatar final : public DressUp {
   bool IsCanDress(const CostumeSetting& costume) const override { return edit_->IsCanDress(costume.classid); }
   bool LeavesSpecialSuit() const override { return !edit_->args().nSpecialId; }
 
+  bool AtGuideStep(int step) const { return core.me.GetPlayerSex() == PLAYER_FEMALE && core.me.GetGuideInfo() == step; }
+
+  void DrawExtras(const Cell& cell, const DressUpGoods&, int index) override {
+    if (AtGuideStep(GUIDE_FLICKER_STEP) && index == 0 && ActiveTab(0) == GUIDE_PAGE_IDX) {
+      cell.SetImageObj(7, "image/ui/guide/icon_flicker", {.x = 0.2, .y = 0.1});
+    }
+  }
+
   // List prices, and no sale tickets: the rule charges the VIP price all the same.
-  void AskToBuy(const DressUpGoods& goods, int) override {
+  void AskToBuy(const DressUpGoods& goods, int cell) override {
     const CostumeSetting& costume = *goods.tbSetting;
     const bool cash = costume.price1 > 0;
     if (!cash && costume.price2 <= 0) return ReloadShown();
     const std::string text =
         Text("是否愿意花费", cash ? costume.price1 : costume.price2, cash ? "现金" : "钻石", "购买此件服饰");
-    game.ui.Confirm("购买信息", text, Keep([this, goods] {
+    const bool guiding = AtGuideStep(GUIDE_DRESS_STEP);
+    game.ui.MsgBox("购买信息", text,
+                   {.nType = MB_OKCANCEL,
+                    .nGuideIndex = guiding && cell == 0 ? std::optional(1) : std::nullopt,
+                    .fnCallback = Keep([this, goods, guiding](int button) {
+                      if (button != 1) return;
                       BuyGoods({goods});
                       ChangeAvatarCostume(goods);
                       ReloadShown();
-                    }));
+                      if (!guiding) return;
+                      OpenCover(game, GUIDECOVER_LEFT, "换上我的高跟鞋", Bind("ImgBtnShoes"), Keep([this] {
+                                  game.ui.CloseWindow(UI_GUIDECOVER);
+                                  ActivatePage(0, GUIDE_PAGE_IDX);
+                                }));
+                    })});
   }
 
   void Save() {

@@ -141,7 +141,13 @@ class Wardrobe final : public DressUp {
 
     std::vector<DressUpGoods> goods;
     for (const Owned& piece : owned) goods.push_back(piece.goods);
-    Append(goods, WardrobeOnSale(core));
+    // The guide asks for its dress in the first cell, so it leads the dresses of its level.
+    std::vector<DressUpGoods> onSale = WardrobeOnSale(core);
+    std::stable_sort(onSale.begin(), onSale.end(), [](const DressUpGoods& a, const DressUpGoods& b) {
+      return a.tbSetting->req_lv == b.tbSetting->req_lv && a.tbSetting->id == GUIDE_COSTUME_ID &&
+             b.tbSetting->id != GUIDE_COSTUME_ID;
+    });
+    Append(goods, onSale);
     return goods;
   }
 
@@ -159,11 +165,12 @@ class Wardrobe final : public DressUp {
     }
   }
 
-  void BeforeTouch(const DressUpGoods& goods) override {
+  bool BeforeTouch(const DressUpGoods& goods) override {
     const int id = goods.tbSetting->id;
-    if (!game.avatar.IsNewCostume(id, true)) return;
+    if (!game.avatar.IsNewCostume(id, true)) return true;
     game.ui.SaveNewCostume({id});
     UpdateNewCostume();
+    return true;
   }
 
   std::optional<int> BuyGuideIndex(int cell) const override {

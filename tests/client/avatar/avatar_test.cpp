@@ -1,0 +1,97 @@
+#include "client/avatar/avatar.h"
+#include "client/avatar/dressing.h"
+#include "client/avatar/windows.h"
+#include "core/activity/activity.h"
+#include "core/avatar/avatar.h"
+
+namespace perlan::client {
+namespace {
+
+constexpr int DRESS = 190001;
+constexpr int SOCKS = 120001;
+constexpr int SHOES = 410001;
+constexpr int TOP = 150001;
+constexpr int SKIRT = 200001;
+constexpr int WIDE_TOP = 370001;
+constexpr int JUMPSUIT = 380001;
+constexpr int HAT = 400001;
+constexpr int RING = 180001;
+constexpr int TATTOO = 110001;
+const WornList HEAD{290001, 300001, 310001, 330017, 348012};
+
+class Costumes : public Dressing {
+ protected:
+  Avatar& avatar() const { return game().avatar; }
+  std::string Picture(int costumeId) const { return core().avatar.GetCostumeSetting(costumeId)->picture; }
+};
+
+TEST_F(Costumes, FiguresAndIconsAreDrawnFromTheCostumesImages) {
+  Enter(PastGuideSave());
+  EXPECT_EQ(avatar().GetStaticImageList({}).size(), 1u);
+  EXPECT_TRUE(avatar().GetStaticImageList({}, true).empty());
+  EXPECT_FALSE(avatar().GetActionImageList(HEAD, "no such action"));
+  EXPECT_TRUE(avatar().GetActionImageList(HEAD, "wave"));
+
+  const ImageStack ring = avatar().GetCostumeIcon(RING);
+  EXPECT_EQ(ring.images, (std::vector<std::string>{"image/ui/common/showcase1", Picture(RING) + "icon"}));
+  ASSERT_TRUE(ring.rect);
+  EXPECT_EQ(ring.rect->width, 0.136718750);
+  const ImageStack tattoo = avatar().GetCostumeIcon(TATTOO);
+  EXPECT_EQ(tattoo.images, std::vector<std::string>{Picture(TATTOO) + "icon"});
+  EXPECT_FALSE(tattoo.rect);
+  // A hat is cut out of a head model wearing it.
+  const ImageStack hat = avatar().GetCostumeIcon(HAT);
+  EXPECT_EQ(hat.images, avatar().GetFigureImages({305001, 345001, HAT}));
+  ASSERT_TRUE(hat.rect);
+  EXPECT_EQ(hat.rect->x, 0.399006623);
+
+  EXPECT_EQ(Avatar::CalcCostumeIconScale(Rect{0, 0, 0.2, 0.4}, 0.1, 0.1), 0.25);
+  EXPECT_FALSE(Avatar::CalcCostumeIconScale(std::nullopt, 0.1, 0.1));
+}
+
+TEST_F(Costumes, AnOutfitIsDecentWithShoesAndATopAndBottomThatGoTogether) {
+  Enter(PastGuideSave());
+  const std::vector<std::pair<WornList, std::optional<WearingFault>>> cases{
+      {{SOCKS, DRESS}, WEARING_NO_SHOES},           {{SHOES, DRESS}, std::nullopt}, {{SHOES, TOP, SKIRT}, std::nullopt},
+      {{SHOES, WIDE_TOP, JUMPSUIT}, WEARING_NAKED}, {{SHOES, TOP}, WEARING_NAKED},
+  };
+  for (const auto& [outfit, fault] : cases) EXPECT_EQ(avatar().CheckWearing(outfit), fault) << outfit.size();
+
+  const WornList noHair{290001, 300001, 310001, 330017, SHOES, DRESS};
+  EXPECT_EQ(avatar().CheckIntactAvatar(noHair), CLASS_HAIR);
+  avatar().SetWearing(noHair);
+  EXPECT_TRUE(Sent("change_wearing").empty());
+
+  WornList full = HEAD;
+  full.insert(full.end(), {SHOES, DRESS, HAT});
+  EXPECT_EQ(avatar().UnwearAll(full), HEAD);
+  // The other pose's body of the same tone.
+  EXPECT_EQ(avatar().IsWearGoof(290001, 290017), 290002);
+  EXPECT_FALSE(avatar().IsWearGoof(290001, 290002));
+}
+
+TEST_F(Costumes, TheVipPriceCountsInWholeHundredths) {
+  Enter(PastGuideSave(R"({"base": {"recharge": 5000}})"));
+  EXPECT_EQ(avatar().vip_sale(999), 949);
+  Relogin();
+  OnBoth([](Core& side) { side.me.AddRecharge(25000); });
+  EXPECT_EQ(core().activity.GetOwnVipSetting().avatar_discounts, 0.9);
+  EXPECT_EQ(avatar().vip_sale(99), 89);
+}
+
+TEST_F(Costumes, ACostumeIsNewFromTheLevelAfterTheOneSeenUntilItIsMarked) {
+  Enter(PastGuideSave());
+  EXPECT_FALSE(avatar().CheckNewCostumeStatus(true).bAvatar);
+  const int dress = 190006;  // level 10, on sale
+  EXPECT_FALSE(avatar().IsNewCostume(dress, true));
+  ui().SaveNewCostume({}, {.avatar_level = 10});
+  EXPECT_FALSE(avatar().IsNewCostume(dress, true));
+  ui().SaveNewCostume({}, {.avatar_level = 9});
+  EXPECT_TRUE(avatar().IsNewCostume(dress, true));
+  EXPECT_TRUE(avatar().CheckNewCostumeStatus(true).bAvatar);
+  ui().SaveNewCostume({dress});
+  EXPECT_FALSE(avatar().IsNewCostume(dress, true));
+}
+
+}  // namespace
+}  // namespace perlan::client
