@@ -2,8 +2,10 @@
 #include "client/estimate/estimate.h"
 #include "client/estimate/windows.h"
 #include "client/scene/scene.h"
+#include "client/share/windows.h"
 #include "core/estimate/estimate.h"
 #include "core/estimate/record.h"
+#include "core/share/share.h"
 #include "support/client/journey.h"
 
 namespace perlan::client {
@@ -89,6 +91,33 @@ TEST_F(Shoot, ARefusedOutfitLeavesTheWayOut) {
   EXPECT_FALSE(game().estimate.DoEstimate(std::nullopt, std::nullopt));
   EXPECT_TRUE(CanTap("door/sh_magazine"));
   EXPECT_THAT(Screen(), HasSubstr("(npc/78004)"));
+}
+
+TEST_F(Shoot, ASharedCoverEarnsTheDaysShareReward) {
+  Enter();
+  host.phone.shareOutcome = host::ShareStatus::Shared;
+  Open(UI_ESTIMATESHARE, {.tbNewsInfo = NewsRecord{.nType = NEWS_ESTIMATE, .nEstimateId = CAMPUS}});
+  ASSERT_TRUE(At(UI_ESTIMATESHARE, "ImgBonus").IsVisible());
+  EXPECT_EQ(TextOf(UI_ESTIMATESHARE, "TxtBonusCount"), "3");
+  Tap("BtnWeibo");
+  EXPECT_EQ(BoxText(), "分享成功");
+  Tap("确定");
+  EXPECT_FALSE(IsOpen(UI_ESTIMATESHARE));
+  EXPECT_EQ(core().share.GetNextDailyReward(SHARE_DAILY_REWARD_JOB, game().Now())->reward_money1, 100);
+  ASSERT_EQ(host.phone.shares.size(), 1u);
+  EXPECT_EQ(host.phone.shares[0].platform, 3);
+}
+
+TEST_F(Shoot, ARecruitmentShareEarnsNothing) {
+  Enter();
+  host.phone.shareOutcome = host::ShareStatus::Shared;
+  Open(UI_ESTIMATESHARE, {.sWnd = "UI_RECRUIT"});
+  EXPECT_FALSE(At(UI_ESTIMATESHARE, "ImgBonus").IsVisible());
+  EXPECT_EQ(TextOf(UI_ESTIMATESHARE, "TxtAccount"), Text("ID：", core().me.GetAccount()));
+  Tap("BtnWeChat");
+  Tap("确定");
+  EXPECT_TRUE(IsOpen(UI_ESTIMATESHARE));
+  EXPECT_THAT(host.phone.shares[0].text, HasSubstr("#珀岚学院#"));
 }
 
 }  // namespace

@@ -137,6 +137,7 @@ void RegisterEstimateResult(Ui& ui) { ui.AddClass<EstimateResult>(UI_ESTIMATE); 
 void RegisterEstimateScreens(Ui& ui) {
   RegisterOrderEstimate(ui);
   RegisterEstimateResult(ui);
+  RegisterEstimateShare(ui);
 }
 
 }  // namespace perlan::client

@@ -9,6 +9,7 @@ class Ui;
 void RegisterEstimateScreens(Ui& ui);
 void RegisterOrderEstimate(Ui& ui);
 void RegisterEstimateResult(Ui& ui);
+void RegisterEstimateShare(Ui& ui);
 
 void RegisterEstimateScenes(Game& game);
 void RegisterShootStudio(Game& game);
