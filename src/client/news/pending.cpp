@@ -1,8 +1,13 @@
+#include "client/game.h"
 #include "client/news/news.h"
+#include "client/star/star.h"
 
 namespace perlan::client {
 
-void News::SetLoading(bool) {}
+// With no news to show, the star banners may go on at once.
+void News::SetLoading(bool loading) {
+  if (!loading) game.star.SetLoading(false);
+}
 
 bool News::LeftCanShow() const { return true; }
 

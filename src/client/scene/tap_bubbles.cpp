@@ -16,18 +16,18 @@ constexpr Number BADGE_BESIDE = 0.05;
 void TapBubbles::Show(TapBubble bubble) {
   if (bubble.Done()) return;
   stage_.AddPop(bubble.id, bubble.place.spot, {bubble.picture});
-  shown_.insert_or_assign(bubble.id, std::move(bubble));
+  PopTable.insert_or_assign(bubble.id, std::move(bubble));
 }
 
 void TapBubbles::Hide(int id) {
   const TapBubble* bubble = Find(id);
   if (!bubble) return;
   stage_.DelPop({bubble->place.spot.layer, id});
-  shown_.erase(id);
+  PopTable.erase(id);
 }
 
 void TapBubbles::HideAll() {
-  while (!shown_.empty()) Hide(shown_.begin()->first);
+  while (!PopTable.empty()) Hide(PopTable.begin()->first);
 }
 
 void TapBubbles::Expand(int id) {
@@ -35,39 +35,39 @@ void TapBubbles::Expand(int id) {
   Collapse();
   const TapBubble* bubble = Find(id);
   if (!bubble) return;
-  open_ = *bubble;
-  script_.DrawBar(*open_);
+  HitPop = *bubble;
+  script_.DrawBar(*HitPop);
   Hide(id);
 }
 
 void TapBubbles::Reopen() {
-  if (!open_) return;
-  if (const TapBubble* fresh = Find(open_->id)) open_ = *fresh;
-  script_.DrawBar(*open_);
-  Hide(open_->id);
+  if (!HitPop) return;
+  if (const TapBubble* fresh = Find(HitPop->id)) HitPop = *fresh;
+  script_.DrawBar(*HitPop);
+  Hide(HitPop->id);
 }
 
-void TapBubbles::CloseBar() {
-  if (!open_) return;
+void TapBubbles::HideProgress() {
+  if (!HitPop) return;
   stage_.DelProgress(BarId());
-  open_.reset();
+  HitPop.reset();
   filling_ = false;
 }
 
 void TapBubbles::Collapse() {
-  if (!open_) return;
+  if (!HitPop) return;
   if (filling_) EndFill(true);
-  if (!open_) return;
-  const TapBubble bubble = *open_;
-  CloseBar();
+  if (!HitPop) return;
+  const TapBubble bubble = *HitPop;
+  HideProgress();
   Show(bubble);
 }
 
 void TapBubbles::Fill(Number seconds) {
-  if (!open_) return;
-  ++open_->nHitNum;
+  if (!HitPop) return;
+  ++HitPop->nHitNum;
   filling_ = true;
-  stage_.SetProgress(BarId(), open_->Fill(), seconds);
+  stage_.SetProgress(BarId(), HitPop->Fill(), seconds);
 }
 
 bool TapBubbles::OnFillOver(SceneId bar) {
@@ -78,7 +78,7 @@ bool TapBubbles::OnFillOver(SceneId bar) {
 
 void TapBubbles::EndFill(bool barClosing) {
   filling_ = false;
-  const TapBubble bubble = *open_;
+  const TapBubble bubble = *HitPop;
   script_.OnFillEnd(bubble, barClosing);
 }
 
@@ -90,28 +90,28 @@ void TapBubbles::ShowBadge(std::string_view picture, const BubbleSpot& place) {
   stage_.MoveByObj(badge, BADGE_SINK, BADGE_SECONDS, NORMAL_ACTION_ID, 2);
   const SceneId stars = stage_.AddObj("image/scene/achievement/show_achievement_star_ani", spot);
   stage_.MoveByObj(stars, BADGE_SINK, BADGE_SECONDS, END_ACTION_ID, 3);
-  badges_.insert(badge);
-  badges_.insert(stars);
+  AchievementObjs.insert(badge);
+  AchievementObjs.insert(stars);
 }
 
 bool TapBubbles::OnObjActionOver(SceneId object, int action) {
-  if (!badges_.contains(object)) return false;
+  if (!AchievementObjs.contains(object)) return false;
   if (action == NORMAL_ACTION_ID) {
     stage_.ScaleByObj(object, BADGE_SQUASH, BADGE_SECONDS, END_ACTION_ID);
     stage_.MoveByObj(object, BADGE_SINK, BADGE_SECONDS, END_ACTION_ID);
     stage_.FadeToObj(object, 1, 0, 2 * BADGE_SECONDS, END_ACTION_ID);
   } else {
     stage_.DelObj(object);
-    badges_.erase(object);
+    AchievementObjs.erase(object);
   }
   return true;
 }
 
 void TapBubbles::Forget() {
-  shown_.clear();
-  open_.reset();
+  PopTable.clear();
+  HitPop.reset();
   filling_ = false;
-  badges_.clear();
+  AchievementObjs.clear();
 }
 
 }  // namespace perlan::client

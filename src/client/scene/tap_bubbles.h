@@ -45,21 +45,21 @@ class TapBubbles {
   void Show(TapBubble bubble);
   void Hide(int id);
   void HideAll();
-  const TapBubble* Find(int id) const { return perlan::Find(shown_, id); }
-  const std::map<int, TapBubble>& Shown() const { return shown_; }
+  const TapBubble* Find(int id) const { return perlan::Find(PopTable, id); }
+  const std::map<int, TapBubble>& Shown() const { return PopTable; }
 
   // The bubble whose bar is open, or null.
-  const TapBubble* Open() const { return open_ ? &*open_ : nullptr; }
-  bool IsOpen(SceneId bar) const { return open_ && open_->id == bar.id && open_->place.spot.layer == bar.layer; }
+  const TapBubble* Open() const { return HitPop ? &*HitPop : nullptr; }
+  bool IsOpen(SceneId bar) const { return HitPop && HitPop->id == bar.id && HitPop->place.spot.layer == bar.layer; }
   // Turns a shown bubble into its bar; the bar that was open turns back into its bubble.
   void Expand(int id);
   // Draws the open bar again over the bubble that a redraw put at its place.
   void Reopen();
   // Removes the open bar, and shows nothing in its place.
-  void CloseBar();
+  void HideProgress();
   // Turns the open bar back into its bubble.
   void Collapse();
-  bool BarExists() const { return open_ && stage_.HasProgress(BarId()); }
+  bool BarExists() const { return HitPop && stage_.HasProgress(BarId()); }
 
   // One accepted tap on the open bar.
   void Fill(Number seconds);
@@ -76,15 +76,15 @@ class TapBubbles {
   void Forget();
 
  private:
-  SceneId BarId() const { return {open_->place.spot.layer, open_->id}; }
+  SceneId BarId() const { return {HitPop->place.spot.layer, HitPop->id}; }
   void EndFill(bool barClosing);
 
   host::Scenes& stage_;
   TapBubbleScript& script_;
-  std::map<int, TapBubble> shown_;
-  std::optional<TapBubble> open_;
+  std::map<int, TapBubble> PopTable;
+  std::optional<TapBubble> HitPop;
   bool filling_ = false;
-  std::set<SceneId> badges_;
+  std::set<SceneId> AchievementObjs;
 };
 
 }  // namespace perlan::client

@@ -2,12 +2,19 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "client/ui/window_id.h"
+#include "core/news/record.h"
 
 namespace perlan::client {
 
-inline constexpr WindowId<> UI_ESTIMATESHARE{"UI_ESTIMATESHARE"};
+// A five-star magazine cover from its news, or, opened by the recruitment screen, the player's invitation.
+struct EstimateShareArgs {
+  std::optional<core::NewsRecord> tbNewsInfo;
+  std::string sWnd;  // the opener
+};
+inline constexpr WindowId<EstimateShareArgs> UI_ESTIMATESHARE{"UI_ESTIMATESHARE"};
 inline constexpr WindowId<> UI_OTHERSHARE{"UI_OTHERSHARE"};
 // The screen to open again when the studio closes, and the outfit slot it showed.
 struct ShareArgs {

@@ -171,7 +171,8 @@ std::string Married(const Game&, const SubTaskSetting&, const SubTaskProgress&) 
 
 std::string EstimateStar(const Game& game, const SubTaskSetting& setting, const SubTaskProgress&) {
   const ShootGoal& goal = setting.As<ShootGoal>();
-  return Format("参与%s的拍摄并达成%d星", game.estimate.GetEstimateDesc(goal.estimateid), goal.star);
+  const EstimateDesc* theme = game.estimate.GetEstimateDesc(goal.estimateid);
+  return Format("参与%s的拍摄并达成%d星", theme ? theme->desc : "", goal.star);
 }
 
 std::string Estimate(const Game&, const SubTaskSetting& setting, const SubTaskProgress& progress) {

@@ -124,5 +124,89 @@ TEST_F(FilmJob, QuizInvitedStarAndReward) {
   EXPECT_EQ(history->nBestStar, 5);
 }
 
+TEST_F(FilmJob, AQuickJobFinishesTheShoot) {
+  Login(PastGuideSave(R"({"scene": "agent_office", "base": {"energy": 100},
+                          "job": {"history": [{"id": 1, "best_star": 5, "last_star": 5, "total_star": 5,
+                                               "total_finish": 1, "last_time": {"week": 2922, "msec": 0}}]},
+                          "item": {"inventory": [{"id": 4004, "count": 1}]}})"));
+  Wait({.seconds = 5});
+  Book("无法说出口");
+  Tap("pop/0");
+  Tap("BtnClose");
+  GoToStudio();
+  Quiz(true, true);
+  Tap("谢谢夸奖");
+  Tap("开始工作");
+  Settle();
+  ASSERT_TRUE(CanTap("pop/1"));
+
+  Tap("npc/78001");
+  Tap("快速完成拍摄");
+  EXPECT_THAT(BoxText(), HasSubstr("预计需要消耗"));
+  Tap("确定");
+  EXPECT_EQ(core().me.GetItemCount(4004), 0);
+  EXPECT_FALSE(CanTap("pop/1"));
+  Tap("drops");
+  Settle();
+  EXPECT_FALSE(Held());
+  EXPECT_EQ(core().me.GetJobHistory(1)->nTotalFinish, 2);
+}
+
+TEST_F(FilmJob, QuickJobNeedsFiveStarsAndATicket) {
+  Enter();
+  Book("无法说出口");
+  Tap("pop/0");
+  Tap("BtnClose");
+  GoToStudio();
+  Quiz(false, false);
+  Tap("很抱歉，我会继续努力");
+  Tap("开始工作");
+  Settle();
+  Tap("npc/78001");
+  Tap("快速完成拍摄");
+  EXPECT_EQ(BoxText(), "快速拍摄这部影片需要该影片拍摄累计达到五星才能使用（目前累计0星）。");
+}
+
+TEST_F(FilmJob, GivingUp) {
+  Enter();
+  Book("无法说出口");
+  Tap("pop/0");
+  Tap("BtnClose");
+  GoToStudio();
+  Tap("npc/78001");
+  EXPECT_THAT(Screen(), HasSubstr("开始台词"));
+  Tap("放弃工作");
+  EXPECT_FALSE(Held());
+  EXPECT_THAT(Screen(), HasSubstr("退出"));
+  Tap("退出");
+  Tap("npc/78001");
+  EXPECT_THAT(Screen(), HasSubstr("知道了"));
+}
+
+// A drag during the fill of a bubble's last tap still shows what the tap dropped, and brings the other bubbles back.
+TEST_F(FilmJob, ADragDuringTheLastFillKeepsItsRewards) {
+  Enter();
+  Book("无法说出口");
+  Tap("pop/0");
+  Tap("BtnClose");
+  GoToStudio();
+  Quiz(true, true);
+  Tap("谢谢夸奖");
+  Tap("开始工作");
+  Settle();
+  ASSERT_TRUE(CanTap("pop/1") && CanTap("pop/2"));
+  Tap("pop/1");
+  const host::SceneId bar{core().job.GetJobSetting(1)->pop.at(1).layer, 1};
+  game().scene.OnMessage({.message = host::SCENE_POP_PROGRESS_TOUCHED, .target = bar});
+  game().scene.OnMessage({.message = host::SCENE_DRAGGING_BEGIN});
+  Settle();
+  EXPECT_FALSE(CanTap("bar/1"));
+  EXPECT_FALSE(CanTap("pop/1"));
+  EXPECT_TRUE(CanTap("pop/2"));
+  EXPECT_THAT(Screen(), HasSubstr("job_star"));
+  Tap("drops");
+  EXPECT_EQ(Held()->nStar, 1);
+}
+
 }  // namespace
 }  // namespace perlan::client

@@ -149,7 +149,7 @@ void Studio::FinishJob() {
   stage.PickAllObj();
   JobStatus = STATUS_OVER;
   HideAllPop();
-  bubbles_.CloseBar();
+  bubbles_.HideProgress();
   HideStar();
   HideBaby();
   RecoverScene();

@@ -124,7 +124,7 @@ void Studio::OnFillEnd(const TapBubble& bubble, bool barClosing) {
   if (!bubble.Done()) {
     if (!barClosing && bubbles_.BarExists()) bubbles_.Reopen();
   } else {
-    bubbles_.CloseBar();
+    bubbles_.HideProgress();
     DropPopReward(bubble, surprise);
     CloseGuideArrow();
   }
@@ -154,7 +154,7 @@ void Studio::OnSceneDraggingBegin() {
 
 void Studio::RefreshJobPop() {
   if (!JobSetting_) return;
-  bubbles_.CloseBar();
+  bubbles_.HideProgress();
   HideAllPop();
   if (const JobRecord* job = core.me.GetCurrentJob()) RefreshPop(*job);
 }

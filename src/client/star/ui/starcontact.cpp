@@ -212,21 +212,37 @@ class StarContactBook final : public Window {
   }
 
   void DrawCell(const Cell& cell, int index) {
-    const StarContact& contact = List()[index];
-    const bool celebrity = tab_ == TAB_CELEBRITY;
+    tab_ == TAB_CELEBRITY ? RefreshNpcCell(cell, index) : RefreshStarCell(cell, index);
+  }
+
+  // What the cells of both tabs show of a contact.
+  void DrawContact(const Cell& cell, const StarContact& contact, int index, std::string_view rankRing) const {
     cell.SetImageObj(TAG_BG, "image/ui/activity/vip_bg");
     cell.SetImageObj(TAG_PICTURE, contact.sPicture);
     cell.SetImageObj(TAG_FRAME, selected_ == index ? "image/ui/common/frame_size_4_sl_9sprite"
                                                    : "image/ui/common/frame_size_4_9sprite");
-    cell.SetImageObj(TAG_RANK_RING, Text("image/ui/player/round_rank_", celebrity ? 21 : contact.nRank, "_size_1"));
-    if (!celebrity) cell.SetImageObj(TAG_RANK, game.scene.GetRankImg(contact.nRank));
+    cell.SetImageObj(TAG_RANK_RING, rankRing);
     cell.SetImageObj(TAG_NAME_BG, "image/ui/common/frame_size_12_9sprite");
     cell.SetTextObj(TAG_NAME, contact.sName);
     if (contact.bMarried) cell.SetImageObj(TAG_SPOUSE_RING, "image/ui/star/star_ring_icon");
+  }
 
+  void RefreshStarCell(const Cell& cell, int index) {
+    const StarContact& contact = List()[index];
+    DrawContact(cell, contact, index, Text("image/ui/player/round_rank_", contact.nRank, "_size_1"));
+    cell.SetImageObj(TAG_RANK, game.scene.GetRankImg(contact.nRank));
     if (contact.nBelong) {
       cell.SetTextObj(TAG_NOTE, "非攻略明星，无法培养好感。");
-    } else if (contact.bLocked) {
+    } else {
+      DrawFavor(cell, contact, false);
+    }
+    DrawButtons(cell, contact, index);
+  }
+
+  void RefreshNpcCell(const Cell& cell, int index) {
+    const StarContact& contact = List()[index];
+    DrawContact(cell, contact, index, "image/ui/player/round_rank_21_size_1");
+    if (contact.bLocked) {
       cell.SetTextObj(TAG_NOTE, Text("等级达到", contact.nUnLockLevel, "级可以解锁"));
       cell.SetBtnObj(TAG_UNLOCK, WithHighlight("image/ui/common/btn_size_4_9sprite"));
       cell.SetImageObj(TAG_DIAMOND, "image/ui/player/money2_size_1");
@@ -234,9 +250,8 @@ class StarContactBook final : public Window {
       cell.SetImageObj(TAG_DIVIDER, "image/ui/common/line_btn");
       cell.SetTextObj(TAG_UNLOCK_TEXT, "解锁");
       return;
-    } else {
-      DrawFavor(cell, contact, celebrity);
     }
+    DrawFavor(cell, contact, true);
     DrawButtons(cell, contact, index);
   }
 

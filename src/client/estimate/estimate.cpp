@@ -1,0 +1,227 @@
+#include "client/estimate/estimate.h"
+
+#include <algorithm>
+
+#include "client/estimate/ui/screens.h"
+#include "client/estimate/windows.h"
+#include "client/game.h"
+#include "client/player/player.h"
+#include "client/reward/windows.h"
+#include "client/runtime/client.h"
+#include "client/runtime/protocol.h"
+#include "client/scene/scene.h"
+#include "client/task/task.h"
+#include "client/ui/ui.h"
+#include "common/settings.h"
+#include "core/activity/activity.h"
+#include "core/baby/record.h"
+#include "core/core.h"
+#include "core/estimate/estimate.h"
+#include "core/estimate/record.h"
+#include "core/me/me.h"
+#include "core/player/protocol.h"
+
+namespace perlan::client {
+namespace {
+
+constexpr char ICON_FOLDER[] = "image/ui/estimate/";
+constexpr int GUIDE_FIRST_SHOOT = 35;
+
+struct CommentRow {
+  int star = 0;
+  std::string desc;
+
+  void Describe(Fields& io) {
+    io.Required("star", star);
+    io.Required("desc", desc);
+  }
+};
+
+}  // namespace
+
+void EstimateDesc::Describe(Fields& io) {
+  io.Required("estimateid", estimateid);
+  io.Required("icon", icon);
+  io.Required("scene", scene);
+  io.Required("studio", studio);
+  io.Required("tips", tips);
+  io.Required("desc", desc);
+  io.Optional("news_star5_title", news_star5_title);
+  io.Optional("news_star5_content", news_star5_content);
+}
+
+void Estimate::Register() {
+  game.protocol.Add(message::END_ESTIMATE, this, &Estimate::OnEndEstimate);
+  game.protocol.Add(message::QUICK_ESTIMATE, this, &Estimate::OnQuickEstimate);
+  RegisterEstimateScreens(game.ui);
+  RegisterEstimateScenes(game);
+}
+
+void Estimate::Init() {
+  const SettingsReader& files = core.settings;
+  studios_ = LoadStudios(files, "/client/estimate/studio.json");
+  descs_.clear();
+  byScene_.clear();
+  files.ForEachRow<EstimateDesc>("/client/estimate/estimatedesc.csv", [&](EstimateDesc desc, const Place& place) {
+    desc.icon.insert(0, ICON_FOLDER);
+    const auto studio = std::ranges::find(studios_, desc.studio, &StudioSetting::id);
+    if (studio == studios_.end()) place.Member("studio").Fail("no such studio");
+    byScene_.insert_or_assign(desc.scene, &*studio);
+    descs_.insert_or_assign(desc.estimateid, std::move(desc));
+  });
+  comments_.clear();
+  for (CommentRow& row : files.Rows<CommentRow>("/client/estimate/comment.csv")) {
+    comments_[row.star].push_back(std::move(row.desc));
+  }
+  managers_.clear();
+  files.ForEachRecord("/client/estimate/manager.csv", [&](const Value& cells, const Place& place) {
+    managers_.insert_or_assign(Decode<std::string>(cells["scene"], place.Member("scene")),
+                               Decode<ManagerSetting>(cells, place));
+  });
+}
+
+const StudioSetting* Estimate::GetStudioSetting(int studioId) const {
+  const auto studio = std::ranges::find(studios_, studioId, &StudioSetting::id);
+  return studio == studios_.end() ? nullptr : &*studio;
+}
+
+const StudioSetting* Estimate::GetSceneSetting(std::string_view sceneName) const {
+  const auto found = byScene_.find(sceneName);
+  return found == byScene_.end() ? nullptr : found->second;
+}
+
+const ManagerSetting* Estimate::GetManagerSetting(std::string_view sceneName) const {
+  const auto found = managers_.find(sceneName);
+  return found == managers_.end() ? nullptr : &found->second;
+}
+
+ShootScenes Estimate::GetShootScenes(int themeId) const {
+  const EstimateDesc* desc = GetEstimateDesc(themeId);
+  const StudioSetting* studio = desc ? GetStudioSetting(desc->studio) : nullptr;
+  if (!studio) return {};
+  return {.entry = studio->entry, .studio = desc->scene};
+}
+
+std::vector<EstimateListEntry> Estimate::GetEstimateList() const {
+  if (core.me.GetPlayerSex() == PLAYER_FEMALE && core.me.GetGuideInfo() == GUIDE_FIRST_SHOOT) {
+    return {{.nEstimateId = ESTIMATE_ID, .nReqLevel = 2}};
+  }
+  const int level = core.me.GetBaseAttrib().nLevel;
+  std::vector<const EstimateTheme*> open;
+  const EstimateTheme* adultTeaser = nullptr;
+  std::map<Sex, const EstimateTheme*> childTeasers;
+  const auto tease = [](const EstimateTheme*& teaser, const EstimateTheme& theme, auto key) {
+    if (!teaser || key(theme) < key(*teaser)) teaser = &theme;
+  };
+  for (const auto& [id, theme] : core.estimate.GetEstimateList()) {
+    const BabyAttrib* child = theme.baby_sex ? core.me.GetBabyBaseAttrib(*theme.baby_sex) : nullptr;
+    const bool childShort =
+        theme.baby_sex && (!child || child->nClose < theme.baby_close || child->nLevel < theme.baby_level);
+    if (level < theme.req_lv || childShort) {
+      if (theme.baby_sex) {
+        tease(childTeasers[*theme.baby_sex], theme, [](const EstimateTheme& row) { return row.baby_close; });
+      } else {
+        tease(adultTeaser, theme, [](const EstimateTheme& row) { return static_cast<Number>(row.req_lv); });
+      }
+      continue;
+    }
+    if (theme.property && !core.me.JudgeTaskProperty(*theme.property)) continue;
+    if (id == ESTIMATE_ID && core.me.GetEstimateHistory(id)) continue;
+    open.push_back(&theme);
+  }
+  std::vector<EstimateListEntry> list;
+  const auto add = [&](const EstimateTheme* theme, bool locked) {
+    if (!theme) return;
+    EstimateListEntry entry{.nEstimateId = theme->id, .nReqLevel = theme->req_lv, .bLocked = locked};
+    if (theme->baby_sex) {
+      entry.nBabySex = theme->baby_sex;
+      entry.nBabyClose = theme->baby_close;
+      entry.nBabyLevel = theme->baby_level;
+    }
+    list.push_back(entry);
+  };
+  for (const EstimateTheme* theme : open) add(theme, false);
+  add(adultTeaser, true);
+  add(childTeasers[PLAYER_MALE], true);
+  add(childTeasers[PLAYER_FEMALE], true);
+  std::ranges::reverse(list);
+  if (const std::optional<int> wanted = game.task.GetTaskEstimateId()) {
+    const auto found = std::ranges::find(list, *wanted, &EstimateListEntry::nEstimateId);
+    if (found != list.end()) std::rotate(list.begin(), found, found + 1);
+  }
+  return list;
+}
+
+bool Estimate::HasShootLeft() const {
+  const EstimateCount* count = core.me.GetEstimateCountInfo();
+  return !count || count->On(game.Now()) < core.activity.GetOwnVipSetting().max_estimate || core.me.IsEstimateDeposit();
+}
+
+bool Estimate::DepositEstimate() { return game.client.PostSync(action::DEPOSIT_ESTIMATE); }
+
+bool Estimate::OrderEstimate(int themeId) { return game.client.PostSync(action::ORDER_ESTIMATE, themeId); }
+
+bool Estimate::ReadTips() { return game.client.PostSync(action::READ_ESTIMATE_TIP); }
+
+bool Estimate::QuitEstimate() { return game.client.PostSync(action::QUIT_ESTIMATE); }
+
+// A refused outfit leaves the exit open and the director's bubble as it was, so that the player can try again.
+bool Estimate::DoEstimate(std::optional<WornList> adult, std::optional<WornList> child) {
+  const bool accepted = game.client.PostSync(
+      action::DO_ESTIMATE,
+      {.wearing = adult ? std::move(*adult) : core.me.GetWearing(), .baby_wearing = std::move(child)});
+  if (!accepted) return false;
+  if (const StudioSetting* studio = GetSceneSetting(game.scene.GetCurrentScene())) {
+    if (const auto director = game.scene.GetNpc(studio->director.npcid)) director->ClearBubble();
+    game.scene.LockSceneTrigger(studio->entry);
+  }
+  return true;
+}
+
+bool Estimate::EndEstimate() {
+  if (!game.client.PostSync(action::END_ESTIMATE, Send::Now)) return false;
+  game.ui.ShowWaiting();
+  return true;
+}
+
+void Estimate::OnEndEstimate(const EstimateReward& reward) {
+  game.ui.CloseWaiting();
+  game.ui.OpenWindow(UI_ESTIMATE, {.tbReward = reward, .fnCallback = [&scene = game.scene] { scene.EndEstimate(); }});
+}
+
+bool Estimate::PostQuickEstimate(int themeId) {
+  if (!game.client.PostSync(action::QUICK_ESTIMATE, themeId, Send::Now)) return false;
+  game.ui.ShowWaiting();
+  return true;
+}
+
+void Estimate::QuickEstimate(int themeId) {
+  if (HasShootLeft()) {
+    PostQuickEstimate(themeId);
+    return;
+  }
+  game.ui.MsgBox("杂志拍摄", Text("今天的免费拍摄次数已经用完，你确定花费", ESTIMATE_DEPOSIT, "钻石拍摄杂志封面吗？"),
+                 {.nType = MB_OKCANCEL, .fnCallback = [this, themeId](int button) {
+                    if (button == 1 && game.player.CheckMoney(0, ESTIMATE_DEPOSIT) && DepositEstimate())
+                      PostQuickEstimate(themeId);
+                  }});
+}
+
+// The quick shoot's rewards are picked up as soon as they were shown.
+void Estimate::OnQuickEstimate(const EstimateReward& reward) {
+  game.ui.CloseWaiting();
+  RewardRecord shown{
+      .nFame = reward.nFame, .nMoney1 = reward.nMoney1, .nMoney2 = reward.nMoney2, .nEnergy = reward.nEnergy};
+  if (reward.nAdviserReward) {
+    shown.nAdviserFame = CeilToInt(reward.nFame * *reward.nAdviserReward);
+    shown.dAdviserRate = Text(CeilToInt(*reward.nAdviserReward * 100), "%");
+  }
+  game.ui.OpenWindow(UI_RECVREWARD, {.tbReward = std::move(shown), .fnCallback = [&client = game.client] {
+                                       client.PostSync(action::PICK_ALL_REWARDS);
+                                     }});
+  game.task.TaskRefresh();
+}
+
+bool Estimate::BuyTips(EstimateTip tip) { return game.client.PostSync(action::BUY_ESTIMATE_TIP, tip); }
+
+}  // namespace perlan::client

@@ -1,0 +1,11 @@
+#include "client/share/share.h"
+
+#include "client/game.h"
+#include "client/runtime/client.h"
+#include "core/share/protocol.h"
+
+namespace perlan::client {
+
+bool Share::ShareDailyReward(ShareKind kind) { return game.client.PostSync(action::SHARE_DAILY_REWARD, kind); }
+
+}  // namespace perlan::client

@@ -1,0 +1,124 @@
+#include "client/avatar/avatar.h"
+#include "client/estimate/estimate.h"
+#include "client/estimate/windows.h"
+#include "client/scene/scene.h"
+#include "client/share/windows.h"
+#include "core/estimate/estimate.h"
+#include "core/estimate/record.h"
+#include "core/share/share.h"
+#include "support/client/journey.h"
+
+namespace perlan::client {
+namespace {
+
+constexpr int CAMPUS = 1;
+constexpr int ORDER_BUTTON = 21;  // the tag of a row's order button
+
+class Shoot : public Journey {
+ protected:
+  void Enter(std::string_view changes = "{}") {
+    Value save = Patched(PastGuideSave(R"({"scene": "sh_magazine", "base": {"energy": 100}})"), Json(changes));
+    save.AsRecord()->Set("costume", SampleJson("server/saves/veteran.json")["costume"]);
+    Login(save);
+    Wait({.seconds = 5});
+  }
+
+  int RowOf(int themeId) {
+    int row = 0;
+    for (const EstimateListEntry& entry : game().estimate.GetEstimateList()) {
+      if (entry.nBabySex) continue;
+      if (entry.nEstimateId == themeId) return row;
+      ++row;
+    }
+    return -1;
+  }
+
+  const EstimateShoot* Booked() { return core().me.GetCurrentEstimate(); }
+};
+
+TEST_F(Shoot, ThenAQuickShoot) {
+  Enter(R"({"item": {"inventory": [{"id": 701, "count": 1}]}})");
+  Tap("npc/78003");
+  Tap("拍摄杂志封面");
+  ASSERT_TRUE(IsOpen(UI_ORDERESTIMATE)) << Screen();
+  Tap(Text("TbvRoleList/", RowOf(CAMPUS), "/", ORDER_BUTTON));
+  EXPECT_EQ(BoxText(), "确认要预定这期拍摄吗？");
+  Tap("确定");
+  ASSERT_TRUE(Booked());
+  EXPECT_THAT(BoxText(), HasSubstr("您已经成功预约复古校园"));
+  Tap("确定");
+  EXPECT_FALSE(IsOpen(UI_ORDERESTIMATE));
+  EXPECT_FALSE(CanTap("door/estimate_studio"));
+
+  Tap("npc/78003");
+  EXPECT_THAT(Screen(), HasSubstr("复古校园"));
+  Tap("知道了");
+  ASSERT_TRUE(Booked()->bTips);
+  Wait({.seconds = 1});
+  Tap("door/estimate_studio");
+  Wait({.seconds = 5});
+  ASSERT_EQ(game().scene.GetCurrentScene(), "estimate_studio") << Screen();
+
+  Tap("npc/78004");
+  Tap("准备好了，去换衣");
+  // What the wardrobe submits in shoot mode.
+  WornList outfit = core().me.GetWearing();
+  for (const int piece : {190003, 410003}) outfit = game().avatar.ApplyCostume(outfit, piece);
+  ASSERT_TRUE(game().estimate.DoEstimate(outfit, std::nullopt));
+  EXPECT_FALSE(CanTap("door/sh_magazine"));
+  Wait({.seconds = 30});
+  ASSERT_TRUE(IsOpen(UI_ESTIMATE)) << Screen();
+  Tap("BtnOk");
+  EXPECT_FALSE(Booked());
+  const EstimateHistory* history = core().me.GetEstimateHistory(CAMPUS);
+  ASSERT_TRUE(history);
+  EXPECT_EQ(history->nMaxStar, ESTIMATE_STAR_MAX);
+  EXPECT_TRUE(CanTap("door/sh_magazine"));
+  Tap("drops");
+
+  Tap("door/sh_magazine");
+  Wait({.seconds = 5});
+  game().estimate.QuickEstimate(CAMPUS);
+  Settle();
+  EXPECT_FALSE(Booked());
+  EXPECT_EQ(core().me.GetItemCount(701), 0);
+  EXPECT_EQ(core().me.GetEstimateHistory(CAMPUS)->nMaxStar, ESTIMATE_STAR_MAX);
+}
+
+TEST_F(Shoot, ARefusedOutfitLeavesTheWayOut) {
+  Enter(R"({"scene": "estimate_studio"})");
+  ASSERT_EQ(game().scene.GetCurrentScene(), "estimate_studio");
+  EXPECT_FALSE(game().estimate.DoEstimate(std::nullopt, std::nullopt));
+  EXPECT_TRUE(CanTap("door/sh_magazine"));
+  EXPECT_THAT(Screen(), HasSubstr("(npc/78004)"));
+}
+
+TEST_F(Shoot, ASharedCoverEarnsTheDaysShareReward) {
+  Enter();
+  host.phone.shareOutcome = host::ShareStatus::Shared;
+  Open(UI_ESTIMATESHARE, {.tbNewsInfo = NewsRecord{.nType = NEWS_ESTIMATE, .nEstimateId = CAMPUS}});
+  ASSERT_TRUE(At(UI_ESTIMATESHARE, "ImgBonus").IsVisible());
+  EXPECT_EQ(TextOf(UI_ESTIMATESHARE, "TxtBonusCount"), "3");
+  Tap("BtnWeibo");
+  EXPECT_EQ(BoxText(), "分享成功");
+  Tap("确定");
+  EXPECT_FALSE(IsOpen(UI_ESTIMATESHARE));
+  EXPECT_EQ(core().share.GetNextDailyReward(SHARE_DAILY_REWARD_JOB, game().Now())->reward_money1, 100);
+  ASSERT_EQ(host.phone.shares.size(), 1u);
+  EXPECT_EQ(host.phone.shares[0].platform, 3);
+}
+
+TEST_F(Shoot, ARecruitmentShareEarnsNothing) {
+  Enter();
+  host.phone.shareOutcome = host::ShareStatus::Shared;
+  Open(UI_ESTIMATESHARE, {.sWnd = "UI_RECRUIT"});
+  EXPECT_FALSE(At(UI_ESTIMATESHARE, "ImgBonus").IsVisible());
+  EXPECT_EQ(TextOf(UI_ESTIMATESHARE, "TxtAccount"), Text("ID：", core().me.GetAccount()));
+  Tap("BtnWeChat");
+  Tap("确定");
+  EXPECT_TRUE(IsOpen(UI_ESTIMATESHARE));
+  EXPECT_THAT(host.phone.shares[0].text, HasSubstr("#珀岚学院#"));
+}
+
+}  // namespace
+}  // namespace perlan::client

@@ -1,0 +1,52 @@
+#include "client/job/job.h"
+#include "core/job/job.h"
+#include "support/client/journey.h"
+
+namespace perlan::client {
+namespace {
+
+class JobController : public Journey {
+ protected:
+  std::vector<int> Order() {
+    std::vector<int> ids;
+    for (const JobEntry& job : game().job.GetOrderList()) ids.push_back(job.id);
+    return ids;
+  }
+};
+
+// Held first; then those that tasks opened, children's first and newest first; then those always open.
+TEST_F(JobController, TheBookingListOrder) {
+  Login(PastGuideSave(R"({"task": {"property": {"job_5": {"week": 2922, "msec": 0},
+                                                 "job_53": {"week": 2922, "msec": 1000}}}})"));
+  EXPECT_EQ(Order(), (std::vector<int>{53, 5, 101, 1, 2, 3, 4}));
+  ASSERT_TRUE(game().job.OrderJob(2));
+  EXPECT_EQ(Order(), (std::vector<int>{2, 53, 5, 101, 1, 3, 4}));
+}
+
+TEST_F(JobController, TheScriptIsDrawnOnce) {
+  Login(PastGuideSave());
+  EXPECT_FALSE(game().job.ReadScript());
+  ASSERT_TRUE(game().job.OrderJob(1));
+  const std::optional<JobScriptTexts> first = game().job.ReadScript();
+  const std::optional<JobScriptTexts> again = game().job.ReadScript();
+  ASSERT_TRUE(first && again);
+  EXPECT_EQ(first->topic, "校园题材《无法说出口》");
+  EXPECT_NE(first->first, first->second);
+  EXPECT_EQ(again->first, first->first);
+  EXPECT_EQ(again->second, first->second);
+  EXPECT_EQ(Sent("read_job_script").size(), 1u);
+}
+
+TEST_F(JobController, AStarsFirstChatIsOneOfItsVoicedLines) {
+  Login(PastGuideSave());
+  const InviteChat first = game().job.GetInviteChat(4007);
+  EXPECT_EQ(first.msg, "末将领命，这一仗必胜！");
+  EXPECT_TRUE(first.voice);
+  const InviteChat other = game().job.GetInviteChat(4001);
+  EXPECT_FALSE(other.voice);
+  EXPECT_EQ(game().job.GetCostumeSetting(1)->size(), 2u);
+  EXPECT_FALSE(game().job.GetCostumeSetting(std::nullopt));
+}
+
+}  // namespace
+}  // namespace perlan::client

@@ -1,0 +1,104 @@
+#include "client/star/star.h"
+#include "client/star/windows.h"
+#include "core/star/star.h"
+#include "support/client/journey.h"
+
+namespace perlan::client {
+namespace {
+
+std::vector<int> Ids(const std::vector<StarContact>& list) {
+  std::vector<int> ids;
+  for (const StarContact& contact : list) ids.push_back(contact.nStarId);
+  return ids;
+}
+
+class Stars : public Journey {
+ protected:
+  // With the stars of the sample save, and more.
+  void Enter(std::string_view changes = "{}", std::string_view moreStars = "[]") {
+    Value save = Patched(PastGuideSave(), Json(changes));
+    Value stars = TestJson("saves/star.json");
+    List list = *stars["list"].AsList();
+    const Value more = Json(moreStars);
+    for (const Value& status : *more.AsList()) list.push_back(status);
+    stars.AsRecord()->Set("list", list);
+    save.AsRecord()->Set("star", stars);
+    Login(save);
+    Wait({.seconds = 5});
+  }
+};
+
+// The job's own star first, then the spouse, then the others by favour; locked stars and celebrities are left out.
+TEST_F(Stars, TheContactPages) {
+  Enter("{}", R"([{"id": 3, "favor": 10, "favor_lv": 2, "active_time": {"week": 2922, "msec": 266400000},
+                   "check": {"week": 2922, "msec": 266400000}},
+                  {"id": 4, "favor": 50, "favor_lv": 2, "active_time": {"week": 2922, "msec": 266400000},
+                   "check": {"week": 2922, "msec": 266400000}}])");
+  EXPECT_EQ(Ids(game().star.GetStarContact(7)), (std::vector<int>{7, 1, 4, 3}));
+  EXPECT_EQ(Ids(game().star.GetStarContact(std::nullopt)), (std::vector<int>{1, 4, 3}));
+  const std::vector<StarContact> celebrities = game().star.GetNpcContact();
+  EXPECT_EQ(Ids(celebrities), (std::vector<int>{5, 6, 78}));
+  EXPECT_FALSE(celebrities[0].bLocked);
+  EXPECT_TRUE(celebrities[1].bLocked);
+  EXPECT_EQ(celebrities[1].nUnLockLevel, 15);
+  EXPECT_EQ(celebrities[1].nUnLockCostMoney2, 150);
+}
+
+TEST_F(Stars, ACelebrityIsUnlockedWithDiamondsFromTheBook) {
+  Enter();
+  Open(UI_STARCONTACT);
+  Tap("名人");
+  EXPECT_THAT(Screen(), HasSubstr("等级达到15级可以解锁"));
+  Tap("TbvNpcList/1/10");
+  EXPECT_EQ(BoxText(), "您是否确定要花费150钻石解锁名人“苏晚晴”吗？");
+  Tap("确定");
+  EXPECT_EQ(BoxText(), "您已经成功解锁名人 苏晚晴");
+  EXPECT_TRUE(core().me.GetUnlockedStar(6));
+  Tap("确定");
+  Tap("BtnClose");
+  Wait({.seconds = 1});
+  EXPECT_TRUE(game().star.Showing());
+}
+
+TEST_F(Stars, TheUnlockLevelComesBeforeThePrice) {
+  Enter(R"({"base": {"level": 12}})");
+  Open(UI_STARCONTACT, {.nSelectedStarId = 6});
+  Tap("TbvNpcList/1/10");
+  EXPECT_EQ(BoxText(), "您等级不足,无法解锁此名人!");
+}
+
+TEST_F(Stars, AnInviteThatTheCallbackKeepsLeavesTheBookOpen) {
+  Enter();
+  std::vector<int> invited;
+  bool keep = true;
+  Open(UI_STARCONTACT, {.fnBtnCallback = [&](const StarContact& contact) {
+         invited.push_back(contact.nStarId);
+         return keep;
+       }});
+  Tap("TbvStarList/0/20");
+  EXPECT_TRUE(IsOpen(UI_STARCONTACT));
+  keep = false;
+  Tap("名人");
+  Tap("TbvNpcList/0/20");
+  EXPECT_FALSE(IsOpen(UI_STARCONTACT));
+  EXPECT_EQ(invited, (std::vector<int>{1, 5}));
+}
+
+// A line is due once its wait has passed; a whisper under way keeps its star from starting another.
+TEST_F(Stars, WhisperMarks) {
+  Enter(R"({"message": {"msg_list": [{"msg_id": 2, "label": "a", "last_time": {"week": 2922, "msec": 266400000}},
+                                     {"msg_id": 3, "label": ""}],
+                        "cur_msg": [{"star_id": 1, "msg_id": 2}]}})");
+  EXPECT_FALSE(game().star.CheckCanStartMsg(true, 1));
+  EXPECT_EQ(game().star.CheckCanStartMsg(), std::nullopt);
+  EXPECT_EQ(game().star.CheckCanStartMsg(true), 2);
+  EXPECT_EQ(game().star.CheckCanStartMsg(), 2);
+  EXPECT_TRUE(game().star.CheckSingleMsgCanStart(2, 3));
+  Wait({.seconds = 10});
+  EXPECT_EQ(game().star.CheckStarMsg(true), 1);
+  EXPECT_EQ(game().star.CheckStarMsg(), 1);
+  EXPECT_EQ(game().star.CheckStarMsg(false, 1), 1);
+}
+
+}  // namespace
+}  // namespace perlan::client
