@@ -186,7 +186,6 @@ class Login final : public Group {
   bool AlreadyQueryProfile = false;
   bool LoginTipsStatus = false;
   bool OpenNotice = false;
-  std::string brivaneUrl_;
 };
 
 }  // namespace perlan::client

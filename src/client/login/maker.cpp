@@ -81,7 +81,6 @@ std::string Login::MakerLoginUrl(const std::string& account, const std::string& 
 
 void Login::LoginBrivane(const std::string& url, const std::optional<std::string>& oem, std::optional<int> zone) {
   Nixa2BrivaneZone = zone;
-  brivaneUrl_ = url;
   const bool started = game.client.RequestGet(url, [this](const HttpAnswer& answer) { OnLoginBrivane(answer); },
                                               {.timeout = CONNECTION_TIMEOUT});
   if (!IsMakerRoute()) return;

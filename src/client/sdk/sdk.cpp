@@ -67,7 +67,6 @@ void Sdk::Init() {
   LoginParam = {};
   AccountInfo.reset();
   LoginType_.reset();
-  UrlList.clear();
   LoadUserList();
 }
 
@@ -95,11 +94,10 @@ std::string Sdk::Decoded(std::string_view key) const {
   return sent ? core.codecs.Base64Decode(*sent).value_or("") : "";
 }
 
-bool Sdk::Request(std::string_view kind, void (Sdk::*answered)(const HttpAnswer&)) {
+bool Sdk::Request(void (Sdk::*answered)(const HttpAnswer&)) {
   std::vector<std::string> pairs;
   for (const auto& [key, value] : LoginParam) pairs.push_back(Text(key, "=", QueryValue(core.codecs, value)));
   const std::string url = Text(game.host.config.edition.VADE_LOGIN_URL, "?", Join(pairs, "&"));
-  UrlList[std::string(kind)] = url;
   return game.client.RequestGet(url, [this, answered](const HttpAnswer& answer) { (this->*answered)(answer); });
 }
 
@@ -120,7 +118,7 @@ std::optional<Value> Sdk::Read(const HttpAnswer& answer, bool quickLoginHint) {
 
 bool Sdk::Login(const std::string& name, const std::string& password, LoginType type, std::optional<int> zone) {
   LoginParam = {{"api", "login"}, {"gameId", GAME_ID}, {"account", name}, {"password", Base64(password)}};
-  if (!Request("login", &Sdk::OnLogin)) return false;
+  if (!Request(&Sdk::OnLogin)) return false;
   LoginType_ = type;
   DefaultZone_ = zone;
   game.ui.ShowWaiting();
@@ -175,7 +173,7 @@ void Sdk::VistorLogin() {
     return;
   }
   LoginParam = {{"api", "vistor_register"}, {"gameId", GAME_ID}};
-  if (Request("vistor_register", &Sdk::OnVistorRegister)) game.ui.ShowWaiting();
+  if (Request(&Sdk::OnVistorRegister)) game.ui.ShowWaiting();
 }
 
 void Sdk::OnVistorRegister(const HttpAnswer& answer) {
@@ -196,7 +194,7 @@ void Sdk::Register(const std::string& phone, const std::string& password, const 
   LoginParam = {
       {"api", "register"},   {"gameId", GAME_ID}, {"smscode", code}, {"account", phone}, {"password", Base64(password)},
       {"zone", COUNTRY_CODE}};
-  if (Request("register", &Sdk::OnRegister)) game.ui.ShowWaiting();
+  if (Request(&Sdk::OnRegister)) game.ui.ShowWaiting();
 }
 
 void Sdk::OnRegister(const HttpAnswer& answer) {
@@ -215,7 +213,7 @@ void Sdk::BindPhone(const std::string& phone, const std::string& password, const
   LoginParam = {
       {"api", "bind_phone"}, {"gameId", GAME_ID},          {"smscode", code},     {"phone", phone}, {"token", token},
       {"password", current}, {"newpwd", Base64(password)}, {"zone", COUNTRY_CODE}};
-  if (Request("bind_phone", &Sdk::OnBindPhone)) game.ui.ShowWaiting();
+  if (Request(&Sdk::OnBindPhone)) game.ui.ShowWaiting();
 }
 
 void Sdk::OnBindPhone(const HttpAnswer& answer) {
@@ -237,7 +235,7 @@ void Sdk::OnBindPhone(const HttpAnswer& answer) {
 void Sdk::ForgetPwd(const std::string& phone, const std::string& password, const std::string& code) {
   LoginParam = {{"api", "forget_pwd"},          {"gameId", GAME_ID},   {"smscode", code}, {"phone", phone},
                 {"password", Base64(password)}, {"zone", COUNTRY_CODE}};
-  if (Request("forget_pwd", &Sdk::OnForgetPwd)) game.ui.ShowWaiting();
+  if (Request(&Sdk::OnForgetPwd)) game.ui.ShowWaiting();
 }
 
 void Sdk::OnForgetPwd(const HttpAnswer& answer) {

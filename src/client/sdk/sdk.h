@@ -130,8 +130,8 @@ class Sdk final : public Group {
   void Register(const std::string& phone, const std::string& password, const std::string& code);
   void BindPhone(const std::string& phone, const std::string& password, const std::string& code);
   void ForgetPwd(const std::string& phone, const std::string& password, const std::string& code);
-  // Stores the URL under its kind; whether the request started.
-  bool Request(std::string_view kind, void (Sdk::*answered)(const HttpAnswer&));
+  // Whether the request started.
+  bool Request(void (Sdk::*answered)(const HttpAnswer&));
   // The answer's record, or nothing after the error box.
   std::optional<Value> Read(const HttpAnswer& answer, bool quickLoginHint = false);
   void OnLogin(const HttpAnswer& answer);
@@ -151,7 +151,6 @@ class Sdk final : public Group {
   std::optional<AccountLogin> AccountInfo;
   Record LoginParam;
   std::optional<LoginType> LoginType_;
-  std::map<std::string, std::string, std::less<>> UrlList;
   std::optional<SmsCode> SmsCodeInfo;
   std::optional<int> DefaultZone_;
   std::string SmsCodePhone;

@@ -87,6 +87,16 @@ TEST_F(MakerAccount, WithoutABoundRoleTheFormStartsEmptyAndAWrongPasswordIsShown
   EXPECT_EQ(game().client.GetOem(), "brivane.starter");
   Enter();
   ASSERT_TRUE(core().me.GetPlayer()) << Screen();
+  // The values travel escaped, and neither the password nor the token is written to the log.
+  EXPECT_TRUE(FindIf(host.web.requested, [](const std::string& url) {
+    return HasText(url, "api=%22login%22&account=%22maker01%22&password=%22c2VjcmV0MQ%3D%3D%22&gameId=1");
+  }));
+  for (const auto* lines : {&log.lines, &log.warnings}) {
+    for (const std::string& line : *lines) {
+      EXPECT_THAT(line, Not(HasSubstr("c2VjcmV0MQ")));
+      EXPECT_THAT(line, Not(HasSubstr("maker-maker01")));
+    }
+  }
 }
 
 }  // namespace

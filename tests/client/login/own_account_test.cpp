@@ -137,5 +137,66 @@ TEST_F(OwnAccount, TheFormsAreCheckedBeforeAnythingIsSent) {
   EXPECT_TRUE(host.phone.smsRequests.empty());
 }
 
+TEST_F(OwnAccount, AResetPasswordLogsInAgainAndAForgottenRoleLeavesTheList) {
+  server.WriteTable("own_accounts", Record{{PHONE, Record{{"password", "oldpass1"}, {"phone", PHONE}}}});
+  Start();
+  Tap("BtnForgetPassword");
+  EXPECT_EQ(TextOf(UI_SDKREGISTER, "TxtTitle"), "修改密码");
+  Tap("BtnAccount");
+  Type(PHONE);
+  Tap("UI_SDKREGISTER.BtnPassword");
+  Type("newpass1");
+  Tap("BtnGetVerifyCode");
+  Tap("确定");
+  EXPECT_EQ(host.phone.smsRequests, std::vector<std::string>{Text("86 ", PHONE, " forget")});
+  Tap("BtnVerifyCode");
+  Type(standin::Phone::SMS_CODE);
+  Tap("UI_SDKREGISTER.BtnSure");
+  EXPECT_EQ(BoxText(), "密码修改成功！");
+  Tap("确定");
+  ASSERT_TRUE(IsOpen(UI_SDKLOGIN)) << Screen();
+  EXPECT_EQ(TextOf(UI_SDKLOGIN, "TxtAccountEdit"), PHONE);
+  Tap("BtnPassword");
+  Type("newpass1");
+  Tap("BtnLogin");
+  EXPECT_TRUE(game().login.IsChannelLogeed());
+  CreateRole();
+  ASSERT_TRUE(core().me.GetPlayer()) << Screen();
+  Wait({.seconds = 5});
+
+  // A refused quick login points to the switch of account; forgetting the only role leads to the login screen.
+  server.WriteTable("own_accounts", Record{});
+  host.Quit();
+  Start();
+  Tap("TbvMemberList/0/15");
+  EXPECT_EQ(BoxText(), "帐号或密码错误，可以点击“切换帐号”通过帐号密码登录");
+  Tap("确定");
+  Tap("TbvMemberList/0/1");
+  EXPECT_THAT(BoxText(), testing::StartsWith("你确定删除“"));
+  Tap("确定");
+  EXPECT_FALSE(IsOpen(UI_SDKROLESELECT));
+  EXPECT_TRUE(IsOpen(UI_SDKLOGIN));
+  EXPECT_TRUE(game().sdk.GetRoleList().empty());
+}
+
+TEST_F(OwnAccount, LaterSkipsTheBindingAndGoesOnToTheZones) {
+  server.WriteTable("own_accounts", Record{{"ab_1", Record{{"password", "secret12"}}}});
+  Start();
+  Tap("BtnAccount");
+  Type("ab_1");
+  Tap("BtnPassword");
+  Type("secret12");
+  Tap("BtnLogin");
+  EXPECT_EQ(BoxText(), "建议您尽快绑定手机号，提高游戏安全性，以防游戏记录丢失！");
+  Tap("稍后再说");
+  EXPECT_FALSE(IsOpen(UI_SDKLOGIN));
+  EXPECT_TRUE(game().login.IsChannelLogeed());
+  const std::optional<SdkUserRecord> user = game().sdk.GetUserInfo("ab_1");
+  ASSERT_TRUE(user);
+  EXPECT_EQ(user->account, "ab_1");
+  EXPECT_FALSE(user->phone);
+  EXPECT_FALSE(user->vistor);
+}
+
 }  // namespace
 }  // namespace perlan::client
