@@ -1,6 +1,10 @@
 // Film jobs.
 #pragma once
 
+#include <optional>
+#include <string>
+#include <string_view>
+
 #include "client/group.h"
 #include "host/motion.h"
 
@@ -11,6 +15,10 @@ class Job final : public Group {
   using Group::Group;
 
   std::string GetJobName(int jobId) const;
+  // The studio scene where the job is shot.
+  std::optional<std::string> GetJobScene(int jobId) const;
+  // The scene whose door leads into that studio.
+  std::optional<std::string> GetStudioEntry(std::string_view studio) const;
   void ShowScript(host::Point position);
 };
 

@@ -8,6 +8,9 @@ namespace perlan::client {
 class MainScreen final : public Group {
  public:
   using Group::Group;
+
+  // The left bar shows the button that boards the private plane.
+  bool GetShowPlaneStatus() const;
 };
 
 }  // namespace perlan::client

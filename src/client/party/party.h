@@ -1,6 +1,7 @@
 // Star parties at home.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,8 @@ class Party final : public Group {
 
   std::string_view GetPartyScene(int partyId) const;
   std::string GetPartyDesc(int partyId) const;
+  // The party under way, else the first that the player may join.
+  std::optional<int> GetOrderedParty() const;
 };
 
 }  // namespace perlan::client
