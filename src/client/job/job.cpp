@@ -167,6 +167,20 @@ std::optional<std::string> Job::GetJobStudioScene(int jobId, std::string_view st
   return desc->scene;
 }
 
+std::optional<std::string> Job::GetJobScene(int jobId) const {
+  const JobDesc* desc = GetJobDesc(jobId);
+  if (!desc) return std::nullopt;
+  return desc->scene;
+}
+
+std::optional<std::string> Job::GetStudioEntry(std::string_view studio) const {
+  for (const auto& [id, desc] : descs_) {
+    if (desc.scene != studio) continue;
+    if (const StudioSetting* setting = GetStudioSetting(desc.studio)) return setting->entry;
+  }
+  return std::nullopt;
+}
+
 std::optional<Number> Job::GetLeftTime() const { return core.job.GetLeftTime(game.Now()); }
 
 std::vector<JobEntry> Job::GetOrderList() const {

@@ -51,6 +51,10 @@ class Job final : public Group {
   std::string GetJobName(int jobId) const;
   // The scene inside the studio of that job, when the studio is entered from that street.
   std::optional<std::string> GetJobStudioScene(int jobId, std::string_view street) const;
+  // The studio scene where the job is shot.
+  std::optional<std::string> GetJobScene(int jobId) const;
+  // The scene whose door leads into that studio.
+  std::optional<std::string> GetStudioEntry(std::string_view studio) const;
   // 0 without a limit; nothing when no job runs or its time is over.
   std::optional<Number> GetLeftTime() const;
   // The page of the official account, for news of coming scripts.

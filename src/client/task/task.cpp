@@ -65,6 +65,7 @@ void Task::Register() {
   RegisterPhone(game.ui);
   RegisterTaskGoods(game.ui);
   RegisterTaskPrompt(game.ui);
+  RegisterTaskInfo(game.ui);
 }
 
 void Task::OnEnterGame() {

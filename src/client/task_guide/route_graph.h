@@ -35,7 +35,7 @@ class RouteGraph : public GamePart {
   using Lines = TextMap<TextSet>;
 
   Lines UnionLine(bool ownsPlane);
-  void AddJobDoor();
+  void AddJobDoor(Lines& lines);
   const TextSet& GetPlaneScene();
   std::optional<std::string> FindCity(const std::string& scene, TextSet& visited);
 

@@ -8,5 +8,6 @@ class Ui;
 void RegisterPhone(Ui& ui);
 void RegisterTaskGoods(Ui& ui);
 void RegisterTaskPrompt(Ui& ui);
+void RegisterTaskInfo(Ui& ui);
 
 }  // namespace perlan::client

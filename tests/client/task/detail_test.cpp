@@ -1,0 +1,77 @@
+#include "client/task/task.h"
+#include "client/task/windows.h"
+#include "client/task_guide/task_guide.h"
+#include "core/me/me.h"
+#include "support/client/journey.h"
+
+namespace perlan::client {
+namespace {
+
+constexpr int PHONE_TASK = 77001;
+constexpr char HIDDEN[] =
+    "?????"
+    "(完成前面的子任务才能显示)";
+
+class TaskDetail : public Journey {
+ protected:
+  void Enter() {
+    Login(PastGuideSave());
+    Wait({.seconds = 3});
+    OnBoth([this](Core& side) { side.me.SetTaskProperty("sample_phone_call", game().Now()); });
+    ASSERT_TRUE(game().task.StartTask(PHONE_TASK));
+  }
+  void OpenDetail(std::optional<int> slot = {}) {
+    Open(UI_TASKINFO,
+         {.nIndex = slot, .nTaskId = PHONE_TASK, .fnCallback = [this](bool taken) { results.push_back(taken); }});
+  }
+  std::vector<bool> results;
+};
+
+TEST_F(TaskDetail, HidesWhatLiesAheadAndOffersNavigation) {
+  Enter();
+  OpenDetail(1);
+  EXPECT_TRUE(ui().IsExclusiveWindowShowed());
+  EXPECT_EQ(TextOf(UI_TASKINFO, "TxtTitle"), "(主线)一通电话");
+  EXPECT_EQ(TextOf(UI_TASKINFO, "TxtSubTask1"), "去王府井找店员小艾了解情况");
+  EXPECT_EQ(TextOf(UI_TASKINFO, "TxtSubTask2"), HIDDEN);
+  EXPECT_EQ(TextOf(UI_TASKINFO, "TxtSubTask3"), HIDDEN);
+  EXPECT_FALSE(At(UI_TASKINFO, "ImgCheckBox1").IsVisible());
+  EXPECT_EQ(TextOf(UI_TASKINFO, "TxtReward1"), "30");
+  EXPECT_EQ(TextOf(UI_TASKINFO, "TxtReward2"), "100");
+  EXPECT_FALSE(At(UI_TASKINFO, "ImgReward3").IsVisible());
+  EXPECT_FALSE(At(UI_TASKINFO, "BtnTakeReward").IsVisible());
+  ASSERT_TRUE(At(UI_TASKINFO, "BtnTaskGuide").IsVisible());
+
+  // The sub-task done while the detail shows gets its mark, and the next line comes to light.
+  ASSERT_TRUE(game().task.SelectDialogTask(PHONE_TASK, 1, 1));
+  Settle();
+  EXPECT_TRUE(At(UI_TASKINFO, "ImgCheckBox1").IsVisible());
+  EXPECT_EQ(TextOf(UI_TASKINFO, "TxtSubTask2"), "收拾房间(0/3)");
+
+  Tap("BtnTaskGuide");
+  EXPECT_FALSE(IsOpen(UI_TASKINFO));
+  EXPECT_FALSE(ui().IsExclusiveWindowShowed());
+  EXPECT_EQ(game().task_guide.GetCurGuideTask(), PHONE_TASK);
+  EXPECT_EQ(results, std::vector<bool>{false});
+  OpenDetail();
+  EXPECT_TRUE(At(UI_TASKINFO, "BtnCancelTaskGuide").IsVisible());
+  Tap("BtnCancelTaskGuide");
+  EXPECT_FALSE(game().task_guide.GetCurGuideTask());
+  EXPECT_TRUE(At(UI_TASKINFO, "BtnTaskGuide").IsVisible());
+}
+
+TEST_F(TaskDetail, TheListOpensTheDetailWhoseRewardIsTaken) {
+  Enter();
+  std::vector<int> taken;
+  Open(UI_TASKLIST, {.fnCallback = [&](int taskId) { taken.push_back(taskId); }});
+  ASSERT_TRUE(IsOpen(UI_TASKLIST));
+  EXPECT_THAT(At(UI_TASKLIST, "TbvTaskList").Cells(), testing::Contains(HasSubstr("一通电话")));
+  Tap("TbvTaskList/0/2");
+  ASSERT_TRUE(IsOpen(UI_TASKINFO));
+  Tap("BtnClose");
+  EXPECT_TRUE(IsOpen(UI_TASKLIST));
+  EXPECT_TRUE(taken.empty());
+}
+
+}  // namespace
+}  // namespace perlan::client
