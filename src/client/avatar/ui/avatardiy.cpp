@@ -152,17 +152,7 @@ class AvatarDiy final : public MakeUp {
   // The figures.
 
   void DisplayAvatar() override {
-    const WornList player = game.avatar.WithUnderwear(WornNow(), sex());
-    if (DoEstimate && BabyInfo.nSex && BabyInfo.tbWearing) {
-      Hide("AvtTry");
-      painter(1).Show(sex(), player, Shadow::None);
-      painter(2).Show(*BabyInfo.nSex, game.avatar.WithUnderwear(*BabyInfo.tbWearing, *BabyInfo.nSex, CHILD),
-                      Shadow::None);
-      return;
-    }
-    Show("AvtTry");
-    Hide("AvtTryLeft", "AvtTryRight");
-    painter(0).Show(sex(), player, Shadow::None);
+    ShowShootFigures(*this, {&painter(0), &painter(1), &painter(2)}, WornNow(), DoEstimate ? &BabyInfo : nullptr);
   }
 
   void WearLastBest() {
@@ -190,11 +180,12 @@ class AvatarDiy final : public MakeUp {
           Keep([this, exit] {
             DropOutfit();
             Close();
-            GiveUp(exit);
+            GoOn(exit, std::nullopt);
           }));
   }
 
-  void GoOn(Exit exit, const WornList& outfit, bool guiding) {
+  // Without an outfit the make-up was given up: the shoot and the wardrobe take what is worn.
+  void GoOn(Exit exit, const std::optional<WornList>& outfit, bool guiding = false) {
     switch (exit) {
       case Exit::Close:
         return;
@@ -210,35 +201,12 @@ class AvatarDiy final : public MakeUp {
         game.ui.OpenWindow(UI_AVATAR, {.bEstimate = true, .tbWearing = outfit, .tbBaby = BabyInfo});
         return;
       case Exit::Child:
-        return OpenBabyAvatar(outfit);
-    }
-  }
-
-  void GiveUp(Exit exit) {
-    switch (exit) {
-      case Exit::Close:
-        return;
-      case Exit::Share:
-        game.ui.OpenWindow(UI_SHARE, {.sLastUI = UI_AVATARDIY});
-        return;
-      case Exit::Ready:
-        game.estimate.DoEstimate(std::nullopt, BabyInfo.tbWearing);
-        return;
-      case Exit::Wardrobe:
-        game.ui.OpenWindow(UI_AVATAR, {.bEstimate = true, .tbBaby = BabyInfo});
-        return;
-      case Exit::Child:
-        return OpenBabyAvatar(core.me.GetWearing());
+        return OpenBabyAvatar(outfit.value_or(core.me.GetWearing()));
     }
   }
 
   void OpenBabyAvatar(const WornList& outfit) {
-    if (!DoEstimate || !BabyInfo.nSex) return;
-    game.ui.OpenWindow(UI_BABYAVATAR, {.nSex = *BabyInfo.nSex,
-                                       .bEstimate = true,
-                                       .tbBabyWearing = BabyInfo.tbWearing,
-                                       .tbPlayerWearing = outfit,
-                                       .sUi = UI_AVATARDIY});
+    if (DoEstimate) OpenChildWardrobe(game, BabyInfo, outfit, UI_AVATARDIY);
   }
 
   void OnMakeUpClose() override {

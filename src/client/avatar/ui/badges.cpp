@@ -1,7 +1,10 @@
 // What the wardrobe and the make-up room show alike: the share reward, the VIP discount and the shoot's buttons.
+#include "client/avatar/avatar.h"
 #include "client/avatar/ui/screens.h"
 #include "client/avatar/windows.h"
 #include "client/baby/baby.h"
+#include "client/baby/windows.h"
+#include "client/npc/painters.h"
 #include "client/ui/screen.h"
 #include "core/activity/activity.h"
 #include "core/core.h"
@@ -42,6 +45,31 @@ void SetUpShoot(const Window& window, ShootChild& child) {
   button.SetImages({image, image + "_hl", image + "_hl"});
   button.Show();
   if (!child.tbWearing) child.tbWearing = window.owner().baby.GetBabyWearing(*child.nSex);
+}
+
+void ShowShootFigures(const Window& window, std::array<UiPaintNpc*, 3> painters, const WornList& outfit,
+                      const ShootChild* child) {
+  Avatar& avatar = window.owner().avatar;
+  const Sex sex = window.owner().core.me.GetPlayerSex();
+  const WornList player = avatar.WithUnderwear(outfit, sex);
+  if (child && child->nSex && child->tbWearing) {
+    window.Hide("AvtTry");
+    painters[1]->Show(sex, player, Shadow::None);
+    painters[2]->Show(*child->nSex, avatar.WithUnderwear(*child->tbWearing, *child->nSex, CHILD), Shadow::None);
+    return;
+  }
+  window.Show("AvtTry");
+  window.Hide("AvtTryLeft", "AvtTryRight");
+  painters[0]->Show(sex, player, Shadow::None);
+}
+
+void OpenChildWardrobe(Game& game, const ShootChild& child, const WornList& playerOutfit, WindowKey from) {
+  if (!child.nSex) return;
+  game.ui.OpenWindow(UI_BABYAVATAR, {.nSex = *child.nSex,
+                                     .bEstimate = true,
+                                     .tbBabyWearing = child.tbWearing,
+                                     .tbPlayerWearing = playerOutfit,
+                                     .sUi = from});
 }
 
 }  // namespace perlan::client

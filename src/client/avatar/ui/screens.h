@@ -1,7 +1,10 @@
 // The classes of the dress-up windows, and what their screens share.
 #pragma once
 
+#include <array>
 #include <string>
+
+#include "core/avatar/constants.h"
 
 #include "client/guide/windows.h"
 #include "client/ui/controls.h"
@@ -30,6 +33,13 @@ void UpdateVipSale(const Window& window);
 const core::EstimateHistory* ShootHistory(const Game& game);
 // The buttons of shoot mode, and the child's outfit that is missing.
 void SetUpShoot(const Window& window, ShootChild& child);
+
+class UiPaintNpc;
+// The player alone in the middle, or beside the child who joins the shoot.
+void ShowShootFigures(const Window& window, std::array<UiPaintNpc*, 3> painters, const core::WornList& outfit,
+                      const ShootChild* child);
+// The child's wardrobe in the shoot, which hands back to the screen that opened it.
+void OpenChildWardrobe(Game& game, const ShootChild& child, const core::WornList& playerOutfit, WindowKey from);
 
 void RegisterWardrobe(Ui& ui);
 void RegisterMakeUpRoom(Ui& ui);

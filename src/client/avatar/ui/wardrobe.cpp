@@ -294,17 +294,7 @@ class Wardrobe final : public DressUp {
   // The figures.
 
   void DisplayAvatar() override {
-    const WornList player = game.avatar.WithUnderwear(WornNow(), sex());
-    if (DoEstimate && BabyInfo.nSex && BabyInfo.tbWearing) {
-      Hide("AvtTry");
-      painter(1).Show(sex(), player, Shadow::None);
-      painter(2).Show(*BabyInfo.nSex, game.avatar.WithUnderwear(*BabyInfo.tbWearing, *BabyInfo.nSex, CHILD),
-                      Shadow::None);
-      return;
-    }
-    Show("AvtTry");
-    Hide("AvtTryLeft", "AvtTryRight");
-    painter(0).Show(sex(), player, Shadow::None);
+    ShowShootFigures(*this, {&painter(0), &painter(1), &painter(2)}, WornNow(), DoEstimate ? &BabyInfo : nullptr);
   }
 
   void WearLastBest() {
@@ -387,12 +377,7 @@ class Wardrobe final : public DressUp {
   }
 
   void OpenBabyAvatar(const WornList& outfit) {
-    if (!DoEstimate || !BabyInfo.nSex) return;
-    game.ui.OpenWindow(UI_BABYAVATAR, {.nSex = *BabyInfo.nSex,
-                                       .bEstimate = true,
-                                       .tbBabyWearing = BabyInfo.tbWearing,
-                                       .tbPlayerWearing = outfit,
-                                       .sUi = UI_AVATAR});
+    if (DoEstimate) OpenChildWardrobe(game, BabyInfo, outfit, UI_AVATAR);
   }
 
   void OnDressUpClose() override {
