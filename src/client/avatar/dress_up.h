@@ -192,6 +192,7 @@ class DressUp : public Window {
   void TakeWord(const std::string& text);
   void DoSearch();
   void CancelSearch();
+  void BackToTabs();
   void OnClose() final;
 
   DressUpOptions options_;
@@ -216,6 +217,10 @@ class DressUp : public Window {
   Grid search_ = Bind<Grid>("GrdSearch");
   InputBox input_{*this};
 };
+
+// The search grid in the place of the tabs, or the tabs back in theirs; the show-all button only goes with the tabs.
+void ShowSearchGrid(const Window& window, const Control& tabs, Point tabsPlace, const Control& search,
+                    Point searchPlace, bool searching);
 
 // "你需要支付" and the sums, then the tail.
 std::string PayText(const core::Price& price, std::string_view tail);

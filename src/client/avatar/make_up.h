@@ -118,6 +118,7 @@ class MakeUp : public Window {
   void TakeWord(const std::string& text);
   void DoSearch();
   void CancelSearch();
+  void BackToPages();
   void ClearSelection();
   void OnClose() final;
 

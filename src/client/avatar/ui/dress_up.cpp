@@ -29,6 +29,13 @@ int Digits(Number price) { return Count(Text(price)); }
 
 }  // namespace
 
+void ShowSearchGrid(const Window& window, const Control& tabs, Point tabsPlace, const Control& search,
+                    Point searchPlace, bool searching) {
+  tabs.SetPosition(searching ? Below(tabsPlace) : tabsPlace);
+  search.SetPosition(searching ? searchPlace : Below(searchPlace));
+  window.SetVisible("BtnShowPart", !searching && !window.owner().core.me.IsAuditor());
+}
+
 std::vector<DressUpTab> WardrobeTabs() {
   return {
       {0, 0, "GrdSuit", {CLASS_DRESS, CLASS_WIDE_DRESS}, "ImgBtnSuit"},
@@ -531,22 +538,22 @@ void DressUp::ShowList(std::vector<DressUpGoods> goods) {
   searchList_ = std::move(goods);
   shownList_ = true;
   ClearSelection();
-  pagerControls_[CurPageAvatar].SetPosition(Below(pagerPlaces_[CurPageAvatar]));
-  search_.SetPosition(searchPlace_);
+  ShowSearchGrid(*this, pagerControls_[CurPageAvatar], pagerPlaces_[CurPageAvatar], search_, searchPlace_, true);
   search_.Fill(Count(*searchList_), 3,
                [this](const Cell& cell, int index) { RefreshCell(search_.name(), cell, index); });
-  Hide("BtnShowPart");
 }
 
 void DressUp::HideList() {
   searchList_.reset();
   shownList_ = false;
   OnListHidden();
+  BackToTabs();
+}
+
+void DressUp::BackToTabs() {
   ClearSelection();
-  pagerControls_[CurPageAvatar].SetPosition(pagerPlaces_[CurPageAvatar]);
   if (const DressUpTab* tab = CurrentTab()) SizeGrid(*tab);
-  search_.SetPosition(Below(searchPlace_));
-  if (!core.me.IsAuditor()) Show("BtnShowPart");
+  ShowSearchGrid(*this, pagerControls_[CurPageAvatar], pagerPlaces_[CurPageAvatar], search_, searchPlace_, false);
 }
 
 void DressUp::CancelSearch() {
@@ -554,11 +561,7 @@ void DressUp::CancelSearch() {
   searchList_.reset();
   SetTxt("TxtInputName", "");
   SearchWord.clear();
-  ClearSelection();
-  pagerControls_[CurPageAvatar].SetPosition(pagerPlaces_[CurPageAvatar]);
-  if (const DressUpTab* tab = CurrentTab()) SizeGrid(*tab);
-  search_.SetPosition(Below(searchPlace_));
-  if (!core.me.IsAuditor()) Show("BtnShowPart");
+  BackToTabs();
 }
 
 // Leaving.

@@ -626,22 +626,22 @@ void MakeUp::ShowList(std::vector<DiyCell> cells) {
   searchList_ = std::move(cells);
   shownList_ = true;
   ClearSelection();
-  pages_.SetPosition(Below(PagePos));
-  search_.SetPosition(SearchPos);
+  ShowSearchGrid(*this, pages_, PagePos, search_, SearchPos, true);
   search_.Fill(Count(*searchList_), 3,
                [this](const Cell& cell, int index) { RefreshCell(search_.name(), cell, index); });
-  Hide("BtnShowPart");
 }
 
 void MakeUp::HideList() {
   searchList_.reset();
   shownList_ = false;
   OnListHidden();
+  BackToPages();
+}
+
+void MakeUp::BackToPages() {
   ClearSelection();
-  pages_.SetPosition(PagePos);
+  ShowSearchGrid(*this, pages_, PagePos, search_, SearchPos, false);
   RefreshActivePage();
-  search_.SetPosition(Below(SearchPos));
-  if (!core.me.IsAuditor()) Show("BtnShowPart");
 }
 
 void MakeUp::CancelSearch() {
@@ -649,11 +649,7 @@ void MakeUp::CancelSearch() {
   searchList_.reset();
   SetTxt("TxtInputName", "");
   SearchWord.clear();
-  ClearSelection();
-  pages_.SetPosition(PagePos);
-  RefreshActivePage();
-  search_.SetPosition(Below(SearchPos));
-  if (!core.me.IsAuditor()) Show("BtnShowPart");
+  BackToPages();
 }
 
 void MakeUp::OnClose() {
