@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "client/avatar/avatar.h"
+#include "client/avatar/figure_views.h"
 #include "client/shared/input_box.h"
 #include "client/ui/window.h"
 #include "core/shared/goods.h"
@@ -213,7 +214,7 @@ class DressUp : public Window {
   std::optional<std::pair<std::string, int>> NowSelectedCellPos;
   std::optional<int> NewBoby;  // the body that a pose change puts on
   bool dropped_ = false;
-  std::vector<std::unique_ptr<UiPaintNpc>> painters_;
+  FigureViews figures_{*this};
   Grid search_ = Bind<Grid>("GrdSearch");
   InputBox input_{*this};
 };

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "client/avatar/avatar.h"
+#include "client/avatar/figure_views.h"
 #include "client/shared/input_box.h"
 #include "client/ui/window.h"
 #include "core/avatar/settings.h"
@@ -139,7 +140,7 @@ class MakeUp : public Window {
   bool dropped_ = false;
   Point PagePos;
   Point SearchPos;
-  std::vector<std::unique_ptr<UiPaintNpc>> painters_;
+  FigureViews figures_{*this};
   Pages pages_ = Bind<Pages>("PageAvatarDiy");
   Grid search_ = Bind<Grid>("GrdSearch");
   InputBox input_{*this};

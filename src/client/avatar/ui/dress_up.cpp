@@ -20,7 +20,6 @@ constexpr Size ICON_BOX{0.13671875, 0.26041667};
 constexpr Number OUT_OF_VIEW = 1.5;  // screen heights below
 constexpr char STARTER_PLACEHOLDER[] = "image/avatar/suit/suit_common_10/outline";
 constexpr int STARTER_PLACEHOLDER_CROP = 100015;
-constexpr std::string_view FIGURE_VIEWS[] = {"AvtTry", "AvtTryLeft", "AvtTryRight"};
 constexpr Number RED_LINE_DIGIT = 0.0751953125 / 7;
 
 Point Below(Point place) { return {place.x, place.y - OUT_OF_VIEW}; }
@@ -473,12 +472,7 @@ void DressUp::AfterMall() {
 
 Sex DressUp::sex() const { return core.me.GetPlayerSex(); }
 
-UiPaintNpc& DressUp::painter(int view) {
-  while (Count(painters_) <= view) {
-    painters_.push_back(std::make_unique<UiPaintNpc>(game, Bind<AvatarView>(FIGURE_VIEWS[painters_.size()])));
-  }
-  return *painters_[view];
-}
+UiPaintNpc& DressUp::painter(int view) { return figures_[FigureView(view)]; }
 
 void DressUp::DisplayAvatar() { painter(0).Show(sex(), game.avatar.WithUnderwear(WornNow(), sex()), Shadow::None); }
 
@@ -619,7 +613,7 @@ void DressUp::Check(const DressUpLeave& leave) {
 
 void DressUp::OnClose() {
   game.scene.ShowAllNpc();
-  for (const auto& painter : painters_) painter->Hide();
+  figures_.HideAll();
   OnDressUpClose();
 }
 

@@ -19,7 +19,6 @@ namespace {
 
 constexpr Size ICON_BOX{0.13671875, 0.26041666666666666};
 constexpr Number OUT_OF_VIEW = 1.5;
-constexpr std::string_view FIGURE_VIEWS[] = {"AvtTry", "AvtTryLeft", "AvtTryRight"};
 constexpr std::string_view PAGE_GRIDS[] = {"GrdHairStyle", "GrdFaces", "GrdSkin"};
 constexpr int FIXED_SUIT_SKINS[] = {290028, 290029, 290030};
 constexpr int GUIDE_LAST_STEP = 40;
@@ -554,12 +553,7 @@ void MakeUp::Leave(std::function<void(bool bought)> paid, Callback gaveUp) {
 
 Sex MakeUp::sex() const { return core.me.GetPlayerSex(); }
 
-UiPaintNpc& MakeUp::painter(int view) {
-  while (Count(painters_) <= view) {
-    painters_.push_back(std::make_unique<UiPaintNpc>(game, Bind<AvatarView>(FIGURE_VIEWS[painters_.size()])));
-  }
-  return *painters_[view];
-}
+UiPaintNpc& MakeUp::painter(int view) { return figures_[FigureView(view)]; }
 
 void MakeUp::DisplayAvatar() { painter(0).Show(sex(), game.avatar.WithUnderwear(WornNow(), sex()), Shadow::None); }
 
@@ -654,7 +648,7 @@ void MakeUp::CancelSearch() {
 
 void MakeUp::OnClose() {
   game.scene.ShowAllNpc();
-  for (const auto& painter : painters_) painter->Hide();
+  figures_.HideAll();
   OnMakeUpClose();
 }
 
