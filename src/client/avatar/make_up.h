@@ -28,6 +28,7 @@ struct DiyEntry {
   int nDiyId = 0;
   bool bBuyable = true;
   std::vector<CostumeSetting> tbCostume;  // COLOR_NUMBER of them
+  bool toned = false;
 };
 
 // A cell of the grid in view.

@@ -118,7 +118,7 @@ void MakeUp::BuildLists() {
     std::vector<DiyEntry>& entries = DiyList[page];
     for (const int classId : ClassesOf(page)) {
       for (const auto& [rowId, row] : core.avatar.GetDiyList(classId)) {
-        DiyEntry entry{.nDiyId = rowId, .bBuyable = !row.non_buyable};
+        DiyEntry entry{.nDiyId = rowId, .bBuyable = !row.non_buyable, .toned = row.toned};
         if (row.toned) {
           core::Price sum;
           for (const int id : row.costume) {
@@ -159,8 +159,9 @@ void MakeUp::BuildLists() {
         }
       }
       for (const DiySetting* row : rows) {
-        entries.insert(entries.begin(),
-                       {.nDiyId = row->id, .bBuyable = !row->non_buyable, .tbCostume = {COLOR_NUMBER, *costume}});
+        entries.insert(entries.begin(), {.nDiyId = row->id,
+                                         .bBuyable = !row->non_buyable,
+                                         .tbCostume = std::vector<CostumeSetting>(COLOR_NUMBER, *costume)});
       }
     }
   }
@@ -214,8 +215,9 @@ std::vector<DiyCell> MakeUp::UpdateFilterList(int page, int classId, std::option
   std::vector<DiyCell> cells;
   if (!IsCanDress(classId)) return cells;
   for (const DiyEntry& entry : DiyList.at(page)) {
+    // Without a tone a row of one costume is listed once, not in each of its copies.
     const int first = tone ? *tone - 1 : 0;
-    const int last = tone ? *tone : Count(entry.tbCostume);
+    const int last = tone ? *tone : entry.toned ? Count(entry.tbCostume) : 1;
     for (int slot = first; slot < last && slot < Count(entry.tbCostume); ++slot) {
       const CostumeSetting& costume = entry.tbCostume[slot];
       const bool owned = core.me.GetCostumeStatus(costume.id).has_value();
@@ -579,12 +581,13 @@ void MakeUp::ChangeShowPart() {
 }
 
 std::vector<DiyCell> MakeUp::FeatureCells(bool buyableOnly) const {
+  // A body in no toned row reads as the first tone.
+  const int tone = ColorIndex.value_or(1);
   std::vector<DiyCell> cells;
-  if (!ColorIndex) return cells;
   for (const int page : {PAGE_HAIRSTYLE, PAGE_FACES}) {
     for (const DiyEntry& entry : DiyList.at(page)) {
-      if (*ColorIndex > Count(entry.tbCostume)) continue;
-      const CostumeSetting& costume = entry.tbCostume[*ColorIndex - 1];
+      if (tone > Count(entry.tbCostume)) continue;
+      const CostumeSetting& costume = entry.tbCostume[tone - 1];
       const bool owned = core.me.GetCostumeStatus(costume.id).has_value();
       if (entry.bBuyable || (!buyableOnly && owned)) cells.push_back({entry.nDiyId, &costume, Count(cells)});
     }
