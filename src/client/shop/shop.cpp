@@ -6,6 +6,7 @@
 #include "client/ibshop/windows.h"
 #include "client/player/player.h"
 #include "client/runtime/client.h"
+#include "client/shop/ui/screens.h"
 #include "client/ui/ui.h"
 #include "client/update/update.h"
 #include "core/activity/activity.h"
@@ -34,6 +35,8 @@ const std::vector<ShelfClasses>& SceneShelfClasses() {
 }
 
 }  // namespace
+
+void Shop::Register() { RegisterShopScreens(game.ui); }
 
 std::optional<int> Shop::FindShopId(std::string_view scene) const {
   std::optional<int> found;

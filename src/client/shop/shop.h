@@ -33,6 +33,8 @@ class Shop final : public Group {
  public:
   using Group::Group;
 
+  void Register() override;
+
   // The shop of the scene: the last row that names it.
   std::optional<int> FindShopId(std::string_view scene) const;
   // Every piece but those of a special suit, from 1 in the list the player sees.

@@ -1,0 +1,247 @@
+// The costume shop of a city scene and the advanced shop: the dress-up screen with a shop's goods, its prices and its
+// purchase. The advanced shop charges paid diamonds only.
+#include "client/achievement/windows.h"
+#include "client/avatar/dress_up.h"
+#include "client/avatar/ui/screens.h"
+#include "client/main_screen/windows.h"
+#include "client/scene/scene.h"
+#include "client/shop/shop.h"
+#include "client/shop/ui/screens.h"
+#include "client/shop/windows.h"
+#include "client/ui/screen.h"
+#include "client/update/update.h"
+#include "core/activity/constants.h"
+#include "core/avatar/settings.h"
+#include "core/core.h"
+#include "core/me/me.h"
+
+namespace perlan::client {
+namespace {
+
+constexpr int GUIDE_SHOP_STEP = 12;
+constexpr int GUIDE_AFTER_SHOP_STEP = 13;
+constexpr Number VIP_BADGE_SCALE = 0.54;
+
+std::vector<DressUpTab> SceneShopTabs() {
+  return {
+      {0, 0, "GrdSuit", {19, 32}},  {0, 1, "GrdOutCoat", {22}},
+      {0, 2, "GrdCoat", {15, 34}},  {0, 3, "GrdPants", {13, 20, 35}},
+      {0, 4, "GrdShoes", {14, 12}}, {0, 5, "GrdBag", {26, 33}},
+      {0, 6, "", {}, "", 1},        {1, 0, "", {}, "", 0},
+      {1, 1, "GrdNeck", {24}},      {1, 2, "GrdHand", {23, 18}},
+      {1, 3, "GrdFace", {25, 28}},  {1, 4, "GrdHead", {30, 37}},
+      {1, 5, "GrdBack", {36, 3}},
+  };
+}
+
+std::vector<DressUpGoods> AsDressUp(const std::vector<ShopGoodsEntry>& entries) {
+  std::vector<DressUpGoods> goods;
+  for (const ShopGoodsEntry& entry : entries) goods.push_back({entry.tbSetting, entry.nGoodsIndex});
+  return goods;
+}
+
+std::vector<ShopGoodsEntry> AsShop(const std::vector<DressUpGoods>& goods) {
+  std::vector<ShopGoodsEntry> entries;
+  for (const DressUpGoods& piece : goods) entries.push_back({piece.nGoodsIndex, piece.tbSetting});
+  return entries;
+}
+
+// What both shops share: the shop of the scene, leaving, and the outfit put on at closing.
+class ShopScreen : public DressUp {
+ public:
+  using DressUp::DressUp;
+
+ protected:
+  void StartShop(DressUpOptions options) {
+    shopId_ = game.shop.FindShopId(game.scene.GetCurrentScene());
+    options.likeFromGuideStep = std::nullopt;
+    Start(std::move(options), core.me.GetWearing());
+    OnClick("BtnClose", [this] { PressClose(); });
+    OnClick("BtnUndress", [this] {
+      ResetOutfit(core.me.GetWearing());
+      ClearSelection();
+    });
+    UpdateVipSale(*this);
+    Hide("GrdSearch");
+  }
+
+  virtual void PressClose() { Leave(Leaving()); }
+
+  DressUpLeave Leaving() {
+    return {.dressed = Keep([this] { Close(); }),
+            .undressed = Keep([this] {
+              RestoreOriginal();
+              Close();
+            }),
+            .restored = Keep([this] {
+              RestoreOriginal();
+              Close();
+            })};
+  }
+
+  bool IsGuideStep(int step) const { return core.me.GetGuideInfo() == step && core.me.GetPlayerSex() == PLAYER_FEMALE; }
+
+  std::optional<int> shopId_;
+
+ private:
+  void OnDressUpClose() override {
+    if (IsGuideStep(GUIDE_AFTER_SHOP_STEP) && !game.ui.WindowVisible(UI_ACHIEVENOTIFY)) {
+      game.ui.OpenWindow(UI_RIGHTMENU);
+    }
+    game.avatar.SetWearing(WornNow());
+    game.scene.RefreshPlayer();
+  }
+};
+
+class CostumeShop final : public ShopScreen {
+ public:
+  using ShopScreen::ShopScreen;
+
+  void OnOpen() {
+    StartShop({.pagers = {"PageShop", "PageJewelry"}, .tabs = SceneShopTabs()});
+    if (IsGuideStep(GUIDE_SHOP_STEP)) GuideTryOn();
+  }
+
+ private:
+  std::vector<DressUpGoods> ListGoods() const override {
+    if (!shopId_) return {};
+    std::vector<DressUpGoods> goods = AsDressUp(game.shop.ListGoods(*shopId_));
+    std::stable_sort(goods.begin(), goods.end(), [](const DressUpGoods& a, const DressUpGoods& b) {
+      return a.tbSetting->req_lv < b.tbSetting->req_lv;
+    });
+    return goods;
+  }
+
+  bool BuyGoods(const std::vector<DressUpGoods>& goods, std::optional<int> ticket,
+                std::optional<MoneyType> money) override {
+    return shopId_ && game.shop.BuyGoods(*shopId_, AsShop(goods), ticket, money, Keep([this] {
+      AfterMall();
+      UpdateVipSale(*this);
+    }));
+  }
+
+  std::optional<int> BuyGuideIndex(int cell) const override {
+    return IsGuideStep(GUIDE_SHOP_STEP) && cell == 0 ? std::optional(1) : std::nullopt;
+  }
+
+  void AfterBuyOne(const DressUpGoods&, int) override {
+    if (!IsGuideStep(GUIDE_SHOP_STEP)) return;
+    OpenCover(game, GUIDECOVER_RIGHTTOP, "换好衣服，点击离开商店", Bind("BtnClose"), Keep([this] {
+                game.ui.CloseWindow(UI_GUIDECOVER);
+                PressClose();
+              }));
+  }
+
+  void GuideTryOn() {
+    OpenCover(game, GUIDECOVER_LEFT, "点击换上这件衣服", Bind("GrdSuit"), Keep([this] {
+                TouchCell("GrdSuit", 0);
+                OpenCover(game, GUIDECOVER_LEFT, "就是这件了，点击购买", Bind("GrdSuit"), Keep([this] {
+                            game.ui.CloseWindow(UI_GUIDECOVER);
+                            PressCellButton("GrdSuit", 0, BTN_BUY_TAG_IN_CELL);
+                          }));
+              }));
+  }
+};
+
+class AdvancedShop final : public ShopScreen {
+ public:
+  using ShopScreen::ShopScreen;
+
+  void OnOpen() {
+    StartShop({.pagers = {"PageShop"}, .tabs = {{0, 0, "GrdPerlan"}, {0, 1, "GrdOutCoat"}}});
+  }
+
+ private:
+  std::vector<DressUpGoods> ListGoods() const override {
+    if (!shopId_) return {};
+    std::vector<DressUpGoods> goods;
+    for (const ShopShelf& shelf : game.shop.AdvancedShelves(*shopId_)) Append(goods, AsDressUp(shelf.goods));
+    return goods;
+  }
+
+  // Celebrity styles on the first tab, every other costume on the second.
+  std::string GridOf(const CostumeSetting& costume) const override {
+    return costume.perlan_style == 1 ? "GrdPerlan" : "GrdOutCoat";
+  }
+
+  // The starter edition has only the costumes that it was made with.
+  bool IsCanDress(const CostumeSetting& costume) const override {
+    return !game.update.IsStarterEdition() || costume.start;
+  }
+
+  Number Money3(const DressUpGoods& goods) const {
+    return Shop::Reduced(goods.tbSetting->price2, game.shop.VipFactor());
+  }
+
+  std::string Balance() const {
+    const BaseAttrib& base = core.me.GetBaseAttrib();
+    return Text("(当前拥有", base.nMoney2 + base.nMoney3, "钻石，其中有", base.nMoney3, "付费钻石、", base.nMoney2,
+                "免费钻石)");
+  }
+
+  // The price is always in paid diamonds, from the diamond price alone.
+  void DrawExtras(const Cell& cell, const DressUpGoods& goods, int) override {
+    const CostumeSetting& costume = *goods.tbSetting;
+    cell.SetImageObj(7, "image/ui/player/money2_size_2", {.x = 0.2, .y = 0.1});
+    cell.SetTextObj(8, game.shop.VipFactor() == 1 ? costume.price2 : Money3(goods), {}, {.x = 0.6, .y = 0.1});
+    if (costume.req_vip > 0) {
+      cell.SetImageObj(16, game.scene.GetVipImg(costume.req_vip, 2), {.x = 0.8, .y = 0.8, .scale = VIP_BADGE_SCALE});
+    }
+  }
+
+  void AskToBuy(const DressUpGoods& goods, int cell) override {
+    if (goods.tbSetting->price2 <= 0) return ReloadShown();
+    AskWithTickets(*this, {.money = MONEY_TYPE_MONEY3,
+                           .listPrice = goods.tbSetting->price2,
+                           .text = Text("是否愿意花费", Money3(goods), "付费钻石购买此件服饰", Balance(),
+                                        "，也可使用贵宾券享受更多折扣"),
+                           .buy = [this, goods](std::optional<int> ticket) { return BuyGoods({goods}, ticket, {}); },
+                           .after =
+                               [this, goods, cell] {
+                                 ChangeAvatarCostume(goods);
+                                 ReloadShown();
+                                 AfterBuyOne(goods, cell);
+                               }});
+  }
+
+  bool BuyGoods(const std::vector<DressUpGoods>& goods, std::optional<int> ticket, std::optional<MoneyType>) override {
+    return shopId_ && game.shop.BuyAdvancedGoods(*shopId_, AsShop(goods), ticket, Keep([this] {
+      AfterMall();
+      UpdateVipSale(*this);
+    }));
+  }
+
+  // Only the paid-diamond prices of the pieces not owned are asked for.
+  void PressClose() override {
+    std::vector<DressUpGoods> unowned;
+    for (const auto& [classId, entry] : Wearing()) {
+      if (entry.tbSetting && !Owns(entry.tbSetting->id)) unowned.push_back({entry.tbSetting, entry.nGoodsIndex});
+    }
+    if (unowned.empty()) return Check(Leaving());
+    const std::string text = game.shop.AdvancedLeaveText(AsShop(unowned));
+    if (text.empty()) return;
+    game.ui.MsgBox("支付信息", text,
+                   {.nType = MB_YESNOCANCEL,
+                    .tbLabel = {"立即购买", "宽衣离开", "继续挑选"},
+                    .bNoSfx = true,
+                    .fnCallback = Keep([this, unowned](int button) {
+                      if (button == 2) {
+                        RestoreOriginal();
+                        return Close();
+                      }
+                      if (button != 1 || !BuyGoods(unowned, {}, {})) return;
+                      TryOnAgain(unowned);
+                      RefreshTab();
+                      Check(Leaving());
+                    })});
+  }
+};
+
+}  // namespace
+
+void RegisterShopScreens(Ui& ui) {
+  ui.AddClass<CostumeShop>(UI_SHOP);
+  ui.AddClass<AdvancedShop>(UI_SHOP_ADVANCE);
+}
+
+}  // namespace perlan::client

@@ -1,0 +1,103 @@
+#include "client/ibshop/windows.h"
+#include "client/scene/scene.h"
+#include "client/shop/windows.h"
+#include "core/me/me.h"
+#include "support/client/journey.h"
+
+namespace perlan::client {
+namespace {
+
+// VIP level 5 pays 95 of a hundred.
+constexpr char VIP5[] = R"({"base": {"recharge": 5000, "money1": 100, "money2": 5000, "money3": 5000}})";
+
+class CostumeShops : public Journey {
+ protected:
+  void EnterShop(std::string_view scene, WindowKey shop, std::string_view save = VIP5) {
+    Login(RichSave(save));
+    game().scene.LoadScene(scene);
+    Settle();
+    if (shop == UI_SHOP) Open(UI_SHOP);
+    if (shop == UI_SHOP_ADVANCE) Open(UI_SHOP_ADVANCE);
+  }
+
+  bool Owns(int costumeId) { return core().me.GetCostumeStatus(costumeId).has_value(); }
+  bool Wears(int costumeId) {
+    const std::vector<int> worn = core().me.GetWearing();
+    return std::find(worn.begin(), worn.end(), costumeId) != worn.end();
+  }
+};
+
+TEST_F(CostumeShops, TheSceneShopSellsAtTheVipPriceAndLeadsToTheMallWhenCashIsShort) {
+  EnterShop("sh_shop", UI_SHOP);
+  EXPECT_EQ(TextOf(UI_SHOP, "TxtVipSale"), "9.5");
+  const Number diamonds = base().nMoney2 + base().nMoney3;
+  Tap("GrdSuit/1");
+  EXPECT_EQ(TextOf(UI_SHOP, "TxtName"), "抹胸鱼尾裙");
+  Tap("购买");
+  EXPECT_EQ(BoxText(), "是否愿意花费76钻石购买此件服饰，也可使用贵宾券享受更多折扣");
+  Tap("确定");
+  EXPECT_TRUE(Owns(190007));
+  EXPECT_EQ(base().nMoney2 + base().nMoney3, diamonds - 76);
+  ASSERT_EQ(Sent("shop_buy").size(), 1u);
+  EXPECT_EQ(Sent("shop_buy")[0]["nShopId"], Value(1));
+
+  Tap("GrdSuit/0");
+  Tap("购买");
+  EXPECT_EQ(BoxText(), "是否愿意花费855现金购买此件服饰，也可使用贵宾券享受更多折扣");
+  Tap("确定");
+  EXPECT_EQ(BoxText(), "您的现金不足，无法完成本次支付！");
+  Tap("获取现金");
+  EXPECT_TRUE(IsOpen(UI_IBSHOP));
+  EXPECT_FALSE(Owns(190020));
+  ui().CloseWindow(UI_IBSHOP);
+
+  Tap("BtnClose");
+  EXPECT_EQ(BoxText(), "你需要支付855现金购买身上的服饰，或者宽衣离开。");
+  Tap("宽衣离开");
+  EXPECT_FALSE(IsOpen(UI_SHOP));
+  EXPECT_FALSE(Wears(190020));
+}
+
+TEST_F(CostumeShops, APieceBoughtAndWornStaysOnAfterLeaving) {
+  EnterShop("sh_shop", UI_SHOP);
+  Tap("GrdSuit/1");
+  Tap("BtnClose");
+  EXPECT_EQ(BoxText(), "你需要支付76钻石购买身上的服饰，或者宽衣离开。");
+  Tap("立即购买");
+  EXPECT_FALSE(IsOpen(UI_SHOP));
+  EXPECT_TRUE(Owns(190007));
+  Sync();
+  EXPECT_TRUE(Wears(190007));
+}
+
+TEST_F(CostumeShops, TheAdvancedShopChargesPaidDiamondsAtTheVipPrice) {
+  EnterShop("taiwan_shop", UI_SHOP_ADVANCE);
+  const Number paid = base().nMoney3;
+  const Number bound = base().nMoney2;
+  Tap("GrdPerlan/0");
+  EXPECT_EQ(TextOf(UI_SHOP_ADVANCE, "TxtName"), "高定羽毛礼服");
+  Tap("购买");
+  EXPECT_EQ(BoxText(),
+            "是否愿意花费285付费钻石购买此件服饰(当前拥有10000钻石，其中有5000付费钻石、5000免费钻石)，"
+            "也可使用贵宾券享受更多折扣");
+  Tap("确定");
+  EXPECT_TRUE(Owns(190009));
+  EXPECT_EQ(base().nMoney3, paid - 285);
+  EXPECT_EQ(base().nMoney2, bound) << "bound diamonds don't pay here";
+}
+
+TEST_F(CostumeShops, BelowTheVipLevelOfAPieceTheMallIsOffered) {
+  EnterShop("taiwan_shop", UI_SHOP_ADVANCE, R"({"base": {"recharge": 300}})");
+  Tap("PageShop/1");
+  Tap("GrdOutCoat/1");
+  ASSERT_EQ(TextOf(UI_SHOP_ADVANCE, "TxtName"), "高定水晶礼服");
+  Tap("购买");
+  Tap("确定");
+  EXPECT_EQ(BoxText(), "您的会员等级无法进行购买，是否提升会员等级继续购买？");
+  EXPECT_TRUE(Sent("shop_buy").empty());
+  Tap("去提升");
+  EXPECT_TRUE(IsOpen(UI_IBSHOP));
+}
+
+}  // namespace
+}  // namespace perlan::client
