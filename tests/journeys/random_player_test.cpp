@@ -33,12 +33,22 @@ class RandomPlay : public testing::WithParamInterface<int>, public Journey {
       const std::string command = player.NextCommand();
       script += command + "\n";
       const standin::Driver::Complaint complaint = driver.Run(command);
-      ASSERT_EQ(complaint, std::nullopt) << replay();
+      replay_ = replay();
+      ASSERT_EQ(complaint, std::nullopt) << replay_;
     }
     host.Quit();
     const std::vector<std::string> faults = FindFaults(host);
-    EXPECT_TRUE(faults.empty()) << faults.front() << "\n" << replay();
+    EXPECT_TRUE(faults.empty()) << faults.front() << "\n" << replay_;
   }
+
+  // The checks at the end of every journey, on the saves that the sitting left, say how to repeat it too.
+  void TearDown() override {
+    SCOPED_TRACE(replay_);
+    Journey::TearDown();
+  }
+
+ private:
+  std::string replay_;
 };
 
 TEST_P(RandomPlay, ANewPlayer) {

@@ -1,5 +1,6 @@
 #include "client/update/update.h"
 
+#include "client/login/windows.h"
 #include "client/update/update_list.h"
 #include "client/update/windows.h"
 #include "support/client/journey.h"
@@ -47,6 +48,7 @@ class UpdateJourney : public Journey {
 
   void ExpectStartedAt(std::string_view version) {
     EXPECT_TRUE(game().client.IsStarted()) << Screen();
+    EXPECT_TRUE(IsOpen(UI_MAINMENU) && !IsOpen(UI_UPDATING)) << Screen();
     EXPECT_EQ(game().update.GetVersionString(), version);
     EXPECT_EQ(game().update.GetWaitStatus(), std::nullopt);
   }

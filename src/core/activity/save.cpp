@@ -58,8 +58,10 @@ struct OldDailyRecharge {
 // The saved form of a player's record, read into it or written from it.
 class SavedActivity {
  public:
-  SavedActivity(ActivityInfo& info, const host::Calendar& calendar, TimeStamp login)
-      : info_(info), calendar_(calendar), login_(login) {}
+  // A save made at `savedAt` leaves out the days that a login at that time would drop, so that it settles.
+  SavedActivity(ActivityInfo& info, const host::Calendar& calendar, TimeStamp login,
+                std::optional<TimeStamp> savedAt = {})
+      : info_(info), calendar_(calendar), login_(login), savedAt_(savedAt) {}
 
   void Describe(Fields& io) {
     DailyRewards(io);
@@ -188,13 +190,14 @@ class SavedActivity {
     OptionalWhile(count.tbTime.has_value(), io, name, count);
   }
 
-  // Days are saved as "YYYY-MM-DD". Loading is the only place where old days are dropped.
+  // Days are saved as "YYYY-MM-DD". The live record drops old days only when it is loaded.
   template <class T>
   void History(Fields& io, std::string_view name, std::map<int, T>& days,
                std::initializer_list<std::string_view> columns) const {
     TextMap<T> byDate;
     for (const auto& [day, amount] : days) {
       const TimeStamp time = Time::AddTime({}, {.days = static_cast<Number>(day)});
+      if (savedAt_ && Time::CompareDay(*savedAt_, time) >= MONEY_RECORD_MAX_DAY) continue;
       byDate[Time::FormatTime(calendar_, time, Time::Parts::Date)] = amount;
     }
     KeyedRows(io, name, byDate, columns);
@@ -208,6 +211,7 @@ class SavedActivity {
   ActivityInfo& info_;
   const host::Calendar& calendar_;
   TimeStamp login_;
+  std::optional<TimeStamp> savedAt_;
 };
 
 }  // namespace
@@ -230,10 +234,10 @@ void Activity::OnLoad(const Saved& saved) {
   ResetFirstRecharge(login);
 }
 
-Value Activity::OnSave(std::optional<TimeStamp>) const {
+Value Activity::OnSave(std::optional<TimeStamp> now) const {
   ActivityInfo info = state();
   Fields io;
-  SavedActivity(info, core.calendar, player().tbLoginTime).Describe(io);
+  SavedActivity(info, core.calendar, player().tbLoginTime, now).Describe(io);
   return io.TakeWritten();
 }
 

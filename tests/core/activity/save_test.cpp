@@ -43,6 +43,17 @@ TEST_F(ActivitySaveTest, OldFormsAndOldDaysSettle) {
   EXPECT_FALSE(core.activity.CheckFirstRecharge(3, now)) << "each reset date clears once";
 }
 
+TEST_F(ActivitySaveTest, ASaveLeavesOutTheDaysThatItsNextLoginWouldDrop) {
+  Login(RichSave());
+  core.activity.UpdateSpendingRecord({.money2 = 5}, now);
+  const TimeStamp spent = now;
+  now = Time::AddTime(spent, {.days = 14});
+  EXPECT_FALSE(Save()["activity"]["spending"].IsNull());
+  now = Time::AddTime(spent, {.days = 15});
+  EXPECT_TRUE(Save()["activity"]["spending"].IsNull());
+  EXPECT_EQ(core.activity.CountSpendingRecord(spent, now), 5) << "the live record keeps it until the next login";
+}
+
 TEST_F(ActivitySaveTest, BrokenSettingsStopTheStart) {
   const struct {
     const char* file;
