@@ -126,3 +126,26 @@ TEST(TaskTimeText, TheMinuteThatHasBegunCounts) {
 
 }  // namespace
 }  // namespace perlan::client
+
+namespace perlan::client {
+namespace {
+
+TEST_F(Tasks, AWaitingTalkMovesOnOnceTheWaitIsOver) {
+  Login(PastGuideSave());
+  OnBoth([](Core& side) { side.me.SetTaskProperty("sample_wait", START_TIME); });
+  constexpr int WAITING = 77006;
+  ASSERT_TRUE(task().StartTask(WAITING));
+  ASSERT_TRUE(task().SelectDialogTask(WAITING, 1, 1));  // the wait begins
+  ASSERT_TRUE(Record(WAITING)->FindOpen(1)->time);
+  Wait({.seconds = 30});
+  task().TaskWaitTimeCheck();
+  EXPECT_TRUE(Record(WAITING)->FindOpen(1));
+  Wait({.seconds = 31});
+  task().TaskWaitTimeCheck();
+  Settle();
+  EXPECT_FALSE(Record(WAITING)->FindOpen(1));
+  EXPECT_EQ(Sent("dialog_task").size(), 2u);
+}
+
+}  // namespace
+}  // namespace perlan::client
