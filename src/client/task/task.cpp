@@ -66,6 +66,7 @@ void Task::Register() {
   RegisterTaskGoods(game.ui);
   RegisterTaskPrompt(game.ui);
   RegisterTaskInfo(game.ui);
+  RegisterTaskNavigate(game.ui);
 }
 
 void Task::OnEnterGame() {

@@ -78,7 +78,7 @@ void Guidance::MoveToLuckyCat(TaskGuide& guide) {
               guide.game.scene.GetCurrentScene(), true);
 }
 
-Guidance::Result Guidance::DialogNpc(TaskGuide& guide, const SubTaskSetting& setting) {
+Guidance::Result Guidance::GuideDialogNpc(TaskGuide& guide, const SubTaskSetting& setting) {
   const TaskNpcPos& place = setting.As<DialogGoal>().npcpos;
   if (guide.GuideToScene(place.scene) != SCENE_STATUS_IS_CUR_SCENE) return {};
   const auto& standing = guide.game.scene.GetTaskPosList();
@@ -129,15 +129,15 @@ Guidance::Result Guidance::JobGuide(TaskGuide& guide, int jobId) {
   return Success(Text("您已经在", game.job.GetJobName(job->nJobId), "片场，拍摄完成即可。"));
 }
 
-Guidance::Result Guidance::FinishJob(TaskGuide& guide, const SubTaskSetting& setting) {
+Guidance::Result Guidance::GuideFinishJob(TaskGuide& guide, const SubTaskSetting& setting) {
   return JobGuide(guide, setting.As<int>());
 }
 
-Guidance::Result Guidance::JobByGoal(TaskGuide& guide, const SubTaskSetting& setting) {
+Guidance::Result Guidance::GuideJobStar(TaskGuide& guide, const SubTaskSetting& setting) {
   return JobGuide(guide, setting.As<JobGoal>().jobid);
 }
 
-Guidance::Result Guidance::OrderJob(TaskGuide& guide, const SubTaskSetting& setting) {
+Guidance::Result Guidance::GuideOrderJob(TaskGuide& guide, const SubTaskSetting& setting) {
   Game& game = guide.game;
   if (const JobRecord* job = guide.core.me.GetCurrentJob()) {
     const std::optional<std::string> studio = game.job.GetJobScene(job->nJobId);
@@ -151,7 +151,7 @@ Guidance::Result Guidance::OrderJob(TaskGuide& guide, const SubTaskSetting& sett
   return {};
 }
 
-Guidance::Result Guidance::EstimateStar(TaskGuide& guide, const SubTaskSetting& setting) {
+Guidance::Result Guidance::GuideEstimateStar(TaskGuide& guide, const SubTaskSetting& setting) {
   const EstimateShoot* shoot = guide.core.me.GetCurrentEstimate();
   const auto* goal = std::get_if<ShootGoal>(&setting.cond);
   if (shoot && goal && shoot->nId != goal->estimateid) {
@@ -168,7 +168,7 @@ Guidance::Result Guidance::EstimateStar(TaskGuide& guide, const SubTaskSetting& 
   return {};
 }
 
-Guidance::Result Guidance::StarDate(TaskGuide& guide, const SubTaskSetting& setting) {
+Guidance::Result Guidance::GuideStarDate(TaskGuide& guide, const SubTaskSetting& setting) {
   Game& game = guide.game;
   const int starId = setting.As<DateGoal>().starid;
   if (const DateRecord* date = guide.core.me.GetCurrentDate(); date && starId > 0 && date->nStarId != starId) {
@@ -193,7 +193,7 @@ Guidance::Result Guidance::StarDate(TaskGuide& guide, const SubTaskSetting& sett
   return Success(Text("您已经在和", StarName(game, starId), "的约会场景中，约会完成即可！"));
 }
 
-Guidance::Result Guidance::FinishParty(TaskGuide& guide, const SubTaskSetting& setting) {
+Guidance::Result Guidance::GuideFinishParty(TaskGuide& guide, const SubTaskSetting& setting) {
   Game& game = guide.game;
   const int partyId = setting.As<int>();
   const std::optional<int> booked = game.party.GetOrderedParty();
@@ -206,12 +206,12 @@ Guidance::Result Guidance::FinishParty(TaskGuide& guide, const SubTaskSetting& s
   return Success(Text("您已经在", game.party.GetPartyDesc(*booked), "内，参加完成即可！"));
 }
 
-Guidance::Result Guidance::TouchPop(TaskGuide& guide, const SubTaskSetting& setting) {
+Guidance::Result Guidance::GuideTouchPop(TaskGuide& guide, const SubTaskSetting& setting) {
   if (guide.GuideToScene(setting.As<TouchPopGoal>().scene) != SCENE_STATUS_IS_CUR_SCENE) return {};
   return Success("点击当前场景中的气泡完成子任务！");
 }
 
-Guidance::Result Guidance::Interview(TaskGuide& guide, const SubTaskSetting&) {
+Guidance::Result Guidance::GuideInterview(TaskGuide& guide, const SubTaskSetting&) {
   Game& game = guide.game;
   if (guide.core.guild.GetCurInterview()) {
     if (game.ui.WindowVisible(UI_GUILD_HOME) || game.ui.WindowVisible(UI_GUILD_VIEW)) return {};
@@ -225,18 +225,18 @@ Guidance::Result Guidance::Interview(TaskGuide& guide, const SubTaskSetting&) {
   return {};
 }
 
-Guidance::Result Guidance::LuckyCat(TaskGuide& guide, const SubTaskSetting&) {
+Guidance::Result Guidance::GuideLuckyCat(TaskGuide& guide, const SubTaskSetting&) {
   if (guide.GuideToScene(std::string(LUCKY_CAT_CITY)) == SCENE_STATUS_IS_CUR_SCENE) MoveToLuckyCat(guide);
   return {};
 }
 
-Guidance::Result Guidance::PushMessage(TaskGuide& guide, const SubTaskSetting&) {
+Guidance::Result Guidance::GuidePushMessage(TaskGuide& guide, const SubTaskSetting&) {
   guide.game.ui.OpenWindow(UI_MESSAGE);
   guide.StopGuide();
   return {};
 }
 
-Guidance::Result Guidance::NotGuided(TaskGuide&, const SubTaskSetting&) {
+Guidance::Result Guidance::GuideNotOpenYet(TaskGuide&, const SubTaskSetting&) {
   return Break("当前任务尚未开启引导功能，敬请期待！");
 }
 

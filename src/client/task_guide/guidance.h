@@ -16,18 +16,18 @@ class Guidance {
  public:
   using Result = std::optional<GuideResult>;
 
-  static Result DialogNpc(TaskGuide& guide, const SubTaskSetting& setting);
-  static Result FinishJob(TaskGuide& guide, const SubTaskSetting& setting);
-  static Result JobByGoal(TaskGuide& guide, const SubTaskSetting& setting);
-  static Result StarDate(TaskGuide& guide, const SubTaskSetting& setting);
-  static Result FinishParty(TaskGuide& guide, const SubTaskSetting& setting);
-  static Result EstimateStar(TaskGuide& guide, const SubTaskSetting& setting);
-  static Result OrderJob(TaskGuide& guide, const SubTaskSetting& setting);
-  static Result TouchPop(TaskGuide& guide, const SubTaskSetting& setting);
-  static Result Interview(TaskGuide& guide, const SubTaskSetting& setting);
-  static Result LuckyCat(TaskGuide& guide, const SubTaskSetting& setting);
-  static Result PushMessage(TaskGuide& guide, const SubTaskSetting& setting);
-  static Result NotGuided(TaskGuide& guide, const SubTaskSetting& setting);
+  static Result GuideDialogNpc(TaskGuide& guide, const SubTaskSetting& setting);
+  static Result GuideFinishJob(TaskGuide& guide, const SubTaskSetting& setting);
+  static Result GuideJobStar(TaskGuide& guide, const SubTaskSetting& setting);
+  static Result GuideStarDate(TaskGuide& guide, const SubTaskSetting& setting);
+  static Result GuideFinishParty(TaskGuide& guide, const SubTaskSetting& setting);
+  static Result GuideEstimateStar(TaskGuide& guide, const SubTaskSetting& setting);
+  static Result GuideOrderJob(TaskGuide& guide, const SubTaskSetting& setting);
+  static Result GuideTouchPop(TaskGuide& guide, const SubTaskSetting& setting);
+  static Result GuideInterview(TaskGuide& guide, const SubTaskSetting& setting);
+  static Result GuideLuckyCat(TaskGuide& guide, const SubTaskSetting& setting);
+  static Result GuidePushMessage(TaskGuide& guide, const SubTaskSetting& setting);
+  static Result GuideNotOpenYet(TaskGuide& guide, const SubTaskSetting& setting);
 
  private:
   static Result JobGuide(TaskGuide& guide, int jobId);

@@ -3,6 +3,7 @@
 #include "client/runtime/client.h"
 #include "client/task/task.h"
 #include "client/task/windows.h"
+#include "client/ui/windows.h"
 #include "core/me/me.h"
 #include "core/task/task.h"
 #include "support/client/journey.h"
@@ -49,7 +50,9 @@ TEST_F(PushOffers, DeclinedCooledDownCalledAgainForDiamondsAndAccepted) {
   EXPECT_FALSE(IsOpen(UI_TELNOTIFY));
   EXPECT_FALSE(ui().IsExclusiveWindowShowed());
   EXPECT_EQ(Sent("enter_task_cd"), List{TASK_PUSH_JOB});
-  EXPECT_TRUE(push().GetCDRefreshed());
+  // The tracker shows the type's cooldown in its first slot.
+  EXPECT_EQ(At(UI_TASKNAVIGATE, "BtnTask1").Images().normal, "image/ui/task/task_cd_icon");
+  EXPECT_FALSE(push().GetCDRefreshed());
   EXPECT_NEAR(*game().task.GetPushTaskCdTime().at(TASK_PUSH_JOB).nTime, TASK_PUSH_TASK_CD_TIME, 2);
 
   // No agent rings for a declined type.

@@ -1,6 +1,7 @@
 #include "client/runtime/client.h"
 #include "client/scene/scene.h"
 #include "client/task/task.h"
+#include "client/task/windows.h"
 #include "client/task_guide/task_guide.h"
 #include "core/me/me.h"
 #include "core/task/record.h"
@@ -18,6 +19,7 @@ class Navigation : public Journey {
     Wait({.seconds = 3});
     OnBoth([this](Core& side) { side.me.SetTaskProperty("sample_phone_call", game().Now()); });
     ASSERT_TRUE(game().task.StartTask(PHONE_TASK));
+    Settle();
   }
   TaskGuide& guide() { return game().task_guide; }
   std::string Here() { return game().scene.GetCurrentScene(); }
@@ -26,8 +28,13 @@ class Navigation : public Journey {
 TEST_F(Navigation, LeadsAcrossTwoCitiesToTheNpc) {
   Enter();
   ASSERT_EQ(Here(), "sh_new_world");
-  ASSERT_TRUE(guide().StartGuide(PHONE_TASK));
-  Settle();
+  // The tracker has opened the detail of the task just started; pressing its button again closes it.
+  ASSERT_TRUE(IsOpen(UI_TASKINFO));
+  Tap("BtnTask1");
+  EXPECT_FALSE(IsOpen(UI_TASKINFO));
+  Tap("BtnTask1");
+  Tap("BtnTaskGuide");
+  EXPECT_FALSE(IsOpen(UI_TASKINFO));
   EXPECT_EQ(guide().GetCurGuideTask(), PHONE_TASK);
   EXPECT_EQ(guide().GetGuideNextScene(false), "bj_wangfujing");
   EXPECT_THAT(Screen(), HasSubstr("marks: guide_down_arrows"));

@@ -39,11 +39,15 @@ TEST_F(Tasks, ThePhoneRingsAndTheLastReplyStartsTheTask) {
   EXPECT_EQ(TextOf(UI_TELDIALOG, "TxtDialog"), Text("来王府井找小艾聊聊吧，", core().me.GetPlayerName(), "。"));
   Tap("BtnReply");
   EXPECT_FALSE(IsOpen(UI_TELNOTIFY));
-  EXPECT_FALSE(ui().IsExclusiveWindowShowed());
   ASSERT_TRUE(Record(PHONE_TASK));
   EXPECT_TRUE(Record(PHONE_TASK)->bActive);
-  EXPECT_EQ(task().GetShowTaskInfoNow(), PHONE_TASK);
   EXPECT_EQ(Sent("start_task"), List{PHONE_TASK});
+  // The tracker opens the detail of the task just started, beside its button.
+  EXPECT_EQ(task().GetShowTaskInfoNow(), std::nullopt);
+  ASSERT_TRUE(IsOpen(UI_TASKINFO));
+  EXPECT_EQ(TextOf(UI_TASKINFO, "TxtTitle"), "(主线)一通电话");
+  Tap("BtnClose");
+  EXPECT_FALSE(ui().IsExclusiveWindowShowed());
 }
 
 // The name is put in as it is, however it reads.
@@ -77,6 +81,8 @@ TEST_F(Tasks, APricedAnswerABubbleRoundAndTheReward) {
   Login(PastGuideSave());
   OnBoth([](Core& side) { side.me.SetTaskProperty("sample_phone_call", START_TIME); });
   ASSERT_TRUE(task().StartTask(PHONE_TASK));
+  Wait({.seconds = 3});
+  ui().CloseWindow(UI_TASKINFO);
   const Number diamonds = base().nMoney2;
   ASSERT_TRUE(task().SelectDialogTask(PHONE_TASK, 1, 1));
   EXPECT_EQ(base().nMoney2, diamonds - 5);
@@ -85,7 +91,7 @@ TEST_F(Tasks, APricedAnswerABubbleRoundAndTheReward) {
   EXPECT_TRUE(task().GetOpenNewPuzzleFlag(PHONE_TASK));
 
   game().scene.LoadScene("sh_new_world");
-  Settle();
+  Wait({.seconds = 3});
   TaskPops pops = task().LoadTaskPop();
   ASSERT_EQ(pops.pops.size(), 2u);
   for (const auto& [id, pop] : pops.pops) {
@@ -101,8 +107,11 @@ TEST_F(Tasks, APricedAnswerABubbleRoundAndTheReward) {
   EXPECT_TRUE(Record(PHONE_TASK)->IsDone());
   EXPECT_EQ(task().GetOrderedActiveTask().front(), (ActiveTaskEntry{PHONE_TASK, true}));
 
+  // The tracker opens the detail of the task that has become done, and its reward is taken there.
   const Number cash = core().me.GetPlayerDropReward(PLAYER_DROP_MONEY1).amount;
-  ASSERT_TRUE(task().FinishTask(PHONE_TASK));
+  ASSERT_TRUE(IsOpen(UI_TASKINFO)) << Screen();
+  EXPECT_EQ(At(UI_TASKNAVIGATE, "BtnTask1").Images().normal, "image/ui/task/task_complete_icon");
+  Tap("BtnTakeReward");
   EXPECT_FALSE(Record(PHONE_TASK)->bActive);
   EXPECT_EQ(Sent("finish_task"), List{PHONE_TASK});
   EXPECT_EQ(core().me.GetPlayerDropReward(PLAYER_DROP_MONEY1).amount, cash + 100);
@@ -113,6 +122,29 @@ TEST(TaskTimeText, TheMinuteThatHasBegunCounts) {
                                                           {3539, "59分钟"}, {3540, "1小时"}, {3600, "1小时1分钟"},
                                                           {7199, "2小时"}};
   for (const auto& [seconds, text] : cases) EXPECT_EQ(Task::GetTimeText(seconds), text) << seconds;
+}
+
+}  // namespace
+}  // namespace perlan::client
+
+namespace perlan::client {
+namespace {
+
+TEST_F(Tasks, AWaitingTalkMovesOnOnceTheWaitIsOver) {
+  Login(PastGuideSave());
+  OnBoth([](Core& side) { side.me.SetTaskProperty("sample_wait", START_TIME); });
+  constexpr int WAITING = 77006;
+  ASSERT_TRUE(task().StartTask(WAITING));
+  ASSERT_TRUE(task().SelectDialogTask(WAITING, 1, 1));  // the wait begins
+  ASSERT_TRUE(Record(WAITING)->FindOpen(1)->time);
+  Wait({.seconds = 30});
+  task().TaskWaitTimeCheck();
+  EXPECT_TRUE(Record(WAITING)->FindOpen(1));
+  Wait({.seconds = 31});
+  task().TaskWaitTimeCheck();
+  Settle();
+  EXPECT_FALSE(Record(WAITING)->FindOpen(1));
+  EXPECT_EQ(Sent("dialog_task").size(), 2u);
 }
 
 }  // namespace

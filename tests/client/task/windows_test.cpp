@@ -24,7 +24,7 @@ WINDOW_ROWS(
                   test.game().task.StartTask(77001);
                   test.Open(UI_TASKINFO, {.nIndex = 2, .nTaskId = 77001});
                 }),
-    Row(UI_TASKLIST), RowOpenedBy(UI_TASK_PROMPT, [](EveryWindow& test) {
+    Row(UI_TASKLIST), Row(UI_TASKNAVIGATE), RowOpenedBy(UI_TASK_PROMPT, [](EveryWindow& test) {
       test.Login();
       test.OnBoth([&](Core& side) { side.me.SetTaskProperty("sample_prompt", test.game().Now()); });
       test.Open(UI_TASK_PROMPT);

@@ -145,13 +145,18 @@ class PushTelDialog final : public Window {
         if (option == 2) return Close();
         return EndCooldown();
       case PHASE_OPENING_CG:
-        return RedrawForVip(option == 1 ? PUSH_CHOICE_WORK : PUSH_CHOICE_DATE);
+        return ShowVipTask(option == 1 ? PUSH_CHOICE_WORK : PUSH_CHOICE_DATE);
       case PHASE_MESSAGE:
-        result_ = {.nChoice = option == 1 ? MESSAGE_VIEW : MESSAGE_IGNORE};
-        return Close();
+        return ShowMessageTask(option == 1 ? MESSAGE_VIEW : MESSAGE_IGNORE);
       default:
         return;
     }
+  }
+
+  // The choice is the result, and the call ends.
+  void ShowMessageTask(MessageChoice choice) {
+    result_ = {.nChoice = choice};
+    Close();
   }
 
   void Accept() {
@@ -176,7 +181,7 @@ class PushTelDialog final : public Window {
     ShowOffer(1);
   }
 
-  void RedrawForVip(PushChoice choice) {
+  void ShowVipTask(PushChoice choice) {
     const std::optional<PushCallInfo> redrawn =
         game.push_task.RandomTalkInfo(call_.tbOpening.nType, call_.nPushType, choice);
     if (!redrawn) {

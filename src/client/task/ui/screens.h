@@ -9,5 +9,6 @@ void RegisterPhone(Ui& ui);
 void RegisterTaskGoods(Ui& ui);
 void RegisterTaskPrompt(Ui& ui);
 void RegisterTaskInfo(Ui& ui);
+void RegisterTaskNavigate(Ui& ui);
 
 }  // namespace perlan::client

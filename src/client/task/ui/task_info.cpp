@@ -225,7 +225,18 @@ class TaskInfo final : public Window {
   int drawn_ = -1;
 };
 
-enum ListTag { TAG_BG = 1, TAG_BUTTON, TAG_NAME, TAG_STATE, TAG_LABEL, TAG_BAR, TAG_PROGRESS, TAG_TYPE };
+enum ListTag {
+  TAG_BG = 1,
+  TAG_BUTTON,
+  TAG_NAME,
+  TAG_STATE,
+  TAG_LABEL,
+  TAG_BAR_OUTLINE,
+  TAG_BAR_BASE,
+  TAG_BAR,
+  TAG_PROGRESS,
+  TAG_TYPE
+};
 
 class TaskList final : public Window {
  public:
@@ -266,6 +277,8 @@ class TaskList final : public Window {
       const TaskRecord* record = core.me.GetTaskInfo(taskId);
       const int total = task ? Count(task->subtask) : 0;
       const int done = total - (record ? Count(record->tbSubTask) : 0);
+      cell.SetImageObj(TAG_BAR_OUTLINE, "image/ui/common/prg_outline_size_1_9sprite");
+      cell.SetImageObj(TAG_BAR_BASE, "image/ui/common/prg_base_size_1_9sprite");
       cell.SetProgressObj(TAG_BAR, "image/ui/common/prg_orange_size_1_9sprite", total > 0 ? Number(done) / total : 0);
       cell.SetTextObj(TAG_PROGRESS, Text(done, "/", total));
     }
