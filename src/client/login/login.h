@@ -10,7 +10,6 @@
 
 #include "base/value.h"
 #include "client/group.h"
-#include "client/runtime/client.h"
 #include "client/runtime/handles.h"
 #include "client/runtime/local_records.h"
 #include "client/ui/window_id.h"
@@ -97,8 +96,8 @@ class Login final : public Group {
 
   // The maker account.
   // Sends "pkg_list"; the handler gets the answer. Gives the address, or nothing when the request didn't start.
-  std::optional<std::string> QueryPackageList(std::function<void(const HttpAnswer&)> answered, int channelId = 2,
-                                              int packageId = 2);
+  std::optional<std::string> QueryPackageList(std::function<void(const HttpAnswer&)> answered,
+                                              std::optional<int> channelId = {}, std::optional<int> packageId = {});
   void LoginBrivane(const std::string& url, const std::optional<std::string>& oem, std::optional<int> zone);
   void UpdateUserInfo(const std::optional<std::string>& portrait = {});
   void CheckMakerInfo();
@@ -108,7 +107,6 @@ class Login final : public Group {
   void LoginTips();
   bool GetLoginTipsStatus() const { return LoginTipsStatus; }
   void SetLoginTipsStatus(bool shown) { LoginTipsStatus = shown; }
-
 
  private:
   // Channel and login server.

@@ -20,7 +20,8 @@ namespace {
 
 constexpr int GAME_ID = 1;
 constexpr std::string_view TOOL_PATH = "api/game_api.php";
-constexpr std::string_view PLATFORM_TRUNK = "trunk";
+constexpr int DEFAULT_CHANNEL_ID = 2;
+constexpr int DEFAULT_PACKAGE_ID = 2;
 constexpr std::string_view TIPS_VERSION = "1.2.3";
 
 // The tool server's answer to a bind check.
@@ -48,12 +49,12 @@ bool IsOne(const Value& value) { return value == Value(1) || value == Value("1")
 
 }  // namespace
 
-std::optional<std::string> Login::QueryPackageList(std::function<void(const HttpAnswer&)> answered, int channelId,
-                                                   int packageId) {
+std::optional<std::string> Login::QueryPackageList(std::function<void(const HttpAnswer&)> answered,
+                                                   std::optional<int> channelId, std::optional<int> packageId) {
   const std::string url = MakeOrderedUrl(core.codecs, game.host.config.edition.MAKER_PAY_URL,
                                          {{"api", "pkg_list"},
-                                          {"channel_id", channelId},
-                                          {"package_id", packageId},
+                                          {"channel_id", channelId.value_or(DEFAULT_CHANNEL_ID)},
+                                          {"package_id", packageId.value_or(DEFAULT_PACKAGE_ID)},
                                           {"gameId", GAME_ID},
                                           {"oem", game.client.GetOem()}});
   if (!game.client.RequestGet(url, std::move(answered), {.timeout = CONNECTION_TIMEOUT})) return std::nullopt;

@@ -97,5 +97,23 @@ TEST_F(LoginServer, TheTimeOutGuardsEveryPartOfASplitSave) {
   EXPECT_TRUE(IsOpen(UI_MAINMENU));
 }
 
+TEST_F(LoginServer, AGameServerThatCantBeReachedSendsThePlayerBackToTheTitle) {
+  host.AddSampleRole("veteran");
+  host.link.refusesToStart = true;
+  EnterWith({.body = host.world.services.codecs.WriteJson(Encode(server.FindBoundRole("player").value()))});
+  EXPECT_EQ(BoxText(), "服务器正在维护中！");
+  Tap("确定");
+  host.link.refusesToStart = false;
+  host.link.serverReachable = false;
+  Tap("BtnEnterGame");
+  EXPECT_EQ(BoxText(), "连接服务器失败！");
+  Tap("确定");
+  ASSERT_TRUE(IsOpen(UI_MAINMENU));
+  host.link.serverReachable = true;
+  Tap("BtnEnterGame");
+  EXPECT_TRUE(core().me.GetPlayer()) << Screen();
+  EXPECT_EQ(Sent("login").size(), 1u);
+}
+
 }  // namespace
 }  // namespace perlan::client
