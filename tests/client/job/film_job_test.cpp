@@ -208,5 +208,49 @@ TEST_F(FilmJob, ADragDuringTheLastFillKeepsItsRewards) {
   EXPECT_EQ(Held()->nStar, 1);
 }
 
+// A job with a time limit ends when its time is up, also while the player is elsewhere.
+TEST_F(FilmJob, TheTimeLimitEndsTheJob) {
+  Enter();
+  Book("夏日汽水广告");
+  Tap("pop/0");
+  Tap("BtnClose");
+  GoToStudio();
+  Quiz(true, true);
+  EXPECT_EQ(BoxText(), "您答对了2句台词，恭喜您获得了2点拍摄进度。");
+  Tap("确定");
+  Tap("谢谢夸奖");
+  EXPECT_EQ(Held()->nStar, 2);
+  Tap("开始工作");
+  Settle();
+  const int id = Held()->tbPop->begin()->first;
+  Tap(Text("pop/", id));
+  Tap(Text("bar/", id));
+  EXPECT_EQ(Screen().find("<chatpop> (npc/78001)"), std::string::npos);
+
+  Wait({.seconds = 3600});
+  EXPECT_FALSE(Held());
+  EXPECT_THAT(Screen(), HasSubstr("<chatpop> (npc/78001)"));
+  EXPECT_FALSE(CanTap(Text("pop/", id)));
+  EXPECT_EQ(core().me.GetJobHistory(3)->nTotalFinish, 1);
+}
+
+TEST_F(FilmJob, TheJobRunsOnlyInItsOwnStudio) {
+  Enter();
+  Book("夏日汽水广告");
+  Tap("pop/0");
+  Tap("BtnClose");
+  game().scene.LoadScene("studio_laugh");
+  Wait({.seconds = 5});
+  Quiz(true, true);
+  Tap("确定");
+  Tap("谢谢夸奖");
+  Tap("开始工作");
+  Settle();
+  EXPECT_TRUE(Held()->tbStartTime);
+  EXPECT_FALSE(CanTap("pop/1"));
+  GoToStudio();
+  EXPECT_TRUE(CanTap("pop/1") || CanTap("pop/2") || CanTap("pop/3"));
+}
+
 }  // namespace
 }  // namespace perlan::client

@@ -33,8 +33,8 @@ Studio::Studio(Game& owner) : SceneClass(owner), bubbles_(stage, *this) {}
 void Studio::OnSpecialize(SceneSetting& setting) {
   const StudioSetting* studio = game.job.GetSceneSetting(setting.name);
   if (!studio) return;
-  setting.player_position = studio->player;
-  setting.scene_offset = studio->scene_offset;
+  if (studio->player) setting.player_position = studio->player;
+  if (studio->scene_offset) setting.scene_offset = studio->scene_offset;
   setting.npc.push_back(studio->director);
   setting.trigger.push_back(studio->trigger);
   game.task_guide.AddTrigger(setting.name, studio->trigger);
