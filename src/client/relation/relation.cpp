@@ -1,15 +1,15 @@
 #include "client/relation/relation.h"
 
-#include "client/channel/channel.h"
 #include <cmath>
+#include "client/channel/channel.h"
 
 #include "client/game.h"
-#include "client/scene/scene.h"
-#include "common/time.h"
 #include "client/runtime/client.h"
 #include "client/runtime/protocol.h"
 #include "client/runtime/timer.h"
+#include "client/scene/scene.h"
 #include "client/ui/ui.h"
+#include "common/time.h"
 #include "core/core.h"
 #include "core/me/me.h"
 #include "core/relation/record.h"

@@ -330,9 +330,8 @@ class SideUnit final : public Window, public LeftUnitApi {
       game.bee.BeeEnter();
     });
     OnClick("BtnBestieName", [this] {
-      const BestieTree* tree = game.bestie.CheckBestie(false) && game.bestie.GetBestieInfo()
-                                   ? game.bestie.GetBestieTree()
-                                   : nullptr;
+      const BestieTree* tree =
+          game.bestie.CheckBestie(false) && game.bestie.GetBestieInfo() ? game.bestie.GetBestieTree() : nullptr;
       if (!tree) return;
       game.ui.OpenWindow(UI_GUILD_CHANGENAME,
                          {.nType = TYPE_BESTIE,
