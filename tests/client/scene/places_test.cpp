@@ -101,6 +101,17 @@ TEST_F(Places, WithoutAFilmJobTheJobDoorsStayLocked) {
   EXPECT_TRUE(awards->lock);
 }
 
+TEST_F(Places, TheJobDoorOfTheStreetThatLeadsToTheStudioOpensOnIt) {
+  Enter(PastGuideSave(R"({"job": {"current": {"id": 4, "star": 0, "readstar": 0, "seed": 2024,
+                                              "time": {"week": 2922, "msec": 266000000}}}})"));
+  GoTo("bj_wangfujing");
+  EXPECT_TRUE(CanTap("door/studio_laugh")) << Screen();
+  GoTo("cannes");
+  for (const TriggerRow& row : game().scene.GetCurrentSetting()->trigger) {
+    if (row.type == SCENE_TYPE_JOB) EXPECT_TRUE(row.lock);
+  }
+}
+
 TEST_F(Places, TheInterviewStudioOpensWhileAnInterviewRuns) {
   Enter();
   GoTo("bj_wudaokou");
