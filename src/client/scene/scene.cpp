@@ -210,6 +210,11 @@ void Scene::CareStarReward(Number energy) {
   if (const auto script = GetCurrentClass()) script->CareStarReward(energy);
 }
 
+void Scene::OnRanSeCaiLiao(const RanliaoAnswer& answer) {
+  game.ui.CloseWaiting();
+  if (const auto script = GetCurrentClass()) script->OnRanSeCaiLiao(answer);
+}
+
 std::optional<FuncPos> Scene::GetLuckyCatFuncPos() const {
   return GetCurrentClass() ? GetCurrentClass()->FUNC_POS : std::nullopt;
 }

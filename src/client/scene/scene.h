@@ -63,6 +63,8 @@ class Scene final : public Group,
   void RefreshJobPop();
   void CareStarReward(Number energy);
   std::optional<FuncPos> GetLuckyCatFuncPos() const;
+  // The answer to the dye workshop's materials, which waited behind the waiting screen.
+  void OnRanSeCaiLiao(const RanliaoAnswer& answer);
 
  private:
   void Dispatch(const host::SceneEvent& event, SceneClass& script);

@@ -9,6 +9,7 @@
 
 #include "client/runtime/handles.h"
 #include "client/scene/settings.h"
+#include "core/shop/protocol.h"
 
 namespace perlan::client {
 
@@ -58,6 +59,8 @@ class SceneClass : public GamePart, public std::enable_shared_from_this<SceneCla
   virtual void OnEndEstimateSucess() {}
   virtual void OnFinishJobSucess() {}
   virtual void RefreshJobPop() {}
+  // The dye workshop's answer to the materials it asked for.
+  virtual void OnRanSeCaiLiao(const RanliaoAnswer& /*answer*/) {}
 
   // Where the lucky cat's bubble stands, in a scene that has one.
   std::optional<FuncPos> FUNC_POS;

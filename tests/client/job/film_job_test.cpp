@@ -118,6 +118,9 @@ TEST_F(FilmJob, QuizInvitedStarAndReward) {
   Tap("drops");
   Settle();
   EXPECT_FALSE(Held());
+  // The completion reward rates the job, and closing it lets the studio go on.
+  ASSERT_TRUE(IsOpen(UI_REWARD)) << Screen();
+  Tap("BtnOk");
   EXPECT_THAT(Screen(), HasSubstr("<chatpop> (npc/78001)"));
   const JobHistory* history = core().me.GetJobHistory(EMPRESS);
   ASSERT_TRUE(history);

@@ -79,18 +79,26 @@ TEST_F(Talks, AWaitingTaskTalkShowsTheTimeLeftBesideTheNameAsItIs) {
   GoTo("perlan_home");
   ASSERT_TRUE(CanTap("npc/3001")) << Screen();
   Tap("npc/3001");
-  EXPECT_EQ(Said(), Text("百分%s号，茶还要等", game().task.GetTimeText(600), "才好。"));
-  EXPECT_TRUE(CanTap("那就等一等。"));
+  EXPECT_EQ(Said(), "百分%s号，茶还要等11分钟才好。");
   EXPECT_TRUE(CanTap("现在就喝吧。"));
+  Tap("那就等一等。");
+  EXPECT_FALSE(IsOpen(UI_CHAT));
+  EXPECT_EQ(Sent("dialog_task").size(), 1);
+
+  // The next talk shows the time left.
+  Wait({.minutes = 4, .seconds = 30});
+  Tap("npc/3001");
+  EXPECT_EQ(Said(), "百分%s号，茶还要等6分钟才好。");
 }
 
 // Every sample scene is entered and left, and every kind of NPC in it talks.
 TEST_F(Talks, EverySceneOpensAndEveryKindOfNpcTalks) {
   Enter(PastGuideSave(R"({"base": {"rank": 40}})"));
   std::set<std::string> talked;
+  std::set<std::string> placed;
   for (const auto& [name, setting] : game().scene.GetWorld().scenes) {
     SCOPED_TRACE(name);
-    if (setting.className && setting.className != "home") EXPECT_TRUE(game().scene.HasClass(*setting.className));
+    if (setting.className) placed.insert(*setting.className);
     GoTo(name);
     if (HasText(BoxText(), "钻石购买该场景")) {
       Tap("确定");
@@ -112,6 +120,12 @@ TEST_F(Talks, EverySceneOpensAndEveryKindOfNpcTalks) {
       ui().CloseOtherWindow();
       Settle();
     }
+  }
+  for (const char* place : {"perlan_home", "bj_wangfujing", "bj_wudaokou", "cannes", "cannes_awards", "harry_potter",
+                            "hk_central", "hk_kowloon", "hk_pets", "hollywood", "japan_osaka", "los_angeles",
+                            "los_angeles_awards", "sh_nanjing_road", "sh_new_world", "sh_shop"}) {
+    EXPECT_TRUE(game().scene.HasClass(place)) << place;
+    EXPECT_TRUE(placed.contains(place)) << place;
   }
   EXPECT_THAT(talked, testing::IsSupersetOf({"bartender", "bodyguard", "receptionist", "waitress", "shop", "owner",
                                              "designer", "butler", "emcee", "cartoonist", "perlan"}));

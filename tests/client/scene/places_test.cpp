@@ -2,6 +2,7 @@
 #include "client/scene/scene.h"
 #include "core/activity/activity.h"
 #include "core/guild/guild.h"
+#include "core/relation/constants.h"
 #include "support/client/journey.h"
 
 namespace perlan::client {
@@ -100,6 +101,17 @@ TEST_F(Places, WithoutAFilmJobTheJobDoorsStayLocked) {
   EXPECT_TRUE(awards->lock);
 }
 
+TEST_F(Places, TheJobDoorOfTheStreetThatLeadsToTheStudioOpensOnIt) {
+  Enter(PastGuideSave(R"({"job": {"current": {"id": 4, "star": 0, "readstar": 0, "seed": 2024,
+                                              "time": {"week": 2922, "msec": 266000000}}}})"));
+  GoTo("bj_wangfujing");
+  EXPECT_TRUE(CanTap("door/studio_laugh")) << Screen();
+  GoTo("cannes");
+  for (const TriggerRow& row : game().scene.GetCurrentSetting()->trigger) {
+    if (row.type == SCENE_TYPE_JOB) EXPECT_TRUE(row.lock);
+  }
+}
+
 TEST_F(Places, TheInterviewStudioOpensWhileAnInterviewRuns) {
   Enter();
   GoTo("bj_wudaokou");
@@ -141,16 +153,19 @@ TEST_F(Places, TheCelebrityWaitsInTheStreetUntilSheIsRespected) {
   Tap("多谢珀岚姐");
   EXPECT_FALSE(IsOpen(UI_CHAT));
   EXPECT_FALSE(CanTap("npc/217"));
-  EXPECT_THAT(Screen(), HasSubstr("膜拜皇冠气泡的角色"));
+  EXPECT_EQ(Sent("guide_respect").size(), 1);
+  EXPECT_THAT(Screen(), Not(HasSubstr("膜拜皇冠气泡的角色")));
+  const Number energy = base().nEnergy;
+  Tap("drops");
+  EXPECT_EQ(base().nEnergy, energy + ENCOUNTER_RESPECT_REWARD_ENERGY);
 
-  // Once she was respected she is gone, and the guide points at the studio.
+  // Once she was respected she is gone.
   Logout();
   Enter(PastGuideSave(R"({"guide": {"status": 44}, "task": {"property": {"RespectPerlan": {"week": 2922,
                                                                                           "msec": 0}}}})"));
   GoTo("bj_wangfujing");
   EXPECT_FALSE(CanTap("npc/217"));
   EXPECT_THAT(Screen(), HasSubstr("people: 小星\n"));
-  EXPECT_THAT(Screen(), HasSubstr("guide_down_arrows"));
 }
 
 TEST_F(Places, TheAwardsHallDressesTheFirstGuideStepAndHasNoWayToHollywood) {

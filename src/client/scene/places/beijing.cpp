@@ -75,9 +75,10 @@ class BjWangfujing final : public PlaceScript {
 
   bool OnNpcChatTouched(SceneId figure) override {
     if (!celebrity_ || !celebrity_->IsSameNpc(figure)) return false;
-    scene.DisplayNpcDialog(CELEBRITY_NPC,
-                           {"听说你在这里拍戏，我特地过来看看你。",
-                            {{"膜拜前辈", Keep([this] { return Respect(); }), Keep([this] { return Thanks(); })}}});
+    scene.DisplayNpcDialog(
+        CELEBRITY_NPC,
+        {"听说你在这里拍戏，我特地过来看看你。",
+         {{"膜拜前辈", Keep([this] { return OnEncounterDialog(1); }), Keep([this] { return OnUpdateDialog(); })}}});
     return true;
   }
 
@@ -114,14 +115,16 @@ class BjWangfujing final : public PlaceScript {
     }
   }
 
-  AfterRow Respect() {
+  // The respect is paid once; the thanks leave her without a bubble for the rest of the visit.
+  AfterRow OnEncounterDialog(int choice) {
+    if (choice != 1) return AfterRow::CloseNoBubble;
     if (game.guide.RespectPerlan()) scene.DropObj(PLAYER_DROP_ENERGY, ENCOUNTER_RESPECT_REWARD_ENERGY);
     return AfterRow::Stay;
   }
 
-  Dialogue Thanks() {
+  Dialogue OnUpdateDialog() {
     return {"每天膜拜名望比你高的前辈，都可以获得体力奖励哦。",
-            {{"多谢珀岚姐", [] { return AfterRow::CloseNoBubble; }}}};
+            {{"多谢珀岚姐", Keep([this] { return OnEncounterDialog(2); })}}};
   }
 
   std::shared_ptr<NpcObject> celebrity_;
