@@ -1,4 +1,5 @@
 #include "client/avatar/avatar.h"
+#include "client/avatar/windows.h"
 #include "client/estimate/estimate.h"
 #include "client/estimate/windows.h"
 #include "client/scene/scene.h"
@@ -61,6 +62,8 @@ TEST_F(Shoot, ThenAQuickShoot) {
 
   Tap("npc/78004");
   Tap("准备好了，去换衣");
+  ASSERT_TRUE(IsOpen(UI_AVATAR));
+  ui().CloseWindow(UI_AVATAR);
   // What the wardrobe submits in shoot mode.
   WornList outfit = core().me.GetWearing();
   for (const int piece : {190003, 410003}) outfit = game().avatar.ApplyCostume(outfit, piece);

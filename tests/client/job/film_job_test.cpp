@@ -232,6 +232,8 @@ TEST_F(FilmJob, TheTimeLimitEndsTheJob) {
 
   Wait({.seconds = 3600});
   EXPECT_FALSE(Held());
+  ASSERT_TRUE(IsOpen(UI_REWARD));
+  Tap("BtnOk");
   EXPECT_THAT(Screen(), HasSubstr("<chatpop> (npc/78001)"));
   EXPECT_FALSE(CanTap(Text("pop/", id)));
   EXPECT_EQ(core().me.GetJobHistory(3)->nTotalFinish, 1);
