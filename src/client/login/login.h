@@ -75,8 +75,7 @@ class Login final : public Group {
   std::string GetUid() const;
   std::optional<std::string> GetBrivaneToken(bool brivanePackage) const;
 
-  // The game server.
-  // The game server's "login" for the account that the login server gave.
+  // The game server. "login" goes out for the account that the login server gave.
   void LoginToServer();
   void Register(const std::string& name, Sex sex, int appearance, int costume);
   void ChangeCaptcha();

@@ -128,5 +128,40 @@ TEST_F(TitleScreen, ARefusedNameBringsBackRoleCreationWithIt) {
   EXPECT_EQ(TextOf(UI_CREATEROLE, "TxtInputName"), "星光");
 }
 
+TEST_F(TitleScreen, AChannelLogoutLeadsFromRoleCreationBackToTheTitle) {
+  StartAtTitle();
+  Tap("BtnEnterGame");
+  ASSERT_TRUE(IsOpen(UI_CREATEROLE));
+  host.channel.ChannelLogout();
+  Settle();
+  EXPECT_FALSE(IsOpen(UI_CREATEROLE));
+  ASSERT_TRUE(IsOpen(UI_MAINMENU));
+  EXPECT_FALSE(game().login.IsLoginAuthed());
+  EXPECT_TRUE(game().login.IsChannelLogeed());
+  // The zone shown is entered with the new authentication.
+  Tap("BtnEnterGame");
+  EXPECT_TRUE(IsOpen(UI_CREATEROLE)) << Screen();
+  EXPECT_EQ(
+      std::ranges::count_if(host.web.requested, [](const std::string& url) { return HasText(url, "%22auth%22"); }), 2);
+}
+
+// The social app's branch while the store reviews the app.
+class StoreReview : public Journey {
+ protected:
+  StoreReview() : Journey({.now = START_TIME, .platform = "nixa"}) { host.config.pending = true; }
+};
+
+TEST_F(StoreReview, TheReviewerGetsARoleWithoutSeeingRoleCreation) {
+  Start();
+  if (IsOpen(UI_NOTICE_CONFIRM)) Tap("BtnOk");
+  Tap("BtnEnterGame");
+  EXPECT_FALSE(IsOpen(UI_CREATEROLE));
+  const auto registered = FindIf(server.received, [](const ProtocolMessage& sent) { return sent.name == "register"; });
+  ASSERT_TRUE(registered) << Screen();
+  EXPECT_EQ(registered->data["nixa_audit"], Value(true));
+  EXPECT_FALSE(registered->data["name"].AsText()->empty());
+  EXPECT_TRUE(IsOpen(UI_CAPTCHA)) << Screen();
+}
+
 }  // namespace
 }  // namespace perlan::client
