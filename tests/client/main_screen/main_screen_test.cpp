@@ -170,6 +170,27 @@ TEST_F(Panels, ThePlaneWantsFame) {
   EXPECT_EQ(BoxText(), "您的名望不足，暂时无法前往您的私人飞机");
 }
 
+TEST_F(Panels, TheFeatureRowFollowsTheGuideAndItsToggles) {
+  Enter();
+  ASSERT_TRUE(IsOpen(UI_MSGNOTIFY));
+  EXPECT_TRUE(At(UI_MSGNOTIFY, "BtnRed").IsVisible());
+  Tap("BtnClose");
+  EXPECT_FALSE(At(UI_MSGNOTIFY, "BtnRed").IsVisible());
+  EXPECT_TRUE(At(UI_MSGNOTIFY, "BtnOpen").IsVisible());
+  // The row stays collapsed in the next scene.
+  ui().CloseWindow(UI_MSGNOTIFY);
+  Open(UI_MSGNOTIFY);
+  EXPECT_FALSE(At(UI_MSGNOTIFY, "BtnRed").IsVisible());
+  Tap("BtnOpen");
+  EXPECT_TRUE(At(UI_MSGNOTIFY, "BtnRed").IsVisible());
+
+  OnBoth([](Core& side) { side.me.SetGuideInfo(50); });
+  ui().CloseWindow(UI_MSGNOTIFY);
+  Open(UI_MSGNOTIFY);
+  for (const char* button : {"BtnRed", "BtnRecruit", "BtnOpen", "BtnClose"})
+    EXPECT_FALSE(At(UI_MSGNOTIFY, button).IsVisible()) << button;
+}
+
 TEST_F(Panels, DeletingTheAccountQueuesItBeforeTheLogout) {
   Enter();
   Open(UI_SYSTEMSETTING);
