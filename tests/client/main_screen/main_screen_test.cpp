@@ -3,6 +3,7 @@
 #include "client/main_screen/windows.h"
 #include "common/time.h"
 #include "core/me/me.h"
+#include "host/sound.h"
 #include "support/client/journey.h"
 
 namespace perlan::client {
@@ -63,6 +64,16 @@ TEST_F(MainScreenJourney, AChangedSettingSurvivesARestart) {
   Do("restart");
   EXPECT_FALSE(game().client.GetSystemSetting().chat_tips);
   EXPECT_TRUE(game().client.GetSystemSetting().task_guide);
+}
+
+TEST_F(MainScreenJourney, TheMusicSwitchKeepsTheVolumeThatTheDeviceGives) {
+  Enter();
+  Open(UI_SYSTEMSETTING);
+  Tap("GrdSetting/0/2");
+  EXPECT_EQ(game().client.GetSystemSetting().music, 0);
+  Tap("GrdSetting/0/2");
+  EXPECT_EQ(game().client.GetSystemSetting().music, game().host.sound.MusicVolume(1));
+  EXPECT_GT(game().client.GetSystemSetting().music, 0);
 }
 
 TEST_F(MainScreenJourney, TheFriendSwitchIsSentWhenTheScreenCloses) {
