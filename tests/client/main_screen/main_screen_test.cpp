@@ -3,6 +3,7 @@
 #include "client/main_screen/windows.h"
 #include "common/time.h"
 #include "core/me/me.h"
+#include "host/sound.h"
 #include "support/client/journey.h"
 
 namespace perlan::client {
@@ -63,6 +64,16 @@ TEST_F(MainScreenJourney, AChangedSettingSurvivesARestart) {
   Do("restart");
   EXPECT_FALSE(game().client.GetSystemSetting().chat_tips);
   EXPECT_TRUE(game().client.GetSystemSetting().task_guide);
+}
+
+TEST_F(MainScreenJourney, TheMusicSwitchKeepsTheVolumeThatTheDeviceGives) {
+  Enter();
+  Open(UI_SYSTEMSETTING);
+  Tap("GrdSetting/0/2");
+  EXPECT_EQ(game().client.GetSystemSetting().music, 0);
+  Tap("GrdSetting/0/2");
+  EXPECT_EQ(game().client.GetSystemSetting().music, game().host.sound.MusicVolume(1));
+  EXPECT_GT(game().client.GetSystemSetting().music, 0);
 }
 
 TEST_F(MainScreenJourney, TheFriendSwitchIsSentWhenTheScreenCloses) {
@@ -168,6 +179,27 @@ TEST_F(Panels, ThePlaneWantsFame) {
   ASSERT_LT(base().nRank, PLANE_OPEN_RANK);
   Tap("BtnPlane");
   EXPECT_EQ(BoxText(), "您的名望不足，暂时无法前往您的私人飞机");
+}
+
+TEST_F(Panels, TheFeatureRowFollowsTheGuideAndItsToggles) {
+  Enter();
+  ASSERT_TRUE(IsOpen(UI_MSGNOTIFY));
+  EXPECT_TRUE(At(UI_MSGNOTIFY, "BtnRed").IsVisible());
+  Tap("BtnClose");
+  EXPECT_FALSE(At(UI_MSGNOTIFY, "BtnRed").IsVisible());
+  EXPECT_TRUE(At(UI_MSGNOTIFY, "BtnOpen").IsVisible());
+  // The row stays collapsed in the next scene.
+  ui().CloseWindow(UI_MSGNOTIFY);
+  Open(UI_MSGNOTIFY);
+  EXPECT_FALSE(At(UI_MSGNOTIFY, "BtnRed").IsVisible());
+  Tap("BtnOpen");
+  EXPECT_TRUE(At(UI_MSGNOTIFY, "BtnRed").IsVisible());
+
+  OnBoth([](Core& side) { side.me.SetGuideInfo(50); });
+  ui().CloseWindow(UI_MSGNOTIFY);
+  Open(UI_MSGNOTIFY);
+  for (const char* button : {"BtnRed", "BtnRecruit", "BtnOpen", "BtnClose"})
+    EXPECT_FALSE(At(UI_MSGNOTIFY, button).IsVisible()) << button;
 }
 
 TEST_F(Panels, DeletingTheAccountQueuesItBeforeTheLogout) {
