@@ -209,3 +209,26 @@ TEST_F(GuideMarks, TheBoutiqueSendsThePlayerToTheAssistant) {
 
 }  // namespace
 }  // namespace perlan::client
+
+namespace perlan::client {
+namespace {
+
+TEST_F(Places, AWornSceneEffectFallsImageByImageWhileItLasts) {
+  Enter(PastGuideSave(R"({"activity": {"scene_effect": {"wear": [{"scene": "sh_home", "id": 1}],
+                                                         "list": [{"id": 1, "end_time": {"week": 2922,
+                                                                                         "msec": 352800000}}]}}})"));
+  Tap("door/sh_home");
+  Arrive();
+  EXPECT_EQ(Things(Kind::Image).count("image/scene/effect/cherry"), 2);
+  GoTo("sh_new_world");
+  EXPECT_EQ(Things(Kind::Image).count("image/scene/effect/cherry"), 0);
+  // The second image waits two seconds after the scene's first refresh.
+  game().scene.LoadScene("sh_home");
+  Wait({.seconds = 2.5});
+  EXPECT_EQ(Things(Kind::Image).count("image/scene/effect/cherry"), 1);
+  Wait({.seconds = 2});
+  EXPECT_EQ(Things(Kind::Image).count("image/scene/effect/cherry"), 2);
+}
+
+}  // namespace
+}  // namespace perlan::client
