@@ -160,3 +160,49 @@ TEST_F(CompletionRewards, TheStarsComeOneByOneAndClosingDropsTheGains) {
 
 }  // namespace
 }  // namespace perlan::client
+
+namespace perlan::client {
+namespace {
+
+class BonusList : public DailyRewards {
+ protected:
+  int StarsShown(std::string_view row, int count) const {
+    int shown = 0;
+    for (int star = 1; star <= count; ++star) shown += At(UI_BONUS, Text(row, star)).IsVisible() ? 1 : 0;
+    return shown;
+  }
+};
+
+TEST_F(BonusList, AGradeShowsItsLightAndItsStarsAndADuplicateItsExchange) {
+  Enter(PastGuideSave());
+  ui().CloseOtherWindow();
+  Open(UI_BONUS, {.tbList = {CostumeBonus(190010),
+                             {.type = BonusType::Costume, .id = 340007, .limit = true},
+                             CostumeBonus(310004),
+                             ItemBonus(801, 3),
+                             {.type = BonusType::ExistItem, .id = 2, .gem_id = 1, .gem_count = 4}}});
+  EXPECT_EQ(TextOf(UI_BONUS, "TxtBonus"), "高定水晶礼服");
+  EXPECT_EQ(At(UI_BONUS, "ImgBonus_Bg").Content(), "image/ui/item/item_reward_light_gold_white");
+  EXPECT_EQ(StarsShown("ImgStarDouble", 6), 6);
+  EXPECT_EQ(StarsShown("ImgStarSingle", 7), 0);
+  EXPECT_FALSE(At(UI_BONUS, "ImgLimit").IsVisible());
+  Tap("BtnContinue");
+  EXPECT_EQ(At(UI_BONUS, "ImgBonus_Bg").Content(), "image/ui/item/item_reward_light_pink_white");
+  EXPECT_EQ(StarsShown("ImgStarSingle", 7), 5);
+  EXPECT_TRUE(At(UI_BONUS, "ImgLimit").IsVisible());
+  Tap("BtnContinue");
+  EXPECT_FALSE(At(UI_BONUS, "ImgBonus_Bg").IsVisible());
+  EXPECT_EQ(StarsShown("ImgStarSingle", 7), 3);
+  Tap("BtnContinue");
+  // A duplicate that packs a costume is named after the costume.
+  EXPECT_EQ(TextOf(UI_BONUS, "TxtBonus"), "样品纱裙×3");
+  EXPECT_EQ(At(UI_BONUS, "ImgNewCostume").Content(), "image/ui/item/deposit_knapsack_tips");
+  Tap("BtnContinue");
+  EXPECT_FALSE(At(UI_BONUS, "ImgBg").IsVisible());
+  EXPECT_TRUE(At(UI_BONUS, "ImgLotteryBg").IsVisible());
+  EXPECT_EQ(TextOf(UI_BONUS, "TxtExist"), "丝绸");
+  EXPECT_EQ(TextOf(UI_BONUS, "TxtGem"), "棉布 ×4");
+}
+
+}  // namespace
+}  // namespace perlan::client

@@ -72,3 +72,32 @@ TEST_F(SceneBubbles, DropsLeftOnTheGroundAreKeptWhenThePlayerLeaves) {
 
 }  // namespace
 }  // namespace perlan::client
+
+namespace perlan::client {
+namespace {
+
+TEST_F(SceneBubbles, ATaskBubbleCostsEnergyPerTapAndPaysWhenItsTapsAreDone) {
+  Enter(Patched(PastGuideSave(), Json(R"({"task": {"list": [{"id": 20, "active": true,
+      "last_time": {"week": 2922, "msec": 262800000}, "sub": [{"id": 1, "count": 1, "group": 1, "scene": "sh_home",
+      "pop": [{"id": 2, "hit": 1, "max": 2}]}]}]}})")));
+  Tap("door/sh_home");
+  Arrive();
+  // Task bubbles keep the search bubbles away.
+  EXPECT_FALSE(CanTap("pop/10001"));
+  Tap("pop/20002");
+  EXPECT_THAT(Screen(), HasSubstr("50% <energy_icon 1> (bar/20002)"));
+  const Number energy = base().nEnergy;
+  Tap("bar/20002");
+  EXPECT_EQ(base().nEnergy, energy - 1);
+  EXPECT_EQ(Sent("do_touchpop").size(), 1);
+  // One cash for the tap, and the bubble's own rewards for the last one; then the next bubble of the group.
+  EXPECT_THAT(Screen(), HasSubstr("money1_1 ×1"));
+  EXPECT_THAT(Screen(), HasSubstr("exp1 ×4"));
+  EXPECT_TRUE(CanTap("pop/20003"));
+  const Number cash = base().nMoney1;
+  Tap("drops");
+  EXPECT_EQ(base().nMoney1, cash + 11);
+}
+
+}  // namespace
+}  // namespace perlan::client

@@ -177,3 +177,58 @@ TEST_F(Places, TheAwardsHallDressesTheFirstGuideStepAndHasNoWayToHollywood) {
 
 }  // namespace
 }  // namespace perlan::client
+
+namespace perlan::client {
+namespace {
+
+class GuideMarks : public Places {};
+
+TEST_F(GuideMarks, TheDefaultSceneMarksTheAirportUntilItsListOpens) {
+  Enter(PastGuideSave(R"({"guide": {"status": 12}})"));
+  GoTo("sh_new_world");
+  ui().CloseOtherWindow();
+  Settle();
+  EXPECT_THAT(Screen(), HasSubstr("点击进行场景切换"));
+  EXPECT_THAT(Screen(), HasSubstr("guide_down_arrows"));
+  Tap("plane");
+  EXPECT_THAT(Screen(), Not(HasSubstr("点击进行场景切换")));
+  Tap("取消");
+  EXPECT_THAT(Screen(), HasSubstr("点击进行场景切换"));
+}
+
+TEST_F(GuideMarks, TheBoutiqueSendsThePlayerToTheAssistant) {
+  Enter(PastGuideSave(R"({"guide": {"status": 11}})"));
+  GoTo("sh_shop");
+  ui().CloseOtherWindow();
+  Settle();
+  EXPECT_THAT(Screen(), HasSubstr("和营业员对话选购礼服"));
+  Tap("npc/3");
+  EXPECT_THAT(Screen(), Not(HasSubstr("和营业员对话选购礼服")));
+  EXPECT_EQ(core().me.GetGuideInfo(), 12);
+}
+
+}  // namespace
+}  // namespace perlan::client
+
+namespace perlan::client {
+namespace {
+
+TEST_F(Places, AWornSceneEffectFallsImageByImageWhileItLasts) {
+  Enter(PastGuideSave(R"({"activity": {"scene_effect": {"wear": [{"scene": "sh_home", "id": 1}],
+                                                         "list": [{"id": 1, "end_time": {"week": 2922,
+                                                                                         "msec": 352800000}}]}}})"));
+  Tap("door/sh_home");
+  Arrive();
+  EXPECT_EQ(Things(Kind::Image).count("image/scene/effect/cherry"), 2);
+  GoTo("sh_new_world");
+  EXPECT_EQ(Things(Kind::Image).count("image/scene/effect/cherry"), 0);
+  // The second image waits two seconds after the scene's first refresh.
+  game().scene.LoadScene("sh_home");
+  Wait({.seconds = 2.5});
+  EXPECT_EQ(Things(Kind::Image).count("image/scene/effect/cherry"), 1);
+  Wait({.seconds = 2});
+  EXPECT_EQ(Things(Kind::Image).count("image/scene/effect/cherry"), 2);
+}
+
+}  // namespace
+}  // namespace perlan::client

@@ -53,7 +53,8 @@ class DailySignin final : public Window {
   void OnOpen() {
     const TimeStamp now = game.Now();
     const CalendarTime today = Time::BuildTime(core.calendar, now);
-    for (const DailySigninSetting& row : core.activity.GetDailySigninSettingList(now)) days_.push_back(ToReward(row));
+    rows_ = core.activity.GetDailySigninSettingList(now);
+    for (const DailySigninSetting& row : rows_) days_.push_back(ToReward(row));
     CloseOn("BtnClose");
     OnClick("BtnExplain", [this] { game.ui.OpenWindow(UI_SIGNIN_RULE); });
     SetTxt("TxtTitle", Text(today.nMon, "月签到奖励"));
@@ -116,10 +117,7 @@ class DailySignin final : public Window {
     if (day.vip_double > 0) cell.SetImageObj(TAG_VIP, "image/ui/common/vip_double_icon");
   }
 
-  const DailySigninSetting* Setting(int day) const {
-    rows_ = core.activity.GetDailySigninSettingList(game.Now());
-    return FindBy(rows_, &DailySigninSetting::day, day);
-  }
+  const DailySigninSetting* Setting(int day) const { return FindBy(rows_, &DailySigninSetting::day, day); }
 
   void OpenDay(int index) {
     if (index >= Count(days_)) return;
@@ -128,7 +126,7 @@ class DailySignin final : public Window {
 
   Grid grid_ = Bind<Grid>("GrdShowList");
   std::vector<SigninReward> days_;
-  mutable std::vector<DailySigninSetting> rows_;
+  std::vector<DailySigninSetting> rows_;
 };
 
 class SigninDetail final : public Window {

@@ -1,0 +1,97 @@
+#include "client/item/windows.h"
+#include "client/scene/scene.h"
+#include "client/scene/windows.h"
+#include "support/client/journey.h"
+
+namespace perlan::client {
+namespace {
+
+class NpcScripts : public Journey {
+ protected:
+  void Enter(const Value& save = PastGuideSave()) {
+    Login(save);
+    Wait({.seconds = 4});
+    ui().CloseOtherWindow();
+    Settle();
+  }
+
+  void GoTo(std::string_view scene) {
+    game().scene.LoadScene(scene);
+    Wait({.seconds = 4});
+  }
+
+  std::string Said() const { return TextOf(UI_CHAT, "TxtChat"); }
+};
+
+TEST_F(NpcScripts, TheButlerServesOnlyInTheJapaneseHome) {
+  Enter();
+  GoTo("japan_osaka");
+  Tap("npc/337");
+  ASSERT_TRUE(IsOpen(UI_CHAT));
+  // Feeding keeps the first menu when there is no home to serve in.
+  Tap("喂养宠物");
+  EXPECT_EQ(BoxText(), "你还没有购买日本的家，暂时不能为您服务");
+  Tap("确定");
+  EXPECT_TRUE(CanTap("关爱宠物"));
+  Tap("关爱宠物");
+  EXPECT_EQ(BoxText(), "你还没有购买日本的家，暂时不能为您服务");
+  Tap("确定");
+  EXPECT_FALSE(IsOpen(UI_CHAT));
+}
+
+TEST_F(NpcScripts, TheCartoonistPointsAtHerMicroblogAfterTheGuide) {
+  Enter();
+  Tap("npc/4306");
+  Tap("关注我的微博");
+  EXPECT_FALSE(IsOpen(UI_CHAT));
+  ASSERT_EQ(host.phone.openedUrls.size(), 1);
+  EXPECT_THAT(host.phone.openedUrls.front(), HasSubstr("weibo"));
+
+  Logout();
+  Enter(PastGuideSave(R"({"guide": {"status": 49}})"));
+  Tap("npc/4306");
+  EXPECT_FALSE(CanTap("关注我的微博"));
+  EXPECT_TRUE(CanTap("取消"));
+}
+
+TEST_F(NpcScripts, TheBartenderLetsTheGuestInAndTheDesignerMakesAndDyes) {
+  Enter();
+  GoTo("bj_wudaokou");
+  Tap("npc/181");
+  EXPECT_TRUE(CanTap("离开"));
+  Tap("进入");
+  Wait({.seconds = 4});
+  EXPECT_EQ(game().scene.GetCurrentScene(), "bj_mix_bar");
+
+  GoTo("sh_nanjing_road");
+  Tap("npc/4307");
+  EXPECT_TRUE(CanTap("制作服饰"));
+  Tap("服饰染色");
+  Wait({.seconds = 4});
+  EXPECT_EQ(game().scene.GetCurrentScene(), "dye_factory");
+}
+
+TEST_F(NpcScripts, TheHomeSellerOffersTheWaysTheHomeIsSold) {
+  Enter();
+  Tap("door/sh_home");
+  Wait({.seconds = 4});
+  Tap("npc/4301");
+  ASSERT_TRUE(IsOpen(UI_CHAT));
+  EXPECT_EQ(Said(), "这处上海公寓很适合您，要不要买下来？");
+  EXPECT_TRUE(CanTap("现金购买"));
+  EXPECT_FALSE(CanTap("钻石购买"));
+  Tap("离开");
+  EXPECT_FALSE(IsOpen(UI_CHAT));
+}
+
+TEST_F(NpcScripts, TheCelebrityAtHomeWearsTheEncounterBubbleOnceNoTaskNeedsHer) {
+  Enter();
+  GoTo("perlan_home");
+  EXPECT_THAT(Screen(), HasSubstr("<encounter> (npc/339)"));
+  Tap("npc/339");
+  EXPECT_TRUE(CanTap("膜拜前辈"));
+  Tap("取消");
+}
+
+}  // namespace
+}  // namespace perlan::client
