@@ -1,6 +1,8 @@
+#include "client/shop/shop.h"
 #include "client/ibshop/windows.h"
 #include "client/scene/scene.h"
 #include "client/shop/windows.h"
+#include "core/avatar/avatar.h"
 #include "core/me/me.h"
 #include "support/client/journey.h"
 
@@ -97,6 +99,30 @@ TEST_F(CostumeShops, BelowTheVipLevelOfAPieceTheMallIsOffered) {
   EXPECT_TRUE(Sent("shop_buy").empty());
   Tap("去提升");
   EXPECT_TRUE(IsOpen(UI_IBSHOP));
+}
+
+// The dancing skirt brings the three dancing bodies along.
+TEST_F(CostumeShops, TheBodiesThatComeWithAPieceAreAnnouncedOneAfterAnother) {
+  EnterShop("taiwan_shop", WindowKey{});
+  const std::vector<ShopGoodsEntry> skirt = {{3, core().avatar.GetCostumeSetting(190016)}};
+  ASSERT_TRUE(game().shop.BuyAdvancedGoods(2, skirt));
+  for (std::string_view body : {"白皙肤色·起舞", "自然肤色·起舞", "小麦肤色·起舞"}) {
+    EXPECT_EQ(BoxText(), Text("恭喜你获得了“", body, "”，可在化妆间查看。"));
+    Tap("确定");
+  }
+  EXPECT_EQ(BoxText(), "");
+  EXPECT_TRUE(Owns(290031));
+}
+
+TEST_F(CostumeShops, APieceThatTheRuleRefusesIsNotBoughtAndBringsNothing) {
+  EnterShop("taiwan_shop", WindowKey{},
+            R"({"base": {"recharge": 5000}, "costume": {"list": [{"id": 290001, "wear": true}, {"id": 190016}]}})");
+  const std::vector<ShopGoodsEntry> pieces = {{3, core().avatar.GetCostumeSetting(190016)},
+                                              {1, core().avatar.GetCostumeSetting(190009)}};
+  EXPECT_FALSE(game().shop.BuyAdvancedGoods(2, pieces));
+  EXPECT_EQ(BoxText(), "") << "no body is announced for a piece that wasn't bought";
+  EXPECT_TRUE(Sent("shop_buy").empty());
+  EXPECT_FALSE(Owns(190009)) << "the pieces after a refused one are not posted";
 }
 
 }  // namespace

@@ -59,6 +59,8 @@ class ItemExchange final : public Window {
     CloseOn("BtnReturn");
     OnClick("BtnExchange", [this] { Visit([this](const auto& terms) { Confirm(terms, stepper_.count()); }); });
     OnClick("BtnExtra", [this] { Gift(); });
+    // The count of a bestie request is fixed: nothing may be typed.
+    if (std::holds_alternative<Exchange<TYPE_BUILD_BESTIE>>(args.terms)) OnClick("BtnSellCount", [] {});
     return FillItemInfo();
   }
 

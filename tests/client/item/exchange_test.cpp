@@ -1,0 +1,126 @@
+#include "client/item/exchange_window.h"
+#include "core/me/me.h"
+#include "support/client/journey.h"
+
+namespace perlan::client {
+namespace {
+
+constexpr char ITEMS[] = R"({"base": {"money1": 120, "money2": 10, "money3": 25}, "item": {"inventory": [
+  {"id": 1, "count": 1500}, {"id": 6, "count": 0}, {"id": 801, "count": 2}, {"id": 101, "count": 3}]}})";
+
+class ExchangeDialog : public Journey {
+ protected:
+  void SetUp() override { Login(RichSave(ITEMS)); }
+
+  void OpenWith(int itemId, ExchangeTerms terms) {
+    Open(UI_ITEM_EXCHANGE, {.goods = {GoodsKind::Item, itemId}, .terms = std::move(terms)});
+  }
+  std::string Text(std::string_view control) { return TextOf(UI_ITEM_EXCHANGE, control); }
+  bool Enabled(std::string_view control) { return At(UI_ITEM_EXCHANGE, control).IsEnabled(); }
+
+  std::vector<int> chosen;
+  CountChosen Record() {
+    return [this](int count) { chosen.push_back(count); };
+  }
+};
+
+TEST_F(ExchangeDialog, CountsAreWholeAndBoundedWhateverIsTyped) {
+  OpenWith(1, Exchange<TYPE_ITEM_USE>{.fnCallback = Record()});
+  EXPECT_EQ(Text("TxtSellCount"), "1/999");
+  EXPECT_EQ(Text("TxtCount"), "拥有999件");
+  EXPECT_EQ(Text("BtnExchange"), "使用");
+  struct Typed {
+    std::string text;
+    std::string shown;
+  };
+  for (const Typed& typed :
+       std::vector<Typed>{{"2.7", "2/999"}, {"700", "700/999"}, {"-4", "0/999"}, {"两个", "0/999"}}) {
+    Tap("BtnSellCount");
+    Type(typed.text);
+    EXPECT_EQ(Text("TxtSellCount"), typed.shown) << typed.text;
+  }
+  EXPECT_FALSE(Enabled("BtnExchange")) << "nothing to use at 0";
+  Tap("BtnInc");
+  Tap("BtnExchange");
+  EXPECT_EQ(chosen, std::vector<int>{1});
+  EXPECT_FALSE(IsOpen(UI_ITEM_EXCHANGE));
+}
+
+TEST_F(ExchangeDialog, AUniqueGoodsOnceHeldAndADuplicateCostume) {
+  OpenWith(6, Exchange<TYPE_STAR_EXCHANGE>{.cost_item = {1, 10}, .fnCallback = Record()});
+  EXPECT_EQ(Text("TxtSellCount"), "1/1");
+  EXPECT_EQ(Text("TxtCount"), "拥有0件") << "an entry used up to 0 still counts as held once";
+  ui().CloseWindow(UI_ITEM_EXCHANGE);
+
+  OpenWith(801, Exchange<TYPE_ITEM_USE>{.btn_name = "裁剪", .fnCallback = Record()});
+  EXPECT_EQ(Text("TxtCount"), "拥有3件") << "the costume itself counts";
+  EXPECT_EQ(Text("BtnExchange"), "裁剪");
+}
+
+TEST_F(ExchangeDialog, TheGardenShopAsksBeforeItHandsTheCountOver) {
+  OpenWith(1, Exchange<TYPE_GARDEN_SHOP>{.price = {.price1 = 50}, .fnCallback = Record()});
+  EXPECT_EQ(Text("TxtSellCount"), "1/2") << "120 cash pays for two";
+  Tap("BtnMax");
+  EXPECT_EQ(Text("TxtCostTotal1"), "100");
+  Tap("BtnExchange");
+  EXPECT_EQ(BoxText(), "确定花费100现金购买2个棉布吗？");
+  Tap("取消");
+  EXPECT_TRUE(IsOpen(UI_ITEM_EXCHANGE));
+  EXPECT_TRUE(chosen.empty());
+  Tap("BtnExchange");
+  Tap("确定");
+  EXPECT_EQ(chosen, std::vector<int>{2});
+  EXPECT_FALSE(IsOpen(UI_ITEM_EXCHANGE));
+}
+
+TEST_F(ExchangeDialog, PaidDiamondsAreAskedForAfterTheDialogHasClosed) {
+  OpenWith(1, Exchange<TYPE_MONEY3_BUY>{.cost_money3 = 10, .fnCallback = Record()});
+  EXPECT_EQ(Text("TxtSellCount"), "1/2");
+  Tap("BtnMax");
+  Tap("BtnExchange");
+  EXPECT_FALSE(IsOpen(UI_ITEM_EXCHANGE));
+  EXPECT_EQ(BoxText(), "是否愿意花费20付费钻石购买2个棉布？(当前拥有25付费钻石和10免费钻石)");
+  Tap("确定");
+  EXPECT_EQ(chosen, std::vector<int>{2});
+}
+
+TEST_F(ExchangeDialog, AShortageKeepsTheDialogAndLeadsToTheMall) {
+  OpenWith(1, Exchange<TYPE_DAILY_BUY>{.cost = {.cost_money2 = 50}, .fnCallback = Record()});
+  EXPECT_EQ(Text("TxtSellCount"), "1/1") << "a bound of 0 becomes 1";
+  EXPECT_EQ(Text("TxtCostTotal1"), "50");
+  Tap("BtnExchange");
+  EXPECT_EQ(BoxText(), "您的钻石不足，无法完成本次支付！");
+  EXPECT_TRUE(IsOpen(UI_ITEM_EXCHANGE));
+  EXPECT_TRUE(chosen.empty());
+}
+
+TEST_F(ExchangeDialog, TheHornHasItsPriceAndOtherGoodsAreRefused) {
+  OpenWith(1, Exchange<TYPE_HORN>{.fnCallback = Record()});
+  EXPECT_FALSE(IsOpen(UI_ITEM_EXCHANGE));
+  OpenWith(101, Exchange<TYPE_HORN>{.fnCallback = Record()});
+  EXPECT_EQ(Text("TxtSellCount"), "1/3") << "35 diamonds pay for three";
+  Tap("BtnExchange");
+  EXPECT_EQ(BoxText(), "确定花费10钻石购买1个喇叭吗？");
+}
+
+TEST_F(ExchangeDialog, ABestieRequestHasAFixedCount) {
+  OpenWith(1, Exchange<TYPE_BUILD_BESTIE>{.limit_count = 3, .cost_money2 = 1, .fnCallback = Record()});
+  EXPECT_EQ(Text("TxtSellCount"), "3/3");
+  EXPECT_FALSE(Enabled("BtnDec"));
+  EXPECT_FALSE(Enabled("BtnInc"));
+  Tap("BtnSellCount");
+  EXPECT_EQ(Text("TxtSellCount"), "3/3");
+  Tap("BtnExchange");
+  EXPECT_EQ(chosen, std::vector<int>{3});
+}
+
+TEST_F(ExchangeDialog, TheBestieShopGiftNeedsABestie) {
+  OpenWith(1, Exchange<TYPE_BESTIE_SHOP>{.cost_money2 = 1});
+  EXPECT_TRUE(At(UI_ITEM_EXCHANGE, "BtnExtra").IsVisible());
+  Tap("BtnExtra");
+  EXPECT_EQ(BoxText(), "您还没有闺蜜，无法赠送");
+  EXPECT_TRUE(IsOpen(UI_ITEM_EXCHANGE));
+}
+
+}  // namespace
+}  // namespace perlan::client

@@ -1,0 +1,91 @@
+#include "client/item/item.h"
+#include "client/item/windows.h"
+#include "client/reward/windows.h"
+#include "core/me/me.h"
+#include "support/client/journey.h"
+
+namespace perlan::client {
+namespace {
+
+constexpr char ITEMS[] = R"({"base": {"money1": 120}, "item": {"inventory": [
+  {"id": 2, "count": 4}, {"id": 76001, "count": 3}, {"id": 5, "count": 7}]}})";
+
+class Items : public Journey {
+ protected:
+  void SetUp() override { Login(RichSave(ITEMS)); }
+  Item& item() { return game().item; }
+};
+
+TEST_F(Items, EverySourceOfAnItemHasItsTitle) {
+  struct Case {
+    int item;
+    std::vector<std::string> titles;
+  };
+  const std::vector<Case> cases{
+      {1, {"通过星愿兑换获取"}},  // its lesson is unknown to the mini-games
+      {2, {"星愿获取（朦胧星光和神秘星光）", "完成主线任务获得"}},
+      {3, {"通过星愿获取（神秘星光）", "裁剪5至6星服饰有几率获得。", "通过随机商店获得。"}},
+      {4, {"通过星愿兑换获取", "通过星愿获取（朦胧星光）", "", "通过搭配赛获得。"}},
+      {5, {"暂时无法通过明星课堂获得"}},
+  };
+  for (const Case& row : cases) {
+    std::vector<std::string> titles;
+    for (const ItemSource& source : item().GetProvenance(row.item)) titles.push_back(source.title);
+    EXPECT_EQ(titles, row.titles) << row.item;
+  }
+  EXPECT_EQ(item().GetProvenance(5)[0].type, SourceType::Task);
+}
+
+TEST_F(Items, PicturesOfItemsAndDesignMaps) {
+  EXPECT_EQ(item().GetItemShowPic(201, SHOW_TYPE_SIZE1), "image/ui/common/reward_drawing_icon_size_1");
+  EXPECT_EQ(item().GetItemShowPic(2, SHOW_TYPE_DROP), "image/scene/obj/item_box_size_2");
+  EXPECT_EQ(item().GetItemShowPic(2, SHOW_TYPE_SIZE3), "image/ui/item/item_2_size_2");
+  EXPECT_EQ(item().GetItemIcon(2, 2), "image/ui/item/item_2_size_2");
+  EXPECT_EQ(item().GetItemIcon(99999), "");
+}
+
+TEST_F(Items, ASaleOfADiamondItemSaysWhatItGave) {
+  ASSERT_TRUE(item().SellItem(2, 2));
+  EXPECT_EQ(BoxText(), "获得现金20") << "an item with both prices sells for cash";
+  Tap("确定");
+  EXPECT_FALSE(item().SellItem(2, 5));
+  EXPECT_EQ(BoxText(), "") << "a refused sale shows nothing";
+}
+
+TEST_F(Items, APotionShowsItsGainsWhenTheBoxIsClosed) {
+  const Number bound = base().nMoney2;
+  const Number paid = base().nMoney3;
+  ASSERT_TRUE(item().UseItem(76001, 2));
+  EXPECT_EQ(BoxText(), "成功使用钻石福袋");
+  EXPECT_FALSE(IsOpen(UI_BONUS));
+  Tap("确定");
+  EXPECT_TRUE(IsOpen(UI_BONUS));
+  EXPECT_THAT(Screen(), HasSubstr("×20")) << "the bound and paid diamonds of both, in one entry";
+  EXPECT_EQ(base().nMoney2, bound + 10);
+  EXPECT_EQ(base().nMoney3, paid + 10);
+}
+
+TEST_F(Items, TheBuyDialogCountsWhatTheMoneyPays) {
+  Open(UI_ITEM_BUY, {.nItemId = 1});
+  EXPECT_EQ(TextOf(UI_ITEM_BUY, "TxtBuyCount"), "1/2") << "120 cash at 50 each";
+  Tap("BtnMax");
+  EXPECT_EQ(TextOf(UI_ITEM_BUY, "TxtGain"), "100");
+  Tap("BtnBuy");
+  EXPECT_EQ(BoxText(), "你确定花费100现金购买2件棉布吗？");
+  Tap("确定");
+  EXPECT_EQ(BoxText(), "获得棉布×2");
+  EXPECT_FALSE(IsOpen(UI_ITEM_BUY));
+  EXPECT_EQ(core().me.GetItemCount(1), 2);
+}
+
+TEST_F(Items, TheSendDialogGivesNothingWithoutAFlowerEvent) {
+  Open(UI_ITEM_SEND, {.nItemId = 5});
+  EXPECT_EQ(TextOf(UI_ITEM_SEND, "TxtSellCount"), "1/7");
+  Tap("BtnMax");
+  Tap("BtnSend");
+  EXPECT_TRUE(IsOpen(UI_ITEM_SEND));
+  EXPECT_EQ(core().me.GetItemCount(5), 7);
+}
+
+}  // namespace
+}  // namespace perlan::client
