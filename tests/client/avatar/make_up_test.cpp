@@ -34,5 +34,29 @@ TEST_F(MakeUpRoom, GivingUpTheMakeUpLeavesTheOutfitAlone) {
   EXPECT_FALSE(core().me.GetCostumeStatus(LONG_CURLS));
 }
 
+TEST_F(MakeUpRoom, FiltersAndTheShowAllButtonChooseWhatIsListed) {
+  Enter();
+  Open(UI_AVATARDIY);
+  EXPECT_FALSE(At(UI_AVATARDIY, "BtnFace").IsVisible());
+  Tap("GrdHairStyle/0");
+  EXPECT_EQ(TextOf(UI_AVATARDIY, "TxtName"), "清爽马尾");
+  Tap("BtnShowPart");
+  Tap("GrdHairStyle/0");
+  EXPECT_EQ(TextOf(UI_AVATARDIY, "TxtName"), "齐肩短发");
+  Tap("BtnShowPart");
+
+  Tap("PageAvatarDiy/1");
+  EXPECT_TRUE(At(UI_AVATARDIY, "ImgArrowFace").IsVisible());
+  EXPECT_FALSE(At(UI_AVATARDIY, "BtnInputName").IsVisible());
+  Tap("BtnEyes");
+  EXPECT_TRUE(At(UI_AVATARDIY, "ImgArrowEye").IsVisible());
+  EXPECT_FALSE(At(UI_AVATARDIY, "ImgArrowFace").IsVisible());
+  Tap("GrdFaces/0");
+  EXPECT_THAT(TextOf(UI_AVATARDIY, "TxtName"), Not(testing::IsEmpty()));
+  Tap("PageAvatarDiy/2");
+  EXPECT_FALSE(At(UI_AVATARDIY, "BtnEyes").IsVisible());
+  EXPECT_FALSE(CanTap("GrdSkin/30"));  // the skins of fixed suits are left out
+}
+
 }  // namespace
 }  // namespace perlan::client
