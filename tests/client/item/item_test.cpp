@@ -1,6 +1,7 @@
 #include "client/item/item.h"
 #include "client/item/windows.h"
 #include "client/reward/windows.h"
+#include "core/item/settings.h"
 #include "core/me/me.h"
 #include "support/client/journey.h"
 
@@ -14,6 +15,7 @@ class Items : public Journey {
  protected:
   void SetUp() override { Login(RichSave(ITEMS)); }
   Item& item() { return game().item; }
+  std::string ItemName(int id) { return game().item.GetItemSetting(id)->name; }
 };
 
 TEST_F(Items, EverySourceOfAnItemHasItsTitle) {
@@ -85,6 +87,38 @@ TEST_F(Items, TheSendDialogGivesNothingWithoutAFlowerEvent) {
   Tap("BtnSend");
   EXPECT_TRUE(IsOpen(UI_ITEM_SEND));
   EXPECT_EQ(core().me.GetItemCount(5), 7);
+}
+
+TEST_F(Items, TheDetailListsOpenSourcesFirstAndLeadsToThem) {
+  Open(UI_ITEM_DETAIL, {.nItemId = 3});
+  const std::string screen = Screen();
+  const auto split = screen.find("裁剪5至6星服饰有几率获得。");
+  const auto shop = screen.find("通过随机商店获得。");
+  const auto draw = screen.find("通过星愿获取（神秘星光）");
+  ASSERT_NE(draw, std::string::npos);
+  EXPECT_LT(split, shop);
+  EXPECT_LT(shop, draw) << "draws open only past the guide";
+  EXPECT_THAT(screen, HasSubstr("未开启"));
+  Tap("TblList/0/3");
+  EXPECT_FALSE(IsOpen(UI_ITEM_DETAIL));
+  EXPECT_TRUE(IsOpen(UI_ITEM));
+  EXPECT_THAT(TextOf(UI_ITEM, "TxtNoItemHint"), HasSubstr("相同服饰")) << "the backpack opens on its duplicates";
+}
+
+TEST_F(Items, TheBackpackOffersOnlyTicketsBetterThanTheVipDiscount) {
+  OnBoth([](Core& side) {
+    side.me.AddItem(111, 1);
+    side.me.AddItem(113, 2);
+  });
+  std::optional<int> picked;
+  Open(UI_ITEM, {.pick = PickSaleTicket{.money_type = MONEY_TYPE_MONEY2, .fnCallback = [&](int id) { picked = id; }}});
+  EXPECT_FALSE(At(UI_ITEM, "TabDrawing").IsVisible());
+  EXPECT_EQ(TextOf(UI_ITEM, "TxtName"), ItemName(113)) << "the first offered is selected";
+  EXPECT_EQ(TextOf(UI_ITEM, "BtnFunc"), "使用");
+  Tap("BtnFunc");
+  EXPECT_EQ(picked, 113);
+  EXPECT_TRUE(IsOpen(UI_ITEM)) << "the opener closes it";
+  EXPECT_FALSE(CanTap("GrdItems/1")) << "the cash ticket is not offered";
 }
 
 }  // namespace

@@ -110,8 +110,9 @@ class MallBase : public Window {
     });
   }
 
-  // True when a payment was credited since the last look.
+  // True when a payment was credited since the last look. After a logout there is nobody to look at.
   bool TotalChanged() {
+    if (!core.me.GetPlayer()) return false;
     const Number total = core.me.GetBaseAttrib().nRecharge;
     if (total == shownTotal_) return false;
     shownTotal_ = total;

@@ -46,6 +46,7 @@ class SceneEffect final : public Window {
 
  private:
   void ShowBalance() {
+    if (!core.me.GetPlayer()) return;
     const BaseAttrib& base = core.me.GetBaseAttrib();
     SetTxt("TxtMoney", Text("你拥有", base.nMoney2 + base.nMoney3, "钻石。(其中付费钻石", base.nMoney3, "个，免费钻石",
                             base.nMoney2, "个，需要付费钻石才能购买特效，付费钻石只能通过充值渠道获得)"));
@@ -91,6 +92,7 @@ class SceneEffect final : public Window {
 
   // False when there is nothing to count down.
   bool ShowTimeLeft() {
+    if (!core.me.GetPlayer()) return false;
     const SceneEffects owned = core.activity.GetSceneEffect(game.Now());
     const TimeStamp* end = args_.tbFriend ? nullptr : Find(owned.tbList, effects_[selected_].id);
     const Number left = end ? Time::CalcTimeStampDiff(*end, game.Now()) : 0;

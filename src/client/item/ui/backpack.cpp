@@ -490,7 +490,7 @@ std::string Backpack::ShowConditions(const ItemSetting& key) {
 }
 
 void Backpack::UpdateLeftTime(bool start) {
-  const BackpackEntry* entry = Selected();
+  const BackpackEntry* entry = core.me.GetPlayer() ? Selected() : nullptr;
   RichText text;
   if (entry && entry->setting->type == ITEM_TYPE_PORTION) {
     const ItemSetting& potion = *entry->setting;

@@ -8,6 +8,7 @@
 
 #include "client/item/item.h"
 #include "client/item/windows.h"
+#include "client/relation/windows.h"
 #include "client/ui/screen.h"
 
 namespace perlan::client {
@@ -67,6 +68,7 @@ class Backpack final : public Window, public ItemApi {
   void OnFunction();
   void OpenMaterial(int index);
   void Give(const ItemSetting& item);
+  bool GiveTo(int itemId, const FriendEntry& friendly);
   void Pick(const ItemSetting& item);
   void UseSome(const ItemSetting& item, const std::function<bool(int count)>& use);
   void Plant(const ItemSetting& seed, const PickSeed& mode);

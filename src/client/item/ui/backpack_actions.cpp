@@ -4,7 +4,9 @@
 #include "client/garden/garden.h"
 #include "client/item/exchange_window.h"
 #include "client/item/ui/backpack.h"
+#include "client/relation/relation.h"
 #include "client/relation/windows.h"
+#include "client/star/star.h"
 #include "client/update/update.h"
 #include "common/time.h"
 #include "core/activity/activity.h"
@@ -74,8 +76,48 @@ void Backpack::OnFunction() {
   }
 }
 
-// The friend picker takes no options yet: it opens as the plain friend list.
-void Backpack::Give(const ItemSetting&) { game.ui.OpenWindow(UI_FRIEND); }
+void Backpack::Give(const ItemSetting& item) {
+  const int itemId = item.id;
+  game.ui.OpenWindow(UI_FRIEND, FriendPickerOption{.sLabel = "赠送",
+                                                   .fnBtnCallback = Keep([this, itemId](const FriendEntry& friendly) {
+                                                     return GiveTo(itemId, friendly);
+                                                   }),
+                                                   .sType = "send_wedding_candy",
+                                                   .send_id = itemId});
+}
+
+// True keeps the picker open.
+bool Backpack::GiveTo(int itemId, const FriendEntry& friendly) {
+  const ItemSetting* item = game.item.GetItemSetting(itemId);
+  if (!item) return false;
+  const std::string title = Text("赠送", item->name);
+  const std::string shown = game.relation.GetFriendRemark(friendly.sAccount, friendly.sName);
+  if (core.me.GetItemCount(itemId) <= 0) {
+    game.ui.Notice(title, Text("您的", item->name, "送完啦！"));
+    return false;
+  }
+  if (core.me.GetBaseAttrib().nLevel < item->send_req_level) {
+    game.ui.Notice(title, Text("等级需要达到", item->send_req_level, "才能赠送", item->name));
+    return false;
+  }
+  const int given = FindOr(core.me.GetSendCandyInfo(itemId), friendly.sAccount);
+  if (given > 0 && given + 1 > item->send_limit_count) {
+    game.ui.Notice(title, Text("您已经送给“", shown, "”", given, "份", item->name, "啦！（同一个好友最多只能送",
+                               item->send_limit_count, "份", item->name, "）"));
+    return true;
+  }
+  const std::string name = item->name;
+  const std::string account = friendly.sAccount;
+  game.ui.Confirm(title, Text("确定要赠送给“", shown, "”", name, "吗？"),
+                  Keep([this, itemId, account, shown, name, title] {
+                    if (!game.star.SendWeddingCandy(itemId, 1, account)) return;
+                    game.ui.Notice(title, Text("成功赠送给“", shown, "”", name, "！"));
+                    RefreshCurSelItem();
+                    if (core.me.GetItemCount(itemId) <= 0) return game.ui.CloseWindow(UI_FRIEND);
+                    if (const auto picker = game.ui.FindOpenWindow(UI_FRIEND)) picker->RefeshTableView("TbvFriendList");
+                  }));
+  return true;
+}
 
 void Backpack::Pick(const ItemSetting& item) {
   const auto hand = [&](const ItemPicked& callback) {

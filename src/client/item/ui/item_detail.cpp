@@ -1,5 +1,6 @@
 // Where an item can be had. Each open source but a task leads there, closing the item screens on the way. The lesson
-// list and the lottery screen take no callback, so the way back to the opener ends there.
+// list brings the player back to the opener when it closes; the lottery screen takes no callback, so that way back
+// ends there.
 #include <algorithm>
 
 #include "client/casual_game/casual_game.h"
@@ -32,6 +33,7 @@ class ItemDetail final : public Window {
   using Window::Window;
 
   void OnOpen(const ItemDetailArgs& args) {
+    back_ = args.fnCallback;
     CloseOn("BtnClose");
     for (const ItemSource& source : game.item.GetProvenance(args.nItemId)) {
       sources_.push_back({source, IsActive(source)});
@@ -87,7 +89,7 @@ class ItemDetail final : public Window {
     Ui& ui = game.ui;
     switch (source.type) {
       case SourceType::Stage:
-        ui.OpenWindow(UI_CASUALGAME_LIST);
+        ui.OpenWindow(UI_CASUALGAME_LIST, {.tbStageIds = {source.id}, .fnCallback = back_});
         return CloseItemScreens(false);
       case SourceType::Exchange:
         ui.OpenWindow(UI_LUCKYCARD);
@@ -113,6 +115,7 @@ class ItemDetail final : public Window {
     }
   }
 
+  Callback back_;
   std::vector<ShownSource> sources_;
   Table list_ = Bind<Table>("TblList");
 };

@@ -147,9 +147,7 @@ class AdvancedShop final : public ShopScreen {
  public:
   using ShopScreen::ShopScreen;
 
-  void OnOpen() {
-    StartShop({.pagers = {"PageShop"}, .tabs = {{0, 0, "GrdPerlan"}, {0, 1, "GrdOutCoat"}}});
-  }
+  void OnOpen() { StartShop({.pagers = {"PageShop"}, .tabs = {{0, 0, "GrdPerlan"}, {0, 1, "GrdOutCoat"}}}); }
 
  private:
   std::vector<DressUpGoods> ListGoods() const override {
@@ -218,8 +216,9 @@ class AdvancedShop final : public ShopScreen {
       if (entry.tbSetting && !Owns(entry.tbSetting->id)) unowned.push_back({entry.tbSetting, entry.nGoodsIndex});
     }
     if (unowned.empty()) return Check(Leaving());
+    // Pieces that cost nothing are taken as paid, and the player goes on.
     const std::string text = game.shop.AdvancedLeaveText(AsShop(unowned));
-    if (text.empty()) return;
+    if (text.empty()) return Check(Leaving());
     game.ui.MsgBox("支付信息", text,
                    {.nType = MB_YESNOCANCEL,
                     .tbLabel = {"立即购买", "宽衣离开", "继续挑选"},
