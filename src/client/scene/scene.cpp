@@ -206,8 +206,8 @@ void Scene::RefreshJobPop() {
   if (const auto script = GetCurrentClass()) script->RefreshJobPop();
 }
 
-void Scene::CareStarReward(Number energy) {
-  if (const auto script = GetCurrentClass()) script->CareStarReward(energy);
+void Scene::CareStarReward(const CareStarItem& item) {
+  if (const auto script = GetCurrentClass()) script->CareStarReward(item);
 }
 
 void Scene::OnRanSeCaiLiao(const RanliaoAnswer& answer) {

@@ -61,7 +61,7 @@ class Scene final : public Group,
   void EndJob();
   void EndEstimate();
   void RefreshJobPop();
-  void CareStarReward(Number energy);
+  void CareStarReward(const CareStarItem& item);
   std::optional<FuncPos> GetLuckyCatFuncPos() const;
   // The answer to the dye workshop's materials, which waited behind the waiting screen.
   void OnRanSeCaiLiao(const RanliaoAnswer& answer);

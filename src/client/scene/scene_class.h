@@ -11,6 +11,10 @@
 #include "client/scene/settings.h"
 #include "core/shop/protocol.h"
 
+namespace perlan::core {
+struct CareStarItem;
+}
+
 namespace perlan::client {
 
 class Scene;
@@ -55,7 +59,8 @@ class SceneClass : public GamePart, public std::enable_shared_from_this<SceneCla
   // What other features tell the scene that they play in.
   virtual void MemberShow() {}
   virtual void CareTreeAnimation(int /*kind*/, std::function<void()> /*done*/) {}
-  virtual void CareStarReward(Number /*energy*/) {}
+  // The lucky item that the spouse gave back for a care.
+  virtual void CareStarReward(const CareStarItem& /*item*/) {}
   virtual void OnEndEstimateSucess() {}
   virtual void OnFinishJobSucess() {}
   virtual void RefreshJobPop() {}

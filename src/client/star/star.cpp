@@ -287,7 +287,10 @@ void Star::CareStar() {
   game.ui.ShowWaiting();
 }
 
-void Star::OnCareStar() { game.ui.CloseWaiting(); }
+void Star::OnCareStar(const std::optional<CareStarItem>& item) {
+  game.ui.CloseWaiting();
+  if (item) game.scene.CareStarReward(*item);
+}
 
 bool Star::HelpStar(int starId) {
   const std::string name = core.star.GetStarNpc(starId).name;

@@ -114,7 +114,7 @@ class Star final : public Group {
   void OnRefresh();
   void ShowStarNotifyUi();
   bool DecreaseFavor();
-  void OnCareStar();
+  void OnCareStar(const std::optional<CareStarItem>& item);
   StarContact MakeContact(const StarSetting& star) const;
   StarContact Unlocked(const StarSetting& star, const StarStatus& status) const;
   bool CountsForNewMsg(int starId) const;

@@ -123,5 +123,50 @@ TEST_F(Shoot, ARecruitmentShareEarnsNothing) {
   EXPECT_THAT(host.phone.shares[0].text, HasSubstr("#珀岚学院#"));
 }
 
+TEST_F(Shoot, TheManagerSellsAnExtraShootOnceTheFreeOnesAreUsedUp) {
+  Enter(R"({"estimate": {"count": 5, "time": {"week": 2922, "msec": 266400000}}})");
+  Tap("npc/78003");
+  EXPECT_THAT(Screen(), HasSubstr("今天的免费拍摄次数已经用完了"));
+  Tap("BtnChatBg");
+  Tap("拍摄杂志封面");
+  EXPECT_EQ(BoxText(), Text("你确定花费", ESTIMATE_DEPOSIT, "钻石拍摄杂志封面吗？"));
+  Tap("取消");
+  EXPECT_FALSE(IsOpen(UI_ORDERESTIMATE));
+  EXPECT_FALSE(core().me.IsEstimateDeposit());
+  Tap("npc/78003");
+  Tap("BtnChatBg");
+  Tap("拍摄杂志封面");
+  Tap("确定");
+  EXPECT_TRUE(core().me.IsEstimateDeposit());
+  EXPECT_TRUE(IsOpen(UI_ORDERESTIMATE));
+}
+
+TEST_F(Shoot, AManOnlyHearsFarewell) {
+  Enter(R"({"sex": 2})");
+  Tap("npc/78003");
+  EXPECT_THAT(Screen(), HasSubstr("再见"));
+  EXPECT_THAT(Screen(), Not(HasSubstr("拍摄杂志封面")));
+}
+
+// The stars come one by one; two kinds of reward take the two-row controls, cash first.
+TEST_F(Shoot, TheResultShowsItsStarsThenTheRewards) {
+  Enter();
+  bool ended = false;
+  Open(UI_ESTIMATE, {.tbReward = {.nStar = 1, .nMoney1 = 300, .nFame = 25, .nAdviserReward = 0.1},
+                     .fnCallback = [&ended] { ended = true; }});
+  Wait({.seconds = 2});
+  EXPECT_TRUE(At(UI_ESTIMATE, "ImgStar1").IsVisible());
+  EXPECT_FALSE(At(UI_ESTIMATE, "ImgStar2").IsVisible());
+  EXPECT_EQ(TextOf(UI_ESTIMATE, "TxtTwoReward1"), "300");
+  EXPECT_THAT(TextOf(UI_ESTIMATE, "TxtTwoReward2"), HasSubstr("+3"));
+  EXPECT_EQ(TextOf(UI_ESTIMATE, "TxtAdviserReward"), "10%");
+  EXPECT_FALSE(At(UI_ESTIMATE, "TxtTips").IsVisible());
+  Tap("BtnOk");
+  EXPECT_TRUE(ended);
+  // 25 and the bonus of 3, in piles.
+  EXPECT_THAT(Screen(), HasSubstr("fame2 ×20"));
+  EXPECT_THAT(Screen(), HasSubstr("fame1 ×3"));
+}
+
 }  // namespace
 }  // namespace perlan::client

@@ -8,6 +8,7 @@
 #include "client/guide/guide.h"
 #include "client/guide/windows.h"
 #include "client/job/job.h"
+#include "client/job/scene/guidance.h"
 #include "client/player/player.h"
 #include "client/runtime/client.h"
 #include "client/scene/script.h"
@@ -173,10 +174,7 @@ class ShootStudio final : public SceneClass {
     }
   }
 
-  void OpenArrow(std::optional<Number> left, std::optional<Number> right) {
-    if (!game.ui.CheckGuideArrowOpenable() || game.ui.WindowVisible(UI_GUIDEARROW)) return;
-    game.ui.OpenWindow(UI_GUIDEARROW, {.nLayerId = 3, .nLeftOffset = left, .nRightOffset = right});
-  }
+  void OpenArrow(std::optional<Number> left, std::optional<Number> right) { HoldGuideArrow(game, 3, left, right); }
 
   void RefreshDirectorBubble() {
     if (!director_) return;
@@ -411,15 +409,9 @@ class ArtDirector final : public NpcClass {
   }
 
   DialogMenuRow WeiboRow() {
-    return {.label = "关注微博最新搭配",
-            .update = Keep([this] {
-              return Dialogue{.message = "关注官方微博，看看大家的搭配秀，还有不定期的搭配大赛！",
-                              .rows = {{.label = "这就去关注", .select = Keep([this] {
-                                                                 game.client.OpenURL(game.job.GetWeiboUrl());
-                                                                 return AfterRow::Close;
-                                                               })},
-                                       CancelRow("下次再说吧")}};
-            })};
+    return {
+        .label = "关注微博最新搭配",
+        .update = Keep([this] { return FollowWeibo(game, "关注官方微博，看看大家的搭配秀，还有不定期的搭配大赛！"); })};
   }
 
   bool failed_ = false;

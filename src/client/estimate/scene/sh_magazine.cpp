@@ -6,6 +6,7 @@
 #include "client/guide/windows.h"
 #include "client/guild/guild.h"
 #include "client/job/job.h"
+#include "client/job/scene/guidance.h"
 #include "client/player/player.h"
 #include "client/runtime/client.h"
 #include "client/scene/script.h"
@@ -33,11 +34,6 @@ std::optional<int> FemaleStep(const Core& core) {
 }
 
 bool Between(std::optional<int> step, int first, int last) { return step && *step >= first && *step <= last; }
-
-void HoldGuideArrow(Game& game, int layer, std::optional<Number> left, std::optional<Number> right) {
-  if (!game.ui.CheckGuideArrowOpenable() || game.ui.WindowVisible(UI_GUIDEARROW)) return;
-  game.ui.OpenWindow(UI_GUIDEARROW, {.nLayerId = layer, .nLeftOffset = left, .nRightOffset = right});
-}
 
 class Magazine final : public SceneClass {
  public:
@@ -217,12 +213,7 @@ class Manager final : public NpcClass {
   }
 
   Dialogue FollowWeibo() {
-    return {.message = "关注我们的官方微博，看看大家的搭配秀，不定期还有搭配大赛和奖励哦！",
-            .rows = {{.label = "这就去关注", .select = Keep([this] {
-                                               game.client.OpenURL(game.job.GetWeiboUrl());
-                                               return AfterRow::Close;
-                                             })},
-                     CancelRow("下次再说吧")}};
+    return perlan::client::FollowWeibo(game, "关注我们的官方微博，看看大家的搭配秀，不定期还有搭配大赛和奖励哦！");
   }
 };
 

@@ -1,6 +1,7 @@
 // The agent's office, where film jobs are booked and their scripts read, and the agent who books them.
 #include "client/guild/guild.h"
 #include "client/job/job.h"
+#include "client/job/scene/guidance.h"
 #include "client/job/ui/screens.h"
 #include "client/job/windows.h"
 #include "client/runtime/client.h"
@@ -135,12 +136,7 @@ class Agent final : public NpcClass {
   }
 
   Dialogue FollowWeibo() {
-    return {.message = "关注我们的官方微博，就能第一时间知道新剧本的消息哦！",
-            .rows = {{.label = "这就去关注", .select = Keep([this] {
-                                               game.client.OpenURL(game.job.GetWeiboUrl());
-                                               return AfterRow::Close;
-                                             })},
-                     CancelRow("下次再说吧")}};
+    return perlan::client::FollowWeibo(game, "关注我们的官方微博，就能第一时间知道新剧本的消息哦！");
   }
 };
 

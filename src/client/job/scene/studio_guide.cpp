@@ -1,6 +1,7 @@
 // What the newbie guide shows a woman in the studio of her first film jobs.
 #include "client/guide/guide.h"
 #include "client/guide/windows.h"
+#include "client/job/scene/guidance.h"
 #include "client/job/scene/studio.h"
 #include "client/scene/script.h"
 #include "client/scene/windows.h"
@@ -32,8 +33,7 @@ void Studio::RemoveHint(std::optional<SceneId>& frame, std::optional<SceneId>& t
 }
 
 void Studio::OpenGuideArrow(int layer, std::optional<Number> left, std::optional<Number> right) {
-  if (!game.ui.CheckGuideArrowOpenable() || game.ui.WindowVisible(UI_GUIDEARROW)) return;
-  game.ui.OpenWindow(UI_GUIDEARROW, {.nLayerId = layer, .nLeftOffset = left, .nRightOffset = right});
+  HoldGuideArrow(game, layer, left, right);
 }
 
 void Studio::CloseGuideArrow() { game.ui.CloseWindow(UI_GUIDEARROW); }
