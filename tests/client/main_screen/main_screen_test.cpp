@@ -2,6 +2,7 @@
 
 #include "client/main_screen/windows.h"
 #include "common/time.h"
+#include "core/activity/activity.h"
 #include "core/me/me.h"
 #include "host/sound.h"
 #include "support/client/journey.h"
@@ -114,6 +115,18 @@ TEST_F(Panels, LeavingTheFirstRankShowsATipForSixSeconds) {
   EXPECT_EQ(TextOf(UI_MAIN, "TxtRankTip"), "恭喜你！已经成为一颗小星星。名利场里有你更精彩！");
   Wait({.seconds = 5});
   EXPECT_FALSE(At(UI_MAIN, "BtnRankTip").IsVisible());
+}
+
+TEST_F(Panels, TheBadgeTellsThatTheNextRechargeIsFree) {
+  Enter();
+  EXPECT_FALSE(At(UI_MAIN, "ImgBtnBestieShop").IsVisible());
+  // The 30-yuan goods: one order bought, and the second is the free one.
+  OnBoth([](Core& side) { side.activity.SetRechargeFreeInfo(1, 4, true, 2); });
+  Wait({.seconds = 1});
+  EXPECT_TRUE(At(UI_MAIN, "ImgBtnBestieShop").IsVisible());
+  OnBoth([](Core& side) { side.activity.SetRechargeFreeInfo(1, 4, true, 5); });
+  Wait({.seconds = 1});
+  EXPECT_FALSE(At(UI_MAIN, "ImgBtnBestieShop").IsVisible());
 }
 
 TEST_F(Panels, TheMenuPacksItsSlotsByGuideStep) {
