@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "client/main_screen/windows.h"
+#include "client/task/windows.h"
 #include "common/time.h"
 #include "core/activity/activity.h"
 #include "core/me/me.h"
@@ -213,6 +214,23 @@ TEST_F(Panels, TheFeatureRowFollowsTheGuideAndItsToggles) {
   Open(UI_MSGNOTIFY);
   for (const char* button : {"BtnRed", "BtnRecruit", "BtnOpen", "BtnClose"})
     EXPECT_FALSE(At(UI_MSGNOTIFY, button).IsVisible()) << button;
+}
+
+TEST_F(Panels, ANewTaskShopOpensTheRowAndLeavesItWhenItEnds) {
+  Enter();
+  Tap("BtnClose");
+  ASSERT_FALSE(At(UI_MSGNOTIFY, "BtnTaskGoods").IsVisible());
+  const TimeStamp now = game().Now();
+  OnBoth([now](Core& side) { side.me.CheckTaskUnlockGoods("leading_role_shop", now); });
+  Wait({.seconds = 1});
+  EXPECT_TRUE(At(UI_MSGNOTIFY, "BtnTaskGoods").IsVisible()) << "the row opens for it";
+  EXPECT_TRUE(At(UI_MSGNOTIFY, "ImgFlackerTaskGoods").IsVisible());
+  EXPECT_THAT(TextOf(UI_MSGNOTIFY, "TxtLeftTimeTaskGoods"), testing::MatchesRegex("11:59:[0-9][0-9]"));
+  Tap("BtnTaskGoods");
+  ui().CloseWindow(UI_TASK_GOODS);
+  EXPECT_FALSE(At(UI_MSGNOTIFY, "ImgFlackerTaskGoods").IsVisible());
+  Wait({.hours = 13});
+  EXPECT_FALSE(At(UI_MSGNOTIFY, "BtnTaskGoods").IsVisible());
 }
 
 TEST_F(Panels, DeletingTheAccountQueuesItBeforeTheLogout) {
