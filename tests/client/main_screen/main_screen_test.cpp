@@ -1,10 +1,12 @@
 #include <cmath>
 
+#include "client/achievement/windows.h"
 #include "client/main_screen/windows.h"
 #include "client/task/windows.h"
 #include "common/time.h"
 #include "core/activity/activity.h"
 #include "core/me/me.h"
+#include "core/player/protocol.h"
 #include "host/sound.h"
 #include "support/client/journey.h"
 
@@ -145,6 +147,27 @@ TEST_F(Panels, TheMenuPacksItsSlotsByGuideStep) {
   ui().CloseWindow(UI_RIGHTMENU);
   Open(UI_RIGHTMENU);
   EXPECT_FALSE(IsOpen(UI_RIGHTMENU)) << "a female player below the menu's step has none";
+}
+
+TEST_F(Panels, AReviewerSeesTheFirstRankAndNoSocialFeatures) {
+  Enter();
+  Receive(message::CHECK_AUDITOR, Value(true));
+  Sync();
+  ASSERT_TRUE(core().me.IsAuditor());
+  OnBoth([](Core& side) { side.me.AddFame(side.me.GetBaseAttrib().nMaxFame); });
+  Wait({.seconds = 1});
+  ASSERT_GT(base().nRank, 1);
+  ui().CloseWindow(UI_RIGHTMENU);
+  Open(UI_RIGHTMENU);
+  // Without the relations, nearby players and ranks, the column holds the achievements and the academy.
+  EXPECT_TRUE(At(UI_RIGHTMENU, "BtnVertical2").IsVisible());
+  EXPECT_FALSE(At(UI_RIGHTMENU, "BtnVertical3").IsVisible());
+  Tap("BtnRightMenu");
+  Tap("BtnVertical1");
+  EXPECT_EQ(IsOpen(UI_ACHIEVEMENT), ui().HasClass(UI_ACHIEVEMENT));
+  EXPECT_FALSE(At(UI_MAIN, "BtnRankTip").IsVisible());
+  Open(UI_ATTRIBUTE);
+  EXPECT_EQ(TextOf(UI_ATTRIBUTE, "TxtRank"), "当前名望：");
 }
 
 TEST_F(Panels, ThePotionLinesCountDown) {
