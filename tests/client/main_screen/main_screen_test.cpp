@@ -1,8 +1,12 @@
 #include <cmath>
 
+#include "client/achievement/windows.h"
 #include "client/main_screen/windows.h"
+#include "client/task/windows.h"
 #include "common/time.h"
+#include "core/activity/activity.h"
 #include "core/me/me.h"
+#include "core/player/protocol.h"
 #include "host/sound.h"
 #include "support/client/journey.h"
 
@@ -116,6 +120,18 @@ TEST_F(Panels, LeavingTheFirstRankShowsATipForSixSeconds) {
   EXPECT_FALSE(At(UI_MAIN, "BtnRankTip").IsVisible());
 }
 
+TEST_F(Panels, TheBadgeTellsThatTheNextRechargeIsFree) {
+  Enter();
+  EXPECT_FALSE(At(UI_MAIN, "ImgBtnBestieShop").IsVisible());
+  // The 30-yuan goods: one order bought, and the second is the free one.
+  OnBoth([](Core& side) { side.activity.SetRechargeFreeInfo(1, 4, true, 2); });
+  Wait({.seconds = 1});
+  EXPECT_TRUE(At(UI_MAIN, "ImgBtnBestieShop").IsVisible());
+  OnBoth([](Core& side) { side.activity.SetRechargeFreeInfo(1, 4, true, 5); });
+  Wait({.seconds = 1});
+  EXPECT_FALSE(At(UI_MAIN, "ImgBtnBestieShop").IsVisible());
+}
+
 TEST_F(Panels, TheMenuPacksItsSlotsByGuideStep) {
   Enter();
   OnBoth([](Core& side) { side.me.SetGuideInfo(4); });
@@ -131,6 +147,27 @@ TEST_F(Panels, TheMenuPacksItsSlotsByGuideStep) {
   ui().CloseWindow(UI_RIGHTMENU);
   Open(UI_RIGHTMENU);
   EXPECT_FALSE(IsOpen(UI_RIGHTMENU)) << "a female player below the menu's step has none";
+}
+
+TEST_F(Panels, AReviewerSeesTheFirstRankAndNoSocialFeatures) {
+  Enter();
+  Receive(message::CHECK_AUDITOR, Value(true));
+  Sync();
+  ASSERT_TRUE(core().me.IsAuditor());
+  OnBoth([](Core& side) { side.me.AddFame(side.me.GetBaseAttrib().nMaxFame); });
+  Wait({.seconds = 1});
+  ASSERT_GT(base().nRank, 1);
+  ui().CloseWindow(UI_RIGHTMENU);
+  Open(UI_RIGHTMENU);
+  // Without the relations, nearby players and ranks, the column holds the achievements and the academy.
+  EXPECT_TRUE(At(UI_RIGHTMENU, "BtnVertical2").IsVisible());
+  EXPECT_FALSE(At(UI_RIGHTMENU, "BtnVertical3").IsVisible());
+  Tap("BtnRightMenu");
+  Tap("BtnVertical1");
+  EXPECT_EQ(IsOpen(UI_ACHIEVEMENT), ui().HasClass(UI_ACHIEVEMENT));
+  EXPECT_FALSE(At(UI_MAIN, "BtnRankTip").IsVisible());
+  Open(UI_ATTRIBUTE);
+  EXPECT_EQ(TextOf(UI_ATTRIBUTE, "TxtRank"), "当前名望：");
 }
 
 TEST_F(Panels, ThePotionLinesCountDown) {
@@ -200,6 +237,23 @@ TEST_F(Panels, TheFeatureRowFollowsTheGuideAndItsToggles) {
   Open(UI_MSGNOTIFY);
   for (const char* button : {"BtnRed", "BtnRecruit", "BtnOpen", "BtnClose"})
     EXPECT_FALSE(At(UI_MSGNOTIFY, button).IsVisible()) << button;
+}
+
+TEST_F(Panels, ANewTaskShopOpensTheRowAndLeavesItWhenItEnds) {
+  Enter();
+  Tap("BtnClose");
+  ASSERT_FALSE(At(UI_MSGNOTIFY, "BtnTaskGoods").IsVisible());
+  const TimeStamp now = game().Now();
+  OnBoth([now](Core& side) { side.me.CheckTaskUnlockGoods("leading_role_shop", now); });
+  Wait({.seconds = 1});
+  EXPECT_TRUE(At(UI_MSGNOTIFY, "BtnTaskGoods").IsVisible()) << "the row opens for it";
+  EXPECT_TRUE(At(UI_MSGNOTIFY, "ImgFlackerTaskGoods").IsVisible());
+  EXPECT_THAT(TextOf(UI_MSGNOTIFY, "TxtLeftTimeTaskGoods"), testing::MatchesRegex("11:59:[0-9][0-9]"));
+  Tap("BtnTaskGoods");
+  ui().CloseWindow(UI_TASK_GOODS);
+  EXPECT_FALSE(At(UI_MSGNOTIFY, "ImgFlackerTaskGoods").IsVisible());
+  Wait({.hours = 13});
+  EXPECT_FALSE(At(UI_MSGNOTIFY, "BtnTaskGoods").IsVisible());
 }
 
 TEST_F(Panels, DeletingTheAccountQueuesItBeforeTheLogout) {

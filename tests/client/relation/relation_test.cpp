@@ -64,6 +64,16 @@ TEST_F(Encounters, WithoutAnAnswerTheStreetStillLoadsWithinTwentySeconds) {
   EXPECT_TRUE(core().me.GetEncounterList().tbAvailable.empty());
 }
 
+TEST_F(Encounters, NamesAndRemarksAreMasked) {
+  files.AppendTo("/common/player/namefilter.csv", "坏名\n");
+  Enter();
+  EXPECT_EQ(relation().GetFriendRemark("073001", "坏名字"), "**字");
+  Receive(message::SYNC_FRIEND, {.add = {"073001"}});
+  ui().SaveFriendRemark("073001", "坏名");
+  EXPECT_EQ(relation().GetFriendRemark("073001", "小美"), "**");
+  EXPECT_EQ(relation().GetFriendRemark("", ""), "");
+}
+
 TEST_F(Encounters, ARemarkShowsOnlyForAFriend) {
   Enter();
   ui().SaveFriendRemark("073001", "小美");

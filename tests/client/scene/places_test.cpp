@@ -165,7 +165,8 @@ TEST_F(Places, TheCelebrityWaitsInTheStreetUntilSheIsRespected) {
                                                                                           "msec": 0}}}})"));
   GoTo("bj_wangfujing");
   EXPECT_FALSE(CanTap("npc/217"));
-  EXPECT_THAT(Screen(), HasSubstr("people: 小星\n"));
+  // Passers-by may stand in the street; the celebrity doesn't.
+  EXPECT_THAT(Screen(), Not(HasSubstr("珀岚\n")));
 }
 
 TEST_F(Places, TheAwardsHallDressesTheFirstGuideStepAndHasNoWayToHollywood) {
