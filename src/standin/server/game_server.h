@@ -67,6 +67,8 @@ class GameServer {
   std::optional<core::GameAccount> FindBoundRole(std::string_view user) const;
   // As last written; null for an unknown account.
   Value StoredSave(std::string_view account) const;
+  // When a logout last wrote a save, which is the time that it settles at.
+  std::optional<TimeStamp> lastSaved;
 
   // The link's side.
 

@@ -103,7 +103,8 @@ void GameServer::Logout() {
   if (account_.empty()) return;
   ++session_;
   const std::string account = std::exchange(account_, {});
-  WriteTable(SaveTable(account), core.Logout(Now()).value());
+  lastSaved = Now();
+  WriteTable(SaveTable(account), core.Logout(*lastSaved).value());
 }
 
 void GameServer::Kick(SessionCode reason) {

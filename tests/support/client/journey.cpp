@@ -25,7 +25,7 @@ void Journey::TearDown() {
     if (!FindIf(tolerated_, [&](const std::string& text) { return HasText(fault, text); })) ADD_FAILURE() << fault;
   }
   if (host.audit.compared > 0 && server.FindAccount(ACCOUNT))
-    test::ExpectSaveSettled(server.core, server.StoredSave(ACCOUNT), server.Now());
+    test::ExpectSaveSettled(server.core, server.StoredSave(ACCOUNT), server.lastSaved.value_or(server.Now()));
 }
 
 void Journey::Start() {
