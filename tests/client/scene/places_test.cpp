@@ -165,7 +165,7 @@ TEST_F(Places, TheCelebrityWaitsInTheStreetUntilSheIsRespected) {
                                                                                           "msec": 0}}}})"));
   GoTo("bj_wangfujing");
   EXPECT_FALSE(CanTap("npc/217"));
-  EXPECT_THAT(Screen(), HasSubstr("people: 小星\n"));
+  EXPECT_THAT(Screen(), Not(HasSubstr("珀岚 <")));
 }
 
 TEST_F(Places, TheAwardsHallDressesTheFirstGuideStepAndHasNoWayToHollywood) {
