@@ -166,7 +166,7 @@ TEST_F(Places, TheCelebrityWaitsInTheStreetUntilSheIsRespected) {
   GoTo("bj_wangfujing");
   EXPECT_FALSE(CanTap("npc/217"));
   // Passers-by may stand in the street; the celebrity doesn't.
-  EXPECT_THAT(Screen(), Not(HasSubstr("珀岚\n")));
+  EXPECT_THAT(Screen(), Not(HasSubstr("珀岚 <")));
 }
 
 TEST_F(Places, TheAwardsHallDressesTheFirstGuideStepAndHasNoWayToHollywood) {
