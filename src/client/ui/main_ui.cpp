@@ -55,7 +55,9 @@ void Ui::OnEnterGame() {
 void Ui::OnLeaveGame() {
   DelayOpenWindowList.clear();
   ExclusiveWindowShowed = false;
+  leavingGame_ = true;
   OpenWindow(UI_MAINMENU);
+  leavingGame_ = false;
   DailySigninShow = false;
   DailyRewardShow = false;
   ReleaseNpc();

@@ -2,6 +2,7 @@
 
 #include "base/error.h"
 #include "client/game.h"
+#include "client/login/windows.h"
 #include "client/main_screen/windows.h"
 #include "client/ui/frame.h"
 #include "client/ui/screens/screens.h"
@@ -37,6 +38,12 @@ Opening Ui::Request(WindowKey key, std::any args) {
   const WindowClass* windowClass = Find(ClassList, row.id);
   if (!windowClass) {
     game.host.log.Print(Text(row.id, " has no class"));
+    return Opening::Refused;
+  }
+  // The windows that the title screen closes at a logout may ask, as they close, to reopen their openers. Those
+  // belong to the game that is being left.
+  if (leavingGame_ && id != UI_MAINMENU) {
+    game.host.log.Print(Text(row.id, " is not opened while the game is left"));
     return Opening::Refused;
   }
 

@@ -185,6 +185,7 @@ class Ui final : public Group, public LocalRecords {
   bool DailySigninShow = false;
   bool DailyRewardShow = false;
   bool ExclusiveWindowShowed = false;
+  bool leavingGame_ = false;
   std::optional<SelectedNpc> CurrentNpc;
 };
 
