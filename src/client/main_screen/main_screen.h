@@ -36,8 +36,6 @@ class MainScreen final : public Group {
   void OnLeaveGame() override;
 
   NotifyRowState notifyRow;
-  // The left bar shows the button that boards the private plane.
-  bool GetShowPlaneStatus() const;
 };
 
 }  // namespace perlan::client

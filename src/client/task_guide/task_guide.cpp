@@ -1,7 +1,6 @@
 #include "client/task_guide/task_guide.h"
 
 #include "client/game.h"
-#include "client/main_screen/main_screen.h"
 #include "client/main_screen/windows.h"
 #include "client/npc/npc_object.h"
 #include "client/runtime/client.h"
@@ -175,7 +174,8 @@ void TaskGuide::PointAtHop(const std::string& from, const std::string& to) {
 }
 
 bool RouteGraph::IsPlaneButtonShown() const {
-  return game.ui.WindowVisible(UI_LEFTBAR) && game.main_screen.GetShowPlaneStatus();
+  const auto leftBar = game.ui.FindOpenWindow(UI_LEFTBAR);
+  return leftBar && leftBar->GetShowPlaneStatus();
 }
 
 void TaskGuide::ShowGuideArrow(Spot spot, Number rise) {

@@ -141,7 +141,11 @@ TEST_F(Places, TheLuckyCatAppearsOnceItsTimeHasCome) {
 }
 
 TEST_F(Places, TheCelebrityWaitsInTheStreetUntilSheIsRespected) {
-  Enter(PastGuideSave(R"({"guide": {"status": 44}})"));
+  // At step 44 the guide waits for the second job to be done.
+  Enter(PastGuideSave(
+      R"({"guide": {"status": 44}, "task": {"list": [{"id": 100001, "count": 1}, {"id": 100002, "count": 1},
+                                  {"id": 100003, "count": 1}, {"id": 100004, "count": 1}, {"id": 100005, "count": 1},
+                                  {"id": 1, "count": 1}, {"id": 100057, "count": 1}]}})"));
   GoTo("bj_wangfujing");
   ASSERT_TRUE(CanTap("npc/217")) << Screen();
   EXPECT_THAT(Screen(), HasSubstr("膜拜皇冠气泡的角色,可以获得体力奖励。"));
@@ -161,8 +165,11 @@ TEST_F(Places, TheCelebrityWaitsInTheStreetUntilSheIsRespected) {
 
   // Once she was respected she is gone.
   Logout();
-  Enter(PastGuideSave(R"({"guide": {"status": 44}, "task": {"property": {"RespectPerlan": {"week": 2922,
-                                                                                          "msec": 0}}}})"));
+  Enter(PastGuideSave(
+      R"({"guide": {"status": 44}, "task": {"list": [{"id": 100001, "count": 1}, {"id": 100002, "count": 1},
+                                  {"id": 100003, "count": 1}, {"id": 100004, "count": 1}, {"id": 100005, "count": 1},
+                                  {"id": 1, "count": 1}, {"id": 100057, "count": 1}],
+                                  "property": {"RespectPerlan": {"week": 2922, "msec": 0}}}})"));
   GoTo("bj_wangfujing");
   EXPECT_FALSE(CanTap("npc/217"));
   // Passers-by may stand in the street; the celebrity doesn't.

@@ -179,6 +179,7 @@ class AchieveNotify final : public Window {
     }
     OnClick("BtnBackground", [this] { OpenScreen(); });
     OnClick("BtnAchieve", [this] { OpenScreen(); });
+    if (const auto menu = game.ui.FindOpenWindow(UI_RIGHTMENU)) menu->SetBeeMenuStatus(false);
     banner_.MoveTo({1.0, 0.0}, SLIDE_SECONDS, [this] {
       timer_ = SetTimer(SHOW_SECONDS, [this] { banner_.MoveTo({1.415625, 0.0}, SLIDE_SECONDS, [this] { Close(); }); });
     });
@@ -190,6 +191,7 @@ class AchieveNotify final : public Window {
     EndTimer(timer_);
     game.achievement.CloseShow();
     if (game.guide.IsFemaleAt(GUIDE_SHOP_STEP) && game.ui.WindowVisible(UI_SHOP)) game.ui.CloseWindow(UI_RIGHTMENU);
+    if (const auto menu = game.ui.FindOpenWindow(UI_RIGHTMENU)) menu->SetBeeMenuStatus(true);
   }
 
   void OpenScreen() {
