@@ -1,6 +1,7 @@
 #include "client/avatar/dressing.h"
 #include "client/avatar/windows.h"
 #include "client/guild/windows.h"
+#include "client/ibshop/windows.h"
 #include "core/avatar/avatar.h"
 #include "core/avatar/record.h"
 
@@ -99,6 +100,7 @@ TEST_F(OutfitSlots, SpecialSuitsComeFirstAndCountInTheDefaultNames) {
   Tap("GrdSuit/3");
   EXPECT_EQ(BoxText(), "会员等级不足，请充值提升会员等级！");
   Tap("取消");
+  EXPECT_TRUE(IsOpen(UI_SUIT));
 
   // The suit lets only face, eyes and mouth be changed, which the clothes tabs don't hold.
   Tap("GrdSuit/0");
@@ -124,6 +126,23 @@ TEST_F(OutfitSlots, ACallerGetsTheSavedOutfitOnceAndHearsOfEveryOtherClose) {
   ASSERT_EQ(heard.size(), 2u);
   EXPECT_FALSE(heard[0]);
   EXPECT_TRUE(heard[1] && core::Avatar::CompareCostumeList(*heard[1], worn));
+}
+
+TEST_F(OutfitSlots, TheMallOpensThemAgainWhenItClosesButNotWhenThePlayerLeaves) {
+  Enter();
+  Open(UI_SUIT);
+  Tap("GrdSuit/1");
+  EXPECT_EQ(BoxText(), "会员等级不足，请充值提升会员等级！");
+  Tap("充值");
+  ASSERT_TRUE(IsOpen(UI_IBSHOP));
+  ui().CloseWindow(UI_IBSHOP);
+  Settle();
+  EXPECT_TRUE(IsOpen(UI_SUIT));
+
+  Tap("GrdSuit/1");
+  Tap("充值");
+  Logout();
+  EXPECT_FALSE(IsOpen(UI_SUIT));
 }
 
 }  // namespace

@@ -455,7 +455,10 @@ bool DressUp::BuyGoods(const std::vector<DressUpGoods>& goods, std::optional<int
     total.cash += row ? core::SalePrice(costume.price1, row->discount) : PriceOf(costume.price1);
     total.diamonds += row ? core::SalePrice(costume.price2, row->discount) : PriceOf(costume.price2);
   }
-  if (!game.player.CheckMoney(total.cash, total.diamonds, Keep([this] { AfterMall(); }))) return false;
+  if (!game.player.CheckMoney(total.cash, total.diamonds, Keep([this] {
+                                if (IsOpen()) AfterMall();
+                              })))
+    return false;
   for (const DressUpGoods& piece : goods) {
     const core::CostumeOrder order{.id = piece.tbSetting->id, .sale_item = row ? ticket : std::nullopt};
     if (!game.client.PostSync(action::COSTUME_BUY, order)) return false;

@@ -499,7 +499,10 @@ bool MakeUp::BuyDiy(const std::vector<TryOnEntry>& entries, std::optional<int> t
     total.diamonds += row ? core::SalePrice(entry.tbSetting->price2, row->discount) : PriceOf(entry.tbSetting->price2);
     if (const std::optional<int> rowId = RowIdOf(entry)) order.diy.push_back(*rowId);
   }
-  if (!game.player.CheckMoney(total.cash, total.diamonds, Keep([this] { AfterMall(); }))) return false;
+  if (!game.player.CheckMoney(total.cash, total.diamonds, Keep([this] {
+                                if (IsOpen()) AfterMall();
+                              })))
+    return false;
   return game.client.PostSync(action::DIY_BUY, order);
 }
 

@@ -5,6 +5,8 @@
 #include "client/avatar/windows.h"
 #include "client/guild/windows.h"
 #include "client/ibshop/windows.h"
+#include "client/login/login.h"
+#include "client/login/windows.h"
 #include "client/npc/painters.h"
 #include "client/player/player.h"
 #include "client/runtime/client.h"
@@ -31,6 +33,11 @@ struct SuitEntry {
   WornList wearing;
   std::optional<int> vip;
 };
+
+// Not when the mall closes because the player is leaving the game for the main menu.
+void ReopenAfterMall(Game& game) {
+  if (game.login.GetEnterGameStatus() && !game.ui.WindowVisible(UI_MAINMENU)) game.ui.OpenWindow(UI_SUIT);
+}
 
 class Suit final : public Window {
  public:
@@ -171,7 +178,7 @@ class Suit final : public Window {
       return game.ui.Ask("提示", "会员等级不足，请充值提升会员等级！", {"充值", "取消"}, Keep([this](int button) {
                            if (button != 1) return;
                            game.ui.OpenWindow(UI_IBSHOP, {.nPage = IBSHOP_MONEY2,
-                                                          .fnCallback = [&ui = game.ui] { ui.OpenWindow(UI_SUIT); }});
+                                                          .fnCallback = [&game = game] { ReopenAfterMall(game); }});
                          }));
     }
     if (entry->wearing.empty()) return Edit(p);
