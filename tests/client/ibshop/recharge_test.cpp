@@ -1,5 +1,6 @@
 #include "client/ibshop/ibshop.h"
 #include "client/ibshop/windows.h"
+#include "client/reward/windows.h"
 #include "core/activity/activity.h"
 #include "core/me/me.h"
 #include "support/client/journey.h"
@@ -23,6 +24,11 @@ class Recharge : public Journey {
     Tap("GridMoney2/1");
     EXPECT_EQ(BoxText(), "您本次充值可以获得额外赠送的钻石哦！（本次充值将获得125钻石）");
     Tap("充值");
+  }
+
+  // What a payment and a VIP level bring is shown in pop-ups.
+  void DismissRewards() {
+    while (IsOpen(UI_RECVREWARD) || IsOpen(UI_BONUS)) Tap(IsOpen(UI_BONUS) ? "BtnContinue" : "UI_RECVREWARD.BtnOk");
   }
 
   // The pay service was asked how this edition pays, with these keys.
@@ -126,6 +132,33 @@ TEST_F(NixaRecharge, AMakersEditionOnTheSocialAppsBranchAsksByItsPackage) {
   EXPECT_THAT(PackageQuery(), HasSubstr("channel_id=2&package_id=1&gameId=1"));
   EXPECT_THAT(PackageQuery(), Not(HasSubstr("oem")));
   EXPECT_EQ(host.channel.payments.size(), 1u);
+}
+
+TEST_F(Recharge, TheOneYuanPackIsBoughtOnceADay) {
+  LoginAs("standin");
+  Open(UI_CHARGE_ONE, {.nGoodsId = 900});
+  Tap("BtnCharge");
+  ASSERT_EQ(host.channel.payments.size(), 1u);
+  EXPECT_EQ(host.channel.payments[0].product, "钻石10个");
+  while (IsOpen(UI_BONUS)) Tap("BtnContinue");
+  EXPECT_EQ(base().nRecharge, 10) << "a one-yuan pack counts ten, whatever it gives";
+  Tap("BtnCharge");
+  EXPECT_EQ(BoxText(), "一元礼包每日只能购买一次，请明日再来购买。");
+  EXPECT_TRUE(IsOpen(UI_CHARGE_ONE));
+}
+
+TEST_F(Recharge, AMonthCardWithLongToRunIsNotRequested) {
+  LoginAs("standin");
+  Open(UI_IBSHOP);
+  for (int card = 0; card < 2; ++card) {
+    Tap("GridMoney2/0");
+    EXPECT_EQ(BoxText(), "");
+    DismissRewards();
+  }
+  Tap("GridMoney2/0");
+  EXPECT_EQ(BoxText(), "贵宾卡剩余领取天数还很长哦~学弟学妹不要心急哟~小于60天时再来点我吧！")
+      << "a card of 30 days bought twice runs 60";
+  EXPECT_EQ(Sent("recharge").size(), 2u);
 }
 
 TEST_F(Recharge, CashAndEnergyUnderTheDailyCap) {
