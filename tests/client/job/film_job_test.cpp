@@ -211,6 +211,25 @@ TEST_F(FilmJob, ADragDuringTheLastFillKeepsItsRewards) {
   EXPECT_EQ(Held()->nStar, 1);
 }
 
+// The requirements of the next booking; what is lacking is named in their order, and the lessons that raise it wait.
+TEST_F(FilmJob, ABookingThatLacksAttributesOffersTheLessons) {
+  Login(PastGuideSave(R"({"scene": "agent_office", "base": {"fame": 1000},
+                          "job": {"history": [{"id": 4, "best_star": 3, "last_star": 3, "total_star": 6,
+                                               "total_finish": 2, "last_time": {"week": 2922, "msec": 0}}]}})"));
+  Wait({.seconds = 5});
+  Tap("npc/78002");
+  Tap("接拍影视剧");
+  EXPECT_THAT(Screen(), HasSubstr("城市之光 1小时 要求： 10 5 第3集"));
+  Tap(Text("TbvJobList/", RowOf("城市之光"), "/", ORDER_BUTTON));
+  EXPECT_EQ(BoxText(), "您的演技和智慧没达到要求，不能参演此次拍摄！");
+  Tap("确定");
+  EXPECT_TRUE(IsOpen(UI_ORDERJOB));
+  EXPECT_FALSE(Held());
+  Tap(Text("TbvJobList/", RowOf("城市之光"), "/", ORDER_BUTTON));
+  Tap("去提升");
+  EXPECT_FALSE(IsOpen(UI_ORDERJOB));
+}
+
 // A job with a time limit ends when its time is up, also while the player is elsewhere.
 TEST_F(FilmJob, TheTimeLimitEndsTheJob) {
   Enter();
