@@ -38,9 +38,17 @@ class FilmJob : public Journey {
 
   const JobRecord* Held() { return core().me.GetCurrentJob(); }
 
-  // The street's place class opens its studio door while a job of that studio is held.
+  // Through the street's studio door, which opens while a job of that studio is held; a studio of another city is
+  // reached at once.
   void GoToStudio() {
-    game().scene.LoadScene(game().job.GetJobDesc(Held()->nJobId)->scene);
+    const std::string& studio = game().job.GetJobDesc(Held()->nJobId)->scene;
+    if (game().job.GetSceneSetting(studio)->entry == "bj_wangfujing") {
+      Tap("door/bj_wangfujing");
+      Wait({.seconds = 5});
+      Tap(Text("door/", studio));
+    } else {
+      game().scene.LoadScene(studio);
+    }
     Wait({.seconds = 5});
   }
 
