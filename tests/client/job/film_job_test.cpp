@@ -3,6 +3,7 @@
 #include "client/reward/windows.h"
 #include "client/scene/scene.h"
 #include "client/star/windows.h"
+#include "core/baby/constants.h"
 #include "core/job/job.h"
 #include "support/client/journey.h"
 
@@ -236,6 +237,37 @@ TEST_F(FilmJob, ABookingThatLacksAttributesOffersTheLessons) {
   Tap(Text("TbvJobList/", RowOf("城市之光"), "/", ORDER_BUTTON));
   Tap("去提升");
   EXPECT_FALSE(IsOpen(UI_ORDERJOB));
+}
+
+// Between the groups of a children's job the player chats with a grown child on stage.
+TEST_F(FilmJob, AChildsJobWaitsForAChatWithTheChild) {
+  Value save = PastGuideSave(R"({"scene": "agent_office", "base": {"energy": 100}})");
+  save.AsRecord()->Set("baby", TestJson("saves/baby.json"));
+  Login(save);
+  Wait({.seconds = 5});
+  Book("萌宝牛奶广告");
+  ASSERT_TRUE(Held());
+  Tap("pop/0");
+  Tap("BtnClose");
+  GoToStudio();
+  Quiz(true, true);
+  if (IsOpen(UI_MSGBOX)) Tap("确定");
+  Tap("谢谢夸奖");
+  Tap("开始工作");
+  Settle();
+  const int girl = GROWUP_BABY[PLAYER_FEMALE];
+  EXPECT_THAT(Screen(), HasSubstr("女儿"));
+  while (Held()->tbPop) {
+    const int id = Held()->tbPop->begin()->first;
+    Tap(Text("pop/", id));
+    while (Held()->tbPop && Held()->tbPop->contains(id)) Tap(Text("bar/", id));
+  }
+  EXPECT_THAT(Screen(), HasSubstr(Text("<invite> (npc/", girl, ")")));
+  Tap(Text("npc/", girl));
+  ASSERT_TRUE(IsOpen(UI_CHAT));
+  Tap("BtnSelect1");
+  EXPECT_TRUE(Held()->tbPop);
+  EXPECT_THAT(Screen(), HasSubstr("pop/"));
 }
 
 // A job with a time limit ends when its time is up, also while the player is elsewhere.
