@@ -3,6 +3,7 @@
 #include "client/reward/windows.h"
 #include "client/scene/scene.h"
 #include "client/star/windows.h"
+#include "core/baby/constants.h"
 #include "core/job/job.h"
 #include "support/client/journey.h"
 
@@ -38,9 +39,17 @@ class FilmJob : public Journey {
 
   const JobRecord* Held() { return core().me.GetCurrentJob(); }
 
-  // The street's place class opens its studio door while a job of that studio is held.
+  // Through the street's studio door, which opens while a job of that studio is held; a studio of another city is
+  // reached at once.
   void GoToStudio() {
-    game().scene.LoadScene(game().job.GetJobDesc(Held()->nJobId)->scene);
+    const std::string& studio = game().job.GetJobDesc(Held()->nJobId)->scene;
+    if (game().job.GetSceneSetting(studio)->entry == "bj_wangfujing") {
+      Tap("door/bj_wangfujing");
+      Wait({.seconds = 5});
+      Tap(Text("door/", studio));
+    } else {
+      game().scene.LoadScene(studio);
+    }
     Wait({.seconds = 5});
   }
 
@@ -209,6 +218,56 @@ TEST_F(FilmJob, ADragDuringTheLastFillKeepsItsRewards) {
   EXPECT_THAT(Screen(), HasSubstr("job_star"));
   Tap("drops");
   EXPECT_EQ(Held()->nStar, 1);
+}
+
+// The requirements of the next booking; what is lacking is named in their order, and the lessons that raise it wait.
+TEST_F(FilmJob, ABookingThatLacksAttributesOffersTheLessons) {
+  Login(PastGuideSave(R"({"scene": "agent_office", "base": {"fame": 1000},
+                          "job": {"history": [{"id": 4, "best_star": 3, "last_star": 3, "total_star": 6,
+                                               "total_finish": 2, "last_time": {"week": 2922, "msec": 0}}]}})"));
+  Wait({.seconds = 5});
+  Tap("npc/78002");
+  Tap("接拍影视剧");
+  EXPECT_THAT(Screen(), HasSubstr("城市之光 1小时 要求： 10 5 第3集"));
+  Tap(Text("TbvJobList/", RowOf("城市之光"), "/", ORDER_BUTTON));
+  EXPECT_EQ(BoxText(), "您的演技和智慧没达到要求，不能参演此次拍摄！");
+  Tap("确定");
+  EXPECT_TRUE(IsOpen(UI_ORDERJOB));
+  EXPECT_FALSE(Held());
+  Tap(Text("TbvJobList/", RowOf("城市之光"), "/", ORDER_BUTTON));
+  Tap("去提升");
+  EXPECT_FALSE(IsOpen(UI_ORDERJOB));
+}
+
+// Between the groups of a children's job the player chats with a grown child on stage.
+TEST_F(FilmJob, AChildsJobWaitsForAChatWithTheChild) {
+  Value save = PastGuideSave(R"({"scene": "agent_office", "base": {"energy": 100}})");
+  save.AsRecord()->Set("baby", TestJson("saves/baby.json"));
+  Login(save);
+  Wait({.seconds = 5});
+  Book("萌宝牛奶广告");
+  ASSERT_TRUE(Held());
+  Tap("pop/0");
+  Tap("BtnClose");
+  GoToStudio();
+  Quiz(true, true);
+  if (IsOpen(UI_MSGBOX)) Tap("确定");
+  Tap("谢谢夸奖");
+  Tap("开始工作");
+  Settle();
+  const int girl = GROWUP_BABY[PLAYER_FEMALE];
+  EXPECT_THAT(Screen(), HasSubstr("女儿"));
+  while (Held()->tbPop) {
+    const int id = Held()->tbPop->begin()->first;
+    Tap(Text("pop/", id));
+    while (Held()->tbPop && Held()->tbPop->contains(id)) Tap(Text("bar/", id));
+  }
+  EXPECT_THAT(Screen(), HasSubstr(Text("<invite> (npc/", girl, ")")));
+  Tap(Text("npc/", girl));
+  ASSERT_TRUE(IsOpen(UI_CHAT));
+  Tap("BtnSelect1");
+  EXPECT_TRUE(Held()->tbPop);
+  EXPECT_THAT(Screen(), HasSubstr("pop/"));
 }
 
 // A job with a time limit ends when its time is up, also while the player is elsewhere.

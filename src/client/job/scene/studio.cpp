@@ -106,7 +106,7 @@ void Studio::RecoverJob(const JobRecord& job) {
   if (const std::shared_ptr<NpcObject> director = Director()) {
     core.me.GetGuideInfo() >= GUIDE_DIRECTOR_ICON ? director->SetBubble(DIRECTOR_JOB_ICON) : director->ClearBubble();
   }
-  MoveScene(job);
+  MoveScene();
   ShowBaby();
   RefreshStar(job);
   RefreshPop(job);
@@ -124,7 +124,7 @@ void Studio::WearJobCostume() {
   scene.RefreshPlayer(std::move(worn));
 }
 
-void Studio::MoveScene(const JobRecord&) {
+void Studio::MoveScene() {
   if (SceneMoved) return;
   stage.OverlayFadeOut();
   if (JobSetting_->player_position) {

@@ -45,7 +45,7 @@ class Studio final : public SceneClass, private TapBubbleScript {
   void RecoverJob(const JobRecord& job);
   void FinishJob();
   void OnJobOver();
-  void MoveScene(const JobRecord& job);
+  void MoveScene();
   void RecoverScene();
   void MoveCurtain();
   void WearJobCostume();
