@@ -126,6 +126,15 @@ TEST_F(WindowManager, PicturesGrowToCoverAWideScreen) {
   EXPECT_TRUE(ui().IsWideScreen());
 }
 
+TEST_F(WindowManager, ALogoutLeavesOnlyTheTitleScreenAlsoWhenAClosingWindowOpensAnother) {
+  Login();
+  ui().CloseOtherWindow();
+  Open(PLAIN, {.closed = [&] { ui().OpenWindow(TOPMOST); }});
+  Open(LEFT);
+  Logout();
+  EXPECT_THAT(host.windows.OpenWindows(), ElementsAre("UI_MAINMENU"));
+}
+
 class MainUi : public Journey {
  protected:
   MainUi() { dailyWindows = true; }
