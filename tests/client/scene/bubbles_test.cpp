@@ -101,3 +101,32 @@ TEST_F(SceneBubbles, ATaskBubbleCostsEnergyPerTapAndPaysWhenItsTapsAreDone) {
 
 }  // namespace
 }  // namespace perlan::client
+
+namespace perlan::client {
+namespace {
+
+TEST_F(SceneBubbles, AFestivalBubbleIsTappedOnceADayAndLeavesItsFinishedPicture) {
+  Enter(PastGuideSave());
+  Tap("door/sh_home");
+  Arrive();
+  ASSERT_TRUE(CanTap("pop/30001")) << Screen();
+  ASSERT_TRUE(CanTap("pop/30002"));
+  Tap("pop/30001");
+  EXPECT_THAT(Screen(), HasSubstr("挂起灯笼 0% <energy_icon 1> <money1_icon 20> (bar/30001)"));
+  Tap("bar/30001");
+  EXPECT_EQ(Sent("festival_pop").size(), 1);
+  EXPECT_FALSE(CanTap("pop/30001"));
+  EXPECT_FALSE(CanTap("bar/30001"));
+  EXPECT_THAT(Screen(), HasSubstr("fame"));
+  Tap("drops");
+
+  Tap("door/sh_new_world");
+  Arrive();
+  Tap("door/sh_home");
+  Arrive();
+  EXPECT_FALSE(CanTap("pop/30001"));
+  EXPECT_TRUE(CanTap("pop/30002"));
+}
+
+}  // namespace
+}  // namespace perlan::client

@@ -135,3 +135,35 @@ TEST_F(Travel, EnablingAllDoorsLeavesTheLockedOnesLocked) {
 
 }  // namespace
 }  // namespace perlan::client
+
+namespace perlan::client {
+namespace {
+
+TEST_F(Travel, TheGuideTakesThePlayerHomeBehindTheBlackScreen) {
+  Enter(PastGuideSave(R"({"guide": {"status": 22}})"));
+  game().scene.LoadScene("sh_home");
+  Settle();
+  ASSERT_TRUE(IsOpen(UI_LOADINGRECALL)) << Screen();
+  EXPECT_FALSE(IsOpen(UI_LOADING));
+  EXPECT_EQ(TextOf(UI_LOADINGRECALL, "TextDesc"), "带珀岚摆脱狗仔");
+  Arrive();
+  EXPECT_FALSE(IsOpen(UI_LOADINGRECALL));
+  EXPECT_EQ(Here(), "sh_home");
+}
+
+TEST_F(Travel, EachScenePlaysItsOwnMusic) {
+  Enter();
+  EXPECT_EQ(host.sound.music, "audio/music/bgm_shanghai");
+  Tap("door/sh_shop");
+  Arrive();
+  EXPECT_EQ(host.sound.music, "audio/music/bgm_shop");
+  Tap("door/sh_new_world");
+  Arrive();
+  EXPECT_EQ(host.sound.music, "audio/music/bgm_shanghai");
+  Relogin();
+  Arrive();
+  EXPECT_EQ(host.sound.music, "audio/music/bgm_shanghai");
+}
+
+}  // namespace
+}  // namespace perlan::client

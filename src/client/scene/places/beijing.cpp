@@ -2,6 +2,7 @@
 // conference and interview studio, and the celebrity's home.
 #include "client/guide/guide.h"
 #include "client/guide/windows.h"
+#include "client/main_screen/windows.h"
 #include "client/scene/places/place.h"
 #include "core/guild/guild.h"
 #include "core/relation/constants.h"
@@ -35,6 +36,7 @@ class BjWangfujing final : public PlaceScript {
                    .sImage = "image/scene/anim/bj_wangfujing_car",
                    .sSound = CAR_SOUND}},
                  {10, 30});
+    OfferPlaneGuide();
     if (!WaitsForRespect()) return;
     celebrity_ = scene.GetNpc(CELEBRITY_NPC);
     if (!celebrity_) return;
@@ -86,6 +88,12 @@ class BjWangfujing final : public PlaceScript {
 
  private:
   static constexpr Spot STUDIO_ARROW{3, 0.354788, 0.619141};
+
+  // For either sex, once the player is well past the rank that boards the private plane.
+  void OfferPlaneGuide() {
+    if (core.me.GetBaseAttrib().nRank < PLANE_OPEN_RANK + 3 || game.ui.CheckGuideRecord(PRIVATE_PLANE)) return;
+    if (const auto bar = game.ui.FindOpenWindow(UI_LEFTBAR)) bar->SetPlaneGuide();
+  }
 
   bool WaitsForRespect() const {
     const std::optional<int> step = FemaleStep();
