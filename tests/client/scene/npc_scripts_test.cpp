@@ -72,7 +72,7 @@ TEST_F(NpcScripts, TheBartenderLetsTheGuestInAndTheDesignerMakesAndDyes) {
 }
 
 TEST_F(NpcScripts, TheHomeSellerOffersTheWaysTheHomeIsSold) {
-  Enter();
+  Enter(PastGuideSave(R"({"home": []})"));
   Tap("door/sh_home");
   Wait({.seconds = 4});
   Tap("npc/4301");

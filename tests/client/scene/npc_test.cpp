@@ -93,7 +93,8 @@ TEST_F(Talks, AWaitingTaskTalkShowsTheTimeLeftBesideTheNameAsItIs) {
 
 // Every sample scene is entered and left, and every kind of NPC in it talks.
 TEST_F(Talks, EverySceneOpensAndEveryKindOfNpcTalks) {
-  Enter(PastGuideSave(R"({"base": {"rank": 40}})"));
+  // Without a home, so that its seller stands in it.
+  Enter(PastGuideSave(R"({"base": {"rank": 40}, "home": []})"));
   std::set<std::string> talked;
   std::set<std::string> placed;
   for (const auto& [name, setting] : game().scene.GetWorld().scenes) {

@@ -1,6 +1,7 @@
 // The NPCs who guard places and sell things: the bartender, the bodyguard, the receptionist of a date spot, the party
 // waitress, the shop assistant, the home seller and the designer.
 #include "client/date/date.h"
+#include "client/home/home.h"
 #include "client/item/windows.h"
 #include "client/npc/scripts/scripts.h"
 #include "client/party/party.h"
@@ -249,7 +250,7 @@ class HomeSeller final : public NpcClass {
     if (!game.player.CheckMoney(byCash ? home->price1.value_or(0) : 0, byCash ? 0 : home->price2.value_or(0))) {
       return AfterRow::Stay;
     }
-    game.client.PostSync(action::BUY_HOME, {.id = homeId, .type = type});
+    game.home.BuyHome(homeId, type);
     return AfterRow::Close;
   }
 };

@@ -1,0 +1,116 @@
+#include "client/home/home.h"
+
+#include "client/game.h"
+#include "client/home/scene/home_scene.h"
+#include "client/runtime/client.h"
+#include "client/runtime/protocol.h"
+#include "client/ui/ui.h"
+#include "core/constants.h"
+#include "core/core.h"
+#include "core/me/me.h"
+#include "core/player/protocol.h"
+
+namespace perlan::client {
+namespace {
+
+constexpr char TITLE[] = "提示";
+constexpr char BESTIE_BOUGHT_HOME[] = "您的闺蜜已经购买，无需要重复购买！";
+constexpr char BESTIE_BOUGHT_STYLE[] = "对方已经购买了该家具，无需重复购买！";
+constexpr char NO_BESTIE[] = "您还没有闺蜜，无法购买闺蜜小家！";
+constexpr char NO_SHARED_HOME[] = "您当前没有购买闺蜜小家，不能装饰闺蜜小家！";
+
+}  // namespace
+
+void Home::Register() {
+  game.protocol.Add(message::BUY_HOME, this, &Home::OnBuyHome);
+  game.protocol.Add(message::BUY_FURNITURE, this, &Home::OnBuyFurniture);
+  game.protocol.Add(message::CHANGE_FURNITURE, this, &Home::OnChangeFurniture);
+  RegisterHomeScene(game.scene);
+}
+
+bool Home::BuyHome(int homeId, HomeBuyType type) {
+  const bool shared = homeId == BESTIE_HOME_ID;
+  const bool accepted =
+      game.client.PostSync(action::BUY_HOME, {.id = homeId, .type = type}, shared ? Send::Now : Send::Later);
+  if (!shared) return accepted;
+  if (accepted) {
+    game.ui.ShowWaiting();
+  } else if (core.me.GetHomeInfo(BESTIE_HOME_ID)) {
+    game.ui.Notice(TITLE, BESTIE_BOUGHT_HOME);
+  }
+  return accepted;
+}
+
+void Home::BuyFurniture(int homeId, int pos, int furnitureId, std::function<void()> done,
+                        std::function<void()> refused) {
+  const bool shared = homeId == BESTIE_HOME_ID;
+  const bool accepted = game.client.PostSync(action::BUY_FURNITURE, {.home = homeId, .pos = pos, .style = furnitureId},
+                                             shared ? Send::Now : Send::Later);
+  if (!accepted && refused) refused();
+  if (!shared) {
+    if (accepted && done) done();
+    return;
+  }
+  if (accepted) {
+    buyFurnitureCb_ = std::move(done);
+    buyFurnitureRefused_ = std::move(refused);
+    game.ui.ShowWaiting();
+    return;
+  }
+  const HomeInfo* home = core.me.GetHomeInfo(BESTIE_HOME_ID);
+  if (home && home->HasStyle(pos, furnitureId)) game.ui.Notice(TITLE, BESTIE_BOUGHT_STYLE);
+}
+
+// A change asked while another waits is refused, and the earlier answer closes the waiting window for both.
+void Home::ChangeFurniture(int homeId, int pos, int furnitureId, std::function<void()> done) {
+  const bool shared = homeId == BESTIE_HOME_ID;
+  if (shared) game.ui.ShowWaiting();
+  const bool accepted = game.client.PostSync(
+      action::CHANGE_FURNITURE, {.home = homeId, .pos = pos, .style = furnitureId}, shared ? Send::Now : Send::Later);
+  if (!shared && accepted && done) done();
+  changeFurnitureCb_ = std::move(done);
+}
+
+bool Home::Settle(std::optional<AsyncDropId> drop, std::string_view name) {
+  game.ui.CloseWaiting();
+  if (!drop) return false;
+  return game.client.PostSync(action::PICK_ASYNC_DROP, {.id = *drop, .name = std::string(name)});
+}
+
+void Home::OnBuyHome(const SharedHomeAnswer& answer, std::optional<AsyncDropId> drop) {
+  if (!Settle(drop, message::BUY_HOME.name)) return;
+  if (answer.nStatus == MSG_STATUS_NO_BESTIE) game.ui.Notice(TITLE, NO_BESTIE);
+  if (answer.nStatus == MSG_STATUS_HAVE_DONE) game.ui.Notice(TITLE, BESTIE_BOUGHT_HOME);
+}
+
+void Home::OnBuyFurniture(const SharedHomeAnswer& answer, std::optional<AsyncDropId> drop) {
+  const bool settled = Settle(drop, message::BUY_FURNITURE.name);
+  auto done = std::exchange(buyFurnitureCb_, {});
+  auto refused = std::exchange(buyFurnitureRefused_, {});
+  if (!settled) return;
+  if (answer.nStatus != MSG_STATUS_SUCCESS && refused) refused();
+  switch (answer.nStatus) {
+    case MSG_STATUS_SUCCESS:
+      if (done) done();
+      break;
+    case MSG_STATUS_BESTIE_NO_HOME:
+      game.ui.Notice(TITLE, NO_SHARED_HOME);
+      break;
+    case MSG_STATUS_HAVE_DONE:
+      game.ui.Notice(TITLE, BESTIE_BOUGHT_STYLE);
+      break;
+    default:
+      break;
+  }
+}
+
+void Home::OnChangeFurniture(const SharedHomeAnswer& answer, std::optional<AsyncDropId> drop) {
+  if (!Settle(drop, message::CHANGE_FURNITURE.name)) return;
+  if (answer.nStatus == MSG_STATUS_SUCCESS) {
+    if (auto done = std::exchange(changeFurnitureCb_, {})) done();
+  } else if (answer.nStatus == MSG_STATUS_BESTIE_NO_HOME) {
+    game.ui.Notice(TITLE, NO_SHARED_HOME);
+  }
+}
+
+}  // namespace perlan::client

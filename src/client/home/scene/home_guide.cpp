@@ -1,0 +1,102 @@
+// What the newbie guide shows at home: switching off the TV in the first home, and the way out.
+#include "client/game.h"
+#include "client/guide/guide.h"
+#include "client/guide/windows.h"
+#include "client/home/scene/home_scene.h"
+#include "client/scene/scene.h"
+#include "client/ui/ui.h"
+#include "core/core.h"
+#include "core/guide/constants.h"
+#include "core/me/me.h"
+#include "core/task/record.h"
+
+namespace perlan::client {
+namespace {
+
+constexpr int GUIDE_LAYER = 5;
+constexpr Spot TV_SPOT{GUIDE_LAYER, 0.58, 0.3};
+constexpr Spot FRAME_SPOT{GUIDE_LAYER, 0.45, 0.7};
+constexpr Spot TEXT_SPOT{GUIDE_LAYER, 0.45, 0.7};
+constexpr Size HINT_SIZE{0.229063, 0.184896};
+constexpr char HINT_COLOR[] = "#995617";
+constexpr char FRAME[] = "image/ui/guide/guide_frame_top_left";
+constexpr char DOWN_ARROWS[] = "image/ui/guide/guide_down_arrows";
+constexpr char LEAVE_HINT[] = "点击方向气泡离开当前场景";
+constexpr int GARDEN_TASK = 300395;
+
+}  // namespace
+
+void HomeScene::ShowHint(const char* text) {
+  RemoveHint();
+  guide_.frame = stage.AddImage(FRAME, FRAME_SPOT);
+  guide_.text = stage.AddText(text, TEXT_SPOT, HINT_SIZE, HINT_COLOR);
+}
+
+void HomeScene::RemoveHint() {
+  if (guide_.frame) stage.DelImage(*std::exchange(guide_.frame, std::nullopt));
+  if (guide_.text) stage.DelText(*std::exchange(guide_.text, std::nullopt));
+}
+
+void HomeScene::ShowDownArrow(int layer, Spot spot) {
+  spot.layer = layer;
+  guide_.arrow = stage.AddImage(DOWN_ARROWS, spot);
+}
+
+void HomeScene::OpenGuideArrow(int layer, std::optional<Number> left, std::optional<Number> right) {
+  if (!game.ui.CheckGuideArrowOpenable() || game.ui.WindowVisible(UI_GUIDEARROW)) return;
+  game.ui.OpenWindow(UI_GUIDEARROW, {.nLayerId = layer, .nLeftOffset = left, .nRightOffset = right});
+}
+
+void HomeScene::RefreshGuide() {
+  const int step = core.me.GetGuideInfo();
+  if (step == 5 && !guide_.frame) {
+    stage.AddPop(GUIDE_TV_ID, TV_SPOT, {"image/scene/obj/img_job_pop_down"});
+    ShowHint("点击气泡关闭电视机");
+    return;
+  }
+  const bool female = core.me.GetPlayerSex() == PLAYER_FEMALE;
+  if (female && ((step >= 7 && step <= 21) || (step >= 24 && step <= 30))) {
+    if (!guide_.arrow) {
+      ShowDownArrow(3, {3, 0.024902, 0.5});
+      ShowHint(LEAVE_HINT);
+    }
+    OpenGuideArrow(3, 0.024902, std::nullopt);
+  }
+  const TaskRecord* gardenTask = core.me.GetTaskInfo(GARDEN_TASK);
+  if (female && scene.GetCurrentScene() == "sh_home" && gardenTask && gardenTask->bActive &&
+      Count(gardenTask->tbSubTask) == 1) {
+    if (!guide_.arrow) ShowDownArrow(4, {4, 0.95, 0.5});
+    OpenGuideArrow(3, std::nullopt, 0.94);
+  }
+}
+
+void HomeScene::OnTvTouched() {
+  stage.DelPop({GUIDE_LAYER, GUIDE_TV_ID});
+  ShowHint("再次点击");
+  stage.AddProgress(PROGRESS_ID, TV_SPOT, {.text = "关闭电视机", .arrowDown = true, .barImage = "img_job_progress"});
+}
+
+void HomeScene::OnTvProgressTouched() {
+  stage.SetProgress({GUIDE_LAYER, PROGRESS_ID}, 1, 0);
+  RemoveHint();
+  if (game.guide.GuideNext())
+    game.scene.DropObj(PLAYER_DROP_MONEY2, GUIDE_TRUN_OFF_TV_REWARD, Spot{6, TV_SPOT.x, TV_SPOT.y});
+}
+
+void HomeScene::OnTvOff() {
+  stage.AddImage("image/scene/anim/close_tv", {6, TV_SPOT.x, TV_SPOT.y});
+  stage.DelProgress({GUIDE_LAYER, PROGRESS_ID});
+  ShowDownArrow(3, {3, 0.044902, 0.5});
+  OpenGuideArrow(3, 0.044902, std::nullopt);
+  ShowHint(LEAVE_HINT);
+  game.guide.GuideNext();
+}
+
+// Dragging away at step 5 starts the TV over.
+void HomeScene::OnSceneDraggingBegin() {
+  if (core.me.GetGuideInfo() != 5 || !guide_.frame) return;
+  stage.DelProgress({GUIDE_LAYER, PROGRESS_ID});
+  RemoveHint();
+}
+
+}  // namespace perlan::client

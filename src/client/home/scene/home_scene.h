@@ -1,0 +1,185 @@
+// The class of every home scene: each room of each home, the dependent rooms, the garden, the private plane and the
+// besties' shared home. It shows the player's own record: the seller of a home not yet owned, else the furniture with
+// the decoration mode, the buy-pet bubbles, the spouse and children, the flowerpots and the bestie.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "client/scene/scene_class.h"
+#include "core/home/record.h"
+#include "core/home/settings.h"
+#include "core/pet/settings.h"
+
+namespace perlan::client {
+
+// Bubble ids share one space in a home scene.
+inline constexpr int GUIDE_TV_ID = 0;
+inline constexpr int PROGRESS_ID = 1;
+inline constexpr int DECORATE_POP_ID = 100;
+inline constexpr int DECORATE_POP_INDEX = 100;
+inline constexpr int BUY_PET_POP_INDEX = 200;
+inline constexpr int BUY_PET_POP_INDEX_MAX = 300;
+inline constexpr int PLANT_FLOWER_POP_INDEX = 400;
+inline constexpr int PLANT_FLOWER_POP_INDEX_MAX = 500;
+
+// The two levels of a furniture or pet list: the choices, then confirm or cancel.
+enum SelectStatus { STATUS_CLASS_ONE = 1, STATUS_CLASS_TWO = 2 };
+
+// What the components of one visit share.
+struct HomeVisit {
+  const HomeSetting* home = nullptr;
+  bool bought = false;         // the home is owned
+  bool disableAllPop = false;  // a list is open: only the decoration bubble answers
+};
+
+// The furniture: the styles drawn, the decoration mode and the furniture lists.
+class HomeDecoration : public GamePart {
+ public:
+  HomeDecoration(Game& owner, SceneClass& script, HomeVisit& visit, std::function<void()> recover);
+
+  void Reset();
+  // The shown style of every furnished position that has no image yet.
+  void DrawFurniture();
+  void ShowDecoratePop();
+  void HideDecoratePop();
+  void RefreshDecorate();
+  void OpenFurnitureList(int pos);
+  // False for a list that is not the furniture list.
+  bool OnSceneListTouched(SceneId list, int row);
+  // Closes the open list; `RecoverPop` of the scene then places the bubbles again.
+  void CloseList();
+  void ShowPositionPops();
+  bool IsDecorating() const { return !decorateSwitch_; }
+
+ private:
+  struct OpenList {
+    int pos = 0;
+    SceneId list;
+  };
+  struct Preview {
+    std::optional<SceneId> img_id;
+    int select_id = 0;  // the style
+  };
+
+  const FurniturePosition* Position(int pos) const;
+  const HomeInfo* Record() const;
+  std::optional<int> ShownStyle(int pos) const;
+  void Draw(const FurnitureSetting& style);
+  void Erase(int style);
+  void HidePositionPops();
+  void OnMainRow(const FurniturePosition& position, int row);
+  void OnConfirmRow(const FurniturePosition& position, int row);
+  void AskToBuy(const FurniturePosition& position, const FurnitureSetting& style);
+  void Buy(int pos, const FurnitureSetting& style);
+  void ChangeTo(int pos, int style);
+  // The position's shown style in place of the preview.
+  void DropPreview(int pos);
+  SceneId AddList(const FurniturePosition& position, const std::vector<host::SelectionRow>& rows);
+
+  SceneClass& script_;
+  host::Scenes& stage_;
+  HomeVisit& visit_;
+  std::function<void()> recover_;
+
+  std::map<int, SceneId> pictureid_;  // by style
+  bool decorateSwitch_ = true;        // set while the mode is off
+  SelectStatus selectStatus_ = STATUS_CLASS_ONE;
+  std::vector<host::SelectionRow> mainSelect_;
+  std::optional<OpenList> open_;
+  Preview preview_;
+};
+
+// The buy-pet bubbles and the list that buys a pet, with a preview where it will live.
+class HomePets : public GamePart {
+ public:
+  HomePets(Game& owner, SceneClass& script, HomeVisit& visit, std::function<void()> recover);
+
+  void Reset();
+  void ShowBuyPetPop();
+  void HideBuyPetPop();
+  void OpenBuyPetList(int place);
+  // False for a list that is not the buy-pet list.
+  bool OnSceneListTouchedPet(SceneId list, int row);
+
+ private:
+  struct OpenList {
+    int place = 0;
+    SceneId list;
+  };
+
+  const HomePetPlace* Place(int place) const;
+  SceneId AddList(const HomePetPlace& place, const std::vector<host::SelectionRow>& rows);
+  void Preview(const PetSetting& pet);
+  void HidePreview();
+  void AskToBuy(const PetSetting& pet);
+  void Buy(int petId);
+  // `RecoverPetPop`: the list goes and the bubbles come back.
+  void CloseList();
+
+  SceneClass& script_;
+  host::Scenes& stage_;
+  HomeVisit& visit_;
+  std::function<void()> recover_;
+
+  std::map<int, SceneId> pops_;  // by pet place
+  SelectStatus selectStatus_ = STATUS_CLASS_ONE;
+  std::vector<host::SelectionRow> mainSelect_;
+  std::optional<OpenList> open_;
+  std::optional<int> previewed_;  // the pet's NPC
+};
+
+class HomeScene final : public SceneClass {
+ public:
+  explicit HomeScene(Game& owner);
+
+  void OnSpecialize(SceneSetting& setting) override;
+  void OnEnter() override;
+  void OnRefresh() override;
+  void OnLeave() override;
+  void OnPopTouched(SceneId pop) override;
+  void OnPopProgressTouched(SceneId bar) override;
+  void OnSceneProgressScrollOver(SceneId bar) override;
+  void OnSceneDraggingBegin() override;
+  void OnSceneListTouched(SceneId list, int row) override;
+
+  void ShowBuyPetPop() { pets_.ShowBuyPetPop(); }
+  void HideDecorationPop() { decoration_.HideDecoratePop(); }
+  void HideBuyPetPop() { pets_.HideBuyPetPop(); }
+  // After a list closed: the bubbles come back.
+  void RecoverPop();
+
+ private:
+  struct GuideMarks {
+    std::optional<SceneId> arrow;
+    std::optional<SceneId> frame;
+    std::optional<SceneId> text;
+  };
+
+  void FindHome();
+  void OnBought();
+  void PlacePlaneNpc();
+  bool IsGardenScene() const;
+  // The newbie guide at home: home_guide.cpp.
+  void RefreshGuide();
+  void OnTvTouched();
+  void OnTvProgressTouched();
+  void OnTvOff();
+  void ShowHint(const char* text);
+  void RemoveHint();
+  void ShowDownArrow(int layer, Spot spot);
+  void OpenGuideArrow(int layer, std::optional<Number> left, std::optional<Number> right);
+
+  HomeVisit visit_;
+  HomeDecoration decoration_;
+  HomePets pets_;
+  bool loadTraffic_ = false;
+  bool loadPlaneNpc_ = false;
+  GuideMarks guide_;
+};
+
+void RegisterHomeScene(Scene& scene);
+
+}  // namespace perlan::client

@@ -1,0 +1,145 @@
+// The pets that a home offers: their bubbles, and the list that buys one with a preview where it will live.
+#include "base/text.h"
+#include "client/game.h"
+#include "client/home/scene/home_scene.h"
+#include "client/npc/npc_object.h"
+#include "client/pet/pet.h"
+#include "client/player/player.h"
+#include "client/scene/scene.h"
+#include "client/scene/selection_rows.h"
+#include "client/ui/ui.h"
+#include "core/core.h"
+#include "core/me/me.h"
+#include "core/npc/npc.h"
+#include "core/pet/pet.h"
+#include "core/player/player.h"
+
+namespace perlan::client {
+namespace {
+
+const std::vector<std::string> BUY_PET_POP{"image/scene/obj/buy_pet_icon", "image/scene/obj/buy_pet_icon_hl"};
+constexpr char CASH_ICON[] = "image/ui/player/money1_size_2";
+constexpr char DIAMOND_ICON[] = "image/ui/player/money2_size_2";
+
+}  // namespace
+
+HomePets::HomePets(Game& owner, SceneClass& script, HomeVisit& visit, std::function<void()> recover)
+    : GamePart(owner), script_(script), stage_(owner.host.scenes), visit_(visit), recover_(std::move(recover)) {}
+
+void HomePets::Reset() {
+  pops_.clear();
+  selectStatus_ = STATUS_CLASS_ONE;
+  mainSelect_.clear();
+  open_.reset();
+  previewed_.reset();
+}
+
+const HomePetPlace* HomePets::Place(int place) const {
+  return visit_.home ? FindBy(visit_.home->pet, &HomePetPlace::id, place) : nullptr;
+}
+
+void HomePets::ShowBuyPetPop() {
+  const HomeSetting* home = visit_.home;
+  if (!home || !visit_.bought || core.me.GetPlayerSex() != PLAYER_FEMALE || core.me.GetGuideInfo() < 41) return;
+  const std::vector<int> owned = core.me.GetOwnPetList();
+  for (const HomePetPlace& place : home->pet) {
+    if (Contains(owned, place.pet) || BUY_PET_POP_INDEX + place.id >= BUY_PET_POP_INDEX_MAX) continue;
+    stage_.AddPop(BUY_PET_POP_INDEX + place.id, Spot(place), BUY_PET_POP);
+    pops_[place.id] = {place.layer, BUY_PET_POP_INDEX + place.id};
+  }
+}
+
+void HomePets::HideBuyPetPop() {
+  for (const auto& [place, pop] : pops_) stage_.DelPop(pop);
+  pops_.clear();
+}
+
+SceneId HomePets::AddList(const HomePetPlace& place, const std::vector<host::SelectionRow>& rows) {
+  return stage_.AddSelectList(SELECT_LIST_BACKGROUND, Spot(place), rows);
+}
+
+void HomePets::OpenBuyPetList(int placeId) {
+  mainSelect_.clear();
+  const HomePetPlace* place = Place(placeId);
+  const PetSetting* pet = place ? core.pet.GetPetSetting(place->pet) : nullptr;
+  if (!pet) return;
+  const NpcSetting* npc = core.npc.GetNpcSetting(pet->npcid);
+  host::SelectionRow& row = mainSelect_.emplace_back(BlueRow(npc ? npc->name : std::string()));
+  row.icons.push_back(pet->price1 != 0 ? host::IconText{CASH_ICON, Text(pet->price1)}
+                                       : host::IconText{DIAMOND_ICON, Text(pet->price2)});
+  mainSelect_.push_back(RedRow("取消"));
+  open_ = OpenList{placeId, AddList(*place, mainSelect_)};
+  selectStatus_ = STATUS_CLASS_ONE;
+  visit_.disableAllPop = true;
+  if (auto* home = dynamic_cast<HomeScene*>(&script_)) home->HideDecorationPop();
+  HideBuyPetPop();
+}
+
+void HomePets::Preview(const PetSetting& pet) {
+  const SceneFigures::NpcPtr figure = game.scene.GetNpc(pet.npcid);
+  if (!figure || !pet.home_scene) return;
+  game.scene.SetLayerPet(figure->Show({*pet.home_scene}, Start::AtOnce), pet.id);
+  previewed_ = pet.npcid;
+}
+
+void HomePets::HidePreview() {
+  if (previewed_) game.scene.ClearNpc(*std::exchange(previewed_, std::nullopt));
+}
+
+bool HomePets::OnSceneListTouchedPet(SceneId list, int row) {
+  if (!open_ || open_->list != list) return false;
+  const HomePetPlace* place = Place(open_->place);
+  const PetSetting* pet = place ? core.pet.GetPetSetting(place->pet) : nullptr;
+  if (!pet) return true;
+  if (selectStatus_ == STATUS_CLASS_ONE) {
+    if (row != 1) return CloseList(), true;
+    stage_.DelSelectList(open_->list);
+    open_->list = AddList(*place, {BlueRow("确认"), RedRow("取消")});
+    Preview(*pet);
+    selectStatus_ = STATUS_CLASS_TWO;
+    return true;
+  }
+  if (row == 1) {
+    AskToBuy(*pet);
+  } else if (row == 2) {
+    stage_.DelSelectList(open_->list);
+    open_->list = AddList(*place, mainSelect_);
+    HidePreview();
+    selectStatus_ = STATUS_CLASS_ONE;
+  }
+  return true;
+}
+
+void HomePets::AskToBuy(const PetSetting& pet) {
+  if (!game.player.CheckMoney(pet.price1, pet.price2)) return;
+  if (core.me.GetBaseAttrib().nRank < pet.req_rank) {
+    const RankSetting* rank = core.player.GetRankSetting(pet.req_rank);
+    game.ui.Notice("提示", Text("您的名望还没有达到", rank ? rank->name : std::string(), "级"));
+    return;
+  }
+  const NpcSetting* npc = core.npc.GetNpcSetting(pet.npcid);
+  const int petId = pet.id;
+  game.ui.Confirm("提示", Text("确定要购买", npc ? npc->name : std::string(), "吗"), script_.Keep([this, petId] {
+    if (!script_.HasLeft() && open_) Buy(petId);
+  }));
+}
+
+// The previewed pet stays, now as the owned one.
+void HomePets::Buy(int petId) {
+  if (!game.pet.OwnPet(petId)) return;
+  previewed_.reset();
+  CloseList();
+  const PetSetting* pet = core.pet.GetPetSetting(petId);
+  if (pet && pet->birth_scene) game.scene.DropObj(PLAYER_DROP_FAME, pet->fame, Spot(*pet->birth_scene));
+}
+
+void HomePets::CloseList() {
+  if (!open_) return;
+  stage_.DelSelectList(open_->list);
+  open_.reset();
+  HidePreview();
+  selectStatus_ = STATUS_CLASS_ONE;
+  recover_();
+}
+
+}  // namespace perlan::client

@@ -1,0 +1,141 @@
+#include "core/home/home.h"
+#include "client/scene/scene.h"
+#include "core/me/me.h"
+#include "support/client/journey.h"
+
+namespace perlan::client {
+namespace {
+
+class HomeJourney : public Journey {
+ protected:
+  void Enter(const Value& save) {
+    Login(save);
+    Wait({.seconds = 4});
+    ui().CloseOtherWindow();
+    Settle();
+  }
+
+  void GoTo(std::string_view scene) {
+    game().scene.LoadScene(scene);
+    Wait({.seconds = 4});
+  }
+
+  const HomeInfo* Home(int id) const { return core().me.GetHomeInfo(id); }
+  bool Shows(std::string_view image) const { return host.scenes.ShowsImage(image); }
+
+  // Opens the furniture list of a position and chooses a row.
+  void Choose(int pos, std::string_view row) {
+    Tap(Text("pop/", 100 + pos));
+    Tap(row);
+  }
+};
+
+TEST_F(HomeJourney, AHomeIsBoughtFromItsSellerAndFurnished) {
+  Enter(PastGuideSave(R"({"home": []})"));
+  GoTo("sh_home");
+  EXPECT_FALSE(CanTap("pop/100"));
+  Tap("npc/4301");
+  Tap("现金购买");
+  Wait({.seconds = 1});
+  ASSERT_TRUE(Home(1));
+  // Standing in it, the seller goes and the decoration bubble comes.
+  EXPECT_FALSE(CanTap("npc/4301"));
+  ASSERT_TRUE(CanTap("pop/100"));
+  EXPECT_FALSE(CanTap("pop/101"));
+
+  Tap("pop/100");
+  ASSERT_TRUE(CanTap("pop/101"));
+  EXPECT_TRUE(game().scene.GetDecorate() == 1);
+  Tap("pop/101");
+  EXPECT_THAT(Screen(), HasSubstr("简约沙发 <money1_size_2 300>"));
+  EXPECT_THAT(Screen(), HasSubstr("奢华沙发 <money2_size_2 20>"));
+  // While the list is open the other bubbles are gone.
+  EXPECT_FALSE(CanTap("pop/102"));
+  EXPECT_FALSE(CanTap("pop/100"));
+
+  // Cancelling the confirmation keeps the two rows and the preview.
+  Tap("list/1");
+  EXPECT_TRUE(Shows("style_1"));
+  Tap("确认");
+  EXPECT_EQ(BoxText(), "确定要购买简约沙发吗");
+  Tap("取消");
+  EXPECT_TRUE(CanTap("确认"));
+  EXPECT_TRUE(Shows("style_1"));
+  // Back to the choices: a position without furniture draws nothing back.
+  Tap("取消");
+  EXPECT_FALSE(Shows("style_1"));
+  Tap("list/1");
+  const Number cash = base().nMoney1;
+  Tap("确认");
+  Tap("确定");
+  Settle();
+  EXPECT_EQ(base().nMoney1, cash - 300);
+  EXPECT_TRUE(Home(1)->HasStyle(1, 1));
+  EXPECT_TRUE(Shows("style_1"));
+  EXPECT_TRUE(CanTap("pop/101"));
+  EXPECT_TRUE(CanTap("pop/100"));
+
+  // A second style is bought for diamonds, and then the first is shown again without paying.
+  Choose(1, "list/2");
+  Tap("确认");
+  Tap("确定");
+  Settle();
+  EXPECT_EQ(Home(1)->tbFurniture.front().tbStyle, (std::vector<int>{2, 1}));
+  EXPECT_TRUE(Shows("style_2"));
+  EXPECT_FALSE(Shows("style_1"));
+  Tap("pop/101");
+  EXPECT_THAT(Screen(), Not(HasSubstr("简约沙发 <")));
+  const Number diamonds = base().nMoney2;
+  Tap("简约沙发");
+  Settle();
+  EXPECT_EQ(Home(1)->tbFurniture.front().tbStyle, (std::vector<int>{1, 2}));
+  EXPECT_EQ(base().nMoney2, diamonds);
+  EXPECT_TRUE(Shows("style_1"));
+  EXPECT_FALSE(Shows("style_2"));
+  EXPECT_FALSE(CanTap("确认"));
+
+  // Choosing the style that is shown posts nothing.
+  const size_t changes = Sent("change_furniture").size();
+  Choose(1, "简约沙发");
+  EXPECT_EQ(Sent("change_furniture").size(), changes);
+
+  // The mode goes off again, and the furniture stays on the next visit.
+  Tap("pop/100");
+  EXPECT_FALSE(CanTap("pop/101"));
+  EXPECT_FALSE(game().scene.GetDecorate());
+  GoTo("sh_new_world");
+  GoTo("sh_home");
+  EXPECT_TRUE(Shows("style_1"));
+  EXPECT_FALSE(Shows("style_2"));
+}
+
+TEST_F(HomeJourney, ShortOfDiamondsNothingIsBoughtAndTheOwnedStyleComesBack) {
+  Enter(PastGuideSave(R"({"base": {"money2": 0, "money3": 0}})"));
+  GoTo("sh_home");
+  ASSERT_TRUE(Shows("style_5"));
+  Tap("pop/100");
+  Choose(3, "list/2");
+  EXPECT_FALSE(Shows("style_5"));
+  EXPECT_TRUE(Shows("style_6"));
+  Tap("确认");
+  EXPECT_EQ(BoxText(), "您的钻石不足，无法完成本次支付！");
+  Tap("确定");
+  EXPECT_TRUE(Sent("buy_furniture").empty());
+  // The box leaves the two rows; going back draws the owned style again.
+  Tap("取消");
+  EXPECT_TRUE(Shows("style_5"));
+  EXPECT_FALSE(Shows("style_6"));
+  Tap("取消");
+  EXPECT_TRUE(CanTap("pop/103"));
+}
+
+TEST_F(HomeJourney, BeforeTheGuideReachesTheHomeThereIsNoDecorationBubble) {
+  Enter(PastGuideSave(R"({"guide": {"status": 36}})"));
+  GoTo("sh_home");
+  EXPECT_EQ(core().me.GetGuideInfo(), 36);
+  EXPECT_TRUE(Shows("style_1"));
+  EXPECT_FALSE(CanTap("pop/100"));
+}
+
+}  // namespace
+}  // namespace perlan::client
