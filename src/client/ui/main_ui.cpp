@@ -58,10 +58,6 @@ void Ui::OnLeaveGame() {
   leavingGame_ = true;
   OpenWindow(UI_MAINMENU);
   leavingGame_ = false;
-  // The title screen closes every other window, but a closing one may open another on its way out (the mall hands
-  // back to the screen that sent the player there): nothing of the game may stay open without a player.
-  CloseOtherWindow({UI_MAINMENU});
-  DelayOpenWindowList.clear();
   DailySigninShow = false;
   DailyRewardShow = false;
   ReleaseNpc();
