@@ -3,6 +3,7 @@
 
 namespace perlan::client {
 
-WINDOW_ROWS(Star, Row(UI_STARCONTACT, {.nInvitable = 7, .fnBtnCallback = [](const StarContact&) { return true; }}));
+WINDOW_ROWS(Star, Row(UI_STARCONTACT, {.nInvitable = 7, .fnBtnCallback = [](const StarContact&) { return true; }}),
+            Row(UI_STARNOTIFY, {.tbStatus = {.nStarId = 1}}));
 
 }  // namespace perlan::client

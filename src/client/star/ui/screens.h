@@ -7,5 +7,6 @@ class Ui;
 
 void RegisterStarScreens(Ui& ui);
 void RegisterStarContact(Ui& ui);
+void RegisterStarNotify(Ui& ui);
 
 }  // namespace perlan::client

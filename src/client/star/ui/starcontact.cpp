@@ -454,7 +454,10 @@ class StarContactBook final : public Window {
 
 }  // namespace
 
-void RegisterStarScreens(Ui& ui) { RegisterStarContact(ui); }
+void RegisterStarScreens(Ui& ui) {
+  RegisterStarContact(ui);
+  RegisterStarNotify(ui);
+}
 
 void RegisterStarContact(Ui& ui) { ui.AddClass<StarContactBook>(UI_STARCONTACT); }
 

@@ -1,0 +1,59 @@
+#include "client/star/star.h"
+#include "client/star/windows.h"
+#include "core/star/star.h"
+#include "support/client/journey.h"
+
+namespace perlan::client {
+namespace {
+
+class StarBanner : public Journey {
+ protected:
+  void Enter() {
+    Value save = PastGuideSave();
+    save.AsRecord()->Set("star", TestJson("saves/star.json"));
+    Login(save);
+    Wait({.seconds = 5});
+    ui().CloseOtherWindow();
+    Settle();
+  }
+
+  // Celebrity 6, bought from the contact book.
+  void UnlockCelebrity() {
+    Open(UI_STARCONTACT);
+    Tap("名人");
+    Tap("TbvNpcList/1/10");
+    Tap("确定");
+    Tap("确定");
+    Tap("BtnClose");
+    Wait({.seconds = 0.1});
+  }
+};
+
+TEST_F(StarBanner, ANewCelebritySlidesInShowsItsNameAndSlidesOut) {
+  Enter();
+  UnlockCelebrity();
+  ASSERT_TRUE(IsOpen(UI_STARNOTIFY));
+  EXPECT_EQ(TextOf(UI_STARNOTIFY, "TxtTitle"), "新的名人关系");
+  EXPECT_EQ(TextOf(UI_STARNOTIFY, "TxtName"), "苏晚晴");
+  // Half a second in, three seconds shown, half a second out.
+  Wait({.seconds = 2.5});
+  EXPECT_TRUE(IsOpen(UI_STARNOTIFY));
+  Wait({.seconds = 2.5});
+  EXPECT_FALSE(IsOpen(UI_STARNOTIFY));
+  EXPECT_FALSE(game().star.Showing());
+}
+
+TEST_F(StarBanner, ATouchWhileItSlidesInOpensTheContactBookAndFreesTheSlot) {
+  Enter();
+  UnlockCelebrity();
+  ASSERT_TRUE(IsOpen(UI_STARNOTIFY));
+  Tap("BtnPhone");
+  EXPECT_FALSE(IsOpen(UI_STARNOTIFY));
+  EXPECT_TRUE(IsOpen(UI_STARCONTACT));
+  EXPECT_FALSE(game().star.Showing());
+  Wait({.seconds = 5});
+  EXPECT_FALSE(IsOpen(UI_STARNOTIFY));
+}
+
+}  // namespace
+}  // namespace perlan::client
