@@ -139,3 +139,29 @@ TEST_F(HomeJourney, BeforeTheGuideReachesTheHomeThereIsNoDecorationBubble) {
 
 }  // namespace
 }  // namespace perlan::client
+
+namespace perlan::client {
+namespace {
+
+class SpouseAtHome : public HomeJourney {};
+
+TEST_F(SpouseAtHome, TheSpouseWaitsAtHomeAndIsCaredForWhenItIsTime) {
+  Value save = PastGuideSave();
+  save.AsRecord()->Set("star", TestJson("saves/star.json"));
+  Enter(save);
+  GoTo("sh_home");
+  ASSERT_TRUE(CanTap("npc/4001"));
+  Wait({.hours = 5});
+  EXPECT_THAT(Screen(), HasSubstr("<invite> (npc/4001)"));
+  const Number energy = base().nEnergy;
+  Tap("npc/4001");
+  Wait({.seconds = 2});
+  EXPECT_EQ(Sent("care_star").size(), 1);
+  ui().CloseOtherWindow();
+  Settle();
+  Tap("drops");
+  EXPECT_GT(base().nEnergy, energy);
+}
+
+}  // namespace
+}  // namespace perlan::client

@@ -27,7 +27,8 @@ constexpr std::string_view GARDEN_SCENE = "sh_home_garden";
 HomeScene::HomeScene(Game& owner)
     : SceneClass(owner),
       decoration_(owner, *this, visit_, [this] { RecoverPop(); }),
-      pets_(owner, *this, visit_, [this] { RecoverPop(); }) {}
+      pets_(owner, *this, visit_, [this] { RecoverPop(); }),
+      family_(owner, visit_) {}
 
 // The way out stays locked until the guide has shown the home.
 void HomeScene::OnSpecialize(SceneSetting& setting) {
@@ -46,6 +47,7 @@ void HomeScene::OnEnter() {
   visit_ = {};
   decoration_.Reset();
   pets_.Reset();
+  family_.Reset();
   loadTraffic_ = false;
   loadPlaneNpc_ = false;
   guide_ = {};
@@ -57,6 +59,7 @@ void HomeScene::OnEnter() {
   decoration_.DrawFurniture();
   decoration_.ShowDecoratePop();
   ShowBuyPetPop();
+  family_.ShowMarriedStar();
 
   const std::optional<int> step =
       core.me.GetPlayerSex() == PLAYER_FEMALE ? std::optional(core.me.GetGuideInfo()) : std::nullopt;
@@ -95,8 +98,10 @@ void HomeScene::FindHome() {
 }
 
 void HomeScene::OnRefresh() {
+  family_.RefreshWeddingFrame();
   RefreshGuide();
   if (visit_.bought) {
+    family_.RefreshMarriedStar();
     if (scene.GetCurrentScene() == PLANE_SCENE) {
       if (!loadTraffic_) {
         scene.LoadTraffic();
@@ -124,6 +129,7 @@ void HomeScene::PlacePlaneNpc() {
 void HomeScene::OnBought() {
   visit_.bought = true;
   if (visit_.home->npcid) scene.ClearNpc(*visit_.home->npcid);
+  family_.ShowMarriedStar();
   if (scene.GetCurrentScene() == JAPAN_HOME_SCENE) PlacePlaneNpc();
   decoration_.ShowDecoratePop();
   ShowBuyPetPop();
@@ -161,6 +167,8 @@ void HomeScene::OnSceneProgressScrollOver(SceneId bar) {
 void HomeScene::OnSceneListTouched(SceneId list, int row) {
   if (!pets_.OnSceneListTouchedPet(list, row)) decoration_.OnSceneListTouched(list, row);
 }
+
+bool HomeScene::OnNpcChatTouched(SceneId figure) { return family_.OnNpcChatTouched(figure); }
 
 void HomeScene::RecoverPop() {
   visit_.disableAllPop = false;

@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "client/scene/scene_class.h"
@@ -131,6 +132,24 @@ class HomePets : public GamePart {
   std::optional<int> previewed_;  // the pet's NPC
 };
 
+// The spouse in the room, its care, and the frame that the third wedding gives.
+class HomeFamily : public GamePart {
+ public:
+  HomeFamily(Game& owner, HomeVisit& visit);
+
+  void Reset();
+  void ShowMarriedStar();
+  void RefreshMarriedStar();
+  void RefreshWeddingFrame();
+  // True when the figure is the spouse's and a care was due.
+  bool OnNpcChatTouched(SceneId figure);
+
+ private:
+  HomeVisit& visit_;
+  std::optional<int> spouseNpc_;  // `ShowStar`
+  std::string bubble_;
+};
+
 class HomeScene final : public SceneClass {
  public:
   explicit HomeScene(Game& owner);
@@ -144,6 +163,7 @@ class HomeScene final : public SceneClass {
   void OnSceneProgressScrollOver(SceneId bar) override;
   void OnSceneDraggingBegin() override;
   void OnSceneListTouched(SceneId list, int row) override;
+  bool OnNpcChatTouched(SceneId figure) override;
 
   void ShowBuyPetPop() { pets_.ShowBuyPetPop(); }
   void HideDecorationPop() { decoration_.HideDecoratePop(); }
@@ -175,6 +195,7 @@ class HomeScene final : public SceneClass {
   HomeVisit visit_;
   HomeDecoration decoration_;
   HomePets pets_;
+  HomeFamily family_;
   bool loadTraffic_ = false;
   bool loadPlaneNpc_ = false;
   GuideMarks guide_;
