@@ -232,8 +232,9 @@ void CasualGame::endGame(bool pass) {
   game.ui.ShowWaiting();
 }
 
-void CasualGame::OnLeaveStage(const std::optional<StageDrop>& drop) {
+void CasualGame::OnLeaveStage(const std::optional<StageDrop>& drop, Outcome<bool> accepted) {
   game.ui.CloseWaiting();
+  if (!accepted || !game_.gameUI) return;
   GameResult result{.id = game_.id, .score = game_.curScore};
   if (const StageHistory* history = core.me.GetStageHistory(game_.id)) result.highScore = history->nTopScore;
   result.stars = core.stage.CalcStageRank(game_.id, game_.difficulty, game_.pass, game_.curScore).value_or(0);
@@ -318,8 +319,9 @@ void CasualGame::QuickStage(int nStageId, int nType) {
   if (game.client.PostSync(action::QUICK_STAGE, {.stage = nStageId, .type = nType}, Send::Now)) game.ui.ShowWaiting();
 }
 
-void CasualGame::OnQuickStage(const QuickStageAnswer& answer) {
+void CasualGame::OnQuickStage(const QuickStageAnswer& answer, Outcome<bool> accepted) {
   game.ui.CloseWaiting();
+  if (!accepted) return;
   std::vector<BonusEntry> items;
   if (answer.random_drop) items.push_back(ItemBonus(answer.random_drop->id, answer.random_drop->count));
   for (const ItemStack& item : answer.event_item) items.push_back(ItemBonus(item.id, item.count));

@@ -12,6 +12,7 @@
 #include "client/casual_game/windows.h"
 #include "client/group.h"
 #include "client/reward/windows.h"
+#include "client/runtime/client.h"
 #include "client/runtime/handles.h"
 #include "core/stage/record.h"
 #include "core/stage/settings.h"
@@ -110,8 +111,9 @@ class CasualGame final : public Group {
   void QuickStage(int nStageId, int nType);
 
  private:
-  void OnLeaveStage(const std::optional<StageDrop>& drop);
-  void OnQuickStage(const QuickStageAnswer& answer);
+  // Both show nothing when the rule refused the answer.
+  void OnLeaveStage(const std::optional<StageDrop>& drop, Outcome<bool> accepted);
+  void OnQuickStage(const QuickStageAnswer& answer, Outcome<bool> accepted);
   void StartClock();
   void RefreshList();
 

@@ -3,6 +3,7 @@
 #include "client/casual_game/windows.h"
 #include "client/reward/windows.h"
 #include "core/me/me.h"
+#include "core/stage/protocol.h"
 #include "core/stage/record.h"
 
 #include "support/client/journey.h"
@@ -150,6 +151,12 @@ TEST_F(Lesson, ALogoutClosesTheGameAndPostsNothing) {
   EXPECT_FALSE(IsOpen(UI_CASUALGAME_COMMON));
   EXPECT_TRUE(Sent("quit_stage").empty());
   EXPECT_TRUE(Sent("leave_stage").empty());
+}
+
+TEST_F(Lesson, AnAnswerWithoutAGameShowsNothing) {
+  Login();
+  Receive(message::LEAVE_STAGE, StageDrop{.id = 1, .count = 1});
+  EXPECT_FALSE(IsOpen(UI_CASUALGAME_RESULT));
 }
 
 TEST_F(Lesson, AQuickFinishShowsTheAttributeFirst) {
