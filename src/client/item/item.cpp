@@ -89,7 +89,7 @@ void Item::LoadProvenance() {
       const std::string column = Text("stage_", i);
       if (!has(column)) continue;
       const int stage = Decode<int>(cells[column], place.Member(column));
-      const StageGame* lesson = game.casual_game.getGameSettings(stage);
+      const GameSetting* lesson = game.casual_game.getGameSettings(stage);
       if (lesson) sources.push_back({SourceType::Stage, 1, Text("通过", lesson->name, "获取"), stage});
     }
     if (has("exchange")) sources.push_back({SourceType::Exchange, 2, "通过星愿兑换获取"});

@@ -1,6 +1,7 @@
-// The stages of the lessons.
+// The poster of the lessons' stage actions.
 #pragma once
 
+#include "base/number.h"
 #include "client/group.h"
 
 namespace perlan::client {
@@ -8,6 +9,14 @@ namespace perlan::client {
 class Stage final : public Group {
  public:
   using Group::Group;
+
+  // First of the leave hooks: a game under way closes on the client alone.
+  void OnLeaveGame() override;
+
+  // Each returns whether the rule accepted.
+  bool EnterStage(int nStageId);
+  bool LeaveStage(bool bQuick, Number nScore, int nTipNum);
+  bool QuitStage(int nTipNum);
 };
 
 }  // namespace perlan::client

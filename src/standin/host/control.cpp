@@ -174,10 +174,15 @@ const Control* Control::Parent() const {
   return layout_.name.empty() ? nullptr : frame_.controls[layout_.parent].get();
 }
 
+// The position of a control inside another is relative to that one's, so only the outermost is placed on the screen.
 bool Control::InView() const {
-  if (!layout_.visible || !IsOnScreen(layout_.position)) return false;
+  if (!layout_.visible) return false;
   const Control* parent = Parent();
-  return !parent || (parent->InView() && (!layout_.tab || parent->ShowsTab(*layout_.tab)));
+  if (!parent || parent->layout_.name.empty()) {
+    if (!IsOnScreen(layout_.position)) return false;
+    if (!parent) return true;
+  }
+  return parent->InView() && (!layout_.tab || parent->ShowsTab(*layout_.tab));
 }
 
 bool Control::IsEnabled() const { return enabled_ && (!Parent() || Parent()->IsEnabled()); }

@@ -24,7 +24,7 @@ TEST_F(Items, EverySourceOfAnItemHasItsTitle) {
     std::vector<std::string> titles;
   };
   const std::vector<Case> cases{
-      {1, {"通过星愿兑换获取"}},  // its lesson is unknown to the mini-games
+      {1, {"通过表演常识课获取", "通过星愿兑换获取"}},
       {2, {"星愿获取（朦胧星光和神秘星光）", "完成主线任务获得"}},
       {3, {"通过星愿获取（神秘星光）", "裁剪5至6星服饰有几率获得。", "通过随机商店获得。"}},
       {4, {"通过星愿兑换获取", "通过星愿获取（朦胧星光）", "", "通过搭配赛获得。"}},

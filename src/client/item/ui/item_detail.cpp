@@ -49,7 +49,7 @@ class ItemDetail final : public Window {
   bool IsActive(const ItemSource& source) const {
     switch (source.type) {
       case SourceType::Stage: {
-        const StageGame* stage = game.casual_game.getGameSettings(source.id);
+        const GameSetting* stage = game.casual_game.getGameSettings(source.id);
         return stage && core.me.GetBaseAttrib().nLevel >= stage->req_lv;
       }
       case SourceType::Exchange:

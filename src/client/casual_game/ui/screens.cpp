@@ -1,0 +1,13 @@
+#include "client/casual_game/ui/screens.h"
+
+namespace perlan::client {
+
+void RegisterCasualGameScreens(Ui& ui) {
+  RegisterCasualGameFrame(ui);
+  RegisterCasualGameList(ui);
+  RegisterCasualGameResult(ui);
+  RegisterMoveSlider(ui);
+  RegisterGameQuestion(ui);
+}
+
+}  // namespace perlan::client

@@ -1,0 +1,15 @@
+// The screens of the lessons' mini-games.
+#pragma once
+
+namespace perlan::client {
+
+class Ui;
+
+void RegisterCasualGameScreens(Ui& ui);
+void RegisterCasualGameFrame(Ui& ui);
+void RegisterCasualGameList(Ui& ui);
+void RegisterCasualGameResult(Ui& ui);
+void RegisterMoveSlider(Ui& ui);
+void RegisterGameQuestion(Ui& ui);
+
+}  // namespace perlan::client

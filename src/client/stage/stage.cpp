@@ -1,0 +1,20 @@
+#include "client/stage/stage.h"
+
+#include "client/casual_game/casual_game.h"
+#include "client/game.h"
+#include "client/runtime/client.h"
+#include "core/stage/protocol.h"
+
+namespace perlan::client {
+
+void Stage::OnLeaveGame() { game.casual_game.doQuitGame(true); }
+
+bool Stage::EnterStage(int nStageId) { return game.client.PostSync(action::ENTER_STAGE, nStageId); }
+
+bool Stage::LeaveStage(bool bQuick, Number nScore, int nTipNum) {
+  return game.client.PostSync(action::LEAVE_STAGE, {.quick = bQuick, .score = nScore, .tip = nTipNum}, Send::Now);
+}
+
+bool Stage::QuitStage(int nTipNum) { return game.client.PostSync(action::QUIT_STAGE, nTipNum); }
+
+}  // namespace perlan::client

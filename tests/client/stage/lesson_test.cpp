@@ -1,0 +1,239 @@
+#include <set>
+#include "client/casual_game/casual_game.h"
+#include "client/casual_game/windows.h"
+#include "client/reward/windows.h"
+#include "core/me/me.h"
+#include "core/stage/protocol.h"
+#include "core/stage/record.h"
+
+#include "support/client/journey.h"
+
+namespace perlan::client {
+namespace {
+
+// Lessons as the samples have them: stage 1 is the quiz, with hints; stage 4 the slider game, which scores nothing.
+class Lesson : public Journey {
+ protected:
+  void Enter(int stage) {
+    game().casual_game.enterGame(stage);
+    Settle();
+  }
+
+  void EnterFromList(int first = 4) {
+    Open(UI_CASUALGAME_LIST, {.tbStageIds = {first}, .fnCallback = [this] { ++listClosed; }});
+    Tap("开始");
+  }
+
+  const CurGame& current() const { return game().casual_game.curGame(); }
+  const StageHistory& history(int stage) const { return *core().me.GetStageHistory(stage); }
+
+  int listClosed = 0;
+};
+
+TEST_F(Lesson, TheClockRunsOutAndTheGameIsLost) {
+  Login();
+  const Number cash = base().nMoney1;
+  EnterFromList();
+  EXPECT_FALSE(IsOpen(UI_CASUALGAME_LIST));
+  EXPECT_TRUE(IsOpen(UI_CASUALGAME_BG));
+  EXPECT_TRUE(IsOpen(UI_GAME6_MOVE_SLIDER));
+  EXPECT_TRUE(IsOpen(UI_CASUALGAME_COMMON));
+  EXPECT_EQ(base().nMoney1, cash - STAGE_ENTER_COST_MONEY1);
+  ASSERT_TRUE(current().running);  // the 3-2-1 has run out
+  const Number left = current().curTime;
+  EXPECT_GT(left, 20);
+  host.Wait(10);
+  EXPECT_EQ(current().curTime, left - 10);
+  EXPECT_EQ(TextOf(UI_CASUALGAME_COMMON, "TxtTime"), Text(left - 10));
+  host.Wait(left - 10);
+  Settle();
+  EXPECT_FALSE(current().running);
+  EXPECT_EQ(current().curTime, 0);
+  ASSERT_EQ(Sent("leave_stage").size(), 1u);
+  EXPECT_EQ(Sent("leave_stage")[0], Json(R"({"score": 0, "tip": 0})"));
+  EXPECT_FALSE(IsOpen(UI_GAME6_MOVE_SLIDER));
+  EXPECT_FALSE(IsOpen(UI_WAITING));
+  EXPECT_EQ(history(4).nDailyNum, 1);
+  // A lost game offers only the way back, which gives the list back, with the opener's callback.
+  EXPECT_TRUE(IsOpen(UI_CASUALGAME_RESULT));
+  EXPECT_FALSE(CanTap("BtnBonus"));
+  Tap("BtnReturn");
+  EXPECT_FALSE(IsOpen(UI_CASUALGAME_BG));
+  EXPECT_TRUE(IsOpen(UI_CASUALGAME_LIST));
+  EXPECT_EQ(listClosed, 0);
+  Tap("BtnClose");
+  EXPECT_EQ(listClosed, 1);
+}
+
+TEST_F(Lesson, APauseStopsTheClock) {
+  Login();
+  EnterFromList();
+  host.Wait(5);
+  Tap("BtnPause");
+  EXPECT_TRUE(IsOpen(UI_CASUALGAME_PAUSE));
+  EXPECT_TRUE(current().pausing);
+  const Number left = current().curTime;
+  host.Wait(60);
+  EXPECT_EQ(current().curTime, left);
+  Tap("BtnContinue");
+  EXPECT_FALSE(IsOpen(UI_CASUALGAME_PAUSE));
+  EXPECT_TRUE(current().running);
+  EXPECT_FALSE(current().pausing);
+  const Number resumed = current().curTime;
+  host.Wait(2);
+  EXPECT_EQ(current().curTime, resumed - 2);
+}
+
+TEST_F(Lesson, HintsAreCountedAndTravelWithTheQuit) {
+  Login();
+  Enter(1);
+  EXPECT_EQ(current().remainingHints, 3);
+  for (int press = 0; press < 4; ++press) Tap("BtnUseItem");
+  EXPECT_EQ(current().hintUsed, 3);
+  EXPECT_EQ(TextOf(UI_CASUALGAME_COMMON, "TxtItemCount"), "0");
+  Tap("BtnPause");
+  Tap("BtnQuit");
+  EXPECT_EQ(BoxText(), "退出游戏无法获得奖励，您确定要退出游戏吗？");
+  Tap("取消");
+  EXPECT_TRUE(IsOpen(UI_CASUALGAME_PAUSE));
+  Tap("BtnQuit");
+  Tap("确定");
+  EXPECT_FALSE(IsOpen(UI_CASUALGAME_PAUSE));
+  EXPECT_FALSE(IsOpen(UI_CASUALGAME_BG));
+  EXPECT_FALSE(IsOpen(UI_CASUALGAME_COMMON));
+  EXPECT_FALSE(IsOpen(UI_GAME1_QUESTION));
+  ASSERT_EQ(Sent("quit_stage").size(), 1u);
+  EXPECT_EQ(Sent("quit_stage")[0], Value(3));
+  EXPECT_EQ(history(1).nDailyTip, 3);
+  EXPECT_EQ(history(1).nDailyNum, 1);
+  // The next game of the day has no hints left.
+  Enter(1);
+  EXPECT_EQ(current().remainingHints, 0);
+}
+
+TEST_F(Lesson, PayingToPassGivesAllThreeStars) {
+  Login();
+  EnterFromList();
+  const Number diamonds = base().Diamonds();
+  Tap("BtnPass");
+  EXPECT_TRUE(IsOpen(UI_CASUALGAME_PAUSE));
+  EXPECT_EQ(BoxText(), Text("您确定花费", STAGE_FINISH_COST_MONEY2, "钻石直接完美通关吗？"));
+  Tap("取消");
+  const Number left = current().curTime;
+  host.Wait(5);
+  EXPECT_EQ(current().curTime, left);
+  Tap("BtnContinue");
+  Tap("BtnPass");
+  Tap("确定");
+  EXPECT_FALSE(IsOpen(UI_CASUALGAME_PAUSE));
+  EXPECT_EQ(Sent("leave_stage")[0], Json(R"({"quick": true, "score": 0, "tip": 0})"));
+  EXPECT_EQ(base().Diamonds(), diamonds - STAGE_FINISH_COST_MONEY2);
+  EXPECT_EQ(history(4).nTotalFinish, 1);
+  EXPECT_EQ(core().me.GetStageAttrib().nActing, 3);
+  // The rewards are shown once: afterwards the result offers only the way back.
+  EXPECT_FALSE(CanTap("BtnReturn"));
+  Tap("BtnBonus");
+  EXPECT_EQ(TextOf(UI_BONUS, "TxtBonus"), "演技 +3");
+  for (int entry = 0; entry < 5 && IsOpen(UI_BONUS); ++entry) Tap("UI_BONUS.BtnContinue");
+  EXPECT_TRUE(IsOpen(UI_CASUALGAME_RESULT));
+  EXPECT_FALSE(CanTap("BtnBonus"));
+  Tap("BtnReturn");
+  EXPECT_FALSE(IsOpen(UI_CASUALGAME_COMMON));
+}
+
+TEST_F(Lesson, ALogoutClosesTheGameAndPostsNothing) {
+  Login();
+  EnterFromList();
+  host.Wait(3.2 + 4);
+  Logout();
+  EXPECT_FALSE(IsOpen(UI_CASUALGAME_BG));
+  EXPECT_FALSE(IsOpen(UI_GAME6_MOVE_SLIDER));
+  EXPECT_FALSE(IsOpen(UI_CASUALGAME_COMMON));
+  EXPECT_TRUE(Sent("quit_stage").empty());
+  EXPECT_TRUE(Sent("leave_stage").empty());
+}
+
+TEST_F(Lesson, AnAnswerWithoutAGameShowsNothing) {
+  Login();
+  Receive(message::LEAVE_STAGE, StageDrop{.id = 1, .count = 1});
+  EXPECT_FALSE(IsOpen(UI_CASUALGAME_RESULT));
+}
+
+TEST_F(Lesson, AQuickFinishShowsTheAttributeFirst) {
+  Login();
+  Open(UI_CASUALGAME_LIST, {.tbStageIds = {4}});
+  Tap("TbvGameList/0/24");
+  EXPECT_EQ(BoxText(), Text("您确定花费", STAGE_ENTER_COST_MONEY1, "现金和", STAGE_FINISH_COST_MONEY2,
+                            "钻石直接完美通关吗？（其中进入游戏", STAGE_ENTER_COST_MONEY1, "现金，直接通关",
+                            STAGE_FINISH_COST_MONEY2, "钻石）"));
+  Tap("确定");
+  EXPECT_EQ(Sent("quick_stage")[0], Json(R"({"stage": 4, "type": 3})"));
+  EXPECT_TRUE(IsOpen(UI_BONUS));
+  EXPECT_TRUE(IsOpen(UI_CASUALGAME_LIST));
+  EXPECT_EQ(core().me.GetStageAttrib().nActing, 3);
+}
+
+TEST_F(Lesson, ALockedLessonOffersNoButtons) {
+  Login(RichSave(R"({"base": {"level": 5}})"));
+  Open(UI_CASUALGAME_LIST, {});
+  EXPECT_THAT(Screen(), HasSubstr("未解锁"));
+  EXPECT_THAT(Screen(), HasSubstr("8级"));
+  EXPECT_TRUE(CanTap("TbvGameList/0/24"));  // stage 1 comes first by its level
+  EXPECT_FALSE(CanTap("TbvGameList/1/24"));
+  game().casual_game.enterGame(4);
+  Settle();
+  EXPECT_FALSE(IsOpen(UI_CASUALGAME_BG));
+}
+
+// Leaving a lesson later in the guide leaves the guide where it is; only the lesson step moves on.
+TEST_F(Lesson, LeavingALessonLaterLeavesTheGuideAlone) {
+  Login(PastGuideSave(R"({"guide": {"status": 49}, "stage": {"history": [{"id": 3, "difficulty": 1, "finish": 1}]}})"));
+  const int step = core().me.GetGuideInfo();
+  game().casual_game.exitGame();
+  Settle();
+  EXPECT_EQ(core().me.GetGuideInfo(), step);
+}
+
+class Quiz : public Lesson {
+ protected:
+  // The slot of the current panel that holds the right answer.
+  std::string RightButton(int panel) {
+    static const std::set<std::string> RIGHT = {"二十世纪二十年代", "导演", "代演危险镜头"};
+    for (int slot = 1; slot <= 2; ++slot) {
+      const std::string button = Text("btn_answer", panel, "_", slot);
+      if (RIGHT.contains(TextOf(UI_GAME1_QUESTION, button))) return button;
+    }
+    return "";
+  }
+  std::string WrongButton(int panel) {
+    const std::string right = RightButton(panel);
+    return right == Text("btn_answer", panel, "_1") ? Text("btn_answer", panel, "_2") : Text("btn_answer", panel, "_1");
+  }
+};
+
+TEST_F(Quiz, ARightAnswerScoresAndAWrongOneCostsTime) {
+  Login();
+  Enter(1);
+  ASSERT_TRUE(current().running);
+  EXPECT_FALSE(At(UI_GAME1_QUESTION, "btn_answer1_3").IsVisible());
+  const Number time = current().curTime;
+  Tap(WrongButton(1));
+  EXPECT_EQ(current().curTime, time - 3);
+  EXPECT_EQ(current().curScore, 0);
+  Tap(RightButton(1));
+  EXPECT_EQ(current().curScore, 10);
+  // The next question is on the other panel, and no question comes twice before all three were asked.
+  std::set<std::string> asked = {TextOf(UI_GAME1_QUESTION, "question_text_2")};
+  Tap(RightButton(2));
+  asked.insert(TextOf(UI_GAME1_QUESTION, "question_text_1"));
+  Tap(RightButton(1));
+  asked.insert(TextOf(UI_GAME1_QUESTION, "question_text_2"));
+  EXPECT_EQ(asked.size(), 3u);
+  EXPECT_THAT(Screen(), Not(HasSubstr("&game@")));
+  // Wrong answers run the clock out: the game is lost with what it scored.
+  while (current().running) Tap(WrongButton(2));
+  EXPECT_EQ(Sent("leave_stage")[0], Json(R"({"score": 30, "tip": 0})"));
+}
+
+}  // namespace
+}  // namespace perlan::client
