@@ -88,6 +88,17 @@ TEST_F(CostumeShops, TheAdvancedShopChargesPaidDiamondsAtTheVipPrice) {
   EXPECT_EQ(base().nMoney2, bound) << "bound diamonds don't pay here";
 }
 
+TEST_F(CostumeShops, TheStarterEditionShowsTheFullGamesCostumesBehindAPlaceholder) {
+  host.app.data.bStarterEdition = true;
+  EnterShop("taiwan_shop", UI_SHOP_ADVANCE, R"({"base": {"level": 10, "recharge": 5000, "money3": 5000}})");
+  // Listed, but not to be tried on.
+  Tap("GrdPerlan/0");
+  EXPECT_EQ(BoxText(), "当前新手包不能使用完整服饰功能，想体验完整功能请下载完整版游戏。");
+  Tap("取消");
+  EXPECT_FALSE(IsOpen(UI_MSGBOX));
+  EXPECT_FALSE(Owns(190009));
+}
+
 TEST_F(CostumeShops, BelowTheVipLevelOfAPieceTheMallIsOffered) {
   EnterShop("taiwan_shop", UI_SHOP_ADVANCE, R"({"base": {"recharge": 300}})");
   Tap("PageShop/1");

@@ -162,9 +162,16 @@ class AdvancedShop final : public ShopScreen {
     return costume.perlan_style == 1 ? "GrdPerlan" : "GrdOutCoat";
   }
 
-  // The starter edition has only the costumes that it was made with.
-  bool IsCanDress(const CostumeSetting& costume) const override {
-    return !game.update.IsStarterEdition() || costume.start;
+  // The starter edition lists the costumes beyond it behind a placeholder, owned or not, and offers the full game when
+  // one is touched.
+  bool BeyondStarter(const CostumeSetting& costume) const { return game.update.IsStarterEdition() && !costume.start; }
+  ImageStack IconOf(const CostumeSetting& costume) const override {
+    return BeyondStarter(costume) ? StarterPlaceholder() : ShopScreen::IconOf(costume);
+  }
+  bool BeforeTouch(const DressUpGoods& goods) override {
+    if (!BeyondStarter(*goods.tbSetting)) return true;
+    game.ui.ShowUpgradeMsg("完整服饰");
+    return false;
   }
 
   Number Money3(const DressUpGoods& goods) const {
