@@ -1,5 +1,7 @@
 #include "core/home/home.h"
+#include "client/home/home.h"
 #include "client/scene/scene.h"
+#include "client/ui/windows.h"
 #include "core/me/me.h"
 #include "support/client/journey.h"
 
@@ -161,6 +163,32 @@ TEST_F(SpouseAtHome, TheSpouseWaitsAtHomeAndIsCaredForWhenItIsTime) {
   Settle();
   Tap("drops");
   EXPECT_GT(base().nEnergy, energy);
+}
+
+}  // namespace
+}  // namespace perlan::client
+
+namespace perlan::client {
+namespace {
+
+class HomeController : public HomeJourney {};
+
+TEST_F(HomeController, AnOrdinaryHomeIsBoughtWithoutWaitingAndARefusedStyleSaysSo) {
+  Enter(PastGuideSave(R"({"home": []})"));
+  EXPECT_TRUE(game().home.BuyHome(1, HOME_MONEY1_BUY));
+  EXPECT_FALSE(IsOpen(UI_WAITING));
+  EXPECT_FALSE(game().home.BuyHome(1, HOME_MONEY1_BUY));
+
+  int done = 0;
+  int refused = 0;
+  game().home.BuyFurniture(
+      1, 1, 1, [&] { ++done; }, [&] { ++refused; });
+  EXPECT_EQ((std::pair{done, refused}), (std::pair{1, 0}));
+  // The same style again is refused: the scene then puts back what is owned.
+  game().home.BuyFurniture(
+      1, 1, 1, [&] { ++done; }, [&] { ++refused; });
+  EXPECT_EQ((std::pair{done, refused}), (std::pair{1, 1}));
+  EXPECT_EQ(Sent("buy_furniture").size(), 1);
 }
 
 }  // namespace
