@@ -5,6 +5,7 @@
 #include "core/me/me.h"
 #include "core/stage/protocol.h"
 #include "core/stage/record.h"
+#include "core/stage/stage.h"
 
 #include "support/client/journey.h"
 
@@ -151,6 +152,25 @@ TEST_F(Lesson, ALogoutClosesTheGameAndPostsNothing) {
   EXPECT_FALSE(IsOpen(UI_CASUALGAME_COMMON));
   EXPECT_TRUE(Sent("quit_stage").empty());
   EXPECT_TRUE(Sent("leave_stage").empty());
+}
+
+TEST_F(Lesson, PlaysBeyondTheDailyOnesCostDiamonds) {
+  Login();
+  for (int play = 0; play < STAGE_DAILY_TIME_LIMIT; ++play) {
+    Enter(4);
+    game().casual_game.doQuitGame();
+    Settle();
+  }
+  Open(UI_CASUALGAME_LIST, {.tbStageIds = {4}});
+  EXPECT_THAT(Screen(), HasSubstr("今日剩余次数:0/3"));
+  const StageCost price = *core().stage.GetStageCost(4, game().Now());
+  ASSERT_GT(price.diamonds, 0);
+  const Number diamonds = base().Diamonds();
+  Tap("开始");
+  EXPECT_EQ(BoxText(), Text("是否花费", price.diamonds, "钻石，开始一次额外课程吗？（今天已购买0次）"));
+  Tap("确定");
+  EXPECT_TRUE(IsOpen(UI_CASUALGAME_COMMON));
+  EXPECT_EQ(base().Diamonds(), diamonds - price.diamonds);
 }
 
 TEST_F(Lesson, AnAnswerWithoutAGameShowsNothing) {
