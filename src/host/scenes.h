@@ -77,6 +77,14 @@ struct ProgressBar {
   std::vector<IconText> icons;
 };
 
+// What the screen shows of a layer, in that layer's fractions.
+struct LayerView {
+  Number offset = 0;  // of the view's left edge
+  Size visible;
+
+  bool operator==(const LayerView&) const = default;
+};
+
 enum SceneMessage {
   SCENE_TRIGGER_TOUCHED,
   SCENE_POP_TOUCHED,
@@ -119,6 +127,8 @@ class Scenes {
   // `ratio` is the layer's width over its height.
   virtual void AddLayer(int layer, Number ratio, bool zOrdered) = 0;
   virtual void OffsetLayer(int layer, Number offset) = 0;
+  // Follows the player's drags too. A layer that isn't there is seen whole.
+  virtual LayerView GetLayerView(int layer) const = 0;
   // False when refused; otherwise the end is reported.
   virtual bool PreloadImages(const std::vector<std::string>& images) = 0;
   virtual void OverlayFadeOut() = 0;

@@ -163,7 +163,10 @@ std::vector<std::string> LoadTips(const Core& core, std::string_view path) {
 
 }  // namespace
 
-void Guide::Register() { RegisterGuideOverlays(game.ui); }
+void Guide::Register() {
+  RegisterGuideArrow(game.ui);
+  RegisterGuideCovers(game.ui);
+}
 
 void Guide::Init() {
   tips_ = LoadTips(core, "/client/guide/tip.csv");

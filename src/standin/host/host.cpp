@@ -36,7 +36,7 @@ Host::Host(const HostOptions& options)
       windows(world.scheduler, world.services.codecs,
               [this](const host::WidgetEvent& event) { game().ui.OnMessage(event); }),
       scenes(
-          world.scheduler, [this](const host::SceneEvent& event) { game().scene.OnMessage(event); },
+          world.scheduler, windows, [this](const host::SceneEvent& event) { game().scene.OnMessage(event); },
           [this](const host::RewardEvent& event) { game().scene.OnRewardMessage(event); }),
       platform_(options.platform) {
   link.beforeLogout = [this] { CompareRecords(); };

@@ -1,5 +1,7 @@
 #include "standin/host/scenes.h"
 
+#include <algorithm>
+
 #include "base/error.h"
 #include "base/lists.h"
 #include "base/text.h"
@@ -22,15 +24,34 @@ void Scenes::Reset(bool) {
   while (!bars.empty()) DelProgress(bars.begin()->first);
   for (auto& [id, reward] : std::exchange(rewards, {})) scheduler_.Cancel(reward.flight);
   layerOffsets.clear();
+  layerRatios.clear();
   pops.clear();
   floatingTexts.clear();
   zoom = 1;
 }
 
-void Scenes::AddLayer(int layer, Number, bool) { layerOffsets[layer] = 0; }
+void Scenes::AddLayer(int layer, Number ratio, bool) {
+  layerOffsets[layer] = 0;
+  layerRatios[layer] = ratio;
+}
 
 void Scenes::OffsetLayer(int layer, Number offset) {
   if (Number* current = Find(layerOffsets, layer)) *current = offset;
+}
+
+host::LayerView Scenes::GetLayerView(int layer) const {
+  const Number* offset = Find(layerOffsets, layer);
+  const Number* ratio = Find(layerRatios, layer);
+  if (!offset || !ratio || *ratio <= 0) return {.visible = {1, 1}};
+  const host::Size screen = screen_.GetResolution();
+  return {.offset = *offset, .visible = {std::min(1.0, screen.width / screen.height / *ratio), 1}};
+}
+
+void Scenes::Drag(int layer, Number offset) {
+  CheckLayer(layer);
+  report_({host::SCENE_DRAGGING_BEGIN});
+  OffsetLayer(layer, offset);
+  report_({host::SCENE_DRAGGING_END});
 }
 
 bool Scenes::PreloadImages(const std::vector<std::string>&) {

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "host/scenes.h"
+#include "host/windows.h"
 #include "standin/host/scheduler.h"
 #include "standin/host/view.h"
 
@@ -51,13 +52,15 @@ class Scenes final : public host::Scenes, public View {
     EventId flight = 0;
   };
 
-  Scenes(Scheduler& scheduler, std::function<void(const host::SceneEvent&)> report,
+  // Each layer fills the height of the windows' screen.
+  Scenes(Scheduler& scheduler, const host::Windows& screen, std::function<void(const host::SceneEvent&)> report,
          std::function<void(const host::RewardEvent&)> reportReward)
-      : scheduler_(scheduler), report_(std::move(report)), reportReward_(std::move(reportReward)) {}
+      : scheduler_(scheduler), screen_(screen), report_(std::move(report)), reportReward_(std::move(reportReward)) {}
 
   void Reset(bool zOrdered) override;
   void AddLayer(int layer, Number ratio, bool zOrdered) override;
   void OffsetLayer(int layer, Number offset) override;
+  host::LayerView GetLayerView(int layer) const override;
   bool PreloadImages(const std::vector<std::string>& images) override;
   void OverlayFadeOut() override;
   Point MoveCameraNear(Point focus, Number zoom) override;
@@ -113,11 +116,15 @@ class Scenes final : public host::Scenes, public View {
   bool Covers() const override { return false; }
   void Show(Page& page, bool covered) override;
 
+  // The player drags the view of a layer to that offset.
+  void Drag(int layer, Number offset);
+
   // For tests: the figure or trigger with that caption name, and whether some image's name holds that text.
   const Thing* Named(std::string_view name) const;
   bool ShowsImage(std::string_view part) const;
 
   std::map<int, Number> layerOffsets;
+  std::map<int, Number> layerRatios;  // width over height
   std::map<SceneId, Thing> things;
   std::map<SceneId, Pop> pops;
   std::map<SceneId, Bar> bars;
@@ -140,6 +147,7 @@ class Scenes final : public host::Scenes, public View {
   void ShowRewards(Page& page);
 
   Scheduler& scheduler_;
+  const host::Windows& screen_;
   std::function<void(const host::SceneEvent&)> report_;
   std::function<void(const host::RewardEvent&)> reportReward_;
   int lastId_ = 0;

@@ -1,5 +1,6 @@
 #include "client/guide/guide.h"
 #include "client/guide/windows.h"
+#include "client/scene/scene.h"
 #include "core/me/me.h"
 #include "support/client/journey.h"
 
@@ -35,6 +36,20 @@ TEST_F(NewPlayerGuide, TipsComeFromTheirFilesAndAMissingFileGivesNone) {
   EXPECT_THAT(game().guide.GetTips(), testing::ElementsAre("换一身衣服，心情也会变好。", "每天记得去拍一张杂志封面。"));
   EXPECT_THAT(game().guide.GetFemaleTips(), testing::ElementsAre("女孩子要多照顾自己哦。"));
   EXPECT_TRUE(game().guide.GetMaleTips().empty());
+}
+
+// The guide closes the arrow as it moves on at 21, and as it takes the player home at 22.
+TEST_F(NewPlayerGuide, TheArrowClosesWhenTheGuideMovesOn) {
+  Login(PastGuideSave(R"({"guide": {"status": 20}, "task": {"list": [{"id": 100001, "count": 1},
+                            {"id": 100002, "count": 1}, {"id": 100003, "count": 1}, {"id": 100004, "count": 1},
+                            {"id": 100005, "count": 1, "active": true}]}})"));
+  game().scene.LoadScene("sh_nanjing_road");
+  Wait({.seconds = 2});
+  Open(UI_GUIDEARROW, {.nLayerId = 2, .nRightOffset = 0.98});
+  ASSERT_TRUE(IsOpen(UI_GUIDEARROW));
+  AtStep(21);
+  EXPECT_FALSE(IsOpen(UI_GUIDEARROW));
+  EXPECT_GE(Step(), 22);
 }
 
 TEST_F(NewPlayerGuide, OnlyTheCutOutOfTheRingedCoverTakesATouch) {

@@ -62,7 +62,7 @@ class GuideCover final : public Window {
 
 }  // namespace
 
-void RegisterGuideOverlays(Ui& ui) {
+void RegisterGuideCovers(Ui& ui) {
   ui.AddClass<GuideCover<true>>(UI_GUIDECOVER);
   ui.AddClass<GuideCover<false>>(UI_GUIDECOVER2);
 }

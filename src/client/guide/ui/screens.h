@@ -5,6 +5,7 @@ namespace perlan::client {
 
 class Ui;
 
-void RegisterGuideOverlays(Ui& ui);
+void RegisterGuideArrow(Ui& ui);
+void RegisterGuideCovers(Ui& ui);
 
 }  // namespace perlan::client
