@@ -1,7 +1,9 @@
 #include "client/shop/shop.h"
 #include "client/ibshop/windows.h"
+#include "client/item/windows.h"
 #include "client/scene/scene.h"
 #include "client/shop/windows.h"
+#include "client/ui/window.h"
 #include "core/avatar/avatar.h"
 #include "core/me/me.h"
 #include "support/client/journey.h"
@@ -9,8 +11,25 @@
 namespace perlan::client {
 namespace {
 
+using testing::HasSubstr;
+
 // VIP level 5 pays 95 of a hundred.
 constexpr char VIP5[] = R"({"base": {"recharge": 5000, "money1": 100, "money2": 5000, "money3": 5000}})";
+
+constexpr int PAID_TICKET = 115;  // 40% off paid-diamond prices
+
+// The backpack in its ticket mode, as a player who picks the paid-diamond ticket.
+class TicketPicker final : public Window, public ItemApi {
+ public:
+  using Window::Window;
+
+  void RefreshCurSelItem() override {}
+
+  void OnOpen(const ItemArgs& args) {
+    const auto* pick = std::get_if<PickSaleTicket>(&args.pick);
+    if (pick && pick->money_type == core::MONEY_TYPE_MONEY3) pick->fnCallback(PAID_TICKET);
+  }
+};
 
 class CostumeShops : public Journey {
  protected:
@@ -86,6 +105,23 @@ TEST_F(CostumeShops, TheAdvancedShopChargesPaidDiamondsAtTheVipPrice) {
   EXPECT_TRUE(Owns(190009));
   EXPECT_EQ(base().nMoney3, paid - 285);
   EXPECT_EQ(base().nMoney2, bound) << "bound diamonds don't pay here";
+}
+
+TEST_F(CostumeShops, TheAdvancedShopsTicketIsForPaidDiamonds) {
+  EnterShop(
+      "taiwan_shop", UI_SHOP_ADVANCE,
+      R"({"base": {"recharge": 5000, "money2": 5000, "money3": 5000}, "item": {"inventory": [{"id": 115, "count": 1}]}})");
+  if (!files.GetSetting("/client/ui/item.json")) files.Override("/client/ui/item.json", "[]");
+  ui().AddClass<TicketPicker>(UI_ITEM);
+  const Number paid = base().nMoney3;
+  Tap("GrdPerlan/0");
+  Tap("购买");
+  Tap("贵宾券");
+  EXPECT_EQ(BoxText(), "是否愿意花费180付费钻石购买此件服饰（原价300付费钻石，打6折）");
+  Tap("确定");
+  EXPECT_TRUE(Owns(190009));
+  EXPECT_EQ(base().nMoney3, paid - 180);
+  EXPECT_EQ(core().me.GetItemCount(PAID_TICKET), 0);
 }
 
 TEST_F(CostumeShops, TheStarterEditionShowsTheFullGamesCostumesBehindAPlaceholder) {
