@@ -79,6 +79,18 @@ TEST_F(CostumeShops, TheSceneShopSellsAtTheVipPriceAndLeadsToTheMallWhenCashIsSh
   EXPECT_FALSE(Wears(190020));
 }
 
+TEST_F(CostumeShops, AShopWindowInASceneWithoutAShopShowsNoTab) {
+  EnterShop("sh_new_world", UI_SHOP);
+  ASSERT_TRUE(IsOpen(UI_SHOP));
+  for (std::string_view control : {"PageShop", "PageJewelry", "GrdSuit", "GrdNeck", "TxtNoAvatar"}) {
+    EXPECT_FALSE(At(UI_SHOP, control).IsVisible()) << control;
+  }
+  const std::vector<int> worn = core().me.GetWearing();
+  Tap("BtnClose");
+  EXPECT_FALSE(IsOpen(UI_SHOP));
+  EXPECT_EQ(core().me.GetWearing(), worn);
+}
+
 TEST_F(CostumeShops, APieceBoughtAndWornStaysOnAfterLeaving) {
   EnterShop("sh_shop", UI_SHOP);
   Tap("GrdSuit/1");

@@ -55,7 +55,7 @@ class ShopScreen : public DressUp {
   void StartShop(DressUpOptions options) {
     shopId_ = game.shop.FindShopId(game.scene.GetCurrentScene());
     options.likeFromGuideStep = std::nullopt;
-    Start(std::move(options), core.me.GetWearing());
+    Start(options, core.me.GetWearing());
     OnClick("BtnClose", [this] { PressClose(); });
     OnClick("BtnUndress", [this] {
       ResetOutfit(core.me.GetWearing());
@@ -63,6 +63,7 @@ class ShopScreen : public DressUp {
     });
     UpdateVipSale(*this);
     Hide("GrdSearch");
+    if (!shopId_) HideTabs(options);
   }
 
   virtual void PressClose() { Leave(Leaving()); }
@@ -84,6 +85,15 @@ class ShopScreen : public DressUp {
   std::optional<int> shopId_;
 
  private:
+  // A scene without a shop leaves the window open, with no goods and no tab.
+  void HideTabs(const DressUpOptions& options) {
+    for (const std::string& pager : options.pagers) Hide(pager);
+    for (const DressUpTab& tab : options.tabs) {
+      if (!tab.grid.empty()) Hide(tab.grid);
+    }
+    Hide("TxtNoAvatar");
+  }
+
   void OnDressUpClose() override {
     if (IsGuideStep(GUIDE_AFTER_SHOP_STEP) && !game.ui.WindowVisible(UI_ACHIEVENOTIFY)) {
       game.ui.OpenWindow(UI_RIGHTMENU);
