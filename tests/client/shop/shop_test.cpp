@@ -136,6 +136,25 @@ TEST_F(CostumeShops, TheAdvancedShopsTicketIsForPaidDiamonds) {
   EXPECT_EQ(core().me.GetItemCount(PAID_TICKET), 0);
 }
 
+TEST_F(CostumeShops, AnOwnedPieceAboveThePlayersLevelIsMarkedOwnedAndLockedInTheAdvancedShop) {
+  std::string costumes = *files.GetSetting("/common/avatar/costume.csv");
+  const std::string crystal = "高定水晶礼服,suit_common_16,,999,499,6,,,3,";
+  ASSERT_NE(costumes.find(crystal), std::string::npos);
+  costumes.replace(costumes.find(crystal), crystal.size(), "高定水晶礼服,suit_common_16,,999,499,6,90,,3,");
+  files.Override("/common/avatar/costume.csv", costumes);
+  EnterShop("taiwan_shop", UI_SHOP_ADVANCE,
+            R"({"base": {"recharge": 5000}, "costume": {"list": [{"id": 290001, "wear": true}, {"id": 190010}]}})");
+  Tap("PageShop/1");
+  const std::vector<std::string> cells = At(UI_SHOP_ADVANCE, "GrdOutCoat").Cells(true);
+  const auto crystalCell = std::find_if(cells.begin(), cells.end(), [](const std::string& cell) {
+    return cell.find("suit_common_16") != std::string::npos;
+  });
+  ASSERT_NE(crystalCell, cells.end());
+  EXPECT_THAT(*crystalCell, HasSubstr("complete_label"));
+  EXPECT_THAT(*crystalCell, HasSubstr("avatar_lock"));
+  EXPECT_THAT(*crystalCell, HasSubstr("90级"));
+}
+
 TEST_F(CostumeShops, TheStarterEditionShowsTheFullGamesCostumesBehindAPlaceholder) {
   host.app.data.bStarterEdition = true;
   EnterShop("taiwan_shop", UI_SHOP_ADVANCE, R"({"base": {"level": 10, "recharge": 5000, "money3": 5000}})");

@@ -194,14 +194,32 @@ class AdvancedShop final : public ShopScreen {
                 "免费钻石)");
   }
 
-  // The price is always in paid diamonds, from the diamond price alone.
-  void DrawExtras(const Cell& cell, const DressUpGoods& goods, int) override {
+  // The owned mark or the price, and over either the lock of a costume above the player's level; the VIP level that
+  // a costume asks for shows on every cell that is not locked.
+  void DrawStatus(const Cell& cell, const DressUpGoods& goods, int) override {
     const CostumeSetting& costume = *goods.tbSetting;
-    cell.SetImageObj(7, "image/ui/player/money2_size_2", {.x = 0.2, .y = 0.1});
-    cell.SetTextObj(8, game.shop.VipFactor() == 1 ? costume.price2 : Money3(goods), {}, {.x = 0.6, .y = 0.1});
+    if (Owns(costume.id)) {
+      cell.SetImageObj(3, "image/ui/common/complete_label");
+    } else {
+      DrawPrice(cell, costume);
+      DrawMoney3(cell, goods);
+    }
+    if (core.me.GetBaseAttrib().nLevel < costume.req_lv) {
+      cell.SetImageObj(13, "image/ui/avatar/costume_shade_9sprite");
+      cell.SetImageObj(14, "image/ui/avatar/avatar_lock");
+      cell.SetTextObj(15, Text(costume.req_lv, "级"));
+      return;
+    }
     if (costume.req_vip > 0) {
       cell.SetImageObj(16, game.scene.GetVipImg(costume.req_vip, 2), {.x = 0.8, .y = 0.8, .scale = VIP_BADGE_SCALE});
     }
+  }
+
+  // The price is always in paid diamonds, from the diamond price alone.
+  void DrawMoney3(const Cell& cell, const DressUpGoods& goods) const {
+    const CostumeSetting& costume = *goods.tbSetting;
+    cell.SetImageObj(7, "image/ui/player/money2_size_2", {.x = 0.2, .y = 0.1});
+    cell.SetTextObj(8, game.shop.VipFactor() == 1 ? costume.price2 : Money3(goods), {}, {.x = 0.6, .y = 0.1});
   }
 
   void AskToBuy(const DressUpGoods& goods, int cell) override {
