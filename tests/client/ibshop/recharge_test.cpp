@@ -210,5 +210,14 @@ TEST_F(Recharge, TheVipPageShowsTheRightsOfTheNextLevel) {
   EXPECT_THAT(Screen(), HasSubstr("1.享受会员2所有福利"));
 }
 
+// The rights are those the game read at its start.
+TEST_F(Recharge, TheVipPageShowsTheRightsReadAtStart) {
+  LoginAs("standin");
+  files.Override("/client/activity/vip_rights_desc.csv", "key,desc\nmax_buy_energy,后来的%d\n");
+  Open(UI_VIPTIPS);
+  EXPECT_THAT(Screen(), HasSubstr("每日可购买体力"));
+  EXPECT_THAT(Screen(), testing::Not(HasSubstr("后来的")));
+}
+
 }  // namespace
 }  // namespace perlan::client

@@ -1,7 +1,9 @@
 #include "client/shop/shop.h"
 #include "client/ibshop/windows.h"
+#include "client/item/windows.h"
 #include "client/scene/scene.h"
 #include "client/shop/windows.h"
+#include "client/ui/window.h"
 #include "core/avatar/avatar.h"
 #include "core/me/me.h"
 #include "support/client/journey.h"
@@ -9,8 +11,25 @@
 namespace perlan::client {
 namespace {
 
+using testing::HasSubstr;
+
 // VIP level 5 pays 95 of a hundred.
 constexpr char VIP5[] = R"({"base": {"recharge": 5000, "money1": 100, "money2": 5000, "money3": 5000}})";
+
+constexpr int PAID_TICKET = 115;  // 40% off paid-diamond prices
+
+// The backpack in its ticket mode, as a player who picks the paid-diamond ticket.
+class TicketPicker final : public Window, public ItemApi {
+ public:
+  using Window::Window;
+
+  void RefreshCurSelItem() override {}
+
+  void OnOpen(const ItemArgs& args) {
+    const auto* pick = std::get_if<PickSaleTicket>(&args.pick);
+    if (pick && pick->money_type == core::MONEY_TYPE_MONEY3) pick->fnCallback(PAID_TICKET);
+  }
+};
 
 class CostumeShops : public Journey {
  protected:
@@ -60,6 +79,18 @@ TEST_F(CostumeShops, TheSceneShopSellsAtTheVipPriceAndLeadsToTheMallWhenCashIsSh
   EXPECT_FALSE(Wears(190020));
 }
 
+TEST_F(CostumeShops, AShopWindowInASceneWithoutAShopShowsNoTab) {
+  EnterShop("sh_new_world", UI_SHOP);
+  ASSERT_TRUE(IsOpen(UI_SHOP));
+  for (std::string_view control : {"PageShop", "PageJewelry", "GrdSuit", "GrdNeck", "TxtNoAvatar"}) {
+    EXPECT_FALSE(At(UI_SHOP, control).IsVisible()) << control;
+  }
+  const std::vector<int> worn = core().me.GetWearing();
+  Tap("BtnClose");
+  EXPECT_FALSE(IsOpen(UI_SHOP));
+  EXPECT_EQ(core().me.GetWearing(), worn);
+}
+
 TEST_F(CostumeShops, APieceBoughtAndWornStaysOnAfterLeaving) {
   EnterShop("sh_shop", UI_SHOP);
   Tap("GrdSuit/1");
@@ -86,6 +117,42 @@ TEST_F(CostumeShops, TheAdvancedShopChargesPaidDiamondsAtTheVipPrice) {
   EXPECT_TRUE(Owns(190009));
   EXPECT_EQ(base().nMoney3, paid - 285);
   EXPECT_EQ(base().nMoney2, bound) << "bound diamonds don't pay here";
+}
+
+TEST_F(CostumeShops, TheAdvancedShopsTicketIsForPaidDiamonds) {
+  EnterShop(
+      "taiwan_shop", UI_SHOP_ADVANCE,
+      R"({"base": {"recharge": 5000, "money2": 5000, "money3": 5000}, "item": {"inventory": [{"id": 115, "count": 1}]}})");
+  if (!files.GetSetting("/client/ui/item.json")) files.Override("/client/ui/item.json", "[]");
+  ui().AddClass<TicketPicker>(UI_ITEM);
+  const Number paid = base().nMoney3;
+  Tap("GrdPerlan/0");
+  Tap("购买");
+  Tap("贵宾券");
+  EXPECT_EQ(BoxText(), "是否愿意花费180付费钻石购买此件服饰（原价300付费钻石，打6折）");
+  Tap("确定");
+  EXPECT_TRUE(Owns(190009));
+  EXPECT_EQ(base().nMoney3, paid - 180);
+  EXPECT_EQ(core().me.GetItemCount(PAID_TICKET), 0);
+}
+
+TEST_F(CostumeShops, AnOwnedPieceAboveThePlayersLevelIsMarkedOwnedAndLockedInTheAdvancedShop) {
+  std::string costumes = *files.GetSetting("/common/avatar/costume.csv");
+  const std::string crystal = "高定水晶礼服,suit_common_16,,999,499,6,,,3,";
+  ASSERT_NE(costumes.find(crystal), std::string::npos);
+  costumes.replace(costumes.find(crystal), crystal.size(), "高定水晶礼服,suit_common_16,,999,499,6,90,,3,");
+  files.Override("/common/avatar/costume.csv", costumes);
+  EnterShop("taiwan_shop", UI_SHOP_ADVANCE,
+            R"({"base": {"recharge": 5000}, "costume": {"list": [{"id": 290001, "wear": true}, {"id": 190010}]}})");
+  Tap("PageShop/1");
+  const std::vector<std::string> cells = At(UI_SHOP_ADVANCE, "GrdOutCoat").Cells(true);
+  const auto crystalCell = std::find_if(cells.begin(), cells.end(), [](const std::string& cell) {
+    return cell.find("suit_common_16") != std::string::npos;
+  });
+  ASSERT_NE(crystalCell, cells.end());
+  EXPECT_THAT(*crystalCell, HasSubstr("complete_label"));
+  EXPECT_THAT(*crystalCell, HasSubstr("avatar_lock"));
+  EXPECT_THAT(*crystalCell, HasSubstr("90级"));
 }
 
 TEST_F(CostumeShops, TheStarterEditionShowsTheFullGamesCostumesBehindAPlaceholder) {

@@ -622,6 +622,16 @@ void DressUp::OnClose() {
 
 // Sale tickets.
 
+namespace {
+
+// Paid diamonds are named as such: bound ones don't pay where they are asked for.
+std::string_view MoneyWord(core::MoneyType money) {
+  if (money == core::MONEY_TYPE_MONEY1) return "现金";
+  return money == core::MONEY_TYPE_MONEY3 ? "付费钻石" : "钻石";
+}
+
+}  // namespace
+
 void AskWithTickets(Window& window, TicketQuestion question) {
   Game& game = window.owner();
   const Core& core = game.core;
@@ -642,7 +652,7 @@ void AskWithTickets(Window& window, TicketQuestion question) {
   const auto picked = window.Keep([&game, question, buy](int itemId) {
     const core::SaleTicketInfo* row = game.core.shop.GetSaleTicket(question.money, itemId);
     if (!row) return;
-    const char* word = question.money == core::MONEY_TYPE_MONEY1 ? "现金" : "钻石";
+    const std::string_view word = MoneyWord(question.money);
     const std::string text = Text("是否愿意花费", core::SalePrice(question.listPrice, row->discount), word,
                                   "购买此件服饰（原价", question.listPrice, word, "，打", row->discount * 10, "折）");
     game.ui.MsgBox(

@@ -1,4 +1,5 @@
 // What each VIP level costs and gives, a level a page.
+#include "client/activity/activity.h"
 #include "client/ibshop/ui/screens.h"
 #include "client/ibshop/windows.h"
 #include "client/scene/scene.h"
@@ -15,22 +16,11 @@ constexpr Number TXT_MSG_WIDTH = 425.0 / 1024;
 constexpr Number CELL_SPACING = 0.006;
 constexpr int FONT = 2;
 
-struct RightDesc {
-  std::string key;
-  std::string desc;  // a numeric right has one number to fill in
-
-  void Describe(Fields& io) {
-    io.Required("key", key);
-    io.Required("desc", desc);
-  }
-};
-
 class VipTips final : public Window {
  public:
   using Window::Window;
 
   void OnOpen() {
-    rights_ = core.settings.Rows<RightDesc>("/client/activity/vip_rights_desc.csv");
     CloseOn("BtnClose");
     OnClick("BtnVipLeft", [this] { ShowLevel(level_ - 1); });
     OnClick("BtnVipRight", [this] { ShowLevel(level_ + 1); });
@@ -44,7 +34,7 @@ class VipTips final : public Window {
     SetTxt("TxtCondition", Format("累计充值%d钻石可享受该级特权", row ? row->recharge : 0));
     lines_.clear();
     if (level_ > 1) lines_.push_back(Text("1.享受会员", level_ - 1, "所有福利"));
-    for (const RightDesc& right : rights_) {
+    for (const VipRightDesc& right : game.activity.GetVipRightsDesc()) {
       const Value value = row ? row->columns[right.key] : Value();
       if (value.IsNull() || value == Value(false) || !core.activity.CheckShowVipdesc(level_, right.key)) continue;
       std::string desc;
@@ -75,7 +65,6 @@ class VipTips final : public Window {
     return desc;
   }
 
-  std::vector<RightDesc> rights_;
   std::vector<std::string> lines_;
   int level_ = 1;
   Table list_ = Bind<Table>("TbvVipRightList");

@@ -55,7 +55,7 @@ class ShopScreen : public DressUp {
   void StartShop(DressUpOptions options) {
     shopId_ = game.shop.FindShopId(game.scene.GetCurrentScene());
     options.likeFromGuideStep = std::nullopt;
-    Start(std::move(options), core.me.GetWearing());
+    Start(options, core.me.GetWearing());
     OnClick("BtnClose", [this] { PressClose(); });
     OnClick("BtnUndress", [this] {
       ResetOutfit(core.me.GetWearing());
@@ -63,6 +63,7 @@ class ShopScreen : public DressUp {
     });
     UpdateVipSale(*this);
     Hide("GrdSearch");
+    if (!shopId_) HideTabs(options);
   }
 
   virtual void PressClose() { Leave(Leaving()); }
@@ -84,6 +85,15 @@ class ShopScreen : public DressUp {
   std::optional<int> shopId_;
 
  private:
+  // A scene without a shop leaves the window open, with no goods and no tab.
+  void HideTabs(const DressUpOptions& options) {
+    for (const std::string& pager : options.pagers) Hide(pager);
+    for (const DressUpTab& tab : options.tabs) {
+      if (!tab.grid.empty()) Hide(tab.grid);
+    }
+    Hide("TxtNoAvatar");
+  }
+
   void OnDressUpClose() override {
     if (IsGuideStep(GUIDE_AFTER_SHOP_STEP) && !game.ui.WindowVisible(UI_ACHIEVENOTIFY)) {
       game.ui.OpenWindow(UI_RIGHTMENU);
@@ -184,14 +194,32 @@ class AdvancedShop final : public ShopScreen {
                 "免费钻石)");
   }
 
-  // The price is always in paid diamonds, from the diamond price alone.
-  void DrawExtras(const Cell& cell, const DressUpGoods& goods, int) override {
+  // The owned mark or the price, and over either the lock of a costume above the player's level; the VIP level that
+  // a costume asks for shows on every cell that is not locked.
+  void DrawStatus(const Cell& cell, const DressUpGoods& goods, int) override {
     const CostumeSetting& costume = *goods.tbSetting;
-    cell.SetImageObj(7, "image/ui/player/money2_size_2", {.x = 0.2, .y = 0.1});
-    cell.SetTextObj(8, game.shop.VipFactor() == 1 ? costume.price2 : Money3(goods), {}, {.x = 0.6, .y = 0.1});
+    if (Owns(costume.id)) {
+      cell.SetImageObj(3, "image/ui/common/complete_label");
+    } else {
+      DrawPrice(cell, costume);
+      DrawMoney3(cell, goods);
+    }
+    if (core.me.GetBaseAttrib().nLevel < costume.req_lv) {
+      cell.SetImageObj(13, "image/ui/avatar/costume_shade_9sprite");
+      cell.SetImageObj(14, "image/ui/avatar/avatar_lock");
+      cell.SetTextObj(15, Text(costume.req_lv, "级"));
+      return;
+    }
     if (costume.req_vip > 0) {
       cell.SetImageObj(16, game.scene.GetVipImg(costume.req_vip, 2), {.x = 0.8, .y = 0.8, .scale = VIP_BADGE_SCALE});
     }
+  }
+
+  // The price is always in paid diamonds, from the diamond price alone.
+  void DrawMoney3(const Cell& cell, const DressUpGoods& goods) const {
+    const CostumeSetting& costume = *goods.tbSetting;
+    cell.SetImageObj(7, "image/ui/player/money2_size_2", {.x = 0.2, .y = 0.1});
+    cell.SetTextObj(8, game.shop.VipFactor() == 1 ? costume.price2 : Money3(goods), {}, {.x = 0.6, .y = 0.1});
   }
 
   void AskToBuy(const DressUpGoods& goods, int cell) override {
