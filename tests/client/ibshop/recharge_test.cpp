@@ -219,5 +219,28 @@ TEST_F(Recharge, TheVipPageShowsTheRightsReadAtStart) {
   EXPECT_THAT(Screen(), testing::Not(HasSubstr("后来的")));
 }
 
+// Each cell holds one right, wrapped at the list's width, and is as tall as its lines.
+TEST_F(Recharge, TheVipPageWrapsALongRight) {
+  const std::string desc =
+      "每日可以购买体力的次数增加到%d次，每次购买都能获得满满的体力，让你在城市里的每一天都更加精彩";
+  files.Override("/client/activity/vip_rights_desc.csv", Text("key,desc\nmax_buy_energy,", desc, "\n"));
+  LoginAs("standin");
+  Open(UI_VIPTIPS);
+  const std::vector<std::string> cells = At(UI_VIPTIPS, "TbvVipRightList").Cells();
+  ASSERT_EQ(cells.size(), 1u);
+  const Number width = 425.0 / 1024;
+  const Number line = ui().CalcTextSize(2, "1", width).height;
+  std::string joined;
+  int lines = 0;
+  for (const std::string_view part : Split(cells[0], '\n')) {
+    EXPECT_EQ(ui().CalcTextSize(2, part, width).height, line) << part;
+    joined += part;
+    ++lines;
+  }
+  EXPECT_GT(lines, 1);
+  EXPECT_THAT(joined, testing::StartsWith(Text("1.", desc.substr(0, desc.find("%d")))));
+  EXPECT_THAT(joined, testing::EndsWith(desc.substr(desc.find("%d") + 2)));
+}
+
 }  // namespace
 }  // namespace perlan::client

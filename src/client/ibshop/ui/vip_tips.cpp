@@ -49,11 +49,28 @@ class VipTips final : public Window {
       lines_.push_back(Text(Count(lines_) + 1, ".", desc));
     }
     list_.Fill(
-        Count(lines_), [this](const Cell& cell, int index) { cell.SetTextObj(1, lines_[index], {.font = FONT}); },
-        [this](int index) { return game.ui.CalcTextSize(FONT, lines_[index], TXT_MSG_WIDTH).height + CELL_SPACING; });
+        Count(lines_),
+        [this](const Cell& cell, int index) { cell.SetTextObj(1, Wrapped(lines_[index]), {.font = FONT}); },
+        [this](int index) {
+          return game.ui.CalcTextSize(FONT, Wrapped(lines_[index]), TXT_MSG_WIDTH).height + CELL_SPACING;
+        });
     SetImage("ImgVip", game.scene.GetVipImg(level_, 2));
     SetVisible("BtnVipLeft", level_ > 1);
     SetVisible("BtnVipRight", level_ < PLAYER_VIP_MAX);
+  }
+
+  // A cell's text takes no width: the line is cut where the host would wrap it.
+  std::string Wrapped(std::string_view line) const {
+    std::string wrapped;
+    while (!line.empty()) {
+      std::string cut = game.ui.CalcTextInSizeWithLines(1, line, TXT_MSG_WIDTH);
+      if (cut.empty()) cut = line.substr(0, line.find('\n'));
+      line.remove_prefix(std::min(cut.size(), line.size()));
+      if (line.starts_with('\n')) line.remove_prefix(1);
+      if (!wrapped.empty()) wrapped += '\n';
+      wrapped += cut;
+    }
+    return wrapped;
   }
 
   // The first "%d" or "%s" takes the number; any other percent sign stays as it is.
