@@ -155,6 +155,15 @@ TEST_F(CostumeShops, AnOwnedPieceAboveThePlayersLevelIsMarkedOwnedAndLockedInThe
   EXPECT_THAT(*crystalCell, HasSubstr("90级"));
 }
 
+TEST_F(CostumeShops, TheAdvancedShopStrikesTheListPriceAboveTheVipPrice) {
+  EnterShop("taiwan_shop", UI_SHOP_ADVANCE);
+  Tap("PageShop/1");
+  const std::vector<std::string> cells = At(UI_SHOP_ADVANCE, "GrdOutCoat").Cells(true);
+  ASSERT_FALSE(cells.empty());
+  EXPECT_THAT(cells[0], HasSubstr("suit_common_22"));
+  EXPECT_THAT(cells[0], HasSubstr("money2_size_2 260 image/ui/common/red_line 247"));
+}
+
 TEST_F(CostumeShops, TheStarterEditionShowsTheFullGamesCostumesBehindAPlaceholder) {
   host.app.data.bStarterEdition = true;
   EnterShop("taiwan_shop", UI_SHOP_ADVANCE, R"({"base": {"level": 10, "recharge": 5000, "money3": 5000}})");

@@ -201,8 +201,7 @@ class AdvancedShop final : public ShopScreen {
     if (Owns(costume.id)) {
       cell.SetImageObj(3, "image/ui/common/complete_label");
     } else {
-      DrawPrice(cell, costume);
-      DrawMoney3(cell, goods);
+      DrawMoney3(cell, costume);
     }
     if (core.me.GetBaseAttrib().nLevel < costume.req_lv) {
       cell.SetImageObj(13, "image/ui/avatar/costume_shade_9sprite");
@@ -215,11 +214,13 @@ class AdvancedShop final : public ShopScreen {
     }
   }
 
-  // The price is always in paid diamonds, from the diamond price alone.
-  void DrawMoney3(const Cell& cell, const DressUpGoods& goods) const {
-    const CostumeSetting& costume = *goods.tbSetting;
+  // The price is always in paid diamonds, from the diamond price alone: a costume with only a cash price shows 0.
+  void DrawMoney3(const Cell& cell, const CostumeSetting& costume) const {
+    if (costume.price2 > 0) return DrawPrice(cell, costume);
+    CostumeSetting free = costume;
+    free.price1 = 0;
+    DrawPrice(cell, free);
     cell.SetImageObj(7, "image/ui/player/money2_size_2", {.x = 0.2, .y = 0.1});
-    cell.SetTextObj(8, game.shop.VipFactor() == 1 ? costume.price2 : Money3(goods), {}, {.x = 0.6, .y = 0.1});
   }
 
   void AskToBuy(const DressUpGoods& goods, int cell) override {
