@@ -1,5 +1,7 @@
 #include "client/party/party.h"
 
+#include "client/party/scene/party_scene.h"
+
 #include "base/error.h"
 #include "client/game.h"
 #include "client/runtime/client.h"
@@ -25,6 +27,8 @@ void PartyDesc::Describe(Fields& io) {
   io.Optional("news_title", news_title);
   io.Optional("news_content", news_content);
 }
+
+void Party::Register() { RegisterPartyScene(game.scene); }
 
 void Party::Init() {
   descs_.clear();

@@ -37,6 +37,7 @@ class Party final : public Group {
  public:
   using Group::Group;
 
+  void Register() override;
   void Init() override;
 
   const PartyDesc* FindPartyDesc(int partyId) const;

@@ -1,0 +1,93 @@
+// The bubbles of a party, the taps on their bars and what a finished bubble drops.
+#include "client/achievement/achievement.h"
+#include "client/party/party.h"
+#include "client/party/scene/party_scene.h"
+#include "client/player/player.h"
+#include "client/scene/script.h"
+#include "core/shared/star_company.h"
+
+namespace perlan::client {
+namespace {
+
+constexpr Number FILL_SECONDS = 1.2;
+
+}  // namespace
+
+Number PartyScene::FavorRate() const { return FavorFactor(core, game.Now()) - 1; }
+
+void PartyScene::RefreshPop() {
+  const PartyRecord* party = core.me.GetCurrentParty();
+  if (!party || !party->tbPop || !PartySetting_) return;
+  for (const auto& [id, state] : *party->tbPop) {
+    const PopSetting* row = Find(PartySetting_->pop, id);
+    if (!row) continue;
+    bubbles_.Show({.id = id,
+                   .place = *row,
+                   .picture = Text("image/scene/obj/img_party_pop_", row->pop_dir ? "down" : "up"),
+                   .nHitNum = state.nHitNum,
+                   .nHitMax = state.nHitMax});
+  }
+}
+
+void PartyScene::DrawBar(const TapBubble& bubble) {
+  const CompanyTap& tap = PartySetting_->stage.pop;
+  std::vector<host::IconText> icons{{ICON_ENERGY, Text(tap.cost_energy * (bubble.nHitMax - bubble.nHitNum))}};
+  if (bubble.nHitNum == 0 && tap.cost_money1 > 0)
+    icons.push_back({ICON_MONEY1, Text(tap.cost_money1 * bubble.nHitMax)});
+  scene.AddProgress(bubble.id, bubble.place, "img_party_progress", bubble.Fill(), std::move(icons));
+}
+
+void PartyScene::OnPopTouched(SceneId pop) {
+  PlaySfx("audio/sound/sound_btn_on");
+  if (PartyStatus_ != STATUS_DOING || !bubbles_.Find(pop.id)) return;
+  bubbles_.Expand(pop.id);
+}
+
+// One tap. Energy is asked before cash, and cash only on a bubble's first tap, as the rules do.
+void PartyScene::OnPopProgressTouched(SceneId bar) {
+  if (PartyStatus_ != STATUS_DOING || !core.me.GetCurrentParty() || !bubbles_.IsOpen(bar)) return;
+  const CompanyTap& tap = PartySetting_->stage.pop;
+  const TapBubble& open = *bubbles_.Open();
+  if (!game.player.CheckEnergy(tap.cost_energy)) return;
+  if (open.nHitNum == 0 && !game.player.CheckMoney(tap.cost_money1 * open.nHitMax, 0)) return;
+  HideAllPop();
+  if (!game.party.DoParty(bar.id)) return;
+  bubbles_.Fill(FILL_SECONDS);
+  scene.DropObj(PLAYER_DROP_EXP, tap.exp, bubbles_.Open()->place.spot);
+}
+
+void PartyScene::OnSceneProgressScrollOver(SceneId bar) { bubbles_.OnFillOver(bar); }
+
+// Also for a fill that a drag or another bubble cut short: its tap counted, so the hidden bubbles come back and a
+// finished bubble's drops appear, to match what the rules put on the ground.
+void PartyScene::OnFillEnd(const TapBubble& bubble, bool barClosing) {
+  if (PartyStatus_ != STATUS_DOING || !PartySetting_ || !core.me.GetCurrentParty()) return;
+  RefreshPop();
+  RefreshNpc();
+  if (!bubble.Done()) {
+    if (!barClosing && bubbles_.BarExists()) bubbles_.Reopen();
+  } else {
+    bubbles_.HideProgress();
+    DropPopReward(bubble);
+  }
+  PlaySfx("audio/sound/sound_bubble_vanish");
+}
+
+void PartyScene::DropPopReward(const TapBubble& bubble) {
+  const Spot spot = bubble.place.spot;
+  const CompanyTap& tap = PartySetting_->stage.pop;
+  scene.DropObj(PLAYER_DROP_PARTYSTAR, tap.star * bubble.nHitMax, spot);
+  scene.DropObj(PLAYER_DROP_FAME, tap.fame * bubble.nHitMax, spot);
+  const PartyRecord* party = core.me.GetCurrentParty();
+  if (party && party->nStarId)
+    scene.DropObj(PLAYER_DROP_FAVOR, *party->nStarId, tap.favor * bubble.nHitMax * (1 + FavorRate()), spot);
+  const PopSetting* row = Find(PartySetting_->pop, bubble.id);
+  const AchievementRecord* record = row && row->achievement ? core.me.GetAchievement(*row->achievement) : nullptr;
+  if (record) bubbles_.ShowBadge(game.achievement.GetAchievePictures(*row->achievement, record->nLevel), bubble.place);
+}
+
+void PartyScene::OnSceneDraggingBegin() {
+  if (PartyStatus_ == STATUS_DOING && bubbles_.Open()) bubbles_.Collapse();
+}
+
+}  // namespace perlan::client

@@ -1,0 +1,119 @@
+#include "client/party/party.h"
+#include "client/reward/windows.h"
+#include "client/scene/scene.h"
+#include "client/scene/windows.h"
+#include "core/me/me.h"
+#include "core/party/party.h"
+#include "core/party/record.h"
+#include "support/client/journey.h"
+
+namespace perlan::client {
+namespace {
+
+constexpr int HOST_NPC = 4001;
+constexpr int WAITRESS_NPC = 74001;
+constexpr int EVENT_NPC = 4302;
+
+class PartyHall : public Journey {
+ protected:
+  void Enter(std::string_view scene = "sh_waldorf") {
+    Login(PastGuideSave(Text(R"({"scene": ")", scene, R"(", "base": {"energy": 100},
+                              "task": {"property": {"party_1": {"week": 2922, "msec": 0}}}})")));
+    Wait({.seconds = 5});
+    ui().CloseOtherWindow();
+    Settle();
+  }
+
+  const PartyRecord* Running() { return core().me.GetCurrentParty(); }
+
+  void Begin() {
+    Tap(Text("npc/", HOST_NPC));
+    Tap("进入派对");
+    Settle();
+  }
+
+  // Taps every bubble of the open group to its end.
+  void PlayGroup() {
+    while (Running() && Running()->tbPop) {
+      const int id = Running()->tbPop->begin()->first;
+      Tap(Text("pop/", id));
+      while (Running()->tbPop && Running()->tbPop->contains(id)) {
+        Tap(Text("bar/", id));
+        Wait({.seconds = 2});
+      }
+    }
+  }
+
+  void Answer() {
+    Tap(Text("npc/", EVENT_NPC));
+    Tap("是的，请多指教。");
+    Tap("我喜欢体验不同的人生");
+    Tap("关闭");
+    Settle();
+  }
+};
+
+TEST_F(PartyHall, AHostedPartyFromTheGreetingToTheReward) {
+  Enter();
+  ASSERT_FALSE(Running());
+  // The host stands in the hall with the party bubble; the receptionist has none.
+  EXPECT_TRUE(CanTap(Text("npc/", HOST_NPC)));
+  Tap(Text("npc/", HOST_NPC));
+  Tap("稍后再来");
+  EXPECT_FALSE(Running());
+  Begin();
+  ASSERT_TRUE(Running());
+  EXPECT_EQ(Sent("begin_party"), List{1});
+  EXPECT_TRUE(CanTap("pop/1") && CanTap("pop/2"));
+  EXPECT_FALSE(CanTap(Text("npc/", HOST_NPC)));
+
+  PlayGroup();
+  ASSERT_TRUE(Running());
+  EXPECT_EQ(Running()->nEvent, 1);
+  Answer();
+  ASSERT_TRUE(Running()->tbPop);
+  EXPECT_TRUE(CanTap("pop/3"));
+  PlayGroup();
+  // Waiting for its end, the party finishes after ten seconds; what lay about was picked up first.
+  EXPECT_FALSE(IsOpen(UI_REWARD));
+  Wait({.seconds = 11});
+  Settle();
+  ASSERT_TRUE(IsOpen(UI_REWARD)) << Screen();
+  EXPECT_THAT(Screen(), Not(HasSubstr("on the ground")));
+  EXPECT_EQ(Sent("pick_all_rewards").size(), 1);
+  EXPECT_TRUE(Sent("end_party").empty());
+  EXPECT_FALSE(CanTap("pop/3"));
+  Tap("BtnOk");
+  Settle();
+  EXPECT_FALSE(Sent("end_party").empty());
+  EXPECT_FALSE(Running());
+}
+
+// The tap that finishes a bubble counts even when a drag closes its bar during the fill: its drops appear and the
+// bubbles hidden for it come back.
+TEST_F(PartyHall, ADragDuringTheLastFillKeepsItsDropsAndBringsTheBubblesBack) {
+  Enter();
+  Begin();
+  ASSERT_TRUE(CanTap("pop/1") && CanTap("pop/2"));
+  Tap("pop/1");
+  const host::SceneId bar{core().party.GetPartySetting(1)->pop.at(1).layer, 1};
+  game().scene.OnMessage({.message = host::SCENE_POP_PROGRESS_TOUCHED, .target = bar});
+  game().scene.OnMessage({.message = host::SCENE_DRAGGING_BEGIN});
+  Settle();
+  EXPECT_FALSE(CanTap("bar/1"));
+  EXPECT_FALSE(CanTap("pop/1"));
+  EXPECT_TRUE(CanTap("pop/2"));
+  EXPECT_THAT(Screen(), HasSubstr("party_star"));
+  Tap("drops");
+  EXPECT_EQ(Running()->nStar, 5);
+}
+
+TEST_F(PartyHall, AnotherHallOfTheSameCityHoldsNoParty) {
+  Enter("sh_sinan_mansions");
+  EXPECT_FALSE(CanTap(Text("npc/", HOST_NPC)));
+  ASSERT_TRUE(CanTap(Text("npc/", WAITRESS_NPC)));
+  EXPECT_THAT(Screen(), Not(HasSubstr("img_npc_party")));
+}
+
+}  // namespace
+}  // namespace perlan::client
