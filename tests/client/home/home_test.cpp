@@ -1,8 +1,11 @@
 #include "core/home/home.h"
 #include "client/home/home.h"
+#include "client/reward/windows.h"
 #include "client/scene/scene.h"
 #include "client/ui/windows.h"
 #include "core/me/me.h"
+#include "core/message/settings.h"
+#include "core/star/protocol.h"
 #include "support/client/journey.h"
 
 namespace perlan::client {
@@ -189,6 +192,64 @@ TEST_F(HomeController, AnOrdinaryHomeIsBoughtWithoutWaitingAndARefusedStyleSaysS
       1, 1, 1, [&] { ++done; }, [&] { ++refused; });
   EXPECT_EQ((std::pair{done, refused}), (std::pair{1, 1}));
   EXPECT_EQ(Sent("buy_furniture").size(), 1);
+}
+
+}  // namespace
+}  // namespace perlan::client
+
+namespace perlan::client {
+namespace {
+
+class SpouseMenu : public HomeJourney {
+ protected:
+  void SetUp() override {
+    HomeJourney::SetUp();
+    Value save = PastGuideSave();
+    save.AsRecord()->Set("star", TestJson("saves/star.json"));
+    Enter(save);
+    GoTo("sh_home");
+  }
+};
+
+TEST_F(SpouseMenu, AKissRewardsOnceADayAndTheThirdWeddingsSpouseOffersAFriendlyDivorce) {
+  Tap("npc/4001");
+  const std::string menu = Screen();
+  EXPECT_THAT(menu, HasSubstr("亲吻"));
+  EXPECT_THAT(menu, HasSubstr("甜言蜜语"));
+  EXPECT_THAT(menu, HasSubstr("友好离婚 (BtnSelect4)\n  <money2_size_2>\n  200"));
+  Tap("亲吻");
+  EXPECT_EQ(Sent("kiss").size(), 1);
+  EXPECT_TRUE(IsOpen(UI_RECVREWARD));
+  ui().CloseOtherWindow();
+  Settle();
+  Tap("npc/4001");
+  Tap("亲吻");
+  EXPECT_EQ(Sent("kiss").size(), 1);
+}
+
+TEST_F(SpouseMenu, SweetTalkGivesItsItemAndACareItemComesWithALoveLine) {
+  const int items = core().me.GetItemCount(STAR_KISS_GET_ITEM_ID);
+  Tap("npc/4001");
+  Tap("甜言蜜语");
+  EXPECT_EQ(Sent("star_greet").size(), 1);
+  EXPECT_EQ(core().me.GetItemCount(STAR_KISS_GET_ITEM_ID), items + 1);
+  ui().CloseOtherWindow();
+  Settle();
+  game().scene.CareStarReward({.item_id = STAR_KISS_GET_ITEM_ID, .item_count = 2});
+  Wait({.seconds = 2});
+  EXPECT_THAT(Screen(), HasSubstr("确定 (BtnSelect1)"));
+  Tap("确定");
+  EXPECT_TRUE(IsOpen(UI_RECVREWARD));
+}
+
+TEST_F(SpouseMenu, ADivorceAsksFirstThenTheSpouseIsHeartbroken) {
+  Tap("npc/4001");
+  Tap("离婚");
+  EXPECT_THAT(Screen(), HasSubstr("的好感度会降至3心"));
+  Tap("离婚");
+  EXPECT_EQ(Sent("divorce_star").size(), 1);
+  EXPECT_THAT(Screen(), HasSubstr("伤心欲绝！"));
+  EXPECT_FALSE(core().me.GetMarriedStar());
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ HomeScene::HomeScene(Game& owner)
     : SceneClass(owner),
       decoration_(owner, *this, visit_, [this] { RecoverPop(); }),
       pets_(owner, *this, visit_, [this] { RecoverPop(); }),
-      family_(owner, visit_) {}
+      family_(owner, *this, visit_) {}
 
 // The way out stays locked until the guide has shown the home.
 void HomeScene::OnSpecialize(SceneSetting& setting) {

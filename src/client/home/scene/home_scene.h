@@ -9,10 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "client/scene/dialogue.h"
 #include "client/scene/scene_class.h"
 #include "core/home/record.h"
 #include "core/home/settings.h"
 #include "core/pet/settings.h"
+#include "core/star/protocol.h"
 
 namespace perlan::client {
 
@@ -132,22 +134,34 @@ class HomePets : public GamePart {
   std::optional<int> previewed_;  // the pet's NPC
 };
 
-// The spouse in the room, its care, and the frame that the third wedding gives.
+// The spouse in the room, its care, its menu, and the frame that the third wedding gives.
 class HomeFamily : public GamePart {
  public:
-  HomeFamily(Game& owner, HomeVisit& visit);
+  HomeFamily(Game& owner, SceneClass& script, HomeVisit& visit);
 
   void Reset();
   void ShowMarriedStar();
   void RefreshMarriedStar();
   void RefreshWeddingFrame();
-  // True when the figure is the spouse's and a care was due.
+  // True when the figure is the spouse's: cared for when a care is due, else its menu opens.
   bool OnNpcChatTouched(SceneId figure);
+  // A care brought an item, which the rule has added already.
+  void CareStarReward(const CareStarItem& item);
 
  private:
+  Dialogue SpouseDialog();
+  void OnKiss();
+  void OnStarGreet();
+  void OnDivorce();
+  void OnFriendlyDivorce();
+  void Divorce(bool friendly);
+  void RemoveBubble();
+
+  SceneClass& script_;
   HomeVisit& visit_;
   std::optional<int> spouseNpc_;  // `ShowStar`
   std::string bubble_;
+  bool getCareReward_ = false;  // the care item's dialog is open
 };
 
 class HomeScene final : public SceneClass {
@@ -164,6 +178,7 @@ class HomeScene final : public SceneClass {
   void OnSceneDraggingBegin() override;
   void OnSceneListTouched(SceneId list, int row) override;
   bool OnNpcChatTouched(SceneId figure) override;
+  void CareStarReward(const CareStarItem& item) override { family_.CareStarReward(item); }
 
   void ShowBuyPetPop() { pets_.ShowBuyPetPop(); }
   void HideDecorationPop() { decoration_.HideDecoratePop(); }
