@@ -8,6 +8,7 @@ void RegisterCasualGameScreens(Ui& ui) {
   RegisterCasualGameResult(ui);
   RegisterMoveSlider(ui);
   RegisterGameQuestion(ui);
+  RegisterGameFindByShadow(ui);
 }
 
 }  // namespace perlan::client

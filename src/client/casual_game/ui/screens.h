@@ -11,5 +11,6 @@ void RegisterCasualGameList(Ui& ui);
 void RegisterCasualGameResult(Ui& ui);
 void RegisterMoveSlider(Ui& ui);
 void RegisterGameQuestion(Ui& ui);
+void RegisterGameFindByShadow(Ui& ui);
 
 }  // namespace perlan::client

@@ -1,0 +1,103 @@
+#include <set>
+
+#include "client/casual_game/casual_game.h"
+#include "client/casual_game/windows.h"
+
+#include "support/client/journey.h"
+
+namespace perlan::client {
+namespace {
+
+// Lesson 2 asks for the garment of the middle silhouette among the cards.
+class Silhouette : public Journey {
+ protected:
+  void SetUp() override {
+    Journey::SetUp();
+    Login();
+    game().casual_game.enterGame(2);
+    Settle();
+  }
+
+  const CurGame& current() const { return game().casual_game.curGame(); }
+
+  // The folder of the garment that a view shows: its own image comes last.
+  std::string Garment(std::string_view view) const {
+    const std::string shown = TextOf(UI_GAME2_FIND_BY_SHADOW, view);
+    const size_t at = shown.rfind("image/avatar/");
+    if (at == std::string::npos) return "";
+    const size_t kind = shown.find('/', at + 13);
+    return shown.substr(at + 13, shown.find('/', kind + 1) - at - 13);
+  }
+  // A second of the clock may tick away during a tap.
+  static bool Lost(Number before, Number after, Number cost) {
+    return before - after >= cost && before - after <= cost + 1;
+  }
+  // The silhouette in the middle of the column.
+  std::string Asked() const {
+    for (int image = 1; image <= 5; ++image) {
+      const standin::Control& view = At(UI_GAME2_FIND_BY_SHADOW, Text("imgShadow", image));
+      if (view.IsVisible() && view.GetPosition() == Point{0.5, 0.5}) return Garment(Text("imgShadow", image));
+    }
+    return "";
+  }
+  std::vector<int> Shown() const {
+    std::vector<int> shown;
+    for (int place = 1; place <= 10; ++place) {
+      if (At(UI_GAME2_FIND_BY_SHADOW, Text("btnSelectBg", place)).IsVisible()) shown.push_back(place);
+    }
+    return shown;
+  }
+  int RightCard() const {
+    for (int place : Shown()) {
+      if (Garment(Text("img", place)) == Asked()) return place;
+    }
+    return 0;
+  }
+};
+
+TEST_F(Silhouette, RightCardsScoreAndTheColumnMovesOn) {
+  ASSERT_TRUE(current().running);
+  EXPECT_EQ(Shown(), (std::vector<int>{3, 5, 6, 7}));
+  std::string before;
+  for (int round = 0; round < 8; ++round) {
+    const std::string asked = Asked();
+    ASSERT_NE(asked, "");
+    EXPECT_NE(asked, before);  // never the one just answered
+    // Each garment shows on one card only, and the asked one is among them.
+    std::set<std::string> faces;
+    for (int place : Shown()) faces.insert(Garment(Text("img", place)));
+    EXPECT_EQ(faces.size(), Shown().size());
+    ASSERT_NE(RightCard(), 0);
+    Tap(Text("btnSelectBg", RightCard()));
+    EXPECT_EQ(current().curScore, 10 * (round + 1));
+    before = asked;
+    host.Wait(1);
+  }
+  host.Wait(current().curTime);
+  Settle();
+  EXPECT_EQ(Sent("leave_stage")[0], Json(R"({"score": 80, "tip": 0})"));
+}
+
+TEST_F(Silhouette, WrongCardsCostTimeUntilTheGameIsLost) {
+  const int right = RightCard();
+  // The hint rings the right card.
+  Tap("BtnUseItem");
+  EXPECT_EQ(At(UI_GAME2_FIND_BY_SHADOW, "imgTip").GetPosition(),
+            At(UI_GAME2_FIND_BY_SHADOW, Text("btnSelectBg", right)).GetPosition());
+  const int wrong = Shown()[0] == right ? Shown()[1] : Shown()[0];
+  const Number time = current().curTime;
+  Tap(Text("btnSelectBg", wrong));
+  EXPECT_TRUE(Lost(time, current().curTime, 3));
+  const Number later = current().curTime;
+  Tap(Text("btnSelectBg", wrong));
+  EXPECT_TRUE(Lost(later, current().curTime, 3));
+  while (current().running) Tap(Text("btnSelectBg", wrong));
+  Settle();
+  EXPECT_EQ(current().curScore, 0);
+  EXPECT_EQ(Sent("leave_stage")[0], Json(R"({"score": 0, "tip": 1})"));
+  EXPECT_FALSE(IsOpen(UI_GAME2_FIND_BY_SHADOW));
+  EXPECT_TRUE(IsOpen(UI_CASUALGAME_RESULT));
+}
+
+}  // namespace
+}  // namespace perlan::client
