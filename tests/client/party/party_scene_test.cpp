@@ -16,8 +16,9 @@ constexpr int EVENT_NPC = 4302;
 
 class PartyHall : public Journey {
  protected:
-  void Enter(std::string_view scene = "sh_waldorf") {
-    Login(PastGuideSave(Text(R"({"scene": ")", scene, R"(", "base": {"energy": 100},
+  void Enter(std::string_view scene = "sh_waldorf", int guide = 55) {
+    Login(
+        PastGuideSave(Text(R"({"scene": ")", scene, R"(", "guide": {"status": )", guide, R"(}, "base": {"energy": 100},
                               "task": {"property": {"party_1": {"week": 2922, "msec": 0}}}})")));
     Wait({.seconds = 5});
     ui().CloseOtherWindow();
@@ -106,6 +107,20 @@ TEST_F(PartyHall, ADragDuringTheLastFillKeepsItsDropsAndBringsTheBubblesBack) {
   EXPECT_THAT(Screen(), HasSubstr("party_star"));
   Tap("drops");
   EXPECT_EQ(Running()->nStar, 5);
+}
+
+// At the guide's party step the hall points at the host, then at a bubble, then beside the bubble that was touched.
+TEST_F(PartyHall, TheGuidePointsTheWayThroughTheFirstBubbles) {
+  Enter("sh_waldorf", 13);
+  EXPECT_THAT(Screen(), HasSubstr("点击进入派对"));
+  Begin();
+  ASSERT_TRUE(Running());
+  EXPECT_THAT(Screen(), HasSubstr("点击气泡"));
+  Tap("pop/1");
+  EXPECT_THAT(Screen(), HasSubstr("再次点击，消耗一点体力"));
+  EXPECT_THAT(Screen(), Not(HasSubstr("点击进入派对")));
+  Tap("bar/1");
+  EXPECT_THAT(Screen(), Not(HasSubstr("再次点击，消耗一点体力")));
 }
 
 TEST_F(PartyHall, AnotherHallOfTheSameCityHoldsNoParty) {

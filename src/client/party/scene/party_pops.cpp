@@ -41,6 +41,7 @@ void PartyScene::OnPopTouched(SceneId pop) {
   PlaySfx("audio/sound/sound_btn_on");
   if (PartyStatus_ != STATUS_DOING || !bubbles_.Find(pop.id)) return;
   bubbles_.Expand(pop.id);
+  OnGuideBubbleTouched(pop.id);
 }
 
 // One tap. Energy is asked before cash, and cash only on a bubble's first tap, as the rules do.
@@ -54,6 +55,7 @@ void PartyScene::OnPopProgressTouched(SceneId bar) {
   if (!game.party.DoParty(bar.id)) return;
   bubbles_.Fill(FILL_SECONDS);
   scene.DropObj(PLAYER_DROP_EXP, tap.exp, bubbles_.Open()->place.spot);
+  OnGuideBarTapped();
 }
 
 void PartyScene::OnSceneProgressScrollOver(SceneId bar) { bubbles_.OnFillOver(bar); }
@@ -87,7 +89,9 @@ void PartyScene::DropPopReward(const TapBubble& bubble) {
 }
 
 void PartyScene::OnSceneDraggingBegin() {
-  if (PartyStatus_ == STATUS_DOING && bubbles_.Open()) bubbles_.Collapse();
+  if (PartyStatus_ != STATUS_DOING || !bubbles_.Open()) return;
+  bubbles_.Collapse();
+  OnGuideDragged();
 }
 
 }  // namespace perlan::client

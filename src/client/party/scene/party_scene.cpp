@@ -43,6 +43,9 @@ void PartyScene::OnEnter() {
   PartyStatus_ = STATUS_NONE;
   PartySetting_.reset();
   bubbles_.Forget();
+  talkHint_ = bubbleHint_ = eventHint_ = {};
+  bubblePointer_ = false;
+  arrows_.reset();
   StarId.reset();
   HostNpc.reset();
   NpcList.clear();
@@ -59,6 +62,7 @@ void PartyScene::OnEnter() {
     ShowHost();
   }
   RefreshAll();
+  ShowEnterGuide();
   PlayAmbience(PARTY_SOUND);
 }
 
@@ -71,7 +75,10 @@ void PartyScene::OnLeave() {
   StopScenery();
 }
 
-void PartyScene::OnRefresh() { RefreshAll(); }
+void PartyScene::OnRefresh() {
+  RefreshGuide();
+  RefreshAll();
+}
 
 void PartyScene::RefreshAll() {
   if (PartyStatus_ == STATUS_OVER || !PartySetting_) return;
@@ -90,6 +97,7 @@ void PartyScene::RefreshAll() {
 void PartyScene::RecoverParty(const PartyRecord& party) {
   PartyStatus_ = STATUS_DOING;
   if (party.nStar >= party.nMaxStar) return FinishParty();
+  OnGuidePartyShown(party);
   if (const std::shared_ptr<NpcObject> waitress = Waitress()) waitress->ClearBubble();
   scene.HideNeighbor();
   scene.HideTaskNpc();

@@ -62,6 +62,25 @@ class PartyScene final : public PlaceScript, private TapBubbleScript {
   void FinishNpcChat(const ChatOption& option, int npcId);
   Dialogue GetHostDialog();
 
+  // The newbie guide: party_guide.cpp.
+  void ShowEnterGuide();
+  void RefreshGuide();
+  void OnGuidePartyShown(const PartyRecord& party);
+  void OnGuideBubbleTouched(int id);
+  void OnGuideBarTapped();
+  void OnGuideDragged();
+  void OnGuideEventDue(const PartyRecord& party);
+  void RemoveEventGuide() { RemoveHint(eventHint_); }
+  bool GuideAt(int step) const;
+  bool Progressless() const;
+
+  struct GuideMark {
+    std::optional<SceneId> frame;
+    std::optional<SceneId> text;
+  };
+  void ShowHint(GuideMark& hint, int layer, const char* image, std::string_view words, Point place);
+  void RemoveHint(GuideMark& hint);
+
   PartyStatus PartyStatus_ = STATUS_NONE;
   std::optional<PartySetting> PartySetting_;
   TapBubbles bubbles_;
@@ -70,6 +89,11 @@ class PartyScene final : public PlaceScript, private TapBubbleScript {
   std::map<int, std::shared_ptr<NpcObject>> NpcList;
   bool SceneMoved = false;
   TimerId PartyEndTimer;
+  GuideMark talkHint_;    // "begin the interview", "enter the party", "talk to enter the launch"
+  GuideMark bubbleHint_;  // "tap a bubble", or "tap again" beside bubble 1, 2 or 3
+  bool bubblePointer_ = false;
+  GuideMark eventHint_;
+  std::optional<SceneId> arrows_;
 };
 
 void RegisterPartyScene(Scene& scene);

@@ -35,6 +35,7 @@ void PartyScene::RefreshNpc() {
   const auto npc = Find(NpcList, event->partynpc);
   Ensure(npc != nullptr, "party event names no party NPC");
   (*npc)->SetBubble(PARTY_BUBBLE);
+  OnGuideEventDue(*party);
 }
 
 void PartyScene::HideNpc() {
@@ -57,6 +58,7 @@ bool PartyScene::OnNpcChatTouched(SceneId figure) {
     const std::shared_ptr<NpcObject>* talker = Find(NpcList, event->partynpc);
     if (!talker) return false;
     scene.DisplayNpcDialog((*talker)->nNpcId, GetNpcDialog(*event, (*talker)->nNpcId, 0));
+    RemoveEventGuide();
     return true;
   }
   return false;
