@@ -123,6 +123,14 @@ TEST_F(PartyHall, TheGuidePointsTheWayThroughTheFirstBubbles) {
   EXPECT_THAT(Screen(), Not(HasSubstr("再次点击，消耗一点体力")));
 }
 
+TEST_F(PartyHall, TheLosAngelesHallIsAPartyHallWithItsReceptionist) {
+  Enter("los_angeles_party");
+  EXPECT_TRUE(CanTap("npc/74001"));
+  EXPECT_TRUE(CanTap("door/los_angeles"));
+  Wait({.seconds = 40});
+  EXPECT_FALSE(Running());
+}
+
 TEST_F(PartyHall, AnotherHallOfTheSameCityHoldsNoParty) {
   Enter("sh_sinan_mansions");
   EXPECT_FALSE(CanTap(Text("npc/", HOST_NPC)));
