@@ -8,4 +8,10 @@ std::vector<int> Baby::GetBabyWearing(Sex) const { return {}; }
 
 bool Baby::AdoptSecondBaby(SecondAdoption) { return false; }
 
+std::string Baby::GetBabyChatMsg(bool, Sex) const { return {}; }
+
+bool Baby::CanGrowUp(Sex) const { return false; }
+
+bool Baby::FeedBaby(const FeedBabyOrder&) { return false; }
+
 }  // namespace perlan::client

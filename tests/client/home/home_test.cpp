@@ -254,3 +254,41 @@ TEST_F(SpouseMenu, ADivorceAsksFirstThenTheSpouseIsHeartbroken) {
 
 }  // namespace
 }  // namespace perlan::client
+
+namespace perlan::client {
+namespace {
+
+class ChildrenAtHome : public HomeJourney {};
+
+TEST_F(ChildrenAtHome, ABabyInTheCribIsFedOrHeldAndAChildWithoutAPlaceStaysAway) {
+  Value save = PastGuideSave();
+  save.AsRecord()->Set("baby", test::Json(R"({"list": [
+    {"base": {"name": "小米", "sex": 1, "level": 12, "sort": 1}},
+    {"base": {"name": "小豆", "sex": 2, "level": 30, "sort": 2, "growup": true}}]})"));
+  Enter(save);
+  GoTo("sh_home");
+  ASSERT_TRUE(CanTap("npc/281"));
+  // The room has no place for the second grown child.
+  EXPECT_FALSE(CanTap("npc/284"));
+
+  Tap("npc/281");
+  EXPECT_THAT(Screen(), HasSubstr("怀抱 (BtnSelect2)"));
+  Tap("喂养");
+  // Two children halve the price of the porridge.
+  EXPECT_THAT(Screen(), HasSubstr("儿童营养粥 (BtnSelect1)   <money1_size_2>\n  62.5"));
+  Tap("取消");
+  Settle();
+
+  Tap("npc/281");
+  Tap("怀抱");
+  EXPECT_FALSE(CanTap("npc/281"));
+  // In the player's arms the baby answers from the player's figure, and goes back to its crib.
+  Tap("player");
+  Tap("放回婴儿床");
+  Settle();
+  EXPECT_TRUE(CanTap("npc/281"));
+  EXPECT_THAT(Screen(), Not(HasSubstr("<chatpop> (player)")));
+}
+
+}  // namespace
+}  // namespace perlan::client
