@@ -25,6 +25,10 @@ class Baby final : public Group {
   bool CanGrowUp(Sex sex) const;
   // Tests the cooldown, the day's counts and the money, with their own boxes, then posts the feeding.
   bool FeedBaby(const FeedBabyOrder& order);
+  // Drops the exchange items of the stored item experience and posts the growing up.
+  bool GrowUp(Sex sex);
+  // Whether the level-up box stays away when a child reaches the top baby level.
+  void SetLevelUpNoShow(bool noShow);
 };
 
 }  // namespace perlan::client

@@ -14,4 +14,8 @@ bool Baby::CanGrowUp(Sex) const { return false; }
 
 bool Baby::FeedBaby(const FeedBabyOrder&) { return false; }
 
+bool Baby::GrowUp(Sex) { return false; }
+
+void Baby::SetLevelUpNoShow(bool) {}
+
 }  // namespace perlan::client

@@ -2,6 +2,7 @@
 #include "client/home/home.h"
 #include "client/reward/windows.h"
 #include "client/scene/scene.h"
+#include "client/scene/windows.h"
 #include "client/ui/windows.h"
 #include "core/me/me.h"
 #include "core/message/settings.h"
@@ -288,6 +289,26 @@ TEST_F(ChildrenAtHome, ABabyInTheCribIsFedOrHeldAndAChildWithoutAPlaceStaysAway)
   Settle();
   EXPECT_TRUE(CanTap("npc/281"));
   EXPECT_THAT(Screen(), Not(HasSubstr("<chatpop> (player)")));
+}
+
+TEST_F(ChildrenAtHome, ABabyGrowsUpForDiamondsBehindItsCover) {
+  Value save = PastGuideSave();
+  save.AsRecord()->Set("baby", test::Json(R"({"list": [{"base": {"name": "小米", "sex": 1, "level": 12}}]})"));
+  Enter(save);
+  GoTo("sh_home");
+  const Number diamonds = base().nMoney2;
+  Tap("npc/281");
+  Tap("成长快乐");
+  Tap("确定");
+  ASSERT_EQ(Sent("direct_grow_up").size(), 1);
+  EXPECT_LT(base().nMoney2, diamonds);
+  EXPECT_TRUE(IsOpen(UI_RECVREWARD));
+  EXPECT_THAT(Screen(), HasSubstr("名望×2460"));
+  Tap("BtnOk");
+  Settle();
+  EXPECT_TRUE(IsOpen(UI_LOADINGRECALL));
+  Wait({.seconds = 16});
+  EXPECT_FALSE(IsOpen(UI_LOADINGRECALL));
 }
 
 }  // namespace

@@ -3,10 +3,15 @@
 #include "base/text.h"
 #include "client/avatar/avatar.h"
 #include "client/baby/baby.h"
+#include "client/baby/windows.h"
 #include "client/game.h"
 #include "client/home/scene/home_scene.h"
 #include "client/npc/npc_object.h"
+#include "client/player/player.h"
+#include "client/reward/windows.h"
+#include "client/runtime/client.h"
 #include "client/scene/scene.h"
+#include "client/scene/windows.h"
 #include "client/ui/ui.h"
 #include "core/baby/baby.h"
 #include "core/baby/constants.h"
@@ -24,6 +29,7 @@ constexpr char CHAT_POP[] = "image/scene/obj/chatpop";
 constexpr char LOCK_ICON[] = "image/scene/obj/lock_mini";
 constexpr PerChild<int> BABY_NPCID{281, 282};
 constexpr int BABY_HOLD_LEVEL = 10;
+constexpr Number GROW_UP_SECONDS = 15;
 constexpr PerChild<std::array<int, 3>> BABY_HOLD_COSTUME{{168039, 418053, 340091}, {168039, 418054, 340091}};
 // The arm that holds the baby, by the player's body.
 constexpr std::array<std::pair<int, int>, 3> HOLD_ARM{{{290001, 238003}, {290002, 238004}, {290003, 238005}}};
@@ -107,8 +113,62 @@ Dialogue HomeChildren::ChildDialog(const BabyAttrib& child) {
     }
     dialogue.rows.push_back(std::move(hold));
   }
+  if (child.nLevel <= BABY_LEVEL_MAX_BABY && !canGrowUp) {
+    const std::optional<Number> cost = core.baby.GetBabyGrowUpCost(child.nLevel);
+    dialogue.rows.push_back({.label = "成长快乐",
+                             .select = script_.Keep([this, sex] { return DirectGrowUp(sex); }),
+                             .icon = CHAT_MONEY2_URL,
+                             .iconText = cost ? Text(*cost) : std::string()});
+  }
+  if (canGrowUp) {
+    dialogue.rows.push_back({"成长快乐", script_.Keep([this, sex] {
+                               GrowUp(sex);
+                               return AfterRow::CloseNoBubble;
+                             })});
+  }
+  if (child.bGrowup) {
+    dialogue.rows.push_back({"明星课堂", [this] {
+                               game.ui.OpenWindow(UI_STARLESSON);
+                               return AfterRow::Close;
+                             }});
+  }
   dialogue.rows.push_back(CancelRow("取消"));
   return dialogue;
+}
+
+// A cover of 15 seconds over the child's first years, then the child grows up; leaving ends the timer.
+void HomeChildren::GrowUp(Sex sex) {
+  game.ui.OpenWindow(UI_LOADINGRECALL, {.growUp = true});
+  loadingRecallTimer_ = script_.SetTimer(GROW_UP_SECONDS, script_.Keep([this, sex] {
+    game.ui.CloseWindow(UI_LOADINGRECALL);
+    game.ui.ShowMainUi();
+    game.host.scenes.OverlayFadeOut();
+    loadingRecallTimer_ = {};
+    if (game.baby.GrowUp(sex)) ShowBaby();
+  }));
+}
+
+AfterRow HomeChildren::DirectGrowUp(Sex sex) {
+  const BabyAttrib* child = core.me.GetBabyBaseAttrib(sex);
+  if (!child) return AfterRow::Stay;
+  if (child->nLevel > BABY_LEVEL_MAX_BABY) {
+    game.ui.Notice("宝宝长大", "无需要花费钻石长大或者宝宝已经长大！");
+    return AfterRow::Stay;
+  }
+  const std::optional<Number> price = core.baby.GetBabyGrowUpCost(child->nLevel);
+  game.ui.Confirm("成长快乐", Text("您是否花费", price.value_or(0), "钻石使宝宝等级提升至21级？"), {"确定", "取消"},
+                  script_.Keep([this, sex, price] {
+                    if (!price || !game.player.CheckMoney(0, *price)) return;
+                    game.baby.SetLevelUpNoShow(true);
+                    if (!game.client.PostSync(action::DIRECT_GROW_UP, sex)) {
+                      game.baby.SetLevelUpNoShow(false);
+                      game.ui.Notice("宝宝长大", "宝宝快速长大失败！");
+                      return;
+                    }
+                    game.ui.OpenWindow(UI_RECVREWARD, {.tbReward = {.nFame = *price * 10},
+                                                       .fnCallback = script_.Keep([this, sex] { GrowUp(sex); })});
+                  }));
+  return AfterRow::Stay;
 }
 
 Dialogue HomeChildren::HeldDialog(const BabyAttrib& child) {

@@ -186,8 +186,11 @@ class HomeChildren : public GamePart {
   Dialogue OnFeedDialog(Sex sex);
   const BabyFoodSetting* NextFood(Sex sex) const;
   AfterRow FeedBaby(bool money1, Sex sex);
+  void GrowUp(Sex sex);
+  AfterRow DirectGrowUp(Sex sex);
 
   SceneClass& script_;
+  TimerId loadingRecallTimer_;
   std::map<Sex, int> babyNpc_;      // the child's NPC in the room
   std::map<Sex, bool> babyHungry_;  // the hunger shown
   bool babyOnHold_ = false;         // one flag for all children
