@@ -1,6 +1,7 @@
 // Children.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "client/group.h"
@@ -17,6 +18,17 @@ class Baby final : public Group {
   std::vector<int> GetBabyWearing(Sex sex) const;
   // Checks the price, asks the server and tells how it went.
   bool AdoptSecondBaby(SecondAdoption type);
+
+  // What the child says when touched, in the player's arms or not.
+  std::string GetBabyChatMsg(bool onHold, Sex sex) const;
+  // A baby at the top baby level with experience one short of its maximum.
+  bool CanGrowUp(Sex sex) const;
+  // Tests the cooldown, the day's counts and the money, with their own boxes, then posts the feeding.
+  bool FeedBaby(const FeedBabyOrder& order);
+  // Drops the exchange items of the stored item experience and posts the growing up.
+  bool GrowUp(Sex sex);
+  // Whether the level-up box stays away when a child reaches the top baby level.
+  void SetLevelUpNoShow(bool noShow);
 };
 
 }  // namespace perlan::client

@@ -2,6 +2,7 @@
 #include "client/home/home.h"
 #include "client/reward/windows.h"
 #include "client/scene/scene.h"
+#include "client/scene/windows.h"
 #include "client/ui/windows.h"
 #include "core/me/me.h"
 #include "core/message/settings.h"
@@ -250,6 +251,64 @@ TEST_F(SpouseMenu, ADivorceAsksFirstThenTheSpouseIsHeartbroken) {
   EXPECT_EQ(Sent("divorce_star").size(), 1);
   EXPECT_THAT(Screen(), HasSubstr("伤心欲绝！"));
   EXPECT_FALSE(core().me.GetMarriedStar());
+}
+
+}  // namespace
+}  // namespace perlan::client
+
+namespace perlan::client {
+namespace {
+
+class ChildrenAtHome : public HomeJourney {};
+
+TEST_F(ChildrenAtHome, ABabyInTheCribIsFedOrHeldAndAChildWithoutAPlaceStaysAway) {
+  Value save = PastGuideSave();
+  save.AsRecord()->Set("baby", test::Json(R"({"list": [
+    {"base": {"name": "小米", "sex": 1, "level": 12, "sort": 1}},
+    {"base": {"name": "小豆", "sex": 2, "level": 30, "sort": 2, "growup": true}}]})"));
+  Enter(save);
+  GoTo("sh_home");
+  ASSERT_TRUE(CanTap("npc/281"));
+  // The room has no place for the second grown child.
+  EXPECT_FALSE(CanTap("npc/284"));
+
+  Tap("npc/281");
+  EXPECT_THAT(Screen(), HasSubstr("怀抱 (BtnSelect2)"));
+  Tap("喂养");
+  // Two children halve the price of the porridge.
+  EXPECT_THAT(Screen(), HasSubstr("儿童营养粥 (BtnSelect1)   <money1_size_2>\n  62.5"));
+  Tap("取消");
+  Settle();
+
+  Tap("npc/281");
+  Tap("怀抱");
+  EXPECT_FALSE(CanTap("npc/281"));
+  // In the player's arms the baby answers from the player's figure, and goes back to its crib.
+  Tap("player");
+  Tap("放回婴儿床");
+  Settle();
+  EXPECT_TRUE(CanTap("npc/281"));
+  EXPECT_THAT(Screen(), Not(HasSubstr("<chatpop> (player)")));
+}
+
+TEST_F(ChildrenAtHome, ABabyGrowsUpForDiamondsBehindItsCover) {
+  Value save = PastGuideSave();
+  save.AsRecord()->Set("baby", test::Json(R"({"list": [{"base": {"name": "小米", "sex": 1, "level": 12}}]})"));
+  Enter(save);
+  GoTo("sh_home");
+  const Number diamonds = base().nMoney2;
+  Tap("npc/281");
+  Tap("成长快乐");
+  Tap("确定");
+  ASSERT_EQ(Sent("direct_grow_up").size(), 1);
+  EXPECT_LT(base().nMoney2, diamonds);
+  EXPECT_TRUE(IsOpen(UI_RECVREWARD));
+  EXPECT_THAT(Screen(), HasSubstr("名望×2460"));
+  Tap("BtnOk");
+  Settle();
+  EXPECT_TRUE(IsOpen(UI_LOADINGRECALL));
+  Wait({.seconds = 16});
+  EXPECT_FALSE(IsOpen(UI_LOADINGRECALL));
 }
 
 }  // namespace

@@ -28,7 +28,8 @@ HomeScene::HomeScene(Game& owner)
     : SceneClass(owner),
       decoration_(owner, *this, visit_, [this] { RecoverPop(); }),
       pets_(owner, *this, visit_, [this] { RecoverPop(); }),
-      family_(owner, *this, visit_) {}
+      family_(owner, *this, visit_),
+      children_(owner, *this) {}
 
 // The way out stays locked until the guide has shown the home.
 void HomeScene::OnSpecialize(SceneSetting& setting) {
@@ -48,6 +49,7 @@ void HomeScene::OnEnter() {
   decoration_.Reset();
   pets_.Reset();
   family_.Reset();
+  children_.Reset();
   loadTraffic_ = false;
   loadPlaneNpc_ = false;
   guide_ = {};
@@ -60,6 +62,7 @@ void HomeScene::OnEnter() {
   decoration_.ShowDecoratePop();
   ShowBuyPetPop();
   family_.ShowMarriedStar();
+  children_.ShowBaby();
 
   const std::optional<int> step =
       core.me.GetPlayerSex() == PLAYER_FEMALE ? std::optional(core.me.GetGuideInfo()) : std::nullopt;
@@ -102,6 +105,7 @@ void HomeScene::OnRefresh() {
   RefreshGuide();
   if (visit_.bought) {
     family_.RefreshMarriedStar();
+    children_.RefreshBaby();
     if (scene.GetCurrentScene() == PLANE_SCENE) {
       if (!loadTraffic_) {
         scene.LoadTraffic();
@@ -168,7 +172,9 @@ void HomeScene::OnSceneListTouched(SceneId list, int row) {
   if (!pets_.OnSceneListTouchedPet(list, row)) decoration_.OnSceneListTouched(list, row);
 }
 
-bool HomeScene::OnNpcChatTouched(SceneId figure) { return family_.OnNpcChatTouched(figure); }
+bool HomeScene::OnNpcChatTouched(SceneId figure) {
+  return family_.OnNpcChatTouched(figure) || children_.OnNpcChatTouched(figure);
+}
 
 void HomeScene::RecoverPop() {
   visit_.disableAllPop = false;

@@ -11,6 +11,8 @@
 
 #include "client/scene/dialogue.h"
 #include "client/scene/scene_class.h"
+#include "core/baby/record.h"
+#include "core/baby/settings.h"
 #include "core/home/record.h"
 #include "core/home/settings.h"
 #include "core/pet/settings.h"
@@ -164,6 +166,36 @@ class HomeFamily : public GamePart {
   bool getCareReward_ = false;  // the care item's dialog is open
 };
 
+// The children: where they stand, their hunger, their menus, holding a baby and feeding.
+class HomeChildren : public GamePart {
+ public:
+  HomeChildren(Game& owner, SceneClass& script);
+
+  void Reset();
+  void ShowBaby();
+  void RefreshBaby();
+  // True when the figure is a child's, or the player's while a baby is held.
+  bool OnNpcChatTouched(SceneId figure);
+
+ private:
+  Dialogue ChildDialog(const BabyAttrib& child);
+  Dialogue HeldDialog(const BabyAttrib& child);
+  DialogMenuRow FeedRow(Sex sex);
+  AfterRow OnHold(Sex sex);
+  AfterRow OnPutDown();
+  Dialogue OnFeedDialog(Sex sex);
+  const BabyFoodSetting* NextFood(Sex sex) const;
+  AfterRow FeedBaby(bool money1, Sex sex);
+  void GrowUp(Sex sex);
+  AfterRow DirectGrowUp(Sex sex);
+
+  SceneClass& script_;
+  TimerId loadingRecallTimer_;
+  std::map<Sex, int> babyNpc_;      // the child's NPC in the room
+  std::map<Sex, bool> babyHungry_;  // the hunger shown
+  bool babyOnHold_ = false;         // one flag for all children
+};
+
 class HomeScene final : public SceneClass {
  public:
   explicit HomeScene(Game& owner);
@@ -211,6 +243,7 @@ class HomeScene final : public SceneClass {
   HomeDecoration decoration_;
   HomePets pets_;
   HomeFamily family_;
+  HomeChildren children_;
   bool loadTraffic_ = false;
   bool loadPlaneNpc_ = false;
   GuideMarks guide_;
