@@ -198,9 +198,11 @@ TEST_F(Lesson, ALockedLessonOffersNoButtons) {
   Open(UI_CASUALGAME_LIST, {});
   EXPECT_THAT(Screen(), HasSubstr("未解锁"));
   EXPECT_THAT(Screen(), HasSubstr("8级"));
-  EXPECT_TRUE(CanTap("TbvGameList/0/24"));  // stage 1 comes first by its level
-  EXPECT_TRUE(CanTap("TbvGameList/1/24"));  // stage 2 asks for level 5
-  EXPECT_FALSE(CanTap("TbvGameList/2/24"));
+  // By their levels: stages 3, 1, 2 and 4, which asks for level 8.
+  EXPECT_TRUE(CanTap("TbvGameList/0/24"));
+  EXPECT_TRUE(CanTap("TbvGameList/1/24"));
+  EXPECT_TRUE(CanTap("TbvGameList/2/24"));
+  EXPECT_FALSE(CanTap("TbvGameList/3/24"));
   game().casual_game.enterGame(4);
   Settle();
   EXPECT_FALSE(IsOpen(UI_CASUALGAME_BG));

@@ -27,6 +27,11 @@ WINDOW_ROWS(Stage, Row(UI_CASUALGAME_LIST, {.tbStageIds = {4}}), Row(UI_CASUALGA
                           test.Login();
                           test.game().casual_game.enterGame(2);
                         }),
+            RowOpenedBy(UI_GAME5_TICK_BUBBLES,
+                        [](EveryWindow& test) {
+                          test.Login();
+                          test.game().casual_game.enterGame(3);
+                        }),
             Row(UI_CASUALGAME_RESULT, {.result = {.id = 4, .score = 300, .highScore = 300, .stars = 3}, .first = true}),
             Row(UI_CASUALGAME_BONUS, {.result = {.id = 4, .stars = 2, .bonus = GameResult::Bonus{.acting = 2}}}),
             RowOpenedBy(UI_CASUALGAME_PAUSE, [](EveryWindow& test) {

@@ -9,6 +9,7 @@ void RegisterCasualGameScreens(Ui& ui) {
   RegisterMoveSlider(ui);
   RegisterGameQuestion(ui);
   RegisterGameFindByShadow(ui);
+  RegisterGameTickBubbles(ui);
 }
 
 }  // namespace perlan::client

@@ -12,5 +12,6 @@ void RegisterCasualGameResult(Ui& ui);
 void RegisterMoveSlider(Ui& ui);
 void RegisterGameQuestion(Ui& ui);
 void RegisterGameFindByShadow(Ui& ui);
+void RegisterGameTickBubbles(Ui& ui);
 
 }  // namespace perlan::client
