@@ -1,6 +1,7 @@
 // Children.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,8 @@ class Baby final : public Group {
   bool GrowUp(Sex sex);
   // Whether the level-up box stays away when a child reaches the top baby level.
   void SetLevelUpNoShow(bool noShow);
+  // The park outing of one child, or of both without a sex; tests the tasks, the day's count, growth and money.
+  void EnterDisney(std::optional<Sex> sex);
 };
 
 }  // namespace perlan::client

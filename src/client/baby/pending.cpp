@@ -18,4 +18,6 @@ bool Baby::GrowUp(Sex) { return false; }
 
 void Baby::SetLevelUpNoShow(bool) {}
 
+void Baby::EnterDisney(std::optional<Sex>) {}
+
 }  // namespace perlan::client

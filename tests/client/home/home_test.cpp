@@ -266,6 +266,7 @@ TEST_F(ChildrenAtHome, ABabyInTheCribIsFedOrHeldAndAChildWithoutAPlaceStaysAway)
   save.AsRecord()->Set("baby", test::Json(R"({"list": [
     {"base": {"name": "小米", "sex": 1, "level": 12, "sort": 1}},
     {"base": {"name": "小豆", "sex": 2, "level": 30, "sort": 2, "growup": true}}]})"));
+
   Enter(save);
   GoTo("sh_home");
   ASSERT_TRUE(CanTap("npc/281"));
@@ -289,6 +290,20 @@ TEST_F(ChildrenAtHome, ABabyInTheCribIsFedOrHeldAndAChildWithoutAPlaceStaysAway)
   Settle();
   EXPECT_TRUE(CanTap("npc/281"));
   EXPECT_THAT(Screen(), Not(HasSubstr("<chatpop> (player)")));
+}
+
+TEST_F(ChildrenAtHome, AGrownChildIsNotHeldAndAsksToGoToThePark) {
+  Value save = PastGuideSave();
+  save.AsRecord()->Set("baby",
+                       test::Json(R"({"list": [{"base": {"name": "小米", "sex": 1, "level": 30, "growup": true}}]})"));
+  Enter(save);
+  GoTo("sh_home");
+  ASSERT_TRUE(CanTap("npc/283"));
+  Tap("npc/283");
+  EXPECT_THAT(Screen(), Not(HasSubstr("怀抱")));
+  EXPECT_THAT(Screen(), HasSubstr("明星课堂"));
+  Tap("前往迪士尼乐园");
+  EXPECT_THAT(Screen(), HasSubstr("(今天已经进入0/2次)"));
 }
 
 TEST_F(ChildrenAtHome, ABabyGrowsUpForDiamondsBehindItsCover) {

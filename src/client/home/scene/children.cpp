@@ -131,9 +131,40 @@ Dialogue HomeChildren::ChildDialog(const BabyAttrib& child) {
                                game.ui.OpenWindow(UI_STARLESSON);
                                return AfterRow::Close;
                              }});
+    DialogMenuRow outing{"前往迪士尼乐园"};
+    if (core.me.GetDisneyCurInfo()) {
+      outing.select = [this] {
+        game.scene.LoadScene("disney");
+        return AfterRow::CloseNoBubble;
+      };
+    } else {
+      outing.update = script_.Keep([this, sex] { return OnEnterDisneyDialog(sex); });
+    }
+    dialogue.rows.push_back(std::move(outing));
   }
   dialogue.rows.push_back(CancelRow("取消"));
   return dialogue;
+}
+
+Dialogue HomeChildren::OnEnterDisneyDialog(Sex sex) {
+  const DisneyParkRecord* park = core.me.GetDisneyInfo();
+  const int count = park ? park->CountOn(game.Now()) : 0;
+  const auto enter = [this](std::optional<Sex> who) {
+    return script_.Keep([this, who] {
+      game.baby.EnterDisney(who);
+      return AfterRow::Close;
+    });
+  };
+  return {Text("妈咪，迪士尼乐园已经开了～，可以带我去吗？(今天已经进入", count, "/", DISNEY_DAILY_ENTER_COUNT, "次)"),
+          {{.label = "当然可以～",
+            .select = enter(sex),
+            .icon = CHAT_MONEY1_URL,
+            .iconText = Text(ONE_BABY_ENTER_DISNEY_COST_MONEY1)},
+           {.label = "带你们一起去～",
+            .select = enter(std::nullopt),
+            .icon = CHAT_MONEY2_URL,
+            .iconText = Text(TWO_BABY_ENTER_DISNEY_COST_MONEY2)},
+           CancelRow("取消")}};
 }
 
 // A cover of 15 seconds over the child's first years, then the child grows up; leaving ends the timer.

@@ -188,6 +188,7 @@ class HomeChildren : public GamePart {
   AfterRow FeedBaby(bool money1, Sex sex);
   void GrowUp(Sex sex);
   AfterRow DirectGrowUp(Sex sex);
+  Dialogue OnEnterDisneyDialog(Sex sex);
 
   SceneClass& script_;
   TimerId loadingRecallTimer_;
