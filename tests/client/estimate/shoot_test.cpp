@@ -39,7 +39,7 @@ class Shoot : public Journey {
 
 TEST_F(Shoot, ThenAQuickShoot) {
   Enter(R"({"item": {"inventory": [{"id": 701, "count": 1}]}})");
-  Tap("npc/78003");
+  Tap("npc/7");
   Tap("拍摄杂志封面");
   ASSERT_TRUE(IsOpen(UI_ORDERESTIMATE)) << Screen();
   Tap(Text("TbvRoleList/", RowOf(CAMPUS), "/", ORDER_BUTTON));
@@ -49,18 +49,18 @@ TEST_F(Shoot, ThenAQuickShoot) {
   EXPECT_THAT(BoxText(), HasSubstr("您已经成功预约复古校园"));
   Tap("确定");
   EXPECT_FALSE(IsOpen(UI_ORDERESTIMATE));
-  EXPECT_FALSE(CanTap("door/estimate_studio"));
+  EXPECT_FALSE(CanTap("door/sh_magazine_studio"));
 
-  Tap("npc/78003");
+  Tap("npc/7");
   EXPECT_THAT(Screen(), HasSubstr("复古校园"));
   Tap("知道了");
   ASSERT_TRUE(Booked()->bTips);
   Wait({.seconds = 1});
-  Tap("door/estimate_studio");
+  Tap("door/sh_magazine_studio");
   Wait({.seconds = 5});
-  ASSERT_EQ(game().scene.GetCurrentScene(), "estimate_studio") << Screen();
+  ASSERT_EQ(game().scene.GetCurrentScene(), "sh_magazine_studio") << Screen();
 
-  Tap("npc/78004");
+  Tap("npc/138");
   Tap("准备好了，去换衣");
   ASSERT_TRUE(IsOpen(UI_AVATAR));
   ui().CloseWindow(UI_AVATAR);
@@ -89,11 +89,11 @@ TEST_F(Shoot, ThenAQuickShoot) {
 }
 
 TEST_F(Shoot, ARefusedOutfitLeavesTheWayOut) {
-  Enter(R"({"scene": "estimate_studio"})");
-  ASSERT_EQ(game().scene.GetCurrentScene(), "estimate_studio");
+  Enter(R"({"scene": "sh_magazine_studio"})");
+  ASSERT_EQ(game().scene.GetCurrentScene(), "sh_magazine_studio");
   EXPECT_FALSE(game().estimate.DoEstimate(std::nullopt, std::nullopt));
   EXPECT_TRUE(CanTap("door/sh_magazine"));
-  EXPECT_THAT(Screen(), HasSubstr("(npc/78004)"));
+  EXPECT_THAT(Screen(), HasSubstr("(npc/138)"));
 }
 
 TEST_F(Shoot, ASharedCoverEarnsTheDaysShareReward) {
@@ -125,7 +125,7 @@ TEST_F(Shoot, ARecruitmentShareEarnsNothing) {
 
 TEST_F(Shoot, TheManagerSellsAnExtraShootOnceTheFreeOnesAreUsedUp) {
   Enter(R"({"estimate": {"count": 5, "time": {"week": 2922, "msec": 266400000}}})");
-  Tap("npc/78003");
+  Tap("npc/7");
   EXPECT_THAT(Screen(), HasSubstr("今天的免费拍摄次数已经用完了"));
   Tap("BtnChatBg");
   Tap("拍摄杂志封面");
@@ -133,7 +133,7 @@ TEST_F(Shoot, TheManagerSellsAnExtraShootOnceTheFreeOnesAreUsedUp) {
   Tap("取消");
   EXPECT_FALSE(IsOpen(UI_ORDERESTIMATE));
   EXPECT_FALSE(core().me.IsEstimateDeposit());
-  Tap("npc/78003");
+  Tap("npc/7");
   Tap("BtnChatBg");
   Tap("拍摄杂志封面");
   Tap("确定");
@@ -143,7 +143,7 @@ TEST_F(Shoot, TheManagerSellsAnExtraShootOnceTheFreeOnesAreUsedUp) {
 
 TEST_F(Shoot, AManOnlyHearsFarewell) {
   Enter(R"({"sex": 2})");
-  Tap("npc/78003");
+  Tap("npc/7");
   EXPECT_THAT(Screen(), HasSubstr("再见"));
   EXPECT_THAT(Screen(), Not(HasSubstr("拍摄杂志封面")));
 }
