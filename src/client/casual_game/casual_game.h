@@ -110,6 +110,10 @@ class CasualGame final : public Group {
   void passGame();
   void QuickStage(int nStageId, int nType);
 
+  // The model game's tutorial is due from a first game on until the player has tapped through it.
+  bool IsModelTutorialDue() const { return modelTutorialDue_; }
+  void SetModelTutorialDue(bool due) { modelTutorialDue_ = due; }
+
  private:
   // Both show nothing when the rule refused the answer.
   void OnLeaveStage(const std::optional<StageDrop>& drop, Outcome<bool> accepted);
@@ -119,6 +123,7 @@ class CasualGame final : public Group {
 
   std::map<int, GameSetting> settings_;
   CurGame game_;
+  bool modelTutorialDue_ = false;
 };
 
 }  // namespace perlan::client

@@ -27,6 +27,11 @@ WINDOW_ROWS(Stage, Row(UI_CASUALGAME_LIST, {.tbStageIds = {4}}), Row(UI_CASUALGA
                           test.Login();
                           test.game().casual_game.enterGame(2);
                         }),
+            RowOpenedBy(UI_GAME3_FIND_BY_MODEL,
+                        [](EveryWindow& test) {
+                          test.Login();
+                          test.game().casual_game.enterGame(9300);
+                        }),
             RowOpenedBy(UI_GAME5_TICK_BUBBLES,
                         [](EveryWindow& test) {
                           test.Login();

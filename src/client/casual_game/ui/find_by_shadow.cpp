@@ -9,6 +9,7 @@
 #include "base/text.h"
 #include "client/avatar/avatar.h"
 #include "client/casual_game/casual_game.h"
+#include "client/casual_game/ui/game_parts.h"
 #include "client/casual_game/ui/screens.h"
 #include "client/game.h"
 #include "client/ui/screen.h"
@@ -26,8 +27,6 @@ constexpr int SLOTS = 5;
 constexpr std::array<int, PLACES> SELECT_SHOW_IDLIST = {5, 3, 7, 6, 4, 8, 1, 2, 9, 10};
 // When each card of the first deal turns, by its index in SELECT_SHOW_IDLIST.
 constexpr std::array<Number, PLACES> FIRST_DEAL_DELAY = {0, 0.3, 0.3, 0.6, 0.9, 0.9, 1.2, 1.2, 1.2, 1.2};
-constexpr Number ICON_WIDTH = 35.0 / 256;
-constexpr Number ICON_HEIGHT = 25.0 / 96;
 
 struct Slot {
   Point position;
@@ -35,17 +34,6 @@ struct Slot {
 };
 constexpr std::array<Slot, SLOTS> SLOT = {
     {{{0.5, 0.94}, 0.1}, {{0.5, 0.81}, 0.7}, {{0.5, 0.5}, 1}, {{0.5, 0.19}, 0.7}, {{0.5, 0.06}, 0.1}}};
-
-int CardCount(int difficulty) {
-  switch (difficulty) {
-    case 2:
-      return 6;
-    case 3:
-      return 10;
-    default:
-      return 4;
-  }
-}
 
 class GameFindByShadow final : public Window, public GameWindow {
  public:
@@ -139,10 +127,7 @@ class GameFindByShadow final : public Window, public GameWindow {
     return std::find(shown.begin(), shown.end(), place) != shown.end();
   }
 
-  Size IconBox() const {
-    const host::DisplayConfig& display = game.host.config.display;
-    return {ICON_WIDTH * display.resource_design_width, ICON_HEIGHT * display.resource_design_height};
-  }
+  Size IconBox() const { return client::IconBox(game.host.config.display); }
 
   void setIcon(const std::string& view, int costumeId) const {
     Bind<AvatarView>(view).SetClipped(game.avatar.GetCostumeIcon(costumeId, IconBox()));

@@ -5,6 +5,7 @@
 
 #include "base/text.h"
 #include "client/casual_game/casual_game.h"
+#include "client/casual_game/ui/game_parts.h"
 #include "client/casual_game/ui/screens.h"
 #include "client/game.h"
 #include "client/ui/screen.h"
@@ -86,13 +87,7 @@ class GameQuestion final : public Window, public GameWindow {
     if (!input_) return;
     const std::string mark = Text("answer_hint", current_, "_", rightSlot_);
     const std::string button = Text("btn_answer", current_, "_", rightSlot_);
-    Bind<Control>(mark).SpawnActions({{.control = mark, .action = Act::SHOW},
-                                      {.control = mark, .action = Act::OPACITY, .param1 = 0.6},
-                                      {.control = mark, .action = Act::SCALE, .param1 = 1.05},
-                                      {.control = mark, .action = Act::SCALE_TO, .time = 0.4, .param1 = 1},
-                                      {.control = mark, .action = Act::HIDE, .delay = 0.4},
-                                      {.control = button, .action = Act::SCALE, .param1 = 1.05},
-                                      {.control = button, .action = Act::SCALE_TO, .time = 0.4, .param1 = 1}});
+    Bind<Control>(mark).SpawnActions(HintFlash(mark, button, 1.05));
   }
 
  private:
@@ -162,12 +157,7 @@ class GameQuestion final : public Window, public GameWindow {
     if (slot != rightSlot_) {
       game_->decTime(game_->difficultySetting->wrongTime);
       const std::string error = Text("error_red_bg", panel, "_", slot);
-      Bind<Control>(error).SpawnActions(
-          {{.control = error, .action = Act::SHOW},
-           {.control = error, .action = Act::HIDE, .delay = 0.6},
-           {.control = button, .action = Act::ROTATE_TO, .time = 0.2, .param1 = 3},
-           {.control = button, .action = Act::ROTATE_TO, .delay = 0.2, .time = 0.2, .param1 = -3},
-           {.control = button, .action = Act::ROTATE_TO, .delay = 0.4, .time = 0.2, .param1 = 0}});
+      Bind<Control>(error).SpawnActions(WrongRock(error, button));
       return;
     }
     input_ = false;

@@ -9,6 +9,7 @@ void RegisterCasualGameScreens(Ui& ui) {
   RegisterMoveSlider(ui);
   RegisterGameQuestion(ui);
   RegisterGameFindByShadow(ui);
+  RegisterGameFindByModel(ui);
   RegisterGameTickBubbles(ui);
 }
 

@@ -12,6 +12,7 @@ void RegisterCasualGameResult(Ui& ui);
 void RegisterMoveSlider(Ui& ui);
 void RegisterGameQuestion(Ui& ui);
 void RegisterGameFindByShadow(Ui& ui);
+void RegisterGameFindByModel(Ui& ui);
 void RegisterGameTickBubbles(Ui& ui);
 
 }  // namespace perlan::client

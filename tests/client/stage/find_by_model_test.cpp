@@ -1,0 +1,229 @@
+#include <set>
+
+#include "client/casual_game/casual_game.h"
+#include "client/casual_game/windows.h"
+#include "client/guide/windows.h"
+#include "core/avatar/avatar.h"
+#include "core/avatar/settings.h"
+#include "core/me/me.h"
+
+#include "support/client/journey.h"
+
+namespace perlan::client {
+namespace {
+
+constexpr int MODEL_STAGE = 9300;
+constexpr char PLAYED_BEFORE[] = R"({"stage": {"history": [{"id": 9300, "difficulty": 1, "finish": 1}]}})";
+
+// The costume folders in a view's images: a card shows one garment, the model all that she wears.
+std::vector<std::string> Folders(const std::string& shown) {
+  std::vector<std::string> folders;
+  constexpr std::string_view ROOT = "image/avatar/";
+  for (size_t at = shown.find(ROOT); at != std::string::npos; at = shown.find(ROOT, at + 1)) {
+    const size_t kind = shown.find('/', at + ROOT.size());
+    const size_t end = shown.find('/', kind + 1);
+    if (kind == std::string::npos || end == std::string::npos) continue;
+    folders.push_back(shown.substr(kind + 1, end - kind - 1));
+  }
+  return folders;
+}
+
+// Lesson 9300 dresses a model, and the player taps a garment that she wears.
+class Model : public Journey {
+ protected:
+  void Play(const Value& save = RichSave(PLAYED_BEFORE)) {
+    Login(save);
+    game().casual_game.enterGame(MODEL_STAGE);
+    Settle();
+  }
+
+  const CurGame& current() const { return game().casual_game.curGame(); }
+  const standin::Control& View(std::string_view control) const { return At(UI_GAME3_FIND_BY_MODEL, control); }
+
+  std::vector<int> Shown() const {
+    std::vector<int> shown;
+    for (int card = 1; card <= 10; ++card) {
+      if (View(Text("card", card)).IsVisible()) shown.push_back(card);
+    }
+    return shown;
+  }
+  // The garment on the face of a card: its own image comes last.
+  std::string Garment(int card) const {
+    for (const char* side : {"_1", "_2"}) {
+      const standin::Control& face = View(Text("cloth", card, side));
+      if (!face.IsVisible()) continue;
+      const std::vector<std::string> folders = Folders(face.Content());
+      return folders.empty() ? "" : folders.back();
+    }
+    return "";
+  }
+  std::set<std::string> Worn() const {
+    const std::vector<std::string> folders = Folders(View("imgGirl").Content());
+    return {folders.begin(), folders.end()};
+  }
+  // The cards that show something the model wears.
+  std::vector<int> RightCards() const {
+    std::vector<int> right;
+    const std::set<std::string> worn = Worn();
+    for (int card : Shown()) {
+      if (worn.contains(Garment(card))) right.push_back(card);
+    }
+    return right;
+  }
+  int WrongCard() const {
+    const std::vector<int> right = RightCards();
+    for (int card : Shown()) {
+      if (std::ranges::find(right, card) == right.end()) return card;
+    }
+    return 0;
+  }
+  // A second of the clock may tick away during a tap.
+  static bool Lost(Number before, Number after, Number cost) {
+    return before - after >= cost && before - after <= cost + 1;
+  }
+};
+
+TEST_F(Model, RightCardsScoreAndTheCardsTurnToTheNextOutfit) {
+  Play();
+  ASSERT_TRUE(current().running);
+  EXPECT_FALSE(IsOpen(UI_GUIDECOVER2));
+  EXPECT_EQ(Shown(), (std::vector<int>{1, 2, 3, 4}));
+  std::vector<std::set<std::string>> outfits;
+  for (int round = 0; round < 12; ++round) {
+    outfits.push_back(Worn());
+    // One card shows a garment of the model, and no garment shows twice.
+    std::set<std::string> faces;
+    for (int card : Shown()) faces.insert(Garment(card));
+    EXPECT_EQ(faces.size(), Shown().size());
+    EXPECT_FALSE(faces.contains(""));
+    ASSERT_EQ(RightCards().size(), 1u);
+    Tap(Text("card", RightCards()[0]));
+    EXPECT_EQ(current().curScore, 10 * (round + 1));
+  }
+  // The first seven questions dressed the model in each of the seven outfits of the settings.
+  EXPECT_EQ(std::set(outfits.begin(), outfits.begin() + 7).size(), 7u);
+  host.Wait(current().curTime);
+  Settle();
+  EXPECT_EQ(Sent("leave_stage")[0], Json(R"({"score": 120, "tip": 0})"));
+  EXPECT_TRUE(IsOpen(UI_CASUALGAME_RESULT));
+  EXPECT_EQ(TextOf(UI_CASUALGAME_RESULT, "TxtScore"), "得分: 120");
+}
+
+TEST_F(Model, WrongCardsCostTimeAndTheHintMarksTheRightCard) {
+  Play();
+  const int right = RightCards()[0];
+  Tap("BtnUseItem");
+  EXPECT_EQ(current().remainingHints, 1);
+  // The hint's mark flashed on the right card alone.
+  for (int card : Shown()) EXPECT_EQ(View(Text("answer_hint", card)).opacity() < 1, card == right) << card;
+  EXPECT_FALSE(View(Text("answer_hint", right)).IsVisible());
+  const int wrong = WrongCard();
+  const Number time = current().curTime;
+  Tap(Text("card", wrong));
+  EXPECT_TRUE(Lost(time, current().curTime, 3));
+  const Number later = current().curTime;
+  Tap(Text("card", wrong));
+  EXPECT_TRUE(Lost(later, current().curTime, 3));
+  while (current().running) Tap(Text("card", wrong));
+  Settle();
+  EXPECT_EQ(current().curScore, 0);
+  EXPECT_EQ(Sent("leave_stage")[0], Json(R"({"score": 0, "tip": 1})"));
+  EXPECT_FALSE(IsOpen(UI_GAME3_FIND_BY_MODEL));
+  EXPECT_TRUE(IsOpen(UI_CASUALGAME_RESULT));
+}
+
+TEST_F(Model, HigherDifficultiesDealMoreCards) {
+  const struct {
+    int difficulty;
+    size_t cards;
+  } cases[] = {{1, 4}, {2, 6}, {3, 10}};
+  for (const auto& [difficulty, cards] : cases) {
+    Play(RichSave(Text(R"({"stage": {"history": [{"id": 9300, "difficulty": )", difficulty, R"(, "finish": 1}]}})")));
+    EXPECT_EQ(Shown().size(), cards) << difficulty;
+    EXPECT_EQ(Shown().back(), static_cast<int>(cards)) << difficulty;
+    std::set<std::string> faces;
+    for (int card : Shown()) faces.insert(Garment(card));
+    EXPECT_EQ(faces.size(), cards) << difficulty;
+    EXPECT_EQ(RightCards().size(), 1u) << difficulty;
+    Logout();
+  }
+}
+
+TEST_F(Model, TheStarterEditionAsksOnlyItsOwnCostumes) {
+  host.app.data.bStarterEdition = true;
+  Play();
+  std::set<std::string> fullGameOnly;
+  for (const auto& [id, costume] : core().avatar.GetCostumeSetting()) {
+    const std::vector<std::string> folders = Folders(costume.picture);
+    if (!costume.start && !folders.empty()) fullGameOnly.insert(folders.back());
+  }
+  ASSERT_FALSE(fullGameOnly.empty());
+  std::vector<std::set<std::string>> outfits;
+  for (int round = 0; round < 12; ++round) {
+    outfits.push_back(Worn());
+    for (const std::string& worn : Worn()) EXPECT_FALSE(fullGameOnly.contains(worn)) << worn;
+    for (int card : Shown()) EXPECT_FALSE(fullGameOnly.contains(Garment(card))) << Garment(card);
+    ASSERT_EQ(RightCards().size(), 1u);
+    Tap(Text("card", RightCards()[0]));
+  }
+  // The outfit with costumes of the full game is left out: six outfits make a cycle.
+  EXPECT_EQ(std::set(outfits.begin(), outfits.begin() + 6).size(), 6u);
+}
+
+// A first game stops the clock and walks the player through one question.
+TEST_F(Model, TheFirstGameTeachesWithTheClockStopped) {
+  Play(RichSave());
+  ASSERT_TRUE(current().firstTime);
+  ASSERT_TRUE(IsOpen(UI_GUIDECOVER2));
+  EXPECT_THAT(Screen(), HasSubstr("观察模特身上的衣服"));
+  // The tutorial's answer waits on card 3.
+  EXPECT_EQ(RightCards(), std::vector<int>{3});
+  const Number left = current().curTime;
+  host.Wait(10);
+  EXPECT_EQ(current().curTime, left);
+  EXPECT_FALSE(current().running);
+  Tap("UI_GUIDECOVER2.BtnCover");
+  ASSERT_TRUE(IsOpen(UI_GUIDECOVER));
+  EXPECT_THAT(Screen(), HasSubstr("选择模特身上穿着的衣服"));
+  Tap("UI_GUIDECOVER.ImgCover");
+  EXPECT_FALSE(IsOpen(UI_GUIDECOVER));
+  EXPECT_EQ(current().curScore, 10);
+  ASSERT_TRUE(IsOpen(UI_GUIDECOVER2));
+  EXPECT_THAT(Screen(), HasSubstr("在游戏时间内，得到的星级越高奖励越好！"));
+  Tap("UI_GUIDECOVER2.BtnCover");
+  ASSERT_TRUE(IsOpen(UI_GUIDECOVER2));
+  EXPECT_THAT(Screen(), HasSubstr("看清模特身上的服装和配饰，选出正确的服饰和配饰"));
+  EXPECT_EQ(current().curTime, left);
+  Tap("UI_GUIDECOVER2.BtnCover");
+  EXPECT_FALSE(IsOpen(UI_GUIDECOVER2));
+  EXPECT_TRUE(current().running);
+  host.Wait(2);
+  EXPECT_LT(current().curTime, left);
+  // Play goes on as usual, and the next game has no tutorial.
+  ASSERT_EQ(RightCards().size(), 1u);
+  Tap(Text("card", RightCards()[0]));
+  EXPECT_EQ(current().curScore, 20);
+  EXPECT_FALSE(IsOpen(UI_GUIDECOVER2));
+  host.Wait(current().curTime);
+  Settle();
+  Tap("BtnReturn");
+  game().casual_game.enterGame(MODEL_STAGE);
+  Settle();
+  EXPECT_FALSE(current().firstTime);
+  EXPECT_FALSE(IsOpen(UI_GUIDECOVER2));
+  EXPECT_TRUE(current().running);
+}
+
+// Logging out in the middle of the tutorial takes its cover along; the tutorial stays due.
+TEST_F(Model, ALogoutDuringTheTutorialLeavesNoCover) {
+  Play(RichSave());
+  Tap("UI_GUIDECOVER2.BtnCover");
+  ASSERT_TRUE(IsOpen(UI_GUIDECOVER));
+  Logout();
+  EXPECT_FALSE(IsOpen(UI_GUIDECOVER));
+  EXPECT_FALSE(IsOpen(UI_GAME3_FIND_BY_MODEL));
+  EXPECT_TRUE(game().casual_game.IsModelTutorialDue());
+}
+
+}  // namespace
+}  // namespace perlan::client
