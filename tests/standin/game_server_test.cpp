@@ -36,6 +36,8 @@ TEST_F(GameServerTest, ARoleRegistersBehindTheCaptchaAndLogsInWithItsPassword) {
   }
   EXPECT_EQ(Value(save), server.StoredSave(role.account));
   EXPECT_EQ(server.core.me.GetPlayerName(), "小星");
+  // Her story opens at the awards ceremony, where the newbie guide begins.
+  EXPECT_EQ(server.core.me.GetCurrentScene(), "los_angeles_awards");
 }
 
 TEST_F(GameServerTest, ABrokenSaveIsRefusedAndLeftAsItIs) {

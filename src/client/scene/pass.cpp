@@ -87,8 +87,10 @@ void ScenePass::OpenShootDoor() {
 // False ends the whole pass: the guide has the player read her first task before anyone calls her over.
 bool ScenePass::PlaceTaskTalks(const TaskRecord& task) {
   const std::vector<const TaskNpcPos*> talks = ReachableTalks(core.task, task);
+  // The places are this scene's: a talk in another scene only shares the number of one.
   const auto takenByAnother = [&](const TaskNpcPos* talk) {
-    return FindOr(visit_.TaskPosList, talk->posid, task.nTaskId) != task.nTaskId;
+    return talk->scene == scene.GetCurrentScene() &&
+           FindOr(visit_.TaskPosList, talk->posid, task.nTaskId) != task.nTaskId;
   };
   if (FindIf(talks, takenByAnother)) return true;
 

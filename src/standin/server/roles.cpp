@@ -11,6 +11,8 @@ namespace {
 
 constexpr int FIRST_ACCOUNT = 1001;
 constexpr std::string_view EVENTS = "/server/events.json";
+// A new role's story opens at the awards ceremony, where the newbie guide begins.
+constexpr std::string_view FIRST_SCENE = "los_angeles_awards";
 
 std::string SaveTable(std::string_view account) { return Text("saves/", account); }
 
@@ -135,11 +137,8 @@ Value GameServer::NewSave(const RegisterRequest& request) const {
   Append(worn, Require(core.player.GetInitCostume(request.costume), "no such costume"));
   List owned;
   for (const int id : worn) owned.push_back(Record{{"id", id}, {"wear", true}});
-  return Record{{"name", request.name},
-                {"sex", request.sex},
-                {"create_time", Encode(Now())},
-                {"base", Record{}},
-                {"costume", Record{{"list", std::move(owned)}}}};
+  return Record{{"name", request.name}, {"sex", request.sex},   {"create_time", Encode(Now())},
+                {"base", Record{}},     {"scene", FIRST_SCENE}, {"costume", Record{{"list", std::move(owned)}}}};
 }
 
 }  // namespace perlan::standin

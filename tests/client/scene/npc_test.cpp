@@ -91,6 +91,18 @@ TEST_F(Talks, AWaitingTaskTalkShowsTheTimeLeftBesideTheNameAsItIs) {
   EXPECT_EQ(Said(), "百分%s号，茶还要等6分钟才好。");
 }
 
+// Viz holds the first place for one task; the other, whose talk at home has a place of the same number, still calls
+// vud over to the second.
+TEST_F(Talks, ATalkInAnotherSceneHoldsNoPlaceHere) {
+  const char* tasks = "/common/task/task_content/6.json";
+  files.Override(tasks, ReplaceAll(*files.GetSetting(tasks), R"("npcid": 5001, "scene": "sh_magazine", "posid": 3)",
+                                   R"("npcid": 5002, "scene": "sh_magazine", "posid": 2)"));
+  Enter(PastGuideSave(R"({"scene": "sh_magazine", "task": {"list": [{"id": 100004, "active": true, "sub": [{"id": 1}]},
+                          {"id": 100005, "active": true, "sub": [{"id": 1}, {"id": 2}]}]}})"));
+  EXPECT_TRUE(CanTap("npc/5001")) << Screen();
+  EXPECT_TRUE(CanTap("npc/5002")) << Screen();
+}
+
 // Every sample scene is entered and left, and every kind of NPC in it talks.
 TEST_F(Talks, EverySceneOpensAndEveryKindOfNpcTalks) {
   // Without a home, so that its seller stands in it.
