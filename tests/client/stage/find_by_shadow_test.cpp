@@ -2,6 +2,7 @@
 
 #include "client/casual_game/casual_game.h"
 #include "client/casual_game/windows.h"
+#include "host/widget_event.h"
 
 #include "support/client/journey.h"
 
@@ -97,6 +98,47 @@ TEST_F(Silhouette, WrongCardsCostTimeUntilTheGameIsLost) {
   EXPECT_EQ(Sent("leave_stage")[0], Json(R"({"score": 0, "tip": 1})"));
   EXPECT_FALSE(IsOpen(UI_GAME2_FIND_BY_SHADOW));
   EXPECT_TRUE(IsOpen(UI_CASUALGAME_RESULT));
+}
+
+// A pause while the column moves on leaves the cards to be tapped after it.
+TEST_F(Silhouette, APauseDuringTheColumnsMoveKeepsTheCardsLive) {
+  ui().OnMessage({.window = std::string(UI_GAME2_FIND_BY_SHADOW.name), .control = Text("btnSelectBg", RightCard())});
+  ui().OnMessage({.window = std::string(UI_CASUALGAME_COMMON.name), .control = "BtnPause"});
+  Settle();
+  ASSERT_TRUE(IsOpen(UI_CASUALGAME_PAUSE));
+  Tap("BtnContinue");
+  Tap(Text("btnSelectBg", RightCard()));
+  EXPECT_EQ(current().curScore, 20);
+}
+
+// Two garments have a silhouette: the column repeats them, and the cards that nothing is left for stay empty.
+class FewSilhouettes : public Silhouette {
+ protected:
+  void SetUp() override {
+    constexpr int OUTLINE = 16;
+    const std::string costumes = *files.GetSetting("/common/avatar/costume.csv");
+    std::vector<std::string> lines;
+    for (std::string_view line : Split(costumes, '\n')) {
+      const std::vector<std::string_view> parts = Split(line, ',');
+      std::vector<std::string> cells(parts.begin(), parts.end());
+      if (Count(cells) > OUTLINE && cells[0] != "id" && cells[0] != "83001" && cells[0] != "83002") cells[OUTLINE] = "";
+      lines.push_back(Join(cells, ","));
+    }
+    files.Override("/common/avatar/costume.csv", Join(lines, "\n"));
+    Silhouette::SetUp();
+  }
+};
+
+TEST_F(FewSilhouettes, TheGameStillPlays) {
+  for (int round = 0; round < 6; ++round) {
+    int faces = 0;
+    for (int place : Shown()) faces += Garment(Text("img", place)).empty() ? 0 : 1;
+    EXPECT_EQ(faces, 2);
+    ASSERT_NE(RightCard(), 0);
+    Tap(Text("btnSelectBg", RightCard()));
+    EXPECT_EQ(current().curScore, 10 * (round + 1));
+    host.Wait(1);
+  }
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <set>
 #include "client/casual_game/casual_game.h"
 #include "client/casual_game/windows.h"
+#include "client/guide/windows.h"
+#include "client/main_screen/windows.h"
 #include "client/reward/windows.h"
 #include "core/me/me.h"
 #include "core/stage/protocol.h"
@@ -217,6 +219,55 @@ TEST_F(Lesson, LeavingALessonLaterLeavesTheGuideAlone) {
   EXPECT_EQ(core().me.GetGuideInfo(), step);
 }
 
+// The guide's lesson: the list points at lesson 3, the game is played, and leaving it moves the guide one step on, to
+// the list's pointer back to the director.
+TEST_F(Lesson, TheGuidesLessonMovesTheGuideOnOnce) {
+  Login(RichSave(R"({"guide": {"status": 46}})"));
+  Open(UI_CASUALGAME_LIST, {.tbStageIds = {3}, .fnCallback = [this] { ++listClosed; }});
+  EXPECT_THAT(Screen(), HasSubstr("参加礼仪课可以提升“气质”，还有几率获得体力哦"));
+  Tap("UI_GUIDECOVER.ImgCover");
+  EXPECT_FALSE(IsOpen(UI_GUIDECOVER));
+  EXPECT_TRUE(IsOpen(UI_GAME5_TICK_BUBBLES));
+  EXPECT_TRUE(IsOpen(UI_CASUALGAME_LIST));  // beneath the game
+  host.Wait(current().curTime);
+  Settle();
+  ASSERT_TRUE(IsOpen(UI_CASUALGAME_RESULT));
+  EXPECT_EQ(core().me.GetGuideInfo(), 46);
+  ui().CloseWindow(UI_MAIN);
+  Tap("BtnReturn");
+  EXPECT_EQ(core().me.GetGuideInfo(), 47);
+  EXPECT_TRUE(IsOpen(UI_MAIN));
+  EXPECT_THAT(Screen(), HasSubstr("气质提升了，现在去上海·思南公馆找导演吧！"));
+  Tap("UI_GUIDECOVER.ImgCover");
+  EXPECT_FALSE(IsOpen(UI_GUIDECOVER));
+  EXPECT_FALSE(IsOpen(UI_CASUALGAME_LIST));
+  EXPECT_EQ(listClosed, 1);
+  EXPECT_EQ(core().me.GetGuideInfo(), 47);
+}
+
+// Once lesson 3 has been finished at its first difficulty, leaving any lesson shows the main screen again; the guide
+// stays where it is.
+TEST_F(Lesson, LeavingALessonShowsTheMainScreenOnceTheGuidesLessonIsDone) {
+  const struct {
+    const char* stage3;
+    bool mainShown;
+  } cases[] = {
+      {R"({"id": 3, "difficulty": 1, "finish": 1})", true},
+      {R"({"id": 3, "difficulty": 1, "finish": 0})", false},
+      {R"({"id": 3, "difficulty": 2, "finish": 1})", false},
+  };
+  for (const auto& [stage3, mainShown] : cases) {
+    Login(PastGuideSave(Text(R"({"guide": {"status": 49}, "stage": {"history": [)", stage3, "]}}")));
+    Enter(4);
+    ui().CloseWindow(UI_MAIN);
+    host.Wait(current().curTime);
+    Settle();
+    Tap("BtnReturn");
+    EXPECT_EQ(IsOpen(UI_MAIN), mainShown) << stage3;
+    EXPECT_EQ(core().me.GetGuideInfo(), 49) << stage3;
+  }
+}
+
 class Quiz : public Lesson {
  protected:
   // The slot of the current panel that holds the right answer.
@@ -256,6 +307,21 @@ TEST_F(Quiz, ARightAnswerScoresAndAWrongOneCostsTime) {
   // Wrong answers run the clock out: the game is lost with what it scored.
   while (current().running) Tap(WrongButton(2));
   EXPECT_EQ(Sent("leave_stage")[0], Json(R"({"score": 30, "tip": 0})"));
+}
+
+// A difficulty with one question asks it every time.
+TEST_F(Quiz, APoolOfOneAsksItAgain) {
+  const std::string questions = *files.GetSetting("/client/casualgame/game1.csv");
+  std::vector<std::string_view> rows = Split(questions, '\n');
+  std::erase_if(rows, [](std::string_view row) { return row.starts_with("1,") || row.starts_with("3,"); });
+  files.Override("/client/casualgame/game1.csv", Join(rows, "\n"));
+  Login();
+  Enter(1);
+  for (int panel : {1, 2, 1, 2}) {
+    EXPECT_EQ(TextOf(UI_GAME1_QUESTION, Text("question_text_", panel)), "拍戏时喊“开机”的是谁？");
+    Tap(RightButton(panel));
+  }
+  EXPECT_EQ(current().curScore, 40);
 }
 
 }  // namespace

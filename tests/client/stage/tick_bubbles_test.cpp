@@ -1,5 +1,6 @@
 #include "client/casual_game/casual_game.h"
 #include "client/casual_game/windows.h"
+#include "host/widget_event.h"
 
 #include "support/client/journey.h"
 
@@ -68,6 +69,79 @@ TEST_F(Bubbles, BadTapsLoseTheGame) {
   EXPECT_EQ(current().curScore, 0);
   EXPECT_EQ(Sent("leave_stage")[0], Json(R"({"score": 0, "tip": 0})"));
   EXPECT_TRUE(IsOpen(UI_CASUALGAME_RESULT));
+}
+
+// A tap that comes again while its bubble bursts is no second score.
+TEST_F(Bubbles, ABurstingBubbleScoresOnce) {
+  while (Flying(false).empty()) host.Wait(0.5);
+  const std::string bubble = Flying(false)[0];
+  const Number before = current().curScore;
+  const host::WidgetEvent tap{.window = std::string(UI_GAME5_TICK_BUBBLES.name), .control = bubble};
+  ui().OnMessage(tap);
+  const Number scored = current().curScore - before;
+  EXPECT_TRUE(scored == 10 || scored == 30);
+  ui().OnMessage(tap);
+  Settle();
+  EXPECT_EQ(current().curScore, before + scored);
+}
+
+// Waves that come every 6 seconds, one bubble of each kind that stays in view; the lesson has hints.
+class BubbleWaves : public Bubbles {
+ protected:
+  void SetUp() override {
+    const std::string stages = *files.GetSetting("/common/stage/stagelist.csv");
+    files.Override("/common/stage/stagelist.csv", ReplaceAll(stages, "\n3,1,0,", "\n3,1,2,"));
+    std::string waves =
+        "diffcult,type,timeMin,timeMax,countMin,countMax,direction,speedXMin,speedXMax,speedYMin,"
+        "speedYMax,aX,aY,score\n";
+    for (const char* kind : {"normal", "good", "bad"}) waves += Text("1,", kind, ",6,6,1,1,left,0,0,0,0,0,0,5\n");
+    files.Override("/client/casualgame/game5.csv", waves);
+    Bubbles::SetUp();
+  }
+
+  int InView(const char* look) const {
+    int count = 0;
+    for (int bubble = 1; bubble <= 30; ++bubble) {
+      const standin::Control& view = At(UI_GAME5_TICK_BUBBLES, Text("Bubble_", bubble));
+      if (view.IsVisible() && view.Images().normal == look) ++count;
+    }
+    return count;
+  }
+  int Normal() const { return InView("image/ui/stage/stage_pop_red") + InView("image/ui/stage/stage_pop_yellow"); }
+  int Bad() const { return InView("image/ui/stage/stage_pop_blue_purple"); }
+  int Good() const { return InView("image/ui/stage/stage_pop_purple"); }
+};
+
+// Right after a wave the hint freezes everything, before the next wave is due.
+TEST_F(BubbleWaves, AFreezeHoldsTheWavesAndItsThawStartsThemOnce) {
+  while (Normal() == 0) host.Wait(0.25);
+  ASSERT_EQ(Normal(), 1);
+  ASSERT_EQ(Bad(), 1);
+  Tap("BtnUseItem");
+  EXPECT_EQ(current().remainingHints, 1);
+  // The bad bubble is gone, the others are held, and no wave comes until the thaw.
+  EXPECT_EQ(Bad(), 0);
+  EXPECT_EQ(Normal(), 1);
+  host.Wait(3.6);
+  EXPECT_EQ(Normal(), 1);
+  EXPECT_EQ(Good(), 1);
+  // One chain of waves a kind, as before: three waves in the twenty seconds after the thaw, not seven.
+  host.Wait(20);
+  EXPECT_EQ(Normal(), 1 + 3);
+  EXPECT_EQ(Good(), 1 + 3);
+  EXPECT_EQ(Bad(), 3);
+}
+
+TEST_F(BubbleWaves, FrozenBubblesStillScore) {
+  while (Normal() == 0) host.Wait(0.25);
+  Tap("BtnUseItem");
+  const Number before = current().curScore;
+  for (int bubble = 1; bubble <= 30; ++bubble) {
+    const std::string name = Text("Bubble_", bubble);
+    if (At(UI_GAME5_TICK_BUBBLES, name).IsVisible()) Tap(name);
+  }
+  EXPECT_EQ(current().curScore, before + 10);
+  EXPECT_EQ(Normal() + Good(), 0);
 }
 
 }  // namespace

@@ -41,6 +41,7 @@ class GameFindByModel final : public Window, public GameWindow {
   void onShow(CurGame& curGame) override {
     game_ = &curGame;
     is_clickable_ = false;
+    ended_ = false;
     cards_ = CardCount(curGame.difficulty);
     current_cloth_ = 1;
     preload_cloth_ = 2;
@@ -72,9 +73,10 @@ class GameFindByModel final : public Window, public GameWindow {
     Bind<Control>(mark).SpawnActions(HintFlash(mark, card, 1.1));
   }
 
-  // What the player saw stays, but taps no longer count: the score has been reported.
+  // The score has been reported: no tap counts any more, also when a flip ends later.
   void onEnd() override {
     is_clickable_ = false;
+    ended_ = true;
     Hide("imgGirl");
     for (int card = 1; card <= CARDS; ++card) Hide(Text("cloth", card, "_1"), Text("cloth", card, "_2"));
   }
@@ -169,7 +171,7 @@ class GameFindByModel final : public Window, public GameWindow {
                                           SwitchCard();
                                           showGirl();
                                           Bind<Control>(Card(1)).SpawnActions(widen, Keep([this] {
-                                                                                is_clickable_ = true;
+                                                                                is_clickable_ = !ended_;
                                                                                 if (TutorialDue()) Tutorial(4);
                                                                               }));
                                         }));
@@ -271,6 +273,7 @@ class GameFindByModel final : public Window, public GameWindow {
   int current_cloth_ = 1;
   int preload_cloth_ = 2;
   bool is_clickable_ = false;
+  bool ended_ = false;
   std::optional<GuideCoverWindow> tutorialCover_;
 };
 

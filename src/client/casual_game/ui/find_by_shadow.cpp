@@ -46,6 +46,7 @@ class GameFindByShadow final : public Window, public GameWindow {
   void onShow(CurGame& game) override {
     game_ = &game;
     canTouch_ = false;
+    ended_ = false;
     BuildPool();
     differentShadowList_.clear();
     for (int i = 0; i < differentNum; ++i) getOneShadow();
@@ -88,6 +89,7 @@ class GameFindByShadow final : public Window, public GameWindow {
 
   void onEnd() override {
     canTouch_ = false;
+    ended_ = true;
     for (int slot = 1; slot <= SLOTS; ++slot) Hide(Text("imgShadow", slot));
     for (int place = 1; place <= PLACES; ++place) Hide(Text("img", place));
   }
@@ -268,7 +270,8 @@ class GameFindByShadow final : public Window, public GameWindow {
     PlaceInSlot(queue_[0], 1);
     Hide(Text("imgShadow", queue_[0]));
     setShadow(1, Entry(5));
-    if (game_ && game_->running) canTouch_ = true;
+    // Also while paused: the pause holds the clock, not the cards.
+    if (!ended_) canTouch_ = true;
   }
 
   CurGame* game_ = nullptr;
@@ -280,6 +283,7 @@ class GameFindByShadow final : public Window, public GameWindow {
   int rightAnswer_ = SELECT_SHOW_IDLIST[0];
   int selectIndex_ = 0;
   bool canTouch_ = false;
+  bool ended_ = false;
 };
 
 }  // namespace
