@@ -30,6 +30,10 @@ struct ChangeBabyNameArgs {
   std::function<void(const std::string& name)> fnCallback;  // with the name that was sent
 };
 inline constexpr WindowId<ChangeBabyNameArgs> UI_CHANGE_BABYNAME{"UI_CHANGE_BABYNAME"};
-inline constexpr WindowId<> UI_STARLESSON{"UI_STARLESSON"};
+// The star classroom, on one grown child's skills.
+struct StarLessonArgs {
+  Sex nSex = PLAYER_FEMALE;
+};
+inline constexpr WindowId<StarLessonArgs> UI_STARLESSON{"UI_STARLESSON"};
 
 }  // namespace perlan::client

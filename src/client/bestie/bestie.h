@@ -8,6 +8,7 @@
 #include "client/group.h"
 #include "core/bestie/constants.h"
 #include "core/bestie/pair.h"
+#include "core/bestie/protocol.h"
 #include "core/item/constants.h"
 #include "core/shared/level_progress.h"
 
@@ -19,20 +20,19 @@ struct BestieRenamePrice {
   int count = 0;
 };
 
-// What the last query told of the bestie.
-struct BestieInfo {
-  std::string account;
-  std::string name;
-};
-
 class Bestie final : public Group {
  public:
   using Group::Group;
 
+  void Register() override;
+  void OnEnterGame() override;
+  void OnLeaveGame() override;
+
   // Nothing when the tree can't be renamed again.
   std::optional<BestieRenamePrice> GetChangeNamePrice() const;
-  // Null before the first answer, and without a bestie.
-  const BestieInfo* GetBestieInfo() const;
+  // The last word on the relation, with its time; null before the first of the login. Its record is absent without a
+  // bestie.
+  const BestieNews* GetBestieInfo() const;
   // -1 without a bestie or a tree.
   int GetHealthPoint() const;
   // The bestie shop. False when the rule refused; a gift goes to the bestie.
@@ -45,6 +45,9 @@ class Bestie final : public Group {
   const BestieTree* GetBestieTree() const;
   // The level of the tree's health.
   const BestieHealthLevel* GetHealthLevel() const;
+  // Asks the bestie to part, or parts at once for diamonds with `force`; waits for the answer behind the waiting
+  // window.
+  bool DelBestie(const BestieSeparation& separation);
   // Renames the tree.
   bool ChangeName(const std::string& name);
   // Whether the side unit shows the bestie coins; the status panel switches it.
@@ -52,7 +55,10 @@ class Bestie final : public Group {
   void SetShowBestieCoin(bool shown);
 
  private:
+  void OnQueryBestieInfo(const BestieNews& news);
+
   bool showBestieCoin_ = false;
+  std::optional<BestieNews> info_;
 };
 
 }  // namespace perlan::client

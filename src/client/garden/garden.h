@@ -1,11 +1,41 @@
 // The garden.
 #pragma once
 
+#include <map>
+#include <optional>
+#include <string>
+
+#include "base/codec.h"
 #include "client/group.h"
 #include "core/garden/constants.h"
+#include "core/garden/record.h"
 #include "core/garden/social_protocol.h"
 
 namespace perlan::client {
+
+// Where a flowerpot of the home garden stands, with its countdown and its watering or ripe mark.
+struct TubPosSetting {
+  int id = 0;
+  int tub_layer = 0;
+  Number tub_posx = 0;
+  Number tub_posy = 0;
+  int countdown_layer = 0;
+  Number countdown_posx = 0;
+  Number countdown_posy = 0;
+  int status_layer = 0;
+  Number status_posx = 0;
+  Number status_posy = 0;
+
+  void Describe(Fields& io);
+};
+
+// How a flower looks now. Only an unripe flower has a countdown and may want water.
+struct FlowerLook {
+  FlowerStatus status = GARDEN_FLOWER_WAIT_PLANT_STATUS;
+  std::string image;
+  std::optional<std::string> countdown;
+  std::optional<bool> needCare;  // unknown in another player's garden
+};
 
 // Whether the player's place in a ranking earns a reward, as the server last said.
 struct GardenRankCheck {
@@ -16,6 +46,8 @@ struct GardenRankCheck {
 class Garden final : public Group {
  public:
   using Group::Group;
+
+  void Init() override;
 
   void CheckLevelup();
   void QueryGardenChatTime();
@@ -36,6 +68,22 @@ class Garden final : public Group {
   // The owner of the board whose message was pushed last, and the time of the own board's last message.
   std::optional<std::string> GetGardenNewChatAccount() const;
   std::optional<TimeStamp> GetLastGardenChatTime() const;
+
+  // The own flowerpots. The sync and both harvests post at once; waterings wait in the queue.
+  const TubPosSetting* GetTubPosSetting(int tub) const;
+  FlowerLook GetFlowerStatus(const PlantRecord* plant, TimeStamp now, bool others) const;
+  void SynchronizeFlower();
+  void HarvestFlower(int tub);
+  void HarvestAllFlower();
+  // False when the rule refused; the watering's garden experience drops on the scene.
+  bool TakeCareFlower(int tub);
+  // Every planted pot that wants water; says so when none does.
+  bool TakeCareAllFlower();
+  // Asks whether the garden log has new entries, at most once a minute.
+  void CheckGardenRecordTime();
+
+ private:
+  std::map<int, TubPosSetting> tubs_;
 };
 
 }  // namespace perlan::client

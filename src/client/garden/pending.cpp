@@ -20,5 +20,9 @@ const GardenRankCheck* Garden::GetGardenRankReward(GardenRankType) const { retur
 void Garden::CheckGardenRank(GardenRankType) {}
 std::optional<std::string> Garden::GetGardenNewChatAccount() const { return {}; }
 std::optional<TimeStamp> Garden::GetLastGardenChatTime() const { return {}; }
+void Garden::SynchronizeFlower() {}
+void Garden::HarvestFlower(int) {}
+void Garden::HarvestAllFlower() {}
+void Garden::CheckGardenRecordTime() {}
 
 }  // namespace perlan::client

@@ -154,6 +154,11 @@ void SceneSetting::Describe(Fields& io) {
   io.Optional("child1_position", child1_position);
   io.Optional("child2_position", child2_position);
   io.Optional("baby_position", baby_position);
+  io.Optional("bestie_position", bestie_position);
+  io.Optional("girl_position", girl_position);
+  io.Optional("boy_position", boy_position);
+  io.Optional("bestie_girl_position", bestie_girl_position);
+  io.Optional("bestie_boy_position", bestie_boy_position);
   io.Optional("scene_offset", scene_offset);
   for (int member = 1; member <= MAX_MEMBER_POSITIONS; ++member) {
     if (const std::string key = Text("member", member, "_position"); io.Has(key))

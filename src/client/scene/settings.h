@@ -112,6 +112,12 @@ struct SceneSetting {
   std::optional<ScenePosition> child1_position;
   std::optional<ScenePosition> child2_position;
   std::optional<ScenePosition> baby_position;
+  // The besties' shared home: the bestie, the player's grown children and the bestie's.
+  std::optional<ScenePosition> bestie_position;
+  std::optional<ScenePosition> girl_position;
+  std::optional<ScenePosition> boy_position;
+  std::optional<ScenePosition> bestie_girl_position;
+  std::optional<ScenePosition> bestie_boy_position;
   std::map<int, ScenePosition> member_position;  // from 1
   std::optional<ViewOffset> scene_offset;
 

@@ -3,6 +3,7 @@
 namespace perlan::client {
 
 bool Wedding::GetSceneChange() const { return false; }
+void Wedding::SceneEndChange() {}
 
 bool Wedding::CanRewardCandy() const { return false; }
 void Wedding::StarSpeak() {}

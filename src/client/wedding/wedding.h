@@ -10,6 +10,8 @@ class Wedding final : public Group {
   using Group::Group;
 
   bool GetSceneChange() const;
+  // Clears the mark that the wedding set while taking the couple home.
+  void SceneEndChange();
   // The emcee hands out the candy once the vows are said.
   bool CanRewardCandy() const;
   void StarSpeak();

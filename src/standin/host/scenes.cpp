@@ -268,4 +268,15 @@ bool Scenes::ShowsImage(std::string_view part) const {
   });
 }
 
+int Scenes::CountImages(std::string_view part) const {
+  return static_cast<int>(std::ranges::count_if(things, [part](const auto& entry) {
+    return entry.second.kind == Kind::Image && HasText(entry.second.content, part);
+  }));
+}
+
+int Scenes::CountFigures() const {
+  return static_cast<int>(std::ranges::count_if(
+      things, [](const auto& entry) { return entry.second.kind == Kind::Figure && entry.second.enabled; }));
+}
+
 }  // namespace perlan::standin

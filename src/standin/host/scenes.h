@@ -122,6 +122,8 @@ class Scenes final : public host::Scenes, public View {
   // For tests: the figure or trigger with that caption name, and whether some image's name holds that text.
   const Thing* Named(std::string_view name) const;
   bool ShowsImage(std::string_view part) const;
+  int CountImages(std::string_view part) const;
+  int CountFigures() const;
 
   std::map<int, Number> layerOffsets;
   std::map<int, Number> layerRatios;  // width over height

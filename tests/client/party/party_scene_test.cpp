@@ -140,3 +140,62 @@ TEST_F(PartyHall, AnotherHallOfTheSameCityHoldsNoParty) {
 
 }  // namespace
 }  // namespace perlan::client
+
+namespace perlan::client {
+namespace {
+
+// The charity dinner has no host: the receptionist begins it. Its bubbles cost cash on their first tap.
+class HostlessParty : public Journey {
+ protected:
+  void SetUp() override {
+    Journey::SetUp();
+    Login(PastGuideSave(R"({"scene": "sh_sinan_mansions", "base": {"money1": 30},
+                            "task": {"property": {"party_3": {"week": 2922, "msec": 0}}}})"));
+    Wait({.seconds = 5});
+    ui().CloseOtherWindow();
+    Settle();
+    const TimeStamp now = game().Now();
+    OnBoth([now](Core& side) { side.me.CostEnergy(side.me.GetBaseAttrib().nEnergy - 1, now); });
+  }
+
+  const PartyRecord* Running() { return core().me.GetCurrentParty(); }
+};
+
+TEST_F(HostlessParty, TheReceptionistBeginsItAndEnergyIsAskedBeforeCash) {
+  EXPECT_THAT(Screen(), HasSubstr("<party> (npc/74001)"));
+  Tap("npc/74001");
+  Tap("进入派对");
+  Settle();
+  ASSERT_TRUE(Running());
+  EXPECT_EQ(Sent("begin_party"), List{3});
+  EXPECT_THAT(Screen(), Not(HasSubstr("<party> (npc/74001)")));
+
+  // Two taps at 20 each are paid at the first: more than the player has.
+  Tap("pop/2");
+  EXPECT_THAT(Screen(), HasSubstr("端一杯香槟 0% <energy_icon 2> <money1_icon 40> (bar/2)"));
+  Tap("bar/2");
+  EXPECT_EQ(BoxText(), "您的现金不足，无法完成本次支付！");
+  Tap("确定");
+  EXPECT_TRUE(CanTap("bar/2"));
+
+  // The one-tap bubble is paid and done; the other comes back as a bubble.
+  Tap("pop/1");
+  EXPECT_TRUE(CanTap("pop/2"));
+  EXPECT_THAT(Screen(), HasSubstr("<energy_icon 1> <money1_icon 20> (bar/1)"));
+  Tap("bar/1");
+  Wait({.seconds = 2});
+  EXPECT_EQ(base().nMoney1, 10);
+  EXPECT_EQ(base().nEnergy, 0);
+  EXPECT_FALSE(CanTap("bar/1"));
+  EXPECT_THAT(Screen(), HasSubstr("party_star"));
+
+  // Short of both, only the energy is named.
+  Tap("pop/2");
+  Tap("bar/2");
+  EXPECT_THAT(BoxText(), HasSubstr("体力点不足无法完成此次操作"));
+  EXPECT_EQ(Sent("do_party").size(), 1);
+  EXPECT_EQ(Running()->tbPop->at(2).nHitNum, 0);
+}
+
+}  // namespace
+}  // namespace perlan::client

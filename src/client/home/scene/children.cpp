@@ -44,6 +44,8 @@ void HomeChildren::Reset() {
   babyOnHold_ = false;
 }
 
+void HomeChildren::Leave() { script_.EndTimer(loadingRecallTimer_); }
+
 void HomeChildren::ShowBaby() {
   const std::vector<const BabyAttrib*> children = core.me.GetBabyBaseAttrib();
   if (children.empty()) return;
@@ -127,8 +129,8 @@ Dialogue HomeChildren::ChildDialog(const BabyAttrib& child) {
                              })});
   }
   if (child.bGrowup) {
-    dialogue.rows.push_back({"明星课堂", [this] {
-                               game.ui.OpenWindow(UI_STARLESSON);
+    dialogue.rows.push_back({"明星课堂", [this, sex] {
+                               game.ui.OpenWindow(UI_STARLESSON, {.nSex = sex});
                                return AfterRow::Close;
                              }});
     DialogMenuRow outing{"前往迪士尼乐园"};

@@ -47,12 +47,12 @@ void HomeScene::OpenGuideArrow(int layer, std::optional<Number> left, std::optio
   game.ui.OpenWindow(UI_GUIDEARROW, {.nLayerId = layer, .nLeftOffset = left, .nRightOffset = right});
 }
 
-void HomeScene::RefreshGuide() {
+bool HomeScene::RefreshGuide() {
   const int step = core.me.GetGuideInfo();
   if (step == 5 && !guide_.frame) {
     stage.AddPop(GUIDE_TV_ID, TV_SPOT, {"image/scene/obj/img_job_pop_down"});
     ShowHint("点击气泡关闭电视机");
-    return;
+    return false;
   }
   const bool female = core.me.GetPlayerSex() == PLAYER_FEMALE;
   if (female && ((step >= 7 && step <= 21) || (step >= 24 && step <= 30))) {
@@ -68,6 +68,7 @@ void HomeScene::RefreshGuide() {
     if (!guide_.arrow) ShowDownArrow(4, {4, 0.95, 0.5});
     OpenGuideArrow(3, std::nullopt, 0.94);
   }
+  return true;
 }
 
 void HomeScene::OnTvTouched() {

@@ -6,6 +6,7 @@
 #include "client/guide/guide.h"
 #include "client/npc/npc_object.h"
 #include "client/scene/scene.h"
+#include "client/wedding/wedding.h"
 #include "core/bestie/constants.h"
 #include "core/core.h"
 #include "core/home/home.h"
@@ -29,7 +30,10 @@ HomeScene::HomeScene(Game& owner)
       decoration_(owner, *this, visit_, [this] { RecoverPop(); }),
       pets_(owner, *this, visit_, [this] { RecoverPop(); }),
       family_(owner, *this, visit_),
-      children_(owner, *this) {}
+      children_(owner, *this),
+      flowerpots_(
+          owner, *this, visit_, [this] { HideDecorationAndPetPops(); }, [this] { RecoverPop(); }),
+      bestie_(owner, *this) {}
 
 // The way out stays locked until the guide has shown the home.
 void HomeScene::OnSpecialize(SceneSetting& setting) {
@@ -50,19 +54,25 @@ void HomeScene::OnEnter() {
   pets_.Reset();
   family_.Reset();
   children_.Reset();
+  flowerpots_.Reset();
+  bestie_.Reset();
   loadTraffic_ = false;
   loadPlaneNpc_ = false;
   guide_ = {};
+  if (scene.IsBestieHome()) bestie_.Enter();
+  game.wedding.SceneEndChange();
   scene.SetDecorate(std::nullopt);
 
   FindHome();
   if (!visit_.bought) return;
 
+  bestie_.BestieShow();
   decoration_.DrawFurniture();
   decoration_.ShowDecoratePop();
   ShowBuyPetPop();
   family_.ShowMarriedStar();
   children_.ShowBaby();
+  if (IsGardenScene()) flowerpots_.Enter();
 
   const std::optional<int> step =
       core.me.GetPlayerSex() == PLAYER_FEMALE ? std::optional(core.me.GetGuideInfo()) : std::nullopt;
@@ -101,8 +111,9 @@ void HomeScene::FindHome() {
 }
 
 void HomeScene::OnRefresh() {
+  if (IsGardenScene()) flowerpots_.Refresh();
   family_.RefreshWeddingFrame();
-  RefreshGuide();
+  if (!RefreshGuide()) return;
   if (visit_.bought) {
     family_.RefreshMarriedStar();
     children_.RefreshBaby();
@@ -114,6 +125,7 @@ void HomeScene::OnRefresh() {
       if (!loadPlaneNpc_ && core.me.GetHomeInfo(PLANE_HOME) && core.me.GetHomeInfo(PLANE_NPC_HOME)) PlacePlaneNpc();
     }
     decoration_.DrawFurniture();
+    bestie_.BestieShow();
     return;
   }
   if (!visit_.home || !core.me.GetHomeInfo(visit_.home->id)) return;
@@ -137,9 +149,14 @@ void HomeScene::OnBought() {
   if (scene.GetCurrentScene() == JAPAN_HOME_SCENE) PlacePlaneNpc();
   decoration_.ShowDecoratePop();
   ShowBuyPetPop();
+  bestie_.BestieShow();
 }
 
-void HomeScene::OnLeave() { scene.SetDecorate(std::nullopt); }
+void HomeScene::OnLeave() {
+  children_.Leave();
+  flowerpots_.Leave();
+  scene.SetDecorate(std::nullopt);
+}
 
 void HomeScene::OnPopTouched(SceneId pop) {
   scene.CloseSpecialSceneList();
@@ -157,6 +174,10 @@ void HomeScene::OnPopTouched(SceneId pop) {
     decoration_.OpenFurnitureList(pop.id - DECORATE_POP_INDEX);
   } else if (pop.id > BUY_PET_POP_INDEX && pop.id < BUY_PET_POP_INDEX_MAX) {
     pets_.OpenBuyPetList(pop.id - BUY_PET_POP_INDEX);
+  } else if (pop.id > PLANT_FLOWER_POP_INDEX && pop.id < PLANT_FLOWER_POP_INDEX_MAX) {
+    flowerpots_.OpenTubList(pop.id - PLANT_FLOWER_POP_INDEX);
+  } else if (pop.id == PLANT_FLOWER_POP_INDEX_MAX) {
+    flowerpots_.OpenQuickList();
   }
 }
 
@@ -169,11 +190,17 @@ void HomeScene::OnSceneProgressScrollOver(SceneId bar) {
 }
 
 void HomeScene::OnSceneListTouched(SceneId list, int row) {
-  if (!pets_.OnSceneListTouchedPet(list, row)) decoration_.OnSceneListTouched(list, row);
+  if (pets_.OnSceneListTouchedPet(list, row) || flowerpots_.OnSceneListTouchedFlower(list, row)) return;
+  decoration_.OnSceneListTouched(list, row);
 }
 
 bool HomeScene::OnNpcChatTouched(SceneId figure) {
-  return family_.OnNpcChatTouched(figure) || children_.OnNpcChatTouched(figure);
+  return bestie_.OnNpcChatTouched(figure) || family_.OnNpcChatTouched(figure) || children_.OnNpcChatTouched(figure);
+}
+
+void HomeScene::HideDecorationAndPetPops() {
+  decoration_.HideDecoratePop();
+  pets_.HideBuyPetPop();
 }
 
 void HomeScene::RecoverPop() {

@@ -9,10 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "client/garden/garden.h"
+#include "client/npc/painters.h"
 #include "client/scene/dialogue.h"
 #include "client/scene/scene_class.h"
 #include "core/baby/record.h"
 #include "core/baby/settings.h"
+#include "core/garden/record.h"
 #include "core/home/record.h"
 #include "core/home/settings.h"
 #include "core/pet/settings.h"
@@ -172,6 +175,8 @@ class HomeChildren : public GamePart {
   HomeChildren(Game& owner, SceneClass& script);
 
   void Reset();
+  // Leaving within the grow-up cover ends it; nothing is posted.
+  void Leave();
   void ShowBaby();
   void RefreshBaby();
   // True when the figure is a child's, or the player's while a baby is held.
@@ -197,6 +202,108 @@ class HomeChildren : public GamePart {
   bool babyOnHold_ = false;         // one flag for all children
 };
 
+// The flowerpots of the home garden, redrawn every second, and the lists of a pot and of the quick-garden bubble.
+class HomeFlowerpots : public GamePart {
+ public:
+  HomeFlowerpots(Game& owner, SceneClass& script, HomeVisit& visit, std::function<void()> hidePops,
+                 std::function<void()> recover);
+
+  void Reset();
+  // On entering the garden: the sync, the pots, their timer and the guide's word on planting.
+  void Enter();
+  void Refresh();
+  void Leave();
+  void ShowTubsPop();
+  void OpenTubList(int tub);
+  void OpenQuickList();
+  // False for a list that is not a pot's.
+  bool OnSceneListTouchedFlower(SceneId list, int row);
+
+ private:
+  // What is drawn of one pot.
+  struct DrawnPot {
+    std::optional<SceneId> nTubImgIndex;
+    bool nTubPopIndex = false;
+    std::optional<SceneId> nFlowerImgIndex;
+    std::optional<FlowerStatus> nFlowerStatus;
+    std::optional<SceneId> nCountDownImgIndex;
+    std::optional<SceneId> nCountDownTxtIndex;
+    std::optional<SceneId> nStatusImgIndex;
+    bool ripeMark = false;  // the mark is the ripe one, not the water one
+  };
+  struct OpenList {
+    int nLayer = 0;
+    SceneId nSelectListId;
+    int nSelectCount = 0;
+    int nType = 0;
+  };
+
+  void ShowFlower(int tub, const PlantRecord& plant, TimeStamp now);
+  void HideFlower(int tub);
+  void SetMark(DrawnPot& pot, const TubPosSetting& place, bool ripe);
+  void RemoveMark(DrawnPot& pot);
+  void Open(int key, Spot spot, int type, std::vector<host::SelectionRow> rows);
+  // False when the row leaves the list open.
+  bool OnTubRow(int tub, int type, int row);
+  void OnQuickRow(int row);
+  void RecoverFlowerPop(int key);
+
+  SceneClass& script_;
+  host::Scenes& stage_;
+  HomeVisit& visit_;
+  std::function<void()> hidePops_;
+  std::function<void()> recover_;
+
+  std::map<int, DrawnPot> PlantInfoTable_;
+  std::map<int, OpenList> TubSelectList_;  // by pot, or the quick-garden bubble's id
+  bool ShowQuickFlowerPop_ = false;
+  TimerId GardenTimer_;
+  std::optional<SceneId> guideFrame_;
+  std::optional<SceneId> guideText_;
+};
+
+// The besties' shared home: the bestie's figure with its menu, and the children of both.
+class HomeBestie : public GamePart {
+ public:
+  HomeBestie(Game& owner, SceneClass& script);
+
+  void Reset();
+  // Makes the figure's record in the bestie home.
+  void Enter();
+  // Draws the bestie once the relation is known, and the children again when an outfit changed.
+  void BestieShow();
+  bool OnNpcChatTouched(SceneId figure);
+
+ private:
+  struct BestieFigure {
+    ScenePaintNpc tbNpc;
+    std::optional<ScenePosition> tbPosition;
+    SceneId nNpcId;
+    std::string sAccount;
+    std::string sName;
+    int nRank = 1;
+  };
+  struct ChildFigure {
+    ScenePaintNpc tbNpc;
+    SceneId nNpcId;
+    std::vector<int> tbWearing;
+  };
+
+  void BestieBabyShow();
+  void HideBestieNpc();
+  bool ChildrenChanged() const;
+  Dialogue OnBestieDialog();
+  // Each row first asks whether the relation still holds.
+  DialogMenuRow Row(std::string label, std::function<void()> action);
+  void SeparateByAgreement();
+  void SeparateByForce();
+
+  SceneClass& script_;
+  std::optional<BestieFigure> BestieNpc_;
+  bool ShowBestie_ = false;
+  std::map<int, ChildFigure> BestieBabyNpc_;  // the player's children by sex, the bestie's by sex + 2
+};
+
 class HomeScene final : public SceneClass {
  public:
   explicit HomeScene(Game& owner);
@@ -216,6 +323,7 @@ class HomeScene final : public SceneClass {
   void ShowBuyPetPop() { pets_.ShowBuyPetPop(); }
   void HideDecorationPop() { decoration_.HideDecoratePop(); }
   void HideBuyPetPop() { pets_.HideBuyPetPop(); }
+  void HideDecorationAndPetPops();
   // After a list closed: the bubbles come back.
   void RecoverPop();
 
@@ -230,8 +338,8 @@ class HomeScene final : public SceneClass {
   void OnBought();
   void PlacePlaneNpc();
   bool IsGardenScene() const;
-  // The newbie guide at home: home_guide.cpp.
-  void RefreshGuide();
+  // The newbie guide at home: home_guide.cpp. False when the frame's work ends with it.
+  bool RefreshGuide();
   void OnTvTouched();
   void OnTvProgressTouched();
   void OnTvOff();
@@ -245,6 +353,8 @@ class HomeScene final : public SceneClass {
   HomePets pets_;
   HomeFamily family_;
   HomeChildren children_;
+  HomeFlowerpots flowerpots_;
+  HomeBestie bestie_;
   bool loadTraffic_ = false;
   bool loadPlaneNpc_ = false;
   GuideMarks guide_;

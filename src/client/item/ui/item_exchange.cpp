@@ -552,7 +552,9 @@ class ItemExchange final : public Window {
                                        Text("您的", ItemName(game, terms->cost_item->id), "不足，无法赠送。"))) {
       return;
     }
-    const BestieInfo* bestie = game.bestie.GetBestieInfo();
+    const BestieNews* news = game.bestie.GetBestieInfo();
+    const BestiePartner* bestie =
+        news && news->bestie_info && news->bestie_info->player_info ? &*news->bestie_info->player_info : nullptr;
     if (!bestie) return game.ui.Notice("赠送", "您还没有闺蜜，无法赠送");
     const std::string friendName = bestie->name.empty() ? " " : bestie->name;
     Game& owner = game;

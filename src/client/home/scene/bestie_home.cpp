@@ -1,0 +1,192 @@
+// The besties' shared home: the bestie's figure with its menu (profile, gift, parting), and the children of both.
+#include "base/text.h"
+#include "client/bestie/bestie.h"
+#include "client/bestie/windows.h"
+#include "client/game.h"
+#include "client/home/scene/home_scene.h"
+#include "client/lbs/windows.h"
+#include "client/main_screen/windows.h"
+#include "client/player/player.h"
+#include "client/scene/scene.h"
+#include "client/ui/ui.h"
+#include "common/math.h"
+#include "common/time.h"
+#include "core/bestie/constants.h"
+#include "core/core.h"
+#include "core/item/item.h"
+#include "core/me/babies.h"
+#include "core/me/me.h"
+#include "core/npc/npc.h"
+#include "core/player/player.h"
+
+namespace perlan::client {
+namespace {
+
+constexpr char CHAT_POP[] = "image/scene/obj/chatpop";
+constexpr char SEPARATE_TITLE[] = "兑换信息";
+
+// What the bestie says at home: the tree they look after together.
+constexpr std::array<std::string_view, 5> BESTIE_DIALOG{
+    "我们的闺蜜树今天又长高了一点，要记得一起浇水哦！", "有空就回来看看我们的小树吧，它也想你了。",
+    "一起照顾的小树，会把我们的友谊也养得枝繁叶茂。",   "今天轮到谁给闺蜜树松土啦？别偷懒哦~",
+    "等小树开花的时候，我们一起在树下拍张合照吧！",
+};
+
+const BestiePartner* Partner(const BestieNews* news) {
+  return news && news->bestie_info && news->bestie_info->player_info ? &*news->bestie_info->player_info : nullptr;
+}
+
+std::string CoinName(const Core& core) {
+  const ItemSetting* coin = core.item.GetItemSetting(BESTIE_COIN_ITEM);
+  return coin ? coin->name : std::string();
+}
+
+}  // namespace
+
+HomeBestie::HomeBestie(Game& owner, SceneClass& script) : GamePart(owner), script_(script) {}
+
+void HomeBestie::Reset() {
+  BestieNpc_.reset();
+  ShowBestie_ = false;
+  BestieBabyNpc_.clear();
+}
+
+void HomeBestie::Enter() {
+  const SceneSetting* setting = game.scene.GetCurrentSetting();
+  BestieNpc_.emplace(
+      BestieFigure{.tbNpc = ScenePaintNpc(game), .tbPosition = setting ? setting->bestie_position : std::nullopt});
+}
+
+// A grown child whose drawn outfit is no longer all worn, or that was not drawn, has the children drawn anew.
+bool HomeBestie::ChildrenChanged() const {
+  for (const BabyAttrib* child : core.me.GetBabyBaseAttrib()) {
+    if (!child->bGrowup) continue;
+    const ChildFigure* drawn = Find(BestieBabyNpc_, static_cast<int>(child->nSex));
+    if (!drawn) return true;
+    const std::vector<int>& worn = child->tbWearing;
+    if (drawn->tbWearing.size() != worn.size()) return true;
+    for (const int costume : drawn->tbWearing) {
+      if (std::ranges::find(worn, costume) == worn.end()) return true;
+    }
+  }
+  return false;
+}
+
+void HomeBestie::BestieShow() {
+  if (!game.scene.IsBestieHome() || !BestieNpc_) return;
+  if (ShowBestie_) {
+    if (!core.me.GetBabyBaseAttrib().empty() && ChildrenChanged()) BestieBabyShow();
+    return;
+  }
+  BestieNpc_->tbNpc.Hide();
+  const BestieNews* news = game.bestie.GetBestieInfo();
+  const BestiePartner* bestie = Partner(news);
+  if (!news || !news->time || !bestie || !BestieNpc_->tbPosition) return;
+  ShowBestie_ = true;
+  const ScenePosition& place = *BestieNpc_->tbPosition;
+  BestieNpc_->nNpcId = BestieNpc_->tbNpc.Show(core.me.GetPlayerSex(), bestie->wearing, place);
+  const BubbleAnchor& talk = NPC_DEFALUT_TALKPOS[PLAYER_FEMALE];
+  game.host.scenes.SetCaption(BestieNpc_->nNpcId, {"bestie", bestie->name});
+  game.host.scenes.SetNpcStatus(BestieNpc_->nNpcId, {place.flip ? -talk.flip_x : talk.x, talk.y}, CHAT_POP);
+  BestieNpc_->sAccount = bestie->account;
+  BestieNpc_->sName = bestie->name;
+  BestieNpc_->nRank = core.player.FameToRank(bestie->fame).rank;
+  BestieBabyShow();
+}
+
+void HomeBestie::BestieBabyShow() {
+  const std::vector<const BabyAttrib*> children = core.me.GetBabyBaseAttrib();
+  if (children.empty()) return;
+  HideBestieNpc();
+  const SceneSetting* setting = game.scene.GetCurrentSetting();
+  if (!setting) return;
+  const auto draw = [&](int key, Sex sex, const std::vector<int>& worn, const std::optional<ScenePosition>& place) {
+    if (!place) return;
+    ChildFigure& figure = BestieBabyNpc_.emplace(key, ChildFigure{.tbNpc = ScenePaintNpc(game)}).first->second;
+    figure.nNpcId = figure.tbNpc.Show(sex, worn, *place);
+    figure.tbWearing = worn;
+  };
+  for (const BabyAttrib* child : children) {
+    if (!child->bGrowup) continue;
+    draw(child->nSex, child->nSex, child->tbWearing,
+         child->nSex == PLAYER_FEMALE ? setting->girl_position : setting->boy_position);
+  }
+  const BestiePartner* bestie = Partner(game.bestie.GetBestieInfo());
+  if (!bestie) return;
+  for (const BestiePartner::Child& child : bestie->baby) {
+    draw(child.sex + 2, child.sex, child.wearing,
+         child.sex == PLAYER_FEMALE ? setting->bestie_girl_position : setting->bestie_boy_position);
+  }
+}
+
+void HomeBestie::HideBestieNpc() {
+  for (auto& [key, figure] : BestieBabyNpc_) figure.tbNpc.Hide();
+  BestieBabyNpc_.clear();
+}
+
+bool HomeBestie::OnNpcChatTouched(SceneId figure) {
+  if (!ShowBestie_ || !BestieNpc_ || !BestieNpc_->tbNpc.IsSameNpc(figure)) return false;
+  game.scene.Dialog(figure, BestieNpc_->sName, BestieNpc_->nRank, OnBestieDialog());
+  return true;
+}
+
+DialogMenuRow HomeBestie::Row(std::string label, std::function<void()> action) {
+  return {.label = std::move(label), .select = script_.Keep([this, action = std::move(action)] {
+            if (game.bestie.CheckBestie(true)) action();
+            return AfterRow::Close;
+          })};
+}
+
+Dialogue HomeBestie::OnBestieDialog() {
+  const std::string account = BestieNpc_->sAccount;
+  Dialogue dialogue{std::string(Math::Pick(game.random, BESTIE_DIALOG))};
+  dialogue.rows.push_back(Row("个人资料", [this, account] {
+    if (account == core.me.GetAccount()) {
+      game.ui.OpenWindow(UI_ATTRIBUTE);
+    } else {
+      game.ui.OpenWindow(UI_LBSDETAILINFO, {.sAccount = account});
+    }
+  }));
+  dialogue.rows.push_back(Row("赠送礼物", [this] { game.ui.OpenWindow(UI_BESTIE_SHOP); }));
+  dialogue.rows.push_back(Row("协议解除", [this] { SeparateByAgreement(); }));
+  DialogMenuRow force = Row("强制解除", [this] { SeparateByForce(); });
+  force.icon = CHAT_MONEY2_URL;
+  force.iconText = Text(BESTIE_FORECE_SEPARATE_MONEY2);
+  dialogue.rows.push_back(std::move(force));
+  dialogue.rows.push_back(Row("离开", [] {}));
+  return dialogue;
+}
+
+// A request of one's own waits a day before the next.
+void HomeBestie::SeparateByAgreement() {
+  const BestieNews* news = game.bestie.GetBestieInfo();
+  const std::string& own = core.me.GetAccount();
+  if (news && news->bestie_info) {
+    if (const TimeStamp* asked = Find(news->bestie_info->apply_del, own)) {
+      const Number passed = Time::CalcTimeStampDiff(game.Now(), *asked);
+      if (passed < BESTIE_SEPARATE_NEED_TIME) {
+        game.ui.Notice("协议解除", Text("请勿重复操作，下次操作需",
+                                        Time::FormatLeftTime(BESTIE_SEPARATE_NEED_TIME - passed), "后才能操作！"));
+        return;
+      }
+    }
+  }
+  const std::string account = BestieNpc_ ? BestieNpc_->sAccount : std::string();
+  game.ui.Confirm(SEPARATE_TITLE,
+                  Text("解除关系将清除除", CoinName(core), "所有闺蜜相关信息，你确定要解除关系？（如果对方已经离线",
+                       BESTIE_AUTO_SEPARATE_NEED_DAY, "天，则点击确定后关系直接解除）"),
+                  {"解除", "不了"}, script_.Keep([this, account] { game.bestie.DelBestie({.account = account}); }));
+}
+
+void HomeBestie::SeparateByForce() {
+  const std::string account = BestieNpc_ ? BestieNpc_->sAccount : std::string();
+  game.ui.Confirm(SEPARATE_TITLE,
+                  Text("解除关系将清除除", CoinName(core), "所有闺蜜相关信息，你确定要花费",
+                       BESTIE_FORECE_SEPARATE_MONEY2, "钻石解除关系？"),
+                  {"解除", "不了"}, script_.Keep([this, account] {
+                    if (!game.player.CheckMoney(0, BESTIE_FORECE_SEPARATE_MONEY2)) return;
+                    game.bestie.DelBestie({.account = account, .force = true});
+                  }));
+}
+
+}  // namespace perlan::client

@@ -1,0 +1,119 @@
+#include "client/scene/scene.h"
+#include "client/ui/windows.h"
+#include "core/bestie/protocol.h"
+#include "core/home/protocol.h"
+#include "core/home/settings.h"
+#include "core/me/me.h"
+#include "support/client/journey.h"
+
+namespace perlan::client {
+namespace {
+
+// The besties share a home in which the sofa of position 1 is bought and shown.
+class BestieHome : public Journey {
+ protected:
+  void SetUp() override {
+    Journey::SetUp();
+    Login(PastGuideSave());
+    Wait({.seconds = 2});
+    ui().CloseOtherWindow();
+    Settle();
+    HomeInfo home{.nHomeId = BESTIE_HOME_ID, .tbFurniture = {{.nPos = 1, .tbStyle = {1}}}};
+    BestiePartner bestie{.account = "002002",
+                         .name = "小月",
+                         .wearing = {150001, 130001},
+                         .fame = 3000,
+                         .baby = {{.sex = PLAYER_MALE, .name = "小宝", .wearing = {168039}}}};
+    Receive(message::QUERY_BESTIE_INFO, {.bestie_info = BestieRecord{.index = Value(1),
+                                                                     .first = ACCOUNT,
+                                                                     .second = "002002",
+                                                                     .home = home,
+                                                                     .apply_del = {{ACCOUNT, server.Now()}},
+                                                                     .player_info = bestie},
+                                         .time = server.Now()});
+    ASSERT_TRUE(core().me.GetHomeInfo(BESTIE_HOME_ID));
+    game().scene.LoadScene("close_friend_home");
+    Wait({.seconds = 2});
+  }
+
+  const HomeInfo& Shared() const { return *core().me.GetHomeInfo(BESTIE_HOME_ID); }
+  bool Shows(std::string_view image) const { return host.scenes.ShowsImage(image); }
+
+  void ChooseSecondSofa() {
+    Tap("pop/100");
+    Tap("pop/101");
+    Tap("list/2");
+    ASSERT_TRUE(Shows("style_2"));
+    ASSERT_FALSE(Shows("style_1"));
+    Tap("确认");
+    Tap("确定");
+  }
+};
+
+TEST_F(BestieHome, AStyleBoughtInTheSharedHomeIsDrawnOnceTheServerSaysSo) {
+  EXPECT_TRUE(Shows("style_1"));
+  EXPECT_FALSE(CanTap("npc/4301"));
+  ChooseSecondSofa();
+  Settle();
+  EXPECT_FALSE(IsOpen(UI_WAITING));
+  EXPECT_EQ(Shared().tbFurniture.front().tbStyle, (std::vector<int>{2, 1}));
+  EXPECT_TRUE(Shows("style_2"));
+  EXPECT_FALSE(Shows("style_1"));
+}
+
+// A purchase that the server refuses gives the money back, and the scene draws the style that is owned again.
+TEST_F(BestieHome, ARefusedPurchaseDrawsTheOwnedStyleAgain) {
+  server.On(action::BUY_FURNITURE, [this] {
+    server.Send(message::BUY_FURNITURE, {.nStatus = MSG_STATUS_BESTIE_NO_HOME, .time = server.Now()});
+  });
+  const Number diamonds = base().nMoney2 + base().nMoney3;
+  ChooseSecondSofa();
+  Settle();
+  EXPECT_EQ(BoxText(), "您当前没有购买闺蜜小家，不能装饰闺蜜小家！");
+  EXPECT_EQ(base().nMoney2 + base().nMoney3, diamonds);
+  EXPECT_EQ(Shared().tbFurniture.front().tbStyle, (std::vector<int>{1}));
+  EXPECT_TRUE(Shows("style_1"));
+  EXPECT_FALSE(Shows("style_2"));
+}
+
+TEST_F(BestieHome, TheBestieStandsAtHomeWithHerMenuAndAskingAgainToPartMustWait) {
+  ASSERT_TRUE(CanTap("bestie"));
+  // The player has no children, so neither hers nor the bestie's are drawn.
+  EXPECT_EQ(host.scenes.CountFigures(), 2);
+  Tap("bestie");
+  const std::string menu = Screen();
+  for (const char* row : {"个人资料", "赠送礼物", "协议解除", "强制解除", "离开"}) EXPECT_THAT(menu, HasSubstr(row));
+  EXPECT_THAT(menu, HasSubstr("强制解除 (BtnSelect4)\n  <money2_size_2>\n  200"));
+  // She asked a moment ago: the next request waits a day.
+  Tap("协议解除");
+  EXPECT_THAT(BoxText(), HasSubstr("请勿重复操作，下次操作需"));
+  Tap("确定");
+  Tap("bestie");
+  Tap("强制解除");
+  EXPECT_THAT(BoxText(), HasSubstr("你确定要花费200钻石解除关系？"));
+  Tap("不了");
+  EXPECT_TRUE(Sent("del_bestie").empty());
+}
+
+// A grown child of the player's stands beside the bestie's child.
+TEST_F(BestieHome, WithAGrownChildBothBestiesChildrenAreDrawn) {
+  Logout();
+  Value save = PastGuideSave();
+  save.AsRecord()->Set("baby", test::Json(R"({"list": [{"base": {"name": "小米", "sex": 1, "level": 30, "growup": true,
+                                                                    "wearing": [168039]}}]})"));
+  Login(save);
+  Wait({.seconds = 2});
+  ui().CloseOtherWindow();
+  Settle();
+  HomeInfo home{.nHomeId = BESTIE_HOME_ID};
+  BestiePartner bestie{.account = "002002", .name = "小月", .baby = {{.sex = PLAYER_MALE, .wearing = {168039}}}};
+  Receive(message::QUERY_BESTIE_INFO,
+          {.bestie_info = BestieRecord{.index = Value(1), .home = home, .player_info = bestie}, .time = server.Now()});
+  game().scene.LoadScene("close_friend_home");
+  Wait({.seconds = 2});
+  // The player, the bestie, her daughter and the bestie's son.
+  EXPECT_EQ(host.scenes.CountFigures(), 4);
+}
+
+}  // namespace
+}  // namespace perlan::client

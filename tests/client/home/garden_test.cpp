@@ -1,0 +1,124 @@
+#include "client/ibshop/windows.h"
+#include "client/scene/scene.h"
+#include "client/ui/windows.h"
+#include "core/me/me.h"
+#include "support/client/journey.h"
+
+namespace perlan::client {
+namespace {
+
+// Pot 1 holds a daisy a few seconds from ripe that wants water, pot 2 is empty, pot 3 a jasmine seedling just watered.
+constexpr const char* GARDEN = R"({"garden": {"exp": 350, "tubs": [1, 2, 3], "plants": [
+    {"tub": 1, "plant_time": {"week": 2922, "msec": 262809000}, "garden_seed": 6201},
+    {"tub": 3, "plant_time": {"week": 2922, "msec": 266400000}, "garden_seed": 6202,
+     "take_care_time": {"week": 2922, "msec": 266400000}}]}})";
+
+class HomeGarden : public Journey {
+ protected:
+  void Enter(std::string_view changes = "{}") {
+    Login(Patched(PastGuideSave(GARDEN), Json(changes)));
+    Wait({.seconds = 2});
+    ui().CloseOtherWindow();
+    Settle();
+    game().scene.LoadScene("sh_home_garden");
+    Wait({.seconds = 2});
+  }
+
+  bool Shows(std::string_view image) const { return host.scenes.ShowsImage(image); }
+  int Drawn(std::string_view image) const { return host.scenes.CountImages(image); }
+};
+
+TEST_F(HomeGarden, PotsShowTheirFlowersAndAPotThatRipensLosesItsWaterMarkAndCountdown) {
+  Enter();
+  for (const char* pop : {"pop/401", "pop/402", "pop/403", "pop/500"}) EXPECT_TRUE(CanTap(pop)) << pop;
+  EXPECT_EQ(Drawn("garden_tubs"), 3);
+  EXPECT_TRUE(Shows("daisy_grow"));
+  EXPECT_TRUE(Shows("seedling"));
+  // Only the daisy wants water; both unripe flowers count down.
+  EXPECT_EQ(Drawn("garden_water_ani"), 1);
+  EXPECT_EQ(Drawn("garden_time_bg"), 2);
+  EXPECT_THAT(Screen(), HasSubstr("00:00:"));
+  EXPECT_THAT(Screen(), HasSubstr("01:59:"));
+
+  Wait({.seconds = 8});
+  EXPECT_TRUE(Shows("daisy_ripe"));
+  EXPECT_FALSE(Shows("daisy_grow"));
+  EXPECT_EQ(Drawn("garden_water_ani"), 0);
+  EXPECT_EQ(Drawn("garden_hand_ani"), 1);
+  EXPECT_EQ(Drawn("garden_time_bg"), 1);
+  EXPECT_THAT(Screen(), Not(HasSubstr("00:00:")));
+  // One pot image each, however many seconds were drawn.
+  EXPECT_EQ(Drawn("garden_tubs"), 3);
+}
+
+TEST_F(HomeGarden, EachPotOffersWhatItsFlowerNeeds) {
+  Enter();
+  // A flower that wants water: its name does nothing and keeps the list; watering closes it.
+  Tap("pop/401");
+  EXPECT_THAT(Screen(), HasSubstr("雏菊种子 (list/1)"));
+  // While a list is open, the other pots don't answer and the decoration bubble is away.
+  Tap("pop/402");
+  EXPECT_FALSE(CanTap("种花"));
+  EXPECT_FALSE(CanTap("pop/100"));
+  Tap("雏菊种子");
+  ASSERT_TRUE(CanTap("浇水"));
+  Tap("浇水");
+  EXPECT_EQ(Sent("take_care_flower").size(), 1);
+  EXPECT_FALSE(CanTap("施肥"));
+  EXPECT_TRUE(CanTap("pop/100"));
+  Wait({.seconds = 1});
+  EXPECT_EQ(Drawn("garden_water_ani"), 0);
+
+  // A watered seedling offers the fertilizer only, from the backpack, which has none.
+  Tap("pop/403");
+  EXPECT_FALSE(CanTap("浇水"));
+  Tap("施肥");
+  EXPECT_EQ(BoxText(), "您还没有肥料，是否去购买一些肥料?");
+  Tap("取消");
+
+  // An empty pot is planted from the backpack's seeds; cancelling closes the list.
+  Tap("pop/402");
+  EXPECT_TRUE(CanTap("种花"));
+  Tap("取消");
+  EXPECT_FALSE(CanTap("种花"));
+  Tap("pop/402");
+  Tap("种花");
+  EXPECT_EQ(BoxText(), "您还没有种子，是否去购买一些种子?");
+  Tap("取消");
+
+  // A ripe flower is harvested.
+  Wait({.seconds = 8});
+  Tap("pop/401");
+  EXPECT_TRUE(CanTap("收获"));
+  Tap("取消");
+}
+
+TEST_F(HomeGarden, TheQuickGardenWantsAVipLevelWithItsRight) {
+  Enter();
+  for (const char* row : {"一键种花", "一键浇水", "一键收获", "一键施肥"}) {
+    Tap("pop/500");
+    Tap(row);
+    EXPECT_THAT(BoxText(), HasSubstr("无法使用花园的一键功能")) << row;
+    Tap("不了");
+    EXPECT_FALSE(IsOpen(UI_IBSHOP));
+  }
+  Tap("pop/500");
+  Tap("一键浇水");
+  Tap("去提升");
+  EXPECT_TRUE(IsOpen(UI_IBSHOP));
+  EXPECT_TRUE(Sent("take_care_flower").empty());
+}
+
+TEST_F(HomeGarden, AVipWatersEveryPotThatWantsItOrHearsThatNoneDoes) {
+  Enter(R"({"base": {"recharge": 2000}})");
+  Tap("pop/500");
+  Tap("一键浇水");
+  EXPECT_EQ(Sent("take_care_flower").size(), 1);
+  EXPECT_FALSE(IsOpen(UI_MSGBOX));
+  Tap("pop/500");
+  Tap("一键浇水");
+  EXPECT_EQ(BoxText(), "暂时没有花需要浇水");
+}
+
+}  // namespace
+}  // namespace perlan::client

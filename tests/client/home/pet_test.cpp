@@ -1,0 +1,162 @@
+#include "client/scene/scene.h"
+#include "client/ui/windows.h"
+#include "core/me/me.h"
+#include "core/pet/record.h"
+#include "support/client/journey.h"
+
+namespace perlan::client {
+namespace {
+
+constexpr int CAT = 1;
+constexpr int PUPPY = 4;
+
+class PetsAtHome : public Journey {
+ protected:
+  void Enter(const Value& save) {
+    Login(save);
+    Wait({.seconds = 2});
+    ui().CloseOtherWindow();
+    Settle();
+  }
+
+  void GoTo(std::string_view scene) {
+    game().scene.LoadScene(scene);
+    Wait({.seconds = 2});
+  }
+
+  const PetInfo* Pet(int id) const { return core().me.GetPetInfo(id); }
+  bool Stands(std::string_view figure) const { return host.scenes.Named(figure) != nullptr; }
+};
+
+TEST_F(PetsAtHome, APetIsBoughtAtHomeThenFedAndCaredFor) {
+  Enter(PastGuideSave());
+  GoTo("sh_home");
+  ASSERT_TRUE(CanTap("pop/201"));
+  Tap("pop/201");
+  EXPECT_THAT(Screen(), HasSubstr("橘猫 <money1_size_2 500>"));
+  EXPECT_FALSE(CanTap("pop/100"));
+
+  // The second level previews the cat where it will live; going back hides it.
+  Tap("list/1");
+  ASSERT_TRUE(CanTap("确认"));
+  EXPECT_TRUE(Stands("npc/4401"));
+  Tap("取消");
+  EXPECT_FALSE(Stands("npc/4401"));
+  EXPECT_THAT(Screen(), HasSubstr("橘猫 <money1_size_2 500>"));
+
+  Tap("list/1");
+  Tap("确认");
+  EXPECT_EQ(BoxText(), "确定要购买橘猫吗");
+  Tap("取消");
+  EXPECT_TRUE(CanTap("确认"));
+  EXPECT_TRUE(Stands("npc/4401"));
+  const Number cash = base().nMoney1;
+  Tap("确认");
+  Tap("确定");
+  ASSERT_TRUE(Pet(CAT));
+  EXPECT_EQ(base().nMoney1, cash - 500);
+  // The preview stays as the cat, which has no bubble to be bought by any more; its fame lies on the ground.
+  EXPECT_TRUE(Stands("npc/4401"));
+  EXPECT_FALSE(CanTap("pop/201"));
+  EXPECT_TRUE(CanTap("pop/100"));
+  EXPECT_THAT(Screen(), HasSubstr("fame2 ×10 (drop/1)"));
+  Tap("drops");
+
+  // A new cat is hungry; it eats, and may be cared for at once.
+  Wait({.seconds = 1});
+  EXPECT_THAT(Screen(), HasSubstr("<feeding> (npc/4401)"));
+  Tap("npc/4401");
+  EXPECT_THAT(Screen(), HasSubstr("普通口粮"));
+  Tap("普通口粮");
+  Tap("确定");
+  EXPECT_EQ(Pet(CAT)->nFavor, 5);
+  EXPECT_EQ(Pet(CAT)->nKeep, 5);
+  Wait({.seconds = 1});
+  EXPECT_THAT(Screen(), HasSubstr("<invite> (npc/4401)"));
+  const Number energy = base().nEnergy;
+  Tap("npc/4401");
+  EXPECT_EQ(Sent("care_pet").size(), 1);
+  EXPECT_EQ(Pet(CAT)->nKeep, 4);
+  Tap("drops");
+  EXPECT_EQ(base().nEnergy, energy + 1);
+  // Cared for, it waits for the next hour.
+  Wait({.seconds = 1});
+  EXPECT_THAT(Screen(), Not(HasSubstr("(npc/4401)")));
+}
+
+class Butler : public PetsAtHome {
+ protected:
+  // Homes 8 and 22 bring the butler aboard the plane; both pets are hungry.
+  void SetUp() override {
+    PetsAtHome::SetUp();
+    Enter(PastGuideSave(R"({
+      "home": [{"id": 1}, {"id": 23}, {"id": 8}, {"id": 9}, {"id": 22}],
+      "pet": [{"id": 1}, {"id": 4}],
+      "item": {"inventory": [{"id": 702, "count": 1}]}})"));
+    GoTo("airplane_home");
+    Wait({.seconds = 1});
+  }
+
+  void AskButler(std::string_view service) {
+    Tap("npc/337");
+    Tap(service);
+  }
+};
+
+TEST_F(Butler, FeedsAllHungryPetsWithItsCardThenCaresForThemForDiamonds) {
+  AskButler("喂养宠物");
+  Tap("普通口粮");
+  EXPECT_EQ(BoxText(), "发现有未使用的管家服务卡,请选择是否使用?(拥有1张)");
+  Tap("使用管家服务卡");
+  EXPECT_EQ(BoxText(),
+            "您确定使用一张管家服务卡让我帮您喂养宠物吗？\n("
+            "目前预计有2只宠物需要喂养，将花费200现金和0钻石喂养它们普通口粮)");
+  const Number cash = base().nMoney1;
+  Tap("确定");
+  EXPECT_EQ(BoxText(), "喂养2只宠物普通口粮成功，花费200现金和0钻石。");
+  EXPECT_EQ(base().nMoney1, cash - 200);
+  EXPECT_EQ(core().me.GetItemCount(702), 0);
+  EXPECT_EQ(Pet(CAT)->nKeep, 5);
+  EXPECT_EQ(Pet(PUPPY)->nKeep, 5);
+  Tap("确定");
+
+  // Without a card the diamonds are asked at once: one for every three pets.
+  AskButler("关爱宠物");
+  EXPECT_EQ(BoxText(),
+            "每关爱3只宠物需要花费1个钻石哦，您确定需要我帮您关爱宠物吗？\n("
+            "目前预计有2只宠物需要被关爱，将花费1钻石，可获得2点体力)");
+  const Number diamonds = base().nMoney2 + base().nMoney3;
+  Tap("确定");
+  EXPECT_EQ(BoxText(), "关爱2只宠物成功，花费1钻石,获得2点体力。");
+  EXPECT_EQ(base().nMoney2 + base().nMoney3, diamonds - 1);
+  EXPECT_EQ(Sent("care_all_pets").size(), 1);
+  Tap("确定");
+  const Number energy = base().nEnergy;
+  Tap("drops");
+  EXPECT_EQ(base().nEnergy, energy + 2);
+
+  // Nobody is left to care for.
+  AskButler("关爱宠物");
+  EXPECT_EQ(BoxText(), "目前没有需要关爱的宠物");
+}
+
+TEST_F(Butler, ACancelledCardBoxOrConfirmationTakesNothing) {
+  AskButler("喂养宠物");
+  Tap("普通口粮");
+  Tap("取消");
+  EXPECT_FALSE(IsOpen(UI_MSGBOX));
+  AskButler("喂养宠物");
+  Tap("普通口粮");
+  Tap("使用钻石");
+  // The diamond way adds the butler's fee to the foods' price.
+  EXPECT_EQ(BoxText(),
+            "每喂养3只宠物需要花费1个钻石哦，您确定需要我帮您喂养宠物吗？\n("
+            "目前预计有2只宠物需要喂养，将花费200现金和1钻石喂养它们普通口粮)");
+  Tap("取消");
+  EXPECT_TRUE(Sent("feed_all_pets").empty());
+  EXPECT_EQ(core().me.GetItemCount(702), 1);
+  EXPECT_EQ(Pet(CAT)->nFavor, 0);
+}
+
+}  // namespace
+}  // namespace perlan::client
