@@ -186,6 +186,25 @@ TEST_F(FilmJob, QuickJobNeedsFiveStarsAndATicket) {
   EXPECT_EQ(BoxText(), "快速拍摄这部影片需要该影片拍摄累计达到五星才能使用（目前累计0星）。");
 }
 
+// Women still in the guide keep their first film jobs; others may give a job up.
+TEST_F(FilmJob, WhoMayGiveUp) {
+  struct Case {
+    int sex;
+    int step;
+    bool offered;
+  };
+  for (const Case& test : {Case{1, 40, false}, Case{1, 52, true}, Case{2, 40, true}}) {
+    SCOPED_TRACE(Text("sex ", test.sex, ", step ", test.step));
+    Login(PastGuideSave(Text(R"({"scene": "studio_secret", "sex": )", test.sex, R"(, "guide": {"status": )", test.step,
+                             R"(}, "job": {"current": {"id": 1, "script": [1, 2]}}})")));
+    Wait({.seconds = 5});
+    Tap("npc/78001");
+    EXPECT_THAT(Screen(), HasSubstr("开始台词"));
+    EXPECT_EQ(Screen().find("放弃工作") != std::string::npos, test.offered) << Screen();
+    Logout();
+  }
+}
+
 TEST_F(FilmJob, GivingUp) {
   Enter();
   Book("无法说出口");
@@ -225,6 +244,36 @@ TEST_F(FilmJob, ADragDuringTheLastFillKeepsItsRewards) {
   EXPECT_THAT(Screen(), HasSubstr("job_star"));
   Tap("drops");
   EXPECT_EQ(Held()->nStar, 1);
+}
+
+// A studio entered from Kowloon hangs a curtain until the shoot begins, and opens it before the first bubbles; once the
+// shoot has begun, coming back finds no curtain.
+TEST_F(FilmJob, TheKowloonCurtain) {
+  const auto curtain = [this] {
+    std::vector<Number> heights;
+    for (const auto& [id, thing] : host.scenes.things) {
+      if (thing.content == "image/scene/anim/curtain") heights.push_back(thing.spot.y);
+    }
+    return heights;
+  };
+  Enter();
+  Book("凤仪天下");
+  Tap("pop/0");
+  Tap("BtnClose");
+  GoToStudio();
+  EXPECT_EQ(curtain(), std::vector<Number>(7, 0.12192));
+  Quiz(true, true);
+  Tap("谢谢夸奖");
+  Tap("开始工作");
+  Settle();
+  EXPECT_EQ(curtain(), std::vector<Number>(7, 0.9));
+  EXPECT_TRUE(CanTap("pop/1"));
+
+  game().scene.LoadScene("hk_kowloon");
+  Wait({.seconds = 5});
+  GoToStudio();
+  EXPECT_TRUE(curtain().empty());
+  EXPECT_TRUE(CanTap("pop/1"));
 }
 
 // A drag that closes a bar during the fill of a tap that isn't its last: the tap counts, the bubble comes back with it,
