@@ -1,6 +1,7 @@
 // The windows of the garden.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "client/ui/window_id.h"
@@ -18,7 +19,13 @@ inline constexpr WindowId<> UI_GARDEN_LOG{"UI_GARDEN_LOG"};
 inline constexpr WindowId<> UI_GARDEN_ORDER{"UI_GARDEN_ORDER"};
 inline constexpr WindowId<> UI_GARDEN_RANK{"UI_GARDEN_RANK"};
 inline constexpr WindowId<> UI_GARDEN_SHOP{"UI_GARDEN_SHOP"};
-inline constexpr WindowId<> UI_GARDEN_STAR{"UI_GARDEN_STAR"};
+// This week's guardian stars, or last week's; the callback runs when the player closes the screen.
+struct GardenStarArgs {
+  std::optional<bool> bLastWeek;
+  std::optional<int> nStarId;  // selected once the list is built
+  Callback fnCallback;
+};
+inline constexpr WindowId<GardenStarArgs> UI_GARDEN_STAR{"UI_GARDEN_STAR"};
 inline constexpr WindowId<> UI_GARDEN_STAR_RANK{"UI_GARDEN_STAR_RANK"};
 
 }  // namespace perlan::client

@@ -223,7 +223,8 @@ std::vector<int> Star::GetStarWearing(int starId) const {
     worn.insert(worn.end(), costume.begin(), costume.end());
     return worn;
   }
-  for (const int piece : game.avatar.MakeSureUnderWearing(status->tbWearing, npc.sex, ADULT)) worn.push_back(piece);
+  // Its own outfit, then whatever underwear goes with all of it.
+  Append(worn, game.avatar.WithUnderwear(status->tbWearing, npc.sex, ADULT));
   return worn;
 }
 

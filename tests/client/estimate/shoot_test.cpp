@@ -2,6 +2,7 @@
 #include "client/avatar/windows.h"
 #include "client/estimate/estimate.h"
 #include "client/estimate/windows.h"
+#include "client/reward/windows.h"
 #include "client/scene/scene.h"
 #include "client/share/windows.h"
 #include "core/estimate/estimate.h"
@@ -86,6 +87,67 @@ TEST_F(Shoot, ThenAQuickShoot) {
   EXPECT_FALSE(Booked());
   EXPECT_EQ(core().me.GetItemCount(701), 0);
   EXPECT_EQ(core().me.GetEstimateHistory(CAMPUS)->nMaxStar, ESTIMATE_STAR_MAX);
+}
+
+// All by taps: booked at the manager, briefed, dressed in the wardrobe and rated five stars; then shot again at once
+// with a quick card from the booking screen's quick mode.
+TEST_F(Shoot, ByTapsThenAQuickShoot) {
+  constexpr int SEASIDE = 2;
+  constexpr int QUICK_CARD = 701;
+  Enter(R"({"item": {"inventory": [{"id": 701, "count": 1}]}})");
+  Tap("npc/78003");
+  Tap("拍摄杂志封面");
+  Tap(Text("TbvRoleList/", RowOf(SEASIDE), "/", ORDER_BUTTON));
+  Tap("确定");
+  EXPECT_THAT(BoxText(), HasSubstr("您已经成功预约海边假日"));
+  Tap("确定");
+  Tap("npc/78003");
+  Tap("知道了");
+  Wait({.seconds = 1});
+  Tap("door/estimate_studio");
+  Wait({.seconds = 5});
+
+  Tap("npc/78004");
+  Tap("准备好了，去换衣");
+  ASSERT_TRUE(IsOpen(UI_AVATAR));
+  for (const std::string_view piece : {"海风", "绑带", "草编"}) {
+    Tap("BtnInputName");
+    Type(piece);
+    Tap("GrdSearch/0");
+    Tap("BtnCancel");
+  }
+  const Number cash = core().me.GetBaseAttrib().nMoney1;
+  Tap("BtnReady");
+  Tap("立即购买");
+  EXPECT_EQ(cash - core().me.GetBaseAttrib().nMoney1, 1700);
+  EXPECT_FALSE(CanTap("door/sh_magazine"));
+  Wait({.seconds = 30});
+  ASSERT_TRUE(IsOpen(UI_ESTIMATE)) << Screen();
+  EXPECT_EQ(core().me.GetEstimateHistory(SEASIDE)->nMaxStar, ESTIMATE_STAR_MAX);
+  Tap("BtnOk");
+  Tap("drops");
+  EXPECT_TRUE(CanTap("door/sh_magazine"));
+  // After five stars the director only chats.
+  EXPECT_THAT(Screen(), HasSubstr("<chatpop> (npc/78004)"));
+
+  Tap("door/sh_magazine");
+  Wait({.seconds = 5});
+  Tap("npc/78003");
+  Tap("闪拍");
+  Tap(Text("TbvRoleList/", RowOf(SEASIDE), "/", ORDER_BUTTON));
+  EXPECT_EQ(BoxText(), "发现有未使用的通用快速卡,请选择是否使用？(拥有1张)");
+  const Number fame = core().me.GetBaseAttrib().nFame;
+  Tap("使用");
+  ASSERT_TRUE(IsOpen(UI_RECVREWARD)) << Screen();
+
+  EXPECT_TRUE(IsOpen(UI_ORDERESTIMATE));
+  EXPECT_EQ(core().me.GetItemCount(QUICK_CARD), 0);
+  // One reward at a time.
+  for (int shown = 0; IsOpen(UI_RECVREWARD) && shown < 5; ++shown) Tap("BtnOk");
+  EXPECT_FALSE(IsOpen(UI_RECVREWARD));
+  // Its rewards are picked up as soon as they were shown.
+  EXPECT_GT(core().me.GetBaseAttrib().nFame, fame);
+  EXPECT_FALSE(Booked());
 }
 
 TEST_F(Shoot, ARefusedOutfitLeavesTheWayOut) {

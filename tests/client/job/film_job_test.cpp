@@ -129,8 +129,15 @@ TEST_F(FilmJob, QuizInvitedStarAndReward) {
   EXPECT_FALSE(Held());
   // The completion reward rates the job, and closing it lets the studio go on.
   ASSERT_TRUE(IsOpen(UI_REWARD)) << Screen();
+  // The invited star's share of the fame.
+  const std::string inviteFame = TextOf(UI_REWARD, "TxtFame");
+  EXPECT_NE(inviteFame, "0");
+  Wait({.seconds = 10});
+  const Number fame = core().me.GetBaseAttrib().nFame;
   Tap("BtnOk");
   EXPECT_THAT(Screen(), HasSubstr("<chatpop> (npc/78001)"));
+  Tap("drops");
+  EXPECT_GE(core().me.GetBaseAttrib().nFame - fame, std::stod(inviteFame));
   const JobHistory* history = core().me.GetJobHistory(EMPRESS);
   ASSERT_TRUE(history);
   EXPECT_EQ(history->nBestStar, 5);
@@ -179,6 +186,25 @@ TEST_F(FilmJob, QuickJobNeedsFiveStarsAndATicket) {
   EXPECT_EQ(BoxText(), "快速拍摄这部影片需要该影片拍摄累计达到五星才能使用（目前累计0星）。");
 }
 
+// Women still in the guide keep their first film jobs; others may give a job up.
+TEST_F(FilmJob, WhoMayGiveUp) {
+  struct Case {
+    int sex;
+    int step;
+    bool offered;
+  };
+  for (const Case& test : {Case{1, 40, false}, Case{1, 52, true}, Case{2, 40, true}}) {
+    SCOPED_TRACE(Text("sex ", test.sex, ", step ", test.step));
+    Login(PastGuideSave(Text(R"({"scene": "studio_secret", "sex": )", test.sex, R"(, "guide": {"status": )", test.step,
+                             R"(}, "job": {"current": {"id": 1, "script": [1, 2]}}})")));
+    Wait({.seconds = 5});
+    Tap("npc/78001");
+    EXPECT_THAT(Screen(), HasSubstr("开始台词"));
+    EXPECT_EQ(Screen().find("放弃工作") != std::string::npos, test.offered) << Screen();
+    Logout();
+  }
+}
+
 TEST_F(FilmJob, GivingUp) {
   Enter();
   Book("无法说出口");
@@ -218,6 +244,63 @@ TEST_F(FilmJob, ADragDuringTheLastFillKeepsItsRewards) {
   EXPECT_THAT(Screen(), HasSubstr("job_star"));
   Tap("drops");
   EXPECT_EQ(Held()->nStar, 1);
+}
+
+// A studio entered from Kowloon hangs a curtain until the shoot begins, and opens it before the first bubbles; once the
+// shoot has begun, coming back finds no curtain.
+TEST_F(FilmJob, TheKowloonCurtain) {
+  const auto curtain = [this] {
+    std::vector<Number> heights;
+    for (const auto& [id, thing] : host.scenes.things) {
+      if (thing.content == "image/scene/anim/curtain") heights.push_back(thing.spot.y);
+    }
+    return heights;
+  };
+  Enter();
+  Book("凤仪天下");
+  Tap("pop/0");
+  Tap("BtnClose");
+  GoToStudio();
+  EXPECT_EQ(curtain(), std::vector<Number>(7, 0.12192));
+  Quiz(true, true);
+  Tap("谢谢夸奖");
+  Tap("开始工作");
+  Settle();
+  EXPECT_EQ(curtain(), std::vector<Number>(7, 0.9));
+  EXPECT_TRUE(CanTap("pop/1"));
+
+  game().scene.LoadScene("hk_kowloon");
+  Wait({.seconds = 5});
+  GoToStudio();
+  EXPECT_TRUE(curtain().empty());
+  EXPECT_TRUE(CanTap("pop/1"));
+}
+
+// A drag that closes a bar during the fill of a tap that isn't its last: the tap counts, the bubble comes back with it,
+// and so do the bubbles that the fill hid.
+TEST_F(FilmJob, ADragDuringAFillKeepsItsTap) {
+  Enter();
+  Book("无法说出口");
+  Tap("pop/0");
+  Tap("BtnClose");
+  GoToStudio();
+  Quiz(true, true);
+  Tap("谢谢夸奖");
+  Tap("开始工作");
+  Settle();
+  Tap("pop/2");
+  // Bubble 2 takes two taps of one energy each.
+  EXPECT_THAT(Screen(), HasSubstr("换戏服 0% <energy_icon 2> (bar/2)"));
+  const host::SceneId bar{core().job.GetJobSetting(1)->pop.at(2).layer, 2};
+  game().scene.OnMessage({.message = host::SCENE_POP_PROGRESS_TOUCHED, .target = bar});
+  EXPECT_FALSE(CanTap("pop/1"));
+  game().scene.OnMessage({.message = host::SCENE_DRAGGING_BEGIN});
+  Settle();
+  EXPECT_EQ(Held()->tbPop->at(2).nHitNum, 1);
+  EXPECT_TRUE(CanTap("pop/1"));
+  EXPECT_FALSE(CanTap("bar/2"));
+  Tap("pop/2");
+  EXPECT_THAT(Screen(), HasSubstr("换戏服 50% <energy_icon 1> (bar/2)"));
 }
 
 // The requirements of the next booking; what is lacking is named in their order, and the lessons that raise it wait.

@@ -84,6 +84,32 @@ TEST_F(Stars, AnInviteThatTheCallbackKeepsLeavesTheBookOpen) {
   EXPECT_EQ(invited, (std::vector<int>{1, 5}));
 }
 
+// The guardian stars' tab leads to the garden only once the garden is open.
+TEST_F(Stars, TheGardenTabWaitsForTheGarden) {
+  Enter();
+  Open(UI_STARCONTACT);
+  Tap("守护天使");
+  EXPECT_TRUE(IsOpen(UI_STARCONTACT));
+  EXPECT_FALSE(At(UI_STARCONTACT, "BtnGardenNpc").IsVisible());
+  Tap("BtnClose");
+
+  Enter(R"({"task": {"property": {"unlock_sh_home_garden": {"week": 2922, "msec": 0}}}})");
+  Open(UI_STARCONTACT);
+  EXPECT_TRUE(At(UI_STARCONTACT, "BtnGardenNpc").IsVisible());
+  Tap("守护天使");
+  EXPECT_FALSE(IsOpen(UI_STARCONTACT));
+}
+
+// An unlocked star wears its own outfit over its looks; a locked one the costume of its NPC.
+TEST_F(Stars, AStarWearsItsOwnOutfit) {
+  Enter();
+  const std::vector<int> spouse = game().star.GetStarWearing(1);
+  for (const int piece : {510002, 520001, 534001}) EXPECT_TRUE(Contains(spouse, piece)) << piece;
+  const std::vector<int> locked = game().star.GetStarWearing(2);
+  EXPECT_FALSE(Contains(locked, 510002));
+  EXPECT_NE(locked, spouse);
+}
+
 // A line is due once its wait has passed; a whisper under way keeps its star from starting another.
 TEST_F(Stars, WhisperMarks) {
   Enter(R"({"message": {"msg_list": [{"msg_id": 2, "label": "a", "last_time": {"week": 2922, "msec": 266400000}},

@@ -31,7 +31,9 @@ class AgentOffice final : public SceneClass {
   void OnEnter() override {
     talkFrame_ = talkText_ = readFrame_ = readText_ = arrow_ = std::nullopt;
     waiting_ = true;
-    if (core.me.GetCurrentJob()) ShowScriptPop();
+    if (!core.me.GetCurrentJob()) return;
+    ShowScriptPop();
+    waiting_ = false;
   }
 
   void OnRefresh() override {

@@ -84,7 +84,7 @@ class StarContactBook final : public Window {
     helpShown_ = guideShown_ = false;
     full_ = !game.update.IsStarterEdition();
     npcHidden_ = game.scene.HideAllNpc();
-    if (!core.me.JudgeTaskProperty("unlock_sh_home_garden")) Hide("BtnGardenNpc");
+    if (!GardenOpen()) Hide("BtnGardenNpc");
     Hide("BtnStarMsg");
 
     CloseOn("BtnClose");
@@ -106,6 +106,7 @@ class StarContactBook final : public Window {
     if (npcHidden_) game.scene.ShowAllNpc();
   }
 
+  bool GardenOpen() const { return core.me.JudgeTaskProperty("unlock_sh_home_garden").has_value(); }
   std::vector<StarContact>& List() { return lists_[tab_ == TAB_CELEBRITY]; }
   const Table& TableOf() const { return tab_ == TAB_CELEBRITY ? npcTable_ : starTable_; }
   // Reopens the book as it was opened, with this star to select.
@@ -122,8 +123,11 @@ class StarContactBook final : public Window {
       return pages_.SetActivePageIdx(tab - 1);
     }
     if (tab == TAB_GARDEN) {
+      // Its tab button is hidden until the garden opens.
+      if (!GardenOpen()) return pages_.SetActivePageIdx(tab_);
+      Callback back = Reopen(std::nullopt);
       Close();
-      game.ui.OpenWindow(UI_GARDEN_STAR);
+      game.ui.OpenWindow(UI_GARDEN_STAR, {.fnCallback = std::move(back)});
       return;
     }
     tab_ = static_cast<Tab>(tab);
