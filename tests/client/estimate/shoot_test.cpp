@@ -95,19 +95,19 @@ TEST_F(Shoot, ByTapsThenAQuickShoot) {
   constexpr int SEASIDE = 2;
   constexpr int QUICK_CARD = 701;
   Enter(R"({"item": {"inventory": [{"id": 701, "count": 1}]}})");
-  Tap("npc/78003");
+  Tap("npc/7");
   Tap("拍摄杂志封面");
   Tap(Text("TbvRoleList/", RowOf(SEASIDE), "/", ORDER_BUTTON));
   Tap("确定");
   EXPECT_THAT(BoxText(), HasSubstr("您已经成功预约海边假日"));
   Tap("确定");
-  Tap("npc/78003");
+  Tap("npc/7");
   Tap("知道了");
   Wait({.seconds = 1});
-  Tap("door/estimate_studio");
+  Tap("door/sh_magazine_studio");
   Wait({.seconds = 5});
 
-  Tap("npc/78004");
+  Tap("npc/138");
   Tap("准备好了，去换衣");
   ASSERT_TRUE(IsOpen(UI_AVATAR));
   for (const std::string_view piece : {"海风", "绑带", "草编"}) {
@@ -128,11 +128,11 @@ TEST_F(Shoot, ByTapsThenAQuickShoot) {
   Tap("drops");
   EXPECT_TRUE(CanTap("door/sh_magazine"));
   // After five stars the director only chats.
-  EXPECT_THAT(Screen(), HasSubstr("<chatpop> (npc/78004)"));
+  EXPECT_THAT(Screen(), HasSubstr("<chatpop> (npc/138)"));
 
   Tap("door/sh_magazine");
   Wait({.seconds = 5});
-  Tap("npc/78003");
+  Tap("npc/7");
   Tap("闪拍");
   Tap(Text("TbvRoleList/", RowOf(SEASIDE), "/", ORDER_BUTTON));
   EXPECT_EQ(BoxText(), "发现有未使用的通用快速卡,请选择是否使用？(拥有1张)");
