@@ -205,6 +205,20 @@ TEST_F(FilmJob, WhoMayGiveUp) {
   }
 }
 
+// In the guide the studio tells a woman what the director wants next: first the lines, then the start.
+TEST_F(FilmJob, TheGuideHintBeforeTheShoot) {
+  Login(PastGuideSave(R"({"scene": "studio_secret", "guide": {"status": 31},
+                          "job": {"current": {"id": 1, "script": [1, 2]}}})"));
+  Wait({.seconds = 5});
+  EXPECT_THAT(Screen(), HasSubstr("正式开拍前，先要和场记对台词，别紧张！"));
+  Quiz(true, true);
+  Tap("谢谢夸奖");
+  Tap("稍后再来");
+  Wait({.seconds = 1});
+  EXPECT_THAT(Screen(), HasSubstr("对完台词，和场记开始节目的拍摄。"));
+  EXPECT_THAT(Screen(), Not(HasSubstr("正式开拍前")));
+}
+
 TEST_F(FilmJob, GivingUp) {
   Enter();
   Book("无法说出口");

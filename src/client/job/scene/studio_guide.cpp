@@ -46,9 +46,9 @@ void Studio::RefreshGuide() {
 
   if ((step == 31 || step == 42) && job && !talkHint_.frame && !game.ui.WindowVisible(UI_CHAT)) {
     talkHint_.frame = stage.AddImage("image/ui/guide/guide_frame_right", {3, 0.550838, 0.732797});
-    const char* text = job->tbScript && !job->nStar      ? "正式开拍前，先要和场记对台词，别紧张！"
-                       : job->nStar && !job->tbStartTime ? "对完台词，和场记开始节目的拍摄。"
-                                                         : nullptr;
+    const char* text = job->tbScript       ? "正式开拍前，先要和场记对台词，别紧张！"
+                       : !job->tbStartTime ? "对完台词，和场记开始节目的拍摄。"
+                                           : nullptr;
     if (text) talkHint_.text = stage.AddText(text, {3, 0.432822, 0.658021}, HINT_SIZE, HINT_COLOR);
   }
   if (step == 31 || step == 42) OpenGuideArrow(3, 0.477909, 0.654943);
