@@ -84,6 +84,24 @@ TEST_F(Stars, AnInviteThatTheCallbackKeepsLeavesTheBookOpen) {
   EXPECT_EQ(invited, (std::vector<int>{1, 5}));
 }
 
+// Without a star to select, the book opens on a star whose whisper has a line due rather than on the first.
+TEST_F(Stars, TheBookOpensOnAStarWithALineDue) {
+  Value save = PastGuideSave(R"({"message": {"msg_list": [{"msg_id": 3, "label": ""}],
+                                             "cur_msg": [{"star_id": 2, "msg_id": 3}]}})");
+  save.AsRecord()->Set("star", Json(R"({"list": [
+      {"id": 1, "favor": 120, "favor_lv": 6, "active_time": {"week": 2922, "msec": 266000000},
+       "check": {"week": 2922, "msec": 266000000}},
+      {"id": 2, "favor": 30, "favor_lv": 2, "active_time": {"week": 2922, "msec": 266000000},
+       "check": {"week": 2922, "msec": 266000000}}]})"));
+  Login(save);
+  Wait({.seconds = 5});
+  const std::vector<StarContact> stars = game().star.GetStarContact(std::nullopt);
+  ASSERT_EQ(Ids(stars), (std::vector<int>{1, 2}));
+  Open(UI_STARCONTACT);
+  EXPECT_EQ(TextOf(UI_STARCONTACT, "TxtName"), stars[1].sName);
+  EXPECT_TRUE(At(UI_STARCONTACT, "BtnStarMsg").IsVisible());
+}
+
 // The guardian stars' tab leads to the garden only once the garden is open.
 TEST_F(Stars, TheGardenTabWaitsForTheGarden) {
   Enter();
