@@ -269,6 +269,29 @@ TEST_F(Lesson, LeavingALessonShowsTheMainScreenOnceTheGuidesLessonIsDone) {
   }
 }
 
+// Past the guide's lesson, the lesson asked for first flickers until a game from the list has refreshed it.
+TEST_F(Lesson, TheLessonAskedForFlickersUntilTheListIsRefreshed) {
+  Login(PastGuideSave(R"({"guide": {"status": 49}})"));
+  const auto flickers = [this] {
+    std::vector<bool> rows;
+    for (const std::string& cell : At(UI_CASUALGAME_LIST, "TbvGameList").Cells(true)) {
+      rows.push_back(cell.find("icon_flicker") != std::string::npos);
+    }
+    return rows;
+  };
+  Open(UI_CASUALGAME_LIST, {});
+  EXPECT_THAT(flickers(), testing::Each(false));
+  ui().CloseWindow(UI_CASUALGAME_LIST);
+  Open(UI_CASUALGAME_LIST, {.tbStageIds = {1}});
+  EXPECT_THAT(flickers(), testing::ElementsAre(true, false, false, false, false));
+  Tap("开始");
+  Tap("BtnPause");
+  Tap("BtnQuit");
+  Tap("确定");
+  ASSERT_TRUE(IsOpen(UI_CASUALGAME_LIST));
+  EXPECT_THAT(flickers(), testing::Each(false));
+}
+
 class Quiz : public Lesson {
  protected:
   // The slot of the current panel that holds the right answer.
