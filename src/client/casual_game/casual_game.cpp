@@ -96,6 +96,8 @@ std::optional<BonusEntry> AttributeBonus(const GameResult::Bonus& bonus) {
 }
 
 void CurGame::incScore(Number score, std::string_view control) {
+  // The score was reported when the game ended: the result must show that one.
+  if (endTime) return;
   curScore += score;
   if (commonUI) commonUI->onScore(score, gameSetting->uiName, control);
 }

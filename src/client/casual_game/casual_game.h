@@ -72,7 +72,7 @@ struct CurGame {
   TimerId timer;
   CasualGame* commonLogic = nullptr;
 
-  // A right answer: the score star flies from `control` of the game's screen.
+  // A right answer: the score star flies from `control` of the game's screen. After the end it counts nothing.
   void incScore(Number score, std::string_view control);
   // A wrong answer takes its seconds; the driver's tick is `internal`. At 0 the game is lost.
   void decTime(Number time, bool internal = false);

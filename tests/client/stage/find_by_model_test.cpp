@@ -7,6 +7,7 @@
 #include "core/avatar/settings.h"
 #include "core/me/me.h"
 
+#include "client/stage/right_answers.h"
 #include "support/client/journey.h"
 
 namespace perlan::client {
@@ -14,19 +15,6 @@ namespace {
 
 constexpr int MODEL_STAGE = 9300;
 constexpr char PLAYED_BEFORE[] = R"({"stage": {"history": [{"id": 9300, "difficulty": 1, "finish": 1}]}})";
-
-// The costume folders in a view's images: a card shows one garment, the model all that she wears.
-std::vector<std::string> Folders(const std::string& shown) {
-  std::vector<std::string> folders;
-  constexpr std::string_view ROOT = "image/avatar/";
-  for (size_t at = shown.find(ROOT); at != std::string::npos; at = shown.find(ROOT, at + 1)) {
-    const size_t kind = shown.find('/', at + ROOT.size());
-    const size_t end = shown.find('/', kind + 1);
-    if (kind == std::string::npos || end == std::string::npos) continue;
-    folders.push_back(shown.substr(kind + 1, end - kind - 1));
-  }
-  return folders;
-}
 
 // Lesson 9300 dresses a model, and the player taps a garment that she wears.
 class Model : public Journey {
@@ -40,36 +28,10 @@ class Model : public Journey {
   const CurGame& current() const { return game().casual_game.curGame(); }
   const standin::Control& View(std::string_view control) const { return At(UI_GAME3_FIND_BY_MODEL, control); }
 
-  std::vector<int> Shown() const {
-    std::vector<int> shown;
-    for (int card = 1; card <= 10; ++card) {
-      if (View(Text("card", card)).IsVisible()) shown.push_back(card);
-    }
-    return shown;
-  }
-  // The garment on the face of a card: its own image comes last.
-  std::string Garment(int card) const {
-    for (const char* side : {"_1", "_2"}) {
-      const standin::Control& face = View(Text("cloth", card, side));
-      if (!face.IsVisible()) continue;
-      const std::vector<std::string> folders = Folders(face.Content());
-      return folders.empty() ? "" : folders.back();
-    }
-    return "";
-  }
-  std::set<std::string> Worn() const {
-    const std::vector<std::string> folders = Folders(View("imgGirl").Content());
-    return {folders.begin(), folders.end()};
-  }
-  // The cards that show something the model wears.
-  std::vector<int> RightCards() const {
-    std::vector<int> right;
-    const std::set<std::string> worn = Worn();
-    for (int card : Shown()) {
-      if (worn.contains(Garment(card))) right.push_back(card);
-    }
-    return right;
-  }
+  std::vector<int> Shown() const { return lesson::ModelCards(host); }
+  std::string Garment(int card) const { return lesson::ModelCardGarment(host, card); }
+  std::set<std::string> Worn() const { return lesson::ModelWears(host); }
+  std::vector<int> RightCards() const { return lesson::RightModelCards(host); }
   int WrongCard() const {
     const std::vector<int> right = RightCards();
     for (int card : Shown()) {
@@ -154,7 +116,7 @@ TEST_F(Model, TheStarterEditionAsksOnlyItsOwnCostumes) {
   Play();
   std::set<std::string> fullGameOnly;
   for (const auto& [id, costume] : core().avatar.GetCostumeSetting()) {
-    const std::vector<std::string> folders = Folders(costume.picture);
+    const std::vector<std::string> folders = lesson::CostumeFolders(costume.picture);
     if (!costume.start && !folders.empty()) fullGameOnly.insert(folders.back());
   }
   ASSERT_FALSE(fullGameOnly.empty());

@@ -4,6 +4,7 @@
 #include "client/casual_game/windows.h"
 #include "host/widget_event.h"
 
+#include "client/stage/right_answers.h"
 #include "support/client/journey.h"
 
 namespace perlan::client {
@@ -21,39 +22,14 @@ class Silhouette : public Journey {
 
   const CurGame& current() const { return game().casual_game.curGame(); }
 
-  // The folder of the garment that a view shows: its own image comes last.
-  std::string Garment(std::string_view view) const {
-    const std::string shown = TextOf(UI_GAME2_FIND_BY_SHADOW, view);
-    const size_t at = shown.rfind("image/avatar/");
-    if (at == std::string::npos) return "";
-    const size_t kind = shown.find('/', at + 13);
-    return shown.substr(at + 13, shown.find('/', kind + 1) - at - 13);
-  }
+  std::string Garment(std::string_view view) const { return lesson::Garment(At(UI_GAME2_FIND_BY_SHADOW, view)); }
   // A second of the clock may tick away during a tap.
   static bool Lost(Number before, Number after, Number cost) {
     return before - after >= cost && before - after <= cost + 1;
   }
-  // The silhouette in the middle of the column.
-  std::string Asked() const {
-    for (int image = 1; image <= 5; ++image) {
-      const standin::Control& view = At(UI_GAME2_FIND_BY_SHADOW, Text("imgShadow", image));
-      if (view.IsVisible() && view.GetPosition() == Point{0.5, 0.5}) return Garment(Text("imgShadow", image));
-    }
-    return "";
-  }
-  std::vector<int> Shown() const {
-    std::vector<int> shown;
-    for (int place = 1; place <= 10; ++place) {
-      if (At(UI_GAME2_FIND_BY_SHADOW, Text("btnSelectBg", place)).IsVisible()) shown.push_back(place);
-    }
-    return shown;
-  }
-  int RightCard() const {
-    for (int place : Shown()) {
-      if (Garment(Text("img", place)) == Asked()) return place;
-    }
-    return 0;
-  }
+  std::string Asked() const { return lesson::AskedSilhouette(host); }
+  std::vector<int> Shown() const { return lesson::SilhouetteCards(host); }
+  int RightCard() const { return lesson::RightSilhouetteCard(host); }
 };
 
 TEST_F(Silhouette, RightCardsScoreAndTheColumnMovesOn) {

@@ -8,6 +8,7 @@
 #include "core/stage/protocol.h"
 #include "core/stage/record.h"
 #include "core/stage/stage.h"
+#include "host/widget_event.h"
 
 #include "support/client/journey.h"
 
@@ -268,6 +269,29 @@ TEST_F(Lesson, LeavingALessonShowsTheMainScreenOnceTheGuidesLessonIsDone) {
   }
 }
 
+// Past the guide's lesson, the lesson asked for first flickers until a game from the list has refreshed it.
+TEST_F(Lesson, TheLessonAskedForFlickersUntilTheListIsRefreshed) {
+  Login(PastGuideSave(R"({"guide": {"status": 49}})"));
+  const auto flickers = [this] {
+    std::vector<bool> rows;
+    for (const std::string& cell : At(UI_CASUALGAME_LIST, "TbvGameList").Cells(true)) {
+      rows.push_back(cell.find("icon_flicker") != std::string::npos);
+    }
+    return rows;
+  };
+  Open(UI_CASUALGAME_LIST, {});
+  EXPECT_THAT(flickers(), testing::Each(false));
+  ui().CloseWindow(UI_CASUALGAME_LIST);
+  Open(UI_CASUALGAME_LIST, {.tbStageIds = {1}});
+  EXPECT_THAT(flickers(), testing::ElementsAre(true, false, false, false, false));
+  Tap("开始");
+  Tap("BtnPause");
+  Tap("BtnQuit");
+  Tap("确定");
+  ASSERT_TRUE(IsOpen(UI_CASUALGAME_LIST));
+  EXPECT_THAT(flickers(), testing::Each(false));
+}
+
 class Quiz : public Lesson {
  protected:
   // The slot of the current panel that holds the right answer.
@@ -307,6 +331,25 @@ TEST_F(Quiz, ARightAnswerScoresAndAWrongOneCostsTime) {
   // Wrong answers run the clock out: the game is lost with what it scored.
   while (current().running) Tap(WrongButton(2));
   EXPECT_EQ(Sent("leave_stage")[0], Json(R"({"score": 30, "tip": 0})"));
+}
+
+// While the game's end waits for the server, a right answer that still reaches the quiz counts nothing.
+TEST_F(Quiz, AnAnswerAfterTheEndCountsNothing) {
+  Login();
+  Enter(1);
+  while (current().curTime > 3) Tap(WrongButton(1));
+  server.DelayOnce("leave_stage", 5);
+  const auto click = [this](const std::string& button) {
+    ui().OnMessage({.window = std::string(UI_GAME1_QUESTION.name), .control = button});
+  };
+  click(WrongButton(1));
+  ASSERT_FALSE(current().running);
+  click(RightButton(1));
+  EXPECT_EQ(current().curScore, 0);
+  host.Wait(6);
+  Settle();
+  EXPECT_EQ(Sent("leave_stage")[0], Json(R"({"score": 0, "tip": 0})"));
+  EXPECT_EQ(TextOf(UI_CASUALGAME_RESULT, "TxtScore"), "得分: 0");
 }
 
 // A difficulty with one question asks it every time.

@@ -18,6 +18,14 @@ bool Has(std::span<const int> list, int value) { return std::ranges::find(list, 
 
 void Remove(std::vector<int>& list, int value) { std::erase(list, value); }
 
+// Each entry in turn is drawn from those not yet drawn and moved to the end.
+void random_arr(RandomBase& random, std::vector<int>& list) {
+  for (int p = Count(list); p >= 2; --p) {
+    const int at = random.Random(p) - 1;
+    std::rotate(list.begin() + at, list.begin() + at + 1, list.end());
+  }
+}
+
 }  // namespace
 
 void ModelQuestions::Load(const std::map<int, core::CostumeSetting>& costumes, const std::vector<WornList>& rows,
@@ -91,10 +99,7 @@ const ModelQuestion* ModelQuestions::MakeQuestion(RandomBase& random, int cards)
   question_recycle_.push_back(question.display_answer);
 
   std::vector<int>& shown = question.display_answer;
-  for (int p = Count(shown); p >= 2; --p) {
-    const int at = random.Random(p) - 1;
-    std::rotate(shown.begin() + at, shown.begin() + at + 1, shown.end());
-  }
+  random_arr(random, shown);
   question.right_answer_pos = static_cast<int>(std::ranges::find(shown, question.select_cloth_id) - shown.begin()) + 1;
   return &question;
 }

@@ -267,6 +267,11 @@ class GameTickBubbles final : public Window, public GameWindow {
       Bind<FlyingBubble>(name).SetFrozze(false);
     }
     isFrozen_ = false;
+    thawBubbles();
+  }
+
+  // The freeze ended every chain of waves: one new chain a kind, unless the game is over.
+  void thawBubbles() {
     if (over_ || running_) return;
     for (int kind = 0; kind < Count(KINDS); ++kind) spawnBubbles(kind);
     running_ = true;
