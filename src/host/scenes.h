@@ -58,6 +58,9 @@ struct IconText {
   std::string text;
 };
 
+// Which way a selection list grows from its place.
+enum class Unfold { Downward, Upward };
+
 struct SelectionRow {
   std::string normal;
   std::string highlighted;
@@ -157,7 +160,8 @@ class Scenes {
   // The image only gives the area that can be touched.
   virtual SceneId AddTrigger(std::string_view image, Spot spot) = 0;
   virtual void EnableTrigger(SceneId trigger, bool enabled) = 0;
-  virtual SceneId AddSelectList(std::string_view background, Spot spot, const std::vector<SelectionRow>& rows) = 0;
+  virtual SceneId AddSelectList(std::string_view background, Spot spot, const std::vector<SelectionRow>& rows,
+                                Unfold unfold) = 0;
   virtual void DelSelectList(SceneId list) = 0;
   // Of a trigger or a figure.
   virtual void SetCaption(SceneId target, const Caption& caption) = 0;

@@ -1,13 +1,19 @@
 #include "client/bestie/bestie.h"
 
+#include "base/text.h"
 #include "client/game.h"
+#include "client/runtime/client.h"
 #include "client/runtime/protocol.h"
 #include "client/scene/scene.h"
 #include "client/ui/ui.h"
+#include "core/player/protocol.h"
 
 namespace perlan::client {
 
-void Bestie::Register() { game.protocol.Add(message::QUERY_BESTIE_INFO, this, &Bestie::OnQueryBestieInfo); }
+void Bestie::Register() {
+  game.protocol.Add(message::QUERY_BESTIE_INFO, this, &Bestie::OnQueryBestieInfo);
+  game.protocol.Add(message::DEL_BESTIE, this, &Bestie::OnDelBestie);
+}
 
 void Bestie::OnEnterGame() { info_.reset(); }
 
@@ -26,6 +32,36 @@ bool Bestie::CheckBestie(bool leaveScene) {
     if (leaveScene) owner.scene.LoadScene(BESTIE_SEPARATE_GOTO_SCENE);
   });
   return false;
+}
+
+bool Bestie::DelBestie(const BestieSeparation& separation) {
+  if (game.client.PostSync(action::DEL_BESTIE, separation, Send::Now)) game.ui.ShowWaiting();
+  return false;
+}
+
+// A separation that ended the relation takes the player out of the shared places.
+void Bestie::OnDelBestie(const BestieSeparationAnswer& answer, std::optional<AsyncDropId> drop) {
+  game.ui.CloseWaiting();
+  if (!drop ||
+      !game.client.PostSync(action::PICK_ASYNC_DROP, {.id = *drop, .name = std::string(message::DEL_BESTIE.name)})) {
+    return;
+  }
+  constexpr char TITLE[] = "解除关系";
+  Game& owner = game;
+  const auto leave = [&owner] { owner.scene.LoadScene(BESTIE_SEPARATE_GOTO_SCENE); };
+  switch (answer.nStatus) {
+    case MSG_STATUS_SUCCESS:
+      if (answer.force) return game.ui.Notice("强制解除", "您已经成功解除闺蜜关系！", leave);
+      if (answer.answer) return;
+      if (!answer.apply.IsNull()) return game.ui.Notice(TITLE, "由于对方离线过长，您已经成功解除闺蜜关系！", leave);
+      return game.ui.Notice(TITLE, "解除请求已经发送，请耐心等待对方回应！");
+    case MSG_STATUS_NO_BESTIE:
+      return game.ui.Notice(TITLE, "操作失败，当前没有闺蜜！");
+    case MSG_STATUS_SPACE_TIME_NOT_ENOUGH:
+      return game.ui.Notice(TITLE, "操作过于频繁！");
+    default:
+      return game.ui.Notice(TITLE, Text("操作失败，错误码：", static_cast<int>(answer.nStatus), "！"));
+  }
 }
 
 }  // namespace perlan::client

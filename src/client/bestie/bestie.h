@@ -45,8 +45,8 @@ class Bestie final : public Group {
   const BestieTree* GetBestieTree() const;
   // The level of the tree's health.
   const BestieHealthLevel* GetHealthLevel() const;
-  // Asks the bestie to part, or parts at once for diamonds with `force`; waits for the answer behind the waiting
-  // window.
+  // Asks the bestie to part, or parts at once for diamonds with `force`, and waits for the answer behind the waiting
+  // window. The answer tells how it went; this gives false.
   bool DelBestie(const BestieSeparation& separation);
   // Renames the tree.
   bool ChangeName(const std::string& name);
@@ -56,6 +56,7 @@ class Bestie final : public Group {
 
  private:
   void OnQueryBestieInfo(const BestieNews& news);
+  void OnDelBestie(const BestieSeparationAnswer& answer, std::optional<AsyncDropId> drop);
 
   bool showBestieCoin_ = false;
   std::optional<BestieNews> info_;

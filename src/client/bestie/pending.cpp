@@ -11,7 +11,6 @@ LevelProgress Bestie::GetBestieTreeLevel() const { return {}; }
 const BestieTree* Bestie::GetBestieTree() const { return nullptr; }
 const BestieHealthLevel* Bestie::GetHealthLevel() const { return nullptr; }
 bool Bestie::ChangeName(const std::string&) { return false; }
-bool Bestie::DelBestie(const BestieSeparation&) { return false; }
 void Bestie::SetShowBestieCoin(bool shown) { showBestieCoin_ = shown; }
 
 }  // namespace perlan::client

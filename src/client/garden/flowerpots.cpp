@@ -4,7 +4,9 @@
 #include "base/text.h"
 #include "client/game.h"
 #include "client/garden/garden.h"
+#include "client/reward/windows.h"
 #include "client/runtime/client.h"
+#include "client/runtime/protocol.h"
 #include "client/scene/scene.h"
 #include "client/ui/ui.h"
 #include "common/settings.h"
@@ -12,8 +14,11 @@
 #include "core/core.h"
 #include "core/garden/garden.h"
 #include "core/garden/protocol.h"
+#include "core/garden/social_protocol.h"
 #include "core/item/item.h"
 #include "core/me/me.h"
+#include "core/player/protocol.h"
+#include "host/clock.h"
 
 namespace perlan::client {
 
@@ -29,6 +34,48 @@ void TubPosSetting::Describe(Fields& io) {
   io.Required("status_posx", status_posx);
   io.Required("status_posy", status_posy);
 }
+
+namespace {
+
+constexpr char GARDEN_TITLE[] = "花园信息";
+// Seconds of the local clock between two questions about the garden log.
+constexpr Number RECORD_CHECK_SECONDS = 60;
+
+// The flower, the surprise, the extras worth anything and a known extra item, in this order.
+void ListHarvest(const Core& core, const Harvest& harvest, std::vector<BonusEntry>& list) {
+  if (harvest.flower_id != 0 && harvest.flower_count > 0)
+    list.push_back(ItemBonus(harvest.flower_id, harvest.flower_count));
+  if (harvest.surprise) list.push_back(ItemBonus(*harvest.surprise, 1));
+  if (!harvest.extra) return;
+  const HarvestExtra& extra = *harvest.extra;
+  const std::pair<const std::optional<Number>&, BonusType> amounts[] = {{extra.money1, BonusType::Money1},
+                                                                        {extra.money2, BonusType::Money2},
+                                                                        {extra.energy, BonusType::Energy},
+                                                                        {extra.exp, BonusType::Exp},
+                                                                        {extra.fame, BonusType::Fame}};
+  for (const auto& [amount, type] : amounts) {
+    if (amount.value_or(0) > 0) list.push_back(AmountBonus(type, *amount));
+  }
+  if (extra.item_id && core.item.GetItemSetting(*extra.item_id) && extra.item_count.value_or(0) > 0) {
+    list.push_back(ItemBonus(*extra.item_id, *extra.item_count));
+  }
+}
+
+}  // namespace
+
+void Garden::Register() {
+  game.protocol.Add(message::SYNC_FLOWER, this, &Garden::OnSynchronizeFlower);
+  game.protocol.Add(message::HARVEST_FLOWER, this, &Garden::OnHarvestFlower);
+  game.protocol.Add(message::HARVEST_ALL_FLOWER, this, &Garden::OnHarvestAllFlower);
+  game.protocol.Add(message::GARDEN_RECORD_TIME, this, &Garden::OnGardenRecordTime);
+}
+
+void Garden::OnEnterGame() {
+  recordTimeStatus_.reset();
+  recordCheckClock_.reset();
+}
+
+void Garden::OnLeaveGame() { OnEnterGame(); }
 
 void Garden::Init() {
   tubs_.clear();
@@ -69,6 +116,65 @@ FlowerLook Garden::GetFlowerStatus(const PlantRecord* plant, TimeStamp now, bool
   return look;
 }
 
+void Garden::SynchronizeFlower() { game.client.PostSync(action::SYNC_FLOWER, Send::Now); }
+
+void Garden::HarvestFlower(int tub) { game.client.PostSync(action::HARVEST_FLOWER, tub, Send::Now); }
+
+void Garden::HarvestAllFlower() {
+  if (!game.client.PostSync(action::HARVEST_ALL_FLOWER, Send::Now)) game.ui.Notice(GARDEN_TITLE, "暂时没有花可以收获");
+}
+
+void Garden::CheckGardenRecordTime() {
+  const Number clock = game.host.clock.GetProcessTime();
+  if (recordCheckClock_ && clock - *recordCheckClock_ < RECORD_CHECK_SECONDS) return;
+  recordCheckClock_ = clock;
+  game.client.PostSync(action::GARDEN_RECORD_TIME, Send::Now);
+}
+
+bool Garden::GetGardenRecordTimeStatus() const { return recordTimeStatus_.value_or(false); }
+
+void Garden::OnGardenRecordTime(const std::optional<bool>& news) { recordTimeStatus_ = news; }
+
+void Garden::OnSynchronizeFlower(const WateredPlants&, std::optional<AsyncDropId> drop) {
+  if (drop)
+    game.client.PostSync(action::PICK_ASYNC_DROP, {.id = *drop, .name = std::string(message::SYNC_FLOWER.name)});
+}
+
+void Garden::OnHarvestFlower(const Harvest& harvest, std::optional<AsyncDropId> drop) {
+  if (!drop || !game.client.PostSync(action::PICK_ASYNC_DROP,
+                                     {.id = *drop, .name = std::string(message::HARVEST_FLOWER.name)})) {
+    return;
+  }
+  ShowHarvest({&harvest});
+}
+
+void Garden::OnHarvestAllFlower(const std::vector<Harvest>& harvests, std::optional<AsyncDropId> drop) {
+  if (!drop || !game.client.PostSync(action::PICK_ASYNC_DROP,
+                                     {.id = *drop, .name = std::string(message::HARVEST_ALL_FLOWER.name)})) {
+    return;
+  }
+  std::vector<const Harvest*> all;
+  for (const Harvest& harvest : harvests) all.push_back(&harvest);
+  ShowHarvest(all);
+}
+
+void Garden::ShowHarvest(const std::vector<const Harvest*>& harvests) {
+  Number fame = 0;
+  Number exp = 0;
+  Number sweat = 0;
+  std::vector<BonusEntry> list;
+  for (const Harvest* harvest : harvests) {
+    fame += harvest->fame;
+    exp += harvest->garden_exp;
+    sweat += harvest->sweat;
+    ListHarvest(core, *harvest, list);
+  }
+  game.scene.DropObj(PLAYER_DROP_FAME, fame);
+  game.scene.DropObj(GARDEN_DROP_EXP, exp);
+  game.scene.DropObj(GARDEN_DROP_SWEAT, sweat);
+  if (!list.empty()) game.ui.OpenWindow(UI_BONUS, {.tbList = std::move(list)});
+}
+
 bool Garden::TakeCareFlower(int tub) {
   if (!game.client.PostSync(action::TAKE_CARE_FLOWER, tub)) return false;
   game.scene.DropObj(GARDEN_DROP_EXP, GARDEN_TAKE_CARE_ADD_EXP);
@@ -78,7 +184,7 @@ bool Garden::TakeCareFlower(int tub) {
 bool Garden::TakeCareAllFlower() {
   bool watered = false;
   for (const int tub : Keys(core.me.GetPlantTable())) watered = TakeCareFlower(tub) || watered;
-  if (!watered) game.ui.Notice("花园信息", "暂时没有花需要浇水");
+  if (!watered) game.ui.Notice(GARDEN_TITLE, "暂时没有花需要浇水");
   return watered;
 }
 

@@ -8,6 +8,7 @@
 #include "base/codec.h"
 #include "client/group.h"
 #include "core/garden/constants.h"
+#include "core/garden/protocol.h"
 #include "core/garden/record.h"
 #include "core/garden/social_protocol.h"
 
@@ -47,7 +48,10 @@ class Garden final : public Group {
  public:
   using Group::Group;
 
+  void Register() override;
   void Init() override;
+  void OnEnterGame() override;
+  void OnLeaveGame() override;
 
   void CheckLevelup();
   void QueryGardenChatTime();
@@ -83,7 +87,16 @@ class Garden final : public Group {
   void CheckGardenRecordTime();
 
  private:
+  void OnSynchronizeFlower(const WateredPlants& plants, std::optional<AsyncDropId> drop);
+  void OnHarvestFlower(const Harvest& harvest, std::optional<AsyncDropId> drop);
+  void OnHarvestAllFlower(const std::vector<Harvest>& harvests, std::optional<AsyncDropId> drop);
+  void OnGardenRecordTime(const std::optional<bool>& news);
+  // Drops what the harvests brought and lists it in the bonus pop-up.
+  void ShowHarvest(const std::vector<const Harvest*>& harvests);
+
   std::map<int, TubPosSetting> tubs_;
+  std::optional<bool> recordTimeStatus_;    // the garden log has entries not seen yet
+  std::optional<Number> recordCheckClock_;  // of the last question, on the local clock
 };
 
 }  // namespace perlan::client

@@ -15,14 +15,9 @@ bool Garden::PlantAllFlower(int) { return false; }
 bool Garden::FeedFlower(int, int) { return false; }
 bool Garden::FeedAllFlower(int) { return false; }
 bool Garden::SendFlower(int, Number, int, int) { return false; }
-bool Garden::GetGardenRecordTimeStatus() const { return false; }
 const GardenRankCheck* Garden::GetGardenRankReward(GardenRankType) const { return nullptr; }
 void Garden::CheckGardenRank(GardenRankType) {}
 std::optional<std::string> Garden::GetGardenNewChatAccount() const { return {}; }
 std::optional<TimeStamp> Garden::GetLastGardenChatTime() const { return {}; }
-void Garden::SynchronizeFlower() {}
-void Garden::HarvestFlower(int) {}
-void Garden::HarvestAllFlower() {}
-void Garden::CheckGardenRecordTime() {}
 
 }  // namespace perlan::client

@@ -145,7 +145,8 @@ void SceneTravel::SetTrafficSection(SceneId trigger, int page) {
     if (stillToPointAt) PointAt(rows.back());
   }
   rows.push_back(RedRow("取消"));
-  AirportListOpen = {trigger, stage.AddSelectList(SELECT_LIST_BACKGROUND, point.position, rows), page};
+  AirportListOpen = {trigger, stage.AddSelectList(SELECT_LIST_BACKGROUND, point.position, rows, host::Unfold::Downward),
+                     page};
 }
 
 host::SelectionRow SceneTravel::MakeRow(const TrafficDestination& destination) const {

@@ -164,7 +164,8 @@ void SceneTriggers::OpenRoomList(SceneId trigger) {
     if (guided == room.scene) PointAt(rows.back());
   }
   rows.push_back(RedRow("取消"));
-  SpecialSceneList[stage.AddSelectList(SELECT_LIST_BACKGROUND, {trigger.layer, 0.832887, 0.511068}, rows)] = trigger;
+  SpecialSceneList[stage.AddSelectList(SELECT_LIST_BACKGROUND, {trigger.layer, 0.832887, 0.511068}, rows,
+                                       host::Unfold::Downward)] = trigger;
 }
 
 bool SceneTriggers::OnSpecialListTouched(SceneId list, int row) {

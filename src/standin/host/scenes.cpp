@@ -145,8 +145,8 @@ void Scenes::EnableTrigger(SceneId trigger, bool enabled) {
   if (Thing* thing = FindThing(trigger, Kind::Trigger)) thing->enabled = enabled;
 }
 
-host::SceneId Scenes::AddSelectList(std::string_view background, Spot spot,
-                                    const std::vector<host::SelectionRow>& rows) {
+host::SceneId Scenes::AddSelectList(std::string_view background, Spot spot, const std::vector<host::SelectionRow>& rows,
+                                    host::Unfold) {
   const SceneId id = Add(Kind::List, spot, background);
   things[id].rows = rows;
   return id;

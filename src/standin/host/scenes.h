@@ -82,7 +82,8 @@ class Scenes final : public host::Scenes, public View {
 
   SceneId AddTrigger(std::string_view image, Spot spot) override { return Add(Kind::Trigger, spot, image); }
   void EnableTrigger(SceneId trigger, bool enabled) override;
-  SceneId AddSelectList(std::string_view background, Spot spot, const std::vector<host::SelectionRow>& rows) override;
+  SceneId AddSelectList(std::string_view background, Spot spot, const std::vector<host::SelectionRow>& rows,
+                        host::Unfold unfold) override;
   void DelSelectList(SceneId list) override { Remove(list, Kind::List); }
   void SetCaption(SceneId target, const host::Caption& caption) override;
 

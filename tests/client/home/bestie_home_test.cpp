@@ -95,6 +95,66 @@ TEST_F(BestieHome, TheBestieStandsAtHomeWithHerMenuAndAskingAgainToPartMustWait)
   EXPECT_TRUE(Sent("del_bestie").empty());
 }
 
+TEST_F(BestieHome, AForcedSeparationPaysItsDiamondsAndLeavesTheSharedHome) {
+  server.On(action::DEL_BESTIE, [this] {
+    server.Send(message::DEL_BESTIE, {{.nStatus = MSG_STATUS_SUCCESS, .time = server.Now()}, true});
+  });
+  const Number diamonds = base().nMoney2 + base().nMoney3;
+  Tap("bestie");
+  Tap("强制解除");
+  Tap("解除");
+  Settle();
+  EXPECT_EQ(Sent("del_bestie").size(), 1);
+  EXPECT_EQ(base().nMoney2 + base().nMoney3, diamonds - 200);
+  EXPECT_EQ(BoxText(), "您已经成功解除闺蜜关系！");
+  Tap("确定");
+  Wait({.seconds = 5});
+  EXPECT_EQ(game().scene.GetCurrentScene(), "sh_nanjing_road");
+}
+
+// A day after her last request she may ask again; here no bestie is found to part from, and the diamonds stay.
+TEST_F(BestieHome, ASeparationByAgreementIsAskedOnceADay) {
+  Wait({.hours = 25});
+  ui().CloseOtherWindow();
+  Settle();
+  Tap("bestie");
+  Tap("协议解除");
+  EXPECT_THAT(BoxText(),
+              HasSubstr("所有闺蜜相关信息，你确定要解除关系？（如果对方已经离线7天，则点击确定后关系直接解除）"));
+  Tap("解除");
+  Settle();
+  EXPECT_EQ(Sent("del_bestie"), (List{Record{{"account", "002002"}}}));
+  EXPECT_EQ(BoxText(), "操作失败，当前没有闺蜜！");
+}
+
+// Once the relation has ended, a furniture bubble says so and takes the player out.
+TEST_F(BestieHome, AFurnitureBubbleAfterTheRelationHasEndedLeavesTheHome) {
+  Tap("pop/100");
+  Receive(message::QUERY_BESTIE_INFO, {.time = server.Now()});
+  EXPECT_FALSE(core().me.GetHomeInfo(BESTIE_HOME_ID));
+  Tap("pop/101");
+  EXPECT_EQ(BoxText(), "您的闺蜜关系已经解除，请重新添加闺蜜！");
+  EXPECT_FALSE(CanTap("list/1"));
+  Tap("确定");
+  Wait({.seconds = 5});
+  EXPECT_EQ(game().scene.GetCurrentScene(), "sh_nanjing_road");
+  game().scene.LoadScene("close_friend_home");
+  Wait({.seconds = 5});
+  // Without the relation the home is the seller's again.
+  EXPECT_TRUE(CanTap("npc/4301"));
+  EXPECT_FALSE(CanTap("bestie"));
+}
+
+TEST_F(BestieHome, ARowOfTheBestieAfterTheRelationHasEndedLeavesTheHome) {
+  Receive(message::QUERY_BESTIE_INFO, {.time = server.Now()});
+  Tap("bestie");
+  Tap("赠送礼物");
+  EXPECT_EQ(BoxText(), "您的闺蜜关系已经解除，请重新添加闺蜜！");
+  Tap("确定");
+  Wait({.seconds = 5});
+  EXPECT_EQ(game().scene.GetCurrentScene(), "sh_nanjing_road");
+}
+
 // A grown child of the player's stands beside the bestie's child.
 TEST_F(BestieHome, WithAGrownChildBothBestiesChildrenAreDrawn) {
   Logout();

@@ -1,4 +1,6 @@
+#include "client/garden/garden.h"
 #include "client/ibshop/windows.h"
+#include "client/reward/windows.h"
 #include "client/scene/scene.h"
 #include "client/ui/windows.h"
 #include "core/me/me.h"
@@ -85,12 +87,38 @@ TEST_F(HomeGarden, EachPotOffersWhatItsFlowerNeeds) {
   Tap("种花");
   EXPECT_EQ(BoxText(), "您还没有种子，是否去购买一些种子?");
   Tap("取消");
+}
 
-  // A ripe flower is harvested.
+TEST_F(HomeGarden, ARipeFlowerIsHarvestedIntoTheBonusListAndItsPotIsEmptyAgain) {
+  Enter();
   Wait({.seconds = 8});
+  const int daisies = core().me.GetItemCount(6221);
   Tap("pop/401");
-  EXPECT_TRUE(CanTap("收获"));
-  Tap("取消");
+  Tap("收获");
+  Settle();
+  EXPECT_EQ(Sent("harvest_flower"), List{1});
+  ASSERT_TRUE(IsOpen(UI_BONUS));
+  EXPECT_EQ(core().me.GetItemCount(6221), daisies + 1);
+  ui().CloseOtherWindow();
+  Settle();
+  EXPECT_THAT(Screen(), HasSubstr("on the ground"));
+  Tap("drops");
+  Wait({.seconds = 1});
+  EXPECT_FALSE(Shows("daisy"));
+  EXPECT_EQ(Drawn("garden_hand_ani"), 0);
+  Tap("pop/401");
+  EXPECT_TRUE(CanTap("种花"));
+}
+
+// The garden asks for its friends' waterings on entering, and whether its log is new at most once a minute.
+TEST_F(HomeGarden, TheGardenSyncsOnEnteringAndAsksAboutItsLogOnceAMinute) {
+  Enter();
+  Wait({.seconds = 10});
+  EXPECT_EQ(Sent("sync_flower").size(), 1);
+  EXPECT_EQ(Sent("garden_record_time").size(), 1);
+  Wait({.seconds = 55});
+  EXPECT_EQ(Sent("garden_record_time").size(), 2);
+  EXPECT_FALSE(game().garden.GetGardenRecordTimeStatus());
 }
 
 TEST_F(HomeGarden, TheQuickGardenWantsAVipLevelWithItsRight) {
@@ -118,6 +146,18 @@ TEST_F(HomeGarden, AVipWatersEveryPotThatWantsItOrHearsThatNoneDoes) {
   Tap("pop/500");
   Tap("一键浇水");
   EXPECT_EQ(BoxText(), "暂时没有花需要浇水");
+  Tap("确定");
+  Tap("pop/500");
+  Tap("一键收获");
+  EXPECT_EQ(BoxText(), "暂时没有花可以收获");
+  Tap("确定");
+  // Once ripe, every ripe pot is harvested at once.
+  Wait({.seconds = 8});
+  Tap("pop/500");
+  Tap("一键收获");
+  Settle();
+  EXPECT_EQ(Sent("harvest_all_flower").size(), 1);
+  EXPECT_TRUE(IsOpen(UI_BONUS));
 }
 
 }  // namespace

@@ -84,6 +84,14 @@ TEST_F(PetsAtHome, APetIsBoughtAtHomeThenFedAndCaredFor) {
   EXPECT_THAT(Screen(), Not(HasSubstr("(npc/4401)")));
 }
 
+// The garden's puppy has no price at all: it is offered for nothing, in diamonds.
+TEST_F(PetsAtHome, APetWithoutACashPriceShowsItsDiamondPrice) {
+  Enter(PastGuideSave());
+  GoTo("sh_home_garden");
+  Tap("pop/201");
+  EXPECT_THAT(Screen(), HasSubstr("<money2_size_2 0> (list/1)"));
+}
+
 class Butler : public PetsAtHome {
  protected:
   // Homes 8 and 22 bring the butler aboard the plane; both pets are hungry.

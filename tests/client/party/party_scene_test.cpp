@@ -109,6 +109,30 @@ TEST_F(PartyHall, ADragDuringTheLastFillKeepsItsDropsAndBringsTheBubblesBack) {
   EXPECT_EQ(Running()->nStar, 5);
 }
 
+// Leaving the hall doesn't end the party: back in it, the player stands at the party place, the host is gone and
+// the open group's bubbles keep their taps.
+TEST_F(PartyHall, APartyLeftHalfwayIsTakenUpAgainWhereItStopped) {
+  Enter();
+  Begin();
+  Tap("pop/2");
+  Tap("bar/2");
+  Wait({.seconds = 2});
+  ASSERT_EQ(Running()->tbPop->at(2).nHitNum, 1);
+  Tap("door/sh_nanjing_road");
+  Wait({.seconds = 5});
+  ASSERT_EQ(game().scene.GetCurrentScene(), "sh_nanjing_road");
+  ASSERT_TRUE(Running());
+  game().scene.LoadScene("sh_waldorf");
+  Wait({.seconds = 5});
+  EXPECT_FALSE(CanTap(Text("npc/", HOST_NPC)));
+  EXPECT_TRUE(CanTap("pop/1"));
+  Tap("pop/2");
+  EXPECT_THAT(Screen(), HasSubstr("端一杯香槟 50% <energy_icon 1> (bar/2)"));
+  Tap("bar/2");
+  Wait({.seconds = 2});
+  EXPECT_FALSE(Running()->tbPop->contains(2));
+}
+
 // At the guide's party step the hall points at the host, then at a bubble, then beside the bubble that was touched.
 TEST_F(PartyHall, TheGuidePointsTheWayThroughTheFirstBubbles) {
   Enter("sh_waldorf", 13);

@@ -122,7 +122,7 @@ void HomeDecoration::RefreshDecorate() {
 }
 
 SceneId HomeDecoration::AddList(const FurniturePosition& position, const std::vector<host::SelectionRow>& rows) {
-  return stage_.AddSelectList(SELECT_LIST_BACKGROUND, Spot(position), rows);
+  return stage_.AddSelectList(SELECT_LIST_BACKGROUND, Spot(position), rows, UnfoldOf(position.dir));
 }
 
 void HomeDecoration::OpenFurnitureList(int pos) {

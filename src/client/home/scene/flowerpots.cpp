@@ -165,7 +165,8 @@ void HomeFlowerpots::ShowFlower(int tub, const PlantRecord& plant, TimeStamp now
 
 void HomeFlowerpots::Open(int key, Spot spot, int type, std::vector<host::SelectionRow> rows) {
   const int count = Count(rows);
-  TubSelectList_[key] = {spot.layer, stage_.AddSelectList(SELECT_LIST_BACKGROUND, spot, rows), count, type};
+  TubSelectList_[key] = {spot.layer, stage_.AddSelectList(SELECT_LIST_BACKGROUND, spot, rows, host::Unfold::Downward),
+                         count, type};
   visit_.disableAllPop = true;
   hidePops_();
 }

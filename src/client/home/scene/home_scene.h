@@ -33,6 +33,9 @@ inline constexpr int BUY_PET_POP_INDEX_MAX = 300;
 inline constexpr int PLANT_FLOWER_POP_INDEX = 400;
 inline constexpr int PLANT_FLOWER_POP_INDEX_MAX = 500;
 
+// A position's or pet place's list grows upwards for a `dir` of 0.
+inline host::Unfold UnfoldOf(int dir) { return dir == 0 ? host::Unfold::Upward : host::Unfold::Downward; }
+
 // The two levels of a furniture or pet list: the choices, then confirm or cancel.
 enum SelectStatus { STATUS_CLASS_ONE = 1, STATUS_CLASS_TWO = 2 };
 

@@ -55,7 +55,7 @@ void HomePets::HideBuyPetPop() {
 }
 
 SceneId HomePets::AddList(const HomePetPlace& place, const std::vector<host::SelectionRow>& rows) {
-  return stage_.AddSelectList(SELECT_LIST_BACKGROUND, Spot(place), rows);
+  return stage_.AddSelectList(SELECT_LIST_BACKGROUND, Spot(place), rows, UnfoldOf(place.dir));
 }
 
 void HomePets::OpenBuyPetList(int placeId) {
