@@ -5,7 +5,8 @@
 
 OUT/data is the sample settings tree with, at SCALE 1, 20,000 more costumes, 5,000 more items, 5,000 more tasks
 and 20,000 banned names. OUT/veteran.json owns 5,000 costumes and 1,000 items and has done 2,000 tasks (fewer at a
-smaller scale); OUT/new.json is a new player; OUT/batch.json is a mixed "sync" batch that either accepts.
+smaller scale); OUT/new.json is a new player, OUT/new_past_guide.json the same past the guide; OUT/batch.json is a
+mixed "sync" batch that either accepts.
 """
 import json
 import shutil
@@ -98,6 +99,11 @@ def main(out, scale):
     newcomer = {"name": "新人", "sex": 1, "create_time": START, "costume": costume.get("costume", costume),
                 "base": {"level": 30, "reward_lv": 30, "money1": 100000, "money2": 5000, "money3": 5000}}
     (out / "new.json").write_text(json.dumps(newcomer, ensure_ascii=False), encoding="utf-8")
+    # The same newcomer past the guide, on the main screen with nothing to lead it.
+    sample = json.loads((ROOT / "data/server/saves/veteran.json").read_text(encoding="utf-8"))
+    finished = [{"id": task, "count": 1} for task in (100001, 100002, 100003, 100004, 100005, 1, 100057, 2, 3, 5)]
+    past_guide = dict(newcomer, guide=sample["guide"], home=sample["home"], task={"list": finished})
+    (out / "new_past_guide.json").write_text(json.dumps(past_guide, ensure_ascii=False), encoding="utf-8")
 
     batch = []
     msec = START["msec"]

@@ -1,7 +1,9 @@
-// Runs every benchmark, then prints each figure beside its target.
+// Runs every benchmark, then prints each figure beside its target. The client's figures are instructions that
+// perlan_count was found to take under callgrind, one "name count" a line in COUNTS.
 //
-//   perlan_bench FULL_FOLDER TENTH_FOLDER [benchmark options]
+//   perlan_bench FULL_FOLDER TENTH_FOLDER COUNTS [benchmark options]
 #include <cstdio>
+#include <fstream>
 #include <functional>
 #include <iostream>
 #include <map>
@@ -23,12 +25,13 @@ class Collector final : public benchmark::ConsoleReporter {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
       if (run.error_occurred) continue;
-      times[run.benchmark_name()] = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+      // Processor time: on a shared machine the wall clock also counts the other programs' turns.
+      times[run.benchmark_name()] = run.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
       for (const auto& [name, counter] : run.counters) counters[run.benchmark_name() + ":" + name] = counter.value;
     }
   }
 
-  std::map<std::string, double> times;  // seconds
+  std::map<std::string, double> times;  // seconds of processor time
   std::map<std::string, double> counters;
 };
 
@@ -45,6 +48,15 @@ std::optional<double> Ratio(const Collector& runs, const std::string& over, cons
   return runs.times.at(over) / runs.times.at(under);
 }
 
+std::map<std::string, double> ReadCounts(const char* path) {
+  std::map<std::string, double> counts;
+  std::ifstream lines(path);
+  std::string name;
+  double count = 0;
+  while (lines >> name >> count) counts[name] = count;
+  return counts;
+}
+
 }  // namespace
 
 const BenchOptions& Options() { return options; }
@@ -53,14 +65,15 @@ const BenchOptions& Options() { return options; }
 
 int main(int argc, char** argv) {
   using namespace perlan::bench;
-  if (argc < 3) {
-    std::cerr << "usage: perlan_bench FULL_FOLDER TENTH_FOLDER [benchmark options]\n";
+  if (argc < 4) {
+    std::cerr << "usage: perlan_bench FULL_FOLDER TENTH_FOLDER COUNTS [benchmark options]\n";
     return 2;
   }
   options = {argv[1], argv[2]};
-  argv[2] = argv[0];
-  argc -= 2;
-  argv += 2;
+  const std::map<std::string, double> counts = ReadCounts(argv[3]);
+  argv[3] = argv[0];
+  argc -= 3;
+  argv += 3;
   benchmark::Initialize(&argc, argv);
   RegisterRuleBenchmarks();
   Collector runs;
@@ -68,6 +81,18 @@ int main(int argc, char** argv) {
 
   const auto ratio = [](std::string over, std::string under) {
     return [over, under](const Collector& collected) { return Ratio(collected, over, under); };
+  };
+  const auto count = [&counts](std::string name, double unit = 1) {
+    return [&counts, name, unit](const Collector&) -> std::optional<double> {
+      if (!counts.contains(name)) return std::nullopt;
+      return counts.at(name) / unit;
+    };
+  };
+  const auto countRatio = [&counts](std::string over, std::string under) {
+    return [&counts, over, under](const Collector&) -> std::optional<double> {
+      if (!counts.contains(over) || !counts.contains(under)) return std::nullopt;
+      return counts.at(over) / counts.at(under);
+    };
   };
   const std::vector<Figure> figures{
       {"replaying a mixed sync batch (decode and rules)", "at most 2 times parsing its JSON",
@@ -83,13 +108,20 @@ int main(int argc, char** argv) {
          return found->second / (1 << 20);
        },
        1, "MB"},
-      {"1,000 veterans in one Core: an action", "at most 1.5 times as slow as with one",
+      {"1,000 veterans in one Core: an action, in turn", "at most 1.5 times as slow as with one",
        ratio("action_among/1000/iterations:20000", "action_among/1/iterations:20000"), 1.5, "x"},
+      {"  the same, always of one of them", "at most 1.5 times as slow as with one",
+       ratio("action_of_one_among/1000/iterations:20000", "action_among/1/iterations:20000"), 1.5, "x"},
       {"start-up", "at most 2 times the readers' own parsing of the files", ratio("startup_full", "readers_alone"), 2,
        "x"},
       {"start-up on 10 times the rows", "at most 12 times as long", ratio("startup_full", "startup_tenth"), 12, "x"},
       {"the word filter with 20,000 plain words", "at most 2 times as slow as with 100",
        ratio("word_filter/20000", "word_filter/100"), 2, "x"},
+      {"an idle frame on the main screen, veteran", "at most 1.5 times a new player's on the sample",
+       countRatio("idle_frame_veteran", "idle_frame_new"), 1.5, "x"},
+      {"  the same in instructions", "at most 200,000", count("idle_frame_veteran", 1e3), 200, "k"},
+      {"opening the wardrobe, veteran", "at most 50 million instructions", count("open_wardrobe_veteran", 1e6), 50,
+       "M"},
   };
 
   std::printf("\n%-48s %10s   %s\n", "work", "figure", "target");
@@ -104,8 +136,6 @@ int main(int argc, char** argv) {
     allMet = allMet && met;
     std::printf("%-48s %8.2f %-2s  %s%s\n", figure.work, *value, figure.unit, figure.target, met ? "" : "  (missed)");
   }
-  std::printf("%-48s %10s   %s\n", "an idle frame on the main screen", "not run", "needs the main screen");
-  std::printf("%-48s %10s   %s\n", "opening the wardrobe", "not run", "needs the wardrobe");
   benchmark::Shutdown();
   return allMet ? 0 : 1;
 }

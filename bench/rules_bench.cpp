@@ -3,6 +3,7 @@
 #include <malloc.h>
 
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "base/text.h"
@@ -11,6 +12,7 @@
 #include "common/settings.h"
 #include "common/time.h"
 #include "core/core.h"
+#include "core/me/me.h"
 #include "standin/rules/services.h"
 
 namespace perlan::bench {
@@ -25,20 +27,39 @@ std::string ReadFile(const std::filesystem::path& path) {
   return text.str();
 }
 
-// Remembers which files were read, for measuring the readers alone on the same files.
-class RecordingSettings final : public host::Settings {
+// Keeps each text that the start hands to a reader, for measuring the readers alone on the very same work. A file
+// that is only checked for, or read twice, counts as often as it is parsed.
+class RecordingCodecs final : public host::Codecs {
  public:
-  explicit RecordingSettings(host::Settings& files) : files_(files) {}
-  std::optional<std::string> GetSetting(std::string_view path) override {
-    read.emplace_back(path);
-    return files_.GetSetting(path);
-  }
-  void ClearCache() override { files_.ClearCache(); }
+  enum class Format { Csv, Json, Ini };
 
-  std::vector<std::string> read;
+  explicit RecordingCodecs(const host::Codecs& codecs) : codecs_(codecs) {}
+
+  std::optional<std::vector<host::CsvRow>> ParseCsv(std::string_view text) const override {
+    parsed.emplace_back(Format::Csv, text);
+    return codecs_.ParseCsv(text);
+  }
+  std::optional<Value> ParseJson(std::string_view text) const override {
+    parsed.emplace_back(Format::Json, text);
+    return codecs_.ParseJson(text);
+  }
+  std::optional<Record> ParseIni(std::string_view text) const override {
+    parsed.emplace_back(Format::Ini, text);
+    return codecs_.ParseIni(text);
+  }
+  std::string WriteJson(const Value& value) const override { return codecs_.WriteJson(value); }
+  std::string Base64Encode(std::string_view bytes) const override { return codecs_.Base64Encode(bytes); }
+  std::optional<std::string> Base64Decode(std::string_view text) const override { return codecs_.Base64Decode(text); }
+  std::string UrlEncode(std::string_view text) const override { return codecs_.UrlEncode(text); }
+  int CharNum(std::string_view text) const override { return codecs_.CharNum(text); }
+  std::string SubString(std::string_view text, int first, int count) const override {
+    return codecs_.SubString(text, first, count);
+  }
+
+  mutable std::vector<std::pair<Format, std::string>> parsed;
 
  private:
-  host::Settings& files_;
+  const host::Codecs& codecs_;
 };
 
 // One generated tree with its saves and batch, and a started core on it.
@@ -121,59 +142,88 @@ void ParseAndWriteVeteranSave(benchmark::State& state) {
   }
 }
 
-// An action of one among `players` logged-in veterans, each in turn.
+// Veterans logged in to the world's core and left there, and the memory that each took.
+struct Crowd {
+  std::vector<std::string> accounts;
+  double bytesPerPlayer = 0;
+};
+
+const Crowd& CrowdOf(int players) {
+  static std::map<int, Crowd> crowds;
+  const auto [place, isNew] = crowds.try_emplace(players);
+  Crowd& crowd = place->second;
+  if (!isNew) return crowd;
+  World& world = Full();
+  const std::size_t before = mallinfo2().uordblks;
+  for (int n = 0; n < players; ++n) {
+    crowd.accounts.push_back(Text("crowd", players, "_", n));
+    world.core.Login(crowd.accounts.back(), START, world.veteran);
+    world.core.SetCurrentPlayer(std::nullopt);
+  }
+  crowd.bytesPerPlayer = static_cast<double>(mallinfo2().uordblks - before) / players;
+  return crowd;
+}
+
+// An action of each of `players` logged-in veterans in turn, as a server meets them: each player's record was last
+// touched `players` actions ago.
 void ActionAmong(benchmark::State& state) {
   World& world = Full();
   const int players = static_cast<int>(state.range(0));
-  std::vector<std::string> accounts;
-  const std::size_t before = mallinfo2().uordblks;
-  for (int n = 0; n < players; ++n) {
-    accounts.push_back(Text("bench", n));
-    world.core.Login(accounts.back(), START, world.veteran);
-    world.core.SetCurrentPlayer(std::nullopt);
-  }
-  state.counters["bytes_per_player"] = static_cast<double>(mallinfo2().uordblks - before) / players;
+  const Crowd& crowd = CrowdOf(players);
+  state.counters["bytes_per_player"] = crowd.bytesPerPlayer;
   TimeStamp now = START;
   int step = 0;
   for (auto _ : state) {
-    world.core.SetCurrentPlayer(accounts[step % players]);
+    world.core.SetCurrentPlayer(crowd.accounts[step % players]);
     WalkAbout(world.core, now, step++ / players % 2);
   }
-  for (const std::string& account : accounts) {
-    world.core.SetCurrentPlayer(account);
-    world.core.Logout(now);
+  world.core.SetCurrentPlayer(std::nullopt);
+}
+
+// The same action, always of one of them: what the core itself spends on having many players.
+void ActionOfOneAmong(benchmark::State& state) {
+  World& world = Full();
+  const Crowd& crowd = CrowdOf(static_cast<int>(state.range(0)));
+  TimeStamp now = START;
+  world.core.SetCurrentPlayer(crowd.accounts.front());
+  // The first walk leaves wherever the turns left the player.
+  int step = world.core.me.GetCurrentScene() == "sh_nanjing_road" ? 0 : 1;
+  for (auto _ : state) {
+    world.core.SetCurrentPlayer(crowd.accounts.front());
+    WalkAbout(world.core, now, ++step % 2);
   }
+  world.core.SetCurrentPlayer(std::nullopt);
 }
 
 void StartUp(benchmark::State& state, const std::filesystem::path& folder) {
   standin::RuleServices services(folder / "data");
   for (auto _ : state) {
     services.settings.ClearCache();
-    core::Core core(services.Host());
-    core.Init();
+    std::optional<core::Core> core(std::in_place, services.Host());
+    core->Init();
+    // Tearing down is no part of the start.
+    state.PauseTiming();
+    core.reset();
+    state.ResumeTiming();
   }
 }
 void StartUpFull(benchmark::State& state) { StartUp(state, Options().full); }
 void StartUpTenth(benchmark::State& state) { StartUp(state, Options().tenth); }
 
-// What the readers alone take for the files that the start reads.
+// What the readers alone take for the texts that the start parses.
 void ReadersAlone(benchmark::State& state) {
   standin::RuleServices services(Options().full / "data");
-  RecordingSettings recording(services.settings);
+  RecordingCodecs recording(services.codecs);
   {
     host::RuleHost host = services.Host();
-    core::Core core({recording, host.codecs, host.calendar, host.random, host.log});
+    core::Core core({host.settings, recording, host.calendar, host.random, host.log});
     core.Init();
   }
-  std::vector<std::pair<std::string, std::string>> files;
-  for (const std::string& path : recording.read) {
-    if (std::optional<std::string> text = services.settings.GetSetting(path)) files.emplace_back(path, *text);
-  }
   for (auto _ : state) {
-    for (const auto& [path, text] : files) {
-      if (path.ends_with(".csv")) benchmark::DoNotOptimize(services.codecs.ParseCsv(text));
-      if (path.ends_with(".json")) benchmark::DoNotOptimize(services.codecs.ParseJson(text));
-      if (path.ends_with(".ini")) benchmark::DoNotOptimize(services.codecs.ParseIni(text));
+    for (const auto& [format, text] : recording.parsed) {
+      if (format == RecordingCodecs::Format::Csv) benchmark::DoNotOptimize(services.codecs.ParseCsv(text));
+      if (format == RecordingCodecs::Format::Json) benchmark::DoNotOptimize(services.codecs.ParseJson(text));
+      if (format == RecordingCodecs::Format::Ini) benchmark::DoNotOptimize(services.codecs.ParseIni(text));
     }
   }
 }
@@ -196,6 +246,7 @@ void RegisterRuleBenchmarks() {
   benchmark::RegisterBenchmark("login_logout_veteran", LoginLogoutVeteran);
   benchmark::RegisterBenchmark("json_veteran_save", ParseAndWriteVeteranSave);
   benchmark::RegisterBenchmark("action_among", ActionAmong)->Arg(1)->Arg(1000)->Iterations(20000);
+  benchmark::RegisterBenchmark("action_of_one_among", ActionOfOneAmong)->Arg(1000)->Iterations(20000);
   benchmark::RegisterBenchmark("startup_full", StartUpFull)->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("startup_tenth", StartUpTenth)->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("readers_alone", ReadersAlone)->Unit(benchmark::kMillisecond);

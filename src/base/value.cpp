@@ -13,9 +13,20 @@ const Value& Null() {
   return null;
 }
 
+// Below, equal to or above 0 as the keys' bytes are ordered, like std::string's compare. Decoding a settings row
+// looks up every field by name, so this runs inline: keys are short and mostly differ early.
+int CompareKeys(std::string_view a, std::string_view b) {
+  const size_t common = std::min(a.size(), b.size());
+  for (size_t i = 0; i < common; ++i) {
+    if (a[i] != b[i]) return static_cast<unsigned char>(a[i]) - static_cast<unsigned char>(b[i]);
+  }
+  return a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0;
+}
+
 template <class Members>
 auto LowerBound(Members& members, std::string_view key) {
-  return std::partition_point(members.begin(), members.end(), [key](const auto& member) { return member.first < key; });
+  return std::partition_point(members.begin(), members.end(),
+                              [key](const auto& member) { return CompareKeys(member.first, key) < 0; });
 }
 
 void Print(const Value& value, std::string& out) {
@@ -67,7 +78,7 @@ Record::~Record() = default;
 Record::Record(std::initializer_list<Member> members) : Record(std::vector<Member>(members)) {}
 
 Record::Record(std::vector<Member> members) : members_(std::move(members)) {
-  const auto outOfOrder = [](const Member& a, const Member& b) { return a.first >= b.first; };
+  const auto outOfOrder = [](const Member& a, const Member& b) { return CompareKeys(a.first, b.first) >= 0; };
   if (std::adjacent_find(members_.begin(), members_.end(), outOfOrder) != members_.end()) {
     std::stable_sort(members_.begin(), members_.end(),
                      [](const Member& a, const Member& b) { return a.first < b.first; });
@@ -83,8 +94,19 @@ const Value& Record::operator[](std::string_view key) const {
 }
 
 const Value* Record::Find(std::string_view key) const {
-  const auto found = LowerBound(members_, key);
-  return found != members_.end() && found->first == key ? &found->second : nullptr;
+  size_t low = 0;
+  size_t high = members_.size();
+  while (low < high) {
+    const size_t middle = low + (high - low) / 2;
+    const int order = CompareKeys(members_[middle].first, key);
+    if (order == 0) return &members_[middle].second;
+    if (order < 0) {
+      low = middle + 1;
+    } else {
+      high = middle;
+    }
+  }
+  return nullptr;
 }
 
 Value* Record::Find(std::string_view key) { return const_cast<Value*>(std::as_const(*this).Find(key)); }

@@ -110,10 +110,11 @@ bool ScenePass::PlaceTaskTalks(const TaskRecord& task) {
 }
 
 void ScenePass::PlaceOffers() {
-  for (const int taskId : game.task.GetNewTaskTable()) {
-    const TaskSetting* task = core.task.GetTaskSetting(taskId);
-    const TaskOffer* offer = task && task->getmethod == TASK_GET_BY_TALK ? Peek(task->npctalk) : nullptr;
-    const auto npc = offer && offer->scene == scene.GetCurrentScene() ? scene.GetNpc(offer->npcid) : nullptr;
+  // A copy: placing an NPC may lead to another pass.
+  const std::vector<int> offers = OffersHere();
+  for (const int taskId : offers) {
+    const TaskOffer* offer = Peek(core.task.GetTaskSetting(taskId)->npctalk);
+    const auto npc = scene.GetNpc(offer->npcid);
     if (!npc) continue;
     visit_.RestoreNpcList[offer->npcid].reset();
     if (HoldsPosition(taskId, *offer, *npc)) {
@@ -122,6 +123,18 @@ void ScenePass::PlaceOffers() {
       TakePosition(taskId, *offer, npc, !game.ui.GetCurrentNpc());
     }
   }
+}
+
+const std::vector<int>& ScenePass::OffersHere() {
+  const std::vector<int>& newTasks = game.task.GetNewTaskTable();
+  if (offers_.newTasks == newTasks && offers_.scene == scene.GetCurrentScene()) return offers_.here;
+  offers_ = {.newTasks = newTasks, .scene = scene.GetCurrentScene()};
+  for (const int taskId : newTasks) {
+    const TaskSetting* task = core.task.GetTaskSetting(taskId);
+    const TaskOffer* offer = task && task->getmethod == TASK_GET_BY_TALK ? Peek(task->npctalk) : nullptr;
+    if (offer && offer->scene == offers_.scene) offers_.here.push_back(taskId);
+  }
+  return offers_.here;
 }
 
 bool ScenePass::OwnsTaskPos(int taskId, const TaskNpcPos& place) const {

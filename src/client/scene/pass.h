@@ -54,6 +54,7 @@ class ScenePass : public SceneComponent {
   void OpenShootDoor();
   bool PlaceTaskTalks(const TaskRecord& task);
   void PlaceOffers();
+  const std::vector<int>& OffersHere();
   bool HoldsPosition(int taskId, const TaskNpcPos& place, const NpcObject& npc) const;
   void TakePosition(int taskId, const TaskNpcPos& place, const std::shared_ptr<NpcObject>& npc, bool prompt);
   void KeepTaskBubble(NpcObject& npc, bool prompt);
@@ -64,7 +65,16 @@ class ScenePass : public SceneComponent {
   void CheckTroubleLostCostume();
   void CheckReturnMail();
 
+  // The new tasks that a talk in this scene offers, in their order. A veteran has thousands of new tasks, too many
+  // to look through in every frame, so the list is made again only when they or the scene change.
+  struct Offers {
+    std::vector<int> newTasks;
+    std::string scene;
+    std::vector<int> here;
+  };
+
   Visit visit_;
+  Offers offers_;
   // These last for the whole run, over any number of logins.
   bool UpgradeLoadStatus = false;
   bool ShowReturnMailStatus = false;

@@ -36,8 +36,10 @@ bool Achievement::AddPopAchieve(const AchieveReport& report) {
 }
 
 void Achievement::Report(const AchievementLevel& row, const AchieveReport& report) {
-  const AchievementRecord* record = core.me.GetAchievement(row.id);
-  const bool isCurrent = row.level == (record ? record->nLevel : 1);
+  // Only a few classes read the player's record of the row. A server with many players loaded pays a cache miss for
+  // each node of that lookup, so it is made only where it counts.
+  const auto record = [&] { return core.me.GetAchievement(row.id); };
+  const auto isCurrent = [&] { return row.level == (record() ? record()->nLevel : 1); };
   const bool isSubject = report.subject == row.param1;
 
   switch (row.achieveClass) {
@@ -59,15 +61,15 @@ void Achievement::Report(const AchievementLevel& row, const AchieveReport& repor
     case ACHIEVE_PET:
       return SetPoint(row.id, Count(core.me.GetOwnPetList()));
     case ACHIEVE_ESTIMATE:
-      if (isCurrent) SetPoint(row.id, CountShoots(row.Threshold()));
+      if (isCurrent()) SetPoint(row.id, CountShoots(row.Threshold()));
       return;
     case ACHIEVE_FAVOR:
-      if (isCurrent) RaisePoint(row.id, report.value >= row.Threshold() ? 1 : 0);
+      if (isCurrent()) RaisePoint(row.id, report.value >= row.Threshold() ? 1 : 0);
       return;
     case ACHIEVE_BEE_HOT:
       return RaisePoint(row.id, report.value);
     case ACHIEVE_FRIEND_POINT:
-      if (isCurrent || !record) RaisePoint(row.id, core.me.GetReachFriendPointCount(row.Threshold()));
+      if (isCurrent() || !record()) RaisePoint(row.id, core.me.GetReachFriendPointCount(row.Threshold()));
       return;
     default:
       if (const int owned = CountCostumes(row.achieveClass)) SetPoint(row.id, owned);

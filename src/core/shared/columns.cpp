@@ -10,7 +10,9 @@ void DescribeAmount(Fields& io, std::string_view name, Number& amount) {
 void DescribeSwitch(Fields& io, std::string_view name, bool& flag) {
   if (!io.reading()) return io.Sparse(name, flag);
   const Value& cell = io.Raw(name);
-  flag = cell.IsSet() && cell != 0 && cell != "0";
+  const Number* number = cell.AsNumber();
+  const std::string* text = cell.AsText();
+  flag = cell.IsSet() && !(number && *number == 0) && !(text && *text == "0");
 }
 
 void DescribePath(Fields& io, std::string_view name, std::string& path, std::string_view folder) {
