@@ -16,8 +16,9 @@ void Run(std::string_view markup) {
     if (at == std::string_view::npos) Fault(Text("the run ", run.content, " is not in the markup"));
     from = at + run.content.size();
   }
-  // A text that holds no bracket is one plain run.
-  if (markup.find_first_of("[]") == std::string_view::npos && !markup.empty()) {
+  // Without both brackets there is no tag, and the text is one plain run.
+  const bool tagless = markup.find('[') == std::string_view::npos || markup.find(']') == std::string_view::npos;
+  if (tagless && !markup.empty()) {
     if (runs.size() != 1 || runs[0].content != markup || runs[0].labelname != "div") Fault("plain text was changed");
   }
 }

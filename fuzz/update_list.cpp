@@ -26,6 +26,9 @@ void Run(const standin::LibraryCodecs& codecs, std::string_view input) {
   }
   const auto list = TryDecode<client::UpdateListInfo>(*answer);
   if (!list) return;
+  const Value written = Encode(*list);
+  const auto reread = TryDecode<client::UpdateListInfo>(written);
+  if (!reread || FirstDifference(written, Encode(*reread))) Fault("a list does not read back what it writes");
   const std::optional<std::string> bad = list->FindBadPath();
   for (const client::UpdateListEntry& entry : list->list) {
     if (entry.size < 0 || !IsWhole(entry.size)) Fault("a list with a broken size was read");
