@@ -8,10 +8,27 @@
 namespace perlan::fuzz {
 namespace {
 
-void Replay(core::Core& core, const SyncRecord& action) {
-  const Value before = *core.GetSaveData(action.timestamp);
-  if (core.Sync2Server(action.timestamp, action.name, action.data)) return;
-  if (const auto difference = FirstDifference(before, *core.GetSaveData(action.timestamp))) {
+// The save at a time stamp, taken again only when the time or the record has moved: saving is most of the work.
+class Snapshot {
+ public:
+  explicit Snapshot(core::Core& core) : core_(core) {}
+
+  const Value& At(TimeStamp now) {
+    if (!save_ || now != now_) save_ = core_.GetSaveData(now_ = now);
+    return *save_;
+  }
+  void Changed() { save_.reset(); }
+
+ private:
+  core::Core& core_;
+  std::optional<Value> save_;
+  TimeStamp now_;
+};
+
+void Replay(core::Core& core, const SyncRecord& action, Snapshot& before) {
+  before.At(action.timestamp);
+  if (core.Sync2Server(action.timestamp, action.name, action.data)) return before.Changed();
+  if (const auto difference = FirstDifference(before.At(action.timestamp), *core.GetSaveData(action.timestamp))) {
     Fault(Text("the refused action ", action.name, " changed the save at ", *difference));
   }
 }
@@ -26,7 +43,8 @@ void Run(SampleCore& sample, std::string_view input) {
   sample.LogInPlayer(actions->front().timestamp);
   std::optional<Value> saved;
   try {
-    for (const SyncRecord& action : *actions) Replay(core, action);
+    Snapshot before(core);
+    for (const SyncRecord& action : *actions) Replay(core, action, before);
     saved = core.Logout(actions->back().timestamp);
   } catch (const Error& error) {
     Fault(Text("replaying the batch threw: ", error.what()));
