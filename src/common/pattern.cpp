@@ -52,7 +52,8 @@ bool InSet(char c, std::string_view set) {
   for (size_t i = opposite ? 1 : 0; i < set.size(); ++i) {
     bool inside = set[i] == c;
     if (set[i] == '%') {
-      inside = InClass(c, set[++i]);
+      // A range may end on the "%" of an escape, as in [1-%%]; the "%" left over then escapes the closing bracket.
+      inside = ++i < set.size() ? InClass(c, set[i]) : c == ']';
     } else if (i + 2 < set.size() && set[i + 1] == '-') {
       inside = Between(c, set[i], set[i + 2]);
       i += 2;

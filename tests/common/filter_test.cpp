@@ -34,6 +34,7 @@ TEST(Pattern, FindsTheLeftmostMatch) {
       {"a%", "a%", {}},
       {"(a", "a", {}},
       {"%2", "22", {}},
+      {"[1-%%]+", "a%]1", "]"},
   };
   for (const Case& c : cases) {
     const auto match = Pattern::Find(c.text, c.pattern);
