@@ -4,6 +4,7 @@
 
 #include <sstream>
 
+#include "client/runtime/protocol.h"
 #include "client/runtime/timer.h"
 #include "support/client/journey.h"
 
@@ -76,6 +77,24 @@ TEST_F(TerminalTest, ActionsLostWithTheLinkAreCountedButNoDisagreement) {
   EXPECT_EQ(Play("drop\n", std::nullopt, play), 0);
   EXPECT_THAT(shown, EndsWith(Text(host.link.lostActions, " actions were lost with a dropped link.\n")));
   EXPECT_GE(host.link.lostActions, 2);
+}
+
+// Late messages let the player go on meanwhile, and keep their order when the lag shrinks.
+TEST_F(TerminalTest, ALaggingLinkDeliversLateAndInOrder) {
+  Login();
+  std::vector<std::string> heard;
+  game().protocol.Add(Message<int>{"late"}, [&](int data) { heard.push_back(Text("late ", data)); });
+  for (Core* side : {&core(), &server.core}) side->sync.Accept(Message<int>{"late"});
+  Do("lag 10s");
+  server.Send(Message<int>{"late"}, 1);
+  Do("lag 0s");
+  server.Send(Message<int>{"late"}, 2);
+  Settle();
+  EXPECT_THAT(heard, testing::IsEmpty());
+  EXPECT_EQ(host.link.inFlight(), 2);
+  host.Wait(10);
+  EXPECT_THAT(heard, testing::ElementsAre("late 1", "late 2"));
+  EXPECT_NE(driver.Run("lag soon"), std::nullopt);
 }
 
 TEST_F(TerminalTest, WaitingDaysTakesFewFramesAndEndsOnTime) {
