@@ -131,5 +131,27 @@ TEST(Home, RolesAndTheDataVersionOutliveTheHost) {
   std::filesystem::remove_all(home);
 }
 
+// A save that can't be kept is an error that says why, and the save before it stays; a kept one leaves no draft.
+TEST(Home, AFileIsReplacedWholeOrNotAtAll) {
+  const std::filesystem::path home = std::filesystem::path(testing::TempDir()) / Text("perlan-disk-", getpid());
+  standin::Disk disk(home);
+  disk.Write("server/saves/001001.json", "old");
+  disk.Write("server/saves/001001.json", "new");
+  EXPECT_EQ(disk.Read("server/saves/001001.json"), "new");
+  EXPECT_FALSE(std::filesystem::exists(home / "server/saves/001001.json.new"));
+
+  disk.Write("server/blocked", "a file where a folder should be");
+  try {
+    disk.Write("server/blocked/001001.json", "lost");
+    ADD_FAILURE() << "a write that could not be done was passed over";
+  } catch (const Error& error) {
+    EXPECT_THAT(error.what(), HasSubstr("cannot write " + (home / "server/blocked/001001.json").string() + ": "));
+  }
+  std::filesystem::create_directory(home / "server/saves/001001.json.new");
+  EXPECT_THROW(disk.Write("server/saves/001001.json", "lost"), Error);
+  EXPECT_EQ(disk.Read("server/saves/001001.json"), "new");
+  std::filesystem::remove_all(home);
+}
+
 }  // namespace
 }  // namespace perlan::client
