@@ -1,6 +1,7 @@
 #include "support/client/random_player.h"
 
 #include <cstdlib>
+#include <iostream>
 
 #include "support/client/journey.h"
 
@@ -16,8 +17,46 @@ int FromEnvironment(const char* name, int fallback) {
 // length.
 int FirstSeed() { return FromEnvironment("PERLAN_RANDOM_SEED", 1); }
 
+// Which windows the runs of this process have opened, and which they asked for in vain because they have no class yet.
+// What no run reached is listed at the end, for a hunt's report.
+class Reach final : public testing::Environment {
+ public:
+  static constexpr std::string_view NO_CLASS = " has no class";
+
+  void Note(const Ui& ui) {
+    for (const WindowKey window : ui.ListClasses()) registered_.emplace(window.name);
+  }
+  void Note(const standin::Host& host) {
+    reached_.insert(host.windows.everLoaded().begin(), host.windows.everLoaded().end());
+    for (std::string_view line : host.world.services.log.lines) {
+      if (line.ends_with(NO_CLASS)) classless_.emplace(line.substr(0, line.size() - NO_CLASS.size()));
+    }
+  }
+
+  void TearDown() override {
+    if (registered_.empty()) return;
+    std::vector<std::string> never;
+    std::set_difference(registered_.begin(), registered_.end(), reached_.begin(), reached_.end(),
+                        std::back_inserter(never));
+    std::cout << "The random player never reached " << never.size() << " of " << registered_.size()
+              << " windows: " << Join(never, " ") << "\n";
+    if (!classless_.empty())
+      std::cout << "It asked in vain for windows that have no class: " << Join(classless_, " ") << "\n";
+  }
+
+ private:
+  TextSet registered_;
+  TextSet reached_;
+  TextSet classless_;
+};
+
+Reach& reach = *static_cast<Reach*>(testing::AddGlobalTestEnvironment(new Reach));
+
 class RandomPlay : public testing::WithParamInterface<int>, public Journey {
  protected:
+  // Commands in a row, most of them waits, that leave nothing to touch or type.
+  static constexpr int DEAD_END = 40;
+
   RandomPlay() : Journey({.seed = static_cast<Seed>(GetParam()), .now = START_TIME}) {}
 
   // A failure shows how to repeat it with `./play`: the same seed, time and role, and the commands so far.
@@ -29,17 +68,23 @@ class RandomPlay : public testing::WithParamInterface<int>, public Journey {
                   Time::FormatTimeZone8(host.world.services.calendar, START_TIME), "'", role, " --script FILE\n",
                   script);
     };
+    int idle = 0;
     for (int step = FromEnvironment("PERLAN_RANDOM_STEPS", 300); step > 0 && FindFaults(host).empty(); --step) {
       const std::string command = player.NextCommand();
       script += command + "\n";
       const standin::Driver::Complaint complaint = driver.Run(command);
       replay_ = replay();
       ASSERT_EQ(complaint, std::nullopt) << replay_;
+      idle = command == "restart" || !host.IsRunning() || CanGoOn() ? 0 : idle + 1;
+      ASSERT_LT(idle, DEAD_END) << "a dead end: nothing to do for " << idle << " commands\n" << Screen() << replay_;
     }
     host.Quit();
+    reach.Note(host);
     const std::vector<std::string> faults = FindFaults(host);
     EXPECT_TRUE(faults.empty()) << faults.front() << "\n" << replay_;
   }
+
+  bool CanGoOn() { return host.phone.WantsText() || !host.Look().choices.empty(); }
 
   // The checks at the end of every journey, on the saves that the sitting left, say how to repeat it too.
   void TearDown() override {
@@ -53,12 +98,14 @@ class RandomPlay : public testing::WithParamInterface<int>, public Journey {
 
 TEST_P(RandomPlay, ANewPlayer) {
   Start();
+  reach.Note(ui());
   Play("");
 }
 
 TEST_P(RandomPlay, AVeteran) {
   host.AddSampleRole("veteran");
   Start();
+  reach.Note(ui());
   Play(" --role veteran");
 }
 

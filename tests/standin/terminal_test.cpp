@@ -4,6 +4,7 @@
 
 #include <sstream>
 
+#include "client/runtime/protocol.h"
 #include "client/runtime/timer.h"
 #include "support/client/journey.h"
 
@@ -78,6 +79,24 @@ TEST_F(TerminalTest, ActionsLostWithTheLinkAreCountedButNoDisagreement) {
   EXPECT_GE(host.link.lostActions, 2);
 }
 
+// Late messages let the player go on meanwhile, and keep their order when the lag shrinks.
+TEST_F(TerminalTest, ALaggingLinkDeliversLateAndInOrder) {
+  Login();
+  std::vector<std::string> heard;
+  game().protocol.Add(Message<int>{"late"}, [&](int data) { heard.push_back(Text("late ", data)); });
+  for (Core* side : {&core(), &server.core}) side->sync.Accept(Message<int>{"late"});
+  Do("lag 10s");
+  server.Send(Message<int>{"late"}, 1);
+  Do("lag 0s");
+  server.Send(Message<int>{"late"}, 2);
+  Settle();
+  EXPECT_THAT(heard, testing::IsEmpty());
+  EXPECT_EQ(host.link.inFlight(), 2);
+  host.Wait(10);
+  EXPECT_THAT(heard, testing::ElementsAre("late 1", "late 2"));
+  EXPECT_NE(driver.Run("lag soon"), std::nullopt);
+}
+
 TEST_F(TerminalTest, WaitingDaysTakesFewFramesAndEndsOnTime) {
   Start();
   // The callbacks outlive this body: the logout at the end of the test still runs frames.
@@ -109,6 +128,28 @@ TEST(Home, RolesAndTheDataVersionOutliveTheHost) {
   EXPECT_EQ(host.server.StoredSave(host.server.FindBoundRole("player").value().account),
             SampleJson("server/saves/veteran.json"));
   EXPECT_THROW(host.AddSampleRole("veteran"), Error);
+  std::filesystem::remove_all(home);
+}
+
+// A save that can't be kept is an error that says why, and the save before it stays; a kept one leaves no draft.
+TEST(Home, AFileIsReplacedWholeOrNotAtAll) {
+  const std::filesystem::path home = std::filesystem::path(testing::TempDir()) / Text("perlan-disk-", getpid());
+  standin::Disk disk(home);
+  disk.Write("server/saves/001001.json", "old");
+  disk.Write("server/saves/001001.json", "new");
+  EXPECT_EQ(disk.Read("server/saves/001001.json"), "new");
+  EXPECT_FALSE(std::filesystem::exists(home / "server/saves/001001.json.new"));
+
+  disk.Write("server/blocked", "a file where a folder should be");
+  try {
+    disk.Write("server/blocked/001001.json", "lost");
+    ADD_FAILURE() << "a write that could not be done was passed over";
+  } catch (const Error& error) {
+    EXPECT_THAT(error.what(), HasSubstr("cannot write " + (home / "server/blocked/001001.json").string() + ": "));
+  }
+  std::filesystem::create_directory(home / "server/saves/001001.json.new");
+  EXPECT_THROW(disk.Write("server/saves/001001.json", "lost"), Error);
+  EXPECT_EQ(disk.Read("server/saves/001001.json"), "new");
   std::filesystem::remove_all(home);
 }
 

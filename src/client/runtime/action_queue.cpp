@@ -1,7 +1,9 @@
 // The player's accepted actions wait here and go to the server in batches, where the same rules run again.
 #include "client/game.h"
+#include "client/login/login.h"
 #include "client/runtime/client.h"
 #include "client/runtime/timer.h"
+#include "client/ui/ui.h"
 #include "core/core.h"
 #include "host/link.h"
 
@@ -23,8 +25,19 @@ Verdict Client::Post(std::string_view name, Value data, Send send) {
 
 // A batch that the link refuses is lost: the next login starts from the server's save.
 void Client::DoSync() {
-  if (!queue_.empty()) PostToServer("sync", Encode(std::exchange(queue_, {})));
+  if (!queue_.empty() && !PostToServer("sync", Encode(std::exchange(queue_, {})))) OnBatchLost();
   game.timer.ResetTimer(syncTimer_);
+}
+
+// No answer will come to what the batch asked, so nothing may wait for one, and the player is asked to log in again.
+// That happens in the next frame, once the screen that sent the batch has opened its wait.
+void Client::OnBatchLost() {
+  if (batchLost_) return;
+  batchLost_ = RegisterRefresh([this] {
+    UnregisterRefresh(batchLost_);
+    game.ui.CloseWaiting();
+    game.login.OnDrop();
+  });
 }
 
 void Client::StartSync() {

@@ -135,6 +135,7 @@ class Client final : public GamePart, public host::Entries {
   };
 
   Verdict Post(std::string_view name, Value data, Send send);
+  void OnBatchLost();
   void RunRefreshCallbacks();
   bool Await(std::optional<int> id, Request request);
   void FinishRequest(int id, int status);
@@ -144,6 +145,7 @@ class Client final : public GamePart, public host::Entries {
   bool started_ = false;
   std::vector<SyncRecord> queue_;
   TimerId syncTimer_;
+  RefreshId batchLost_;
   std::map<int, std::shared_ptr<std::function<void()>>> refreshes_;
   int lastRefreshId_ = 0;
   std::map<int, Request> requests_;

@@ -1,5 +1,11 @@
 #include "standin/host/disk.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
@@ -13,6 +19,30 @@ namespace {
 
 void CheckPath(std::string_view path) {
   Ensure(client::StaysInside(path), Text("the path ", Lex(path), " leaves its folder"));
+}
+
+[[noreturn]] void CannotWrite(const fs::path& file, int error) {
+  Fail(Text("cannot write ", file.string(), ": ", std::strerror(error)));
+}
+
+// Gives the error number, or 0.
+int WriteAll(int file, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = write(file, bytes.data(), bytes.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return written < 0 ? errno : EIO;
+    bytes.remove_prefix(static_cast<size_t>(written));
+  }
+  return fsync(file) == 0 ? 0 : errno;
+}
+
+// So that a rename in it outlasts a crash of the machine.
+int SyncFolder(const fs::path& folder) {
+  const int handle = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (handle < 0) return errno;
+  const int error = fsync(handle) == 0 ? 0 : errno;
+  close(handle);
+  return error;
 }
 
 }  // namespace
@@ -40,13 +70,19 @@ void Disk::Write(std::string_view path, std::string_view bytes) {
   }
   const fs::path target = *folder_ / path;
   const fs::path draft = target.string() + ".new";
-  fs::create_directories(target.parent_path());
-  std::ofstream out(draft, std::ios::binary | std::ios::trunc);
-  fs::permissions(draft, fs::perms::owner_read | fs::perms::owner_write);
-  out << bytes;
-  out.close();
-  Ensure(out.good(), Text("cannot write ", target.string()));
-  fs::rename(draft, target);
+  std::error_code made;
+  fs::create_directories(target.parent_path(), made);
+  if (made) CannotWrite(target, made.value());
+  // The draft is whole on the disk before it takes the file's place.
+  const int file = open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  if (file < 0) CannotWrite(target, errno);
+  int error = fchmod(file, 0600) == 0 ? WriteAll(file, bytes) : errno;
+  if (close(file) != 0 && error == 0) error = errno;
+  if (error == 0 && std::rename(draft.c_str(), target.c_str()) != 0) error = errno;
+  if (error == 0) error = SyncFolder(target.parent_path());
+  if (error == 0) return;
+  unlink(draft.c_str());
+  CannotWrite(target, error);
 }
 
 void Disk::Remove(std::string_view path) {

@@ -16,7 +16,8 @@ class Disk {
   explicit Disk(std::optional<std::filesystem::path> folder = {}) : folder_(std::move(folder)) {}
 
   std::optional<std::string> Read(std::string_view path) const;
-  // Replaces the file in one step, so that a crash leaves either the old one or the new. Only its owner can read it.
+  // Replaces the file in one step, so that a crash of the process or of the machine leaves either the old one or the
+  // new. Only its owner can read it. One that can't be written is an error that says why.
   void Write(std::string_view path, std::string_view bytes);
   // A file, or a folder with all that is in it.
   void Remove(std::string_view path);

@@ -1,5 +1,7 @@
 #include "standin/host/network.h"
 
+#include <cmath>
+
 #include "standin/server/addresses.h"
 
 namespace perlan::standin {
@@ -32,13 +34,19 @@ bool Link::PostProtocol(const ProtocolMessage& message) {
   return true;
 }
 
+// Like a real connection it keeps their order: a message never overtakes one sent before it, when the lag shrinks.
 void Link::Deliver(const ProtocolMessage& message) {
   ++inFlight_;
-  world_.Report([this, carried = Carry(message), connection = connection_](host::Entries& client) {
-    if (connection != connection_) return;
-    --inFlight_;
-    client.OnProtocol(carried);
-  });
+  const Milliseconds now = world_.scheduler.elapsed();
+  lastArrival_ = std::max<Milliseconds>(now + std::llround(lag * 1000), lastArrival_);
+  const Number delay = static_cast<Number>(lastArrival_ - now) / 1000;
+  world_.Report(
+      [this, carried = Carry(message), connection = connection_](host::Entries& client) {
+        if (connection != connection_) return;
+        --inFlight_;
+        client.OnProtocol(carried);
+      },
+      delay, delay > 0 ? Pace::Background : Pace::Answer);
 }
 
 ProtocolMessage Link::Carry(const ProtocolMessage& message) const {
@@ -51,6 +59,7 @@ void Link::Disconnect() {
   status_ = host::LinkStatus::Closed;
   ++connection_;
   inFlight_ = 0;
+  lastArrival_ = 0;
 }
 
 bool Link::Drop() {

@@ -1,4 +1,5 @@
-// The stand-in's link and web requests. What the client sends arrives at once, and answers come in the next frame.
+// The stand-in's link and web requests. What the client sends arrives at once, and answers come in the next frame, or
+// as late as the link's lag says.
 #pragma once
 
 #include <functional>
@@ -30,6 +31,8 @@ class Link final : public host::Link {
 
   bool refusesToStart = false;
   bool serverReachable = true;
+  // How many seconds the server's messages take from now on. While they are late the player may go on playing.
+  Number lag = 0;
   // Actions in batches that were sent into a broken connection.
   int lostActions = 0;
   // Runs when the client says "logout", while both sides still hold the role.
@@ -44,6 +47,7 @@ class Link final : public host::Link {
   host::LinkStatus status_ = host::LinkStatus::Closed;
   int connection_ = 0;
   int inFlight_ = 0;
+  Milliseconds lastArrival_ = 0;
 };
 
 class Http final : public host::Http {

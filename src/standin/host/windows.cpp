@@ -26,6 +26,7 @@ void Windows::LoadFrame(std::string_view window, std::string_view layout, bool s
   }
   frames_.push_back(std::make_shared<LoadedFrame>(toolkit_, window, *Find(layouts_, layout)));
   frames_.back()->showBg = showBg;
+  everLoaded_.emplace(window);
 }
 
 void Windows::UnLoadFrame(std::string_view window) {

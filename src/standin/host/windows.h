@@ -41,6 +41,8 @@ class Windows final : public host::Windows, public View {
   const Control& At(std::string_view window, std::string_view control) const;
   bool RewardsRaised() const { return toolkit_.raised; }
   const std::vector<std::string>& snapshots() const { return toolkit_.snapshots; }
+  // Every window that was ever loaded, also before a restart.
+  const TextSet& everLoaded() const { return everLoaded_; }
 
  private:
   LoadedFrame* FindFrame(std::string_view window) const;
@@ -49,6 +51,7 @@ class Windows final : public host::Windows, public View {
   Toolkit toolkit_;
   TextMap<Layout> layouts_;  // by their text
   std::vector<std::shared_ptr<LoadedFrame>> frames_;
+  TextSet everLoaded_;
 };
 
 }  // namespace perlan::standin

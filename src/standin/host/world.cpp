@@ -1,5 +1,6 @@
 #include "standin/host/world.h"
 
+#include "base/codec.h"
 #include "base/error.h"
 #include "base/text.h"
 #include "common/time.h"
@@ -22,5 +23,7 @@ Value World::ReadJson(std::string_view path) const {
 }
 
 void World::WriteJson(std::string_view path, const Value& value) { disk.Write(path, services.codecs.WriteJson(value)); }
+
+void World::KeepTime() { WriteJson(CLOCK_FILE, Encode(Now())); }
 
 }  // namespace perlan::standin

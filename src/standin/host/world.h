@@ -12,6 +12,9 @@
 namespace perlan::standin {
 
 struct World {
+  // The time that the next start on the same disk goes on from, so that the game's time never runs backwards.
+  static constexpr std::string_view CLOCK_FILE = "clock.json";
+
   World(const std::filesystem::path& data, std::optional<std::filesystem::path> home, Seed seed, TimeStamp startTime)
       : services(data, seed), disk(std::move(home)), start(startTime) {}
 
@@ -23,6 +26,8 @@ struct World {
   // Null when the file is missing. One that is there must be JSON.
   Value ReadJson(std::string_view path) const;
   void WriteJson(std::string_view path, const Value& value);
+  // Whenever a save is written, and at the end.
+  void KeepTime();
 
   RuleServices services;
   Disk disk;

@@ -3,8 +3,10 @@
 #include <sys/file.h>
 
 #include <CLI/CLI.hpp>
+#include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <random>
@@ -18,8 +20,6 @@ namespace perlan::standin {
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr std::string_view CLOCK_FILE = "clock.json";
 
 volatile std::sig_atomic_t interrupted = 0;
 
@@ -42,7 +42,7 @@ fs::path DefaultHome() {
 void Lock(const fs::path& home) {
   fs::create_directories(home);
   const int lock = open((home / "lock").c_str(), O_CREAT | O_RDWR | O_CLOEXEC, 0600);
-  Ensure(lock >= 0, Text("cannot write to ", home.string()));
+  Ensure(lock >= 0, Text("cannot write to ", home.string(), ": ", std::strerror(errno)));
   Ensure(flock(lock, LOCK_EX | LOCK_NB) == 0, Text("another game is running in ", home.string()));
 }
 
@@ -52,7 +52,7 @@ TimeStamp DefaultTime(const std::optional<fs::path>& home) {
       std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch());
   const TimeStamp now =
       Time::AddTime(UtcCalendar().MakeTime({.nYear = 1970}), {.seconds = static_cast<Number>(sinceEpoch.count())});
-  const std::optional<Value> last = LibraryCodecs().ParseJson(Disk(home).Read(CLOCK_FILE).value_or(""));
+  const std::optional<Value> last = LibraryCodecs().ParseJson(Disk(home).Read(World::CLOCK_FILE).value_or(""));
   return std::max(now, TryDecode<TimeStamp>(last.value_or(Value())).value_or(now));
 }
 
@@ -90,9 +90,11 @@ int Main(int argc, char** argv) {
 
   CatchSignals();
   Host host(setup);
+  // Also finds out before the game starts whether the saves can be kept.
+  host.world.KeepTime();
   if (role) host.AddSampleRole(*role);
   const int status = Play(host, {script ? file : std::cin, std::cout, script, [] { return interrupted != 0; }});
-  host.world.WriteJson(CLOCK_FILE, Encode(host.world.Now()));
+  host.world.KeepTime();
   return status;
 }
 

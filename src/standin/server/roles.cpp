@@ -56,8 +56,11 @@ Value GameServer::StoredSave(std::string_view account) const {
   return FindAccount(account) ? ReadTable(SaveTable(account)) : Value();
 }
 
+// A kill of the process loses nothing that a batch brought.
 void GameServer::Store() {
-  if (!account_.empty()) WriteTable(SaveTable(account_), core.GetSaveData(Now()).value());
+  if (account_.empty()) return;
+  WriteTable(SaveTable(account_), core.GetSaveData(Now()).value());
+  world_.KeepTime();
 }
 
 bool GameServer::PushScripted(std::string_view name, std::deque<Value>& replies) {
@@ -107,6 +110,7 @@ void GameServer::Logout() {
   const std::string account = std::exchange(account_, {});
   lastSaved = Now();
   WriteTable(SaveTable(account), core.Logout(*lastSaved).value());
+  world_.KeepTime();
 }
 
 void GameServer::Kick(SessionCode reason) {

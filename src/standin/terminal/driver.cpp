@@ -31,6 +31,7 @@ const std::string_view Driver::HELP = R"(  3              touch the thing with t
   wait TIME      let time pass: wait 90s, wait 5m, wait 3h, wait 2d
   pause [TIME]   send the app to the background, and bring it back
   drop           break the link to the game server
+  lag TIME       make the game server's messages arrive so late from now on: lag 5s; lag 0s ends it
   restart        log out and start the app again
   look           show the screen again
   expect TEXT    fail unless the screen shows the text
@@ -56,6 +57,7 @@ Driver::Complaint Driver::Run(std::string_view line) {
   if (verb == "type") return Type(rest);
   if (verb == "wait") return Wait(rest);
   if (verb == "pause") return Pause(rest);
+  if (verb == "lag") return Lag(rest);
   if (verb == "expect") return Expect(rest);
   if (line == "drop") return Drop();
   if (line == "restart") return Restart();
@@ -93,6 +95,13 @@ Driver::Complaint Driver::Pause(std::string_view duration) {
   if (!seconds) return std::string(DURATION_HINT);
   if (!host_.IsRunning()) return "the app is closed";
   host_.Pause(*seconds);
+  return Settled();
+}
+
+Driver::Complaint Driver::Lag(std::string_view duration) {
+  const std::optional<Number> seconds = ParseDuration(duration);
+  if (!seconds) return std::string(DURATION_HINT);
+  host_.link.lag = *seconds;
   return Settled();
 }
 

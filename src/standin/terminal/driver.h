@@ -32,6 +32,7 @@ class Driver {
  private:
   Complaint Wait(std::string_view duration);
   Complaint Pause(std::string_view duration);
+  Complaint Lag(std::string_view duration);
   Complaint Drop();
   Complaint Restart();
   Complaint Expect(std::string_view text);

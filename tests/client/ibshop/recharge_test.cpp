@@ -112,6 +112,18 @@ TEST_F(Recharge, ASecondRequestBeforeTheBillSendsNothing) {
   EXPECT_EQ(base().nVipLevel, 1);
 }
 
+// The link broke while the role was entering the game, and the main screen came up over the notice that says so.
+TEST_F(Recharge, ARechargeOverABrokenLinkWaitsForNoBill) {
+  LoginAs("standin");
+  host.link.Drop();
+  Settle();
+  BuyGoods3();
+  EXPECT_FALSE(IsOpen(UI_WAITING));
+  EXPECT_THAT(BoxText(), HasSubstr("离线恢复"));
+  EXPECT_TRUE(host.channel.payments.empty());
+  EXPECT_GE(host.link.lostActions, 1);
+}
+
 class NixaRecharge : public Recharge {
  protected:
   NixaRecharge() : Recharge(std::string(PLATFORM_NIXA)) {}

@@ -102,6 +102,20 @@ TEST_F(RuntimeTest, ABatchForABrokenLinkIsLostAndNotSentAgain) {
   EXPECT_THAT(Sent("wave"), IsEmpty());
 }
 
+// A request that waits for its answer can't wait for one that will never come: the player is asked to log in again.
+TEST_F(RuntimeTest, ABatchThatCannotLeaveEndsTheWaitForItsAnswer) {
+  LoginAtRest();
+  Do("drop");
+  ui().CloseWindow(UI_MSGBOX);
+  ASSERT_TRUE(Post(Send::Now));
+  ui().ShowWaiting();
+  Settle();
+  EXPECT_FALSE(IsOpen(UI_WAITING));
+  EXPECT_THAT(BoxText(), HasSubstr("离线恢复"));
+  Tap("确定");
+  EXPECT_FALSE(core().me.GetPlayer());
+}
+
 TEST_F(RuntimeTest, AHandlerGetsItsDataAndTheRulesResult) {
   constexpr Message<int> KNOWN{"known"};
   Start();

@@ -91,6 +91,21 @@ TEST_F(CostumeShops, AShopWindowInASceneWithoutAShopShowsNoTab) {
   EXPECT_EQ(core().me.GetWearing(), worn);
 }
 
+// A search hides the images of the tabs, of which the scene shop's have none: the rest of the window stays, and
+// cancelling leads back to the goods.
+TEST_F(CostumeShops, ASearchKeepsTheShopInView) {
+  EnterShop("sh_shop", UI_SHOP);
+  Tap("PageShop/1");
+  Tap("BtnInputName");
+  Type("../..");
+  EXPECT_TRUE(CanTap("UI_SHOP.BtnClose")) << Screen();
+  EXPECT_TRUE(CanTap("UI_SHOP.BtnCancel")) << Screen();
+  Tap("BtnCancel");
+  EXPECT_TRUE(CanTap("GrdOutCoat/0")) << Screen();
+  Tap("BtnClose");
+  EXPECT_FALSE(IsOpen(UI_SHOP));
+}
+
 TEST_F(CostumeShops, APieceBoughtAndWornStaysOnAfterLeaving) {
   EnterShop("sh_shop", UI_SHOP);
   Tap("GrdSuit/1");

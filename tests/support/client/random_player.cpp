@@ -23,6 +23,8 @@ constexpr std::array<std::string_view, 16> ODD_TEXTS{"",
                                                      standin::GameServer::CAPTCHA};
 constexpr std::array<std::string_view, 3> DATES{"1995-3-8", "2000-2-29", "2099-12-31"};
 constexpr std::array<std::string_view, 10> WAITS{"1s", "1s", "2s", "3s", "5s", "15s", "61s", "10m", "3h", "2d"};
+// Mostly none, so that a lag comes and goes; the longest outlasts the batch interval.
+constexpr std::array<std::string_view, 7> LAGS{"0s", "0s", "0s", "1s", "3s", "10s", "75s"};
 
 }  // namespace
 
@@ -36,7 +38,8 @@ std::string RandomPlayer::NextCommand() {
   if (!page.choices.empty() && roll <= 920) return Touch(page);
   if (roll > 997) return "restart";
   if (roll > 993 && host_.link.GetConnectStatus() == host::LinkStatus::Connected) return "drop";
-  if (roll > 985) return Text("pause ", Math::Pick(rand_, WAITS));
+  if (roll > 989) return Text("pause ", Math::Pick(rand_, WAITS));
+  if (roll > 983) return Text("lag ", Math::Pick(rand_, LAGS));
   return Text("wait ", Math::Pick(rand_, WAITS));
 }
 

@@ -1,4 +1,5 @@
-// A player who knows no feature: it touches whatever is offered, types odd text, waits, pauses and loses its link.
+// A player who knows no feature: it touches whatever is offered, types odd text, waits, pauses, and plays on a slow
+// link that it also loses.
 #pragma once
 
 #include <string>
