@@ -12,7 +12,7 @@ namespace {
 
 constexpr int HOST_NPC = 4001;
 constexpr int WAITRESS_NPC = 74001;
-constexpr int EVENT_NPC = 4302;
+constexpr int EVENT_NPC = 3001;
 
 class PartyHall : public Journey {
  protected:
