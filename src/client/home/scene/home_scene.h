@@ -127,8 +127,8 @@ class HomePets : public GamePart {
   void HidePreview();
   void AskToBuy(const PetSetting& pet);
   void Buy(int petId);
-  // `RecoverPetPop`: the list goes and the bubbles come back.
-  void CloseList();
+  // The list goes and the bubbles come back.
+  void RecoverPetPop();
 
   SceneClass& script_;
   host::Scenes& stage_;
