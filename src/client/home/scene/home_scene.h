@@ -192,7 +192,6 @@ class HomeChildren : public GamePart {
   AfterRow OnHold(Sex sex);
   AfterRow OnPutDown();
   Dialogue OnFeedDialog(Sex sex);
-  const BabyFoodSetting* NextFood(Sex sex) const;
   AfterRow FeedBaby(bool money1, Sex sex);
   void GrowUp(Sex sex);
   AfterRow DirectGrowUp(Sex sex);
