@@ -7,6 +7,7 @@
 
 #include "client/group.h"
 #include "core/baby/protocol.h"
+#include "core/baby/settings.h"
 #include "core/constants.h"
 
 namespace perlan::client {
@@ -20,6 +21,10 @@ class Baby final : public Group {
   // Checks the price, asks the server and tells how it went.
   bool AdoptSecondBaby(SecondAdoption type);
 
+  // A cash feeding is possible now: today's count isn't used up and the last one has cooled down.
+  bool IsBabyHungry(Sex sex) const;
+  // The diamond food of the child's next diamond feeding today.
+  const BabyFoodSetting* GetBabyFoodSetting(Sex sex) const;
   // What the child says when touched, in the player's arms or not.
   std::string GetBabyChatMsg(bool onHold, Sex sex) const;
   // A baby at the top baby level with experience one short of its maximum.

@@ -177,3 +177,32 @@ TEST_F(BestieHome, WithAGrownChildBothBestiesChildrenAreDrawn) {
 
 }  // namespace
 }  // namespace perlan::client
+
+namespace perlan::client {
+namespace {
+
+class SharedHomeSeller : public Journey {};
+
+// The shared home is sold behind the waiting window; without a bestie the server refuses and the diamonds come back.
+TEST_F(SharedHomeSeller, WithoutABestieTheSharedHomeIsNotSoldAndItsPriceComesBack) {
+  Login(PastGuideSave());
+  Wait({.seconds = 2});
+  ui().CloseOtherWindow();
+  Settle();
+  game().scene.LoadScene("close_friend_home");
+  Wait({.seconds = 2});
+  const Number diamonds = base().nMoney2 + base().nMoney3;
+  Tap("npc/4301");
+  Tap("钻石购买");
+  Settle();
+  EXPECT_EQ(Sent("buy_home").size(), 1);
+  EXPECT_FALSE(IsOpen(UI_WAITING));
+  EXPECT_EQ(BoxText(), "您还没有闺蜜，无法购买闺蜜小家！");
+  EXPECT_EQ(base().nMoney2 + base().nMoney3, diamonds);
+  EXPECT_FALSE(core().me.GetHomeInfo(BESTIE_HOME_ID));
+  Tap("确定");
+  EXPECT_TRUE(CanTap("npc/4301"));
+}
+
+}  // namespace
+}  // namespace perlan::client

@@ -3,6 +3,7 @@
 #include "client/reward/windows.h"
 #include "client/scene/scene.h"
 #include "client/ui/windows.h"
+#include "common/time.h"
 #include "core/me/me.h"
 #include "support/client/journey.h"
 
@@ -158,6 +159,34 @@ TEST_F(HomeGarden, AVipWatersEveryPotThatWantsItOrHearsThatNoneDoes) {
   Settle();
   EXPECT_EQ(Sent("harvest_all_flower").size(), 1);
   EXPECT_TRUE(IsOpen(UI_BONUS));
+}
+
+}  // namespace
+}  // namespace perlan::client
+
+namespace perlan::client {
+namespace {
+
+class FlowerLooks : public HomeGarden {};
+
+// Another player's flower tells its time left roughly; the own one to the second.
+TEST_F(FlowerLooks, TheCountdownIsExactAtHomeAndRoughInAnotherGarden) {
+  Login(PastGuideSave());
+  const TimeStamp now = game().Now();
+  struct Case {
+    Number left;
+    bool others;
+    std::string countdown;
+  };
+  const Case cases[] = {
+      {3570, true, "大约59分钟"}, {30, true, "快要成熟了"}, {3601, true, "大于1小时"}, {3601, false, "01:00:01"}};
+  for (const Case& test : cases) {
+    const PlantRecord plant{.tbPlantTime = Time::AddTime(now, {.seconds = test.left - 7200}), .nGardenSeed = 6202};
+    const FlowerLook look = game().garden.GetFlowerStatus(&plant, now, test.others);
+    EXPECT_EQ(look.countdown, test.countdown) << test.left;
+    EXPECT_EQ(look.needCare.has_value(), !test.others);
+  }
+  EXPECT_EQ(game().garden.GetFlowerStatus(nullptr, now, false).status, GARDEN_FLOWER_WAIT_PLANT_STATUS);
 }
 
 }  // namespace

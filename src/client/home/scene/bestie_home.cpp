@@ -78,7 +78,7 @@ void HomeBestie::BestieShow() {
     if (!core.me.GetBabyBaseAttrib().empty() && ChildrenChanged()) BestieBabyShow();
     return;
   }
-  BestieNpc_->tbNpc.Hide();
+  if (BestieNpc_->tbNpc.figure()) BestieNpc_->tbNpc.Hide();
   const BestieNews* news = game.bestie.GetBestieInfo();
   const BestiePartner* bestie = Partner(news);
   if (!news || !news->time || !bestie || !BestieNpc_->tbPosition) return;
@@ -100,11 +100,12 @@ void HomeBestie::BestieBabyShow() {
   HideBestieNpc();
   const SceneSetting* setting = game.scene.GetCurrentSetting();
   if (!setting) return;
+  // A child whose place the room lacks is remembered with its outfit all the same, so that it isn't drawn again and
+  // again.
   const auto draw = [&](int key, Sex sex, const std::vector<int>& worn, const std::optional<ScenePosition>& place) {
-    if (!place) return;
     ChildFigure& figure = BestieBabyNpc_.emplace(key, ChildFigure{.tbNpc = ScenePaintNpc(game)}).first->second;
-    figure.nNpcId = figure.tbNpc.Show(sex, worn, *place);
     figure.tbWearing = worn;
+    if (place) figure.nNpcId = figure.tbNpc.Show(sex, worn, *place);
   };
   for (const BabyAttrib* child : children) {
     if (!child->bGrowup) continue;
@@ -120,7 +121,9 @@ void HomeBestie::BestieBabyShow() {
 }
 
 void HomeBestie::HideBestieNpc() {
-  for (auto& [key, figure] : BestieBabyNpc_) figure.tbNpc.Hide();
+  for (auto& [key, figure] : BestieBabyNpc_) {
+    if (figure.tbNpc.figure()) figure.tbNpc.Hide();
+  }
   BestieBabyNpc_.clear();
 }
 

@@ -63,7 +63,7 @@ void HomeChildren::ShowBaby() {
     if (!place) continue;
     const auto npc = game.scene.PlaceNpc(npcId, *place);
     if (!npc) continue;
-    const bool hungry = core.baby.IsBabyHungry(sex, game.Now());
+    const bool hungry = game.baby.IsBabyHungry(sex);
     npc->SetBubble(hungry ? FEEDING_POP : CHAT_POP);
     babyNpc_[sex] = npcId;
     babyHungry_[sex] = hungry;
@@ -72,7 +72,7 @@ void HomeChildren::ShowBaby() {
 
 void HomeChildren::RefreshBaby() {
   for (auto& [sex, hungry] : babyHungry_) {
-    const bool now = core.baby.IsBabyHungry(sex, game.Now());
+    const bool now = game.baby.IsBabyHungry(sex);
     if (now == hungry) continue;
     hungry = now;
     if (const auto npc = game.scene.GetNpc(babyNpc_[sex])) npc->SetBubble(now ? FEEDING_POP : CHAT_POP);
@@ -251,7 +251,7 @@ Dialogue HomeChildren::OnFeedDialog(Sex sex) {
                            .select = script_.Keep([this, sex] { return FeedBaby(true, sex); }),
                            .icon = CHAT_MONEY1_URL,
                            .iconText = Text(BABY_FEED_MONEY1_COST / discount)});
-  if (const BabyFoodSetting* food = NextFood(sex)) {
+  if (const BabyFoodSetting* food = game.baby.GetBabyFoodSetting(sex)) {
     dialogue.rows.push_back({.label = food->name,
                              .select = script_.Keep([this, sex] { return FeedBaby(false, sex); }),
                              .icon = CHAT_MONEY2_URL,
@@ -261,14 +261,8 @@ Dialogue HomeChildren::OnFeedDialog(Sex sex) {
   return dialogue;
 }
 
-// The diamond food of the child's next diamond feeding today.
-const BabyFoodSetting* HomeChildren::NextFood(Sex sex) const {
-  const std::optional<BabyFeed> feed = core.me.GetBabyFeedInfo(sex, game.Now());
-  return core.baby.GetBabyFoodSetting(sex, (feed ? feed->nMoney2Count : 0) + 1);
-}
-
 AfterRow HomeChildren::FeedBaby(bool money1, Sex sex) {
-  const BabyFoodSetting* food = money1 ? nullptr : NextFood(sex);
+  const BabyFoodSetting* food = money1 ? nullptr : game.baby.GetBabyFoodSetting(sex);
   const Number exp = money1 ? BABY_FEED_MONEY1_EXP : food ? food->exp : 0;
   if (game.baby.FeedBaby({.sex = sex, .money1 = money1, .money2 = !money1})) {
     game.scene.DropObj(sex == PLAYER_MALE ? PLAYER_DROP_BABYEXP_BOY : PLAYER_DROP_BABYEXP_GIRL, exp);

@@ -127,8 +127,8 @@ class HomePets : public GamePart {
   void HidePreview();
   void AskToBuy(const PetSetting& pet);
   void Buy(int petId);
-  // `RecoverPetPop`: the list goes and the bubbles come back.
-  void CloseList();
+  // The list goes and the bubbles come back.
+  void RecoverPetPop();
 
   SceneClass& script_;
   host::Scenes& stage_;
@@ -192,7 +192,6 @@ class HomeChildren : public GamePart {
   AfterRow OnHold(Sex sex);
   AfterRow OnPutDown();
   Dialogue OnFeedDialog(Sex sex);
-  const BabyFoodSetting* NextFood(Sex sex) const;
   AfterRow FeedBaby(bool money1, Sex sex);
   void GrowUp(Sex sex);
   AfterRow DirectGrowUp(Sex sex);

@@ -92,7 +92,7 @@ bool HomePets::OnSceneListTouchedPet(SceneId list, int row) {
   const PetSetting* pet = place ? core.pet.GetPetSetting(place->pet) : nullptr;
   if (!pet) return true;
   if (selectStatus_ == STATUS_CLASS_ONE) {
-    if (row != 1) return CloseList(), true;
+    if (row != 1) return RecoverPetPop(), true;
     stage_.DelSelectList(open_->list);
     open_->list = AddList(*place, {BlueRow("确认"), RedRow("取消")});
     Preview(*pet);
@@ -128,12 +128,12 @@ void HomePets::AskToBuy(const PetSetting& pet) {
 void HomePets::Buy(int petId) {
   if (!game.pet.OwnPet(petId)) return;
   previewed_.reset();
-  CloseList();
+  RecoverPetPop();
   const PetSetting* pet = core.pet.GetPetSetting(petId);
   if (pet && pet->birth_scene) game.scene.DropObj(PLAYER_DROP_FAME, pet->fame, Spot(*pet->birth_scene));
 }
 
-void HomePets::CloseList() {
+void HomePets::RecoverPetPop() {
   if (!open_) return;
   stage_.DelSelectList(open_->list);
   open_.reset();

@@ -1,0 +1,18 @@
+#include "client/baby/baby.h"
+
+#include "client/game.h"
+#include "core/baby/baby.h"
+#include "core/core.h"
+#include "core/me/babies.h"
+#include "core/me/me.h"
+
+namespace perlan::client {
+
+bool Baby::IsBabyHungry(Sex sex) const { return core.baby.IsBabyHungry(sex, game.Now()); }
+
+const BabyFoodSetting* Baby::GetBabyFoodSetting(Sex sex) const {
+  const std::optional<BabyFeed> feed = core.me.GetBabyFeedInfo(sex, game.Now());
+  return core.baby.GetBabyFoodSetting(sex, (feed ? feed->nMoney2Count : 0) + 1);
+}
+
+}  // namespace perlan::client
