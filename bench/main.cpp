@@ -25,9 +25,13 @@ class Collector final : public benchmark::ConsoleReporter {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
       if (run.error_occurred) continue;
+      // Of repeated runs the median stands for them all.
+      const bool repeated = run.run_type == Run::RT_Aggregate;
+      if (repeated && run.aggregate_name != "median") continue;
+      const std::string name = run.run_name.str();
       // Processor time: on a shared machine the wall clock also counts the other programs' turns.
-      times[run.benchmark_name()] = run.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
-      for (const auto& [name, counter] : run.counters) counters[run.benchmark_name() + ":" + name] = counter.value;
+      times[name] = run.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+      for (const auto& [counter, value] : run.counters) counters[name + ":" + counter] = value.value;
     }
   }
 

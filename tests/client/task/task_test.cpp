@@ -147,5 +147,31 @@ TEST_F(Tasks, AWaitingTalkMovesOnOnceTheWaitIsOver) {
   EXPECT_EQ(Sent("dialog_task").size(), 2u);
 }
 
+// The shop assistant on Wangfujing offers her task by a talk at her place.
+TEST_F(Tasks, AnOfferedTaskCallsItsNpcOverOnceItIsNewAndWheneverThePlayerIsThere) {
+  constexpr int OFFERED = 77005;
+  const auto callsOver = [this] {
+    const auto* npc = Find(game().scene.GetTaskPosList(), 1);  // her place
+    return npc && (*npc)->bTaskStatus;
+  };
+  const auto goTo = [this](std::string_view scene) {
+    game().scene.LoadScene(scene);
+    Wait({.seconds = 4});
+  };
+
+  Login(PastGuideSave());
+  goTo("bj_wangfujing");
+  EXPECT_FALSE(callsOver());
+  // It becomes new while the player stands in the street.
+  Unlock("sample_prompt");
+  ASSERT_THAT(task().GetNewTaskTable(), testing::Contains(OFFERED));
+  Wait({.seconds = 1});
+  EXPECT_TRUE(callsOver());
+  goTo("sh_nanjing_road");
+  EXPECT_FALSE(callsOver());
+  goTo("bj_wangfujing");
+  EXPECT_TRUE(callsOver());
+}
+
 }  // namespace
 }  // namespace perlan::client
