@@ -5,6 +5,7 @@
 #include "core/activity/activity.h"
 #include "core/me/me.h"
 #include "harness.h"
+#include "json_mutator.h"
 
 namespace perlan::fuzz {
 namespace {
@@ -14,6 +15,13 @@ struct Session {
   // The actions that real play sent, by name: most messages answer one.
   const Value actions = sample.ReadJson("tests/data/traffic.json")["actions"];
   const Value events = sample.ReadJson("data/server/events.json");
+
+  // The mutations may rename a message to any other.
+  Session() {
+    std::vector<std::string> names{"sync_event"};
+    for (const ProtocolMessage& row : sample.core.sync.ListMessages()) names.push_back(row.name);
+    AddMutationWords(std::move(names));
+  }
 };
 
 // The events of this login, which the client hands to the rule core as they come, type by type. Afterwards each

@@ -4,6 +4,7 @@
 #include "base/text.h"
 #include "core/me/me.h"
 #include "harness.h"
+#include "json_mutator.h"
 
 namespace perlan::fuzz {
 namespace {
@@ -56,8 +57,23 @@ void Run(SampleCore& sample, std::string_view input) {
 }  // namespace
 }  // namespace perlan::fuzz
 
+namespace perlan::fuzz {
+namespace {
+
+// The mutations may rename an action to any other.
+SampleCore& Start() {
+  static SampleCore sample;
+  std::vector<std::string> names;
+  for (const ProtocolMessage& row : sample.core.sync.ListActions()) names.push_back(row.name);
+  AddMutationWords(std::move(names));
+  return sample;
+}
+
+}  // namespace
+}  // namespace perlan::fuzz
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
-  static perlan::fuzz::SampleCore sample;
+  static perlan::fuzz::SampleCore& sample = perlan::fuzz::Start();
   sample.ForgetLogs();
   perlan::fuzz::Run(sample, perlan::fuzz::Bytes(data, size));
   return 0;

@@ -129,5 +129,14 @@ TEST_F(FullSaveTest, EveryKeySurvivesLoadingAndSaving) {
   EXPECT_EQ(features, 34);
 }
 
+// Daily records, invitations and a back reward that have run out by the logout are left out of its save.
+TEST_F(FullSaveTest, ASaveMadeDaysAfterTheLoginSettles) {
+  Start();
+  ASSERT_TRUE(core.Login(ACCOUNT, now, FullSave()));
+  now = Time::AddTime(now, {.days = 30});
+  const Value saved = core.Logout(now).value();
+  test::ExpectSaveSettled(core, saved, now);
+}
+
 }  // namespace
 }  // namespace perlan::core

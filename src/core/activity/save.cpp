@@ -236,6 +236,8 @@ void Activity::OnLoad(const Saved& saved) {
 
 Value Activity::OnSave(std::optional<TimeStamp> now) const {
   ActivityInfo info = state();
+  // A login at `now` would drop a back reward that has run out, so the save leaves it out and settles.
+  if (now && info.tbBackReward && Time::CompareDay(*now, info.tbBackReward->tbEndTime) > 0) info.tbBackReward.reset();
   Fields io;
   SavedActivity(info, core.calendar, player().tbLoginTime, now).Describe(io);
   return io.TakeWritten();

@@ -55,8 +55,10 @@ void Date::OnLoad(const Saved& saved) {
   state().tbCurrentDate = std::move(date);
 }
 
-Value Date::OnSave(std::optional<TimeStamp>) const {
-  SavedDates dates{.seekHelp = state().tbDateSeekHelp, .current = state().tbCurrentDate};
+Value Date::OnSave(std::optional<TimeStamp> now) const {
+  // As a login at `now` would find it, so that the save settles.
+  const DateSeekHelpRecord& seekHelp = now ? core.me.GetDateSeekHelpRecord(*now) : state().tbDateSeekHelp;
+  SavedDates dates{.seekHelp = seekHelp, .current = state().tbCurrentDate};
   for (const auto& [id, history] : state().tbDateHistory) dates.history.push_back(history);
   for (const auto& [id, trouble] : state().tbDateTrouble) dates.trouble.push_back(trouble);
   const Value saved = Encode(dates);

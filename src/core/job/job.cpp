@@ -93,12 +93,15 @@ void Job::LoadCurrentJob(JobRecord job) {
   state().tbCurrentJob = std::move(job);
 }
 
-Value Job::OnSave(std::optional<TimeStamp>) const {
+Value Job::OnSave(std::optional<TimeStamp> now) const {
   SavedJobs jobs{.current = state().tbCurrentJob};
   for (const auto& [jobId, history] : state().tbJobHistory) {
     if (KeepsHistory(jobId)) jobs.history.push_back(history);
   }
-  for (const auto& [starId, invite] : state().tbJobInvite) jobs.invite.push_back({starId, invite});
+  // Without the invitations that a login at `now` would find spent, so that the save settles.
+  for (const auto& [starId, invite] : state().tbJobInvite) {
+    if (!now || invite.On(*now) > 0) jobs.invite.push_back({starId, invite});
+  }
   const Value saved = Encode(jobs);
   return saved.IsEmptyTable() ? Value() : saved;
 }

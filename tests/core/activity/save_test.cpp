@@ -1,4 +1,5 @@
 #include "activity_test.h"
+#include "support/rules/checks.h"
 
 namespace perlan::core {
 namespace {
@@ -52,6 +53,17 @@ TEST_F(ActivitySaveTest, ASaveLeavesOutTheDaysThatItsNextLoginWouldDrop) {
   now = Time::AddTime(spent, {.days = 15});
   EXPECT_TRUE(Save()["activity"]["spending"].IsNull());
   EXPECT_EQ(core.activity.CountSpendingRecord(spent, now), 5) << "the live record keeps it until the next login";
+}
+
+TEST_F(ActivitySaveTest, ASaveLeavesOutABackRewardThatItsNextLoginWouldDrop) {
+  const TimeStamp end = Time::AddTime(now, {.days = 3});
+  Login(RichSave(R"({"activity": {}})"), Encode(BackReward{40, {{DRINK, 2}}, {}, end}));
+  now = end;
+  EXPECT_FALSE(Save()["activity"]["back_reward"].IsNull()) << "it lasts to the end of its last day";
+  now = Time::AddTime(end, {.days = 1});
+  const Value saved = Logout();
+  EXPECT_TRUE(saved["activity"]["back_reward"].IsNull());
+  test::ExpectSaveSettled(core, saved, now);
 }
 
 TEST_F(ActivitySaveTest, BrokenSettingsStopTheStart) {
