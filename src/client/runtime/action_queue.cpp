@@ -5,6 +5,7 @@
 #include "client/runtime/timer.h"
 #include "client/ui/ui.h"
 #include "core/core.h"
+#include "core/me/me.h"
 #include "host/link.h"
 
 namespace perlan::client {
@@ -30,11 +31,13 @@ void Client::DoSync() {
 }
 
 // No answer will come to what the batch asked, so nothing may wait for one, and the player is asked to log in again.
-// That happens in the next frame, once the screen that sent the batch has opened its wait.
+// That happens in the next frame, once the screen that sent the batch has opened its wait. A batch lost at a logout
+// leaves the title screen's own waits alone.
 void Client::OnBatchLost() {
   if (batchLost_) return;
   batchLost_ = RegisterRefresh([this] {
     UnregisterRefresh(batchLost_);
+    if (!core.me.GetPlayer()) return;
     game.ui.CloseWaiting();
     game.login.OnDrop();
   });

@@ -40,7 +40,9 @@ fs::path DefaultHome() {
 
 // Held until the process ends.
 void Lock(const fs::path& home) {
-  fs::create_directories(home);
+  std::error_code made;
+  fs::create_directories(home, made);
+  Ensure(!made, Text("cannot write to ", home.string(), ": ", made.message()));
   const int lock = open((home / "lock").c_str(), O_CREAT | O_RDWR | O_CLOEXEC, 0600);
   Ensure(lock >= 0, Text("cannot write to ", home.string(), ": ", std::strerror(errno)));
   Ensure(flock(lock, LOCK_EX | LOCK_NB) == 0, Text("another game is running in ", home.string()));

@@ -69,6 +69,8 @@ class GameServer {
   Value StoredSave(std::string_view account) const;
   // When a logout last wrote a save, which is the time that it settles at.
   std::optional<TimeStamp> lastSaved;
+  // And the role whose save it was.
+  std::string lastSavedAccount;
 
   // The link's side.
 

@@ -109,6 +109,7 @@ void GameServer::Logout() {
   ++session_;
   const std::string account = std::exchange(account_, {});
   lastSaved = Now();
+  lastSavedAccount = account;
   WriteTable(SaveTable(account), core.Logout(*lastSaved).value());
   world_.KeepTime();
 }

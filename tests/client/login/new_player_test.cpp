@@ -77,5 +77,33 @@ TEST_F(NewPlayer, ANewCaptchaOpensWithoutBlameAndAnExpiredOneKeepsTheConnection)
   EXPECT_TRUE(core().me.GetPlayer()) << Screen();
 }
 
+// The link broke after the server had made the role and before its answer came: the next try makes another role, which
+// is the one played, and the first is left as it was made.
+TEST_F(NewPlayer, ARoleWhoseAnswerWasLostIsLeftAndTheNextIsPlayed) {
+  StartAtTitle();
+  Tap("BtnEnterGame");
+  Tap("BtnSure");
+  Tap("BtnCaptcha");
+  Type(standin::GameServer::CAPTCHA);
+  Do("lag 10s");
+  Tap("UI_CAPTCHA.BtnOk");
+  Do("drop");
+  Do("lag 0s");
+  ASSERT_TRUE(server.FindAccount(ACCOUNT));
+  ASSERT_FALSE(core().me.GetPlayer()) << Screen();
+
+  Do("restart");
+  Tap("BtnClose");
+  Tap("BtnEnterGame");
+  Tap("BtnSure");
+  Tap("BtnCaptcha");
+  Type(standin::GameServer::CAPTCHA);
+  Tap("UI_CAPTCHA.BtnOk");
+  ASSERT_TRUE(core().me.GetPlayer()) << Screen();
+  EXPECT_NE(core().me.GetAccount(), ACCOUNT);
+  Do("restart");
+  EXPECT_EQ(host.audit.compared, 1);
+}
+
 }  // namespace
 }  // namespace perlan::client

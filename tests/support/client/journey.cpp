@@ -24,8 +24,9 @@ void Journey::TearDown() {
   for (const std::string& fault : TextSet(faults.begin(), faults.end())) {
     if (!FindIf(tolerated_, [&](const std::string& text) { return HasText(fault, text); })) ADD_FAILURE() << fault;
   }
-  if (host.audit.compared > 0 && server.FindAccount(ACCOUNT))
-    test::ExpectSaveSettled(server.core, server.StoredSave(ACCOUNT), server.lastSaved.value_or(server.Now()));
+  // The save that the last logout wrote: a role that was only registered has none of the game's own yet.
+  if (host.audit.compared > 0 && server.lastSaved)
+    test::ExpectSaveSettled(server.core, server.StoredSave(server.lastSavedAccount), *server.lastSaved);
 }
 
 void Journey::Start() {
