@@ -1,6 +1,9 @@
+#include "client/job/job.h"
 #include "client/lbs/windows.h"
 #include "client/reward/windows.h"
 #include "client/scene/scene.h"
+#include "client/star/windows.h"
+#include "core/job/job.h"
 #include "core/me/drops.h"
 #include "core/star/record.h"
 #include "support/client/journey.h"
@@ -191,6 +194,92 @@ TEST_F(CompletionPopUp, ADateWithAnAdviserAndASpeedUpWritesItsFavourInTheWideFie
   Tap("drops");
   EXPECT_EQ(base().nMoney1, cash + 100);
   EXPECT_EQ(FavorOf(STAR), 88);
+}
+
+}  // namespace
+}  // namespace perlan::client
+
+namespace perlan::client {
+namespace {
+
+constexpr int SUMMER_AD = 3;  // a job that a star of the player's contacts may join
+constexpr int GU_YANZHOU = 1;
+
+class VeteransInvitation : public Journey {
+ protected:
+  void SetUp() override {
+    Login(Patched(SampleJson("server/saves/veteran.json"), Json(R"({"scene": "agent_office"})")));
+    Wait({.seconds = 5});
+    // The story calls her about her photo first.
+    if (CanTap("BtnReply")) Tap("BtnReply");
+  }
+
+  const JobRecord* Held() const { return core().me.GetCurrentJob(); }
+
+  void BookAndStart(int jobId) {
+    Tap("npc/78002");
+    Tap("接拍影视剧");
+    const std::vector<JobEntry> list = game().job.GetOrderList();
+    const auto row = std::ranges::find(list, jobId, &JobEntry::id) - list.begin();
+    Tap(Text("TbvJobList/", row, "/26"));
+    Tap("确定");
+    Tap("pop/0");  // the script, on the agent's desk
+    Tap("BtnBackground");
+    Tap("BtnBackground");
+    Tap("BtnClose");
+    game().scene.LoadScene(game().job.GetJobDesc(jobId)->scene);
+    Wait({.seconds = 5});
+    Tap("npc/78001");
+    Tap("开始台词");
+    // The first choice reads each line, then thanks the director and starts.
+    for (int step = 0; step < 10 && !(Held() && Held()->tbStartTime); ++step)
+      Tap(IsOpen(UI_MSGBOX) ? "确定" : "BtnSelect1");
+    ASSERT_TRUE(Held() && Held()->tbStartTime);
+    Settle();
+  }
+
+  void Shoot(std::string_view star) {
+    for (int step = 0; step < 100 && Held(); ++step) {
+      if (CanTap("drops")) {
+        Tap("drops");
+      } else if (!Held()->tbPop) {
+        Tap(star);
+        Tap("谢谢");
+      } else {
+        const int id = Held()->tbPop->begin()->first;
+        Tap(Text("pop/", id));
+        while (Held() && Held()->tbPop && Held()->tbPop->contains(id)) Tap(Text("bar/", id));
+      }
+      Settle();
+    }
+    ASSERT_FALSE(Held());
+  }
+};
+
+TEST_F(VeteransInvitation, AContactWithTwoHeartsJoinsAFilmJobAndTheRewardShowsHerShare) {
+  BookAndStart(SUMMER_AD);
+  Tap("pop/0");
+  ASSERT_TRUE(IsOpen(UI_STARCONTACT));
+  const std::string book = Screen();
+  for (const char* star : {"顾言舟", "陆星河", "江予白"}) EXPECT_THAT(book, HasSubstr(star));
+  // A contact of one heart is not yet close enough, and a celebrity is not in the book at all.
+  EXPECT_THAT(book, Not(HasSubstr("裴景行")));
+  Tap("TbvStarList/2/20");
+  EXPECT_THAT(BoxText(), HasSubstr("江予白的好感度需要达到2颗心"));
+  Tap("确定");
+  Tap("TbvStarList/0/20");
+  ASSERT_EQ(Held()->nStarId, GU_YANZHOU);
+
+  const Number favor = core().me.GetStarStatus(GU_YANZHOU)->nFavor;
+  Shoot("npc/4001");
+  ASSERT_TRUE(IsOpen(UI_REWARD)) << Screen();
+  EXPECT_THAT(Screen(), HasSubstr("gu_yanzhou (BtnPortrait)"));
+  EXPECT_EQ(At(UI_REWARD, "ImgRankRound").Content(), "image/ui/player/round_rank_4_size_1");
+  const std::string share = TextOf(UI_REWARD, "TxtFavor");
+  EXPECT_NE(share, "0");
+  Tap("BtnOk");
+  Tap("drops");
+  EXPECT_EQ(core().me.GetStarStatus(GU_YANZHOU)->nFavor, favor + std::stod(share));
 }
 
 }  // namespace
