@@ -39,18 +39,58 @@ std::string CellText(const CellObjects& objects, bool withImages, bool withButto
   return Join(texts, " ");
 }
 
-// A cell without any text goes by its pictures.
-std::string CellLabel(const CellObjects& objects) {
-  const std::string text = ReplaceAll(CellText(objects, false, false), "\n", " ");
-  if (!text.empty()) return text;
-  std::vector<std::string_view> names;
-  for (const auto& [tag, object] : objects) {
-    const auto* picture = std::get_if<host::CellImage>(&object);
-    if (picture && !picture->image.ends_with("_9sprite")) names.push_back(ImageName(picture->image));
-    const auto* stack = std::get_if<host::ImageStack>(&object);
-    if (stack && !stack->images.empty()) names.push_back(stack->images.back());
+// What lies under the rest: stretched frames, backgrounds, bases, shades and dividers.
+bool IsBackdrop(std::string_view name) {
+  for (const std::string_view end : {"_9sprite", "_bg", "_base", "_shade"}) {
+    if (name.ends_with(end)) return true;
   }
-  return Text("<", Join(names, " "), ">");
+  return HasText(name, "_bg_") || HasText(name, "divide");
+}
+
+// A picture by its name, as a window shows one; a backdrop shows nothing.
+std::optional<std::string> PictureName(const host::CellObject& object) {
+  const auto named = [](std::string_view image) -> std::string {
+    const std::string_view name = ImageName(image);
+    return std::string(IsBackdrop(name) ? "" : name);
+  };
+  if (const auto* picture = std::get_if<host::CellImage>(&object)) return named(picture->image);
+  if (const auto* stack = std::get_if<host::ImageStack>(&object)) {
+    return stack->images.empty() ? "" : named(stack->images.back());
+  }
+  if (std::holds_alternative<host::AvatarPartList>(object)) return "figure";
+  return std::nullopt;
+}
+
+// What a cell shows, in the order of its tags: its texts, and its pictures as "<name>"; a picture repeated side by side
+// is counted, "<star×3>". Its buttons are offered apart.
+std::string CellLabel(const CellObjects& objects) {
+  std::vector<std::string> pieces;
+  std::string picture;
+  int repeats = 0;
+  const auto endPicture = [&] {
+    if (repeats > 0) pieces.push_back(Text("<", picture, repeats > 1 ? Text("×", repeats) : "", ">"));
+    repeats = 0;
+  };
+  for (const auto& [tag, object] : objects) {
+    if (std::holds_alternative<host::CellButton>(object)) continue;
+    if (std::optional<std::string> name = PictureName(object)) {
+      if (name->empty()) continue;
+      if (repeats > 0 && *name == picture) {
+        ++repeats;
+        continue;
+      }
+      endPicture();
+      picture = std::move(*name);
+      repeats = 1;
+      continue;
+    }
+    std::string text = ReplaceAll(ObjectText(object, false), "\n", " ");
+    if (text.empty()) continue;
+    endPicture();
+    pieces.push_back(std::move(text));
+  }
+  endPicture();
+  return Join(pieces, " ");
 }
 
 // All cells are in view.

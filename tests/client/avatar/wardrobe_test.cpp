@@ -98,7 +98,7 @@ TEST_F(Wardrobe, PiecesAreShownAndChargedAtTheVipPrice) {
   Open(UI_AVATAR);
   EXPECT_EQ(TextOf(UI_AVATAR, "TxtVipSale"), "9");
   Search("牛仔外套");
-  EXPECT_THAT(Screen(), HasSubstr("500 450"));
+  EXPECT_THAT(Screen(), HasSubstr("<money1_size_2> 500 <red_line> 450"));
   Tap("GrdSearch/0");
   Search("钻石戒指");
   Tap("GrdSearch/0");

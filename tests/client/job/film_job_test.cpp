@@ -325,7 +325,9 @@ TEST_F(FilmJob, ABookingThatLacksAttributesOffersTheLessons) {
   Wait({.seconds = 5});
   Tap("npc/78002");
   Tap("接拍影视剧");
-  EXPECT_THAT(Screen(), HasSubstr("城市之光 1小时 要求： 10 5 第3集"));
+  EXPECT_THAT(
+      Screen(),
+      HasSubstr("城市之光 <city_lights> 1小时 要求： <stage_acting_icon> 10 <stage_wisdom_icon> 5 <job_title> 第3集"));
   Tap(Text("TbvJobList/", RowOf("城市之光"), "/", ORDER_BUTTON));
   EXPECT_EQ(BoxText(), "您的演技和智慧没达到要求，不能参演此次拍摄！");
   Tap("确定");

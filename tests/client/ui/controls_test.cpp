@@ -142,6 +142,26 @@ TEST_F(ControlsTest, CellsAreDrawnAndTouchedByIndex) {
   EXPECT_THAT(seen, ElementsAre("cell 2", "own", "button 2 5"));
 }
 
+// As a window shows its pictures, but on the cell's one line: backdrops go unshown and a row of one picture is counted.
+TEST_F(ControlsTest, ACellShowsItsPicturesByNameAmongItsTexts) {
+  Load(R"(["TbvA"])");
+  const Table table(frame, "TbvA");
+  table.Fill(2, [&](const Cell& cell, int i) {
+    if (i == 1) return cell.SetImageObj(1, "image/ui/common/lock_icon");
+    cell.SetImageObj(1, "image/ui/common/frame_size_16_9sprite");
+    cell.SetImageObj(2, "image/ui/job/job_pic_base");
+    cell.SetTextObj(3, "进度：");
+    for (int star = 0; star < 5; ++star)
+      cell.SetImageObj(4 + star, star < 2 ? "image/job/star" : "image/job/star_dull");
+    cell.SetBtnObj(9, {"image/ui/common/btn"}, "预约");
+    cell.SetTextObj(10, "第1集\n北京");
+  });
+  const std::string shown = Look().text;
+  EXPECT_THAT(shown, testing::HasSubstr("[1] 进度： <star×2> <star_dull×3> 第1集 北京 (TbvA/0)   [2] 预约 (TbvA/0/9)"));
+  EXPECT_THAT(shown, testing::HasSubstr("[3] <lock_icon> (TbvA/1)"));
+  EXPECT_THAT(windows.At("W", "TbvA").Cells(), ElementsAre("进度： 预约 第1集\n北京", ""));
+}
+
 TEST_F(ControlsTest, DrawingACellMayRefillTheListOrCloseTheWindow) {
   Load(R"(["TbvA"])");
   const Table table(frame, "TbvA");

@@ -17,7 +17,44 @@ constexpr Number FIRST_STAR_SECONDS = 0.4;
 constexpr Number STAR_GROW_SECONDS = 0.05;
 constexpr Number NEXT_STAR_SECONDS = 0.6;
 constexpr int MAX_LINES = 3;
-constexpr char BONUS_COLOR[] = "#55AD31";
+
+// The layout has one set of controls for each number of lines.
+struct LineSet {
+  std::array<const char*, MAX_LINES> text;
+  std::array<const char*, MAX_LINES> image;
+  std::array<const char*, MAX_LINES> separator;
+  const char* adviser;
+  const char* icon;
+};
+
+constexpr std::array<LineSet, MAX_LINES> LINE_SETS{{
+    {{"TxtOneReward"}, {"ImgOneReward"}, {"ImgOneLineSeperator"}, "TxtOneAdviserReward", "ImgOneIcon"},
+    {{"TxtTwoReward1", "TxtTwoReward2"},
+     {"ImgTwoReward1", "ImgTwoReward2"},
+     {"ImgTwoLineSeperator1", "ImgTwoLineSeperator2"},
+     "TxtTwoAdviserReward",
+     "ImgTwoIcon"},
+    {{"TxtThreeReward1", "TxtThreeReward2", "TxtThreeReward3"},
+     {"ImgThreeReward1", "ImgThreeReward2", "ImgThreeReward3"},
+     {"ImgThreeLineSeperator1", "ImgThreeLineSeperator2", "ImgThreeLineSeperator3"},
+     "TxtThreeAdviserReward",
+     "ImgThreeIcon"},
+}};
+
+struct StarControls {
+  const char* star;
+  const char* light;
+  const char* left;
+  const char* right;
+};
+
+constexpr std::array<StarControls, 5> STARS{{
+    {"ImgStar1", "ImgLight1", "ImgLeftAnimStar1", "ImgRightAnimStar1"},
+    {"ImgStar2", "ImgLight2", "ImgLeftAnimStar2", "ImgRightAnimStar2"},
+    {"ImgStar3", "ImgLight3", "ImgLeftAnimStar3", "ImgRightAnimStar3"},
+    {"ImgStar4", "ImgLight4", "ImgLeftAnimStar4", "ImgRightAnimStar4"},
+    {"ImgStar5", "ImgLight5", "ImgLeftAnimStar5", "ImgRightAnimStar5"},
+}};
 
 struct Look {
   const char* title;
@@ -58,7 +95,7 @@ class CompletionRewardScreen final : public Window {
     SetImage("ImgTitle", look.title);
     lines_ = Lines();
     ShowAdviserMark(look);
-    for (int i = 1; i <= Count(lines_); ++i) Show(LineControl("Img", "LineSeperator", i));
+    for (int i = 0; i < Count(lines_); ++i) Show(set().separator[i]);
     Hide("BtnOk");
     OnClick("BtnOk", [this] { Close(); });
     OnClick("BtnPortrait", [this] {
@@ -66,7 +103,7 @@ class CompletionRewardScreen final : public Window {
         game.ui.OpenWindow(UI_LBSDETAILINFO, {*args_.tbInvite->sFriend});
       }
     });
-    if (args.tbReward.nStar <= 0) {
+    if (grade() == 0) {
       ShowResult();
     } else {
       timer_ = SetTimer(FIRST_STAR_SECONDS, [this] { ShowStar(); });
@@ -77,14 +114,9 @@ class CompletionRewardScreen final : public Window {
  private:
   const CompletionReward& reward() const { return args_.tbReward; }
 
-  // The control sets are named by how many lines there are: "TxtOneReward", "TxtTwoReward1", ...
-  std::string CountName() const {
-    static constexpr std::array<const char*, MAX_LINES> COUNTS{"One", "Two", "Three"};
-    return COUNTS[std::clamp(Count(lines_), 1, MAX_LINES) - 1];
-  }
-  std::string LineControl(std::string_view kind, std::string_view name, int line) const {
-    return Count(lines_) > 1 ? Text(kind, CountName(), name, line) : Text(kind, CountName(), name);
-  }
+  const LineSet& set() const { return LINE_SETS[std::clamp(Count(lines_), 1, MAX_LINES) - 1]; }
+  // The grade comes from the server: no more stars than the layout has.
+  int grade() const { return std::clamp(reward().nStar, 0, Count(STARS)); }
 
   std::vector<Line> Lines() const {
     const CompletionReward& r = reward();
@@ -110,8 +142,8 @@ class CompletionRewardScreen final : public Window {
   }
 
   void ShowAdviserMark(const Look& look) const {
-    const std::string icon = Text("Img", CountName(), "Icon");
-    const std::string adviser = Text("Txt", CountName(), "AdviserReward");
+    const char* icon = set().icon;
+    const char* adviser = set().adviser;
     const std::optional<Number> rate = reward().nAdviserReward;
     if (!rate || args_.nRewardType == REWARD_PARTY) {
       SetImage(icon, look.icon);
@@ -126,26 +158,29 @@ class CompletionRewardScreen final : public Window {
 
   void ShowStar() {
     const Look look = LookOf(args_.nRewardType);
-    const auto star = Bind<Image>("ImgStar", star_);
+    const StarControls& controls = STARS[star_ - 1];
+    const auto star = Bind<Image>(controls.star);
     star.SetImage(Text(look.star, star_));
     star.Show();
     star.SetScale(0);
     star.ScaleTo(1, 1, STAR_GROW_SECONDS, [this] { OnScaleToEnd(); });
-    Show(Text("ImgLight", star_));
+    Show(controls.light);
   }
 
+  // The third star sends sparks both ways: those before it to the left, those after it to the right.
   void OnScaleToEnd() {
     const Look look = LookOf(args_.nRewardType);
+    const StarControls& controls = STARS[star_ - 1];
     PlaySfx("audio/sound/sound_reward_star");
     if (star_ >= 3) {
-      SetImage(Text("ImgRightAnimStar", star_), look.right);
-      Show(Text("ImgRightAnimStar", star_));
+      SetImage(controls.right, look.right);
+      Show(controls.right);
     }
     if (star_ <= 3) {
-      SetImage(Text("ImgLeftAnimStar", star_), look.left);
-      Show(Text("ImgLeftAnimStar", star_));
+      SetImage(controls.left, look.left);
+      Show(controls.left);
     }
-    if (++star_ > reward().nStar) {
+    if (++star_ > grade()) {
       EndTimer(timer_);
       return ShowResult();
     }
@@ -155,13 +190,13 @@ class CompletionRewardScreen final : public Window {
   void ShowResult() {
     PlaySfx("audio/sound/sound_victory");
     const bool wide = args_.nRewardType == REWARD_DATE && reward().nAdviserReward && args_.nAcceleration > 0;
-    for (int i = 1; i <= Count(lines_); ++i) {
-      const Line& line = lines_[i - 1];
+    for (int i = 0; i < Count(lines_); ++i) {
+      const Line& line = lines_[i];
       std::string text = line.value;
-      if (line.bonus > 0) text += Text("[div color=", BONUS_COLOR, "]+", line.bonus, "[/div]");
-      const std::string label = wide && i == 3 ? "TxtDateRewardSpecial" : LineControl("Txt", "Reward", i);
-      Bind<Label>(label).RichTextSetText(text);
-      SetImage(LineControl("Img", "Reward", i), line.icon);
+      if (line.bonus > 0) text += Text("[div color=#55AD31]+", line.bonus, "[/div]");
+      // The favour line of such a date is longer.
+      Bind<Label>(wide && i == 2 ? "TxtDateRewardSpecial" : set().text[i]).RichTextSetText(text);
+      SetImage(set().image[i], line.icon);
     }
     Show("BtnOk");
   }

@@ -1,0 +1,286 @@
+#include "client/job/job.h"
+#include "client/lbs/windows.h"
+#include "client/reward/windows.h"
+#include "client/scene/scene.h"
+#include "client/star/windows.h"
+#include "core/job/job.h"
+#include "core/me/drops.h"
+#include "core/star/record.h"
+#include "support/client/journey.h"
+
+namespace perlan::client {
+namespace {
+
+constexpr int STAR = 2;  // a star whose first favour level asks for 200
+
+class CompletionPopUp : public Journey {
+ protected:
+  void SetUp() override {
+    Login(PastGuideSave());
+    ui().CloseOtherWindow();
+  }
+
+  // What the rule of the job, party or date left on the ground for the pop-up to drop.
+  void Leave(DropType type, Number amount) {
+    OnBoth([=](Core& side) { side.me.DropReward(type, amount); });
+  }
+  void LeaveFavor(Number amount) {
+    OnBoth([=](Core& side) { side.me.DropReward(PLAYER_DROP_FAVOR, STAR, amount); });
+  }
+
+  int Sounds(std::string_view sound) const { return static_cast<int>(std::ranges::count(host.sound.effects, sound)); }
+  bool Shown(std::string_view control) const { return At(UI_REWARD, control).IsVisible(); }
+  std::string ImageOf(std::string_view control) const { return At(UI_REWARD, control).Content(); }
+  Number FavorOf(int star) const {
+    const StarStatus* status = core().me.GetStarStatus(star);
+    return status ? status->nFavor : 0;
+  }
+};
+
+TEST_F(CompletionPopUp, AJobWithoutStarsOrInvitationShowsItsResultAtOnceWithNoughts) {
+  Leave(PLAYER_DROP_EXP, 20);
+  Leave(PLAYER_DROP_MONEY1, 200);
+  bool ended = false;
+  Open(UI_REWARD, {.nRewardType = REWARD_JOB, .tbReward = {.nStar = 0, .nMoney1 = 200, .nExp = 20}, .fnCallback = [&] {
+                     ended = true;
+                   }});
+  EXPECT_EQ(Sounds("audio/sound/sound_victory"), 1);
+  EXPECT_EQ(Sounds("audio/sound/sound_reward_star"), 0);
+  EXPECT_TRUE(Shown("BtnOk"));
+  EXPECT_FALSE(Shown("ImgStar1"));
+
+  EXPECT_EQ(ImageOf("ImgTitle"), "image/ui/common/complete_reward_text");
+  EXPECT_EQ(TextOf(UI_REWARD, "TxtTwoReward1"), "20");
+  EXPECT_EQ(ImageOf("ImgTwoReward1"), "image/ui/player/exp_size_1");
+  EXPECT_EQ(TextOf(UI_REWARD, "TxtTwoReward2"), "200");
+  EXPECT_EQ(ImageOf("ImgTwoReward2"), "image/ui/player/money1_size_1");
+  EXPECT_EQ(ImageOf("ImgTwoIcon"), "image/ui/job/job_icon");
+  EXPECT_FALSE(Shown("TxtTwoAdviserReward"));
+  EXPECT_TRUE(Shown("ImgTwoLineSeperator1") && Shown("ImgTwoLineSeperator2"));
+  EXPECT_FALSE(Shown("ImgOneLineSeperator") || Shown("ImgThreeLineSeperator1"));
+  EXPECT_EQ(TextOf(UI_REWARD, "TxtOneReward"), "");
+
+  // The invitation part stays, with nothing earned, no rank and the portrait that the layout has.
+  EXPECT_TRUE(Shown("TxtInvite") && Shown("BtnPortrait"));
+  EXPECT_EQ(TextOf(UI_REWARD, "TxtFame"), "0");
+  EXPECT_EQ(TextOf(UI_REWARD, "TxtFavor"), "0");
+  EXPECT_EQ(ImageOf("ImgRankRound"), "");
+  EXPECT_EQ(At(UI_REWARD, "BtnPortrait").Images().normal, "");
+  EXPECT_THAT(Screen(), HasSubstr("<名气>"));
+
+  const Number cash = base().nMoney1;
+  Tap("BtnOk");
+  EXPECT_TRUE(ended);
+  Tap("drops");
+  EXPECT_EQ(base().nMoney1, cash + 200);
+}
+
+// A party hosted by a star, while favour counts double.
+TEST_F(CompletionPopUp, FiveStarsComeOneByOneWithTheirSparksAndThenTheResult) {
+  Leave(PLAYER_DROP_EXP, 30);
+  Leave(PLAYER_DROP_FAME, 12);
+  LeaveFavor(100);
+  ui().OpenWindow(UI_REWARD, {.nRewardType = REWARD_PARTY,
+                              .tbReward = {.nStar = 5,
+                                           .nExp = 30,
+                                           .nFame = 12,
+                                           .nFavor = 50,
+                                           .tbFavor = core::FavorGain{.id = STAR, .num = 100},
+                                           .nAdviserReward = 0.1},
+                              .nAcceleration = 1});
+  host.Wait(0.3);
+  EXPECT_FALSE(Shown("ImgStar1"));
+  host.Wait(0.2);
+  EXPECT_TRUE(Shown("ImgStar1") && Shown("ImgLight1") && Shown("ImgLeftAnimStar1"));
+  EXPECT_FALSE(Shown("ImgRightAnimStar1") || Shown("ImgStar2"));
+  EXPECT_EQ(Sounds("audio/sound/sound_reward_star"), 1);
+  EXPECT_EQ(ImageOf("ImgStar1"), "image/ui/party/party_star_1");
+  EXPECT_EQ(ImageOf("ImgLeftAnimStar1"), "image/ui/common/ani_reward_fly_star_left_party");
+
+  host.Wait(2.4);  // the fourth star has come, and the fifth not yet
+  EXPECT_TRUE(Shown("ImgStar4"));
+  EXPECT_FALSE(Shown("ImgStar5") || Shown("BtnOk"));
+  EXPECT_EQ(Sounds("audio/sound/sound_victory"), 0);
+  host.Wait(0.3);
+  EXPECT_TRUE(Shown("BtnOk"));
+  EXPECT_EQ(Sounds("audio/sound/sound_reward_star"), 5);
+  EXPECT_EQ(Sounds("audio/sound/sound_victory"), 1);
+  for (const int star : {1, 2, 3}) EXPECT_TRUE(Shown(Text("ImgLeftAnimStar", star))) << star;
+  for (const int star : {4, 5}) EXPECT_FALSE(Shown(Text("ImgLeftAnimStar", star))) << star;
+  for (const int star : {3, 4, 5}) EXPECT_TRUE(Shown(Text("ImgRightAnimStar", star))) << star;
+  for (const int star : {1, 2}) EXPECT_FALSE(Shown(Text("ImgRightAnimStar", star))) << star;
+  EXPECT_EQ(ImageOf("ImgRightAnimStar5"), "image/ui/common/ani_reward_fly_star_right_party");
+
+  EXPECT_EQ(ImageOf("ImgTitle"), "image/ui/party/complete_reward_text");
+  EXPECT_EQ(TextOf(UI_REWARD, "TxtThreeReward1"), "30");
+  EXPECT_EQ(TextOf(UI_REWARD, "TxtThreeReward2"), "12");
+  EXPECT_EQ(ImageOf("ImgThreeReward2"), "image/ui/player/fame_size_1");
+  EXPECT_EQ(TextOf(UI_REWARD, "TxtThreeReward3"), "50×2");
+  EXPECT_EQ(ImageOf("ImgThreeReward3"), "image/ui/star/favor_size_1");
+  // An adviser raises no party.
+  EXPECT_EQ(ImageOf("ImgThreeIcon"), "image/ui/party/party_icon");
+  EXPECT_FALSE(Shown("TxtThreeAdviserReward"));
+  for (const char* invitation : {"ImgFrame", "TxtInvite", "TxtFame", "TxtFavor", "BtnPortrait"}) {
+    EXPECT_FALSE(Shown(invitation)) << invitation;
+  }
+
+  const Number fame = base().nFame;
+  Tap("BtnOk");
+  Tap("drops");
+  EXPECT_EQ(base().nFame, fame + 12);
+  EXPECT_EQ(FavorOf(STAR), 100);
+}
+
+TEST_F(CompletionPopUp, AJobShowsItsBonusesInGreenAndTheInvitedStarAndDropsTheirSums) {
+  Leave(PLAYER_DROP_EXP, 110 + 5);
+  Leave(PLAYER_DROP_MONEY1, 1150);
+  Leave(PLAYER_DROP_FAME, 15);
+  LeaveFavor(60);
+  Open(UI_REWARD,
+       {.nRewardType = REWARD_JOB,
+        .tbReward = {.nStar = 3, .nMoney1 = 1000, .nExp = 100, .nRecruitReward = 0.1, .nAdviserReward = 0.15},
+        .tbInvite = RewardInvite{.nStarId = STAR, .nRank = 6, .nFame = 15, .nFavor = 30, .nExp = 5},
+        .nAcceleration = 1});
+  EXPECT_EQ(TextOf(UI_REWARD, "TxtTwoReward1"), "100+10");
+  EXPECT_EQ(TextOf(UI_REWARD, "TxtTwoReward2"), "1000+150");
+  EXPECT_EQ(ImageOf("ImgTwoIcon"), "image/ui/guild/job_profit_up_icon");
+  EXPECT_TRUE(Shown("TxtTwoAdviserReward"));
+  EXPECT_EQ(TextOf(UI_REWARD, "TxtTwoAdviserReward"), "15%");
+
+  EXPECT_EQ(TextOf(UI_REWARD, "TxtFame"), "15");
+  EXPECT_EQ(TextOf(UI_REWARD, "TxtFavor"), "30×2");
+  EXPECT_EQ(ImageOf("ImgRankRound"), "image/ui/player/round_rank_6_size_1");
+  EXPECT_EQ(ImageOf("ImgRank"), game().scene.GetRankImg(6));
+  EXPECT_EQ(At(UI_REWARD, "BtnPortrait").Images().normal, "image/ui/star/lu_xinghe");
+  EXPECT_THAT(Screen(), HasSubstr("lu_xinghe (BtnPortrait)"));
+  // Only a friend has a card to open.
+  Tap("BtnPortrait");
+  EXPECT_FALSE(IsOpen(UI_LBSDETAILINFO));
+
+  const Number cash = base().nMoney1, fame = base().nFame;
+  Tap("BtnOk");
+  Tap("drops");
+  EXPECT_EQ(base().nMoney1, cash + 1150);
+  EXPECT_EQ(base().nFame, fame + 15);
+  EXPECT_EQ(FavorOf(STAR), 60);
+}
+
+TEST_F(CompletionPopUp, ADateWithAnAdviserAndASpeedUpWritesItsFavourInTheWideField) {
+  Leave(PLAYER_DROP_EXP, 30);
+  Leave(PLAYER_DROP_MONEY1, 100);
+  LeaveFavor(88);
+  Open(UI_REWARD, {.nRewardType = REWARD_DATE,
+                   .tbReward = {.nStar = 2,
+                                .nMoney1 = 100,
+                                .nExp = 30,
+                                .nFavor = 40,
+                                .tbFavor = core::FavorGain{.id = STAR, .num = 80},
+                                .nAdviserReward = 0.1},
+                   .nAcceleration = 1});
+  EXPECT_EQ(ImageOf("ImgTitle"), "image/ui/date/complete_reward_text");
+  EXPECT_EQ(ImageOf("ImgStar2"), "image/ui/date/date_star_2");
+  EXPECT_FALSE(Shown("ImgStar3"));
+  // The adviser adds to a date's favour, not to its cash.
+  EXPECT_EQ(TextOf(UI_REWARD, "TxtThreeReward2"), "100");
+  EXPECT_EQ(TextOf(UI_REWARD, "TxtDateRewardSpecial"), "40×2+8");
+  EXPECT_EQ(TextOf(UI_REWARD, "TxtThreeReward3"), "");
+  EXPECT_EQ(ImageOf("ImgThreeReward3"), "image/ui/star/favor_size_1");
+  EXPECT_EQ(ImageOf("ImgThreeIcon"), "image/ui/guild/date_profit_up_icon");
+  EXPECT_EQ(TextOf(UI_REWARD, "TxtThreeAdviserReward"), "10%");
+  EXPECT_FALSE(Shown("TxtInvite") || Shown("BtnPortrait"));
+
+  const Number cash = base().nMoney1;
+  Tap("BtnOk");
+  Tap("drops");
+  EXPECT_EQ(base().nMoney1, cash + 100);
+  EXPECT_EQ(FavorOf(STAR), 88);
+}
+
+}  // namespace
+}  // namespace perlan::client
+
+namespace perlan::client {
+namespace {
+
+constexpr int SUMMER_AD = 3;  // a job that a star of the player's contacts may join
+constexpr int GU_YANZHOU = 1;
+
+class VeteransInvitation : public Journey {
+ protected:
+  void SetUp() override {
+    Login(Patched(SampleJson("server/saves/veteran.json"), Json(R"({"scene": "agent_office"})")));
+    Wait({.seconds = 5});
+    // The story calls her about her photo first.
+    if (CanTap("BtnReply")) Tap("BtnReply");
+  }
+
+  const JobRecord* Held() const { return core().me.GetCurrentJob(); }
+
+  void BookAndStart(int jobId) {
+    Tap("npc/78002");
+    Tap("接拍影视剧");
+    const std::vector<JobEntry> list = game().job.GetOrderList();
+    const auto row = std::ranges::find(list, jobId, &JobEntry::id) - list.begin();
+    Tap(Text("TbvJobList/", row, "/26"));
+    Tap("确定");
+    Tap("pop/0");  // the script, on the agent's desk
+    Tap("BtnBackground");
+    Tap("BtnBackground");
+    Tap("BtnClose");
+    game().scene.LoadScene(game().job.GetJobDesc(jobId)->scene);
+    Wait({.seconds = 5});
+    Tap("npc/78001");
+    Tap("开始台词");
+    // The first choice reads each line, then thanks the director and starts.
+    for (int step = 0; step < 10 && !(Held() && Held()->tbStartTime); ++step)
+      Tap(IsOpen(UI_MSGBOX) ? "确定" : "BtnSelect1");
+    ASSERT_TRUE(Held() && Held()->tbStartTime);
+    Settle();
+  }
+
+  void Shoot(std::string_view star) {
+    for (int step = 0; step < 100 && Held(); ++step) {
+      if (CanTap("drops")) {
+        Tap("drops");
+      } else if (!Held()->tbPop) {
+        Tap(star);
+        Tap("谢谢");
+      } else {
+        const int id = Held()->tbPop->begin()->first;
+        Tap(Text("pop/", id));
+        while (Held() && Held()->tbPop && Held()->tbPop->contains(id)) Tap(Text("bar/", id));
+      }
+      Settle();
+    }
+    ASSERT_FALSE(Held());
+  }
+};
+
+TEST_F(VeteransInvitation, AContactWithTwoHeartsJoinsAFilmJobAndTheRewardShowsHerShare) {
+  BookAndStart(SUMMER_AD);
+  Tap("pop/0");
+  ASSERT_TRUE(IsOpen(UI_STARCONTACT));
+  const std::string book = Screen();
+  for (const char* star : {"顾言舟", "陆星河", "江予白"}) EXPECT_THAT(book, HasSubstr(star));
+  // A contact of one heart is not yet close enough, and a celebrity is not in the book at all.
+  EXPECT_THAT(book, Not(HasSubstr("裴景行")));
+  Tap("TbvStarList/2/20");
+  EXPECT_THAT(BoxText(), HasSubstr("江予白的好感度需要达到2颗心"));
+  Tap("确定");
+  Tap("TbvStarList/0/20");
+  ASSERT_EQ(Held()->nStarId, GU_YANZHOU);
+
+  const Number favor = core().me.GetStarStatus(GU_YANZHOU)->nFavor;
+  Shoot("npc/4001");
+  ASSERT_TRUE(IsOpen(UI_REWARD)) << Screen();
+  EXPECT_THAT(Screen(), HasSubstr("gu_yanzhou (BtnPortrait)"));
+  EXPECT_EQ(At(UI_REWARD, "ImgRankRound").Content(), "image/ui/player/round_rank_4_size_1");
+  const std::string share = TextOf(UI_REWARD, "TxtFavor");
+  EXPECT_NE(share, "0");
+  Tap("BtnOk");
+  Tap("drops");
+  EXPECT_EQ(core().me.GetStarStatus(GU_YANZHOU)->nFavor, favor + std::stod(share));
+}
+
+}  // namespace
+}  // namespace perlan::client
