@@ -18,7 +18,15 @@ class BestieHome : public Journey {
     Wait({.seconds = 2});
     ui().CloseOtherWindow();
     Settle();
-    HomeInfo home{.nHomeId = BESTIE_HOME_ID, .tbFurniture = {{.nPos = 1, .tbStyle = {1}}}};
+    ShareHome({{.nPos = 1, .tbStyle = {1}}});
+    ASSERT_TRUE(core().me.GetHomeInfo(BESTIE_HOME_ID));
+    game().scene.LoadScene("close_friend_home");
+    Wait({.seconds = 2});
+  }
+
+  // The pair's record as the server sends it, with the shared home furnished so.
+  void ShareHome(std::vector<core::FurnishedPosition> furniture) {
+    HomeInfo home{.nHomeId = BESTIE_HOME_ID, .tbFurniture = std::move(furniture)};
     BestiePartner bestie{.account = "002002",
                          .name = "小月",
                          .wearing = {150001, 130001},
@@ -31,9 +39,6 @@ class BestieHome : public Journey {
                                                                      .apply_del = {{ACCOUNT, server.Now()}},
                                                                      .player_info = bestie},
                                          .time = server.Now()});
-    ASSERT_TRUE(core().me.GetHomeInfo(BESTIE_HOME_ID));
-    game().scene.LoadScene("close_friend_home");
-    Wait({.seconds = 2});
   }
 
   const HomeInfo& Shared() const { return *core().me.GetHomeInfo(BESTIE_HOME_ID); }
@@ -59,6 +64,30 @@ TEST_F(BestieHome, AStyleBoughtInTheSharedHomeIsDrawnOnceTheServerSaysSo) {
   EXPECT_EQ(Shared().tbFurniture.front().tbStyle, (std::vector<int>{2, 1}));
   EXPECT_TRUE(Shows("style_2"));
   EXPECT_FALSE(Shows("style_1"));
+}
+
+// While the server is asked, the preview stands alone at the position; once it agrees, only the new style is drawn.
+TEST_F(BestieHome, WhileASharedPurchaseWaitsTheFormerStyleIsNotDrawnUnderThePreview) {
+  server.On(action::BUY_FURNITURE, [] {});
+  ChooseSecondSofa();
+  Wait({.seconds = 1});
+  EXPECT_TRUE(IsOpen(UI_WAITING));
+  EXPECT_EQ(host.scenes.CountImages("style_2"), 1);
+  EXPECT_EQ(host.scenes.CountImages("style_1"), 0);
+  Receive(message::BUY_FURNITURE, {.nStatus = MSG_STATUS_SUCCESS, .time = server.Now()});
+  Wait({.seconds = 1});
+  EXPECT_FALSE(IsOpen(UI_WAITING));
+  EXPECT_EQ(Shared().tbFurniture.front().tbStyle, (std::vector<int>{2, 1}));
+  EXPECT_EQ(host.scenes.CountImages("style_2"), 1);
+  EXPECT_EQ(host.scenes.CountImages("style_1"), 0);
+}
+
+// The other bestie's purchase arrives with the shared record and takes the place of the style shown before.
+TEST_F(BestieHome, AStyleTheOtherBestieBoughtReplacesTheOneShown) {
+  ShareHome({{.nPos = 1, .tbStyle = {2, 1}}});
+  Wait({.seconds = 1});
+  EXPECT_EQ(host.scenes.CountImages("style_2"), 1);
+  EXPECT_EQ(host.scenes.CountImages("style_1"), 0);
 }
 
 // A purchase that the server refuses gives the money back, and the scene draws the style that is owned again.

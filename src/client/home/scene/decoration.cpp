@@ -44,6 +44,7 @@ void HomeDecoration::Reset() {
   mainSelect_.clear();
   open_.reset();
   preview_ = {};
+  buying_.clear();
 }
 
 const FurniturePosition* HomeDecoration::Position(int pos) const {
@@ -79,7 +80,12 @@ void HomeDecoration::DrawFurniture() {
   const HomeInfo* home = Record();
   if (!home) return;
   for (const core::FurnishedPosition& entry : home->tbFurniture) {
-    if (entry.tbStyle.empty() || (preview_.img_id && open_ && open_->pos == entry.nPos)) continue;
+    if (entry.tbStyle.empty() || buying_.contains(entry.nPos) ||
+        (preview_.img_id && open_ && open_->pos == entry.nPos)) {
+      continue;
+    }
+    // A style shown before, which the other bestie has since replaced.
+    for (size_t i = 1; i < entry.tbStyle.size(); ++i) Erase(entry.tbStyle[i]);
     if (const FurnitureSetting* style = visit_.home->FindStyle(entry.nPos, entry.tbStyle.front())) Draw(*style);
   }
 }
@@ -237,8 +243,10 @@ void HomeDecoration::Buy(int pos, const FurnitureSetting& style) {
   const std::optional<SceneId> preview = preview_.img_id;
   const FurnitureSetting bought = style;
   preview_ = {};
-  const auto done = script_.Keep([this, preview, bought, homeId] {
+  buying_.insert(pos);
+  const auto done = script_.Keep([this, preview, bought, homeId, pos] {
     if (script_.HasLeft()) return;
+    buying_.erase(pos);
     if (preview) pictureid_[bought.id] = *preview;
     if (bought.no_news) game.scene.DropObj(PLAYER_DROP_FAME, bought.fame);
     game.scene.DropObj(PLAYER_DROP_DECORATE, homeId, bought.decorate);
@@ -246,6 +254,7 @@ void HomeDecoration::Buy(int pos, const FurnitureSetting& style) {
   // A refusal puts the style that is owned back in place of the preview.
   const auto refused = script_.Keep([this, preview, pos] {
     if (script_.HasLeft()) return;
+    buying_.erase(pos);
     if (preview) stage_.DelImage(*preview);
     const std::optional<int> shown = ShownStyle(pos);
     if (!shown) return;

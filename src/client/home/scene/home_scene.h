@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -101,6 +102,7 @@ class HomeDecoration : public GamePart {
   std::vector<host::SelectionRow> mainSelect_;
   std::optional<OpenList> open_;
   Preview preview_;
+  std::set<int> buying_;  // positions whose purchase waits for the server, drawn with their preview alone
 };
 
 // The buy-pet bubbles and the list that buys a pet, with a preview where it will live.
