@@ -61,14 +61,19 @@ void Home::BuyFurniture(int homeId, int pos, int furnitureId, std::function<void
   if (home && home->HasStyle(pos, furnitureId)) game.ui.Notice(TITLE, BESTIE_BOUGHT_STYLE);
 }
 
-// A change asked while another waits is refused, and the earlier answer closes the waiting window for both.
+// A change asked while another waits is refused, and the earlier answer closes the waiting window for both; that
+// answer draws the earlier change, so only an accepted change waits for one.
 void Home::ChangeFurniture(int homeId, int pos, int furnitureId, std::function<void()> done) {
   const bool shared = homeId == BESTIE_HOME_ID;
   if (shared) game.ui.ShowWaiting();
   const bool accepted = game.client.PostSync(
       action::CHANGE_FURNITURE, {.home = homeId, .pos = pos, .style = furnitureId}, shared ? Send::Now : Send::Later);
-  if (!shared && accepted && done) done();
-  changeFurnitureCb_ = std::move(done);
+  if (!accepted) return;
+  if (shared) {
+    changeFurnitureCb_ = std::move(done);
+  } else if (done) {
+    done();
+  }
 }
 
 bool Home::Settle(std::optional<AsyncDropId> drop, std::string_view name) {

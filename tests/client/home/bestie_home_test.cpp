@@ -1,3 +1,4 @@
+#include "client/home/home.h"
 #include "client/scene/scene.h"
 #include "client/ui/windows.h"
 #include "core/bestie/protocol.h"
@@ -88,6 +89,20 @@ TEST_F(BestieHome, AStyleTheOtherBestieBoughtReplacesTheOneShown) {
   Wait({.seconds = 1});
   EXPECT_EQ(host.scenes.CountImages("style_2"), 1);
   EXPECT_EQ(host.scenes.CountImages("style_1"), 0);
+}
+
+// A second change asked while the first waits is refused, and the first one's answer draws the first one's style.
+TEST_F(BestieHome, AChangeRefusedWhileAnotherWaitsDoesNotTakeItsAnswer) {
+  ShareHome({{.nPos = 1, .tbStyle = {1, 2}}});
+  server.On(action::CHANGE_FURNITURE, [] {});
+  std::vector<int> drawn;
+  game().home.ChangeFurniture(BESTIE_HOME_ID, 1, 2, [&] { drawn.push_back(2); });
+  game().home.ChangeFurniture(BESTIE_HOME_ID, 1, 1, [&] { drawn.push_back(1); });
+  EXPECT_EQ(Sent("change_furniture").size(), 1);
+  EXPECT_TRUE(IsOpen(UI_WAITING));
+  Receive(message::CHANGE_FURNITURE, {.nStatus = MSG_STATUS_SUCCESS, .time = server.Now()});
+  EXPECT_FALSE(IsOpen(UI_WAITING));
+  EXPECT_EQ(drawn, (std::vector<int>{2}));
 }
 
 // A purchase that the server refuses gives the money back, and the scene draws the style that is owned again.
