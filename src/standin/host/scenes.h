@@ -147,6 +147,7 @@ class Scenes final : public host::Scenes, public View {
   std::string Offer(Page& page, std::string name, std::string label, host::SceneEvent event);
   void ShowThings(Page& page);
   void ShowBubbles(Page& page);
+  std::string MarkLabel(const Thing& mark) const;
   void ShowRewards(Page& page);
 
   Scheduler& scheduler_;
