@@ -97,6 +97,7 @@ std::string Scenes::MarkLabel(const Thing& mark) const {
     }
   }
   for (const auto& [id, pop] : pops) Nearer(best, mark.spot, pop.spot, Text("pop/", id.id));
+  for (const auto& [id, bar] : bars) Nearer(best, mark.spot, bar.spot, Text("bar/", id.id));
   return best ? Text(ShortName(mark.content), " → ", best->label) : ShortName(mark.content);
 }
 

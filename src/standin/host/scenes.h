@@ -41,6 +41,7 @@ class Scenes final : public host::Scenes, public View {
 
   struct Bar {
     host::ProgressBar look;
+    Spot spot;
     EventId fill = 0;
   };
 
