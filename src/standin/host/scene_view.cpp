@@ -1,4 +1,7 @@
 // A scene as text: its doors, people, bubbles and rewards, one kind to a line.
+#include <cmath>
+#include <optional>
+
 #include "base/lists.h"
 #include "base/text.h"
 #include "standin/host/scenes.h"
@@ -18,6 +21,17 @@ std::string ShortName(std::string_view image) {
 std::string WithIcons(std::string text, const std::vector<host::IconText>& icons) {
   for (const host::IconText& icon : icons) text += Text(" <", Trim(Text(ShortName(icon.image), " ", icon.text)), ">");
   return text;
+}
+
+// What a guide mark points at: the nearest thing to tap.
+struct Target {
+  Number distance = 0;
+  std::string label;
+};
+
+void Nearer(std::optional<Target>& best, const host::Spot& mark, const host::Spot& at, std::string label) {
+  const Number distance = std::hypot(at.x - mark.x, at.y - mark.y);
+  if (!best || distance < best->distance) best = Target{distance, std::move(label)};
 }
 
 void AddLine(Page& page, std::string_view title, const std::vector<std::string>& entries) {
@@ -49,7 +63,7 @@ void Scenes::ShowThings(Page& page) {
         thing.caption.name.empty() ? host::Caption{Text("figure/", id.id), ""} : thing.caption;
     std::vector<std::string>& line = lines[thing.kind];
     if (thing.kind == Kind::Text) line.push_back(thing.content);
-    if (thing.kind == Kind::Image && HasText(thing.content, "guide")) line.push_back(ShortName(thing.content));
+    if (thing.kind == Kind::Image && HasText(thing.content, "guide")) line.push_back(MarkLabel(thing));
     if (thing.kind == Kind::Trigger && !caption.text.empty()) {
       line.push_back(thing.enabled ? Offer(page, caption.name, caption.text, {host::SCENE_TRIGGER_TOUCHED, id})
                                    : caption.text + " (shut)");
@@ -71,6 +85,20 @@ void Scenes::ShowThings(Page& page) {
   AddLine(page, "ways", lines[Kind::Trigger]);
   AddLine(page, "people", lines[Kind::Figure]);
   AddLine(page, "choose", lines[Kind::List]);
+}
+
+// "guide_frame_right → vud (npc/78002)"
+std::string Scenes::MarkLabel(const Thing& mark) const {
+  std::optional<Target> best;
+  for (const auto& [id, thing] : things) {
+    const bool offered = thing.kind == Kind::Trigger || (thing.kind == Kind::Figure && thing.enabled);
+    if (offered && !thing.caption.text.empty() && thing.caption.name != "player") {
+      Nearer(best, mark.spot, thing.spot, Text(thing.caption.text, " (", thing.caption.name, ")"));
+    }
+  }
+  for (const auto& [id, pop] : pops) Nearer(best, mark.spot, pop.spot, Text("pop/", id.id));
+  for (const auto& [id, bar] : bars) Nearer(best, mark.spot, bar.spot, Text("bar/", id.id));
+  return best ? Text(ShortName(mark.content), " → ", best->label) : ShortName(mark.content);
 }
 
 void Scenes::ShowBubbles(Page& page) {

@@ -164,7 +164,7 @@ void Scenes::AddPop(int id, Spot spot, const std::vector<std::string>& images, h
 void Scenes::AddProgress(int id, Spot spot, const host::ProgressBar& bar) {
   CheckLayer(spot.layer);
   DelProgress({spot.layer, id});
-  bars[{spot.layer, id}] = {bar};
+  bars[{spot.layer, id}] = {.look = bar, .spot = spot};
 }
 
 void Scenes::SetProgress(SceneId id, Number value, Number seconds) {

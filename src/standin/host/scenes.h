@@ -41,6 +41,7 @@ class Scenes final : public host::Scenes, public View {
 
   struct Bar {
     host::ProgressBar look;
+    Spot spot;
     EventId fill = 0;
   };
 
@@ -147,6 +148,7 @@ class Scenes final : public host::Scenes, public View {
   std::string Offer(Page& page, std::string name, std::string label, host::SceneEvent event);
   void ShowThings(Page& page);
   void ShowBubbles(Page& page);
+  std::string MarkLabel(const Thing& mark) const;
   void ShowRewards(Page& page);
 
   Scheduler& scheduler_;

@@ -95,11 +95,11 @@ TEST_F(Talks, AWaitingTaskTalkShowsTheTimeLeftBesideTheNameAsItIs) {
 // vud over to the second.
 TEST_F(Talks, ATalkInAnotherSceneHoldsNoPlaceHere) {
   const char* tasks = "/common/task/task_content/6.json";
-  files.Override(tasks, ReplaceAll(*files.GetSetting(tasks), R"("npcid": 5001, "scene": "sh_magazine", "posid": 3)",
+  files.Override(tasks, ReplaceAll(*files.GetSetting(tasks), R"("npcid": 7, "scene": "sh_magazine", "posid": 3)",
                                    R"("npcid": 5002, "scene": "sh_magazine", "posid": 2)"));
   Enter(PastGuideSave(R"({"scene": "sh_magazine", "task": {"list": [{"id": 100004, "active": true, "sub": [{"id": 1}]},
                           {"id": 100005, "active": true, "sub": [{"id": 1}, {"id": 2}]}]}})"));
-  EXPECT_TRUE(CanTap("npc/5001")) << Screen();
+  EXPECT_TRUE(CanTap("npc/7")) << Screen();
   EXPECT_TRUE(CanTap("npc/5002")) << Screen();
 }
 

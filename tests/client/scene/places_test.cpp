@@ -204,6 +204,17 @@ TEST_F(GuideMarks, TheDefaultSceneMarksTheAirportUntilItsListOpens) {
   EXPECT_THAT(Screen(), HasSubstr("点击进行场景切换"));
 }
 
+// A mark says what it points at; at the agency that is the one agent, who also holds the task talk.
+TEST_F(GuideMarks, AMarkNamesWhatItPointsAt) {
+  Enter(PastGuideSave(R"({"guide": {"status": 27}, "scene": "agent_office",
+                          "task": {"list": [{"id": 1, "active": true, "sub": [{"id": 1}, {"id": 2}, {"id": 3}]}]}})"));
+  ui().CloseOtherWindow();
+  Settle();
+  EXPECT_THAT(Screen(), HasSubstr("guide_frame_right → vud (npc/78002)"));
+  EXPECT_THAT(Screen(), HasSubstr("vud <npctask> (npc/78002)"));
+  EXPECT_THAT(Screen(), Not(HasSubstr("npc/5002")));
+}
+
 TEST_F(GuideMarks, TheBoutiqueSendsThePlayerToTheAssistant) {
   Enter(PastGuideSave(R"({"guide": {"status": 11}})"));
   GoTo("sh_shop");
