@@ -25,9 +25,9 @@ class Collector final : public benchmark::ConsoleReporter {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
       if (run.error_occurred) continue;
-      // Of repeated runs the median stands for them all.
+      // Of repeated runs the fastest stands for them all.
       const bool repeated = run.run_type == Run::RT_Aggregate;
-      if (repeated && run.aggregate_name != "median") continue;
+      if (repeated && run.aggregate_name != "fastest") continue;
       const std::string name = run.run_name.str();
       // Processor time: on a shared machine the wall clock also counts the other programs' turns.
       times[name] = run.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);

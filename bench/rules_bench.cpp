@@ -2,6 +2,7 @@
 // the word filter. Each figure is a ratio of two measurements made in the same run.
 #include <malloc.h>
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -236,21 +237,27 @@ void WordFilter(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(Filter::CheckDictionary(dictionary, text));
 }
 
+// Of repeated runs the fastest is the one that the rest of a shared machine disturbed least.
+double Fastest(const std::vector<double>& runs) { return *std::min_element(runs.begin(), runs.end()); }
+
 }  // namespace
 
 void RegisterRuleBenchmarks() {
-  benchmark::RegisterBenchmark("parse_batch", ParseBatch);
-  benchmark::RegisterBenchmark("replay_batch", ReplayBatch);
-  benchmark::RegisterBenchmark("action_veteran", ActionOnVeteran);
-  benchmark::RegisterBenchmark("action_new", ActionOnNewPlayer);
-  benchmark::RegisterBenchmark("login_logout_veteran", LoginLogoutVeteran);
-  benchmark::RegisterBenchmark("json_veteran_save", ParseAndWriteVeteranSave);
-  benchmark::RegisterBenchmark("action_among", ActionAmong)->Arg(1)->Arg(1000)->Iterations(20000);
-  benchmark::RegisterBenchmark("action_of_one_among", ActionOfOneAmong)->Arg(1000)->Iterations(20000);
-  benchmark::RegisterBenchmark("startup_full", StartUpFull)->Unit(benchmark::kMillisecond);
-  benchmark::RegisterBenchmark("startup_tenth", StartUpTenth)->Unit(benchmark::kMillisecond);
-  benchmark::RegisterBenchmark("readers_alone", ReadersAlone)->Unit(benchmark::kMillisecond);
-  benchmark::RegisterBenchmark("word_filter", WordFilter)->Arg(100)->Arg(20000);
+  const auto add = [](const char* name, void (*run)(benchmark::State&)) {
+    return benchmark::RegisterBenchmark(name, run)->ComputeStatistics("fastest", &Fastest);
+  };
+  add("parse_batch", ParseBatch);
+  add("replay_batch", ReplayBatch);
+  add("action_veteran", ActionOnVeteran);
+  add("action_new", ActionOnNewPlayer);
+  add("login_logout_veteran", LoginLogoutVeteran);
+  add("json_veteran_save", ParseAndWriteVeteranSave);
+  add("action_among", ActionAmong)->Arg(1)->Arg(1000)->Iterations(20000);
+  add("action_of_one_among", ActionOfOneAmong)->Arg(1000)->Iterations(20000);
+  add("startup_full", StartUpFull)->Unit(benchmark::kMillisecond);
+  add("startup_tenth", StartUpTenth)->Unit(benchmark::kMillisecond);
+  add("readers_alone", ReadersAlone)->Unit(benchmark::kMillisecond);
+  add("word_filter", WordFilter)->Arg(100)->Arg(20000);
 }
 
 }  // namespace perlan::bench
