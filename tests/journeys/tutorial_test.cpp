@@ -7,6 +7,8 @@
 #include <fstream>
 #include <set>
 
+#include "client/job/job.h"
+#include "client/job/windows.h"
 #include "core/me/me.h"
 #include "support/client/journey.h"
 
@@ -20,6 +22,8 @@ constexpr std::string_view STEP_MARK = "# Step ";
 constexpr std::string_view BACK_MARK = "# Coming back: ";
 // The loading screen keeps the game back for a moment after a login.
 constexpr int LOADING_SECONDS = 10;
+// The job each booking step of the guide asks for, whose row the guide marks: the first.
+constexpr std::pair<int, int> GUIDED_JOBS[] = {{28, 1}, {41, 2}, {49, 3}};
 
 struct ScriptLine {
   int number = 0;
@@ -72,12 +76,26 @@ class Tutorial : public Journey {
       ASSERT_EQ(driver.Run(command), std::nullopt) << Screen();
       ASSERT_THAT(FindFaults(host), IsEmpty()) << Screen();
       if (const std::optional<int> step = GuideStep()) rested.insert(*step);
+      ExpectGuidedJobFirst();
     }
+    EXPECT_EQ(checked_.size(), std::size(GUIDED_JOBS));
     for (const int step : rested) EXPECT_TRUE(announced.contains(step)) << "no line announces step " << step;
     host.Quit();
     EXPECT_GT(host.audit.compared, 0);
     EXPECT_THAT(host.audit.differences, IsEmpty());
   }
+
+  void ExpectGuidedJobFirst() {
+    if (!IsOpen(UI_ORDERJOB)) return;
+    const auto guided = std::ranges::find(GUIDED_JOBS, GuideStep().value_or(0), &std::pair<int, int>::first);
+    if (guided == std::end(GUIDED_JOBS)) return;
+    const std::vector<JobEntry> list = game().job.GetOrderList();
+    ASSERT_FALSE(list.empty());
+    EXPECT_EQ(list.front().id, guided->second) << "at step " << guided->first;
+    checked_.insert(guided->first);
+  }
+
+  std::set<int> checked_;  // the booking steps whose list was seen
 
   // Out of the game and the app, and back in through the title screen.
   void ComeBack() {

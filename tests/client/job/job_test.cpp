@@ -18,9 +18,9 @@ class JobController : public Journey {
 TEST_F(JobController, TheBookingListOrder) {
   Login(PastGuideSave(R"({"task": {"property": {"job_5": {"week": 2922, "msec": 0},
                                                  "job_53": {"week": 2922, "msec": 1000}}}})"));
-  EXPECT_EQ(Order(), (std::vector<int>{53, 5, 101, 1, 2, 3, 4}));
+  EXPECT_EQ(Order(), (std::vector<int>{101, 53, 2, 3, 5, 1, 4}));
   ASSERT_TRUE(game().job.OrderJob(2));
-  EXPECT_EQ(Order(), (std::vector<int>{2, 53, 5, 101, 1, 3, 4}));
+  EXPECT_EQ(Order(), (std::vector<int>{2, 101, 53, 3, 5, 1, 4}));
 }
 
 TEST_F(JobController, TheScriptIsDrawnOnce) {

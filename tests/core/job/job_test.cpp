@@ -24,8 +24,9 @@ class JobTest : public RulesTest {
         "star": [{"id": 1, "favor_lv": 3}, {"id": 2, "favor_lv": 2}, {"id": 5, "favor_lv": 7}]})"),
                   Json(changes)));
     OnBoth([&](Core& side) {
-      side.me.SetTaskProperty("job_5", now);
-      side.me.SetTaskProperty("job_53", now);
+      for (const char* property : {"story_1", "story_3", "job_5", "job_53", "job_101"}) {
+        side.me.SetTaskProperty(property, now);
+      }
     });
   }
 

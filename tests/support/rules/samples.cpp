@@ -54,7 +54,12 @@ Value PastGuideSave(std::string_view changes) {
   for (const int id : {100001, 100002, 100003, 100004, 100005, 1, 100057, 2, 3, 5}) {
     finished.push_back(Record{{"id", id}, {"count", 1}});
   }
-  const Record past{{"guide", veteran["guide"]}, {"home", veteran["home"]}, {"task", Record{{"list", finished}}}};
+  // The properties such a player holds: those the guide's tasks set, which unlock jobs, and the child's job.
+  Record property;
+  for (const char* name : {"story_1", "story_3", "job_101"}) property.Set(name, Json(R"({"week": 2922, "msec": 0})"));
+  const Record past{{"guide", veteran["guide"]},
+                    {"home", veteran["home"]},
+                    {"task", Record{{"list", finished}, {"property", property}}}};
   return Patched(Patched(RichSave(), past), Json(changes));
 }
 
