@@ -82,6 +82,8 @@ class Login final : public Group {
   void RegisterWithCaptcha(const std::string& answer);
   void Logout();
   void OnDrop();
+  // The link broke under the logged-in role, whose offline-recovery notice waits for its confirmation.
+  bool IsOffline() const { return Offline; }
   // A box titled "错误" whose confirmation ends any game-server exchange before the follow-up.
   void ErrorMsgBox(std::string text, Callback followUp = {});
   void EnterGame();
@@ -165,6 +167,7 @@ class Login final : public Group {
 
   bool Logged = false;
   bool EnterGameStatus = false;
+  bool Offline = false;
   std::string ProtocolName;
   Value ProtocolData;
   TimerId ConnectTimer;

@@ -69,6 +69,7 @@ void Login::EndConnectTimer() { game.timer.EndTimer(ConnectTimer); }
 
 void Login::Cleanup() {
   Logged = false;
+  Offline = false;
   RegisterName.clear();
   RegisterSex = PLAYER_FEMALE;
   RegisterCostume = 0;
@@ -353,7 +354,9 @@ void Login::OnLogout(const std::optional<SessionCode>& reason) {
 }
 
 void Login::OnDrop() {
-  if (Logged) game.ui.Notice("离线恢复", "您的角色进入了离线恢复状态，点击确定后重新进入。", [this] { Logout(); });
+  if (!Logged) return;
+  Offline = true;
+  game.ui.Notice("离线恢复", "您的角色进入了离线恢复状态，点击确定后重新进入。", [this] { Logout(); });
 }
 
 void Login::EnterGame() {

@@ -4,6 +4,7 @@
 #include "client/activity/activity.h"
 #include "client/activity/windows.h"
 #include "client/guide/windows.h"
+#include "client/login/login.h"
 #include "client/login/windows.h"
 #include "client/main_screen/windows.h"
 #include "client/msg/msg.h"
@@ -64,6 +65,8 @@ void Ui::OnLeaveGame() {
 }
 
 void Ui::ShowMainUi() {
+  // A scene that finishes loading behind the offline notice must not bury it: the notice leads out of the game.
+  if (game.login.IsOffline()) return;
   // A male role has no guide: he is past every step.
   const int step = core.me.GetPlayerSex() == PLAYER_FEMALE ? core.me.GetGuideInfo() : std::numeric_limits<int>::max();
   game.msg.OpenMsgNotifyUi();

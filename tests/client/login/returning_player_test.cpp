@@ -1,5 +1,6 @@
 #include "client/login/login.h"
 #include "client/login/windows.h"
+#include "client/main_screen/windows.h"
 #include "core/me/me.h"
 #include "support/client/journey.h"
 
@@ -20,6 +21,16 @@ class ReturningPlayer : public Journey {
       if (message.name == "login") logins.push_back(message.data);
     }
     return logins;
+  }
+
+  // Taps enter and lets frames pass only until the role is logged in, with the first scene still loading.
+  void EnterUntilLoggedIn() {
+    const standin::Page page = host.Look();
+    const auto* enter = FindIf(page.choices, [](const auto& choice) { return choice.name == "BtnEnterGame"; });
+    ASSERT_TRUE(enter) << page.text;
+    enter->touch();
+    for (int frame = 0; frame < 500 && !core().me.GetPlayer(); ++frame) host.Frame();
+    ASSERT_TRUE(core().me.GetPlayer()) << Screen();
   }
 };
 
@@ -61,6 +72,30 @@ TEST_F(ReturningPlayer, WaitsOutTheOldLoginTakesASplitSaveRecoversFromADropAndIs
   EXPECT_FALSE(game().login.IsLoginAuthed());
   EXPECT_TRUE(game().login.IsChannelLogeed());
   EXPECT_TRUE(CanTap("BtnEnterGame"));
+}
+
+// The link breaks while the loading screen still covers the first scene: the offline notice stays on top, and
+// confirming it, whether before or after the scene is there, leads to the title screen alone.
+TEST_F(ReturningPlayer, ALinkLostBehindTheLoadingScreenLeavesTheOfflineNoticeOnTop) {
+  for (const bool confirmAtOnce : {false, true}) {
+    SCOPED_TRACE(confirmAtOnce ? "confirmed while loading" : "confirmed once loaded");
+    EnterUntilLoggedIn();
+    ASSERT_TRUE(IsOpen(UI_LOADING)) << Screen();
+    ASSERT_TRUE(host.link.Drop());
+    host.Frame();
+    if (!confirmAtOnce) {
+      host.Wait(3);
+      Settle();
+      EXPECT_FALSE(IsOpen(UI_LOADING));
+      EXPECT_FALSE(IsOpen(UI_MAIN)) << Screen();
+    }
+    EXPECT_EQ(BoxText(), "您的角色进入了离线恢复状态，点击确定后重新进入。") << Screen();
+    Tap("确定");
+    host.Wait(3);
+    EXPECT_FALSE(core().me.GetPlayer());
+    EXPECT_TRUE(IsOpen(UI_MAINMENU)) << Screen();
+    EXPECT_FALSE(IsOpen(UI_MAIN)) << Screen();
+  }
 }
 
 }  // namespace
