@@ -149,7 +149,13 @@ void CasualGame::Init() {
   game_.commonLogic = this;
 }
 
-void CasualGame::OnLeaveGame() { game.timer.EndTimer(game_.timer); }
+// A running game is quit without a word to the server. An unfinished tutorial belongs to the player who broke it off:
+// her next first game raises it again.
+void CasualGame::OnLeaveGame() {
+  doQuitGame(true);
+  game.timer.EndTimer(game_.timer);
+  modelTutorialDue_ = false;
+}
 
 const GameSetting* CasualGame::getGameSettings(int stageId) const {
   const auto setting = settings_.find(stageId);

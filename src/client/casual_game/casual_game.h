@@ -110,7 +110,7 @@ class CasualGame final : public Group {
   void passGame();
   void QuickStage(int nStageId, int nType);
 
-  // The model game's tutorial is due from a first game on until the player has tapped through it.
+  // The model game's tutorial is due from a first game on until the player has tapped through it or leaves the game.
   bool IsModelTutorialDue() const { return modelTutorialDue_; }
   void SetModelTutorialDue(bool due) { modelTutorialDue_ = due; }
 

@@ -54,6 +54,8 @@ class Estimate final : public Group {
 
   void Register() override;
   void Init() override;
+  // The flag is the player's own: it lets her past a briefing that she heard, which the next role has not.
+  void OnLeaveGame() override { again_ = false; }
 
   // Set while a shoot is booked again from the studio.
   bool GetAgainFlag() const { return again_; }

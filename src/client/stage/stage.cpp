@@ -7,7 +7,8 @@
 
 namespace perlan::client {
 
-void Stage::OnLeaveGame() { game.casual_game.doQuitGame(true); }
+// The mini-game driver is no group of the login orders: it leaves with the stages.
+void Stage::OnLeaveGame() { game.casual_game.OnLeaveGame(); }
 
 bool Stage::EnterStage(int nStageId) { return game.client.PostSync(action::ENTER_STAGE, nStageId); }
 

@@ -230,5 +230,19 @@ TEST_F(Shoot, TheResultShowsItsStarsThenTheRewards) {
   EXPECT_THAT(Screen(), HasSubstr("fame1 ×3"));
 }
 
+// The free shoot again lets its player skip the briefing that she heard before; the next role on the device has heard
+// none of hers.
+TEST_F(Shoot, AShootAgainLeavesNoWayPastTheBriefingForTheNextRole) {
+  Enter(R"({"scene": "sh_magazine_studio", "estimate": {"current": {"id": 1}}})");
+  game().estimate.SetAgainFlag(true);
+  Logout();
+  Enter(R"({"scene": "sh_magazine_studio", "estimate": {"current": {"id": 1}}})");
+  ASSERT_EQ(game().scene.GetCurrentScene(), "sh_magazine_studio") << Screen();
+  Tap("npc/138");
+  Tap("准备好了，去换衣");
+  EXPECT_FALSE(IsOpen(UI_AVATAR));
+  EXPECT_THAT(Screen(), HasSubstr("先去找主编听听这期的拍摄要求"));
+}
+
 }  // namespace
 }  // namespace perlan::client

@@ -176,15 +176,26 @@ TEST_F(Model, TheFirstGameTeachesWithTheClockStopped) {
   EXPECT_TRUE(current().running);
 }
 
-// Logging out in the middle of the tutorial takes its cover along; the tutorial stays due.
-TEST_F(Model, ALogoutDuringTheTutorialLeavesNoCover) {
+// Logging out in the middle of the tutorial takes its cover along. The unfinished tutorial is that player's: the next
+// role on this device who has played before gets none, and the one who broke it off gets it again.
+TEST_F(Model, ALogoutDuringTheTutorialLeavesNoCoverAndNoTutorialForTheNextRole) {
   Play(RichSave());
   Tap("UI_GUIDECOVER2.BtnCover");
   ASSERT_TRUE(IsOpen(UI_GUIDECOVER));
   Logout();
   EXPECT_FALSE(IsOpen(UI_GUIDECOVER));
   EXPECT_FALSE(IsOpen(UI_GAME3_FIND_BY_MODEL));
-  EXPECT_TRUE(game().casual_game.IsModelTutorialDue());
+  EXPECT_FALSE(game().casual_game.IsModelTutorialDue());
+
+  Play();
+  EXPECT_FALSE(current().firstTime);
+  EXPECT_FALSE(IsOpen(UI_GUIDECOVER2));
+  EXPECT_TRUE(current().running);
+  Logout();
+
+  Play(RichSave());
+  EXPECT_TRUE(IsOpen(UI_GUIDECOVER2));
+  EXPECT_EQ(RightCards(), std::vector<int>{3});
 }
 
 }  // namespace
