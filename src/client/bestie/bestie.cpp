@@ -15,18 +15,23 @@ void Bestie::Register() {
   game.protocol.Add(message::DEL_BESTIE, this, &Bestie::OnDelBestie);
 }
 
-void Bestie::OnEnterGame() { info_.reset(); }
+void Bestie::OnEnterGame() {
+  info_.reset();
+  QueryBestieInfo();
+}
 
 void Bestie::OnLeaveGame() { info_.reset(); }
+
+bool Bestie::QueryBestieInfo() { return game.client.PostSync(action::QUERY_BESTIE_INFO, Send::Now); }
 
 // The rule has put the shared home in the record, or taken it away.
 void Bestie::OnQueryBestieInfo(const BestieNews& news) { info_ = news; }
 
 const BestieNews* Bestie::GetBestieInfo() const { return info_ ? &*info_ : nullptr; }
 
-// Before the first word of the login the relation counts as holding.
+// Before the first word of the login, or after one without a time, the relation counts as holding.
 bool Bestie::CheckBestie(bool leaveScene) {
-  if (!info_ || (info_->bestie_info && info_->bestie_info->Stands())) return true;
+  if (!info_ || !info_->time || (info_->bestie_info && info_->bestie_info->Stands())) return true;
   Game& owner = game;
   game.ui.Notice("闺蜜", "您的闺蜜关系已经解除，请重新添加闺蜜！", [&owner, leaveScene] {
     if (leaveScene) owner.scene.LoadScene(BESTIE_SEPARATE_GOTO_SCENE);

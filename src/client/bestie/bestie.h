@@ -28,6 +28,8 @@ class Bestie final : public Group {
   void OnEnterGame() override;
   void OnLeaveGame() override;
 
+  // Asks the server for the pair's record; false when the rule refused, as while an answer is awaited.
+  bool QueryBestieInfo();
   // Nothing when the tree can't be renamed again.
   std::optional<BestieRenamePrice> GetChangeNamePrice() const;
   // The last word on the relation, with its time; null before the first of the login. Its record is absent without a
