@@ -10,13 +10,24 @@
 namespace perlan::client {
 namespace {
 
-// In class order, and without unknown costumes.
-std::vector<const CostumeSetting*> ListPieces(const core::Avatar& catalogue, WornList worn) {
-  catalogue.SortCostumeList(worn);
-  std::vector<const CostumeSetting*> pieces;
+// In class order, and without unknown costumes. Each piece's rank is looked up once, not at every comparison.
+std::vector<const CostumeSetting*> ListPieces(const core::Avatar& catalogue, const WornList& worn) {
+  struct Ranked {
+    int rank = 0;
+    const CostumeSetting* costume = nullptr;
+  };
+  std::vector<Ranked> ranked;
+  ranked.reserve(worn.size());
   for (const int id : worn) {
-    if (const CostumeSetting* costume = catalogue.GetCostumeSetting(id)) pieces.push_back(costume);
+    if (const CostumeSetting* costume = catalogue.GetCostumeSetting(id)) {
+      ranked.push_back({catalogue.GetClassRank(id), costume});
+    }
   }
+  // Mostly a single piece, or an outfit in order already: then no sorting buffer is needed.
+  if (!std::ranges::is_sorted(ranked, {}, &Ranked::rank)) std::ranges::stable_sort(ranked, {}, &Ranked::rank);
+  std::vector<const CostumeSetting*> pieces;
+  pieces.reserve(ranked.size());
+  for (const Ranked& piece : ranked) pieces.push_back(piece.costume);
   return pieces;
 }
 

@@ -28,47 +28,49 @@ FigureImages::FigureImages(const SettingsReader& files)
 host::AvatarPartList FigureImages::GetImageList(std::span<const CostumeSetting* const> pieces,
                                                 const FigureAction& action, const Expression* expression,
                                                 bool noShadow) const {
-  std::vector<SlotImages> images;
+  struct Piece {
+    const std::string* folder;
+    const TextSet* names;  // the folder's, looked up once
+    bool expressive;
+  };
+  std::vector<Piece> listed;
+  listed.reserve(pieces.size());
   for (const CostumeSetting* piece : pieces) {
-    const bool expressive = expression && Contains(expression->classes, piece->classid);
-    images.push_back(expressive ? GetExpressionPartsImage(piece->picture, *expression)
-                                : GetActionPartsImage(piece->picture, action));
+    listed.push_back(
+        {&piece->picture, Find(ResList, piece->picture), expression && Contains(expression->classes, piece->classid)});
   }
 
   host::AvatarPartList parts;
   if (!noShadow) parts.push_back({SHADOW_IMAGE});
   for (size_t slot = 0; slot < action.size(); ++slot) {
     const int first = Count(parts);
-    for (SlotImages& ofPiece : images) {
-      if (ofPiece[slot]) parts.push_back(std::move(*ofPiece[slot]));
+    for (const Piece& piece : listed) {
+      std::optional<host::ActionPart> part = piece.expressive
+                                                 ? ExpressionPartImage(piece.names, *piece.folder, slot, *expression)
+                                                 : ActionPartImage(piece.names, *piece.folder, action[slot]);
+      if (part) parts.push_back(std::move(*part));
     }
     if (action[slot].reverse) std::reverse(parts.begin() + first, parts.end());
   }
   return parts;
 }
 
-FigureImages::SlotImages FigureImages::GetActionPartsImage(const std::string& folder,
-                                                           const FigureAction& action) const {
-  SlotImages images;
-  for (const PartSlot& slot : action) {
-    images.push_back(slot.standby ? FindPart(folder, *slot.standby, slot.file) : FindPart(folder, slot.file));
-  }
-  return images;
+std::optional<host::ActionPart> FigureImages::ActionPartImage(const TextSet* names, const std::string& folder,
+                                                              const PartSlot& slot) {
+  return slot.standby ? FindPart(names, folder, *slot.standby, slot.file) : FindPart(names, folder, slot.file);
 }
 
-FigureImages::SlotImages FigureImages::GetExpressionPartsImage(const std::string& folder,
-                                                               const Expression& expression) const {
-  SlotImages images;
-  for (const PartSlot& slot : stand()) {
-    images.push_back(FindPart(folder, slot.file, Text(slot.file, "_", expression.name)));
-  }
-  return images;
+// An expression has images for the slots of the still figure.
+std::optional<host::ActionPart> FigureImages::ExpressionPartImage(const TextSet* names, const std::string& folder,
+                                                                  size_t slot, const Expression& expression) const {
+  const PartSlot* still = Nth(stand(), static_cast<int>(slot) + 1);
+  if (!still) return std::nullopt;
+  return FindPart(names, folder, still->file, Text(still->file, "_", expression.name));
 }
 
-// A part that moves needs both of its images.
-std::optional<host::ActionPart> FigureImages::FindPart(const std::string& folder, const std::string& still,
-                                                       const std::string& moving) const {
-  const TextSet* names = Find(ResList, folder);
+// A part that moves needs both of its images. `names` are the folder's.
+std::optional<host::ActionPart> FigureImages::FindPart(const TextSet* names, const std::string& folder,
+                                                       const std::string& still, const std::string& moving) {
   if (!names || !names->contains(still)) return std::nullopt;
   if (moving.empty()) return host::ActionPart{folder + still};
   if (!names->contains(moving)) return std::nullopt;

@@ -47,12 +47,12 @@ class FigureImages {
                                     const Expression* expression, bool noShadow) const;
 
  private:
-  using SlotImages = std::vector<std::optional<host::ActionPart>>;
-
-  SlotImages GetActionPartsImage(const std::string& folder, const FigureAction& action) const;
-  SlotImages GetExpressionPartsImage(const std::string& folder, const Expression& expression) const;
-  std::optional<host::ActionPart> FindPart(const std::string& folder, const std::string& still,
-                                           const std::string& moving = {}) const;
+  static std::optional<host::ActionPart> ActionPartImage(const TextSet* names, const std::string& folder,
+                                                         const PartSlot& slot);
+  std::optional<host::ActionPart> ExpressionPartImage(const TextSet* names, const std::string& folder, size_t slot,
+                                                      const Expression& expression) const;
+  static std::optional<host::ActionPart> FindPart(const TextSet* names, const std::string& folder,
+                                                  const std::string& still, const std::string& moving = {});
 
   TextMap<FigureAction> ActionList;
   std::vector<Expression> ExprList;

@@ -10,16 +10,22 @@ using host::GridWidget;
 using host::TableWidget;
 using host::WidgetEvent;
 
+CellsWidget* Cell::Widget() const {
+  if (!frame_->IsOpen()) return nullptr;
+  if (!widget_) widget_ = frame_->As<CellsWidget>(list_);
+  return widget_;
+}
+
 void Cell::Set(int tag, const host::CellObject& object, const Placement& placement) const {
-  if (auto* list = frame_->As<CellsWidget>(list_)) list->SetObj(index_, tag, object, placement);
+  if (auto* list = Widget()) list->SetObj(index_, tag, object, placement);
 }
 
 void Cell::SetImageObj(int tag, std::string_view image, const Placement& placement) const {
   Set(tag, host::CellImage{std::string(image)}, placement);
 }
 
-void Cell::SetImageObj(int tag, const ImageStack& stack, const Placement& placement) const {
-  Set(tag, stack, placement);
+void Cell::SetImageObj(int tag, ImageStack stack, const Placement& placement) const {
+  Set(tag, std::move(stack), placement);
 }
 
 void Cell::SetTextObj(int tag, TextPiece text, const TextStyle& style, const Placement& placement) const {
@@ -41,12 +47,12 @@ void Cell::SetAvatarObj(int tag, const AvatarPartList& parts, const Placement& p
 }
 
 void Cell::RemoveObj(int tag) const {
-  if (auto* list = frame_->As<CellsWidget>(list_)) list->RemoveObj(index_, tag);
+  if (auto* list = Widget()) list->RemoveObj(index_, tag);
 }
 
 void Cell::ClearObj() const {
   frame_->ForgetCell(list_, index_);
-  if (auto* list = frame_->As<CellsWidget>(list_)) list->ClearObj(index_);
+  if (auto* list = Widget()) list->ClearObj(index_);
 }
 
 void CellList::OnTouch(std::function<void(int)> touched) const {
@@ -69,11 +75,21 @@ void CellList::ScrollTo(int index) const {
   if (auto* list = frame_->As<CellsWidget>(name_)) list->ScrollTo(index);
 }
 
+// The widget is found once: the handler lasts no longer than the window is open, and the widget no shorter. The
+// handler is copied for each cell it draws, so what it holds is shared.
 void CellList::DrawWith(int count, DrawCell draw) const {
-  const auto refresh = [list = *this, count, draw = std::move(draw)](const WidgetEvent& event) {
-    const Cell cell = list.At(event.id);
+  struct Drawing {
+    CellList list;
+    CellsWidget* widget;
+    int count;
+    DrawCell draw;
+  };
+  const auto drawing =
+      std::make_shared<const Drawing>(Drawing{*this, frame_->As<CellsWidget>(name_), count, std::move(draw)});
+  const auto refresh = [drawing](const WidgetEvent& event) {
+    const Cell cell(drawing->list.frame_, drawing->list.name_, event.id, drawing->widget);
     cell.ClearObj();
-    if (event.id >= 0 && event.id < count) draw(cell, event.id);
+    if (event.id >= 0 && event.id < drawing->count) drawing->draw(cell, event.id);
   };
   for (const auto message : {host::HOST_MSG_TBV_CELL_REFRESH, host::HOST_MSG_GRD_REFRESH}) {
     frame_->On(name_, message, refresh);

@@ -3,6 +3,10 @@
 
 #include "client/ui/controls.h"
 
+namespace perlan::host {
+class CellsWidget;
+}
+
 namespace perlan::client {
 
 using host::Align;
@@ -12,11 +16,12 @@ using host::TextStyle;
 // Objects are drawn in the order of their tags. A tag that is set again replaces its object.
 class Cell {
  public:
-  Cell(std::shared_ptr<Frame> frame, std::string list, int index)
-      : frame_(std::move(frame)), list_(std::move(list)), index_(index) {}
+  // `widget` is the list's own, where the caller has found it already.
+  Cell(std::shared_ptr<Frame> frame, std::string list, int index, host::CellsWidget* widget = nullptr)
+      : frame_(std::move(frame)), list_(std::move(list)), index_(index), widget_(widget) {}
 
   void SetImageObj(int tag, std::string_view image, const Placement& placement = {}) const;
-  void SetImageObj(int tag, const ImageStack& stack, const Placement& placement = {}) const;
+  void SetImageObj(int tag, ImageStack stack, const Placement& placement = {}) const;
   void SetTextObj(int tag, TextPiece text, const TextStyle& style = {}, const Placement& placement = {}) const;
   // Without `click` a touch goes to the list's OnCellButton.
   void SetBtnObj(int tag, const ButtonImages& images, TextPiece label = "", Callback click = {},
@@ -28,10 +33,13 @@ class Cell {
 
  private:
   void Set(int tag, const host::CellObject& object, const Placement& placement) const;
+  // Found once, since a cell sets several objects; none once the window is closed.
+  host::CellsWidget* Widget() const;
 
   std::shared_ptr<Frame> frame_;
   std::string list_;
   int index_;
+  mutable host::CellsWidget* widget_;
 };
 
 // Is handed an empty cell, and only indexes from 0 to below the count last given to Fill.

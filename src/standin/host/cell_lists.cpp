@@ -1,4 +1,5 @@
-#include <map>
+#include <algorithm>
+#include <vector>
 
 #include "base/text.h"
 #include "standin/host/control.h"
@@ -6,7 +7,28 @@
 namespace perlan::standin {
 namespace {
 
-using CellObjects = std::map<int, host::CellObject>;
+// By tag. A cell holds a handful, mostly set in the order of their tags, so a sorted list beats a tree.
+using CellObjects = std::vector<std::pair<int, host::CellObject>>;
+
+constexpr size_t USUAL_OBJECTS = 8;
+
+void SetObject(CellObjects& objects, int tag, const host::CellObject& object) {
+  if (objects.empty()) objects.reserve(USUAL_OBJECTS);
+  if (objects.empty() || objects.back().first < tag) {
+    objects.emplace_back(tag, object);
+    return;
+  }
+  const auto at = std::ranges::lower_bound(objects, tag, {}, &CellObjects::value_type::first);
+  if (at->first == tag) {
+    at->second = object;
+  } else {
+    objects.emplace(at, tag, object);
+  }
+}
+
+void RemoveObject(CellObjects& objects, int tag) {
+  std::erase_if(objects, [tag](const auto& entry) { return entry.first == tag; });
+}
 
 struct CellMessages {
   host::WidgetMessage refresh;
@@ -113,11 +135,11 @@ class CellList : public Control, public Interface {
   void ScrollTo(int cell) override { scrolledTo_ = cell; }
 
   void SetObj(int cell, int tag, const host::CellObject& object, const host::Placement& /*placement*/) override {
-    if (auto* objects = Nth(cells_, cell + 1)) (*objects)[tag] = object;
+    if (auto* objects = Nth(cells_, cell + 1)) SetObject(*objects, tag, object);
   }
 
   void RemoveObj(int cell, int tag) override {
-    if (auto* objects = Nth(cells_, cell + 1)) objects->erase(tag);
+    if (auto* objects = Nth(cells_, cell + 1)) RemoveObject(*objects, tag);
   }
 
   void ClearObj(int cell) override {

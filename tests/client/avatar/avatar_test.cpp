@@ -49,6 +49,45 @@ TEST_F(Costumes, FiguresAndIconsAreDrawnFromTheCostumesImages) {
   EXPECT_FALSE(Avatar::CalcCostumeIconScale(std::nullopt, 0.1, 0.1));
 }
 
+// Slot by slot, the pieces in the order of their classes, whatever the outfit's order; a reversed slot the other way
+// round. An expression swaps in the moving image of the classes that have one, and an action its moving parts.
+TEST_F(Costumes, AFigureStacksEachSlotInClassOrder) {
+  Enter(PastGuideSave());
+  constexpr int WINGS = 390001;
+  const WornList worn{348012, WINGS, 330017, 310001, 300001, 290001, 999999};
+  const auto image = [](std::string_view folder, std::string_view file) {
+    return Text("image/avatar/", folder, "_common_1/", file);
+  };
+  const host::ActionPart hairBack{image("hairstyle/hairstyle", "back")};
+  const host::ActionPart wingsBack{image("wings/wings", "back")};
+  const host::ActionPart body{image("body/body", "main")};
+  const host::ActionPart face{image("face/face", "main")};
+  const host::ActionPart eyes{image("eyes/eyes", "main")};
+  const host::ActionPart mouth{image("mouth/mouth", "main")};
+  const host::ActionPart hair{image("hairstyle/hairstyle", "main")};
+  const host::ActionPart shadow{"image/scene/obj/img_player_shadow"};
+
+  EXPECT_EQ(avatar().GetStaticImageList(worn),
+            (AvatarPartList{shadow, hairBack, wingsBack, body, face, eyes, mouth, hair}));
+  EXPECT_EQ(avatar().GetActionImageList(worn, "wave", true),
+            (AvatarPartList{hairBack,
+                            wingsBack,
+                            body,
+                            face,
+                            eyes,
+                            mouth,
+                            hair,
+                            {image("body/body", "arm"), image("body/body", "arm_wave")}}));
+  EXPECT_EQ(avatar().GetExpressionImageList(worn, "smile", true),
+            (AvatarPartList{hairBack,
+                            wingsBack,
+                            body,
+                            face,
+                            {eyes.sStaticImg, image("eyes/eyes", "main_smile")},
+                            {mouth.sStaticImg, image("mouth/mouth", "main_smile")},
+                            hair}));
+}
+
 TEST_F(Costumes, AnOutfitIsDecentWithShoesAndATopAndBottomThatGoTogether) {
   Enter(PastGuideSave());
   const std::vector<std::pair<WornList, std::optional<WearingFault>>> cases{

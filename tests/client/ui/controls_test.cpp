@@ -142,6 +142,24 @@ TEST_F(ControlsTest, CellsAreDrawnAndTouchedByIndex) {
   EXPECT_THAT(seen, ElementsAre("cell 2", "own", "button 2 5"));
 }
 
+// Whatever the order they are set in, a cell's objects go by their tags; a tag set again replaces its object.
+TEST_F(ControlsTest, ACellsObjectsGoByTheirTags) {
+  Load(R"(["GrdA"])");
+  const Grid grid(frame, "GrdA");
+  grid.Fill(2, 2, [&](const Cell& cell, int i) {
+    cell.SetTextObj(5, "c");
+    cell.SetTextObj(1, "a");
+    cell.SetTextObj(3, "x");
+    cell.SetTextObj(3, "b");
+    cell.SetTextObj(7, "gone");
+    cell.RemoveObj(7);
+    cell.SetTextObj(9, i);
+  });
+  EXPECT_THAT(windows.At("W", "GrdA").Cells(), ElementsAre("a b c 0", "a b c 1"));
+  grid.ReloadData();
+  EXPECT_THAT(windows.At("W", "GrdA").Cells(), ElementsAre("a b c 0", "a b c 1"));
+}
+
 // As a window shows its pictures, but on the cell's one line: backdrops go unshown and a row of one picture is counted.
 TEST_F(ControlsTest, ACellShowsItsPicturesByNameAmongItsTexts) {
   Load(R"(["TbvA"])");

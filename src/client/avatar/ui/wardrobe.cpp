@@ -117,6 +117,10 @@ class Wardrobe final : public DressUp {
  private:
   static constexpr int GUIDE_FEMALE_LIKE = 55;
 
+  static bool ByLevel(const DressUpGoods& a, const DressUpGoods& b) {
+    return a.tbSetting->req_lv < b.tbSetting->req_lv;
+  }
+
   // The player's costumes, the last acquired first, then those on sale by level.
   std::vector<DressUpGoods> ListGoods() const override {
     struct Owned {
@@ -143,10 +147,11 @@ class Wardrobe final : public DressUp {
     for (const Owned& piece : owned) goods.push_back(piece.goods);
     // The guide asks for its dress in the first cell, so it leads the dresses of its level.
     std::vector<DressUpGoods> onSale = WardrobeOnSale(core);
-    std::stable_sort(onSale.begin(), onSale.end(), [](const DressUpGoods& a, const DressUpGoods& b) {
-      return a.tbSetting->req_lv == b.tbSetting->req_lv && a.tbSetting->id == GUIDE_COSTUME_ID &&
-             b.tbSetting->id != GUIDE_COSTUME_ID;
-    });
+    const auto isGuide = [](const DressUpGoods& piece) { return piece.tbSetting->id == GUIDE_COSTUME_ID; };
+    if (const DressUpGoods* guideDress = FindIf(onSale, isGuide)) {
+      const auto level = std::equal_range(onSale.begin(), onSale.end(), *guideDress, ByLevel);
+      std::stable_partition(level.first, level.second, isGuide);
+    }
     Append(goods, onSale);
     return goods;
   }
