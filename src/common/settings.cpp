@@ -47,6 +47,8 @@ void SettingsReader::ForEachRecord(std::string_view path, const RowVisitor& visi
       members.emplace_back(column.name, std::move(row->cells[column.index]));
     }
     visit(Record(std::move(members)), Place::InSettings(path, row->line));
+    // Freed while still in the cache: a big file's cells outgrow it, and a second pass to free them would miss.
+    List().swap(row->cells);
   }
 }
 

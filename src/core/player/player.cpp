@@ -55,10 +55,9 @@ bool Player::Login(const std::string& account, TimeStamp now, const Value& save,
 }
 
 bool Player::Load(const std::string& account, TimeStamp now, const Value& save, const Value& backReward) {
-  if (core.me.GetPlayer() || PlayerTable.contains(account) || !save.AsRecord()) return false;
+  if (core.me.GetPlayer() || PlayerTable.Contains(account) || !save.AsRecord()) return false;
   Ensure(!account.empty(), "a login needs an account");
-  PlayerInfo& record = *(PlayerTable[account] = std::make_unique<PlayerInfo>());
-  record.sAccount = account;
+  PlayerInfo& record = PlayerTable.Add(account);
   record.tbLoginTime = now;
   record.tbBackReward = backReward;
   core.me.SetPlayer(&record);
@@ -85,7 +84,7 @@ std::optional<Value> Player::Logout(TimeStamp now) {
 }
 
 void Player::Unload() {
-  const auto unloaded = PlayerTable.extract(player().sAccount);
+  const std::unique_ptr<PlayerInfo> unloaded = PlayerTable.Remove(player().sAccount);
   core.me.SetPlayer(nullptr);
 }
 
@@ -95,8 +94,8 @@ std::optional<Value> Player::GetSaveData(std::optional<TimeStamp> now) const {
 }
 
 bool Player::SetCurrent(std::optional<std::string_view> account) {
-  const auto* record = account ? Find(PlayerTable, *account) : nullptr;
-  core.me.SetPlayer(record ? record->get() : nullptr);
+  PlayerInfo* record = account ? PlayerTable.Find(*account) : nullptr;
+  core.me.SetPlayer(record);
   return record || !account;
 }
 

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "core/group.h"
+#include "core/player/account_table.h"
 #include "core/player/attributes.h"
 #include "core/player/settings.h"
 
@@ -86,7 +87,7 @@ class Player final : public Group {
   TextMap<std::string> placeholders_;
   std::unique_ptr<const FilterDictionary> nameFilter_;
   std::unique_ptr<PlayerRules> rules_;
-  TextMap<std::unique_ptr<PlayerInfo>> PlayerTable;
+  AccountTable PlayerTable;
 };
 
 }  // namespace perlan::core

@@ -50,20 +50,25 @@ struct StarMessageState;
 struct StarState;
 struct TaskState;
 
-struct PlayerInfo {
+// A server holds thousands and meets each again only after the actions of all the others, when little of the record
+// is still in the cache. So what nearly every action reads opens the record, on its first cache line: the sex that
+// chooses the settings, the mark that each action resets, the scene that walking changes and many rules read.
+struct alignas(64) PlayerInfo {
   PlayerInfo();
   ~PlayerInfo();
 
+  Sex nSex = PLAYER_FEMALE;
+  bool bUpdatePublic = true;  // these two last only until logout
+  bool bAuditor = false;
+  std::string sCurrentScene;
   std::string sAccount;
   std::string sName;
-  Sex nSex = PLAYER_FEMALE;
   std::optional<TimeStamp> tbCreateTime;
   int nRename = 0;
   TextSet tbCostMoneyScene;
   PlayerConfig tbConfig;
   PhotoFrames tbPhotoFrame;
   BaseAttrib tbBaseAttrib;
-  std::string sCurrentScene;
   RecoverStatus tbRecoverStatus;
   std::map<AccelerationKind, std::map<AccelerationOrigin, AccelerationSource>> tbRecoverAcceleration;
 
@@ -75,8 +80,6 @@ struct PlayerInfo {
   std::map<AsyncDropId, AsyncDrop> tbAsyncDropList;
   std::vector<std::string> tbAsyncDropListHis;
   TextSet tbSignBusy;
-  bool bUpdatePublic = true;
-  bool bAuditor = false;
   Box<RequestState> requests;
   Box<ChatState> chat;
 
