@@ -71,7 +71,10 @@ host::ImageStack Avatar::GetCostumeIcon(int costumeId) const {
   const CostumeSetting* costume = core.avatar.GetCostumeSetting(costumeId);
   if (!costume) return {};
   if (const CropGroup* group = CropGroupOf(*costume)) {
-    WornList pieces(group->tbCostume.begin(), group->tbCostume.end());
+    WornList pieces;
+    for (const int model : group->tbCostume) {
+      if (model != 0) pieces.push_back(model);
+    }
     pieces.push_back(costumeId);
     return {GetFigureImages(pieces), CropOf(*costume, *group)};
   }
