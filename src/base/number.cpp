@@ -30,9 +30,14 @@ int FloorToInt(Number n) { return Saturate(std::floor(n)); }
 
 int CeilToInt(Number n) { return Saturate(std::ceil(n)); }
 
+// A whole number of at most fourteen digits reads the same in both forms, and prices and counts mostly are one.
 std::string NumberText(Number n) {
   if (n == 0) return "0";
   std::array<char, 32> digits{};
+  if (constexpr Number WHOLE_DIGITS_END = 1e14; std::abs(n) < WHOLE_DIGITS_END && std::trunc(n) == n) {
+    const auto whole = std::to_chars(digits.begin(), digits.end(), static_cast<long long>(n));
+    return {digits.data(), whole.ptr};
+  }
   const auto written = std::to_chars(digits.begin(), digits.end(), n, std::chars_format::general, 14);
   return {digits.data(), written.ptr};
 }

@@ -9,6 +9,8 @@ using testing::ElementsAre;
 
 TEST(Text, NumbersHaveFourteenDigitsAndNoPointZero) {
   EXPECT_EQ(Text(3.0, " ", 0.1 + 0.2, " ", -0.0, " ", 1e15, " ", 2.0 / 3), "3 0.3 0 1e+15 0.66666666666667");
+  EXPECT_EQ(Text(-120.0, " ", 99999999999999.0, " ", 1e14, " ", -1e14, " ", 123456789012345.0),
+            "-120 99999999999999 1e+14 -1e+14 1.2345678901234e+14");
   EXPECT_EQ(Round(2.5), 3);
   EXPECT_EQ(Round(-2.5), -2);
 }

@@ -110,6 +110,7 @@ class Avatar final : public Group {
 
  private:
   std::vector<int> ListClasses(const WornList& worn) const;
+  std::vector<std::string> StillImages(std::span<const int> worn) const;
   void InitHairDiyList();
   bool HasNewMakeUp() const;
 

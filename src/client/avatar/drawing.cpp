@@ -1,4 +1,7 @@
 // Figures, icons and outlines.
+#include <array>
+#include <tuple>
+
 #include "client/avatar/avatar.h"
 #include "client/avatar/figure_images.h"
 #include "client/avatar/icon_groups.h"
@@ -10,24 +13,22 @@
 namespace perlan::client {
 namespace {
 
-// In class order, and without unknown costumes. Each piece's rank is looked up once, not at every comparison.
-std::vector<const CostumeSetting*> ListPieces(const core::Avatar& catalogue, const WornList& worn) {
-  struct Ranked {
-    int rank = 0;
-    const CostumeSetting* costume = nullptr;
-  };
-  std::vector<Ranked> ranked;
-  ranked.reserve(worn.size());
-  for (const int id : worn) {
-    if (const CostumeSetting* costume = catalogue.GetCostumeSetting(id)) {
-      ranked.push_back({catalogue.GetClassRank(id), costume});
-    }
-  }
-  // Mostly a single piece, or an outfit in order already: then no sorting buffer is needed.
-  if (!std::ranges::is_sorted(ranked, {}, &Ranked::rank)) std::ranges::stable_sort(ranked, {}, &Ranked::rank);
+// In class order, and without unknown costumes.
+std::vector<const CostumeSetting*> ListPieces(const core::Avatar& catalogue, std::span<const int> worn) {
   std::vector<const CostumeSetting*> pieces;
-  pieces.reserve(ranked.size());
-  for (const Ranked& piece : ranked) pieces.push_back(piece.costume);
+  pieces.reserve(worn.size());
+  for (const int id : worn) {
+    if (const CostumeSetting* costume = catalogue.GetCostumeSetting(id)) pieces.push_back(costume);
+  }
+  if (pieces.size() < 2) return pieces;
+  // Each piece's rank is looked up once, not at every comparison; an outfit is mostly in order already.
+  std::vector<std::pair<int, const CostumeSetting*>> ranked;
+  ranked.reserve(pieces.size());
+  for (const CostumeSetting* piece : pieces) ranked.emplace_back(catalogue.GetClassRank(piece->id), piece);
+  const auto byRank = [](const auto& a, const auto& b) { return a.first < b.first; };
+  if (std::is_sorted(ranked.begin(), ranked.end(), byRank)) return pieces;
+  std::stable_sort(ranked.begin(), ranked.end(), byRank);
+  for (size_t i = 0; i < ranked.size(); ++i) pieces[i] = ranked[i].second;
   return pieces;
 }
 
@@ -59,9 +60,13 @@ host::AvatarPartList Avatar::GetExpressionImageList(const WornList& worn, std::s
                                FindBy(images_->expressions(), &Expression::name, expression), noShadow);
 }
 
-std::vector<std::string> Avatar::GetFigureImages(const WornList& worn) const {
+std::vector<std::string> Avatar::GetFigureImages(const WornList& worn) const { return StillImages(worn); }
+
+std::vector<std::string> Avatar::StillImages(std::span<const int> worn) const {
   std::vector<std::string> images;
-  for (host::ActionPart& part : GetStaticImageList(worn, true)) images.push_back(std::move(part.sStaticImg));
+  for (host::ActionPart& part : images_->GetImageList(ListPieces(core.avatar, worn), images_->stand(), nullptr, true)) {
+    images.push_back(std::move(part.sStaticImg));
+  }
   return images;
 }
 
@@ -71,9 +76,14 @@ host::ImageStack Avatar::GetCostumeIcon(int costumeId) const {
   const CostumeSetting* costume = core.avatar.GetCostumeSetting(costumeId);
   if (!costume) return {};
   if (const CropGroup* group = CropGroupOf(*costume)) {
-    WornList pieces(group->tbCostume.begin(), group->tbCostume.end());
-    pieces.push_back(costumeId);
-    return {GetFigureImages(pieces), CropOf(*costume, *group)};
+    // The head model, then the piece.
+    std::array<int, std::tuple_size_v<decltype(group->tbCostume)> + 1> pieces{};
+    size_t count = 0;
+    for (const int model : group->tbCostume) {
+      if (model != 0) pieces[count++] = model;
+    }
+    pieces[count++] = costumeId;
+    return {StillImages(std::span(pieces).first(count)), CropOf(*costume, *group)};
   }
 
   const ShowcaseGroup* showcase = FindShowcaseGroup(costume->classid);

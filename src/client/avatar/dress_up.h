@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "client/avatar/avatar.h"
@@ -200,7 +201,12 @@ class DressUp : public Window {
   std::vector<Pages> pagerControls_;
   std::vector<Point> pagerPlaces_;
   Point searchPlace_;
-  std::map<std::string, std::vector<DressUpGoods>, std::less<>> CostumeList;
+  // Each listed costume, and each cell drawn, finds its grid's list here.
+  struct GridHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view grid) const { return std::hash<std::string_view>{}(grid); }
+  };
+  std::unordered_map<std::string, std::vector<DressUpGoods>, GridHash, std::equal_to<>> CostumeList;
   std::map<std::string, std::vector<int>, std::less<>> CostumeIndex;  // positions, from 1, of the goods not owned
   TryOnMap Wearing_;
   TryOnMap OriginalWearing_;

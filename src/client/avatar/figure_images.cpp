@@ -11,8 +11,8 @@ constexpr char SHADOW_IMAGE[] = "image/scene/obj/img_player_shadow";
 }  // namespace
 
 FigureImages::FigureImages(const SettingsReader& files)
-    : ActionList(files.Json<TextMap<FigureAction>>("/client/avatar/action.json")) {
-  Ensure(FindAction("stand") != nullptr, "/client/avatar/action.json: no action \"stand\"");
+    : ActionList(files.Json<TextMap<FigureAction>>("/client/avatar/action.json")), stand_(FindAction("stand")) {
+  Ensure(stand_ != nullptr, "/client/avatar/action.json: no action \"stand\"");
 
   for (auto& [name, expression] : files.Ini<TextMap<Expression>>("/client/avatar/expression.ini")) {
     ExprList.push_back({name, std::move(expression.classes)});

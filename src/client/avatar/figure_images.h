@@ -3,6 +3,7 @@
 
 #include <span>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "base/codec.h"
@@ -39,7 +40,7 @@ class FigureImages {
   explicit FigureImages(const SettingsReader& files);
 
   const FigureAction* FindAction(std::string_view name) const { return Find(ActionList, name); }
-  const FigureAction& stand() const { return *FindAction("stand"); }
+  const FigureAction& stand() const { return *stand_; }
   const std::vector<Expression>& expressions() const { return ExprList; }
 
   // The pieces come in class order.
@@ -55,8 +56,9 @@ class FigureImages {
                                                   const std::string& still, const std::string& moving = {});
 
   TextMap<FigureAction> ActionList;
+  const FigureAction* stand_;
   std::vector<Expression> ExprList;
-  TextMap<TextSet> ResList;  // by folder
+  std::unordered_map<std::string, TextSet> ResList;  // by folder
 };
 
 }  // namespace perlan::client

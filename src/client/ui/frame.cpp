@@ -36,7 +36,7 @@ void Frame::FailKind(std::string_view control) const {
 }
 
 void Frame::On(const std::string& control, host::WidgetMessage message, Handler handler) {
-  if (IsOpen()) handlers_[{control, message}] = std::move(handler);
+  if (IsOpen()) handlers_[control][message] = std::move(handler);
 }
 
 int Frame::Await(const std::string& control, Callback done) {
@@ -53,7 +53,9 @@ void Frame::OnCellButton(const std::string& control, int cell, int tag, Callback
   if (IsOpen()) cellButtons_[{control, cell}][tag] = std::move(click);
 }
 
-void Frame::ForgetCell(const std::string& control, int cell) { cellButtons_.erase({control, cell}); }
+void Frame::ForgetCell(const std::string& control, int cell) {
+  if (!cellButtons_.empty()) cellButtons_.erase({control, cell});
+}
 
 // The handler runs as a copy: it may replace itself, or close the window.
 void Frame::Dispatch(const host::WidgetEvent& event) {
@@ -69,7 +71,8 @@ Frame::Handler Frame::TakeHandler(const host::WidgetEvent& event) {
     if (buttons) callback = FindOr(*buttons, event.tag);
   }
   if (callback) return [callback](const host::WidgetEvent&) { callback(); };
-  return FindOr(handlers_, std::pair(event.control, event.message));
+  const auto* byMessage = perlan::Find(handlers_, event.control);
+  return byMessage ? FindOr(*byMessage, event.message) : Handler();
 }
 
 }  // namespace perlan::client

@@ -58,7 +58,8 @@ class Frame {
   host::Windows* windows_;
   host::Log& log_;
   WindowKey id_;
-  std::map<std::pair<std::string, host::WidgetMessage>, Handler> handlers_;
+  // By control, then message: a control's name is looked up as the event has it, without a copy.
+  std::map<std::string, std::map<host::WidgetMessage, Handler>, std::less<>> handlers_;
   std::map<std::pair<std::string, int>, std::map<int, Callback>> cellButtons_;
   std::map<int, Awaited> awaited_;
   int lastId_ = 0;

@@ -7,27 +7,31 @@
 namespace perlan::standin {
 namespace {
 
-// By tag. A cell holds a handful, mostly set in the order of their tags, so a sorted list beats a tree.
-using CellObjects = std::vector<std::pair<int, host::CellObject>>;
+// In the order they were set: a cell holds a handful, set mostly out of the order of their tags, and only showing
+// the cell puts them in that order.
+using CellEntry = std::pair<int, host::CellObject>;
+using CellObjects = std::vector<CellEntry>;
 
 constexpr size_t USUAL_OBJECTS = 8;
 
 void SetObject(CellObjects& objects, int tag, const host::CellObject& object) {
-  if (objects.empty()) objects.reserve(USUAL_OBJECTS);
-  if (objects.empty() || objects.back().first < tag) {
-    objects.emplace_back(tag, object);
+  if (CellEntry* entry = FindIf(objects, [tag](const CellEntry& other) { return other.first == tag; })) {
+    entry->second = object;
     return;
   }
-  const auto at = std::ranges::lower_bound(objects, tag, {}, &CellObjects::value_type::first);
-  if (at->first == tag) {
-    at->second = object;
-  } else {
-    objects.emplace(at, tag, object);
-  }
+  if (objects.empty()) objects.reserve(USUAL_OBJECTS);
+  objects.emplace_back(tag, object);
 }
 
 void RemoveObject(CellObjects& objects, int tag) {
-  std::erase_if(objects, [tag](const auto& entry) { return entry.first == tag; });
+  std::erase_if(objects, [tag](const CellEntry& entry) { return entry.first == tag; });
+}
+
+std::vector<const CellEntry*> ByTag(const CellObjects& objects) {
+  std::vector<const CellEntry*> sorted;
+  for (const CellEntry& entry : objects) sorted.push_back(&entry);
+  std::sort(sorted.begin(), sorted.end(), [](const CellEntry* a, const CellEntry* b) { return a->first < b->first; });
+  return sorted;
 }
 
 struct CellMessages {
@@ -54,7 +58,8 @@ std::string ObjectText(const host::CellObject& object, bool withImages) {
 
 std::string CellText(const CellObjects& objects, bool withImages, bool withButtons) {
   std::vector<std::string> texts;
-  for (const auto& [tag, object] : objects) {
+  for (const CellEntry* entry : ByTag(objects)) {
+    const host::CellObject& object = entry->second;
     if (!withButtons && std::holds_alternative<host::CellButton>(object)) continue;
     if (std::string text = ObjectText(object, withImages); !text.empty()) texts.push_back(std::move(text));
   }
@@ -93,7 +98,8 @@ std::string CellLabel(const CellObjects& objects) {
     if (repeats > 0) pieces.push_back(Text("<", picture, repeats > 1 ? Text("×", repeats) : "", ">"));
     repeats = 0;
   };
-  for (const auto& [tag, object] : objects) {
+  for (const CellEntry* entry : ByTag(objects)) {
+    const host::CellObject& object = entry->second;
     if (std::holds_alternative<host::CellButton>(object)) continue;
     if (std::optional<std::string> name = PictureName(object)) {
       if (name->empty()) continue;
@@ -177,7 +183,8 @@ class CellList : public Control, public Interface {
     const std::string name = Text(layout_.name, "/", cell);
     std::string line =
         sheet.Offer(name, CellLabel(cells_[cell]), IsEnabled(), [this, cell] { Report(messages_.touched, cell); });
-    for (const auto& [tag, object] : cells_[cell]) {
+    for (const CellEntry* entry : ByTag(cells_[cell])) {
+      const auto& [tag, object] = *entry;
       const auto* button = std::get_if<host::CellButton>(&object);
       if (!button) continue;
       const host::WidgetEvent touch{.message = messages_.buttonTouched, .id = cell, .tag = tag};

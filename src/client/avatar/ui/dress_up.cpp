@@ -1,5 +1,7 @@
 #include "client/avatar/dress_up.h"
 
+#include <numeric>
+
 #include "client/item/windows.h"
 #include "client/npc/painters.h"
 #include "client/player/player.h"
@@ -25,6 +27,24 @@ constexpr Number RED_LINE_DIGIT = 0.0751953125 / 7;
 Point Below(Point place) { return {place.x, place.y - OUT_OF_VIEW}; }
 
 int Digits(Number price) { return Count(Text(price)); }
+
+// Stable, by level. Levels are few beside the goods of a live game, so each piece goes straight to its level's place.
+void SortByLevel(std::vector<DressUpGoods>& goods) {
+  const auto byLevel = [](const DressUpGoods& a, const DressUpGoods& b) {
+    return a.tbSetting->req_lv < b.tbSetting->req_lv;
+  };
+  if (goods.empty()) return;
+  const auto [lowest, highest] = std::minmax_element(goods.begin(), goods.end(), byLevel);
+  const int low = lowest->tbSetting->req_lv;
+  const Number levels = Number(highest->tbSetting->req_lv) - low + 1;
+  if (levels > Number(goods.size())) return std::stable_sort(goods.begin(), goods.end(), byLevel);
+  std::vector<int> place(static_cast<size_t>(levels) + 1);
+  for (const DressUpGoods& piece : goods) ++place[piece.tbSetting->req_lv - low + 1];
+  std::partial_sum(place.begin(), place.end(), place.begin());
+  std::vector<DressUpGoods> sorted(goods.size());
+  for (const DressUpGoods& piece : goods) sorted[place[piece.tbSetting->req_lv - low]++] = piece;
+  goods = std::move(sorted);
+}
 
 }  // namespace
 
@@ -54,15 +74,14 @@ std::vector<DressUpTab> WardrobeTabs() {
 }
 
 std::vector<DressUpGoods> WardrobeOnSale(const Core& core) {
-  std::vector<DressUpGoods> onSale;
   const std::vector<int>& buyable = core.avatar.GetBuyableList();
+  std::vector<DressUpGoods> onSale;
+  onSale.reserve(buyable.size());
   for (int i = 0; i < Count(buyable); ++i) {
     if (core.me.GetCostumeStatus(buyable[i])) continue;
     if (const CostumeSetting* costume = core.avatar.GetCostumeSetting(buyable[i])) onSale.push_back({costume, i + 1});
   }
-  std::stable_sort(onSale.begin(), onSale.end(), [](const DressUpGoods& a, const DressUpGoods& b) {
-    return a.tbSetting->req_lv < b.tbSetting->req_lv;
-  });
+  SortByLevel(onSale);
   return onSale;
 }
 
@@ -189,8 +208,10 @@ void DressUp::UpdateCostumeList() {
   UpdateShopGoods();
 }
 
+// Only a list of the goods not owned asks for their positions.
 void DressUp::UpdateShopGoods() {
   CostumeIndex.clear();
+  if (bIsShowAll) return;
   for (const auto& [grid, list] : CostumeList) {
     std::vector<int>& positions = CostumeIndex[grid];
     for (int i = 0; i < Count(list); ++i) {

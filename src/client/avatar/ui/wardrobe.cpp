@@ -127,7 +127,6 @@ class Wardrobe final : public DressUp {
       DressUpGoods goods;
       bool liked = false;
       bool guide = false;
-      int order = 0;
     };
     std::vector<Owned> owned;
     const bool guiding = core.me.GetGuideInfo() < GUIDE_LAST_STEP;
@@ -137,14 +136,12 @@ class Wardrobe final : public DressUp {
       const CostumeSetting* costume = core.avatar.GetCostumeSetting(*id);
       if (!costume) continue;
       const bool guide = guiding && (*id == GUIDE_ESTIMATE_COSTUME_ID || *id == GUIDE_ESTIMATE_SHOES_ID);
-      owned.push_back({{costume}, core.me.GetLikeCostume(*id), guide, Count(owned)});
+      owned.push_back({{costume}, core.me.GetLikeCostume(*id), guide});
     }
-    std::stable_sort(owned.begin(), owned.end(), [](const Owned& a, const Owned& b) {
-      return std::tuple(!a.liked, !a.guide, a.order) < std::tuple(!b.liked, !b.guide, b.order);
-    });
+    // The liked ones first, and in either part the guide's first; otherwise as they were.
+    std::stable_partition(owned.begin(), owned.end(), [](const Owned& piece) { return piece.guide; });
+    std::stable_partition(owned.begin(), owned.end(), [](const Owned& piece) { return piece.liked; });
 
-    std::vector<DressUpGoods> goods;
-    for (const Owned& piece : owned) goods.push_back(piece.goods);
     // The guide asks for its dress in the first cell, so it leads the dresses of its level.
     std::vector<DressUpGoods> onSale = WardrobeOnSale(core);
     const auto isGuide = [](const DressUpGoods& piece) { return piece.tbSetting->id == GUIDE_COSTUME_ID; };
@@ -152,6 +149,9 @@ class Wardrobe final : public DressUp {
       const auto level = std::equal_range(onSale.begin(), onSale.end(), *guideDress, ByLevel);
       std::stable_partition(level.first, level.second, isGuide);
     }
+    std::vector<DressUpGoods> goods;
+    goods.reserve(owned.size() + onSale.size());
+    for (const Owned& piece : owned) goods.push_back(piece.goods);
     Append(goods, onSale);
     return goods;
   }
