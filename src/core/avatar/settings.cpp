@@ -34,14 +34,19 @@ const CostumeSetting& CostumeAt(const AvatarSettings& all, int costumeId, const 
 }
 
 void LoadCostumes(const SettingsReader& files, AvatarSettings& all) {
+  // Bodies are few among many thousand costumes, so only their rows are looked at again, each as the last row with its
+  // id left it.
+  std::set<int> bodies;
   files.ForEachRow<CostumeSetting>("/common/avatar/costume.csv", [&](CostumeSetting row, const Place& place) {
     const CostumeClass* costumeClass = Nth(all.ClassList, FindOr(all.SortTable, row.classid));
     if (!costumeClass) place.Member("classid").Fail("no such class");
     row.picture = Text("image/avatar/", costumeClass->name, "/", row.picture, "/");
     const int id = row.id;
+    if (row.classid == CLASS_BODY) bodies.insert(id);
     all.CostumeTable.insert_or_assign(id, std::move(row));
   });
-  for (const auto& [id, row] : all.CostumeTable) {
+  for (const int id : bodies) {
+    const CostumeSetting& row = all.CostumeTable.at(id);
     if (row.classid == CLASS_BODY && row.body_style) all.bodiesByStyle[*row.body_style].push_back(id);
   }
 }

@@ -155,6 +155,16 @@ TEST_F(AvatarTest, TheLastOutfitIsTheLastWithoutASuit) {
   EXPECT_FALSE(core.me.SetWearing({DEFAULT_BODY, SHIRT})) << "the same in another order";
 }
 
+// A later row of the same costume replaces the earlier one, also in whether it is a body of a style.
+TEST_F(AvatarTest, TheLastRowOfACostumeDecidesWhetherItComesAsABody) {
+  files.AppendTo("/common/avatar/costume.csv",
+                 "290033,15,1,衬衫,shirt_common_9\n"
+                 "150001,1,1,起舞,body_common_34,,,,1,,,,,,,,,,,11\n");
+  Start();
+  const std::span<const int> bodies = core.avatar.GetGiftBodies(*core.avatar.GetCostumeSetting(TANGO_DRESS));
+  EXPECT_THAT(std::vector(bodies.begin(), bodies.end()), ElementsAre(SHIRT, 290031, 290032));
+}
+
 TEST_F(AvatarTest, ACostumeBringsItsBodiesAndASecondCopyItsDuplicate) {
   Login();
   Own({290031, 290032});
