@@ -72,5 +72,22 @@ TEST_F(Achievements, WhatCanBeClaimedComesFirstOnEachPage) {
   EXPECT_EQ(achievement().CanGetAchieveReward(true), true);
 }
 
+// A level that pays in two or three kinds draws an icon and an amount for each beside its claim button.
+TEST_F(Achievements, ALevelPayingInSeveralKindsCanBeClaimed) {
+  constexpr int LEVELS = 2;  // its second level pays 400 cash and 30 energy
+  Enter();
+  OnBoth([](Core& side) { side.achievement.AddAchieve(ACHIEVE_LEVEL, {.value = 25}); });
+  Settle();
+  Open(UI_ACHIEVEMENT, {.nPageNo = ACHIEVE_PAGE_LIFE, .nAchieveId = LEVELS});
+  Tap("TbvLifeAchieveList/0/10");
+  Tap("BtnOk");
+  Tap("BtnOk");
+  ASSERT_EQ(core().me.GetAchievement(LEVELS)->nLevel, 2);
+  const Number cash = base().nMoney1;
+  Tap("TbvLifeAchieveList/0/10");
+  EXPECT_EQ(core().me.GetAchievement(LEVELS)->nLevel, 3);
+  EXPECT_EQ(base().nMoney1, cash + 400);
+}
+
 }  // namespace
 }  // namespace perlan::client

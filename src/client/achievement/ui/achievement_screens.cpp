@@ -23,7 +23,17 @@ constexpr int GUIDE_SHOP_STEP = 13;
 constexpr Number SLIDE_SECONDS = 0.5;
 constexpr Number SHOW_SECONDS = 3;
 
-enum CellTag { TAG_ICON = 1, TAG_NAME, TAG_DESC, TAG_STAMP, TAG_BAR, TAG_PROGRESS, TAG_REWARD, TAG_REWARD_ICON };
+// The reward's icons and amounts take two tags for each kind, after the claim button's.
+enum CellTag {
+  TAG_ICON = 1,
+  TAG_NAME,
+  TAG_DESC,
+  TAG_STAMP,
+  TAG_BAR,
+  TAG_PROGRESS,
+  TAG_REWARD,
+  TAG_REWARD_ICON = CLAIM_TAG + 1
+};
 
 bool IsLifeClass(AchieveClass achieveClass) {
   const auto life = Achievement::GetAchieveClass(ACHIEVE_PAGE_LIFE);
