@@ -60,6 +60,21 @@ TEST_F(DailyRewards, SignInAndTheLoginRewardComeOneAfterTheOtherAndPay) {
   EXPECT_EQ(base().nMoney1, cash + 200);
 }
 
+// The sample veteran took her second login reward yesterday: after the sign-in she is offered the third.
+TEST_F(DailyRewards, TheSampleVeteranIsOfferedHerNextLoginDay) {
+  host.AddSampleRole("veteran");
+  Start();
+  Tap("BtnOk");
+  Tap("BtnEnterGame");
+  Wait({.seconds = 2});
+  ASSERT_TRUE(IsOpen(UI_DAILY_SIGNIN)) << Screen();
+  Tap("UI_DAILY_SIGNIN.BtnClose");
+  ASSERT_TRUE(IsOpen(UI_DAILYREWARD)) << Screen();
+  EXPECT_TRUE(At(UI_DAILYREWARD, "ImgDay3FrameBgHl").IsVisible());
+  EXPECT_TRUE(At(UI_DAILYREWARD, "ImgDay2AlreadyGet").IsVisible());
+  EXPECT_FALSE(At(UI_DAILYREWARD, "ImgDay3AlreadyGet").IsVisible());
+}
+
 TEST_F(DailyRewards, AMissedDayIsReplenishedForDiamondsAndALaterOneWaits) {
   Enter();
   const Number diamonds = base().nMoney2 + base().nMoney3;
