@@ -74,11 +74,17 @@ std::vector<DressUpTab> WardrobeTabs() {
 }
 
 std::vector<DressUpGoods> WardrobeOnSale(const Core& core) {
+  // The costumes owned, as GetCostumeStatus has them, in id order: one walk through the record, then a search of a
+  // flat list for each costume on sale.
+  std::vector<int> owned;
+  for (const auto& [id, status] : core.me.GetHoldCostume()) {
+    if (!core.me.IsDyeUsedCostume(id)) owned.push_back(id);
+  }
   const std::vector<int>& buyable = core.avatar.GetBuyableList();
   std::vector<DressUpGoods> onSale;
   onSale.reserve(buyable.size());
   for (int i = 0; i < Count(buyable); ++i) {
-    if (core.me.GetCostumeStatus(buyable[i])) continue;
+    if (std::binary_search(owned.begin(), owned.end(), buyable[i])) continue;
     if (const CostumeSetting* costume = core.avatar.GetCostumeSetting(buyable[i])) onSale.push_back({costume, i + 1});
   }
   SortByLevel(onSale);
@@ -191,7 +197,7 @@ const DressUpTab* DressUp::CurrentTab() const { return Nth(options_.tabs, NowTab
 
 void DressUp::RefreshTab() { OnPageActive(0, pagerControls_[0].GetActivePageIdx()); }
 
-std::string DressUp::GridOf(const CostumeSetting& costume) const {
+std::string_view DressUp::GridOf(const CostumeSetting& costume) const {
   for (const DressUpTab& tab : options_.tabs) {
     if (Contains(ClassesOf(tab), costume.classid)) return tab.grid;
   }
@@ -202,8 +208,11 @@ void DressUp::UpdateCostumeList() {
   CostumeList.clear();
   for (const DressUpTab& tab : options_.tabs) CostumeList[tab.grid];
   for (const DressUpGoods& goods : ListGoods()) {
-    const std::string grid = GridOf(*goods.tbSetting);
-    if (!grid.empty() && IsCanDress(*goods.tbSetting)) CostumeList[grid].push_back(goods);
+    const std::string_view grid = GridOf(*goods.tbSetting);
+    if (grid.empty() || !IsCanDress(*goods.tbSetting)) continue;
+    auto list = CostumeList.find(grid);
+    if (list == CostumeList.end()) list = CostumeList.emplace(grid, std::vector<DressUpGoods>()).first;
+    list->second.push_back(goods);
   }
   UpdateShopGoods();
 }
@@ -281,7 +290,6 @@ void DressUp::RefreshCell(std::string_view grid, const Cell& cell, int index) {
   const std::optional<DressUpGoods> goods = GoodsAt(grid, index);
   if (!goods) return;
   const CostumeSetting& costume = *goods->tbSetting;
-  const bool owned = Owns(costume.id);
 
   cell.SetImageObj(0, "image/ui/avatar/costume_bg_9sprite");
   cell.SetImageObj(1, IconOf(costume));
@@ -299,7 +307,7 @@ void DressUp::RefreshCell(std::string_view grid, const Cell& cell, int index) {
     const Placement upper{.y = 0.65};
     const Placement lower{.y = 0.35};
     const bool likes = options_.likeFromGuideStep && core.me.GetGuideInfo() >= *options_.likeFromGuideStep;
-    if (!owned) {
+    if (!Owns(costume.id)) {
       cell.SetBtnObj(BTN_BUY_TAG_IN_CELL, WithHighlight("image/ui/avatar/buy_costume_btn"), "购买", {}, upper);
       cell.SetBtnObj(BTN_STRIP_TAG_IN_CELL, WithHighlight("image/ui/avatar/strip_btn"), "脱下", {}, lower);
     } else if (!likes) {
@@ -321,7 +329,7 @@ ImageStack DressUp::IconOf(const CostumeSetting& costume) const {
   if (game.update.IsStarterEdition() && !Owns(costume.id) && costume.req_lv >= Update::UPGRADE_LEVEL) {
     return StarterPlaceholder();
   }
-  return game.avatar.GetCostumeIcon(costume.id, ICON_BOX);
+  return game.avatar.GetCostumeIcon(costume, ICON_BOX);
 }
 
 ImageStack DressUp::StarterPlaceholder() const {
