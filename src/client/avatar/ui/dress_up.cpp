@@ -1,5 +1,7 @@
 #include "client/avatar/dress_up.h"
 
+#include <cstdint>
+#include <iterator>
 #include <numeric>
 
 #include "client/item/windows.h"
@@ -46,6 +48,35 @@ void SortByLevel(std::vector<DressUpGoods>& goods) {
   goods = std::move(sorted);
 }
 
+// Which costumes the player owns, as GetCostumeStatus has it, for asking of every costume on sale: one walk through the
+// record marks the ids it holds. Costume ids lie close together, so a mark for each id of their range is small; a
+// record spread wider is searched instead.
+class OwnedCostumes {
+ public:
+  explicit OwnedCostumes(const Core& core) {
+    for (const auto& [id, status] : core.me.GetHoldCostume()) {
+      if (!core.me.IsDyeUsedCostume(id)) ids_.push_back(id);
+    }
+    if (ids_.empty() || std::int64_t{ids_.back()} - ids_.front() >= MARKED_RANGE) return;
+    first_ = ids_.front();
+    marks_.resize(ids_.back() - first_ + 1);
+    for (const int id : ids_) marks_[id - first_] = true;
+  }
+
+  bool Has(int id) const {
+    if (marks_.empty()) return std::binary_search(ids_.begin(), ids_.end(), id);
+    const std::int64_t mark = std::int64_t{id} - first_;
+    return mark >= 0 && mark < std::ssize(marks_) && marks_[mark];
+  }
+
+ private:
+  static constexpr std::int64_t MARKED_RANGE = 1 << 22;
+
+  std::vector<int> ids_;  // in id order
+  int first_ = 0;
+  std::vector<bool> marks_;
+};
+
 }  // namespace
 
 void ShowSearchGrid(const Window& window, const Control& tabs, Point tabsPlace, const Control& search,
@@ -74,17 +105,12 @@ std::vector<DressUpTab> WardrobeTabs() {
 }
 
 std::vector<DressUpGoods> WardrobeOnSale(const Core& core) {
-  // The costumes owned, as GetCostumeStatus has them, in id order: one walk through the record, then a search of a
-  // flat list for each costume on sale.
-  std::vector<int> owned;
-  for (const auto& [id, status] : core.me.GetHoldCostume()) {
-    if (!core.me.IsDyeUsedCostume(id)) owned.push_back(id);
-  }
+  const OwnedCostumes owned(core);
   const std::vector<int>& buyable = core.avatar.GetBuyableList();
   std::vector<DressUpGoods> onSale;
   onSale.reserve(buyable.size());
   for (int i = 0; i < Count(buyable); ++i) {
-    if (std::binary_search(owned.begin(), owned.end(), buyable[i])) continue;
+    if (owned.Has(buyable[i])) continue;
     if (const CostumeSetting* costume = core.avatar.GetCostumeSetting(buyable[i])) onSale.push_back({costume, i + 1});
   }
   SortByLevel(onSale);
