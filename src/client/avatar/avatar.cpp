@@ -189,12 +189,16 @@ bool Avatar::HasNewMakeUp() const {
 
 bool Avatar::IsNewCostume(int costumeId, bool inWardrobe) const {
   const CostumeSetting* costume = core.avatar.GetCostumeSetting(costumeId);
-  if (!costume || !GetNewCostumeTipsStatus()) return false;
+  return costume && IsNewCostume(*costume, inWardrobe);
+}
+
+bool Avatar::IsNewCostume(const CostumeSetting& costume, bool inWardrobe) const {
+  if (!GetNewCostumeTipsStatus()) return false;
   const NewCostumeLevel seen = game.ui.GetNewCostumeLevel();
   const int level = core.me.GetBaseAttrib().nLevel;
   const int threshold = (inWardrobe ? seen.avatar_level : seen.diy_level).value_or(level);
-  return costume->req_lv > threshold && costume->req_lv <= level && !game.ui.CheckNewCostume(costumeId) &&
-         !core.me.GetCostumeStatus(costumeId);
+  return costume.req_lv > threshold && costume.req_lv <= level && !game.ui.CheckNewCostume(costume.id) &&
+         !core.me.GetCostumeStatus(costume.id);
 }
 
 bool Avatar::GetNewCostumeTipsStatus() const { return game.client.GetSystemSetting().new_costume; }

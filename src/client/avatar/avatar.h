@@ -69,8 +69,10 @@ class Avatar final : public Group {
 
   // Icons. An unknown costume has no images.
   host::ImageStack GetCostumeIcon(int costumeId) const;
+  host::ImageStack GetCostumeIcon(const CostumeSetting& costume) const;
   // Scaled to fit a box.
   host::ImageStack GetCostumeIcon(int costumeId, host::Size box) const;
+  host::ImageStack GetCostumeIcon(const CostumeSetting& costume, host::Size box) const;
   std::optional<host::ImageStack> GetCostumeOutline(int costumeId) const;
   static std::optional<Number> CalcCostumeIconScale(const std::optional<host::Rect>& rect, Number width, Number height);
 
@@ -103,6 +105,7 @@ class Avatar final : public Group {
   // Without `force` the answer is worked out once a level.
   NewCostumeStatus CheckNewCostumeStatus(bool force = false);
   bool IsNewCostume(int costumeId, bool inWardrobe) const;
+  bool IsNewCostume(const CostumeSetting& costume, bool inWardrobe) const;
   bool GetNewCostumeTipsStatus() const;
 
   std::span<const DiySetting* const> GetHairDiy(int hairId) const;
@@ -110,7 +113,9 @@ class Avatar final : public Group {
 
  private:
   std::vector<int> ListClasses(const WornList& worn) const;
-  std::vector<std::string> StillImages(std::span<const int> worn) const;
+  // The pieces in class order.
+  std::vector<std::string> StillImages(std::span<const CostumeSetting* const> pieces) const;
+  static host::ImageStack FitIcon(host::ImageStack icon, host::Size box);
   void InitHairDiyList();
   bool HasNewMakeUp() const;
 

@@ -1,7 +1,4 @@
 // Figures, icons and outlines.
-#include <array>
-#include <tuple>
-
 #include "client/avatar/avatar.h"
 #include "client/avatar/figure_images.h"
 #include "client/avatar/icon_groups.h"
@@ -13,6 +10,18 @@
 namespace perlan::client {
 namespace {
 
+// In class order. Each piece's rank is looked up once, not at every comparison; an outfit is mostly in order already.
+void SortByClass(const core::Avatar& catalogue, std::vector<const CostumeSetting*>& pieces) {
+  if (pieces.size() < 2) return;
+  std::vector<std::pair<int, const CostumeSetting*>> ranked;
+  ranked.reserve(pieces.size());
+  for (const CostumeSetting* piece : pieces) ranked.emplace_back(catalogue.GetClassRank(piece->id), piece);
+  const auto byRank = [](const auto& a, const auto& b) { return a.first < b.first; };
+  if (std::is_sorted(ranked.begin(), ranked.end(), byRank)) return;
+  std::stable_sort(ranked.begin(), ranked.end(), byRank);
+  for (size_t i = 0; i < ranked.size(); ++i) pieces[i] = ranked[i].second;
+}
+
 // In class order, and without unknown costumes.
 std::vector<const CostumeSetting*> ListPieces(const core::Avatar& catalogue, std::span<const int> worn) {
   std::vector<const CostumeSetting*> pieces;
@@ -20,15 +29,7 @@ std::vector<const CostumeSetting*> ListPieces(const core::Avatar& catalogue, std
   for (const int id : worn) {
     if (const CostumeSetting* costume = catalogue.GetCostumeSetting(id)) pieces.push_back(costume);
   }
-  if (pieces.size() < 2) return pieces;
-  // Each piece's rank is looked up once, not at every comparison; an outfit is mostly in order already.
-  std::vector<std::pair<int, const CostumeSetting*>> ranked;
-  ranked.reserve(pieces.size());
-  for (const CostumeSetting* piece : pieces) ranked.emplace_back(catalogue.GetClassRank(piece->id), piece);
-  const auto byRank = [](const auto& a, const auto& b) { return a.first < b.first; };
-  if (std::is_sorted(ranked.begin(), ranked.end(), byRank)) return pieces;
-  std::stable_sort(ranked.begin(), ranked.end(), byRank);
-  for (size_t i = 0; i < ranked.size(); ++i) pieces[i] = ranked[i].second;
+  SortByClass(catalogue, pieces);
   return pieces;
 }
 
@@ -60,11 +61,13 @@ host::AvatarPartList Avatar::GetExpressionImageList(const WornList& worn, std::s
                                FindBy(images_->expressions(), &Expression::name, expression), noShadow);
 }
 
-std::vector<std::string> Avatar::GetFigureImages(const WornList& worn) const { return StillImages(worn); }
+std::vector<std::string> Avatar::GetFigureImages(const WornList& worn) const {
+  return StillImages(ListPieces(core.avatar, worn));
+}
 
-std::vector<std::string> Avatar::StillImages(std::span<const int> worn) const {
+std::vector<std::string> Avatar::StillImages(std::span<const CostumeSetting* const> pieces) const {
   std::vector<std::string> images;
-  for (host::ActionPart& part : images_->GetImageList(ListPieces(core.avatar, worn), images_->stand(), nullptr, true)) {
+  for (host::ActionPart& part : images_->GetImageList(pieces, images_->stand(), nullptr, true)) {
     images.push_back(std::move(part.sStaticImg));
   }
   return images;
@@ -74,28 +77,40 @@ std::string Avatar::GetRandomExpression() { return Math::Pick(game.random, image
 
 host::ImageStack Avatar::GetCostumeIcon(int costumeId) const {
   const CostumeSetting* costume = core.avatar.GetCostumeSetting(costumeId);
-  if (!costume) return {};
-  if (const CropGroup* group = CropGroupOf(*costume)) {
-    // The head model, then the piece.
-    std::array<int, std::tuple_size_v<decltype(group->tbCostume)> + 1> pieces{};
-    size_t count = 0;
+  return costume ? GetCostumeIcon(*costume) : host::ImageStack();
+}
+
+host::ImageStack Avatar::GetCostumeIcon(const CostumeSetting& costume) const {
+  if (const CropGroup* group = CropGroupOf(costume)) {
+    // The head model under the piece.
+    std::vector<const CostumeSetting*> pieces;
+    pieces.reserve(group->tbCostume.size() + 1);
     for (const int model : group->tbCostume) {
-      if (model != 0) pieces[count++] = model;
+      const CostumeSetting* head = model != 0 ? core.avatar.GetCostumeSetting(model) : nullptr;
+      if (head) pieces.push_back(head);
     }
-    pieces[count++] = costumeId;
-    return {StillImages(std::span(pieces).first(count)), CropOf(*costume, *group)};
+    pieces.push_back(&costume);
+    SortByClass(core.avatar, pieces);
+    return {StillImages(pieces), CropOf(costume, *group)};
   }
 
-  const ShowcaseGroup* showcase = FindShowcaseGroup(costume->classid);
+  const ShowcaseGroup* showcase = FindShowcaseGroup(costume.classid);
   if (!showcase) return {};
   host::ImageStack icon{.rect = showcase->tbRectS};
   if (showcase->sImage) icon.images.emplace_back(showcase->sImage);
-  icon.images.push_back(costume->picture + "icon");
+  icon.images.push_back(costume.picture + "icon");
   return icon;
 }
 
 host::ImageStack Avatar::GetCostumeIcon(int costumeId, host::Size box) const {
-  host::ImageStack icon = GetCostumeIcon(costumeId);
+  return FitIcon(GetCostumeIcon(costumeId), box);
+}
+
+host::ImageStack Avatar::GetCostumeIcon(const CostumeSetting& costume, host::Size box) const {
+  return FitIcon(GetCostumeIcon(costume), box);
+}
+
+host::ImageStack Avatar::FitIcon(host::ImageStack icon, host::Size box) {
   icon.scale = CalcCostumeIconScale(icon.rect, box.width, box.height).value_or(1);
   return icon;
 }

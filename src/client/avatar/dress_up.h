@@ -105,7 +105,7 @@ class DressUp : public Window {
   // The cell's buy button.
   virtual void AskToBuy(const DressUpGoods& goods, int cell);
   // The grid of a costume's tab, or empty where no tab lists it; by its class unless told otherwise.
-  virtual std::string GridOf(const CostumeSetting& costume) const;
+  virtual std::string_view GridOf(const CostumeSetting& costume) const;
   // What a cell shows below the try-on marks: the owned mark, the lock, or the price and DrawExtras.
   virtual void DrawStatus(const Cell& cell, const DressUpGoods& goods, int index);
   // What leaving charges for a piece not owned, and the text of its box.

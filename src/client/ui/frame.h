@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <unordered_map>
 #include <utility>
 
 #include "client/ui/window_id.h"
@@ -58,8 +59,13 @@ class Frame {
   host::Windows* windows_;
   host::Log& log_;
   WindowKey id_;
-  // By control, then message: a control's name is looked up as the event has it, without a copy.
-  std::map<std::string, std::map<host::WidgetMessage, Handler>, std::less<>> handlers_;
+  struct ControlHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view control) const { return std::hash<std::string_view>{}(control); }
+  };
+
+  // By control, then message: every event looks its control's name up as it has it, without a copy.
+  std::unordered_map<std::string, std::map<host::WidgetMessage, Handler>, ControlHash, std::equal_to<>> handlers_;
   std::map<std::pair<std::string, int>, std::map<int, Callback>> cellButtons_;
   std::map<int, Awaited> awaited_;
   int lastId_ = 0;

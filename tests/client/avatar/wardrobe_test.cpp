@@ -110,6 +110,42 @@ TEST_F(Wardrobe, PiecesAreShownAndChargedAtTheVipPrice) {
   EXPECT_EQ(diamonds - base().nMoney2 - base().nMoney3, 18);
 }
 
+// The costumes owned come first, the liked ones ahead and otherwise the last acquired first; then those on sale by
+// level, the guide's dress leading its level. Showing only what is not owned leaves the owned out. Also when the ids
+// of what the player owns lie far apart.
+TEST_F(Wardrobe, TheOwnedComeFirstThenWhatIsOnSaleByLevel) {
+  constexpr int FAR_DRESS = 9000001;
+  files.AppendTo("/common/avatar/costume.csv",
+                 Text(FAR_DRESS, ",19,1,远方纱裙,suit_common_7,,,,1,,,,,,,,,,1,,,,,,,,,,\n"));
+  for (const bool far : {false, true}) {
+    Enter();
+    OnBoth([far](Core& side) {
+      for (const int dress : {190004, 190006, 190008}) side.me.AddCostume(dress);
+      if (far) side.me.AddCostume(FAR_DRESS);
+      side.me.MarkLikeCostume(190006, true);
+    });
+    Open(UI_AVATAR);
+    const auto names = [this](int count) {
+      std::vector<std::string> shown;
+      for (int cell = 0; cell < count; ++cell) {
+        Tap(Text("GrdSuit/", cell));
+        shown.push_back(TextOf(UI_AVATAR, "TxtName"));
+      }
+      return shown;
+    };
+    std::vector<std::string> owned{"酒红丝绒裙", "旗袍·青花", "海风度假裙"};
+    if (far) owned.insert(owned.begin() + 1, "远方纱裙");
+    const std::vector<std::string> onSale{"碎花连衣裙", "经典小黑裙", "抹胸鱼尾裙",
+                                          "蓬蓬公主裙", "宫廷大摆裙", "星光晚礼服"};
+    std::vector<std::string> all = owned;
+    Append(all, onSale);
+    EXPECT_EQ(names(Count(all)), all) << far;
+    EXPECT_FALSE(CanTap(Text("GrdSuit/", Count(all))));
+    Tap("BtnShowPart");
+    EXPECT_EQ(names(Count(onSale)), onSale) << far;
+  }
+}
+
 TEST_F(Wardrobe, TheGuideLeadsFromTheDressToTheShoesAndOut) {
   Enter();
   OnBoth([](Core& side) {

@@ -1,5 +1,7 @@
 #include "client/avatar/dress_up.h"
 
+#include <cstdint>
+#include <iterator>
 #include <numeric>
 
 #include "client/item/windows.h"
@@ -46,6 +48,35 @@ void SortByLevel(std::vector<DressUpGoods>& goods) {
   goods = std::move(sorted);
 }
 
+// Which costumes the player owns, as GetCostumeStatus has it, for asking of every costume on sale: one walk through the
+// record marks the ids it holds. Costume ids lie close together, so a mark for each id of their range is small; a
+// record spread wider is searched instead.
+class OwnedCostumes {
+ public:
+  explicit OwnedCostumes(const Core& core) {
+    for (const auto& [id, status] : core.me.GetHoldCostume()) {
+      if (!core.me.IsDyeUsedCostume(id)) ids_.push_back(id);
+    }
+    if (ids_.empty() || std::int64_t{ids_.back()} - ids_.front() >= MARKED_RANGE) return;
+    first_ = ids_.front();
+    marks_.resize(ids_.back() - first_ + 1);
+    for (const int id : ids_) marks_[id - first_] = true;
+  }
+
+  bool Has(int id) const {
+    if (marks_.empty()) return std::binary_search(ids_.begin(), ids_.end(), id);
+    const std::int64_t mark = std::int64_t{id} - first_;
+    return mark >= 0 && mark < std::ssize(marks_) && marks_[mark];
+  }
+
+ private:
+  static constexpr std::int64_t MARKED_RANGE = 1 << 22;
+
+  std::vector<int> ids_;  // in id order
+  int first_ = 0;
+  std::vector<bool> marks_;
+};
+
 }  // namespace
 
 void ShowSearchGrid(const Window& window, const Control& tabs, Point tabsPlace, const Control& search,
@@ -74,11 +105,12 @@ std::vector<DressUpTab> WardrobeTabs() {
 }
 
 std::vector<DressUpGoods> WardrobeOnSale(const Core& core) {
+  const OwnedCostumes owned(core);
   const std::vector<int>& buyable = core.avatar.GetBuyableList();
   std::vector<DressUpGoods> onSale;
   onSale.reserve(buyable.size());
   for (int i = 0; i < Count(buyable); ++i) {
-    if (core.me.GetCostumeStatus(buyable[i])) continue;
+    if (owned.Has(buyable[i])) continue;
     if (const CostumeSetting* costume = core.avatar.GetCostumeSetting(buyable[i])) onSale.push_back({costume, i + 1});
   }
   SortByLevel(onSale);
@@ -191,7 +223,7 @@ const DressUpTab* DressUp::CurrentTab() const { return Nth(options_.tabs, NowTab
 
 void DressUp::RefreshTab() { OnPageActive(0, pagerControls_[0].GetActivePageIdx()); }
 
-std::string DressUp::GridOf(const CostumeSetting& costume) const {
+std::string_view DressUp::GridOf(const CostumeSetting& costume) const {
   for (const DressUpTab& tab : options_.tabs) {
     if (Contains(ClassesOf(tab), costume.classid)) return tab.grid;
   }
@@ -202,8 +234,11 @@ void DressUp::UpdateCostumeList() {
   CostumeList.clear();
   for (const DressUpTab& tab : options_.tabs) CostumeList[tab.grid];
   for (const DressUpGoods& goods : ListGoods()) {
-    const std::string grid = GridOf(*goods.tbSetting);
-    if (!grid.empty() && IsCanDress(*goods.tbSetting)) CostumeList[grid].push_back(goods);
+    const std::string_view grid = GridOf(*goods.tbSetting);
+    if (grid.empty() || !IsCanDress(*goods.tbSetting)) continue;
+    auto list = CostumeList.find(grid);
+    if (list == CostumeList.end()) list = CostumeList.emplace(grid, std::vector<DressUpGoods>()).first;
+    list->second.push_back(goods);
   }
   UpdateShopGoods();
 }
@@ -281,7 +316,6 @@ void DressUp::RefreshCell(std::string_view grid, const Cell& cell, int index) {
   const std::optional<DressUpGoods> goods = GoodsAt(grid, index);
   if (!goods) return;
   const CostumeSetting& costume = *goods->tbSetting;
-  const bool owned = Owns(costume.id);
 
   cell.SetImageObj(0, "image/ui/avatar/costume_bg_9sprite");
   cell.SetImageObj(1, IconOf(costume));
@@ -299,7 +333,7 @@ void DressUp::RefreshCell(std::string_view grid, const Cell& cell, int index) {
     const Placement upper{.y = 0.65};
     const Placement lower{.y = 0.35};
     const bool likes = options_.likeFromGuideStep && core.me.GetGuideInfo() >= *options_.likeFromGuideStep;
-    if (!owned) {
+    if (!Owns(costume.id)) {
       cell.SetBtnObj(BTN_BUY_TAG_IN_CELL, WithHighlight("image/ui/avatar/buy_costume_btn"), "购买", {}, upper);
       cell.SetBtnObj(BTN_STRIP_TAG_IN_CELL, WithHighlight("image/ui/avatar/strip_btn"), "脱下", {}, lower);
     } else if (!likes) {
@@ -321,7 +355,7 @@ ImageStack DressUp::IconOf(const CostumeSetting& costume) const {
   if (game.update.IsStarterEdition() && !Owns(costume.id) && costume.req_lv >= Update::UPGRADE_LEVEL) {
     return StarterPlaceholder();
   }
-  return game.avatar.GetCostumeIcon(costume.id, ICON_BOX);
+  return game.avatar.GetCostumeIcon(costume, ICON_BOX);
 }
 
 ImageStack DressUp::StarterPlaceholder() const {

@@ -165,7 +165,7 @@ class Wardrobe final : public DressUp {
     if (AtGuideStep(GUIDE_FLICKER_STEP) && index == 0 && ActiveTab(0) == GUIDE_PAGE_IDX) {
       cell.SetImageObj(7, "image/ui/guide/icon_flicker", {.x = 0.2, .y = 0.1});
     }
-    if (game.avatar.IsNewCostume(goods.tbSetting->id, true) && !ListShown()) {
+    if (game.avatar.IsNewCostume(*goods.tbSetting, true) && !ListShown()) {
       cell.SetImageObj(21, "image/ui/common/remind_new_icon", {.x = 0.85, .y = 0.85});
     }
   }
@@ -269,9 +269,7 @@ class Wardrobe final : public DressUp {
       CurLevel = level;
       NewCostumeList.reset();
     }
-    const auto isNew = [this](const DressUpGoods& goods) {
-      return game.avatar.IsNewCostume(goods.tbSetting->id, true);
-    };
+    const auto isNew = [this](const DressUpGoods& goods) { return game.avatar.IsNewCostume(*goods.tbSetting, true); };
     if (!NewCostumeList) {
       NewCostumeList.emplace();
       for (const DressUpGoods& goods : AllListed()) {

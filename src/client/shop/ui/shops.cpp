@@ -168,7 +168,7 @@ class AdvancedShop final : public ShopScreen {
   }
 
   // Celebrity styles on the first tab, every other costume on the second.
-  std::string GridOf(const CostumeSetting& costume) const override {
+  std::string_view GridOf(const CostumeSetting& costume) const override {
     return costume.perlan_style == 1 ? "GrdPerlan" : "GrdOutCoat";
   }
 
