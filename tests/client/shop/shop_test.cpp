@@ -106,6 +106,15 @@ TEST_F(CostumeShops, ASearchKeepsTheShopInView) {
   EXPECT_FALSE(IsOpen(UI_SHOP));
 }
 
+TEST_F(CostumeShops, ASearchByNameListsTheGoodsThatCarryIt) {
+  EnterShop("sh_shop", UI_SHOP);
+  Tap("BtnInputName");
+  Type("鱼尾");
+  ASSERT_TRUE(CanTap("GrdSearch/0")) << Screen();
+  Tap("GrdSearch/0");
+  EXPECT_EQ(TextOf(UI_SHOP, "TxtName"), "抹胸鱼尾裙");
+}
+
 TEST_F(CostumeShops, APieceBoughtAndWornStaysOnAfterLeaving) {
   EnterShop("sh_shop", UI_SHOP);
   Tap("GrdSuit/1");

@@ -83,6 +83,8 @@ void ShowSearchGrid(const Window& window, const Control& tabs, Point tabsPlace, 
                     Point searchPlace, bool searching) {
   tabs.SetPosition(searching ? Below(tabsPlace) : tabsPlace);
   search.SetPosition(searching ? searchPlace : Below(searchPlace));
+  // The shops hide the grid at opening, where the wardrobe only moves it away.
+  search.SetVisible(searching);
   window.SetVisible("BtnShowPart", !searching && !window.owner().core.me.IsAuditor());
 }
 
