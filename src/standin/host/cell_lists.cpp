@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "base/text.h"
@@ -9,19 +11,43 @@ namespace {
 
 // In the order they were set: a cell holds a handful, set mostly out of the order of their tags, and only showing
 // the cell puts them in that order.
-using CellEntry = std::pair<int, host::CellObject>;
+using SharedObject = std::shared_ptr<const host::CellObject>;
+using CellEntry = std::pair<int, SharedObject>;
 using CellObjects = std::vector<CellEntry>;
 
 constexpr size_t USUAL_OBJECTS = 8;
 
-void SetObject(CellObjects& objects, int tag, const host::CellObject& object) {
+void SetObject(CellObjects& objects, int tag, SharedObject object) {
   if (CellEntry* entry = FindIf(objects, [tag](const CellEntry& other) { return other.first == tag; })) {
-    entry->second = object;
+    entry->second = std::move(object);
     return;
   }
   if (objects.empty()) objects.reserve(USUAL_OBJECTS);
-  objects.emplace_back(tag, object);
+  objects.emplace_back(tag, std::move(object));
 }
+
+// The pictures of a list's cells, each kept once however many cells show it: most cells share their frames, bases
+// and marks.
+class Pictures {
+ public:
+  SharedObject Share(const host::CellObject& object) {
+    const auto* picture = std::get_if<host::CellImage>(&object);
+    if (!picture) return std::make_shared<const host::CellObject>(object);
+    auto found = pictures_.find(std::string_view(picture->image));
+    if (found == pictures_.end()) {
+      found = pictures_.emplace(picture->image, std::make_shared<const host::CellObject>(object)).first;
+    }
+    return found->second;
+  }
+
+ private:
+  struct NameHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+  };
+
+  std::unordered_map<std::string, SharedObject, NameHash, std::equal_to<>> pictures_;
+};
 
 void RemoveObject(CellObjects& objects, int tag) {
   std::erase_if(objects, [tag](const CellEntry& entry) { return entry.first == tag; });
@@ -59,7 +85,7 @@ std::string ObjectText(const host::CellObject& object, bool withImages) {
 std::string CellText(const CellObjects& objects, bool withImages, bool withButtons) {
   std::vector<std::string> texts;
   for (const CellEntry* entry : ByTag(objects)) {
-    const host::CellObject& object = entry->second;
+    const host::CellObject& object = *entry->second;
     if (!withButtons && std::holds_alternative<host::CellButton>(object)) continue;
     if (std::string text = ObjectText(object, withImages); !text.empty()) texts.push_back(std::move(text));
   }
@@ -99,7 +125,7 @@ std::string CellLabel(const CellObjects& objects) {
     repeats = 0;
   };
   for (const CellEntry* entry : ByTag(objects)) {
-    const host::CellObject& object = entry->second;
+    const host::CellObject& object = *entry->second;
     if (std::holds_alternative<host::CellButton>(object)) continue;
     if (std::optional<std::string> name = PictureName(object)) {
       if (name->empty()) continue;
@@ -141,7 +167,7 @@ class CellList : public Control, public Interface {
   void ScrollTo(int cell) override { scrolledTo_ = cell; }
 
   void SetObj(int cell, int tag, const host::CellObject& object, const host::Placement& /*placement*/) override {
-    if (auto* objects = Nth(cells_, cell + 1)) SetObject(*objects, tag, object);
+    if (auto* objects = Nth(cells_, cell + 1)) SetObject(*objects, tag, pictures_.Share(object));
   }
 
   void RemoveObj(int cell, int tag) override {
@@ -185,7 +211,7 @@ class CellList : public Control, public Interface {
         sheet.Offer(name, CellLabel(cells_[cell]), IsEnabled(), [this, cell] { Report(messages_.touched, cell); });
     for (const CellEntry* entry : ByTag(cells_[cell])) {
       const auto& [tag, object] = *entry;
-      const auto* button = std::get_if<host::CellButton>(&object);
+      const auto* button = std::get_if<host::CellButton>(object.get());
       if (!button) continue;
       const host::WidgetEvent touch{.message = messages_.buttonTouched, .id = cell, .tag = tag};
       const std::string label(button->label.empty() ? ImageName(button->images.normal) : button->label);
@@ -195,6 +221,7 @@ class CellList : public Control, public Interface {
   }
 
   const CellMessages messages_;
+  Pictures pictures_;
   int round_ = 0;
   int scrolledTo_ = 0;
 };
