@@ -29,6 +29,7 @@ TEST_F(Items, EverySourceOfAnItemHasItsTitle) {
       {3, {"通过星愿获取（神秘星光）", "裁剪5至6星服饰有几率获得。", "通过随机商店获得。"}},
       {4, {"通过星愿兑换获取", "通过星愿获取（朦胧星光）", "", "通过搭配赛获得。"}},
       {5, {"暂时无法通过明星课堂获得"}},
+      {1001, {"活动期间参加明星课堂可以获得"}},  // the event's lessons drop it
   };
   for (const Case& row : cases) {
     std::vector<std::string> titles;
