@@ -3,6 +3,7 @@
 // and the costume shops are this screen with their own goods, prices and ways out.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -228,6 +229,14 @@ class DressUp : public Window {
 // The search grid in the place of the tabs, or the tabs back in theirs; the show-all button only goes with the tabs.
 void ShowSearchGrid(const Window& window, const Control& tabs, Point tabsPlace, const Control& search,
                     Point searchPlace, bool searching);
+
+// The owned mark, or the lock of a costume above the player's level; false when it shows neither, and is for sale.
+bool DrawOwnedOrLocked(const Cell& cell, const CostumeSetting& costume, bool owned, int level);
+
+// A costume's list price with its currency's icon; at a discount, struck through in `struck` above what `priceOf`
+// makes of it.
+void DrawCostumePrice(const Cell& cell, const CostumeSetting& costume, bool discounted,
+                      const std::function<Number(Number)>& priceOf, const TextStyle& struck = {});
 
 // "你需要支付" and the sums, then the tail.
 std::string PayText(const core::Price& price, std::string_view tail);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "client/npc/painters.h"
+#include "client/runtime/callbacks.h"
 #include "client/scene/dialogue.h"
 #include "core/npc/npc.h"
 
@@ -57,8 +58,7 @@ class NpcObject : public GamePart, public std::enable_shared_from_this<NpcObject
   // For a row's callback: it keeps the object alive.
   template <class Function>
   auto Keep(Function function) {
-    return [self = shared_from_this(), function = std::move(function)](
-               auto&&... args) -> decltype(std::declval<const Function&>()(args...)) { return function(args...); };
+    return KeepAlive(shared_from_this(), std::move(function));
   }
 
   int nNpcId = 0;  // 0 for the player and for encounter players

@@ -5,10 +5,10 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <type_traits>
 
 #include "base/number.h"
 #include "client/group.h"
+#include "client/runtime/callbacks.h"
 #include "client/runtime/handles.h"
 
 namespace perlan::client {
@@ -23,14 +23,7 @@ class Timer final : public Group {
   // It may set and end timers, also its own. An interval of 0 seconds means the next tick.
   template <class Callback>
   TimerId SetTimer(Number interval, Callback callback) {
-    if constexpr (std::is_void_v<std::invoke_result_t<Callback&>>) {
-      return Add(interval, [callback = std::move(callback)]() mutable {
-        callback();
-        return false;
-      });
-    } else {
-      return Add(interval, std::move(callback));
-    }
+    return Add(interval, AsTick(std::move(callback)));
   }
 
   // Restarts the countdown.

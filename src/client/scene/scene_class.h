@@ -4,9 +4,9 @@
 
 #include <functional>
 #include <memory>
-#include <type_traits>
 #include <vector>
 
+#include "client/runtime/callbacks.h"
 #include "client/runtime/handles.h"
 #include "client/scene/settings.h"
 #include "core/shop/protocol.h"
@@ -74,21 +74,13 @@ class SceneClass : public GamePart, public std::enable_shared_from_this<SceneCla
   // the scene was left.
   template <class Function>
   auto Keep(Function function) {
-    return [self = shared_from_this(), function = std::move(function)](
-               auto&&... args) -> decltype(std::declval<const Function&>()(args...)) { return function(args...); };
+    return KeepAlive(shared_from_this(), std::move(function));
   }
 
   // As those of Timer, but these end when the scene is left.
   template <class Function>
   TimerId SetTimer(Number interval, Function function) {
-    if constexpr (std::is_void_v<std::invoke_result_t<Function&>>) {
-      return AddTimer(interval, [function = std::move(function)]() mutable {
-        function();
-        return false;
-      });
-    } else {
-      return AddTimer(interval, std::move(function));
-    }
+    return AddTimer(interval, AsTick(std::move(function)));
   }
   void EndTimer(TimerId& timer);
 

@@ -8,10 +8,10 @@
 #include <initializer_list>
 #include <memory>
 #include <set>
-#include <type_traits>
 #include <vector>
 
 #include "client/group.h"
+#include "client/runtime/callbacks.h"
 #include "client/runtime/handles.h"
 #include "client/ui/cells.h"
 #include "client/ui/controls.h"
@@ -54,21 +54,13 @@ class Window : public GamePart, public std::enable_shared_from_this<Window> {
   // still runs after the window has closed.
   template <class Function>
   auto Keep(Function function) {
-    return [self = shared_from_this(), function = std::move(function)](
-               auto&&... args) -> decltype(std::declval<const Function&>()(args...)) { return function(args...); };
+    return KeepAlive(shared_from_this(), std::move(function));
   }
 
   // As those of Timer, but these end when the window closes.
   template <class Function>
   TimerId SetTimer(Number interval, Function function) {
-    if constexpr (std::is_void_v<std::invoke_result_t<Function&>>) {
-      return AddTimer(interval, [function = std::move(function)]() mutable {
-        function();
-        return false;
-      });
-    } else {
-      return AddTimer(interval, std::move(function));
-    }
+    return AddTimer(interval, AsTick(std::move(function)));
   }
   void EndTimer(TimerId& timer);
 

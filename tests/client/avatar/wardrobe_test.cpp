@@ -2,7 +2,7 @@
 #include "client/avatar/windows.h"
 #include "client/guide/windows.h"
 #include "client/item/windows.h"
-#include "client/ui/window.h"
+#include "support/client/ticket_picker.h"
 
 namespace perlan::client {
 namespace {
@@ -10,19 +10,6 @@ namespace {
 constexpr int FLORAL_DRESS = 190002;  // 100 cash
 constexpr int CANVAS_BAG = 260001;    // 200 cash
 constexpr int CASH_TICKET = 112;      // 30% off cash prices
-
-// The backpack in its ticket mode, as a player who picks the cash ticket.
-class TicketPicker final : public Window, public ItemApi {
- public:
-  using Window::Window;
-
-  void RefreshCurSelItem() override {}
-
-  void OnOpen(const ItemArgs& args) {
-    const auto* pick = std::get_if<PickSaleTicket>(&args.pick);
-    if (pick && pick->money_type == core::MONEY_TYPE_MONEY1) pick->fnCallback(CASH_TICKET);
-  }
-};
 
 class Wardrobe : public Dressing {
  protected:
@@ -33,10 +20,7 @@ class Wardrobe : public Dressing {
 
   Number Cash() const { return base().nMoney1; }
 
-  void PickTicketsInTheBackpack() {
-    if (!files.GetSetting("/client/ui/item.json")) files.Override("/client/ui/item.json", "[]");
-    ui().AddClass<TicketPicker>(UI_ITEM);
-  }
+  void PickTicketsInTheBackpack() { client::PickTicketsInTheBackpack<core::MONEY_TYPE_MONEY1, CASH_TICKET>(host); }
 };
 
 TEST_F(Wardrobe, WhatIsTriedOnIsBoughtAndWornAfterTheNextLogin) {

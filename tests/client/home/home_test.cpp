@@ -7,25 +7,13 @@
 #include "core/me/me.h"
 #include "core/message/settings.h"
 #include "core/star/protocol.h"
-#include "support/client/journey.h"
+#include "support/client/scene_journey.h"
 
 namespace perlan::client {
 namespace {
 
-class HomeJourney : public Journey {
+class HomeJourney : public SceneJourney {
  protected:
-  void Enter(const Value& save) {
-    Login(save);
-    Wait({.seconds = 4});
-    ui().CloseOtherWindow();
-    Settle();
-  }
-
-  void GoTo(std::string_view scene) {
-    game().scene.LoadScene(scene);
-    Wait({.seconds = 4});
-  }
-
   const HomeInfo* Home(int id) const { return core().me.GetHomeInfo(id); }
   bool Shows(std::string_view image) const { return host.scenes.ShowsImage(image); }
 

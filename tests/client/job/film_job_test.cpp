@@ -5,38 +5,15 @@
 #include "client/star/windows.h"
 #include "core/baby/constants.h"
 #include "core/job/job.h"
-#include "support/client/journey.h"
+#include "support/client/job_journey.h"
 
 namespace perlan::client {
 namespace {
 
 constexpr int EMPRESS = 53;
-constexpr int ORDER_BUTTON = 26;  // the tag of a row's order button
 
-class FilmJob : public Journey {
+class FilmJob : public JobJourney {
  protected:
-  void Enter() {
-    Login(PastGuideSave(R"({"scene": "agent_office", "base": {"energy": 100},
-                            "task": {"property": {"job_53": {"week": 2922, "msec": 0}}}})"));
-    Wait({.seconds = 5});
-  }
-
-  void Book(std::string_view title) {
-    Tap("npc/78002");
-    Tap("接拍影视剧");
-    ASSERT_TRUE(IsOpen(UI_ORDERJOB));
-    Tap(Text("TbvJobList/", RowOf(title), "/", ORDER_BUTTON));
-    Tap("确定");
-  }
-
-  int RowOf(std::string_view title) {
-    const std::vector<JobEntry> list = game().job.GetOrderList();
-    for (int row = 0; row < Count(list); ++row) {
-      if (game().job.GetJobName(list[row].id) == title) return row;
-    }
-    return 0;
-  }
-
   const JobRecord* Held() { return core().me.GetCurrentJob(); }
 
   // Through the street's studio door, which opens while a job of that studio is held; a studio of another city is
@@ -51,6 +28,22 @@ class FilmJob : public Journey {
       game().scene.LoadScene(studio);
     }
     Wait({.seconds = 5});
+  }
+
+  // Books the job, puts its script away and goes to its studio.
+  void BookAndGo(std::string_view title) {
+    Book(title);
+    Tap("pop/0");
+    Tap("BtnClose");
+    GoToStudio();
+  }
+
+  // Both lines read right, the praise taken, and the shoot begun.
+  void StartShooting() {
+    Quiz(true, true);
+    Tap("谢谢夸奖");
+    Tap("开始工作");
+    Settle();
   }
 
   // Reads the right candidate of each line, or the wrong one.
@@ -149,14 +142,8 @@ TEST_F(FilmJob, AQuickJobFinishesTheShoot) {
                                                "total_finish": 1, "last_time": {"week": 2922, "msec": 0}}]},
                           "item": {"inventory": [{"id": 4004, "count": 1}]}})"));
   Wait({.seconds = 5});
-  Book("无法说出口");
-  Tap("pop/0");
-  Tap("BtnClose");
-  GoToStudio();
-  Quiz(true, true);
-  Tap("谢谢夸奖");
-  Tap("开始工作");
-  Settle();
+  BookAndGo("无法说出口");
+  StartShooting();
   ASSERT_TRUE(CanTap("pop/1"));
 
   Tap("npc/78001");
@@ -173,10 +160,7 @@ TEST_F(FilmJob, AQuickJobFinishesTheShoot) {
 
 TEST_F(FilmJob, QuickJobNeedsFiveStarsAndATicket) {
   Enter();
-  Book("无法说出口");
-  Tap("pop/0");
-  Tap("BtnClose");
-  GoToStudio();
+  BookAndGo("无法说出口");
   Quiz(false, false);
   Tap("很抱歉，我会继续努力");
   Tap("开始工作");
@@ -221,10 +205,7 @@ TEST_F(FilmJob, TheGuideHintBeforeTheShoot) {
 
 TEST_F(FilmJob, GivingUp) {
   Enter();
-  Book("无法说出口");
-  Tap("pop/0");
-  Tap("BtnClose");
-  GoToStudio();
+  BookAndGo("无法说出口");
   Tap("npc/78001");
   EXPECT_THAT(Screen(), HasSubstr("开始台词"));
   Tap("放弃工作");
@@ -238,20 +219,12 @@ TEST_F(FilmJob, GivingUp) {
 // A drag during the fill of a bubble's last tap still shows what the tap dropped, and brings the other bubbles back.
 TEST_F(FilmJob, ADragDuringTheLastFillKeepsItsRewards) {
   Enter();
-  Book("无法说出口");
-  Tap("pop/0");
-  Tap("BtnClose");
-  GoToStudio();
-  Quiz(true, true);
-  Tap("谢谢夸奖");
-  Tap("开始工作");
-  Settle();
+  BookAndGo("无法说出口");
+  StartShooting();
   ASSERT_TRUE(CanTap("pop/1") && CanTap("pop/2"));
   Tap("pop/1");
   const host::SceneId bar{core().job.GetJobSetting(1)->pop.at(1).layer, 1};
-  game().scene.OnMessage({.message = host::SCENE_POP_PROGRESS_TOUCHED, .target = bar});
-  game().scene.OnMessage({.message = host::SCENE_DRAGGING_BEGIN});
-  Settle();
+  DragDuringFill(bar);
   EXPECT_FALSE(CanTap("bar/1"));
   EXPECT_FALSE(CanTap("pop/1"));
   EXPECT_TRUE(CanTap("pop/2"));
@@ -271,15 +244,9 @@ TEST_F(FilmJob, TheKowloonCurtain) {
     return heights;
   };
   Enter();
-  Book("凤仪天下");
-  Tap("pop/0");
-  Tap("BtnClose");
-  GoToStudio();
+  BookAndGo("凤仪天下");
   EXPECT_EQ(curtain(), std::vector<Number>(7, 0.12192));
-  Quiz(true, true);
-  Tap("谢谢夸奖");
-  Tap("开始工作");
-  Settle();
+  StartShooting();
   EXPECT_EQ(curtain(), std::vector<Number>(7, 0.9));
   EXPECT_TRUE(CanTap("pop/1"));
 
@@ -294,14 +261,8 @@ TEST_F(FilmJob, TheKowloonCurtain) {
 // and so do the bubbles that the fill hid.
 TEST_F(FilmJob, ADragDuringAFillKeepsItsTap) {
   Enter();
-  Book("无法说出口");
-  Tap("pop/0");
-  Tap("BtnClose");
-  GoToStudio();
-  Quiz(true, true);
-  Tap("谢谢夸奖");
-  Tap("开始工作");
-  Settle();
+  BookAndGo("无法说出口");
+  StartShooting();
   Tap("pop/2");
   // Bubble 2 takes two taps of one energy each.
   EXPECT_THAT(Screen(), HasSubstr("换戏服 0% <energy_icon 2> (bar/2)"));
@@ -372,10 +333,7 @@ TEST_F(FilmJob, AChildsJobWaitsForAChatWithTheChild) {
 // A job with a time limit ends when its time is up, also while the player is elsewhere.
 TEST_F(FilmJob, TheTimeLimitEndsTheJob) {
   Enter();
-  Book("夏日汽水广告");
-  Tap("pop/0");
-  Tap("BtnClose");
-  GoToStudio();
+  BookAndGo("夏日汽水广告");
   Quiz(true, true);
   EXPECT_EQ(BoxText(), "您答对了2句台词，恭喜您获得了2点拍摄进度。");
   Tap("确定");

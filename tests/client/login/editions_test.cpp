@@ -23,19 +23,9 @@ TEST_F(Editions, TheDevelopmentEditionLogsInWithItsOwnAccounts) {
   host.channel.developerEdition = true;
   Start();
   ASSERT_TRUE(IsOpen(UI_LOGIN)) << Screen();
-  const auto login = [&](std::string_view account, std::string_view password) {
-    Tap("BtnAccount");
-    Type(account);
-    Tap("BtnPassword");
-    Type(password);
-    Tap("BtnLogin");
-    const std::string box = BoxText();
-    if (!box.empty()) Tap("确定");
-    return box;
-  };
-  EXPECT_EQ(login("你好", "x"), "帐号名只能由数字、字母和下划线组成");
-  EXPECT_EQ(login("a_1", "perlan1"), "帐号名或密码错误");
-  EXPECT_EQ(login("dev01", "perlan1"), "");
+  EXPECT_EQ(SubmitLogin("你好", "x"), "帐号名只能由数字、字母和下划线组成");
+  EXPECT_EQ(SubmitLogin("a_1", "perlan1"), "帐号名或密码错误");
+  EXPECT_EQ(SubmitLogin("dev01", "perlan1"), "");
   EXPECT_FALSE(IsOpen(UI_LOGIN));
   EXPECT_EQ(game().login.GetUid(), "dev01");
   EXPECT_EQ(host.files.GetSave("account"), "dev01");

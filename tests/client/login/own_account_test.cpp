@@ -103,21 +103,11 @@ TEST_F(OwnAccount, AVisitorIsAskedToBindAPhoneAndThenIsARegularAccount) {
 
 TEST_F(OwnAccount, TheFormsAreCheckedBeforeAnythingIsSent) {
   Start();
-  const auto login = [&](std::string_view name, std::string_view password) {
-    Tap("BtnAccount");
-    Type(name);
-    Tap("BtnPassword");
-    Type(password);
-    Tap("BtnLogin");
-    const std::string box = BoxText();
-    if (!box.empty()) Tap("确定");
-    return box;
-  };
-  EXPECT_EQ(login("ab", "secret12"), "帐号名至少有3个字符");
-  EXPECT_EQ(login("ab-c", "secret12"), "帐号名只能由数字、字母和下划线组成");
-  EXPECT_EQ(login("abc", "1234567890123456789"), "密码不符合要求：请输入6-18位密码");
-  EXPECT_EQ(login("abc", "pass word"), "密码中不能含有特殊字符“ ”！");
-  EXPECT_EQ(login("abc", "secret12"), "帐号或密码错误");
+  EXPECT_EQ(SubmitLogin("ab", "secret12"), "帐号名至少有3个字符");
+  EXPECT_EQ(SubmitLogin("ab-c", "secret12"), "帐号名只能由数字、字母和下划线组成");
+  EXPECT_EQ(SubmitLogin("abc", "1234567890123456789"), "密码不符合要求：请输入6-18位密码");
+  EXPECT_EQ(SubmitLogin("abc", "pass word"), "密码中不能含有特殊字符“ ”！");
+  EXPECT_EQ(SubmitLogin("abc", "secret12"), "帐号或密码错误");
   EXPECT_EQ(game().sdk.CheckPasswordValid("ok密"), std::make_pair(false, std::string("\xE5")));
 
   Tap("BtnRegister");

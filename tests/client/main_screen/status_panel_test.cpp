@@ -3,33 +3,12 @@
 #include "client/main_screen/windows.h"
 #include "client/scene/scene.h"
 #include "core/job/record.h"
-#include "support/client/journey.h"
+#include "support/client/job_journey.h"
 
 namespace perlan::client {
 namespace {
 
-constexpr int ORDER_BUTTON = 26;  // the tag of a job row's order button
-
-class StatusPanelJourney : public Journey {
- protected:
-  void Enter() {
-    Login(PastGuideSave(R"({"scene": "agent_office", "base": {"energy": 100},
-                            "task": {"property": {"job_53": {"week": 2922, "msec": 0}}}})"));
-    Wait({.seconds = 5});
-  }
-
-  void Book(std::string_view title) {
-    Tap("npc/78002");
-    Tap("接拍影视剧");
-    ASSERT_TRUE(IsOpen(UI_ORDERJOB));
-    const std::vector<JobEntry> list = game().job.GetOrderList();
-    int row = 0;
-    while (row < Count(list) && game().job.GetJobName(list[row].id) != title) ++row;
-    ASSERT_LT(row, Count(list));
-    Tap(Text("TbvJobList/", row, "/", ORDER_BUTTON));
-    Tap("确定");
-  }
-};
+using StatusPanelJourney = JobJourney;
 
 TEST_F(StatusPanelJourney, AJobInItsStudioShowsItsNameAndProgress) {
   Enter();

@@ -98,9 +98,7 @@ TEST_F(PartyHall, ADragDuringTheLastFillKeepsItsDropsAndBringsTheBubblesBack) {
   ASSERT_TRUE(CanTap("pop/1") && CanTap("pop/2"));
   Tap("pop/1");
   const host::SceneId bar{core().party.GetPartySetting(1)->pop.at(1).layer, 1};
-  game().scene.OnMessage({.message = host::SCENE_POP_PROGRESS_TOUCHED, .target = bar});
-  game().scene.OnMessage({.message = host::SCENE_DRAGGING_BEGIN});
-  Settle();
+  DragDuringFill(bar);
   EXPECT_FALSE(CanTap("bar/1"));
   EXPECT_FALSE(CanTap("pop/1"));
   EXPECT_TRUE(CanTap("pop/2"));

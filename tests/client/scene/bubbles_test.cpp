@@ -1,21 +1,11 @@
 #include "client/scene/scene.h"
 #include "core/me/drops.h"
-#include "support/client/journey.h"
+#include "support/client/scene_journey.h"
 
 namespace perlan::client {
 namespace {
 
-class SceneBubbles : public Journey {
- protected:
-  void Enter(const Value& save) {
-    Login(save);
-    Arrive();
-    ui().CloseOtherWindow();
-    Settle();
-  }
-
-  void Arrive() { Wait({.seconds = 4}); }
-};
+using SceneBubbles = SceneJourney;
 
 TEST_F(SceneBubbles, ASearchDropsItsRewardAndTheDropsPay) {
   Enter(PastGuideSave(R"({"base": {"exp": 9290}})"));

@@ -1,25 +1,13 @@
 #include "client/item/windows.h"
 #include "client/scene/scene.h"
 #include "client/scene/windows.h"
-#include "support/client/journey.h"
+#include "support/client/scene_journey.h"
 
 namespace perlan::client {
 namespace {
 
-class NpcScripts : public Journey {
+class NpcScripts : public SceneJourney {
  protected:
-  void Enter(const Value& save = PastGuideSave()) {
-    Login(save);
-    Wait({.seconds = 4});
-    ui().CloseOtherWindow();
-    Settle();
-  }
-
-  void GoTo(std::string_view scene) {
-    game().scene.LoadScene(scene);
-    Wait({.seconds = 4});
-  }
-
   std::string Said() const { return TextOf(UI_CHAT, "TxtChat"); }
 };
 

@@ -3,28 +3,13 @@
 #include "client/scene/windows.h"
 #include "client/task/task.h"
 #include "core/npc/npc.h"
-#include "support/client/journey.h"
+#include "support/client/scene_journey.h"
 
 namespace perlan::client {
 namespace {
 
-class Talks : public Journey {
+class Talks : public SceneJourney {
  protected:
-  void Enter(const Value& save = PastGuideSave()) {
-    Login(save);
-    Arrive();
-    ui().CloseOtherWindow();
-    Settle();
-  }
-
-  void Arrive() { Wait({.seconds = 4}); }
-
-  // As the features that send the player somewhere do.
-  void GoTo(std::string_view scene) {
-    game().scene.LoadScene(scene);
-    Arrive();
-  }
-
   std::string Said() const { return TextOf(UI_CHAT, "TxtChat"); }
 };
 

@@ -3,29 +3,15 @@
 #include "core/activity/activity.h"
 #include "core/guild/guild.h"
 #include "core/relation/constants.h"
-#include "support/client/journey.h"
+#include "support/client/scene_journey.h"
 
 namespace perlan::client {
 namespace {
 
 using Kind = standin::Scenes::Kind;
 
-class Places : public Journey {
+class Places : public SceneJourney {
  protected:
-  void Enter(const Value& save = PastGuideSave()) {
-    Login(save);
-    Arrive();
-    ui().CloseOtherWindow();
-    Settle();
-  }
-
-  void Arrive() { Wait({.seconds = 4}); }
-
-  void GoTo(std::string_view scene) {
-    game().scene.LoadScene(scene);
-    Arrive();
-  }
-
   // The names of what lies on the scene's layers, of one kind.
   std::multiset<std::string> Things(Kind kind) const {
     std::multiset<std::string> found;

@@ -1,23 +1,12 @@
 #include "client/scene/scene.h"
 #include "client/ui/windows.h"
-#include "support/client/journey.h"
+#include "support/client/scene_journey.h"
 
 namespace perlan::client {
 namespace {
 
-class Travel : public Journey {
+class Travel : public SceneJourney {
  protected:
-  // Past the guide, in the default scene, with no window left over from the login.
-  void Enter(const Value& save = PastGuideSave()) {
-    Login(save);
-    Arrive();
-    ui().CloseOtherWindow();
-    Settle();
-  }
-
-  // The loading screen stays at least a second and a half.
-  void Arrive() { Wait({.seconds = 4}); }
-
   std::string Here() const { return game().scene.GetCurrentScene(); }
 
   // A touch after which nothing runs yet, to see what comes up at once.

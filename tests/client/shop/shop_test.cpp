@@ -3,10 +3,10 @@
 #include "client/item/windows.h"
 #include "client/scene/scene.h"
 #include "client/shop/windows.h"
-#include "client/ui/window.h"
 #include "core/avatar/avatar.h"
 #include "core/me/me.h"
 #include "support/client/journey.h"
+#include "support/client/ticket_picker.h"
 
 namespace perlan::client {
 namespace {
@@ -17,19 +17,6 @@ using testing::HasSubstr;
 constexpr char VIP5[] = R"({"base": {"recharge": 5000, "money1": 100, "money2": 5000, "money3": 5000}})";
 
 constexpr int PAID_TICKET = 115;  // 40% off paid-diamond prices
-
-// The backpack in its ticket mode, as a player who picks the paid-diamond ticket.
-class TicketPicker final : public Window, public ItemApi {
- public:
-  using Window::Window;
-
-  void RefreshCurSelItem() override {}
-
-  void OnOpen(const ItemArgs& args) {
-    const auto* pick = std::get_if<PickSaleTicket>(&args.pick);
-    if (pick && pick->money_type == core::MONEY_TYPE_MONEY3) pick->fnCallback(PAID_TICKET);
-  }
-};
 
 class CostumeShops : public Journey {
  protected:
@@ -147,8 +134,7 @@ TEST_F(CostumeShops, TheAdvancedShopsTicketIsForPaidDiamonds) {
   EnterShop(
       "taiwan_shop", UI_SHOP_ADVANCE,
       R"({"base": {"recharge": 5000, "money2": 5000, "money3": 5000}, "item": {"inventory": [{"id": 115, "count": 1}]}})");
-  if (!files.GetSetting("/client/ui/item.json")) files.Override("/client/ui/item.json", "[]");
-  ui().AddClass<TicketPicker>(UI_ITEM);
+  PickTicketsInTheBackpack<core::MONEY_TYPE_MONEY3, PAID_TICKET>(host);
   const Number paid = base().nMoney3;
   Tap("GrdPerlan/0");
   Tap("购买");

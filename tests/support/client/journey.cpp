@@ -2,6 +2,7 @@
 
 #include "client/login/login.h"
 #include "client/reward/windows.h"
+#include "client/scene/scene.h"
 #include "standin/server/addresses.h"
 #include "support/rules/checks.h"
 
@@ -73,6 +74,23 @@ void Journey::Tap(std::string_view target) { Insist(driver.Tap(target)); }
 void Journey::Type(std::string_view text) { Insist(driver.Type(text)); }
 
 void Journey::Do(std::string_view command) { Insist(driver.Run(command)); }
+
+void Journey::DragDuringFill(host::SceneId bar) {
+  game().scene.OnMessage({.message = host::SCENE_POP_PROGRESS_TOUCHED, .target = bar});
+  game().scene.OnMessage({.message = host::SCENE_DRAGGING_BEGIN});
+  Settle();
+}
+
+std::string Journey::SubmitLogin(std::string_view account, std::string_view password) {
+  Tap("BtnAccount");
+  Type(account);
+  Tap("BtnPassword");
+  Type(password);
+  Tap("BtnLogin");
+  const std::string box = BoxText();
+  if (!box.empty()) Tap("确定");
+  return box;
+}
 
 void Journey::Wait(const Time::Span& span) {
   host.Wait(Time::CalcTimeStampDiff(Time::AddTime(START_TIME, span), START_TIME));

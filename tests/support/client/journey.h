@@ -11,6 +11,7 @@
 #include "client/runtime/client.h"
 #include "client/ui/ui.h"
 #include "core/rules.h"
+#include "host/scenes.h"
 #include "standin/terminal/driver.h"
 #include "support/rules/samples.h"
 
@@ -67,6 +68,11 @@ class Journey : public testing::Test {
     server.Send(message, data);
     Settle();
   }
+  // Touches a scene bubble's bar and drags the scene before its fill is over.
+  void DragDuringFill(host::SceneId bar);
+  // Fills a login form's account and password and taps its login button: the box that answered, closed again, or
+  // empty when none did.
+  std::string SubmitLogin(std::string_view account, std::string_view password);
   // Sends the queued actions.
   void Sync();
   // Sets something up by hand, the same on both sides.

@@ -366,29 +366,41 @@ ImageStack DressUp::StarterPlaceholder() const {
   return placeholder;
 }
 
-void DressUp::DrawStatus(const Cell& cell, const DressUpGoods& goods, int index) {
-  const CostumeSetting& costume = *goods.tbSetting;
-  if (Owns(costume.id)) return cell.SetImageObj(3, "image/ui/common/complete_label");
-  if (core.me.GetBaseAttrib().nLevel < costume.req_lv) {
-    cell.SetImageObj(13, "image/ui/avatar/costume_shade_9sprite");
-    cell.SetImageObj(14, "image/ui/avatar/avatar_lock");
-    cell.SetTextObj(15, Text(costume.req_lv, "级"));
-    return;
+bool DrawOwnedOrLocked(const Cell& cell, const CostumeSetting& costume, bool owned, int level) {
+  if (owned) {
+    cell.SetImageObj(3, "image/ui/common/complete_label");
+    return true;
   }
-  DrawPrice(cell, costume);
-  DrawExtras(cell, goods, index);
+  if (level >= costume.req_lv) return false;
+  cell.SetImageObj(13, "image/ui/avatar/costume_shade_9sprite");
+  cell.SetImageObj(14, "image/ui/avatar/avatar_lock");
+  cell.SetTextObj(15, Text(costume.req_lv, "级"));
+  return true;
 }
 
-void DressUp::DrawPrice(const Cell& cell, const CostumeSetting& costume) const {
+void DrawCostumePrice(const Cell& cell, const CostumeSetting& costume, bool discounted,
+                      const std::function<Number(Number)>& priceOf, const TextStyle& struck) {
   cell.SetImageObj(6, "image/ui/common/shade_base_9sprite", {.y = 0.1});
   const bool diamonds = costume.price2 > 0;
   cell.SetImageObj(7, diamonds ? "image/ui/player/money2_size_2" : "image/ui/player/money1_size_2",
                    {.x = 0.2, .y = 0.1});
   const Number price = diamonds ? costume.price2 : costume.price1;
-  if (!options_.vipPrices || Discount() == 1) return cell.SetTextObj(8, price, {}, {.x = 0.6, .y = 0.1});
-  cell.SetTextObj(8, price, {.color = "#F0D019"}, {.x = 0.6, .y = 0.15});
+  if (!discounted) return cell.SetTextObj(8, price, {}, {.x = 0.6, .y = 0.1});
+  cell.SetTextObj(8, price, struck, {.x = 0.6, .y = 0.15});
   cell.SetImageObj(9, "image/ui/common/red_line", {.x = 0.6, .y = 0.15, .width = RED_LINE_DIGIT * (Digits(price) + 1)});
-  cell.SetTextObj(10, PriceOf(price), {}, {.x = 0.6, .y = 0.05});
+  cell.SetTextObj(10, priceOf(price), {}, {.x = 0.6, .y = 0.05});
+}
+
+void DressUp::DrawStatus(const Cell& cell, const DressUpGoods& goods, int index) {
+  const CostumeSetting& costume = *goods.tbSetting;
+  if (DrawOwnedOrLocked(cell, costume, Owns(costume.id), core.me.GetBaseAttrib().nLevel)) return;
+  DrawPrice(cell, costume);
+  DrawExtras(cell, goods, index);
+}
+
+void DressUp::DrawPrice(const Cell& cell, const CostumeSetting& costume) const {
+  DrawCostumePrice(cell, costume, options_.vipPrices && Discount() != 1,
+                   [this](Number price) { return PriceOf(price); }, {.color = "#F0D019"});
 }
 
 Number DressUp::Discount() const { return core.activity.GetOwnVipSetting().avatar_discounts; }

@@ -27,7 +27,6 @@ constexpr int HAIR_PLACEHOLDER_CROP = 340034;
 constexpr int SKIN_FACE = 300001;
 constexpr int SKIN_EYES = 310001;
 constexpr int SKIN_MOUTH = 330017;
-constexpr Number RED_LINE_DIGIT = 0.0751953125 / 7;
 
 Point Below(Point place) { return {place.x, place.y - OUT_OF_VIEW}; }
 
@@ -324,26 +323,9 @@ void MakeUp::RefreshCell(std::string_view grid, const Cell& cell, int index) {
   }
   if (plain) return;
 
-  if (owned) return cell.SetImageObj(3, "image/ui/common/complete_label");
-  if (core.me.GetBaseAttrib().nLevel < costume.req_lv) {
-    cell.SetImageObj(13, "image/ui/avatar/costume_shade_9sprite");
-    cell.SetImageObj(14, "image/ui/avatar/avatar_lock");
-    cell.SetTextObj(15, Text(costume.req_lv, "级"));
-    return;
-  }
-  cell.SetImageObj(6, "image/ui/common/shade_base_9sprite", {.y = 0.1});
-  const bool diamonds = costume.price2 > 0;
-  cell.SetImageObj(7, diamonds ? "image/ui/player/money2_size_2" : "image/ui/player/money1_size_2",
-                   {.x = 0.2, .y = 0.1});
-  const Number price = diamonds ? costume.price2 : costume.price1;
-  if (!options_.vipPrices || core.activity.GetOwnVipSetting().avatar_discounts == 1) {
-    cell.SetTextObj(8, price, {}, {.x = 0.6, .y = 0.1});
-  } else {
-    cell.SetTextObj(8, price, {}, {.x = 0.6, .y = 0.15});
-    cell.SetImageObj(9, "image/ui/common/red_line",
-                     {.x = 0.6, .y = 0.15, .width = RED_LINE_DIGIT * (Count(Text(price)) + 1)});
-    cell.SetTextObj(10, PriceOf(price), {}, {.x = 0.6, .y = 0.05});
-  }
+  if (DrawOwnedOrLocked(cell, costume, owned, core.me.GetBaseAttrib().nLevel)) return;
+  DrawCostumePrice(cell, costume, options_.vipPrices && core.activity.GetOwnVipSetting().avatar_discounts != 1,
+                   [this](Number price) { return PriceOf(price); });
   DrawExtras(cell, *shown);
 }
 

@@ -9,6 +9,7 @@
 #include "client/job/scene/guidance.h"
 #include "client/player/player.h"
 #include "client/runtime/client.h"
+#include "client/scene/guide_hint.h"
 #include "client/scene/script.h"
 #include "client/scene/windows.h"
 #include "client/task_guide/task_guide.h"
@@ -25,8 +26,6 @@ constexpr char DOWN_ARROWS[] = "image/ui/guide/guide_down_arrows";
 constexpr Spot ARROW_POINT{4, 0.85, 0.62};
 constexpr Spot SHOOT_ARROW_POINT{4, 0.6, 0.62};
 constexpr int HINT_LAYER = 5;
-constexpr Size HINT_SIZE{0.229063, 0.184896};
-constexpr char HINT_COLOR[] = "#995617";
 
 std::optional<int> FemaleStep(const Core& core) {
   if (core.me.GetPlayerSex() != PLAYER_FEMALE) return std::nullopt;

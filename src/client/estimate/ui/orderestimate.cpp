@@ -6,6 +6,7 @@
 #include "client/guide/guide.h"
 #include "client/ibshop/windows.h"
 #include "client/scene/scene.h"
+#include "client/shared/booking_row.h"
 #include "client/task_guide/task_guide.h"
 #include "client/ui/screen.h"
 #include "core/activity/activity.h"
@@ -28,12 +29,7 @@ constexpr char RED[] = "#F8405F";
 constexpr char GREEN[] = "#00EC00";
 
 enum Tag : int {
-  TAG_FRAME = 1,
-  TAG_TITLE_BG,
-  TAG_TITLE,
-  TAG_PIC_BASE,
-  TAG_ICON,
-  TAG_STAR,  // five of them
+  TAG_STAR = BOOKING_ROW_TAGS,  // five of them
   TAG_PLACE_CAPTION = TAG_STAR + 5,
   TAG_PLACE,
   TAG_CONDITION_CAPTION,
@@ -88,12 +84,7 @@ class OrderEstimate final : public Window {
     const bool isBooked = booked && booked->nId == entry.nEstimateId;
     const EstimateDesc* desc = game.estimate.GetEstimateDesc(entry.nEstimateId);
     const EstimateHistory* history = core.me.GetEstimateHistory(entry.nEstimateId);
-    cell.SetImageObj(TAG_FRAME,
-                     isBooked ? "image/ui/common/order_complete_9sprite" : "image/ui/common/frame_size_16_9sprite");
-    cell.SetImageObj(TAG_TITLE_BG, "image/ui/common/title_bg_size_1_9sprite");
-    cell.SetTextObj(TAG_TITLE, desc ? desc->desc : "");
-    cell.SetImageObj(TAG_PIC_BASE, "image/ui/estimate/estimate_pic_base");
-    if (desc) cell.SetImageObj(TAG_ICON, desc->icon);
+    DrawBookingRow(cell, isBooked, desc, "image/ui/estimate/estimate_pic_base");
     const int best = history ? history->nMaxStar : 0;
     for (int star = 1; star <= 5; ++star) {
       cell.SetImageObj(TAG_STAR + star - 1, best >= star ? "image/ui/estimate/order_estimate_star"

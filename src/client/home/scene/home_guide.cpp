@@ -17,8 +17,6 @@ constexpr int GUIDE_LAYER = 5;
 constexpr Spot TV_SPOT{GUIDE_LAYER, 0.58, 0.3};
 constexpr Spot FRAME_SPOT{GUIDE_LAYER, 0.45, 0.7};
 constexpr Spot TEXT_SPOT{GUIDE_LAYER, 0.45, 0.7};
-constexpr Size HINT_SIZE{0.229063, 0.184896};
-constexpr char HINT_COLOR[] = "#995617";
 constexpr char FRAME[] = "image/ui/guide/guide_frame_top_left";
 constexpr char DOWN_ARROWS[] = "image/ui/guide/guide_down_arrows";
 constexpr char LEAVE_HINT[] = "点击方向气泡离开当前场景";
@@ -32,10 +30,7 @@ void HomeScene::ShowHint(const char* text) {
   guide_.text = stage.AddText(text, TEXT_SPOT, HINT_SIZE, HINT_COLOR);
 }
 
-void HomeScene::RemoveHint() {
-  if (guide_.frame) stage.DelImage(*std::exchange(guide_.frame, std::nullopt));
-  if (guide_.text) stage.DelText(*std::exchange(guide_.text, std::nullopt));
-}
+void HomeScene::RemoveHint() { guide_.Remove(stage); }
 
 void HomeScene::ShowDownArrow(int layer, Spot spot) {
   spot.layer = layer;

@@ -13,6 +13,7 @@
 #include "client/garden/garden.h"
 #include "client/npc/painters.h"
 #include "client/scene/dialogue.h"
+#include "client/scene/guide_hint.h"
 #include "client/scene/scene_class.h"
 #include "core/baby/record.h"
 #include "core/baby/settings.h"
@@ -332,10 +333,8 @@ class HomeScene final : public SceneClass {
   void RecoverPop();
 
  private:
-  struct GuideMarks {
+  struct GuideMarks : GuideHint {
     std::optional<SceneId> arrow;
-    std::optional<SceneId> frame;
-    std::optional<SceneId> text;
   };
 
   void FindHome();

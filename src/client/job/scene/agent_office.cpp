@@ -5,6 +5,7 @@
 #include "client/job/ui/screens.h"
 #include "client/job/windows.h"
 #include "client/runtime/client.h"
+#include "client/scene/guide_hint.h"
 #include "client/scene/script.h"
 #include "client/scene/windows.h"
 #include "core/guild/constants.h"
@@ -17,8 +18,6 @@ constexpr int SCRIPT_LAYER = 3;
 constexpr int SCRIPT_POP_ID = 0;
 constexpr Point SCRIPT_POINT{0.264087, 0.479818};
 constexpr int HINT_LAYER = 1;
-constexpr Size HINT_SIZE{0.229063, 0.184896};
-constexpr char HINT_COLOR[] = "#995617";
 
 bool IsGuideStep(const Core& core, std::initializer_list<int> steps) {
   return core.me.GetPlayerSex() == PLAYER_FEMALE && std::ranges::find(steps, core.me.GetGuideInfo()) != steps.end();
@@ -29,7 +28,9 @@ class AgentOffice final : public SceneClass {
   using SceneClass::SceneClass;
 
   void OnEnter() override {
-    talkFrame_ = talkText_ = readFrame_ = readText_ = arrow_ = std::nullopt;
+    talkHint_ = {};
+    readHint_ = {};
+    arrow_.reset();
     waiting_ = true;
     if (!core.me.GetCurrentJob()) return;
     ShowScriptPop();
@@ -44,13 +45,13 @@ class AgentOffice final : public SceneClass {
   void OnPopTouched(SceneId pop) override {
     if (pop.layer != SCRIPT_LAYER || pop.id != SCRIPT_POP_ID) return;
     PlaySfx("audio/sound/sound_btn_on");
-    if (IsGuideStep(core, {29, 41})) RemoveHint(readFrame_, readText_);
+    if (IsGuideStep(core, {29, 41})) readHint_.Remove(stage);
     game.job.ShowScript(SCRIPT_POINT);
   }
 
   bool OnNpcChatTouched(SceneId) override {
     if (core.me.GetPlayerSex() == PLAYER_FEMALE && core.me.GetGuideInfo() < 27) return true;
-    if (IsGuideStep(core, {27, 28, 41})) RemoveHint(talkFrame_, talkText_);
+    if (IsGuideStep(core, {27, 28, 41})) talkHint_.Remove(stage);
     return false;
   }
 
@@ -61,9 +62,10 @@ class AgentOffice final : public SceneClass {
     if (!job || job->nStar) return;
     stage.AddPop(SCRIPT_POP_ID, {SCRIPT_LAYER, SCRIPT_POINT.x, SCRIPT_POINT.y},
                  {"image/scene/obj/img_job_script", "image/scene/obj/img_job_script_hl"});
-    if (IsGuideStep(core, {29, 41}) && !readFrame_) {
-      readFrame_ = stage.AddImage("image/ui/guide/guide_frame_bottom_left", {SCRIPT_LAYER, 0.36, 0.62});
-      readText_ = stage.AddText("拍摄前熟记台词，等下场记会考你哦~", {SCRIPT_LAYER, 0.37, 0.64}, HINT_SIZE, HINT_COLOR);
+    if (IsGuideStep(core, {29, 41}) && !readHint_.frame) {
+      readHint_.frame = stage.AddImage("image/ui/guide/guide_frame_bottom_left", {SCRIPT_LAYER, 0.36, 0.62});
+      readHint_.text =
+          stage.AddText("拍摄前熟记台词，等下场记会考你哦~", {SCRIPT_LAYER, 0.37, 0.64}, HINT_SIZE, HINT_COLOR);
     }
     waiting_ = false;
   }
@@ -73,26 +75,22 @@ class AgentOffice final : public SceneClass {
     const int step = core.me.GetGuideInfo();
     const bool booked = core.me.GetCurrentJob() != nullptr;
     const bool talking = game.ui.WindowVisible(UI_CHAT);
-    if (step == 27 && !talkFrame_ && !talking) ShowTalkHint("点击气泡和vud对话");
-    if ((step == 28 || step == 41) && !talkFrame_ && !talking && !booked) ShowTalkHint("和vud对话可以预约节目");
-    if ((step == 29 || step == 42 || booked) && talkFrame_) RemoveHint(talkFrame_, talkText_);
+    if (step == 27 && !talkHint_.frame && !talking) ShowTalkHint("点击气泡和vud对话");
+    if ((step == 28 || step == 41) && !talkHint_.frame && !talking && !booked) ShowTalkHint("和vud对话可以预约节目");
+    if ((step == 29 || step == 42 || booked) && talkHint_.frame) talkHint_.Remove(stage);
     if (IsGuideStep(core, {30, 42, 43, 44, 47, 50, 53}) && !arrow_) {
       arrow_ = stage.AddImage("image/ui/guide/guide_down_arrows", {HINT_LAYER, 0.95, 0.5});
     }
   }
 
   void ShowTalkHint(std::string_view text) {
-    talkFrame_ = stage.AddImage("image/ui/guide/guide_frame_right", {HINT_LAYER, 0.6, 0.7});
-    talkText_ = stage.AddText(text, {HINT_LAYER, 0.48, 0.66}, HINT_SIZE, HINT_COLOR);
-  }
-
-  void RemoveHint(std::optional<SceneId>& frame, std::optional<SceneId>& text) {
-    if (frame) stage.DelImage(*std::exchange(frame, std::nullopt));
-    if (text) stage.DelText(*std::exchange(text, std::nullopt));
+    talkHint_.frame = stage.AddImage("image/ui/guide/guide_frame_right", {HINT_LAYER, 0.6, 0.7});
+    talkHint_.text = stage.AddText(text, {HINT_LAYER, 0.48, 0.66}, HINT_SIZE, HINT_COLOR);
   }
 
   bool waiting_ = true;
-  std::optional<SceneId> talkFrame_, talkText_, readFrame_, readText_, arrow_;
+  GuideHint talkHint_, readHint_;
+  std::optional<SceneId> arrow_;
 };
 
 class Agent final : public NpcClass {

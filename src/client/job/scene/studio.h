@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "client/job/job.h"
+#include "client/scene/guide_hint.h"
 #include "client/scene/scene_class.h"
 #include "client/scene/tap_bubbles.h"
 #include "core/job/record.h"
@@ -85,7 +86,6 @@ class Studio final : public SceneClass, private TapBubbleScript {
   void OpenGuideArrow(int layer, std::optional<Number> left, std::optional<Number> right);
   void CloseGuideArrow();
   bool IsInGroupOne() const;
-  void RemoveHint(std::optional<SceneId>& frame, std::optional<SceneId>& text);
 
   Status JobStatus = STATUS_NONE;
   const JobDesc* JobDesc_ = nullptr;
@@ -104,15 +104,11 @@ class Studio final : public SceneClass, private TapBubbleScript {
   std::map<Sex, std::shared_ptr<NpcObject>> BabyNpc;
   std::optional<Sex> chattingChild_;  // the one that carries the chat icon
 
-  struct Hint {
-    std::optional<SceneId> frame;
-    std::optional<SceneId> text;
-  };
-  Hint talkHint_;    // before the quiz and the start
-  Hint bubbleHint_;  // "tap a bubble", or "tap again" over bubble 1 or 2
+  GuideHint talkHint_;    // before the quiz and the start
+  GuideHint bubbleHint_;  // "tap a bubble", or "tap again" over bubble 1 or 2
   std::optional<int> hintedBubble_;
-  Hint chatHint_;
-  Hint inviteHint_;
+  GuideHint chatHint_;
+  GuideHint inviteHint_;
   std::optional<SceneId> downArrow_;
 };
 

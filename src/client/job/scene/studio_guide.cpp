@@ -10,8 +10,6 @@ namespace perlan::client {
 namespace {
 
 constexpr int POPLAYER = 2;
-constexpr Size HINT_SIZE{0.229063, 0.184896};
-constexpr char HINT_COLOR[] = "#995617";
 constexpr char FRAME_TOP_LEFT[] = "image/ui/guide/guide_frame_top_left";
 constexpr char FRAME_TOP_RIGHT[] = "image/ui/guide/guide_frame_top_right";
 constexpr char DOWN_ARROWS[] = "image/ui/guide/guide_down_arrows";
@@ -25,11 +23,6 @@ constexpr int INVITE_GUIDE_JOB = 53;
 bool Studio::IsInGroupOne() const {
   const JobRecord* job = core.me.GetCurrentJob();
   return job && job->nGroup == 1;
-}
-
-void Studio::RemoveHint(std::optional<SceneId>& frame, std::optional<SceneId>& text) {
-  if (frame) stage.DelImage(*std::exchange(frame, std::nullopt));
-  if (text) stage.DelText(*std::exchange(text, std::nullopt));
 }
 
 void Studio::OpenGuideArrow(int layer, std::optional<Number> left, std::optional<Number> right) {
@@ -52,7 +45,7 @@ void Studio::RefreshGuide() {
     if (text) talkHint_.text = stage.AddText(text, {3, 0.432822, 0.658021}, HINT_SIZE, HINT_COLOR);
   }
   if (step == 31 || step == 42) OpenGuideArrow(3, 0.477909, 0.654943);
-  if (step == 32 || step == 43) RemoveHint(talkHint_.frame, talkHint_.text);
+  if (step == 32 || step == 43) talkHint_.Remove(stage);
   const bool arrowOpen = game.ui.WindowVisible(UI_GUIDEARROW);
   if (step == 32 && arrowOpen && IsInGroupOne() && has(1) && has(2)) CloseGuideArrow();
   if (step == 43 && arrowOpen) CloseGuideArrow();
@@ -88,7 +81,7 @@ void Studio::ShowBubbleGuide() {
 void Studio::OnGuideBubbleTouched(int id) {
   if (core.me.GetPlayerSex() != PLAYER_FEMALE || core.me.GetGuideInfo() != 32 || !IsInGroupOne()) return;
   if (!bubbleHint_.frame) return;
-  RemoveHint(bubbleHint_.frame, bubbleHint_.text);
+  bubbleHint_.Remove(stage);
   const host::ImageLook anchored{.anchor = Point{0, 0}};
   if (id == 1) {
     bubbleHint_.frame = stage.AddImage(FRAME_TOP_LEFT, {POPLAYER, 0.297064, 0.415448}, anchored);
@@ -102,14 +95,14 @@ void Studio::OnGuideBubbleTouched(int id) {
 
 void Studio::OnGuideBarTapped(int id) {
   if (hintedBubble_ != id) return;
-  RemoveHint(bubbleHint_.frame, bubbleHint_.text);
+  bubbleHint_.Remove(stage);
   hintedBubble_.reset();
 }
 
 void Studio::OnGuideDragged(bool hadBar) {
   if (core.me.GetPlayerSex() != PLAYER_FEMALE || core.me.GetGuideInfo() != 32 || !IsInGroupOne()) return;
   if (!hadBar || !bubbleHint_.frame || bubbles_.Shown().empty()) return;
-  RemoveHint(bubbleHint_.frame, bubbleHint_.text);
+  bubbleHint_.Remove(stage);
   ShowBubbleGuide();
 }
 
@@ -121,11 +114,11 @@ void Studio::ShowChatGuide() {
       stage.AddText("和明星聊聊天，还能额外获得现金哦！", {POPLAYER, 0.342167, 0.54262}, HINT_SIZE, HINT_COLOR);
 }
 
-void Studio::RemoveChatGuide() { RemoveHint(chatHint_.frame, chatHint_.text); }
+void Studio::RemoveChatGuide() { chatHint_.Remove(stage); }
 
 void Studio::RemoveTalkGuide() {
   const int step = core.me.GetGuideInfo();
-  if (step == 31 || step == 42) RemoveHint(talkHint_.frame, talkHint_.text);
+  if (step == 31 || step == 42) talkHint_.Remove(stage);
 }
 
 void Studio::ShowInviteGuide() {
@@ -138,6 +131,6 @@ void Studio::ShowInviteGuide() {
                                    {2, 0.337822, 0.438021}, HINT_SIZE, HINT_COLOR);
 }
 
-void Studio::RemoveInviteGuide() { RemoveHint(inviteHint_.frame, inviteHint_.text); }
+void Studio::RemoveInviteGuide() { inviteHint_.Remove(stage); }
 
 }  // namespace perlan::client

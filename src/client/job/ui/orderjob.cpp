@@ -5,6 +5,7 @@
 #include "client/job/ui/screens.h"
 #include "client/job/windows.h"
 #include "client/scene/scene.h"
+#include "client/shared/booking_row.h"
 #include "client/task_guide/task_guide.h"
 #include "client/ui/screen.h"
 #include "common/math.h"
@@ -25,12 +26,7 @@ constexpr char BROWN[] = "#87442B";
 constexpr char FLICKER[] = "image/ui/guide/icon_flicker";
 
 enum Tag : int {
-  TAG_FRAME = 1,
-  TAG_TITLE_BG,
-  TAG_TITLE,
-  TAG_PIC_BASE,
-  TAG_ICON,
-  TAG_TIME_SHADE,
+  TAG_TIME_SHADE = BOOKING_ROW_TAGS,
   TAG_TIME,
   TAG_BABY_LABEL,
   TAG_REQ_CAPTION,
@@ -126,12 +122,7 @@ class OrderJob final : public Window {
     const JobHistory* history = core.me.GetJobHistory(entry.id);
     const bool baby = entry.job_type == JOB_TYPE_BABY;
 
-    cell.SetImageObj(TAG_FRAME,
-                     isHeld ? "image/ui/common/order_complete_9sprite" : "image/ui/common/frame_size_16_9sprite");
-    cell.SetImageObj(TAG_TITLE_BG, "image/ui/common/title_bg_size_1_9sprite");
-    cell.SetTextObj(TAG_TITLE, desc ? desc->desc : "");
-    cell.SetImageObj(TAG_PIC_BASE, "image/ui/job/job_pic_base");
-    if (desc) cell.SetImageObj(TAG_ICON, desc->icon);
+    DrawBookingRow(cell, isHeld, desc, "image/ui/job/job_pic_base");
     cell.SetImageObj(TAG_TIME_SHADE, "image/ui/job/job_time_shade");
     cell.SetTextObj(TAG_TIME, TimeLimitText(setting ? setting->stage.timeout : 0));
     if (baby) cell.SetImageObj(TAG_BABY_LABEL, "image/ui/job/label_baby_job");

@@ -8,8 +8,6 @@
 namespace perlan::client {
 namespace {
 
-constexpr Size HINT_SIZE{0.229063, 0.184896};
-constexpr char HINT_COLOR[] = "#995617";
 constexpr char FRAME_RIGHT[] = "image/ui/guide/guide_frame_right";
 constexpr char FRAME_TOP_LEFT[] = "image/ui/guide/guide_frame_top_left";
 constexpr char FRAME_TOP_RIGHT[] = "image/ui/guide/guide_frame_top_right";
@@ -36,15 +34,10 @@ bool PartyScene::Progressless() const {
   return party && party->nStar == 0;
 }
 
-void PartyScene::ShowHint(GuideMark& hint, int layer, const char* image, std::string_view words, Point place) {
-  RemoveHint(hint);
+void PartyScene::ShowHint(GuideHint& hint, int layer, const char* image, std::string_view words, Point place) {
+  hint.Remove(stage);
   hint.frame = stage.AddImage(image, {layer, place.x, place.y}, {.anchor = Point{0, 0}});
   hint.text = stage.AddText(words, {layer, place.x + 0.016, place.y - 0.024}, HINT_SIZE, HINT_COLOR);
-}
-
-void PartyScene::RemoveHint(GuideMark& hint) {
-  if (hint.frame) stage.DelImage(*std::exchange(hint.frame, std::nullopt));
-  if (hint.text) stage.DelText(*std::exchange(hint.text, std::nullopt));
 }
 
 void PartyScene::ShowEnterGuide() {
@@ -63,10 +56,10 @@ void PartyScene::RefreshGuide() {
   const int step = core.me.GetGuideInfo();
   const std::string& here = scene.GetCurrentScene();
   const bool chatting = game.ui.WindowVisible(UI_CHAT);
-  if ((step == 7 || step == 8) && chatting) RemoveHint(talkHint_);
+  if ((step == 7 || step == 8) && chatting) talkHint_.Remove(stage);
   const bool running = core.me.GetCurrentParty() != nullptr;
   const auto invite = [&](int layer, const char* image, std::string_view words) {
-    if (chatting) return RemoveHint(talkHint_);
+    if (chatting) return talkHint_.Remove(stage);
     if (!talkHint_.frame && !running) ShowHint(talkHint_, layer, image, words, {0.3, 0.62});
   };
   if (here == WALDORF && (step == 12 || step == 13)) invite(5, FRAME_TOP_LEFT, "点击进入派对");
@@ -77,7 +70,7 @@ void PartyScene::RefreshGuide() {
   }
   if (here == WALDORF && Within(step, 15, 30)) {
     if (!arrows_) {
-      RemoveHint(talkHint_);
+      talkHint_.Remove(stage);
       arrows_ = AddArrow(GUIDE_DOWN_ARROW, ARROW_SPOT);
     }
     Hint(ARROW_LAYER, WALDORF_HINT, std::nullopt);
@@ -94,7 +87,7 @@ void PartyScene::OnGuidePartyShown(const PartyRecord& party) {
 
 void PartyScene::OnGuideBubbleTouched(int id) {
   if (!GuideAt(13) || !Progressless() || !bubbleHint_.frame) return;
-  RemoveHint(bubbleHint_);
+  bubbleHint_.Remove(stage);
   bubblePointer_ = false;
   const PopSetting* row = PartySetting_ ? Find(PartySetting_->pop, id) : nullptr;
   if (!row || id < 1 || id > 3) return;
@@ -106,7 +99,7 @@ void PartyScene::OnGuideBubbleTouched(int id) {
 
 void PartyScene::OnGuideBarTapped() {
   if (!GuideAt(13) || !Progressless() || !bubblePointer_) return;
-  RemoveHint(bubbleHint_);
+  bubbleHint_.Remove(stage);
   bubblePointer_ = false;
 }
 

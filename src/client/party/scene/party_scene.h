@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "client/scene/guide_hint.h"
 #include "client/scene/places/place.h"
 #include "client/scene/tap_bubbles.h"
 #include "core/party/record.h"
@@ -70,16 +71,11 @@ class PartyScene final : public PlaceScript, private TapBubbleScript {
   void OnGuideBarTapped();
   void OnGuideDragged();
   void OnGuideEventDue(const PartyRecord& party);
-  void RemoveEventGuide() { RemoveHint(eventHint_); }
+  void RemoveEventGuide() { eventHint_.Remove(stage); }
   bool GuideAt(int step) const;
   bool Progressless() const;
 
-  struct GuideMark {
-    std::optional<SceneId> frame;
-    std::optional<SceneId> text;
-  };
-  void ShowHint(GuideMark& hint, int layer, const char* image, std::string_view words, Point place);
-  void RemoveHint(GuideMark& hint);
+  void ShowHint(GuideHint& hint, int layer, const char* image, std::string_view words, Point place);
 
   PartyStatus PartyStatus_ = STATUS_NONE;
   std::optional<PartySetting> PartySetting_;
@@ -89,10 +85,10 @@ class PartyScene final : public PlaceScript, private TapBubbleScript {
   std::map<int, std::shared_ptr<NpcObject>> NpcList;
   bool SceneMoved = false;
   TimerId PartyEndTimer;
-  GuideMark talkHint_;    // "begin the interview", "enter the party", "talk to enter the launch"
-  GuideMark bubbleHint_;  // "tap a bubble", or "tap again" beside bubble 1, 2 or 3
+  GuideHint talkHint_;    // "begin the interview", "enter the party", "talk to enter the launch"
+  GuideHint bubbleHint_;  // "tap a bubble", or "tap again" beside bubble 1, 2 or 3
   bool bubblePointer_ = false;
-  GuideMark eventHint_;
+  GuideHint eventHint_;
   std::optional<SceneId> arrows_;
 };
 
