@@ -6,6 +6,9 @@
 
 #include "client/runtime/protocol.h"
 #include "client/runtime/timer.h"
+#include "client/scene/scene.h"
+#include "client/task/task.h"
+#include "core/me/me.h"
 #include "support/client/journey.h"
 
 namespace perlan::client {
@@ -50,6 +53,23 @@ TEST_F(TerminalTest, AWrongCommandChangesNothing) {
     EXPECT_NE(driver.Run(command), std::nullopt) << command;
   }
   EXPECT_EQ(host.clock.GetProcessTime(), before);
+}
+
+// A guide arrow on a city of the airport list shows as a mark after its name; the name alone still takes her there.
+TEST_F(TerminalTest, ALabelNamesItsChoiceAlsoWhenItsIconsAreMarkedAfterIt) {
+  Login(PastGuideSave());
+  Wait({.seconds = 3});
+  OnBoth([this](Core& side) { side.me.SetTaskProperty("sample_phone_call", game().Now()); });
+  ASSERT_TRUE(game().task.StartTask(77001));
+  Settle();
+  Tap("BtnTaskGuide");
+  Tap("机场");
+  ASSERT_THAT(Screen(), HasSubstr("北京·王府井 <guide_left_arrows> (list/2)"));
+  EXPECT_NE(driver.Run("tap 北京·王"), std::nullopt);
+  EXPECT_NE(driver.Run("tap 北京·王府井 <guide"), std::nullopt);
+  EXPECT_EQ(driver.Run("tap 北京·王府井"), std::nullopt);
+  Wait({.seconds = 10});
+  EXPECT_EQ(game().scene.GetCurrentScene(), "bj_wangfujing");
 }
 
 TEST_F(TerminalTest, TheEndOfInputLogsOutAndTheLastLineIsTheVerdict) {

@@ -11,16 +11,23 @@ namespace {
 constexpr Number LONGEST_WAIT = 3650 * Time::SEC_PER_DAY;
 constexpr std::string_view DURATION_HINT = "give a time such as 90s, 5m, 3h or 2d, of at most ten years";
 
+// A label may end in the marks of its icons, "北京·王府井 <guide_left_arrows>"; the text before them names it too.
+bool LabelledWithMarks(std::string_view label, std::string_view target) {
+  return label.starts_with(target) && label.substr(target.size()).starts_with(" <");
+}
+
 const Choice* FindChoice(const Page& page, std::string_view target) {
   if (const std::optional<int> number = ToInt(target)) return Nth(page.choices, *number);
   const Choice* named = nullptr;
   const Choice* labelled = nullptr;
+  const Choice* marked = nullptr;
   for (const Choice& choice : page.choices) {
     if (choice.name == target || Text(choice.owner, ".", choice.name) == target) named = &choice;
     // Within one window the first with the label is meant.
     if (choice.label == target && (!labelled || labelled->owner != choice.owner)) labelled = &choice;
+    if (LabelledWithMarks(choice.label, target) && (!marked || marked->owner != choice.owner)) marked = &choice;
   }
-  return named ? named : labelled;
+  return named ? named : labelled ? labelled : marked;
 }
 
 }  // namespace

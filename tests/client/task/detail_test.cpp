@@ -27,6 +27,16 @@ class TaskDetail : public Journey {
   std::vector<bool> results;
 };
 
+// What the player reads: the mark of a done sub-task stands right below its line.
+TEST_F(TaskDetail, TheScreenMarksADoneSubTaskBelowItsLine) {
+  Enter();
+  OpenDetail(1);
+  EXPECT_THAT(Screen(), HasSubstr("  去王府井找店员小艾了解情况\n  ?????"));
+  ASSERT_TRUE(game().task.SelectDialogTask(PHONE_TASK, 1, 1));
+  Settle();
+  EXPECT_THAT(Screen(), HasSubstr("  去王府井找店员小艾了解情况\n  <✓>\n  收拾房间(0/3)\n"));
+}
+
 TEST_F(TaskDetail, HidesWhatLiesAheadAndOffersNavigation) {
   Enter();
   OpenDetail(1);
