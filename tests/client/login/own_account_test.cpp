@@ -117,9 +117,7 @@ TEST_F(OwnAccount, TheFormsAreCheckedBeforeAnythingIsSent) {
     Tap("UI_SDKREGISTER.BtnPassword");
     Type("secret12");
     Tap("UI_SDKREGISTER.BtnSure");
-    const std::string box = BoxText();
-    if (!box.empty()) Tap("确定");
-    return box;
+    return CloseBox();
   };
   EXPECT_EQ(sure("138000000"), "手机号至少有10个数字");
   EXPECT_EQ(sure("1380000000a"), "手机号只能由数字组成");

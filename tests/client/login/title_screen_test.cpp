@@ -101,9 +101,7 @@ TEST_F(TitleScreen, ANameIsCheckedBeforeTheRoleIsRegistered) {
     Tap("BtnInputName");
     Type(name);
     Tap("BtnSure");
-    const std::string box = BoxText();
-    if (!box.empty()) Tap("确定");
-    return box;
+    return CloseBox();
   };
   EXPECT_EQ(confirm("   "), "请输入您的角色的名字。");
   EXPECT_EQ(confirm("星"), "角色名必须为2至6个字符。");

@@ -87,6 +87,10 @@ std::string Journey::SubmitLogin(std::string_view account, std::string_view pass
   Tap("BtnPassword");
   Type(password);
   Tap("BtnLogin");
+  return CloseBox();
+}
+
+std::string Journey::CloseBox() {
   const std::string box = BoxText();
   if (!box.empty()) Tap("确定");
   return box;

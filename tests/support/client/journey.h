@@ -87,6 +87,8 @@ class Journey : public testing::Test {
   std::string TextOf(WindowKey window, std::string_view control) const { return At(window, control).Content(); }
   // The text of the message box; empty when there is none.
   std::string BoxText() const { return IsOpen(UI_MSGBOX) ? TextOf(UI_MSGBOX, "TxtMsg") : ""; }
+  // The same, and closes the box with its "确定".
+  std::string CloseBox();
   // The data of each action of that name that the server has been sent, after sending the queue.
   List Sent(std::string_view action);
 
