@@ -9,6 +9,7 @@
 
 #include "client/job/job.h"
 #include "client/job/windows.h"
+#include "client/party/party.h"
 #include "core/me/me.h"
 #include "support/client/journey.h"
 
@@ -80,6 +81,9 @@ class Tutorial : public Journey {
     }
     EXPECT_EQ(checked_.size(), std::size(GUIDED_JOBS));
     for (const int step : rested) EXPECT_TRUE(announced.contains(step)) << "no line announces step " << step;
+    // The premiere's invitation is spent with its party, as the welcome party's is: past the guide no waitress offers
+    // a party until a task brings the next invitation.
+    EXPECT_EQ(game().party.GetOrderedParty(), std::nullopt);
     host.Quit();
     EXPECT_GT(host.audit.compared, 0);
     EXPECT_THAT(host.audit.differences, IsEmpty());
