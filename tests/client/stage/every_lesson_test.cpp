@@ -103,6 +103,7 @@ TEST_P(EveryLesson, ATimeOutWithoutAnswersIsLost) {
   host.Wait(current().curTime);
   Settle();
   ASSERT_TRUE(IsOpen(UI_CASUALGAME_RESULT));
+  EXPECT_THAT(Screen(), HasSubstr("<失败>"));
   EXPECT_EQ(Sent("leave_stage")[0], Json(R"({"score": 0, "tip": 0})"));
   EXPECT_EQ(taught(), before);
   // A lost game still counts as a play and a finish.
@@ -171,8 +172,10 @@ TEST_P(EveryLesson, PayingToPassGivesThreeStars) {
   EXPECT_EQ(base().Diamonds(), diamonds - STAGE_FINISH_COST_MONEY2);
   EXPECT_EQ(taught(), before + 3);
   EXPECT_TRUE(At(UI_CASUALGAME_RESULT, "ImgPerfect").IsVisible());
+  EXPECT_THAT(Screen(), AllOf(HasSubstr("<完美>"), Not(HasSubstr("<失败>"))));
   Collect();
   EXPECT_TRUE(At(UI_CASUALGAME_RESULT, "ImgStar3").IsVisible());
+  EXPECT_THAT(Screen(), HasSubstr("<★>   <★>   <★>"));
 }
 
 TEST_P(EveryLesson, AQuickFinishTeachesAtOnce) {
