@@ -117,6 +117,24 @@ TEST_F(Tasks, APricedAnswerABubbleRoundAndTheReward) {
   EXPECT_EQ(core().me.GetPlayerDropReward(PLAYER_DROP_MONEY1).amount, cash + 100);
 }
 
+// On the screen each tracker button is followed by its own marks: its label and the category of its task.
+TEST_F(Tasks, TheTrackerShowsEachTaskWithItsOwnMarks) {
+  Login(PastGuideSave());
+  Wait({.seconds = 3});
+  OnBoth([this](Core& side) {
+    side.me.SetTaskProperty("sample_phone_call", game().Now());
+    side.me.SetTaskProperty("sample_every_kind", game().Now());
+  });
+  ASSERT_TRUE(task().StartTask(PHONE_TASK));
+  ASSERT_TRUE(task().StartTask(77002));
+  Settle();
+  ui().CloseWindow(UI_TASKINFO);
+  Settle();
+  ASSERT_EQ(task().GetOrderedActiveTask().size(), 2u);
+  EXPECT_THAT(Screen(), HasSubstr("(BtnTask1)   <task_zhixian_icon>   ["));
+  EXPECT_THAT(Screen(), HasSubstr("(BtnTask2)   <new_task_label>"));
+}
+
 TEST(TaskTimeText, TheMinuteThatHasBegunCounts) {
   const std::vector<std::pair<Number, std::string>> cases{{0, "1分钟"},     {59, "1分钟"},   {60, "2分钟"},
                                                           {3539, "59分钟"}, {3540, "1小时"}, {3600, "1小时1分钟"},
