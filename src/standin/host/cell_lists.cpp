@@ -107,10 +107,11 @@ std::optional<std::string> PictureName(const host::CellObject& object) {
     return std::string(IsBackdrop(name) ? "" : name);
   };
   if (const auto* picture = std::get_if<host::CellImage>(&object)) return named(picture->image);
+  // A figure icon shows the pieces it was cut from.
   if (const auto* stack = std::get_if<host::ImageStack>(&object)) {
-    return stack->images.empty() ? "" : named(stack->images.back());
+    return stack->images.empty() ? "" : named(FigurePieces(stack->images));
   }
-  if (std::holds_alternative<host::AvatarPartList>(object)) return "figure";
+  if (const auto* parts = std::get_if<host::AvatarPartList>(&object)) return FigurePieces(*parts);
   return std::nullopt;
 }
 

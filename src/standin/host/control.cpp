@@ -65,6 +65,32 @@ std::string FigureText(const host::AvatarPartList& parts) {
   return Join(images, " ");
 }
 
+std::string_view PieceName(std::string_view path) {
+  for (const std::string_view root : {"image/avatar/", "image/npc/"}) {
+    if (!path.starts_with(root)) continue;
+    const std::string_view folder = path.substr(0, path.rfind('/'));
+    if (folder.size() > root.size()) return ImageName(folder);
+  }
+  return {};
+}
+
+std::string FigurePieces(std::span<const std::string> images) {
+  std::vector<std::string_view> pieces;
+  for (const std::string& image : images) {
+    const std::string_view piece = PieceName(image);
+    if (!piece.empty() && !Contains(pieces, piece)) pieces.push_back(piece);
+  }
+  if (pieces.empty() && !images.empty()) return std::string(ImageName(images.back()));
+  return Join(pieces, " ");
+}
+
+std::string FigurePieces(const host::AvatarPartList& parts) {
+  std::vector<std::string> images;
+  images.reserve(parts.size());
+  for (const host::ActionPart& part : parts) images.push_back(part.sStaticImg);
+  return FigurePieces(images);
+}
+
 LoadedFrame::LoadedFrame(Toolkit& kit, std::string_view window, const Layout& layout)
     : toolkit(kit), id(window), modal(layout.modal) {
   for (const LayoutControl& control : layout.controls) {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -133,6 +134,12 @@ class Control : public host::Widget {
 // The last piece of an image's path.
 std::string_view ImageName(std::string_view path);
 std::string FigureText(const host::AvatarPartList& parts);
+// The piece that an image of a figure belongs to: the folder of a costume's or a character's images
+// ("image/avatar/top/top_001/main" is of "top_001"); empty for any other image.
+std::string_view PieceName(std::string_view path);
+// What a figure shows, briefly: its pieces, each once and bottom first, or else the name of its top image.
+std::string FigurePieces(std::span<const std::string> images);
+std::string FigurePieces(const host::AvatarPartList& parts);
 
 // All characters are of one size, but those of ASCII are half as wide.
 host::Size MeasureText(std::string_view text, Number width);

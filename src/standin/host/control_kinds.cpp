@@ -259,7 +259,7 @@ class AvatarControl final : public Control, public host::AvatarWidget {
   std::string Content() const override { return FigureText(parts_); }
 
   void Show(Sheet& sheet) override {
-    if (!parts_.empty()) sheet.Piece(Text("<", layout_.name, ": ", Count(parts_), " parts>"));
+    if (!parts_.empty()) sheet.Piece(Text("<", layout_.name, ": ", FigurePieces(parts_), ">"));
   }
 
  private:
