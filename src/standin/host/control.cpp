@@ -74,21 +74,27 @@ std::string_view PieceName(std::string_view path) {
   return {};
 }
 
-std::string FigurePieces(std::span<const std::string> images) {
+namespace {
+
+template <class Images, class Path>
+std::string PiecesOf(const Images& images, Path path) {
   std::vector<std::string_view> pieces;
-  for (const std::string& image : images) {
-    const std::string_view piece = PieceName(image);
+  for (const auto& image : images) {
+    const std::string_view piece = PieceName(path(image));
     if (!piece.empty() && !Contains(pieces, piece)) pieces.push_back(piece);
   }
-  if (pieces.empty() && !images.empty()) return std::string(ImageName(images.back()));
+  if (pieces.empty() && !images.empty()) return std::string(ImageName(path(images.back())));
   return Join(pieces, " ");
 }
 
+}  // namespace
+
+std::string FigurePieces(std::span<const std::string> images) {
+  return PiecesOf(images, [](const std::string& image) -> std::string_view { return image; });
+}
+
 std::string FigurePieces(const host::AvatarPartList& parts) {
-  std::vector<std::string> images;
-  images.reserve(parts.size());
-  for (const host::ActionPart& part : parts) images.push_back(part.sStaticImg);
-  return FigurePieces(images);
+  return PiecesOf(parts, [](const host::ActionPart& part) -> std::string_view { return part.sStaticImg; });
 }
 
 LoadedFrame::LoadedFrame(Toolkit& kit, std::string_view window, const Layout& layout)
