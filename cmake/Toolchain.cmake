@@ -14,7 +14,8 @@ if(CMAKE_CXX_COMPILER_ID MATCHES Clang)
   add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
 else()
   # GCC 12 raises these inside the standard library's own strings and optionals once it optimises.
-  add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-array-bounds)
+  add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-array-bounds
+                      -Wno-stringop-overread)
 endif()
 
 if(PROJECT_IS_TOP_LEVEL)
