@@ -1,15 +1,20 @@
-// Counts the instructions of the client's work under callgrind: an idle frame on the main screen and opening the
-// wardrobe. Each measured part is a dump of its own, named "figure/N" for N times the work of one figure.
+// Counts instructions under callgrind: the rule core's start beside the readers' own parsing of the same files, an idle
+// frame on the main screen and opening the wardrobe. Each measured part is a dump of its own, named "figure/N" for N
+// times the work of one figure.
 //
-//   valgrind --tool=callgrind --instr-atstart=no perlan_count FULL_FOLDER
+//   valgrind --tool=callgrind --instr-atstart=no perlan_count FULL_FOLDER [startup]
+//
+// With "startup" it counts only the start, which is quick to repeat while working on it.
 #include <valgrind/callgrind.h>
 
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <sstream>
 
 #include "base/text.h"
+#include "bench/recording_codecs.h"
 #include "client/avatar/windows.h"
 #include "client/game.h"
 #include "client/login/login.h"
@@ -18,6 +23,7 @@
 #include "core/core.h"
 #include "core/me/me.h"
 #include "standin/host/host.h"
+#include "standin/rules/services.h"
 #include "standin/server/addresses.h"
 
 namespace perlan::bench {
@@ -88,6 +94,30 @@ class Session {
   standin::Host host_;
 };
 
+// The rule core's start on settings that are not read yet, as one dump; and, as another, the readers parsing the
+// texts that the start gave them. Tearing down is no part of the start.
+void CountStartUp(const std::filesystem::path& data) {
+  standin::RuleServices services(data);
+  host::RuleHost host = services.Host();
+  RecordingCodecs recording(services.codecs);
+  core::Core({host.settings, recording, host.calendar, host.random, host.log}).Init();
+  services.settings.ClearCache();
+  std::optional<core::Core> core;
+  CALLGRIND_START_INSTRUMENTATION;
+  CALLGRIND_ZERO_STATS;
+  core.emplace(host);
+  core->Init();
+  CALLGRIND_DUMP_STATS_AT("startup/1");
+  CALLGRIND_STOP_INSTRUMENTATION;
+  core.reset();
+  CALLGRIND_START_INSTRUMENTATION;
+  CALLGRIND_ZERO_STATS;
+  const size_t read = recording.ParseAgain();
+  CALLGRIND_DUMP_STATS_AT("readers_alone/1");
+  CALLGRIND_STOP_INSTRUMENTATION;
+  Ensure(read > 0, "the start read nothing");
+}
+
 void Check(const Session& session) {
   for (const std::string& problem : session.Problems()) std::cerr << "problem: " << problem << "\n";
 }
@@ -98,12 +128,15 @@ void Check(const Session& session) {
 int main(int argc, char** argv) {
   using namespace perlan;
   using namespace perlan::bench;
-  if (argc != 2) {
-    std::cerr << "usage: perlan_count FULL_FOLDER\n";
+  const bool onlyTheStart = argc == 3 && std::string_view(argv[2]) == "startup";
+  if (argc != 2 && !onlyTheStart) {
+    std::cerr << "usage: perlan_count FULL_FOLDER [startup]\n";
     return 2;
   }
   const std::filesystem::path full = argv[1];
   try {
+    CountStartUp(full / "data");
+    if (onlyTheStart) return 0;
     {
       Session newcomer(standin::SampleDataFolder(), ReadSave(full / "new_past_guide.json"));
       newcomer.CountIdleFrames("idle_frame_new");

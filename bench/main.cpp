@@ -118,6 +118,7 @@ int main(int argc, char** argv) {
        ratio("action_of_one_among/1000/iterations:20000", "action_among/1/iterations:20000"), 1.5, "x"},
       {"start-up", "at most 2 times the readers' own parsing of the files", ratio("startup_full", "readers_alone"), 2,
        "x"},
+      {"  the same in instructions", "at most 2 times", countRatio("startup", "readers_alone"), 2, "x"},
       {"start-up on 10 times the rows", "at most 12 times as long", ratio("startup_full", "startup_tenth"), 12, "x"},
       {"the word filter with 20,000 plain words", "at most 2 times as slow as with 100",
        ratio("word_filter/20000", "word_filter/100"), 2, "x"},

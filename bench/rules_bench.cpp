@@ -9,6 +9,7 @@
 
 #include "base/text.h"
 #include "bench/figures.h"
+#include "bench/recording_codecs.h"
 #include "common/filter.h"
 #include "common/settings.h"
 #include "common/time.h"
@@ -27,41 +28,6 @@ std::string ReadFile(const std::filesystem::path& path) {
   text << std::ifstream(path).rdbuf();
   return text.str();
 }
-
-// Keeps each text that the start hands to a reader, for measuring the readers alone on the very same work. A file
-// that is only checked for, or read twice, counts as often as it is parsed.
-class RecordingCodecs final : public host::Codecs {
- public:
-  enum class Format { Csv, Json, Ini };
-
-  explicit RecordingCodecs(const host::Codecs& codecs) : codecs_(codecs) {}
-
-  std::optional<std::vector<host::CsvRow>> ParseCsv(std::string_view text) const override {
-    parsed.emplace_back(Format::Csv, text);
-    return codecs_.ParseCsv(text);
-  }
-  std::optional<Value> ParseJson(std::string_view text) const override {
-    parsed.emplace_back(Format::Json, text);
-    return codecs_.ParseJson(text);
-  }
-  std::optional<Record> ParseIni(std::string_view text) const override {
-    parsed.emplace_back(Format::Ini, text);
-    return codecs_.ParseIni(text);
-  }
-  std::string WriteJson(const Value& value) const override { return codecs_.WriteJson(value); }
-  std::string Base64Encode(std::string_view bytes) const override { return codecs_.Base64Encode(bytes); }
-  std::optional<std::string> Base64Decode(std::string_view text) const override { return codecs_.Base64Decode(text); }
-  std::string UrlEncode(std::string_view text) const override { return codecs_.UrlEncode(text); }
-  int CharNum(std::string_view text) const override { return codecs_.CharNum(text); }
-  std::string SubString(std::string_view text, int first, int count) const override {
-    return codecs_.SubString(text, first, count);
-  }
-
-  mutable std::vector<std::pair<Format, std::string>> parsed;
-
- private:
-  const host::Codecs& codecs_;
-};
 
 // One generated tree with its saves and batch, and a started core on it.
 struct World {
@@ -220,13 +186,7 @@ void ReadersAlone(benchmark::State& state) {
     core::Core core({host.settings, recording, host.calendar, host.random, host.log});
     core.Init();
   }
-  for (auto _ : state) {
-    for (const auto& [format, text] : recording.parsed) {
-      if (format == RecordingCodecs::Format::Csv) benchmark::DoNotOptimize(services.codecs.ParseCsv(text));
-      if (format == RecordingCodecs::Format::Json) benchmark::DoNotOptimize(services.codecs.ParseJson(text));
-      if (format == RecordingCodecs::Format::Ini) benchmark::DoNotOptimize(services.codecs.ParseIni(text));
-    }
-  }
+  for (auto _ : state) benchmark::DoNotOptimize(recording.ParseAgain());
 }
 
 void WordFilter(benchmark::State& state) {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "base/table.h"
 #include "base/text.h"
 
 namespace perlan {
@@ -66,6 +67,14 @@ Fields::Fields(const Value& source, const Place& place) : source_(&source), plac
   codec::RecordAt(source, place);
 }
 
+Fields::Fields(const TableRow& row, const Place& place) : row_(&row), plan_(row.StartPlan()), place_(&place) {}
+
+const Value& Fields::source() const { return row_ ? row_->record() : *source_; }
+
+const Value& Fields::Field(std::string_view name) const {
+  return row_ ? row_->Find(plan_, &cursor_, name) : (*source_)[name];
+}
+
 void Fields::Flag(std::string_view name, bool& field) {
   if (reading()) {
     field = Raw(name).IsSet();
@@ -109,7 +118,7 @@ void Fields::Check(bool condition, std::string_view name, std::string_view probl
 const Value& Fields::Raw(std::string_view name) const {
   static const Value nothing;
   if (!reading()) return nothing;
-  return number_ ? (*source_)[Numbering(name)] : (*source_)[name];
+  return number_ ? Field(Numbering(name)) : Field(name);
 }
 
 Value Fields::TakeWritten() { return Record(std::move(written_)); }
@@ -122,7 +131,7 @@ void Fields::Visit(std::string_view name, void* field, Presence presence, Reader
   }
   std::string numbered;
   if (number_) name = numbered = Numbering(name);
-  if (const Value& value = (*source_)[name]; !value.IsNull()) {
+  if (const Value& value = Field(name); !value.IsNull()) {
     read(value, field, place_->Member(name));
   } else if (presence == Presence::Required) {
     place_->Member(name).Fail("missing");

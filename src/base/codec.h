@@ -61,6 +61,8 @@ class Place {
 template <class T>
 struct Codec;
 
+class TableRow;
+
 template <class T>
 T Decode(const Value& value, const Place& place = {}) {
   T result{};
@@ -87,6 +89,8 @@ class Fields {
  public:
   Fields() = default;
   Fields(const Value& source, const Place& place);
+  // Reads a table's row through the table's header.
+  Fields(const TableRow& row, const Place& place);
 
   template <class T>
   void Required(std::string_view name, T& field) {
@@ -132,12 +136,12 @@ class Fields {
   // While reading, stops with the field's place unless the condition holds.
   void Check(bool condition, std::string_view name, std::string_view problem) const;
 
-  bool reading() const { return source_ != nullptr; }
+  bool reading() const { return source_ != nullptr || row_ != nullptr; }
   // While reading: a field as it came, for old and loose forms; all that came; the place being read; and inside
   // Numbered the current number.
   const Value& Raw(std::string_view name) const;
   bool Has(std::string_view name) const { return !Raw(name).IsNull(); }
-  const Value& source() const { return *source_; }
+  const Value& source() const;
   const Place& place() const { return *place_; }
   int number() const { return number_; }
 
@@ -158,11 +162,16 @@ class Fields {
   }
 
   void Visit(std::string_view name, void* field, Presence presence, Reader read, Writer write);
+  // While reading: the field as it came, null when absent.
+  const Value& Field(std::string_view name) const;
   std::string Numbering(std::string_view name) const;
   template <class T, class Parse>
   void SplitCell(std::string_view name, std::vector<T>& field, char delimiter, Parse parse);
 
   const Value* source_ = nullptr;
+  const TableRow* row_ = nullptr;
+  size_t plan_ = 0;            // of the row's lookups
+  mutable size_t cursor_ = 0;  // in that plan
   const Place* place_ = nullptr;
   int number_ = 0;
   std::vector<Record::Member> written_;

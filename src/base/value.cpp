@@ -151,17 +151,7 @@ Value& Value::operator=(const Value& other) { return *this = Value(other); }
 void Value::SetBool(bool flag) { data_.emplace<bool>(flag); }
 void Value::SetNumber(Number number) { data_.emplace<Number>(number); }
 
-bool Value::IsNull() const { return data_.index() == 0; }
-bool Value::IsSet() const { return AsBool() ? *AsBool() : !IsNull(); }
 bool Value::IsEmptyTable() const { return (AsList() && AsList()->empty()) || (AsRecord() && AsRecord()->empty()); }
-
-const bool* Value::AsBool() const { return std::get_if<bool>(&data_); }
-const Number* Value::AsNumber() const { return std::get_if<Number>(&data_); }
-const std::string* Value::AsText() const { return std::get_if<std::string>(&data_); }
-const List* Value::AsList() const { return std::get_if<List>(&data_); }
-const Record* Value::AsRecord() const { return std::get_if<Record>(&data_); }
-List* Value::AsList() { return std::get_if<List>(&data_); }
-Record* Value::AsRecord() { return std::get_if<Record>(&data_); }
 
 const Value& Value::operator[](std::string_view key) const { return AsRecord() ? (*AsRecord())[key] : Null(); }
 

@@ -79,20 +79,20 @@ class Value {
   Value& operator=(Value&&) noexcept;
   ~Value();
 
-  bool IsNull() const;
+  bool IsNull() const { return data_.index() == 0; }
   // Present and not false: 0 and the empty text count as set.
-  bool IsSet() const;
+  bool IsSet() const { return AsBool() ? *AsBool() : !IsNull(); }
   // An empty list or an empty record, which read as each other.
   bool IsEmptyTable() const;
 
   // Each gives null when the value is of another kind.
-  const bool* AsBool() const;
-  const Number* AsNumber() const;
-  const std::string* AsText() const;
-  const List* AsList() const;
-  const Record* AsRecord() const;
-  List* AsList();
-  Record* AsRecord();
+  const bool* AsBool() const { return std::get_if<bool>(&data_); }
+  const Number* AsNumber() const { return std::get_if<Number>(&data_); }
+  const std::string* AsText() const { return std::get_if<std::string>(&data_); }
+  const List* AsList() const { return std::get_if<List>(&data_); }
+  const Record* AsRecord() const { return std::get_if<Record>(&data_); }
+  List* AsList() { return std::get_if<List>(&data_); }
+  Record* AsRecord() { return std::get_if<Record>(&data_); }
 
   // The member of a record; null for a missing member and for any other kind of value.
   const Value& operator[](std::string_view key) const;

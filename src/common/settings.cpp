@@ -11,19 +11,12 @@ T Readable(std::optional<T> content, std::string_view path, std::string_view pro
   return std::move(*content);
 }
 
-struct Column {
-  std::string name;
-  size_t index = 0;
-};
-
-// In the order of their names, which is the order a record keeps.
-std::vector<Column> NamedColumns(const host::CsvRow& header, std::string_view path) {
-  std::vector<Column> columns;
+std::vector<TableColumns::Column> NamedColumns(const host::CsvRow& header, std::string_view path) {
+  std::vector<TableColumns::Column> columns;
   for (size_t i = 0; i < header.cells.size(); ++i) {
     if (header.cells[i].IsNull()) continue;
     columns.push_back({Decode<std::string>(header.cells[i], Place::InSettings(path, header.line)), i});
   }
-  std::stable_sort(columns.begin(), columns.end(), [](const Column& a, const Column& b) { return a.name < b.name; });
   return columns;
 }
 
@@ -35,18 +28,12 @@ std::string SettingsReader::Text(std::string_view path) const {
   return Readable(files_.GetSetting(path), path, "no such file");
 }
 
-void SettingsReader::ForEachRecord(std::string_view path, const RowVisitor& visit) const {
+void SettingsReader::ForEachRecord(std::string_view path, const RecordVisitor& visit) const {
   std::vector<host::CsvRow> rows = ParseCsv(path);
   if (rows.empty()) return;
-  const std::vector<Column> columns = NamedColumns(rows.front(), path);
+  const TableColumns columns(NamedColumns(rows.front(), path));
   for (auto row = rows.begin() + 1; row != rows.end(); ++row) {
-    std::vector<Record::Member> members;
-    members.reserve(columns.size());
-    for (const Column& column : columns) {
-      if (column.index >= row->cells.size() || row->cells[column.index].IsNull()) continue;
-      members.emplace_back(column.name, std::move(row->cells[column.index]));
-    }
-    visit(Record(std::move(members)), Place::InSettings(path, row->line));
+    visit(TableRow(columns, row->cells), Place::InSettings(path, row->line));
     // Freed while still in the cache: a big file's cells outgrow it, and a second pass to free them would miss.
     List().swap(row->cells);
   }

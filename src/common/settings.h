@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/codec.h"
+#include "base/table.h"
 #include "host/codecs.h"
 #include "host/settings.h"
 
@@ -15,7 +16,9 @@ namespace perlan {
 // A file that is missing is an error; ask Exists first where it may be.
 class SettingsReader {
  public:
-  // Called with a row's cells and its place, through which it can fail or decode.
+  // Called with a row's cells and its place, through which it can fail or decode. A row of a file with a header row
+  // reads as a record too.
+  using RecordVisitor = std::function<void(const TableRow& cells, const Place& place)>;
   using RowVisitor = std::function<void(const Value& cells, const Place& place)>;
 
   SettingsReader(host::Settings& files, const host::Codecs& codecs) : files_(files), codecs_(codecs) {}
@@ -27,7 +30,7 @@ class SettingsReader {
   //   ForEachRow<Goods>(path, [&](Goods row, const Place& place) { if (...) place.Member("item").Fail("unknown"); });
   template <class Row, class Visit>
   void ForEachRow(std::string_view path, Visit visit) const {
-    ForEachRecord(path, [&](const Value& cells, const Place& place) { visit(Decode<Row>(cells, place), place); });
+    ForEachRecord(path, [&](const TableRow& cells, const Place& place) { visit(Decode<Row>(cells, place), place); });
   }
 
   // The rows in file order.
@@ -47,7 +50,7 @@ class SettingsReader {
   }
 
   // Each row below the header row as a record keyed by the column names; empty cells are absent.
-  void ForEachRecord(std::string_view path, const RowVisitor& visit) const;
+  void ForEachRecord(std::string_view path, const RecordVisitor& visit) const;
   // Each row of a file without a header row, as a list of its cells; empty cells are null, and dropped at the end.
   void ForEachPlainRow(std::string_view path, const RowVisitor& visit) const;
 

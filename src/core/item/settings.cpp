@@ -73,7 +73,7 @@ void ReadCoupon(const host::Calendar& calendar, Fields io, ItemSetting& coupon) 
 }
 
 void LoadFamily(const Core& core, std::string_view family, ItemSettings& all) {
-  core.settings.ForEachRecord(ItemFile(family), [&](const Value& cells, const Place& place) {
+  core.settings.ForEachRecord(ItemFile(family), [&](const TableRow& cells, const Place& place) {
     ItemSetting row = Decode<ItemSetting>(cells, place);
     const int id = row.id;
     row.name = core.player.TransformString(row.name);

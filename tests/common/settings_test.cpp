@@ -1,0 +1,126 @@
+#include "common/settings.h"
+
+#include <gmock/gmock.h>
+
+#include "standin/rules/services.h"
+#include "support/rules/samples.h"
+
+namespace perlan {
+namespace {
+
+using test::Json;
+
+// Reads a price only where the row has one, so that rows ask for their fields in two orders.
+struct Stall {
+  int id = 0;
+  std::optional<int> price;
+  std::string name;
+  std::vector<int> sizes;
+  std::vector<int> goods;
+  std::optional<std::string> note;  // no such column
+
+  void Describe(Fields& io) {
+    io.Required("id", id);
+    if (io.Has("price")) io.Required("price", price);
+    io.Optional("name", name);
+    io.Numbered("size#", sizes);
+    io.Split("goods", goods);
+    io.Optional("note", note);
+  }
+  bool operator==(const Stall&) const = default;
+};
+
+// The same row read again, in another order.
+struct StallPrice {
+  std::optional<int> price;
+  int id = 0;
+
+  void Describe(Fields& io) {
+    io.Optional("price", price);
+    io.Required("id", id);
+  }
+  bool operator==(const StallPrice&) const = default;
+};
+
+class SettingsRows : public testing::Test {
+ protected:
+  SettingsRows() : services(""), files(services.settings, services.codecs) {}
+
+  // Each row decoded through the header and, beside it, from the row made into a record, as rows were once read.
+  template <class Row>
+  std::vector<Row> Read(std::string_view text) {
+    services.settings.Override("/stalls.csv", std::string(text));
+    std::vector<Row> rows;
+    files.ForEachRecord("/stalls.csv", [&](const TableRow& cells, const Place& place) {
+      rows.push_back(Decode<Row>(cells, place));
+      EXPECT_EQ(rows.back(), Decode<Row>(cells.record(), place));
+    });
+    return rows;
+  }
+
+  std::string ErrorOf(std::string_view text) {
+    try {
+      Read<Stall>(text);
+      return "";
+    } catch (const DecodeError& error) {
+      return error.what();
+    }
+  }
+
+  standin::RuleServices services;
+  const SettingsReader files;
+};
+
+// Two columns named "name": the later one holds where it has a cell. The header's last cell is empty, and the last
+// row runs past the header.
+constexpr std::string_view STALLS =
+    "id,name,price,size1,size2,size3,goods,name,\n"
+    "1,apple,3,10,11,,1/2,,\n"
+    "2,pear\n"
+    "3,,,,20,,,fig,\n"
+    "4,plum,5,1,2,3,7,kiwi,x,y\n"
+    "5,,6\n";
+
+TEST_F(SettingsRows, ReadEachRowThroughTheHeader) {
+  EXPECT_THAT(Read<Stall>(STALLS),
+              testing::ElementsAre(Stall{1, 3, "apple", {10, 11}, {1, 2}, {}}, Stall{2, {}, "pear", {}, {}, {}},
+                                   Stall{3, {}, "fig", {}, {}, {}}, Stall{4, 5, "kiwi", {1, 2, 3}, {7}, {}},
+                                   Stall{5, 6, "", {}, {}, {}}));
+  EXPECT_THAT(Read<StallPrice>(STALLS), testing::ElementsAre(StallPrice{3, 1}, StallPrice{{}, 2}, StallPrice{{}, 3},
+                                                             StallPrice{5, 4}, StallPrice{6, 5}));
+}
+
+TEST_F(SettingsRows, ARowIsARecordToo) {
+  services.settings.Override("/stalls.csv", std::string(STALLS));
+  std::vector<Value> records;
+  files.ForEachRecord("/stalls.csv", [&](const TableRow& cells, const Place& place) {
+    // Read twice through the header and once as a record, in either order.
+    EXPECT_EQ(Decode<StallPrice>(cells, place).id, Decode<Stall>(cells, place).id);
+    records.push_back(cells.record());
+    EXPECT_EQ(Decode<Stall>(cells, place), Decode<Stall>(records.back(), place));
+    EXPECT_EQ(cells["name"], records.back()["name"]);
+    EXPECT_TRUE(cells["note"].IsNull());
+  });
+  EXPECT_THAT(records, testing::ElementsAre(Json(R"({"id": 1, "name": "apple", "price": 3, "size1": 10, "size2": 11,
+                                                     "goods": "1/2"})"),
+                                            Json(R"({"id": 2, "name": "pear"})"),
+                                            Json(R"({"id": 3, "name": "fig", "size2": 20})"),
+                                            Json(R"({"id": 4, "name": "kiwi", "price": 5, "size1": 1, "size2": 2,
+                                                     "size3": 3, "goods": 7})"),
+                                            Json(R"({"id": 5, "price": 6})")));
+
+  // A reader that wants a record still gets one.
+  files.ForEachRecord("/stalls.csv",
+                      [&, row = 0](const Value& cells, const Place&) mutable { EXPECT_EQ(cells, records[row++]); });
+}
+
+TEST_F(SettingsRows, AnErrorNamesTheFileTheRowAndTheColumn) {
+  EXPECT_EQ(ErrorOf("id,price\n1,2\n,3\n"), "/stalls.csv:3: id: missing");
+  EXPECT_EQ(ErrorOf("price,id\n2,1\n3\n"), "/stalls.csv:3: id: missing");
+  EXPECT_EQ(ErrorOf("id,price\n1\n2,x\n"), "/stalls.csv:3: price: not a whole number");
+  EXPECT_EQ(ErrorOf("id,true\n1,2\n"), "/stalls.csv:1: not a text");
+  EXPECT_EQ(ErrorOf("id\n"), "");
+}
+
+}  // namespace
+}  // namespace perlan
