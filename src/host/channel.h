@@ -18,12 +18,20 @@ struct ChannelUserInfo {
   std::string sSign;
 };
 
+// One of a channel friend's roles in this game.
+struct ChannelFriendRole {
+  std::string zone;  // four characters of prefix, then the zone id
+  std::string account;
+};
+
 struct ChannelFriend {
   std::string sChannelUserId;
   std::string sName;
   int nSex = 0;
   std::optional<Number> nDistance;  // in metres
   std::optional<TimeStamp> tbActiveTime;
+  std::optional<std::string> sPortrait;  // a full address
+  std::vector<ChannelFriendRole> tbZone;
 };
 
 struct Payment {

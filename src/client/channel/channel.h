@@ -1,27 +1,34 @@
-// Chat channels and the marquee.
+// Public chat and the marquee: the public feed while the chat screen holds it open, the marquee queue that plays
+// horns, envelopes, effects, presents, brags and notices over every screen, the advert patterns that hide spam, the
+// login block list, the chat bubble styles, and the name dictionary by which players' names are masked.
 #pragma once
 
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
+#include <vector>
 
+#include "base/lists.h"
+#include "base/time_stamp.h"
+#include "base/value.h"
+#include "client/channel/messages.h"
 #include "client/group.h"
+#include "client/runtime/handles.h"
 #include "common/filter.h"
+#include "core/activity/settings.h"
+#include "core/player/chat_protocol.h"
 
 namespace perlan::client {
-
-// One public or academy chat message.
-struct ChannelMessage {
-  std::string sAccount;
-  std::string sName;
-  std::string sMsg;  // as sent, not masked
-};
 
 class Channel final : public Group {
  public:
   using Group::Group;
 
+  void Register() override;
   void Init() override;
+  void OnEnterGame() override;
+  void OnLeaveGame() override;
 
   // The first banned entry in a name, or nothing when it passes.
   std::optional<std::string> CheckNameFilter(std::string_view name) const;
@@ -30,16 +37,40 @@ class Channel final : public Group {
   // Without its line breaks.
   static std::string FilterReturn(std::string_view text);
 
-  void CheckFixedTimeWelfare();
-
-  // A message from another account arrived since public chat was last read.
-  bool IsChannelUnread() const;
+  // The public feed without adverts, newest first; null while none is held. Clears the newest message and the mark.
+  const std::vector<ChannelMessage>* GetChannelMsgList();
   // The newest public message since the last call, handed out once.
   std::optional<ChannelMessage> GetChannelNewMsg();
-  // A red envelope waits to be grabbed, in that channel or in any.
-  bool IsUnGrabRed(std::optional<int> channelType = {}) const;
-  // Returns at once while the list is cached, and otherwise asks the server.
-  void QueryRedEnvelope(int channelType, bool waiting);
+  // A message from another account arrived since public chat was last read.
+  bool IsChannelUnread() const;
+  // Each is sent at once; false when the rule refuses.
+  bool SendChannelMsg(const std::string& msg, bool horn = false, bool hornFree = false, bool punish = false);
+  bool QueryChannelList();
+  bool CloseChannel();
+  // A public message as if pushed; the chat screen shows the silence notice so.
+  void OnSyncChannelMsg(const core::ChannelFeedItem& item, std::optional<core::AsyncDropId> drop = {});
+  // Nothing for an effect without settings.
+  std::optional<std::string> GetEffectMsg(const core::ChannelPush& push) const;
+  // "" for a present without settings. The names go in as they stand.
+  std::string GetPresentMsg(int presentId, std::string_view sender, std::string_view receiver) const;
+
+  // The accounts whose chat the player hides until the next login.
+  std::vector<std::string> GetFilterAccount() const;
+  void AddFilterAccount(const std::string& account);
+  void RemoveFilterAccount(const std::string& account);
+  bool IsAccountFiltered(std::string_view account) const;
+  bool IsFilterAccount(std::string_view account) const { return IsAccountFiltered(account); }
+
+  // Position 1 is the head, which plays last; a negative one is the tail, which plays next; none or one out of
+  // range is the head.
+  void AddHorn(MarqueeEntry entry, std::optional<int> position = {});
+  std::optional<MarqueeEntry> GetHorn();
+  void StartHorn();
+  // Plays the entry at the tail once nothing covers the screen; false once the queue is empty.
+  bool CheckHorn();
+
+  // The default bubble without an id, and always in the starter edition.
+  core::ChatPopSetting GetChatPopSetting(std::optional<int> chatPop) const;
 
  private:
   FilterDictionary nameDictionary_;

@@ -1,20 +1,84 @@
-// Private chat and the word filter.
+// Private chat and the word filter. Every conversation lives on the device, in one history file per peer and one
+// conversation list, under the own account; the server only relays lines.
 #pragma once
 
+#include <map>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "base/lists.h"
+#include "base/time_stamp.h"
 #include "client/group.h"
 
 namespace perlan::client {
+
+// One line of a conversation, as saved.
+struct ChatLine {
+  bool post = false;  // the player sent it
+  std::string msg;    // masked
+  TimeStamp time;
+
+  void Describe(auto& io) {
+    io.Flag("post", post);
+    io.Required("msg", msg);
+    io.Required("time", time);
+  }
+};
+
+// One conversation of the list, by the newest line.
+struct ChatUserEntry {
+  std::string name;
+  std::string msg;
+  TimeStamp time;
+  int unread = 0;
+  std::optional<int> photo_frame;
+
+  void Describe(auto& io) {
+    io.Optional("name", name);
+    io.Optional("msg", msg);
+    io.Required("time", time);
+    io.Optional("unread", unread);
+    io.Optional("photo_frame", photo_frame);
+  }
+};
+
+// A peer's photo frame as last noted, and when.
+struct ChatPhotoFrame {
+  int id = 0;
+  TimeStamp time;
+};
 
 class Chat final : public Group {
  public:
   using Group::Group;
 
   std::string FilterText(std::string_view text) const;
-  // Private messages not read yet.
+
+  // Masks the text and sends it at once; false when the rule refuses, and then nothing is stored.
+  bool SendChat(const std::string& account, const std::string& name, std::string_view text);
+  // The live history, loaded on first use; empty for a muted or black-listed peer.
+  const std::vector<ChatLine>& GetChatInfoByAccount(const std::string& account);
+  // The history changed since the last call.
+  bool GetChatFreshFlag(const std::string& account);
+  // Private lines not read yet.
   int GetUnreadChatCount() const;
+  // Deletes the conversations of muted and black-listed peers first.
+  const TextMap<ChatUserEntry>& GetChatUserList();
+  void ReadChat(const std::string& account);
+  // The peer whose lines count as read as they come; nothing when the chat window closes.
+  void SetCurrentChatUser(const std::optional<std::string>& account);
+  void DeleteChat(const std::string& account);
+  std::optional<int> GetPhotoFrame(const std::string& account) const;
+  const TextMap<ChatPhotoFrame>& GetPhotoFrames() const;
+  // An older time than the one noted keeps the noted frame.
+  void SetPhotoFrame(const std::string& account, std::optional<int> frame, std::optional<TimeStamp> time);
+
+ private:
+  TextMap<std::vector<ChatLine>> histories_;
+  TextMap<ChatUserEntry> users_;
+  TextMap<ChatPhotoFrame> photoFrames_;  // for the app's run
 };
 
 }  // namespace perlan::client

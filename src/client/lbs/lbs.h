@@ -1,43 +1,104 @@
-// Profiles, the photo album and nearby players.
+// Profiles, the photo album, portraits, player search, nearby players and the device location: the requests to the
+// game server, each guarded by a 10-second time-out, and the answers that screens poll for.
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "base/value.h"
 #include "client/group.h"
-
-namespace perlan::core {
-struct ProfileEdit;
-}
+#include "client/runtime/handles.h"
+#include "core/avatar/constants.h"
+#include "core/player/profile_protocol.h"
 
 namespace perlan::client {
+
+// The nearby players found so far, in arrival order.
+struct NearbySearchState {
+  std::vector<core::PlayerSearchEntry> tbResult;
+  int nNewCount = 0;  // rows of the final page, 0 until it came
+  bool bEnd = false;
+};
+
+// A request that waits for its answer at most 10 seconds. A repeat while it waits keeps the first arguments.
+template <class Args, class Answer>
+struct TrackedRequest {
+  TimerId nTimer;  // empty once answered
+  Args args;
+  std::optional<Answer> answer;
+};
 
 class Lbs final : public Group {
  public:
   using Group::Group;
 
   void Register() override;
+  void Init() override;
+  void OnEnterGame() override;
+  void OnLeaveGame() override;
 
-  // Asks for the new role name behind the waiting screen. False when the rule refuses it.
-  bool Rename(const std::string& name);
+  // Each answers whether the request went out: false when its rule refused, and then nothing changes. Ranges are
+  // album positions from 0, both ends included.
+  bool DownloadPhoto(int first, std::optional<int> last = {});
+  bool ViewPhoto(const std::string& account, int first, std::optional<int> last = {});
+  bool UploadPhoto(int count);
+  bool DeletePhoto(int first, std::optional<int> last = {});
+  bool AccountProfile(const std::string& account);
+  // Only the fields that are given go out.
+  bool UpdateProfile(const core::ProfileEdit& profile);
   // The answer brings the profile, and the own one's portrait to the login's records.
-  void QueryProfile(const std::string& account);
-
-  void ResetLocation();
-
-  std::vector<int> GetLbsWearingTable(const std::string& account);
-  // The photos in the player's album.
-  int GetPhotoNum() const;
-  void UpdateProfile(const ProfileEdit& profile);
-
-  // Asks for a player's portrait address; the answer is read from the refresh.
+  bool QueryProfile();
+  bool PostPortrait(int index);
+  // Asks for a player's portrait address.
   bool QueryPortrait(const std::string& account);
+  // Asks for the new role name behind the waiting screen.
+  bool Rename(const std::string& name);
+  bool SearchByAccount(const std::string& number);
+  bool StartAroundSearch(const Record& filter = {});
+  bool NextAroundSearch();
+  bool EndAroundSearch();
+  // End, start and the first page, in one batch.
+  bool RefreshAroundSearch(const Record& filter = {});
+
+  // Null while nothing is stored: idle, pending, failed or timed out.
+  const std::vector<core::AlbumPhoto>* GetAlbumDown() const;
+  const std::vector<core::AlbumPhoto>* GetViewPhoto() const;
+  const std::vector<core::UploadCertificate>* GetAlbumUp() const;
+  // The answer's status; KV_HTTP_OK is success.
+  std::optional<int> GetAlbumDelete() const;
+  // In the starter edition with the outfit drawn for the player asked for.
+  const core::PlayerProfile* GetAccountProfile();
+  const core::PlayerProfile* GetQueryProfile() const;
+  std::optional<int> GetPostPortrait() const;
   // "" for a player without one; nothing while it is awaited, or once it timed out.
   std::optional<std::string> GetQueryPortrait() const;
+  bool IsGettingQueryPortrait() const;
+  // The players found; an empty list when none was. Null while a search is pending or after clearing.
+  const std::vector<core::PlayerSearchEntry>* GetSearchResult() const;
+  void ClearSearchResult();
+  const NearbySearchState& GetNextAroundSearch() const;
+  bool GetNearByFreshStatus() const;
+  void SetNearByFreshStatus(bool fresh);
+  // The photos in the player's album.
+  int GetPhotoNum() const;
+
+  // The starter edition's look of another player, drawn once per login.
+  core::WornList GetLbsWearingTable(const std::string& account);
+
+  // When the app resumes.
+  void ResetLocation();
 
  private:
   void OnRename(const std::optional<int>& error);
+
+  int photoNum_ = 0;
+  NearbySearchState nearby_;
+  bool nearbyFresh_ = false;
+  std::optional<std::vector<core::PlayerSearchEntry>> searchResult_;
+  std::map<std::string, core::WornList> wearing_;
+  RefreshId locationRefresh_;
 };
 
 }  // namespace perlan::client

@@ -201,7 +201,7 @@ void Login::UpdateUserInfo(const std::optional<std::string>& portrait) {
   if (portrait) record->portrait = portrait;
   record->last_login = game.Now();
   game.ui.SaveBrivaneBindInfo(record);
-  if (!std::exchange(AlreadyQueryProfile, true)) game.lbs.QueryProfile(core.me.GetAccount());
+  if (!std::exchange(AlreadyQueryProfile, true)) game.lbs.QueryProfile();
 }
 
 void Login::CheckMakerInfo() {

@@ -10,5 +10,8 @@ void News::SetLoading(bool loading) {
 }
 
 bool News::LeftCanShow() const { return true; }
+bool News::Showing() const { return false; }
+void News::CloseNews() {}
+void News::SaveLastGuildNewsTime() {}
 
 }  // namespace perlan::client

@@ -52,7 +52,7 @@ void Relation::OnLeaveGame() {
   Init();
 }
 
-void Relation::OnSyncFriend(const FriendSyncRecord& sync) {
+void Relation::OnSyncFriend(const core::FriendSyncRecord& sync) {
   owner_ = core.me.GetAccount();
   for (const std::string& account : sync.add) friends_.insert(account);
   for (const std::string& account : sync.del) friends_.erase(account);
@@ -77,7 +77,7 @@ bool Relation::DownloadEncounter() {
   return true;
 }
 
-void Relation::OnEncounterList(const EncounterAnswer& answer) {
+void Relation::OnEncounterList(const core::EncounterAnswer& answer) {
   if (!encounterTimer_) return;
   if (const int* status = std::get_if<int>(&answer); status && *status == host::KV_HTTP_CONTINUE) {
     DownloadEncounter();
@@ -89,7 +89,7 @@ void Relation::OnEncounterList(const EncounterAnswer& answer) {
 
 bool Relation::GetEncounterFlag() { return std::exchange(encounterFlag_, false); }
 
-bool Relation::PostGreet(const std::string& account, GreetType type) {
+bool Relation::PostGreet(const std::string& account, core::GreetType type) {
   return static_cast<bool>(game.client.PostSync(action::SEND_GREET, {.account = account, .type = type}));
 }
 

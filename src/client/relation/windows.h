@@ -6,21 +6,38 @@
 #include <string>
 #include <string_view>
 
+#include "base/time_stamp.h"
 #include "client/ui/window_id.h"
+#include "core/avatar/constants.h"
+#include "core/constants.h"
 
 namespace perlan::client {
 
-// A friend of the lists, as a picker hands it over.
+// One row of the friend, follow or black list, as a picker hands it over. Black-list rows have no level, distance,
+// activity, portrait or frame.
 struct FriendEntry {
   std::string sAccount;
-  std::string sName;
+  std::string sName;  // as received: shown through the remark and the name filter
+  core::Sex nSex = core::PLAYER_FEMALE;
+  int nLevel = 0;
+  int nVip = 0;
+  Number nFame = 0;
+  int nRank = 1;
+  std::optional<Number> nDistance;  // in metres
+  std::optional<TimeStamp> tbActiveTime;
+  std::optional<std::string> sPortrait;  // a "?" where the size goes
+  core::WornList tbWearing;
+  std::optional<int> nPhotoFrame;
+  bool bChannelFriend = false;  // also a friend in the social app
 };
 
-// Turns the friend screen into a picker: each row gets a button.
+// Turns the friend screen into a picker: the friends page only, and each row gets a button.
 struct FriendPickerOption {
   std::string sLabel;
-  std::function<bool(const FriendEntry&)> fnBtnCallback;  // true keeps the screen open
-  std::string sType;                                      // "send_wedding_candy" greys who had their share of send_id
+  std::function<bool(const FriendEntry&)> fnBtnCallback;                  // true keeps the screen open
+  std::function<bool(const FriendEntry&)> fnFilter;                       // lists only the friends it accepts
+  std::function<bool(const FriendEntry&, const FriendEntry&)> fnCompare;  // a strict weak order; fame first without
+  std::string sType;  // "dress_vote", "invite_bee" or "send_wedding_candy" (greys who had their share of send_id)
   std::optional<int> send_id;
 };
 

@@ -3,11 +3,11 @@
 #include "client/activity/windows.h"
 #include "client/baby/baby.h"
 #include "client/casual_game/windows.h"
-#include "client/channel/channel.h"
 #include "client/dress/dress.h"
 #include "client/garden/garden.h"
 #include "client/login/login.h"
 #include "client/player/player.h"
+#include "client/red_envelope/red_envelope.h"
 #include "client/return_back/windows.h"
 #include "client/reward/windows.h"
 #include "client/runtime/client.h"
@@ -40,7 +40,7 @@ void ScenePass::RunIdleChecks() {
     game.ui.SaveGuideRecord("goto_lottery");
   }
   CheckTroubleLostCostume();
-  game.channel.CheckFixedTimeWelfare();
+  game.red_envelope.CheckFixedTimeWelfare();
   CheckReturnMail();
 }
 

@@ -367,7 +367,7 @@ void Sdk::UpdateUserInfo(const std::optional<std::string>& portrait) {
   if (portrait) role->portrait = portrait;
   role->last_login = game.Now();
   SaveUserList(*user);
-  if (!std::exchange(AlreadyQueryProfile, true)) game.lbs.QueryProfile(account);
+  if (!std::exchange(AlreadyQueryProfile, true)) game.lbs.QueryProfile();
 }
 
 }  // namespace perlan::client

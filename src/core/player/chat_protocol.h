@@ -3,12 +3,14 @@
 
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "base/lists.h"
 #include "base/protocol.h"
 #include "core/player/mail.h"
 #include "core/player/protocol.h"
+#include "core/red_envelope/envelope.h"
 
 namespace perlan::core {
 
@@ -172,6 +174,9 @@ struct ChannelPush {
   }
 };
 
+// Public chat carries red envelopes in their own form, told apart by the envelope's number.
+using ChannelFeedItem = std::variant<RedEnvelopeRecord, ChannelPush>;
+
 struct BroadcastNotice {
   std::string msg;
   int type = 1;
@@ -215,10 +220,10 @@ inline constexpr Message<int> RECV_NEW_MSG{"recv_new_msg"};
 // By the sender's account.
 inline constexpr Message<TextMap<ChatLines>> RECV_CHAT{"recv_chat"};
 inline constexpr Message<std::vector<std::string>> QUERY_FILTER{"query_filter"};
-inline constexpr Message<std::vector<ChannelPush>> SYNC_OPEN_CHANNEL_MSG{"sync_open_channel_msg"};
+inline constexpr Message<std::vector<ChannelFeedItem>> SYNC_OPEN_CHANNEL_MSG{"sync_open_channel_msg"};
 inline constexpr Message<ChannelPush> SEND_CHANNEL_MSG{"send_channel_msg"};
 // Only a scene effect brings a drop.
-inline constexpr Message<ChannelPush, AsyncDropId> SYNC_CHANNEL_MSG{"sync_channel_msg"};
+inline constexpr Message<ChannelFeedItem, AsyncDropId> SYNC_CHANNEL_MSG{"sync_channel_msg"};
 inline constexpr Message<BroadcastNotice> BROADCAST{"broadcast"};
 inline constexpr Message<std::optional<Silence>> GET_SILENCE{"get_silence"};
 }  // namespace message

@@ -58,8 +58,9 @@ bool PlayerRules::s2cSendChannelMsg(const ChannelPush& reply) {
   return true;
 }
 
-std::optional<AsyncDropId> PlayerRules::s2cSyncChannelMsg(const ChannelPush& push) {
-  if (!push.scene_effect) return std::nullopt;
+std::optional<AsyncDropId> PlayerRules::s2cSyncChannelMsg(const ChannelFeedItem& item) {
+  const ChannelPush* push = std::get_if<ChannelPush>(&item);
+  if (!push || !push->scene_effect) return std::nullopt;
   return core.me.AddAsyncDrop("sync_channel_msg",
                               [this] { return core.me.DropReward(PLAYER_DROP_FAME, SCENE_EFFECT_WITNESS_FAME); });
 }

@@ -41,7 +41,7 @@ class PlayerRules final : public CorePart {
   bool c2sSendChat(const PrivateChat& chat);
   bool c2sSendChannelMsg(TimeStamp now, const ChannelPost& post);
   bool s2cSendChannelMsg(const ChannelPush& reply);
-  std::optional<AsyncDropId> s2cSyncChannelMsg(const ChannelPush& push);
+  std::optional<AsyncDropId> s2cSyncChannelMsg(const ChannelFeedItem& item);
   bool s2cGetSilence(const std::optional<Silence>& silence);
 };
 

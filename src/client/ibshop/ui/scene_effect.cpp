@@ -152,7 +152,7 @@ class SceneEffect final : public Window {
     Ui& ui = game.ui;
     Close();
     if (args.fnCallback) args.fnCallback();
-    if (args.nPageActive) ui.OpenWindow(UI_CHANNELCHAT);
+    if (args.nPageActive) ui.OpenWindow(UI_CHANNELCHAT, args.nPageActive);
   }
 
   SceneEffectArgs args_;

@@ -19,6 +19,7 @@
 #include "client/msg/windows.h"
 #include "client/recruit/recruit.h"
 #include "client/recruit/windows.h"
+#include "client/red_envelope/red_envelope.h"
 #include "client/red_envelope/windows.h"
 #include "client/relation/relation.h"
 #include "client/return_back/return_back.h"
@@ -254,10 +255,10 @@ class NotifyBar final : public Window {
 
   void UpdateRedStatus() {
     if (!Shown("BtnRed")) return;
-    SetVisible("ImgRedNotify", game.channel.IsUnGrabRed());
-    game.channel.QueryRedEnvelope(RED_ENVELOPE_CHANNEL_TYPE_ALL, false);
+    SetVisible("ImgRedNotify", game.red_envelope.IsUnGrabRed());
+    game.red_envelope.QueryRedEnvelope(RED_ENVELOPE_CHANNEL_TYPE_ALL, false);
     const GuildMembership* guild = core.me.GetPlayerGuildInfo();
-    if (guild && guild->sGuildId) game.channel.QueryRedEnvelope(RED_ENVELOPE_CHANNEL_TYPE_GUILD, false);
+    if (guild && guild->sGuildId) game.red_envelope.QueryRedEnvelope(RED_ENVELOPE_CHANNEL_TYPE_GUILD, false);
   }
 
   void UpdateRecruitStatus() {

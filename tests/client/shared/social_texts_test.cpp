@@ -1,0 +1,69 @@
+#include "client/shared/social_texts.h"
+
+#include <gmock/gmock.h>
+
+#include "common/time.h"
+
+namespace perlan::client {
+namespace {
+
+TEST(SocialTexts, DistancesShowHundredthsBelowAHundredKilometres) {
+  EXPECT_EQ(DistanceText(1234), "1.23km");
+  EXPECT_EQ(DistanceText(5), "0.01km");
+  EXPECT_EQ(DistanceText(99999), "100.00km");
+  EXPECT_EQ(DistanceText(100000), "100km");
+  EXPECT_EQ(DistanceText(100400), "100km");
+  EXPECT_EQ(DistanceText(150500), "151km");
+  EXPECT_EQ(DistanceText(std::nullopt), "--");
+}
+
+TEST(SocialTexts, AgeCountsOnlyBirthdaysPassed) {
+  const CalendarTime today{.nYear = 2026, .nMon = 3, .nDay = 8};
+  EXPECT_EQ(GetAge(today, {1995, 3, 8}), 31);
+  EXPECT_EQ(GetAge(today, {1995, 3, 9}), 30);
+  EXPECT_EQ(GetAge(today, {1995, 4, 1}), 30);
+  EXPECT_EQ(GetAge(today, {2027, 1, 1}), 0);
+}
+
+TEST(SocialTexts, StarSignsTurnOnTheirFirstDay) {
+  const auto astro = [](int month, int day) {
+    const std::optional<Astro> sign = GetAstro(month, day);
+    return sign ? std::pair(std::string(sign->name), sign->index) : std::pair(std::string(), 0);
+  };
+  EXPECT_EQ(astro(1, 1), std::pair(std::string("魔羯座"), 1));
+  EXPECT_EQ(astro(1, 20), std::pair(std::string("水瓶座"), 2));
+  EXPECT_EQ(astro(2, 19), std::pair(std::string("双鱼座"), 3));
+  EXPECT_EQ(astro(12, 21), std::pair(std::string("射手座"), 12));
+  EXPECT_EQ(astro(12, 22), std::pair(std::string("魔羯座"), 1));
+  // A birthday that another client made up shows no sign rather than breaking the card.
+  EXPECT_FALSE(GetAstro(13, 1));
+  EXPECT_FALSE(GetAstro(0, 10));
+  EXPECT_FALSE(GetAstro(5, 0));
+}
+
+TEST(SocialTexts, TimeAgoRoundsDownAndStopsAtThreeDays) {
+  const TimeStamp now{.week = 2900, .msec = 200'000'000};
+  const auto ago = [&](Number seconds) { return TimePeriod(now, Time::AddTime(now, {.seconds = -seconds})); };
+  EXPECT_EQ(ago(59.9), "59秒前");
+  EXPECT_EQ(ago(60), "1分钟前");
+  EXPECT_EQ(ago(3599), "59分钟前");
+  EXPECT_EQ(ago(3600), "1小时前");
+  EXPECT_EQ(ago(47 * 3600 + 59 * 60), "47小时前");
+  EXPECT_EQ(ago(48 * 3600), "2天前");
+  EXPECT_EQ(ago(72 * 3600), "3天前");
+  EXPECT_EQ(ago(100 * 86400), "3天前");
+  EXPECT_EQ(ago(-30), "0秒前");
+}
+
+TEST(SocialTexts, ChatLineAgeRoundsSecondsUpAndDaysWithoutBound) {
+  const TimeStamp now{.week = 2900, .msec = 200'000'000};
+  const auto ago = [&](Number seconds) { return GetDiffTimeDesc(now, Time::AddTime(now, {.seconds = -seconds})); };
+  EXPECT_EQ(ago(59.5), "60秒前");
+  EXPECT_EQ(ago(60), "1分钟前");
+  EXPECT_EQ(ago(47 * 3600 + 59 * 60), "47小时前");
+  EXPECT_EQ(ago(48 * 3600), "2天前");
+  EXPECT_EQ(ago(100 * 86400), "100天前");
+}
+
+}  // namespace
+}  // namespace perlan::client
