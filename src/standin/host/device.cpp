@@ -9,7 +9,6 @@
 namespace perlan::standin {
 namespace {
 
-constexpr std::string_view DATA_VERSION_FILE = "device/data_version.json";
 constexpr std::string_view FILE_SYSTEM_FOLDERS[] = {"package", "res", "conf", "save", "temp"};
 
 // A timer this short is the next step of some work, and one up to a second most likely part of an effect.

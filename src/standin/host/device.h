@@ -17,6 +17,8 @@ class App final : public host::App {
  public:
   enum class Wish { Run, Restart, Quit };
 
+  static constexpr std::string_view DATA_VERSION_FILE = "device/data_version.json";
+
   explicit App(World& world);
 
   std::optional<host::SystemInfo> GetSystemInfo() const override { return device; }

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -83,6 +84,46 @@ void Disk::Write(std::string_view path, std::string_view bytes) {
   if (error == 0) return;
   unlink(draft.c_str());
   CannotWrite(target, error);
+}
+
+std::vector<std::string> Disk::List(std::string_view folder) const {
+  if (!folder.empty()) CheckPath(folder);
+  const std::string below = Text(folder, folder.empty() || folder.ends_with('/') ? "" : "/");
+  std::vector<std::string> paths;
+  if (!folder_) {
+    for (const auto& [path, bytes] : memory_) {
+      if (path.starts_with(below)) paths.push_back(path);
+    }
+    return paths;
+  }
+  std::error_code missing;
+  for (fs::recursive_directory_iterator file(*folder_ / folder, missing), end; !missing && file != end;
+       file.increment(missing)) {
+    if (file->is_regular_file()) paths.push_back(Text(below, fs::relative(file->path(), *folder_ / folder).string()));
+  }
+  std::sort(paths.begin(), paths.end());
+  return paths;
+}
+
+// The probe is written as a save is, through a draft and a rename, and then taken away.
+void Disk::CheckWritable(std::span<const std::string_view> folders) const {
+  if (!folder_) return;
+  std::vector<fs::path> all;
+  for (const std::string_view folder : folders) {
+    if (!folder.empty()) CheckPath(folder);
+    all.push_back(*folder_ / folder);
+    std::error_code missing;
+    for (fs::recursive_directory_iterator below(all.back(), missing), end; !missing && below != end;
+         below.increment(missing)) {
+      if (below->is_directory()) all.push_back(below->path());
+    }
+  }
+  for (const fs::path& folder : all) {
+    const fs::path probe = folder / ".writable";
+    Disk(folder).Write(".writable", "");
+    std::error_code ignored;
+    fs::remove(probe, ignored);
+  }
 }
 
 void Disk::Remove(std::string_view path) {

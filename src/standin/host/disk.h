@@ -3,8 +3,10 @@
 
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/lists.h"
 
@@ -21,6 +23,12 @@ class Disk {
   void Write(std::string_view path, std::string_view bytes);
   // A file, or a folder with all that is in it.
   void Remove(std::string_view path);
+
+  // The paths of the files below a folder, in order.
+  std::vector<std::string> List(std::string_view folder) const;
+  // Makes sure that a new file can take its place in each of these folders and in every folder that is below them
+  // already; one that can't is an error that says which and why.
+  void CheckWritable(std::span<const std::string_view> folders) const;
 
  private:
   std::optional<std::filesystem::path> folder_;

@@ -38,6 +38,7 @@ Host::Host(const HostOptions& options)
       scenes(
           world.scheduler, windows, [this](const host::SceneEvent& event) { game().scene.OnMessage(event); },
           [this](const host::RewardEvent& event) { game().scene.OnRewardMessage(event); }),
+      data_(options.data),
       platform_(options.platform) {
   link.beforeLogout = [this] { CompareRecords(); };
   AddAnswers({server, web, config, channel});
@@ -47,10 +48,52 @@ Host::~Host() { Kill(); }
 
 client::Game& Host::game() const { return Require(game_.get(), "the app is not running"); }
 
+std::vector<std::string> Host::SampleRoles(const std::filesystem::path& data) {
+  std::vector<std::string> names;
+  for (const std::string& path : Disk(data / "server/saves").List("")) {
+    if (path.ends_with(".json")) names.push_back(path.substr(0, path.size() - 5));
+  }
+  return names;
+}
+
 void Host::AddSampleRole(std::string_view name) {
+  const std::vector<std::string> roles = SampleRoles(data_);
+  Ensure(Contains(roles, name), Text("there is no sample role \"", name, "\": the roles are ", Join(roles, ", ")));
   const std::string user = channel.auth.value();
-  Ensure(!server.FindBoundRole(user), "there is a role in these saves already");
+  Ensure(!server.FindBoundRole(user),
+         "there is a role in these saves already: play it without --role, or give --home a new folder to start afresh");
   server.Bind(user, server.AddPlayer(server.core.settings.Json(Text("/server/saves/", name, ".json"))).account);
+}
+
+void Host::CheckHome() const {
+  static constexpr std::string_view WRITTEN[] = {"",
+                                                 "server",
+                                                 "server/saves",
+                                                 "device",
+                                                 "device/res",
+                                                 "device/conf",
+                                                 "device/save",
+                                                 "device/temp",
+                                                 "device/package",
+                                                 "device/credentials"};
+  world.disk.CheckWritable(WRITTEN);
+  // Whatever the stand-in keeps is JSON; the game's own files are the game's to judge.
+  std::vector<std::string> kept = world.disk.List("server");
+  for (const std::string_view file : {World::CLOCK_FILE, App::DATA_VERSION_FILE}) kept.emplace_back(file);
+  for (const std::string& file : kept) {
+    if (file.ends_with(".json")) world.ReadJson(file);
+  }
+  const auto table = [&](std::string_view name) {
+    const std::string file = Text("server/", name, ".json");
+    return Decode<std::optional<TextMap<std::string>>>(world.ReadJson(file), Place(file))
+        .value_or(TextMap<std::string>());
+  };
+  const TextMap<std::string> accounts = table("accounts");
+  for (const auto& [user, account] : table("binds")) {
+    Ensure(accounts.contains(account),
+           Text("server/binds.json: ", user, ": there is no account ", account, " in server/accounts.json"));
+  }
+  World::KeptTime(world.disk);
 }
 
 void Host::Start() {

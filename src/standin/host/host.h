@@ -44,6 +44,12 @@ class Host {
 
   // Gives the channel's user, who must have no role yet, one from data/server/saves/.
   void AddSampleRole(std::string_view name);
+  // The names of those roles.
+  static std::vector<std::string> SampleRoles(const std::filesystem::path& data = SampleDataFolder());
+
+  // Before the app starts: every folder that the game and the servers write in can be written, and every file that
+  // the stand-in keeps there reads whole. An error names the file and the place in it.
+  void CheckHome() const;
 
   // Starts the app. Nothing more happens until time passes.
   void Start();
@@ -97,6 +103,7 @@ class Host {
   std::string StatusLine() const;
 
   InstalledSettings settings_{world.services.settings, files};
+  const std::filesystem::path data_;
   const std::string platform_;
   std::unique_ptr<client::Game> game_;
 };

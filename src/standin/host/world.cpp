@@ -19,10 +19,20 @@ Value World::ReadJson(std::string_view path) const {
   const std::optional<std::string> text = disk.Read(path);
   if (!text) return {};
   const std::optional<Value> value = services.codecs.ParseJson(*text);
-  return Require(Peek(value), Text(path, " is damaged: it is not JSON"));
+  if (!value) Fail(Text(path, ":", services.codecs.JsonFault(*text).value_or("not JSON")));
+  return *value;
 }
 
 void World::WriteJson(std::string_view path, const Value& value) { disk.Write(path, services.codecs.WriteJson(value)); }
+
+std::optional<TimeStamp> World::KeptTime(const Disk& disk) {
+  const std::optional<std::string> text = disk.Read(CLOCK_FILE);
+  if (!text) return std::nullopt;
+  const LibraryCodecs codecs;
+  const std::optional<Value> value = codecs.ParseJson(*text);
+  if (!value) Fail(Text(CLOCK_FILE, ":", codecs.JsonFault(*text).value_or("not JSON")));
+  return Decode<TimeStamp>(*value, Place(CLOCK_FILE));
+}
 
 void World::KeepTime() { WriteJson(CLOCK_FILE, Encode(Now())); }
 

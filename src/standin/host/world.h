@@ -28,6 +28,8 @@ struct World {
   void WriteJson(std::string_view path, const Value& value);
   // Whenever a save is written, and at the end.
   void KeepTime();
+  // The time that was kept on that disk, if any. A damaged clock file is an error that names its place.
+  static std::optional<TimeStamp> KeptTime(const Disk& disk);
 
   RuleServices services;
   Disk disk;

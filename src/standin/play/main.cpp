@@ -4,7 +4,6 @@
 
 #include <CLI/CLI.hpp>
 #include <cerrno>
-#include <chrono>
 #include <csignal>
 #include <cstring>
 #include <fstream>
@@ -12,8 +11,8 @@
 #include <random>
 
 #include "base/text.h"
-#include "common/time.h"
 #include "standin/terminal/driver.h"
+#include "standin/terminal/start.h"
 #include "standin/terminal/terminal.h"
 
 namespace perlan::standin {
@@ -48,21 +47,6 @@ void Lock(const fs::path& home) {
   Ensure(flock(lock, LOCK_EX | LOCK_NB) == 0, Text("another game is running in ", home.string()));
 }
 
-// Days that were waited away stay passed, so the game's time never runs backwards from one sitting to the next.
-TimeStamp DefaultTime(const std::optional<fs::path>& home) {
-  const auto sinceEpoch =
-      std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch());
-  const TimeStamp now =
-      Time::AddTime(UtcCalendar().MakeTime({.nYear = 1970}), {.seconds = static_cast<Number>(sinceEpoch.count())});
-  const std::optional<Value> last = LibraryCodecs().ParseJson(Disk(home).Read(World::CLOCK_FILE).value_or(""));
-  return std::max(now, TryDecode<TimeStamp>(last.value_or(Value())).value_or(now));
-}
-
-TimeStamp ParseTime(const std::string& text) {
-  const std::optional<TimeStamp> time = Time::MakeTimeFrom8Zone(UtcCalendar(), text);
-  return Require(Peek(time), "--now takes a time such as \"2026-01-05 10:00:00\"");
-}
-
 int Main(int argc, char** argv) {
   std::optional<std::string> home, now, role, script;
   Seed seed = std::random_device()();
@@ -77,22 +61,24 @@ int Main(int argc, char** argv) {
   options.add_option("--script", script, "Takes the commands from a file, and stops at the first that fails")
       ->type_name("FILE")
       ->check(CLI::ExistingFile.description(""));
-  options.add_option("--role", role, "Starts from a sample save of data/server/saves/, such as veteran")
+  options
+      .add_option("--role", role,
+                  Text("Starts from a sample save of data/server/saves/: ", Join(Host::SampleRoles(), ", ")))
       ->type_name("NAME");
   options.footer(Text("Commands:\n", Driver::HELP));
   CLI11_PARSE(options, argc, argv);
 
   HostOptions setup{.seed = seed};
   if (home || !script) setup.home = home ? fs::path(*home) : DefaultHome();
-  setup.now = now ? ParseTime(*now) : DefaultTime(setup.home);
   if (setup.home) Lock(*setup.home);
+  setup.now = StartTime(now, Disk(setup.home));
   std::ifstream file;
   if (script) file.open(*script);
   Ensure(!script || file.is_open(), Text("cannot read ", script.value_or("")));
 
   CatchSignals();
   Host host(setup);
-  // Also finds out before the game starts whether the saves can be kept.
+  host.CheckHome();
   host.world.KeepTime();
   if (role) host.AddSampleRole(*role);
   const int status = Play(host, {script ? file : std::cin, std::cout, script, [] { return interrupted != 0; }});

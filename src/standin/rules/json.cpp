@@ -1,6 +1,8 @@
+#include <algorithm>
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "base/text.h"
 #include "standin/rules/services.h"
 
 namespace perlan::standin {
@@ -16,6 +18,8 @@ constexpr Number LARGEST_EXACT_WHOLE = 9007199254740992.0;
 class ValueBuilder final : public Json::json_sax_t {
  public:
   Value result;
+  size_t faultAt = 0;  // one past the byte where the text stops being JSON
+  std::string fault;
 
   bool null() override { return Add({}); }
   bool boolean(bool flag) override { return Add(flag); }
@@ -28,7 +32,11 @@ class ValueBuilder final : public Json::json_sax_t {
   bool start_array(size_t) override { return Open(); }
   bool end_object() override { return Close(Record(std::move(open_.back().members))); }
   bool end_array() override { return Close(std::move(open_.back().elements)); }
-  bool parse_error(size_t, const std::string&, const Json::exception&) override { return false; }
+  bool parse_error(size_t byte, const std::string&, const Json::exception& error) override {
+    faultAt = byte;
+    fault = error.what();
+    return false;
+  }
 
   bool key(string_t& name) override {
     open_.back().members.emplace_back(std::move(name), Value());
@@ -89,6 +97,19 @@ std::optional<Value> LibraryCodecs::ParseJson(std::string_view text) const {
   ValueBuilder builder;
   if (!Json::sax_parse(text, &builder)) return std::nullopt;
   return std::move(builder.result);
+}
+
+std::optional<std::string> LibraryCodecs::JsonFault(std::string_view text) const {
+  ValueBuilder builder;
+  if (Json::sax_parse(text, &builder)) return std::nullopt;
+  if (builder.fault.empty()) return Text("nested deeper than ", MAX_DEPTH);
+  const std::string_view before = text.substr(0, std::min(builder.faultAt, text.size()) - (builder.faultAt > 0));
+  const size_t lineStart = before.rfind('\n') + 1;
+  // The parser's own words come after its "[json.exception...] parse error at line 1, column 2: ".
+  std::string_view reason = builder.fault;
+  if (const size_t colon = reason.find(": "); colon != std::string_view::npos) reason.remove_prefix(colon + 2);
+  return Text(std::count(before.begin(), before.end(), '\n') + 1, ":", before.size() - lineStart + 1, ": not JSON (",
+              reason, ")");
 }
 
 std::string LibraryCodecs::WriteJson(const Value& value) const {

@@ -40,6 +40,8 @@ class LibraryCodecs final : public host::Codecs {
   int CharNum(std::string_view text) const override;
   std::string SubString(std::string_view text, int first, int count) const override;
 
+  // Where a text stops being JSON, as "3:7: not JSON (...)" for line and column; nothing when it is JSON.
+  std::optional<std::string> JsonFault(std::string_view text) const;
   // For the stand-in's web services.
   std::string UrlDecode(std::string_view text) const;
 };

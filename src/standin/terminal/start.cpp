@@ -1,0 +1,50 @@
+#include "standin/terminal/start.h"
+
+#include <chrono>
+#include <regex>
+
+#include "base/error.h"
+#include "base/text.h"
+#include "common/time.h"
+#include "standin/host/world.h"
+
+namespace perlan::standin {
+namespace {
+
+TimeStamp SystemTime() {
+  const auto sinceEpoch =
+      std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch());
+  return Time::AddTime(UtcCalendar().MakeTime({.nYear = 1970}), {.seconds = static_cast<Number>(sinceEpoch.count())});
+}
+
+}  // namespace
+
+std::optional<TimeStamp> ParseStartTime(std::string_view text) {
+  static const std::regex FORM(R"(\d{4}-\d{1,2}-\d{1,2}( \d{1,2}:\d{1,2}:\d{1,2})?)");
+  if (!std::regex_match(text.begin(), text.end(), FORM)) return std::nullopt;
+  const std::optional<CalendarTime> given = Time::ParseTimeStr(text);
+  if (!given || given->nYear < 1970) return std::nullopt;
+  // The calendar carries a 30th of February over into March; such a day isn't one.
+  const UtcCalendar calendar;
+  const TimeStamp time = Time::MakeTimeFrom8Zone(calendar, *given);
+  const CalendarTime made = calendar.BuildTime(Time::AddTime(time, {.hours = 8}));
+  const bool same = made.nYear == given->nYear && made.nMon == given->nMon && made.nDay == given->nDay &&
+                    made.nHour == given->nHour && made.nMin == given->nMin && made.nSec == given->nSec;
+  return same ? std::optional(time) : std::nullopt;
+}
+
+TimeStamp StartTime(const std::optional<std::string>& given, const Disk& disk) {
+  const std::optional<TimeStamp> kept = World::KeptTime(disk);
+  if (!given) return std::max(SystemTime(), kept.value_or(SystemTime()));
+  const std::optional<TimeStamp> time = ParseStartTime(*given);
+  Ensure(time.has_value(), Text("--now takes a date and a time of the calendar, in UTC+8, such as \"2026-01-05 "
+                                "10:00:00\": \"",
+                                *given, "\" is none"));
+  if (!kept || *time >= *kept) return *time;
+  // Shown to the second, and the second shown is allowed.
+  const std::string earliest = Time::FormatTimeZone8(UtcCalendar(), Time::AddTime(*kept, {.msec = 999}));
+  Fail(Text("--now would turn the clock of this home back: the earliest allowed is \"", earliest,
+            "\"; give a later time, or give --home a new folder"));
+}
+
+}  // namespace perlan::standin

@@ -1,0 +1,109 @@
+#include "standin/terminal/start.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "base/error.h"
+#include "base/text.h"
+#include "common/time.h"
+#include "standin/host/host.h"
+#include "standin/rules/services.h"
+#include "support/rules/samples.h"
+
+namespace perlan::standin {
+namespace {
+
+using testing::HasSubstr;
+namespace fs = std::filesystem;
+
+std::string ErrorOf(const std::function<void()>& work) {
+  try {
+    work();
+  } catch (const Error& error) {
+    return error.what();
+  }
+  return "no error";
+}
+
+class AHome : public testing::Test {
+ protected:
+  ~AHome() override { fs::remove_all(home); }
+
+  void Put(std::string_view path, std::string_view text) { Disk(home).Write(path, text); }
+  std::string StartProblem() {
+    return ErrorOf([&] { Host({.home = home, .now = test::START_TIME}).CheckHome(); });
+  }
+
+  const fs::path home = fs::path(testing::TempDir()) / Text("perlan-start-", getpid());
+};
+
+TEST(StartTime, OnlyADayAndAnHourOfTheCalendarAreTaken) {
+  const std::string shown = Time::FormatTimeZone8(UtcCalendar(), ParseStartTime("2026-01-05 10:00:00").value());
+  EXPECT_EQ(shown, "2026-01-05 10:00:00");
+  EXPECT_EQ(ParseStartTime("2026-2-28"), ParseStartTime("2026-02-28 00:00:00"));
+  EXPECT_NE(ParseStartTime("2028-02-29 23:59:59"), std::nullopt);
+  for (const char* wrong :
+       {"2026-13-45 99:99:99", "2026-02-30", "2027-02-29", "10000-01-01 00:00:00", "2026-01-05 24:00:00",
+        "2026-01-05 10:60:00", "1969-12-31 23:59:59", "2026-01-05 10:00", "2026-01-05T10:00:00", "tomorrow", ""}) {
+    EXPECT_EQ(ParseStartTime(wrong), std::nullopt) << wrong;
+  }
+  EXPECT_THAT(ErrorOf([] { StartTime("2026-02-30", Disk()); }), HasSubstr("\"2026-02-30\" is none"));
+}
+
+// The home's clock goes on from the last sitting; a start before it is refused with the earliest that is allowed.
+TEST_F(AHome, AStartBeforeItsClockIsRefusedWithTheEarliestAllowed) {
+  Put("clock.json",
+      LibraryCodecs().WriteJson(Encode(Time::AddTime(ParseStartTime("2026-01-05 10:00:00").value(), {.msec = 300}))));
+  EXPECT_THAT(ErrorOf([&] { StartTime("2026-01-05 09:59:59", Disk(home)); }),
+              HasSubstr("the earliest allowed is \"2026-01-05 10:00:01\""));
+  EXPECT_EQ(StartTime("2026-01-05 10:00:01", Disk(home)), ParseStartTime("2026-01-05 10:00:01"));
+  EXPECT_GE(StartTime(std::nullopt, Disk(home)), ParseStartTime("2026-01-05 10:00:01"));
+
+  Put("clock.json", "{\"msec\": 1,\n \"week\" 2}");
+  EXPECT_THAT(ErrorOf([&] { StartTime(std::nullopt, Disk(home)); }), HasSubstr("clock.json:2:9: not JSON"));
+}
+
+// What the servers keep is read before the game starts, and a damaged file is named with the place in it.
+TEST_F(AHome, ADamagedFileIsNamedWithItsPlaceAtTheStart) {
+  EXPECT_EQ(StartProblem(), "no error");
+  Put("server/accounts.json", R"({"001001": "pw"})");
+  const std::vector<std::pair<std::string, std::string>> cases{
+      {"{\"player\": ", "server/binds.json:1:11: not JSON"},
+      {R"({"player": 1001})", "server/binds.json.player: not a text"},
+      {R"({"player": "001002"})", "server/binds.json: player: there is no account 001002 in server/accounts.json"},
+  };
+  for (const auto& [binds, problem] : cases) {
+    Put("server/binds.json", binds);
+    EXPECT_THAT(StartProblem(), HasSubstr(problem)) << binds;
+  }
+  Put("server/binds.json", R"({"player": "001001"})");
+  Put("server/saves/001001.json", "{]");
+  EXPECT_THAT(StartProblem(), HasSubstr("server/saves/001001.json:1:2: not JSON"));
+}
+
+// Even a user who may write anywhere can't put a file where a folder is.
+TEST_F(AHome, AFolderThatTheGameWritesInMustTakeAFile) {
+  Put("server/saves", "a file where the saves should be");
+  EXPECT_THAT(StartProblem(), HasSubstr("cannot write " + (home / "server/saves").string()));
+  fs::remove(home / "server/saves");
+  Put("device/res/a/b", "x");
+  fs::permissions(home / "device/res/a", fs::perms::owner_read | fs::perms::owner_exec);
+  if (access((home / "device/res/a").c_str(), W_OK) != 0) {
+    EXPECT_THAT(StartProblem(), HasSubstr("cannot write " + (home / "device/res/a").string()));
+  }
+  fs::permissions(home / "device/res/a", fs::perms::owner_all);
+}
+
+TEST_F(AHome, ARoleIsAddedOnlyToAHomeWithoutOneAndTheRolesAreListed) {
+  EXPECT_THAT(Host::SampleRoles(), testing::IsSupersetOf({"guide24", "veteran"}));
+  Host host({.home = home, .now = test::START_TIME});
+  EXPECT_THAT(ErrorOf([&] { host.AddSampleRole("veteran2"); }), HasSubstr("the roles are "));
+  host.AddSampleRole("veteran");
+  const std::string again = ErrorOf([&] { host.AddSampleRole("veteran"); });
+  EXPECT_THAT(again, HasSubstr("there is a role in these saves already"));
+  EXPECT_THAT(again, HasSubstr("--home"));
+}
+
+}  // namespace
+}  // namespace perlan::standin
