@@ -1,5 +1,6 @@
-// Private chat and the word filter. Every conversation lives on the device, in one history file per peer and one
-// conversation list, under the own account; the server only relays lines.
+// Private chat and the chat word filter, which masks what players write wherever it is shown or sent. Every
+// conversation lives on the device, in one history file per peer and one conversation list, under the own account;
+// the server only relays lines.
 #pragma once
 
 #include <map>
@@ -11,6 +12,7 @@
 #include "base/lists.h"
 #include "base/time_stamp.h"
 #include "client/group.h"
+#include "common/filter.h"
 
 namespace perlan::client {
 
@@ -54,7 +56,17 @@ class Chat final : public Group {
  public:
   using Group::Group;
 
+  void Register() override;
+  void Init() override;
+  void OnEnterGame() override;
+  void OnLeaveGame() override;
+
+  // Each banned word replaced by one "*" a character. A text that gets masked also loses its spaces and "&".
   std::string FilterText(std::string_view text) const;
+  // The first banned entry in the text, in either case, or nothing when it passes.
+  std::optional<std::string> CheckFilter(std::string_view text) const;
+  // The server's own banned words, which count until logout.
+  void OnRecvFilter(const std::vector<std::string>& words);
 
   // Masks the text and sends it at once; false when the rule refuses, and then nothing is stored.
   bool SendChat(const std::string& account, const std::string& name, std::string_view text);
@@ -79,6 +91,10 @@ class Chat final : public Group {
   TextMap<std::vector<ChatLine>> histories_;
   TextMap<ChatUserEntry> users_;
   TextMap<ChatPhotoFrame> photoFrames_;  // for the app's run
+  // From the settings, for the whole run.
+  FilterDictionary fileDictionary_;
+  // The settings' words and, during a login, the server's.
+  FilterDictionary dictionary_;
 };
 
 }  // namespace perlan::client

@@ -2,8 +2,6 @@
 
 namespace perlan::client {
 
-std::string Chat::FilterText(std::string_view text) const { return std::string(text); }
-
 int Chat::GetUnreadChatCount() const { return 0; }
 
 bool Chat::SendChat(const std::string&, const std::string&, std::string_view) { return false; }

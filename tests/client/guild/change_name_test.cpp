@@ -46,5 +46,18 @@ TEST_F(SharedRename, AnAcademyRenameAfterTheFreeOneNeedsTheDiamonds) {
   EXPECT_EQ(BoxText(), "您的钻石不足，无法完成本次支付！");
 }
 
+TEST_F(SharedRename, ARemarkOrATreeNameWithABannedWordIsRefused) {
+  Enter(PastGuideSave());
+  for (const auto& [type, refusal] : {std::pair(TYPE_REMARK, "您的备注中含有非法字词！"),
+                                      std::pair(TYPE_BESTIE, "您的闺蜜树名中含有非法字词！")}) {
+    OpenFor({.nType = type, .sLastName = "小 傻瓜"});
+    Tap("BtnSure");
+    EXPECT_EQ(CloseBox(), refusal);
+    ASSERT_TRUE(IsOpen(UI_GUILD_CHANGENAME));
+    Tap("BtnClose");
+  }
+  EXPECT_FALSE(named);
+}
+
 }  // namespace
 }  // namespace perlan::client

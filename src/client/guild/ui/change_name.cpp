@@ -93,7 +93,7 @@ class GuildChangeName final : public Window {
   }
 
   bool Filtered(std::string_view text) const {
-    if (game.chat.FilterText(name_) == name_) return false;
+    if (!game.chat.CheckFilter(name_)) return false;
     game.ui.Notice(args_.nType == TYPE_REMARK ? "好友备注" : "闺蜜树改名", std::string(text));
     return true;
   }
