@@ -1,5 +1,7 @@
 #include "client/avatar/avatar.h"
 
+#include <algorithm>
+
 #include "client/avatar/figure_images.h"
 #include "client/avatar/ui/screens.h"
 #include "client/game.h"
@@ -181,7 +183,8 @@ NewCostumeStatus Avatar::CheckNewCostumeStatus(bool force) {
 bool Avatar::HasNewMakeUp() const {
   for (const int classId : {CLASS_EYES, CLASS_MOUTH, CLASS_HAIR}) {
     for (const auto& [rowId, row] : core.avatar.GetDiyList(classId)) {
-      if (!row.non_buyable && IsNewCostume(row.costume.front(), false)) return true;
+      if (row.non_buyable) continue;
+      if (std::ranges::any_of(row.costume, [this](int id) { return IsNewCostume(id, false); })) return true;
     }
   }
   return false;

@@ -194,6 +194,8 @@ class DressUp : public Window {
   void AskForWord();
   void TakeWord(const std::string& text);
   void DoSearch();
+  // In the search grid.
+  void ShowGoods(std::vector<DressUpGoods> goods);
   void CancelSearch();
   void BackToTabs();
   void OnClose() final;

@@ -63,6 +63,7 @@ class MakeUp : public Window {
   virtual void DisplayAvatar();
   virtual void AfterMall();
   virtual void OnListHidden() {}
+  virtual void OnSearchStarted() {}
   virtual void OnMakeUpClose() {}
 
   // The purchase of several rows: true when the rule took it.
@@ -86,6 +87,7 @@ class MakeUp : public Window {
   int CurrentPage() const { return CurrentPage_; }
   // The cells of the hair and features pages at the tone in use.
   std::vector<DiyCell> FeatureCells(bool buyableOnly) const;
+  // The list of new make-up, in the place of the pages and of a search.
   void ShowList(std::vector<DiyCell> cells);
   void HideList();
   bool ListShown() const { return shownList_; }
@@ -119,6 +121,7 @@ class MakeUp : public Window {
   void AskForWord();
   void TakeWord(const std::string& text);
   void DoSearch();
+  void ShowCells(std::vector<DiyCell> cells);
   void CancelSearch();
   void BackToPages();
   void ClearSelection();
@@ -131,7 +134,9 @@ class MakeUp : public Window {
   std::map<int, WornList> BodyMixAvatarTable;
   TryOnMap TryOnList_;
   std::vector<DiyCell> DiyFilterList;
+  // The cells of the search grid, while a search or the list of new make-up is in view.
   std::optional<std::vector<DiyCell>> searchList_;
+  // The list of new make-up is in view.
   bool shownList_ = false;
   int CurrentPage_ = PAGE_HAIRSTYLE;
   std::optional<Filter> CurrentFilterBtn;

@@ -132,5 +132,17 @@ TEST_F(Costumes, ACostumeIsNewFromTheLevelAfterTheOneSeenUntilItIsMarked) {
   EXPECT_FALSE(avatar().IsNewCostume(dress, true));
 }
 
+TEST_F(Costumes, AMakeUpRowIsNewWhenAnyOfItsCostumesIs) {
+  files.AppendTo("/common/avatar/costume.csv",
+                 "340099,29,1,晚风卷发,hairstyle_common_5,,50,25,3,5,,,,,,,,,,,,,,,,,,,\n");
+  files.AppendTo("/common/avatar/diy.csv", "22,340001,340001/340099,\n");
+  Enter(PastGuideSave());
+  OnBoth([](Core& side) { side.me.AddCostume(310004); });  // the only other make-up above level 4
+  ui().SaveNewCostume({}, {.avatar_level = 30, .diy_level = 4});
+  EXPECT_TRUE(avatar().CheckNewCostumeStatus(true).bAvatardiy);
+  ui().SaveNewCostume({340099});
+  EXPECT_FALSE(avatar().CheckNewCostumeStatus(true).bAvatardiy);
+}
+
 }  // namespace
 }  // namespace perlan::client

@@ -1,12 +1,25 @@
 #include "client/avatar/dressing.h"
 #include "client/avatar/windows.h"
+#include "core/me/me.h"
 
 namespace perlan::client {
 namespace {
 
-constexpr int LONG_CURLS = 340002;  // a hair of 100 cash
+constexpr int LONG_CURLS = 340002;   // a hair of 100 cash
+constexpr int TANGO_DRESS = 190016;  // for the dancing pose only
+constexpr int DANCING_BODY = 290031;
 
-class MakeUpRoom : public Dressing {};
+class MakeUpRoom : public Dressing {
+ protected:
+  void Search(std::string_view word) {
+    Tap("BtnInputName");
+    Type(word);
+  }
+
+  bool Shows(std::string_view control) const { return At(UI_AVATARDIY, control).IsVisible(); }
+  std::string Name() const { return TextOf(UI_AVATARDIY, "TxtName"); }
+  std::string Figure() const { return At(UI_AVATARDIY, "AvtTry").Content(); }
+};
 
 TEST_F(MakeUpRoom, AHairIsPaidForOnLeavingAndWorn) {
   Enter(PastGuideSave());
@@ -56,6 +69,109 @@ TEST_F(MakeUpRoom, FiltersAndTheShowAllButtonChooseWhatIsListed) {
   Tap("PageAvatarDiy/2");
   EXPECT_FALSE(At(UI_AVATARDIY, "BtnEyes").IsVisible());
   EXPECT_FALSE(CanTap("GrdSkin/30"));  // the skins of fixed suits are left out
+}
+
+TEST_F(MakeUpRoom, EachSearchKeepsItsWordAndABlankOneEndsIt) {
+  Enter(PastGuideSave());
+  game().client.GetSystemSetting().new_costume = false;
+  Open(UI_AVATARDIY);
+  ASSERT_TRUE(Shows("ImgBtnHairStyles"));
+  Tap("BtnShowPart");  // only what isn't owned
+  Search("卷");
+  EXPECT_EQ(TextOf(UI_AVATARDIY, "TxtInputName"), "卷");
+  EXPECT_FALSE(Shows("ImgBtnHairStyles")) << "a search hides the tabs' new marks";
+  EXPECT_FALSE(Shows("BtnShowPart"));
+  Tap("GrdSearch/0");
+  EXPECT_EQ(Name(), "温柔长卷发");
+
+  Search(" 马尾 ");
+  EXPECT_EQ(TextOf(UI_AVATARDIY, "TxtInputName"), "马尾");
+  EXPECT_EQ(Name(), "");
+  Tap("GrdSearch/0");
+  EXPECT_EQ(Name(), "清爽马尾") << "owned make-up is found";
+  EXPECT_FALSE(CanTap("GrdSearch/1"));
+
+  Search("没有这种发型");
+  EXPECT_FALSE(CanTap("GrdSearch/0"));
+  EXPECT_FALSE(Shows("BtnShowPart"));
+
+  Search("  ");
+  EXPECT_EQ(TextOf(UI_AVATARDIY, "TxtInputName"), "");
+  EXPECT_FALSE(CanTap("GrdSearch/0"));
+  EXPECT_TRUE(Shows("BtnShowPart"));
+  Tap("GrdHairStyle/1");
+  EXPECT_EQ(Name(), "温柔长卷发");
+}
+
+TEST_F(MakeUpRoom, TheNewViewListsWhatCameWithTheLevelsUntilItIsClosed) {
+  Enter(PastGuideSave());
+  ui().SaveNewCostume({}, {.avatar_level = 30, .diy_level = 4});
+  Open(UI_AVATARDIY);
+  Wait({.seconds = 1});
+  EXPECT_TRUE(Shows("ImgNewCostume"));
+  Tap("PageAvatarDiy/1");
+  Tap("BtnEyes");
+  EXPECT_THAT(Screen(), HasSubstr("<remind_new_icon> (GrdFaces/"));
+
+  Tap("PageAvatarDiy/0");
+  Search("卷");
+  Tap("BtnNewCostume");
+  EXPECT_EQ(TextOf(UI_AVATARDIY, "TxtInputName"), "") << "the search gave way";
+  Wait({.seconds = 1});
+  EXPECT_FALSE(Shows("ImgNewCostume"));
+  EXPECT_THAT(Screen(), Not(HasSubstr("remind_new_icon")));
+  Tap("GrdSearch/0");
+  EXPECT_EQ(Name(), "星空眼妆");
+  EXPECT_FALSE(CanTap("GrdSearch/1"));
+
+  Tap("BtnNewCostume");
+  EXPECT_FALSE(CanTap("GrdSearch/0"));
+  EXPECT_EQ(ui().GetNewCostumeLevel().diy_level, 30);
+  Tap("BtnNewCostume");
+  EXPECT_EQ(CloseBox(), "暂时没有新服饰解锁，您可以提升等级解锁更多服饰。");
+  EXPECT_TRUE(Shows("BtnShowPart"));
+}
+
+TEST_F(MakeUpRoom, ASkinChangesTheFaceToItsToneAndResettingKeepsTheTone) {
+  Enter(PastGuideSave());
+  Open(UI_AVATARDIY);
+  Tap("PageAvatarDiy/2");
+  Tap("GrdSkin/1");
+  EXPECT_EQ(Name(), "自然肤色");
+  EXPECT_THAT(Figure(), testing::AllOf(HasSubstr("body_common_2/"), HasSubstr("face_common_2/")));
+  Tap("PageAvatarDiy/1");
+  EXPECT_THAT(Screen(), HasSubstr("<wear_outline> (GrdFaces/0)"));
+  Tap("GrdFaces/1");
+  EXPECT_EQ(Name(), "瓜子脸（自然）");
+
+  Tap("BtnUndress");
+  EXPECT_EQ(Name(), "");
+  EXPECT_THAT(Figure(), testing::AllOf(HasSubstr("body_common_1/"), HasSubstr("face_common_1/")));
+  EXPECT_THAT(Screen(), Not(HasSubstr("wear_outline")));
+  Tap("GrdFaces/0");
+  EXPECT_EQ(Name(), "鹅蛋脸（自然）") << "the faces stay in the tone chosen last";
+  Tap("BtnClose");
+  EXPECT_FALSE(IsOpen(UI_AVATARDIY));
+  Sync();
+  EXPECT_THAT(core().me.GetWearing(), testing::IsSupersetOf({290001, 300002}));
+}
+
+TEST_F(MakeUpRoom, ASkinOfAnotherBodyStyleIsRefusedWhileAPieceNeedsItsOwn) {
+  Enter(PastGuideSave());
+  OnBoth([](Core& side) {
+    side.me.AddCostume(TANGO_DRESS);
+    side.me.AddCostume(DANCING_BODY);
+  });
+  const WornList dancing{DANCING_BODY, 300001, 310001, 330017, 348012, TANGO_DRESS, 410001};
+  Open(UI_AVATARDIY, {.tbWearing = dancing});
+  Tap("PageAvatarDiy/2");
+  Tap("GrdSkin/1");
+  EXPECT_EQ(CloseBox(), "您当前的穿着(探戈舞裙)不可以使用“自然肤色”，请前往衣帽间切换服装。");
+  EXPECT_EQ(Name(), "");
+  EXPECT_THAT(Figure(), HasSubstr("body_common_31/"));
+  Tap("GrdSkin/3");
+  EXPECT_EQ(Name(), "白皙肤色·起舞");
+  EXPECT_FALSE(IsOpen(UI_MSGBOX));
 }
 
 }  // namespace

@@ -55,6 +55,20 @@ TEST_F(Wardrobe, WhatIsTriedOnIsBoughtAndWornAfterTheNextLogin) {
   EXPECT_THAT(worn, testing::IsSupersetOf({FLORAL_DRESS, CANVAS_BAG}));
 }
 
+TEST_F(Wardrobe, ASecondSearchKeepsItsWordAndABlankOneEndsIt) {
+  Enter(PastGuideSave());
+  Open(UI_AVATAR);
+  Search("碎花");
+  Search("帆布");
+  EXPECT_EQ(TextOf(UI_AVATAR, "TxtInputName"), "帆布");
+  Tap("GrdSearch/0");
+  EXPECT_EQ(TextOf(UI_AVATAR, "TxtName"), "帆布单肩包");
+  Search(" ");
+  EXPECT_EQ(TextOf(UI_AVATAR, "TxtInputName"), "");
+  EXPECT_FALSE(CanTap("GrdSearch/0"));
+  EXPECT_TRUE(At(UI_AVATAR, "BtnShowPart").IsVisible());
+}
+
 TEST_F(Wardrobe, GivingUpPutsBackTheOutfitOfTheOpeningAndAnIndecentOneIsNotLeftIn) {
   Enter(PastGuideSave());
   const std::vector<int> worn = core().me.GetWearing();

@@ -48,8 +48,8 @@ TEST_F(SharedRename, AnAcademyRenameAfterTheFreeOneNeedsTheDiamonds) {
 
 TEST_F(SharedRename, ARemarkOrATreeNameWithABannedWordIsRefused) {
   Enter(PastGuideSave());
-  for (const auto& [type, refusal] : {std::pair(TYPE_REMARK, "您的备注中含有非法字词！"),
-                                      std::pair(TYPE_BESTIE, "您的闺蜜树名中含有非法字词！")}) {
+  for (const auto& [type, refusal] :
+       {std::pair(TYPE_REMARK, "您的备注中含有非法字词！"), std::pair(TYPE_BESTIE, "您的闺蜜树名中含有非法字词！")}) {
     OpenFor({.nType = type, .sLastName = "小 傻瓜"});
     Tap("BtnSure");
     EXPECT_EQ(CloseBox(), refusal);

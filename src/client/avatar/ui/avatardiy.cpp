@@ -139,6 +139,10 @@ class AvatarDiy final : public MakeUp {
     ShowList(*NewList);
   }
 
+  void OnSearchStarted() override {
+    for (const std::string_view mark : TAB_MARKS) Hide(mark);
+  }
+
   void OnListHidden() override {
     game.ui.SaveNewCostume({}, {.diy_level = CurLevel});
     UpdateNewMarks();

@@ -598,14 +598,17 @@ void DressUp::DoSearch() {
   for (const DressUpGoods& goods : AllListed()) {
     if (goods.tbSetting->name.find(SearchWord) != std::string::npos) found.push_back(goods);
   }
-  ShowList(std::move(found));
-  shownList_ = false;
+  ShowGoods(std::move(found));
 }
 
 void DressUp::ShowList(std::vector<DressUpGoods> goods) {
   if (searchList_ && !shownList_) CancelSearch();
-  searchList_ = std::move(goods);
   shownList_ = true;
+  ShowGoods(std::move(goods));
+}
+
+void DressUp::ShowGoods(std::vector<DressUpGoods> goods) {
+  searchList_ = std::move(goods);
   ClearSelection();
   ShowSearchGrid(*this, pagerControls_[CurPageAvatar], pagerPlaces_[CurPageAvatar], search_, searchPlace_, true);
   search_.Fill(Count(*searchList_), 3,

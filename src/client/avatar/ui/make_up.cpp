@@ -591,6 +591,7 @@ void MakeUp::TakeWord(const std::string& text) {
   SearchWord = word;
   if (word.empty()) return CancelSearch();
   DoSearch();
+  OnSearchStarted();
 }
 
 void MakeUp::DoSearch() {
@@ -599,14 +600,17 @@ void MakeUp::DoSearch() {
   for (const DiyCell& cell : FeatureCells(false)) {
     if (cell.tbSetting->name.find(SearchWord) != std::string::npos) found.push_back(cell);
   }
-  ShowList(std::move(found));
-  shownList_ = false;
+  ShowCells(std::move(found));
 }
 
 void MakeUp::ShowList(std::vector<DiyCell> cells) {
   if (searchList_ && !shownList_) CancelSearch();
-  searchList_ = std::move(cells);
   shownList_ = true;
+  ShowCells(std::move(cells));
+}
+
+void MakeUp::ShowCells(std::vector<DiyCell> cells) {
+  searchList_ = std::move(cells);
   ClearSelection();
   ShowSearchGrid(*this, pages_, PagePos, search_, SearchPos, true);
   search_.Fill(Count(*searchList_), 3,
