@@ -21,14 +21,14 @@ int FirstSeed() { return FromEnvironment("PERLAN_RANDOM_SEED", 1); }
 // What no run reached is listed at the end, for a hunt's report.
 class Reach final : public testing::Environment {
  public:
-  static constexpr std::string_view NO_CLASS = " has no class";
+  static constexpr std::string_view NO_CLASS = " does not open: it has no class";
 
   void Note(const Ui& ui) {
     for (const WindowKey window : ui.ListClasses()) registered_.emplace(window.name);
   }
   void Note(const standin::Host& host) {
     reached_.insert(host.windows.everLoaded().begin(), host.windows.everLoaded().end());
-    for (std::string_view line : host.world.services.log.lines) {
+    for (std::string_view line : host.world.services.log.warnings) {
       if (line.ends_with(NO_CLASS)) classless_.emplace(line.substr(0, line.size() - NO_CLASS.size()));
     }
   }

@@ -8,6 +8,8 @@
 #include "client/runtime/timer.h"
 #include "client/scene/scene.h"
 #include "client/task/task.h"
+#include "client/ui/ui.h"
+#include "client/ui/window_list.h"
 #include "core/me/me.h"
 #include "support/client/journey.h"
 
@@ -43,6 +45,42 @@ TEST_F(TerminalTest, AScriptStopsAtItsFirstFailureAndAPlayerGoesOn) {
 
   EXPECT_EQ(Play(commands, std::nullopt, ask), 0);
   EXPECT_GT(host.clock.GetProcessTime(), 3600);
+}
+
+// Nothing goes only to the log: a warning shows on one line as it comes, a window that can't open says so, and a
+// touch that changes nothing on the screen says what became of it.
+TEST_F(TerminalTest, WhatTheLogHearsIsShownOnOneLineAsItComes) {
+  struct Refuser {
+    bool Refuse(int) { return false; }
+  } refuser;
+  constexpr Action<int> WAVE{"wave"};
+  std::function<void()> ask = [&] {
+    ui().Confirm("问题", "好吗？", {"挥手", "打开"}, [&] {
+      game().client.PostSync(WAVE, 3);
+      ask();
+    });
+  };
+  const auto play = [&] {
+    Login();
+    OnBoth([&](Core& side) { side.sync.Add(WAVE, &refuser, &Refuser::Refuse); });
+    game().host.log.Warning("the first\nof two");
+    ask();
+  };
+  EXPECT_EQ(Play("tap 挥手\nlook\n", std::nullopt, play), 0);
+  EXPECT_THAT(shown, HasSubstr("warning: the first of two\n"));
+  EXPECT_THAT(shown, HasSubstr("note: refused: the action wave 3\n"));
+  EXPECT_EQ(Count(Split(shown, ':')) - Count(Split(ReplaceAll(shown, "refused:", ""), ':')), 1);
+
+  const std::span<const WindowRow> windows = GetWindowList();
+  const WindowRow* classless = nullptr;
+  const auto open = [&] {
+    Login();
+    classless = FindIf(windows, [&](const WindowRow& row) { return !Contains(ui().ListClasses(), WindowKey{row.id}); });
+    ASSERT_NE(classless, nullptr);
+    ui().OpenWindow(WindowId<>(classless->id));
+  };
+  EXPECT_EQ(Play("look\n", std::nullopt, open), 0);
+  EXPECT_THAT(shown, HasSubstr(Text("warning: ", classless->id, " does not open: it has no class\n")));
 }
 
 TEST_F(TerminalTest, AWrongCommandChangesNothing) {

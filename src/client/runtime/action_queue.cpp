@@ -18,7 +18,10 @@ constexpr Number SYNC_INTERVAL = 60;
 Verdict Client::Post(std::string_view name, Value data, Send send) {
   const TimeStamp now = game.Now();
   Verdict verdict = core.Sync2Server(now, name, data);
-  if (!verdict) return verdict;
+  if (!verdict) {
+    game.host.log.Print(Text("refused: the action ", name, data.IsNull() ? "" : Text(" ", Content(data))));
+    return verdict;
+  }
   queue_.push_back({std::string(name), std::move(data), now});
   if (send == Send::Now) DoSync();
   return verdict;

@@ -37,7 +37,7 @@ Opening Ui::Request(WindowKey key, std::any args) {
   const WindowKey id{row.id};
   const WindowClass* windowClass = Find(ClassList, row.id);
   if (!windowClass) {
-    game.host.log.Print(Text(row.id, " has no class"));
+    game.host.log.Warning(Text(row.id, " does not open: it has no class"));
     return Opening::Refused;
   }
   // The windows that the title screen closes at a logout may ask, as they close, to reopen their openers. Those

@@ -182,7 +182,10 @@ Page Host::Look() {
     page.Line("The app is closed.");
     return page;
   }
-  if (game_->core.me.GetPlayer()) page.Line(StatusLine());
+  if (game_->core.me.GetPlayer()) {
+    page.Line(StatusLine());
+    page.statusBytes = page.text.size();
+  }
   // Bottom first.
   const std::array<View*, 3> views{&scenes, &windows, &phone};
   for (auto view = views.begin(); view != views.end(); ++view) {

@@ -22,6 +22,7 @@ struct Page {
 
   std::string text;
   std::vector<Choice> choices;
+  size_t statusBytes = 0;  // the line at the top that gives the player's figures and the time
 };
 
 class View {

@@ -77,8 +77,15 @@ Driver::Complaint Driver::Tap(std::string_view target) {
   const Page page = host_.Look();
   const Choice* choice = FindChoice(page, target);
   if (!choice) return Text("there is no \"", target, "\" to touch");
+  const std::vector<std::string>& lines = host_.world.services.log.lines;
+  const size_t before = lines.size();
   choice->touch();
-  return Settled();
+  const std::vector<std::string> touched(lines.begin() + static_cast<std::ptrdiff_t>(before), lines.end());
+  host_.Settle();
+  // A touch that changes nothing on the screen says what became of it.
+  const Page after = host_.Look();
+  if (page.text.substr(page.statusBytes) == after.text.substr(after.statusBytes)) Append(noted, touched);
+  return std::nullopt;
 }
 
 bool Driver::CanTap(std::string_view target) { return FindChoice(host_.Look(), target) != nullptr; }

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "standin/host/host.h"
 
@@ -28,6 +29,10 @@ class Driver {
   Complaint Tap(std::string_view target);
   bool CanTap(std::string_view target);
   Complaint Type(std::string_view text);
+
+  // What the log noted while the game took a touch that changed nothing on the screen: an action that was refused, a
+  // request that failed.
+  std::vector<std::string> noted;
 
  private:
   Complaint Wait(std::string_view duration);

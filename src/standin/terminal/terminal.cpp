@@ -38,14 +38,17 @@ class Terminal {
   void Obey(std::string_view command) {
     if (command.empty() || command.starts_with('#')) return;
     if (sitting_.script) out_ << "> " << command << '\n';
+    Driver driver(host_);
     if (command == "help") {
       out_ << Driver::HELP;
-    } else if (const Driver::Complaint complaint = Driver(host_).Run(command)) {
+    } else if (const Driver::Complaint complaint = driver.Run(command)) {
       out_ << Where() << *complaint << '\n';
       failed_ |= sitting_.script.has_value();
     } else if (!command.starts_with("expect")) {
       Show();
     }
+    for (const std::string& note : driver.noted) out_ << Where() << "note: " << ReplaceAll(note, "\n", " ") << '\n';
+    ShowWarnings();
   }
 
   std::string Where() const {
@@ -57,8 +60,23 @@ class Terminal {
     ShowErrors();
   }
 
+  // Each on one line, as it comes: a window that doesn't open, a refused action, anything the log warns of.
+  void ShowWarnings() {
+    // One that comes back every frame is shown once for each command.
+    TextSet shown;
+    const auto show = [&](const MemoryLog& log, size_t& seen, std::string_view side) {
+      for (; seen < log.warnings.size(); ++seen) {
+        const std::string line = Text(side, "warning: ", ReplaceAll(log.warnings[seen], "\n", " "));
+        if (shown.insert(line).second) out_ << Where() << line << '\n';
+      }
+    };
+    show(host_.world.services.log, clientWarnings_, "");
+    show(host_.server.log, serverWarnings_, "server ");
+  }
+
   // One that comes back every frame is shown once.
   void ShowErrors() {
+    ShowWarnings();
     for (const std::string& problem : host_.Problems()) {
       if (shown_.insert(problem).second) out_ << Where() << "error: " << problem << '\n';
       failed_ = true;
@@ -86,6 +104,8 @@ class Terminal {
   int lineNumber_ = 0;
   bool failed_ = false;
   TextSet shown_;
+  size_t clientWarnings_ = 0;
+  size_t serverWarnings_ = 0;
 };
 
 }  // namespace
