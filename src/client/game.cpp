@@ -89,7 +89,7 @@ struct Game::Rules {
         core({services.settings, services.codecs, services.calendar, services.random, log, services.platform}) {}
 
   EditionLog log;
-  Core core;
+  core::Core core;
 };
 
 struct Game::Groups {

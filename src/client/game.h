@@ -95,7 +95,7 @@ class Game {
   const std::unique_ptr<Rules> rules_;
 
  public:
-  Core& core;
+  core::Core& core;
 
  private:
   struct Groups;

@@ -7,10 +7,6 @@ class Core;
 
 namespace perlan::client {
 
-// The rules' constants, records, `action::` and `message::` read plainly. Where both layers have a group of one name,
-// the plain name is the client's.
-using namespace core;
-
 class Game;
 
 // Something that belongs to one Game.
@@ -24,7 +20,7 @@ class GamePart {
   ~GamePart() = default;
 
   Game& game;
-  Core& core;
+  core::Core& core;
 };
 
 class Group : public GamePart {

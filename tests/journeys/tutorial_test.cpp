@@ -93,7 +93,7 @@ class Tutorial : public Journey {
     if (!IsOpen(UI_ORDERJOB)) return;
     const auto guided = std::ranges::find(GUIDED_JOBS, GuideStep().value_or(0), &std::pair<int, int>::first);
     if (guided == std::end(GUIDED_JOBS)) return;
-    const std::vector<JobEntry> list = game().job.GetOrderList();
+    const std::vector<core::JobEntry> list = game().job.GetOrderList();
     ASSERT_FALSE(list.empty());
     EXPECT_EQ(list.front().id, guided->second) << "at step " << guided->first;
     checked_.insert(guided->first);

@@ -21,16 +21,16 @@ class GameServerTest : public Journey {
 };
 
 TEST_F(GameServerTest, ARoleRegistersBehindTheCaptchaAndLogsInWithItsPassword) {
-  EXPECT_TRUE(Ask("register", Encode(RegisterRequest{"小星", PLAYER_FEMALE, 2, 2})).AsText());
+  EXPECT_TRUE(Ask("register", Encode(core::RegisterRequest{"小星", core::PLAYER_FEMALE, 2, 2})).AsText());
   EXPECT_TRUE(Ask("answer_captcha", "0000").AsText());
-  const auto role = Decode<GameAccount>(Ask("answer_captcha", standin::GameServer::CAPTCHA));
+  const auto role = Decode<core::GameAccount>(Ask("answer_captcha", standin::GameServer::CAPTCHA));
 
-  EXPECT_EQ(Ask("login", Encode(LoginRequest{{role.account, "wrong"}})), Value(LOGIN_AUTH_ERROR));
+  EXPECT_EQ(Ask("login", Encode(core::LoginRequest{{role.account, "wrong"}})), Value(core::LOGIN_AUTH_ERROR));
   server.saveParts = 3;
-  Ask("login", Encode(LoginRequest{role}));
+  Ask("login", Encode(core::LoginRequest{role}));
   Record save;
   for (int part = 0; part < 3; ++part) {
-    const auto reply = Decode<LoginReply>(heard.at(part).data);
+    const auto reply = Decode<core::LoginReply>(heard.at(part).data);
     EXPECT_EQ(reply.nofinish, part < 2);
     save.Merge(*reply.save.AsRecord());
   }
@@ -42,16 +42,16 @@ TEST_F(GameServerTest, ARoleRegistersBehindTheCaptchaAndLogsInWithItsPassword) {
 
 TEST_F(GameServerTest, ABrokenSaveIsRefusedAndLeftAsItIs) {
   const Value broken = NewSave(R"({"base": {"level": "high"}})");
-  EXPECT_EQ(Ask("login", Encode(LoginRequest{server.AddPlayer(broken)})), Value(LOGIN_DATA_ERROR));
+  EXPECT_EQ(Ask("login", Encode(core::LoginRequest{server.AddPlayer(broken)})), Value(core::LOGIN_DATA_ERROR));
   server.Disconnect();
   EXPECT_EQ(server.StoredSave(ACCOUNT), broken);
   Tolerate("base.level");
 }
 
 TEST_F(GameServerTest, AnAcceptedRequestIsAnsweredAndARefusedOneReported) {
-  Ask("login", Encode(LoginRequest{server.AddPlayer(RichSave())}));
+  Ask("login", Encode(core::LoginRequest{server.AddPlayer(RichSave())}));
   const auto draw = [&](int type) {
-    return Encode(std::vector<SyncRecord>{{"lottery", Encode(LotteryOrder{type, 1}), server.Now()}});
+    return Encode(std::vector<SyncRecord>{{"lottery", Encode(core::LotteryOrder{type, 1}), server.Now()}});
   };
   EXPECT_TRUE(Ask("sync", draw(999)).IsNull());
   EXPECT_EQ(Count(std::exchange(server.problems, {})), 1);

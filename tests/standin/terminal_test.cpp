@@ -62,7 +62,7 @@ TEST_F(TerminalTest, WhatTheLogHearsIsShownOnOneLineAsItComes) {
   };
   const auto play = [&] {
     Login();
-    OnBoth([&](Core& side) { side.sync.Add(WAVE, &refuser, &Refuser::Refuse); });
+    OnBoth([&](core::Core& side) { side.sync.Add(WAVE, &refuser, &Refuser::Refuse); });
     game().host.log.Warning("the first\nof two");
     ask();
   };
@@ -97,7 +97,7 @@ TEST_F(TerminalTest, AWrongCommandChangesNothing) {
 TEST_F(TerminalTest, ALabelNamesItsChoiceAlsoWhenItsIconsAreMarkedAfterIt) {
   Login(PastGuideSave());
   Wait({.seconds = 3});
-  OnBoth([this](Core& side) { side.me.SetTaskProperty("sample_phone_call", game().Now()); });
+  OnBoth([this](core::Core& side) { side.me.SetTaskProperty("sample_phone_call", game().Now()); });
   ASSERT_TRUE(game().task.StartTask(77001));
   Settle();
   Tap("BtnTaskGuide");
@@ -128,7 +128,7 @@ TEST_F(TerminalTest, ActionsLostWithTheLinkAreCountedButNoDisagreement) {
   constexpr Action<> WAVE{"wave"};
   const auto play = [&] {
     Login();
-    OnBoth([&](Core& side) { side.sync.Accept(WAVE); });
+    OnBoth([&](core::Core& side) { side.sync.Accept(WAVE); });
     game().client.PostSync(WAVE);
     game().client.PostSync(WAVE);
   };
@@ -142,7 +142,7 @@ TEST_F(TerminalTest, ALaggingLinkDeliversLateAndInOrder) {
   Login();
   std::vector<std::string> heard;
   game().protocol.Add(Message<int>{"late"}, [&](int data) { heard.push_back(Text("late ", data)); });
-  for (Core* side : {&core(), &server.core}) side->sync.Accept(Message<int>{"late"});
+  for (core::Core* side : {&core(), &server.core}) side->sync.Accept(Message<int>{"late"});
   Do("lag 10s");
   server.Send(Message<int>{"late"}, 1);
   Do("lag 0s");

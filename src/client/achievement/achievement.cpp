@@ -14,13 +14,15 @@
 namespace perlan::client {
 namespace {
 
-constexpr std::array ACHIEVE_NORMAL{ACHIEVE_SUIT,    ACHIEVE_OUTERWEAR,   ACHIEVE_BLOUSE,    ACHIEVE_SKIRT,
-                                    ACHIEVE_SHOES,   ACHIEVE_BAG,         ACHIEVE_ACCESSORY, ACHIEVE_HAIRSTYLE,
-                                    ACHIEVE_GIFT,    ACHIEVE_SCENE,       ACHIEVE_PET,       ACHIEVE_POP,
-                                    ACHIEVE_BEE_HOT, ACHIEVE_FRIEND_POINT};
-constexpr std::array ACHIEVE_LIFE{ACHIEVE_LEVEL,    ACHIEVE_RANK,  ACHIEVE_ESTIMATE,  ACHIEVE_HOME,
-                                  ACHIEVE_DECORATE, ACHIEVE_FAVOR, ACHIEVE_STARFAVOR, ACHIEVE_MARRIED,
-                                  ACHIEVE_JOB,      ACHIEVE_PARTY, ACHIEVE_LEVEL_UP};
+constexpr std::array ACHIEVE_NORMAL{core::ACHIEVE_SUIT,      core::ACHIEVE_OUTERWEAR,   core::ACHIEVE_BLOUSE,
+                                    core::ACHIEVE_SKIRT,     core::ACHIEVE_SHOES,       core::ACHIEVE_BAG,
+                                    core::ACHIEVE_ACCESSORY, core::ACHIEVE_HAIRSTYLE,   core::ACHIEVE_GIFT,
+                                    core::ACHIEVE_SCENE,     core::ACHIEVE_PET,         core::ACHIEVE_POP,
+                                    core::ACHIEVE_BEE_HOT,   core::ACHIEVE_FRIEND_POINT};
+constexpr std::array ACHIEVE_LIFE{core::ACHIEVE_LEVEL,     core::ACHIEVE_RANK,     core::ACHIEVE_ESTIMATE,
+                                  core::ACHIEVE_HOME,      core::ACHIEVE_DECORATE, core::ACHIEVE_FAVOR,
+                                  core::ACHIEVE_STARFAVOR, core::ACHIEVE_MARRIED,  core::ACHIEVE_JOB,
+                                  core::ACHIEVE_PARTY,     core::ACHIEVE_LEVEL_UP};
 
 }  // namespace
 
@@ -40,33 +42,33 @@ void Achievement::OnLeaveGame() {
   pending_.clear();
 }
 
-bool Achievement::AchieveUp(int achieveId) { return game.client.PostSync(action::ACHIEVE_UP, achieveId); }
+bool Achievement::AchieveUp(int achieveId) { return game.client.PostSync(core::action::ACHIEVE_UP, achieveId); }
 
 std::optional<bool> Achievement::CanGetAchieveReward(bool force) {
   if (force) canGetReward_ = HasClaimable(ACHIEVE_PAGE_NORMAL) || HasClaimable(ACHIEVE_PAGE_LIFE);
   return canGetReward_;
 }
 
-std::span<const AchieveClass> Achievement::GetAchieveClass(AchievePage page) {
+std::span<const core::AchieveClass> Achievement::GetAchieveClass(AchievePage page) {
   if (page == ACHIEVE_PAGE_LIFE) return ACHIEVE_LIFE;
   return ACHIEVE_NORMAL;
 }
 
-bool Achievement::IsUnlocked(const AchievementLevel& row) const {
+bool Achievement::IsUnlocked(const core::AchievementLevel& row) const {
   if (!row.depend) return true;
-  const AchievementRecord* depend = core.me.GetAchievement(*row.depend);
+  const core::AchievementRecord* depend = core.me.GetAchievement(*row.depend);
   return depend && depend->bDone;
 }
 
 Achievement::Entries Achievement::GetAchieveList(AchievePage page) const {
-  std::map<AchieveClass, Entries> claimable;
-  std::map<AchieveClass, Entries> others;
+  std::map<core::AchieveClass, Entries> claimable;
+  std::map<core::AchieveClass, Entries> others;
   for (const auto& [id, levels] : core.achievement.GetAchievementSetting()) {
-    const AchievementLevel* first = Find(levels, 1);
+    const core::AchievementLevel* first = Find(levels, 1);
     if (!first || (first->audit && core.me.IsAuditor())) continue;
     AchievementListEntry entry;
-    if (const AchievementRecord* record = core.me.GetAchievement(id)) {
-      static_cast<AchievementRecord&>(entry) = *record;
+    if (const core::AchievementRecord* record = core.me.GetAchievement(id)) {
+      static_cast<core::AchievementRecord&>(entry) = *record;
       entry.row = Find(levels, record->nLevel);
     } else {
       entry.nId = id;
@@ -78,7 +80,7 @@ Achievement::Entries Achievement::GetAchieveList(AchievePage page) const {
   }
   Entries list;
   for (auto* part : {&claimable, &others}) {
-    for (const AchieveClass achieveClass : GetAchieveClass(page)) {
+    for (const core::AchieveClass achieveClass : GetAchieveClass(page)) {
       if (Entries* entries = Find(*part, achieveClass)) list.insert(list.end(), entries->begin(), entries->end());
     }
   }
@@ -91,7 +93,7 @@ bool Achievement::HasClaimable(AchievePage page) const {
 }
 
 std::string Achievement::GetAchievePictures(int achieveId, int level) const {
-  const AchievementLevel* row = core.achievement.GetAchievementSetting(achieveId, level);
+  const core::AchievementLevel* row = core.achievement.GetAchievementSetting(achieveId, level);
   return Text("image/scene/achievement/", row && row->ani ? *row->ani : "");
 }
 
@@ -116,8 +118,8 @@ void Achievement::OnRefresh() {
   if (pending_.empty()) return;
   const int id = pending_.front();
   pending_.pop_front();
-  const AchievementRecord* record = core.me.GetAchievement(id);
-  const AchievementLevel* row = record ? core.achievement.GetAchievementSetting(id, record->nLevel) : nullptr;
+  const core::AchievementRecord* record = core.me.GetAchievement(id);
+  const core::AchievementLevel* row = record ? core.achievement.GetAchievementSetting(id, record->nLevel) : nullptr;
   if (!row || !IsUnlocked(*row) || !row->notify) return;
   status_ = ACHIEVE_SHOWING;
   game.ui.OpenWindow(UI_ACHIEVENOTIFY, *record);

@@ -19,8 +19,8 @@ struct AchievementLevel;
 namespace perlan::client {
 
 // The player's record, or a blank one, with the settings of its level.
-struct AchievementListEntry : AchievementRecord {
-  const AchievementLevel* row = nullptr;
+struct AchievementListEntry : core::AchievementRecord {
+  const core::AchievementLevel* row = nullptr;
 };
 
 class Achievement final : public Group {
@@ -48,7 +48,7 @@ class Achievement final : public Group {
   std::optional<bool> CanGetAchieveReward(bool force = false);
 
   // The classes of a page, in their order.
-  static std::span<const AchieveClass> GetAchieveClass(AchievePage page);
+  static std::span<const core::AchieveClass> GetAchieveClass(AchievePage page);
   // What can be claimed comes first.
   Entries GetAchieveList(AchievePage page) const;
   Entries GetNormalAchieveList() const { return GetAchieveList(ACHIEVE_PAGE_NORMAL); }
@@ -62,7 +62,7 @@ class Achievement final : public Group {
 
   void OnRefresh();
   void NoteReachedLevels();
-  bool IsUnlocked(const AchievementLevel& row) const;
+  bool IsUnlocked(const core::AchievementLevel& row) const;
 
   bool loading_ = true;
   BannerStatus status_ = ACHIEVE_INIT;

@@ -47,7 +47,7 @@ struct FestivalPopRow {
   int id = 0;
   std::string scene;
   std::string date;
-  LayerPoint place;
+  core::LayerPoint place;
   std::string pop_init_img;
   std::optional<std::string> pop_finish_img;
   std::optional<std::string> doing_anmi;
@@ -87,7 +87,7 @@ void Activity::Init() {
   rightsDesc_ = core.settings.Rows<VipRightDesc>("/client/activity/vip_rights_desc.csv");
   pseudo_.clear();
   for (const PseudoEvent& pseudo : PSEUDO_EVENTS) {
-    EventSetting event;
+    core::EventSetting event;
     event.id = 1;
     event.hot = true;
     event.fields.Set("label", std::string(pseudo.label));
@@ -117,27 +117,28 @@ void Activity::SyncEventSetting(const Value& events) {
   synced_ = true;
 }
 
-const EventSet* Activity::GetEventSetting(int type, std::string_view name) const {
+const core::EventSet* Activity::GetEventSetting(int type, std::string_view name) const {
   if (const auto pseudo = pseudo_.find(name); pseudo != pseudo_.end()) return &pseudo->second;
-  const EventSet& events = core.activity.GetEventSetting(type);
+  const core::EventSet& events = core.activity.GetEventSetting(type);
   return events.empty() ? nullptr : &events;
 }
 
-std::optional<EventStatus> Activity::CheckEventStatus(int type, std::string_view name, int id, TimeStamp now) const {
+std::optional<core::EventStatus> Activity::CheckEventStatus(int type, std::string_view name, int id,
+                                                            TimeStamp now) const {
   const bool starter = game.update.IsStarterEdition();
   if (starter) {
     if (!Contains(STARTER_TYPES, name)) return {};
     if (Contains(WHOLE_PERIOD_TYPES, name)) {
-      const EventSetting* event = core.activity.GetEventSetting(type, id);
+      const core::EventSetting* event = core.activity.GetEventSetting(type, id);
       if (!event || !event->GetFlag("whole_period")) return {};
     }
     if (name == "special_event" && id != 1 && id != 2) return {};
   }
   if (name == "starter_reward") {
-    if (!STARTER_REWARD_OPEN || core.me.IsGetStarterReward() || game.client.IsNixaAudit()) return {};
+    if (!core::STARTER_REWARD_OPEN || core.me.IsGetStarterReward() || game.client.IsNixaAudit()) return {};
     const auto status = game.update.GetWaitStatus();
     const bool downloading = status == STATUS_UPDATE_LIST || status == STATUS_UPDATING;
-    return EventStatus{true, true, downloading ? 0 : 1};
+    return core::EventStatus{true, true, downloading ? 0 : 1};
   }
   if (name == "daily_active") {
     const int points = core.me.CountDailyActiveTotalPoint(now);
@@ -147,7 +148,7 @@ std::optional<EventStatus> Activity::CheckEventStatus(int type, std::string_view
           !(reward.no_starter && starter))
         ++hint;
     }
-    return EventStatus{true, true, hint};
+    return core::EventStatus{true, true, hint};
   }
   if (name == "vip_welfare") {
     int hint = 0;
@@ -156,7 +157,7 @@ std::optional<EventStatus> Activity::CheckEventStatus(int type, std::string_view
       for (const auto& [welfareId, welfare] : core.activity.GetVipWelfareSetting())
         if (welfare.req_vip <= vip && !core.me.IsGetVipWelfare(now, welfareId)) ++hint;
     }
-    return EventStatus{true, true, hint};
+    return core::EventStatus{true, true, hint};
   }
   return core.activity.CheckEventStatus(type, id, now);
 }
@@ -164,8 +165,8 @@ std::optional<EventStatus> Activity::CheckEventStatus(int type, std::string_view
 EventHints Activity::EventHintNum() const {
   EventHints hints;
   const TimeStamp now = game.Now();
-  for (const EventTypeRow& row : core.activity.GetEventOrder()) {
-    const EventSet* events = GetEventSetting(row.type, row.name);
+  for (const core::EventTypeRow& row : core.activity.GetEventOrder()) {
+    const core::EventSet* events = GetEventSetting(row.type, row.name);
     if (!events) continue;
     for (const auto& [id, event] : *events) {
       const auto status = CheckEventStatus(row.type, row.name, id, now);
@@ -179,9 +180,9 @@ EventHints Activity::EventHintNum() const {
 
 bool Activity::CheckUnViewedActivity() const {
   const TimeStamp now = game.Now();
-  for (const EventTypeRow& row : core.activity.GetEventOrder()) {
+  for (const core::EventTypeRow& row : core.activity.GetEventOrder()) {
     if (row.name == "open_web_page") continue;
-    const EventSet* events = GetEventSetting(row.type, row.name);
+    const core::EventSet* events = GetEventSetting(row.type, row.name);
     if (!events) continue;
     for (const auto& [id, event] : *events) {
       const auto status = CheckEventStatus(row.type, row.name, id, now);
@@ -272,7 +273,7 @@ void Activity::AutoShowActivityUi() {
 int Activity::RewardActvityNum() const { return EventHintNum().total + RewardVipNum() + RewardReadNum(); }
 
 int Activity::RewardVipNum() const {
-  const BaseAttrib& base = core.me.GetBaseAttrib();
+  const core::BaseAttrib& base = core.me.GetBaseAttrib();
   const std::set<int>& claimed = core.me.GetActivityInfo().tbVipPack;
   int count = base.nRecharge > 0 && !claimed.contains(0) ? 1 : 0;
   for (const auto& [level, row] : core.activity.GetVipLevelSetting())
@@ -286,13 +287,13 @@ bool Activity::CanRead() const { return core.activity.CanRead(game.Now()); }
 
 void Activity::LoadFestivalPops() {
   festivalPops_.clear();
-  for (const FestivalActivitySetting& festival : core.activity.GetFestivalActivitySetting()) {
+  for (const core::FestivalActivitySetting& festival : core.activity.GetFestivalActivitySetting()) {
     const int activityId = Count(festivalPops_) + 1;
     std::vector<FestivalPop>& pops = festivalPops_.emplace_back();
     const std::string path = Text("/client/activity/festival_pop/", festival.pop_path, ".csv");
     core.settings.ForEachRow<FestivalPopRow>(path, [&](FestivalPopRow row, const Place& place) {
       FestivalPop pop;
-      static_cast<LayerPoint&>(pop) = row.place;
+      static_cast<core::LayerPoint&>(pop) = row.place;
       pop.id = row.id;
       pop.activity_id = activityId;
       pop.scene = row.scene;
@@ -357,9 +358,9 @@ void Activity::SaveUsedFestivalPopTable(int activityId, int popId) {
 void Activity::CheckVipRightItem() {
   const TimeStamp now = game.Now();
   RewardRecord claimed;
-  for (const VipRightItem& right : DAILY_VIP_RIGHT_ITEM) {
+  for (const core::VipRightItem& right : core::DAILY_VIP_RIGHT_ITEM) {
     const int count = core.activity.CheckVipRightsTicket(right.right, now);
-    if (count > 0 && game.client.PostSync(action::GET_VIP_RIGHT_TICKET, std::string(right.right)))
+    if (count > 0 && game.client.PostSync(core::action::GET_VIP_RIGHT_TICKET, std::string(right.right)))
       claimed.tbItemList.push_back({right.item, count});
   }
   Callback then;
@@ -375,22 +376,26 @@ void Activity::CheckVipRightItem() {
 }
 
 bool Activity::EventAction(int type, int id, const Value& param, bool atOnce) {
-  return static_cast<bool>(game.client.PostSync(action::EVENT_ACTION, {.type = type, .id = id, .param = param},
+  return static_cast<bool>(game.client.PostSync(core::action::EVENT_ACTION, {.type = type, .id = id, .param = param},
                                                 atOnce ? Send::Now : Send::Later));
 }
 
-std::optional<LoginRewardSetting> Activity::RewardLogin() { return game.client.PostSync(action::REWARD_LOGIN); }
-
-bool Activity::ReadBook() { return static_cast<bool>(game.client.PostSync(action::READ_BOOK)); }
-
-bool Activity::RewardVipPack(int level) {
-  return static_cast<bool>(game.client.PostSync(action::REWARD_VIP_PACK, level));
+std::optional<core::LoginRewardSetting> Activity::RewardLogin() {
+  return game.client.PostSync(core::action::REWARD_LOGIN);
 }
 
-std::optional<DailySigninSetting> Activity::RewardSignin() { return game.client.PostSync(action::REWARD_SIGNIN); }
+bool Activity::ReadBook() { return static_cast<bool>(game.client.PostSync(core::action::READ_BOOK)); }
 
-std::optional<DailySigninSetting> Activity::RewardReplenishSign(int day) {
-  return game.client.PostSync(action::REWARD_REPLENISH, day);
+bool Activity::RewardVipPack(int level) {
+  return static_cast<bool>(game.client.PostSync(core::action::REWARD_VIP_PACK, level));
+}
+
+std::optional<core::DailySigninSetting> Activity::RewardSignin() {
+  return game.client.PostSync(core::action::REWARD_SIGNIN);
+}
+
+std::optional<core::DailySigninSetting> Activity::RewardReplenishSign(int day) {
+  return game.client.PostSync(core::action::REWARD_REPLENISH, day);
 }
 
 }  // namespace perlan::client

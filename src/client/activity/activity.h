@@ -22,7 +22,7 @@
 namespace perlan::client {
 
 // One of today's bubbles of a festival.
-struct FestivalPop : LayerPoint {
+struct FestivalPop : core::LayerPoint {
   int id = 0;
   int activity_id = 0;  // the festival's place in its file, from 1
   std::string scene;
@@ -84,9 +84,9 @@ class Activity final : public Group {
   void SyncEventSetting(const Value& events);
 
   // That of a client-only type is its one record.
-  const EventSet* GetEventSetting(int type, std::string_view name) const;
+  const core::EventSet* GetEventSetting(int type, std::string_view name) const;
   // What the event hub and the badges are told, for this edition.
-  std::optional<EventStatus> CheckEventStatus(int type, std::string_view name, int id, TimeStamp now) const;
+  std::optional<core::EventStatus> CheckEventStatus(int type, std::string_view name, int id, TimeStamp now) const;
   EventHints EventHintNum() const;
   bool CheckUnViewedActivity() const;
   bool IsNewActivity(int type, int id) const;
@@ -119,25 +119,25 @@ class Activity final : public Group {
 
   // Requests. Each runs its rule first; a refusal sends nothing and gives false.
   bool EventAction(int type, int id, const Value& param, bool atOnce = false);
-  std::optional<LoginRewardSetting> RewardLogin();
+  std::optional<core::LoginRewardSetting> RewardLogin();
   bool ReadBook();
   bool RewardVipPack(int level);
-  std::optional<DailySigninSetting> RewardSignin();
-  std::optional<DailySigninSetting> RewardReplenishSign(int day);
+  std::optional<core::DailySigninSetting> RewardSignin();
+  std::optional<core::DailySigninSetting> RewardReplenishSign(int day);
   // These go out at once; those that wait for a roll show the waiting screen.
   bool ExchangePresent(const std::string& code);
   bool QueryLotteryLadder(int lotteryType);
   bool GetBoutiqueItem();
   bool RefreshBoutiqueItem();
-  bool CircleDraw(const CircleDrawOrder& order);
-  bool Jigsaw(const JigsawEventRecord& record);
+  bool CircleDraw(const core::CircleDrawOrder& order);
+  bool Jigsaw(const core::JigsawEventRecord& record);
   // Fills a slot of a jigsaw board with a piece; tells the player when that fails.
   bool UpdatePuzzle(int eventId, int pos, int pieceId);
-  bool JigsawTableChange(const JigsawEventRecord& record);
+  bool JigsawTableChange(const core::JigsawEventRecord& record);
   bool GetDiscountBuy(int eventId);
   bool RandomBuy(int eventId, int index);
-  bool CostLucky(const CostLuckyOrder& order);
-  bool LuckyCat(const LuckyCatOrder& order);
+  bool CostLucky(const core::CostLuckyOrder& order);
+  bool LuckyCat(const core::LuckyCatOrder& order);
   // Gives flowers in the flower-collecting event: true when they were given.
   bool AddPoint(int itemId, int count);
 
@@ -145,22 +145,22 @@ class Activity final : public Group {
   const std::vector<VipRightDesc>& GetVipRightsDesc() const { return rightsDesc_; }
   // Drawn once a login.
   std::optional<std::string> GetBook();
-  const LotteryLadderInfo* GetLotteryLadderInfo() const { return Peek(ladder_); }
-  const BoutiqueRecord* GetBoutiqueInfo() const { return Peek(boutique_); }
+  const core::LotteryLadderInfo* GetLotteryLadderInfo() const { return Peek(ladder_); }
+  const core::BoutiqueRecord* GetBoutiqueInfo() const { return Peek(boutique_); }
 
  private:
-  void OnPresentCode(const PresentCodeResult& result);
-  void OnQueryLotteryLadder(const std::optional<LotteryLadderInfo>& ladder);
-  void OnGetBoutiqueItem(const std::optional<BoutiqueRecord>& boutique);
-  void OnRefreshBoutiqueItem(const std::optional<BoutiqueRecord>& boutique);
-  void OnCircleDraw(const CircleDrawAnswer& answer);
-  void OnJigsaw(const JigsawAnswer& answer);
-  void OnGetDiscountBuy(const DiscountRoll& roll);
-  void OnRandomBuy(const RandomBuyAnswer& answer, Outcome<AsyncDropId> drop);
-  void OnCostLucky(const CostLuckyAnswer& answer, Outcome<AsyncDropId> drop);
-  void OnLuckyCat(const LuckyCatAnswer& answer, Outcome<AsyncDropId> drop);
-  void OnBuySceneEffect(const SceneEffectAnswer& answer);
-  bool PickAsyncDrop(Outcome<AsyncDropId> drop, std::string_view name, Send send);
+  void OnPresentCode(const core::PresentCodeResult& result);
+  void OnQueryLotteryLadder(const std::optional<core::LotteryLadderInfo>& ladder);
+  void OnGetBoutiqueItem(const std::optional<core::BoutiqueRecord>& boutique);
+  void OnRefreshBoutiqueItem(const std::optional<core::BoutiqueRecord>& boutique);
+  void OnCircleDraw(const core::CircleDrawAnswer& answer);
+  void OnJigsaw(const core::JigsawAnswer& answer);
+  void OnGetDiscountBuy(const core::DiscountRoll& roll);
+  void OnRandomBuy(const core::RandomBuyAnswer& answer, Outcome<core::AsyncDropId> drop);
+  void OnCostLucky(const core::CostLuckyAnswer& answer, Outcome<core::AsyncDropId> drop);
+  void OnLuckyCat(const core::LuckyCatAnswer& answer, Outcome<core::AsyncDropId> drop);
+  void OnBuySceneEffect(const core::SceneEffectAnswer& answer);
+  bool PickAsyncDrop(Outcome<core::AsyncDropId> drop, std::string_view name, Send send);
   // The box of a request that was refused.
   bool Refused();
 
@@ -170,12 +170,12 @@ class Activity final : public Group {
 
   std::vector<VipRightDesc> rightsDesc_;
   std::optional<std::optional<std::string>> book_;
-  std::optional<LotteryLadderInfo> ladder_;
-  std::optional<BoutiqueRecord> boutique_;
+  std::optional<core::LotteryLadderInfo> ladder_;
+  std::optional<core::BoutiqueRecord> boutique_;
   std::vector<std::vector<FestivalPop>> festivalPops_;  // by festival, in file order
   std::set<std::pair<int, int>> clicked_;               // festival and bubble
   std::set<std::pair<int, int>> viewed_;                // type and event
-  std::map<std::string, EventSet, std::less<>> pseudo_;
+  std::map<std::string, core::EventSet, std::less<>> pseudo_;
   bool autoOpenPending_ = false;
   bool synced_ = false;
   int lastTipsUpgradeLevel_ = 0;

@@ -17,17 +17,17 @@
 namespace perlan::client {
 
 void Activity::Register() {
-  game.protocol.Add(message::PRESENT_CODE, this, &Activity::OnPresentCode);
-  game.protocol.Add(message::LOTTERY_QUERY_LADDER, this, &Activity::OnQueryLotteryLadder);
-  game.protocol.Add(message::GET_BOUTIQUE_ITEM, this, &Activity::OnGetBoutiqueItem);
-  game.protocol.Add(message::REFRESH_BOUTIQUE_ITEM, this, &Activity::OnRefreshBoutiqueItem);
-  game.protocol.Add(message::CIRCLE_DRAW, this, &Activity::OnCircleDraw);
-  game.protocol.Add(message::JIGSAW, this, &Activity::OnJigsaw);
-  game.protocol.Add(message::GET_DISCOUNT_BUY, this, &Activity::OnGetDiscountBuy);
-  game.protocol.Add(message::RANDOM_BUY, this, &Activity::OnRandomBuy);
-  game.protocol.Add(message::COST_LUCKY, this, &Activity::OnCostLucky);
-  game.protocol.Add(message::LUCKY_CAT, this, &Activity::OnLuckyCat);
-  game.protocol.Add(message::BUY_SCENE_EFFECT, this, &Activity::OnBuySceneEffect);
+  game.protocol.Add(core::message::PRESENT_CODE, this, &Activity::OnPresentCode);
+  game.protocol.Add(core::message::LOTTERY_QUERY_LADDER, this, &Activity::OnQueryLotteryLadder);
+  game.protocol.Add(core::message::GET_BOUTIQUE_ITEM, this, &Activity::OnGetBoutiqueItem);
+  game.protocol.Add(core::message::REFRESH_BOUTIQUE_ITEM, this, &Activity::OnRefreshBoutiqueItem);
+  game.protocol.Add(core::message::CIRCLE_DRAW, this, &Activity::OnCircleDraw);
+  game.protocol.Add(core::message::JIGSAW, this, &Activity::OnJigsaw);
+  game.protocol.Add(core::message::GET_DISCOUNT_BUY, this, &Activity::OnGetDiscountBuy);
+  game.protocol.Add(core::message::RANDOM_BUY, this, &Activity::OnRandomBuy);
+  game.protocol.Add(core::message::COST_LUCKY, this, &Activity::OnCostLucky);
+  game.protocol.Add(core::message::LUCKY_CAT, this, &Activity::OnLuckyCat);
+  game.protocol.Add(core::message::BUY_SCENE_EFFECT, this, &Activity::OnBuySceneEffect);
 }
 
 bool Activity::Refused() {
@@ -36,26 +36,26 @@ bool Activity::Refused() {
 }
 
 bool Activity::ExchangePresent(const std::string& code) {
-  return static_cast<bool>(game.client.PostSync(action::PRESENT_CODE, code, Send::Now));
+  return static_cast<bool>(game.client.PostSync(core::action::PRESENT_CODE, code, Send::Now));
 }
 
-void Activity::OnPresentCode(const PresentCodeResult& result) {
+void Activity::OnPresentCode(const core::PresentCodeResult& result) {
   std::string text;
   switch (result) {
-    case PRESENT_EXCAHNGE_SUCCESS:
+    case core::PRESENT_EXCAHNGE_SUCCESS:
       text = "恭喜您兑换成功，请到邮箱内收取奖励！";
       game.ui.CloseWindow(UI_PRESENTCODE);
       break;
-    case PRESENT_EXCAHNGE_CODE_NOT_FOUND:
+    case core::PRESENT_EXCAHNGE_CODE_NOT_FOUND:
       text = "兑换失败，您输入的兑换码错误，请重新输入！";
       break;
-    case PRESENT_EXCAHNGE_INVALID_CODE:
+    case core::PRESENT_EXCAHNGE_INVALID_CODE:
       text = "兑换失败，您输入的兑换码已经使用过，请重新输入！";
       break;
-    case PRESENT_EXCHANGE_EXCEED_LIMIT:
+    case core::PRESENT_EXCHANGE_EXCEED_LIMIT:
       text = "兑换失败，您输入的兑换码已经超过使用次数，请重新输入！";
       break;
-    case PRESENT_EXCHANGE_SERVER_ERROR:
+    case core::PRESENT_EXCHANGE_SERVER_ERROR:
       text = "兑换失败，请确认兑换码后重新输入！";
       break;
     default:
@@ -65,81 +65,81 @@ void Activity::OnPresentCode(const PresentCodeResult& result) {
 }
 
 bool Activity::QueryLotteryLadder(int lotteryType) {
-  if (!game.client.PostSync(action::LOTTERY_QUERY_LADDER, lotteryType, Send::Now)) return false;
+  if (!game.client.PostSync(core::action::LOTTERY_QUERY_LADDER, lotteryType, Send::Now)) return false;
   ladder_.reset();
   return true;
 }
 
-void Activity::OnQueryLotteryLadder(const std::optional<LotteryLadderInfo>& ladder) {
+void Activity::OnQueryLotteryLadder(const std::optional<core::LotteryLadderInfo>& ladder) {
   if (ladder) ladder_ = *ladder;
 }
 
 bool Activity::GetBoutiqueItem() {
-  if (!game.client.PostSync(action::GET_BOUTIQUE_ITEM, Send::Now)) return false;
+  if (!game.client.PostSync(core::action::GET_BOUTIQUE_ITEM, Send::Now)) return false;
   boutique_.reset();
   return true;
 }
 
 bool Activity::RefreshBoutiqueItem() {
-  if (!game.client.PostSync(action::REFRESH_BOUTIQUE_ITEM, Send::Now)) return false;
+  if (!game.client.PostSync(core::action::REFRESH_BOUTIQUE_ITEM, Send::Now)) return false;
   boutique_.reset();
   return true;
 }
 
-void Activity::OnGetBoutiqueItem(const std::optional<BoutiqueRecord>& boutique) {
+void Activity::OnGetBoutiqueItem(const std::optional<core::BoutiqueRecord>& boutique) {
   if (!boutique) return;
   boutique_ = *boutique;
   if (const auto page = game.ui.FindOpenWindow(UI_EVENTVIEW14)) page->UpdateBoutique();
 }
 
-void Activity::OnRefreshBoutiqueItem(const std::optional<BoutiqueRecord>& boutique) {
+void Activity::OnRefreshBoutiqueItem(const std::optional<core::BoutiqueRecord>& boutique) {
   if (!boutique) return game.ui.Notice("精品商店", "刷新失败！");
   boutique_ = *boutique;
   game.ui.Notice("精品商店", "刷新成功！");
   if (const auto page = game.ui.FindOpenWindow(UI_EVENTVIEW14)) page->UpdateBoutique();
 }
 
-bool Activity::CircleDraw(const CircleDrawOrder& order) {
-  if (!game.client.PostSync(action::CIRCLE_DRAW, order, Send::Now)) return Refused();
+bool Activity::CircleDraw(const core::CircleDrawOrder& order) {
+  if (!game.client.PostSync(core::action::CIRCLE_DRAW, order, Send::Now)) return Refused();
   game.ui.ShowWaiting();
   return true;
 }
 
-void Activity::OnCircleDraw(const CircleDrawAnswer& answer) {
+void Activity::OnCircleDraw(const core::CircleDrawAnswer& answer) {
   game.ui.CloseWaiting();
   if (!answer.reward) return;
   if (const auto draw = game.ui.FindOpenWindow(UI_CIRCLE_DRAW)) draw->ShowReward(*answer.reward);
 }
 
-bool Activity::Jigsaw(const JigsawEventRecord& record) {
-  if (!game.client.PostSync(action::JIGSAW, record, Send::Now)) return Refused();
+bool Activity::Jigsaw(const core::JigsawEventRecord& record) {
+  if (!game.client.PostSync(core::action::JIGSAW, record, Send::Now)) return Refused();
   game.ui.ShowWaiting();
   return true;
 }
 
-void Activity::OnJigsaw(const JigsawAnswer& answer) {
+void Activity::OnJigsaw(const core::JigsawAnswer& answer) {
   game.ui.CloseWaiting();
   if (!answer.rewardId) return;
   if (const auto jigsaw = game.ui.FindOpenWindow(UI_JIGSAW)) jigsaw->ShowReward(*answer.rewardId);
 }
 
 bool Activity::UpdatePuzzle(int eventId, int pos, int pieceId) {
-  const PuzzleOrder order{.id = eventId, .pos = pos, .cost_id = pieceId};
-  return game.client.PostSync(action::JIGSAW_UPDATE_PUZZLE, order, Send::Now) ? true : Refused();
+  const core::PuzzleOrder order{.id = eventId, .pos = pos, .cost_id = pieceId};
+  return game.client.PostSync(core::action::JIGSAW_UPDATE_PUZZLE, order, Send::Now) ? true : Refused();
 }
 
-bool Activity::JigsawTableChange(const JigsawEventRecord& record) {
-  return game.client.PostSync(action::JIGSAW_TABLE_CHANGE, record, Send::Now) ? true : Refused();
+bool Activity::JigsawTableChange(const core::JigsawEventRecord& record) {
+  return game.client.PostSync(core::action::JIGSAW_TABLE_CHANGE, record, Send::Now) ? true : Refused();
 }
 
 bool Activity::GetDiscountBuy(int eventId) {
-  if (!game.client.PostSync(action::GET_DISCOUNT_BUY, {.id = eventId}, Send::Now)) return false;
+  if (!game.client.PostSync(core::action::GET_DISCOUNT_BUY, {.id = eventId}, Send::Now)) return false;
   game.ui.ShowWaiting();
   return true;
 }
 
 // 0.8 reads 8, and 0.85 reads 85.
-void Activity::OnGetDiscountBuy(const DiscountRoll& roll) {
+void Activity::OnGetDiscountBuy(const core::DiscountRoll& roll) {
   game.ui.CloseWaiting();
   if (roll.discount) {
     Number tenths = *roll.discount * 10;
@@ -150,20 +150,20 @@ void Activity::OnGetDiscountBuy(const DiscountRoll& roll) {
 }
 
 bool Activity::RandomBuy(int eventId, int index) {
-  if (!game.client.PostSync(action::RANDOM_BUY, {.id = eventId, .index = index}, Send::Now)) return false;
+  if (!game.client.PostSync(core::action::RANDOM_BUY, {.id = eventId, .index = index}, Send::Now)) return false;
   game.ui.ShowWaiting();
   return true;
 }
 
-bool Activity::PickAsyncDrop(Outcome<AsyncDropId> drop, std::string_view name, Send send) {
+bool Activity::PickAsyncDrop(Outcome<core::AsyncDropId> drop, std::string_view name, Send send) {
   if (!drop) return false;
   return static_cast<bool>(
-      game.client.PostSync(action::PICK_ASYNC_DROP, {.id = *drop, .name = std::string(name)}, send));
+      game.client.PostSync(core::action::PICK_ASYNC_DROP, {.id = *drop, .name = std::string(name)}, send));
 }
 
-void Activity::OnRandomBuy(const RandomBuyAnswer& answer, Outcome<AsyncDropId> drop) {
+void Activity::OnRandomBuy(const core::RandomBuyAnswer& answer, Outcome<core::AsyncDropId> drop) {
   game.ui.CloseWaiting();
-  if (!PickAsyncDrop(drop, "random_buy", Send::Now) || answer.status != MSG_STATUS_SUCCESS) return;
+  if (!PickAsyncDrop(drop, "random_buy", Send::Now) || answer.status != core::MSG_STATUS_SUCCESS) return;
   game.ui.OpenWindow(UI_RECVREWARD, {.tbReward = {.nCostumeId = answer.info.costume_id,
                                                   .nItemId = answer.info.item_id,
                                                   .nItemCount = answer.info.item_count}});
@@ -171,33 +171,33 @@ void Activity::OnRandomBuy(const RandomBuyAnswer& answer, Outcome<AsyncDropId> d
   if (const auto hub = game.ui.FindOpenWindow(UI_ACTIVITY)) hub->ReloadEvent();
 }
 
-bool Activity::CostLucky(const CostLuckyOrder& order) {
-  if (!game.client.PostSync(action::COST_LUCKY, order, Send::Now)) return Refused();
+bool Activity::CostLucky(const core::CostLuckyOrder& order) {
+  if (!game.client.PostSync(core::action::COST_LUCKY, order, Send::Now)) return Refused();
   game.ui.ShowWaiting();
   return true;
 }
 
-void Activity::OnCostLucky(const CostLuckyAnswer& answer, Outcome<AsyncDropId> drop) {
+void Activity::OnCostLucky(const core::CostLuckyAnswer& answer, Outcome<core::AsyncDropId> drop) {
   game.ui.CloseWaiting();
   if (!PickAsyncDrop(drop, "cost_lucky", Send::Later) || !answer.reward) return;
   if (const auto draw = game.ui.FindOpenWindow(UI_COST_LUCKY)) draw->ShowReward(*answer.reward);
 }
 
-bool Activity::LuckyCat(const LuckyCatOrder& order) {
-  if (!game.client.PostSync(action::LUCKY_CAT, order, Send::Now)) return Refused();
+bool Activity::LuckyCat(const core::LuckyCatOrder& order) {
+  if (!game.client.PostSync(core::action::LUCKY_CAT, order, Send::Now)) return Refused();
   game.ui.ShowWaiting();
   return true;
 }
 
-void Activity::OnLuckyCat(const LuckyCatAnswer& answer, Outcome<AsyncDropId> drop) {
+void Activity::OnLuckyCat(const core::LuckyCatAnswer& answer, Outcome<core::AsyncDropId> drop) {
   game.ui.CloseWaiting();
   if (!PickAsyncDrop(drop, "lucky_cat", Send::Later) || !answer.reward_money2) return;
   game.ui.OpenWindow(UI_RECVREWARD, {.tbReward = {.nMoney2 = *answer.reward_money2}});
   if (const auto cat = game.ui.FindOpenWindow(UI_LUCKY_CAT)) cat->UpdateMoneyShow();
 }
 
-void Activity::OnBuySceneEffect(const SceneEffectAnswer& answer) {
-  const SceneEffectSetting* effect = core.activity.GetSceneEffectSetting(answer.id);
+void Activity::OnBuySceneEffect(const core::SceneEffectAnswer& answer) {
+  const core::SceneEffectSetting* effect = core.activity.GetSceneEffectSetting(answer.id);
   if (!answer.is_friend || !effect || effect->friend_point <= 0) return;
   game.ui.Notice("提示", Text("增加了与“", game.relation.GetFriendRemark(answer.account, answer.recv_name), "”的亲密度",
                               effect->friend_point, "点"));

@@ -16,14 +16,14 @@
 namespace perlan::client {
 namespace {
 
-constexpr std::array UNREMOVABLE_CLASS{CLASS_BODY,
-                                       CLASS_FACE,
-                                       CLASS_EYES,
-                                       CLASS_MOUTH,
-                                       CLASS_HAIR,
-                                       CLASS_EYES + CHILD_CLASS_OFFSET,
-                                       CLASS_MOUTH + CHILD_CLASS_OFFSET,
-                                       CLASS_HAIR + CHILD_CLASS_OFFSET};
+constexpr std::array UNREMOVABLE_CLASS{core::CLASS_BODY,
+                                       core::CLASS_FACE,
+                                       core::CLASS_EYES,
+                                       core::CLASS_MOUTH,
+                                       core::CLASS_HAIR,
+                                       core::CLASS_EYES + core::CHILD_CLASS_OFFSET,
+                                       core::CLASS_MOUTH + core::CHILD_CLASS_OFFSET,
+                                       core::CLASS_HAIR + core::CHILD_CLASS_OFFSET};
 
 // What makes an outfit decent, for children too. A dress covers both halves.
 struct Covering {
@@ -31,9 +31,10 @@ struct Covering {
   int bottom = 0;
 };
 constexpr Covering AVAILABLE_WEARING[] = {
-    {CLASS_DRESS, CLASS_DRESS},          {CLASS_WIDE_DRESS, CLASS_WIDE_DRESS}, {CLASS_INNER_TOP, CLASS_TROUSERS},
-    {CLASS_INNER_TOP, CLASS_JUMPSUIT},   {CLASS_INNER_TOP, CLASS_SKIRT},       {CLASS_WIDE_INNER_TOP, CLASS_TROUSERS},
-    {CLASS_WIDE_INNER_TOP, CLASS_SKIRT},
+    {core::CLASS_DRESS, core::CLASS_DRESS},          {core::CLASS_WIDE_DRESS, core::CLASS_WIDE_DRESS},
+    {core::CLASS_INNER_TOP, core::CLASS_TROUSERS},   {core::CLASS_INNER_TOP, core::CLASS_JUMPSUIT},
+    {core::CLASS_INNER_TOP, core::CLASS_SKIRT},      {core::CLASS_WIDE_INNER_TOP, core::CLASS_TROUSERS},
+    {core::CLASS_WIDE_INNER_TOP, core::CLASS_SKIRT},
 };
 
 // The bodies come pose by pose, each in the same three tones; the base pose is the first.
@@ -42,8 +43,8 @@ constexpr int LAST_POSED_BODY = 290033;
 
 }  // namespace
 
-WornList ListWorn(const TryOnMap& outfit) {
-  WornList worn;
+core::WornList ListWorn(const TryOnMap& outfit) {
+  core::WornList worn;
   for (const auto& [classId, entry] : outfit) worn.push_back(entry.tbSetting->id);
   return worn;
 }
@@ -66,12 +67,13 @@ void Avatar::Init() {
   InitHairDiyList();
 }
 
-std::vector<int> Avatar::ListClasses(const WornList& worn) const { return Keys(MakeTryOn(worn)); }
+std::vector<int> Avatar::ListClasses(const core::WornList& worn) const { return Keys(MakeTryOn(worn)); }
 
-std::optional<WearingFault> Avatar::CheckWearing(const WornList& worn) const {
+std::optional<WearingFault> Avatar::CheckWearing(const core::WornList& worn) const {
   const std::vector<int> classes = ListClasses(worn);
-  if (!Contains(classes, CLASS_SHOES) && !Contains(classes, CLASS_SHOES + CHILD_CLASS_OFFSET)) return WEARING_NO_SHOES;
-  for (const int offset : {0, CHILD_CLASS_OFFSET}) {
+  if (!Contains(classes, core::CLASS_SHOES) && !Contains(classes, core::CLASS_SHOES + core::CHILD_CLASS_OFFSET))
+    return WEARING_NO_SHOES;
+  for (const int offset : {0, core::CHILD_CLASS_OFFSET}) {
     for (const Covering& set : AVAILABLE_WEARING) {
       if (Contains(classes, set.top + offset) && Contains(classes, set.bottom + offset)) return std::nullopt;
     }
@@ -79,29 +81,29 @@ std::optional<WearingFault> Avatar::CheckWearing(const WornList& worn) const {
   return WEARING_NAKED;
 }
 
-std::optional<int> Avatar::CheckIntactAvatar(const WornList& worn) const {
+std::optional<int> Avatar::CheckIntactAvatar(const core::WornList& worn) const {
   const std::vector<int> classes = ListClasses(worn);
-  for (const int classId : MUST_WEAR_CLASSES) {
+  for (const int classId : core::MUST_WEAR_CLASSES) {
     if (!Contains(classes, classId)) return classId;
   }
   return std::nullopt;
 }
 
-void Avatar::SetWearing(const WornList& worn) {
-  if (!CheckWearing(worn) && !CheckIntactAvatar(worn)) game.client.PostSync(action::CHANGE_WEARING, worn);
+void Avatar::SetWearing(const core::WornList& worn) {
+  if (!CheckWearing(worn) && !CheckIntactAvatar(worn)) game.client.PostSync(core::action::CHANGE_WEARING, worn);
 }
 
 bool Avatar::IsRemovable(int classId) { return !Contains(UNREMOVABLE_CLASS, classId); }
 
-WornList Avatar::UnwearAll(WornList worn) const {
+core::WornList Avatar::UnwearAll(core::WornList worn) const {
   std::erase_if(worn, [this](int id) {
-    const CostumeSetting* costume = core.avatar.GetCostumeSetting(id);
+    const core::CostumeSetting* costume = core.avatar.GetCostumeSetting(id);
     return !costume || IsRemovable(costume->classid);
   });
   return worn;
 }
 
-WornList Avatar::ApplyCostume(WornList worn, int costumeId) const {
+core::WornList Avatar::ApplyCostume(core::WornList worn, int costumeId) const {
   std::erase_if(worn, [&](int id) { return !core.avatar.CostumeCompossible(id, costumeId); });
   worn.push_back(costumeId);
   return worn;
@@ -115,17 +117,17 @@ void Avatar::ModifyCostume(TryOnMap& outfit, const TryOnEntry& entry) const {
   outfit[added.tbSetting->classid] = added;
 }
 
-TryOnMap Avatar::MakeTryOn(const WornList& worn) const {
+TryOnMap Avatar::MakeTryOn(const core::WornList& worn) const {
   TryOnMap outfit;
   for (const int id : worn) {
-    if (const CostumeSetting* costume = core.avatar.GetCostumeSetting(id)) outfit[costume->classid] = {costume};
+    if (const core::CostumeSetting* costume = core.avatar.GetCostumeSetting(id)) outfit[costume->classid] = {costume};
   }
   return outfit;
 }
 
-WornList Avatar::MakeSureUnderWearing(const WornList& worn, Sex sex, Age age) const {
-  WornList underwear;
-  for (const int piece : UNDER_WEARING[age][sex]) {
+core::WornList Avatar::MakeSureUnderWearing(const core::WornList& worn, core::Sex sex, core::Age age) const {
+  core::WornList underwear;
+  for (const int piece : core::UNDER_WEARING[age][sex]) {
     const auto clashes = [&](int id) {
       return core.avatar.GetCostumeSetting(id) && !core.avatar.CostumeCompossible(piece, id);
     };
@@ -134,17 +136,18 @@ WornList Avatar::MakeSureUnderWearing(const WornList& worn, Sex sex, Age age) co
   return underwear;
 }
 
-WornList Avatar::WithUnderwear(WornList worn, Sex sex, Age age) const {
+core::WornList Avatar::WithUnderwear(core::WornList worn, core::Sex sex, core::Age age) const {
   Append(worn, MakeSureUnderWearing(worn, sex, age));
   return worn;
 }
 
 std::optional<int> Avatar::IsWearGoof(int costumeId, int bodyId) const {
-  const CostumeSetting* costume = core.avatar.GetCostumeSetting(costumeId);
-  const CostumeSetting* body = core.avatar.GetCostumeSetting(bodyId);
-  if (!costume || !body || body->body_style == BODY_STYLE_1 || costume->body_style != BODY_STYLE_1) return std::nullopt;
-  if (bodyId < DEFAULT_BODY + TONES_PER_POSE || bodyId > LAST_POSED_BODY) return std::nullopt;
-  return DEFAULT_BODY + (bodyId - DEFAULT_BODY) % TONES_PER_POSE;
+  const core::CostumeSetting* costume = core.avatar.GetCostumeSetting(costumeId);
+  const core::CostumeSetting* body = core.avatar.GetCostumeSetting(bodyId);
+  if (!costume || !body || body->body_style == core::BODY_STYLE_1 || costume->body_style != core::BODY_STYLE_1)
+    return std::nullopt;
+  if (bodyId < core::DEFAULT_BODY + TONES_PER_POSE || bodyId > LAST_POSED_BODY) return std::nullopt;
+  return core::DEFAULT_BODY + (bodyId - core::DEFAULT_BODY) % TONES_PER_POSE;
 }
 
 std::optional<int> Avatar::CheckSpecialAvatar(const TryOnMap& outfit) const {
@@ -157,7 +160,7 @@ std::optional<int> Avatar::CheckSpecialAvatar(const TryOnMap& outfit) const {
 TryOnMap Avatar::WearingLastWearing() const {
   TryOnMap outfit;
   for (const int id : core.me.GetLastWearing()) {
-    if (const CostumeSetting* costume = core.avatar.GetCostumeSetting(id)) ModifyCostume(outfit, {costume});
+    if (const core::CostumeSetting* costume = core.avatar.GetCostumeSetting(id)) ModifyCostume(outfit, {costume});
   }
   return outfit;
 }
@@ -181,7 +184,7 @@ NewCostumeStatus Avatar::CheckNewCostumeStatus(bool force) {
 }
 
 bool Avatar::HasNewMakeUp() const {
-  for (const int classId : {CLASS_EYES, CLASS_MOUTH, CLASS_HAIR}) {
+  for (const int classId : {core::CLASS_EYES, core::CLASS_MOUTH, core::CLASS_HAIR}) {
     for (const auto& [rowId, row] : core.avatar.GetDiyList(classId)) {
       if (row.non_buyable) continue;
       if (std::ranges::any_of(row.costume, [this](int id) { return IsNewCostume(id, false); })) return true;
@@ -191,11 +194,11 @@ bool Avatar::HasNewMakeUp() const {
 }
 
 bool Avatar::IsNewCostume(int costumeId, bool inWardrobe) const {
-  const CostumeSetting* costume = core.avatar.GetCostumeSetting(costumeId);
+  const core::CostumeSetting* costume = core.avatar.GetCostumeSetting(costumeId);
   return costume && IsNewCostume(*costume, inWardrobe);
 }
 
-bool Avatar::IsNewCostume(const CostumeSetting& costume, bool inWardrobe) const {
+bool Avatar::IsNewCostume(const core::CostumeSetting& costume, bool inWardrobe) const {
   if (!GetNewCostumeTipsStatus()) return false;
   const NewCostumeLevel seen = game.ui.GetNewCostumeLevel();
   const int level = core.me.GetBaseAttrib().nLevel;
@@ -208,16 +211,17 @@ bool Avatar::GetNewCostumeTipsStatus() const { return game.client.GetSystemSetti
 
 void Avatar::InitHairDiyList() {
   HairDiyList.clear();
-  for (const auto& [rowId, row] : core.avatar.GetDiyList(CLASS_HAIR)) HairDiyList[row.costume.front()].push_back(&row);
+  for (const auto& [rowId, row] : core.avatar.GetDiyList(core::CLASS_HAIR))
+    HairDiyList[row.costume.front()].push_back(&row);
 }
 
-std::span<const DiySetting* const> Avatar::GetHairDiy(int hairId) const {
+std::span<const core::DiySetting* const> Avatar::GetHairDiy(int hairId) const {
   const auto* rows = Find(HairDiyList, hairId);
-  return rows ? *rows : std::span<const DiySetting* const>();
+  return rows ? *rows : std::span<const core::DiySetting* const>();
 }
 
 Number Avatar::vip_sale(Number price) const {
-  return SalePrice(price, core.activity.GetOwnVipSetting().avatar_discounts);
+  return core::SalePrice(price, core.activity.GetOwnVipSetting().avatar_discounts);
 }
 
 }  // namespace perlan::client

@@ -29,7 +29,7 @@ enum WearingFault { WEARING_NO_SHOES = 1, WEARING_NAKED };
 
 // A piece on offer or on the figure.
 struct TryOnEntry {
-  const CostumeSetting* tbSetting = nullptr;
+  const core::CostumeSetting* tbSetting = nullptr;
   int nGoodsIndex = 0;             // its place in a shop's list, from 1
   std::optional<int> nDiyId = {};  // its make-up row
 };
@@ -37,7 +37,7 @@ struct TryOnEntry {
 // The outfit that a dress-up screen edits, by class.
 using TryOnMap = std::map<int, TryOnEntry>;
 
-WornList ListWorn(const TryOnMap& outfit);
+core::WornList ListWorn(const TryOnMap& outfit);
 
 // Whether the wardrobe and the make-up room have something that the player hasn't seen yet.
 struct NewCostumeStatus {
@@ -57,43 +57,43 @@ class Avatar final : public Group {
   void OnLeaveGame() override { newCostumes_ = {}; }
 
   // Figures. The caller adds the underwear first.
-  host::AvatarPartList GetStaticImageList(const WornList& worn, bool noShadow = false) const;
+  host::AvatarPartList GetStaticImageList(const core::WornList& worn, bool noShadow = false) const;
   // Nothing for an unknown action.
-  std::optional<host::AvatarPartList> GetActionImageList(const WornList& worn, std::string_view action,
+  std::optional<host::AvatarPartList> GetActionImageList(const core::WornList& worn, std::string_view action,
                                                          bool noShadow = false) const;
-  host::AvatarPartList GetExpressionImageList(const WornList& worn, std::string_view expression,
+  host::AvatarPartList GetExpressionImageList(const core::WornList& worn, std::string_view expression,
                                               bool noShadow = false) const;
   // The still figure without its shadow, as the images of a stack.
-  std::vector<std::string> GetFigureImages(const WornList& worn) const;
+  std::vector<std::string> GetFigureImages(const core::WornList& worn) const;
   std::string GetRandomExpression();
 
   // Icons. An unknown costume has no images.
   host::ImageStack GetCostumeIcon(int costumeId) const;
-  host::ImageStack GetCostumeIcon(const CostumeSetting& costume) const;
+  host::ImageStack GetCostumeIcon(const core::CostumeSetting& costume) const;
   // Scaled to fit a box.
   host::ImageStack GetCostumeIcon(int costumeId, host::Size box) const;
-  host::ImageStack GetCostumeIcon(const CostumeSetting& costume, host::Size box) const;
+  host::ImageStack GetCostumeIcon(const core::CostumeSetting& costume, host::Size box) const;
   std::optional<host::ImageStack> GetCostumeOutline(int costumeId) const;
   static std::optional<Number> CalcCostumeIconScale(const std::optional<host::Rect>& rect, Number width, Number height);
 
   // Nothing when the outfit is decent.
-  std::optional<WearingFault> CheckWearing(const WornList& worn) const;
+  std::optional<WearingFault> CheckWearing(const core::WornList& worn) const;
   // The first must-wear class that is missing.
-  std::optional<int> CheckIntactAvatar(const WornList& worn) const;
+  std::optional<int> CheckIntactAvatar(const core::WornList& worn) const;
   // Only a decent and complete outfit is put on.
-  void SetWearing(const WornList& worn);
+  void SetWearing(const core::WornList& worn);
 
   static bool IsRemovable(int classId);
-  WornList UnwearAll(WornList worn) const;
+  core::WornList UnwearAll(core::WornList worn) const;
   // Both take off what doesn't go with the new piece.
-  WornList ApplyCostume(WornList worn, int costumeId) const;
+  core::WornList ApplyCostume(core::WornList worn, int costumeId) const;
   void ModifyCostume(TryOnMap& outfit, const TryOnEntry& entry) const;
   // Of two pieces of one class the later holds.
-  TryOnMap MakeTryOn(const WornList& worn) const;
+  TryOnMap MakeTryOn(const core::WornList& worn) const;
 
   // The underwear that the outfit leaves room for, and the outfit with it.
-  WornList MakeSureUnderWearing(const WornList& worn, Sex sex, Age age) const;
-  WornList WithUnderwear(WornList worn, Sex sex, Age age = ADULT) const;
+  core::WornList MakeSureUnderWearing(const core::WornList& worn, core::Sex sex, core::Age age) const;
+  core::WornList WithUnderwear(core::WornList worn, core::Sex sex, core::Age age = core::ADULT) const;
 
   // The base-pose body to change to, when the costume needs that pose and the body is in another.
   std::optional<int> IsWearGoof(int costumeId, int bodyId) const;
@@ -105,22 +105,22 @@ class Avatar final : public Group {
   // Without `force` the answer is worked out once a level.
   NewCostumeStatus CheckNewCostumeStatus(bool force = false);
   bool IsNewCostume(int costumeId, bool inWardrobe) const;
-  bool IsNewCostume(const CostumeSetting& costume, bool inWardrobe) const;
+  bool IsNewCostume(const core::CostumeSetting& costume, bool inWardrobe) const;
   bool GetNewCostumeTipsStatus() const;
 
-  std::span<const DiySetting* const> GetHairDiy(int hairId) const;
+  std::span<const core::DiySetting* const> GetHairDiy(int hairId) const;
   Number vip_sale(Number price) const;
 
  private:
-  std::vector<int> ListClasses(const WornList& worn) const;
+  std::vector<int> ListClasses(const core::WornList& worn) const;
   // The pieces in class order.
-  std::vector<std::string> StillImages(std::span<const CostumeSetting* const> pieces) const;
+  std::vector<std::string> StillImages(std::span<const core::CostumeSetting* const> pieces) const;
   static host::ImageStack FitIcon(host::ImageStack icon, host::Size box);
   void InitHairDiyList();
   bool HasNewMakeUp() const;
 
   std::unique_ptr<const FigureImages> images_;
-  std::map<int, std::vector<const DiySetting*>> HairDiyList;
+  std::map<int, std::vector<const core::DiySetting*>> HairDiyList;
   NewCostumeStatus newCostumes_;
 };
 

@@ -11,11 +11,11 @@ namespace perlan::client {
 namespace {
 
 // In class order. Each piece's rank is looked up once, not at every comparison; an outfit is mostly in order already.
-void SortByClass(const core::Avatar& catalogue, std::vector<const CostumeSetting*>& pieces) {
+void SortByClass(const core::Avatar& catalogue, std::vector<const core::CostumeSetting*>& pieces) {
   if (pieces.size() < 2) return;
-  std::vector<std::pair<int, const CostumeSetting*>> ranked;
+  std::vector<std::pair<int, const core::CostumeSetting*>> ranked;
   ranked.reserve(pieces.size());
-  for (const CostumeSetting* piece : pieces) ranked.emplace_back(catalogue.GetClassRank(piece->id), piece);
+  for (const core::CostumeSetting* piece : pieces) ranked.emplace_back(catalogue.GetClassRank(piece->id), piece);
   const auto byRank = [](const auto& a, const auto& b) { return a.first < b.first; };
   if (std::is_sorted(ranked.begin(), ranked.end(), byRank)) return;
   std::stable_sort(ranked.begin(), ranked.end(), byRank);
@@ -23,49 +23,49 @@ void SortByClass(const core::Avatar& catalogue, std::vector<const CostumeSetting
 }
 
 // In class order, and without unknown costumes.
-std::vector<const CostumeSetting*> ListPieces(const core::Avatar& catalogue, std::span<const int> worn) {
-  std::vector<const CostumeSetting*> pieces;
+std::vector<const core::CostumeSetting*> ListPieces(const core::Avatar& catalogue, std::span<const int> worn) {
+  std::vector<const core::CostumeSetting*> pieces;
   pieces.reserve(worn.size());
   for (const int id : worn) {
-    if (const CostumeSetting* costume = catalogue.GetCostumeSetting(id)) pieces.push_back(costume);
+    if (const core::CostumeSetting* costume = catalogue.GetCostumeSetting(id)) pieces.push_back(costume);
   }
   SortByClass(catalogue, pieces);
   return pieces;
 }
 
-const CropGroup* CropGroupOf(const CostumeSetting& costume) {
+const CropGroup* CropGroupOf(const core::CostumeSetting& costume) {
   return costume.sex ? FindCropGroup(*costume.sex, costume.classid) : nullptr;
 }
 
-host::Rect CropOf(const CostumeSetting& costume, const CropGroup& group) {
-  const std::optional<SpecRect>& own = costume.spec;
+host::Rect CropOf(const core::CostumeSetting& costume, const CropGroup& group) {
+  const std::optional<core::SpecRect>& own = costume.spec;
   return own ? host::Rect{own->x, own->y, own->width, own->height} : group.tbRect;
 }
 
 }  // namespace
 
-host::AvatarPartList Avatar::GetStaticImageList(const WornList& worn, bool noShadow) const {
+host::AvatarPartList Avatar::GetStaticImageList(const core::WornList& worn, bool noShadow) const {
   return images_->GetImageList(ListPieces(core.avatar, worn), images_->stand(), nullptr, noShadow);
 }
 
-std::optional<host::AvatarPartList> Avatar::GetActionImageList(const WornList& worn, std::string_view action,
+std::optional<host::AvatarPartList> Avatar::GetActionImageList(const core::WornList& worn, std::string_view action,
                                                                bool noShadow) const {
   const FigureAction* slots = images_->FindAction(action);
   if (!slots) return std::nullopt;
   return images_->GetImageList(ListPieces(core.avatar, worn), *slots, nullptr, noShadow);
 }
 
-host::AvatarPartList Avatar::GetExpressionImageList(const WornList& worn, std::string_view expression,
+host::AvatarPartList Avatar::GetExpressionImageList(const core::WornList& worn, std::string_view expression,
                                                     bool noShadow) const {
   return images_->GetImageList(ListPieces(core.avatar, worn), images_->stand(),
                                FindBy(images_->expressions(), &Expression::name, expression), noShadow);
 }
 
-std::vector<std::string> Avatar::GetFigureImages(const WornList& worn) const {
+std::vector<std::string> Avatar::GetFigureImages(const core::WornList& worn) const {
   return StillImages(ListPieces(core.avatar, worn));
 }
 
-std::vector<std::string> Avatar::StillImages(std::span<const CostumeSetting* const> pieces) const {
+std::vector<std::string> Avatar::StillImages(std::span<const core::CostumeSetting* const> pieces) const {
   std::vector<std::string> images;
   for (host::ActionPart& part : images_->GetImageList(pieces, images_->stand(), nullptr, true)) {
     images.push_back(std::move(part.sStaticImg));
@@ -76,17 +76,17 @@ std::vector<std::string> Avatar::StillImages(std::span<const CostumeSetting* con
 std::string Avatar::GetRandomExpression() { return Math::Pick(game.random, images_->expressions()).name; }
 
 host::ImageStack Avatar::GetCostumeIcon(int costumeId) const {
-  const CostumeSetting* costume = core.avatar.GetCostumeSetting(costumeId);
+  const core::CostumeSetting* costume = core.avatar.GetCostumeSetting(costumeId);
   return costume ? GetCostumeIcon(*costume) : host::ImageStack();
 }
 
-host::ImageStack Avatar::GetCostumeIcon(const CostumeSetting& costume) const {
+host::ImageStack Avatar::GetCostumeIcon(const core::CostumeSetting& costume) const {
   if (const CropGroup* group = CropGroupOf(costume)) {
     // The head model under the piece.
-    std::vector<const CostumeSetting*> pieces;
+    std::vector<const core::CostumeSetting*> pieces;
     pieces.reserve(group->tbCostume.size() + 1);
     for (const int model : group->tbCostume) {
-      const CostumeSetting* head = model != 0 ? core.avatar.GetCostumeSetting(model) : nullptr;
+      const core::CostumeSetting* head = model != 0 ? core.avatar.GetCostumeSetting(model) : nullptr;
       if (head) pieces.push_back(head);
     }
     pieces.push_back(&costume);
@@ -106,7 +106,7 @@ host::ImageStack Avatar::GetCostumeIcon(int costumeId, host::Size box) const {
   return FitIcon(GetCostumeIcon(costumeId), box);
 }
 
-host::ImageStack Avatar::GetCostumeIcon(const CostumeSetting& costume, host::Size box) const {
+host::ImageStack Avatar::GetCostumeIcon(const core::CostumeSetting& costume, host::Size box) const {
   return FitIcon(GetCostumeIcon(costume), box);
 }
 
@@ -116,7 +116,7 @@ host::ImageStack Avatar::FitIcon(host::ImageStack icon, host::Size box) {
 }
 
 std::optional<host::ImageStack> Avatar::GetCostumeOutline(int costumeId) const {
-  const CostumeSetting* costume = core.avatar.GetCostumeSetting(costumeId);
+  const core::CostumeSetting* costume = core.avatar.GetCostumeSetting(costumeId);
   if (!costume || !costume->outline) return std::nullopt;
   host::ImageStack outline{{costume->picture + "outline"}};
   if (const CropGroup* group = CropGroupOf(*costume)) outline.rect = CropOf(*costume, *group);

@@ -47,12 +47,12 @@ std::vector<DressUpTab> WardrobeTabs();
 
 // A costume on offer.
 struct DressUpGoods {
-  const CostumeSetting* tbSetting = nullptr;
+  const core::CostumeSetting* tbSetting = nullptr;
   int nGoodsIndex = 0;  // its place in the list on sale, from 1; 0 for one the player has
 };
 
 // What the wardrobe sells that the player has not got, by level; a costume used up by dyeing is on sale again.
-std::vector<DressUpGoods> WardrobeOnSale(const Core& core);
+std::vector<DressUpGoods> WardrobeOnSale(const core::Core& core);
 
 // The texts of one way out: its decency check, and the pay box that comes before.
 struct DressUpCheck {
@@ -94,7 +94,7 @@ class DressUp : public Window {
 
  protected:
   // Call from OnOpen: sets up the tabs and the figure, and shows the first tab.
-  void Start(DressUpOptions options, const WornList& outfit);
+  void Start(DressUpOptions options, const core::WornList& outfit);
 
   // The goods in the order they are listed; each goes to the tab of its class.
   virtual std::vector<DressUpGoods> ListGoods() const = 0;
@@ -106,17 +106,17 @@ class DressUp : public Window {
   // The cell's buy button.
   virtual void AskToBuy(const DressUpGoods& goods, int cell);
   // The grid of a costume's tab, or empty where no tab lists it; by its class unless told otherwise.
-  virtual std::string_view GridOf(const CostumeSetting& costume) const;
+  virtual std::string_view GridOf(const core::CostumeSetting& costume) const;
   // What a cell shows below the try-on marks: the owned mark, the lock, or the price and DrawExtras.
   virtual void DrawStatus(const Cell& cell, const DressUpGoods& goods, int index);
   // What leaving charges for a piece not owned, and the text of its box.
-  virtual core::Price PriceToPay(const CostumeSetting& costume) const;
+  virtual core::Price PriceToPay(const core::CostumeSetting& costume) const;
   virtual std::string PaymentText(const core::Price& price) const;
   // Guide steps and new marks.
   // False ends the touch of a cell or of its buttons.
   virtual bool BeforeTouch(const DressUpGoods& /*goods*/) { return true; }
   // In the starter edition a costume beyond it shows a placeholder.
-  virtual ImageStack IconOf(const CostumeSetting& costume) const;
+  virtual ImageStack IconOf(const core::CostumeSetting& costume) const;
   virtual void AfterTryOn(std::string_view /*grid*/, int /*cell*/) {}
   virtual void AfterTouch(std::string_view /*grid*/, int /*cell*/) {}
   virtual std::optional<int> BuyGuideIndex(int /*cell*/) const { return std::nullopt; }
@@ -127,7 +127,7 @@ class DressUp : public Window {
   virtual void AfterMall();
   virtual void OnListHidden() {}
   // Whether a costume may be listed and tried on at all.
-  virtual bool IsCanDress(const CostumeSetting& /*costume*/) const { return true; }
+  virtual bool IsCanDress(const core::CostumeSetting& /*costume*/) const { return true; }
   // Whether the outfit may be swapped for the last everyday one when it holds a special suit's piece.
   virtual bool LeavesSpecialSuit() const { return true; }
   virtual void DisplayAvatar();
@@ -143,21 +143,21 @@ class DressUp : public Window {
   void ChangeAvatarCostume(const DressUpGoods& goods);
   void RefreshTab();
   void ReloadShown();
-  void ResetOutfit(const WornList& outfit);
+  void ResetOutfit(const core::WornList& outfit);
   void TakeOff();
   void Redraw();
   ImageStack StarterPlaceholder() const;
   // The list price, or the price at the VIP discount, with the currency's icon.
-  void DrawPrice(const Cell& cell, const CostumeSetting& costume) const;
+  void DrawPrice(const Cell& cell, const core::CostumeSetting& costume) const;
   Number Discount() const;
 
   const TryOnMap& Wearing() const { return Wearing_; }
-  WornList WornNow() const { return ListWorn(Wearing_); }
+  core::WornList WornNow() const { return ListWorn(Wearing_); }
   const TryOnMap& OriginalWearing() const { return OriginalWearing_; }
   void DropOutfit() { dropped_ = true; }
   bool IsDropped() const { return dropped_; }
   void RestoreOriginal() { Wearing_ = OriginalWearing_; }
-  Sex sex() const;
+  core::Sex sex() const;
   UiPaintNpc& painter(int view);
   const Grid& SearchGrid() const { return search_; }
   bool HasSearchList() const { return searchList_.has_value(); }
@@ -233,11 +233,11 @@ void ShowSearchGrid(const Window& window, const Control& tabs, Point tabsPlace, 
                     Point searchPlace, bool searching);
 
 // The owned mark, or the lock of a costume above the player's level; false when it shows neither, and is for sale.
-bool DrawOwnedOrLocked(const Cell& cell, const CostumeSetting& costume, bool owned, int level);
+bool DrawOwnedOrLocked(const Cell& cell, const core::CostumeSetting& costume, bool owned, int level);
 
 // A costume's list price with its currency's icon; at a discount, struck through in `struck` above what `priceOf`
 // makes of it.
-void DrawCostumePrice(const Cell& cell, const CostumeSetting& costume, bool discounted,
+void DrawCostumePrice(const Cell& cell, const core::CostumeSetting& costume, bool discounted,
                       const std::function<Number(Number)>& priceOf, const TextStyle& struck = {});
 
 // "你需要支付" and the sums, then the tail.

@@ -25,7 +25,7 @@ FigureImages::FigureImages(const SettingsReader& files)
   });
 }
 
-host::AvatarPartList FigureImages::GetImageList(std::span<const CostumeSetting* const> pieces,
+host::AvatarPartList FigureImages::GetImageList(std::span<const core::CostumeSetting* const> pieces,
                                                 const FigureAction& action, const Expression* expression,
                                                 bool noShadow) const {
   struct Piece {
@@ -35,7 +35,7 @@ host::AvatarPartList FigureImages::GetImageList(std::span<const CostumeSetting* 
   };
   std::vector<Piece> listed;
   listed.reserve(pieces.size());
-  for (const CostumeSetting* piece : pieces) {
+  for (const core::CostumeSetting* piece : pieces) {
     listed.push_back(
         {&piece->picture, Find(ResList, piece->picture), expression && Contains(expression->classes, piece->classid)});
   }

@@ -44,7 +44,7 @@ class FigureImages {
   const std::vector<Expression>& expressions() const { return ExprList; }
 
   // The pieces come in class order.
-  host::AvatarPartList GetImageList(std::span<const CostumeSetting* const> pieces, const FigureAction& action,
+  host::AvatarPartList GetImageList(std::span<const core::CostumeSetting* const> pieces, const FigureAction& action,
                                     const Expression* expression, bool noShadow) const;
 
  private:

@@ -69,8 +69,8 @@ auto* FindGroup(const Groups& groups, int classId) {
 
 }  // namespace
 
-const CropGroup* FindCropGroup(Sex sex, int classId) {
-  return sex == PLAYER_FEMALE ? FindGroup(ICON_LIST_FEMALE, classId) : FindGroup(ICON_LIST_MALE, classId);
+const CropGroup* FindCropGroup(core::Sex sex, int classId) {
+  return sex == core::PLAYER_FEMALE ? FindGroup(ICON_LIST_FEMALE, classId) : FindGroup(ICON_LIST_MALE, classId);
 }
 
 const ShowcaseGroup* FindShowcaseGroup(int classId) { return FindGroup(SHOWCASES, classId); }

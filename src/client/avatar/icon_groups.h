@@ -23,7 +23,7 @@ struct ShowcaseGroup {
   std::optional<host::Rect> tbRectS = {};
 };
 
-const CropGroup* FindCropGroup(Sex sex, int classId);
+const CropGroup* FindCropGroup(core::Sex sex, int classId);
 const ShowcaseGroup* FindShowcaseGroup(int classId);
 
 }  // namespace perlan::client

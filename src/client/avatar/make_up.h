@@ -19,22 +19,22 @@ namespace perlan::client {
 class UiPaintNpc;
 
 inline constexpr int COLOR_NUMBER = 33;
-inline constexpr int BODY_CLASS = CLASS_BODY;
-inline constexpr int FACE_CLASS = CLASS_FACE;
+inline constexpr int BODY_CLASS = core::CLASS_BODY;
+inline constexpr int FACE_CLASS = core::CLASS_FACE;
 enum MakeUpPage { PAGE_HAIRSTYLE, PAGE_FACES, PAGE_SKIN };
 
 // One make-up row as the pages list it: a costume per tone, each priced for the whole row when the row has tones.
 struct DiyEntry {
   int nDiyId = 0;
   bool bBuyable = true;
-  std::vector<CostumeSetting> tbCostume;  // COLOR_NUMBER of them
+  std::vector<core::CostumeSetting> tbCostume;  // COLOR_NUMBER of them
   bool toned = false;
 };
 
 // A cell of the grid in view.
 struct DiyCell {
   int nDiyId = 0;
-  const CostumeSetting* tbSetting = nullptr;
+  const core::CostumeSetting* tbSetting = nullptr;
   int index = 0;
 };
 
@@ -51,7 +51,7 @@ class MakeUp : public Window {
   ~MakeUp() override;
 
  protected:
-  void Start(MakeUpOptions options, const WornList& outfit);
+  void Start(MakeUpOptions options, const core::WornList& outfit);
 
   virtual bool IsCanDress(int /*classId*/) const { return true; }
   virtual bool LeavesSpecialSuit() const { return true; }
@@ -74,15 +74,15 @@ class MakeUp : public Window {
   std::vector<TryOnEntry> Unpaid() const;
   Number PriceOf(Number listPrice) const;
   void ChangeAvatarCostume(const TryOnEntry& entry);
-  void ResetOutfit(const WornList& outfit);
+  void ResetOutfit(const core::WornList& outfit);
   void RefreshActivePage();
   void Redraw();
 
   const TryOnMap& TryOnList() const { return TryOnList_; }
-  WornList WornNow() const { return ListWorn(TryOnList_); }
+  core::WornList WornNow() const { return ListWorn(TryOnList_); }
   void DropOutfit() { dropped_ = true; }
   bool IsDropped() const { return dropped_; }
-  Sex sex() const;
+  core::Sex sex() const;
   UiPaintNpc& painter(int view);
   int CurrentPage() const { return CurrentPage_; }
   // The cells of the hair and features pages at the tone in use.
@@ -111,10 +111,10 @@ class MakeUp : public Window {
   const std::vector<DiyCell>& CellsOf(std::string_view grid) const;
   const DiyCell* CellAt(std::string_view grid, int cell) const;
   void RefreshCell(std::string_view grid, const Cell& cell, int index);
-  void DrawIcon(const Cell& cell, const CostumeSetting& costume) const;
+  void DrawIcon(const Cell& cell, const core::CostumeSetting& costume) const;
   void OnTouch(std::string_view grid, int cell);
   void OnCellButton(std::string_view grid, int cell, int tag);
-  void ChooseSkin(const CostumeSetting& body);
+  void ChooseSkin(const core::CostumeSetting& body);
   const DiyEntry* RowOf(int classId, int costumeId) const;
   std::optional<int> RowIdOf(const TryOnEntry& entry) const;
   void ChangeShowPart();
@@ -131,7 +131,7 @@ class MakeUp : public Window {
   std::map<int, std::vector<DiyEntry>> DiyList;  // by page
   std::map<int, std::vector<int>> CostumeId2Color;
   std::optional<int> ColorIndex;
-  std::map<int, WornList> BodyMixAvatarTable;
+  std::map<int, core::WornList> BodyMixAvatarTable;
   TryOnMap TryOnList_;
   std::vector<DiyCell> DiyFilterList;
   // The cells of the search grid, while a search or the list of new make-up is in view.

@@ -13,13 +13,13 @@ namespace perlan::client {
 
 // The grown child that joins a magazine shoot.
 struct ShootChild {
-  std::optional<Sex> nSex;            // absent: no child takes part
-  std::optional<WornList> tbWearing;  // absent: what the child wears now
+  std::optional<core::Sex> nSex;            // absent: no child takes part
+  std::optional<core::WornList> tbWearing;  // absent: what the child wears now
 };
 
 struct AvatarArgs {
-  bool bEstimate = false;             // dressing for the shoot in progress, which never changes what is worn
-  std::optional<WornList> tbWearing;  // absent: what the player wears now
+  bool bEstimate = false;                   // dressing for the shoot in progress, which never changes what is worn
+  std::optional<core::WornList> tbWearing;  // absent: what the player wears now
   ShootChild tbBaby;
 };
 inline constexpr WindowId<AvatarArgs> UI_AVATAR{"UI_AVATAR"};
@@ -38,23 +38,23 @@ inline constexpr int SUIT_POS_DRESS_CONTEST = -1;
 inline constexpr int SUIT_POS_CALLBACK = -2;
 
 struct SuitEditArgs {
-  WornList tbWearing;
+  core::WornList tbWearing;
   int nSelectedPos = SUIT_POS_CALLBACK;
   std::optional<int> nSpecialId;
   // Gets the outfit when it is saved, and nothing whenever one of the two screens closes before that.
-  std::function<void(const std::optional<WornList>&)> fnCallback;
+  std::function<void(const std::optional<core::WornList>&)> fnCallback;
 };
 inline constexpr WindowId<SuitEditArgs> UI_SUIT_AVATAR{"UI_SUIT_AVATAR"};
 inline constexpr WindowId<SuitEditArgs> UI_SUIT_AVATARDIY{"UI_SUIT_AVATARDIY"};
 
 struct WearingBaby {
-  Sex sex = PLAYER_FEMALE;
-  WornList wearing;
+  core::Sex sex = core::PLAYER_FEMALE;
+  core::WornList wearing;
 };
 
 // Another player's outfit.
 struct WearingArgs {
-  WornList wearing;
+  core::WornList wearing;
   std::vector<WearingBaby> baby;
   std::optional<WindowKey> sLastUI;  // closed while the viewer shows
   Callback fnReopen;                 // opens it again

@@ -8,10 +8,10 @@
 
 namespace perlan::client {
 
-bool Baby::IsBabyHungry(Sex sex) const { return core.baby.IsBabyHungry(sex, game.Now()); }
+bool Baby::IsBabyHungry(core::Sex sex) const { return core.baby.IsBabyHungry(sex, game.Now()); }
 
-const BabyFoodSetting* Baby::GetBabyFoodSetting(Sex sex) const {
-  const std::optional<BabyFeed> feed = core.me.GetBabyFeedInfo(sex, game.Now());
+const core::BabyFoodSetting* Baby::GetBabyFoodSetting(core::Sex sex) const {
+  const std::optional<core::BabyFeed> feed = core.me.GetBabyFeedInfo(sex, game.Now());
   return core.baby.GetBabyFoodSetting(sex, (feed ? feed->nMoney2Count : 0) + 1);
 }
 

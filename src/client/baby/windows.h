@@ -14,7 +14,7 @@ namespace perlan::client {
 // The child's wardrobe and make-up room. In a magazine shoot they dress the child beside the player's outfit, and
 // hand both back to the player's screen that opened them.
 struct BabyAvatarArgs {
-  Sex nSex = PLAYER_FEMALE;
+  core::Sex nSex = core::PLAYER_FEMALE;
   std::optional<int> nPage;  // the make-up room's
   bool bEstimate = false;
   std::optional<std::vector<int>> tbBabyWearing;
@@ -26,13 +26,13 @@ struct BabyAvatarArgs {
 inline constexpr WindowId<BabyAvatarArgs> UI_BABYAVATAR{"UI_BABYAVATAR"};
 inline constexpr WindowId<BabyAvatarArgs> UI_BABYAVATARDIY{"UI_BABYAVATARDIY"};
 struct ChangeBabyNameArgs {
-  Sex nSex = PLAYER_FEMALE;
+  core::Sex nSex = core::PLAYER_FEMALE;
   std::function<void(const std::string& name)> fnCallback;  // with the name that was sent
 };
 inline constexpr WindowId<ChangeBabyNameArgs> UI_CHANGE_BABYNAME{"UI_CHANGE_BABYNAME"};
 // The star classroom, on one grown child's skills.
 struct StarLessonArgs {
-  Sex nSex = PLAYER_FEMALE;
+  core::Sex nSex = core::PLAYER_FEMALE;
 };
 inline constexpr WindowId<StarLessonArgs> UI_STARLESSON{"UI_STARLESSON"};
 

@@ -19,7 +19,7 @@ class Bee final : public Group {
   void LoginQueryBeeInfo(bool oncePerDay);
 
   // The party the player belongs to, as the server last sent it.
-  const BeeRecord* GetBeeInfo() const;
+  const core::BeeRecord* GetBeeInfo() const;
   // The public info of a member or the host, with the name to show.
   const BeePlayerInfo* GetPlayerInfo(std::string_view account) const;
   Number BeeTotalHot() const;
@@ -27,8 +27,8 @@ class Bee final : public Group {
   // Offers to go to the venue, or to enter the party.
   void BeeEnter();
   // A round of that game under way in the player's party.
-  std::optional<BeeRunGame> GetBeeRunGame(BeeGameType type) const;
-  bool CanStartGame(BeeGameType type) const;
+  std::optional<core::BeeRunGame> GetBeeRunGame(core::BeeGameType type) const;
+  bool CanStartGame(core::BeeGameType type) const;
   // Game rewards that can be claimed.
   int CanGetReward() const;
   // Party notices not read yet, of all kinds.

@@ -4,13 +4,13 @@ namespace perlan::client {
 
 void Bee::LoginQueryBeeInfo(bool) {}
 
-const BeeRecord* Bee::GetBeeInfo() const { return nullptr; }
+const core::BeeRecord* Bee::GetBeeInfo() const { return nullptr; }
 const BeePlayerInfo* Bee::GetPlayerInfo(std::string_view) const { return nullptr; }
 Number Bee::BeeTotalHot() const { return 0; }
 bool Bee::IsJoinBee() const { return false; }
 void Bee::BeeEnter() {}
-std::optional<BeeRunGame> Bee::GetBeeRunGame(BeeGameType) const { return {}; }
-bool Bee::CanStartGame(BeeGameType) const { return false; }
+std::optional<core::BeeRunGame> Bee::GetBeeRunGame(core::BeeGameType) const { return {}; }
+bool Bee::CanStartGame(core::BeeGameType) const { return false; }
 int Bee::CanGetReward() const { return 0; }
 int Bee::GetUnreadMsgCount() const { return 0; }
 void Bee::SetShowBeeCoin(bool shown) { showBeeCoin_ = shown; }

@@ -34,22 +34,22 @@ class Bestie final : public Group {
   std::optional<BestieRenamePrice> GetChangeNamePrice() const;
   // The last word on the relation, with its time; null before the first of the login. Its record is absent without a
   // bestie.
-  const BestieNews* GetBestieInfo() const;
+  const core::BestieNews* GetBestieInfo() const;
   // -1 without a bestie or a tree.
   int GetHealthPoint() const;
   // The bestie shop. False when the rule refused; a gift goes to the bestie.
-  bool Exchange(ItemType goodsType, int goodsId, int count, bool asGift);
+  bool Exchange(core::ItemType goodsType, int goodsId, int count, bool asGift);
   // False when the relation has ended: the player is told so, and leaves the bestie scene once she confirms.
   bool CheckBestie(bool leaveScene);
   // Level 0 without a tree.
-  LevelProgress GetBestieTreeLevel() const;
+  core::LevelProgress GetBestieTreeLevel() const;
   // Null without a tree.
-  const BestieTree* GetBestieTree() const;
+  const core::BestieTree* GetBestieTree() const;
   // The level of the tree's health.
-  const BestieHealthLevel* GetHealthLevel() const;
+  const core::BestieHealthLevel* GetHealthLevel() const;
   // Asks the bestie to part, or parts at once for diamonds with `force`, and waits for the answer behind the waiting
   // window. The answer tells how it went; this gives false.
-  bool DelBestie(const BestieSeparation& separation);
+  bool DelBestie(const core::BestieSeparation& separation);
   // Renames the tree.
   bool ChangeName(const std::string& name);
   // Whether the side unit shows the bestie coins; the status panel switches it.
@@ -57,11 +57,11 @@ class Bestie final : public Group {
   void SetShowBestieCoin(bool shown);
 
  private:
-  void OnQueryBestieInfo(const BestieNews& news);
-  void OnDelBestie(const BestieSeparationAnswer& answer, std::optional<AsyncDropId> drop);
+  void OnQueryBestieInfo(const core::BestieNews& news);
+  void OnDelBestie(const core::BestieSeparationAnswer& answer, std::optional<core::AsyncDropId> drop);
 
   bool showBestieCoin_ = false;
-  std::optional<BestieNews> info_;
+  std::optional<core::BestieNews> info_;
 };
 
 }  // namespace perlan::client

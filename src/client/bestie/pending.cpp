@@ -6,10 +6,10 @@ std::optional<BestieRenamePrice> Bestie::GetChangeNamePrice() const { return Bes
 
 int Bestie::GetHealthPoint() const { return -1; }
 
-bool Bestie::Exchange(ItemType, int, int, bool) { return false; }
-LevelProgress Bestie::GetBestieTreeLevel() const { return {}; }
-const BestieTree* Bestie::GetBestieTree() const { return nullptr; }
-const BestieHealthLevel* Bestie::GetHealthLevel() const { return nullptr; }
+bool Bestie::Exchange(core::ItemType, int, int, bool) { return false; }
+core::LevelProgress Bestie::GetBestieTreeLevel() const { return {}; }
+const core::BestieTree* Bestie::GetBestieTree() const { return nullptr; }
+const core::BestieHealthLevel* Bestie::GetHealthLevel() const { return nullptr; }
 bool Bestie::ChangeName(const std::string&) { return false; }
 void Bestie::SetShowBestieCoin(bool shown) { showBestieCoin_ = shown; }
 

@@ -76,7 +76,7 @@ constexpr AttributeShown ATTRIBUTES_SHOWN[] = {
     {&GameResult::Bonus::acting, "image/ui/common/acting_reward_size_2", "演技 +"},
 };
 
-GameResult::Bonus BonusOf(const StageRankSetting& row) {
+GameResult::Bonus BonusOf(const core::StageRankSetting& row) {
   return {.wisdom = row.wisdom,
           .beauty = row.beauty,
           .elegance = row.elegance,
@@ -109,8 +109,8 @@ void CurGame::decTime(Number time, bool internal) {
 }
 
 void CasualGame::Register() {
-  game.protocol.Add(message::LEAVE_STAGE, this, &CasualGame::OnLeaveStage);
-  game.protocol.Add(message::QUICK_STAGE, this, &CasualGame::OnQuickStage);
+  game.protocol.Add(core::message::LEAVE_STAGE, this, &CasualGame::OnLeaveStage);
+  game.protocol.Add(core::message::QUICK_STAGE, this, &CasualGame::OnQuickStage);
   RegisterCasualGameScreens(game.ui);
 }
 
@@ -120,7 +120,7 @@ void CasualGame::Init() {
   files.ForEachRow<GameRow>("/client/casualgame/casualgames.csv", [&](GameRow row, const Place& place) {
     // Every game screen is a GameWindow by its id's type: a missing class is one that supplies nothing.
     Ensure(game.ui.HasClass(GameWindowId{row.ui_name}), "游戏接口未实现：onShow");
-    const StageSetting* stage = core.stage.GetStageSetting(row.id);
+    const core::StageSetting* stage = core.stage.GetStageSetting(row.id);
     if (!stage) return;
     GameSetting setting{.id = row.id,
                         .req_lv = stage->req_lv,
@@ -163,13 +163,13 @@ const GameSetting* CasualGame::getGameSettings(int stageId) const {
 }
 
 void CasualGame::enterGame(int id, Callback fnCallback) {
-  const StageHistory* history = core.me.GetStageHistory(id);
+  const core::StageHistory* history = core.me.GetStageHistory(id);
   const GameSetting* setting = getGameSettings(id);
   if (!history || !setting) return;
-  const StageHistory before = *history;
+  const core::StageHistory before = *history;
   if (core.me.GetBaseAttrib().nLevel < setting->req_lv) return;
   const TimeStamp now = game.Now();
-  const std::optional<StageCost> price = core.stage.GetStageCost(id, now);
+  const std::optional<core::StageCost> price = core.stage.GetStageCost(id, now);
   if (!price || !game.player.CheckMoney(price->cash, price->diamonds)) return;
   if (!game.stage.EnterStage(id)) return;
 
@@ -240,11 +240,11 @@ void CasualGame::endGame(bool pass) {
   game.ui.ShowWaiting();
 }
 
-void CasualGame::OnLeaveStage(const std::optional<StageDrop>& drop, Outcome<bool> accepted) {
+void CasualGame::OnLeaveStage(const std::optional<core::StageDrop>& drop, Outcome<bool> accepted) {
   game.ui.CloseWaiting();
   if (!accepted || !game_.gameUI) return;
   GameResult result{.id = game_.id, .score = game_.curScore};
-  if (const StageHistory* history = core.me.GetStageHistory(game_.id)) result.highScore = history->nTopScore;
+  if (const core::StageHistory* history = core.me.GetStageHistory(game_.id)) result.highScore = history->nTopScore;
   result.stars = core.stage.CalcStageRank(game_.id, game_.difficulty, game_.pass, game_.curScore).value_or(0);
   if (drop && drop->id) result.item.push_back({.id = *drop->id, .count = drop->count.value_or(0)});
   if (result.stars > 0) {
@@ -265,7 +265,7 @@ void CasualGame::OnLeaveStage(const std::optional<StageDrop>& drop, Outcome<bool
 
 void CasualGame::exitGame() {
   game.ui.CloseWindow(UI_CASUALGAME_BG);
-  const StageHistory* lesson = core.me.GetStageHistory(GUIDE_STAGE);
+  const core::StageHistory* lesson = core.me.GetStageHistory(GUIDE_STAGE);
   if (lesson && lesson->nDifficulty == 1 && lesson->nTotalFinish >= 1) {
     // Only the guide's own lesson step moves on: later lessons leave the guide where it is.
     if (core.me.GetGuideInfo() == GUIDE_LESSON_STEP) game.guide.GuideNext();
@@ -314,8 +314,8 @@ void CasualGame::useHint() {
 
 void CasualGame::passGame() {
   pauseGame(true);
-  if (!game.player.CheckMoney(0, STAGE_FINISH_COST_MONEY2)) return;
-  game.ui.MsgBox("立即完成", Text("您确定花费", STAGE_FINISH_COST_MONEY2, "钻石直接完美通关吗？"),
+  if (!game.player.CheckMoney(0, core::STAGE_FINISH_COST_MONEY2)) return;
+  game.ui.MsgBox("立即完成", Text("您确定花费", core::STAGE_FINISH_COST_MONEY2, "钻石直接完美通关吗？"),
                  {.nType = MB_OKCANCEL, .tbLabel = {"确定", "取消"}, .fnCallback = [this](int button) {
                     if (button != 1) return;
                     game.ui.CloseWindow(UI_CASUALGAME_PAUSE);
@@ -324,15 +324,16 @@ void CasualGame::passGame() {
 }
 
 void CasualGame::QuickStage(int nStageId, int nType) {
-  if (game.client.PostSync(action::QUICK_STAGE, {.stage = nStageId, .type = nType}, Send::Now)) game.ui.ShowWaiting();
+  if (game.client.PostSync(core::action::QUICK_STAGE, {.stage = nStageId, .type = nType}, Send::Now))
+    game.ui.ShowWaiting();
 }
 
-void CasualGame::OnQuickStage(const QuickStageAnswer& answer, Outcome<bool> accepted) {
+void CasualGame::OnQuickStage(const core::QuickStageAnswer& answer, Outcome<bool> accepted) {
   game.ui.CloseWaiting();
   if (!accepted) return;
   std::vector<BonusEntry> items;
   if (answer.random_drop) items.push_back(ItemBonus(answer.random_drop->id, answer.random_drop->count));
-  for (const ItemStack& item : answer.event_item) items.push_back(ItemBonus(item.id, item.count));
+  for (const core::ItemStack& item : answer.event_item) items.push_back(ItemBonus(item.id, item.count));
   std::vector<BonusEntry> list;
   if (answer.attr_add) {
     const GameResult::Bonus bonus = BonusOf(*answer.attr_add);

@@ -28,7 +28,7 @@ class CasualGame;
 
 // One difficulty of a game: the rank rows of the stage rules and the game's clock and scores.
 struct GameDifficultySetting {
-  std::map<int, StageRankSetting> ranks;  // 1 to 3, with their score thresholds
+  std::map<int, core::StageRankSetting> ranks;  // 1 to 3, with their score thresholds
   Number timeLimit = 0;
   Number rightScore = 0;
   Number wrongTime = 0;
@@ -57,7 +57,7 @@ struct CurGame {
   const GameSetting* gameSetting = nullptr;
   int difficulty = 1;
   const GameDifficultySetting* difficultySetting = nullptr;
-  StageHistory gameInfo;  // as it was before the entry
+  core::StageHistory gameInfo;  // as it was before the entry
   bool firstTime = false;
   bool running = false;
   bool pausing = false;
@@ -116,8 +116,8 @@ class CasualGame final : public Group {
 
  private:
   // Both show nothing when the rule refused the answer.
-  void OnLeaveStage(const std::optional<StageDrop>& drop, Outcome<bool> accepted);
-  void OnQuickStage(const QuickStageAnswer& answer, Outcome<bool> accepted);
+  void OnLeaveStage(const std::optional<core::StageDrop>& drop, Outcome<bool> accepted);
+  void OnQuickStage(const core::QuickStageAnswer& answer, Outcome<bool> accepted);
   void StartClock();
   void RefreshList();
 

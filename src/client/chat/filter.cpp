@@ -8,7 +8,7 @@
 
 namespace perlan::client {
 
-void Chat::Register() { game.protocol.Add(message::QUERY_FILTER, this, &Chat::OnRecvFilter); }
+void Chat::Register() { game.protocol.Add(core::message::QUERY_FILTER, this, &Chat::OnRecvFilter); }
 
 void Chat::Init() {
   fileDictionary_ = Filter::CreateDictionary(core.settings, "/client/msg/chatfilter.csv");

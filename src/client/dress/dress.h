@@ -22,7 +22,7 @@ class Dress final : public Group {
   // Asks for the contest, and loads the contest scene on success.
   void QueryDressInfo(bool waiting);
   // The cached contest record; asks the server again when it is older than a minute.
-  const DressContestRecord* GetDressInfo();
+  const core::DressContestRecord* GetDressInfo();
   // This logic week's theme.
   std::string GetTheme() const;
 };

@@ -7,7 +7,7 @@ void Dress::CheckDressRank() {}
 void Dress::ChangeDress(const std::vector<int>&) {}
 void Dress::QueryDressFriend(bool) {}
 void Dress::QueryDressInfo(bool) {}
-const DressContestRecord* Dress::GetDressInfo() { return nullptr; }
+const core::DressContestRecord* Dress::GetDressInfo() { return nullptr; }
 std::string Dress::GetTheme() const { return {}; }
 
 }  // namespace perlan::client

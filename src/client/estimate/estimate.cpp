@@ -51,8 +51,8 @@ void EstimateDesc::Describe(Fields& io) {
 }
 
 void Estimate::Register() {
-  game.protocol.Add(message::END_ESTIMATE, this, &Estimate::OnEndEstimate);
-  game.protocol.Add(message::QUICK_ESTIMATE, this, &Estimate::OnQuickEstimate);
+  game.protocol.Add(core::message::END_ESTIMATE, this, &Estimate::OnEndEstimate);
+  game.protocol.Add(core::message::QUICK_ESTIMATE, this, &Estimate::OnQuickEstimate);
   RegisterEstimateScreens(game.ui);
   RegisterEstimateScenes(game);
 }
@@ -103,25 +103,25 @@ ShootScenes Estimate::GetShootScenes(int themeId) const {
 }
 
 std::vector<EstimateListEntry> Estimate::GetEstimateList() const {
-  if (core.me.GetPlayerSex() == PLAYER_FEMALE && core.me.GetGuideInfo() == GUIDE_FIRST_SHOOT) {
+  if (core.me.GetPlayerSex() == core::PLAYER_FEMALE && core.me.GetGuideInfo() == GUIDE_FIRST_SHOOT) {
     return {{.nEstimateId = ESTIMATE_ID, .nReqLevel = 2}};
   }
   const int level = core.me.GetBaseAttrib().nLevel;
-  std::vector<const EstimateTheme*> open;
-  const EstimateTheme* adultTeaser = nullptr;
-  std::map<Sex, const EstimateTheme*> childTeasers;
-  const auto tease = [](const EstimateTheme*& teaser, const EstimateTheme& theme, auto key) {
+  std::vector<const core::EstimateTheme*> open;
+  const core::EstimateTheme* adultTeaser = nullptr;
+  std::map<core::Sex, const core::EstimateTheme*> childTeasers;
+  const auto tease = [](const core::EstimateTheme*& teaser, const core::EstimateTheme& theme, auto key) {
     if (!teaser || key(theme) < key(*teaser)) teaser = &theme;
   };
   for (const auto& [id, theme] : core.estimate.GetEstimateList()) {
-    const BabyAttrib* child = theme.baby_sex ? core.me.GetBabyBaseAttrib(*theme.baby_sex) : nullptr;
+    const core::BabyAttrib* child = theme.baby_sex ? core.me.GetBabyBaseAttrib(*theme.baby_sex) : nullptr;
     const bool childShort =
         theme.baby_sex && (!child || child->nClose < theme.baby_close || child->nLevel < theme.baby_level);
     if (level < theme.req_lv || childShort) {
       if (theme.baby_sex) {
-        tease(childTeasers[*theme.baby_sex], theme, [](const EstimateTheme& row) { return row.baby_close; });
+        tease(childTeasers[*theme.baby_sex], theme, [](const core::EstimateTheme& row) { return row.baby_close; });
       } else {
-        tease(adultTeaser, theme, [](const EstimateTheme& row) { return static_cast<Number>(row.req_lv); });
+        tease(adultTeaser, theme, [](const core::EstimateTheme& row) { return static_cast<Number>(row.req_lv); });
       }
       continue;
     }
@@ -130,7 +130,7 @@ std::vector<EstimateListEntry> Estimate::GetEstimateList() const {
     open.push_back(&theme);
   }
   std::vector<EstimateListEntry> list;
-  const auto add = [&](const EstimateTheme* theme, bool locked) {
+  const auto add = [&](const core::EstimateTheme* theme, bool locked) {
     if (!theme) return;
     EstimateListEntry entry{.nEstimateId = theme->id, .nReqLevel = theme->req_lv, .bLocked = locked};
     if (theme->baby_sex) {
@@ -140,10 +140,10 @@ std::vector<EstimateListEntry> Estimate::GetEstimateList() const {
     }
     list.push_back(entry);
   };
-  for (const EstimateTheme* theme : open) add(theme, false);
+  for (const core::EstimateTheme* theme : open) add(theme, false);
   add(adultTeaser, true);
-  add(childTeasers[PLAYER_MALE], true);
-  add(childTeasers[PLAYER_FEMALE], true);
+  add(childTeasers[core::PLAYER_MALE], true);
+  add(childTeasers[core::PLAYER_FEMALE], true);
   std::ranges::reverse(list);
   if (const std::optional<int> wanted = game.task.GetTaskEstimateId()) {
     const auto found = std::ranges::find(list, *wanted, &EstimateListEntry::nEstimateId);
@@ -153,22 +153,22 @@ std::vector<EstimateListEntry> Estimate::GetEstimateList() const {
 }
 
 bool Estimate::HasShootLeft() const {
-  const EstimateCount* count = core.me.GetEstimateCountInfo();
+  const core::EstimateCount* count = core.me.GetEstimateCountInfo();
   return !count || count->On(game.Now()) < core.activity.GetOwnVipSetting().max_estimate || core.me.IsEstimateDeposit();
 }
 
-bool Estimate::DepositEstimate() { return game.client.PostSync(action::DEPOSIT_ESTIMATE); }
+bool Estimate::DepositEstimate() { return game.client.PostSync(core::action::DEPOSIT_ESTIMATE); }
 
-bool Estimate::OrderEstimate(int themeId) { return game.client.PostSync(action::ORDER_ESTIMATE, themeId); }
+bool Estimate::OrderEstimate(int themeId) { return game.client.PostSync(core::action::ORDER_ESTIMATE, themeId); }
 
-bool Estimate::ReadTips() { return game.client.PostSync(action::READ_ESTIMATE_TIP); }
+bool Estimate::ReadTips() { return game.client.PostSync(core::action::READ_ESTIMATE_TIP); }
 
-bool Estimate::QuitEstimate() { return game.client.PostSync(action::QUIT_ESTIMATE); }
+bool Estimate::QuitEstimate() { return game.client.PostSync(core::action::QUIT_ESTIMATE); }
 
 // A refused outfit leaves the exit open and the director's bubble as it was, so that the player can try again.
-bool Estimate::DoEstimate(std::optional<WornList> adult, std::optional<WornList> child) {
+bool Estimate::DoEstimate(std::optional<core::WornList> adult, std::optional<core::WornList> child) {
   const bool accepted = game.client.PostSync(
-      action::DO_ESTIMATE,
+      core::action::DO_ESTIMATE,
       {.wearing = adult ? std::move(*adult) : core.me.GetWearing(), .baby_wearing = std::move(child)});
   if (!accepted) return false;
   if (const StudioSetting* studio = GetSceneSetting(game.scene.GetCurrentScene())) {
@@ -179,18 +179,18 @@ bool Estimate::DoEstimate(std::optional<WornList> adult, std::optional<WornList>
 }
 
 bool Estimate::EndEstimate() {
-  if (!game.client.PostSync(action::END_ESTIMATE, Send::Now)) return false;
+  if (!game.client.PostSync(core::action::END_ESTIMATE, Send::Now)) return false;
   game.ui.ShowWaiting();
   return true;
 }
 
-void Estimate::OnEndEstimate(const EstimateReward& reward) {
+void Estimate::OnEndEstimate(const core::EstimateReward& reward) {
   game.ui.CloseWaiting();
   game.ui.OpenWindow(UI_ESTIMATE, {.tbReward = reward, .fnCallback = [&scene = game.scene] { scene.EndEstimate(); }});
 }
 
 bool Estimate::PostQuickEstimate(int themeId) {
-  if (!game.client.PostSync(action::QUICK_ESTIMATE, themeId, Send::Now)) return false;
+  if (!game.client.PostSync(core::action::QUICK_ESTIMATE, themeId, Send::Now)) return false;
   game.ui.ShowWaiting();
   return true;
 }
@@ -200,15 +200,16 @@ void Estimate::QuickEstimate(int themeId) {
     PostQuickEstimate(themeId);
     return;
   }
-  game.ui.MsgBox("杂志拍摄", Text("今天的免费拍摄次数已经用完，你确定花费", ESTIMATE_DEPOSIT, "钻石拍摄杂志封面吗？"),
+  game.ui.MsgBox("杂志拍摄",
+                 Text("今天的免费拍摄次数已经用完，你确定花费", core::ESTIMATE_DEPOSIT, "钻石拍摄杂志封面吗？"),
                  {.nType = MB_OKCANCEL, .fnCallback = [this, themeId](int button) {
-                    if (button == 1 && game.player.CheckMoney(0, ESTIMATE_DEPOSIT) && DepositEstimate())
+                    if (button == 1 && game.player.CheckMoney(0, core::ESTIMATE_DEPOSIT) && DepositEstimate())
                       PostQuickEstimate(themeId);
                   }});
 }
 
 // The quick shoot's rewards are picked up as soon as they were shown.
-void Estimate::OnQuickEstimate(const EstimateReward& reward) {
+void Estimate::OnQuickEstimate(const core::EstimateReward& reward) {
   game.ui.CloseWaiting();
   RewardRecord shown{
       .nFame = reward.nFame, .nMoney1 = reward.nMoney1, .nMoney2 = reward.nMoney2, .nEnergy = reward.nEnergy};
@@ -217,11 +218,11 @@ void Estimate::OnQuickEstimate(const EstimateReward& reward) {
     shown.dAdviserRate = Text(CeilToInt(*reward.nAdviserReward * 100), "%");
   }
   game.ui.OpenWindow(UI_RECVREWARD, {.tbReward = std::move(shown), .fnCallback = [&client = game.client] {
-                                       client.PostSync(action::PICK_ALL_REWARDS);
+                                       client.PostSync(core::action::PICK_ALL_REWARDS);
                                      }});
   game.task.TaskRefresh();
 }
 
-bool Estimate::BuyTips(EstimateTip tip) { return game.client.PostSync(action::BUY_ESTIMATE_TIP, tip); }
+bool Estimate::BuyTips(core::EstimateTip tip) { return game.client.PostSync(core::action::BUY_ESTIMATE_TIP, tip); }
 
 }  // namespace perlan::client

@@ -42,7 +42,7 @@ using ManagerSetting = NpcRow;
 struct EstimateListEntry {
   int nEstimateId = 0;
   int nReqLevel = 0;
-  std::optional<Sex> nBabySex;
+  std::optional<core::Sex> nBabySex;
   std::optional<Number> nBabyClose;
   std::optional<int> nBabyLevel;
   bool bLocked = false;
@@ -79,15 +79,15 @@ class Estimate final : public Group {
   bool ReadTips();
   bool QuitEstimate();
   // Without an adult outfit the worn one is submitted. The studio's exit stays locked only for an accepted one.
-  bool DoEstimate(std::optional<WornList> adult, std::optional<WornList> child);
+  bool DoEstimate(std::optional<core::WornList> adult, std::optional<core::WornList> child);
   bool EndEstimate();
   // Offers an extra shoot first when the free ones are used up.
   void QuickEstimate(int themeId);
-  bool BuyTips(EstimateTip tip);
+  bool BuyTips(core::EstimateTip tip);
 
  private:
-  void OnEndEstimate(const EstimateReward& reward);
-  void OnQuickEstimate(const EstimateReward& reward);
+  void OnEndEstimate(const core::EstimateReward& reward);
+  void OnQuickEstimate(const core::EstimateReward& reward);
   bool PostQuickEstimate(int themeId);
 
   std::vector<StudioSetting> studios_;

@@ -42,12 +42,12 @@ constexpr char GARDEN_TITLE[] = "花园信息";
 constexpr Number RECORD_CHECK_SECONDS = 60;
 
 // The flower, the surprise, the extras worth anything and a known extra item, in this order.
-void ListHarvest(const Core& core, const Harvest& harvest, std::vector<BonusEntry>& list) {
+void ListHarvest(const core::Core& core, const core::Harvest& harvest, std::vector<BonusEntry>& list) {
   if (harvest.flower_id != 0 && harvest.flower_count > 0)
     list.push_back(ItemBonus(harvest.flower_id, harvest.flower_count));
   if (harvest.surprise) list.push_back(ItemBonus(*harvest.surprise, 1));
   if (!harvest.extra) return;
-  const HarvestExtra& extra = *harvest.extra;
+  const core::HarvestExtra& extra = *harvest.extra;
   const std::pair<const std::optional<Number>&, BonusType> amounts[] = {{extra.money1, BonusType::Money1},
                                                                         {extra.money2, BonusType::Money2},
                                                                         {extra.energy, BonusType::Energy},
@@ -64,10 +64,10 @@ void ListHarvest(const Core& core, const Harvest& harvest, std::vector<BonusEntr
 }  // namespace
 
 void Garden::Register() {
-  game.protocol.Add(message::SYNC_FLOWER, this, &Garden::OnSynchronizeFlower);
-  game.protocol.Add(message::HARVEST_FLOWER, this, &Garden::OnHarvestFlower);
-  game.protocol.Add(message::HARVEST_ALL_FLOWER, this, &Garden::OnHarvestAllFlower);
-  game.protocol.Add(message::GARDEN_RECORD_TIME, this, &Garden::OnGardenRecordTime);
+  game.protocol.Add(core::message::SYNC_FLOWER, this, &Garden::OnSynchronizeFlower);
+  game.protocol.Add(core::message::HARVEST_FLOWER, this, &Garden::OnHarvestFlower);
+  game.protocol.Add(core::message::HARVEST_ALL_FLOWER, this, &Garden::OnHarvestAllFlower);
+  game.protocol.Add(core::message::GARDEN_RECORD_TIME, this, &Garden::OnGardenRecordTime);
 }
 
 void Garden::OnEnterGame() {
@@ -88,11 +88,11 @@ void Garden::Init() {
 const TubPosSetting* Garden::GetTubPosSetting(int tub) const { return Find(tubs_, tub); }
 
 // Another player's garden shows the time left roughly, and not whether the flower wants water.
-FlowerLook Garden::GetFlowerStatus(const PlantRecord* plant, TimeStamp now, bool others) const {
+FlowerLook Garden::GetFlowerStatus(const core::PlantRecord* plant, TimeStamp now, bool others) const {
   if (!plant) return {};
-  const ItemSetting* seed = core.item.GetItemSetting(plant->nGardenSeed);
+  const core::ItemSetting* seed = core.item.GetItemSetting(plant->nGardenSeed);
   if (core.garden.CheckFlowerIsRipe(*plant, now)) {
-    return {.status = GARDEN_FLOWER_IS_RIPE_STATUS, .image = seed ? seed->ripe_img : std::string()};
+    return {.status = core::GARDEN_FLOWER_IS_RIPE_STATUS, .image = seed ? seed->ripe_img : std::string()};
   }
   const Number growTime = seed ? seed->grow_time : 0;
   const Number grown = Time::CalcTimeStampDiff(now, plant->tbPlantTime) + plant->nAccSecond +
@@ -101,8 +101,9 @@ FlowerLook Garden::GetFlowerStatus(const PlantRecord* plant, TimeStamp now, bool
   const auto hours = static_cast<int>(std::floor(left / 3600));
   const auto minutes = static_cast<int>(std::floor(std::fmod(left, 3600) / 60));
   const auto seconds = static_cast<int>(std::floor(std::fmod(left, 60)));
-  FlowerLook look{.status = grown < growTime / 2 ? GARDEN_FLOWER_SEEDLING_STATUS : GARDEN_FLOWER_GROWING_STATUS};
-  if (seed) look.image = look.status == GARDEN_FLOWER_SEEDLING_STATUS ? seed->seedling_img : seed->grow_img;
+  FlowerLook look{.status =
+                      grown < growTime / 2 ? core::GARDEN_FLOWER_SEEDLING_STATUS : core::GARDEN_FLOWER_GROWING_STATUS};
+  if (seed) look.image = look.status == core::GARDEN_FLOWER_SEEDLING_STATUS ? seed->seedling_img : seed->grow_img;
   if (!others) {
     look.countdown = Format("%02d:%02d:%02d", hours, minutes, seconds);
     look.needCare = core.garden.CheckNeedTakeCare(*plant, now);
@@ -116,68 +117,70 @@ FlowerLook Garden::GetFlowerStatus(const PlantRecord* plant, TimeStamp now, bool
   return look;
 }
 
-void Garden::SynchronizeFlower() { game.client.PostSync(action::SYNC_FLOWER, Send::Now); }
+void Garden::SynchronizeFlower() { game.client.PostSync(core::action::SYNC_FLOWER, Send::Now); }
 
-void Garden::HarvestFlower(int tub) { game.client.PostSync(action::HARVEST_FLOWER, tub, Send::Now); }
+void Garden::HarvestFlower(int tub) { game.client.PostSync(core::action::HARVEST_FLOWER, tub, Send::Now); }
 
 void Garden::HarvestAllFlower() {
-  if (!game.client.PostSync(action::HARVEST_ALL_FLOWER, Send::Now)) game.ui.Notice(GARDEN_TITLE, "暂时没有花可以收获");
+  if (!game.client.PostSync(core::action::HARVEST_ALL_FLOWER, Send::Now))
+    game.ui.Notice(GARDEN_TITLE, "暂时没有花可以收获");
 }
 
 void Garden::CheckGardenRecordTime() {
   const Number clock = game.host.clock.GetProcessTime();
   if (recordCheckClock_ && clock - *recordCheckClock_ < RECORD_CHECK_SECONDS) return;
   recordCheckClock_ = clock;
-  game.client.PostSync(action::GARDEN_RECORD_TIME, Send::Now);
+  game.client.PostSync(core::action::GARDEN_RECORD_TIME, Send::Now);
 }
 
 bool Garden::GetGardenRecordTimeStatus() const { return recordTimeStatus_.value_or(false); }
 
 void Garden::OnGardenRecordTime(const std::optional<bool>& news) { recordTimeStatus_ = news; }
 
-void Garden::OnSynchronizeFlower(const WateredPlants&, std::optional<AsyncDropId> drop) {
+void Garden::OnSynchronizeFlower(const core::WateredPlants&, std::optional<core::AsyncDropId> drop) {
   if (drop)
-    game.client.PostSync(action::PICK_ASYNC_DROP, {.id = *drop, .name = std::string(message::SYNC_FLOWER.name)});
+    game.client.PostSync(core::action::PICK_ASYNC_DROP,
+                         {.id = *drop, .name = std::string(core::message::SYNC_FLOWER.name)});
 }
 
-void Garden::OnHarvestFlower(const Harvest& harvest, std::optional<AsyncDropId> drop) {
-  if (!drop || !game.client.PostSync(action::PICK_ASYNC_DROP,
-                                     {.id = *drop, .name = std::string(message::HARVEST_FLOWER.name)})) {
+void Garden::OnHarvestFlower(const core::Harvest& harvest, std::optional<core::AsyncDropId> drop) {
+  if (!drop || !game.client.PostSync(core::action::PICK_ASYNC_DROP,
+                                     {.id = *drop, .name = std::string(core::message::HARVEST_FLOWER.name)})) {
     return;
   }
   ShowHarvest({&harvest});
 }
 
-void Garden::OnHarvestAllFlower(const std::vector<Harvest>& harvests, std::optional<AsyncDropId> drop) {
-  if (!drop || !game.client.PostSync(action::PICK_ASYNC_DROP,
-                                     {.id = *drop, .name = std::string(message::HARVEST_ALL_FLOWER.name)})) {
+void Garden::OnHarvestAllFlower(const std::vector<core::Harvest>& harvests, std::optional<core::AsyncDropId> drop) {
+  if (!drop || !game.client.PostSync(core::action::PICK_ASYNC_DROP,
+                                     {.id = *drop, .name = std::string(core::message::HARVEST_ALL_FLOWER.name)})) {
     return;
   }
-  std::vector<const Harvest*> all;
-  for (const Harvest& harvest : harvests) all.push_back(&harvest);
+  std::vector<const core::Harvest*> all;
+  for (const core::Harvest& harvest : harvests) all.push_back(&harvest);
   ShowHarvest(all);
 }
 
-void Garden::ShowHarvest(const std::vector<const Harvest*>& harvests) {
+void Garden::ShowHarvest(const std::vector<const core::Harvest*>& harvests) {
   Number fame = 0;
   Number exp = 0;
   Number sweat = 0;
   std::vector<BonusEntry> list;
-  for (const Harvest* harvest : harvests) {
+  for (const core::Harvest* harvest : harvests) {
     fame += harvest->fame;
     exp += harvest->garden_exp;
     sweat += harvest->sweat;
     ListHarvest(core, *harvest, list);
   }
-  game.scene.DropObj(PLAYER_DROP_FAME, fame);
-  game.scene.DropObj(GARDEN_DROP_EXP, exp);
-  game.scene.DropObj(GARDEN_DROP_SWEAT, sweat);
+  game.scene.DropObj(core::PLAYER_DROP_FAME, fame);
+  game.scene.DropObj(core::GARDEN_DROP_EXP, exp);
+  game.scene.DropObj(core::GARDEN_DROP_SWEAT, sweat);
   if (!list.empty()) game.ui.OpenWindow(UI_BONUS, {.tbList = std::move(list)});
 }
 
 bool Garden::TakeCareFlower(int tub) {
-  if (!game.client.PostSync(action::TAKE_CARE_FLOWER, tub)) return false;
-  game.scene.DropObj(GARDEN_DROP_EXP, GARDEN_TAKE_CARE_ADD_EXP);
+  if (!game.client.PostSync(core::action::TAKE_CARE_FLOWER, tub)) return false;
+  game.scene.DropObj(core::GARDEN_DROP_EXP, core::GARDEN_TAKE_CARE_ADD_EXP);
   return true;
 }
 

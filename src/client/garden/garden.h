@@ -32,7 +32,7 @@ struct TubPosSetting {
 
 // How a flower looks now. Only an unripe flower has a countdown and may want water.
 struct FlowerLook {
-  FlowerStatus status = GARDEN_FLOWER_WAIT_PLANT_STATUS;
+  core::FlowerStatus status = core::GARDEN_FLOWER_WAIT_PLANT_STATUS;
   std::string image;
   std::optional<std::string> countdown;
   std::optional<bool> needCare;  // unknown in another player's garden
@@ -56,7 +56,7 @@ class Garden final : public Group {
   void CheckLevelup();
   void QueryGardenChatTime();
   std::optional<std::string> GetVisitAccount() const;
-  const GardenVisitRecord* GetVisitGardenInfo() const;
+  const core::GardenVisitRecord* GetVisitGardenInfo() const;
 
   // Each posts at once and answers whether the rule accepted; those for all the tubs, whether any was.
   bool PlantFlower(int tub, int seedId);
@@ -67,15 +67,15 @@ class Garden final : public Group {
   // New entries in the garden log.
   bool GetGardenRecordTimeStatus() const;
   // The cached ranking check, and the request for a new one, which goes out at most once a day.
-  const GardenRankCheck* GetGardenRankReward(GardenRankType type) const;
-  void CheckGardenRank(GardenRankType type);
+  const GardenRankCheck* GetGardenRankReward(core::GardenRankType type) const;
+  void CheckGardenRank(core::GardenRankType type);
   // The owner of the board whose message was pushed last, and the time of the own board's last message.
   std::optional<std::string> GetGardenNewChatAccount() const;
   std::optional<TimeStamp> GetLastGardenChatTime() const;
 
   // The own flowerpots. The sync and both harvests post at once; waterings wait in the queue.
   const TubPosSetting* GetTubPosSetting(int tub) const;
-  FlowerLook GetFlowerStatus(const PlantRecord* plant, TimeStamp now, bool others) const;
+  FlowerLook GetFlowerStatus(const core::PlantRecord* plant, TimeStamp now, bool others) const;
   void SynchronizeFlower();
   void HarvestFlower(int tub);
   void HarvestAllFlower();
@@ -87,12 +87,12 @@ class Garden final : public Group {
   void CheckGardenRecordTime();
 
  private:
-  void OnSynchronizeFlower(const WateredPlants& plants, std::optional<AsyncDropId> drop);
-  void OnHarvestFlower(const Harvest& harvest, std::optional<AsyncDropId> drop);
-  void OnHarvestAllFlower(const std::vector<Harvest>& harvests, std::optional<AsyncDropId> drop);
+  void OnSynchronizeFlower(const core::WateredPlants& plants, std::optional<core::AsyncDropId> drop);
+  void OnHarvestFlower(const core::Harvest& harvest, std::optional<core::AsyncDropId> drop);
+  void OnHarvestAllFlower(const std::vector<core::Harvest>& harvests, std::optional<core::AsyncDropId> drop);
   void OnGardenRecordTime(const std::optional<bool>& news);
   // Drops what the harvests brought and lists it in the bonus pop-up.
-  void ShowHarvest(const std::vector<const Harvest*>& harvests);
+  void ShowHarvest(const std::vector<const core::Harvest*>& harvests);
 
   std::map<int, TubPosSetting> tubs_;
   std::optional<bool> recordTimeStatus_;    // the garden log has entries not seen yet

@@ -37,26 +37,26 @@ struct GuideWatch {
   void (*act)(Game& game);  // null: the step only moves on by one
 };
 
-const TaskRecord* Record(const Game& game, int taskId) { return game.core.me.GetTaskInfo(taskId); }
+const core::TaskRecord* Record(const Game& game, int taskId) { return game.core.me.GetTaskInfo(taskId); }
 bool HasRecord(const Game& game, int taskId) { return Record(game, taskId) != nullptr; }
 bool IsActive(const Game& game, int taskId) {
-  const TaskRecord* task = Record(game, taskId);
+  const core::TaskRecord* task = Record(game, taskId);
   return task && task->bActive;
 }
 bool IsFinished(const Game& game, int taskId) {
-  const TaskRecord* task = Record(game, taskId);
+  const core::TaskRecord* task = Record(game, taskId);
   return task && !task->bActive;
 }
 bool IsDone(const Game& game, int taskId) {
-  const TaskRecord* task = Record(game, taskId);
+  const core::TaskRecord* task = Record(game, taskId);
   return task && (!task->bActive || task->IsDone());
 }
 int OpenCount(const Game& game, int taskId) {
-  const TaskRecord* task = Record(game, taskId);
+  const core::TaskRecord* task = Record(game, taskId);
   return task ? static_cast<int>(task->tbSubTask.size()) : -1;
 }
 bool IsIn(const Game& game, std::string_view scene) { return game.scene.GetCurrentScene() == scene; }
-const JobRecord* Job(const Game& game) { return game.core.me.GetCurrentJob(); }
+const core::JobRecord* Job(const Game& game) { return game.core.me.GetCurrentJob(); }
 bool ScriptRead(const Game& game) { return Job(game) && Job(game)->tbScript; }
 bool JobStartedIn(const Game& game, std::string_view scene) {
   return Job(game) && Job(game)->tbStartTime && IsIn(game, scene);
@@ -102,7 +102,7 @@ constexpr GuideWatch WATCHES[]{
     {18, [](const Game& game) { return IsIn(game, "sh_magazine"); }, nullptr},
     {19,
      [](const Game& game) {
-       const TaskRecord* task = Record(game, MAGAZINE_TASK);
+       const core::TaskRecord* task = Record(game, MAGAZINE_TASK);
        return task && task->bActive && !task->tbSubTask.empty() && task->tbSubTask.front().id == 2;
      },
      nullptr},
@@ -137,7 +137,7 @@ constexpr GuideWatch WATCHES[]{
     {45, [](const Game& game) { return HasRecord(game, 3); }, nullptr},
     {46,
      [](const Game& game) {
-       const StageHistory* stage = game.core.me.GetStageHistory(QUIZ_STAGE);
+       const core::StageHistory* stage = game.core.me.GetStageHistory(QUIZ_STAGE);
        return stage && stage->nDifficulty == 1 && stage->nTotalFinish >= 1 && !game.ui.WindowVisible(UI_CASUALGAME_BG);
      },
      NextAndShowMain},
@@ -151,7 +151,7 @@ constexpr GuideWatch WATCHES[]{
     {54, [](const Game& game) { return IsDone(game, 7); }, NextAndShowMain},
 };
 
-std::vector<std::string> LoadTips(const Core& core, std::string_view path) {
+std::vector<std::string> LoadTips(const core::Core& core, std::string_view path) {
   std::vector<std::string> tips;
   if (!core.settings.Exists(path)) return tips;
   core.settings.ForEachPlainRow(path, [&](const Value& cells, const Place&) {
@@ -175,11 +175,11 @@ void Guide::Init() {
 }
 
 bool Guide::IsFemaleAt(int step) const {
-  return core.me.GetPlayerSex() == PLAYER_FEMALE && core.me.GetGuideInfo() == step;
+  return core.me.GetPlayerSex() == core::PLAYER_FEMALE && core.me.GetGuideInfo() == step;
 }
 
 void Guide::Refresh() {
-  if (!game.player.IsInGame() || core.me.GetPlayerSex() != PLAYER_FEMALE) return;
+  if (!game.player.IsInGame() || core.me.GetPlayerSex() != core::PLAYER_FEMALE) return;
   // Each test reads the step anew, so one frame can move on over several steps.
   for (const GuideWatch& watch : WATCHES) {
     if (core.me.GetGuideInfo() != watch.step || !watch.reached(game)) continue;
@@ -187,8 +187,10 @@ void Guide::Refresh() {
   }
 }
 
-bool Guide::GuideNext(std::optional<int> steps) { return game.client.PostSync(action::GUIDE_NEXT, steps, Send::Now); }
+bool Guide::GuideNext(std::optional<int> steps) {
+  return game.client.PostSync(core::action::GUIDE_NEXT, steps, Send::Now);
+}
 
-bool Guide::RespectPerlan() { return game.client.PostSync(action::GUIDE_RESPECT); }
+bool Guide::RespectPerlan() { return game.client.PostSync(core::action::GUIDE_RESPECT); }
 
 }  // namespace perlan::client

@@ -17,9 +17,9 @@ class Guild final : public Group {
 
   void Register() override;
   // The academy that holds that adviser in this logic week.
-  std::optional<std::string> GetAdviserBelong(AdviserType type) const;
+  std::optional<std::string> GetAdviserBelong(core::AdviserType type) const;
   // The academy shop: true when the rule took the order, which then shows what it gave.
-  bool ExchangeItem(ItemType goodsType, int goodsId, int count);
+  bool ExchangeItem(core::ItemType goodsType, int goodsId, int count);
   // An academy reward can be taken.
   bool CheckGuildTips();
   bool IsGuildMsgUnread() const;

@@ -2,8 +2,8 @@
 
 namespace perlan::client {
 
-std::optional<std::string> Guild::GetAdviserBelong(AdviserType) const { return {}; }
-bool Guild::ExchangeItem(ItemType, int, int) { return false; }
+std::optional<std::string> Guild::GetAdviserBelong(core::AdviserType) const { return {}; }
+bool Guild::ExchangeItem(core::ItemType, int, int) { return false; }
 bool Guild::CheckGuildTips() { return false; }
 bool Guild::IsGuildMsgUnread() const { return false; }
 std::optional<ChannelMessage> Guild::GetGuildNewMsg() { return {}; }

@@ -22,20 +22,20 @@ constexpr char NO_SHARED_HOME[] = "您当前没有购买闺蜜小家，不能装
 }  // namespace
 
 void Home::Register() {
-  game.protocol.Add(message::BUY_HOME, this, &Home::OnBuyHome);
-  game.protocol.Add(message::BUY_FURNITURE, this, &Home::OnBuyFurniture);
-  game.protocol.Add(message::CHANGE_FURNITURE, this, &Home::OnChangeFurniture);
+  game.protocol.Add(core::message::BUY_HOME, this, &Home::OnBuyHome);
+  game.protocol.Add(core::message::BUY_FURNITURE, this, &Home::OnBuyFurniture);
+  game.protocol.Add(core::message::CHANGE_FURNITURE, this, &Home::OnChangeFurniture);
   RegisterHomeScene(game.scene);
 }
 
-bool Home::BuyHome(int homeId, HomeBuyType type) {
-  const bool shared = homeId == BESTIE_HOME_ID;
+bool Home::BuyHome(int homeId, core::HomeBuyType type) {
+  const bool shared = homeId == core::BESTIE_HOME_ID;
   const bool accepted =
-      game.client.PostSync(action::BUY_HOME, {.id = homeId, .type = type}, shared ? Send::Now : Send::Later);
+      game.client.PostSync(core::action::BUY_HOME, {.id = homeId, .type = type}, shared ? Send::Now : Send::Later);
   if (!shared) return accepted;
   if (accepted) {
     game.ui.ShowWaiting();
-  } else if (core.me.GetHomeInfo(BESTIE_HOME_ID)) {
+  } else if (core.me.GetHomeInfo(core::BESTIE_HOME_ID)) {
     game.ui.Notice(TITLE, BESTIE_BOUGHT_HOME);
   }
   return accepted;
@@ -43,9 +43,10 @@ bool Home::BuyHome(int homeId, HomeBuyType type) {
 
 void Home::BuyFurniture(int homeId, int pos, int furnitureId, std::function<void()> done,
                         std::function<void()> refused) {
-  const bool shared = homeId == BESTIE_HOME_ID;
-  const bool accepted = game.client.PostSync(action::BUY_FURNITURE, {.home = homeId, .pos = pos, .style = furnitureId},
-                                             shared ? Send::Now : Send::Later);
+  const bool shared = homeId == core::BESTIE_HOME_ID;
+  const bool accepted =
+      game.client.PostSync(core::action::BUY_FURNITURE, {.home = homeId, .pos = pos, .style = furnitureId},
+                           shared ? Send::Now : Send::Later);
   if (!accepted && refused) refused();
   if (!shared) {
     if (accepted && done) done();
@@ -57,17 +58,18 @@ void Home::BuyFurniture(int homeId, int pos, int furnitureId, std::function<void
     game.ui.ShowWaiting();
     return;
   }
-  const HomeInfo* home = core.me.GetHomeInfo(BESTIE_HOME_ID);
+  const core::HomeInfo* home = core.me.GetHomeInfo(core::BESTIE_HOME_ID);
   if (home && home->HasStyle(pos, furnitureId)) game.ui.Notice(TITLE, BESTIE_BOUGHT_STYLE);
 }
 
 // A change asked while another waits is refused, and the earlier answer closes the waiting window for both; that
 // answer draws the earlier change, so only an accepted change waits for one.
 void Home::ChangeFurniture(int homeId, int pos, int furnitureId, std::function<void()> done) {
-  const bool shared = homeId == BESTIE_HOME_ID;
+  const bool shared = homeId == core::BESTIE_HOME_ID;
   if (shared) game.ui.ShowWaiting();
-  const bool accepted = game.client.PostSync(
-      action::CHANGE_FURNITURE, {.home = homeId, .pos = pos, .style = furnitureId}, shared ? Send::Now : Send::Later);
+  const bool accepted =
+      game.client.PostSync(core::action::CHANGE_FURNITURE, {.home = homeId, .pos = pos, .style = furnitureId},
+                           shared ? Send::Now : Send::Later);
   if (!accepted) return;
   if (shared) {
     changeFurnitureCb_ = std::move(done);
@@ -76,32 +78,32 @@ void Home::ChangeFurniture(int homeId, int pos, int furnitureId, std::function<v
   }
 }
 
-bool Home::Settle(std::optional<AsyncDropId> drop, std::string_view name) {
+bool Home::Settle(std::optional<core::AsyncDropId> drop, std::string_view name) {
   game.ui.CloseWaiting();
   if (!drop) return false;
-  return game.client.PostSync(action::PICK_ASYNC_DROP, {.id = *drop, .name = std::string(name)});
+  return game.client.PostSync(core::action::PICK_ASYNC_DROP, {.id = *drop, .name = std::string(name)});
 }
 
-void Home::OnBuyHome(const SharedHomeAnswer& answer, std::optional<AsyncDropId> drop) {
-  if (!Settle(drop, message::BUY_HOME.name)) return;
-  if (answer.nStatus == MSG_STATUS_NO_BESTIE) game.ui.Notice(TITLE, NO_BESTIE);
-  if (answer.nStatus == MSG_STATUS_HAVE_DONE) game.ui.Notice(TITLE, BESTIE_BOUGHT_HOME);
+void Home::OnBuyHome(const core::SharedHomeAnswer& answer, std::optional<core::AsyncDropId> drop) {
+  if (!Settle(drop, core::message::BUY_HOME.name)) return;
+  if (answer.nStatus == core::MSG_STATUS_NO_BESTIE) game.ui.Notice(TITLE, NO_BESTIE);
+  if (answer.nStatus == core::MSG_STATUS_HAVE_DONE) game.ui.Notice(TITLE, BESTIE_BOUGHT_HOME);
 }
 
-void Home::OnBuyFurniture(const SharedHomeAnswer& answer, std::optional<AsyncDropId> drop) {
-  const bool settled = Settle(drop, message::BUY_FURNITURE.name);
+void Home::OnBuyFurniture(const core::SharedHomeAnswer& answer, std::optional<core::AsyncDropId> drop) {
+  const bool settled = Settle(drop, core::message::BUY_FURNITURE.name);
   auto done = std::exchange(buyFurnitureCb_, {});
   auto refused = std::exchange(buyFurnitureRefused_, {});
   if (!settled) return;
-  if (answer.nStatus != MSG_STATUS_SUCCESS && refused) refused();
+  if (answer.nStatus != core::MSG_STATUS_SUCCESS && refused) refused();
   switch (answer.nStatus) {
-    case MSG_STATUS_SUCCESS:
+    case core::MSG_STATUS_SUCCESS:
       if (done) done();
       break;
-    case MSG_STATUS_BESTIE_NO_HOME:
+    case core::MSG_STATUS_BESTIE_NO_HOME:
       game.ui.Notice(TITLE, NO_SHARED_HOME);
       break;
-    case MSG_STATUS_HAVE_DONE:
+    case core::MSG_STATUS_HAVE_DONE:
       game.ui.Notice(TITLE, BESTIE_BOUGHT_STYLE);
       break;
     default:
@@ -109,11 +111,11 @@ void Home::OnBuyFurniture(const SharedHomeAnswer& answer, std::optional<AsyncDro
   }
 }
 
-void Home::OnChangeFurniture(const SharedHomeAnswer& answer, std::optional<AsyncDropId> drop) {
-  if (!Settle(drop, message::CHANGE_FURNITURE.name)) return;
-  if (answer.nStatus == MSG_STATUS_SUCCESS) {
+void Home::OnChangeFurniture(const core::SharedHomeAnswer& answer, std::optional<core::AsyncDropId> drop) {
+  if (!Settle(drop, core::message::CHANGE_FURNITURE.name)) return;
+  if (answer.nStatus == core::MSG_STATUS_SUCCESS) {
     if (auto done = std::exchange(changeFurnitureCb_, {})) done();
-  } else if (answer.nStatus == MSG_STATUS_BESTIE_NO_HOME) {
+  } else if (answer.nStatus == core::MSG_STATUS_BESTIE_NO_HOME) {
     game.ui.Notice(TITLE, NO_SHARED_HOME);
   }
 }

@@ -17,7 +17,7 @@ class Home final : public Group {
   void Register() override;
 
   // The callers have checked rank and money. True when the rule accepted.
-  bool BuyHome(int homeId, HomeBuyType type);
+  bool BuyHome(int homeId, core::HomeBuyType type);
   // `done` runs once the style is bought: at once, or for the shared home when the server confirms it.
   // `refused` runs when the rule or the server refuses it.
   void BuyFurniture(int homeId, int pos, int furnitureId, std::function<void()> done,
@@ -25,11 +25,11 @@ class Home final : public Group {
   void ChangeFurniture(int homeId, int pos, int furnitureId, std::function<void()> done);
 
  private:
-  void OnBuyHome(const SharedHomeAnswer& answer, std::optional<AsyncDropId> drop);
-  void OnBuyFurniture(const SharedHomeAnswer& answer, std::optional<AsyncDropId> drop);
-  void OnChangeFurniture(const SharedHomeAnswer& answer, std::optional<AsyncDropId> drop);
+  void OnBuyHome(const core::SharedHomeAnswer& answer, std::optional<core::AsyncDropId> drop);
+  void OnBuyFurniture(const core::SharedHomeAnswer& answer, std::optional<core::AsyncDropId> drop);
+  void OnChangeFurniture(const core::SharedHomeAnswer& answer, std::optional<core::AsyncDropId> drop);
   // Closes the waiting window and applies the answer; false when there is nothing to show.
-  bool Settle(std::optional<AsyncDropId> drop, std::string_view name);
+  bool Settle(std::optional<core::AsyncDropId> drop, std::string_view name);
 
   std::function<void()> buyFurnitureCb_;
   std::function<void()> buyFurnitureRefused_;

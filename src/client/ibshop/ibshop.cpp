@@ -42,26 +42,28 @@ std::optional<int> Lookup(std::span<const Numbered> table, std::string_view key)
 }  // namespace
 
 void IbShop::Register() {
-  game.protocol.Add(message::RECHARGE, this, &IbShop::OnRecharge);
+  game.protocol.Add(core::message::RECHARGE, this, &IbShop::OnRecharge);
   RegisterIbShopScreens(game.ui);
 }
 
 bool IbShop::BuyIbGoods(int goodsId, int amount) {
-  const IbGoods* goods = core.ibshop.GetIbGoodsSetting(goodsId);
+  const core::IbGoods* goods = core.ibshop.GetIbGoodsSetting(goodsId);
   if (!goods || !game.player.CheckMoney(0, goods->price2 * amount)) return false;
-  return game.client.PostSync(action::BUY_IBGOODS, {.id = goodsId, .num = amount});
+  return game.client.PostSync(core::action::BUY_IBGOODS, {.id = goodsId, .num = amount});
 }
 
 TodayBuyInfo IbShop::GetTodayBuyMoney1Info() const {
-  return {core.ibshop.GetBoughtToday(IBSHOP_BUY_MONEY1, game.Now()), core.ibshop.GetDailyLimit(IBSHOP_BUY_MONEY1)};
+  return {core.ibshop.GetBoughtToday(core::IBSHOP_BUY_MONEY1, game.Now()),
+          core.ibshop.GetDailyLimit(core::IBSHOP_BUY_MONEY1)};
 }
 
 TodayBuyInfo IbShop::GetTodayBuyEnergyInfo() const {
-  return {core.ibshop.GetBoughtToday(IBSHOP_BUY_ENERGY, game.Now()), core.ibshop.GetDailyLimit(IBSHOP_BUY_ENERGY)};
+  return {core.ibshop.GetBoughtToday(core::IBSHOP_BUY_ENERGY, game.Now()),
+          core.ibshop.GetDailyLimit(core::IBSHOP_BUY_ENERGY)};
 }
 
 void IbShop::Recharge(int goodsId) {
-  if (!game.client.PostSync(action::RECHARGE, {.goods_id = goodsId}, Send::Now)) return;
+  if (!game.client.PostSync(core::action::RECHARGE, {.goods_id = goodsId}, Send::Now)) return;
   RechargeGoodsId = goodsId;
   game.ui.ShowWaiting();
 }
@@ -69,8 +71,8 @@ void IbShop::Recharge(int goodsId) {
 void IbShop::OnRechargeCallback() { game.ui.CloseWaiting(); }
 
 std::string IbShop::ProductText(int goodsId) const {
-  const RechargeGoods* goods = core.ibshop.GetRechargeSetting(goodsId);
-  const std::optional<RechargeResult> result = core.ibshop.CalcRechargeReward(goodsId, 1, game.Now());
+  const core::RechargeGoods* goods = core.ibshop.GetRechargeSetting(goodsId);
+  const std::optional<core::RechargeResult> result = core.ibshop.CalcRechargeReward(goodsId, 1, game.Now());
   if (!goods || !result) return "";
   if (goods->IsMonthCard()) return Text("月卡＆钻石", result->nMoney3, "＋", result->nMoney2, "个");
   if (goodsId >= 900) return "钻石10个";
@@ -85,7 +87,7 @@ PayRoute IbShop::ChooseRoute() const {
             .channel = Lookup(CHANNEL_ID, core.CURRENT_PLATFORM).value_or(UNLISTED_CHANNEL),
             .package = Lookup(PACKAGE_LIST, oem).value_or(UNLISTED_PACKAGE)};
   }
-  if (core.CURRENT_PLATFORM == PLATFORM_NIXA) {
+  if (core.CURRENT_PLATFORM == core::PLATFORM_NIXA) {
     if (const std::optional<int> package = Lookup(PACKAGE_LIST, oem)) {
       return {.route = 3, .channel = MAKER_CHANNEL, .package = *package, .withOem = false};
     }
@@ -93,7 +95,7 @@ PayRoute IbShop::ChooseRoute() const {
   return {};
 }
 
-void IbShop::OnRecharge(const RechargeBill& reply) {
+void IbShop::OnRecharge(const core::RechargeBill& reply) {
   if (!RechargeGoodsId) return game.ui.CloseWaiting();
   const std::string* bill = reply.bill ? std::get_if<std::string>(&*reply.bill) : nullptr;
   if (!bill) {
@@ -135,7 +137,7 @@ void IbShop::OnPackageList(const std::string& bill, const PayRoute& route, const
   if (const Number* plain = way.AsNumber()) number = *plain;
   if (number == 1) {
     game.ui.CloseWaiting();
-    const RechargeGoods* goods = RechargeGoodsId ? core.ibshop.GetRechargeSetting(*RechargeGoodsId) : nullptr;
+    const core::RechargeGoods* goods = RechargeGoodsId ? core.ibshop.GetRechargeSetting(*RechargeGoodsId) : nullptr;
     if (!goods) return;
     game.client.RechargeBrivane(bill, goods->price, ProductText(goods->id), route.channel, route.package);
     return;
@@ -144,7 +146,7 @@ void IbShop::OnPackageList(const std::string& bill, const PayRoute& route, const
 }
 
 void IbShop::PayOnPlatform(const std::string& bill) {
-  const RechargeGoods* goods = RechargeGoodsId ? core.ibshop.GetRechargeSetting(*RechargeGoodsId) : nullptr;
+  const core::RechargeGoods* goods = RechargeGoodsId ? core.ibshop.GetRechargeSetting(*RechargeGoodsId) : nullptr;
   const bool started = goods && game.host.channel.Recharge({.bill = bill,
                                                             .account = core.me.GetAccount(),
                                                             .goodsId = goods->id,

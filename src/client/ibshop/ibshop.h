@@ -49,7 +49,7 @@ class IbShop final : public Group {
   std::string ProductText(int goodsId) const;
 
  private:
-  void OnRecharge(const RechargeBill& reply);
+  void OnRecharge(const core::RechargeBill& reply);
   void OnPackageList(const std::string& bill, const PayRoute& route, const HttpAnswer& answer);
   void PayOnPlatform(const std::string& bill);
 

@@ -41,7 +41,7 @@ std::string SplitTitle(const Value& value) {
 }
 
 // The potion's gains for so many units, in the order the pop-up shows them.
-void AddAmounts(std::vector<BonusEntry>& bonus, const ItemSetting& item, int count) {
+void AddAmounts(std::vector<BonusEntry>& bonus, const core::ItemSetting& item, int count) {
   const std::pair<BonusType, Number> amounts[] = {
       {BonusType::Money1, item.reward_money1}, {BonusType::Money2, item.reward_money2 + item.reward_money3},
       {BonusType::Energy, item.reward_energy}, {BonusType::Fame, item.fame},
@@ -63,12 +63,13 @@ void ManufactureShopRow::Describe(Fields& io) {
 
 void Item::Register() {
   LotterySupport::Register();
-  game.protocol.Add(message::OPEN_RANDOM_BOX, [this](const RandomBoxReward& reward, bool accepted) {
+  game.protocol.Add(core::message::OPEN_RANDOM_BOX, [this](const core::RandomBoxReward& reward, bool accepted) {
     if (accepted) OnOpenRandomBox(reward);
   });
-  game.protocol.Add(message::SPLIT_COSTUME_ITEM, [this](const std::vector<ItemStack>& pieces, bool accepted) {
-    if (accepted) OnSplitCostumeItem(pieces);
-  });
+  game.protocol.Add(core::message::SPLIT_COSTUME_ITEM,
+                    [this](const std::vector<core::ItemStack>& pieces, bool accepted) {
+                      if (accepted) OnSplitCostumeItem(pieces);
+                    });
   RegisterItemScreens(game.ui);
 }
 
@@ -116,7 +117,7 @@ void Item::LoadManufactureShops() {
   }
 }
 
-const ItemSetting* Item::GetItemSetting(int itemId) const { return core.item.GetItemSetting(itemId); }
+const core::ItemSetting* Item::GetItemSetting(int itemId) const { return core.item.GetItemSetting(itemId); }
 
 std::vector<ItemSource> Item::GetProvenance(int itemId) const {
   const auto* sources = Find(provenance_, itemId);
@@ -125,19 +126,20 @@ std::vector<ItemSource> Item::GetProvenance(int itemId) const {
 }
 
 std::string Item::GetItemIcon(int itemId, int size) const {
-  const ItemSetting* item = GetItemSetting(itemId);
+  const core::ItemSetting* item = GetItemSetting(itemId);
   if (!item) return "";
   std::string picture = item->pic;
-  if (item->type == ITEM_TYPE_PHOTO_FRAME && item->photo_frame) {
-    if (const PhotoFrameSetting* frame = core.player.GetPhotoFrameSetting(*item->photo_frame)) picture = frame->picture;
+  if (item->type == core::ITEM_TYPE_PHOTO_FRAME && item->photo_frame) {
+    if (const core::PhotoFrameSetting* frame = core.player.GetPhotoFrameSetting(*item->photo_frame))
+      picture = frame->picture;
   }
   return Text(picture, "_size_", size);
 }
 
 std::string Item::GetItemShowPic(int itemId, ShowType type) const {
-  const ItemSetting* item = GetItemSetting(itemId);
+  const core::ItemSetting* item = GetItemSetting(itemId);
   if (!item) return "";
-  const bool design = item->type == ITEM_TYPE_DESIGN_MAP;
+  const bool design = item->type == core::ITEM_TYPE_DESIGN_MAP;
   switch (type) {
     case SHOW_TYPE_SIZE1:
       return design ? "image/ui/common/reward_drawing_icon_size_1" : "image/ui/common/item_box_size_1";
@@ -176,22 +178,22 @@ std::optional<std::string> Item::GetDesignerScene(int npcId) const {
 }
 
 bool Item::SellItem(int itemId, int count) {
-  const ItemSetting* item = GetItemSetting(itemId);
-  if (!item || !game.client.PostSync(action::SELL_ITEM, {.id = itemId, .count = count})) return false;
+  const core::ItemSetting* item = GetItemSetting(itemId);
+  if (!item || !game.client.PostSync(core::action::SELL_ITEM, {.id = itemId, .count = count})) return false;
   game.ui.Notice("出售信息", item->sell1 > 0 ? Text("获得", "现金", item->sell1 * count)
                                              : Text("获得", "钻石", item->sell2 * count));
   return true;
 }
 
 bool Item::BuyItem(int itemId, int count) {
-  const ItemSetting* item = GetItemSetting(itemId);
-  if (!item || !game.client.PostSync(action::BUY_ITEM, {.id = itemId, .count = count})) return false;
+  const core::ItemSetting* item = GetItemSetting(itemId);
+  if (!item || !game.client.PostSync(core::action::BUY_ITEM, {.id = itemId, .count = count})) return false;
   game.ui.Notice("购买信息", Text("获得", item->name, "×", count));
   return true;
 }
 
 bool Item::UseItem(int itemId, int count) {
-  const ItemSetting* item = GetItemSetting(itemId);
+  const core::ItemSetting* item = GetItemSetting(itemId);
   if (!item) return false;
   // Which reward costumes were new decides between the costume and its exchange item.
   struct Owned {
@@ -200,18 +202,18 @@ bool Item::UseItem(int itemId, int count) {
     bool star = false;
   };
   std::vector<Owned> before;
-  for (const PortionReward& reward : item->rewards) {
+  for (const core::PortionReward& reward : item->rewards) {
     before.push_back({reward.reward_costume && core.me.GetCostumeStatus(*reward.reward_costume).has_value(),
                       reward.reward_baby_costume && core.me.GetBabyCostumeStatus(*reward.reward_baby_costume),
                       reward.reward_star_costume && core.me.GetStarCostumeStatus(*reward.reward_star_costume)});
   }
-  if (!game.client.PostSync(action::USE_ITEM, {.item_id = itemId, .item_count = count})) return false;
+  if (!game.client.PostSync(core::action::USE_ITEM, {.item_id = itemId, .item_count = count})) return false;
 
   std::vector<BonusEntry> bonus;
-  if (item->type == ITEM_TYPE_PORTION) {
+  if (item->type == core::ITEM_TYPE_PORTION) {
     AddAmounts(bonus, *item, count);
     for (int n = 0; n < Count(item->rewards); ++n) {
-      const PortionReward& reward = item->rewards[n];
+      const core::PortionReward& reward = item->rewards[n];
       const std::pair<std::optional<int>, bool> costumes[] = {{reward.reward_costume, before[n].adult},
                                                               {reward.reward_baby_costume, before[n].baby},
                                                               {reward.reward_star_costume, before[n].star}};
@@ -222,13 +224,14 @@ bool Item::UseItem(int itemId, int count) {
           bonus.push_back(CostumeBonus(*costume));
           --left;
         }
-        const ExistExchange* exchange = core.lottery.GetExistCostumeExchange(*costume);
+        const core::ExistExchange* exchange = core.lottery.GetExistCostumeExchange(*costume);
         if (left > 0 && exchange) bonus.push_back(ItemBonus(exchange->item, exchange->count * left));
       }
       if (reward.reward_item_id) bonus.push_back(ItemBonus(*reward.reward_item_id, reward.reward_item_count * count));
     }
-  } else if (item->type == ITEM_TYPE_STUFF_PACKGE) {
-    for (const ItemStack& material : item->material) bonus.push_back(ItemBonus(material.id, material.count * count));
+  } else if (item->type == core::ITEM_TYPE_STUFF_PACKGE) {
+    for (const core::ItemStack& material : item->material)
+      bonus.push_back(ItemBonus(material.id, material.count * count));
   }
   Ui& ui = game.ui;
   game.ui.Notice("使用信息", Text("成功使用", item->name), [&ui, bonus] {
@@ -238,10 +241,10 @@ bool Item::UseItem(int itemId, int count) {
 }
 
 bool Item::Manufacture(int designId) {
-  const ItemSetting* design = GetItemSetting(designId);
+  const core::ItemSetting* design = GetItemSetting(designId);
   if (!design) return false;
   if (!game.player.CheckMoney(design->cost_money1, design->cost_money2)) return false;
-  if (!game.client.PostSync(action::MANUFACTURE, designId)) return false;
+  if (!game.client.PostSync(core::action::MANUFACTURE, designId)) return false;
   Ui& ui = game.ui;
   const std::optional<int> costume = design->costume;
   game.ui.Notice("制作", "制作成功", [&ui, costume] {
@@ -251,16 +254,16 @@ bool Item::Manufacture(int designId) {
 }
 
 bool Item::OpenRandomBox(int itemId, int count) {
-  return game.client.PostSync(action::OPEN_RANDOM_BOX, {.item_id = itemId, .item_count = count}, Send::Now);
+  return game.client.PostSync(core::action::OPEN_RANDOM_BOX, {.item_id = itemId, .item_count = count}, Send::Now);
 }
 
 bool Item::SplitCostumeItem(int itemId, int count) {
-  return game.client.PostSync(action::SPLIT_COSTUME_ITEM, {.item_id = itemId, .item_count = count}, Send::Now);
+  return game.client.PostSync(core::action::SPLIT_COSTUME_ITEM, {.item_id = itemId, .item_count = count}, Send::Now);
 }
 
-bool Item::ExchangeItem(ItemType type, int goodsId, int count) {
-  if (!game.client.PostSync(action::EXCHANGE_ITEM, {.type = type, .id = goodsId, .count = count})) return false;
-  const LotteryExchangeGoods* goods = core.item.GetExchangeGoods(type, goodsId);
+bool Item::ExchangeItem(core::ItemType type, int goodsId, int count) {
+  if (!game.client.PostSync(core::action::EXCHANGE_ITEM, {.type = type, .id = goodsId, .count = count})) return false;
+  const core::LotteryExchangeGoods* goods = core.item.GetExchangeGoods(type, goodsId);
   const bool costume = goods && !goods->item;
   game.ui.OpenWindow(UI_BONUS, {{costume ? CostumeBonus(goodsId) : ItemBonus(goodsId, count)}});
   return true;
@@ -270,21 +273,21 @@ void Item::RefreshBackpack() {
   if (const auto backpack = game.ui.FindOpenWindow(UI_ITEM)) backpack->RefreshCurSelItem();
 }
 
-void Item::OnOpenRandomBox(const RandomBoxReward& reward) {
+void Item::OnOpenRandomBox(const core::RandomBoxReward& reward) {
   RefreshBackpack();
   std::vector<BonusEntry> bonus;
   if (reward.energy) bonus.push_back(AmountBonus(BonusType::Energy, *reward.energy));
   if (reward.money1) bonus.push_back(AmountBonus(BonusType::Money1, *reward.money1));
   if (reward.money2) bonus.push_back(AmountBonus(BonusType::Money2, *reward.money2));
   for (int costume : reward.costume) bonus.push_back(CostumeBonus(costume));
-  for (const ItemStack& item : reward.item) bonus.push_back(ItemBonus(item.id, item.count));
+  for (const core::ItemStack& item : reward.item) bonus.push_back(ItemBonus(item.id, item.count));
   if (!bonus.empty()) game.ui.OpenWindow(UI_BONUS, {bonus});
 }
 
-void Item::OnSplitCostumeItem(const std::vector<ItemStack>& pieces) {
+void Item::OnSplitCostumeItem(const std::vector<core::ItemStack>& pieces) {
   RefreshBackpack();
   std::vector<BonusEntry> bonus;
-  for (const ItemStack& piece : pieces) bonus.push_back(ItemBonus(piece.id, piece.count));
+  for (const core::ItemStack& piece : pieces) bonus.push_back(ItemBonus(piece.id, piece.count));
   if (!bonus.empty()) game.ui.OpenWindow(UI_BONUS, {bonus});
 }
 

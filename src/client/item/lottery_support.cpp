@@ -22,8 +22,8 @@ constexpr char PICTURE_FOLDER[] = "image/ui/item/";
 
 // The pages of the lottery screen: the diamond page is open only while an event says so.
 constexpr std::array<LuckType, 2> LUCK_TYPE_LIST{{
-    {.low = LOTTERY_TYPE_MONEY1, .high = 3},
-    {.low = LOTTERY_TYPE_MONEY2, .high = 4},
+    {.low = core::LOTTERY_TYPE_MONEY1, .high = 3},
+    {.low = core::LOTTERY_TYPE_MONEY2, .high = 4},
 }};
 
 struct ExhibitionRow {
@@ -69,10 +69,12 @@ void AstroSign::Describe(Fields& io) {
 }
 
 void LotterySupport::Register() {
-  game.protocol.Add(message::LOTTERY,
-                    [this](const LotteryReward& card, std::optional<AsyncDropId> drop) { OnLottery(card, drop); });
-  game.protocol.Add(message::LOTTERY_TEN_TIMES, [this](const std::vector<LotteryReward>& cards,
-                                                       std::optional<AsyncDropId> drop) { OnLotteryTen(cards, drop); });
+  game.protocol.Add(core::message::LOTTERY, [this](const core::LotteryReward& card,
+                                                   std::optional<core::AsyncDropId> drop) { OnLottery(card, drop); });
+  game.protocol.Add(core::message::LOTTERY_TEN_TIMES,
+                    [this](const std::vector<core::LotteryReward>& cards, std::optional<core::AsyncDropId> drop) {
+                      OnLotteryTen(cards, drop);
+                    });
 }
 
 void LotterySupport::Init() {
@@ -112,20 +114,20 @@ void LotterySupport::LoadExhibitions() {
 }
 
 bool LotterySupport::Lottery(int type, int astro) {
-  return game.client.PostSync(action::LOTTERY, {.type = type, .astro = astro}, Send::Now);
+  return game.client.PostSync(core::action::LOTTERY, {.type = type, .astro = astro}, Send::Now);
 }
 
 bool LotterySupport::LotteryTen(int type, int astro) {
-  return game.client.PostSync(action::LOTTERY_TEN_TIMES, {.type = type, .astro = astro}, Send::Now);
+  return game.client.PostSync(core::action::LOTTERY_TEN_TIMES, {.type = type, .astro = astro}, Send::Now);
 }
 
 // The lottery screen shows the cards from the message itself; the draw is credited by the pick on both sides.
-void LotterySupport::OnLottery(const LotteryReward&, std::optional<AsyncDropId> drop) {
-  if (drop) game.client.PostSync(action::PICK_ASYNC_DROP, {*drop, "lottery"});
+void LotterySupport::OnLottery(const core::LotteryReward&, std::optional<core::AsyncDropId> drop) {
+  if (drop) game.client.PostSync(core::action::PICK_ASYNC_DROP, {*drop, "lottery"});
 }
 
-void LotterySupport::OnLotteryTen(const std::vector<LotteryReward>&, std::optional<AsyncDropId> drop) {
-  if (drop) game.client.PostSync(action::PICK_ASYNC_DROP, {*drop, "lottery_ten_times"});
+void LotterySupport::OnLotteryTen(const std::vector<core::LotteryReward>&, std::optional<core::AsyncDropId> drop) {
+  if (drop) game.client.PostSync(core::action::PICK_ASYNC_DROP, {*drop, "lottery_ten_times"});
 }
 
 bool LotterySupport::CheckLotteryTypeIsActive(int type) const {
@@ -139,7 +141,7 @@ bool LotterySupport::CheckLotteryTypeIsActive(int type) const {
 RareItemCount LotterySupport::GetRareItemCount(int type) const {
   RareItemCount count;
   for (int costume : core.me.GetCostumeList()) count.collected += core.lottery.IsRareCostume(type, costume);
-  for (const InventoryEntry& entry : core.item.GetInventory())
+  for (const core::InventoryEntry& entry : core.item.GetInventory())
     count.collected += core.lottery.IsRareItem(type, entry.nId);
   count.total = Count(core.lottery.GetRareCostumeList(type)) + Count(core.lottery.GetRareItemList(type));
   return count;
@@ -147,32 +149,32 @@ RareItemCount LotterySupport::GetRareItemCount(int type) const {
 
 int LotterySupport::GetLuckyCardCount() const {
   const TimeStamp now = game.Now();
-  const auto freeByClock = [&](const LotteryStatus* status) {
+  const auto freeByClock = [&](const core::LotteryStatus* status) {
     return !status || !status->tbLastFreeTime ||
-           Time::CalcTimeStampDiff(now, *status->tbLastFreeTime) >= LOTTERY_TYPE_MONEY2_FREE_TIME;
+           Time::CalcTimeStampDiff(now, *status->tbLastFreeTime) >= core::LOTTERY_TYPE_MONEY2_FREE_TIME;
   };
   const auto progress = [&](int type) {
-    const LotteryStatus* status = core.lottery.GetLotteryStatus(type);
+    const core::LotteryStatus* status = core.lottery.GetLotteryStatus(type);
     return status ? status->nProgress : 0;
   };
   const auto timesFree = [&](int type) {
-    const LotterySetting* setting = core.lottery.GetLotterySetting(type);
+    const core::LotterySetting* setting = core.lottery.GetLotterySetting(type);
     return setting ? setting->times_free : 0;
   };
   int count = 0;
-  if (const LotterySetting* cash = core.lottery.GetLotterySetting(LOTTERY_TYPE_MONEY1)) {
-    const LotteryStatus* status = core.lottery.GetLotteryStatus(LOTTERY_TYPE_MONEY1);
+  if (const core::LotterySetting* cash = core.lottery.GetLotterySetting(core::LOTTERY_TYPE_MONEY1)) {
+    const core::LotteryStatus* status = core.lottery.GetLotteryStatus(core::LOTTERY_TYPE_MONEY1);
     if (cash->daily_free && (!status || !status->tbLastTime || Time::CompareDay(*status->tbLastTime, now) != 0)) {
       ++count;
     }
-    if (progress(LOTTERY_TYPE_MONEY1) >= cash->times_free) ++count;
+    if (progress(core::LOTTERY_TYPE_MONEY1) >= cash->times_free) ++count;
   }
-  if (core.lottery.GetLotterySetting(LOTTERY_TYPE_MONEY2)) {
-    if (freeByClock(core.lottery.GetLotteryStatus(LOTTERY_TYPE_MONEY2))) ++count;
-    if (progress(LOTTERY_TYPE_MONEY2) >= timesFree(LOTTERY_TYPE_MONEY2)) ++count;
+  if (core.lottery.GetLotterySetting(core::LOTTERY_TYPE_MONEY2)) {
+    if (freeByClock(core.lottery.GetLotteryStatus(core::LOTTERY_TYPE_MONEY2))) ++count;
+    if (progress(core::LOTTERY_TYPE_MONEY2) >= timesFree(core::LOTTERY_TYPE_MONEY2)) ++count;
   }
   for (const LuckType& page : LUCK_TYPE_LIST) {
-    if (page.low == LOTTERY_TYPE_MONEY1 || !CheckLotteryTypeIsActive(page.low)) continue;
+    if (page.low == core::LOTTERY_TYPE_MONEY1 || !CheckLotteryTypeIsActive(page.low)) continue;
     if (freeByClock(core.lottery.GetLotteryStatus(page.low))) ++count;
     const int times = timesFree(page.low);
     if (times > 0) count += progress(page.low) / times;

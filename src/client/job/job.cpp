@@ -44,7 +44,7 @@ struct OfficialLinks {
   void Describe(Fields& io) { io.Required("weibo", weibo); }
 };
 
-RewardInvite ToRewardInvite(const JobInviteReward& invite) {
+RewardInvite ToRewardInvite(const core::JobInviteReward& invite) {
   return {.sFriend = invite.sFriend,
           .nStarId = invite.nStarId,
           .nRank = invite.nRank.value_or(1),
@@ -61,9 +61,9 @@ void RegisterJobScreens(Ui& ui) {
 }
 
 void Job::Register() {
-  game.protocol.AddRuleOnly(message::BEGIN_JOB);
-  game.protocol.Add(message::END_JOB, this, &Job::OnEndJob);
-  game.protocol.Add(message::QUICK_JOB, this, &Job::OnQuickJob);
+  game.protocol.AddRuleOnly(core::message::BEGIN_JOB);
+  game.protocol.Add(core::message::END_JOB, this, &Job::OnEndJob);
+  game.protocol.Add(core::message::QUICK_JOB, this, &Job::OnQuickJob);
   RegisterJobScreens(game.ui);
   RegisterJobScenes(game);
 }
@@ -183,15 +183,15 @@ std::optional<std::string> Job::GetStudioEntry(std::string_view studio) const {
 
 std::optional<Number> Job::GetLeftTime() const { return core.job.GetLeftTime(game.Now()); }
 
-std::vector<JobEntry> Job::GetOrderList() const {
-  const JobRecord* held = core.me.GetCurrentJob();
+std::vector<core::JobEntry> Job::GetOrderList() const {
+  const core::JobRecord* held = core.me.GetCurrentJob();
   struct Unlocked {
-    const JobEntry* job;
+    const core::JobEntry* job;
     TimeStamp since;
   };
   std::vector<Unlocked> unlocked;
-  std::vector<const JobEntry*> open;
-  std::vector<JobEntry> list;
+  std::vector<const core::JobEntry*> open;
+  std::vector<core::JobEntry> list;
   for (const auto& [id, job] : core.job.GetJobList()) {
     if (held && held->nJobId == id) {
       list.push_back(job);
@@ -202,23 +202,24 @@ std::vector<JobEntry> Job::GetOrderList() const {
     }
   }
   std::stable_sort(unlocked.begin(), unlocked.end(), [](const Unlocked& a, const Unlocked& b) {
-    if (a.job->job_type != b.job->job_type) return a.job->job_type == JOB_TYPE_BABY;
+    if (a.job->job_type != b.job->job_type) return a.job->job_type == core::JOB_TYPE_BABY;
     return b.since < a.since;
   });
-  std::stable_partition(open.begin(), open.end(), [](const JobEntry* job) { return job->job_type == JOB_TYPE_BABY; });
+  std::stable_partition(open.begin(), open.end(),
+                        [](const core::JobEntry* job) { return job->job_type == core::JOB_TYPE_BABY; });
   for (const Unlocked& job : unlocked) list.push_back(*job.job);
-  for (const JobEntry* job : open) list.push_back(*job);
+  for (const core::JobEntry* job : open) list.push_back(*job);
   return list;
 }
 
-bool Job::OrderJob(int jobId) { return game.client.PostSync(action::ORDER_JOB, jobId); }
+bool Job::OrderJob(int jobId) { return game.client.PostSync(core::action::ORDER_JOB, jobId); }
 
 std::optional<JobScriptTexts> Job::ReadScript() {
-  const JobRecord* job = core.me.GetCurrentJob();
+  const core::JobRecord* job = core.me.GetCurrentJob();
   if (!job) return std::nullopt;
-  const JobSetting* setting = core.job.GetJobSetting(job->nJobId);
+  const core::JobSetting* setting = core.job.GetJobSetting(job->nJobId);
   Ensure(setting && setting->script.size() >= 2, Text("job ", job->nJobId, ": fewer than two script lines"));
-  JobScriptPair lines{};
+  core::JobScriptPair lines{};
   if (job->tbScript) {
     lines = *job->tbScript;
   } else {
@@ -226,10 +227,10 @@ std::optional<JobScriptTexts> Job::ReadScript() {
     const std::vector<int> drawn = game.random.Lot(2, ids);
     lines = {drawn[0], drawn[1]};
     if (game.random.Random(2) == 2) std::swap(lines[0], lines[1]);
-    game.client.PostSync(action::READ_JOB_SCRIPT, lines);
+    game.client.PostSync(core::action::READ_JOB_SCRIPT, lines);
   }
   const auto line = [&](int id) {
-    const JobScriptLine* row = Find(setting->script, id);
+    const core::JobScriptLine* row = Find(setting->script, id);
     return row ? row->correct : "";
   };
   return JobScriptTexts{setting->dialog.topic, line(lines[0]), line(lines[1])};
@@ -245,41 +246,41 @@ void Job::ShowScript(host::Point position) {
                                         .fY = position.y});
 }
 
-bool Job::CheckScript(int score) { return game.client.PostSync(action::CHECK_JOB_SCRIPT, score); }
+bool Job::CheckScript(int score) { return game.client.PostSync(core::action::CHECK_JOB_SCRIPT, score); }
 
-bool Job::InviteStar(int starId) { return game.client.PostSync(action::INVITE_JOB_STAR, starId); }
+bool Job::InviteStar(int starId) { return game.client.PostSync(core::action::INVITE_JOB_STAR, starId); }
 
-bool Job::ChatWithStar() { return game.client.PostSync(action::CHAT_JOB_STAR); }
+bool Job::ChatWithStar() { return game.client.PostSync(core::action::CHAT_JOB_STAR); }
 
-bool Job::ChatWithBaby() { return game.client.PostSync(action::CHAT_JOB_BABY); }
+bool Job::ChatWithBaby() { return game.client.PostSync(core::action::CHAT_JOB_BABY); }
 
 bool Job::BeginJob() {
   lastStar_.reset();
-  return game.client.PostSync(action::BEGIN_JOB, Send::Now);
+  return game.client.PostSync(core::action::BEGIN_JOB, Send::Now);
 }
 
-bool Job::DoJob(int popId) { return game.client.PostSync(action::DO_JOB, popId); }
+bool Job::DoJob(int popId) { return game.client.PostSync(core::action::DO_JOB, popId); }
 
-bool Job::QuitJob() { return game.client.PostSync(action::QUIT_JOB); }
+bool Job::QuitJob() { return game.client.PostSync(core::action::QUIT_JOB); }
 
-bool Job::QuickJob() { return game.client.PostSync(action::QUICK_JOB, Send::Now); }
+bool Job::QuickJob() { return game.client.PostSync(core::action::QUICK_JOB, Send::Now); }
 
 bool Job::EndJob() {
-  const JobRecord* job = core.me.GetCurrentJob();
+  const core::JobRecord* job = core.me.GetCurrentJob();
   if (!job) return false;
   const std::optional<int> star = job->nStarId;
-  if (!game.client.PostSync(action::END_JOB, Send::Now)) return false;
+  if (!game.client.PostSync(core::action::END_JOB, Send::Now)) return false;
   lastStar_ = star;
   game.ui.ShowWaiting();
   return true;
 }
 
-void Job::OnEndJob(const JobEnd& end) {
+void Job::OnEndJob(const core::JobEnd& end) {
   game.ui.CloseWaiting();
   RewardArgs args{
       .nRewardType = REWARD_JOB,
       .tbReward = end.reward,
-      .nAcceleration = core.me.CheckAcceleration(PLAYER_ACCELERATION_REWARD_FAVOR, std::nullopt, game.Now()),
+      .nAcceleration = core.me.CheckAcceleration(core::PLAYER_ACCELERATION_REWARD_FAVOR, std::nullopt, game.Now()),
       .fnCallback = [&scene = game.scene] { scene.EndJob(); },
   };
   if (end.invite) args.tbInvite = ToRewardInvite(*end.invite);
@@ -287,17 +288,17 @@ void Job::OnEndJob(const JobEnd& end) {
   game.host.sound.PlaySfx("audio/sound/sound_complete");
 }
 
-void Job::OnQuickJob(const QuickJobResult& result, std::optional<AsyncDropId> drop) {
+void Job::OnQuickJob(const core::QuickJobResult& result, std::optional<core::AsyncDropId> drop) {
   if (!drop) return;
-  if (!game.client.PostSync(action::PICK_ASYNC_DROP, {.id = *drop, .name = "quick_job"}, Send::Now)) return;
+  if (!game.client.PostSync(core::action::PICK_ASYNC_DROP, {.id = *drop, .name = "quick_job"}, Send::Now)) return;
   Scene& scene = game.scene;
   scene.RefreshJobPop();
-  scene.DropObj(PLAYER_DROP_EXP, result.exp);
-  scene.DropObj(PLAYER_DROP_BABYEXP_BOY, result.baby_exp_boy);
-  scene.DropObj(PLAYER_DROP_BABYEXP_GIRL, result.baby_exp_girl);
-  scene.DropObj(PLAYER_DROP_JOBSTAR, result.star);
-  scene.DropObj(PLAYER_DROP_MONEY1, result.reward_money1);
-  for (const QuickJobItem& item : result.item) scene.DropObj(PLAYER_DROP_ITEM, item.id, item.num);
+  scene.DropObj(core::PLAYER_DROP_EXP, result.exp);
+  scene.DropObj(core::PLAYER_DROP_BABYEXP_BOY, result.baby_exp_boy);
+  scene.DropObj(core::PLAYER_DROP_BABYEXP_GIRL, result.baby_exp_girl);
+  scene.DropObj(core::PLAYER_DROP_JOBSTAR, result.star);
+  scene.DropObj(core::PLAYER_DROP_MONEY1, result.reward_money1);
+  for (const core::QuickJobItem& item : result.item) scene.DropObj(core::PLAYER_DROP_ITEM, item.id, item.num);
 }
 
 }  // namespace perlan::client

@@ -62,7 +62,7 @@ class Job final : public Group {
   // The star of the job that ended last, for its news.
   std::optional<int> GetJobInvitStar() const { return lastStar_; }
   // The held job first, then those that a task opened, newest first, then those always open; children's first.
-  std::vector<JobEntry> GetOrderList() const;
+  std::vector<core::JobEntry> GetOrderList() const;
 
   // The steps. Each gives whether the rule accepted it.
   bool OrderJob(int jobId);
@@ -82,8 +82,8 @@ class Job final : public Group {
   bool EndJob();
 
  private:
-  void OnEndJob(const JobEnd& end);
-  void OnQuickJob(const QuickJobResult& result, std::optional<AsyncDropId> drop);
+  void OnEndJob(const core::JobEnd& end);
+  void OnQuickJob(const core::QuickJobResult& result, std::optional<core::AsyncDropId> drop);
 
   std::vector<StudioSetting> studios_;
   std::map<int, JobDesc> descs_;

@@ -17,7 +17,7 @@ struct StudioSetting {
   std::optional<ScenePosition> player;
   NpcRow director;
   TriggerRow trigger;  // once loaded, it leads to `entry`
-  std::optional<ViewOffset> scene_offset;
+  std::optional<core::ViewOffset> scene_offset;
 
   void Describe(Fields& io);
 };

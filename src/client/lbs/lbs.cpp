@@ -10,10 +10,10 @@
 
 namespace perlan::client {
 
-void Lbs::Register() { game.protocol.Add(message::RENAME, this, &Lbs::OnRename); }
+void Lbs::Register() { game.protocol.Add(core::message::RENAME, this, &Lbs::OnRename); }
 
 bool Lbs::Rename(const std::string& name) {
-  if (!game.client.PostSync(action::RENAME, name, Send::Now)) return false;
+  if (!game.client.PostSync(core::action::RENAME, name, Send::Now)) return false;
   game.ui.ShowWaiting();
   return true;
 }

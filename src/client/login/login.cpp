@@ -112,10 +112,10 @@ bool IsRecommended(const ZoneInfo& zone) {
 }
 
 void Login::Register() {
-  game.protocol.Add(message::LOGIN, this, &Login::OnLogin);
-  game.protocol.Add(message::REGISTER, this, &Login::OnRegister);
-  game.protocol.Add(message::LOGOUT, this, &Login::OnLogout);
-  game.protocol.AddRuleOnly(message::SYNC_SERVER_TIME);
+  game.protocol.Add(core::message::LOGIN, this, &Login::OnLogin);
+  game.protocol.Add(core::message::REGISTER, this, &Login::OnRegister);
+  game.protocol.Add(core::message::LOGOUT, this, &Login::OnLogout);
+  game.protocol.AddRuleOnly(core::message::SYNC_SERVER_TIME);
   RegisterScreens(game.ui);
 }
 
@@ -139,7 +139,7 @@ void Login::Init() {
 }
 
 void Login::ShowEditionNotice() {
-  if (core.CURRENT_PLATFORM == PLATFORM_PELIO) {
+  if (core.CURRENT_PLATFORM == core::PLATFORM_PELIO) {
     const std::string oem = game.client.GetOem();
     const std::string version = game.host.app.GetAppVersion();
     const auto* notice = FindIf(EditionNotices(), [&](const EditionNotice& row) { return row.applies(oem, version); });
@@ -234,7 +234,7 @@ void Login::OnAuthentication(const HttpAnswer& answer) {
   const Value verdict = game.client.ParseJson(answer.body);
   if (const std::string* session = verdict.AsText()) {
     SessionId = *session;
-  } else if (const auto role = TryDecode<GameAccount>(verdict)) {
+  } else if (const auto role = TryDecode<core::GameAccount>(verdict)) {
     TakeRole(*role);
   } else if (const List* roles = verdict.AsList(); roles && !roles->empty()) {
     TakeMergedRoles(*roles);
@@ -263,7 +263,7 @@ void Login::TakeMergedRoles(const List& roles) {
   TakeRole({chosen->account, chosen->password});
 }
 
-void Login::TakeRole(const GameAccount& role) {
+void Login::TakeRole(const core::GameAccount& role) {
   const std::optional<std::string> password = core.codecs.Base64Decode(role.password);
   if (role.account.empty() || !password) return;
   CurrentAccount = role.account;

@@ -77,7 +77,7 @@ class Login final : public Group {
 
   // The game server. "login" goes out for the account that the login server gave.
   void LoginToServer();
-  void Register(const std::string& name, Sex sex, int appearance, int costume);
+  void Register(const std::string& name, core::Sex sex, int appearance, int costume);
   void ChangeCaptcha();
   void RegisterWithCaptcha(const std::string& answer);
   void Logout();
@@ -91,7 +91,7 @@ class Login final : public Group {
   bool GetEnterGameStatus() const { return EnterGameStatus; }
   void SyncServerTime() {}
   // For tests and debug builds: the zone's game server, with an account that the login server would have given.
-  void LoginWith(std::string_view address, int port, const GameAccount& role);
+  void LoginWith(std::string_view address, int port, const core::GameAccount& role);
   // The title screen asks for the global notice once a run. Answers whether it has asked before.
   bool MarkGlobalNoticeAsked() { return std::exchange(OpenNotice, true); }
 
@@ -116,7 +116,7 @@ class Login final : public Group {
   void OnAuthentication(const HttpAnswer& answer);
   void TakeMergedRoles(const List& roles);
   // Keeps an account whose password is readable.
-  void TakeRole(const GameAccount& role);
+  void TakeRole(const core::GameAccount& role);
   void OnBindAccount(const HttpAnswer& answer);
   std::string LoginServerUrl(const Record& query) const;
   void ShowEditionNotice();
@@ -125,19 +125,19 @@ class Login final : public Group {
   bool RequestGameServer(std::string_view name, const Value& data);
   void OnGameRefresh();
   void OnTimeout();
-  void OnLogin(const LoginAnswer& answer);
-  void OnLoginRefused(SessionCode code);
-  void FinishLogin(const LoginReply& reply);
+  void OnLogin(const core::LoginAnswer& answer);
+  void OnLoginRefused(core::SessionCode code);
+  void FinishLogin(const core::LoginReply& reply);
   void RecordLogin();
-  void OnRegister(const RegisterAnswer& answer);
-  void OnRegistered(const GameAccount& role);
+  void OnRegister(const core::RegisterAnswer& answer);
+  void OnRegistered(const core::GameAccount& role);
   void OnCaptcha(const std::string& picture);
-  void OnRegisterRefused(SessionCode code);
-  void OnLogout(const std::optional<SessionCode>& reason);
+  void OnRegisterRefused(core::SessionCode code);
+  void OnLogout(const std::optional<core::SessionCode>& reason);
   void SendCaptchaMessage(std::string_view name, Value data);
   void Cleanup();
   void EndConnectTimer();
-  ClientInfo MakeClientInfo() const;
+  core::ClientInfo MakeClientInfo() const;
   std::string ErrorText(int code) const;
   // The account without the zone of a merged zone, and that zone or the current one.
   std::pair<std::string, int> LogAccount() const;
@@ -175,7 +175,7 @@ class Login final : public Group {
   bool connectFailed_ = false;
   bool NeedCaptcha = false;
   std::string RegisterName;
-  Sex RegisterSex = PLAYER_FEMALE;
+  core::Sex RegisterSex = core::PLAYER_FEMALE;
   int RegisterCostume = 0;
   std::optional<Record> LoginData;
 

@@ -124,7 +124,7 @@ void Login::CheckMakerAccount() {
     const std::optional<BindRecord> record = CurrentBindRecord();
     if (record) ExtraLoginBrivane();
     if (record && record->check_all_zone) return;
-    const std::string* tools = Find(edition.GMTOOL_URL, PLATFORM_NIXA);
+    const std::string* tools = Find(edition.GMTOOL_URL, core::PLATFORM_NIXA);
     const std::string url = MakeOrderedUrl(core.codecs, Text(tools ? *tools : "", TOOL_PATH),
                                            {{"api", "check_brivane_bind"}, {"zone", Text(zone)}, {"account", account}});
     game.client.RequestGet(url, [this](const HttpAnswer& answer) { SetMakerBind(answer); },
@@ -192,7 +192,7 @@ void Login::ExtraLoginMaker() {
 void Login::UpdateUserInfo(const std::optional<std::string>& portrait) {
   std::optional<BindRecord> record = CurrentBindRecord();
   if (!record) return;
-  const BaseAttrib& base = core.me.GetBaseAttrib();
+  const core::BaseAttrib& base = core.me.GetBaseAttrib();
   record->rank = base.nRank;
   record->level = base.nLevel;
   record->frame = core.me.GetPhotoFrame().nWear;
@@ -207,7 +207,7 @@ void Login::UpdateUserInfo(const std::optional<std::string>& portrait) {
 void Login::CheckMakerInfo() {
   const std::optional<BindRecord> record = CurrentBindRecord();
   if (!record) return;
-  const BaseAttrib& base = core.me.GetBaseAttrib();
+  const core::BaseAttrib& base = core.me.GetBaseAttrib();
   if (record->rank != base.nRank || record->level != base.nLevel || record->name != core.me.GetPlayerName())
     UpdateUserInfo();
 }
@@ -217,7 +217,7 @@ bool Login::IsNixaPackage() const { return game.client.IsNixaOem() || IsMakerRou
 bool Login::IsRavuOldPkg() const {
   const std::string oem = game.client.GetOem();
   if (oem == "ravu") return game.host.app.GetAppVersion() < TIPS_VERSION;
-  if (core.CURRENT_PLATFORM == PLATFORM_TRUNK) return false;
+  if (core.CURRENT_PLATFORM == core::PLATFORM_TRUNK) return false;
   return Contains(game.host.config.edition.PAY_TO_BRIVANE_LIST, oem);
 }
 

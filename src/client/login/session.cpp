@@ -27,26 +27,26 @@ constexpr size_t MERGED_ACCOUNT_LENGTH = 10;
 
 std::string Login::ErrorText(int code) const {
   switch (code) {
-    case REGISTER_SERVER_BUSY:
-    case LOGIN_SERVER_BUSY:
+    case core::REGISTER_SERVER_BUSY:
+    case core::LOGIN_SERVER_BUSY:
       return "服务器繁忙，请稍后重试。";
-    case REGISTER_VERSION_ERROR:
-    case LOGIN_VERSION_ERROR:
+    case core::REGISTER_VERSION_ERROR:
+    case core::LOGIN_VERSION_ERROR:
       return "您的客户端版本过旧，请重启游戏进行自动更新。";
-    case REGISTER_ILLEGAL_NAME:
+    case core::REGISTER_ILLEGAL_NAME:
       return "您请求的角色名中含有非法字词！";
-    case REGISTER_CAPTCHA_EXPIRE:
+    case core::REGISTER_CAPTCHA_EXPIRE:
       return "您输入的验证码已过期，请刷新后重试。";
-    case LOGIN_DATA_ERROR:
+    case core::LOGIN_DATA_ERROR:
       return "您的帐号数据存在异常，请联系客服。";
-    case LOGIN_AUTH_ERROR:
+    case core::LOGIN_AUTH_ERROR:
       return "您请求的帐号不存在或者密码不匹配！";
-    case LOGOUT_SUPPLANTED:
+    case core::LOGOUT_SUPPLANTED:
       return "您的账号已在其它地方登录。";
-    case LOGOUT_FROZEN:
+    case core::LOGOUT_FROZEN:
       return Text("您的帐号出现异常，已被系统冻结。如果存在任何疑问请联系客服QQ：",
                   game.host.config.edition.support_contact, "。");
-    case LOGOUT_MAINTENANCE:
+    case core::LOGOUT_MAINTENANCE:
       return "服务器进入维护状态，请稍后重试。";
     default:
       return Text(NETWORK_ERROR, code);
@@ -71,7 +71,7 @@ void Login::Cleanup() {
   Logged = false;
   Offline = false;
   RegisterName.clear();
-  RegisterSex = PLAYER_FEMALE;
+  RegisterSex = core::PLAYER_FEMALE;
   RegisterCostume = 0;
   NeedCaptcha = false;
   EndConnectTimer();
@@ -80,7 +80,7 @@ void Login::Cleanup() {
   ProtocolData = {};
 }
 
-ClientInfo Login::MakeClientInfo() const {
+core::ClientInfo Login::MakeClientInfo() const {
   const host::SystemInfo device = SystemInfo.value_or(host::SystemInfo());
   const host::DataVersion data = game.host.app.GetDataVersion();
   return {.arch = device.sArchitecture,
@@ -143,13 +143,13 @@ void Login::OnTimeout() {
 void Login::LoginToServer() {
   Ensure(!Logged && GetZoneInfo() && !CurrentAccount.empty(),
          "the login needs a zone and an account, and nobody logged in");
-  const LoginRequest request{{CurrentAccount, core.codecs.Base64Encode(CurrentPassword)}, MakeClientInfo()};
+  const core::LoginRequest request{{CurrentAccount, core.codecs.Base64Encode(CurrentPassword)}, MakeClientInfo()};
   connectFailed_ = false;
   RequestGameServer("login", Encode(request));
   LoginData.reset();
 }
 
-void Login::LoginWith(std::string_view address, int port, const GameAccount& role) {
+void Login::LoginWith(std::string_view address, int port, const core::GameAccount& role) {
   ZoneInfo_ = ZoneInfo{
       .zone = 0, .name = "单服", .status = ZONE_STATUS_RECOMMENDED, .gs_host = std::string(address), .gs_port = port};
   TakeRole(role);
@@ -159,11 +159,11 @@ void Login::LoginWith(std::string_view address, int port, const GameAccount& rol
   LoginToServer();
 }
 
-void Login::OnLogin(const LoginAnswer& answer) {
+void Login::OnLogin(const core::LoginAnswer& answer) {
   // Only an answer to our own request counts; a stray one would replace the role that plays.
   if (Logged || GameRefreshId || ProtocolName != "login")
     return game.host.log.Warning("a \"login\" reply came while none was awaited");
-  if (const SessionCode* code = std::get_if<SessionCode>(&answer); code && *code == LOGIN_CONTINUE) {
+  if (const core::SessionCode* code = std::get_if<core::SessionCode>(&answer); code && *code == core::LOGIN_CONTINUE) {
     const ZoneInfo& zone = Require(GetZoneInfo(), "no zone is chosen");
     game.host.link.Disconnect();
     if (!game.host.link.Connect(zone.gs_host, zone.gs_port))
@@ -172,11 +172,11 @@ void Login::OnLogin(const LoginAnswer& answer) {
     if (ConnectTimer) game.timer.ResetTimer(ConnectTimer, game.host.config.server.game_server_timeout);
     return;
   }
-  if (const SessionCode* code = std::get_if<SessionCode>(&answer)) {
+  if (const core::SessionCode* code = std::get_if<core::SessionCode>(&answer)) {
     EndConnectTimer();
     return OnLoginRefused(*code);
   }
-  LoginReply reply = std::get<LoginReply>(answer);
+  core::LoginReply reply = std::get<core::LoginReply>(answer);
   if (reply.part) {
     if (!LoginData) LoginData.emplace();
     if (const Record* part = reply.save.AsRecord()) LoginData->Merge(*part);
@@ -192,30 +192,30 @@ void Login::OnLogin(const LoginAnswer& answer) {
   FinishLogin(reply);
 }
 
-void Login::OnLoginRefused(SessionCode code) {
+void Login::OnLoginRefused(core::SessionCode code) {
   const auto toTitle = [this] { game.ui.OpenWindow(UI_MAINMENU); };
   switch (code) {
-    case LOGIN_DATA_ERROR:
-    case LOGIN_AUTH_ERROR:
+    case core::LOGIN_DATA_ERROR:
+    case core::LOGIN_AUTH_ERROR:
       return ErrorMsgBox(ErrorText(code), [this] { game.host.channel.ChannelLogout(); });
-    case LOGIN_VERSION_ERROR:
+    case core::LOGIN_VERSION_ERROR:
       return ErrorMsgBox(ErrorText(code), [this] { game.host.app.ForceQuit(); });
-    case LOGIN_NO_CHARACTER:
+    case core::LOGIN_NO_CHARACTER:
       return ErrorMsgBox("角色不存在！", toTitle);
     default:
       return ErrorMsgBox(ErrorText(code), toTitle);
   }
 }
 
-void Login::FinishLogin(const LoginReply& reply) {
+void Login::FinishLogin(const core::LoginReply& reply) {
   const bool usable = reply.login_time && reply.save.AsRecord() &&
                       core.Login(CurrentAccount, *reply.login_time, reply.save, reply.back_reward);
-  if (!usable) return ErrorMsgBox(ErrorText(LOGIN_DATA_ERROR), [this] { game.ui.OpenWindow(UI_MAINMENU); });
+  if (!usable) return ErrorMsgBox(ErrorText(core::LOGIN_DATA_ERROR), [this] { game.ui.OpenWindow(UI_MAINMENU); });
   Logged = true;
   RecordLogin();
   if (game.update.CheckUpgrade()) return;
   if (game.client.IsNixaOem()) {
-    const BaseAttrib& base = core.me.GetBaseAttrib();
+    const core::BaseAttrib& base = core.me.GetBaseAttrib();
     const ZoneInfo& zone = *GetZoneInfo();
     game.host.channel.SubmitData(
         "enterServer", {core.me.GetAccount(), core.me.GetPlayerName(), Text(base.nLevel), Text(zone.zone), zone.name,
@@ -237,7 +237,7 @@ std::pair<std::string, int> Login::LogAccount() const {
 
 void Login::RecordLogin() {
   const auto [account, zoneId] = LogAccount();
-  const BaseAttrib& base = core.me.GetBaseAttrib();
+  const core::BaseAttrib& base = core.me.GetBaseAttrib();
   const host::Calendar& calendar = core.calendar;
   const std::optional<TimeStamp> created = core.me.GetCreateTime();
   Number seconds = 0;
@@ -256,7 +256,7 @@ void Login::RecordLogin() {
                                  {"cTime", seconds}});
 }
 
-void Login::Register(const std::string& name, Sex sex, int appearance, int costume) {
+void Login::Register(const std::string& name, core::Sex sex, int appearance, int costume) {
   const ZoneInfo& zone = Require(GetZoneInfo(), "registering needs a zone");
   RegisterName = name;
   RegisterSex = sex;
@@ -264,13 +264,13 @@ void Login::Register(const std::string& name, Sex sex, int appearance, int costu
   NeedCaptcha = false;
   Value mix;
   if (!zone.mix.IsNull()) mix = zone.mix == Value(false) ? Value(false) : Value(zone.zone);
-  const RegisterRequest request{.name = name,
-                                .sex = sex,
-                                .appearance = appearance,
-                                .costume = costume,
-                                .zone = mix,
-                                .nixa_audit = game.client.IsNixaAudit(),
-                                .client = MakeClientInfo()};
+  const core::RegisterRequest request{.name = name,
+                                      .sex = sex,
+                                      .appearance = appearance,
+                                      .costume = costume,
+                                      .zone = mix,
+                                      .nixa_audit = game.client.IsNixaAudit(),
+                                      .client = MakeClientInfo()};
   connectFailed_ = false;
   RequestGameServer("register", Encode(request));
 }
@@ -290,22 +290,22 @@ void Login::RegisterWithCaptcha(const std::string& answer) {
   if (NeedCaptcha) SendCaptchaMessage("answer_captcha", answer);
 }
 
-void Login::OnRegister(const RegisterAnswer& answer) {
+void Login::OnRegister(const core::RegisterAnswer& answer) {
   if (ProtocolName != "register") return game.host.log.Warning("a \"register\" reply came while none was awaited");
   EndConnectTimer();
-  if (const auto* role = std::get_if<GameAccount>(&answer)) return OnRegistered(*role);
+  if (const auto* role = std::get_if<core::GameAccount>(&answer)) return OnRegistered(*role);
   if (const auto* picture = std::get_if<std::string>(&answer)) return OnCaptcha(*picture);
-  OnRegisterRefused(std::get<SessionCode>(answer));
+  OnRegisterRefused(std::get<core::SessionCode>(answer));
 }
 
-void Login::OnRegistered(const GameAccount& role) {
+void Login::OnRegistered(const core::GameAccount& role) {
   NeedCaptcha = false;
   game.ui.CloseWindow(UI_CAPTCHA);
   game.host.link.Disconnect();
   CurrentAccount.clear();
   TakeRole(role);
   if (CurrentAccount.empty())
-    return ErrorMsgBox(ErrorText(LOGIN_DATA_ERROR), [this] { game.ui.OpenWindow(UI_MAINMENU); });
+    return ErrorMsgBox(ErrorText(core::LOGIN_DATA_ERROR), [this] { game.ui.OpenWindow(UI_MAINMENU); });
   const auto [account, zoneId] = LogAccount();
   // No role is current yet, so the record has only its own fields.
   core.log.RecordLog("register", Record{{"account", account}, {"zoneId", zoneId}});
@@ -321,12 +321,12 @@ void Login::OnCaptcha(const std::string& picture) {
   game.ui.OpenWindow(UI_CAPTCHA, {picture});
 }
 
-void Login::OnRegisterRefused(SessionCode code) {
-  if (code == REGISTER_CAPTCHA_EXPIRE) return game.ui.Notice("错误", ErrorText(code));
+void Login::OnRegisterRefused(core::SessionCode code) {
+  if (code == core::REGISTER_CAPTCHA_EXPIRE) return game.ui.Notice("错误", ErrorText(code));
   NeedCaptcha = false;
   game.host.link.Disconnect();
-  if (code == REGISTER_VERSION_ERROR) return ErrorMsgBox(ErrorText(code), [this] { game.host.app.ForceQuit(); });
-  if (code == REGISTER_ILLEGAL_NAME) {
+  if (code == core::REGISTER_VERSION_ERROR) return ErrorMsgBox(ErrorText(code), [this] { game.host.app.ForceQuit(); });
+  if (code == core::REGISTER_ILLEGAL_NAME) {
     return ErrorMsgBox(ErrorText(code), [this, sex = RegisterSex, name = RegisterName, costume = RegisterCostume] {
       game.ui.OpenWindow(UI_CREATEROLE, {sex, name, costume});
     });
@@ -345,10 +345,10 @@ void Login::Logout() {
   Cleanup();
 }
 
-void Login::OnLogout(const std::optional<SessionCode>& reason) {
+void Login::OnLogout(const std::optional<core::SessionCode>& reason) {
   Logout();
   if (!reason) return;
-  if (*reason == LOGOUT_SUPPLANTED || *reason == LOGOUT_FROZEN || *reason == LOGOUT_MAINTENANCE)
+  if (*reason == core::LOGOUT_SUPPLANTED || *reason == core::LOGOUT_FROZEN || *reason == core::LOGOUT_MAINTENANCE)
     return ErrorMsgBox(ErrorText(*reason), [this] { game.host.channel.ChannelLogout(); });
   ErrorMsgBox(Text(NETWORK_ERROR, static_cast<int>(*reason)));
 }

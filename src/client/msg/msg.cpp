@@ -12,11 +12,11 @@
 namespace perlan::client {
 
 void Msg::OpenMsgNotifyUi() {
-  if (core.me.GetPlayerSex() == PLAYER_FEMALE && core.me.GetGuideInfo() < GUIDE_MAILBOX_OPEN) return;
+  if (core.me.GetPlayerSex() == core::PLAYER_FEMALE && core.me.GetGuideInfo() < GUIDE_MAILBOX_OPEN) return;
   if (game.ui.WindowVisible(UI_MSGNOTIFY)) return;
   game.ui.OpenWindow(UI_MSGNOTIFY);
 }
 
-bool Msg::RefreshMsg() { return static_cast<bool>(game.client.PostSync(action::REFRESH_MSG, Send::Now)); }
+bool Msg::RefreshMsg() { return static_cast<bool>(game.client.PostSync(core::action::REFRESH_MSG, Send::Now)); }
 
 }  // namespace perlan::client

@@ -46,7 +46,7 @@ std::shared_ptr<NpcObject> Npc::CreateNeighbor(int neighborId) {
 }
 
 std::shared_ptr<NpcObject> Npc::CreateNpc(int npcId) {
-  const NpcSetting* setting = core.npc.GetNpcSetting(npcId);
+  const core::NpcSetting* setting = core.npc.GetNpcSetting(npcId);
   if (!setting || (setting->className && !HasClass(*setting->className))) return nullptr;
   auto npc = setting->className ? ClassList.at(*setting->className)(game) : std::make_shared<NpcObject>(game);
   npc->InitNpc(*setting);
@@ -66,7 +66,7 @@ std::vector<std::string> Npc::GetNpcPictures(int npcId) const {
                         Require(core.npc.GetNpcSetting(npcId), "no such NPC").no_shadow ? Shadow::None : Shadow::Drawn);
 }
 
-std::vector<int> Npc::CompleteStarOutfit(const NpcSetting& star, std::vector<int> outfit) const {
+std::vector<int> Npc::CompleteStarOutfit(const core::NpcSetting& star, std::vector<int> outfit) const {
   const bool ownClothes = outfit.empty();
   Append(outfit, core.npc.GetNpcAppearance(star.appearanceid.value_or(0), star.sex));
   if (ownClothes) {
@@ -79,13 +79,13 @@ std::vector<int> Npc::CompleteStarOutfit(const NpcSetting& star, std::vector<int
   return outfit;
 }
 
-std::vector<int> Npc::WithUnderwear(std::vector<int> worn, Sex sex) const {
-  Append(worn, game.avatar.MakeSureUnderWearing(worn, sex, ADULT));
+std::vector<int> Npc::WithUnderwear(std::vector<int> worn, core::Sex sex) const {
+  Append(worn, game.avatar.MakeSureUnderWearing(worn, sex, core::ADULT));
   return worn;
 }
 
-Number Npc::DrawExpressionDelay(Sex sex) {
-  const Number base = sex == PLAYER_FEMALE ? 3 : 4;
+Number Npc::DrawExpressionDelay(core::Sex sex) {
+  const Number base = sex == core::PLAYER_FEMALE ? 3 : 4;
   return base + base * game.random.Random();
 }
 

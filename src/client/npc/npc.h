@@ -36,12 +36,12 @@ class Npc final : public Group {
   // With the shadow that its settings row asks for.
   std::vector<std::string> GetNpcPictures(int npcId) const;
   // A star in an outfit that somebody chose for it, or in its own when that is empty.
-  std::vector<int> CompleteStarOutfit(const NpcSetting& star, std::vector<int> outfit) const;
+  std::vector<int> CompleteStarOutfit(const core::NpcSetting& star, std::vector<int> outfit) const;
   // A grown-up's worn list, with the underwear that it lacks.
-  std::vector<int> WithUnderwear(std::vector<int> worn, Sex sex) const;
+  std::vector<int> WithUnderwear(std::vector<int> worn, core::Sex sex) const;
 
   // The seconds until a face plays its next expression.
-  Number DrawExpressionDelay(Sex sex);
+  Number DrawExpressionDelay(core::Sex sex);
 
  private:
   TextMap<std::shared_ptr<NpcObject> (*)(Game&)> ClassList;

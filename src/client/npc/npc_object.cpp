@@ -19,7 +19,7 @@ NpcObject::NpcObject(Game& owner) : GamePart(owner), tbPaintSceneNpc(owner) {}
 
 NpcObject::~NpcObject() = default;
 
-void NpcObject::InitNpc(const NpcSetting& setting) {
+void NpcObject::InitNpc(const core::NpcSetting& setting) {
   nNpcId = setting.npcid;
   nSex = setting.sex;
   nRank = setting.rank;
@@ -34,11 +34,11 @@ void NpcObject::InitNpc(const NpcSetting& setting) {
   }
 }
 
-std::vector<int> NpcObject::ChooseLook(const NpcSetting& setting) const {
+std::vector<int> NpcObject::ChooseLook(const core::NpcSetting& setting) const {
   // A star's role in a film job dresses as any NPC.
-  const StarSetting* star = core.star.GetStarSettingByNpc(nNpcId);
+  const core::StarSetting* star = core.star.GetStarSettingByNpc(nNpcId);
   if (star && !star->belong) return game.star.GetStarWearing(star->id);
-  if (nNpcId == GROWUP_BABY[nSex]) return game.baby.GetBabyWearing(nSex);
+  if (nNpcId == core::GROWUP_BABY[nSex]) return game.baby.GetBabyWearing(nSex);
   std::vector<int> worn;
   Append(worn, core.npc.GetNpcCostume(setting.costumeid ? *setting.costumeid : core.npc.RandomCostume(nSex), nSex));
   Append(worn, core.npc.GetNpcAppearance(setting.appearanceid ? *setting.appearanceid : core.npc.RandomAppearance(nSex),
@@ -47,7 +47,7 @@ std::vector<int> NpcObject::ChooseLook(const NpcSetting& setting) const {
 }
 
 void NpcObject::InitNeighbor(int neighborId) {
-  const EncounterEntry* entry = Nth(core.me.GetEncounterList().tbAvailable, neighborId);
+  const core::EncounterEntry* entry = Nth(core.me.GetEncounterList().tbAvailable, neighborId);
   if (!entry) return;
   nNeighborId = neighborId;
   sAccount = entry->sAccount;
@@ -61,12 +61,12 @@ void NpcObject::InitPlayer() {
   InitPerson(core.me.GetPlayerSex(), core.me.GetPlayerName(), core.me.GetBaseAttrib().nRank, core.me.GetWearing());
 }
 
-void NpcObject::InitPerson(Sex sex, std::string name, int rank, std::vector<int> worn) {
+void NpcObject::InitPerson(core::Sex sex, std::string name, int rank, std::vector<int> worn) {
   nSex = sex;
   sName = std::move(name);
   nRank = rank;
-  tbTalkPos = NPC_DEFALUT_TALKPOS[sex];
-  tbEmojiPos = NPC_DEFALUT_EMOJIPOS[sex];
+  tbTalkPos = core::NPC_DEFALUT_TALKPOS[sex];
+  tbEmojiPos = core::NPC_DEFALUT_EMOJIPOS[sex];
   tbWearing = game.npc.WithUnderwear(std::move(worn), sex);
 }
 
@@ -98,7 +98,7 @@ SceneId NpcObject::Captioned(SceneId figure) {
 
 SceneId NpcObject::Refresh() { return figure() ? Show(ScenePosition(place())) : SceneId(); }
 
-Point NpcObject::Offset(const BubbleAnchor& anchor) const {
+Point NpcObject::Offset(const core::BubbleAnchor& anchor) const {
   return {place().flip ? -anchor.flip_x : anchor.x, anchor.y};
 }
 

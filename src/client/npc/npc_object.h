@@ -24,7 +24,7 @@ class NpcObject : public GamePart, public std::enable_shared_from_this<NpcObject
   explicit NpcObject(Game& owner);
   virtual ~NpcObject();
 
-  void InitNpc(const NpcSetting& setting);
+  void InitNpc(const core::NpcSetting& setting);
   void InitNeighbor(int neighborId);
   void InitPlayer();
 
@@ -62,12 +62,12 @@ class NpcObject : public GamePart, public std::enable_shared_from_this<NpcObject
   }
 
   int nNpcId = 0;  // 0 for the player and for encounter players
-  Sex nSex = PLAYER_FEMALE;
+  core::Sex nSex = core::PLAYER_FEMALE;
   std::optional<int> nRank;
   std::string sName;
   std::string sClass;
-  BubbleAnchor tbTalkPos;
-  BubbleAnchor tbEmojiPos;
+  core::BubbleAnchor tbTalkPos;
+  core::BubbleAnchor tbEmojiPos;
   std::optional<std::vector<std::string>> tbPictures;
   std::vector<int> tbWearing;
   bool bTaskStatus = false;  // it carries the task bubble
@@ -80,10 +80,10 @@ class NpcObject : public GamePart, public std::enable_shared_from_this<NpcObject
   bool bSpecial = false;  // a senior, whom the player may respect
 
  private:
-  void InitPerson(Sex sex, std::string name, int rank, std::vector<int> worn);
-  std::vector<int> ChooseLook(const NpcSetting& setting) const;
+  void InitPerson(core::Sex sex, std::string name, int rank, std::vector<int> worn);
+  std::vector<int> ChooseLook(const core::NpcSetting& setting) const;
   Number StartDelay(Start start) const;
-  Point Offset(const BubbleAnchor& anchor) const;
+  Point Offset(const core::BubbleAnchor& anchor) const;
   SceneId Captioned(SceneId figure);
 
   ScenePaintNpc tbPaintSceneNpc;

@@ -14,7 +14,7 @@ Pose PoseAt(const ScenePosition& place) { return {place.flip, place.zoomsize}; }
 
 }  // namespace
 
-AvatarPartList PaintNpcBase::Dress(Sex sex, const std::vector<int>& worn, Shadow shadow) {
+AvatarPartList PaintNpcBase::Dress(core::Sex sex, const std::vector<int>& worn, Shadow shadow) {
   nSex = sex;
   Avatar& avatar = game_->avatar;
   AvatarPartList parts = avatar.GetExpressionImageList(worn, avatar.GetRandomExpression(), shadow == Shadow::None);
@@ -24,19 +24,19 @@ AvatarPartList PaintNpcBase::Dress(Sex sex, const std::vector<int>& worn, Shadow
   return parts;
 }
 
-AvatarPartList PaintNpcBase::DressStill(Sex sex, const std::vector<int>& worn, Shadow shadow) {
+AvatarPartList PaintNpcBase::DressStill(core::Sex sex, const std::vector<int>& worn, Shadow shadow) {
   AvatarPartList parts = Dress(sex, worn, shadow);
   for (host::ActionPart& part : parts) part = {part.sStaticImg};
   return parts;
 }
 
-void UiPaintNpc::Show(Sex sex, const std::vector<int>& worn, Shadow shadow) {
+void UiPaintNpc::Show(core::Sex sex, const std::vector<int>& worn, Shadow shadow) {
   view_.OnAvatarActionOver(
       [game = game_, view = view_, sex](int part) { view.ResetPart(part, game->npc.DrawExpressionDelay(sex)); });
   ShowActionNpc(Dress(sex, worn, shadow));
 }
 
-void UiPaintNpc::StaticShow(Sex sex, const std::vector<int>& worn, Shadow shadow) {
+void UiPaintNpc::StaticShow(core::Sex sex, const std::vector<int>& worn, Shadow shadow) {
   ShowActionNpc(DressStill(sex, worn, shadow));
 }
 
@@ -46,7 +46,8 @@ void UiPaintNpc::ShowActionNpc(const AvatarPartList& parts) { view_.SetParts(par
 
 void UiPaintNpc::Hide() { view_.Clear(); }
 
-SceneId ScenePaintNpc::Show(Sex sex, std::vector<int> worn, const ScenePosition& place, Shadow shadow, Wing wing) {
+SceneId ScenePaintNpc::Show(core::Sex sex, std::vector<int> worn, const ScenePosition& place, Shadow shadow,
+                            Wing wing) {
   const auto isWing = [this](int costumeId) { return game_->scene.IsSeparateWing(costumeId); };
   if (const auto first = std::find_if(worn.begin(), worn.end(), isWing); wing == Wing::Apart && first != worn.end())
     worn.erase(first);
@@ -54,7 +55,8 @@ SceneId ScenePaintNpc::Show(Sex sex, std::vector<int> worn, const ScenePosition&
   return ShowActionNpc(parts, place, game_->npc.DrawExpressionDelay(sex));
 }
 
-SceneId ScenePaintNpc::StaticShow(Sex sex, const std::vector<int>& worn, const ScenePosition& place, Shadow shadow) {
+SceneId ScenePaintNpc::StaticShow(core::Sex sex, const std::vector<int>& worn, const ScenePosition& place,
+                                  Shadow shadow) {
   return ShowActionNpc(DressStill(sex, worn, shadow), place);
 }
 

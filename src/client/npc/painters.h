@@ -22,11 +22,11 @@ class PaintNpcBase {
 
  protected:
   // With a random expression, which each face part plays after a delay of its own.
-  AvatarPartList Dress(Sex sex, const std::vector<int>& worn, Shadow shadow);
-  AvatarPartList DressStill(Sex sex, const std::vector<int>& worn, Shadow shadow);
+  AvatarPartList Dress(core::Sex sex, const std::vector<int>& worn, Shadow shadow);
+  AvatarPartList DressStill(core::Sex sex, const std::vector<int>& worn, Shadow shadow);
 
   Game* game_;
-  std::optional<Sex> nSex;  // while it shows a dressed figure
+  std::optional<core::Sex> nSex;  // while it shows a dressed figure
 };
 
 class UiPaintNpc : public PaintNpcBase {
@@ -34,8 +34,8 @@ class UiPaintNpc : public PaintNpcBase {
   UiPaintNpc(Game& game, AvatarView view) : PaintNpcBase(game), view_(std::move(view)) {}
 
   // The expression keeps replaying by itself.
-  void Show(Sex sex, const std::vector<int>& worn, Shadow shadow = Shadow::Drawn);
-  void StaticShow(Sex sex, const std::vector<int>& worn, Shadow shadow = Shadow::Drawn);
+  void Show(core::Sex sex, const std::vector<int>& worn, Shadow shadow = Shadow::Drawn);
+  void StaticShow(core::Sex sex, const std::vector<int>& worn, Shadow shadow = Shadow::Drawn);
   void ShowStaticNpc(const std::vector<std::string>& images);
   void ShowActionNpc(const AvatarPartList& parts);
   void Hide();
@@ -48,9 +48,10 @@ class ScenePaintNpc : public PaintNpcBase {
  public:
   using PaintNpcBase::PaintNpcBase;
 
-  SceneId Show(Sex sex, std::vector<int> worn, const ScenePosition& place, Shadow shadow = Shadow::Drawn,
+  SceneId Show(core::Sex sex, std::vector<int> worn, const ScenePosition& place, Shadow shadow = Shadow::Drawn,
                Wing wing = Wing::InFigure);
-  SceneId StaticShow(Sex sex, const std::vector<int>& worn, const ScenePosition& place, Shadow shadow = Shadow::Drawn);
+  SceneId StaticShow(core::Sex sex, const std::vector<int>& worn, const ScenePosition& place,
+                     Shadow shadow = Shadow::Drawn);
   SceneId ShowStaticNpc(const std::vector<std::string>& images, const ScenePosition& place, Number delay = 0);
   SceneId ShowActionNpc(const AvatarPartList& parts, const ScenePosition& place, Number delay = 0);
   // A picture figure that stays beside its owner.

@@ -69,7 +69,7 @@ std::optional<int> Party::FirstJoinable() const {
 }
 
 std::optional<int> Party::GetOrderedParty() const {
-  if (const PartyRecord* running = core.me.GetCurrentParty()) return running->nPartyId;
+  if (const core::PartyRecord* running = core.me.GetCurrentParty()) return running->nPartyId;
   return FirstJoinable();
 }
 
@@ -83,13 +83,13 @@ std::string Party::RandomStarChat(PartyChatKind kind) {
 
 bool Party::BeginParty() {
   const std::optional<int> party = FirstJoinable();
-  return party && game.client.PostSync(action::BEGIN_PARTY, *party, Send::Now);
+  return party && game.client.PostSync(core::action::BEGIN_PARTY, *party, Send::Now);
 }
 
-bool Party::DoParty(int popId) { return game.client.PostSync(action::DO_PARTY, popId); }
+bool Party::DoParty(int popId) { return game.client.PostSync(core::action::DO_PARTY, popId); }
 
-bool Party::ChatNpc(bool right) { return game.client.PostSync(action::CHAT_PARTY_NPC, right); }
+bool Party::ChatNpc(bool right) { return game.client.PostSync(core::action::CHAT_PARTY_NPC, right); }
 
-bool Party::EndParty() { return game.client.PostSync(action::END_PARTY); }
+bool Party::EndParty() { return game.client.PostSync(core::action::END_PARTY); }
 
 }  // namespace perlan::client

@@ -32,27 +32,27 @@ std::string CashPart(Number cash) { return cash > 0 ? Text(cash, "现金和") : 
 
 }  // namespace
 
-bool Pet::OwnPet(int petId) { return game.client.PostSync(action::OWN_PET, petId); }
+bool Pet::OwnPet(int petId) { return game.client.PostSync(core::action::OWN_PET, petId); }
 
 bool Pet::FeedPet(int petId, int foodId) {
-  return game.client.PostSync(action::FEED_PET, {.pet = petId, .food = foodId});
+  return game.client.PostSync(core::action::FEED_PET, {.pet = petId, .food = foodId});
 }
 
 bool Pet::CarePet(int petId) {
-  const PetSetting* setting = core.pet.GetPetSetting(petId);
+  const core::PetSetting* setting = core.pet.GetPetSetting(petId);
   const int rewards = setting ? core.pet.CountCareRewards(petId, game.Now()) : 0;
-  if (!game.client.PostSync(action::CARE_PET, petId)) return false;
+  if (!game.client.PostSync(core::action::CARE_PET, petId)) return false;
   std::optional<Spot> place;
   if (setting->home_scene) place = Spot(*setting->home_scene);
-  game.scene.DropObj(PLAYER_DROP_FAME, setting->recover_fame * rewards, place);
-  game.scene.DropObj(PLAYER_DROP_ENERGY, setting->recover_engrey * rewards, place);
+  game.scene.DropObj(core::PLAYER_DROP_FAME, setting->recover_fame * rewards, place);
+  game.scene.DropObj(core::PLAYER_DROP_ENERGY, setting->recover_engrey * rewards, place);
   return true;
 }
 
 bool Pet::BringPet(int petId, bool bring, std::function<void()> done) {
-  if (!bring) return game.client.PostSync(action::BRING_PET, {.pet = petId});
+  if (!bring) return game.client.PostSync(core::action::BRING_PET, {.pet = petId});
   const auto take = [this, petId, done] {
-    if (game.client.PostSync(action::BRING_PET, {.pet = petId, .bring = true}) && done) done();
+    if (game.client.PostSync(core::action::BRING_PET, {.pet = petId, .bring = true}) && done) done();
   };
   if (!core.garden.GetFollowStar(game.Now())) {
     take();
@@ -67,11 +67,11 @@ bool Pet::BringPet(int petId, bool bring, std::function<void()> done) {
 
 void Pet::ChoosePayment(const std::string& title, std::function<void(const std::string&, int)> byCard,
                         std::function<void()> byMoney2) {
-  const ItemSetting* card = core.item.GetQuickCardItemSetting(QUICK_CARD_TYPE_BUTLER);
-  int quickType = QUICK_FINISH_BY_EXCLUSIVE_CARD;
+  const core::ItemSetting* card = core.item.GetQuickCardItemSetting(core::QUICK_CARD_TYPE_BUTLER);
+  int quickType = core::QUICK_FINISH_BY_EXCLUSIVE_CARD;
   if (!card || core.me.GetItemCount(card->id) <= 0) {
-    card = core.item.GetQuickCardItemSetting(QUICK_CARD_TYPE_COMMON);
-    quickType = QUICK_FINISH_BY_COMMON_CARD;
+    card = core.item.GetQuickCardItemSetting(core::QUICK_CARD_TYPE_COMMON);
+    quickType = core::QUICK_FINISH_BY_COMMON_CARD;
   }
   const int held = card ? core.me.GetItemCount(card->id) : 0;
   if (held <= 0) {
@@ -100,35 +100,35 @@ void Pet::CareAllPets() {
 
 // The count is taken again when the player confirms.
 void Pet::CareAllPetsByQuickCard(const std::string& cardName, int quickType) {
-  const CarePetsReward count = core.pet.CountCarePetsReward(game.Now());
+  const core::CarePetsReward count = core.pet.CountCarePetsReward(game.Now());
   game.ui.MsgBox(CARE_TITLE,
                  Text("您确定使用一张", cardName, "让我帮您关爱宠物吗？\n(目前预计有", count.pet_count,
                       "只宠物需要被关爱，可获得", count.recover_engrey, "点体力)"),
                  {.nType = MB_OKCANCEL, .tbLabel = {"确定", "取消"}, .fnCallback = [this, quickType](int button) {
                     if (button != 1) return;
-                    const CarePetsReward now = core.pet.CountCarePetsReward(game.Now());
-                    if (!game.client.PostSync(action::CARE_ALL_PETS, quickType)) return;
-                    game.scene.DropObj(PLAYER_DROP_FAME, now.recover_fame);
-                    game.scene.DropObj(PLAYER_DROP_ENERGY, now.recover_engrey);
+                    const core::CarePetsReward now = core.pet.CountCarePetsReward(game.Now());
+                    if (!game.client.PostSync(core::action::CARE_ALL_PETS, quickType)) return;
+                    game.scene.DropObj(core::PLAYER_DROP_FAME, now.recover_fame);
+                    game.scene.DropObj(core::PLAYER_DROP_ENERGY, now.recover_engrey);
                     game.ui.Notice(CARE_TITLE,
                                    Text("关爱", now.pet_count, "只宠物成功，获得", now.recover_engrey, "点体力。"));
                   }});
 }
 
 void Pet::CareAllPetsByMoney2() {
-  const CarePetsReward count = core.pet.CountCarePetsReward(game.Now());
+  const core::CarePetsReward count = core.pet.CountCarePetsReward(game.Now());
   game.ui.MsgBox(CARE_TITLE,
                  Text("每关爱3只宠物需要花费1个钻石哦，您确定需要我帮您关爱宠物吗？\n(目前预计有", count.pet_count,
                       "只宠物需要被关爱，将花费", core::Pet::GetButlerCareFee(count.pet_count), "钻石，可获得",
                       count.recover_engrey, "点体力)"),
                  {.nType = MB_OKCANCEL, .tbLabel = {"确定", "取消"}, .fnCallback = [this](int button) {
                     if (button != 1) return;
-                    const CarePetsReward now = core.pet.CountCarePetsReward(game.Now());
+                    const core::CarePetsReward now = core.pet.CountCarePetsReward(game.Now());
                     const Number fee = core::Pet::GetButlerCareFee(now.pet_count);
                     if (!game.player.CheckMoney(0, fee)) return;
-                    if (!game.client.PostSync(action::CARE_ALL_PETS, int{QUICK_FINISH_BY_MONEY2})) return;
-                    game.scene.DropObj(PLAYER_DROP_FAME, now.recover_fame);
-                    game.scene.DropObj(PLAYER_DROP_ENERGY, now.recover_engrey);
+                    if (!game.client.PostSync(core::action::CARE_ALL_PETS, int{core::QUICK_FINISH_BY_MONEY2})) return;
+                    game.scene.DropObj(core::PLAYER_DROP_FAME, now.recover_fame);
+                    game.scene.DropObj(core::PLAYER_DROP_ENERGY, now.recover_engrey);
                     game.ui.Notice(CARE_TITLE, Text("关爱", now.pet_count, "只宠物成功，花费", fee, "钻石,获得",
                                                     now.recover_engrey, "点体力。"));
                   }});
@@ -162,7 +162,7 @@ std::string FedText(int pets, const std::string& foodName, Number cash, Number d
 
 void Pet::FeedAllPetsByQuickCard(const std::string& cardName, int quickType, int foodLevel,
                                  const std::string& foodName) {
-  const FeedPetsCost cost = core.pet.CountFeedPetCost(game.Now(), foodLevel);
+  const core::FeedPetsCost cost = core.pet.CountFeedPetCost(game.Now(), foodLevel);
   game.ui.MsgBox(
       FEED_TITLE,
       Text("您确定使用一张", cardName, "让我帮您喂养宠物吗？\n",
@@ -171,9 +171,9 @@ void Pet::FeedAllPetsByQuickCard(const std::string& cardName, int quickType, int
        .tbLabel = {"确定", "取消"},
        .fnCallback = [this, quickType, foodLevel, foodName](int button) {
          if (button != 1) return;
-         const FeedPetsCost now = core.pet.CountFeedPetCost(game.Now(), foodLevel);
+         const core::FeedPetsCost now = core.pet.CountFeedPetCost(game.Now(), foodLevel);
          if (!game.player.CheckMoney(now.price1, now.price2)) return;
-         if (!game.client.PostSync(action::FEED_ALL_PETS, {.food_level = foodLevel, .quick_type = quickType})) {
+         if (!game.client.PostSync(core::action::FEED_ALL_PETS, {.food_level = foodLevel, .quick_type = quickType})) {
            return;
          }
          game.ui.Notice(FEED_TITLE, FedText(now.pet_count, foodName, now.price1, now.price2));
@@ -181,7 +181,7 @@ void Pet::FeedAllPetsByQuickCard(const std::string& cardName, int quickType, int
 }
 
 void Pet::FeedAllPetsByMoney2(int foodLevel, const std::string& foodName) {
-  const FeedPetsCost cost = core.pet.CountFeedPetCost(game.Now(), foodLevel);
+  const core::FeedPetsCost cost = core.pet.CountFeedPetCost(game.Now(), foodLevel);
   const Number diamonds = cost.price2 + core::Pet::GetButlerFeedFee(cost.pet_count);
   game.ui.MsgBox(
       FEED_TITLE,
@@ -189,11 +189,11 @@ void Pet::FeedAllPetsByMoney2(int foodLevel, const std::string& foodName) {
            CostText(cost.pet_count, cost.price1, diamonds, foodName)),
       {.nType = MB_OKCANCEL, .tbLabel = {"确定", "取消"}, .fnCallback = [this, foodLevel, foodName](int button) {
          if (button != 1) return;
-         const FeedPetsCost now = core.pet.CountFeedPetCost(game.Now(), foodLevel);
+         const core::FeedPetsCost now = core.pet.CountFeedPetCost(game.Now(), foodLevel);
          const Number paid = now.price2 + core::Pet::GetButlerFeedFee(now.pet_count);
          if (!game.player.CheckMoney(now.price1, paid)) return;
-         if (!game.client.PostSync(action::FEED_ALL_PETS,
-                                   {.food_level = foodLevel, .quick_type = QUICK_FINISH_BY_MONEY2})) {
+         if (!game.client.PostSync(core::action::FEED_ALL_PETS,
+                                   {.food_level = foodLevel, .quick_type = core::QUICK_FINISH_BY_MONEY2})) {
            return;
          }
          game.ui.Notice(FEED_TITLE, FedText(now.pet_count, foodName, now.price1, paid));

@@ -49,7 +49,7 @@ std::string Player::PrimeDecodeString(std::string_view text) {
 
 void Player::CheckBind() {
   if (std::exchange(bindChecked_, true)) return;
-  if (core.CURRENT_PLATFORM != PLATFORM_NIXA || game.client.IsBrivaneOem()) return;
+  if (core.CURRENT_PLATFORM != core::PLATFORM_NIXA || game.client.IsBrivaneOem()) return;
   if (!core.me.GetPlayer() || core.me.GetBaseAttrib().nLevel < BIND_LEVEL) return;
   if (core.activity.GetBindTime() && game.ui.CheckGuideRecord(BIND_RECORD)) return;
 
@@ -70,7 +70,7 @@ void Player::OnBindAnswer(const HttpAnswer& answer) {
   const Value bound = answer.ok() ? game.client.ParseJson(answer.body) : Value();
   if (bound.IsNull() || !IsInGame()) return;
   if (bound.IsSet()) {
-    game.client.PostSync(action::SET_BIND_TIME);
+    game.client.PostSync(core::action::SET_BIND_TIME);
     if (game.ui.CheckGuideRecord(BIND_RECORD)) return;
   }
   game.ui.OpenWindow(UI_BIND_PAGE);

@@ -39,24 +39,24 @@ std::vector<std::string> ReadNames(const SettingsReader& files, std::string_view
 }  // namespace
 
 void Player::Register() {
-  game.protocol.Add(message::PAID, this, &Player::OnPickAsyncDrop);
-  game.protocol.Add(message::SYSTEM_REWARD, this, &Player::OnSystemReward);
-  game.protocol.Add(message::CHECK_AUDITOR, this, &Player::OnCheckAuditor);
-  game.protocol.Add(message::RANDOM_SHOP, this, &Player::OnRandomShop);
-  game.protocol.Add(message::RANSE, this, &Player::OnRanSe);
-  game.protocol.Add(message::SERVER_STATUS, this, &Player::OnServerStatus);
+  game.protocol.Add(core::message::PAID, this, &Player::OnPickAsyncDrop);
+  game.protocol.Add(core::message::SYSTEM_REWARD, this, &Player::OnSystemReward);
+  game.protocol.Add(core::message::CHECK_AUDITOR, this, &Player::OnCheckAuditor);
+  game.protocol.Add(core::message::RANDOM_SHOP, this, &Player::OnRandomShop);
+  game.protocol.Add(core::message::RANSE, this, &Player::OnRanSe);
+  game.protocol.Add(core::message::SERVER_STATUS, this, &Player::OnServerStatus);
   RegisterChangeName(game.ui);
 }
 
 void Player::Init() {
   surnames_ = ReadNames(core.settings, "/client/player/last_name.csv");
-  givenNames_[PLAYER_FEMALE] = ReadNames(core.settings, "/client/player/female_name.csv");
-  givenNames_[PLAYER_MALE] = ReadNames(core.settings, "/client/player/male_name.csv");
+  givenNames_[core::PLAYER_FEMALE] = ReadNames(core.settings, "/client/player/female_name.csv");
+  givenNames_[core::PLAYER_MALE] = ReadNames(core.settings, "/client/player/male_name.csv");
 
   const TimeStamp epoch = Time::MakeTime(core.calendar, CalendarTime{.nYear = 1970});
   const TimeStamp today = Time::GetDayStartTime(Time::AddTime(epoch, {.seconds = game.host.clock.GetDeviceTime()}));
   readingTimes_.clear();
-  for (const ReadHours& hours : READ_HOUR_LIST) {
+  for (const core::ReadHours& hours : core::READ_HOUR_LIST) {
     readingTimes_.push_back(Time::AddTime(today, {.hours = static_cast<Number>(hours.start)}));
   }
   PushNotification();
@@ -76,7 +76,7 @@ void Player::OnLeaveGame() {
 
 void Player::OnRefresh() {
   if (!snapshot_) return;
-  const BaseAttrib& base = core.me.GetBaseAttrib();
+  const core::BaseAttrib& base = core.me.GetBaseAttrib();
   constexpr std::string_view RENOWN_UP = "audio/sound/sound_renown_up";
   if (base.nRank > snapshot_->nRank) {
     game.host.sound.PlaySfx(RENOWN_UP);
@@ -100,11 +100,11 @@ void Player::CheckLevelup() {
 
   game.host.sound.PlaySfx("audio/sound/sound_lv_up");
   const int level = core.me.GetBaseAttrib().nLevel;
-  const char* energy = level < PLAYER_LEVELUP_MAX_ENERGY_LEVEL
+  const char* energy = level < core::PLAYER_LEVELUP_MAX_ENERGY_LEVEL
                            ? "级了，您的体力已恢复满！（等级达到25级后，升级体力值可以累加）"
                            : "级了，您的体力恢复了！";
   game.ui.Notice("角色升级", Text("恭喜您升至", level, energy), [this] {
-    if (game.client.PostSync(action::LEVELUP_REWARD)) game.ui.SetExclusiveWindowShowed(false);
+    if (game.client.PostSync(core::action::LEVELUP_REWARD)) game.ui.SetExclusiveWindowShowed(false);
   });
   if (game.client.IsNixaOem()) SubmitLevelUp();
   game.ui.SetExclusiveWindowShowed(true);
@@ -112,33 +112,33 @@ void Player::CheckLevelup() {
 }
 
 void Player::SubmitLevelUp() {
-  const BaseAttrib& base = core.me.GetBaseAttrib();
+  const core::BaseAttrib& base = core.me.GetBaseAttrib();
   const ZoneInfo* zone = game.login.GetZoneInfo();
-  const GuildMembership* guild = core.me.GetPlayerGuildInfo();
+  const core::GuildMembership* guild = core.me.GetPlayerGuildInfo();
   game.host.channel.SubmitData(
       "levelUp", {core.me.GetAccount(), core.me.GetPlayerName(), Text(base.nLevel), zone ? Text(zone->zone) : "",
                   zone ? zone->name : "", Text(base.Diamonds()), Text(base.nVipLevel),
                   guild && guild->sGuildName ? *guild->sGuildName : "无帮派"});
 }
 
-std::string Player::RandomName(Sex sex) {
+std::string Player::RandomName(core::Sex sex) {
   const auto draw = [&](const std::vector<std::string>& names) { return names[game.random.Random(Count(names)) - 1]; };
   const std::string surname = draw(surnames_);
   return surname + draw(givenNames_.at(sex));
 }
 
-bool Player::GotoScene(const std::string& scene) { return game.client.PostSync(action::GOTO_SCENE, scene); }
+bool Player::GotoScene(const std::string& scene) { return game.client.PostSync(core::action::GOTO_SCENE, scene); }
 
 bool Player::WearPhotoFrame(std::optional<int> frameId) {
   if (frameId && !Contains(core.me.GetPhotoFrame().tbList, *frameId)) {
     game.ui.Notice("提示", "请先购买此挂件！");
     return false;
   }
-  return game.client.PostSync(action::WEAR_PHOTO_FRAME, frameId);
+  return game.client.PostSync(core::action::WEAR_PHOTO_FRAME, frameId);
 }
 
 bool Player::BuyPhotoFrame(int frameId) {
-  const PhotoFrameSetting* frame = core.player.GetPhotoFrameSetting(frameId);
+  const core::PhotoFrameSetting* frame = core.player.GetPhotoFrameSetting(frameId);
   if (!frame) {
     game.ui.Notice("提示", "要购买的挂件不存在！");
     return false;
@@ -148,26 +148,26 @@ bool Player::BuyPhotoFrame(int frameId) {
     game.ui.Notice("提示", "要购买的挂件已拥有，无需再次购买！");
     return false;
   }
-  return game.client.PostSync(action::BUY_PHOTO_FRAME, frameId);
+  return game.client.PostSync(core::action::BUY_PHOTO_FRAME, frameId);
 }
 
 std::optional<std::string> Player::GetPhotoFramePic(std::optional<int> frameId, int size) const {
   if (game.update.IsStarterEdition() || !frameId || size < 1 || size > 3) return std::nullopt;
-  const PhotoFrameSetting* frame = core.player.GetPhotoFrameSetting(*frameId);
+  const core::PhotoFrameSetting* frame = core.player.GetPhotoFrameSetting(*frameId);
   if (!frame) return std::nullopt;
   return Text(frame->picture, "_size_", size);
 }
 
-void Player::OnRandomShop(const RandomShopAnswer& answer) {
+void Player::OnRandomShop(const core::RandomShopAnswer& answer) {
   game.ui.CloseWaiting();
   if (const auto shop = game.ui.FindOpenWindow(UI_RANDOM_SHOP)) shop->OnRandomShop(answer);
 }
 
-void Player::OnRanSe(const DyeOrder& answer) {
+void Player::OnRanSe(const core::DyeOrder& answer) {
   game.ui.CloseWaiting();
   if (const auto workshop = game.ui.FindOpenWindow(UI_RANSE)) workshop->OnRanSe(answer);
 }
 
-void Player::OnServerStatus(const ZoneStatus& status) { ServerStatus = status; }
+void Player::OnServerStatus(const core::ZoneStatus& status) { ServerStatus = status; }
 
 }  // namespace perlan::client

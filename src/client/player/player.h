@@ -28,7 +28,7 @@ namespace perlan::client {
 struct HttpAnswer;
 
 struct SearchDrop {
-  DropType nType = PLAYER_DROP_ENERGY;
+  core::DropType nType = core::PLAYER_DROP_ENERGY;
   Number nCount = 0;
 };
 
@@ -50,7 +50,7 @@ class Player final : public Group {
   bool CheckMoney3(Number paid, Callback shopClosed = {});
   bool CheckEnergy(Number energy);
 
-  std::string RandomName(Sex sex);
+  std::string RandomName(core::Sex sex);
   bool GotoScene(const std::string& scene);
   // Nothing when no search is left.
   std::optional<SearchDrop> SearchObj();
@@ -60,10 +60,10 @@ class Player final : public Group {
   void CheckBind();
 
   // The rewards on the ground of a scene layer.
-  void ShowAnimateRewardText(int layer, Number x, Number y, const DropRecord& drop);
-  void OnPickReward(int layer, Number x, Number y, const DropRecord& drop);
-  void OnObjStartFly(int layer, Number x, Number y, const DropRecord& drop);
-  void OnObjFlyOver(const DropRecord& drop);
+  void ShowAnimateRewardText(int layer, Number x, Number y, const core::DropRecord& drop);
+  void OnPickReward(int layer, Number x, Number y, const core::DropRecord& drop);
+  void OnObjStartFly(int layer, Number x, Number y, const core::DropRecord& drop);
+  void OnObjFlyOver(const core::DropRecord& drop);
   void OnPickAllRewards();
 
   // In seconds; nothing when energy is full or not recovering.
@@ -83,7 +83,7 @@ class Player final : public Group {
   static std::string PrimeDecodeString(std::string_view text);
 
   // The last that the server sent.
-  std::optional<ZoneStatus> ServerStatus;
+  std::optional<core::ZoneStatus> ServerStatus;
 
  private:
   void OnRefresh();
@@ -94,26 +94,26 @@ class Player final : public Group {
   void ArmRecovery();
   void StopRecovery();
   bool OnRecoverEnergyTimer();
-  bool OnRecoverSearchTimer(SearchType type);
-  bool OnRecoverPushTaskTimer(PushType type);
+  bool OnRecoverSearchTimer(core::SearchType type);
+  bool OnRecoverPushTaskTimer(core::PushType type);
   bool Rearm(TimerId& timer, std::optional<Number> seconds);
 
-  void OnPickAsyncDrop(const PaidNotice& paid, std::optional<AsyncDropId> drop);
-  void OnSystemReward(const SystemReward& reward, std::optional<AsyncDropId> drop);
-  void OnCheckAuditor(const Value& answer, std::optional<AsyncDropId> drop);
-  void OnRandomShop(const RandomShopAnswer& answer);
-  void OnRanSe(const DyeOrder& answer);
-  void OnServerStatus(const ZoneStatus& status);
+  void OnPickAsyncDrop(const core::PaidNotice& paid, std::optional<core::AsyncDropId> drop);
+  void OnSystemReward(const core::SystemReward& reward, std::optional<core::AsyncDropId> drop);
+  void OnCheckAuditor(const Value& answer, std::optional<core::AsyncDropId> drop);
+  void OnRandomShop(const core::RandomShopAnswer& answer);
+  void OnRanSe(const core::DyeOrder& answer);
+  void OnServerStatus(const core::ZoneStatus& status);
   void OnBindAnswer(const HttpAnswer& answer);
 
-  std::optional<BaseAttrib> snapshot_;  // as of the last frame; only while in the game
+  std::optional<core::BaseAttrib> snapshot_;  // as of the last frame; only while in the game
   RefreshId refresh_;
   TimerId energyTimer_;
-  PerSearch<TimerId> searchTimers_;
-  std::map<PushType, TimerId> pushTaskTimers_;
+  core::PerSearch<TimerId> searchTimers_;
+  std::map<core::PushType, TimerId> pushTaskTimers_;
 
   std::vector<std::string> surnames_;
-  std::map<Sex, std::vector<std::string>> givenNames_;
+  std::map<core::Sex, std::vector<std::string>> givenNames_;
   std::vector<TimeStamp> readingTimes_;  // empty before Init
   bool bindChecked_ = false;
 };

@@ -22,10 +22,10 @@ constexpr Number FULL_ENERGY_DELAY = 30 * Time::SEC_PER_MIN;
 
 // What fell due while the game was loading is credited at once.
 void Player::StartRecovery() {
-  game.client.PostSync(action::RECOVER_ENERGY);
-  for (const SearchType type : SEARCH_TYPES) game.client.PostSync(action::RECOVER_SEARCH, type);
-  for (int type = 1; type <= TASK_PUSH_TYPE_MAX; ++type)
-    game.client.PostSync(action::RECOVER_PUSH_TASK, PushType{type});
+  game.client.PostSync(core::action::RECOVER_ENERGY);
+  for (const core::SearchType type : core::SEARCH_TYPES) game.client.PostSync(core::action::RECOVER_SEARCH, type);
+  for (int type = 1; type <= core::TASK_PUSH_TYPE_MAX; ++type)
+    game.client.PostSync(core::action::RECOVER_PUSH_TASK, core::PushType{type});
   ArmRecovery();
 }
 
@@ -34,9 +34,9 @@ void Player::ArmRecovery() {
     if (!timer && seconds) timer = game.timer.SetTimer(*seconds, due);
   };
   const TimeStamp now = game.Now();
-  const RecoverTime recover = core.me.CalcRecoverTime(now);
+  const core::RecoverTime recover = core.me.CalcRecoverTime(now);
   arm(energyTimer_, recover.nEnergyTime, [this] { return OnRecoverEnergyTimer(); });
-  for (const SearchType type : SEARCH_TYPES) {
+  for (const core::SearchType type : core::SEARCH_TYPES) {
     arm(searchTimers_[type], recover.tbSearchTime[type], [this, type] { return OnRecoverSearchTimer(type); });
   }
   for (const auto& next : core.task.CalcPushTaskRecoverTime(now)) {
@@ -51,17 +51,17 @@ void Player::StopRecovery() {
 }
 
 bool Player::OnRecoverEnergyTimer() {
-  game.client.PostSync(action::RECOVER_ENERGY);
+  game.client.PostSync(core::action::RECOVER_ENERGY);
   return Rearm(energyTimer_, core.me.CalcRecoverTime(game.Now()).nEnergyTime);
 }
 
-bool Player::OnRecoverSearchTimer(SearchType type) {
-  game.client.PostSync(action::RECOVER_SEARCH, type);
+bool Player::OnRecoverSearchTimer(core::SearchType type) {
+  game.client.PostSync(core::action::RECOVER_SEARCH, type);
   return Rearm(searchTimers_[type], core.me.CalcRecoverTime(game.Now()).tbSearchTime[type]);
 }
 
-bool Player::OnRecoverPushTaskTimer(PushType type) {
-  game.client.PostSync(action::RECOVER_PUSH_TASK, type);
+bool Player::OnRecoverPushTaskTimer(core::PushType type) {
+  game.client.PostSync(core::action::RECOVER_PUSH_TASK, type);
   const auto next = core.task.CalcPushTaskRecoverTime(game.Now());
   const Number* seconds = Find(next, type);
   return Rearm(pushTaskTimers_[type], seconds ? std::optional(*seconds) : std::nullopt);
@@ -81,7 +81,7 @@ std::optional<Number> Player::CalcEnergyFullTime() const {
   const Number missing = core.me.GetEnergyLimit(now) - core.me.GetBaseAttrib().nEnergy;
   const auto next = core.me.CalcRecoverTime(now).nEnergyTime;
   if (missing <= 0 || !next) return std::nullopt;
-  return (missing - 1) * PLAYER_ENERGY_RECOVER_INTERVAL + *next;
+  return (missing - 1) * core::PLAYER_ENERGY_RECOVER_INTERVAL + *next;
 }
 
 void Player::PushNotification() {

@@ -19,35 +19,35 @@ namespace perlan::client {
 namespace {
 
 struct DropName {
-  DropType type;
+  core::DropType type;
   std::string_view name;
 };
 
 constexpr DropName DROP_NAMES[] = {
-    {PLAYER_DROP_EXP, "经验"},
-    {PLAYER_DROP_ENERGY, "体力"},
-    {PLAYER_DROP_MONEY1, "现金"},
-    {PLAYER_DROP_MONEY2, "钻石"},
-    {PLAYER_DROP_FAME, "名望"},
-    {PLAYER_DROP_FAVOR, "好感"},
-    {PLAYER_DROP_JOBSTAR, "进度"},
-    {PLAYER_DROP_PARTYSTAR, "进度"},
-    {PLAYER_DROP_DATESTAR, "进度"},
-    {PLAYER_DROP_DECORATE, "装修"},
-    {PLAYER_DROP_BABYEXP_BOY, "宝宝经验(男)"},
-    {PLAYER_DROP_BABYEXP_GIRL, "宝宝经验(女)"},
-    {PLAYER_DROP_BABYSKILL_DANCE, "舞蹈"},
-    {PLAYER_DROP_BABYSKILL_CHARM, "魅力"},
-    {PLAYER_DROP_BABYSKILL_MUSIC, "音乐"},
-    {PLAYER_DROP_BABYSKILL_ACTING, "表演"},
-    {PLAYER_DROP_BABYCLOSE_BOY, "亲密度"},
-    {PLAYER_DROP_BABYCLOSE_GIRL, "亲密度"},
-    {GARDEN_DROP_EXP, "花园经验"},
-    {GARDEN_DROP_SWEAT, "辛勤值"},
+    {core::PLAYER_DROP_EXP, "经验"},
+    {core::PLAYER_DROP_ENERGY, "体力"},
+    {core::PLAYER_DROP_MONEY1, "现金"},
+    {core::PLAYER_DROP_MONEY2, "钻石"},
+    {core::PLAYER_DROP_FAME, "名望"},
+    {core::PLAYER_DROP_FAVOR, "好感"},
+    {core::PLAYER_DROP_JOBSTAR, "进度"},
+    {core::PLAYER_DROP_PARTYSTAR, "进度"},
+    {core::PLAYER_DROP_DATESTAR, "进度"},
+    {core::PLAYER_DROP_DECORATE, "装修"},
+    {core::PLAYER_DROP_BABYEXP_BOY, "宝宝经验(男)"},
+    {core::PLAYER_DROP_BABYEXP_GIRL, "宝宝经验(女)"},
+    {core::PLAYER_DROP_BABYSKILL_DANCE, "舞蹈"},
+    {core::PLAYER_DROP_BABYSKILL_CHARM, "魅力"},
+    {core::PLAYER_DROP_BABYSKILL_MUSIC, "音乐"},
+    {core::PLAYER_DROP_BABYSKILL_ACTING, "表演"},
+    {core::PLAYER_DROP_BABYCLOSE_BOY, "亲密度"},
+    {core::PLAYER_DROP_BABYCLOSE_GIRL, "亲密度"},
+    {core::GARDEN_DROP_EXP, "花园经验"},
+    {core::GARDEN_DROP_SWEAT, "辛勤值"},
 };
 
-std::string RewardText(const Core& core, const DropRecord& drop) {
-  if (drop.type == PLAYER_DROP_ITEM) {
+std::string RewardText(const core::Core& core, const core::DropRecord& drop) {
+  if (drop.type == core::PLAYER_DROP_ITEM) {
     return Format("%s×%d", Require(core.item.GetItemSetting(drop.id), Text("unknown item ", drop.id)).name, drop.num);
   }
   const DropName& row = Require(FindBy(DROP_NAMES, &DropName::type, drop.type), Text("未处理的奖励类型：", drop.type));
@@ -61,48 +61,49 @@ void ShowBonus(Ui& ui, const std::vector<BonusEntry>& bonus) {
 }  // namespace
 
 std::optional<SearchDrop> Player::SearchObj() {
-  constexpr PerSearch<DropType> FINDS{{PLAYER_DROP_ENERGY, PLAYER_DROP_MONEY1, PLAYER_DROP_FAME}};
-  const BaseAttrib& base = core.me.GetBaseAttrib();
-  std::vector<SearchType> candidates;
-  for (const SearchType type : SEARCH_TYPES) {
-    const bool wanted = type != PLAYER_SEARCH_ENERGY || base.nEnergy < core.me.GetEnergyLimit(game.Now());
+  constexpr core::PerSearch<core::DropType> FINDS{
+      {core::PLAYER_DROP_ENERGY, core::PLAYER_DROP_MONEY1, core::PLAYER_DROP_FAME}};
+  const core::BaseAttrib& base = core.me.GetBaseAttrib();
+  std::vector<core::SearchType> candidates;
+  for (const core::SearchType type : core::SEARCH_TYPES) {
+    const bool wanted = type != core::PLAYER_SEARCH_ENERGY || base.nEnergy < core.me.GetEnergyLimit(game.Now());
     if (wanted && base.tbSearch[type] > 0) candidates.push_back(type);
   }
   if (candidates.empty()) return std::nullopt;
-  const SearchType type = candidates[game.random.Random(Count(candidates)) - 1];
-  if (!game.client.PostSync(action::SEARCH_OBJ, type)) return std::nullopt;
-  return SearchDrop{FINDS[type], PLAYER_SEARCH_DROP[type]};
+  const core::SearchType type = candidates[game.random.Random(Count(candidates)) - 1];
+  if (!game.client.PostSync(core::action::SEARCH_OBJ, type)) return std::nullopt;
+  return SearchDrop{FINDS[type], core::PLAYER_SEARCH_DROP[type]};
 }
 
-void Player::ShowAnimateRewardText(int layer, Number x, Number y, const DropRecord& drop) {
+void Player::ShowAnimateRewardText(int layer, Number x, Number y, const core::DropRecord& drop) {
   game.host.scenes.ShowFloatingText(RewardText(core, drop), {layer, x, y});
 }
 
-void Player::OnPickReward(int layer, Number x, Number y, const DropRecord& drop) {
-  if (game.client.PostSync(action::PICK_REWARD, drop)) ShowAnimateRewardText(layer, x, y, drop);
+void Player::OnPickReward(int layer, Number x, Number y, const core::DropRecord& drop) {
+  if (game.client.PostSync(core::action::PICK_REWARD, drop)) ShowAnimateRewardText(layer, x, y, drop);
 }
 
-void Player::OnObjStartFly(int layer, Number x, Number y, const DropRecord& drop) {
+void Player::OnObjStartFly(int layer, Number x, Number y, const core::DropRecord& drop) {
   ShowAnimateRewardText(layer, x, y, drop);
 }
 
-void Player::OnObjFlyOver(const DropRecord& drop) { game.client.PostSync(action::PICK_REWARD, drop); }
+void Player::OnObjFlyOver(const core::DropRecord& drop) { game.client.PostSync(core::action::PICK_REWARD, drop); }
 
-void Player::OnPickAllRewards() { game.client.PostSync(action::PICK_ALL_REWARDS); }
+void Player::OnPickAllRewards() { game.client.PostSync(core::action::PICK_ALL_REWARDS); }
 
-void Player::OnPickAsyncDrop(const PaidNotice& paid, std::optional<AsyncDropId> drop) {
+void Player::OnPickAsyncDrop(const core::PaidNotice& paid, std::optional<core::AsyncDropId> drop) {
   if (!drop) return;
-  game.client.PostSync(action::PICK_ASYNC_DROP, {*drop, "recharge"}, Send::Now);
+  game.client.PostSync(core::action::PICK_ASYNC_DROP, {*drop, "recharge"}, Send::Now);
 
   std::vector<BonusEntry> bonus;
   std::optional<Number> freeDiamonds;
-  for (const PaidBill& bill : paid.list) {
-    const RechargeGoods* goods = core.ibshop.GetRechargeSetting(bill.id);
+  for (const core::PaidBill& bill : paid.list) {
+    const core::RechargeGoods* goods = core.ibshop.GetRechargeSetting(bill.id);
     if (!goods) continue;
     if (goods->reward_item) bonus.push_back(ItemBonus(*goods->reward_item, bill.amount));
     if (bill.is_free) freeDiamonds = goods->reward_money3;
   }
-  for (const ItemStack& item : core.ibshop.GetSRRItemList()) bonus.push_back(ItemBonus(item.id, item.count));
+  for (const core::ItemStack& item : core.ibshop.GetSRRItemList()) bonus.push_back(ItemBonus(item.id, item.count));
   if (!freeDiamonds) return ShowBonus(game.ui, bonus);
 
   const auto congratulate = [this, bonus, diamonds = *freeDiamonds] {
@@ -114,7 +115,7 @@ void Player::OnPickAsyncDrop(const PaidNotice& paid, std::optional<AsyncDropId> 
   game.ui.OpenWindow(UI_EVENT_IMAGE2, {.fnCallback = congratulate});
 }
 
-void Player::OnSystemReward(const SystemReward& reward, std::optional<AsyncDropId> drop) {
+void Player::OnSystemReward(const core::SystemReward& reward, std::optional<core::AsyncDropId> drop) {
   if (!drop) return;
   RewardRecord shown{.nMoney1 = reward.money1.value_or(0),
                      .nMoney2 = reward.money2.value_or(0),
@@ -125,12 +126,12 @@ void Player::OnSystemReward(const SystemReward& reward, std::optional<AsyncDropI
     shown.nItemCount = reward.item->count;
   }
   game.msg.SignReward(shown);
-  game.client.PostSync(action::PICK_ASYNC_DROP, {*drop, "system_reward"});
+  game.client.PostSync(core::action::PICK_ASYNC_DROP, {*drop, "system_reward"});
 }
 
-void Player::OnCheckAuditor(const Value& /*answer*/, std::optional<AsyncDropId> drop) {
+void Player::OnCheckAuditor(const Value& /*answer*/, std::optional<core::AsyncDropId> drop) {
   if (!drop) return;
-  game.client.PostSync(action::PICK_ASYNC_DROP, {*drop, "check_auditor"});
+  game.client.PostSync(core::action::PICK_ASYNC_DROP, {*drop, "check_auditor"});
   if (core.me.IsAuditor() && !game.login.GetEnterGameStatus()) game.login.EnterGame();
 }
 

@@ -36,8 +36,8 @@ struct CallAgainDialog {
   std::vector<std::string_view> greetings;
 };
 
-const CallAgainDialog& CallAgain(PushType type) {
-  static const std::array<CallAgainDialog, TASK_PUSH_TYPE_MAX> CALLAGAIN_DIALOG{{
+const CallAgainDialog& CallAgain(core::PushType type) {
+  static const std::array<CallAgainDialog, core::TASK_PUSH_TYPE_MAX> CALLAGAIN_DIALOG{{
       {22,
        "有没有新的通告？",
        "还没准备好",
@@ -95,7 +95,7 @@ void PushOfferSetting::Describe(Fields& io) {
   if (io.reading() && maxround < 1) io.place().Member("maxround").Fail("below 1");
 }
 
-int PushTask::CallerOf(PushType type) { return CallAgain(type).npcId; }
+int PushTask::CallerOf(core::PushType type) { return CallAgain(type).npcId; }
 
 void PushTask::Register() { RegisterPushTaskScreens(game.ui); }
 
@@ -125,48 +125,48 @@ struct PushTask::Candidates {
   std::vector<const PushOfferCase*> preferred;
 };
 
-std::optional<PushCallInfo> PushTask::RandomTalkInfo(PushCallType callType, std::optional<PushType> pushType,
+std::optional<PushCallInfo> PushTask::RandomTalkInfo(PushCallType callType, std::optional<core::PushType> pushType,
                                                      std::optional<PushChoice> choice) {
   Task& task = game.task;
-  std::map<PushType, bool> allowed;
-  for (const PushType type : PUSH_TYPES) allowed[type] = true;
+  std::map<core::PushType, bool> allowed;
+  for (const core::PushType type : core::PUSH_TYPES) allowed[type] = true;
   for (const int taskId : core.me.GetActiveTaskList()) {
-    const TaskSetting* setting = core.task.GetTaskSetting(taskId);
-    if (const std::optional<PushType> type = setting ? setting->PushedAs() : std::nullopt) allowed[*type] = false;
+    const core::TaskSetting* setting = core.task.GetTaskSetting(taskId);
+    if (const std::optional<core::PushType> type = setting ? setting->PushedAs() : std::nullopt) allowed[*type] = false;
   }
-  for (const PushType type : PUSH_TYPES) {
+  for (const core::PushType type : core::PUSH_TYPES) {
     if (!task.CanPushTask(type, callType == PUSHTASK_TYPE_CALLAGAIN) || (pushType && type != *pushType)) {
       allowed[type] = false;
     }
   }
-  if (allowed[TASK_PUSH_ESTIMATE]) {
+  if (allowed[core::TASK_PUSH_ESTIMATE]) {
     task.SubtractOutdoorCount();
     task.TaskRefresh();
   }
   const std::vector<int>& acceptable = task.GetNewTaskTable();
   const auto isAcceptable = [&](int taskId) { return std::ranges::find(acceptable, taskId) != acceptable.end(); };
 
-  std::optional<PushType> chosen;
+  std::optional<core::PushType> chosen;
   if (!pushType) {
-    for (auto type = PUSH_TYPES.rbegin(); type != PUSH_TYPES.rend() && !chosen; ++type) {
+    for (auto type = core::PUSH_TYPES.rbegin(); type != core::PUSH_TYPES.rend() && !chosen; ++type) {
       if (!allowed[*type]) continue;
       const bool offered = std::ranges::any_of(acceptable, [&](int taskId) {
-        const TaskSetting* setting = core.task.GetTaskSetting(taskId);
+        const core::TaskSetting* setting = core.task.GetTaskSetting(taskId);
         return setting && setting->PushedAs() == *type;
       });
       if (offered) chosen = *type;
     }
     if (chosen) {
-      for (const PushType type : PUSH_TYPES) {
+      for (const core::PushType type : core::PUSH_TYPES) {
         if (type < *chosen) allowed[type] = false;
       }
     }
   }
-  if (std::ranges::none_of(PUSH_TYPES, [&](PushType type) { return allowed[type]; })) return {};
-  const std::optional<PushType> callFor = pushType ? pushType : chosen;
+  if (std::ranges::none_of(core::PUSH_TYPES, [&](core::PushType type) { return allowed[type]; })) return {};
+  const std::optional<core::PushType> callFor = pushType ? pushType : chosen;
 
-  const VipLevelSetting* vip = core.activity.GetVipLevelSetting(core.me.GetBaseAttrib().nVipLevel);
-  const bool prefersStars = vip && vip->push_jobwithstar && callFor == TASK_PUSH_JOB;
+  const core::VipLevelSetting* vip = core.activity.GetVipLevelSetting(core.me.GetBaseAttrib().nVipLevel);
+  const bool prefersStars = vip && vip->push_jobwithstar && callFor == core::TASK_PUSH_JOB;
   std::vector<Candidates> files;
   for (const PushOfferSetting& file : PushTaskList) {
     if (!allowed[file.randomtask]) continue;
@@ -174,25 +174,25 @@ std::optional<PushCallInfo> PushTask::RandomTalkInfo(PushCallType callType, std:
     for (const PushOfferCase& offer : file.cases) {
       if (!isAcceptable(offer.task)) continue;
       candidates.full.push_back(&offer);
-      const TaskSetting* setting = core.task.GetTaskSetting(offer.task);
-      for (const SubTaskSetting& subTask : setting ? setting->subtask : std::vector<SubTaskSetting>{}) {
-        if (callFor == TASK_PUSH_ESTIMATE && subTask.type == SubTaskType::EstimateStar) {
-          const EstimateHistory* history = core.me.GetEstimateHistory(subTask.As<ShootGoal>().estimateid);
+      const core::TaskSetting* setting = core.task.GetTaskSetting(offer.task);
+      for (const core::SubTaskSetting& subTask : setting ? setting->subtask : std::vector<core::SubTaskSetting>{}) {
+        if (callFor == core::TASK_PUSH_ESTIMATE && subTask.type == core::SubTaskType::EstimateStar) {
+          const core::EstimateHistory* history = core.me.GetEstimateHistory(subTask.As<core::ShootGoal>().estimateid);
           if (!history || history->nMaxStar < THREE_STARS) candidates.belowThreeStars.push_back(&offer);
         }
         if (!prefersStars) continue;
         if (choice == PUSH_CHOICE_DATE) {
-          if (subTask.type == SubTaskType::StarDate) candidates.preferred.push_back(&offer);
+          if (subTask.type == core::SubTaskType::StarDate) candidates.preferred.push_back(&offer);
           continue;
         }
         std::optional<int> jobId;
-        if (subTask.type == SubTaskType::JobStar || subTask.type == SubTaskType::StarFinishJob ||
-            subTask.type == SubTaskType::StarJob) {
-          jobId = subTask.As<JobGoal>().jobid;
-        } else if (subTask.type == SubTaskType::FinishJob) {
+        if (subTask.type == core::SubTaskType::JobStar || subTask.type == core::SubTaskType::StarFinishJob ||
+            subTask.type == core::SubTaskType::StarJob) {
+          jobId = subTask.As<core::JobGoal>().jobid;
+        } else if (subTask.type == core::SubTaskType::FinishJob) {
           jobId = subTask.As<int>();
         }
-        const JobSetting* job = jobId ? core.job.GetJobSetting(*jobId) : nullptr;
+        const core::JobSetting* job = jobId ? core.job.GetJobSetting(*jobId) : nullptr;
         if (job && job->BroughtStar()) candidates.preferred.push_back(&offer);
       }
     }
@@ -241,7 +241,7 @@ std::optional<PushCallInfo> PushTask::RandomTalkInfo(PushCallType callType, std:
     call.tbOpening.sAccept = dialog.accept;
     call.tbOpening.sReject = dialog.reject;
     call.tbOpening.nCost = core.task.CalcTaskMoney2OfTime(game.Now(), core.task.GetPushTaskStatus(*pushType).tbCdTime,
-                                                          TASK_PUSH_TASK_CD_TIME);
+                                                          core::TASK_PUSH_TASK_CD_TIME);
   } else {
     call.tbOpening.sTalkMsg = DrawLine(rand, file.call_talk.txt);
     call.tbOpening.sAccept = DrawLine(rand, file.call_answer.txt);
@@ -261,11 +261,11 @@ std::optional<PushCallInfo> PushTask::RandomTalkInfo(PushCallType callType, std:
 }
 
 std::optional<std::string> PushTask::DurationOf(int taskId) const {
-  const TaskSetting* setting = core.task.GetTaskSetting(taskId);
+  const core::TaskSetting* setting = core.task.GetTaskSetting(taskId);
   std::optional<std::string> duration;
-  for (const SubTaskSetting& subTask : setting ? setting->subtask : std::vector<SubTaskSetting>{}) {
-    if (subTask.type != SubTaskType::OrderJob) continue;
-    const JobSetting* job = core.job.GetJobSetting(subTask.As<int>());
+  for (const core::SubTaskSetting& subTask : setting ? setting->subtask : std::vector<core::SubTaskSetting>{}) {
+    if (subTask.type != core::SubTaskType::OrderJob) continue;
+    const core::JobSetting* job = core.job.GetJobSetting(subTask.As<int>());
     const Number timeout = job ? job->stage.timeout : 0;
     if (timeout > 0) return HoursAndMinutes(timeout);
     duration = "不限时间";
@@ -273,7 +273,7 @@ std::optional<std::string> PushTask::DurationOf(int taskId) const {
   return duration;
 }
 
-void PushTask::Ring(const PushCallInfo& call, PushType caller) {
+void PushTask::Ring(const PushCallInfo& call, core::PushType caller) {
   const bool before = game.ui.IsExclusiveWindowShowed();
   TelNotifyArgs args{.nType = TELNOTIFY_PUSHTASK, .nNpcId = CallerOf(caller), .tbDialogInfo = call};
   args.fnCallback = [this](const CallResult& result) { DialogCallback(result); };
@@ -290,7 +290,7 @@ void PushTask::Refresh() {
   Ring(*call, call->nRandom);
 }
 
-void PushTask::PushAgain(PushType type) {
+void PushTask::PushAgain(core::PushType type) {
   const std::optional<PushCallInfo> call = RandomTalkInfo(PUSHTASK_TYPE_CALLAGAIN, type);
   if (!call) return game.ui.Notice("通告行程", "您暂时没有可领取的通告，请稍后再尝试致电。");
   Ring(*call, type);
@@ -300,7 +300,7 @@ void PushTask::DialogCallback(const CallResult& result) {
   game.ui.SetExclusiveWindowShowed(false);
   if (!result.nRandom) return;
   if (!result.nTaskId) {
-    game.client.PostSync(action::ENTER_TASK_CD, *result.nRandom);
+    game.client.PostSync(core::action::ENTER_TASK_CD, *result.nRandom);
     CDRefreshed = true;
     return;
   }

@@ -44,7 +44,7 @@ struct PushOfferCase {
 // One offer file: the offers of one push type, with what the agent and the player say around them.
 struct PushOfferSetting {
   std::string id;  // the file's name
-  PushType randomtask = TASK_PUSH_JOB;
+  core::PushType randomtask = core::TASK_PUSH_JOB;
   int maxround = 1;
   std::vector<PushOfferCase> cases;
   PushLines call_talk;
@@ -70,8 +70,8 @@ class PushTask final : public Group {
   // The agent rings by itself, when an offer can be drawn.
   void Refresh();
   // The player rings the agent of that type, which may end its cooldown.
-  void PushAgain(PushType type);
-  std::optional<PushCallInfo> RandomTalkInfo(PushCallType callType, std::optional<PushType> pushType = {},
+  void PushAgain(core::PushType type);
+  std::optional<PushCallInfo> RandomTalkInfo(PushCallType callType, std::optional<core::PushType> pushType = {},
                                              std::optional<PushChoice> choice = {});
   void DialogCallback(const CallResult& result);
 
@@ -80,12 +80,12 @@ class PushTask final : public Group {
   void ClearCDRefreshed() { CDRefreshed = false; }
 
   // Who phones for each type.
-  static int CallerOf(PushType type);
+  static int CallerOf(core::PushType type);
 
  private:
   struct Candidates;
 
-  void Ring(const PushCallInfo& call, PushType caller);
+  void Ring(const PushCallInfo& call, core::PushType caller);
   std::optional<std::string> DurationOf(int taskId) const;
 
   std::vector<PushOfferSetting> PushTaskList;

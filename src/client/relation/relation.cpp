@@ -30,8 +30,8 @@ std::string WaitText(Number seconds) {
 }  // namespace
 
 void Relation::Register() {
-  game.protocol.Add(message::SYNC_FRIEND, this, &Relation::OnSyncFriend);
-  game.protocol.Add(message::ENCOUNTER_LIST, this, &Relation::OnEncounterList);
+  game.protocol.Add(core::message::SYNC_FRIEND, this, &Relation::OnSyncFriend);
+  game.protocol.Add(core::message::ENCOUNTER_LIST, this, &Relation::OnEncounterList);
 }
 
 void Relation::Init() {
@@ -68,7 +68,7 @@ bool Relation::DownloadEncounter() {
     });
   }
   const bool flag = std::exchange(encounterFlag_, false);
-  if (!game.client.PostSync(action::ENCOUNTER_LIST, Send::Now)) {
+  if (!game.client.PostSync(core::action::ENCOUNTER_LIST, Send::Now)) {
     encounterFlag_ = flag;
     if (!running) game.timer.EndTimer(encounterTimer_);
     return false;
@@ -90,7 +90,7 @@ void Relation::OnEncounterList(const core::EncounterAnswer& answer) {
 bool Relation::GetEncounterFlag() { return std::exchange(encounterFlag_, false); }
 
 bool Relation::PostGreet(const std::string& account, core::GreetType type) {
-  return static_cast<bool>(game.client.PostSync(action::SEND_GREET, {.account = account, .type = type}));
+  return static_cast<bool>(game.client.PostSync(core::action::SEND_GREET, {.account = account, .type = type}));
 }
 
 std::string Relation::GetFriendRemark(const std::string& account, const std::string& name) const {
@@ -103,12 +103,12 @@ std::string Relation::GetFriendRemark(const std::string& account, const std::str
 // The checks and the energy are the rule's own, so the energy on the ground is what the rule grants.
 void Relation::OnRespectPerlan() {
   const TimeStamp now = game.Now();
-  if (core.me.GetEncounterList().GreetingsOn(now).nRespectNum >= ENCOUNTER_DAILY_RESPECT_MAX)
+  if (core.me.GetEncounterList().GreetingsOn(now).nRespectNum >= core::ENCOUNTER_DAILY_RESPECT_MAX)
     return game.ui.Notice("膜拜信息", "你今天膜拜的次数已经用完，请明天再试吧！");
   if (const Number left = core.relation.GetRespectPerlanWait(now); left > 0)
     return game.ui.Notice("膜拜信息", Text("目前不能膜拜，需要等待", WaitText(left)));
   const Number energy = core.relation.GetRespectPerlanEnergy(now);
-  if (game.client.PostSync(action::RESPECT_PERLAN)) game.scene.DropObj(PLAYER_DROP_ENERGY, energy);
+  if (game.client.PostSync(core::action::RESPECT_PERLAN)) game.scene.DropObj(core::PLAYER_DROP_ENERGY, energy);
 }
 
 void Relation::SetFriendRemark(const std::string& account, const std::string& remark) {

@@ -15,9 +15,9 @@ constexpr Number SYNC_INTERVAL = 60;
 
 }  // namespace
 
-Verdict Client::Post(std::string_view name, Value data, Send send) {
+core::Verdict Client::Post(std::string_view name, Value data, Send send) {
   const TimeStamp now = game.Now();
-  Verdict verdict = core.Sync2Server(now, name, data);
+  core::Verdict verdict = core.Sync2Server(now, name, data);
   if (!verdict) {
     game.host.log.Print(Text("refused: the action ", name, data.IsNull() ? "" : Text(" ", Content(data))));
     return verdict;

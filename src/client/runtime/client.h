@@ -134,7 +134,7 @@ class Client final : public GamePart, public host::Entries {
     HttpCallback callback;
   };
 
-  Verdict Post(std::string_view name, Value data, Send send);
+  core::Verdict Post(std::string_view name, Value data, Send send);
   void OnBatchLost();
   void RunRefreshCallbacks();
   bool Await(std::optional<int> id, Request request);

@@ -74,8 +74,8 @@ bool Client::IsNixaOem() const { return GetOem() == OEM_NIXA; }
 
 bool Client::IsBrivaneOem() const { return HasText(GetOem(), OEM_BRIVANE); }
 
-bool Client::IsIOSPerlanOem() const { return game.host.platform == PLATFORM_NIXA && GetOem() == OEM_MAKERINNER; }
+bool Client::IsIOSPerlanOem() const { return game.host.platform == core::PLATFORM_NIXA && GetOem() == OEM_MAKERINNER; }
 
-bool Client::IsNixaAudit() const { return game.host.platform == PLATFORM_NIXA && game.update.Pending(); }
+bool Client::IsNixaAudit() const { return game.host.platform == core::PLATFORM_NIXA && game.update.Pending(); }
 
 }  // namespace perlan::client

@@ -17,7 +17,7 @@ void Protocol::OnProtocol(std::string_view name, const Value& data) {
     game.host.log.Warning(Text("服务器协议\"", name, "\"无法识别！！！可能会导致不一致。"));
     return;
   }
-  const Delivery delivery = core.Sync2Client(name, data);
+  const core::Delivery delivery = core.Sync2Client(name, data);
   if (delivery.data && *handler) (*handler)(delivery);
 }
 

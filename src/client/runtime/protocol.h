@@ -19,7 +19,7 @@ class Protocol final : public Group {
   // changed; the result is false or absent when the rule refused, and while nobody is logged in.
   template <class Data, class Result, class Handler>
   void Add(Message<Data, Result> message, Handler handler) {
-    AddRow(message.name, [handler](const Delivery& delivery) {
+    AddRow(message.name, [handler](const core::Delivery& delivery) {
       Data& data = *static_cast<Data*>(delivery.data.get());
       if constexpr (std::is_invocable_v<const Handler&, Data&, Outcome<Result>>) {
         handler(data, delivery.verdict.As<Result>());
@@ -47,7 +47,7 @@ class Protocol final : public Group {
   std::vector<std::string> ListMessages() const { return Keys(handlers_); }
 
  private:
-  using Row = std::function<void(const Delivery&)>;
+  using Row = std::function<void(const core::Delivery&)>;
 
   void AddRow(std::string_view name, Row row);
 

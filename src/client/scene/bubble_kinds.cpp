@@ -21,7 +21,7 @@ std::string Pointing(std::string_view picture, bool down) { return Text(picture,
 }  // namespace
 
 void SearchBubbles::LoadSearch() {
-  if (!empty() || IsFemaleBefore(GUIDE_FINISHED)) return;
+  if (!empty() || IsFemaleBefore(core::GUIDE_FINISHED)) return;
   const TimeStamp* searched = Find(SearchTimeList, scene.GetCurrentScene());
   if (searched && Time::CalcTimeStampDiff(game.Now(), *searched) < SEARCH_REFRESH_TIME) return;
   const int count = std::min(SEARCH_MAX_NUM, FloorToInt(CountUsablePoints()));
@@ -38,10 +38,10 @@ void SearchBubbles::LoadSearch() {
 }
 
 Number SearchBubbles::CountUsablePoints() const {
-  const BaseAttrib& base = core.me.GetBaseAttrib();
+  const core::BaseAttrib& base = core.me.GetBaseAttrib();
   const bool needsEnergy = base.nEnergy < core.me.GetEnergyLimit(game.Now());
-  return base.tbSearch[PLAYER_SEARCH_MONEY1] + base.tbSearch[PLAYER_SEARCH_FAME] +
-         (needsEnergy ? base.tbSearch[PLAYER_SEARCH_ENERGY] : 0);
+  return base.tbSearch[core::PLAYER_SEARCH_MONEY1] + base.tbSearch[core::PLAYER_SEARCH_FAME] +
+         (needsEnergy ? base.tbSearch[core::PLAYER_SEARCH_ENERGY] : 0);
 }
 
 void SearchBubbles::ShowBar(int id) {
@@ -89,7 +89,7 @@ void TaskBubbles::OnBarTouched(int id) {
   HideBubbles();
   ++pop.nHitNum;
   Fill(id, pop.Progress(), 1.2);
-  scene.DropObj(PLAYER_DROP_MONEY1, 1, pop);
+  scene.DropObj(core::PLAYER_DROP_MONEY1, 1, pop);
 }
 
 void TaskBubbles::OnFillEnd(int id) {
@@ -107,12 +107,12 @@ void TaskBubbles::OnFillEnd(int id) {
 }
 
 void TaskBubbles::DropRewards(const TaskPop& pop) {
-  if (pop.drop_item) scene.DropObj(PLAYER_DROP_ITEM, *pop.drop_item, pop.drop_item_count.value_or(1), pop);
-  scene.DropObj(PLAYER_DROP_ENERGY, pop.drop_energy, pop);
-  scene.DropObj(PLAYER_DROP_MONEY1, pop.drop_money1, pop);
-  scene.DropObj(PLAYER_DROP_MONEY2, pop.drop_money2.value_or(0), pop);
-  scene.DropObj(PLAYER_DROP_FAME, pop.drop_fame, pop);
-  scene.DropObj(PLAYER_DROP_EXP, pop.drop_exp, pop);
+  if (pop.drop_item) scene.DropObj(core::PLAYER_DROP_ITEM, *pop.drop_item, pop.drop_item_count.value_or(1), pop);
+  scene.DropObj(core::PLAYER_DROP_ENERGY, pop.drop_energy, pop);
+  scene.DropObj(core::PLAYER_DROP_MONEY1, pop.drop_money1, pop);
+  scene.DropObj(core::PLAYER_DROP_MONEY2, pop.drop_money2.value_or(0), pop);
+  scene.DropObj(core::PLAYER_DROP_FAME, pop.drop_fame, pop);
+  scene.DropObj(core::PLAYER_DROP_EXP, pop.drop_exp, pop);
 }
 
 void FestivalBubbles::Load() {
@@ -127,7 +127,7 @@ void FestivalBubbles::Load() {
 }
 
 void FestivalBubbles::ShowBar(int id) {
-  const FestivalActivitySetting* festival = core.activity.GetFestivalActivitySetting(game.Now());
+  const core::FestivalActivitySetting* festival = core.activity.GetFestivalActivitySetting(game.Now());
   std::vector<host::IconText> icons;
   if (festival && festival->cost_energy > 0) icons.push_back({ICON_ENERGY, Text(festival->cost_energy)});
   if (festival && festival->cost_money1 > 0) icons.push_back({ICON_MONEY1, Text(festival->cost_money1)});
@@ -139,14 +139,14 @@ void FestivalBubbles::OnBarTouched(int id) {
   if (filling_) return;
   Fill(id, 1, 1);
   const FestivalPop& pop = FestivalPopInfo.at(id);
-  const FestivalActivitySetting* festival = core.activity.GetFestivalActivitySetting(game.Now());
-  if (game.client.PostSync(action::FESTIVAL_POP) && festival) {
-    scene.DropObj(PLAYER_DROP_MONEY1, festival->reward_money1, pop);
-    scene.DropObj(PLAYER_DROP_MONEY2, festival->reward_money2, pop);
-    scene.DropObj(PLAYER_DROP_FAME, festival->reward_fame, pop);
-    scene.DropObj(PLAYER_DROP_ENERGY, festival->reward_energy, pop);
+  const core::FestivalActivitySetting* festival = core.activity.GetFestivalActivitySetting(game.Now());
+  if (game.client.PostSync(core::action::FESTIVAL_POP) && festival) {
+    scene.DropObj(core::PLAYER_DROP_MONEY1, festival->reward_money1, pop);
+    scene.DropObj(core::PLAYER_DROP_MONEY2, festival->reward_money2, pop);
+    scene.DropObj(core::PLAYER_DROP_FAME, festival->reward_fame, pop);
+    scene.DropObj(core::PLAYER_DROP_ENERGY, festival->reward_energy, pop);
     if (festival->reward_item_id)
-      scene.DropObj(PLAYER_DROP_ITEM, *festival->reward_item_id, festival->reward_item_count, pop);
+      scene.DropObj(core::PLAYER_DROP_ITEM, *festival->reward_item_id, festival->reward_item_count, pop);
   }
   game.activity.SaveUsedFestivalPopTable(pop.activity_id, pop.id);
 }

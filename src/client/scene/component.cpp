@@ -7,19 +7,19 @@ namespace perlan::client {
 SceneComponent::SceneComponent(Game& owner, Scene& whole) : GamePart(owner), scene(whole), stage(owner.host.scenes) {}
 
 std::optional<int> SceneComponent::FemaleGuideStep() const {
-  if (core.me.GetPlayerSex() != PLAYER_FEMALE) return std::nullopt;
+  if (core.me.GetPlayerSex() != core::PLAYER_FEMALE) return std::nullopt;
   return core.me.GetGuideInfo();
 }
 
 bool SceneComponent::IsFemaleBefore(int step) const { return FemaleGuideStep().value_or(step) < step; }
 
 bool SceneComponent::IsTaskActive(int taskId) const {
-  const TaskRecord* task = core.me.GetTaskInfo(taskId);
+  const core::TaskRecord* task = core.me.GetTaskInfo(taskId);
   return task && task->bActive;
 }
 
 int SceneComponent::CountOpenSubTasks(int taskId) const {
-  const TaskRecord* task = core.me.GetTaskInfo(taskId);
+  const core::TaskRecord* task = core.me.GetTaskInfo(taskId);
   return task ? Count(task->tbSubTask) : 0;
 }
 

@@ -18,7 +18,7 @@ void SceneDecor::RefreshEffect() {
 }
 
 void SceneDecor::ShowSceneEffect() {
-  const SceneEffectSetting* effect = core.activity.GetSceneEffectSetting(*NowEffectId);
+  const core::SceneEffectSetting* effect = core.activity.GetSceneEffectSetting(*NowEffectId);
   const std::vector<EffectAnimation>* rows = Find(scene.GetWorld().effectAnimations, *NowEffectId);
   if (!effect || !rows) return;
   for (const EffectAnimation& row : *rows) {
@@ -39,7 +39,7 @@ void SceneDecor::ClearEffect() {
 
 void SceneDecor::LoadWeddingPhoto(bool visitLoaded) {
   if (scene.GetCurrentScene() == OWN_GARDEN) {
-    const WeddingProvenceInfo& wedding = core.me.GetWeddingProvenceInfo();
+    const core::WeddingProvenceInfo& wedding = core.me.GetWeddingProvenceInfo();
     if (!wedding.nStarId || wedding.nStarId != core.me.GetMarriedStar() || !wedding.tbPlayerCostume) return;
     HangPhoto(*wedding.nStarId, *wedding.tbPlayerCostume, wedding.tbStarCostume.value_or(std::vector<int>()));
   } else if (scene.GetCurrentScene() == OTHERS_GARDEN && visitLoaded) {
@@ -51,8 +51,8 @@ void SceneDecor::LoadWeddingPhoto(bool visitLoaded) {
 }
 
 void SceneDecor::HangPhoto(int starId, const std::vector<int>& playerOutfit, const std::vector<int>& starOutfit) {
-  const StarSetting* star = core.star.GetStarSetting(starId);
-  const NpcSetting* npc = star ? core.npc.GetNpcSetting(star->npcid) : nullptr;
+  const core::StarSetting* star = core.star.GetStarSetting(starId);
+  const core::NpcSetting* npc = star ? core.npc.GetNpcSetting(star->npcid) : nullptr;
   if (!npc) return;
   RemoveWeddingPhoto();
   const WeddingPhotoPositions& positions = scene.GetWorld().weddingPhoto;

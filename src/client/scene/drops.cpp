@@ -14,33 +14,33 @@ constexpr int MAX_COUNTED_OBJECTS = 5;
 enum class Split { Piles, Count, Whole };
 
 struct DropLook {
-  DropType type;
+  core::DropType type;
   Split split;
   std::string_view picture;  // "%d" is the size of a pile
 };
 
 constexpr std::array<DropLook, 21> DROP_LOOKS{{
-    {PLAYER_DROP_EXP, Split::Piles, "image/scene/obj/img_obj_exp%d"},
-    {PLAYER_DROP_ENERGY, Split::Count, "image/scene/obj/img_obj_energy"},
-    {PLAYER_DROP_MONEY1, Split::Piles, "image/scene/obj/img_obj_money1_%d"},
-    {PLAYER_DROP_MONEY2, Split::Whole, "image/scene/obj/img_obj_money2"},
-    {PLAYER_DROP_FAME, Split::Piles, "image/scene/obj/img_obj_fame%d"},
-    {PLAYER_DROP_FAVOR, Split::Piles, "image/scene/obj/img_obj_love%d"},
-    {PLAYER_DROP_JOBSTAR, Split::Count, "image/scene/obj/img_obj_job_star"},
-    {PLAYER_DROP_PARTYSTAR, Split::Count, "image/scene/obj/img_obj_party_star"},
-    {PLAYER_DROP_DATESTAR, Split::Count, "image/scene/obj/img_obj_date_star"},
-    {PLAYER_DROP_DECORATE, Split::Piles, "image/scene/obj/img_obj_decorate%d"},
-    {PLAYER_DROP_ITEM, Split::Whole, "image/scene/obj/item_box_size_2"},
-    {PLAYER_DROP_BABYEXP_BOY, Split::Piles, "image/scene/obj/img_obj_boy_exp_size_%d"},
-    {PLAYER_DROP_BABYEXP_GIRL, Split::Piles, "image/scene/obj/img_obj_girl_exp_size_%d"},
-    {PLAYER_DROP_BABYSKILL_DANCE, Split::Piles, "image/scene/obj/img_obj_baby_dance%d"},
-    {PLAYER_DROP_BABYSKILL_CHARM, Split::Piles, "image/scene/obj/img_obj_baby_charm%d"},
-    {PLAYER_DROP_BABYSKILL_MUSIC, Split::Piles, "image/scene/obj/img_obj_baby_music%d"},
-    {PLAYER_DROP_BABYSKILL_ACTING, Split::Piles, "image/scene/obj/img_obj_baby_show%d"},
-    {PLAYER_DROP_BABYCLOSE_BOY, Split::Piles, "image/scene/obj/son_relationship%d"},
-    {PLAYER_DROP_BABYCLOSE_GIRL, Split::Piles, "image/scene/obj/daughter_relationship%d"},
-    {GARDEN_DROP_EXP, Split::Piles, "image/scene/obj/garden_exp_icon%d"},
-    {GARDEN_DROP_SWEAT, Split::Piles, "image/scene/obj/garden_work_size_%d"},
+    {core::PLAYER_DROP_EXP, Split::Piles, "image/scene/obj/img_obj_exp%d"},
+    {core::PLAYER_DROP_ENERGY, Split::Count, "image/scene/obj/img_obj_energy"},
+    {core::PLAYER_DROP_MONEY1, Split::Piles, "image/scene/obj/img_obj_money1_%d"},
+    {core::PLAYER_DROP_MONEY2, Split::Whole, "image/scene/obj/img_obj_money2"},
+    {core::PLAYER_DROP_FAME, Split::Piles, "image/scene/obj/img_obj_fame%d"},
+    {core::PLAYER_DROP_FAVOR, Split::Piles, "image/scene/obj/img_obj_love%d"},
+    {core::PLAYER_DROP_JOBSTAR, Split::Count, "image/scene/obj/img_obj_job_star"},
+    {core::PLAYER_DROP_PARTYSTAR, Split::Count, "image/scene/obj/img_obj_party_star"},
+    {core::PLAYER_DROP_DATESTAR, Split::Count, "image/scene/obj/img_obj_date_star"},
+    {core::PLAYER_DROP_DECORATE, Split::Piles, "image/scene/obj/img_obj_decorate%d"},
+    {core::PLAYER_DROP_ITEM, Split::Whole, "image/scene/obj/item_box_size_2"},
+    {core::PLAYER_DROP_BABYEXP_BOY, Split::Piles, "image/scene/obj/img_obj_boy_exp_size_%d"},
+    {core::PLAYER_DROP_BABYEXP_GIRL, Split::Piles, "image/scene/obj/img_obj_girl_exp_size_%d"},
+    {core::PLAYER_DROP_BABYSKILL_DANCE, Split::Piles, "image/scene/obj/img_obj_baby_dance%d"},
+    {core::PLAYER_DROP_BABYSKILL_CHARM, Split::Piles, "image/scene/obj/img_obj_baby_charm%d"},
+    {core::PLAYER_DROP_BABYSKILL_MUSIC, Split::Piles, "image/scene/obj/img_obj_baby_music%d"},
+    {core::PLAYER_DROP_BABYSKILL_ACTING, Split::Piles, "image/scene/obj/img_obj_baby_show%d"},
+    {core::PLAYER_DROP_BABYCLOSE_BOY, Split::Piles, "image/scene/obj/son_relationship%d"},
+    {core::PLAYER_DROP_BABYCLOSE_GIRL, Split::Piles, "image/scene/obj/daughter_relationship%d"},
+    {core::GARDEN_DROP_EXP, Split::Piles, "image/scene/obj/garden_exp_icon%d"},
+    {core::GARDEN_DROP_SWEAT, Split::Piles, "image/scene/obj/garden_work_size_%d"},
 }};
 
 struct Pile {
@@ -76,16 +76,18 @@ std::vector<Pile> SplitUp(Split split, Number amount) {
 
 }  // namespace
 
-void SceneDrops::DropObj(DropType type, Number amount, std::optional<Spot> spot) { DropObj(type, 0, amount, spot); }
+void SceneDrops::DropObj(core::DropType type, Number amount, std::optional<Spot> spot) {
+  DropObj(type, 0, amount, spot);
+}
 
-void SceneDrops::DropObj(DropType type, int id, Number amount, std::optional<Spot> spot) {
-  if (type == PLAYER_DROP_EXP && core.me.IsExpFull()) type = PLAYER_DROP_FAME;
+void SceneDrops::DropObj(core::DropType type, int id, Number amount, std::optional<Spot> spot) {
+  if (type == core::PLAYER_DROP_EXP && core.me.IsExpFull()) type = core::PLAYER_DROP_FAME;
   const DropLook& look = Require(FindBy(DROP_LOOKS, &DropLook::type, type), Text("未知的掉落奖励类型", type, "！"));
-  std::string picture = type == PLAYER_DROP_ITEM ? game.item.GetItemShowPic(id, SHOW_TYPE_DROP) : "";
+  std::string picture = type == core::PLAYER_DROP_ITEM ? game.item.GetItemShowPic(id, SHOW_TYPE_DROP) : "";
   if (picture.empty()) picture = look.picture;
-  const std::optional<Point> flyTo = type == PLAYER_DROP_FAME ? std::optional(FAME_BAR) : std::nullopt;
+  const std::optional<Point> flyTo = type == core::PLAYER_DROP_FAME ? std::optional(FAME_BAR) : std::nullopt;
   for (const Pile& pile : SplitUp(look.split, amount)) {
-    stage.AddReward(ReplaceFirst(picture, "%d", Text(pile.size)), spot, Encode(DropRecord{type, pile.amount, id}),
+    stage.AddReward(ReplaceFirst(picture, "%d", Text(pile.size)), spot, Encode(core::DropRecord{type, pile.amount, id}),
                     flyTo);
   }
 }
@@ -106,7 +108,7 @@ void SceneDrops::OfferScene(const std::string& name) {
 }
 
 bool SceneDrops::BuyCostMoneyScene(const std::string& name) {
-  return game.client.PostSync(action::BUY_SCENE, {name}, Send::Now);
+  return game.client.PostSync(core::action::BUY_SCENE, {name}, Send::Now);
 }
 
 }  // namespace perlan::client

@@ -11,9 +11,9 @@ class SceneDrops : public SceneComponent {
   using SceneComponent::SceneComponent;
 
   // Without a spot they fall into the frame. An amount of 0 shows nothing.
-  void DropObj(DropType type, Number amount, std::optional<Spot> spot = {});
+  void DropObj(core::DropType type, Number amount, std::optional<Spot> spot = {});
   // Favour, decoration points and items.
-  void DropObj(DropType type, int id, Number amount, std::optional<Spot> spot = {});
+  void DropObj(core::DropType type, int id, Number amount, std::optional<Spot> spot = {});
 
   bool IsUnboughtScene(std::string_view name) const;
   void OfferScene(const std::string& name);

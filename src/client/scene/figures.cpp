@@ -50,7 +50,7 @@ void SceneFigures::ShowEmceeDialog() {
 }
 
 void SceneFigures::RefreshStar(int starId) {
-  const StarSetting* star = core.star.GetStarSetting(starId);
+  const core::StarSetting* star = core.star.GetStarSetting(starId);
   if (!star) return;
   if (const NpcPtr npc = FindOr(NpcList, star->npcid); npc && npc->IsDressed()) {
     npc->tbWearing = game.star.GetStarWearing(starId);
@@ -62,8 +62,8 @@ void SceneFigures::RefreshStar(int starId) {
   }
 }
 
-void SceneFigures::RefreshBaby(Sex sex) {
-  if (const NpcPtr child = FindOr(NpcList, GROWUP_BABY[sex])) {
+void SceneFigures::RefreshBaby(core::Sex sex) {
+  if (const NpcPtr child = FindOr(NpcList, core::GROWUP_BABY[sex])) {
     child->tbWearing = game.baby.GetBabyWearing(sex);
     child->Refresh();
   }

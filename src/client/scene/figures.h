@@ -51,16 +51,16 @@ class SceneFigures : public SceneComponent {
   bool IsSeparateWing(int costumeId) const;
 
   void RefreshStar(int starId);
-  void RefreshBaby(Sex sex);
+  void RefreshBaby(core::Sex sex);
   // The bubbles that say what the pets at home need.
   void RefreshPet();
   // After a star has begun or ceased to follow the player, and the same for a pet.
   void StarFollow();
   void UnStarFollow();
-  void PetFollow(const PetSetting& pet);
-  void UnPetFollow(const PetSetting& pet);
+  void PetFollow(const core::PetSetting& pet);
+  void UnPetFollow(const core::PetSetting& pet);
 
-  void MoveOffset(const ViewOffset& view) { stage.OffsetLayer(view.layer, view.offset); }
+  void MoveOffset(const core::ViewOffset& view) { stage.OffsetLayer(view.layer, view.offset); }
   void CameraNearPlayer(Number zoom);
   void CameraRecoverPlayer() { stage.RecoverCamera(); }
   // The screen points that the camera goes to: before a talk, and for it.
@@ -88,20 +88,20 @@ class SceneFigures : public SceneComponent {
   };
 
   const SceneSetting& setting() const;
-  const StarSetting* GetOwnFollowStar() const;
+  const core::StarSetting* GetOwnFollowStar() const;
   std::vector<std::string> FindWingImages(const NpcObject& wearer) const;
   void AddWingImages(WingImages& wing, const std::vector<std::string>& images, bool inFront);
   void ShowWithWing(NpcObject& wearer, WingImages& wing);
-  void LoadFollowStar(const StarSetting& star, const ScenePosition& playerPosition);
+  void LoadFollowStar(const core::StarSetting& star, const ScenePosition& playerPosition);
   void RemoveFollowStar();
   void LoadBringPet();
-  void ShowPetBeside(NpcObject& figure, const PetSetting& pet, const NpcObject& owner, bool flip);
-  NpcPtr PlacePet(const PetSetting& pet, const LayerPoint& point);
-  std::string_view ChoosePetBubble(const PetSetting& pet) const;
+  void ShowPetBeside(NpcObject& figure, const core::PetSetting& pet, const NpcObject& owner, bool flip);
+  NpcPtr PlacePet(const core::PetSetting& pet, const core::LayerPoint& point);
+  std::string_view ChoosePetBubble(const core::PetSetting& pet) const;
 
   std::vector<int> GetRandomNeighborId(int count);
   void PlaceNeighbor(int neighborId, const ScenePosition& place);
-  void PlaceNeighborStar(const EncounterStar& star, ScenePosition place);
+  void PlaceNeighborStar(const core::EncounterStar& star, ScenePosition place);
   void SetAllVisible(bool visible);
 
   std::map<int, NpcPtr> NpcList;
@@ -114,7 +114,7 @@ class SceneFigures : public SceneComponent {
   std::map<SceneId, int> LayerNeighbor;
   NpcPtr PlayerNpc;
   NpcPtr FollowStar;
-  const PetSetting* carriedPet_ = nullptr;
+  const core::PetSetting* carriedPet_ = nullptr;
   WingImages playerWing_;
   WingImages starWing_;
   bool NpcDisappeared = false;

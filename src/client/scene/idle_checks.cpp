@@ -46,7 +46,8 @@ void ScenePass::RunIdleChecks() {
 
 void ScenePass::CheckUpGrade() {
   if (scene.GetLoadSceneCount() < 2 || std::exchange(UpgradeLoadStatus, true)) return;
-  if (!game.client.GetSystemSetting().downloading_upgrade_package || core.me.GetGuideInfo() < GUIDE_FINISHED) return;
+  if (!game.client.GetSystemSetting().downloading_upgrade_package || core.me.GetGuideInfo() < core::GUIDE_FINISHED)
+    return;
   game.ui.Confirm("完整包下载", "您之前下载的完整包已暂停，您确定要继续下载完整包体验完整的游戏内容吗？",
                   [this] { game.ui.OpenWindow(UI_ACTIVITY, {.upgrade = true}); });
 }
@@ -61,7 +62,7 @@ void ScenePass::CheckTroubleLostCostume() {
 
 void ScenePass::CheckReturnMail() {
   if (ShowReturnMailStatus) return;
-  const ReturnAbsence absence = core.me.GetReturnLeaveDay(game.Now());
+  const core::ReturnAbsence absence = core.me.GetReturnLeaveDay(game.Now());
   if (absence.days <= 0 || absence.secondsBeforeLogin >= RETURN_MAIL_SECONDS) return;
   ShowReturnMailStatus = true;
   game.ui.OpenWindow(UI_RETURN_MAIL);

@@ -62,12 +62,12 @@ const SceneSetting* SceneLoader::Route(std::string_view name) {
     scene.OfferScene(std::string(name));
     return nullptr;
   }
-  if (name == BESTIE_SCENE && LoadSceneCount < 1) name = BESTIE_SEPARATE_GOTO_SCENE;
+  if (name == core::BESTIE_SCENE && LoadSceneCount < 1) name = core::BESTIE_SEPARATE_GOTO_SCENE;
   if (name == OTHERS_GARDEN && !game.garden.GetVisitAccount()) return Route(OWN_GARDEN);
   if (name == OWN_GARDEN) game.garden.QueryGardenChatTime();
   if (name == AWARDS_SCENE && core.me.GetGuideInfo() <= 1 && game.client.IsNixaAudit()) {
-    game.client.PostSync(action::SET_NIXA_AUDIT);
-    return Route(NIXA_AUDIT_SCENE);
+    game.client.PostSync(core::action::SET_NIXA_AUDIT);
+    return Route(core::NIXA_AUDIT_SCENE);
   }
 
   // The guide's two flashbacks are over once their tasks are.
@@ -154,7 +154,7 @@ std::vector<std::string> SceneLoader::GetProLoadImgList() const {
 }
 
 bool SceneLoader::isReplaceTime(TimeStamp time) const {
-  const auto clock = ClockValue(time);
+  const auto clock = core::ClockValue(time);
   return clock >= 1900 || clock <= 700;
 }
 

@@ -22,20 +22,20 @@ struct EncounterLine {
 };
 
 std::string PickLine(Game& game) {
-  const Core& core = game.core;
+  const core::Core& core = game.core;
   auto lines = core.settings.Rows<EncounterLine>("/client/encounter/talk.csv");
-  const bool female = core.me.GetPlayerSex() == PLAYER_FEMALE;
+  const bool female = core.me.GetPlayerSex() == core::PLAYER_FEMALE;
   std::erase_if(lines, [female](const EncounterLine& line) { return (female ? line.female : line.male) != 1; });
   return lines.empty() ? "" : core.player.TransformString(Math::Pick(game.random, lines).dialog);
 }
 
-Greetings GreetingsToday(const Game& game) { return game.core.me.GetEncounterList().GreetingsOn(game.Now()); }
+core::Greetings GreetingsToday(const Game& game) { return game.core.me.GetEncounterList().GreetingsOn(game.Now()); }
 
 void Respect(Game& game, NpcObject& senior) {
-  if (game.relation.PostGreet(senior.sAccount, ENCOUNTER_GREET_RESPECT)) {
+  if (game.relation.PostGreet(senior.sAccount, core::ENCOUNTER_GREET_RESPECT)) {
     senior.SetBubble(BUBBLE_TALK);
-    game.scene.DropObj(PLAYER_DROP_ENERGY, ENCOUNTER_RESPECT_REWARD_ENERGY);
-  } else if (GreetingsToday(game).nRespectNum >= ENCOUNTER_DAILY_RESPECT_MAX) {
+    game.scene.DropObj(core::PLAYER_DROP_ENERGY, core::ENCOUNTER_RESPECT_REWARD_ENERGY);
+  } else if (GreetingsToday(game).nRespectNum >= core::ENCOUNTER_DAILY_RESPECT_MAX) {
     game.ui.Notice("膜拜信息", "你今天膜拜的次数已经用完，请明天再试吧！");
   } else if (GreetingsToday(game).tbRespect.contains(senior.sAccount)) {
     game.ui.Notice("膜拜信息", "你今天已经膜拜过该玩家了");
@@ -43,13 +43,13 @@ void Respect(Game& game, NpcObject& senior) {
 }
 
 void Praise(Game& game, NpcObject& neighbor) {
-  const bool praised = game.relation.PostGreet(neighbor.sAccount, ENCOUNTER_GREET_PRAISE);
-  const Greetings today = GreetingsToday(game);
-  const int left = ENCOUNTER_DAILY_PRAISE_MAX - today.nPraiseNum;
+  const bool praised = game.relation.PostGreet(neighbor.sAccount, core::ENCOUNTER_GREET_PRAISE);
+  const core::Greetings today = GreetingsToday(game);
+  const int left = core::ENCOUNTER_DAILY_PRAISE_MAX - today.nPraiseNum;
   if (praised) {
     game.ui.Notice("点赞信息", left > 0 ? Format("赠人玫瑰手留余香，你今天还有%d次赞的机会", left)
                                         : "赠人玫瑰手留余香，你今天赞的次数已经用完了");
-    game.scene.DropObj(PLAYER_DROP_MONEY1, ENCOUNTER_PRAISE_REWARD_MONEY1);
+    game.scene.DropObj(core::PLAYER_DROP_MONEY1, core::ENCOUNTER_PRAISE_REWARD_MONEY1);
   } else if (left <= 0) {
     game.ui.Notice("点赞信息", "你今天赞的次数已经用完，请明天再试吧！");
   } else if (today.tbPraise.contains(neighbor.sAccount)) {
@@ -63,7 +63,7 @@ void ShowCard(Game& game, NpcObject& neighbor) { game.ui.OpenWindow(UI_LBSDETAIL
 
 void SceneDialogs::DisplayNeighborDialog(int neighborId) {
   const std::shared_ptr<NpcObject> neighbor = scene.GetNeighbor(neighborId);
-  const Greetings today = GreetingsToday(game);
+  const core::Greetings today = GreetingsToday(game);
   const bool respected = today.tbRespect.contains(neighbor->sAccount);
   neighbor->SetBubble(neighbor->bSpecial && !respected ? BUBBLE_SENIOR : BUBBLE_TALK);
 
@@ -77,7 +77,7 @@ void SceneDialogs::DisplayNeighborDialog(int neighborId) {
   const bool senior = neighbor->bSpecial && core.me.GetBaseAttrib().nRank < neighbor->nRank;
   if (!neighbor->bSpecial) dialogue.rows.push_back(row("赞外型", Praise));
   if (senior) dialogue.rows.push_back(row("膜拜前辈", Respect));
-  const bool owesRespect = senior && !respected && today.nRespectNum < ENCOUNTER_DAILY_RESPECT_MAX;
+  const bool owesRespect = senior && !respected && today.nRespectNum < core::ENCOUNTER_DAILY_RESPECT_MAX;
   dialogue.rows.push_back(CancelRow(owesRespect ? "高傲的离开" : "离开"));
   Dialog(neighbor->figure(), game.relation.GetFriendRemark(neighbor->sAccount, neighbor->sName), neighbor->nRank,
          std::move(dialogue));

@@ -58,13 +58,13 @@ std::vector<int> SceneFigures::GetRandomNeighborId(int count) {
 }
 
 void SceneFigures::PlaceNeighbor(int neighborId, const ScenePosition& place) {
-  const EncounterRecord& encounters = core.me.GetEncounterList();
-  const EncounterEntry* entry = Nth(encounters.tbAvailable, neighborId);
+  const core::EncounterRecord& encounters = core.me.GetEncounterList();
+  const core::EncounterEntry* entry = Nth(encounters.tbAvailable, neighborId);
   if (!entry) return;
   const bool withCompany = !game.update.IsStarterEdition();
-  const std::optional<EncounterStar>& star = entry->tbFollowStar;
+  const std::optional<core::EncounterStar>& star = entry->tbFollowStar;
   const bool withStar = withCompany && setting().show_star && star &&
-                        Time::CompareWeek(game.Now(), star->tbTime, GARDEN_STAR_REWARD_DELAY_TIME) == 0;
+                        Time::CompareWeek(game.Now(), star->tbTime, core::GARDEN_STAR_REWARD_DELAY_TIME) == 0;
 
   ScenePosition standing = place;
   standing.flip = place.flip != withStar;
@@ -72,21 +72,22 @@ void SceneFigures::PlaceNeighbor(int neighborId, const ScenePosition& place) {
   const NpcPtr neighbor = GetNeighbor(neighborId);
   LayerNeighbor[neighbor->Show(standing)] = neighborId;
 
-  const PetSetting* pet = entry->nPet ? core.pet.GetPetSetting(*entry->nPet) : nullptr;
+  const core::PetSetting* pet = entry->nPet ? core.pet.GetPetSetting(*entry->nPet) : nullptr;
   if (const NpcPtr figure =
           pet && withCompany && !withStar && setting().show_pet ? game.npc.CreateNpc(pet->npcid) : nullptr) {
     ShowPetBeside(*(NeighborPetList[neighborId] = figure), *pet, *neighbor, !place.flip);
   }
 
-  const Greetings today = encounters.GreetingsOn(game.Now());
-  neighbor->bSpecial = today.nRespectNum < ENCOUNTER_DAILY_RESPECT_MAX && core.me.GetBaseAttrib().nRank < entry->nRank;
+  const core::Greetings today = encounters.GreetingsOn(game.Now());
+  neighbor->bSpecial =
+      today.nRespectNum < core::ENCOUNTER_DAILY_RESPECT_MAX && core.me.GetBaseAttrib().nRank < entry->nRank;
   neighbor->SetBubble(neighbor->bSpecial && !today.tbRespect.contains(entry->sAccount) ? BUBBLE_SENIOR : BUBBLE_TALK);
 }
 
 // The star faces the way the place says, on the side that its player has turned to.
-void SceneFigures::PlaceNeighborStar(const EncounterStar& star, ScenePosition place) {
-  const StarSetting* starSetting = core.star.GetStarSetting(star.nStarId);
-  const NpcSetting* npc =
+void SceneFigures::PlaceNeighborStar(const core::EncounterStar& star, ScenePosition place) {
+  const core::StarSetting* starSetting = core.star.GetStarSetting(star.nStarId);
+  const core::NpcSetting* npc =
       starSetting && starSetting->follow_npcid ? core.npc.GetNpcSetting(*starSetting->follow_npcid) : nullptr;
   if (!npc) return;
   place.x += (place.flip ? 1 : -1) * scene.GetFollowStarOffset(place.layer);

@@ -33,13 +33,13 @@ struct TaskNpcPlace : ScenePosition {
 };
 
 // The places of the talks that no started round of bubbles stands before.
-std::vector<const TaskNpcPos*> ReachableTalks(const core::Task& rules, const TaskRecord& task) {
-  std::vector<const TaskNpcPos*> talks;
-  for (const SubTaskRecord& open : task.tbSubTask) {
-    const SubTaskSetting* setting = rules.GetSubTaskSetting(task.nTaskId, open.id);
+std::vector<const core::TaskNpcPos*> ReachableTalks(const core::Task& rules, const core::TaskRecord& task) {
+  std::vector<const core::TaskNpcPos*> talks;
+  for (const core::SubTaskRecord& open : task.tbSubTask) {
+    const core::SubTaskSetting* setting = rules.GetSubTaskSetting(task.nTaskId, open.id);
     if (!setting) continue;
     if (!setting->pop.empty() && open.count) break;
-    if (const auto* goal = std::get_if<DialogGoal>(&setting->cond)) talks.push_back(&goal->npcpos);
+    if (const auto* goal = std::get_if<core::DialogGoal>(&setting->cond)) talks.push_back(&goal->npcpos);
   }
   return talks;
 }
@@ -73,28 +73,28 @@ void ScenePass::UnlockGuideDoors() {
 }
 
 bool ScenePass::IsPartyOrDateScene() const {
-  const PartyRecord* party = core.me.GetCurrentParty();
+  const core::PartyRecord* party = core.me.GetCurrentParty();
   return (party && game.party.GetPartyScene(party->nPartyId) == scene.GetCurrentScene()) || scene.IsDateScene();
 }
 
 void ScenePass::OpenShootDoor() {
-  const EstimateShoot* shoot = core.me.GetCurrentEstimate();
+  const core::EstimateShoot* shoot = core.me.GetCurrentEstimate();
   if (!shoot || !shoot->bTips) return;
   const ShootScenes scenes = game.estimate.GetShootScenes(shoot->nId);
   if (scenes.entry == scene.GetCurrentScene()) scene.RedirectLockedTriggers(std::string(scenes.studio));
 }
 
 // False ends the whole pass: the guide has the player read her first task before anyone calls her over.
-bool ScenePass::PlaceTaskTalks(const TaskRecord& task) {
-  const std::vector<const TaskNpcPos*> talks = ReachableTalks(core.task, task);
+bool ScenePass::PlaceTaskTalks(const core::TaskRecord& task) {
+  const std::vector<const core::TaskNpcPos*> talks = ReachableTalks(core.task, task);
   // The places are this scene's: a talk in another scene only shares the number of one.
-  const auto takenByAnother = [&](const TaskNpcPos* talk) {
+  const auto takenByAnother = [&](const core::TaskNpcPos* talk) {
     return talk->scene == scene.GetCurrentScene() &&
            FindOr(visit_.TaskPosList, talk->posid, task.nTaskId) != task.nTaskId;
   };
   if (FindIf(talks, takenByAnother)) return true;
 
-  for (const TaskNpcPos* talk : talks) {
+  for (const core::TaskNpcPos* talk : talks) {
     const auto npc = talk->scene == scene.GetCurrentScene() ? scene.GetNpc(talk->npcid) : nullptr;
     if (!npc) continue;
     if (npc->HasDialog()) visit_.RestoreNpcList[talk->npcid] = talk->posid;
@@ -113,7 +113,7 @@ void ScenePass::PlaceOffers() {
   // A copy: placing an NPC may lead to another pass.
   const std::vector<int> offers = OffersHere();
   for (const int taskId : offers) {
-    const TaskOffer* offer = Peek(core.task.GetTaskSetting(taskId)->npctalk);
+    const core::TaskOffer* offer = Peek(core.task.GetTaskSetting(taskId)->npctalk);
     const auto npc = scene.GetNpc(offer->npcid);
     if (!npc) continue;
     visit_.RestoreNpcList[offer->npcid].reset();
@@ -130,22 +130,23 @@ const std::vector<int>& ScenePass::OffersHere() {
   if (offers_.newTasks == newTasks && offers_.scene == scene.GetCurrentScene()) return offers_.here;
   offers_ = {.newTasks = newTasks, .scene = scene.GetCurrentScene()};
   for (const int taskId : newTasks) {
-    const TaskSetting* task = core.task.GetTaskSetting(taskId);
-    const TaskOffer* offer = task && task->getmethod == TASK_GET_BY_TALK ? Peek(task->npctalk) : nullptr;
+    const core::TaskSetting* task = core.task.GetTaskSetting(taskId);
+    const core::TaskOffer* offer = task && task->getmethod == core::TASK_GET_BY_TALK ? Peek(task->npctalk) : nullptr;
     if (offer && offer->scene == offers_.scene) offers_.here.push_back(taskId);
   }
   return offers_.here;
 }
 
-bool ScenePass::OwnsTaskPos(int taskId, const TaskNpcPos& place) const {
+bool ScenePass::OwnsTaskPos(int taskId, const core::TaskNpcPos& place) const {
   return place.scene == scene.GetCurrentScene() && FindOr(visit_.TaskPosList, place.posid) == taskId;
 }
 
-bool ScenePass::HoldsPosition(int taskId, const TaskNpcPos& place, const NpcObject& npc) const {
+bool ScenePass::HoldsPosition(int taskId, const core::TaskNpcPos& place, const NpcObject& npc) const {
   return npc.figure() && OwnsTaskPos(taskId, place);
 }
 
-void ScenePass::TakePosition(int taskId, const TaskNpcPos& place, const std::shared_ptr<NpcObject>& npc, bool prompt) {
+void ScenePass::TakePosition(int taskId, const core::TaskNpcPos& place, const std::shared_ptr<NpcObject>& npc,
+                             bool prompt) {
   visit_.TaskPosList[place.posid] = taskId;
   if (!npc->figure()) {
     const std::string path = scene.GetCurrentSetting()->File("tasknpc.csv");

@@ -24,7 +24,7 @@ class ScenePass : public SceneComponent {
   // The task NPCs that stand in this scene, by position.
   const std::map<int, std::shared_ptr<NpcObject>>& GetTaskPosList() const { return visit_.NpcPosList; }
   // Whether the task's talk at that place can be held here and now.
-  bool OwnsTaskPos(int taskId, const TaskNpcPos& place) const;
+  bool OwnsTaskPos(int taskId, const core::TaskNpcPos& place) const;
   // Gives an NPC its everyday bubble back after a task's talk, and frees its position.
   void RestoreTaskNpc(int npcId);
   void HideTaskNpc();
@@ -52,11 +52,11 @@ class ScenePass : public SceneComponent {
   void UnlockGuideDoors();
   bool IsPartyOrDateScene() const;
   void OpenShootDoor();
-  bool PlaceTaskTalks(const TaskRecord& task);
+  bool PlaceTaskTalks(const core::TaskRecord& task);
   void PlaceOffers();
   const std::vector<int>& OffersHere();
-  bool HoldsPosition(int taskId, const TaskNpcPos& place, const NpcObject& npc) const;
-  void TakePosition(int taskId, const TaskNpcPos& place, const std::shared_ptr<NpcObject>& npc, bool prompt);
+  bool HoldsPosition(int taskId, const core::TaskNpcPos& place, const NpcObject& npc) const;
+  void TakePosition(int taskId, const core::TaskNpcPos& place, const std::shared_ptr<NpcObject>& npc, bool prompt);
   void KeepTaskBubble(NpcObject& npc, bool prompt);
   void SteerAutoTalk();
 

@@ -14,7 +14,7 @@ constexpr int EMOJI_DELIGHTED = 9;
 
 class PetTalk final : public GamePart, public std::enable_shared_from_this<PetTalk> {
  public:
-  PetTalk(Game& owner, const PetSetting& pet, std::shared_ptr<NpcObject> figure)
+  PetTalk(Game& owner, const core::PetSetting& pet, std::shared_ptr<NpcObject> figure)
       : GamePart(owner), pet_(pet), figure_(std::move(figure)), name_(figure_->sName) {}
 
   Dialogue GetOwnPetDialog() {
@@ -39,7 +39,7 @@ class PetTalk final : public GamePart, public std::enable_shared_from_this<PetTa
       if (favor < pet_.favor) *dialogue.message += Text("（亲密度", favor, "/", pet_.favor, "）");
     }
     for (const std::optional<int>& foodId : pet_.food) {
-      const PetFoodSetting* food = foodId ? core.pet.GetPetFoodSetting(*foodId) : nullptr;
+      const core::PetFoodSetting* food = foodId ? core.pet.GetPetFoodSetting(*foodId) : nullptr;
       if (!food) continue;
       const bool treat = !dialogue.rows.empty();
       dialogue.rows.push_back(Priced(Row(food->name, &PetTalk::AskToFeed, food, treat), food->price1, food->price2));
@@ -99,13 +99,13 @@ class PetTalk final : public GamePart, public std::enable_shared_from_this<PetTa
     if (pet_.req_home && !core.me.GetHomeInfo(*pet_.req_home))
       return game.ui.Notice("提示", "您还没有拥有" + HomeName());
     if (!game.pet.OwnPet(pet_.id)) return;
-    game.scene.DropObj(PLAYER_DROP_FAME, pet_.fame, figure_->place());
+    game.scene.DropObj(core::PLAYER_DROP_FAME, pet_.fame, figure_->place());
     figure_->Hide();
     const std::string home = pet_.home_scene ? game.scene.GetSceneDesc(pet_.home_scene->scene) : "";
     game.ui.Notice("提示", Text(name_, "已经身处", home, "中，快去看看它吧。"));
   }
 
-  void AskToFeed(const PetFoodSetting* food, bool treat) {
+  void AskToFeed(const core::PetFoodSetting* food, bool treat) {
     game.ui.Confirm("提示", Text("确定要喂", name_, food->name, "吗？"),
                     [this, self = shared_from_this(), food, treat] {
                       if (!game.player.CheckMoney(food->price1, food->price2) || !game.pet.FeedPet(pet_.id, food->id))
@@ -119,7 +119,7 @@ class PetTalk final : public GamePart, public std::enable_shared_from_this<PetTa
     game.pet.BringPet(pet_.id, true, [this, self = shared_from_this()] { game.scene.PetFollow(pet_); });
   }
 
-  const PetSetting& pet_;
+  const core::PetSetting& pet_;
   const std::shared_ptr<NpcObject> figure_;
   const std::string name_;
 };
@@ -127,11 +127,11 @@ class PetTalk final : public GamePart, public std::enable_shared_from_this<PetTa
 }  // namespace
 
 void SceneDialogs::DisplayPetDialog(int petId) {
-  const PetSetting* pet = core.pet.GetPetSetting(petId);
+  const core::PetSetting* pet = core.pet.GetPetSetting(petId);
   const std::shared_ptr<NpcObject> figure = pet ? scene.GetNpc(pet->npcid) : nullptr;
   if (!figure) return;
   const auto talk = std::make_shared<PetTalk>(game, *pet, figure);
-  const PetInfo* owned = core.me.GetPetInfo(petId);
+  const core::PetInfo* owned = core.me.GetPetInfo(petId);
   if (!owned) return Dialog(*figure, talk->GetOwnPetDialog());
   if (owned->bBring) return Dialog(*figure, talk->GetPetRestDialog());
   if (core.pet.IsPetHungry(petId, game.Now())) return Dialog(*figure, talk->GetPetHungryDialog(owned->nFavor));

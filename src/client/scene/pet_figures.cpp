@@ -8,11 +8,13 @@ namespace {
 // Pets that were bought here keep standing in it.
 constexpr std::string_view PET_SHOP = "hk_pets";
 
-bool LivesIn(const PetSetting& pet, std::string_view scene) { return pet.home_scene && pet.home_scene->scene == scene; }
+bool LivesIn(const core::PetSetting& pet, std::string_view scene) {
+  return pet.home_scene && pet.home_scene->scene == scene;
+}
 
 }  // namespace
 
-SceneFigures::NpcPtr SceneFigures::PlacePet(const PetSetting& pet, const LayerPoint& point) {
+SceneFigures::NpcPtr SceneFigures::PlacePet(const core::PetSetting& pet, const core::LayerPoint& point) {
   NpcPtr figure = GetNpc(pet.npcid);
   SetLayerPet(Require(figure.get(), "a pet without its NPC").Show({point}, Start::Delayed), pet.id);
   return figure;
@@ -21,7 +23,7 @@ SceneFigures::NpcPtr SceneFigures::PlacePet(const PetSetting& pet, const LayerPo
 void SceneFigures::LoadPet() {
   const std::string& here = setting().name;
   for (const auto& [petId, pet] : core.pet.GetPetSettings()) {
-    const PetInfo* owned = core.me.GetPetInfo(petId);
+    const core::PetInfo* owned = core.me.GetPetInfo(petId);
     if (owned && owned->bBring) continue;
     const bool bornHere = pet.birth_scene && pet.birth_scene->scene == here;
     if (bornHere && (!owned || here == PET_SHOP)) {
@@ -32,14 +34,14 @@ void SceneFigures::LoadPet() {
   }
 }
 
-void SceneFigures::ShowPetBeside(NpcObject& figure, const PetSetting& pet, const NpcObject& owner, bool flip) {
-  const Number offset = owner.nSex == PLAYER_FEMALE ? pet.offsetx_female : pet.offsetx_male;
+void SceneFigures::ShowPetBeside(NpcObject& figure, const core::PetSetting& pet, const NpcObject& owner, bool flip) {
+  const Number offset = owner.nSex == core::PLAYER_FEMALE ? pet.offsetx_female : pet.offsetx_male;
   figure.ShowPetNpc(owner.figure(), offset, {flip, owner.place().zoomsize});
 }
 
 void SceneFigures::LoadBringPet() {
-  const PetInfo* carried = core.me.GetBringPet();
-  const PetSetting* pet = carried ? core.pet.GetPetSetting(carried->nPetId) : nullptr;
+  const core::PetInfo* carried = core.me.GetBringPet();
+  const core::PetSetting* pet = carried ? core.pet.GetPetSetting(carried->nPetId) : nullptr;
   const NpcPtr figure = pet && PlayerNpc && setting().show_pet ? GetNpc(pet->npcid) : nullptr;
   if (!figure) return;
   ShowPetBeside(*figure, *pet, *PlayerNpc, !PlayerNpc->place().flip);
@@ -48,13 +50,13 @@ void SceneFigures::LoadBringPet() {
   if (LivesIn(*pet, setting().name)) figure->SetBubble(BUBBLE_TALK);
 }
 
-void SceneFigures::PetFollow(const PetSetting& pet) {
+void SceneFigures::PetFollow(const core::PetSetting& pet) {
   UnStarFollow();
   ClearNpc(pet.npcid);
   LoadBringPet();
 }
 
-void SceneFigures::UnPetFollow(const PetSetting& pet) {
+void SceneFigures::UnPetFollow(const core::PetSetting& pet) {
   ClearNpc(pet.npcid);
   carriedPet_ = nullptr;
   if (LivesIn(pet, setting().name)) PlacePet(pet, *pet.home_scene);
@@ -62,7 +64,7 @@ void SceneFigures::UnPetFollow(const PetSetting& pet) {
 
 void SceneFigures::RefreshPet() {
   if (scene.GetCurrentScene().empty()) return;
-  const auto setBubble = [this](const PetSetting& pet, std::string_view image) {
+  const auto setBubble = [this](const core::PetSetting& pet, std::string_view image) {
     const NpcPtr figure = FindOr(NpcList, pet.npcid);
     if (!figure || figure->sUrl == image) return;
     figure->sUrl = image;
@@ -74,12 +76,12 @@ void SceneFigures::RefreshPet() {
     if (carriedPet_ && !LivesIn(*carriedPet_, setting().name)) setBubble(*carriedPet_, BUBBLE_TALK);
   }
   for (const auto& [petId, pet] : core.pet.GetPetSettings()) {
-    const PetInfo* owned = LivesIn(pet, setting().name) ? core.me.GetPetInfo(petId) : nullptr;
+    const core::PetInfo* owned = LivesIn(pet, setting().name) ? core.me.GetPetInfo(petId) : nullptr;
     if (owned && !owned->bBring) setBubble(pet, ChoosePetBubble(pet));
   }
 }
 
-std::string_view SceneFigures::ChoosePetBubble(const PetSetting& pet) const {
+std::string_view SceneFigures::ChoosePetBubble(const core::PetSetting& pet) const {
   if (core.pet.IsPetHungry(pet.id, game.Now())) return "image/scene/obj/img_npc_feeding";
   if (core.pet.CanPetCare(pet.id, game.Now())) return "image/scene/obj/img_npc_invite";
   return core.me.GetPetInfo(pet.id)->nFavor >= pet.favor && !core.me.GetBringPet() ? BUBBLE_TALK : "";

@@ -22,11 +22,11 @@ ScenePosition Mirrored(ScenePosition place) {
 }  // namespace
 
 bool SceneFigures::IsSeparateWing(int costumeId) const {
-  const CostumeSetting* costume = core.avatar.GetCostumeSetting(costumeId);
+  const core::CostumeSetting* costume = core.avatar.GetCostumeSetting(costumeId);
   return costume && costume->classid == WING_CLASS && !Contains(SPECIAL_WING_LIST, costumeId);
 }
 
-const StarSetting* SceneFigures::GetOwnFollowStar() const {
+const core::StarSetting* SceneFigures::GetOwnFollowStar() const {
   const std::optional<int> starId = setting().show_star ? core.garden.GetFollowStar(game.Now()) : std::nullopt;
   return starId ? core.star.GetStarSetting(*starId) : nullptr;
 }
@@ -37,7 +37,7 @@ void SceneFigures::LoadPlayer() {
   if (!setting().player_position) return;
 
   const ScenePosition& position = *setting().player_position;
-  const StarSetting* star = GetOwnFollowStar();
+  const core::StarSetting* star = GetOwnFollowStar();
   playerWing_.place = position;
   if (star) playerWing_.place.x -= scene.GetFollowStarOffset(position.layer);
   PlayerNpc = game.npc.CreatePlayer();
@@ -50,7 +50,7 @@ void SceneFigures::LoadPlayer() {
 }
 
 // The star takes the player's usual place, facing the other way.
-void SceneFigures::LoadFollowStar(const StarSetting& star, const ScenePosition& playerPosition) {
+void SceneFigures::LoadFollowStar(const core::StarSetting& star, const ScenePosition& playerPosition) {
   FollowStar = GetNpc(Require(Peek(star.follow_npcid), "a star without follow_npcid can't follow"));
   if (!FollowStar) return;
   starWing_.place = Mirrored(playerPosition);

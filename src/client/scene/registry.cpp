@@ -34,17 +34,18 @@ void SceneRegistry::SetPlaneExit(std::string_view destination) {
 
 std::string SceneRegistry::GetDecorateLevel(std::string_view sceneName,
                                             std::span<const FurnishedPosition> furniture) const {
-  const HomeSetting* home = core.home.GetHomeSetting(sceneName);
+  const core::HomeSetting* home = core.home.GetHomeSetting(sceneName);
   if (!home) return "";
   Number points = 0;
   for (const FurnishedPosition& position : furniture) {
     for (const int style : position.style) {
-      if (const FurnitureSetting* piece = home->FindStyle(position.pos, style)) points += piece->decorate;
+      if (const core::FurnitureSetting* piece = home->FindStyle(position.pos, style)) points += piece->decorate;
     }
   }
-  const std::span<const DecorateLevel> levels = core.home.GetDecorateLevel(home->id);
+  const std::span<const core::DecorateLevel> levels = core.home.GetDecorateLevel(home->id);
   if (levels.empty()) return "";
-  const DecorateLevel* level = FindIf(levels, [points](const DecorateLevel& row) { return row.decorate > points; });
+  const core::DecorateLevel* level =
+      FindIf(levels, [points](const core::DecorateLevel& row) { return row.decorate > points; });
   return (level ? *level : levels.back()).name;
 }
 

@@ -91,7 +91,7 @@ void Scene::OnRewardMessage(const host::RewardEvent& event) {
   game.Guard("Scene.OnRewardMessage", [&] {
     if (event.message == host::REWARD_ALL_PICKED) return game.player.OnPickAllRewards();
     const auto [layer, x, y] = event.spot;
-    const auto drop = Decode<DropRecord>(event.data);
+    const auto drop = Decode<core::DropRecord>(event.data);
     if (event.message == host::REWARD_PICKED) game.player.OnPickReward(layer, x, y, drop);
     if (event.message == host::REWARD_START_FLY) game.player.OnObjStartFly(layer, x, y, drop);
     if (event.message == host::REWARD_FLY_OVER) game.player.OnObjFlyOver(drop);
@@ -171,15 +171,15 @@ bool Scene::IsHomeBeeScene() const { return core.bee.GetBeeSceneSetting(GetCurre
 bool Scene::IsHoldBeeScene() const { return core.bee.GetBeeSceneSetting({}, GetCurrentScene()) != nullptr; }
 
 bool Scene::IsDateScene() const {
-  const DateRecord* date = core.me.GetCurrentDate();
+  const core::DateRecord* date = core.me.GetCurrentDate();
   return date && game.date.GetSpotScene(date->nSpotId) == GetCurrentScene();
 }
 
-bool Scene::IsDressScene() const { return GetCurrentScene() == DRESS_SCENE; }
+bool Scene::IsDressScene() const { return GetCurrentScene() == core::DRESS_SCENE; }
 
-bool Scene::IsBestieScene() const { return GetCurrentScene() == BESTIE_SCENE; }
+bool Scene::IsBestieScene() const { return GetCurrentScene() == core::BESTIE_SCENE; }
 
-bool Scene::IsBestieHome() const { return GetCurrentScene() == BESTIE_HOME_SCENE; }
+bool Scene::IsBestieHome() const { return GetCurrentScene() == core::BESTIE_HOME_SCENE; }
 
 void Scene::RefreshBeeMember() {
   if (const auto script = GetCurrentClass()) script->MemberShow();
@@ -206,11 +206,11 @@ void Scene::RefreshJobPop() {
   if (const auto script = GetCurrentClass()) script->RefreshJobPop();
 }
 
-void Scene::CareStarReward(const CareStarItem& item) {
+void Scene::CareStarReward(const core::CareStarItem& item) {
   if (const auto script = GetCurrentClass()) script->CareStarReward(item);
 }
 
-void Scene::OnRanSeCaiLiao(const RanliaoAnswer& answer) {
+void Scene::OnRanSeCaiLiao(const core::RanliaoAnswer& answer) {
   game.ui.CloseWaiting();
   if (const auto script = GetCurrentClass()) script->OnRanSeCaiLiao(answer);
 }

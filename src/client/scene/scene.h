@@ -61,10 +61,10 @@ class Scene final : public Group,
   void EndJob();
   void EndEstimate();
   void RefreshJobPop();
-  void CareStarReward(const CareStarItem& item);
+  void CareStarReward(const core::CareStarItem& item);
   std::optional<FuncPos> GetLuckyCatFuncPos() const;
   // The answer to the dye workshop's materials, which waited behind the waiting screen.
-  void OnRanSeCaiLiao(const RanliaoAnswer& answer);
+  void OnRanSeCaiLiao(const core::RanliaoAnswer& answer);
 
  private:
   void Dispatch(const host::SceneEvent& event, SceneClass& script);
@@ -75,7 +75,7 @@ class Scene final : public Group,
 
   // Each base has these two of its own.
   Game& game = Group::game;
-  Core& core = Group::core;
+  core::Core& core = Group::core;
 };
 
 }  // namespace perlan::client

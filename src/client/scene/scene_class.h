@@ -19,7 +19,7 @@ namespace perlan::client {
 
 class Scene;
 
-struct FuncPos : LayerPoint {
+struct FuncPos : core::LayerPoint {
   std::string img;
 };
 
@@ -60,12 +60,12 @@ class SceneClass : public GamePart, public std::enable_shared_from_this<SceneCla
   virtual void MemberShow() {}
   virtual void CareTreeAnimation(int /*kind*/, std::function<void()> /*done*/) {}
   // The lucky item that the spouse gave back for a care.
-  virtual void CareStarReward(const CareStarItem& /*item*/) {}
+  virtual void CareStarReward(const core::CareStarItem& /*item*/) {}
   virtual void OnEndEstimateSucess() {}
   virtual void OnFinishJobSucess() {}
   virtual void RefreshJobPop() {}
   // The dye workshop's answer to the materials it asked for.
-  virtual void OnRanSeCaiLiao(const RanliaoAnswer& /*answer*/) {}
+  virtual void OnRanSeCaiLiao(const core::RanliaoAnswer& /*answer*/) {}
 
   // Where the lucky cat's bubble stands, in a scene that has one.
   std::optional<FuncPos> FUNC_POS;

@@ -62,7 +62,7 @@ class TrafficNetwork {
   TextMap<TrafficDestination> gates_;
 };
 
-SceneSetting LoadSceneSetting(const Core& core, Value cells, const Place& place, const TrafficNetwork& network) {
+SceneSetting LoadSceneSetting(const core::Core& core, Value cells, const Place& place, const TrafficNetwork& network) {
   const SettingsReader& files = core.settings;
   const std::string misc = Decode<SceneSetting>(cells, place).File("misc.ini");
   if (files.Exists(misc)) cells.AsRecord()->Merge(files.Ini<Record>(misc));
@@ -115,7 +115,7 @@ void TrafficPoint::Describe(Fields& io) {
 }
 
 void SearchSpot::Describe(Fields& io) {
-  LayerPoint::Describe(io);
+  core::LayerPoint::Describe(io);
   io.Optional("desc", desc);
   pop_dir = io.Raw("pop_dir") != 0;
   progress_dir = io.Raw("progress_dir") != 0;
@@ -192,7 +192,7 @@ void WeddingPhotoPositions::Describe(Fields& io) {
   io.Required("star_position", star_position);
 }
 
-WorldSettings WorldSettings::Load(const Core& core) {
+WorldSettings WorldSettings::Load(const core::Core& core) {
   const SettingsReader& files = core.settings;
   WorldSettings world;
   world.weddingPhoto = files.Ini<WeddingPhotoPositions>("client/scene/wedding_photo.ini");

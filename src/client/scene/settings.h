@@ -21,7 +21,7 @@ using host::SceneId;
 using host::Spot;
 
 // Where and how a figure stands.
-using ScenePosition = FigurePosition;
+using ScenePosition = core::FigurePosition;
 
 inline constexpr Number ZOOMSIZE_DEFAULT_CHAT = 1.4;
 
@@ -35,7 +35,7 @@ inline constexpr std::string_view SCENE_TYPE_MAGAZINE = "magazine";
 inline constexpr std::string_view TRIGGER_IMAGE_FOLDER = "image/scene/trigger/";
 
 // A door.
-struct TriggerRow : LayerPoint {
+struct TriggerRow : core::LayerPoint {
   std::optional<std::string> scene;  // without one it is always locked
   std::string image;
   std::optional<std::string> halo;
@@ -66,14 +66,14 @@ struct TrafficDestination {
 struct TrafficPoint {
   std::string image;
   std::optional<std::string> halo;
-  LayerPoint position;
+  core::LayerPoint position;
   Vehicle loadingflight = BY_PLANE;
   std::vector<TrafficDestination> destination;
 
   void Describe(Fields& io);
 };
 
-struct SearchSpot : LayerPoint {
+struct SearchSpot : core::LayerPoint {
   std::string desc;
   bool pop_dir = true;       // points down
   bool progress_dir = true;  // the bar's arrow is on its left
@@ -85,7 +85,7 @@ struct DatePositions {
   ScenePosition invite_position;
   ScenePosition star_position;
   std::optional<ScenePosition> player_position;
-  std::optional<ViewOffset> scene_offset;
+  std::optional<core::ViewOffset> scene_offset;
 
   void Describe(Fields& io);
 };
@@ -119,7 +119,7 @@ struct SceneSetting {
   std::optional<ScenePosition> bestie_girl_position;
   std::optional<ScenePosition> bestie_boy_position;
   std::map<int, ScenePosition> member_position;  // from 1
-  std::optional<ViewOffset> scene_offset;
+  std::optional<core::ViewOffset> scene_offset;
 
   std::vector<TrafficPoint> traffic;
   std::vector<NpcRow> npc;
@@ -150,7 +150,7 @@ struct SceneLayout {
   void Describe(Fields& io);
 };
 
-struct EffectAnimation : LayerPoint {
+struct EffectAnimation : core::LayerPoint {
   int id = 0;
   Number scale = 1;
   Number delay = 0;
@@ -171,7 +171,7 @@ struct WorldSettings {
   std::map<int, std::vector<EffectAnimation>> effectAnimations;
   WeddingPhotoPositions weddingPhoto;
 
-  static WorldSettings Load(const Core& core);
+  static WorldSettings Load(const core::Core& core);
 };
 
 }  // namespace perlan::client

@@ -25,7 +25,7 @@ class RunningTalk {
 
   // The step that the talk has reached.
   Dialogue Current() const {
-    const TalkStep* step = Step();
+    const core::TalkStep* step = Step();
     if (!step) return {};
     Dialogue dialogue{.message = Message(*step), .voice = step->voice};
     for (int number = 1; number <= Count(step->answer); ++number) dialogue.rows.push_back(MakeRow(*step, number));
@@ -33,15 +33,15 @@ class RunningTalk {
   }
 
  private:
-  const TalkStep* Step() const { return game_->core.task.GetTalkStep(taskId_, subTaskId_); }
+  const core::TalkStep* Step() const { return game_->core.task.GetTalkStep(taskId_, subTaskId_); }
   std::optional<TimeStamp> WaitStart() const { return game_->core.me.GetTaskInfo(taskId_)->FindOpen(subTaskId_)->time; }
 
-  Number Diamonds(const TalkStep& step, const TalkAnswer& answer) const {
+  Number Diamonds(const core::TalkStep& step, const core::TalkAnswer& answer) const {
     return game_->core.task.GetAnswerMoney2(step, answer, WaitStart(), game_->Now());
   }
 
   // The wait goes in before the player's name does, so that nothing in the name is taken for its marker.
-  std::string Message(TalkStep step) const {
+  std::string Message(core::TalkStep step) const {
     if (step.delaytime) {
       const Number waited = WaitStart() ? Time::CalcTimeStampDiff(game_->Now(), *WaitStart()) : 0;
       step.talkmsg = ReplaceFirst(step.talkmsg, "%s", game_->task.GetTimeText(*step.delaytime - waited));
@@ -49,8 +49,8 @@ class RunningTalk {
     return game_->core.task.GetTalkMessage(step);
   }
 
-  DialogMenuRow MakeRow(const TalkStep& step, int number) const {
-    const TalkAnswer& answer = *Nth(step.answer, number);
+  DialogMenuRow MakeRow(const core::TalkStep& step, int number) const {
+    const core::TalkAnswer& answer = *Nth(step.answer, number);
     DialogMenuRow row{answer.txt, [*this, number] { return Choose(number); }, [*this] { return Current(); }};
     const std::pair<const char*, Number> costs[] = {{CHAT_ENERGY_URL, answer.constenergy},
                                                     {CHAT_MONEY1_URL, answer.costmoney1},
@@ -60,7 +60,7 @@ class RunningTalk {
       row.icon = icon;
       row.iconText = Text(amount);
     }
-    if (const ItemSetting* item = answer.costitem ? game_->core.item.GetItemSetting(*answer.costitem) : nullptr) {
+    if (const core::ItemSetting* item = answer.costitem ? game_->core.item.GetItemSetting(*answer.costitem) : nullptr) {
       row.icon = game_->item.GetItemShowPic(item->id, SHOW_TYPE_SIZE1);
       row.iconText = Text(item->name, "×", answer.costitem_count);
     }
@@ -69,8 +69,8 @@ class RunningTalk {
 
   AfterRow Choose(int number) const {
     Game& game = *game_;
-    const TalkStep* step = Step();
-    const TalkAnswer* answer = step ? Nth(step->answer, number) : nullptr;
+    const core::TalkStep* step = Step();
+    const core::TalkAnswer* answer = step ? Nth(step->answer, number) : nullptr;
     if (!answer) return end_;
     if (step->delaytime && !answer->speedup) {
       game.task.SelectDialogTask(taskId_, subTaskId_, number);
@@ -87,16 +87,16 @@ class RunningTalk {
     return end_;
   }
 
-  void DropRewards(const TalkAnswer& answer) const {
+  void DropRewards(const core::TalkAnswer& answer) const {
     Scene& scene = game_->scene;
-    scene.DropObj(PLAYER_DROP_EXP, answer.exp);
-    scene.DropObj(PLAYER_DROP_MONEY1, answer.rewardmoney1);
-    scene.DropObj(PLAYER_DROP_MONEY2, answer.rewardmoney2);
-    scene.DropObj(PLAYER_DROP_ENERGY, answer.rewardenergy);
-    scene.DropObj(PLAYER_DROP_FAME, answer.rewardfame);
-    if (answer.rewarditem) scene.DropObj(PLAYER_DROP_ITEM, *answer.rewarditem, answer.rewarditem_count);
-    if (const StarSetting* star = game_->core.star.GetStarSettingByNpc(npcId_)) {
-      scene.DropObj(PLAYER_DROP_FAVOR, star->id, answer.rewardfavor);
+    scene.DropObj(core::PLAYER_DROP_EXP, answer.exp);
+    scene.DropObj(core::PLAYER_DROP_MONEY1, answer.rewardmoney1);
+    scene.DropObj(core::PLAYER_DROP_MONEY2, answer.rewardmoney2);
+    scene.DropObj(core::PLAYER_DROP_ENERGY, answer.rewardenergy);
+    scene.DropObj(core::PLAYER_DROP_FAME, answer.rewardfame);
+    if (answer.rewarditem) scene.DropObj(core::PLAYER_DROP_ITEM, *answer.rewarditem, answer.rewarditem_count);
+    if (const core::StarSetting* star = game_->core.star.GetStarSettingByNpc(npcId_)) {
+      scene.DropObj(core::PLAYER_DROP_FAVOR, star->id, answer.rewardfavor);
     }
   }
 
@@ -109,12 +109,12 @@ class RunningTalk {
 
 class OfferTalk {
  public:
-  OfferTalk(Game& game, const TaskSetting& task, AfterRow end) : game_(&game), task_(&task), end_(end) {}
+  OfferTalk(Game& game, const core::TaskSetting& task, AfterRow end) : game_(&game), task_(&task), end_(end) {}
 
   // Replying to the last line takes the task.
   Dialogue Line(int number) const {
-    const std::vector<TaskTalkLine>& lines = task_->npctalk->talkstep;
-    const TaskTalkLine* line = Nth(lines, number);
+    const std::vector<core::TaskTalkLine>& lines = task_->npctalk->talkstep;
+    const core::TaskTalkLine* line = Nth(lines, number);
     if (!line) return {};
     Dialogue dialogue{.message = game_->scene.ReplacePlayerName(line->talkmsg), .voice = line->voice};
     if (number < Count(lines)) {
@@ -137,7 +137,7 @@ class OfferTalk {
   }
 
   Game* game_;
-  const TaskSetting* task_;
+  const core::TaskSetting* task_;
   AfterRow end_;
 };
 
@@ -154,20 +154,22 @@ Dialogue GatherTaskTalks(Game& game, int npcId, bool hasOwnDialogue) {
     talk.rows.insert(talk.rows.begin(), gathered.rows.begin(), gathered.rows.end());
     gathered = std::move(talk);
   };
-  const auto waitsHere = [&](int taskId, const TaskNpcPos& place) {
+  const auto waitsHere = [&](int taskId, const core::TaskNpcPos& place) {
     return place.npcid == npcId && game.scene.OwnsTaskPos(taskId, place);
   };
 
   for (const int taskId : game.core.me.GetActiveTaskList()) {
-    const SubTaskRecord* talk = FindIf(game.core.me.GetTaskInfo(taskId)->tbSubTask, [&](const SubTaskRecord& open) {
-      const SubTaskSetting* setting = open.dialog ? game.core.task.GetSubTaskSetting(taskId, open.id) : nullptr;
-      const auto* goal = setting ? std::get_if<DialogGoal>(&setting->cond) : nullptr;
-      return goal && waitsHere(taskId, goal->npcpos);
-    });
+    const core::SubTaskRecord* talk =
+        FindIf(game.core.me.GetTaskInfo(taskId)->tbSubTask, [&](const core::SubTaskRecord& open) {
+          const core::SubTaskSetting* setting =
+              open.dialog ? game.core.task.GetSubTaskSetting(taskId, open.id) : nullptr;
+          const auto* goal = setting ? std::get_if<core::DialogGoal>(&setting->cond) : nullptr;
+          return goal && waitsHere(taskId, goal->npcpos);
+        });
     if (talk) take(RunningTalk(game, taskId, talk->id, npcId, end).Current());
   }
   for (const int taskId : game.task.GetNewTaskTable()) {
-    const TaskSetting* task = game.core.task.GetTaskSetting(taskId);
+    const core::TaskSetting* task = game.core.task.GetTaskSetting(taskId);
     if (task && task->npctalk && waitsHere(taskId, *task->npctalk)) take(OfferTalk(game, *task, end).Line(1));
   }
   return gathered;

@@ -92,7 +92,7 @@ bool SceneTravel::OnTrafficTrigger(SceneId trigger) {
 }
 
 bool SceneTravel::RefusesToOpen() const {
-  const int step = FemaleGuideStep().value_or(GUIDE_FINISHED);
+  const int step = FemaleGuideStep().value_or(core::GUIDE_FINISHED);
   if (scene.GetCurrentScene() != "bj_wangfujing" || step < 42 || step > 46) return false;
   if (step <= 44) game.ui.Notice("提示", "先要完成《欢笑一刻》的拍摄");
   if (step == 45) game.ui.Notice("提示", "先要领取任务奖励哦");
@@ -101,7 +101,7 @@ bool SceneTravel::RefusesToOpen() const {
 }
 
 bool SceneTravel::RefusesDestination(std::string_view destination) const {
-  const int step = FemaleGuideStep().value_or(GUIDE_FINISHED);
+  const int step = FemaleGuideStep().value_or(core::GUIDE_FINISHED);
   if (step >= 26 && step <= 32 && (destination == "sh_nanjing_road" || destination == "sh_new_world")) {
     game.ui.Notice("新手提示",
                    step <= 29 ? "此刻还是先去北京·王府井找vud吧！" : "此刻还是先去北京·华纳摄影棚拍摄节目！");
@@ -115,7 +115,7 @@ bool SceneTravel::RefusesDestination(std::string_view destination) const {
 }
 
 void SceneTravel::ShowGuideArrow() {
-  const int step = FemaleGuideStep().value_or(GUIDE_FINISHED);
+  const int step = FemaleGuideStep().value_or(core::GUIDE_FINISHED);
   const ListArrow* arrow = FindIf(LIST_ARROWS, [&](const ListArrow& row) {
     return step >= row.firstStep && step <= row.lastStep && (row.scene.empty() || row.scene == scene.GetCurrentScene());
   });
@@ -132,7 +132,7 @@ void SceneTravel::SetTrafficSection(SceneId trigger, int page) {
   if (PageOf(point, page).empty()) page = 0;
 
   const std::optional<std::string> guided = game.task_guide.GetGuideNextScene(true);
-  bool stillToPointAt = guided != scene.GetCurrentScene() && core.me.GetGuideInfo() >= GUIDE_FINISHED &&
+  bool stillToPointAt = guided != scene.GetCurrentScene() && core.me.GetGuideInfo() >= core::GUIDE_FINISHED &&
                         FindBy(point.destination, &TrafficDestination::scene, guided);
   std::vector<host::SelectionRow> rows;
   for (const TrafficDestination& destination : PageOf(point, page)) {
@@ -151,11 +151,11 @@ void SceneTravel::SetTrafficSection(SceneId trigger, int page) {
 
 host::SelectionRow SceneTravel::MakeRow(const TrafficDestination& destination) const {
   constexpr char LOCK[] = "image/scene/obj/lock_mini";
-  const BaseAttrib& base = core.me.GetBaseAttrib();
+  const core::BaseAttrib& base = core.me.GetBaseAttrib();
   std::string text = Require(scene.GetSceneSetting(destination.scene), "a destination that is no scene").FullName();
   if (base.nLevel < destination.req_lv) return GreyRow(text, {LOCK, Text("等级", destination.req_lv, "级")});
   if (base.nRank < destination.req_rank) {
-    const RankSetting& rank =
+    const core::RankSetting& rank =
         Require(core.player.GetRankSetting(destination.req_rank), "a destination asks for no rank");
     return GreyRow(text, {LOCK, Text("名望", rank.name, "级")});
   }
@@ -184,7 +184,7 @@ bool SceneTravel::OnTrafficListTouched(SceneId list, int row) {
 }
 
 void SceneTravel::Depart(const TrafficDestination& destination, Vehicle vehicle) {
-  const BaseAttrib& base = core.me.GetBaseAttrib();
+  const core::BaseAttrib& base = core.me.GetBaseAttrib();
   if (base.nLevel < destination.req_lv) return game.ui.Notice("等级不足", "您的角色等级不足！");
   if (base.nRank < destination.req_rank) return game.ui.Notice("名望不足", "您的角色名望不足！");
   const std::string arrival = scene.GetSceneSetting(destination.scene)->FullName();

@@ -114,7 +114,7 @@ void SceneTriggers::OnTriggerTouched(SceneId trigger) {
 }
 
 std::optional<std::string_view> SceneTriggers::GuideRefusal(std::string_view destination) const {
-  const int step = FemaleGuideStep().value_or(GUIDE_FINISHED);
+  const int step = FemaleGuideStep().value_or(core::GUIDE_FINISHED);
   for (const GuideHold& hold : GUIDE_HOLDS) {
     if (step >= hold.first && step <= hold.last) return hold.text;
   }
@@ -132,8 +132,8 @@ std::optional<std::string_view> SceneTriggers::ShootGuideRefusal(int step, std::
   if (step >= 38 || walksOut) return FINISH_SHOOT_FIRST;
   if (step != 37) return std::nullopt;
 
-  const bool hasUniform = core.me.GetCostumeStatus(GUIDE_ESTIMATE_COSTUME_ID).has_value();
-  const bool hasShoes = core.me.GetCostumeStatus(GUIDE_ESTIMATE_SHOES_ID).has_value();
+  const bool hasUniform = core.me.GetCostumeStatus(core::GUIDE_ESTIMATE_COSTUME_ID).has_value();
+  const bool hasShoes = core.me.GetCostumeStatus(core::GUIDE_ESTIMATE_SHOES_ID).has_value();
   if (!hasUniform && !hasShoes) return "你还没有获得“复古的校服”和“复古学生鞋”请先领取任务奖励哦！";
   if (!hasUniform) return "你还没有获得“复古的校服”请先领取任务奖励哦！";
   if (!hasShoes) return "你还没有获得“复古学生鞋”请先领取任务奖励哦！";
@@ -141,7 +141,7 @@ std::optional<std::string_view> SceneTriggers::ShootGuideRefusal(int step, std::
 }
 
 bool SceneTriggers::CheckJob(std::function<void()> leave) {
-  const JobRecord* job = core.me.GetCurrentJob();
+  const core::JobRecord* job = core.me.GetCurrentJob();
   if (scene.GetCurrentScene() != "agent_office" || !job || job->nStar || job->tbScript) {
     leave();
     return true;

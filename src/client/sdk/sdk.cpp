@@ -358,7 +358,7 @@ void Sdk::UpdateUserInfo(const std::optional<std::string>& portrait) {
       FindIf(user->list, [&](const SdkRoleRecord& role) { return role.zone == zone->zone && role.account == account; });
   if (!role)
     role = &user->list.emplace_back(SdkRoleRecord{.zone = zone->zone, .account = account, .zone_name = zone->name});
-  const BaseAttrib& base = core.me.GetBaseAttrib();
+  const core::BaseAttrib& base = core.me.GetBaseAttrib();
   role->rank = base.nRank;
   role->level = base.nLevel;
   role->frame = core.me.GetPhotoFrame().nWear;

@@ -6,6 +6,8 @@
 
 namespace perlan::client {
 
-bool Share::ShareDailyReward(ShareKind kind) { return game.client.PostSync(action::SHARE_DAILY_REWARD, kind); }
+bool Share::ShareDailyReward(core::ShareKind kind) {
+  return game.client.PostSync(core::action::SHARE_DAILY_REWARD, kind);
+}
 
 }  // namespace perlan::client

@@ -27,7 +27,7 @@ class Share final : public Group {
   std::string ShareUrl() const;
   std::string Get2DCodePath(std::string_view channel) const;
   // Claims the day's next reward of that kind. False once they are used up.
-  bool ShareDailyReward(ShareKind kind);
+  bool ShareDailyReward(core::ShareKind kind);
 };
 
 }  // namespace perlan::client

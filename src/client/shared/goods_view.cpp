@@ -25,18 +25,18 @@ ImageStack FitCostumeIcon(const Game& game, int costumeId, Size box) {
 }
 
 std::string CostumeName(const Game& game, int costumeId) {
-  const std::optional<CostumeSetting> costume = GetGoodsCostume(game.core, {GoodsKind::Costume, costumeId});
+  const std::optional<core::CostumeSetting> costume = GetGoodsCostume(game.core, {core::GoodsKind::Costume, costumeId});
   return costume ? costume->name : "";
 }
 
 std::string ItemName(const Game& game, int itemId) {
-  const ItemSetting* item = game.core.item.GetItemSetting(itemId);
+  const core::ItemSetting* item = game.core.item.GetItemSetting(itemId);
   return item ? item->name : "";
 }
 
-std::string GoodsName(const Game& game, Goods goods) {
-  if (goods.kind == GoodsKind::Item) return ItemName(game, goods.id);
-  const std::optional<CostumeSetting> costume = GetGoodsCostume(game.core, goods);
+std::string GoodsName(const Game& game, core::Goods goods) {
+  if (goods.kind == core::GoodsKind::Item) return ItemName(game, goods.id);
+  const std::optional<core::CostumeSetting> costume = GetGoodsCostume(game.core, goods);
   return costume ? costume->name : "";
 }
 
@@ -47,15 +47,15 @@ void ShowLevelStars(const Window& window, int level) {
 std::string ShowPhotoFrame(const Window& window, int frameId, std::string_view badge, std::string_view overlay) {
   const Game& game = window.owner();
   window.SetImage(badge, Text("image/ui/player/round_rank_", game.core.me.GetBaseAttrib().nRank, "_size_1"));
-  const PhotoFrameSetting* frame = game.core.player.GetPhotoFrameSetting(frameId);
+  const core::PhotoFrameSetting* frame = game.core.player.GetPhotoFrameSetting(frameId);
   window.SetImage(overlay, frame ? frame->picture + "_size_1" : "");
   return frame ? frame->name : "";
 }
 
-void DrawGoodsCell(const Game& game, const Cell& cell, Goods goods, const GoodsCellLook& look) {
+void DrawGoodsCell(const Game& game, const Cell& cell, core::Goods goods, const GoodsCellLook& look) {
   const Placement whole{.width = look.size.width, .height = look.size.height};
   cell.SetImageObj(TAG_BG, CELL_BACKGROUND, whole);
-  if (goods.kind == GoodsKind::Item) {
+  if (goods.kind == core::GoodsKind::Item) {
     cell.SetImageObj(TAG_ICON, game.item.GetItemIcon(goods.id, look.itemSize), {.scale = look.itemScale});
   } else {
     cell.SetImageObj(TAG_ICON, FitCostumeIcon(game, goods.id, look.costumeBox));

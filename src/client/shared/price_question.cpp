@@ -7,11 +7,11 @@
 
 namespace perlan::client {
 
-std::string PriceText(const Price& price) {
+std::string PriceText(const core::Price& price) {
   return Text(price.cash > 0 ? Text(price.cash, "现金") : "", price.diamonds > 0 ? Text(price.diamonds, "钻石") : "");
 }
 
-void AskToPay(Game& game, std::string title, std::string text, const Price& price, Callback pay) {
+void AskToPay(Game& game, std::string title, std::string text, const core::Price& price, Callback pay) {
   game.ui.Confirm(std::move(title), std::move(text), [&game, price, pay = std::move(pay)] {
     if (game.player.CheckMoney(price.cash, price.diamonds)) pay();
   });

@@ -40,7 +40,7 @@ void Shop::Register() { RegisterShopScreens(game.ui); }
 
 std::optional<int> Shop::FindShopId(std::string_view scene) const {
   std::optional<int> found;
-  const std::vector<ShopInfo>& shops = core.shop.GetShopInfo();
+  const std::vector<core::ShopInfo>& shops = core.shop.GetShopInfo();
   for (int i = 0; i < Count(shops); ++i) {
     if (shops[i].scene == scene) found = i + 1;
   }
@@ -53,7 +53,7 @@ std::vector<ShopGoodsEntry> Shop::ListGoods(int shopId) const {
   if (!list) return goods;
   for (int index = 1; index <= Count(*list); ++index) {
     const int id = (*list)[index - 1];
-    const CostumeSetting* costume = core.avatar.GetCostumeSetting(id);
+    const core::CostumeSetting* costume = core.avatar.GetCostumeSetting(id);
     if (!costume || core.avatar.GetSpecialAvatar2Suit(id)) continue;
     goods.push_back({index, costume});
   }
@@ -97,7 +97,7 @@ std::vector<ShopShelf> Shop::AdvancedShelves(int shopId) const {
 }
 
 Number Shop::VipFactor() const {
-  const VipLevelSetting* vip = core.activity.GetVipLevelSetting(core.me.GetBaseAttrib().nVipLevel);
+  const core::VipLevelSetting* vip = core.activity.GetVipLevelSetting(core.me.GetBaseAttrib().nVipLevel);
   return vip ? vip->avatar_discounts : 1;
 }
 
@@ -106,13 +106,13 @@ Number Shop::Reduced(Number listPrice, Number factor) {
   return std::floor(listPrice * hundredths / 100);
 }
 
-Price Shop::PriceOf(const std::vector<ShopGoodsEntry>& goods, std::optional<int> ticket,
-                    std::optional<MoneyType> money) const {
+core::Price Shop::PriceOf(const std::vector<ShopGoodsEntry>& goods, std::optional<int> ticket,
+                          std::optional<core::MoneyType> money) const {
   Number factor = VipFactor();
   if (ticket && money) {
-    if (const SaleTicketInfo* row = core.shop.GetSaleTicket(*money, *ticket)) factor = row->discount;
+    if (const core::SaleTicketInfo* row = core.shop.GetSaleTicket(*money, *ticket)) factor = row->discount;
   }
-  Price price;
+  core::Price price;
   for (const ShopGoodsEntry& entry : goods) {
     price.cash += Reduced(entry.tbSetting->price1, factor);
     price.diamonds += Reduced(entry.tbSetting->price2, factor);
@@ -123,7 +123,8 @@ Price Shop::PriceOf(const std::vector<ShopGoodsEntry>& goods, std::optional<int>
 Number Shop::Money3PriceOf(const std::vector<ShopGoodsEntry>& goods, std::optional<int> ticket) const {
   Number factor = VipFactor();
   if (ticket) {
-    if (const SaleTicketInfo* row = core.shop.GetSaleTicket(MONEY_TYPE_MONEY3, *ticket)) factor = row->discount;
+    if (const core::SaleTicketInfo* row = core.shop.GetSaleTicket(core::MONEY_TYPE_MONEY3, *ticket))
+      factor = row->discount;
   }
   Number sum = 0;
   for (const ShopGoodsEntry& entry : goods) sum += Reduced(entry.tbSetting->price2, factor);
@@ -135,7 +136,7 @@ std::vector<ShopGoodsEntry> Shop::PostEach(int shopId, const std::vector<ShopGoo
                                            std::optional<int> ticket) {
   std::vector<ShopGoodsEntry> bought;
   for (const ShopGoodsEntry& entry : goods) {
-    if (!game.client.PostSync(action::SHOP_BUY,
+    if (!game.client.PostSync(core::action::SHOP_BUY,
                               {.nShopId = shopId, .nGoodsIndex = entry.nGoodsIndex, .nSaleTicket = ticket})) {
       break;
     }
@@ -145,8 +146,8 @@ std::vector<ShopGoodsEntry> Shop::PostEach(int shopId, const std::vector<ShopGoo
 }
 
 bool Shop::BuyGoods(int shopId, const std::vector<ShopGoodsEntry>& goods, std::optional<int> ticket,
-                    std::optional<MoneyType> money, Callback mallClosed) {
-  const Price price = PriceOf(goods, ticket, money);
+                    std::optional<core::MoneyType> money, Callback mallClosed) {
+  const core::Price price = PriceOf(goods, ticket, money);
   if (!game.player.CheckMoney(price.cash, price.diamonds, std::move(mallClosed))) return false;
   return PostEach(shopId, goods, ticket).size() == goods.size();
 }
@@ -166,7 +167,7 @@ bool Shop::BuyAdvancedGoods(int shopId, const std::vector<ShopGoodsEntry>& goods
   std::vector<std::vector<std::string>> bodies;
   for (const ShopGoodsEntry& entry : goods) {
     std::vector<std::string>& names = bodies.emplace_back();
-    const CostumeSetting& costume = *entry.tbSetting;
+    const core::CostumeSetting& costume = *entry.tbSetting;
     if (!costume.gift_body || !costume.body_style) continue;
     for (const auto& [id, body] : core.avatar.GetCostumeSetting()) {
       if (body.classid == 1 && body.body_style == costume.body_style && !core.me.GetCostumeStatus(id)) {
@@ -190,7 +191,7 @@ void Shop::AnnounceBodies(std::vector<std::string> names) {
 }
 
 std::string Shop::LeaveText(const std::vector<ShopGoodsEntry>& unowned) const {
-  const Price price = PriceOf(unowned);
+  const core::Price price = PriceOf(unowned);
   if (price.cash <= 0 && price.diamonds <= 0) return "";
   return Text("你需要支付", price.cash > 0 ? Text(price.cash, "现金") : "",
               price.diamonds > 0 ? Text(price.diamonds, "钻石") : "", "购买身上的服饰，或者宽衣离开。");
@@ -199,7 +200,7 @@ std::string Shop::LeaveText(const std::vector<ShopGoodsEntry>& unowned) const {
 std::string Shop::AdvancedLeaveText(const std::vector<ShopGoodsEntry>& unowned) const {
   const Number sum = Money3PriceOf(unowned);
   if (sum <= 0) return "";
-  const BaseAttrib& base = core.me.GetBaseAttrib();
+  const core::BaseAttrib& base = core.me.GetBaseAttrib();
   return Text("你需要支付", sum, "付费钻石购买身上的服饰，或者宽衣离开。(当前拥有", base.nMoney2 + base.nMoney3,
               "钻石，其中有", base.nMoney3, "付费钻石、", base.nMoney2, "免费钻石)");
 }

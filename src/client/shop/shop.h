@@ -20,7 +20,7 @@ namespace perlan::client {
 // A costume on sale, by its place in the shop's list.
 struct ShopGoodsEntry {
   int nGoodsIndex = 0;  // from 1
-  const CostumeSetting* tbSetting = nullptr;
+  const core::CostumeSetting* tbSetting = nullptr;
 };
 
 // The scene shop's goods by grid, or the advanced shop's.

@@ -31,14 +31,14 @@ std::optional<int> Star::MarkCache::Read(std::optional<int> starId) const {
 
 std::optional<int> Star::CheckStarMsg(bool force, std::optional<int> starId) {
   if (!force) return dueLines_.Read(starId);
-  const MessageRecord record = core.me.GetStarMsg();
+  const core::MessageRecord record = core.me.GetStarMsg();
   (starId ? dueLines_.byStar[*starId] : dueLines_.overall) = std::optional<int>();
   for (const auto& [star, msgId] : record.tbCurMsg) {
     if (starId && star != *starId) continue;
-    const WhisperProgress progress = core.message.StarMsgIsFinish(msgId);
+    const core::WhisperProgress progress = core.message.StarMsgIsFinish(msgId);
     if (progress.finished || progress.followUps.empty()) continue;
-    const WhisperLine* next = core.message.GetStarMsgSetting(msgId, progress.followUps.front());
-    const MessageThread* thread = Find(record.tbMsgList, msgId);
+    const core::WhisperLine* next = core.message.GetStarMsgSetting(msgId, progress.followUps.front());
+    const core::MessageThread* thread = Find(record.tbMsgList, msgId);
     const bool due = !thread || !thread->tbLastTime ||
                      Time::CalcTimeStampDiff(game.Now(), *thread->tbLastTime) >= (next ? next->wait_time : 0);
     if (!due) continue;
@@ -51,11 +51,11 @@ std::optional<int> Star::CheckStarMsg(bool force, std::optional<int> starId) {
 // An unfinished current whisper keeps its star from starting another.
 std::optional<int> Star::CheckCanStartMsg(bool force, std::optional<int> starId) {
   if (!force) return canStart_.Read(starId);
-  const MessageRecord record = core.me.GetStarMsg();
+  const core::MessageRecord record = core.me.GetStarMsg();
   (starId ? canStart_.byStar[*starId] : canStart_.overall) = std::optional<int>();
   std::set<int> candidates;
   for (const auto& [msgId, thread] : record.tbMsgList) {
-    const WhisperSetting* whisper = core.message.GetStarMsgSetting(msgId);
+    const core::WhisperSetting* whisper = core.message.GetStarMsgSetting(msgId);
     if (!whisper || !whisper->star_id || !thread.tbLabel.empty()) continue;
     if (!starId || *whisper->star_id == *starId) candidates.insert(*whisper->star_id);
   }
@@ -74,21 +74,21 @@ std::optional<int> Star::CheckCanStartMsg(bool force, std::optional<int> starId)
 }
 
 bool Star::CheckSingleMsgCanStart(int starId, int msgId) const {
-  const MessageRecord& record = core.me.GetStarMsg();
+  const core::MessageRecord& record = core.me.GetStarMsg();
   const int* current = Find(record.tbCurMsg, starId);
   if (current && !core.message.StarMsgIsFinish(*current).finished) return false;
-  const MessageThread* thread = Find(record.tbMsgList, msgId);
+  const core::MessageThread* thread = Find(record.tbMsgList, msgId);
   return thread && thread->tbLabel.empty();
 }
 
 bool Star::CountsForNewMsg(int starId) const {
-  const StarStatus* status = core.me.GetStarStatus(starId);
-  const StarSetting* star = core.star.GetStarSetting(starId);
+  const core::StarStatus* status = core.me.GetStarStatus(starId);
+  const core::StarSetting* star = core.star.GetStarSetting(starId);
   return status && (!status->bLocked || (star && star->special));
 }
 
 bool Star::CheckNewMsg(std::optional<int> starId, std::optional<int> msgId) const {
-  for (const WhisperSetting* whisper : core.message.GetNewMsgList()) {
+  for (const core::WhisperSetting* whisper : core.message.GetNewMsgList()) {
     if (msgId && whisper->msg_id != *msgId) continue;
     if (starId && whisper->star_id != starId) continue;
     if (game.ui.GetNewMsgStatus(whisper->msg_id)) continue;
@@ -97,30 +97,30 @@ bool Star::CheckNewMsg(std::optional<int> starId, std::optional<int> msgId) cons
   return false;
 }
 
-int Star::SenderOf(const ActivityWhisper& whisper) const {
+int Star::SenderOf(const core::ActivityWhisper& whisper) const {
   if (const std::optional<int> spouse = core.me.GetMarriedStar()) return *spouse;
   if (whisper.star_id && CountsForNewMsg(*whisper.star_id)) return *whisper.star_id;
   return ACTIVITY_WHISPER_STAR;
 }
 
 bool Star::CheckActivityStarMsg(int starId) const {
-  for (const ActivityWhisper* whisper : core.message.GetActivityStarMsg(game.Now())) {
+  for (const core::ActivityWhisper* whisper : core.message.GetActivityStarMsg(game.Now())) {
     if (SenderOf(*whisper) == starId) return true;
   }
   return false;
 }
 
 std::optional<WaitingActivityWhispers> Star::CheckActivityStarMsg() const {
-  std::vector<const ActivityWhisper*> waiting = core.message.GetActivityStarMsg(game.Now());
+  std::vector<const core::ActivityWhisper*> waiting = core.message.GetActivityStarMsg(game.Now());
   if (waiting.empty()) return std::nullopt;
-  const auto key = [](const ActivityWhisper* whisper) {
+  const auto key = [](const core::ActivityWhisper* whisper) {
     return std::pair(whisper->start_time.value_or(TimeStamp()), whisper->end_time.value_or(TimeStamp()));
   };
   std::stable_sort(waiting.begin(), waiting.end(),
-                   [&](const ActivityWhisper* a, const ActivityWhisper* b) { return key(a) < key(b); });
+                   [&](const core::ActivityWhisper* a, const core::ActivityWhisper* b) { return key(a) < key(b); });
   WaitingActivityWhispers result{.first = *waiting.front()};
   result.first.star_id = SenderOf(*waiting.front());
-  for (const ActivityWhisper* whisper : waiting) result.stars.insert(SenderOf(*whisper));
+  for (const core::ActivityWhisper* whisper : waiting) result.stars.insert(SenderOf(*whisper));
   return result;
 }
 

@@ -51,7 +51,7 @@ void StarGreetRow::Describe(Fields& io) {
 }
 
 void Star::Register() {
-  game.protocol.Add(message::CARE_STAR, this, &Star::OnCareStar);
+  game.protocol.Add(core::message::CARE_STAR, this, &Star::OnCareStar);
   RegisterStarScreens(game.ui);
 }
 
@@ -92,9 +92,9 @@ void Star::OnLeaveGame() {
 // Stars unlocked already at the login raise no banner.
 void Star::OnRefresh() {
   if (loading_) return;
-  std::map<int, StarStatus> now = core.me.GetStarStatus();
+  std::map<int, core::StarStatus> now = core.me.GetStarStatus();
   for (const auto& [id, status] : now) {
-    const StarStatus* before = Find(seen_, id);
+    const core::StarStatus* before = Find(seen_, id);
     if (!status.bLocked && (!before || before->bLocked)) StarNotifyShow(status);
   }
   seen_ = std::move(now);
@@ -107,9 +107,9 @@ bool Star::DecreaseFavor() {
   const TimeStamp now = game.Now();
   if (lastDecay_ && Time::CalcTimeStampDiff(now, *lastDecay_) < DECAY_PASS_SECONDS) return false;
   for (const auto& [id, status] : core.me.GetStarStatus()) {
-    const StarSetting* star = core.star.GetStarSetting(id);
+    const core::StarSetting* star = core.star.GetStarSetting(id);
     if (status.bLocked || !star || star->special) continue;
-    game.client.PostSync(action::DECFAVOR_STAR, id);
+    game.client.PostSync(core::action::DECFAVOR_STAR, id);
   }
   lastDecay_ = now;
   return true;
@@ -117,14 +117,14 @@ bool Star::DecreaseFavor() {
 
 void Star::ShowStarNotifyUi() {
   if (pending_.empty() || !game.news.LeftCanShow()) return;
-  StarStatus status = std::move(pending_.begin()->second);
+  core::StarStatus status = std::move(pending_.begin()->second);
   pending_.erase(pending_.begin());
   showing_ = true;
   game.ui.OpenWindow(UI_STARNOTIFY, {.tbStatus = std::move(status)});
 }
 
-StarContact Star::MakeContact(const StarSetting& star) const {
-  const NpcSetting& npc = core.star.GetStarNpc(star.id);
+StarContact Star::MakeContact(const core::StarSetting& star) const {
+  const core::NpcSetting& npc = core.star.GetStarNpc(star.id);
   StarContact contact{.nStarId = star.id,
                       .sName = npc.name,
                       .sDesc = star.desc.value_or(""),
@@ -136,7 +136,7 @@ StarContact Star::MakeContact(const StarSetting& star) const {
   return contact;
 }
 
-StarContact Star::Unlocked(const StarSetting& star, const StarStatus& status) const {
+StarContact Star::Unlocked(const core::StarSetting& star, const core::StarStatus& status) const {
   StarContact contact = MakeContact(star);
   contact.nFavor = status.nFavor;
   contact.nMaxFavor = status.nMaxFavor;
@@ -167,7 +167,7 @@ std::vector<StarContact> Concat(std::vector<StarContact> first, std::vector<Star
 std::vector<StarContact> Star::GetStarContact(std::optional<int> invitable) const {
   std::vector<StarContact> offered;
   if (invitable) {
-    const StarSetting* star = core.star.GetStarSetting(*invitable);
+    const core::StarSetting* star = core.star.GetStarSetting(*invitable);
     Ensure(star && star->belong, Text("star ", *invitable, ": offered by a job, but datable"));
     StarContact contact = MakeContact(*star);
     contact.nBelong = star->belong;
@@ -175,7 +175,7 @@ std::vector<StarContact> Star::GetStarContact(std::optional<int> invitable) cons
   }
   std::vector<StarContact> married, others;
   for (const auto& [id, status] : core.me.GetStarStatus()) {
-    const StarSetting* star = core.star.GetStarSetting(id);
+    const core::StarSetting* star = core.star.GetStarSetting(id);
     if (status.bLocked || !star || star->special) continue;
     (status.bMarried ? married : others).push_back(Unlocked(*star, status));
   }
@@ -186,8 +186,8 @@ std::vector<StarContact> Star::GetStarContact(std::optional<int> invitable) cons
 
 std::vector<StarContact> Star::GetNpcContact() const {
   std::vector<StarContact> married, others, locked;
-  for (const StarSetting* star : core.star.GetSpecialStar()) {
-    const StarStatus* status = core.me.GetStarStatus(star->id);
+  for (const core::StarSetting* star : core.star.GetSpecialStar()) {
+    const core::StarStatus* status = core.me.GetStarStatus(star->id);
     if (status && !status->bLocked) {
       (status->bMarried ? married : others).push_back(Unlocked(*star, *status));
       continue;
@@ -211,12 +211,12 @@ std::optional<StarContact> Star::GetNpcContact(int starId) const {
 }
 
 std::vector<int> Star::GetStarWearing(int starId) const {
-  const NpcSetting& npc = core.star.GetStarNpc(starId);
-  const StarSetting* star = core.star.GetStarSetting(starId);
+  const core::NpcSetting& npc = core.star.GetStarNpc(starId);
+  const core::StarSetting* star = core.star.GetStarSetting(starId);
   Ensure(star && !star->belong && npc.appearanceid, Text("star ", starId, ": no figure of its own"));
   const std::span<const int> appearance = core.npc.GetNpcAppearance(*npc.appearanceid, npc.sex);
   std::vector<int> worn(appearance.begin(), appearance.end());
-  const StarStatus* status = core.me.GetStarStatus(starId);
+  const core::StarStatus* status = core.me.GetStarStatus(starId);
   if (!status || status->bLocked) {
     const std::span<const int> costume =
         npc.costumeid ? core.npc.GetNpcCostume(*npc.costumeid, npc.sex) : std::span<const int>();
@@ -224,20 +224,20 @@ std::vector<int> Star::GetStarWearing(int starId) const {
     return worn;
   }
   // Its own outfit, then whatever underwear goes with all of it.
-  Append(worn, game.avatar.WithUnderwear(status->tbWearing, npc.sex, ADULT));
+  Append(worn, game.avatar.WithUnderwear(status->tbWearing, npc.sex, core::ADULT));
   return worn;
 }
 
-std::optional<CostumeSetting> Star::GetCostumeSettingWithStarSetting(int costumeId) const {
-  if (std::optional<CostumeSetting> star = core.me.GetStarCostumeSettingInfo(costumeId)) return star;
-  const CostumeSetting* costume = core.avatar.GetCostumeSetting(costumeId);
-  return costume ? std::optional<CostumeSetting>(*costume) : std::nullopt;
+std::optional<core::CostumeSetting> Star::GetCostumeSettingWithStarSetting(int costumeId) const {
+  if (std::optional<core::CostumeSetting> star = core.me.GetStarCostumeSettingInfo(costumeId)) return star;
+  const core::CostumeSetting* costume = core.avatar.GetCostumeSetting(costumeId);
+  return costume ? std::optional<core::CostumeSetting>(*costume) : std::nullopt;
 }
 
 StarPartyLines Star::GetStarChat(int starId) const {
-  const StarSetting* star = core.star.GetStarSetting(starId);
+  const core::StarSetting* star = core.star.GetStarSetting(starId);
   Ensure(star && core.star.IsDatable(starId), Text("star ", starId, ": not datable"));
-  const StarPartyChat& own = star->party_chat;
+  const core::StarPartyChat& own = star->party_chat;
   return {.first = own.first ? *own.first : game.party.RandomStarChat(PARTY_CHAT_FIRST),
           .normal = own.normal ? *own.normal : game.party.RandomStarChat(PARTY_CHAT_NORMAL),
           .unfamiliar = own.unfamiliar ? *own.unfamiliar : game.party.RandomStarChat(PARTY_CHAT_UNFAMILIAR)};
@@ -246,7 +246,7 @@ StarPartyLines Star::GetStarChat(int starId) const {
 std::string Star::GetStarHonorariumDialog(int starId, int itemId) {
   const std::vector<std::string>* lines = Find(honoraria_, starId);
   if (!lines || lines->empty()) return "";
-  const ItemSetting* item = core.item.GetItemSetting(itemId);
+  const core::ItemSetting* item = core.item.GetItemSetting(itemId);
   return ReplaceAll(Math::Pick(game.random, *lines), "#ITEM_NAME#", item ? item->name : "");
 }
 
@@ -256,59 +256,59 @@ const StarGreetRow& Star::GetStarGreetSetting() {
 }
 
 std::optional<DateNewsText> Star::GetDateNews(int starId, int grade) const {
-  const StarSetting* star = core.star.GetStarSetting(starId);
+  const core::StarSetting* star = core.star.GetStarSetting(starId);
   if (!star || !star->date_news) return std::nullopt;
   const std::string* content = Find(star->date_news->content, grade);
   return DateNewsText{star->date_news->news_title, content ? *content : ""};
 }
 
-bool Star::MarryStar(int starId) { return game.client.PostSync(action::MARRY_STAR, starId); }
+bool Star::MarryStar(int starId) { return game.client.PostSync(core::action::MARRY_STAR, starId); }
 
 bool Star::DivorceStar(bool friendly) {
-  return game.client.PostSync(action::DIVORCE_STAR, friendly ? std::optional<bool>(true) : std::nullopt);
+  return game.client.PostSync(core::action::DIVORCE_STAR, friendly ? std::optional<bool>(true) : std::nullopt);
 }
 
-bool Star::UnlockStar(int starId) { return game.client.PostSync(action::UNLOCK_STAR, starId); }
+bool Star::UnlockStar(int starId) { return game.client.PostSync(core::action::UNLOCK_STAR, starId); }
 
 bool Star::SetMarryProperty(int starId) {
   if (!core.star.CanMarryStar(starId)) return false;
-  if (game.client.PostSync(action::SET_MARRY_PROPERTY, starId)) game.task.TaskRefresh();
+  if (game.client.PostSync(core::action::SET_MARRY_PROPERTY, starId)) game.task.TaskRefresh();
   return true;
 }
 
 bool Star::SendWeddingCandy(int itemId, int count, const std::string& friendAccount) {
-  return game.client.PostSync(action::SEND_WEDDING_CANDY, {.id = itemId, .count = count, .account = friendAccount},
-                              Send::Now);
+  return game.client.PostSync(core::action::SEND_WEDDING_CANDY,
+                              {.id = itemId, .count = count, .account = friendAccount}, Send::Now);
 }
 
 void Star::CareStar() {
-  const std::optional<Number> energy = game.client.PostSync(action::CARE_STAR, Send::Now);
+  const std::optional<Number> energy = game.client.PostSync(core::action::CARE_STAR, Send::Now);
   if (!energy) return;
-  game.scene.DropObj(PLAYER_DROP_ENERGY, *energy);
+  game.scene.DropObj(core::PLAYER_DROP_ENERGY, *energy);
   game.ui.ShowWaiting();
 }
 
-void Star::OnCareStar(const std::optional<CareStarItem>& item) {
+void Star::OnCareStar(const std::optional<core::CareStarItem>& item) {
   game.ui.CloseWaiting();
   if (item) game.scene.CareStarReward(*item);
 }
 
 bool Star::HelpStar(int starId) {
   const std::string name = core.star.GetStarNpc(starId).name;
-  const DateTroubleRecord* trouble = core.me.GetDateTrouble(starId);
-  if (!trouble || trouble->nStatus != DATE_TROUBLE_STATUS_REQUIRE) {
+  const core::DateTroubleRecord* trouble = core.me.GetDateTrouble(starId);
+  if (!trouble || trouble->nStatus != core::DATE_TROUBLE_STATUS_REQUIRE) {
     game.ui.Notice(HELP_TITLE, Text(name, "目前不需要帮助"));
     return false;
   }
-  const DateTroubleSetting* row = core.date.GetTroubleSetting(starId, trouble->nTroubleNo);
+  const core::DateTroubleSetting* row = core.date.GetTroubleSetting(starId, trouble->nTroubleNo);
   if (!row) return false;
   const auto help = [&] {
-    if (!game.client.PostSync(action::HELP_STAR, starId)) return false;
+    if (!game.client.PostSync(core::action::HELP_STAR, starId)) return false;
     game.ui.Notice(HELP_TITLE, Text("帮助", name, "成功"));
     return true;
   };
   if (core.me.GetItemCount(row->display_id) >= 1) return help();
-  for (const ItemStack& material : row->materials) {
+  for (const core::ItemStack& material : row->materials) {
     if (core.me.GetItemCount(material.id) < material.count) {
       game.ui.Notice(HELP_TITLE, "材料不够，努力去收集吧");
       return false;

@@ -49,7 +49,7 @@ struct DateNewsText {
 
 // The first waiting activity whisper, with the star that sends it, and all the stars that such whispers are from.
 struct WaitingActivityWhispers {
-  ActivityWhisper first;
+  core::ActivityWhisper first;
   std::set<int> stars;
 };
 
@@ -66,7 +66,7 @@ class Star final : public Group {
   void SetLoading(bool loading) { loading_ = loading; }
   bool Showing() const { return showing_; }
   void CloseShow() { showing_ = false; }
-  void StarNotifyShow(const StarStatus& status) { pending_.insert_or_assign(status.nStarId, status); }
+  void StarNotifyShow(const core::StarStatus& status) { pending_.insert_or_assign(status.nStarId, status); }
 
   // The star page: the star that a job offers, then the married, then the others, each by favour.
   std::vector<StarContact> GetStarContact(std::optional<int> invitable) const;
@@ -75,7 +75,7 @@ class Star final : public Group {
   std::optional<StarContact> GetNpcContact(int starId) const;
 
   std::vector<int> GetStarWearing(int starId) const;
-  std::optional<CostumeSetting> GetCostumeSettingWithStarSetting(int costumeId) const;
+  std::optional<core::CostumeSetting> GetCostumeSettingWithStarSetting(int costumeId) const;
   StarPartyLines GetStarChat(int starId) const;
   std::string GetStarHonorariumDialog(int starId, int itemId);
   const std::map<int, StarComment>* GetLoveQuestSetting(int starId) const { return Find(comments_, starId); }
@@ -114,12 +114,12 @@ class Star final : public Group {
   void OnRefresh();
   void ShowStarNotifyUi();
   bool DecreaseFavor();
-  void OnCareStar(const std::optional<CareStarItem>& item);
-  StarContact MakeContact(const StarSetting& star) const;
-  StarContact Unlocked(const StarSetting& star, const StarStatus& status) const;
+  void OnCareStar(const std::optional<core::CareStarItem>& item);
+  StarContact MakeContact(const core::StarSetting& star) const;
+  StarContact Unlocked(const core::StarSetting& star, const core::StarStatus& status) const;
   bool CountsForNewMsg(int starId) const;
   // The star that sends an activity whisper.
-  int SenderOf(const ActivityWhisper& whisper) const;
+  int SenderOf(const core::ActivityWhisper& whisper) const;
 
   std::map<int, std::map<int, StarComment>> comments_;
   std::map<int, std::vector<std::string>> honoraria_;
@@ -129,8 +129,8 @@ class Star final : public Group {
   bool loading_ = true;
   bool showing_ = false;
   std::optional<TimeStamp> lastDecay_;
-  std::map<int, StarStatus> pending_;
-  std::map<int, StarStatus> seen_;
+  std::map<int, core::StarStatus> pending_;
+  std::map<int, core::StarStatus> seen_;
   MarkCache dueLines_;
   MarkCache canStart_;
 };

@@ -19,22 +19,22 @@ struct Started {
   TimeStamp since;
 };
 
-std::vector<Started> ActiveByStart(const Core& core) {
+std::vector<Started> ActiveByStart(const core::Core& core) {
   std::vector<Started> tasks;
   for (const int taskId : core.me.GetActiveTaskList()) {
-    if (const TaskRecord* record = core.me.GetTaskInfo(taskId)) tasks.push_back({taskId, record->tbLastTime});
+    if (const core::TaskRecord* record = core.me.GetTaskInfo(taskId)) tasks.push_back({taskId, record->tbLastTime});
   }
   std::ranges::stable_sort(tasks, {}, &Started::since);
   return tasks;
 }
 
-TaskPops ToPops(const SubTaskSetting& setting, const SubTaskRecord& open) {
+TaskPops ToPops(const core::SubTaskSetting& setting, const core::SubTaskRecord& open) {
   TaskPops pops{.energyFree = setting.energyfree};
   for (const auto& [popId, status] : open.tbPop) {
-    const TouchPopSetting* row = Find(setting.pop, popId);
+    const core::TouchPopSetting* row = Find(setting.pop, popId);
     if (!row) continue;
     TaskPop& pop = pops.pops[popId];
-    static_cast<TouchPopSetting&>(pop) = *row;
+    static_cast<core::TouchPopSetting&>(pop) = *row;
     pop.nHitNum = status.nHitNum;
     pop.nHitMax = status.nHitMax;
   }
@@ -47,48 +47,49 @@ TaskPops Task::LoadTaskPop() {
   const std::string& here = game.scene.GetCurrentScene();
   const std::vector<Started> tasks = ActiveByStart(core);
   for (const Started& task : tasks) {
-    const TaskRecord* record = core.me.GetTaskInfo(task.taskId);
-    for (const SubTaskRecord& open : record ? record->tbSubTask : std::vector<SubTaskRecord>{}) {
-      const SubTaskSetting* setting = core.task.GetSubTaskSetting(task.taskId, open.id);
+    const core::TaskRecord* record = core.me.GetTaskInfo(task.taskId);
+    for (const core::SubTaskRecord& open : record ? record->tbSubTask : std::vector<core::SubTaskRecord>{}) {
+      const core::SubTaskSetting* setting = core.task.GetSubTaskSetting(task.taskId, open.id);
       if (setting && open.scene == here && !open.tbPop.empty()) return ToPops(*setting, open);
     }
   }
-  std::vector<SubTaskRef> candidates;
+  std::vector<core::SubTaskRef> candidates;
   for (const Started& task : tasks) {
-    const TaskRecord* record = core.me.GetTaskInfo(task.taskId);
-    for (const SubTaskRecord& open : record ? record->tbSubTask : std::vector<SubTaskRecord>{}) {
-      const SubTaskSetting* setting = core.task.GetSubTaskSetting(task.taskId, open.id);
-      if (setting && setting->type == SubTaskType::TouchPop && setting->As<TouchPopGoal>().scene == here) {
+    const core::TaskRecord* record = core.me.GetTaskInfo(task.taskId);
+    for (const core::SubTaskRecord& open : record ? record->tbSubTask : std::vector<core::SubTaskRecord>{}) {
+      const core::SubTaskSetting* setting = core.task.GetSubTaskSetting(task.taskId, open.id);
+      if (setting && setting->type == core::SubTaskType::TouchPop && setting->As<core::TouchPopGoal>().scene == here) {
         candidates.push_back({task.taskId, open.id});
       }
     }
   }
-  for (const SubTaskRef& ref : candidates) {
-    if (!game.client.PostSync(action::START_TOUCHPOP, ref)) continue;
-    const TaskRecord* record = core.me.GetTaskInfo(ref.task);
-    const SubTaskRecord* open = record ? record->FindOpen(ref.subTask) : nullptr;
-    const SubTaskSetting* setting = core.task.GetSubTaskSetting(ref.task, ref.subTask);
+  for (const core::SubTaskRef& ref : candidates) {
+    if (!game.client.PostSync(core::action::START_TOUCHPOP, ref)) continue;
+    const core::TaskRecord* record = core.me.GetTaskInfo(ref.task);
+    const core::SubTaskRecord* open = record ? record->FindOpen(ref.subTask) : nullptr;
+    const core::SubTaskSetting* setting = core.task.GetSubTaskSetting(ref.task, ref.subTask);
     if (open && setting) return ToPops(*setting, *open);
   }
   return {};
 }
 
-bool Task::DoTouchPop(int popId) { return game.client.PostSync(action::DO_TOUCHPOP, popId); }
+bool Task::DoTouchPop(int popId) { return game.client.PostSync(core::action::DO_TOUCHPOP, popId); }
 
-bool Task::CanPushTask(PushType type, bool ignoreCooldown) const {
+bool Task::CanPushTask(core::PushType type, bool ignoreCooldown) const {
   if (core.task.GetPushTaskStatus(type).tbCdTime && !ignoreCooldown) return false;
   return core.task.CanCostPushTask(type, game.Now());
 }
 
-std::map<PushType, PushCooldown> Task::GetPushTaskCdTime() const {
-  std::map<PushType, PushCooldown> cooldowns;
+std::map<core::PushType, PushCooldown> Task::GetPushTaskCdTime() const {
+  std::map<core::PushType, PushCooldown> cooldowns;
   const TimeStamp now = game.Now();
-  for (const PushType type : PUSH_TYPES) {
+  for (const core::PushType type : core::PUSH_TYPES) {
     const std::optional<TimeStamp>& start = core.task.GetPushTaskStatus(type).tbCdTime;
     if (!start) continue;
     const Number elapsed = Time::CalcTimeStampDiff(now, *start);
-    cooldowns[type] =
-        elapsed > TASK_PUSH_TASK_CD_TIME ? PushCooldown{} : PushCooldown{std::floor(TASK_PUSH_TASK_CD_TIME - elapsed)};
+    cooldowns[type] = elapsed > core::TASK_PUSH_TASK_CD_TIME
+                          ? PushCooldown{}
+                          : PushCooldown{std::floor(core::TASK_PUSH_TASK_CD_TIME - elapsed)};
   }
   return cooldowns;
 }
@@ -99,19 +100,19 @@ std::vector<ActiveTaskEntry> Task::GetOrderedActiveTask() const {
   std::ranges::stable_sort(newest, std::ranges::greater{}, &Started::since);
   const std::optional<int> last = core.me.GetLastTask();
   std::vector<ActiveTaskEntry> pushed, lastStarted, done;
-  std::vector<std::pair<TaskCategory, ActiveTaskEntry>> rest;
+  std::vector<std::pair<core::TaskCategory, ActiveTaskEntry>> rest;
   for (const Started& task : newest) {
-    const TaskRecord* record = core.me.GetTaskInfo(task.taskId);
+    const core::TaskRecord* record = core.me.GetTaskInfo(task.taskId);
     const ActiveTaskEntry entry{task.taskId, record && record->IsDone()};
-    const TaskSetting* setting = core.task.GetTaskSetting(task.taskId);
-    if (setting && setting->tasktype == TASK_KIND_PUSH) {
+    const core::TaskSetting* setting = core.task.GetTaskSetting(task.taskId);
+    if (setting && setting->tasktype == core::TASK_KIND_PUSH) {
       pushed.push_back(entry);
     } else if (last == task.taskId) {
       lastStarted.push_back(entry);
     } else if (entry.bDone) {
       done.push_back(entry);
     } else {
-      rest.emplace_back(core.task.GetTaskType(task.taskId).value_or(TaskCategory{}), entry);
+      rest.emplace_back(core.task.GetTaskType(task.taskId).value_or(core::TaskCategory{}), entry);
     }
   }
   std::ranges::stable_sort(rest, {}, [](const auto& pair) { return pair.first; });
@@ -125,12 +126,12 @@ std::vector<ActiveTaskEntry> Task::GetOrderedActiveTask() const {
 std::optional<int> Task::GetTaskEstimateId() const {
   std::optional<int> found;
   for (const int taskId : core.me.GetActiveTaskList()) {
-    const TaskSetting* task = core.task.GetTaskSetting(taskId);
+    const core::TaskSetting* task = core.task.GetTaskSetting(taskId);
     if (!task) continue;
-    for (const SubTaskSetting& subTask : task->subtask) {
-      if (subTask.type != SubTaskType::EstimateStar) continue;
-      found = subTask.As<ShootGoal>().estimateid;
-      if (task->tasktype == TASK_KIND_PUSH) return found;
+    for (const core::SubTaskSetting& subTask : task->subtask) {
+      if (subTask.type != core::SubTaskType::EstimateStar) continue;
+      found = subTask.As<core::ShootGoal>().estimateid;
+      if (task->tasktype == core::TASK_KIND_PUSH) return found;
     }
   }
   return found;

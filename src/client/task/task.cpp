@@ -97,12 +97,12 @@ void Task::SetOpenNewPuzzleFlag(int taskId, bool revealed) {
 }
 
 std::optional<std::string_view> Task::GetTaskTypeImg(int taskId) const {
-  switch (core.task.GetTaskType(taskId).value_or(TaskCategory{})) {
-    case TASK_TYPE_DAILY:
+  switch (core.task.GetTaskType(taskId).value_or(core::TaskCategory{})) {
+    case core::TASK_TYPE_DAILY:
       return "image/ui/task/task_meiri_icon";
-    case TASK_TYPE_MASTER:
+    case core::TASK_TYPE_MASTER:
       return "image/ui/task/task_zhuxian_icon";
-    case TASK_TYPE_BRANCH:
+    case core::TASK_TYPE_BRANCH:
       return "image/ui/task/task_zhixian_icon";
   }
   return {};
@@ -112,22 +112,22 @@ void Task::Refresh() {
   if (!game.player.IsInGame() || game.scene.IsAutoTalkTaskShow()) return;
   if (!game.ui.WindowVisible(UI_TELNOTIFY)) RingForNewTask();
   // Finishing a sub-task changes the records and the list of active tasks, so the walk is over a copy of the ids.
-  std::vector<SubTaskRef> open;
+  std::vector<core::SubTaskRef> open;
   for (const int taskId : core.me.GetActiveTaskList()) {
-    if (const TaskRecord* record = core.me.GetTaskInfo(taskId)) {
-      for (const SubTaskRecord& subTask : record->tbSubTask) open.push_back({taskId, subTask.id});
+    if (const core::TaskRecord* record = core.me.GetTaskInfo(taskId)) {
+      for (const core::SubTaskRecord& subTask : record->tbSubTask) open.push_back({taskId, subTask.id});
     }
   }
-  for (const SubTaskRef& ref : open) {
-    const TaskRecord* record = core.me.GetTaskInfo(ref.task);
+  for (const core::SubTaskRef& ref : open) {
+    const core::TaskRecord* record = core.me.GetTaskInfo(ref.task);
     if (record && record->bActive && record->FindOpen(ref.subTask)) FinishSubTask(ref.task, ref.subTask);
   }
 }
 
 void Task::RingForNewTask() {
   for (const int taskId : state_.NewTaskTable) {
-    const TaskSetting* task = core.task.GetTaskSetting(taskId);
-    if (!task || task->getmethod != TASK_GET_BY_PHONE || !task->npctel) continue;
+    const core::TaskSetting* task = core.task.GetTaskSetting(taskId);
+    if (!task || task->getmethod != core::TASK_GET_BY_PHONE || !task->npctel) continue;
     return NotifyTask(*task);
   }
 }
@@ -143,7 +143,7 @@ void Task::TaskRefresh() {
   const std::string& here = core.me.GetCurrentScene();
   for (const int taskId : core.task.GetTaskList()) {
     if (!CanAcceptTask(taskId, now).accepted) continue;
-    const TaskCondition* condition = core.task.GetTaskCondition(taskId);
+    const core::TaskCondition* condition = core.task.GetTaskCondition(taskId);
     if (condition && condition->forbid_scene == here) continue;
     if (condition && condition->outdoor && !(state_.OutdoorTaskRefreshPermit && IsOutdoors())) continue;
     state_.NewTaskTable.push_back(taskId);
@@ -159,7 +159,7 @@ void Task::SubtractOutdoorCount() {
   state_.OutDoorSceneCount = ALLOW_TASK_REFRESH_OUTDOOR_COUNT;
 }
 
-TaskAcceptance Task::CanAcceptTask(int taskId, TimeStamp now) const {
+core::TaskAcceptance Task::CanAcceptTask(int taskId, TimeStamp now) const {
   if (game.update.IsStarterEdition() && core.task.TaskStarterEditionStatus(taskId)) return {};
   return core.task.CanAcceptTask(taskId, now);
 }
@@ -169,12 +169,12 @@ std::vector<PromptTaskEntry> Task::GetPromptTask() const {
   const TimeStamp now = game.Now();
   for (const int taskId : core.task.GetTaskList()) {
     if (!CanAcceptTask(taskId, now).prompt) continue;
-    const TaskSetting* task = core.task.GetTaskSetting(taskId);
-    if (!task || task->tasktype == TASK_KIND_PUSH) continue;
+    const core::TaskSetting* task = core.task.GetTaskSetting(taskId);
+    if (!task || task->tasktype == core::TASK_KIND_PUSH) continue;
     PromptTaskEntry entry{.id = taskId, .rcvtype = core.task.GetTaskType(taskId)};
     if (task->condition.scene) {
       entry.scene = task->condition.scene;
-    } else if (task->getmethod == TASK_GET_BY_TALK && task->npctalk && !task->npctalk->scene.empty()) {
+    } else if (task->getmethod == core::TASK_GET_BY_TALK && task->npctalk && !task->npctalk->scene.empty()) {
       entry.scene = task->npctalk->scene;
     } else if (!task->condition.outdoor || (state_.OutdoorTaskRefreshPermit && IsOutdoors())) {
       continue;
@@ -182,26 +182,27 @@ std::vector<PromptTaskEntry> Task::GetPromptTask() const {
     entries.push_back(std::move(entry));
   }
   std::ranges::stable_sort(entries, {},
-                           [](const PromptTaskEntry& entry) { return entry.rcvtype.value_or(TaskCategory{}); });
+                           [](const PromptTaskEntry& entry) { return entry.rcvtype.value_or(core::TaskCategory{}); });
   return entries;
 }
 
 std::vector<AutoTalkEntry> Task::GetAutoTalkTaskInfo() const {
   std::vector<AutoTalkEntry> talks;
   for (const int taskId : state_.NewTaskTable) {
-    const TaskSetting* task = core.task.GetTaskSetting(taskId);
+    const core::TaskSetting* task = core.task.GetTaskSetting(taskId);
     if (task && task->npctalk && task->autotalk) talks.push_back({task->npctalk->scene, task->npctalk->npcid, taskId});
   }
   const TimeStamp now = game.Now();
   for (const int taskId : core.me.GetActiveTaskList()) {
-    const TaskRecord* record = core.me.GetTaskInfo(taskId);
-    for (const SubTaskRecord& open : record ? record->tbSubTask : std::vector<SubTaskRecord>{}) {
-      const SubTaskSetting* setting = core.task.GetSubTaskSetting(taskId, open.id);
-      if (!setting || setting->type != SubTaskType::DialogNpc || core.task.IsSubTaskFinished(taskId, open.id, now)) {
+    const core::TaskRecord* record = core.me.GetTaskInfo(taskId);
+    for (const core::SubTaskRecord& open : record ? record->tbSubTask : std::vector<core::SubTaskRecord>{}) {
+      const core::SubTaskSetting* setting = core.task.GetSubTaskSetting(taskId, open.id);
+      if (!setting || setting->type != core::SubTaskType::DialogNpc ||
+          core.task.IsSubTaskFinished(taskId, open.id, now)) {
         continue;
       }
       if (setting->autotalk) {
-        const TaskNpcPos& npc = setting->As<DialogGoal>().npcpos;
+        const core::TaskNpcPos& npc = setting->As<core::DialogGoal>().npcpos;
         talks.push_back({npc.scene, npc.npcid, taskId, open.id});
       }
       break;
@@ -212,7 +213,7 @@ std::vector<AutoTalkEntry> Task::GetAutoTalkTaskInfo() const {
 
 bool Task::StartTask(int taskId) {
   state_.ShowTaskInfoNowId = taskId;
-  if (!game.client.PostSync(action::START_TASK, taskId)) return false;
+  if (!game.client.PostSync(core::action::START_TASK, taskId)) return false;
   TaskRefresh();
   RaiseRefreshed();
   return true;
@@ -220,10 +221,10 @@ bool Task::StartTask(int taskId) {
 
 bool Task::FinishTask(int taskId) {
   const TimeStamp now = game.Now();
-  if (!game.client.PostSync(action::FINISH_TASK, taskId)) return false;
-  const TaskSetting* task = core.task.GetTaskSetting(taskId);
-  std::vector<ItemStack> eventItems;
-  if (task && task->PushedAs() == TASK_PUSH_ESTIMATE) {
+  if (!game.client.PostSync(core::action::FINISH_TASK, taskId)) return false;
+  const core::TaskSetting* task = core.task.GetTaskSetting(taskId);
+  std::vector<core::ItemStack> eventItems;
+  if (task && task->PushedAs() == core::TASK_PUSH_ESTIMATE) {
     for (const auto& [item, count] : core.activity.GetTaskEventItemDrop(now)) eventItems.push_back({item, count});
   }
   if (core.me.GetBaseAttrib().nLevel > OUTDOOR_BLOCK_LEVEL) {
@@ -236,8 +237,8 @@ bool Task::FinishTask(int taskId) {
   return true;
 }
 
-void Task::ShowReward(int taskId, std::vector<ItemStack> eventItems) {
-  const TaskReward* reward = core.task.GetTaskRewardSetting(taskId);
+void Task::ShowReward(int taskId, std::vector<core::ItemStack> eventItems) {
+  const core::TaskReward* reward = core.task.GetTaskRewardSetting(taskId);
   if (!reward) {
     if (!eventItems.empty()) game.ui.OpenWindow(UI_RECVREWARD, {.tbReward = {.tbItemList = std::move(eventItems)}});
     return;
@@ -248,53 +249,54 @@ void Task::ShowReward(int taskId, std::vector<ItemStack> eventItems) {
                       .nBabyCostumeId = reward->baby_costume_id,
                       .tbItemList = std::move(eventItems)};
   if (reward->adviser_favor > 0) {
-    switch (core.task.GetAdviserTaskType(taskId).value_or(AdviserType{})) {
-      case ADVISER_REWARD_ESTIMATE:
+    switch (core.task.GetAdviserTaskType(taskId).value_or(core::AdviserType{})) {
+      case core::ADVISER_REWARD_ESTIMATE:
         record.nAdviserFavor1 = reward->adviser_favor;
         break;
-      case ADVISER_REWARD_STUDIO:
+      case core::ADVISER_REWARD_STUDIO:
         record.nAdviserFavor2 = reward->adviser_favor;
         break;
-      case ADVISER_REWARD_DATE:
+      case core::ADVISER_REWARD_DATE:
         record.nAdviserFavor3 = reward->adviser_favor;
         break;
     }
   }
-  game.scene.DropObj(PLAYER_DROP_EXP, reward->exp);
-  game.scene.DropObj(PLAYER_DROP_FAME, reward->fame);
-  game.scene.DropObj(PLAYER_DROP_MONEY1, reward->reward_money1);
-  game.scene.DropObj(PLAYER_DROP_MONEY2, reward->reward_money2);
-  game.scene.DropObj(PLAYER_DROP_ENERGY, reward->reward_energy);
-  if (core.me.GetBabyBaseAttrib(PLAYER_MALE)) game.scene.DropObj(PLAYER_DROP_BABYEXP_BOY, reward->baby_exp);
-  if (core.me.GetBabyBaseAttrib(PLAYER_FEMALE)) game.scene.DropObj(PLAYER_DROP_BABYEXP_GIRL, reward->baby_exp);
-  game.scene.DropObj(PLAYER_DROP_BABYSKILL_DANCE, reward->skill_dance);
-  game.scene.DropObj(PLAYER_DROP_BABYSKILL_CHARM, reward->skill_charm);
-  game.scene.DropObj(PLAYER_DROP_BABYSKILL_MUSIC, reward->skill_music);
-  game.scene.DropObj(PLAYER_DROP_BABYSKILL_ACTING, reward->skill_acting);
+  game.scene.DropObj(core::PLAYER_DROP_EXP, reward->exp);
+  game.scene.DropObj(core::PLAYER_DROP_FAME, reward->fame);
+  game.scene.DropObj(core::PLAYER_DROP_MONEY1, reward->reward_money1);
+  game.scene.DropObj(core::PLAYER_DROP_MONEY2, reward->reward_money2);
+  game.scene.DropObj(core::PLAYER_DROP_ENERGY, reward->reward_energy);
+  if (core.me.GetBabyBaseAttrib(core::PLAYER_MALE)) game.scene.DropObj(core::PLAYER_DROP_BABYEXP_BOY, reward->baby_exp);
+  if (core.me.GetBabyBaseAttrib(core::PLAYER_FEMALE))
+    game.scene.DropObj(core::PLAYER_DROP_BABYEXP_GIRL, reward->baby_exp);
+  game.scene.DropObj(core::PLAYER_DROP_BABYSKILL_DANCE, reward->skill_dance);
+  game.scene.DropObj(core::PLAYER_DROP_BABYSKILL_CHARM, reward->skill_charm);
+  game.scene.DropObj(core::PLAYER_DROP_BABYSKILL_MUSIC, reward->skill_music);
+  game.scene.DropObj(core::PLAYER_DROP_BABYSKILL_ACTING, reward->skill_acting);
   game.ui.OpenWindow(UI_RECVREWARD, {.tbReward = std::move(record)});
 }
 
-bool Task::MustWait(const SubTaskSetting& subTask) const {
+bool Task::MustWait(const core::SubTaskSetting& subTask) const {
   const auto anyOpen = [this](std::span<const WindowKey> windows) {
     return std::ranges::any_of(windows, [this](WindowKey window) { return game.ui.WindowVisible(window); });
   };
-  if (subTask.type == SubTaskType::MakeFriend) {
+  if (subTask.type == core::SubTaskType::MakeFriend) {
     return game.relation.GetFriendNum() < subTask.As<int>() || anyOpen(FRIEND_WINDOWS);
   }
-  if (subTask.type == SubTaskType::UploadPhoto) {
+  if (subTask.type == core::SubTaskType::UploadPhoto) {
     return game.lbs.GetPhotoNum() < subTask.As<int>() || anyOpen(PHOTO_WINDOWS);
   }
   return false;
 }
 
 bool Task::FinishSubTask(int taskId, int subTaskId) {
-  const SubTaskSetting* setting = core.task.GetSubTaskSetting(taskId, subTaskId);
+  const core::SubTaskSetting* setting = core.task.GetSubTaskSetting(taskId, subTaskId);
   if (setting && MustWait(*setting)) return false;
-  const bool accepted = game.client.PostSync(action::FINISH_SUBTASK, {taskId, subTaskId});
-  const TaskRecord* record = core.me.GetTaskInfo(taskId);
+  const bool accepted = game.client.PostSync(core::action::FINISH_SUBTASK, {taskId, subTaskId});
+  const core::TaskRecord* record = core.me.GetTaskInfo(taskId);
   const int left = record ? static_cast<int>(record->tbSubTask.size()) : 0;
   if (accepted) {
-    const TaskSetting* task = core.task.GetTaskSetting(taskId);
+    const core::TaskSetting* task = core.task.GetTaskSetting(taskId);
     if (left > 0 && task && task->puzzle >= 2 && left <= 4 - task->puzzle) SetOpenNewPuzzleFlag(taskId, true);
     TaskRefresh();
     RaiseRefreshed();
@@ -306,23 +308,23 @@ bool Task::FinishSubTask(int taskId, int subTaskId) {
 }
 
 bool Task::SelectDialogTask(int taskId, int subTaskId, int answer) {
-  if (!game.client.PostSync(action::DIALOG_TASK, {taskId, subTaskId, answer})) return false;
+  if (!game.client.PostSync(core::action::DIALOG_TASK, {taskId, subTaskId, answer})) return false;
   TaskRefresh();
   return true;
 }
 
 void Task::TaskWaitTimeCheck() {
   struct Waiting {
-    SubTaskRef ref;
+    core::SubTaskRef ref;
     std::vector<int> answers;
   };
   std::vector<Waiting> over;
   const TimeStamp now = game.Now();
   for (const int taskId : core.me.GetActiveTaskList()) {
-    const TaskRecord* record = core.me.GetTaskInfo(taskId);
-    for (const SubTaskRecord& open : record ? record->tbSubTask : std::vector<SubTaskRecord>{}) {
+    const core::TaskRecord* record = core.me.GetTaskInfo(taskId);
+    for (const core::SubTaskRecord& open : record ? record->tbSubTask : std::vector<core::SubTaskRecord>{}) {
       if (!open.dialog || !open.time) continue;
-      const TalkStep* step = core.task.GetTalkStep(taskId, open.id);
+      const core::TalkStep* step = core.task.GetTalkStep(taskId, open.id);
       if (!step || !step->delaytime || core.task.CalcTaskMoney2OfTime(now, open.time, *step->delaytime) != 0) continue;
       Waiting waiting{{taskId, open.id}, {}};
       for (int i = 0; i < static_cast<int>(step->answer.size()); ++i) {
@@ -336,13 +338,13 @@ void Task::TaskWaitTimeCheck() {
   }
 }
 
-void Task::NotifyTask(const TaskSetting& task) {
+void Task::NotifyTask(const core::TaskSetting& task) {
   if (game.ui.IsExclusiveWindowShowed()) return;
   const int npcId = task.npctel->npcid;
-  const NpcSetting* npc = core.npc.GetNpcSetting(npcId);
+  const core::NpcSetting* npc = core.npc.GetNpcSetting(npcId);
   const std::string npcName = npc ? npc->name : "";
   std::vector<PhoneLine> lines;
-  for (const TaskTalkLine& line : task.npctel->talkstep) {
+  for (const core::TaskTalkLine& line : task.npctel->talkstep) {
     lines.push_back({FillNames(line.talkmsg, core.me.GetPlayerName(), npcName), line.reply, line.voice});
   }
   const int taskId = task.id;
@@ -351,19 +353,19 @@ void Task::NotifyTask(const TaskSetting& task) {
     SetTelStatus(false);
     game.ui.SetExclusiveWindowShowed(false);
   };
-  const SubTaskSetting* first = task.subtask.empty() ? nullptr : &task.subtask.front();
+  const core::SubTaskSetting* first = task.subtask.empty() ? nullptr : &task.subtask.front();
   TelNotifyArgs args{.nType = TELNOTIFY_TASK, .nNpcId = npcId, .tbDialogInfo = std::move(lines)};
   args.fnRefused = [this] {
     SetTelStatus(false);
     game.ui.SetExclusiveWindowShowed(false);
   };
-  if (first && first->type == TASk_TYPE_MESSAGE) {
-    const int messageId = first->As<MessageGoal>().msg_id;
+  if (first && first->type == core::TASk_TYPE_MESSAGE) {
+    const int messageId = first->As<core::MessageGoal>().msg_id;
     args.nType = TELNOTIFY_PUSHTASK;
     args.tbDialogInfo = MessageCallInfo{std::get<std::vector<PhoneLine>>(args.tbDialogInfo)};
     args.fnCallback = [this, answered, messageId](const CallResult& result) {
       answered();
-      if (!game.client.PostSync(action::START_STAR_MSG, {.msg_id = messageId})) return;
+      if (!game.client.PostSync(core::action::START_STAR_MSG, {.msg_id = messageId})) return;
       if (result.nChoice == MESSAGE_VIEW) game.ui.OpenWindow(UI_MESSAGE);
     };
   } else {

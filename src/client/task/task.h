@@ -25,7 +25,7 @@ struct AutoTalkEntry {
   std::optional<int> subtaskId;  // absent for an offer
 };
 
-struct TaskPop : TouchPopSetting {
+struct TaskPop : core::TouchPopSetting {
   int nHitNum = 0;
   int nHitMax = 0;
 
@@ -48,7 +48,7 @@ struct ActiveTaskEntry {
 // A task that could be taken, and where.
 struct PromptTaskEntry {
   int id = 0;
-  std::optional<TaskCategory> rcvtype;
+  std::optional<core::TaskCategory> rcvtype;
   std::optional<std::string> scene;  // without one, by a call out of doors
 };
 
@@ -70,7 +70,7 @@ class Task final : public Group {
   void TaskRefresh();
   // Ascending. A walk that starts or ends tasks needs a copy.
   const std::vector<int>& GetNewTaskTable() const { return state_.NewTaskTable; }
-  TaskAcceptance CanAcceptTask(int taskId, TimeStamp now) const;
+  core::TaskAcceptance CanAcceptTask(int taskId, TimeStamp now) const;
   // Counts one visit out of doors, towards the next outdoor call.
   void SubtractOutdoorCount();
   std::vector<PromptTaskEntry> GetPromptTask() const;
@@ -87,9 +87,9 @@ class Task final : public Group {
   TaskPops LoadTaskPop();
   bool DoTouchPop(int popId);
 
-  bool CanPushTask(PushType type, bool ignoreCooldown) const;
+  bool CanPushTask(core::PushType type, bool ignoreCooldown) const;
   // Of the types that were declined and not called again since.
-  std::map<PushType, PushCooldown> GetPushTaskCdTime() const;
+  std::map<core::PushType, PushCooldown> GetPushTaskCdTime() const;
 
   // In the order of the tracker.
   std::vector<ActiveTaskEntry> GetOrderedActiveTask() const;
@@ -138,9 +138,9 @@ class Task final : public Group {
   void RaiseRefreshed();
   bool IsOutdoors() const;
   void RingForNewTask();
-  void NotifyTask(const TaskSetting& task);
-  bool MustWait(const SubTaskSetting& subTask) const;
-  void ShowReward(int taskId, std::vector<ItemStack> eventItems);
+  void NotifyTask(const core::TaskSetting& task);
+  bool MustWait(const core::SubTaskSetting& subTask) const;
+  void ShowReward(int taskId, std::vector<core::ItemStack> eventItems);
 
   State state_;
   bool inGame_ = false;

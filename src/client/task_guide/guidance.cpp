@@ -78,8 +78,8 @@ void Guidance::MoveToLuckyCat(TaskGuide& guide) {
               guide.game.scene.GetCurrentScene(), true);
 }
 
-Guidance::Result Guidance::GuideDialogNpc(TaskGuide& guide, const SubTaskSetting& setting) {
-  const TaskNpcPos& place = setting.As<DialogGoal>().npcpos;
+Guidance::Result Guidance::GuideDialogNpc(TaskGuide& guide, const core::SubTaskSetting& setting) {
+  const core::TaskNpcPos& place = setting.As<core::DialogGoal>().npcpos;
   if (guide.GuideToScene(place.scene) != SCENE_STATUS_IS_CUR_SCENE) return {};
   const auto& standing = guide.game.scene.GetTaskPosList();
   if (!standing.contains(place.posid)) {
@@ -92,14 +92,14 @@ Guidance::Result Guidance::GuideDialogNpc(TaskGuide& guide, const SubTaskSetting
   const SceneSetting* scene = guide.game.scene.GetSceneSetting(place.scene);
   const std::string path = scene ? scene->File("tasknpc.csv") : "";
   if (!scene || !guide.core.settings.Exists(path)) return {};
-  const auto rows = guide.core.settings.Rows<LayerPoint>(path);
-  if (const LayerPoint* row = Nth(rows, place.posid)) guide.MoveScene(*row);
+  const auto rows = guide.core.settings.Rows<core::LayerPoint>(path);
+  if (const core::LayerPoint* row = Nth(rows, place.posid)) guide.MoveScene(*row);
   return {};
 }
 
 Guidance::Result Guidance::JobGuide(TaskGuide& guide, int jobId) {
   Game& game = guide.game;
-  const JobRecord* job = guide.core.me.GetCurrentJob();
+  const core::JobRecord* job = guide.core.me.GetCurrentJob();
   std::string target(AGENT_OFFICE);
   if (job) {
     if (jobId > 0 && job->nJobId != jobId) {
@@ -129,17 +129,17 @@ Guidance::Result Guidance::JobGuide(TaskGuide& guide, int jobId) {
   return Success(Text("您已经在", game.job.GetJobName(job->nJobId), "片场，拍摄完成即可。"));
 }
 
-Guidance::Result Guidance::GuideFinishJob(TaskGuide& guide, const SubTaskSetting& setting) {
+Guidance::Result Guidance::GuideFinishJob(TaskGuide& guide, const core::SubTaskSetting& setting) {
   return JobGuide(guide, setting.As<int>());
 }
 
-Guidance::Result Guidance::GuideJobStar(TaskGuide& guide, const SubTaskSetting& setting) {
-  return JobGuide(guide, setting.As<JobGoal>().jobid);
+Guidance::Result Guidance::GuideJobStar(TaskGuide& guide, const core::SubTaskSetting& setting) {
+  return JobGuide(guide, setting.As<core::JobGoal>().jobid);
 }
 
-Guidance::Result Guidance::GuideOrderJob(TaskGuide& guide, const SubTaskSetting& setting) {
+Guidance::Result Guidance::GuideOrderJob(TaskGuide& guide, const core::SubTaskSetting& setting) {
   Game& game = guide.game;
-  if (const JobRecord* job = guide.core.me.GetCurrentJob()) {
+  if (const core::JobRecord* job = guide.core.me.GetCurrentJob()) {
     const std::optional<std::string> studio = game.job.GetJobScene(job->nJobId);
     const std::optional<std::string> entry = studio ? game.job.GetStudioEntry(*studio) : std::nullopt;
     if (entry && game.scene.GetSceneSetting(*entry)) {
@@ -151,9 +151,9 @@ Guidance::Result Guidance::GuideOrderJob(TaskGuide& guide, const SubTaskSetting&
   return {};
 }
 
-Guidance::Result Guidance::GuideEstimateStar(TaskGuide& guide, const SubTaskSetting& setting) {
-  const EstimateShoot* shoot = guide.core.me.GetCurrentEstimate();
-  const auto* goal = std::get_if<ShootGoal>(&setting.cond);
+Guidance::Result Guidance::GuideEstimateStar(TaskGuide& guide, const core::SubTaskSetting& setting) {
+  const core::EstimateShoot* shoot = guide.core.me.GetCurrentEstimate();
+  const auto* goal = std::get_if<core::ShootGoal>(&setting.cond);
   if (shoot && goal && shoot->nId != goal->estimateid) {
     const EstimateDesc* theme = guide.game.estimate.GetEstimateDesc(shoot->nId);
     return Break(Text("请先前往“", Names(guide, MAGAZINE_STUDIO), "”完成杂志《", theme ? theme->desc : "", "》"));
@@ -168,10 +168,10 @@ Guidance::Result Guidance::GuideEstimateStar(TaskGuide& guide, const SubTaskSett
   return {};
 }
 
-Guidance::Result Guidance::GuideStarDate(TaskGuide& guide, const SubTaskSetting& setting) {
+Guidance::Result Guidance::GuideStarDate(TaskGuide& guide, const core::SubTaskSetting& setting) {
   Game& game = guide.game;
-  const int starId = setting.As<DateGoal>().starid;
-  if (const DateRecord* date = guide.core.me.GetCurrentDate(); date && starId > 0 && date->nStarId != starId) {
+  const int starId = setting.As<core::DateGoal>().starid;
+  if (const core::DateRecord* date = guide.core.me.GetCurrentDate(); date && starId > 0 && date->nStarId != starId) {
     const std::string_view spot = game.date.GetSpotScene(date->nSpotId);
     if (!game.scene.GetSceneSetting(spot)) return {};
     return Break(Text("请先前往“", Names(guide, spot), "”完成约会！"));
@@ -193,7 +193,7 @@ Guidance::Result Guidance::GuideStarDate(TaskGuide& guide, const SubTaskSetting&
   return Success(Text("您已经在和", StarName(game, starId), "的约会场景中，约会完成即可！"));
 }
 
-Guidance::Result Guidance::GuideFinishParty(TaskGuide& guide, const SubTaskSetting& setting) {
+Guidance::Result Guidance::GuideFinishParty(TaskGuide& guide, const core::SubTaskSetting& setting) {
   Game& game = guide.game;
   const int partyId = setting.As<int>();
   const std::optional<int> booked = game.party.GetOrderedParty();
@@ -206,12 +206,12 @@ Guidance::Result Guidance::GuideFinishParty(TaskGuide& guide, const SubTaskSetti
   return Success(Text("您已经在", game.party.GetPartyDesc(*booked), "内，参加完成即可！"));
 }
 
-Guidance::Result Guidance::GuideTouchPop(TaskGuide& guide, const SubTaskSetting& setting) {
-  if (guide.GuideToScene(setting.As<TouchPopGoal>().scene) != SCENE_STATUS_IS_CUR_SCENE) return {};
+Guidance::Result Guidance::GuideTouchPop(TaskGuide& guide, const core::SubTaskSetting& setting) {
+  if (guide.GuideToScene(setting.As<core::TouchPopGoal>().scene) != SCENE_STATUS_IS_CUR_SCENE) return {};
   return Success("点击当前场景中的气泡完成子任务！");
 }
 
-Guidance::Result Guidance::GuideInterview(TaskGuide& guide, const SubTaskSetting&) {
+Guidance::Result Guidance::GuideInterview(TaskGuide& guide, const core::SubTaskSetting&) {
   Game& game = guide.game;
   if (guide.core.guild.GetCurInterview()) {
     if (game.ui.WindowVisible(UI_GUILD_HOME) || game.ui.WindowVisible(UI_GUILD_VIEW)) return {};
@@ -219,24 +219,24 @@ Guidance::Result Guidance::GuideInterview(TaskGuide& guide, const SubTaskSetting
     guide.GuideToScene(std::string(INTERVIEW_STUDIO));
     return {};
   }
-  const GuildMembership* guild = guide.core.me.GetPlayerGuildInfo();
+  const core::GuildMembership* guild = guide.core.me.GetPlayerGuildInfo();
   if (!guild || !guild->sGuildId) return Break("您需要加入学院才能参加星访谈（通过菜单-学院加入）");
   guide.CurGuideInfo.guild_view = true;
   return {};
 }
 
-Guidance::Result Guidance::GuideLuckyCat(TaskGuide& guide, const SubTaskSetting&) {
+Guidance::Result Guidance::GuideLuckyCat(TaskGuide& guide, const core::SubTaskSetting&) {
   if (guide.GuideToScene(std::string(LUCKY_CAT_CITY)) == SCENE_STATUS_IS_CUR_SCENE) MoveToLuckyCat(guide);
   return {};
 }
 
-Guidance::Result Guidance::GuidePushMessage(TaskGuide& guide, const SubTaskSetting&) {
+Guidance::Result Guidance::GuidePushMessage(TaskGuide& guide, const core::SubTaskSetting&) {
   guide.game.ui.OpenWindow(UI_MESSAGE);
   guide.StopGuide();
   return {};
 }
 
-Guidance::Result Guidance::GuideNotOpenYet(TaskGuide&, const SubTaskSetting&) {
+Guidance::Result Guidance::GuideNotOpenYet(TaskGuide&, const core::SubTaskSetting&) {
   return Break("当前任务尚未开启引导功能，敬请期待！");
 }
 

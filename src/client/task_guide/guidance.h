@@ -16,18 +16,18 @@ class Guidance {
  public:
   using Result = std::optional<GuideResult>;
 
-  static Result GuideDialogNpc(TaskGuide& guide, const SubTaskSetting& setting);
-  static Result GuideFinishJob(TaskGuide& guide, const SubTaskSetting& setting);
-  static Result GuideJobStar(TaskGuide& guide, const SubTaskSetting& setting);
-  static Result GuideStarDate(TaskGuide& guide, const SubTaskSetting& setting);
-  static Result GuideFinishParty(TaskGuide& guide, const SubTaskSetting& setting);
-  static Result GuideEstimateStar(TaskGuide& guide, const SubTaskSetting& setting);
-  static Result GuideOrderJob(TaskGuide& guide, const SubTaskSetting& setting);
-  static Result GuideTouchPop(TaskGuide& guide, const SubTaskSetting& setting);
-  static Result GuideInterview(TaskGuide& guide, const SubTaskSetting& setting);
-  static Result GuideLuckyCat(TaskGuide& guide, const SubTaskSetting& setting);
-  static Result GuidePushMessage(TaskGuide& guide, const SubTaskSetting& setting);
-  static Result GuideNotOpenYet(TaskGuide& guide, const SubTaskSetting& setting);
+  static Result GuideDialogNpc(TaskGuide& guide, const core::SubTaskSetting& setting);
+  static Result GuideFinishJob(TaskGuide& guide, const core::SubTaskSetting& setting);
+  static Result GuideJobStar(TaskGuide& guide, const core::SubTaskSetting& setting);
+  static Result GuideStarDate(TaskGuide& guide, const core::SubTaskSetting& setting);
+  static Result GuideFinishParty(TaskGuide& guide, const core::SubTaskSetting& setting);
+  static Result GuideEstimateStar(TaskGuide& guide, const core::SubTaskSetting& setting);
+  static Result GuideOrderJob(TaskGuide& guide, const core::SubTaskSetting& setting);
+  static Result GuideTouchPop(TaskGuide& guide, const core::SubTaskSetting& setting);
+  static Result GuideInterview(TaskGuide& guide, const core::SubTaskSetting& setting);
+  static Result GuideLuckyCat(TaskGuide& guide, const core::SubTaskSetting& setting);
+  static Result GuidePushMessage(TaskGuide& guide, const core::SubTaskSetting& setting);
+  static Result GuideNotOpenYet(TaskGuide& guide, const core::SubTaskSetting& setting);
 
  private:
   static Result JobGuide(TaskGuide& guide, int jobId);

@@ -29,7 +29,7 @@ constexpr std::array<NpcDoor, 2> NPC_DOORS{
 }  // namespace
 
 void RouteGraph::addTrafficWay(const std::string& origin, const TrafficDestination& destination,
-                               const LayerPoint& position) {
+                               const core::LayerPoint& position) {
   if (origin == TEST_CITY) return;
   CityLevel[destination.scene] = destination.req_lv;
   CityRank[destination.scene] = destination.req_rank;
@@ -42,18 +42,18 @@ void RouteGraph::AddTrigger(const std::string& scene, const TriggerRow& door) {
 }
 
 std::optional<std::string_view> RouteGraph::FindShortfall(std::string_view scene) const {
-  const BaseAttrib& base = core.me.GetBaseAttrib();
+  const core::BaseAttrib& base = core.me.GetBaseAttrib();
   if (const int* level = Find(CityLevel, scene); level && *level > base.nLevel) return "等级";
   if (const int* rank = Find(CityRank, scene); rank && *rank > base.nRank) return "名望";
   return {};
 }
 
-const LayerPoint* RouteGraph::FindDoor(std::string_view scene, std::string_view destination) const {
+const core::LayerPoint* RouteGraph::FindDoor(std::string_view scene, std::string_view destination) const {
   const auto* doors = Find(TriggerList, scene);
   return doors ? Find(*doors, destination) : nullptr;
 }
 
-const LayerPoint* RouteGraph::FindTraffic(std::string_view scene, std::string_view destination) const {
+const core::LayerPoint* RouteGraph::FindTraffic(std::string_view scene, std::string_view destination) const {
   const auto* ways = Find(TrafficTable, scene);
   return ways ? Find(*ways, destination) : nullptr;
 }
@@ -76,7 +76,7 @@ const TextSet& RouteGraph::GetPlaneScene() {
 }
 
 void RouteGraph::AddJobDoor(Lines& lines) {
-  const JobRecord* job = core.me.GetCurrentJob();
+  const core::JobRecord* job = core.me.GetCurrentJob();
   const std::optional<std::string> studio = job ? game.job.GetJobScene(job->nJobId) : std::nullopt;
   const std::optional<std::string> entry = studio ? game.job.GetStudioEntry(*studio) : std::nullopt;
   if (!entry) return;
@@ -95,7 +95,7 @@ RouteGraph::Lines RouteGraph::UnionLine(bool ownsPlane) {
     for (const auto& [destination, position] : ways) lines[origin].insert(destination);
   }
   // One door of the home offers both rooms.
-  if (const LayerPoint* bedroom = FindDoor("la_home", "la_home_bedroom")) {
+  if (const core::LayerPoint* bedroom = FindDoor("la_home", "la_home_bedroom")) {
     TriggerList["la_home"]["la_home_babyroom"] = *bedroom;
   }
   for (const auto& [scene, doors] : TriggerList) {

@@ -10,7 +10,8 @@ class RouteGraph : public GamePart {
   using GamePart::GamePart;
 
   // The scenes feed it at the start; a studio adds its exit when it is loaded.
-  void addTrafficWay(const std::string& origin, const TrafficDestination& destination, const LayerPoint& position);
+  void addTrafficWay(const std::string& origin, const TrafficDestination& destination,
+                     const core::LayerPoint& position);
   void AddTrigger(const std::string& scene, const TriggerRow& door);
   void AddNpcPos(const NpcRow& npc) { NpcPosTable[npc.npcid] = npc; }
 
@@ -23,15 +24,15 @@ class RouteGraph : public GamePart {
   std::vector<std::string> SearchWay(const std::string& start, const std::string& destination);
 
  protected:
-  const LayerPoint* FindDoor(std::string_view scene, std::string_view destination) const;
-  const LayerPoint* FindTraffic(std::string_view scene, std::string_view destination) const;
+  const core::LayerPoint* FindDoor(std::string_view scene, std::string_view destination) const;
+  const core::LayerPoint* FindTraffic(std::string_view scene, std::string_view destination) const;
   const NpcRow* FindNpcPos(int npcId) const { return Find(NpcPosTable, npcId); }
   // The NPC that must be talked to for that hop.
   static std::optional<int> FindDoorkeeper(std::string_view scene, std::string_view destination);
   bool IsPlaneButtonShown() const;
 
  private:
-  using Exits = TextMap<TextMap<LayerPoint>>;
+  using Exits = TextMap<TextMap<core::LayerPoint>>;
   using Lines = TextMap<TextSet>;
 
   Lines UnionLine(bool ownsPlane);

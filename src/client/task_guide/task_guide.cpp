@@ -31,8 +31,8 @@ struct ModelSize {
   Number height;
 };
 
-ModelSize MODEL_SIZE(Sex sex) {
-  return sex == PLAYER_FEMALE ? ModelSize{0.245254, 0.722109} : ModelSize{0.255254, 0.712109};
+ModelSize MODEL_SIZE(core::Sex sex) {
+  return sex == core::PLAYER_FEMALE ? ModelSize{0.245254, 0.722109} : ModelSize{0.255254, 0.712109};
 }
 
 }  // namespace
@@ -80,9 +80,9 @@ std::optional<std::string> TaskGuide::GetGuideNextScene(bool closeArrow) {
 
 std::optional<int> TaskGuide::GetGuideEstimateId() const {
   if (!CurGuideInfo.nTaskId || !CurGuideInfo.nSubTaskId) return {};
-  const SubTaskSetting* setting = core.task.GetSubTaskSetting(*CurGuideInfo.nTaskId, *CurGuideInfo.nSubTaskId);
-  if (!setting || !std::holds_alternative<ShootGoal>(setting->cond)) return {};
-  return setting->As<ShootGoal>().estimateid;
+  const core::SubTaskSetting* setting = core.task.GetSubTaskSetting(*CurGuideInfo.nTaskId, *CurGuideInfo.nSubTaskId);
+  if (!setting || !std::holds_alternative<core::ShootGoal>(setting->cond)) return {};
+  return setting->As<core::ShootGoal>().estimateid;
 }
 
 void TaskGuide::Tell(std::string text) { game.ui.Notice("提示", std::move(text)); }
@@ -93,7 +93,7 @@ bool TaskGuide::GuideTask() {
     return false;
   }
   if (!CurGuideInfo.nTaskId || Intermit) return false;
-  const TaskRecord* record = core.me.GetTaskInfo(*CurGuideInfo.nTaskId);
+  const core::TaskRecord* record = core.me.GetTaskInfo(*CurGuideInfo.nTaskId);
   if (!record || !record->bActive) {
     StopGuide();
     return false;
@@ -104,7 +104,7 @@ bool TaskGuide::GuideTask() {
     return false;
   }
   const int chosen = record->tbSubTask.front().id;
-  const SubTaskSetting* setting = core.task.GetSubTaskSetting(*CurGuideInfo.nTaskId, chosen);
+  const core::SubTaskSetting* setting = core.task.GetSubTaskSetting(*CurGuideInfo.nTaskId, chosen);
   if (!setting) {
     StopGuide();
     return false;
@@ -168,8 +168,8 @@ void TaskGuide::PointAtHop(const std::string& from, const std::string& to) {
   CurGuideInfo.sDstScene = to;
   if (const std::optional<int> npcId = FindDoorkeeper(from, to)) return MoveToNpc(*npcId);
   CurGuideInfo.nStatus = GUIDE_STATUS_CLICK_TRAGGER;
-  if (const LayerPoint* door = FindDoor(from, to)) return ShowGuideArrow(*door, ARROW_Y_SPACE_2);
-  if (const LayerPoint* traffic = FindTraffic(from, to)) return ShowGuideArrow(*traffic, ARROW_Y_SPACE_1);
+  if (const core::LayerPoint* door = FindDoor(from, to)) return ShowGuideArrow(*door, ARROW_Y_SPACE_2);
+  if (const core::LayerPoint* traffic = FindTraffic(from, to)) return ShowGuideArrow(*traffic, ARROW_Y_SPACE_1);
   if (to == "airplane_home" && IsFirstStep() && IsPlaneButtonShown()) game.scene.LoadScene(to);
 }
 
@@ -227,11 +227,11 @@ void TaskGuide::MoveToNpc(int npcId) {
   MoveScene(*row);
   if (CurGuideInfo.nStatus == GUIDE_STATUS_CLICK_NPC && GuideArrow && GuideArrow->nNpcId == npcId) return;
   const auto npc = game.scene.GetNpc(npcId);
-  const BubbleAnchor talk = npc ? npc->tbTalkPos : BubbleAnchor{};
+  const core::BubbleAnchor talk = npc ? npc->tbTalkPos : core::BubbleAnchor{};
   const Number tx = row->flip ? -talk.flip_x : talk.x;
   const Number flipSign = row->flip ? -1 : 1;
-  const NpcSetting* setting = core.npc.GetNpcSetting(npcId);
-  ModelSize size = MODEL_SIZE(setting ? setting->sex : PLAYER_MALE);
+  const core::NpcSetting* setting = core.npc.GetNpcSetting(npcId);
+  ModelSize size = MODEL_SIZE(setting ? setting->sex : core::PLAYER_MALE);
   if (setting && setting->width && setting->height) size = {*setting->width, *setting->height};
   const Number zoom = row->zoomsize;
   const Number ar = GetLayerAr(row->layer);

@@ -88,7 +88,7 @@ class TaskGuide final : public Group, public RouteGraph {
 
   // Each base has these two of its own.
   Game& game = Group::game;
-  Core& core = Group::core;
+  core::Core& core = Group::core;
 };
 
 }  // namespace perlan::client

@@ -32,7 +32,7 @@ constexpr int STEPS_WITHOUT_MENU[] = {38, 39};
 constexpr Number DESIGN_ASPECT = 0.5625;
 constexpr Number LEAST_PLAIN_ASPECT = 0.56;
 
-bool SignedInToday(const Core& core, TimeStamp now) {
+bool SignedInToday(const core::Core& core, TimeStamp now) {
   const auto& record = core.me.GetActivityInfo().tbSigninReward;
   return record && Time::CompareDay(now, record->tbTime) == 0 &&
          record->tbDayRecord.contains(Time::BuildTime(core.calendar, now).nDay);
@@ -68,7 +68,8 @@ void Ui::ShowMainUi() {
   // A scene that finishes loading behind the offline notice must not bury it: the notice leads out of the game.
   if (game.login.IsOffline()) return;
   // A male role has no guide: he is past every step.
-  const int step = core.me.GetPlayerSex() == PLAYER_FEMALE ? core.me.GetGuideInfo() : std::numeric_limits<int>::max();
+  const int step =
+      core.me.GetPlayerSex() == core::PLAYER_FEMALE ? core.me.GetGuideInfo() : std::numeric_limits<int>::max();
   game.msg.OpenMsgNotifyUi();
   OpenWindow(UI_MAIN);
   if (step >= GUIDE_MENU_OPEN && !Contains(STEPS_WITHOUT_MENU, step)) {
@@ -79,7 +80,7 @@ void Ui::ShowMainUi() {
   OpenWindow(UI_LEFTBAR);
   if (!game.scene.IsBeeScene() && !game.scene.IsDressScene() && !game.scene.IsBestieScene())
     OpenWindow(UI_TASKNAVIGATE);
-  if (step >= GUIDE_FEMALE_DAILYREWARD) ShowDailyWindows();
+  if (step >= core::GUIDE_FEMALE_DAILYREWARD) ShowDailyWindows();
   if (step >= GUIDE_FEMALE_ACTIVITY) game.activity.AutoShowActivityUi();
 }
 
@@ -91,7 +92,7 @@ void Ui::ShowDailyWindows() {
     DailySigninShow = true;
   }
   if (DailyRewardShow) return;
-  if (const LoginRewardSetting* reward = core.activity.CalcLoginReward(now)) {
+  if (const core::LoginRewardSetting* reward = core.activity.CalcLoginReward(now)) {
     OpenWindow(UI_DAILYREWARD, {.nDay = reward->day});
     DailyRewardShow = true;
   }

@@ -16,11 +16,11 @@
 namespace perlan::client {
 namespace {
 
-bool HasOutgrownStarter(const Me& me) {
+bool HasOutgrownStarter(const core::Me& me) {
   for (const auto& [id, star] : me.GetStarStatus()) {
-    if (star.nFavorLevel >= STAR_MARRY_FAVOR_LEVEL) return true;
+    if (star.nFavorLevel >= core::STAR_MARRY_FAVOR_LEVEL) return true;
   }
-  const BaseAttrib& base = me.GetBaseAttrib();
+  const core::BaseAttrib& base = me.GetBaseAttrib();
   return base.nLevel >= Update::UPGRADE_LEVEL || base.nRank >= Update::UPGRADE_RANK;
 }
 

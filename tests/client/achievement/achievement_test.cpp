@@ -12,7 +12,9 @@ constexpr int CHORES = 10;  // three chores reach its first level
 class Achievements : public Journey {
  protected:
   void DoChores(Number count) {
-    OnBoth([count](Core& side) { side.achievement.AddAchieve(ACHIEVE_POP, {.subject = CHORES, .value = count}); });
+    OnBoth([count](core::Core& side) {
+      side.achievement.AddAchieve(core::ACHIEVE_POP, {.subject = CHORES, .value = count});
+    });
     Settle();
   }
   Achievement& achievement() { return game().achievement; }
@@ -67,7 +69,7 @@ TEST_F(Achievements, WhatCanBeClaimedComesFirstOnEachPage) {
   EXPECT_TRUE(list.front().IsClaimable());
   EXPECT_TRUE(std::ranges::none_of(list.begin() + 1, list.end(), &AchievementListEntry::IsClaimable));
   for (const AchievementListEntry& entry : achievement().GetLifeAchieveList()) {
-    EXPECT_NE(entry.row->achieveClass, ACHIEVE_POP);
+    EXPECT_NE(entry.row->achieveClass, core::ACHIEVE_POP);
   }
   EXPECT_EQ(achievement().CanGetAchieveReward(true), true);
 }
@@ -76,7 +78,7 @@ TEST_F(Achievements, WhatCanBeClaimedComesFirstOnEachPage) {
 TEST_F(Achievements, ALevelPayingInSeveralKindsCanBeClaimed) {
   constexpr int LEVELS = 2;  // its second level pays 400 cash and 30 energy
   Enter();
-  OnBoth([](Core& side) { side.achievement.AddAchieve(ACHIEVE_LEVEL, {.value = 25}); });
+  OnBoth([](core::Core& side) { side.achievement.AddAchieve(core::ACHIEVE_LEVEL, {.value = 25}); });
   Settle();
   Open(UI_ACHIEVEMENT, {.nPageNo = ACHIEVE_PAGE_LIFE, .nAchieveId = LEVELS});
   Tap("TbvLifeAchieveList/0/10");

@@ -45,7 +45,7 @@ TEST_F(EventJourney, ThePseudoEventsComeFromTheClient) {
   Enter();
   const auto type = core().activity.GetEventType("vip_welfare");
   ASSERT_TRUE(type);
-  const EventSet* events = activity().GetEventSetting(*type, "vip_welfare");
+  const core::EventSet* events = activity().GetEventSetting(*type, "vip_welfare");
   ASSERT_TRUE(events);
   EXPECT_EQ(events->at(1).GetText("label"), "会员每日福利");
   const auto status = activity().CheckEventStatus(*type, "vip_welfare", 1, game().Now());
@@ -110,16 +110,16 @@ class EventAnswers : public Journey {
 };
 
 TEST_F(EventAnswers, EachGiftCodeResultHasItsText) {
-  const std::pair<PresentCodeResult, std::string> cases[] = {
-      {PRESENT_EXCAHNGE_SUCCESS, "恭喜您兑换成功，请到邮箱内收取奖励！"},
-      {PRESENT_EXCAHNGE_CODE_NOT_FOUND, "兑换失败，您输入的兑换码错误，请重新输入！"},
-      {PRESENT_EXCAHNGE_INVALID_CODE, "兑换失败，您输入的兑换码已经使用过，请重新输入！"},
-      {PRESENT_EXCHANGE_EXCEED_LIMIT, "兑换失败，您输入的兑换码已经超过使用次数，请重新输入！"},
-      {PRESENT_EXCHANGE_SERVER_ERROR, "兑换失败，请确认兑换码后重新输入！"},
-      {static_cast<PresentCodeResult>(17), "系统异常，请稍候再试！错误码：17。"},
+  const std::pair<core::PresentCodeResult, std::string> cases[] = {
+      {core::PRESENT_EXCAHNGE_SUCCESS, "恭喜您兑换成功，请到邮箱内收取奖励！"},
+      {core::PRESENT_EXCAHNGE_CODE_NOT_FOUND, "兑换失败，您输入的兑换码错误，请重新输入！"},
+      {core::PRESENT_EXCAHNGE_INVALID_CODE, "兑换失败，您输入的兑换码已经使用过，请重新输入！"},
+      {core::PRESENT_EXCHANGE_EXCEED_LIMIT, "兑换失败，您输入的兑换码已经超过使用次数，请重新输入！"},
+      {core::PRESENT_EXCHANGE_SERVER_ERROR, "兑换失败，请确认兑换码后重新输入！"},
+      {static_cast<core::PresentCodeResult>(17), "系统异常，请稍候再试！错误码：17。"},
   };
   for (const auto& [result, text] : cases) {
-    Receive(message::PRESENT_CODE, result);
+    Receive(core::message::PRESENT_CODE, result);
     EXPECT_EQ(BoxText(), text) << result;
     Tap("确定");
   }
@@ -127,7 +127,7 @@ TEST_F(EventAnswers, EachGiftCodeResultHasItsText) {
 
 TEST_F(EventAnswers, ADiscountReadsInTenths) {
   for (const auto& [discount, shown] : {std::pair{0.8, "8"}, std::pair{0.85, "85"}}) {
-    Receive(message::GET_DISCOUNT_BUY, {.id = 1, .discount = discount});
+    Receive(core::message::GET_DISCOUNT_BUY, {.id = 1, .discount = discount});
     EXPECT_EQ(BoxText(), Text("恭喜你获得", shown, "折的专属折扣"));
     Tap("确定");
   }

@@ -17,7 +17,7 @@ constexpr int JUMPSUIT = 380001;
 constexpr int HAT = 400001;
 constexpr int RING = 180001;
 constexpr int TATTOO = 110001;
-const WornList HEAD{290001, 300001, 310001, 330017, 348012};
+const core::WornList HEAD{290001, 300001, 310001, 330017, 348012};
 
 class Costumes : public Dressing {
  protected:
@@ -54,7 +54,7 @@ TEST_F(Costumes, FiguresAndIconsAreDrawnFromTheCostumesImages) {
 TEST_F(Costumes, AFigureStacksEachSlotInClassOrder) {
   Enter(PastGuideSave());
   constexpr int WINGS = 390001;
-  const WornList worn{348012, WINGS, 330017, 310001, 300001, 290001, 999999};
+  const core::WornList worn{348012, WINGS, 330017, 310001, 300001, 290001, 999999};
   const auto image = [](std::string_view folder, std::string_view file) {
     return Text("image/avatar/", folder, "_common_1/", file);
   };
@@ -90,18 +90,18 @@ TEST_F(Costumes, AFigureStacksEachSlotInClassOrder) {
 
 TEST_F(Costumes, AnOutfitIsDecentWithShoesAndATopAndBottomThatGoTogether) {
   Enter(PastGuideSave());
-  const std::vector<std::pair<WornList, std::optional<WearingFault>>> cases{
+  const std::vector<std::pair<core::WornList, std::optional<WearingFault>>> cases{
       {{SOCKS, DRESS}, WEARING_NO_SHOES},           {{SHOES, DRESS}, std::nullopt}, {{SHOES, TOP, SKIRT}, std::nullopt},
       {{SHOES, WIDE_TOP, JUMPSUIT}, WEARING_NAKED}, {{SHOES, TOP}, WEARING_NAKED},
   };
   for (const auto& [outfit, fault] : cases) EXPECT_EQ(avatar().CheckWearing(outfit), fault) << outfit.size();
 
-  const WornList noHair{290001, 300001, 310001, 330017, SHOES, DRESS};
-  EXPECT_EQ(avatar().CheckIntactAvatar(noHair), CLASS_HAIR);
+  const core::WornList noHair{290001, 300001, 310001, 330017, SHOES, DRESS};
+  EXPECT_EQ(avatar().CheckIntactAvatar(noHair), core::CLASS_HAIR);
   avatar().SetWearing(noHair);
   EXPECT_TRUE(Sent("change_wearing").empty());
 
-  WornList full = HEAD;
+  core::WornList full = HEAD;
   full.insert(full.end(), {SHOES, DRESS, HAT});
   EXPECT_EQ(avatar().UnwearAll(full), HEAD);
   // The other pose's body of the same tone.
@@ -113,7 +113,7 @@ TEST_F(Costumes, TheVipPriceCountsInWholeHundredths) {
   Enter(PastGuideSave(R"({"base": {"recharge": 5000}})"));
   EXPECT_EQ(avatar().vip_sale(999), 949);
   Relogin();
-  OnBoth([](Core& side) { side.me.AddRecharge(25000); });
+  OnBoth([](core::Core& side) { side.me.AddRecharge(25000); });
   EXPECT_EQ(core().activity.GetOwnVipSetting().avatar_discounts, 0.9);
   EXPECT_EQ(avatar().vip_sale(99), 89);
 }
@@ -137,7 +137,7 @@ TEST_F(Costumes, AMakeUpRowIsNewWhenAnyOfItsCostumesIs) {
                  "340099,29,1,晚风卷发,hairstyle_common_5,,50,25,3,5,,,,,,,,,,,,,,,,,,,\n");
   files.AppendTo("/common/avatar/diy.csv", "22,340001,340001/340099,\n");
   Enter(PastGuideSave());
-  OnBoth([](Core& side) { side.me.AddCostume(310004); });  // the only other make-up above level 4
+  OnBoth([](core::Core& side) { side.me.AddCostume(310004); });  // the only other make-up above level 4
   ui().SaveNewCostume({}, {.avatar_level = 30, .diy_level = 4});
   EXPECT_TRUE(avatar().CheckNewCostumeStatus(true).bAvatardiy);
   ui().SaveNewCostume({340099});

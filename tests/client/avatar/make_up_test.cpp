@@ -158,11 +158,11 @@ TEST_F(MakeUpRoom, ASkinChangesTheFaceToItsToneAndResettingKeepsTheTone) {
 
 TEST_F(MakeUpRoom, ASkinOfAnotherBodyStyleIsRefusedWhileAPieceNeedsItsOwn) {
   Enter(PastGuideSave());
-  OnBoth([](Core& side) {
+  OnBoth([](core::Core& side) {
     side.me.AddCostume(TANGO_DRESS);
     side.me.AddCostume(DANCING_BODY);
   });
-  const WornList dancing{DANCING_BODY, 300001, 310001, 330017, 348012, TANGO_DRESS, 410001};
+  const core::WornList dancing{DANCING_BODY, 300001, 310001, 330017, 348012, TANGO_DRESS, 410001};
   Open(UI_AVATARDIY, {.tbWearing = dancing});
   Tap("PageAvatarDiy/2");
   Tap("GrdSkin/1");

@@ -85,7 +85,7 @@ TEST_F(OutfitSlots, ChoosingASkinMovesTheFaceToTheBodysOwnTone) {
   EXPECT_EQ(TextOf(UI_SUIT_AVATARDIY, "TxtName"), "自然肤色");
   Tap("BtnSave");
   ASSERT_EQ(core().me.GetCostumeSet().size(), 1u);
-  const WornList& saved = core().me.GetCostumeSet()[0].tbCostume;
+  const core::WornList& saved = core().me.GetCostumeSet()[0].tbCostume;
   EXPECT_THAT(saved, testing::IsSupersetOf({290002, 300002}));
 }
 
@@ -114,11 +114,12 @@ TEST_F(OutfitSlots, SpecialSuitsComeFirstAndCountInTheDefaultNames) {
 
 TEST_F(OutfitSlots, ACallerGetsTheSavedOutfitOnceAndHearsOfEveryOtherClose) {
   Enter();
-  const WornList worn = core().me.GetWearing();
-  std::vector<std::optional<WornList>> heard;
-  Open(UI_SUIT_AVATAR, {.tbWearing = worn,
-                        .nSelectedPos = SUIT_POS_CALLBACK,
-                        .fnCallback = [&heard](const std::optional<WornList>& outfit) { heard.push_back(outfit); }});
+  const core::WornList worn = core().me.GetWearing();
+  std::vector<std::optional<core::WornList>> heard;
+  Open(UI_SUIT_AVATAR,
+       {.tbWearing = worn,
+        .nSelectedPos = SUIT_POS_CALLBACK,
+        .fnCallback = [&heard](const std::optional<core::WornList>& outfit) { heard.push_back(outfit); }});
   Tap("BtnMakeup");
   ASSERT_TRUE(IsOpen(UI_SUIT_AVATARDIY));
   Tap("BtnSave");

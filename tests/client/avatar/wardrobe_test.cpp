@@ -117,7 +117,7 @@ TEST_F(Wardrobe, TheOwnedComeFirstThenWhatIsOnSaleByLevel) {
                  Text(FAR_DRESS, ",19,1,远方纱裙,suit_common_7,,,,1,,,,,,,,,,1,,,,,,,,,,\n"));
   for (const bool far : {false, true}) {
     Enter();
-    OnBoth([far](Core& side) {
+    OnBoth([far](core::Core& side) {
       for (const int dress : {190004, 190006, 190008}) side.me.AddCostume(dress);
       if (far) side.me.AddCostume(FAR_DRESS);
       side.me.MarkLikeCostume(190006, true);
@@ -146,7 +146,7 @@ TEST_F(Wardrobe, TheOwnedComeFirstThenWhatIsOnSaleByLevel) {
 
 TEST_F(Wardrobe, TheGuideLeadsFromTheDressToTheShoesAndOut) {
   Enter();
-  OnBoth([](Core& side) {
+  OnBoth([](core::Core& side) {
     side.me.SetGuideInfo(4);
     side.me.AddCostume(410002);  // the high heels, which the first shoes cell offers
   });

@@ -32,7 +32,7 @@ TEST_F(OutfitViewer, ShowsThePiecesButNotTheFaceAndSaysWhereTheyCanBeHad) {
 
 TEST_F(OutfitViewer, TwoChildrenStandGirlLeftAndBoyRight) {
   Enter(PastGuideSave());
-  Open(UI_WEARING, {.wearing = {290001, 190002}, .baby = {{PLAYER_MALE, {814601}}, {PLAYER_FEMALE, {}}}});
+  Open(UI_WEARING, {.wearing = {290001, 190002}, .baby = {{core::PLAYER_MALE, {814601}}, {core::PLAYER_FEMALE, {}}}});
   for (const char* view : {"AvtLeft", "AvtMiddle", "AvtRight"}) EXPECT_TRUE(At(UI_WEARING, view).IsVisible()) << view;
   EXPECT_TRUE(CanTap("GrdWearing/1"));
 }

@@ -10,7 +10,7 @@ using BestieLogin = Journey;
 TEST_F(BestieLogin, EveryLoginAsksForThePairsRecord) {
   Login();
   EXPECT_EQ(Sent("query_bestie_info").size(), 1u);
-  const BestieNews* news = game().bestie.GetBestieInfo();
+  const core::BestieNews* news = game().bestie.GetBestieInfo();
   ASSERT_TRUE(news);
   EXPECT_TRUE(news->time);
   EXPECT_FALSE(news->bestie_info);
@@ -18,7 +18,7 @@ TEST_F(BestieLogin, EveryLoginAsksForThePairsRecord) {
   EXPECT_FALSE(game().bestie.CheckBestie(false));
   EXPECT_EQ(BoxText(), "您的闺蜜关系已经解除，请重新添加闺蜜！");
   Tap("确定");
-  Receive(message::QUERY_BESTIE_INFO);
+  Receive(core::message::QUERY_BESTIE_INFO);
   EXPECT_TRUE(game().bestie.CheckBestie(false));
   EXPECT_EQ(BoxText(), "");
 

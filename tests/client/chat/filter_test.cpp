@@ -33,7 +33,7 @@ TEST_F(ChatFilter, TheSettingsWordsAreMaskedInAnyCase) {
 TEST_F(ChatFilter, TheServersWordsCountUntilLogout) {
   Login();
   EXPECT_EQ(chat().FilterText("BOSS说坏蛋"), "BOSS说坏蛋");
-  Receive(message::QUERY_FILTER, {"Boss", "坏蛋", "v.x"});
+  Receive(core::message::QUERY_FILTER, {"Boss", "坏蛋", "v.x"});
   EXPECT_EQ(chat().FilterText("BOSS说坏蛋"), "****说**");
   EXPECT_EQ(chat().FilterText("加VqX"), "加***");
   EXPECT_EQ(chat().CheckFilter("a boss"), "[bB][oO][sS][sS]");

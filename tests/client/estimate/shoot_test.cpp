@@ -35,7 +35,7 @@ class Shoot : public Journey {
     return -1;
   }
 
-  const EstimateShoot* Booked() { return core().me.GetCurrentEstimate(); }
+  const core::EstimateShoot* Booked() { return core().me.GetCurrentEstimate(); }
 };
 
 TEST_F(Shoot, ThenAQuickShoot) {
@@ -66,7 +66,7 @@ TEST_F(Shoot, ThenAQuickShoot) {
   ASSERT_TRUE(IsOpen(UI_AVATAR));
   ui().CloseWindow(UI_AVATAR);
   // What the wardrobe submits in shoot mode.
-  WornList outfit = core().me.GetWearing();
+  core::WornList outfit = core().me.GetWearing();
   for (const int piece : {190003, 410003}) outfit = game().avatar.ApplyCostume(outfit, piece);
   ASSERT_TRUE(game().estimate.DoEstimate(outfit, std::nullopt));
   EXPECT_FALSE(CanTap("door/sh_magazine"));
@@ -74,9 +74,9 @@ TEST_F(Shoot, ThenAQuickShoot) {
   ASSERT_TRUE(IsOpen(UI_ESTIMATE)) << Screen();
   Tap("BtnOk");
   EXPECT_FALSE(Booked());
-  const EstimateHistory* history = core().me.GetEstimateHistory(CAMPUS);
+  const core::EstimateHistory* history = core().me.GetEstimateHistory(CAMPUS);
   ASSERT_TRUE(history);
-  EXPECT_EQ(history->nMaxStar, ESTIMATE_STAR_MAX);
+  EXPECT_EQ(history->nMaxStar, core::ESTIMATE_STAR_MAX);
   EXPECT_TRUE(CanTap("door/sh_magazine"));
   Tap("drops");
 
@@ -86,7 +86,7 @@ TEST_F(Shoot, ThenAQuickShoot) {
   Settle();
   EXPECT_FALSE(Booked());
   EXPECT_EQ(core().me.GetItemCount(701), 0);
-  EXPECT_EQ(core().me.GetEstimateHistory(CAMPUS)->nMaxStar, ESTIMATE_STAR_MAX);
+  EXPECT_EQ(core().me.GetEstimateHistory(CAMPUS)->nMaxStar, core::ESTIMATE_STAR_MAX);
 }
 
 // All by taps: booked at the manager, briefed, dressed in the wardrobe and rated five stars; then shot again at once
@@ -123,7 +123,7 @@ TEST_F(Shoot, ByTapsThenAQuickShoot) {
   EXPECT_FALSE(CanTap("door/sh_magazine"));
   Wait({.seconds = 30});
   ASSERT_TRUE(IsOpen(UI_ESTIMATE)) << Screen();
-  EXPECT_EQ(core().me.GetEstimateHistory(SEASIDE)->nMaxStar, ESTIMATE_STAR_MAX);
+  EXPECT_EQ(core().me.GetEstimateHistory(SEASIDE)->nMaxStar, core::ESTIMATE_STAR_MAX);
   Tap("BtnOk");
   Tap("drops");
   EXPECT_TRUE(CanTap("door/sh_magazine"));
@@ -161,14 +161,14 @@ TEST_F(Shoot, ARefusedOutfitLeavesTheWayOut) {
 TEST_F(Shoot, ASharedCoverEarnsTheDaysShareReward) {
   Enter();
   host.phone.shareOutcome = host::ShareStatus::Shared;
-  Open(UI_ESTIMATESHARE, {.tbNewsInfo = NewsRecord{.nType = NEWS_ESTIMATE, .nEstimateId = CAMPUS}});
+  Open(UI_ESTIMATESHARE, {.tbNewsInfo = core::NewsRecord{.nType = core::NEWS_ESTIMATE, .nEstimateId = CAMPUS}});
   ASSERT_TRUE(At(UI_ESTIMATESHARE, "ImgBonus").IsVisible());
   EXPECT_EQ(TextOf(UI_ESTIMATESHARE, "TxtBonusCount"), "3");
   Tap("BtnWeibo");
   EXPECT_EQ(BoxText(), "分享成功");
   Tap("确定");
   EXPECT_FALSE(IsOpen(UI_ESTIMATESHARE));
-  EXPECT_EQ(core().share.GetNextDailyReward(SHARE_DAILY_REWARD_JOB, game().Now())->reward_money1, 100);
+  EXPECT_EQ(core().share.GetNextDailyReward(core::SHARE_DAILY_REWARD_JOB, game().Now())->reward_money1, 100);
   ASSERT_EQ(host.phone.shares.size(), 1u);
   EXPECT_EQ(host.phone.shares[0].platform, 3);
 }
@@ -191,7 +191,7 @@ TEST_F(Shoot, TheManagerSellsAnExtraShootOnceTheFreeOnesAreUsedUp) {
   EXPECT_THAT(Screen(), HasSubstr("今天的免费拍摄次数已经用完了"));
   Tap("BtnChatBg");
   Tap("拍摄杂志封面");
-  EXPECT_EQ(BoxText(), Text("你确定花费", ESTIMATE_DEPOSIT, "钻石拍摄杂志封面吗？"));
+  EXPECT_EQ(BoxText(), Text("你确定花费", core::ESTIMATE_DEPOSIT, "钻石拍摄杂志封面吗？"));
   Tap("取消");
   EXPECT_FALSE(IsOpen(UI_ORDERESTIMATE));
   EXPECT_FALSE(core().me.IsEstimateDeposit());

@@ -10,7 +10,7 @@ namespace {
 class NewPlayerGuide : public Journey {
  protected:
   void AtStep(int step) {
-    OnBoth([step](Core& side) { side.me.SetGuideInfo(step); });
+    OnBoth([step](core::Core& side) { side.me.SetGuideInfo(step); });
     Settle();
   }
   int Step() { return core().me.GetGuideInfo(); }

@@ -20,29 +20,29 @@ class BestieHome : public Journey {
     ui().CloseOtherWindow();
     Settle();
     ShareHome({{.nPos = 1, .tbStyle = {1}}});
-    ASSERT_TRUE(core().me.GetHomeInfo(BESTIE_HOME_ID));
+    ASSERT_TRUE(core().me.GetHomeInfo(core::BESTIE_HOME_ID));
     game().scene.LoadScene("close_friend_home");
     Wait({.seconds = 2});
   }
 
   // The pair's record as the server sends it, with the shared home furnished so.
   void ShareHome(std::vector<core::FurnishedPosition> furniture) {
-    HomeInfo home{.nHomeId = BESTIE_HOME_ID, .tbFurniture = std::move(furniture)};
-    BestiePartner bestie{.account = "002002",
-                         .name = "小月",
-                         .wearing = {150001, 130001},
-                         .fame = 3000,
-                         .baby = {{.sex = PLAYER_MALE, .name = "小宝", .wearing = {168039}}}};
-    Receive(message::QUERY_BESTIE_INFO, {.bestie_info = BestieRecord{.index = Value(1),
-                                                                     .first = ACCOUNT,
-                                                                     .second = "002002",
-                                                                     .home = home,
-                                                                     .apply_del = {{ACCOUNT, server.Now()}},
-                                                                     .player_info = bestie},
-                                         .time = server.Now()});
+    core::HomeInfo home{.nHomeId = core::BESTIE_HOME_ID, .tbFurniture = std::move(furniture)};
+    core::BestiePartner bestie{.account = "002002",
+                               .name = "小月",
+                               .wearing = {150001, 130001},
+                               .fame = 3000,
+                               .baby = {{.sex = core::PLAYER_MALE, .name = "小宝", .wearing = {168039}}}};
+    Receive(core::message::QUERY_BESTIE_INFO, {.bestie_info = core::BestieRecord{.index = Value(1),
+                                                                                 .first = ACCOUNT,
+                                                                                 .second = "002002",
+                                                                                 .home = home,
+                                                                                 .apply_del = {{ACCOUNT, server.Now()}},
+                                                                                 .player_info = bestie},
+                                               .time = server.Now()});
   }
 
-  const HomeInfo& Shared() const { return *core().me.GetHomeInfo(BESTIE_HOME_ID); }
+  const core::HomeInfo& Shared() const { return *core().me.GetHomeInfo(core::BESTIE_HOME_ID); }
   bool Shows(std::string_view image) const { return host.scenes.ShowsImage(image); }
 
   void ChooseSecondSofa() {
@@ -69,13 +69,13 @@ TEST_F(BestieHome, AStyleBoughtInTheSharedHomeIsDrawnOnceTheServerSaysSo) {
 
 // While the server is asked, the preview stands alone at the position; once it agrees, only the new style is drawn.
 TEST_F(BestieHome, WhileASharedPurchaseWaitsTheFormerStyleIsNotDrawnUnderThePreview) {
-  server.On(action::BUY_FURNITURE, [] {});
+  server.On(core::action::BUY_FURNITURE, [] {});
   ChooseSecondSofa();
   Wait({.seconds = 1});
   EXPECT_TRUE(IsOpen(UI_WAITING));
   EXPECT_EQ(host.scenes.CountImages("style_2"), 1);
   EXPECT_EQ(host.scenes.CountImages("style_1"), 0);
-  Receive(message::BUY_FURNITURE, {.nStatus = MSG_STATUS_SUCCESS, .time = server.Now()});
+  Receive(core::message::BUY_FURNITURE, {.nStatus = core::MSG_STATUS_SUCCESS, .time = server.Now()});
   Wait({.seconds = 1});
   EXPECT_FALSE(IsOpen(UI_WAITING));
   EXPECT_EQ(Shared().tbFurniture.front().tbStyle, (std::vector<int>{2, 1}));
@@ -94,21 +94,21 @@ TEST_F(BestieHome, AStyleTheOtherBestieBoughtReplacesTheOneShown) {
 // A second change asked while the first waits is refused, and the first one's answer draws the first one's style.
 TEST_F(BestieHome, AChangeRefusedWhileAnotherWaitsDoesNotTakeItsAnswer) {
   ShareHome({{.nPos = 1, .tbStyle = {1, 2}}});
-  server.On(action::CHANGE_FURNITURE, [] {});
+  server.On(core::action::CHANGE_FURNITURE, [] {});
   std::vector<int> drawn;
-  game().home.ChangeFurniture(BESTIE_HOME_ID, 1, 2, [&] { drawn.push_back(2); });
-  game().home.ChangeFurniture(BESTIE_HOME_ID, 1, 1, [&] { drawn.push_back(1); });
+  game().home.ChangeFurniture(core::BESTIE_HOME_ID, 1, 2, [&] { drawn.push_back(2); });
+  game().home.ChangeFurniture(core::BESTIE_HOME_ID, 1, 1, [&] { drawn.push_back(1); });
   EXPECT_EQ(Sent("change_furniture").size(), 1);
   EXPECT_TRUE(IsOpen(UI_WAITING));
-  Receive(message::CHANGE_FURNITURE, {.nStatus = MSG_STATUS_SUCCESS, .time = server.Now()});
+  Receive(core::message::CHANGE_FURNITURE, {.nStatus = core::MSG_STATUS_SUCCESS, .time = server.Now()});
   EXPECT_FALSE(IsOpen(UI_WAITING));
   EXPECT_EQ(drawn, (std::vector<int>{2}));
 }
 
 // A purchase that the server refuses gives the money back, and the scene draws the style that is owned again.
 TEST_F(BestieHome, ARefusedPurchaseDrawsTheOwnedStyleAgain) {
-  server.On(action::BUY_FURNITURE, [this] {
-    server.Send(message::BUY_FURNITURE, {.nStatus = MSG_STATUS_BESTIE_NO_HOME, .time = server.Now()});
+  server.On(core::action::BUY_FURNITURE, [this] {
+    server.Send(core::message::BUY_FURNITURE, {.nStatus = core::MSG_STATUS_BESTIE_NO_HOME, .time = server.Now()});
   });
   const Number diamonds = base().nMoney2 + base().nMoney3;
   ChooseSecondSofa();
@@ -140,8 +140,8 @@ TEST_F(BestieHome, TheBestieStandsAtHomeWithHerMenuAndAskingAgainToPartMustWait)
 }
 
 TEST_F(BestieHome, AForcedSeparationPaysItsDiamondsAndLeavesTheSharedHome) {
-  server.On(action::DEL_BESTIE, [this] {
-    server.Send(message::DEL_BESTIE, {{.nStatus = MSG_STATUS_SUCCESS, .time = server.Now()}, true});
+  server.On(core::action::DEL_BESTIE, [this] {
+    server.Send(core::message::DEL_BESTIE, {{.nStatus = core::MSG_STATUS_SUCCESS, .time = server.Now()}, true});
   });
   const Number diamonds = base().nMoney2 + base().nMoney3;
   Tap("bestie");
@@ -174,8 +174,8 @@ TEST_F(BestieHome, ASeparationByAgreementIsAskedOnceADay) {
 // Once the relation has ended, a furniture bubble says so and takes the player out.
 TEST_F(BestieHome, AFurnitureBubbleAfterTheRelationHasEndedLeavesTheHome) {
   Tap("pop/100");
-  Receive(message::QUERY_BESTIE_INFO, {.time = server.Now()});
-  EXPECT_FALSE(core().me.GetHomeInfo(BESTIE_HOME_ID));
+  Receive(core::message::QUERY_BESTIE_INFO, {.time = server.Now()});
+  EXPECT_FALSE(core().me.GetHomeInfo(core::BESTIE_HOME_ID));
   Tap("pop/101");
   EXPECT_EQ(BoxText(), "您的闺蜜关系已经解除，请重新添加闺蜜！");
   EXPECT_FALSE(CanTap("list/1"));
@@ -190,7 +190,7 @@ TEST_F(BestieHome, AFurnitureBubbleAfterTheRelationHasEndedLeavesTheHome) {
 }
 
 TEST_F(BestieHome, ARowOfTheBestieAfterTheRelationHasEndedLeavesTheHome) {
-  Receive(message::QUERY_BESTIE_INFO, {.time = server.Now()});
+  Receive(core::message::QUERY_BESTIE_INFO, {.time = server.Now()});
   Tap("bestie");
   Tap("赠送礼物");
   EXPECT_EQ(BoxText(), "您的闺蜜关系已经解除，请重新添加闺蜜！");
@@ -209,10 +209,12 @@ TEST_F(BestieHome, WithAGrownChildBothBestiesChildrenAreDrawn) {
   Wait({.seconds = 2});
   ui().CloseOtherWindow();
   Settle();
-  HomeInfo home{.nHomeId = BESTIE_HOME_ID};
-  BestiePartner bestie{.account = "002002", .name = "小月", .baby = {{.sex = PLAYER_MALE, .wearing = {168039}}}};
-  Receive(message::QUERY_BESTIE_INFO,
-          {.bestie_info = BestieRecord{.index = Value(1), .home = home, .player_info = bestie}, .time = server.Now()});
+  core::HomeInfo home{.nHomeId = core::BESTIE_HOME_ID};
+  core::BestiePartner bestie{
+      .account = "002002", .name = "小月", .baby = {{.sex = core::PLAYER_MALE, .wearing = {168039}}}};
+  Receive(core::message::QUERY_BESTIE_INFO,
+          {.bestie_info = core::BestieRecord{.index = Value(1), .home = home, .player_info = bestie},
+           .time = server.Now()});
   game().scene.LoadScene("close_friend_home");
   Wait({.seconds = 2});
   // The player, the bestie, her daughter and the bestie's son.
@@ -243,7 +245,7 @@ TEST_F(SharedHomeSeller, WithoutABestieTheSharedHomeIsNotSoldAndItsPriceComesBac
   EXPECT_FALSE(IsOpen(UI_WAITING));
   EXPECT_EQ(BoxText(), "您还没有闺蜜，无法购买闺蜜小家！");
   EXPECT_EQ(base().nMoney2 + base().nMoney3, diamonds);
-  EXPECT_FALSE(core().me.GetHomeInfo(BESTIE_HOME_ID));
+  EXPECT_FALSE(core().me.GetHomeInfo(core::BESTIE_HOME_ID));
   Tap("确定");
   EXPECT_TRUE(CanTap("npc/4301"));
 }

@@ -181,12 +181,13 @@ TEST_F(FlowerLooks, TheCountdownIsExactAtHomeAndRoughInAnotherGarden) {
   const Case cases[] = {
       {3570, true, "大约59分钟"}, {30, true, "快要成熟了"}, {3601, true, "大于1小时"}, {3601, false, "01:00:01"}};
   for (const Case& test : cases) {
-    const PlantRecord plant{.tbPlantTime = Time::AddTime(now, {.seconds = test.left - 7200}), .nGardenSeed = 6202};
+    const core::PlantRecord plant{.tbPlantTime = Time::AddTime(now, {.seconds = test.left - 7200}),
+                                  .nGardenSeed = 6202};
     const FlowerLook look = game().garden.GetFlowerStatus(&plant, now, test.others);
     EXPECT_EQ(look.countdown, test.countdown) << test.left;
     EXPECT_EQ(look.needCare.has_value(), !test.others);
   }
-  EXPECT_EQ(game().garden.GetFlowerStatus(nullptr, now, false).status, GARDEN_FLOWER_WAIT_PLANT_STATUS);
+  EXPECT_EQ(game().garden.GetFlowerStatus(nullptr, now, false).status, core::GARDEN_FLOWER_WAIT_PLANT_STATUS);
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ namespace {
 
 class HomeJourney : public SceneJourney {
  protected:
-  const HomeInfo* Home(int id) const { return core().me.GetHomeInfo(id); }
+  const core::HomeInfo* Home(int id) const { return core().me.GetHomeInfo(id); }
   bool Shows(std::string_view image) const { return host.scenes.ShowsImage(image); }
 
   // Opens the furniture list of a position and chooses a row.
@@ -167,9 +167,9 @@ class HomeController : public HomeJourney {};
 
 TEST_F(HomeController, AnOrdinaryHomeIsBoughtWithoutWaitingAndARefusedStyleSaysSo) {
   Enter(PastGuideSave(R"({"home": []})"));
-  EXPECT_TRUE(game().home.BuyHome(1, HOME_MONEY1_BUY));
+  EXPECT_TRUE(game().home.BuyHome(1, core::HOME_MONEY1_BUY));
   EXPECT_FALSE(IsOpen(UI_WAITING));
-  EXPECT_FALSE(game().home.BuyHome(1, HOME_MONEY1_BUY));
+  EXPECT_FALSE(game().home.BuyHome(1, core::HOME_MONEY1_BUY));
 
   int done = 0;
   int refused = 0;
@@ -217,14 +217,14 @@ TEST_F(SpouseMenu, AKissRewardsOnceADayAndTheThirdWeddingsSpouseOffersAFriendlyD
 }
 
 TEST_F(SpouseMenu, SweetTalkGivesItsItemAndACareItemComesWithALoveLine) {
-  const int items = core().me.GetItemCount(STAR_KISS_GET_ITEM_ID);
+  const int items = core().me.GetItemCount(core::STAR_KISS_GET_ITEM_ID);
   Tap("npc/4001");
   Tap("甜言蜜语");
   EXPECT_EQ(Sent("star_greet").size(), 1);
-  EXPECT_EQ(core().me.GetItemCount(STAR_KISS_GET_ITEM_ID), items + 1);
+  EXPECT_EQ(core().me.GetItemCount(core::STAR_KISS_GET_ITEM_ID), items + 1);
   ui().CloseOtherWindow();
   Settle();
-  game().scene.CareStarReward({.item_id = STAR_KISS_GET_ITEM_ID, .item_count = 2});
+  game().scene.CareStarReward({.item_id = core::STAR_KISS_GET_ITEM_ID, .item_count = 2});
   Wait({.seconds = 2});
   EXPECT_THAT(Screen(), HasSubstr("确定 (BtnSelect1)"));
   Tap("确定");

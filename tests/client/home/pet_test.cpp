@@ -24,7 +24,7 @@ class PetsAtHome : public Journey {
     Wait({.seconds = 2});
   }
 
-  const PetInfo* Pet(int id) const { return core().me.GetPetInfo(id); }
+  const core::PetInfo* Pet(int id) const { return core().me.GetPetInfo(id); }
   bool Stands(std::string_view figure) const { return host.scenes.Named(figure) != nullptr; }
 };
 

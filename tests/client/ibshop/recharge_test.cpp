@@ -64,7 +64,7 @@ TEST_F(Recharge, ThePlatformPaysTheBillAndTheVipLevelRises) {
 TEST_F(Recharge, AFailedPaymentGrantsNothing) {
   LoginAs("standin");
   host.channel.onPaid = nullptr;
-  const BaseAttrib before = base();
+  const core::BaseAttrib before = base();
   BuyGoods3();
   EXPECT_EQ(host.channel.payments.size(), 1u);
   EXPECT_FALSE(IsOpen(UI_WAITING));
@@ -126,7 +126,7 @@ TEST_F(Recharge, ARechargeOverABrokenLinkWaitsForNoBill) {
 
 class NixaRecharge : public Recharge {
  protected:
-  NixaRecharge() : Recharge(std::string(PLATFORM_NIXA)) {}
+  NixaRecharge() : Recharge(std::string(core::PLATFORM_NIXA)) {}
 };
 
 TEST_F(NixaRecharge, TheSocialAppAsksWithItsEdition) {

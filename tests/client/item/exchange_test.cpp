@@ -13,7 +13,7 @@ class ExchangeDialog : public Journey {
   void SetUp() override { Login(RichSave(ITEMS)); }
 
   void OpenWith(int itemId, ExchangeTerms terms) {
-    Open(UI_ITEM_EXCHANGE, {.goods = {GoodsKind::Item, itemId}, .terms = std::move(terms)});
+    Open(UI_ITEM_EXCHANGE, {.goods = {core::GoodsKind::Item, itemId}, .terms = std::move(terms)});
   }
   std::string Text(std::string_view control) { return TextOf(UI_ITEM_EXCHANGE, control); }
   bool Enabled(std::string_view control) { return At(UI_ITEM_EXCHANGE, control).IsEnabled(); }

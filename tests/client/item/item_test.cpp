@@ -107,12 +107,13 @@ TEST_F(Items, TheDetailListsOpenSourcesFirstAndLeadsToThem) {
 }
 
 TEST_F(Items, TheBackpackOffersOnlyTicketsBetterThanTheVipDiscount) {
-  OnBoth([](Core& side) {
+  OnBoth([](core::Core& side) {
     side.me.AddItem(111, 1);
     side.me.AddItem(113, 2);
   });
   std::optional<int> picked;
-  Open(UI_ITEM, {.pick = PickSaleTicket{.money_type = MONEY_TYPE_MONEY2, .fnCallback = [&](int id) { picked = id; }}});
+  Open(UI_ITEM,
+       {.pick = PickSaleTicket{.money_type = core::MONEY_TYPE_MONEY2, .fnCallback = [&](int id) { picked = id; }}});
   EXPECT_FALSE(At(UI_ITEM, "TabDrawing").IsVisible());
   EXPECT_EQ(TextOf(UI_ITEM, "TxtName"), ItemName(113)) << "the first offered is selected";
   EXPECT_EQ(TextOf(UI_ITEM, "BtnFunc"), "使用");

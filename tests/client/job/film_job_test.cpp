@@ -14,7 +14,7 @@ constexpr int EMPRESS = 53;
 
 class FilmJob : public JobJourney {
  protected:
-  const JobRecord* Held() { return core().me.GetCurrentJob(); }
+  const core::JobRecord* Held() { return core().me.GetCurrentJob(); }
 
   // Through the street's studio door, which opens while a job of that studio is held; a studio of another city is
   // reached at once.
@@ -50,7 +50,7 @@ class FilmJob : public JobJourney {
   void Quiz(bool firstRight, bool secondRight) {
     Tap("npc/78001");
     Tap("开始台词");
-    const JobSetting& setting = *core().job.GetJobSetting(Held()->nJobId);
+    const core::JobSetting& setting = *core().job.GetJobSetting(Held()->nJobId);
     for (const bool right : {firstRight, secondRight}) {
       for (int tries = 0; tries < 3; ++tries) {
         const bool shown = HasRight(setting);
@@ -61,7 +61,7 @@ class FilmJob : public JobJourney {
     }
   }
 
-  bool HasRight(const JobSetting& setting) {
+  bool HasRight(const core::JobSetting& setting) {
     for (const auto& [id, line] : setting.script) {
       if (Screen().find(line.correct) != std::string::npos) return true;
     }
@@ -131,7 +131,7 @@ TEST_F(FilmJob, QuizInvitedStarAndReward) {
   EXPECT_THAT(Screen(), HasSubstr("<chatpop> (npc/78001)"));
   Tap("drops");
   EXPECT_GE(core().me.GetBaseAttrib().nFame - fame, std::stod(inviteFame));
-  const JobHistory* history = core().me.GetJobHistory(EMPRESS);
+  const core::JobHistory* history = core().me.GetJobHistory(EMPRESS);
   ASSERT_TRUE(history);
   EXPECT_EQ(history->nBestStar, 5);
 }
@@ -315,7 +315,7 @@ TEST_F(FilmJob, AChildsJobWaitsForAChatWithTheChild) {
   Tap("谢谢夸奖");
   Tap("开始工作");
   Settle();
-  const int girl = GROWUP_BABY[PLAYER_FEMALE];
+  const int girl = core::GROWUP_BABY[core::PLAYER_FEMALE];
   EXPECT_THAT(Screen(), HasSubstr("女儿"));
   while (Held()->tbPop) {
     const int id = Held()->tbPop->begin()->first;

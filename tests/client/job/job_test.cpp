@@ -9,7 +9,7 @@ class JobController : public Journey {
  protected:
   std::vector<int> Order() {
     std::vector<int> ids;
-    for (const JobEntry& job : game().job.GetOrderList()) ids.push_back(job.id);
+    for (const core::JobEntry& job : game().job.GetOrderList()) ids.push_back(job.id);
     return ids;
   }
 };

@@ -80,14 +80,14 @@ TEST_F(LoginServer, AStrayOrUnusableLoginReplyIsNotTakenForTheRole) {
   Tap("BtnEnterGame");
   ASSERT_TRUE(core().me.GetPlayer()) << Screen();
   const std::string name = core().me.GetPlayerName();
-  server.Push("login", Encode(LoginReply{START_TIME, Record{{"name", "别人"}}}));
+  server.Push("login", Encode(core::LoginReply{START_TIME, Record{{"name", "别人"}}}));
   Settle();
   EXPECT_EQ(core().me.GetPlayerName(), name);
 }
 
 TEST_F(LoginServer, TheTimeOutGuardsEveryPartOfASplitSave) {
-  server.scriptedLoginReplies.push_back(
-      Encode(LoginReply{.login_time = START_TIME, .save = Record{{"name", "半个"}}, .part = true, .nofinish = true}));
+  server.scriptedLoginReplies.push_back(Encode(
+      core::LoginReply{.login_time = START_TIME, .save = Record{{"name", "半个"}}, .part = true, .nofinish = true}));
   host.AddSampleRole("veteran");
   EnterWith({.body = host.world.services.codecs.WriteJson(Encode(server.FindBoundRole("player").value()))});
   EXPECT_FALSE(core().me.GetPlayer());

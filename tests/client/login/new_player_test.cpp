@@ -65,7 +65,7 @@ TEST_F(NewPlayer, ANewCaptchaOpensWithoutBlameAndAnExpiredOneKeepsTheConnection)
   EXPECT_EQ(BoxText(), "验证码输入不正确，请重新输入！");
   Tap("确定");
 
-  server.scriptedRegisterReplies.push_back(REGISTER_CAPTCHA_EXPIRE);
+  server.scriptedRegisterReplies.push_back(core::REGISTER_CAPTCHA_EXPIRE);
   Tap("BtnCaptcha");
   Type(standin::GameServer::CAPTCHA);
   Tap("UI_CAPTCHA.BtnOk");

@@ -35,7 +35,7 @@ class ReturningPlayer : public Journey {
 };
 
 TEST_F(ReturningPlayer, WaitsOutTheOldLoginTakesASplitSaveRecoversFromADropAndIsSupplanted) {
-  server.scriptedLoginReplies.push_back(LOGIN_CONTINUE);
+  server.scriptedLoginReplies.push_back(core::LOGIN_CONTINUE);
   server.saveParts = 3;
   Tap("BtnEnterGame");
   ASSERT_TRUE(core().me.GetPlayer()) << Screen();
@@ -63,7 +63,7 @@ TEST_F(ReturningPlayer, WaitsOutTheOldLoginTakesASplitSaveRecoversFromADropAndIs
   EXPECT_EQ(host.web.requested.size(), requests);
 
   Sync();
-  server.Kick(LOGOUT_SUPPLANTED);
+  server.Kick(core::LOGOUT_SUPPLANTED);
   Settle();
   EXPECT_TRUE(IsOpen(UI_MAINMENU));
   EXPECT_EQ(BoxText(), "您的账号已在其它地方登录。");

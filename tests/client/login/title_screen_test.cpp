@@ -114,7 +114,7 @@ TEST_F(TitleScreen, ANameIsCheckedBeforeTheRoleIsRegistered) {
 }
 
 TEST_F(TitleScreen, ARefusedNameBringsBackRoleCreationWithIt) {
-  server.scriptedRegisterReplies.push_back(REGISTER_ILLEGAL_NAME);
+  server.scriptedRegisterReplies.push_back(core::REGISTER_ILLEGAL_NAME);
   StartAtTitle();
   Tap("BtnEnterGame");
   Tap("BtnInputName");

@@ -32,13 +32,13 @@ TEST_F(MainScreenJourney, TheTopBarShowsTheRecordAndFollowsItsChanges) {
   EXPECT_EQ(Top("TxtMoney2"), Text(base().Diamonds()));
   EXPECT_EQ(Top("TxtEnergyOnly"), Text(base().nEnergy));
 
-  OnBoth([](Core& side) { side.me.AddMoney1(250); });
+  OnBoth([](core::Core& side) { side.me.AddMoney1(250); });
   Wait({.seconds = 2});
   EXPECT_EQ(Top("TxtMoney1"), Text(base().nMoney1));
 
   // Low energy shows the countdown beside the small number.
   const TimeStamp now = game().Now();
-  OnBoth([now](Core& side) { side.me.CostEnergy(side.me.GetBaseAttrib().nEnergy - 3, now); });
+  OnBoth([now](core::Core& side) { side.me.CostEnergy(side.me.GetBaseAttrib().nEnergy - 3, now); });
   Wait({.seconds = 2});
   EXPECT_TRUE(At(UI_MAIN, "TxtEnergy").IsVisible());
   EXPECT_FALSE(At(UI_MAIN, "TxtEnergyOnly").IsVisible());
@@ -111,7 +111,7 @@ class Panels : public MainScreenJourney {};
 TEST_F(Panels, LeavingTheFirstRankShowsATipForSixSeconds) {
   Enter();
   ASSERT_EQ(base().nRank, 1);
-  OnBoth([](Core& side) { side.me.AddFame(side.me.GetBaseAttrib().nMaxFame); });
+  OnBoth([](core::Core& side) { side.me.AddFame(side.me.GetBaseAttrib().nMaxFame); });
   Wait({.seconds = 2});
   ASSERT_GT(base().nRank, 1);
   EXPECT_TRUE(At(UI_MAIN, "BtnRankTip").IsVisible());
@@ -124,17 +124,17 @@ TEST_F(Panels, TheBadgeTellsThatTheNextRechargeIsFree) {
   Enter();
   EXPECT_FALSE(At(UI_MAIN, "ImgBtnBestieShop").IsVisible());
   // The 30-yuan goods: one order bought, and the second is the free one.
-  OnBoth([](Core& side) { side.activity.SetRechargeFreeInfo(1, 4, true, 2); });
+  OnBoth([](core::Core& side) { side.activity.SetRechargeFreeInfo(1, 4, true, 2); });
   Wait({.seconds = 1});
   EXPECT_TRUE(At(UI_MAIN, "ImgBtnBestieShop").IsVisible());
-  OnBoth([](Core& side) { side.activity.SetRechargeFreeInfo(1, 4, true, 5); });
+  OnBoth([](core::Core& side) { side.activity.SetRechargeFreeInfo(1, 4, true, 5); });
   Wait({.seconds = 1});
   EXPECT_FALSE(At(UI_MAIN, "ImgBtnBestieShop").IsVisible());
 }
 
 TEST_F(Panels, TheMenuPacksItsSlotsByGuideStep) {
   Enter();
-  OnBoth([](Core& side) { side.me.SetGuideInfo(4); });
+  OnBoth([](core::Core& side) { side.me.SetGuideInfo(4); });
   ui().CloseWindow(UI_RIGHTMENU);
   Open(UI_RIGHTMENU);
   ASSERT_TRUE(IsOpen(UI_RIGHTMENU));
@@ -143,7 +143,7 @@ TEST_F(Panels, TheMenuPacksItsSlotsByGuideStep) {
   EXPECT_TRUE(At(UI_RIGHTMENU, "BtnVertical2").IsVisible());
   EXPECT_FALSE(At(UI_RIGHTMENU, "BtnVertical3").IsVisible());
 
-  OnBoth([](Core& side) { side.me.SetGuideInfo(3); });
+  OnBoth([](core::Core& side) { side.me.SetGuideInfo(3); });
   ui().CloseWindow(UI_RIGHTMENU);
   Open(UI_RIGHTMENU);
   EXPECT_FALSE(IsOpen(UI_RIGHTMENU)) << "a female player below the menu's step has none";
@@ -151,10 +151,10 @@ TEST_F(Panels, TheMenuPacksItsSlotsByGuideStep) {
 
 TEST_F(Panels, AReviewerSeesTheFirstRankAndNoSocialFeatures) {
   Enter();
-  Receive(message::CHECK_AUDITOR, Value(true));
+  Receive(core::message::CHECK_AUDITOR, Value(true));
   Sync();
   ASSERT_TRUE(core().me.IsAuditor());
-  OnBoth([](Core& side) { side.me.AddFame(side.me.GetBaseAttrib().nMaxFame); });
+  OnBoth([](core::Core& side) { side.me.AddFame(side.me.GetBaseAttrib().nMaxFame); });
   Wait({.seconds = 1});
   ASSERT_GT(base().nRank, 1);
   ui().CloseWindow(UI_RIGHTMENU);
@@ -175,10 +175,10 @@ TEST_F(Panels, ThePotionLinesCountDown) {
   Open(UI_ATTRIBUTE);
   EXPECT_EQ(TextOf(UI_ATTRIBUTE, "TxtBuffDetail1"), "暂无成长加速");
   const TimeStamp now = game().Now();
-  OnBoth([now](Core& side) {
-    side.me.AddAcceleration(PLAYER_ACCELERATION_RECOVER_ENERGY, PLAYER_ACCELERATION_SOURCE_PORTION, 2,
+  OnBoth([now](core::Core& side) {
+    side.me.AddAcceleration(core::PLAYER_ACCELERATION_RECOVER_ENERGY, core::PLAYER_ACCELERATION_SOURCE_PORTION, 2,
                             Time::AddTime(now, {.seconds = 3730}), now);
-    side.me.AddAcceleration(PLAYER_ACCELERATION_ADD_FLOWER_COUNT, PLAYER_ACCELERATION_SOURCE_PORTION, 3,
+    side.me.AddAcceleration(core::PLAYER_ACCELERATION_ADD_FLOWER_COUNT, core::PLAYER_ACCELERATION_SOURCE_PORTION, 3,
                             Time::AddTime(now, {.days = 1, .seconds = 3720}), now);
   });
   Tap("PageAttribute/0");
@@ -232,7 +232,7 @@ TEST_F(Panels, TheFeatureRowFollowsTheGuideAndItsToggles) {
   Tap("BtnOpen");
   EXPECT_TRUE(At(UI_MSGNOTIFY, "BtnRed").IsVisible());
 
-  OnBoth([](Core& side) { side.me.SetGuideInfo(50); });
+  OnBoth([](core::Core& side) { side.me.SetGuideInfo(50); });
   ui().CloseWindow(UI_MSGNOTIFY);
   Open(UI_MSGNOTIFY);
   for (const char* button : {"BtnRed", "BtnRecruit", "BtnOpen", "BtnClose"})
@@ -244,7 +244,7 @@ TEST_F(Panels, ANewTaskShopOpensTheRowAndLeavesItWhenItEnds) {
   Tap("BtnClose");
   ASSERT_FALSE(At(UI_MSGNOTIFY, "BtnTaskGoods").IsVisible());
   const TimeStamp now = game().Now();
-  OnBoth([now](Core& side) { side.me.CheckTaskUnlockGoods("leading_role_shop", now); });
+  OnBoth([now](core::Core& side) { side.me.CheckTaskUnlockGoods("leading_role_shop", now); });
   Wait({.seconds = 1});
   EXPECT_TRUE(At(UI_MSGNOTIFY, "BtnTaskGoods").IsVisible()) << "the row opens for it";
   EXPECT_TRUE(At(UI_MSGNOTIFY, "ImgFlackerTaskGoods").IsVisible());

@@ -15,7 +15,7 @@ TEST_F(StatusPanelJourney, AJobInItsStudioShowsItsNameAndProgress) {
   Book("夏日汽水广告");
   Tap("pop/0");  // the script on the desk
   Tap("BtnClose");
-  const JobRecord* job = core().me.GetCurrentJob();
+  const core::JobRecord* job = core().me.GetCurrentJob();
   ASSERT_TRUE(job && job->tbScript);
   game().scene.LoadScene(game().job.GetJobDesc(job->nJobId)->scene);
   Wait({.seconds = 5});

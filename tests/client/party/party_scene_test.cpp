@@ -25,7 +25,7 @@ class PartyHall : public Journey {
     Settle();
   }
 
-  const PartyRecord* Running() { return core().me.GetCurrentParty(); }
+  const core::PartyRecord* Running() { return core().me.GetCurrentParty(); }
 
   void Begin() {
     Tap(Text("npc/", HOST_NPC));
@@ -177,10 +177,10 @@ class HostlessParty : public Journey {
     ui().CloseOtherWindow();
     Settle();
     const TimeStamp now = game().Now();
-    OnBoth([now](Core& side) { side.me.CostEnergy(side.me.GetBaseAttrib().nEnergy - 1, now); });
+    OnBoth([now](core::Core& side) { side.me.CostEnergy(side.me.GetBaseAttrib().nEnergy - 1, now); });
   }
 
-  const PartyRecord* Running() { return core().me.GetCurrentParty(); }
+  const core::PartyRecord* Running() { return core().me.GetCurrentParty(); }
 };
 
 TEST_F(HostlessParty, TheReceptionistBeginsItAndEnergyIsAskedBeforeCash) {

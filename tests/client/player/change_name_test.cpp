@@ -54,7 +54,7 @@ TEST_F(Renaming, TheOpenerLearnsTheNameThatWasSent) {
 
 TEST_F(Renaming, ThePriceIsCheckedAfterTheQuestion) {
   Login(RichSave(R"({"base": {"money2": 49, "money3": 0}})"));
-  OnBoth([](Core& side) { side.me.AddRenameCount(); });
+  OnBoth([](core::Core& side) { side.me.AddRenameCount(); });
   OpenScreen();
   EXPECT_EQ(TextOf(UI_CHANGE_NAME, "TxtTips"), "免费改名机会已用完，本次改名需要50钻");
   Submit("六个字的名字");

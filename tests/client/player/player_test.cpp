@@ -32,12 +32,12 @@ TEST_F(PlayerController, AShortfallLeadsToTheMall) {
 
 TEST_F(PlayerController, EnergyComesBackByItselfUntilItIsFull) {
   Login();
-  OnBoth([&](Core& side) { side.me.AddEnergy(999, false, game().Now()); });
+  OnBoth([&](core::Core& side) { side.me.AddEnergy(999, false, game().Now()); });
   const Number full = base().nEnergy;
   EXPECT_FALSE(player().CheckEnergy(full + 1));
   EXPECT_THAT(BoxText(), Not(HasSubstr("恢复")));
 
-  OnBoth([&](Core& side) { side.me.CostEnergy(2, game().Now()); });
+  OnBoth([&](core::Core& side) { side.me.CostEnergy(2, game().Now()); });
   EXPECT_NEAR(player().CalcEnergyFullTime().value_or(0), 600, 1);
   EXPECT_FALSE(player().CheckEnergy(full));
   EXPECT_THAT(BoxText(), HasSubstr("秒后将自动恢复1点体力。"));
@@ -52,19 +52,19 @@ TEST_F(PlayerController, EnergyComesBackByItselfUntilItIsFull) {
 
 TEST_F(PlayerController, SearchesSkipEnergyAtItsLimitAndRecover) {
   Login();
-  const BaseAttrib before = base();
+  const core::BaseAttrib before = base();
   Number cash = 0;
   while (const auto found = player().SearchObj()) {
-    ASSERT_NE(found->nType, PLAYER_DROP_ENERGY);
-    if (found->nType == PLAYER_DROP_MONEY1) cash += found->nCount;
+    ASSERT_NE(found->nType, core::PLAYER_DROP_ENERGY);
+    if (found->nType == core::PLAYER_DROP_MONEY1) cash += found->nCount;
   }
-  EXPECT_EQ(cash, before.tbSearch[PLAYER_SEARCH_MONEY1] * PLAYER_SEARCH_DROP[PLAYER_SEARCH_MONEY1]);
-  player().OnPickReward(1, 0, 0, {PLAYER_DROP_MONEY1, cash});
+  EXPECT_EQ(cash, before.tbSearch[core::PLAYER_SEARCH_MONEY1] * core::PLAYER_SEARCH_DROP[core::PLAYER_SEARCH_MONEY1]);
+  player().OnPickReward(1, 0, 0, {core::PLAYER_DROP_MONEY1, cash});
   EXPECT_EQ(base().nMoney1, before.nMoney1 + cash);
 
   Wait({.seconds = 650});
-  EXPECT_EQ(base().tbSearch[PLAYER_SEARCH_MONEY1], 1);
-  EXPECT_EQ(base().tbSearch[PLAYER_SEARCH_FAME], 0);
+  EXPECT_EQ(base().tbSearch[core::PLAYER_SEARCH_MONEY1], 1);
+  EXPECT_EQ(base().tbSearch[core::PLAYER_SEARCH_FAME], 0);
 }
 
 TEST_F(PlayerController, SeveralLevelsGiveOneBox) {
@@ -109,12 +109,12 @@ class FreeOrderPicture final : public Window {
 TEST_F(PlayerController, TheServersRewardsAreConfirmed) {
   Login();
   Replace<FreeOrderPicture>(host, UI_EVENT_IMAGE2);
-  const BaseAttrib before = base();
-  Receive(message::SYSTEM_REWARD, {.money1 = 7});
+  const core::BaseAttrib before = base();
+  Receive(core::message::SYSTEM_REWARD, {.money1 = 7});
   EXPECT_EQ(base().nMoney1, before.nMoney1 + 7);
 
-  const RechargeGoods& goods = core().ibshop.GetRechargeSetting().begin()->second;
-  Receive(message::PAID, {.list = {{.id = goods.id, .bill = "1", .is_free = true}}, .time = game().Now()});
+  const core::RechargeGoods& goods = core().ibshop.GetRechargeSetting().begin()->second;
+  Receive(core::message::PAID, {.list = {{.id = goods.id, .bill = "1", .is_free = true}}, .time = game().Now()});
   EXPECT_EQ(BoxText(), Text("恭喜你获得", goods.reward_money3, "钻石的免单！再接再厉！"));
   EXPECT_GT(base().Diamonds(), before.Diamonds());
 }

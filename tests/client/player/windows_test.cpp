@@ -4,6 +4,6 @@
 
 namespace perlan::client {
 
-WINDOW_ROWS(Player, Row(UI_CHANGE_NAME, {.nSex = PLAYER_MALE}));
+WINDOW_ROWS(Player, Row(UI_CHANGE_NAME, {.nSex = core::PLAYER_MALE}));
 
 }  // namespace perlan::client

@@ -19,10 +19,10 @@ class PushOffers : public Journey {
   void Enter() {
     Login(PastGuideSave());
     Wait({.seconds = 3});
-    OnBoth([this](Core& side) { side.me.SetTaskProperty("sample_push", game().Now()); });
+    OnBoth([this](core::Core& side) { side.me.SetTaskProperty("sample_push", game().Now()); });
     game().task.TaskRefresh();
   }
-  const PushTaskStatus& Status() { return core().task.GetPushTaskStatus(TASK_PUSH_JOB); }
+  const core::PushTaskStatus& Status() { return core().task.GetPushTaskStatus(core::TASK_PUSH_JOB); }
   std::string Said() { return TextOf(UI_PUSHTELDIALOG, "TxtDialog"); }
   PushTask& push() { return game().push_task; }
 };
@@ -49,11 +49,11 @@ TEST_F(PushOffers, DeclinedCooledDownCalledAgainForDiamondsAndAccepted) {
   Tap("再见");
   EXPECT_FALSE(IsOpen(UI_TELNOTIFY));
   EXPECT_FALSE(ui().IsExclusiveWindowShowed());
-  EXPECT_EQ(Sent("enter_task_cd"), List{TASK_PUSH_JOB});
+  EXPECT_EQ(Sent("enter_task_cd"), List{core::TASK_PUSH_JOB});
   // The tracker shows the type's cooldown in its first slot.
   EXPECT_EQ(At(UI_TASKNAVIGATE, "BtnTask1").Images().normal, "image/ui/task/task_cd_icon");
   EXPECT_FALSE(push().GetCDRefreshed());
-  EXPECT_NEAR(*game().task.GetPushTaskCdTime().at(TASK_PUSH_JOB).nTime, TASK_PUSH_TASK_CD_TIME, 2);
+  EXPECT_NEAR(*game().task.GetPushTaskCdTime().at(core::TASK_PUSH_JOB).nTime, core::TASK_PUSH_TASK_CD_TIME, 2);
 
   // No agent rings for a declined type.
   push().Refresh();
@@ -61,10 +61,10 @@ TEST_F(PushOffers, DeclinedCooledDownCalledAgainForDiamondsAndAccepted) {
   EXPECT_FALSE(IsOpen(UI_TELNOTIFY));
 
   Wait({.seconds = 60});
-  push().PushAgain(TASK_PUSH_JOB);
+  push().PushAgain(core::TASK_PUSH_JOB);
   Settle();
   Tap("BtnPortrait");
-  const Number cost = core().task.CalcTaskMoney2OfTime(game().Now(), Status().tbCdTime, TASK_PUSH_TASK_CD_TIME);
+  const Number cost = core().task.CalcTaskMoney2OfTime(game().Now(), Status().tbCdTime, core::TASK_PUSH_TASK_CD_TIME);
   ASSERT_GT(cost, 0);
   EXPECT_EQ(TextOf(UI_PUSHTELDIALOG, "TxtCost"), Text(cost));
   const Number diamonds = base().nMoney2 + base().nMoney3;
@@ -83,19 +83,19 @@ TEST_F(PushOffers, DeclinedCooledDownCalledAgainForDiamondsAndAccepted) {
   EXPECT_FALSE(core().me.GetTaskInfo(STREET_AD));
 
   // A type whose push task runs is not offered again, not even when the player calls.
-  push().PushAgain(TASK_PUSH_JOB);
+  push().PushAgain(core::TASK_PUSH_JOB);
   Settle();
   EXPECT_EQ(BoxText(), "您暂时没有可领取的通告，请稍后再尝试致电。");
   Tap("确定");
 
-  Wait({.seconds = TASK_PUSH_TASK_RECOVER_INTERVAL[0] + 5});
+  Wait({.seconds = core::TASK_PUSH_TASK_RECOVER_INTERVAL[0] + 5});
   EXPECT_EQ(Status().nCount, points);
 }
 
 TEST_F(PushOffers, TheWaitBesideTheTracker) {
   Enter();
-  ASSERT_TRUE(game().client.PostSync(action::ENTER_TASK_CD, TASK_PUSH_JOB));
-  Open(UI_PUSHTASKINFO, {.nIndex = 1, .nType = TASK_PUSH_JOB});
+  ASSERT_TRUE(game().client.PostSync(core::action::ENTER_TASK_CD, core::TASK_PUSH_JOB));
+  Open(UI_PUSHTASKINFO, {.nIndex = 1, .nType = core::TASK_PUSH_JOB});
   // Under a minute the minutes still show, as 0.
   EXPECT_THAT(TextOf(UI_PUSHTASKINFO, "TxtWaiting"), testing::StartsWith("等候时间：9分5"));
   Wait({.seconds = 555});

@@ -7,6 +7,6 @@ namespace perlan::client {
 WINDOW_ROWS(PushTask,
             Row(UI_PUSHTELDIALOG, {.tbDialogInfo = PushCallInfo{.tbOpening = {{"有几个通告", "说来听听", ""}},
                                                                 .tbTasks = {{{"广告", "接", "不接"}, 77101}}}}),
-            Row(UI_PUSHTASKINFO, {.nIndex = 2, .nType = TASK_PUSH_ESTIMATE}));
+            Row(UI_PUSHTASKINFO, {.nIndex = 2, .nType = core::TASK_PUSH_ESTIMATE}));
 
 }  // namespace perlan::client

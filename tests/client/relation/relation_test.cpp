@@ -36,12 +36,11 @@ TEST_F(Encounters, APlayerMetIsGreetedOnceADay) {
   ASSERT_FALSE(core().me.GetEncounterList().tbAvailable.empty());
   const std::string account = core().me.GetEncounterList().tbAvailable.front().sAccount;
   const Number cash = base().nMoney1;
-  EXPECT_TRUE(relation().PostGreet(account, ENCOUNTER_GREET_PRAISE));
-  EXPECT_FALSE(relation().PostGreet(account, ENCOUNTER_GREET_PRAISE)) << "greeted already today";
+  EXPECT_TRUE(relation().PostGreet(account, core::ENCOUNTER_GREET_PRAISE));
+  EXPECT_FALSE(relation().PostGreet(account, core::ENCOUNTER_GREET_PRAISE)) << "greeted already today";
   Sync();
-  EXPECT_EQ(
-      Sent("send_greet"),
-      List{Json(Text(R"({"account": ")", account, R"(", "type": )", static_cast<int>(ENCOUNTER_GREET_PRAISE), "}"))});
+  EXPECT_EQ(Sent("send_greet"), List{Json(Text(R"({"account": ")", account, R"(", "type": )",
+                                               static_cast<int>(core::ENCOUNTER_GREET_PRAISE), "}"))});
   EXPECT_GE(base().nMoney1, cash);
 }
 
@@ -55,7 +54,7 @@ TEST_F(Encounters, AStreetWaitsForItsPassersby) {
 
 TEST_F(Encounters, WithoutAnAnswerTheStreetStillLoadsWithinTwentySeconds) {
   Enter();
-  server.On(action::ENCOUNTER_LIST, [] {});
+  server.On(core::action::ENCOUNTER_LIST, [] {});
   game().scene.LoadScene("sh_nanjing_road");
   Wait({.seconds = 10});
   EXPECT_TRUE(game().scene.IsLoading());
@@ -68,7 +67,7 @@ TEST_F(Encounters, NamesAndRemarksAreMasked) {
   files.AppendTo("/common/player/namefilter.csv", "坏名\n");
   Enter();
   EXPECT_EQ(relation().GetFriendRemark("073001", "坏名字"), "**字");
-  Receive(message::SYNC_FRIEND, {.add = {"073001"}});
+  Receive(core::message::SYNC_FRIEND, {.add = {"073001"}});
   ui().SaveFriendRemark("073001", "坏名");
   EXPECT_EQ(relation().GetFriendRemark("073001", "小美"), "**");
   EXPECT_EQ(relation().GetFriendRemark("", ""), "");
@@ -78,10 +77,10 @@ TEST_F(Encounters, ARemarkShowsOnlyForAFriend) {
   Enter();
   ui().SaveFriendRemark("073001", "小美");
   EXPECT_EQ(relation().GetFriendRemark("073001", "路过的小美"), "路过的小美");
-  Receive(message::SYNC_FRIEND, {.add = {"073001", "073001"}});
+  Receive(core::message::SYNC_FRIEND, {.add = {"073001", "073001"}});
   EXPECT_EQ(relation().GetFriendNum(), 1);
   EXPECT_EQ(relation().GetFriendRemark("073001", "路过的小美"), "小美");
-  Receive(message::SYNC_FRIEND, {.del = {"073001", "073009"}});
+  Receive(core::message::SYNC_FRIEND, {.del = {"073001", "073009"}});
   EXPECT_EQ(relation().GetFriendNum(), 0);
   EXPECT_EQ(relation().GetFriendRemark("073001", "路过的小美"), "路过的小美");
 }
@@ -100,8 +99,8 @@ TEST_F(Rename, TheAnswerClosesTheScreenAndTheNameIsTheNewOne) {
   ASSERT_TRUE(game().lbs.Rename("新名字"));
   EXPECT_TRUE(IsOpen(UI_WAITING));
   EXPECT_FALSE(game().lbs.Rename("又一个")) << "one rename at a time";
-  Open(UI_CHANGE_NAME, {.nSex = PLAYER_FEMALE});
-  Receive(message::RENAME, std::nullopt);
+  Open(UI_CHANGE_NAME, {.nSex = core::PLAYER_FEMALE});
+  Receive(core::message::RENAME, std::nullopt);
   EXPECT_FALSE(IsOpen(UI_WAITING));
   EXPECT_EQ(BoxText(), "修改角色名成功");
   Tap("确定");
@@ -114,7 +113,7 @@ TEST_F(Rename, AFilteredNameIsRefusedByTheServer) {
   Wait({.seconds = 2});
   const std::string name = core().me.GetPlayerName();
   ASSERT_TRUE(game().lbs.Rename("新名字"));
-  Receive(message::RENAME, host::KV_HTTP_NOT_ACCEPTABLE);
+  Receive(core::message::RENAME, host::KV_HTTP_NOT_ACCEPTABLE);
   EXPECT_EQ(BoxText(), "您请求的角色名中含有非法字词！");
   EXPECT_EQ(core().me.GetPlayerName(), name);
 }

@@ -21,25 +21,25 @@ class CompletionPopUp : public Journey {
   }
 
   // What the rule of the job, party or date left on the ground for the pop-up to drop.
-  void Leave(DropType type, Number amount) {
-    OnBoth([=](Core& side) { side.me.DropReward(type, amount); });
+  void Leave(core::DropType type, Number amount) {
+    OnBoth([=](core::Core& side) { side.me.DropReward(type, amount); });
   }
   void LeaveFavor(Number amount) {
-    OnBoth([=](Core& side) { side.me.DropReward(PLAYER_DROP_FAVOR, STAR, amount); });
+    OnBoth([=](core::Core& side) { side.me.DropReward(core::PLAYER_DROP_FAVOR, STAR, amount); });
   }
 
   int Sounds(std::string_view sound) const { return static_cast<int>(std::ranges::count(host.sound.effects, sound)); }
   bool Shown(std::string_view control) const { return At(UI_REWARD, control).IsVisible(); }
   std::string ImageOf(std::string_view control) const { return At(UI_REWARD, control).Content(); }
   Number FavorOf(int star) const {
-    const StarStatus* status = core().me.GetStarStatus(star);
+    const core::StarStatus* status = core().me.GetStarStatus(star);
     return status ? status->nFavor : 0;
   }
 };
 
 TEST_F(CompletionPopUp, AJobWithoutStarsOrInvitationShowsItsResultAtOnceWithNoughts) {
-  Leave(PLAYER_DROP_EXP, 20);
-  Leave(PLAYER_DROP_MONEY1, 200);
+  Leave(core::PLAYER_DROP_EXP, 20);
+  Leave(core::PLAYER_DROP_MONEY1, 200);
   bool ended = false;
   Open(UI_REWARD, {.nRewardType = REWARD_JOB, .tbReward = {.nStar = 0, .nMoney1 = 200, .nExp = 20}, .fnCallback = [&] {
                      ended = true;
@@ -77,8 +77,8 @@ TEST_F(CompletionPopUp, AJobWithoutStarsOrInvitationShowsItsResultAtOnceWithNoug
 
 // A party hosted by a star, while favour counts double.
 TEST_F(CompletionPopUp, FiveStarsComeOneByOneWithTheirSparksAndThenTheResult) {
-  Leave(PLAYER_DROP_EXP, 30);
-  Leave(PLAYER_DROP_FAME, 12);
+  Leave(core::PLAYER_DROP_EXP, 30);
+  Leave(core::PLAYER_DROP_FAME, 12);
   LeaveFavor(100);
   ui().OpenWindow(UI_REWARD, {.nRewardType = REWARD_PARTY,
                               .tbReward = {.nStar = 5,
@@ -132,9 +132,9 @@ TEST_F(CompletionPopUp, FiveStarsComeOneByOneWithTheirSparksAndThenTheResult) {
 }
 
 TEST_F(CompletionPopUp, AJobShowsItsBonusesInGreenAndTheInvitedStarAndDropsTheirSums) {
-  Leave(PLAYER_DROP_EXP, 110 + 5);
-  Leave(PLAYER_DROP_MONEY1, 1150);
-  Leave(PLAYER_DROP_FAME, 15);
+  Leave(core::PLAYER_DROP_EXP, 110 + 5);
+  Leave(core::PLAYER_DROP_MONEY1, 1150);
+  Leave(core::PLAYER_DROP_FAME, 15);
   LeaveFavor(60);
   Open(UI_REWARD,
        {.nRewardType = REWARD_JOB,
@@ -166,8 +166,8 @@ TEST_F(CompletionPopUp, AJobShowsItsBonusesInGreenAndTheInvitedStarAndDropsTheir
 }
 
 TEST_F(CompletionPopUp, ADateWithAnAdviserAndASpeedUpWritesItsFavourInTheWideField) {
-  Leave(PLAYER_DROP_EXP, 30);
-  Leave(PLAYER_DROP_MONEY1, 100);
+  Leave(core::PLAYER_DROP_EXP, 30);
+  Leave(core::PLAYER_DROP_MONEY1, 100);
   LeaveFavor(88);
   Open(UI_REWARD, {.nRewardType = REWARD_DATE,
                    .tbReward = {.nStar = 2,
@@ -214,13 +214,13 @@ class VeteransInvitation : public Journey {
     if (CanTap("BtnReply")) Tap("BtnReply");
   }
 
-  const JobRecord* Held() const { return core().me.GetCurrentJob(); }
+  const core::JobRecord* Held() const { return core().me.GetCurrentJob(); }
 
   void BookAndStart(int jobId) {
     Tap("npc/78002");
     Tap("接拍影视剧");
-    const std::vector<JobEntry> list = game().job.GetOrderList();
-    const auto row = std::ranges::find(list, jobId, &JobEntry::id) - list.begin();
+    const std::vector<core::JobEntry> list = game().job.GetOrderList();
+    const auto row = std::ranges::find(list, jobId, &core::JobEntry::id) - list.begin();
     Tap(Text("TbvJobList/", row, "/26"));
     Tap("确定");
     Tap("pop/0");  // the script, on the agent's desk

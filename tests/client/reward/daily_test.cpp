@@ -18,7 +18,7 @@ class DailyRewards : public Journey {
     Wait({.seconds = 2});
   }
 
-  const BaseAttrib& base() const { return core().me.GetBaseAttrib(); }
+  const core::BaseAttrib& base() const { return core().me.GetBaseAttrib(); }
 };
 
 TEST_F(DailyRewards, SignInAndTheLoginRewardComeOneAfterTheOtherAndPay) {
@@ -81,12 +81,12 @@ TEST_F(DailyRewards, AMissedDayIsReplenishedForDiamondsAndALaterOneWaits) {
   const Number cash = base().nMoney1;
   Tap("GrdShowList/3");
   EXPECT_FALSE(At(UI_SIGNIN_DETAIL, "BtnSignin").IsVisible());
-  EXPECT_EQ(TextOf(UI_SIGNIN_DETAIL, "TxtCost"), Text(REPLENISH_SIGN_MONEY2));
+  EXPECT_EQ(TextOf(UI_SIGNIN_DETAIL, "TxtCost"), Text(core::REPLENISH_SIGN_MONEY2));
   Tap("补签");
   EXPECT_EQ(TextOf(UI_RECVREWARD, "TxtDesc"), "现金×240");
   Tap("BtnOk");
   EXPECT_EQ(base().nMoney1, cash + 240);
-  EXPECT_EQ(base().nMoney2 + base().nMoney3, diamonds - REPLENISH_SIGN_MONEY2);
+  EXPECT_EQ(base().nMoney2 + base().nMoney3, diamonds - core::REPLENISH_SIGN_MONEY2);
 
   Tap("GrdShowList/9");
   Tap("明天见");
@@ -154,7 +154,7 @@ class CompletionRewards : public DailyRewards {};
 TEST_F(CompletionRewards, TheStarsComeOneByOneAndClosingDropsTheGains) {
   Enter(PastGuideSave());
   ui().CloseOtherWindow();
-  OnBoth([](Core& side) { side.me.DropReward(PLAYER_DROP_MONEY1, 1150); });
+  OnBoth([](core::Core& side) { side.me.DropReward(core::PLAYER_DROP_MONEY1, 1150); });
   bool ended = false;
   Open(UI_REWARD, {.nRewardType = REWARD_JOB,
                    .tbReward = {.nStar = 5, .nMoney1 = 1000, .nAdviserReward = 0.15},

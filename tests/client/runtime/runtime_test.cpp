@@ -29,7 +29,7 @@ class RuntimeTest : public Journey {
 
   void LoginAtRest() {
     Login();
-    OnBoth([](Core& side) { side.sync.Accept(WAVE); });
+    OnBoth([](core::Core& side) { side.sync.Accept(WAVE); });
     game().client.DoSync();
     TakeBatches();
   }
@@ -86,7 +86,7 @@ TEST_F(RuntimeTest, ARefusedActionIsNotQueued) {
   Start();
   EXPECT_FALSE(Post()) << "nobody is logged in";
   LoginAtRest();
-  EXPECT_FALSE(game().client.PostSync(action::LOTTERY, {.type = 999, .astro = 1}, Send::Now));
+  EXPECT_FALSE(game().client.PostSync(core::action::LOTTERY, {.type = 999, .astro = 1}, Send::Now));
   Sync();
   EXPECT_THAT(TakeBatches(), IsEmpty());
 }
@@ -120,7 +120,7 @@ TEST_F(RuntimeTest, AHandlerGetsItsDataAndTheRulesResult) {
   constexpr Message<int> KNOWN{"known"};
   Start();
   std::vector<std::pair<int, bool>> heard;
-  for (Core* side : {&core(), &server.core}) side->sync.Accept(KNOWN);
+  for (core::Core* side : {&core(), &server.core}) side->sync.Accept(KNOWN);
   game().protocol.Add(KNOWN, [&](int data, bool accepted) { heard.emplace_back(data, accepted); });
 
   game().client.OnProtocol({"known", 1});

@@ -29,8 +29,8 @@ TEST_F(SceneBubbles, ASearchDropsItsRewardAndTheDropsPay) {
   EXPECT_FALSE(CanTap("drops"));
 
   // Experience that a feature left on the ground raises the level, and the box tells of it.
-  OnBoth([](Core& side) { side.me.DropReward(PLAYER_DROP_EXP, 20); });
-  game().scene.DropObj(PLAYER_DROP_EXP, 20);
+  OnBoth([](core::Core& side) { side.me.DropReward(core::PLAYER_DROP_EXP, 20); });
+  game().scene.DropObj(core::PLAYER_DROP_EXP, 20);
   Settle();
   Tap("drops");
   EXPECT_EQ(base().nLevel, 31);

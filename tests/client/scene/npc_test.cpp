@@ -110,7 +110,7 @@ TEST_F(Talks, EverySceneOpensAndEveryKindOfNpcTalks) {
     EXPECT_EQ(here, name);
     EXPECT_EQ(core().me.GetCurrentScene(), name);
     for (const NpcRow& row : game().scene.GetSceneSetting(here)->npc) {
-      const NpcSetting* npc = core().npc.GetNpcSetting(row.npcid);
+      const core::NpcSetting* npc = core().npc.GetNpcSetting(row.npcid);
       const std::string figure = Text("npc/", row.npcid);
       if (!npc || !npc->className || !CanTap(figure)) continue;
       Tap(figure);

@@ -147,7 +147,7 @@ TEST_F(Places, TheCelebrityWaitsInTheStreetUntilSheIsRespected) {
   EXPECT_THAT(Screen(), Not(HasSubstr("膜拜皇冠气泡的角色")));
   const Number energy = base().nEnergy;
   Tap("drops");
-  EXPECT_EQ(base().nEnergy, energy + ENCOUNTER_RESPECT_REWARD_ENERGY);
+  EXPECT_EQ(base().nEnergy, energy + core::ENCOUNTER_RESPECT_REWARD_ENERGY);
 
   // Once she was respected she is gone.
   Logout();

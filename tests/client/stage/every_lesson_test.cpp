@@ -18,8 +18,8 @@ struct LessonCase {
   const char* name;
   int stage;
   GameWindowId window;
-  int StageAttrib::*attribute;  // what the lesson teaches
-  int quickCard;                // the lesson's own quick-finish card
+  int core::StageAttrib::*attribute;  // what the lesson teaches
+  int quickCard;                      // the lesson's own quick-finish card
   // The control of a right answer that shows now; the slider game has none.
   std::optional<std::string> (*answer)(standin::Host& host);
 };
@@ -27,11 +27,11 @@ struct LessonCase {
 void PrintTo(const LessonCase& lesson, std::ostream* out) { *out << lesson.name; }
 
 const LessonCase LESSONS[] = {
-    {"Quiz", 1, UI_GAME1_QUESTION, &StageAttrib::nWisdom, 3001, lesson::QuizAnswer},
-    {"Silhouette", 2, UI_GAME2_FIND_BY_SHADOW, &StageAttrib::nBeauty, 3002, lesson::SilhouetteAnswer},
-    {"Bubbles", 3, UI_GAME5_TICK_BUBBLES, &StageAttrib::nElegance, 3003, lesson::BubbleAnswer},
-    {"Slider", 4, UI_GAME6_MOVE_SLIDER, &StageAttrib::nActing, 3004, nullptr},
-    {"Model", 9300, UI_GAME3_FIND_BY_MODEL, &StageAttrib::nBeauty, 9300, lesson::ModelAnswer},
+    {"Quiz", 1, UI_GAME1_QUESTION, &core::StageAttrib::nWisdom, 3001, lesson::QuizAnswer},
+    {"Silhouette", 2, UI_GAME2_FIND_BY_SHADOW, &core::StageAttrib::nBeauty, 3002, lesson::SilhouetteAnswer},
+    {"Bubbles", 3, UI_GAME5_TICK_BUBBLES, &core::StageAttrib::nElegance, 3003, lesson::BubbleAnswer},
+    {"Slider", 4, UI_GAME6_MOVE_SLIDER, &core::StageAttrib::nActing, 3004, nullptr},
+    {"Model", 9300, UI_GAME3_FIND_BY_MODEL, &core::StageAttrib::nBeauty, 9300, lesson::ModelAnswer},
 };
 
 // The model game's tutorial has its own test; here the player has met it before.
@@ -41,7 +41,7 @@ class EveryLesson : public Journey, public testing::WithParamInterface<LessonCas
  protected:
   const LessonCase& lesson() const { return GetParam(); }
   const CurGame& current() const { return game().casual_game.curGame(); }
-  const StageHistory& history() const { return *core().me.GetStageHistory(lesson().stage); }
+  const core::StageHistory& history() const { return *core().me.GetStageHistory(lesson().stage); }
   int taught() const { return core().me.GetStageAttrib().*lesson().attribute; }
 
   // From the lesson list, as a player starts a lesson.
@@ -169,7 +169,7 @@ TEST_P(EveryLesson, PayingToPassGivesThreeStars) {
   Tap("BtnPass");
   Tap("确定");
   ASSERT_TRUE(IsOpen(UI_CASUALGAME_RESULT));
-  EXPECT_EQ(base().Diamonds(), diamonds - STAGE_FINISH_COST_MONEY2);
+  EXPECT_EQ(base().Diamonds(), diamonds - core::STAGE_FINISH_COST_MONEY2);
   EXPECT_EQ(taught(), before + 3);
   EXPECT_TRUE(At(UI_CASUALGAME_RESULT, "ImgPerfect").IsVisible());
   EXPECT_THAT(Screen(), AllOf(HasSubstr("<完美>"), Not(HasSubstr("<失败>"))));
@@ -182,8 +182,9 @@ TEST_P(EveryLesson, AQuickFinishTeachesAtOnce) {
   const struct {
     bool ownCard;
     std::string confirm;  // how the box begins
-  } cases[] = {{false, Text("您确定花费", STAGE_ENTER_COST_MONEY1, "现金和", STAGE_FINISH_COST_MONEY2, "钻石")},
-               {true, Text("您确定花费", STAGE_ENTER_COST_MONEY1, "现金和一张")}};
+  } cases[] = {
+      {false, Text("您确定花费", core::STAGE_ENTER_COST_MONEY1, "现金和", core::STAGE_FINISH_COST_MONEY2, "钻石")},
+      {true, Text("您确定花费", core::STAGE_ENTER_COST_MONEY1, "现金和一张")}};
   for (const auto& [ownCard, confirm] : cases) {
     const std::string items = Text(R"({"item": {"inventory": [{"id": )", lesson().quickCard, R"(, "count": 2}]}})");
     Login(Patched(RichSave(SAVE), Json(ownCard ? items : "{}")));
@@ -195,10 +196,10 @@ TEST_P(EveryLesson, AQuickFinishTeachesAtOnce) {
     EXPECT_THAT(BoxText(), testing::StartsWith(confirm)) << ownCard;
     Tap("确定");
     EXPECT_EQ(Sent("quick_stage").back()["type"],
-              Value(ownCard ? QUICK_FINISH_BY_EXCLUSIVE_CARD : QUICK_FINISH_BY_MONEY2));
+              Value(ownCard ? core::QUICK_FINISH_BY_EXCLUSIVE_CARD : core::QUICK_FINISH_BY_MONEY2));
     EXPECT_EQ(taught(), before + 3) << ownCard;
     EXPECT_EQ(history().nTotalFinish, finishes + 1) << ownCard;
-    EXPECT_EQ(base().Diamonds(), ownCard ? diamonds : diamonds - STAGE_FINISH_COST_MONEY2) << ownCard;
+    EXPECT_EQ(base().Diamonds(), ownCard ? diamonds : diamonds - core::STAGE_FINISH_COST_MONEY2) << ownCard;
     if (ownCard) EXPECT_EQ(core().me.GetItemCount(lesson().quickCard), 1);
     ASSERT_TRUE(IsOpen(UI_BONUS));
     for (int entry = 0; entry < 5 && IsOpen(UI_BONUS); ++entry) Tap("UI_BONUS.BtnContinue");

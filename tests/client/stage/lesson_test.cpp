@@ -29,7 +29,7 @@ class Lesson : public Journey {
   }
 
   const CurGame& current() const { return game().casual_game.curGame(); }
-  const StageHistory& history(int stage) const { return *core().me.GetStageHistory(stage); }
+  const core::StageHistory& history(int stage) const { return *core().me.GetStageHistory(stage); }
 
   int listClosed = 0;
 };
@@ -42,7 +42,7 @@ TEST_F(Lesson, TheClockRunsOutAndTheGameIsLost) {
   EXPECT_TRUE(IsOpen(UI_CASUALGAME_BG));
   EXPECT_TRUE(IsOpen(UI_GAME6_MOVE_SLIDER));
   EXPECT_TRUE(IsOpen(UI_CASUALGAME_COMMON));
-  EXPECT_EQ(base().nMoney1, cash - STAGE_ENTER_COST_MONEY1);
+  EXPECT_EQ(base().nMoney1, cash - core::STAGE_ENTER_COST_MONEY1);
   ASSERT_TRUE(current().running);  // the 3-2-1 has run out
   const Number left = current().curTime;
   EXPECT_GT(left, 20);
@@ -121,7 +121,7 @@ TEST_F(Lesson, PayingToPassGivesAllThreeStars) {
   const Number diamonds = base().Diamonds();
   Tap("BtnPass");
   EXPECT_TRUE(IsOpen(UI_CASUALGAME_PAUSE));
-  EXPECT_EQ(BoxText(), Text("您确定花费", STAGE_FINISH_COST_MONEY2, "钻石直接完美通关吗？"));
+  EXPECT_EQ(BoxText(), Text("您确定花费", core::STAGE_FINISH_COST_MONEY2, "钻石直接完美通关吗？"));
   Tap("取消");
   const Number left = current().curTime;
   host.Wait(5);
@@ -131,7 +131,7 @@ TEST_F(Lesson, PayingToPassGivesAllThreeStars) {
   Tap("确定");
   EXPECT_FALSE(IsOpen(UI_CASUALGAME_PAUSE));
   EXPECT_EQ(Sent("leave_stage")[0], Json(R"({"quick": true, "score": 0, "tip": 0})"));
-  EXPECT_EQ(base().Diamonds(), diamonds - STAGE_FINISH_COST_MONEY2);
+  EXPECT_EQ(base().Diamonds(), diamonds - core::STAGE_FINISH_COST_MONEY2);
   EXPECT_EQ(history(4).nTotalFinish, 1);
   EXPECT_EQ(core().me.GetStageAttrib().nActing, 3);
   // The rewards are shown once: afterwards the result offers only the way back.
@@ -159,14 +159,14 @@ TEST_F(Lesson, ALogoutClosesTheGameAndPostsNothing) {
 
 TEST_F(Lesson, PlaysBeyondTheDailyOnesCostDiamonds) {
   Login();
-  for (int play = 0; play < STAGE_DAILY_TIME_LIMIT; ++play) {
+  for (int play = 0; play < core::STAGE_DAILY_TIME_LIMIT; ++play) {
     Enter(4);
     game().casual_game.doQuitGame();
     Settle();
   }
   Open(UI_CASUALGAME_LIST, {.tbStageIds = {4}});
   EXPECT_THAT(Screen(), HasSubstr("今日剩余次数:0/3"));
-  const StageCost price = *core().stage.GetStageCost(4, game().Now());
+  const core::StageCost price = *core().stage.GetStageCost(4, game().Now());
   ASSERT_GT(price.diamonds, 0);
   const Number diamonds = base().Diamonds();
   Tap("开始");
@@ -178,7 +178,7 @@ TEST_F(Lesson, PlaysBeyondTheDailyOnesCostDiamonds) {
 
 TEST_F(Lesson, AnAnswerWithoutAGameShowsNothing) {
   Login();
-  Receive(message::LEAVE_STAGE, StageDrop{.id = 1, .count = 1});
+  Receive(core::message::LEAVE_STAGE, core::StageDrop{.id = 1, .count = 1});
   EXPECT_FALSE(IsOpen(UI_CASUALGAME_RESULT));
 }
 
@@ -186,9 +186,9 @@ TEST_F(Lesson, AQuickFinishShowsTheAttributeFirst) {
   Login();
   Open(UI_CASUALGAME_LIST, {.tbStageIds = {4}});
   Tap("TbvGameList/0/24");
-  EXPECT_EQ(BoxText(), Text("您确定花费", STAGE_ENTER_COST_MONEY1, "现金和", STAGE_FINISH_COST_MONEY2,
-                            "钻石直接完美通关吗？（其中进入游戏", STAGE_ENTER_COST_MONEY1, "现金，直接通关",
-                            STAGE_FINISH_COST_MONEY2, "钻石）"));
+  EXPECT_EQ(BoxText(), Text("您确定花费", core::STAGE_ENTER_COST_MONEY1, "现金和", core::STAGE_FINISH_COST_MONEY2,
+                            "钻石直接完美通关吗？（其中进入游戏", core::STAGE_ENTER_COST_MONEY1, "现金，直接通关",
+                            core::STAGE_FINISH_COST_MONEY2, "钻石）"));
   Tap("确定");
   EXPECT_EQ(Sent("quick_stage")[0], Json(R"({"stage": 4, "type": 3})"));
   EXPECT_TRUE(IsOpen(UI_BONUS));

@@ -17,7 +17,7 @@ class TaskDetail : public Journey {
   void Enter() {
     Login(PastGuideSave());
     Wait({.seconds = 3});
-    OnBoth([this](Core& side) { side.me.SetTaskProperty("sample_phone_call", game().Now()); });
+    OnBoth([this](core::Core& side) { side.me.SetTaskProperty("sample_phone_call", game().Now()); });
     ASSERT_TRUE(game().task.StartTask(PHONE_TASK));
   }
   void OpenDetail(std::optional<int> slot = {}) {

@@ -17,7 +17,7 @@ class Navigation : public Journey {
   void Enter() {
     Login(PastGuideSave());
     Wait({.seconds = 3});
-    OnBoth([this](Core& side) { side.me.SetTaskProperty("sample_phone_call", game().Now()); });
+    OnBoth([this](core::Core& side) { side.me.SetTaskProperty("sample_phone_call", game().Now()); });
     ASSERT_TRUE(game().task.StartTask(PHONE_TASK));
     Settle();
   }
@@ -65,7 +65,7 @@ TEST_F(Navigation, LeadsAcrossTwoCitiesToTheNpc) {
 
 TEST_F(Navigation, AKindItCannotLeadToEndsItOnTheFirstStep) {
   Enter();
-  OnBoth([this](Core& side) { side.me.SetTaskProperty("sample_every_kind", game().Now()); });
+  OnBoth([this](core::Core& side) { side.me.SetTaskProperty("sample_every_kind", game().Now()); });
   ASSERT_TRUE(game().task.StartTask(77002));
   EXPECT_FALSE(guide().StartGuide(77002));
   EXPECT_EQ(BoxText(), "当前任务尚未开启引导功能，敬请期待！");

@@ -14,7 +14,7 @@ class TaskShops : public Journey {
  protected:
   void Unlock(std::string_view property) {
     const std::string name(property);
-    OnBoth([this, name](Core& side) { side.me.SetTaskProperty(name, game().Now()); });
+    OnBoth([this, name](core::Core& side) { side.me.SetTaskProperty(name, game().Now()); });
   }
 };
 
@@ -55,7 +55,7 @@ TEST_F(TaskShops, ThePromptListsWhereTasksAreTaken) {
   EXPECT_FALSE(IsOpen(UI_TASK_PROMPT));
   Tap("确定");
 
-  ASSERT_TRUE(game().client.PostSync(action::BUY_TASK_PROMPT));
+  ASSERT_TRUE(game().client.PostSync(core::action::BUY_TASK_PROMPT));
   Unlock("sample_prompt");
   Open(UI_TASK_PROMPT, {.sOpener = UI_ATTRIBUTE});
   ASSERT_TRUE(IsOpen(UI_TASK_PROMPT));

@@ -16,12 +16,12 @@ class Tasks : public Journey {
  protected:
   void Unlock(std::string_view property) {
     const std::string name(property);
-    OnBoth([this, name](Core& side) { side.me.SetTaskProperty(name, game().Now()); });
+    OnBoth([this, name](core::Core& side) { side.me.SetTaskProperty(name, game().Now()); });
     game().task.TaskRefresh();
     Settle();
   }
 
-  const TaskRecord* Record(int taskId) { return core().me.GetTaskInfo(taskId); }
+  const core::TaskRecord* Record(int taskId) { return core().me.GetTaskInfo(taskId); }
   Task& task() { return game().task; }
 };
 
@@ -60,7 +60,7 @@ TEST_F(Tasks, ANameThatLooksLikeAMarkerIsPutInAsItIs) {
 
 TEST_F(Tasks, TheSecondCallWaitsForTheFirst) {
   Login(PastGuideSave());
-  OnBoth([this](Core& side) { side.me.SetTaskProperty("sample_second_call", game().Now()); });
+  OnBoth([this](core::Core& side) { side.me.SetTaskProperty("sample_second_call", game().Now()); });
   Unlock("sample_phone_call");
   EXPECT_THAT(task().GetNewTaskTable(), testing::IsSupersetOf({PHONE_TASK, SECOND_CALL}));
   Tap("BtnPortrait");
@@ -79,7 +79,7 @@ TEST_F(Tasks, TheSecondCallWaitsForTheFirst) {
 
 TEST_F(Tasks, APricedAnswerABubbleRoundAndTheReward) {
   Login(PastGuideSave());
-  OnBoth([](Core& side) { side.me.SetTaskProperty("sample_phone_call", START_TIME); });
+  OnBoth([](core::Core& side) { side.me.SetTaskProperty("sample_phone_call", START_TIME); });
   ASSERT_TRUE(task().StartTask(PHONE_TASK));
   Wait({.seconds = 3});
   ui().CloseWindow(UI_TASKINFO);
@@ -108,20 +108,20 @@ TEST_F(Tasks, APricedAnswerABubbleRoundAndTheReward) {
   EXPECT_EQ(task().GetOrderedActiveTask().front(), (ActiveTaskEntry{PHONE_TASK, true}));
 
   // The tracker opens the detail of the task that has become done, and its reward is taken there.
-  const Number cash = core().me.GetPlayerDropReward(PLAYER_DROP_MONEY1).amount;
+  const Number cash = core().me.GetPlayerDropReward(core::PLAYER_DROP_MONEY1).amount;
   ASSERT_TRUE(IsOpen(UI_TASKINFO)) << Screen();
   EXPECT_EQ(At(UI_TASKNAVIGATE, "BtnTask1").Images().normal, "image/ui/task/task_complete_icon");
   Tap("BtnTakeReward");
   EXPECT_FALSE(Record(PHONE_TASK)->bActive);
   EXPECT_EQ(Sent("finish_task"), List{PHONE_TASK});
-  EXPECT_EQ(core().me.GetPlayerDropReward(PLAYER_DROP_MONEY1).amount, cash + 100);
+  EXPECT_EQ(core().me.GetPlayerDropReward(core::PLAYER_DROP_MONEY1).amount, cash + 100);
 }
 
 // On the screen each tracker button is followed by its own marks: its label and the category of its task.
 TEST_F(Tasks, TheTrackerShowsEachTaskWithItsOwnMarks) {
   Login(PastGuideSave());
   Wait({.seconds = 3});
-  OnBoth([this](Core& side) {
+  OnBoth([this](core::Core& side) {
     side.me.SetTaskProperty("sample_phone_call", game().Now());
     side.me.SetTaskProperty("sample_every_kind", game().Now());
   });
@@ -150,7 +150,7 @@ namespace {
 
 TEST_F(Tasks, AWaitingTalkMovesOnOnceTheWaitIsOver) {
   Login(PastGuideSave());
-  OnBoth([](Core& side) { side.me.SetTaskProperty("sample_wait", START_TIME); });
+  OnBoth([](core::Core& side) { side.me.SetTaskProperty("sample_wait", START_TIME); });
   constexpr int WAITING = 77006;
   ASSERT_TRUE(task().StartTask(WAITING));
   ASSERT_TRUE(task().SelectDialogTask(WAITING, 1, 1));  // the wait begins

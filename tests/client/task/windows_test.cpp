@@ -7,27 +7,31 @@
 
 namespace perlan::client {
 
-WINDOW_ROWS(
-    Task,
-    Row(UI_TELNOTIFY, {.nType = TELNOTIFY_TASK, .nNpcId = 7, .tbDialogInfo = std::vector<PhoneLine>{{"你好", "好"}}}),
-    Row(UI_TELDIALOG, {.tbDialogInfo = {{"你好", "好"}, {"再见", "再见"}}}),
-    RowOpenedBy(UI_TASK_GOODS,
-                [](EveryWindow& test) {
-                  test.Login();
-                  test.OnBoth([&](Core& side) { side.me.SetTaskProperty("perlan_gift_shop", test.game().Now()); });
-                  test.Open(UI_TASK_GOODS);
-                }),
-    RowOpenedBy(UI_TASKINFO,
-                [](EveryWindow& test) {
-                  test.Login();
-                  test.OnBoth([&](Core& side) { side.me.SetTaskProperty("sample_phone_call", test.game().Now()); });
-                  test.game().task.StartTask(77001);
-                  test.Open(UI_TASKINFO, {.nIndex = 2, .nTaskId = 77001});
-                }),
-    Row(UI_TASKLIST), Row(UI_TASKNAVIGATE), RowOpenedBy(UI_TASK_PROMPT, [](EveryWindow& test) {
-      test.Login();
-      test.OnBoth([&](Core& side) { side.me.SetTaskProperty("sample_prompt", test.game().Now()); });
-      test.Open(UI_TASK_PROMPT);
-    }));
+WINDOW_ROWS(Task,
+            Row(UI_TELNOTIFY,
+                {.nType = TELNOTIFY_TASK, .nNpcId = 7, .tbDialogInfo = std::vector<PhoneLine>{{"你好", "好"}}}),
+            Row(UI_TELDIALOG, {.tbDialogInfo = {{"你好", "好"}, {"再见", "再见"}}}),
+            RowOpenedBy(UI_TASK_GOODS,
+                        [](EveryWindow& test) {
+                          test.Login();
+                          test.OnBoth([&](core::Core& side) {
+                            side.me.SetTaskProperty("perlan_gift_shop", test.game().Now());
+                          });
+                          test.Open(UI_TASK_GOODS);
+                        }),
+            RowOpenedBy(UI_TASKINFO,
+                        [](EveryWindow& test) {
+                          test.Login();
+                          test.OnBoth([&](core::Core& side) {
+                            side.me.SetTaskProperty("sample_phone_call", test.game().Now());
+                          });
+                          test.game().task.StartTask(77001);
+                          test.Open(UI_TASKINFO, {.nIndex = 2, .nTaskId = 77001});
+                        }),
+            Row(UI_TASKLIST), Row(UI_TASKNAVIGATE), RowOpenedBy(UI_TASK_PROMPT, [](EveryWindow& test) {
+              test.Login();
+              test.OnBoth([&](core::Core& side) { side.me.SetTaskProperty("sample_prompt", test.game().Now()); });
+              test.Open(UI_TASK_PROMPT);
+            }));
 
 }  // namespace perlan::client

@@ -150,7 +150,7 @@ TEST_F(MainUi, ShowsEachDailyPopUpOnceALoginAfterTheGuide) {
   ui().ShowMainUi();
   EXPECT_FALSE(IsOpen(UI_RIGHTMENU) || IsOpen(UI_DAILY_SIGNIN));
 
-  OnBoth([](Core& side) { side.me.SetGuideInfo(55); });
+  OnBoth([](core::Core& side) { side.me.SetGuideInfo(55); });
   ui().ShowMainUi();
   EXPECT_TRUE(IsOpen(UI_RIGHTMENU));
   EXPECT_FALSE(IsOpen(UI_DAILYREWARD));

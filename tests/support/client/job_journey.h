@@ -31,7 +31,7 @@ class JobJourney : public Journey {
 
   // The row of the agent's list; past its end when the list lacks the job.
   int RowOf(std::string_view title) {
-    const std::vector<JobEntry> list = game().job.GetOrderList();
+    const std::vector<core::JobEntry> list = game().job.GetOrderList();
     int row = 0;
     while (row < Count(list) && game().job.GetJobName(list[row].id) != title) ++row;
     return row;

@@ -106,7 +106,7 @@ void Journey::Sync() {
   Settle();
 }
 
-void Journey::OnBoth(const std::function<void(Core&)>& change) {
+void Journey::OnBoth(const std::function<void(core::Core&)>& change) {
   Sync();
   change(core());
   change(server.core);

@@ -76,7 +76,7 @@ class Journey : public testing::Test {
   // Sends the queued actions.
   void Sync();
   // Sets something up by hand, the same on both sides.
-  void OnBoth(const std::function<void(Core&)>& change);
+  void OnBoth(const std::function<void(core::Core&)>& change);
 
   std::string Screen() { return host.Look().text; }
   bool CanTap(std::string_view target) { return driver.CanTap(target); }
@@ -94,8 +94,8 @@ class Journey : public testing::Test {
 
   Game& game() const { return host.game(); }
   Ui& ui() const { return game().ui; }
-  Core& core() const { return game().core; }
-  const BaseAttrib& base() const { return core().me.GetBaseAttrib(); }
+  core::Core& core() const { return game().core; }
+  const core::BaseAttrib& base() const { return core().me.GetBaseAttrib(); }
 
   // For a test that provokes a fault: those that hold this text don't count.
   void Tolerate(std::string text) { tolerated_.push_back(std::move(text)); }

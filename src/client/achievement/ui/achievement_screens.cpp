@@ -35,7 +35,7 @@ enum CellTag {
   TAG_REWARD_ICON = CLAIM_TAG + 1
 };
 
-bool IsLifeClass(AchieveClass achieveClass) {
+bool IsLifeClass(core::AchieveClass achieveClass) {
   const auto life = Achievement::GetAchieveClass(ACHIEVE_PAGE_LIFE);
   return std::ranges::find(life, achieveClass) != life.end();
 }
@@ -84,7 +84,7 @@ class AchievementScreen final : public Window {
     const AchievementListEntry entry = entries_[index];
     if (!game.achievement.AchieveUp(entry.nId)) return;
     game.achievement.CanGetAchieveReward(true);
-    const AchievementLevel& row = *entry.row;
+    const core::AchievementLevel& row = *entry.row;
     RewardRecord reward;
     if (row.costumeid) {
       reward.nCostumeId = row.costumeid;
@@ -101,7 +101,7 @@ class AchievementScreen final : public Window {
   }
 
   void Draw(const Cell& cell, const AchievementListEntry& entry) const {
-    const AchievementLevel& row = *entry.row;
+    const core::AchievementLevel& row = *entry.row;
     cell.SetImageObj(TAG_ICON, row.pic);
     cell.SetTextObj(TAG_NAME, row.name);
     cell.SetTextObj(TAG_DESC, row.desc);
@@ -117,10 +117,10 @@ class AchievementScreen final : public Window {
   static void DrawProgress(const Cell& cell, const AchievementListEntry& entry) {
     Number point = entry.nPoint;
     Number target = entry.nMaxPoint;
-    if (entry.row->achieveClass == ACHIEVE_STARFAVOR) {
+    if (entry.row->achieveClass == core::ACHIEVE_STARFAVOR) {
       if (point > 0) --point;
       --target;
-    } else if (entry.row->achieveClass == ACHIEVE_RANK) {
+    } else if (entry.row->achieveClass == core::ACHIEVE_RANK) {
       point = 0;
       target = 1;
     }
@@ -128,18 +128,18 @@ class AchievementScreen final : public Window {
     cell.SetTextObj(TAG_PROGRESS, Text(point, "/", target));
   }
 
-  void DrawReward(const Cell& cell, const AchievementLevel& row) const {
+  void DrawReward(const Cell& cell, const core::AchievementLevel& row) const {
     if (row.costumeid) {
-      const CostumeSetting* costume = core.avatar.GetCostumeSetting(*row.costumeid);
+      const core::CostumeSetting* costume = core.avatar.GetCostumeSetting(*row.costumeid);
       cell.SetImageObj(TAG_REWARD_ICON, "image/ui/common/reward_avatar_icon_size_1");
       return cell.SetTextObj(TAG_REWARD, costume ? costume->name : "");
     }
     if (row.reward_chat_pop) {
-      const ChatPopSetting* pop = core.activity.GetChatPopSetting(*row.reward_chat_pop);
+      const core::ChatPopSetting* pop = core.activity.GetChatPopSetting(*row.reward_chat_pop);
       return cell.SetTextObj(TAG_REWARD, pop ? pop->name : "");
     }
     if (row.reward_photo_frame) {
-      const PhotoFrameSetting* frame = Find(core.player.GetPhotoFrameSetting(), *row.reward_photo_frame);
+      const core::PhotoFrameSetting* frame = Find(core.player.GetPhotoFrameSetting(), *row.reward_photo_frame);
       return cell.SetTextObj(TAG_REWARD, frame ? frame->name : "");
     }
     const std::array<std::pair<std::string_view, Number>, 3> amounts{
@@ -170,9 +170,9 @@ class AchieveNotify final : public Window {
  public:
   using Window::Window;
 
-  bool OnOpen(const AchievementRecord& record) {
+  bool OnOpen(const core::AchievementRecord& record) {
     record_ = record;
-    const AchievementLevel* row = core.achievement.GetAchievementSetting(record.nId, record.nLevel);
+    const core::AchievementLevel* row = core.achievement.GetAchievementSetting(record.nId, record.nLevel);
     if (!row) return false;
     if (game.guide.IsFemaleAt(GUIDE_SHOP_STEP)) game.ui.OpenWindow(UI_RIGHTMENU);
     page_ = IsLifeClass(row->achieveClass) ? ACHIEVE_PAGE_LIFE : ACHIEVE_PAGE_NORMAL;
@@ -210,7 +210,7 @@ class AchieveNotify final : public Window {
   }
 
   Button banner_ = Bind<Button>("BtnBackground");
-  AchievementRecord record_;
+  core::AchievementRecord record_;
   AchievePage page_ = ACHIEVE_PAGE_NORMAL;
   TimerId timer_;
 };

@@ -73,7 +73,9 @@ class AvatarDiy final : public MakeUp {
   }
 
  private:
-  bool AtGuideStep(int step) const { return core.me.GetPlayerSex() == PLAYER_FEMALE && core.me.GetGuideInfo() == step; }
+  bool AtGuideStep(int step) const {
+    return core.me.GetPlayerSex() == core::PLAYER_FEMALE && core.me.GetGuideInfo() == step;
+  }
 
   void AfterTryOn(std::string_view grid, int cell) override {
     if (!AtGuideStep(GUIDE_PARTY_STEP) || grid != "GrdHairStyle" || cell != 0) return;
@@ -87,8 +89,8 @@ class AvatarDiy final : public MakeUp {
 
   void AfterTouch(std::string_view grid, int cell) override {
     if (!AtGuideStep(GUIDE_SCHOOL_STEP) || grid != "GrdHairStyle" || cell != 0) return;
-    const TryOnEntry* hair = Find(TryOnList(), CLASS_HAIR);
-    if (!hair || hair->tbSetting->id != GUIDE_HAIR_ID) return;
+    const TryOnEntry* hair = Find(TryOnList(), core::CLASS_HAIR);
+    if (!hair || hair->tbSetting->id != core::GUIDE_HAIR_ID) return;
     OpenCover(game, GUIDECOVER_LEFTBOTTOM, "准备就绪，有点小期待", {0.600765625, 0.076822917, 0.134765625, 0.080729167},
               {0.668148438, 0.1171875}, Keep([this] {
                 LeaveBy(Exit::Ready);
@@ -176,7 +178,7 @@ class AvatarDiy final : public MakeUp {
 
   void LeaveBy(Exit exit) {
     Leave(Keep([this, exit](bool bought) {
-            const WornList outfit = WornNow();
+            const core::WornList outfit = WornNow();
             if (!bought || exit == Exit::Ready) game.scene.RefreshPlayer(outfit);
             Close();
             GoOn(exit, outfit, !bought);
@@ -189,7 +191,7 @@ class AvatarDiy final : public MakeUp {
   }
 
   // Without an outfit the make-up was given up: the shoot and the wardrobe take what is worn.
-  void GoOn(Exit exit, const std::optional<WornList>& outfit, bool guiding = false) {
+  void GoOn(Exit exit, const std::optional<core::WornList>& outfit, bool guiding = false) {
     switch (exit) {
       case Exit::Close:
         return;
@@ -209,7 +211,7 @@ class AvatarDiy final : public MakeUp {
     }
   }
 
-  void OpenBabyAvatar(const WornList& outfit) {
+  void OpenBabyAvatar(const core::WornList& outfit) {
     if (DoEstimate) OpenChildWardrobe(game, BabyInfo, outfit, UI_AVATARDIY);
   }
 

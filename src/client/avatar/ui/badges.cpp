@@ -16,7 +16,8 @@ namespace perlan::client {
 
 void ShowShareReward(const Window& window, bool shown) {
   const Game& game = window.owner();
-  const ShareRewardSetting* reward = game.core.share.GetNextDailyReward(SHARE_DAILY_REWARD_SHARE, game.Now());
+  const core::ShareRewardSetting* reward =
+      game.core.share.GetNextDailyReward(core::SHARE_DAILY_REWARD_SHARE, game.Now());
   if (!shown || !reward) return window.Hide("ImgShareRewardBg");
   window.SetImage("ImgReward", reward->reward_money1 > 0   ? "image/ui/player/money1_size_2"
                                : reward->reward_money2 > 0 ? "image/ui/player/money2_size_2"
@@ -40,22 +41,22 @@ void SetUpShoot(const Window& window, ShootChild& child) {
   window.SetVisible("BtnLastBest", history && history->tbCostume);
   if (!child.nSex) return;
   const std::string image =
-      *child.nSex == PLAYER_FEMALE ? "image/ui/player/icon_switchgirl_btn" : "image/ui/player/icon_switchboy_btn";
+      *child.nSex == core::PLAYER_FEMALE ? "image/ui/player/icon_switchgirl_btn" : "image/ui/player/icon_switchboy_btn";
   const auto button = window.Bind<Button>("BtnChangeBody");
   button.SetImages({image, image + "_hl", image + "_hl"});
   button.Show();
   if (!child.tbWearing) child.tbWearing = window.owner().baby.GetBabyWearing(*child.nSex);
 }
 
-void ShowShootFigures(const Window& window, std::array<UiPaintNpc*, 3> painters, const WornList& outfit,
+void ShowShootFigures(const Window& window, std::array<UiPaintNpc*, 3> painters, const core::WornList& outfit,
                       const ShootChild* child) {
   Avatar& avatar = window.owner().avatar;
-  const Sex sex = window.owner().core.me.GetPlayerSex();
-  const WornList player = avatar.WithUnderwear(outfit, sex);
+  const core::Sex sex = window.owner().core.me.GetPlayerSex();
+  const core::WornList player = avatar.WithUnderwear(outfit, sex);
   if (child && child->nSex && child->tbWearing) {
     window.Hide("AvtTry");
     painters[1]->Show(sex, player, Shadow::None);
-    painters[2]->Show(*child->nSex, avatar.WithUnderwear(*child->tbWearing, *child->nSex, CHILD), Shadow::None);
+    painters[2]->Show(*child->nSex, avatar.WithUnderwear(*child->tbWearing, *child->nSex, core::CHILD), Shadow::None);
     return;
   }
   window.Show("AvtTry");
@@ -63,7 +64,7 @@ void ShowShootFigures(const Window& window, std::array<UiPaintNpc*, 3> painters,
   painters[0]->Show(sex, player, Shadow::None);
 }
 
-void OpenChildWardrobe(Game& game, const ShootChild& child, const WornList& playerOutfit, WindowKey from) {
+void OpenChildWardrobe(Game& game, const ShootChild& child, const core::WornList& playerOutfit, WindowKey from) {
   if (!child.nSex) return;
   game.ui.OpenWindow(UI_BABYAVATAR, {.nSex = *child.nSex,
                                      .bEstimate = true,

@@ -53,7 +53,7 @@ void SortByLevel(std::vector<DressUpGoods>& goods) {
 // record spread wider is searched instead.
 class OwnedCostumes {
  public:
-  explicit OwnedCostumes(const Core& core) {
+  explicit OwnedCostumes(const core::Core& core) {
     for (const auto& [id, status] : core.me.GetHoldCostume()) {
       if (!core.me.IsDyeUsedCostume(id)) ids_.push_back(id);
     }
@@ -90,30 +90,31 @@ void ShowSearchGrid(const Window& window, const Control& tabs, Point tabsPlace, 
 
 std::vector<DressUpTab> WardrobeTabs() {
   return {
-      {0, 0, "GrdSuit", {CLASS_DRESS, CLASS_WIDE_DRESS}, "ImgBtnSuit"},
-      {0, 1, "GrdOutCoat", {CLASS_OUTER_TOP}, "ImgBtnOutCoat"},
-      {0, 2, "GrdCoat", {CLASS_INNER_TOP, CLASS_WIDE_INNER_TOP}, "ImgBtnCoat"},
-      {0, 3, "GrdPants", {CLASS_TROUSERS, CLASS_SKIRT, CLASS_JUMPSUIT}, "ImgBtnPants"},
-      {0, 4, "GrdShoes", {CLASS_SHOES, CLASS_SOCKS}, "ImgBtnShoes"},
-      {0, 5, "GrdBag", {CLASS_SHOULDER_BAG, CLASS_CLUTCH_BAG}, "ImgBtnBag"},
+      {0, 0, "GrdSuit", {core::CLASS_DRESS, core::CLASS_WIDE_DRESS}, "ImgBtnSuit"},
+      {0, 1, "GrdOutCoat", {core::CLASS_OUTER_TOP}, "ImgBtnOutCoat"},
+      {0, 2, "GrdCoat", {core::CLASS_INNER_TOP, core::CLASS_WIDE_INNER_TOP}, "ImgBtnCoat"},
+      {0, 3, "GrdPants", {core::CLASS_TROUSERS, core::CLASS_SKIRT, core::CLASS_JUMPSUIT}, "ImgBtnPants"},
+      {0, 4, "GrdShoes", {core::CLASS_SHOES, core::CLASS_SOCKS}, "ImgBtnShoes"},
+      {0, 5, "GrdBag", {core::CLASS_SHOULDER_BAG, core::CLASS_CLUTCH_BAG}, "ImgBtnBag"},
       {0, 6, "", {}, "ImgBtnAccessory", 1},
       {1, 0, "", {}, "ImgBtnOther", 0},
-      {1, 1, "GrdNeck", {CLASS_NECKLACE}, "ImgBtnNeck"},
-      {1, 2, "GrdHand", {CLASS_BRACELET, CLASS_RING}, "ImgBtnHand"},
-      {1, 3, "GrdFace", {CLASS_GLASSES, CLASS_EARRINGS}, "ImgBtnHand"},
-      {1, 4, "GrdHead", {CLASS_HAIR_ACCESSORY, CLASS_HAT}, "ImgBtnHead"},
-      {1, 5, "GrdBack", {CLASS_WINGS, CLASS_TATTOO}, "ImgBtnBack"},
+      {1, 1, "GrdNeck", {core::CLASS_NECKLACE}, "ImgBtnNeck"},
+      {1, 2, "GrdHand", {core::CLASS_BRACELET, core::CLASS_RING}, "ImgBtnHand"},
+      {1, 3, "GrdFace", {core::CLASS_GLASSES, core::CLASS_EARRINGS}, "ImgBtnHand"},
+      {1, 4, "GrdHead", {core::CLASS_HAIR_ACCESSORY, core::CLASS_HAT}, "ImgBtnHead"},
+      {1, 5, "GrdBack", {core::CLASS_WINGS, core::CLASS_TATTOO}, "ImgBtnBack"},
   };
 }
 
-std::vector<DressUpGoods> WardrobeOnSale(const Core& core) {
+std::vector<DressUpGoods> WardrobeOnSale(const core::Core& core) {
   const OwnedCostumes owned(core);
   const std::vector<int>& buyable = core.avatar.GetBuyableList();
   std::vector<DressUpGoods> onSale;
   onSale.reserve(buyable.size());
   for (int i = 0; i < Count(buyable); ++i) {
     if (owned.Has(buyable[i])) continue;
-    if (const CostumeSetting* costume = core.avatar.GetCostumeSetting(buyable[i])) onSale.push_back({costume, i + 1});
+    if (const core::CostumeSetting* costume = core.avatar.GetCostumeSetting(buyable[i]))
+      onSale.push_back({costume, i + 1});
   }
   SortByLevel(onSale);
   return onSale;
@@ -122,7 +123,7 @@ std::vector<DressUpGoods> WardrobeOnSale(const Core& core) {
 DressUp::DressUp(Game& owner, std::shared_ptr<Frame> frame) : Window(owner, std::move(frame)) {}
 DressUp::~DressUp() = default;
 
-void DressUp::Start(DressUpOptions options, const WornList& outfit) {
+void DressUp::Start(DressUpOptions options, const core::WornList& outfit) {
   options_ = std::move(options);
   game.scene.HideAllNpc();
   if (core.me.IsAuditor()) Hide("BtnShowPart");
@@ -225,7 +226,7 @@ const DressUpTab* DressUp::CurrentTab() const { return Nth(options_.tabs, NowTab
 
 void DressUp::RefreshTab() { OnPageActive(0, pagerControls_[0].GetActivePageIdx()); }
 
-std::string_view DressUp::GridOf(const CostumeSetting& costume) const {
+std::string_view DressUp::GridOf(const core::CostumeSetting& costume) const {
   for (const DressUpTab& tab : options_.tabs) {
     if (Contains(ClassesOf(tab), costume.classid)) return tab.grid;
   }
@@ -317,7 +318,7 @@ void DressUp::ClearSelection() {
 void DressUp::RefreshCell(std::string_view grid, const Cell& cell, int index) {
   const std::optional<DressUpGoods> goods = GoodsAt(grid, index);
   if (!goods) return;
-  const CostumeSetting& costume = *goods->tbSetting;
+  const core::CostumeSetting& costume = *goods->tbSetting;
 
   cell.SetImageObj(0, "image/ui/avatar/costume_bg_9sprite");
   cell.SetImageObj(1, IconOf(costume));
@@ -353,7 +354,7 @@ void DressUp::RefreshCell(std::string_view grid, const Cell& cell, int index) {
   DrawStatus(cell, *goods, index);
 }
 
-ImageStack DressUp::IconOf(const CostumeSetting& costume) const {
+ImageStack DressUp::IconOf(const core::CostumeSetting& costume) const {
   if (game.update.IsStarterEdition() && !Owns(costume.id) && costume.req_lv >= Update::UPGRADE_LEVEL) {
     return StarterPlaceholder();
   }
@@ -366,7 +367,7 @@ ImageStack DressUp::StarterPlaceholder() const {
   return placeholder;
 }
 
-bool DrawOwnedOrLocked(const Cell& cell, const CostumeSetting& costume, bool owned, int level) {
+bool DrawOwnedOrLocked(const Cell& cell, const core::CostumeSetting& costume, bool owned, int level) {
   if (owned) {
     cell.SetImageObj(3, "image/ui/common/complete_label");
     return true;
@@ -378,7 +379,7 @@ bool DrawOwnedOrLocked(const Cell& cell, const CostumeSetting& costume, bool own
   return true;
 }
 
-void DrawCostumePrice(const Cell& cell, const CostumeSetting& costume, bool discounted,
+void DrawCostumePrice(const Cell& cell, const core::CostumeSetting& costume, bool discounted,
                       const std::function<Number(Number)>& priceOf, const TextStyle& struck) {
   cell.SetImageObj(6, "image/ui/common/shade_base_9sprite", {.y = 0.1});
   const bool diamonds = costume.price2 > 0;
@@ -392,13 +393,13 @@ void DrawCostumePrice(const Cell& cell, const CostumeSetting& costume, bool disc
 }
 
 void DressUp::DrawStatus(const Cell& cell, const DressUpGoods& goods, int index) {
-  const CostumeSetting& costume = *goods.tbSetting;
+  const core::CostumeSetting& costume = *goods.tbSetting;
   if (DrawOwnedOrLocked(cell, costume, Owns(costume.id), core.me.GetBaseAttrib().nLevel)) return;
   DrawPrice(cell, costume);
   DrawExtras(cell, goods, index);
 }
 
-void DressUp::DrawPrice(const Cell& cell, const CostumeSetting& costume) const {
+void DressUp::DrawPrice(const Cell& cell, const core::CostumeSetting& costume) const {
   DrawCostumePrice(cell, costume, options_.vipPrices && Discount() != 1,
                    [this](Number price) { return PriceOf(price); }, {.color = "#F0D019"});
 }
@@ -419,7 +420,7 @@ void DressUp::PressCellButton(std::string_view grid, int cell, int tag) { OnCell
 void DressUp::OnTouch(std::string_view grid, int cell) {
   const std::optional<DressUpGoods> goods = GoodsAt(grid, cell);
   if (!goods) return;
-  const CostumeSetting& costume = *goods->tbSetting;
+  const core::CostumeSetting& costume = *goods->tbSetting;
   if (!BeforeTouch(*goods)) return;
   if (LeavesSpecialSuit() && game.avatar.CheckSpecialAvatar(Wearing_)) {
     Wearing_ = game.avatar.WearingLastWearing();
@@ -430,7 +431,7 @@ void DressUp::OnTouch(std::string_view grid, int cell) {
   }
 
   if (!NewBoby) {
-    const TryOnEntry* body = Find(Wearing_, CLASS_BODY);
+    const TryOnEntry* body = Find(Wearing_, core::CLASS_BODY);
     const std::optional<int> pose = body ? game.avatar.IsWearGoof(costume.id, body->tbSetting->id) : std::nullopt;
     if (pose) {
       game.ui.Confirm("换装信息", Text("“", costume.name, "”与您当前姿势不匹配，穿着将会替换您的姿势，是否穿着？"),
@@ -441,7 +442,7 @@ void DressUp::OnTouch(std::string_view grid, int cell) {
       return;
     }
   } else {
-    if (const CostumeSetting* body = core.avatar.GetCostumeSetting(*NewBoby))
+    if (const core::CostumeSetting* body = core.avatar.GetCostumeSetting(*NewBoby))
       game.avatar.ModifyCostume(Wearing_, {body});
     NewBoby.reset();
     Redraw();
@@ -490,12 +491,12 @@ void DressUp::Strip(const DressUpGoods& goods) {
 
 void DressUp::Like(const DressUpGoods& goods) {
   const int id = goods.tbSetting->id;
-  game.client.PostSync(action::MARK_LIKE_COSTUME, {.costume = id, .like = !core.me.GetLikeCostume(id)});
+  game.client.PostSync(core::action::MARK_LIKE_COSTUME, {.costume = id, .like = !core.me.GetLikeCostume(id)});
   ReloadShown();
 }
 
 void DressUp::AskToBuy(const DressUpGoods& goods, int cell) {
-  const CostumeSetting& costume = *goods.tbSetting;
+  const core::CostumeSetting& costume = *goods.tbSetting;
   const bool cash = costume.price1 > 0;
   if (!cash && costume.price2 <= 0) return ReloadShown();
   const Number listPrice = cash ? costume.price1 : costume.price2;
@@ -520,7 +521,7 @@ bool DressUp::BuyGoods(const std::vector<DressUpGoods>& goods, std::optional<int
   const core::SaleTicketInfo* row = ticket && money ? core.shop.GetSaleTicket(*money, *ticket) : nullptr;
   core::Price total;
   for (const DressUpGoods& piece : goods) {
-    const CostumeSetting& costume = *piece.tbSetting;
+    const core::CostumeSetting& costume = *piece.tbSetting;
     total.cash += row ? core::SalePrice(costume.price1, row->discount) : PriceOf(costume.price1);
     total.diamonds += row ? core::SalePrice(costume.price2, row->discount) : PriceOf(costume.price2);
   }
@@ -530,7 +531,7 @@ bool DressUp::BuyGoods(const std::vector<DressUpGoods>& goods, std::optional<int
     return false;
   for (const DressUpGoods& piece : goods) {
     const core::CostumeOrder order{.id = piece.tbSetting->id, .sale_item = row ? ticket : std::nullopt};
-    if (!game.client.PostSync(action::COSTUME_BUY, order)) return false;
+    if (!game.client.PostSync(core::action::COSTUME_BUY, order)) return false;
   }
   return true;
 }
@@ -542,7 +543,7 @@ void DressUp::AfterMall() {
 
 // The figure.
 
-Sex DressUp::sex() const { return core.me.GetPlayerSex(); }
+core::Sex DressUp::sex() const { return core.me.GetPlayerSex(); }
 
 UiPaintNpc& DressUp::painter(int view) { return figures_[FigureView(view)]; }
 
@@ -552,7 +553,7 @@ void DressUp::Redraw() {
   if (IsOpen()) DisplayAvatar();
 }
 
-void DressUp::ResetOutfit(const WornList& outfit) {
+void DressUp::ResetOutfit(const core::WornList& outfit) {
   Wearing_ = game.avatar.MakeTryOn(outfit);
   Redraw();
   if (!searchList_) return RefreshTab();
@@ -650,7 +651,7 @@ DressUpBill DressUp::Bill() const {
   return bill;
 }
 
-core::Price DressUp::PriceToPay(const CostumeSetting& costume) const {
+core::Price DressUp::PriceToPay(const core::CostumeSetting& costume) const {
   return {.cash = PriceOf(costume.price1), .diamonds = PriceOf(costume.price2)};
 }
 
@@ -709,7 +710,7 @@ std::string_view MoneyWord(core::MoneyType money) {
 
 void AskWithTickets(Window& window, TicketQuestion question) {
   Game& game = window.owner();
-  const Core& core = game.core;
+  const core::Core& core = game.core;
   const Number discount = core.activity.GetOwnVipSetting().avatar_discounts;
   const bool tickets =
       !core.shop.GetSaleTicket({.money = question.money, .owned = true, .betterThan = discount}).empty();

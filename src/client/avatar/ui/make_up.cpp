@@ -32,21 +32,21 @@ Point Below(Point place) { return {place.x, place.y - OUT_OF_VIEW}; }
 
 const std::vector<std::tuple<std::string, std::string, int>>& Filters() {
   static const std::vector<std::tuple<std::string, std::string, int>> filters{
-      {"BtnFace", "ImgArrowFace", CLASS_FACE},
-      {"BtnEyes", "ImgArrowEye", CLASS_EYES},
-      {"BtnMouth", "ImgArrowMouth", CLASS_MOUTH}};
+      {"BtnFace", "ImgArrowFace", core::CLASS_FACE},
+      {"BtnEyes", "ImgArrowEye", core::CLASS_EYES},
+      {"BtnMouth", "ImgArrowMouth", core::CLASS_MOUTH}};
   return filters;
 }
 
 std::vector<int> ClassesOf(int page) {
-  if (page == PAGE_HAIRSTYLE) return {CLASS_HAIR};
-  if (page == PAGE_FACES) return {CLASS_FACE, CLASS_EYES, CLASS_MOUTH};
-  return {CLASS_BODY};
+  if (page == PAGE_HAIRSTYLE) return {core::CLASS_HAIR};
+  if (page == PAGE_FACES) return {core::CLASS_FACE, core::CLASS_EYES, core::CLASS_MOUTH};
+  return {core::CLASS_BODY};
 }
 
 int PageOf(int classId) {
-  if (classId == CLASS_HAIR) return PAGE_HAIRSTYLE;
-  return classId == CLASS_BODY ? PAGE_SKIN : PAGE_FACES;
+  if (classId == core::CLASS_HAIR) return PAGE_HAIRSTYLE;
+  return classId == core::CLASS_BODY ? PAGE_SKIN : PAGE_FACES;
 }
 
 }  // namespace
@@ -54,7 +54,7 @@ int PageOf(int classId) {
 MakeUp::MakeUp(Game& owner, std::shared_ptr<Frame> frame) : Window(owner, std::move(frame)) {}
 MakeUp::~MakeUp() = default;
 
-void MakeUp::Start(MakeUpOptions options, const WornList& outfit) {
+void MakeUp::Start(MakeUpOptions options, const core::WornList& outfit) {
   options_ = options;
   game.scene.HideAllNpc();
   if (core.me.IsAuditor()) Hide("BtnShowPart");
@@ -75,8 +75,8 @@ void MakeUp::Start(MakeUpOptions options, const WornList& outfit) {
 
   TryOnList_ = game.avatar.MakeTryOn(outfit);
   Redraw();
-  if (const TryOnEntry* body = Find(TryOnList_, CLASS_BODY)) {
-    for (const auto& [rowId, row] : core.avatar.GetDiyList(CLASS_BODY)) {
+  if (const TryOnEntry* body = Find(TryOnList_, core::CLASS_BODY)) {
+    for (const auto& [rowId, row] : core.avatar.GetDiyList(core::CLASS_BODY)) {
       const auto at = std::find(row.costume.begin(), row.costume.end(), body->tbSetting->id);
       if (at != row.costume.end()) ColorIndex = static_cast<int>(at - row.costume.begin()) + 1;
       if (ColorIndex) break;
@@ -100,18 +100,18 @@ void MakeUp::BuildLists() {
   std::map<int, std::vector<int>> owned;
   bool guideHair = false;
   for (const int id : core.me.GetCostumeList()) {
-    const CostumeSetting* costume = core.avatar.GetCostumeSetting(id);
+    const core::CostumeSetting* costume = core.avatar.GetCostumeSetting(id);
     if (!costume || core.avatar.GetSpecialAvatar2Suit(id) ||
         !Contains(ClassesOf(PageOf(costume->classid)), costume->classid)) {
       continue;
     }
-    if (guiding && id == GUIDE_HAIR_ID) {
+    if (guiding && id == core::GUIDE_HAIR_ID) {
       guideHair = true;
     } else {
       owned[PageOf(costume->classid)].push_back(id);
     }
   }
-  if (guideHair) owned[PAGE_HAIRSTYLE].push_back(GUIDE_HAIR_ID);
+  if (guideHair) owned[PAGE_HAIRSTYLE].push_back(core::GUIDE_HAIR_ID);
 
   for (const int page : {PAGE_HAIRSTYLE, PAGE_FACES, PAGE_SKIN}) {
     std::vector<DiyEntry>& entries = DiyList[page];
@@ -121,22 +121,22 @@ void MakeUp::BuildLists() {
         if (row.toned) {
           core::Price sum;
           for (const int id : row.costume) {
-            const CostumeSetting* costume = core.avatar.GetCostumeSetting(id);
+            const core::CostumeSetting* costume = core.avatar.GetCostumeSetting(id);
             if (!costume) continue;
             sum.cash += costume->price1;
             sum.diamonds += costume->price2;
             CostumeId2Color[id] = row.costume;
           }
           for (const int id : row.costume) {
-            if (const CostumeSetting* costume = core.avatar.GetCostumeSetting(id)) {
-              CostumeSetting copy = *costume;
+            if (const core::CostumeSetting* costume = core.avatar.GetCostumeSetting(id)) {
+              core::CostumeSetting copy = *costume;
               copy.price1 = sum.cash;
               copy.price2 = sum.diamonds;
               entry.tbCostume.push_back(std::move(copy));
             }
           }
         } else {
-          const CostumeSetting* costume = core.avatar.GetCostumeSetting(row.costume.front());
+          const core::CostumeSetting* costume = core.avatar.GetCostumeSetting(row.costume.front());
           if (!costume || core.me.GetCostumeStatus(costume->id)) continue;
           entry.tbCostume.assign(COLOR_NUMBER, *costume);
         }
@@ -147,20 +147,20 @@ void MakeUp::BuildLists() {
       return std::pair(a.tbCostume.front().req_lv, a.nDiyId) < std::pair(b.tbCostume.front().req_lv, b.nDiyId);
     });
     for (const int id : owned[page]) {
-      const CostumeSetting* costume = core.avatar.GetCostumeSetting(id);
-      if (costume->classid == CLASS_BODY || costume->classid == CLASS_FACE) continue;
-      std::vector<const DiySetting*> rows;
-      if (costume->classid == CLASS_HAIR) {
-        for (const DiySetting* row : game.avatar.GetHairDiy(id)) rows.push_back(row);
+      const core::CostumeSetting* costume = core.avatar.GetCostumeSetting(id);
+      if (costume->classid == core::CLASS_BODY || costume->classid == core::CLASS_FACE) continue;
+      std::vector<const core::DiySetting*> rows;
+      if (costume->classid == core::CLASS_HAIR) {
+        for (const core::DiySetting* row : game.avatar.GetHairDiy(id)) rows.push_back(row);
       } else {
         for (const auto& [rowId, row] : core.avatar.GetDiyList(costume->classid)) {
           if (row.costume.front() == id) rows.push_back(&row);
         }
       }
-      for (const DiySetting* row : rows) {
+      for (const core::DiySetting* row : rows) {
         entries.insert(entries.begin(), {.nDiyId = row->id,
                                          .bBuyable = !row->non_buyable,
-                                         .tbCostume = std::vector<CostumeSetting>(COLOR_NUMBER, *costume)});
+                                         .tbCostume = std::vector<core::CostumeSetting>(COLOR_NUMBER, *costume)});
       }
     }
   }
@@ -188,7 +188,7 @@ void MakeUp::RefresPage(int page) {
   }
   Show("BtnInputName");
   if (page == PAGE_HAIRSTYLE) {
-    DiyFilterList = UpdateFilterList(page, CLASS_HAIR, ColorIndex);
+    DiyFilterList = UpdateFilterList(page, core::CLASS_HAIR, ColorIndex);
   } else if (page == PAGE_FACES) {
     if (CurrentPage_ != PAGE_FACES || !CurrentFilterBtn) {
       const auto& [button, arrow, classId] = Filters().front();
@@ -201,7 +201,7 @@ void MakeUp::RefresPage(int page) {
   } else {
     BuildSkinFigures();
     Hide("BtnInputName");
-    DiyFilterList = UpdateFilterList(page, CLASS_BODY, std::nullopt);
+    DiyFilterList = UpdateFilterList(page, core::CLASS_BODY, std::nullopt);
   }
 }
 
@@ -218,7 +218,7 @@ std::vector<DiyCell> MakeUp::UpdateFilterList(int page, int classId, std::option
     const int first = tone ? *tone - 1 : 0;
     const int last = tone ? *tone : entry.toned ? Count(entry.tbCostume) : 1;
     for (int slot = first; slot < last && slot < Count(entry.tbCostume); ++slot) {
-      const CostumeSetting& costume = entry.tbCostume[slot];
+      const core::CostumeSetting& costume = entry.tbCostume[slot];
       const bool owned = core.me.GetCostumeStatus(costume.id).has_value();
       if (core.me.IsDyeUsedCostume(costume.id) || (!entry.bBuyable && !owned) || costume.classid != classId ||
           (!bIsShowAll && owned) || core.avatar.GetSpecialAvatar2Suit(costume.id) ||
@@ -238,15 +238,15 @@ std::vector<DiyCell> MakeUp::UpdateFilterList(int page, int classId, std::option
 
 void MakeUp::BuildSkinFigures() {
   BodyMixAvatarTable.clear();
-  const TryOnEntry* face = Find(TryOnList_, CLASS_FACE);
-  const TryOnEntry* body = Find(TryOnList_, CLASS_BODY);
+  const TryOnEntry* face = Find(TryOnList_, core::CLASS_FACE);
+  const TryOnEntry* body = Find(TryOnList_, core::CLASS_BODY);
   const std::vector<int>* faces = face ? Find(CostumeId2Color, face->tbSetting->id) : nullptr;
   const std::vector<int>* bodies = body ? Find(CostumeId2Color, body->tbSetting->id) : nullptr;
   if (!bodies) return;
   for (int i = 0; i < COLOR_NUMBER && i < Count(*bodies); ++i) {
-    WornList figure;
+    core::WornList figure;
     for (const auto& [classId, entry] : TryOnList_) {
-      if (classId != CLASS_BODY && classId != CLASS_FACE) figure.push_back(entry.tbSetting->id);
+      if (classId != core::CLASS_BODY && classId != core::CLASS_FACE) figure.push_back(entry.tbSetting->id);
     }
     if (faces && i < Count(*faces)) figure.push_back((*faces)[i]);
     figure.push_back((*bodies)[i]);
@@ -295,7 +295,7 @@ const DiyCell* MakeUp::CellAt(std::string_view grid, int cell) const { return Nt
 void MakeUp::RefreshCell(std::string_view grid, const Cell& cell, int index) {
   const DiyCell* shown = CellAt(grid, index);
   if (!shown) return;
-  const CostumeSetting& costume = *shown->tbSetting;
+  const core::CostumeSetting& costume = *shown->tbSetting;
   const bool owned = core.me.GetCostumeStatus(costume.id).has_value();
   const bool liked = core.me.GetLikeCostume(costume.id);
 
@@ -310,7 +310,7 @@ void MakeUp::RefreshCell(std::string_view grid, const Cell& cell, int index) {
   const bool wearing = worn && worn->tbSetting->id == costume.id;
   const bool selected = NowSelectedCellPos && NowSelectedCellPos->first == grid && NowSelectedCellPos->second == index;
   const bool plain = CurrentPage_ == PAGE_SKIN ||
-                     (CurrentPage_ == PAGE_FACES && CurrentFilterBtn && CurrentFilterBtn->classId == CLASS_FACE);
+                     (CurrentPage_ == PAGE_FACES && CurrentFilterBtn && CurrentFilterBtn->classId == core::CLASS_FACE);
   if (wearing && selected) {
     if (!owned && !plain) {
       cell.SetBtnObj(BTN_BUY_TAG_IN_CELL, WithHighlight("image/ui/avatar/buy_costume_btn"), "购买");
@@ -329,9 +329,9 @@ void MakeUp::RefreshCell(std::string_view grid, const Cell& cell, int index) {
   DrawExtras(cell, *shown);
 }
 
-void MakeUp::DrawIcon(const Cell& cell, const CostumeSetting& costume) const {
+void MakeUp::DrawIcon(const Cell& cell, const core::CostumeSetting& costume) const {
   const bool owned = core.me.GetCostumeStatus(costume.id).has_value();
-  if (game.update.IsStarterEdition() && costume.classid == CLASS_HAIR && !owned &&
+  if (game.update.IsStarterEdition() && costume.classid == core::CLASS_HAIR && !owned &&
       costume.req_lv >= Update::UPGRADE_LEVEL) {
     ImageStack placeholder = game.avatar.GetCostumeIcon(HAIR_PLACEHOLDER_CROP, ICON_BOX);
     placeholder.images = {HAIR_PLACEHOLDER};
@@ -339,18 +339,18 @@ void MakeUp::DrawIcon(const Cell& cell, const CostumeSetting& costume) const {
   }
   ImageStack icon = game.avatar.GetCostumeIcon(costume.id, ICON_BOX);
   if (CurrentPage_ == PAGE_SKIN && !shownList_) {
-    WornList figure;
-    const WornList* mixed = Find(BodyMixAvatarTable, costume.id);
-    for (const int id : mixed ? *mixed : WornList{}) {
-      const CostumeSetting* piece = core.avatar.GetCostumeSetting(id);
+    core::WornList figure;
+    const core::WornList* mixed = Find(BodyMixAvatarTable, costume.id);
+    for (const int id : mixed ? *mixed : core::WornList{}) {
+      const core::CostumeSetting* piece = core.avatar.GetCostumeSetting(id);
       if (!piece) continue;
-      if (piece->classid == CLASS_HAIR) {
-        figure.push_back(DEFAULT_HAIR);
-      } else if (options_.defaultFeatures && piece->classid == CLASS_FACE) {
+      if (piece->classid == core::CLASS_HAIR) {
+        figure.push_back(core::DEFAULT_HAIR);
+      } else if (options_.defaultFeatures && piece->classid == core::CLASS_FACE) {
         figure.push_back(SKIN_FACE);
-      } else if (options_.defaultFeatures && piece->classid == CLASS_EYES) {
+      } else if (options_.defaultFeatures && piece->classid == core::CLASS_EYES) {
         figure.push_back(SKIN_EYES);
-      } else if (options_.defaultFeatures && piece->classid == CLASS_MOUTH) {
+      } else if (options_.defaultFeatures && piece->classid == core::CLASS_MOUTH) {
         figure.push_back(SKIN_MOUTH);
       } else if (!Avatar::IsRemovable(piece->classid)) {
         figure.push_back(id);
@@ -369,7 +369,7 @@ void MakeUp::OnTouch(std::string_view grid, int cell) {
   const DiyCell* found = CellAt(grid, cell);
   if (!found) return;
   const DiyCell shown = *found;
-  const CostumeSetting& costume = *shown.tbSetting;
+  const core::CostumeSetting& costume = *shown.tbSetting;
   BeforeTouch(shown);
   if (LeavesSpecialSuit() && game.avatar.CheckSpecialAvatar(TryOnList_)) {
     TryOnList_ = game.avatar.WearingLastWearing();
@@ -378,10 +378,10 @@ void MakeUp::OnTouch(std::string_view grid, int cell) {
     if (!game.avatar.CheckSpecialAvatar(TryOnList_)) OnTouch(grid, cell);
     return;
   }
-  if (costume.classid == CLASS_BODY) {
+  if (costume.classid == core::CLASS_BODY) {
     for (const auto& [classId, entry] : TryOnList_) {
       const std::optional<int>& style = entry.tbSetting->body_style;
-      if (classId == CLASS_BODY || !style || style == costume.body_style) continue;
+      if (classId == core::CLASS_BODY || !style || style == costume.body_style) continue;
       return game.ui.Notice("换装信息", Text("您当前的穿着(", entry.tbSetting->name, ")不可以使用“", costume.name,
                                              "”，请前往衣帽间切换服装。"));
     }
@@ -390,7 +390,7 @@ void MakeUp::OnTouch(std::string_view grid, int cell) {
   if (!owned && core.me.GetBaseAttrib().nLevel < costume.req_lv) return;
   NowSelectedCellPos = {std::string(grid), cell};
   SetTxt("TxtName", costume.name);
-  if (costume.classid == CLASS_BODY) ChooseSkin(costume);
+  if (costume.classid == core::CLASS_BODY) ChooseSkin(costume);
   const TryOnEntry* worn = Find(TryOnList_, costume.classid);
   if (!worn || worn->tbSetting->id != costume.id) {
     ChangeAvatarCostume({&costume, 0, shown.nDiyId});
@@ -402,13 +402,13 @@ void MakeUp::OnTouch(std::string_view grid, int cell) {
 
 // The tone is the body's own, and the face follows it in its own make-up row, so that it is priced and bought as
 // that row.
-void MakeUp::ChooseSkin(const CostumeSetting& body) {
+void MakeUp::ChooseSkin(const core::CostumeSetting& body) {
   const std::vector<int>* tones = Find(CostumeId2Color, body.id);
   const auto at = tones ? std::find(tones->begin(), tones->end(), body.id) : std::vector<int>::const_iterator{};
   if (!tones || at == tones->end()) return;
   const int tone = static_cast<int>(at - tones->begin()) + 1;
-  if (const TryOnEntry* face = Find(TryOnList_, CLASS_FACE)) {
-    if (const DiyEntry* row = RowOf(CLASS_FACE, face->tbSetting->id); row && tone <= Count(row->tbCostume)) {
+  if (const TryOnEntry* face = Find(TryOnList_, core::CLASS_FACE)) {
+    if (const DiyEntry* row = RowOf(core::CLASS_FACE, face->tbSetting->id); row && tone <= Count(row->tbCostume)) {
       ChangeAvatarCostume({&row->tbCostume[tone - 1], 0, row->nDiyId});
     }
   }
@@ -422,9 +422,10 @@ const DiyEntry* MakeUp::RowOf(int classId, int costumeId) const {
   const std::vector<int>* tones = Find(CostumeId2Color, costumeId);
   for (const DiyEntry& entry : *entries) {
     if (entry.tbCostume.empty() || entry.tbCostume.front().classid != classId) continue;
-    const bool holds = std::any_of(entry.tbCostume.begin(), entry.tbCostume.end(), [&](const CostumeSetting& piece) {
-      return piece.id == costumeId || (tones && piece.id == tones->front());
-    });
+    const bool holds =
+        std::any_of(entry.tbCostume.begin(), entry.tbCostume.end(), [&](const core::CostumeSetting& piece) {
+          return piece.id == costumeId || (tones && piece.id == tones->front());
+        });
     if (holds) return &entry;
   }
   return nullptr;
@@ -443,7 +444,7 @@ void MakeUp::OnCellButton(std::string_view grid, int cell, int tag) {
   if (tag == BTN_BUY_TAG_IN_CELL) return AskToBuy(*shown);
   if (tag != BTN_LIKE_TAG_IN_CELL) return;
   const int id = shown->tbSetting->id;
-  game.client.PostSync(action::MARK_LIKE_COSTUME, {.costume = id, .like = !core.me.GetLikeCostume(id)});
+  game.client.PostSync(core::action::MARK_LIKE_COSTUME, {.costume = id, .like = !core.me.GetLikeCostume(id)});
   Bind<Grid>(grid).ReloadData();
 }
 
@@ -453,7 +454,7 @@ void MakeUp::ChangeAvatarCostume(const TryOnEntry& entry) {
 }
 
 void MakeUp::AskToBuy(const DiyCell& shown) {
-  const CostumeSetting& costume = *shown.tbSetting;
+  const core::CostumeSetting& costume = *shown.tbSetting;
   const bool cash = costume.price1 > 0;
   if (!cash && costume.price2 <= 0) return;
   const core::MoneyType money = cash ? core::MONEY_TYPE_MONEY1 : core::MONEY_TYPE_MONEY2;
@@ -485,7 +486,7 @@ bool MakeUp::BuyDiy(const std::vector<TryOnEntry>& entries, std::optional<int> t
                                 if (IsOpen()) AfterMall();
                               })))
     return false;
-  return game.client.PostSync(action::DIY_BUY, order);
+  return game.client.PostSync(core::action::DIY_BUY, order);
 }
 
 void MakeUp::AfterMall() {
@@ -507,8 +508,9 @@ std::vector<TryOnEntry> MakeUp::Unpaid() const {
     TryOnEntry priced = entry;
     // A piece of the opening outfit carries its single tone's price: it is sold as its row.
     if (const DiyEntry* row = RowOf(classId, entry.tbSetting->id); row && !entry.nDiyId) {
-      const auto same = std::find_if(row->tbCostume.begin(), row->tbCostume.end(),
-                                     [&](const CostumeSetting& piece) { return piece.id == entry.tbSetting->id; });
+      const auto same =
+          std::find_if(row->tbCostume.begin(), row->tbCostume.end(),
+                       [&](const core::CostumeSetting& piece) { return piece.id == entry.tbSetting->id; });
       if (same != row->tbCostume.end()) priced = {&*same, 0, row->nDiyId};
     }
     unpaid.push_back(priced);
@@ -538,7 +540,7 @@ void MakeUp::Leave(std::function<void(bool bought)> paid, Callback gaveUp) {
 
 // The figure.
 
-Sex MakeUp::sex() const { return core.me.GetPlayerSex(); }
+core::Sex MakeUp::sex() const { return core.me.GetPlayerSex(); }
 
 UiPaintNpc& MakeUp::painter(int view) { return figures_[FigureView(view)]; }
 
@@ -548,7 +550,7 @@ void MakeUp::Redraw() {
   if (IsOpen()) DisplayAvatar();
 }
 
-void MakeUp::ResetOutfit(const WornList& outfit) {
+void MakeUp::ResetOutfit(const core::WornList& outfit) {
   TryOnList_ = game.avatar.MakeTryOn(outfit);
   Redraw();
   ClearSelection();
@@ -572,7 +574,7 @@ std::vector<DiyCell> MakeUp::FeatureCells(bool buyableOnly) const {
   for (const int page : {PAGE_HAIRSTYLE, PAGE_FACES}) {
     for (const DiyEntry& entry : DiyList.at(page)) {
       if (tone > Count(entry.tbCostume)) continue;
-      const CostumeSetting& costume = entry.tbCostume[tone - 1];
+      const core::CostumeSetting& costume = entry.tbCostume[tone - 1];
       const bool owned = core.me.GetCostumeStatus(costume.id).has_value();
       if (entry.bBuyable || (!buyableOnly && owned)) cells.push_back({entry.nDiyId, &costume, Count(cells)});
     }

@@ -22,7 +22,7 @@
 namespace perlan::client {
 namespace {
 
-constexpr int SKIN_COLOR_ID = DEFAULT_BODY;
+constexpr int SKIN_COLOR_ID = core::DEFAULT_BODY;
 constexpr int BTN_CHANGE_SUIT_CELL = 3;
 constexpr int BTN_EXTEND_CELL = 4;
 constexpr Size CELL_BOX{0.13671875, 0.26041667};
@@ -30,7 +30,7 @@ constexpr Size CELL_BOX{0.13671875, 0.26041667};
 struct SuitEntry {
   std::optional<int> id;  // a special suit
   std::optional<std::string> name;
-  WornList wearing;
+  core::WornList wearing;
   std::optional<int> vip;
 };
 
@@ -69,23 +69,23 @@ class Suit final : public Window {
     SuitList.clear();
     std::vector<SuitEntry> slots;
     const int bought = core.me.GetBuyCostumeSet();
-    const std::vector<CostumeSet>& saved = core.me.GetCostumeSet();
+    const std::vector<core::CostumeSet>& saved = core.me.GetCostumeSet();
     for (const auto& [level, row] : core.activity.GetVipLevelSetting()) {
       if (row.costume_set <= 0) continue;
       for (int j = 1; j <= row.costume_set + bought + 1; ++j) {
         if (Count(slots) < j) {
-          const CostumeSet* set = Nth(saved, j);
+          const core::CostumeSet* set = Nth(saved, j);
           slots.push_back(set && !set->tbCostume.empty() ? SuitEntry{{}, set->sName, set->tbCostume} : SuitEntry{});
         }
         SuitEntry& entry = slots[j - 1];
         if (j > bought && (!entry.vip || *entry.vip > level)) entry.vip = level;
       }
     }
-    for (const SpecialSuitSetting& suit : core.avatar.GetSpecialSuitSetting()) {
+    for (const core::SpecialSuitSetting& suit : core.avatar.GetSpecialSuitSetting()) {
       const bool owned = std::all_of(suit.list.begin(), suit.list.end(),
                                      [this](int id) { return core.me.GetCostumeStatus(id).has_value(); });
       if (!owned) continue;
-      const CostumeSet* record = core.me.GetCostumeSpecialSet(suit.id);
+      const core::CostumeSet* record = core.me.GetCostumeSpecialSet(suit.id);
       SuitList.push_back({suit.id, record && record->sName ? record->sName : std::optional(suit.name),
                           record ? record->tbCostume : core.avatar.SupplyAvatar(suit.list)});
     }
@@ -106,7 +106,7 @@ class Suit final : public Window {
   }
 
   int GetSetCount() const {
-    const VipLevelSetting& vip = core.activity.GetOwnVipSetting();
+    const core::VipLevelSetting& vip = core.activity.GetOwnVipSetting();
     return vip.costume_set + core.me.GetBuyCostumeSet() + SpecialSuitCount;
   }
 
@@ -125,7 +125,7 @@ class Suit final : public Window {
       cell.SetBtnObj(BTN_EXTEND_CELL, {"image/ui/common/btn_size_6_9sprite", "image/ui/common/btn_size_6_hl_9sprite"},
                      "扩充");
       cell.SetImageObj(5, "image/ui/player/money2_size_2", {.x = 0.3, .y = 0.2, .scale = 0.75});
-      cell.SetTextObj(6, COSTUME_SET_EXTEND_COST_MONEY2, {}, {.x = 0.6, .y = 0.2});
+      cell.SetTextObj(6, core::COSTUME_SET_EXTEND_COST_MONEY2, {}, {.x = 0.6, .y = 0.2});
       cell.SetImageObj(10, "image/ui/common/line_btn", {.y = 0.15});
       return;
     }
@@ -160,7 +160,7 @@ class Suit final : public Window {
   }
 
   void DisplayAvatar() {
-    WornList outfit = HasOutfit() ? Selected()->wearing : core.me.GetWearing();
+    core::WornList outfit = HasOutfit() ? Selected()->wearing : core.me.GetWearing();
     painter_.Show(core.me.GetPlayerSex(), game.avatar.WithUnderwear(outfit, core.me.GetPlayerSex()), Shadow::None);
   }
 
@@ -197,11 +197,11 @@ class Suit final : public Window {
     const SuitEntry* entry = Nth(SuitList, p);
     if (!entry) return;
     SelectedPos.reset();
-    const WornList outfit = entry->wearing.empty() ? core.me.GetWearing() : entry->wearing;
+    const core::WornList outfit = entry->wearing.empty() ? core.me.GetWearing() : entry->wearing;
     const std::optional<int> specialId = entry->id;
     Close();
     if (specialId) {
-      const SpecialSuitSetting* suit = core.avatar.GetSpecialSuitSetting(*specialId);
+      const core::SpecialSuitSetting* suit = core.avatar.GetSpecialSuitSetting(*specialId);
       if (!suit || suit->can_dress_class.empty()) return game.ui.Notice("套装", "该套装暂不支持搭配其他部件哦！");
     }
     game.ui.OpenWindow(
@@ -210,12 +210,13 @@ class Suit final : public Window {
   }
 
   void Extend() {
-    if (core.me.GetBuyCostumeSet() >= COSTUME_SET_MAX_COUNT) {
+    if (core.me.GetBuyCostumeSet() >= core::COSTUME_SET_MAX_COUNT) {
       return game.ui.Notice("扩充套装", "您的套装已经扩充到了最大数量，暂时无法继续扩充，敬请期待！");
     }
-    game.ui.Confirm("扩充套装", Text("确定要花费", COSTUME_SET_EXTEND_COST_MONEY2, "钻石扩充套装栏？"), Keep([this] {
-                      if (!game.player.CheckMoney(0, COSTUME_SET_EXTEND_COST_MONEY2)) return;
-                      if (!game.client.PostSync(action::EXTEND_COSTUME_SET)) {
+    game.ui.Confirm("扩充套装", Text("确定要花费", core::COSTUME_SET_EXTEND_COST_MONEY2, "钻石扩充套装栏？"),
+                    Keep([this] {
+                      if (!game.player.CheckMoney(0, core::COSTUME_SET_EXTEND_COST_MONEY2)) return;
+                      if (!game.client.PostSync(core::action::EXTEND_COSTUME_SET)) {
                         return game.ui.Notice("扩充套装", "操作失败！");
                       }
                       game.ui.Notice("扩充套装", "扩充成功！");
@@ -230,7 +231,8 @@ class Suit final : public Window {
     game.ui.OpenWindow(UI_GUILD_CHANGENAME,
                        {.nType = TYPE_SUIT,
                         .fnCallback = Keep([this, slot](const std::string& name, int) {
-                          if (!game.client.PostSync(action::CHANGE_COSTUME_SET, {.index = slot, .name = name})) return;
+                          if (!game.client.PostSync(core::action::CHANGE_COSTUME_SET, {.index = slot, .name = name}))
+                            return;
                           if (SuitEntry* entry = Nth(SuitList, slot + SpecialSuitCount)) entry->name = name;
                           grid_.ReloadData();
                           SetName();
@@ -249,7 +251,7 @@ class Suit final : public Window {
                       if (button != 1 || !HasOutfit()) return;
                       for (const int id : Selected()->wearing) {
                         if (!core.me.IsDyeUsedCostume(id)) continue;
-                        const CostumeSetting* costume = core.avatar.GetCostumeSetting(id);
+                        const core::CostumeSetting* costume = core.avatar.GetCostumeSetting(id);
                         return game.ui.Notice("换装信息",
                                               Text("无法更换，需要脱下被染色的服装", costume ? costume->name : ""));
                       }

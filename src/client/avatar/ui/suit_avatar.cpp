@@ -35,7 +35,7 @@ class SuitAvatar final : public DressUp {
     const std::vector<int>& list = core.me.GetCostumeList();
     for (auto id = list.rbegin(); id != list.rend(); ++id) {
       if (core.me.IsDyeUsedCostume(*id) || core.avatar.GetSpecialAvatar2Suit(*id)) continue;
-      if (const CostumeSetting* costume = core.avatar.GetCostumeSetting(*id)) owned.push_back({costume});
+      if (const core::CostumeSetting* costume = core.avatar.GetCostumeSetting(*id)) owned.push_back({costume});
     }
     std::stable_sort(owned.begin(), owned.end(), [this](const DressUpGoods& a, const DressUpGoods& b) {
       return core.me.GetLikeCostume(a.tbSetting->id) && !core.me.GetLikeCostume(b.tbSetting->id);
@@ -44,10 +44,12 @@ class SuitAvatar final : public DressUp {
     return owned;
   }
 
-  bool IsCanDress(const CostumeSetting& costume) const override { return edit_->IsCanDress(costume.classid); }
+  bool IsCanDress(const core::CostumeSetting& costume) const override { return edit_->IsCanDress(costume.classid); }
   bool LeavesSpecialSuit() const override { return !edit_->args().nSpecialId; }
 
-  bool AtGuideStep(int step) const { return core.me.GetPlayerSex() == PLAYER_FEMALE && core.me.GetGuideInfo() == step; }
+  bool AtGuideStep(int step) const {
+    return core.me.GetPlayerSex() == core::PLAYER_FEMALE && core.me.GetGuideInfo() == step;
+  }
 
   void DrawExtras(const Cell& cell, const DressUpGoods&, int index) override {
     if (AtGuideStep(GUIDE_FLICKER_STEP) && index == 0 && ActiveTab(0) == GUIDE_PAGE_IDX) {
@@ -57,7 +59,7 @@ class SuitAvatar final : public DressUp {
 
   // List prices, and no sale tickets: the rule charges the VIP price all the same.
   void AskToBuy(const DressUpGoods& goods, int cell) override {
-    const CostumeSetting& costume = *goods.tbSetting;
+    const core::CostumeSetting& costume = *goods.tbSetting;
     const bool cash = costume.price1 > 0;
     if (!cash && costume.price2 <= 0) return ReloadShown();
     const std::string text =
@@ -101,7 +103,7 @@ class SuitAvatar final : public DressUp {
   }
 
   void ToMakeUp() {
-    const auto open = [this](const WornList& outfit) {
+    const auto open = [this](const core::WornList& outfit) {
       Close();
       game.ui.OpenWindow(UI_SUIT_AVATARDIY, edit_->Handed(outfit));
     };

@@ -26,7 +26,7 @@ class SuitAvatarDiy final : public MakeUp {
     OnClick("BtnClose", [this] { AskToClose(); });
     OnClick("BtnRecover", [this] { ResetOutfit(edit_->args().tbWearing); });
     const int step = core.me.GetGuideInfo();
-    if (core.me.GetPlayerSex() == PLAYER_FEMALE && (step == GUIDE_PARTY_STEP || step == GUIDE_SCHOOL_STEP)) {
+    if (core.me.GetPlayerSex() == core::PLAYER_FEMALE && (step == GUIDE_PARTY_STEP || step == GUIDE_SCHOOL_STEP)) {
       OpenCover(game, GUIDECOVER_LEFT, "点击换上这个发型", {0.603027344, 0.627604167, 0.13671875, 0.260416667},
                 {0.671386719, 0.627604167}, Keep([this] {
                   TouchCell("GrdHairStyle", 0);
@@ -40,7 +40,7 @@ class SuitAvatarDiy final : public MakeUp {
   bool LeavesSpecialSuit() const override { return !edit_->args().nSpecialId; }
 
   void AskToBuy(const DiyCell& shown) override {
-    const CostumeSetting& costume = *shown.tbSetting;
+    const core::CostumeSetting& costume = *shown.tbSetting;
     const bool cash = costume.price1 > 0;
     if (!cash && costume.price2 <= 0) return;
     const TryOnEntry entry{&costume, 0, shown.nDiyId};
@@ -62,7 +62,7 @@ class SuitAvatarDiy final : public MakeUp {
   }
 
   void ToClothes() {
-    const auto open = [this](const WornList& outfit) {
+    const auto open = [this](const core::WornList& outfit) {
       Close();
       game.ui.OpenWindow(UI_SUIT_AVATAR, edit_->Handed(outfit));
     };

@@ -8,7 +8,7 @@
 
 namespace perlan::client {
 
-SuitEditArgs SuitEdit::Handed(const WornList& outfit) const {
+SuitEditArgs SuitEdit::Handed(const core::WornList& outfit) const {
   SuitEditArgs handed = args_;
   handed.tbWearing = outfit;
   return handed;
@@ -16,11 +16,11 @@ SuitEditArgs SuitEdit::Handed(const WornList& outfit) const {
 
 bool SuitEdit::IsCanDress(int classId) const {
   if (!args_.nSpecialId) return true;
-  const SpecialSuitSetting* suit = window_.owner().core.avatar.GetSpecialSuitSetting(*args_.nSpecialId);
+  const core::SpecialSuitSetting* suit = window_.owner().core.avatar.GetSpecialSuitSetting(*args_.nSpecialId);
   return suit && suit->can_dress_class.contains(classId);
 }
 
-void SuitEdit::Leave(const std::optional<WornList>& saved) {
+void SuitEdit::Leave(const std::optional<core::WornList>& saved) {
   Game& game = window_.owner();
   const int slot = args_.nSelectedPos;
   if (slot == SUIT_POS_DRESS_CONTEST) {
@@ -37,7 +37,7 @@ void SuitEdit::Leave(const std::optional<WornList>& saved) {
   }
   if (saved) {
     const core::CostumeSetChange change{.index = slot, .id = args_.nSpecialId, .wearing = *saved};
-    if (!game.client.PostSync(action::CHANGE_COSTUME_SET, change)) {
+    if (!game.client.PostSync(core::action::CHANGE_COSTUME_SET, change)) {
       return game.ui.Notice("换装信息", "无法保存这套搭配，请检查身上的服饰");
     }
   }

@@ -16,13 +16,13 @@ class SuitEdit {
 
   const SuitEditArgs& args() const { return args_; }
   // The same arguments with another outfit, for the other half of the editor.
-  SuitEditArgs Handed(const WornList& outfit) const;
+  SuitEditArgs Handed(const core::WornList& outfit) const;
   // True while no special suit is edited, or the suit allows the class.
   bool IsCanDress(int classId) const;
 
   // Saves the outfit, if one is given, and leaves: to the outfit slots, the contest or the opener. A refused save
   // is told to the player, and the editor stays open.
-  void Leave(const std::optional<WornList>& saved);
+  void Leave(const std::optional<core::WornList>& saved);
   // The opener hears that the editor closed.
   void OnClose() const;
 

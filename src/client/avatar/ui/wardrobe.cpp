@@ -82,7 +82,7 @@ class Wardrobe final : public DressUp {
     DoEstimate = args.bEstimate;
     if (!game.avatar.GetNewCostumeTipsStatus()) Hide("BtnNewCostume");
     Hide("ImgNewCostume", "BtnChangeBody");
-    std::optional<WornList> outfit = args.tbWearing;
+    std::optional<core::WornList> outfit = args.tbWearing;
     if (DoEstimate) {
       Hide("ImgShareRewardBg", "BtnUndress", "BtnCamera", "BtnNewCostume");
       Show("BtnReady", "BtnMakeup", "BtnRecover");
@@ -133,9 +133,9 @@ class Wardrobe final : public DressUp {
     const std::vector<int>& list = core.me.GetCostumeList();
     for (auto id = list.rbegin(); id != list.rend(); ++id) {
       if (core.me.IsDyeUsedCostume(*id) || core.avatar.GetSpecialAvatar2Suit(*id)) continue;
-      const CostumeSetting* costume = core.avatar.GetCostumeSetting(*id);
+      const core::CostumeSetting* costume = core.avatar.GetCostumeSetting(*id);
       if (!costume) continue;
-      const bool guide = guiding && (*id == GUIDE_ESTIMATE_COSTUME_ID || *id == GUIDE_ESTIMATE_SHOES_ID);
+      const bool guide = guiding && (*id == core::GUIDE_ESTIMATE_COSTUME_ID || *id == core::GUIDE_ESTIMATE_SHOES_ID);
       owned.push_back({{costume}, core.me.GetLikeCostume(*id), guide});
     }
     // The liked ones first, and in either part the guide's first; otherwise as they were.
@@ -144,7 +144,7 @@ class Wardrobe final : public DressUp {
 
     // The guide asks for its dress in the first cell, so it leads the dresses of its level.
     std::vector<DressUpGoods> onSale = WardrobeOnSale(core);
-    const auto isGuide = [](const DressUpGoods& piece) { return piece.tbSetting->id == GUIDE_COSTUME_ID; };
+    const auto isGuide = [](const DressUpGoods& piece) { return piece.tbSetting->id == core::GUIDE_COSTUME_ID; };
     if (const DressUpGoods* guideDress = FindIf(onSale, isGuide)) {
       const auto level = std::equal_range(onSale.begin(), onSale.end(), *guideDress, ByLevel);
       std::stable_partition(level.first, level.second, isGuide);
@@ -158,7 +158,7 @@ class Wardrobe final : public DressUp {
 
   // Cells and touches.
 
-  bool IsFemale() const { return core.me.GetPlayerSex() == PLAYER_FEMALE; }
+  bool IsFemale() const { return core.me.GetPlayerSex() == core::PLAYER_FEMALE; }
   bool AtGuideStep(int step) const { return IsFemale() && core.me.GetGuideInfo() == step; }
 
   void DrawExtras(const Cell& cell, const DressUpGoods& goods, int index) override {
@@ -232,7 +232,7 @@ class Wardrobe final : public DressUp {
 
   void OpenGuideCovers() {
     if (AtGuideStep(GUIDE_DRESS_STEP)) {
-      if (core.me.GetCostumeStatus(GUIDE_COSTUME_ID)) {
+      if (core.me.GetCostumeStatus(core::GUIDE_COSTUME_ID)) {
         CoverShoesTab("换上我的高跟鞋");
       } else {
         CoverFirstCell("GrdSuit", "点击换上这件衣服", [this] {
@@ -301,7 +301,7 @@ class Wardrobe final : public DressUp {
   }
 
   void WearLastBest() {
-    const EstimateHistory* history = ShootHistory(game);
+    const core::EstimateHistory* history = ShootHistory(game);
     if (!history || !history->tbCostume) return;
     if (BabyInfo.nSex && history->tbBabyCostume) BabyInfo.tbWearing = history->tbBabyCostume;
     ResetOutfit(*history->tbCostume);
@@ -330,7 +330,7 @@ class Wardrobe final : public DressUp {
   }
 
   // The outfit is paid for and decent.
-  void GoOn(Exit exit, const WornList& outfit) {
+  void GoOn(Exit exit, const core::WornList& outfit) {
     switch (exit) {
       case Exit::Close:
         return Close();
@@ -379,7 +379,7 @@ class Wardrobe final : public DressUp {
     }
   }
 
-  void OpenBabyAvatar(const WornList& outfit) {
+  void OpenBabyAvatar(const core::WornList& outfit) {
     if (DoEstimate) OpenChildWardrobe(game, BabyInfo, outfit, UI_AVATAR);
   }
 
@@ -387,7 +387,7 @@ class Wardrobe final : public DressUp {
     if (ListShown()) game.ui.SaveNewCostume({}, {.avatar_level = CurLevel});
     game.avatar.CheckNewCostumeStatus(true);
     if (DoEstimate || IsDropped()) return;
-    const WornList outfit = WornNow();
+    const core::WornList outfit = WornNow();
     if (game.avatar.CheckWearing(outfit)) return;
     game.avatar.SetWearing(outfit);
     game.scene.RefreshPlayer();

@@ -26,13 +26,17 @@ namespace {
 
 enum CostumeOwner { COSTUME_OWNER_PLAYER = 1, COSTUME_OWNER_BOY, COSTUME_OWNER_GIRL };
 
-constexpr int NOT_SHOW_CLASS_LIST[] = {
-    CLASS_BODY, CLASS_FACE, CLASS_EYES, CLASS_MOUTH, CLASS_EYES + CHILD_CLASS_OFFSET, CLASS_MOUTH + CHILD_CLASS_OFFSET};
+constexpr int NOT_SHOW_CLASS_LIST[] = {core::CLASS_BODY,
+                                       core::CLASS_FACE,
+                                       core::CLASS_EYES,
+                                       core::CLASS_MOUTH,
+                                       core::CLASS_EYES + core::CHILD_CLASS_OFFSET,
+                                       core::CLASS_MOUTH + core::CHILD_CLASS_OFFSET};
 constexpr int CELL_BTN_RESOURCE = 6;
 constexpr Size ICON_BOX{0.13671875, 0.26041666666666666};
 
 struct WornPiece {
-  const CostumeSetting* setting = nullptr;
+  const core::CostumeSetting* setting = nullptr;
   CostumeOwner owner = COSTUME_OWNER_PLAYER;
 };
 
@@ -66,13 +70,13 @@ class Wearing final : public Window {
   bool Babies() const { return !args_.baby.empty() && !game.update.IsStarterEdition(); }
 
   void GetWearingList() {
-    const auto add = [this](const CostumeSetting* costume, CostumeOwner owner) {
+    const auto add = [this](const core::CostumeSetting* costume, CostumeOwner owner) {
       if (costume && !Contains(NOT_SHOW_CLASS_LIST, costume->classid)) WearingList.push_back({costume, owner});
     };
     for (const int id : args_.wearing) add(core.avatar.GetCostumeSetting(id), COSTUME_OWNER_PLAYER);
     if (Babies()) {
       for (const WearingBaby& baby : args_.baby) {
-        const CostumeOwner owner = baby.sex == PLAYER_FEMALE ? COSTUME_OWNER_GIRL : COSTUME_OWNER_BOY;
+        const CostumeOwner owner = baby.sex == core::PLAYER_FEMALE ? COSTUME_OWNER_GIRL : COSTUME_OWNER_BOY;
         for (const int id : baby.wearing) add(core.baby.GetBabyCostumeSetting(id), owner);
       }
     }
@@ -82,13 +86,13 @@ class Wearing final : public Window {
   // The adult takes the viewer's own sex: the profile doesn't say.
   void DisplayAvatar() {
     for (UiPaintNpc& painter : painters_) painter.Hide();
-    const Sex sex = core.me.GetPlayerSex();
-    const WornList adult = game.avatar.WithUnderwear(args_.wearing, sex);
-    const auto show = [](UiPaintNpc& painter, Sex figureSex, const WornList& worn) {
+    const core::Sex sex = core.me.GetPlayerSex();
+    const core::WornList adult = game.avatar.WithUnderwear(args_.wearing, sex);
+    const auto show = [](UiPaintNpc& painter, core::Sex figureSex, const core::WornList& worn) {
       painter.Show(figureSex, worn, Shadow::None);
     };
     const auto child = [this](const WearingBaby& baby) {
-      return game.avatar.WithUnderwear(baby.wearing, baby.sex, CHILD);
+      return game.avatar.WithUnderwear(baby.wearing, baby.sex, core::CHILD);
     };
     Hide("AvtLeft", "AvtMiddle", "AvtRight");
     if (!Babies()) {
@@ -102,7 +106,7 @@ class Wearing final : public Window {
     }
     Show("AvtLeft", "AvtMiddle", "AvtRight");
     show(painters_[1], sex, adult);
-    const bool firstIsGirl = args_.baby[0].sex == PLAYER_FEMALE;
+    const bool firstIsGirl = args_.baby[0].sex == core::PLAYER_FEMALE;
     const WearingBaby& left = firstIsGirl ? args_.baby[0] : args_.baby[1];
     const WearingBaby& right = firstIsGirl ? args_.baby[1] : args_.baby[0];
     show(painters_[0], left.sex, child(left));
@@ -140,17 +144,18 @@ class Wearing final : public Window {
     if (piece) game.ui.Notice(piece->setting->name, SourceOf(*piece->setting));
   }
 
-  std::string SourceOf(const CostumeSetting& costume) const {
+  std::string SourceOf(const core::CostumeSetting& costume) const {
     const int id = costume.id;
     if (core.avatar.GetBuyableList(id)) return "可以在衣帽间购买";
     for (const auto& [rowId, row] : core.avatar.GetDiyList(costume.classid)) {
       if (!row.toned && row.costume.front() == id && !row.non_buyable) return "可以在化妆间购买";
     }
-    for (const Sex sex : {PLAYER_FEMALE, PLAYER_MALE}) {
+    for (const core::Sex sex : {core::PLAYER_FEMALE, core::PLAYER_MALE}) {
       const std::span<const int> list = core.baby.GetBabyCostumeList(sex);
-      const CostumeSetting* baby = core.baby.GetBabyCostumeSetting(id);
+      const core::CostumeSetting* baby = core.baby.GetBabyCostumeSetting(id);
       if (Contains(list, id) && baby && !baby->non_buy) {
-        return costume.classid == CLASS_HAIR + CHILD_CLASS_OFFSET ? "可以在宝宝的化妆间购买" : "可以在宝宝的衣帽间购买";
+        return costume.classid == core::CLASS_HAIR + core::CHILD_CLASS_OFFSET ? "可以在宝宝的化妆间购买"
+                                                                              : "可以在宝宝的衣帽间购买";
       }
     }
     if (std::optional<std::string> shop = ShopSource(id)) return *shop;
@@ -171,33 +176,33 @@ class Wearing final : public Window {
   std::optional<std::string> ShopSource(int id) const {
     for (const auto& [shopId, goods] : core.shop.GetShopSetting()) {
       if (!Contains(goods, id)) continue;
-      const ShopInfo* shop = Nth(core.shop.GetShopInfo(), shopId);
+      const core::ShopInfo* shop = Nth(core.shop.GetShopInfo(), shopId);
       const SceneSetting* scene = shop ? game.scene.GetSceneSetting(shop->scene) : nullptr;
       if (scene) return Text("可以在", scene->citydesc, "·", scene->scenedesc, "的商店购买");
     }
     return std::nullopt;
   }
 
-  bool IsDesignMapOf(const ShopGoods& goods, int id) const {
-    return goods.goods_type == ITEM_TYPE_DESIGN_MAP && goods.item && goods.item->costume == id;
+  bool IsDesignMapOf(const core::ShopGoods& goods, int id) const {
+    return goods.goods_type == core::ITEM_TYPE_DESIGN_MAP && goods.item && goods.item->costume == id;
   }
 
   std::optional<std::string> WishSource(int id) const {
     const auto title = [this](int lotteryType) -> const std::string* {
-      const LotterySetting* lottery = core.lottery.GetLotterySetting(lotteryType);
+      const core::LotterySetting* lottery = core.lottery.GetLotterySetting(lotteryType);
       return lottery && lottery->title ? &*lottery->title : nullptr;
     };
     const auto exchange = core.item.GetExchangeItemSetting();
     for (const auto& [type, lists] : exchange) {
-      const auto* costumes = Find(lists, ITEM_EXCHANGE_COSTUME);
+      const auto* costumes = Find(lists, core::ITEM_EXCHANGE_COSTUME);
       const bool found =
-          costumes && FindIf(*costumes, [id](const LotteryExchangeGoods& goods) { return goods.id == id; });
+          costumes && FindIf(*costumes, [id](const core::LotteryExchangeGoods& goods) { return goods.id == id; });
       if (found && title(type)) return Text("可以在星愿兑换获得（", *title(type), "）");
     }
     for (const auto& [type, lists] : exchange) {
-      const auto* maps = Find(lists, ITEM_TYPE_DESIGN_MAP);
+      const auto* maps = Find(lists, core::ITEM_TYPE_DESIGN_MAP);
       const bool found =
-          maps && FindIf(*maps, [&](const LotteryExchangeGoods& goods) { return IsDesignMapOf(goods, id); });
+          maps && FindIf(*maps, [&](const core::LotteryExchangeGoods& goods) { return IsDesignMapOf(goods, id); });
       if (found && title(type)) return Text("可以在星愿兑换获得图纸制作（", *title(type), "）");
     }
     for (const auto& [type, shown] : game.item.GetExhibitionList()) {
@@ -207,7 +212,7 @@ class Wearing final : public Window {
     for (const auto& [type, shown] : game.item.GetExhibitionList()) {
       const std::vector<int>* maps = Find(shown, TYPE_DRAWING);
       const bool found = maps && FindIf(*maps, [&](int itemId) {
-                           const ItemSetting* item = core.item.GetItemSetting(itemId);
+                           const core::ItemSetting* item = core.item.GetItemSetting(itemId);
                            return item && item->costume == id;
                          });
       if (found && title(type)) return Text("可以在星愿购买获得图纸制作（", *title(type), "）");
@@ -216,14 +221,15 @@ class Wearing final : public Window {
   }
 
   std::optional<std::string> AcademySource(int id) const {
-    std::vector<ItemType> groups = {ITEM_EXCHANGE_COSTUME, ITEM_EXCHANGE_BABY_COSTUME};
-    for (int type = ITEM_TYPE_STUFF_ITEM; type <= ITEM_TYPE_PUZZLE_ITEM; ++type) groups.push_back(ItemType(type));
-    for (const ItemType type : groups) {
-      for (const GuildGoods& goods : core.guild.GetExchangeItemSetting(type)) {
+    std::vector<core::ItemType> groups = {core::ITEM_EXCHANGE_COSTUME, core::ITEM_EXCHANGE_BABY_COSTUME};
+    for (int type = core::ITEM_TYPE_STUFF_ITEM; type <= core::ITEM_TYPE_PUZZLE_ITEM; ++type)
+      groups.push_back(core::ItemType(type));
+    for (const core::ItemType type : groups) {
+      for (const core::GuildGoods& goods : core.guild.GetExchangeItemSetting(type)) {
         if (goods.id == id) return "可以在学院商店购买";
       }
     }
-    for (const GuildGoods& goods : core.guild.GetExchangeItemSetting(ITEM_TYPE_DESIGN_MAP)) {
+    for (const core::GuildGoods& goods : core.guild.GetExchangeItemSetting(core::ITEM_TYPE_DESIGN_MAP)) {
       if (IsDesignMapOf(goods, id)) return "可以在学院商店购买图纸制作";
     }
     return std::nullopt;
@@ -231,17 +237,18 @@ class Wearing final : public Window {
 
   std::optional<std::string> TroubleSource(int id) const {
     const auto npcName = [this](int starId) -> const std::string* {
-      const StarSetting* star = core.star.GetStarSetting(starId);
-      const NpcSetting* npc = star ? core.npc.GetNpcSetting(star->npcid) : nullptr;
+      const core::StarSetting* star = core.star.GetStarSetting(starId);
+      const core::NpcSetting* npc = star ? core.npc.GetNpcSetting(star->npcid) : nullptr;
       return npc ? &npc->name : nullptr;
     };
     for (const auto& [starId, troubles] : core.date.GetTroubleSetting()) {
-      const bool found = FindIf(troubles, [id](const DateTroubleSetting& row) { return row.reward_costume == id; });
+      const bool found =
+          FindIf(troubles, [id](const core::DateTroubleSetting& row) { return row.reward_costume == id; });
       if (found && npcName(starId)) return Text("可以通过名人攻略（", *npcName(starId), "）获得");
     }
     for (const auto& [starId, troubles] : core.date.GetTroubleSetting()) {
-      const bool found = FindIf(troubles, [&](const DateTroubleSetting& row) {
-        const ItemSetting* item = row.reward_item_id ? core.item.GetItemSetting(*row.reward_item_id) : nullptr;
+      const bool found = FindIf(troubles, [&](const core::DateTroubleSetting& row) {
+        const core::ItemSetting* item = row.reward_item_id ? core.item.GetItemSetting(*row.reward_item_id) : nullptr;
         return item && item->costume == id;
       });
       if (found && npcName(starId)) return Text("可以通过名人攻略（", *npcName(starId), "）图纸制作");

@@ -77,7 +77,7 @@ std::string DifficultyName(int difficulty) {
 }
 
 // "5现金", "3钻石" or both joined.
-std::string PriceText(const StageCost& price) {
+std::string PriceText(const core::StageCost& price) {
   std::string text;
   if (price.cash > 0) text = Text(price.cash, "现金");
   if (price.diamonds > 0) text += Text(text.empty() ? "" : "和", price.diamonds, "钻石");
@@ -128,18 +128,20 @@ class CasualGameList final : public Window, public CasualGameListApi {
     if (callbackOn_ && args_.fnCallback) args_.fnCallback();
   }
 
-  bool IsFemaleAt(int step) const { return core.me.GetPlayerSex() == PLAYER_FEMALE && core.me.GetGuideInfo() == step; }
+  bool IsFemaleAt(int step) const {
+    return core.me.GetPlayerSex() == core::PLAYER_FEMALE && core.me.GetGuideInfo() == step;
+  }
 
   void Fill() {
     const TimeStamp now = game.Now();
     const int level = core.me.GetBaseAttrib().nLevel;
     rows_.clear();
     for (const auto& [id, setting] : game.casual_game.getGameSettings()) {
-      const StageHistory* history = core.me.GetStageHistory(id);
-      const StageHistory plain;
-      const StageHistory& stage = history ? *history : plain;
+      const core::StageHistory* history = core.me.GetStageHistory(id);
+      const core::StageHistory plain;
+      const core::StageHistory& stage = history ? *history : plain;
       const int playsToday = stage.tbLastTime && Time::CompareDay(*stage.tbLastTime, now) == 0 ? stage.nDailyNum : 0;
-      const StageCost price = core.stage.GetStageCost(id, now).value_or(StageCost{});
+      const core::StageCost price = core.stage.GetStageCost(id, now).value_or(core::StageCost{});
       const int needIndex = stage.nDifficulty - 1;
       Row row{.id = id,
               .title = setting.name,
@@ -150,7 +152,7 @@ class CasualGameList final : public Window, public CasualGameListApi {
               .finishes = stage.nTotalFinish,
               .needed = needIndex >= 0 && needIndex < 2 ? setting.unlock[needIndex] : 0,
               .playsToday = playsToday,
-              .playsLeft = std::max(0, STAGE_DAILY_TIME_LIMIT - playsToday),
+              .playsLeft = std::max(0, core::STAGE_DAILY_TIME_LIMIT - playsToday),
               .price = price.cash > 0 ? price.cash : price.diamonds,
               .cashPrice = price.cash > 0,
               .locked = level < setting.req_lv,
@@ -194,7 +196,7 @@ class CasualGameList final : public Window, public CasualGameListApi {
       cell.SetTextObj(TAG_LOCK_TEXT, row.lockText);
       return;
     }
-    cell.SetTextObj(TAG_LEFT_TODAY, Text("今日剩余次数:", row.playsLeft, "/", STAGE_DAILY_TIME_LIMIT),
+    cell.SetTextObj(TAG_LEFT_TODAY, Text("今日剩余次数:", row.playsLeft, "/", core::STAGE_DAILY_TIME_LIMIT),
                     {.color = row.playsLeft == 0 ? WARNING_RED : LABEL_COLOR});
     cell.SetBtnObj(
         OPER_START_GAME,
@@ -217,11 +219,11 @@ class CasualGameList final : public Window, public CasualGameListApi {
   }
 
   void Start(const Row& row) {
-    const StageCost price = core.stage.GetStageCost(row.id, game.Now()).value_or(StageCost{});
+    const core::StageCost price = core.stage.GetStageCost(row.id, game.Now()).value_or(core::StageCost{});
     if (price.diamonds <= 0) return Enter(row.id);
     game.ui.MsgBox("课程购买",
                    Text("是否花费", price.diamonds, "钻石，开始一次额外课程吗？（今天已购买",
-                        row.playsToday - STAGE_DAILY_TIME_LIMIT, "次）"),
+                        row.playsToday - core::STAGE_DAILY_TIME_LIMIT, "次）"),
                    {.nType = MB_OKCANCEL, .bNoSfx = true, .fnCallback = Keep([this, id = row.id](int button) {
                                                             if (button == 1) Enter(id);
                                                           })});
@@ -235,22 +237,22 @@ class CasualGameList final : public Window, public CasualGameListApi {
   }
 
   void QuickFinish(int id) {
-    const ItemSetting* own = core.item.GetQuickCardItemSetting(id);
-    if (own && core.me.GetItemCount(own->id) > 0) return ConfirmCard(id, *own, QUICK_FINISH_BY_EXCLUSIVE_CARD);
-    const ItemSetting* common = core.item.GetQuickCardItemSetting(QUICK_CARD_TYPE_COMMON);
+    const core::ItemSetting* own = core.item.GetQuickCardItemSetting(id);
+    if (own && core.me.GetItemCount(own->id) > 0) return ConfirmCard(id, *own, core::QUICK_FINISH_BY_EXCLUSIVE_CARD);
+    const core::ItemSetting* common = core.item.GetQuickCardItemSetting(core::QUICK_CARD_TYPE_COMMON);
     const int commons = common ? core.me.GetItemCount(common->id) : 0;
     if (commons <= 0) return ConfirmDiamonds(id);
     game.ui.MsgBox(TITLE, Text("发现有未使用的", common->name, ",请选择是否使用?(拥有", commons, "张)"),
                    {.nType = MB_YESNOCANCEL,
                     .tbLabel = {"使用" + common->name, "使用钻石", "取消"},
                     .fnCallback = Keep([this, id, card = *common](int button) {
-                      if (button == 1) ConfirmCard(id, card, QUICK_FINISH_BY_COMMON_CARD);
+                      if (button == 1) ConfirmCard(id, card, core::QUICK_FINISH_BY_COMMON_CARD);
                       if (button == 2) ConfirmDiamonds(id);
                     })});
   }
 
-  void ConfirmCard(int id, const ItemSetting& card, int type) {
-    const StageCost price = core.stage.GetStageCost(id, game.Now()).value_or(StageCost{});
+  void ConfirmCard(int id, const core::ItemSetting& card, int type) {
+    const core::StageCost price = core.stage.GetStageCost(id, game.Now()).value_or(core::StageCost{});
     if (!game.player.CheckMoney(price.cash, price.diamonds)) return;
     game.ui.Confirm(TITLE,
                     Text("您确定花费", PriceText(price), "和一张", card.name, "直接完美通关吗？(拥有",
@@ -259,15 +261,15 @@ class CasualGameList final : public Window, public CasualGameListApi {
   }
 
   void ConfirmDiamonds(int id) {
-    const StageCost price = core.stage.GetStageCost(id, game.Now()).value_or(StageCost{});
-    const Number total = price.diamonds + STAGE_FINISH_COST_MONEY2;
+    const core::StageCost price = core.stage.GetStageCost(id, game.Now()).value_or(core::StageCost{});
+    const Number total = price.diamonds + core::STAGE_FINISH_COST_MONEY2;
     if (!game.player.CheckMoney(price.cash, total)) return;
     const std::string cash = price.cash > 0 ? Text(price.cash, "现金和") : "";
     const std::string entry = price.cash > 0 ? Text(price.cash, "现金") : Text(price.diamonds, "钻石");
     game.ui.Confirm(TITLE,
                     Text("您确定花费", cash, total, "钻石直接完美通关吗？", "（其中进入游戏", entry, "，直接通关",
-                         STAGE_FINISH_COST_MONEY2, "钻石）"),
-                    [&casual = game.casual_game, id] { casual.QuickStage(id, QUICK_FINISH_BY_MONEY2); });
+                         core::STAGE_FINISH_COST_MONEY2, "钻石）"),
+                    [&casual = game.casual_game, id] { casual.QuickStage(id, core::QUICK_FINISH_BY_MONEY2); });
   }
 
   Table table_ = Bind<Table>("TbvGameList");

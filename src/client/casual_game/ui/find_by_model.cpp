@@ -90,10 +90,10 @@ class GameFindByModel final : public Window, public GameWindow {
   bool TutorialDue() const { return game.casual_game.IsModelTutorialDue(); }
 
   void LoadQuestions() {
-    std::vector<WornList> rows;
+    std::vector<core::WornList> rows;
     core.settings.ForEachPlainRow(QUESTIONS, [&](const Value& cells, const Place& place) {
       const List& row = *cells.AsList();
-      WornList outfit;
+      core::WornList outfit;
       // The first cell numbers the question.
       for (int at = 1; at < Count(row); ++at) {
         if (!row[at].IsNull()) outfit.push_back(Decode<int>(row[at], place.Element(at)));

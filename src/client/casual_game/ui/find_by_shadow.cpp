@@ -99,7 +99,7 @@ class GameFindByShadow final : public Window, public GameWindow {
     pool_.clear();
     const bool starter = game.update.IsStarterEdition();
     for (const auto& [id, costume] : core.avatar.GetCostumeSetting()) {
-      if (!costume.outline || costume.sex != PLAYER_FEMALE) continue;
+      if (!costume.outline || costume.sex != core::PLAYER_FEMALE) continue;
       if (starter && !costume.start) continue;
       pool_.push_back(id);
     }

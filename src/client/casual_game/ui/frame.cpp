@@ -102,7 +102,7 @@ class CasualGameCommon final : public Window, public CasualGameCommonApi {
     callback_ = args.fnCallback;
     shownScore_ = 0;
     const GameDifficultySetting& difficulty = *game_->difficultySetting;
-    for (int rank = 1; rank <= STAGE_RANK_MAX; ++rank) {
+    for (int rank = 1; rank <= core::STAGE_RANK_MAX; ++rank) {
       const auto row = difficulty.ranks.find(rank);
       thresholds_[rank - 1] = row == difficulty.ranks.end() ? 0 : row->second.score;
     }
@@ -159,7 +159,7 @@ class CasualGameCommon final : public Window, public CasualGameCommonApi {
   void onRefreshHints() override { SetTxt("TxtItemCount", game_->remainingHints); }
 
   void onRefreshDiamond() override {
-    const BaseAttrib& base = core.me.GetBaseAttrib();
+    const core::BaseAttrib& base = core.me.GetBaseAttrib();
     SetTxt("TxtDiamond", base.Diamonds());
   }
 
@@ -192,7 +192,7 @@ class CasualGameCommon final : public Window, public CasualGameCommonApi {
   }
 
   void Fill() {
-    for (int star = 1; star <= STAGE_RANK_MAX; ++star) Hide(Text("ImgStar", star), Text("ImgStar", star, "_0"));
+    for (int star = 1; star <= core::STAGE_RANK_MAX; ++star) Hide(Text("ImgStar", star), Text("ImgStar", star, "_0"));
     SetTxt("TxtScore", 0);
     bar_.SetProgress(0);
     highScore_.SetTxt(game_->gameInfo.nTopScore);
@@ -203,12 +203,12 @@ class CasualGameCommon final : public Window, public CasualGameCommonApi {
     const std::string hint = Text("image/ui/stage/stage_remind_icon_style_", game_->id);
     Bind<Button>("BtnUseItem").SetImages({.normal = hint, .down = hint + "_hl"});
     onRefreshHints();
-    SetTxt("TxtCost", STAGE_FINISH_COST_MONEY2);
+    SetTxt("TxtCost", core::STAGE_FINISH_COST_MONEY2);
   }
 
   // One scoring shows at most one star: the first threshold that it reaches.
   void doScore(Number score) {
-    for (int star = 1; star <= STAGE_RANK_MAX; ++star) {
+    for (int star = 1; star <= core::STAGE_RANK_MAX; ++star) {
       const Number threshold = thresholds_[star - 1];
       if (shownScore_ >= threshold) continue;
       if (shownScore_ + score >= threshold) ShowStar(star);
@@ -242,7 +242,7 @@ class CasualGameCommon final : public Window, public CasualGameCommonApi {
   CurGame* game_ = nullptr;
   Callback callback_;
   Callback afterCountdown_;
-  std::array<Number, STAGE_RANK_MAX> thresholds_{};
+  std::array<Number, core::STAGE_RANK_MAX> thresholds_{};
   Number shownScore_ = 0;
   Progress bar_ = Bind<Progress>("PrgScore");
   Label highScore_ = Bind<Label>("TxtHighScore");

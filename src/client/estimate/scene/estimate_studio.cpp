@@ -54,8 +54,8 @@ constexpr std::array<FlashPoint, 7> FLASH_POINTS{{
 }};
 constexpr int FLASH_LAYER = 5;
 
-std::optional<int> FemaleStep(const Core& core) {
-  if (core.me.GetPlayerSex() != PLAYER_FEMALE) return std::nullopt;
+std::optional<int> FemaleStep(const core::Core& core) {
+  if (core.me.GetPlayerSex() != core::PLAYER_FEMALE) return std::nullopt;
   return core.me.GetGuideInfo();
 }
 
@@ -136,21 +136,21 @@ class ShootStudio final : public SceneClass {
     std::optional<SceneId> image;
   };
 
-  const EstimateTheme* CurrentTheme() const {
-    const EstimateShoot* shoot = core.me.GetCurrentEstimate();
+  const core::EstimateTheme* CurrentTheme() const {
+    const core::EstimateShoot* shoot = core.me.GetCurrentEstimate();
     return shoot ? Find(core.estimate.GetEstimateList(), shoot->nId) : nullptr;
   }
 
   void ShowChildModel() {
-    const EstimateTheme* theme = CurrentTheme();
+    const core::EstimateTheme* theme = CurrentTheme();
     const SceneSetting* setting = scene.GetCurrentSetting();
     if (child_ || !theme || !theme->baby_sex || !setting || !setting->child1_position) return;
     if (!core.me.GetBabyBaseAttrib(*theme->baby_sex)) return;
-    child_ = scene.GetNpc(GROWUP_BABY[*theme->baby_sex]);
+    child_ = scene.GetNpc(core::GROWUP_BABY[*theme->baby_sex]);
     if (!child_) return;
     child_->tbWearing = game.baby.GetBabyWearing(*theme->baby_sex);
     child_->Show(*setting->child1_position);
-    scene.SetLayerNpc(child_->figure(), GROWUP_BABY[*theme->baby_sex]);
+    scene.SetLayerNpc(child_->figure(), core::GROWUP_BABY[*theme->baby_sex]);
   }
 
   void RefreshGuide() {
@@ -166,7 +166,7 @@ class ShootStudio final : public SceneClass {
       if (guideText_) stage.DelText(*std::exchange(guideText_, std::nullopt));
       game.ui.CloseWindow(UI_GUIDEARROW);
     } else if (step == 40) {
-      const TaskRecord* task = core.me.GetTaskInfo(GUIDE_TASK);
+      const core::TaskRecord* task = core.me.GetTaskInfo(GUIDE_TASK);
       if (task && (task->tbSubTask.empty() || !task->bActive)) {
         if (!guideArrow_) guideArrow_ = stage.AddImage("image/ui/guide/guide_down_arrows", {3, 0.95, 0.5});
         OpenArrow(std::nullopt, 0.98);
@@ -180,8 +180,8 @@ class ShootStudio final : public SceneClass {
     if (!director_) return;
     std::optional<std::string> wanted = BUBBLE_SHOOT;
     const std::optional<int> last = core.me.GetLastEstimateId();
-    const EstimateHistory* history = last ? core.me.GetEstimateHistory(*last) : nullptr;
-    if (!core.me.GetCurrentEstimate() && history && history->nStar == ESTIMATE_STAR_MAX) wanted = BUBBLE_TALK;
+    const core::EstimateHistory* history = last ? core.me.GetEstimateHistory(*last) : nullptr;
+    if (!core.me.GetCurrentEstimate() && history && history->nStar == core::ESTIMATE_STAR_MAX) wanted = BUBBLE_TALK;
     if (FemaleStep(core) == 40) {
       wanted.reset();
       director_->ClearBubble();
@@ -192,17 +192,17 @@ class ShootStudio final : public SceneClass {
   }
 
   void StartShow() {
-    const EstimateShoot* shoot = core.me.GetCurrentEstimate();
-    const EstimateSetting* setting = core.estimate.GetEstimateSetting(shoot->nId);
+    const core::EstimateShoot* shoot = core.me.GetCurrentEstimate();
+    const core::EstimateSetting* setting = core.estimate.GetEstimateSetting(shoot->nId);
     if (setting && setting->player_position) scene.MovePlayer(*setting->player_position, shoot->tbWearing);
-    const EstimateTheme* theme = CurrentTheme();
+    const core::EstimateTheme* theme = CurrentTheme();
     if (setting && setting->child1_position && child_ && theme && theme->baby_sex) {
       child_->Hide();
-      child_ = scene.GetNpc(GROWUP_BABY[*theme->baby_sex]);
+      child_ = scene.GetNpc(core::GROWUP_BABY[*theme->baby_sex]);
       if (child_) {
         if (shoot->tbBabyWearing) child_->tbWearing = *shoot->tbBabyWearing;
         child_->Show(*setting->child1_position);
-        scene.SetLayerNpc(child_->figure(), GROWUP_BABY[*theme->baby_sex]);
+        scene.SetLayerNpc(child_->figure(), core::GROWUP_BABY[*theme->baby_sex]);
       }
     }
     stage.OffsetLayer(VIEW_LAYER, VIEW_SHOOTING);
@@ -280,7 +280,7 @@ class ArtDirector final : public NpcClass {
   using NpcClass::NpcClass;
 
   Dialogue OnDialog() override {
-    if (const EstimateShoot* shoot = core.me.GetCurrentEstimate()) {
+    if (const core::EstimateShoot* shoot = core.me.GetCurrentEstimate()) {
       const bool hasHistory = core.me.GetEstimateHistory(shoot->nId);
       std::vector<DialogMenuRow> rows{{.label = "准备好了，去换衣",
                                        .select = Keep([this] { return OnDress(); }),
@@ -293,12 +293,12 @@ class ArtDirector final : public NpcClass {
     }
     const bool free = game.estimate.HasShootLeft();
     const std::optional<int> last = core.me.GetLastEstimateId();
-    const EstimateHistory* history = last ? core.me.GetEstimateHistory(*last) : nullptr;
+    const core::EstimateHistory* history = last ? core.me.GetEstimateHistory(*last) : nullptr;
     std::optional<std::string> line;
     std::vector<DialogMenuRow> rows;
     if (!history) {
       rows = {WeiboRow(), CancelRow("取消")};
-    } else if (history->nStar >= ESTIMATE_STAR_MAX) {
+    } else if (history->nStar >= core::ESTIMATE_STAR_MAX) {
       line = "完美！这就是我想要的封面。";
       rows = {TipRow(), CancelRow("确定")};
     } else {
@@ -312,14 +312,14 @@ class ArtDirector final : public NpcClass {
  private:
   // The theme of the tips: the current one, or the last finished one.
   std::optional<int> TipTheme() const {
-    const EstimateShoot* shoot = core.me.GetCurrentEstimate();
+    const core::EstimateShoot* shoot = core.me.GetCurrentEstimate();
     return shoot ? std::optional<int>(shoot->nId) : core.me.GetLastEstimateId();
   }
 
   AfterRow OnDress() {
-    const EstimateShoot* shoot = core.me.GetCurrentEstimate();
+    const core::EstimateShoot* shoot = core.me.GetCurrentEstimate();
     if (!shoot || (!shoot->bTips && !game.estimate.GetAgainFlag())) return AfterRow::Stay;
-    const EstimateTheme* theme = Find(core.estimate.GetEstimateList(), shoot->nId);
+    const core::EstimateTheme* theme = Find(core.estimate.GetEstimateList(), shoot->nId);
     game.ui.OpenWindow(UI_AVATAR, {.bEstimate = true, .tbBaby = {.nSex = theme ? theme->baby_sex : std::nullopt}});
     return AfterRow::Close;
   }
@@ -332,7 +332,7 @@ class ArtDirector final : public NpcClass {
     return {.label = "形象总监的提示", .update = Keep([this] { return TipMenu(); })};
   }
 
-  int LowestFreeLevel(bool VipLevelSetting::*right) const {
+  int LowestFreeLevel(bool core::VipLevelSetting::*right) const {
     for (const auto& [level, row] : core.activity.GetVipLevelSetting()) {
       if (row.*right) return level;
     }
@@ -341,30 +341,31 @@ class ArtDirector final : public NpcClass {
 
   Dialogue TipMenu() {
     const std::optional<int> theme = TipTheme();
-    const EstimateHistory* history = theme ? core.me.GetEstimateHistory(*theme) : nullptr;
+    const core::EstimateHistory* history = theme ? core.me.GetEstimateHistory(*theme) : nullptr;
     std::vector<DialogMenuRow> rows{{.label = "免费提示", .update = Keep([this] { return TipPage(0); })}};
-    rows.push_back(BoughtTipRow("高级提示", history && history->bMoreTips, &VipLevelSetting::open_estimate_tips_free,
-                                ESTIMATE_MORE_TIPS, 1));
+    rows.push_back(BoughtTipRow("高级提示", history && history->bMoreTips,
+                                &core::VipLevelSetting::open_estimate_tips_free, core::ESTIMATE_MORE_TIPS, 1));
     rows.push_back(BoughtTipRow("超级提示", history && history->bMostTips,
-                                &VipLevelSetting::open_estimate_super_tips_free, ESTIMATE_MOST_TIPS, 2));
+                                &core::VipLevelSetting::open_estimate_super_tips_free, core::ESTIMATE_MOST_TIPS, 2));
     rows.push_back(CancelRow("取消"));
     return {.message = "免费提示人人可看；高级提示和超级提示说得更细，会员还能免费查看。", .rows = std::move(rows)};
   }
 
-  DialogMenuRow BoughtTipRow(std::string label, bool bought, bool VipLevelSetting::*right, EstimateTip tip, int page) {
+  DialogMenuRow BoughtTipRow(std::string label, bool bought, bool core::VipLevelSetting::*right, core::EstimateTip tip,
+                             int page) {
     if (bought) return {.label = std::move(label), .update = Keep([this, page] { return TipPage(page); })};
     DialogMenuRow row{.label = Text(label, "（会员", LowestFreeLevel(right), "免费）")};
     if (core.activity.GetOwnVipSetting().*right) {
       row.update = Keep([this, page] { return TipPage(page); });
       return row;
     }
-    const bool advanced = tip == ESTIMATE_MORE_TIPS;
+    const bool advanced = tip == core::ESTIMATE_MORE_TIPS;
     row.icon = advanced ? CHAT_MONEY1_URL : CHAT_MONEY2_URL;
-    row.iconText = Text(advanced ? ESTIMATE_ADVANCED : ESTIMATE_SUPER);
+    row.iconText = Text(advanced ? core::ESTIMATE_ADVANCED : core::ESTIMATE_SUPER);
     row.select = Keep([this, tip, advanced] {
       failed_ = false;
-      const bool paid =
-          advanced ? game.player.CheckMoney(ESTIMATE_ADVANCED, 0) : game.player.CheckMoney(0, ESTIMATE_SUPER);
+      const bool paid = advanced ? game.player.CheckMoney(core::ESTIMATE_ADVANCED, 0)
+                                 : game.player.CheckMoney(0, core::ESTIMATE_SUPER);
       failed_ = !paid || !game.estimate.BuyTips(tip);
       return AfterRow::Stay;
     });
@@ -374,7 +375,7 @@ class ArtDirector final : public NpcClass {
 
   Dialogue TipPage(int page) {
     const std::optional<int> theme = TipTheme();
-    const EstimateSetting* setting = theme ? core.estimate.GetEstimateSetting(*theme) : nullptr;
+    const core::EstimateSetting* setting = theme ? core.estimate.GetEstimateSetting(*theme) : nullptr;
     const std::string* tip = setting ? Nth(setting->rule.tips, page + 1) : nullptr;
     return {.message = tip ? *tip : "", .rows = {CancelRow("知道了")}};
   }
@@ -386,7 +387,7 @@ class ArtDirector final : public NpcClass {
                                              })};
     if (!free) {
       row.icon = CHAT_MONEY2_URL;
-      row.iconText = Text(ESTIMATE_DEPOSIT);
+      row.iconText = Text(core::ESTIMATE_DEPOSIT);
     }
     return row;
   }
@@ -400,9 +401,9 @@ class ArtDirector final : public NpcClass {
   }
 
   void AskToPay() {
-    game.ui.MsgBox("杂志拍摄", Text("你确定花费", ESTIMATE_DEPOSIT, "钻石拍摄杂志封面吗？"),
+    game.ui.MsgBox("杂志拍摄", Text("你确定花费", core::ESTIMATE_DEPOSIT, "钻石拍摄杂志封面吗？"),
                    {.nType = MB_OKCANCEL, .fnCallback = Keep([this](int button) {
-                                            if (button == 1 && game.player.CheckMoney(0, ESTIMATE_DEPOSIT) &&
+                                            if (button == 1 && game.player.CheckMoney(0, core::ESTIMATE_DEPOSIT) &&
                                                 game.estimate.DepositEstimate())
                                               ShootAgain();
                                           })});

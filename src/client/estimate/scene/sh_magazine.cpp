@@ -27,8 +27,8 @@ constexpr Spot ARROW_POINT{4, 0.85, 0.62};
 constexpr Spot SHOOT_ARROW_POINT{4, 0.6, 0.62};
 constexpr int HINT_LAYER = 5;
 
-std::optional<int> FemaleStep(const Core& core) {
-  if (core.me.GetPlayerSex() != PLAYER_FEMALE) return std::nullopt;
+std::optional<int> FemaleStep(const core::Core& core) {
+  if (core.me.GetPlayerSex() != core::PLAYER_FEMALE) return std::nullopt;
   return core.me.GetGuideInfo();
 }
 
@@ -101,7 +101,7 @@ class Magazine final : public SceneClass {
       HoldGuideArrow(game, HINT_LAYER, std::nullopt, 0.827044);
     } else if (*step == 37) {
       RemoveHint();
-      const EstimateShoot* shoot = core.me.GetCurrentEstimate();
+      const core::EstimateShoot* shoot = core.me.GetCurrentEstimate();
       if (shoot && shoot->bTips && !shootArrow_) {
         shootArrow_ = stage.AddImage(DOWN_ARROWS, SHOOT_ARROW_POINT);
         game.ui.CloseWindow(UI_GUIDEARROW);
@@ -132,9 +132,9 @@ class Manager final : public NpcClass {
   }
 
   Dialogue OnDialog() override {
-    if (core.me.GetPlayerSex() != PLAYER_FEMALE)
+    if (core.me.GetPlayerSex() != core::PLAYER_FEMALE)
       return {.message = "下次再来看看吧，再见！", .rows = {CancelRow("再见")}};
-    if (const EstimateShoot* shoot = core.me.GetCurrentEstimate()) {
+    if (const core::EstimateShoot* shoot = core.me.GetCurrentEstimate()) {
       const EstimateDesc* desc = game.estimate.GetEstimateDesc(shoot->nId);
       std::vector<DialogMenuRow> rows{{.label = "知道了", .select = Keep([this] {
                                                             game.estimate.ReadTips();
@@ -159,7 +159,7 @@ class Manager final : public NpcClass {
 
  private:
   std::string Opening() const {
-    if (const std::optional<std::string> academy = game.guild.GetAdviserBelong(ADVISER_REWARD_ESTIMATE)) {
+    if (const std::optional<std::string> academy = game.guild.GetAdviserBelong(core::ADVISER_REWARD_ESTIMATE)) {
       const std::array<std::string, 2> lines{Text("我是", *academy, "的形象顾问，封面的事交给我吧！"),
                                              Text("作为", *academy, "的形象顾问，我会帮你拍出最美的封面。")};
       return Math::Pick(game.random, lines);
@@ -174,7 +174,7 @@ class Manager final : public NpcClass {
                                                  })};
     if (!left) {
       row.icon = CHAT_MONEY2_URL;
-      row.iconText = Text(ESTIMATE_DEPOSIT);
+      row.iconText = Text(core::ESTIMATE_DEPOSIT);
     }
     return row;
   }
@@ -182,9 +182,10 @@ class Manager final : public NpcClass {
   void OpenBooking(bool quick) { game.ui.OpenWindow(UI_ORDERESTIMATE, {.bQuick = quick}); }
 
   void AskToDeposit(bool quick) {
-    game.ui.MsgBox(TITLE, Text("你确定花费", ESTIMATE_DEPOSIT, "钻石拍摄杂志封面吗？"),
+    game.ui.MsgBox(TITLE, Text("你确定花费", core::ESTIMATE_DEPOSIT, "钻石拍摄杂志封面吗？"),
                    {.nType = MB_OKCANCEL, .fnCallback = Keep([this, quick](int button) {
-                                            if (button != 1 || !game.player.CheckMoney(0, ESTIMATE_DEPOSIT)) return;
+                                            if (button != 1 || !game.player.CheckMoney(0, core::ESTIMATE_DEPOSIT))
+                                              return;
                                             if (game.estimate.DepositEstimate()) OpenBooking(quick);
                                           })});
   }
@@ -198,7 +199,7 @@ class Manager final : public NpcClass {
 
   // The door to the studio locks again at once.
   void Quit() {
-    const EstimateShoot* shoot = core.me.GetCurrentEstimate();
+    const core::EstimateShoot* shoot = core.me.GetCurrentEstimate();
     const EstimateDesc* desc = shoot ? game.estimate.GetEstimateDesc(shoot->nId) : nullptr;
     const StudioSetting* studio = desc ? game.estimate.GetStudioSetting(desc->studio) : nullptr;
     const std::string target = desc ? desc->scene : "";

@@ -16,14 +16,14 @@ constexpr Number STAR_SCALE_SECONDS = 0.05;
 constexpr Number FRAME_SCALE_SECONDS = 0.4;
 
 struct RewardKind {
-  Number EstimateReward::*amount;
+  Number core::EstimateReward::*amount;
   const char* icon;
 };
 constexpr std::array<RewardKind, 4> REWARD_KINDS{{
-    {&EstimateReward::nMoney1, "image/ui/player/money1_size_2"},
-    {&EstimateReward::nMoney2, "image/ui/player/money2_size_2"},
-    {&EstimateReward::nFame, "image/ui/player/fame_size_2"},
-    {&EstimateReward::nEnergy, "image/ui/player/energy_size_2"},
+    {&core::EstimateReward::nMoney1, "image/ui/player/money1_size_2"},
+    {&core::EstimateReward::nMoney2, "image/ui/player/money2_size_2"},
+    {&core::EstimateReward::nFame, "image/ui/player/fame_size_2"},
+    {&core::EstimateReward::nEnergy, "image/ui/player/energy_size_2"},
 }};
 
 std::string_view Mood(int stars) {
@@ -84,7 +84,7 @@ class EstimateResult final : public Window {
   }
 
   void FillRewards() {
-    const EstimateReward& reward = args_.tbReward;
+    const core::EstimateReward& reward = args_.tbReward;
     std::vector<const RewardKind*> kinds;
     for (const RewardKind& kind : REWARD_KINDS) {
       if (reward.*kind.amount > 0) kinds.push_back(&kind);
@@ -100,7 +100,8 @@ class EstimateResult final : public Window {
       Show(Text("Img", rows[row]), Text("Txt", rows[row]));
       std::string text = Text(reward.*kind.amount);
       const Number bonus = reward.nAdviserReward ? std::ceil(reward.nFame * *reward.nAdviserReward) : 0;
-      if (kind.amount == &EstimateReward::nFame && bonus > 0) text += Text("[div color=#FFFFFF]+", bonus, "[/div]");
+      if (kind.amount == &core::EstimateReward::nFame && bonus > 0)
+        text += Text("[div color=#FFFFFF]+", bonus, "[/div]");
       Bind<Label>(Text("Txt", rows[row])).RichTextSetText(text);
     }
     if (reward.nMoney2 > 0) {
@@ -113,12 +114,12 @@ class EstimateResult final : public Window {
   void OnClose() override {
     if (npcHidden_) game.scene.ShowAllNpc();
     if (args_.fnCallback) args_.fnCallback();
-    const EstimateReward& reward = args_.tbReward;
+    const core::EstimateReward& reward = args_.tbReward;
     Scene& scene = game.scene;
-    scene.DropObj(PLAYER_DROP_MONEY1, reward.nMoney1);
-    scene.DropObj(PLAYER_DROP_MONEY2, reward.nMoney2);
-    scene.DropObj(PLAYER_DROP_FAME, reward.FameWithBonus());
-    scene.DropObj(PLAYER_DROP_ENERGY, reward.nEnergy);
+    scene.DropObj(core::PLAYER_DROP_MONEY1, reward.nMoney1);
+    scene.DropObj(core::PLAYER_DROP_MONEY2, reward.nMoney2);
+    scene.DropObj(core::PLAYER_DROP_FAME, reward.FameWithBonus());
+    scene.DropObj(core::PLAYER_DROP_ENERGY, reward.nEnergy);
     EndTimer(firstStar_);
     EndTimer(nextStar_);
   }

@@ -66,9 +66,9 @@ class EstimateShare final : public Window {
       SetTxt("TxtAccount", Text("ID：", core.me.GetAccount()));
       return;
     }
-    const EstimateHistory* history =
+    const core::EstimateHistory* history =
         args_.tbNewsInfo ? core.me.GetEstimateHistory(args_.tbNewsInfo->nEstimateId) : nullptr;
-    const WornList worn = history && history->tbCostume ? *history->tbCostume : core.me.GetWearing();
+    const core::WornList worn = history && history->tbCostume ? *history->tbCostume : core.me.GetWearing();
     Bind<AvatarView>("AvtPlayer").SetParts(game.avatar.GetStaticImageList(worn));
     Hide("AvtBaby");
     if (history && history->tbBabyCostume) {
@@ -78,12 +78,12 @@ class EstimateShare final : public Window {
     if (comment_.sPicFore) SetImage("ImgScreenForeBg", *comment_.sPicFore);
   }
 
-  const ShareRewardSetting* NextReward() const {
-    return recruiting_ ? nullptr : core.share.GetNextDailyReward(SHARE_DAILY_REWARD_JOB, game.Now());
+  const core::ShareRewardSetting* NextReward() const {
+    return recruiting_ ? nullptr : core.share.GetNextDailyReward(core::SHARE_DAILY_REWARD_JOB, game.Now());
   }
 
   void DrawReward() {
-    const ShareRewardSetting* reward = NextReward();
+    const core::ShareRewardSetting* reward = NextReward();
     SetVisible("ImgBonus", reward != nullptr);
     if (!reward) return;
     const auto show = [this](std::string_view icon, Number amount) {
@@ -96,7 +96,7 @@ class EstimateShare final : public Window {
   }
 
   void SendTo(int platform) {
-    if (game.client.IsIOSPerlanOem() && game.share.ShareDailyReward(SHARE_DAILY_REWARD_JOB)) DrawReward();
+    if (game.client.IsIOSPerlanOem() && game.share.ShareDailyReward(core::SHARE_DAILY_REWARD_JOB)) DrawReward();
     Show("ImgShareDeco", "Img2DCode", "ImgHint");
     SetImage("Img2DCode", Text("image/ui/share/", game.share.Get2DCodePath("")));
     const Image code = Bind<Image>("Img2DCode");
@@ -124,9 +124,9 @@ class EstimateShare final : public Window {
 
   void OnShared() {
     if (recruiting_) return;
-    const ShareRewardSetting* next = NextReward();
-    const std::optional<ShareRewardSetting> reward = next ? std::optional(*next) : std::nullopt;
-    if (!reward || !game.share.ShareDailyReward(SHARE_DAILY_REWARD_JOB)) return Close();
+    const core::ShareRewardSetting* next = NextReward();
+    const std::optional<core::ShareRewardSetting> reward = next ? std::optional(*next) : std::nullopt;
+    if (!reward || !game.share.ShareDailyReward(core::SHARE_DAILY_REWARD_JOB)) return Close();
     RewardRecord record;
     if (reward->reward_money1 > 0) {
       record.nMoney1 = reward->reward_money1;

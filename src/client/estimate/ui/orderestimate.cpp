@@ -66,7 +66,7 @@ class OrderEstimate final : public Window {
   void OnClose() override { game.task_guide.RemoveIntermit(); }
 
   bool IsGuided() const {
-    return core.me.GetPlayerSex() == PLAYER_FEMALE && core.me.GetGuideInfo() == GUIDE_BOOK_SHOOT;
+    return core.me.GetPlayerSex() == core::PLAYER_FEMALE && core.me.GetGuideInfo() == GUIDE_BOOK_SHOOT;
   }
 
   void ShowPage(int page) {
@@ -80,10 +80,10 @@ class OrderEstimate final : public Window {
   }
 
   void DrawRow(const Cell& cell, const EstimateListEntry& entry) const {
-    const EstimateShoot* booked = core.me.GetCurrentEstimate();
+    const core::EstimateShoot* booked = core.me.GetCurrentEstimate();
     const bool isBooked = booked && booked->nId == entry.nEstimateId;
     const EstimateDesc* desc = game.estimate.GetEstimateDesc(entry.nEstimateId);
-    const EstimateHistory* history = core.me.GetEstimateHistory(entry.nEstimateId);
+    const core::EstimateHistory* history = core.me.GetEstimateHistory(entry.nEstimateId);
     DrawBookingRow(cell, isBooked, desc, "image/ui/estimate/estimate_pic_base");
     const int best = history ? history->nMaxStar : 0;
     for (int star = 1; star <= 5; ++star) {
@@ -118,14 +118,14 @@ class OrderEstimate final : public Window {
       return;
     }
     if (entry.nBabySex) {
-      const BabyAttrib* child = core.me.GetBabyBaseAttrib(*entry.nBabySex);
+      const core::BabyAttrib* child = core.me.GetBabyBaseAttrib(*entry.nBabySex);
       const bool levelMet = child && child->nLevel >= entry.nBabyLevel.value_or(0);
       const bool closeMet = child && child->nClose >= entry.nBabyClose.value_or(0);
       if (!levelMet || !closeMet) {
         cell.SetImageObj(TAG_SHADE, "image/ui/common/shade_9sprite");
         cell.SetImageObj(TAG_LOCK_FRAME, "image/ui/common/frame_lock_base_9sprite", {.width = 0.9});
         cell.SetImageObj(TAG_LOCK_ICON, "image/ui/common/lock_icon");
-        cell.SetTextObj(TAG_LOCK_SEX, *entry.nBabySex == PLAYER_MALE ? "男孩" : "女孩");
+        cell.SetTextObj(TAG_LOCK_SEX, *entry.nBabySex == core::PLAYER_MALE ? "男孩" : "女孩");
         cell.SetTextObj(TAG_LOCK_LEVEL, Text(entry.nBabyLevel.value_or(0), "级"), {.color = levelMet ? GREEN : RED});
         cell.SetTextObj(TAG_LOCK_CLOSE, Text("亲密度：", entry.nBabyClose.value_or(0)),
                         {.color = closeMet ? GREEN : RED});
@@ -145,11 +145,11 @@ class OrderEstimate final : public Window {
     Ui& ui = game.ui;
     if (entry.bLocked) return ui.MsgBox(TITLE, "您未满足拍摄条件，无法参加此次拍摄！", {.bNoSfx = true});
     const bool vipRight = core.activity.GetOwnVipSetting().unlock_quick_estimate;
-    const ItemSetting* card = core.item.GetQuickCardItemSetting(QUICK_CARD_TYPE_COMMON);
+    const core::ItemSetting* card = core.item.GetQuickCardItemSetting(core::QUICK_CARD_TYPE_COMMON);
     const int cards = card ? core.me.GetItemCount(card->id) : 0;
     if (quick_ && !vipRight && cards <= 0) return AskToRaiseVip();
-    const EstimateHistory* history = core.me.GetEstimateHistory(entry.nEstimateId);
-    if (quick_ && history && history->nMaxStar == ESTIMATE_STAR_MAX) {
+    const core::EstimateHistory* history = core.me.GetEstimateHistory(entry.nEstimateId);
+    if (quick_ && history && history->nMaxStar == core::ESTIMATE_STAR_MAX) {
       if (vipRight) return game.estimate.QuickEstimate(entry.nEstimateId);
       ui.MsgBox(QUICK_TITLE, Text("发现有未使用的", card->name, ",请选择是否使用？(拥有", cards, "张)"),
                 {.nType = MB_OKCANCEL,
@@ -173,7 +173,7 @@ class OrderEstimate final : public Window {
   void Book(int themeId) {
     if (!game.estimate.OrderEstimate(themeId)) return;
     if (IsGuided()) game.guide.GuideNext();
-    const EstimateCount* count = core.me.GetEstimateCountInfo();
+    const core::EstimateCount* count = core.me.GetEstimateCountInfo();
     const int left = core.activity.GetOwnVipSetting().max_estimate - (count ? count->On(game.Now()) : 0);
     const EstimateDesc* desc = game.estimate.GetEstimateDesc(themeId);
     if (left >= 0) {

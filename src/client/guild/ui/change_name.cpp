@@ -62,8 +62,8 @@ class GuildChangeName final : public Window {
       SetTxt("TxtTitle", "学院名修改");
       if (!args_.bGuildRename) return tips.RichTextSetText("每个学院仅有一次免费改名的机会，请慎重哦！");
       tips.RichTextSetText(
-          Text("免费改名机会已用完，本次改名需要[div color=#D95A2E]", GUILD_RENAME_COST_MONEY2, "[/div]钻"));
-      return ShowCost(GUILD_RENAME_COST_MONEY2);
+          Text("免费改名机会已用完，本次改名需要[div color=#D95A2E]", core::GUILD_RENAME_COST_MONEY2, "[/div]钻"));
+      return ShowCost(core::GUILD_RENAME_COST_MONEY2);
     }
     if (type == TYPE_SUIT) {
       SetTxt("TxtTitle", "套装名修改");
@@ -87,9 +87,9 @@ class GuildChangeName final : public Window {
 
   int MaxChars() const {
     if (args_.nType == TYPE_GUILD) return GUILD_NAME_MAX_CHARS;
-    if (args_.nType == TYPE_REMARK) return PLAYER_NAME_MAX_CHARS;
+    if (args_.nType == TYPE_REMARK) return core::PLAYER_NAME_MAX_CHARS;
     if (args_.nType == TYPE_BESTIE) return BESTIE_NAME_MAX_CHARS;
-    return COSTUME_SET_NAME_MAX_CHARS;
+    return core::COSTUME_SET_NAME_MAX_CHARS;
   }
 
   bool Filtered(std::string_view text) const {
@@ -119,7 +119,7 @@ class GuildChangeName final : public Window {
     if (type == TYPE_GUILD) {
       title = "学院名修改";
       question = Text("确定修改学院名为 ", name_, " 吗？");
-      if (args_.bGuildRename && !game.player.CheckMoney(0, GUILD_RENAME_COST_MONEY2)) return;
+      if (args_.bGuildRename && !game.player.CheckMoney(0, core::GUILD_RENAME_COST_MONEY2)) return;
     } else if (type == TYPE_SUIT) {
       title = "套装名修改";
       question = Text("确定修改套装名为 ", name_, " 吗？");

@@ -32,12 +32,12 @@ constexpr std::array<std::string_view, 5> BESTIE_DIALOG{
     "等小树开花的时候，我们一起在树下拍张合照吧！",
 };
 
-const BestiePartner* Partner(const BestieNews* news) {
+const core::BestiePartner* Partner(const core::BestieNews* news) {
   return news && news->bestie_info && news->bestie_info->player_info ? &*news->bestie_info->player_info : nullptr;
 }
 
-std::string CoinName(const Core& core) {
-  const ItemSetting* coin = core.item.GetItemSetting(BESTIE_COIN_ITEM);
+std::string CoinName(const core::Core& core) {
+  const core::ItemSetting* coin = core.item.GetItemSetting(core::BESTIE_COIN_ITEM);
   return coin ? coin->name : std::string();
 }
 
@@ -59,7 +59,7 @@ void HomeBestie::Enter() {
 
 // A grown child whose drawn outfit is no longer all worn, or that was not drawn, has the children drawn anew.
 bool HomeBestie::ChildrenChanged() const {
-  for (const BabyAttrib* child : core.me.GetBabyBaseAttrib()) {
+  for (const core::BabyAttrib* child : core.me.GetBabyBaseAttrib()) {
     if (!child->bGrowup) continue;
     const ChildFigure* drawn = Find(BestieBabyNpc_, static_cast<int>(child->nSex));
     if (!drawn) return true;
@@ -79,13 +79,13 @@ void HomeBestie::BestieShow() {
     return;
   }
   if (BestieNpc_->tbNpc.figure()) BestieNpc_->tbNpc.Hide();
-  const BestieNews* news = game.bestie.GetBestieInfo();
-  const BestiePartner* bestie = Partner(news);
+  const core::BestieNews* news = game.bestie.GetBestieInfo();
+  const core::BestiePartner* bestie = Partner(news);
   if (!news || !news->time || !bestie || !BestieNpc_->tbPosition) return;
   ShowBestie_ = true;
   const ScenePosition& place = *BestieNpc_->tbPosition;
   BestieNpc_->nNpcId = BestieNpc_->tbNpc.Show(core.me.GetPlayerSex(), bestie->wearing, place);
-  const BubbleAnchor& talk = NPC_DEFALUT_TALKPOS[PLAYER_FEMALE];
+  const core::BubbleAnchor& talk = core::NPC_DEFALUT_TALKPOS[core::PLAYER_FEMALE];
   game.host.scenes.SetCaption(BestieNpc_->nNpcId, {"bestie", bestie->name});
   game.host.scenes.SetNpcStatus(BestieNpc_->nNpcId, {place.flip ? -talk.flip_x : talk.x, talk.y}, CHAT_POP);
   BestieNpc_->sAccount = bestie->account;
@@ -95,28 +95,29 @@ void HomeBestie::BestieShow() {
 }
 
 void HomeBestie::BestieBabyShow() {
-  const std::vector<const BabyAttrib*> children = core.me.GetBabyBaseAttrib();
+  const std::vector<const core::BabyAttrib*> children = core.me.GetBabyBaseAttrib();
   if (children.empty()) return;
   HideBestieNpc();
   const SceneSetting* setting = game.scene.GetCurrentSetting();
   if (!setting) return;
   // A child whose place the room lacks is remembered with its outfit all the same, so that it isn't drawn again and
   // again.
-  const auto draw = [&](int key, Sex sex, const std::vector<int>& worn, const std::optional<ScenePosition>& place) {
+  const auto draw = [&](int key, core::Sex sex, const std::vector<int>& worn,
+                        const std::optional<ScenePosition>& place) {
     ChildFigure& figure = BestieBabyNpc_.emplace(key, ChildFigure{.tbNpc = ScenePaintNpc(game)}).first->second;
     figure.tbWearing = worn;
     if (place) figure.nNpcId = figure.tbNpc.Show(sex, worn, *place);
   };
-  for (const BabyAttrib* child : children) {
+  for (const core::BabyAttrib* child : children) {
     if (!child->bGrowup) continue;
     draw(child->nSex, child->nSex, child->tbWearing,
-         child->nSex == PLAYER_FEMALE ? setting->girl_position : setting->boy_position);
+         child->nSex == core::PLAYER_FEMALE ? setting->girl_position : setting->boy_position);
   }
-  const BestiePartner* bestie = Partner(game.bestie.GetBestieInfo());
+  const core::BestiePartner* bestie = Partner(game.bestie.GetBestieInfo());
   if (!bestie) return;
-  for (const BestiePartner::Child& child : bestie->baby) {
+  for (const core::BestiePartner::Child& child : bestie->baby) {
     draw(child.sex + 2, child.sex, child.wearing,
-         child.sex == PLAYER_FEMALE ? setting->bestie_girl_position : setting->bestie_boy_position);
+         child.sex == core::PLAYER_FEMALE ? setting->bestie_girl_position : setting->bestie_boy_position);
   }
 }
 
@@ -154,7 +155,7 @@ Dialogue HomeBestie::OnBestieDialog() {
   dialogue.rows.push_back(Row("协议解除", [this] { SeparateByAgreement(); }));
   DialogMenuRow force = Row("强制解除", [this] { SeparateByForce(); });
   force.icon = CHAT_MONEY2_URL;
-  force.iconText = Text(BESTIE_FORECE_SEPARATE_MONEY2);
+  force.iconText = Text(core::BESTIE_FORECE_SEPARATE_MONEY2);
   dialogue.rows.push_back(std::move(force));
   dialogue.rows.push_back(Row("离开", [] {}));
   return dialogue;
@@ -162,14 +163,15 @@ Dialogue HomeBestie::OnBestieDialog() {
 
 // A request of one's own waits a day before the next.
 void HomeBestie::SeparateByAgreement() {
-  const BestieNews* news = game.bestie.GetBestieInfo();
+  const core::BestieNews* news = game.bestie.GetBestieInfo();
   const std::string& own = core.me.GetAccount();
   if (news && news->bestie_info) {
     if (const TimeStamp* asked = Find(news->bestie_info->apply_del, own)) {
       const Number passed = Time::CalcTimeStampDiff(game.Now(), *asked);
-      if (passed < BESTIE_SEPARATE_NEED_TIME) {
-        game.ui.Notice("协议解除", Text("请勿重复操作，下次操作需",
-                                        Time::FormatLeftTime(BESTIE_SEPARATE_NEED_TIME - passed), "后才能操作！"));
+      if (passed < core::BESTIE_SEPARATE_NEED_TIME) {
+        game.ui.Notice("协议解除",
+                       Text("请勿重复操作，下次操作需", Time::FormatLeftTime(core::BESTIE_SEPARATE_NEED_TIME - passed),
+                            "后才能操作！"));
         return;
       }
     }
@@ -177,7 +179,7 @@ void HomeBestie::SeparateByAgreement() {
   const std::string account = BestieNpc_ ? BestieNpc_->sAccount : std::string();
   game.ui.Confirm(SEPARATE_TITLE,
                   Text("解除关系将清除除", CoinName(core), "所有闺蜜相关信息，你确定要解除关系？（如果对方已经离线",
-                       BESTIE_AUTO_SEPARATE_NEED_DAY, "天，则点击确定后关系直接解除）"),
+                       core::BESTIE_AUTO_SEPARATE_NEED_DAY, "天，则点击确定后关系直接解除）"),
                   {"解除", "不了"}, script_.Keep([this, account] { game.bestie.DelBestie({.account = account}); }));
 }
 
@@ -185,9 +187,9 @@ void HomeBestie::SeparateByForce() {
   const std::string account = BestieNpc_ ? BestieNpc_->sAccount : std::string();
   game.ui.Confirm(SEPARATE_TITLE,
                   Text("解除关系将清除除", CoinName(core), "所有闺蜜相关信息，你确定要花费",
-                       BESTIE_FORECE_SEPARATE_MONEY2, "钻石解除关系？"),
+                       core::BESTIE_FORECE_SEPARATE_MONEY2, "钻石解除关系？"),
                   {"解除", "不了"}, script_.Keep([this, account] {
-                    if (!game.player.CheckMoney(0, BESTIE_FORECE_SEPARATE_MONEY2)) return;
+                    if (!game.player.CheckMoney(0, core::BESTIE_FORECE_SEPARATE_MONEY2)) return;
                     game.bestie.DelBestie({.account = account, .force = true});
                   }));
 }

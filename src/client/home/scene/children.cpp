@@ -27,10 +27,10 @@ namespace {
 constexpr char FEEDING_POP[] = "image/scene/obj/img_baby_feeding";
 constexpr char CHAT_POP[] = "image/scene/obj/chatpop";
 constexpr char LOCK_ICON[] = "image/scene/obj/lock_mini";
-constexpr PerChild<int> BABY_NPCID{281, 282};
+constexpr core::PerChild<int> BABY_NPCID{281, 282};
 constexpr int BABY_HOLD_LEVEL = 10;
 constexpr Number GROW_UP_SECONDS = 15;
-constexpr PerChild<std::array<int, 3>> BABY_HOLD_COSTUME{{168039, 418053, 340091}, {168039, 418054, 340091}};
+constexpr core::PerChild<std::array<int, 3>> BABY_HOLD_COSTUME{{168039, 418053, 340091}, {168039, 418054, 340091}};
 // The arm that holds the baby, by the player's body.
 constexpr std::array<std::pair<int, int>, 3> HOLD_ARM{{{290001, 238003}, {290002, 238004}, {290003, 238005}}};
 
@@ -47,19 +47,19 @@ void HomeChildren::Reset() {
 void HomeChildren::Leave() { script_.EndTimer(loadingRecallTimer_); }
 
 void HomeChildren::ShowBaby() {
-  const std::vector<const BabyAttrib*> children = core.me.GetBabyBaseAttrib();
+  const std::vector<const core::BabyAttrib*> children = core.me.GetBabyBaseAttrib();
   if (children.empty()) return;
   for (const auto& [sex, npcId] : babyNpc_) game.scene.ClearNpc(npcId);
   babyNpc_.clear();
   babyHungry_.clear();
   const SceneSetting* setting = game.scene.GetCurrentSetting();
   if (!setting) return;
-  for (const BabyAttrib* child : children) {
-    const Sex sex = child->nSex;
+  for (const core::BabyAttrib* child : children) {
+    const core::Sex sex = child->nSex;
     const std::optional<ScenePosition>& place = !child->bGrowup     ? setting->baby_position
                                                 : child->nSort == 1 ? setting->child1_position
                                                                     : setting->child2_position;
-    const int npcId = child->bGrowup ? GROWUP_BABY[sex] : BABY_NPCID[sex];
+    const int npcId = child->bGrowup ? core::GROWUP_BABY[sex] : BABY_NPCID[sex];
     if (!place) continue;
     const auto npc = game.scene.PlaceNpc(npcId, *place);
     if (!npc) continue;
@@ -81,8 +81,8 @@ void HomeChildren::RefreshBaby() {
 
 bool HomeChildren::OnNpcChatTouched(SceneId figure) {
   const auto player = game.scene.GetPlayerNpc();
-  for (const BabyAttrib* child : core.me.GetBabyBaseAttrib()) {
-    const Sex sex = child->nSex;
+  for (const core::BabyAttrib* child : core.me.GetBabyBaseAttrib()) {
+    const core::Sex sex = child->nSex;
     const auto it = babyNpc_.find(sex);
     const auto npc = it == babyNpc_.end() ? nullptr : game.scene.GetNpc(it->second);
     if (npc && npc->IsSameNpc(figure)) {
@@ -97,12 +97,12 @@ bool HomeChildren::OnNpcChatTouched(SceneId figure) {
   return false;
 }
 
-DialogMenuRow HomeChildren::FeedRow(Sex sex) {
+DialogMenuRow HomeChildren::FeedRow(core::Sex sex) {
   return {.label = "喂养", .update = script_.Keep([this, sex] { return OnFeedDialog(sex); })};
 }
 
-Dialogue HomeChildren::ChildDialog(const BabyAttrib& child) {
-  const Sex sex = child.nSex;
+Dialogue HomeChildren::ChildDialog(const core::BabyAttrib& child) {
+  const core::Sex sex = child.nSex;
   const bool canGrowUp = game.baby.CanGrowUp(sex);
   Dialogue dialogue{game.baby.GetBabyChatMsg(babyOnHold_, sex)};
   if (!canGrowUp) dialogue.rows.push_back(FeedRow(sex));
@@ -115,7 +115,7 @@ Dialogue HomeChildren::ChildDialog(const BabyAttrib& child) {
     }
     dialogue.rows.push_back(std::move(hold));
   }
-  if (child.nLevel <= BABY_LEVEL_MAX_BABY && !canGrowUp) {
+  if (child.nLevel <= core::BABY_LEVEL_MAX_BABY && !canGrowUp) {
     const std::optional<Number> cost = core.baby.GetBabyGrowUpCost(child.nLevel);
     dialogue.rows.push_back({.label = "成长快乐",
                              .select = script_.Keep([this, sex] { return DirectGrowUp(sex); }),
@@ -148,29 +148,30 @@ Dialogue HomeChildren::ChildDialog(const BabyAttrib& child) {
   return dialogue;
 }
 
-Dialogue HomeChildren::OnEnterDisneyDialog(Sex sex) {
-  const DisneyParkRecord* park = core.me.GetDisneyInfo();
+Dialogue HomeChildren::OnEnterDisneyDialog(core::Sex sex) {
+  const core::DisneyParkRecord* park = core.me.GetDisneyInfo();
   const int count = park ? park->CountOn(game.Now()) : 0;
-  const auto enter = [this](std::optional<Sex> who) {
+  const auto enter = [this](std::optional<core::Sex> who) {
     return script_.Keep([this, who] {
       game.baby.EnterDisney(who);
       return AfterRow::Close;
     });
   };
-  return {Text("妈咪，迪士尼乐园已经开了～，可以带我去吗？(今天已经进入", count, "/", DISNEY_DAILY_ENTER_COUNT, "次)"),
+  return {Text("妈咪，迪士尼乐园已经开了～，可以带我去吗？(今天已经进入", count, "/", core::DISNEY_DAILY_ENTER_COUNT,
+               "次)"),
           {{.label = "当然可以～",
             .select = enter(sex),
             .icon = CHAT_MONEY1_URL,
-            .iconText = Text(ONE_BABY_ENTER_DISNEY_COST_MONEY1)},
+            .iconText = Text(core::ONE_BABY_ENTER_DISNEY_COST_MONEY1)},
            {.label = "带你们一起去～",
             .select = enter(std::nullopt),
             .icon = CHAT_MONEY2_URL,
-            .iconText = Text(TWO_BABY_ENTER_DISNEY_COST_MONEY2)},
+            .iconText = Text(core::TWO_BABY_ENTER_DISNEY_COST_MONEY2)},
            CancelRow("取消")}};
 }
 
 // A cover of 15 seconds over the child's first years, then the child grows up; leaving ends the timer.
-void HomeChildren::GrowUp(Sex sex) {
+void HomeChildren::GrowUp(core::Sex sex) {
   game.ui.OpenWindow(UI_LOADINGRECALL, {.growUp = true});
   loadingRecallTimer_ = script_.SetTimer(GROW_UP_SECONDS, script_.Keep([this, sex] {
     game.ui.CloseWindow(UI_LOADINGRECALL);
@@ -181,10 +182,10 @@ void HomeChildren::GrowUp(Sex sex) {
   }));
 }
 
-AfterRow HomeChildren::DirectGrowUp(Sex sex) {
-  const BabyAttrib* child = core.me.GetBabyBaseAttrib(sex);
+AfterRow HomeChildren::DirectGrowUp(core::Sex sex) {
+  const core::BabyAttrib* child = core.me.GetBabyBaseAttrib(sex);
   if (!child) return AfterRow::Stay;
-  if (child->nLevel > BABY_LEVEL_MAX_BABY) {
+  if (child->nLevel > core::BABY_LEVEL_MAX_BABY) {
     game.ui.Notice("宝宝长大", "无需要花费钻石长大或者宝宝已经长大！");
     return AfterRow::Stay;
   }
@@ -193,7 +194,7 @@ AfterRow HomeChildren::DirectGrowUp(Sex sex) {
                   script_.Keep([this, sex, price] {
                     if (!price || !game.player.CheckMoney(0, *price)) return;
                     game.baby.SetLevelUpNoShow(true);
-                    if (!game.client.PostSync(action::DIRECT_GROW_UP, sex)) {
+                    if (!game.client.PostSync(core::action::DIRECT_GROW_UP, sex)) {
                       game.baby.SetLevelUpNoShow(false);
                       game.ui.Notice("宝宝长大", "宝宝快速长大失败！");
                       return;
@@ -204,8 +205,8 @@ AfterRow HomeChildren::DirectGrowUp(Sex sex) {
   return AfterRow::Stay;
 }
 
-Dialogue HomeChildren::HeldDialog(const BabyAttrib& child) {
-  const Sex sex = child.nSex;
+Dialogue HomeChildren::HeldDialog(const core::BabyAttrib& child) {
+  const core::Sex sex = child.nSex;
   Dialogue dialogue{game.baby.GetBabyChatMsg(babyOnHold_, sex)};
   if (!game.baby.CanGrowUp(sex)) dialogue.rows.push_back(FeedRow(sex));
   dialogue.rows.push_back({.label = "放回婴儿床", .select = script_.Keep([this] { return OnPutDown(); })});
@@ -213,8 +214,8 @@ Dialogue HomeChildren::HeldDialog(const BabyAttrib& child) {
   return dialogue;
 }
 
-AfterRow HomeChildren::OnHold(Sex sex) {
-  const BabyAttrib* child = core.me.GetBabyBaseAttrib(sex);
+AfterRow HomeChildren::OnHold(core::Sex sex) {
+  const core::BabyAttrib* child = core.me.GetBabyBaseAttrib(sex);
   if (!child) return AfterRow::Stay;
   if (child->nLevel < BABY_HOLD_LEVEL) {
     game.ui.Notice("宝宝信息", "您的宝宝等级达到10级才能解锁此功能。");
@@ -225,7 +226,7 @@ AfterRow HomeChildren::OnHold(Sex sex) {
     babyNpc_.erase(it);
     babyHungry_.erase(sex);
   }
-  WornList worn = game.avatar.UnwearAll(core.me.GetWearing());
+  core::WornList worn = game.avatar.UnwearAll(core.me.GetWearing());
   for (const auto& [body, arm] : HOLD_ARM) {
     if (std::ranges::find(worn, body) == worn.end()) continue;
     worn = game.avatar.ApplyCostume(std::move(worn), arm);
@@ -244,14 +245,14 @@ AfterRow HomeChildren::OnPutDown() {
   return AfterRow::CloseNoBubble;
 }
 
-Dialogue HomeChildren::OnFeedDialog(Sex sex) {
-  const Number discount = core.me.GetBabyBaseAttrib().size() == 2 ? TWO_BABY_FOOD_DISCOUNT : 1;
+Dialogue HomeChildren::OnFeedDialog(core::Sex sex) {
+  const Number discount = core.me.GetBabyBaseAttrib().size() == 2 ? core::TWO_BABY_FOOD_DISCOUNT : 1;
   Dialogue dialogue{game.baby.GetBabyChatMsg(babyOnHold_, sex)};
   dialogue.rows.push_back({.label = "儿童营养粥",
                            .select = script_.Keep([this, sex] { return FeedBaby(true, sex); }),
                            .icon = CHAT_MONEY1_URL,
-                           .iconText = Text(BABY_FEED_MONEY1_COST / discount)});
-  if (const BabyFoodSetting* food = game.baby.GetBabyFoodSetting(sex)) {
+                           .iconText = Text(core::BABY_FEED_MONEY1_COST / discount)});
+  if (const core::BabyFoodSetting* food = game.baby.GetBabyFoodSetting(sex)) {
     dialogue.rows.push_back({.label = food->name,
                              .select = script_.Keep([this, sex] { return FeedBaby(false, sex); }),
                              .icon = CHAT_MONEY2_URL,
@@ -261,11 +262,11 @@ Dialogue HomeChildren::OnFeedDialog(Sex sex) {
   return dialogue;
 }
 
-AfterRow HomeChildren::FeedBaby(bool money1, Sex sex) {
-  const BabyFoodSetting* food = money1 ? nullptr : game.baby.GetBabyFoodSetting(sex);
-  const Number exp = money1 ? BABY_FEED_MONEY1_EXP : food ? food->exp : 0;
+AfterRow HomeChildren::FeedBaby(bool money1, core::Sex sex) {
+  const core::BabyFoodSetting* food = money1 ? nullptr : game.baby.GetBabyFoodSetting(sex);
+  const Number exp = money1 ? core::BABY_FEED_MONEY1_EXP : food ? food->exp : 0;
   if (game.baby.FeedBaby({.sex = sex, .money1 = money1, .money2 = !money1})) {
-    game.scene.DropObj(sex == PLAYER_MALE ? PLAYER_DROP_BABYEXP_BOY : PLAYER_DROP_BABYEXP_GIRL, exp);
+    game.scene.DropObj(sex == core::PLAYER_MALE ? core::PLAYER_DROP_BABYEXP_BOY : core::PLAYER_DROP_BABYEXP_GIRL, exp);
   }
   return AfterRow::Close;
 }

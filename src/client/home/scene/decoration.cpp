@@ -25,7 +25,7 @@ constexpr char BEE_COIN_ICON[] = "image/ui/party/party_coin";
 constexpr char BUY_TITLE[] = "购买家具";
 
 // A style not yet bought shows one price: diamonds, else cash, else bestie coins, else party-club coins.
-host::IconText PriceOf(const FurnitureSetting& style) {
+host::IconText PriceOf(const core::FurnitureSetting& style) {
   if (style.price2 > 0) return {DIAMOND_ICON, Text(style.price2)};
   if (style.price1 > 0) return {CASH_ICON, Text(style.price1)};
   if (style.price_bestie_coin > 0) return {BESTIE_COIN_ICON, Text(style.price_bestie_coin)};
@@ -47,15 +47,17 @@ void HomeDecoration::Reset() {
   buying_.clear();
 }
 
-const FurniturePosition* HomeDecoration::Position(int pos) const {
+const core::FurniturePosition* HomeDecoration::Position(int pos) const {
   if (!visit_.home || pos < 1 || pos > static_cast<int>(visit_.home->pos.size())) return nullptr;
   return &visit_.home->pos[pos - 1];
 }
 
-const HomeInfo* HomeDecoration::Record() const { return visit_.home ? core.me.GetHomeInfo(visit_.home->id) : nullptr; }
+const core::HomeInfo* HomeDecoration::Record() const {
+  return visit_.home ? core.me.GetHomeInfo(visit_.home->id) : nullptr;
+}
 
 std::optional<int> HomeDecoration::ShownStyle(int pos) const {
-  const HomeInfo* home = Record();
+  const core::HomeInfo* home = Record();
   if (!home) return {};
   for (const core::FurnishedPosition& entry : home->tbFurniture) {
     if (entry.nPos == pos && !entry.tbStyle.empty()) return entry.tbStyle.front();
@@ -63,7 +65,7 @@ std::optional<int> HomeDecoration::ShownStyle(int pos) const {
   return {};
 }
 
-void HomeDecoration::Draw(const FurnitureSetting& style) {
+void HomeDecoration::Draw(const core::FurnitureSetting& style) {
   if (pictureid_.contains(style.id)) return;
   pictureid_[style.id] = stage_.AddImage(style.picture, Spot(style), {.anchor = Point{0, 0}});
 }
@@ -77,7 +79,7 @@ void HomeDecoration::Erase(int style) {
 
 // Also what the other bestie bought in the shared home.
 void HomeDecoration::DrawFurniture() {
-  const HomeInfo* home = Record();
+  const core::HomeInfo* home = Record();
   if (!home) return;
   for (const core::FurnishedPosition& entry : home->tbFurniture) {
     if (entry.tbStyle.empty() || buying_.contains(entry.nPos) ||
@@ -86,13 +88,13 @@ void HomeDecoration::DrawFurniture() {
     }
     // A style shown before, which the other bestie has since replaced.
     for (size_t i = 1; i < entry.tbStyle.size(); ++i) Erase(entry.tbStyle[i]);
-    if (const FurnitureSetting* style = visit_.home->FindStyle(entry.nPos, entry.tbStyle.front())) Draw(*style);
+    if (const core::FurnitureSetting* style = visit_.home->FindStyle(entry.nPos, entry.tbStyle.front())) Draw(*style);
   }
 }
 
 void HomeDecoration::ShowDecoratePop() {
-  const HomeSetting* home = visit_.home;
-  if (!home || !home->set_layer || core.me.GetPlayerSex() != PLAYER_FEMALE || core.me.GetGuideInfo() < 41) return;
+  const core::HomeSetting* home = visit_.home;
+  if (!home || !home->set_layer || core.me.GetPlayerSex() != core::PLAYER_FEMALE || core.me.GetGuideInfo() < 41) return;
   stage_.AddPop(DECORATE_POP_ID, {*home->set_layer, home->set_x, home->set_y}, DECORATE_POP);
 }
 
@@ -102,14 +104,14 @@ void HomeDecoration::HideDecoratePop() {
 
 void HomeDecoration::ShowPositionPops() {
   if (decorateSwitch_ || !visit_.home) return;
-  for (const FurniturePosition& position : visit_.home->pos) {
+  for (const core::FurniturePosition& position : visit_.home->pos) {
     stage_.AddPop(DECORATE_POP_INDEX + position.id, Spot(position), FURNITURE_POP);
   }
 }
 
 void HomeDecoration::HidePositionPops() {
   if (!visit_.home) return;
-  for (const FurniturePosition& position : visit_.home->pos) {
+  for (const core::FurniturePosition& position : visit_.home->pos) {
     stage_.DelPop({position.layer, DECORATE_POP_INDEX + position.id});
   }
 }
@@ -127,22 +129,22 @@ void HomeDecoration::RefreshDecorate() {
   }
 }
 
-SceneId HomeDecoration::AddList(const FurniturePosition& position, const std::vector<host::SelectionRow>& rows) {
+SceneId HomeDecoration::AddList(const core::FurniturePosition& position, const std::vector<host::SelectionRow>& rows) {
   return stage_.AddSelectList(SELECT_LIST_BACKGROUND, Spot(position), rows, UnfoldOf(position.dir));
 }
 
 void HomeDecoration::OpenFurnitureList(int pos) {
-  const FurniturePosition* position = Position(pos);
+  const core::FurniturePosition* position = Position(pos);
   if (!position) return;
   mainSelect_.clear();
-  const HomeInfo* home = Record();
+  const core::HomeInfo* home = Record();
   if (!home) {
     // Only the shared home loses its record, when the besties part.
     game.ui.Notice("闺蜜", "您的闺蜜关系已经解除，请重新添加闺蜜！",
-                   script_.Keep([this] { game.scene.LoadScene(BESTIE_SEPARATE_GOTO_SCENE); }));
+                   script_.Keep([this] { game.scene.LoadScene(core::BESTIE_SEPARATE_GOTO_SCENE); }));
     return;
   }
-  for (const FurnitureSetting& style : position->style) {
+  for (const core::FurnitureSetting& style : position->style) {
     host::SelectionRow& row = mainSelect_.emplace_back(BlueRow(style.name));
     if (!home->HasStyle(pos, style.id)) row.icons.push_back(PriceOf(style));
   }
@@ -158,7 +160,7 @@ void HomeDecoration::OpenFurnitureList(int pos) {
 
 bool HomeDecoration::OnSceneListTouched(SceneId list, int row) {
   if (!open_ || open_->list != list) return false;
-  const FurniturePosition* position = Position(open_->pos);
+  const core::FurniturePosition* position = Position(open_->pos);
   if (!position) return true;
   if (selectStatus_ == STATUS_CLASS_ONE) {
     OnMainRow(*position, row);
@@ -177,13 +179,13 @@ void HomeDecoration::CloseList() {
   recover_();
 }
 
-void HomeDecoration::OnMainRow(const FurniturePosition& position, int row) {
+void HomeDecoration::OnMainRow(const core::FurniturePosition& position, int row) {
   if (row < 1 || row > static_cast<int>(position.style.size())) {
     CloseList();
     return;
   }
-  const FurnitureSetting& style = position.style[row - 1];
-  const HomeInfo* home = Record();
+  const core::FurnitureSetting& style = position.style[row - 1];
+  const core::HomeInfo* home = Record();
   if (home && home->HasStyle(position.id, style.id)) {
     if (ShownStyle(position.id) != style.id) ChangeTo(position.id, style.id);
     CloseList();
@@ -196,9 +198,9 @@ void HomeDecoration::OnMainRow(const FurniturePosition& position, int row) {
   selectStatus_ = STATUS_CLASS_TWO;
 }
 
-void HomeDecoration::OnConfirmRow(const FurniturePosition& position, int row) {
+void HomeDecoration::OnConfirmRow(const core::FurniturePosition& position, int row) {
   if (row == 1) {
-    if (const FurnitureSetting* style = visit_.home->FindStyle(position.id, preview_.select_id)) {
+    if (const core::FurnitureSetting* style = visit_.home->FindStyle(position.id, preview_.select_id)) {
       AskToBuy(position, *style);
     }
     return;
@@ -215,13 +217,13 @@ void HomeDecoration::DropPreview(int pos) {
   preview_ = {};
   const std::optional<int> shown = ShownStyle(pos);
   if (!shown) return;
-  if (const FurnitureSetting* style = visit_.home->FindStyle(pos, *shown)) Draw(*style);
+  if (const core::FurnitureSetting* style = visit_.home->FindStyle(pos, *shown)) Draw(*style);
 }
 
-void HomeDecoration::AskToBuy(const FurniturePosition& position, const FurnitureSetting& style) {
+void HomeDecoration::AskToBuy(const core::FurniturePosition& position, const core::FurnitureSetting& style) {
   if (!game.player.CheckMoney(style.price1, style.price2)) return;
-  if (core.me.GetItemCount(BESTIE_COIN_ITEM) < style.price_bestie_coin) {
-    const ItemSetting* coin = core.item.GetItemSetting(BESTIE_COIN_ITEM);
+  if (core.me.GetItemCount(core::BESTIE_COIN_ITEM) < style.price_bestie_coin) {
+    const core::ItemSetting* coin = core.item.GetItemSetting(core::BESTIE_COIN_ITEM);
     game.ui.Notice(BUY_TITLE, Text("您的", coin ? coin->name : std::string(), "不足！"));
     return;
   }
@@ -233,23 +235,23 @@ void HomeDecoration::AskToBuy(const FurniturePosition& position, const Furniture
   const int styleId = style.id;
   game.ui.Confirm("提示", Text("确定要购买", style.name, "吗"), script_.Keep([this, pos, styleId] {
     if (script_.HasLeft() || !open_ || open_->pos != pos) return;
-    if (const FurnitureSetting* chosen = visit_.home->FindStyle(pos, styleId)) Buy(pos, *chosen);
+    if (const core::FurnitureSetting* chosen = visit_.home->FindStyle(pos, styleId)) Buy(pos, *chosen);
   }));
 }
 
 // The list closes at once; in the shared home the style is drawn when the server confirms it.
-void HomeDecoration::Buy(int pos, const FurnitureSetting& style) {
+void HomeDecoration::Buy(int pos, const core::FurnitureSetting& style) {
   const int homeId = visit_.home->id;
   const std::optional<SceneId> preview = preview_.img_id;
-  const FurnitureSetting bought = style;
+  const core::FurnitureSetting bought = style;
   preview_ = {};
   buying_.insert(pos);
   const auto done = script_.Keep([this, preview, bought, homeId, pos] {
     if (script_.HasLeft()) return;
     buying_.erase(pos);
     if (preview) pictureid_[bought.id] = *preview;
-    if (bought.no_news) game.scene.DropObj(PLAYER_DROP_FAME, bought.fame);
-    game.scene.DropObj(PLAYER_DROP_DECORATE, homeId, bought.decorate);
+    if (bought.no_news) game.scene.DropObj(core::PLAYER_DROP_FAME, bought.fame);
+    game.scene.DropObj(core::PLAYER_DROP_DECORATE, homeId, bought.decorate);
   });
   // A refusal puts the style that is owned back in place of the preview.
   const auto refused = script_.Keep([this, preview, pos] {
@@ -258,7 +260,7 @@ void HomeDecoration::Buy(int pos, const FurnitureSetting& style) {
     if (preview) stage_.DelImage(*preview);
     const std::optional<int> shown = ShownStyle(pos);
     if (!shown) return;
-    if (const FurnitureSetting* owned = visit_.home->FindStyle(pos, *shown)) Draw(*owned);
+    if (const core::FurnitureSetting* owned = visit_.home->FindStyle(pos, *shown)) Draw(*owned);
   });
   game.home.BuyFurniture(homeId, pos, style.id, done, refused);
   CloseList();
@@ -269,7 +271,7 @@ void HomeDecoration::ChangeTo(int pos, int style) {
   game.home.ChangeFurniture(visit_.home->id, pos, style, script_.Keep([this, pos, shown, style] {
     if (script_.HasLeft()) return;
     if (shown) Erase(*shown);
-    if (const FurnitureSetting* chosen = visit_.home->FindStyle(pos, style)) Draw(*chosen);
+    if (const core::FurnitureSetting* chosen = visit_.home->FindStyle(pos, style)) Draw(*chosen);
   }));
 }
 

@@ -86,7 +86,7 @@ void HomeFamily::Reset() {
 void HomeFamily::ShowMarriedStar() {
   const std::optional<int> spouse = core.me.GetMarriedStar();
   const SceneSetting* setting = game.scene.GetCurrentSetting();
-  const StarSetting* star = spouse ? core.star.GetStarSetting(*spouse) : nullptr;
+  const core::StarSetting* star = spouse ? core.star.GetStarSetting(*spouse) : nullptr;
   if (!star || !setting || !setting->star_position) return;
   if (game.scene.PlaceNpc(star->npcid, *setting->star_position)) spouseNpc_ = star->npcid;
 }
@@ -126,8 +126,8 @@ Dialogue HomeFamily::SpouseDialog() {
   Dialogue dialogue{std::string(Math::Pick(game.random, DIALOG_STAR))};
   dialogue.rows.push_back({"亲吻", act(&HomeFamily::OnKiss)});
   DialogMenuRow& greet = dialogue.rows.emplace_back(DialogMenuRow{"甜言蜜语", act(&HomeFamily::OnStarGreet)});
-  const StarGreet greeting = core.message.GetStarGreet(game.Now());
-  if (greeting.next && greeting.next->cost_money2 > 2 && greeting.count < STAR_GREET_MAX_COUNT) {
+  const core::StarGreet greeting = core.message.GetStarGreet(game.Now());
+  if (greeting.next && greeting.next->cost_money2 > 2 && greeting.count < core::STAR_GREET_MAX_COUNT) {
     greet.icon = CHAT_MONEY2_URL;
     greet.iconText = Text(greeting.next->cost_money2);
   }
@@ -136,17 +136,17 @@ Dialogue HomeFamily::SpouseDialog() {
     dialogue.rows.push_back({.label = "友好离婚",
                              .select = act(&HomeFamily::OnFriendlyDivorce),
                              .icon = CHAT_MONEY2_URL,
-                             .iconText = Text(STAR_FRIENDLY_DIVORCE_COST_MONEY2)});
+                             .iconText = Text(core::STAR_FRIENDLY_DIVORCE_COST_MONEY2)});
   }
   dialogue.rows.push_back(CancelRow("取消"));
   return dialogue;
 }
 
-void HomeFamily::CareStarReward(const CareStarItem& item) {
+void HomeFamily::CareStarReward(const core::CareStarItem& item) {
   if (!spouseNpc_ || !core.me.GetMarriedStar() || !item.item_id) return;
   const auto npc = game.scene.GetNpc(*spouseNpc_);
   if (!npc) return;
-  const ItemSetting* setting = core.item.GetItemSetting(*item.item_id);
+  const core::ItemSetting* setting = core.item.GetItemSetting(*item.item_id);
   const std::string line = ReplaceFirst(Math::Pick(game.random, LUCK_DIALOG_STAR), "%s", setting ? setting->name : "");
   const int itemId = *item.item_id;
   const int count = item.item_count;
@@ -163,24 +163,24 @@ void HomeFamily::CareStarReward(const CareStarItem& item) {
 void HomeFamily::OnKiss() {
   if (!spouseNpc_) return;
   game.scene.SetNpcEmoji(*spouseNpc_, EMOJI_KISS);
-  if (core.message.GetFirstKiss(game.Now()) || !game.client.PostSync(action::KISS)) return;
-  game.ui.OpenWindow(UI_RECVREWARD,
-                     {.tbReward = {.nItemId = STAR_KISS_GET_ITEM_ID, .nItemCount = STAR_KISS_GET_ITEM_COUNT}});
+  if (core.message.GetFirstKiss(game.Now()) || !game.client.PostSync(core::action::KISS)) return;
+  game.ui.OpenWindow(UI_RECVREWARD, {.tbReward = {.nItemId = core::STAR_KISS_GET_ITEM_ID,
+                                                  .nItemCount = core::STAR_KISS_GET_ITEM_COUNT}});
 }
 
 void HomeFamily::OnStarGreet() {
   const std::optional<int> spouse = core.me.GetMarriedStar();
-  const StarSetting* star = spouse ? core.star.GetStarSetting(*spouse) : nullptr;
-  const StarGreet greeting = core.message.GetStarGreet(game.Now());
+  const core::StarSetting* star = spouse ? core.star.GetStarSetting(*spouse) : nullptr;
+  const core::StarGreet greeting = core.message.GetStarGreet(game.Now());
   if (!star || !greeting.next) return;
-  if (greeting.count >= STAR_GREET_MAX_COUNT) {
+  if (greeting.count >= core::STAR_GREET_MAX_COUNT) {
     game.ui.Notice("提示", "今天的次数已用完，明天再聊吧！");
     return;
   }
-  const StarGreetTier tier = *greeting.next;
+  const core::StarGreetTier tier = *greeting.next;
   if (!game.player.CheckMoney(0, tier.cost_money2)) return;
-  if (!game.client.PostSync(action::STAR_GREET)) return;
-  const NpcSetting* npc = core.npc.GetNpcSetting(star->npcid);
+  if (!game.client.PostSync(core::action::STAR_GREET)) return;
+  const core::NpcSetting* npc = core.npc.GetNpcSetting(star->npcid);
   StarContact contact{.nStarId = *spouse, .nNpcId = star->npcid, .sPicture = star->pic};
   if (npc) {
     contact.sName = npc->name;
@@ -193,10 +193,10 @@ void HomeFamily::OnStarGreet() {
 
 namespace {
 
-std::string_view SpouseName(const Core& core) {
+std::string_view SpouseName(const core::Core& core) {
   const std::optional<int> spouse = core.me.GetMarriedStar();
-  const StarSetting* star = spouse ? core.star.GetStarSetting(*spouse) : nullptr;
-  const NpcSetting* npc = star ? core.npc.GetNpcSetting(star->npcid) : nullptr;
+  const core::StarSetting* star = spouse ? core.star.GetStarSetting(*spouse) : nullptr;
+  const core::NpcSetting* npc = star ? core.npc.GetNpcSetting(star->npcid) : nullptr;
   return npc ? std::string_view(npc->name) : std::string_view();
 }
 
@@ -209,10 +209,10 @@ void HomeFamily::OnDivorce() {
 }
 
 void HomeFamily::OnFriendlyDivorce() {
-  if (!game.player.CheckMoney(0, STAR_FRIENDLY_DIVORCE_COST_MONEY2)) return;
+  if (!game.player.CheckMoney(0, core::STAR_FRIENDLY_DIVORCE_COST_MONEY2)) return;
   game.ui.Confirm(
       "提示",
-      Text("是否确定消耗", STAR_FRIENDLY_DIVORCE_COST_MONEY2,
+      Text("是否确定消耗", core::STAR_FRIENDLY_DIVORCE_COST_MONEY2,
            "钻石与当前明星友好离婚?（友好离婚后，与明星好感度保持不变）单身后可以收到更多5心好感明星好友的求婚哦~"),
       {"离婚", "取消"}, script_.Keep([this] { Divorce(true); }));
 }
@@ -223,7 +223,7 @@ void HomeFamily::Divorce(bool friendly) {
   const std::string name(SpouseName(core));
   RemoveBubble();
   if (!game.star.DivorceStar(friendly)) return;
-  if (friendly) game.scene.DropObj(PLAYER_DROP_FAME, STAR_FRIENDLY_DIVORCE_FAME);
+  if (friendly) game.scene.DropObj(core::PLAYER_DROP_FAME, core::STAR_FRIENDLY_DIVORCE_FAME);
   game.ui.Notice("提示", name + "伤心欲绝！");
 }
 
@@ -235,11 +235,11 @@ void HomeFamily::RemoveBubble() {
 
 // In every home scene: the third wedding's frame is granted once, without payment.
 void HomeFamily::RefreshWeddingFrame() {
-  const WeddingProvenceInfo& wedding = core.me.GetWeddingProvenceInfo();
+  const core::WeddingProvenceInfo& wedding = core.me.GetWeddingProvenceInfo();
   if (!wedding.nStarId || wedding.nStarId != core.me.GetMarriedStar() || wedding.bPhotoFrame) return;
-  const PhotoFrameSetting* frame = core.player.GetPhotoFrameSetting(STAR_WEDDING_PROVENCE_PHOTO_FRAME);
+  const core::PhotoFrameSetting* frame = core.player.GetPhotoFrameSetting(core::STAR_WEDDING_PROVENCE_PHOTO_FRAME);
   if (!frame) return;
-  if (!game.client.PostSync(action::BUY_PHOTO_FRAME, STAR_WEDDING_PROVENCE_PHOTO_FRAME)) return;
+  if (!game.client.PostSync(core::action::BUY_PHOTO_FRAME, core::STAR_WEDDING_PROVENCE_PHOTO_FRAME)) return;
   game.ui.Notice("结婚奖励", Text("恭喜您获得“", frame->name, "”头像挂件！"));
 }
 

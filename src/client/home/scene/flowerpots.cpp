@@ -70,8 +70,8 @@ void HomeFlowerpots::Enter() {
     ShowTubsPop();
     return true;
   }));
-  const TaskRecord* task = core.me.GetTaskInfo(GARDEN_TASK);
-  if (core.me.GetPlayerSex() == PLAYER_FEMALE && task && task->bActive && Count(task->tbSubTask) == 1) {
+  const core::TaskRecord* task = core.me.GetTaskInfo(GARDEN_TASK);
+  if (core.me.GetPlayerSex() == core::PLAYER_FEMALE && task && task->bActive && Count(task->tbSubTask) == 1) {
     constexpr Spot frame{4, 0.3, 0.55};
     guideFrame_ = stage_.AddImage("image/ui/guide/guide_frame_bottom_left", frame);
     guideText_ = stage_.AddText("点击花盆可以种植花朵~还可以在商城购买更多的花盆哦。", frame, {0.229063, 0.184896});
@@ -100,10 +100,10 @@ void HomeFlowerpots::ShowTubsPop() {
     }
   }
   const TimeStamp now = game.Now();
-  const std::map<int, PlantRecord>& plants = core.me.GetPlantTable();
+  const std::map<int, core::PlantRecord>& plants = core.me.GetPlantTable();
   for (int tub = 1; tub <= tubs; ++tub) {
     if (!PlantInfoTable_.contains(tub)) continue;
-    if (const PlantRecord* plant = Find(plants, tub)) {
+    if (const core::PlantRecord* plant = Find(plants, tub)) {
       ShowFlower(tub, *plant, now);
     } else {
       HideFlower(tub);
@@ -125,26 +125,26 @@ void HomeFlowerpots::SetMark(DrawnPot& pot, const TubPosSetting& place, bool rip
 
 void HomeFlowerpots::HideFlower(int tub) {
   DrawnPot& pot = PlantInfoTable_[tub];
-  pot.nFlowerStatus = GARDEN_FLOWER_WAIT_PLANT_STATUS;
+  pot.nFlowerStatus = core::GARDEN_FLOWER_WAIT_PLANT_STATUS;
   if (pot.nFlowerImgIndex) stage_.DelImage(*std::exchange(pot.nFlowerImgIndex, std::nullopt));
   if (pot.nCountDownImgIndex) stage_.DelImage(*std::exchange(pot.nCountDownImgIndex, std::nullopt));
   if (pot.nCountDownTxtIndex) stage_.DelText(*std::exchange(pot.nCountDownTxtIndex, std::nullopt));
   RemoveMark(pot);
 }
 
-void HomeFlowerpots::ShowFlower(int tub, const PlantRecord& plant, TimeStamp now) {
+void HomeFlowerpots::ShowFlower(int tub, const core::PlantRecord& plant, TimeStamp now) {
   const TubPosSetting* place = game.garden.GetTubPosSetting(tub);
   if (!place) return;
   DrawnPot& pot = PlantInfoTable_[tub];
   const FlowerLook look = game.garden.GetFlowerStatus(&plant, now, false);
-  const std::optional<FlowerStatus> drawn = pot.nFlowerStatus;
-  if (!drawn || *drawn == GARDEN_FLOWER_WAIT_PLANT_STATUS || *drawn != look.status || !pot.nFlowerImgIndex) {
+  const std::optional<core::FlowerStatus> drawn = pot.nFlowerStatus;
+  if (!drawn || *drawn == core::GARDEN_FLOWER_WAIT_PLANT_STATUS || *drawn != look.status || !pot.nFlowerImgIndex) {
     if (pot.nFlowerImgIndex) stage_.DelImage(*pot.nFlowerImgIndex);
     pot.nFlowerImgIndex = stage_.AddImage(look.image, TubSpot(*place));
   }
-  if (look.status == GARDEN_FLOWER_IS_RIPE_STATUS) {
+  if (look.status == core::GARDEN_FLOWER_IS_RIPE_STATUS) {
     // A pot that has just ripened trades its water mark for the ripe one.
-    if (drawn != GARDEN_FLOWER_IS_RIPE_STATUS || !pot.nStatusImgIndex) SetMark(pot, *place, true);
+    if (drawn != core::GARDEN_FLOWER_IS_RIPE_STATUS || !pot.nStatusImgIndex) SetMark(pot, *place, true);
   } else if (look.needCare.value_or(false)) {
     if (!pot.nStatusImgIndex || pot.ripeMark) SetMark(pot, *place, false);
   } else if (pot.nStatusImgIndex) {
@@ -174,15 +174,15 @@ void HomeFlowerpots::Open(int key, Spot spot, int type, std::vector<host::Select
 void HomeFlowerpots::OpenTubList(int tub) {
   const TubPosSetting* place = game.garden.GetTubPosSetting(tub);
   if (!place || tub > core.me.GetTubsCount() || TubSelectList_.contains(tub)) return;
-  const PlantRecord* plant = Find(core.me.GetPlantTable(), tub);
+  const core::PlantRecord* plant = Find(core.me.GetPlantTable(), tub);
   const FlowerLook look = game.garden.GetFlowerStatus(plant, game.Now(), false);
-  if (look.status == GARDEN_FLOWER_WAIT_PLANT_STATUS) {
+  if (look.status == core::GARDEN_FLOWER_WAIT_PLANT_STATUS) {
     return Open(tub, TubSpot(*place), LIST_PLANT, {BlueRow("种花"), RedRow("取消")});
   }
-  if (look.status == GARDEN_FLOWER_IS_RIPE_STATUS) {
+  if (look.status == core::GARDEN_FLOWER_IS_RIPE_STATUS) {
     return Open(tub, TubSpot(*place), LIST_HARVEST, {BlueRow("收获"), RedRow("取消")});
   }
-  const ItemSetting* seed = core.item.GetItemSetting(plant->nGardenSeed);
+  const core::ItemSetting* seed = core.item.GetItemSetting(plant->nGardenSeed);
   std::vector<host::SelectionRow> rows{GreyText(seed ? seed->name : std::string())};
   const bool water = look.needCare.value_or(false);
   if (water) rows.push_back(BlueRow("浇水"));
@@ -244,7 +244,7 @@ bool HomeFlowerpots::OnTubRow(int tub, int type, int row) {
 }
 
 void HomeFlowerpots::OnQuickRow(int row) {
-  const VipLevelSetting* vip = core.activity.GetVipLevelSetting(core.me.GetBaseAttrib().nVipLevel);
+  const core::VipLevelSetting* vip = core.activity.GetVipLevelSetting(core.me.GetBaseAttrib().nVipLevel);
   if (!vip || !vip->quick_garden) {
     game.ui.Confirm(
         GARDEN_TITLE,

@@ -49,7 +49,7 @@ bool HomeScene::RefreshGuide() {
     ShowHint("点击气泡关闭电视机");
     return false;
   }
-  const bool female = core.me.GetPlayerSex() == PLAYER_FEMALE;
+  const bool female = core.me.GetPlayerSex() == core::PLAYER_FEMALE;
   if (female && ((step >= 7 && step <= 21) || (step >= 24 && step <= 30))) {
     if (!guide_.arrow) {
       ShowDownArrow(3, {3, 0.024902, 0.5});
@@ -57,7 +57,7 @@ bool HomeScene::RefreshGuide() {
     }
     OpenGuideArrow(3, 0.024902, std::nullopt);
   }
-  const TaskRecord* gardenTask = core.me.GetTaskInfo(GARDEN_TASK);
+  const core::TaskRecord* gardenTask = core.me.GetTaskInfo(GARDEN_TASK);
   if (female && scene.GetCurrentScene() == "sh_home" && gardenTask && gardenTask->bActive &&
       Count(gardenTask->tbSubTask) == 1) {
     if (!guide_.arrow) ShowDownArrow(4, {4, 0.95, 0.5});
@@ -76,7 +76,7 @@ void HomeScene::OnTvProgressTouched() {
   stage.SetProgress({GUIDE_LAYER, PROGRESS_ID}, 1, 0);
   RemoveHint();
   if (game.guide.GuideNext())
-    game.scene.DropObj(PLAYER_DROP_MONEY2, GUIDE_TRUN_OFF_TV_REWARD, Spot{6, TV_SPOT.x, TV_SPOT.y});
+    game.scene.DropObj(core::PLAYER_DROP_MONEY2, core::GUIDE_TRUN_OFF_TV_REWARD, Spot{6, TV_SPOT.x, TV_SPOT.y});
 }
 
 void HomeScene::OnTvOff() {

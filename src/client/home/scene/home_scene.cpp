@@ -75,7 +75,7 @@ void HomeScene::OnEnter() {
   if (IsGardenScene()) flowerpots_.Enter();
 
   const std::optional<int> step =
-      core.me.GetPlayerSex() == PLAYER_FEMALE ? std::optional(core.me.GetGuideInfo()) : std::nullopt;
+      core.me.GetPlayerSex() == core::PLAYER_FEMALE ? std::optional(core.me.GetGuideInfo()) : std::nullopt;
   if (step && *step >= 41 && *step <= 54 && !guide_.arrow) ShowDownArrow(3, {3, 0.024902, 0.5});
   // The player dropped out while the TV was being switched off.
   if (core.me.GetGuideInfo() == 6) game.guide.GuideNext();
@@ -85,7 +85,7 @@ void HomeScene::OnEnter() {
 void HomeScene::FindHome() {
   const std::string& current = scene.GetCurrentScene();
   for (const int id : core.home.GetHomeList()) {
-    const HomeSetting* home = core.home.GetHomeSetting(id);
+    const core::HomeSetting* home = core.home.GetHomeSetting(id);
     if (!home || home->scene != current) continue;
     visit_.home = home;
     if (current == PLANE_SCENE && (!core.me.GetHomeInfo(PLANE_HOME) || !core.me.GetHomeInfo(id))) {

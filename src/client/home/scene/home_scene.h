@@ -43,7 +43,7 @@ enum SelectStatus { STATUS_CLASS_ONE = 1, STATUS_CLASS_TWO = 2 };
 
 // What the components of one visit share.
 struct HomeVisit {
-  const HomeSetting* home = nullptr;
+  const core::HomeSetting* home = nullptr;
   bool bought = false;         // the home is owned
   bool disableAllPop = false;  // a list is open: only the decoration bubble answers
 };
@@ -77,20 +77,20 @@ class HomeDecoration : public GamePart {
     int select_id = 0;  // the style
   };
 
-  const FurniturePosition* Position(int pos) const;
-  const HomeInfo* Record() const;
+  const core::FurniturePosition* Position(int pos) const;
+  const core::HomeInfo* Record() const;
   std::optional<int> ShownStyle(int pos) const;
-  void Draw(const FurnitureSetting& style);
+  void Draw(const core::FurnitureSetting& style);
   void Erase(int style);
   void HidePositionPops();
-  void OnMainRow(const FurniturePosition& position, int row);
-  void OnConfirmRow(const FurniturePosition& position, int row);
-  void AskToBuy(const FurniturePosition& position, const FurnitureSetting& style);
-  void Buy(int pos, const FurnitureSetting& style);
+  void OnMainRow(const core::FurniturePosition& position, int row);
+  void OnConfirmRow(const core::FurniturePosition& position, int row);
+  void AskToBuy(const core::FurniturePosition& position, const core::FurnitureSetting& style);
+  void Buy(int pos, const core::FurnitureSetting& style);
   void ChangeTo(int pos, int style);
   // The position's shown style in place of the preview.
   void DropPreview(int pos);
-  SceneId AddList(const FurniturePosition& position, const std::vector<host::SelectionRow>& rows);
+  SceneId AddList(const core::FurniturePosition& position, const std::vector<host::SelectionRow>& rows);
 
   SceneClass& script_;
   host::Scenes& stage_;
@@ -124,11 +124,11 @@ class HomePets : public GamePart {
     SceneId list;
   };
 
-  const HomePetPlace* Place(int place) const;
-  SceneId AddList(const HomePetPlace& place, const std::vector<host::SelectionRow>& rows);
-  void Preview(const PetSetting& pet);
+  const core::HomePetPlace* Place(int place) const;
+  SceneId AddList(const core::HomePetPlace& place, const std::vector<host::SelectionRow>& rows);
+  void Preview(const core::PetSetting& pet);
   void HidePreview();
-  void AskToBuy(const PetSetting& pet);
+  void AskToBuy(const core::PetSetting& pet);
   void Buy(int petId);
   // The list goes and the bubbles come back.
   void RecoverPetPop();
@@ -157,7 +157,7 @@ class HomeFamily : public GamePart {
   // True when the figure is the spouse's: cared for when a care is due, else its menu opens.
   bool OnNpcChatTouched(SceneId figure);
   // A care brought an item, which the rule has added already.
-  void CareStarReward(const CareStarItem& item);
+  void CareStarReward(const core::CareStarItem& item);
 
  private:
   Dialogue SpouseDialog();
@@ -189,22 +189,22 @@ class HomeChildren : public GamePart {
   bool OnNpcChatTouched(SceneId figure);
 
  private:
-  Dialogue ChildDialog(const BabyAttrib& child);
-  Dialogue HeldDialog(const BabyAttrib& child);
-  DialogMenuRow FeedRow(Sex sex);
-  AfterRow OnHold(Sex sex);
+  Dialogue ChildDialog(const core::BabyAttrib& child);
+  Dialogue HeldDialog(const core::BabyAttrib& child);
+  DialogMenuRow FeedRow(core::Sex sex);
+  AfterRow OnHold(core::Sex sex);
   AfterRow OnPutDown();
-  Dialogue OnFeedDialog(Sex sex);
-  AfterRow FeedBaby(bool money1, Sex sex);
-  void GrowUp(Sex sex);
-  AfterRow DirectGrowUp(Sex sex);
-  Dialogue OnEnterDisneyDialog(Sex sex);
+  Dialogue OnFeedDialog(core::Sex sex);
+  AfterRow FeedBaby(bool money1, core::Sex sex);
+  void GrowUp(core::Sex sex);
+  AfterRow DirectGrowUp(core::Sex sex);
+  Dialogue OnEnterDisneyDialog(core::Sex sex);
 
   SceneClass& script_;
   TimerId loadingRecallTimer_;
-  std::map<Sex, int> babyNpc_;      // the child's NPC in the room
-  std::map<Sex, bool> babyHungry_;  // the hunger shown
-  bool babyOnHold_ = false;         // one flag for all children
+  std::map<core::Sex, int> babyNpc_;      // the child's NPC in the room
+  std::map<core::Sex, bool> babyHungry_;  // the hunger shown
+  bool babyOnHold_ = false;               // one flag for all children
 };
 
 // The flowerpots of the home garden, redrawn every second, and the lists of a pot and of the quick-garden bubble.
@@ -230,7 +230,7 @@ class HomeFlowerpots : public GamePart {
     std::optional<SceneId> nTubImgIndex;
     bool nTubPopIndex = false;
     std::optional<SceneId> nFlowerImgIndex;
-    std::optional<FlowerStatus> nFlowerStatus;
+    std::optional<core::FlowerStatus> nFlowerStatus;
     std::optional<SceneId> nCountDownImgIndex;
     std::optional<SceneId> nCountDownTxtIndex;
     std::optional<SceneId> nStatusImgIndex;
@@ -243,7 +243,7 @@ class HomeFlowerpots : public GamePart {
     int nType = 0;
   };
 
-  void ShowFlower(int tub, const PlantRecord& plant, TimeStamp now);
+  void ShowFlower(int tub, const core::PlantRecord& plant, TimeStamp now);
   void HideFlower(int tub);
   void SetMark(DrawnPot& pot, const TubPosSetting& place, bool ripe);
   void RemoveMark(DrawnPot& pot);
@@ -323,7 +323,7 @@ class HomeScene final : public SceneClass {
   void OnSceneDraggingBegin() override;
   void OnSceneListTouched(SceneId list, int row) override;
   bool OnNpcChatTouched(SceneId figure) override;
-  void CareStarReward(const CareStarItem& item) override { family_.CareStarReward(item); }
+  void CareStarReward(const core::CareStarItem& item) override { family_.CareStarReward(item); }
 
   void ShowBuyPetPop() { pets_.ShowBuyPetPop(); }
   void HideDecorationPop() { decoration_.HideDecoratePop(); }

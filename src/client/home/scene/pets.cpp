@@ -34,15 +34,15 @@ void HomePets::Reset() {
   previewed_.reset();
 }
 
-const HomePetPlace* HomePets::Place(int place) const {
-  return visit_.home ? FindBy(visit_.home->pet, &HomePetPlace::id, place) : nullptr;
+const core::HomePetPlace* HomePets::Place(int place) const {
+  return visit_.home ? FindBy(visit_.home->pet, &core::HomePetPlace::id, place) : nullptr;
 }
 
 void HomePets::ShowBuyPetPop() {
-  const HomeSetting* home = visit_.home;
-  if (!home || !visit_.bought || core.me.GetPlayerSex() != PLAYER_FEMALE || core.me.GetGuideInfo() < 41) return;
+  const core::HomeSetting* home = visit_.home;
+  if (!home || !visit_.bought || core.me.GetPlayerSex() != core::PLAYER_FEMALE || core.me.GetGuideInfo() < 41) return;
   const std::vector<int> owned = core.me.GetOwnPetList();
-  for (const HomePetPlace& place : home->pet) {
+  for (const core::HomePetPlace& place : home->pet) {
     if (Contains(owned, place.pet) || BUY_PET_POP_INDEX + place.id >= BUY_PET_POP_INDEX_MAX) continue;
     stage_.AddPop(BUY_PET_POP_INDEX + place.id, Spot(place), BUY_PET_POP);
     pops_[place.id] = {place.layer, BUY_PET_POP_INDEX + place.id};
@@ -54,16 +54,16 @@ void HomePets::HideBuyPetPop() {
   pops_.clear();
 }
 
-SceneId HomePets::AddList(const HomePetPlace& place, const std::vector<host::SelectionRow>& rows) {
+SceneId HomePets::AddList(const core::HomePetPlace& place, const std::vector<host::SelectionRow>& rows) {
   return stage_.AddSelectList(SELECT_LIST_BACKGROUND, Spot(place), rows, UnfoldOf(place.dir));
 }
 
 void HomePets::OpenBuyPetList(int placeId) {
   mainSelect_.clear();
-  const HomePetPlace* place = Place(placeId);
-  const PetSetting* pet = place ? core.pet.GetPetSetting(place->pet) : nullptr;
+  const core::HomePetPlace* place = Place(placeId);
+  const core::PetSetting* pet = place ? core.pet.GetPetSetting(place->pet) : nullptr;
   if (!pet) return;
-  const NpcSetting* npc = core.npc.GetNpcSetting(pet->npcid);
+  const core::NpcSetting* npc = core.npc.GetNpcSetting(pet->npcid);
   host::SelectionRow& row = mainSelect_.emplace_back(BlueRow(npc ? npc->name : std::string()));
   row.icons.push_back(pet->price1 != 0 ? host::IconText{CASH_ICON, Text(pet->price1)}
                                        : host::IconText{DIAMOND_ICON, Text(pet->price2)});
@@ -75,7 +75,7 @@ void HomePets::OpenBuyPetList(int placeId) {
   HideBuyPetPop();
 }
 
-void HomePets::Preview(const PetSetting& pet) {
+void HomePets::Preview(const core::PetSetting& pet) {
   const SceneFigures::NpcPtr figure = game.scene.GetNpc(pet.npcid);
   if (!figure || !pet.home_scene) return;
   game.scene.SetLayerPet(figure->Show({*pet.home_scene}, Start::AtOnce), pet.id);
@@ -88,8 +88,8 @@ void HomePets::HidePreview() {
 
 bool HomePets::OnSceneListTouchedPet(SceneId list, int row) {
   if (!open_ || open_->list != list) return false;
-  const HomePetPlace* place = Place(open_->place);
-  const PetSetting* pet = place ? core.pet.GetPetSetting(place->pet) : nullptr;
+  const core::HomePetPlace* place = Place(open_->place);
+  const core::PetSetting* pet = place ? core.pet.GetPetSetting(place->pet) : nullptr;
   if (!pet) return true;
   if (selectStatus_ == STATUS_CLASS_ONE) {
     if (row != 1) return RecoverPetPop(), true;
@@ -110,14 +110,14 @@ bool HomePets::OnSceneListTouchedPet(SceneId list, int row) {
   return true;
 }
 
-void HomePets::AskToBuy(const PetSetting& pet) {
+void HomePets::AskToBuy(const core::PetSetting& pet) {
   if (!game.player.CheckMoney(pet.price1, pet.price2)) return;
   if (core.me.GetBaseAttrib().nRank < pet.req_rank) {
-    const RankSetting* rank = core.player.GetRankSetting(pet.req_rank);
+    const core::RankSetting* rank = core.player.GetRankSetting(pet.req_rank);
     game.ui.Notice("提示", Text("您的名望还没有达到", rank ? rank->name : std::string(), "级"));
     return;
   }
-  const NpcSetting* npc = core.npc.GetNpcSetting(pet.npcid);
+  const core::NpcSetting* npc = core.npc.GetNpcSetting(pet.npcid);
   const int petId = pet.id;
   game.ui.Confirm("提示", Text("确定要购买", npc ? npc->name : std::string(), "吗"), script_.Keep([this, petId] {
     if (!script_.HasLeft() && open_) Buy(petId);
@@ -129,8 +129,8 @@ void HomePets::Buy(int petId) {
   if (!game.pet.OwnPet(petId)) return;
   previewed_.reset();
   RecoverPetPop();
-  const PetSetting* pet = core.pet.GetPetSetting(petId);
-  if (pet && pet->birth_scene) game.scene.DropObj(PLAYER_DROP_FAME, pet->fame, Spot(*pet->birth_scene));
+  const core::PetSetting* pet = core.pet.GetPetSetting(petId);
+  if (pet && pet->birth_scene) game.scene.DropObj(core::PLAYER_DROP_FAME, pet->fame, Spot(*pet->birth_scene));
 }
 
 void HomePets::RecoverPetPop() {

@@ -16,7 +16,7 @@ class ChargeOne final : public Window {
 
   bool OnOpen(const ChargeOneArgs& args) {
     game.ui.SaveGuideRecord("charge_one");
-    const RechargeGoods* goods = args.nGoodsId ? core.ibshop.GetRechargeSetting(*args.nGoodsId) : nullptr;
+    const core::RechargeGoods* goods = args.nGoodsId ? core.ibshop.GetRechargeSetting(*args.nGoodsId) : nullptr;
     if (!goods) return false;
     const int id = goods->id;
     SetImage("ImgShow", goods->picture);

@@ -30,7 +30,7 @@ int CellToGoods(int index, int columns) {
   return 2 * column + row;
 }
 
-void DrawGoodsCell(Game& game, const Cell& cell, const RechargeGoods& goods, Look look) {
+void DrawGoodsCell(Game& game, const Cell& cell, const core::RechargeGoods& goods, Look look) {
   const TimeStamp now = game.Now();
   const bool review = game.client.IsNixaAudit();
   cell.SetImageObj(TAG_BG, "image/ui/common/normal_prop_bg_base");
@@ -40,13 +40,13 @@ void DrawGoodsCell(Game& game, const Cell& cell, const RechargeGoods& goods, Loo
   if (look != Look::ReviewBuild) cell.SetImageObj(TAG_FRAME, "image/ui/common/frame_size_6_9sprite");
   cell.SetImageObj(TAG_DIAMOND, "image/ui/player/money2_size_2");
   cell.SetTextObj(TAG_REWARD, review && goods.id >= 900 ? Text(10) : Text(goods.reward_money3));
-  const std::optional<RechargeFreeInfo> free = game.core.activity.GetRechargeFreeInfo(goods.id, now);
+  const std::optional<core::RechargeFreeInfo> free = game.core.activity.GetRechargeFreeInfo(goods.id, now);
   if (look == Look::Mall && free && free->IsNextFree()) {
     cell.SetImageObj(TAG_PRICE, "image/ui/ibshop/luckyfree");
   } else {
     cell.SetTextObj(TAG_PRICE, Text("￥", goods.price));
   }
-  const RechargeDouble twice = game.core.activity.GetRechargeDouble(now, goods.id);
+  const core::RechargeDouble twice = game.core.activity.GetRechargeDouble(now, goods.id);
   const bool firstOpen = goods.first_money2 > 0 && game.core.activity.CheckFirstRecharge(goods.id, now);
   const auto circle = [&](const std::string& lines) {
     cell.SetImageObj(TAG_TAG, "image/ui/ibshop/circle_tips");
@@ -68,7 +68,7 @@ void DrawGoodsCell(Game& game, const Cell& cell, const RechargeGoods& goods, Loo
 }
 
 // A month card that runs long yet is refused here; a first recharge with its bonus is asked about.
-void TapGoods(Game& game, const RechargeGoods& goods) {
+void TapGoods(Game& game, const core::RechargeGoods& goods) {
   const TimeStamp now = game.Now();
   if (!game.core.ibshop.CanRenew(goods, now)) {
     game.ui.Notice("月卡购买", Text(goods.id == 1 ? "贵宾卡" : "钻石卡",
@@ -76,7 +76,7 @@ void TapGoods(Game& game, const RechargeGoods& goods) {
     return;
   }
   if (!game.core.activity.CheckFirstRecharge(goods.id, now)) return game.ibshop.Recharge(goods.id);
-  const std::optional<RechargeResult> result = game.core.ibshop.CalcRechargeReward(goods.id, 1, now);
+  const std::optional<core::RechargeResult> result = game.core.ibshop.CalcRechargeReward(goods.id, 1, now);
   const Number total = result ? result->nMoney2 + result->nMoney3 : 0;
   const int id = goods.id;
   game.ui.Confirm("充值福利", Text("您本次充值可以获得额外赠送的钻石哦！（本次充值将获得", total, "钻石）"),
@@ -95,7 +95,8 @@ class MallBase : public Window {
     goods_ = ListMallGoods(game);
     grid_ = Bind<Grid>(gridName);
     grid_->OnTouch([this](int index) {
-      if (const RechargeGoods* const* goods = Nth(goods_, CellToGoods(index, columns()) + 1)) TapGoods(game, **goods);
+      if (const core::RechargeGoods* const* goods = Nth(goods_, CellToGoods(index, columns()) + 1))
+        TapGoods(game, **goods);
     });
     shownTotal_ = core.me.GetBaseAttrib().nRecharge;
   }
@@ -104,7 +105,7 @@ class MallBase : public Window {
 
   void FillGrid() {
     grid_->Fill(columns() * 2, std::max(columns(), 1), [this](const Cell& cell, int index) {
-      if (const RechargeGoods* const* goods = Nth(goods_, CellToGoods(index, columns()) + 1)) {
+      if (const core::RechargeGoods* const* goods = Nth(goods_, CellToGoods(index, columns()) + 1)) {
         DrawGoodsCell(game, cell, **goods, look_);
       }
     });
@@ -125,7 +126,7 @@ class MallBase : public Window {
 
   IbShopArgs args_;
   Look look_ = Look::Mall;
-  std::vector<const RechargeGoods*> goods_;
+  std::vector<const core::RechargeGoods*> goods_;
   std::optional<Grid> grid_;
   Number shownTotal_ = 0;
 };
@@ -149,8 +150,9 @@ class Mall final : public MallBase {
     const std::pair<const char*, int> energy[] = {{"BtnEnergyBuy1", 1}, {"BtnEnergyBuy5", 5}, {"BtnEnergyBuy10", 10}};
     const std::pair<const char*, int> cash[] = {{"BtnMoney1Buy1", 1}, {"BtnMoney1Buy5", 5}, {"BtnMoney1Buy10", 10}};
     for (const auto& [button, units] : energy)
-      OnClick(button, [this, units = units] { Buy(IBSHOP_BUY_ENERGY, units); });
-    for (const auto& [button, units] : cash) OnClick(button, [this, units = units] { Buy(IBSHOP_BUY_MONEY1, units); });
+      OnClick(button, [this, units = units] { Buy(core::IBSHOP_BUY_ENERGY, units); });
+    for (const auto& [button, units] : cash)
+      OnClick(button, [this, units = units] { Buy(core::IBSHOP_BUY_MONEY1, units); });
     ShowVip();
     if (review) {
       Hide("GridMoney2", "BtnMoney2", "BtnMoney1", "BtnEnergy", "BtnVip", "ImgTableViewBg1", "ImgNowVipBg",
@@ -175,23 +177,23 @@ class Mall final : public MallBase {
     if (page == 0) {
       FillGrid();
       bool freeOrder = false;
-      for (const RechargeGoods* goods : goods_) {
+      for (const core::RechargeGoods* goods : goods_) {
         freeOrder = freeOrder || core.activity.GetRechargeFreeInfo(goods->id, game.Now()).has_value();
       }
       SetVisible("ImgRechargeFree", freeOrder && look_ == Look::Mall);
       if (look_ == Look::Review) Hide("ImgNextVipBg", "BtnVip");
     } else {
-      DrawPurchases(page == 1 ? IBSHOP_BUY_MONEY1 : IBSHOP_BUY_ENERGY);
+      DrawPurchases(page == 1 ? core::IBSHOP_BUY_MONEY1 : core::IBSHOP_BUY_ENERGY);
     }
   }
 
   void ShowVip() {
     if (look_ == Look::Review) return;
-    const BaseAttrib& base = core.me.GetBaseAttrib();
+    const core::BaseAttrib& base = core.me.GetBaseAttrib();
     SetImage("ImgNowVip", game.scene.GetVipImg(base.nVipLevel, 2));
     const Progress bar = Bind<Progress>("PrgVip");
-    if (base.nVipLevel < ACT_MAX_VIP_LV) {
-      const VipLevelSetting* next = core.activity.GetVipLevelSetting(base.nVipLevel + 1);
+    if (base.nVipLevel < core::ACT_MAX_VIP_LV) {
+      const core::VipLevelSetting* next = core.activity.GetVipLevelSetting(base.nVipLevel + 1);
       const Number target = next ? next->recharge : 0;
       SetTxt("TxtVip", Text("再充值", target - base.nRecharge, "钻石就能成为："));
       Show("ImgNextVip");
@@ -200,7 +202,7 @@ class Mall final : public MallBase {
       SetTxt("TxtPrg", Text(base.nRecharge, "/", target));
       return;
     }
-    const VipLevelSetting* top = core.activity.GetVipLevelSetting(ACT_MAX_VIP_LV);
+    const core::VipLevelSetting* top = core.activity.GetVipLevelSetting(core::ACT_MAX_VIP_LV);
     SetTxt("TxtVip", "会员等级已达最高，享受全部特权");
     Hide("ImgNextVip");
     bar.SetProgress(1);
@@ -209,12 +211,12 @@ class Mall final : public MallBase {
 
   int LeftToday(int goodsId) const {
     const TodayBuyInfo info =
-        goodsId == IBSHOP_BUY_ENERGY ? game.ibshop.GetTodayBuyEnergyInfo() : game.ibshop.GetTodayBuyMoney1Info();
+        goodsId == core::IBSHOP_BUY_ENERGY ? game.ibshop.GetTodayBuyEnergyInfo() : game.ibshop.GetTodayBuyMoney1Info();
     return info.nMaxNum - info.nNum;
   }
 
   void DrawPurchases(int goodsId) {
-    const bool energy = goodsId == IBSHOP_BUY_ENERGY;
+    const bool energy = goodsId == core::IBSHOP_BUY_ENERGY;
     const TodayBuyInfo info = energy ? game.ibshop.GetTodayBuyEnergyInfo() : game.ibshop.GetTodayBuyMoney1Info();
     const int left = info.nMaxNum - info.nNum;
     SetTxt(energy ? "TxtEnergyNum" : "TxtMoney1Num",
@@ -230,7 +232,7 @@ class Mall final : public MallBase {
   }
 
   void Buy(int goodsId, int units) {
-    const bool energy = goodsId == IBSHOP_BUY_ENERGY;
+    const bool energy = goodsId == core::IBSHOP_BUY_ENERGY;
     if (units > LeftToday(goodsId)) {
       Ui& ui = game.ui;
       game.ui.Confirm(
@@ -239,7 +241,7 @@ class Mall final : public MallBase {
           {"充值", "取消"}, [&ui] { ui.OpenWindow(UI_IBSHOP, {.nPage = IBSHOP_MONEY2}); });
       return;
     }
-    const IbGoods* goods = core.ibshop.GetIbGoodsSetting(goodsId);
+    const core::IbGoods* goods = core.ibshop.GetIbGoodsSetting(goodsId);
     if (!goods) return;
     const Number gain = (energy ? goods->reward_energy : goods->reward_money1) * units;
     const Number price = goods->price2 * units;

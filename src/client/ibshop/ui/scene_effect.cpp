@@ -47,14 +47,14 @@ class SceneEffect final : public Window {
  private:
   void ShowBalance() {
     if (!core.me.GetPlayer()) return;
-    const BaseAttrib& base = core.me.GetBaseAttrib();
+    const core::BaseAttrib& base = core.me.GetBaseAttrib();
     SetTxt("TxtMoney", Text("你拥有", base.nMoney2 + base.nMoney3, "钻石。(其中付费钻石", base.nMoney3, "个，免费钻石",
                             base.nMoney2, "个，需要付费钻石才能购买特效，付费钻石只能通过充值渠道获得)"));
   }
 
   void DrawRow(const Cell& cell, int index) {
-    const SceneEffectSetting& effect = effects_[index];
-    const BaseAttrib& base = core.me.GetBaseAttrib();
+    const core::SceneEffectSetting& effect = effects_[index];
+    const core::BaseAttrib& base = core.me.GetBaseAttrib();
     cell.SetImageObj(TAG_OUTLINE, index == selected_ ? "image/ui/share/share_click_outline_9sprit"
                                                      : "image/ui/common/frame_size_6_9sprite");
     cell.SetImageObj(TAG_ICON, effect.icon);
@@ -79,7 +79,7 @@ class SceneEffect final : public Window {
     if (index < 0 || index >= Count(effects_)) return;
     selected_ = index;
     list_.ReloadData();
-    const SceneEffectSetting& effect = effects_[index];
+    const core::SceneEffectSetting& effect = effects_[index];
     SetImage("ImgShowBg", effect.show_bg);
     SetImage("ImgShowEffect", effect.show_effect);
     SetVisible("ImgShowShade", effect.show_shade.has_value());
@@ -93,7 +93,7 @@ class SceneEffect final : public Window {
   // False when there is nothing to count down.
   bool ShowTimeLeft() {
     if (!core.me.GetPlayer()) return false;
-    const SceneEffects owned = core.activity.GetSceneEffect(game.Now());
+    const core::SceneEffects owned = core.activity.GetSceneEffect(game.Now());
     const TimeStamp* end = args_.tbFriend ? nullptr : Find(owned.tbList, effects_[selected_].id);
     const Number left = end ? Time::CalcTimeStampDiff(*end, game.Now()) : 0;
     SetVisible("ImgTimeLeft", left > 0);
@@ -107,14 +107,14 @@ class SceneEffect final : public Window {
 
   void Buy(int index) {
     Select(index);
-    const SceneEffectSetting effect = effects_[index];
-    const BaseAttrib& base = core.me.GetBaseAttrib();
+    const core::SceneEffectSetting effect = effects_[index];
+    const core::BaseAttrib& base = core.me.GetBaseAttrib();
     if (base.nLevel < effect.need_level) {
       return game.ui.Notice("提示",
                             Text("等级不足！角色等级需要达到", effect.need_level, "级才能购买", effect.name, "！"));
     }
     if (base.nRank < effect.need_rank) {
-      const RankSetting* rank = core.player.GetRankSetting(effect.need_rank);
+      const core::RankSetting* rank = core.player.GetRankSetting(effect.need_rank);
       return game.ui.Notice("提示",
                             Text("名望不足！名望需要达到", rank ? rank->name : "", "才能购买", effect.name, "！"));
     }
@@ -124,20 +124,21 @@ class SceneEffect final : public Window {
                     Text("确定要花费", effect.money3, "付费钻石购买", effect.name,
                          receiver ? Text("并送给", receiver->name) : "", "？(当前拥有", base.nMoney3, "付费钻石)"),
                     Keep([this, effect, receiver] { Send(effect, receiver); }));
-    const SceneEffects owned = core.activity.GetSceneEffect(game.Now());
+    const core::SceneEffects owned = core.activity.GetSceneEffect(game.Now());
     const int* worn = Find(owned.tbWear, effect.scene);
     if (owned.tbList.contains(effect.id) && (!worn || *worn != effect.id)) {
-      game.client.PostSync(action::WEAR_SCENE_EFFECT, effect.id);
+      game.client.PostSync(core::action::WEAR_SCENE_EFFECT, effect.id);
     }
   }
 
-  void Send(const SceneEffectSetting& effect, const std::optional<EffectReceiver>& receiver) {
-    SceneEffectOrder order{.id = effect.id};
+  void Send(const core::SceneEffectSetting& effect, const std::optional<EffectReceiver>& receiver) {
+    core::SceneEffectOrder order{.id = effect.id};
     if (receiver) {
       order.account = receiver->account;
       order.name = receiver->name;
     }
-    if (!game.client.PostSync(action::BUY_SCENE_EFFECT, order, Send::Now)) return game.ui.Notice("提示", "操作失败！");
+    if (!game.client.PostSync(core::action::BUY_SCENE_EFFECT, order, Send::Now))
+      return game.ui.Notice("提示", "操作失败！");
     if (receiver) {
       game.ui.Notice("提示", Text("成功赠送", effect.name));
     } else {
@@ -156,7 +157,7 @@ class SceneEffect final : public Window {
   }
 
   SceneEffectArgs args_;
-  std::vector<SceneEffectSetting> effects_;
+  std::vector<core::SceneEffectSetting> effects_;
   int selected_ = 0;
   TimerId timer_;
   Table list_ = Bind<Table>("TbvEffect");

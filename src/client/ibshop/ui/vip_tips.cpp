@@ -24,13 +24,13 @@ class VipTips final : public Window {
     CloseOn("BtnClose");
     OnClick("BtnVipLeft", [this] { ShowLevel(level_ - 1); });
     OnClick("BtnVipRight", [this] { ShowLevel(level_ + 1); });
-    ShowLevel(std::min(core.me.GetBaseAttrib().nVipLevel + 1, PLAYER_VIP_MAX));
+    ShowLevel(std::min(core.me.GetBaseAttrib().nVipLevel + 1, core::PLAYER_VIP_MAX));
   }
 
  private:
   void ShowLevel(int level) {
-    level_ = std::clamp(level, 1, PLAYER_VIP_MAX);
-    const VipLevelSetting* row = core.activity.GetVipLevelSetting(level_);
+    level_ = std::clamp(level, 1, core::PLAYER_VIP_MAX);
+    const core::VipLevelSetting* row = core.activity.GetVipLevelSetting(level_);
     SetTxt("TxtCondition", Format("累计充值%d钻石可享受该级特权", row ? row->recharge : 0));
     lines_.clear();
     if (level_ > 1) lines_.push_back(Text("1.享受会员", level_ - 1, "所有福利"));
@@ -56,7 +56,7 @@ class VipTips final : public Window {
         });
     SetImage("ImgVip", game.scene.GetVipImg(level_, 2));
     SetVisible("BtnVipLeft", level_ > 1);
-    SetVisible("BtnVipRight", level_ < PLAYER_VIP_MAX);
+    SetVisible("BtnVipRight", level_ < core::PLAYER_VIP_MAX);
   }
 
   // A cell's text takes no width: the line is cut where the host would wrap it.

@@ -37,14 +37,14 @@ constexpr Size PANEL_ICON_BOX = Scaled(COSTUME_ICON_BOX, 0.75);
 enum CellTag { TAG_BG = 1, TAG_ICON, TAG_COUNT, TAG_DONE, TAG_FRAME };
 
 // Items of these types are not used from the backpack by themselves.
-bool JudgeItemCanUse(ItemType type) {
+bool JudgeItemCanUse(core::ItemType type) {
   switch (type) {
-    case ITEM_TYPE_STUFF_ITEM:
-    case ITEM_TYPE_DESIGN_MAP:
-    case ITEM_TYPE_PRESENT:
-    case ITEM_TYPE_EVENT_ITEM:
-    case ITEM_TYPE_QUICKCARD_ITEM:
-    case ITEM_TYPE_GARDEN_ITEM:
+    case core::ITEM_TYPE_STUFF_ITEM:
+    case core::ITEM_TYPE_DESIGN_MAP:
+    case core::ITEM_TYPE_PRESENT:
+    case core::ITEM_TYPE_EVENT_ITEM:
+    case core::ITEM_TYPE_QUICKCARD_ITEM:
+    case core::ITEM_TYPE_GARDEN_ITEM:
       return false;
     default:
       return true;
@@ -56,10 +56,10 @@ void AddRun(RichText& text, TextPiece piece, std::string_view color = "", bool e
   text.insert(text.end(), runs.begin(), runs.end());
 }
 
-std::optional<ItemType> GardenType(const PickMode& pick) {
-  if (std::holds_alternative<PickSeed>(pick)) return ITEM_TYPE_FLOWER_SEED;
-  if (std::holds_alternative<PickGardenItem>(pick)) return ITEM_TYPE_GARDEN_ITEM;
-  if (std::holds_alternative<PickFlower>(pick)) return ITEM_TYPE_FLOWER;
+std::optional<core::ItemType> GardenType(const PickMode& pick) {
+  if (std::holds_alternative<PickSeed>(pick)) return core::ITEM_TYPE_FLOWER_SEED;
+  if (std::holds_alternative<PickGardenItem>(pick)) return core::ITEM_TYPE_GARDEN_ITEM;
+  if (std::holds_alternative<PickFlower>(pick)) return core::ITEM_TYPE_FLOWER;
   return std::nullopt;
 }
 
@@ -107,9 +107,9 @@ bool Backpack::OnOpen(const ItemArgs& args) {
 bool Backpack::OfferByMode(std::optional<ItemTab>& tab) {
   if (const auto* tickets = std::get_if<PickSaleTicket>(&args_.pick)) {
     offered_.emplace();
-    const VipLevelSetting* vip = core.activity.GetVipLevelSetting(core.me.GetBaseAttrib().nVipLevel);
+    const core::VipLevelSetting* vip = core.activity.GetVipLevelSetting(core.me.GetBaseAttrib().nVipLevel);
     const Number factor = vip ? vip->avatar_discounts : 1;
-    for (const SaleTicketInfo& ticket : SHOP_SALE_TICKET_LIST) {
+    for (const core::SaleTicketInfo& ticket : core::SHOP_SALE_TICKET_LIST) {
       if (ticket.sale_type == tickets->money_type && ticket.discount < factor) offered_->insert(ticket.item_id);
     }
     tab = TAB_STUFFS;
@@ -126,29 +126,30 @@ bool Backpack::OfferByMode(std::optional<ItemTab>& tab) {
   }
   if (std::holds_alternative<PickPuzzlePiece>(args_.pick)) {
     tab = TAB_GARGEN_ITEM;
-    for (const ItemSetting* piece : core.item.GetItemSettingByType(ITEM_TYPE_PUZZLE_ITEM)) {
+    for (const core::ItemSetting* piece : core.item.GetItemSettingByType(core::ITEM_TYPE_PUZZLE_ITEM)) {
       if (core.me.GetItemCount(piece->id) > 0) return true;
     }
     game.ui.Notice("拼图碎片", "你还没有碎片，快去收集拼图碎片吧！");
     return false;
   }
-  const std::optional<ItemType> garden = GardenType(args_.pick);
+  const std::optional<core::ItemType> garden = GardenType(args_.pick);
   if (!garden) return true;
   tab = TAB_GARGEN_ITEM;
-  for (const ItemSetting* item : core.item.GetItemSettingByType(*garden)) {
+  for (const core::ItemSetting* item : core.item.GetItemSettingByType(*garden)) {
     if (core.me.GetItemCount(item->id) > 0) return true;
   }
   struct Missing {
     const char* text;
     const char* button;
   };
-  const Missing missing = *garden == ITEM_TYPE_FLOWER_SEED ? Missing{"您还没有种子，是否去购买一些种子?", "去购买"}
-                          : *garden == ITEM_TYPE_GARDEN_ITEM ? Missing{"您还没有肥料，是否去购买一些肥料?", "去购买"}
-                                                             : Missing{"您还没有花朵，是否去花房种花?", "去花房"};
+  const Missing missing =
+      *garden == core::ITEM_TYPE_FLOWER_SEED ? Missing{"您还没有种子，是否去购买一些种子?", "去购买"}
+      : *garden == core::ITEM_TYPE_GARDEN_ITEM ? Missing{"您还没有肥料，是否去购买一些肥料?", "去购买"}
+                                               : Missing{"您还没有花朵，是否去花房种花?", "去花房"};
   Game& owner = game;
-  const ItemType type = *garden;
+  const core::ItemType type = *garden;
   game.ui.Confirm("花房信息", missing.text, {missing.button, "取消"}, [&owner, type] {
-    if (type == ITEM_TYPE_FLOWER) return owner.scene.LoadScene("sh_home_garden");
+    if (type == core::ITEM_TYPE_FLOWER) return owner.scene.LoadScene("sh_home_garden");
     owner.ui.OpenWindow(UI_GARDEN_SHOP);
   });
   return false;
@@ -158,7 +159,7 @@ bool Backpack::OfferFertilizer() {
   const int health = game.bestie.GetHealthPoint();
   offered_.emplace();
   bool fits = false;
-  for (const BestieCareSetting& row : core.bestie.GetCareTreeSetting(BESTIE_TREE_CARE_TYPE_FERTILIZER)) {
+  for (const core::BestieCareSetting& row : core.bestie.GetCareTreeSetting(core::BESTIE_TREE_CARE_TYPE_FERTILIZER)) {
     if (health < row.health_lower || health > row.health_upper) continue;
     fits = true;
     if (row.cost_item_id && core.me.GetItemCount(*row.cost_item_id) > 0) offered_->insert(*row.cost_item_id);
@@ -177,16 +178,16 @@ bool Backpack::OfferFertilizer() {
 bool Backpack::IsPicking() const { return !std::holds_alternative<std::monostate>(args_.pick); }
 
 ItemTab Backpack::TabOf(int itemId) const {
-  const ItemSetting* item = game.item.GetItemSetting(itemId);
+  const core::ItemSetting* item = game.item.GetItemSetting(itemId);
   if (!item) return TAB_STUFFS;
   switch (item->type) {
-    case ITEM_TYPE_DESIGN_MAP:
+    case core::ITEM_TYPE_DESIGN_MAP:
       return TAB_DRAWINGS;
-    case ITEM_TYPE_COSTUME_ITEM:
+    case core::ITEM_TYPE_COSTUME_ITEM:
       return TAB_COSTUMEITEMS;
-    case ITEM_TYPE_FLOWER_SEED:
-    case ITEM_TYPE_FLOWER:
-    case ITEM_TYPE_GARDEN_ITEM:
+    case core::ITEM_TYPE_FLOWER_SEED:
+    case core::ITEM_TYPE_FLOWER:
+    case core::ITEM_TYPE_GARDEN_ITEM:
       return TAB_GARGEN_ITEM;
     default:
       return TAB_STUFFS;
@@ -196,28 +197,29 @@ ItemTab Backpack::TabOf(int itemId) const {
 void Backpack::RefreshItemList() {
   lists_.clear();
   held_.clear();
-  const std::optional<ItemType> garden = GardenType(args_.pick);
+  const std::optional<core::ItemType> garden = GardenType(args_.pick);
   const bool puzzle = std::holds_alternative<PickPuzzlePiece>(args_.pick);
   std::vector<BackpackEntry> usable;
   std::vector<BackpackEntry> others;
-  const std::vector<InventoryEntry>& inventory = core.item.GetInventory();
+  const std::vector<core::InventoryEntry>& inventory = core.item.GetInventory();
   for (auto entry = inventory.rbegin(); entry != inventory.rend(); ++entry) {
     if (entry->nCount <= 0 || (offered_ && !offered_->contains(entry->nId))) continue;
-    const ItemSetting* item = game.item.GetItemSetting(entry->nId);
+    const core::ItemSetting* item = game.item.GetItemSetting(entry->nId);
     if (!item) continue;
     const BackpackEntry shown{entry->nId, entry->nCount, item};
     held_[entry->nId] = shown;
-    const ItemType type = item->type;
-    if (type == ITEM_TYPE_PHOTO_FRAME || item->id == BESTIE_COIN_ITEM) continue;
-    if (type == ITEM_TYPE_DESIGN_MAP) {
+    const core::ItemType type = item->type;
+    if (type == core::ITEM_TYPE_PHOTO_FRAME || item->id == core::BESTIE_COIN_ITEM) continue;
+    if (type == core::ITEM_TYPE_DESIGN_MAP) {
       lists_[TAB_DRAWINGS].push_back(shown);
-    } else if (type == ITEM_TYPE_COSTUME_ITEM) {
+    } else if (type == core::ITEM_TYPE_COSTUME_ITEM) {
       lists_[TAB_COSTUMEITEMS].push_back(shown);
-    } else if (type == ITEM_TYPE_FLOWER_SEED || type == ITEM_TYPE_FLOWER || type == ITEM_TYPE_GARDEN_ITEM) {
+    } else if (type == core::ITEM_TYPE_FLOWER_SEED || type == core::ITEM_TYPE_FLOWER ||
+               type == core::ITEM_TYPE_GARDEN_ITEM) {
       if (!garden || *garden == type) lists_[TAB_GARGEN_ITEM].push_back(shown);
-    } else if (type == ITEM_TYPE_PUZZLE_ITEM && puzzle) {
+    } else if (type == core::ITEM_TYPE_PUZZLE_ITEM && puzzle) {
       lists_[TAB_GARGEN_ITEM].push_back(shown);
-    } else if (type == ITEM_TYPE_PUZZLE_ITEM) {
+    } else if (type == core::ITEM_TYPE_PUZZLE_ITEM) {
       others.push_back(shown);
     } else {
       (JudgeItemCanUse(type) ? usable : others).push_back(shown);
@@ -263,9 +265,9 @@ void Backpack::DrawGrid() {
 
 void Backpack::DrawCell(const Cell& cell, int index) {
   const BackpackEntry& entry = CurrentList()[index];
-  const ItemSetting& item = *entry.setting;
+  const core::ItemSetting& item = *entry.setting;
   cell.SetImageObj(TAG_BG, CELL_BACKGROUND);
-  if (item.type == ITEM_TYPE_COSTUME_ITEM && item.costume) {
+  if (item.type == core::ITEM_TYPE_COSTUME_ITEM && item.costume) {
     cell.SetImageObj(TAG_ICON, FitCostumeIcon(game, *item.costume, ICON_BOX));
   } else {
     cell.SetImageObj(TAG_ICON, game.item.GetItemIcon(item.id, 1));
@@ -290,11 +292,11 @@ void Backpack::AutoSelectItem(int itemId, std::optional<int> material) {
   if (found == list.end()) return;
   Select(static_cast<int>(found - list.begin()) + 1);
   const BackpackEntry& selected = *found;
-  const bool design = selected.setting->type == ITEM_TYPE_DESIGN_MAP;
+  const bool design = selected.setting->type == core::ITEM_TYPE_DESIGN_MAP;
   if (design && !material) return;
   const int shownId = design ? *material : itemId;
-  const ItemSetting* shown = game.item.GetItemSetting(shownId);
-  if (shown && shown->type == ITEM_TYPE_DESIGN_MAP) {
+  const core::ItemSetting* shown = game.item.GetItemSetting(shownId);
+  if (shown && shown->type == core::ITEM_TYPE_DESIGN_MAP) {
     return OpenDetail(shownId, {.nSelectedItem = itemId, .nMaterial = shownId});
   }
   OpenDetail(shownId, {.nSelectedItem = shownId});
@@ -328,8 +330,8 @@ void Backpack::FillItemInfo() {
   EndTimer(potionTimer_);
   const BackpackEntry* entry = Selected();
   if (!entry) return;
-  const ItemSetting& item = *entry->setting;
-  const bool duplicate = item.type == ITEM_TYPE_COSTUME_ITEM && item.costume;
+  const core::ItemSetting& item = *entry->setting;
+  const bool duplicate = item.type == core::ITEM_TYPE_COSTUME_ITEM && item.costume;
   SetVisible("AvtIcon", duplicate);
   SetVisible("TxtCostumeItemTips", duplicate);
   SetVisible("ImgIcon", !duplicate);
@@ -360,41 +362,41 @@ void Backpack::FillItemInfo() {
   function.SetLabel(FunctionLabel(item));
 }
 
-std::string Backpack::FunctionLabel(const ItemSetting& item) {
-  const ItemType type = item.type;
+std::string Backpack::FunctionLabel(const core::ItemSetting& item) {
+  const core::ItemType type = item.type;
   const auto* mode = &args_.pick;
-  if (type == ITEM_TYPE_ACTIVITY_DISCOUNT) {
+  if (type == core::ITEM_TYPE_ACTIVITY_DISCOUNT) {
     ShowCouponDates(item);
     return "使用";
   }
-  if (type == ITEM_TYPE_PUZZLE_ITEM) return std::holds_alternative<PickPuzzlePiece>(*mode) ? "使用" : "送给朋友";
+  if (type == core::ITEM_TYPE_PUZZLE_ITEM) return std::holds_alternative<PickPuzzlePiece>(*mode) ? "使用" : "送给朋友";
   if (offered_ && offered_->contains(item.id)) return "使用";
   if (item.send_item_id && core.item.GetItemSetting(*item.send_item_id)) return "送给朋友";
   switch (type) {
-    case ITEM_TYPE_STUFF_ITEM:
-    case ITEM_TYPE_EVENT_ITEM:
-    case ITEM_TYPE_QUICKCARD_ITEM:
+    case core::ITEM_TYPE_STUFF_ITEM:
+    case core::ITEM_TYPE_EVENT_ITEM:
+    case core::ITEM_TYPE_QUICKCARD_ITEM:
       return "获取途径";
-    case ITEM_TYPE_DESIGN_MAP: {
+    case core::ITEM_TYPE_DESIGN_MAP: {
       ShowMaterials(item);
       const Button function = Bind<Button>("BtnFunc");
       function.Hide();
       Bind<Button>("BtnSale").SetPosition(function.GetPosition());
       return "";
     }
-    case ITEM_TYPE_PRESENT:
+    case core::ITEM_TYPE_PRESENT:
       return "详情";
-    case ITEM_TYPE_QUEST_KEY:
+    case core::ITEM_TYPE_QUEST_KEY:
       return ShowConditions(item);
-    case ITEM_TYPE_COSTUME_ITEM:
+    case core::ITEM_TYPE_COSTUME_ITEM:
       return "裁剪";
-    case ITEM_TYPE_FLOWER_SEED:
+    case core::ITEM_TYPE_FLOWER_SEED:
       return std::holds_alternative<PickSeed>(*mode) ? "种下" : "获取途径";
-    case ITEM_TYPE_FLOWER:
+    case core::ITEM_TYPE_FLOWER:
       return std::holds_alternative<PickFlower>(*mode) ? "送给明星" : "获取途径";
-    case ITEM_TYPE_GARDEN_ITEM:
+    case core::ITEM_TYPE_GARDEN_ITEM:
       return std::holds_alternative<PickGardenItem>(*mode) ? "使用" : "获取途径";
-    case ITEM_TYPE_PORTION:
+    case core::ITEM_TYPE_PORTION:
       UpdateLeftTime(true);
       return "使用";
     default:
@@ -402,7 +404,7 @@ std::string Backpack::FunctionLabel(const ItemSetting& item) {
   }
 }
 
-void Backpack::ShowCouponDates(const ItemSetting& item) {
+void Backpack::ShowCouponDates(const core::ItemSetting& item) {
   const Number left = Time::CalcTimeStampDiff(item.end_date, game.Now()) + Time::SEC_PER_DAY;
   RichText text;
   AddRun(text, "使用期限：", "", true);
@@ -419,14 +421,14 @@ void Backpack::ShowCouponDates(const ItemSetting& item) {
   portionText_.RichTextSetText(text);
 }
 
-void Backpack::ShowMaterials(const ItemSetting& design) {
+void Backpack::ShowMaterials(const core::ItemSetting& design) {
   Show("PnlDrawing");
   // The designer is the one whose shop makes the map; the place is where that NPC stands.
   std::string city;
   std::string place;
   std::string designer;
   if (const std::optional<int> npcId = game.item.GetDesigner(design.id)) {
-    if (const NpcSetting* npc = core.npc.GetNpcSetting(*npcId)) designer = npc->name;
+    if (const core::NpcSetting* npc = core.npc.GetNpcSetting(*npcId)) designer = npc->name;
     if (const std::optional<std::string> scene = game.item.GetDesignerScene(*npcId)) {
       if (const SceneSetting* setting = game.scene.GetSceneSetting(*scene)) {
         city = setting->citydesc;
@@ -439,9 +441,9 @@ void Backpack::ShowMaterials(const ItemSetting& design) {
   ShowMaterialRows(*this, design, curMaterials_, [this](int id) { return core.me.GetItemCount(id); });
 }
 
-std::string Backpack::ShowConditions(const ItemSetting& key) {
+std::string Backpack::ShowConditions(const core::ItemSetting& key) {
   Show("PnlCondition");
-  const BaseAttrib& base = core.me.GetBaseAttrib();
+  const core::BaseAttrib& base = core.me.GetBaseAttrib();
   struct Condition {
     std::string text;
     std::string value;
@@ -453,16 +455,16 @@ std::string Backpack::ShowConditions(const ItemSetting& key) {
         {Text("角色等级达到", key.req_lv, "级"), Text(base.nLevel, "/", key.req_lv), base.nLevel >= key.req_lv});
   }
   if (key.req_rank > 1) {
-    const RankSetting* rank = core.player.GetRankSetting(key.req_rank);
+    const core::RankSetting* rank = core.player.GetRankSetting(key.req_rank);
     const bool met = base.nRank >= key.req_rank;
     conditions.push_back({Text("角色声望达到", rank ? rank->name : ""), met ? "1/1" : "0/1", met});
   }
   if (key.req_star_id && key.req_star_favor > 1) {
     std::string npc;
-    if (const StarSetting* star = core.star.GetStarSetting(*key.req_star_id)) {
-      if (const NpcSetting* setting = core.npc.GetNpcSetting(star->npcid)) npc = setting->name;
+    if (const core::StarSetting* star = core.star.GetStarSetting(*key.req_star_id)) {
+      if (const core::NpcSetting* setting = core.npc.GetNpcSetting(star->npcid)) npc = setting->name;
     }
-    const StarStatus* status = core.me.GetStarStatus(*key.req_star_id);
+    const core::StarStatus* status = core.me.GetStarStatus(*key.req_star_id);
     const int favor = status ? status->nFavorLevel : 1;
     conditions.push_back({Text("与", npc, "好感度达到", key.req_star_favor - 1, "心"),
                           Text(favor - 1, "/", key.req_star_favor - 1), favor >= key.req_star_favor});
@@ -492,28 +494,28 @@ std::string Backpack::ShowConditions(const ItemSetting& key) {
 void Backpack::UpdateLeftTime(bool start) {
   const BackpackEntry* entry = core.me.GetPlayer() ? Selected() : nullptr;
   RichText text;
-  if (entry && entry->setting->type == ITEM_TYPE_PORTION) {
-    const ItemSetting& potion = *entry->setting;
+  if (entry && entry->setting->type == core::ITEM_TYPE_PORTION) {
+    const core::ItemSetting& potion = *entry->setting;
     const TimeStamp now = game.Now();
-    const auto add = [&](Number rate, AccelerationKind kind, auto describe) {
+    const auto add = [&](Number rate, core::AccelerationKind kind, auto describe) {
       if (rate <= 0) return;
-      const std::optional<RunningPotion> running = core.me.GetItemAccelerationInfo(kind, now);
+      const std::optional<core::RunningPotion> running = core.me.GetItemAccelerationInfo(kind, now);
       if (!running) return;
       AddRun(text, describe(running->rate), "", true);
       const RichText left = RichTextParse(Text("剩余", GetTimeStringMarked(running->secondsLeft)));
       text.insert(text.end(), left.begin(), left.end());
       AddRun(text, " ", "", true);
     };
-    add(potion.recover_energy, PLAYER_ACCELERATION_RECOVER_ENERGY,
+    add(potion.recover_energy, core::PLAYER_ACCELERATION_RECOVER_ENERGY,
         [](Number rate) { return Text("体力加速：体力额外恢复", rate, "点"); });
-    add(potion.add_energy_limit, PLAYER_ACCELERATION_ADD_ENERGY_LIMIT,
+    add(potion.add_energy_limit, core::PLAYER_ACCELERATION_ADD_ENERGY_LIMIT,
         [](Number rate) { return Text("体力上限：体力上限增加", rate, "点"); });
-    add(potion.reward_favor, PLAYER_ACCELERATION_REWARD_FAVOR, [](Number rate) {
+    add(potion.reward_favor, core::PLAYER_ACCELERATION_REWARD_FAVOR, [](Number rate) {
       static const char* const WORDS[] = {"一倍", "双倍", "三倍", "四倍"};
       const int index = FloorToInt(rate);
       return Text("好感加速：好感值获取", index >= 0 && index < 4 ? WORDS[index] : Text(rate + 1, "倍"));
     });
-    add(potion.add_flower_count, PLAYER_ACCELERATION_ADD_FLOWER_COUNT,
+    add(potion.add_flower_count, core::PLAYER_ACCELERATION_ADD_FLOWER_COUNT,
         [](Number rate) { return Text("收获增加：花束收获增加", rate, "朵"); });
   }
   if (text.empty()) {
@@ -556,7 +558,7 @@ void Backpack::Merge() {
   }
   if (count <= 0) return game.ui.Notice("道具整理", "当前没有可整理的道具");
   game.ui.Confirm("道具整理", Text("当前拥有", count, "个道具可以整理，确定需要整理吗？"), Keep([this] {
-                    if (!game.client.PostSync(action::MERGE_ITEM)) return;
+                    if (!game.client.PostSync(core::action::MERGE_ITEM)) return;
                     RefreshItemList();
                     SetTab(current_, true);
                   }));
@@ -588,13 +590,13 @@ void Backpack::RefreshCurSelItem() {
 
 void Backpack::OnClose() { EndTimer(potionTimer_); }
 
-void ShowMaterialRows(const Window& window, const ItemSetting& design, std::vector<const ItemSetting*>& materials,
-                      const std::function<int(int)>& held) {
+void ShowMaterialRows(const Window& window, const core::ItemSetting& design,
+                      std::vector<const core::ItemSetting*>& materials, const std::function<int(int)>& held) {
   materials.clear();
   for (int i = 1; i <= MATERIAL_LINKS; ++i) window.Hide(Text("TxtStuff", i), Text("TxtStuffCount", i));
   for (int i = 1; i <= std::min(Count(design.material), MATERIAL_LINKS); ++i) {
-    const ItemStack& material = design.material[i - 1];
-    const ItemSetting* row = window.owner().item.GetItemSetting(material.id);
+    const core::ItemStack& material = design.material[i - 1];
+    const core::ItemSetting* row = window.owner().item.GetItemSetting(material.id);
     window.Show(Text("TxtStuff", i), Text("TxtStuffCount", i));
     window.SetTxt(Text("TxtStuff", i), row ? row->name : "");
     const Label count = window.Bind<Label>("TxtStuffCount", i);

@@ -19,12 +19,12 @@ inline constexpr int MATERIAL_LINKS = 4;
 struct BackpackEntry {
   int nId = 0;
   int nCount = 0;
-  const ItemSetting* setting = nullptr;
+  const core::ItemSetting* setting = nullptr;
 };
 
 // Fills "TxtStuff1" to "TxtStuff4" and their counts with a design map's materials, whose rows it gives.
-void ShowMaterialRows(const Window& window, const ItemSetting& design, std::vector<const ItemSetting*>& materials,
-                      const std::function<int(int)>& held);
+void ShowMaterialRows(const Window& window, const core::ItemSetting& design,
+                      std::vector<const core::ItemSetting*>& materials, const std::function<int(int)>& held);
 
 class Backpack final : public Window, public ItemApi {
  public:
@@ -54,10 +54,10 @@ class Backpack final : public Window, public ItemApi {
   void HidePanel();
   void ShowPanel();
   void FillItemInfo();
-  std::string FunctionLabel(const ItemSetting& item);
-  void ShowCouponDates(const ItemSetting& item);
-  void ShowMaterials(const ItemSetting& design);
-  std::string ShowConditions(const ItemSetting& key);
+  std::string FunctionLabel(const core::ItemSetting& item);
+  void ShowCouponDates(const core::ItemSetting& item);
+  void ShowMaterials(const core::ItemSetting& design);
+  std::string ShowConditions(const core::ItemSetting& key);
   void UpdateLeftTime(bool start);
   static std::string GetTimeStringMarked(Number seconds);
 
@@ -67,16 +67,16 @@ class Backpack final : public Window, public ItemApi {
   // The function button and the material links.
   void OnFunction();
   void OpenMaterial(int index);
-  void Give(const ItemSetting& item);
+  void Give(const core::ItemSetting& item);
   bool GiveTo(int itemId, const FriendEntry& friendly);
-  void Pick(const ItemSetting& item);
-  void UseSome(const ItemSetting& item, const std::function<bool(int count)>& use);
-  void Plant(const ItemSetting& seed, const PickSeed& mode);
-  void Feed(const ItemSetting& item, const PickGardenItem& mode);
-  void GiveFlowers(const ItemSetting& flower, const PickFlower& mode);
-  void FillSlot(const ItemSetting& piece, const PickPuzzlePiece& mode);
-  void Use(const ItemSetting& item);
-  bool CheckUse(const ItemSetting& item);
+  void Pick(const core::ItemSetting& item);
+  void UseSome(const core::ItemSetting& item, const std::function<bool(int count)>& use);
+  void Plant(const core::ItemSetting& seed, const PickSeed& mode);
+  void Feed(const core::ItemSetting& item, const PickGardenItem& mode);
+  void GiveFlowers(const core::ItemSetting& flower, const PickFlower& mode);
+  void FillSlot(const core::ItemSetting& piece, const PickPuzzlePiece& mode);
+  void Use(const core::ItemSetting& item);
+  bool CheckUse(const core::ItemSetting& item);
 
   ItemArgs args_;
   std::optional<std::set<int>> offered_;
@@ -87,7 +87,7 @@ class Backpack final : public Window, public ItemApi {
   int curSel_ = 0;
   bool panelShown_ = false;
   std::optional<Point> salePlace_;
-  std::vector<const ItemSetting*> curMaterials_;
+  std::vector<const core::ItemSetting*> curMaterials_;
   TimerId potionTimer_;
   Grid grid_ = Bind<Grid>("GrdItems");
   Label portionText_ = Bind<Label>("TxtPortionDesc");

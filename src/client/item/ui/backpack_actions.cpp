@@ -20,19 +20,19 @@ namespace {
 
 // The message of a potion whose effect of that kind still runs.
 struct RunningEffect {
-  Number ItemSetting::*rate;
-  AccelerationKind kind;
+  Number core::ItemSetting::*rate;
+  core::AccelerationKind kind;
   const char* title;
   const char* text;
 };
 constexpr RunningEffect RUNNING_EFFECTS[] = {
-    {&ItemSetting::recover_energy, PLAYER_ACCELERATION_RECOVER_ENERGY, "加速信息",
+    {&core::ItemSetting::recover_energy, core::PLAYER_ACCELERATION_RECOVER_ENERGY, "加速信息",
      "您已经使用了体力加速道具，无法重复使用，请等待加速结束再尝试使用，加速剩余时间：%time"},
-    {&ItemSetting::add_energy_limit, PLAYER_ACCELERATION_ADD_ENERGY_LIMIT, "增加信息",
+    {&core::ItemSetting::add_energy_limit, core::PLAYER_ACCELERATION_ADD_ENERGY_LIMIT, "增加信息",
      "您已经使用了增加体力上限道具，无法重复使用，请等待加速结束再尝试使用，增加剩余时间：%time"},
-    {&ItemSetting::add_flower_count, PLAYER_ACCELERATION_ADD_FLOWER_COUNT, "增加信息",
+    {&core::ItemSetting::add_flower_count, core::PLAYER_ACCELERATION_ADD_FLOWER_COUNT, "增加信息",
      "您已经使用了增加收获花束的道具，无法重复使用，请等待加速结束再尝试使用，增加剩余时间：%time"},
-    {&ItemSetting::reward_favor, PLAYER_ACCELERATION_REWARD_FAVOR, "加速信息",
+    {&core::ItemSetting::reward_favor, core::PLAYER_ACCELERATION_REWARD_FAVOR, "加速信息",
      "您已经使用了好感加速道具，无法重复使用，请等待加速结束再尝试使用，加速剩余时间：%time"},
 };
 
@@ -41,34 +41,34 @@ constexpr RunningEffect RUNNING_EFFECTS[] = {
 void Backpack::OnFunction() {
   const BackpackEntry* entry = Selected();
   if (!entry) return;
-  const ItemSetting& item = *entry->setting;
+  const core::ItemSetting& item = *entry->setting;
   const bool puzzleMode = std::holds_alternative<PickPuzzlePiece>(args_.pick);
   if (!puzzleMode && item.send_item_id && core.item.GetItemSetting(*item.send_item_id)) return Give(item);
   if (offered_ && offered_->contains(item.id)) return Pick(item);
   switch (item.type) {
-    case ITEM_TYPE_ACTIVITY_DISCOUNT:
+    case core::ITEM_TYPE_ACTIVITY_DISCOUNT:
       game.ui.OpenWindow(UI_ACTIVITY);
       return;
-    case ITEM_TYPE_STUFF_ITEM:
-    case ITEM_TYPE_PRESENT:
-    case ITEM_TYPE_EVENT_ITEM:
-    case ITEM_TYPE_QUICKCARD_ITEM:
+    case core::ITEM_TYPE_STUFF_ITEM:
+    case core::ITEM_TYPE_PRESENT:
+    case core::ITEM_TYPE_EVENT_ITEM:
+    case core::ITEM_TYPE_QUICKCARD_ITEM:
       return OpenDetail(item.id, {.nSelectedItem = item.id});
-    case ITEM_TYPE_RANDOM_ITEM:
+    case core::ITEM_TYPE_RANDOM_ITEM:
       if (game.update.IsStarterEdition()) return game.ui.ShowUpgradeMsg("打开道具");
       return UseSome(item, [this, id = item.id](int count) { return game.item.OpenRandomBox(id, count); });
-    case ITEM_TYPE_COSTUME_ITEM:
+    case core::ITEM_TYPE_COSTUME_ITEM:
       return UseSome(item, [this, id = item.id](int count) { return game.item.SplitCostumeItem(id, count); });
-    case ITEM_TYPE_FLOWER_SEED:
+    case core::ITEM_TYPE_FLOWER_SEED:
       if (const auto* mode = std::get_if<PickSeed>(&args_.pick)) return Plant(item, *mode);
       return OpenDetail(item.id, {.nSelectedItem = item.id});
-    case ITEM_TYPE_PUZZLE_ITEM:
+    case core::ITEM_TYPE_PUZZLE_ITEM:
       if (const auto* mode = std::get_if<PickPuzzlePiece>(&args_.pick)) return FillSlot(item, *mode);
       return;
-    case ITEM_TYPE_GARDEN_ITEM:
+    case core::ITEM_TYPE_GARDEN_ITEM:
       if (const auto* mode = std::get_if<PickGardenItem>(&args_.pick)) return Feed(item, *mode);
       return OpenDetail(item.id, {.nSelectedItem = item.id});
-    case ITEM_TYPE_FLOWER:
+    case core::ITEM_TYPE_FLOWER:
       if (const auto* mode = std::get_if<PickFlower>(&args_.pick)) return GiveFlowers(item, *mode);
       return OpenDetail(item.id, {.nSelectedItem = item.id});
     default:
@@ -76,7 +76,7 @@ void Backpack::OnFunction() {
   }
 }
 
-void Backpack::Give(const ItemSetting& item) {
+void Backpack::Give(const core::ItemSetting& item) {
   const int itemId = item.id;
   game.ui.OpenWindow(UI_FRIEND, FriendPickerOption{.sLabel = "赠送",
                                                    .fnBtnCallback = Keep([this, itemId](const FriendEntry& friendly) {
@@ -88,7 +88,7 @@ void Backpack::Give(const ItemSetting& item) {
 
 // True keeps the picker open.
 bool Backpack::GiveTo(int itemId, const FriendEntry& friendly) {
-  const ItemSetting* item = game.item.GetItemSetting(itemId);
+  const core::ItemSetting* item = game.item.GetItemSetting(itemId);
   if (!item) return false;
   const std::string title = Text("赠送", item->name);
   const std::string shown = game.relation.GetFriendRemark(friendly.sAccount, friendly.sName);
@@ -119,7 +119,7 @@ bool Backpack::GiveTo(int itemId, const FriendEntry& friendly) {
   return true;
 }
 
-void Backpack::Pick(const ItemSetting& item) {
+void Backpack::Pick(const core::ItemSetting& item) {
   const auto hand = [&](const ItemPicked& callback) {
     if (callback) callback(item.id);
   };
@@ -129,18 +129,18 @@ void Backpack::Pick(const ItemSetting& item) {
 }
 
 // One at once while fewer than two are held, else as many as the count dialog says.
-void Backpack::UseSome(const ItemSetting& item, const std::function<bool(int count)>& use) {
+void Backpack::UseSome(const core::ItemSetting& item, const std::function<bool(int count)>& use) {
   if (core.me.GetItemCount(item.id) < 2) {
     use(1);
     return;
   }
-  game.ui.OpenWindow(UI_ITEM_EXCHANGE, {.goods = {GoodsKind::Item, item.id},
+  game.ui.OpenWindow(UI_ITEM_EXCHANGE, {.goods = {core::GoodsKind::Item, item.id},
                                         .terms = Exchange<TYPE_ITEM_USE>{.fnCallback = [use](int count) {
                                           if (count > 0) use(count);
                                         }}});
 }
 
-void Backpack::Plant(const ItemSetting& seed, const PickSeed& mode) {
+void Backpack::Plant(const core::ItemSetting& seed, const PickSeed& mode) {
   const int seedId = seed.id;
   if (!mode.tub) {
     game.ui.Confirm("花园信息", Text("您是否要把所有空置的花盆种植“", seed.name, "”。"), Keep([this, seedId] {
@@ -155,7 +155,7 @@ void Backpack::Plant(const ItemSetting& seed, const PickSeed& mode) {
   game.ui.Notice("花园信息", "种植失败！");
 }
 
-void Backpack::Feed(const ItemSetting& item, const PickGardenItem& mode) {
+void Backpack::Feed(const core::ItemSetting& item, const PickGardenItem& mode) {
   const int itemId = item.id;
   if (!mode.tub) {
     game.ui.Confirm("花园信息", Text("您是否要把所有未成熟的花用“", item.name, "”施肥？"), Keep([this, itemId] {
@@ -169,11 +169,11 @@ void Backpack::Feed(const ItemSetting& item, const PickGardenItem& mode) {
   Close();
 }
 
-void Backpack::GiveFlowers(const ItemSetting& flower, const PickFlower& mode) {
+void Backpack::GiveFlowers(const core::ItemSetting& flower, const PickFlower& mode) {
   const int flowerId = flower.id;
   game.ui.OpenWindow(
       UI_ITEM_EXCHANGE,
-      {.goods = {GoodsKind::Item, flowerId},
+      {.goods = {core::GoodsKind::Item, flowerId},
        .terms = Exchange<TYPE_GARDEN_STAR>{.star_id = mode.nStarId,
                                            .fnCallback = Keep([this, mode, flowerId](int count) {
                                              if (game.garden.SendFlower(mode.nStarId, mode.nMyPoint, flowerId, count)) {
@@ -182,11 +182,11 @@ void Backpack::GiveFlowers(const ItemSetting& flower, const PickFlower& mode) {
                                            })}});
 }
 
-void Backpack::FillSlot(const ItemSetting& piece, const PickPuzzlePiece& mode) {
-  const JigsawSetting* jigsaw = core.activity.GetJigsawSetting(mode.nAcId);
-  const JigsawFragment* slot = nullptr;
+void Backpack::FillSlot(const core::ItemSetting& piece, const PickPuzzlePiece& mode) {
+  const core::JigsawSetting* jigsaw = core.activity.GetJigsawSetting(mode.nAcId);
+  const core::JigsawFragment* slot = nullptr;
   if (jigsaw) {
-    for (const JigsawFragment& each : jigsaw->item_list) {
+    for (const core::JigsawFragment& each : jigsaw->item_list) {
       if (each.pos == mode.pos) slot = &each;
     }
   }
@@ -205,34 +205,35 @@ void Backpack::FillSlot(const ItemSetting& piece, const PickPuzzlePiece& mode) {
   Close();
 }
 
-bool Backpack::CheckUse(const ItemSetting& item) {
+bool Backpack::CheckUse(const core::ItemSetting& item) {
   const TimeStamp now = game.Now();
   const auto usesToday = [&] {
-    const ItemUseRecord* record = core.item.GetItemUseHis(item.id);
+    const core::ItemUseRecord* record = core.item.GetItemUseHis(item.id);
     return record && Time::CompareDay(record->tbLastTime, now) == 0 ? record->nNum + 1 : 1;
   };
   const auto refuse = [&](int limit) {
     game.ui.Notice("使用信息", Text("您今天已经使用了", limit, "个", item.name, "，今日无法再次使用，请明天再使用。"));
     return false;
   };
-  if (item.type == ITEM_TYPE_PORTION) {
+  if (item.type == core::ITEM_TYPE_PORTION) {
     for (const RunningEffect& effect : RUNNING_EFFECTS) {
       if (item.*effect.rate <= 0) continue;
-      const std::optional<RunningPotion> running = core.me.GetItemAccelerationInfo(effect.kind, now);
+      const std::optional<core::RunningPotion> running = core.me.GetItemAccelerationInfo(effect.kind, now);
       if (!running) continue;
       game.ui.MsgBox(effect.title, effect.text, {.nTime = running->secondsLeft});
       return false;
     }
     if (item.daily_use > 0 && usesToday() > item.daily_use) return refuse(item.daily_use);
   }
-  if (item.id == BABY_EXCHANGE_ITEM_ID) {
+  if (item.id == core::BABY_EXCHANGE_ITEM_ID) {
     if (!core.me.IsBabyGrowUp()) {
       game.ui.Notice("使用信息", "宝宝等级不足，需要宝宝等级20以上才能使用该道具。");
       return false;
     }
-    if (usesToday() > BABY_EXCHANGE_ITEM_DAILY_USE_NUM) return refuse(BABY_EXCHANGE_ITEM_DAILY_USE_NUM);
+    if (usesToday() > core::BABY_EXCHANGE_ITEM_DAILY_USE_NUM) return refuse(core::BABY_EXCHANGE_ITEM_DAILY_USE_NUM);
   }
-  const bool energyPotion = item.type == ITEM_TYPE_PORTION && (item.recover_energy > 0 || item.add_energy_limit > 0);
+  const bool energyPotion =
+      item.type == core::ITEM_TYPE_PORTION && (item.recover_energy > 0 || item.add_energy_limit > 0);
   if (game.update.IsStarterEdition() && !energyPotion) {
     game.ui.ShowUpgradeMsg("打开道具");
     return false;
@@ -240,7 +241,7 @@ bool Backpack::CheckUse(const ItemSetting& item) {
   return true;
 }
 
-void Backpack::Use(const ItemSetting& item) {
+void Backpack::Use(const core::ItemSetting& item) {
   if (!CheckUse(item)) return;
   const int itemId = item.id;
   const auto use = [this, itemId](int count) {
@@ -249,9 +250,9 @@ void Backpack::Use(const ItemSetting& item) {
     return true;
   };
   const bool timed =
-      item.type == ITEM_TYPE_PORTION && (item.recover_energy > 0 || item.reward_favor > 0 || item.daily_use > 0 ||
-                                         item.add_energy_limit > 0 || item.add_flower_count > 0);
-  const bool one = item.id == BABY_EXCHANGE_ITEM_ID || item.type == ITEM_TYPE_QUEST_KEY ||
+      item.type == core::ITEM_TYPE_PORTION && (item.recover_energy > 0 || item.reward_favor > 0 || item.daily_use > 0 ||
+                                               item.add_energy_limit > 0 || item.add_flower_count > 0);
+  const bool one = item.id == core::BABY_EXCHANGE_ITEM_ID || item.type == core::ITEM_TYPE_QUEST_KEY ||
                    core.me.GetItemCount(item.id) < 2 || item.unique || timed;
   if (one) {
     use(1);
@@ -261,7 +262,7 @@ void Backpack::Use(const ItemSetting& item) {
 }
 
 void Backpack::OpenMaterial(int index) {
-  const ItemSetting* material = Nth(curMaterials_, index) ? *Nth(curMaterials_, index) : nullptr;
+  const core::ItemSetting* material = Nth(curMaterials_, index) ? *Nth(curMaterials_, index) : nullptr;
   const BackpackEntry* design = Selected();
   if (!material || !design) return;
   OpenDetail(material->id, {.nSelectedItem = design->nId, .nMaterial = material->id});

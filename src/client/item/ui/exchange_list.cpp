@@ -35,21 +35,22 @@ enum CellTag {
 
 struct ExchangePage {
   const char* grid;
-  ItemType kind;
+  core::ItemType kind;
 };
-constexpr ExchangePage PAGES[] = {
-    {"GrdCostume", ITEM_EXCHANGE_COSTUME}, {"GrdDrawing", ITEM_TYPE_DESIGN_MAP}, {"GrdStuff", ITEM_TYPE_STUFF_ITEM}};
+constexpr ExchangePage PAGES[] = {{"GrdCostume", core::ITEM_EXCHANGE_COSTUME},
+                                  {"GrdDrawing", core::ITEM_TYPE_DESIGN_MAP},
+                                  {"GrdStuff", core::ITEM_TYPE_STUFF_ITEM}};
 
 class ExchangeList final : public Window {
  public:
   using Window::Window;
 
   void OnOpen(const ExchangeListArgs& args) {
-    type_ = args.nLotteryType.value_or(LOTTERY_TYPE_MONEY2);
+    type_ = args.nLotteryType.value_or(core::LOTTERY_TYPE_MONEY2);
     CloseOn("BtnClose");
-    const LotterySetting* lottery = core.lottery.GetLotterySetting(type_);
+    const core::LotterySetting* lottery = core.lottery.GetLotterySetting(type_);
     stuff_ = lottery ? lottery->item_id : std::nullopt;
-    if (const GoodsLists<LotteryExchangeGoods>* goods = core.item.GetExchangeItemSetting(type_)) {
+    if (const core::GoodsLists<core::LotteryExchangeGoods>* goods = core.item.GetExchangeItemSetting(type_)) {
       for (int page = 0; page < 3; ++page) {
         if (const auto* list = Find(*goods, PAGES[page].kind)) lists_[page] = *list;
         std::stable_sort(lists_[page].begin(), lists_[page].end(), [this](const auto& a, const auto& b) {
@@ -76,9 +77,9 @@ class ExchangeList final : public Window {
   }
 
  private:
-  int Level(const LotteryExchangeGoods& goods) const {
+  int Level(const core::LotteryExchangeGoods& goods) const {
     if (goods.item) return goods.item->level;
-    const std::optional<CostumeSetting> costume = GetGoodsCostume(core, goods.goods());
+    const std::optional<core::CostumeSetting> costume = GetGoodsCostume(core, goods.goods());
     return costume ? costume->level : 0;
   }
 
@@ -90,10 +91,10 @@ class ExchangeList final : public Window {
     });
   }
 
-  void DrawCell(const Cell& cell, const LotteryExchangeGoods& goods) {
+  void DrawCell(const Cell& cell, const core::LotteryExchangeGoods& goods) {
     cell.SetImageObj(TAG_BG, CELL_BACKGROUND);
     const auto price = [&](int count) {
-      const ItemSetting* cost = core.item.GetItemSetting(goods.cost_item);
+      const core::ItemSetting* cost = core.item.GetItemSetting(goods.cost_item);
       cell.SetImageObj(TAG_PRICE_ICON, cost ? cost->pic + "_size_3" : "");
       cell.SetTextObj(TAG_PRICE, count, {.color = "#BE7D17"});
     };
@@ -105,16 +106,16 @@ class ExchangeList final : public Window {
       cell.SetImageObj(TAG_ICON, FitCostumeIcon(game, goods.id));
       if (core.me.GetCostumeStatus(goods.id)) {
         cell.SetImageObj(TAG_OWNED, "image/ui/item/exchange_acquired_icon");
-        if (const LotteryExchangeGoods* duplicate = Duplicate(goods)) price(duplicate->cost_count);
+        if (const core::LotteryExchangeGoods* duplicate = Duplicate(goods)) price(duplicate->cost_count);
       } else {
         nameBar();
         price(goods.cost_count);
       }
-      const std::optional<CostumeSetting> costume = GetGoodsCostume(core, goods.goods());
+      const std::optional<core::CostumeSetting> costume = GetGoodsCostume(core, goods.goods());
       if (costume && costume->perlan_style == 1) cell.SetImageObj(TAG_PERLAN, "image/ui/avatar/avatar_perlan_icon");
     } else {
       cell.SetImageObj(TAG_ICON, goods.item->pic + "_size_2");
-      if (goods.item->type == ITEM_TYPE_DESIGN_MAP && goods.item->costume &&
+      if (goods.item->type == core::ITEM_TYPE_DESIGN_MAP && goods.item->costume &&
           core.me.GetCostumeStatus(*goods.item->costume)) {
         cell.SetImageObj(TAG_OWNED, "image/ui/item/exchange_acquired_icon");
       } else {
@@ -129,21 +130,21 @@ class ExchangeList final : public Window {
     cell.SetImageObj(TAG_FRAME, "image/ui/avatar/costume_base_outline_9sprite");
   }
 
-  const LotteryExchangeGoods* Duplicate(const LotteryExchangeGoods& goods) const {
-    return goods.duplicate ? core.item.GetExchangeGoods(ITEM_TYPE_STUFF_ITEM, *goods.duplicate) : nullptr;
+  const core::LotteryExchangeGoods* Duplicate(const core::LotteryExchangeGoods& goods) const {
+    return goods.duplicate ? core.item.GetExchangeGoods(core::ITEM_TYPE_STUFF_ITEM, *goods.duplicate) : nullptr;
   }
 
   void Touch(int index) {
-    const LotteryExchangeGoods* goods = Nth(lists_[page_], pager_.first() + index + 1);
+    const core::LotteryExchangeGoods* goods = Nth(lists_[page_], pager_.first() + index + 1);
     if (!goods) return;
     if (!goods->item && core.me.GetCostumeStatus(goods->id)) {
-      if (const LotteryExchangeGoods* duplicate = Duplicate(*goods)) goods = duplicate;
+      if (const core::LotteryExchangeGoods* duplicate = Duplicate(*goods)) goods = duplicate;
     }
     const std::string name = GoodsName(game, goods->goods());
     if (!goods->item && core.me.GetCostumeStatus(goods->id)) {
       return game.ui.Notice("兑换信息", Text("您已经拥有了", name, "，无法再次兑换"));
     }
-    if (goods->item && goods->item->type == ITEM_TYPE_DESIGN_MAP && goods->item->costume &&
+    if (goods->item && goods->item->type == core::ITEM_TYPE_DESIGN_MAP && goods->item->costume &&
         core.me.GetCostumeStatus(*goods->item->costume)) {
       return game.ui.Notice("兑换信息", Text("您已经合成了", name, "，无法再次兑换"));
     }
@@ -162,9 +163,9 @@ class ExchangeList final : public Window {
     DrawPage();
   }
 
-  int type_ = LOTTERY_TYPE_MONEY2;
+  int type_ = core::LOTTERY_TYPE_MONEY2;
   std::optional<int> stuff_;
-  std::vector<LotteryExchangeGoods> lists_[3];
+  std::vector<core::LotteryExchangeGoods> lists_[3];
   int page_ = 0;
   Pages pages_ = Bind<Pages>("PageExchange");
   Pager pager_{*this, PER_PAGE, [this] { DrawPage(); }, {.typed = "BtnPage"}};

@@ -29,7 +29,7 @@ class ItemCountDialog : public Window {
 
  protected:
   // The item's row when it is one that the dialog serves.
-  const ItemSetting* Fill(const ItemDialogArgs& args, bool shows) {
+  const core::ItemSetting* Fill(const ItemDialogArgs& args, bool shows) {
     args_ = args;
     CloseOn("BtnReturn");
     item_ = game.item.GetItemSetting(args.nItemId);
@@ -55,7 +55,7 @@ class ItemCountDialog : public Window {
   virtual void Refresh() = 0;
 
   ItemDialogArgs args_;
-  const ItemSetting* item_ = nullptr;
+  const core::ItemSetting* item_ = nullptr;
   CountStepper stepper_;
 };
 
@@ -75,7 +75,7 @@ class ItemSell final : public ItemCountDialog {
 
  private:
   bool IsSellable(int itemId) const {
-    const ItemSetting* item = game.item.GetItemSetting(itemId);
+    const core::ItemSetting* item = game.item.GetItemSetting(itemId);
     return item && item->sellable;
   }
 
@@ -100,9 +100,9 @@ class ItemBuy final : public ItemCountDialog {
 
   void OnOpen(const ItemDialogArgs& args) {
     OnClick("BtnBuy", [this] { AskToBuy(); });
-    const ItemSetting* item = game.item.GetItemSetting(args.nItemId);
+    const core::ItemSetting* item = game.item.GetItemSetting(args.nItemId);
     if (!Fill(args, item && item->buyable)) return stepper_.Show(0, 0);
-    const BaseAttrib& base = core.me.GetBaseAttrib();
+    const core::BaseAttrib& base = core.me.GetBaseAttrib();
     int most = 0;
     if (item_->buy1 > 0) {
       SetImage("ImgPriceType", MONEY1_ICON);
@@ -137,7 +137,7 @@ class ItemBuy final : public ItemCountDialog {
   void AskToBuy() {
     const int count = stepper_.count();
     if (!item_ || count <= 0) return;
-    const Price price{item_->buy1 * count, item_->buy2 * count};
+    const core::Price price{item_->buy1 * count, item_->buy2 * count};
     const std::string text =
         Text("你确定花费", item_->buy1 > 0 ? Text(price.cash, "现金") : "",
              item_->buy2 > 0 ? Text(price.diamonds, "钻石") : "", "购买", count, "件", item_->name, "吗？");
@@ -155,7 +155,7 @@ class ItemSend final : public ItemCountDialog {
 
   void OnOpen(const ItemDialogArgs& args) {
     OnClick("BtnSend", [this] { Send(); });
-    const ItemSetting* item = game.item.GetItemSetting(args.nItemId);
+    const core::ItemSetting* item = game.item.GetItemSetting(args.nItemId);
     if (!Fill(args, item && item->sellable)) return;
     SetTxt("TxtDesc", item_->desc);
     stepper_.Show(1, std::min(held(), MOST));

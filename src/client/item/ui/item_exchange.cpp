@@ -53,7 +53,7 @@ class ItemExchange final : public Window {
   bool OnOpen(const ItemExchangeArgs& args) {
     args_ = args;
     spouseBonus_ = 0;
-    item_ = args.goods.kind == GoodsKind::Item ? core.item.GetItemSetting(args.goods.id) : nullptr;
+    item_ = args.goods.kind == core::GoodsKind::Item ? core.item.GetItemSetting(args.goods.id) : nullptr;
     costume_ = GetGoodsCostume(core, args.goods);
     name_ = GoodsName(game, args.goods);
     CloseOn("BtnReturn");
@@ -70,7 +70,7 @@ class ItemExchange final : public Window {
   Number Paid() const { return core.me.GetBaseAttrib().nMoney3; }
   Number Bound() const { return core.me.GetBaseAttrib().nMoney2; }
   Number Diamonds() const { return Bound() + Paid(); }
-  bool IsGoods(ItemType type) const { return item_ && item_->type == type; }
+  bool IsGoods(core::ItemType type) const { return item_ && item_->type == type; }
   bool Unique() const { return item_ && item_->unique; }
 
   // Slot 0 is "ImgGainType" with "TxtCostTotal"; slots 1 and 2 add their number.
@@ -131,8 +131,8 @@ class ItemExchange final : public Window {
   }
 
   bool FillItemInfo() {
-    if (std::holds_alternative<Exchange<TYPE_HORN>>(args_.terms) && args_.goods.id != ITEM_ID_CHANNEL_HORN &&
-        args_.goods.id != ITEM_ID_GARDEN_WHISPER) {
+    if (std::holds_alternative<Exchange<TYPE_HORN>>(args_.terms) && args_.goods.id != core::ITEM_ID_CHANNEL_HORN &&
+        args_.goods.id != core::ITEM_ID_GARDEN_WHISPER) {
       return false;
     }
     ShowPicture();
@@ -143,7 +143,7 @@ class ItemExchange final : public Window {
     Measure measure;
     Visit([&](const auto& terms) { measure = MeasureGoods(terms); });
     measure.bound = std::min(measure.bound, *allowance);
-    if (IsGoods(ITEM_TYPE_COSTUME_ITEM)) ++measure.owned;
+    if (IsGoods(core::ITEM_TYPE_COSTUME_ITEM)) ++measure.owned;
     if (Unique()) {
       const int unique = core.item.GetItemInfo(args_.goods.id) ? 0 : 1;
       measure.bound = unique;
@@ -158,11 +158,11 @@ class ItemExchange final : public Window {
   }
 
   void ShowPicture() {
-    const bool costume = args_.goods.kind != GoodsKind::Item || IsGoods(ITEM_TYPE_COSTUME_ITEM);
+    const bool costume = args_.goods.kind != core::GoodsKind::Item || IsGoods(core::ITEM_TYPE_COSTUME_ITEM);
     if (costume) {
       const int id = item_ && item_->costume ? *item_->costume : args_.goods.id;
       Bind<AvatarView>("AvtCostume").SetClipped(FitCostumeIcon(game, id, EXCHANGE_ICON_BOX));
-    } else if (IsGoods(ITEM_TYPE_PHOTO_FRAME) && item_->photo_frame) {
+    } else if (IsGoods(core::ITEM_TYPE_PHOTO_FRAME) && item_->photo_frame) {
       ShowPhotoFrame(*this, *item_->photo_frame, "ImgItem", "ImgItemExtra");
     } else if (item_) {
       SetImage("ImgItem", item_->pic + "_size_2");
@@ -203,7 +203,7 @@ class ItemExchange final : public Window {
       int shown = 0;
       if (core.me.GetCostumeStatus(args_.goods.id)) {
         shown = 1;
-        const ItemSetting* duplicate = core.item.GetRanseCostume2ItemList(args_.goods.id);
+        const core::ItemSetting* duplicate = core.item.GetRanseCostume2ItemList(args_.goods.id);
         if (duplicate && Held(duplicate->id) > 0) shown += Held(duplicate->id);
       }
       return SetTxt("TxtCount", Text("拥有", shown, "件"));
@@ -216,30 +216,30 @@ class ItemExchange final : public Window {
   Measure MeasureGoods(const Terms& terms) {
     const int held = Held(args_.goods.id);
     switch (args_.goods.kind) {
-      case GoodsKind::Costume:
+      case core::GoodsKind::Costume:
         return {core.me.GetCostumeStatus(args_.goods.id) ? 1 : 0, 1};
-      case GoodsKind::StarCostume:
+      case core::GoodsKind::StarCostume:
         return {core.me.GetStarCostumeStatus(args_.goods.id) ? 1 : 0, 1};
-      case GoodsKind::BabyCostume:
+      case core::GoodsKind::BabyCostume:
         if constexpr (!std::is_same_v<Terms, Exchange<TYPE_MONEY3_BUY>> &&
                       !std::is_same_v<Terms, Exchange<TYPE_BUILD_BESTIE>>) {
           return {core.me.GetBabyCostumeStatus(args_.goods.id) ? 1 : 0, 1};
         }
         break;
-      case GoodsKind::Item:
+      case core::GoodsKind::Item:
         break;
     }
     return MeasureMode(terms, held);
   }
 
   Measure Closing(Measure measure) const {
-    if (Unique() || IsGoods(ITEM_TYPE_COSTUME_ITEM)) return {measure.owned, 1};
+    if (Unique() || IsGoods(core::ITEM_TYPE_COSTUME_ITEM)) return {measure.owned, 1};
     measure.bound = std::clamp(measure.bound, 1, MOST);
     return measure;
   }
 
   Number GuildMoney() const {
-    const GuildMembership* member = core.me.GetPlayerGuildInfo();
+    const core::GuildMembership* member = core.me.GetPlayerGuildInfo();
     return member && member->sGuildId ? core.guild.GetGuildMoney() : 0;
   }
 
@@ -289,7 +289,7 @@ class ItemExchange final : public Window {
     return measure;
   }
   Measure MeasureMode(const Exchange<TYPE_DRESS>& terms, int held) {
-    return Closing({held, Afford(Held(DRESS_SHOP_COST_ITEM_ID), terms.cost_count)});
+    return Closing({held, Afford(Held(core::DRESS_SHOP_COST_ITEM_ID), terms.cost_count)});
   }
   Measure MeasureMode(const Exchange<TYPE_LOTTERY>& terms, int held) {
     return Closing({held, Afford(Held(terms.cost_item.id), terms.cost_item.count)});
@@ -303,7 +303,8 @@ class ItemExchange final : public Window {
 
  public:
   Number HornPrice() const {
-    return args_.goods.id == ITEM_ID_GARDEN_WHISPER ? GARDEN_WHISPER_COST_MONEY2 : CHANNEL_HORN_COST_MONEY2;
+    return args_.goods.id == core::ITEM_ID_GARDEN_WHISPER ? core::GARDEN_WHISPER_COST_MONEY2
+                                                          : core::CHANNEL_HORN_COST_MONEY2;
   }
   static Number Price(const ShopPrice& price) {
     if (price.price1 > 0) return price.price1;
@@ -334,11 +335,11 @@ class ItemExchange final : public Window {
   }
 
   void ShowCost(const Exchange<TYPE_LOTTERY>& terms, int n) {
-    const ItemSetting* cost = core.item.GetItemSetting(terms.cost_item.id);
+    const core::ItemSetting* cost = core.item.GetItemSetting(terms.cost_item.id);
     ShowTotal(0, cost ? cost->pic + "_size_1" : "", terms.cost_item.count * n, Held(terms.cost_item.id));
   }
   void ShowCost(const Exchange<TYPE_DAILY_EXCHANGE>& terms, int n) {
-    const ItemSetting* cost = core.item.GetItemSetting(terms.cost_item.id);
+    const core::ItemSetting* cost = core.item.GetItemSetting(terms.cost_item.id);
     ShowTotal(0, cost ? cost->pic + "_size_1" : "", terms.cost_item.count * n, Held(terms.cost_item.id));
   }
   void ShowCost(const Exchange<TYPE_STAR_EXCHANGE>& terms, int n) {
@@ -360,7 +361,7 @@ class ItemExchange final : public Window {
     if (terms.cost_money2 > 0) ShowTotal(2, MONEY2, terms.cost_money2 * n, Diamonds());
   }
   void ShowCost(const Exchange<TYPE_DRESS>& terms, int n) {
-    ShowTotal(0, terms.item_icon, terms.cost_count * n, Held(DRESS_SHOP_COST_ITEM_ID));
+    ShowTotal(0, terms.item_icon, terms.cost_count * n, Held(core::DRESS_SHOP_COST_ITEM_ID));
   }
   void ShowCost(const Exchange<TYPE_HORN>&, int n) { ShowTotal(1, MONEY2, HornPrice() * n, Diamonds()); }
   void ShowCost(const Exchange<TYPE_GARDEN_SHOP>& terms, int n) { ShowShopCost(terms.price, n); }
@@ -375,7 +376,7 @@ class ItemExchange final : public Window {
     if (fame > 0) ShowTotal(2, "image/ui/player/fame_size_2", fame * n, std::nullopt);
     spouseBonus_ = 0;
     if (core.me.GetMarriedStar() == terms.star_id) {
-      spouseBonus_ = FloorToInt(point * n * SEND_FLOWER_EXTRA_POINT_RATE);
+      spouseBonus_ = FloorToInt(point * n * core::SEND_FLOWER_EXTRA_POINT_RATE);
     }
     if (spouseBonus_ > 0) {
       SetTxt("TxtExtra1", Text("+", spouseBonus_));
@@ -471,8 +472,8 @@ class ItemExchange final : public Window {
   }
   void Confirm(const Exchange<TYPE_GARDEN_STAR>& terms, int n) {
     std::string npc;
-    if (const StarSetting* star = core.star.GetStarSetting(terms.star_id)) {
-      if (const NpcSetting* setting = core.npc.GetNpcSetting(star->npcid)) npc = setting->name;
+    if (const core::StarSetting* star = core.star.GetStarSetting(terms.star_id)) {
+      if (const core::NpcSetting* setting = core.npc.GetNpcSetting(star->npcid)) npc = setting->name;
     }
     const Number point = item_ ? item_->point : 0;
     AskThenHand(terms, "赠送信息",
@@ -485,8 +486,8 @@ class ItemExchange final : public Window {
     AskThenHand(terms, "购买信息", PaidQuestion(terms.cost_money3, n), true);
   }
   void Confirm(const Exchange<TYPE_DRESS>& terms, int n) {
-    if (!CheckItem(DRESS_SHOP_COST_ITEM_ID, n * terms.cost_count, "购买信息",
-                   Text("您的", ItemName(game, DRESS_SHOP_COST_ITEM_ID), "不足，无法兑换。"))) {
+    if (!CheckItem(core::DRESS_SHOP_COST_ITEM_ID, n * terms.cost_count, "购买信息",
+                   Text("您的", ItemName(game, core::DRESS_SHOP_COST_ITEM_ID), "不足，无法兑换。"))) {
       return;
     }
     if (terms.fnCallback && terms.fnCallback(n)) Close();
@@ -508,7 +509,7 @@ class ItemExchange final : public Window {
     if (callback) callback();
   }
   void Confirm(const Exchange<TYPE_GUILD>& terms, int n) {
-    const GuildMembership* member = core.me.GetPlayerGuildInfo();
+    const core::GuildMembership* member = core.me.GetPlayerGuildInfo();
     if (!member || !member->sGuildId) {
       return game.ui.Notice("购买信息", "您已经不在学院内，请加入新的学院重新购买。");
     }
@@ -526,17 +527,17 @@ class ItemExchange final : public Window {
 
   std::optional<std::string> OwnedAlready() const {
     switch (args_.goods.kind) {
-      case GoodsKind::Costume:
-      case GoodsKind::StarCostume:
+      case core::GoodsKind::Costume:
+      case core::GoodsKind::StarCostume:
         if (OwnsGoods(core, args_.goods)) return Text("您已经拥有了", name_, "，无法再次购买");
         return std::nullopt;
-      case GoodsKind::BabyCostume:
+      case core::GoodsKind::BabyCostume:
         if (OwnsGoods(core, args_.goods)) return Text("您的宝宝已经拥有了", name_, "，无法再次购买");
         return std::nullopt;
-      case GoodsKind::Item:
+      case core::GoodsKind::Item:
         break;
     }
-    if (IsGoods(ITEM_TYPE_DESIGN_MAP) && item_->costume && core.me.GetCostumeStatus(*item_->costume)) {
+    if (IsGoods(core::ITEM_TYPE_DESIGN_MAP) && item_->costume && core.me.GetCostumeStatus(*item_->costume)) {
       return Text("您已经合成了", name_, "，无法再次购买");
     }
     if (Unique() && core.item.GetItemInfo(args_.goods.id)) return Text("您已经购买过", name_, "，无法再次购买");
@@ -552,13 +553,13 @@ class ItemExchange final : public Window {
                                        Text("您的", ItemName(game, terms->cost_item->id), "不足，无法赠送。"))) {
       return;
     }
-    const BestieNews* news = game.bestie.GetBestieInfo();
-    const BestiePartner* bestie =
+    const core::BestieNews* news = game.bestie.GetBestieInfo();
+    const core::BestiePartner* bestie =
         news && news->bestie_info && news->bestie_info->player_info ? &*news->bestie_info->player_info : nullptr;
     if (!bestie) return game.ui.Notice("赠送", "您还没有闺蜜，无法赠送");
     const std::string friendName = bestie->name.empty() ? " " : bestie->name;
     Game& owner = game;
-    const ItemType goodsType = terms->goods_type;
+    const core::ItemType goodsType = terms->goods_type;
     const int id = args_.goods.id;
     const Callback callback = terms->fnCallback;
     Close();
@@ -569,8 +570,8 @@ class ItemExchange final : public Window {
   }
 
   ItemExchangeArgs args_;
-  const ItemSetting* item_ = nullptr;
-  std::optional<CostumeSetting> costume_;
+  const core::ItemSetting* item_ = nullptr;
+  std::optional<core::CostumeSetting> costume_;
   std::string name_;
   Number spouseBonus_ = 0;
   CountStepper stepper_{*this, [this] { RefreshCount(); }, {.typed = "BtnSellCount"}};

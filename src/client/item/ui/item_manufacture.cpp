@@ -19,7 +19,7 @@ constexpr int COLUMNS = 4;
 enum CellTag { TAG_BG = 1, TAG_ICON, TAG_MARK, TAG_FRAME };
 
 struct DrawingEntry {
-  const ItemSetting* setting = nullptr;
+  const core::ItemSetting* setting = nullptr;
   bool bComplete = false;
   bool bEnoughMat = false;
 };
@@ -36,7 +36,7 @@ class ItemManufacture final : public Window {
     grid_.OnTouch([this](int index) { Select(index + 1); });
     const ManufactureShopRow* shop = game.item.GetManufactureShopInfo(args.nNpcId);
     SetImage("ImgNpc", shop ? shop->designer_portrait : "image/ui/item/kr_designer_portrait");
-    const NpcRelation relation = core.npc.GetNpcRelation(args.nNpcId);
+    const core::NpcRelation relation = core.npc.GetNpcRelation(args.nNpcId);
     SetTxt("TxtRelationLv", relation.nLevel);
     Bind<Progress>("PrgRelation")
         .SetProgress(relation.nMaxIntimate > 0 ? relation.nCurIntimate / relation.nMaxIntimate : 0);
@@ -55,7 +55,7 @@ class ItemManufacture final : public Window {
   void RefreshDrawingList() {
     list_.clear();
     const std::span<const int> shop = game.item.GetManufactureShopSetting(args_.nNpcId);
-    for (const ItemSetting* design : core.item.GetItemSettingByType(ITEM_TYPE_DESIGN_MAP)) {
+    for (const core::ItemSetting* design : core.item.GetItemSettingByType(core::ITEM_TYPE_DESIGN_MAP)) {
       if (std::find(shop.begin(), shop.end(), design->id) == shop.end()) continue;
       const bool complete = design->costume && core.me.GetCostumeStatus(*design->costume);
       if (core.me.GetItemCount(design->id) <= 0 && !complete) continue;
@@ -108,8 +108,8 @@ class ItemManufacture final : public Window {
       Show("TxtHint");
       return Hide("BtnMake");
     }
-    const ItemSetting& design = *entry->setting;
-    const BaseAttrib& base = core.me.GetBaseAttrib();
+    const core::ItemSetting& design = *entry->setting;
+    const core::BaseAttrib& base = core.me.GetBaseAttrib();
     const bool cash = design.cost_money1 > 0;
     const Number cost = cash ? design.cost_money1 : design.cost_money2;
     const Number holding = cash ? base.nMoney1 : base.nMoney2 + base.nMoney3;
@@ -133,7 +133,7 @@ class ItemManufacture final : public Window {
   }
 
   void OpenMaterial(int index) {
-    const ItemSetting* const* material = Nth(materials_, index);
+    const core::ItemSetting* const* material = Nth(materials_, index);
     if (material && *material) OpenDetailOf((*material)->id);
   }
 
@@ -148,7 +148,7 @@ class ItemManufacture final : public Window {
   ManufactureArgs args_;
   std::vector<DrawingEntry> list_;
   int selected_ = 0;
-  std::vector<const ItemSetting*> materials_;
+  std::vector<const core::ItemSetting*> materials_;
   Grid grid_ = Bind<Grid>("GrdDrawingList");
 };
 

@@ -30,7 +30,7 @@ class Director final : public NpcClass {
   }
 
   Dialogue OnDialog() override {
-    const JobRecord* job = core.me.GetCurrentJob();
+    const core::JobRecord* job = core.me.GetCurrentJob();
     if (!job) return {.message = "你还没有接到工作呢，先去经纪人那里预约一份工作吧！", .rows = {CancelRow("知道了")}};
     if (job->tbScript) return {.message = GetRandomChat(), .rows = WithQuit({QuizRow("开始台词")}, "退出")};
     if (!job->nStar)
@@ -53,7 +53,9 @@ class Director final : public NpcClass {
     std::array<std::array<int, 3>, 2> tbOrder;
   };
 
-  bool MayQuit() const { return core.me.GetPlayerSex() != PLAYER_FEMALE || core.me.GetGuideInfo() >= GUIDE_CAN_QUIT; }
+  bool MayQuit() const {
+    return core.me.GetPlayerSex() != core::PLAYER_FEMALE || core.me.GetGuideInfo() >= GUIDE_CAN_QUIT;
+  }
 
   // The row that gives up sits before the closing one, where the guide allows it.
   std::vector<DialogMenuRow> WithQuit(std::vector<DialogMenuRow> rows, std::string closing) {
@@ -76,12 +78,12 @@ class Director final : public NpcClass {
   // Starts the quiz, or, when it was left halfway, goes on to the next candidate.
   AfterRow OnShowScript() {
     if (tbScriptStatus) return NextCandidate();
-    const JobRecord* job = core.me.GetCurrentJob();
-    const JobSetting* setting = job && job->tbScript ? core.job.GetJobSetting(job->nJobId) : nullptr;
+    const core::JobRecord* job = core.me.GetCurrentJob();
+    const core::JobSetting* setting = job && job->tbScript ? core.job.GetJobSetting(job->nJobId) : nullptr;
     if (!setting) return AfterRow::Close;
     ScriptStatus status{.sDialog = setting->dialog.prologue};
     for (int line = 0; line < 2; ++line) {
-      const JobScriptLine* row = Find(setting->script, (*job->tbScript)[line]);
+      const core::JobScriptLine* row = Find(setting->script, (*job->tbScript)[line]);
       if (row) status.tbText[line] = {row->correct, row->false1, row->false2};
       status.tbOrder[line] = {1, 2, 3};
       Math::Shuffle(game.random, status.tbOrder[line]);
@@ -121,8 +123,8 @@ class Director final : public NpcClass {
     game.scene.SetNpcEmoji(nNpcId, right ? EMOJI_RIGHT : EMOJI_WRONG);
     ++status.nScript;
     status.nCurrent = 1;
-    const JobRecord* job = core.me.GetCurrentJob();
-    const JobSetting* setting = job ? core.job.GetJobSetting(job->nJobId) : nullptr;
+    const core::JobRecord* job = core.me.GetCurrentJob();
+    const core::JobSetting* setting = job ? core.job.GetJobSetting(job->nJobId) : nullptr;
     if (status.nScript == 2) {
       if (setting) status.sDialog = status.tbScore[0] ? setting->dialog.first_right : setting->dialog.first_wrong;
       return AfterRow::Stay;
@@ -131,7 +133,7 @@ class Director final : public NpcClass {
     closing_ = setting ? setting->dialog.total_right[score_] : "";
     tbScriptStatus.reset();
     if (!game.job.CheckScript(score_)) return AfterRow::Stay;
-    const JobRecord* checked = core.me.GetCurrentJob();
+    const core::JobRecord* checked = core.me.GetCurrentJob();
     const Number progress = checked ? checked->nStar.value_or(0) : 0;
     if (progress > 0) {
       game.ui.Notice("拍摄进度", Text("您答对了", score_, "句台词，恭喜您获得了", progress, "点拍摄进度。"));
@@ -165,21 +167,21 @@ class Director final : public NpcClass {
 
   AfterRow OnQuickJob() {
     Ui& ui = game.ui;
-    const JobRecord* job = core.me.GetCurrentJob();
+    const core::JobRecord* job = core.me.GetCurrentJob();
     if (!job) {
       ui.Notice(QUICK_TITLE, "目前没有进行中的工作。");
       return AfterRow::Close;
     }
-    const JobHistory* history = core.me.GetJobHistory(job->nJobId);
-    if (!history || history->nTotalStar < GRADE_PERFECT) {
+    const core::JobHistory* history = core.me.GetJobHistory(job->nJobId);
+    if (!history || history->nTotalStar < core::GRADE_PERFECT) {
       ui.Notice(QUICK_TITLE, Text("快速拍摄这部影片需要该影片拍摄累计达到五星才能使用（目前累计",
                                   history ? history->nTotalStar : 0, "星）。"));
       return AfterRow::Close;
     }
-    const ItemSetting* ticket = core.item.GetItemSetting(QUICK_JOB_TICKET);
+    const core::ItemSetting* ticket = core.item.GetItemSetting(core::QUICK_JOB_TICKET);
     const std::string name = ticket ? ticket->name : "";
-    if (core.me.GetItemCount(QUICK_JOB_TICKET) <= 0) {
-      if (core.me.GetBaseAttrib().nVipLevel >= PLAYER_VIP_MAX) {
+    if (core.me.GetItemCount(core::QUICK_JOB_TICKET) <= 0) {
+      if (core.me.GetBaseAttrib().nVipLevel >= core::PLAYER_VIP_MAX) {
         ui.Notice(QUICK_TITLE, Text("您没有“", name, "”不能快速拍摄啦。"));
       } else {
         ui.MsgBox(QUICK_TITLE,
@@ -190,14 +192,14 @@ class Director final : public NpcClass {
       }
       return AfterRow::Close;
     }
-    const JobSetting* setting = core.job.GetJobSetting(job->nJobId);
-    const JobTap& tap = setting->stage.pop;
+    const core::JobSetting* setting = core.job.GetJobSetting(job->nJobId);
+    const core::JobTap& tap = setting->stage.pop;
     if (core.me.GetBaseAttrib().nEnergy < tap.cost_energy) {
       ui.Notice(QUICK_TITLE, "您的体力不足，无法使用快速拍摄。先努力积攒体力哦。");
       return AfterRow::Close;
     }
     const Number missing =
-        job->nMaxStar - (job->nStar.value_or(0) + core.me.GetPlayerDropReward(PLAYER_DROP_JOBSTAR).amount);
+        job->nMaxStar - (job->nStar.value_or(0) + core.me.GetPlayerDropReward(core::PLAYER_DROP_JOBSTAR).amount);
     const Number estimate = tap.star > 0 ? CeilToInt(missing / tap.star) * tap.cost_energy : 0;
     ui.MsgBox(QUICK_TITLE,
               Text("您是否使用“", name, "”快速拍摄这部影片。（影片拍摄完成预计需要消耗", estimate, "点体力）"),

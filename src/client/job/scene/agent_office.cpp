@@ -19,8 +19,9 @@ constexpr int SCRIPT_POP_ID = 0;
 constexpr Point SCRIPT_POINT{0.264087, 0.479818};
 constexpr int HINT_LAYER = 1;
 
-bool IsGuideStep(const Core& core, std::initializer_list<int> steps) {
-  return core.me.GetPlayerSex() == PLAYER_FEMALE && std::ranges::find(steps, core.me.GetGuideInfo()) != steps.end();
+bool IsGuideStep(const core::Core& core, std::initializer_list<int> steps) {
+  return core.me.GetPlayerSex() == core::PLAYER_FEMALE &&
+         std::ranges::find(steps, core.me.GetGuideInfo()) != steps.end();
 }
 
 class AgentOffice final : public SceneClass {
@@ -50,7 +51,7 @@ class AgentOffice final : public SceneClass {
   }
 
   bool OnNpcChatTouched(SceneId) override {
-    if (core.me.GetPlayerSex() == PLAYER_FEMALE && core.me.GetGuideInfo() < 27) return true;
+    if (core.me.GetPlayerSex() == core::PLAYER_FEMALE && core.me.GetGuideInfo() < 27) return true;
     if (IsGuideStep(core, {27, 28, 41})) talkHint_.Remove(stage);
     return false;
   }
@@ -58,7 +59,7 @@ class AgentOffice final : public SceneClass {
  private:
   // Once a booked job was found, the visit makes no further attempt.
   void ShowScriptPop() {
-    const JobRecord* job = core.me.GetCurrentJob();
+    const core::JobRecord* job = core.me.GetCurrentJob();
     if (!job || job->nStar) return;
     stage.AddPop(SCRIPT_POP_ID, {SCRIPT_LAYER, SCRIPT_POINT.x, SCRIPT_POINT.y},
                  {"image/scene/obj/img_job_script", "image/scene/obj/img_job_script_hl"});
@@ -71,7 +72,7 @@ class AgentOffice final : public SceneClass {
   }
 
   void RefreshGuide() {
-    if (core.me.GetPlayerSex() != PLAYER_FEMALE) return;
+    if (core.me.GetPlayerSex() != core::PLAYER_FEMALE) return;
     const int step = core.me.GetGuideInfo();
     const bool booked = core.me.GetCurrentJob() != nullptr;
     const bool talking = game.ui.WindowVisible(UI_CHAT);
@@ -115,7 +116,7 @@ class Agent final : public NpcClass {
 
  private:
   std::string Opening() const {
-    if (const std::optional<std::string> academy = game.guild.GetAdviserBelong(ADVISER_REWARD_STUDIO)) {
+    if (const std::optional<std::string> academy = game.guild.GetAdviserBelong(core::ADVISER_REWARD_STUDIO)) {
       const std::array<std::string, 2> lines{Text("我是", *academy, "的明星顾问，有我在，好剧本少不了你的！"),
                                              Text("作为", *academy, "的明星顾问，我会为你挑选最合适的角色。")};
       return Math::Pick(game.random, lines);
@@ -125,7 +126,7 @@ class Agent final : public NpcClass {
 
   // An empty list keeps the dialogue open with the line that there is no work.
   AfterRow OnOrderJob() {
-    std::vector<JobEntry> list = game.job.GetOrderList();
+    std::vector<core::JobEntry> list = game.job.GetOrderList();
     if (list.empty()) return AfterRow::Stay;
     game.ui.OpenWindow(UI_ORDERJOB, {.tbOrderList = std::move(list)});
     return AfterRow::Close;

@@ -58,11 +58,11 @@ void Studio::OnEnter() {
   hintedBubble_.reset();
   downArrow_.reset();
 
-  const JobRecord* job = core.me.GetCurrentJob();
+  const core::JobRecord* job = core.me.GetCurrentJob();
   const JobDesc* desc = job ? game.job.GetJobDesc(job->nJobId) : nullptr;
   if (desc && desc->scene == scene.GetCurrentScene()) {
     JobDesc_ = desc;
-    if (const JobSetting* setting = core.job.GetJobSetting(job->nJobId)) JobSetting_ = *setting;
+    if (const core::JobSetting* setting = core.job.GetJobSetting(job->nJobId)) JobSetting_ = *setting;
     const StudioSetting* studio = game.job.GetStudioSetting(desc->studio);
     if (!job->tbStartTime && studio && studio->entry == CURTAIN_ENTRY) {
       Curtain = true;
@@ -81,7 +81,7 @@ void Studio::OnRefresh() {
 
 void Studio::RefreshAll() {
   if (JobStatus == STATUS_OVER || !JobSetting_) return;
-  const JobRecord* job = core.me.GetCurrentJob();
+  const core::JobRecord* job = core.me.GetCurrentJob();
   if (!job || !job->tbStartTime) return;
   if (JobStatus == STATUS_NONE) {
     stage.OffsetLayer(CURTAIN_LAYER, 0);
@@ -96,7 +96,7 @@ void Studio::RefreshAll() {
 }
 
 // Whether the job began a moment ago or before the player came in.
-void Studio::RecoverJob(const JobRecord& job) {
+void Studio::RecoverJob(const core::JobRecord& job) {
   JobStatus = STATUS_DOING;
   const std::optional<Number> left = game.job.GetLeftTime();
   if (!left || job.nStar.value_or(0) >= job.nMaxStar) return FinishJob();
@@ -116,10 +116,10 @@ void Studio::RecoverJob(const JobRecord& job) {
 
 // Only the figure in the studio wears the set; the player's own outfit stays as it is.
 void Studio::WearJobCostume() {
-  if (core.me.GetPlayerSex() != PLAYER_FEMALE) return;
+  if (core.me.GetPlayerSex() != core::PLAYER_FEMALE) return;
   const std::vector<int>* set = game.job.GetCostumeSetting(JobDesc_->costume);
   if (!set) return;
-  WornList worn = game.avatar.UnwearAll(core.me.GetWearing());
+  core::WornList worn = game.avatar.UnwearAll(core.me.GetWearing());
   for (const int costume : *set) worn = game.avatar.ApplyCostume(std::move(worn), costume);
   scene.RefreshPlayer(std::move(worn));
 }
@@ -161,7 +161,7 @@ void Studio::FinishJob() {
 
 void Studio::OnJobOver() {
   JobOverTimer = {};
-  const JobRecord* job = core.me.GetCurrentJob();
+  const core::JobRecord* job = core.me.GetCurrentJob();
   if (JobStatus == STATUS_DOING && job && job->tbStartTime) FinishJob();
 }
 
@@ -192,7 +192,7 @@ void Studio::OnObjActionOver(SceneId object, int action) {
   if (bubbles_.OnObjActionOver(object, action)) return;
   if (!Curtain || CurtainList.empty() || object != CurtainList.back()) return;
   Curtain = CurtainMoving = false;
-  const JobRecord* job = core.me.GetCurrentJob();
+  const core::JobRecord* job = core.me.GetCurrentJob();
   if (job && job->tbStartTime) RefreshPop(*job);
 }
 

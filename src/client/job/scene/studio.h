@@ -43,7 +43,7 @@ class Studio final : public SceneClass, private TapBubbleScript {
 
   // Life: studio.cpp.
   void RefreshAll();
-  void RecoverJob(const JobRecord& job);
+  void RecoverJob(const core::JobRecord& job);
   void FinishJob();
   void OnJobOver();
   void MoveScene();
@@ -53,24 +53,24 @@ class Studio final : public SceneClass, private TapBubbleScript {
   std::shared_ptr<NpcObject> Director();
 
   // Bubbles, the star and the children: studio_pops.cpp.
-  void RefreshPop(const JobRecord& job);
-  void ShowPop(int id, const PopState& state);
+  void RefreshPop(const core::JobRecord& job);
+  void ShowPop(int id, const core::PopState& state);
   void HidePop(int id) { bubbles_.Hide(id); }
   void HideAllPop();
   void ShowInvitePop();
   void HideInvitePop();
-  void RefreshStar(const JobRecord& job);
+  void RefreshStar(const core::JobRecord& job);
   void HideStar();
   void ShowBaby();
   void HideBaby();
   void ShowStarContact();
   bool OnInvite(const StarContact& contact);
   void ChatWithStar();
-  void ChatWithBaby(Sex sex);
+  void ChatWithBaby(core::Sex sex);
   void DrawBar(const TapBubble& bubble) override;
   void OnFillEnd(const TapBubble& bubble, bool barClosing) override;
   void DropPopReward(const TapBubble& bubble, std::optional<int> surprise);
-  const PopSetting* PopRow(int id) const;
+  const core::PopSetting* PopRow(int id) const;
 
   // The newbie guide: studio_guide.cpp.
   void RefreshGuide();
@@ -89,7 +89,7 @@ class Studio final : public SceneClass, private TapBubbleScript {
 
   Status JobStatus = STATUS_NONE;
   const JobDesc* JobDesc_ = nullptr;
-  std::optional<JobSetting> JobSetting_;
+  std::optional<core::JobSetting> JobSetting_;
   TimerId JobOverTimer;
   bool SceneMoved = false;
   bool Curtain = false;
@@ -99,10 +99,10 @@ class Studio final : public SceneClass, private TapBubbleScript {
   TapBubbles bubbles_;
   std::map<int, std::optional<int>> surprises_;  // the surprise row of each bubble shown
   std::map<int, std::string> SurpriseDesc;
-  std::optional<FigurePosition> StarPop;
+  std::optional<core::FigurePosition> StarPop;
   std::shared_ptr<NpcObject> StarNpc;
-  std::map<Sex, std::shared_ptr<NpcObject>> BabyNpc;
-  std::optional<Sex> chattingChild_;  // the one that carries the chat icon
+  std::map<core::Sex, std::shared_ptr<NpcObject>> BabyNpc;
+  std::optional<core::Sex> chattingChild_;  // the one that carries the chat icon
 
   GuideHint talkHint_;    // before the quiz and the start
   GuideHint bubbleHint_;  // "tap a bubble", or "tap again" over bubble 1 or 2

@@ -23,17 +23,17 @@ std::string Pointing(std::string_view picture, bool down) { return Text(picture,
 
 }  // namespace
 
-const PopSetting* Studio::PopRow(int id) const { return JobSetting_ ? Find(JobSetting_->pop, id) : nullptr; }
+const core::PopSetting* Studio::PopRow(int id) const { return JobSetting_ ? Find(JobSetting_->pop, id) : nullptr; }
 
-void Studio::RefreshPop(const JobRecord& job) {
+void Studio::RefreshPop(const core::JobRecord& job) {
   if (Curtain) return MoveCurtain();
   if (!job.tbStartTime || core.job.CanFinishJob()) return;
   if (job.tbPop) {
     for (const auto& [id, state] : *job.tbPop) ShowPop(id, state);
   } else {
-    const JobEntry* entry = core.job.GetJobList(job.nJobId);
+    const core::JobEntry* entry = core.job.GetJobList(job.nJobId);
     std::shared_ptr<NpcObject> chatting;
-    if (entry && entry->job_type == JOB_TYPE_BABY) {
+    if (entry && entry->job_type == core::JOB_TYPE_BABY) {
       if (!BabyNpc.empty()) {
         auto child = BabyNpc.begin();
         if (BabyNpc.size() > 1 && game.random.Random(2) == 2) ++child;
@@ -49,8 +49,8 @@ void Studio::RefreshPop(const JobRecord& job) {
   if (!job.nStarId) ShowInvitePop();
 }
 
-void Studio::ShowPop(int id, const PopState& state) {
-  const PopSetting* row = PopRow(id);
+void Studio::ShowPop(int id, const core::PopState& state) {
+  const core::PopSetting* row = PopRow(id);
   if (!row) return;
   const bool surprise = state.nSurpriseIdx.has_value();
   if (surprise && !SurpriseDesc.contains(id)) {
@@ -94,20 +94,20 @@ void Studio::OnPopTouched(SceneId pop) {
 
 // One hit. A surprise bubble costs nothing, but asks for the energy all the same.
 void Studio::OnPopProgressTouched(SceneId bar) {
-  const JobRecord* job = core.me.GetCurrentJob();
+  const core::JobRecord* job = core.me.GetCurrentJob();
   if (JobStatus != STATUS_DOING || !job || !bubbles_.IsOpen(bar)) return;
-  const JobTap& tap = JobSetting_->stage.pop;
+  const core::JobTap& tap = JobSetting_->stage.pop;
   if (!game.player.CheckEnergy(tap.cost_energy)) return;
   HideAllPop();
   if (!game.job.DoJob(bar.id)) return;
   bubbles_.Fill(FILL_SECONDS);
   if (!surprises_[bar.id]) {
     const Spot spot = bubbles_.Open()->place.spot;
-    scene.DropObj(PLAYER_DROP_EXP, tap.exp, spot);
-    if (tap.baby_exp > 0 && core.me.IsBabyGrowUp(PLAYER_MALE))
-      scene.DropObj(PLAYER_DROP_BABYEXP_BOY, tap.baby_exp, spot);
-    if (tap.baby_exp > 0 && core.me.IsBabyGrowUp(PLAYER_FEMALE))
-      scene.DropObj(PLAYER_DROP_BABYEXP_GIRL, tap.baby_exp, spot);
+    scene.DropObj(core::PLAYER_DROP_EXP, tap.exp, spot);
+    if (tap.baby_exp > 0 && core.me.IsBabyGrowUp(core::PLAYER_MALE))
+      scene.DropObj(core::PLAYER_DROP_BABYEXP_BOY, tap.baby_exp, spot);
+    if (tap.baby_exp > 0 && core.me.IsBabyGrowUp(core::PLAYER_FEMALE))
+      scene.DropObj(core::PLAYER_DROP_BABYEXP_GIRL, tap.baby_exp, spot);
   }
   OnGuideBarTapped(bar.id);
 }
@@ -116,7 +116,7 @@ void Studio::OnSceneProgressScrollOver(SceneId bar) { bubbles_.OnFillOver(bar); 
 
 // Also for a fill that a drag cut short: its tap counted, so its rewards are shown.
 void Studio::OnFillEnd(const TapBubble& bubble, bool barClosing) {
-  const JobRecord* job = core.me.GetCurrentJob();
+  const core::JobRecord* job = core.me.GetCurrentJob();
   if (JobStatus != STATUS_DOING || !job || !job->tbStartTime) return;
   // The redraw may put a surprise bubble where this one stood.
   const std::optional<int> surprise = surprises_[bubble.id];
@@ -134,15 +134,15 @@ void Studio::OnFillEnd(const TapBubble& bubble, bool barClosing) {
 void Studio::DropPopReward(const TapBubble& bubble, std::optional<int> surprise) {
   const Spot spot = bubble.place.spot;
   if (surprise) {
-    if (const JobSurprise* row = Nth(JobSetting_->surprise, *surprise))
-      scene.DropObj(PLAYER_DROP_ITEM, row->item_id, row->item_count, spot);
+    if (const core::JobSurprise* row = Nth(JobSetting_->surprise, *surprise))
+      scene.DropObj(core::PLAYER_DROP_ITEM, row->item_id, row->item_count, spot);
     return;
   }
-  const JobTap& tap = JobSetting_->stage.pop;
-  scene.DropObj(PLAYER_DROP_JOBSTAR, tap.star * bubble.nHitMax, spot);
-  scene.DropObj(PLAYER_DROP_MONEY1, tap.reward_money1 * bubble.nHitMax, spot);
-  const PopSetting* row = PopRow(bubble.id);
-  const AchievementRecord* record = row && row->achievement ? core.me.GetAchievement(*row->achievement) : nullptr;
+  const core::JobTap& tap = JobSetting_->stage.pop;
+  scene.DropObj(core::PLAYER_DROP_JOBSTAR, tap.star * bubble.nHitMax, spot);
+  scene.DropObj(core::PLAYER_DROP_MONEY1, tap.reward_money1 * bubble.nHitMax, spot);
+  const core::PopSetting* row = PopRow(bubble.id);
+  const core::AchievementRecord* record = row && row->achievement ? core.me.GetAchievement(*row->achievement) : nullptr;
   if (record) bubbles_.ShowBadge(game.achievement.GetAchievePictures(*row->achievement, record->nLevel), bubble.place);
 }
 
@@ -156,12 +156,12 @@ void Studio::RefreshJobPop() {
   if (!JobSetting_) return;
   bubbles_.HideProgress();
   HideAllPop();
-  if (const JobRecord* job = core.me.GetCurrentJob()) RefreshPop(*job);
+  if (const core::JobRecord* job = core.me.GetCurrentJob()) RefreshPop(*job);
 }
 
 void Studio::ShowInvitePop() {
   if (StarPop || !JobSetting_->invite_position) return;
-  const FigurePosition& place = *JobSetting_->invite_position;
+  const core::FigurePosition& place = *JobSetting_->invite_position;
   stage.AddPop(INVITE_POP_ID, place, {"image/scene/obj/img_invite_star", "image/scene/obj/img_invite_star_hl"},
                {place.flip, place.zoomsize});
   StarPop = place;
@@ -175,10 +175,10 @@ void Studio::HideInvitePop() {
   RemoveInviteGuide();
 }
 
-void Studio::RefreshStar(const JobRecord& job) {
+void Studio::RefreshStar(const core::JobRecord& job) {
   if (!job.nStarId || StarNpc) return;
   HideInvitePop();
-  const StarSetting* star = core.star.GetStarSetting(*job.nStarId);
+  const core::StarSetting* star = core.star.GetStarSetting(*job.nStarId);
   std::shared_ptr<NpcObject> npc = star ? scene.GetNpc(star->npcid) : nullptr;
   if (!npc || !JobSetting_->star_position) return;
   npc->Show(*JobSetting_->star_position);
@@ -192,15 +192,15 @@ void Studio::HideStar() {
 }
 
 void Studio::ShowBaby() {
-  for (const Sex sex : {PLAYER_FEMALE, PLAYER_MALE}) {
-    const BabyAttrib* child = core.me.GetBabyBaseAttrib(sex);
+  for (const core::Sex sex : {core::PLAYER_FEMALE, core::PLAYER_MALE}) {
+    const core::BabyAttrib* child = core.me.GetBabyBaseAttrib(sex);
     if (!child || !core.me.IsBabyGrowUp(sex) || BabyNpc.contains(sex)) continue;
-    const std::optional<FigurePosition>& place =
+    const std::optional<core::FigurePosition>& place =
         child->nSort == 1 ? JobSetting_->child1_position : JobSetting_->child2_position;
-    std::shared_ptr<NpcObject> npc = place ? scene.GetNpc(GROWUP_BABY[sex]) : nullptr;
+    std::shared_ptr<NpcObject> npc = place ? scene.GetNpc(core::GROWUP_BABY[sex]) : nullptr;
     if (!npc) continue;
     npc->Show(*place);
-    scene.SetLayerNpc(npc->figure(), GROWUP_BABY[sex]);
+    scene.SetLayerNpc(npc->figure(), core::GROWUP_BABY[sex]);
     BabyNpc[sex] = std::move(npc);
   }
 }
@@ -220,19 +220,19 @@ void Studio::ShowStarContact() {
 // True keeps the contact book open.
 bool Studio::OnInvite(const StarContact& contact) {
   constexpr char TITLE[] = "提示";
-  const StarSetting* star = core.star.GetStarSetting(contact.nStarId);
+  const core::StarSetting* star = core.star.GetStarSetting(contact.nStarId);
   if (!star || star->special) {
     game.ui.Notice(TITLE, "暂时不能邀请名人参加。");
     return true;
   }
-  if (contact.nFavorLevel && *contact.nFavorLevel < JOB_INVITE_FAVOR_LEVEL) {
-    game.ui.Notice("好感度不足", Text("与", contact.sName, "的好感度需要达到", JOB_INVITE_FAVOR_LEVEL - 1,
+  if (contact.nFavorLevel && *contact.nFavorLevel < core::JOB_INVITE_FAVOR_LEVEL) {
+    game.ui.Notice("好感度不足", Text("与", contact.sName, "的好感度需要达到", core::JOB_INVITE_FAVOR_LEVEL - 1,
                                       "颗心才能邀请拍摄，可以和", contact.sName, "约会培养好感度。"));
     return true;
   }
-  const JobInviteCheck check = core.me.CanJobInviteStar(contact.nStarId, game.Now());
+  const core::JobInviteCheck check = core.me.CanJobInviteStar(contact.nStarId, game.Now());
   if (!check) {
-    const bool vipMax = core.me.GetBaseAttrib().nVipLevel == PLAYER_VIP_MAX;
+    const bool vipMax = core.me.GetBaseAttrib().nVipLevel == core::PLAYER_VIP_MAX;
     const auto askToRise = [this, TITLE](std::string text) {
       game.ui.MsgBox(TITLE, std::move(text),
                      {.nType = MB_OKCANCEL, .tbLabel = {"去提升", "不了"}, .fnCallback = [&ui = game.ui](int button) {
@@ -245,7 +245,7 @@ bool Studio::OnInvite(const StarContact& contact) {
       askToRise(
           "该明星今天的邀请次数已经用完并且您今天的明星邀请次数也已用尽，是否提升会员等级增加邀请上限来邀请其他明星？");
     } else if (check.starUsedUp) {
-      game.ui.Notice(TITLE, Text("该明星今天已被邀请参与了", JOB_INVITE_STAR_DALIY_LIMIT,
+      game.ui.Notice(TITLE, Text("该明星今天已被邀请参与了", core::JOB_INVITE_STAR_DALIY_LIMIT,
                                  "次拍摄，无法再次邀请。请邀请其他明星或者明天再邀请此明星。"));
     } else if (vipMax) {
       game.ui.Notice(TITLE, "您今天的明星邀请次数已用尽，无法再次邀请。请明天再邀请明星参加。");
@@ -278,30 +278,31 @@ bool Studio::OnNpcChatTouched(SceneId figure) {
 void Studio::ChatWithStar() {
   const InviteChat line = game.job.GetInviteChat(StarNpc->nNpcId);
   const std::optional<int> rank = StarNpc->nRank;
-  scene.DisplayNpcDialog(
-      StarNpc->nNpcId,
-      {.message = line.msg,
-       .rows = {{.label = "谢谢", .select = Keep([this, rank] {
-                                    if (!game.job.ChatWithStar()) return AfterRow::CloseNoBubble;
-                                    if (const JobInviteSetting* invite = core.job.GetInviteSetting(rank.value_or(0)))
-                                      scene.DropObj(PLAYER_DROP_MONEY1, invite->reward_money1);
-                                    if (const JobRecord* job = core.me.GetCurrentJob()) RefreshPop(*job);
-                                    return AfterRow::CloseNoBubble;
-                                  })}},
-       .voice = line.voice});
+  scene.DisplayNpcDialog(StarNpc->nNpcId,
+                         {.message = line.msg,
+                          .rows = {{.label = "谢谢", .select = Keep([this, rank] {
+                                                       if (!game.job.ChatWithStar()) return AfterRow::CloseNoBubble;
+                                                       if (const core::JobInviteSetting* invite =
+                                                               core.job.GetInviteSetting(rank.value_or(0)))
+                                                         scene.DropObj(core::PLAYER_DROP_MONEY1, invite->reward_money1);
+                                                       if (const core::JobRecord* job = core.me.GetCurrentJob())
+                                                         RefreshPop(*job);
+                                                       return AfterRow::CloseNoBubble;
+                                                     })}},
+                          .voice = line.voice});
   CloseGuideArrow();
 }
 
-void Studio::ChatWithBaby(Sex sex) {
+void Studio::ChatWithBaby(core::Sex sex) {
   const BabyChatLine& line = game.job.GetBabyChat();
   scene.DisplayNpcDialog(
-      GROWUP_BABY[sex],
+      core::GROWUP_BABY[sex],
       {.message = line.msg, .rows = {{.label = line.answer, .select = Keep([this] {
                                                               if (!game.job.ChatWithBaby())
                                                                 return AfterRow::CloseNoBubble;
-                                                              scene.DropObj(PLAYER_DROP_MONEY1,
+                                                              scene.DropObj(core::PLAYER_DROP_MONEY1,
                                                                             JobSetting_->stage.pop.reward_money1);
-                                                              if (const JobRecord* job = core.me.GetCurrentJob())
+                                                              if (const core::JobRecord* job = core.me.GetCurrentJob())
                                                                 RefreshPop(*job);
                                                               return AfterRow::CloseNoBubble;
                                                             })}}});

@@ -48,29 +48,29 @@ enum Tag : int {
 
 // The stage attributes in the order that rows and messages name them, with the lesson that raises each.
 struct Requirement {
-  Number JobCondition::*minimum;
-  int StageAttrib::*attribute;
+  Number core::JobCondition::*minimum;
+  int core::StageAttrib::*attribute;
   const char* icon;
   const char* name;
   int lesson;
 };
 constexpr std::array<Requirement, 4> REQUIREMENTS{{
-    {&JobCondition::acting, &StageAttrib::nActing, "image/ui/player/stage_acting_icon", "演技", 5},
-    {&JobCondition::wisdom, &StageAttrib::nWisdom, "image/ui/player/stage_wisdom_icon", "智慧", 1},
-    {&JobCondition::elegance, &StageAttrib::nElegance, "image/ui/player/stage_elegance_icon", "气质", 3},
-    {&JobCondition::beauty, &StageAttrib::nBeauty, "image/ui/player/stage_beauty_icon", "颜值", 2},
+    {&core::JobCondition::acting, &core::StageAttrib::nActing, "image/ui/player/stage_acting_icon", "演技", 5},
+    {&core::JobCondition::wisdom, &core::StageAttrib::nWisdom, "image/ui/player/stage_wisdom_icon", "智慧", 1},
+    {&core::JobCondition::elegance, &core::StageAttrib::nElegance, "image/ui/player/stage_elegance_icon", "气质", 3},
+    {&core::JobCondition::beauty, &core::StageAttrib::nBeauty, "image/ui/player/stage_beauty_icon", "颜值", 2},
 }};
 
 struct SkillIcons {
-  ArtSkill skill;
+  core::ArtSkill skill;
   const char* icon;
   const char* text;
 };
 constexpr std::array<SkillIcons, 4> SKILL_ICONS{{
-    {ART_SKILL_MUSIC, "image/ui/player/baby_music_icon", "image/ui/player/baby_music_text_icon"},
-    {ART_SKILL_ACTING, "image/ui/player/baby_show_icon", "image/ui/player/baby_show_text_icon"},
-    {ART_SKILL_CHARM, "image/ui/player/baby_charm_icon", "image/ui/player/baby_charm_text_icon"},
-    {ART_SKILL_DANCE, "image/ui/player/baby_dance_icon", "image/ui/player/baby_dance_text_icon"},
+    {core::ART_SKILL_MUSIC, "image/ui/player/baby_music_icon", "image/ui/player/baby_music_text_icon"},
+    {core::ART_SKILL_ACTING, "image/ui/player/baby_show_icon", "image/ui/player/baby_show_text_icon"},
+    {core::ART_SKILL_CHARM, "image/ui/player/baby_charm_icon", "image/ui/player/baby_charm_text_icon"},
+    {core::ART_SKILL_DANCE, "image/ui/player/baby_dance_icon", "image/ui/player/baby_dance_text_icon"},
 }};
 
 std::string TimeLimitText(Number seconds) {
@@ -93,7 +93,7 @@ class OrderJob final : public Window {
     args_ = args;
     list_ = args.tbOrderList;
     if (const std::optional<int> guided = game.task_guide.GetGuideJobId()) {
-      const auto found = std::ranges::find(list_, *guided, &JobEntry::id);
+      const auto found = std::ranges::find(list_, *guided, &core::JobEntry::id);
       if (found != list_.end()) std::rotate(list_.begin(), found, found + 1);
     }
     CloseOn("BtnClose");
@@ -106,21 +106,21 @@ class OrderJob final : public Window {
 
   bool IsGuided() const {
     const int step = core.me.GetGuideInfo();
-    return core.me.GetPlayerSex() == PLAYER_FEMALE && (step == 28 || step == 41 || step == 49);
+    return core.me.GetPlayerSex() == core::PLAYER_FEMALE && (step == 28 || step == 41 || step == 49);
   }
 
   int NextBooking(int jobId) const {
-    const JobHistory* history = core.me.GetJobHistory(jobId);
+    const core::JobHistory* history = core.me.GetJobHistory(jobId);
     return (history ? history->nTotalFinish : 0) + 1;
   }
 
-  void DrawRow(const Cell& cell, const JobEntry& entry, int index) const {
-    const JobRecord* held = core.me.GetCurrentJob();
+  void DrawRow(const Cell& cell, const core::JobEntry& entry, int index) const {
+    const core::JobRecord* held = core.me.GetCurrentJob();
     const bool isHeld = held && held->nJobId == entry.id;
     const JobDesc* desc = game.job.GetJobDesc(entry.id);
-    const JobSetting* setting = core.job.GetJobSetting(entry.id);
-    const JobHistory* history = core.me.GetJobHistory(entry.id);
-    const bool baby = entry.job_type == JOB_TYPE_BABY;
+    const core::JobSetting* setting = core.job.GetJobSetting(entry.id);
+    const core::JobHistory* history = core.me.GetJobHistory(entry.id);
+    const bool baby = entry.job_type == core::JOB_TYPE_BABY;
 
     DrawBookingRow(cell, isHeld, desc, "image/ui/job/job_pic_base");
     cell.SetImageObj(TAG_TIME_SHADE, "image/ui/job/job_time_shade");
@@ -152,7 +152,7 @@ class OrderJob final : public Window {
     DrawOrderButton(cell, entry, index, held, isHeld);
   }
 
-  void DrawSkill(const Cell& cell, const JobEntry& entry) const {
+  void DrawSkill(const Cell& cell, const core::JobEntry& entry) const {
     const auto icons = std::ranges::find(SKILL_ICONS, entry.bonus_type.value_or(0),
                                          [](const SkillIcons& row) { return static_cast<int>(row.skill); });
     if (icons != SKILL_ICONS.end()) {
@@ -163,9 +163,9 @@ class OrderJob final : public Window {
   }
 
   // Two slots: the first minimum, and the last of the others.
-  void DrawRequirements(const Cell& cell, const JobSetting* setting, int jobId) const {
-    const JobCondition* row = setting ? setting->GetCondition(NextBooking(jobId)) : nullptr;
-    const StageAttrib& stage = core.me.GetStageAttrib();
+  void DrawRequirements(const Cell& cell, const core::JobSetting* setting, int jobId) const {
+    const core::JobCondition* row = setting ? setting->GetCondition(NextBooking(jobId)) : nullptr;
+    const core::StageAttrib& stage = core.me.GetStageAttrib();
     int slot = 0;
     for (const Requirement& requirement : REQUIREMENTS) {
       const Number minimum = row ? row->*requirement.minimum : 0;
@@ -178,7 +178,8 @@ class OrderJob final : public Window {
     if (slot == 0) cell.SetTextObj(TAG_REQ_TEXT1, "无");
   }
 
-  void DrawOrderButton(const Cell& cell, const JobEntry& entry, int index, const JobRecord* held, bool isHeld) const {
+  void DrawOrderButton(const Cell& cell, const core::JobEntry& entry, int index, const core::JobRecord* held,
+                       bool isHeld) const {
     if (isHeld) return cell.SetImageObj(TAG_ORDER, "image/ui/common/order_complete_text");
     if (held) return cell.SetBtnObj(TAG_ORDER, {"image/ui/common/btn_size_1_disable_9sprite"}, "预约", [] {});
     cell.SetBtnObj(TAG_ORDER, WithHighlight("image/ui/common/btn_size_1_9sprite"), "预约");
@@ -189,7 +190,7 @@ class OrderJob final : public Window {
 
   void OnCellButton(int index, int tag) {
     if (index < 0 || index >= Count(list_)) return;
-    const JobEntry entry = list_[index];
+    const core::JobEntry entry = list_[index];
     if (tag == TAG_TIPS)
       return game.ui.Notice("宝宝才艺", "宝宝满足该工作要求的才艺等级越高，工作完成后获得粉丝数也会越多哦！");
     if (tag == TAG_ORDER && !core.me.GetCurrentJob()) Book(entry);
@@ -197,16 +198,16 @@ class OrderJob final : public Window {
 
   void Refuse(std::string text) const { game.ui.MsgBox(TITLE_REFUSED, std::move(text), {.bNoSfx = true}); }
 
-  void Book(const JobEntry& entry) {
-    const BaseAttrib& base = core.me.GetBaseAttrib();
+  void Book(const core::JobEntry& entry) {
+    const core::BaseAttrib& base = core.me.GetBaseAttrib();
     if (base.nLevel < entry.req_lv) return Refuse("您的角色等级不足，不能参演此次拍摄！");
     if (base.nRank < entry.req_rank) return Refuse("您的名望等级不足，不能参演此次拍摄！");
     std::vector<std::string> lacking;
     std::vector<int> lessons;
-    if (entry.job_type == JOB_TYPE_FILM) {
-      const JobSetting* setting = core.job.GetJobSetting(entry.id);
-      const JobCondition* row = setting ? setting->GetCondition(NextBooking(entry.id)) : nullptr;
-      const StageAttrib& stage = core.me.GetStageAttrib();
+    if (entry.job_type == core::JOB_TYPE_FILM) {
+      const core::JobSetting* setting = core.job.GetJobSetting(entry.id);
+      const core::JobCondition* row = setting ? setting->GetCondition(NextBooking(entry.id)) : nullptr;
+      const core::StageAttrib& stage = core.me.GetStageAttrib();
       for (const Requirement& requirement : REQUIREMENTS) {
         if (row && row->*requirement.minimum > stage.*requirement.attribute) {
           lacking.emplace_back(requirement.name);
@@ -217,7 +218,7 @@ class OrderJob final : public Window {
       if (core.me.GetBabyCount() == 0) return Refuse("您没有宝宝，不能参演此次拍摄！");
       if (!core.me.IsBabyGrowUp()) return Refuse("您的宝宝需要达到21级，才能预约拍摄，请先提升宝宝等级。");
       if (!core.baby.CanOrderBabyJob(game.Now())) {
-        const BabyJobRecord* count = core.me.GetBabyOrderJob();
+        const core::BabyJobRecord* count = core.me.GetBabyOrderJob();
         return Refuse(
             Text("您今日已经完成", count ? count->nCount : 0, "次宝宝拍摄，次数已经用完，请明日再来预约拍摄。"));
       }
@@ -249,7 +250,7 @@ class OrderJob final : public Window {
 
   Table table_ = Bind<Table>("TbvJobList");
   OrderJobArgs args_;
-  std::vector<JobEntry> list_;
+  std::vector<core::JobEntry> list_;
 };
 
 }  // namespace

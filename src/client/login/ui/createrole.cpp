@@ -46,7 +46,7 @@ class CreateRole final : public Window {
     OnClick("BtnBack", [this] { game.ui.OpenWindow(UI_MAINMENU); });
     OnClick("BtnRandomName", [this] { ChooseName(game.player.RandomName(PlayerSex)); });
     OnClick("BtnInputName", [this] {
-      input_.Ask(PlayerName, PLAYER_NAME_MAX_CHARS,
+      input_.Ask(PlayerName, core::PLAYER_NAME_MAX_CHARS,
                  [this](const std::string& text) { ChooseName(std::string(Trim(text))); });
     });
     OnClick("BtnRandomAppearance", [this] { PaintFigure(TYPE_CHANGE_APPERANCE); });
@@ -119,16 +119,16 @@ class CreateRole final : public Window {
   void Confirm() {
     const int length = core.codecs.CharNum(PlayerName);
     if (PlayerName.empty()) return game.ui.Notice(TITLE, "请输入您的角色的名字。");
-    if (length < PLAYER_NAME_MIN_CHARS || length > PLAYER_NAME_MAX_CHARS)
-      return game.ui.Notice(TITLE,
-                            Text("角色名必须为", PLAYER_NAME_MIN_CHARS, "至", PLAYER_NAME_MAX_CHARS, "个字符。"));
+    if (length < core::PLAYER_NAME_MIN_CHARS || length > core::PLAYER_NAME_MAX_CHARS)
+      return game.ui.Notice(
+          TITLE, Text("角色名必须为", core::PLAYER_NAME_MIN_CHARS, "至", core::PLAYER_NAME_MAX_CHARS, "个字符。"));
     if (game.channel.CheckNameFilter(PlayerName)) return game.ui.Notice(TITLE, "您输入角色名中含有非法字词！");
     game.login.Register(PlayerName, PlayerSex, AppearanceId, CostumeId);
     Close();
     game.ui.OpenWindow(UI_LOADING, {.bLogin = true});
   }
 
-  Sex PlayerSex = PLAYER_FEMALE;
+  core::Sex PlayerSex = core::PLAYER_FEMALE;
   std::string PlayerName;
   UiPaintNpc PaintPlayer{game, Bind<AvatarView>("AvtTry")};
   int CostumeId = 1;

@@ -82,7 +82,7 @@ class MainMenu final : public Window {
   Backdrop ChooseBackdrop() const {
     const Client& client = game.client;
     const bool audit = client.IsNixaAudit();
-    const bool nixa = core.CURRENT_PLATFORM == PLATFORM_NIXA;
+    const bool nixa = core.CURRENT_PLATFORM == core::PLATFORM_NIXA;
     const std::string oem = client.GetOem();
     if (audit && client.IsNixaOem()) return {"img_first_login_bg_4", "img_login_new_border_4"};
     if (oem == OEM_BRIVANE && nixa && game.host.app.GetAppVersion() == "1.2.9" && audit)
@@ -251,7 +251,7 @@ class MainMenu final : public Window {
       game.ui.OpenWindow(UI_LOADING, {.bLogin = true});
       game.login.LoginToServer();
     } else {
-      game.ui.OpenWindow(UI_CREATEROLE, {PLAYER_FEMALE});
+      game.ui.OpenWindow(UI_CREATEROLE, {core::PLAYER_FEMALE});
       Close();
     }
     if (!zone.unnumbered) game.client.RecordLastLoginZone(zone.zone);

@@ -59,7 +59,7 @@ class RoleSelect final : public Window {
             .level = record.level.value_or(1),
             .frame = record.frame,
             .name = record.name.value_or(""),
-            .sex = record.sex.value_or(PLAYER_FEMALE),
+            .sex = record.sex.value_or(core::PLAYER_FEMALE),
             .portrait = record.portrait};
   }
 

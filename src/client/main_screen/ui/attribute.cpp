@@ -28,11 +28,11 @@ constexpr const char* TIMES_STRING[] = {"一倍", "双倍", "三倍", "四倍"};
 constexpr char LABEL_DIV_BEGIN[] = "[div color=#55AD31]";
 constexpr char LABEL_DIV_END[] = "[/div]";
 
-std::string_view SexIcon(Sex sex) {
-  return sex == PLAYER_FEMALE ? "image/ui/player/female_icon_size_2" : "image/ui/player/male_icon_size_2";
+std::string_view SexIcon(core::Sex sex) {
+  return sex == core::PLAYER_FEMALE ? "image/ui/player/female_icon_size_2" : "image/ui/player/male_icon_size_2";
 }
 
-Sex Other(Sex sex) { return sex == PLAYER_FEMALE ? PLAYER_MALE : PLAYER_FEMALE; }
+core::Sex Other(core::Sex sex) { return sex == core::PLAYER_FEMALE ? core::PLAYER_MALE : core::PLAYER_FEMALE; }
 
 std::string Marked(Number n) { return Text(LABEL_DIV_BEGIN, n, LABEL_DIV_END); }
 
@@ -78,60 +78,61 @@ class Attribute final : public Window {
  private:
   void OnClose() override { EndTimer(RefreshTimer); }
 
-  Sex FirstChild() const {
-    for (const BabyAttrib* baby : core.me.GetBabyBaseAttrib())
+  core::Sex FirstChild() const {
+    for (const core::BabyAttrib* baby : core.me.GetBabyBaseAttrib())
       if (baby->nSort == 1) return baby->nSex;
-    return PLAYER_FEMALE;
+    return core::PLAYER_FEMALE;
   }
 
   void SetMyAttribute() {
-    const BaseAttrib& base = core.me.GetBaseAttrib();
+    const core::BaseAttrib& base = core.me.GetBaseAttrib();
     SetTxt("TxtName", core.me.GetPlayerName());
     SetTxt("TxtLevel", base.nLevel);
     SetTxt("TxtExp", Text(base.nExp, "/", base.nMaxExp));
     Bind<Progress>("PrgExp").SetProgress(base.nMaxExp > 0 ? base.nExp / base.nMaxExp : 0);
     EndTimer(RefreshTimer);
     if (RefreshStatus()) RefreshTimer = SetTimer(UPDATE_INTERVAL, [this] { return RefreshStatus(); });
-    const StageAttrib& stage = core.me.GetStageAttrib();
+    const core::StageAttrib& stage = core.me.GetStageAttrib();
     SetTxt("TxtActing", stage.nActing);
     SetTxt("TxtWisdom", stage.nWisdom);
     SetTxt("TxtElegance", stage.nElegance);
     SetTxt("TxtBeauty", stage.nBeauty);
     const bool auditor = core.me.IsAuditor();
-    const RankSetting* rank = core.player.GetRankSetting(base.nRank);
+    const core::RankSetting* rank = core.player.GetRankSetting(base.nRank);
     SetTxt("TxtRank", Text("当前名望：", base.nRank > 1 && !auditor && rank ? rank->name : ""));
     SetImage("ImgCurRank", game.scene.GetRankImg(base.nRank));
-    if (base.nRank < PLAYER_RANK_MAX) SetImage("ImgNextRank", game.scene.GetRankImg(base.nRank + 1));
+    if (base.nRank < core::PLAYER_RANK_MAX) SetImage("ImgNextRank", game.scene.GetRankImg(base.nRank + 1));
     SetTxt("TxtFame", Text(base.nCurFame, "/", base.nMaxFame));
     const Progress fame = Bind<Progress>("PrgFame");
     fame.SetImage(Text("image/ui/player/rank_", auditor ? 1 : base.nRank, "_prg_9sprite"));
     fame.SetProgress(base.nMaxFame > 0 ? base.nCurFame / base.nMaxFame : 0);
-    WornList worn = core.me.GetWearing();
-    const Sex sex = core.me.GetPlayerSex();
-    Append(worn, game.avatar.MakeSureUnderWearing(worn, sex, ADULT));
+    core::WornList worn = core.me.GetWearing();
+    const core::Sex sex = core.me.GetPlayerSex();
+    Append(worn, game.avatar.MakeSureUnderWearing(worn, sex, core::ADULT));
     Bind<AvatarView>("AvtPlayer").SetParts(game.avatar.GetStaticImageList(worn, true));
   }
 
   // True while a speed-up runs.
   bool RefreshStatus() {
     const TimeStamp now = game.Now();
-    const AccelerationKind kinds[] = {PLAYER_ACCELERATION_RECOVER_ENERGY, PLAYER_ACCELERATION_REWARD_FAVOR,
-                                      PLAYER_ACCELERATION_ADD_ENERGY_LIMIT, PLAYER_ACCELERATION_ADD_FLOWER_COUNT};
+    const core::AccelerationKind kinds[] = {
+        core::PLAYER_ACCELERATION_RECOVER_ENERGY, core::PLAYER_ACCELERATION_REWARD_FAVOR,
+        core::PLAYER_ACCELERATION_ADD_ENERGY_LIMIT, core::PLAYER_ACCELERATION_ADD_FLOWER_COUNT};
     bool first = true;
-    for (const AccelerationKind kind : kinds) {
+    for (const core::AccelerationKind kind : kinds) {
       const auto potion = core.me.GetItemAccelerationInfo(kind, now);
       if (!potion) continue;
       const std::string left = GetTimeString(potion->secondsLeft);
       std::string line;
-      if (kind == PLAYER_ACCELERATION_RECOVER_ENERGY)
+      if (kind == core::PLAYER_ACCELERATION_RECOVER_ENERGY)
         line = Text("体力加速：体力额外恢复", potion->rate, "点,剩余", left);
-      if (kind == PLAYER_ACCELERATION_REWARD_FAVOR) {
+      if (kind == core::PLAYER_ACCELERATION_REWARD_FAVOR) {
         const int rate = static_cast<int>(potion->rate);
         line = Text("好感加速：好感值获取", rate >= 0 && rate < 4 ? TIMES_STRING[rate] : "", ",剩余", left);
       }
-      if (kind == PLAYER_ACCELERATION_ADD_ENERGY_LIMIT)
+      if (kind == core::PLAYER_ACCELERATION_ADD_ENERGY_LIMIT)
         line = Text("体力上限：体力上限增加", potion->rate, "点,剩余", left);
-      if (kind == PLAYER_ACCELERATION_ADD_FLOWER_COUNT)
+      if (kind == core::PLAYER_ACCELERATION_ADD_FLOWER_COUNT)
         line = Text("收获增加：收获花束增加", potion->rate, "朵,剩余", left);
       Bind<Label>(first ? "TxtBuffDetail1" : "TxtBuffDetail2").RichTextSetText(line);
       first = false;
@@ -141,7 +142,7 @@ class Attribute final : public Window {
   }
 
   void SetBabyAttribute() {
-    const BabyAttrib* baby = core.me.GetBabyBaseAttrib(BabySex);
+    const core::BabyAttrib* baby = core.me.GetBabyBaseAttrib(BabySex);
     if (!baby) return;
     SetTxt("TxtBabyName", baby->sName);
     SetImage("ImgBabySex", SexIcon(baby->nSex));
@@ -156,10 +157,10 @@ class Attribute final : public Window {
     SetTxt("TxtBabyLevel", baby->nLevel);
     SetTxt("TxtBabyExp", Text(baby->nExp, "/", baby->nMaxExp));
     Bind<Progress>("PrgBabyExp").SetProgress(baby->nMaxExp > 0 ? baby->nExp / baby->nMaxExp : 0);
-    constexpr std::pair<const char*, ArtSkill> SKILLS[] = {{"TxtDance", ART_SKILL_DANCE},
-                                                           {"TxtCharm", ART_SKILL_CHARM},
-                                                           {"TxtMusic", ART_SKILL_MUSIC},
-                                                           {"TxtActingBaby", ART_SKILL_ACTING}};
+    constexpr std::pair<const char*, core::ArtSkill> SKILLS[] = {{"TxtDance", core::ART_SKILL_DANCE},
+                                                                 {"TxtCharm", core::ART_SKILL_CHARM},
+                                                                 {"TxtMusic", core::ART_SKILL_MUSIC},
+                                                                 {"TxtActingBaby", core::ART_SKILL_ACTING}};
     if (core.me.IsBabyGrowUp(BabySex)) {
       Hide("ImgBaby", "ImgShade");
       Bind<AvatarView>("AvtBaby").SetParts(game.avatar.GetStaticImageList(game.baby.GetBabyWearing(BabySex)));
@@ -204,16 +205,16 @@ class Attribute final : public Window {
     const std::optional<int> level = core.me.GetTaskPromptVipLevel();
     game.ui.Confirm("任务推荐",
                     Text("您的会员等级没有达到", level ? Text(*level) : "", "无法免费享受该特权，是否花费",
-                         TASK_PROMPT_COST_MONEY2, "钻石使用任务推荐功能？（使用后当日有效，早上8点重置）"),
+                         core::TASK_PROMPT_COST_MONEY2, "钻石使用任务推荐功能？（使用后当日有效，早上8点重置）"),
                     {"购买", "不了"}, Keep([this] {
-                      if (!game.player.CheckMoney(0, TASK_PROMPT_COST_MONEY2)) return;
-                      if (!game.client.PostSync(action::BUY_TASK_PROMPT)) return;
+                      if (!game.player.CheckMoney(0, core::TASK_PROMPT_COST_MONEY2)) return;
+                      if (!game.client.PostSync(core::action::BUY_TASK_PROMPT)) return;
                       game.ui.OpenWindow(UI_TASK_PROMPT, {.sOpener = UIGROUP});
                     }));
   }
 
   TimerId RefreshTimer;
-  Sex BabySex = PLAYER_FEMALE;
+  core::Sex BabySex = core::PLAYER_FEMALE;
 };
 
 }  // namespace

@@ -55,7 +55,7 @@ constexpr FeatureEntry BTN_HORIZONTAL[] = {
     {"BtnAvatar", "image/ui/player/icon_avatar_btn", 4},
     {"BtnAvatarDiy", "image/ui/player/icon_cosmetic_btn", 11},
     {"BtnProperty", "image/ui/player/icon_property_btn", 47},
-    {"BtnBestie", "image/ui/close_friend/icon_closefriend_btn", 55, BESTIE_OPEN_LEVEL},
+    {"BtnBestie", "image/ui/close_friend/icon_closefriend_btn", 55, core::BESTIE_OPEN_LEVEL},
     {"BtnStar", "image/ui/player/icon_star_contact_btn", 55, 0, false, true},
     {"BtnItem", "image/ui/player/icon_bag_btn", 47, 0, false, true},
 };
@@ -181,10 +181,10 @@ class FeatureMenu final : public Window, public RightMenuApi {
   }
 
   int Step() const { return core.me.GetGuideInfo(); }
-  bool Female() const { return core.me.GetPlayerSex() == PLAYER_FEMALE; }
+  bool Female() const { return core.me.GetPlayerSex() == core::PLAYER_FEMALE; }
   bool AtWardrobeGuide() const { return Female() && (Step() == 4 || Step() == 11); }
   bool PhotoGuideActive() const {
-    const TaskRecord* task = core.me.GetTaskInfo(GUIDE_UPLOADPHOTOTASK);
+    const core::TaskRecord* task = core.me.GetTaskInfo(GUIDE_UPLOADPHOTOTASK);
     return task && task->bActive;
   }
 
@@ -257,8 +257,9 @@ class FeatureMenu final : public Window, public RightMenuApi {
   }
 
   bool PhotoSubTaskOpen() const {
-    const TaskRecord* task = core.me.GetTaskInfo(GUIDE_UPLOADPHOTOTASK);
-    return task && FindIf(task->tbSubTask, [](const SubTaskRecord& sub) { return sub.id == GUIDE_UPLOADPHOTOSUBTASK; });
+    const core::TaskRecord* task = core.me.GetTaskInfo(GUIDE_UPLOADPHOTOTASK);
+    return task &&
+           FindIf(task->tbSubTask, [](const core::SubTaskRecord& sub) { return sub.id == GUIDE_UPLOADPHOTOSUBTASK; });
   }
 
   void OnListOut() {
@@ -324,7 +325,7 @@ class FeatureMenu final : public Window, public RightMenuApi {
 
   void OpenDressing(bool wardrobe) {
     if (Female() && Step() == 46) {
-      const TaskRecord* task = core.me.GetTaskInfo(3);
+      const core::TaskRecord* task = core.me.GetTaskInfo(3);
       const int open = task ? Count(task->tbSubTask) : 0;
       if (open == 3) game.ui.Notice("提示", "vud在工作室等你呢，先去找他吧");
       if (open == 2) game.ui.Notice("提示", "先要提升“气质”才行哦");
@@ -334,7 +335,7 @@ class FeatureMenu final : public Window, public RightMenuApi {
   }
 
   void OpenGuild() {
-    const GuildMembership* guild = core.me.GetPlayerGuildInfo();
+    const core::GuildMembership* guild = core.me.GetPlayerGuildInfo();
     if (!guild || !guild->bSynced)
       return game.ui.Notice("学院信息", "学院信息正在同步中，暂时不能使用学院功能，请稍后再试");
     if (guild->sGuildId) return DelayOpenUi(UI_GUILD_HOME);
@@ -377,7 +378,7 @@ class FeatureMenu final : public Window, public RightMenuApi {
     garden("BtnGardenChat", [this] {
       std::optional<std::string> owner;
       if (game.scene.GetCurrentScene() == "sh_home_garden") owner = core.me.GetAccount();
-      if (const GardenVisitRecord* visit = game.garden.GetVisitGardenInfo();
+      if (const core::GardenVisitRecord* visit = game.garden.GetVisitGardenInfo();
           visit && game.scene.GetCurrentScene() == "sh_others_garden")
         owner = visit->account;
       if (owner) game.ui.OpenWindow(UI_GARDENCHAT, {.sAccount = *owner});
@@ -416,9 +417,9 @@ class FeatureMenu final : public Window, public RightMenuApi {
     bestie("BtnBestieLog", [this] { game.ui.OpenWindow(UI_BESTIE_LOG); });
     bestie("BtnBestieShop", [this] { game.ui.OpenWindow(UI_BESTIE_SHOP); });
     bestie("BtnBestiePhoto", [this] {
-      if (game.bestie.GetBestieTreeLevel().level < BESTIE_PHOTO_OPEN_LEVEL)
-        return game.ui.Notice("提示",
-                              Text("该功能需要庄园等级达到", BESTIE_PHOTO_OPEN_LEVEL, "级，快去养育小树解锁吧！"));
+      if (game.bestie.GetBestieTreeLevel().level < core::BESTIE_PHOTO_OPEN_LEVEL)
+        return game.ui.Notice(
+            "提示", Text("该功能需要庄园等级达到", core::BESTIE_PHOTO_OPEN_LEVEL, "级，快去养育小树解锁吧！"));
       game.ui.OpenWindow(UI_BESTIE_PHOTO);
     });
     bestie("BtnBestieRank", [this] { game.ui.Notice("提示", "排行功能尚未开启，敬请期待！"); });
@@ -498,8 +499,9 @@ class FeatureMenu final : public Window, public RightMenuApi {
     if (button == "BtnGardenRank") {
       const auto& taken = core.me.GetGardenInfo().tbGetSweatRewardTime;
       if (taken && Time::CompareDay(now, *taken) < 1) return;
-      const GardenRankCheck* check = game.garden.GetGardenRankReward(GARDEN_RANK_SWEAT);
-      if (!check || Time::CompareDay(now, check->tbTime) > 0) return game.garden.CheckGardenRank(GARDEN_RANK_SWEAT);
+      const GardenRankCheck* check = game.garden.GetGardenRankReward(core::GARDEN_RANK_SWEAT);
+      if (!check || Time::CompareDay(now, check->tbTime) > 0)
+        return game.garden.CheckGardenRank(core::GARDEN_RANK_SWEAT);
       return SetVisible(mark, check->nRank.has_value());
     }
     if (button != "BtnGardenChat") return;
@@ -519,7 +521,7 @@ class FeatureMenu final : public Window, public RightMenuApi {
     Hide(mark);
     if (button == "BtnBeeGame") {
       const bool gameTime = core::Bee::IsBeeGameTime(game.Now()) != nullptr;
-      SetVisible(mark, std::ranges::any_of(BEE_GAME_LIST, [&](BeeGameType type) {
+      SetVisible(mark, std::ranges::any_of(core::BEE_GAME_LIST, [&](core::BeeGameType type) {
                    return game.bee.GetBeeRunGame(type).has_value() || (game.bee.CanStartGame(type) && gameTime);
                  }));
     } else if (button == "BtnBeeRecord") {

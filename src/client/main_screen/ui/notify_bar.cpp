@@ -96,7 +96,7 @@ class NotifyBar final : public Window {
   }
 
   int Step() const { return core.me.GetGuideInfo(); }
-  bool Female() const { return core.me.GetPlayerSex() == PLAYER_FEMALE; }
+  bool Female() const { return core.me.GetPlayerSex() == core::PLAYER_FEMALE; }
   int Level() const { return core.me.GetBaseAttrib().nLevel; }
   bool HasTaskShop() const { return core.me.GetCurTaskGoods(game.Now()) != nullptr; }
   bool Returning() const { return core.me.GetReturnLeaveDay(game.Now()).days > 0; }
@@ -106,7 +106,7 @@ class NotifyBar final : public Window {
 
   void LessonGuide() {
     if (Step() != 46 || !Female()) return Hide("ImgGuideTips", "ImgGuideFlicker");
-    const TaskRecord* task = core.me.GetTaskInfo(3);
+    const core::TaskRecord* task = core.me.GetTaskInfo(3);
     if (!task || Count(task->tbSubTask) != 2) return;
     Show("BtnStage");
     const bool listOpen = game.ui.WindowVisible(UI_CASUALGAME_LIST);
@@ -256,9 +256,9 @@ class NotifyBar final : public Window {
   void UpdateRedStatus() {
     if (!Shown("BtnRed")) return;
     SetVisible("ImgRedNotify", game.red_envelope.IsUnGrabRed());
-    game.red_envelope.QueryRedEnvelope(RED_ENVELOPE_CHANNEL_TYPE_ALL, false);
-    const GuildMembership* guild = core.me.GetPlayerGuildInfo();
-    if (guild && guild->sGuildId) game.red_envelope.QueryRedEnvelope(RED_ENVELOPE_CHANNEL_TYPE_GUILD, false);
+    game.red_envelope.QueryRedEnvelope(core::RED_ENVELOPE_CHANNEL_TYPE_ALL, false);
+    const core::GuildMembership* guild = core.me.GetPlayerGuildInfo();
+    if (guild && guild->sGuildId) game.red_envelope.QueryRedEnvelope(core::RED_ENVELOPE_CHANNEL_TYPE_GUILD, false);
   }
 
   void UpdateRecruitStatus() {
@@ -271,12 +271,12 @@ class NotifyBar final : public Window {
   void UpdateBeeStatus() {
     if (!Shown("BtnBee")) return;
     Hide("ImgBtnBee");
-    const BeeRecord* party = game.bee.GetBeeInfo();
+    const core::BeeRecord* party = game.bee.GetBeeInfo();
     if (!party) return;
-    const BeeSceneSetting* scene = core.bee.GetBeeSceneSetting(party->holder.scene);
+    const core::BeeSceneSetting* scene = core.bee.GetBeeSceneSetting(party->holder.scene);
     if (!scene || game.scene.GetCurrentScene() == scene->hold_scene) return;
-    if (std::ranges::any_of(BEE_GAME_LIST,
-                            [this](BeeGameType type) { return game.bee.GetBeeRunGame(type).has_value(); }))
+    if (std::ranges::any_of(core::BEE_GAME_LIST,
+                            [this](core::BeeGameType type) { return game.bee.GetBeeRunGame(type).has_value(); }))
       Show("ImgBtnBee");
   }
 
@@ -303,8 +303,8 @@ class NotifyBar final : public Window {
 
   bool TaskGoodsRefreshTime() {
     const TimeStamp now = game.Now();
-    const TaskGoodsRecord* shop = core.me.GetCurTaskGoods(now);
-    const TaskGoods* row = shop ? core.task.GetTaskGoodsSetting(shop->nId) : nullptr;
+    const core::TaskGoodsRecord* shop = core.me.GetCurTaskGoods(now);
+    const core::TaskGoods* row = shop ? core.task.GetTaskGoodsSetting(shop->nId) : nullptr;
     if (!row) return false;
     const Number left = row->duration - Time::CalcTimeStampDiff(now, shop->tbStartTime);
     if (left <= 0) return false;
@@ -315,10 +315,10 @@ class NotifyBar final : public Window {
 
   bool ReturnRefreshTime() {
     const TimeStamp now = game.Now();
-    const ReturnAbsence absence = core.me.GetReturnLeaveDay(now);
+    const core::ReturnAbsence absence = core.me.GetReturnLeaveDay(now);
     if (absence.days <= 0) return false;
     const Number left =
-        RETURN_RUN_DAY * Time::SEC_PER_DAY - Time::CalcTimeStampDiff(now, Time::GetDayStartTime(absence.start));
+        core::RETURN_RUN_DAY * Time::SEC_PER_DAY - Time::CalcTimeStampDiff(now, Time::GetDayStartTime(absence.start));
     if (left <= 0) return false;
     const int whole = static_cast<int>(left);
     const int days = whole / static_cast<int>(Time::SEC_PER_DAY);
@@ -388,10 +388,10 @@ class NotifyBar final : public Window {
 
   void OnDress() {
     if (game.scene.IsDressScene()) return;
-    if (Time::CompareTimeStamp(game.Now(), DRESS_START_TIME) < 0)
+    if (Time::CompareTimeStamp(game.Now(), core::DRESS_START_TIME) < 0)
       return game.ui.Notice("提示", "第一届搭配赛将在11月26日开启！届时记得参加！");
-    if (Level() < DRESS_OPEN_LEVEL)
-      return game.ui.Notice("提示", Text("您的等级未达到", DRESS_OPEN_LEVEL, "级，还不能参加搭配赛！"));
+    if (Level() < core::DRESS_OPEN_LEVEL)
+      return game.ui.Notice("提示", Text("您的等级未达到", core::DRESS_OPEN_LEVEL, "级，还不能参加搭配赛！"));
     game.dress.QueryDressInfo(true);
   }
 

@@ -118,7 +118,7 @@ class SideUnit final : public Window, public LeftUnitApi {
     }
     LastMsgRefreshTime = now;
     NeedUpdate = false;
-    const BeeRecord* party = game.bee.GetBeeInfo();
+    const core::BeeRecord* party = game.bee.GetBeeInfo();
     if (!party) return strip.Hide();
     strip.Show();
     std::vector<StripLine> lines = BuildLines(*party);
@@ -145,7 +145,7 @@ class SideUnit final : public Window, public LeftUnitApi {
     }
     panel.Show();
     SetImage("ImgBeeCoin", bee ? "image/ui/party/party_coin" : "image/ui/close_friend/closefriend_coin");
-    const Number count = bee ? core.me.GetBeeCoin() : core.me.GetItemCount(BESTIE_COIN_ITEM);
+    const Number count = bee ? core.me.GetBeeCoin() : core.me.GetItemCount(core::BESTIE_COIN_ITEM);
     Roll(Bind<Label>("TxtBeeCoin"), LastCount, count);
   }
 
@@ -179,9 +179,9 @@ class SideUnit final : public Window, public LeftUnitApi {
     if (Count(lines) > keep) lines.resize(keep);
   }
 
-  std::vector<StripLine> BuildLines(const BeeRecord& party) const {
+  std::vector<StripLine> BuildLines(const core::BeeRecord& party) const {
     std::vector<StripLine> lines;
-    for (const BeeChatMessage& message : party.msg_list) {
+    for (const core::BeeChatMessage& message : party.msg_list) {
       if (!game.bee.GetPlayerInfo(message.account)) continue;
       lines.push_back(
           {game.chat.FilterText(Text(NameOf(message.account), "：", message.msg)), message.time, "#FFFFFF"});
@@ -190,12 +190,12 @@ class SideUnit final : public Window, public LeftUnitApi {
     constexpr std::string_view PARTY_COLOR = "#FFC946";
     const bool hostKnown = game.bee.GetPlayerInfo(party.holder.account) != nullptr;
     for (const auto& [type, state] : party.game) {
-      const BeeGameSetting* setting = core.bee.GetBeeGameSetting(type);
+      const core::BeeGameSetting* setting = core.bee.GetBeeGameSetting(type);
       const std::string gameName = setting ? setting->name : "";
       if (state.round > 0 && hostKnown && state.begin_time)
         lines.push_back({Text(NameOf(party.holder.account), "开启了", gameName, "，游戏将马上开始，赶紧来参与！"),
                          *state.begin_time, PARTY_COLOR});
-      for (const BeeGamePurchase& purchase : state.buy_list) {
+      for (const core::BeeGamePurchase& purchase : state.buy_list) {
         if (!game.bee.GetPlayerInfo(purchase.account)) continue;
         lines.push_back(
             {Text(NameOf(purchase.account), "购买了一次", gameName, "的游戏机会。"), purchase.time, PARTY_COLOR});
@@ -251,14 +251,14 @@ class SideUnit final : public Window, public LeftUnitApi {
 
   void UpdateGameBtn() {
     const bool venue = game.scene.IsHoldBeeScene();
-    const BeeRecord* party = game.bee.GetBeeInfo();
+    const core::BeeRecord* party = game.bee.GetBeeInfo();
     GameButton next;
     if (!EnterBeeStatus && party && (!game.bee.IsJoinBee() || !venue) && core::Bee::IsBeeGameTime(game.Now())) {
       next = {"image/ui/party/party_enter", "image/ui/party/party_enter_hl", {}, 0, true};
     } else if (venue && game.bee.IsJoinBee()) {
-      for (const BeeGameType type : BEE_GAME_LIST) {
+      for (const core::BeeGameType type : core::BEE_GAME_LIST) {
         const auto running = game.bee.GetBeeRunGame(type);
-        const BeeGameSetting* setting = core.bee.GetBeeGameSetting(type);
+        const core::BeeGameSetting* setting = core.bee.GetBeeGameSetting(type);
         if (!running || !setting) continue;
         next = {"image/ui/party/party_game", "image/ui/party/party_game_hl", WindowKey{WindowNamed(setting->ui).name},
                 running->game ? running->game->round : 0, true};
@@ -281,7 +281,7 @@ class SideUnit final : public Window, public LeftUnitApi {
     const Control panel = Bind("ImgDressShow");
     if (!game.scene.IsDressScene()) return panel.Hide();
     panel.Show();
-    const DressContestRecord* record = game.dress.GetDressInfo();
+    const core::DressContestRecord* record = game.dress.GetDressInfo();
     if (!record) return;
     const TimeStamp now = game.Now();
     const bool thisWeek = record->score_time && Time::CompareLogicWeek(now, *record->score_time) == 0;
@@ -301,13 +301,13 @@ class SideUnit final : public Window, public LeftUnitApi {
     if (!game.bestie.GetBestieInfo()) return;
     std::string name = "你们还没有种树";
     Number health = 0;
-    if (const BestieTree* tree = game.bestie.GetBestieTree()) {
+    if (const core::BestieTree* tree = game.bestie.GetBestieTree()) {
       name = tree->name.value_or("闺蜜树");
       health = std::max(0, game.bestie.GetHealthPoint());
     }
     SetTxt("TxtTreeName", name);
     SetTxt("TxtHealth", Text("健康值：", health));
-    const BestieHealthLevel* level = game.bestie.GetHealthLevel();
+    const core::BestieHealthLevel* level = game.bestie.GetHealthLevel();
     for (int i = 1; i <= 5; ++i)
       SetImage(Text("ImgBestieHealth", i), level && level->level >= i ? "image/ui/close_friend/icon_tree"
                                                                       : "image/ui/close_friend/icon_tree_shadow");
@@ -330,7 +330,7 @@ class SideUnit final : public Window, public LeftUnitApi {
       game.bee.BeeEnter();
     });
     OnClick("BtnBestieName", [this] {
-      const BestieTree* tree =
+      const core::BestieTree* tree =
           game.bestie.CheckBestie(false) && game.bestie.GetBestieInfo() ? game.bestie.GetBestieTree() : nullptr;
       if (!tree) return;
       game.ui.OpenWindow(UI_GUILD_CHANGENAME,
@@ -344,7 +344,7 @@ class SideUnit final : public Window, public LeftUnitApi {
     });
     OnClick("BtnHealthTips", [this] {
       if (!game.bestie.CheckBestie(false)) return;
-      const BestieHealthLevel* level = game.bestie.GetHealthLevel();
+      const core::BestieHealthLevel* level = game.bestie.GetHealthLevel();
       if (!level) return;
       game.ui.Notice("闺蜜树产能", Text("闺蜜树", level->name, "，产出倍率为", level->times * 100, "%"));
     });

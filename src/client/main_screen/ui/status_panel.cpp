@@ -71,7 +71,7 @@ class StatusPanel final : public Window, public LeftBarApi {
     Hide("PlaneGuide");
     SetPlaneGuide();
     const int level = core.me.GetBaseAttrib().nLevel;
-    if (level >= BEE_JOIN_MIN_LEVEL || level >= DRESS_OPEN_LEVEL) game.ui.OpenWindow(UI_LEFTUNIT);
+    if (level >= core::BEE_JOIN_MIN_LEVEL || level >= core::DRESS_OPEN_LEVEL) game.ui.OpenWindow(UI_LEFTUNIT);
     OnClick("BtnPlane", [this] { OnPlane(); });
     OnClick("BtnCover", [this] {
       Hide("PlaneGuide");
@@ -105,11 +105,11 @@ class StatusPanel final : public Window, public LeftBarApi {
     ShowRouteMark();
     const std::string& scene = game.scene.GetCurrentScene();
     if (scene == "sh_home_garden") {
-      const GardenLevel garden = core.me.GetGardenLevel();
+      const core::GardenLevel garden = core.me.GetGardenLevel();
       SetLevel(garden.level, garden.exp, garden.maxExp);
     }
     if (game.scene.IsBestieScene()) {
-      const LevelProgress tree = game.bestie.GetBestieTreeLevel();
+      const core::LevelProgress tree = game.bestie.GetBestieTreeLevel();
       if (tree.level > 0) SetLevel(tree.level, tree.exp, core.bestie.GetMaxExp(tree.level).value_or(0));
     }
   }
@@ -130,19 +130,19 @@ class StatusPanel final : public Window, public LeftBarApi {
   }
 
   bool IsJobScene() const {
-    const JobRecord* job = core.me.GetCurrentJob();
+    const core::JobRecord* job = core.me.GetCurrentJob();
     if (!job || !(job->tbScript || job->nStar)) return false;
     const JobDesc* desc = game.job.GetJobDesc(job->nJobId);
     return desc && desc->scene == game.scene.GetCurrentScene();
   }
 
   bool IsPartyScene() const {
-    const PartyRecord* party = core.me.GetCurrentParty();
+    const core::PartyRecord* party = core.me.GetCurrentParty();
     return party && game.party.GetPartyScene(party->nPartyId) == game.scene.GetCurrentScene();
   }
 
   bool IsDateScene() const {
-    const DateRecord* date = core.me.GetCurrentDate();
+    const core::DateRecord* date = core.me.GetCurrentDate();
     return date && date->tbStartTime && game.date.GetSpotScene(date->nSpotId) == game.scene.GetCurrentScene();
   }
 
@@ -220,7 +220,7 @@ class StatusPanel final : public Window, public LeftBarApi {
     const std::string& scene = game.scene.GetCurrentScene();
     bool waiting = false;
     if (scene == "sh_others_garden") {
-      if (const GardenVisitRecord* visit = game.garden.GetVisitGardenInfo()) {
+      if (const core::GardenVisitRecord* visit = game.garden.GetVisitGardenInfo()) {
         owner = Text(visit->name, "的");
         level = Text("（LV", core.garden.GetGardenLevelByExp(visit->exp).level, "）");
         plane.SetImages({.normal = "", .disabled = game.scene.GetRankImg(visit->rank)});
@@ -234,8 +234,8 @@ class StatusPanel final : public Window, public LeftBarApi {
       game.bee.SetShowBeeCoin(false);
     }
     if (game.scene.IsBestieHome()) {
-      const ItemSetting* coin = core.item.GetItemSetting(BESTIE_COIN_ITEM);
-      level = Text("（拥有", core.me.GetItemCount(BESTIE_COIN_ITEM), "个", coin ? coin->name : "", "）");
+      const core::ItemSetting* coin = core.item.GetItemSetting(core::BESTIE_COIN_ITEM);
+      level = Text("（拥有", core.me.GetItemCount(core::BESTIE_COIN_ITEM), "个", coin ? coin->name : "", "）");
       game.bestie.SetShowBestieCoin(false);
     }
     const bool venue = game.scene.IsHoldBeeScene();
@@ -268,11 +268,11 @@ class StatusPanel final : public Window, public LeftBarApi {
       Show("ImgGardenProgressBg", "PrgGardenProgress", "TxtGardenDesc", "TxtGardenLevel");
     };
     if (scene == "sh_home_garden") {
-      const GardenLevel garden = core.me.GetGardenLevel();
+      const core::GardenLevel garden = core.me.GetGardenLevel();
       showLevel(garden.level, garden.exp, garden.maxExp);
     }
     if (game.scene.IsBestieScene()) {
-      const LevelProgress tree = game.bestie.GetBestieTreeLevel();
+      const core::LevelProgress tree = game.bestie.GetBestieTreeLevel();
       if (tree.level > 0) showLevel(tree.level, tree.exp, core.bestie.GetMaxExp(tree.level).value_or(0));
     }
     return waiting;
@@ -282,9 +282,9 @@ class StatusPanel final : public Window, public LeftBarApi {
     const SelectedNpc& npc = *game.ui.GetCurrentNpc();
     if (!npc.sName.empty()) {
       std::string name = npc.sName;
-      for (const Sex sex : {PLAYER_FEMALE, PLAYER_MALE}) {
-        const NpcSetting* grownUp = core.npc.GetNpcSetting(GROWUP_BABY[sex]);
-        const BabyAttrib* baby = core.me.GetBabyBaseAttrib(sex);
+      for (const core::Sex sex : {core::PLAYER_FEMALE, core::PLAYER_MALE}) {
+        const core::NpcSetting* grownUp = core.npc.GetNpcSetting(core::GROWUP_BABY[sex]);
+        const core::BabyAttrib* baby = core.me.GetBabyBaseAttrib(sex);
         if (grownUp && baby && grownUp->name == npc.sName) name = baby->sName;
       }
       const Label label = Bind<Label>("TxtNpcName");
@@ -307,7 +307,7 @@ class StatusPanel final : public Window, public LeftBarApi {
     }
   }
 
-  bool Female() const { return core.me.GetPlayerSex() == PLAYER_FEMALE; }
+  bool Female() const { return core.me.GetPlayerSex() == core::PLAYER_FEMALE; }
 
   void StartGuideHint(std::string_view hint) {
     Show(hint);
@@ -319,7 +319,7 @@ class StatusPanel final : public Window, public LeftBarApi {
   }
 
   void UpdateJobDisplay() {
-    const JobRecord* job = core.me.GetCurrentJob();
+    const core::JobRecord* job = core.me.GetCurrentJob();
     if (!job || !(job->tbScript || job->nStar)) return;
     if (job->tbStartTime) {
       const std::optional<Number> left = game.job.GetLeftTime();
@@ -335,7 +335,7 @@ class StatusPanel final : public Window, public LeftBarApi {
   }
 
   void UpdatePartyDisplay() {
-    const PartyRecord* party = core.me.GetCurrentParty();
+    const core::PartyRecord* party = core.me.GetCurrentParty();
     if (!party) return;
     Bind<Progress>("PrgPartyProgress").SetProgress(party->nMaxStar > 0 ? party->nStar / party->nMaxStar : 0);
     SetTxt("TxtPartyDesc", game.party.GetPartyDesc(party->nPartyId));
@@ -345,20 +345,21 @@ class StatusPanel final : public Window, public LeftBarApi {
   }
 
   void UpdateDateDisplay() {
-    const DateRecord* date = core.me.GetCurrentDate();
+    const core::DateRecord* date = core.me.GetCurrentDate();
     if (!date || !date->tbStartTime) return;
     const std::optional<Number> left = core.date.GetLeftTime(game.Now());
     if (!left) return;
     if (*left > 0) SetTxt("TxtDateRemainingTime", LeftTimeText(*left));
     Number required = 0;
-    if (const DateSetting* setting = core.date.GetDateSetting(date->nStarId);
+    if (const core::DateSetting* setting = core.date.GetDateSetting(date->nStarId);
         setting && date->nFavorLevel >= 0 && date->nFavorLevel < Count(setting->stage)) {
       const auto& rewards = setting->stage[date->nFavorLevel].star_reward;
-      if (DATE_STAR_MAX >= 1 && DATE_STAR_MAX <= Count(rewards)) required = rewards[DATE_STAR_MAX - 1].req_star;
+      if (core::DATE_STAR_MAX >= 1 && core::DATE_STAR_MAX <= Count(rewards))
+        required = rewards[core::DATE_STAR_MAX - 1].req_star;
     }
     Bind<Progress>("PrgDateProgress").SetProgress(required > 0 ? date->nStar / required : 0);
-    const StarSetting* star = core.star.GetStarSetting(date->nStarId);
-    const NpcSetting* npc = star ? core.npc.GetNpcSetting(star->npcid) : nullptr;
+    const core::StarSetting* star = core.star.GetStarSetting(date->nStarId);
+    const core::NpcSetting* npc = star ? core.npc.GetNpcSetting(star->npcid) : nullptr;
     SetTxt("TxtDateDesc", Text("与", npc ? npc->name : "", "的约会"));
   }
 
@@ -366,13 +367,13 @@ class StatusPanel final : public Window, public LeftBarApi {
     const int homeId = *game.scene.GetDecorate();
     Number sum = 0;
     for (const int related : core.home.GetRelationList(homeId)) {
-      const HomeInfo* home = core.me.GetHomeInfo(related);
+      const core::HomeInfo* home = core.me.GetHomeInfo(related);
       if (!home) return;
       sum += home->nDecorate;
     }
     if (sum == DecorateValue) return;
     DecorateValue = sum;
-    const std::span<const DecorateLevel> levels = core.home.GetDecorateLevel(homeId);
+    const std::span<const core::DecorateLevel> levels = core.home.GetDecorateLevel(homeId);
     if (levels.empty()) return;
     int level = Count(levels) - 1;
     for (int i = 0; i < Count(levels); ++i) {

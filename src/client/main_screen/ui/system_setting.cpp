@@ -40,7 +40,7 @@ class SystemSettingScreen final : public Window {
   using Window::Window;
 
   void OnOpen() {
-    const PlayerConfig config = core.me.GetPlayerConfig();
+    const core::PlayerConfig config = core.me.GetPlayerConfig();
     friendsAllowedAtOpening_ = friendsAllowed_ = !config.bDisableAddFriend;
     locationAtOpening_ = location_ = !config.bDisableLocation;
     if (location_ && !game.host.phone.IsLocationEnabled()) location_ = false;
@@ -72,7 +72,7 @@ class SystemSettingScreen final : public Window {
     });
     OnClick("BtnDeleteAccount", [this] {
       game.ui.Confirm("提示", "您确定要删除账号吗？此次操作不可恢复，请谨慎操作", Keep([this] {
-                        game.client.PostSync(action::DELETE_ACCOUNT);
+                        game.client.PostSync(core::action::DELETE_ACCOUNT);
                         game.host.channel.ChannelLogout();
                       }));
     });
@@ -83,8 +83,8 @@ class SystemSettingScreen final : public Window {
   void OnClose() override {
     game.client.SaveSystemSetting();
     if (friendsAllowed_ == friendsAllowedAtOpening_ && location_ == locationAtOpening_) return;
-    game.client.PostSync(action::SET_CONFIG, {.disable_add_frd = !friendsAllowed_, .disable_location = !location_},
-                         Send::Now);
+    game.client.PostSync(core::action::SET_CONFIG,
+                         {.disable_add_frd = !friendsAllowed_, .disable_location = !location_}, Send::Now);
   }
 
   void RefreshSwitch(std::optional<std::string_view> key, bool status, bool noRefresh, std::string_view label) {

@@ -69,7 +69,7 @@ class TopBar final : public Window {
 
   void OnOpen() {
     FameFlag = false;
-    color_ = core.me.GetPlayerSex() == PLAYER_FEMALE ? "#995617" : "green";
+    color_ = core.me.GetPlayerSex() == core::PLAYER_FEMALE ? "#995617" : "green";
     for (const ResourceAnimation& row : RESOURCE_ANIMATION) {
       ResourceAnimationCounter[row.kind] = 0;
       Bind<Image>(row.icon).SetImage(row.still);
@@ -79,7 +79,7 @@ class TopBar final : public Window {
     background.SetSize({factor, background.GetSize().height});
     SizeFameBar();
 
-    const BaseAttrib& base = core.me.GetBaseAttrib();
+    const core::BaseAttrib& base = core.me.GetBaseAttrib();
     const TimeStamp now = game.Now();
     LastBaseAttrib = Take(base, core.me.GetEnergyLimit(now));
     LastFameAttrib = {base.nRank, base.nCurFame};
@@ -136,12 +136,12 @@ class TopBar final : public Window {
   void OnRefresh() override {
     RefreshAll();
     const bool guide = core.me.GetGuideInfo() == 44 && !core.me.JudgeTaskProperty("RespectPerlan") &&
-                       game.scene.GetCurrentScene() == "studio_laugh" && core.me.GetPlayerSex() == PLAYER_FEMALE;
+                       game.scene.GetCurrentScene() == "studio_laugh" && core.me.GetPlayerSex() == core::PLAYER_FEMALE;
     SetVisible("ImgGuideBg", guide);
     CheckRechargeFree();
   }
 
-  static Shown Take(const BaseAttrib& base, Number limit) {
+  static Shown Take(const core::BaseAttrib& base, Number limit) {
     return {base.nLevel, base.nExp, base.nEnergy, limit, base.nMoney1, base.Diamonds()};
   }
 
@@ -155,7 +155,7 @@ class TopBar final : public Window {
 
   bool ShowsBeginner() const {
     if (!game.client.IsNixaAudit()) return false;
-    const TaskRecord* task = core.me.GetTaskInfo(REVIEW_GUIDE_TASK);
+    const core::TaskRecord* task = core.me.GetTaskInfo(REVIEW_GUIDE_TASK);
     return !task || task->bActive;
   }
 
@@ -165,12 +165,12 @@ class TopBar final : public Window {
   }
 
   void ShowPotionMark(const Shown& shown, TimeStamp now) const {
-    const auto potion = core.me.GetItemAccelerationInfo(PLAYER_ACCELERATION_RECOVER_ENERGY, now);
+    const auto potion = core.me.GetItemAccelerationInfo(core::PLAYER_ACCELERATION_RECOVER_ENERGY, now);
     SetVisible("ImgEnergyAcc", potion && potion->secondsLeft > 0 && shown.nEnergy < shown.nMaxEnergy);
   }
 
   void RefreshAll() {
-    const BaseAttrib& base = core.me.GetBaseAttrib();
+    const core::BaseAttrib& base = core.me.GetBaseAttrib();
     const TimeStamp now = game.Now();
     if (base.nRank != LastFameAttrib.nRank || base.nCurFame != LastFameAttrib.nCurFame) {
       RefreshFame(base.nRank, base.nCurFame, base.nMaxFame);
@@ -215,13 +215,13 @@ class TopBar final : public Window {
     twinkle.Show();
     twinkle.PlayOnce([twinkle] { twinkle.Hide(); });
     FameFlag = true;
-    const BaseAttrib& base = core.me.GetBaseAttrib();
+    const core::BaseAttrib& base = core.me.GetBaseAttrib();
     LastFameAttrib = {base.nRank, base.nCurFame};
   }
 
   void OnFameOver() {
     FameFlag = false;
-    const BaseAttrib& base = core.me.GetBaseAttrib();
+    const core::BaseAttrib& base = core.me.GetBaseAttrib();
     if (base.nRank != LastFameAttrib.nRank || base.nCurFame != LastFameAttrib.nCurFame)
       RefreshFame(base.nRank, base.nCurFame, base.nMaxFame);
   }

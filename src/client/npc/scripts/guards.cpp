@@ -24,17 +24,17 @@
 namespace perlan::client {
 namespace {
 
-std::string RankName(const Core& core, int rank) {
-  const RankSetting* row = core.player.GetRankSetting(rank);
+std::string RankName(const core::Core& core, int rank) {
+  const core::RankSetting* row = core.player.GetRankSetting(rank);
   return row ? row->name : Text(rank);
 }
 
-int PlayerRank(const Core& core) { return core.me.GetBaseAttrib().nRank; }
+int PlayerRank(const core::Core& core) { return core.me.GetBaseAttrib().nRank; }
 
 // The rank that the date spot of a scene asks of a guest who comes alone.
 int SpotRank(const Game& game, std::string_view scene) {
   const std::optional<int> spot = game.date.GetSceneSpot(scene);
-  const SpotSetting* setting = spot ? game.core.date.GetSpotSetting(*spot) : nullptr;
+  const core::SpotSetting* setting = spot ? game.core.date.GetSpotSetting(*spot) : nullptr;
   return setting ? setting->req_rank : 1;
 }
 
@@ -94,16 +94,17 @@ class Receptionist final : public NpcClass {
   Dialogue OnDialog() override {
     nSpotId = game.date.GetSceneSpot(game.scene.GetCurrentScene());
     nSpotRank = SpotRank(game, game.scene.GetCurrentScene());
-    if (const DateRecord* date = core.me.GetCurrentDate(); date && date->nSpotId != nSpotId) {
+    if (const core::DateRecord* date = core.me.GetCurrentDate(); date && date->nSpotId != nSpotId) {
       return {Elsewhere(*date), {CancelRow("离开")}};
     }
     if (PlayerRank(core) >= nSpotRank) return {"很高兴为您服务，请进。", {EnterRow(), CancelRow("取消")}};
-    if (const DateHelper* helper = game.date.GetHelperInfo()) {
+    if (const core::DateHelper* helper = game.date.GetHelperInfo()) {
       if (helper->rank <= nSpotRank) return {TooLow(helper->name, helper->rank), {CancelRow("取消")}};
       return {Text("原来您是", helper->name, "的朋友，刚才失礼了，里面请。"), {EnterRow(), CancelRow("取消")}};
     }
     Dialogue refusal{Text("抱歉，这里只接待", RankName(core, nSpotRank), "以上的贵宾。")};
-    if (nSpotRank < PLAYER_RANK_MAX) refusal.rows.push_back({"我的朋友是...", Keep([this] { return AskFriend(); })});
+    if (nSpotRank < core::PLAYER_RANK_MAX)
+      refusal.rows.push_back({"我的朋友是...", Keep([this] { return AskFriend(); })});
     refusal.rows.push_back(CancelRow("取消"));
     return refusal;
   }
@@ -112,10 +113,10 @@ class Receptionist final : public NpcClass {
   int nSpotRank = 1;
 
  private:
-  std::string Elsewhere(const DateRecord& date) const {
+  std::string Elsewhere(const core::DateRecord& date) const {
     const std::string_view scene = game.date.GetSpotScene(date.nSpotId);
-    const StarSetting* star = core.star.GetStarSetting(date.nStarId);
-    const NpcSetting* npc = star ? core.npc.GetNpcSetting(star->npcid) : nullptr;
+    const core::StarSetting* star = core.star.GetStarSetting(date.nStarId);
+    const core::NpcSetting* npc = star ? core.npc.GetNpcSetting(star->npcid) : nullptr;
     const SceneSetting* setting = game.scene.GetSceneSetting(scene);
     return Text("您正在", setting ? setting->citydesc : "", "·", setting ? setting->scenedesc : "", "和",
                 npc ? npc->name : "", "约会呢，可不能同时约两个人哦。");
@@ -128,16 +129,16 @@ class Receptionist final : public NpcClass {
 
   DialogMenuRow EnterRow() {
     return {"进入", Keep([this] {
-              if (nSpotId) game.client.PostSync(action::ENTER_DATE_SPOT, DateSpotEntry{*nSpotId});
+              if (nSpotId) game.client.PostSync(core::action::ENTER_DATE_SPOT, core::DateSpotEntry{*nSpotId});
               return AfterRow::CloseNoBubble;
             })};
   }
 
   AfterRow AskFriend() {
-    const DateSeekHelpRecord& asked = core.me.GetDateSeekHelpRecord(game.Now());
-    if (asked.nSeekHelpNum >= DATE_SEEK_HELP_DAILY_MAX) {
+    const core::DateSeekHelpRecord& asked = core.me.GetDateSeekHelpRecord(game.Now());
+    if (asked.nSeekHelpNum >= core::DATE_SEEK_HELP_DAILY_MAX) {
       game.ui.Notice("提示",
-                     Text("今天求助好友的次数已达最大上限", DATE_SEEK_HELP_DAILY_MAX, "次，请明天再继续邀请。"));
+                     Text("今天求助好友的次数已达最大上限", core::DATE_SEEK_HELP_DAILY_MAX, "次，请明天再继续邀请。"));
       return AfterRow::Stay;
     }
     game.date.PickHelper(nSpotId.value_or(0), nNpcId, nSpotRank);
@@ -185,9 +186,9 @@ class ShopAssistant final : public NpcClass {
   }
 
   Dialogue OnDialog() override {
-    if (core.me.GetPlayerSex() == PLAYER_MALE) return {"本店暂时只出售女士服装哦。", {CancelRow("再见")}};
+    if (core.me.GetPlayerSex() == core::PLAYER_MALE) return {"本店暂时只出售女士服装哦。", {CancelRow("再见")}};
     int required = 1;
-    for (const ShopInfo& shop : core.shop.GetShopInfo()) {
+    for (const core::ShopInfo& shop : core.shop.GetShopInfo()) {
       if (shop.scene == game.scene.GetCurrentScene()) required = shop.req_rank;
     }
     if (PlayerRank(core) < required && required > 1) {
@@ -212,9 +213,9 @@ class HomeSeller final : public NpcClass {
   using NpcClass::NpcClass;
 
   Dialogue OnDialog() override {
-    const HomeSetting* home = nullptr;
+    const core::HomeSetting* home = nullptr;
     for (const int id : core.home.GetHomeList()) {
-      const HomeSetting* setting = core.home.GetHomeSetting(id);
+      const core::HomeSetting* setting = core.home.GetHomeSetting(id);
       if (setting && setting->scene == game.scene.GetCurrentScene()) {
         home = setting;
         break;
@@ -223,30 +224,30 @@ class HomeSeller final : public NpcClass {
     if (!home) return {};
     Dialogue dialogue{home->talk};
     if (home->price1)
-      dialogue.rows.push_back(BuyRow("现金购买", home->id, HOME_MONEY1_BUY, CHAT_MONEY1_URL, *home->price1));
+      dialogue.rows.push_back(BuyRow("现金购买", home->id, core::HOME_MONEY1_BUY, CHAT_MONEY1_URL, *home->price1));
     if (home->price2)
-      dialogue.rows.push_back(BuyRow("钻石购买", home->id, HOME_MONEY2_BUY, CHAT_MONEY2_URL, *home->price2));
+      dialogue.rows.push_back(BuyRow("钻石购买", home->id, core::HOME_MONEY2_BUY, CHAT_MONEY2_URL, *home->price2));
     dialogue.rows.push_back(CancelRow("离开"));
     return dialogue;
   }
 
  private:
-  DialogMenuRow BuyRow(const char* label, int homeId, HomeBuyType type, const char* icon, Number price) {
+  DialogMenuRow BuyRow(const char* label, int homeId, core::HomeBuyType type, const char* icon, Number price) {
     return {.label = label,
             .select = Keep([this, homeId, type] { return Buy(homeId, type); }),
             .icon = icon,
             .iconText = Text(price)};
   }
 
-  AfterRow Buy(int homeId, HomeBuyType type) {
-    const HomeSetting* home = core.home.GetHomeSetting(homeId);
+  AfterRow Buy(int homeId, core::HomeBuyType type) {
+    const core::HomeSetting* home = core.home.GetHomeSetting(homeId);
     if (!home) return AfterRow::Stay;
     if (PlayerRank(core) < home->rank) {
       game.ui.Notice("名望不足", Text("您的名望等级不足，购买", game.scene.GetSceneDesc(home->scene), "需名望达到",
                                       RankName(core, home->rank), "！"));
       return AfterRow::Stay;
     }
-    const bool byCash = type == HOME_MONEY1_BUY;
+    const bool byCash = type == core::HOME_MONEY1_BUY;
     if (!game.player.CheckMoney(byCash ? home->price1.value_or(0) : 0, byCash ? 0 : home->price2.value_or(0))) {
       return AfterRow::Stay;
     }

@@ -82,11 +82,11 @@ class Emcee final : public NpcClass {
   using NpcClass::NpcClass;
 
   Dialogue OnDialog() override {
-    const WeddingProvenceInfo& wedding = core.me.GetWeddingProvenceInfo();
+    const core::WeddingProvenceInfo& wedding = core.me.GetWeddingProvenceInfo();
     if (game.wedding.CanRewardCandy() && wedding.nStarId && wedding.nStarId == core.star.GetWeddingStar()) {
       return Candy(wedding);
     }
-    const bool female = core.me.GetPlayerSex() == PLAYER_FEMALE;
+    const bool female = core.me.GetPlayerSex() == core::PLAYER_FEMALE;
     return {female ? "你愿意嫁给你身边的这个男人，无论贫穷还是富有，无论健康还是疾病，都不离不弃，直到永远吗？"
                    : "你愿意娶你身边的这个女人，无论贫穷还是富有，无论健康还是疾病，都不离不弃，直到永远吗？",
             {{"我愿意", [] { return AfterRow::Stay; }, Keep([this] { return Pronouncement(); })}}};
@@ -103,20 +103,21 @@ class Emcee final : public NpcClass {
   }
 
   // Given once: a second touch opens nothing and ends the wedding.
-  Dialogue Candy(const WeddingProvenceInfo& wedding) {
+  Dialogue Candy(const core::WeddingProvenceInfo& wedding) {
     if (wedding.bCandy) {
       game.wedding.SetWeddingFinal(true);
       return {};
     }
-    return {Text("这是", WEDDING_CANDY_DEFAULT, "份喜糖，拿去和没能到场的亲朋好友分享吧！"),
+    return {Text("这是", core::WEDDING_CANDY_DEFAULT, "份喜糖，拿去和没能到场的亲朋好友分享吧！"),
             {{"谢谢", Keep([this] { return HandOut(0); })},
              {"我可以再要几份吗？", [] { return AfterRow::Stay; }, Keep([this] { return MoreCandy(); })}}};
   }
 
   Dialogue MoreCandy() {
     Dialogue menu{"还想再要几份呢？"};
-    const std::pair<const char*, Number> offers[] = {
-        {"5份", WEDDING_CANDY_5_MONEY2}, {"10份", WEDDING_CANDY_10_MONEY2}, {"20份", WEDDING_CANDY_20_MONEY2}};
+    const std::pair<const char*, Number> offers[] = {{"5份", core::WEDDING_CANDY_5_MONEY2},
+                                                     {"10份", core::WEDDING_CANDY_10_MONEY2},
+                                                     {"20份", core::WEDDING_CANDY_20_MONEY2}};
     for (const auto& [label, price] : offers) {
       menu.rows.push_back({.label = label,
                            .select = Keep([this, price = price] { return HandOut(price); }),
@@ -128,18 +129,18 @@ class Emcee final : public NpcClass {
   }
 
   AfterRow HandOut(Number price) {
-    int count = WEDDING_CANDY_DEFAULT;
-    if (price == WEDDING_CANDY_5_MONEY2) {
+    int count = core::WEDDING_CANDY_DEFAULT;
+    if (price == core::WEDDING_CANDY_5_MONEY2) {
       count += 5;
-    } else if (price == WEDDING_CANDY_10_MONEY2) {
+    } else if (price == core::WEDDING_CANDY_10_MONEY2) {
       count += 10;
-    } else if (price == WEDDING_CANDY_20_MONEY2) {
+    } else if (price == core::WEDDING_CANDY_20_MONEY2) {
       count += 20;
     } else {
       price = 0;
     }
     if (price > 0 && !game.player.CheckMoney(0, price)) return AfterRow::Close;
-    if (!game.client.PostSync(action::REWARD_CANDY, price)) return AfterRow::Close;
+    if (!game.client.PostSync(core::action::REWARD_CANDY, price)) return AfterRow::Close;
     game.wedding.SetCandyCount(count);
     game.wedding.SetWeddingFinal(true);
     return AfterRow::CloseNoBubble;
@@ -178,7 +179,7 @@ class Perlan final : public NpcClass {
 
   Dialogue OnDialog() override {
     Dialogue dialogue;
-    if (const std::optional<std::string> academy = game.guild.GetAdviserBelong(ADVISER_REWARD_DATE)) {
+    if (const std::optional<std::string> academy = game.guild.GetAdviserBelong(core::ADVISER_REWARD_DATE)) {
       const std::string lines[] = {Text("我现在是", *academy, "的约会顾问，有空来学院找我吧。"),
                                    Text("这周我在", *academy, "当顾问，约会上有什么不懂的都可以问我。")};
       dialogue.message = lines[game.random.Random(0, 1)];

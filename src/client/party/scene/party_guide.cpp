@@ -26,11 +26,11 @@ bool Within(int step, int first, int last) { return step >= first && step <= las
 }  // namespace
 
 bool PartyScene::GuideAt(int step) const {
-  return core.me.GetPlayerSex() == PLAYER_FEMALE && core.me.GetGuideInfo() == step;
+  return core.me.GetPlayerSex() == core::PLAYER_FEMALE && core.me.GetGuideInfo() == step;
 }
 
 bool PartyScene::Progressless() const {
-  const PartyRecord* party = core.me.GetCurrentParty();
+  const core::PartyRecord* party = core.me.GetCurrentParty();
   return party && party->nStar == 0;
 }
 
@@ -41,7 +41,7 @@ void PartyScene::ShowHint(GuideHint& hint, int layer, const char* image, std::st
 }
 
 void PartyScene::ShowEnterGuide() {
-  if (core.me.GetPlayerSex() != PLAYER_FEMALE) return;
+  if (core.me.GetPlayerSex() != core::PLAYER_FEMALE) return;
   const int step = core.me.GetGuideInfo();
   const std::string& here = scene.GetCurrentScene();
   if (step == 7 || step == 8) ShowHint(talkHint_, 3, FRAME_RIGHT, "点击开始采访杰", {0.55, 0.73});
@@ -52,7 +52,7 @@ void PartyScene::ShowEnterGuide() {
 }
 
 void PartyScene::RefreshGuide() {
-  if (core.me.GetPlayerSex() != PLAYER_FEMALE) return;
+  if (core.me.GetPlayerSex() != core::PLAYER_FEMALE) return;
   const int step = core.me.GetGuideInfo();
   const std::string& here = scene.GetCurrentScene();
   const bool chatting = game.ui.WindowVisible(UI_CHAT);
@@ -79,7 +79,7 @@ void PartyScene::RefreshGuide() {
   if (here == WALDORF && Within(step, 41, 52)) Hint(ARROW_LAYER, WALDORF_HINT, std::nullopt);
 }
 
-void PartyScene::OnGuidePartyShown(const PartyRecord& party) {
+void PartyScene::OnGuidePartyShown(const core::PartyRecord& party) {
   if (!GuideAt(13) || party.nStar != 0 || bubbleHint_.frame) return;
   ShowHint(bubbleHint_, 6, FRAME_TOP_RIGHT, TAP_BUBBLE, {0.42, 0.6});
   bubblePointer_ = false;
@@ -89,7 +89,7 @@ void PartyScene::OnGuideBubbleTouched(int id) {
   if (!GuideAt(13) || !Progressless() || !bubbleHint_.frame) return;
   bubbleHint_.Remove(stage);
   bubblePointer_ = false;
-  const PopSetting* row = PartySetting_ ? Find(PartySetting_->pop, id) : nullptr;
+  const core::PopSetting* row = PartySetting_ ? Find(PartySetting_->pop, id) : nullptr;
   if (!row || id < 1 || id > 3) return;
   const int layer = id == 3 ? 4 : 6;
   const char* image = id == 1 ? FRAME_TOP_RIGHT : id == 2 ? FRAME_BOTTOM_RIGHT : FRAME_TOP_LEFT;
@@ -109,7 +109,7 @@ void PartyScene::OnGuideDragged() {
   bubblePointer_ = false;
 }
 
-void PartyScene::OnGuideEventDue(const PartyRecord& party) {
+void PartyScene::OnGuideEventDue(const core::PartyRecord& party) {
   if (GuideAt(13)) game.guide.GuideNext();
   if (GuideAt(14) && party.nEvent == 1 && !eventHint_.frame)
     ShowHint(eventHint_, 4, FRAME_TOP_RIGHT, "点击浮动的假面气泡，与珀岚对话。", {0.5, 0.55});

@@ -16,10 +16,10 @@ constexpr Number FILL_SECONDS = 1.2;
 Number PartyScene::FavorRate() const { return FavorFactor(core, game.Now()) - 1; }
 
 void PartyScene::RefreshPop() {
-  const PartyRecord* party = core.me.GetCurrentParty();
+  const core::PartyRecord* party = core.me.GetCurrentParty();
   if (!party || !party->tbPop || !PartySetting_) return;
   for (const auto& [id, state] : *party->tbPop) {
-    const PopSetting* row = Find(PartySetting_->pop, id);
+    const core::PopSetting* row = Find(PartySetting_->pop, id);
     if (!row) continue;
     bubbles_.Show({.id = id,
                    .place = *row,
@@ -30,7 +30,7 @@ void PartyScene::RefreshPop() {
 }
 
 void PartyScene::DrawBar(const TapBubble& bubble) {
-  const CompanyTap& tap = PartySetting_->stage.pop;
+  const core::CompanyTap& tap = PartySetting_->stage.pop;
   std::vector<host::IconText> icons{{ICON_ENERGY, Text(tap.cost_energy * (bubble.nHitMax - bubble.nHitNum))}};
   if (bubble.nHitNum == 0 && tap.cost_money1 > 0)
     icons.push_back({ICON_MONEY1, Text(tap.cost_money1 * bubble.nHitMax)});
@@ -47,14 +47,14 @@ void PartyScene::OnPopTouched(SceneId pop) {
 // One tap. Energy is asked before cash, and cash only on a bubble's first tap, as the rules do.
 void PartyScene::OnPopProgressTouched(SceneId bar) {
   if (PartyStatus_ != STATUS_DOING || !core.me.GetCurrentParty() || !bubbles_.IsOpen(bar)) return;
-  const CompanyTap& tap = PartySetting_->stage.pop;
+  const core::CompanyTap& tap = PartySetting_->stage.pop;
   const TapBubble& open = *bubbles_.Open();
   if (!game.player.CheckEnergy(tap.cost_energy)) return;
   if (open.nHitNum == 0 && !game.player.CheckMoney(tap.cost_money1 * open.nHitMax, 0)) return;
   HideAllPop();
   if (!game.party.DoParty(bar.id)) return;
   bubbles_.Fill(FILL_SECONDS);
-  scene.DropObj(PLAYER_DROP_EXP, tap.exp, bubbles_.Open()->place.spot);
+  scene.DropObj(core::PLAYER_DROP_EXP, tap.exp, bubbles_.Open()->place.spot);
   OnGuideBarTapped();
 }
 
@@ -77,14 +77,14 @@ void PartyScene::OnFillEnd(const TapBubble& bubble, bool barClosing) {
 
 void PartyScene::DropPopReward(const TapBubble& bubble) {
   const Spot spot = bubble.place.spot;
-  const CompanyTap& tap = PartySetting_->stage.pop;
-  scene.DropObj(PLAYER_DROP_PARTYSTAR, tap.star * bubble.nHitMax, spot);
-  scene.DropObj(PLAYER_DROP_FAME, tap.fame * bubble.nHitMax, spot);
-  const PartyRecord* party = core.me.GetCurrentParty();
+  const core::CompanyTap& tap = PartySetting_->stage.pop;
+  scene.DropObj(core::PLAYER_DROP_PARTYSTAR, tap.star * bubble.nHitMax, spot);
+  scene.DropObj(core::PLAYER_DROP_FAME, tap.fame * bubble.nHitMax, spot);
+  const core::PartyRecord* party = core.me.GetCurrentParty();
   if (party && party->nStarId)
-    scene.DropObj(PLAYER_DROP_FAVOR, *party->nStarId, tap.favor * bubble.nHitMax * (1 + FavorRate()), spot);
-  const PopSetting* row = Find(PartySetting_->pop, bubble.id);
-  const AchievementRecord* record = row && row->achievement ? core.me.GetAchievement(*row->achievement) : nullptr;
+    scene.DropObj(core::PLAYER_DROP_FAVOR, *party->nStarId, tap.favor * bubble.nHitMax * (1 + FavorRate()), spot);
+  const core::PopSetting* row = Find(PartySetting_->pop, bubble.id);
+  const core::AchievementRecord* record = row && row->achievement ? core.me.GetAchievement(*row->achievement) : nullptr;
   if (record) bubbles_.ShowBadge(game.achievement.GetAchievePictures(*row->achievement, record->nLevel), bubble.place);
 }
 

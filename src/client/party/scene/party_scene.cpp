@@ -55,7 +55,7 @@ void PartyScene::OnEnter() {
   StartPassing(Walkers(scene.GetCurrentScene()), {4, 20});
   const std::optional<int> ordered = game.party.GetOrderedParty();
   if (ordered && game.party.GetPartyScene(*ordered) == scene.GetCurrentScene()) {
-    const PartySetting* setting = core.party.GetPartySetting(*ordered);
+    const core::PartySetting* setting = core.party.GetPartySetting(*ordered);
     Ensure(setting != nullptr, "party without its content");
     PartySetting_ = *setting;
     PartyStatus_ = STATUS_ORDERED;
@@ -82,7 +82,7 @@ void PartyScene::OnRefresh() {
 
 void PartyScene::RefreshAll() {
   if (PartyStatus_ == STATUS_OVER || !PartySetting_) return;
-  const PartyRecord* party = core.me.GetCurrentParty();
+  const core::PartyRecord* party = core.me.GetCurrentParty();
   if (!party) return;
   if (PartyStatus_ != STATUS_DOING) return RecoverParty(*party);
   if (party->nStar >= party->nMaxStar) return FinishParty();
@@ -94,7 +94,7 @@ void PartyScene::RefreshAll() {
 }
 
 // Whether the party began a moment ago or before the player came in.
-void PartyScene::RecoverParty(const PartyRecord& party) {
+void PartyScene::RecoverParty(const core::PartyRecord& party) {
   PartyStatus_ = STATUS_DOING;
   if (party.nStar >= party.nMaxStar) return FinishParty();
   OnGuidePartyShown(party);
@@ -135,10 +135,10 @@ void PartyScene::ShowHost() {
     return;
   }
   if (waitress) waitress->ClearBubble();
-  const FigurePosition& place = *PartySetting_->host_position;
+  const core::FigurePosition& place = *PartySetting_->host_position;
   Ensure(place.starid.has_value(), "party host without a star");
   const int starId = *place.starid;
-  const StarSetting* star = core.star.GetStarSetting(starId);
+  const core::StarSetting* star = core.star.GetStarSetting(starId);
   Ensure(star != nullptr, "party host without its settings");
   std::shared_ptr<NpcObject> npc = scene.GetNpc(star->npcid);
   if (!npc) return;
@@ -164,13 +164,13 @@ void PartyScene::FinishParty() {
   HideHost();
   HideNpc();
   RecoverScene();
-  const PartyRecord* party = core.me.GetCurrentParty();
-  const CompanyEndReward& gains = PartySetting_->stage.reward;
-  CompletionReward reward{.nStar = PARTY_REWARD_STARS, .nExp = gains.exp, .nFame = gains.fame};
+  const core::PartyRecord* party = core.me.GetCurrentParty();
+  const core::CompanyEndReward& gains = PartySetting_->stage.reward;
+  core::CompletionReward reward{.nStar = PARTY_REWARD_STARS, .nExp = gains.exp, .nFame = gains.fame};
   const Number rate = FavorRate();
   if (party && party->nStarId) {
     reward.nFavor = gains.favor;
-    reward.tbFavor = FavorGain{.id = *party->nStarId, .num = gains.favor * (1 + rate)};
+    reward.tbFavor = core::FavorGain{.id = *party->nStarId, .num = gains.favor * (1 + rate)};
   }
   PartySetting_.reset();
   game.ui.CloseWindow(UI_CHAT);

@@ -39,7 +39,7 @@ class PartyScene final : public PlaceScript, private TapBubbleScript {
 
   // Life: party_scene.cpp.
   void RefreshAll();
-  void RecoverParty(const PartyRecord& party);
+  void RecoverParty(const core::PartyRecord& party);
   void FinishParty();
   void OnRewardClosed();
   void MoveScene();
@@ -59,18 +59,18 @@ class PartyScene final : public PlaceScript, private TapBubbleScript {
   // The party's NPCs, their talks and the host's greeting: party_talk.cpp.
   void RefreshNpc();
   void HideNpc();
-  Dialogue GetNpcDialog(const PartyEvent& event, int npcId, size_t step);
-  void FinishNpcChat(const ChatOption& option, int npcId);
+  Dialogue GetNpcDialog(const core::PartyEvent& event, int npcId, size_t step);
+  void FinishNpcChat(const core::ChatOption& option, int npcId);
   Dialogue GetHostDialog();
 
   // The newbie guide: party_guide.cpp.
   void ShowEnterGuide();
   void RefreshGuide();
-  void OnGuidePartyShown(const PartyRecord& party);
+  void OnGuidePartyShown(const core::PartyRecord& party);
   void OnGuideBubbleTouched(int id);
   void OnGuideBarTapped();
   void OnGuideDragged();
-  void OnGuideEventDue(const PartyRecord& party);
+  void OnGuideEventDue(const core::PartyRecord& party);
   void RemoveEventGuide() { eventHint_.Remove(stage); }
   bool GuideAt(int step) const;
   bool Progressless() const;
@@ -78,7 +78,7 @@ class PartyScene final : public PlaceScript, private TapBubbleScript {
   void ShowHint(GuideHint& hint, int layer, const char* image, std::string_view words, Point place);
 
   PartyStatus PartyStatus_ = STATUS_NONE;
-  std::optional<PartySetting> PartySetting_;
+  std::optional<core::PartySetting> PartySetting_;
   TapBubbles bubbles_;
   std::optional<int> StarId;
   std::shared_ptr<NpcObject> HostNpc;

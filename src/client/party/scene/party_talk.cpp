@@ -17,10 +17,10 @@ constexpr int EMOJI_WRONG = 4;
 }  // namespace
 
 void PartyScene::RefreshNpc() {
-  const PartyRecord* party = core.me.GetCurrentParty();
+  const core::PartyRecord* party = core.me.GetCurrentParty();
   if (!party || !PartySetting_) return;
   for (int id = 1;; ++id) {
-    const PartyNpcSetting* row = Find(PartySetting_->npc, id);
+    const core::PartyNpcSetting* row = Find(PartySetting_->npc, id);
     if (!row) break;
     if (NpcList.contains(id)) continue;
     std::shared_ptr<NpcObject> npc = scene.GetNpc(row->npcid);
@@ -30,7 +30,7 @@ void PartyScene::RefreshNpc() {
     NpcList[id] = std::move(npc);
   }
   if (party->tbPop || !party->nEvent) return;
-  const PartyEvent* event = Nth(PartySetting_->event, *party->nEvent);
+  const core::PartyEvent* event = Nth(PartySetting_->event, *party->nEvent);
   Ensure(event != nullptr, "party event without its row");
   const auto npc = Find(NpcList, event->partynpc);
   Ensure(npc != nullptr, "party event names no party NPC");
@@ -49,11 +49,11 @@ bool PartyScene::OnNpcChatTouched(SceneId figure) {
     return true;
   }
   if (PartyStatus_ != STATUS_DOING || !PartySetting_) return false;
-  const PartyRecord* party = core.me.GetCurrentParty();
+  const core::PartyRecord* party = core.me.GetCurrentParty();
   if (!party || party->tbPop || !party->nEvent) return false;
   for (const auto& [id, npc] : NpcList) {
     if (!npc->IsSameNpc(figure)) continue;
-    const PartyEvent* event = Nth(PartySetting_->event, *party->nEvent);
+    const core::PartyEvent* event = Nth(PartySetting_->event, *party->nEvent);
     if (!event) return false;
     const std::shared_ptr<NpcObject>* talker = Find(NpcList, event->partynpc);
     if (!talker) return false;
@@ -65,7 +65,7 @@ bool PartyScene::OnNpcChatTouched(SceneId figure) {
 }
 
 // Every question but the last is answered by its one row; the options answer the last.
-Dialogue PartyScene::GetNpcDialog(const PartyEvent& event, int npcId, size_t step) {
+Dialogue PartyScene::GetNpcDialog(const core::PartyEvent& event, int npcId, size_t step) {
   Dialogue dialogue{.message = step < event.question.size() ? event.question[step] : std::string()};
   if (step < event.voice.size()) dialogue.voice = event.voice[step];
   if (step < event.answer.size()) {
@@ -74,12 +74,12 @@ Dialogue PartyScene::GetNpcDialog(const PartyEvent& event, int npcId, size_t ste
                                                           })});
     return dialogue;
   }
-  std::vector<ChatOption> options = event.options;
-  for (ChatOption& option : options) {
+  std::vector<core::ChatOption> options = event.options;
+  for (core::ChatOption& option : options) {
     if (!option.emoji) option.emoji = option.right ? EMOJI_RIGHT : EMOJI_WRONG;
   }
   Math::Shuffle(game.random, options);
-  for (const ChatOption& option : options) {
+  for (const core::ChatOption& option : options) {
     if (!option.reply) {
       dialogue.rows.push_back({.label = option.text, .select = Keep([this, option, npcId] {
                                                        FinishNpcChat(option, npcId);
@@ -99,15 +99,17 @@ Dialogue PartyScene::GetNpcDialog(const PartyEvent& event, int npcId, size_t ste
   return dialogue;
 }
 
-void PartyScene::FinishNpcChat(const ChatOption& option, int npcId) {
+void PartyScene::FinishNpcChat(const core::ChatOption& option, int npcId) {
   if (!game.party.ChatNpc(option.right)) return;
   if (!PartySetting_) return;
   RefreshPop();
-  const CompanyReward& reward = option.right ? PartySetting_->stage.event_right : PartySetting_->stage.event_wrong;
-  scene.DropObj(PLAYER_DROP_FAME, reward.fame);
-  scene.DropObj(PLAYER_DROP_EXP, reward.exp);
-  const PartyRecord* party = core.me.GetCurrentParty();
-  if (party && party->nStarId) scene.DropObj(PLAYER_DROP_FAVOR, *party->nStarId, reward.favor * (1 + FavorRate()));
+  const core::CompanyReward& reward =
+      option.right ? PartySetting_->stage.event_right : PartySetting_->stage.event_wrong;
+  scene.DropObj(core::PLAYER_DROP_FAME, reward.fame);
+  scene.DropObj(core::PLAYER_DROP_EXP, reward.exp);
+  const core::PartyRecord* party = core.me.GetCurrentParty();
+  if (party && party->nStarId)
+    scene.DropObj(core::PLAYER_DROP_FAVOR, *party->nStarId, reward.favor * (1 + FavorRate()));
   scene.SetNpcEmoji(npcId, *option.emoji);
 }
 

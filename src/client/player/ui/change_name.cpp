@@ -24,7 +24,7 @@ class ChangeName final : public Window {
     OnClick("BtnSure", [this] { AskToRename(); });
     OnClick("BtnRandomName", [this] { Choose(game.player.RandomName(args_.nSex)); });
     OnClick("BtnInputName", [this] {
-      input_.Ask(name_, PLAYER_NAME_MAX_CHARS, [this](const std::string& text) { Choose(Trim(text)); });
+      input_.Ask(name_, core::PLAYER_NAME_MAX_CHARS, [this](const std::string& text) { Choose(Trim(text)); });
     });
   }
 
@@ -61,10 +61,10 @@ class ChangeName final : public Window {
 
   bool CheckPlayName(const std::string& name) {
     const int length = core.codecs.CharNum(name);
-    if (length >= PLAYER_NAME_MIN_CHARS && length <= PLAYER_NAME_MAX_CHARS) return true;
-    game.ui.Notice(TITLE, name.empty()
-                              ? "请输入您的角色的名字。"
-                              : Text("角色名必须为", PLAYER_NAME_MIN_CHARS, "至", PLAYER_NAME_MAX_CHARS, "个字符。"));
+    if (length >= core::PLAYER_NAME_MIN_CHARS && length <= core::PLAYER_NAME_MAX_CHARS) return true;
+    game.ui.Notice(TITLE, name.empty() ? "请输入您的角色的名字。"
+                                       : Text("角色名必须为", core::PLAYER_NAME_MIN_CHARS, "至",
+                                              core::PLAYER_NAME_MAX_CHARS, "个字符。"));
     return false;
   }
 

@@ -50,8 +50,8 @@ class PushTelDialog final : public Window {
     const auto* call = std::get_if<PushCallInfo>(&args.tbDialogInfo);
     if (!call) return false;
     call_ = *call;
-    const VipLevelSetting* vip = core.activity.GetVipLevelSetting(core.me.GetBaseAttrib().nVipLevel);
-    if (vip && vip->push_jobwithstar && call_.nPushType == TASK_PUSH_JOB) {
+    const core::VipLevelSetting* vip = core.activity.GetVipLevelSetting(core.me.GetBaseAttrib().nVipLevel);
+    if (vip && vip->push_jobwithstar && call_.nPushType == core::TASK_PUSH_JOB) {
       phase_ = PHASE_OPENING_CG;
       Say("HI，我觉得你最近的曝光度不够，你需要增加一些曝光度。", "我要去工作", "我要去约会");
       return true;
@@ -174,7 +174,7 @@ class PushTelDialog final : public Window {
 
   void EndCooldown() {
     if (!game.player.CheckMoney(0, call_.tbOpening.nCost) ||
-        !game.client.PostSync(action::CANCEL_TASK_CD, call_.nRandom)) {
+        !game.client.PostSync(core::action::CANCEL_TASK_CD, call_.nRandom)) {
       return Close();
     }
     if (call_.tbTasks.empty()) return Close();
@@ -209,7 +209,7 @@ struct CooldownText {
   std::string_view second;
 };
 
-constexpr std::array<CooldownText, TASK_PUSH_TYPE_MAX> PUSH_CD_TEXT{{
+constexpr std::array<CooldownText, core::TASK_PUSH_TYPE_MAX> PUSH_CD_TEXT{{
     {"[div color=#FFF710](每日)[/div]星星冉冉", "vud会为你准备一些通告活动，增加曝光率。",
      "致电vud询问是否有新的行程安排。"},
     {"[div color=#FFF710](每日)[/div]封面女郎", "viz会给你安排一些杂志拍摄的工作，增加知名度。",
@@ -226,7 +226,7 @@ constexpr Number ARROW_X = 86.0 / 1024;
 constexpr Number UPDATE_INTERVAL = 1;
 
 // The whole hours, the minutes once any seconds are left beyond them, and the seconds.
-std::optional<std::string> GetWaitingText(const Task& task, PushType type) {
+std::optional<std::string> GetWaitingText(const Task& task, core::PushType type) {
   const auto cooldowns = task.GetPushTaskCdTime();
   const PushCooldown* cooldown = Find(cooldowns, type);
   if (!cooldown || !cooldown->nTime) return {};

@@ -83,7 +83,7 @@ class Bonus final : public Window {
   }
 
   std::string CostumeName(int costumeId) const {
-    const CostumeSetting* costume = core.avatar.GetCostumeSetting(costumeId);
+    const core::CostumeSetting* costume = core.avatar.GetCostumeSetting(costumeId);
     return costume ? costume->name : "";
   }
 
@@ -121,23 +121,23 @@ class Bonus final : public Window {
     ShowCostumeIcon("AvtBonus_Avatar", entry.id);
     Hide("ImgBonus_Icon");
     SetTxt("TxtBonus", CostumeName(entry.id));
-    const CostumeSetting* costume = core.avatar.GetCostumeSetting(entry.id);
+    const core::CostumeSetting* costume = core.avatar.GetCostumeSetting(entry.id);
     ShowMarks(entry.limit, costume ? std::optional(costume->level) : std::nullopt, "ImgLimit", "ImgBonus_Bg",
               "ImgStarSingle", "ImgStarDouble");
   }
 
   void ShowItem(const BonusEntry& entry) const {
-    const ItemSetting* item = core.item.GetItemSetting(entry.id);
+    const core::ItemSetting* item = core.item.GetItemSetting(entry.id);
     if (!item) return;
-    if (item->type == ITEM_TYPE_COSTUME_ITEM && item->costume) {
+    if (item->type == core::ITEM_TYPE_COSTUME_ITEM && item->costume) {
       ShowCostumeIcon("AvtBonus_Avatar", *item->costume);
       Hide("ImgBonus_Icon");
       SetImage("ImgNewCostume", "image/ui/item/deposit_knapsack_tips");
       Show("ImgNewCostume");
       const std::string name = CostumeName(*item->costume);
       SetTxt("TxtBonus", entry.count > 1 ? Text(name, "×", entry.count) : name);
-    } else if (item->type == ITEM_TYPE_PHOTO_FRAME && item->photo_frame) {
-      const PhotoFrameSetting* frame = core.player.GetPhotoFrameSetting(*item->photo_frame);
+    } else if (item->type == core::ITEM_TYPE_PHOTO_FRAME && item->photo_frame) {
+      const core::PhotoFrameSetting* frame = core.player.GetPhotoFrameSetting(*item->photo_frame);
       SetImage("ImgBonus_Icon", Text("image/ui/player/round_rank_", core.me.GetBaseAttrib().nRank, "_size_1"));
       if (frame) {
         SetImage("ImgBonusExtra", frame->picture + "_size_1");
@@ -181,17 +181,17 @@ class Bonus final : public Window {
       ShowCostumeIcon("AvtCostume", entry.id);
       Hide("ImgItem");
       SetTxt("TxtExist", CostumeName(entry.id));
-      if (const CostumeSetting* costume = core.avatar.GetCostumeSetting(entry.id)) level = costume->level;
+      if (const core::CostumeSetting* costume = core.avatar.GetCostumeSetting(entry.id)) level = costume->level;
     } else {
       Hide("AvtCostume");
-      const ItemSetting* item = core.item.GetItemSetting(entry.id);
+      const core::ItemSetting* item = core.item.GetItemSetting(entry.id);
       SetImage("ImgItem", item ? item->pic + "_size_2" : "");
       Show("ImgItem");
       SetTxt("TxtExist", item ? item->name : "");
       if (item) level = item->level;
     }
     ShowMarks(entry.limit, level, "ImgLimitExist", "ImgExistBg", "ImgStarS", "ImgStarD");
-    const ItemSetting* gem = core.item.GetItemSetting(entry.gem_id);
+    const core::ItemSetting* gem = core.item.GetItemSetting(entry.gem_id);
     SetImage("ImgGem", gem ? gem->pic + "_size_2" : "");
     SetTxt("TxtGem", Text(gem ? gem->name : "", " ×", entry.gem_count));
   }

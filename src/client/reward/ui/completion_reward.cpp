@@ -112,14 +112,14 @@ class CompletionRewardScreen final : public Window {
   }
 
  private:
-  const CompletionReward& reward() const { return args_.tbReward; }
+  const core::CompletionReward& reward() const { return args_.tbReward; }
 
   const LineSet& set() const { return LINE_SETS[std::clamp(Count(lines_), 1, MAX_LINES) - 1]; }
   // The grade comes from the server: no more stars than the layout has.
   int grade() const { return std::clamp(reward().nStar, 0, Count(STARS)); }
 
   std::vector<Line> Lines() const {
-    const CompletionReward& r = reward();
+    const core::CompletionReward& r = reward();
     std::vector<Line> lines;
     if (r.nExp) lines.push_back({"image/ui/player/exp_size_1", Text(*r.nExp), r.RecruitExp()});
     if (r.nBoyExp) lines.push_back({"image/ui/player/boy_exp_size_1", Text(*r.nBoyExp)});
@@ -219,7 +219,7 @@ class CompletionRewardScreen final : public Window {
     SetImage("ImgRank", game.scene.GetRankImg(invite->nRank));
     if (invite->sFriend) {
       if (game.lbs.QueryPortrait(*invite->sFriend)) EachFrame([this] { AwaitPortrait(); });
-    } else if (const StarSetting* star = invite->nStarId ? core.star.GetStarSetting(*invite->nStarId) : nullptr;
+    } else if (const core::StarSetting* star = invite->nStarId ? core.star.GetStarSetting(*invite->nStarId) : nullptr;
                star && !star->pic.empty()) {
       Bind<Button>("BtnPortrait").SetImages({star->pic, star->pic, star->pic, star->pic});
     }
@@ -247,24 +247,25 @@ class CompletionRewardScreen final : public Window {
 
   // What the rule left on the ground, and no more.
   void DropGains() const {
-    const CompletionReward& r = reward();
+    const core::CompletionReward& r = reward();
     Scene& scene = game.scene;
-    if (r.nExp) scene.DropObj(PLAYER_DROP_EXP, *r.nExp + r.RecruitExp());
+    if (r.nExp) scene.DropObj(core::PLAYER_DROP_EXP, *r.nExp + r.RecruitExp());
     if (r.nMoney1) {
-      scene.DropObj(PLAYER_DROP_MONEY1, args_.nRewardType == REWARD_JOB ? r.WithAdviserReward(*r.nMoney1) : *r.nMoney1);
+      scene.DropObj(core::PLAYER_DROP_MONEY1,
+                    args_.nRewardType == REWARD_JOB ? r.WithAdviserReward(*r.nMoney1) : *r.nMoney1);
     }
-    if (r.nFame) scene.DropObj(PLAYER_DROP_FAME, *r.nFame);
+    if (r.nFame) scene.DropObj(core::PLAYER_DROP_FAME, *r.nFame);
     if (r.tbFavor) {
-      scene.DropObj(PLAYER_DROP_FAVOR, r.tbFavor->id,
+      scene.DropObj(core::PLAYER_DROP_FAVOR, r.tbFavor->id,
                     args_.nRewardType == REWARD_DATE ? r.WithAdviserReward(r.tbFavor->num) : r.tbFavor->num);
     }
-    if (r.nBoyExp) scene.DropObj(PLAYER_DROP_BABYEXP_BOY, *r.nBoyExp);
-    if (r.nGirlExp) scene.DropObj(PLAYER_DROP_BABYEXP_GIRL, *r.nGirlExp);
+    if (r.nBoyExp) scene.DropObj(core::PLAYER_DROP_BABYEXP_BOY, *r.nBoyExp);
+    if (r.nGirlExp) scene.DropObj(core::PLAYER_DROP_BABYEXP_GIRL, *r.nGirlExp);
     if (const std::optional<RewardInvite>& invite = args_.tbInvite) {
-      if (invite->nExp) scene.DropObj(PLAYER_DROP_EXP, *invite->nExp);
-      if (invite->nFame) scene.DropObj(PLAYER_DROP_FAME, *invite->nFame);
+      if (invite->nExp) scene.DropObj(core::PLAYER_DROP_EXP, *invite->nExp);
+      if (invite->nFame) scene.DropObj(core::PLAYER_DROP_FAME, *invite->nFame);
       if (invite->nFavor && invite->nStarId) {
-        scene.DropObj(PLAYER_DROP_FAVOR, *invite->nStarId, *invite->nFavor * (1 + args_.nAcceleration));
+        scene.DropObj(core::PLAYER_DROP_FAVOR, *invite->nStarId, *invite->nFavor * (1 + args_.nAcceleration));
       }
     }
   }

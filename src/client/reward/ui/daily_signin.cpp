@@ -26,7 +26,7 @@ constexpr Number DAY_SECONDS = 86400;
 
 enum CellTag { TAG_BG = 1, TAG_BACKGROUND, TAG_REWARD, TAG_COUNT, TAG_DAY, TAG_OUTLINE, TAG_MARK, TAG_VIP };
 
-SigninReward ToReward(const DailySigninSetting& row) {
+SigninReward ToReward(const core::DailySigninSetting& row) {
   return {.day = row.day,
           .money1 = row.money1,
           .money2 = row.money2,
@@ -38,7 +38,7 @@ SigninReward ToReward(const DailySigninSetting& row) {
 }
 
 // The days already signed this month, from a record of this month only.
-std::set<int> SignedDays(const Core& core, const CalendarTime& today) {
+std::set<int> SignedDays(const core::Core& core, const CalendarTime& today) {
   const auto& record = core.me.GetActivityInfo().tbSigninReward;
   if (!record) return {};
   const CalendarTime signedAt = Time::BuildTime(core.calendar, record->tbTime);
@@ -54,7 +54,7 @@ class DailySignin final : public Window {
     const TimeStamp now = game.Now();
     const CalendarTime today = Time::BuildTime(core.calendar, now);
     rows_ = core.activity.GetDailySigninSettingList(now);
-    for (const DailySigninSetting& row : rows_) days_.push_back(ToReward(row));
+    for (const core::DailySigninSetting& row : rows_) days_.push_back(ToReward(row));
     CloseOn("BtnClose");
     OnClick("BtnExplain", [this] { game.ui.OpenWindow(UI_SIGNIN_RULE); });
     SetTxt("TxtTitle", Text(today.nMon, "月签到奖励"));
@@ -92,7 +92,7 @@ class DailySignin final : public Window {
   void Draw(const Cell& cell, const SigninReward& day) const {
     cell.SetImageObj(TAG_BG, "image/ui/avatar/costume_bg_9sprite",
                      {.width = CELL_SIZE.width, .height = CELL_SIZE.height});
-    const DailySigninSetting* row = Setting(day.day);
+    const core::DailySigninSetting* row = Setting(day.day);
     if (row && row->background_path) cell.SetImageObj(TAG_BACKGROUND, "image/ui/common/" + *row->background_path);
     const auto reward = [&](std::string image, TextPiece count) {
       cell.SetImageObj(TAG_REWARD, image);
@@ -101,7 +101,7 @@ class DailySignin final : public Window {
     if (day.money1 > 0) reward("image/ui/common/money1_reward_size_3", Text("×", day.money1));
     if (day.money2 > 0) reward("image/ui/common/money2_reward_size_3", Text("×", day.money2));
     if (day.energy > 0) reward("image/ui/common/energy_reward_size_3", Text("×", day.energy));
-    if (const ItemSetting* item = day.item_id ? core.item.GetItemSetting(*day.item_id) : nullptr) {
+    if (const core::ItemSetting* item = day.item_id ? core.item.GetItemSetting(*day.item_id) : nullptr) {
       reward(item->pic + "_size_1", Text("×", day.item_count));
     }
     if (day.costume) reward("image/ui/common/reward_avatar_icon_size_2", "×1");
@@ -117,7 +117,7 @@ class DailySignin final : public Window {
     if (day.vip_double > 0) cell.SetImageObj(TAG_VIP, "image/ui/common/vip_double_icon");
   }
 
-  const DailySigninSetting* Setting(int day) const { return FindBy(rows_, &DailySigninSetting::day, day); }
+  const core::DailySigninSetting* Setting(int day) const { return FindBy(rows_, &core::DailySigninSetting::day, day); }
 
   void OpenDay(int index) {
     if (index >= Count(days_)) return;
@@ -126,7 +126,7 @@ class DailySignin final : public Window {
 
   Grid grid_ = Bind<Grid>("GrdShowList");
   std::vector<SigninReward> days_;
-  std::vector<DailySigninSetting> rows_;
+  std::vector<core::DailySigninSetting> rows_;
 };
 
 class SigninDetail final : public Window {
@@ -137,7 +137,7 @@ class SigninDetail final : public Window {
     reward_ = args.tbReward;
     done_ = args.fnCallBack;
     CloseOn("BtnClose");
-    SetTxt("TxtCost", REPLENISH_SIGN_MONEY2);
+    SetTxt("TxtCost", core::REPLENISH_SIGN_MONEY2);
     SetVisible("ImgVipDouble", reward_.vip_double > 0);
     Hide("BtnSignin", "BtnReplenish", "BtnSeeYou");
     if (reward_.status == STATUS_CAN_SIGNIN) Show("BtnSignin");
@@ -179,11 +179,11 @@ class SigninDetail final : public Window {
                "帮你补充能量的神奇体力！玩家必备哦！");
     }
     if (r.fame > 0) Describe("名望", Text("×", r.fame), "image/ui/player/fame_size_2", "名望奖励");
-    if (const ItemSetting* item = r.item_id ? core.item.GetItemSetting(*r.item_id) : nullptr) {
+    if (const core::ItemSetting* item = r.item_id ? core.item.GetItemSetting(*r.item_id) : nullptr) {
       Describe(item->name, Text("×", r.item_count), item->pic + "_size_2", item->desc);
     }
     for (const std::optional<int>& costumeId : {r.costume, r.star_costume}) {
-      const CostumeSetting* costume = costumeId ? core.avatar.GetCostumeSetting(*costumeId) : nullptr;
+      const core::CostumeSetting* costume = costumeId ? core.avatar.GetCostumeSetting(*costumeId) : nullptr;
       if (!costume) continue;
       SetTxt("TxtTitle", costume->name);
       SetTxt("TxtDesc", costume->desc);
@@ -196,12 +196,12 @@ class SigninDetail final : public Window {
     const CalendarTime today = Time::BuildTime(core.calendar, now);
     if (replenish ? reward_.day >= today.nDay : reward_.day != today.nDay) return;
     if (SignedDays(core, today).contains(reward_.day)) return;
-    std::optional<DailySigninSetting> granted;
+    std::optional<core::DailySigninSetting> granted;
     if (replenish) {
-      if (!game.player.CheckMoney(0, REPLENISH_SIGN_MONEY2)) return;
-      granted = game.client.PostSync(action::REWARD_REPLENISH, reward_.day);
+      if (!game.player.CheckMoney(0, core::REPLENISH_SIGN_MONEY2)) return;
+      granted = game.client.PostSync(core::action::REWARD_REPLENISH, reward_.day);
     } else {
-      granted = game.client.PostSync(action::REWARD_SIGNIN);
+      granted = game.client.PostSync(core::action::REWARD_SIGNIN);
     }
     if (!granted) return;
     const RewardRecord shown{.nMoney1 = granted->money1,

@@ -18,7 +18,7 @@ struct DayLook {
 };
 
 // A day shows the one kind that its row sets.
-std::optional<DayLook> LookOf(const LoginRewardSetting& row) {
+std::optional<DayLook> LookOf(const core::LoginRewardSetting& row) {
   if (row.giftid) {
     return DayLook{Text("image/ui/achievement/giftbox_lv", *row.giftid, "_size_2"), std::nullopt};
   }
@@ -28,7 +28,7 @@ std::optional<DayLook> LookOf(const LoginRewardSetting& row) {
   return {};
 }
 
-Number AmountOf(const LoginRewardSetting& row) {
+Number AmountOf(const core::LoginRewardSetting& row) {
   if (row.reward_money1 > 0) return row.reward_money1;
   if (row.reward_money2 > 0) return row.reward_money2;
   return row.fame;
@@ -46,7 +46,7 @@ class DailyReward final : public Window {
   }
 
  private:
-  void ShowDay(const LoginRewardSetting& row, bool taken) const {
+  void ShowDay(const core::LoginRewardSetting& row, bool taken) const {
     const std::string day = Text("ImgDay", row.day);
     if (const std::optional<DayLook> look = LookOf(row)) {
       SetImage(day + "Reward", look->large);
@@ -56,7 +56,7 @@ class DailyReward final : public Window {
         Hide(day + "RewardSmall");
       }
     }
-    const GiftSetting* gift = row.giftid ? core.gift.GetGiftSetting(*row.giftid) : nullptr;
+    const core::GiftSetting* gift = row.giftid ? core.gift.GetGiftSetting(*row.giftid) : nullptr;
     if (gift) {
       SetTxt(Text("TxtDay", row.day, "Gift"), gift->name);
     } else {
@@ -68,11 +68,11 @@ class DailyReward final : public Window {
 
   // The day due is asked again: it may have turned while the pop-up was open.
   void Take() {
-    const std::optional<LoginRewardSetting> row = game.client.PostSync(action::REWARD_LOGIN);
+    const std::optional<core::LoginRewardSetting> row = game.client.PostSync(core::action::REWARD_LOGIN);
     if (!row) return Close();
-    game.scene.DropObj(PLAYER_DROP_MONEY1, row->reward_money1);
-    game.scene.DropObj(PLAYER_DROP_MONEY2, row->reward_money2);
-    game.scene.DropObj(PLAYER_DROP_FAME, row->fame);
+    game.scene.DropObj(core::PLAYER_DROP_MONEY1, row->reward_money1);
+    game.scene.DropObj(core::PLAYER_DROP_MONEY2, row->reward_money2);
+    game.scene.DropObj(core::PLAYER_DROP_FAME, row->fame);
     if (row->giftid) game.ui.OpenWindow(UI_RECVREWARD, {.tbReward = {.nMoney2 = row->gift_money2}});
     Close();
   }

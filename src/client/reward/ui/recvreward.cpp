@@ -31,10 +31,10 @@ struct Step {
 };
 
 // The order in which the fields are shown. Each row takes its field out of the record when it shows it.
-using Taker = std::function<std::optional<Step>(const Core&, RewardRecord&)>;
+using Taker = std::function<std::optional<Step>(const core::Core&, RewardRecord&)>;
 
 Taker Amount(Number RewardRecord::*field, const char* icon, const char* word) {
-  return [=](const Core&, RewardRecord& record) -> std::optional<Step> {
+  return [=](const core::Core&, RewardRecord& record) -> std::optional<Step> {
     const Number amount = std::exchange(record.*field, 0);
     if (amount <= 0) return {};
     return Step{icon, {}, Text(word, "×", amount)};
@@ -42,20 +42,20 @@ Taker Amount(Number RewardRecord::*field, const char* icon, const char* word) {
 }
 
 Taker Favor(std::optional<Number> RewardRecord::*field, const char* adviser) {
-  return [=](const Core&, RewardRecord& record) -> std::optional<Step> {
+  return [=](const core::Core&, RewardRecord& record) -> std::optional<Step> {
     const std::optional<Number> amount = std::exchange(record.*field, std::nullopt);
     if (!amount) return {};
     return Step{FRIENDLY_ICON, {}, Text(adviser, "友好度", "×", *amount)};
   };
 }
 
-std::string CostumeName(const Core& core, int costumeId) {
-  const CostumeSetting* costume = core.avatar.GetCostumeSetting(costumeId);
+std::string CostumeName(const core::Core& core, int costumeId) {
+  const core::CostumeSetting* costume = core.avatar.GetCostumeSetting(costumeId);
   return costume ? costume->name : "";
 }
 
 Taker Costume(std::optional<int> RewardRecord::*field) {
-  return [=](const Core& core, RewardRecord& record) -> std::optional<Step> {
+  return [=](const core::Core& core, RewardRecord& record) -> std::optional<Step> {
     const std::optional<int> id = std::exchange(record.*field, std::nullopt);
     if (!id) return {};
     return Step{COSTUME_ICON, {}, CostumeName(core, *id)};
@@ -63,15 +63,15 @@ Taker Costume(std::optional<int> RewardRecord::*field) {
 }
 
 // A frame is drawn on the viewer's own rank badge.
-Step FrameStep(const Core& core, int frameId, bool sound) {
-  const PhotoFrameSetting* frame = core.player.GetPhotoFrameSetting(frameId);
+Step FrameStep(const core::Core& core, int frameId, bool sound) {
+  const core::PhotoFrameSetting* frame = core.player.GetPhotoFrameSetting(frameId);
   return {Text("image/ui/player/round_rank_", core.me.GetBaseAttrib().nRank, "_size_1"),
           frame ? std::optional(frame->picture + "_size_1") : std::nullopt, frame ? frame->name : "", sound};
 }
 
-Step ItemStep(const Core& core, const Item& items, int itemId, std::optional<int> count) {
-  const ItemSetting* item = core.item.GetItemSetting(itemId);
-  if (item && item->type == ITEM_TYPE_PHOTO_FRAME && item->photo_frame) {
+Step ItemStep(const core::Core& core, const Item& items, int itemId, std::optional<int> count) {
+  const core::ItemSetting* item = core.item.GetItemSetting(itemId);
+  if (item && item->type == core::ITEM_TYPE_PHOTO_FRAME && item->photo_frame) {
     return FrameStep(core, *item->photo_frame, true);
   }
   return {items.GetItemShowPic(itemId, SHOW_TYPE_SIZE3), {}, Text(item ? item->name : "", "×", count.value_or(1))};
@@ -79,11 +79,11 @@ Step ItemStep(const Core& core, const Item& items, int itemId, std::optional<int
 
 std::string SkillIcon(int skill) {
   switch (skill) {
-    case ART_SKILL_CHARM:
+    case core::ART_SKILL_CHARM:
       return "image/ui/common/baby_charm_reward_size_2";
-    case ART_SKILL_MUSIC:
+    case core::ART_SKILL_MUSIC:
       return "image/ui/common/baby_music_reward_size_2";
-    case ART_SKILL_ACTING:
+    case core::ART_SKILL_ACTING:
       return "image/ui/common/baby_show_reward_size_2";
     default:
       return "image/ui/common/baby_dance_reward_size_2";
@@ -92,11 +92,11 @@ std::string SkillIcon(int skill) {
 
 std::string SkillName(int skill) {
   switch (skill) {
-    case ART_SKILL_CHARM:
+    case core::ART_SKILL_CHARM:
       return "魅力";
-    case ART_SKILL_MUSIC:
+    case core::ART_SKILL_MUSIC:
       return "音乐";
-    case ART_SKILL_ACTING:
+    case core::ART_SKILL_ACTING:
       return "表演";
     default:
       return "舞蹈";
@@ -107,7 +107,7 @@ std::vector<Taker> Takers(const Item& items) {
   return {
       Amount(&RewardRecord::nExp, "image/ui/common/exp_reward_size_2", "经验"),
       Amount(&RewardRecord::nFame, "image/ui/common/fame_reward_size_2", "名望"),
-      [](const Core&, RewardRecord& record) -> std::optional<Step> {
+      [](const core::Core&, RewardRecord& record) -> std::optional<Step> {
         const Number amount = std::exchange(record.nAdviserFame, 0);
         if (amount <= 0) return {};
         return Step{"image/ui/common/fame_reward_size_2", {}, Text("顾问收益(", record.dAdviserRate, ")名望×", amount)};
@@ -120,44 +120,44 @@ std::vector<Taker> Takers(const Item& items) {
       Amount(&RewardRecord::nGuildMoney, GUILD_COIN_ICON, "学院币"),
       Amount(&RewardRecord::nExtraGuildMoney, GUILD_COIN_ICON, "额外奖励学院币"),
       Costume(&RewardRecord::nCostumeId),
-      [&items](const Core& core, RewardRecord& record) -> std::optional<Step> {
+      [&items](const core::Core& core, RewardRecord& record) -> std::optional<Step> {
         const std::optional<int> id = std::exchange(record.nItemId, std::nullopt);
         if (!id) return {};
         return ItemStep(core, items, *id, std::exchange(record.nItemCount, std::nullopt));
       },
-      [](const Core& core, RewardRecord& record) -> std::optional<Step> {
+      [](const core::Core& core, RewardRecord& record) -> std::optional<Step> {
         const std::optional<int> id = std::exchange(record.nPhotoFrame, std::nullopt);
         if (!id) return {};
         return FrameStep(core, *id, false);
       },
-      [](const Core& core, RewardRecord& record) -> std::optional<Step> {
+      [](const core::Core& core, RewardRecord& record) -> std::optional<Step> {
         const std::optional<int> id = std::exchange(record.nChatPop, std::nullopt);
         if (!id) return {};
-        const ChatPopSetting* pop = core.activity.GetChatPopSetting(*id);
+        const core::ChatPopSetting* pop = core.activity.GetChatPopSetting(*id);
         if (!pop) return Step{"", {}, {}, false};
         return Step{pop->img_frame_left, pop->img_adorn.value_or(""), {}, false};
       },
       Costume(&RewardRecord::nStarCostumeId),
-      [](const Core& core, RewardRecord& record) -> std::optional<Step> {
+      [](const core::Core& core, RewardRecord& record) -> std::optional<Step> {
         const std::optional<int> id = std::exchange(record.nPresentId, std::nullopt);
         if (!id) return {};
-        const PresentSetting* present = core.present.GetPresentSetting(*id);
+        const core::PresentSetting* present = core.present.GetPresentSetting(*id);
         return Step{present ? present->icon : "", {}, present ? present->name : ""};
       },
       Costume(&RewardRecord::nBabyCostumeId),
-      [](const Core& core, RewardRecord& record) -> std::optional<Step> {
+      [](const core::Core& core, RewardRecord& record) -> std::optional<Step> {
         if (record.tbCostumeList.empty()) return {};
         const int id = record.tbCostumeList.front();
         record.tbCostumeList.erase(record.tbCostumeList.begin());
         return Step{COSTUME_ICON, {}, CostumeName(core, id)};
       },
-      [&items](const Core& core, RewardRecord& record) -> std::optional<Step> {
+      [&items](const core::Core& core, RewardRecord& record) -> std::optional<Step> {
         if (record.tbItemList.empty()) return {};
         const core::ItemStack stack = record.tbItemList.front();
         record.tbItemList.erase(record.tbItemList.begin());
         return ItemStep(core, items, stack.id, stack.count > 0 ? std::optional(stack.count) : std::nullopt);
       },
-      [](const Core&, RewardRecord& record) -> std::optional<Step> {
+      [](const core::Core&, RewardRecord& record) -> std::optional<Step> {
         const Number amount = std::exchange(record.nBabySkillExp, 0);
         if (amount <= 0) return {};
         return Step{SkillIcon(record.nBabyType), {}, Text(SkillName(record.nBabyType), "×", amount)};

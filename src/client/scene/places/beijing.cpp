@@ -126,7 +126,7 @@ class BjWangfujing final : public PlaceScript {
   // The respect is paid once; the thanks leave her without a bubble for the rest of the visit.
   AfterRow OnEncounterDialog(int choice) {
     if (choice != 1) return AfterRow::CloseNoBubble;
-    if (game.guide.RespectPerlan()) scene.DropObj(PLAYER_DROP_ENERGY, ENCOUNTER_RESPECT_REWARD_ENERGY);
+    if (game.guide.RespectPerlan()) scene.DropObj(core::PLAYER_DROP_ENERGY, core::ENCOUNTER_RESPECT_REWARD_ENERGY);
     return AfterRow::Stay;
   }
 
@@ -207,10 +207,10 @@ class PerlanHome final : public PlaceScript {
  private:
   bool IsNeededByATask() const {
     for (const int taskId : core.me.GetActiveTaskList()) {
-      const TaskRecord* task = core.me.GetTaskInfo(taskId);
-      for (const SubTaskRecord& open : task ? task->tbSubTask : std::vector<SubTaskRecord>{}) {
-        const SubTaskSetting* setting = core.task.GetSubTaskSetting(taskId, open.id);
-        const auto* talk = setting ? std::get_if<DialogGoal>(&setting->cond) : nullptr;
+      const core::TaskRecord* task = core.me.GetTaskInfo(taskId);
+      for (const core::SubTaskRecord& open : task ? task->tbSubTask : std::vector<core::SubTaskRecord>{}) {
+        const core::SubTaskSetting* setting = core.task.GetSubTaskSetting(taskId, open.id);
+        const auto* talk = setting ? std::get_if<core::DialogGoal>(&setting->cond) : nullptr;
         if (talk && talk->npcpos.npcid == CELEBRITY_AT_HOME_NPC) return true;
       }
     }

@@ -64,13 +64,13 @@ class LosAngeles final : public PlaceScript {
     if (!celebrity_ || !celebrity_->IsSameNpc(figure)) return false;
     scene.DisplayNpcDialog(CELEBRITY_NPC, {"你是更想照顾一个小宝宝，还是和一个大一点的孩子一起玩呢？",
                                            {{.label = "宝宝",
-                                             .select = Keep([this] { return OnAdopt(ADOPT_SECOND_BABY); }),
+                                             .select = Keep([this] { return OnAdopt(core::ADOPT_SECOND_BABY); }),
                                              .icon = "image/ui/player/money1_size_2",
-                                             .iconText = Text(SECOND_BABY_ADOPT_PRICE_MONEY1)},
+                                             .iconText = Text(core::SECOND_BABY_ADOPT_PRICE_MONEY1)},
                                             {.label = "孩子",
-                                             .select = Keep([this] { return OnAdopt(ADOPT_SECOND_CHILD); }),
+                                             .select = Keep([this] { return OnAdopt(core::ADOPT_SECOND_CHILD); }),
                                              .icon = "image/ui/player/money2_size_2",
-                                             .iconText = Text(SECOND_CHILD_ADOPT_PRICE_MONEY2)},
+                                             .iconText = Text(core::SECOND_CHILD_ADOPT_PRICE_MONEY2)},
                                             CancelRow("取消")}});
     return true;
   }
@@ -80,18 +80,18 @@ class LosAngeles final : public PlaceScript {
  private:
   // Once the first adoption's story is over, and while the player has one child.
   bool OffersAdoption() const {
-    const TaskRecord* task = core.me.GetTaskInfo(100320);
+    const core::TaskRecord* task = core.me.GetTaskInfo(100320);
     if (!task) task = core.me.GetTaskInfo(100322);
     return task && (!task->bActive || task->tbSubTask.empty()) && core.me.GetBabyCount() == 1;
   }
 
-  AfterRow OnAdopt(SecondAdoption type) {
-    const std::string text = type == ADOPT_SECOND_BABY
-                                 ? Text("您确定花费", SECOND_BABY_ADOPT_PRICE_MONEY1, "现金领养宝宝吗？")
-                                 : Text("您确定花费", SECOND_CHILD_ADOPT_PRICE_MONEY2, "钻石领养孩子吗？");
+  AfterRow OnAdopt(core::SecondAdoption type) {
+    const std::string text = type == core::ADOPT_SECOND_BABY
+                                 ? Text("您确定花费", core::SECOND_BABY_ADOPT_PRICE_MONEY1, "现金领养宝宝吗？")
+                                 : Text("您确定花费", core::SECOND_CHILD_ADOPT_PRICE_MONEY2, "钻石领养孩子吗？");
     game.ui.Confirm("宝宝信息", text, Keep([this, type] {
                       if (game.baby.AdoptSecondBaby(type))
-                        scene.DropObj(PLAYER_DROP_FAME, SECOND_BABY_ADOPT_REWARD_FAME);
+                        scene.DropObj(core::PLAYER_DROP_FAME, core::SECOND_BABY_ADOPT_REWARD_FAME);
                     }));
     return AfterRow::Close;
   }
@@ -144,7 +144,7 @@ class LosAngelesAwards final : public PlaceScript {
  private:
   // Only the figure wears them; the player's own outfit stays in the record.
   void DressForTheCeremony() {
-    WornList worn = game.avatar.UnwearAll(core.me.GetWearing());
+    core::WornList worn = game.avatar.UnwearAll(core.me.GetWearing());
     for (const int costume : GUIDE_SPECIAL_COSTUME) worn = game.avatar.ApplyCostume(worn, costume);
     scene.RefreshPlayer(worn);
   }

@@ -15,7 +15,7 @@ class ShNewWorld final : public PlaceScript {
 
   void OnSpecialize(SceneSetting& setting) override {
     MarkPartyVenue(setting);
-    if (FemaleStep() == 7) setting.scene_offset = ViewOffset{3, 0.0955};
+    if (FemaleStep() == 7) setting.scene_offset = core::ViewOffset{3, 0.0955};
   }
 
   void OnEnter() override {

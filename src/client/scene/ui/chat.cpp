@@ -161,7 +161,7 @@ class ChatWindow final : public Window {
   bool IsInFirstTask() const { return core.me.GetTaskStatus(FIRST_TASK) == false; }
 
   void ArmGuideMark() {
-    if (core.me.GetPlayerSex() != PLAYER_FEMALE) return;
+    if (core.me.GetPlayerSex() != core::PLAYER_FEMALE) return;
     const int step = core.me.GetGuideInfo();
     const GuideMark* mark = FindBy(GUIDE_MARKS, &GuideMark::step, step);
     if (!mark || mark->scene != game.scene.GetCurrentScene()) return;

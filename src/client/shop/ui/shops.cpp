@@ -80,7 +80,9 @@ class ShopScreen : public DressUp {
             })};
   }
 
-  bool IsGuideStep(int step) const { return core.me.GetGuideInfo() == step && core.me.GetPlayerSex() == PLAYER_FEMALE; }
+  bool IsGuideStep(int step) const {
+    return core.me.GetGuideInfo() == step && core.me.GetPlayerSex() == core::PLAYER_FEMALE;
+  }
 
   std::optional<int> shopId_;
 
@@ -123,7 +125,7 @@ class CostumeShop final : public ShopScreen {
   }
 
   bool BuyGoods(const std::vector<DressUpGoods>& goods, std::optional<int> ticket,
-                std::optional<MoneyType> money) override {
+                std::optional<core::MoneyType> money) override {
     return shopId_ && game.shop.BuyGoods(*shopId_, AsShop(goods), ticket, money, Keep([this] {
       AfterMall();
       UpdateVipSale(*this);
@@ -168,14 +170,16 @@ class AdvancedShop final : public ShopScreen {
   }
 
   // Celebrity styles on the first tab, every other costume on the second.
-  std::string_view GridOf(const CostumeSetting& costume) const override {
+  std::string_view GridOf(const core::CostumeSetting& costume) const override {
     return costume.perlan_style == 1 ? "GrdPerlan" : "GrdOutCoat";
   }
 
   // The starter edition lists the costumes beyond it behind a placeholder, owned or not, and offers the full game when
   // one is touched.
-  bool BeyondStarter(const CostumeSetting& costume) const { return game.update.IsStarterEdition() && !costume.start; }
-  ImageStack IconOf(const CostumeSetting& costume) const override {
+  bool BeyondStarter(const core::CostumeSetting& costume) const {
+    return game.update.IsStarterEdition() && !costume.start;
+  }
+  ImageStack IconOf(const core::CostumeSetting& costume) const override {
     return BeyondStarter(costume) ? StarterPlaceholder() : ShopScreen::IconOf(costume);
   }
   bool BeforeTouch(const DressUpGoods& goods) override {
@@ -189,7 +193,7 @@ class AdvancedShop final : public ShopScreen {
   }
 
   std::string Balance() const {
-    const BaseAttrib& base = core.me.GetBaseAttrib();
+    const core::BaseAttrib& base = core.me.GetBaseAttrib();
     return Text("(当前拥有", base.nMoney2 + base.nMoney3, "钻石，其中有", base.nMoney3, "付费钻石、", base.nMoney2,
                 "免费钻石)");
   }
@@ -197,7 +201,7 @@ class AdvancedShop final : public ShopScreen {
   // The owned mark or the price, and over either the lock of a costume above the player's level; the VIP level that
   // a costume asks for shows on every cell that is not locked.
   void DrawStatus(const Cell& cell, const DressUpGoods& goods, int) override {
-    const CostumeSetting& costume = *goods.tbSetting;
+    const core::CostumeSetting& costume = *goods.tbSetting;
     if (Owns(costume.id)) {
       cell.SetImageObj(3, "image/ui/common/complete_label");
     } else {
@@ -215,9 +219,9 @@ class AdvancedShop final : public ShopScreen {
   }
 
   // The price is always in paid diamonds, from the diamond price alone: a costume with only a cash price shows 0.
-  void DrawMoney3(const Cell& cell, const CostumeSetting& costume) const {
+  void DrawMoney3(const Cell& cell, const core::CostumeSetting& costume) const {
     if (costume.price2 > 0) return DrawPrice(cell, costume);
-    CostumeSetting free = costume;
+    core::CostumeSetting free = costume;
     free.price1 = 0;
     DrawPrice(cell, free);
     cell.SetImageObj(7, "image/ui/player/money2_size_2", {.x = 0.2, .y = 0.1});
@@ -225,7 +229,7 @@ class AdvancedShop final : public ShopScreen {
 
   void AskToBuy(const DressUpGoods& goods, int cell) override {
     if (goods.tbSetting->price2 <= 0) return ReloadShown();
-    AskWithTickets(*this, {.money = MONEY_TYPE_MONEY3,
+    AskWithTickets(*this, {.money = core::MONEY_TYPE_MONEY3,
                            .listPrice = goods.tbSetting->price2,
                            .text = Text("是否愿意花费", Money3(goods), "付费钻石购买此件服饰", Balance(),
                                         "，也可使用贵宾券享受更多折扣"),
@@ -238,7 +242,8 @@ class AdvancedShop final : public ShopScreen {
                                }});
   }
 
-  bool BuyGoods(const std::vector<DressUpGoods>& goods, std::optional<int> ticket, std::optional<MoneyType>) override {
+  bool BuyGoods(const std::vector<DressUpGoods>& goods, std::optional<int> ticket,
+                std::optional<core::MoneyType>) override {
     return shopId_ && game.shop.BuyAdvancedGoods(*shopId_, AsShop(goods), ticket, Keep([this] {
       AfterMall();
       UpdateVipSale(*this);

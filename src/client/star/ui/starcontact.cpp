@@ -96,7 +96,7 @@ class StarContactBook final : public Window {
       table.OnCellButton([this](int index, int tag) { OnCellButton(index, tag); });
     }
     pages_.OnPageActive([this](int tab) { BuildTab(tab); });
-    const StarSetting* selected = toSelect_ ? core.star.GetStarSetting(*toSelect_) : nullptr;
+    const core::StarSetting* selected = toSelect_ ? core.star.GetStarSetting(*toSelect_) : nullptr;
     pages_.SetActivePageIdx(selected && selected->special ? TAB_CELEBRITY : TAB_STAR);
   }
 
@@ -183,13 +183,13 @@ class StarContactBook final : public Window {
 
   Marks CheckAnotherLabel(const std::vector<StarContact>& list) {
     const auto onList = [&](int star) { return std::ranges::find(list, star, &StarContact::nStarId) != list.end(); };
-    const MessageRecord& record = core.me.GetStarMsg();
+    const core::MessageRecord& record = core.me.GetStarMsg();
     for (const auto& [star, msgId] : record.tbCurMsg) {
       if (!onList(star) && game.star.CheckStarMsg(true, star)) return {.red = star};
     }
     std::set<int> tried;
     for (const auto& [msgId, thread] : record.tbMsgList) {
-      const WhisperSetting* whisper = core.message.GetStarMsgSetting(msgId);
+      const core::WhisperSetting* whisper = core.message.GetStarMsgSetting(msgId);
       if (!whisper || !whisper->star_id || onList(*whisper->star_id) || !tried.insert(*whisper->star_id).second)
         continue;
       if (game.star.CheckCanStartMsg(true, *whisper->star_id)) return {.red = *whisper->star_id};
@@ -199,7 +199,7 @@ class StarContactBook final : public Window {
         if (!onList(star)) return {.red = star};
       }
     }
-    for (const WhisperSetting* whisper : core.message.GetNewMsgList()) {
+    for (const core::WhisperSetting* whisper : core.message.GetNewMsgList()) {
       if (whisper->star_id && !onList(*whisper->star_id) && game.star.CheckNewMsg(std::nullopt, whisper->msg_id))
         return {.fresh = *whisper->star_id};
     }
@@ -207,11 +207,11 @@ class StarContactBook final : public Window {
   }
 
   bool IsGuidedInvite() const {
-    if (core.me.GetPlayerSex() != PLAYER_FEMALE) return false;
+    if (core.me.GetPlayerSex() != core::PLAYER_FEMALE) return false;
     const std::string& here = game.scene.GetCurrentScene();
-    const JobRecord* job = core.me.GetCurrentJob();
+    const core::JobRecord* job = core.me.GetCurrentJob();
     if (here == GUIDED_STUDIO && job && job->nJobId == GUIDED_JOB) return true;
-    const TaskRecord* task = core.me.GetTaskInfo(GUIDED_DATE_TASK);
+    const core::TaskRecord* task = core.me.GetTaskInfo(GUIDED_DATE_TASK);
     return here == GUIDED_RESTAURANT && task && task->bActive && !task->tbSubTask.empty();
   }
 
@@ -270,9 +270,9 @@ class StarContactBook final : public Window {
     cell.SetImageObj(TAG_BAR_OUTLINE, "image/ui/common/prg_outline_size_1_9sprite");
     cell.SetImageObj(TAG_BAR_BASE, "image/ui/common/prg_base_size_1_9sprite");
     cell.SetProgressObj(TAG_BAR_FILL, "image/ui/common/prg_red_size_1_9sprite", max > 0 ? favor / max : 1);
-    cell.SetTextObj(TAG_FAVOR_TEXT, level < STAR_MAX_FAVOR_LEVEL ? Text(favor, "/", max)
-                                    : celebrity                  ? "好感值最大"
-                                                                 : "好感值已满");
+    cell.SetTextObj(TAG_FAVOR_TEXT, level < core::STAR_MAX_FAVOR_LEVEL ? Text(favor, "/", max)
+                                    : celebrity                        ? "好感值最大"
+                                                                       : "好感值已满");
   }
 
   void DrawButtons(const Cell& cell, const StarContact& contact, int index) const {
@@ -319,8 +319,8 @@ class StarContactBook final : public Window {
   }
 
   bool NeedsHelp(int starId) const {
-    const DateTroubleRecord* trouble = core.me.GetDateTrouble(starId);
-    return trouble && trouble->nStatus == DATE_TROUBLE_STATUS_REQUIRE;
+    const core::DateTroubleRecord* trouble = core.me.GetDateTrouble(starId);
+    return trouble && trouble->nStatus == core::DATE_TROUBLE_STATUS_REQUIRE;
   }
 
   void ShowWhisperButton(int starId) {
@@ -366,7 +366,7 @@ class StarContactBook final : public Window {
 
   void AskToPropose(const StarContact& contact) {
     if (!core.star.CanMarryStar(contact.nStarId)) {
-      const StarSetting* star = core.star.GetStarSetting(contact.nStarId);
+      const core::StarSetting* star = core.star.GetStarSetting(contact.nStarId);
       return game.ui.Notice(PROPOSE_TITLE, star && star->marrydesc
                                                ? *star->marrydesc
                                                : Text("您当前不满足条件，暂时无法触发“", contact.sName, "”的求婚剧情"));

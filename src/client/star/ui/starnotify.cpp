@@ -23,7 +23,7 @@ class StarNotify final : public Window {
 
   void OnOpen(const StarNotifyArgs& args) {
     const int starId = args.tbStatus.nStarId;
-    const StarSetting* star = core.star.GetStarSetting(starId);
+    const core::StarSetting* star = core.star.GetStarSetting(starId);
     if (star && star->special) SetTxt("TxtTitle", "新的名人关系");
     SetTxt("TxtName", core.star.GetStarNpc(starId).name);
     for (const char* button : {"BtnNotify", "BtnPhone", "BtnThings"}) OnClick(button, [this] { OpenContacts(); });

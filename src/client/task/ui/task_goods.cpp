@@ -20,7 +20,7 @@ class TaskGoodsWindow final : public Window {
   using Window::Window;
 
   bool OnOpen() {
-    const TaskGoodsRecord* shop = core.me.GetCurTaskGoods(game.Now());
+    const core::TaskGoodsRecord* shop = core.me.GetCurTaskGoods(game.Now());
     setting_ = shop ? core.task.GetTaskGoodsSetting(shop->nId) : nullptr;
     if (!setting_) return false;
     shopId_ = shop->nId;
@@ -59,23 +59,23 @@ class TaskGoodsWindow final : public Window {
     return true;
   }
 
-  void AskToBuy(const TaskGoods::Goods& goods) {
+  void AskToBuy(const core::TaskGoods::Goods& goods) {
     if (!game.player.CheckMoney3(goods.money3)) return;
-    const BaseAttrib& base = core.me.GetBaseAttrib();
+    const core::BaseAttrib& base = core.me.GetBaseAttrib();
     game.ui.Confirm("提示",
                     Text("是否愿意花费", goods.money3, "付费钻石购买？(当前拥有", base.nMoney3, "付费钻石和",
                          base.nMoney2, "免费钻石)"),
                     Keep([this, goods] { Buy(goods); }));
   }
 
-  void Buy(const TaskGoods::Goods& goods) {
-    if (!IsOpen() || !game.client.PostSync(action::BUY_TASK_GOODS, {.id = shopId_, .item_id = goods.id})) return;
+  void Buy(const core::TaskGoods::Goods& goods) {
+    if (!IsOpen() || !game.client.PostSync(core::action::BUY_TASK_GOODS, {.id = shopId_, .item_id = goods.id})) return;
     bought_.push_back(goods.id);
     game.ui.OpenWindow(UI_RECVREWARD, {.tbReward = {.nItemId = goods.id, .nItemCount = 1}});
     ShowGoods();
   }
 
-  const TaskGoods* setting_ = nullptr;
+  const core::TaskGoods* setting_ = nullptr;
   int shopId_ = 0;
   // Kept, for the shop is no longer the current one once both goods are sold.
   TimeStamp startTime_;

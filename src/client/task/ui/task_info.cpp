@@ -33,13 +33,13 @@ constexpr std::array<Number, 4> ARROW_Y{578.0 / 768, 478.0 / 768, 378.0 / 768, 2
 constexpr Number FRAME_X = 410.0 / 1024;
 constexpr Number ARROW_X = 86.0 / 1024;
 
-std::string_view CategoryLabel(std::optional<TaskCategory> category) {
-  switch (category.value_or(TaskCategory{})) {
-    case TASK_TYPE_DAILY:
+std::string_view CategoryLabel(std::optional<core::TaskCategory> category) {
+  switch (category.value_or(core::TaskCategory{})) {
+    case core::TASK_TYPE_DAILY:
       return "[div color=#FFF710](每日)[/div]";
-    case TASK_TYPE_MASTER:
+    case core::TASK_TYPE_MASTER:
       return "[div color=#F15D84](主线)[/div]";
-    case TASK_TYPE_BRANCH:
+    case core::TASK_TYPE_BRANCH:
       return "[div color=#34E7D8](支线)[/div]";
   }
   return "";
@@ -121,21 +121,21 @@ class TaskInfo final : public Window {
   }
 
   std::optional<int> FemaleStep() const {
-    if (core.me.GetPlayerSex() != PLAYER_FEMALE) return {};
+    if (core.me.GetPlayerSex() != core::PLAYER_FEMALE) return {};
     return core.me.GetGuideInfo();
   }
 
   void Draw() {
     drawn_ = game.task.GetRevision();
-    const TaskSetting& task = *core.task.GetTaskSetting(args_.nTaskId);
+    const core::TaskSetting& task = *core.task.GetTaskSetting(args_.nTaskId);
     Bind<Label>("TxtTitle")
         .RichTextSetText(MakeRichText({RichTextParse(CategoryLabel(core.task.GetTaskType(args_.nTaskId))), task.name}));
     DrawSubTasks(task);
     ShowReward();
   }
 
-  void DrawSubTasks(const TaskSetting& task) {
-    const TaskRecord* record = core.me.GetTaskInfo(args_.nTaskId);
+  void DrawSubTasks(const core::TaskSetting& task) {
+    const core::TaskRecord* record = core.me.GetTaskInfo(args_.nTaskId);
     bool hiding = false;
     for (int i = 1; i <= std::min(SLOTS, Count(task.subtask)); ++i) {
       Show(Text("ImgSubTask", i));
@@ -149,7 +149,7 @@ class TaskInfo final : public Window {
     }
   }
 
-  std::vector<RewardEntry> RewardEntries(const TaskReward& reward) const {
+  std::vector<RewardEntry> RewardEntries(const core::TaskReward& reward) const {
     std::vector<RewardEntry> entries;
     const auto amount = [&](std::string_view icon, Number value) {
       if (value != 0) entries.push_back({std::string(icon), Text(value)});
@@ -159,19 +159,19 @@ class TaskInfo final : public Window {
     amount("image/ui/player/money2_size_2", reward.reward_money2);
     amount("image/ui/player/energy_size_2", reward.reward_energy);
     amount("image/ui/player/money1_size_2", reward.reward_money1);
-    if (core.me.GetBabyBaseAttrib(PLAYER_MALE)) amount("image/ui/player/boy_exp_size_2", reward.baby_exp);
-    if (core.me.GetBabyBaseAttrib(PLAYER_FEMALE)) amount("image/ui/player/girl_exp_size_2", reward.baby_exp);
+    if (core.me.GetBabyBaseAttrib(core::PLAYER_MALE)) amount("image/ui/player/boy_exp_size_2", reward.baby_exp);
+    if (core.me.GetBabyBaseAttrib(core::PLAYER_FEMALE)) amount("image/ui/player/girl_exp_size_2", reward.baby_exp);
     amount("image/ui/player/baby_dance_size_2", reward.skill_dance);
     amount("image/ui/player/baby_charm_size_2", reward.skill_charm);
     amount("image/ui/player/baby_music_size_2", reward.skill_music);
     amount("image/ui/player/baby_show_size_2", reward.skill_acting);
     amount("image/ui/player/friendly_size_2", reward.adviser_favor);
     if (const std::optional<int> costumeId = reward.costume_id ? reward.costume_id : reward.baby_costume_id) {
-      const CostumeSetting* costume = core.avatar.GetCostumeSetting(*costumeId);
+      const core::CostumeSetting* costume = core.avatar.GetCostumeSetting(*costumeId);
       entries.push_back({"image/ui/common/reward_avatar_icon_size_1", costume ? costume->name : ""});
     }
     if (reward.item_id) {
-      const ItemSetting* item = core.item.GetItemSetting(*reward.item_id);
+      const core::ItemSetting* item = core.item.GetItemSetting(*reward.item_id);
       entries.push_back({game.item.GetItemShowPic(*reward.item_id, SHOW_TYPE_SIZE1),
                          Text(item ? item->name : "", "×", reward.item_count.value_or(1))});
     }
@@ -179,13 +179,13 @@ class TaskInfo final : public Window {
   }
 
   void ShowReward() {
-    const TaskReward* reward = core.task.GetTaskRewardSetting(args_.nTaskId);
+    const core::TaskReward* reward = core.task.GetTaskRewardSetting(args_.nTaskId);
     if (!reward) return;
     const std::vector<RewardEntry> entries = RewardEntries(*reward);
     if (entries.empty()) return;
     Show("TxtRewardText", "ImgRewardBg");
     Hide("BtnTaskGuide", "BtnCancelTaskGuide", "BtnTakeReward");
-    const TaskRecord* record = core.me.GetTaskInfo(args_.nTaskId);
+    const core::TaskRecord* record = core.me.GetTaskInfo(args_.nTaskId);
     if (record && record->IsDone()) {
       Show("BtnTakeReward");
       navigationButtons_ = false;
@@ -261,7 +261,7 @@ class TaskList final : public Window {
   }
 
   void Draw(const Cell& cell, const ActiveTaskEntry& entry) {
-    const TaskSetting* task = core.task.GetTaskSetting(entry.nTaskId);
+    const core::TaskSetting* task = core.task.GetTaskSetting(entry.nTaskId);
     cell.SetImageObj(TAG_BG, "image/ui/common/frame_size_14_9sprite");
     const int taskId = entry.nTaskId;
     const auto open = Keep([this, taskId] { OpenDetail(taskId); });
@@ -274,7 +274,7 @@ class TaskList final : public Window {
       cell.SetBtnObj(TAG_BUTTON, {"image/ui/common/frame_size_7_9sprite", "image/ui/common/frame_size_7_hl_9sprite"},
                      "", open);
       cell.SetImageObj(TAG_STATE, "image/ui/task/task_list_right_arrows", {.x = 0.9});
-      const TaskRecord* record = core.me.GetTaskInfo(taskId);
+      const core::TaskRecord* record = core.me.GetTaskInfo(taskId);
       const int total = task ? Count(task->subtask) : 0;
       const int done = total - (record ? Count(record->tbSubTask) : 0);
       cell.SetImageObj(TAG_BAR_OUTLINE, "image/ui/common/prg_outline_size_1_9sprite");

@@ -44,7 +44,7 @@ struct Slot {
   bool bAnimaStoped = true;
   bool bTaskDone = false;
   std::optional<int> nTaskId;
-  std::optional<PushType> nPTaskType;
+  std::optional<core::PushType> nPTaskType;
 };
 
 class TaskNavigate final : public Window {
@@ -76,7 +76,7 @@ class TaskNavigate final : public Window {
   void OnClose() override { ButtonUnClick(); }
 
   std::optional<int> FemaleStep() const {
-    if (core.me.GetPlayerSex() != PLAYER_FEMALE) return {};
+    if (core.me.GetPlayerSex() != core::PLAYER_FEMALE) return {};
     return core.me.GetGuideInfo();
   }
   bool DetailOpen() const { return game.ui.WindowVisible(UI_TASKINFO); }

@@ -46,7 +46,7 @@ class Loading final : public Window {
 
   std::span<const std::string> Tips(bool login) const {
     if (login) return game.guide.GetTips();
-    return core.me.GetPlayerSex() == PLAYER_FEMALE ? game.guide.GetFemaleTips() : game.guide.GetMaleTips();
+    return core.me.GetPlayerSex() == core::PLAYER_FEMALE ? game.guide.GetFemaleTips() : game.guide.GetMaleTips();
   }
 
   // Null leaves the layout's own.

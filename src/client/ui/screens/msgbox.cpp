@@ -96,7 +96,7 @@ class MsgBoxScreen final : public Window {
 
   void Highlight(const Place& place) {
     const bool slow = core.me.GetPlayer() && core.me.GetGuideInfo() == SLOW_HIGHLIGHT_GUIDE_STEP &&
-                      core.me.GetPlayerSex() == PLAYER_FEMALE;
+                      core.me.GetPlayerSex() == core::PLAYER_FEMALE;
     SetTimer(slow ? 1 : 0.5, [this, guide = place.guide] { Bind(guide).Show(); });
   }
 
