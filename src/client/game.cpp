@@ -71,7 +71,7 @@ class EditionLog final : public host::Log {
   }
 
   void Print(std::string_view line) override { log_.Print(line); }
-  void Warning(std::string_view line) override { log_.Warning(line); }
+  void Warning(std::string_view line, host::WarningKind kind) override { log_.Warning(line, kind); }
   void RecordLog(std::string_view event, const Record& record) override {
     if (keepsRecords_) log_.RecordLog(event, record);
   }

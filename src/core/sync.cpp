@@ -31,13 +31,13 @@ Verdict Sync::Sync2Server(TimeStamp now, std::string_view name, const Value& dat
   if (!BeginRule()) return false;
   const ActionRow* row = Find(actions_, name);
   if (!row) {
-    core.log.Warning(NoRow("c2s", name));
+    core.log.Warning(NoRow("c2s", name), host::WarningKind::UnknownAction);
     return false;
   }
   try {
     return row->rule(now, data, Place(name));
   } catch (const DecodeError& error) {
-    core.log.Warning(Text("unreadable action: ", error.what()));
+    core.log.Warning(Text("unreadable action: ", error.what()), host::WarningKind::UnreadableAction);
     return false;
   }
 }
@@ -46,14 +46,14 @@ Delivery Sync::Sync2Client(std::string_view name, const Value& data) {
   const bool loggedIn = BeginRule();
   const MessageRow* row = Find(messages_, name);
   if (!row) {
-    core.log.Warning(NoRow("s2c", name));
+    core.log.Warning(NoRow("s2c", name), host::WarningKind::UnknownMessage);
     return {};
   }
   Delivery delivery;
   try {
     delivery.data = row->decode(data, Place(name));
   } catch (const DecodeError& error) {
-    core.log.Warning(Text("unreadable message: ", error.what()));
+    core.log.Warning(Text("unreadable message: ", error.what()), host::WarningKind::UnreadableMessage);
     if (loggedIn && row->release) row->release();
     return {};
   }

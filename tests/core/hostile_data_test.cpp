@@ -76,11 +76,11 @@ TEST_P(HostileDataTest, AnActionIsRefusedWithoutAChangeOrDoesNoHarm) {
   for (const ProtocolMessage& row : Shard(server.sync.ListActions())) {
     for (const Value& data : DataFor("actions", row)) {
       SCOPED_TRACE(Text(row.name, " ", Content(data)));
-      serverLog.warnings.clear();
+      serverLog.faults.clear();
       EXPECT_NO_THROW({
         if (server.Sync2Server(now, row.name, data)) {
           ExpectPlayerSurvives();
-        } else if (serverLog.warnings.empty() || !serverLog.warnings.back().starts_with("unreadable")) {
+        } else if (serverLog.CountFaults(host::WarningKind::UnreadableAction) == 0) {
           test::ExpectSameSave(before, *server.GetSaveData(now), "a refusal changed the save");
         }
       });

@@ -32,10 +32,21 @@ TEST_F(SupportTest, CatchesASaveThatDoesNotSurviveLoading) {
   EXPECT_NONFATAL_FAILURE(test::ExpectSaveSettled(core, save, now), "at base.luck");
 }
 
-TEST_F(SupportTest, CatchesAnUnknownAction) {
+// On either side, by the kind that the log gives each warning, and never a note.
+TEST_F(SupportTest, CatchesWhatWasNotUnderstood) {
+  using enum host::WarningKind;
   Login();
-  ActRaw("no_such_action");
-  EXPECT_NONFATAL_FAILURE(test::ExpectAllUnderstood(services.log), "no_such_action");
+  core.Sync2Server(now, "no_such_action", {});
+  core.Sync2Server(now, "goto_scene", List{});
+  core.Sync2Client("query_red_envelope", "much");
+  core.log.Warning("a note");
+  for (const host::WarningKind kind : {UnknownAction, UnreadableAction, UnreadableMessage})
+    EXPECT_EQ(services.log.CountFaults(kind), 1) << standin::KindName(kind);
+  EXPECT_EQ(services.log.CountFaults(Note), 0);
+  services.log.faults.erase(services.log.faults.begin() + 1, services.log.faults.end());
+  EXPECT_NONFATAL_FAILURE(test::ExpectAllUnderstood(services.log), "unknown action: c2s sync协议\"no_such_action\"");
+  server.Sync2Client("no_such_message", {});
+  EXPECT_NONFATAL_FAILURE(test::ExpectAllUnderstood(serverLog), "unknown message: s2c sync协议\"no_such_message\"");
   AllowUnreadableData();
 }
 

@@ -14,7 +14,8 @@ void Protocol::OnProtocol(std::string_view name, const Value& data) {
   }
   const Row* handler = Find(handlers_, name);
   if (!handler) {
-    game.host.log.Warning(Text("服务器协议\"", name, "\"无法识别！！！可能会导致不一致。"));
+    game.host.log.Warning(Text("服务器协议\"", name, "\"无法识别！！！可能会导致不一致。"),
+                          host::WarningKind::UnknownMessage);
     return;
   }
   const core::Delivery delivery = core.Sync2Client(name, data);

@@ -1,5 +1,6 @@
 #include "standin/rules/services.h"
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <sstream>
@@ -68,6 +69,32 @@ std::uint32_t SeededRandom::Rand(Seed& seed) const {
   draw = (draw ^ (draw >> 16)) * 0x85ebca6bU;
   draw = (draw ^ (draw >> 13)) * 0xc2b2ae35U;
   return draw ^ (draw >> 16);
+}
+
+void MemoryLog::Warning(std::string_view line, host::WarningKind kind) {
+  warnings.emplace_back(line);
+  if (kind != host::WarningKind::Note) faults.push_back({kind, std::string(line)});
+}
+
+int MemoryLog::CountFaults(host::WarningKind kind) const {
+  return static_cast<int>(
+      std::count_if(faults.begin(), faults.end(), [&](const Fault& fault) { return fault.kind == kind; }));
+}
+
+std::string_view KindName(host::WarningKind kind) {
+  switch (kind) {
+    case host::WarningKind::Note:
+      return "note";
+    case host::WarningKind::UnknownAction:
+      return "unknown action";
+    case host::WarningKind::UnreadableAction:
+      return "unreadable action";
+    case host::WarningKind::UnknownMessage:
+      return "unknown message";
+    case host::WarningKind::UnreadableMessage:
+      return "unreadable message";
+  }
+  return "?";
 }
 
 }  // namespace perlan::standin

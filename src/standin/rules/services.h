@@ -71,17 +71,30 @@ class MemoryLog final : public host::Log {
     std::string event;
     Record record;
   };
+  // A warning of any kind but a note: what a sound peer never causes.
+  struct Fault {
+    host::WarningKind kind;
+    std::string line;
+  };
 
+  using host::Log::Warning;
   void Print(std::string_view line) override { lines.emplace_back(line); }
-  void Warning(std::string_view line) override { warnings.emplace_back(line); }
+  void Warning(std::string_view line, host::WarningKind kind) override;
   void RecordLog(std::string_view event, const Record& record) override {
     entries.push_back({std::string(event), record});
   }
 
+  // Of that kind; a note is no fault.
+  int CountFaults(host::WarningKind kind) const;
+
   std::vector<std::string> lines;
-  std::vector<std::string> warnings;
+  std::vector<std::string> warnings;  // of every kind, faults too
+  std::vector<Fault> faults;
   std::vector<Entry> entries;
 };
+
+// The kind's name, as a check shows it.
+std::string_view KindName(host::WarningKind kind);
 
 // One of each, for one side.
 struct RuleServices {

@@ -10,11 +10,10 @@ namespace perlan::client {
 
 std::vector<std::string> FindFaults(const standin::Host& host) {
   std::vector<std::string> faults = host.Problems();
-  for (const standin::MemoryLog* log : {&host.world.services.log, &host.server.log}) {
-    for (const std::string& warning : log->warnings) {
-      if (warning.starts_with("unreadable ") || HasText(warning, "sync协议") || HasText(warning, "无法识别"))
-        faults.push_back(warning);
-    }
+  for (const auto& [side, log] :
+       {std::pair("client", &host.world.services.log), std::pair("server", &host.server.log)}) {
+    for (const auto& [kind, line] : log->faults)
+      faults.push_back(Text(standin::KindName(kind), " on the ", side, ": ", line));
   }
   return faults;
 }

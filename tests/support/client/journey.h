@@ -29,7 +29,7 @@ using test::TestJson;
 using testing::HasSubstr;
 using testing::Not;
 
-// The problems of the host, and the warnings about what was not understood.
+// The problems of the host, and the faults in the client's and the server's logs: what was not understood.
 std::vector<std::string> FindFaults(const standin::Host& host);
 
 class Journey : public testing::Test {

@@ -22,9 +22,7 @@ void ExpectSaveSettled(core::Core& core, const Value& save, TimeStamp now) {
 }
 
 void ExpectAllUnderstood(const standin::MemoryLog& log) {
-  for (const std::string& warning : log.warnings) {
-    if (warning.starts_with("unreadable ") || HasText(warning, "sync协议")) ADD_FAILURE() << warning;
-  }
+  for (const auto& [kind, line] : log.faults) ADD_FAILURE() << standin::KindName(kind) << ": " << line;
 }
 
 }  // namespace perlan::test

@@ -14,7 +14,7 @@ void ExpectSameSave(const Value& a, const Value& b, std::string_view what);
 // Loading and saving again, without a login's catching up, gives the same. Nobody may be current in `core`.
 void ExpectSaveSettled(core::Core& core, const Value& save, TimeStamp now);
 
-// No action or message was unknown or unreadable.
+// No action or message was unknown or unreadable: the log holds no fault of any kind.
 void ExpectAllUnderstood(const standin::MemoryLog& log);
 
 }  // namespace perlan::test

@@ -13,7 +13,9 @@ RulesTest::RulesTest()
 
 void RulesTest::TearDown() {
   if (core.me.GetPlayer() && server.me.GetPlayer()) Logout();
-  if (!allowUnreadable_) test::ExpectAllUnderstood(services.log);
+  if (allowUnreadable_) return;
+  test::ExpectAllUnderstood(services.log);
+  test::ExpectAllUnderstood(serverLog);
 }
 
 void RulesTest::Start() {
