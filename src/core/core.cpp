@@ -6,7 +6,10 @@
 #include "core/baby/baby.h"
 #include "core/bee/bee.h"
 #include "core/bestie/bestie.h"
+#include "core/chat_pop/chat_pop.h"
+#include "core/daily_reward/daily_reward.h"
 #include "core/date/date.h"
+#include "core/draw/draw.h"
 #include "core/dress/dress.h"
 #include "core/estimate/estimate.h"
 #include "core/garden/garden.h"
@@ -16,10 +19,12 @@
 #include "core/home/home.h"
 #include "core/ibshop/ibshop.h"
 #include "core/item/item.h"
+#include "core/jigsaw/jigsaw.h"
 #include "core/job/job.h"
 #include "core/lottery/lottery.h"
 #include "core/me/me.h"
 #include "core/message/message.h"
+#include "core/money_history/money_history.h"
 #include "core/news/news.h"
 #include "core/npc/npc.h"
 #include "core/party/party.h"
@@ -27,15 +32,18 @@
 #include "core/player/player.h"
 #include "core/pray/pray.h"
 #include "core/present/present.h"
+#include "core/recharge_bonus/recharge_bonus.h"
 #include "core/recruit/recruit.h"
 #include "core/red_envelope/red_envelope.h"
 #include "core/relation/relation.h"
 #include "core/return_back/return_back.h"
+#include "core/scene_effect/scene_effect.h"
 #include "core/share/share.h"
 #include "core/shop/shop.h"
 #include "core/stage/stage.h"
 #include "core/star/star.h"
 #include "core/task/task.h"
+#include "core/vip/vip.h"
 
 namespace perlan::core {
 
@@ -64,6 +72,14 @@ struct Core::Groups {
   Achievement achievement{core};
   Estimate estimate{core};
   Activity activity{core};
+  Vip vip{core};
+  DailyReward daily_reward{core};
+  MoneyHistory money_history{core};
+  RechargeBonus recharge_bonus{core};
+  Draw draw{core};
+  Jigsaw jigsaw{core};
+  SceneEffect scene_effect{core};
+  ChatPop chat_pop{core};
   Stage stage{core};
   Share share{core};
   Item item{core};
@@ -111,6 +127,14 @@ Core::Core(const host::RuleHost& host)
       achievement(groups_->achievement),
       estimate(groups_->estimate),
       activity(groups_->activity),
+      vip(groups_->vip),
+      daily_reward(groups_->daily_reward),
+      money_history(groups_->money_history),
+      recharge_bonus(groups_->recharge_bonus),
+      draw(groups_->draw),
+      jigsaw(groups_->jigsaw),
+      scene_effect(groups_->scene_effect),
+      chat_pop(groups_->chat_pop),
       stage(groups_->stage),
       share(groups_->share),
       item(groups_->item),
@@ -133,10 +157,12 @@ Core::~Core() = default;
 void Core::Init() {
   // A group starts after those whose settings it reads.
   const std::initializer_list<Group*> startOrder{
-      &sync,         &player,   &npc,     &avatar, &task,    &home,    &relation, &shop,   &job,
-      &party,        &ibshop,   &guide,   &gift,   &news,    &pet,     &star,     &date,   &achievement,
-      &estimate,     &activity, &stage,   &share,  &item,    &lottery, &pray,     &baby,   &guild,
-      &red_envelope, &garden,   &recruit, &bee,    &present, &message, &dress,    &bestie, &return_back};
+      &sync,    &player,      &npc,          &avatar,       &task,   &home,         &relation,      &shop,
+      &job,     &party,       &ibshop,       &guide,        &gift,   &news,         &pet,           &star,
+      &date,    &achievement, &estimate,     &activity,     &vip,    &daily_reward, &money_history, &recharge_bonus,
+      &draw,    &jigsaw,      &scene_effect, &chat_pop,     &stage,  &share,        &item,          &lottery,
+      &pray,    &baby,        &guild,        &red_envelope, &garden, &recruit,      &bee,           &present,
+      &message, &dress,       &bestie,       &return_back};
 
   player.InitTransformation();
   for (Group* group : startOrder) group->Register(sync);

@@ -17,8 +17,10 @@
 #include "core/activity/constants.h"
 #include "core/activity/protocol.h"
 #include "core/core.h"
+#include "core/daily_reward/daily_reward.h"
 #include "core/me/me.h"
 #include "core/player/player.h"
+#include "core/vip/vip.h"
 #include "host/log.h"
 
 namespace perlan::client {
@@ -143,7 +145,7 @@ std::optional<core::EventStatus> Activity::CheckEventStatus(int type, std::strin
   if (name == "daily_active") {
     const int points = core.me.CountDailyActiveTotalPoint(now);
     int hint = 0;
-    for (const auto& [rewardId, reward] : core.activity.GetDailyActiveReward()) {
+    for (const auto& [rewardId, reward] : core.daily_reward.GetDailyActiveReward()) {
       if (reward.need_point <= points && !core.me.IsGetDailyActiveReward(now, rewardId) &&
           !(reward.no_starter && starter))
         ++hint;
@@ -154,7 +156,7 @@ std::optional<core::EventStatus> Activity::CheckEventStatus(int type, std::strin
     int hint = 0;
     if (!starter) {
       const int vip = core.me.GetNowVipLevel();
-      for (const auto& [welfareId, welfare] : core.activity.GetVipWelfareSetting())
+      for (const auto& [welfareId, welfare] : core.vip.GetVipWelfareSetting())
         if (welfare.req_vip <= vip && !core.me.IsGetVipWelfare(now, welfareId)) ++hint;
     }
     return core::EventStatus{true, true, hint};
@@ -276,18 +278,18 @@ int Activity::RewardVipNum() const {
   const core::BaseAttrib& base = core.me.GetBaseAttrib();
   const std::set<int>& claimed = core.me.GetActivityInfo().tbVipPack;
   int count = base.nRecharge > 0 && !claimed.contains(0) ? 1 : 0;
-  for (const auto& [level, row] : core.activity.GetVipLevelSetting())
+  for (const auto& [level, row] : core.vip.GetVipLevelSetting())
     if (row.vip > 0 && row.vip <= base.nVipLevel && !claimed.contains(row.vip)) ++count;
   return count;
 }
 
 int Activity::RewardReadNum() const { return CanRead() ? 1 : 0; }
 
-bool Activity::CanRead() const { return core.activity.CanRead(game.Now()); }
+bool Activity::CanRead() const { return core.daily_reward.CanRead(game.Now()); }
 
 void Activity::LoadFestivalPops() {
   festivalPops_.clear();
-  for (const core::FestivalActivitySetting& festival : core.activity.GetFestivalActivitySetting()) {
+  for (const core::FestivalActivitySetting& festival : core.daily_reward.GetFestivalActivitySetting()) {
     const int activityId = Count(festivalPops_) + 1;
     std::vector<FestivalPop>& pops = festivalPops_.emplace_back();
     const std::string path = Text("/client/activity/festival_pop/", festival.pop_path, ".csv");
@@ -332,7 +334,7 @@ void Activity::LoadUsedFestivalPopTable() {
 std::vector<FestivalPop> Activity::GetFestivalActivitySetting(std::string_view scene) {
   std::vector<FestivalPop> today;
   const TimeStamp now = game.Now();
-  const auto& festivals = core.activity.GetFestivalActivitySetting();
+  const auto& festivals = core.daily_reward.GetFestivalActivitySetting();
   for (int i = 0; i < Count(festivalPops_) && i < Count(festivals); ++i) {
     if (Time::CompareDay(now, festivals[i].start_date) < 0 || Time::CompareDay(now, festivals[i].end_date) > 0)
       continue;
@@ -359,7 +361,7 @@ void Activity::CheckVipRightItem() {
   const TimeStamp now = game.Now();
   RewardRecord claimed;
   for (const core::VipRightItem& right : core::DAILY_VIP_RIGHT_ITEM) {
-    const int count = core.activity.CheckVipRightsTicket(right.right, now);
+    const int count = core.vip.CheckVipRightsTicket(right.right, now);
     if (count > 0 && game.client.PostSync(core::action::GET_VIP_RIGHT_TICKET, std::string(right.right)))
       claimed.tbItemList.push_back({right.item, count});
   }

@@ -9,10 +9,12 @@
 #include "client/reward/windows.h"
 #include "client/runtime/protocol.h"
 #include "client/ui/ui.h"
-#include "core/activity/activity.h"
 #include "core/core.h"
+#include "core/daily_reward/daily_reward.h"
 #include "core/me/me.h"
 #include "core/player/protocol.h"
+#include "core/scene_effect/scene_effect.h"
+#include "core/vip/vip.h"
 
 namespace perlan::client {
 
@@ -197,7 +199,7 @@ void Activity::OnLuckyCat(const core::LuckyCatAnswer& answer, Outcome<core::Asyn
 }
 
 void Activity::OnBuySceneEffect(const core::SceneEffectAnswer& answer) {
-  const core::SceneEffectSetting* effect = core.activity.GetSceneEffectSetting(answer.id);
+  const core::SceneEffectSetting* effect = core.scene_effect.GetSceneEffectSetting(answer.id);
   if (!answer.is_friend || !effect || effect->friend_point <= 0) return;
   game.ui.Notice("提示", Text("增加了与“", game.relation.GetFriendRemark(answer.account, answer.recv_name), "”的亲密度",
                               effect->friend_point, "点"));
@@ -206,7 +208,7 @@ void Activity::OnBuySceneEffect(const core::SceneEffectAnswer& answer) {
 std::vector<VipAct> Activity::GetVipActList() const {
   const std::set<int>& claimed = core.me.GetActivityInfo().tbVipPack;
   std::vector<VipAct> list;
-  for (const auto& [level, pack] : core.activity.GetVipPackSetting()) {
+  for (const auto& [level, pack] : core.vip.GetVipPackSetting()) {
     const bool rewarded = claimed.contains(level);
     if (level == 0 && rewarded) continue;
     list.push_back({.nVipLevel = level,
@@ -222,7 +224,7 @@ std::vector<VipAct> Activity::GetVipActList() const {
 }
 
 std::optional<std::string> Activity::GetBook() {
-  if (!book_) book_ = core.activity.GetBook();
+  if (!book_) book_ = core.daily_reward.GetBook();
   return *book_;
 }
 

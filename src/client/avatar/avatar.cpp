@@ -7,11 +7,11 @@
 #include "client/game.h"
 #include "client/runtime/client.h"
 #include "client/ui/ui.h"
-#include "core/activity/activity.h"
 #include "core/avatar/avatar.h"
 #include "core/player/protocol.h"
 #include "core/rules.h"
 #include "core/shop/shop.h"
+#include "core/vip/vip.h"
 
 namespace perlan::client {
 namespace {
@@ -221,7 +221,7 @@ std::span<const core::DiySetting* const> Avatar::GetHairDiy(int hairId) const {
 }
 
 Number Avatar::vip_sale(Number price) const {
-  return core::SalePrice(price, core.activity.GetOwnVipSetting().avatar_discounts);
+  return core::SalePrice(price, core.vip.GetOwnVipSetting().avatar_discounts);
 }
 
 }  // namespace perlan::client

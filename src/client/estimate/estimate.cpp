@@ -13,13 +13,13 @@
 #include "client/task/task.h"
 #include "client/ui/ui.h"
 #include "common/settings.h"
-#include "core/activity/activity.h"
 #include "core/baby/record.h"
 #include "core/core.h"
 #include "core/estimate/estimate.h"
 #include "core/estimate/record.h"
 #include "core/me/me.h"
 #include "core/player/protocol.h"
+#include "core/vip/vip.h"
 
 namespace perlan::client {
 namespace {
@@ -154,7 +154,7 @@ std::vector<EstimateListEntry> Estimate::GetEstimateList() const {
 
 bool Estimate::HasShootLeft() const {
   const core::EstimateCount* count = core.me.GetEstimateCountInfo();
-  return !count || count->On(game.Now()) < core.activity.GetOwnVipSetting().max_estimate || core.me.IsEstimateDeposit();
+  return !count || count->On(game.Now()) < core.vip.GetOwnVipSetting().max_estimate || core.me.IsEstimateDeposit();
 }
 
 bool Estimate::DepositEstimate() { return game.client.PostSync(core::action::DEPOSIT_ESTIMATE); }

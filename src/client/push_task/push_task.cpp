@@ -13,13 +13,13 @@
 #include "client/ui/ui.h"
 #include "common/math.h"
 #include "common/settings.h"
-#include "core/activity/activity.h"
 #include "core/core.h"
 #include "core/estimate/record.h"
 #include "core/job/job.h"
 #include "core/me/me.h"
 #include "core/player/player.h"
 #include "core/task/task.h"
+#include "core/vip/vip.h"
 
 namespace perlan::client {
 namespace {
@@ -165,7 +165,7 @@ std::optional<PushCallInfo> PushTask::RandomTalkInfo(PushCallType callType, std:
   if (std::ranges::none_of(core::PUSH_TYPES, [&](core::PushType type) { return allowed[type]; })) return {};
   const std::optional<core::PushType> callFor = pushType ? pushType : chosen;
 
-  const core::VipLevelSetting* vip = core.activity.GetVipLevelSetting(core.me.GetBaseAttrib().nVipLevel);
+  const core::VipLevelSetting* vip = core.vip.GetVipLevelSetting(core.me.GetBaseAttrib().nVipLevel);
   const bool prefersStars = vip && vip->push_jobwithstar && callFor == core::TASK_PUSH_JOB;
   std::vector<Candidates> files;
   for (const PushOfferSetting& file : PushTaskList) {

@@ -5,7 +5,7 @@
 #include "client/scene/script.h"
 #include "client/update/update.h"
 #include "common/time.h"
-#include "core/activity/activity.h"
+#include "core/daily_reward/daily_reward.h"
 #include "core/guide/constants.h"
 
 namespace perlan::client {
@@ -127,7 +127,7 @@ void FestivalBubbles::Load() {
 }
 
 void FestivalBubbles::ShowBar(int id) {
-  const core::FestivalActivitySetting* festival = core.activity.GetFestivalActivitySetting(game.Now());
+  const core::FestivalActivitySetting* festival = core.daily_reward.GetFestivalActivitySetting(game.Now());
   std::vector<host::IconText> icons;
   if (festival && festival->cost_energy > 0) icons.push_back({ICON_ENERGY, Text(festival->cost_energy)});
   if (festival && festival->cost_money1 > 0) icons.push_back({ICON_MONEY1, Text(festival->cost_money1)});
@@ -139,7 +139,7 @@ void FestivalBubbles::OnBarTouched(int id) {
   if (filling_) return;
   Fill(id, 1, 1);
   const FestivalPop& pop = FestivalPopInfo.at(id);
-  const core::FestivalActivitySetting* festival = core.activity.GetFestivalActivitySetting(game.Now());
+  const core::FestivalActivitySetting* festival = core.daily_reward.GetFestivalActivitySetting(game.Now());
   if (game.client.PostSync(core::action::FESTIVAL_POP) && festival) {
     scene.DropObj(core::PLAYER_DROP_MONEY1, festival->reward_money1, pop);
     scene.DropObj(core::PLAYER_DROP_MONEY2, festival->reward_money2, pop);

@@ -2,15 +2,15 @@
 #include "client/runtime/timer.h"
 #include "client/scene/script.h"
 #include "client/update/update.h"
-#include "core/activity/activity.h"
 #include "core/garden/social_protocol.h"
+#include "core/scene_effect/scene_effect.h"
 #include "core/star/star.h"
 
 namespace perlan::client {
 
 void SceneDecor::RefreshEffect() {
   if (game.update.IsStarterEdition()) return;
-  const std::optional<int> worn = core.activity.GetWearSceneEffect(scene.GetCurrentScene(), game.Now());
+  const std::optional<int> worn = core.scene_effect.GetWearSceneEffect(scene.GetCurrentScene(), game.Now());
   if (worn == NowEffectId) return;
   ClearEffect();
   NowEffectId = worn;
@@ -18,7 +18,7 @@ void SceneDecor::RefreshEffect() {
 }
 
 void SceneDecor::ShowSceneEffect() {
-  const core::SceneEffectSetting* effect = core.activity.GetSceneEffectSetting(*NowEffectId);
+  const core::SceneEffectSetting* effect = core.scene_effect.GetSceneEffectSetting(*NowEffectId);
   const std::vector<EffectAnimation>* rows = Find(scene.GetWorld().effectAnimations, *NowEffectId);
   if (!effect || !rows) return;
   for (const EffectAnimation& row : *rows) {

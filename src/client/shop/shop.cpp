@@ -9,12 +9,12 @@
 #include "client/shop/ui/screens.h"
 #include "client/ui/ui.h"
 #include "client/update/update.h"
-#include "core/activity/activity.h"
 #include "core/avatar/avatar.h"
 #include "core/core.h"
 #include "core/me/me.h"
 #include "core/shop/protocol.h"
 #include "core/shop/shop.h"
+#include "core/vip/vip.h"
 
 namespace perlan::client {
 namespace {
@@ -97,7 +97,7 @@ std::vector<ShopShelf> Shop::AdvancedShelves(int shopId) const {
 }
 
 Number Shop::VipFactor() const {
-  const core::VipLevelSetting* vip = core.activity.GetVipLevelSetting(core.me.GetBaseAttrib().nVipLevel);
+  const core::VipLevelSetting* vip = core.vip.GetVipLevelSetting(core.me.GetBaseAttrib().nVipLevel);
   return vip ? vip->avatar_discounts : 1;
 }
 

@@ -15,8 +15,8 @@
 #include "client/ui/window_list.h"
 #include "client/update/update.h"
 #include "common/time.h"
-#include "core/activity/activity.h"
 #include "core/core.h"
+#include "core/daily_reward/daily_reward.h"
 #include "core/guide/constants.h"
 #include "core/me/me.h"
 #include "host/config.h"
@@ -87,12 +87,12 @@ void Ui::ShowMainUi() {
 void Ui::ShowDailyWindows() {
   const TimeStamp now = game.Now();
   if (!DailySigninShow && !SignedInToday(core, now) && !game.update.IsStarterEdition() &&
-      !core.activity.GetDailySigninSettingList(now).empty()) {
+      !core.daily_reward.GetDailySigninSettingList(now).empty()) {
     OpenWindow(UI_DAILY_SIGNIN);
     DailySigninShow = true;
   }
   if (DailyRewardShow) return;
-  if (const core::LoginRewardSetting* reward = core.activity.CalcLoginReward(now)) {
+  if (const core::LoginRewardSetting* reward = core.daily_reward.CalcLoginReward(now)) {
     OpenWindow(UI_DAILYREWARD, {.nDay = reward->day});
     DailyRewardShow = true;
   }

@@ -1,50 +1,9 @@
-// Chat bubbles, festival bubbles, gift codes, the lottery ranking's request, the bind time and chat reports.
+// Gift codes, the lottery ranking's request, the bind time and chat reports.
 #include "core/activity/activity.h"
 #include "core/rules.h"
 #include "core/shared/cool_down.h"
 
 namespace perlan::core {
-
-// Buying one that is owned only puts it on.
-bool Activity::c2sBuyChatPop(int id) {
-  const ChatPopSetting* bubble = GetChatPopSetting(id);
-  if (!bubble) return false;
-  if (core.me.GetChatPop(id)) return core.me.UseChatPop(id);
-  if (core.me.GetGardenLevel().level < bubble->garden_level) return false;
-  if (bubble->price_garden_money <= 0) return core.me.AddChatPop(id);
-  if (!core.me.CostGardenCoin(bubble->price_garden_money)) return false;
-
-  core.me.AddChatPop(id);
-  core.RecordLog("buy_garden_item", {{"chat_pop", id}, {"garden_coin", bubble->price_garden_money}});
-  return true;
-}
-
-bool Activity::c2sUseChatPop(int id) { return core.me.UseChatPop(id); }
-
-bool Activity::c2sDoFestivalPop(TimeStamp now) {
-  const FestivalActivitySetting* festival = GetFestivalActivitySetting(now);
-  if (!festival || state().tbFestivalPop.On(now) >= festival->daily_count) return false;
-  if (core.me.GetBaseAttrib().nEnergy < festival->cost_energy) return false;
-  if (!core.me.CostMoney(festival->cost_money1, 0, now)) return false;
-
-  core.me.CostEnergy(festival->cost_energy, now);
-  state().tbFestivalPop.Add(now);
-  core.me.DropReward(PLAYER_DROP_MONEY1, festival->reward_money1);
-  core.me.DropReward(PLAYER_DROP_MONEY2, festival->reward_money2);
-  core.me.DropReward(PLAYER_DROP_FAME, festival->reward_fame);
-  core.me.DropReward(PLAYER_DROP_ENERGY, festival->reward_energy);
-  if (festival->reward_item_id)
-    core.me.DropReward(PLAYER_DROP_ITEM, *festival->reward_item_id, festival->reward_item_count);
-  core.RecordLog("festival_pop", {{"cost_energy", festival->cost_energy},
-                                  {"cost_money1", festival->cost_money1},
-                                  {"reward_money1", festival->reward_money1},
-                                  {"reward_money2", festival->reward_money2},
-                                  {"reward_fame", festival->reward_fame},
-                                  {"reward_energy", festival->reward_energy},
-                                  {"reward_item_id", festival->reward_item_id},
-                                  {"reward_item_count", festival->reward_item_count}});
-  return true;
-}
 
 // The server checks the code and sends its rewards by mail.
 bool Activity::c2sPresentCode(const std::string& code) { return !code.empty() && state().bPresentExchangeBusy.Take(); }

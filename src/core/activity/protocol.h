@@ -1,4 +1,4 @@
-// The actions and messages of events, VIP and spending.
+// The actions and messages of events, VIP, the daily rewards, spending and draws.
 #pragma once
 
 #include <optional>

@@ -1,4 +1,5 @@
-// The player's record of events, VIP and spending. A day number is Time::GetLogicDay's.
+// The player's record of events, VIP, the daily rewards, spending and draws: one record, which the groups of these
+// rules share and which is saved under one key. A day number is Time::GetLogicDay's.
 #pragma once
 
 #include <array>

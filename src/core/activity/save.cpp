@@ -1,6 +1,7 @@
 #include "core/activity/activity.h"
 #include "core/activity/keyed_rows.h"
 #include "core/ibshop/ibshop.h"
+#include "core/money_history/money_history.h"
 #include "core/rules.h"
 
 namespace perlan::core {
@@ -231,7 +232,7 @@ void Activity::OnLoad(const Saved& saved) {
       reward->tbTime.reset();
     }
   }
-  ResetFirstRecharge(login);
+  core.money_history.ResetFirstRecharge(login);
 }
 
 Value Activity::OnSave(std::optional<TimeStamp> now) const {

@@ -75,7 +75,7 @@ TimeStamp ReadDate(const Core& core, const Value& cells, const Place& place, std
   return *date;
 }
 
-void LoadVipLevels(const Core& core, ActivitySettings& all) {
+void LoadVipLevels(const Core& core, VipSettings& all) {
   constexpr std::string_view PATH = "/common/activity/vip_level.csv";
   core.settings.ForEachRecord(PATH, [&](const Value& cells, const Place& place) {
     VipLevelSetting row = Decode<VipLevelSetting>(cells, place);
@@ -91,7 +91,7 @@ void LoadVipLevels(const Core& core, ActivitySettings& all) {
   }
 }
 
-void LoadSigninMonths(const Core& core, ActivitySettings& all) {
+void LoadSigninMonths(const Core& core, DailyRewardSettings& all) {
   core.settings.ForEachRecord("/common/activity/daily_signin.csv", [&](const Value& cells, const Place& place) {
     DailySigninSetting row = Decode<DailySigninSetting>(cells, place);
     const CalendarTime date = Time::BuildTime(core.calendar, ReadDate(core, cells, place, "date"));
@@ -100,7 +100,7 @@ void LoadSigninMonths(const Core& core, ActivitySettings& all) {
   });
 }
 
-void LoadFestivals(const Core& core, ActivitySettings& all) {
+void LoadFestivals(const Core& core, DailyRewardSettings& all) {
   core.settings.ForEachRecord("/common/activity/festival_activity.csv", [&](const Value& cells, const Place& place) {
     FestivalActivitySetting row = Decode<FestivalActivitySetting>(cells, place);
     row.start_date = ReadDate(core, cells, place, "start_date");
@@ -150,32 +150,58 @@ void LoadSeriesRecharges(const SettingsReader& files, ActivitySettings& all) {
 ActivitySettings ActivitySettings::Load(const Core& core) {
   const SettingsReader& files = core.settings;
   ActivitySettings all;
+  all.boutiqueItems = files.Rows<BoutiqueItemSetting>("/common/activity/boutique_item.csv");
+  LoadSeriesRecharges(files, all);
+  return all;
+}
+
+VipSettings VipSettings::Load(const Core& core) {
+  const SettingsReader& files = core.settings;
+  VipSettings all;
+  LoadVipLevels(core, all);
+  all.vipPacks = files.RowsBy("/common/activity/vip_packs_female.csv", &VipPackSetting::vip);
+  for (auto& [level, pack] : all.vipPacks) pack.desc = core.player.TransformString(pack.desc);
+  all.vipWelfares = LoadChecked<VipWelfareSetting>(files, "/common/activity/vip_welfare.csv", "req_vip");
+  return all;
+}
+
+DailyRewardSettings DailyRewardSettings::Load(const Core& core) {
+  const SettingsReader& files = core.settings;
+  DailyRewardSettings all;
   all.loginRewards = files.RowsBy("/common/activity/login_reward.csv", &LoginRewardSetting::day);
   files.ForEachRecord("/common/activity/readbook.csv", [&](const Value& cells, const Place& place) {
     all.books.push_back(Decode<std::string>(cells["name"], place.Member("name")));
   });
-  LoadVipLevels(core, all);
-  all.vipPacks = files.RowsBy("/common/activity/vip_packs_female.csv", &VipPackSetting::vip);
-  for (auto& [level, pack] : all.vipPacks) pack.desc = core.player.TransformString(pack.desc);
   LoadSigninMonths(core, all);
   LoadFestivals(core, all);
-  all.boutiqueItems = files.Rows<BoutiqueItemSetting>("/common/activity/boutique_item.csv");
-  all.sceneEffects = files.Rows<SceneEffectSetting>("/common/activity/scene_effect.csv");
-  for (SceneEffectSetting& effect : all.sceneEffects) effect.desc = core.player.TransformString(effect.desc);
-  all.chatPops = files.Rows<ChatPopSetting>("/common/activity/chat_pop.csv");
-  all.vipWelfares = LoadChecked<VipWelfareSetting>(files, "/common/activity/vip_welfare.csv", "req_vip");
   all.dailyActives = LoadChecked<DailyActiveSetting>(files, "/common/activity/daily_active.csv", "point", "type");
   all.dailyActiveRewards =
       LoadChecked<DailyActiveReward>(files, "/common/activity/daily_active_reward.csv", "need_point");
-  all.jigsaws = LoadJigsaws(files);
+  return all;
+}
+
+DrawSettings DrawSettings::Load(const Core& core) {
+  const SettingsReader& files = core.settings;
+  DrawSettings all;
   all.circleDraws = LoadDraws<CircleDrawSetting>(files, "/common/activity/circle_draw.csv",
                                                  "/common/activity/circle_draw_reward.csv");
   all.costLuckies = LoadCostLuckies(files);
-  LoadSeriesRecharges(files, all);
   ForEachNumberedRow(files, "/common/activity/lucky_cat.csv", [&](int id, const Value& cells, const Place&) {
     all.luckyCatChances[id].push_back(*cells.AsRecord());
   });
   return all;
+}
+
+std::map<int, JigsawSetting> LoadJigsawSettings(const Core& core) { return LoadJigsaws(core.settings); }
+
+std::vector<SceneEffectSetting> LoadSceneEffectSettings(const Core& core) {
+  auto effects = core.settings.Rows<SceneEffectSetting>("/common/activity/scene_effect.csv");
+  for (SceneEffectSetting& effect : effects) effect.desc = core.player.TransformString(effect.desc);
+  return effects;
+}
+
+std::vector<ChatPopSetting> LoadChatPopSettings(const Core& core) {
+  return core.settings.Rows<ChatPopSetting>("/common/activity/chat_pop.csv");
 }
 
 }  // namespace perlan::core

@@ -1,4 +1,4 @@
-// The settings files of events, VIP and spending.
+// The settings files of events, VIP, the daily rewards, spending and draws, and the table that each group reads.
 #pragma once
 
 #include <map>
@@ -285,27 +285,44 @@ struct SeriesRechargeSetting {
   void Describe(Fields& io);
 };
 
+// The tables of each group, read once at start.
 struct ActivitySettings {
-  std::map<int, LoginRewardSetting> loginRewards;
-  std::vector<std::string> books;
-  std::map<int, VipLevelSetting> vipLevels;
-  TextMap<int> vipRightStarts;  // the first level of each right that is a flag
-  std::map<int, VipPackSetting> vipPacks;
-  std::map<std::pair<int, int>, SigninMonth> signinMonths;  // by year and month
-  std::vector<FestivalActivitySetting> festivals;
   std::vector<BoutiqueItemSetting> boutiqueItems;
-  std::vector<SceneEffectSetting> sceneEffects;
-  std::vector<ChatPopSetting> chatPops;
-  std::map<int, VipWelfareSetting> vipWelfares;
-  std::map<int, DailyActiveSetting> dailyActives;
-  std::map<int, DailyActiveReward> dailyActiveRewards;
-  std::map<int, JigsawSetting> jigsaws;
-  std::map<int, CircleDrawSetting> circleDraws;
-  std::map<int, CostLuckySetting> costLuckies;
   std::map<int, std::map<int, SeriesRechargeSetting>> seriesRecharges;  // by series and day
-  std::map<int, std::vector<Record>> luckyCatChances;                   // whose columns only the server's roll knows
 
   static ActivitySettings Load(const Core& core);
 };
+
+struct VipSettings {
+  std::map<int, VipLevelSetting> vipLevels;
+  TextMap<int> vipRightStarts;  // the first level of each right that is a flag
+  std::map<int, VipPackSetting> vipPacks;
+  std::map<int, VipWelfareSetting> vipWelfares;
+
+  static VipSettings Load(const Core& core);
+};
+
+struct DailyRewardSettings {
+  std::map<int, LoginRewardSetting> loginRewards;
+  std::vector<std::string> books;
+  std::map<std::pair<int, int>, SigninMonth> signinMonths;  // by year and month
+  std::vector<FestivalActivitySetting> festivals;
+  std::map<int, DailyActiveSetting> dailyActives;
+  std::map<int, DailyActiveReward> dailyActiveRewards;
+
+  static DailyRewardSettings Load(const Core& core);
+};
+
+struct DrawSettings {
+  std::map<int, CircleDrawSetting> circleDraws;
+  std::map<int, CostLuckySetting> costLuckies;
+  std::map<int, std::vector<Record>> luckyCatChances;  // whose columns only the server's roll knows
+
+  static DrawSettings Load(const Core& core);
+};
+
+std::map<int, JigsawSetting> LoadJigsawSettings(const Core& core);
+std::vector<SceneEffectSetting> LoadSceneEffectSettings(const Core& core);
+std::vector<ChatPopSetting> LoadChatPopSettings(const Core& core);
 
 }  // namespace perlan::core

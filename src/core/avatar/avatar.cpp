@@ -1,8 +1,8 @@
 #include "core/avatar/avatar.h"
 
-#include "core/activity/activity.h"
 #include "core/player/player.h"
 #include "core/rules.h"
+#include "core/vip/vip.h"
 
 namespace perlan::core {
 namespace {
@@ -190,7 +190,7 @@ WornList Avatar::SupplyAvatar(WornList outfit) const {
   return outfit;
 }
 
-int Avatar::GetCostumeSetLimit() const { return core.activity.GetOwnVipSetting().costume_set + state().nBuyCostumeSet; }
+int Avatar::GetCostumeSetLimit() const { return core.vip.GetOwnVipSetting().costume_set + state().nBuyCostumeSet; }
 
 bool Avatar::HasClass(const WornList& outfit, int classId) const {
   return FindIf(outfit, [&](int id) { return IsOfClass(id, classId); }) != nullptr;

@@ -1,10 +1,10 @@
 // Star lessons and the art skills that they teach. A lesson is two groups of bubbles with the teacher's question
 // between them, and a task runs alongside it.
-#include "core/activity/activity.h"
 #include "core/baby/baby.h"
 #include "core/rules.h"
 #include "core/star/record.h"
 #include "core/task/task.h"
+#include "core/vip/vip.h"
 
 namespace perlan::core {
 namespace {
@@ -77,7 +77,7 @@ Number Baby::GetBuyExtraLessonSetting(int n) const {
 int Baby::GetLessonCount(TimeStamp now) const { return state().tbBabyLesson ? state().tbBabyLesson->CountOn(now) : 0; }
 
 std::optional<Number> Baby::GetNextLessonPrice(TimeStamp now, bool quick) const {
-  const VipLevelSetting& vip = core.activity.GetOwnVipSetting();
+  const VipLevelSetting& vip = core.vip.GetOwnVipSetting();
   const Number surcharge = quick && !vip.quick_lesson_free ? BABY_QUICK_LESSON_COST : 0;
   const int today = GetLessonCount(now);
   if (today < DAILY_LESSON_NUM) return surcharge;

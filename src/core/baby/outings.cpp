@@ -1,9 +1,9 @@
 // Outings to the theme park. Each child has two turns, each a short talk and then its bubbles, and a task runs
 // alongside.
-#include "core/activity/activity.h"
 #include "core/baby/baby.h"
 #include "core/rules.h"
 #include "core/task/task.h"
+#include "core/vip/vip.h"
 
 namespace perlan::core {
 namespace {
@@ -113,7 +113,7 @@ bool Baby::c2sDisneyHitPop(TimeStamp now, int popId) {
 }
 
 bool Baby::c2sQuickDisney(TimeStamp now, std::optional<Sex> sex) {
-  if (!core.activity.GetOwnVipSetting().quick_disney) return false;
+  if (!core.vip.GetOwnVipSetting().quick_disney) return false;
   std::optional<Record> entry = PayForOuting(now, sex, true);
   if (!entry) return false;
 

@@ -1,8 +1,8 @@
 // Adoption, feeding, levels and growing up.
-#include "core/activity/activity.h"
 #include "core/baby/baby.h"
 #include "core/pray/pray.h"
 #include "core/rules.h"
+#include "core/vip/vip.h"
 
 namespace perlan::core {
 namespace {
@@ -148,7 +148,7 @@ std::optional<Spent> Baby::FeedForCash(BabyStatus& status, TimeStamp now) {
 std::optional<Spent> Baby::FeedForDiamonds(BabyStatus& status, TimeStamp now) {
   const Sex sex = status.tbBaseAttrib.nSex;
   const int today = core.me.GetBabyFeedInfo(sex, now)->nMoney2Count;
-  if (today >= core.activity.GetOwnVipSetting().max_feed_times) return std::nullopt;
+  if (today >= core.vip.GetOwnVipSetting().max_feed_times) return std::nullopt;
   const BabyFoodSetting* food = GetBabyFoodSetting(sex, today + 1);
   const std::optional<Spent> spent = food ? PayPrice(core, {.diamonds = food->price}, now) : std::nullopt;
   if (!spent) return std::nullopt;

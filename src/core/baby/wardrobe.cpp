@@ -1,7 +1,7 @@
 // What a child wears, and what it is called.
-#include "core/activity/activity.h"
 #include "core/avatar/avatar.h"
 #include "core/baby/baby.h"
+#include "core/money_history/money_history.h"
 #include "core/npc/npc.h"
 #include "core/rules.h"
 
@@ -112,7 +112,7 @@ bool Baby::s2cRenameBaby(std::optional<int> error) {
   Record entry{{"name", named.sName}, {"rename", request->sName}};
   if (request->nAsyncDropId) {
     if (!core.me.CancelAsyncDrop(*request->nAsyncDropId)) return false;
-    core.activity.UpdateSpendingRecord(request->spent, request->tbTime);
+    core.money_history.UpdateSpendingRecord(request->spent, request->tbTime);
     entry.Merge({{"money2", request->spent.money2}, {"money3", request->spent.money3}});
   }
   named.sName = request->sName;

@@ -2,6 +2,7 @@
 #include "core/activity/activity.h"
 #include "core/bee/bee.h"
 #include "core/home/home.h"
+#include "core/money_history/money_history.h"
 #include "core/rules.h"
 #include "core/shared/cool_down.h"
 #include "core/shared/goods.h"
@@ -84,7 +85,7 @@ bool Bee::Settle(Pending pending, std::string_view event, bool success, std::opt
     return true;
   }
   if (payment->reward_fame > 0) core.me.AddFame(payment->reward_fame);
-  core.activity.UpdateSpendingRecord(payment->spent, spendingTime.value_or(payment->time));
+  core.money_history.UpdateSpendingRecord(payment->spent, spendingTime.value_or(payment->time));
   core.log.RecordLog(event, payment->log);
   return true;
 }

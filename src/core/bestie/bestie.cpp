@@ -1,6 +1,6 @@
 #include "core/bestie/bestie.h"
 
-#include "core/activity/activity.h"
+#include "core/money_history/money_history.h"
 #include "core/rules.h"
 
 namespace perlan::core {
@@ -112,7 +112,7 @@ void Bestie::Settle(const PendingStep& step, const BestieAnswer& answer, std::st
     if (step.items) core.me.AddItem(step.items->id, step.items->count);
     return;
   }
-  core.activity.UpdateSpendingRecord(step.spent, answer.time.value_or(step.time));
+  core.money_history.UpdateSpendingRecord(step.spent, answer.time.value_or(step.time));
   core.log.RecordLog(event, step.log);
 }
 

@@ -1,6 +1,6 @@
 #include "core/dress/dress.h"
 
-#include "core/activity/activity.h"
+#include "core/money_history/money_history.h"
 #include "core/rules.h"
 
 namespace perlan::core {
@@ -77,7 +77,7 @@ bool Dress::DoneChangeDress(const DressAnswer& answer) {
     return true;
   }
   state().tbDressInfo = answer.info;
-  core.activity.UpdateSpendingRecord(change->spent, answer.time.value_or(change->time));
+  core.money_history.UpdateSpendingRecord(change->spent, answer.time.value_or(change->time));
   core.RecordLog("change_dress", change->logEntry);
   return true;
 }

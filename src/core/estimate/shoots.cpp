@@ -1,6 +1,5 @@
 // A shoot from its booking to its reward.
 #include "core/achievement/constants.h"
-#include "core/activity/activity.h"
 #include "core/activity/duty.h"
 #include "core/avatar/avatar.h"
 #include "core/baby/record.h"
@@ -9,6 +8,7 @@
 #include "core/news/record.h"
 #include "core/rules.h"
 #include "core/task/task.h"
+#include "core/vip/vip.h"
 
 namespace perlan::core {
 namespace {
@@ -29,7 +29,7 @@ bool Estimate::IsThemeOpen(const EstimateTheme& theme) const {
 
 int Estimate::GetFreeShootsLeft(TimeStamp now) const {
   const EstimateCount* count = core.me.GetEstimateCountInfo();
-  return std::max(core.activity.GetOwnVipSetting().max_estimate - (count ? count->On(now) : 0), 0);
+  return std::max(core.vip.GetOwnVipSetting().max_estimate - (count ? count->On(now) : 0), 0);
 }
 
 bool Estimate::c2sDepositEstimate(TimeStamp now) {
@@ -93,7 +93,7 @@ bool Estimate::c2sQuickEstimate(TimeStamp now, int themeId) {
   const EstimateHistory* history = core.me.GetEstimateHistory(themeId);
   if (state().tbQuickEstimateTime || !CanBook(now, themeId)) return false;
   if (!history || history->nMaxStar != ESTIMATE_STAR_MAX) return false;
-  if (!core.activity.GetOwnVipSetting().unlock_quick_estimate) {
+  if (!core.vip.GetOwnVipSetting().unlock_quick_estimate) {
     const ItemSetting* card = core.item.GetQuickCardItemSetting(QUICK_CARD_TYPE_COMMON);
     if (!card || !core.me.RemoveItem(card->id, 1)) return false;
   }

@@ -1,8 +1,8 @@
 // Visits, the log, the ranks and the message boards. The server makes every answer; these rules pace the requests,
 // charge whispers and note what the player has seen.
-#include "core/activity/activity.h"
 #include "core/garden/garden.h"
 #include "core/rules.h"
+#include "core/vip/vip.h"
 
 namespace perlan::core {
 namespace {
@@ -84,8 +84,7 @@ bool Garden::c2sSendGardenChat(TimeStamp now, const GardenChatPost& post) {
   if (state().bSendGardenChat) return false;
   if (post.whisper) {
     if (post.account == core.me.GetAccount()) return false;
-    const bool paid =
-        post.use_item ? core.me.RemoveItem(ITEM_ID_GARDEN_WHISPER, 1) : core.activity.UseDailyWhisper(now);
+    const bool paid = post.use_item ? core.me.RemoveItem(ITEM_ID_GARDEN_WHISPER, 1) : core.vip.UseDailyWhisper(now);
     if (!paid) return false;
   }
   return state().bSendGardenChat.Take();
@@ -103,7 +102,7 @@ bool Garden::s2cSendGardenChat(const GardenChatReceipt& receipt) {
   } else if (paidWithItem) {
     core.me.AddItem(ITEM_ID_GARDEN_WHISPER, 1);
   } else if (receipt.whisper) {
-    core.activity.BackDailyWhisper(receipt.time);
+    core.vip.BackDailyWhisper(receipt.time);
   }
   return state().bSendGardenChat.Release();
 }

@@ -1,9 +1,9 @@
 #include "core/gift/gift.h"
 
 #include "core/achievement/constants.h"
-#include "core/activity/activity.h"
 #include "core/activity/duty.h"
 #include "core/rules.h"
+#include "core/vip/vip.h"
 
 namespace perlan::core {
 namespace {
@@ -87,11 +87,11 @@ Value Gift::OnSave(std::optional<TimeStamp>) const {
 const GiftSetting* Gift::GetGiftSetting(int giftId) const { return Find(gifts_, giftId); }
 
 bool Gift::IsSendLimitReached(const GiftSetting& gift, TimeStamp now) const {
-  return IsAtLimit(state().tbGiftSendHistory, gift, core.activity.GetOwnVipSetting().max_send_gift, now);
+  return IsAtLimit(state().tbGiftSendHistory, gift, core.vip.GetOwnVipSetting().max_send_gift, now);
 }
 
 bool Gift::IsOpenLimitReached(const GiftSetting& gift, TimeStamp now) const {
-  return IsAtLimit(state().tbGiftOpenHistory, gift, core.activity.GetOwnVipSetting().max_open_gift, now);
+  return IsAtLimit(state().tbGiftOpenHistory, gift, core.vip.GetOwnVipSetting().max_open_gift, now);
 }
 
 bool Gift::c2sSendGift(TimeStamp now, const GiftOrder& order) {

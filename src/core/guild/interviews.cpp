@@ -3,6 +3,7 @@
 #include "core/rules.h"
 #include "core/shared/daily_count.h"
 #include "core/task/task.h"
+#include "core/vip/vip.h"
 
 namespace perlan::core {
 namespace {
@@ -77,9 +78,7 @@ int Guild::GetInterviewCount(TimeStamp now) const {
   return state().tbInterview ? state().tbInterview->CountOn(now) : 0;
 }
 
-int Guild::GetInterviewLimit() const {
-  return DAILY_INTERVIEW_NUM + core.activity.GetOwnVipSetting().max_extra_interview;
-}
+int Guild::GetInterviewLimit() const { return DAILY_INTERVIEW_NUM + core.vip.GetOwnVipSetting().max_extra_interview; }
 
 Number Guild::GetInterviewWait(TimeStamp now) const {
   const InterviewInfo* info = GetInterviewInfo();

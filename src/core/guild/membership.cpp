@@ -1,5 +1,5 @@
-#include "core/activity/activity.h"
 #include "core/guild/guild.h"
+#include "core/money_history/money_history.h"
 #include "core/rules.h"
 #include "core/shared/cool_down.h"
 
@@ -76,7 +76,7 @@ bool Guild::s2cCreateGuild(GuildStatus status) {
   if (!pending) return false;
   if (status == GUILD_COMMON_SUCESS) {
     if (!core.me.CancelAsyncDrop(pending->nAsyncDropId)) return false;
-    core.activity.UpdateSpendingRecord({.money3 = pending->nMoney3}, pending->tbTime);
+    core.money_history.UpdateSpendingRecord({.money3 = pending->nMoney3}, pending->tbTime);
     core.RecordLog("create_guild",
                    {{"guild_id", OwnGuildId()}, {"name", pending->sName}, {"cost_money3", pending->nMoney3}});
   } else {

@@ -1,8 +1,8 @@
 #include "core/achievement/constants.h"
-#include "core/activity/activity.h"
 #include "core/bee/bee.h"
 #include "core/bestie/constants.h"
 #include "core/home/home.h"
+#include "core/money_history/money_history.h"
 #include "core/news/record.h"
 #include "core/rules.h"
 
@@ -38,7 +38,7 @@ void Home::BuyHome(const HomePurchase& purchase, TimeStamp now) {
   core.me.SetHomeInfo(home.id, {home.id});
   for (int room : home.rooms) core.me.SetHomeInfo(room, {room});
   if (!home.no_news) core.me.AddNews({.nType = NEWS_HOME, .nHomeId = home.id, .nFame = home.fame});
-  core.activity.UpdateSpendingRecord(purchase.spent, now);
+  core.money_history.UpdateSpendingRecord(purchase.spent, now);
   core.me.AddAchieve(ACHIEVE_HOME, home.id, 1);
   core.RecordLog("buy_home", PurchaseEntry(home.id, purchase.spent));
 }
@@ -69,7 +69,7 @@ void Home::BuyFurniture(FurniturePurchase purchase, TimeStamp now) {
   Me& me = core.me;
   const int homeId = purchase.home.nHomeId;
   const FurnitureSetting& style = *FindStyle(homeId, purchase.pos, purchase.style);
-  core.activity.UpdateSpendingRecord(purchase.spent, now);
+  core.money_history.UpdateSpendingRecord(purchase.spent, now);
   purchase.home.ShowStyle(purchase.pos, style.id);
   me.SetHomeInfo(homeId, purchase.home);
 

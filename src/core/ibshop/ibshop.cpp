@@ -1,9 +1,11 @@
 #include "core/ibshop/ibshop.h"
 
-#include "core/activity/activity.h"
 #include "core/activity/record.h"
+#include "core/money_history/money_history.h"
+#include "core/recharge_bonus/recharge_bonus.h"
 #include "core/rules.h"
 #include "core/shared/goods.h"
+#include "core/vip/vip.h"
 
 namespace perlan::core {
 
@@ -29,13 +31,13 @@ std::optional<RechargeResult> IbShop::CalcRechargeReward(int goodsId, int amount
 
   const Number paid = goods->reward_money3 * amount;
   RechargeResult result{paid, goods->return_money2 * amount, paid, goods->reward_item};
-  if (const RechargeDouble bonus = core.activity.GetRechargeDouble(now, goodsId); bonus.times > 0) {
+  if (const RechargeDouble bonus = core.recharge_bonus.GetRechargeDouble(now, goodsId); bonus.times > 0) {
     result.nMoney2 = paid * bonus.times;
     result.nActiveId = bonus.active_id;
-  } else if (core.activity.CheckFirstRecharge(goodsId, now)) {
+  } else if (core.money_history.CheckFirstRecharge(goodsId, now)) {
     result.nMoney2 += goods->first_money2;
   }
-  if (const auto gift = core.activity.GetSingleRechargeReward(now, goodsId)) {
+  if (const auto gift = core.recharge_bonus.GetSingleRechargeReward(now, goodsId)) {
     result.tbSingleRechargeReward = RechargeGift{gift->active_id, {gift->item_id, gift->item_count}};
   }
   return result;
@@ -49,7 +51,7 @@ int IbShop::GetBoughtToday(int goodsId, TimeStamp now) const {
 }
 
 int IbShop::GetDailyLimit(int goodsId) const {
-  const VipLevelSetting& vip = core.activity.GetOwnVipSetting();
+  const VipLevelSetting& vip = core.vip.GetOwnVipSetting();
   return goodsId == IBSHOP_BUY_ENERGY ? vip.max_buy_energy : vip.max_buy_money1;
 }
 
@@ -88,7 +90,7 @@ bool IbShop::c2sRecharge(TimeStamp now, const RechargeOrder& order) {
 bool IbShop::s2cRecharge(const RechargeBill& reply) {
   const FreeOrderInfo info = reply.info.value_or(FreeOrderInfo{});
   if (info.goods_id && info.active_id && info.next_free) {
-    core.activity.SetRechargeFreeInfo(*info.active_id, *info.goods_id, false, info.next_free);
+    core.recharge_bonus.SetRechargeFreeInfo(*info.active_id, *info.goods_id, false, info.next_free);
   }
   return core.me.RequireRechargeDone();
 }
@@ -109,17 +111,17 @@ bool IbShop::Credit(const PaidBill& bill, TimeStamp time) {
   const std::optional<RechargeResult> result = CalcRechargeReward(bill.id, bill.amount, time);
   if (!result) return false;
 
-  if (result->nActiveId) core.activity.SetRechargeDouble(*result->nActiveId, bill.id, time);
+  if (result->nActiveId) core.recharge_bonus.SetRechargeDouble(*result->nActiveId, bill.id, time);
   core.me.AddRecharge(IsOneYuanPack(bill.id) ? ONE_YUAN_PACK_RECHARGE * bill.amount : result->nRecharge);
   core.me.AddMoney2(result->nMoney2);
   core.me.AddMoney3(result->nMoney3);
   if (result->nItemId) core.me.AddItem(*result->nItemId, bill.amount);
   if (const std::optional<RechargeGift>& gift = result->tbSingleRechargeReward) {
     core.me.AddItem(gift->item.id, gift->item.count);
-    core.activity.SetSingleRechargeReward(gift->active_id, bill.id);
+    core.recharge_bonus.SetSingleRechargeReward(gift->active_id, bill.id);
     player().ibshop->tbSingleRechargeReward.push_back(gift->item);
   }
-  core.activity.UpdateRechargeStatus(bill.id, bill.amount, time, result->nActiveId);
+  core.money_history.UpdateRechargeStatus(bill.id, bill.amount, time, result->nActiveId);
   // A higher VIP level may have raised the energy limit.
   core.me.CostEnergy(0, time);
   CountFreeOrder(bill, time);
@@ -129,13 +131,13 @@ bool IbShop::Credit(const PaidBill& bill, TimeStamp time) {
 }
 
 void IbShop::CountFreeOrder(const PaidBill& bill, TimeStamp time) {
-  const std::optional<RechargeFreeInfo> running = core.activity.GetRechargeFreeInfo(bill.id, time);
+  const std::optional<RechargeFreeInfo> running = core.recharge_bonus.GetRechargeFreeInfo(bill.id, time);
   if (!running || !running->event) return;
 
   const int eventId = running->event->id;
   std::optional<int> nextFree;
   if (bill.is_free) nextFree = bill.active_id == eventId ? bill.next_free : 0;
-  core.activity.SetRechargeFreeInfo(eventId, bill.id, true, nextFree);
+  core.recharge_bonus.SetRechargeFreeInfo(eventId, bill.id, true, nextFree);
 }
 
 void IbShop::LogRecharge(const PaidBill& bill, const RechargeResult& result) const {

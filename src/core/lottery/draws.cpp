@@ -2,8 +2,10 @@
 
 #include "core/activity/activity.h"
 #include "core/lottery/lottery.h"
+#include "core/money_history/money_history.h"
 #include "core/rules.h"
 #include "core/shared/daily_count.h"
+#include "core/vip/vip.h"
 
 namespace perlan::core {
 namespace {
@@ -20,7 +22,7 @@ bool IsFreeByTime(const LotterySetting& setting, const LotteryStatus& status, Ti
 }  // namespace
 
 LotteryPrice Lottery::GetLotteryPrice(const LotterySetting& setting, TimeStamp now) const {
-  const Number vipDiscount = core.activity.GetOwnVipSetting().lottery_discounts;
+  const Number vipDiscount = core.vip.GetOwnVipSetting().lottery_discounts;
   const Number discount =
       core.activity.GetLotteryDiscount(now, setting.belong.value_or(setting.type)).value_or(vipDiscount);
   const Number rate = Round(discount * 100) / 100;
@@ -79,7 +81,7 @@ bool Lottery::Pay(LotterySession& draw, const LotterySetting& setting, int ticke
   }
   const LotteryPrice price = GetLotteryPrice(setting, draw.tbTime);
   draw.spent = core.me.CostMoney(price.cash, price.diamonds, draw.tbTime);
-  if (draw.spent) core.activity.UpdateSpendingRecord(*draw.spent, draw.tbTime);
+  if (draw.spent) core.money_history.UpdateSpendingRecord(*draw.spent, draw.tbTime);
   return draw.spent.has_value();
 }
 

@@ -1,9 +1,13 @@
 #include "core/me/activities.h"
 
 #include "core/activity/activity.h"
+#include "core/chat_pop/chat_pop.h"
+#include "core/draw/draw.h"
 #include "core/item/item.h"
+#include "core/money_history/money_history.h"
 #include "core/rules.h"
 #include "core/shared/goods.h"
+#include "core/vip/vip.h"
 
 namespace perlan::core {
 namespace {
@@ -49,7 +53,7 @@ bool MeActivities::GetChatPop(int id) const { return GetChatPop().tbList.contain
 int MeActivities::GetCurChatPop() const { return GetChatPop().nWear; }
 
 bool MeActivities::AddChatPop(int id, bool keepCurrent) {
-  if (!core.activity.GetChatPopSetting(id)) return false;
+  if (!core.chat_pop.GetChatPopSetting(id)) return false;
   player().activity->tbChatPop.tbList.insert(id);
   return keepCurrent || UseChatPop(id);
 }
@@ -129,7 +133,7 @@ const CircleDrawRecord* MeActivities::GetCircleDrawInfo(int drawId) const {
 }
 
 int MeActivities::GetFreeCircleDrawCount(TimeStamp now, int drawId) const {
-  const CircleDrawSetting* wheel = core.activity.GetCircleDrawSetting(drawId);
+  const CircleDrawSetting* wheel = core.draw.GetCircleDrawSetting(drawId);
   if (!wheel) return 0;
   const CircleDrawRecord* record = GetCircleDrawInfo(drawId);
   const bool drewToday = record && !IsNewDay(record->tbLastSingleTime, now, Resets::OnLaterDay);
@@ -143,7 +147,7 @@ const CostLuckyRecord& MeActivities::GetCostLuckyInfo(int drawId) const {
 }
 
 int MeActivities::GetCostLuckyFreeCount(int drawId, TimeStamp now) const {
-  const CostLuckySetting* setting = core.activity.GetCostLuckySetting(drawId);
+  const CostLuckySetting* setting = core.draw.GetCostLuckySetting(drawId);
   if (!setting) return 0;
   const CostLuckyRecord& record = GetCostLuckyInfo(drawId);
   const int used = IsNewDay(record.tbLastUseFreeTime, now, Resets::OnOtherDay) ? 0 : record.nTodayUseFreeCount;
@@ -162,7 +166,7 @@ SeriesRechargeDay MeActivities::GetSeriesRechargeDay(int eventId, TimeStamp now)
   const int next = progress.nGetRewardDay + 1;
   const SeriesRechargeSetting* row = core.activity.GetSeriesRechargeSetting(eventId, next);
   if (!row) return {next, true, false};
-  return {next, false, core.activity.CountRechargeRecord(now, now) >= row->need_recharge};
+  return {next, false, core.money_history.CountRechargeRecord(now, now) >= row->need_recharge};
 }
 
 void MeActivities::SetSeriesRechargeReward(int eventId, int day, TimeStamp now) {
@@ -171,14 +175,14 @@ void MeActivities::SetSeriesRechargeReward(int eventId, int day, TimeStamp now) 
 
 LuckyCatCount MeActivities::GetLuckyCatLeftCount() const {
   const LuckyCatRecord& record = GetActivityInfo().tbLuckyCat;
-  const int allowed = core.activity.GetOwnVipSetting().lucky_cat;
-  const int used = core.activity.LuckyCatNeedReset(record.tbResetTime) ? 0 : record.nUseCount;
-  return {allowed - used, used, core.activity.GetVipLevelSetting(PLAYER_VIP_MAX)->lucky_cat > allowed};
+  const int allowed = core.vip.GetOwnVipSetting().lucky_cat;
+  const int used = core.draw.LuckyCatNeedReset(record.tbResetTime) ? 0 : record.nUseCount;
+  return {allowed - used, used, core.vip.GetVipLevelSetting(PLAYER_VIP_MAX)->lucky_cat > allowed};
 }
 
 void MeActivities::UseLuckyCatCount(int count, TimeStamp now) {
   LuckyCatRecord& record = player().activity->tbLuckyCat;
-  if (core.activity.LuckyCatNeedReset(record.tbResetTime)) record = {now, 0};
+  if (core.draw.LuckyCatNeedReset(record.tbResetTime)) record = {now, 0};
   AddCount(record.nUseCount, count);
 }
 

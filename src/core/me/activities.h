@@ -1,4 +1,4 @@
-// The current player's marks and counters of events and VIP. The rules that use them are Activity's.
+// The current player's marks and counters of events, VIP and the daily rewards, for the rules of those groups.
 #pragma once
 
 #include <span>

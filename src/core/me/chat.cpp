@@ -1,9 +1,10 @@
 #include <limits>
 
-#include "core/activity/activity.h"
 #include "core/item/constants.h"
+#include "core/money_history/money_history.h"
 #include "core/player/record.h"
 #include "core/rules.h"
+#include "core/vip/vip.h"
 
 namespace perlan::core {
 
@@ -57,13 +58,13 @@ bool MeChat::SendChannelMsg(const ChannelPost& post, TimeStamp now) {
   if (silence && !(silence->price && post.punish)) return false;
   const Number price = silence ? *silence->price : 0;
   if (!core.me.CanCostMoney(0, price)) return false;
-  if (post.horn && !(post.horn_free ? core.activity.UseDailyHorn(now) : core.me.RemoveItem(ITEM_ID_CHANNEL_HORN, 1))) {
+  if (post.horn && !(post.horn_free ? core.vip.UseDailyHorn(now) : core.me.RemoveItem(ITEM_ID_CHANNEL_HORN, 1))) {
     return false;
   }
 
   const Spent spent = *core.me.CostMoney(0, price, now);
   SetPunishChatMoney(PunishChatMoney{spent, now});
-  core.activity.UpdateSpendingRecord(spent, now);
+  core.money_history.UpdateSpendingRecord(spent, now);
   player().chat->tbLastChannelMsgTime = now;
   return true;
 }

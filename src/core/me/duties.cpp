@@ -1,7 +1,7 @@
 #include "core/me/duties.h"
 
-#include "core/activity/activity.h"
 #include "core/baby/baby.h"
+#include "core/daily_reward/daily_reward.h"
 #include "core/guild/record.h"
 #include "core/ibshop/ibshop.h"
 #include "core/lottery/settings.h"
@@ -119,7 +119,7 @@ void MeDuties::RecordMoney1Change(std::string_view cause, Number spent, Number g
 }
 
 bool MeDuties::AddDailyActive(TimeStamp now, std::string_view dailyType, int count) {
-  const DailyActiveSetting* row = core.activity.GetDailyActiveSetting(dailyType);
+  const DailyActiveSetting* row = core.daily_reward.GetDailyActiveSetting(dailyType);
   if (!row) {
     core.log.Warning(Text("无效的活跃度类型：", dailyType));
     return false;
@@ -129,14 +129,14 @@ bool MeDuties::AddDailyActive(TimeStamp now, std::string_view dailyType, int cou
 }
 
 DailyProgress MeDuties::GetSignalDailyCount(TimeStamp now, std::string_view dailyType) const {
-  const DailyActiveSetting* row = core.activity.GetDailyActiveSetting(dailyType);
+  const DailyActiveSetting* row = core.daily_reward.GetDailyActiveSetting(dailyType);
   if (!row) return {};
   return {std::min(FloorToInt(CountToday(core, player(), *row, now)), row->count), row->count, row->point};
 }
 
 int MeDuties::CountDailyActiveTotalPoint(TimeStamp now) const {
   int points = 0;
-  for (const auto& [id, row] : core.activity.GetDailyActiveSetting()) {
+  for (const auto& [id, row] : core.daily_reward.GetDailyActiveSetting()) {
     if (CountToday(core, player(), row, now) >= row.count) points += row.point;
   }
   return points;

@@ -1,9 +1,9 @@
 #include "core/me/jobs.h"
 
-#include "core/activity/activity.h"
 #include "core/job/job.h"
 #include "core/rules.h"
 #include "core/star/star.h"
+#include "core/vip/vip.h"
 
 namespace perlan::core {
 
@@ -23,7 +23,7 @@ JobInviteCheck MeJobs::CanJobInviteStar(int starId, TimeStamp now) const {
   check.count = FindOr(invites, check.countingId).On(now);
   check.starUsedUp = check.count >= JOB_INVITE_STAR_DALIY_LIMIT;
   // The day's first invitation is always allowed.
-  check.totalUsedUp = total > 0 && total >= core.activity.GetOwnVipSetting().max_invitestar;
+  check.totalUsedUp = total > 0 && total >= core.vip.GetOwnVipSetting().max_invitestar;
   return check;
 }
 

@@ -1,7 +1,7 @@
-#include "core/activity/activity.h"
 #include "core/activity/duty.h"
 #include "core/player/player.h"
 #include "core/rules.h"
+#include "core/vip/vip.h"
 
 namespace perlan::core {
 namespace {
@@ -23,7 +23,7 @@ bool MeMoney::AddMoney3(Number amount) { return Add(player().tbBaseAttrib.nMoney
 bool MeMoney::AddRecharge(Number amount) {
   BaseAttrib& base = player().tbBaseAttrib;
   if (!Add(base.nRecharge, amount)) return false;
-  base.nVipLevel = core.activity.CalcVipLevel(base.nRecharge);
+  base.nVipLevel = core.vip.CalcVipLevel(base.nRecharge);
   core.player.UpdatePlayerInfo(base);
   return true;
 }

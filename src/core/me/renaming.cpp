@@ -1,4 +1,4 @@
-#include "core/activity/activity.h"
+#include "core/money_history/money_history.h"
 #include "core/player/record.h"
 #include "core/rules.h"
 
@@ -43,7 +43,7 @@ bool MeRenaming::DoneRename(bool failed) {
 
   Record entry{{"name", player().sName}, {"rename", request.sName}};
   if (request.spent) {
-    core.activity.UpdateSpendingRecord(*request.spent, request.tbTime);
+    core.money_history.UpdateSpendingRecord(*request.spent, request.tbTime);
     entry.Merge({{"money2", request.spent->money2}, {"money3", request.spent->money3}});
   }
   player().sName = request.sName;

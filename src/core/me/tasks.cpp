@@ -1,7 +1,7 @@
-#include "core/activity/activity.h"
 #include "core/rules.h"
 #include "core/shared/daily_count.h"
 #include "core/task/task.h"
+#include "core/vip/vip.h"
 
 namespace perlan::core {
 namespace {
@@ -82,12 +82,11 @@ void MeTasks::CloseSpentTaskGoods(TimeStamp now) {
 }
 
 bool MeTasks::CanUseTaskPrompt(TimeStamp now) const {
-  return core.activity.GetOwnVipSetting().task_prompt ||
-         !IsNewDay(player().task->tbTaskPromptTime, now, Resets::OnOtherDay);
+  return core.vip.GetOwnVipSetting().task_prompt || !IsNewDay(player().task->tbTaskPromptTime, now, Resets::OnOtherDay);
 }
 
 std::optional<int> MeTasks::GetTaskPromptVipLevel() const {
-  for (const auto& [level, row] : core.activity.GetVipLevelSetting()) {
+  for (const auto& [level, row] : core.vip.GetVipLevelSetting()) {
     if (level >= 1 && row.task_prompt) return level;
   }
   return std::nullopt;

@@ -1,6 +1,6 @@
 #include "core/message/message.h"
 
-#include "core/activity/activity.h"
+#include "core/money_history/money_history.h"
 #include "core/rules.h"
 
 namespace perlan::core {
@@ -108,7 +108,7 @@ bool StarMessage::c2sStarGreet(TimeStamp now) {
   }
   record().tbGreet.Add(now);
   core.me.AddItem(tier->reward_item, tier->reward_count);
-  core.activity.UpdateSpendingRecord(spent.value_or(Spent{}), now);
+  core.money_history.UpdateSpendingRecord(spent.value_or(Spent{}), now);
   core.RecordLog("star_greet", std::move(entry));
   return true;
 }

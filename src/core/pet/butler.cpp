@@ -1,9 +1,9 @@
 #include <cmath>
 
-#include "core/activity/activity.h"
 #include "core/activity/duty.h"
 #include "core/home/settings.h"
 #include "core/item/item.h"
+#include "core/money_history/money_history.h"
 #include "core/pet/pet.h"
 #include "core/rules.h"
 
@@ -68,7 +68,7 @@ std::optional<Pet::ButlerBill> Pet::PayButler(int quickType, Number fee, const F
   const std::optional<Spent> spent = core.me.CostMoney(foods.price1, foods.price2 + (card ? 0 : fee), now);
   if (!spent) return std::nullopt;
   if (card) core.me.RemoveItem(*card, 1);
-  core.activity.UpdateSpendingRecord(*spent, now);
+  core.money_history.UpdateSpendingRecord(*spent, now);
   return ButlerBill{*spent, card};
 }
 

@@ -1,8 +1,8 @@
 #include "core/pet/pet.h"
 
 #include "core/achievement/constants.h"
-#include "core/activity/activity.h"
 #include "core/activity/duty.h"
+#include "core/money_history/money_history.h"
 #include "core/rules.h"
 
 namespace perlan::core {
@@ -91,7 +91,7 @@ bool Pet::c2sOwnPet(TimeStamp now, int petId) {
   const std::optional<Spent> spent = me.CostMoney(pet->price1, pet->price2, now);
   if (!spent) return false;
 
-  core.activity.UpdateSpendingRecord(*spent, now);
+  core.money_history.UpdateSpendingRecord(*spent, now);
   me.DropReward(PLAYER_DROP_FAME, pet->fame);
   me.SetPetInfo(petId, {.nPetId = petId});
   LogPurchase(core, "buy_pet", {{"pet", petId}}, *spent);
@@ -105,7 +105,7 @@ bool Pet::c2sFeedPet(TimeStamp now, const PetMeal& meal) {
   const std::optional<Spent> spent = core.me.CostMoney(food->price1, food->price2, now);
   if (!spent) return false;
 
-  core.activity.UpdateSpendingRecord(*spent, now);
+  core.money_history.UpdateSpendingRecord(*spent, now);
   Feed(meal, now);
   core.me.AddDailyActive(now, DAILY_TYPE_FEED_PET, 1);
   LogPurchase(core, "feed_pet", {{"food", meal.food}, {"pet", meal.pet}}, *spent);

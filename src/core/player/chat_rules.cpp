@@ -1,8 +1,9 @@
-#include "core/activity/activity.h"
 #include "core/item/constants.h"
+#include "core/money_history/money_history.h"
 #include "core/player/player_rules.h"
 #include "core/player/record.h"
 #include "core/rules.h"
+#include "core/vip/vip.h"
 
 namespace perlan::core {
 namespace {
@@ -48,12 +49,12 @@ bool PlayerRules::s2cSendChannelMsg(const ChannelPush& reply) {
   if (!reply.horn_free) {
     core.me.AddItem(ITEM_ID_CHANNEL_HORN, 1);
   } else if (reply.time) {
-    core.activity.BackDailyHorn(*reply.time);
+    core.vip.BackDailyHorn(*reply.time);
   }
   if (const std::optional<PunishChatMoney> paid = core.me.GetPunishChatMoney(); paid && reply.punish) {
     core.me.Refund(paid->spent);
     core.me.SetPunishChatMoney({});
-    core.activity.UpdateSpendingRecord({.money2 = -paid->spent.money2, .money3 = -paid->spent.money3}, paid->time);
+    core.money_history.UpdateSpendingRecord({.money2 = -paid->spent.money2, .money3 = -paid->spent.money3}, paid->time);
   }
   return true;
 }

@@ -1,9 +1,9 @@
 #include "core/player/player.h"
 
 #include "common/filter.h"
-#include "core/activity/activity.h"
 #include "core/player/player_rules.h"
 #include "core/rules.h"
+#include "core/vip/vip.h"
 
 namespace perlan::core {
 namespace {
@@ -102,7 +102,7 @@ bool Player::SetCurrent(std::optional<std::string_view> account) {
 void Player::UpdatePlayerInfo(BaseAttrib& base) const {
   const LevelSetting& level = Require(Find(settings_.levels, base.nLevel), "no such level");
   base.nMaxExp = level.exp;
-  base.nMaxEnergy = level.max_energy + core.activity.GetVipLevelSetting(base.nVipLevel)->extra_energy;
+  base.nMaxEnergy = level.max_energy + core.vip.GetVipLevelSetting(base.nVipLevel)->extra_energy;
   base.tbMaxSearch = level.maxSearch;
 }
 

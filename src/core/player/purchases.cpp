@@ -1,7 +1,7 @@
-#include "core/activity/activity.h"
 #include "core/baby/baby.h"
 #include "core/guide/constants.h"
 #include "core/item/item.h"
+#include "core/money_history/money_history.h"
 #include "core/news/record.h"
 #include "core/player/player.h"
 #include "core/player/player_rules.h"
@@ -22,7 +22,7 @@ bool PlayerRules::c2sBuyPhotoFrame(TimeStamp now, int frameId) {
   if (price > 0) {
     core.me.WearPhotoFrame(frameId);
     core.me.AddFame(frame->Fame());
-    core.activity.UpdateSpendingRecord({.money3 = price}, now);
+    core.money_history.UpdateSpendingRecord({.money3 = price}, now);
   }
   core.RecordLog("buy_photo_frame", {{"photo_frame", frameId}, {"money3", price}});
   return true;
@@ -38,7 +38,7 @@ bool PlayerRules::c2sSyncPhotoFrame() {
 bool PlayerRules::c2sExtendAlbum(TimeStamp now) {
   if (core.me.GetAlbumCount() >= PLAYER_ALBUM_MAX_PHOTO || !core.me.CostMoney3(ALBUM_EXTEND_COST_MONEY3)) return false;
   core.me.AddBuyAlbumCount();
-  core.activity.UpdateSpendingRecord({.money3 = ALBUM_EXTEND_COST_MONEY3}, now);
+  core.money_history.UpdateSpendingRecord({.money3 = ALBUM_EXTEND_COST_MONEY3}, now);
   core.RecordLog("extend_album", {{"album_extend_count", player().tbBaseAttrib.nAlbumExtendCount},
                                   {"money3", ALBUM_EXTEND_COST_MONEY3}});
   return true;
@@ -52,7 +52,7 @@ bool PlayerRules::c2sBuyScene(TimeStamp now, const SceneOrder& order) {
 
   // The fame comes when the player clears the news.
   core.me.AddNews({.nType = NEWS_SCENE, .nSceneId = order.scene, .nFame = offer->fame});
-  core.activity.UpdateSpendingRecord(*spent, now);
+  core.money_history.UpdateSpendingRecord(*spent, now);
   player().tbCostMoneyScene.insert(order.scene);
   core.RecordLog("buy_scene", {{"scene", order.scene}, {"money2", spent->money2}, {"money3", spent->money3}});
   return true;

@@ -34,6 +34,7 @@
 #include "core/stage/stage.h"
 #include "core/star/star.h"
 #include "core/task/task.h"
+#include "core/vip/vip.h"
 
 namespace perlan::core {
 namespace {
@@ -209,7 +210,7 @@ void Player::LoadRecord(const Value& save) {
 
   BaseAttrib& base = me.tbBaseAttrib = saved.base;
   SetFame(base, base.nFame + owedFame);
-  base.nVipLevel = core.activity.CalcVipLevel(base.nRecharge);
+  base.nVipLevel = core.vip.CalcVipLevel(base.nRecharge);
   UpdatePlayerInfo(base);
   LoadRecover(saved.recover, me);
 

@@ -1,9 +1,10 @@
 #include "core/present/present.h"
 
-#include "core/activity/activity.h"
+#include "core/money_history/money_history.h"
 #include "core/rules.h"
 #include "core/shared/daily_count.h"
 #include "core/shared/stack_counts.h"
+#include "core/vip/vip.h"
 
 namespace perlan::core {
 namespace {
@@ -59,7 +60,7 @@ const std::map<int, int>& Present::GetFreePresent(TimeStamp now) const {
 int Present::GetFreePresent(TimeStamp now, int presentId) const { return FindOr(GetFreePresent(now), presentId); }
 
 int Present::GetLeftFreeCount(TimeStamp now) const {
-  const int perDay = core.activity.GetOwnVipSetting().free_present;
+  const int perDay = core.vip.GetOwnVipSetting().free_present;
   if (perDay <= 0) return 0;
   return IsStale(state().tbPresent, now) ? perDay : std::max(0, perDay - state().tbPresent.nFreeCount);
 }
@@ -153,7 +154,7 @@ bool Present::DoneSend(const PresentReceipt& receipt) {
   if (receipt.status != MSG_STATUS_SUCCESS) return GiveBack(*send, receipt.time);
 
   if (receipt.is_friend) core.me.AddFriendPoint(receipt.account, GetPresentSetting(send->present_id)->friend_point);
-  core.activity.UpdateSpendingRecord(send->spent, receipt.time);
+  core.money_history.UpdateSpendingRecord(send->spent, receipt.time);
   core.log.RecordLog("send_present", send->log);
   return true;
 }
@@ -168,7 +169,7 @@ bool Present::DoneDraw(const PresentDraw& draw) {
   } else {
     ModifyPresentCount(*draw.reward_id, 1);
   }
-  core.activity.UpdateSpendingRecord(pending->spent, draw.time);
+  core.money_history.UpdateSpendingRecord(pending->spent, draw.time);
   pending->log.Set("get_present", draw.reward_id);
   core.log.RecordLog("random_present", pending->log);
   return true;

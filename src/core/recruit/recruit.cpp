@@ -1,6 +1,6 @@
 #include "core/recruit/recruit.h"
 
-#include "core/activity/activity.h"
+#include "core/money_history/money_history.h"
 #include "core/rules.h"
 
 namespace perlan::core {
@@ -139,7 +139,7 @@ bool Recruit::s2cRemoveRecruit(const RecruitRemoval& answer) {
     return true;
   }
   state().tbLastRemoveRecruitTime = removal->time;
-  if (removal->spent.Diamonds() > 0) core.activity.UpdateSpendingRecord(removal->spent, removal->time);
+  if (removal->spent.Diamonds() > 0) core.money_history.UpdateSpendingRecord(removal->spent, removal->time);
   core.log.RecordLog("recruit_remove", removal->logEntry);
   return true;
 }

@@ -1,5 +1,5 @@
 // The four types of event that a returning player gets.
-#include "core/activity/activity.h"
+#include "core/daily_reward/daily_reward.h"
 #include "core/return_back/return_back.h"
 #include "core/rules.h"
 
@@ -71,7 +71,7 @@ class SeriesLogin final : public ReturnEvent {
     if (day != next.day || next.taken || day > next.loginDays) return false;
 
     core.me.SetSeriesLoginReward(event.id, day, now);
-    core.activity.GrantRewards(core.return_back.GetSeriesLoginSetting(event.id, day)->rewards, now);
+    core.daily_reward.GrantRewards(core.return_back.GetSeriesLoginSetting(event.id, day)->rewards, now);
     return true;
   }
 };

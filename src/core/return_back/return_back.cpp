@@ -1,6 +1,6 @@
 #include "core/return_back/return_back.h"
 
-#include "core/activity/activity.h"
+#include "core/money_history/money_history.h"
 #include "core/rules.h"
 
 namespace perlan::core {
@@ -116,7 +116,8 @@ const SeriesLoginRow* Return::GetSeriesLoginSetting(int eventId, int day) const 
 }
 
 Number Return::CountRecharge(const EventSetting& event) const {
-  return core.activity.CountRechargeRecord(FormatDateTime(event.begin_date.days), FormatDateTime(event.end_date.days));
+  return core.money_history.CountRechargeRecord(FormatDateTime(event.begin_date.days),
+                                                FormatDateTime(event.end_date.days));
 }
 
 bool Return::CanRecvReward(const EventSetting& event) const {

@@ -1,6 +1,6 @@
 #include "core/share/share.h"
 
-#include "core/activity/activity.h"
+#include "core/money_history/money_history.h"
 #include "core/rules.h"
 
 namespace perlan::core {
@@ -102,7 +102,7 @@ bool Share::c2sUnlockShareBg(TimeStamp now, int index) {
   const std::optional<Spent> spent = core.me.CostMoney(background->cost_money1, background->cost_money2, now);
   if (!spent) return false;
 
-  core.activity.UpdateSpendingRecord(*spent, now);
+  core.money_history.UpdateSpendingRecord(*spent, now);
   unlocked.insert(background->scene);
   if (*spent != Spent{}) {
     core.RecordLog("buy_share_bg", {{"scene", background->scene},

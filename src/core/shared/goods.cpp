@@ -1,9 +1,9 @@
 #include "core/shared/goods.h"
 
-#include "core/activity/activity.h"
 #include "core/avatar/avatar.h"
 #include "core/baby/baby.h"
 #include "core/item/item.h"
+#include "core/money_history/money_history.h"
 #include "core/news/record.h"
 #include "core/rules.h"
 #include "core/star/star.h"
@@ -83,14 +83,14 @@ std::optional<Price> GetGoodsPrice(const Core& core, Goods goods) {
 
 std::optional<Spent> PayPrice(Core& core, const Price& price, TimeStamp now) {
   const std::optional<Spent> spent = core.me.CostMoney(price.cash, price.diamonds, now);
-  if (spent) core.activity.UpdateSpendingRecord(*spent, now);
+  if (spent) core.money_history.UpdateSpendingRecord(*spent, now);
   return spent;
 }
 
 std::optional<Spent> PayMoney3(Core& core, Number price, TimeStamp now) {
   if (price > 0 && !core.me.CostMoney3(price)) return std::nullopt;
   const Spent spent{.money3 = price};
-  core.activity.UpdateSpendingRecord(spent, now);
+  core.money_history.UpdateSpendingRecord(spent, now);
   return spent;
 }
 

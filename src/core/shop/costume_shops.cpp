@@ -1,10 +1,10 @@
 // Buying a costume at the VIP price or with a sale ticket.
 #include <cmath>
 
-#include "core/activity/activity.h"
 #include "core/avatar/avatar.h"
 #include "core/rules.h"
 #include "core/shop/shop.h"
+#include "core/vip/vip.h"
 
 namespace perlan::core {
 
@@ -40,7 +40,7 @@ MoneyType Shop::GetShopMoneyType(const CostumeSetting& costume) {
 
 std::optional<Price> Shop::GetCostumePrice(const CostumeSetting& costume, MoneyType money,
                                            std::optional<int> ticket) const {
-  Number discount = core.activity.GetOwnVipSetting().avatar_discounts;
+  Number discount = core.vip.GetOwnVipSetting().avatar_discounts;
   if (ticket) {
     const SaleTicketInfo* sale = GetSaleTicket(money, *ticket);
     if (!sale || core.me.GetItemCount(*ticket) < 1 || sale->discount > discount) return std::nullopt;

@@ -1,9 +1,9 @@
 // From petals to powder to dye. A request pays and waits; whatever is drawn at random comes with the server's answer.
 #include <numeric>
 
-#include "core/activity/activity.h"
 #include "core/rules.h"
 #include "core/shop/shop.h"
+#include "core/vip/vip.h"
 
 namespace perlan::core {
 namespace {
@@ -93,7 +93,7 @@ void Shop::TurnCounterDay(TimeStamp now) {
 }
 
 bool Shop::PickPetals(TimeStamp now) {
-  const VipLevelSetting& vip = core.activity.GetOwnVipSetting();
+  const VipLevelSetting& vip = core.vip.GetOwnVipSetting();
   const DyePicks picks = GetDyePicks(now);
   const bool free = picks.free < vip.max_free_collect;
   BusyFlag& busy = state().dyeRequests.CollectRanseCailiao;

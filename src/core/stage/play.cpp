@@ -1,6 +1,7 @@
 #include "core/activity/activity.h"
 #include "core/activity/duty.h"
 #include "core/item/item.h"
+#include "core/money_history/money_history.h"
 #include "core/rules.h"
 #include "core/stage/stage.h"
 
@@ -24,7 +25,7 @@ bool Stage::Enter(int stageId, Number extraDiamonds, TimeStamp now) {
   const std::optional<Spent> spent = core.me.CostMoney(price.cash, price.diamonds + extraDiamonds, now);
   if (!spent) return false;
 
-  core.activity.UpdateSpendingRecord(*spent, now);
+  core.money_history.UpdateSpendingRecord(*spent, now);
   state().tbCurrentStage = {.nStageId = stageId, .cost = *spent};
   StageHistory& history = state().tbStageHistory[stageId];
   history.nDailyNum = history.PlaysOn(now);
@@ -128,7 +129,7 @@ bool Stage::DoneLeaveStage(const StageDrop& drop) {
       core.me.AddItem(itemId, count);
     }
   }
-  if (result.passCost) core.activity.UpdateSpendingRecord(*result.passCost, result.tbTimestamp);
+  if (result.passCost) core.money_history.UpdateSpendingRecord(*result.passCost, result.tbTimestamp);
   core.me.RecordDuty(result.tbTimestamp, DUTY_CLASS_FINISH_LESSON, 1, play.nStageId);
   LogFinish(play, drop);
   return true;

@@ -1,6 +1,6 @@
-#include "core/activity/activity.h"
 #include "core/avatar/avatar.h"
 #include "core/garden/garden.h"
+#include "core/money_history/money_history.h"
 #include "core/news/record.h"
 #include "core/npc/npc.h"
 #include "core/rules.h"
@@ -42,7 +42,7 @@ bool Star::c2sUnlockStarCostume(TimeStamp now, int costumeId) {
   const std::optional<Spent> spent = core.me.CostMoney(costume->price1, costume->price2, now);
   if (!spent) return false;
 
-  core.activity.UpdateSpendingRecord(*spent, now);
+  core.money_history.UpdateSpendingRecord(*spent, now);
   core.me.AddStarCostume(costumeId);
   core.me.AddCostumeNews(costumeId, NEWS_COSTUME, /*isBabyCostume=*/false, /*isStarCostume=*/true);
   core.RecordLog("unlock_star_costume", {{"costume", costumeId},

@@ -1,7 +1,7 @@
 #include <cmath>
 
 #include "core/achievement/constants.h"
-#include "core/activity/activity.h"
+#include "core/money_history/money_history.h"
 #include "core/rules.h"
 #include "core/star/star.h"
 
@@ -64,7 +64,7 @@ bool Star::UnlockStar(int starId, TimeStamp now) {
     if (core.me.GetBaseAttrib().nLevel < special->RequiredLevel(1)) return false;
     spent = core.me.CostMoney(0, special->unlock_money2, now);
     if (!spent) return false;
-    core.activity.UpdateSpendingRecord(*spent, now);
+    core.money_history.UpdateSpendingRecord(*spent, now);
   }
 
   StarStatus& status = AddStatus(starId, now);

@@ -1,7 +1,7 @@
 #include "core/achievement/constants.h"
-#include "core/activity/activity.h"
 #include "core/home/home.h"
 #include "core/item/item.h"
+#include "core/money_history/money_history.h"
 #include "core/relation/constants.h"
 #include "core/rules.h"
 #include "core/shared/cool_down.h"
@@ -82,7 +82,7 @@ bool Star::c2sDivorceStar(TimeStamp now, std::optional<bool> friendly) {
     const std::optional<Spent> spent = core.me.CostMoney(0, STAR_FRIENDLY_DIVORCE_COST_MONEY2, now);
     if (!spent) return false;
     core.me.DropReward(PLAYER_DROP_FAME, STAR_FRIENDLY_DIVORCE_FAME);
-    core.activity.UpdateSpendingRecord(*spent, now);
+    core.money_history.UpdateSpendingRecord(*spent, now);
     entry.Merge({{"money2", spent->money2}, {"money3", spent->money3}});
   } else {
     spouse.nFavor = 0;
@@ -144,7 +144,7 @@ bool Star::c2sRewardCandy(TimeStamp now, Number price) {
     const std::optional<Spent> spent = core.me.CostMoney(0, price, now);
     if (!spent) return false;
     core.me.AddFame(price * FAME_PER_CANDY_DIAMOND);
-    core.activity.UpdateSpendingRecord(*spent, now);
+    core.money_history.UpdateSpendingRecord(*spent, now);
     entry = {{"money2", spent->money2}, {"money3", spent->money3}};
   }
   const int extra = *portions - WEDDING_CANDY_DEFAULT;

@@ -1,4 +1,4 @@
-#include "core/activity/activity.h"
+#include "core/money_history/money_history.h"
 #include "core/rules.h"
 #include "core/star/star.h"
 #include "core/task/task.h"
@@ -62,7 +62,7 @@ bool Task::PayForAnswer(int taskId, const TalkAnswer& answer, Number diamonds, T
   const std::optional<Spent> spent = core.me.CostMoney(answer.costmoney1, diamonds, now);
   if (!spent) return false;
 
-  core.activity.UpdateSpendingRecord(*spent, now);
+  core.money_history.UpdateSpendingRecord(*spent, now);
   core.me.CostEnergy(answer.constenergy, now);
   if (answer.costitem) core.me.RemoveItem(*answer.costitem, answer.costitem_count);
   if (*spent != Spent{} || answer.costitem) LogCost(taskId, *spent, ItemFields(answer.costitem, answer.costitem_count));

@@ -1,4 +1,4 @@
-#include "core/activity/activity.h"
+#include "core/money_history/money_history.h"
 #include "core/rules.h"
 #include "core/task/task.h"
 
@@ -10,7 +10,7 @@ bool Task::c2sBuyTaskPrompt(TimeStamp now) {
   if (!spent) return false;
 
   state().tbTaskPromptTime = now;
-  core.activity.UpdateSpendingRecord(*spent, now);
+  core.money_history.UpdateSpendingRecord(*spent, now);
   core.RecordLog("buy_task_prompt", {{"money2", spent->money2}, {"money3", spent->money3}});
   return true;
 }
@@ -22,7 +22,7 @@ bool Task::c2sBuyTaskGoods(TimeStamp now, const TaskGoodsOrder& order) {
   const TaskGoods::Goods* goods = FindBy(shop.goods, &TaskGoods::Goods::id, order.item_id);
   if (!goods || !core.me.CostMoney3(goods->money3)) return false;
 
-  core.activity.UpdateSpendingRecord({.money3 = goods->money3}, now);
+  core.money_history.UpdateSpendingRecord({.money3 = goods->money3}, now);
   std::vector<int>& bought = state().tbTaskGoods[order.id].tbGoodsList;
   bought.push_back(order.item_id);
   if (bought.size() == shop.goods.size()) {

@@ -1,4 +1,5 @@
 #include "core/activity/activity.h"
+#include "core/money_history/money_history.h"
 #include "core/rules.h"
 #include "core/shared/daily_count.h"
 #include "core/task/task.h"
@@ -98,7 +99,7 @@ bool Task::c2sCancelTaskCd(TimeStamp now, PushType type) {
       core.me.CostMoney(0, CalcTaskMoney2OfTime(now, cooldown, TASK_PUSH_TASK_CD_TIME), now);
   if (!spent) return false;
 
-  core.activity.UpdateSpendingRecord(*spent, now);
+  core.money_history.UpdateSpendingRecord(*spent, now);
   cooldown.reset();
   if (spent->Diamonds() > 0) {
     core.RecordLog("cancel_task_cd", {{"type", type}, {"money2", spent->money2}, {"money3", spent->money3}});

@@ -1,5 +1,5 @@
 #include "core/achievement/constants.h"
-#include "core/activity/activity.h"
+#include "core/money_history/money_history.h"
 #include "core/rules.h"
 #include "core/task/task.h"
 
@@ -67,7 +67,7 @@ bool Task::PayForBubble(int taskId, const TouchPopSetting& bubble, TimeStamp now
   const std::optional<Spent> spent =
       core.me.CostMoney(bubble.cost_money1.value_or(0), bubble.cost_money2.value_or(0), now);
   if (!spent) return false;
-  core.activity.UpdateSpendingRecord(*spent, now);
+  core.money_history.UpdateSpendingRecord(*spent, now);
   if (bubble.cost_money1 || bubble.cost_money2) LogCost(taskId, *spent, {});
   return true;
 }

@@ -1,8 +1,8 @@
 #include "client/avatar/avatar.h"
 #include "client/avatar/dressing.h"
 #include "client/avatar/windows.h"
-#include "core/activity/activity.h"
 #include "core/avatar/avatar.h"
+#include "core/vip/vip.h"
 
 namespace perlan::client {
 namespace {
@@ -114,7 +114,7 @@ TEST_F(Costumes, TheVipPriceCountsInWholeHundredths) {
   EXPECT_EQ(avatar().vip_sale(999), 949);
   Relogin();
   OnBoth([](core::Core& side) { side.me.AddRecharge(25000); });
-  EXPECT_EQ(core().activity.GetOwnVipSetting().avatar_discounts, 0.9);
+  EXPECT_EQ(core().vip.GetOwnVipSetting().avatar_discounts, 0.9);
   EXPECT_EQ(avatar().vip_sale(99), 89);
 }
 

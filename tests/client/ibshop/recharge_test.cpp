@@ -1,8 +1,8 @@
 #include "client/ibshop/ibshop.h"
 #include "client/ibshop/windows.h"
 #include "client/reward/windows.h"
-#include "core/activity/activity.h"
 #include "core/me/me.h"
+#include "core/scene_effect/scene_effect.h"
 #include "support/client/journey.h"
 
 namespace perlan::client {
@@ -209,7 +209,7 @@ TEST_F(Recharge, ASceneEffectIsBoughtWithPaidDiamonds) {
   EXPECT_THAT(BoxText(), HasSubstr("您成功购买了“落樱”前往“"));
   EXPECT_FALSE(IsOpen(UI_SCENE_EFFECT));
   EXPECT_EQ(base().nMoney3, 40);
-  EXPECT_TRUE(core().activity.GetSceneEffect(game().Now()).tbList.contains(1));
+  EXPECT_TRUE(core().scene_effect.GetSceneEffect(game().Now()).tbList.contains(1));
 }
 
 TEST_F(Recharge, TheVipPageShowsTheRightsOfTheNextLevel) {

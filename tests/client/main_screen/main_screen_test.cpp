@@ -4,9 +4,9 @@
 #include "client/main_screen/windows.h"
 #include "client/task/windows.h"
 #include "common/time.h"
-#include "core/activity/activity.h"
 #include "core/me/me.h"
 #include "core/player/protocol.h"
+#include "core/recharge_bonus/recharge_bonus.h"
 #include "host/sound.h"
 #include "support/client/journey.h"
 
@@ -124,10 +124,10 @@ TEST_F(Panels, TheBadgeTellsThatTheNextRechargeIsFree) {
   Enter();
   EXPECT_FALSE(At(UI_MAIN, "ImgBtnBestieShop").IsVisible());
   // The 30-yuan goods: one order bought, and the second is the free one.
-  OnBoth([](core::Core& side) { side.activity.SetRechargeFreeInfo(1, 4, true, 2); });
+  OnBoth([](core::Core& side) { side.recharge_bonus.SetRechargeFreeInfo(1, 4, true, 2); });
   Wait({.seconds = 1});
   EXPECT_TRUE(At(UI_MAIN, "ImgBtnBestieShop").IsVisible());
-  OnBoth([](core::Core& side) { side.activity.SetRechargeFreeInfo(1, 4, true, 5); });
+  OnBoth([](core::Core& side) { side.recharge_bonus.SetRechargeFreeInfo(1, 4, true, 5); });
   Wait({.seconds = 1});
   EXPECT_FALSE(At(UI_MAIN, "ImgBtnBestieShop").IsVisible());
 }

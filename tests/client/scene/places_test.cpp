@@ -1,6 +1,6 @@
 #include "client/lottery/windows.h"
 #include "client/scene/scene.h"
-#include "core/activity/activity.h"
+#include "core/draw/draw.h"
 #include "core/guild/guild.h"
 #include "core/relation/constants.h"
 #include "support/client/scene_journey.h"
@@ -117,7 +117,7 @@ TEST_F(Places, TheInterviewStudioOpensWhileAnInterviewRuns) {
 TEST_F(Places, TheLuckyCatAppearsOnceItsTimeHasCome) {
   Enter();
   GoTo("japan_osaka");
-  if (!core().activity.InLuckyCatTime(game().Now())) {
+  if (!core().draw.InLuckyCatTime(game().Now())) {
     EXPECT_FALSE(CanTap("pop/1"));
     return;
   }

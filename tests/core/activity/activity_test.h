@@ -3,6 +3,7 @@
 
 #include "core/activity/activity.h"
 #include "core/activity/event_terms.h"
+#include "core/money_history/money_history.h"
 #include "support/rules/rules_test.h"
 
 namespace perlan::core {
@@ -48,10 +49,10 @@ class ActivityTest : public RulesTest {
     OnBoth([&](Core& side) { ASSERT_TRUE(side.me.AddItem(itemId, count)); });
   }
   void Recharge(int goodsId, int amount = 1) {
-    OnBoth([&](Core& side) { side.activity.UpdateRechargeStatus(goodsId, amount, now); });
+    OnBoth([&](Core& side) { side.money_history.UpdateRechargeStatus(goodsId, amount, now); });
   }
   void Spend(Number bound, Number paid) {
-    OnBoth([&](Core& side) { side.activity.UpdateSpendingRecord({0, bound, paid}, now); });
+    OnBoth([&](Core& side) { side.money_history.UpdateSpendingRecord({0, bound, paid}, now); });
   }
 
   // What an accepted action took from the three purses; nothing when it was refused.
@@ -67,7 +68,7 @@ class ActivityTest : public RulesTest {
 
   int Held(int itemId) const { return core.me.GetItemCount(itemId); }
   bool Owns(int costumeId) const { return core.me.GetCostumeStatus(costumeId).has_value(); }
-  Number SpentToday() const { return core.activity.CountSpendingRecord(now, now); }
+  Number SpentToday() const { return core.money_history.CountSpendingRecord(now, now); }
 
   // The last log entry of an event, without the five common fields.
   Record LastLog(std::string_view event) const {

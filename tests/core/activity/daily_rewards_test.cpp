@@ -1,5 +1,7 @@
 #include "activity_test.h"
+#include "core/activity/activity.h"
 #include "core/job/settings.h"
+#include "core/vip/vip.h"
 
 namespace perlan::core {
 namespace {
@@ -9,12 +11,12 @@ using DailyRewardTest = ActivityTest;
 TEST_F(DailyRewardTest, VipLevelsFollowTheRechargeTotal) {
   Start();
   for (const auto& [total, level] : {std::pair(0, 0), {59, 0}, {999, 2}, {1000, 3}, {9999999, ACT_MAX_VIP_LV}}) {
-    EXPECT_EQ(core.activity.CalcVipLevel(total), level);
+    EXPECT_EQ(core.vip.CalcVipLevel(total), level);
   }
-  EXPECT_TRUE(core.activity.CheckShowVipdesc(4, "quick_garden"));
-  EXPECT_FALSE(core.activity.CheckShowVipdesc(5, "quick_garden"));
-  EXPECT_TRUE(core.activity.CheckShowVipdesc(5, "max_friend"));
-  EXPECT_EQ(core.activity.GetVipLevelSetting(0)->columns["avatar_discounts"], 1);
+  EXPECT_TRUE(core.vip.CheckShowVipdesc(4, "quick_garden"));
+  EXPECT_FALSE(core.vip.CheckShowVipdesc(5, "quick_garden"));
+  EXPECT_TRUE(core.vip.CheckShowVipdesc(5, "max_friend"));
+  EXPECT_EQ(core.vip.GetVipLevelSetting(0)->columns["avatar_discounts"], 1);
 }
 
 TEST_F(DailyRewardTest, EachVipPackIsGivenOnce) {
@@ -47,7 +49,7 @@ TEST_F(DailyRewardTest, VipRightsComeOnceADayAndGrowWithTheLevel) {
                                               "item2_count": 1})"));
   EXPECT_FALSE(Act(action::GET_VIP_WELFARE, 2));
   Relogin({.days = 1});
-  EXPECT_EQ(core.activity.CheckVipRightsTicket("quick_job_ticket", now), 5);
+  EXPECT_EQ(core.vip.CheckVipRightsTicket("quick_job_ticket", now), 5);
   EXPECT_TRUE(Act(action::GET_VIP_WELFARE, 2));
   EXPECT_EQ(Held(DRINK), 2);
 }
@@ -55,13 +57,13 @@ TEST_F(DailyRewardTest, VipRightsComeOnceADayAndGrowWithTheLevel) {
 TEST_F(DailyRewardTest, AFreeHornComesBackWhenItsMessageFails) {
   Enter(R"({"base": {"recharge": 300}})");
   OnBoth([&](Core& side) {
-    EXPECT_TRUE(side.activity.UseDailyHorn(now));
-    EXPECT_FALSE(side.activity.UseDailyHorn(now));
+    EXPECT_TRUE(side.vip.UseDailyHorn(now));
+    EXPECT_FALSE(side.vip.UseDailyHorn(now));
     const TimeStamp tomorrow = Time::AddTime(now, {.days = 1});
-    EXPECT_TRUE(side.activity.UseDailyHorn(tomorrow));
-    side.activity.BackDailyHorn(now);
-    side.activity.BackDailyHorn(now);
-    EXPECT_EQ(side.activity.GetDailyHorn(tomorrow), (FreeUses{0, 1}));
+    EXPECT_TRUE(side.vip.UseDailyHorn(tomorrow));
+    side.vip.BackDailyHorn(now);
+    side.vip.BackDailyHorn(now);
+    EXPECT_EQ(side.vip.GetDailyHorn(tomorrow), (FreeUses{0, 1}));
   });
 }
 

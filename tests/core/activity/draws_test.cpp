@@ -1,4 +1,5 @@
 #include "activity_test.h"
+#include "core/draw/draw.h"
 
 namespace perlan::core {
 namespace {
@@ -81,8 +82,8 @@ TEST_F(EventDrawTest, RechargesEarnDraws) {
   files.AppendTo("/common/activity/cost_lucky.csv", "2,1,,\n");
   Enter();
   Recharge(903, 13);
-  EXPECT_EQ(core.activity.GetCostLukcyCount(1, now), (CostLuckyCount{3, 50}));
-  EXPECT_EQ(core.activity.GetCostLukcyCount(2, now), (CostLuckyCount{0, -1}));
+  EXPECT_EQ(core.draw.GetCostLukcyCount(1, now), (CostLuckyCount{3, 50}));
+  EXPECT_EQ(core.draw.GetCostLukcyCount(2, now), (CostLuckyCount{0, -1}));
   for (const int count : {-1, 0, 4}) EXPECT_FALSE(Act(action::COST_LUCKY, {1, 1, count}));
   EXPECT_FALSE(Act(action::COST_LUCKY, {2, 1, 1})) << "not the event's draw";
   EXPECT_FALSE(Act(action::GET_COST_LUCKY_ACC, {1, 1}));
@@ -115,7 +116,7 @@ TEST_F(EventDrawTest, TheLuckyCatGetsDearerAndRefundsByKind) {
 
   OnBoth([](Core& side) { side.me.AddRecharge(60); });
   EXPECT_EQ(PayTheCat(), (Spent{0, 30, 70}));
-  EXPECT_EQ(core.activity.GetLuckyCatSetting(4).cost_money2, 300);
+  EXPECT_EQ(core.draw.GetLuckyCatSetting(4).cost_money2, 300);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "activity_test.h"
+#include "core/activity/activity.h"
 #include "core/guide/constants.h"
+#include "core/recharge_bonus/recharge_bonus.h"
 
 namespace perlan::core {
 namespace {
@@ -123,7 +125,7 @@ TEST_F(EventModelTest, AReviewerHasOnlySixTypes) {
   EXPECT_EQ(Status(LOTTERY_DISCOUNTS), EventStatus{});
   EXPECT_EQ(core.activity.GetLotteryDiscount(now, 2), std::nullopt);
   EXPECT_FALSE(Do(LOGIN_EVENT, R"({"order": 1})"));
-  EXPECT_EQ(core.activity.GetRechargeDouble(now, 6).times, 2) << "bonuses heed only the dates";
+  EXPECT_EQ(core.recharge_bonus.GetRechargeDouble(now, 6).times, 2) << "bonuses heed only the dates";
 }
 
 TEST_F(EventModelTest, BoostsWorkOnTheirWeekdaysAndHours) {

@@ -1,4 +1,7 @@
 #include "activity_test.h"
+#include "core/money_history/money_history.h"
+#include "core/recharge_bonus/recharge_bonus.h"
+#include "core/scene_effect/scene_effect.h"
 
 namespace perlan::core {
 namespace {
@@ -67,7 +70,7 @@ TEST_F(EventRewardTest, AChainedRechargeEventOpensTheDayAfter) {
   EXPECT_FALSE(Status(RECHARGE_REWARD_SPECIAL, 2).shown);
   EXPECT_TRUE(Do(RECHARGE_REWARD_SPECIAL));
   Recharge(4);
-  EXPECT_EQ(core.activity.GetSpecailRechargeCount(1), 60);
+  EXPECT_EQ(core.recharge_bonus.GetSpecailRechargeCount(1), 60);
   EXPECT_FALSE(Status(RECHARGE_REWARD_SPECIAL, 1).shown || Status(RECHARGE_REWARD_SPECIAL, 2).shown);
   Relogin({.days = 1});
   EXPECT_EQ(Status(RECHARGE_REWARD_SPECIAL, 2), (EventStatus{true, true, 0}));
@@ -92,27 +95,27 @@ TEST_F(EventRewardTest, ASeriesGoesOneDayAtATime) {
 
 TEST_F(EventRewardTest, RechargeBonusesAreUsedUp) {
   Enter();
-  EXPECT_EQ(core.activity.GetRechargeDouble(now, 6).active_id, 1);
+  EXPECT_EQ(core.recharge_bonus.GetRechargeDouble(now, 6).active_id, 1);
   OnBoth([&](Core& side) {
-    side.activity.SetRechargeDouble(1, 6, now);
-    side.activity.UpdateRechargeStatus(6, 1, now, 1);
-    for (const int goods : {4, 4, 5, 5}) side.activity.SetSingleRechargeReward(1, goods);
+    side.recharge_bonus.SetRechargeDouble(1, 6, now);
+    side.money_history.UpdateRechargeStatus(6, 1, now, 1);
+    for (const int goods : {4, 4, 5, 5}) side.recharge_bonus.SetSingleRechargeReward(1, goods);
   });
-  EXPECT_EQ(core.activity.GetRechargeDouble(now, 6).times, 0);
-  EXPECT_EQ(core.activity.GetRechargeDouble(now, 7).times, 2);
-  EXPECT_TRUE(core.activity.GetSingleRechargeReward(now, 4));
-  EXPECT_FALSE(core.activity.GetSingleRechargeReward(now, 5));
+  EXPECT_EQ(core.recharge_bonus.GetRechargeDouble(now, 6).times, 0);
+  EXPECT_EQ(core.recharge_bonus.GetRechargeDouble(now, 7).times, 2);
+  EXPECT_TRUE(core.recharge_bonus.GetSingleRechargeReward(now, 4));
+  EXPECT_FALSE(core.recharge_bonus.GetSingleRechargeReward(now, 5));
 
-  EXPECT_TRUE(core.activity.CheckFirstRecharge(6, now)) << "a doubled bill leaves the first bonus";
+  EXPECT_TRUE(core.money_history.CheckFirstRecharge(6, now)) << "a doubled bill leaves the first bonus";
   Recharge(6);
-  EXPECT_FALSE(core.activity.CheckFirstRecharge(6, now));
+  EXPECT_FALSE(core.money_history.CheckFirstRecharge(6, now));
 
   Recharge(900);
   Recharge(903);
-  EXPECT_FALSE(core.activity.CheckRechargeLimit(900, now));
+  EXPECT_FALSE(core.money_history.CheckRechargeLimit(900, now));
   Wait({.days = 1});
-  EXPECT_TRUE(core.activity.CheckRechargeLimit(900, now));
-  EXPECT_FALSE(core.activity.CheckRechargeLimit(903, now));
+  EXPECT_TRUE(core.money_history.CheckRechargeLimit(900, now));
+  EXPECT_FALSE(core.money_history.CheckRechargeLimit(903, now));
 }
 
 TEST_F(EventRewardTest, FreeOrdersFollowTheirSchedule) {
@@ -120,7 +123,7 @@ TEST_F(EventRewardTest, FreeOrdersFollowTheirSchedule) {
   const auto draws = [&](int added) {
     std::set<int> numbers;
     for (int i = 0; i < 60; ++i) {
-      if (const auto order = core.activity.GetNextRechargeFree(4, now, added)) numbers.insert(order->number);
+      if (const auto order = core.recharge_bonus.GetNextRechargeFree(4, now, added)) numbers.insert(order->number);
     }
     return numbers;
   };
@@ -128,8 +131,8 @@ TEST_F(EventRewardTest, FreeOrdersFollowTheirSchedule) {
   EXPECT_THAT(draws(3), ElementsAre(9, 10, 11));
   EXPECT_THAT(draws(19), ElementsAre(21, 22, 23));
   EXPECT_THAT(draws(20), ElementsAre(27, 28, 29));
-  OnBoth([](Core& side) { side.activity.SetRechargeFreeInfo(1, 4, true, 2); });
-  EXPECT_TRUE(core.activity.GetRechargeFreeInfo(4, now)->IsNextFree());
+  OnBoth([](Core& side) { side.recharge_bonus.SetRechargeFreeInfo(1, 4, true, 2); });
+  EXPECT_TRUE(core.recharge_bonus.GetRechargeFreeInfo(4, now)->IsNextFree());
   EXPECT_THAT(draws(0), IsEmpty()) << "one is scheduled already";
   Change(RECHARGE_FREE, R"({"rule_id4": "3-5;7"})");
   EXPECT_THAT(draws(3), IsEmpty());
@@ -232,10 +235,10 @@ TEST_F(EventRewardTest, SceneEffectsRunForHoursAndEarnTheirReward) {
   Receive(message::RECV_SCENE_EFFECT, {1, Time::AddTime(now, {.hours = -2}), "002002"});
   EXPECT_TRUE(Act(action::BUY_SCENE_EFFECT, {.id = 1}));
   EXPECT_TRUE(Act(action::BUY_SCENE_EFFECT, {.id = 2}));
-  EXPECT_EQ(core.activity.GetWearSceneEffect("sh_home", now), 2);
+  EXPECT_EQ(core.scene_effect.GetWearSceneEffect("sh_home", now), 2);
   Relogin({.hours = 46});
   EXPECT_TRUE(Act(action::WEAR_SCENE_EFFECT, 1)) << "its last millisecond";
-  EXPECT_EQ(core.activity.GetWearSceneEffect("sh_home", now), std::nullopt);
+  EXPECT_EQ(core.scene_effect.GetWearSceneEffect("sh_home", now), std::nullopt);
   EXPECT_TRUE(Do(TIME_LIMITED_REWARD));
   EXPECT_TRUE(Owns(191018));
   EXPECT_FALSE(Do(TIME_LIMITED_REWARD));

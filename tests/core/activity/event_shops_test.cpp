@@ -1,4 +1,6 @@
 #include "activity_test.h"
+#include "core/activity/activity.h"
+#include "core/draw/draw.h"
 #include "core/home/record.h"
 
 namespace perlan::core {
@@ -180,7 +182,7 @@ TEST_F(EventShopTest, RandomBoxesAreFreeAtFirstAndRefundedOnFailure) {
   Pick(Receive(message::RANDOM_BUY,
                {MSG_STATUS_SUCCESS, 1, 2, {.item_id = DRINK, .item_count = 3, .init_id = 102}, now}));
   EXPECT_EQ(Held(DRINK), 3);
-  EXPECT_EQ(core.activity.GetRandomBuy(1, 2), 102);
+  EXPECT_EQ(core.draw.GetRandomBuy(1, 2), 102);
   EXPECT_FALSE(open(2));
 
   EXPECT_EQ(open(1), (Spent{0, 10, 20}));

@@ -1,4 +1,8 @@
 #include "activity_test.h"
+#include "core/activity/activity.h"
+#include "core/draw/draw.h"
+#include "core/jigsaw/jigsaw.h"
+#include "core/money_history/money_history.h"
 #include "support/rules/checks.h"
 
 namespace perlan::core {
@@ -31,9 +35,9 @@ TEST_F(ActivitySaveTest, OldFormsAndOldDaysSettle) {
       "buy_daily_item": {"list": [{"id": 601, "num": 5}]},
       "jigsaw": [{"id": 1, "now_puzzle_table": {}}],
       "chat_pop": {"list": [2]}}})"));
-  EXPECT_EQ(core.activity.CountSpendingRecord(Time::AddTime(now, {.days = -20}), now), 6);
-  EXPECT_EQ(core.activity.CountRechargeRecord(now, now), 300);
-  EXPECT_TRUE(core.activity.CheckFirstRecharge(3, now)) << "the reset date has passed";
+  EXPECT_EQ(core.money_history.CountSpendingRecord(Time::AddTime(now, {.days = -20}), now), 6);
+  EXPECT_EQ(core.money_history.CountRechargeRecord(now, now), 300);
+  EXPECT_TRUE(core.money_history.CheckFirstRecharge(3, now)) << "the reset date has passed";
   EXPECT_EQ(core.me.CheckDailyExchangeItem(2, now), 1);
   EXPECT_EQ(core.me.CheckDailyExchangeItem(3, now), 4);
   EXPECT_EQ(core.activity.GetItemDailyBuyCount(601, now), 0);
@@ -41,18 +45,18 @@ TEST_F(ActivitySaveTest, OldFormsAndOldDaysSettle) {
 
   Recharge(3);
   Relogin();
-  EXPECT_FALSE(core.activity.CheckFirstRecharge(3, now)) << "each reset date clears once";
+  EXPECT_FALSE(core.money_history.CheckFirstRecharge(3, now)) << "each reset date clears once";
 }
 
 TEST_F(ActivitySaveTest, ASaveLeavesOutTheDaysThatItsNextLoginWouldDrop) {
   Login(RichSave());
-  core.activity.UpdateSpendingRecord({.money2 = 5}, now);
+  core.money_history.UpdateSpendingRecord({.money2 = 5}, now);
   const TimeStamp spent = now;
   now = Time::AddTime(spent, {.days = 14});
   EXPECT_FALSE(Save()["activity"]["spending"].IsNull());
   now = Time::AddTime(spent, {.days = 15});
   EXPECT_TRUE(Save()["activity"]["spending"].IsNull());
-  EXPECT_EQ(core.activity.CountSpendingRecord(spent, now), 5) << "the live record keeps it until the next login";
+  EXPECT_EQ(core.money_history.CountSpendingRecord(spent, now), 5) << "the live record keeps it until the next login";
 }
 
 TEST_F(ActivitySaveTest, ASaveLeavesOutABackRewardThatItsNextLoginWouldDrop) {
@@ -94,12 +98,11 @@ TEST_F(ActivitySaveTest, RowsAreFiledByTheirPlaces) {
   files.AppendTo("/common/activity/jigsaw_fragment.csv", "1,2,77\n1,,78\n9,1,79\n备注\n");
   files.Override("/common/activity/circle_draw_reward.csv", "id,pos,item_id,item_count\n1,,5,1\n1,2,6,0\n1,1,7,1\n");
   Start();
-  const std::vector<JigsawFragment>& fragments = core.activity.GetJigsawSetting(1)->item_list;
+  const std::vector<JigsawFragment>& fragments = core.jigsaw.GetJigsawSetting(1)->item_list;
   ASSERT_EQ(Count(fragments), JIGSAW_PLACES);
   EXPECT_EQ(fragments[1].item_id, 77);
   std::vector<std::optional<int>> items;
-  for (const DrawPrizeSetting& prize : core.activity.GetCircleDrawSetting(1)->reward_list)
-    items.push_back(prize.item_id);
+  for (const DrawPrizeSetting& prize : core.draw.GetCircleDrawSetting(1)->reward_list) items.push_back(prize.item_id);
   EXPECT_THAT(items, ElementsAre(7, std::nullopt, 5));
 }
 

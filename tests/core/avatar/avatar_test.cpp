@@ -1,6 +1,6 @@
 #include "core/avatar/avatar.h"
 
-#include "core/activity/activity.h"
+#include "core/money_history/money_history.h"
 #include "core/news/record.h"
 #include "support/rules/goods_test.h"
 
@@ -74,7 +74,7 @@ TEST_F(AvatarTest, ATicketMustBeHeldAndNoWorseThanTheVipDiscount) {
   EXPECT_EQ(Pay(action::COSTUME_BUY, {GALA_DRESS, DIAMOND_TICKET_70}), Bound(69));
   EXPECT_EQ(Held(DIAMOND_TICKET_70), 0);
   EXPECT_EQ(core.me.GetNews().size(), 1u);
-  EXPECT_EQ(core.activity.CountSpendingRecord(now, now), 69);
+  EXPECT_EQ(core.money_history.CountSpendingRecord(now, now), 69);
   EXPECT_EQ(Logged("buy_costume").at(0)["cost_item_id"], DIAMOND_TICKET_70);
 
   EXPECT_EQ(Pay(action::COSTUME_BUY, {FLORAL_DRESS}), Cash(85));

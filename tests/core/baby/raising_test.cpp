@@ -1,4 +1,5 @@
 #include "baby_fixture.h"
+#include "core/vip/vip.h"
 
 namespace perlan::core {
 namespace {
@@ -97,7 +98,7 @@ TEST_F(BabyTest, CashFeedingCoolsDownAcrossMidnightAndIsCheaperForTwo) {
 TEST_F(BabyTest, DiamondFeedingRepeatsTheLastFoodUpToTheVipLimit) {
   LoginWith({Child(GIRL, 3)});
   BecomeTopVip();
-  const int limit = core.activity.GetOwnVipSetting().max_feed_times;
+  const int limit = core.vip.GetOwnVipSetting().max_feed_times;
   ASSERT_GT(limit, 3);
   for (int i = 0; i < limit; ++i) EXPECT_TRUE(Act(action::FEED_BABY, {.sex = GIRL, .money2 = true}));
   EXPECT_FALSE(Act(action::FEED_BABY, {.sex = GIRL, .money2 = true}));

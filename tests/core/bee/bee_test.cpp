@@ -1,7 +1,7 @@
 #include "core/bee/bee.h"
 
-#include "core/activity/activity.h"
 #include "core/home/home.h"
+#include "core/money_history/money_history.h"
 #include "support/rules/rules_test.h"
 
 namespace perlan::core {
@@ -71,7 +71,7 @@ TEST_F(BeeTest, HostingIsPaidAtOnceAndRefundedWhenTheServerRefuses) {
   EXPECT_TRUE(Create());
   EXPECT_TRUE(Pick(Receive(message::CREATE_BEE, Success<BeeCreateAnswer>())));
   EXPECT_EQ(base().nFame, fame + 50);
-  EXPECT_EQ(core.activity.CountSpendingRecord(now, now), 50);
+  EXPECT_EQ(core.money_history.CountSpendingRecord(now, now), 50);
   EXPECT_EQ(Logged("bee_create").at(0)["money3"], 20);
 }
 
@@ -91,7 +91,7 @@ TEST_F(BeeTest, GiftsBeyondTheFreeOnesAndExtraRoundsCostDiamonds) {
   EXPECT_FALSE(Act(action::BEE_BUY_GAME, {BEE_GAME_TYPE_FASHION, 1}));
   Wait({.days = 1});
   EXPECT_TRUE(Pick(Receive(message::BEE_BUY_GAME, {{.success = true, .time = now}})));
-  EXPECT_EQ(core.activity.CountSpendingRecord(now, now), 50) << "it counts on the day of the answer";
+  EXPECT_EQ(core.money_history.CountSpendingRecord(now, now), 50) << "it counts on the day of the answer";
 }
 
 TEST_F(BeeTest, ClaimsWaitApartAndPayOnlyWhenPending) {

@@ -1,6 +1,6 @@
 #include "core/dress/dress.h"
 
-#include "core/activity/activity.h"
+#include "core/money_history/money_history.h"
 #include "support/rules/goods_test.h"
 
 namespace perlan::core {
@@ -38,7 +38,7 @@ TEST_F(DressTest, AChangeIsPaidAtOnceAndRefundedWhenItFails) {
 
   ASSERT_TRUE(Act(action::CHANGE_DRESS));
   ASSERT_TRUE(Pick(Receive(message::CHANGE_DRESS, {.info = DressContestRecord{}, .time = now})));
-  EXPECT_EQ(core.activity.CountSpendingRecord(now, now), 20);
+  EXPECT_EQ(core.money_history.CountSpendingRecord(now, now), 20);
   ASSERT_EQ(Logged("change_dress").size(), 1u);
   EXPECT_EQ(Logged("change_dress")[0]["count"], 4);
 }

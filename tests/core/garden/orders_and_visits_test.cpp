@@ -1,5 +1,5 @@
-#include "core/activity/activity.h"
 #include "core/pet/record.h"
+#include "core/vip/vip.h"
 #include "garden_fixture.h"
 
 namespace perlan::core {
@@ -157,7 +157,7 @@ TEST_F(GardenTest, AFailedWhisperCostsNothingInTheEnd) {
     EXPECT_TRUE(Act(action::SEND_GARDEN_CHAT, free));
     EXPECT_TRUE(answer(free, status));
   }
-  EXPECT_EQ(core.activity.GetDailyWhisper(now).used, 1);
+  EXPECT_EQ(core.vip.GetDailyWhisper(now).used, 1);
   EXPECT_EQ(Logged("garden_chat").size(), 1U);
 }
 

@@ -1,6 +1,6 @@
 #include "core/gift/gift.h"
 
-#include "core/activity/activity.h"
+#include "core/vip/vip.h"
 #include "support/rules/rules_test.h"
 
 namespace perlan::core {
@@ -20,7 +20,7 @@ class GiftTest : public RulesTest {
 
 TEST_F(GiftTest, FreeBoxesAreLimitedByTheDayAndPaidOnesByPaidDiamonds) {
   Login(RichSave(R"({"base": {"money3": 59}})"));
-  const int limit = core.activity.GetOwnVipSetting().max_send_gift;
+  const int limit = core.vip.GetOwnVipSetting().max_send_gift;
   ASSERT_GT(limit, 0);
   for (int i = 0; i < limit; ++i) EXPECT_TRUE(Send(ENERGY_BOX));
   EXPECT_FALSE(Send(ENERGY_BOX));
@@ -63,7 +63,7 @@ TEST_F(GiftTest, OpeningGrantsTheRewardsUpToTheDailyLimit) {
   EXPECT_EQ(core.me.GetItemCount(2), 1);
   EXPECT_EQ(Logged("open_gift").at(0)["sender"], FRIEND);
 
-  const int limit = core.activity.GetOwnVipSetting().max_open_gift;
+  const int limit = core.vip.GetOwnVipSetting().max_open_gift;
   ASSERT_GT(limit, 0);
   for (int i = 0; i < limit; ++i) EXPECT_TRUE(Pick(Receive(message::OPEN_GIFT, {ENERGY_BOX, FRIEND, now})));
   EXPECT_FALSE(Pick(Receive(message::OPEN_GIFT, {ENERGY_BOX, FRIEND, now})));

@@ -1,4 +1,5 @@
 #include "academy.h"
+#include "core/money_history/money_history.h"
 
 namespace perlan::core {
 namespace {
@@ -45,7 +46,7 @@ TEST_F(GuildTest, FoundingIsPaidAtOnceAndRefundedOnFailureOrLogout) {
   EXPECT_EQ(Logged("create_guild").at(0)["guild_id"], "g1");
   Relogin();
   EXPECT_EQ(base().nMoney3, 5000 - CREATE_GUILD_COST_MONEY3);
-  EXPECT_EQ(core.activity.CountSpendingRecord(START_TIME, START_TIME), CREATE_GUILD_COST_MONEY3);
+  EXPECT_EQ(core.money_history.CountSpendingRecord(START_TIME, START_TIME), CREATE_GUILD_COST_MONEY3);
 }
 
 TEST_F(GuildTest, EachRequestNeedsItsPost) {

@@ -1,6 +1,7 @@
 #include "core/ibshop/ibshop.h"
 
 #include "core/activity/activity.h"
+#include "core/recharge_bonus/recharge_bonus.h"
 #include "support/rules/goods_test.h"
 
 namespace perlan::core {
@@ -64,10 +65,10 @@ TEST_F(IbShopTest, EventsDoubleGiveAndCountARecharge) {
   EXPECT_EQ(core.ibshop.CalcRechargeReward(SMALL_PACK, 1, now)->nMoney2, 65) << "the first time is still to come";
   EXPECT_THAT(core.ibshop.GetSRRItemList(), testing::ElementsAre(ItemStack{602, 2}));
   EXPECT_TRUE(core.ibshop.GetSRRItemList().empty());
-  EXPECT_TRUE(core.activity.GetRechargeFreeInfo(SMALL_PACK, now)->IsNextFree());
+  EXPECT_TRUE(core.recharge_bonus.GetRechargeFreeInfo(SMALL_PACK, now)->IsNextFree());
 
   ASSERT_TRUE(Paid({{SMALL_PACK, 1, "B2", true, 1, 6}}));
-  EXPECT_EQ(core.activity.GetRechargeFreeInfo(SMALL_PACK, now)->record->nNextFreeCount, 6);
+  EXPECT_EQ(core.recharge_bonus.GetRechargeFreeInfo(SMALL_PACK, now)->record->nNextFreeCount, 6);
 }
 
 TEST_F(IbShopTest, AnUnknownGoodsEndsTheCreditingOnBothSides) {

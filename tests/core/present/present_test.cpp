@@ -1,6 +1,6 @@
 #include "core/present/present.h"
 
-#include "core/activity/activity.h"
+#include "core/money_history/money_history.h"
 #include "support/rules/rules_test.h"
 
 namespace perlan::core {
@@ -45,7 +45,7 @@ TEST_F(PresentTest, ASendTakesAFreePresentThenAnOwnedOneThenDiamondsAndAFailureG
     EXPECT_EQ(holdings(), after);
   }
   EXPECT_EQ(core.me.GetFriendshipPoint(FRIEND), 30);
-  EXPECT_EQ(core.activity.CountSpendingRecord(now, now), 30);
+  EXPECT_EQ(core.money_history.CountSpendingRecord(now, now), 30);
   EXPECT_FALSE(Logged("send_present").at(0).Has("money2"));
   EXPECT_EQ(Logged("send_present").at(2)["money3"], 5);
   EXPECT_EQ(Logged("random_present").at(1)["get_present"], ROSE);

@@ -1,4 +1,4 @@
-#include "core/activity/activity.h"
+#include "core/money_history/money_history.h"
 #include "core/shop/shop.h"
 #include "support/rules/goods_test.h"
 
@@ -82,7 +82,7 @@ TEST_F(RandomShopTest, ARefreshLeavesTheGridAndACatchUpKeepsIt) {
   EXPECT_EQ(Ask({.ntype = RANDOM_SHOP_REFRESH, .nDiamond = 10}), Bound(10));
   EXPECT_EQ(PeriodAge(), 0);
   EXPECT_EQ(Logged("random_shop").at(0)["dailyMoneyRefreshs"], 2);
-  EXPECT_EQ(core.activity.CountSpendingRecord(now, now), 0);
+  EXPECT_EQ(core.money_history.CountSpendingRecord(now, now), 0);
   Give(RandomShopTicket);
   EXPECT_TRUE(Ask({.ntype = RANDOM_SHOP_REFRESH, .vTicket = true}));
   EXPECT_EQ(core.shop.GetLeftRefreshItemCount(), 0);

@@ -9,8 +9,8 @@
 #include "client/shop/windows.h"
 #include "client/ui/screen.h"
 #include "core/achievement/achievement.h"
-#include "core/activity/activity.h"
 #include "core/avatar/avatar.h"
+#include "core/chat_pop/chat_pop.h"
 #include "core/core.h"
 #include "core/me/me.h"
 #include "core/player/player.h"
@@ -135,7 +135,7 @@ class AchievementScreen final : public Window {
       return cell.SetTextObj(TAG_REWARD, costume ? costume->name : "");
     }
     if (row.reward_chat_pop) {
-      const core::ChatPopSetting* pop = core.activity.GetChatPopSetting(*row.reward_chat_pop);
+      const core::ChatPopSetting* pop = core.chat_pop.GetChatPopSetting(*row.reward_chat_pop);
       return cell.SetTextObj(TAG_REWARD, pop ? pop->name : "");
     }
     if (row.reward_photo_frame) {

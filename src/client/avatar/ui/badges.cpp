@@ -6,11 +6,11 @@
 #include "client/baby/windows.h"
 #include "client/npc/painters.h"
 #include "client/ui/screen.h"
-#include "core/activity/activity.h"
 #include "core/core.h"
 #include "core/estimate/record.h"
 #include "core/me/me.h"
 #include "core/share/share.h"
+#include "core/vip/vip.h"
 
 namespace perlan::client {
 
@@ -26,7 +26,7 @@ void ShowShareReward(const Window& window, bool shown) {
 }
 
 void UpdateVipSale(const Window& window) {
-  const Number discount = window.owner().core.activity.GetOwnVipSetting().avatar_discounts;
+  const Number discount = window.owner().core.vip.GetOwnVipSetting().avatar_discounts;
   window.SetVisible("ImgVipSale", discount != 1);
   if (discount != 1) window.SetTxt("TxtVipSale", std::floor(discount * 100 + 0.5) / 10);
 }

@@ -11,11 +11,11 @@
 #include "client/scene/scene.h"
 #include "client/ui/screen.h"
 #include "client/update/update.h"
-#include "core/activity/activity.h"
 #include "core/avatar/avatar.h"
 #include "core/core.h"
 #include "core/me/me.h"
 #include "core/shop/shop.h"
+#include "core/vip/vip.h"
 
 namespace perlan::client {
 namespace {
@@ -404,7 +404,7 @@ void DressUp::DrawPrice(const Cell& cell, const core::CostumeSetting& costume) c
                    [this](Number price) { return PriceOf(price); }, {.color = "#F0D019"});
 }
 
-Number DressUp::Discount() const { return core.activity.GetOwnVipSetting().avatar_discounts; }
+Number DressUp::Discount() const { return core.vip.GetOwnVipSetting().avatar_discounts; }
 
 Number DressUp::PriceOf(Number listPrice) const {
   return options_.vipPrices ? game.avatar.vip_sale(listPrice) : listPrice;
@@ -711,7 +711,7 @@ std::string_view MoneyWord(core::MoneyType money) {
 void AskWithTickets(Window& window, TicketQuestion question) {
   Game& game = window.owner();
   const core::Core& core = game.core;
-  const Number discount = core.activity.GetOwnVipSetting().avatar_discounts;
+  const Number discount = core.vip.GetOwnVipSetting().avatar_discounts;
   const bool tickets =
       !core.shop.GetSaleTicket({.money = question.money, .owned = true, .betterThan = discount}).empty();
   const auto buy = [question](std::optional<int> ticket) {

@@ -7,12 +7,12 @@
 #include "client/scene/scene.h"
 #include "client/ui/screen.h"
 #include "client/update/update.h"
-#include "core/activity/activity.h"
 #include "core/avatar/avatar.h"
 #include "core/core.h"
 #include "core/guide/constants.h"
 #include "core/me/me.h"
 #include "core/shop/shop.h"
+#include "core/vip/vip.h"
 
 namespace perlan::client {
 namespace {
@@ -324,7 +324,7 @@ void MakeUp::RefreshCell(std::string_view grid, const Cell& cell, int index) {
   if (plain) return;
 
   if (DrawOwnedOrLocked(cell, costume, owned, core.me.GetBaseAttrib().nLevel)) return;
-  DrawCostumePrice(cell, costume, options_.vipPrices && core.activity.GetOwnVipSetting().avatar_discounts != 1,
+  DrawCostumePrice(cell, costume, options_.vipPrices && core.vip.GetOwnVipSetting().avatar_discounts != 1,
                    [this](Number price) { return PriceOf(price); });
   DrawExtras(cell, *shown);
 }

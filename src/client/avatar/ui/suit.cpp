@@ -13,11 +13,11 @@
 #include "client/scene/scene.h"
 #include "client/share/windows.h"
 #include "client/ui/screen.h"
-#include "core/activity/activity.h"
 #include "core/avatar/avatar.h"
 #include "core/avatar/record.h"
 #include "core/core.h"
 #include "core/me/me.h"
+#include "core/vip/vip.h"
 
 namespace perlan::client {
 namespace {
@@ -70,7 +70,7 @@ class Suit final : public Window {
     std::vector<SuitEntry> slots;
     const int bought = core.me.GetBuyCostumeSet();
     const std::vector<core::CostumeSet>& saved = core.me.GetCostumeSet();
-    for (const auto& [level, row] : core.activity.GetVipLevelSetting()) {
+    for (const auto& [level, row] : core.vip.GetVipLevelSetting()) {
       if (row.costume_set <= 0) continue;
       for (int j = 1; j <= row.costume_set + bought + 1; ++j) {
         if (Count(slots) < j) {
@@ -106,7 +106,7 @@ class Suit final : public Window {
   }
 
   int GetSetCount() const {
-    const core::VipLevelSetting& vip = core.activity.GetOwnVipSetting();
+    const core::VipLevelSetting& vip = core.vip.GetOwnVipSetting();
     return vip.costume_set + core.me.GetBuyCostumeSet() + SpecialSuitCount;
   }
 

@@ -8,7 +8,6 @@
 #include "client/ui/screen.h"
 #include "client/update/update.h"
 #include "core/achievement/achievement.h"
-#include "core/activity/activity.h"
 #include "core/avatar/avatar.h"
 #include "core/baby/baby.h"
 #include "core/core.h"
@@ -20,6 +19,7 @@
 #include "core/npc/npc.h"
 #include "core/shop/shop.h"
 #include "core/star/star.h"
+#include "core/vip/vip.h"
 
 namespace perlan::client {
 namespace {
@@ -166,7 +166,7 @@ class Wearing final : public Window {
         if (row.costumeid == id) return "可以通过成就获得";
       }
     }
-    for (const auto& [level, pack] : core.activity.GetVipPackSetting()) {
+    for (const auto& [level, pack] : core.vip.GetVipPackSetting()) {
       if (pack.costume_id == id) return "可以通过会员大礼包获得";
     }
     if (std::optional<std::string> trouble = TroubleSource(id)) return *trouble;

@@ -14,11 +14,11 @@
 #include "client/scene/script.h"
 #include "client/task/task.h"
 #include "client/task_guide/task_guide.h"
-#include "core/activity/activity.h"
 #include "core/baby/constants.h"
 #include "core/estimate/estimate.h"
 #include "core/estimate/record.h"
 #include "core/task/record.h"
+#include "core/vip/vip.h"
 
 namespace perlan::client {
 namespace {
@@ -333,7 +333,7 @@ class ArtDirector final : public NpcClass {
   }
 
   int LowestFreeLevel(bool core::VipLevelSetting::*right) const {
-    for (const auto& [level, row] : core.activity.GetVipLevelSetting()) {
+    for (const auto& [level, row] : core.vip.GetVipLevelSetting()) {
       if (row.*right) return level;
     }
     return 10000;
@@ -355,7 +355,7 @@ class ArtDirector final : public NpcClass {
                              int page) {
     if (bought) return {.label = std::move(label), .update = Keep([this, page] { return TipPage(page); })};
     DialogMenuRow row{.label = Text(label, "（会员", LowestFreeLevel(right), "免费）")};
-    if (core.activity.GetOwnVipSetting().*right) {
+    if (core.vip.GetOwnVipSetting().*right) {
       row.update = Keep([this, page] { return TipPage(page); });
       return row;
     }

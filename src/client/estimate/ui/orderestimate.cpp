@@ -9,7 +9,6 @@
 #include "client/shared/booking_row.h"
 #include "client/task_guide/task_guide.h"
 #include "client/ui/screen.h"
-#include "core/activity/activity.h"
 #include "core/baby/record.h"
 #include "core/core.h"
 #include "core/estimate/record.h"
@@ -17,6 +16,7 @@
 #include "core/item/item.h"
 #include "core/item/settings.h"
 #include "core/me/me.h"
+#include "core/vip/vip.h"
 
 namespace perlan::client {
 namespace {
@@ -144,7 +144,7 @@ class OrderEstimate final : public Window {
   void Press(const EstimateListEntry& entry) {
     Ui& ui = game.ui;
     if (entry.bLocked) return ui.MsgBox(TITLE, "您未满足拍摄条件，无法参加此次拍摄！", {.bNoSfx = true});
-    const bool vipRight = core.activity.GetOwnVipSetting().unlock_quick_estimate;
+    const bool vipRight = core.vip.GetOwnVipSetting().unlock_quick_estimate;
     const core::ItemSetting* card = core.item.GetQuickCardItemSetting(core::QUICK_CARD_TYPE_COMMON);
     const int cards = card ? core.me.GetItemCount(card->id) : 0;
     if (quick_ && !vipRight && cards <= 0) return AskToRaiseVip();
@@ -174,7 +174,7 @@ class OrderEstimate final : public Window {
     if (!game.estimate.OrderEstimate(themeId)) return;
     if (IsGuided()) game.guide.GuideNext();
     const core::EstimateCount* count = core.me.GetEstimateCountInfo();
-    const int left = core.activity.GetOwnVipSetting().max_estimate - (count ? count->On(game.Now()) : 0);
+    const int left = core.vip.GetOwnVipSetting().max_estimate - (count ? count->On(game.Now()) : 0);
     const EstimateDesc* desc = game.estimate.GetEstimateDesc(themeId);
     if (left >= 0) {
       game.ui.Notice(TITLE, Text("您已经成功预约", desc ? desc->desc : "", "，您今日还剩", left, "次免费拍摄机会。"));

@@ -9,11 +9,11 @@
 #include "client/scene/scene.h"
 #include "client/scene/selection_rows.h"
 #include "client/ui/ui.h"
-#include "core/activity/activity.h"
 #include "core/core.h"
 #include "core/item/item.h"
 #include "core/me/me.h"
 #include "core/task/record.h"
+#include "core/vip/vip.h"
 
 namespace perlan::client {
 namespace {
@@ -244,7 +244,7 @@ bool HomeFlowerpots::OnTubRow(int tub, int type, int row) {
 }
 
 void HomeFlowerpots::OnQuickRow(int row) {
-  const core::VipLevelSetting* vip = core.activity.GetVipLevelSetting(core.me.GetBaseAttrib().nVipLevel);
+  const core::VipLevelSetting* vip = core.vip.GetVipLevelSetting(core.me.GetBaseAttrib().nVipLevel);
   if (!vip || !vip->quick_garden) {
     game.ui.Confirm(
         GARDEN_TITLE,

@@ -3,9 +3,9 @@
 #include "client/ibshop/ui/screens.h"
 #include "client/ibshop/windows.h"
 #include "client/ui/screen.h"
-#include "core/activity/activity.h"
 #include "core/core.h"
 #include "core/ibshop/ibshop.h"
+#include "core/money_history/money_history.h"
 
 namespace perlan::client {
 namespace {
@@ -22,7 +22,7 @@ class ChargeOne final : public Window {
     SetImage("ImgShow", goods->picture);
     CloseOn("BtnClose");
     OnClick("BtnCharge", [this, id] {
-      if (core.activity.CheckRechargeLimit(id, game.Now())) return game.ibshop.Recharge(id);
+      if (core.money_history.CheckRechargeLimit(id, game.Now())) return game.ibshop.Recharge(id);
       game.ui.Notice("提示信息", "一元礼包每日只能购买一次，请明日再来购买。");
     });
     return true;

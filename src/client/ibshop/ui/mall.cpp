@@ -6,11 +6,13 @@
 #include "client/runtime/client.h"
 #include "client/scene/scene.h"
 #include "client/ui/screen.h"
-#include "core/activity/activity.h"
 #include "core/activity/constants.h"
 #include "core/core.h"
 #include "core/ibshop/ibshop.h"
 #include "core/me/me.h"
+#include "core/money_history/money_history.h"
+#include "core/recharge_bonus/recharge_bonus.h"
+#include "core/vip/vip.h"
 
 namespace perlan::client {
 namespace {
@@ -40,14 +42,14 @@ void DrawGoodsCell(Game& game, const Cell& cell, const core::RechargeGoods& good
   if (look != Look::ReviewBuild) cell.SetImageObj(TAG_FRAME, "image/ui/common/frame_size_6_9sprite");
   cell.SetImageObj(TAG_DIAMOND, "image/ui/player/money2_size_2");
   cell.SetTextObj(TAG_REWARD, review && goods.id >= 900 ? Text(10) : Text(goods.reward_money3));
-  const std::optional<core::RechargeFreeInfo> free = game.core.activity.GetRechargeFreeInfo(goods.id, now);
+  const std::optional<core::RechargeFreeInfo> free = game.core.recharge_bonus.GetRechargeFreeInfo(goods.id, now);
   if (look == Look::Mall && free && free->IsNextFree()) {
     cell.SetImageObj(TAG_PRICE, "image/ui/ibshop/luckyfree");
   } else {
     cell.SetTextObj(TAG_PRICE, Text("￥", goods.price));
   }
-  const core::RechargeDouble twice = game.core.activity.GetRechargeDouble(now, goods.id);
-  const bool firstOpen = goods.first_money2 > 0 && game.core.activity.CheckFirstRecharge(goods.id, now);
+  const core::RechargeDouble twice = game.core.recharge_bonus.GetRechargeDouble(now, goods.id);
+  const bool firstOpen = goods.first_money2 > 0 && game.core.money_history.CheckFirstRecharge(goods.id, now);
   const auto circle = [&](const std::string& lines) {
     cell.SetImageObj(TAG_TAG, "image/ui/ibshop/circle_tips");
     cell.SetTextObj(TAG_TAG_TEXT, lines);
@@ -75,7 +77,7 @@ void TapGoods(Game& game, const core::RechargeGoods& goods) {
                                     "剩余领取天数还很长哦~学弟学妹不要心急哟~小于60天时再来点我吧！"));
     return;
   }
-  if (!game.core.activity.CheckFirstRecharge(goods.id, now)) return game.ibshop.Recharge(goods.id);
+  if (!game.core.money_history.CheckFirstRecharge(goods.id, now)) return game.ibshop.Recharge(goods.id);
   const std::optional<core::RechargeResult> result = game.core.ibshop.CalcRechargeReward(goods.id, 1, now);
   const Number total = result ? result->nMoney2 + result->nMoney3 : 0;
   const int id = goods.id;
@@ -178,7 +180,7 @@ class Mall final : public MallBase {
       FillGrid();
       bool freeOrder = false;
       for (const core::RechargeGoods* goods : goods_) {
-        freeOrder = freeOrder || core.activity.GetRechargeFreeInfo(goods->id, game.Now()).has_value();
+        freeOrder = freeOrder || core.recharge_bonus.GetRechargeFreeInfo(goods->id, game.Now()).has_value();
       }
       SetVisible("ImgRechargeFree", freeOrder && look_ == Look::Mall);
       if (look_ == Look::Review) Hide("ImgNextVipBg", "BtnVip");
@@ -193,7 +195,7 @@ class Mall final : public MallBase {
     SetImage("ImgNowVip", game.scene.GetVipImg(base.nVipLevel, 2));
     const Progress bar = Bind<Progress>("PrgVip");
     if (base.nVipLevel < core::ACT_MAX_VIP_LV) {
-      const core::VipLevelSetting* next = core.activity.GetVipLevelSetting(base.nVipLevel + 1);
+      const core::VipLevelSetting* next = core.vip.GetVipLevelSetting(base.nVipLevel + 1);
       const Number target = next ? next->recharge : 0;
       SetTxt("TxtVip", Text("再充值", target - base.nRecharge, "钻石就能成为："));
       Show("ImgNextVip");
@@ -202,7 +204,7 @@ class Mall final : public MallBase {
       SetTxt("TxtPrg", Text(base.nRecharge, "/", target));
       return;
     }
-    const core::VipLevelSetting* top = core.activity.GetVipLevelSetting(core::ACT_MAX_VIP_LV);
+    const core::VipLevelSetting* top = core.vip.GetVipLevelSetting(core::ACT_MAX_VIP_LV);
     SetTxt("TxtVip", "会员等级已达最高，享受全部特权");
     Hide("ImgNextVip");
     bar.SetProgress(1);

@@ -1,4 +1,5 @@
 // The shop of scene effects: bought with paid diamonds for oneself or as a gift to a friend.
+#include "core/scene_effect/scene_effect.h"
 #include "client/channel/windows.h"
 #include "client/ibshop/ui/screens.h"
 #include "client/ibshop/windows.h"
@@ -9,7 +10,6 @@
 #include "client/shared/countdown.h"
 #include "client/ui/screen.h"
 #include "common/time.h"
-#include "core/activity/activity.h"
 #include "core/activity/protocol.h"
 #include "core/core.h"
 #include "core/me/me.h"
@@ -29,7 +29,7 @@ class SceneEffect final : public Window {
 
   void OnOpen(const SceneEffectArgs& args) {
     args_ = args;
-    effects_ = core.activity.GetSceneEffectSetting();
+    effects_ = core.scene_effect.GetSceneEffectSetting();
     const std::string title =
         args.tbFriend
             ? Text("赠送给", game.relation.GetFriendRemark(args.tbFriend->account, args.tbFriend->name), "梦幻意境")
@@ -93,7 +93,7 @@ class SceneEffect final : public Window {
   // False when there is nothing to count down.
   bool ShowTimeLeft() {
     if (!core.me.GetPlayer()) return false;
-    const core::SceneEffects owned = core.activity.GetSceneEffect(game.Now());
+    const core::SceneEffects owned = core.scene_effect.GetSceneEffect(game.Now());
     const TimeStamp* end = args_.tbFriend ? nullptr : Find(owned.tbList, effects_[selected_].id);
     const Number left = end ? Time::CalcTimeStampDiff(*end, game.Now()) : 0;
     SetVisible("ImgTimeLeft", left > 0);
@@ -124,7 +124,7 @@ class SceneEffect final : public Window {
                     Text("确定要花费", effect.money3, "付费钻石购买", effect.name,
                          receiver ? Text("并送给", receiver->name) : "", "？(当前拥有", base.nMoney3, "付费钻石)"),
                     Keep([this, effect, receiver] { Send(effect, receiver); }));
-    const core::SceneEffects owned = core.activity.GetSceneEffect(game.Now());
+    const core::SceneEffects owned = core.scene_effect.GetSceneEffect(game.Now());
     const int* worn = Find(owned.tbWear, effect.scene);
     if (owned.tbList.contains(effect.id) && (!worn || *worn != effect.id)) {
       game.client.PostSync(core::action::WEAR_SCENE_EFFECT, effect.id);

@@ -16,7 +16,6 @@
 #include "client/shared/goods_view.h"
 #include "client/shared/price_question.h"
 #include "common/time.h"
-#include "core/activity/activity.h"
 #include "core/bestie/bestie.h"
 #include "core/core.h"
 #include "core/item/item.h"
@@ -25,6 +24,7 @@
 #include "core/player/player.h"
 #include "core/shop/shop.h"
 #include "core/star/star.h"
+#include "core/vip/vip.h"
 
 namespace perlan::client {
 namespace {
@@ -107,7 +107,7 @@ bool Backpack::OnOpen(const ItemArgs& args) {
 bool Backpack::OfferByMode(std::optional<ItemTab>& tab) {
   if (const auto* tickets = std::get_if<PickSaleTicket>(&args_.pick)) {
     offered_.emplace();
-    const core::VipLevelSetting* vip = core.activity.GetVipLevelSetting(core.me.GetBaseAttrib().nVipLevel);
+    const core::VipLevelSetting* vip = core.vip.GetVipLevelSetting(core.me.GetBaseAttrib().nVipLevel);
     const Number factor = vip ? vip->avatar_discounts : 1;
     for (const core::SaleTicketInfo& ticket : core::SHOP_SALE_TICKET_LIST) {
       if (ticket.sale_type == tickets->money_type && ticket.discount < factor) offered_->insert(ticket.item_id);

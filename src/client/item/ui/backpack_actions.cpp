@@ -9,10 +9,10 @@
 #include "client/star/star.h"
 #include "client/update/update.h"
 #include "common/time.h"
-#include "core/activity/activity.h"
 #include "core/baby/constants.h"
 #include "core/core.h"
 #include "core/item/item.h"
+#include "core/jigsaw/jigsaw.h"
 #include "core/me/me.h"
 
 namespace perlan::client {
@@ -183,7 +183,7 @@ void Backpack::GiveFlowers(const core::ItemSetting& flower, const PickFlower& mo
 }
 
 void Backpack::FillSlot(const core::ItemSetting& piece, const PickPuzzlePiece& mode) {
-  const core::JigsawSetting* jigsaw = core.activity.GetJigsawSetting(mode.nAcId);
+  const core::JigsawSetting* jigsaw = core.jigsaw.GetJigsawSetting(mode.nAcId);
   const core::JigsawFragment* slot = nullptr;
   if (jigsaw) {
     for (const core::JigsawFragment& each : jigsaw->item_list) {

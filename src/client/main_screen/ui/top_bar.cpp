@@ -7,10 +7,10 @@
 #include "client/scene/scene.h"
 #include "client/task/task.h"
 #include "client/ui/screen.h"
-#include "core/activity/activity.h"
 #include "core/core.h"
 #include "core/ibshop/ibshop.h"
 #include "core/me/me.h"
+#include "core/recharge_bonus/recharge_bonus.h"
 #include "core/task/record.h"
 
 namespace perlan::client {
@@ -313,7 +313,7 @@ class TopBar final : public Window {
     const TimeStamp now = game.Now();
     for (const auto& [goodsId, goods] : core.ibshop.GetRechargeSetting()) {
       if (!review && goodsId >= LAST_PLAIN_GOODS) continue;
-      const auto free = core.activity.GetRechargeFreeInfo(goodsId, now);
+      const auto free = core.recharge_bonus.GetRechargeFreeInfo(goodsId, now);
       if (free && free->event && free->IsNextFree()) return badge.Show();
     }
   }

@@ -6,11 +6,11 @@
 #include "client/runtime/client.h"
 #include "client/ui/screen.h"
 #include "common/time.h"
-#include "core/activity/activity.h"
 #include "core/activity/constants.h"
 #include "core/activity/protocol.h"
 #include "core/avatar/avatar.h"
 #include "core/core.h"
+#include "core/daily_reward/daily_reward.h"
 #include "core/item/item.h"
 #include "core/me/me.h"
 
@@ -53,7 +53,7 @@ class DailySignin final : public Window {
   void OnOpen() {
     const TimeStamp now = game.Now();
     const CalendarTime today = Time::BuildTime(core.calendar, now);
-    rows_ = core.activity.GetDailySigninSettingList(now);
+    rows_ = core.daily_reward.GetDailySigninSettingList(now);
     for (const core::DailySigninSetting& row : rows_) days_.push_back(ToReward(row));
     CloseOn("BtnClose");
     OnClick("BtnExplain", [this] { game.ui.OpenWindow(UI_SIGNIN_RULE); });

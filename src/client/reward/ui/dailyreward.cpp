@@ -4,9 +4,9 @@
 #include "client/runtime/client.h"
 #include "client/scene/scene.h"
 #include "client/ui/screen.h"
-#include "core/activity/activity.h"
 #include "core/activity/protocol.h"
 #include "core/core.h"
+#include "core/daily_reward/daily_reward.h"
 #include "core/gift/gift.h"
 
 namespace perlan::client {
@@ -39,7 +39,7 @@ class DailyReward final : public Window {
   using Window::Window;
 
   void OnOpen(const DailyRewardArgs& args) {
-    for (const auto& [day, row] : core.activity.GetLoginRewardSetting()) ShowDay(row, day < args.nDay);
+    for (const auto& [day, row] : core.daily_reward.GetLoginRewardSetting()) ShowDay(row, day < args.nDay);
     SetImage(Text("ImgDay", args.nDay, "FrameBgHl"), "image/ui/activity/login_reward_bg_hl");
     Show(Text("ImgDay", args.nDay, "FrameBgHl"));
     for (const char* button : {"BtnGet", "BtnClose"}) OnClick(button, [this] { Take(); });

@@ -4,9 +4,9 @@
 #include "client/reward/ui/screens.h"
 #include "client/reward/windows.h"
 #include "client/ui/screen.h"
-#include "core/activity/activity.h"
 #include "core/avatar/avatar.h"
 #include "core/baby/constants.h"
+#include "core/chat_pop/chat_pop.h"
 #include "core/core.h"
 #include "core/item/item.h"
 #include "core/me/me.h"
@@ -133,7 +133,7 @@ std::vector<Taker> Takers(const Item& items) {
       [](const core::Core& core, RewardRecord& record) -> std::optional<Step> {
         const std::optional<int> id = std::exchange(record.nChatPop, std::nullopt);
         if (!id) return {};
-        const core::ChatPopSetting* pop = core.activity.GetChatPopSetting(*id);
+        const core::ChatPopSetting* pop = core.chat_pop.GetChatPopSetting(*id);
         if (!pop) return Step{"", {}, {}, false};
         return Step{pop->img_frame_left, pop->img_adorn.value_or(""), {}, false};
       },

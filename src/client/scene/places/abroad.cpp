@@ -1,7 +1,7 @@
 // Cannes with its red carpet, the magic station of London, and Osaka with its lucky cat.
 #include "client/lottery/windows.h"
 #include "client/scene/places/place.h"
-#include "core/activity/activity.h"
+#include "core/draw/draw.h"
 
 namespace perlan::client {
 namespace {
@@ -131,14 +131,14 @@ class JapanOsaka final : public PlaceScript {
 
   // Ids from 10000 on are the framework's bubbles, so 1 is the cat's whatever the layer.
   void OnPopTouched(SceneId pop) override {
-    if (pop.id == LUCKY_CAT_INDEX && core.activity.InLuckyCatTime(game.Now())) game.ui.OpenWindow(UI_LUCKY_CAT);
+    if (pop.id == LUCKY_CAT_INDEX && core.draw.InLuckyCatTime(game.Now())) game.ui.OpenWindow(UI_LUCKY_CAT);
   }
 
  private:
   static constexpr int LUCKY_CAT_INDEX = 1;
 
   void ShowBtn() {
-    if (shown_ || !core.activity.InLuckyCatTime(game.Now())) return;
+    if (shown_ || !core.draw.InLuckyCatTime(game.Now())) return;
     stage.AddPop(LUCKY_CAT_INDEX, {3, 0.34, 0.56}, {FUNC_POS->img, FUNC_POS->img});
     shown_ = true;
   }

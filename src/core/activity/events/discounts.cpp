@@ -1,5 +1,7 @@
 // The events that sell at a discount, or sell closed boxes.
+#include "core/activity/activity.h"
 #include "core/activity/events/shop_event.h"
+#include "core/draw/draw.h"
 #include "core/home/home.h"
 #include "core/item/item.h"
 
@@ -106,7 +108,7 @@ class RandomBuy final : public ShopEvent {
   }
 
   int CheckHintNum(const EventSetting& event, TimeStamp) const override {
-    return std::max(core.activity.IsRandomBuyFree(event.id).left, 0);
+    return std::max(core.draw.IsRandomBuyFree(event.id).left, 0);
   }
 
  private:

@@ -1,5 +1,6 @@
 // The events that lead to a screen and a protocol of their own. An action on them is accepted and changes nothing.
 #include "core/activity/events/timed_event.h"
+#include "core/draw/draw.h"
 
 namespace perlan::core {
 namespace {
@@ -18,7 +19,7 @@ class DrawEvent : public TimedEvent {
   bool OnAction(const EventSetting&, TimeStamp, const Value&) override { return true; }
 };
 
-class Jigsaw final : public DrawEvent {
+class JigsawEvent final : public DrawEvent {
  public:
   using DrawEvent::DrawEvent;
 
@@ -35,11 +36,11 @@ class CostLucky final : public DrawEvent {
   void InitSetting(EventSetting& event) override {
     DrawEvent::InitSetting(event);
     const std::optional<int> setId = event.GetInt("set_id");
-    Ensure(setId && core.activity.GetCostLuckySetting(*setId), "set_id: no such draw");
+    Ensure(setId && core.draw.GetCostLuckySetting(*setId), "set_id: no such draw");
   }
 
   int CheckHintNum(const EventSetting& event, TimeStamp now) const override {
-    return core.activity.GetCostLukcyCount(event.id, now).left;
+    return core.draw.GetCostLukcyCount(event.id, now).left;
   }
 };
 
@@ -47,7 +48,7 @@ class CostLucky final : public DrawEvent {
 
 void AddDrawEvents(EventRegistry& registry, Core& core) {
   AddHandler<DrawEvent>(registry, core, event_type::CIRCLE_DRAW);
-  AddHandler<Jigsaw>(registry, core, event_type::JIGSAW);
+  AddHandler<JigsawEvent>(registry, core, event_type::JIGSAW);
   AddHandler<CostLucky>(registry, core, event_type::COST_LUCKY);
 }
 

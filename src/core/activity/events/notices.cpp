@@ -1,5 +1,7 @@
 // The events that announce something or change other features while they run.
+#include "core/activity/activity.h"
 #include "core/activity/events/timed_event.h"
+#include "core/daily_reward/daily_reward.h"
 #include "core/guide/constants.h"
 
 namespace perlan::core {
@@ -44,7 +46,9 @@ class DailySignin final : public PictureNotice {
     return TimedEvent::CheckIsActive(event, now);
   }
 
-  int CheckHintNum(const EventSetting&, TimeStamp now) const override { return core.activity.IsSignedIn(now) ? 0 : 1; }
+  int CheckHintNum(const EventSetting&, TimeStamp now) const override {
+    return core.daily_reward.IsSignedIn(now) ? 0 : 1;
+  }
 };
 
 class Boost final : public NoticeWithTerms<BoostTerms> {

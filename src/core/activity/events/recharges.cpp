@@ -1,5 +1,9 @@
 // The events whose rewards are claimed for having recharged.
+#include "core/activity/activity.h"
 #include "core/activity/events/timed_event.h"
+#include "core/daily_reward/daily_reward.h"
+#include "core/money_history/money_history.h"
+#include "core/recharge_bonus/recharge_bonus.h"
 
 namespace perlan::core {
 namespace {
@@ -27,7 +31,7 @@ class RechargeReward : public TimedEvent {
   }
 
  private:
-  virtual Number Recharged(const EventSetting& event) const { return core.activity.CountRechargeRecord(event); }
+  virtual Number Recharged(const EventSetting& event) const { return core.money_history.CountRechargeRecord(event); }
 
   bool CanRecvReward(const EventSetting& event) const {
     const auto& prize = event.Terms<RechargeRewardTerms>();
@@ -45,17 +49,19 @@ class SpecialRechargeReward final : public RechargeReward {
   bool CheckIsActive(const EventSetting& event, TimeStamp now) const override {
     const auto& prize = event.Terms<RechargeRewardTerms>();
     return TimedEvent::CheckIsActive(event, now) && IsRoleOldEnough(event, now) && !prize.IsOwned(core) &&
-           core.activity.CheckRechargeSpecialShow(event.id, prize.pre_id, now);
+           core.recharge_bonus.CheckRechargeSpecialShow(event.id, prize.pre_id, now);
   }
 
   bool OnAction(const EventSetting& event, TimeStamp now, const Value& param) override {
     if (!RechargeReward::OnAction(event, now, param)) return false;
-    core.activity.SetSpecailRechargeGetTime(event.id, now);
+    core.recharge_bonus.SetSpecailRechargeGetTime(event.id, now);
     return true;
   }
 
  private:
-  Number Recharged(const EventSetting& event) const override { return core.activity.GetSpecailRechargeCount(event.id); }
+  Number Recharged(const EventSetting& event) const override {
+    return core.recharge_bonus.GetSpecailRechargeCount(event.id);
+  }
 };
 
 // One reward for each day on which enough is recharged. The event's id is that of its series.
@@ -74,7 +80,7 @@ class SeriesRecharge final : public TimedEvent {
     if (day != due.day || !due.canTake) return false;
 
     core.me.SetSeriesRechargeReward(event.id, day, now);
-    core.activity.GrantRewards(core.activity.GetSeriesRechargeSetting(event.id, day)->reward, now);
+    core.daily_reward.GrantRewards(core.activity.GetSeriesRechargeSetting(event.id, day)->reward, now);
     return true;
   }
 };

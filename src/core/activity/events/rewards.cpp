@@ -1,5 +1,8 @@
 // The events that reward sharing, logging in, investing and owning a scene effect.
+#include "core/activity/activity.h"
 #include "core/activity/events/timed_event.h"
+#include "core/daily_reward/daily_reward.h"
+#include "core/scene_effect/scene_effect.h"
 
 namespace perlan::core {
 namespace {
@@ -25,7 +28,7 @@ class ShareEvent final : public TimedEvent {
                             .money2 = reward.money2,
                             .money1 = reward.money1,
                             .energy = reward.energy};
-    core.activity.GrantRewards({&entry, 1}, now);
+    core.daily_reward.GrantRewards({&entry, 1}, now);
     core.RecordLog("share_event_reward", {{"money1", reward.money1},
                                           {"money2", reward.money2},
                                           {"energy", reward.energy},
@@ -134,7 +137,7 @@ class TimeLimitedReward final : public TimedEvent {
     const auto& terms = event.Terms<TimeLimitedRewardTerms>();
     if (!CanRecvReward(terms, now)) return false;
 
-    core.activity.DropExpiredSceneEffects(now);
+    core.scene_effect.DropExpiredSceneEffects(now);
     if (terms.reward_costume) core.me.AddCostume(*terms.reward_costume);
     if (terms.reward_item_id) core.me.AddItem(*terms.reward_item_id, 1);
     core.RecordLog("time_limited_reward", {{"action_type", terms.action_type},
@@ -149,7 +152,7 @@ class TimeLimitedReward final : public TimedEvent {
     if (terms.action_type != action::BUY_SCENE_EFFECT.name) return false;
     if (terms.reward_costume && OwnsGoods(core, {GoodsKind::Costume, *terms.reward_costume})) return false;
     if (terms.reward_item_id && OwnsGoods(core, {GoodsKind::Item, *terms.reward_item_id})) return false;
-    return core.activity.GetSceneEffect(now).tbList.contains(terms.action_id);
+    return core.scene_effect.GetSceneEffect(now).tbList.contains(terms.action_id);
   }
 };
 

@@ -1,4 +1,5 @@
 // The events that sell at fixed prices.
+#include "core/activity/activity.h"
 #include "core/activity/events/shop_event.h"
 #include "core/avatar/avatar.h"
 #include "core/item/item.h"

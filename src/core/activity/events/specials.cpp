@@ -1,4 +1,5 @@
 // The five fixed features of the event hub, told apart by their ids.
+#include "core/activity/activity.h"
 #include "core/activity/events/timed_event.h"
 #include "core/ibshop/ibshop.h"
 

@@ -1,5 +1,7 @@
 // The events whose rewards open as a measure grows: diamonds spent, draws made or goals met.
+#include "core/activity/activity.h"
 #include "core/activity/events/timed_event.h"
+#include "core/money_history/money_history.h"
 
 namespace perlan::core {
 namespace {
@@ -75,7 +77,7 @@ class CumulativeCost final : public CumulativeEvent {
 
  private:
   Number Measure(const EventSetting& event, TimeStamp) const override {
-    return core.activity.CountSpendingRecord(Begin(event), End(event), event.Terms<ThresholdTerms>().only_money3);
+    return core.money_history.CountSpendingRecord(Begin(event), End(event), event.Terms<ThresholdTerms>().only_money3);
   }
 };
 
@@ -125,7 +127,7 @@ class DailyCost final : public ThresholdEvent {
     return event.Terms<DailyCostTerms>().reward;
   }
   Number Measure(const EventSetting& event, TimeStamp now) const override {
-    return core.activity.CountSpendingRecord(now, now, event.Terms<DailyCostTerms>().only_money3);
+    return core.money_history.CountSpendingRecord(now, now, event.Terms<DailyCostTerms>().only_money3);
   }
   bool IsTaken(const ThresholdReward& reward, TimeStamp now) const override {
     return core.me.CheckDailyCostItem(reward.goods.id, now);

@@ -1,4 +1,5 @@
 #include "core/activity/events/timed_event.h"
+#include "core/activity/activity.h"
 
 namespace perlan::core {
 

@@ -2,6 +2,7 @@
 
 #include "core/activity/activity.h"
 #include "core/activity/event_terms.h"
+#include "core/recharge_bonus/recharge_bonus.h"
 #include "core/rules.h"
 
 namespace perlan::core {
@@ -40,23 +41,23 @@ std::optional<int> DrawFreeOrder(RandomBase& rand, const std::vector<FreeOrderSe
 }  // namespace
 
 // The first event whose double is unused decides, even when it has none for this goods.
-RechargeDouble Activity::GetRechargeDouble(TimeStamp now, int goodsId) const {
-  for (const auto& [id, event] : GetEventSetting(event_type::RECHARGE_DOUBLE)) {
-    if (!CheckEventIsActive(event, now) || FindWithin(state().tbRechargeDouble, id, goodsId)) continue;
+RechargeDouble RechargeBonus::GetRechargeDouble(TimeStamp now, int goodsId) const {
+  for (const auto& [id, event] : core.activity.GetEventSetting(event_type::RECHARGE_DOUBLE)) {
+    if (!core.activity.CheckEventIsActive(event, now) || FindWithin(state().tbRechargeDouble, id, goodsId)) continue;
     const Number times = FindOr(event.Terms<RechargeDoubleTerms>().double_list, goodsId);
     return times > 0 ? RechargeDouble{times, id} : RechargeDouble{};
   }
   return {};
 }
 
-void Activity::SetRechargeDouble(int eventId, int goodsId, TimeStamp now) {
+void RechargeBonus::SetRechargeDouble(int eventId, int goodsId, TimeStamp now) {
   state().tbRechargeDouble[eventId][goodsId] = now;
 }
 
-std::optional<SingleRechargeReward> Activity::GetSingleRechargeReward(TimeStamp now, int goodsId) const {
-  for (const auto& [id, event] : GetEventSetting(event_type::SINGLE_RECHARGE_REWARD)) {
+std::optional<SingleRechargeReward> RechargeBonus::GetSingleRechargeReward(TimeStamp now, int goodsId) const {
+  for (const auto& [id, event] : core.activity.GetEventSetting(event_type::SINGLE_RECHARGE_REWARD)) {
     const auto* gift = Find(event.Terms<SingleRechargeTerms>().reward_list, goodsId);
-    if (!gift || !CheckEventIsActive(event, now)) continue;
+    if (!gift || !core.activity.CheckEventIsActive(event, now)) continue;
     const int* taken = FindWithin(state().tbSingleRechargeReward, id, goodsId);
     if (!taken || gift->limit_times == 0 || *taken < gift->limit_times) {
       return SingleRechargeReward{gift->item_id, gift->item_count, gift->limit_times, id};
@@ -65,27 +66,27 @@ std::optional<SingleRechargeReward> Activity::GetSingleRechargeReward(TimeStamp 
   return std::nullopt;
 }
 
-void Activity::SetSingleRechargeReward(int eventId, int goodsId) {
+void RechargeBonus::SetSingleRechargeReward(int eventId, int goodsId) {
   AddCount(state().tbSingleRechargeReward[eventId][goodsId], 1);
 }
 
-std::optional<RechargeFreeInfo> Activity::GetRechargeFreeInfo(int goodsId, TimeStamp now) const {
-  for (const auto& [id, event] : GetEventSetting(event_type::RECHARGE_FREE)) {
+std::optional<RechargeFreeInfo> RechargeBonus::GetRechargeFreeInfo(int goodsId, TimeStamp now) const {
+  for (const auto& [id, event] : core.activity.GetEventSetting(event_type::RECHARGE_FREE)) {
     const auto* schedule = Find(event.Terms<RechargeFreeTerms>().rule, goodsId);
-    if (schedule && !schedule->empty() && CheckEventIsActive(event, now)) {
+    if (schedule && !schedule->empty() && core.activity.CheckEventIsActive(event, now)) {
       return RechargeFreeInfo{FindWithin(state().tbRechargeFree, id, goodsId), &event};
     }
   }
   return std::nullopt;
 }
 
-void Activity::SetRechargeFreeInfo(int eventId, int goodsId, bool countOrder, std::optional<int> nextFree) {
+void RechargeBonus::SetRechargeFreeInfo(int eventId, int goodsId, bool countOrder, std::optional<int> nextFree) {
   RechargeFreeRecord& record = state().tbRechargeFree[eventId][goodsId];
   if (countOrder) AddCount(record.nBuyCount, 1);
   if (nextFree) record.nNextFreeCount = *nextFree;
 }
 
-std::optional<FreeOrder> Activity::GetNextRechargeFree(int goodsId, TimeStamp now, int added) const {
+std::optional<FreeOrder> RechargeBonus::GetNextRechargeFree(int goodsId, TimeStamp now, int added) const {
   const std::optional<RechargeFreeInfo> info = GetRechargeFreeInfo(goodsId, now);
   if (!info) return std::nullopt;
   const Number counted = static_cast<Number>(info->record ? info->record->nBuyCount : 1) + added;
@@ -98,26 +99,28 @@ std::optional<FreeOrder> Activity::GetNextRechargeFree(int goodsId, TimeStamp no
   return FreeOrder{info->event->id, *number};
 }
 
-Number Activity::GetSpecailRechargeCount(int eventId) const {
+Number RechargeBonus::GetSpecailRechargeCount(int eventId) const {
   return FindOr(state().tbRechargeSpecial, eventId).count.value_or(0);
 }
 
-void Activity::SetSpecailRechargeGetTime(int eventId, TimeStamp now) { state().tbRechargeSpecial[eventId].time = now; }
+void RechargeBonus::SetSpecailRechargeGetTime(int eventId, TimeStamp now) {
+  state().tbRechargeSpecial[eventId].time = now;
+}
 
 // An event in a chain opens the day after the one before it was claimed, or at once when that one's prize came from
 // elsewhere.
-bool Activity::CheckRechargeSpecialShow(int eventId, std::optional<int> preId, TimeStamp now) const {
+bool RechargeBonus::CheckRechargeSpecialShow(int eventId, std::optional<int> preId, TimeStamp now) const {
   if (!preId || state().tbRechargeSpecial.contains(eventId)) return true;
-  const EventSetting* before = GetEventSetting(event_type::RECHARGE_REWARD_SPECIAL, *preId);
+  const EventSetting* before = core.activity.GetEventSetting(event_type::RECHARGE_REWARD_SPECIAL, *preId);
   if (!before) return true;
   if (const auto claimed = FindOr(state().tbRechargeSpecial, *preId).time) return Time::CompareDay(now, *claimed) > 0;
   return before->Terms<RechargeRewardTerms>().IsOwned(core);
 }
 
-void Activity::UpdateSpecailRecharge(Number diamonds, TimeStamp now) {
+void RechargeBonus::UpdateSpecailRecharge(Number diamonds, TimeStamp now) {
   std::map<int, SpecialRecharge>& records = state().tbRechargeSpecial;
-  for (const auto& [id, event] : GetEventSetting(event_type::RECHARGE_REWARD_SPECIAL)) {
-    if (!CheckEventIsActive(event, now)) continue;
+  for (const auto& [id, event] : core.activity.GetEventSetting(event_type::RECHARGE_REWARD_SPECIAL)) {
+    if (!core.activity.CheckEventIsActive(event, now)) continue;
     if (!records.contains(id) && CheckRechargeSpecialShow(id, event.Terms<RechargeRewardTerms>().pre_id, now)) {
       records[id].count = 0;
     }
@@ -125,5 +128,8 @@ void Activity::UpdateSpecailRecharge(Number diamonds, TimeStamp now) {
       *record->count += diamonds;
   }
 }
+
+ActivityState& RechargeBonus::state() { return *player().activity; }
+const ActivityState& RechargeBonus::state() const { return *player().activity; }
 
 }  // namespace perlan::core

@@ -1,39 +1,42 @@
 #include "core/activity/activity.h"
 #include "core/activity/event_terms.h"
+#include "core/draw/draw.h"
+#include "core/money_history/money_history.h"
 #include "core/rules.h"
 
 namespace perlan::core {
 
 // A roll that gave no discount may be tried again.
-bool Activity::c2sGetDiscountBuy(TimeStamp now, const DiscountRoll& roll) {
-  const EventSetting* event = GetEventSetting(event_type::DISCOUNT_BUY, roll.id);
-  if (!event || !CheckEventIsActive(*event, now)) return false;
-  if (GetBuyDiscount(roll.id) < 1 || state().tbGetDiscountBuyTime) return false;
+bool Draw::c2sGetDiscountBuy(TimeStamp now, const DiscountRoll& roll) {
+  const EventSetting* event = core.activity.GetEventSetting(event_type::DISCOUNT_BUY, roll.id);
+  if (!event || !core.activity.CheckEventIsActive(*event, now)) return false;
+  if (core.activity.GetBuyDiscount(roll.id) < 1 || state().tbGetDiscountBuyTime) return false;
   state().tbGetDiscountBuyTime = now;
   return true;
 }
 
-bool Activity::s2cGetDiscountBuy(const DiscountRoll& roll) {
+bool Draw::s2cGetDiscountBuy(const DiscountRoll& roll) {
   state().tbGetDiscountBuyTime.reset();
   if (roll.discount) state().tbDiscountBuy[roll.id] = *roll.discount;
   return true;
 }
 
-std::optional<int> Activity::GetRandomBuy(int eventId, int index) const {
+std::optional<int> Draw::GetRandomBuy(int eventId, int index) const {
   const int* initId = FindWithin(state().tbRandomBuy, eventId, index);
   return initId ? std::optional(*initId) : std::nullopt;
 }
 
-FreeBuys Activity::IsRandomBuyFree(int eventId) const {
-  const EventSetting& event = Require(GetEventSetting(event_type::RANDOM_BUY, eventId), "no such random buy");
+FreeBuys Draw::IsRandomBuyFree(int eventId) const {
+  const EventSetting& event =
+      Require(core.activity.GetEventSetting(event_type::RANDOM_BUY, eventId), "no such random buy");
   const auto* boxes = Find(state().tbRandomBuy, eventId);
   const int left = event.Terms<ShopTerms>().free_count - (boxes ? Count(*boxes) : 0);
   return {left > 0, left};
 }
 
-bool Activity::c2sRandomBuy(TimeStamp now, const RandomBuyOrder& order) {
-  const EventSetting* event = GetEventSetting(event_type::RANDOM_BUY, order.id);
-  if (state().tbRandomBuyRcd || !event || !CheckEventIsActive(*event, now)) return false;
+bool Draw::c2sRandomBuy(TimeStamp now, const RandomBuyOrder& order) {
+  const EventSetting* event = core.activity.GetEventSetting(event_type::RANDOM_BUY, order.id);
+  if (state().tbRandomBuyRcd || !event || !core.activity.CheckEventIsActive(*event, now)) return false;
   const auto& shop = event->Terms<ShopTerms>();
   if (!Nth(shop.goods, order.index) || GetRandomBuy(order.id, order.index)) return false;
 
@@ -49,17 +52,17 @@ bool Activity::c2sRandomBuy(TimeStamp now, const RandomBuyOrder& order) {
   return spent.has_value();
 }
 
-AsyncDropId Activity::s2cRandomBuy(const RandomBuyAnswer& answer) {
+AsyncDropId Draw::s2cRandomBuy(const RandomBuyAnswer& answer) {
   return core.me.AddAsyncDrop("random_buy", [this, answer] {
     if (const auto buy = std::exchange(state().tbRandomBuyRcd, std::nullopt)) DoneRandomBuy(*buy, answer);
     return true;
   });
 }
 
-void Activity::DoneRandomBuy(const PendingDraw& buy, const RandomBuyAnswer& answer) {
+void Draw::DoneRandomBuy(const PendingDraw& buy, const RandomBuyAnswer& answer) {
   if (answer.status != MSG_STATUS_SUCCESS) return core.me.Refund(buy.spent);
   state().tbRandomBuy[answer.id][answer.index] = answer.info.init_id.value_or(0);
-  UpdateSpendingRecord(buy.spent, answer.time);
+  core.money_history.UpdateSpendingRecord(buy.spent, answer.time);
   Record entry = GrantPrize(answer.info);
   entry.Merge({{"money2", buy.spent.money2}, {"money3", buy.spent.money3}});
   LogDraw("random_buy", buy, std::move(entry));

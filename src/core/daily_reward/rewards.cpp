@@ -1,4 +1,4 @@
-#include "core/activity/activity.h"
+#include "core/daily_reward/daily_reward.h"
 #include "core/rules.h"
 #include "core/shared/goods.h"
 
@@ -15,17 +15,17 @@ int DayOfMonth(const host::Calendar& calendar, TimeStamp time) { return Time::Bu
 }  // namespace
 
 // The rules never start the sequence: only a save that holds the record goes on with it.
-const LoginRewardSetting* Activity::CalcLoginReward(TimeStamp now) const {
+const LoginRewardSetting* DailyReward::CalcLoginReward(TimeStamp now) const {
   const std::optional<LoginRewardRecord>& last = state().tbLoginReward;
   if (!last || Time::CompareDay(now, last->tbTime) == 0) return nullptr;
   return GetLoginRewardSetting(FloorToInt(last->nDay + 1.0));
 }
 
-const SigninMonth* Activity::GetDailySigninSettingTable(TimeStamp now) const {
+const SigninMonth* DailyReward::GetDailySigninSettingTable(TimeStamp now) const {
   return Find(settings_.signinMonths, MonthOf(core.calendar, now));
 }
 
-std::vector<DailySigninSetting> Activity::GetDailySigninSettingList(TimeStamp now) const {
+std::vector<DailySigninSetting> DailyReward::GetDailySigninSettingList(TimeStamp now) const {
   std::vector<DailySigninSetting> days;
   if (const SigninMonth* month = GetDailySigninSettingTable(now)) {
     for (const auto& [day, row] : *month) days.push_back(row);
@@ -33,7 +33,7 @@ std::vector<DailySigninSetting> Activity::GetDailySigninSettingList(TimeStamp no
   return days;
 }
 
-std::optional<DailySigninSetting> Activity::CalcSigninReward(TimeStamp now, int day) const {
+std::optional<DailySigninSetting> DailyReward::CalcSigninReward(TimeStamp now, int day) const {
   const SigninMonth* month = GetDailySigninSettingTable(now);
   const DailySigninSetting* row = month ? Find(*month, day) : nullptr;
   if (!row) return std::nullopt;
@@ -48,13 +48,13 @@ std::optional<DailySigninSetting> Activity::CalcSigninReward(TimeStamp now, int 
   return reward;
 }
 
-bool Activity::IsSignedIn(TimeStamp now, std::optional<int> day) const {
+bool DailyReward::IsSignedIn(TimeStamp now, std::optional<int> day) const {
   const std::optional<SigninRecord>& record = state().tbSigninReward;
   return record && MonthOf(core.calendar, record->tbTime) == MonthOf(core.calendar, now) &&
          record->tbDayRecord.contains(day.value_or(DayOfMonth(core.calendar, now)));
 }
 
-bool Activity::CanRead(TimeStamp now) const {
+bool DailyReward::CanRead(TimeStamp now) const {
   const int hour = Time::BuildTime(core.calendar, now).nHour;
   const ReadHours* window = FindIf(READ_HOUR_LIST, [&](const ReadHours& hours) { return hours.Covers(hour); });
   if (!window) return false;
@@ -62,13 +62,13 @@ bool Activity::CanRead(TimeStamp now) const {
   return IsNewDay(last, now, Resets::OnOtherDay) || !window->Covers(Time::BuildTime(core.calendar, *last).nHour);
 }
 
-std::optional<std::string> Activity::GetBook() const {
+std::optional<std::string> DailyReward::GetBook() const {
   if (settings_.books.empty()) return std::nullopt;
   RandomBase rand = core.MakeRand(core.random.MakeSeed());
   return Math::Pick(rand, settings_.books);
 }
 
-void Activity::GrantRewards(std::span<const RewardEntry> rewards, TimeStamp now) {
+void DailyReward::GrantRewards(std::span<const RewardEntry> rewards, TimeStamp now) {
   for (const RewardEntry& reward : rewards) {
     if (reward.money1 > 0) core.me.AddMoney1(reward.money1);
     if (reward.money2 > 0) core.me.AddMoney2(reward.money2);
@@ -79,7 +79,7 @@ void Activity::GrantRewards(std::span<const RewardEntry> rewards, TimeStamp now)
   }
 }
 
-std::optional<LoginRewardSetting> Activity::c2sRewardLogin(TimeStamp now) {
+std::optional<LoginRewardSetting> DailyReward::c2sRewardLogin(TimeStamp now) {
   const LoginRewardSetting* row = CalcLoginReward(now);
   if (!row) return std::nullopt;
 
@@ -95,16 +95,16 @@ std::optional<LoginRewardSetting> Activity::c2sRewardLogin(TimeStamp now) {
   return *row;
 }
 
-std::optional<DailySigninSetting> Activity::c2sRewardSignin(TimeStamp now) {
+std::optional<DailySigninSetting> DailyReward::c2sRewardSignin(TimeStamp now) {
   return RewardSignin(now, DayOfMonth(core.calendar, now), false);
 }
 
-std::optional<DailySigninSetting> Activity::c2sRewardReplenish(TimeStamp now, int day) {
+std::optional<DailySigninSetting> DailyReward::c2sRewardReplenish(TimeStamp now, int day) {
   if (day >= DayOfMonth(core.calendar, now)) return std::nullopt;
   return RewardSignin(now, day, true);
 }
 
-std::optional<DailySigninSetting> Activity::RewardSignin(TimeStamp now, int day, bool replenish) {
+std::optional<DailySigninSetting> DailyReward::RewardSignin(TimeStamp now, int day, bool replenish) {
   std::optional<DailySigninSetting> reward = CalcSigninReward(now, day);
   if (!reward || IsSignedIn(now, day)) return std::nullopt;
   Record entry{{"date", reward->date},     {"reward_money1", reward->money1}, {"reward_money2", reward->money2},
@@ -132,14 +132,14 @@ std::optional<DailySigninSetting> Activity::RewardSignin(TimeStamp now, int day,
   return reward;
 }
 
-bool Activity::c2sReadBook(TimeStamp now) {
+bool DailyReward::c2sReadBook(TimeStamp now) {
   if (!CanRead(now)) return false;
   state().tbBook = now;
   core.me.AddEnergy(ACT_READ_REWARD_ENERGY, true, now);
   return true;
 }
 
-bool Activity::c2sGetDailyActiveReward(TimeStamp now, int id) {
+bool DailyReward::c2sGetDailyActiveReward(TimeStamp now, int id) {
   const DailyActiveReward* row = GetDailyActiveReward(id);
   if (!row || core.me.IsGetDailyActiveReward(now, id)) return false;
   if (core.me.CountDailyActiveTotalPoint(now) < row->need_point) return false;
@@ -159,7 +159,7 @@ bool Activity::c2sGetDailyActiveReward(TimeStamp now, int id) {
   return true;
 }
 
-bool Activity::c2sGetStarterReward() {
+bool DailyReward::c2sGetStarterReward() {
   if (core.me.IsGetStarterReward()) return false;
   core.me.SetStarterReward();
   core.me.AddMoney2(STARTER_REWARD_MONEY2);

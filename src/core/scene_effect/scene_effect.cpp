@@ -1,25 +1,38 @@
-#include "core/activity/activity.h"
+#include "core/scene_effect/scene_effect.h"
 #include "core/rules.h"
 #include "core/shared/goods.h"
 
 namespace perlan::core {
 
-SceneEffects Activity::GetSceneEffect(TimeStamp now) const {
+void SceneEffect::Register(Sync& sync) {
+  sync.Add(action::BUY_SCENE_EFFECT, this, &SceneEffect::c2sBuySceneEffect);
+  sync.Add(action::WEAR_SCENE_EFFECT, this, &SceneEffect::c2sWearSceneEffect);
+  sync.Add(message::BUY_SCENE_EFFECT, this, &SceneEffect::s2cBuySceneEffect);
+  sync.Add(message::RECV_SCENE_EFFECT, this, &SceneEffect::s2cRecvSceneEffect);
+}
+
+void SceneEffect::Init() { settings_ = LoadSceneEffectSettings(core); }
+
+const SceneEffectSetting* SceneEffect::GetSceneEffectSetting(int id) const {
+  return FindBy(settings_, &SceneEffectSetting::id, id);
+}
+
+SceneEffects SceneEffect::GetSceneEffect(TimeStamp now) const {
   SceneEffects effects = state().tbSceneEffect;
   std::erase_if(effects.tbList, [&](const auto& owned) { return owned.second < now; });
   std::erase_if(effects.tbWear, [&](const auto& worn) { return !effects.tbList.contains(worn.second); });
   return effects;
 }
 
-void Activity::DropExpiredSceneEffects(TimeStamp now) { state().tbSceneEffect = GetSceneEffect(now); }
+void SceneEffect::DropExpiredSceneEffects(TimeStamp now) { state().tbSceneEffect = GetSceneEffect(now); }
 
-std::optional<int> Activity::GetWearSceneEffect(std::string_view scene, TimeStamp now) const {
+std::optional<int> SceneEffect::GetWearSceneEffect(std::string_view scene, TimeStamp now) const {
   const int* id = Find(state().tbSceneEffect.tbWear, scene);
   const TimeStamp* end = id ? Find(state().tbSceneEffect.tbList, *id) : nullptr;
   return end && *end > now ? std::optional(*id) : std::nullopt;
 }
 
-bool Activity::c2sBuySceneEffect(TimeStamp now, const SceneEffectOrder& order) {
+bool SceneEffect::c2sBuySceneEffect(TimeStamp now, const SceneEffectOrder& order) {
   const SceneEffectSetting* effect = GetSceneEffectSetting(order.id);
   const BaseAttrib& base = core.me.GetBaseAttrib();
   if (!effect || base.nLevel < effect->need_level || base.nRank < effect->need_rank) return false;
@@ -37,9 +50,9 @@ bool Activity::c2sBuySceneEffect(TimeStamp now, const SceneEffectOrder& order) {
   return true;
 }
 
-bool Activity::c2sWearSceneEffect(TimeStamp now, int id) { return WearSceneEffect(id, now); }
+bool SceneEffect::c2sWearSceneEffect(TimeStamp now, int id) { return WearSceneEffect(id, now); }
 
-bool Activity::s2cBuySceneEffect(const SceneEffectAnswer& answer) {
+bool SceneEffect::s2cBuySceneEffect(const SceneEffectAnswer& answer) {
   const SceneEffectSetting* effect = GetSceneEffectSetting(answer.id);
   if (answer.is_friend && !answer.account.empty())
     core.me.AddFriendPoint(answer.account, effect ? effect->friend_point : 0);
@@ -47,14 +60,14 @@ bool Activity::s2cBuySceneEffect(const SceneEffectAnswer& answer) {
 }
 
 // A gift runs from when it was given.
-bool Activity::s2cRecvSceneEffect(const SceneEffectGift& gift) {
+bool SceneEffect::s2cRecvSceneEffect(const SceneEffectGift& gift) {
   if (!AddSceneEffect(gift.id, gift.time)) return true;
   WearSceneEffect(gift.id, gift.time);
   core.RecordLog("add_scene_effect", {{"scene_effect", gift.id}, {"send_account", gift.account}, {"money3", 0}});
   return true;
 }
 
-bool Activity::AddSceneEffect(int id, TimeStamp now) {
+bool SceneEffect::AddSceneEffect(int id, TimeStamp now) {
   const SceneEffectSetting* effect = GetSceneEffectSetting(id);
   if (!effect) return false;
   TimeStamp& end = state().tbSceneEffect.tbList.try_emplace(id, now).first->second;
@@ -62,12 +75,15 @@ bool Activity::AddSceneEffect(int id, TimeStamp now) {
   return true;
 }
 
-bool Activity::WearSceneEffect(int id, TimeStamp now) {
+bool SceneEffect::WearSceneEffect(int id, TimeStamp now) {
   const SceneEffectSetting* effect = GetSceneEffectSetting(id);
   const TimeStamp* end = Find(state().tbSceneEffect.tbList, id);
   if (!effect || !end || *end < now) return false;
   state().tbSceneEffect.tbWear[effect->scene] = id;
   return true;
 }
+
+ActivityState& SceneEffect::state() { return *player().activity; }
+const ActivityState& SceneEffect::state() const { return *player().activity; }
 
 }  // namespace perlan::core

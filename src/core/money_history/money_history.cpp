@@ -2,6 +2,8 @@
 
 #include "core/activity/activity.h"
 #include "core/ibshop/ibshop.h"
+#include "core/money_history/money_history.h"
+#include "core/recharge_bonus/recharge_bonus.h"
 #include "core/rules.h"
 #include "core/shared/goods.h"
 
@@ -32,7 +34,7 @@ int BoughtInPeriod(const host::Calendar& calendar, const RechargeLimit& limit, c
 
 }  // namespace
 
-void Activity::UpdateRechargeStatus(int goodsId, int amount, TimeStamp now, std::optional<int> doubleEvent) {
+void MoneyHistory::UpdateRechargeStatus(int goodsId, int amount, TimeStamp now, std::optional<int> doubleEvent) {
   const RechargeGoods* goods = core.ibshop.GetRechargeSetting(goodsId);
   if (!goods) return;
   const Number diamonds = (IsOneYuanPack(goodsId) ? ONE_YUAN_PACK_RECHARGE : goods->reward_money3) * amount;
@@ -40,59 +42,59 @@ void Activity::UpdateRechargeStatus(int goodsId, int amount, TimeStamp now, std:
   UpdateDailyRecharge(diamonds, now);
   if (!doubleEvent) UpdateFirstRecharge(goodsId, now);
   UpdateRechargeLimit(goodsId, amount, now);
-  UpdateSpecailRecharge(diamonds, now);
+  core.recharge_bonus.UpdateSpecailRecharge(diamonds, now);
 }
 
-bool Activity::CheckFirstRecharge(int goodsId, TimeStamp now) const {
+bool MoneyHistory::CheckFirstRecharge(int goodsId, TimeStamp now) const {
   const RechargeGoods* goods = core.ibshop.GetRechargeSetting(goodsId);
   if (!goods || goods->first_money2 == 0) return false;
   return !state().tbRecharge.tbFirstRechargeId.contains(goodsId) || DueFirstRechargeReset(now);
 }
 
-bool Activity::CheckRechargeLimit(int goodsId, TimeStamp now) const {
+bool MoneyHistory::CheckRechargeLimit(int goodsId, TimeStamp now) const {
   const RechargeLimit* limit = FindBy(RECHAGE_LIMIT_TABLE, &RechargeLimit::goods, goodsId);
   return !limit || BoughtInPeriod(core.calendar, *limit, Find(state().tbRechargeLimit, goodsId), now) < limit->count;
 }
 
-Number Activity::CountRechargeRecord(TimeStamp from, TimeStamp to) const {
+Number MoneyHistory::CountRechargeRecord(TimeStamp from, TimeStamp to) const {
   return SumOfPeriod(state().tbRechargeDaily, from, to, std::identity());
 }
 
-Number Activity::CountRechargeRecord(const EventSetting& event) const {
-  const std::optional<TimeStamp> from = FormatDateTime(event.begin_date);
-  const std::optional<TimeStamp> to = FormatDateTime(event.end_date);
+Number MoneyHistory::CountRechargeRecord(const EventSetting& event) const {
+  const std::optional<TimeStamp> from = core.activity.FormatDateTime(event.begin_date);
+  const std::optional<TimeStamp> to = core.activity.FormatDateTime(event.end_date);
   return SumOfDays(state().tbRechargeDaily, from ? Time::GetLogicDay(*from) : INT_MIN,
                    to ? Time::GetLogicDay(*to) : INT_MAX, std::identity());
 }
 
-void Activity::UpdateSpendingRecord(const Spent& spent, TimeStamp now) {
+void MoneyHistory::UpdateSpendingRecord(const Spent& spent, TimeStamp now) {
   if (spent.money2 == 0 && spent.money3 == 0) return;
   SpendingRecord& day = state().tbSpending[Time::GetLogicDay(now)];
   day.money2 += spent.money2;
   day.money3 += spent.money3;
 }
 
-Number Activity::CountSpendingRecord(TimeStamp from, TimeStamp to, bool onlyMoney3) const {
+Number MoneyHistory::CountSpendingRecord(TimeStamp from, TimeStamp to, bool onlyMoney3) const {
   return SumOfPeriod(state().tbSpending, from, to,
                      [&](const SpendingRecord& day) { return day.money3 + (onlyMoney3 ? 0 : day.money2); });
 }
 
-void Activity::ExtendRechargeDailyReturn(int goodsId, int days, TimeStamp now) {
+void MoneyHistory::ExtendRechargeDailyReturn(int goodsId, int days, TimeStamp now) {
   std::map<int, MonthCard>& cards = state().tbRecharge.tbDailyReturn;
   if (MonthCard* card = Find(cards, goodsId); card && card->RunsOn(now)) return AddCount(card->nLifetime, days);
   cards[goodsId] = {.nLifetime = days, .tbStartTime = now};
 }
 
-void Activity::UpdateDailyRecharge(Number diamonds, TimeStamp now) {
+void MoneyHistory::UpdateDailyRecharge(Number diamonds, TimeStamp now) {
   state().tbRechargeDaily[Time::GetLogicDay(now)] += diamonds;
 }
 
-void Activity::UpdateFirstRecharge(int goodsId, TimeStamp now) {
+void MoneyHistory::UpdateFirstRecharge(int goodsId, TimeStamp now) {
   ResetFirstRecharge(now);
   if (CheckFirstRecharge(goodsId, now)) state().tbRecharge.tbFirstRechargeId.insert(goodsId);
 }
 
-void Activity::UpdateRechargeLimit(int goodsId, int amount, TimeStamp now) {
+void MoneyHistory::UpdateRechargeLimit(int goodsId, int amount, TimeStamp now) {
   const RechargeLimit* limit = FindBy(RECHAGE_LIMIT_TABLE, &RechargeLimit::goods, goodsId);
   if (!limit) return;
   int bought = BoughtInPeriod(core.calendar, *limit, Find(state().tbRechargeLimit, goodsId), now);
@@ -101,17 +103,20 @@ void Activity::UpdateRechargeLimit(int goodsId, int amount, TimeStamp now) {
 }
 
 // The reset date, when it has come and has not been applied yet.
-std::optional<TimeStamp> Activity::DueFirstRechargeReset(TimeStamp now) const {
+std::optional<TimeStamp> MoneyHistory::DueFirstRechargeReset(TimeStamp now) const {
   const std::optional<TimeStamp> date = Time::MakeTime(core.calendar, RESET_FIRST_RECHARGE_DATE.value_or(""));
   if (!date || Time::CompareDay(now, *date) < 0) return std::nullopt;
   return IsNewDay(state().tbRecharge.tbResetTime, *date, Resets::OnLaterDay) ? date : std::nullopt;
 }
 
-void Activity::ResetFirstRecharge(TimeStamp now) {
+void MoneyHistory::ResetFirstRecharge(TimeStamp now) {
   const std::optional<TimeStamp> date = DueFirstRechargeReset(now);
   if (!date) return;
   state().tbRecharge.tbResetTime = date;
   state().tbRecharge.tbFirstRechargeId.clear();
 }
+
+ActivityState& MoneyHistory::state() { return *player().activity; }
+const ActivityState& MoneyHistory::state() const { return *player().activity; }
 
 }  // namespace perlan::core

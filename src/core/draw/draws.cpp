@@ -4,23 +4,25 @@
 
 #include "core/activity/activity.h"
 #include "core/activity/event_types.h"
+#include "core/draw/draw.h"
+#include "core/money_history/money_history.h"
 #include "core/rules.h"
 #include "core/shared/goods.h"
 #include "core/task/task.h"
 
 namespace perlan::core {
 
-PendingDraw Activity::BookDraw(int drawId, int count, const Spent& spent) const {
+PendingDraw Draw::BookDraw(int drawId, int count, const Spent& spent) const {
   return {drawId, count, spent, {}, core.MakeLog({})};
 }
 
-void Activity::LogDraw(std::string_view event, const PendingDraw& draw, Record fields) const {
+void Draw::LogDraw(std::string_view event, const PendingDraw& draw, Record fields) const {
   fields.Merge(draw.standing);
   core.RecordLog(event, std::move(fields));
 }
 
 // Answers with the prize's fields for the log.
-Record Activity::GrantPrize(const DrawPrize& prize) {
+Record Draw::GrantPrize(const DrawPrize& prize) {
   if (prize.exist_item) {
     core.me.AddItem(prize.exist_item->item, prize.exist_item->count);
   } else if (prize.item_id) {
@@ -32,7 +34,7 @@ Record Activity::GrantPrize(const DrawPrize& prize) {
 }
 
 // The day's first single draws are free; then a ticket goes before diamonds. A multiple draw is always paid for.
-bool Activity::c2sCircleDraw(TimeStamp now, const CircleDrawOrder& order) {
+bool Draw::c2sCircleDraw(TimeStamp now, const CircleDrawOrder& order) {
   const CircleDrawSetting* wheel = GetCircleDrawSetting(order.draw_id);
   if (state().tbCircleDrawRcd || !wheel) return false;
 
@@ -58,7 +60,7 @@ bool Activity::c2sCircleDraw(TimeStamp now, const CircleDrawOrder& order) {
   return true;
 }
 
-bool Activity::s2cCircleDraw(const CircleDrawAnswer& answer) {
+bool Draw::s2cCircleDraw(const CircleDrawAnswer& answer) {
   const std::optional<PendingDraw> draw = std::exchange(state().tbCircleDrawRcd, std::nullopt);
   if (!draw || !answer.reward) return true;
 
@@ -78,11 +80,11 @@ bool Activity::s2cCircleDraw(const CircleDrawAnswer& answer) {
   return true;
 }
 
-CostLuckyCount Activity::GetCostLukcyCount(int eventId, TimeStamp now) const {
-  const EventSetting* event = GetEventSetting(event_type::COST_LUCKY, eventId);
+CostLuckyCount Draw::GetCostLukcyCount(int eventId, TimeStamp now) const {
+  const EventSetting* event = core.activity.GetEventSetting(event_type::COST_LUCKY, eventId);
   if (!event) return {};
   const CostLuckySetting& setting = *GetCostLuckySetting(*event->GetInt("set_id"));
-  const Number recharged = CountRechargeRecord(*event);
+  const Number recharged = core.money_history.CountRechargeRecord(*event);
   const Number earned = std::floor(recharged / setting.recharge);
   const Number unused = std::max<Number>(earned - core.me.GetCostLuckyInfo(setting.id).nUseCount, 0);
   return {FloorToInt(unused + core.me.GetCostLuckyFreeCount(setting.id, now)),
@@ -90,15 +92,15 @@ CostLuckyCount Activity::GetCostLukcyCount(int eventId, TimeStamp now) const {
 }
 
 // The counters are the server's, and change only with its answer.
-bool Activity::c2sCostLucky(TimeStamp now, const CostLuckyOrder& order) {
-  const EventSetting* event = GetEventSetting(event_type::COST_LUCKY, order.event_id);
+bool Draw::c2sCostLucky(TimeStamp now, const CostLuckyOrder& order) {
+  const EventSetting* event = core.activity.GetEventSetting(event_type::COST_LUCKY, order.event_id);
   if (state().tbCostLuckyRcd || !event || event->GetInt("set_id") != order.draw_id) return false;
   if (order.count < 1 || order.count > GetCostLukcyCount(order.event_id, now).left) return false;
   state().tbCostLuckyRcd = BookDraw(order.draw_id, order.count);
   return true;
 }
 
-AsyncDropId Activity::s2cCostLucky(const CostLuckyAnswer& answer) {
+AsyncDropId Draw::s2cCostLucky(const CostLuckyAnswer& answer) {
   return core.me.AddAsyncDrop("cost_lucky", [this, answer] {
     const std::optional<PendingDraw> draw = std::exchange(state().tbCostLuckyRcd, std::nullopt);
     if (draw && answer.reward) DoneCostLucky(*draw, answer);
@@ -106,7 +108,7 @@ AsyncDropId Activity::s2cCostLucky(const CostLuckyAnswer& answer) {
   });
 }
 
-void Activity::DoneCostLucky(const PendingDraw& draw, const CostLuckyAnswer& answer) {
+void Draw::DoneCostLucky(const PendingDraw& draw, const CostLuckyAnswer& answer) {
   CostLuckyRecord& record = state().tbCostLucky[draw.drawId];
   record.nUseCount = answer.draw->nUseCount;
   record.nUseFreeCount = answer.draw->nUseFreeCount;
@@ -122,7 +124,7 @@ void Activity::DoneCostLucky(const PendingDraw& draw, const CostLuckyAnswer& ans
   }
 }
 
-bool Activity::c2sGetCostLuckyAcc(const CostLuckyAccOrder& order) {
+bool Draw::c2sGetCostLuckyAcc(const CostLuckyAccOrder& order) {
   const CostLuckySetting* setting = GetCostLuckySetting(order.draw_id);
   const CostLuckyAccReward* reward = setting ? Find(setting->acc_table, order.index) : nullptr;
   if (!reward || core.me.GetCostLuckyUseCount(order.draw_id) < reward->count) return false;
@@ -131,13 +133,13 @@ bool Activity::c2sGetCostLuckyAcc(const CostLuckyAccOrder& order) {
   return true;
 }
 
-bool Activity::InLuckyCatTime(TimeStamp now) const { return now >= FormatDateTime(LUCKY_CAT_START_DATE); }
+bool Draw::InLuckyCatTime(TimeStamp now) const { return now >= core.activity.FormatDateTime(LUCKY_CAT_START_DATE); }
 
-bool Activity::LuckyCatNeedReset(std::optional<TimeStamp> lastReset) const {
-  return lastReset.value_or(Time::GetInitTime()) < FormatDateTime(LUCKY_CAT_RESET_DATE);
+bool Draw::LuckyCatNeedReset(std::optional<TimeStamp> lastReset) const {
+  return lastReset.value_or(Time::GetInitTime()) < core.activity.FormatDateTime(LUCKY_CAT_RESET_DATE);
 }
 
-const LuckyCatStep& Activity::GetLuckyCatSetting(int drawNumber) const {
+const LuckyCatStep& Draw::GetLuckyCatSetting(int drawNumber) const {
   const LuckyCatStep* current = &LUCKY_CAT_COST_MONEY.front();
   for (const LuckyCatStep& step : LUCKY_CAT_COST_MONEY) {
     if (step.count <= drawNumber && step.count > current->count) current = &step;
@@ -145,7 +147,7 @@ const LuckyCatStep& Activity::GetLuckyCatSetting(int drawNumber) const {
   return *current;
 }
 
-bool Activity::c2sLuckyCat(TimeStamp now) {
+bool Draw::c2sLuckyCat(TimeStamp now) {
   const LuckyCatCount draws = core.me.GetLuckyCatLeftCount();
   if (state().tbLuckyCatRcd || !InLuckyCatTime(now) || draws.left <= 0) return false;
   const std::optional<Spent> spent = core.me.CostMoney(0, GetLuckyCatSetting(draws.used + 1).cost_money2);
@@ -153,19 +155,19 @@ bool Activity::c2sLuckyCat(TimeStamp now) {
   return spent.has_value();
 }
 
-AsyncDropId Activity::s2cLuckyCat(const LuckyCatAnswer& answer) {
+AsyncDropId Draw::s2cLuckyCat(const LuckyCatAnswer& answer) {
   return core.me.AddAsyncDrop("lucky_cat", [this, answer] {
     if (const auto draw = std::exchange(state().tbLuckyCatRcd, std::nullopt)) DoneLuckyCat(*draw, answer);
     return true;
   });
 }
 
-void Activity::DoneLuckyCat(const PendingDraw& draw, const LuckyCatAnswer& answer) {
+void Draw::DoneLuckyCat(const PendingDraw& draw, const LuckyCatAnswer& answer) {
   if (!answer.reward_money2) return core.me.Refund(draw.spent);
   core.me.UseLuckyCatCount(1, answer.time);
   core.task.UpdateLuckyCatCount();
   core.me.AddMoney2(*answer.reward_money2);
-  UpdateSpendingRecord(draw.spent, answer.time);
+  core.money_history.UpdateSpendingRecord(draw.spent, answer.time);
   LogDraw("lucky_cat", draw,
           {{"count", draw.count},
            {"money2", draw.spent.money2},

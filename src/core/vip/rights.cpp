@@ -1,9 +1,10 @@
 #include "core/achievement/constants.h"
-#include "core/activity/activity.h"
+#include "core/daily_reward/daily_reward.h"
 #include "core/garden/constants.h"
 #include "core/job/settings.h"
 #include "core/pet/record.h"
 #include "core/rules.h"
+#include "core/vip/vip.h"
 
 namespace perlan::core {
 
@@ -38,24 +39,24 @@ void GiveBack(FreeUseCount& uses, TimeStamp sent) {
 
 }  // namespace
 
-int Activity::CalcVipLevel(Number recharge) const {
+int Vip::CalcVipLevel(Number recharge) const {
   for (int level = 1; const VipLevelSetting* row = GetVipLevelSetting(level); ++level) {
     if (recharge < row->recharge) return level - 1;
   }
   return ACT_MAX_VIP_LV;
 }
 
-const VipLevelSetting& Activity::GetOwnVipSetting() const {
+const VipLevelSetting& Vip::GetOwnVipSetting() const {
   return Require(GetVipLevelSetting(core.me.GetNowVipLevel()), "no settings for the player's VIP level");
 }
 
 // A flag is listed only on the page of the level that first grants it.
-bool Activity::CheckShowVipdesc(int level, std::string_view right) const {
+bool Vip::CheckShowVipdesc(int level, std::string_view right) const {
   return FindOr(settings_.vipRightStarts, right, level) == level;
 }
 
 // A VIP level gained after the day's claim brings the difference.
-int Activity::CheckVipRightsTicket(std::string_view right, TimeStamp now) const {
+int Vip::CheckVipRightsTicket(std::string_view right, TimeStamp now) const {
   if (!FindBy(DAILY_VIP_RIGHT_ITEM, &VipRightItem::right, right)) return 0;
   const int level = core.me.GetNowVipLevel();
   const int allowance = Allowance(GetVipLevelSetting(level), right);
@@ -64,25 +65,25 @@ int Activity::CheckVipRightsTicket(std::string_view right, TimeStamp now) const 
   return level > last->nVipLevel ? std::max(allowance - Allowance(GetVipLevelSetting(last->nVipLevel), right), 0) : 0;
 }
 
-FreeUses Activity::GetDailyHorn(TimeStamp now) const {
+FreeUses Vip::GetDailyHorn(TimeStamp now) const {
   return {state().tbChannelHorn.On(now), GetOwnVipSetting().channel_horn};
 }
 
-bool Activity::UseDailyHorn(TimeStamp now) { return Use(state().tbChannelHorn, GetOwnVipSetting().channel_horn, now); }
+bool Vip::UseDailyHorn(TimeStamp now) { return Use(state().tbChannelHorn, GetOwnVipSetting().channel_horn, now); }
 
-void Activity::BackDailyHorn(TimeStamp sent) { GiveBack(state().tbChannelHorn, sent); }
+void Vip::BackDailyHorn(TimeStamp sent) { GiveBack(state().tbChannelHorn, sent); }
 
-FreeUses Activity::GetDailyWhisper(TimeStamp now) const {
+FreeUses Vip::GetDailyWhisper(TimeStamp now) const {
   return {state().tbGardenWhisper.On(now), GetOwnVipSetting().garden_whisper};
 }
 
-bool Activity::UseDailyWhisper(TimeStamp now) {
+bool Vip::UseDailyWhisper(TimeStamp now) {
   return Use(state().tbGardenWhisper, GetOwnVipSetting().garden_whisper, now);
 }
 
-void Activity::BackDailyWhisper(TimeStamp sent) { GiveBack(state().tbGardenWhisper, sent); }
+void Vip::BackDailyWhisper(TimeStamp sent) { GiveBack(state().tbGardenWhisper, sent); }
 
-bool Activity::c2sRewardVipPack(TimeStamp now, std::optional<int> wanted) {
+bool Vip::c2sRewardVipPack(TimeStamp now, std::optional<int> wanted) {
   const int level = wanted.value_or(FIRST_RECHARGE_PACK);
   const VipPackSetting* pack = GetVipPackSetting(level);
   if (!pack || level < 0 || level > core.me.GetNowVipLevel() || state().tbVipPack.contains(level)) return false;
@@ -107,7 +108,7 @@ bool Activity::c2sRewardVipPack(TimeStamp now, std::optional<int> wanted) {
   return true;
 }
 
-bool Activity::c2sGetVipRightTicket(TimeStamp now, const std::string& right) {
+bool Vip::c2sGetVipRightTicket(TimeStamp now, const std::string& right) {
   const int tickets = CheckVipRightsTicket(right, now);
   if (tickets <= 0) return false;
   state().tbVipRightTicketRecord[right] = {now, core.me.GetNowVipLevel()};
@@ -115,12 +116,12 @@ bool Activity::c2sGetVipRightTicket(TimeStamp now, const std::string& right) {
   return true;
 }
 
-bool Activity::c2sGetVipWelfare(TimeStamp now, int id) {
+bool Vip::c2sGetVipWelfare(TimeStamp now, int id) {
   const VipWelfareSetting* welfare = GetVipWelfareSetting(id);
   if (!welfare || core.me.IsGetVipWelfare(now, id) || core.me.GetNowVipLevel() < welfare->req_vip) return false;
 
   core.me.SetVipWelfareReward(now, id);
-  GrantRewards(welfare->reward, now);
+  core.daily_reward.GrantRewards(welfare->reward, now);
   Record entry = welfare->logFields;
   entry.Set("id", id);
   core.RecordLog("vip_welfare", std::move(entry));

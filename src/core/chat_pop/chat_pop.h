@@ -1,0 +1,26 @@
+// Chat bubbles: the frames around a player's chat lines, bought with garden coins and put on one at a time.
+#pragma once
+
+#include "core/activity/protocol.h"
+#include "core/group.h"
+
+namespace perlan::core {
+
+class ChatPop final : public Group {
+ public:
+  using Group::Group;
+
+  void Register(Sync& sync) override;
+  void Init() override;
+
+  const std::vector<ChatPopSetting>& GetChatPopSetting() const { return settings_; }
+  const ChatPopSetting* GetChatPopSetting(int id) const;
+
+ private:
+  bool c2sBuyChatPop(int id);
+  bool c2sUseChatPop(int id);
+
+  std::vector<ChatPopSetting> settings_;
+};
+
+}  // namespace perlan::core

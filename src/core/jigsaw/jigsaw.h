@@ -1,0 +1,31 @@
+// The jigsaw events: fragments fill a board, and a full board is handed in for one reward of the server's choice.
+#pragma once
+
+#include "core/activity/protocol.h"
+#include "core/group.h"
+
+namespace perlan::core {
+
+class Jigsaw final : public Group {
+ public:
+  using Group::Group;
+
+  void Register(Sync& sync) override;
+  void Init() override;
+
+  const std::map<int, JigsawSetting>& GetJigsawSetting() const { return settings_; }
+  const JigsawSetting* GetJigsawSetting(int id) const;
+
+ private:
+  bool c2sJigsawTableChange(TimeStamp now, const JigsawEventRecord& jigsaw);
+  bool c2sJigsawUpdatePuzzle(const PuzzleOrder& order);
+  bool c2sJigsaw(const JigsawEventRecord& jigsaw);
+  bool s2cJigsaw(const JigsawAnswer& answer);
+
+  ActivityState& state();
+  const ActivityState& state() const;
+
+  std::map<int, JigsawSetting> settings_;
+};
+
+}  // namespace perlan::core
