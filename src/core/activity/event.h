@@ -2,15 +2,16 @@
 // player each have a registry of their own.
 #pragma once
 
-#include <any>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "base/lists.h"
+#include "core/activity/event_terms.h"
 #include "core/group.h"
 
 namespace perlan::host {
@@ -53,7 +54,7 @@ struct EventSetting {
   // Asking for another type's terms is a programming error.
   template <class T>
   const T& Terms() const {
-    return Require(std::any_cast<T>(&terms_), "an event was asked for the terms of another type");
+    return Require(std::get_if<T>(&terms_), "an event was asked for the terms of another type");
   }
 
   // For InitSetting, which rejects a record by throwing.
@@ -72,7 +73,7 @@ struct EventSetting {
   void SetDefault(std::string_view name, const Value& value);
 
  private:
-  std::any terms_;
+  EventTerms terms_;
 };
 using EventSet = std::map<int, EventSetting>;  // by id
 

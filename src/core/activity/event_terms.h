@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <variant>
 
 #include "core/activity/constants.h"
 #include "core/activity/duty.h"
@@ -10,6 +11,7 @@
 #include "core/activity/event_types.h"
 #include "core/activity/record.h"
 #include "core/player/constants.h"
+#include "core/return_back/settings.h"
 
 namespace perlan::core {
 
@@ -215,5 +217,11 @@ struct JigsawTerms {
 
   void Describe(Fields& io);
 };
+
+// What an event's type reads from its record; nothing for the types that read nothing.
+using EventTerms = std::variant<std::monostate, RechargeRewardTerms, RechargePrize, ThresholdTerms, DailyCostTerms,
+                                CollectExchangeTerms, ShopTerms, BoostTerms, ShareReward, LotteryDiscountTerms,
+                                ChanceUpTerms, FundTerms, TimeLimitedRewardTerms, LoginEventTerms, RechargeDoubleTerms,
+                                RechargeFreeTerms, SingleRechargeTerms, JigsawTerms, ReturnSale>;
 
 }  // namespace perlan::core
