@@ -257,7 +257,14 @@ class GridControl final : public CellList<host::GridWidget> {
       : CellList(frame, layout,
                  {host::HOST_MSG_GRD_REFRESH, host::HOST_MSG_GRD_TOUCHED, host::HOST_MSG_GRD_BTN_TOUCHED}) {}
 
-  void SetGridSize(int rows, int columns) override { Resize(rows * columns); }
+  void SetGridSize(int rows, int columns) override {
+    size_ = {rows, columns};
+    Resize(rows * columns);
+  }
+  std::pair<int, int> GridSize() const override { return size_; }
+
+ private:
+  std::pair<int, int> size_;
 };
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <set>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/lists.h"
@@ -103,6 +104,8 @@ class Control : public host::Widget {
   virtual host::ButtonImages Images() const { return {}; }
   // Of a table or a grid: the texts and labels of each cell that holds anything, and on request its images too.
   virtual std::vector<std::string> Cells(bool /*withImages*/ = false) const { return {}; }
+  // Of a grid: its rows and its columns, empty cells included.
+  virtual std::pair<int, int> GridSize() const { return {0, 0}; }
 
   virtual void Show(Sheet& sheet);
 

@@ -85,9 +85,10 @@ class ExchangeList final : public Window {
 
   void ShowStuffCount() { SetTxt("TxtCount", stuff_ ? core.me.GetItemCount(*stuff_) : 0); }
 
+  // Every page is a full grid: the cells past the end of the list stay empty.
   void DrawPage() {
-    Bind<Grid>(PAGES[page_].grid).Fill(pager_.shown(), COLUMNS, [this](const Cell& cell, int index) {
-      DrawCell(cell, lists_[page_][pager_.first() + index]);
+    Bind<Grid>(PAGES[page_].grid).Fill(PER_PAGE, COLUMNS, [this](const Cell& cell, int index) {
+      if (index < pager_.shown()) DrawCell(cell, lists_[page_][pager_.first() + index]);
     });
   }
 

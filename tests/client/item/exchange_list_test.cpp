@@ -1,0 +1,130 @@
+#include "client/item/exchange_window.h"
+#include "client/item/windows.h"
+#include "client/reward/windows.h"
+#include "core/me/me.h"
+#include "support/client/journey.h"
+
+namespace perlan::client {
+namespace {
+
+// With the star dress of the sample, 23 costumes.
+constexpr int MORE_COSTUMES[] = {190002, 190004, 190005, 190006, 190007, 190008, 190009, 190010,
+                                 190014, 190016, 190019, 190020, 150003, 150004, 150005, 130002,
+                                 130003, 130004, 200002, 200003, 200004, 410004};
+constexpr int STAR_DRESS = 190017;    // its cut-up item is on offer too
+constexpr int FLORAL_DRESS = 190002;  // offered alone
+constexpr int BROCADE_GOWN = 190015;  // made from a design map on offer
+constexpr int BADGE = 6;              // held once at most
+
+class ExchangeList : public Journey {
+ protected:
+  void Offer(std::string_view rows) { files.AppendTo("/common/item/item_exchange.csv", rows); }
+
+  void OpenFor(std::optional<int> lotteryType = {}) { Open(UI_EXCHANGE_LIST, {.nLotteryType = lotteryType}); }
+  bool Shows(std::string_view control) const { return At(UI_EXCHANGE_LIST, control).IsVisible(); }
+  std::string Page() const { return TextOf(UI_EXCHANGE_LIST, "TxtPage"); }
+  const standin::Control& Grid(std::string_view name) const { return At(UI_EXCHANGE_LIST, name); }
+  void TypePage(std::string_view text) {
+    Tap("BtnPage");
+    Type(text);
+  }
+};
+
+TEST_F(ExchangeList, EveryPageIsAFullGridOfTenAndTheArrowsAndTypedPagesStayInside) {
+  std::string rows;
+  for (const int costume : MORE_COSTUMES) rows += Text("2,,", costume, ",21,10\n");
+  Offer(rows);
+  Login();
+  OpenFor();
+  EXPECT_EQ(Page(), "1/3");
+  EXPECT_FALSE(Shows("BtnLeft"));
+  EXPECT_TRUE(Shows("BtnRight"));
+  EXPECT_EQ(Grid("GrdCostume").GridSize(), std::pair(2, 5));
+  EXPECT_EQ(Grid("GrdCostume").Cells().size(), 10u);
+
+  Tap("BtnRight");
+  Tap("BtnRight");
+  EXPECT_EQ(Page(), "3/3");
+  EXPECT_FALSE(Shows("BtnRight"));
+  EXPECT_TRUE(Shows("BtnLeft"));
+  EXPECT_EQ(Grid("GrdCostume").GridSize(), std::pair(2, 5)) << "a short page keeps its empty cells";
+  EXPECT_EQ(Grid("GrdCostume").Cells().size(), 3u);
+  EXPECT_FALSE(CanTap("GrdCostume/3"));
+
+  const struct {
+    std::string typed;
+    std::string page;
+  } typedPages[] = {{"0", "1/3"}, {"99", "3/3"}, {"两页", "3/3"}, {"2\n", "2/3"}};
+  for (const auto& [typed, page] : typedPages) {
+    TypePage(typed);
+    EXPECT_EQ(Page(), page) << typed;
+  }
+  EXPECT_TRUE(Shows("BtnLeft"));
+  EXPECT_TRUE(Shows("BtnRight"));
+
+  Tap("BtnDrawing");
+  EXPECT_EQ(Page(), "1/1") << "each tab starts at its first page";
+  EXPECT_EQ(Grid("GrdDrawing").GridSize(), std::pair(2, 5));
+  EXPECT_EQ(Grid("GrdDrawing").Cells().size(), 1u);
+  EXPECT_FALSE(Shows("BtnLeft"));
+  EXPECT_FALSE(Shows("BtnRight"));
+}
+
+TEST_F(ExchangeList, TheTabsFollowWhatTheLotteryOffers) {
+  Offer("3,,190002,21,10\n4,,190004,21,10\n4,202,,21,10\n");
+  Login();
+  const struct {
+    std::optional<int> lottery;
+    bool drawings;
+    bool stuff;
+  } cases[] = {{std::nullopt, true, true}, {3, false, false}, {4, true, false}};
+  for (const auto& [lottery, drawings, stuff] : cases) {
+    OpenFor(lottery);
+    EXPECT_EQ(Shows("BtnDrawing"), drawings) << lottery.value_or(0);
+    EXPECT_EQ(Shows("BtnStuff"), stuff) << lottery.value_or(0);
+    ui().CloseWindow(UI_EXCHANGE_LIST);
+  }
+  OpenFor(9);
+  EXPECT_EQ(Page(), "0/0") << "a lottery without goods";
+  EXPECT_FALSE(Shows("BtnLeft"));
+  EXPECT_FALSE(Shows("BtnRight"));
+}
+
+TEST_F(ExchangeList, WhatIsHeldIsRefusedAndAnOwnedCostumeOffersItsCutUpItem) {
+  Offer(Text("2,,", FLORAL_DRESS, ",21,10\n2,", BADGE, ",,21,5\n"));
+  Login(RichSave(
+      R"({"item": {"inventory": [{"id": 21, "count": 500}, {"id": 6, "count": 1}, {"id": 9004, "count": 7}]}})"));
+  OnBoth([](core::Core& side) {
+    for (const int costume : {STAR_DRESS, FLORAL_DRESS, BROCADE_GOWN}) side.me.AddCostume(costume);
+  });
+  OpenFor();
+  EXPECT_EQ(TextOf(UI_EXCHANGE_LIST, "TxtCount"), "7");
+  // Sorted by level, then by price.
+  EXPECT_THAT(Grid("GrdCostume").Cells(true),
+              testing::ElementsAre(HasSubstr("exchange_acquired_icon"), HasSubstr("exchange_acquired_icon")));
+  Tap("GrdCostume/0");
+  EXPECT_EQ(CloseBox(), "您已经拥有了碎花连衣裙，无法再次兑换");
+  Tap("GrdCostume/1");
+  ASSERT_TRUE(IsOpen(UI_ITEM_EXCHANGE));
+  const int cutUp = core().me.GetItemCount(803);
+  Tap("BtnExchange");
+  while (IsOpen(UI_BONUS)) Tap("BtnContinue");
+  EXPECT_EQ(core().me.GetItemCount(803), cutUp + 1) << "the cut-up item instead of the owned dress";
+  EXPECT_EQ(core().me.GetItemCount(21), 500 - 80);
+
+  Tap("BtnDrawing");
+  Tap("GrdDrawing/0");
+  EXPECT_EQ(CloseBox(), "您已经合成了云锦华服设计图，无法再次兑换");
+  Tap("BtnStuff");
+  EXPECT_THAT(Grid("GrdStuff").Cells(true), testing::Contains(HasSubstr("exchange_acquired_icon")));
+  std::vector<std::string> refusals;
+  for (int cell = 0; CanTap(Text("GrdStuff/", cell)); ++cell) {
+    Tap(Text("GrdStuff/", cell));
+    if (IsOpen(UI_MSGBOX)) refusals.push_back(CloseBox());
+    ui().CloseWindow(UI_ITEM_EXCHANGE);
+  }
+  EXPECT_THAT(refusals, testing::ElementsAre("您已经兑换过设计师徽章，无法再次兑换"));
+}
+
+}  // namespace
+}  // namespace perlan::client
