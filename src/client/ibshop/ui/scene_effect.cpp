@@ -21,7 +21,7 @@ namespace {
 constexpr int BTN_BUY_CELL = 5;
 constexpr Number THREE_DAYS = 72 * 3600;
 
-enum CellTag { TAG_OUTLINE = 1, TAG_ICON, TAG_BACKING, TAG_LOCK, TAG_BADGE, TAG_VALUE, TAG_BUY = BTN_BUY_CELL };
+enum CellTag { TAG_OUTLINE = 1, TAG_ICON, TAG_BACKING, TAG_LOCK, TAG_BUY = BTN_BUY_CELL, TAG_BADGE, TAG_VALUE };
 
 class SceneEffect final : public Window {
  public:

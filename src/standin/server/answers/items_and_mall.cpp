@@ -1,8 +1,9 @@
 // Rolls what random boxes hold and what cut-up duplicates yield; opens recharge bills, pays them on the platform's
-// screen, and takes the maker's orders, whose pay page takes the money at once.
+// screen, and takes the maker's orders, whose pay page takes the money at once; answers each scene effect bought.
 #include <map>
 #include <string>
 
+#include "core/activity/protocol.h"
 #include "core/avatar/avatar.h"
 #include "core/core.h"
 #include "core/ibshop/ibshop.h"
@@ -82,6 +83,14 @@ void AnswerItemsAndMall(const Backend& backend) {
             [&server](const ItemUse& use) { server.Send(message::OPEN_RANDOM_BOX, OpenBoxes(server, use)); });
   server.On(action::SPLIT_COSTUME_ITEM,
             [&server](const ItemUse& use) { server.Send(message::SPLIT_COSTUME_ITEM, CutUp(server, use)); });
+
+  // A scene effect is given from a friend's page, so its receiver is a friend.
+  server.On(action::BUY_SCENE_EFFECT, [&server](const SceneEffectOrder& order) {
+    server.Send(message::BUY_SCENE_EFFECT, {.is_friend = order.account.has_value(),
+                                            .id = order.id,
+                                            .account = order.account.value_or(""),
+                                            .recv_name = order.name.value_or("")});
+  });
 
   auto bills = std::make_shared<Bills>();
   server.On(action::RECHARGE, [&server, bills](const RechargeOrder& order) {
