@@ -14,18 +14,28 @@ const std::vector<int>* Shop::GetShopSetting(int shopId) const {
   return Find(core.me.IsAuditor() ? settings_.auditedGoods : settings_.goods, shopId);
 }
 
-const SaleTicketInfo* Shop::GetSaleTicket(MoneyType money, int itemId) const {
-  return FindIf(SHOP_SALE_TICKET_LIST,
-                [&](const SaleTicketInfo& ticket) { return ticket.sale_type == money && ticket.item_id == itemId; });
+namespace {
+
+bool Passes(const Core& core, const SaleTicketInfo& ticket, const TicketFilter& filter) {
+  if (filter.money && ticket.sale_type != filter.money) return false;
+  if (filter.item && ticket.item_id != filter.item) return false;
+  if (filter.owned && core.me.GetItemCount(ticket.item_id) < 1) return false;
+  return !filter.betterThan || ticket.discount < *filter.betterThan;
+}
+
+}  // namespace
+
+const SaleTicketInfo* Shop::GetSaleTicket(MoneyType money, int itemId, bool owned,
+                                          std::optional<Number> betterThan) const {
+  const TicketFilter filter{.money = money, .item = itemId, .owned = owned, .betterThan = betterThan};
+  return FindIf(SHOP_SALE_TICKET_LIST, [&](const SaleTicketInfo& ticket) { return Passes(core, ticket, filter); });
 }
 
 std::vector<SaleTicketInfo> Shop::GetSaleTicket(const TicketFilter& filter) const {
+  if (!filter.money && !filter.item) return {SHOP_SALE_TICKET_LIST.begin(), SHOP_SALE_TICKET_LIST.end()};
   std::vector<SaleTicketInfo> tickets;
   for (const SaleTicketInfo& ticket : SHOP_SALE_TICKET_LIST) {
-    if (filter.money && ticket.sale_type != filter.money) continue;
-    if (filter.item && ticket.item_id != filter.item) continue;
-    if (filter.owned && core.me.GetItemCount(ticket.item_id) < 1) continue;
-    if (!filter.betterThan || ticket.discount < *filter.betterThan) tickets.push_back(ticket);
+    if (Passes(core, ticket, filter)) tickets.push_back(ticket);
   }
   return tickets;
 }

@@ -46,8 +46,10 @@ class Shop final : public Group {
   const std::vector<int>* GetShopSetting(int shopId) const;
   bool CanEnterShop(int /*shopId*/) const { return true; }
 
-  // Sale tickets, in the wardrobe too.
-  const SaleTicketInfo* GetSaleTicket(MoneyType money, int itemId) const;
+  // Sale tickets, in the wardrobe too. That ticket's row for that money, when it also passes the two tests.
+  const SaleTicketInfo* GetSaleTicket(MoneyType money, int itemId, bool owned = false,
+                                      std::optional<Number> betterThan = {}) const;
+  // Every row when the filter names neither a money nor an item; otherwise the rows that pass, in list order.
   std::vector<SaleTicketInfo> GetSaleTicket(const TicketFilter& filter) const;
   // The money that a ticket must be for. Only the shops sell VIP costumes, for paid diamonds.
   static MoneyType GetWardrobeMoneyType(const CostumeSetting& costume);

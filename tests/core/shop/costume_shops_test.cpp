@@ -37,6 +37,26 @@ TEST_F(CostumeShopTest, AVipCostumeTakesPaidDiamondsAndTheirTickets) {
   EXPECT_FALSE(Act(action::SHOP_BUY, {COUTURE, 2})) << "849 is more than the paid diamonds left";
 }
 
+TEST_F(CostumeShopTest, SaleTicketsAreFoundByMoneyItemOwnershipAndDiscount) {
+  Login();
+  EXPECT_EQ(core.shop.GetSaleTicket({}).size(), SHOP_SALE_TICKET_LIST.size());
+  EXPECT_EQ(core.shop.GetSaleTicket({.owned = true, .betterThan = 0.5}).size(), SHOP_SALE_TICKET_LIST.size())
+      << "without a money or an item the whole list";
+  EXPECT_EQ(core.shop.GetSaleTicket({.item = 114}).size(), 2u);
+  EXPECT_TRUE(core.shop.GetSaleTicket({.money = MONEY_TYPE_MONEY3, .owned = true}).empty());
+  EXPECT_FALSE(core.shop.GetSaleTicket(MONEY_TYPE_MONEY1, 114));
+
+  const SaleTicketInfo* row = core.shop.GetSaleTicket(MONEY_TYPE_MONEY3, 114);
+  ASSERT_TRUE(row);
+  EXPECT_EQ(row->discount, 0.8);
+  EXPECT_FALSE(core.shop.GetSaleTicket(MONEY_TYPE_MONEY3, 114, true)) << "not held";
+  Give(114);
+  EXPECT_EQ(core.shop.GetSaleTicket(MONEY_TYPE_MONEY3, 114, true), row);
+  EXPECT_EQ(core.shop.GetSaleTicket(MONEY_TYPE_MONEY3, 114, true, 0.85), row);
+  EXPECT_FALSE(core.shop.GetSaleTicket(MONEY_TYPE_MONEY3, 114, true, 0.8)) << "only a better discount counts";
+  EXPECT_EQ(core.shop.GetSaleTicket({.money = MONEY_TYPE_MONEY3, .owned = true}).size(), 1u);
+}
+
 TEST_F(CostumeShopTest, AReviewerCountsInAShorterList) {
   Login();
   OnBoth([](Core& side) { side.me.GetPlayer()->bAuditor = true; });
