@@ -3,6 +3,7 @@
 #include "client/game.h"
 #include "client/main_screen/windows.h"
 #include "client/runtime/client.h"
+#include "client/runtime/protocol.h"
 #include "client/ui/constants.h"
 #include "client/ui/ui.h"
 #include "core/core.h"
@@ -10,6 +11,9 @@
 #include "core/player/chat_protocol.h"
 
 namespace perlan::client {
+
+// New mail only raises the count that the rule keeps; the mailbox asks for the list when it opens.
+void Msg::Register() { game.protocol.AddRuleOnly(message::RECV_NEW_MSG); }
 
 void Msg::OpenMsgNotifyUi() {
   if (core.me.GetPlayerSex() == core::PLAYER_FEMALE && core.me.GetGuideInfo() < GUIDE_MAILBOX_OPEN) return;

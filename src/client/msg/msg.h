@@ -74,6 +74,8 @@ class Msg final : public Group {
  public:
   using Group::Group;
 
+  void Register() override;
+
   // The notification bar, unless it is open or the guide hasn't reached the mailbox.
   void OpenMsgNotifyUi();
   // Asks the server for the mailbox at once. False while an answer is awaited.

@@ -31,7 +31,8 @@ Host::Host(const HostOptions& options)
     : world(options.data, options.home, options.seed, options.now),
       config(SettingsReader(world.services.settings, world.services.codecs).Json<host::Config>("/client/config.json")),
       web(world),
-      server(world, ~options.seed, options.platform),
+      lobby_(std::make_shared<Lobby>(world)),
+      server(world, ~options.seed, options.platform, *lobby_),
       updates(web, config.server.update_server_url),
       windows(world.scheduler, world.services.codecs,
               [this](const host::WidgetEvent& event) { game().ui.OnMessage(event); }),
@@ -40,6 +41,31 @@ Host::Host(const HostOptions& options)
           [this](const host::RewardEvent& event) { game().scene.OnRewardMessage(event); }),
       data_(options.data),
       platform_(options.platform) {
+  Connect();
+  lobby_->population->Settle(server);
+  channel.friends = lobby_->population->ChannelFriends();
+}
+
+// The second phone's server session keeps its tables where the first one's does.
+Host::Host(Host& first, const HostOptions& options)
+    : world(first.world, options.data, options.seed),
+      config(SettingsReader(world.services.settings, world.services.codecs).Json<host::Config>("/client/config.json")),
+      web(world),
+      lobby_(first.lobby_),
+      server(first.world, ~options.seed, options.platform, *lobby_),
+      updates(web, config.server.update_server_url),
+      windows(world.scheduler, world.services.codecs,
+              [this](const host::WidgetEvent& event) { game().ui.OnMessage(event); }),
+      scenes(
+          world.scheduler, windows, [this](const host::SceneEvent& event) { game().scene.OnMessage(event); },
+          [this](const host::RewardEvent& event) { game().scene.OnRewardMessage(event); }),
+      data_(options.data),
+      platform_(options.platform) {
+  Connect();
+  channel.friends = lobby_->population->ChannelFriends();
+}
+
+void Host::Connect() {
   link.beforeLogout = [this] { CompareRecords(); };
   AddAnswers({server, web, config, channel});
 }
@@ -62,7 +88,10 @@ void Host::AddSampleRole(std::string_view name) {
   const std::string user = channel.auth.value();
   Ensure(!server.FindBoundRole(user),
          "there is a role in these saves already: play it without --role, or give --home a new folder to start afresh");
-  server.Bind(user, server.AddPlayer(server.core.settings.Json(Text("/server/saves/", name, ".json"))).account);
+  const std::string account =
+      server.AddPlayer(server.core.settings.Json(Text("/server/saves/", name, ".json"))).account;
+  server.Bind(user, account);
+  lobby_->population->Befriend(name, account);
 }
 
 void Host::CheckHome() const {

@@ -15,6 +15,7 @@
 #include "standin/host/scenes.h"
 #include "standin/host/windows.h"
 #include "standin/rules/sample_data.h"
+#include "standin/server/population.h"
 #include "standin/server/update_service.h"
 
 namespace perlan::client {
@@ -40,6 +41,9 @@ struct Audit {
 class Host {
  public:
   explicit Host(const HostOptions& options);
+  // Another phone in the same run: it shares the first one's time, game server store and other players, and has its
+  // own app, disk, channel user and link. The first must outlive it.
+  Host(Host& first, const HostOptions& options);
   ~Host();
 
   // Gives the channel's user, who must have no role yet, one from data/server/saves/.
@@ -80,6 +84,11 @@ class Host {
   World world;
   host::Config config;
   Web web;
+
+ private:
+  std::shared_ptr<Lobby> lobby_;
+
+ public:
   GameServer server;
   UpdateService updates;
 
@@ -96,7 +105,11 @@ class Host {
 
   Audit audit;
 
+  Lobby& lobby() const { return *lobby_; }
+  Population& population() const { return *lobby_->population; }
+
  private:
+  void Connect();
   void RunFrames(Milliseconds time);
   void FollowWish();
   void CompareRecords();

@@ -14,45 +14,57 @@ constexpr Number LONGEST_DELAY = 1e12;
 
 }  // namespace
 
+Scheduler::Scheduler() : shared_(std::make_shared<Clock>()), lane_(++shared_->lanes) {}
+
+Scheduler::Scheduler(const Scheduler& clock) : shared_(clock.shared_), lane_(++shared_->lanes) {}
+
 EventId Scheduler::After(Number seconds, Pace pace, std::function<void()> event) {
-  const int chain = pace == Pace::Answer ? 0 : std::min(chain_, LONGEST_AWAITED_CHAIN) + 1;
+  Clock& clock = *shared_;
+  const int chain = pace == Pace::Answer ? 0 : std::min(clock.chain, LONGEST_AWAITED_CHAIN) + 1;
   const bool brief = seconds <= LONGEST_AWAITED_ANIMATION && chain <= LONGEST_AWAITED_CHAIN;
   const Milliseconds delay = seconds > 0 ? std::llround(std::min(seconds, LONGEST_DELAY) * 1000) : 0;
   const bool awaited = pace == Pace::Answer || (pace == Pace::Animation && brief);
   // What a repeating timer sets off comes round for ever, so it never holds up the player.
-  events_[++lastId_] = {now_ + delay, awaited, pace == Pace::Background ? LONGEST_AWAITED_CHAIN : chain,
-                        std::move(event)};
-  return lastId_;
+  clock.events[++clock.lastId] = {clock.now + delay, awaited, pace == Pace::Background ? LONGEST_AWAITED_CHAIN : chain,
+                                  lane_, std::move(event)};
+  return clock.lastId;
 }
 
-void Scheduler::Cancel(EventId& id) { events_.erase(std::exchange(id, 0)); }
+void Scheduler::Cancel(EventId& id) { shared_->events.erase(std::exchange(id, 0)); }
 
-void Scheduler::Clear() { events_.clear(); }
+void Scheduler::Clear() {
+  std::erase_if(shared_->events, [this](const auto& entry) { return entry.second.lane == lane_; });
+}
 
 void Scheduler::Advance(Milliseconds step) {
-  now_ += step;
+  Clock& clock = *shared_;
+  clock.now += step;
   std::vector<std::pair<Milliseconds, EventId>> due;
-  for (const auto& [id, event] : events_) {
-    if (event.due <= now_) due.emplace_back(event.due, id);
+  for (const auto& [id, event] : clock.events) {
+    if (event.due <= clock.now) due.emplace_back(event.due, id);
   }
   std::sort(due.begin(), due.end());
   for (const auto& [when, id] : due) {
-    auto entry = events_.extract(id);
+    auto entry = clock.events.extract(id);
     if (!entry) continue;
-    chain_ = entry.mapped().chain;
+    clock.chain = entry.mapped().chain;
     entry.mapped().run();
   }
-  chain_ = 0;
+  clock.chain = 0;
 }
 
 std::optional<Milliseconds> Scheduler::UntilNext() const {
+  const Clock& clock = *shared_;
   std::optional<Milliseconds> soonest;
-  for (const auto& [id, event] : events_) soonest = std::min(soonest.value_or(event.due - now_), event.due - now_);
+  for (const auto& [id, event] : clock.events) {
+    soonest = std::min(soonest.value_or(event.due - clock.now), event.due - clock.now);
+  }
   return soonest;
 }
 
 bool Scheduler::Busy() const {
-  return std::any_of(events_.begin(), events_.end(), [](const auto& entry) { return entry.second.awaited; });
+  return std::any_of(shared_->events.begin(), shared_->events.end(),
+                     [](const auto& entry) { return entry.second.awaited; });
 }
 
 }  // namespace perlan::standin

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 
 #include "base/number.h"
@@ -20,24 +21,31 @@ enum class Pace {
   Background,  // no
 };
 
+// Several phones and the game server can share one clock: each has a lane of its own, whose Clear leaves the others'
+// events alone, while the time and the queue are the same for all.
 class Scheduler {
  public:
+  Scheduler();
+  // Another lane of the same clock.
+  explicit Scheduler(const Scheduler& clock);
+  Scheduler& operator=(const Scheduler&) = delete;
+
   // Since the stand-in was built.
-  Milliseconds elapsed() const { return now_; }
-  Number Seconds() const { return static_cast<Number>(now_) / 1000; }
+  Milliseconds elapsed() const { return shared_->now; }
+  Number Seconds() const { return static_cast<Number>(elapsed()) / 1000; }
 
   // Even after 0 seconds an event runs in a later frame, never inside this call.
   EventId After(Number seconds, Pace pace, std::function<void()> event);
   // Also empties the holder.
   void Cancel(EventId& id);
-  // When the client is destroyed, so is everything that would have reported to it.
+  // When the client is destroyed, so is everything that would have reported to it: this lane's events.
   void Clear();
 
   // One frame's worth: moves the clock on and runs what was waiting and is due, in order. A long step is a slow frame,
   // so what the events schedule counts from its end.
   void Advance(Milliseconds step);
   // Moves the clock on without a frame.
-  void Skip(Milliseconds time) { now_ += time; }
+  void Skip(Milliseconds time) { shared_->now += time; }
   std::optional<Milliseconds> UntilNext() const;
   // Whether anything that is worth waiting for is under way.
   bool Busy() const;
@@ -47,13 +55,19 @@ class Scheduler {
     Milliseconds due = 0;
     bool awaited = false;
     int chain = 0;  // how many animations in a row led to this one
+    int lane = 0;
     std::function<void()> run;
   };
+  struct Clock {
+    Milliseconds now = 0;
+    EventId lastId = 0;
+    int chain = 0;
+    int lanes = 0;
+    std::map<EventId, Event> events;
+  };
 
-  Milliseconds now_ = 0;
-  EventId lastId_ = 0;
-  int chain_ = 0;
-  std::map<EventId, Event> events_;
+  std::shared_ptr<Clock> shared_;
+  int lane_ = 0;
 };
 
 }  // namespace perlan::standin

@@ -17,6 +17,11 @@ struct World {
 
   World(const std::filesystem::path& data, std::optional<std::filesystem::path> home, Seed seed, TimeStamp startTime)
       : services(data, seed), disk(std::move(home)), start(startTime) {}
+  // Another phone in the same time, with a disk of its own in memory.
+  World(const World& first, const std::filesystem::path& data, Seed seed)
+      : services(data, seed), scheduler(first.scheduler), start(first.start) {}
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
 
   // The true time, which is the server's.
   TimeStamp Now() const;

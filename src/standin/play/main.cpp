@@ -50,6 +50,7 @@ void Lock(const fs::path& home) {
 int Main(int argc, char** argv) {
   std::optional<std::string> home, now, role, script;
   Seed seed = std::random_device()();
+  bool lively = false;
 
   CLI::App options("Plays Perlan in the terminal, on the sample settings and against stand-in servers.", "play");
   options
@@ -65,6 +66,8 @@ int Main(int argc, char** argv) {
       .add_option("--role", role,
                   Text("Starts from a sample save of data/server/saves/: ", Join(Host::SampleRoles(), ", ")))
       ->type_name("NAME");
+  options.add_flag("--lively", lively,
+                   "The other players greet, chat, give and blow the horn by themselves now and then");
   options.footer(Text("Commands:\n", Driver::HELP));
   CLI11_PARSE(options, argc, argv);
 
@@ -81,6 +84,7 @@ int Main(int argc, char** argv) {
   host.CheckHome();
   host.world.KeepTime();
   if (role) host.AddSampleRole(*role);
+  if (lively) host.population().Liven();
   const int status = Play(host, {script ? file : std::cin, std::cout, script, [] { return interrupted != 0; }});
   host.world.KeepTime();
   return status;

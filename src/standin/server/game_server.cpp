@@ -4,11 +4,12 @@
 
 namespace perlan::standin {
 
-GameServer::GameServer(World& world, Seed seed, std::string platform)
+GameServer::GameServer(World& world, Seed seed, std::string platform, Lobby& lobby)
     : seeds_(seed),
       core({world.services.settings, world.services.codecs, world.services.calendar, seeds_, log, std::move(platform)}),
       random(seeds_, seeds_.MakeSeed()),
-      world_(world) {}
+      world_(world),
+      lobby_(lobby) {}
 
 // As late as this, so that a test can change the settings first.
 void GameServer::Start() {

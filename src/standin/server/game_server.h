@@ -1,5 +1,6 @@
-// The stand-in's game server. It has a rule core of its own, serves one client, replays each batch of actions with its
-// time stamps, and keeps the saves on the disk.
+// The stand-in's game server, one session for each link: it has a rule core of its own, serves one client, replays each
+// batch of actions with its time stamps, and keeps the saves on the disk. The sessions of a run share one lobby,
+// through which what one player sends reaches another, online or not.
 #pragma once
 
 #include <deque>
@@ -12,6 +13,7 @@
 #include "core/core.h"
 #include "core/player/session.h"
 #include "standin/host/world.h"
+#include "standin/server/lobby.h"
 
 namespace perlan::standin {
 
@@ -20,7 +22,7 @@ class GameServer {
   // The one right answer to its captcha.
   static constexpr std::string_view CAPTCHA = "2468";
 
-  GameServer(World& world, Seed seed, std::string platform);
+  GameServer(World& world, Seed seed, std::string platform, Lobby& lobby);
 
   // What the features' answers are written with.
 
@@ -45,6 +47,12 @@ class GameServer {
     SendRaw(message.name, Encode(data));
   }
   void SendRaw(std::string_view name, const Value& data);
+  // To another role, through its own session's rules, now or at its next login.
+  template <class Data, class Result>
+  void SendTo(std::string_view account, Message<Data, Result> message, const std::type_identity_t<Data>& data = {}) {
+    lobby_.SendTo(account, message.name, Encode(data));
+  }
+  Lobby& lobby() const { return lobby_; }
 
   // The lists of events by type name. Those of data/server/events.json go out at every login.
   void SendEvents(const Record& lists);
@@ -58,7 +66,8 @@ class GameServer {
 
   // Roles.
 
-  void AddPlayer(const std::string& account, const Value& save);
+  // Without a password the server makes one up.
+  void AddPlayer(const std::string& account, const Value& save, std::optional<std::string> password = {});
   // Under the next free account.
   core::GameAccount AddPlayer(const Value& save);
   std::optional<core::GameAccount> FindAccount(std::string_view account) const;
@@ -125,6 +134,7 @@ class GameServer {
   bool PushScripted(std::string_view name, std::deque<Value>& replies);
 
   World& world_;
+  Lobby& lobby_;
   bool started_ = false;
   std::function<void(const ProtocolMessage&)> toClient_;
   std::string account_;

@@ -2,6 +2,7 @@
 #include "base/text.h"
 #include "core/activity/activity.h"
 #include "core/player/player.h"
+#include "core/relation/protocol.h"
 #include "standin/server/addresses.h"
 #include "standin/server/game_server.h"
 
@@ -18,9 +19,11 @@ std::string SaveTable(std::string_view account) { return Text("saves/", account)
 
 }  // namespace
 
-void GameServer::AddPlayer(const std::string& account, const Value& save) {
+void GameServer::AddPlayer(const std::string& account, const Value& save, std::optional<std::string> password) {
   auto passwords = Decode<std::optional<TextMap<std::string>>>(ReadTable("accounts")).value_or(TextMap<std::string>());
-  passwords.try_emplace(account, core.codecs.Base64Encode(Text("key-", seeds_.MakeSeed())));
+  if (!passwords.contains(account)) {
+    passwords.emplace(account, password ? *password : core.codecs.Base64Encode(Text("key-", seeds_.MakeSeed())));
+  }
   WriteTable(SaveTable(account), save);
   WriteTable("accounts", Encode(passwords));
 }
@@ -84,6 +87,12 @@ void GameServer::Login(const LoginRequest& request) {
   if (account_.empty()) return Push("login", LOGIN_DATA_ERROR);
   SendSave(save, Now());
   PushEvents();
+  lobby_.Enter(*this);
+  const SocialRecord social = lobby_.ReadSocial(account_);
+  if (!social.friends.empty()) {
+    Send(message::SYNC_FRIEND, {.add = std::vector<std::string>(social.friends.begin(), social.friends.end())});
+  }
+  for (const ProtocolMessage& waiting : lobby_.TakeWaiting(account_)) SendRaw(waiting.name, waiting.data);
   for (const auto& push : loginPushes_) push();
 }
 
@@ -107,6 +116,7 @@ void GameServer::SendEvents(const Record& lists) {
 void GameServer::Logout() {
   if (account_.empty()) return;
   ++session_;
+  lobby_.Leave(*this);
   const std::string account = std::exchange(account_, {});
   lastSaved = Now();
   lastSavedAccount = account;

@@ -16,7 +16,8 @@ void ExpectSaveSettled(core::Core& core, const Value& save, TimeStamp now) {
   // A lesson left running is meant to be refunded by the load.
   if (!save["stage"]["cur_stage"].IsNull()) return;
   const std::optional<Value> stored = core.codecs.ParseJson(core.codecs.WriteJson(save));
-  ASSERT_TRUE(core.player.Load("round trip", now, *stored));
+  // Not ten characters long, which would make it a merged zone's account and the save's accounts those of its zone.
+  ASSERT_TRUE(core.player.Load("a round trip", now, *stored));
   ExpectSameSave(save, *core.GetSaveData(now), "loading and saving changed the save");
   core.player.Unload();
 }

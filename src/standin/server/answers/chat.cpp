@@ -1,0 +1,45 @@
+// Private lines go to the other player, now or at the next login; public chat and horns go to everyone online.
+#include "core/me/me.h"
+#include "standin/server/answers/social.h"
+#include "standin/server/game_server.h"
+
+namespace perlan::standin {
+namespace {
+
+ChannelPush Speaker(const GameServer& server) {
+  const PlayerFace self = Self(server);
+  const Lobby& lobby = server.lobby();
+  return {.account = self.account,
+          .name = self.name,
+          .rank = server.core.me.GetBaseAttrib().nRank,
+          .vip = self.vip,
+          .portrait = PortraitOf(lobby, self.account),
+          .photo_frame = self.photo_frame,
+          .chat_pop = self.chat_pop};
+}
+
+}  // namespace
+
+void AnswerChat(const Backend& backend) {
+  GameServer& server = backend.server;
+  Lobby& lobby = server.lobby();
+  server.On(action::SEND_CHAT, [&server](const PrivateChat& chat) {
+    const ChatLines lines{.name = Self(server).name, .list = {{.msg = chat.msg, .time = server.Now()}}};
+    server.SendTo(chat.account, message::RECV_CHAT, {{server.account(), lines}});
+  });
+  server.On(action::OPEN_CHANNEL_MSG,
+            [&server, &lobby] { server.Send(message::SYNC_OPEN_CHANNEL_MSG, lobby.RecentLines()); });
+  server.On(action::SEND_CHANNEL_MSG, [&server, &lobby](const ChannelPost& post) {
+    ChannelPush line = Speaker(server);
+    line.msg = post.msg;
+    line.horn = post.horn;
+    ChannelPush answer = line;
+    answer.horn_free = post.horn_free;
+    answer.punish = post.punish;
+    answer.time = server.Now();
+    server.Send(message::SEND_CHANNEL_MSG, answer);
+    lobby.Broadcast(line);
+  });
+}
+
+}  // namespace perlan::standin

@@ -1,0 +1,120 @@
+// The mailbox that the server keeps for every player, and the gifts and presents that go through it.
+#include "core/gift/gift.h"
+#include "core/me/me.h"
+#include "core/present/present.h"
+#include "standin/server/answers/social.h"
+#include "standin/server/game_server.h"
+
+namespace perlan::standin {
+namespace {
+
+// A reply counts for the mail at that position of the list the player last had.
+const MailRecord* Letter(const SocialRecord& record, int position) {
+  if (position < 1 || position > static_cast<int>(record.mail.size()) || record.answered.contains(position)) {
+    return nullptr;
+  }
+  return &record.mail[position - 1];
+}
+
+void Reply(GameServer& server, const MailReply& reply) {
+  Lobby& lobby = server.lobby();
+  const std::string me = server.account();
+  std::optional<MailRecord> letter;
+  lobby.ChangeSocial(me, [&](SocialRecord& record) {
+    if (const MailRecord* found = Letter(record, reply.msgidx)) letter = *found;
+    record.answered.insert(reply.msgidx);
+  });
+  if (!letter) return;
+  if (letter->type == MSG_TYPE_FRIEND_APPLY && reply.reply == MSG_REPLY_FRIEND_APPLY_ACCEPT) {
+    lobby.MakeFriends(me, letter->account);
+    lobby.Mail(letter->account, MailFrom(lobby, Self(server), MSG_TYPE_FRIEND_APPLY_OK));
+  } else if (letter->type == MSG_TYPE_GIFT && reply.reply == MSG_REPLY_GIFT_OPEN && letter->giftid) {
+    server.Send(message::OPEN_GIFT, {.id = *letter->giftid, .account = letter->account, .time = server.Now()});
+  }
+}
+
+void AnswerMail(GameServer& server) {
+  Lobby& lobby = server.lobby();
+  server.On(action::REFRESH_MSG, [&server, &lobby] {
+    std::vector<MailRecord> mail;
+    lobby.ChangeSocial(server.account(), [&](SocialRecord& record) {
+      for (int position = static_cast<int>(record.mail.size()); position >= 1; --position) {
+        if (record.answered.contains(position)) record.mail.erase(record.mail.begin() + position - 1);
+      }
+      record.answered.clear();
+      mail = record.mail;
+    });
+    server.Send(message::REFRESH_MSG, mail);
+  });
+  server.On(action::READ_MSG, [&server, &lobby](const std::vector<int>& positions) {
+    lobby.ChangeSocial(server.account(), [&](SocialRecord& record) {
+      for (const int position : positions) {
+        if (position >= 1 && position <= static_cast<int>(record.mail.size())) record.mail[position - 1].read = true;
+      }
+    });
+  });
+  server.On(action::REPLY_MSG, [&server](const MailReply& reply) { Reply(server, reply); });
+}
+
+void AnswerGifts(GameServer& server) {
+  Lobby& lobby = server.lobby();
+  server.On(action::SEND_GIFT, [&server, &lobby](const GiftOrder& order) {
+    const std::optional<PlayerFace> receiver = lobby.Face(order.account);
+    GiftReceipt receipt{.id = order.id, .status = receiver ? GIFT_OK : GIFT_ERROR, .account = order.account};
+    if (receiver) {
+      receipt.recv_name = receiver->name;
+      receipt.is_friend = lobby.ReadSocial(server.account()).friends.contains(order.account);
+      MailRecord gift = MailFrom(lobby, Self(server), MSG_TYPE_GIFT);
+      gift.giftid = order.id;
+      lobby.Mail(order.account, gift);
+    }
+    server.Send(message::SEND_GIFT, receipt);
+  });
+  server.On(action::SEND_PRESENT, [&server, &lobby](const PresentOrder& order) {
+    const std::optional<PlayerFace> receiver = lobby.Face(order.account);
+    PresentReceipt receipt{.status = receiver ? MSG_STATUS_SUCCESS : MSG_STATUS_PLAYER_NO_EXIST,
+                           .present_id = order.present_id,
+                           .account = order.account,
+                           .time = server.Now()};
+    if (receiver) {
+      const PlayerFace self = Self(server);
+      receipt.recv_name = receiver->name;
+      receipt.is_friend = lobby.ReadSocial(server.account()).friends.contains(order.account);
+      MailRecord present = MailFrom(lobby, self, MSG_TYPE_SEND_PRESENT);
+      present.present_id = order.present_id;
+      lobby.Mail(order.account, present);
+      lobby.Broadcast(ChannelPush{.account = self.account,
+                                  .name = self.name,
+                                  .rank = server.core.me.GetBaseAttrib().nRank,
+                                  .vip = self.vip,
+                                  .portrait = PortraitOf(lobby, self.account),
+                                  .photo_frame = self.photo_frame,
+                                  .present_id = order.present_id,
+                                  .recv_account = order.account,
+                                  .recv_name = receiver->name});
+    }
+    server.Send(message::SEND_PRESENT, receipt);
+  });
+  // A draw gives one of the presents that can be sent, with equal chance.
+  server.On(action::RANDOM_PRESENT, [&server](const PresentDrawOrder& order) {
+    std::vector<int> sendable;
+    for (const auto& [id, present] : server.core.present.GetPresentSetting()) {
+      if (present.type == PRESENT_TYPE_NORMAL) sendable.push_back(id);
+    }
+    PresentDraw draw{.present_id = order.present_id, .time = server.Now()};
+    if (!sendable.empty()) {
+      draw.status = MSG_STATUS_SUCCESS;
+      draw.reward_id = sendable[server.random.Random(static_cast<int>(sendable.size())) - 1];
+    }
+    server.Send(message::RANDOM_PRESENT, draw);
+  });
+}
+
+}  // namespace
+
+void AnswerMailbox(const Backend& backend) {
+  AnswerMail(backend.server);
+  AnswerGifts(backend.server);
+}
+
+}  // namespace perlan::standin

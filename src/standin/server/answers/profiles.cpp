@@ -1,0 +1,207 @@
+// Profiles, albums and portraits, the search by player number and nearby, and the ladders, over every player the
+// server knows: the sample roles, the other players and whoever registered.
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <numbers>
+
+#include "core/me/me.h"
+#include "core/player/constants.h"
+#include "standin/server/addresses.h"
+#include "standin/server/answers/social.h"
+#include "standin/server/game_server.h"
+
+namespace perlan::standin {
+namespace {
+
+constexpr int NEARBY_PAGE = 10;
+constexpr int LADDER_LENGTH = 50;
+constexpr Number EARTH_RADIUS = 6371000;
+
+std::optional<Number> Distance(const std::optional<GeoLocation>& a, const std::optional<GeoLocation>& b) {
+  if (!a || !b) return std::nullopt;
+  const auto [longitude1, latitude1] = *a;
+  const auto [longitude2, latitude2] = *b;
+  const Number h = std::pow(std::sin((latitude2 - latitude1) / 2), 2) +
+                   std::cos(latitude1) * std::cos(latitude2) * std::pow(std::sin((longitude2 - longitude1) / 2), 2);
+  return 2 * EARTH_RADIUS * std::asin(std::min<Number>(1, std::sqrt(h)));
+}
+
+PlayerSearchEntry Found(const Lobby& lobby, const PlayerFace& face, const std::optional<GeoLocation>& from) {
+  return {.account = face.account,
+          .name = face.name,
+          .sex = face.sex,
+          .level = face.level,
+          .fame = face.fame,
+          .portrait = PortraitOf(lobby, face.account),
+          .photo_frame = face.photo_frame,
+          .distance = Distance(from, face.location),
+          .active_time = lobby.Online(face.account) ? std::optional(lobby.store.Now()) : std::nullopt};
+}
+
+PlayerProfile Profile(const Lobby& lobby, const PlayerFace& face) {
+  const SocialRecord social = lobby.ReadSocial(face.account);
+  return {.name = face.name,
+          .fame = face.fame,
+          .vip = face.vip,
+          .address = social.address,
+          .signature = social.signature,
+          .birthday = social.birthday,
+          .portrait = PortraitOf(lobby, face.account),
+          .photo_frame = face.photo_frame,
+          .chat_pop = face.chat_pop,
+          .wearing = face.wearing};
+}
+
+KvAnswer<std::vector<AlbumPhoto>> Photos(const Lobby& lobby, std::string_view account, AlbumRange range) {
+  const std::vector<AlbumPhoto> album = lobby.ReadSocial(account).album;
+  std::vector<AlbumPhoto> shown;
+  for (int position = std::max(0, range[0]); position <= range[1] && position < static_cast<int>(album.size());
+       ++position) {
+    shown.push_back(album[position]);
+  }
+  if (shown.empty()) return KV_HTTP_NOT_FOUND;
+  return shown;
+}
+
+void AnswerCards(GameServer& server) {
+  Lobby& lobby = server.lobby();
+  server.On(action::ACCOUNT_PROFILE, [&server, &lobby](const std::string& account) {
+    const std::optional<PlayerFace> face = lobby.Face(account);
+    server.Send(message::ACCOUNT_PROFILE,
+                face ? KvAnswer<PlayerProfile>(Profile(lobby, *face)) : KvAnswer<PlayerProfile>(KV_HTTP_NOT_FOUND));
+  });
+  server.On(action::QUERY_PROFILE,
+            [&server, &lobby] { server.Send(message::QUERY_PROFILE, Profile(lobby, Self(server))); });
+  server.On(action::UPDATE_PROFILE, [&server, &lobby](const ProfileEdit& edit) {
+    lobby.ChangeSocial(server.account(), [&](SocialRecord& record) {
+      if (edit.address) record.address = *edit.address;
+      if (edit.signature) record.signature = *edit.signature;
+      if (edit.birthday) record.birthday = *edit.birthday;
+    });
+    server.Send(message::UPDATE_PROFILE, std::nullopt);
+  });
+  server.On(action::QUERY_PORTRAIT, [&server, &lobby](const std::string& account) {
+    server.Send(message::QUERY_PORTRAIT, PortraitOf(lobby, account));
+  });
+}
+
+// A photo takes its place when its certificate is given; an upload that the picture service turns down is taken back
+// with "delete_photo", as the client does.
+void AnswerAlbum(GameServer& server) {
+  Lobby& lobby = server.lobby();
+  server.On(action::DOWNLOAD_PHOTO, [&server, &lobby](const AlbumRange& range) {
+    server.Send(message::DOWNLOAD_PHOTO, Photos(lobby, server.account(), range));
+  });
+  server.On(action::VIEW_PHOTO, [&server, &lobby](const AlbumView& view) {
+    server.Send(message::VIEW_PHOTO, Photos(lobby, view.account, view.range));
+  });
+  server.On(action::UPLOAD_PHOTO, [&server, &lobby](int count) {
+    std::vector<UploadCertificate> certificates;
+    lobby.ChangeSocial(server.account(), [&](SocialRecord& record) {
+      for (int photo = 0; photo < count && static_cast<int>(record.album.size()) < PLAYER_ALBUM_MAX_PHOTO; ++photo) {
+        const std::string name = Text(server.account(), "-", server.Now().week, "-", server.Now().msec, "-", photo);
+        record.album.push_back({.url = Text(PICTURES_URL, "album/", name, "-?.jpg"), .audit = true});
+        certificates.push_back(Record{{"_url_", Text(PICTURES_URL, "upload")}, {"_file_", "photo"}, {"name", name}});
+      }
+    });
+    server.Send(message::UPLOAD_PHOTO,
+                certificates.empty() ? KvAnswer<std::vector<UploadCertificate>>(KV_HTTP_NOT_FOUND) : certificates);
+  });
+  server.On(action::DELETE_PHOTO, [&server, &lobby](const AlbumRange& range) {
+    lobby.ChangeSocial(server.account(), [&](SocialRecord& record) {
+      const int first = std::max(0, range[0]);
+      const int last = std::min(range[1], static_cast<int>(record.album.size()) - 1);
+      if (first <= last) record.album.erase(record.album.begin() + first, record.album.begin() + last + 1);
+    });
+    server.Send(message::DELETE_PHOTO, KV_HTTP_OK);
+  });
+  server.On(action::POST_PORTRAIT, [&server, &lobby](int index) {
+    bool found = false;
+    lobby.ChangeSocial(server.account(), [&](SocialRecord& record) {
+      found = index < static_cast<int>(record.album.size());
+      if (!found) return;
+      for (int position = 0; position < static_cast<int>(record.album.size()); ++position) {
+        record.album[position].portrait = position == index;
+      }
+    });
+    server.Send(message::POST_PORTRAIT, found ? KV_HTTP_OK : KV_HTTP_NOT_FOUND);
+  });
+}
+
+// Nearby players come nearest first, a page at a time; the last page ends with an empty entry.
+void AnswerSearch(GameServer& server) {
+  Lobby& lobby = server.lobby();
+  auto nearby = std::make_shared<std::vector<PlayerSearchEntry>>();
+  server.On(action::SEARCH_BY_ACCOUNT, [&server, &lobby](const std::string& number) {
+    const std::optional<PlayerFace> face = number == server.account() ? std::nullopt : lobby.Face(number);
+    using Answer = KvAnswer<std::optional<std::vector<PlayerSearchEntry>>>;
+    server.Send(message::SEARCH_BY_ACCOUNT,
+                face ? Answer(std::vector{Found(lobby, *face, Self(server).location)}) : Answer(KV_HTTP_NOT_FOUND));
+  });
+  server.On(action::START_SEARCH, [&server, &lobby, nearby] {
+    const std::optional<GeoLocation> from = Self(server).location;
+    nearby->clear();
+    for (const std::string& account : lobby.Accounts()) {
+      if (account == server.account()) continue;
+      if (const std::optional<PlayerFace> face = lobby.Face(account); face && face->location) {
+        nearby->push_back(Found(lobby, *face, from));
+      }
+    }
+    std::stable_sort(nearby->begin(), nearby->end(), [](const PlayerSearchEntry& a, const PlayerSearchEntry& b) {
+      return a.distance.value_or(0) < b.distance.value_or(0);
+    });
+  });
+  server.On(action::NEXT_SEARCH, [&server, nearby] {
+    const auto end = nearby->begin() + std::min<std::ptrdiff_t>(NEARBY_PAGE, std::ssize(*nearby));
+    std::vector<PlayerSearchEntry> page(nearby->begin(), end);
+    nearby->erase(nearby->begin(), end);
+    if (nearby->empty()) page.push_back({});
+    server.Send(message::NEXT_SEARCH, page);
+  });
+  server.On(action::END_SEARCH, [nearby] { nearby->clear(); });
+}
+
+// No player here has children on the ladder of baby fans.
+void AnswerLadders(GameServer& server) {
+  Lobby& lobby = server.lobby();
+  server.On(action::QUERY_LADDER, [&server, &lobby](LadderId ladder) {
+    std::vector<PlayerFace> faces;
+    for (const std::string& account : lobby.Accounts()) {
+      const std::optional<PlayerFace> face = lobby.Face(account);
+      if (!face || ladder == LADDER_TOP_BABYFANS) continue;
+      if (ladder == LADDER_TOP_FAME_FEMALE && face->sex != PLAYER_FEMALE) continue;
+      if (ladder == LADDER_TOP_FAME_MALE && face->sex != PLAYER_MALE) continue;
+      if (ladder == LADDER_LOCAL_FAME && !Distance(Self(server).location, face->location)) continue;
+      faces.push_back(*face);
+    }
+    std::stable_sort(faces.begin(), faces.end(), [ladder](const PlayerFace& a, const PlayerFace& b) {
+      return ladder == LADDER_TOP_LEVEL ? a.level > b.level : a.fame > b.fame;
+    });
+    if (faces.size() > LADDER_LENGTH) faces.resize(LADDER_LENGTH);
+    std::vector<LadderEntry> entries;
+    for (const PlayerFace& face : faces) {
+      entries.push_back({.account = face.account,
+                         .name = face.name,
+                         .sex = face.sex,
+                         .portrait = PortraitOf(lobby, face.account),
+                         .photo_frame = face.photo_frame,
+                         .vip = face.vip,
+                         .fame = face.fame,
+                         .level = face.level,
+                         .wearing = face.wearing});
+    }
+    server.Send(message::QUERY_LADDER, std::optional(entries));
+  });
+}
+
+}  // namespace
+
+void AnswerProfiles(const Backend& backend) {
+  AnswerCards(backend.server);
+  AnswerAlbum(backend.server);
+  AnswerSearch(backend.server);
+  AnswerLadders(backend.server);
+}
+
+}  // namespace perlan::standin

@@ -1,0 +1,22 @@
+// What the social answers share: how a player shows in lists, cards and mail.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "core/player/chat_protocol.h"
+#include "core/relation/protocol.h"
+#include "standin/server/answers.h"
+#include "standin/server/lobby.h"
+
+namespace perlan::standin {
+
+// The album photo that is the portrait, if any.
+std::optional<std::string> PortraitOf(const Lobby& lobby, std::string_view account);
+core::RelatedPlayer Related(const Lobby& lobby, const PlayerFace& face);
+// The sender's part of a mail.
+core::MailRecord MailFrom(const Lobby& lobby, const PlayerFace& face, core::MsgType type);
+// The session's own role, as others see it.
+PlayerFace Self(const GameServer& server);
+
+}  // namespace perlan::standin

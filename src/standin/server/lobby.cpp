@@ -1,0 +1,187 @@
+#include "standin/server/lobby.h"
+
+#include <algorithm>
+
+#include "base/codec.h"
+#include "base/text.h"
+#include "core/me/me.h"
+#include "core/player/player_info.h"
+#include "core/relation/protocol.h"
+#include "standin/server/game_server.h"
+#include "standin/server/population.h"
+
+namespace perlan::standin {
+namespace {
+
+std::string SocialTable(std::string_view account) { return Text("server/social/", account, ".json"); }
+std::string WaitingTable(std::string_view account) { return Text("server/waiting/", account, ".json"); }
+constexpr std::string_view CHANNEL_TABLE = "server/channel.json";
+constexpr std::string_view ENVELOPE_TABLE = "server/envelopes.json";
+// As many public lines as the chat screen is given when it opens.
+constexpr int RECENT_LINES = 20;
+
+}  // namespace
+
+Lobby::Lobby(World& world) : store(world), clock(world.scheduler), population(std::make_unique<Population>(*this)) {}
+
+// The other players' doings die with them.
+Lobby::~Lobby() { clock.Clear(); }
+
+void Lobby::Enter(GameServer& session) {
+  if (std::find(sessions_.begin(), sessions_.end(), &session) == sessions_.end()) sessions_.push_back(&session);
+}
+
+void Lobby::Leave(GameServer& session) { std::erase(sessions_, &session); }
+
+GameServer* Lobby::Online(std::string_view account) const {
+  const auto found = std::find_if(sessions_.begin(), sessions_.end(),
+                                  [&](const GameServer* session) { return session->account() == account; });
+  return found == sessions_.end() ? nullptr : *found;
+}
+
+void Lobby::SendTo(std::string_view account, std::string_view name, const Value& data) {
+  if (GameServer* session = Online(account)) return session->SendRaw(name, data);
+  if (population->IsMember(account)) return population->Hear(account, name, data);
+  if (!Exists(account)) return;
+  List waiting = Decode<std::optional<List>>(store.ReadJson(WaitingTable(account))).value_or(List());
+  waiting.push_back(Encode(ProtocolMessage{std::string(name), data}));
+  store.WriteJson(WaitingTable(account), waiting);
+}
+
+void Lobby::SendToAll(std::string_view name, const Value& data, std::string_view except) {
+  // A send may log somebody in or out no more than it may change who is here, but walk a copy all the same.
+  for (GameServer* session : std::vector<GameServer*>(sessions_)) {
+    if (session->account() != except) session->SendRaw(name, data);
+  }
+}
+
+std::vector<ProtocolMessage> Lobby::TakeWaiting(std::string_view account) {
+  const Value waiting = store.ReadJson(WaitingTable(account));
+  if (waiting.IsNull()) return {};
+  store.disk.Remove(WaitingTable(account));
+  return Decode<std::vector<ProtocolMessage>>(waiting);
+}
+
+bool Lobby::Exists(std::string_view account) const { return store.ReadJson("server/accounts.json")[account].IsSet(); }
+
+SocialRecord Lobby::ReadSocial(std::string_view account) const {
+  return Decode<std::optional<SocialRecord>>(store.ReadJson(SocialTable(account))).value_or(SocialRecord());
+}
+
+void Lobby::WriteSocial(std::string_view account, const SocialRecord& record) {
+  store.WriteJson(SocialTable(account), Encode(record));
+}
+
+void Lobby::ChangeSocial(std::string_view account, const std::function<void(SocialRecord&)>& change) {
+  SocialRecord record = ReadSocial(account);
+  change(record);
+  WriteSocial(account, record);
+}
+
+std::optional<PlayerFace> Lobby::Face(std::string_view account) const {
+  if (const GameServer* session = Online(account)) {
+    const core::Me& me = session->core.me;
+    const core::BaseAttrib& base = me.GetBaseAttrib();
+    return PlayerFace{.account = std::string(account),
+                      .name = me.GetPlayerName(),
+                      .sex = me.GetPlayerSex(),
+                      .level = base.nLevel,
+                      .vip = base.nVipLevel,
+                      .fame = base.nFame,
+                      .wearing = me.GetWearing(),
+                      .photo_frame = me.GetPhotoFrame().nWear,
+                      .location = base.tbLocation};
+  }
+  const Value save = store.ReadJson(Text("server/saves/", account, ".json"));
+  if (!save.AsRecord()) return std::nullopt;
+  PlayerFace face{.account = std::string(account)};
+  if (const std::string* name = save["name"].AsText()) face.name = *name;
+  if (const std::optional<core::Sex> sex = TryDecode<core::Sex>(save["sex"])) face.sex = *sex;
+  if (const auto base = TryDecode<core::BaseAttrib>(save["base"])) {
+    face.level = base->nLevel;
+    face.fame = base->nFame;
+    face.location = base->tbLocation;
+  }
+  face.photo_frame = TryDecode<int>(save["photo_frame"]["wear"]);
+  if (const List* costumes = save["costume"]["list"].AsList()) {
+    for (const Value& costume : *costumes) {
+      if (costume["wear"].IsSet() && costume["id"].AsNumber())
+        face.wearing.push_back(FloorToInt(*costume["id"].AsNumber()));
+    }
+  }
+  if (const PlayerFace* member = population->Find(account)) face.vip = member->vip;
+  return face;
+}
+
+void Lobby::Mail(std::string_view account, core::MailRecord mail) {
+  if (!Exists(account)) return;
+  if (!mail.time) mail.time = store.Now();
+  ChangeSocial(account, [&](SocialRecord& record) { record.mail.push_back(mail); });
+  SendTo(account, "recv_new_msg", 1);
+}
+
+void Lobby::MakeFriends(std::string_view a, std::string_view b) {
+  ChangeSocial(a, [&](SocialRecord& record) {
+    record.friends.emplace(b);
+    record.asked.erase(std::string(b));
+  });
+  ChangeSocial(b, [&](SocialRecord& record) {
+    record.friends.emplace(a);
+    record.asked.erase(std::string(a));
+  });
+  SendTo(a, "sync_friend", Encode(core::FriendSyncRecord{.add = {std::string(b)}}));
+  SendTo(b, "sync_friend", Encode(core::FriendSyncRecord{.add = {std::string(a)}}));
+}
+
+void Lobby::EndFriendship(std::string_view a, std::string_view b) {
+  ChangeSocial(a, [&](SocialRecord& record) { record.friends.erase(std::string(b)); });
+  ChangeSocial(b, [&](SocialRecord& record) { record.friends.erase(std::string(a)); });
+  SendTo(a, "sync_friend", Encode(core::FriendSyncRecord{.del = {std::string(b)}}));
+  SendTo(b, "sync_friend", Encode(core::FriendSyncRecord{.del = {std::string(a)}}));
+}
+
+std::vector<std::string> Lobby::Accounts() const {
+  std::vector<std::string> accounts;
+  if (const Record* all = store.ReadJson("server/accounts.json").AsRecord()) {
+    for (const auto& [account, password] : *all) accounts.push_back(account);
+  }
+  return accounts;
+}
+
+}  // namespace perlan::standin
+
+namespace perlan::standin {
+
+void Lobby::Broadcast(const core::ChannelFeedItem& item) {
+  std::vector<core::ChannelFeedItem> lines = RecentLines();
+  lines.push_back(item);
+  if (lines.size() > RECENT_LINES) lines.erase(lines.begin(), lines.end() - RECENT_LINES);
+  store.WriteJson(CHANNEL_TABLE, Encode(lines));
+  SendToAll("sync_channel_msg", Encode(item));
+}
+
+std::vector<core::ChannelFeedItem> Lobby::RecentLines() const {
+  return Decode<std::optional<std::vector<core::ChannelFeedItem>>>(store.ReadJson(CHANNEL_TABLE))
+      .value_or(std::vector<core::ChannelFeedItem>());
+}
+
+std::vector<core::RedEnvelopeRecord> Lobby::Envelopes() const {
+  return Decode<std::optional<std::vector<core::RedEnvelopeRecord>>>(store.ReadJson(ENVELOPE_TABLE))
+      .value_or(std::vector<core::RedEnvelopeRecord>());
+}
+
+void Lobby::WriteEnvelopes(const std::vector<core::RedEnvelopeRecord>& envelopes) {
+  store.WriteJson(ENVELOPE_TABLE, Encode(envelopes));
+}
+
+core::RedEnvelopeRecord Lobby::HandOut(core::RedEnvelopeRecord envelope) {
+  std::vector<core::RedEnvelopeRecord> envelopes = Envelopes();
+  envelope.sRedEnvelopeNo = Text("RE", 100001 + envelopes.size());
+  envelope.tbCreateTime = store.Now();
+  envelopes.push_back(envelope);
+  WriteEnvelopes(envelopes);
+  Broadcast(envelope);
+  return envelope;
+}
+
+}  // namespace perlan::standin

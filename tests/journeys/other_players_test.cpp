@@ -1,0 +1,118 @@
+// The other players on the stand-in server, and two phones playing against one server.
+#include "client/relation/relation.h"
+#include "core/me/me.h"
+#include "core/player/chat_protocol.h"
+#include "core/player/protocol.h"
+#include "core/relation/protocol.h"
+#include "standin/server/population.h"
+#include "support/client/journey.h"
+#include "support/client/two_players.h"
+
+namespace perlan::client {
+namespace {
+
+constexpr char KEEN[] = "20000001";   // takes every friend request, a friend of the sample roles
+constexpr char PROUD[] = "20000003";  // takes none
+
+using OtherPlayers = Journey;
+
+TEST_F(OtherPlayers, TakeOrTurnDownAFriendRequestAfterAMoment) {
+  Login();
+  game().client.PostSync(action::ADD_FRIEND, KEEN, Send::Now);
+  game().client.PostSync(action::ADD_FRIEND, PROUD, Send::Now);
+  Settle();
+  EXPECT_TRUE(game().relation.IsFriend(KEEN));
+  EXPECT_FALSE(game().relation.IsFriend(PROUD));
+  // The acceptance came as mail, whose count the rule keeps on both sides.
+  EXPECT_EQ(core().me.GetUnreadMsgCnt(), 1);
+  EXPECT_EQ(server.core.me.GetUnreadMsgCnt(), 1);
+  EXPECT_THAT(host.lobby().ReadSocial(KEEN).friends, testing::Contains(ACCOUNT));
+
+  // The friendship is the server's, and comes back at the next login.
+  Relogin();
+  EXPECT_TRUE(game().relation.IsFriend(KEEN));
+}
+
+TEST_F(OtherPlayers, AreFriendsOfTheSampleRolesAndShowOnTheLadder) {
+  host.population().Befriend("veteran", ACCOUNT);
+  Login();
+  EXPECT_TRUE(game().relation.IsFriend(KEEN));
+  EXPECT_TRUE(game().relation.IsFriend("20000002"));
+  EXPECT_FALSE(game().relation.IsFriend(PROUD));
+  EXPECT_EQ(server.StoredSave(PROUD)["name"], Value("闪耀的前辈"));
+  EXPECT_EQ(host.lobby().ReadSocial(PROUD).album.size(), 6u);
+}
+
+TEST_F(OtherPlayers, ChatBackAndGreet) {
+  Login();
+  const standin::Lobby& lobby = host.lobby();
+  game().client.PostSync(action::SEND_CHAT, {.account = KEEN, .msg = "你好"}, Send::Now);
+  Settle();
+  // The answer is a private line of their own, which reaches the client, though no controller takes it yet.
+  Tolerate("recv_chat");
+  EXPECT_THAT(log.warnings, testing::Contains(HasSubstr("recv_chat")));
+
+  EXPECT_TRUE(host.population().Act(KEEN, standin::Doing::Greet, ACCOUNT));
+  Settle();
+  EXPECT_EQ(lobby.ReadSocial(ACCOUNT).mail.back().type, MSG_TYPE_PRAISE);
+  EXPECT_EQ(lobby.ReadSocial(ACCOUNT).mail.back().name, "林小鹿");
+  EXPECT_EQ(core().me.GetUnreadMsgCnt(), 1);
+  EXPECT_FALSE(host.population().Act("20009999", standin::Doing::Greet, ACCOUNT));
+  // Two of them are friends of the channel's user too.
+  EXPECT_EQ(host.channel.friends.size(), 2u);
+  EXPECT_EQ(host.channel.friends.at(0).tbZone.at(0).account, KEEN);
+}
+
+TEST(OtherPlayersLively, RepeatUnderOneSeed) {
+  const auto run = [] {
+    standin::Host host({.seed = 7, .now = test::START_TIME});
+    PlayerPhone phone{host, "001001"};
+    phone.Login();
+    host.population().Liven();
+    host.Wait(15 * 60);
+    const standin::Lobby& lobby = host.lobby();
+    std::string seen = host.world.services.codecs.WriteJson(Encode(lobby.ReadSocial(phone.account).mail));
+    seen += host.world.services.codecs.WriteJson(Encode(lobby.RecentLines()));
+    seen += host.world.services.codecs.WriteJson(Encode(lobby.Envelopes()));
+    host.Kill();
+    return seen;
+  };
+  const std::string first = run();
+  EXPECT_EQ(first, run());
+  EXPECT_THAT(first, testing::HasSubstr("20000"));
+}
+
+using TwoPhones = TwoPlayers;
+
+TEST_F(TwoPhones, AFriendRequestTakenOnOnePhoneMakesFriendsOnBoth) {
+  a.Login();
+  b.Login(test::RichSave(R"({"name": "第二位玩家"})"));
+  a.game().client.PostSync(action::ADD_FRIEND, b.account, Send::Now);
+  SettleBoth();
+  // The request is mail to the other phone, whose rule counts it.
+  EXPECT_EQ(b.core().me.GetUnreadMsgCnt(), 1);
+  EXPECT_EQ(secondHost.lobby().ReadSocial(b.account).mail.at(0).name, a.core().me.GetPlayerName());
+
+  b.game().client.PostSync(action::REPLY_MSG, {.msgidx = 1, .reply = MSG_REPLY_FRIEND_APPLY_ACCEPT}, Send::Now);
+  SettleBoth();
+  EXPECT_TRUE(a.game().relation.IsFriend(b.account));
+  EXPECT_TRUE(b.game().relation.IsFriend(a.account));
+  EXPECT_EQ(a.core().me.GetUnreadMsgCnt(), 1);
+
+  // What one phone changes in its save is the server's at once, also for the other player's session.
+  a.game().client.PostSync(action::SET_CONFIG, {.disable_add_frd = true}, Send::Now);
+  SettleBoth();
+  EXPECT_TRUE(secondHost.server.StoredSave(a.account)["config"]["disable_add_frd"].IsSet());
+  EXPECT_EQ(secondHost.lobby().Face(a.account)->name, a.core().me.GetPlayerName());
+
+  // An unfriending while the other player is away reaches that player at the next login.
+  b.Logout();
+  a.game().client.PostSync(action::DEL_FRIEND, b.account, Send::Now);
+  SettleBoth();
+  EXPECT_FALSE(a.game().relation.IsFriend(b.account));
+  b.Login(test::RichSave(R"({"name": "第二位玩家"})"));
+  EXPECT_FALSE(b.game().relation.IsFriend(a.account));
+}
+
+}  // namespace
+}  // namespace perlan::client
