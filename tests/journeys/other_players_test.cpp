@@ -18,8 +18,8 @@ using OtherPlayers = Journey;
 
 TEST_F(OtherPlayers, TakeOrTurnDownAFriendRequestAfterAMoment) {
   Login();
-  game().client.PostSync(action::ADD_FRIEND, KEEN, Send::Now);
-  game().client.PostSync(action::ADD_FRIEND, PROUD, Send::Now);
+  game().client.PostSync(core::action::ADD_FRIEND, KEEN, Send::Now);
+  game().client.PostSync(core::action::ADD_FRIEND, PROUD, Send::Now);
   Settle();
   EXPECT_TRUE(game().relation.IsFriend(KEEN));
   EXPECT_FALSE(game().relation.IsFriend(PROUD));
@@ -46,7 +46,7 @@ TEST_F(OtherPlayers, AreFriendsOfTheSampleRolesAndShowOnTheLadder) {
 TEST_F(OtherPlayers, ChatBackAndGreet) {
   Login();
   const standin::Lobby& lobby = host.lobby();
-  game().client.PostSync(action::SEND_CHAT, {.account = KEEN, .msg = "你好"}, Send::Now);
+  game().client.PostSync(core::action::SEND_CHAT, {.account = KEEN, .msg = "你好"}, Send::Now);
   Settle();
   // The answer is a private line of their own, which reaches the client, though no controller takes it yet.
   Tolerate("recv_chat");
@@ -54,7 +54,7 @@ TEST_F(OtherPlayers, ChatBackAndGreet) {
 
   EXPECT_TRUE(host.population().Act(KEEN, standin::Doing::Greet, ACCOUNT));
   Settle();
-  EXPECT_EQ(lobby.ReadSocial(ACCOUNT).mail.back().type, MSG_TYPE_PRAISE);
+  EXPECT_EQ(lobby.ReadSocial(ACCOUNT).mail.back().type, core::MSG_TYPE_PRAISE);
   EXPECT_EQ(lobby.ReadSocial(ACCOUNT).mail.back().name, "林小鹿");
   EXPECT_EQ(core().me.GetUnreadMsgCnt(), 1);
   EXPECT_FALSE(host.population().Act("20009999", standin::Doing::Greet, ACCOUNT));
@@ -87,27 +87,28 @@ using TwoPhones = TwoPlayers;
 TEST_F(TwoPhones, AFriendRequestTakenOnOnePhoneMakesFriendsOnBoth) {
   a.Login();
   b.Login(test::RichSave(R"({"name": "第二位玩家"})"));
-  a.game().client.PostSync(action::ADD_FRIEND, b.account, Send::Now);
+  a.game().client.PostSync(core::action::ADD_FRIEND, b.account, Send::Now);
   SettleBoth();
   // The request is mail to the other phone, whose rule counts it.
   EXPECT_EQ(b.core().me.GetUnreadMsgCnt(), 1);
   EXPECT_EQ(secondHost.lobby().ReadSocial(b.account).mail.at(0).name, a.core().me.GetPlayerName());
 
-  b.game().client.PostSync(action::REPLY_MSG, {.msgidx = 1, .reply = MSG_REPLY_FRIEND_APPLY_ACCEPT}, Send::Now);
+  b.game().client.PostSync(core::action::REPLY_MSG, {.msgidx = 1, .reply = core::MSG_REPLY_FRIEND_APPLY_ACCEPT},
+                           Send::Now);
   SettleBoth();
   EXPECT_TRUE(a.game().relation.IsFriend(b.account));
   EXPECT_TRUE(b.game().relation.IsFriend(a.account));
   EXPECT_EQ(a.core().me.GetUnreadMsgCnt(), 1);
 
   // What one phone changes in its save is the server's at once, also for the other player's session.
-  a.game().client.PostSync(action::SET_CONFIG, {.disable_add_frd = true}, Send::Now);
+  a.game().client.PostSync(core::action::SET_CONFIG, {.disable_add_frd = true}, Send::Now);
   SettleBoth();
   EXPECT_TRUE(secondHost.server.StoredSave(a.account)["config"]["disable_add_frd"].IsSet());
   EXPECT_EQ(secondHost.lobby().Face(a.account)->name, a.core().me.GetPlayerName());
 
   // An unfriending while the other player is away reaches that player at the next login.
   b.Logout();
-  a.game().client.PostSync(action::DEL_FRIEND, b.account, Send::Now);
+  a.game().client.PostSync(core::action::DEL_FRIEND, b.account, Send::Now);
   SettleBoth();
   EXPECT_FALSE(a.game().relation.IsFriend(b.account));
   b.Login(test::RichSave(R"({"name": "第二位玩家"})"));

@@ -95,16 +95,9 @@ void Host::AddSampleRole(std::string_view name) {
 }
 
 void Host::CheckHome() const {
-  static constexpr std::string_view WRITTEN[] = {"",
-                                                 "server",
-                                                 "server/saves",
-                                                 "device",
-                                                 "device/res",
-                                                 "device/conf",
-                                                 "device/save",
-                                                 "device/temp",
-                                                 "device/package",
-                                                 "device/credentials"};
+  static constexpr std::string_view WRITTEN[] = {
+      "",           "server",      "server/saves", "server/social", "server/waiting", "device",
+      "device/res", "device/conf", "device/save",  "device/temp",   "device/package", "device/credentials"};
   world.disk.CheckWritable(WRITTEN);
   // Whatever the stand-in keeps is JSON; the game's own files are the game's to judge.
   std::vector<std::string> kept = world.disk.List("server");

@@ -25,7 +25,7 @@ class PlayerPhone {
   void Settle() { host.Settle(); }
 
   Game& game() const { return host.game(); }
-  Core& core() const { return game().core; }
+  core::Core& core() const { return game().core; }
   std::string Screen() { return host.Look().text; }
 
   standin::Host& host;
