@@ -63,6 +63,14 @@ TEST_F(OtherPlayers, ChatBackAndGreet) {
   EXPECT_EQ(host.channel.friends.at(0).tbZone.at(0).account, KEEN);
 }
 
+TEST_F(OtherPlayers, TheToolServerGivesTheAdvertPatterns) {
+  const std::string tools = host.config.edition.GMTOOL_URL.at("pelio");
+  const standin::WebAnswer answer = host.web.Get(Text(tools, "api/game_api.php?api=%22ads_list%22"));
+  ASSERT_EQ(answer.status, host::KV_HTTP_OK);
+  EXPECT_THAT(answer.body, HasSubstr("加微信"));
+  EXPECT_EQ(host.web.Get(Text(tools, "api/game_api.php?api=%22other%22")).status, host::KV_HTTP_NOT_FOUND);
+}
+
 TEST(OtherPlayersLively, RepeatUnderOneSeed) {
   const auto run = [] {
     standin::Host host({.seed = 7, .now = test::START_TIME});

@@ -1,4 +1,5 @@
 // Private lines go to the other player, now or at the next login; public chat and horns go to everyone online.
+#include "base/text.h"
 #include "core/me/me.h"
 #include "standin/server/answers/social.h"
 #include "standin/server/game_server.h"
@@ -18,9 +19,24 @@ ChannelPush Speaker(const GameServer& server) {
           .chat_pop = self.chat_pop};
 }
 
+// The operator's tool server gives the patterns of advert and fraud texts that chat hides.
+constexpr std::string_view ADVERTS = "/server/adverts.json";
+
+void AnswerAdverts(const Backend& backend) {
+  Web& web = backend.web;
+  const GameServer& server = backend.server;
+  for (const auto& [branch, tools] : backend.config.edition.GMTOOL_URL) {
+    web.Route(Text(tools, "api/game_api.php"), "ads_list", [&web, &server](const WebRequest&) {
+      const SettingsReader& settings = server.core.settings;
+      return settings.Exists(ADVERTS) ? web.Json(settings.Json(ADVERTS)) : WebAnswer{host::KV_HTTP_NOT_FOUND};
+    });
+  }
+}
+
 }  // namespace
 
 void AnswerChat(const Backend& backend) {
+  AnswerAdverts(backend);
   GameServer& server = backend.server;
   Lobby& lobby = server.lobby();
   server.On(action::SEND_CHAT, [&server](const PrivateChat& chat) {
