@@ -4,12 +4,16 @@
 
 #include <sstream>
 
+#include "client/avatar/dressing.h"
+#include "client/avatar/windows.h"
+#include "client/guide/windows.h"
 #include "client/runtime/protocol.h"
 #include "client/runtime/timer.h"
 #include "client/scene/scene.h"
 #include "client/task/task.h"
 #include "client/ui/ui.h"
 #include "client/ui/window_list.h"
+#include "core/guide/constants.h"
 #include "core/me/me.h"
 #include "support/client/journey.h"
 
@@ -66,7 +70,7 @@ TEST_F(TerminalTest, WhatTheLogHearsIsShownOnOneLineAsItComes) {
     game().host.log.Warning("the first\nof two");
     ask();
   };
-  EXPECT_EQ(Play("tap 挥手\nlook\n", std::nullopt, play), 0);
+  EXPECT_EQ(Play("look\ntap 挥手\nlook\n", std::nullopt, play), 0);
   EXPECT_THAT(shown, HasSubstr("warning: the first of two\n"));
   EXPECT_THAT(shown, HasSubstr("note: refused: the action wave 3\n"));
   EXPECT_EQ(Count(Split(shown, ':')) - Count(Split(ReplaceAll(shown, "refused:", ""), ':')), 1);
@@ -81,6 +85,27 @@ TEST_F(TerminalTest, WhatTheLogHearsIsShownOnOneLineAsItComes) {
   };
   EXPECT_EQ(Play("look\n", std::nullopt, open), 0);
   EXPECT_THAT(shown, HasSubstr(Text("warning: ", classless->id, " does not open: it has no class\n")));
+}
+
+// A pop-up that comes between two taps leaves the numbers of what was there alone, and what comes later never takes a
+// number that the player saw last on something else.
+TEST(Numbers, AWindowKeepsItsNumbersWhileItStaysOpenAndANewOneTakesNewOnes) {
+  standin::Numbers numbers;
+  const auto show = [&](const std::vector<std::pair<std::string, std::string>>& things) {
+    standin::Page page;
+    page.numbers = &numbers;
+    std::vector<int> given;
+    for (const auto& [holder, name] : things) {
+      page.Offer({.owner = holder, .name = name});
+      given.push_back(page.choices.back().number);
+    }
+    page.EndNumbers();
+    return given;
+  };
+  EXPECT_THAT(show({{"main#1", "BtnA"}, {"main#1", "BtnB"}}), testing::ElementsAre(1, 2));
+  EXPECT_THAT(show({{"call#2", "BtnAnswer"}, {"main#1", "BtnA"}, {"main#1", "BtnB"}}), testing::ElementsAre(3, 1, 2));
+  EXPECT_THAT(show({{"call#2", "BtnAnswer"}, {"box#3", "BtnOk"}}), testing::ElementsAre(3, 4));
+  EXPECT_THAT(show({{"box#3", "BtnOk"}, {"box#4", "BtnOk"}, {"box#4", "BtnOk"}}), testing::ElementsAre(4, 1, 2));
 }
 
 TEST_F(TerminalTest, AWrongCommandChangesNothing) {
@@ -209,6 +234,44 @@ TEST(Home, AFileIsReplacedWholeOrNotAtAll) {
   EXPECT_THROW(disk.Write("server/saves/001001.json", "lost"), Error);
   EXPECT_EQ(disk.Read("server/saves/001001.json"), "new");
   std::filesystem::remove_all(home);
+}
+
+}  // namespace
+}  // namespace perlan::client
+
+namespace perlan::client {
+namespace {
+
+class CoverAtTheTerminal : public Dressing {};
+
+// As on a phone, the guide's cover lets no touch through but on its cut-out, and a touch of what the cut-out holds
+// is one of the cover. The cover says what that is, and a touch elsewhere is refused with the reason.
+TEST_F(CoverAtTheTerminal, OnlyTheCutOutTakesATouchAndTheCoverSaysWhatItHolds) {
+  Enter();
+  OnBoth([](core::Core& side) {
+    side.me.SetGuideInfo(11);
+    side.me.AddCostume(core::GUIDE_HAIR_ID);
+  });
+  Open(UI_AVATARDIY);
+  ASSERT_THAT(Screen(), HasSubstr("点击换上这个发型"));
+  EXPECT_THAT(Screen(), HasSubstr("the guide's cut-out over UI_AVATARDIY.GrdHairStyle/0 (ImgCover)"));
+  EXPECT_THAT(Screen(), HasSubstr("[-] 关闭 (BtnClose)"));
+  for (const char* elsewhere : {"UI_AVATARDIY.BtnClose", "关闭", "GrdHairStyle/1"}) {
+    EXPECT_THAT(driver.Run(Text("tap ", elsewhere)).value_or(""),
+                HasSubstr("the guide's cover lets no touch through but on its cut-out, which holds "
+                          "UI_AVATARDIY.GrdHairStyle/0: tap "))
+        << elsewhere;
+  }
+  EXPECT_TRUE(IsOpen(UI_AVATARDIY));
+
+  Tap("GrdHairStyle/0");
+  EXPECT_THAT(Screen(), HasSubstr("完美，可以去参加晚宴了"));
+  EXPECT_THAT(Screen(), HasSubstr("the guide's cut-out over UI_AVATARDIY.BtnClose"));
+  EXPECT_NE(driver.Run("tap GrdHairStyle/1"), std::nullopt);
+  Tap("关闭");
+  EXPECT_FALSE(IsOpen(UI_AVATARDIY));
+  EXPECT_FALSE(IsOpen(UI_GUIDECOVER));
+  EXPECT_EQ(core().me.GetGuideInfo(), 12);
 }
 
 }  // namespace

@@ -98,7 +98,7 @@ std::string FigurePieces(const host::AvatarPartList& parts) {
 }
 
 LoadedFrame::LoadedFrame(Toolkit& kit, std::string_view window, const Layout& layout)
-    : toolkit(kit), id(window), modal(layout.modal) {
+    : toolkit(kit), id(window), holder(Text(window, "#", ++kit.loads)), modal(layout.modal) {
   for (const LayoutControl& control : layout.controls) {
     controls.push_back(MakeControl(*this, control));
     byName[control.name] = controls.back().get();
@@ -131,7 +131,7 @@ std::string Sheet::Offer(std::string name, std::string label, bool enabled, std:
   const auto whileLoaded = [weak = frame_.weak_from_this(), touch = std::move(touch)] {
     if (const auto frame = weak.lock()) touch();
   };
-  return page_.Offer({frame_.id, std::move(name), std::move(label), whileLoaded});
+  return page_.Offer({frame_.id, std::move(name), std::move(label), whileLoaded, frame_.holder});
 }
 
 void Control::MoveTo(int id, std::span<const host::MoveStage> stages) {

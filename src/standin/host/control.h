@@ -28,6 +28,7 @@ struct Toolkit {
   host::Size resolution;  // in pixels
   bool raised = false;    // the scene's rewards lie above the windows
   std::vector<std::string> snapshots = {};
+  int loads = 0;
 };
 
 // Shared, because a report may unload the window whose control is still at work.
@@ -40,6 +41,7 @@ struct LoadedFrame : std::enable_shared_from_this<LoadedFrame> {
 
   Toolkit& toolkit;
   const std::string id;
+  const std::string holder;  // of the numbers of its controls: this loading of the window
   const bool modal;
   bool showBg = false;
   bool loaded = true;
@@ -58,6 +60,7 @@ class Sheet {
   // The text that stands for something to touch; unless `enabled` it is only named.
   std::string Offer(std::string name, std::string label, bool enabled, std::function<void()> touch);
   void EndLine();
+  Page& page() { return page_; }
 
  private:
   Page& page_;
@@ -96,6 +99,15 @@ class Control : public host::Widget {
   host::Point scale() const { return scale_; }
   Number rotation() const { return rotation_; }
   Number opacity() const { return opacity_; }
+
+  const std::string& name() const { return layout_.name; }
+  ControlKind kind() const { return layout_.kind; }
+  // Where it lies on the screen, by its centre.
+  host::Rect Area() const { return {layout_.position.x, layout_.position.y, layout_.size.width, layout_.size.height}; }
+  // Of the guide's cover, the part of the screen that takes touches.
+  virtual std::optional<host::Rect> CutOut() const { return std::nullopt; }
+  // A touch of a button, or of the cut-out of a cover.
+  virtual void Press() {}
 
   // What it shows: a text, a label ("*" first when checked), an image, a figure's images, a bar's fraction, the active
   // page, or the cell that a list was scrolled to.

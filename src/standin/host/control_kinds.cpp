@@ -59,13 +59,24 @@ class ImageControl final : public Control, public host::ImageWidget {
   void SetImage(std::string_view image) override { image_ = image; }
   void PlayOnce(int id) override { Finish(ANIMATION_SECONDS, host::HOST_MSG_IMG_ANIMATE_OVER, id); }
   void PlayLooped() override {}
-  void SetCover(host::Rect /*cutOut*/) override { cover_ = true; }
+  void SetCover(host::Rect cutOut) override { cutOut_ = cutOut; }
 
   std::string Content() const override { return image_; }
+  std::optional<host::Rect> CutOut() const override { return cutOut_; }
+  void Press() override {
+    if (cutOut_) Report(host::HOST_MSG_GUIDE_TOUCH);
+  }
 
   void Show(Sheet& sheet) override {
-    if (cover_) {
-      sheet.Piece(sheet.Offer(layout_.name, layout_.label, true, [this] { Report(host::HOST_MSG_GUIDE_TOUCH); }));
+    if (cutOut_) {
+      Page& page = sheet.page();
+      const std::optional<GuideCut>& cut = page.cut;
+      const std::string label = cut && !cut->name.empty()
+                                    ? Text("the guide's cut-out over ", cut->owner, ".", cut->name)
+                                    : "the guide's cut-out";
+      const auto touch = cut ? cut->touch : std::function<void()>([this] { Press(); });
+      sheet.Piece(sheet.Offer(layout_.name, label, true, touch));
+      if (cut && page.cut->number == 0 && !page.choices.empty()) page.cut->number = page.choices.back().number;
     } else if (!image_.empty() || !layout_.label.empty()) {
       sheet.Piece(Text("<", image_.empty() ? layout_.label : ImageName(image_), ">"));
     }
@@ -73,7 +84,7 @@ class ImageControl final : public Control, public host::ImageWidget {
 
  private:
   std::string image_;
-  bool cover_ = false;
+  std::optional<host::Rect> cutOut_;
 };
 
 class ButtonControl : public Control, public host::ButtonWidget {
@@ -94,9 +105,11 @@ class ButtonControl : public Control, public host::ButtonWidget {
   std::string Content() const override { return Text(checked_ ? "*" : "", layout_.label); }
   host::ButtonImages Images() const override { return images_; }
 
+  void Press() override { Report(host::HOST_MSG_BTN_CLICK); }
+
   void Show(Sheet& sheet) override {
     const std::string label = Text(Content(), layout_.label.empty() ? ImageName(images_.normal) : "");
-    sheet.Piece(sheet.Offer(layout_.name, label, IsEnabled(), [this] { Report(host::HOST_MSG_BTN_CLICK); }));
+    sheet.Piece(sheet.Offer(layout_.name, label, IsEnabled(), [this] { Press(); }));
   }
 
  private:

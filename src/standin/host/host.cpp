@@ -208,11 +208,17 @@ Page Host::Look() {
     page.Line(StatusLine());
     page.statusBytes = page.text.size();
   }
+  page.numbers = &numbers_;
+  page.cut = windows.FindGuideCut();
   // Bottom first.
   const std::array<View*, 3> views{&scenes, &windows, &phone};
   for (auto view = views.begin(); view != views.end(); ++view) {
+    page.underCover = page.cut && *view == &scenes;
     (*view)->Show(page, std::any_of(view + 1, views.end(), std::mem_fn(&View::Covers)));
   }
+  page.underCover = false;
+  page.Hold("phone");
+  page.EndNumbers();
   return page;
 }
 

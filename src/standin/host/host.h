@@ -116,6 +116,7 @@ class Host {
   std::string StatusLine() const;
 
   InstalledSettings settings_{world.services.settings, files};
+  Numbers numbers_;
   const std::filesystem::path data_;
   const std::string platform_;
   std::unique_ptr<client::Game> game_;

@@ -95,6 +95,14 @@ void ReadPlace(LayoutControl& control, std::string_view place) {
   if (numbers.size() == 4) control.size = {numbers[2], numbers[3]};
 }
 
+// A control that the layout doesn't place has a place of its own on the screen, so that what lies over it, such as
+// the cut-out of the guide's cover, tells it from the others.
+host::Point DefaultPlace(int index) {
+  constexpr int ACROSS = 9;
+  constexpr Number STEP = 0.1;
+  return {STEP * (1 + index % ACROSS), STEP * (1 + index / ACROSS % ACROSS)};
+}
+
 LayoutControl ReadControl(std::string_view entry) {
   LayoutControl control;
   control.visible = !entry.starts_with('-');
@@ -136,6 +144,8 @@ void AddEntry(Layout& layout, const Value& value, int parent, std::optional<int>
   }
 
   LayoutControl control = ReadControl(entry.head);
+  if (!HasText(entry.head.substr(0, entry.head.find(' ')), "@"))
+    control.position = DefaultPlace(Count(layout.controls));
   control.parent = parent;
   control.tab = tab;
   Ensure(!FindBy(layout.controls, &LayoutControl::name, control.name), Text(control.name, " is listed twice"));

@@ -4,10 +4,10 @@
 //   ["TxtTitle 改名", "-BtnButton{1..5}", "Flash:image", ["-WndCost", "ImgCoin", "TxtCost"],
 //    ["PageLog", ["我的", "TbvMine"], ["好友", "TbvFriends"]], "!modal"]
 //
-// "-" starts it hidden. Without a kind the name's prefix tells it. "{1..5}" and "{Left,Right}" make a run, and "{}" in
-// its label, or inside it, repeats the member. A list is a control followed by those inside it; inside a page control
-// come its tabs, each a label or a list of a label and the tab's controls. "!modal" takes all touches though there is
-// no background.
+// "-" starts it hidden. A control without a place has one of its own, apart from the others'. Without a kind the name's
+// prefix tells it. "{1..5}" and "{Left,Right}" make a run, and "{}" in its label, or inside it, repeats the member. A
+// list is a control followed by those inside it; inside a page control come its tabs, each a label or a list of a label
+// and the tab's controls. "!modal" takes all touches though there is no background.
 #pragma once
 
 #include <optional>

@@ -40,8 +40,11 @@ void AddLine(Page& page, std::string_view title, const std::vector<std::string>&
 
 }  // namespace
 
+std::string Scenes::Holder() const { return Text("scene#", generation_); }
+
 void Scenes::Show(Page& page, bool covered) {
   if (layerOffsets.empty() || covered) return;
+  page.Hold(Holder());
   ShowThings(page);
   ShowBubbles(page);
   ShowRewards(page);
@@ -49,11 +52,11 @@ void Scenes::Show(Page& page, bool covered) {
     report_({host::SCENE_DRAGGING_BEGIN});
     report_({host::SCENE_DRAGGING_END});
   };
-  page.Line("  " + page.Offer({"scene", "drag", "look around", drag}));
+  page.Line("  " + page.Offer({"scene", "drag", "look around", drag, Holder()}));
 }
 
 std::string Scenes::Offer(Page& page, std::string name, std::string label, host::SceneEvent event) {
-  return page.Offer({"scene", std::move(name), std::move(label), [this, event] { report_(event); }});
+  return page.Offer({"scene", std::move(name), std::move(label), [this, event] { report_(event); }, Holder()});
 }
 
 void Scenes::ShowThings(Page& page) {
@@ -120,12 +123,13 @@ void Scenes::ShowRewards(Page& page) {
     if (reward.flight) continue;
     const Value& info = reward.data["info"];
     const std::string label = Text(ShortName(reward.image), " ×", Content(info.AsRecord() ? info["num"] : info));
-    line.push_back(page.Offer({"scene", Text("drop/", line.size() + 1), label, [this, id = id] { Pick(id); }}));
+    line.push_back(
+        page.Offer({"scene", Text("drop/", line.size() + 1), label, [this, id = id] { Pick(id); }, Holder()}));
   }
   const auto pickEach = [this] {
     for (const int id : Keys(rewards)) Pick(id);
   };
-  if (!line.empty()) line.push_back(page.Offer({"scene", "drops", "pick up all", pickEach}));
+  if (!line.empty()) line.push_back(page.Offer({"scene", "drops", "pick up all", pickEach, Holder()}));
   AddLine(page, "on the ground", line);
 }
 

@@ -145,6 +145,8 @@ class Scenes final : public host::Scenes, public View {
   void Act(SceneId object, Number seconds, int action);
   void Pick(int rewardId);
 
+  // Of the numbers of what it offers: the contents of one scene.
+  std::string Holder() const;
   std::string Offer(Page& page, std::string name, std::string label, host::SceneEvent event);
   void ShowThings(Page& page);
   void ShowBubbles(Page& page);

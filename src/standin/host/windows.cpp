@@ -1,5 +1,7 @@
 #include "standin/host/windows.h"
 
+#include <cmath>
+
 #include "base/error.h"
 #include "base/text.h"
 
@@ -9,6 +11,23 @@ namespace {
 constexpr host::Size RESOLUTION{1280, 720};
 
 bool CoversOthers(const std::shared_ptr<LoadedFrame>& frame) { return frame->showBg || frame->modal; }
+
+constexpr Number SAME_PLACE = 1e-6;
+
+bool Holds(const host::Rect& area, Number x, Number y) {
+  return std::abs(x - area.x) <= area.width / 2 && std::abs(y - area.y) <= area.height / 2;
+}
+
+// On the second cover any tap is one of the button that spans the whole screen.
+Control* WholeScreenButton(const LoadedFrame& frame) {
+  for (const auto& control : frame.controls) {
+    const host::Rect area = control->Area();
+    if (control->kind() == ControlKind::Button && control->InView() && area.width >= 1 && area.height >= 1) {
+      return control.get();
+    }
+  }
+  return nullptr;
+}
 
 }  // namespace
 
@@ -74,12 +93,57 @@ std::string Windows::CalcTextInSizeWithLines(int lines, std::string_view text, N
 
 bool Windows::Covers() const { return FindIf(frames_, CoversOthers) != nullptr; }
 
+std::pair<int, Control*> Windows::TopCover() const {
+  for (int i = Count(frames_) - 1; i >= 0; --i) {
+    for (const auto& control : frames_[i]->controls) {
+      if (control->CutOut() && control->InView()) return {i, control.get()};
+    }
+  }
+  return {-1, nullptr};
+}
+
+std::optional<GuideCut> Windows::FindGuideCut() const {
+  const auto [at, cover] = TopCover();
+  if (!cover) return std::nullopt;
+  const LoadedFrame& frame = *frames_[at];
+  Control* pressed = WholeScreenButton(frame);
+  if (!pressed) pressed = cover;
+  GuideCut cut{.touch = [weak = frame.weak_from_this(), pressed] {
+    if (const auto alive = weak.lock()) pressed->Press();
+  }};
+  const host::Rect hole = *cover->CutOut();
+  const Control* best = nullptr;
+  const LoadedFrame* bestFrame = nullptr;
+  bool exact = false;
+  for (int i = at - 1; i >= 0 && !exact; --i) {
+    for (const auto& control : frames_[i]->controls) {
+      const host::Rect area = control->Area();
+      if (control->kind() == ControlKind::Panel || !control->InView() || !Holds(area, hole.x, hole.y)) continue;
+      const bool same = std::abs(area.x - hole.x) < SAME_PLACE && std::abs(area.y - hole.y) < SAME_PLACE;
+      const bool smaller = !best || area.width * area.height < best->Area().width * best->Area().height;
+      if (same || (!exact && smaller)) {
+        best = control.get();
+        bestFrame = frames_[i].get();
+        exact = same;
+      }
+    }
+  }
+  if (!best) return cut;
+  cut.owner = bestFrame->id;
+  const bool list = best->kind() == ControlKind::Grid || best->kind() == ControlKind::Table;
+  cut.name = list ? Text(best->name(), "/0") : best->name();
+  return cut;
+}
+
 void Windows::Show(Page& page, bool covered) {
   int first = 0;
   for (int i = 0; i < Count(frames_); ++i) {
     if (CoversOthers(frames_[i])) first = i;
+    page.Hold(frames_[i]->holder);
   }
+  const int coverAt = TopCover().first;
   for (int i = first; i < Count(frames_); ++i) {
+    page.underCover = i < coverAt;
     page.Line("");
     page.Line(frames_[i]->id);
     Sheet sheet(page, *frames_[i], covered);
@@ -88,6 +152,7 @@ void Windows::Show(Page& page, bool covered) {
     }
     sheet.EndLine();
   }
+  page.underCover = false;
 }
 
 }  // namespace perlan::standin

@@ -29,6 +29,9 @@ class Windows final : public host::Windows, public View {
 
   // The topmost window with a background or a modal layout hides all that is under it.
   bool Covers() const override;
+  // The topmost guide's cover in view, and what its cut-out holds: the control below it that lies where the cut-out
+  // is, or else the smallest that the cut-out's centre falls on. A list is held by its first cell.
+  std::optional<GuideCut> FindGuideCut() const;
   void Show(Page& page, bool covered) override;
 
   // For a restart.
@@ -46,6 +49,8 @@ class Windows final : public host::Windows, public View {
 
  private:
   LoadedFrame* FindFrame(std::string_view window) const;
+  // Of the frames, that with the guide's cover in view and the cover, if any.
+  std::pair<int, Control*> TopCover() const;
 
   const host::Codecs& codecs_;
   Toolkit toolkit_;

@@ -2,6 +2,8 @@
 
 #include <glib.h>
 
+#include <regex>
+
 #include "base/text.h"
 #include "common/time.h"
 
@@ -16,8 +18,24 @@ bool LabelledWithMarks(std::string_view label, std::string_view target) {
   return label.starts_with(target) && label.substr(target.size()).starts_with(" <");
 }
 
+const Choice* FindChoice(const Page& page, std::string_view target);
+
+// What a page shows below its status line, whatever the numbers of its things.
+std::string Unnumbered(const Page& page) {
+  static const std::regex NUMBER(R"(\[\d+\] )");
+  return std::regex_replace(page.text.substr(page.statusBytes), NUMBER, "");
+}
+
+// A thing that is there but lies under the guide's cover.
+const Choice* FindBlocked(const Page& page, std::string_view target) {
+  if (ToInt(target)) return nullptr;
+  Page under;
+  under.choices = page.blocked;
+  return FindChoice(under, target);
+}
+
 const Choice* FindChoice(const Page& page, std::string_view target) {
-  if (const std::optional<int> number = ToInt(target)) return Nth(page.choices, *number);
+  if (const std::optional<int> number = ToInt(target)) return page.Numbered(*number);
   const Choice* named = nullptr;
   const Choice* labelled = nullptr;
   const Choice* marked = nullptr;
@@ -76,15 +94,19 @@ Driver::Complaint Driver::Tap(std::string_view target) {
   if (target.empty()) return "tap what? Give a number, a name or a label";
   const Page page = host_.Look();
   const Choice* choice = FindChoice(page, target);
+  if (!choice && page.cut && FindBlocked(page, target)) {
+    const std::string held = page.cut->name.empty() ? "" : Text(", which holds ", page.cut->owner, ".", page.cut->name);
+    return Text("the guide's cover lets no touch through but on its cut-out", held, ": tap ", page.cut->number);
+  }
   if (!choice) return Text("there is no \"", target, "\" to touch");
   const std::vector<std::string>& lines = host_.world.services.log.lines;
   const size_t before = lines.size();
   choice->touch();
-  const std::vector<std::string> touched(lines.begin() + static_cast<std::ptrdiff_t>(before), lines.end());
   host_.Settle();
+  const std::vector<std::string> touched(lines.begin() + static_cast<std::ptrdiff_t>(before), lines.end());
   // A touch that changes nothing on the screen says what became of it.
   const Page after = host_.Look();
-  if (page.text.substr(page.statusBytes) == after.text.substr(after.statusBytes)) Append(noted, touched);
+  if (Unnumbered(page) == Unnumbered(after)) Append(noted, touched);
   return std::nullopt;
 }
 
