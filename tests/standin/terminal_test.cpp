@@ -108,6 +108,34 @@ TEST(Numbers, AWindowKeepsItsNumbersWhileItStaysOpenAndANewOneTakesNewOnes) {
   EXPECT_THAT(show({{"box#3", "BtnOk"}, {"box#4", "BtnOk"}, {"box#4", "BtnOk"}}), testing::ElementsAre(4, 1, 2));
 }
 
+// A screen that waits for time, such as one that waits for an answer or a loading screen, says that only a wait
+// goes on from it.
+TEST_F(TerminalTest, AScreenWithNothingToTouchSaysThatTimeMustPass) {
+  Login();
+  ui().ShowWaiting();
+  ASSERT_THAT(Screen(), HasSubstr("UI_WAITING"));
+  EXPECT_THAT(Screen(), HasSubstr("(nothing to touch until time passes: wait 3s)"));
+  ui().CloseWaiting();
+  EXPECT_THAT(Screen(), Not(HasSubstr("nothing to touch")));
+}
+
+// A figure takes a touch only with a bubble over it, so a guide mark never names one without.
+TEST_F(TerminalTest, AGuideMarkNamesTheNearestThingThatCanBeTouched) {
+  Login(PastGuideSave());
+  Wait({.seconds = 3});
+  standin::Scenes& stage = host.scenes;
+  const int layer = stage.layerOffsets.begin()->first;
+  const Number left = stage.layerOffsets.begin()->second;
+  const host::SceneId figure = stage.AddFigure({layer, left + 0.1, 0.6});
+  stage.SetCaption(figure, {"npc/1", "路人"});
+  const host::SceneId door = stage.AddTrigger("image/scene/door", {layer, left + 0.1, 0.7});
+  stage.SetCaption(door, {"door/far", "远门"});
+  stage.AddImage("image/ui/guide/guide_down_arrows", {layer, left + 0.1, 0.62}, {});
+  EXPECT_THAT(Screen(), HasSubstr("guide_down_arrows → 远门 (door/far)"));
+  stage.SetNpcStatus(figure, {}, "image/npc/chatpop");
+  EXPECT_THAT(Screen(), HasSubstr("guide_down_arrows → 路人 (npc/1)"));
+}
+
 TEST_F(TerminalTest, AWrongCommandChangesNothing) {
   Start();
   const Number before = host.clock.GetProcessTime();

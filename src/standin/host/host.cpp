@@ -217,6 +217,8 @@ Page Host::Look() {
     (*view)->Show(page, std::any_of(view + 1, views.end(), std::mem_fn(&View::Covers)));
   }
   page.underCover = false;
+  // A loading screen, a wait for an answer: only time lets the game go on.
+  if (page.choices.empty()) page.Line("  (nothing to touch until time passes: wait 3s)");
   page.Hold("phone");
   page.EndNumbers();
   return page;

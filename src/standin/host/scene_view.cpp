@@ -23,13 +23,21 @@ std::string WithIcons(std::string text, const std::vector<host::IconText>& icons
   return text;
 }
 
-// What a guide mark points at: the nearest thing to tap.
+// What a guide mark points at: the nearest thing that can be touched.
 struct Target {
   Number distance = 0;
   std::string label;
 };
 
-void Nearer(std::optional<Target>& best, const host::Spot& mark, const host::Spot& at, std::string label) {
+// Layers scroll apart, so spots compare where they are on the screen: across in screen heights from its left edge.
+host::Point OnScreen(const Scenes& scenes, const host::Spot& spot) {
+  const Number* offset = Find(scenes.layerOffsets, spot.layer);
+  const Number* ratio = Find(scenes.layerRatios, spot.layer);
+  if (!offset || !ratio) return {spot.x, spot.y};
+  return {(spot.x - *offset) * *ratio, spot.y};
+}
+
+void Nearer(std::optional<Target>& best, host::Point mark, host::Point at, std::string label) {
   const Number distance = std::hypot(at.x - mark.x, at.y - mark.y);
   if (!best || distance < best->distance) best = Target{distance, std::move(label)};
 }
@@ -92,15 +100,18 @@ void Scenes::ShowThings(Page& page) {
 
 // "guide_frame_right → vud (npc/78002)"
 std::string Scenes::MarkLabel(const Thing& mark) const {
+  const host::Point at = OnScreen(*this, mark.spot);
   std::optional<Target> best;
   for (const auto& [id, thing] : things) {
-    const bool offered = thing.kind == Kind::Trigger || (thing.kind == Kind::Figure && thing.enabled);
+    // Of the figures only one with a bubble takes a touch.
+    const bool offered = (thing.kind == Kind::Trigger && thing.enabled) ||
+                         (thing.kind == Kind::Figure && thing.enabled && thing.bubble && thing.bubbleVisible);
     if (offered && !thing.caption.text.empty() && thing.caption.name != "player") {
-      Nearer(best, mark.spot, thing.spot, Text(thing.caption.text, " (", thing.caption.name, ")"));
+      Nearer(best, at, OnScreen(*this, thing.spot), Text(thing.caption.text, " (", thing.caption.name, ")"));
     }
   }
-  for (const auto& [id, pop] : pops) Nearer(best, mark.spot, pop.spot, Text("pop/", id.id));
-  for (const auto& [id, bar] : bars) Nearer(best, mark.spot, bar.spot, Text("bar/", id.id));
+  for (const auto& [id, pop] : pops) Nearer(best, at, OnScreen(*this, pop.spot), Text("pop/", id.id));
+  for (const auto& [id, bar] : bars) Nearer(best, at, OnScreen(*this, bar.spot), Text("bar/", id.id));
   return best ? Text(ShortName(mark.content), " → ", best->label) : ShortName(mark.content);
 }
 
