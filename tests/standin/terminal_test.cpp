@@ -7,6 +7,7 @@
 #include "client/avatar/dressing.h"
 #include "client/avatar/windows.h"
 #include "client/guide/windows.h"
+#include "client/login/windows.h"
 #include "client/runtime/protocol.h"
 #include "client/runtime/timer.h"
 #include "client/scene/scene.h"
@@ -134,6 +135,16 @@ TEST_F(TerminalTest, AGuideMarkNamesTheNearestThingThatCanBeTouched) {
   EXPECT_THAT(Screen(), HasSubstr("guide_down_arrows → 远门 (door/far)"));
   stage.SetNpcStatus(figure, {}, "image/npc/chatpop");
   EXPECT_THAT(Screen(), HasSubstr("guide_down_arrows → 路人 (npc/1)"));
+}
+
+// Back on the title screen after the link dropped, the zone line names the zone entered: nothing is connecting.
+TEST_F(TerminalTest, AfterADroppedLinkTheTitleScreenNamesTheZone) {
+  Login();
+  Do("drop");
+  Tap("确定");
+  ASSERT_TRUE(IsOpen(UI_MAINMENU));
+  EXPECT_THAT(TextOf(UI_MAINMENU, "TxtZone"), Not(HasSubstr("正在连接")));
+  EXPECT_THAT(TextOf(UI_MAINMENU, "TxtZone"), HasSubstr("区"));
 }
 
 TEST_F(TerminalTest, AWrongCommandChangesNothing) {

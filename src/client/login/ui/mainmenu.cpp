@@ -64,6 +64,8 @@ class MainMenu final : public Window {
     if (!game.login.IsLoginAuthed()) {
       WaitStatus_ = STATUS_CHANNEL_LOGIN;
     } else {
+      // The zone isn't asked for again, but its line names the zone entered rather than a connection being made.
+      if (CurrentLoginZone) ShowZoneLine();
       ShowEnter();
     }
   }
@@ -164,11 +166,15 @@ class MainMenu final : public Window {
     CurrentLoginZone = *candidate;
   }
 
-  void ShowZoneList() {
+  void ShowZoneLine() {
     const ZoneInfo& zone = *CurrentLoginZone;
     const auto line = Bind<Label>("TxtZone");
     line.SetTxt(Text(ZoneTitle(zone), "   ", ZoneStatusText(zone.status)));
     line.SetColor(ZoneStatusColor(zone.status));
+  }
+
+  void ShowZoneList() {
+    ShowZoneLine();
     Show("BtnChangeZone");
     SetVisible("BtnLogout", game.client.GetOem() == OEM_MARLO);
     ShowEnter();
