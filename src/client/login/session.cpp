@@ -211,6 +211,8 @@ void Login::FinishLogin(const core::LoginReply& reply) {
   const bool usable = reply.login_time && reply.save.AsRecord() &&
                       core.Login(CurrentAccount, *reply.login_time, reply.save, reply.back_reward);
   if (!usable) return ErrorMsgBox(ErrorText(core::LOGIN_DATA_ERROR), [this] { game.ui.OpenWindow(UI_MAINMENU); });
+  // Whatever the player does from here on is stamped by this clock, also under the upgrade question below.
+  game.host.clock.StartServerTime(*reply.login_time);
   Logged = true;
   RecordLogin();
   if (game.update.CheckUpgrade()) return;
@@ -222,7 +224,6 @@ void Login::FinishLogin(const core::LoginReply& reply) {
                         Text(base.Diamonds()), Text(base.nVipLevel), "无帮派"});
     game.host.channel.RegisterRole(zone.zone, CurrentAccount);
   }
-  game.host.clock.StartServerTime(*reply.login_time);
   game.client.StartSync();
   if (!EnterGameStatus) EnterGame();
 }
