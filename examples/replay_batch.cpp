@@ -30,9 +30,12 @@ int Replay(const std::string& settingsFolder, const std::string& savePath, const
   Ensure(!batch.empty(), "the batch is empty");
   Ensure(core.Login("001001", batch.front().timestamp, ReadJson(services.codecs, savePath)), "the save is no record");
 
+  // The player logged in when the first action was done, and the batch arrives after the last one. A live server
+  // logs the player in at its own clock and replays each batch at its clock when the batch arrives.
+  const TimeStamp arrival = batch.back().timestamp;
   int refused = 0;
   for (const SyncRecord& action : batch) {
-    if (core.Sync2Server(action.timestamp, action.name, action.data)) continue;
+    if (core.Sync2Server(action.timestamp, action.name, action.data, arrival)) continue;
     std::cerr << "refused: " << action.name << '\n';
     ++refused;
   }

@@ -179,6 +179,10 @@ std::optional<Value> Core::GetSaveData(std::optional<TimeStamp> now) const { ret
 
 bool Core::SetCurrentPlayer(std::optional<std::string_view> account) { return player.SetCurrent(account); }
 
+Verdict Core::Sync2Server(TimeStamp now, std::string_view name, const Value& data, TimeStamp clock) {
+  return sync.Sync2Server(now, name, data, clock);
+}
+
 Verdict Core::Sync2Server(TimeStamp now, std::string_view name, const Value& data) {
   return sync.Sync2Server(now, name, data);
 }

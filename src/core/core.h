@@ -78,7 +78,9 @@ class Core {
   // For a side that holds several players. An account that is not logged in gives false, and nobody is current then.
   bool SetCurrentPlayer(std::optional<std::string_view> account);
 
-  // Run the rule of an action, or of a server message, for the current player.
+  // Run the rule of an action, or of a server message, for the current player. A server passes its own clock, which
+  // bounds the action's time stamp; see Sync.
+  Verdict Sync2Server(TimeStamp now, std::string_view name, const Value& data, TimeStamp clock);
   Verdict Sync2Server(TimeStamp now, std::string_view name, const Value& data);
   Delivery Sync2Client(std::string_view name, const Value& data);
 

@@ -16,7 +16,19 @@ std::string NoRow(std::string_view table, std::string_view name) {
   return Text(table, " sync协议\"", name, "\"的处理函数格式不正确！");
 }
 
+// How far ahead of the runner's clock an action may be stamped: the client's clock only estimates the server's.
+struct ClockSettings {
+  Number allowed_skew = 0;  // seconds
+
+  void Describe(auto& io) {
+    io.Required("allowed_skew", allowed_skew);
+    io.Check(allowed_skew >= 0, "allowed_skew", "negative");
+  }
+};
+
 }  // namespace
+
+void Sync::Init() { allowedSkew_ = core.settings.Json<ClockSettings>("/common/sync/clock.json").allowed_skew; }
 
 bool Sync::c2sSignBusy(std::string_view protocol) { return player().tbSignBusy.emplace(protocol).second; }
 
@@ -27,19 +39,34 @@ bool Sync::s2cRemoveBusy(std::string_view protocol) {
 
 bool Sync::IsSignBusy(std::string_view protocol) const { return player().tbSignBusy.contains(protocol); }
 
-Verdict Sync::Sync2Server(TimeStamp now, std::string_view name, const Value& data) {
+Verdict Sync::Sync2Server(TimeStamp now, std::string_view name, const Value& data, TimeStamp clock) {
   if (!BeginRule()) return false;
   const ActionRow* row = Find(actions_, name);
   if (!row) {
     core.log.Warning(NoRow("c2s", name), host::WarningKind::UnknownAction);
     return false;
   }
+  if (const std::optional<std::string_view> problem = CheckTime(now, clock)) {
+    core.log.Warning(Text("unreadable action: ", name, ".timestamp: ", *problem));
+    return false;
+  }
   try {
-    return row->rule(now, data, Place(name));
+    Verdict verdict = row->rule(now, data, Place(name));
+    if (verdict) player().tbLastActionTime = now;
+    return verdict;
   } catch (const DecodeError& error) {
     core.log.Warning(Text("unreadable action: ", error.what()), host::WarningKind::UnreadableAction);
     return false;
   }
+}
+
+// A client that could stamp its actions freely would count a day's allowance on as many days as it likes.
+std::optional<std::string_view> Sync::CheckTime(TimeStamp now, TimeStamp clock) const {
+  const PlayerInfo& record = player();
+  if (now < record.tbLoginTime) return "before the login";
+  if (now < record.tbLastActionTime) return "before the last action";
+  if (Time::CalcTimeStampDiff(now, clock) > allowedSkew_) return "ahead of the clock";
+  return std::nullopt;
 }
 
 Delivery Sync::Sync2Client(std::string_view name, const Value& data) {

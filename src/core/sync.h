@@ -110,8 +110,17 @@ class Sync final : public Group {
   bool s2cRemoveBusy(std::string_view protocol);
   bool IsSignBusy(std::string_view protocol) const;
 
+  void Init() override;
+
   // Both refuse while no player is current. An unknown name and data that does not decode are reported and refused.
-  Verdict Sync2Server(TimeStamp now, std::string_view name, const Value& data);
+  //
+  // An action's time stamp is outside data too. It is refused as unreadable when it is earlier than the login or the
+  // player's last accepted action, or later than `clock`, the runner's own clock, by more than the allowed skew of
+  // the settings. A server passes its clock; the client's stamp is its clock, which the three-argument form assumes.
+  Verdict Sync2Server(TimeStamp now, std::string_view name, const Value& data, TimeStamp clock);
+  Verdict Sync2Server(TimeStamp now, std::string_view name, const Value& data) {
+    return Sync2Server(now, name, data, now);
+  }
   Delivery Sync2Client(std::string_view name, const Value& data);
 
   // Every row: its name, and its data with all fields at their defaults.
@@ -147,8 +156,12 @@ class Sync final : public Group {
   void AddAction(std::string_view name, Value (*blank)(), ActionRule rule);
   void AddMessage(std::string_view name, MessageRow row);
 
+  // The stamp's problem, if it has one.
+  std::optional<std::string_view> CheckTime(TimeStamp now, TimeStamp clock) const;
+
   TextMap<ActionRow> actions_;
   TextMap<MessageRow> messages_;
+  Number allowedSkew_ = 0;  // seconds
 };
 
 }  // namespace perlan::core

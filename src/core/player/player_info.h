@@ -74,6 +74,8 @@ struct alignas(64) PlayerInfo {
 
   // These last only until logout.
   TimeStamp tbLoginTime;
+  // Of the last accepted action: no later action may name an earlier time.
+  TimeStamp tbLastActionTime;
   Value tbBackReward;  // what the server sent with the login for a player who was long away
   GroundDrop tbDropReward;
   int nLastAsyncDropId = 0;

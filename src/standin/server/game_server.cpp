@@ -56,7 +56,7 @@ void GameServer::Replay(const std::vector<SyncRecord>& batch) {
   if (account_.empty()) return;
   std::vector<const SyncRecord*> accepted;
   for (const SyncRecord& action : batch) {
-    if (core.Sync2Server(action.timestamp, action.name, action.data)) {
+    if (core.Sync2Server(action.timestamp, action.name, action.data, Now())) {
       accepted.push_back(&action);
     } else {
       problems.push_back(

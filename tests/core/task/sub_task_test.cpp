@@ -150,8 +150,8 @@ TEST_F(SubTaskTest, TheOtherGoalsReadTheRecord) {
   };
   std::vector<int> ids;
   for (const auto& [subTask, reached] : cases) ids.push_back(DefineSteps(Text(R"({"type":)", subTask, "}")));
-  Login(Patched(RichSave(), Record{{"estimate", TestJson("saves/estimate.json")}}));
   Wait({.hours = -2});  // before the saved shoot
+  Login(Patched(RichSave(), Record{{"estimate", TestJson("saves/estimate.json")}}));
   for (const int id : ids) Act(action::START_TASK, id);
   Wait({.hours = 2});
 
