@@ -25,7 +25,37 @@ Whole ReadWhole(const Value& value, const Place& place) {
   return static_cast<Whole>(*number);
 }
 
+void CheckText(std::string_view text, const Place& place) {
+  if (place.bounded() && text.size() > MAX_ACTION_TEXT) place.Fail("too long");
+}
+
+// A value taken as it is: its nesting has a limit everywhere, and in action data its texts and lists have bounds too.
+// The recursion stops at the limit.
+void CheckTaken(const Value& value, const Place& place, int depth) {
+  if (const std::string* text = value.AsText()) return CheckText(*text, place);
+  const List* list = value.AsList();
+  const Record* record = value.AsRecord();
+  if (!list && !record) return;
+  if (depth == MAX_DEPTH) place.Fail("nested too deeply");
+  if (list) {
+    codec::CheckCount(list->size(), place);
+    for (const Value& element : *list) CheckTaken(element, place, depth + 1);
+  } else {
+    codec::CheckCount(record->size(), place);
+    for (const auto& [key, member] : *record) {
+      CheckText(key, place);
+      CheckTaken(member, place, depth + 1);
+    }
+  }
+}
+
 }  // namespace
+
+Place Place::InAction(std::string_view name) {
+  Place place(name);
+  place.bounded_ = true;
+  return place;
+}
 
 Place Place::InSettings(std::string_view file, int line) {
   Place place(file);
@@ -38,6 +68,7 @@ Place Place::Member(std::string_view name) const {
   Place place(name);
   place.parent_ = this;
   place.inSettings_ = inSettings_;
+  place.bounded_ = bounded_;
   return place;
 }
 
@@ -158,6 +189,10 @@ const Record& RecordAt(const Value& value, const Place& place) {
   return empty;
 }
 
+void CheckCount(size_t count, const Place& place) {
+  if (place.bounded() && count > MAX_ACTION_ELEMENTS) place.Fail("too many elements");
+}
+
 int NumberKey(std::string_view key, const Place& place) {
   const std::optional<int> number = ToInt(key);
   if (!number) place.Fail("the key is not a whole number");
@@ -195,6 +230,7 @@ void Plain<Number>::Read(const Value& value, Number& field, const Place& place) 
 template <>
 void Plain<std::string>::Read(const Value& value, std::string& field, const Place& place) {
   if (const std::string* text = value.AsText()) {
+    CheckText(*text, place);
     field = *text;
   } else if (place.inSettings() && value.AsNumber()) {
     field = NumberText(*value.AsNumber());
@@ -205,11 +241,13 @@ void Plain<std::string>::Read(const Value& value, std::string& field, const Plac
 
 template <>
 void Plain<Record>::Read(const Value& value, Record& field, const Place& place) {
+  CheckTaken(value, place, 0);
   field = RecordAt(value, place);
 }
 
 template <>
-void Plain<Value>::Read(const Value& value, Value& field, const Place&) {
+void Plain<Value>::Read(const Value& value, Value& field, const Place& place) {
+  CheckTaken(value, place, 0);
   field = value;
 }
 

@@ -42,10 +42,13 @@ class Place {
 
   // Settings are typed by their looks, so there a text field also takes a number, and a flag takes 0 or 1.
   static Place InSettings(std::string_view file, int line = 0);
+  // An action's data comes from a client that may lie, so there every text and list has a bound.
+  static Place InAction(std::string_view name);
 
   Place Member(std::string_view name) const;
   Place Element(size_t position) const;
   bool inSettings() const { return inSettings_; }
+  bool bounded() const { return bounded_; }
 
   [[noreturn]] void Fail(std::string_view problem) const;
 
@@ -56,7 +59,16 @@ class Place {
   std::string_view name_;
   size_t position_ = 0;
   bool inSettings_ = false;
+  bool bounded_ = false;
 };
+
+// What an honest client never comes near in an action's data, and what no rule's work on it makes slow: the bytes of a
+// text and the elements of a list, set or map.
+inline constexpr size_t MAX_ACTION_TEXT = 4096;
+inline constexpr size_t MAX_ACTION_ELEMENTS = 10'000;
+// How deep lists and records may nest in what is read, anywhere: far beyond any save or settings file, and far within
+// what walking a value, which recurses, can take.
+inline constexpr int MAX_DEPTH = 100;
 
 template <class T>
 struct Codec;
@@ -182,6 +194,8 @@ namespace codec {
 const List& ListAt(const Value& value, const Place& place);
 const Record& RecordAt(const Value& value, const Place& place);
 int NumberKey(std::string_view key, const Place& place);
+// Fails for more elements than a bounded place takes.
+void CheckCount(size_t count, const Place& place);
 
 template <class T>
 struct Plain {
@@ -215,7 +229,9 @@ template <class Collection>
 struct Listed {
   static void Read(const Value& value, Collection& field, const Place& place) {
     field.clear();
-    for (size_t position = 1; const Value& element : ListAt(value, place)) {
+    const List& list = ListAt(value, place);
+    CheckCount(list.size(), place);
+    for (size_t position = 1; const Value& element : list) {
       field.insert(field.end(), Decode<typename Collection::value_type>(element, place.Element(position++)));
     }
   }
@@ -294,6 +310,7 @@ struct Codec<std::map<Key, T, Less>> {
     field.clear();
     if constexpr (!BY_TEXT) {
       if (const List* list = value.AsList()) {
+        codec::CheckCount(list->size(), place);
         for (size_t position = 1; position <= list->size(); ++position) {
           const Value& element = (*list)[position - 1];
           const Place at = place.Element(position);
@@ -302,9 +319,12 @@ struct Codec<std::map<Key, T, Less>> {
         return;
       }
     }
-    for (const auto& [key, member] : codec::RecordAt(value, place)) {
+    const Record& record = codec::RecordAt(value, place);
+    codec::CheckCount(record.size(), place);
+    for (const auto& [key, member] : record) {
       const Place at = place.Member(key);
       if constexpr (BY_TEXT) {
+        Decode<std::string>(key, at);  // for its bound
         Codec<T>::Read(member, field[key], at);
       } else {
         Codec<T>::Read(member, field[Decode<Key>(codec::NumberKey(key, at), at)], at);

@@ -143,7 +143,32 @@ Value::Value(Record record) : data_(std::move(record)) {}
 Value::Value(const Value&) = default;
 Value::Value(Value&&) noexcept = default;
 Value& Value::operator=(Value&&) noexcept = default;
-Value::~Value() = default;
+
+// A value nests as deep as its source wrote it, which outside data may make deeper than any stack: so the nested parts
+// are taken out and destroyed one by one, each with nothing nested left in it.
+Value::~Value() {
+  if (!AsList() && !AsRecord()) return;
+  std::vector<Value> nested;
+  TakeNested(nested);
+  while (!nested.empty()) {
+    Value part = std::move(nested.back());
+    nested.pop_back();
+    part.TakeNested(nested);
+  }
+}
+
+void Value::TakeNested(std::vector<Value>& nested) {
+  const auto take = [&nested](Value& member) {
+    if ((member.AsList() && !member.AsList()->empty()) || (member.AsRecord() && !member.AsRecord()->empty())) {
+      nested.push_back(std::move(member));
+    }
+  };
+  if (List* list = AsList()) {
+    for (Value& element : *list) take(element);
+  } else if (Record* record = AsRecord()) {
+    for (auto& [key, member] : record->members_) take(member);
+  }
+}
 
 // Through a copy, since `other` may be a part of this value.
 Value& Value::operator=(const Value& other) { return *this = Value(other); }

@@ -51,6 +51,8 @@ class Record {
   bool operator==(const Record& other) const;
 
  private:
+  friend class Value;
+
   std::vector<Member> members_;
 };
 
@@ -77,6 +79,7 @@ class Value {
   Value(Value&&) noexcept;
   Value& operator=(const Value&);
   Value& operator=(Value&&) noexcept;
+  // Takes apart any depth of nesting without recursing.
   ~Value();
 
   bool IsNull() const { return data_.index() == 0; }
@@ -102,6 +105,8 @@ class Value {
  private:
   void SetBool(bool flag);
   void SetNumber(Number number);
+  // Moves out the members that hold lists or records of their own.
+  void TakeNested(std::vector<Value>& nested);
 
   std::variant<std::monostate, bool, Number, std::string, List, Record> data_;
 };

@@ -1,5 +1,6 @@
 #include "core/sync.h"
 
+#include "core/player/player.h"
 #include "core/rules.h"
 
 namespace perlan::core {
@@ -47,15 +48,21 @@ Verdict Sync::Sync2Server(TimeStamp now, std::string_view name, const Value& dat
     return false;
   }
   if (const std::optional<std::string_view> problem = CheckTime(now, clock)) {
-    core.log.Warning(Text("unreadable action: ", name, ".timestamp: ", *problem));
+    core.log.Warning(Text("unreadable action: ", name, ".timestamp: ", *problem), host::WarningKind::UnreadableAction);
     return false;
   }
   try {
-    Verdict verdict = row->rule(now, data, Place(name));
+    Verdict verdict = row->rule(now, data, Place::InAction(name));
     if (verdict) player().tbLastActionTime = now;
     return verdict;
   } catch (const DecodeError& error) {
+    // A rule reads all of its data, also what it decodes by itself, before it changes anything.
     core.log.Warning(Text("unreadable action: ", error.what()), host::WarningKind::UnreadableAction);
+    return false;
+  } catch (const std::exception& error) {
+    core.log.Warning(Text("the rule of ", name, " failed, and the player is logged out unsaved: ", error.what()),
+                     host::WarningKind::FailedRule);
+    core.player.Unload();
     return false;
   }
 }

@@ -113,6 +113,11 @@ class Sync final : public Group {
   void Init() override;
 
   // Both refuse while no player is current. An unknown name and data that does not decode are reported and refused.
+  // Action data is read with the bounds of Place::InAction.
+  //
+  // A rule that throws anything else is reported and refused as well, and since it may have changed a part of the
+  // record before it threw, its player is logged out without a save: the last save stands. A server ends that
+  // player's session then; SetCurrentPlayer gives false for the account.
   //
   // An action's time stamp is outside data too. It is refused as unreadable when it is earlier than the login or the
   // player's last accepted action, or later than `clock`, the runner's own clock, by more than the allowed skew of

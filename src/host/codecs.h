@@ -15,7 +15,11 @@ struct CsvRow {
   List cells;    // a number, true or false where the cell spells one, null where it is empty, else text
 };
 
-// The readers give nothing for a text that is not of their format.
+// The readers give nothing for a text that is not of their format. Their texts come from outside, so a reader must
+// take any text, however long or deeply nested, without exhausting the stack. It may give values nested deeper than
+// MAX_DEPTH (base/codec.h): the core refuses them wherever it reads one, and destroys any value without recursing.
+// Copying, comparing, printing and writing a value do recurse, though, so a host that does any of that with what it
+// read should have its reader refuse deeper nesting. The writers are given values at most MAX_DEPTH deep.
 class Codecs {
  public:
   virtual ~Codecs() = default;

@@ -13,6 +13,7 @@ enum class WarningKind {
   Note,
   UnknownAction,      // an action that no rule handles
   UnreadableAction,   // an action whose data or time stamp does not decode
+  FailedRule,         // an action whose rule threw, which logs its player out unsaved
   UnknownMessage,     // a server message that no rule or handler takes
   UnreadableMessage,  // a server message whose data does not decode
 };

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "base/text.h"
 #include "support/rules/samples.h"
 
 namespace perlan {
@@ -96,6 +97,94 @@ TEST(Value, TheFirstDifferenceIsNamed) {
   EXPECT_EQ(FirstDifference(Json(R"({"a": [1, {"b": 2}]})"), Json(R"({"a": [1, {"b": "2"}]})")), "a[2].b: 2 and \"2\"");
   EXPECT_EQ(FirstDifference(Json("{}"), Json(R"({"a": [1]})")), "a: null and [1]");
   EXPECT_FALSE(FirstDifference(Json(R"({"a": [], "b": 1, "b": 2})"), Json(R"({"b": 2, "a": {}, "c": null})")));
+}
+
+struct Letter {
+  std::string text;
+  std::vector<int> marks;
+  std::map<std::string, int> tags;
+  Value extra;
+  Record more;
+
+  void Describe(auto& io) {
+    io.Optional("text", text);
+    io.Optional("marks", marks);
+    io.Optional("tags", tags);
+    io.Optional("extra", extra);
+    io.Optional("more", more);
+  }
+};
+
+// Wraps a value in so many lists, or records, without recursing and without copies.
+Value Nested(int depth, bool inRecords = false) {
+  Value inner = 1;
+  for (int level = 0; level < depth; ++level) {
+    if (inRecords) {
+      Record record;
+      record.Set("a", std::move(inner));
+      record.Set("b", 2);
+      inner = std::move(record);
+    } else {
+      List list;
+      list.push_back(std::move(inner));
+      inner = std::move(list);
+    }
+  }
+  return inner;
+}
+
+std::string LetterError(const Value& value, const Place& place) {
+  try {
+    Decode<Letter>(value, place);
+    return "";
+  } catch (const DecodeError& error) {
+    return error.what();
+  }
+}
+
+TEST(Codec, ActionDataHasBoundsThatSavesDoNotHave) {
+  const std::string longest(MAX_ACTION_TEXT, 'x');
+  const List most(MAX_ACTION_ELEMENTS, 1);
+  std::vector<Record::Member> tags;
+  for (size_t n = 0; n < MAX_ACTION_ELEMENTS; ++n) tags.emplace_back(Text("t", n), 1);
+  const Record mostTags(std::move(tags));
+  const Value bounded = Record{{"text", longest}, {"marks", most}, {"tags", mostTags}, {"extra", List{longest}}};
+  EXPECT_EQ(LetterError(bounded, Place::InAction("letter")), "");
+
+  List tooMany = most;
+  tooMany.push_back(1);
+  Record tooManyTags = mostTags;
+  tooManyTags.Set("one more", 1);
+  const std::pair<Record, const char*> cases[] = {
+      {{{"text", longest + "x"}}, "letter.text: too long"},
+      {{{"marks", tooMany}}, "letter.marks: too many elements"},
+      {{{"tags", tooManyTags}}, "letter.tags: too many elements"},
+      {{{"tags", Record{{longest + "k", 1}}}}, "letter.tags.xxx"},
+      {{{"extra", Record{{"deep", List{longest + "x"}}}}}, "letter.extra: too long"},
+      {{{"more", Record{{"deep", tooMany}}}}, "letter.more: too many elements"},
+  };
+  for (const auto& [value, error] : cases) {
+    EXPECT_THAT(LetterError(value, Place::InAction("letter")), testing::StartsWith(error));
+    EXPECT_EQ(LetterError(value, Place("save")), "") << "a save is no action";
+  }
+}
+
+TEST(Codec, NestingIsLimitedWhereverAValueIsTakenAsItIs) {
+  const std::pair<Record, const char*> cases[] = {
+      {{{"extra", Nested(MAX_DEPTH)}}, ""},
+      {{{"extra", Nested(MAX_DEPTH + 1)}}, "save.extra: nested too deeply"},
+      {{{"more", Nested(MAX_DEPTH, true)}}, ""},
+      {{{"more", Nested(MAX_DEPTH + 1, true)}}, "save.more: nested too deeply"},
+  };
+  for (const auto& [value, error] : cases) EXPECT_EQ(LetterError(value, Place("save")), error);
+}
+
+TEST(Value, AnyDepthIsTakenApartWithoutRecursing) {
+  for (const bool inRecords : {false, true}) {
+    Value deep = Nested(200'000, inRecords);
+    deep = 0;
+    EXPECT_EQ(deep, Value(0));
+  }
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 // The dispatch of actions as a server meets it: stamps that a client may forge.
 #include "core/activity/activity_test.h"
+#include "core/bestie/protocol.h"
 #include "core/ibshop/ibshop.h"
 #include "core/player/player.h"
 #include "core/player/protocol.h"
+#include "core/task/protocol.h"
 #include "support/rules/checks.h"
 
 namespace perlan::core {
@@ -11,7 +13,16 @@ namespace {
 using namespace event_type;
 
 class SyncTest : public ActivityTest {
+ public:
+  // A rule that pays and then breaks down, as a rule with a fault would.
+  bool PayAndFail() {
+    server.me.CostMoney(100, 0);
+    Fail("planted");
+  }
+
  protected:
+  SyncTest() { AllowUnreadableData(); }
+
   // What a cheating client sends: actions that no honest core ran, straight to the server, each stamped so many days
   // after the login and all replayed when the batch arrives, `arrival` days after it. Gives how many were accepted.
   int Forge(std::string_view name, const Value& data, const std::vector<Number>& days, Number arrival = 0) {
@@ -96,6 +107,48 @@ TEST_F(SyncTest, TheSignInTakesNoForgedDay) {
   // wipe the month so that today is signed again.
   EXPECT_EQ(Forge(action::REWARD_SIGNIN.name, {}, {0, -1, -2, 31, -31, 0}), 1);
   EXPECT_EQ(ServerSave()["activity"]["signin"]["day_record"], List{5});
+}
+
+TEST_F(SyncTest, ARuleThatFailsIsRefusedAndItsHalfChangedRecordIsNeverSaved) {
+  constexpr Action<> FAULTY{"faulty"};
+  Login();
+  server.sync.Add(FAULTY, this, &SyncTest::PayAndFail);
+  EXPECT_FALSE(server.Sync2Server(now, FAULTY.name, {}, now));
+  ASSERT_EQ(serverLog.CountFaults(host::WarningKind::FailedRule), 1);
+  EXPECT_EQ(serverLog.warnings.back(), "the rule of faulty failed, and the player is logged out unsaved: planted");
+  EXPECT_FALSE(server.SetCurrentPlayer(ACCOUNT));
+  EXPECT_FALSE(server.GetSaveData(now));
+  EXPECT_FALSE(server.Sync2Server(now, action::GOTO_SCENE.name, "bj_wangfujing", now));
+  ASSERT_TRUE(server.Login(ACCOUNT, now, RichSave())) << "the account logs in again from its last save";
+  EXPECT_EQ(server.me.GetBaseAttrib().nMoney1, 100000);
+  server.player.Unload();
+}
+
+// What a lying client may send to make a server's work or memory grow: each is refused before any rule runs.
+TEST_F(SyncTest, TextsListsAndNestingInActionDataHaveBounds) {
+  Enter();
+  const std::string huge(4 << 20, 'x');
+  Value deep = 1;
+  for (int level = 0; level < 200'000; ++level) {
+    List wrapper;
+    wrapper.push_back(std::move(deep));
+    deep = std::move(wrapper);
+  }
+  Record event = *Encode(EventRequest{*core.activity.GetEventType(DAILY_BUY), 1, {}}).AsRecord();
+  event.Set("param", std::move(deep));
+  const std::tuple<std::string_view, Value, const char*> cases[] = {
+      {action::REPORT.name, Record{{"account", "001002"}, {"msg", huge}}, "report.msg: too long"},
+      {action::BESTIE_CHANGE_NAME.name, Record{{"name", huge}}, "bestie_change_name.name: too long"},
+      {action::CHANGE_TASK_MSG.name, Record{{"delete", true}, {"list", List(200'000, 7)}},
+       "change_task_msg.list: too many elements"},
+      {action::EVENT_ACTION.name, std::move(event), "event_action.param: nested too deeply"},
+  };
+  for (const auto& [name, data, problem] : cases) {
+    serverLog.faults.clear();
+    EXPECT_FALSE(server.Sync2Server(now, name, data, now)) << name;
+    ASSERT_EQ(serverLog.CountFaults(host::WarningKind::UnreadableAction), 1) << name;
+    EXPECT_EQ(serverLog.faults.back().line, Text("unreadable action: ", problem));
+  }
 }
 
 }  // namespace

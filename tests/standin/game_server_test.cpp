@@ -65,5 +65,31 @@ TEST_F(GameServerTest, AnAcceptedRequestIsAnsweredAndARefusedOneReported) {
   EXPECT_EQ(heard[0].name, "lottery");
 }
 
+// A rule with a fault may have changed a part of the record before it threw.
+TEST_F(GameServerTest, ARuleThatFailsEndsTheLoginAndLeavesTheSaveAsItWas) {
+  struct Faulty {
+    core::Core& core;
+    bool PayAndFail() {
+      core.me.CostMoney(100, 0);
+      Fail("planted");
+    }
+  } faulty{server.core};
+  const core::GameAccount role = server.AddPlayer(RichSave());
+  Ask("login", Encode(core::LoginRequest{role}));
+  server.core.sync.Add(Action<>{"faulty"}, &faulty, &Faulty::PayAndFail);
+  const Value before = server.StoredSave(role.account);
+
+  const auto action = [&](std::string name, Value data) { return SyncRecord{std::move(name), data, server.Now()}; };
+  Ask("sync", Encode(std::vector{action("goto_scene", "bj_wangfujing"), action("faulty", {}),
+                                 action("goto_scene", "sh_nanjing_road")}));
+  ASSERT_EQ(Count(heard), 1);
+  EXPECT_EQ(heard[0].name, "logout");
+  EXPECT_TRUE(server.account().empty());
+  EXPECT_EQ(server.StoredSave(role.account), before);
+  EXPECT_EQ(Count(std::exchange(server.problems, {})), 1);
+  EXPECT_EQ(server.log.CountFaults(host::WarningKind::FailedRule), 1);
+  server.log.faults.clear();
+}
+
 }  // namespace
 }  // namespace perlan::client

@@ -89,6 +89,8 @@ std::string_view KindName(host::WarningKind kind) {
       return "unknown action";
     case host::WarningKind::UnreadableAction:
       return "unreadable action";
+    case host::WarningKind::FailedRule:
+      return "failed rule";
     case host::WarningKind::UnknownMessage:
       return "unknown message";
     case host::WarningKind::UnreadableMessage:

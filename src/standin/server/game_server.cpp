@@ -58,14 +58,24 @@ void GameServer::Replay(const std::vector<SyncRecord>& batch) {
   for (const SyncRecord& action : batch) {
     if (core.Sync2Server(action.timestamp, action.name, action.data, Now())) {
       accepted.push_back(&action);
-    } else {
-      problems.push_back(
-          Text("the server refused ", action.name, " ", Content(action.data), ", which the client accepted"));
+      continue;
     }
+    problems.push_back(
+        Text("the server refused ", action.name, " ", Content(action.data), ", which the client accepted"));
+    if (!core.SetCurrentPlayer(account_)) return Drop();
   }
   // The client had run the whole batch before it could hear any answer, and so must this side.
   for (const SyncRecord* action : accepted) Answer(*action);
   Store();
+}
+
+// A rule that failed took the record with it, which may have been changed halfway: the save stays as last written,
+// and the client is sent off to start from it again.
+void GameServer::Drop() {
+  ++session_;
+  lobby_.Leave(*this);
+  account_.clear();
+  Push("logout", Value());
 }
 
 void GameServer::Answer(const SyncRecord& action) {

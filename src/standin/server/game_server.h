@@ -120,6 +120,7 @@ class GameServer {
   void Guard(std::string_view what, const std::function<void()>& work);
   void Dispatch(const ProtocolMessage& message);
   void Replay(const std::vector<SyncRecord>& batch);
+  void Drop();
   void Answer(const SyncRecord& action);
   void Store();
 
