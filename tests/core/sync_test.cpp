@@ -1,10 +1,12 @@
 // The dispatch of actions as a server meets it: stamps that a client may forge.
 #include "core/activity/activity_test.h"
 #include "core/bestie/protocol.h"
+#include "core/daily_reward/protocol.h"
 #include "core/ibshop/ibshop.h"
 #include "core/player/player.h"
 #include "core/player/protocol.h"
 #include "core/task/protocol.h"
+#include "core/vip/protocol.h"
 #include "support/rules/checks.h"
 
 namespace perlan::core {

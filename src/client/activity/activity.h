@@ -17,6 +17,9 @@
 #include "core/activity/event.h"
 #include "core/activity/protocol.h"
 #include "core/activity/settings.h"
+#include "core/draw/protocol.h"
+#include "core/jigsaw/protocol.h"
+#include "core/scene_effect/protocol.h"
 #include "core/shared/bubbles.h"
 
 namespace perlan::client {

@@ -11,6 +11,8 @@
 #include "client/ui/ui.h"
 #include "core/core.h"
 #include "core/daily_reward/daily_reward.h"
+#include "core/draw/protocol.h"
+#include "core/jigsaw/protocol.h"
 #include "core/me/me.h"
 #include "core/player/protocol.h"
 #include "core/scene_effect/scene_effect.h"

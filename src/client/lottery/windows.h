@@ -5,6 +5,7 @@
 
 #include "client/ui/window_id.h"
 #include "core/activity/protocol.h"
+#include "core/draw/protocol.h"
 
 namespace perlan::client {
 

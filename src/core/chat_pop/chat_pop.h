@@ -1,7 +1,8 @@
 // Chat bubbles: the frames around a player's chat lines, bought with garden coins and put on one at a time.
 #pragma once
 
-#include "core/activity/protocol.h"
+#include "core/activity/settings.h"
+#include "core/chat_pop/protocol.h"
 #include "core/group.h"
 
 namespace perlan::core {

@@ -4,7 +4,9 @@
 
 #include <span>
 
-#include "core/activity/protocol.h"
+#include "core/activity/record.h"
+#include "core/activity/settings.h"
+#include "core/daily_reward/protocol.h"
 #include "core/group.h"
 
 namespace perlan::core {

@@ -1,8 +1,10 @@
 // The jigsaw events: fragments fill a board, and a full board is handed in for one reward of the server's choice.
 #pragma once
 
-#include "core/activity/protocol.h"
+#include "core/activity/record.h"
+#include "core/activity/settings.h"
 #include "core/group.h"
+#include "core/jigsaw/protocol.h"
 
 namespace perlan::core {
 

@@ -2,7 +2,8 @@
 // bonuses, limited recharge goods and the diamonds spent by day.
 #pragma once
 
-#include "core/activity/protocol.h"
+#include "core/activity/event.h"
+#include "core/activity/record.h"
 #include "core/group.h"
 
 namespace perlan::core {

@@ -2,7 +2,8 @@
 // recharge reward. These heed only an event's dates, so a reviewer gets the bonuses too.
 #pragma once
 
-#include "core/activity/protocol.h"
+#include "core/activity/event.h"
+#include "core/activity/record.h"
 #include "core/group.h"
 
 namespace perlan::core {

@@ -1,8 +1,10 @@
 // Scene effects: bought for a time with paid diamonds, for oneself or as a gift, and worn one to a scene.
 #pragma once
 
-#include "core/activity/protocol.h"
+#include "core/activity/record.h"
+#include "core/activity/settings.h"
 #include "core/group.h"
+#include "core/scene_effect/protocol.h"
 
 namespace perlan::core {
 

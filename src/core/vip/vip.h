@@ -2,8 +2,10 @@
 // horns and garden whispers of each day.
 #pragma once
 
-#include "core/activity/protocol.h"
+#include "core/activity/record.h"
+#include "core/activity/settings.h"
 #include "core/group.h"
+#include "core/vip/protocol.h"
 
 namespace perlan::core {
 

@@ -2,6 +2,7 @@
 #include "client/activity/windows.h"
 #include "client/main_screen/windows.h"
 #include "core/activity/activity.h"
+#include "core/draw/protocol.h"
 #include "core/me/me.h"
 #include "support/client/journey.h"
 

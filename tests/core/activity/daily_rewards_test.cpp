@@ -1,5 +1,7 @@
 #include "activity_test.h"
 #include "core/activity/activity.h"
+#include "core/chat_pop/protocol.h"
+#include "core/daily_reward/protocol.h"
 #include "core/job/settings.h"
 #include "core/vip/vip.h"
 

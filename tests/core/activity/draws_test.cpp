@@ -1,5 +1,6 @@
 #include "activity_test.h"
 #include "core/draw/draw.h"
+#include "core/jigsaw/protocol.h"
 
 namespace perlan::core {
 namespace {

@@ -8,6 +8,7 @@
 #include "core/core.h"
 #include "core/ibshop/ibshop.h"
 #include "core/item/item.h"
+#include "core/scene_effect/protocol.h"
 #include "standin/host/phone.h"
 #include "standin/server/answers.h"
 
