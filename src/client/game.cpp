@@ -56,6 +56,7 @@
 #include "client/update/update.h"
 #include "client/wedding/wedding.h"
 #include "core/core.h"
+#include "core/view.h"
 #include "host/app.h"
 #include "host/clock.h"
 
@@ -90,6 +91,7 @@ struct Game::Rules {
 
   EditionLog log;
   core::Core core;
+  core::View view{core};
 };
 
 struct Game::Groups {
@@ -158,7 +160,8 @@ Game::Game(const host::ClientHost& services)
     : host(services),
       random(services.random, services.random.MakeSeed()),
       rules_(std::make_unique<Rules>(services)),
-      core(rules_->core),
+      mutableCore_(rules_->core),
+      core(rules_->view),
       groups_(std::make_unique<Groups>(*this)),
       client(groups_->client),
       timer(groups_->timer),

@@ -93,9 +93,16 @@ class Game {
  private:
   struct Rules;
   const std::unique_ptr<Rules> rules_;
+  // The runtime runs the rules: the start, actions, messages, login and logout. Tests set up a record through
+  // TestAccess.
+  friend class Client;
+  friend class Protocol;
+  friend struct TestAccess;
+  core::Core& mutableCore_;
 
  public:
-  core::Core& core;
+  // What every group reads the rules through.
+  const core::View& core;
 
  private:
   struct Groups;

@@ -3,7 +3,8 @@
 
 namespace perlan::core {
 class Core;
-}
+class View;
+}  // namespace perlan::core
 
 namespace perlan::client {
 
@@ -20,7 +21,8 @@ class GamePart {
   ~GamePart() = default;
 
   Game& game;
-  core::Core& core;
+  // Read-only: the record changes through an action, a message or a named entry operation.
+  const core::View& core;
 };
 
 class Group : public GamePart {

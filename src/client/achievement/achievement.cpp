@@ -8,8 +8,8 @@
 #include "client/runtime/client.h"
 #include "client/ui/ui.h"
 #include "core/achievement/achievement.h"
-#include "core/core.h"
 #include "core/me/me.h"
+#include "core/view.h"
 
 namespace perlan::client {
 namespace {

@@ -16,10 +16,10 @@
 #include "core/activity/activity.h"
 #include "core/activity/constants.h"
 #include "core/activity/protocol.h"
-#include "core/core.h"
 #include "core/daily_reward/daily_reward.h"
 #include "core/me/me.h"
 #include "core/player/player.h"
+#include "core/view.h"
 #include "core/vip/vip.h"
 #include "host/log.h"
 
@@ -111,10 +111,10 @@ void Activity::OnLeaveGame() {
   synced_ = false;
 }
 
-void Activity::SyncEventSetting(const Value& events) {
+void Activity::SyncEventSetting(core::Activity& rules, const Value& events) {
   if (synced_) return game.host.log.Warning("sync_event: the events of this login have arrived already");
   if (const Record* lists = events.AsRecord()) {
-    for (const auto& [type, list] : *lists) core.activity.UpdateEvent(type, list);
+    for (const auto& [type, list] : *lists) rules.UpdateEvent(type, list);
   }
   synced_ = true;
 }

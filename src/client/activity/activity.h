@@ -22,6 +22,10 @@
 #include "core/scene_effect/protocol.h"
 #include "core/shared/bubbles.h"
 
+namespace perlan::core {
+class Activity;
+}
+
 namespace perlan::client {
 
 // One of today's bubbles of a festival.
@@ -83,8 +87,8 @@ class Activity final : public Group {
   void OnEnterGame() override;
   void OnLeaveGame() override;
 
-  // The handler of "sync_event": once a login.
-  void SyncEventSetting(const Value& events);
+  // The handler of "sync_event": once a login. The lists have no rule, so the runtime hands over the rules' events.
+  void SyncEventSetting(core::Activity& rules, const Value& events);
 
   // That of a client-only type is its one record.
   const core::EventSet* GetEventSetting(int type, std::string_view name) const;

@@ -9,13 +9,13 @@
 #include "client/reward/windows.h"
 #include "client/runtime/protocol.h"
 #include "client/ui/ui.h"
-#include "core/core.h"
 #include "core/daily_reward/daily_reward.h"
 #include "core/draw/protocol.h"
 #include "core/jigsaw/protocol.h"
 #include "core/me/me.h"
 #include "core/player/protocol.h"
 #include "core/scene_effect/scene_effect.h"
+#include "core/view.h"
 #include "core/vip/vip.h"
 
 namespace perlan::client {

@@ -11,6 +11,7 @@
 #include "core/player/protocol.h"
 #include "core/rules.h"
 #include "core/shop/shop.h"
+#include "core/view.h"
 #include "core/vip/vip.h"
 
 namespace perlan::client {

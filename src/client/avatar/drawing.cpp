@@ -5,7 +5,7 @@
 #include "client/game.h"
 #include "common/math.h"
 #include "core/avatar/avatar.h"
-#include "core/core.h"
+#include "core/view.h"
 
 namespace perlan::client {
 namespace {

@@ -52,7 +52,7 @@ struct DressUpGoods {
 };
 
 // What the wardrobe sells that the player has not got, by level; a costume used up by dyeing is on sale again.
-std::vector<DressUpGoods> WardrobeOnSale(const core::Core& core);
+std::vector<DressUpGoods> WardrobeOnSale(const core::View& core);
 
 // The texts of one way out: its decency check, and the pay box that comes before.
 struct DressUpCheck {

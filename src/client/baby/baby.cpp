@@ -2,9 +2,9 @@
 
 #include "client/game.h"
 #include "core/baby/baby.h"
-#include "core/core.h"
 #include "core/me/babies.h"
 #include "core/me/me.h"
+#include "core/view.h"
 
 namespace perlan::client {
 

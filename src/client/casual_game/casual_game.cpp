@@ -15,9 +15,9 @@
 #include "client/ui/windows.h"
 #include "common/settings.h"
 #include "core/activity/activity.h"
-#include "core/core.h"
 #include "core/me/me.h"
 #include "core/stage/stage.h"
+#include "core/view.h"
 
 namespace perlan::client {
 namespace {

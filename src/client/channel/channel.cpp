@@ -1,7 +1,7 @@
 #include "client/channel/channel.h"
 
 #include "base/text.h"
-#include "core/core.h"
+#include "core/view.h"
 
 namespace perlan::client {
 

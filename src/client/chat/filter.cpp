@@ -3,8 +3,8 @@
 #include "client/chat/chat.h"
 #include "client/game.h"
 #include "client/runtime/protocol.h"
-#include "core/core.h"
 #include "core/player/chat_protocol.h"
+#include "core/view.h"
 
 namespace perlan::client {
 

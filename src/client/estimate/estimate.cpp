@@ -14,11 +14,11 @@
 #include "client/ui/ui.h"
 #include "common/settings.h"
 #include "core/baby/record.h"
-#include "core/core.h"
 #include "core/estimate/estimate.h"
 #include "core/estimate/record.h"
 #include "core/me/me.h"
 #include "core/player/protocol.h"
+#include "core/view.h"
 #include "core/vip/vip.h"
 
 namespace perlan::client {

@@ -11,13 +11,13 @@
 #include "client/ui/ui.h"
 #include "common/settings.h"
 #include "common/time.h"
-#include "core/core.h"
 #include "core/garden/garden.h"
 #include "core/garden/protocol.h"
 #include "core/garden/social_protocol.h"
 #include "core/item/item.h"
 #include "core/me/me.h"
 #include "core/player/protocol.h"
+#include "core/view.h"
 #include "host/clock.h"
 
 namespace perlan::client {
@@ -42,7 +42,7 @@ constexpr char GARDEN_TITLE[] = "花园信息";
 constexpr Number RECORD_CHECK_SECONDS = 60;
 
 // The flower, the surprise, the extras worth anything and a known extra item, in this order.
-void ListHarvest(const core::Core& core, const core::Harvest& harvest, std::vector<BonusEntry>& list) {
+void ListHarvest(const core::View& core, const core::Harvest& harvest, std::vector<BonusEntry>& list) {
   if (harvest.flower_id != 0 && harvest.flower_count > 0)
     list.push_back(ItemBonus(harvest.flower_id, harvest.flower_count));
   if (harvest.surprise) list.push_back(ItemBonus(*harvest.surprise, 1));

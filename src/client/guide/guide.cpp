@@ -12,7 +12,6 @@
 #include "client/scene/scene.h"
 #include "client/ui/ui.h"
 #include "common/settings.h"
-#include "core/core.h"
 #include "core/guide/protocol.h"
 #include "core/job/record.h"
 #include "core/me/me.h"
@@ -20,6 +19,7 @@
 #include "core/player/profile_protocol.h"
 #include "core/stage/record.h"
 #include "core/task/record.h"
+#include "core/view.h"
 #include "host/channel.h"
 #include "host/codecs.h"
 
@@ -151,7 +151,7 @@ constexpr GuideWatch WATCHES[]{
     {54, [](const Game& game) { return IsDone(game, 7); }, NextAndShowMain},
 };
 
-std::vector<std::string> LoadTips(const core::Core& core, std::string_view path) {
+std::vector<std::string> LoadTips(const core::View& core, std::string_view path) {
   std::vector<std::string> tips;
   if (!core.settings.Exists(path)) return tips;
   core.settings.ForEachPlainRow(path, [&](const Value& cells, const Place&) {

@@ -6,9 +6,9 @@
 #include "client/runtime/protocol.h"
 #include "client/ui/ui.h"
 #include "core/constants.h"
-#include "core/core.h"
 #include "core/me/me.h"
 #include "core/player/protocol.h"
+#include "core/view.h"
 
 namespace perlan::client {
 namespace {

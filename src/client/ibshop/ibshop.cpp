@@ -11,9 +11,9 @@
 #include "client/runtime/protocol.h"
 #include "client/runtime/web.h"
 #include "client/ui/ui.h"
-#include "core/core.h"
 #include "core/ibshop/ibshop.h"
 #include "core/me/me.h"
+#include "core/view.h"
 #include "host/channel.h"
 #include "host/config.h"
 

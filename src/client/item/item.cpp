@@ -10,11 +10,11 @@
 #include "client/runtime/client.h"
 #include "client/runtime/protocol.h"
 #include "client/ui/ui.h"
-#include "core/core.h"
 #include "core/item/item.h"
 #include "core/lottery/lottery.h"
 #include "core/me/me.h"
 #include "core/player/player.h"
+#include "core/view.h"
 
 namespace perlan::client {
 namespace {

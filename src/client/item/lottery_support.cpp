@@ -8,12 +8,12 @@
 #include "client/runtime/protocol.h"
 #include "common/time.h"
 #include "core/activity/activity.h"
-#include "core/core.h"
 #include "core/item/item.h"
 #include "core/lottery/lottery.h"
 #include "core/me/me.h"
 #include "core/player/player.h"
 #include "core/player/protocol.h"
+#include "core/view.h"
 
 namespace perlan::client {
 namespace {

@@ -12,11 +12,11 @@
 #include "client/scene/scene.h"
 #include "client/ui/ui.h"
 #include "common/settings.h"
-#include "core/core.h"
 #include "core/job/job.h"
 #include "core/me/me.h"
 #include "core/player/player.h"
 #include "core/player/protocol.h"
+#include "core/view.h"
 #include "host/sound.h"
 
 namespace perlan::client {

@@ -13,7 +13,7 @@
 #include "client/sdk/sdk.h"
 #include "client/ui/ui.h"
 #include "common/misc.h"
-#include "core/core.h"
+#include "core/view.h"
 #include "host/channel.h"
 #include "host/config.h"
 

@@ -8,8 +8,8 @@
 #include "client/ui/ui.h"
 #include "client/update/update.h"
 #include "common/time.h"
-#include "core/core.h"
 #include "core/me/me.h"
+#include "core/view.h"
 #include "host/channel.h"
 #include "host/clock.h"
 #include "host/config.h"
@@ -209,7 +209,7 @@ void Login::OnLoginRefused(core::SessionCode code) {
 
 void Login::FinishLogin(const core::LoginReply& reply) {
   const bool usable = reply.login_time && reply.save.AsRecord() &&
-                      core.Login(CurrentAccount, *reply.login_time, reply.save, reply.back_reward);
+                      game.client.LoginPlayer(CurrentAccount, *reply.login_time, reply.save, reply.back_reward);
   if (!usable) return ErrorMsgBox(ErrorText(core::LOGIN_DATA_ERROR), [this] { game.ui.OpenWindow(UI_MAINMENU); });
   // Whatever the player does from here on is stamped by this clock, also under the upgrade question below.
   game.host.clock.StartServerTime(*reply.login_time);
@@ -340,7 +340,7 @@ void Login::Logout() {
   LeaveGame();
   game.client.EndSync();
   game.client.PostToServer("logout");
-  core.Logout(game.Now());
+  game.client.LogoutPlayer();
   game.host.clock.StopServerTime();
   game.host.link.Disconnect();
   Cleanup();

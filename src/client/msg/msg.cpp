@@ -6,9 +6,9 @@
 #include "client/runtime/protocol.h"
 #include "client/ui/constants.h"
 #include "client/ui/ui.h"
-#include "core/core.h"
 #include "core/me/me.h"
 #include "core/player/chat_protocol.h"
+#include "core/view.h"
 
 namespace perlan::client {
 

@@ -7,11 +7,11 @@
 #include "client/runtime/client.h"
 #include "common/math.h"
 #include "common/settings.h"
-#include "core/core.h"
 #include "core/me/me.h"
 #include "core/party/party.h"
 #include "core/party/protocol.h"
 #include "core/shared/text_rows.h"
+#include "core/view.h"
 
 namespace perlan::client {
 namespace {

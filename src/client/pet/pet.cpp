@@ -8,12 +8,12 @@
 #include "client/runtime/client.h"
 #include "client/scene/scene.h"
 #include "client/ui/ui.h"
-#include "core/core.h"
 #include "core/garden/garden.h"
 #include "core/item/constants.h"
 #include "core/item/item.h"
 #include "core/me/me.h"
 #include "core/pet/pet.h"
+#include "core/view.h"
 
 namespace perlan::client {
 namespace {

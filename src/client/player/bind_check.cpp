@@ -6,8 +6,8 @@
 #include "client/sdk/windows.h"
 #include "client/ui/ui.h"
 #include "core/activity/activity.h"
-#include "core/core.h"
 #include "core/me/me.h"
+#include "core/view.h"
 #include "host/config.h"
 
 namespace perlan::client {

@@ -4,9 +4,9 @@
 #include "client/player/player.h"
 #include "client/share/windows.h"
 #include "client/ui/ui.h"
-#include "core/core.h"
 #include "core/me/me.h"
 #include "core/share/share.h"
+#include "core/view.h"
 
 namespace perlan::client {
 namespace {

@@ -5,11 +5,11 @@
 #include "client/runtime/client.h"
 #include "client/runtime/timer.h"
 #include "common/time.h"
-#include "core/core.h"
 #include "core/me/me.h"
 #include "core/player/protocol.h"
 #include "core/task/protocol.h"
 #include "core/task/task.h"
+#include "core/view.h"
 #include "host/phone.h"
 
 namespace perlan::client {

@@ -8,11 +8,11 @@
 #include "client/reward/windows.h"
 #include "client/runtime/client.h"
 #include "client/ui/ui.h"
-#include "core/core.h"
 #include "core/ibshop/ibshop.h"
 #include "core/item/item.h"
 #include "core/me/me.h"
 #include "core/player/protocol.h"
+#include "core/view.h"
 #include "host/scenes.h"
 
 namespace perlan::client {
@@ -46,7 +46,7 @@ constexpr DropName DROP_NAMES[] = {
     {core::GARDEN_DROP_SWEAT, "辛勤值"},
 };
 
-std::string RewardText(const core::Core& core, const core::DropRecord& drop) {
+std::string RewardText(const core::View& core, const core::DropRecord& drop) {
   if (drop.type == core::PLAYER_DROP_ITEM) {
     return Format("%s×%d", Require(core.item.GetItemSetting(drop.id), Text("unknown item ", drop.id)).name, drop.num);
   }
@@ -103,7 +103,7 @@ void Player::OnPickAsyncDrop(const core::PaidNotice& paid, std::optional<core::A
     if (goods->reward_item) bonus.push_back(ItemBonus(*goods->reward_item, bill.amount));
     if (bill.is_free) freeDiamonds = goods->reward_money3;
   }
-  for (const core::ItemStack& item : core.ibshop.GetSRRItemList()) bonus.push_back(ItemBonus(item.id, item.count));
+  for (const core::ItemStack& item : paid.gifts) bonus.push_back(ItemBonus(item.id, item.count));
   if (!freeDiamonds) return ShowBonus(game.ui, bonus);
 
   const auto congratulate = [this, bonus, diamonds = *freeDiamonds] {

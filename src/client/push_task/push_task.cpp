@@ -13,12 +13,12 @@
 #include "client/ui/ui.h"
 #include "common/math.h"
 #include "common/settings.h"
-#include "core/core.h"
 #include "core/estimate/record.h"
 #include "core/job/job.h"
 #include "core/me/me.h"
 #include "core/player/player.h"
 #include "core/task/task.h"
+#include "core/view.h"
 #include "core/vip/vip.h"
 
 namespace perlan::client {

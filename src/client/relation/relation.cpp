@@ -10,10 +10,10 @@
 #include "client/scene/scene.h"
 #include "client/ui/ui.h"
 #include "common/time.h"
-#include "core/core.h"
 #include "core/me/me.h"
 #include "core/relation/record.h"
 #include "core/relation/relation.h"
+#include "core/view.h"
 #include "host/http.h"
 
 namespace perlan::client {

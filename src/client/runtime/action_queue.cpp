@@ -4,8 +4,8 @@
 #include "client/runtime/client.h"
 #include "client/runtime/timer.h"
 #include "client/ui/ui.h"
-#include "core/core.h"
 #include "core/me/me.h"
+#include "core/view.h"
 #include "host/link.h"
 
 namespace perlan::client {
@@ -17,7 +17,7 @@ constexpr Number SYNC_INTERVAL = 60;
 
 core::Verdict Client::Post(std::string_view name, Value data, Send send) {
   const TimeStamp now = game.Now();
-  core::Verdict verdict = core.Sync2Server(now, name, data);
+  core::Verdict verdict = game.mutableCore_.Sync2Server(now, name, data);
   if (!verdict) {
     game.host.log.Print(Text("refused: the action ", name, data.IsNull() ? "" : Text(" ", Content(data))));
     return verdict;
@@ -26,6 +26,12 @@ core::Verdict Client::Post(std::string_view name, Value data, Send send) {
   if (send == Send::Now) DoSync();
   return verdict;
 }
+
+bool Client::LoginPlayer(const std::string& account, TimeStamp loginTime, const Value& save, const Value& backReward) {
+  return game.mutableCore_.Login(account, loginTime, save, backReward);
+}
+
+void Client::LogoutPlayer() { game.mutableCore_.Logout(game.Now()); }
 
 // A batch that the link refuses is lost: the next login starts from the server's save.
 void Client::DoSync() {

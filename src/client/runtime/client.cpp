@@ -16,7 +16,7 @@
 #include "client/task/task.h"
 #include "client/ui/ui.h"
 #include "client/update/update.h"
-#include "core/core.h"
+#include "core/view.h"
 #include "host/sound.h"
 
 namespace perlan::client {
@@ -38,7 +38,7 @@ void Client::Startup() {
   queue_.clear();
   game.update.ClearStatus();
   game.ui.OpenWindow(UI_MAINMENU);
-  core.Init();
+  game.mutableCore_.Init();
   for (Group* group : game.StartOrder()) group->Init();
   started_ = true;
 }

@@ -76,6 +76,10 @@ class Client final : public GamePart, public host::Entries {
   Outcome<Result> PostSync(Action<NoData, Result> action, Send send = Send::Later) {
     return Post(action.name, {}, send).template As<Result>();
   }
+  // Makes the player of a login's reply current in the rules. False when the save is unusable, and then nobody is
+  // logged in.
+  bool LoginPlayer(const std::string& account, TimeStamp loginTime, const Value& save, const Value& backReward);
+  void LogoutPlayer();
   // Sends the queue, and starts the next minute.
   void DoSync();
   void StartSync();

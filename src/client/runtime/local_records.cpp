@@ -6,8 +6,8 @@
 #include "client/game.h"
 #include "client/runtime/client.h"
 #include "common/time.h"
-#include "core/core.h"
 #include "core/me/me.h"
+#include "core/view.h"
 #include "host/files.h"
 
 namespace perlan::client {

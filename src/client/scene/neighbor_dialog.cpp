@@ -22,7 +22,7 @@ struct EncounterLine {
 };
 
 std::string PickLine(Game& game) {
-  const core::Core& core = game.core;
+  const core::View& core = game.core;
   auto lines = core.settings.Rows<EncounterLine>("/client/encounter/talk.csv");
   const bool female = core.me.GetPlayerSex() == core::PLAYER_FEMALE;
   std::erase_if(lines, [female](const EncounterLine& line) { return (female ? line.female : line.male) != 1; });

@@ -75,7 +75,7 @@ class Scene final : public Group,
 
   // Each base has these two of its own.
   Game& game = Group::game;
-  core::Core& core = Group::core;
+  const core::View& core = Group::core;
 };
 
 }  // namespace perlan::client

@@ -6,5 +6,5 @@
 #include "client/npc/npc.h"
 #include "client/scene/scene.h"
 #include "client/ui/ui.h"
-#include "core/core.h"
 #include "core/me/me.h"
+#include "core/view.h"

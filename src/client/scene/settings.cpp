@@ -1,8 +1,8 @@
 #include "client/scene/settings.h"
 
 #include "base/text.h"
-#include "core/core.h"
 #include "core/player/player.h"
+#include "core/view.h"
 
 namespace perlan::client {
 namespace {
@@ -62,7 +62,7 @@ class TrafficNetwork {
   TextMap<TrafficDestination> gates_;
 };
 
-SceneSetting LoadSceneSetting(const core::Core& core, Value cells, const Place& place, const TrafficNetwork& network) {
+SceneSetting LoadSceneSetting(const core::View& core, Value cells, const Place& place, const TrafficNetwork& network) {
   const SettingsReader& files = core.settings;
   const std::string misc = Decode<SceneSetting>(cells, place).File("misc.ini");
   if (files.Exists(misc)) cells.AsRecord()->Merge(files.Ini<Record>(misc));
@@ -192,7 +192,7 @@ void WeddingPhotoPositions::Describe(Fields& io) {
   io.Required("star_position", star_position);
 }
 
-WorldSettings WorldSettings::Load(const core::Core& core) {
+WorldSettings WorldSettings::Load(const core::View& core) {
   const SettingsReader& files = core.settings;
   WorldSettings world;
   world.weddingPhoto = files.Ini<WeddingPhotoPositions>("client/scene/wedding_photo.ini");

@@ -171,7 +171,7 @@ struct WorldSettings {
   std::map<int, std::vector<EffectAnimation>> effectAnimations;
   WeddingPhotoPositions weddingPhoto;
 
-  static WorldSettings Load(const core::Core& core);
+  static WorldSettings Load(const core::View& core);
 };
 
 }  // namespace perlan::client

@@ -6,10 +6,10 @@
 #include "client/item/item.h"
 #include "client/ui/window.h"
 #include "core/avatar/avatar.h"
-#include "core/core.h"
 #include "core/item/item.h"
 #include "core/me/me.h"
 #include "core/player/player.h"
+#include "core/view.h"
 
 namespace perlan::client {
 namespace {

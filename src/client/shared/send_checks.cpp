@@ -5,9 +5,9 @@
 #include "client/game.h"
 #include "client/ui/ui.h"
 #include "common/time.h"
-#include "core/core.h"
 #include "core/me/me.h"
 #include "core/player/chat_protocol.h"
+#include "core/view.h"
 
 namespace perlan::client {
 

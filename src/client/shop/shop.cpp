@@ -10,10 +10,10 @@
 #include "client/ui/ui.h"
 #include "client/update/update.h"
 #include "core/avatar/avatar.h"
-#include "core/core.h"
 #include "core/me/me.h"
 #include "core/shop/protocol.h"
 #include "core/shop/shop.h"
+#include "core/view.h"
 #include "core/vip/vip.h"
 
 namespace perlan::client {

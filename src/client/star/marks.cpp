@@ -4,11 +4,11 @@
 #include "client/star/star.h"
 #include "client/ui/ui.h"
 #include "common/time.h"
-#include "core/core.h"
 #include "core/me/me.h"
 #include "core/message/message.h"
 #include "core/message/record.h"
 #include "core/star/star.h"
+#include "core/view.h"
 
 namespace perlan::client {
 namespace {

@@ -18,7 +18,6 @@
 #include "common/settings.h"
 #include "common/time.h"
 #include "core/avatar/avatar.h"
-#include "core/core.h"
 #include "core/date/date.h"
 #include "core/date/protocol.h"
 #include "core/item/item.h"
@@ -28,6 +27,7 @@
 #include "core/player/player.h"
 #include "core/shared/text_rows.h"
 #include "core/star/star.h"
+#include "core/view.h"
 
 namespace perlan::client {
 namespace {

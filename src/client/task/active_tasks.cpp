@@ -7,9 +7,9 @@
 #include "client/scene/scene.h"
 #include "client/task/task.h"
 #include "common/time.h"
-#include "core/core.h"
 #include "core/me/me.h"
 #include "core/task/task.h"
+#include "core/view.h"
 
 namespace perlan::client {
 namespace {
@@ -19,7 +19,7 @@ struct Started {
   TimeStamp since;
 };
 
-std::vector<Started> ActiveByStart(const core::Core& core) {
+std::vector<Started> ActiveByStart(const core::View& core) {
   std::vector<Started> tasks;
   for (const int taskId : core.me.GetActiveTaskList()) {
     if (const core::TaskRecord* record = core.me.GetTaskInfo(taskId)) tasks.push_back({taskId, record->tbLastTime});

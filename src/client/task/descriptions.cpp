@@ -17,12 +17,12 @@
 #include "core/baby/baby.h"
 #include "core/baby/constants.h"
 #include "core/baby/record.h"
-#include "core/core.h"
 #include "core/me/me.h"
 #include "core/npc/npc.h"
 #include "core/player/player.h"
 #include "core/star/star.h"
 #include "core/task/task.h"
+#include "core/view.h"
 
 namespace perlan::client {
 

@@ -20,12 +20,12 @@
 #include "client/ui/ui.h"
 #include "client/update/update.h"
 #include "core/activity/activity.h"
-#include "core/core.h"
 #include "core/guild/constants.h"
 #include "core/me/me.h"
 #include "core/message/protocol.h"
 #include "core/npc/npc.h"
 #include "core/task/task.h"
+#include "core/view.h"
 #include "host/sound.h"
 
 namespace perlan::client {

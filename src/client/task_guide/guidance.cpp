@@ -11,13 +11,13 @@
 #include "client/task_guide/task_guide.h"
 #include "client/ui/ui.h"
 #include "common/settings.h"
-#include "core/core.h"
 #include "core/date/date.h"
 #include "core/estimate/record.h"
 #include "core/guild/guild.h"
 #include "core/guild/record.h"
 #include "core/job/record.h"
 #include "core/me/me.h"
+#include "core/view.h"
 
 namespace perlan::client {
 namespace {

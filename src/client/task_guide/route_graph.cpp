@@ -3,9 +3,9 @@
 #include "client/game.h"
 #include "client/job/job.h"
 #include "client/scene/scene.h"
-#include "core/core.h"
 #include "core/job/record.h"
 #include "core/me/me.h"
+#include "core/view.h"
 
 namespace perlan::client {
 namespace {

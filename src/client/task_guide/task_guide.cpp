@@ -9,10 +9,10 @@
 #include "client/task_guide/guidance.h"
 #include "client/ui/ui.h"
 #include "common/settings.h"
-#include "core/core.h"
 #include "core/me/me.h"
 #include "core/npc/npc.h"
 #include "core/task/task.h"
+#include "core/view.h"
 #include "host/log.h"
 #include "host/scenes.h"
 

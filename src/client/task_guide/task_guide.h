@@ -88,7 +88,7 @@ class TaskGuide final : public Group, public RouteGraph {
 
   // Each base has these two of its own.
   Game& game = Group::game;
-  core::Core& core = Group::core;
+  const core::View& core = Group::core;
 };
 
 }  // namespace perlan::client

@@ -15,10 +15,10 @@
 #include "client/ui/window_list.h"
 #include "client/update/update.h"
 #include "common/time.h"
-#include "core/core.h"
 #include "core/daily_reward/daily_reward.h"
 #include "core/guide/constants.h"
 #include "core/me/me.h"
+#include "core/view.h"
 #include "host/config.h"
 #include "host/windows.h"
 
@@ -32,7 +32,7 @@ constexpr int STEPS_WITHOUT_MENU[] = {38, 39};
 constexpr Number DESIGN_ASPECT = 0.5625;
 constexpr Number LEAST_PLAIN_ASPECT = 0.56;
 
-bool SignedInToday(const core::Core& core, TimeStamp now) {
+bool SignedInToday(const core::View& core, TimeStamp now) {
   const auto& record = core.me.GetActivityInfo().tbSigninReward;
   return record && Time::CompareDay(now, record->tbTime) == 0 &&
          record->tbDayRecord.contains(Time::BuildTime(core.calendar, now).nDay);

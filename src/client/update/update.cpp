@@ -6,11 +6,11 @@
 #include "client/update/flow.h"
 #include "client/update/ui/screens.h"
 #include "client/update/windows.h"
-#include "core/core.h"
 #include "core/me/me.h"
 #include "core/player/attributes.h"
 #include "core/star/constants.h"
 #include "core/star/record.h"
+#include "core/view.h"
 #include "host/config.h"
 
 namespace perlan::client {

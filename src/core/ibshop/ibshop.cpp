@@ -43,8 +43,6 @@ std::optional<RechargeResult> IbShop::CalcRechargeReward(int goodsId, int amount
   return result;
 }
 
-std::vector<ItemStack> IbShop::GetSRRItemList() { return std::exchange(player().ibshop->tbSingleRechargeReward, {}); }
-
 int IbShop::GetBoughtToday(int goodsId, TimeStamp now) const {
   const IbGoodsCount* bought = Find(player().activity->tbBuyIbGoods, goodsId);
   return bought && Time::CompareDay(now, bought->tbTime) == 0 ? bought->nNum : 0;
@@ -95,19 +93,19 @@ bool IbShop::s2cRecharge(const RechargeBill& reply) {
   return core.me.RequireRechargeDone();
 }
 
-AsyncDropId IbShop::s2cPaid(const PaidNotice& notice) {
+AsyncDropId IbShop::s2cPaid(std::shared_ptr<PaidNotice> notice) {
   return core.me.AddAsyncDrop("recharge", [this, notice] {
     // What was credited before an unknown goods must be confirmed, or the server wouldn't credit it too.
     bool credited = false;
-    for (const PaidBill& bill : notice.list) {
-      if (!Credit(bill, notice.time)) return credited;
+    for (const PaidBill& bill : notice->list) {
+      if (!Credit(bill, notice->time, notice->gifts)) return credited;
       credited = true;
     }
     return true;
   });
 }
 
-bool IbShop::Credit(const PaidBill& bill, TimeStamp time) {
+bool IbShop::Credit(const PaidBill& bill, TimeStamp time, std::vector<ItemStack>& gifts) {
   const std::optional<RechargeResult> result = CalcRechargeReward(bill.id, bill.amount, time);
   if (!result) return false;
 
@@ -119,7 +117,7 @@ bool IbShop::Credit(const PaidBill& bill, TimeStamp time) {
   if (const std::optional<RechargeGift>& gift = result->tbSingleRechargeReward) {
     core.me.AddItem(gift->item.id, gift->item.count);
     core.recharge_bonus.SetSingleRechargeReward(gift->active_id, bill.id);
-    player().ibshop->tbSingleRechargeReward.push_back(gift->item);
+    gifts.push_back(gift->item);
   }
   core.money_history.UpdateRechargeStatus(bill.id, bill.amount, time, result->nActiveId);
   // A higher VIP level may have raised the energy limit.

@@ -2,10 +2,10 @@
 #pragma once
 
 #include <map>
+#include <memory>
 
 #include "core/group.h"
 #include "core/ibshop/protocol.h"
-#include "core/ibshop/record.h"
 #include "core/ibshop/settings.h"
 
 namespace perlan::core {
@@ -39,7 +39,6 @@ class IbShop final : public Group {
 
   std::optional<RechargeResult> CalcRechargeReward(int goodsId, int amount, TimeStamp now) const;
   // The single-recharge rewards since the last call.
-  std::vector<ItemStack> GetSRRItemList();
 
   // Units bought today, and how many the VIP level allows.
   int GetBoughtToday(int goodsId, TimeStamp now) const;
@@ -51,9 +50,9 @@ class IbShop final : public Group {
   bool c2sBuyIbGoods(TimeStamp now, const IbGoodsOrder& order);
   bool c2sRecharge(TimeStamp now, const RechargeOrder& order);
   bool s2cRecharge(const RechargeBill& reply);
-  AsyncDropId s2cPaid(const PaidNotice& notice);
+  AsyncDropId s2cPaid(std::shared_ptr<PaidNotice> notice);
 
-  bool Credit(const PaidBill& bill, TimeStamp time);
+  bool Credit(const PaidBill& bill, TimeStamp time, std::vector<ItemStack>& gifts);
   void CountFreeOrder(const PaidBill& bill, TimeStamp time);
   void LogRecharge(const PaidBill& bill, const RechargeResult& result) const;
 

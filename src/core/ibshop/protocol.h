@@ -8,6 +8,7 @@
 
 #include "base/protocol.h"
 #include "core/constants.h"
+#include "core/shared/item_stack.h"
 
 namespace perlan::core {
 
@@ -72,6 +73,8 @@ struct PaidBill {
 struct PaidNotice {
   std::vector<PaidBill> list;
   TimeStamp time;
+  // Not on the wire: the single-recharge gifts that crediting gave, for the handler to show.
+  std::vector<ItemStack> gifts;
 
   void Describe(auto& io) {
     io.Required("list", list);

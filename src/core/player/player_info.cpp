@@ -14,7 +14,6 @@
 #include "core/guide/record.h"
 #include "core/guild/record.h"
 #include "core/home/record.h"
-#include "core/ibshop/record.h"
 #include "core/item/record.h"
 #include "core/job/record.h"
 #include "core/lottery/record.h"

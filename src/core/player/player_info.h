@@ -28,7 +28,6 @@ struct GiftState;
 struct GuideState;
 struct GuildState;
 struct HomeState;
-struct IbShopState;
 struct ItemState;
 struct JobState;
 struct LotteryState;
@@ -99,7 +98,6 @@ struct alignas(64) PlayerInfo {
   Box<GuideState> guide;
   Box<GuildState> guild;
   Box<HomeState> home;
-  Box<IbShopState> ibshop;
   Box<ItemState> item;
   Box<JobState> job;
   Box<LotteryState> lottery;

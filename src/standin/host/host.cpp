@@ -10,6 +10,7 @@
 #include "common/time.h"
 #include "core/me/me.h"
 #include "core/player/player_info.h"
+#include "core/view.h"
 #include "standin/server/answers.h"
 
 namespace perlan::standin {

@@ -120,7 +120,7 @@ TEST_F(RuntimeTest, AHandlerGetsItsDataAndTheRulesResult) {
   constexpr Message<int> KNOWN{"known"};
   Start();
   std::vector<std::pair<int, bool>> heard;
-  for (core::Core* side : {&core(), &server.core}) side->sync.Accept(KNOWN);
+  for (core::Core* side : {&TestAccess::Rules(game()), &server.core}) side->sync.Accept(KNOWN);
   game().protocol.Add(KNOWN, [&](int data, bool accepted) { heard.emplace_back(data, accepted); });
 
   game().client.OnProtocol({"known", 1});

@@ -59,12 +59,14 @@ TEST_F(IbShopTest, EventsDoubleGiveAndCountARecharge) {
   start("recharge_free", R"("rule_id3": "3-5")");
 
   ASSERT_TRUE(Receive(message::RECHARGE, {"B1", FreeOrderInfo{SMALL_PACK, 1, 2}}));
-  ASSERT_TRUE(Paid({{SMALL_PACK, 3, "B1"}}));
+  const Delivery paid = ReceiveRaw(message::PAID.name, Encode(PaidNotice{{{SMALL_PACK, 3, "B1"}}, now}));
+  const auto& notice = *std::static_pointer_cast<const PaidNotice>(paid.data);
+  EXPECT_TRUE(notice.gifts.empty()) << "given when the drop is picked";
+  ASSERT_TRUE(Pick(paid.verdict.As<AsyncDropId>()));
   EXPECT_EQ(base().nMoney2, 540);
   EXPECT_EQ(base().nRecharge, 180);
   EXPECT_EQ(core.ibshop.CalcRechargeReward(SMALL_PACK, 1, now)->nMoney2, 65) << "the first time is still to come";
-  EXPECT_THAT(core.ibshop.GetSRRItemList(), testing::ElementsAre(ItemStack{602, 2}));
-  EXPECT_TRUE(core.ibshop.GetSRRItemList().empty());
+  EXPECT_THAT(notice.gifts, testing::ElementsAre(ItemStack{602, 2}));
   EXPECT_TRUE(core.recharge_bonus.GetRechargeFreeInfo(SMALL_PACK, now)->IsNextFree());
 
   ASSERT_TRUE(Paid({{SMALL_PACK, 1, "B2", true, 1, 6}}));

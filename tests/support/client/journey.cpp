@@ -107,7 +107,7 @@ void Journey::Sync() {
 
 void Journey::OnBoth(const std::function<void(core::Core&)>& change) {
   Sync();
-  change(core());
+  change(TestAccess::Rules(game()));
   change(server.core);
 }
 

@@ -11,6 +11,7 @@
 #include "client/runtime/client.h"
 #include "client/ui/ui.h"
 #include "core/rules.h"
+#include "core/view.h"
 #include "host/scenes.h"
 #include "standin/terminal/driver.h"
 #include "support/rules/samples.h"
@@ -28,6 +29,11 @@ using test::START_TIME;
 using test::TestJson;
 using testing::HasSubstr;
 using testing::Not;
+
+// A test sets a record up on both sides directly, where a player would have taken many steps.
+struct TestAccess {
+  static core::Core& Rules(Game& game) { return game.mutableCore_; }
+};
 
 // The problems of the host, and the faults in the client's and the server's logs: what was not understood.
 std::vector<std::string> FindFaults(const standin::Host& host);
@@ -94,7 +100,7 @@ class Journey : public testing::Test {
 
   Game& game() const { return host.game(); }
   Ui& ui() const { return game().ui; }
-  core::Core& core() const { return game().core; }
+  const core::View& core() const { return game().core; }
   const core::BaseAttrib& base() const { return core().me.GetBaseAttrib(); }
 
   // For a test that provokes a fault: those that hold this text don't count.

@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include "client/game.h"
+#include "core/view.h"
 #include "standin/host/host.h"
 #include "standin/terminal/driver.h"
 #include "support/rules/samples.h"
@@ -25,7 +26,7 @@ class PlayerPhone {
   void Settle() { host.Settle(); }
 
   Game& game() const { return host.game(); }
-  core::Core& core() const { return game().core; }
+  const core::View& core() const { return game().core; }
   std::string Screen() { return host.Look().text; }
 
   standin::Host& host;

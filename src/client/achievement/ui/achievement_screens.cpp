@@ -11,9 +11,9 @@
 #include "core/achievement/achievement.h"
 #include "core/avatar/avatar.h"
 #include "core/chat_pop/chat_pop.h"
-#include "core/core.h"
 #include "core/me/me.h"
 #include "core/player/player.h"
+#include "core/view.h"
 
 namespace perlan::client {
 namespace {

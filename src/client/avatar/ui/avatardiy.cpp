@@ -12,10 +12,10 @@
 #include "client/share/windows.h"
 #include "client/task_guide/task_guide.h"
 #include "client/ui/screen.h"
-#include "core/core.h"
 #include "core/estimate/record.h"
 #include "core/guide/constants.h"
 #include "core/me/me.h"
+#include "core/view.h"
 #include "host/clock.h"
 
 namespace perlan::client {

@@ -6,10 +6,10 @@
 #include "client/baby/windows.h"
 #include "client/npc/painters.h"
 #include "client/ui/screen.h"
-#include "core/core.h"
 #include "core/estimate/record.h"
 #include "core/me/me.h"
 #include "core/share/share.h"
+#include "core/view.h"
 #include "core/vip/vip.h"
 
 namespace perlan::client {

@@ -12,9 +12,9 @@
 #include "client/ui/screen.h"
 #include "client/update/update.h"
 #include "core/avatar/avatar.h"
-#include "core/core.h"
 #include "core/me/me.h"
 #include "core/shop/shop.h"
+#include "core/view.h"
 #include "core/vip/vip.h"
 
 namespace perlan::client {
@@ -53,7 +53,7 @@ void SortByLevel(std::vector<DressUpGoods>& goods) {
 // record spread wider is searched instead.
 class OwnedCostumes {
  public:
-  explicit OwnedCostumes(const core::Core& core) {
+  explicit OwnedCostumes(const core::View& core) {
     for (const auto& [id, status] : core.me.GetHoldCostume()) {
       if (!core.me.IsDyeUsedCostume(id)) ids_.push_back(id);
     }
@@ -106,7 +106,7 @@ std::vector<DressUpTab> WardrobeTabs() {
   };
 }
 
-std::vector<DressUpGoods> WardrobeOnSale(const core::Core& core) {
+std::vector<DressUpGoods> WardrobeOnSale(const core::View& core) {
   const OwnedCostumes owned(core);
   const std::vector<int>& buyable = core.avatar.GetBuyableList();
   std::vector<DressUpGoods> onSale;
@@ -710,7 +710,7 @@ std::string_view MoneyWord(core::MoneyType money) {
 
 void AskWithTickets(Window& window, TicketQuestion question) {
   Game& game = window.owner();
-  const core::Core& core = game.core;
+  const core::View& core = game.core;
   const Number discount = core.vip.GetOwnVipSetting().avatar_discounts;
   const bool tickets =
       !core.shop.GetSaleTicket({.money = question.money, .owned = true, .betterThan = discount}).empty();

@@ -8,10 +8,10 @@
 #include "client/ui/screen.h"
 #include "client/update/update.h"
 #include "core/avatar/avatar.h"
-#include "core/core.h"
 #include "core/guide/constants.h"
 #include "core/me/me.h"
 #include "core/shop/shop.h"
+#include "core/view.h"
 #include "core/vip/vip.h"
 
 namespace perlan::client {

@@ -15,8 +15,8 @@
 #include "client/ui/screen.h"
 #include "core/avatar/avatar.h"
 #include "core/avatar/record.h"
-#include "core/core.h"
 #include "core/me/me.h"
+#include "core/view.h"
 #include "core/vip/vip.h"
 
 namespace perlan::client {

@@ -5,8 +5,8 @@
 #include "client/avatar/windows.h"
 #include "client/ui/screen.h"
 #include "core/avatar/avatar.h"
-#include "core/core.h"
 #include "core/me/me.h"
+#include "core/view.h"
 
 namespace perlan::client {
 namespace {

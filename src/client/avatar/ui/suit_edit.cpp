@@ -4,7 +4,7 @@
 #include "client/runtime/client.h"
 #include "client/ui/screen.h"
 #include "core/avatar/avatar.h"
-#include "core/core.h"
+#include "core/view.h"
 
 namespace perlan::client {
 

@@ -14,11 +14,11 @@
 #include "client/ui/screen.h"
 #include "core/activity/activity.h"
 #include "core/avatar/avatar.h"
-#include "core/core.h"
 #include "core/estimate/record.h"
 #include "core/guide/constants.h"
 #include "core/me/me.h"
 #include "core/share/share.h"
+#include "core/view.h"
 #include "host/clock.h"
 
 namespace perlan::client {

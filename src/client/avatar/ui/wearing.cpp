@@ -10,7 +10,6 @@
 #include "core/achievement/achievement.h"
 #include "core/avatar/avatar.h"
 #include "core/baby/baby.h"
-#include "core/core.h"
 #include "core/date/date.h"
 #include "core/guild/guild.h"
 #include "core/item/item.h"
@@ -19,6 +18,7 @@
 #include "core/npc/npc.h"
 #include "core/shop/shop.h"
 #include "core/star/star.h"
+#include "core/view.h"
 #include "core/vip/vip.h"
 
 namespace perlan::client {

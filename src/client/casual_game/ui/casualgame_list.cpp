@@ -10,11 +10,11 @@
 #include "client/ui/screen.h"
 #include "client/ui/windows.h"
 #include "common/time.h"
-#include "core/core.h"
 #include "core/item/constants.h"
 #include "core/item/item.h"
 #include "core/me/me.h"
 #include "core/stage/stage.h"
+#include "core/view.h"
 
 namespace perlan::client {
 namespace {

@@ -16,7 +16,7 @@
 #include "client/update/update.h"
 #include "common/settings.h"
 #include "core/avatar/avatar.h"
-#include "core/core.h"
+#include "core/view.h"
 #include "host/config.h"
 
 namespace perlan::client {

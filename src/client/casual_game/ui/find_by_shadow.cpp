@@ -15,7 +15,7 @@
 #include "client/ui/screen.h"
 #include "client/update/update.h"
 #include "core/avatar/avatar.h"
-#include "core/core.h"
+#include "core/view.h"
 #include "host/config.h"
 
 namespace perlan::client {

@@ -10,9 +10,9 @@
 #include "client/scene/scene.h"
 #include "client/scene/settings.h"
 #include "client/ui/screen.h"
-#include "core/core.h"
 #include "core/me/me.h"
 #include "core/stage/settings.h"
+#include "core/view.h"
 #include "host/sound.h"
 
 namespace perlan::client {

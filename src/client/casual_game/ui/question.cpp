@@ -10,8 +10,8 @@
 #include "client/game.h"
 #include "client/ui/screen.h"
 #include "common/settings.h"
-#include "core/core.h"
 #include "core/player/player.h"
+#include "core/view.h"
 
 namespace perlan::client {
 namespace {

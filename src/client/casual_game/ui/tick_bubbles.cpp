@@ -12,7 +12,7 @@
 #include "client/ui/screen.h"
 #include "client/ui/ui.h"
 #include "common/settings.h"
-#include "core/core.h"
+#include "core/view.h"
 #include "host/config.h"
 #include "host/widgets.h"
 

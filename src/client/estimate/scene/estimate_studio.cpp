@@ -54,7 +54,7 @@ constexpr std::array<FlashPoint, 7> FLASH_POINTS{{
 }};
 constexpr int FLASH_LAYER = 5;
 
-std::optional<int> FemaleStep(const core::Core& core) {
+std::optional<int> FemaleStep(const core::View& core) {
   if (core.me.GetPlayerSex() != core::PLAYER_FEMALE) return std::nullopt;
   return core.me.GetGuideInfo();
 }

@@ -27,7 +27,7 @@ constexpr Spot ARROW_POINT{4, 0.85, 0.62};
 constexpr Spot SHOOT_ARROW_POINT{4, 0.6, 0.62};
 constexpr int HINT_LAYER = 5;
 
-std::optional<int> FemaleStep(const core::Core& core) {
+std::optional<int> FemaleStep(const core::View& core) {
   if (core.me.GetPlayerSex() != core::PLAYER_FEMALE) return std::nullopt;
   return core.me.GetGuideInfo();
 }

@@ -9,10 +9,10 @@
 #include "client/share/windows.h"
 #include "client/ui/screen.h"
 #include "common/math.h"
-#include "core/core.h"
 #include "core/estimate/record.h"
 #include "core/me/me.h"
 #include "core/share/share.h"
+#include "core/view.h"
 #include "host/phone.h"
 
 namespace perlan::client {

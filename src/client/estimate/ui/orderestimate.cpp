@@ -10,12 +10,12 @@
 #include "client/task_guide/task_guide.h"
 #include "client/ui/screen.h"
 #include "core/baby/record.h"
-#include "core/core.h"
 #include "core/estimate/record.h"
 #include "core/item/constants.h"
 #include "core/item/item.h"
 #include "core/item/settings.h"
 #include "core/me/me.h"
+#include "core/view.h"
 #include "core/vip/vip.h"
 
 namespace perlan::client {

@@ -12,12 +12,12 @@
 #include "common/math.h"
 #include "common/time.h"
 #include "core/bestie/constants.h"
-#include "core/core.h"
 #include "core/item/item.h"
 #include "core/me/babies.h"
 #include "core/me/me.h"
 #include "core/npc/npc.h"
 #include "core/player/player.h"
+#include "core/view.h"
 
 namespace perlan::client {
 namespace {
@@ -36,7 +36,7 @@ const core::BestiePartner* Partner(const core::BestieNews* news) {
   return news && news->bestie_info && news->bestie_info->player_info ? &*news->bestie_info->player_info : nullptr;
 }
 
-std::string CoinName(const core::Core& core) {
+std::string CoinName(const core::View& core) {
   const core::ItemSetting* coin = core.item.GetItemSetting(core::BESTIE_COIN_ITEM);
   return coin ? coin->name : std::string();
 }

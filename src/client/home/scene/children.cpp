@@ -16,10 +16,10 @@
 #include "core/baby/baby.h"
 #include "core/baby/constants.h"
 #include "core/baby/record.h"
-#include "core/core.h"
 #include "core/me/babies.h"
 #include "core/me/costumes.h"
 #include "core/me/me.h"
+#include "core/view.h"
 
 namespace perlan::client {
 namespace {

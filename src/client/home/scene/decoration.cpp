@@ -8,9 +8,9 @@
 #include "client/scene/selection_rows.h"
 #include "client/ui/ui.h"
 #include "core/bestie/constants.h"
-#include "core/core.h"
 #include "core/item/item.h"
 #include "core/me/me.h"
+#include "core/view.h"
 
 namespace perlan::client {
 namespace {

@@ -12,7 +12,6 @@
 #include "client/star/windows.h"
 #include "client/ui/ui.h"
 #include "common/math.h"
-#include "core/core.h"
 #include "core/item/item.h"
 #include "core/me/me.h"
 #include "core/message/message.h"
@@ -25,6 +24,7 @@
 #include "core/star/protocol.h"
 #include "core/star/record.h"
 #include "core/star/star.h"
+#include "core/view.h"
 
 namespace perlan::client {
 namespace {
@@ -193,7 +193,7 @@ void HomeFamily::OnStarGreet() {
 
 namespace {
 
-std::string_view SpouseName(const core::Core& core) {
+std::string_view SpouseName(const core::View& core) {
   const std::optional<int> spouse = core.me.GetMarriedStar();
   const core::StarSetting* star = spouse ? core.star.GetStarSetting(*spouse) : nullptr;
   const core::NpcSetting* npc = star ? core.npc.GetNpcSetting(star->npcid) : nullptr;

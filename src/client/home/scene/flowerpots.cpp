@@ -9,10 +9,10 @@
 #include "client/scene/scene.h"
 #include "client/scene/selection_rows.h"
 #include "client/ui/ui.h"
-#include "core/core.h"
 #include "core/item/item.h"
 #include "core/me/me.h"
 #include "core/task/record.h"
+#include "core/view.h"
 #include "core/vip/vip.h"
 
 namespace perlan::client {

@@ -5,10 +5,10 @@
 #include "client/home/scene/home_scene.h"
 #include "client/scene/scene.h"
 #include "client/ui/ui.h"
-#include "core/core.h"
 #include "core/guide/constants.h"
 #include "core/me/me.h"
 #include "core/task/record.h"
+#include "core/view.h"
 
 namespace perlan::client {
 namespace {

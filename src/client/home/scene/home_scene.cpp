@@ -8,9 +8,9 @@
 #include "client/scene/scene.h"
 #include "client/wedding/wedding.h"
 #include "core/bestie/constants.h"
-#include "core/core.h"
 #include "core/home/home.h"
 #include "core/me/me.h"
+#include "core/view.h"
 
 namespace perlan::client {
 namespace {

@@ -8,11 +8,11 @@
 #include "client/scene/scene.h"
 #include "client/scene/selection_rows.h"
 #include "client/ui/ui.h"
-#include "core/core.h"
 #include "core/me/me.h"
 #include "core/npc/npc.h"
 #include "core/pet/pet.h"
 #include "core/player/player.h"
+#include "core/view.h"
 
 namespace perlan::client {
 namespace {

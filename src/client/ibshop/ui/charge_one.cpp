@@ -3,9 +3,9 @@
 #include "client/ibshop/ui/screens.h"
 #include "client/ibshop/windows.h"
 #include "client/ui/screen.h"
-#include "core/core.h"
 #include "core/ibshop/ibshop.h"
 #include "core/money_history/money_history.h"
+#include "core/view.h"
 
 namespace perlan::client {
 namespace {

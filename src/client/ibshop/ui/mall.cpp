@@ -7,11 +7,11 @@
 #include "client/scene/scene.h"
 #include "client/ui/screen.h"
 #include "core/activity/constants.h"
-#include "core/core.h"
 #include "core/ibshop/ibshop.h"
 #include "core/me/me.h"
 #include "core/money_history/money_history.h"
 #include "core/recharge_bonus/recharge_bonus.h"
+#include "core/view.h"
 #include "core/vip/vip.h"
 
 namespace perlan::client {

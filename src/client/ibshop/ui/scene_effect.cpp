@@ -11,9 +11,9 @@
 #include "client/ui/screen.h"
 #include "common/time.h"
 #include "core/activity/protocol.h"
-#include "core/core.h"
 #include "core/me/me.h"
 #include "core/player/player.h"
+#include "core/view.h"
 
 namespace perlan::client {
 namespace {

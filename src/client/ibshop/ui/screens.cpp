@@ -2,8 +2,8 @@
 
 #include "client/game.h"
 #include "client/runtime/client.h"
-#include "core/core.h"
 #include "core/ibshop/ibshop.h"
+#include "core/view.h"
 
 namespace perlan::client {
 

@@ -5,8 +5,8 @@
 #include "client/scene/scene.h"
 #include "client/ui/screen.h"
 #include "core/activity/constants.h"
-#include "core/core.h"
 #include "core/me/me.h"
+#include "core/view.h"
 #include "core/vip/vip.h"
 
 namespace perlan::client {

@@ -17,13 +17,13 @@
 #include "client/shared/price_question.h"
 #include "common/time.h"
 #include "core/bestie/bestie.h"
-#include "core/core.h"
 #include "core/item/item.h"
 #include "core/me/me.h"
 #include "core/npc/npc.h"
 #include "core/player/player.h"
 #include "core/shop/shop.h"
 #include "core/star/star.h"
+#include "core/view.h"
 #include "core/vip/vip.h"
 
 namespace perlan::client {

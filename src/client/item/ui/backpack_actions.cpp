@@ -10,10 +10,10 @@
 #include "client/update/update.h"
 #include "common/time.h"
 #include "core/baby/constants.h"
-#include "core/core.h"
 #include "core/item/item.h"
 #include "core/jigsaw/jigsaw.h"
 #include "core/me/me.h"
+#include "core/view.h"
 
 namespace perlan::client {
 namespace {

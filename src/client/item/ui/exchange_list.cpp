@@ -9,10 +9,10 @@
 #include "client/shared/pager.h"
 #include "client/ui/screen.h"
 #include "core/avatar/settings.h"
-#include "core/core.h"
 #include "core/item/item.h"
 #include "core/lottery/lottery.h"
 #include "core/me/me.h"
+#include "core/view.h"
 
 namespace perlan::client {
 namespace {

@@ -10,9 +10,9 @@
 #include "client/shared/goods_view.h"
 #include "client/shared/price_question.h"
 #include "client/ui/screen.h"
-#include "core/core.h"
 #include "core/item/item.h"
 #include "core/me/me.h"
+#include "core/view.h"
 
 namespace perlan::client {
 namespace {

@@ -13,8 +13,8 @@
 #include "client/scene/scene.h"
 #include "client/ui/screen.h"
 #include "client/update/update.h"
-#include "core/core.h"
 #include "core/me/me.h"
+#include "core/view.h"
 
 namespace perlan::client {
 namespace {

@@ -13,7 +13,6 @@
 #include "client/ui/screen.h"
 #include "core/activity/activity.h"
 #include "core/avatar/settings.h"
-#include "core/core.h"
 #include "core/dress/constants.h"
 #include "core/garden/constants.h"
 #include "core/guild/guild.h"
@@ -22,6 +21,7 @@
 #include "core/me/me.h"
 #include "core/npc/npc.h"
 #include "core/star/star.h"
+#include "core/view.h"
 
 namespace perlan::client {
 namespace {

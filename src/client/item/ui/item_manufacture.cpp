@@ -6,10 +6,10 @@
 #include "client/shared/goods_view.h"
 #include "client/shared/price_question.h"
 #include "core/avatar/avatar.h"
-#include "core/core.h"
 #include "core/item/item.h"
 #include "core/me/me.h"
 #include "core/npc/npc.h"
+#include "core/view.h"
 
 namespace perlan::client {
 namespace {

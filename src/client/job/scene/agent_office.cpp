@@ -19,7 +19,7 @@ constexpr int SCRIPT_POP_ID = 0;
 constexpr Point SCRIPT_POINT{0.264087, 0.479818};
 constexpr int HINT_LAYER = 1;
 
-bool IsGuideStep(const core::Core& core, std::initializer_list<int> steps) {
+bool IsGuideStep(const core::View& core, std::initializer_list<int> steps) {
   return core.me.GetPlayerSex() == core::PLAYER_FEMALE &&
          std::ranges::find(steps, core.me.GetGuideInfo()) != steps.end();
 }

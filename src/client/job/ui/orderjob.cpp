@@ -11,11 +11,11 @@
 #include "common/math.h"
 #include "core/baby/baby.h"
 #include "core/baby/constants.h"
-#include "core/core.h"
 #include "core/guide/constants.h"
 #include "core/job/job.h"
 #include "core/me/me.h"
 #include "core/stage/record.h"
+#include "core/view.h"
 
 namespace perlan::client {
 namespace {

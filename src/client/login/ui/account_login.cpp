@@ -5,7 +5,7 @@
 #include "client/login/windows.h"
 #include "client/runtime/web.h"
 #include "client/ui/screen.h"
-#include "core/core.h"
+#include "core/view.h"
 #include "host/channel.h"
 #include "host/config.h"
 #include "host/files.h"

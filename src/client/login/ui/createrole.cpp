@@ -8,8 +8,8 @@
 #include "client/runtime/client.h"
 #include "client/shared/input_box.h"
 #include "client/ui/screen.h"
-#include "core/core.h"
 #include "core/player/player.h"
+#include "core/view.h"
 #include "host/channel.h"
 #include "host/config.h"
 

@@ -8,7 +8,7 @@
 #include "client/update/update.h"
 #include "common/misc.h"
 #include "common/time.h"
-#include "core/core.h"
+#include "core/view.h"
 #include "host/app.h"
 #include "host/channel.h"
 #include "host/config.h"

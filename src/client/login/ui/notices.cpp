@@ -4,7 +4,7 @@
 #include "client/ui/cells.h"
 #include "client/ui/screen.h"
 #include "common/time.h"
-#include "core/core.h"
+#include "core/view.h"
 
 namespace perlan::client {
 namespace {

@@ -3,7 +3,7 @@
 #include "client/login/ui/screens.h"
 #include "client/login/windows.h"
 #include "client/ui/screen.h"
-#include "core/core.h"
+#include "core/view.h"
 #include "host/config.h"
 
 namespace perlan::client {

@@ -11,12 +11,12 @@
 #include "client/task/windows.h"
 #include "client/ui/screen.h"
 #include "core/baby/record.h"
-#include "core/core.h"
 #include "core/me/me.h"
 #include "core/player/player.h"
 #include "core/stage/record.h"
 #include "core/task/constants.h"
 #include "core/task/protocol.h"
+#include "core/view.h"
 
 namespace perlan::client {
 namespace {

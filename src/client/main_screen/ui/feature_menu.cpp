@@ -31,13 +31,13 @@
 #include "common/time.h"
 #include "core/bee/bee.h"
 #include "core/bestie/constants.h"
-#include "core/core.h"
 #include "core/dress/dress.h"
 #include "core/garden/constants.h"
 #include "core/garden/record.h"
 #include "core/guild/record.h"
 #include "core/me/me.h"
 #include "core/task/record.h"
+#include "core/view.h"
 
 namespace perlan::client {
 namespace {

@@ -32,7 +32,6 @@
 #include "client/update/update.h"
 #include "common/time.h"
 #include "core/bee/bee.h"
-#include "core/core.h"
 #include "core/dress/constants.h"
 #include "core/guild/record.h"
 #include "core/me/me.h"
@@ -40,6 +39,7 @@
 #include "core/return_back/record.h"
 #include "core/task/record.h"
 #include "core/task/task.h"
+#include "core/view.h"
 
 namespace perlan::client {
 namespace {

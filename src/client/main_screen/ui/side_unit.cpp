@@ -14,8 +14,8 @@
 #include "common/time.h"
 #include "core/bee/bee.h"
 #include "core/bestie/constants.h"
-#include "core/core.h"
 #include "core/me/me.h"
+#include "core/view.h"
 #include "host/config.h"
 
 namespace perlan::client {

@@ -16,7 +16,6 @@
 #include "core/bee/constants.h"
 #include "core/bestie/bestie.h"
 #include "core/bestie/constants.h"
-#include "core/core.h"
 #include "core/date/date.h"
 #include "core/date/record.h"
 #include "core/date/settings.h"
@@ -31,6 +30,7 @@
 #include "core/npc/npc.h"
 #include "core/party/record.h"
 #include "core/star/star.h"
+#include "core/view.h"
 #include "host/config.h"
 
 namespace perlan::client {

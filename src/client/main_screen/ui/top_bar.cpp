@@ -7,11 +7,11 @@
 #include "client/scene/scene.h"
 #include "client/task/task.h"
 #include "client/ui/screen.h"
-#include "core/core.h"
 #include "core/ibshop/ibshop.h"
 #include "core/me/me.h"
 #include "core/recharge_bonus/recharge_bonus.h"
 #include "core/task/record.h"
+#include "core/view.h"
 
 namespace perlan::client {
 namespace {

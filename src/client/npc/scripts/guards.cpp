@@ -24,12 +24,12 @@
 namespace perlan::client {
 namespace {
 
-std::string RankName(const core::Core& core, int rank) {
+std::string RankName(const core::View& core, int rank) {
   const core::RankSetting* row = core.player.GetRankSetting(rank);
   return row ? row->name : Text(rank);
 }
 
-int PlayerRank(const core::Core& core) { return core.me.GetBaseAttrib().nRank; }
+int PlayerRank(const core::View& core) { return core.me.GetBaseAttrib().nRank; }
 
 // The rank that the date spot of a scene asks of a guest who comes alone.
 int SpotRank(const Game& game, std::string_view scene) {

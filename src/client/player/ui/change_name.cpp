@@ -5,8 +5,8 @@
 #include "client/player/windows.h"
 #include "client/shared/input_box.h"
 #include "client/ui/screen.h"
-#include "core/core.h"
 #include "core/me/me.h"
+#include "core/view.h"
 
 namespace perlan::client {
 namespace {

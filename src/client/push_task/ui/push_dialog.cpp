@@ -9,9 +9,9 @@
 #include "client/scene/scene.h"
 #include "client/task/task.h"
 #include "client/ui/screen.h"
-#include "core/core.h"
 #include "core/me/me.h"
 #include "core/task/task.h"
+#include "core/view.h"
 #include "core/vip/vip.h"
 
 namespace perlan::client {

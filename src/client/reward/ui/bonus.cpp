@@ -4,10 +4,10 @@
 #include "client/reward/windows.h"
 #include "client/ui/screen.h"
 #include "core/avatar/avatar.h"
-#include "core/core.h"
 #include "core/item/item.h"
 #include "core/me/me.h"
 #include "core/player/player.h"
+#include "core/view.h"
 
 namespace perlan::client {
 namespace {

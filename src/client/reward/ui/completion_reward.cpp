@@ -7,8 +7,8 @@
 #include "client/runtime/client.h"
 #include "client/scene/scene.h"
 #include "client/ui/screen.h"
-#include "core/core.h"
 #include "core/star/star.h"
+#include "core/view.h"
 
 namespace perlan::client {
 namespace {

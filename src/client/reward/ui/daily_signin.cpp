@@ -9,10 +9,10 @@
 #include "core/activity/constants.h"
 #include "core/activity/protocol.h"
 #include "core/avatar/avatar.h"
-#include "core/core.h"
 #include "core/daily_reward/daily_reward.h"
 #include "core/item/item.h"
 #include "core/me/me.h"
+#include "core/view.h"
 
 namespace perlan::client {
 namespace {
@@ -38,7 +38,7 @@ SigninReward ToReward(const core::DailySigninSetting& row) {
 }
 
 // The days already signed this month, from a record of this month only.
-std::set<int> SignedDays(const core::Core& core, const CalendarTime& today) {
+std::set<int> SignedDays(const core::View& core, const CalendarTime& today) {
   const auto& record = core.me.GetActivityInfo().tbSigninReward;
   if (!record) return {};
   const CalendarTime signedAt = Time::BuildTime(core.calendar, record->tbTime);

@@ -5,9 +5,9 @@
 #include "client/scene/scene.h"
 #include "client/ui/screen.h"
 #include "core/activity/protocol.h"
-#include "core/core.h"
 #include "core/daily_reward/daily_reward.h"
 #include "core/gift/gift.h"
+#include "core/view.h"
 
 namespace perlan::client {
 namespace {

@@ -7,11 +7,11 @@
 #include "core/avatar/avatar.h"
 #include "core/baby/constants.h"
 #include "core/chat_pop/chat_pop.h"
-#include "core/core.h"
 #include "core/item/item.h"
 #include "core/me/me.h"
 #include "core/player/player.h"
 #include "core/present/present.h"
+#include "core/view.h"
 #include "host/sound.h"
 
 namespace perlan::client {
@@ -31,10 +31,10 @@ struct Step {
 };
 
 // The order in which the fields are shown. Each row takes its field out of the record when it shows it.
-using Taker = std::function<std::optional<Step>(const core::Core&, RewardRecord&)>;
+using Taker = std::function<std::optional<Step>(const core::View&, RewardRecord&)>;
 
 Taker Amount(Number RewardRecord::*field, const char* icon, const char* word) {
-  return [=](const core::Core&, RewardRecord& record) -> std::optional<Step> {
+  return [=](const core::View&, RewardRecord& record) -> std::optional<Step> {
     const Number amount = std::exchange(record.*field, 0);
     if (amount <= 0) return {};
     return Step{icon, {}, Text(word, "×", amount)};
@@ -42,20 +42,20 @@ Taker Amount(Number RewardRecord::*field, const char* icon, const char* word) {
 }
 
 Taker Favor(std::optional<Number> RewardRecord::*field, const char* adviser) {
-  return [=](const core::Core&, RewardRecord& record) -> std::optional<Step> {
+  return [=](const core::View&, RewardRecord& record) -> std::optional<Step> {
     const std::optional<Number> amount = std::exchange(record.*field, std::nullopt);
     if (!amount) return {};
     return Step{FRIENDLY_ICON, {}, Text(adviser, "友好度", "×", *amount)};
   };
 }
 
-std::string CostumeName(const core::Core& core, int costumeId) {
+std::string CostumeName(const core::View& core, int costumeId) {
   const core::CostumeSetting* costume = core.avatar.GetCostumeSetting(costumeId);
   return costume ? costume->name : "";
 }
 
 Taker Costume(std::optional<int> RewardRecord::*field) {
-  return [=](const core::Core& core, RewardRecord& record) -> std::optional<Step> {
+  return [=](const core::View& core, RewardRecord& record) -> std::optional<Step> {
     const std::optional<int> id = std::exchange(record.*field, std::nullopt);
     if (!id) return {};
     return Step{COSTUME_ICON, {}, CostumeName(core, *id)};
@@ -63,13 +63,13 @@ Taker Costume(std::optional<int> RewardRecord::*field) {
 }
 
 // A frame is drawn on the viewer's own rank badge.
-Step FrameStep(const core::Core& core, int frameId, bool sound) {
+Step FrameStep(const core::View& core, int frameId, bool sound) {
   const core::PhotoFrameSetting* frame = core.player.GetPhotoFrameSetting(frameId);
   return {Text("image/ui/player/round_rank_", core.me.GetBaseAttrib().nRank, "_size_1"),
           frame ? std::optional(frame->picture + "_size_1") : std::nullopt, frame ? frame->name : "", sound};
 }
 
-Step ItemStep(const core::Core& core, const Item& items, int itemId, std::optional<int> count) {
+Step ItemStep(const core::View& core, const Item& items, int itemId, std::optional<int> count) {
   const core::ItemSetting* item = core.item.GetItemSetting(itemId);
   if (item && item->type == core::ITEM_TYPE_PHOTO_FRAME && item->photo_frame) {
     return FrameStep(core, *item->photo_frame, true);
@@ -107,7 +107,7 @@ std::vector<Taker> Takers(const Item& items) {
   return {
       Amount(&RewardRecord::nExp, "image/ui/common/exp_reward_size_2", "经验"),
       Amount(&RewardRecord::nFame, "image/ui/common/fame_reward_size_2", "名望"),
-      [](const core::Core&, RewardRecord& record) -> std::optional<Step> {
+      [](const core::View&, RewardRecord& record) -> std::optional<Step> {
         const Number amount = std::exchange(record.nAdviserFame, 0);
         if (amount <= 0) return {};
         return Step{"image/ui/common/fame_reward_size_2", {}, Text("顾问收益(", record.dAdviserRate, ")名望×", amount)};
@@ -120,17 +120,17 @@ std::vector<Taker> Takers(const Item& items) {
       Amount(&RewardRecord::nGuildMoney, GUILD_COIN_ICON, "学院币"),
       Amount(&RewardRecord::nExtraGuildMoney, GUILD_COIN_ICON, "额外奖励学院币"),
       Costume(&RewardRecord::nCostumeId),
-      [&items](const core::Core& core, RewardRecord& record) -> std::optional<Step> {
+      [&items](const core::View& core, RewardRecord& record) -> std::optional<Step> {
         const std::optional<int> id = std::exchange(record.nItemId, std::nullopt);
         if (!id) return {};
         return ItemStep(core, items, *id, std::exchange(record.nItemCount, std::nullopt));
       },
-      [](const core::Core& core, RewardRecord& record) -> std::optional<Step> {
+      [](const core::View& core, RewardRecord& record) -> std::optional<Step> {
         const std::optional<int> id = std::exchange(record.nPhotoFrame, std::nullopt);
         if (!id) return {};
         return FrameStep(core, *id, false);
       },
-      [](const core::Core& core, RewardRecord& record) -> std::optional<Step> {
+      [](const core::View& core, RewardRecord& record) -> std::optional<Step> {
         const std::optional<int> id = std::exchange(record.nChatPop, std::nullopt);
         if (!id) return {};
         const core::ChatPopSetting* pop = core.chat_pop.GetChatPopSetting(*id);
@@ -138,26 +138,26 @@ std::vector<Taker> Takers(const Item& items) {
         return Step{pop->img_frame_left, pop->img_adorn.value_or(""), {}, false};
       },
       Costume(&RewardRecord::nStarCostumeId),
-      [](const core::Core& core, RewardRecord& record) -> std::optional<Step> {
+      [](const core::View& core, RewardRecord& record) -> std::optional<Step> {
         const std::optional<int> id = std::exchange(record.nPresentId, std::nullopt);
         if (!id) return {};
         const core::PresentSetting* present = core.present.GetPresentSetting(*id);
         return Step{present ? present->icon : "", {}, present ? present->name : ""};
       },
       Costume(&RewardRecord::nBabyCostumeId),
-      [](const core::Core& core, RewardRecord& record) -> std::optional<Step> {
+      [](const core::View& core, RewardRecord& record) -> std::optional<Step> {
         if (record.tbCostumeList.empty()) return {};
         const int id = record.tbCostumeList.front();
         record.tbCostumeList.erase(record.tbCostumeList.begin());
         return Step{COSTUME_ICON, {}, CostumeName(core, id)};
       },
-      [&items](const core::Core& core, RewardRecord& record) -> std::optional<Step> {
+      [&items](const core::View& core, RewardRecord& record) -> std::optional<Step> {
         if (record.tbItemList.empty()) return {};
         const core::ItemStack stack = record.tbItemList.front();
         record.tbItemList.erase(record.tbItemList.begin());
         return ItemStep(core, items, stack.id, stack.count > 0 ? std::optional(stack.count) : std::nullopt);
       },
-      [](const core::Core&, RewardRecord& record) -> std::optional<Step> {
+      [](const core::View&, RewardRecord& record) -> std::optional<Step> {
         const Number amount = std::exchange(record.nBabySkillExp, 0);
         if (amount <= 0) return {};
         return Step{SkillIcon(record.nBabyType), {}, Text(SkillName(record.nBabyType), "×", amount)};

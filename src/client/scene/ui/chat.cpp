@@ -6,8 +6,8 @@
 #include "client/scene/scene.h"
 #include "client/task_guide/task_guide.h"
 #include "client/ui/screen.h"
-#include "core/core.h"
 #include "core/me/me.h"
+#include "core/view.h"
 
 namespace perlan::client {
 namespace {

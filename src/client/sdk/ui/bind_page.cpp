@@ -5,8 +5,8 @@
 #include "client/sdk/ui/screens.h"
 #include "client/sdk/windows.h"
 #include "client/ui/screen.h"
-#include "core/core.h"
 #include "core/me/me.h"
+#include "core/view.h"
 #include "host/config.h"
 
 namespace perlan::client {

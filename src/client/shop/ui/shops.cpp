@@ -12,8 +12,8 @@
 #include "client/update/update.h"
 #include "core/activity/constants.h"
 #include "core/avatar/settings.h"
-#include "core/core.h"
 #include "core/me/me.h"
+#include "core/view.h"
 
 namespace perlan::client {
 namespace {

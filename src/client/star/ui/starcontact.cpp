@@ -16,7 +16,6 @@
 #include "client/ui/screen.h"
 #include "client/update/update.h"
 #include "common/math.h"
-#include "core/core.h"
 #include "core/date/record.h"
 #include "core/job/record.h"
 #include "core/me/me.h"
@@ -24,6 +23,7 @@
 #include "core/message/record.h"
 #include "core/star/star.h"
 #include "core/task/record.h"
+#include "core/view.h"
 
 namespace perlan::client {
 namespace {

@@ -4,9 +4,9 @@
 #include "client/star/ui/screens.h"
 #include "client/star/windows.h"
 #include "client/ui/screen.h"
-#include "core/core.h"
 #include "core/npc/npc.h"
 #include "core/star/star.h"
+#include "core/view.h"
 
 namespace perlan::client {
 namespace {

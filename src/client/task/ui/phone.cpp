@@ -6,9 +6,9 @@
 #include "client/task/ui/screens.h"
 #include "client/task/windows.h"
 #include "client/ui/screen.h"
-#include "core/core.h"
 #include "core/me/me.h"
 #include "core/npc/npc.h"
+#include "core/view.h"
 #include "host/sound.h"
 
 namespace perlan::client {

@@ -6,9 +6,9 @@
 #include "client/task/windows.h"
 #include "client/ui/screen.h"
 #include "common/time.h"
-#include "core/core.h"
 #include "core/me/me.h"
 #include "core/task/task.h"
+#include "core/view.h"
 
 namespace perlan::client {
 namespace {

@@ -9,10 +9,10 @@
 #include "client/ui/rich_text.h"
 #include "client/ui/screen.h"
 #include "core/avatar/avatar.h"
-#include "core/core.h"
 #include "core/item/item.h"
 #include "core/me/me.h"
 #include "core/task/task.h"
+#include "core/view.h"
 
 namespace perlan::client {
 namespace {

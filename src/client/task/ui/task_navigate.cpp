@@ -9,8 +9,8 @@
 #include "client/task/ui/screens.h"
 #include "client/task/windows.h"
 #include "client/ui/screen.h"
-#include "core/core.h"
 #include "core/me/me.h"
+#include "core/view.h"
 
 namespace perlan::client {
 namespace {

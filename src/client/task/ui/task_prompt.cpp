@@ -4,8 +4,8 @@
 #include "client/task/ui/screens.h"
 #include "client/task/windows.h"
 #include "client/ui/screen.h"
-#include "core/core.h"
 #include "core/task/task.h"
+#include "core/view.h"
 
 namespace perlan::client {
 namespace {

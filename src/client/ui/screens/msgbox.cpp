@@ -3,8 +3,8 @@
 #include "client/shared/countdown.h"
 #include "client/ui/screen.h"
 #include "client/ui/screens/screens.h"
-#include "core/core.h"
 #include "core/me/me.h"
+#include "core/view.h"
 
 namespace perlan::client {
 namespace {
