@@ -15,6 +15,7 @@
 #include "client/ui/ui.h"
 #include "client/ui/window_list.h"
 #include "core/guide/constants.h"
+#include "core/me/drops.h"
 #include "core/me/me.h"
 #include "support/client/journey.h"
 
@@ -145,6 +146,20 @@ TEST_F(TerminalTest, AfterADroppedLinkTheTitleScreenNamesTheZone) {
   ASSERT_TRUE(IsOpen(UI_MAINMENU));
   EXPECT_THAT(TextOf(UI_MAINMENU, "TxtZone"), Not(HasSubstr("正在连接")));
   EXPECT_THAT(TextOf(UI_MAINMENU, "TxtZone"), HasSubstr("区"));
+}
+
+// A reward on the ground is named as the game names it when it is picked, and a figure alone on a screen after the
+// name that its layout gives it.
+TEST_F(TerminalTest, RewardsAndFiguresAreNamed) {
+  Login(PastGuideSave());
+  Wait({.seconds = 3});
+  const int layer = host.scenes.layerOffsets.begin()->first;
+  host.scenes.AddReward("image/scene/obj/money1_3", host::Spot{layer, 0.5, 0.5},
+                        Encode(core::DropRecord{core::PLAYER_DROP_MONEY1, 400}), std::nullopt);
+  host.scenes.AddReward("image/scene/obj/mystery", host::Spot{layer, 0.6, 0.5}, Value("not a drop"), std::nullopt);
+  EXPECT_THAT(Screen(), HasSubstr("+400现金 <money1_3> (drop/1)"));
+  EXPECT_THAT(Screen(), HasSubstr("mystery ×null (drop/2)"));
+  EXPECT_THAT(Screen(), HasSubstr(Text("\n  现金 ", core().me.GetBaseAttrib().nMoney1, "\n")));
 }
 
 TEST_F(TerminalTest, AWrongCommandChangesNothing) {

@@ -61,6 +61,8 @@ class Player final : public Group {
 
   // The rewards on the ground of a scene layer.
   void ShowAnimateRewardText(int layer, Number x, Number y, const core::DropRecord& drop);
+  // The words that float up when a reward is picked: "+400现金", "玫瑰×2".
+  std::string RewardWords(const core::DropRecord& drop) const;
   void OnPickReward(int layer, Number x, Number y, const core::DropRecord& drop);
   void OnObjStartFly(int layer, Number x, Number y, const core::DropRecord& drop);
   void OnObjFlyOver(const core::DropRecord& drop);

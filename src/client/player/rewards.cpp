@@ -75,6 +75,8 @@ std::optional<SearchDrop> Player::SearchObj() {
   return SearchDrop{FINDS[type], core::PLAYER_SEARCH_DROP[type]};
 }
 
+std::string Player::RewardWords(const core::DropRecord& drop) const { return RewardText(core, drop); }
+
 void Player::ShowAnimateRewardText(int layer, Number x, Number y, const core::DropRecord& drop) {
   game.host.scenes.ShowFloatingText(RewardText(core, drop), {layer, x, y});
 }

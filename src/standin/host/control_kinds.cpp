@@ -10,9 +10,23 @@ namespace {
 constexpr Number ANIMATION_SECONDS = 0.5;
 constexpr int LINES_A_PAGE = 3;
 
+// Figures such as "400", "25/28" or "+5".
+bool IsFigure(std::string_view text) {
+  return !text.empty() && text.find_first_not_of("0123456789./+-%×") == std::string_view::npos &&
+         text.find_first_of("0123456789") != std::string_view::npos;
+}
+
 class TextControl final : public Control, public host::TextWidget {
  public:
-  using Control::Control;
+  TextControl(LoadedFrame& frame, const LayoutControl& layout)
+      : Control(frame, layout), caption_(IsFigure(layout.label) ? "" : layout.label) {}
+
+  // A figure alone is shown after the name that the layout gives it: "现金 400".
+  void Show(Sheet& sheet) override {
+    const std::string content = Content();
+    if (content.empty()) return;
+    sheet.Line(IsFigure(content) && !caption_.empty() && content != caption_ ? Text(caption_, " ", content) : content);
+  }
 
   void SetTxt(std::string_view text) override {
     layout_.label = text;
@@ -48,6 +62,7 @@ class TextControl final : public Control, public host::TextWidget {
   Number GetTxtWidth() const override { return MeasureText(layout_.label, 0).width; }
 
  private:
+  const std::string caption_;
   int serial_ = 0;
   EventId turn_ = 0;
 };

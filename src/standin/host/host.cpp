@@ -4,10 +4,12 @@
 
 #include "client/game.h"
 #include "client/login/login.h"
+#include "client/player/player.h"
 #include "client/runtime/client.h"
 #include "client/scene/scene.h"
 #include "client/ui/ui.h"
 #include "common/time.h"
+#include "core/me/drops.h"
 #include "core/me/me.h"
 #include "core/player/player_info.h"
 #include "core/view.h"
@@ -68,6 +70,16 @@ Host::Host(Host& first, const HostOptions& options)
 
 void Host::Connect() {
   link.beforeLogout = [this] { CompareRecords(); };
+  // A reward that the game would not name, or data that isn't a drop, shows its picture alone.
+  scenes.rewardWords = [this](const Value& data) -> std::string {
+    const std::optional<core::DropRecord> drop = TryDecode<core::DropRecord>(data);
+    if (!drop || !IsRunning()) return "";
+    try {
+      return game_->player.RewardWords(*drop);
+    } catch (const Error&) {
+      return "";
+    }
+  };
   AddAnswers({server, web, config, channel});
 }
 

@@ -133,7 +133,10 @@ void Scenes::ShowRewards(Page& page) {
   for (const auto& [id, reward] : rewards) {
     if (reward.flight) continue;
     const Value& info = reward.data["info"];
-    const std::string label = Text(ShortName(reward.image), " ×", Content(info.AsRecord() ? info["num"] : info));
+    const std::string words = rewardWords ? rewardWords(reward.data) : "";
+    const std::string label = words.empty()
+                                  ? Text(ShortName(reward.image), " ×", Content(info.AsRecord() ? info["num"] : info))
+                                  : Text(words, " <", ShortName(reward.image), ">");
     line.push_back(
         page.Offer({"scene", Text("drop/", line.size() + 1), label, [this, id = id] { Pick(id); }, Holder()}));
   }

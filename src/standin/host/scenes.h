@@ -134,6 +134,8 @@ class Scenes final : public host::Scenes, public View {
   std::map<SceneId, Bar> bars;
   std::map<int, Reward> rewards;
   std::vector<std::string> floatingTexts;  // of this scene, oldest first
+  // The game's own words for a reward on the ground, from the data that it lies with; empty when there are none.
+  std::function<std::string(const Value&)> rewardWords;
   Number zoom = 1;
 
  private:

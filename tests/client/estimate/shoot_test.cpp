@@ -226,8 +226,8 @@ TEST_F(Shoot, TheResultShowsItsStarsThenTheRewards) {
   Tap("BtnOk");
   EXPECT_TRUE(ended);
   // 25 and the bonus of 3, in piles.
-  EXPECT_THAT(Screen(), HasSubstr("fame2 ×20"));
-  EXPECT_THAT(Screen(), HasSubstr("fame1 ×3"));
+  EXPECT_THAT(Screen(), HasSubstr("+20名望 <fame2>"));
+  EXPECT_THAT(Screen(), HasSubstr("+3名望 <fame1>"));
 }
 
 // The free shoot again lets its player skip the briefing that she heard before; the next role on the device has heard

@@ -59,7 +59,7 @@ TEST_F(PetsAtHome, APetIsBoughtAtHomeThenFedAndCaredFor) {
   EXPECT_TRUE(Stands("npc/4401"));
   EXPECT_FALSE(CanTap("pop/201"));
   EXPECT_TRUE(CanTap("pop/100"));
-  EXPECT_THAT(Screen(), HasSubstr("fame2 ×10 (drop/1)"));
+  EXPECT_THAT(Screen(), HasSubstr("+10名望 <fame2> (drop/1)"));
   Tap("drops");
 
   // A new cat is hungry; it eats, and may be cared for at once.

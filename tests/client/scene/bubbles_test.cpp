@@ -81,8 +81,8 @@ TEST_F(SceneBubbles, ATaskBubbleCostsEnergyPerTapAndPaysWhenItsTapsAreDone) {
   EXPECT_EQ(base().nEnergy, energy - 1);
   EXPECT_EQ(Sent("do_touchpop").size(), 1);
   // One cash for the tap, and the bubble's own rewards for the last one; then the next bubble of the group.
-  EXPECT_THAT(Screen(), HasSubstr("money1_1 ×1"));
-  EXPECT_THAT(Screen(), HasSubstr("exp1 ×4"));
+  EXPECT_THAT(Screen(), HasSubstr("+1现金 <money1_1>"));
+  EXPECT_THAT(Screen(), HasSubstr("+4经验 <exp1>"));
   EXPECT_TRUE(CanTap("pop/20003"));
   const Number cash = base().nMoney1;
   Tap("drops");
