@@ -1,6 +1,7 @@
 #include "core/baby/baby.h"
 
 #include "core/rules.h"
+#include "core/shared/daily_count.h"
 
 namespace perlan::core {
 namespace {
@@ -108,13 +109,13 @@ const BabyStatus* Baby::GetBabyStatus(Sex sex) const { return Find(state().tbBab
 bool Baby::CanOrderBabyJob(TimeStamp time) const {
   if (!core.me.IsBabyGrowUp()) return false;
   const std::optional<BabyJobRecord>& job = state().tbBabyJob;
-  return !job || Time::CompareDay(time, job->tbTime) != 0 || job->nCount < BABY_ORDERJOB_TIMES_MAX;
+  return !job || DailyCount<Resets::OnOtherDay>::On(job->nCount, job->tbTime, time) < BABY_ORDERJOB_TIMES_MAX;
 }
 
 bool Baby::OrderJob(TimeStamp time) {
   if (!CanOrderBabyJob(time)) return false;
   std::optional<BabyJobRecord>& job = state().tbBabyJob;
-  const int today = job && Time::CompareDay(time, job->tbTime) == 0 ? job->nCount : 0;
+  const int today = job ? DailyCount<Resets::OnOtherDay>::On(job->nCount, job->tbTime, time) : 0;
   job = {today + 1, time};
   return true;
 }

@@ -11,6 +11,7 @@
 #include "base/codec.h"
 #include "common/time.h"
 #include "core/baby/constants.h"
+#include "core/shared/daily_count.h"
 #include "core/shared/spent.h"
 
 namespace perlan::core {
@@ -103,7 +104,7 @@ struct DailySessions {
   TimeStamp tbLastTime;
   std::optional<Running> tbCur;
 
-  int CountOn(TimeStamp now) const { return Time::CompareDay(now, tbLastTime) == 0 ? nDailyNum : 0; }
+  int CountOn(TimeStamp now) const { return DailyCount<Resets::OnOtherDay>::On(nDailyNum, tbLastTime, now); }
 
   void Describe(auto& io) {
     io.Optional("num", nDailyNum);

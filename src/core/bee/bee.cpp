@@ -1,6 +1,7 @@
 #include "core/bee/bee.h"
 
 #include "core/rules.h"
+#include "core/shared/daily_count.h"
 
 namespace perlan::core {
 namespace {
@@ -78,7 +79,7 @@ Value Bee::OnSave(std::optional<TimeStamp> now) const {
   const BeeInfo& info = state().tbBee;
   SavedBee save{.bee_coin = info.nBeeCoin, .join_time = info.tbJoinTime};
   for (const auto& [account, time] : info.tbShowList) {
-    if (!now || Time::CompareDay(time, *now) >= 0) save.show_list.push_back({account, time});
+    if (!now || !IsNewDay(time, *now, Resets::OnLaterDay)) save.show_list.push_back({account, time});
   }
   return Encode(save);
 }

@@ -17,7 +17,7 @@ int DayOfMonth(const host::Calendar& calendar, TimeStamp time) { return Time::Bu
 // The rules never start the sequence: only a save that holds the record goes on with it.
 const LoginRewardSetting* DailyReward::CalcLoginReward(TimeStamp now) const {
   const std::optional<LoginRewardRecord>& last = state().tbLoginReward;
-  if (!last || Time::CompareDay(now, last->tbTime) == 0) return nullptr;
+  if (!last || !IsNewDay(last->tbTime, now, Resets::OnOtherDay)) return nullptr;
   return GetLoginRewardSetting(FloorToInt(last->nDay + 1.0));
 }
 

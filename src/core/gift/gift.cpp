@@ -3,6 +3,7 @@
 #include "core/achievement/constants.h"
 #include "core/activity/duty.h"
 #include "core/rules.h"
+#include "core/shared/daily_count.h"
 #include "core/vip/vip.h"
 
 namespace perlan::core {
@@ -35,7 +36,7 @@ const GiftHistoryEntry& CountBox(History& history, int giftId, TimeStamp now) {
 
 }  // namespace
 
-int GiftHistoryEntry::CountOn(TimeStamp now) const { return Time::CompareDay(now, tbTime) == 0 ? nDaily : 0; }
+int GiftHistoryEntry::CountOn(TimeStamp now) const { return DailyCount<Resets::OnOtherDay>::On(nDaily, tbTime, now); }
 
 void GiftSetting::Describe(Fields& io) {
   io.Required("id", id);

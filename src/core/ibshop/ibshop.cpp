@@ -45,7 +45,7 @@ std::optional<RechargeResult> IbShop::CalcRechargeReward(int goodsId, int amount
 
 int IbShop::GetBoughtToday(int goodsId, TimeStamp now) const {
   const IbGoodsCount* bought = Find(player().activity->tbBuyIbGoods, goodsId);
-  return bought && Time::CompareDay(now, bought->tbTime) == 0 ? bought->nNum : 0;
+  return bought ? DailyCount<Resets::OnOtherDay>::On(bought->nNum, bought->tbTime, now) : 0;
 }
 
 int IbShop::GetDailyLimit(int goodsId) const {

@@ -1,6 +1,7 @@
 #include "core/item/item.h"
 
 #include "core/rules.h"
+#include "core/shared/daily_count.h"
 
 namespace perlan::core {
 namespace {
@@ -134,7 +135,7 @@ const ItemUseRecord* Item::GetItemUseHis(int itemId) const {
 
 int Item::GetUsesToday(int itemId, TimeStamp now) const {
   const ItemUseRecord* uses = GetItemUseHis(itemId);
-  return uses && Time::CompareDay(now, uses->tbLastTime) == 0 ? uses->nNum : 0;
+  return uses ? DailyCount<Resets::OnOtherDay>::On(uses->nNum, uses->tbLastTime, now) : 0;
 }
 
 bool Item::HasMaterials(std::span<const ItemStack> materials) const {

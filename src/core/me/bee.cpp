@@ -11,13 +11,13 @@ const TextMap<TimeStamp>& MeBee::GetBeeShow() const { return player().bee->tbBee
 
 TextMap<TimeStamp> MeBee::GetBeeShow(TimeStamp now) const {
   TextMap<TimeStamp> today = GetBeeShow();
-  std::erase_if(today, [&](const auto& mark) { return Time::CompareDay(now, mark.second) != 0; });
+  std::erase_if(today, [&](const auto& mark) { return IsNewDay(mark.second, now, Resets::OnOtherDay); });
   return today;
 }
 
 bool MeBee::GetBeeShow(TimeStamp now, std::string_view account) const {
   const TimeStamp* marked = Find(GetBeeShow(), account);
-  return marked && Time::CompareDay(now, *marked) == 0;
+  return marked && !IsNewDay(*marked, now, Resets::OnOtherDay);
 }
 
 void MeBee::SetBeeShow(std::optional<TimeStamp> time, const std::string& account) {

@@ -27,7 +27,7 @@ Number SumOfPeriod(const std::map<int, T>& days, TimeStamp from, TimeStamp to, A
 int BoughtInPeriod(const host::Calendar& calendar, const RechargeLimit& limit, const TimedCount* last, TimeStamp now) {
   if (!last) return 0;
   const bool samePeriod = limit.type == RECHARGE_LIMIT_TYPE_DAILY
-                              ? Time::CompareDay(last->tbTime, now) == 0
+                              ? !IsNewDay(last->tbTime, now, Resets::OnOtherDay)
                               : Time::InDuringDate(last->tbTime, Time::MakeTime(calendar, limit.begin_date), {});
   return samePeriod ? last->nCount : 0;
 }

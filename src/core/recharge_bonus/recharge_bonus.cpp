@@ -113,7 +113,8 @@ bool RechargeBonus::CheckRechargeSpecialShow(int eventId, std::optional<int> pre
   if (!preId || state().tbRechargeSpecial.contains(eventId)) return true;
   const EventSetting* before = core.activity.GetEventSetting(event_type::RECHARGE_REWARD_SPECIAL, *preId);
   if (!before) return true;
-  if (const auto claimed = FindOr(state().tbRechargeSpecial, *preId).time) return Time::CompareDay(now, *claimed) > 0;
+  if (const auto claimed = FindOr(state().tbRechargeSpecial, *preId).time)
+    return IsNewDay(claimed, now, Resets::OnLaterDay);
   return before->Terms<RechargeRewardTerms>().IsOwned(core);
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/money_history/money_history.h"
 #include "core/rules.h"
+#include "core/shared/daily_count.h"
 
 namespace perlan::core {
 namespace {
@@ -77,7 +78,7 @@ void Return::OnLoad(const Saved& saved) {
 void Return::OnLogin(TimeStamp now) {
   std::optional<ReturnRecord>& record = player().return_back->tbReturn;
   if (!record) return;
-  if (Time::CompareDay(now, record->tbLastLoginTime) > 0) ++record->nLoginDay;
+  if (IsNewDay(record->tbLastLoginTime, now, Resets::OnLaterDay)) ++record->nLoginDay;
   record->tbLastLoginTime = now;
 }
 

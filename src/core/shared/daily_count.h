@@ -21,7 +21,11 @@ struct DailyCount {
   int nCount = 0;
   std::optional<TimeStamp> tbTime;  // of the last counting
 
-  int On(TimeStamp now) const { return IsNewDay(tbTime, now, RESETS) ? 0 : nCount; }
+  // The rule for a record that keeps such a count among fields of its own, under names of its own.
+  static int On(int count, std::optional<TimeStamp> last, TimeStamp now) {
+    return IsNewDay(last, now, RESETS) ? 0 : count;
+  }
+  int On(TimeStamp now) const { return On(nCount, tbTime, now); }
   void Add(TimeStamp now, int count = 1) { *this = {On(now) + count, now}; }
 
   // A record that saves it under other names lists the two members itself.

@@ -2,6 +2,7 @@
 #include <numeric>
 
 #include "core/rules.h"
+#include "core/shared/daily_count.h"
 #include "core/shop/shop.h"
 #include "core/vip/vip.h"
 
@@ -9,7 +10,7 @@ namespace perlan::core {
 namespace {
 
 bool IsLaterDay(const DyeWorkshopRecord& workshop, TimeStamp now) {
-  return workshop.tbTimeSpan && Zone8Stamp::Of(now).DaysSince(*workshop.tbTimeSpan) > 0;
+  return workshop.tbTimeSpan && IsNewDay(workshop.tbTimeSpan->shifted, Zone8Stamp::Of(now).shifted, Resets::OnLaterDay);
 }
 
 }  // namespace

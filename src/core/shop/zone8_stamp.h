@@ -14,7 +14,6 @@ struct Zone8Stamp {
   // 08:00 on the same date.
   Zone8Stamp Morning() const { return {Time::AddTime(Time::GetDayStartTime(shifted), {.hours = 8})}; }
   Number SecondsSince(Zone8Stamp earlier) const { return Time::CalcTimeStampDiff(shifted, earlier.shifted); }
-  int DaysSince(Zone8Stamp earlier) const { return Time::CompareDay(shifted, earlier.shifted); }
 
   auto operator<=>(const Zone8Stamp&) const = default;
   void Describe(auto& io) { shifted.Describe(io); }

@@ -3,6 +3,7 @@
 #include "core/home/home.h"
 #include "core/item/item.h"
 #include "core/rules.h"
+#include "core/shared/daily_count.h"
 #include "core/star/record.h"
 #include "core/task/task.h"
 
@@ -41,7 +42,7 @@ class Applicant {
   bool Meets(const TaskDependency& dependency) const {
     const TaskRecord* other = me_.GetTaskInfo(dependency.taskid);
     if (!other || (other->nCount == 0 && !other->IsDone())) return false;
-    if (dependency.nextday && Time::CompareDay(now_, other->tbLastTime) <= 0) return false;
+    if (dependency.nextday && !IsNewDay(other->tbLastTime, now_, Resets::OnLaterDay)) return false;
     return !dependency.nextsecond || Time::CalcTimeStampDiff(now_, other->tbLastTime) > *dependency.nextsecond;
   }
 
@@ -91,7 +92,7 @@ class Applicant {
 bool CanBeDoneAgain(const TaskSetting& task, const TaskRecord& record, TimeStamp now) {
   if (record.bActive) return false;
   if (task.tasktype == TASK_KIND_ONCE) return record.nCount == 0;
-  if (task.HasDailyCap() && Time::CompareDay(now, record.tbLastTime) != 0) return true;
+  if (task.HasDailyCap() && IsNewDay(record.tbLastTime, now, Resets::OnOtherDay)) return true;
   return task.tasktype != TASK_KIND_REPEATABLE || record.nCount < task.repeattype.count;
 }
 

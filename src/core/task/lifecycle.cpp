@@ -3,13 +3,14 @@
 #include "core/message/message.h"
 #include "core/news/record.h"
 #include "core/rules.h"
+#include "core/shared/daily_count.h"
 #include "core/task/task.h"
 
 namespace perlan::core {
 namespace {
 
 void Stamp(TaskRecord& record, const TaskSetting& task, TimeStamp now) {
-  if (task.HasDailyCap() && Time::CompareDay(now, record.tbLastTime) != 0) record.nCount = 0;
+  if (task.HasDailyCap()) record.nCount = DailyCount<Resets::OnOtherDay>::On(record.nCount, record.tbLastTime, now);
   record.tbLastTime = now;
 }
 

@@ -52,7 +52,7 @@ class SpecialEvent final : public TimedEvent {
   bool ShowsBackReward(TimeStamp now) const {
     const std::optional<BackReward>& reward = record().tbBackReward;
     if (!reward || core.me.GetBaseAttrib().nLevel < BACK_REWARD_MIN_LEVEL) return false;
-    return !reward->tbTime || Time::CompareDay(now, *reward->tbTime) == 0;
+    return !reward->tbTime || !IsNewDay(reward->tbTime, now, Resets::OnOtherDay);
   }
 
   int CountCardsToClaim(TimeStamp now) const {
