@@ -51,9 +51,12 @@ World& Full() {
   return world;
 }
 
-// Walking between two scenes, one way and then back: accepted every time, and the same work for every player.
-void WalkAbout(core::Core& core, TimeStamp& now, bool back) {
-  now = Time::AddTime(now, {.seconds = 1});
+// Walking between two scenes, one way and then back: accepted every time, and the same work for every player. The
+// clock goes on across runs, since an action may not be stamped before a player's last one.
+void WalkAbout(core::Core& core, bool back) {
+  static TimeStamp clock = START;
+  clock = Time::AddTime(clock, {.seconds = 1});
+  const TimeStamp now = clock;
   if (!core.Sync2Server(now, "goto_scene", back ? "bj_wangfujing" : "sh_nanjing_road")) {
     throw std::runtime_error("goto_scene was refused");
   }
@@ -85,10 +88,9 @@ void ReplayBatch(benchmark::State& state) {
 void ActionOn(benchmark::State& state, const Value World::*save) {
   World& world = Full();
   world.core.Login(std::string(ACCOUNT), START, world.*save);
-  TimeStamp now = START;
   int step = 0;
-  for (auto _ : state) WalkAbout(world.core, now, ++step % 2);
-  world.core.Logout(now);
+  for (auto _ : state) WalkAbout(world.core, ++step % 2);
+  world.core.Logout(START);
 }
 void ActionOnVeteran(benchmark::State& state) { ActionOn(state, &World::veteran); }
 void ActionOnNewPlayer(benchmark::State& state) { ActionOn(state, &World::newcomer); }
@@ -138,11 +140,10 @@ void ActionAmong(benchmark::State& state) {
   const int players = static_cast<int>(state.range(0));
   const Crowd& crowd = CrowdOf(players);
   state.counters["bytes_per_player"] = crowd.bytesPerPlayer;
-  TimeStamp now = START;
   int step = 0;
   for (auto _ : state) {
     world.core.SetCurrentPlayer(crowd.accounts[step % players]);
-    WalkAbout(world.core, now, step++ / players % 2);
+    WalkAbout(world.core, step++ / players % 2);
   }
   world.core.SetCurrentPlayer(std::nullopt);
 }
@@ -151,13 +152,12 @@ void ActionAmong(benchmark::State& state) {
 void ActionOfOneAmong(benchmark::State& state) {
   World& world = Full();
   const Crowd& crowd = CrowdOf(static_cast<int>(state.range(0)));
-  TimeStamp now = START;
   world.core.SetCurrentPlayer(crowd.accounts.front());
   // The first walk leaves wherever the turns left the player.
   int step = world.core.me.GetCurrentScene() == "sh_nanjing_road" ? 0 : 1;
   for (auto _ : state) {
     world.core.SetCurrentPlayer(crowd.accounts.front());
-    WalkAbout(world.core, now, ++step % 2);
+    WalkAbout(world.core, ++step % 2);
   }
   world.core.SetCurrentPlayer(std::nullopt);
 }
