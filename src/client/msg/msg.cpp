@@ -13,7 +13,10 @@
 namespace perlan::client {
 
 // New mail only raises the count that the rule keeps; the mailbox asks for the list when it opens.
-void Msg::Register() { game.protocol.AddRuleOnly(core::message::RECV_NEW_MSG); }
+void Msg::Register() {
+  game.protocol.AddRuleOnly(core::message::RECV_NEW_MSG);
+  game.protocol.AddRuleOnly(core::message::REFRESH_MSG);
+}
 
 void Msg::OpenMsgNotifyUi() {
   if (core.me.GetPlayerSex() == core::PLAYER_FEMALE && core.me.GetGuideInfo() < GUIDE_MAILBOX_OPEN) return;

@@ -53,6 +53,8 @@ void Relation::OnLeaveGame() {
 }
 
 void Relation::OnSyncFriend(const core::FriendSyncRecord& sync) {
+  // A list that arrives while no role is logged in, after a login the client refused, belongs to nobody.
+  if (!core.me.GetPlayer()) return;
   owner_ = core.me.GetAccount();
   for (const std::string& account : sync.add) friends_.insert(account);
   for (const std::string& account : sync.del) friends_.erase(account);
