@@ -63,6 +63,35 @@ TEST_F(OtherPlayers, ChatBackAndGreet) {
   EXPECT_EQ(host.channel.friends.at(0).tbZone.at(0).account, KEEN);
 }
 
+TEST_F(OtherPlayers, EachDoingLeavesItsMarkForAPlayerWhoIsAway) {
+  server.AddPlayer(ACCOUNT, RichSave());
+  standin::Population& crowd = host.population();
+  const standin::Lobby& lobby = host.lobby();
+  for (const standin::Doing doing : {standin::Doing::Greet, standin::Doing::Gift, standin::Doing::Present,
+                                     standin::Doing::Mail, standin::Doing::Horn, standin::Doing::Envelope}) {
+    EXPECT_TRUE(crowd.Act("20000005", doing, ACCOUNT)) << static_cast<int>(doing);
+  }
+  std::vector<core::MsgType> types;
+  for (const core::MailRecord& mail : lobby.ReadSocial(ACCOUNT).mail) {
+    types.push_back(mail.type);
+    EXPECT_EQ(mail.name, "夜空%s旅人");
+  }
+  EXPECT_THAT(types, testing::ElementsAre(core::MSG_TYPE_PRAISE, core::MSG_TYPE_GIFT, core::MSG_TYPE_SEND_PRESENT,
+                                          core::MSG_TYPE_FRIEND_APPLY));
+  // The present is bragged about, the horn blown and the envelope handed out in public chat.
+  const std::vector<core::ChannelFeedItem> lines = lobby.RecentLines();
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(std::get<core::ChannelPush>(lines[0]).recv_account, ACCOUNT);
+  EXPECT_TRUE(std::get<core::ChannelPush>(lines[1]).horn);
+  const auto& envelope = std::get<core::RedEnvelopeRecord>(lines[2]);
+  EXPECT_EQ(envelope.sAccount, "20000005");
+  EXPECT_EQ(lobby.Envelopes().at(0).sRedEnvelopeNo, envelope.sRedEnvelopeNo);
+  // What a player who is away is sent waits for the next login.
+  EXPECT_FALSE(server.lobby().TakeWaiting(ACCOUNT).empty());
+  // An unknown player is sent nothing.
+  EXPECT_FALSE(crowd.Act("20000005", standin::Doing::Greet, "009999"));
+}
+
 TEST_F(OtherPlayers, TheToolServerGivesTheAdvertPatterns) {
   const std::string tools = host.config.edition.GMTOOL_URL.at("pelio");
   const standin::WebAnswer answer = host.web.Get(Text(tools, "api/game_api.php?api=%22ads_list%22"));

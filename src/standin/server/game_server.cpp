@@ -16,6 +16,10 @@ void GameServer::Start() {
   if (!std::exchange(started_, true)) core.Init();
 }
 
+void GameServer::Prepare() {
+  Guard("start", [&] { Start(); });
+}
+
 void GameServer::Guard(std::string_view what, const std::function<void()>& work) {
   try {
     work();

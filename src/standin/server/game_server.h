@@ -58,6 +58,8 @@ class GameServer {
   void SendEvents(const Record& lists);
 
   TimeStamp Now() const { return world_.Now(); }
+  // The rule core reads its settings at the first connection; what needs them before that starts it here.
+  void Prepare();
   // That of the role that is logged in, or empty.
   const std::string& account() const { return account_; }
   // What a feature keeps between runs, such as other players' part in it. Null at first.

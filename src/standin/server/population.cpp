@@ -172,6 +172,7 @@ void Population::Turn() {
 bool Population::Act(std::string_view memberAccount, Doing doing, std::string_view player) {
   const PlayerFace* face = Find(memberAccount);
   if (!face || !server || !lobby_.Exists(player)) return false;
+  server->Prepare();
   const std::string member(memberAccount);
   const core::Core& core = server->core;
   const core::MailRecord from{
