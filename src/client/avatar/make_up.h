@@ -93,6 +93,8 @@ class MakeUp : public Window {
   bool ListShown() const { return shownList_; }
   void TouchCell(std::string_view grid, int cell);
   Grid PageGrid() const;
+  // The search grid while it shows a list, else the page's.
+  Grid ShownGrid() const;
 
  private:
   struct Filter {

@@ -103,6 +103,19 @@ TEST_F(MakeUpRoom, EachSearchKeepsItsWordAndABlankOneEndsIt) {
   EXPECT_EQ(Name(), "温柔长卷发");
 }
 
+TEST_F(MakeUpRoom, APieceBoughtFromTheSearchIsMarkedOwnedThere) {
+  Enter(PastGuideSave());
+  Open(UI_AVATARDIY);
+  Search("卷");
+  Tap("GrdSearch/0");
+  Tap("GrdSearch/0/2");
+  EXPECT_EQ(BoxText(), "是否愿意花费100现金购买此件外形装扮，也可使用贵宾券享受更多折扣");
+  Tap("确定");
+  EXPECT_TRUE(core().me.GetCostumeStatus(LONG_CURLS));
+  EXPECT_THAT(Screen(), HasSubstr("<complete_label> <click_outline> (GrdSearch/0)"));
+  EXPECT_FALSE(CanTap("GrdSearch/0/2"));
+}
+
 TEST_F(MakeUpRoom, TheNewViewListsWhatCameWithTheLevelsUntilItIsClosed) {
   Enter(PastGuideSave());
   ui().SaveNewCostume({}, {.avatar_level = 30, .diy_level = 4});

@@ -256,6 +256,8 @@ void MakeUp::BuildSkinFigures() {
 
 Grid MakeUp::PageGrid() const { return Bind<Grid>(PAGE_GRIDS[CurrentPage_]); }
 
+Grid MakeUp::ShownGrid() const { return searchList_ ? search_ : PageGrid(); }
+
 void MakeUp::SizePage() {
   PageGrid().Fill(Count(DiyFilterList), 3, [this, name = PAGE_GRIDS[CurrentPage_]](const Cell& cell, int index) {
     RefreshCell(name, cell, index);
@@ -467,7 +469,7 @@ void MakeUp::AskToBuy(const DiyCell& shown) {
                          .buy = [this, entry, money](std::optional<int> ticket) {
                            if (!BuyDiy({entry}, ticket, money)) return false;
                            ChangeAvatarCostume(entry);
-                           PageGrid().ReloadData();
+                           ShownGrid().ReloadData();
                            return true;
                          }});
 }

@@ -50,7 +50,7 @@ class SuitAvatarDiy final : public MakeUp {
         Keep([this, entry] {
           if (!BuyDiy({entry})) return;
           ChangeAvatarCostume(entry);
-          PageGrid().ReloadData();
+          ShownGrid().ReloadData();
         }));
   }
 
