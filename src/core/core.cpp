@@ -23,7 +23,6 @@
 #include "core/job/job.h"
 #include "core/lottery/lottery.h"
 #include "core/me/me.h"
-#include "core/message/message.h"
 #include "core/money_history/money_history.h"
 #include "core/news/news.h"
 #include "core/npc/npc.h"
@@ -44,6 +43,7 @@
 #include "core/star/star.h"
 #include "core/task/task.h"
 #include "core/vip/vip.h"
+#include "core/whisper/whisper.h"
 
 namespace perlan::core {
 
@@ -92,7 +92,7 @@ struct Core::Groups {
   Recruit recruit{core};
   Bee bee{core};
   Present present{core};
-  StarMessage message{core};
+  Whisper whisper{core};
   Dress dress{core};
   Bestie bestie{core};
   Return return_back{core};
@@ -147,7 +147,7 @@ Core::Core(const host::RuleHost& host)
       recruit(groups_->recruit),
       bee(groups_->bee),
       present(groups_->present),
-      message(groups_->message),
+      whisper(groups_->whisper),
       dress(groups_->dress),
       bestie(groups_->bestie),
       return_back(groups_->return_back) {}
@@ -162,7 +162,7 @@ void Core::Init() {
       &date,    &achievement, &estimate,     &activity,     &vip,    &daily_reward, &money_history, &recharge_bonus,
       &draw,    &jigsaw,      &scene_effect, &chat_pop,     &stage,  &share,        &item,          &lottery,
       &pray,    &baby,        &guild,        &red_envelope, &garden, &recruit,      &bee,           &present,
-      &message, &dress,       &bestie,       &return_back};
+      &whisper, &dress,       &bestie,       &return_back};
 
   player.InitTransformation();
   for (Group* group : startOrder) group->Register(sync);

@@ -55,7 +55,7 @@ class Share;
 class Shop;
 class Stage;
 class Star;
-class StarMessage;
+class Whisper;
 class Task;
 class Vip;
 
@@ -144,7 +144,7 @@ class Core {
   Recruit& recruit;
   Bee& bee;
   Present& present;
-  StarMessage& message;
+  Whisper& whisper;
   Dress& dress;
   Bestie& bestie;
   Return& return_back;

@@ -60,7 +60,7 @@ class View {
         recruit(core.recruit),
         bee(core.bee),
         present(core.present),
-        message(core.message),
+        whisper(core.whisper),
         dress(core.dress),
         bestie(core.bestie),
         return_back(core.return_back),
@@ -122,7 +122,7 @@ class View {
   const Recruit& recruit;
   const Bee& bee;
   const Present& present;
-  const StarMessage& message;
+  const Whisper& whisper;
   const Dress& dress;
   const Bestie& bestie;
   const Return& return_back;

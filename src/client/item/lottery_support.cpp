@@ -149,10 +149,6 @@ RareItemCount LotterySupport::GetRareItemCount(int type) const {
 
 int LotterySupport::GetLuckyCardCount() const {
   const TimeStamp now = game.Now();
-  const auto freeByClock = [&](const core::LotteryStatus* status) {
-    return !status || !status->tbLastFreeTime ||
-           Time::CalcTimeStampDiff(now, *status->tbLastFreeTime) >= core::LOTTERY_TYPE_MONEY2_FREE_TIME;
-  };
   const auto progress = [&](int type) {
     const core::LotteryStatus* status = core.lottery.GetLotteryStatus(type);
     return status ? status->nProgress : 0;
@@ -163,19 +159,16 @@ int LotterySupport::GetLuckyCardCount() const {
   };
   int count = 0;
   if (const core::LotterySetting* cash = core.lottery.GetLotterySetting(core::LOTTERY_TYPE_MONEY1)) {
-    const core::LotteryStatus* status = core.lottery.GetLotteryStatus(core::LOTTERY_TYPE_MONEY1);
-    if (cash->daily_free && (!status || !status->tbLastTime || Time::CompareDay(*status->tbLastTime, now) != 0)) {
-      ++count;
-    }
+    if (core.lottery.IsFreeByTime(core::LOTTERY_TYPE_MONEY1, now)) ++count;
     if (progress(core::LOTTERY_TYPE_MONEY1) >= cash->times_free) ++count;
   }
   if (core.lottery.GetLotterySetting(core::LOTTERY_TYPE_MONEY2)) {
-    if (freeByClock(core.lottery.GetLotteryStatus(core::LOTTERY_TYPE_MONEY2))) ++count;
+    if (core.lottery.IsFreeByTime(core::LOTTERY_TYPE_MONEY2, now)) ++count;
     if (progress(core::LOTTERY_TYPE_MONEY2) >= timesFree(core::LOTTERY_TYPE_MONEY2)) ++count;
   }
   for (const LuckType& page : LUCK_TYPE_LIST) {
     if (page.low == core::LOTTERY_TYPE_MONEY1 || !CheckLotteryTypeIsActive(page.low)) continue;
-    if (freeByClock(core.lottery.GetLotteryStatus(page.low))) ++count;
+    if (core.lottery.IsFreeByTime(page.low, now)) ++count;
     const int times = timesFree(page.low);
     if (times > 0) count += progress(page.low) / times;
   }

@@ -5,10 +5,10 @@
 #include "client/ui/ui.h"
 #include "common/time.h"
 #include "core/me/me.h"
-#include "core/message/message.h"
-#include "core/message/record.h"
 #include "core/star/star.h"
 #include "core/view.h"
+#include "core/whisper/record.h"
+#include "core/whisper/whisper.h"
 
 namespace perlan::client {
 namespace {
@@ -35,9 +35,9 @@ std::optional<int> Star::CheckStarMsg(bool force, std::optional<int> starId) {
   (starId ? dueLines_.byStar[*starId] : dueLines_.overall) = std::optional<int>();
   for (const auto& [star, msgId] : record.tbCurMsg) {
     if (starId && star != *starId) continue;
-    const core::WhisperProgress progress = core.message.StarMsgIsFinish(msgId);
+    const core::WhisperProgress progress = core.whisper.StarMsgIsFinish(msgId);
     if (progress.finished || progress.followUps.empty()) continue;
-    const core::WhisperLine* next = core.message.GetStarMsgSetting(msgId, progress.followUps.front());
+    const core::WhisperLine* next = core.whisper.GetStarMsgSetting(msgId, progress.followUps.front());
     const core::MessageThread* thread = Find(record.tbMsgList, msgId);
     const bool due = !thread || !thread->tbLastTime ||
                      Time::CalcTimeStampDiff(game.Now(), *thread->tbLastTime) >= (next ? next->wait_time : 0);
@@ -55,14 +55,14 @@ std::optional<int> Star::CheckCanStartMsg(bool force, std::optional<int> starId)
   (starId ? canStart_.byStar[*starId] : canStart_.overall) = std::optional<int>();
   std::set<int> candidates;
   for (const auto& [msgId, thread] : record.tbMsgList) {
-    const core::WhisperSetting* whisper = core.message.GetStarMsgSetting(msgId);
+    const core::WhisperSetting* whisper = core.whisper.GetStarMsgSetting(msgId);
     if (!whisper || !whisper->star_id || !thread.tbLabel.empty()) continue;
     if (!starId || *whisper->star_id == *starId) candidates.insert(*whisper->star_id);
   }
   std::optional<int> found;
   for (const auto& [star, msgId] : record.tbCurMsg) {
     if (starId && star != *starId) continue;
-    if (core.message.StarMsgIsFinish(msgId).finished && candidates.contains(star)) {
+    if (core.whisper.StarMsgIsFinish(msgId).finished && candidates.contains(star)) {
       found = star;
       break;
     }
@@ -76,7 +76,7 @@ std::optional<int> Star::CheckCanStartMsg(bool force, std::optional<int> starId)
 bool Star::CheckSingleMsgCanStart(int starId, int msgId) const {
   const core::MessageRecord& record = core.me.GetStarMsg();
   const int* current = Find(record.tbCurMsg, starId);
-  if (current && !core.message.StarMsgIsFinish(*current).finished) return false;
+  if (current && !core.whisper.StarMsgIsFinish(*current).finished) return false;
   const core::MessageThread* thread = Find(record.tbMsgList, msgId);
   return thread && thread->tbLabel.empty();
 }
@@ -88,7 +88,7 @@ bool Star::CountsForNewMsg(int starId) const {
 }
 
 bool Star::CheckNewMsg(std::optional<int> starId, std::optional<int> msgId) const {
-  for (const core::WhisperSetting* whisper : core.message.GetNewMsgList()) {
+  for (const core::WhisperSetting* whisper : core.whisper.GetNewMsgList()) {
     if (msgId && whisper->msg_id != *msgId) continue;
     if (starId && whisper->star_id != starId) continue;
     if (game.ui.GetNewMsgStatus(whisper->msg_id)) continue;
@@ -104,14 +104,14 @@ int Star::SenderOf(const core::ActivityWhisper& whisper) const {
 }
 
 bool Star::CheckActivityStarMsg(int starId) const {
-  for (const core::ActivityWhisper* whisper : core.message.GetActivityStarMsg(game.Now())) {
+  for (const core::ActivityWhisper* whisper : core.whisper.GetActivityStarMsg(game.Now())) {
     if (SenderOf(*whisper) == starId) return true;
   }
   return false;
 }
 
 std::optional<WaitingActivityWhispers> Star::CheckActivityStarMsg() const {
-  std::vector<const core::ActivityWhisper*> waiting = core.message.GetActivityStarMsg(game.Now());
+  std::vector<const core::ActivityWhisper*> waiting = core.whisper.GetActivityStarMsg(game.Now());
   if (waiting.empty()) return std::nullopt;
   const auto key = [](const core::ActivityWhisper* whisper) {
     return std::pair(whisper->start_time.value_or(TimeStamp()), whisper->end_time.value_or(TimeStamp()));

@@ -12,10 +12,10 @@
 #include "client/runtime/handles.h"
 #include "client/star/contact.h"
 #include "core/avatar/settings.h"
-#include "core/message/protocol.h"
 #include "core/star/protocol.h"
 #include "core/star/record.h"
 #include "core/star/settings.h"
+#include "core/whisper/protocol.h"
 
 namespace perlan::client {
 

@@ -22,10 +22,10 @@
 #include "core/activity/activity.h"
 #include "core/guild/constants.h"
 #include "core/me/me.h"
-#include "core/message/protocol.h"
 #include "core/npc/npc.h"
 #include "core/task/task.h"
 #include "core/view.h"
+#include "core/whisper/protocol.h"
 #include "host/sound.h"
 
 namespace perlan::client {

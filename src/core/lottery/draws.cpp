@@ -12,7 +12,7 @@ namespace {
 
 constexpr int TICKETS_FOR_TEN = 10;
 
-bool IsFreeByTime(const LotterySetting& setting, const LotteryStatus& status, TimeStamp now) {
+bool FreeByTime(const LotterySetting& setting, const LotteryStatus& status, TimeStamp now) {
   if (setting.daily_free && IsNewDay(status.tbLastTime, now, Resets::OnOtherDay)) return true;
   if (setting.type == LOTTERY_TYPE_MONEY1) return false;
   return !status.tbLastFreeTime ||
@@ -20,6 +20,12 @@ bool IsFreeByTime(const LotterySetting& setting, const LotteryStatus& status, Ti
 }
 
 }  // namespace
+
+bool Lottery::IsFreeByTime(int type, TimeStamp now) const {
+  const LotterySetting* setting = GetLotterySetting(type);
+  const LotteryStatus* status = GetLotteryStatus(type);
+  return setting && FreeByTime(*setting, status ? *status : LotteryStatus{}, now);
+}
 
 LotteryPrice Lottery::GetLotteryPrice(const LotterySetting& setting, TimeStamp now) const {
   const Number vipDiscount = core.vip.GetOwnVipSetting().lottery_discounts;
@@ -35,7 +41,7 @@ bool Lottery::c2sLottery(TimeStamp now, const LotteryOrder& order) {
   const LotteryStatus& status = *GetLotteryStatus(order.type);
 
   LotterySession draw{.nType = order.type, .nAstro = order.astro, .tbTime = now};
-  draw.bDailyFree = IsFreeByTime(setting, status, now);
+  draw.bDailyFree = FreeByTime(setting, status, now);
   draw.bAstroFree = !draw.bDailyFree && status.nProgress >= setting.times_free;
   if (!draw.bDailyFree && !draw.bAstroFree && !Pay(draw, setting, 1)) return false;
 

@@ -35,6 +35,8 @@ class Lottery final : public Group {
   const ExistExchange* GetExistUniqueItemExchange(int itemId) const;
 
   const LotteryStatus* GetLotteryStatus(int type) const;
+  // Whether the next single draw of the type is free by the clock: the day's free one, or that after the wait.
+  bool IsFreeByTime(int type, TimeStamp now) const;
   // After a running event's discount, or else the player's VIP discount.
   LotteryPrice GetLotteryPrice(const LotterySetting& setting, TimeStamp now) const;
 

@@ -1,9 +1,9 @@
 #include "core/me/stars.h"
 
 #include "core/avatar/avatar.h"
-#include "core/message/record.h"
 #include "core/rules.h"
 #include "core/star/star.h"
+#include "core/whisper/record.h"
 
 namespace perlan::core {
 namespace {

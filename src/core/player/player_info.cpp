@@ -17,7 +17,6 @@
 #include "core/item/record.h"
 #include "core/job/record.h"
 #include "core/lottery/record.h"
-#include "core/message/record.h"
 #include "core/news/record.h"
 #include "core/npc/record.h"
 #include "core/party/record.h"
@@ -34,6 +33,7 @@
 #include "core/stage/record.h"
 #include "core/star/record.h"
 #include "core/task/record.h"
+#include "core/whisper/record.h"
 
 namespace perlan::core {
 

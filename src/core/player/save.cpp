@@ -16,7 +16,6 @@
 #include "core/item/item.h"
 #include "core/job/job.h"
 #include "core/lottery/lottery.h"
-#include "core/message/message.h"
 #include "core/news/news.h"
 #include "core/npc/npc.h"
 #include "core/party/party.h"
@@ -35,6 +34,7 @@
 #include "core/star/star.h"
 #include "core/task/task.h"
 #include "core/vip/vip.h"
+#include "core/whisper/whisper.h"
 
 namespace perlan::core {
 namespace {
@@ -87,7 +87,7 @@ std::array<FeatureKey, 34> FeatureKeys(Core& core) {
       Feature("recruit", core.recruit),
       Feature("bee", core.bee),
       Feature("present", core.present),
-      Feature("message", core.message),
+      Feature("message", core.whisper),
       Feature("bestie", core.bestie),
       Feature("random_shop", core.shop),
       Feature("ranse", core.shop, &Shop::OnRanSeLoad, &Shop::OnRanSeSave),

@@ -1,10 +1,10 @@
 #include "core/activity/activity.h"
 #include "core/baby/baby.h"
-#include "core/message/message.h"
 #include "core/news/record.h"
 #include "core/rules.h"
 #include "core/shared/daily_count.h"
 #include "core/task/task.h"
+#include "core/whisper/whisper.h"
 
 namespace perlan::core {
 namespace {
@@ -49,7 +49,7 @@ SubTaskRecord Task::OpenSubTask(int subTaskId, const SubTaskSetting& setting, Ti
   if (setting.type == SubTaskType::FinishParty) core.me.ClearPartyFinish(setting.As<int>());
   if (setting.type == TASk_TYPE_MESSAGE) {
     const int msgId = setting.As<MessageGoal>().msg_id;
-    if (core.message.OpenStarMsg(msgId, now)) state().tbTaskMsgList[msgId] = {msgId, now};
+    if (core.whisper.OpenStarMsg(msgId, now)) state().tbTaskMsgList[msgId] = {msgId, now};
   }
   return open;
 }

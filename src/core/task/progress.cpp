@@ -3,11 +3,11 @@
 #include "core/estimate/record.h"
 #include "core/guild/record.h"
 #include "core/job/record.h"
-#include "core/message/message.h"
 #include "core/rules.h"
 #include "core/share/record.h"
 #include "core/star/record.h"
 #include "core/task/task.h"
+#include "core/whisper/whisper.h"
 
 namespace perlan::core {
 namespace {
@@ -67,7 +67,7 @@ class SubTaskCheck {
       case MakeFriend:
       case UploadPhoto:   return true;
       case EstimateStar:  return IsFemale() && DoneEstimateStar();
-      case PushMessage:   return IsFemale() && core_.message.StarMsgIsFinish(setting_.As<MessageGoal>().msg_id).finished;
+      case PushMessage:   return IsFemale() && core_.whisper.StarMsgIsFinish(setting_.As<MessageGoal>().msg_id).finished;
       case Estimate:
       case HarvestFlower:
       case PlantFlower:

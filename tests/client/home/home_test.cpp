@@ -5,8 +5,8 @@
 #include "client/scene/windows.h"
 #include "client/ui/windows.h"
 #include "core/me/me.h"
-#include "core/message/settings.h"
 #include "core/star/protocol.h"
+#include "core/whisper/settings.h"
 #include "support/client/scene_journey.h"
 
 namespace perlan::client {

@@ -140,7 +140,7 @@ class CasualGameList final : public Window, public CasualGameListApi {
       const core::StageHistory* history = core.me.GetStageHistory(id);
       const core::StageHistory plain;
       const core::StageHistory& stage = history ? *history : plain;
-      const int playsToday = stage.tbLastTime && Time::CompareDay(*stage.tbLastTime, now) == 0 ? stage.nDailyNum : 0;
+      const int playsToday = stage.PlaysOn(now);
       const core::StageCost price = core.stage.GetStageCost(id, now).value_or(core::StageCost{});
       const int needIndex = stage.nDifficulty - 1;
       Row row{.id = id,

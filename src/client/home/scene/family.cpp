@@ -14,9 +14,6 @@
 #include "common/math.h"
 #include "core/item/item.h"
 #include "core/me/me.h"
-#include "core/message/message.h"
-#include "core/message/protocol.h"
-#include "core/message/settings.h"
 #include "core/npc/npc.h"
 #include "core/player/player.h"
 #include "core/player/protocol.h"
@@ -25,6 +22,9 @@
 #include "core/star/record.h"
 #include "core/star/star.h"
 #include "core/view.h"
+#include "core/whisper/protocol.h"
+#include "core/whisper/settings.h"
+#include "core/whisper/whisper.h"
 
 namespace perlan::client {
 namespace {
@@ -126,7 +126,7 @@ Dialogue HomeFamily::SpouseDialog() {
   Dialogue dialogue{std::string(Math::Pick(game.random, DIALOG_STAR))};
   dialogue.rows.push_back({"亲吻", act(&HomeFamily::OnKiss)});
   DialogMenuRow& greet = dialogue.rows.emplace_back(DialogMenuRow{"甜言蜜语", act(&HomeFamily::OnStarGreet)});
-  const core::StarGreet greeting = core.message.GetStarGreet(game.Now());
+  const core::StarGreet greeting = core.whisper.GetStarGreet(game.Now());
   if (greeting.next && greeting.next->cost_money2 > 2 && greeting.count < core::STAR_GREET_MAX_COUNT) {
     greet.icon = CHAT_MONEY2_URL;
     greet.iconText = Text(greeting.next->cost_money2);
@@ -163,7 +163,7 @@ void HomeFamily::CareStarReward(const core::CareStarItem& item) {
 void HomeFamily::OnKiss() {
   if (!spouseNpc_) return;
   game.scene.SetNpcEmoji(*spouseNpc_, EMOJI_KISS);
-  if (core.message.GetFirstKiss(game.Now()) || !game.client.PostSync(core::action::KISS)) return;
+  if (core.whisper.GetFirstKiss(game.Now()) || !game.client.PostSync(core::action::KISS)) return;
   game.ui.OpenWindow(UI_RECVREWARD, {.tbReward = {.nItemId = core::STAR_KISS_GET_ITEM_ID,
                                                   .nItemCount = core::STAR_KISS_GET_ITEM_COUNT}});
 }
@@ -171,7 +171,7 @@ void HomeFamily::OnKiss() {
 void HomeFamily::OnStarGreet() {
   const std::optional<int> spouse = core.me.GetMarriedStar();
   const core::StarSetting* star = spouse ? core.star.GetStarSetting(*spouse) : nullptr;
-  const core::StarGreet greeting = core.message.GetStarGreet(game.Now());
+  const core::StarGreet greeting = core.whisper.GetStarGreet(game.Now());
   if (!star || !greeting.next) return;
   if (greeting.count >= core::STAR_GREET_MAX_COUNT) {
     game.ui.Notice("提示", "今天的次数已用完，明天再聊吧！");

@@ -207,10 +207,7 @@ void Backpack::FillSlot(const core::ItemSetting& piece, const PickPuzzlePiece& m
 
 bool Backpack::CheckUse(const core::ItemSetting& item) {
   const TimeStamp now = game.Now();
-  const auto usesToday = [&] {
-    const core::ItemUseRecord* record = core.item.GetItemUseHis(item.id);
-    return record && Time::CompareDay(record->tbLastTime, now) == 0 ? record->nNum + 1 : 1;
-  };
+  const auto usesToday = [&] { return core.item.GetUsesToday(item.id, now) + 1; };
   const auto refuse = [&](int limit) {
     game.ui.Notice("使用信息", Text("您今天已经使用了", limit, "个", item.name, "，今日无法再次使用，请明天再使用。"));
     return false;

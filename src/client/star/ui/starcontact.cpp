@@ -19,11 +19,11 @@
 #include "core/date/record.h"
 #include "core/job/record.h"
 #include "core/me/me.h"
-#include "core/message/message.h"
-#include "core/message/record.h"
 #include "core/star/star.h"
 #include "core/task/record.h"
 #include "core/view.h"
+#include "core/whisper/record.h"
+#include "core/whisper/whisper.h"
 
 namespace perlan::client {
 namespace {
@@ -189,7 +189,7 @@ class StarContactBook final : public Window {
     }
     std::set<int> tried;
     for (const auto& [msgId, thread] : record.tbMsgList) {
-      const core::WhisperSetting* whisper = core.message.GetStarMsgSetting(msgId);
+      const core::WhisperSetting* whisper = core.whisper.GetStarMsgSetting(msgId);
       if (!whisper || !whisper->star_id || onList(*whisper->star_id) || !tried.insert(*whisper->star_id).second)
         continue;
       if (game.star.CheckCanStartMsg(true, *whisper->star_id)) return {.red = *whisper->star_id};
@@ -199,7 +199,7 @@ class StarContactBook final : public Window {
         if (!onList(star)) return {.red = star};
       }
     }
-    for (const core::WhisperSetting* whisper : core.message.GetNewMsgList()) {
+    for (const core::WhisperSetting* whisper : core.whisper.GetNewMsgList()) {
       if (whisper->star_id && !onList(*whisper->star_id) && game.star.CheckNewMsg(std::nullopt, whisper->msg_id))
         return {.fresh = *whisper->star_id};
     }
@@ -324,7 +324,7 @@ class StarContactBook final : public Window {
   }
 
   void ShowWhisperButton(int starId) {
-    const auto& whispers = core.message.GetStarMsgSetting();
+    const auto& whispers = core.whisper.GetStarMsgSetting();
     const bool has =
         std::ranges::any_of(whispers, [starId](const auto& entry) { return entry.second.star_id == starId; });
     const bool activity = game.star.CheckActivityStarMsg(starId);

@@ -4,9 +4,9 @@
 #include <span>
 
 #include "core/group.h"
-#include "core/message/protocol.h"
-#include "core/message/record.h"
-#include "core/message/settings.h"
+#include "core/whisper/protocol.h"
+#include "core/whisper/record.h"
+#include "core/whisper/settings.h"
 
 namespace perlan::core {
 
@@ -26,7 +26,7 @@ struct StarGreet {
   const StarGreetTier* next = nullptr;  // the tier of the next one
 };
 
-class StarMessage final : public Group {
+class Whisper final : public Group {
  public:
   using Group::Group;
 

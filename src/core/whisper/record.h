@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "core/message/protocol.h"
 #include "core/shared/daily_count.h"
+#include "core/whisper/protocol.h"
 
 namespace perlan::core {
 

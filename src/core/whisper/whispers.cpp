@@ -1,27 +1,27 @@
-#include "core/message/message.h"
 #include "core/rules.h"
 #include "core/shared/cool_down.h"
 #include "core/star/record.h"
+#include "core/whisper/whisper.h"
 
 namespace perlan::core {
 
-const std::map<int, WhisperSetting>& StarMessage::GetStarMsgSetting() const { return scripts_.GetAll(core); }
+const std::map<int, WhisperSetting>& Whisper::GetStarMsgSetting() const { return scripts_.GetAll(core); }
 
-const WhisperSetting* StarMessage::GetStarMsgSetting(int msgId) const { return scripts_.Get(core, msgId); }
+const WhisperSetting* Whisper::GetStarMsgSetting(int msgId) const { return scripts_.Get(core, msgId); }
 
-const WhisperLine* StarMessage::GetStarMsgSetting(int msgId, std::string_view label) const {
+const WhisperLine* Whisper::GetStarMsgSetting(int msgId, std::string_view label) const {
   const WhisperSetting* whisper = GetStarMsgSetting(msgId);
   return whisper ? Find(whisper->lines, label) : nullptr;
 }
 
-std::optional<CurrentWhisper> StarMessage::GetCurMsg(std::optional<int> starId, std::optional<int> msgId) const {
+std::optional<CurrentWhisper> Whisper::GetCurMsg(std::optional<int> starId, std::optional<int> msgId) const {
   const int* id = msgId ? &*msgId : starId ? Find(record().tbCurMsg, *starId) : nullptr;
   const MessageThread* thread = id ? core.me.GetStarMsg(*id) : nullptr;
   if (!thread) return std::nullopt;
   return CurrentWhisper{*id, thread->tbLabel, StarMsgIsFinish(*id)};
 }
 
-WhisperProgress StarMessage::StarMsgIsFinish(int msgId) const {
+WhisperProgress Whisper::StarMsgIsFinish(int msgId) const {
   const MessageThread* thread = core.me.GetStarMsg(msgId);
   if (!thread) return {};
   if (GetActivityStarMsg(msgId)) return {.finished = true};
@@ -35,7 +35,7 @@ WhisperProgress StarMessage::StarMsgIsFinish(int msgId) const {
   return {.followUps = last->select_list};
 }
 
-bool StarMessage::CheckCanSendStarMsg(TimeStamp now, int msgId, std::string_view label) const {
+bool Whisper::CheckCanSendStarMsg(TimeStamp now, int msgId, std::string_view label) const {
   const WhisperSetting* whisper = GetStarMsgSetting(msgId);
   if (!whisper) return false;
   const std::optional<CurrentWhisper> current = whisper->npc_id ? GetCurMsg({}, msgId) : GetCurMsg(whisper->star_id);
@@ -45,11 +45,11 @@ bool StarMessage::CheckCanSendStarMsg(TimeStamp now, int msgId, std::string_view
   return line.IsPlayers() || HasPassed(line.wait_time, core.me.GetStarMsg(msgId)->tbLastTime, now);
 }
 
-bool StarMessage::OpenStarMsg(int msgId, TimeStamp now) {
+bool Whisper::OpenStarMsg(int msgId, TimeStamp now) {
   return record().tbMsgList.try_emplace(msgId, MessageThread{.tbLastTime = now}).second;
 }
 
-bool StarMessage::c2sBuyStarMsg(TimeStamp now, const WhisperChoice& choice) {
+bool Whisper::c2sBuyStarMsg(TimeStamp now, const WhisperChoice& choice) {
   const WhisperSetting* whisper = GetStarMsgSetting(choice.msg_id);
   if (!whisper || !whisper->star_id || core.me.GetStarMsg(choice.msg_id)) return false;
   const StarStatus* star = core.me.GetStarStatus(*whisper->star_id);
@@ -63,7 +63,7 @@ bool StarMessage::c2sBuyStarMsg(TimeStamp now, const WhisperChoice& choice) {
   return true;
 }
 
-bool StarMessage::c2sStartStarMsg(TimeStamp now, const WhisperChoice& choice) {
+bool Whisper::c2sStartStarMsg(TimeStamp now, const WhisperChoice& choice) {
   const int msgId = choice.msg_id;
   if (const ActivityWhisper* event = GetActivityStarMsg(msgId))
     return CheckInDate(*event, now) && OpenStarMsg(msgId, now);
@@ -77,7 +77,7 @@ bool StarMessage::c2sStartStarMsg(TimeStamp now, const WhisperChoice& choice) {
   return true;
 }
 
-bool StarMessage::c2sSendStarMsg(TimeStamp now, const WhisperReply& reply) {
+bool Whisper::c2sSendStarMsg(TimeStamp now, const WhisperReply& reply) {
   if (!CheckCanSendStarMsg(now, reply.msg_id, reply.label)) return false;
   MessageThread& thread = record().tbMsgList.at(reply.msg_id);
   thread.tbLabel.push_back(reply.label);
@@ -95,16 +95,16 @@ bool StarMessage::c2sSendStarMsg(TimeStamp now, const WhisperReply& reply) {
   return true;
 }
 
-bool StarMessage::s2cActivityStarMsg(const std::vector<ActivityWhisper>& whispers) {
+bool Whisper::s2cActivityStarMsg(const std::vector<ActivityWhisper>& whispers) {
   for (const ActivityWhisper& whisper : whispers) player().message->tbActivityStarMsg[whisper.msg_id] = whisper;
   return true;
 }
 
-const ActivityWhisper* StarMessage::GetActivityStarMsg(int msgId) const {
+const ActivityWhisper* Whisper::GetActivityStarMsg(int msgId) const {
   return Find(player().message->tbActivityStarMsg, msgId);
 }
 
-std::vector<const ActivityWhisper*> StarMessage::GetActivityStarMsg(TimeStamp now) const {
+std::vector<const ActivityWhisper*> Whisper::GetActivityStarMsg(TimeStamp now) const {
   std::vector<const ActivityWhisper*> waiting;
   for (const auto& [id, whisper] : player().message->tbActivityStarMsg) {
     if (CheckInDate(whisper, now) && !core.me.GetStarMsg(id)) waiting.push_back(&whisper);
@@ -112,7 +112,7 @@ std::vector<const ActivityWhisper*> StarMessage::GetActivityStarMsg(TimeStamp no
   return waiting;
 }
 
-bool StarMessage::CheckInDate(const ActivityWhisper& whisper, TimeStamp now) {
+bool Whisper::CheckInDate(const ActivityWhisper& whisper, TimeStamp now) {
   return now >= whisper.start_time.value_or(now) && now <= whisper.end_time.value_or(now);
 }
 

@@ -1,4 +1,4 @@
-#include "core/message/settings.h"
+#include "core/whisper/settings.h"
 
 #include "base/text.h"
 #include "core/core.h"

@@ -1,4 +1,4 @@
-#include "core/message/message.h"
+#include "core/whisper/whisper.h"
 
 #include "support/rules/rules_test.h"
 
@@ -42,13 +42,13 @@ TEST_F(MessageTest, AStarsWhispersRunOneAtATimeAndItsLinesWait) {
 
 TEST_F(MessageTest, ATasksWhisperNeedsNoStar) {
   Login();
-  OnBoth([&](Core& side) { side.message.OpenStarMsg(101, now); });
+  OnBoth([&](Core& side) { side.whisper.OpenStarMsg(101, now); });
   for (const char* label : {"a", "b", "c"}) {
-    EXPECT_FALSE(core.message.StarMsgIsFinish(101).finished);
+    EXPECT_FALSE(core.whisper.StarMsgIsFinish(101).finished);
     Wait({.seconds = STAR_MSG_DEFAULT_TIME});
     EXPECT_TRUE(Say(101, label));
   }
-  EXPECT_TRUE(core.message.StarMsgIsFinish(101).finished);
+  EXPECT_TRUE(core.whisper.StarMsgIsFinish(101).finished);
   EXPECT_FALSE(Logged("finish_message").at(0).Has("item_id"));
 }
 
@@ -57,8 +57,8 @@ TEST_F(MessageTest, AnEventsWhisperOpensOnceWithinItsWindow) {
   Receive(message::ACTIVITY_STAR_MSG, {{.msg_id = 501, .end_time = now}, {.msg_id = 502, .end_time = now}});
   EXPECT_TRUE(Act(action::START_STAR_MSG, {501}));
   EXPECT_FALSE(Act(action::START_STAR_MSG, {501}));
-  EXPECT_TRUE(core.message.StarMsgIsFinish(501).finished);
-  EXPECT_EQ(Count(core.message.GetActivityStarMsg(now)), 1);
+  EXPECT_TRUE(core.whisper.StarMsgIsFinish(501).finished);
+  EXPECT_EQ(Count(core.whisper.GetActivityStarMsg(now)), 1);
   Wait({.seconds = 1});
   EXPECT_FALSE(Act(action::START_STAR_MSG, {502}));
 }

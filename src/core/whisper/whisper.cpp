@@ -1,4 +1,4 @@
-#include "core/message/message.h"
+#include "core/whisper/whisper.h"
 
 #include "core/money_history/money_history.h"
 #include "core/rules.h"
@@ -44,18 +44,18 @@ struct SavedMessages {
 
 }  // namespace
 
-void StarMessage::Register(Sync& sync) {
-  sync.Add(action::KISS, this, &StarMessage::c2sKiss);
-  sync.Add(action::STAR_GREET, this, &StarMessage::c2sStarGreet);
-  sync.Add(action::BUY_STAR_MSG, this, &StarMessage::c2sBuyStarMsg);
-  sync.Add(action::START_STAR_MSG, this, &StarMessage::c2sStartStarMsg);
-  sync.Add(action::SEND_STAR_MSG, this, &StarMessage::c2sSendStarMsg);
-  sync.Add(message::ACTIVITY_STAR_MSG, this, &StarMessage::s2cActivityStarMsg);
+void Whisper::Register(Sync& sync) {
+  sync.Add(action::KISS, this, &Whisper::c2sKiss);
+  sync.Add(action::STAR_GREET, this, &Whisper::c2sStarGreet);
+  sync.Add(action::BUY_STAR_MSG, this, &Whisper::c2sBuyStarMsg);
+  sync.Add(action::START_STAR_MSG, this, &Whisper::c2sStartStarMsg);
+  sync.Add(action::SEND_STAR_MSG, this, &Whisper::c2sSendStarMsg);
+  sync.Add(message::ACTIVITY_STAR_MSG, this, &Whisper::s2cActivityStarMsg);
 }
 
-void StarMessage::Init() { scripts_.LoadList(core); }
+void Whisper::Init() { scripts_.LoadList(core); }
 
-void StarMessage::OnLoad(const Saved& saved) {
+void Whisper::OnLoad(const Saved& saved) {
   const auto messages = saved.ReadOrEmpty<SavedMessages>();
   record().tbKissTime = messages.kissTime;
   record().tbGreet = messages.greet;
@@ -68,7 +68,7 @@ void StarMessage::OnLoad(const Saved& saved) {
   for (const SavedCurrent& row : messages.current) record().tbCurMsg[row.starId] = row.msgId;
 }
 
-Value StarMessage::OnSave(std::optional<TimeStamp>) const {
+Value Whisper::OnSave(std::optional<TimeStamp>) const {
   SavedMessages messages{record().tbKissTime, record().tbGreet};
   for (const auto& [msgId, thread] : record().tbMsgList) {
     messages.threads.push_back({msgId, Join(thread.tbLabel, {&WHISPER_LABEL_SEPARATOR, 1}), thread.tbLastTime});
@@ -77,9 +77,9 @@ Value StarMessage::OnSave(std::optional<TimeStamp>) const {
   return Encode(messages);
 }
 
-bool StarMessage::GetFirstKiss(TimeStamp now) const { return !IsNewDay(record().tbKissTime, now, Resets::OnOtherDay); }
+bool Whisper::GetFirstKiss(TimeStamp now) const { return !IsNewDay(record().tbKissTime, now, Resets::OnOtherDay); }
 
-bool StarMessage::c2sKiss(TimeStamp now) {
+bool Whisper::c2sKiss(TimeStamp now) {
   if (GetFirstKiss(now)) return false;
   record().tbKissTime = now;
   core.me.AddItem(STAR_KISS_GET_ITEM_ID, STAR_KISS_GET_ITEM_COUNT);
@@ -87,7 +87,7 @@ bool StarMessage::c2sKiss(TimeStamp now) {
   return true;
 }
 
-StarGreet StarMessage::GetStarGreet(TimeStamp now) const {
+StarGreet Whisper::GetStarGreet(TimeStamp now) const {
   StarGreet greet{.count = record().tbGreet.On(now)};
   for (const StarGreetTier& tier : STAR_GREET_SETTING) {
     if (tier.count - 1 <= greet.count && (!greet.next || tier.count > greet.next->count)) greet.next = &tier;
@@ -95,7 +95,7 @@ StarGreet StarMessage::GetStarGreet(TimeStamp now) const {
   return greet;
 }
 
-bool StarMessage::c2sStarGreet(TimeStamp now) {
+bool Whisper::c2sStarGreet(TimeStamp now) {
   const auto [count, tier] = GetStarGreet(now);
   if (!tier || count >= STAR_GREET_MAX_COUNT) return false;
 
@@ -113,7 +113,7 @@ bool StarMessage::c2sStarGreet(TimeStamp now) {
   return true;
 }
 
-MessageRecord& StarMessage::record() { return player().message->tbMessage; }
-const MessageRecord& StarMessage::record() const { return player().message->tbMessage; }
+MessageRecord& Whisper::record() { return player().message->tbMessage; }
+const MessageRecord& Whisper::record() const { return player().message->tbMessage; }
 
 }  // namespace perlan::core
