@@ -184,7 +184,8 @@ Verdict Core::Sync2Server(TimeStamp now, std::string_view name, const Value& dat
 }
 
 Verdict Core::Sync2Server(TimeStamp now, std::string_view name, const Value& data) {
-  return sync.Sync2Server(now, name, data);
+  if (!watch) return sync.Sync2Server(now, name, data);
+  return watch(now, name, data, [&] { return sync.Sync2Server(now, name, data); });
 }
 
 Delivery Core::Sync2Client(std::string_view name, const Value& data) { return sync.Sync2Client(name, data); }

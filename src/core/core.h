@@ -1,6 +1,7 @@
 // The rule core: every rule of the game, the same on the client and on the game server.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -82,6 +83,11 @@ class Core {
   // bounds the action's time stamp; see Sync.
   Verdict Sync2Server(TimeStamp now, std::string_view name, const Value& data, TimeStamp clock);
   Verdict Sync2Server(TimeStamp now, std::string_view name, const Value& data);
+  // Runs in the place of each action's rule here, given the rule to run and answering for it: an audit looks at the
+  // record around the rule. None by default.
+  using ActionWatch = std::function<Verdict(TimeStamp now, std::string_view name, const Value& data,
+                                            const std::function<Verdict()>& rule)>;
+  ActionWatch watch;
   Delivery Sync2Client(std::string_view name, const Value& data);
 
   // Writes an operation log entry with the current player's account, sex, level, rank and vip beside its own fields.

@@ -79,6 +79,11 @@ class RandomPlay : public testing::WithParamInterface<int>, public Journey {
       ASSERT_LT(idle, DEAD_END) << "a dead end: nothing to do for " << idle << " commands\n" << Screen() << replay_;
     }
     host.Quit();
+    // A sitting that ended with a broken link or a killed app comes back, so that the two saves are compared.
+    if (host.Uncompared()) {
+      LoginAgain();
+      host.Quit();
+    }
     reach.Note(host);
     const std::vector<std::string> faults = FindFaults(host);
     EXPECT_TRUE(faults.empty()) << faults.front() << "\n" << replay_;

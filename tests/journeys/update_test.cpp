@@ -274,6 +274,8 @@ TEST_F(StarterJourney, TheFullPackageDownloadsBesideTheGameAndIsNotFetchedAgain)
   Settle();
   EXPECT_TRUE(Installed("full"));
   EXPECT_THAT(Offsets(), IsEmpty());
+  // The upgrade restarted the app under the player, who logs in again.
+  LoginAgain();
 }
 
 }  // namespace

@@ -9,6 +9,7 @@ class GameServerTest : public Journey {
  protected:
   GameServerTest() {
     server.Connect([this](const ProtocolMessage& message) { heard.push_back(message); });
+    EndsUncompared("the test speaks for the client, which holds no save");
   }
 
   Value Ask(std::string name, Value data) {

@@ -214,6 +214,8 @@ TEST_F(TerminalTest, ActionsLostWithTheLinkAreCountedButNoDisagreement) {
   EXPECT_EQ(Play("drop\n", std::nullopt, play), 0);
   EXPECT_THAT(shown, EndsWith(Text(host.link.lostActions, " actions were lost with a dropped link.\n")));
   EXPECT_GE(host.link.lostActions, 2);
+  // The next login starts from the server's save.
+  LoginAgain();
 }
 
 // Late messages let the player go on meanwhile, and keep their order when the lag shrinks.

@@ -137,15 +137,19 @@ void Host::Start() {
   const host::RuleHost rules{settings_, services.codecs, services.calendar, services.random, services.log, platform_};
   game_ = std::make_unique<client::Game>(
       host::ClientHost{rules, config, app, clock, link, http, files, sound, phone, channel, windows, scenes});
+  game_->core.watch = [this](TimeStamp now, std::string_view name, const Value& data,
+                             const std::function<core::Verdict()>& rule) { return AuditAction(now, name, data, rule); };
   world.client = &game_->client;
   world.client->Init();
 }
 
 void Host::Quit() {
-  // Picking up an answer is an action too, so it can take a second round to leave nothing under way.
+  // Picking up an answer is an action too, so it can take a second round to leave nothing under way. A player waits
+  // for a late message as well.
   for (int round = 0; round < 2 && IsRunning(); ++round) {
     game_->Guard("Quit", [&] { game_->client.DoSync(); });
     Settle();
+    AwaitMessages();
   }
   if (IsRunning()) game_->Guard("Quit", [&] { game_->login.Logout(); });
   Kill();
@@ -192,6 +196,14 @@ void Host::RunFrames(Milliseconds time) {
     Frame(step);
     time -= step;
   }
+}
+
+void Host::AwaitMessages() {
+  const Milliseconds limit = world.scheduler.elapsed() + LONGEST_SETTLING + ToMilliseconds(link.lag);
+  while (IsRunning() && link.inFlight() > 0 && world.scheduler.elapsed() < limit) {
+    Frame(std::clamp(world.scheduler.UntilNext().value_or(FRAME), FRAME, LONGEST_FRAME));
+  }
+  Settle();
 }
 
 void Host::Wait(Number seconds) {
@@ -252,9 +264,38 @@ void Host::CompareRecords() {
   if (!client || !kept) return;
   const std::optional<std::string> difference = FirstDifference(*client, *kept);
   // With a message still on its way the server is rightly a step ahead.
-  if (difference && link.inFlight() > 0) return;
+  if (difference && link.inFlight() > 0) {
+    audit.lateLogin = server.logins;
+    return;
+  }
   ++audit.compared;
+  audit.comparedLogin = server.logins;
   if (difference) audit.differences.push_back(*difference);
+}
+
+// A rule checks first and changes afterwards, so what it refuses leaves the save as it was. Unsaved state, such as a
+// picked async drop or the time of a query, may move. Some actions are tried once a frame and refused until they may
+// be taken: the same action with the same data is looked at a few times only, since a save costs more than a rule.
+core::Verdict Host::AuditAction(TimeStamp now, std::string_view name, const Value& data,
+                                const std::function<core::Verdict()>& rule) {
+  constexpr int LOOKS = 3;
+  const std::string key = data.IsNull() ? std::string(name) : Text(name, " ", Content(data));
+  if (const int* looks = Find(auditedRefusals_, key); looks && *looks >= LOOKS) return rule();
+  const core::Core& rules = game_->core;
+  const std::optional<Value> before = rules.GetSaveData(now);
+  core::Verdict verdict = rule();
+  if (verdict || !before) return verdict;
+  ++auditedRefusals_[key];
+  if (const auto difference = FirstDifference(*before, rules.GetSaveData(now).value_or(Value())))
+    audit.refusals.push_back(Text("the refused ", key, " changed the save at ", *difference));
+  return verdict;
+}
+
+std::optional<std::string> Host::Uncompared() const {
+  if (server.logins == 0 || audit.comparedLogin == server.logins) return std::nullopt;
+  if (audit.lateLogin == server.logins) return "its logout came while a message was on its way";
+  if (!server.account().empty()) return "it is still logged in";
+  return "it ended without a logout, with a broken link or a killed app";
 }
 
 std::vector<std::string> Host::Problems() const {
@@ -262,6 +303,7 @@ std::vector<std::string> Host::Problems() const {
   Append(problems, server.problems);
   for (const std::string& difference : audit.differences)
     problems.push_back("client and server differ at " + difference);
+  Append(problems, audit.refusals);
   return problems;
 }
 

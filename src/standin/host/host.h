@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -32,10 +33,13 @@ struct HostOptions {
   std::string platform = "pelio";
 };
 
-// What the logouts so far have shown of the client's and the server's records.
+// What the logouts so far have shown of the client's and the server's records, and what the client's refusals have.
 struct Audit {
   int compared = 0;
+  int comparedLogin = 0;  // the last of the server's logins whose logout compared them
+  int lateLogin = 0;      // and the last whose logout came with a message still on its way
   std::vector<std::string> differences;
+  std::vector<std::string> refusals;  // actions that the client refused and that changed its save all the same
 };
 
 class Host {
@@ -76,8 +80,12 @@ class Host {
   // What the player sees and can touch.
   Page Look();
 
-  // What a sound game never causes: errors at entry operations and on the server, and records that differ.
+  // What a sound game never causes: errors at entry operations and on the server, records that differ, and refusals
+  // that changed the save.
   std::vector<std::string> Problems() const;
+  // Why the server's latest login ended, or goes on, without the client's and the server's saves compared; nothing
+  // when they were, or when nobody logged in.
+  std::optional<std::string> Uncompared() const;
 
   static constexpr Milliseconds FRAME = 20;
 
@@ -111,8 +119,11 @@ class Host {
  private:
   void Connect();
   void RunFrames(Milliseconds time);
+  void AwaitMessages();
   void FollowWish();
   void CompareRecords();
+  core::Verdict AuditAction(TimeStamp now, std::string_view name, const Value& data,
+                            const std::function<core::Verdict()>& rule);
   std::string StatusLine() const;
 
   InstalledSettings settings_{world.services.settings, files};
@@ -120,6 +131,7 @@ class Host {
   const std::filesystem::path data_;
   const std::string platform_;
   std::unique_ptr<client::Game> game_;
+  TextMap<int> auditedRefusals_;  // by action and data
 };
 
 }  // namespace perlan::standin

@@ -106,6 +106,7 @@ class GameServer {
   std::deque<Value> scriptedRegisterReplies;
 
   std::vector<ProtocolMessage> received;
+  int logins = 0;  // that were let in
   // What a sound client never causes: a refused action, an unreadable request, a rule that threw.
   std::vector<std::string> problems;
   MemoryLog log;

@@ -85,6 +85,7 @@ void GameServer::Login(const LoginRequest& request) {
     if (core.Login(role->account, Now(), save, backReward)) account_ = role->account;
   });
   if (account_.empty()) return Push("login", LOGIN_DATA_ERROR);
+  ++logins;
   SendSave(save, Now());
   PushEvents();
   lobby_.Enter(*this);

@@ -122,6 +122,10 @@ TEST_F(Recharge, ARechargeOverABrokenLinkWaitsForNoBill) {
   EXPECT_THAT(BoxText(), HasSubstr("离线恢复"));
   EXPECT_TRUE(host.channel.payments.empty());
   EXPECT_GE(host.link.lostActions, 1);
+  // The next login starts from the server's save, where the purchase never began.
+  CloseBox();
+  LoginAgain();
+  EXPECT_THAT(Sent("recharge"), testing::IsEmpty());
 }
 
 class NixaRecharge : public Recharge {

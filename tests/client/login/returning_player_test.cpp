@@ -72,6 +72,7 @@ TEST_F(ReturningPlayer, WaitsOutTheOldLoginTakesASplitSaveRecoversFromADropAndIs
   EXPECT_FALSE(game().login.IsLoginAuthed());
   EXPECT_TRUE(game().login.IsChannelLogeed());
   EXPECT_TRUE(CanTap("BtnEnterGame"));
+  EndsUncompared("another device took the role over");
 }
 
 // The link breaks while the loading screen still covers the first scene: the offline notice stays on top, and
@@ -96,6 +97,9 @@ TEST_F(ReturningPlayer, ALinkLostBehindTheLoadingScreenLeavesTheOfflineNoticeOnT
     EXPECT_TRUE(IsOpen(UI_MAINMENU)) << Screen();
     EXPECT_FALSE(IsOpen(UI_MAIN)) << Screen();
   }
+  // And the role enters again.
+  Tap("BtnEnterGame");
+  EXPECT_TRUE(core().me.GetPlayer()) << Screen();
 }
 
 }  // namespace

@@ -114,6 +114,8 @@ TEST_F(RuntimeTest, ABatchThatCannotLeaveEndsTheWaitForItsAnswer) {
   EXPECT_THAT(BoxText(), HasSubstr("离线恢复"));
   Tap("确定");
   EXPECT_FALSE(core().me.GetPlayer());
+  LoginAgain();
+  EXPECT_THAT(Sent("wave"), IsEmpty());
 }
 
 TEST_F(RuntimeTest, AHandlerGetsItsDataAndTheRulesResult) {

@@ -24,9 +24,21 @@ void Journey::TearDown() {
   for (const std::string& fault : TextSet(faults.begin(), faults.end())) {
     if (!FindIf(tolerated_, [&](const std::string& text) { return HasText(fault, text); })) ADD_FAILURE() << fault;
   }
-  // The save that the last logout wrote: a role that was only registered has none of the game's own yet.
-  if (host.audit.compared > 0 && server.lastSaved)
+  if (const std::string end = CheckTheEnd(); !end.empty()) ADD_FAILURE() << end;
+  // The save that the last logout wrote.
+  if (server.lastSaved)
     test::ExpectSaveSettled(server.core, server.StoredSave(server.lastSavedAccount), *server.lastSaved);
+}
+
+std::string Journey::CheckTheEnd() const {
+  const std::optional<std::string> missing = host.Uncompared();
+  if (missing && uncompared_.empty()) {
+    return Text("the client's and the server's saves were not compared at the end of the last login: ", *missing,
+                ". Let it log out with nothing under way, or say why it can't");
+  }
+  if (!missing && server.logins > 0 && !uncompared_.empty())
+    return Text("the saves were compared at the end, though the test says they can't be: ", uncompared_);
+  return "";
 }
 
 void Journey::Start() {

@@ -1,8 +1,9 @@
 // The fixture of everything above the rules: a player's taps on the stand-in host, against the stand-in servers.
 //
 // It checks by itself that nothing was thrown at an entry operation or on the server, that no window, control, action
-// or message was unknown, that the server accepted what the client accepted, and that at every logout (and at the end
-// of the test) both sides hold the same save, which survives loading and saving.
+// or message was unknown, that what the client refused left its save as it was, that the server accepted what the
+// client accepted, that at every logout (and at the end of the test) both sides hold the same save, which survives
+// loading and saving, and that the last login ends with that comparison unless the test says why it can't.
 #pragma once
 
 #include <gmock/gmock.h>
@@ -105,6 +106,11 @@ class Journey : public testing::Test {
 
   // For a test that provokes a fault: those that hold this text don't count.
   void Tolerate(std::string text) { tolerated_.push_back(std::move(text)); }
+  // For a test whose last login can't end with the two saves compared: why not. Without a reason such an end fails,
+  // and so does a reason for a login that was compared after all.
+  void EndsUncompared(std::string why) { uncompared_ = std::move(why); }
+  // What is wrong with the end of the last login: empty when nothing is.
+  std::string CheckTheEnd() const;
 
   // The sign-in and the login reward that a login opens stay open; otherwise they are closed at once.
   bool dailyWindows = false;
@@ -119,6 +125,7 @@ class Journey : public testing::Test {
   void Insist(const standin::Driver::Complaint& complaint);
 
   std::vector<std::string> tolerated_;
+  std::string uncompared_;
 };
 
 }  // namespace perlan::client

@@ -1,0 +1,69 @@
+// The checks that every journey relies on, each shown to catch a planted fault.
+#include "client/runtime/protocol.h"
+#include "core/me/me.h"
+#include "support/client/journey.h"
+
+namespace perlan::client {
+namespace {
+
+// A rule of one side that gives a coin.
+struct Giver {
+  core::Core& side;
+
+  bool Give() {
+    side.me.AddMoney1(1);
+    return true;
+  }
+};
+
+class AuditTest : public Journey {
+ public:
+  bool PayAndRefuse() { return !core().me.CostMoney(1, 0); }
+};
+
+TEST_F(AuditTest, CatchesARefusalThatChangesTheSave) {
+  constexpr Action<> FAULTY{"faulty"};
+  Login();
+  core().sync.Add(FAULTY, this, &AuditTest::PayAndRefuse);
+  EXPECT_FALSE(game().client.PostSync(FAULTY));
+  EXPECT_THAT(host.Problems(),
+              testing::Contains("the refused faulty changed the save at base.money1: 100000 and 99999"));
+  host.audit.refusals.clear();
+  core().me.AddMoney1(1);
+}
+
+TEST_F(AuditTest, ALoginThatEndsUncomparedSaysWhy) {
+  Login();
+  host.link.Drop();
+  Settle();
+  EXPECT_THAT(CheckTheEnd(), HasSubstr("were not compared at the end of the last login: it ended without a logout"));
+  EndsUncompared("the link breaks at the end");
+  EXPECT_EQ(CheckTheEnd(), "");
+}
+
+TEST_F(AuditTest, AReasonForALoginThatWasComparedIsFalse) {
+  Login();
+  EndsUncompared("the link breaks at the end");
+  Logout();
+  EXPECT_THAT(CheckTheEnd(), HasSubstr("though the test says they can't be: the link breaks"));
+  EndsUncompared("");
+}
+
+// Until it has come the server is a step ahead, and the saves can't be compared.
+TEST_F(AuditTest, TheEndWaitsForALateMessage) {
+  constexpr Message<int> GIFT{"gift"};
+  Login();
+  Giver client{core()};
+  Giver kept{server.core};
+  core().sync.Add(GIFT, &client, &Giver::Give);
+  server.core.sync.Add(GIFT, &kept, &Giver::Give);
+  game().protocol.Add(GIFT, [](int) {});
+  Do("lag 20s");
+  server.Send(GIFT, 1);
+  host.Quit();
+  EXPECT_EQ(host.Uncompared(), std::nullopt);
+  EXPECT_THAT(host.audit.differences, testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace perlan::client
