@@ -146,6 +146,7 @@ TEST_F(TerminalTest, AfterADroppedLinkTheTitleScreenNamesTheZone) {
   ASSERT_TRUE(IsOpen(UI_MAINMENU));
   EXPECT_THAT(TextOf(UI_MAINMENU, "TxtZone"), Not(HasSubstr("正在连接")));
   EXPECT_THAT(TextOf(UI_MAINMENU, "TxtZone"), HasSubstr("区"));
+  LoginAgain();
 }
 
 // A reward on the ground is named as the game names it when it is picked, and a figure alone on a screen after the

@@ -62,10 +62,12 @@ void TwoPlayers::TearDown() {
     for (const std::string& fault : FindFaults(*host)) ADD_FAILURE() << fault;
   }
   for (standin::Host* host : {&firstHost, &secondHost}) {
+    if (const std::optional<std::string> missing = host->Uncompared())
+      ADD_FAILURE() << "the saves of " << (host == &firstHost ? "a" : "b")
+                    << " were not compared at the end: " << *missing;
     standin::GameServer& server = host->server;
-    if (host->audit.compared > 0 && server.lastSaved) {
+    if (server.lastSaved)
       test::ExpectSaveSettled(server.core, server.StoredSave(server.lastSavedAccount), *server.lastSaved);
-    }
   }
 }
 
