@@ -11,6 +11,10 @@
 #include "common/math.h"
 #include "host/client_host.h"
 
+namespace perlan::standin {
+class Host;
+}
+
 namespace perlan::client {
 
 class Achievement;
@@ -98,6 +102,7 @@ class Game {
   friend class Client;
   friend class Protocol;
   friend struct TestAccess;
+  friend class standin::Host;  // which audits each action that the client refuses
   core::Core& mutableCore_;
 
  public:

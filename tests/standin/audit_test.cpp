@@ -18,18 +18,18 @@ struct Giver {
 
 class AuditTest : public Journey {
  public:
-  bool PayAndRefuse() { return !core().me.CostMoney(1, 0); }
+  bool PayAndRefuse() { return !TestAccess::Rules(game()).me.CostMoney(1, 0); }
 };
 
 TEST_F(AuditTest, CatchesARefusalThatChangesTheSave) {
   constexpr Action<> FAULTY{"faulty"};
   Login();
-  core().sync.Add(FAULTY, this, &AuditTest::PayAndRefuse);
+  TestAccess::Rules(game()).sync.Add(FAULTY, this, &AuditTest::PayAndRefuse);
   EXPECT_FALSE(game().client.PostSync(FAULTY));
   EXPECT_THAT(host.Problems(),
               testing::Contains("the refused faulty changed the save at base.money1: 100000 and 99999"));
   host.audit.refusals.clear();
-  core().me.AddMoney1(1);
+  TestAccess::Rules(game()).me.AddMoney1(1);
 }
 
 TEST_F(AuditTest, ALoginThatEndsUncomparedSaysWhy) {
@@ -53,9 +53,9 @@ TEST_F(AuditTest, AReasonForALoginThatWasComparedIsFalse) {
 TEST_F(AuditTest, TheEndWaitsForALateMessage) {
   constexpr Message<int> GIFT{"gift"};
   Login();
-  Giver client{core()};
+  Giver client{TestAccess::Rules(game())};
   Giver kept{server.core};
-  core().sync.Add(GIFT, &client, &Giver::Give);
+  TestAccess::Rules(game()).sync.Add(GIFT, &client, &Giver::Give);
   server.core.sync.Add(GIFT, &kept, &Giver::Give);
   game().protocol.Add(GIFT, [](int) {});
   Do("lag 20s");

@@ -137,8 +137,10 @@ void Host::Start() {
   const host::RuleHost rules{settings_, services.codecs, services.calendar, services.random, services.log, platform_};
   game_ = std::make_unique<client::Game>(
       host::ClientHost{rules, config, app, clock, link, http, files, sound, phone, channel, windows, scenes});
-  game_->core.watch = [this](TimeStamp now, std::string_view name, const Value& data,
-                             const std::function<core::Verdict()>& rule) { return AuditAction(now, name, data, rule); };
+  game_->mutableCore_.watch = [this](TimeStamp now, std::string_view name, const Value& data,
+                                     const std::function<core::Verdict()>& rule) {
+    return AuditAction(now, name, data, rule);
+  };
   world.client = &game_->client;
   world.client->Init();
 }
@@ -281,7 +283,7 @@ core::Verdict Host::AuditAction(TimeStamp now, std::string_view name, const Valu
   constexpr int LOOKS = 3;
   const std::string key = data.IsNull() ? std::string(name) : Text(name, " ", Content(data));
   if (const int* looks = Find(auditedRefusals_, key); looks && *looks >= LOOKS) return rule();
-  const core::Core& rules = game_->core;
+  const core::Core& rules = game_->mutableCore_;
   const std::optional<Value> before = rules.GetSaveData(now);
   core::Verdict verdict = rule();
   if (verdict || !before) return verdict;
