@@ -37,8 +37,9 @@ void Date::Register(Sync& sync) {
   sync.Add(message::END_DATE, this, &Date::s2cEndDate, [this] { state().tbEndDateTime.reset(); });
 }
 
+void Date::Init() { settings_ = DateSettings::Load(core); }
+
 void Date::OnLoad(const Saved& saved) {
-  settings();
   auto dates = saved.ReadOrEmpty<SavedDates>();
   for (const DateHistory& history : dates.history) state().tbDateHistory[history.nStarId] = history;
   for (const DateTroubleRecord& trouble : dates.trouble) state().tbDateTrouble[trouble.nStarId] = trouble;
@@ -86,11 +87,6 @@ Number Date::CalcMaxStar(int starId, int favorLevel) const {
 }
 
 const DateStage& Date::StageOf(const DateRecord& date) const { return *GetDateStage(date.nStarId, date.nFavorLevel); }
-
-const DateSettings& Date::settings() const {
-  if (!settings_) settings_ = DateSettings::Load(core);
-  return *settings_;
-}
 
 DateState& Date::state() { return *player().date; }
 const DateState& Date::state() const { return *player().date; }

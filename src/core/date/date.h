@@ -21,6 +21,7 @@ class Date final : public Group {
   using Group::Group;
 
   void Register(Sync& sync) override;
+  void Init() override;
   void OnLoad(const Saved& saved) override;
   Value OnSave(std::optional<TimeStamp> now) const override;
 
@@ -79,12 +80,11 @@ class Date final : public Group {
   DateRecord* RunningDate(TimeStamp now);
   const DateStage& StageOf(const DateRecord& date) const;
 
-  // Read when the first player is loaded.
-  const DateSettings& settings() const;
+  const DateSettings& settings() const { return settings_; }
   DateState& state();
   const DateState& state() const;
 
-  mutable std::optional<DateSettings> settings_;
+  DateSettings settings_;
 };
 
 }  // namespace perlan::core

@@ -68,9 +68,10 @@ void Job::Register(Sync& sync) {
   sync.Add(message::QUICK_JOB, this, &Job::s2cQuickJob, [this] { state().bQuickJobBusy.Release(); });
 }
 
+void Job::Init() { settings_ = JobSettings::Load(core.settings); }
+
 // What concerns a job that has left the settings is forgotten.
 void Job::OnLoad(const Saved& saved) {
-  settings();
   const auto jobs = saved.ReadOrEmpty<SavedJobs>();
   for (const JobHistory& history : jobs.history) {
     if (GetJobList(history.nJobId)) state().tbJobHistory[history.nJobId] = history;
@@ -114,7 +115,7 @@ bool Job::KeepsHistory(int jobId) const {
 
 const JobEntry* Job::GetJobList(int jobId) const { return Find(settings().entries, jobId); }
 
-const JobSetting* Job::GetJobSetting(int jobId) const { return settings().GetContent(jobId); }
+const JobSetting* Job::GetJobSetting(int jobId) const { return Find(settings_.contents, jobId); }
 
 const JobInviteSetting* Job::GetInviteSetting(int rank) const { return Find(settings().invites, rank); }
 
@@ -127,11 +128,6 @@ Number Job::CalcMaxStar(int jobId) const {
 const JobSetting& Job::ContentOf(const JobRecord& job) const { return *GetJobSetting(job.nJobId); }
 
 bool Job::IsBabyJob(int jobId) const { return GetJobList(jobId)->job_type == JOB_TYPE_BABY; }
-
-JobSettings& Job::settings() const {
-  if (!settings_) settings_.emplace(core.settings);
-  return *settings_;
-}
 
 JobState& Job::state() { return *player().job; }
 const JobState& Job::state() const { return *player().job; }

@@ -14,12 +14,13 @@ class Job final : public Group {
   using Group::Group;
 
   void Register(Sync& sync) override;
+  void Init() override;
   void OnLoad(const Saved& saved) override;
   Value OnSave(std::optional<TimeStamp> now) const override;
 
   // HOOKS
 
-  const std::map<int, JobEntry>& GetJobList() const { return settings().entries; }
+  const std::map<int, JobEntry>& GetJobList() const { return settings_.entries; }
   const JobEntry* GetJobList(int jobId) const;
   const JobSetting* GetJobSetting(int jobId) const;
   const JobInviteSetting* GetInviteSetting(int rank) const;
@@ -70,12 +71,11 @@ class Job final : public Group {
   const JobSetting& ContentOf(const JobRecord& job) const;
   bool IsBabyJob(int jobId) const;
 
-  // Read when the first player is loaded.
-  JobSettings& settings() const;
+  const JobSettings& settings() const { return settings_; }
   JobState& state();
   const JobState& state() const;
 
-  mutable std::optional<JobSettings> settings_;
+  JobSettings settings_;
 };
 
 }  // namespace perlan::core

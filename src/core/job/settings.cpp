@@ -153,44 +153,48 @@ void JobInviteSetting::Describe(Fields& io) {
   DescribeAmount(io, "favor", favor);
 }
 
-JobSettings::JobSettings(const SettingsReader& files) : files_(files) {
-  LoadList("/common/job/job.csv", JOB_TYPE_FILM);
-  files.ForEachRecord("/common/job/jobdesc.csv", [&](const Value& cells, const Place& place) {
-    if (!cells["suffix"].IsNull()) serials.insert(Decode<int>(cells["jobid"], place.Member("jobid")));
-  });
-  invites = files.RowsBy("/common/job/invite.csv", &JobInviteSetting::rank);
-  LoadList("/common/baby_job/baby_job.csv", JOB_TYPE_BABY);
-  for (const FansRow& row : files.Rows<FansRow>("/common/baby_job/reward_fans.csv")) fans[row.skill_lv] = row.fans;
-}
+namespace {
 
-const JobSetting* JobSettings::GetContent(int jobId) {
-  if (const JobSetting* content = Find(contents_, jobId)) return content;
-  const JobEntry* job = Find(entries, jobId);
-  return job ? &contents_.emplace(jobId, LoadContent(*job)).first->second : nullptr;
-}
+// Reads the job lists and then each job's content, sharing the files that hold one kind of row for all film jobs.
+class JobLoader {
+ public:
+  explicit JobLoader(const SettingsReader& files) : files_(files) {}
 
-void JobSettings::LoadList(std::string_view path, JobType type) {
-  for (JobEntry& job : files_.Rows<JobEntry>(path)) {
-    job.job_type = type;
-    entries[job.id] = job;
-    if (type == JOB_TYPE_BABY) contents_[job.id] = LoadContent(job);
+  void LoadList(JobSettings& settings, std::string_view path, JobType type) {
+    for (JobEntry& job : files_.Rows<JobEntry>(path)) {
+      job.job_type = type;
+      settings.contents[job.id] = LoadContent(job);
+      settings.entries[job.id] = std::move(job);
+    }
   }
-}
 
-template <class Row>
-std::vector<Row> JobSettings::LoadRows(const JobEntry& job, std::string_view kind, Merged<Row>& merged) {
-  if (job.job_type == JOB_TYPE_BABY || TEST_JOB_DEBUG) return files_.Rows<Row>(Text(FolderOf(job), kind, ".csv"));
-  if (!merged) {
-    TextMap<std::vector<Row>> byJob;
-    files_.ForEachRecord(Text("/common/job/total_", kind, ".csv"), [&](const Value& cells, const Place& place) {
-      byJob[Decode<std::string>(cells["job"], place.Member("job"))].push_back(Decode<Row>(cells, place));
-    });
-    merged = std::move(byJob);
+ private:
+  // The rows that one file holds for all film jobs, by the job's name.
+  template <class Row>
+  using Merged = std::optional<TextMap<std::vector<Row>>>;
+
+  template <class Row>
+  std::vector<Row> LoadRows(const JobEntry& job, std::string_view kind, Merged<Row>& merged) {
+    if (job.job_type == JOB_TYPE_BABY || TEST_JOB_DEBUG) return files_.Rows<Row>(Text(FolderOf(job), kind, ".csv"));
+    if (!merged) {
+      TextMap<std::vector<Row>> byJob;
+      files_.ForEachRecord(Text("/common/job/total_", kind, ".csv"), [&](const Value& cells, const Place& place) {
+        byJob[Decode<std::string>(cells["job"], place.Member("job"))].push_back(Decode<Row>(cells, place));
+      });
+      merged = std::move(byJob);
+    }
+    return FindOr(*merged, job.name);
   }
-  return FindOr(*merged, job.name);
-}
 
-JobSetting JobSettings::LoadContent(const JobEntry& job) {
+  JobSetting LoadContent(const JobEntry& job);
+
+  const SettingsReader& files_;
+  Merged<JobScriptLine> scripts_;
+  Merged<JobCondition> conditions_;
+  Merged<PopSetting> pops_;
+};
+
+JobSetting JobLoader::LoadContent(const JobEntry& job) {
   const std::string folder = FolderOf(job);
   const std::string misc = folder + "misc.ini";
   auto content = files_.Ini<JobSetting>(misc);
@@ -217,6 +221,22 @@ JobSetting JobSettings::LoadContent(const JobEntry& job) {
     content.pop = PopsByPosition(std::move(pops));
   }
   return content;
+}
+
+}  // namespace
+
+JobSettings JobSettings::Load(const SettingsReader& files) {
+  JobSettings settings;
+  JobLoader loader(files);
+  loader.LoadList(settings, "/common/job/job.csv", JOB_TYPE_FILM);
+  files.ForEachRecord("/common/job/jobdesc.csv", [&](const Value& cells, const Place& place) {
+    if (!cells["suffix"].IsNull()) settings.serials.insert(Decode<int>(cells["jobid"], place.Member("jobid")));
+  });
+  settings.invites = files.RowsBy("/common/job/invite.csv", &JobInviteSetting::rank);
+  loader.LoadList(settings, "/common/baby_job/baby_job.csv", JOB_TYPE_BABY);
+  for (const FansRow& row : files.Rows<FansRow>("/common/baby_job/reward_fans.csv"))
+    settings.fans[row.skill_lv] = row.fans;
+  return settings;
 }
 
 }  // namespace perlan::core

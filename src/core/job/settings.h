@@ -155,33 +155,15 @@ struct JobInviteSetting {
   void Describe(Fields& io);
 };
 
-// The lists and the baby jobs are read at once, a film job's content when it is first asked for.
-class JobSettings {
- public:
-  explicit JobSettings(const SettingsReader& files);
-
-  const JobSetting* GetContent(int jobId);
-
+// Every job's list row and content, read at start-up.
+struct JobSettings {
   std::map<int, JobEntry> entries;
   std::set<int> serials;  // the jobs whose history is always saved
   std::map<int, JobInviteSetting> invites;
   std::map<int, std::array<Number, JOB_STAR_MAX>> fans;  // by a child's skill level, for each grade
+  std::map<int, JobSetting> contents;
 
- private:
-  // The rows that one file holds for all film jobs, by the job's name.
-  template <class Row>
-  using Merged = std::optional<TextMap<std::vector<Row>>>;
-
-  void LoadList(std::string_view path, JobType type);
-  JobSetting LoadContent(const JobEntry& job);
-  template <class Row>
-  std::vector<Row> LoadRows(const JobEntry& job, std::string_view kind, Merged<Row>& merged);
-
-  const SettingsReader& files_;
-  std::map<int, JobSetting> contents_;
-  Merged<JobScriptLine> scripts_;
-  Merged<JobCondition> conditions_;
-  Merged<PopSetting> pops_;
+  static JobSettings Load(const SettingsReader& files);
 };
 
 }  // namespace perlan::core

@@ -31,6 +31,12 @@ void Party::Register(Sync& sync) {
   sync.Add(action::END_PARTY, this, &Party::c2sEndParty);
 }
 
+void Party::Init() {
+  entries_ = core.settings.RowsBy("/common/party/party.csv", &PartyEntry::id);
+  contents_.clear();
+  for (const auto& [partyId, party] : entries_) contents_.emplace(partyId, PartySetting::Load(core, party));
+}
+
 // A party that has left the settings is forgotten.
 void Party::OnLoad(const Saved& saved) {
   const std::map<int, PartyEntry>& parties = GetPartyList();
@@ -42,18 +48,9 @@ Value Party::OnSave(std::optional<TimeStamp>) const {
   return state().tbCurrentParty ? Encode(SavedParty{state().tbCurrentParty}) : Value();
 }
 
-const std::map<int, PartyEntry>& Party::GetPartyList() const {
-  if (!entries_) entries_ = core.settings.RowsBy("/common/party/party.csv", &PartyEntry::id);
-  return *entries_;
-}
-
 const PartyEntry* Party::GetPartyList(int partyId) const { return Find(GetPartyList(), partyId); }
 
-const PartySetting* Party::GetPartySetting(int partyId) const {
-  if (const PartySetting* content = Find(contents_, partyId)) return content;
-  const PartyEntry* party = GetPartyList(partyId);
-  return party ? &contents_.emplace(partyId, PartySetting::Load(core, *party)).first->second : nullptr;
-}
+const PartySetting* Party::GetPartySetting(int partyId) const { return Find(contents_, partyId); }
 
 bool Party::CanJoinParty(int partyId) const {
   const PartyEntry* party = GetPartyList(partyId);

@@ -14,13 +14,13 @@ class Party final : public Group {
   using Group::Group;
 
   void Register(Sync& sync) override;
+  void Init() override;
   void OnLoad(const Saved& saved) override;
   Value OnSave(std::optional<TimeStamp> now) const override;
 
   // HOOKS
 
-  // The list is read when the first player is loaded, a party's content when it is first asked for.
-  const std::map<int, PartyEntry>& GetPartyList() const;
+  const std::map<int, PartyEntry>& GetPartyList() const { return entries_; }
   const PartyEntry* GetPartyList(int partyId) const;
   const PartySetting* GetPartySetting(int partyId) const;
   bool CanJoinParty(int partyId) const;
@@ -40,8 +40,8 @@ class Party final : public Group {
   PartyState& state();
   const PartyState& state() const;
 
-  mutable std::optional<std::map<int, PartyEntry>> entries_;
-  mutable std::map<int, PartySetting> contents_;
+  std::map<int, PartyEntry> entries_;
+  std::map<int, PartySetting> contents_;
 };
 
 }  // namespace perlan::core

@@ -99,7 +99,7 @@ bool CanBeDoneAgain(const TaskSetting& task, const TaskRecord& record, TimeStamp
 }  // namespace
 
 TaskAcceptance Task::CanAcceptTask(int taskId, TimeStamp now) const {
-  const TaskSetting* task = catalog_.FindEntry(taskId);
+  const TaskSetting* task = catalog_.FindTask(taskId);
   const TaskRecord* record = core.me.GetTaskInfo(taskId);
   if (!task || (record && !CanBeDoneAgain(*task, *record, now))) return {};
 

@@ -51,32 +51,20 @@ void TaskCatalog::Listing::Describe(Fields& io) {
   no_starter_edition = IsSwitchedOn(io.Raw("no_starter_edition"));
 }
 
-void TaskCatalog::LoadSetting(const SettingsReader& files) {
-  if (loaded_) return;
+void TaskCatalog::LoadSetting(const Core& core) {
+  const SettingsReader& files = core.settings;
   TaskRewardList = LoadTaskRewards(files);
   listings_ = files.RowsBy("/common/task/tasklist_f.csv", &Listing::taskid);
 
   constexpr std::string_view CONDITIONS = "/common/task/task_condition.json";
   const Place file = Place::InSettings(CONDITIONS);
+  const std::map<int, Record> buckets = TEST_TASK_DEBUG ? std::map<int, Record>() : ReadBuckets(files);
+  TaskList.clear();
   for (size_t position = 1; Record & listed : files.Json<std::vector<Record>>(CONDITIONS)) {
-    auto setting = Decode<TaskSetting>(listed, file.Element(position++));
-    Entry& entry = TaskList[setting.id];
-    entry = {std::move(setting), std::move(listed)};
+    const int taskId = Decode<TaskSetting>(listed, file.Element(position++)).id;
+    TaskList.insert_or_assign(taskId, Merge(core, taskId, std::move(listed), buckets));
   }
   ids_ = Keys(TaskList);
-  loaded_ = true;
-}
-
-const TaskSetting* TaskCatalog::FindEntry(int taskId) const {
-  const Entry* entry = Find(TaskList, taskId);
-  return entry ? &entry->setting : nullptr;
-}
-
-const TaskSetting* TaskCatalog::FindWhole(const Core& core, int taskId) {
-  Entry* entry = Find(TaskList, taskId);
-  if (!entry) return nullptr;
-  if (entry->unmerged) Merge(core, *entry);
-  return &entry->setting;
 }
 
 std::string TaskCatalog::ContentPath(int taskId) const {
@@ -84,32 +72,34 @@ std::string TaskCatalog::ContentPath(int taskId) const {
   return Text(TASK_FOLDER, Require(FindListing(taskId), Text("task ", taskId, " has no path")).taskpath);
 }
 
-Record TaskCatalog::GetTaskJson(const SettingsReader& files, int taskId) {
-  const std::string path = ContentPath(taskId);
-  if (TEST_TASK_DEBUG) return files.Json<Record>(path);
-  if (!TaskJson.contains(taskId) && files.Exists(path)) {
+std::map<int, Record> TaskCatalog::ReadBuckets(const SettingsReader& files) const {
+  std::map<int, Record> content;
+  for (int bucket = 1; bucket <= BUCKETS; ++bucket) {
+    const std::string path = Text("/common/task/task_content/", bucket, JSON_ENDING);
+    if (!files.Exists(path)) continue;
     for (BucketElement& element : files.Json<std::vector<BucketElement>>(path)) {
-      TaskJson[element.id] = std::move(element.content);
+      content[element.id] = std::move(element.content);
     }
   }
-  return Require(Find(TaskJson, taskId), Text("未找到任务 ", taskId, " 的配置!"));
+  return content;
 }
 
-void TaskCatalog::Merge(const Core& core, Entry& entry) {
-  const int taskId = entry.setting.id;
-  Record merged = *entry.unmerged;
-  merged.Merge(Decode<Record>(core.player.TransformStringInTable(GetTaskJson(core.settings, taskId))));
-  merged.Set("id", taskId);
+TaskSetting TaskCatalog::Merge(const Core& core, int taskId, Record listed,
+                               const std::map<int, Record>& buckets) const {
+  const Record content = TEST_TASK_DEBUG ? core.settings.Json<Record>(ContentPath(taskId))
+                                         : Require(Find(buckets, taskId), Text("未找到任务 ", taskId, " 的配置!"));
+  listed.Merge(Decode<Record>(core.player.TransformStringInTable(content)));
+  listed.Set("id", taskId);
 
   const std::string source = Text(ContentPath(taskId), ", task ", taskId);
-  auto setting = Decode<TaskSetting>(std::move(merged), Place::InSettings(source));
+  auto setting = Decode<TaskSetting>(std::move(listed), Place::InSettings(source));
   if (const Listing* listing = FindListing(taskId)) setting.taskpath = listing->taskpath;
   for (SubTaskSetting& subTask : setting.subtask) {
     if (subTask.type != SubTaskType::TouchPop) continue;
     Ensure(setting.taskpath.ends_with(JSON_ENDING), Text(source, ": bubbles need a path in tasklist_f.csv"));
     LoadBubbles(core, setting.taskpath, subTask);
   }
-  entry = {std::move(setting), std::nullopt};
+  return setting;
 }
 
 }  // namespace perlan::core

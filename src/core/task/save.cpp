@@ -94,7 +94,6 @@ void SubTaskRecord::Describe(Fields& io) {
 }
 
 void Task::OnLoad(const Saved& saved) {
-  catalog_.LoadSetting(core.settings);
   auto save = saved.ReadOrEmpty<SavedTasks>();
   TaskState& tasks = state();
 

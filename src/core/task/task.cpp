@@ -20,7 +20,10 @@ void Task::Register(Sync& sync) {
   sync.Add(action::CHANGE_TASK_MSG, this, &Task::c2sChangeTaskMsg);
 }
 
-void Task::Init() { tables_ = TaskTables::Load(core.settings); }
+void Task::Init() {
+  tables_ = TaskTables::Load(core.settings);
+  catalog_.LoadSetting(core);
+}
 
 const SubTaskSetting* Task::GetSubTaskSetting(int taskId, int subTaskId) const {
   const TaskSetting* task = GetTaskSetting(taskId);
@@ -28,7 +31,7 @@ const SubTaskSetting* Task::GetSubTaskSetting(int taskId, int subTaskId) const {
 }
 
 const TaskCondition* Task::GetTaskCondition(int taskId) const {
-  const TaskSetting* task = catalog_.FindEntry(taskId);
+  const TaskSetting* task = catalog_.FindTask(taskId);
   return task ? &task->condition : nullptr;
 }
 

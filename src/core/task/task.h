@@ -29,11 +29,9 @@ class Task final : public Group {
   void OnLoad(const Saved& saved) override;
   Value OnSave(std::optional<TimeStamp> now) const override;
 
-  // No task exists until the first player has been loaded.
   const std::vector<int>& GetTaskList() const { return catalog_.ids(); }
-  const TaskSetting* GetTaskSetting(int taskId) const { return catalog_.FindWhole(core, taskId); }
+  const TaskSetting* GetTaskSetting(int taskId) const { return catalog_.FindTask(taskId); }
   const SubTaskSetting* GetSubTaskSetting(int taskId, int subTaskId) const;
-  // Cheap for any number of tasks, since it reads no content.
   const TaskCondition* GetTaskCondition(int taskId) const;
   std::optional<TaskCategory> GetTaskType(int taskId) const;
   // Whether the starter edition withholds the task.
@@ -44,6 +42,7 @@ class Task final : public Group {
   const TaskGoods* GetTaskGoodsSetting(int shopId) const;
   const TaskGoods* TaskGoodsByProperty(std::string_view property) const;
   const std::vector<TaskWaitCost>& GetTaskTimeToMoney2() const { return tables_.TaskTimeToMoney2; }
+  // Takes effect at the start.
   void SetTestTaskDebug(bool on) { catalog_.TEST_TASK_DEBUG = on; }
 
   TaskAcceptance CanAcceptTask(int taskId, TimeStamp now) const;
@@ -130,7 +129,7 @@ class Task final : public Group {
   const TaskState& state() const;
 
   TaskTables tables_;
-  mutable TaskCatalog catalog_;
+  TaskCatalog catalog_;
 };
 
 }  // namespace perlan::core

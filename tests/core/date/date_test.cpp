@@ -144,5 +144,11 @@ TEST_F(DateTest, AFewFriendsADayOpenASpotWithTheirRank) {
   EXPECT_TRUE(ask("0"));
 }
 
+// The dates are read at the start, so a broken one stops the server before any player logs in.
+TEST_F(DateTest, ABrokenDateStopsTheStart) {
+  files.Override("/common/date/gu_yanzhou/stage.json", "{");
+  EXPECT_THAT(StartError(), testing::HasSubstr("/common/date/gu_yanzhou/stage.json"));
+}
+
 }  // namespace
 }  // namespace perlan::core

@@ -200,7 +200,6 @@ TEST_F(JobTest, AQuickJobTakesEffectWhenItsResultIsPicked) {
 TEST_F(JobTest, TheSettingsAreTidiedAsTheyLoad) {
   files.AppendTo("/common/job/total_condition.csv", "summer_ad,1,7\nsummer_ad,4,9");
   files.AppendTo("/common/job/total_pop.csv", "summer_ad,,,2,0.05,0.8\nsummer_ad,,,2,0.05,0.7");
-  files.Override("/common/job/laugh/stage.json", R"({"timeout": 5, "pop": {"cost_energy": 1}, "reward": {"exp": 1}})");
   Start();
   const JobSetting& advert = *core.job.GetJobSetting(ADVERT);
   for (const auto& [booking, wisdom] : {std::pair(1, 0), {2, 9}, {6, 9}})
@@ -208,7 +207,12 @@ TEST_F(JobTest, TheSettingsAreTidiedAsTheyLoad) {
   EXPECT_DOUBLE_EQ(advert.pop.at(11).x, 0.15);
   EXPECT_EQ(advert.pop.at(12).x, 0.05);
   EXPECT_EQ(core.job.GetJobSetting(DRAMA)->surprise.at(1).channce, 0.5);
-  EXPECT_THAT([&] { core.job.GetJobSetting(2); }, testing::ThrowsMessage<Error>(HasSubstr("timeout")));
+}
+
+// Every job's content is read at the start, so a broken one stops the server before any player books it.
+TEST_F(JobTest, ABrokenJobStopsTheStart) {
+  files.Override("/common/job/laugh/stage.json", R"({"timeout": 5, "pop": {"cost_energy": 1}, "reward": {"exp": 1}})");
+  EXPECT_THAT(StartError(), HasSubstr("/common/job/laugh/stage.json: timeout: a job with fixed groups has no time"));
 }
 
 }  // namespace

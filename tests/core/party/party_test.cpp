@@ -74,5 +74,11 @@ TEST_F(PartyTest, EverySamplePartyLoads) {
   EXPECT_EQ(Count(talk.options), 4);
 }
 
+// Every party's content is read at the start, so a broken one stops the server before any player joins it.
+TEST_F(PartyTest, ABrokenPartyStopsTheStart) {
+  files.Override("/common/party/charity/stage.json", std::nullopt);
+  EXPECT_THAT(StartError(), testing::HasSubstr("/common/party/charity/stage.json"));
+}
+
 }  // namespace
 }  // namespace perlan::core

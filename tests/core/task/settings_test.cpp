@@ -40,15 +40,17 @@ TEST_F(TaskTest, LooseFormsAreNormalised) {
   EXPECT_EQ(core.task.GetTalkMessage(step), "你好阿月");
 }
 
+// Every task's content is read at the start: a task without any, or with some that doesn't read, stops it.
 TEST_F(TaskTest, ContentComesFromTheBucketOrUnderTheTestSwitchFromItsOwnFile) {
   const int unknownType = DefineSteps(R"({"type": "juggle"})");
-  files.Override("/common/task/task_condition.json", R"([{"id": 100}, {"id": 199}, {"id": 4}])");
+  EXPECT_THAT(StartError(), HasSubstr(Text("task ", unknownType, ": subtask.type")));
+  files.Override("/common/task/task_condition.json", R"([{"id": 199}])");
+  EXPECT_THAT(StartError(), HasSubstr("未找到任务 199 的配置!"));
+
+  files.Override("/common/task/task_condition.json", R"([{"id": 4}])");
   files.Override("/common/task/female/side/photo.json", R"({"name": "草稿"})");
-  Login();
-  EXPECT_THAT([&] { core.task.GetTaskSetting(199); }, ThrowsMessage<Error>("未找到任务 199 的配置!"));
-  EXPECT_THAT([&] { core.task.GetTaskSetting(unknownType); },
-              ThrowsMessage<Error>(HasSubstr("task 100: subtask.type")));
-  core.task.SetTestTaskDebug(true);
+  OnBoth([](Core& side) { side.task.SetTestTaskDebug(true); });
+  Start();
   EXPECT_EQ(core.task.GetTaskSetting(4)->name, "草稿");
 }
 
