@@ -12,6 +12,10 @@ constexpr int BUCKETS = 100;
 constexpr std::string_view TASK_FOLDER = "/common/task/female/";
 constexpr std::string_view JSON_ENDING = ".json";
 
+// A task's content lies in the bucket of its id.
+int BucketOf(int taskId) { return taskId % BUCKETS + 1; }
+std::string BucketPath(int bucket) { return Text("/common/task/task_content/", bucket, JSON_ENDING); }
+
 struct BucketElement {
   int id = 0;
   Record content;
@@ -58,36 +62,38 @@ void TaskCatalog::LoadSetting(const Core& core) {
 
   constexpr std::string_view CONDITIONS = "/common/task/task_condition.json";
   const Place file = Place::InSettings(CONDITIONS);
-  const std::map<int, Record> buckets = TEST_TASK_DEBUG ? std::map<int, Record>() : ReadBuckets(files);
+  const Buckets buckets = TEST_TASK_DEBUG ? Buckets() : ReadBuckets(files);
   TaskList.clear();
   for (size_t position = 1; Record & listed : files.Json<std::vector<Record>>(CONDITIONS)) {
-    const int taskId = Decode<TaskSetting>(listed, file.Element(position++)).id;
+    const Place place = file.Element(position++);
+    const int taskId = Decode<int>(listed["id"], place.Member("id"));
     TaskList.insert_or_assign(taskId, Merge(core, taskId, std::move(listed), buckets));
   }
   ids_ = Keys(TaskList);
 }
 
 std::string TaskCatalog::ContentPath(int taskId) const {
-  if (!TEST_TASK_DEBUG) return Text("/common/task/task_content/", taskId % BUCKETS + 1, JSON_ENDING);
+  if (!TEST_TASK_DEBUG) return BucketPath(BucketOf(taskId));
   return Text(TASK_FOLDER, Require(FindListing(taskId), Text("task ", taskId, " has no path")).taskpath);
 }
 
-std::map<int, Record> TaskCatalog::ReadBuckets(const SettingsReader& files) const {
-  std::map<int, Record> content;
+TaskCatalog::Buckets TaskCatalog::ReadBuckets(const SettingsReader& files) const {
+  Buckets buckets;
   for (int bucket = 1; bucket <= BUCKETS; ++bucket) {
-    const std::string path = Text("/common/task/task_content/", bucket, JSON_ENDING);
+    const std::string path = BucketPath(bucket);
     if (!files.Exists(path)) continue;
     for (BucketElement& element : files.Json<std::vector<BucketElement>>(path)) {
-      content[element.id] = std::move(element.content);
+      buckets[bucket][element.id] = std::move(element.content);
     }
   }
-  return content;
+  return buckets;
 }
 
-TaskSetting TaskCatalog::Merge(const Core& core, int taskId, Record listed,
-                               const std::map<int, Record>& buckets) const {
+TaskSetting TaskCatalog::Merge(const Core& core, int taskId, Record listed, const Buckets& buckets) const {
+  const std::map<int, Record>* bucket = TEST_TASK_DEBUG ? nullptr : Find(buckets, BucketOf(taskId));
+  const Record* inBucket = bucket ? Find(*bucket, taskId) : nullptr;
   const Record content = TEST_TASK_DEBUG ? core.settings.Json<Record>(ContentPath(taskId))
-                                         : Require(Find(buckets, taskId), Text("未找到任务 ", taskId, " 的配置!"));
+                                         : Require(inBucket, Text("未找到任务 ", taskId, " 的配置!"));
   listed.Merge(Decode<Record>(core.player.TransformStringInTable(content)));
   listed.Set("id", taskId);
 

@@ -31,11 +31,13 @@ class TaskCatalog {
   const TaskSetting* FindTask(int taskId) const { return Find(TaskList, taskId); }
 
  private:
+  // Each bucket's content of each task, by bucket and task.
+  using Buckets = std::map<int, std::map<int, Record>>;
+
   std::string ContentPath(int taskId) const;
-  // The content of each task in the buckets, by id.
-  std::map<int, Record> ReadBuckets(const SettingsReader& files) const;
+  Buckets ReadBuckets(const SettingsReader& files) const;
   // The list's record with the content laid over it.
-  TaskSetting Merge(const Core& core, int taskId, Record listed, const std::map<int, Record>& buckets) const;
+  TaskSetting Merge(const Core& core, int taskId, Record listed, const Buckets& buckets) const;
 
   std::vector<int> ids_;
   std::map<int, TaskSetting> TaskList;
