@@ -5,6 +5,7 @@
 
 #include "base/text.h"
 #include "client/game.h"
+#include "client/login/replies.h"
 #include "client/login/ui/screens.h"
 #include "client/login/windows.h"
 #include "client/runtime/client.h"
@@ -24,6 +25,7 @@ constexpr char NO_CONNECTION[] = "无法连接到服务器，可能是服务器�
 constexpr char SESSION_TIMEOUT[] = "会话超时，请重新登录。";
 constexpr char NETWORK_ERROR[] = "网络错误，请稍后重试。错误码：";
 constexpr size_t MERGED_ACCOUNT_LENGTH = 10;
+constexpr std::string_view UNNUMBERED = "--";
 
 struct EditionNotice {
   std::function<bool(std::string_view oem, std::string_view version)> applies;
@@ -60,47 +62,32 @@ std::optional<std::string_view> UidField(const Client& client, std::string_view 
   return row ? std::optional(row->second) : std::nullopt;
 }
 
-// One element of a merged zone's answer.
-struct MergedRole {
-  std::string account;
-  std::string password;
-  Value uid;
-
-  void Describe(auto& io) {
-    io.Required("account", account);
-    io.Required("password", password);
-    io.Optional("uid", uid);
-  }
-};
-
 }  // namespace
 
-std::optional<ZoneInfo> ZoneInfo::Read(const Value& element) {
-  if (!element.AsRecord()) return std::nullopt;
-  ZoneInfo zone;
-  if (const std::string* text = element["zone"].AsText(); text && *text == "--") {
-    zone.unnumbered = true;
-  } else if (const auto number = TryDecode<int>(element["zone"])) {
-    zone.zone = *number;
-  } else {
-    return std::nullopt;
+// The zone is a number, or the text "--".
+void ZoneInfo::Describe(Fields& io) {
+  std::variant<int, std::string> number = unnumbered ? std::variant<int, std::string>(std::string(UNNUMBERED)) : zone;
+  io.Required("zone", number);
+  if (io.reading()) {
+    const std::string* text = std::get_if<std::string>(&number);
+    io.Check(!text || *text == UNNUMBERED, "zone", "neither a number nor \"--\"");
+    unnumbered = text != nullptr;
+    zone = text ? 0 : std::get<int>(number);
   }
-  const auto text = [&](std::string_view key) { return TryDecode<std::string>(element[key]).value_or(""); };
-  zone.name = text("name");
-  zone.status = TryDecode<int>(element["status"]).value_or(ZONE_STATUS_UNOPENED);
-  zone.open_time = text("open_time");
-  zone.gs_host = text("gs_host");
-  zone.gs_port = TryDecode<int>(element["gs_port"]).value_or(0);
-  zone.ls_url = text("ls_url");
-  zone.mix = element["mix"];
-  return zone;
+  io.Optional("name", name);
+  io.Optional("status", status);
+  io.Optional("open_time", open_time);
+  io.Optional("gs_host", gs_host);
+  io.Optional("gs_port", gs_port);
+  io.Optional("ls_url", ls_url);
+  io.Optional("mix", mix);
 }
 
 std::vector<ZoneInfo> ReadZoneList(const Value& answer) {
   std::vector<ZoneInfo> zones;
   if (!answer.AsList()) return zones;
   for (const Value& element : *answer.AsList()) {
-    if (std::optional<ZoneInfo> zone = ZoneInfo::Read(element)) zones.push_back(std::move(*zone));
+    if (std::optional<ZoneInfo> zone = TryDecode<ZoneInfo>(element)) zones.push_back(std::move(*zone));
   }
   std::ranges::stable_sort(zones, {}, &ZoneInfo::zone);
   if (zones.size() > 1 && zones.front().zone == 0 && !zones.front().unnumbered) zones.resize(1);
@@ -231,13 +218,13 @@ void Login::OnAuthentication(const HttpAnswer& answer) {
   }
   if (!answer.ok()) return ErrorMsgBox(Text(NETWORK_ERROR, answer.status), logOut);
 
-  const Value verdict = game.client.ParseJson(answer.body);
-  if (const std::string* session = verdict.AsText()) {
+  const std::optional<AuthVerdict> verdict = TryDecode<AuthVerdict>(game.client.ParseJson(answer.body));
+  if (const std::string* session = verdict ? std::get_if<std::string>(&*verdict) : nullptr) {
     SessionId = *session;
-  } else if (const auto role = TryDecode<core::GameAccount>(verdict)) {
+  } else if (const core::GameAccount* role = verdict ? std::get_if<core::GameAccount>(&*verdict) : nullptr) {
     TakeRole(*role);
-  } else if (const List* roles = verdict.AsList(); roles && !roles->empty()) {
-    TakeMergedRoles(*roles);
+  } else if (verdict) {
+    TakeMergedRoles(std::get<std::vector<MergedRole>>(*verdict));
   }
   // An answer that names neither a session nor a role would leave the title screen with nothing to log in with.
   if (!SessionId && CurrentAccount.empty()) {
@@ -246,11 +233,7 @@ void Login::OnAuthentication(const HttpAnswer& answer) {
   LoginAuthed = true;
 }
 
-void Login::TakeMergedRoles(const List& roles) {
-  std::vector<MergedRole> readable;
-  for (const Value& role : roles) {
-    if (auto read = TryDecode<MergedRole>(role)) readable.push_back(std::move(*read));
-  }
+void Login::TakeMergedRoles(const std::vector<MergedRole>& readable) {
   if (readable.empty()) return;
   if (const std::string* uid = readable.front().uid.AsText()) Uid = *uid;
   const MergedRole* chosen = &readable.front();

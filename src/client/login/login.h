@@ -8,6 +8,7 @@
 #include <string_view>
 #include <utility>
 
+#include "base/codec.h"
 #include "base/value.h"
 #include "client/group.h"
 #include "client/runtime/handles.h"
@@ -19,6 +20,7 @@
 namespace perlan::client {
 
 struct HttpAnswer;
+struct MergedRole;
 
 // One zone of the zone list.
 struct ZoneInfo {
@@ -32,8 +34,7 @@ struct ZoneInfo {
   std::string ls_url;
   Value mix;  // absent, false, or a merged zone
 
-  // Nothing for an element that is no zone.
-  static std::optional<ZoneInfo> Read(const Value& element);
+  void Describe(Fields& io);
 };
 
 inline constexpr int ZONE_STATUS_UNOPENED = 0;
@@ -114,7 +115,7 @@ class Login final : public Group {
   void RegisterChannelRefresh();
   void OnChannelRefresh();
   void OnAuthentication(const HttpAnswer& answer);
-  void TakeMergedRoles(const List& roles);
+  void TakeMergedRoles(const std::vector<MergedRole>& roles);
   // Keeps an account whose password is readable.
   void TakeRole(const core::GameAccount& role);
   void OnBindAccount(const HttpAnswer& answer);

@@ -4,6 +4,7 @@
 #include "client/game.h"
 #include "client/lbs/lbs.h"
 #include "client/login/login.h"
+#include "client/login/replies.h"
 #include "client/login/windows.h"
 #include "client/runtime/client.h"
 #include "client/runtime/edition.h"
@@ -45,8 +46,6 @@ struct MakerBind {
   }
 };
 
-bool IsOne(const Value& value) { return value == Value(1) || value == Value("1"); }
-
 }  // namespace
 
 std::optional<std::string> Login::QueryPackageList(std::function<void(const HttpAnswer&)> answered,
@@ -65,9 +64,9 @@ std::optional<std::string> Login::QueryPackageList(std::function<void(const Http
 void Login::OnNixa2BrivaneLogin(const HttpAnswer& answer) {
   game.ui.CloseWaiting();
   if (!answer.ok()) return ErrorMsgBox(Text("网络错误，请稍后重试。错误码：", answer.status));
-  const Value list = game.client.ParseJson(answer.body);
-  if (!list.AsRecord() || list["ret"] != Value(0)) return;
-  if (IsOne(list["login_way"])) {
+  const auto list = TryDecode<PackageList>(game.client.ParseJson(answer.body));
+  if (!list || list->ret != 0) return;
+  if (list->LogsInWithMaker()) {
     Nixa2BrivaneLogin = true;
     game.ui.OpenWindow(UI_ROLE_SELECT);
     return;
@@ -95,18 +94,16 @@ void Login::OnLoginBrivane(const HttpAnswer& answer) {
     if (IsMakerRoute()) ErrorMsgBox(Text("网络错误，请稍后重试。错误码：", answer.status));
     return;
   }
-  const Value reply = game.client.ParseJson(answer.body);
-  if (!reply.AsRecord() || reply["ret"].IsNull()) return;
-  if (reply["ret"] != Value(0)) {
-    const std::string* reason = reply["msg"].AsText();
-    if (IsMakerRoute()) game.ui.Notice("登录", reason ? *reason : "");
+  const auto reply = TryDecode<AccountReply>(game.client.ParseJson(answer.body));
+  if (!reply || !reply->ret) return;
+  if (!reply->ok()) {
+    if (IsMakerRoute()) game.ui.Notice("登录", reply->msg.value_or(""));
     return;
   }
-  const std::string* token = reply["token"].AsText();
-  if (!token) return;
-  BrivaneToken = *token;
+  if (!reply->token) return;
+  BrivaneToken = reply->token;
   if (!IsMakerRoute()) return;
-  OnChannelLogin(*token);
+  OnChannelLogin(*reply->token);
   game.ui.CloseWindow(UI_LOGIN_NIXA);
 }
 

@@ -4,6 +4,7 @@
 #include "client/game.h"
 #include "client/lbs/lbs.h"
 #include "client/login/login.h"
+#include "client/login/replies.h"
 #include "client/runtime/client.h"
 #include "client/sdk/ui/screens.h"
 #include "client/sdk/windows.h"
@@ -101,16 +102,15 @@ bool Sdk::Request(void (Sdk::*answered)(const HttpAnswer&)) {
   return game.client.RequestGet(url, [this, answered](const HttpAnswer& answer) { (this->*answered)(answer); });
 }
 
-std::optional<Value> Sdk::Read(const HttpAnswer& answer, bool quickLoginHint) {
+std::optional<AccountReply> Sdk::Read(const HttpAnswer& answer, bool quickLoginHint) {
   game.ui.CloseWaiting();
   if (!answer.ok()) {
     game.login.ErrorMsgBox(Text("网络错误，请稍后重试。错误码：", answer.status));
     return std::nullopt;
   }
-  const Value reply = game.client.ParseJson(answer.body);
-  if (reply.AsRecord() && reply["ret"] == Value(0)) return reply;
-  const std::string* reason = reply["msg"].AsText();
-  std::string text = reason ? *reason : Text("网络错误，请稍后重试。错误码：", answer.status);
+  const std::optional<AccountReply> reply = TryDecode<AccountReply>(game.client.ParseJson(answer.body));
+  if (reply && reply->ok()) return reply;
+  std::string text = reply && reply->msg ? *reply->msg : Text("网络错误，请稍后重试。错误码：", answer.status);
   if (quickLoginHint) text += "，可以点击“切换帐号”通过帐号密码登录";
   game.login.ErrorMsgBox(text);
   return std::nullopt;
@@ -126,9 +126,9 @@ bool Sdk::Login(const std::string& name, const std::string& password, LoginType 
 }
 
 void Sdk::OnLogin(const HttpAnswer& answer) {
-  const std::optional<Value> reply = Read(answer, LoginType_ == LOGIN_TYPE_ROLE_SELECT);
+  const std::optional<AccountReply> reply = Read(answer, LoginType_ == LOGIN_TYPE_ROLE_SELECT);
   if (!reply) return;
-  const std::string token = TryDecode<std::string>((*reply)["token"]).value_or("");
+  const std::string token = reply->token.value_or("");
   const std::string name = TryDecode<std::string>(LoginParam["account"]).value_or("");
   const std::string password = Decoded("password");
   AccountInfo = AccountLogin{token, name, game.Now()};
@@ -177,11 +177,8 @@ void Sdk::VistorLogin() {
 }
 
 void Sdk::OnVistorRegister(const HttpAnswer& answer) {
-  const std::optional<Value> reply = Read(answer);
-  if (!reply) return;
-  const auto account = TryDecode<std::string>((*reply)["account"]);
-  const auto password = TryDecode<std::string>((*reply)["password"]);
-  if (account && password) Login(*account, *password, LOGIN_TYPE_VISTOR);
+  const std::optional<AccountReply> reply = Read(answer);
+  if (reply && reply->account && reply->password) Login(*reply->account, *reply->password, LOGIN_TYPE_VISTOR);
 }
 
 void Sdk::RegisterFunc(int mode, const std::string& phone, const std::string& password, const std::string& code) {

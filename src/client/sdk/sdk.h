@@ -15,6 +15,7 @@
 
 namespace perlan::client {
 
+struct AccountReply;
 struct HttpAnswer;
 
 inline constexpr int GAME_ID = 1;
@@ -133,7 +134,7 @@ class Sdk final : public Group {
   // Whether the request started.
   bool Request(void (Sdk::*answered)(const HttpAnswer&));
   // The answer's record, or nothing after the error box.
-  std::optional<Value> Read(const HttpAnswer& answer, bool quickLoginHint = false);
+  std::optional<AccountReply> Read(const HttpAnswer& answer, bool quickLoginHint = false);
   void OnLogin(const HttpAnswer& answer);
   void OnVistorRegister(const HttpAnswer& answer);
   void OnRegister(const HttpAnswer& answer);

@@ -1,6 +1,8 @@
 // The zone list, the zones' login server, the global notice, the own-account service with its SMS codes, and the
 // maker's login, package list and bind check.
+#include "client/login/login.h"
 #include "base/text.h"
+#include "client/login/replies.h"
 #include "standin/host/phone.h"
 #include "standin/server/addresses.h"
 #include "standin/server/answers.h"
@@ -22,32 +24,38 @@ std::string Plain(const GameServer& server, const WebRequest& request, std::stri
   return server.core.codecs.Base64Decode(FormText(request, key)).value_or("");
 }
 
-WebAnswer Refusal(const Web& web, std::string_view reason) { return web.Json(Record{{"ret", 1}, {"msg", reason}}); }
+WebAnswer Refusal(const Web& web, std::string_view reason) {
+  return web.Json(Encode(client::AccountReply{.ret = 1, .msg = std::string(reason)}));
+}
 
-Value ZoneList(const host::Config& config) {
+WebAnswer Success(const Web& web, client::AccountReply reply = {}) {
+  reply.ret = 0;
+  return web.Json(Encode(reply));
+}
+
+std::vector<client::ZoneInfo> ZoneList() {
   const auto zone = [&](int number, std::string_view name, int status) {
-    return Record{{"zone", number},
-                  {"name", name},
-                  {"status", status},
-                  {"open_time", "2021-9-3 10:00:00"},
-                  {"gs_host", GAME_SERVER_HOST},
-                  {"gs_port", GAME_SERVER_PORT},
-                  {"ls_url", LOGIN_SERVER_URL}};
+    return client::ZoneInfo{.zone = number,
+                            .name = std::string(name),
+                            .status = status,
+                            .open_time = "2021-9-3 10:00:00",
+                            .gs_host = std::string(GAME_SERVER_HOST),
+                            .gs_port = GAME_SERVER_PORT,
+                            .ls_url = std::string(LOGIN_SERVER_URL)};
   };
-  (void)config;
-  return List{zone(1, "星光大道", 2), zone(2, "梦想剧场", 1)};
+  return {zone(1, "星光大道", client::ZONE_STATUS_CROWDED), zone(2, "梦想剧场", client::ZONE_STATUS_RECOMMENDED)};
 }
 
 void AnswerZones(const Backend& backend) {
   Web& web = backend.web;
   GameServer& server = backend.server;
   web.Route(backend.config.server.zone_server_url, "",
-            [&web, &config = backend.config](const WebRequest&) { return web.Json(ZoneList(config)); });
+            [&web](const WebRequest&) { return web.Json(Encode(ZoneList())); });
   web.Route(std::string(LOGIN_SERVER_URL), "auth", [&web, &server](const WebRequest& request) {
     const std::string user = request.TextAt("auth");
     if (user.empty()) return WebAnswer{host::KV_HTTP_NOT_FOUND};
-    if (const auto role = server.FindBoundRole(user)) return web.Json(Encode(*role));
-    return web.Json(Text(SESSION, user));
+    const auto role = server.FindBoundRole(user);
+    return web.Json(Encode(role ? client::AuthVerdict(*role) : client::AuthVerdict(Text(SESSION, user))));
   });
   web.Route(std::string(LOGIN_SERVER_URL), "bind", [&web, &server](const WebRequest& request) {
     const std::string session = request.TextAt("session");
@@ -94,14 +102,14 @@ void AnswerOwnAccounts(const Backend& backend) {
       }
     }
     if (!user || user->password != Plain(server, request, "password")) return Refusal(web, "帐号或密码错误");
-    return web.Json(Record{{"ret", 0}, {"token", Text(OWN_TOKEN, user->phone.value_or(name))}});
+    return Success(web, {.token = Text(OWN_TOKEN, user->phone.value_or(name))});
   });
   web.Route(url, "vistor_register", [&web, &server](const WebRequest&) {
     OwnUsers users = ReadUsers(server);
     const std::string name = Format("guest%04d", Count(users) + 1);
     users[name] = {Text("pw", Count(users) + 1, "xyz"), std::nullopt};
     server.WriteTable("own_accounts", Encode(users));
-    return web.Json(Record{{"ret", 0}, {"account", name}, {"password", users[name].password}});
+    return Success(web, {.account = name, .password = users[name].password});
   });
   web.Route(url, "register", [&web, &server, checked](const WebRequest& request) {
     if (auto refused = checked(request)) return *refused;
@@ -110,7 +118,7 @@ void AnswerOwnAccounts(const Backend& backend) {
     if (users.contains(phone)) return Refusal(web, "该手机号已注册");
     users[phone] = {Plain(server, request, "password"), phone};
     server.WriteTable("own_accounts", Encode(users));
-    return web.Json(Record{{"ret", 0}});
+    return Success(web);
   });
   web.Route(url, "bind_phone", [&web, &server, checked](const WebRequest& request) {
     if (auto refused = checked(request)) return *refused;
@@ -122,7 +130,7 @@ void AnswerOwnAccounts(const Backend& backend) {
     user->phone = FormText(request, "phone");
     user->password = Plain(server, request, "newpwd");
     server.WriteTable("own_accounts", Encode(users));
-    return web.Json(Record{{"ret", 0}});
+    return Success(web);
   });
   web.Route(url, "forget_pwd", [&web, &server, checked](const WebRequest& request) {
     if (auto refused = checked(request)) return *refused;
@@ -132,7 +140,7 @@ void AnswerOwnAccounts(const Backend& backend) {
       if (user.phone == phone) {
         user.password = Plain(server, request, "password");
         server.WriteTable("own_accounts", Encode(users));
-        return web.Json(Record{{"ret", 0}});
+        return Success(web);
       }
     }
     return Refusal(web, "该手机号未注册");
@@ -144,14 +152,14 @@ void AnswerMaker(const Backend& backend) {
   GameServer& server = backend.server;
   const host::EditionConfig& edition = backend.config.edition;
   web.Route(edition.MAKER_PAY_URL, "pkg_list", [&web](const WebRequest&) {
-    return web.Json(Record{{"ret", 0}, {"login_way", 1}, {"pay_way", 0}});
+    return web.Json(Encode(client::PackageList{.ret = 0, .login_way = 1, .pay_way = 0}));
   });
   web.Route(edition.MAKER_LOGIN_URL, "login", [&web, &server](const WebRequest& request) {
     const Value accounts = server.ReadTable("maker_accounts");
     const std::string account = request.TextAt("account");
     const std::string* password = accounts[account].AsText();
     if (!password || *password != Plain(server, request, "password")) return Refusal(web, "帐号或密码错误");
-    return web.Json(Record{{"ret", 0}, {"token", Text(MAKER_TOKEN, account)}});
+    return Success(web, {.token = Text(MAKER_TOKEN, account)});
   });
   for (const auto& [branch, tools] : edition.GMTOOL_URL) {
     web.Route(tools, "check_brivane_bind", [&web, &server](const WebRequest& request) {

@@ -1,0 +1,42 @@
+#include "client/login/replies.h"
+
+#include <gmock/gmock.h>
+
+#include "client/login/login.h"
+
+namespace perlan::client {
+namespace {
+
+// A zone without a number reads as the text "--"; an element that doesn't read is no zone.
+TEST(Replies, TheZoneListKeepsTheZonesThatReadInTheirOrder) {
+  const List answer{Record{{"zone", 3}, {"name", "三区"}, {"status", ZONE_STATUS_NEW}, {"gs_port", 7000}},
+                    Record{{"zone", "x"}},
+                    Record{{"zone", 2}, {"gs_port", "7000"}},
+                    Record{{"zone", "--"}, {"name", "测试服"}},
+                    Record{{"zone", 1}, {"mix", Record{{"zone", 9}}}},
+                    Value("not a zone")};
+  const std::vector<ZoneInfo> zones = ReadZoneList(answer);
+  ASSERT_EQ(zones.size(), 3u);
+  EXPECT_TRUE(zones[0].unnumbered);
+  EXPECT_EQ(zones[0].name, "测试服");
+  EXPECT_EQ(zones[1].zone, 1);
+  EXPECT_EQ(zones[1].mix, Value(Record{{"zone", 9}}));
+  EXPECT_EQ(zones[2].zone, 3);
+  EXPECT_EQ(zones[2].status, ZONE_STATUS_NEW);
+  EXPECT_EQ(zones[2].gs_port, 7000);
+  EXPECT_EQ(Encode(zones[0])["zone"], Value("--"));
+  EXPECT_EQ(ReadZoneList(List{Encode(zones[0]), Encode(zones[2])}).size(), 2u);
+}
+
+TEST(Replies, ThePackageListLogsInWithTheMakerOnOneAsANumberOrAText) {
+  for (const auto& [way, maker] :
+       {std::pair(Value(1), true), {Value("1"), true}, {Value(0), false}, {Value(), false}}) {
+    const auto list = TryDecode<PackageList>(Record{{"ret", 0}, {"login_way", way}});
+    ASSERT_TRUE(list) << way;
+    EXPECT_EQ(list->LogsInWithMaker(), maker) << way;
+  }
+  EXPECT_FALSE(TryDecode<PackageList>(Record{{"ret", "0"}}));
+}
+
+}  // namespace
+}  // namespace perlan::client
