@@ -67,7 +67,7 @@ void WhisperSetting::Describe(Fields& io) {
   io.Check(cost_count >= 0, "cost_count", "negative");
 }
 
-void WhisperScripts::LoadList(const Core& core) {
+void WhisperScripts::Load(const Core& core) {
   constexpr std::string_view PATH = "/common/message/msg_list.csv";
   *this = {};
   ForEachWhisperRow<WhisperSetting>(core, PATH, [&](WhisperSetting row, const Value&, int line) {
@@ -79,22 +79,14 @@ void WhisperScripts::LoadList(const Core& core) {
     unreadFiles_.insert(row.msg_path);
     whispers_[row.msg_id] = row;
   });
+  static_assert(LOAD_SETTING_DEBUG, "the whispers' content is read at start only");
+  while (!unreadFiles_.empty()) LoadContent(core, std::string(*unreadFiles_.begin()));
   for (const auto& [id, whisper] : whispers_) {
     if (whisper.new_msg) new_.push_back(&whisper);
   }
-  if (LOAD_SETTING_DEBUG) GetAll(core);
 }
 
-const WhisperSetting* WhisperScripts::Get(const Core& core, int msgId) {
-  const WhisperSetting* whisper = Find(whispers_, msgId);
-  if (whisper) LoadContent(core, whisper->msg_path);
-  return whisper;
-}
-
-const std::map<int, WhisperSetting>& WhisperScripts::GetAll(const Core& core) {
-  while (!unreadFiles_.empty()) LoadContent(core, std::string(*unreadFiles_.begin()));
-  return whispers_;
-}
+const WhisperSetting* WhisperScripts::Get(int msgId) const { return Find(whispers_, msgId); }
 
 void WhisperScripts::LoadContent(const Core& core, const std::string& name) {
   if (!unreadFiles_.erase(name)) return;

@@ -14,8 +14,9 @@ namespace perlan::core {
 
 class Core;
 
-// Reads every script at start, so that a broken one shows at once.
-inline constexpr bool LOAD_SETTING_DEBUG = false;
+// Every content file is read at start, so that broken content stops the start rather than a game in progress: the
+// rules keep no cache to fill on first use.
+inline constexpr bool LOAD_SETTING_DEBUG = true;
 
 inline constexpr char WHISPER_LABEL_SEPARATOR = '|';
 inline constexpr Number STAR_MSG_DEFAULT_TIME = 3;
@@ -79,13 +80,13 @@ struct WhisperSetting {
   void Describe(Fields& io);
 };
 
-// The list is read at start, a content file when one of its whispers is first asked for.
+// The list and every content file it names are read at start, so that broken content stops the start.
 class WhisperScripts {
  public:
-  void LoadList(const Core& core);
+  void Load(const Core& core);
 
-  const WhisperSetting* Get(const Core& core, int msgId);
-  const std::map<int, WhisperSetting>& GetAll(const Core& core);
+  const WhisperSetting* Get(int msgId) const;
+  const std::map<int, WhisperSetting>& GetAll() const { return whispers_; }
   const std::vector<const WhisperSetting*>& GetNew() const { return new_; }
 
  private:

@@ -53,7 +53,7 @@ void Whisper::Register(Sync& sync) {
   sync.Add(message::ACTIVITY_STAR_MSG, this, &Whisper::s2cActivityStarMsg);
 }
 
-void Whisper::Init() { scripts_.LoadList(core); }
+void Whisper::Init() { scripts_.Load(core); }
 
 void Whisper::OnLoad(const Saved& saved) {
   const auto messages = saved.ReadOrEmpty<SavedMessages>();

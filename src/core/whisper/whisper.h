@@ -71,7 +71,7 @@ class Whisper final : public Group {
   MessageRecord& record();
   const MessageRecord& record() const;
 
-  mutable WhisperScripts scripts_;
+  WhisperScripts scripts_;
 };
 
 }  // namespace perlan::core

@@ -5,9 +5,9 @@
 
 namespace perlan::core {
 
-const std::map<int, WhisperSetting>& Whisper::GetStarMsgSetting() const { return scripts_.GetAll(core); }
+const std::map<int, WhisperSetting>& Whisper::GetStarMsgSetting() const { return scripts_.GetAll(); }
 
-const WhisperSetting* Whisper::GetStarMsgSetting(int msgId) const { return scripts_.Get(core, msgId); }
+const WhisperSetting* Whisper::GetStarMsgSetting(int msgId) const { return scripts_.Get(msgId); }
 
 const WhisperLine* Whisper::GetStarMsgSetting(int msgId, std::string_view label) const {
   const WhisperSetting* whisper = GetStarMsgSetting(msgId);

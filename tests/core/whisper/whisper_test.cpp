@@ -76,7 +76,7 @@ TEST_F(MessageTest, KissesAndGreetingsAreCountedByTheDay) {
   EXPECT_FALSE(Logged("star_greet").back().Has("money2"));
 }
 
-TEST_F(MessageTest, ABrokenScriptShowsWhenItIsFirstRead) {
+TEST_F(MessageTest, ABrokenScriptStopsTheStart) {
   const std::pair<const char*, const char*> cases[] = {
       {"3,d,2,,,又一句开场白", "msg_id:3有两条开始信息！"},
       {"3,d,2,,,接不上的话,,z", "msg_id:3,label:d 的pre_chat不存在"},
@@ -87,8 +87,7 @@ TEST_F(MessageTest, ABrokenScriptShowsWhenItIsFirstRead) {
     files.Override("/common/message/message_content/lu_xinghe.csv",
                    Text("msg_id,label,star_id,npc_id,wait_time,content,brief,pre_chat\n3,c,2,,,你好\n", line));
     WhisperScripts scripts;
-    scripts.LoadList(core);
-    EXPECT_THAT([&] { scripts.Get(core, 3); }, testing::ThrowsMessage<Error>(HasSubstr(error)));
+    EXPECT_THAT([&] { scripts.Load(core); }, testing::ThrowsMessage<Error>(HasSubstr(error)));
   }
 }
 
