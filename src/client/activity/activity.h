@@ -161,7 +161,7 @@ class Activity final : public Group {
   void OnGetBoutiqueItem(const std::optional<core::BoutiqueRecord>& boutique);
   void OnRefreshBoutiqueItem(const std::optional<core::BoutiqueRecord>& boutique);
   void OnCircleDraw(const core::CircleDrawAnswer& answer);
-  void OnJigsaw(const core::JigsawAnswer& answer);
+  void OnJigsaw(const core::JigsawAnswer& answer, bool accepted);
   void OnGetDiscountBuy(const core::DiscountRoll& roll);
   void OnRandomBuy(const core::RandomBuyAnswer& answer, Outcome<core::AsyncDropId> drop);
   void OnCostLucky(const core::CostLuckyAnswer& answer, Outcome<core::AsyncDropId> drop);

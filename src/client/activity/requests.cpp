@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "client/activity/activity.h"
+#include "client/activity/jigsaw/screens.h"
 #include "client/activity/windows.h"
 #include "client/game.h"
 #include "client/lottery/windows.h"
@@ -21,6 +22,7 @@
 namespace perlan::client {
 
 void Activity::Register() {
+  RegisterJigsawScreens(game.ui);
   game.protocol.Add(core::message::PRESENT_CODE, this, &Activity::OnPresentCode);
   game.protocol.Add(core::message::LOTTERY_QUERY_LADDER, this, &Activity::OnQueryLotteryLadder);
   game.protocol.Add(core::message::GET_BOUTIQUE_ITEM, this, &Activity::OnGetBoutiqueItem);
@@ -121,9 +123,10 @@ bool Activity::Jigsaw(const core::JigsawEventRecord& record) {
   return true;
 }
 
-void Activity::OnJigsaw(const core::JigsawAnswer& answer) {
+// The reward is shown only where the rule granted it.
+void Activity::OnJigsaw(const core::JigsawAnswer& answer, bool accepted) {
   game.ui.CloseWaiting();
-  if (!answer.rewardId) return;
+  if (!accepted || !answer.rewardId) return;
   if (const auto jigsaw = game.ui.FindOpenWindow(UI_JIGSAW)) jigsaw->ShowReward(*answer.rewardId);
 }
 

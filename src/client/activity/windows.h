@@ -2,6 +2,7 @@
 #pragma once
 
 #include "client/ui/window_id.h"
+#include "core/activity/event.h"
 
 namespace perlan::client {
 
@@ -63,8 +64,12 @@ inline constexpr WindowId<> UI_EVENTVIEW17{"UI_EVENTVIEW17"};
 inline constexpr WindowId<NoArgs, RandomBuyApi> UI_EVENTVIEW18{"UI_EVENTVIEW18"};
 inline constexpr WindowId<> UI_EVENTVIEW19{"UI_EVENTVIEW19"};
 inline constexpr WindowId<> UI_EVENT_IMAGE{"UI_EVENT_IMAGE"};
-inline constexpr WindowId<NoArgs, JigsawApi> UI_JIGSAW{"UI_JIGSAW"};
+// The board of a jigsaw event, with its copy of the event.
+struct JigsawArgs {
+  core::EventSetting tbSetting;
+};
+inline constexpr WindowId<JigsawArgs, JigsawApi> UI_JIGSAW{"UI_JIGSAW"};
 inline constexpr WindowId<> UI_JIGSAW_PUZZLE{"UI_JIGSAW_PUZZLE"};
-inline constexpr WindowId<> UI_JIGSAW_REWARD{"UI_JIGSAW_REWARD"};
+inline constexpr WindowId<JigsawArgs> UI_JIGSAW_REWARD{"UI_JIGSAW_REWARD"};
 
 }  // namespace perlan::client

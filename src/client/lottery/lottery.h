@@ -8,6 +8,8 @@ namespace perlan::client {
 class Lottery final : public Group {
  public:
   using Group::Group;
+
+  void Register() override;
 };
 
 }  // namespace perlan::client

@@ -1,11 +1,13 @@
 // The windows of draws and gift codes.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "client/ui/window_id.h"
 #include "core/activity/protocol.h"
 #include "core/draw/protocol.h"
+#include "core/shared/goods.h"
 
 namespace perlan::client {
 
@@ -18,8 +20,17 @@ class DrawApi {
 
 inline constexpr WindowId<NoArgs, DrawApi> UI_CIRCLE_DRAW{"UI_CIRCLE_DRAW"};
 inline constexpr WindowId<NoArgs, DrawApi> UI_COST_LUCKY{"UI_COST_LUCKY"};
-inline constexpr WindowId<> UI_EXHIBITION_DETAIL{"UI_EXHIBITION_DETAIL"};
-inline constexpr WindowId<> UI_LOTTERY_EXHIBITION{"UI_LOTTERY_EXHIBITION"};
+// One prize or ware shown large: a costume of any kind or an item, or else a present of the gift screen.
+struct ExhibitionGoods {
+  core::Goods goods;
+  std::optional<int> nPresentId;
+};
+inline constexpr WindowId<ExhibitionGoods> UI_EXHIBITION_DETAIL{"UI_EXHIBITION_DETAIL"};
+
+struct LotteryExhibitionArgs {
+  std::optional<int> nLottery;  // the diamond lottery when left out
+};
+inline constexpr WindowId<LotteryExhibitionArgs> UI_LOTTERY_EXHIBITION{"UI_LOTTERY_EXHIBITION"};
 inline constexpr WindowId<> UI_LUCKYCARD{"UI_LUCKYCARD"};
 class LuckyCatApi {
  public:

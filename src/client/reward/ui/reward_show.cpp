@@ -69,7 +69,10 @@ class RewardShow final : public Window {
   void Touch(const Grid& grid, const std::vector<RewardShowEntry>& list, std::optional<int>& selected, int index) {
     if (index >= Count(list)) return;
     selected = index;
-    game.ui.OpenWindow(UI_EXHIBITION_DETAIL);
+    const RewardShowEntry& entry = list[index];
+    game.ui.OpenWindow(UI_EXHIBITION_DETAIL,
+                       {.goods = entry.costume_id ? core::Goods{core::GoodsKind::Costume, *entry.costume_id}
+                                                  : core::Goods{core::GoodsKind::Item, entry.item_id.value_or(0)}});
     grid.ReloadData();
   }
 

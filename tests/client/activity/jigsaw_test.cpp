@@ -1,0 +1,99 @@
+#include "client/activity/windows.h"
+#include "client/item/windows.h"
+#include "client/reward/windows.h"
+#include "core/activity/activity.h"
+#include "core/jigsaw/protocol.h"
+#include "core/me/me.h"
+#include "support/client/journey.h"
+
+namespace perlan::client {
+namespace {
+
+// The twelve pieces of the sample jigsaw, whose rewards are a costume, two surprise boxes and three drinks.
+constexpr char PIECES[] = R"({"item": {"inventory": [
+  {"id": 1101, "count": 1}, {"id": 1102, "count": 1}, {"id": 1103, "count": 1}, {"id": 1104, "count": 1},
+  {"id": 1105, "count": 1}, {"id": 1106, "count": 1}, {"id": 1107, "count": 1}, {"id": 1108, "count": 1},
+  {"id": 1109, "count": 1}, {"id": 1110, "count": 1}, {"id": 1111, "count": 1}, {"id": 1112, "count": 1}]}})";
+
+class JigsawJourney : public Journey {
+ protected:
+  void SetUp() override {
+    Login(RichSave(PIECES));
+    Wait({.seconds = 2});
+    ui().CloseOtherWindow();
+  }
+
+  void OpenBoard() {
+    const core::EventSetting* event = core().activity.GetEventSetting("jigsaw", 1);
+    ASSERT_TRUE(event);
+    Open(UI_JIGSAW, {.tbSetting = *event});
+    ASSERT_TRUE(IsOpen(UI_JIGSAW));
+  }
+  std::string Progress() { return TextOf(UI_JIGSAW, "TxtPuzzleIndex"); }
+};
+
+TEST_F(JigsawJourney, TwelvePiecesFromTheBackpackCompleteThePictureForAReward) {
+  OpenBoard();
+  EXPECT_EQ(TextOf(UI_JIGSAW, "TxtTitle"), "海边的午后");
+  EXPECT_EQ(Progress(), "拼图进度:0/12");
+  EXPECT_EQ(Sent("jigsaw_table_change").size(), 1u) << "the first look sets the board up";
+  EXPECT_EQ(TextOf(UI_JIGSAW, "puzzle1"), "image/ui/item/puzzle_1_dark");
+
+  // The backpack lists the pieces from the latest gained, and a used one is gone.
+  for (int pos = 1; pos <= 12; ++pos) {
+    Tap(Text("btnpuzzle", pos));
+    ASSERT_TRUE(IsOpen(UI_ITEM)) << pos;
+    Tap(Text("GrdItems/", 12 - pos));
+    ASSERT_EQ(TextOf(UI_ITEM, "TxtName"), Text("拼图碎片", pos));
+    Tap("BtnFunc");
+    EXPECT_EQ(CloseBox(), "该位置点亮成功！");
+    EXPECT_FALSE(IsOpen(UI_ITEM));
+    if (pos == 11) EXPECT_EQ(Progress(), "拼图进度:11/12");
+  }
+  EXPECT_EQ(Progress(), "拼图进度:12/12");
+  EXPECT_EQ(TextOf(UI_JIGSAW, "puzzle12"), "image/ui/item/puzzle_12");
+  EXPECT_EQ(Sent("jigsaw_update_puzzle").size(), 12u);
+
+  Tap("btnpuzzle3");
+  EXPECT_EQ(CloseBox(), "该位置点亮成功，请勿重复点亮");
+  EXPECT_FALSE(IsOpen(UI_ITEM));
+
+  Tap("BtnPuzzleCreated");
+  ASSERT_TRUE(IsOpen(UI_RECVREWARD)) << Screen();
+  EXPECT_FALSE(IsOpen(UI_WAITING));
+  EXPECT_EQ(Progress(), "拼图进度:0/12") << "the board starts empty again";
+  EXPECT_EQ(TextOf(UI_JIGSAW, "puzzle12"), "image/ui/item/puzzle_12_dark");
+  EXPECT_TRUE(core().me.GetCostumeStatus(191022)) << "the server granted the first reward";
+  Tap("BtnOk");
+
+  Tap("BtnPuzzleCreated");
+  EXPECT_EQ(CloseBox(), "你还没有集齐所有拼图碎片！");
+  Tap("BtnPuzzleRewardShow");
+  ASSERT_TRUE(IsOpen(UI_JIGSAW_REWARD));
+  EXPECT_EQ(TextOf(UI_JIGSAW_REWARD, "txtReward1"), "拼图纪念裙");
+  EXPECT_TRUE(At(UI_JIGSAW_REWARD, "ImgAlreadyGet1").IsVisible());
+  EXPECT_EQ(TextOf(UI_JIGSAW_REWARD, "txtReward3"), "能量饮料×3");
+  EXPECT_FALSE(At(UI_JIGSAW_REWARD, "ImgAlreadyGet2").IsVisible());
+  EXPECT_FALSE(At(UI_JIGSAW_REWARD, "txtReward4").IsVisible());
+  Tap("BtnTakeReward");
+  EXPECT_FALSE(IsOpen(UI_JIGSAW_REWARD));
+}
+
+TEST_F(JigsawJourney, AnAnswerThatTheRuleRefusesShowsNoRewardAndEndsTheWait) {
+  OpenBoard();
+  ui().ShowWaiting();
+  Tolerate("jigsaw");
+  Receive(core::message::JIGSAW, {.activityId = 1, .rewardId = 9});
+  EXPECT_FALSE(IsOpen(UI_WAITING));
+  EXPECT_FALSE(IsOpen(UI_RECVREWARD));
+}
+
+TEST_F(JigsawJourney, AnEventWithoutABoardOpensNothing) {
+  core::EventSetting event = *core().activity.GetEventSetting("jigsaw", 1);
+  event.id = 907001;
+  Open(UI_JIGSAW, {.tbSetting = event});
+  EXPECT_FALSE(IsOpen(UI_JIGSAW));
+}
+
+}  // namespace
+}  // namespace perlan::client

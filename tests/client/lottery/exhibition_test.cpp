@@ -1,0 +1,112 @@
+#include "client/lottery/windows.h"
+#include "core/lottery/settings.h"
+#include "support/client/journey.h"
+
+namespace perlan::client {
+namespace {
+
+using testing::AllOf;
+using testing::Each;
+using testing::SizeIs;
+
+// The diamond lottery shows eleven costumes (one of them limited), a design map and two special items.
+class Exhibition : public Journey {
+ protected:
+  void SetUp() override {
+    Login(PastGuideSave());
+    Wait({.seconds = 2});
+    ui().CloseOtherWindow();
+  }
+
+  std::vector<std::string> CellsOf(std::string_view grid) { return At(UI_LOTTERY_EXHIBITION, grid).Cells(true); }
+};
+
+TEST_F(Exhibition, PagesOfTenLimitedFirstAndTabsStartOnTheirFirstPage) {
+  Open(UI_LOTTERY_EXHIBITION);
+  EXPECT_EQ(TextOf(UI_LOTTERY_EXHIBITION, "TxtPage"), "1/2");
+  EXPECT_FALSE(At(UI_LOTTERY_EXHIBITION, "BtnLeft").IsVisible());
+  EXPECT_TRUE(At(UI_LOTTERY_EXHIBITION, "BtnRight").IsVisible());
+  const std::vector<std::string> first = CellsOf("GrdCostume");
+  ASSERT_THAT(first, SizeIs(10));
+  EXPECT_THAT(first[0], AllOf(HasSubstr("item_limit_goods"), HasSubstr("未获得"))) << "the limited hair comes first";
+  EXPECT_THAT(first[1], HasSubstr("suit_common_16")) << "then the highest level: the crystal gown, level 6";
+  EXPECT_THAT(first[2], HasSubstr("avatar_perlan_icon")) << "and the celebrity's feather gown, level 5";
+  EXPECT_THAT(std::vector(first.begin() + 1, first.end()), Each(Not(HasSubstr("item_limit_goods"))))
+      << "a costume limited in another lottery is plain here";
+
+  Tap("BtnRight");
+  EXPECT_EQ(TextOf(UI_LOTTERY_EXHIBITION, "TxtPage"), "2/2");
+  EXPECT_TRUE(At(UI_LOTTERY_EXHIBITION, "BtnLeft").IsVisible());
+  EXPECT_FALSE(At(UI_LOTTERY_EXHIBITION, "BtnRight").IsVisible());
+  EXPECT_THAT(CellsOf("GrdCostume"), SizeIs(1));
+
+  Tap("BtnSpecial");
+  EXPECT_EQ(TextOf(UI_LOTTERY_EXHIBITION, "TxtPage"), "1/1");
+  EXPECT_FALSE(At(UI_LOTTERY_EXHIBITION, "BtnLeft").IsVisible());
+  EXPECT_FALSE(At(UI_LOTTERY_EXHIBITION, "BtnRight").IsVisible());
+  const std::vector<std::string> special = CellsOf("GrdSpecial");
+  ASSERT_THAT(special, SizeIs(2));
+  EXPECT_THAT(special[0], HasSubstr("item_9002_size_2 ")) << "the limited ticket first";
+  EXPECT_THAT(special[0], HasSubstr("item_limit_goods"));
+
+  Tap("BtnCostume");
+  EXPECT_EQ(TextOf(UI_LOTTERY_EXHIBITION, "TxtPage"), "1/2") << "a tab starts on its first page";
+}
+
+TEST_F(Exhibition, APageNumberIsClampedAndLettersKeepThePage) {
+  Open(UI_LOTTERY_EXHIBITION);
+  const std::pair<const char*, const char*> typed[] = {{"99", "2/2"}, {"abc", "2/2"}, {"0", "1/2"}, {"2\n", "2/2"}};
+  for (const auto& [text, page] : typed) {
+    Tap("BtnPage");
+    Type(text);
+    EXPECT_EQ(TextOf(UI_LOTTERY_EXHIBITION, "TxtPage"), page) << text;
+  }
+}
+
+TEST_F(Exhibition, ALotteryWithoutPrizesShowsNothingAndOneWithCostumesAloneHasNoOtherTabs) {
+  Open(UI_LOTTERY_EXHIBITION, {.nLottery = 9});
+  EXPECT_TRUE(IsOpen(UI_LOTTERY_EXHIBITION));
+  EXPECT_THAT(CellsOf("GrdCostume"), SizeIs(0));
+  ui().CloseWindow(UI_LOTTERY_EXHIBITION);
+  Open(UI_LOTTERY_EXHIBITION, {.nLottery = 1});
+  EXPECT_TRUE(At(UI_LOTTERY_EXHIBITION, "BtnDrawing").IsVisible()) << "lottery 1 has a design map";
+  EXPECT_FALSE(At(UI_LOTTERY_EXHIBITION, "BtnSpecial").IsVisible());
+}
+
+TEST_F(Exhibition, APrizeOpensInDetailWithItsStarsAndBadges) {
+  Open(UI_LOTTERY_EXHIBITION);
+  Tap("GrdCostume/0");
+  ASSERT_TRUE(IsOpen(UI_EXHIBITION_DETAIL));
+  EXPECT_EQ(TextOf(UI_EXHIBITION_DETAIL, "TxtTitle"), "温柔长卷发");
+  EXPECT_TRUE(At(UI_EXHIBITION_DETAIL, "ImgLimit").IsVisible());
+  EXPECT_TRUE(At(UI_EXHIBITION_DETAIL, "AvtCostume").IsVisible());
+  EXPECT_TRUE(At(UI_EXHIBITION_DETAIL, "ImgStar1").IsVisible());
+  EXPECT_FALSE(At(UI_EXHIBITION_DETAIL, "ImgStar2").IsVisible());
+  EXPECT_FALSE(At(UI_EXHIBITION_DETAIL, "ImgItem").IsVisible());
+  Tap("BtnClose");
+  EXPECT_FALSE(IsOpen(UI_EXHIBITION_DETAIL));
+
+  Tap("GrdCostume/2");
+  EXPECT_EQ(TextOf(UI_EXHIBITION_DETAIL, "TxtTitle"), "高定羽毛礼服");
+  EXPECT_TRUE(At(UI_EXHIBITION_DETAIL, "ImgPerlan").IsVisible());
+  EXPECT_FALSE(At(UI_EXHIBITION_DETAIL, "ImgLimit").IsVisible());
+  EXPECT_TRUE(At(UI_EXHIBITION_DETAIL, "ImgStar5").IsVisible());
+  EXPECT_FALSE(At(UI_EXHIBITION_DETAIL, "ImgStar6").IsVisible());
+}
+
+TEST_F(Exhibition, TheDetailOfAnItemAndOfAPresent) {
+  Open(UI_EXHIBITION_DETAIL, {.goods = {core::GoodsKind::Item, 9002}});
+  EXPECT_EQ(TextOf(UI_EXHIBITION_DETAIL, "TxtTitle"), "钻石许愿券");
+  EXPECT_EQ(TextOf(UI_EXHIBITION_DETAIL, "ImgItem"), "image/ui/item/item_9002_size_2");
+  EXPECT_TRUE(At(UI_EXHIBITION_DETAIL, "ImgLimit").IsVisible());
+  EXPECT_FALSE(At(UI_EXHIBITION_DETAIL, "AvtCostume").IsVisible());
+  Open(UI_EXHIBITION_DETAIL, {.nPresentId = 2});
+  EXPECT_EQ(TextOf(UI_EXHIBITION_DETAIL, "TxtTitle"), "热气球");
+  EXPECT_EQ(TextOf(UI_EXHIBITION_DETAIL, "ImgItem"), "image/ui/present/balloon") << "a present's icon as it stands";
+  EXPECT_FALSE(At(UI_EXHIBITION_DETAIL, "ImgLimit").IsVisible());
+  EXPECT_TRUE(At(UI_EXHIBITION_DETAIL, "ImgStar4").IsVisible());
+  EXPECT_FALSE(At(UI_EXHIBITION_DETAIL, "ImgStar5").IsVisible());
+}
+
+}  // namespace
+}  // namespace perlan::client
