@@ -7,6 +7,7 @@
 #include "client/channel/channel.h"
 #include "client/group.h"
 #include "core/guild/constants.h"
+#include "core/guild/views.h"
 #include "core/item/constants.h"
 
 namespace perlan::client {
@@ -25,6 +26,12 @@ class Guild final : public Group {
   bool IsGuildMsgUnread() const;
   // The newest academy message since the last call, handed out once.
   std::optional<ChannelMessage> GetGuildNewMsg();
+  // Asks for the player's academy record; false when the player has none or a query waits.
+  bool QueryMyGuild();
+  // The academy record last answered; null while there is none.
+  const core::GuildRecord* GetGuildInfo() const;
+  // An adviser news told which academy holds that adviser since then.
+  void UpdateAdviserBelong(core::AdviserType type, std::optional<TimeStamp> time, const std::string& academy);
 };
 
 }  // namespace perlan::client

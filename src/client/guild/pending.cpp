@@ -7,5 +7,8 @@ bool Guild::ExchangeItem(core::ItemType, int, int) { return false; }
 bool Guild::CheckGuildTips() { return false; }
 bool Guild::IsGuildMsgUnread() const { return false; }
 std::optional<ChannelMessage> Guild::GetGuildNewMsg() { return {}; }
+bool Guild::QueryMyGuild() { return false; }
+const core::GuildRecord* Guild::GetGuildInfo() const { return nullptr; }
+void Guild::UpdateAdviserBelong(core::AdviserType, std::optional<TimeStamp>, const std::string&) {}
 
 }  // namespace perlan::client

@@ -15,18 +15,33 @@
 
 namespace perlan::client {
 
-// An envelope as the caches hold it: one object may stand in a channel list and in the own list, and screens change it
-// in place.
+// An envelope as the caches hold it: one object may stand in a channel list and in the own list, and a newer form of
+// the envelope is written into that object, so a screen that holds it draws the newer form.
 struct CachedEnvelope {
   core::RedEnvelopeRecord record;
-  core::RedEnvelopeSetting setting;  // its content row; a system envelope's own content
+  std::optional<core::RedEnvelopeSetting> setting;  // its content row; a system envelope's own content
 };
 using EnvelopePtr = std::shared_ptr<CachedEnvelope>;
 using EnvelopeList = std::vector<EnvelopePtr>;
 
+// The content kinds, and what each is called and shown as.
+enum class EnvelopeKind { Money1, Energy, Money2 };
+EnvelopeKind KindOf(const core::RedEnvelopeSetting& content);
+const char* KindName(EnvelopeKind kind);
+const char* KindIcon(EnvelopeKind kind);
+// What is split over the shares.
+Number Total(const core::RedEnvelopeSetting& content);
+// The amount of that kind in a share; 0 when it holds another.
+Number AmountOf(const core::RedEnvelopeShare& share, EnvelopeKind kind);
+// The first amount that a share holds.
+Number AmountOf(const core::RedEnvelopeShare& share);
+
 class RedEnvelope final : public Group {
  public:
   using Group::Group;
+
+  void Register() override;
+  void OnLeaveGame() override;
 
   // True when sent, false when the rule refused; nothing when it stopped before (the academy isn't synced yet).
   std::optional<bool> CreateRedEnvelope(const core::RedEnvelopeOrder& order);
@@ -40,7 +55,8 @@ class RedEnvelope final : public Group {
   const EnvelopeList* GetRedPacketList(core::RedEnvelopeChannel channel) const;
   const std::map<core::RedEnvelopeChannel, EnvelopeList>& GetRedPacketList() const;
   const EnvelopeList* GetMyRedPacketList() const;
-  // Takes a pushed or answered envelope into the caches; true when one took it. Visible red screens reload.
+  // Takes an envelope pushed in a chat channel, which the player may grab, into the caches; true when one took it.
+  // Visible red screens reload.
   bool UpdateRedList(const core::RedEnvelopeRecord& record);
   EnvelopePtr GetRedInfo(const std::string& number) const;
   // A grabbable envelope waits, in that channel or in any loaded one.
@@ -54,6 +70,17 @@ class RedEnvelope final : public Group {
   void CheckFixedTimeWelfare();
 
  private:
+  void OnCreateRedEnvelope(const core::RedEnvelopeCreated& answer, std::optional<core::RedEnvelopeSettled> settled);
+  void OnGrabRedEnvelope(const core::RedEnvelopeAnswer& answer);
+  void OnQueryRedEnvelope(const core::RedEnvelopeList& answer);
+  void OnQueryMyRedEnvelope(const std::optional<std::vector<core::RedEnvelopeRecord>>& list);
+  void OnFixedTimeWelfare(const core::FixedTimeWelfareGrant& grant, bool granted);
+
+  bool Take(core::RedEnvelopeRecord record);
+  EnvelopePtr Cache(core::RedEnvelopeRecord record) const;
+  bool IsOwn(const core::RedEnvelopeRecord& record) const;
+  void ShowSenderReward(int id);
+
   std::map<core::RedEnvelopeChannel, EnvelopeList> lists_;
   std::optional<EnvelopeList> mine_;
   std::set<core::RedEnvelopeChannel> unGrabbed_;  // arrived while that list wasn't loaded

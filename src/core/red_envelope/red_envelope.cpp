@@ -6,8 +6,6 @@
 namespace perlan::core {
 namespace {
 
-constexpr int BYTES_PER_CHAR = 3;
-
 struct SavedEnvelopes {
   std::vector<FixedTimeWelfareGrant> fixed_time_welfare;
 
@@ -62,7 +60,7 @@ bool RedEnvelope::CanSend(const RedEnvelopeSetting& kind, const RedEnvelopeOrder
 
   const bool needsAcademy =
       order.type == RED_ENVELOPE_CHANNEL_TYPE_GUILD || kind.type == RED_ENVELOPE_CHANNEL_TYPE_GUILD;
-  return (isMember || !needsAcademy) && Count(order.msg) <= RED_MSG_MAX_CHARS * BYTES_PER_CHAR && order.number >= 1 &&
+  return (isMember || !needsAcademy) && Count(order.msg) <= RED_MSG_MAX_BYTES && order.number >= 1 &&
          order.number <= kind.limit;
 }
 

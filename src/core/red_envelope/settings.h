@@ -19,6 +19,8 @@ constexpr bool IsValid(RedEnvelopeChannel channel) {
 }
 
 inline constexpr int RED_MSG_MAX_CHARS = 20;
+// The message is counted in bytes: three a character of the input box.
+inline constexpr int RED_MSG_MAX_BYTES = RED_MSG_MAX_CHARS * 3;
 
 struct RedEnvelopeSetting {
   int id = 0;

@@ -256,9 +256,9 @@ class NotifyBar final : public Window {
   void UpdateRedStatus() {
     if (!Shown("BtnRed")) return;
     SetVisible("ImgRedNotify", game.red_envelope.IsUnGrabRed());
-    game.red_envelope.QueryRedEnvelope(core::RED_ENVELOPE_CHANNEL_TYPE_ALL, false);
+    game.red_envelope.QueryRedEnvelope(core::RED_ENVELOPE_CHANNEL_TYPE_ALL, true);
     const core::GuildMembership* guild = core.me.GetPlayerGuildInfo();
-    if (guild && guild->sGuildId) game.red_envelope.QueryRedEnvelope(core::RED_ENVELOPE_CHANNEL_TYPE_GUILD, false);
+    if (guild && guild->sGuildId) game.red_envelope.QueryRedEnvelope(core::RED_ENVELOPE_CHANNEL_TYPE_GUILD, true);
   }
 
   void UpdateRecruitStatus() {

@@ -1,6 +1,7 @@
 // Red envelopes in public chat, shared by everyone online, and the fixed-time welfare.
 #include <algorithm>
 
+#include "common/time.h"
 #include "core/me/me.h"
 #include "core/red_envelope/red_envelope.h"
 #include "standin/server/answers/social.h"
@@ -28,6 +29,18 @@ RedEnvelopeShare NextShare(const RedEnvelopeRecord& envelope, const RedEnvelopeS
   return {.money2 = amount};
 }
 
+bool HasGrabbed(const RedEnvelopeRecord& envelope, const std::string& account) {
+  return std::any_of(envelope.tbGrab.begin(), envelope.tbGrab.end(),
+                     [&](const RedEnvelopeGrab& grab) { return grab.account == account; });
+}
+
+// A list tells each player whether a share is still there for them, and when each envelope came.
+RedEnvelopeRecord AsListed(const GameServer& server, RedEnvelopeRecord envelope) {
+  envelope.bCanGrab = envelope.nGrab < envelope.nNumber && !HasGrabbed(envelope, server.account());
+  envelope.time = Time::FormatTimeZone8(server.core.calendar, envelope.tbCreateTime);
+  return envelope;
+}
+
 RedEnvelopeAnswer Grab(GameServer& server, const RedEnvelopeGrabOrder& order) {
   Lobby& lobby = server.lobby();
   std::vector<RedEnvelopeRecord> envelopes = lobby.Envelopes();
@@ -36,9 +49,9 @@ RedEnvelopeAnswer Grab(GameServer& server, const RedEnvelopeGrabOrder& order) {
   });
   if (found == envelopes.end()) return {.status = RED_ENVELOPE_ERROR, .time = server.Now()};
   RedEnvelopeRecord& envelope = *found;
-  const bool grabbed = std::any_of(envelope.tbGrab.begin(), envelope.tbGrab.end(),
-                                   [&](const RedEnvelopeGrab& grab) { return grab.account == server.account(); });
-  if (order.bNoGrab || grabbed) return {.status = RED_ENVELOPE_SUCESS, .info = envelope, .time = server.Now()};
+  const bool grabbed = HasGrabbed(envelope, server.account());
+  // Success means a share was taken now: a look, or a second tap, gets the envelope without one.
+  if (order.bNoGrab || grabbed) return {.status = RED_ENVELOPE_ERROR, .info = envelope, .time = server.Now()};
   if (envelope.nGrab >= envelope.nNumber) return {.status = RED_ENVELOPE_LATE, .info = envelope, .time = server.Now()};
   const PlayerFace self = Self(server);
   envelope.tbGrab.push_back(
@@ -88,16 +101,17 @@ void AnswerEnvelopes(const Backend& backend) {
   server.On(action::QUERY_RED_ENVELOPE, [&server, &lobby](RedEnvelopeChannel channel) {
     std::vector<RedEnvelopeRecord> list;
     for (const RedEnvelopeRecord& envelope : lobby.Envelopes()) {
-      if ((channel == RED_ENVELOPE_CHANNEL_TYPE_GUILD) == envelope.sGuildId.has_value()) list.push_back(envelope);
+      if ((channel == RED_ENVELOPE_CHANNEL_TYPE_GUILD) == envelope.sGuildId.has_value())
+        list.push_back(AsListed(server, envelope));
     }
     server.Send(message::QUERY_RED_ENVELOPE, {.type = channel, .list = list});
   });
   server.On(action::QUERY_MY_RED_ENVELOPE, [&server, &lobby] {
     std::vector<RedEnvelopeRecord> mine;
     for (const RedEnvelopeRecord& envelope : lobby.Envelopes()) {
-      const bool grabbed = std::any_of(envelope.tbGrab.begin(), envelope.tbGrab.end(),
-                                       [&](const RedEnvelopeGrab& grab) { return grab.account == server.account(); });
-      if (envelope.sAccount == server.account() || grabbed) mine.push_back(envelope);
+      if (envelope.sAccount == server.account() || HasGrabbed(envelope, server.account())) {
+        mine.push_back(AsListed(server, envelope));
+      }
     }
     server.Send(message::QUERY_MY_RED_ENVELOPE, mine);
   });

@@ -1,0 +1,410 @@
+#include "client/red_envelope/red_envelope.h"
+
+#include <algorithm>
+
+#include "base/lists.h"
+#include "base/text.h"
+#include "client/channel/channel.h"
+#include "client/channel/windows.h"
+#include "client/game.h"
+#include "client/red_envelope/ui/screens.h"
+#include "client/red_envelope/windows.h"
+#include "client/reward/windows.h"
+#include "client/runtime/client.h"
+#include "client/runtime/protocol.h"
+#include "client/ui/ui.h"
+#include "core/guild/record.h"
+#include "core/me/me.h"
+#include "core/player/protocol.h"
+#include "core/red_envelope/red_envelope.h"
+#include "core/view.h"
+
+namespace perlan::client {
+namespace {
+
+constexpr char SEND_TITLE[] = "发送红包";
+constexpr char GRAB_TITLE[] = "抢红包";
+constexpr char OTHER_ACADEMY[] = "你不在红包所属学院，无法抢此红包！";
+// The name that a system envelope goes by on the own page.
+constexpr char SYSTEM_ENVELOPE[] = "系统红包";
+
+core::RedEnvelopeChannel ChannelOf(const core::RedEnvelopeRecord& record) {
+  return record.sGuildId ? core::RED_ENVELOPE_CHANNEL_TYPE_GUILD : core::RED_ENVELOPE_CHANNEL_TYPE_ALL;
+}
+
+bool HasGrabbed(const core::RedEnvelopeRecord& record, const std::string& account) {
+  return FindBy(record.tbGrab, &core::RedEnvelopeGrab::account, account) != nullptr;
+}
+
+EnvelopePtr* FindNumber(EnvelopeList& list, const std::string& number) {
+  return FindIf(list, [&](const EnvelopePtr& cached) { return cached->record.sRedEnvelopeNo == number; });
+}
+
+// The newer form of an envelope goes into the cached object; the sender as first seen stays.
+void Renew(CachedEnvelope& cached, core::RedEnvelopeRecord record, const core::RedEnvelopeSetting& content) {
+  if (cached.record.tbSender) record.tbSender = cached.record.tbSender;
+  cached.record = std::move(record);
+  cached.setting = content;
+}
+
+}  // namespace
+
+EnvelopeKind KindOf(const core::RedEnvelopeSetting& content) {
+  if (content.content_money1 > 0) return EnvelopeKind::Money1;
+  if (content.content_energy > 0) return EnvelopeKind::Energy;
+  return EnvelopeKind::Money2;
+}
+
+const char* KindName(EnvelopeKind kind) {
+  switch (kind) {
+    case EnvelopeKind::Money1:
+      return "现金";
+    case EnvelopeKind::Energy:
+      return "体力";
+    case EnvelopeKind::Money2:
+      return "钻石";
+  }
+  return "";
+}
+
+const char* KindIcon(EnvelopeKind kind) {
+  switch (kind) {
+    case EnvelopeKind::Money1:
+      return "image/ui/player/money1_size_1";
+    case EnvelopeKind::Energy:
+      return "image/ui/player/energy_size_1";
+    case EnvelopeKind::Money2:
+      return "image/ui/player/money2_size_1";
+  }
+  return "";
+}
+
+Number Total(const core::RedEnvelopeSetting& content) {
+  switch (KindOf(content)) {
+    case EnvelopeKind::Money1:
+      return content.content_money1;
+    case EnvelopeKind::Energy:
+      return content.content_energy;
+    case EnvelopeKind::Money2:
+      return content.content_money2;
+  }
+  return 0;
+}
+
+Number AmountOf(const core::RedEnvelopeShare& share, EnvelopeKind kind) {
+  switch (kind) {
+    case EnvelopeKind::Money1:
+      return share.money1.value_or(0);
+    case EnvelopeKind::Energy:
+      return share.energy.value_or(0);
+    case EnvelopeKind::Money2:
+      return share.money2.value_or(0);
+  }
+  return 0;
+}
+
+Number AmountOf(const core::RedEnvelopeShare& share) {
+  if (share.money1) return *share.money1;
+  if (share.energy) return *share.energy;
+  return share.money2.value_or(0);
+}
+
+void RedEnvelope::Register() {
+  game.protocol.Add(core::message::CREATE_RED_ENVELOPE, this, &RedEnvelope::OnCreateRedEnvelope);
+  game.protocol.Add(core::message::GRAB_RED_ENVELOPE, this, &RedEnvelope::OnGrabRedEnvelope);
+  game.protocol.Add(core::message::QUERY_RED_ENVELOPE, this, &RedEnvelope::OnQueryRedEnvelope);
+  game.protocol.Add(core::message::QUERY_MY_RED_ENVELOPE, this, &RedEnvelope::OnQueryMyRedEnvelope);
+  game.protocol.Add(core::message::FIXED_TIME_WELFARE, this, &RedEnvelope::OnFixedTimeWelfare);
+  RegisterRedEnvelopeScreens(game.ui);
+}
+
+// The caches belong to the player: the next account starts without them.
+void RedEnvelope::OnLeaveGame() {
+  lists_.clear();
+  mine_.reset();
+  unGrabbed_.clear();
+  announced_.clear();
+}
+
+std::optional<bool> RedEnvelope::CreateRedEnvelope(const core::RedEnvelopeOrder& order) {
+  if (order.type == core::RED_ENVELOPE_CHANNEL_TYPE_GUILD) {
+    const core::GuildMembership* membership = core.me.GetPlayerGuildInfo();
+    if (!membership || !membership->bSynced) {
+      game.ui.Notice("学院信息", "学院信息正在同步中，暂时不能发红包！");
+      return std::nullopt;
+    }
+  }
+  if (!game.client.PostSync(core::action::CREATE_RED_ENVELOPE, order, Send::Now)) {
+    game.ui.Notice(SEND_TITLE, "发送失败！");
+    return false;
+  }
+  game.ui.ShowWaiting();
+  return true;
+}
+
+// A refused send gives its price back through the drop that the rule made.
+void RedEnvelope::OnCreateRedEnvelope(const core::RedEnvelopeCreated& answer,
+                                      std::optional<core::RedEnvelopeSettled> settled) {
+  game.ui.CloseWaiting();
+  if (answer.status == core::RED_ENVELOPE_SUCESS) {
+    game.ui.MsgBox(SEND_TITLE, "红包发送成功！",
+                   {.bNoSfx = true, .fnCallback = [this, id = answer.id](int) { ShowSenderReward(id); }});
+    return;
+  }
+  game.ui.Notice(SEND_TITLE, "红包发送失败！");
+  if (settled && settled->refund) {
+    game.client.PostSync(core::action::PICK_ASYNC_DROP, {.id = *settled->refund, .name = "create_red_envelope"},
+                         Send::Now);
+  }
+}
+
+// The rule has credited it already.
+void RedEnvelope::ShowSenderReward(int id) {
+  const core::RedEnvelopeSetting* kind = core.red_envelope.GetRedEnvelopeSetting(id);
+  if (!kind) return;
+  RewardRecord reward;
+  if (kind->reward_energy > 0) {
+    reward.nEnergy = *kind->reward_energy;
+  } else if (kind->reward_money1 > 0) {
+    reward.nMoney1 = *kind->reward_money1;
+  } else if (kind->reward_item_id && kind->reward_item_count > 0) {
+    reward.nItemId = kind->reward_item_id;
+    reward.nItemCount = kind->reward_item_count;
+  } else {
+    return;
+  }
+  game.ui.OpenWindow(UI_RECVREWARD, {.tbReward = reward});
+}
+
+std::optional<bool> RedEnvelope::GrabRedEnvelope(const std::string& number, bool noGrab) {
+  const EnvelopePtr cached = GetRedInfo(number);
+  if (cached && cached->record.sGuildId && !noGrab) {
+    const core::GuildMembership* membership = core.me.GetPlayerGuildInfo();
+    if (!membership || membership->sGuildId != cached->record.sGuildId) {
+      game.ui.Notice(GRAB_TITLE, OTHER_ACADEMY);
+      InitRedList(core::RED_ENVELOPE_CHANNEL_TYPE_GUILD);
+      game.ui.CloseWindow(UI_RED_PACKET);
+      game.ui.CloseWindow(UI_CHANNELCHAT);
+      return std::nullopt;
+    }
+  }
+  if (cached && cached->record.nGrab == cached->record.nNumber && !cached->record.tbGrab.empty()) {
+    game.ui.OpenWindow(UI_RED_INFO, {.sRedEnvelopeNo = number});
+    return true;
+  }
+  if (!game.client.PostSync(core::action::GRAB_RED_ENVELOPE, {.sRedEnvelopeNo = number, .bNoGrab = noGrab},
+                            Send::Now)) {
+    game.ui.Notice(GRAB_TITLE, "操作失败！");
+    return false;
+  }
+  game.ui.ShowWaiting();
+  return true;
+}
+
+void RedEnvelope::OnGrabRedEnvelope(const core::RedEnvelopeAnswer& answer) {
+  game.ui.CloseWaiting();
+  const std::string& account = core.me.GetAccount();
+  std::optional<std::string> tip;
+  switch (answer.status) {
+    case core::RED_ENVELOPE_ERROR:
+      if (!answer.info) return game.ui.Notice("提示", "红包已经过期了！");
+      break;
+    case core::RED_ENVELOPE_GUILD_MISMATCHING:
+      game.ui.Notice("提示", OTHER_ACADEMY);
+      break;
+    case core::RED_ENVELOPE_LATE:
+      tip = "来得太晚了，红包已经被抢完了！";
+      break;
+    case core::RED_ENVELOPE_NEED_WELFARE_POINT:
+      tip = "您的福利值为0无法领取福利红包，提升福利值后才能领取！";
+      break;
+    case core::RED_ENVELOPE_SUCESS:
+      if (const core::RedEnvelopeGrab* own =
+              answer.info ? FindBy(answer.info->tbGrab, &core::RedEnvelopeGrab::account, account) : nullptr) {
+        const core::RedEnvelopeShare& share = own->reward;
+        if (share.money1 > 0) {
+          tip = Text("恭喜您成功抢到了", *share.money1, "现金!");
+        } else if (share.energy > 0) {
+          tip = Text("恭喜您成功抢到了", *share.energy, "体力!");
+        } else {
+          tip = Text("恭喜您成功抢到了", share.money2.value_or(0), "钻石!");
+        }
+      }
+      break;
+  }
+  if (!answer.info) return;
+
+  core::RedEnvelopeRecord record = *answer.info;
+  if (record.nGrab < record.nNumber) record.bCanGrab = !HasGrabbed(record, account);
+  const std::string number = record.sRedEnvelopeNo;
+  if (Take(std::move(record))) game.ui.OpenWindow(UI_RED_INFO, {.sRedEnvelopeNo = number, .sTip = tip});
+}
+
+bool RedEnvelope::QueryRedEnvelope(core::RedEnvelopeChannel channel, bool noWait) {
+  if (const EnvelopeList* list = Find(lists_, channel)) {
+    if (channel == core::RED_ENVELOPE_CHANNEL_TYPE_ALL) return true;
+    const core::GuildMembership* membership = core.me.GetPlayerGuildInfo();
+    const std::optional<std::string> academy = membership ? membership->sGuildId : std::nullopt;
+    const bool current = std::none_of(list->begin(), list->end(), [&](const EnvelopePtr& cached) {
+      return cached->record.sGuildId && cached->record.sGuildId != academy;
+    });
+    if (current) return true;
+  }
+  if (!game.client.PostSync(core::action::QUERY_RED_ENVELOPE, channel, Send::Now)) return false;
+  if (!noWait) game.ui.ShowWaiting();
+  return true;
+}
+
+void RedEnvelope::OnQueryRedEnvelope(const core::RedEnvelopeList& answer) {
+  game.ui.CloseWaiting();
+  if (!answer.list) return;
+  EnvelopeList& list = lists_[answer.type] = {};
+  for (const core::RedEnvelopeRecord& record : *answer.list) list.push_back(Cache(record));
+  unGrabbed_.erase(answer.type);
+}
+
+bool RedEnvelope::QueryMyRedEnvelope() {
+  if (mine_) return true;
+  if (!game.client.PostSync(core::action::QUERY_MY_RED_ENVELOPE, Send::Now)) {
+    game.ui.Notice("提示", "操作失败！");
+    return false;
+  }
+  game.ui.ShowWaiting();
+  return true;
+}
+
+void RedEnvelope::OnQueryMyRedEnvelope(const std::optional<std::vector<core::RedEnvelopeRecord>>& list) {
+  game.ui.CloseWaiting();
+  if (!list) return;
+  mine_.emplace();
+  for (const core::RedEnvelopeRecord& record : *list) mine_->push_back(Cache(record));
+}
+
+EnvelopePtr RedEnvelope::Cache(core::RedEnvelopeRecord record) const {
+  std::optional<core::RedEnvelopeSetting> content = GetRedContent(record);
+  return std::make_shared<CachedEnvelope>(CachedEnvelope{std::move(record), std::move(content)});
+}
+
+const EnvelopeList* RedEnvelope::GetRedPacketList(core::RedEnvelopeChannel channel) const {
+  return Find(lists_, channel);
+}
+
+const std::map<core::RedEnvelopeChannel, EnvelopeList>& RedEnvelope::GetRedPacketList() const { return lists_; }
+
+const EnvelopeList* RedEnvelope::GetMyRedPacketList() const { return Peek(mine_); }
+
+bool RedEnvelope::UpdateRedList(const core::RedEnvelopeRecord& record) {
+  core::RedEnvelopeRecord pushed = record;
+  pushed.bCanGrab = true;
+  return Take(std::move(pushed));
+}
+
+bool RedEnvelope::IsOwn(const core::RedEnvelopeRecord& record) const {
+  return record.sAccount == core.me.GetAccount() || HasGrabbed(record, core.me.GetAccount());
+}
+
+// An envelope of a kind without settings is never cached.
+bool RedEnvelope::Take(core::RedEnvelopeRecord record) {
+  const std::optional<core::RedEnvelopeSetting> content = GetRedContent(record);
+  if (!content) return false;
+  const core::RedEnvelopeChannel channel = ChannelOf(record);
+  bool changed = false;
+  EnvelopePtr taken;
+  if (EnvelopeList* list = Find(lists_, channel)) {
+    if (EnvelopePtr* found = FindNumber(*list, record.sRedEnvelopeNo)) {
+      Renew(**found, record, *content);
+      taken = *found;
+    } else {
+      taken = std::make_shared<CachedEnvelope>(CachedEnvelope{record, content});
+      list->push_back(taken);
+    }
+    changed = true;
+  } else {
+    unGrabbed_.insert(channel);
+  }
+  if (mine_) {
+    if (EnvelopePtr* found = FindNumber(*mine_, record.sRedEnvelopeNo)) {
+      if (*found != taken) Renew(**found, record, *content);
+      changed = true;
+    } else if (IsOwn(record)) {
+      mine_->push_back(taken ? taken : std::make_shared<CachedEnvelope>(CachedEnvelope{record, content}));
+      changed = true;
+    }
+  }
+  if (!changed) return false;
+  if (const auto centre = game.ui.FindOpenWindow(UI_RED_PACKET)) centre->ReloadTableView();
+  if (const auto chat = game.ui.FindOpenWindow(UI_CHANNELCHAT)) chat->ReloadTableView();
+  return true;
+}
+
+EnvelopePtr RedEnvelope::GetRedInfo(const std::string& number) const {
+  for (const auto& [channel, list] : lists_) {
+    for (const EnvelopePtr& cached : list) {
+      if (cached->record.sRedEnvelopeNo == number) return cached;
+    }
+  }
+  if (mine_) {
+    for (const EnvelopePtr& cached : *mine_) {
+      if (cached->record.sRedEnvelopeNo == number) return cached;
+    }
+  }
+  return nullptr;
+}
+
+// Without a channel the marks of unloaded lists are not consulted.
+bool RedEnvelope::IsUnGrabRed(std::optional<core::RedEnvelopeChannel> channel) const {
+  const auto waits = [this](core::RedEnvelopeChannel type) {
+    const EnvelopeList* list = Find(lists_, type);
+    if (!list || list->empty()) return unGrabbed_.contains(type);
+    return std::any_of(list->begin(), list->end(), [](const EnvelopePtr& cached) {
+      return cached->record.bCanGrab && cached->record.nGrab < cached->record.nNumber;
+    });
+  };
+  if (channel) return waits(*channel);
+  return std::any_of(lists_.begin(), lists_.end(), [&](const auto& entry) { return waits(entry.first); });
+}
+
+void RedEnvelope::InitRedList(std::optional<core::RedEnvelopeChannel> channel) {
+  if (channel) {
+    lists_.erase(*channel);
+  } else {
+    lists_.clear();
+  }
+}
+
+std::optional<core::RedEnvelopeSetting> RedEnvelope::GetRedContent(const core::RedEnvelopeRecord& record) const {
+  if (record.bSystem) {
+    core::RedEnvelopeSetting content;
+    content.name = SYSTEM_ENVELOPE;
+    content.content_money1 = record.nMoney1;
+    content.content_energy = record.nEnergy;
+    content.content_money2 = record.nMoney2;
+    return content;
+  }
+  const core::RedEnvelopeSetting* row = core.red_envelope.GetRedEnvelopeSetting(record.nId);
+  return row ? std::optional(*row) : std::nullopt;
+}
+
+// A claimable welfare pops up; one that is near is announced once in the marquee, after what waits there.
+void RedEnvelope::CheckFixedTimeWelfare() {
+  const TimeStamp now = game.Now();
+  for (const auto& [id, welfare] : core.red_envelope.GetFixedTimeWelfareSetting()) {
+    if (!game.ui.WindowVisible(UI_FIXED_TIME_WELFARE) && core.red_envelope.CanGetFixedTimeWelfare(id, now)) {
+      game.ui.OpenWindow(UI_FIXED_TIME_WELFARE, id);
+      return;
+    }
+    if (announced_.contains(id) || !core.red_envelope.CanGetFixedTimeWelfare(id, now, true)) continue;
+    game.channel.AddHorn(
+        SystemNotice{
+            .sMsg = welfare.desc, .nType = 1, .nTime = welfare.notice_times, .nInterval = 30, .tbStartTime = now},
+        1);
+    announced_.insert(id);
+  }
+}
+
+void RedEnvelope::OnFixedTimeWelfare(const core::FixedTimeWelfareGrant& grant, bool granted) {
+  game.ui.CloseWaiting();
+  if (granted) game.ui.OpenWindow(UI_RECVREWARD, {.tbReward = {.nMoney2 = grant.money2}});
+}
+
+}  // namespace perlan::client

@@ -1,0 +1,344 @@
+#include "client/red_envelope/red_envelope.h"
+#include "client/lbs/windows.h"
+#include "client/red_envelope/windows.h"
+#include "client/reward/windows.h"
+#include "common/time.h"
+#include "core/me/me.h"
+#include "core/red_envelope/protocol.h"
+#include "standin/server/population.h"
+#include "support/client/journey.h"
+
+namespace perlan::client {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr char KEEN[] = "20000001";
+constexpr int CASH_KIND = 1;  // 5000 cash in at most 10 shares, 30 paid diamonds, 10 energy to the sender
+constexpr int DIAMOND_KIND = 3;
+
+class Envelopes : public Journey {
+ protected:
+  Envelopes() {
+    // Until the channel takes its pushes, an envelope shown in public chat reaches no handler.
+    Tolerate("sync_channel_msg");
+  }
+
+  void Enter() {
+    Login(PastGuideSave());
+    ui().CloseOtherWindow();
+    Settle();
+  }
+
+  // An envelope on the server, as another player would have sent it, and its push in public chat.
+  core::RedEnvelopeRecord Put(core::RedEnvelopeRecord envelope) {
+    if (!envelope.tbSender && !envelope.bSystem) {
+      envelope.tbSender = core::RedEnvelopeSender{{.sName = "林小鹿", .sPortrait = "http://photo/?/1.jpg"}};
+    }
+    if (envelope.sAccount.empty() && !envelope.bSystem) envelope.sAccount = KEEN;
+    const core::RedEnvelopeRecord sent = host.lobby().HandOut(std::move(envelope));
+    Settle();
+    game().red_envelope.UpdateRedList(sent);
+    return sent;
+  }
+
+  void OpenPage(int page) { Open(UI_RED_PACKET, page); }
+  std::vector<std::string> Rows(std::string_view table) const { return At(UI_RED_PACKET, table).Cells(); }
+};
+
+TEST_F(Envelopes, TheSendPageListsTheKindsAndTheDiamondsThatPay) {
+  Enter();
+  OpenPage(0);
+  EXPECT_FALSE(At(UI_RED_PACKET, "BtnMoney1Red").IsEnabled());
+  EXPECT_THAT(Rows("TbvRedKindList"), ElementsAre(HasSubstr("红包内含有5000现金")));
+  EXPECT_THAT(Rows("TbvRedKindList")[0], HasSubstr("发送即刻获得10体力"));
+  EXPECT_EQ(
+      TextOf(UI_RED_PACKET, "TxtRedSendTips"),
+      "你拥有10000钻石。(其中付费钻石5000个，免费钻石5000个，需要付费钻石才能发送红包，付费钻石只能通过充值渠道获得)");
+  // Academy welfare tiers are no kind to send.
+  Tap("BtnMoney2Red");
+  EXPECT_THAT(Rows("TbvRedKindList"), ElementsAre(HasSubstr("发送即刻获得喇叭×2")));
+  EXPECT_TRUE(At(UI_RED_PACKET, "BtnMoney1Red").IsEnabled());
+}
+
+TEST_F(Envelopes, SendOneInWholeSharesWithAMessageCountedInBytes) {
+  Enter();
+  const Number paid = base().nMoney3;
+  const Number energy = base().nEnergy;
+  OpenPage(0);
+  Tap("TbvRedKindList/0/8");
+  ASSERT_TRUE(IsOpen(UI_RED_SEND));
+  EXPECT_EQ(TextOf(UI_RED_SEND, "TxtSellCount"), "1/10");
+
+  // Typed counts are held to whole shares within the limit.
+  for (const auto& [typed, shown] : std::vector<std::pair<std::string, std::string>>{
+           {"1.5", "0/10"}, {"25", "10/10"}, {"-3", "0/10"}, {"三", "0/10"}, {"4\n", "4/10"}}) {
+    Tap("BtnSellCount");
+    Type(typed);
+    EXPECT_EQ(TextOf(UI_RED_SEND, "TxtSellCount"), shown) << typed;
+  }
+  Tap("BtnDec");
+  Tap("BtnMax");
+  EXPECT_FALSE(At(UI_RED_SEND, "BtnInc").IsEnabled());
+  Tap("BtnDec");
+
+  // Twenty characters fit the box, but not the server's sixty bytes when each takes four.
+  Tap("BtnMsg");
+  Type("新年快乐[div]");
+  EXPECT_EQ(TextOf(UI_RED_SEND, "TxtMsg"), "新年快乐[div]");
+  Tap("BtnMsg");
+  Type("😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀");
+  EXPECT_EQ(CloseBox(), "输入内容过长，请重新输入");
+  EXPECT_EQ(TextOf(UI_RED_SEND, "TxtMsg"), "新年快乐[div]");
+
+  Tap("BtnSend");
+  EXPECT_EQ(BoxText(), "确定花费30付费钻石将红包分成9份发送至公频吗？");
+  Tap("确定");
+  EXPECT_FALSE(IsOpen(UI_RED_SEND));
+  EXPECT_EQ(CloseBox(), "红包发送成功！");
+  ASSERT_TRUE(IsOpen(UI_RECVREWARD));
+  EXPECT_EQ(paid - base().nMoney3, 30);
+  EXPECT_EQ(base().nEnergy - energy, 10);
+  const List sent = Sent("create_red_envelope");
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0]["msg"], Value("新年快乐[div]"));
+  EXPECT_EQ(sent[0]["number"], Value(9));
+  EXPECT_EQ(host.lobby().Envelopes().back().sMsg, "新年快乐[div]");
+}
+
+TEST_F(Envelopes, WithoutAMessageTheWishIsSentAndTooFewPaidDiamondsStopTheSend) {
+  Login(PastGuideSave(R"({"base": {"money3": 10}})"));
+  ui().CloseOtherWindow();
+  Open(UI_RED_SEND, {.id = CASH_KIND, .type = core::RED_ENVELOPE_CHANNEL_TYPE_ALL});
+  Tap("BtnSend");
+  EXPECT_EQ(BoxText(), "您的付费钻石不足，无法完成本次支付！");
+  Tap("确定");
+  EXPECT_TRUE(IsOpen(UI_RED_SEND));
+  EXPECT_TRUE(Sent("create_red_envelope").empty());
+
+  OnBoth([](core::Core& core) { core.me.AddMoney3(100); });
+  Open(UI_RED_SEND, {.id = CASH_KIND, .type = core::RED_ENVELOPE_CHANNEL_TYPE_ALL});
+  Tap("BtnSend");
+  Tap("确定");
+  EXPECT_EQ(CloseBox(), "红包发送成功！");
+  EXPECT_EQ(Sent("create_red_envelope").at(0)["msg"], Value("恭喜发财，大吉大利！"));
+}
+
+TEST_F(Envelopes, AnAcademyEnvelopeWaitsForTheAcademyAndARefusedSendGivesThePriceBack) {
+  Enter();
+  EXPECT_EQ(ui().OpenWindow(UI_RED_SEND, {.id = 99, .type = core::RED_ENVELOPE_CHANNEL_TYPE_ALL}), Opening::Refused);
+  Open(UI_RED_SEND, {.id = DIAMOND_KIND, .type = core::RED_ENVELOPE_CHANNEL_TYPE_GUILD});
+  EXPECT_EQ(TextOf(UI_RED_SEND, "TxtCostMoney"), "100");
+  Tap("BtnSend");
+  Tap("确定");
+  EXPECT_EQ(CloseBox(), "学院信息正在同步中，暂时不能发红包！");
+  EXPECT_TRUE(Sent("create_red_envelope").empty());
+
+  // The stand-in server takes public envelopes only: a refusal that comes back returns the price.
+  const Number paid = base().nMoney3;
+  const Number energy = base().nEnergy;
+  game().client.PostSync(core::action::CREATE_RED_ENVELOPE, {.id = CASH_KIND, .msg = "x", .number = 2}, Send::Now);
+  EXPECT_EQ(base().nMoney3, paid - 30);
+  // One send at a time.
+  EXPECT_EQ(game().red_envelope.CreateRedEnvelope({.id = CASH_KIND, .msg = "x", .number = 2}), false);
+  EXPECT_EQ(CloseBox(), "发送失败！");
+  Settle();
+  EXPECT_EQ(CloseBox(), "红包发送失败！");
+  Sync();
+  EXPECT_EQ(base().nMoney3, paid);
+  EXPECT_EQ(base().nEnergy, energy);
+}
+
+TEST_F(Envelopes, GrabOneSeeItsDetailAndTheOwnList) {
+  Enter();
+  const Number cash = base().nMoney1;
+  Put({.nId = CASH_KIND, .sMsg = "[div color=#FF0000]大家[/div]", .nNumber = 3});
+  OpenPage(1);
+  ASSERT_THAT(Rows("TbvChannelRedList"), ElementsAre(HasSubstr("林小鹿")));
+  EXPECT_THAT(At(UI_RED_PACKET, "TbvChannelRedList").Cells(true)[0], HasSubstr("img_red_packets "));
+  EXPECT_TRUE(At(UI_RED_PACKET, "ImgChannelNotify").IsVisible());
+
+  Tap("TbvChannelRedList/0/10");
+  ASSERT_TRUE(IsOpen(UI_RED_INFO));
+  const Number got = base().nMoney1 - cash;
+  EXPECT_GT(got, 0);
+  EXPECT_EQ(CloseBox(), Text("恭喜您成功抢到了", got, "现金!"));
+  // Another player's message is shown as written, never as markup.
+  EXPECT_EQ(TextOf(UI_RED_INFO, "TxtDesc"), "[div color=#FF0000]大家[/div](还剩余2份)");
+  EXPECT_EQ(TextOf(UI_RED_INFO, "TxtName"), "林小鹿");
+  EXPECT_EQ(TextOf(UI_RED_INFO, "TxtLeft"), Text(got, "/5000现金"));
+  EXPECT_THAT(At(UI_RED_INFO, "TbvPlayerList").Cells(), ElementsAre(HasSubstr(Text("抢到了", got, "现金"))));
+  Tap("BtnReturn");
+
+  // The centre draws the grabbed envelope open at once, and the dot goes.
+  EXPECT_THAT(At(UI_RED_PACKET, "TbvChannelRedList").Cells(true)[0], HasSubstr("img_red_packetson"));
+  EXPECT_FALSE(At(UI_RED_PACKET, "ImgChannelNotify").IsVisible());
+  Tap("我的");
+  EXPECT_THAT(Rows("TbvMyRedList"),
+              ElementsAre(HasSubstr(Text("林小鹿发了一个现金红包至公频，我抢到了", got, "现金"))));
+  Tap("TbvMyRedList/0/13");
+  EXPECT_TRUE(IsOpen(UI_RED_INFO));
+  EXPECT_EQ(BoxText(), "");
+  EXPECT_EQ(base().nMoney1 - cash, got);
+  EXPECT_EQ(Sent("grab_red_envelope").back()["bNoGrab"], Value(true));
+}
+
+TEST_F(Envelopes, ALateGrabChangesNothingAndAFullEnvelopeOpensWithoutAsking) {
+  Enter();
+  const Number cash = base().nMoney1;
+  const core::RedEnvelopeRecord last = Put({.nId = CASH_KIND, .sMsg = "最后一份", .nNumber = 1});
+  // Someone else takes the only share before the player taps.
+  std::vector<core::RedEnvelopeRecord> envelopes = host.lobby().Envelopes();
+  envelopes.back().nGrab = 1;
+  envelopes.back().tbGrab = {{{.sName = "闪耀的前辈"}, "20000003", {.money1 = 5000}, START_TIME}};
+  host.lobby().WriteEnvelopes(envelopes);
+  OpenPage(1);
+  Tap("TbvChannelRedList/0/10");
+  EXPECT_EQ(CloseBox(), "来得太晚了，红包已经被抢完了！");
+  EXPECT_EQ(TextOf(UI_RED_INFO, "TxtDesc"), "最后一份(已领完)");
+  EXPECT_EQ(base().nMoney1, cash);
+  Tap("BtnReturn");
+
+  const int asked = Count(Sent("grab_red_envelope"));
+  Tap("TbvChannelRedList/0/10");
+  EXPECT_TRUE(IsOpen(UI_RED_INFO));
+  EXPECT_EQ(Count(Sent("grab_red_envelope")), asked);
+
+  // While one grab waits, another is refused.
+  ui().CloseOtherWindow();
+  server.DelayOnce("grab_red_envelope", 2);
+  EXPECT_TRUE(game().red_envelope.GrabRedEnvelope("RE999999").value_or(false));
+  EXPECT_EQ(game().red_envelope.GrabRedEnvelope("RE999999"), false);
+  EXPECT_EQ(CloseBox(), "操作失败！");
+  Wait({.seconds = 3});
+  EXPECT_EQ(CloseBox(), "红包已经过期了！");
+  EXPECT_EQ(base().nMoney1, cash);
+  EXPECT_EQ(game().red_envelope.GetRedInfo(last.sRedEnvelopeNo)->record.nGrab, 1);
+}
+
+TEST_F(Envelopes, TheDetailNamesTheSenderAndListsTheGrabsEarliestFirst) {
+  Enter();
+  const core::RedEnvelopeGrab early{{.sName = "夜空%s旅人", .nSex = core::PLAYER_MALE},
+                                    "20000005",
+                                    {.money1 = 20},
+                                    Time::AddTime(START_TIME, {.seconds = -60})};
+  const core::RedEnvelopeGrab late{{.sName = "糖果#r少女"}, "20000004", {.money1 = 15}, START_TIME};
+  const core::RedEnvelopeGrab untimed{{.sName = "闪耀的前辈"}, "20000003", {.money1 = 1}, {}};
+  Put({.bSystem = true,
+       .nMoney1 = 100,
+       .sMsg = "系统送福利",
+       .nNumber = 10,
+       .nGrab = 3,
+       .tbGrab = {untimed, late, early}});
+  OpenPage(1);
+  EXPECT_THAT(Rows("TbvChannelRedList"), ElementsAre(HasSubstr("系统红包")));
+  game().red_envelope.GrabRedEnvelope(host.lobby().Envelopes().back().sRedEnvelopeNo, true);
+  Settle();
+  ASSERT_TRUE(IsOpen(UI_RED_INFO));
+  EXPECT_EQ(TextOf(UI_RED_INFO, "TxtName"), "系统红包");
+  EXPECT_FALSE(At(UI_RED_INFO, "ImgSex").IsVisible());
+  EXPECT_EQ(TextOf(UI_RED_INFO, "TxtDesc"), "系统送福利(还剩余7份)");
+  EXPECT_EQ(TextOf(UI_RED_INFO, "TxtLeft"), "36/100现金");
+  EXPECT_THAT(At(UI_RED_INFO, "TbvPlayerList").Cells(),
+              ElementsAre(HasSubstr("夜空%s旅人 抢到了20现金"), HasSubstr("糖果#r少女 抢到了15现金"),
+                          HasSubstr("闪耀的前辈 抢到了1现金")));
+}
+
+TEST_F(Envelopes, AnAcademyWelfareComesFromTheAcademyAndOffersNoSending) {
+  Enter();
+  OpenPage(1);
+  ui().CloseOtherWindow();
+  Receive(core::message::QUERY_RED_ENVELOPE,
+          {.type = core::RED_ENVELOPE_CHANNEL_TYPE_GUILD,
+           .list = std::vector<core::RedEnvelopeRecord>{
+               {.sRedEnvelopeNo = "W1", .sAccount = ACCOUNT, .nId = 11, .sGuildId = "g1", .nNumber = 10}}});
+  const EnvelopePtr welfare = game().red_envelope.GetRedInfo("W1");
+  ASSERT_TRUE(welfare);
+  welfare->record.tbGrab = {{{.sName = "我"}, ACCOUNT, {.money2 = 5}, START_TIME}};
+  welfare->record.nGrab = welfare->record.nNumber;
+  EXPECT_TRUE(game().red_envelope.GrabRedEnvelope("W1", true));
+  ASSERT_TRUE(IsOpen(UI_RED_INFO));
+  EXPECT_EQ(TextOf(UI_RED_INFO, "TxtName"), "学院红包");
+  EXPECT_FALSE(At(UI_RED_INFO, "BtnSend").IsVisible());
+  EXPECT_EQ(At(UI_RED_INFO, "BtnReturn").GetPosition().x, 0.5);
+  EXPECT_EQ(TextOf(UI_RED_INFO, "TxtLeft"), "5/50钻石");
+  // Tapping one's own grab opens no card.
+  Tap("TbvPlayerList/0/1");
+  EXPECT_FALSE(IsOpen(UI_LBSDETAILINFO));
+}
+
+TEST_F(Envelopes, CachesTakePushesMarkUnloadedListsAndEndAtLogout) {
+  Enter();
+  RedEnvelope& envelopes = game().red_envelope;
+  // The main screen asked for the public list at login; the academy's is not loaded.
+  ASSERT_TRUE(envelopes.GetRedPacketList(core::RED_ENVELOPE_CHANNEL_TYPE_ALL));
+  EXPECT_FALSE(envelopes.UpdateRedList(
+      {.sRedEnvelopeNo = "G0", .sAccount = KEEN, .nId = CASH_KIND, .sGuildId = "g1", .nNumber = 2}));
+  EXPECT_TRUE(envelopes.IsUnGrabRed(core::RED_ENVELOPE_CHANNEL_TYPE_GUILD));
+  EXPECT_FALSE(envelopes.IsUnGrabRed());
+  // No kind, no caching.
+  EXPECT_FALSE(envelopes.UpdateRedList({.sRedEnvelopeNo = "P9", .nId = 99, .nNumber = 2}));
+
+  OpenPage(3);
+  OpenPage(1);
+  const int rows = Count(Rows("TbvChannelRedList"));
+  // A push is grabbable, reaches the own list when it is the player's, and shows after the page is shown again.
+  EXPECT_TRUE(envelopes.UpdateRedList({.sRedEnvelopeNo = "P1",
+                                       .sAccount = ACCOUNT,
+                                       .nId = CASH_KIND,
+                                       .nNumber = 2,
+                                       .tbSender = core::RedEnvelopeSender{{.sName = "我自己"}}}));
+  EXPECT_TRUE(envelopes.IsUnGrabRed());
+  EXPECT_EQ(envelopes.GetMyRedPacketList()->back(), envelopes.GetRedInfo("P1"));
+  EXPECT_EQ(Count(Rows("TbvChannelRedList")), rows);
+  Tap("我的");
+  Tap("公频");
+  EXPECT_EQ(Count(Rows("TbvChannelRedList")), rows + 1);
+  // The newer form keeps the sender as first seen.
+  envelopes.UpdateRedList({.sRedEnvelopeNo = "P1", .sAccount = ACCOUNT, .nId = CASH_KIND, .nNumber = 2, .nGrab = 1});
+  EXPECT_EQ(envelopes.GetRedInfo("P1")->record.tbSender->sName, "我自己");
+  EXPECT_EQ(envelopes.GetRedInfo("P1")->record.nGrab, 1);
+
+  Relogin();
+  EXPECT_EQ(envelopes.GetRedInfo("P1"), nullptr);
+  EXPECT_EQ(envelopes.GetMyRedPacketList(), nullptr);
+  EXPECT_FALSE(envelopes.IsUnGrabRed(core::RED_ENVELOPE_CHANNEL_TYPE_GUILD));
+}
+
+class Welfare : public Envelopes {
+ protected:
+  // The sample welfare lies in February; these are around the start of the test, 10:00 in UTC+8.
+  Welfare() {
+    files.AppendTo("/common/red_envelope/fixed_time_welfare.csv",
+                   "2,2026-01-05 09:00:00,2026-01-05 09:30:00,2026-01-05 10:01:00,20,20,2,福利到了！\n");
+  }
+};
+
+TEST_F(Welfare, PopsUpWhileClaimableAndPaysOnce) {
+  Enter();
+  Wait({.seconds = 1});
+  ASSERT_TRUE(IsOpen(UI_FIXED_TIME_WELFARE));
+  Wait({.seconds = 5});
+  const Number diamonds = base().nMoney2;
+  Tap("BtnGetWelfare");
+  EXPECT_FALSE(IsOpen(UI_FIXED_TIME_WELFARE));
+  ASSERT_TRUE(IsOpen(UI_RECVREWARD));
+  EXPECT_EQ(base().nMoney2 - diamonds, 20);
+  EXPECT_EQ(core().me.GetFixedTimeWelfareInfo(2), 20);
+  ui().CloseOtherWindow();
+  Wait({.seconds = 2});
+  EXPECT_FALSE(IsOpen(UI_FIXED_TIME_WELFARE));
+}
+
+TEST_F(Welfare, ClosesItselfOnceTheWindowIsOver) {
+  Enter();
+  Wait({.seconds = 1});
+  ASSERT_TRUE(IsOpen(UI_FIXED_TIME_WELFARE));
+  Wait({.seconds = 60});
+  EXPECT_FALSE(IsOpen(UI_FIXED_TIME_WELFARE));
+  EXPECT_TRUE(Sent("fixed_time_welfare").empty());
+}
+
+}  // namespace
+}  // namespace perlan::client
