@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "client/ui/window_id.h"
+#include "core/activity/event.h"
 #include "core/activity/protocol.h"
 #include "core/draw/protocol.h"
 #include "core/shared/goods.h"
@@ -18,8 +19,12 @@ class DrawApi {
   virtual void ShowReward(const std::vector<core::DrawPrize>& reward) = 0;
 };
 
-inline constexpr WindowId<NoArgs, DrawApi> UI_CIRCLE_DRAW{"UI_CIRCLE_DRAW"};
-inline constexpr WindowId<NoArgs, DrawApi> UI_COST_LUCKY{"UI_COST_LUCKY"};
+// The wheel and the recharge lottery of an event, with its copy of the event.
+struct EventDrawArgs {
+  core::EventSetting tbSetting;
+};
+inline constexpr WindowId<EventDrawArgs, DrawApi> UI_CIRCLE_DRAW{"UI_CIRCLE_DRAW"};
+inline constexpr WindowId<EventDrawArgs, DrawApi> UI_COST_LUCKY{"UI_COST_LUCKY"};
 // One prize or ware shown large: a costume of any kind or an item, or else a present of the gift screen.
 struct ExhibitionGoods {
   core::Goods goods;
@@ -31,7 +36,11 @@ struct LotteryExhibitionArgs {
   std::optional<int> nLottery;  // the diamond lottery when left out
 };
 inline constexpr WindowId<LotteryExhibitionArgs> UI_LOTTERY_EXHIBITION{"UI_LOTTERY_EXHIBITION"};
-inline constexpr WindowId<> UI_LUCKYCARD{"UI_LUCKYCARD"};
+// On the page of that lottery type, or on the first.
+struct LuckyCardArgs {
+  std::optional<int> nLotteryType;
+};
+inline constexpr WindowId<LuckyCardArgs> UI_LUCKYCARD{"UI_LUCKYCARD"};
 class LuckyCatApi {
  public:
   virtual ~LuckyCatApi() = default;

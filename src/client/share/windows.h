@@ -1,8 +1,11 @@
 // The windows of sharing.
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "client/ui/window_id.h"
 #include "core/news/record.h"
@@ -22,8 +25,31 @@ struct ShareArgs {
   std::optional<int> nSlot;
 };
 inline constexpr WindowId<ShareArgs> UI_SHARE{"UI_SHARE"};
-inline constexpr WindowId<> UI_SHARE_EVENT{"UI_SHARE_EVENT"};
+// The share screen of a share event; `fnShared` runs after a successful share.
+struct ShareEventArgs {
+  std::string sPicture;
+  bool bShowPlayer = false;
+  std::string sShareContent;
+  Callback fnShared;
+};
+inline constexpr WindowId<ShareEventArgs> UI_SHARE_EVENT{"UI_SHARE_EVENT"};
 inline constexpr WindowId<> UI_SHARE_EVENT2{"UI_SHARE_EVENT2"};
-inline constexpr WindowId<> UI_SHARE_PLATFORM{"UI_SHARE_PLATFORM"};
+// What a window that can be shared hands the share target: its screenshot file and the text, for a platform (0 WeChat
+// chat, 1 WeChat moments, 2 the nixa app, 3 Weibo).
+struct ShareContent {
+  std::string file;
+  std::string text;
+};
+class ShareSource {
+ public:
+  virtual ~ShareSource() = default;
+  virtual ShareContent GenerateShareContent(std::string_view channel, int platform) = 0;
+};
+// The share target chooser; the callback hears whether the share went out.
+struct SharePlatformArgs {
+  std::shared_ptr<ShareSource> source;
+  std::function<void(bool shared)> fnCallback;
+};
+inline constexpr WindowId<SharePlatformArgs> UI_SHARE_PLATFORM{"UI_SHARE_PLATFORM"};
 
 }  // namespace perlan::client
