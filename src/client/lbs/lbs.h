@@ -70,6 +70,8 @@ class Lbs final : public Group {
   std::optional<int> GetAlbumDelete() const;
   // In the starter edition with the outfit drawn for the player asked for.
   const core::PlayerProfile* GetAccountProfile();
+  // Only an answer to a request for this account: while two requests wait, both answers land in the one record.
+  const core::PlayerProfile* GetAccountProfile(const std::string& account);
   const core::PlayerProfile* GetQueryProfile() const;
   std::optional<int> GetPostPortrait() const;
   // "" for a player without one; nothing while it is awaited, or once it timed out.
@@ -91,7 +93,44 @@ class Lbs final : public Group {
   void ResetLocation();
 
  private:
+  template <class Args, class Answer>
+  using Tracked = std::optional<TrackedRequest<Args, Answer>>;
+
+  template <class Args, class Answer>
+  void Track(Tracked<Args, Answer>& record, const Args& args);
+  // The record that waits for this answer, or null; a final answer ends its time-out.
+  template <class Args, class Answer>
+  TrackedRequest<Args, Answer>* Answered(Tracked<Args, Answer>& record, bool final);
+  void ShowNetworkError(int status) const;
+  void DropTracked();
+  void PostLocation();
+  bool LocationAllowed() const;
+
+  void OnDownloadPhoto(const core::KvAnswer<std::vector<core::AlbumPhoto>>& answer);
+  void OnViewPhoto(const core::KvAnswer<std::vector<core::AlbumPhoto>>& answer);
+  void OnUploadPhoto(const core::KvAnswer<std::vector<core::UploadCertificate>>& answer);
+  void OnDeletePhoto(const std::optional<int>& status);
+  void OnAccountProfile(core::KvAnswer<core::PlayerProfile>& answer);
+  void OnUpdateProfile(const std::optional<int>& status);
+  void OnQueryProfile(core::KvAnswer<core::PlayerProfile>& answer);
+  void OnPostPortrait(const std::optional<int>& status);
+  void OnQueryPortrait(const core::KvAnswer<std::optional<std::string>>& answer);
+  void OnNextSearch(const core::KvAnswer<std::optional<std::vector<core::PlayerSearchEntry>>>& answer);
+  void OnSearchByAccount(const core::KvAnswer<std::optional<std::vector<core::PlayerSearchEntry>>>& answer);
   void OnRename(const std::optional<int>& error);
+
+  Tracked<core::AlbumRange, std::vector<core::AlbumPhoto>> albumDown_;
+  Tracked<core::AlbumView, std::vector<core::AlbumPhoto>> viewPhoto_;
+  Tracked<int, std::vector<core::UploadCertificate>> albumUp_;
+  Tracked<core::AlbumRange, int> albumDelete_;
+  Tracked<std::string, core::PlayerProfile> accountProfile_;
+  // The accounts asked for, in the order their answers come back, and the one the stored answer is for.
+  std::vector<std::string> profileQueue_;
+  std::optional<std::string> profileOf_;
+  Tracked<core::ProfileEdit, bool> updateProfile_;
+  Tracked<bool, core::PlayerProfile> queryProfile_;
+  Tracked<int, int> postPortrait_;
+  Tracked<std::string, std::string> queryPortrait_;
 
   int photoNum_ = 0;
   NearbySearchState nearby_;
@@ -99,6 +138,7 @@ class Lbs final : public Group {
   std::optional<std::vector<core::PlayerSearchEntry>> searchResult_;
   std::map<std::string, core::WornList> wearing_;
   RefreshId locationRefresh_;
+  bool locating_ = false;
 };
 
 }  // namespace perlan::client

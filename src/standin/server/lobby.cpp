@@ -142,7 +142,8 @@ void Lobby::EndFriendship(std::string_view a, std::string_view b) {
 
 std::vector<std::string> Lobby::Accounts() const {
   std::vector<std::string> accounts;
-  if (const Record* all = store.ReadJson("server/accounts.json").AsRecord()) {
+  const Value stored = store.ReadJson("server/accounts.json");
+  if (const Record* all = stored.AsRecord()) {
     for (const auto& [account, password] : *all) accounts.push_back(account);
   }
   return accounts;

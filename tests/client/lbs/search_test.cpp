@@ -1,0 +1,164 @@
+// Finding players, by number and nearby, and another player's card.
+#include "client/lbs/lbs.h"
+#include "client/lbs/windows.h"
+#include "core/me/me.h"
+#include "core/player/profile_protocol.h"
+#include "standin/server/lobby.h"
+#include "support/client/journey.h"
+
+namespace perlan::client {
+namespace {
+
+constexpr char KEEN[] = "20000001";   // 林小鹿, born 1998-6-12, four photos
+constexpr char PROUD[] = "20000003";  // 闪耀的前辈, six photos
+constexpr char NEIGHBOUR[] = "001002";
+
+class PlayerSearch : public Journey {
+ protected:
+  void Enter() {
+    server.AddPlayer(NEIGHBOUR, PastGuideSave());
+    Login(PastGuideSave());
+    Wait({.seconds = 2});
+  }
+
+  void Search(std::string_view number) {
+    Tap("BtnAccount");
+    Type(number);
+    Tap("BtnAction");
+  }
+};
+
+TEST_F(PlayerSearch, ANumberIsCheckedThenFoundAndOpensTheCard) {
+  Enter();
+  Open(UI_LBS);
+  Tap("BtnAction");
+  EXPECT_EQ(CloseBox(), "请输入玩家编号。");
+  const std::vector<std::pair<std::string, std::string>> wrong{
+      {"00100a", "您输错啦，玩家的编号由6位数字组成，请重新输入"}, {"12345", "玩家编号是6位数字，请重新输入。"}};
+  for (const auto& [number, box] : wrong) {
+    Search(number);
+    EXPECT_EQ(CloseBox(), box) << number;
+  }
+  EXPECT_TRUE(Sent("search_by_account").empty());
+
+  Search(NEIGHBOUR);
+  EXPECT_EQ(Sent("search_by_account"), List{Value(NEIGHBOUR)});
+  EXPECT_FALSE(At(UI_LBS, "ImgSearchLoading").IsVisible());
+  EXPECT_FALSE(At(UI_LBS, "TxtSearchFail").IsVisible());
+  EXPECT_THAT(Screen(), HasSubstr("TbvSearchList/0"));
+  // The same number again asks nothing.
+  Tap("BtnAction");
+  EXPECT_EQ(Sent("search_by_account").size(), 1u);
+
+  Tap("TbvSearchList/0/1");
+  ASSERT_TRUE(IsOpen(UI_LBSDETAILINFO));
+  EXPECT_EQ(Sent("account_profile"), List{Value(NEIGHBOUR)});
+  EXPECT_EQ(TextOf(UI_LBSDETAILINFO, "TxtAccountInfo"), "未知");
+  Tap("BtnClose");
+
+  Wait({.seconds = 11});
+  Search("009999");
+  EXPECT_TRUE(At(UI_LBS, "TxtSearchFail").IsVisible());
+  EXPECT_FALSE(At(UI_LBS, "TbvSearchList").IsVisible());
+}
+
+TEST_F(PlayerSearch, TheNearbyPageStartsASearchAndEndsItAtClosing) {
+  Enter();
+  ASSERT_TRUE(base().tbLocation) << "the position went to the server after the login";
+  EXPECT_FALSE(host.phone.locating);
+  Open(UI_LBS);
+  Tap("附近的人");
+  EXPECT_EQ(Sent("start_search").size(), 1u);
+  EXPECT_FALSE(At(UI_LBS, "ImgNearbyLoading").IsVisible());
+  const NearbySearchState& nearby = game().lbs.GetNextAroundSearch();
+  EXPECT_TRUE(nearby.bEnd);
+  EXPECT_GE(nearby.tbResult.size(), 5u);
+  EXPECT_EQ(nearby.nNewCount, static_cast<int>(nearby.tbResult.size()));
+  EXPECT_THAT(Screen(), HasSubstr("林小鹿"));
+  // Back and forth: the running search is ended and started again.
+  Tap("查找玩家");
+  Tap("附近的人");
+  EXPECT_EQ(Sent("end_search").size(), 1u);
+  EXPECT_EQ(Sent("start_search").size(), 2u);
+  Tap("BtnClose");
+  EXPECT_EQ(Sent("end_search").size(), 2u);
+}
+
+TEST_F(PlayerSearch, WithLocationOffNoSearchStarts) {
+  host.phone.locationEnabled = false;
+  Enter();
+  EXPECT_FALSE(base().tbLocation);
+  Open(UI_LBS);
+  Tap("附近的人");
+  EXPECT_TRUE(Sent("start_search").empty());
+  EXPECT_FALSE(At(UI_LBS, "ImgNearbyLoading").IsVisible());
+  Tap("BtnClose");
+  EXPECT_TRUE(Sent("end_search").empty());
+}
+
+class PlayerCard : public PlayerSearch {};
+
+TEST_F(PlayerCard, ShowsTheProfileAndTheAlbum) {
+  host.population().Befriend("veteran", ACCOUNT);
+  Enter();
+  Open(UI_LBSDETAILINFO, {.sAccount = KEEN});
+  EXPECT_EQ(TextOf(UI_LBSDETAILINFO, "TxtNameInfo"), "林小鹿");
+  EXPECT_EQ(TextOf(UI_LBSDETAILINFO, "TxtAccountInfo"), KEEN) << "a friend's number shows";
+  EXPECT_EQ(TextOf(UI_LBSDETAILINFO, "TxtBirthdayInfo"), "1998.6.12");
+  EXPECT_EQ(TextOf(UI_LBSDETAILINFO, "TxtAstroInfo"), "双子座");
+  EXPECT_EQ(TextOf(UI_LBSDETAILINFO, "TxtAgeInfo"), "27");
+  EXPECT_FALSE(At(UI_LBSDETAILINFO, "ImgLoading").IsVisible());
+  EXPECT_TRUE(At(UI_LBSDETAILINFO, "BtnDelFriend").IsVisible());
+  EXPECT_FALSE(At(UI_LBSDETAILINFO, "BtnAddFriend").IsVisible());
+
+  Tap("BtnAlbumManage");
+  EXPECT_EQ(Sent("view_photo").size(), 1u);
+  EXPECT_THAT(Screen(), HasSubstr("GridAlbumManage/3"));
+  EXPECT_THAT(Screen(), Not(HasSubstr("GridAlbumManage/4")));
+  Tap("资料");
+  Tap("BtnAlbumManage");
+  EXPECT_EQ(Sent("view_photo").size(), 1u) << "asked once per opening";
+}
+
+TEST_F(PlayerCard, NeverOpensOnTheOwnAccount) {
+  Enter();
+  Open(UI_LBSDETAILINFO, {.sAccount = ACCOUNT});
+  EXPECT_FALSE(IsOpen(UI_LBSDETAILINFO));
+  Open(UI_LBSDETAILINFO, {});
+  EXPECT_FALSE(IsOpen(UI_LBSDETAILINFO));
+}
+
+// Another client may send a month that no calendar has.
+TEST_F(PlayerCard, AnImpossibleBirthdayHasNoStarSign) {
+  host.lobby().ChangeSocial(PROUD, [](standin::SocialRecord& record) {
+    record.birthday = core::Birthday{2000, 13, 5};
+  });
+  Enter();
+  Open(UI_LBSDETAILINFO, {.sAccount = PROUD});
+  EXPECT_EQ(TextOf(UI_LBSDETAILINFO, "TxtBirthdayInfo"), "2000.13.5");
+  EXPECT_EQ(TextOf(UI_LBSDETAILINFO, "TxtAstroInfo"), "未知");
+}
+
+// While two requests wait, both answers land in one record: a card draws only the answer for its own player.
+TEST_F(PlayerCard, DrawsOnlyTheAnswerForItsOwnPlayer) {
+  Enter();
+  ASSERT_TRUE(game().lbs.AccountProfile(KEEN));
+  ui().OpenWindow(UI_LBSDETAILINFO, {.sAccount = PROUD});
+  Settle();
+  EXPECT_EQ(TextOf(UI_LBSDETAILINFO, "TxtNameInfo"), "闪耀的前辈");
+  EXPECT_EQ(game().lbs.GetAccountProfile(KEEN), nullptr);
+}
+
+TEST_F(PlayerCard, AnAnswerAfterTenSecondsIsIgnored) {
+  Enter();
+  server.On(core::action::ACCOUNT_PROFILE, [](const std::string&) {});
+  Open(UI_LBSDETAILINFO, {.sAccount = KEEN});
+  Wait({.seconds = 10});
+  Receive(core::message::ACCOUNT_PROFILE, core::PlayerProfile{.name = "林小鹿"});
+  EXPECT_EQ(game().lbs.GetAccountProfile(), nullptr);
+  EXPECT_TRUE(At(UI_LBSDETAILINFO, "ImgLoading").IsVisible());
+  EXPECT_EQ(TextOf(UI_LBSDETAILINFO, "TxtNameInfo"), "");
+}
+
+}  // namespace
+}  // namespace perlan::client
