@@ -1,4 +1,5 @@
 // The other players on the stand-in server, and two phones playing against one server.
+#include "client/chat/chat.h"
 #include "client/relation/relation.h"
 #include "core/me/me.h"
 #include "core/player/chat_protocol.h"
@@ -48,9 +49,8 @@ TEST_F(OtherPlayers, ChatBackAndGreet) {
   const standin::Lobby& lobby = host.lobby();
   game().client.PostSync(core::action::SEND_CHAT, {.account = KEEN, .msg = "你好"}, Send::Now);
   Settle();
-  // The answer is a private line of their own, which reaches the client, though no controller takes it yet.
-  Tolerate("recv_chat");
-  EXPECT_THAT(log.warnings, testing::Contains(HasSubstr("recv_chat")));
+  // The answer is a private line of their own.
+  EXPECT_EQ(game().chat.GetChatUserList().at(KEEN).unread, 1);
 
   EXPECT_TRUE(host.population().Act(KEEN, standin::Doing::Greet, ACCOUNT));
   Settle();

@@ -1,15 +1,35 @@
 // The party club.
 #pragma once
 
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/time_stamp.h"
 #include "client/group.h"
 #include "core/bee/bee.h"
 #include "core/bee/party_record.h"
+#include "core/bee/protocol.h"
+#include "core/player/mail.h"
 
 namespace perlan::client {
 
 // What the party screens show of another player.
 struct BeePlayerInfo {
   std::string name;
+};
+
+// An application to the player's party, or an invitation to another, as the mailbox lists it.
+struct BeeMessage {
+  core::MsgType nType{};
+  TimeStamp tbTime;
+  std::optional<int> photo_frame;
+  std::string sAccount;
+  std::string sName;
+  Number nFame = 0;
+  std::optional<std::string> sPortrait;
+  std::string sBeeId;
+  std::string sBeeTheme;
 };
 
 class Bee final : public Group {
@@ -31,6 +51,14 @@ class Bee final : public Group {
   bool CanStartGame(core::BeeGameType type) const;
   // Game rewards that can be claimed.
   int CanGetReward() const;
+  // During the apply window and once the party is known, rebuilds the party mail and hands it to the mailbox; with
+  // `noRecount` the mailbox's counts are left to the caller.
+  void UpdateMsg(bool noRecount);
+  // Applications to the own party, or invitations to others, newest last.
+  std::vector<BeeMessage> GetBeeMsg() const;
+  // The answers to them; false when the rule refused.
+  bool BeeAgreeApply(const core::BeeDecision& decision);
+  bool BeeAcceptInvite(const core::BeeDecision& decision);
   // Party notices not read yet, of all kinds.
   int GetUnreadMsgCount() const;
   // Whether the side unit shows the party coins; the status panel switches it.

@@ -13,6 +13,10 @@ std::optional<core::BeeRunGame> Bee::GetBeeRunGame(core::BeeGameType) const { re
 bool Bee::CanStartGame(core::BeeGameType) const { return false; }
 int Bee::CanGetReward() const { return 0; }
 int Bee::GetUnreadMsgCount() const { return 0; }
+void Bee::UpdateMsg(bool) {}
+std::vector<BeeMessage> Bee::GetBeeMsg() const { return {}; }
+bool Bee::BeeAgreeApply(const core::BeeDecision&) { return false; }
+bool Bee::BeeAcceptInvite(const core::BeeDecision&) { return false; }
 void Bee::SetShowBeeCoin(bool shown) { showBeeCoin_ = shown; }
 
 }  // namespace perlan::client

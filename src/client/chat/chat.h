@@ -13,6 +13,7 @@
 #include "base/time_stamp.h"
 #include "client/group.h"
 #include "common/filter.h"
+#include "core/player/chat_protocol.h"
 
 namespace perlan::client {
 
@@ -70,6 +71,9 @@ class Chat final : public Group {
 
   // Masks the text and sends it at once; false when the rule refuses, and then nothing is stored.
   bool SendChat(const std::string& account, const std::string& name, std::string_view text);
+  // The newest lines a history file keeps.
+  static constexpr int MAX_CHAT_NUM = 500;
+
   // The live history, loaded on first use; empty for a muted or black-listed peer.
   const std::vector<ChatLine>& GetChatInfoByAccount(const std::string& account);
   // The history changed since the last call.
@@ -88,8 +92,21 @@ class Chat final : public Group {
   void SetPhotoFrame(const std::string& account, std::optional<int> frame, std::optional<TimeStamp> time);
 
  private:
+  void OnRecvChat(const TextMap<core::ChatLines>& senders);
+  void LoadChatUserList();
+  std::vector<ChatLine> LoadHistory(const std::string& account);
+  void SaveHistory(const std::string& account, const std::vector<ChatLine>& lines);
+  void UpdateChatUser(const std::string& account, const std::string& name, TimeStamp time, const std::string& msg,
+                      int unread);
+  void SaveChatUserList();
+  void Forget();
+
   TextMap<std::vector<ChatLine>> histories_;
   TextMap<ChatUserEntry> users_;
+  bool usersLoaded_ = false;
+  TextSet fresh_;
+  int unread_ = 0;
+  std::optional<std::string> current_;
   TextMap<ChatPhotoFrame> photoFrames_;  // for the app's run
   // From the settings, for the whole run.
   FilterDictionary fileDictionary_;

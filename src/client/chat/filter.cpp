@@ -2,23 +2,9 @@
 #include "base/text.h"
 #include "client/chat/chat.h"
 #include "client/game.h"
-#include "client/runtime/protocol.h"
-#include "core/player/chat_protocol.h"
 #include "core/view.h"
 
 namespace perlan::client {
-
-void Chat::Register() { game.protocol.Add(core::message::QUERY_FILTER, this, &Chat::OnRecvFilter); }
-
-void Chat::Init() {
-  fileDictionary_ = Filter::CreateDictionary(core.settings, "/client/msg/chatfilter.csv");
-  dictionary_ = {};
-}
-
-// A fresh copy, so that the server's words of an earlier login are gone.
-void Chat::OnEnterGame() { dictionary_ = fileDictionary_; }
-
-void Chat::OnLeaveGame() { dictionary_ = {}; }
 
 std::string Chat::FilterText(std::string_view text) const {
   return Filter::MaskDictionary(core.codecs, dictionary_, text, "*");

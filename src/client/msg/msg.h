@@ -13,7 +13,12 @@
 #include "client/group.h"
 #include "client/reward/windows.h"
 #include "client/runtime/handles.h"
+#include "core/player/chat_protocol.h"
 #include "core/player/mail.h"
+
+namespace perlan::core {
+struct SceneEffectGift;
+}
 
 namespace perlan::client {
 
@@ -75,6 +80,9 @@ class Msg final : public Group {
   using Group::Group;
 
   void Register() override;
+  void Init() override;
+  void OnEnterGame() override;
+  void OnLeaveGame() override;
 
   // The notification bar, unless it is open or the guide hasn't reached the mailbox.
   void OpenMsgNotifyUi();
@@ -113,7 +121,33 @@ class Msg final : public Group {
   void OpenRewardTimer();
 
  private:
+  struct PendingReward {
+    RewardRecord reward;
+    Callback fb;
+  };
+  struct RecruitEntry {
+    core::MsgPage page;
+    MailboxMessage entry;
+  };
+
+  void OnRefreshMsg(const std::vector<core::MailRecord>& list);
+  void OnRecvSceneEffect(const core::SceneEffectGift& gift);
+  MailboxMessage ToMailboxMessage(const core::MailRecord& record) const;
+  // The title and text of an entry by its type.
+  void SetDisplayTexts(MailboxMessage& entry) const;
+  std::string SenderName(const MailboxMessage& entry) const;
+  bool RemoveEntry(core::MsgPage page, const MailboxMessage& entry);
+  void ShowNextReward();
+
   std::map<core::MsgPage, MsgPage> pages_;
+  std::map<core::MsgPage, int> counts_;
+  bool chatPageFresh_ = false;
+  bool countsFresh_ = false;
+  bool listReturned_ = false;
+  int listSerial_ = 0;
+  std::optional<RecruitEntry> recruit_;
+  std::vector<PendingReward> rewards_;  // the newest last
+  TimerId rewardTimer_;
 };
 
 }  // namespace perlan::client

@@ -1,0 +1,265 @@
+// Private chat: every conversation is kept on the device under the own account, one history file per peer and one
+// conversation list; the server only relays the lines.
+#include "client/chat/chat.h"
+
+#include "base/codec.h"
+#include "base/text.h"
+#include "client/channel/channel.h"
+#include "client/game.h"
+#include "client/msg/msg.h"
+#include "client/runtime/client.h"
+#include "client/runtime/protocol.h"
+#include "common/time.h"
+#include "core/me/me.h"
+#include "core/view.h"
+#include "host/files.h"
+
+namespace perlan::client {
+namespace {
+
+// After a server merge an account carries two characters in front of the eight it had before.
+constexpr std::size_t MERGED_ACCOUNT_LENGTH = 10;
+constexpr std::size_t MERGE_PREFIX_LENGTH = 2;
+// How old the newest line of a conversation may be for it to come along from before the merge.
+constexpr int MERGED_LIST_DAYS = 175;
+
+constexpr std::string_view CHAT_USER_LIST = "/chat/chatuser.lst";
+
+// A peer's account becomes part of a file's name, so only what an account can hold passes.
+bool IsAccountName(std::string_view account) {
+  if (account.empty()) return false;
+  for (const char c : account) {
+    const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+    if (!letter && !(c >= '0' && c <= '9') && c != '_') return false;
+  }
+  return true;
+}
+
+std::string HistoryKey(std::string_view own, std::string_view peer) { return Text(own, "/chat/", peer, ".json"); }
+
+bool IsMergedAccount(std::string_view own) { return own.size() == MERGED_ACCOUNT_LENGTH; }
+
+// The key of the same conversation from before the merge, if there can be one.
+std::optional<std::string> OldHistoryKey(std::string_view own, std::string_view peer) {
+  if (!IsMergedAccount(own) || peer.size() < MERGE_PREFIX_LENGTH) return std::nullopt;
+  return HistoryKey(own.substr(MERGE_PREFIX_LENGTH), peer.substr(MERGE_PREFIX_LENGTH));
+}
+
+// A damaged line or entry doesn't take the others with it.
+std::vector<ChatLine> ReadLines(const Value& saved) {
+  std::vector<ChatLine> lines;
+  if (const List* list = saved.AsList()) {
+    for (const Value& line : *list) {
+      if (std::optional<ChatLine> read = TryDecode<ChatLine>(line)) lines.push_back(std::move(*read));
+    }
+  }
+  return lines;
+}
+
+TextMap<ChatUserEntry> ReadUsers(const Value& saved) {
+  TextMap<ChatUserEntry> users;
+  if (const Record* record = saved.AsRecord()) {
+    for (const auto& [account, entry] : *record) {
+      if (!IsAccountName(account)) continue;
+      if (std::optional<ChatUserEntry> read = TryDecode<ChatUserEntry>(entry)) users.emplace(account, std::move(*read));
+    }
+  }
+  return users;
+}
+
+}  // namespace
+
+void Chat::Register() {
+  game.protocol.Add(core::message::QUERY_FILTER, this, &Chat::OnRecvFilter);
+  game.protocol.Add(core::message::RECV_CHAT, this, &Chat::OnRecvChat);
+}
+
+void Chat::Init() {
+  Forget();
+  fileDictionary_ = Filter::CreateDictionary(core.settings, "/client/msg/chatfilter.csv");
+  dictionary_ = {};
+}
+
+// A fresh copy, so that the server's words of an earlier login are gone; the mailbox's chat page needs both.
+void Chat::OnEnterGame() {
+  dictionary_ = fileDictionary_;
+  LoadChatUserList();
+}
+
+void Chat::OnLeaveGame() {
+  Forget();
+  dictionary_ = {};
+}
+
+void Chat::Forget() {
+  histories_.clear();
+  users_.clear();
+  usersLoaded_ = false;
+  fresh_.clear();
+  unread_ = 0;
+  current_.reset();
+}
+
+int Chat::GetUnreadChatCount() const { return unread_; }
+
+// The file is masked again as it is read, since the dictionary may have grown since it was written.
+void Chat::LoadChatUserList() {
+  if (usersLoaded_) return;
+  usersLoaded_ = true;
+  const std::string own = core.me.GetAccount();
+  const Value saved = game.client.ReadSave(Text(own, CHAT_USER_LIST));
+  if (!saved.IsNull()) {
+    users_ = ReadUsers(saved);
+  } else if (IsMergedAccount(own)) {
+    const std::string_view prefix = std::string_view(own).substr(0, MERGE_PREFIX_LENGTH);
+    const TimeStamp now = game.Now();
+    for (auto& [old, entry] : ReadUsers(game.client.ReadSave(Text(own.substr(MERGE_PREFIX_LENGTH), CHAT_USER_LIST)))) {
+      if (Time::CompareDay(now, entry.time) <= MERGED_LIST_DAYS) users_.emplace(Text(prefix, old), std::move(entry));
+    }
+    if (!users_.empty()) SaveChatUserList();
+  }
+  for (auto& [account, entry] : users_) {
+    entry.msg = FilterText(entry.msg);
+    if (entry.photo_frame) SetPhotoFrame(account, entry.photo_frame, entry.time);
+    unread_ += entry.unread;
+  }
+}
+
+void Chat::SaveChatUserList() { game.client.WriteSave(Text(core.me.GetAccount(), CHAT_USER_LIST), Encode(users_)); }
+
+std::vector<ChatLine> Chat::LoadHistory(const std::string& account) {
+  const std::string own = core.me.GetAccount();
+  if (!IsAccountName(account)) return {};
+  std::vector<ChatLine> lines;
+  const Value saved = game.client.ReadSave(HistoryKey(own, account));
+  bool copied = false;
+  if (!saved.IsNull()) {
+    lines = ReadLines(saved);
+  } else if (const std::optional<std::string> old = OldHistoryKey(own, account)) {
+    lines = ReadLines(game.client.ReadSave(*old));
+    copied = !lines.empty();
+  }
+  for (ChatLine& line : lines) line.msg = FilterText(line.msg);
+  if (copied) SaveHistory(account, lines);
+  return lines;
+}
+
+// The file keeps the newest lines; the live list may grow past them within a login.
+void Chat::SaveHistory(const std::string& account, const std::vector<ChatLine>& lines) {
+  if (!IsAccountName(account)) return;
+  const std::size_t from = lines.size() > MAX_CHAT_NUM ? lines.size() - MAX_CHAT_NUM : 0;
+  const std::vector<ChatLine> kept(lines.begin() + static_cast<std::ptrdiff_t>(from), lines.end());
+  game.client.WriteSave(HistoryKey(core.me.GetAccount(), account), Encode(kept));
+}
+
+const std::vector<ChatLine>& Chat::GetChatInfoByAccount(const std::string& account) {
+  auto found = histories_.find(account);
+  if (found == histories_.end()) found = histories_.emplace(account, LoadHistory(account)).first;
+  if (game.channel.IsFilterAccount(account) || core.me.GetBlackList(account)) found->second.clear();
+  return found->second;
+}
+
+bool Chat::GetChatFreshFlag(const std::string& account) {
+  const auto found = fresh_.find(account);
+  if (found == fresh_.end()) return false;
+  fresh_.erase(found);
+  return true;
+}
+
+void Chat::UpdateChatUser(const std::string& account, const std::string& name, TimeStamp time, const std::string& msg,
+                          int unread) {
+  LoadChatUserList();
+  ChatUserEntry entry{.name = name, .msg = msg, .time = time, .unread = unread, .photo_frame = GetPhotoFrame(account)};
+  if (const auto before = users_.find(account); before != users_.end()) entry.unread += before->second.unread;
+  users_.insert_or_assign(account, std::move(entry));
+  SaveChatUserList();
+  game.msg.UpdateMsgChatPage();
+}
+
+bool Chat::SendChat(const std::string& account, const std::string& name, std::string_view text) {
+  const std::string masked = FilterText(text);
+  if (!game.client.PostSync(core::action::SEND_CHAT, {.account = account, .msg = masked}, Send::Now)) return false;
+  const ChatLine line{.post = true, .msg = masked, .time = game.Now()};
+  fresh_.insert(account);
+  UpdateChatUser(account, name, line.time, masked, 0);
+  GetChatInfoByAccount(account);
+  std::vector<ChatLine>& history = histories_[account];
+  history.push_back(line);
+  SaveHistory(account, history);
+  return true;
+}
+
+// Lines that waited while the player was away come in one batch per sender; a muted sender's are dropped.
+void Chat::OnRecvChat(const TextMap<core::ChatLines>& senders) {
+  if (!core.me.GetPlayer()) return;
+  for (const auto& [account, sent] : senders) {
+    if (!IsAccountName(account) || sent.list.empty() || game.channel.IsFilterAccount(account)) continue;
+    std::vector<ChatLine> lines;
+    for (const core::ChatLine& item : sent.list) lines.push_back({.msg = FilterText(item.msg), .time = item.time});
+    const int unread = current_ == account ? 0 : Count(lines);
+    unread_ += unread;
+    fresh_.insert(account);
+    UpdateChatUser(account, sent.name, lines.back().time, lines.back().msg, unread);
+    GetChatInfoByAccount(account);
+    std::vector<ChatLine>& history = histories_[account];
+    history.insert(history.end(), lines.begin(), lines.end());
+    SaveHistory(account, history);
+  }
+}
+
+// The only place where the conversations of muted and black-listed peers go, for good. Deleting rebuilds the
+// mailbox's chat page, which comes back here: the walk is over a snapshot.
+const TextMap<ChatUserEntry>& Chat::GetChatUserList() {
+  LoadChatUserList();
+  std::vector<std::string> hidden;
+  for (const auto& [account, entry] : users_) {
+    if (game.channel.IsFilterAccount(account) || core.me.GetBlackList(account)) hidden.push_back(account);
+  }
+  for (const std::string& account : hidden) DeleteChat(account);
+  return users_;
+}
+
+void Chat::ReadChat(const std::string& account) {
+  current_ = account;
+  const auto found = users_.find(account);
+  if (found == users_.end()) return;
+  ChatUserEntry entry = found->second;
+  unread_ -= entry.unread;
+  found->second.unread = 0;
+  UpdateChatUser(account, entry.name, entry.time, entry.msg, 0);
+}
+
+void Chat::SetCurrentChatUser(const std::optional<std::string>& account) { current_ = account; }
+
+// A merged account's history from before the merge goes too, or it would come back at the next opening.
+void Chat::DeleteChat(const std::string& account) {
+  const auto found = users_.find(account);
+  if (found == users_.end()) return;
+  if (IsAccountName(account)) {
+    const std::string own = core.me.GetAccount();
+    game.host.files.PutSave(HistoryKey(own, account), "");
+    if (const std::optional<std::string> old = OldHistoryKey(own, account)) game.host.files.PutSave(*old, "");
+  }
+  histories_.erase(account);
+  fresh_.erase(account);
+  unread_ -= found->second.unread;
+  users_.erase(found);
+  SaveChatUserList();
+  game.msg.UpdateMsgChatPage();
+}
+
+std::optional<int> Chat::GetPhotoFrame(const std::string& account) const {
+  const auto found = photoFrames_.find(account);
+  return found == photoFrames_.end() ? std::nullopt : std::optional<int>(found->second.id);
+}
+
+const TextMap<ChatPhotoFrame>& Chat::GetPhotoFrames() const { return photoFrames_; }
+
+void Chat::SetPhotoFrame(const std::string& account, std::optional<int> frame, std::optional<TimeStamp> time) {
+  if (account.empty() || !frame || !time) return;
+  const auto found = photoFrames_.find(account);
+  if (found != photoFrames_.end() && Time::CalcTimeStampDiff(found->second.time, *time) > 0) return;
+  photoFrames_.insert_or_assign(account, ChatPhotoFrame{.id = *frame, .time = *time});
+}
+
+}  // namespace perlan::client

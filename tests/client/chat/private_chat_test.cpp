@@ -1,0 +1,178 @@
+#include "client/chat/chat.h"
+#include "client/msg/msg.h"
+#include "common/time.h"
+#include "core/me/me.h"
+#include "core/player/chat_protocol.h"
+#include "support/client/journey.h"
+#include "support/client/two_players.h"
+
+namespace perlan::client {
+namespace {
+
+constexpr char PEER[] = "073002";  // nobody who would answer
+
+class PrivateChat : public Journey {
+ protected:
+  Chat& chat() { return game().chat; }
+  std::optional<std::string> File(std::string_view key) const { return host.files.GetSave(key); }
+  Value Saved(std::string_view key) const {
+    const std::optional<std::string> text = File(key);
+    return text ? Json(*text) : Value();
+  }
+  // Lines from one sender, a second apart, ending now.
+  void Hear(const std::string& account, const std::string& name, const std::vector<std::string>& lines) {
+    core::ChatLines sent{.name = name};
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      sent.list.push_back(
+          {.msg = lines[i], .time = Time::AddTime(game().Now(), {.seconds = -Number(lines.size() - i)})});
+    }
+    Receive(core::message::RECV_CHAT, {{account, sent}});
+  }
+};
+
+TEST_F(PrivateChat, LinesSentAndHeardAreKeptOnThePhoneAcrossALogin) {
+  Login();
+  EXPECT_TRUE(chat().SendChat(PEER, "陈安娜", "你是笨蛋吗"));
+  EXPECT_EQ(Sent("send_chat"), List{Json(R"({"account": "073002", "msg": "你是**吗"})")});
+  EXPECT_TRUE(chat().GetChatFreshFlag(PEER));
+  EXPECT_FALSE(chat().GetChatFreshFlag(PEER)) << "handed out once";
+  Hear(PEER, "陈安娜", {"不是", "你好"});
+  EXPECT_EQ(chat().GetUnreadChatCount(), 2);
+  ASSERT_EQ(chat().GetChatInfoByAccount(PEER).size(), 3u);
+  EXPECT_TRUE(chat().GetChatInfoByAccount(PEER).front().post);
+  EXPECT_EQ(chat().GetChatInfoByAccount(PEER).back().msg, "你好");
+  const ChatUserEntry& entry = chat().GetChatUserList().at(PEER);
+  EXPECT_EQ(entry.msg, "你好");
+  EXPECT_EQ(entry.unread, 2);
+  // The mailbox's chat page follows the list.
+  ASSERT_EQ(game().msg.GetPageInfo().at(core::MSG_PAGE_TYPE_CHAT).chats.size(), 1u);
+  EXPECT_EQ(game().msg.GetPageInfo().at(core::MSG_PAGE_TYPE_CHAT).chats[0].nUnread, 2);
+  EXPECT_EQ(Saved(Text(ACCOUNT, "/chat/", PEER, ".json")).AsList()->size(), 3u);
+
+  Relogin();
+  EXPECT_EQ(chat().GetUnreadChatCount(), 2);
+  EXPECT_EQ(chat().GetChatInfoByAccount(PEER).size(), 3u);
+  chat().ReadChat(PEER);
+  EXPECT_EQ(chat().GetUnreadChatCount(), 0);
+  // The peer being read adds no unread lines, though the window learns of them.
+  Hear(PEER, "陈安娜", {"在吗"});
+  EXPECT_EQ(chat().GetUnreadChatCount(), 0);
+  EXPECT_TRUE(chat().GetChatFreshFlag(PEER));
+  chat().SetCurrentChatUser({});
+  Hear(PEER, "陈安娜", {"人呢"});
+  EXPECT_EQ(chat().GetUnreadChatCount(), 1);
+}
+
+TEST_F(PrivateChat, ARefusedLineChangesNothing) {
+  Login();
+  EXPECT_FALSE(chat().SendChat(PEER, "陈安娜", "   "));
+  EXPECT_FALSE(chat().SendChat(PEER, "陈安娜", std::string(core::CHANNEL_MSG_MAX_CHARS + 1, 'a')));
+  EXPECT_TRUE(chat().GetChatInfoByAccount(PEER).empty());
+  EXPECT_TRUE(chat().GetChatUserList().empty());
+  EXPECT_FALSE(File(Text(ACCOUNT, "/chat/chatuser.lst")));
+  EXPECT_TRUE(Sent("send_chat").empty());
+}
+
+TEST_F(PrivateChat, AHistoryFileKeepsTheNewestFiveHundredLines) {
+  Login();
+  std::vector<std::string> lines;
+  for (int i = 1; i <= 500; ++i) lines.push_back(Text("第", i, "句"));
+  Hear(PEER, "陈安娜", lines);
+  EXPECT_EQ(Saved(Text(ACCOUNT, "/chat/", PEER, ".json")).AsList()->size(), 500u);
+  Hear(PEER, "陈安娜", {"第501句"});
+  const Value saved = Saved(Text(ACCOUNT, "/chat/", PEER, ".json"));
+  ASSERT_EQ(saved.AsList()->size(), 500u);
+  EXPECT_EQ(saved.AsList()->front()["msg"], Value("第2句"));
+  EXPECT_EQ(chat().GetChatInfoByAccount(PEER).size(), 501u) << "the screen shows all until logout";
+  Relogin();
+  EXPECT_EQ(chat().GetChatInfoByAccount(PEER).size(), 500u);
+}
+
+// A sender's account becomes part of a file's name.
+TEST_F(PrivateChat, ASenderWhoseAccountCouldLeaveTheChatFolderIsDropped) {
+  Login();
+  for (const std::string account : {"../../system", "a/b", "", "x y"}) {
+    Hear(account, "坏人", {"你好"});
+  }
+  EXPECT_TRUE(chat().GetChatUserList().empty());
+  EXPECT_EQ(chat().GetUnreadChatCount(), 0);
+  EXPECT_FALSE(File("system.json"));
+  Hear("abc_123", "好人", {"你好"});
+  EXPECT_EQ(chat().GetChatUserList().size(), 1u);
+}
+
+TEST_F(PrivateChat, ABlackListedPeerIsHiddenAndTheConversationDeletedForGood) {
+  Login();
+  Hear(PEER, "陈安娜", {"你好"});
+  Hear("20000001", "林小鹿", {"嗨"});
+  OnBoth([](core::Core& rules) { rules.me.AddBlack(PEER); });
+  EXPECT_TRUE(chat().GetChatInfoByAccount(PEER).empty());
+  EXPECT_EQ(chat().GetChatUserList().size(), 1u);
+  EXPECT_EQ(chat().GetUnreadChatCount(), 1);
+  EXPECT_FALSE(File(Text(ACCOUNT, "/chat/", PEER, ".json")));
+  game().msg.UpdateMsgChatPage();
+  ASSERT_EQ(game().msg.GetPageInfo().at(core::MSG_PAGE_TYPE_CHAT).chats.size(), 1u);
+  EXPECT_EQ(game().msg.GetPageInfo().at(core::MSG_PAGE_TYPE_CHAT).chats[0].sAccount, "20000001");
+
+  // Deleted and opened again, a conversation starts empty.
+  chat().DeleteChat("20000001");
+  EXPECT_TRUE(chat().GetChatInfoByAccount("20000001").empty());
+  EXPECT_EQ(chat().GetUnreadChatCount(), 0);
+}
+
+TEST_F(PrivateChat, AnOlderFrameKeepsTheNewerOne) {
+  Login();
+  const TimeStamp now = game().Now();
+  chat().SetPhotoFrame(PEER, 3, now);
+  chat().SetPhotoFrame(PEER, 4, Time::AddTime(now, {.seconds = -1}));
+  EXPECT_EQ(chat().GetPhotoFrame(PEER), 3);
+  chat().SetPhotoFrame(PEER, 5, now);
+  EXPECT_EQ(chat().GetPhotoFrame(PEER), 5);
+  chat().SetPhotoFrame(PEER, std::nullopt, now);
+  EXPECT_EQ(chat().GetPhotoFrame(PEER), 5);
+  // The frame goes with the conversation's entry.
+  Hear(PEER, "陈安娜", {"你好"});
+  EXPECT_EQ(chat().GetChatUserList().at(PEER).photo_frame, 5);
+}
+
+// After a server merge the account carries two characters in front of the one it had.
+TEST_F(PrivateChat, TheOldConversationsOfTheLast175DaysComeAlong) {
+  PlayerPhone phone{host, "s101001001"};
+  host.Start();
+  const TimeStamp now = START_TIME;
+  const auto daysAgo = [&](int days) { return Encode(Time::AddTime(now, {.days = -Number(days)})); };
+  Record list{{"20000002", Record{{"name", "陈安娜"}, {"msg", "笨蛋"}, {"time", daysAgo(175)}, {"unread", 2}}},
+              {"20000003", Record{{"name", "前辈"}, {"msg", "早"}, {"time", daysAgo(176)}}}};
+  host.files.PutSave("01001001/chat/chatuser.lst", host.world.services.codecs.WriteJson(Value(list)));
+  host.files.PutSave("01001001/chat/20000002.json",
+                     host.world.services.codecs.WriteJson(Json(Text(
+                         R"([{"msg": "笨蛋", "time": )", host.world.services.codecs.WriteJson(daysAgo(175)), "}]"))));
+  phone.Login();
+  Chat& merged = phone.game().chat;
+  const TextMap<ChatUserEntry>& users = merged.GetChatUserList();
+  ASSERT_EQ(users.size(), 1u);
+  EXPECT_EQ(users.begin()->first, "s120000002");
+  EXPECT_EQ(users.begin()->second.msg, "**");
+  EXPECT_EQ(merged.GetUnreadChatCount(), 2);
+  EXPECT_TRUE(File("s101001001/chat/chatuser.lst"));
+  ASSERT_EQ(merged.GetChatInfoByAccount("s120000002").size(), 1u);
+  EXPECT_TRUE(File("s101001001/chat/s120000002.json"));
+
+  // A deleted conversation stays deleted: the old history goes with the new.
+  merged.DeleteChat("s120000002");
+  EXPECT_FALSE(File("01001001/chat/20000002.json"));
+  phone.Logout();
+  phone.Login();
+  EXPECT_TRUE(phone.game().chat.GetChatInfoByAccount("s120000002").empty());
+  phone.Logout();
+}
+
+TEST_F(PrivateChat, AnAccountOfAnotherLengthCopiesNothing) {
+  host.Start();
+  host.files.PutSave("1001/chat/chatuser.lst", R"({"20000002": {"name": "陈安娜", "msg": "早", "time": 0}})");
+  Login();
+  EXPECT_TRUE(chat().GetChatUserList().empty());
+}
+
+}  // namespace
+}  // namespace perlan::client
