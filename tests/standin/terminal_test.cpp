@@ -17,12 +17,14 @@
 #include "core/guide/constants.h"
 #include "core/me/drops.h"
 #include "core/me/me.h"
+#include "standin/host/layout.h"
 #include "support/client/journey.h"
 
 namespace perlan::client {
 namespace {
 
 using testing::EndsWith;
+using testing::ThrowsMessage;
 
 class TerminalTest : public Journey {
  protected:
@@ -136,6 +138,33 @@ TEST_F(TerminalTest, AGuideMarkNamesTheNearestThingThatCanBeTouched) {
   EXPECT_THAT(Screen(), HasSubstr("guide_down_arrows → 远门 (door/far)"));
   stage.SetNpcStatus(figure, {}, "image/npc/chatpop");
   EXPECT_THAT(Screen(), HasSubstr("guide_down_arrows → 路人 (npc/1)"));
+
+  // The rows of a list lie one under another from where it unfolds.
+  stage.AddSelectList("image/scene/select_bg", {layer, left + 0.4, 0.8},
+                      {{.text = "一"}, {.text = "二"}, {.text = "三"}}, host::Unfold::Downward);
+  stage.AddImage("image/ui/guide/guide_right_arrows", {layer, left + 0.37, 0.6}, {});
+  EXPECT_THAT(Screen(), HasSubstr("guide_right_arrows → 二 (list/2)"));
+}
+
+// A window's ring or pointer names what it marks, as the player would touch it, and only what is in view; a layout
+// whose mark names nothing of its own is refused.
+TEST_F(TerminalTest, AGuideMarkOfAWindowNamesWhatItPointsAt) {
+  Login();
+  ui().Confirm("问题", "好吗？", {});
+  host::Widget& ring = Require(host.windows.FindWidget("UI_MSGBOX", "ImgGuideFlicker2"), "no ring");
+  EXPECT_THAT(Screen(), Not(HasSubstr("guide →")));
+  ring.SetVisible(true);
+  const standin::Page page = host.Look();
+  const standin::Choice& sure = Require(FindBy(page.choices, &standin::Choice::name, "BtnButton2"), "no button");
+  EXPECT_THAT(page.text, HasSubstr(Text("guide → 确定 (BtnButton2): tap ", sure.number, "\n")));
+  Require(host.windows.FindWidget("UI_MSGBOX", "BtnButton2"), "no button").SetVisible(false);
+  EXPECT_THAT(Screen(), HasSubstr("guide → nothing in view\n"));
+
+  EXPECT_THAT(
+      [] {
+        standin::ParseLayout(List{"BtnOk", "-ImgRing>BtnOk,BtnGone"});
+      },
+      ThrowsMessage<Error>(HasSubstr("ImgRing marks BtnGone, which is not listed")));
 }
 
 // Back on the title screen after the link dropped, the zone line names the zone entered: nothing is connecting.

@@ -219,6 +219,11 @@ bool Control::InView() const {
 
 bool Control::IsEnabled() const { return enabled_ && (!Parent() || Parent()->IsEnabled()); }
 
+std::string Control::Called() const {
+  const std::string label = layout_.label.empty() ? std::string(ImageName(Images().normal)) : layout_.label;
+  return label.empty() ? name() : Text(label, " (", name(), ")");
+}
+
 void Control::Show(Sheet& sheet) {
   if (const std::string content = Content(); !content.empty()) sheet.Line(content);
 }

@@ -102,6 +102,10 @@ class Control : public host::Widget {
 
   const std::string& name() const { return layout_.name; }
   ControlKind kind() const { return layout_.kind; }
+  // Of a guide's pointer, ring or tip: the controls that it marks.
+  const std::vector<std::string>& marks() const { return layout_.marks; }
+  // "菜单 (BtnRightMenu)": its label, or else the picture that it shows, and its name.
+  std::string Called() const;
   // Where it lies on the screen, by its centre.
   host::Rect Area() const { return {layout_.position.x, layout_.position.y, layout_.size.width, layout_.size.height}; }
   // Of the guide's cover, the part of the screen that takes touches.

@@ -108,6 +108,9 @@ LayoutControl ReadControl(std::string_view entry) {
   control.visible = !entry.starts_with('-');
   if (!control.visible) entry.remove_prefix(1);
   control.label = CutAt(entry, ' ');
+  for (const std::string_view mark : Split(CutAt(entry, '>'), ',')) {
+    if (!mark.empty()) control.marks.emplace_back(mark);
+  }
   const std::string_view place = CutAt(entry, '@');
   const std::string_view kind = CutAt(entry, ':');
   control.name = entry;
@@ -169,6 +172,12 @@ Layout ParseLayout(const Value& json) {
   Layout layout;
   layout.controls.push_back({.position = {0, 0}, .size = {1, 1}});
   for (const Value& entry : Require(json.AsList(), "a layout is a JSON list")) AddEntry(layout, entry, 0, {});
+  for (const LayoutControl& control : layout.controls) {
+    for (const std::string& mark : control.marks) {
+      Ensure(FindBy(layout.controls, &LayoutControl::name, mark),
+             Text(control.name, " marks ", mark, ", which is not listed"));
+    }
+  }
   return layout;
 }
 

@@ -1,5 +1,5 @@
-// The stand-in's layout files. One is a JSON list of controls, each written "[-]Name[:kind][@x,y[,width,height]][
-// label]":
+// The stand-in's layout files. One is a JSON list of controls, each written
+// "[-]Name[:kind][@x,y[,width,height]][>Mark[,Mark]][ label]":
 //
 //   ["TxtTitle 改名", "-BtnButton{1..5}", "Flash:image", ["-WndCost", "ImgCoin", "TxtCost"],
 //    ["PageLog", ["我的", "TbvMine"], ["好友", "TbvFriends"]], "!modal"]
@@ -7,7 +7,8 @@
 // "-" starts it hidden. A control without a place has one of its own, apart from the others'. Without a kind the name's
 // prefix tells it. "{1..5}" and "{Left,Right}" make a run, and "{}" in its label, or inside it, repeats the member. A
 // list is a control followed by those inside it; inside a page control come its tabs, each a label or a list of a label
-// and the tab's controls. "!modal" takes all touches though there is no background.
+// and the tab's controls. "!modal" takes all touches though there is no background. After ">" a guide's pointer, ring
+// or tip names the controls of its window that it marks, where a device would show which one by its place.
 #pragma once
 
 #include <optional>
@@ -32,6 +33,7 @@ struct LayoutControl {
   int parent = 0;          // its place in the layout's list
   std::optional<int> tab;  // of the parent
   std::vector<std::string> tabs;
+  std::vector<std::string> marks;  // of a guide's pointer
 };
 
 struct Layout {

@@ -29,6 +29,9 @@ struct Target {
   std::string label;
 };
 
+// The rows of a selection list follow one another from its spot, a tenth of the screen apart.
+constexpr Number LIST_ROW_HEIGHT = 0.1;
+
 // Layers scroll apart, so spots compare where they are on the screen: across in screen heights from its left edge.
 host::Point OnScreen(const Scenes& scenes, const host::Spot& spot) {
   const Number* offset = Find(scenes.layerOffsets, spot.layer);
@@ -98,7 +101,7 @@ void Scenes::ShowThings(Page& page) {
   AddLine(page, "choose", lines[Kind::List]);
 }
 
-// "guide_frame_right → vud (npc/78002)"
+// "guide_frame_right → vud (npc/78002)". A figure stands at its feet, and a list's rows lie where they unfold.
 std::string Scenes::MarkLabel(const Thing& mark) const {
   const host::Point at = OnScreen(*this, mark.spot);
   std::optional<Target> best;
@@ -108,6 +111,11 @@ std::string Scenes::MarkLabel(const Thing& mark) const {
                          (thing.kind == Kind::Figure && thing.enabled && thing.bubble && thing.bubbleVisible);
     if (offered && !thing.caption.text.empty() && thing.caption.name != "player") {
       Nearer(best, at, OnScreen(*this, thing.spot), Text(thing.caption.text, " (", thing.caption.name, ")"));
+    }
+    const Number step = thing.unfold == host::Unfold::Downward ? -LIST_ROW_HEIGHT : LIST_ROW_HEIGHT;
+    for (int row = 1; row <= Count(thing.rows); ++row) {
+      const Spot spot{thing.spot.layer, thing.spot.x, thing.spot.y + step * row};
+      Nearer(best, at, OnScreen(*this, spot), Text(Nth(thing.rows, row)->text, " (list/", row, ")"));
     }
   }
   for (const auto& [id, pop] : pops) Nearer(best, at, OnScreen(*this, pop.spot), Text("pop/", id.id));

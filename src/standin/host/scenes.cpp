@@ -146,9 +146,10 @@ void Scenes::EnableTrigger(SceneId trigger, bool enabled) {
 }
 
 host::SceneId Scenes::AddSelectList(std::string_view background, Spot spot, const std::vector<host::SelectionRow>& rows,
-                                    host::Unfold) {
+                                    host::Unfold unfold) {
   const SceneId id = Add(Kind::List, spot, background);
   things[id].rows = rows;
+  things[id].unfold = unfold;
   return id;
 }
 

@@ -26,6 +26,7 @@ class Scenes final : public host::Scenes, public View {
     host::Caption caption;
     bool enabled = true;  // of a trigger; of a figure, whether it is visible
     std::vector<host::SelectionRow> rows;
+    host::Unfold unfold = host::Unfold::Downward;  // of a list, from its spot
     host::AvatarPartList parts;
     host::Pose pose;
     std::optional<std::string> bubble;

@@ -29,6 +29,20 @@ Control* WholeScreenButton(const LoadedFrame& frame) {
   return nullptr;
 }
 
+// "guide → 菜单 (BtnRightMenu): tap 19": of all that a guide's mark may point at, what is in view, and its number when
+// it has one.
+std::string MarkText(const Page& page, const LoadedFrame& frame, const Control& mark) {
+  std::vector<std::string> marked;
+  for (const std::string& name : mark.marks()) {
+    const Control* control = frame.Find(name);
+    if (!control || !control->InView()) continue;
+    const Choice* choice = FindIf(
+        page.choices, [&](const Choice& offered) { return offered.holder == frame.holder && offered.name == name; });
+    marked.push_back(choice ? Text(control->Called(), ": tap ", choice->number) : control->Called());
+  }
+  return Text("guide → ", marked.empty() ? "nothing in view" : Join(marked, ", "));
+}
+
 }  // namespace
 
 Windows::Windows(Scheduler& scheduler, const host::Codecs& codecs, std::function<void(const host::WidgetEvent&)> report)
@@ -147,9 +161,17 @@ void Windows::Show(Page& page, bool covered) {
     page.Line("");
     page.Line(frames_[i]->id);
     Sheet sheet(page, *frames_[i], covered);
+    std::vector<const Control*> marks;
     for (const auto& control : frames_[i]->controls) {
-      if (control->InView()) control->Show(sheet);
+      if (!control->InView()) continue;
+      if (control->marks().empty()) {
+        control->Show(sheet);
+      } else {
+        marks.push_back(control.get());
+      }
     }
+    sheet.EndLine();
+    for (const Control* mark : marks) sheet.Piece(MarkText(page, *frames_[i], *mark));
     sheet.EndLine();
   }
   page.underCover = false;
