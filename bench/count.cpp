@@ -22,6 +22,7 @@
 #include "client/ui/ui.h"
 #include "core/core.h"
 #include "core/me/me.h"
+#include "core/view.h"
 #include "standin/host/host.h"
 #include "standin/rules/services.h"
 #include "standin/server/addresses.h"

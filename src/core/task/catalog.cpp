@@ -92,9 +92,12 @@ TaskCatalog::Buckets TaskCatalog::ReadBuckets(const SettingsReader& files) const
 TaskSetting TaskCatalog::Merge(const Core& core, int taskId, Record listed, const Buckets& buckets) const {
   const std::map<int, Record>* bucket = TEST_TASK_DEBUG ? nullptr : Find(buckets, BucketOf(taskId));
   const Record* inBucket = bucket ? Find(*bucket, taskId) : nullptr;
-  const Record content = TEST_TASK_DEBUG ? core.settings.Json<Record>(ContentPath(taskId))
-                                         : Require(inBucket, Text("未找到任务 ", taskId, " 的配置!"));
-  listed.Merge(Decode<Record>(core.player.TransformStringInTable(content)));
+  Record read;
+  if (TEST_TASK_DEBUG) read = core.settings.Json<Record>(ContentPath(taskId));
+  const Record& content = TEST_TASK_DEBUG ? read : Require(inBucket, Text("未找到任务 ", taskId, " 的配置!"));
+  Value transformed = core.player.TransformStringInTable(content);
+  Record* fields = transformed.AsRecord();
+  listed.Merge(fields ? std::move(*fields) : Decode<Record>(transformed));
   listed.Set("id", taskId);
 
   const std::string source = Text(ContentPath(taskId), ", task ", taskId);
