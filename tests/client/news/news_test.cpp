@@ -1,0 +1,175 @@
+#include "client/news/news.h"
+#include "client/news/windows.h"
+#include "client/share/windows.h"
+#include "core/guild/protocol.h"
+#include "core/me/me.h"
+#include "support/client/journey.h"
+
+namespace perlan::client {
+namespace {
+
+class NewsAnchor : public Journey {
+ protected:
+  // The player, past the guide, in 新天地 with these news waiting.
+  void Enter(std::string_view news, std::string_view changes = "{}") {
+    Value save = PastGuideSave(changes);
+    save.AsRecord()->Set("news", Json(news));
+    save.AsRecord()->Set("baby", TestJson("saves/baby.json"));
+    Login(save);
+    Settle();
+  }
+
+  // Lets the anchor slide in, and the dialog show.
+  void Air() { Wait({.seconds = 1}); }
+
+  std::string Shown(std::string_view control) const { return TextOf(UI_NEWS, control); }
+  bool Visible(std::string_view control) const { return At(UI_NEWS, control).IsVisible(); }
+};
+
+TEST_F(NewsAnchor, AtLoginTheAcademyAndTheWorldNewsAreAskedFor) {
+  Enter("[]");
+  EXPECT_EQ(Sent("query_guild_in_news").size(), 1u);
+  EXPECT_EQ(Sent("sync_player_wsinfo").size(), 1u);
+  Logout();
+  // Below the academy's level only the world news is asked for.
+  Login(NewSave());
+  EXPECT_EQ(Sent("query_guild_in_news").size(), 1u);
+  EXPECT_EQ(Sent("sync_player_wsinfo").size(), 2u);
+}
+
+TEST_F(NewsAnchor, AJobNewsReadsItsFiveStarTextsAndTakesItsExperience) {
+  Enter(R"([{"type": 1, "scene": "studio_secret", "jobid": 3, "star": 7, "startotal": 9, "exp": 100,
+            "recruit_exp": 20}])");
+  ASSERT_TRUE(IsOpen(UI_NEWS));
+  EXPECT_TRUE(game().news.Showing());
+  EXPECT_FALSE(game().news.LeftCanShow());
+  Air();
+  EXPECT_EQ(Shown("TxtTitle"), "新作一夜爆红");
+  EXPECT_EQ(Shown("TxtDialog"), "小星出演的《夏日汽水广告》一夜爆红。");
+  EXPECT_EQ(At(UI_NEWS, "BtnOk").Content(), " ");
+  EXPECT_EQ(Shown("TxtBtnOk"), "经验 +100+20");
+  EXPECT_TRUE(Visible("ImgLevel"));
+  const Number exp = base().nExp;
+  const int level = base().nLevel;
+  Tap("BtnOk");
+  EXPECT_EQ(Sent("del_news"), List{Value(1)});
+  EXPECT_TRUE(core().me.GetNews().empty());
+  EXPECT_TRUE(base().nExp > exp || base().nLevel > level);
+  Wait({.seconds = 1});
+  EXPECT_FALSE(IsOpen(UI_NEWS));
+  EXPECT_FALSE(game().news.Showing());
+}
+
+TEST_F(NewsAnchor, AChildsJobNewsShowsItsFans) {
+  Enter(R"([{"type": 1, "jobid": 101, "star": 2, "startotal": 2, "baby_sex": 1, "fans": 30}])");
+  Air();
+  EXPECT_EQ(Shown("TxtFans"), "120+30");
+  EXPECT_EQ(At(UI_NEWS, "BtnOk").Content(), "粉丝 +30");
+  EXPECT_FALSE(Visible("PrgNew"));
+  EXPECT_FALSE(Visible("ImgProgressBg"));
+}
+
+TEST_F(NewsAnchor, ALongTextTurnsPageByPageBeforeTheButton) {
+  files.Override("/client/news/news_task.csv",
+                 Text("id,news_title,news_content\n1,长篇报道,", std::string(600, 'a'), "\n"));
+  Enter(R"([{"type": 10, "newsid": 1, "fame": 3}])");
+  Air();
+  int turns = 0;
+  for (; Visible("ImgNext") && turns < 20; ++turns) {
+    EXPECT_FALSE(Visible("BtnOk"));
+    Tap("BtnDialogBg");
+  }
+  EXPECT_GE(turns, 2);
+  EXPECT_TRUE(Visible("BtnOk"));
+  EXPECT_EQ(At(UI_NEWS, "BtnOk").Content(), "名望 +3");
+  // A touch without a rest does nothing.
+  Tap("BtnDialogBg");
+  EXPECT_TRUE(IsOpen(UI_NEWS));
+}
+
+TEST_F(NewsAnchor, NewsWorthShowingOffOfferTheFlauntButton) {
+  Enter(R"([{"type": 8, "star": 2, "starid": 1, "spotid": 2, "fame": 6},
+            {"type": 8, "star": 4, "starid": 1, "spotid": 2, "fame": 6},
+            {"type": 9, "star": 5, "estimateid": 1, "fame": 12}])");
+  Air();
+  EXPECT_FALSE(Visible("WndDialogFrameShare"));
+  Tap("BtnOk");
+  Wait({.seconds = 1});
+  Air();
+  ASSERT_TRUE(Visible("WndDialogFrameShare"));
+  EXPECT_EQ(Shown("TxtAdd"), "名望 +6");
+  Tap("BtnFlaunt");
+  // Showing off takes the reward too, whatever the share does.
+  EXPECT_EQ(Sent("del_news").size(), 2u);
+  Tolerate("UI_OTHERSHARE");
+  Wait({.seconds = 1});
+  Air();
+  Tap("BtnFlaunt");
+  Wait({.seconds = 1});
+  EXPECT_TRUE(IsOpen(UI_ESTIMATESHARE));
+  EXPECT_TRUE(core().me.GetNews().empty());
+}
+
+TEST_F(NewsAnchor, NewsWaitForTheirScene) {
+  // Made here, a job news waits for another scene; one that needs the flat waits for it; one forbidden here waits.
+  Enter(R"([{"type": 1, "scene": "sh_new_world", "jobid": 1, "star": 3, "startotal": 3, "exp": 5},
+            {"type": 10, "newsid": 1, "require_scene": "sh_home", "exp": 1},
+            {"type": 5, "homeid": 4, "forbid_scene": "sh_new_world", "fame": 2}])");
+  Wait({.seconds = 2});
+  EXPECT_FALSE(IsOpen(UI_NEWS));
+  Tap("door/sh_home");
+  Wait({.seconds = 3});
+  ASSERT_TRUE(IsOpen(UI_NEWS));
+  Air();
+  EXPECT_EQ(Shown("TxtTitle"), "新作口碑不错");
+  Tap("BtnOk");
+  Wait({.seconds = 1});
+  Air();
+  EXPECT_EQ(Shown("TxtTitle"), "新人专访");
+  Tap("BtnOk");
+  Wait({.seconds = 1});
+  Air();
+  EXPECT_TRUE(IsOpen(UI_NEWS));
+  Tap("BtnOk");
+  Wait({.seconds = 2});
+  EXPECT_FALSE(IsOpen(UI_NEWS));
+  EXPECT_TRUE(core().me.GetNews().empty());
+}
+
+TEST_F(NewsAnchor, TheAcademyNewsAirsFirstAndIsAskedForOnceADay) {
+  server.On(core::action::QUERY_GUILD_IN_NEWS,
+            [this] { server.Send(core::message::QUERY_GUILD_IN_NEWS, std::optional<std::string>("星光学院")); });
+  Enter(R"([{"type": 2, "partyid": 1, "fame": 5}])", R"({"name": "百分%d#PARTY#"})");
+  Air();
+  ASSERT_TRUE(IsOpen(UI_NEWS));
+  EXPECT_EQ(Shown("TxtDialog"), "星光学院近日人气高涨，众多新人慕名而来。");
+  Tap("BtnOk");
+  EXPECT_TRUE(Sent("del_news").empty());
+  Wait({.seconds = 1});
+  Air();
+  // The player's name goes in as it is.
+  EXPECT_EQ(Shown("TxtDialog"), "百分%d#PARTY#在华尔道夫举办了欢迎派对。");
+
+  Relogin();
+  EXPECT_EQ(Sent("query_guild_in_news").size(), 1u);
+  Relogin({.seconds = 86400});
+  EXPECT_EQ(Sent("query_guild_in_news").size(), 2u);
+}
+
+TEST_F(NewsAnchor, AnAcademyNewsNotShownIsForgottenAtLogout) {
+  Enter("[]");
+  Receive(core::message::QUERY_GUILD_IN_NEWS, std::optional<std::string>("星光学院"));
+  Air();
+  ui().CloseWindow(UI_NEWS);
+  Receive(core::message::QUERY_GUILD_IN_NEWS, std::optional<std::string>("晨曦学院"));
+  ui().CloseWindow(UI_NEWS);
+  Logout();
+  Login(RichSave());
+  Wait({.seconds = 2});
+  EXPECT_FALSE(IsOpen(UI_NEWS));
+  // Never confirmed, so asked for again.
+  EXPECT_EQ(Sent("query_guild_in_news").size(), 2u);
+}
+
+}  // namespace
+}  // namespace perlan::client
