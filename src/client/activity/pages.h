@@ -68,8 +68,9 @@ struct ProgressReward {
   Number require = 0;  // what unlocks the row; of an activity reward its points
   int order = 0;       // of a login event, which has no `require`
   std::string desc;
-  // An activity reward's own id and amounts.
+  // An activity reward's own id and amounts, and the title of a card of amounts only.
   std::optional<int> id;
+  std::string name;
   Number money1 = 0;
   Number money2 = 0;
   Number energy = 0;

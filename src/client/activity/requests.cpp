@@ -1,8 +1,8 @@
 // The activity requests that wait for the server, and their answers.
-#include <cmath>
-
 #include "client/activity/activity.h"
 #include "client/activity/jigsaw/screens.h"
+#include "client/activity/pages/page_kit.h"
+#include "client/activity/pages/screens.h"
 #include "client/activity/windows.h"
 #include "client/game.h"
 #include "client/lottery/windows.h"
@@ -23,6 +23,7 @@ namespace perlan::client {
 
 void Activity::Register() {
   RegisterJigsawScreens(game.ui);
+  RegisterEventPageWindows(game.ui);
   game.protocol.Add(core::message::PRESENT_CODE, this, &Activity::OnPresentCode);
   game.protocol.Add(core::message::LOTTERY_QUERY_LADDER, this, &Activity::OnQueryLotteryLadder);
   game.protocol.Add(core::message::GET_BOUTIQUE_ITEM, this, &Activity::OnGetBoutiqueItem);
@@ -145,14 +146,10 @@ bool Activity::GetDiscountBuy(int eventId) {
   return true;
 }
 
-// 0.8 reads 8, and 0.85 reads 85.
+// The box names the discount as 0.8 reads 8 and 0.85 reads 85.
 void Activity::OnGetDiscountBuy(const core::DiscountRoll& roll) {
   game.ui.CloseWaiting();
-  if (roll.discount) {
-    Number tenths = *roll.discount * 10;
-    if (tenths != std::floor(tenths)) tenths *= 10;
-    game.ui.Notice("专属折扣", Text("恭喜你获得", tenths, "折的专属折扣"));
-  }
+  if (roll.discount) game.ui.Notice("专属折扣", Text("恭喜你获得", DiscountFigure(*roll.discount), "折的专属折扣"));
   if (const auto page = game.ui.FindOpenWindow(UI_EVENTVIEW11)) page->RefreshDiscount();
 }
 

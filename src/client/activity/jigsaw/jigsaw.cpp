@@ -35,13 +35,13 @@ class Jigsaw final : public Window, public JigsawApi {
     for (int pos = 1; pos <= core::JIGSAW_PLACES; ++pos) {
       OnClick(Text("btnpuzzle", pos), [this, pos] { PressSlot(pos); });
     }
-    DrawBoard();
+    jisawUiInit();
     return true;
   }
 
   // The rule has emptied the board already.
   void ShowReward(int rewardId) override {
-    DrawBoard();
+    jisawUiInit();
     const core::JigsawRewardEntry* won = Nth(rewards_, rewardId);
     if (!won) return;
     RewardRecord reward;
@@ -61,7 +61,7 @@ class Jigsaw final : public Window, public JigsawApi {
   core::JigsawEventRecord Record() const { return {.id = event_.id, .fields = event_.fields}; }
 
   // The player's board and rewards; the first look at the board sets them up.
-  void ReadState() {
+  void puzzleInfoUpdate() {
     if (!core.me.GetJigsawInfo(event_.id)) game.activity.JigsawTableChange(Record());
     const std::span<const core::JigsawRewardEntry> rewards = core.me.GetPuzzleReward(event_.id);
     rewards_.assign(rewards.begin(), rewards.end());
@@ -78,8 +78,8 @@ class Jigsaw final : public Window, public JigsawApi {
     return lit && *lit;
   }
 
-  void DrawBoard() {
-    ReadState();
+  void jisawUiInit() {
+    puzzleInfoUpdate();
     SetTxt("TxtTitle", event_.GetText("label").value_or(""));
     Show("BtnPuzzleCreated", "BtnPuzzleRewardShow");
     for (int pos = 1; pos <= core::JIGSAW_PLACES; ++pos) {
@@ -112,12 +112,12 @@ class Jigsaw final : public Window, public JigsawApi {
 
   void Lit(int pos) {
     DrawSlot(pos, true);
-    ReadState();
+    puzzleInfoUpdate();
     ShowProgress();
   }
 
   void Complete() {
-    ReadState();
+    puzzleInfoUpdate();
     if (left_ == 0) return game.ui.Notice("提示", "你已经获得了所有奖励!");
     if (lit_ < core::JIGSAW_PLACES) return game.ui.Notice("提示", "你还没有集齐所有拼图碎片！");
     game.activity.Jigsaw(Record());

@@ -23,11 +23,15 @@ class JigsawReward final : public Window {
   void OnOpen(const JigsawArgs& args) {
     CloseOn("BtnClose");
     CloseOn("BtnTakeReward");
-    const std::span<const core::JigsawRewardEntry> rewards = core.me.GetPuzzleReward(args.tbSetting.id);
-    for (int place = 1; place <= PLACES; ++place) ShowPlace(place, Nth(rewards, place));
+    jigsawRewardInit(args.tbSetting.id);
   }
 
  private:
+  void jigsawRewardInit(int eventId) const {
+    const std::span<const core::JigsawRewardEntry> rewards = core.me.GetPuzzleReward(eventId);
+    for (int place = 1; place <= PLACES; ++place) ShowPlace(place, Nth(rewards, place));
+  }
+
   void ShowPlace(int place, const core::JigsawRewardEntry* entry) const {
     const std::string image = Text("imgReward", place);
     const std::string avatar = Text("avtReward", place);

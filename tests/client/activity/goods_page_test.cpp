@@ -1,0 +1,122 @@
+#include "client/item/windows.h"
+#include "client/reward/windows.h"
+#include "client/scene/scene.h"
+#include "core/draw/protocol.h"
+#include "core/home/home.h"
+#include "core/item/item.h"
+#include "core/me/me.h"
+#include "event_pages.h"
+
+namespace perlan::client {
+namespace {
+
+using testing::AllOf;
+using testing::SizeIs;
+using testing::StartsWith;
+
+class GoodsPages : public EventPages {
+ protected:
+  GoodsPage TimeLimited() {
+    const core::EventSetting& event = Event("time_limited_buy");
+    return {.tbGoods = Shop("time_limited_buy").goods,
+            .tbEndTime = core().activity.FormatDateTime(event.end_date),
+            .sEventType = "time_limited_buy",
+            .fnCallback = Buys("time_limited_buy")};
+  }
+};
+
+TEST_F(GoodsPages, AGoodsPageSellsWithACouponAtTheCouponsPrice) {
+  Enter(PastGuideSave(R"({"item": {"inventory": [{"id": 901, "count": 1}]}})"));
+  OpenPage(UI_EVENTVIEW11, Entry("time_limited_buy", {TextPage{}, TimeLimited()}), 2);
+  EXPECT_EQ(TextOf(UI_EVENTVIEW11, "TxtTitle"), "限时抢购");
+  EXPECT_THAT(TextOf(UI_EVENTVIEW11, "TxtLeftTime"), StartsWith("大于"));
+  const std::vector<std::string> cells = CellsOf(UI_EVENTVIEW11, "GrdGoodsList");
+  ASSERT_THAT(cells, SizeIs(5));
+  EXPECT_THAT(cells[0], AllOf(HasSubstr("薄荷小礼服"), HasSubstr("money2_size_2 99"), HasSubstr("抢购")));
+  EXPECT_THAT(cells[1], AllOf(HasSubstr("夜莺长裙"), HasSubstr("money1_size_2 1000")));
+
+  const Number diamonds = Diamonds();
+  Tap("GrdGoodsList/0/11");
+  EXPECT_EQ(BoxText(), "是否愿意花费99钻石购买薄荷小礼服？");
+  Tap("打折券");
+  ASSERT_TRUE(IsOpen(UI_ITEM));
+  Tap("GrdItems/0");
+  Tap("BtnFunc");
+  EXPECT_EQ(BoxText(), "是否愿意花费80钻石购买此件服饰（原价99钻石，打8折）");
+  Tap("确定");
+  EXPECT_TRUE(IsOpen(UI_RECVREWARD));
+  EXPECT_FALSE(IsOpen(UI_ITEM)) << "the backpack closes after the purchase";
+  EXPECT_EQ(Diamonds(), diamonds - 80);
+  EXPECT_EQ(core().me.GetItemCount(901), 0);
+  EXPECT_TRUE(core().me.GetCostumeStatus(191012));
+  const List sent = Sent("event_action");
+  ASSERT_THAT(sent, SizeIs(1));
+  EXPECT_EQ(sent[0]["param"]["discount_item"], Value(901));
+  Tap("BtnOk");
+
+  EXPECT_THAT(CellsOf(UI_EVENTVIEW11, "GrdGoodsList")[0], HasSubstr("complete_label"));
+  Tap("GrdGoodsList/0/11");
+  EXPECT_EQ(BoxText(), "") << "an owned goods is not sold again";
+  Tap("GrdGoodsList/1/11");
+  EXPECT_EQ(BoxText(), "是否愿意花费1000现金购买夜莺长裙？");
+  EXPECT_FALSE(CanTap("打折券")) << "no coupon is left";
+  Tap("取消");
+  EXPECT_EQ(Cash(), base().nMoney1);
+}
+
+TEST_F(GoodsPages, ATwoPricedGoodsIsShownNamedAndChargedWithBothAndARarePageAsksForItsHome) {
+  Enter();
+  const core::ShopTerms& shop = Shop("rare_costume_buy");
+  const GoodsPage page{
+      .tbGoods = shop.goods,
+      .nId = 1,
+      .tbRareBuyInfo =
+          RareBuyInfo{.need_homeid = shop.need_homeid, .need_level = shop.need_level, .discount = shop.discount},
+      .fnCallback = Buys("rare_costume_buy")};
+  OpenPage(UI_EVENTVIEW11, Entry("rare_costume_buy", {CoverPage{}, page}), 2);
+  const std::string place = game().scene.GetSceneDesc(core().home.GetHomeSetting(shop.need_homeid)->scene);
+  EXPECT_EQ(BoxText(), Text("您还未获得", place, "，是否前往购买？购买可获得5折优惠"));
+  Tap("不了");
+  EXPECT_FALSE(At(UI_EVENTVIEW11, "ImgDiscountBg").IsVisible()) << "no home, no discount";
+
+  const std::string cell = CellsOf(UI_EVENTVIEW11, "GrdGoodsList")[0];
+  EXPECT_THAT(cell, AllOf(HasSubstr("money1_size_2 2000"), HasSubstr("money2_size_2 200"), Not(HasSubstr("red_line"))));
+  const Number cash = Cash();
+  const Number diamonds = Diamonds();
+  Tap("GrdGoodsList/0/11");
+  EXPECT_EQ(BoxText(), "是否愿意花费2000现金200钻石购买琥珀丝绒裙？");
+  Tap("确定");
+  EXPECT_EQ(Cash(), cash - 2000);
+  EXPECT_EQ(Diamonds(), diamonds - 200);
+  EXPECT_TRUE(IsOpen(UI_RECVREWARD));
+}
+
+TEST_F(GoodsPages, APersonalDiscountIsAskedForOnceAndPricesFollowTheRulesSteps) {
+  Enter();
+  server.On(core::action::GET_DISCOUNT_BUY, [this](const core::DiscountRoll& roll) {
+    server.Send(core::message::GET_DISCOUNT_BUY, {.id = roll.id, .discount = 0.55});
+  });
+  const GoodsPage page{
+      .tbGoods = Shop("discount_buy").goods, .nId = 1, .bDiscountBuy = true, .fnCallback = Buys("discount_buy")};
+  const auto entry = Entry("discount_buy", {CoverPage{}, page});
+  OpenPage(UI_EVENTVIEW11, entry, 2);
+  EXPECT_EQ(CloseBox(), "恭喜你获得55折的专属折扣");
+  EXPECT_TRUE(At(UI_EVENTVIEW11, "ImgDiscountBg").IsVisible());
+  EXPECT_THAT(TextOf(UI_EVENTVIEW11, "TxtDiscount"), AllOf(HasSubstr("专属"), HasSubstr("55"), HasSubstr("折")));
+  // 0.55 × 100 comes out a little above 55.
+  const std::vector<std::string> cells = CellsOf(UI_EVENTVIEW11, "GrdGoodsList");
+  EXPECT_THAT(cells[0], AllOf(HasSubstr("money2_size_2 100"), HasSubstr("red_line 56")));
+  EXPECT_THAT(cells[1], HasSubstr("red_line 12"));
+  const Number diamonds = Diamonds();
+  Tap("GrdGoodsList/1/11");
+  EXPECT_EQ(BoxText(), "是否愿意花费12钻石购买限量香水？");
+  Tap("确定");
+  EXPECT_EQ(Diamonds(), diamonds - 12);
+
+  ui().CloseWindow(UI_EVENTVIEW11);
+  OpenPage(UI_EVENTVIEW11, entry, 2);
+  EXPECT_EQ(Sent("get_discount_buy").size(), 1u) << "a rolled discount is not asked for again";
+}
+
+}  // namespace
+}  // namespace perlan::client

@@ -1,0 +1,77 @@
+#include "client/lbs/windows.h"
+#include "core/activity/constants.h"
+#include "event_pages.h"
+
+namespace perlan::client {
+namespace {
+
+using testing::AllOf;
+using testing::IsEmpty;
+using testing::SizeIs;
+using testing::StartsWith;
+
+class LadderPage : public EventPages {
+ protected:
+  void OpenLadder() {
+    const RankingPage ranking{.sTitle = "排行榜",
+                              .bHidePagger = true,
+                              .tbEndTime = core().activity.FormatDateTime(core::LOTTERY_RANK_END_DATE)};
+    OpenPage(UI_EVENTVIEW9, Entry("special_event", {ranking, TextPage{.bShowRank = true}}, 3), 1);
+  }
+  std::vector<std::string> Rows() { return CellsOf(UI_EVENTVIEW9, "TbvLadderList"); }
+};
+
+// The other players hold some of the ranking item and the player none: she comes last.
+TEST_F(LadderPage, TheLadderListsThePlacesAndOnlyOthersLeadToTheirCards) {
+  Enter();
+  OpenLadder();
+  EXPECT_EQ(TextOf(UI_EVENTVIEW9, "TxtTitle"), "排行榜");
+  EXPECT_THAT(TextOf(UI_EVENTVIEW9, "TxtLeftTime"), StartsWith("大于"));
+  EXPECT_EQ(TextOf(UI_EVENTVIEW9, "TxtName"), "拥有月华数量");
+  EXPECT_EQ(Sent("lottery_query_ladder").size(), 1u);
+  EXPECT_FALSE(At(UI_EVENTVIEW9, "ImgLoading").IsVisible());
+  EXPECT_FALSE(At(UI_EVENTVIEW9, "TxtNoMsg").IsVisible());
+  EXPECT_EQ(TextOf(UI_EVENTVIEW9, "TxtCount"), "0");
+  const std::vector<std::string> rows = Rows();
+  ASSERT_THAT(rows, SizeIs(7));
+  EXPECT_THAT(rows[0], AllOf(HasSubstr("crown_1"), HasSubstr("闪耀的前辈"), HasSubstr("77")));
+  EXPECT_THAT(rows[3], AllOf(HasSubstr("crown_4 4"), HasSubstr("frame_size_21_9sprite")));
+  EXPECT_THAT(rows[6], HasSubstr("frame_blue_9sprite")) << "her own row";
+
+  Tap("TbvLadderList/6");
+  EXPECT_FALSE(IsOpen(UI_LBSDETAILINFO));
+  Tap("TbvLadderList/0");
+  EXPECT_TRUE(IsOpen(UI_LBSDETAILINFO));
+}
+
+TEST_F(LadderPage, ARefreshWithinTheIntervalIsRefusedAndAnAcceptedOneWaitsForTheNewRows) {
+  Enter();
+  OpenLadder();
+  Tap("BtnRefresh");
+  EXPECT_EQ(CloseBox(), "刷新过于频繁，请稍后再试。");
+  EXPECT_THAT(Rows(), SizeIs(7)) << "the rows stay";
+
+  Wait({.seconds = 11});
+  server.DelayOnce("lottery_query_ladder", 5);
+  Tap("BtnRefresh");
+  EXPECT_TRUE(At(UI_EVENTVIEW9, "ImgLoading").IsVisible());
+  EXPECT_THAT(Rows(), IsEmpty()) << "the old rows are not listed under the loading mark";
+  EXPECT_FALSE(CanTap("TbvLadderList/0"));
+  Wait({.seconds = 6});
+  EXPECT_FALSE(At(UI_EVENTVIEW9, "ImgLoading").IsVisible());
+  EXPECT_THAT(Rows(), SizeIs(7));
+}
+
+TEST_F(LadderPage, AfterItsLastDayTheLadderReadsOverAndTheRefreshOnlyTellsSo) {
+  Enter();
+  const RankingPage ranking{
+      .sTitle = "排行榜", .bHidePagger = true, .tbEndTime = Time::AddTime(game().Now(), {.days = -2})};
+  OpenPage(UI_EVENTVIEW9, Entry("special_event", {ranking}, 3), 1);
+  EXPECT_EQ(TextOf(UI_EVENTVIEW9, "TxtLeftTime"), "活动已结束");
+  EXPECT_EQ(Sent("lottery_query_ladder").size(), 1u) << "the opening asks all the same";
+  Tap("BtnRefresh");
+  EXPECT_EQ(CloseBox(), "活动已结束，请留意活动信息。");
+}
+
+}  // namespace
+}  // namespace perlan::client

@@ -1,0 +1,129 @@
+#include "client/ibshop/windows.h"
+#include "client/reward/windows.h"
+#include "core/me/me.h"
+#include "core/vip/protocol.h"
+#include "event_pages.h"
+#include "support/client/probe.h"
+
+namespace perlan::client {
+namespace {
+
+using testing::AllOf;
+using testing::SizeIs;
+
+class RewardPages : public EventPages {};
+
+TEST_F(RewardPages, AFundIsInvestedOnceAndItsRowsClaimedByLevel) {
+  Enter(PastGuideSave(R"({"base": {"recharge": 300}})"));
+  const core::EventSetting& event = Event("fund");
+  const auto& terms = event.Terms<core::FundTerms>();
+  Activity& activity = game().activity;
+  const int type = TypeOf("fund");
+  const FundPage page{.sTitle = "成长基金",
+                      .nFundId = event.id,
+                      .nNeedVip = terms.need_vip,
+                      .sFundTitleImg = "fund_title",
+                      .nInvestMoney2 = terms.invest_money2,
+                      .tbReward = terms.reward,
+                      .fnCallback = [&activity, type](const std::optional<core::FundReward>& row, int, Number) {
+                        return activity.EventAction(type, 1, row ? Encode(*row) : Value());
+                      }};
+  OpenPage(UI_EVENTVIEW15, Entry("fund", {page}), 1);
+  EXPECT_TRUE(At(UI_EVENTVIEW15, "BtnInvest").IsVisible());
+  EXPECT_EQ(TextOf(UI_EVENTVIEW15, "TxtMoneyNum"), "500");
+  EXPECT_THAT(CellsOf(UI_EVENTVIEW15, "TbvRewardList"),
+              AllOf(SizeIs(3), testing::Each(HasSubstr("btn_size_4_9sprite 领取"))));
+
+  const Number diamonds = Diamonds();
+  Tap("BtnInvest");
+  EXPECT_EQ(BoxText(), "您确定要花费500钻石投资此基金吗？");
+  Tap("确定");
+  EXPECT_EQ(CloseBox(), "投资成功！");
+  EXPECT_EQ(Diamonds(), diamonds - 500);
+  EXPECT_FALSE(At(UI_EVENTVIEW15, "BtnInvest").IsVisible());
+  EXPECT_TRUE(At(UI_EVENTVIEW15, "BtnInvested").IsVisible());
+  Tap("BtnInvested");
+  EXPECT_EQ(CloseBox(), "已经投资过此基金，不能重复投资！");
+
+  Tap("TbvRewardList/0/7");
+  ASSERT_TRUE(IsOpen(UI_RECVREWARD));
+  Tap("BtnOk");
+  EXPECT_THAT(CellsOf(UI_EVENTVIEW15, "TbvRewardList")[0], HasSubstr("已领取"));
+}
+
+TEST_F(RewardPages, TheVipWelfareListClaimsARowOnceADayAndSendsTheShortToTheMall) {
+  Enter(PastGuideSave(R"({"base": {"recharge": 300}})"));
+  Client& client = game().client;
+  const ClaimListPage page{.nType = "vip_welfare", .bHidePagger = true, .fnCallback = [&client](const ClaimRow& row) {
+                             return client.PostSync(core::action::GET_VIP_WELFARE,
+                                                    std::get<core::VipWelfareSetting>(row).id);
+                           }};
+  OpenPage(UI_EVENTVIEW19, Entry("special_event", {page}), 1);
+  const std::vector<std::string> rows = CellsOf(UI_EVENTVIEW19, "GrdContent");
+  ASSERT_THAT(rows, SizeIs(3));
+  EXPECT_THAT(rows[0], AllOf(HasSubstr("会员等级达到1级，每日可领取！"), HasSubstr("btn_size_6_9sprite 领取")));
+  EXPECT_THAT(rows[1], HasSubstr("btn_size_4_9sprite 领取")) << "VIP 2 is below the row's 3";
+
+  Tap("GrdContent/1/19");
+  EXPECT_EQ(BoxText(), "您未达到领取会员礼包条件，请充值提升会员等级领取大礼包！");
+  Tap("充值");
+  EXPECT_TRUE(IsOpen(UI_IBSHOP));
+  ui().CloseWindow(UI_IBSHOP);
+
+  const Number cash = Cash();
+  Tap("GrdContent/0/19");
+  ASSERT_TRUE(IsOpen(UI_RECVREWARD));
+  EXPECT_EQ(Cash(), cash + 300);
+  EXPECT_GE(core().me.GetItemCount(1), 2);
+  ui().CloseWindow(UI_RECVREWARD);
+  EXPECT_THAT(CellsOf(UI_EVENTVIEW19, "GrdContent")[0], HasSubstr("已领取"));
+  Tap("GrdContent/0/19");
+  EXPECT_EQ(CloseBox(), "当前奖励已领取，请不要重复领取！");
+}
+
+// Ten for a picture frame, twenty for a child's dress, thirty for a dress: with twelve held only the frame can be had.
+TEST_F(RewardPages, ACollectionOffersOnlyTheFirstRewardNotYetHeldAndLocksTheRest) {
+  Enter(PastGuideSave(R"({"item": {"inventory": [{"id": 1001, "count": 12}]}})"));
+  ProgressPage page{
+      .nType = "collect_exchange", .sImage = "image/ui/item/item_1001_size_1", .nEventItem = 1001, .bHidePagger = true};
+  for (const core::ThresholdReward& reward : Event("collect_exchange").Terms<core::CollectExchangeTerms>().reward) {
+    page.tbReward.push_back(
+        {.goods = reward.goods, .item_count = reward.item_count, .require = reward.require, .desc = reward.desc});
+  }
+  Activity& activity = game().activity;
+  page.fnCallback = [&activity, type = TypeOf("collect_exchange")](const ProgressReward&) {
+    activity.EventAction(type, 1, {});
+  };
+  OpenPage(UI_EVENTVIEW6, Entry("collect_exchange", {CoverPage{}, page}), 2);
+  EXPECT_EQ(TextOf(UI_EVENTVIEW6, "TxtCount1"), "×12");
+  EXPECT_TRUE(At(UI_EVENTVIEW6, "TxtCount1").IsVisible());
+  EXPECT_FALSE(At(UI_EVENTVIEW6, "TxtCount3").IsVisible());
+  std::vector<std::string> cards = CellsOf(UI_EVENTVIEW6, "GrdDetail");
+  ASSERT_THAT(cards, SizeIs(3));
+  EXPECT_THAT(cards[0], AllOf(HasSubstr("btn_corner_cyan_9sprite 10 换购"), HasSubstr("纪念相框")));
+  EXPECT_THAT(cards[1], AllOf(HasSubstr("20 未解锁"), HasSubstr("换购左侧物品解锁")));
+  EXPECT_THAT(cards[2], HasSubstr("30 未解锁"));
+
+  Tap("GrdDetail/0/8");
+  EXPECT_EQ(core().me.GetItemCount(1001), 2);
+  cards = CellsOf(UI_EVENTVIEW6, "GrdDetail");
+  EXPECT_THAT(cards[0], HasSubstr("已获得"));
+  EXPECT_THAT(cards[1], HasSubstr("btn_corner_pink_9sprite 20 换购"));
+  Tap("GrdDetail/1/8");
+  EXPECT_EQ(CloseBox(), "您收集的材料不足！");
+}
+
+TEST_F(RewardPages, AMonthlyCardNotBoughtLeadsToTheMall) {
+  Enter();
+  Replace(host, UI_EVENTPAGER);
+  OpenPage(UI_EVENTVIEW2, Entry("special_event", {MonthCardPage{.sBanner = "两项福利可同时享有"}, RulesPage{}}, 2), 1);
+  EXPECT_EQ(TextOf(UI_EVENTVIEW2, "TxtBanner"), "两项福利可同时享有");
+  EXPECT_EQ(TextOf(UI_EVENTVIEW2, "BtnItem1"), "去购买");
+  EXPECT_EQ(TextOf(UI_EVENTVIEW2, "TxtItemDesc2"), "未购买无法享受福利");
+  EXPECT_TRUE(IsOpen(UI_EVENTPAGER)) << "the monthly cards always open the pager";
+  Tap("BtnItem1");
+  EXPECT_TRUE(IsOpen(UI_IBSHOP));
+}
+
+}  // namespace
+}  // namespace perlan::client

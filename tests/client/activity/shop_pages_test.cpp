@@ -1,0 +1,161 @@
+#include "client/lottery/windows.h"
+#include "client/reward/windows.h"
+#include "core/draw/draw.h"
+#include "core/draw/protocol.h"
+#include "core/me/me.h"
+#include "event_pages.h"
+
+namespace perlan::client {
+namespace {
+
+using testing::AllOf;
+using testing::Each;
+using testing::SizeIs;
+using testing::StartsWith;
+
+class ShopPages : public EventPages {};
+
+// The boxes hold a dress, a surprise box and three drinks; the first box is free.
+TEST_F(ShopPages, ARandomBuyOpensAFreeBoxThenPaidOnesAndShowsWhatEachHeld) {
+  Enter();
+  server.On(core::action::RANDOM_BUY, [this](const core::RandomBuyOrder& order) {
+    server.Send(core::message::RANDOM_BUY, {.status = core::MSG_STATUS_SUCCESS,
+                                            .id = order.id,
+                                            .index = order.index,
+                                            .info = {.item_id = 301, .item_count = 3, .init_id = 102},
+                                            .time = server.Now()});
+  });
+  const RandomBuyPage page{
+      .sTime = "1月1日起", .sContent = "打开礼盒", .tbSetting = Event("random_buy"), .bHidePagger = true};
+  OpenPage(UI_EVENTVIEW18, Entry("random_buy", {CoverPage{}, page}), 2);
+  EXPECT_EQ(CloseBox(), "本次免费") << "while a free box remains";
+  EXPECT_EQ(TextOf(UI_EVENTVIEW18, "TxtTime"), "活动时间：1月1日起");
+  EXPECT_FALSE(IsOpen(UI_EVENTPAGER));
+  EXPECT_THAT(CellsOf(UI_EVENTVIEW18, "GrdDetail"), AllOf(SizeIs(3), Each(HasSubstr("当前无需消耗钻石"))));
+
+  const Number diamonds = Diamonds();
+  Tap("GrdDetail/1/8");
+  ASSERT_TRUE(IsOpen(UI_RECVREWARD)) << Screen();
+  EXPECT_EQ(Diamonds(), diamonds) << "the first box is free";
+  EXPECT_EQ(core().me.GetItemCount(301), 3);
+  Tap("BtnOk");
+  const std::vector<std::string> cells = CellsOf(UI_EVENTVIEW18, "GrdDetail");
+  EXPECT_THAT(cells[1], AllOf(HasSubstr("能量饮料×3"), HasSubstr("已获得")));
+  EXPECT_THAT(cells[0], AllOf(HasSubstr("需要消耗30钻石购买"), HasSubstr("30 购买")));
+
+  Tap("GrdDetail/1");
+  EXPECT_TRUE(IsOpen(UI_EXHIBITION_DETAIL)) << "an opened box shows its goods";
+  ui().CloseWindow(UI_EXHIBITION_DETAIL);
+  Tap("GrdDetail/0");
+  EXPECT_FALSE(IsOpen(UI_EXHIBITION_DETAIL)) << "a closed one does nothing";
+
+  Tap("GrdDetail/0/8");
+  EXPECT_EQ(Diamonds(), diamonds - 30);
+  EXPECT_EQ(Sent("random_buy").size(), 2u);
+
+  Tap("BtnOk");
+  Tap("BtnItemShow");
+  EXPECT_TRUE(IsOpen(UI_REWARD_SHOW));
+}
+
+TEST_F(ShopPages, AnExchangeTakesTheEventItemOnceForEachGoodsAndTellsWhatIsShort) {
+  Enter(PastGuideSave(R"({"item": {"inventory": [{"id": 1002, "count": 8}]}})"));
+  const core::EventSetting& event = Event("time_limited_exchange");
+  const core::ShopTerms& shop = Shop("time_limited_exchange");
+  Activity& activity = game().activity;
+  const ExchangePage page{
+      .tbGoods = shop.goods,
+      .tbEndTime = core().activity.FormatDateTime(event.end_date),
+      .nEventItemID = shop.event_item,
+      .sItemIcon = "item_1002",
+      .fnCallback = [&activity, type = TypeOf("time_limited_exchange")](const core::EventGoods& goods, int) {
+        return activity.EventAction(type, 1, Encode(goods));
+      }};
+  OpenPage(UI_EVENTVIEW12, Entry("time_limited_exchange", {TextPage{}, page}), 2);
+  EXPECT_EQ(TextOf(UI_EVENTVIEW12, "TxtEventItem"), "×8");
+  EXPECT_THAT(TextOf(UI_EVENTVIEW12, "TxtLeftTime"), StartsWith("活动倒计时：大于"));
+  EXPECT_EQ(TextOf(UI_EVENTVIEW12, "ImgEventItem"), "image/ui/item/item_1002_size_1");
+
+  Tap("GrdGoodsList/0/11");
+  EXPECT_EQ(BoxText(), "是否愿意花费6个星光奖章兑换向日葵连衣裙");
+  Tap("确定");
+  EXPECT_TRUE(IsOpen(UI_RECVREWARD));
+  Tap("BtnOk");
+  EXPECT_EQ(TextOf(UI_EVENTVIEW12, "TxtEventItem"), "×2");
+  EXPECT_THAT(CellsOf(UI_EVENTVIEW12, "GrdGoodsList")[0], HasSubstr("complete_label"));
+  Tap("GrdGoodsList/0/11");
+  EXPECT_EQ(CloseBox(), "您已经拥有此件服饰了，可在衣帽间换上。");
+  Tap("GrdGoodsList/1/11");
+  EXPECT_EQ(CloseBox(), "您的星光奖章不足");
+}
+
+TEST_F(ShopPages, ADailyExchangeMarksAnEnergyTierOnceADay) {
+  Enter(PastGuideSave(R"({"item": {"inventory": [{"id": 1001, "count": 10}]}})"));
+  const core::ShopTerms& shop = Shop("daily_exchange");
+  Activity& activity = game().activity;
+  const ExchangePage page{
+      .tbGoods = shop.goods,
+      .nEventItemID = shop.event_item,
+      .sItemIcon = "item_1001",
+      .bDailyExchange = true,
+      .fnCallback = [&activity, type = TypeOf("daily_exchange")](const core::EventGoods& goods, int) {
+        return activity.EventAction(type, 1, Encode(goods));
+      }};
+  OpenPage(UI_EVENTVIEW12, Entry("daily_exchange", {TextPage{}, page}), 2);
+  EXPECT_EQ(TextOf(UI_EVENTVIEW12, "TxtLeftTime"), "活动时间：游戏运营期间");
+  EXPECT_THAT(CellsOf(UI_EVENTVIEW12, "GrdGoodsList")[0], HasSubstr("每日限兑1个"));
+  const Number energy = base().nEnergy;
+  Tap("GrdGoodsList/0/11");
+  Tap("确定");
+  EXPECT_EQ(base().nEnergy, energy + 10);
+  Tap("BtnOk");
+  EXPECT_THAT(CellsOf(UI_EVENTVIEW12, "GrdGoodsList")[0],
+              AllOf(HasSubstr("complete_label"), Not(HasSubstr("每日限兑"))));
+  Tap("GrdGoodsList/0/11");
+  EXPECT_EQ(CloseBox(), "您已经兑换过此档体力了，无法重复兑换。");
+}
+
+TEST_F(ShopPages, TheBoutiqueFillsItsListSellsEachOnceAndRenewsForDiamonds) {
+  Enter();
+  OpenPage(UI_EVENTVIEW14,
+           Entry("boutique", {BoutiquePage{.fnCallback =
+                                               [this](int item) {
+                                                 return game().activity.EventAction(TypeOf("boutique"), 1, Value(item));
+                                               }}}),
+           1);
+  EXPECT_EQ(Sent("get_boutique_item").size(), 1u) << "a list that was never filled is asked for at once";
+  Wait({.seconds = 2});
+  const std::vector<std::string> cells = CellsOf(UI_EVENTVIEW14, "GrdGoodsList");
+  ASSERT_FALSE(cells.empty());
+  // The list was filled at 02:00 UTC; the renewals fall every six hours from midnight.
+  EXPECT_EQ(TextOf(UI_EVENTVIEW14, "TxtRefreshTime"), "下次刷新时间：14:00");
+
+  Tap("GrdGoodsList/0");
+  ASSERT_THAT(BoxText(), StartsWith("确定花费"));
+  Tap("购买");
+  ASSERT_TRUE(IsOpen(UI_RECVREWARD));
+  Tap("BtnOk");
+  EXPECT_THAT(CellsOf(UI_EVENTVIEW14, "GrdGoodsList")[0], HasSubstr("shop_sold_out"));
+  Tap("GrdGoodsList/0");
+  EXPECT_THAT(CloseBox(), testing::EndsWith(" 已售罄！"));
+
+  const Number diamonds = Diamonds();
+  Tap("BtnRefresh");
+  EXPECT_EQ(BoxText(), "确定要花费20钻石刷新精品商店吗？");
+  Tap("刷新");
+  EXPECT_EQ(CloseBox(), "刷新成功！");
+  EXPECT_EQ(Diamonds(), diamonds - 20);
+  EXPECT_THAT(CellsOf(UI_EVENTVIEW14, "GrdGoodsList")[0], Not(HasSubstr("shop_sold_out")));
+}
+
+TEST_F(ShopPages, TheBoutiquesNextRenewalReadsOnTheClockOfItsPlayersPastMidnight) {
+  Enter();
+  Wait({.hours = 12});
+  OpenPage(UI_EVENTVIEW14, Entry("boutique", {BoutiquePage{}}), 1);
+  Wait({.seconds = 2});
+  // Filled at 14:00 UTC, the list is renewed at 18:00 UTC, which reads 02:00 and not 26:00.
+  EXPECT_EQ(TextOf(UI_EVENTVIEW14, "TxtRefreshTime"), "下次刷新时间：02:00");
+}
+
+}  // namespace
+}  // namespace perlan::client
