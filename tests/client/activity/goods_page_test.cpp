@@ -118,5 +118,25 @@ TEST_F(GoodsPages, APersonalDiscountIsAskedForOnceAndPricesFollowTheRulesSteps) 
   EXPECT_EQ(Sent("get_discount_buy").size(), 1u) << "a rolled discount is not asked for again";
 }
 
+// The sample event that sells for paid diamonds only, at a discount of 0.57 for everyone.
+TEST_F(GoodsPages, APaidOnlyDiscountNamesPaidDiamondsAndTheFigureKeepsFourteenDigits) {
+  Enter();
+  const GoodsPage page{.tbGoods = Shop("discount_buy", 907001).goods,
+                       .nId = 907001,
+                       .bDiscountBuy = true,
+                       .bMoney3Buy = Shop("discount_buy", 907001).paidOnly,
+                       .fnCallback = Buys("discount_buy", 907001)};
+  OpenPage(UI_EVENTVIEW11, Entry("discount_buy", {CoverPage{}, page}, 907001), 2);
+  EXPECT_EQ(CloseBox(), "恭喜你获得57折的专属折扣") << "0.57 × 100 is 56.99…";
+  EXPECT_THAT(CellsOf(UI_EVENTVIEW11, "GrdGoodsList")[0],
+              AllOf(HasSubstr("money2_size_2 99"), HasSubstr("red_line 57")));
+  const Number paid = base().nMoney3;
+  Tap("GrdGoodsList/0/11");
+  EXPECT_EQ(BoxText(), Text("是否愿意花费57付费钻石购买薄荷小礼服？（当前拥有", Diamonds(), "钻石。其中付费钻石", paid,
+                            "个，免费钻石", base().nMoney2, "个）"));
+  Tap("确定");
+  EXPECT_EQ(base().nMoney3, paid - 57);
+}
+
 }  // namespace
 }  // namespace perlan::client

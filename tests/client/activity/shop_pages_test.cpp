@@ -157,5 +157,17 @@ TEST_F(ShopPages, TheBoutiquesNextRenewalReadsOnTheClockOfItsPlayersPastMidnight
   EXPECT_EQ(TextOf(UI_EVENTVIEW14, "TxtRefreshTime"), "下次刷新时间：02:00");
 }
 
+TEST_F(ShopPages, BoxesPricedInPaidDiamondsTakeOnlyThose) {
+  Enter(PastGuideSave(R"({"base": {"money3": 30}})"));
+  const RandomBuyPage page{.tbSetting = Event("random_buy", 907001), .bHidePagger = true};
+  OpenPage(UI_EVENTVIEW18, Entry("random_buy", {CoverPage{}, page}, 907001), 2);
+  EXPECT_EQ(BoxText(), "") << "no free box, no notice";
+  EXPECT_THAT(CellsOf(UI_EVENTVIEW18, "GrdDetail"),
+              Each(AllOf(HasSubstr("需要消耗60付费钻石购买"), HasSubstr("60 购买"))));
+  Tap("GrdDetail/0/8");
+  EXPECT_EQ(CloseBox(), "您的付费钻石不足，无法完成本次支付！") << "bound diamonds do not count";
+  EXPECT_TRUE(Sent("random_buy").empty());
+}
+
 }  // namespace
 }  // namespace perlan::client
