@@ -148,6 +148,32 @@ TEST_F(ShopPages, TheBoutiqueFillsItsListSellsEachOnceAndRenewsForDiamonds) {
   EXPECT_THAT(CellsOf(UI_EVENTVIEW14, "GrdGoodsList")[0], Not(HasSubstr("shop_sold_out")));
 }
 
+// Five laces for 300 cash and 5 diamonds: the goods costs both, and says so.
+TEST_F(ShopPages, ABoutiqueGoodsWithTwoPricesShowsNamesAndChargesBoth) {
+  Enter();
+  server.On(core::action::GET_BOUTIQUE_ITEM, [this] {
+    server.Send(core::message::GET_BOUTIQUE_ITEM,
+                core::BoutiqueRecord{.tbLastTime = server.Now(), .tbList = {{.nItemId = 3}, {.nItemId = 1}}});
+  });
+  OpenPage(UI_EVENTVIEW14,
+           Entry("boutique", {BoutiquePage{.fnCallback =
+                                               [this](int item) {
+                                                 return game().activity.EventAction(TypeOf("boutique"), 1, Value(item));
+                                               }}}),
+           1);
+  const std::vector<std::string> cells = CellsOf(UI_EVENTVIEW14, "GrdGoodsList");
+  ASSERT_THAT(cells, SizeIs(2));
+  EXPECT_THAT(cells[0], AllOf(HasSubstr("蕾丝×5"), HasSubstr("money1_size_2 300"), HasSubstr("money2_size_2 5")));
+  EXPECT_THAT(cells[1], AllOf(HasSubstr("money1_size_2 400"), Not(HasSubstr("money2_size_2"))));
+  const Number cash = Cash();
+  const Number diamonds = Diamonds();
+  Tap("GrdGoodsList/0");
+  EXPECT_EQ(BoxText(), "确定花费300现金5钻石购买5个蕾丝吗？");
+  Tap("购买");
+  EXPECT_EQ(Cash(), cash - 300);
+  EXPECT_EQ(Diamonds(), diamonds - 5);
+}
+
 TEST_F(ShopPages, TheBoutiquesNextRenewalReadsOnTheClockOfItsPlayersPastMidnight) {
   Enter();
   Wait({.hours = 12});
