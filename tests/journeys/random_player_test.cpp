@@ -114,6 +114,13 @@ TEST_P(RandomPlay, AVeteran) {
   Play(" --role veteran");
 }
 
+TEST_P(RandomPlay, APlayerHalfwayThroughTheGuide) {
+  host.AddSampleRole("guide24");
+  Start();
+  reach.Note(ui());
+  Play(" --role guide24");
+}
+
 INSTANTIATE_TEST_SUITE_P(Seed, RandomPlay,
                          testing::Range(FirstSeed(), FirstSeed() + FromEnvironment("PERLAN_RANDOM_RUNS", 3)),
                          testing::PrintToStringParamName());

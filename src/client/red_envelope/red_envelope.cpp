@@ -120,10 +120,10 @@ void RedEnvelope::Register() {
 
 // The caches belong to the player: the next account starts without them.
 void RedEnvelope::OnLeaveGame() {
-  lists_.clear();
-  mine_.reset();
-  unGrabbed_.clear();
-  announced_.clear();
+  RedPacketList.clear();
+  MyRedPacketList.reset();
+  UnGrabRed.clear();
+  NoticeFTWStatus.clear();
 }
 
 std::optional<bool> RedEnvelope::CreateRedEnvelope(const core::RedEnvelopeOrder& order) {
@@ -241,7 +241,7 @@ void RedEnvelope::OnGrabRedEnvelope(const core::RedEnvelopeAnswer& answer) {
 }
 
 bool RedEnvelope::QueryRedEnvelope(core::RedEnvelopeChannel channel, bool noWait) {
-  if (const EnvelopeList* list = Find(lists_, channel)) {
+  if (const EnvelopeList* list = Find(RedPacketList, channel)) {
     if (channel == core::RED_ENVELOPE_CHANNEL_TYPE_ALL) return true;
     const core::GuildMembership* membership = core.me.GetPlayerGuildInfo();
     const std::optional<std::string> academy = membership ? membership->sGuildId : std::nullopt;
@@ -258,13 +258,13 @@ bool RedEnvelope::QueryRedEnvelope(core::RedEnvelopeChannel channel, bool noWait
 void RedEnvelope::OnQueryRedEnvelope(const core::RedEnvelopeList& answer) {
   game.ui.CloseWaiting();
   if (!answer.list) return;
-  EnvelopeList& list = lists_[answer.type] = {};
+  EnvelopeList& list = RedPacketList[answer.type] = {};
   for (const core::RedEnvelopeRecord& record : *answer.list) list.push_back(Cache(record));
-  unGrabbed_.erase(answer.type);
+  UnGrabRed.erase(answer.type);
 }
 
 bool RedEnvelope::QueryMyRedEnvelope() {
-  if (mine_) return true;
+  if (MyRedPacketList) return true;
   if (!game.client.PostSync(core::action::QUERY_MY_RED_ENVELOPE, Send::Now)) {
     game.ui.Notice("提示", "操作失败！");
     return false;
@@ -276,8 +276,8 @@ bool RedEnvelope::QueryMyRedEnvelope() {
 void RedEnvelope::OnQueryMyRedEnvelope(const std::optional<std::vector<core::RedEnvelopeRecord>>& list) {
   game.ui.CloseWaiting();
   if (!list) return;
-  mine_.emplace();
-  for (const core::RedEnvelopeRecord& record : *list) mine_->push_back(Cache(record));
+  MyRedPacketList.emplace();
+  for (const core::RedEnvelopeRecord& record : *list) MyRedPacketList->push_back(Cache(record));
 }
 
 EnvelopePtr RedEnvelope::Cache(core::RedEnvelopeRecord record) const {
@@ -286,12 +286,12 @@ EnvelopePtr RedEnvelope::Cache(core::RedEnvelopeRecord record) const {
 }
 
 const EnvelopeList* RedEnvelope::GetRedPacketList(core::RedEnvelopeChannel channel) const {
-  return Find(lists_, channel);
+  return Find(RedPacketList, channel);
 }
 
-const std::map<core::RedEnvelopeChannel, EnvelopeList>& RedEnvelope::GetRedPacketList() const { return lists_; }
+const std::map<core::RedEnvelopeChannel, EnvelopeList>& RedEnvelope::GetRedPacketList() const { return RedPacketList; }
 
-const EnvelopeList* RedEnvelope::GetMyRedPacketList() const { return Peek(mine_); }
+const EnvelopeList* RedEnvelope::GetMyRedPacketList() const { return Peek(MyRedPacketList); }
 
 bool RedEnvelope::UpdateRedList(const core::RedEnvelopeRecord& record) {
   core::RedEnvelopeRecord pushed = record;
@@ -310,7 +310,7 @@ bool RedEnvelope::Take(core::RedEnvelopeRecord record) {
   const core::RedEnvelopeChannel channel = ChannelOf(record);
   bool changed = false;
   EnvelopePtr taken;
-  if (EnvelopeList* list = Find(lists_, channel)) {
+  if (EnvelopeList* list = Find(RedPacketList, channel)) {
     if (EnvelopePtr* found = FindNumber(*list, record.sRedEnvelopeNo)) {
       Renew(**found, record, *content);
       taken = *found;
@@ -320,14 +320,14 @@ bool RedEnvelope::Take(core::RedEnvelopeRecord record) {
     }
     changed = true;
   } else {
-    unGrabbed_.insert(channel);
+    UnGrabRed.insert(channel);
   }
-  if (mine_) {
-    if (EnvelopePtr* found = FindNumber(*mine_, record.sRedEnvelopeNo)) {
+  if (MyRedPacketList) {
+    if (EnvelopePtr* found = FindNumber(*MyRedPacketList, record.sRedEnvelopeNo)) {
       if (*found != taken) Renew(**found, record, *content);
       changed = true;
     } else if (IsOwn(record)) {
-      mine_->push_back(taken ? taken : std::make_shared<CachedEnvelope>(CachedEnvelope{record, content}));
+      MyRedPacketList->push_back(taken ? taken : std::make_shared<CachedEnvelope>(CachedEnvelope{record, content}));
       changed = true;
     }
   }
@@ -338,13 +338,13 @@ bool RedEnvelope::Take(core::RedEnvelopeRecord record) {
 }
 
 EnvelopePtr RedEnvelope::GetRedInfo(const std::string& number) const {
-  for (const auto& [channel, list] : lists_) {
+  for (const auto& [channel, list] : RedPacketList) {
     for (const EnvelopePtr& cached : list) {
       if (cached->record.sRedEnvelopeNo == number) return cached;
     }
   }
-  if (mine_) {
-    for (const EnvelopePtr& cached : *mine_) {
+  if (MyRedPacketList) {
+    for (const EnvelopePtr& cached : *MyRedPacketList) {
       if (cached->record.sRedEnvelopeNo == number) return cached;
     }
   }
@@ -354,21 +354,21 @@ EnvelopePtr RedEnvelope::GetRedInfo(const std::string& number) const {
 // Without a channel the marks of unloaded lists are not consulted.
 bool RedEnvelope::IsUnGrabRed(std::optional<core::RedEnvelopeChannel> channel) const {
   const auto waits = [this](core::RedEnvelopeChannel type) {
-    const EnvelopeList* list = Find(lists_, type);
-    if (!list || list->empty()) return unGrabbed_.contains(type);
+    const EnvelopeList* list = Find(RedPacketList, type);
+    if (!list || list->empty()) return UnGrabRed.contains(type);
     return std::any_of(list->begin(), list->end(), [](const EnvelopePtr& cached) {
       return cached->record.bCanGrab && cached->record.nGrab < cached->record.nNumber;
     });
   };
   if (channel) return waits(*channel);
-  return std::any_of(lists_.begin(), lists_.end(), [&](const auto& entry) { return waits(entry.first); });
+  return std::any_of(RedPacketList.begin(), RedPacketList.end(), [&](const auto& entry) { return waits(entry.first); });
 }
 
 void RedEnvelope::InitRedList(std::optional<core::RedEnvelopeChannel> channel) {
   if (channel) {
-    lists_.erase(*channel);
+    RedPacketList.erase(*channel);
   } else {
-    lists_.clear();
+    RedPacketList.clear();
   }
 }
 
@@ -393,12 +393,12 @@ void RedEnvelope::CheckFixedTimeWelfare() {
       game.ui.OpenWindow(UI_FIXED_TIME_WELFARE, id);
       return;
     }
-    if (announced_.contains(id) || !core.red_envelope.CanGetFixedTimeWelfare(id, now, true)) continue;
+    if (NoticeFTWStatus.contains(id) || !core.red_envelope.CanGetFixedTimeWelfare(id, now, true)) continue;
     game.channel.AddHorn(
         SystemNotice{
             .sMsg = welfare.desc, .nType = 1, .nTime = welfare.notice_times, .nInterval = 30, .tbStartTime = now},
         1);
-    announced_.insert(id);
+    NoticeFTWStatus.insert(id);
   }
 }
 

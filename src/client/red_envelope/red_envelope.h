@@ -81,10 +81,10 @@ class RedEnvelope final : public Group {
   bool IsOwn(const core::RedEnvelopeRecord& record) const;
   void ShowSenderReward(int id);
 
-  std::map<core::RedEnvelopeChannel, EnvelopeList> lists_;
-  std::optional<EnvelopeList> mine_;
-  std::set<core::RedEnvelopeChannel> unGrabbed_;  // arrived while that list wasn't loaded
-  std::set<int> announced_;                       // welfares announced in the marquee
+  std::map<core::RedEnvelopeChannel, EnvelopeList> RedPacketList;
+  std::optional<EnvelopeList> MyRedPacketList;
+  std::set<core::RedEnvelopeChannel> UnGrabRed;  // arrived while that list wasn't loaded
+  std::set<int> NoticeFTWStatus;                 // welfares announced in the marquee
 };
 
 }  // namespace perlan::client

@@ -85,12 +85,12 @@ TEST_F(Envelopes, SendOneInWholeSharesWithAMessageCountedInBytes) {
 
   // Twenty characters fit the box, but not the server's sixty bytes when each takes four.
   Tap("BtnMsg");
-  Type("新年快乐[div]");
-  EXPECT_EQ(TextOf(UI_RED_SEND, "TxtMsg"), "新年快乐[div]");
+  Type("新年快乐[div]笨蛋");
+  EXPECT_EQ(TextOf(UI_RED_SEND, "TxtMsg"), "新年快乐[div]**");
   Tap("BtnMsg");
   Type("😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀");
   EXPECT_EQ(CloseBox(), "输入内容过长，请重新输入");
-  EXPECT_EQ(TextOf(UI_RED_SEND, "TxtMsg"), "新年快乐[div]");
+  EXPECT_EQ(TextOf(UI_RED_SEND, "TxtMsg"), "新年快乐[div]**");
 
   Tap("BtnSend");
   EXPECT_EQ(BoxText(), "确定花费30付费钻石将红包分成9份发送至公频吗？");
@@ -102,9 +102,10 @@ TEST_F(Envelopes, SendOneInWholeSharesWithAMessageCountedInBytes) {
   EXPECT_EQ(base().nEnergy - energy, 10);
   const List sent = Sent("create_red_envelope");
   ASSERT_EQ(sent.size(), 1u);
-  EXPECT_EQ(sent[0]["msg"], Value("新年快乐[div]"));
+  // Masking is for showing: the message goes out as typed.
+  EXPECT_EQ(sent[0]["msg"], Value("新年快乐[div]笨蛋"));
   EXPECT_EQ(sent[0]["number"], Value(9));
-  EXPECT_EQ(host.lobby().Envelopes().back().sMsg, "新年快乐[div]");
+  EXPECT_EQ(host.lobby().Envelopes().back().sMsg, "新年快乐[div]笨蛋");
 }
 
 TEST_F(Envelopes, WithoutAMessageTheWishIsSentAndTooFewPaidDiamondsStopTheSend) {
@@ -153,7 +154,7 @@ TEST_F(Envelopes, AnAcademyEnvelopeWaitsForTheAcademyAndARefusedSendGivesThePric
 TEST_F(Envelopes, GrabOneSeeItsDetailAndTheOwnList) {
   Enter();
   const Number cash = base().nMoney1;
-  Put({.nId = CASH_KIND, .sMsg = "[div color=#FF0000]大家[/div]", .nNumber = 3});
+  Put({.nId = CASH_KIND, .sMsg = "[div color=#FF0000]大家[/div]笨蛋", .nNumber = 3});
   OpenPage(1);
   ASSERT_THAT(Rows("TbvChannelRedList"), ElementsAre(HasSubstr("林小鹿")));
   EXPECT_THAT(At(UI_RED_PACKET, "TbvChannelRedList").Cells(true)[0], HasSubstr("img_red_packets "));
@@ -164,8 +165,8 @@ TEST_F(Envelopes, GrabOneSeeItsDetailAndTheOwnList) {
   const Number got = base().nMoney1 - cash;
   EXPECT_GT(got, 0);
   EXPECT_EQ(CloseBox(), Text("恭喜您成功抢到了", got, "现金!"));
-  // Another player's message is shown as written, never as markup.
-  EXPECT_EQ(TextOf(UI_RED_INFO, "TxtDesc"), "[div color=#FF0000]大家[/div](还剩余2份)");
+  // Another player's message is shown masked (which takes its spaces) and as written, never as markup.
+  EXPECT_EQ(TextOf(UI_RED_INFO, "TxtDesc"), "[divcolor=#FF0000]大家[/div]**(还剩余2份)");
   EXPECT_EQ(TextOf(UI_RED_INFO, "TxtName"), "林小鹿");
   EXPECT_EQ(TextOf(UI_RED_INFO, "TxtLeft"), Text(got, "/5000现金"));
   EXPECT_THAT(At(UI_RED_INFO, "TbvPlayerList").Cells(), ElementsAre(HasSubstr(Text("抢到了", got, "现金"))));

@@ -71,6 +71,14 @@ constexpr ChannelTable CHANNEL_TABLES[] = {
     {core::RED_ENVELOPE_CHANNEL_TYPE_GUILD, "TbvGuildRedList", "TxtGuildNoRed"},
 };
 
+// The default picture, and the mark over it while the portrait downloads.
+struct PortraitLook {
+  const char* fallback;
+  const char* loading;
+};
+constexpr PortraitLook CHANNEL_PORTRAIT{"image/ui/player/base_pic_size_3", "image/ui/common/network_connect_size_3"};
+constexpr PortraitLook OWN_PORTRAIT{"image/ui/player/base_pic_size_1", "image/ui/common/network_connect_size_1"};
+
 bool IsWelfare(const CachedEnvelope& envelope) { return envelope.setting && envelope.setting->IsWelfare(); }
 
 bool CanGrab(const core::RedEnvelopeRecord& record) { return record.bCanGrab && record.nGrab < record.nNumber; }
@@ -263,7 +271,7 @@ class RedPacket final : public Window, public RedPacketApi {
       }
       cell.SetImageObj(OPER_PROFILE, picture);
     } else {
-      DrawPortrait(cell, channelPortraits_, record, "_size_3");
+      DrawPortrait(cell, channelPortraits_, record, CHANNEL_PORTRAIT);
     }
     if (!welfare) DrawRing(cell, sender, rank, 3);
     if (!record.bSystem && !welfare) cell.SetImageObj(TAG_RANK, game.scene.GetRankImg(rank, 2));
@@ -277,7 +285,7 @@ class RedPacket final : public Window, public RedPacketApi {
     const core::RedEnvelopeRecord& record = envelope.record;
     const core::RedEnvelopeSender* sender = Peek(record.tbSender);
     const int rank = sender ? sender->nRank : 1;
-    DrawPortrait(cell, channelPortraits_, record, "_size_3");
+    DrawPortrait(cell, channelPortraits_, record, CHANNEL_PORTRAIT);
     DrawRing(cell, sender, rank, 3);
     cell.SetImageObj(TAG_RANK, game.scene.GetRankImg(rank, 2));
     cell.SetImageObj(TAG_BUBBLE, "image/ui/chat/chat_content_frame_9sprite");
@@ -293,15 +301,13 @@ class RedPacket final : public Window, public RedPacketApi {
 
   // The sender's portrait, as a button; the default picture until it is in.
   void DrawPortrait(const Cell& cell, PortraitLoader& portraits, const core::RedEnvelopeRecord& record,
-                    std::string_view size) const {
+                    const PortraitLook& look) const {
     const core::RedEnvelopeSender* sender = Peek(record.tbSender);
     const std::optional<std::string> picture = sender && sender->sPortrait && !record.sAccount.empty()
                                                    ? portraits.Get(record.sAccount, *sender->sPortrait)
                                                    : std::nullopt;
-    cell.SetBtnObj(OPER_PROFILE, {picture.value_or(Text("image/ui/player/base_pic", size))});
-    if (portraits.State(record.sAccount) == PORTRAIT_DOWNLOADING) {
-      cell.SetImageObj(TAG_PORTRAIT_MARK, Text("image/ui/common/network_connect", size));
-    }
+    cell.SetBtnObj(OPER_PROFILE, {picture.value_or(look.fallback)});
+    if (portraits.State(record.sAccount) == PORTRAIT_DOWNLOADING) cell.SetImageObj(TAG_PORTRAIT_MARK, look.loading);
   }
 
   void DrawRing(const Cell& cell, const core::RedEnvelopeSender* sender, int rank, int size) const {
@@ -330,7 +336,7 @@ class RedPacket final : public Window, public RedPacketApi {
     const core::RedEnvelopeSender* sender = Peek(record.tbSender);
     const int rank = sender ? sender->nRank : 1;
     const bool sent = record.sAccount == account;
-    DrawPortrait(cell, myPortraits_, record, "_size_1");
+    DrawPortrait(cell, myPortraits_, record, OWN_PORTRAIT);
     const std::string name = sender ? game.chat.FilterText(sender->sName) : "";
     cell.SetTextObj(TAG_NAME, game.relation.GetFriendRemark(record.sAccount, name));
     DrawRing(cell, sender, rank, 1);
