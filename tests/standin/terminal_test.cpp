@@ -7,6 +7,7 @@
 #include "client/avatar/dressing.h"
 #include "client/avatar/windows.h"
 #include "client/guide/windows.h"
+#include "client/item/windows.h"
 #include "client/login/windows.h"
 #include "client/runtime/protocol.h"
 #include "client/runtime/timer.h"
@@ -190,6 +191,24 @@ TEST_F(TerminalTest, RewardsAndFiguresAreNamed) {
   EXPECT_THAT(Screen(), HasSubstr("+400现金 <money1_3> (drop/1)"));
   EXPECT_THAT(Screen(), HasSubstr("mystery ×null (drop/2)"));
   EXPECT_THAT(Screen(), HasSubstr(Text("\n  现金 ", core().me.GetBaseAttrib().nMoney1, "\n")));
+}
+
+// A cell or an icon shows the game's name for the costume, the item, the currency or the feature beside its picture.
+TEST_F(TerminalTest, PicturesAreNamedAsTheGameNamesWhatTheyStandFor) {
+  Login(PastGuideSave());
+  Wait({.seconds = 3});
+  OnBoth([](core::Core& side) { side.me.AddItem(6111, 2); });
+  EXPECT_THAT(Screen(), HasSubstr("现金 <money1_size_1>"));
+  Open(UI_ITEM);
+  EXPECT_THAT(Screen(), HasSubstr("有机肥 <item_6111"));
+  ui().CloseWindow(UI_ITEM);
+  Open(UI_AVATAR);
+  EXPECT_THAT(Screen(), HasSubstr("碎花连衣裙 <suit_common_8> 现金 <money1_size_2>"));
+  ui().CloseWindow(UI_AVATAR);
+  Tap("BtnRightMenu");
+  Wait({.seconds = 1});
+  EXPECT_THAT(Screen(), HasSubstr("好友 <icon_relation_btn> (BtnVertical1)"));
+  EXPECT_THAT(Screen(), HasSubstr("学院 <icon_gonghui_btn> (BtnVertical5)"));
 }
 
 TEST_F(TerminalTest, AWrongCommandChangesNothing) {

@@ -115,14 +115,16 @@ std::optional<std::string> PictureName(const host::CellObject& object) {
   return std::nullopt;
 }
 
-// What a cell shows, in the order of its tags: its texts, and its pictures as "<name>"; a picture repeated side by side
-// is counted, "<star×3>". Its buttons are offered apart.
-std::string CellLabel(const CellObjects& objects) {
+// What a cell shows, in the order of its tags: its texts, and its pictures as "<name>" after the game's words for them;
+// a picture repeated side by side is counted, "<star×3>". Its buttons are offered apart.
+std::string CellLabel(const CellObjects& objects, const std::function<std::string(std::string_view)>& pictureWords) {
   std::vector<std::string> pieces;
   std::string picture;
   int repeats = 0;
   const auto endPicture = [&] {
-    if (repeats > 0) pieces.push_back(Text("<", picture, repeats > 1 ? Text("×", repeats) : "", ">"));
+    if (repeats == 0) return;
+    const std::string words = pictureWords ? pictureWords(picture) : "";
+    pieces.push_back(Text(words, words.empty() ? "" : " ", "<", picture, repeats > 1 ? Text("×", repeats) : "", ">"));
     repeats = 0;
   };
   for (const CellEntry* entry : ByTag(objects)) {
@@ -208,14 +210,15 @@ class CellList : public Control, public Interface {
  private:
   void ShowCell(Sheet& sheet, int cell) {
     const std::string name = Text(layout_.name, "/", cell);
-    std::string line =
-        sheet.Offer(name, CellLabel(cells_[cell]), IsEnabled(), [this, cell] { Report(messages_.touched, cell); });
+    std::string line = sheet.Offer(name, CellLabel(cells_[cell], frame_.toolkit.pictureWords), IsEnabled(),
+                                   [this, cell] { Report(messages_.touched, cell); });
     for (const CellEntry* entry : ByTag(cells_[cell])) {
       const auto& [tag, object] = *entry;
       const auto* button = std::get_if<host::CellButton>(object.get());
       if (!button) continue;
       const host::WidgetEvent touch{.message = messages_.buttonTouched, .id = cell, .tag = tag};
-      const std::string label(button->label.empty() ? ImageName(button->images.normal) : button->label);
+      const std::string label =
+          button->label.empty() ? Pictured(ImageName(button->images.normal), true) : button->label;
       line += Text("   ", sheet.Offer(Text(name, "/", tag), label, IsEnabled(), [this, touch] { Report(touch); }));
     }
     sheet.Line(line);

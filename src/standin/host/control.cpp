@@ -219,8 +219,14 @@ bool Control::InView() const {
 
 bool Control::IsEnabled() const { return enabled_ && (!Parent() || Parent()->IsEnabled()); }
 
+std::string Control::Pictured(std::string_view picture, bool bare) const {
+  const std::string words = frame_.toolkit.pictureWords ? frame_.toolkit.pictureWords(picture) : "";
+  if (words.empty()) return bare ? std::string(picture) : Text("<", picture, ">");
+  return Text(words, " <", picture, ">");
+}
+
 std::string Control::Called() const {
-  const std::string label = layout_.label.empty() ? std::string(ImageName(Images().normal)) : layout_.label;
+  const std::string label = layout_.label.empty() ? Pictured(ImageName(Images().normal), true) : layout_.label;
   return label.empty() ? name() : Text(label, " (", name(), ")");
 }
 

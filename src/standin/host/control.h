@@ -29,6 +29,8 @@ struct Toolkit {
   bool raised = false;    // the scene's rewards lie above the windows
   std::vector<std::string> snapshots = {};
   int loads = 0;
+  // The game's words for a picture, by its name; empty when it names nothing.
+  std::function<std::string(std::string_view)> pictureWords = {};
 };
 
 // Shared, because a report may unload the window whose control is still at work.
@@ -106,6 +108,9 @@ class Control : public host::Widget {
   const std::vector<std::string>& marks() const { return layout_.marks; }
   // "菜单 (BtnRightMenu)": its label, or else the picture that it shows, and its name.
   std::string Called() const;
+  // A picture by its name: "现金 <money1_size_1>" after the game's words for it, else "<money1_size_1>", or the bare
+  // name when it is `bare`.
+  std::string Pictured(std::string_view picture, bool bare = false) const;
   // Where it lies on the screen, by its centre.
   host::Rect Area() const { return {layout_.position.x, layout_.position.y, layout_.size.width, layout_.size.height}; }
   // Of the guide's cover, the part of the screen that takes touches.

@@ -93,7 +93,7 @@ class ImageControl final : public Control, public host::ImageWidget {
       sheet.Piece(sheet.Offer(layout_.name, label, true, touch));
       if (cut && page.cut->number == 0 && !page.choices.empty()) page.cut->number = page.choices.back().number;
     } else if (!image_.empty() || !layout_.label.empty()) {
-      sheet.Piece(Text("<", image_.empty() ? layout_.label : ImageName(image_), ">"));
+      sheet.Piece(image_.empty() ? Text("<", layout_.label, ">") : Pictured(ImageName(image_)));
     }
   }
 
@@ -123,7 +123,7 @@ class ButtonControl : public Control, public host::ButtonWidget {
   void Press() override { Report(host::HOST_MSG_BTN_CLICK); }
 
   void Show(Sheet& sheet) override {
-    const std::string label = Text(Content(), layout_.label.empty() ? ImageName(images_.normal) : "");
+    const std::string label = Text(Content(), layout_.label.empty() ? Pictured(ImageName(images_.normal), true) : "");
     sheet.Piece(sheet.Offer(layout_.name, label, IsEnabled(), [this] { Press(); }));
   }
 

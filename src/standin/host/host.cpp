@@ -80,6 +80,12 @@ void Host::Connect() {
       return "";
     }
   };
+  windows.SetPictureWords([this](std::string_view picture) -> std::string {
+    // The rule core reads its settings when the client starts up.
+    if (!IsRunning() || !game_->client.IsStarted()) return "";
+    if (!pictureWords_) pictureWords_ = std::make_unique<PictureWords>(*game_);
+    return pictureWords_->Of(picture);
+  });
   AddAnswers({server, web, config, channel});
 }
 
@@ -161,6 +167,7 @@ void Host::Kill() {
   app.wish = App::Wish::Run;
   world.client = nullptr;
   link.Disconnect();
+  pictureWords_.reset();
   game_.reset();
   windows.Clear();
   scenes.Reset(false);

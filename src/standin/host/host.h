@@ -13,6 +13,7 @@
 #include "standin/host/device.h"
 #include "standin/host/network.h"
 #include "standin/host/phone.h"
+#include "standin/host/picture_words.h"
 #include "standin/host/scenes.h"
 #include "standin/host/windows.h"
 #include "standin/rules/sample_data.h"
@@ -131,7 +132,8 @@ class Host {
   const std::filesystem::path data_;
   const std::string platform_;
   std::unique_ptr<client::Game> game_;
-  TextMap<int> auditedRefusals_;  // by action and data
+  std::unique_ptr<PictureWords> pictureWords_;  // of the running game, once asked for
+  TextMap<int> auditedRefusals_;                // by action and data
 };
 
 }  // namespace perlan::standin

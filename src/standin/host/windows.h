@@ -37,6 +37,7 @@ class Windows final : public host::Windows, public View {
   // For a restart.
   void Clear();
   void SetResolution(host::Size pixels) { toolkit_.resolution = pixels; }
+  void SetPictureWords(std::function<std::string(std::string_view)> words) { toolkit_.pictureWords = std::move(words); }
 
   // Bottom first.
   std::vector<std::string> OpenWindows() const;
