@@ -136,6 +136,21 @@ TEST_F(NewsAnchor, NewsWaitForTheirScene) {
   EXPECT_TRUE(core().me.GetNews().empty());
 }
 
+TEST_F(NewsAnchor, AnAdviserNewsNamesTheStarAndTheAcademyAndGivesNothing) {
+  Enter(R"([{"type": 12, "now_belong": "星光", "adviser_type": 2}])");
+  Air();
+  EXPECT_EQ(Shown("TxtTitle"), "娱乐播报");
+  EXPECT_THAT(Shown("TxtDialog"), HasSubstr("星光的明星顾问，星光风头正劲！"));
+  EXPECT_THAT(Shown("TxtDialog"), Not(HasSubstr("#")));
+  EXPECT_TRUE(Visible("ImgRank"));
+  EXPECT_EQ(At(UI_NEWS, "BtnOk").Content(), "确定");
+  const Number fame = base().nFame;
+  Tap("BtnOk");
+  Sync();
+  EXPECT_EQ(base().nFame, fame);
+  EXPECT_TRUE(core().me.GetNews().empty());
+}
+
 TEST_F(NewsAnchor, TheAcademyNewsAirsFirstAndIsAskedForOnceADay) {
   server.On(core::action::QUERY_GUILD_IN_NEWS,
             [this] { server.Send(core::message::QUERY_GUILD_IN_NEWS, std::optional<std::string>("星光学院")); });

@@ -250,10 +250,24 @@ TEST_F(Envelopes, AnAcademyWelfareComesFromTheAcademyAndOffersNoSending) {
   Enter();
   OpenPage(1);
   ui().CloseOtherWindow();
-  Receive(core::message::QUERY_RED_ENVELOPE,
-          {.type = core::RED_ENVELOPE_CHANNEL_TYPE_GUILD,
-           .list = std::vector<core::RedEnvelopeRecord>{
-               {.sRedEnvelopeNo = "W1", .sAccount = ACCOUNT, .nId = 11, .sGuildId = "g1", .nNumber = 10}}});
+  const auto answer = [this] {
+    Receive(core::message::QUERY_RED_ENVELOPE,
+            {.type = core::RED_ENVELOPE_CHANNEL_TYPE_GUILD,
+             .list = std::vector<core::RedEnvelopeRecord>{
+                 {.sRedEnvelopeNo = "W1", .sAccount = ACCOUNT, .nId = 11, .sGuildId = "g1", .nNumber = 10}}});
+  };
+  answer();
+  ASSERT_TRUE(game().red_envelope.GetRedInfo("W1"));
+  // The player is in no academy: a grab is refused at once, the academy's list goes and the centre closes.
+  Open(UI_RED_PACKET, 1);
+  EXPECT_EQ(game().red_envelope.GrabRedEnvelope("W1"), std::nullopt);
+  EXPECT_EQ(CloseBox(), "你不在红包所属学院，无法抢此红包！");
+  EXPECT_FALSE(IsOpen(UI_RED_PACKET));
+  EXPECT_EQ(game().red_envelope.GetRedInfo("W1"), nullptr);
+  EXPECT_TRUE(Sent("grab_red_envelope").empty());
+
+  // Only looking is allowed, and a fully grabbed one whose grabs are known opens without asking.
+  answer();
   const EnvelopePtr welfare = game().red_envelope.GetRedInfo("W1");
   ASSERT_TRUE(welfare);
   welfare->record.tbGrab = {{{.sName = "我"}, ACCOUNT, {.money2 = 5}, START_TIME}};
