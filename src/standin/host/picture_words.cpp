@@ -23,12 +23,13 @@ struct CurrencyPicture {
   core::DropType type;
 };
 
-constexpr std::array<CurrencyPicture, 5> CURRENCIES{{
+constexpr std::array<CurrencyPicture, 6> CURRENCIES{{
     {"money1", core::PLAYER_DROP_MONEY1},
     {"money2", core::PLAYER_DROP_MONEY2},
     {"energy", core::PLAYER_DROP_ENERGY},
     {"exp", core::PLAYER_DROP_EXP},
     {"fame", core::PLAYER_DROP_FAME},
+    {"favor", core::PLAYER_DROP_FAVOR},
 }};
 
 // No settings name the features of the menu: their icons carry the name in the picture.
