@@ -113,6 +113,58 @@ TEST_F(RewardPages, ACollectionOffersOnlyTheFirstRewardNotYetHeldAndLocksTheRest
   EXPECT_EQ(CloseBox(), "您收集的材料不足！");
 }
 
+// Drinks on the first day, a ticket on the second and a dress on the third, one a day.
+TEST_F(RewardPages, ALoginEventOffersOneRewardADayInTheOrderOfItsDays) {
+  Enter();
+  const core::EventSetting& event = Event("login_event");
+  ProgressPage page{.nType = "login_event", .tbSetting = event, .bHidePagger = true};
+  for (const core::LoginEventReward& reward : event.Terms<core::LoginEventTerms>().reward) {
+    page.tbReward.push_back({.goods = reward.goods, .item_count = reward.item_count, .order = reward.order});
+  }
+  Activity& activity = game().activity;
+  page.fnCallback = [&activity, type = TypeOf("login_event")](const ProgressReward& row) {
+    activity.EventAction(type, 1, Record{{"order", row.order}});
+  };
+  const auto entry = Entry("login_event", {CoverPage{}, page});
+  OpenPage(UI_EVENTVIEW6, entry, 2);
+  EXPECT_FALSE(At(UI_EVENTVIEW6, "Image_88").IsVisible());
+  std::vector<std::string> cards = CellsOf(UI_EVENTVIEW6, "GrdDetail");
+  ASSERT_THAT(cards, SizeIs(3));
+  EXPECT_THAT(cards[0], AllOf(HasSubstr("能量饮料×2"), HasSubstr("第一天登陆领取"), HasSubstr("cyan_9sprite 领取")));
+  EXPECT_THAT(cards[1],
+              AllOf(HasSubstr("第二天登陆领取"), HasSubstr("gray_lock_9sprite 未解锁"), HasSubstr("未到指定天数")));
+
+  Tap("GrdDetail/0/8");
+  EXPECT_EQ(core().me.GetItemCount(301), 2);
+  cards = CellsOf(UI_EVENTVIEW6, "GrdDetail");
+  EXPECT_THAT(cards[0], HasSubstr("已获得"));
+  EXPECT_THAT(cards[1], HasSubstr("未到指定天数")) << "one reward a day";
+
+  Wait({.days = 1});
+  ui().CloseWindow(UI_EVENTVIEW6);
+  OpenPage(UI_EVENTVIEW6, entry, 2);
+  EXPECT_THAT(CellsOf(UI_EVENTVIEW6, "GrdDetail")[1], HasSubstr("cyan_9sprite 领取"));
+}
+
+// Sixty paid diamonds on each of the first two days and three hundred on the third.
+TEST_F(RewardPages, AConsecutiveRechargeListsItsDaysAndSendsAShortDayToTheMall) {
+  Enter();
+  Activity& activity = game().activity;
+  const ClaimListPage page{.nType = "series_recharge", .nId = 1, .fnCallback = [&activity, this](const ClaimRow& row) {
+                             const auto& day = std::get<core::SeriesRechargeSetting>(row);
+                             return activity.EventAction(TypeOf("series_recharge"), 1, Encode(day));
+                           }};
+  OpenPage(UI_EVENTVIEW19, Entry("series_recharge", {BannerPage{}, TextPage{}, page}), 3);
+  const std::vector<std::string> rows = CellsOf(UI_EVENTVIEW19, "GrdContent");
+  ASSERT_THAT(rows, SizeIs(3));
+  EXPECT_THAT(rows[0], AllOf(HasSubstr("累计第1天充值60钻石可获得（0/60）"), HasSubstr("btn_size_4_9sprite 充值")));
+  EXPECT_THAT(rows[2], AllOf(HasSubstr("（0/300）"), HasSubstr("btn_size_4_disable_9sprite 未开启")));
+  Tap("GrdContent/2/19");
+  EXPECT_FALSE(IsOpen(UI_IBSHOP)) << "a later day does nothing";
+  Tap("GrdContent/0/19");
+  EXPECT_TRUE(IsOpen(UI_IBSHOP));
+}
+
 TEST_F(RewardPages, AMonthlyCardNotBoughtLeadsToTheMall) {
   Enter();
   Replace(host, UI_EVENTPAGER);
