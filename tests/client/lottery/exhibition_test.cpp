@@ -39,6 +39,7 @@ TEST_F(Exhibition, PagesOfTenLimitedFirstAndTabsStartOnTheirFirstPage) {
   EXPECT_TRUE(At(UI_LOTTERY_EXHIBITION, "BtnLeft").IsVisible());
   EXPECT_FALSE(At(UI_LOTTERY_EXHIBITION, "BtnRight").IsVisible());
   EXPECT_THAT(CellsOf("GrdCostume"), SizeIs(1));
+  EXPECT_EQ(At(UI_LOTTERY_EXHIBITION, "GrdCostume").GridSize(), std::pair(2, 5)) << "the rest of the page stays empty";
 
   Tap("BtnSpecial");
   EXPECT_EQ(TextOf(UI_LOTTERY_EXHIBITION, "TxtPage"), "1/1");

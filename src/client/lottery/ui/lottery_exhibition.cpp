@@ -101,9 +101,10 @@ class LotteryExhibition final : public Window {
     if (page_ < 0 || page_ >= Count(TABS)) return;
     const std::vector<core::Goods>* list = ListOf(page_);
     const auto grid = Bind<Grid>(TABS[page_].grid);
-    if (!list) return grid.Fill(0, COLUMNS, {});
-    grid.Fill(pager_.shown(), COLUMNS,
-              [this, list](const Cell& cell, int index) { Draw(cell, (*list)[pager_.first() + index]); });
+    // Two rows of five, whose cells past the end of the list stay empty.
+    grid.Fill(PER_PAGE, COLUMNS, [this, list](const Cell& cell, int index) {
+      if (list && index < pager_.shown()) Draw(cell, (*list)[pager_.first() + index]);
+    });
   }
 
   void Draw(const Cell& cell, core::Goods goods) const {
