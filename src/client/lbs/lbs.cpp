@@ -62,12 +62,11 @@ void Lbs::Init() {
 void Lbs::OnEnterGame() {
   DropTracked();
   wearing_.clear();
-  nearby_ = {};
-  nearbyFresh_ = false;
+  InitNextSearchInfo();
   photoNum_ = 0;
   if (LocationAllowed()) game.host.phone.StartLocation();
   game.client.UnregisterRefresh(locationRefresh_);
-  locationRefresh_ = game.client.RegisterRefresh([this] { PostLocation(); });
+  locationRefresh_ = game.client.RegisterRefresh([this] { OnLocationRefresh(); });
 }
 
 void Lbs::OnLeaveGame() {
@@ -187,25 +186,27 @@ bool Lbs::SearchByAccount(const std::string& number) {
 
 bool Lbs::StartAroundSearch(const Record& filter) {
   if (!game.client.PostSync(core::action::START_SEARCH, filter, Send::Now)) return false;
+  InitNextSearchInfo();
+  return true;
+}
+
+void Lbs::InitNextSearchInfo() {
   nearby_ = {};
   nearbyFresh_ = false;
-  return true;
 }
 
 bool Lbs::NextAroundSearch() { return bool(game.client.PostSync(core::action::NEXT_SEARCH, Send::Now)); }
 
 bool Lbs::EndAroundSearch() {
   if (!game.client.PostSync(core::action::END_SEARCH, Send::Now)) return false;
-  nearby_ = {};
-  nearbyFresh_ = false;
+  InitNextSearchInfo();
   return true;
 }
 
 bool Lbs::RefreshAroundSearch(const Record& filter) {
   if (!game.client.PostSync(core::action::END_SEARCH)) return false;
   if (!game.client.PostSync(core::action::START_SEARCH, filter)) return false;
-  nearby_ = {};
-  nearbyFresh_ = false;
+  InitNextSearchInfo();
   return NextAroundSearch();
 }
 
@@ -369,6 +370,8 @@ const std::vector<core::UploadCertificate>* Lbs::GetAlbumUp() const {
   return albumUp_ && albumUp_->answer ? &*albumUp_->answer : nullptr;
 }
 
+bool Lbs::IsGettingAlbumUp() const { return albumUp_ && albumUp_->nTimer; }
+
 std::optional<int> Lbs::GetAlbumDelete() const { return albumDelete_ ? albumDelete_->answer : std::nullopt; }
 
 const core::PlayerProfile* Lbs::GetAccountProfile() {
@@ -421,7 +424,7 @@ void Lbs::ResetLocation() {
 }
 
 // Positioning stops once a position was taken, to save power; a refused one waits for the next update.
-void Lbs::PostLocation() {
+void Lbs::OnLocationRefresh() {
   if (!LocationAllowed()) return;
   const std::optional<host::DevicePosition> position = game.host.phone.GetLocation();
   if (!position || !position->updated) return;

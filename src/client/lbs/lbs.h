@@ -66,6 +66,8 @@ class Lbs final : public Group {
   const std::vector<core::AlbumPhoto>* GetAlbumDown() const;
   const std::vector<core::AlbumPhoto>* GetViewPhoto() const;
   const std::vector<core::UploadCertificate>* GetAlbumUp() const;
+  // The certificates are still awaited: false once they came, failed or timed out.
+  bool IsGettingAlbumUp() const;
   // The answer's status; KV_HTTP_OK is success.
   std::optional<int> GetAlbumDelete() const;
   // In the starter edition with the outfit drawn for the player asked for.
@@ -103,7 +105,8 @@ class Lbs final : public Group {
   TrackedRequest<Args, Answer>* Answered(Tracked<Args, Answer>& record, bool final);
   void ShowNetworkError(int status) const;
   void DropTracked();
-  void PostLocation();
+  void OnLocationRefresh();
+  void InitNextSearchInfo();
   bool LocationAllowed() const;
 
   void OnDownloadPhoto(const core::KvAnswer<std::vector<core::AlbumPhoto>>& answer);

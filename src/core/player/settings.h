@@ -47,6 +47,8 @@ struct PhotoFrameSetting {
   std::string name;
   Number cost_money3 = 0;
   std::string picture;
+  bool marry_get = false;  // only a wedding gives it
+  bool event = false;      // only events give it
 
   // What buying it brings.
   Number Fame() const { return cost_money3 * 10; }
@@ -56,6 +58,8 @@ struct PhotoFrameSetting {
     io.Optional("name", name);
     io.Optional("cost_money3", cost_money3);
     io.Required("picture", picture);
+    io.Flag("marry_get", marry_get);
+    io.Flag("event", event);
   }
 };
 

@@ -68,6 +68,11 @@ void Phone::Clear() {
   locating = false;
 }
 
+void Phone::MoveTo(Number longitude, Number latitude) {
+  position = {.longitude = longitude, .latitude = latitude};
+  positionIsNew_ = true;
+}
+
 bool Phone::AsyncUploadPhoto(std::string_view url, std::string_view filePart, const Record& fields) {
   uploads.push_back({std::string(url), std::string(filePart), fields});
   world_.scheduler.After(0, Pace::Answer, [this] { uploaded_ = uploadStatus; });

@@ -66,6 +66,8 @@ class Phone final : public host::Phone, public View {
   bool Type(std::string_view text);
   // For a restart.
   void Clear();
+  // The phone is carried elsewhere: the next position it reports is new.
+  void MoveTo(Number longitude, Number latitude);
 
   bool locationEnabled = true;
   bool locating = false;

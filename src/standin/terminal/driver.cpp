@@ -53,6 +53,9 @@ const Choice* FindChoice(const Page& page, std::string_view target) {
 const std::string_view Driver::HELP = R"(  3              touch the thing with that number
   tap NAME       touch a control, cell or scene object by its name or label: tap BtnOk, tap GrdList/2, tap 确定
   type TEXT      fill the input box or the date picker
+  location on    turn the phone's location service on or off: location off; or carry the phone to a place
+                 given in radians, longitude and latitude: location 2.12 0.545
+  upload ok      how the picture service takes the next photo uploads: ok, refused or failed
   wait TIME      let time pass: wait 90s, wait 5m, wait 3h, wait 2d
   pause [TIME]   send the app to the background, and bring it back
   drop           break the link to the game server
@@ -83,6 +86,8 @@ Driver::Complaint Driver::Run(std::string_view line) {
   if (verb == "wait") return Wait(rest);
   if (verb == "pause") return Pause(rest);
   if (verb == "lag") return Lag(rest);
+  if (verb == "location") return Location(rest);
+  if (verb == "upload") return Upload(rest);
   if (verb == "expect") return Expect(rest);
   if (line == "drop") return Drop();
   if (line == "restart") return Restart();
@@ -139,6 +144,28 @@ Driver::Complaint Driver::Lag(std::string_view duration) {
   if (!seconds) return std::string(DURATION_HINT);
   host_.link.lag = *seconds;
   return Settled();
+}
+
+Driver::Complaint Driver::Location(std::string_view setting) {
+  if (setting == "on" || setting == "off") {
+    host_.phone.locationEnabled = setting == "on";
+    return Settled();
+  }
+  const std::vector<std::string_view> numbers = Split(setting, ' ');
+  const std::optional<Number> longitude = numbers.size() == 2 ? ToNumber(numbers[0]) : std::nullopt;
+  const std::optional<Number> latitude = numbers.size() == 2 ? ToNumber(numbers[1]) : std::nullopt;
+  if (!longitude || !latitude) return "give on, off, or a longitude and a latitude in radians: location 2.12 0.545";
+  host_.phone.MoveTo(*longitude, *latitude);
+  return Settled();
+}
+
+Driver::Complaint Driver::Upload(std::string_view outcome) {
+  const std::map<std::string_view, int> statuses{
+      {"ok", host::KV_HTTP_OK}, {"refused", host::KV_HTTP_INVALID}, {"failed", host::KV_HTTP_NOT_FOUND}};
+  const int* status = Find(statuses, outcome);
+  if (!status) return "give ok, refused or failed";
+  host_.phone.uploadStatus = *status;
+  return std::nullopt;
 }
 
 Driver::Complaint Driver::Drop() {

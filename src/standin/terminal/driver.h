@@ -38,6 +38,8 @@ class Driver {
   Complaint Wait(std::string_view duration);
   Complaint Pause(std::string_view duration);
   Complaint Lag(std::string_view duration);
+  Complaint Location(std::string_view setting);
+  Complaint Upload(std::string_view outcome);
   Complaint Drop();
   Complaint Restart();
   Complaint Expect(std::string_view text);

@@ -162,3 +162,89 @@ TEST_F(PlayerCard, AnAnswerAfterTenSecondsIsIgnored) {
 
 }  // namespace
 }  // namespace perlan::client
+
+namespace perlan::client {
+namespace {
+
+class LbsRequests : public Journey {
+ protected:
+  void Enter() {
+    Login(PastGuideSave());
+    Wait({.seconds = 2});
+  }
+  Lbs& lbs() { return game().lbs; }
+};
+
+// The server's busy answer asks again, with what was asked first.
+TEST_F(LbsRequests, ABusyServerIsAskedAgain) {
+  Enter();
+  int asked = 0;
+  server.On(core::action::DOWNLOAD_PHOTO, [&](const core::AlbumRange& range) {
+    EXPECT_EQ(range, (core::AlbumRange{0, 3}));
+    server.Send(core::message::DOWNLOAD_PHOTO, ++asked < 3 ? core::KV_HTTP_CONTINUE : core::KV_HTTP_NOT_FOUND);
+  });
+  ASSERT_TRUE(lbs().DownloadPhoto(0, 3));
+  Settle();
+  EXPECT_EQ(asked, 3);
+  ASSERT_NE(lbs().GetAlbumDown(), nullptr);
+  EXPECT_TRUE(lbs().GetAlbumDown()->empty()) << "not found is an empty album";
+  EXPECT_EQ(lbs().GetPhotoNum(), 0);
+}
+
+TEST_F(LbsRequests, AnErrorShowsItsNumberAndStoresNothing) {
+  Enter();
+  server.On(core::action::QUERY_PROFILE, [&] { server.Send(core::message::QUERY_PROFILE, 500); });
+  ASSERT_TRUE(lbs().QueryProfile());
+  Settle();
+  EXPECT_EQ(CloseBox(), "网络错误，请稍后重试。错误码：500");
+  EXPECT_EQ(lbs().GetQueryProfile(), nullptr);
+}
+
+TEST_F(LbsRequests, APortraitQueryWithoutDataIsNoPortrait) {
+  Enter();
+  server.On(core::action::QUERY_PORTRAIT,
+            [&](const std::string&) { server.Send(core::message::QUERY_PORTRAIT, std::nullopt); });
+  ASSERT_TRUE(lbs().QueryPortrait("20000001"));
+  EXPECT_TRUE(lbs().IsGettingQueryPortrait());
+  Settle();
+  EXPECT_EQ(lbs().GetQueryPortrait(), "");
+  EXPECT_FALSE(lbs().IsGettingQueryPortrait());
+}
+
+TEST_F(LbsRequests, APageWithoutTheEndMarkLeavesTheSearchOpen) {
+  Enter();
+  server.On(core::action::NEXT_SEARCH, [&] {
+    server.Send(core::message::NEXT_SEARCH,
+                std::vector<core::PlayerSearchEntry>{{.account = "20000001"}, {.account = "20000002"}});
+  });
+  ASSERT_TRUE(lbs().StartAroundSearch());
+  ASSERT_TRUE(lbs().NextAroundSearch());
+  Settle();
+  EXPECT_EQ(lbs().GetNextAroundSearch().tbResult.size(), 2u);
+  EXPECT_FALSE(lbs().GetNextAroundSearch().bEnd);
+  EXPECT_TRUE(lbs().GetNearByFreshStatus());
+}
+
+TEST_F(LbsRequests, APositionIsPostedOnceInItsIntervalAndNotAtAllWhenDisabled) {
+  Enter();
+  EXPECT_EQ(Sent("post_location").size(), 1u);
+  EXPECT_FALSE(host.phone.locating);
+  // Resumed soon after: the rule refuses a second position, and positioning stays on.
+  Do("pause 1m");
+  Do("location 2.2 0.5");
+  EXPECT_EQ(Sent("post_location").size(), 1u);
+  EXPECT_TRUE(host.phone.locating);
+  Wait({.minutes = 11});
+  Do("location 2.3 0.5");
+  EXPECT_EQ(Sent("post_location").size(), 2u);
+  EXPECT_EQ(base().tbLocation, (core::GeoLocation{2.3, 0.5}));
+  EXPECT_FALSE(host.phone.locating);
+
+  Login(PastGuideSave(R"({"config": {"disable_location": true}})"));
+  EXPECT_FALSE(host.phone.locating);
+  Do("pause 1m");
+  EXPECT_FALSE(host.phone.locating);
+}
+
+}  // namespace
+}  // namespace perlan::client

@@ -13,10 +13,16 @@ class Label;
 
 void RegisterLbs(Ui& ui);
 void RegisterLbsDetailInfo(Ui& ui);
+void RegisterPersonalInfo(Ui& ui);
+void RegisterModifyInfo(Ui& ui);
+void RegisterPhotoView(Ui& ui);
 
 inline void RegisterLbsScreens(Ui& ui) {
   RegisterLbs(ui);
   RegisterLbsDetailInfo(ui);
+  RegisterPersonalInfo(ui);
+  RegisterModifyInfo(ui);
+  RegisterPhotoView(ui);
 }
 
 // Profile texts show a known value in one colour and a missing one in another.

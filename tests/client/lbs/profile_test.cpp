@@ -1,0 +1,293 @@
+// The own profile: its texts and their editing, the portrait from the camera, the album in the photo viewer, the
+// album's extension and the photo frames.
+#include "client/lbs/lbs.h"
+#include "client/lbs/windows.h"
+#include "client/main_screen/windows.h"
+#include "core/me/me.h"
+#include "core/player/profile_protocol.h"
+#include "standin/server/addresses.h"
+#include "standin/server/lobby.h"
+#include "support/client/journey.h"
+
+namespace perlan::client {
+namespace {
+
+class OwnProfile : public Journey {
+ protected:
+  void Enter(std::string_view changes = "{}") {
+    Login(PastGuideSave(changes));
+    Wait({.seconds = 2});
+  }
+
+  void GiveAlbum(int photos, int portrait = 0) {
+    host.lobby().ChangeSocial(ACCOUNT, [&](standin::SocialRecord& record) {
+      record.album.clear();
+      for (int photo = 1; photo <= photos; ++photo) {
+        record.album.push_back({.url = Photo(photo), .portrait = photo == portrait, .audit = true});
+      }
+    });
+  }
+
+  static std::string Photo(int photo) { return Text(standin::PICTURES_URL, "album/own-", photo, "-?.jpg"); }
+
+  std::vector<std::string> Album() {
+    std::vector<std::string> urls;
+    for (const core::AlbumPhoto& photo : host.lobby().ReadSocial(ACCOUNT).album) urls.push_back(photo.url);
+    return urls;
+  }
+
+  void Edit() {
+    Open(UI_PERSONALINFO);
+    Tap("BtnModifyInfo");
+    ASSERT_TRUE(IsOpen(UI_MODIFYINFO));
+  }
+};
+
+TEST_F(OwnProfile, EveryFieldIsEditedAndSavedTogether) {
+  Enter();
+  Open(UI_PERSONALINFO);
+  EXPECT_EQ(TextOf(UI_PERSONALINFO, "TxtAccountInfo"), ACCOUNT);
+  EXPECT_EQ(TextOf(UI_PERSONALINFO, "TxtAddressInfo"), "未填写");
+  EXPECT_EQ(TextOf(UI_PERSONALINFO, "TxtAgeInfo"), "未知");
+  EXPECT_TRUE(At(UI_PERSONALINFO, "ImgTipBg").IsVisible()) << "no portrait yet";
+  Tap("BtnModifyInfo");
+  Tap("BtnAddress");
+  Type("上海浦东新区张江镇");
+  EXPECT_EQ(TextOf(UI_MODIFYINFO, "TxtAddressEdit"), "上海浦东新区张") << "seven characters at most";
+  Tap("BtnSignature");
+  Type("天天向上");
+  Tap("BtnBirthday");
+  Type("1995-3-8");
+  EXPECT_EQ(TextOf(UI_MODIFYINFO, "TxtBirthdayEdit"), "1995.3.8");
+  Tap("BtnSave");
+  EXPECT_EQ(CloseBox(), "修改资料成功");
+  EXPECT_FALSE(IsOpen(UI_MODIFYINFO));
+  EXPECT_EQ(Sent("update_profile").back(),
+            Json(R"({"address": "上海浦东新区张", "birthday": [1995, 3, 8], "signature": "天天向上"})"));
+
+  // The profile is asked for again and shows what the server keeps.
+  EXPECT_EQ(TextOf(UI_PERSONALINFO, "TxtAddressInfo"), "上海浦东新区张");
+  EXPECT_EQ(TextOf(UI_PERSONALINFO, "TxtBirthdayInfo"), "1995.3.8");
+  EXPECT_EQ(TextOf(UI_PERSONALINFO, "TxtAstroInfo"), "双鱼座");
+  EXPECT_EQ(TextOf(UI_PERSONALINFO, "TxtAgeInfo"), "30");
+  EXPECT_EQ(host.lobby().ReadSocial(ACCOUNT).signature, "天天向上");
+
+  Tap("BtnSystemSetting");
+  EXPECT_TRUE(IsOpen(UI_SYSTEMSETTING));
+}
+
+// The texts arrive masked: one that was not edited must not overwrite what the server keeps.
+TEST_F(OwnProfile, OnlyTheEditedFieldsGoBack) {
+  files.AppendTo("/client/msg/chatfilter.csv", "坏词\n");
+  host.lobby().ChangeSocial(ACCOUNT, [](standin::SocialRecord& record) { record.signature = "坏词真多"; });
+  Enter();
+  Edit();
+  EXPECT_EQ(TextOf(UI_MODIFYINFO, "TxtSignatureEdit"), "**真多");
+  Tap("BtnAddress");
+  Type("坏词路");
+  EXPECT_EQ(TextOf(UI_MODIFYINFO, "TxtAddressEdit"), "**路") << "shown masked, sent as typed";
+  Tap("BtnSave");
+  CloseBox();
+  EXPECT_EQ(Sent("update_profile").back(), Json(R"({"address": "坏词路"})"));
+  EXPECT_EQ(host.lobby().ReadSocial(ACCOUNT).signature, "坏词真多");
+}
+
+TEST_F(OwnProfile, AnUnchangedProfileClosesAtOnceAndAChangeAsksFirst) {
+  host.lobby().ChangeSocial(ACCOUNT, [](standin::SocialRecord& record) {
+    record.birthday = core::Birthday{1995, 3, 8};
+  });
+  Enter();
+  Edit();
+  // Picking the same date again is no change.
+  Tap("BtnBirthday");
+  Type("1995-3-8");
+  Tap("BtnClose");
+  EXPECT_FALSE(IsOpen(UI_MODIFYINFO));
+  EXPECT_TRUE(Sent("update_profile").empty());
+
+  Tap("BtnModifyInfo");
+  Tap("BtnSignature");
+  Type("新签名");
+  Tap("BtnClose");
+  EXPECT_EQ(BoxText(), "您已经对个人资料进行了修改，是否保存？");
+  Tap("取消");
+  EXPECT_EQ(TextOf(UI_MODIFYINFO, "TxtSignatureEdit"), "新签名");
+  Tap("BtnClose");
+  Tap("否");
+  EXPECT_FALSE(IsOpen(UI_MODIFYINFO));
+  EXPECT_TRUE(Sent("update_profile").empty());
+}
+
+TEST_F(OwnProfile, ARefusedSaveSaysSo) {
+  Enter();
+  server.On(core::action::UPDATE_PROFILE, [](const core::ProfileEdit&) {});
+  Edit();
+  Tap("BtnSignature");
+  Type("第一次");
+  Tap("BtnSave");
+  EXPECT_EQ(CloseBox(), "修改资料成功");
+  // The first save is still unanswered, so the second is refused and nothing goes out.
+  Tap("BtnModifyInfo");
+  Tap("BtnSignature");
+  Type("第二次");
+  Tap("BtnSave");
+  EXPECT_EQ(CloseBox(), "资料保存失败，请稍后再试。");
+  EXPECT_TRUE(IsOpen(UI_MODIFYINFO));
+  EXPECT_EQ(Sent("update_profile").size(), 1u);
+}
+
+TEST_F(OwnProfile, APortraitIsTakenAndUploadedIntoAnEmptyAlbum) {
+  Enter();
+  Edit();
+  Tap("BtnPortrait");
+  Tap("TakePhoto");
+  EXPECT_FALSE(IsOpen(UI_WAITING));
+  ASSERT_EQ(host.phone.uploads.size(), 1u);
+  EXPECT_EQ(host.phone.uploads[0].filePart, "photo");
+  EXPECT_FALSE(host.phone.uploads[0].fields.Has("_url_"));
+  EXPECT_EQ(Sent("post_portrait"), List{Value(0)});
+  ASSERT_EQ(host.lobby().ReadSocial(ACCOUNT).album.size(), 1u);
+  EXPECT_TRUE(host.lobby().ReadSocial(ACCOUNT).album[0].portrait);
+  EXPECT_FALSE(At(UI_MODIFYINFO, "ImgTipBg").IsVisible());
+  EXPECT_FALSE(At(UI_MODIFYINFO, "ImgLoading").IsVisible());
+  Tap("BtnClose");
+  EXPECT_FALSE(At(UI_PERSONALINFO, "ImgTipBg").IsVisible()) << "the profile was asked for again";
+  Tap("相册");
+  EXPECT_EQ(game().lbs.GetPhotoNum(), 1);
+}
+
+TEST_F(OwnProfile, AnUploadThePictureServiceRefusesIsTakenBack) {
+  Enter();
+  Edit();
+  Do("upload refused");
+  Tap("BtnPortrait");
+  Tap("TakePhoto");
+  EXPECT_FALSE(IsOpen(UI_WAITING));
+  EXPECT_EQ(Sent("delete_photo"), List{Json("[0, 0]")});
+  EXPECT_TRUE(Sent("post_portrait").empty());
+  EXPECT_TRUE(Album().empty());
+  EXPECT_TRUE(At(UI_MODIFYINFO, "ImgTipBg").IsVisible());
+}
+
+TEST_F(OwnProfile, ACancelledCameraChangesNothing) {
+  Enter();
+  Edit();
+  Tap("BtnPortrait");
+  Tap("Cancel");
+  EXPECT_TRUE(Sent("upload_photo").empty());
+  EXPECT_FALSE(IsOpen(UI_WAITING));
+}
+
+TEST_F(OwnProfile, TheViewerPagesAndDeletesPhotosOfAFullAlbum) {
+  GiveAlbum(4, 1);
+  Enter();
+  Open(UI_PERSONALINFO);
+  Tap("相册");
+  Tap("GridAlbum/1");
+  ASSERT_TRUE(IsOpen(UI_PHOTOVIEW));
+  EXPECT_EQ(TextOf(UI_PHOTOVIEW, "TxtNum"), "2/4");
+  Tap("BtnNext");
+  Tap("BtnNext");
+  EXPECT_EQ(TextOf(UI_PHOTOVIEW, "TxtNum"), "4/4");
+  EXPECT_FALSE(At(UI_PHOTOVIEW, "BtnNext").IsVisible());
+  Tap("BtnPreView");
+  Tap("BtnPreView");
+  EXPECT_EQ(TextOf(UI_PHOTOVIEW, "TxtNum"), "2/4");
+
+  Tap("BtnDeletePicture");
+  EXPECT_EQ(BoxText(), "是否要删除第2张图片？");
+  Tap("确定");
+  EXPECT_EQ(TextOf(UI_PHOTOVIEW, "TxtNum"), "1/3");
+  EXPECT_EQ(Album(), (std::vector{Photo(1), Photo(3), Photo(4)}));
+  EXPECT_EQ(At(UI_PHOTOVIEW, "BtnSetPortrait").Content(), "当前头像");
+
+  // The portrait goes, and the photo that becomes the first one takes its place.
+  Tap("BtnDeletePicture");
+  Tap("确定");
+  EXPECT_EQ(Sent("post_portrait"), List{Value(0)});
+  EXPECT_EQ(TextOf(UI_PHOTOVIEW, "TxtNum"), "1/2");
+  EXPECT_TRUE(host.lobby().ReadSocial(ACCOUNT).album[0].portrait);
+  Tap("BtnNext");
+  EXPECT_EQ(At(UI_PHOTOVIEW, "BtnSetPortrait").Content(), "设为头像");
+  Tap("BtnSetPortrait");
+  EXPECT_EQ(CloseBox(), "设置头像成功");
+  EXPECT_EQ(At(UI_PHOTOVIEW, "BtnSetPortrait").Content(), "当前头像");
+  EXPECT_TRUE(host.lobby().ReadSocial(ACCOUNT).album[1].portrait);
+
+  Tap("BtnBack");
+  EXPECT_EQ(Sent("download_photo").size(), 2u) << "the album is taken again";
+  EXPECT_EQ(game().lbs.GetPhotoNum(), 2);
+}
+
+// The answer removes the photo that was asked about, though the player paged on meanwhile.
+TEST_F(OwnProfile, TheDeletedPhotoIsTheOneAskedAbout) {
+  GiveAlbum(3);
+  Enter();
+  server.On(core::action::DELETE_PHOTO, [](const core::AlbumRange&) {});
+  Open(UI_PHOTOVIEW, {.bEdit = true, .nIndex = 2, .tbList = {{Photo(1)}, {Photo(2)}, {Photo(3)}}});
+  Tap("BtnDeletePicture");
+  Tap("确定");
+  Tap("BtnNext");
+  Receive(core::message::DELETE_PHOTO, core::KV_HTTP_OK);
+  EXPECT_EQ(TextOf(UI_PHOTOVIEW, "TxtNum"), "1/2");
+  Tap("BtnNext");
+  Tap("BtnDeletePicture");
+  EXPECT_EQ(BoxText(), "是否要删除第2张图片？");
+}
+
+TEST_F(OwnProfile, DeletingTheOnlyPhotoClosesTheViewer) {
+  GiveAlbum(1, 1);
+  Enter();
+  Open(UI_PHOTOVIEW, {.bEdit = true, .nIndex = 1, .tbList = {{Photo(1), true, true}}});
+  EXPECT_FALSE(At(UI_PHOTOVIEW, "BtnPreView").IsVisible());
+  EXPECT_FALSE(At(UI_PHOTOVIEW, "BtnNext").IsVisible());
+  Tap("BtnDeletePicture");
+  Tap("确定");
+  EXPECT_FALSE(IsOpen(UI_PHOTOVIEW));
+  EXPECT_TRUE(Album().empty());
+}
+
+TEST_F(OwnProfile, TheAlbumGrowsUpToItsMaximum) {
+  Enter();
+  Open(UI_PERSONALINFO);
+  Tap("相册");
+  Tap("GridAlbum/0");
+  EXPECT_EQ(CloseBox(), "上传照片功能不可用。");
+  for (int capacity = 4; capacity < 8; ++capacity) {
+    Tap(Text("GridAlbum/", capacity, "/2"));
+    EXPECT_EQ(BoxText(), Text("确定要花费50付费钻石扩充相册？(当前拥有", base().nMoney3, "付费钻石)"));
+    Tap("确定");
+    EXPECT_EQ(CloseBox(), "扩充成功！");
+  }
+  EXPECT_EQ(core().me.GetAlbumCount(), 8);
+  EXPECT_THAT(Screen(), Not(HasSubstr("扩充")));
+}
+
+TEST_F(OwnProfile, FramesAreWornBoughtAndTakenOff) {
+  Enter(R"({"photo_frame": {"list": [1, 44]}})");
+  Open(UI_PERSONALINFO);
+  Tap("头像框");
+  // The Provence frame first while not owned, then the owned wedding frame, then the rest.
+  EXPECT_THAT(Screen(), HasSubstr("GridPhotoFrameList/0"));
+  EXPECT_THAT(Screen(), HasSubstr("GridPhotoFrameList/5"));
+  EXPECT_THAT(Screen(), Not(HasSubstr("GridPhotoFrameList/6")));
+  Tap("GridPhotoFrameList/2");
+  EXPECT_EQ(core().me.GetPhotoFrame().nWear, 1);
+  Tap("脱下");
+  EXPECT_EQ(core().me.GetPhotoFrame().nWear, std::nullopt);
+
+  const Number paid = base().nMoney3;
+  Tap("GridPhotoFrameList/3");
+  Tap("购买");
+  EXPECT_EQ(BoxText(), "确定用20付费钻石购买此挂件吗？");
+  Tap("购买");
+  EXPECT_THAT(core().me.GetPhotoFrame().tbList, testing::Contains(2));
+  EXPECT_EQ(core().me.GetPhotoFrame().nWear, 2) << "a frame that costs something is worn at once";
+  EXPECT_EQ(base().nMoney3, paid - 20);
+
+  Tap("GridPhotoFrameList/0");
+  EXPECT_THAT(Screen(), Not(HasSubstr("GridPhotoFrameList/0/9"))) << "the wedding gives it";
+}
+
+}  // namespace
+}  // namespace perlan::client
