@@ -61,6 +61,8 @@ class Bee final : public Group {
   bool BeeAcceptInvite(const core::BeeDecision& decision);
   // Party notices not read yet, of all kinds.
   int GetUnreadMsgCount() const;
+  // False for a player already invited to the own party, or one of its members.
+  bool CanInvite(const std::string& account) const;
   // Whether the side unit shows the party coins; the status panel switches it.
   bool GetShowBeeCoin() const { return showBeeCoin_; }
   void SetShowBeeCoin(bool shown);

@@ -17,6 +17,7 @@ void Bee::UpdateMsg(bool) {}
 std::vector<BeeMessage> Bee::GetBeeMsg() const { return {}; }
 bool Bee::BeeAgreeApply(const core::BeeDecision&) { return false; }
 bool Bee::BeeAcceptInvite(const core::BeeDecision&) { return false; }
+bool Bee::CanInvite(const std::string&) const { return true; }
 void Bee::SetShowBeeCoin(bool shown) { showBeeCoin_ = shown; }
 
 }  // namespace perlan::client

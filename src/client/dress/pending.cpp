@@ -9,5 +9,7 @@ void Dress::QueryDressFriend(bool) {}
 void Dress::QueryDressInfo(bool) {}
 const core::DressContestRecord* Dress::GetDressInfo() { return nullptr; }
 std::string Dress::GetTheme() const { return {}; }
+FriendVote Dress::GetFriendVote(const std::string&) const { return {}; }
+DressVoteCheck Dress::CanDressVote(const std::string&) const { return {}; }
 
 }  // namespace perlan::client

@@ -11,6 +11,12 @@ struct PresentArgs {
   std::string account;
   std::string name;
 };
-inline constexpr WindowId<PresentArgs> UI_PRESENT{"UI_PRESENT"};
+class PresentApi {
+ public:
+  virtual ~PresentApi() = default;
+  // Draws the page again, after a send or a draw changed the stock.
+  virtual void ReloadData() = 0;
+};
+inline constexpr WindowId<PresentArgs, PresentApi> UI_PRESENT{"UI_PRESENT"};
 
 }  // namespace perlan::client

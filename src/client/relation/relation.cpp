@@ -1,9 +1,10 @@
 #include "client/relation/relation.h"
 
 #include <cmath>
-#include "client/channel/channel.h"
 
+#include "client/channel/channel.h"
 #include "client/game.h"
+#include "client/relation/ui/screens.h"
 #include "client/runtime/client.h"
 #include "client/runtime/protocol.h"
 #include "client/runtime/timer.h"
@@ -32,10 +33,18 @@ std::string WaitText(Number seconds) {
 void Relation::Register() {
   game.protocol.Add(core::message::SYNC_FRIEND, this, &Relation::OnSyncFriend);
   game.protocol.Add(core::message::ENCOUNTER_LIST, this, &Relation::OnEncounterList);
+  game.protocol.Add(core::message::FRIEND_LIST, this, &Relation::OnFriendList);
+  game.protocol.Add(core::message::BLACK_LIST, this, &Relation::OnBlackList);
+  game.protocol.Add(core::message::FOLLOW_LIST, this, &Relation::OnFollowList);
+  RegisterFriendScreens(game.ui);
 }
 
 void Relation::Init() {
   friends_.clear();
+  friendList_.reset();
+  channelFriends_.reset();
+  blackList_.reset();
+  followList_.reset();
   encounterFlag_ = false;
   encounterTimer_ = {};
   owner_.reset();

@@ -29,6 +29,7 @@ struct FriendEntry {
   core::WornList tbWearing;
   std::optional<int> nPhotoFrame;
   bool bChannelFriend = false;  // also a friend in the social app
+  std::string sChannelUserId;   // rows of the channel page only
 };
 
 // Turns the friend screen into a picker: the friends page only, and each row gets a button.

@@ -56,6 +56,8 @@ const std::string_view Driver::HELP = R"(  3              touch the thing with t
   location on    turn the phone's location service on or off: location off; or carry the phone to a place
                  given in radians, longitude and latitude: location 2.12 0.545
   upload ok      how the picture service takes the next photo uploads: ok, refused or failed
+  channel NAME   the social app lists a friend, with an account one who plays that role in the first zone:
+                 channel 小雨, channel 阿甜 20000006; channel none lists nobody
   wait TIME      let time pass: wait 90s, wait 5m, wait 3h, wait 2d
   pause [TIME]   send the app to the background, and bring it back
   drop           break the link to the game server
@@ -89,6 +91,7 @@ Driver::Complaint Driver::Run(std::string_view line) {
   if (verb == "location") return Location(rest);
   if (verb == "upload") return Upload(rest);
   if (verb == "expect") return Expect(rest);
+  if (verb == "channel") return ChannelFriend(rest);
   if (line == "drop") return Drop();
   if (line == "restart") return Restart();
   if (line == "look") return std::nullopt;
@@ -166,6 +169,21 @@ Driver::Complaint Driver::Upload(std::string_view outcome) {
   if (!status) return "give ok, refused or failed";
   host_.phone.uploadStatus = *status;
   return std::nullopt;
+}
+
+// The social app's friends, as the phone's channel service gives them at the next query.
+Driver::Complaint Driver::ChannelFriend(std::string_view friendAndRole) {
+  if (friendAndRole.empty()) return "channel what? Give a name and, for a role in the first zone, its account; or none";
+  if (friendAndRole == "none") {
+    host_.channel.friends.clear();
+    return Settled();
+  }
+  const std::string_view name = friendAndRole.substr(0, friendAndRole.find(' '));
+  const std::string_view account = Trim(friendAndRole.substr(name.size()));
+  host::ChannelFriend entry{.sChannelUserId = Text("nixa-", name), .sName = std::string(name)};
+  if (!account.empty()) entry.tbZone = {{.zone = "perl1", .account = std::string(account)}};
+  host_.channel.friends.push_back(entry);
+  return Settled();
 }
 
 Driver::Complaint Driver::Drop() {

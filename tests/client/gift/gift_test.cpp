@@ -1,0 +1,321 @@
+#include "client/gift/gift.h"
+#include "client/gift/windows.h"
+#include "client/present/windows.h"
+#include "client/relation/relation.h"
+#include "client/relation/windows.h"
+#include "client/reward/windows.h"
+#include "core/gift/protocol.h"
+#include "core/me/me.h"
+#include "core/player/chat_protocol.h"
+#include "core/player/mail.h"
+#include "standin/server/population.h"
+#include "support/client/journey.h"
+#include "support/client/two_players.h"
+
+namespace perlan::client {
+namespace {
+
+constexpr char KEEN[] = "20000001";  // 林小鹿, who takes every friend request
+constexpr int ENERGY_BOX = 1;        // free, 2 energy and a friendship point, offers a return gift
+constexpr int DIAMOND_BOX = 3;       // 30 paid diamonds
+constexpr char VIP_LEVELS[] = "/common/activity/vip_level.csv";
+
+// Changes a column of the first VIP row, before the app starts.
+void SetVipColumn(standin::FolderSettings& files, std::string_view column, int value) {
+  const std::string text = files.GetSetting(VIP_LEVELS).value();
+  std::vector<std::string> lines;
+  for (const std::string_view line : Split(text, '\n')) lines.emplace_back(line);
+  std::vector<std::string> head;
+  for (const std::string_view cell : Split(lines.at(0), ',')) head.emplace_back(cell);
+  const std::optional<int> at = PositionOf(head, std::string(column));
+  std::vector<std::string> row;
+  for (const std::string_view cell : Split(lines.at(1), ',')) row.emplace_back(cell);
+  row.at(at.value() - 1) = Text(value);
+  lines.at(1) = Join(row, ",");
+  files.Override(VIP_LEVELS, Join(lines, "\n"));
+}
+
+// Until the chat is there, the crowd's thanks and the present's line in the public channel reach no handler.
+class SocialJourney : public Journey {
+ protected:
+  SocialJourney() {
+    Tolerate("\"recv_chat\"");
+    Tolerate("\"sync_channel_msg\"");
+  }
+};
+
+class Gifts : public SocialJourney {
+ protected:
+  void OpenGifts() { Open(UI_GIFT, {.sAccount = KEEN, .sName = "林小鹿"}); }
+  std::string Row(int row) const { return At(UI_GIFT, "TbvGift").Cells(true).at(row); }
+  // The first VIP row's daily limits of boxes sent and opened.
+  void LimitBoxes(int sent, int opened) {
+    SetVipColumn(files, "max_send_gift", sent);
+    SetVipColumn(files, "max_open_gift", opened);
+  }
+  void AnswerSendsWith(core::GiftStatus status) {
+    server.On(core::action::SEND_GIFT, [this, status](const core::GiftOrder& order) {
+      server.Send(core::message::SEND_GIFT,
+                  {.id = order.id, .status = status, .account = order.account, .recv_name = "林小鹿"});
+    });
+  }
+};
+
+// The player asks a friend, who takes the request a moment later; a free box raises the friendship, which the friend
+// list shows and which stays the server's.
+TEST_F(Gifts, AFriendMadeAndAFreeBoxSentRaiseTheFriendship) {
+  Login();
+  game().relation.AddFriend(KEEN);
+  EXPECT_EQ(BoxText(), "好友申请已发送！");
+  Tap("确定");
+  Wait({.seconds = 5});
+  ASSERT_TRUE(game().relation.IsFriend(KEEN));
+  game().relation.AddFriend(KEEN);
+  EXPECT_EQ(BoxText(), "你们已经是好友关系，不需要再发送好友申请");
+  Tap("确定");
+
+  OpenGifts();
+  EXPECT_THAT(Row(0), HasSubstr("梦幻意境"));
+  EXPECT_THAT(Row(1), HasSubstr("赠送礼物"));
+  EXPECT_THAT(Row(2), HasSubstr("元气礼盒 今日可免费赠送个数：10 image/ui/player/energy_size_2 2"));
+  EXPECT_THAT(Row(4), HasSubstr("星钻礼盒 装着钻石和一匹丝绸。 image/ui/player/money2_size_2 20"));
+  EXPECT_EQ(TextOf(UI_GIFT, "TxtMoney"), "10000（5000付费钻石，5000免费钻石）");
+  Tap("TbvGift/2/9");
+  EXPECT_EQ(BoxText(), "你要赠送元气礼盒给林小鹿吗？");
+  Tap("确定");
+  EXPECT_EQ(BoxText(), "成功赠送元气礼盒");
+  Tap("确定");
+  EXPECT_EQ(BoxText(), "增加了与“林小鹿”的亲密度1点");
+  Tap("确定");
+  EXPECT_EQ(core().me.GetFriendshipPoint(KEEN), 1);
+  EXPECT_THAT(Row(2), HasSubstr("今日可免费赠送个数：9"));
+  EXPECT_TRUE(Sent("pick_async_drop").empty()) << "a delivered box has no refund to pick";
+
+  ui().CloseWindow(UI_GIFT);
+  Open(UI_FRIEND);
+  EXPECT_THAT(At(UI_FRIEND, "TbvFriendList").Cells(true).at(0), HasSubstr("林小鹿"));
+  EXPECT_THAT(At(UI_FRIEND, "TbvFriendList").Cells(true).at(0), HasSubstr("1/100"));
+
+  Relogin();
+  EXPECT_TRUE(game().relation.IsFriend(KEEN));
+  EXPECT_EQ(core().me.GetFriendshipPoint(KEEN), 1);
+  EXPECT_EQ(game().gift.GetGiftTodayInfo(ENERGY_BOX).nSent, 1);
+}
+
+TEST_F(Gifts, ABoxThatCantBeDeliveredIsPaidBack) {
+  Login();
+  OpenGifts();
+  AnswerSendsWith(core::GIFT_RECV_LIMIT_OVER);
+  Tap("TbvGift/4/9");
+  EXPECT_EQ(BoxText(), "你要赠送星钻礼盒给林小鹿吗？");
+  Tap("确定");
+  EXPECT_EQ(BoxText(), "林小鹿今日星钻礼盒已经收满了，无法再收取，您可以选择其他礼盒赠送");
+  Tap("确定");
+  EXPECT_EQ(base().nMoney3, 5000);
+  EXPECT_EQ(Sent("pick_async_drop").size(), 1u);
+  EXPECT_EQ(Sent("pick_async_drop").at(0)["name"], Value("send_gift"));
+
+  AnswerSendsWith(core::GIFT_ERROR);
+  Tap("TbvGift/4/9");
+  Tap("确定");
+  EXPECT_EQ(BoxText(), "赠送失败，请稍后重试！");
+  Tap("确定");
+  EXPECT_EQ(base().nMoney3, 5000);
+  EXPECT_EQ(game().gift.GetGiftTodayInfo(DIAMOND_BOX).nSent, 0);
+}
+
+TEST_F(Gifts, FreeBoxesStopAtTheDailyLimitAndWithoutOneShowNoCount) {
+  LimitBoxes(1, 10);
+  Login();
+  OpenGifts();
+  Tap("TbvGift/2/9");
+  Tap("确定");
+  Tap("确定");
+  EXPECT_THAT(Row(2), HasSubstr("今日可免费赠送个数：0"));
+  Tap("TbvGift/2/9");
+  EXPECT_EQ(BoxText(), "您今天已经赠送1个元气礼盒，无法再次赠予，请选择其他礼盒赠予！");
+  Tap("确定");
+}
+
+TEST_F(Gifts, WithoutADailyLimitFreeBoxesShowNoCount) {
+  LimitBoxes(0, 10);
+  Login();
+  OpenGifts();
+  EXPECT_THAT(Row(2), Not(HasSubstr("今日可免费赠送个数")));
+  EXPECT_THAT(Row(3), Not(HasSubstr("今日可免费赠送个数")));
+}
+
+// A box that the open limit refuses grants nothing, and then neither the rewards nor the return gift are offered.
+TEST_F(Gifts, OnlyABoxReallyOpenedOffersTheReturnGift) {
+  files.AppendTo("/common/gift/giftlist.csv", "901001,空礼盒,,gift_9,gift_9_small,,,,,,,20,1,1,1\n");
+  LimitBoxes(10, 1);
+  host.population().Befriend("veteran", ACCOUNT);
+  Login();
+  ASSERT_TRUE(game().gift.OpenGift(901001, "林小鹿"));
+  Receive(core::message::OPEN_GIFT, {.id = 901001, .account = KEEN, .time = game().Now()});
+  EXPECT_EQ(BoxText(), "对方给您赠送了空礼盒是否需要回赠给对方？");
+  Tap("回赠");
+  EXPECT_EQ(BoxText(), "成功赠送空礼盒");
+  Tap("确定");
+  Tap("确定");
+  EXPECT_EQ(game().gift.GetGiftTodayInfo(901001).nOpened, 1);
+
+  EXPECT_FALSE(game().gift.OpenGift(901001, "林小鹿"));
+  EXPECT_EQ(BoxText(), "今天您开启空礼盒的个数已达最大上限1个，请明天再继续开启！");
+  Tap("确定");
+  // The server opens it all the same: the rule refuses the drop, and nothing is shown.
+  Receive(core::message::OPEN_GIFT, {.id = 901001, .account = KEEN, .time = game().Now()});
+  EXPECT_FALSE(IsOpen(UI_MSGBOX));
+  EXPECT_FALSE(IsOpen(UI_RECVREWARD));
+  EXPECT_EQ(game().gift.GetGiftTodayInfo(901001).nOpened, 1);
+}
+
+TEST_F(Gifts, AnOpenedBoxGrantsItsRewardsOnce) {
+  Login();
+  const Number energy = base().nEnergy;
+  ASSERT_TRUE(game().gift.OpenGift(ENERGY_BOX, "林小鹿"));
+  Receive(core::message::OPEN_GIFT, {.id = ENERGY_BOX, .account = KEEN, .time = game().Now()});
+  EXPECT_EQ(base().nEnergy, energy + 2);
+  EXPECT_EQ(game().gift.GetGiftTodayInfo(ENERGY_BOX).nOpened, 1);
+}
+
+class Presents : public SocialJourney {
+ protected:
+  void OpenPresents() { Open(UI_PRESENT, {.account = KEEN, .name = "林小鹿"}); }
+  std::vector<std::string> Cells() const { return At(UI_PRESENT, "GrdStuff").Cells(true); }
+  bool Shows(std::string_view control) const { return At(UI_PRESENT, control).IsVisible(); }
+};
+
+TEST_F(Presents, EachKindShowsItsStockOrPriceAndTheSelectedCellItsButtons) {
+  Login(RichSave(R"({"present": {"list": [{"id": 3, "count": 2}]}})"));
+  OpenPresents();
+  EXPECT_EQ(TextOf(UI_PRESENT, "TxtPage"), "1/1");
+  EXPECT_FALSE(Shows("BtnLeft"));
+  EXPECT_FALSE(Shows("BtnRight"));
+  EXPECT_FALSE(Shows("WndAni"));
+  ASSERT_EQ(Cells().size(), 5u);
+  EXPECT_THAT(Cells()[0], HasSubstr("image/ui/present/rose image/ui/common/shade_base_9sprite "
+                                    "image/ui/player/money2_size_2 10"));
+  EXPECT_THAT(Cells()[1], HasSubstr("money2_size_2 60"));
+  EXPECT_THAT(Cells()[2], HasSubstr("拥有×2"));
+  EXPECT_THAT(Cells()[3], HasSubstr("免费抽"));
+  EXPECT_THAT(Cells()[4], HasSubstr("money2_size_2 20"));
+  EXPECT_FALSE(CanTap("GrdStuff/0/8"));
+
+  Tap("GrdStuff/2");
+  EXPECT_THAT(Cells()[2], HasSubstr("赠送"));
+  EXPECT_THAT(Cells()[2], HasSubstr("查看"));
+  Tap("GrdStuff/2/8");
+  EXPECT_EQ(BoxText(), "你确定要将千纸鹤赠送给林小鹿吗？（当前拥有千纸鹤2个）");
+  Tap("赠送");
+  EXPECT_FALSE(IsOpen(UI_WAITING));
+  EXPECT_THAT(Cells()[2], HasSubstr("拥有×1"));
+
+  // The selection outlives the screen.
+  ui().CloseWindow(UI_PRESENT);
+  OpenPresents();
+  EXPECT_THAT(Cells()[2], HasSubstr("查看"));
+  Tap("GrdStuff/0");
+  Tap("GrdStuff/0/8");
+  EXPECT_EQ(BoxText(), "你确定要花费10钻石将一束玫瑰赠送给林小鹿吗？");
+  Tap("赠送");
+  EXPECT_EQ(base().nMoney2, 4990);
+}
+
+TEST_F(Presents, AFriendsPresentRaisesTheFriendshipWhileTheScreenIsOpen) {
+  host.population().Befriend("veteran", ACCOUNT);
+  Login();
+  OpenPresents();
+  Tap("GrdStuff/0");
+  Tap("GrdStuff/0/8");
+  Tap("赠送");
+  EXPECT_EQ(BoxText(), "增加了与“林小鹿”的亲密度10点");
+  Tap("确定");
+  EXPECT_EQ(core().me.GetFriendshipPoint(KEEN), 10);
+}
+
+TEST_F(Presents, DrawsAreFreeAFewTimesADayThenPaid) {
+  SetVipColumn(files, "free_present", 2);
+  Login();
+  OpenPresents();
+  const std::string before = Cells()[3];
+  Tap("GrdStuff/3");
+  Tap("GrdStuff/3/8");
+  EXPECT_FALSE(IsOpen(UI_MSGBOX)) << "a free draw asks nothing";
+  EXPECT_TRUE(IsOpen(UI_RECVREWARD));
+  ui().CloseWindow(UI_RECVREWARD);
+  EXPECT_NE(Cells()[3], before);
+  EXPECT_THAT(Join(Cells(), "|"), HasSubstr("，今日过期"));
+  while (!HasText(Cells()[3], "免费抽0次")) {
+    Tap("GrdStuff/3/8");
+    ui().CloseWindow(UI_RECVREWARD);
+  }
+  Tap("GrdStuff/3/8");
+  EXPECT_EQ(BoxText(), "今日抽奖次数已用完！");
+  Tap("确定");
+
+  Tap("GrdStuff/4");
+  Tap("GrdStuff/4/8");
+  EXPECT_EQ(BoxText(), "你确定要花费20钻石抽奖一次吗？");
+  Tap("抽奖");
+  EXPECT_TRUE(IsOpen(UI_RECVREWARD));
+  EXPECT_EQ(base().nMoney2, 4980);
+}
+
+TEST_F(Presents, ALongCatalogueHasPages) {
+  for (int row = 1; row <= 18; ++row) {
+    files.AppendTo("/common/present/present.csv",
+                   Text(901000 + row, ",花", row, ",image/ui/present/rose,1,,5,,1,1,,,,,,,\n"));
+  }
+  Login();
+  OpenPresents();
+  EXPECT_EQ(TextOf(UI_PRESENT, "TxtPage"), "1/3");
+  Tap("BtnRight");
+  EXPECT_EQ(TextOf(UI_PRESENT, "TxtPage"), "2/3");
+  EXPECT_TRUE(Shows("BtnLeft"));
+  Tap("BtnRight");
+  EXPECT_EQ(TextOf(UI_PRESENT, "TxtPage"), "3/3");
+  EXPECT_FALSE(Shows("BtnRight"));
+  EXPECT_EQ(Cells().size(), 3u);
+}
+
+}  // namespace
+}  // namespace perlan::client
+
+namespace perlan::client {
+namespace {
+
+using TwoPhones = TwoPlayers;
+
+// A box sent from one phone is mail to the other, which checks it, opens it by its reply and takes the rewards, while
+// the sender's friendship grows.
+TEST_F(TwoPhones, ABoxSentFromOnePhoneIsOpenedOnTheOther) {
+  a.Login();
+  b.Login(test::RichSave(R"({"name": "第二位玩家"})"));
+  secondHost.lobby().MakeFriends(a.account, b.account);
+  SettleBoth();
+  ASSERT_TRUE(a.game().relation.IsFriend(b.account));
+
+  ASSERT_TRUE(a.game().gift.SendGift(b.account, "第二位玩家", ENERGY_BOX));
+  SettleBoth();
+  a.Tap("确定");
+  a.Tap("确定");
+  EXPECT_EQ(a.core().me.GetFriendshipPoint(b.account), 1);
+  const std::vector<core::MailRecord>& mail = secondHost.lobby().ReadSocial(b.account).mail;
+  const auto gift = std::ranges::find(mail, core::MSG_TYPE_GIFT, &core::MailRecord::type);
+  ASSERT_NE(gift, mail.end());
+
+  const Number energy = b.core().me.GetBaseAttrib().nEnergy;
+  ASSERT_TRUE(b.game().gift.OpenGift(ENERGY_BOX, a.core().me.GetPlayerName()));
+  b.game().client.PostSync(core::action::REPLY_MSG,
+                           {.msgidx = static_cast<int>(gift - mail.begin()) + 1, .reply = core::MSG_REPLY_GIFT_OPEN},
+                           Send::Now);
+  SettleBoth();
+  EXPECT_EQ(b.core().me.GetBaseAttrib().nEnergy, energy + 2);
+  EXPECT_EQ(b.game().gift.GetGiftTodayInfo(ENERGY_BOX).nOpened, 1);
+  a.Logout();
+  b.Logout();
+}
+
+}  // namespace
+}  // namespace perlan::client

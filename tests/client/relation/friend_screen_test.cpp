@@ -1,0 +1,353 @@
+#include "client/item/windows.h"
+#include "client/lbs/windows.h"
+#include "client/login/login.h"
+#include "client/relation/relation.h"
+#include "client/relation/windows.h"
+#include "client/reward/windows.h"
+#include "client/ui/windows.h"
+#include "core/me/me.h"
+#include "core/relation/protocol.h"
+#include "standin/server/population.h"
+#include "support/client/journey.h"
+
+namespace perlan::client {
+namespace {
+
+constexpr char KEEN[] = "20000001";    // 林小鹿, fame 5200
+constexpr char SPORTY[] = "20000002";  // 街角的阿杰, fame 31000
+constexpr char PROUD[] = "20000003";   // 闪耀的前辈
+constexpr char STARRY[] = "20000005";  // 夜空%s旅人, fame 120000
+constexpr char GONE[] = "29999999";    // a role deleted since
+
+// A card that only remembers how it was opened, so that a test can play the changes made on it.
+class CardStub final : public Window {
+ public:
+  using Window::Window;
+  void OnOpen(const LbsDetailInfoArgs& args) { opened.push_back(args); }
+  static inline std::vector<LbsDetailInfoArgs> opened;
+};
+
+class FriendScreen : public Journey {
+ protected:
+  using Journey::Journey;
+  FriendScreen() = default;
+
+  // The two population members who are friends of the sample role become friends of this player.
+  void Enter(std::string_view changes = "{}") {
+    host.population().Befriend("veteran", ACCOUNT);
+    Login(Patched(RichSave(), Json(changes)));
+  }
+  void OpenFriends(std::optional<FriendPickerOption> option = {}) { Open(UI_FRIEND, std::move(option)); }
+  std::vector<std::string> Rows(std::string_view list = "TbvFriendList") const {
+    return At(UI_FRIEND, list).Cells(true);
+  }
+  std::string Row(int row, std::string_view list = "TbvFriendList") const { return Rows(list).at(row); }
+  bool Shows(std::string_view control) const { return At(UI_FRIEND, control).IsVisible(); }
+  std::string NoMsg() const { return Shows("TxtNoMsg") ? TextOf(UI_FRIEND, "TxtNoMsg") : ""; }
+  // Before the login.
+  void StubCard() {
+    CardStub::opened.clear();
+    files.Override("/client/ui/lbsdetailinfo.json", "[]");
+    Start();
+    ui().AddClass<CardStub>(UI_LBSDETAILINFO);
+  }
+};
+
+TEST_F(FriendScreen, FriendsShowByFameWithTheirPointsAgainstTheNextLevel) {
+  Enter(R"({"relation": {"friendship": [{"account": "20000001", "point": 120}]}})");
+  OpenFriends();
+  ASSERT_EQ(Rows().size(), 2u);
+  EXPECT_THAT(Row(0), HasSubstr("街角的阿杰"));
+  EXPECT_THAT(Row(0), HasSubstr("0/100"));
+  EXPECT_THAT(Row(1), HasSubstr("林小鹿"));
+  EXPECT_THAT(Row(1), HasSubstr("image/ui/friend/friendship_2 120/300"));
+  EXPECT_THAT(Row(1), HasSubstr("意气相投"));
+  // The first row is selected and stands on the stage, with the chat button on every row.
+  EXPECT_EQ(TextOf(UI_FRIEND, "TxtName"), "街角的阿杰");
+  EXPECT_TRUE(Shows("AvtFriend"));
+  EXPECT_TRUE(Shows("BtnRemark"));
+  EXPECT_THAT(Row(1), HasSubstr("image/ui/chat/chat_btn"));
+  Tap("TbvFriendList/1");
+  EXPECT_EQ(TextOf(UI_FRIEND, "TxtName"), "林小鹿");
+  // The portraits came in, each drawn from its own address.
+  EXPECT_THAT(Row(1), Not(HasSubstr("base_pic_size_1")));
+  EXPECT_THAT(Row(1), Not(HasSubstr("network_connect")));
+}
+
+TEST_F(FriendScreen, WithNobodyEachPageSaysSoAndOnlyTheFriendsAreAskedFor) {
+  Login();
+  OpenFriends();
+  EXPECT_THAT(BoxText(), HasSubstr("您暂时没有好友"));
+  Tap("确定");
+  EXPECT_EQ(NoMsg(), "寂寞如雪，您现在还没有好友哦");
+  Tap("BtnFollow");
+  EXPECT_EQ(NoMsg(), "在意的人还没出现");
+  Tap("BtnBlack");
+  EXPECT_EQ(NoMsg(), "讨厌的人还没出现");
+  EXPECT_TRUE(Sent("follow_list").empty());
+  EXPECT_TRUE(Sent("black_list").empty());
+  Tap("BtnFriend");
+  EXPECT_EQ(NoMsg(), "寂寞如雪，您现在还没有好友哦");
+  EXPECT_FALSE(IsOpen(UI_MSGBOX)) << "the list of this opening is built already";
+
+  // The box leads to the search for players.
+  ui().CloseWindow(UI_FRIEND);
+  OpenFriends();
+  Tap("打开列表");
+  EXPECT_FALSE(IsOpen(UI_FRIEND));
+}
+
+TEST_F(FriendScreen, TheBlackListDropsDeletedRolesAndLetsOneGo) {
+  Enter(R"({"relation": {"black": ["20000003", "29999999", "20000005"]}})");
+  OpenFriends();
+  Tap("BtnBlack");
+  ASSERT_EQ(Rows("TbvBlackList").size(), 2u);
+  EXPECT_THAT(Row(0, "TbvBlackList"), HasSubstr("闪耀的前辈"));
+  EXPECT_THAT(Row(1, "TbvBlackList"), HasSubstr("夜空%s旅人"));
+  EXPECT_EQ(Sent("del_black"), List{Value(GONE)});
+  EXPECT_FALSE(core().me.GetBlackList(GONE));
+
+  Tap("TbvBlackList/1/6");
+  EXPECT_EQ(BoxText(), "是否将该玩家移出黑名单？");
+  Tap("确定");
+  EXPECT_FALSE(core().me.GetBlackList(STARRY));
+  ASSERT_EQ(Rows("TbvBlackList").size(), 1u);
+  EXPECT_THAT(Row(0, "TbvBlackList"), HasSubstr("闪耀的前辈"));
+}
+
+TEST_F(FriendScreen, FollowsAreUnfollowedOneByOneOrInABatch) {
+  Enter(R"({"relation": {"follow": ["20000001", "29999999", "20000005", "20000003"]}})");
+  OpenFriends();
+  Tap("BtnFollow");
+  ASSERT_EQ(Rows("TbvFollowList").size(), 3u);
+  EXPECT_THAT(Row(0, "TbvFollowList"), HasSubstr("闪耀的前辈"));
+  EXPECT_THAT(Row(1, "TbvFollowList"), HasSubstr("夜空%s旅人 "));
+  EXPECT_EQ(Sent("unfollow"), List{Value(GONE)}) << "the server no longer knows that role";
+
+  Tap("TbvFollowList/0/18");
+  EXPECT_EQ(BoxText(), "你是否要取消对此玩家的关注？");
+  Tap("确定");
+  EXPECT_FALSE(core().me.GetFollowList(PROUD));
+  ASSERT_EQ(Rows("TbvFollowList").size(), 2u);
+
+  EXPECT_EQ(TextOf(UI_FRIEND, "TxtBatchTips"), "点击编辑可以批量取消对玩家的关注");
+  Tap("BtnBatch");
+  Tap("BtnDelfd");
+  EXPECT_EQ(BoxText(), "当前没有选中任何一个玩家，无法操作！");
+  Tap("确定");
+  Tap("TbvFollowList/1/20");
+  EXPECT_THAT(Row(1, "TbvFollowList"), HasSubstr("task_complete_label"));
+  Tap("BtnDelfd");
+  EXPECT_EQ(BoxText(), "你确定取消对选择的1位玩家的关注吗？");
+  Tap("确定");
+  EXPECT_FALSE(core().me.GetFollowList(KEEN));
+  EXPECT_TRUE(core().me.GetFollowList(STARRY));
+  ASSERT_EQ(Rows("TbvFollowList").size(), 1u);
+  EXPECT_TRUE(Shows("BtnDelfd")) << "batch mode stays on";
+  EXPECT_THAT(Row(0, "TbvFollowList"), Not(HasSubstr("task_complete_label")));
+}
+
+// Ticks belong to players, not to row numbers: a row that the card takes away leaves the others' ticks alone.
+TEST_F(FriendScreen, ARowThatTheCardRemovesLeavesTheTicksOfTheOthers) {
+  StubCard();
+  Enter();
+  OpenFriends();
+  Tap("BtnBatch");
+  EXPECT_EQ(TextOf(UI_FRIEND, "BtnDelfd"), "批量删除");
+  Tap("TbvFriendList/1/20");
+  Tap("BtnCancel");
+  Tap("BtnBatch");
+  EXPECT_THAT(Row(1), Not(HasSubstr("task_complete_label"))) << "cancelling drops the ticks";
+  Tap("TbvFriendList/1/20");
+  EXPECT_THAT(Row(1), HasSubstr("林小鹿 "));
+  EXPECT_THAT(Row(1), HasSubstr("task_complete_label"));
+
+  // 街角的阿杰 is unfriended on the card.
+  Tap("TbvFriendList/0/1");
+  ASSERT_EQ(CardStub::opened.size(), 1u);
+  EXPECT_EQ(CardStub::opened[0].sAccount, SPORTY);
+  game().relation.DirectDelFriend(SPORTY);
+  CardStub::opened[0].fnChange();
+  ui().CloseWindow(UI_LBSDETAILINFO);
+  Settle();
+  ASSERT_EQ(Rows().size(), 1u);
+  EXPECT_THAT(Row(0), HasSubstr("林小鹿 "));
+  EXPECT_THAT(Row(0), HasSubstr("task_complete_label"));
+  EXPECT_FALSE(Shows("AvtFriend")) << "the selected row went";
+  EXPECT_EQ(TextOf(UI_FRIEND, "TxtName"), "");
+
+  Tap("BtnDelfd");
+  EXPECT_EQ(BoxText(), "你确定解除选择的1位好友关系吗？");
+  Tap("确定");
+  EXPECT_EQ(Sent("del_friend"), (List{Value(SPORTY), Value(KEEN)}));
+  EXPECT_TRUE(Rows().empty());
+  EXPECT_EQ(game().relation.GetFriendNum(), 0);
+}
+
+// The remark shows in the list, the stand keeps the role's name, and a player who is no friend any more gets none.
+TEST_F(FriendScreen, ARemarkNamesAFriendAndIsRefusedForAnyoneElse) {
+  Enter();
+  OpenFriends();
+  Tap("BtnRemark");
+  Tap("BtnInputName");
+  Type("阿杰哥");
+  Tap("BtnSure");
+  EXPECT_EQ(BoxText(), "确定修改好友备注为 阿杰哥 吗？");
+  Tap("确定");
+  EXPECT_THAT(Row(0), HasSubstr("阿杰哥"));
+  EXPECT_EQ(TextOf(UI_FRIEND, "TxtName"), "街角的阿杰");
+  EXPECT_EQ(game().relation.GetFriendRemark(SPORTY, "街角的阿杰"), "阿杰哥");
+
+  // An empty remark gives the role's name back.
+  Tap("BtnRemark");
+  Tap("BtnInputName");
+  Type("");
+  Tap("BtnSure");
+  Tap("确定");
+  EXPECT_THAT(Row(0), HasSubstr("街角的阿杰"));
+
+  Tap("BtnRemark");
+  Tap("BtnInputName");
+  Type("阿杰");
+  Receive(core::message::SYNC_FRIEND, {.del = {SPORTY}});
+  Tap("BtnSure");
+  Tap("确定");
+  EXPECT_EQ(BoxText(), "无法修改非好友的备注！");
+  Tap("确定");
+  EXPECT_EQ(game().relation.GetFriendRemark(SPORTY, "街角的阿杰"), "街角的阿杰");
+}
+
+// Cotton may be given to a friend ten times: the picker keeps its rows, greys a friend who had them all, and still
+// hands the press to the backpack, which says why.
+TEST_F(FriendScreen, TheBackpackGivesAnItemToAFriendThroughThePicker) {
+  Enter(R"({"item": {"inventory": [{"id": 1, "count": 12}]}})");
+  Open(UI_ITEM);
+  Tap("GrdItems/0");
+  Tap("BtnFunc");
+  ASSERT_TRUE(IsOpen(UI_FRIEND));
+  for (const char* tab : {"BtnFollow", "BtnBlack", "BtnChannel", "BtnBatch"}) EXPECT_FALSE(Shows(tab)) << tab;
+  EXPECT_THAT(Row(0), HasSubstr("btn_size_4_9sprite 赠送"));
+  for (int given = 1; given <= 10; ++given) {
+    Tap("TbvFriendList/0/18");
+    ASSERT_EQ(BoxText(), "确定要赠送给“街角的阿杰”棉布吗？");
+    Tap("确定");
+    ASSERT_EQ(CloseBox(), "成功赠送给“街角的阿杰”棉布！");
+  }
+  EXPECT_EQ(core().me.GetItemCount(1), 2);
+  EXPECT_EQ(FindOr(core().me.GetSendCandyInfo(1), SPORTY), 10);
+  EXPECT_THAT(Row(0), HasSubstr("btn_size_4_disable_9sprite 赠送"));
+  EXPECT_THAT(Row(1), HasSubstr("btn_size_4_9sprite 赠送"));
+  Tap("TbvFriendList/0/18");
+  EXPECT_THAT(CloseBox(), HasSubstr("您已经送给“街角的阿杰”10份棉布啦！"));
+  EXPECT_TRUE(IsOpen(UI_FRIEND));
+
+  // The last two go to the other friend, and then the picker closes.
+  for (int given = 1; given <= 2; ++given) {
+    Tap("TbvFriendList/1/18");
+    Tap("确定");
+    CloseBox();
+  }
+  EXPECT_FALSE(IsOpen(UI_FRIEND));
+  EXPECT_EQ(core().me.GetItemCount(1), 0);
+}
+
+TEST_F(FriendScreen, APickerCallbackThatGivesFalseClosesTheScreen) {
+  Enter();
+  std::vector<std::string> picked;
+  OpenFriends(
+      FriendPickerOption{.sLabel = "邀请",
+                         .fnBtnCallback =
+                             [&picked](const FriendEntry& entry) {
+                               picked.push_back(entry.sAccount);
+                               return picked.size() < 2;
+                             },
+                         .fnFilter = [](const FriendEntry& entry) { return entry.sAccount != PROUD; },
+                         .fnCompare = [](const FriendEntry& a,
+                                         const FriendEntry& b) { return a.sAccount == KEEN && b.sAccount != KEEN; }});
+  EXPECT_THAT(Row(0), HasSubstr("林小鹿"));
+  Tap("TbvFriendList/0/18");
+  EXPECT_TRUE(IsOpen(UI_FRIEND));
+  Tap("TbvFriendList/1/18");
+  EXPECT_FALSE(IsOpen(UI_FRIEND));
+  EXPECT_EQ(picked, (std::vector<std::string>{KEEN, SPORTY}));
+}
+
+class ChannelFriends : public FriendScreen {
+ protected:
+  ChannelFriends() : FriendScreen({.now = START_TIME, .platform = "nixa"}) { host.app.device.sOemString = "nixa"; }
+
+  // A login by the title screen would have chosen the zone.
+  void Enter() {
+    FriendScreen::Enter();
+    game().login.SetZoneInfo({.zone = 1, .name = "星光大道"});
+  }
+};
+
+// The crowd's two channel users have roles in this zone: 林小鹿 is a friend already, 夜空%s旅人 can be asked. Two more
+// have no role here.
+TEST_F(ChannelFriends, AskAChannelUserWithARoleAndInviteTheOthersOnceADay) {
+  host.channel.friends.push_back({.sChannelUserId = "nixa-xiaoyu", .sName = "小雨和她的好朋友们", .nDistance = 1234});
+  host.channel.friends.push_back(
+      {.sChannelUserId = "nixa-faraway", .sName = "远方", .tbZone = {{.zone = "perl2", .account = "20000006"}}});
+  Enter();
+  OpenFriends();
+  EXPECT_THAT(Row(1), HasSubstr("nixa_player_icon 林小鹿"));
+  EXPECT_THAT(Row(0), HasSubstr("male_icon_size_2 街角的阿杰"));
+  Tap("BtnChannel");
+  ASSERT_EQ(Rows("TbvChannelList").size(), 3u);
+  EXPECT_THAT(Row(0, "TbvChannelList"), HasSubstr("夜空%s旅人"));
+  EXPECT_THAT(Row(0, "TbvChannelList"), HasSubstr("加为好友"));
+  EXPECT_THAT(Row(1, "TbvChannelList"), HasSubstr("小雨和她的好朋 "));
+  EXPECT_THAT(Row(1, "TbvChannelList"), HasSubstr("1.23km"));
+  EXPECT_THAT(Row(2, "TbvChannelList"), HasSubstr("远方"));
+  EXPECT_THAT(Row(2, "TbvChannelList"), HasSubstr("邀请加入"));
+  EXPECT_TRUE(Shows("ImgCucoloris"));
+  EXPECT_FALSE(Shows("AvtFriend"));
+
+  Tap("TbvChannelList/0/17");
+  EXPECT_EQ(CloseBox(), "好友申请已发送！");
+  const Number energy = base().nEnergy;
+  Tap("TbvChannelList/1/18");
+  EXPECT_EQ(BoxText(), "您的邀请信息已成功发送给对方，请领取您的奖励");
+  Tap("确定");
+  EXPECT_TRUE(IsOpen(UI_RECVREWARD));
+  EXPECT_EQ(base().nEnergy, energy + 1);
+  EXPECT_THAT(
+      host.channel.calls,
+      testing::Contains(HasSubstr("InviteChannelFriend nixa-xiaoyu 我在《珀岚学院》\n1区-星光大道，小伙伴们快来")));
+  ui().CloseWindow(UI_RECVREWARD);
+  EXPECT_THAT(Row(1, "TbvChannelList"), HasSubstr("btn_size_4_uu_9sprite 邀请加入"));
+  Tap("TbvChannelList/1/18");
+  EXPECT_EQ(CloseBox(), "每天只能给同一好友发送一次邀请信息");
+}
+
+// The terminal sets the social app's friends, which each opening asks for anew.
+TEST_F(ChannelFriends, WithoutChannelFriendsThePageSaysHowToEarnMore) {
+  Enter();
+  Do("channel none");
+  OpenFriends();
+  Tap("BtnChannel");
+  EXPECT_EQ(NoMsg(), "每日邀请霓夏小伙伴一同玩游戏，能获得额外奖励");
+  EXPECT_TRUE(Rows("TbvChannelList").empty());
+
+  ui().CloseWindow(UI_FRIEND);
+  Do("channel 小雨");
+  Do("channel 阿甜 20000006");
+  OpenFriends();
+  Tap("BtnChannel");
+  ASSERT_EQ(Rows("TbvChannelList").size(), 2u);
+  EXPECT_THAT(Row(0, "TbvChannelList"), HasSubstr("阿甜 "));
+  EXPECT_THAT(Row(0, "TbvChannelList"), HasSubstr("加为好友"));
+  EXPECT_THAT(Row(1, "TbvChannelList"), HasSubstr("小雨 "));
+  EXPECT_NE(driver.Run("channel"), std::nullopt);
+}
+
+TEST_F(FriendScreen, OutsideTheSocialAppThereIsNoChannelPage) {
+  Enter();
+  OpenFriends();
+  EXPECT_FALSE(Shows("BtnChannel"));
+  EXPECT_FALSE(game().relation.QueryChannelFriendList());
+}
+
+}  // namespace
+}  // namespace perlan::client
