@@ -1,5 +1,6 @@
 #include "client/gift/gift.h"
 #include "client/gift/windows.h"
+#include "client/lottery/windows.h"
 #include "client/present/windows.h"
 #include "client/relation/relation.h"
 #include "client/relation/windows.h"
@@ -205,6 +206,9 @@ TEST_F(Presents, EachKindShowsItsStockOrPriceAndTheSelectedCellItsButtons) {
   Tap("GrdStuff/2");
   EXPECT_THAT(Cells()[2], HasSubstr("赠送"));
   EXPECT_THAT(Cells()[2], HasSubstr("查看"));
+  Tap("GrdStuff/2/9");
+  EXPECT_TRUE(IsOpen(UI_EXHIBITION_DETAIL));
+  ui().CloseWindow(UI_EXHIBITION_DETAIL);
   Tap("GrdStuff/2/8");
   EXPECT_EQ(BoxText(), "你确定要将千纸鹤赠送给林小鹿吗？（当前拥有千纸鹤2个）");
   Tap("赠送");

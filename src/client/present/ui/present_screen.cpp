@@ -187,7 +187,11 @@ class PresentScreen final : public Window, public PresentApi {
   }
 
   // The detail pop-up shows the row's name, description, stars and icon.
-  void ShowDetail() { game.ui.OpenWindow(UI_EXHIBITION_DETAIL); }
+  void ShowDetail() {
+    if (const core::PresentSetting* present = At(game.present.GetSelectedPosition())) {
+      game.ui.OpenWindow(UI_EXHIBITION_DETAIL, {.nPresentId = present->id});
+    }
+  }
 
   PresentArgs player_;
   std::vector<int> presents_;
