@@ -289,5 +289,20 @@ TEST_F(OwnProfile, FramesAreWornBoughtAndTakenOff) {
   EXPECT_THAT(Screen(), Not(HasSubstr("GridPhotoFrameList/0/9"))) << "the wedding gives it";
 }
 
+// The right menu's profile button leads to the profile, whose settings can turn the location off for good.
+TEST_F(OwnProfile, TheMenuLeadsToTheProfileAndItsSettings) {
+  Enter();
+  Tap("BtnRightMenu");
+  Tap("BtnConfiguration");
+  ASSERT_TRUE(IsOpen(UI_PERSONALINFO));
+  Tap("BtnSystemSetting");
+  ASSERT_TRUE(IsOpen(UI_SYSTEMSETTING));
+  Tap("GrdSetting/2/2");  // 定位开关
+  Tap("BtnClose");
+  EXPECT_TRUE(core().me.GetPlayerConfig().bDisableLocation);
+  Do("pause 1m");
+  EXPECT_FALSE(host.phone.locating) << "a resume starts no positioning";
+}
+
 }  // namespace
 }  // namespace perlan::client

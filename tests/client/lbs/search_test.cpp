@@ -1,4 +1,5 @@
 // Finding players, by number and nearby, and another player's card.
+#include "client/avatar/windows.h"
 #include "client/lbs/lbs.h"
 #include "client/lbs/windows.h"
 #include "core/me/me.h"
@@ -84,6 +85,26 @@ TEST_F(PlayerSearch, TheNearbyPageStartsASearchAndEndsItAtClosing) {
   EXPECT_EQ(Sent("end_search").size(), 2u);
 }
 
+TEST_F(PlayerSearch, FurtherPagesComeThroughTheMoreCell) {
+  Enter();
+  int page = 0;
+  server.On(core::action::NEXT_SEARCH, [&] {
+    std::vector<core::PlayerSearchEntry> rows;
+    for (int row = 0; row < (page == 0 ? 10 : 1); ++row) {
+      rows.push_back({.account = Text("2000", page, row, "00"), .name = Text("路人", page, row), .distance = 1234});
+    }
+    if (page++ > 0) rows.push_back({});
+    server.Send(core::message::NEXT_SEARCH, rows);
+  });
+  Open(UI_LBS);
+  Tap("附近的人");
+  EXPECT_THAT(Screen(), HasSubstr("1.23km"));
+  Tap("TbvNearbyList/more");
+  EXPECT_EQ(game().lbs.GetNextAroundSearch().tbResult.size(), 11u);
+  EXPECT_THAT(Screen(), HasSubstr("路人10"));
+  EXPECT_THAT(Screen(), Not(HasSubstr("TbvNearbyList/more")));
+}
+
 TEST_F(PlayerSearch, WithLocationOffNoSearchStarts) {
   host.phone.locationEnabled = false;
   Enter();
@@ -118,6 +139,67 @@ TEST_F(PlayerCard, ShowsTheProfileAndTheAlbum) {
   Tap("资料");
   Tap("BtnAlbumManage");
   EXPECT_EQ(Sent("view_photo").size(), 1u) << "asked once per opening";
+}
+
+TEST_F(PlayerCard, TheChildrensPageStartsWithTheFirstAdopted) {
+  Enter();
+  server.On(core::action::ACCOUNT_PROFILE, [&](const std::string&) {
+    core::PlayerProfile profile{.name = "带娃的人"};
+    profile.baby = {{.name = "小弟", .sex = core::PLAYER_MALE, .sort = 2, .level = 3},
+                    {.name = "小妹", .sex = core::PLAYER_FEMALE, .sort = 1, .level = 2}};
+    server.Send(core::message::ACCOUNT_PROFILE, profile);
+  });
+  Open(UI_LBSDETAILINFO, {.sAccount = KEEN});
+  for (const char* figure : {"AvtFriend", "AvtMother", "AvtBaby"}) {
+    EXPECT_TRUE(At(UI_LBSDETAILINFO, figure).IsVisible()) << figure;
+  }
+  Tap("BtnBabyInfo");
+  EXPECT_EQ(TextOf(UI_LBSDETAILINFO, "TxtBabyName"), "小妹");
+  EXPECT_EQ(TextOf(UI_LBSDETAILINFO, "TxtBabySex"), "女宝");
+  EXPECT_FALSE(At(UI_LBSDETAILINFO, "TxtNoBabyTip").IsVisible());
+  Tap("BtnChangeBaby");
+  EXPECT_EQ(TextOf(UI_LBSDETAILINFO, "TxtBabyName"), "小弟");
+  EXPECT_EQ(TextOf(UI_LBSDETAILINFO, "TxtBabyLevel"), "3");
+  EXPECT_THAT(TextOf(UI_LBSDETAILINFO, "TxtDance"), testing::EndsWith("级")) << "a child without skills has levels";
+}
+
+TEST_F(PlayerCard, WithoutChildrenThePlayerStandsAlone) {
+  Enter();
+  Open(UI_LBSDETAILINFO, {.sAccount = KEEN});
+  EXPECT_TRUE(At(UI_LBSDETAILINFO, "AvtFriend").IsVisible());
+  EXPECT_FALSE(At(UI_LBSDETAILINFO, "AvtMother").IsVisible());
+  Tap("BtnBabyInfo");
+  EXPECT_TRUE(At(UI_LBSDETAILINFO, "TxtNoBabyTip").IsVisible());
+  EXPECT_FALSE(At(UI_LBSDETAILINFO, "BabyAttr").IsVisible());
+}
+
+// The outfit view takes the card's place, and brings it back as it was opened.
+TEST_F(PlayerCard, TheOutfitViewReopensTheCard) {
+  Enter();
+  int changes = 0;
+  Open(UI_LBSDETAILINFO, {.sAccount = KEEN, .fnChange = [&] { ++changes; }});
+  Tap("BtnShowWearing");
+  ASSERT_TRUE(IsOpen(UI_WEARING));
+  EXPECT_FALSE(IsOpen(UI_LBSDETAILINFO));
+  Tap("UI_WEARING.BtnClose");
+  ASSERT_TRUE(IsOpen(UI_LBSDETAILINFO));
+  EXPECT_EQ(TextOf(UI_LBSDETAILINFO, "TxtNameInfo"), "林小鹿");
+  Tap("BtnBlack");
+  EXPECT_EQ(BoxText(), "是否要把此玩家加入黑名单？");
+  Tap("确定");
+  EXPECT_EQ(changes, 1) << "the change callback runs whatever the black list gave";
+}
+
+TEST_F(PlayerCard, TheAlbumOpensThePhotoViewer) {
+  Enter();
+  Open(UI_LBSDETAILINFO, {.sAccount = PROUD});
+  Tap("BtnAlbumManage");
+  // Two rows, filled column by column: the cell below the first holds the second photo.
+  Tap("GridAlbumManage/3/0");
+  ASSERT_TRUE(IsOpen(UI_PHOTOVIEW));
+  EXPECT_EQ(TextOf(UI_PHOTOVIEW, "TxtNum"), "2/6");
+  EXPECT_FALSE(At(UI_PHOTOVIEW, "BtnDeletePicture").IsVisible());
+  EXPECT_FALSE(At(UI_PHOTOVIEW, "BtnSetPortrait").IsVisible());
 }
 
 TEST_F(PlayerCard, NeverOpensOnTheOwnAccount) {
