@@ -15,12 +15,19 @@ void EachKnown(const Lobby& lobby, const TextSet& accounts, Add add) {
   }
 }
 
+// A player who is online now was last active now.
+RelatedPlayer Listed(const GameServer& server, const PlayerFace& face) {
+  RelatedPlayer row = Related(server.lobby(), face);
+  if (server.lobby().Online(face.account)) row.active_time = server.Now();
+  return row;
+}
+
 void AnswerLists(GameServer& server) {
   Lobby& lobby = server.lobby();
   server.On(action::FRIEND_LIST, [&server, &lobby] {
     FriendListRecord list;
     EachKnown(lobby, lobby.ReadSocial(server.account()).friends, [&](const PlayerFace& face) {
-      RelatedPlayer row = Related(lobby, face);
+      RelatedPlayer row = Listed(server, face);
       row.account.clear();
       list.emplace(face.account, row);
     });
@@ -39,7 +46,7 @@ void AnswerLists(GameServer& server) {
   server.On(action::FOLLOW_LIST, [&server, &lobby] {
     FollowListRecord list;
     EachKnown(lobby, server.core.me.GetFollowList(),
-              [&](const PlayerFace& face) { list.push_back(Related(lobby, face)); });
+              [&](const PlayerFace& face) { list.push_back(Listed(server, face)); });
     server.Send(message::FOLLOW_LIST, list);
   });
 }

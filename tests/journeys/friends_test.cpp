@@ -1,0 +1,100 @@
+// Two players become friends: one finds the other by number, asks from the card and sends a box once the other has
+// taken the request, and the friendship that the box brought stays with the role.
+#include "client/gift/gift.h"
+#include "client/lbs/windows.h"
+#include "client/relation/relation.h"
+#include "client/relation/windows.h"
+#include "client/runtime/client.h"
+#include "client/ui/ui.h"
+#include "core/me/me.h"
+#include "core/player/chat_protocol.h"
+#include "core/player/mail.h"
+#include "support/client/two_players.h"
+
+namespace perlan::client {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+using Friends = TwoPlayers;
+
+// The position of the first mail of that type in the player's mailbox on the server.
+int MailPosition(const standin::Host& host, const std::string& account, core::MsgType type) {
+  const std::vector<core::MailRecord>& mail = host.lobby().ReadSocial(account).mail;
+  const auto found = std::ranges::find(mail, type, &core::MailRecord::type);
+  return found == mail.end() ? 0 : static_cast<int>(found - mail.begin()) + 1;
+}
+
+TEST_F(Friends, FoundByNumberAskedFromTheCardAndGivenABox) {
+  a.Login();
+  b.Login(test::RichSave(R"({"name": "第二位玩家"})"));
+  a.game().ui.OpenWindow(UI_LBS);
+  a.Settle();
+  a.Tap("BtnAccount");
+  ASSERT_EQ(a.driver.Type(b.account), std::nullopt);
+  a.Tap("BtnAction");
+  a.Tap("TbvSearchList/0/1");
+  const auto shows = [this](std::string_view control) {
+    return a.host.windows.At(UI_LBSDETAILINFO.name, control).IsVisible();
+  };
+  ASSERT_TRUE(shows("BtnAddFriend"));
+  a.Tap("BtnAddFriend");
+  EXPECT_THAT(a.Screen(), HasSubstr("好友申请已发送！"));
+  a.Tap("确定");
+  SettleBoth();
+
+  const int request = MailPosition(secondHost, b.account, core::MSG_TYPE_FRIEND_APPLY);
+  ASSERT_GT(request, 0);
+  b.game().client.PostSync(core::action::REPLY_MSG, {.msgidx = request, .reply = core::MSG_REPLY_FRIEND_APPLY_ACCEPT},
+                           Send::Now);
+  SettleBoth();
+  // The server's push makes them friends, and the card offers the delete button at once.
+  EXPECT_TRUE(a.game().relation.IsFriend(b.account));
+  EXPECT_TRUE(shows("BtnDelFriend"));
+  EXPECT_FALSE(shows("BtnAddFriend"));
+
+  a.Tap("BtnSendGift");
+  a.Tap("TbvGift/2/9");
+  EXPECT_THAT(a.Screen(), HasSubstr("你要赠送元气礼盒给第二位玩家吗？"));
+  a.Tap("确定");
+  SettleBoth();
+  EXPECT_THAT(a.Screen(), HasSubstr("成功赠送元气礼盒"));
+  a.Tap("确定");
+  EXPECT_THAT(a.Screen(), HasSubstr("增加了与“第二位玩家”的亲密度1点"));
+  a.Tap("确定");
+  EXPECT_EQ(a.core().me.GetFriendshipPoint(b.account), 1);
+
+  a.game().ui.CloseOtherWindow();
+  a.game().ui.OpenWindow(UI_FRIEND);
+  a.Settle();
+  const std::vector<std::string> rows = a.host.windows.At(UI_FRIEND.name, "TbvFriendList").Cells(true);
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_THAT(rows[0], HasSubstr("第二位玩家"));
+  EXPECT_THAT(rows[0], HasSubstr("1/100"));
+  EXPECT_THAT(rows[0], Not(HasSubstr("time_icon --"))) << "the other phone is online";
+
+  // The box is mail to the other phone, which opens it for its energy.
+  const int box = MailPosition(secondHost, b.account, core::MSG_TYPE_GIFT);
+  ASSERT_GT(box, 0);
+  const Number energy = b.core().me.GetBaseAttrib().nEnergy;
+  ASSERT_TRUE(b.game().gift.OpenGift(1, a.core().me.GetPlayerName()));
+  b.game().client.PostSync(core::action::REPLY_MSG, {.msgidx = box, .reply = core::MSG_REPLY_GIFT_OPEN}, Send::Now);
+  SettleBoth();
+  EXPECT_EQ(b.core().me.GetBaseAttrib().nEnergy, energy + 2);
+
+  // The next login starts from the server's save, which holds the friendship and the box of today.
+  a.Logout();
+  b.Logout();
+  const Value save = firstHost.server.StoredSave(a.account);
+  const auto first = [](const Value& list) {
+    return list.AsList() && !list.AsList()->empty() ? list.AsList()->front() : Value();
+  };
+  EXPECT_EQ(first(save["relation"]["friendship"])["account"], Value(b.account));
+  EXPECT_EQ(first(save["relation"]["friendship"])["point"], Value(1));
+  EXPECT_EQ(first(save["gift"]["send"])["id"], Value(1));
+  EXPECT_EQ(first(save["gift"]["send"])["daily"], Value(1));
+}
+
+}  // namespace
+}  // namespace perlan::client
