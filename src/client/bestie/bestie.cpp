@@ -40,13 +40,21 @@ bool Bestie::CheckBestie(bool leaveScene) {
 }
 
 bool Bestie::DelBestie(const core::BestieSeparation& separation) {
+  separated_ = {};
   if (game.client.PostSync(core::action::DEL_BESTIE, separation, Send::Now)) game.ui.ShowWaiting();
+  return false;
+}
+
+bool Bestie::DelBestie(const core::BestieSeparation& separation, Callback succeeded) {
+  DelBestie(separation);
+  separated_ = std::move(succeeded);
   return false;
 }
 
 // A separation that ended the relation takes the player out of the shared places.
 void Bestie::OnDelBestie(const core::BestieSeparationAnswer& answer, std::optional<core::AsyncDropId> drop) {
   game.ui.CloseWaiting();
+  const Callback succeeded = std::exchange(separated_, {});
   if (!drop || !game.client.PostSync(core::action::PICK_ASYNC_DROP,
                                      {.id = *drop, .name = std::string(core::message::DEL_BESTIE.name)})) {
     return;
@@ -57,7 +65,10 @@ void Bestie::OnDelBestie(const core::BestieSeparationAnswer& answer, std::option
   switch (answer.nStatus) {
     case core::MSG_STATUS_SUCCESS:
       if (answer.force) return game.ui.Notice("强制解除", "您已经成功解除闺蜜关系！", leave);
-      if (answer.answer) return;
+      if (answer.answer) {
+        if (succeeded) succeeded();
+        return;
+      }
       if (!answer.apply.IsNull()) return game.ui.Notice(TITLE, "由于对方离线过长，您已经成功解除闺蜜关系！", leave);
       return game.ui.Notice(TITLE, "解除请求已经发送，请耐心等待对方回应！");
     case core::MSG_STATUS_NO_BESTIE:

@@ -6,6 +6,7 @@
 
 #include "base/number.h"
 #include "client/group.h"
+#include "client/ui/window_id.h"
 #include "core/bestie/constants.h"
 #include "core/bestie/pair.h"
 #include "core/bestie/protocol.h"
@@ -50,6 +51,11 @@ class Bestie final : public Group {
   // Asks the bestie to part, or parts at once for diamonds with `force`, and waits for the answer behind the waiting
   // window. The answer tells how it went; this gives false.
   bool DelBestie(const core::BestieSeparation& separation);
+  // The same, and `succeeded` runs once the answer says it went through.
+  bool DelBestie(const core::BestieSeparation& separation, Callback succeeded);
+  // Takes up or turns down the application of a player to become besties; `answered` runs when the answer comes,
+  // whatever it says. False when the rule refused.
+  bool BestieBuild(const core::BestieAcceptance& acceptance, Callback answered = {});
   // Renames the tree.
   bool ChangeName(const std::string& name);
   // Whether the side unit shows the bestie coins; the status panel switches it.
@@ -62,6 +68,7 @@ class Bestie final : public Group {
 
   bool showBestieCoin_ = false;
   std::optional<core::BestieNews> info_;
+  Callback separated_;
 };
 
 }  // namespace perlan::client

@@ -5,6 +5,7 @@
 #include "base/codec.h"
 #include "base/text.h"
 #include "client/channel/channel.h"
+#include "client/chat/ui/screens.h"
 #include "client/game.h"
 #include "client/msg/msg.h"
 #include "client/runtime/client.h"
@@ -72,6 +73,7 @@ TextMap<ChatUserEntry> ReadUsers(const Value& saved) {
 void Chat::Register() {
   game.protocol.Add(core::message::QUERY_FILTER, this, &Chat::OnRecvFilter);
   game.protocol.Add(core::message::RECV_CHAT, this, &Chat::OnRecvChat);
+  RegisterMessageChat(game.ui);
 }
 
 void Chat::Init() {

@@ -7,6 +7,7 @@
 #include "client/chat/chat.h"
 #include "client/game.h"
 #include "client/main_screen/windows.h"
+#include "client/msg/ui/screens.h"
 #include "client/msg/windows.h"
 #include "client/reward/windows.h"
 #include "client/runtime/client.h"
@@ -78,6 +79,7 @@ void Msg::Register() {
   game.protocol.AddRuleOnly(core::message::RECV_NEW_MSG);
   game.protocol.Add(core::message::REFRESH_MSG, this, &Msg::OnRefreshMsg);
   game.protocol.Add(core::message::RECV_SCENE_EFFECT, this, &Msg::OnRecvSceneEffect);
+  RegisterMailbox(game.ui);
 }
 
 void Msg::Init() {

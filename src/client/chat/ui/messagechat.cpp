@@ -1,0 +1,195 @@
+// One conversation with another player: the history kept on the phone, newest first, each side with its portrait,
+// rank, photo frame and bubble style, and the box to type the next line.
+#include "client/channel/channel.h"
+#include "client/chat/chat.h"
+#include "client/chat/ui/screens.h"
+#include "client/chat/windows.h"
+#include "client/game.h"
+#include "client/lbs/lbs.h"
+#include "client/lbs/windows.h"
+#include "client/player/player.h"
+#include "client/relation/relation.h"
+#include "client/scene/scene.h"
+#include "client/shared/input_box.h"
+#include "client/shared/portrait_loader.h"
+#include "client/shared/send_checks.h"
+#include "client/shared/social_texts.h"
+#include "client/ui/screen.h"
+#include "core/me/me.h"
+#include "core/player/chat_protocol.h"
+#include "core/player/player.h"
+#include "core/view.h"
+
+namespace perlan::client {
+namespace {
+
+// In fractions of the design width.
+constexpr Number TEXT_WIDTH = 0.33203125;
+constexpr Number SIDE_SPACING = 0.03624;
+constexpr Number ROW_SPACING = 0.03;
+constexpr Number INPUT_WIDTH = 0.494140625;
+constexpr int FONT = 1;
+constexpr int INPUT_LINES = 3;
+
+enum CellTag {
+  TAG_PORTRAIT = 1,
+  TAG_LOADING,
+  TAG_SHADE,
+  TAG_RING,
+  TAG_FRAME,
+  TAG_RANK,
+  TAG_BUBBLE,
+  TAG_ARROW,
+  TAG_ADORN,
+  TAG_TIME,
+  TAG_TEXT,
+};
+
+constexpr char PLACEHOLDER[] = "image/ui/player/base_pic_size_3";
+constexpr char LOADING_MARK[] = "image/ui/common/network_connect_size_3";
+
+class MessageChat final : public Window {
+ public:
+  using Window::Window;
+
+  void OnOpen(const MessageChatArgs& args) {
+    args_ = args;
+    name_ = game.relation.GetFriendRemark(args.sAccount, args.sName);
+    game.lbs.AccountProfile(args.sAccount);
+    if (args.sLastUI) game.ui.CloseWindow(*args.sLastUI);
+    SetTxt("TxtName", name_);
+    SetTxt("TxtInput", "");
+    CloseOn("BtnClose");
+    OnClick("BtnInput", [this] { AskText(); });
+    OnClick("BtnSend", [this] { Send(); });
+    lines_.OnCellButton([this](int, int tag) {
+      if (tag == TAG_PORTRAIT) game.ui.OpenWindow(UI_LBSDETAILINFO, {.sAccount = args_.sAccount});
+    });
+    Fill();
+  }
+
+ protected:
+  void OnRefresh() override {
+    if (!profile_) {
+      if (const core::PlayerProfile* profile = game.lbs.GetAccountProfile(args_.sAccount)) {
+        profile_ = *profile;
+        game.chat.SetPhotoFrame(args_.sAccount, profile->photo_frame, game.Now());
+        lines_.ReloadData();
+      }
+    }
+    if (game.chat.GetChatFreshFlag(args_.sAccount)) {
+      Fill();
+      lines_.ScrollTo(0);
+    }
+  }
+
+  // Lines that come while the window is open count as unread again.
+  void OnClose() override {
+    game.chat.SetCurrentChatUser(std::nullopt);
+    if (args_.fnReopen) args_.fnReopen();
+  }
+
+ private:
+  const std::vector<ChatLine>& History() { return game.chat.GetChatInfoByAccount(args_.sAccount); }
+
+  // Newest first.
+  const ChatLine* LineAt(int row) {
+    const std::vector<ChatLine>& history = History();
+    return row >= 0 && row < Count(history) ? &history[history.size() - 1 - row] : nullptr;
+  }
+
+  void Fill() {
+    lines_.Fill(
+        Count(History()), [this](const Cell& cell, int row) { Draw(cell, row); },
+        [this](int row) {
+          const ChatLine* line = LineAt(row);
+          if (!line) return Number(0);
+          const Size time = game.ui.CalcTextSize(FONT, GetDiffTimeDesc(game.Now(), line->time), TEXT_WIDTH);
+          const Size text = game.ui.CalcTextSize(FONT, game.chat.FilterText(line->msg), TEXT_WIDTH);
+          return time.height + text.height + SIDE_SPACING + ROW_SPACING;
+        });
+  }
+
+  void AskText() {
+    input_.Ask(typed_, core::CHANNEL_MSG_MAX_CHARS, [this](const std::string& text) {
+      typed_ = Channel::FilterReturn(text);
+      SetTxt("TxtInput", game.ui.CalcTextInSizeWithLines(INPUT_LINES, game.chat.FilterText(typed_), INPUT_WIDTH));
+    });
+  }
+
+  // There is no interval between lines and no count limit; the typed text goes either way.
+  void Send() {
+    const std::string text = std::exchange(typed_, {});
+    SetTxt("TxtInput", "");
+    if (!CheckSendText(game, text, core::CHANNEL_MSG_MAX_CHARS)) return;
+    if (game.chat.SendChat(args_.sAccount, name_, text)) Fill();
+  }
+
+  void DrawPortrait(const Cell& cell, const std::string& account, bool button) {
+    const std::optional<std::string> picture = portraits_.GetByAccount(account);
+    if (button) {
+      cell.SetBtnObj(TAG_PORTRAIT, {picture.value_or(PLACEHOLDER)});
+    } else {
+      cell.SetImageObj(TAG_PORTRAIT, picture.value_or(PLACEHOLDER));
+    }
+    if (!picture && portraits_.State(account) != PORTRAIT_FAILED) cell.SetImageObj(TAG_LOADING, LOADING_MARK);
+    cell.SetImageObj(TAG_SHADE, "image/ui/chat/pic_shade");
+  }
+
+  void Draw(const Cell& cell, int row) {
+    const ChatLine* line = LineAt(row);
+    if (!line) return;
+    const std::string time = GetDiffTimeDesc(game.Now(), line->time);
+    const std::string text = line->post ? line->msg : game.chat.FilterText(line->msg);
+    const Size timeSize = game.ui.CalcTextSize(FONT, time, TEXT_WIDTH);
+    const Size textSize = game.ui.CalcTextSize(FONT, text, TEXT_WIDTH);
+    const Number width = std::max(timeSize.width, textSize.width) + 2 * SIDE_SPACING;
+    const Number height = timeSize.height + textSize.height + SIDE_SPACING;
+    const bool own = line->post;
+    const Align align = own ? Align::RIGHT : Align::LEFT;
+    int rank = 1;
+    std::optional<int> frame;
+    core::ChatPopSetting pop;
+    if (own) {
+      DrawPortrait(cell, core.me.GetAccount(), false);
+      rank = core.me.GetBaseAttrib().nRank;
+      frame = core.me.GetPhotoFrame().nWear;
+      pop = game.channel.GetChatPopSetting(core.me.GetCurChatPop());
+    } else {
+      DrawPortrait(cell, args_.sAccount, true);
+      if (profile_) {
+        rank = core.player.FameToRank(profile_->fame).rank;
+        frame = profile_->photo_frame;
+      }
+      pop = game.channel.GetChatPopSetting(profile_ ? profile_->chat_pop : std::nullopt);
+    }
+    cell.SetImageObj(TAG_RING, Text("image/ui/player/round_rank_", rank, "_size_3"));
+    if (const std::optional<std::string> picture = game.player.GetPhotoFramePic(frame, 3)) {
+      cell.SetImageObj(TAG_FRAME, *picture);
+    }
+    cell.SetImageObj(TAG_RANK, game.scene.GetRankImg(rank, 2));
+    const Number mirror = own ? -1 : 1;
+    cell.SetImageObj(TAG_BUBBLE, own ? pop.img_frame_right : pop.img_frame_left,
+                     {.x = own ? 0.8 : 0.2, .anchorX = own ? 1.0 : 0.0, .width = width, .height = height});
+    if (pop.img_arrow) cell.SetImageObj(TAG_ARROW, *pop.img_arrow, {.x = own ? 0.8 : 0.2, .scale = mirror});
+    if (pop.img_adorn) {
+      cell.SetImageObj(TAG_ADORN, *pop.img_adorn, {.x = own ? 0.8 - width : 0.2 + width, .scale = mirror});
+    }
+    cell.SetTextObj(TAG_TIME, time, {.align = align});
+    cell.SetTextObj(TAG_TEXT, text, {.color = "#87442B", .align = align});
+  }
+
+  MessageChatArgs args_;
+  std::string name_;
+  std::string typed_;
+  std::optional<core::PlayerProfile> profile_;
+  Table lines_ = Bind<Table>("TbvChatList");
+  InputBox input_{*this};
+  PortraitLoader portraits_{*this, game.ui.PHOTO_SIZE_TINY, [this](const std::string&) { lines_.ReloadData(); }};
+};
+
+}  // namespace
+
+void RegisterMessageChat(Ui& ui) { ui.AddClass<MessageChat>(UI_MESSAGECHAT); }
+
+}  // namespace perlan::client

@@ -1,0 +1,344 @@
+// The mailbox: the private conversations, social messages, gifts, system notices and the NPCs' text messages, each on
+// its page, with their unread marks and portraits. The pages are the controller's live lists.
+#include <array>
+
+#include "client/chat/chat.h"
+#include "client/chat/windows.h"
+#include "client/game.h"
+#include "client/item/item.h"
+#include "client/lbs/windows.h"
+#include "client/msg/msg.h"
+#include "client/msg/ui/replies.h"
+#include "client/msg/ui/screens.h"
+#include "client/msg/windows.h"
+#include "client/player/player.h"
+#include "client/relation/relation.h"
+#include "client/scene/scene.h"
+#include "client/shared/portrait_loader.h"
+#include "client/shared/social_texts.h"
+#include "client/ui/screen.h"
+#include "core/avatar/avatar.h"
+#include "core/baby/baby.h"
+#include "core/gift/gift.h"
+#include "core/item/item.h"
+#include "core/player/constants.h"
+#include "core/player/player.h"
+#include "core/view.h"
+
+namespace perlan::client {
+namespace {
+
+using Page = core::MsgPage;
+
+// The touchable objects of a row, and the others in the order they are drawn.
+enum CellTag {
+  TAG_PORTRAIT = 1,
+  TAG_LOADING = 2,
+  TAG_BG = 3,
+  TAG_FRAME = 4,
+  TAG_RANK = 5,
+  TAG_RING = 6,
+  TAG_TIME = 7,
+  TAG_TEXT = 8,
+  TAG_TITLE = 9,
+  TAG_MSG_BTN = 10,
+  TAG_DELETE = 11,
+  TAG_BADGE = 12,
+  TAG_BADGE_COUNT,
+  TAG_TIPS,
+  TAG_REWARD_ICON,
+  TAG_REWARD_NAME,
+  TAG_AMOUNT_ICON,  // three icons and three numbers follow, from right to left
+};
+
+struct PageControls {
+  Page page;
+  const char* table;
+  const char* mark;
+  const char* count;
+};
+constexpr std::array<PageControls, 5> PAGES{{
+    {core::MSG_PAGE_TYPE_CHAT, "TbvChatMsgList", "ImgChatUnread", "TxtChatUnread"},
+    {core::MSG_PAGE_TYPE_GAM, "TbvGamMsgList", "ImgGamUnread", "TxtGamUnread"},
+    {core::MSG_PAGE_TYPE_GIFT, "TbvGiftMsgList", "ImgGiftUnread", "TxtGiftUnread"},
+    {core::MSG_PAGE_TYPE_SYSTEM, "TbvSystemMsgList", "ImgSystemUnread", "TxtSystemUnread"},
+    {core::MSG_PAGE_TYPE_MESSAGE, "TbvMessageMsgList", "ImgMessageUnread", "TxtMessageUnread"},
+}};
+
+const PageControls& ControlsOf(Page page) { return PAGES[page - 1]; }
+
+constexpr char PLACEHOLDER[] = "image/ui/player/base_pic_size_1";
+constexpr char LOADING_MARK[] = "image/ui/common/network_connect_size_2";
+constexpr char UNREAD_BADGE[] = "image/ui/common/notify_icon_style_1";
+constexpr char TIPS_FRAME[] = "image/ui/msg/msg_tips_9sprite";
+
+class Mailbox final : public Window, public MsgApi {
+ public:
+  using Window::Window;
+
+  void OnOpen() {
+    CloseOn("BtnClose");
+    OnClick("BtnAllDelete", [this] { replies_.BatchMsg(active_, core::MSG_QUICK_READ_DELETE); });
+    OnClick("BtnAllRecv", [this] { replies_.BatchMsg(active_, core::MSG_QUICK_READ_RECV); });
+    for (const PageControls& page : PAGES) {
+      const Page number = page.page;
+      const Table table = Bind<Table>(page.table);
+      table.OnTouch([this, number](int row) { OnRowTouched(number, row); });
+      table.OnCellButton([this, number](int row, int tag) { OnRowButton(number, row, tag); });
+      Hide(page.mark);
+    }
+    shownStarCount_ = 0;
+    FillAll();
+    pages_.OnPageActive([this](int index) { OnPageActive(static_cast<Page>(index + 1)); });
+    pages_.SetActivePageIdx(game.msg.GetOpenFirstPageNo() - 1);
+  }
+
+  void RefreshPage(Page page) override { ReloadPage(page); }
+
+ protected:
+  void OnRefresh() override {
+    if (game.msg.GetPageUnreadFreshFlag()) {
+      const std::map<Page, int> counts = game.msg.GetUnreadPageCount();
+      for (const PageControls& page : PAGES) {
+        if (page.page == core::MSG_PAGE_TYPE_MESSAGE) continue;
+        const auto count = counts.find(page.page);
+        ShowMark(page, count == counts.end() ? 0 : count->second);
+      }
+      FillAll();
+      pages_.SetActivePageIdx(game.msg.GetOpenFirstPageNo() - 1);
+      if (game.msg.GetFreshMsgDone()) Hide("ImgLoading");
+    }
+    if (active_ == core::MSG_PAGE_TYPE_CHAT && game.msg.GetFreshChatPage()) {
+      Fill(core::MSG_PAGE_TYPE_CHAT);
+      const int count = game.msg.GetUnreadPageCount()[core::MSG_PAGE_TYPE_CHAT];
+      if (count > 0) ShowMark(ControlsOf(core::MSG_PAGE_TYPE_CHAT), count);
+    }
+    UpdateStarMark();
+  }
+
+ private:
+  void ShowMark(const PageControls& page, int count) const {
+    SetVisible(page.mark, count > 0);
+    SetVisible(page.count, count > 0);
+    if (count > 0) SetTxt(page.count, count);
+  }
+
+  // The mark of the text messages stays while lines are due, also after the page was read.
+  void UpdateStarMark() {
+    const int due = game.msg.GetUnreadStarMessageCount();
+    if (due > 0 && due != shownStarCount_) {
+      shownStarCount_ = due;
+      Fill(core::MSG_PAGE_TYPE_MESSAGE);
+      ShowMark(ControlsOf(core::MSG_PAGE_TYPE_MESSAGE), due);
+    } else if (due == 0 && shownStarCount_ != 0) {
+      shownStarCount_ = 0;
+      ShowMark(ControlsOf(core::MSG_PAGE_TYPE_MESSAGE), 0);
+    }
+  }
+
+  int EntryCount(Page page) {
+    const client::MsgPage& held = game.msg.GetPageInfo()[page];
+    return page == core::MSG_PAGE_TYPE_CHAT ? Count(held.chats) : Count(held.mails);
+  }
+
+  void Fill(Page page) {
+    Bind<Table>(ControlsOf(page).table).Fill(EntryCount(page), [this, page](const Cell& cell, int row) {
+      DrawRow(page, cell, row);
+    });
+  }
+
+  void FillAll() {
+    for (const PageControls& page : PAGES) Fill(page.page);
+  }
+
+  void ReloadPage(Page page) {
+    Fill(page);
+    SetVisible("ImgNoMsg", EntryCount(page) == 0);
+    SetVisible("TxtNoMsg", EntryCount(page) == 0);
+  }
+
+  void OnPageActive(Page page) {
+    active_ = page;
+    ReloadPage(page);
+    if (page == core::MSG_PAGE_TYPE_CHAT) return;
+    if (game.msg.GetFreshMsgDone()) Hide("ImgLoading");
+    game.msg.ReadMsg(page);
+    if (page != core::MSG_PAGE_TYPE_MESSAGE) ShowMark(ControlsOf(page), 0);
+    UpdateStarMark();
+  }
+
+  const ChatPageEntry* ChatAt(int row) { return Nth(game.msg.GetPageInfo()[core::MSG_PAGE_TYPE_CHAT].chats, row + 1); }
+  const MailboxMessage* MailAt(Page page, int row) { return Nth(game.msg.GetPageInfo()[page].mails, row + 1); }
+
+  void DrawRow(Page page, const Cell& cell, int row) {
+    cell.ClearObj();
+    if (page == core::MSG_PAGE_TYPE_CHAT) {
+      if (const ChatPageEntry* entry = ChatAt(row)) DrawChat(cell, *entry);
+    } else if (const MailboxMessage* entry = MailAt(page, row)) {
+      DrawMail(page, cell, *entry);
+    }
+  }
+
+  void DrawPortrait(const Cell& cell, const std::optional<std::string>& picture, bool loading) const {
+    cell.SetBtnObj(TAG_PORTRAIT, {picture.value_or(PLACEHOLDER)});
+    if (!picture && loading) cell.SetImageObj(TAG_LOADING, LOADING_MARK);
+  }
+
+  void DrawFrame(const Cell& cell, std::optional<int> frame, const std::string& account) const {
+    if (!frame) frame = game.chat.GetPhotoFrame(account);
+    if (const std::optional<std::string> picture = game.player.GetPhotoFramePic(frame, 1)) {
+      cell.SetImageObj(TAG_FRAME, *picture);
+    }
+  }
+
+  void DrawChat(const Cell& cell, const ChatPageEntry& entry) {
+    const std::optional<std::string> picture = portraits_.GetByAccount(entry.sAccount);
+    DrawPortrait(cell, picture, portraits_.State(entry.sAccount) != PORTRAIT_FAILED);
+    cell.SetBtnObj(TAG_BG, {"image/ui/msg/msg_cell_bg_9sprite"});
+    DrawFrame(cell, std::nullopt, entry.sAccount);
+    cell.SetBtnObj(TAG_RING, {"image/ui/player/round_rank_1_size_1"});
+    cell.SetTextObj(TAG_TIME, TimePeriod(game.Now(), entry.tbTime));
+    cell.SetTextObj(TAG_TEXT, entry.sMsg);
+    if (entry.nUnread > 0) {
+      cell.SetImageObj(TAG_BADGE, UNREAD_BADGE);
+      cell.SetTextObj(TAG_BADGE_COUNT, entry.nUnread);
+    }
+    cell.SetTextObj(TAG_TITLE, game.relation.GetFriendRemark(entry.sAccount, entry.sName));
+    cell.SetBtnObj(TAG_DELETE, WithHighlight("image/ui/common/btn_size_3"), "删除");
+  }
+
+  void DrawMail(Page page, const Cell& cell, const MailboxMessage& entry) {
+    const bool withPortrait = MsgReplies::HasPortrait(entry.nType);
+    if (entry.nType == core::MSG_TYPE_TASK_MESSAGE) {
+      cell.SetImageObj(TAG_PORTRAIT, entry.sPortrait.value_or(PLACEHOLDER));
+    } else if (withPortrait) {
+      if (entry.sAccount.empty() || !entry.sPortrait) {
+        DrawPortrait(cell, std::nullopt, false);
+      } else {
+        const std::optional<std::string> picture = portraits_.Get(entry.sAccount, *entry.sPortrait);
+        DrawPortrait(cell, picture, true);
+      }
+    } else {
+      cell.SetBtnObj(TAG_PORTRAIT, {"image/ui/msg/system_portrait"});
+    }
+    cell.SetBtnObj(TAG_BG, {"image/ui/msg/msg_cell_bg_9sprite"});
+    DrawFrame(cell, entry.photo_frame, entry.sAccount);
+    const int rank = withPortrait ? core.player.FameToRank(entry.nFame).rank : core::PLAYER_RANK_MAX;
+    cell.SetBtnObj(TAG_RING, {Text("image/ui/player/round_rank_", rank, "_size_1")});
+    cell.SetImageObj(TAG_RANK, game.scene.GetRankImg(rank));
+    cell.SetTextObj(TAG_TIME, TimePeriod(game.Now(), entry.tbTime));
+    cell.SetTextObj(TAG_TEXT, entry.sMsg);
+    if (page == core::MSG_PAGE_TYPE_MESSAGE) {
+      if (entry.nId && game.msg.IsTaskMessageUnread(*entry.nId)) {
+        cell.SetImageObj(TAG_BADGE, UNREAD_BADGE);
+        cell.SetTextObj(TAG_BADGE_COUNT, 1);
+      }
+      return;
+    }
+    cell.SetTextObj(TAG_TITLE, entry.sTitle);
+    DrawBrings(cell, entry);
+  }
+
+  // What the message brings, or the message button.
+  void DrawBrings(const Cell& cell, const MailboxMessage& entry) const {
+    const std::optional<RewardRecord>& reward = entry.tbReward;
+    if (entry.nType == core::MSG_TYPE_GIFT) {
+      const core::GiftSetting* gift = entry.nGiftId ? core.gift.GetGiftSetting(*entry.nGiftId) : nullptr;
+      cell.SetImageObj(TAG_REWARD_ICON, gift ? gift->thumb : "");
+      return;
+    }
+    if (reward && (reward->nCostumeId || reward->nBabyCostumeId)) {
+      const core::CostumeSetting* costume = reward->nCostumeId
+                                                ? core.avatar.GetCostumeSetting(*reward->nCostumeId)
+                                                : core.baby.GetBabyCostumeSetting(*reward->nBabyCostumeId);
+      cell.SetImageObj(TAG_TIPS, TIPS_FRAME);
+      cell.SetImageObj(TAG_REWARD_ICON, "image/ui/common/reward_avatar_icon_size_2");
+      cell.SetTextObj(TAG_REWARD_NAME, costume ? costume->name : "");
+      return;
+    }
+    if (reward && reward->nItemId) {
+      const core::ItemSetting* item = core.item.GetItemSetting(*reward->nItemId);
+      cell.SetImageObj(TAG_TIPS, TIPS_FRAME);
+      cell.SetImageObj(TAG_REWARD_ICON, game.item.GetItemShowPic(*reward->nItemId, SHOW_TYPE_SIZE2));
+      cell.SetTextObj(TAG_REWARD_NAME, Text(item ? item->name : "", "×", reward->nItemCount.value_or(1)));
+      return;
+    }
+    if (reward) {
+      cell.SetImageObj(TAG_REWARD_ICON, "image/ui/common/item_box_size_2");
+      int shown = 0;
+      const std::pair<Number, const char*> amounts[] = {{reward->nMoney1, "image/ui/player/money1_size_2"},
+                                                        {reward->nMoney2, "image/ui/player/money2_size_2"},
+                                                        {reward->nEnergy, "image/ui/player/energy_size_2"}};
+      for (const auto& [amount, icon] : amounts) {
+        if (amount <= 0) continue;
+        cell.SetImageObj(TAG_AMOUNT_ICON + 2 * shown, icon, {.x = 0.9 - 0.1 * shown});
+        cell.SetTextObj(TAG_AMOUNT_ICON + 2 * shown + 1, amount, {}, {.x = 0.9 - 0.1 * shown});
+        ++shown;
+      }
+      cell.SetImageObj(TAG_TIPS, Text("image/ui/msg/msg_tips_", std::max(shown, 1), "_9sprite"));
+      return;
+    }
+    cell.SetBtnObj(TAG_MSG_BTN, {"image/ui/msg/msg_btn"});
+  }
+
+  void OnRowTouched(Page page, int row) {
+    if (page == core::MSG_PAGE_TYPE_CHAT) {
+      const ChatPageEntry* entry = ChatAt(row);
+      if (!entry) return;
+      const ChatPageEntry chat = *entry;
+      Game& owner = game;
+      game.ui.OpenWindow(UI_MESSAGECHAT,
+                         {.sAccount = chat.sAccount, .sName = chat.sName, .sLastUI = UI_MSG, .fnReopen = [&owner] {
+                            owner.ui.OpenWindow(UI_MSG);
+                          }});
+      game.chat.ReadChat(chat.sAccount);
+      return;
+    }
+    const MailboxMessage* entry = MailAt(page, row);
+    if (!entry) return;
+    if (entry->nType == core::MSG_TYPE_TASK_MESSAGE) return replies_.DealTaskMessage(page, *entry);
+    replies_.OpenReplyBox(page, *entry);
+  }
+
+  void OnRowButton(Page page, int row, int tag) {
+    if (tag == TAG_BG || tag == TAG_MSG_BTN) return OnRowTouched(page, row);
+    if (tag == TAG_PORTRAIT || tag == TAG_RING) return OpenCard(page, row);
+    if (tag == TAG_DELETE && page == core::MSG_PAGE_TYPE_CHAT) AskToDelete(row);
+  }
+
+  void OpenCard(Page page, int row) {
+    if (page == core::MSG_PAGE_TYPE_SYSTEM) return;
+    std::string account;
+    if (page == core::MSG_PAGE_TYPE_CHAT) {
+      if (const ChatPageEntry* entry = ChatAt(row)) account = entry->sAccount;
+    } else if (const MailboxMessage* entry = MailAt(page, row); entry && entry->nType != core::MSG_TYPE_TASK_MESSAGE) {
+      account = entry->sAccount;
+    }
+    if (!account.empty()) game.ui.OpenWindow(UI_LBSDETAILINFO, {.sAccount = account});
+  }
+
+  void AskToDelete(int row) {
+    const ChatPageEntry* entry = ChatAt(row);
+    if (!entry) return;
+    const std::string account = entry->sAccount;
+    game.ui.Confirm("删除聊天记录",
+                    Text("你确定要删除与", game.relation.GetFriendRemark(account, entry->sName), "的聊天记录吗？"),
+                    Keep([this, account] {
+                      game.chat.DeleteChat(account);
+                      Fill(core::MSG_PAGE_TYPE_CHAT);
+                    }));
+  }
+
+  Pages pages_ = Bind<Pages>("PageMsg");
+  Page active_ = core::MSG_PAGE_TYPE_CHAT;
+  int shownStarCount_ = 0;
+  PortraitLoader portraits_{*this, game.ui.PHOTO_SIZE_MIDDLE,
+                            [this](const std::string&) { Bind<Table>(ControlsOf(active_).table).ReloadData(); }};
+  MsgReplies replies_{*this, [this](Page page) { ReloadPage(page); }};
+};
+
+}  // namespace
+
+void RegisterMailbox(Ui& ui) { ui.AddClass<Mailbox>(UI_MSG); }
+
+}  // namespace perlan::client

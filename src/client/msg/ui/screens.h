@@ -1,0 +1,10 @@
+// The mailbox's screens.
+#pragma once
+
+namespace perlan::client {
+
+class Ui;
+
+void RegisterMailbox(Ui& ui);
+
+}  // namespace perlan::client

@@ -1,0 +1,79 @@
+#include "client/chat/chat.h"
+#include "client/chat/windows.h"
+#include "client/msg/windows.h"
+#include "core/player/chat_protocol.h"
+#include "support/client/journey.h"
+#include "support/client/window_rows.h"
+
+namespace perlan::client {
+namespace {
+
+constexpr char PEER[] = "001002";  // a player who doesn't answer by herself
+
+class MessageChatWindow : public Journey {
+ protected:
+  void SetUp() override { server.AddPlayer(PEER, RichSave(R"({"name": "陈安娜"})")); }
+  void Hear(const std::string& line) {
+    Receive(core::message::RECV_CHAT, {{PEER, {.name = "陈安娜", .list = {{.msg = line, .time = game().Now()}}}}});
+  }
+  void Say(std::string_view text) {
+    Tap("BtnInput");
+    Type(text);
+    Tap("BtnSend");
+  }
+  std::string Row(int row) { return At(UI_MESSAGECHAT, "TbvChatList").Cells().at(row); }
+};
+
+TEST_F(MessageChatWindow, ShowsTheNewestLineFirstAndSendsWhatWasTypedWithoutLineBreaks) {
+  Login(PastGuideSave());
+  Hear("第一句");
+  Hear("第二句");
+  Open(UI_MESSAGECHAT, {.sAccount = PEER, .sName = "陈安娜"});
+  EXPECT_EQ(TextOf(UI_MESSAGECHAT, "TxtName"), "陈安娜");
+  EXPECT_THAT(Row(0), HasSubstr("第二句"));
+  EXPECT_THAT(Row(1), HasSubstr("第一句"));
+
+  Say("你好\n呀");
+  EXPECT_EQ(Sent("send_chat"), List{Json(R"({"account": "001002", "msg": "你好呀"})")});
+  EXPECT_THAT(Row(0), HasSubstr("你好呀"));
+  EXPECT_EQ(TextOf(UI_MESSAGECHAT, "TxtInput"), "");
+
+  // Blanks send nothing; the box takes no more than a line may hold.
+  Say("   ");
+  Say(std::string(core::CHANNEL_MSG_MAX_CHARS + 1, 'a'));
+  const List sent = Sent("send_chat");
+  ASSERT_EQ(sent.size(), 2u);
+  EXPECT_EQ(sent[1]["msg"], Value(std::string(core::CHANNEL_MSG_MAX_CHARS, 'a')));
+  EXPECT_EQ(game().chat.GetChatInfoByAccount(PEER).size(), 4u);
+}
+
+TEST_F(MessageChatWindow, FromTheMailboxALineThatComesIsShownAtOnceAndCountsAsRead) {
+  Login(PastGuideSave());
+  Hear("在吗");
+  Tap("BtnMsgNotify");
+  Tap("TbvChatMsgList/0");
+  ASSERT_TRUE(IsOpen(UI_MESSAGECHAT));
+  EXPECT_FALSE(IsOpen(UI_MSG));
+  Hear("人呢");
+  EXPECT_THAT(Row(0), HasSubstr("人呢"));
+  EXPECT_EQ(game().chat.GetUnreadChatCount(), 0);
+  Tap("BtnClose");
+  EXPECT_TRUE(IsOpen(UI_MSG)) << "the mailbox comes back";
+  Hear("好吧");
+  EXPECT_EQ(game().chat.GetUnreadChatCount(), 1) << "no longer the current peer";
+}
+
+TEST_F(MessageChatWindow, TheHistoryIsThereAfterALogin) {
+  Login(PastGuideSave());
+  Open(UI_MESSAGECHAT, {.sAccount = PEER, .sName = "陈安娜"});
+  Say("明天见");
+  Relogin();
+  Open(UI_MESSAGECHAT, {.sAccount = PEER, .sName = "陈安娜"});
+  EXPECT_THAT(Row(0), HasSubstr("明天见"));
+}
+
+}  // namespace
+
+WINDOW_ROWS(PrivateChat, Row(UI_MESSAGECHAT, {.sAccount = "20000001", .sName = "林小鹿"}));
+
+}  // namespace perlan::client

@@ -1,0 +1,131 @@
+#include "client/chat/chat.h"
+#include "client/chat/windows.h"
+#include "client/msg/msg.h"
+#include "client/msg/windows.h"
+#include "client/relation/relation.h"
+#include "client/reward/windows.h"
+#include "client/ui/windows.h"
+#include "core/me/me.h"
+#include "core/player/chat_protocol.h"
+#include "standin/server/population.h"
+#include "support/client/journey.h"
+
+namespace perlan::client {
+namespace {
+
+constexpr char KEEN[] = "20000001";
+
+class MailboxScreen : public Journey {
+ protected:
+  void Mail(core::MailRecord mail) {
+    host.lobby().Mail(ACCOUNT, std::move(mail));
+    Settle();
+  }
+  void OpenMailbox() {
+    Tap("BtnMsgNotify");
+    ASSERT_TRUE(IsOpen(UI_MSG)) << Screen();
+  }
+};
+
+TEST_F(MailboxScreen, ReadsOpensAGiftAndTakesUpAFriendRequest) {
+  Login(PastGuideSave());
+  ASSERT_TRUE(host.population().Act(KEEN, standin::Doing::Gift, ACCOUNT));
+  Mail({.type = core::MSG_TYPE_FRIEND_APPLY, .account = "20000002", .name = "陈安娜", .fame = 120});
+  Wait({.seconds = 5});
+  const Number cash = base().nMoney1;
+  OpenMailbox();
+  EXPECT_FALSE(At(UI_MSG, "ImgLoading").IsVisible());
+  // Pages 2 and 3 have one each: the first of them opens and is read.
+  EXPECT_THAT(Screen(), HasSubstr("陈安娜申请成为你的好友"));
+  EXPECT_EQ(core().me.GetUnreadMsgCnt(), 1);
+
+  Tap("TbvGamMsgList/0");
+  EXPECT_THAT(BoxText(), HasSubstr("陈安娜申请成为你的好友"));
+  Tap("接受");
+  Settle();
+  EXPECT_TRUE(game().relation.IsFriend("20000002"));
+  EXPECT_TRUE(At(UI_MSG, "ImgNoMsg").IsVisible());
+
+  Tap("PageMsg/2");
+  EXPECT_EQ(core().me.GetUnreadMsgCnt(), 0);
+  EXPECT_THAT(Screen(), HasSubstr("林小鹿对你一见如故"));
+  EXPECT_EQ(base().nMoney1, cash);
+}
+
+TEST_F(MailboxScreen, AFriendRequestBoxHasThreeButtonsAndBlackListingAsksFirst) {
+  Login(PastGuideSave());
+  Mail({.type = core::MSG_TYPE_FRIEND_APPLY, .account = "20000003", .name = "闪耀的前辈"});
+  OpenMailbox();
+  Tap("TbvGamMsgList/0");
+  EXPECT_THAT(Screen(), HasSubstr("接受"));
+  EXPECT_THAT(Screen(), HasSubstr("拒绝"));
+  Tap("拉黑");
+  EXPECT_THAT(BoxText(), HasSubstr("是否将对方加入黑名单"));
+  Tap("取消");
+  Sync();
+  EXPECT_TRUE(Sent("reply_msg").empty());
+  EXPECT_EQ(game().msg.GetPageInfo().at(core::MSG_PAGE_TYPE_GAM).mails.size(), 1u);
+}
+
+TEST_F(MailboxScreen, OneKeyReceiveAnswersTheLaterRowFirstAndOneKeyDeleteTakesWhatHasNoReward) {
+  Login(PastGuideSave());
+  for (const Number cash : {10, 20}) {
+    Mail({.type = core::MSG_TYPE_SYSTEM_NOTICE,
+          .title = "补偿",
+          .content = "请收下",
+          .reward = core::SystemReward{.money1 = cash}});
+  }
+  OpenMailbox();
+  Tap("PageMsg/2");
+  Tap("BtnAllDelete");
+  EXPECT_EQ(BoxText(), "没有可一键删除的消息！");
+  CloseBox();
+  Tap("PageMsg/3");
+  Tap("BtnAllDelete");
+  EXPECT_EQ(BoxText(), "没有可一键删除的消息！");
+  CloseBox();
+  Tap("BtnAllRecv");
+  EXPECT_EQ(BoxText(), "当前有2信息符合条件，你确定一键领取吗？");
+  Tap("确定");
+  const List replies = Sent("reply_msg");
+  ASSERT_EQ(replies.size(), 2u);
+  EXPECT_EQ(replies[0]["msgidx"], Value(2));
+  EXPECT_EQ(replies[1]["msgidx"], Value(1));
+  EXPECT_TRUE(At(UI_MSG, "ImgNoMsg").IsVisible());
+}
+
+// Several praise mails received at once each offer their reward; one box waits for the other.
+TEST_F(MailboxScreen, EachPraiseRewardBoxWaitsForTheOneBefore) {
+  Login(PastGuideSave());
+  ASSERT_TRUE(host.population().Act(KEEN, standin::Doing::Greet, ACCOUNT));
+  ASSERT_TRUE(host.population().Act("20000002", standin::Doing::Greet, ACCOUNT));
+  Wait({.seconds = 5});
+  OpenMailbox();
+  Tap("BtnAllRecv");
+  Tap("确定");
+  int boxes = 0;
+  for (int round = 0; round < 4 && IsOpen(UI_MSGBOX); ++round) {
+    if (BoxText().starts_with("每天被赞美的前")) ++boxes;
+    Tap(TextOf(UI_MSGBOX, "BtnButton1"));
+    for (int closes = 0; closes < 3 && IsOpen(UI_RECVREWARD); ++closes) ui().CloseWindow(UI_RECVREWARD);
+    Settle();
+  }
+  EXPECT_EQ(boxes, 2);
+  EXPECT_TRUE(game().msg.GetPageInfo().at(core::MSG_PAGE_TYPE_GAM).mails.empty());
+}
+
+TEST_F(MailboxScreen, AConversationOpensTheChatAndItsDeletionAsksFirst) {
+  Login(PastGuideSave());
+  Receive(core::message::RECV_CHAT, {{KEEN, {.name = "林小鹿", .list = {{.msg = "你好呀", .time = game().Now()}}}}});
+  OpenMailbox();
+  EXPECT_THAT(Screen(), HasSubstr("你好呀"));
+  Tap("TbvChatMsgList/0/11");
+  EXPECT_EQ(BoxText(), "你确定要删除与林小鹿的聊天记录吗？");
+  Tap("取消");
+  Tap("TbvChatMsgList/0");
+  EXPECT_TRUE(IsOpen(UI_MESSAGECHAT)) << Screen();
+  EXPECT_EQ(game().chat.GetUnreadChatCount(), 0);
+}
+
+}  // namespace
+}  // namespace perlan::client

@@ -1,0 +1,79 @@
+// Private lines and mail between two phones on one server, through the mailbox of each.
+#include "client/chat/chat.h"
+#include "client/chat/windows.h"
+#include "client/msg/msg.h"
+#include "client/msg/windows.h"
+#include "client/relation/relation.h"
+#include "client/ui/windows.h"
+#include "core/me/me.h"
+#include "core/player/chat_protocol.h"
+#include "core/relation/protocol.h"
+#include "support/client/journey.h"
+#include "support/client/two_players.h"
+
+namespace perlan::client {
+namespace {
+
+using testing::HasSubstr;
+
+class MailboxBetweenPhones : public TwoPlayers {
+ protected:
+  static bool IsOpen(PlayerPhone& phone, WindowKey window) { return phone.host.windows.IsFrameOpen(window.name); }
+};
+
+TEST_F(MailboxBetweenPhones, AFriendRequestIsTakenUpInTheMailboxAndPrivateLinesGoBothWays) {
+  a.Login(test::PastGuideSave(R"({"name": "第一位玩家"})"));
+  b.Login(test::PastGuideSave(R"({"name": "第二位玩家"})"));
+  a.game().client.PostSync(core::action::ADD_FRIEND, b.account, Send::Now);
+  SettleBoth();
+
+  // The request waits in B's mailbox, on the social page, which opens first.
+  b.Tap("BtnMsgNotify");
+  SettleBoth();
+  ASSERT_TRUE(IsOpen(b, UI_MSG));
+  EXPECT_THAT(b.Screen(), HasSubstr("第一位玩家申请成为你的好友"));
+  b.Tap("TbvGamMsgList/0");
+  b.Tap("接受");
+  SettleBoth();
+  EXPECT_TRUE(a.game().relation.IsFriend(b.account));
+  EXPECT_TRUE(b.game().relation.IsFriend(a.account));
+  // A hears of it by mail of its own.
+  a.Tap("BtnMsgNotify");
+  SettleBoth();
+  EXPECT_THAT(a.Screen(), HasSubstr("第二位玩家接受了你的好友申请，你们正式成为好友"));
+  a.Tap("BtnClose");
+
+  // A private line is pushed to B, whose mailbox shows it on the chat page.
+  a.game().ui.OpenWindow(UI_MESSAGECHAT, {.sAccount = b.account, .sName = "第二位玩家"});
+  SettleBoth();
+  a.Tap("BtnInput");
+  ASSERT_EQ(a.driver.Type("周末一起逛街吗"), std::nullopt);
+  a.Tap("BtnSend");
+  SettleBoth();
+  EXPECT_EQ(b.game().chat.GetUnreadChatCount(), 1);
+  b.Tap("BtnClose");
+  b.Tap("BtnMsgNotify");
+  SettleBoth();
+  EXPECT_THAT(b.Screen(), HasSubstr("周末一起逛街吗"));
+  b.Tap("TbvChatMsgList/0");
+  SettleBoth();
+  ASSERT_TRUE(IsOpen(b, UI_MESSAGECHAT));
+  EXPECT_EQ(b.game().chat.GetUnreadChatCount(), 0);
+  b.Tap("BtnInput");
+  ASSERT_EQ(b.driver.Type("好呀"), std::nullopt);
+  b.Tap("BtnSend");
+  SettleBoth();
+  // A has the window open from elsewhere, so the answer shows there and still counts as unread.
+  EXPECT_THAT(a.host.windows.At(UI_MESSAGECHAT.name, "TbvChatList").Cells().at(0), HasSubstr("好呀"));
+  EXPECT_EQ(a.game().chat.GetUnreadChatCount(), 1);
+
+  // Both keep the conversation across a login.
+  b.Logout();
+  b.Login(test::PastGuideSave(R"({"name": "第二位玩家"})"));
+  EXPECT_EQ(b.game().chat.GetChatInfoByAccount(a.account).size(), 2u);
+  a.Logout();
+  b.Logout();
+}
+
+}  // namespace
+}  // namespace perlan::client
