@@ -7,6 +7,7 @@
 #include "client/ui/windows.h"
 #include "core/me/me.h"
 #include "core/player/chat_protocol.h"
+#include "core/relation/constants.h"
 #include "standin/server/population.h"
 #include "support/client/journey.h"
 
@@ -101,16 +102,18 @@ TEST_F(MailboxScreen, EachPraiseRewardBoxWaitsForTheOneBefore) {
   ASSERT_TRUE(host.population().Act("20000002", standin::Doing::Greet, ACCOUNT));
   Wait({.seconds = 5});
   OpenMailbox();
+  const Number cash = base().nMoney1;
   Tap("BtnAllRecv");
   Tap("确定");
   int boxes = 0;
   for (int round = 0; round < 4 && IsOpen(UI_MSGBOX); ++round) {
     if (BoxText().starts_with("每天被赞美的前")) ++boxes;
     Tap(TextOf(UI_MSGBOX, "BtnButton1"));
-    for (int closes = 0; closes < 3 && IsOpen(UI_RECVREWARD); ++closes) ui().CloseWindow(UI_RECVREWARD);
+    for (int taps = 0; taps < 3 && IsOpen(UI_RECVREWARD); ++taps) Tap("BtnOk");
     Settle();
   }
   EXPECT_EQ(boxes, 2);
+  EXPECT_EQ(base().nMoney1, cash + 2 * core::ENCOUNTER_PRAISED_REWARD_MONEY1);
   EXPECT_TRUE(game().msg.GetPageInfo().at(core::MSG_PAGE_TYPE_GAM).mails.empty());
 }
 
