@@ -1,0 +1,49 @@
+// Two players find each other on one server: by number, nearby, and on the card with what the other wrote.
+#include "client/lbs/lbs.h"
+#include "client/lbs/windows.h"
+#include "client/ui/ui.h"
+#include "support/client/two_players.h"
+
+namespace perlan::client {
+namespace {
+
+using FindEachOther = TwoPlayers;
+
+TEST_F(FindEachOther, OneFindsTheOtherByNumberNearbyAndSeesTheEditedProfile) {
+  a.Login(test::PastGuideSave());
+  b.Login(test::PastGuideSave(R"({"name": "邻家小妹"})"));
+  SettleBoth();
+
+  // The second edits her address, which the first then reads on her card.
+  b.game().ui.OpenWindow(UI_PERSONALINFO);
+  b.Settle();
+  b.Tap("BtnModifyInfo");
+  b.Tap("BtnAddress");
+  ASSERT_TRUE(b.host.phone.Type("静安寺"));
+  b.Settle();
+  b.Tap("BtnSave");
+  b.Tap("确定");
+  SettleBoth();
+
+  a.game().ui.OpenWindow(UI_LBS);
+  a.Settle();
+  a.Tap("BtnAccount");
+  ASSERT_TRUE(a.host.phone.Type(b.account));
+  a.Settle();
+  a.Tap("BtnAction");
+  EXPECT_THAT(a.Screen(), testing::HasSubstr("邻家小妹"));
+  a.Tap("TbvSearchList/0/1");
+  ASSERT_TRUE(a.host.windows.IsFrameOpen(UI_LBSDETAILINFO.name));
+  EXPECT_EQ(a.host.windows.At(UI_LBSDETAILINFO.name, "TxtAddressInfo").Content(), "静安寺");
+  a.Tap("BtnClose");
+
+  // Both phones stand in one place, so each is the other's nearest.
+  a.Tap("附近的人");
+  const NearbySearchState& nearby = a.game().lbs.GetNextAroundSearch();
+  ASSERT_FALSE(nearby.tbResult.empty());
+  EXPECT_EQ(nearby.tbResult.front().account, b.account);
+  EXPECT_THAT(a.Screen(), testing::HasSubstr("0.00km"));
+}
+
+}  // namespace
+}  // namespace perlan::client
