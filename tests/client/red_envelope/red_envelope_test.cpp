@@ -244,6 +244,9 @@ TEST_F(Envelopes, TheDetailNamesTheSenderAndListsTheGrabsEarliestFirst) {
   EXPECT_THAT(At(UI_RED_INFO, "TbvPlayerList").Cells(),
               ElementsAre(HasSubstr("夜空%s旅人 抢到了20现金"), HasSubstr("糖果#r少女 抢到了15现金"),
                           HasSubstr("闪耀的前辈 抢到了1现金")));
+  // Another grabber's portrait opens that player's card.
+  Tap("TbvPlayerList/0/1");
+  EXPECT_TRUE(IsOpen(UI_LBSDETAILINFO));
 }
 
 TEST_F(Envelopes, AnAcademyWelfareComesFromTheAcademyAndOffersNoSending) {
