@@ -246,11 +246,11 @@ std::vector<Group*> Game::StartOrder() const {
 }
 
 std::vector<Group*> Game::EnterOrder() const {
-  return {&player,   &relation,    &chat,        &msg,     &lbs,       &home,         &ladder,      &guide,
-          &channel,  &pet,         &baby,        &news,    &star,      &date,         &achievement, &wedding,
-          &estimate, &activity,    &ibshop,      &task,    &push_task, &stage,        &share,       &guild,
-          &scene,    &ui,          &garden,      &recruit, &bee,       &avatar,       &task_guide,  &dress,
-          &bestie,   &return_back, &main_screen, &shop,    &lottery,   &red_envelope, &present,     &dye};
+  return {&player,   &relation,    &chat,   &msg,     &lbs,          &home,    &ladder,      &guide,
+          &channel,  &pet,         &baby,   &news,    &star,         &date,    &achievement, &wedding,
+          &estimate, &activity,    &ibshop, &task,    &push_task,    &stage,   &share,       &guild,
+          &scene,    &ui,          &garden, &recruit, &bee,          &avatar,  &task_guide,  &dress,
+          &bestie,   &main_screen, &shop,   &lottery, &red_envelope, &present, &dye,         &return_back};
 }
 
 std::vector<Group*> Game::LeaveOrder() const {

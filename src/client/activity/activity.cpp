@@ -4,6 +4,7 @@
 
 #include "base/error.h"
 #include "base/text.h"
+#include "client/activity/viewed.h"
 #include "client/activity/windows.h"
 #include "client/game.h"
 #include "client/login/login.h"
@@ -198,23 +199,11 @@ bool Activity::IsNewActivity(int type, int id) const { return !viewed_.contains(
 
 std::string Activity::SaveKey(std::string_view part) const { return Text(core.me.GetAccount(), part); }
 
-void Activity::LoadViewedActivityTable() {
-  viewed_.clear();
-  const Value saved = game.client.ReadSave(SaveKey("/activity"));
-  const List* pairs = saved.AsList();
-  if (!pairs) return;
-  for (const Value& pair : *pairs) {
-    const List* both = pair.AsList();
-    if (!both || both->size() != 2 || !(*both)[0].AsNumber() || !(*both)[1].AsNumber()) continue;
-    viewed_.insert({static_cast<int>(*(*both)[0].AsNumber()), static_cast<int>(*(*both)[1].AsNumber())});
-  }
-}
+void Activity::LoadViewedActivityTable() { viewed_ = ReadViewedPairs(game.client, SaveKey("/activity")); }
 
 void Activity::SaveViewedActivityTable(int type, int id) {
   viewed_.insert({type, id});
-  List pairs;
-  for (const auto& [viewedType, viewedId] : viewed_) pairs.push_back(List{viewedType, viewedId});
-  game.client.WriteSave(SaveKey("/activity"), pairs);
+  MergeViewedPairs(game.client, SaveKey("/activity"), viewed_);
 }
 
 std::optional<std::pair<std::string, TimeStamp>> Activity::EscapeDateTime(std::string_view text) const {
@@ -380,6 +369,19 @@ void Activity::CheckVipRightItem() {
 bool Activity::EventAction(int type, int id, const Value& param, bool atOnce) {
   return static_cast<bool>(game.client.PostSync(core::action::EVENT_ACTION, {.type = type, .id = id, .param = param},
                                                 atOnce ? Send::Now : Send::Later));
+}
+
+// The flowers go to the guardian stars of the first garden star event that runs now; its rule takes them while the
+// event's days last, and the server credits them.
+bool Activity::AddPoint(int itemId, int count) {
+  const auto type = core.activity.GetEventType("garden_star");
+  if (!type || count <= 0) return false;
+  const TimeStamp now = game.Now();
+  for (const auto& [id, event] : core.activity.GetEventSetting(*type)) {
+    const auto status = core.activity.CheckEventStatus(*type, id, now);
+    if (status.working) return EventAction(*type, id, Record{{"item_id", itemId}, {"count", count}});
+  }
+  return false;
 }
 
 std::optional<core::LoginRewardSetting> Activity::RewardLogin() {

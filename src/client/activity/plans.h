@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "client/activity/pages.h"
+#include "client/activity/period.h"
 #include "client/group.h"
 
 namespace perlan::client {
@@ -16,11 +17,13 @@ class EventHub : public EventHost {
  public:
   // Shows the VIP packs.
   virtual void ShowVipTab() = 0;
+  // What a callback holds, so that the hub outlives it.
+  virtual std::shared_ptr<EventHub> Self() = 0;
 };
 
 class EventPlans : public GamePart {
  public:
-  EventPlans(Game& owner, std::shared_ptr<EventHub> hub);
+  EventPlans(Game& owner, EventHub& hub) : GamePart(owner), hub_(hub) {}
 
   using Plan = std::vector<EventPage> (EventPlans::*)(const EventEntry& entry, const core::EventSetting& event) const;
   // By the type's name; null for a type that has none.
@@ -81,7 +84,30 @@ class EventPlans : public GamePart {
   std::vector<EventPage> MakeDailyActivePages(const EventEntry& entry, const core::EventSetting& event) const;
 
  private:
-  std::shared_ptr<EventHub> hub_;
+  // The period line by the default rule ("游戏运营期间" without dates) or the open one (nothing).
+  std::string Period(const core::EventSetting& event, bool open) const;
+  std::optional<DayText> DateOf(const core::EventSetting& event, std::string_view field) const;
+  // A text of the event with its placeholders filled in; empty when the event has none.
+  std::string Escaped(const core::EventSetting& event, std::string_view field) const;
+  std::string Plain(const core::EventSetting& event, std::string_view field) const;
+  std::string Picture(const core::EventSetting& event) const;
+  // The mall's diamond page, and the hub closed when asked.
+  Callback ToMall(bool closeHub) const;
+  Callback ToLuckyCard(std::optional<int> lotteryType) const;
+  // The goods pages of the buy and exchange types.
+  std::vector<EventPage> GoodsPages(const core::EventSetting& event, std::string label, EventPage goods) const;
+  std::vector<EventPage> RewardListPages(const core::EventSetting& event, std::string label, ProgressPage list) const;
+  std::function<void(const ProgressReward&)> ClaimReward(const EventEntry& entry) const;
+  std::vector<EventPage> RechargeReward(const EventEntry& entry, const core::EventSetting& event,
+                                        Number recharged) const;
+  // Claims through the event's rule with that param.
+  std::function<bool()> Claimer(const EventEntry& entry, Value param = {}) const;
+  std::string WebLink(const core::EventSetting& event, bool withBranch) const;
+  // What a duty line or a daily-activity task line says, by its kind; none for a kind without a text.
+  std::optional<std::string> DutyText(const core::DutyGoal& goal) const;
+  std::optional<std::string> DailyTaskText(std::string_view type, int count) const;
+
+  EventHub& hub_;
 };
 
 }  // namespace perlan::client

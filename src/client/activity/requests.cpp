@@ -3,6 +3,7 @@
 #include "client/activity/jigsaw/screens.h"
 #include "client/activity/pages/page_kit.h"
 #include "client/activity/pages/screens.h"
+#include "client/activity/ui/screens.h"
 #include "client/activity/windows.h"
 #include "client/game.h"
 #include "client/lottery/windows.h"
@@ -24,6 +25,7 @@ namespace perlan::client {
 void Activity::Register() {
   RegisterJigsawScreens(game.ui);
   RegisterEventPageWindows(game.ui);
+  RegisterActivityWindows(game.ui);
   game.protocol.Add(core::message::PRESENT_CODE, this, &Activity::OnPresentCode);
   game.protocol.Add(core::message::LOTTERY_QUERY_LADDER, this, &Activity::OnQueryLotteryLadder);
   game.protocol.Add(core::message::GET_BOUTIQUE_ITEM, this, &Activity::OnGetBoutiqueItem);

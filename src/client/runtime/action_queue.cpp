@@ -5,6 +5,7 @@
 #include "client/runtime/timer.h"
 #include "client/ui/ui.h"
 #include "core/me/me.h"
+#include "core/return_back/return_back.h"
 #include "core/view.h"
 #include "host/link.h"
 
@@ -32,6 +33,10 @@ bool Client::LoginPlayer(const std::string& account, TimeStamp loginTime, const 
 }
 
 void Client::LogoutPlayer() { game.mutableCore_.Logout(game.Now()); }
+
+void Client::UpdateReturnEvent(std::string_view name, const Value& records) {
+  game.mutableCore_.return_back.UpdateEvent(name, records);
+}
 
 // A batch that the link refuses is lost: the next login starts from the server's save.
 void Client::DoSync() {

@@ -80,6 +80,8 @@ class Client final : public GamePart, public host::Entries {
   // logged in.
   bool LoginPlayer(const std::string& account, TimeStamp loginTime, const Value& save, const Value& backReward);
   void LogoutPlayer();
+  // Replaces the events of a type of the returning player's.
+  void UpdateReturnEvent(std::string_view name, const Value& records);
   // Sends the queue, and starts the next minute.
   void DoSync();
   void StartSync();

@@ -1,6 +1,7 @@
 #include "client/item/item.h"
 #include "client/item/windows.h"
 #include "client/reward/windows.h"
+#include "core/activity/activity.h"
 #include "core/item/settings.h"
 #include "core/me/me.h"
 #include "support/client/journey.h"
@@ -81,13 +82,22 @@ TEST_F(Items, TheBuyDialogCountsWhatTheMoneyPays) {
   EXPECT_EQ(core().me.GetItemCount(1), 2);
 }
 
-TEST_F(Items, TheSendDialogGivesNothingWithoutAFlowerEvent) {
+TEST_F(Items, TheSendDialogGivesFlowersToTheRunningFlowerEventOnly) {
   Open(UI_ITEM_SEND, {.nItemId = 5});
   EXPECT_EQ(TextOf(UI_ITEM_SEND, "TxtSellCount"), "1/7");
   Tap("BtnMax");
   Tap("BtnSend");
+  EXPECT_EQ(CloseBox(), "送花成功");
+  EXPECT_FALSE(IsOpen(UI_ITEM_SEND));
+  const List sent = Sent("event_action");
+  ASSERT_EQ(sent.size(), 1);
+  EXPECT_EQ(sent[0]["param"]["count"], Value(7));
+
+  OnBoth([](core::Core& side) { side.activity.UpdateEvent("garden_star", List{}); });
+  Open(UI_ITEM_SEND, {.nItemId = 5});
+  Tap("BtnSend");
   EXPECT_TRUE(IsOpen(UI_ITEM_SEND));
-  EXPECT_EQ(core().me.GetItemCount(5), 7);
+  EXPECT_EQ(BoxText(), "");
 }
 
 TEST_F(Items, TheDetailListsOpenSourcesFirstAndLeadsToThem) {

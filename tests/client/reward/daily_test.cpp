@@ -1,3 +1,4 @@
+#include "client/activity/windows.h"
 #include "client/reward/windows.h"
 #include "client/scene/scene.h"
 #include "core/activity/constants.h"
@@ -56,6 +57,9 @@ TEST_F(DailyRewards, SignInAndTheLoginRewardComeOneAfterTheOtherAndPay) {
   Tap("领取");
   EXPECT_FALSE(IsOpen(UI_DAILYREWARD));
   EXPECT_EQ(base().nMoney1, cash);
+  // The event hub comes after the daily windows.
+  ASSERT_TRUE(IsOpen(UI_ACTIVITY)) << Screen();
+  Tap("UI_ACTIVITY.BtnClose");
   Tap("drops");
   EXPECT_EQ(base().nMoney1, cash + 200);
 }
@@ -153,7 +157,10 @@ class CompletionRewards : public DailyRewards {};
 
 TEST_F(CompletionRewards, TheStarsComeOneByOneAndClosingDropsTheGains) {
   Enter(PastGuideSave());
+  // The event hub waits behind the daily windows.
   ui().CloseOtherWindow();
+  Settle();
+  ui().CloseWindow(UI_ACTIVITY);
   OnBoth([](core::Core& side) { side.me.DropReward(core::PLAYER_DROP_MONEY1, 1150); });
   bool ended = false;
   Open(UI_REWARD, {.nRewardType = REWARD_JOB,

@@ -1,5 +1,7 @@
 #include "support/client/journey.h"
 
+#include "client/activity/windows.h"
+
 #include "client/login/login.h"
 #include "client/reward/windows.h"
 #include "client/scene/scene.h"
@@ -60,10 +62,11 @@ void Journey::LoginAgain() {
   // The loading screen keeps the main screen back for a moment.
   for (int second = 0; second < 10 && IsOpen(UI_LOADING); ++second) Wait({.seconds = 1});
   if (dailyWindows) return;
-  // Closing the sign-in brings the login reward; neither is what most tests are about.
-  for (int round = 0; round < 2; ++round) {
+  // Closing the sign-in brings the login reward, and then the event hub; none is what most tests are about.
+  for (int round = 0; round < 3; ++round) {
     ui().CloseWindow(UI_DAILY_SIGNIN);
     ui().CloseWindow(UI_DAILYREWARD);
+    ui().CloseWindow(UI_ACTIVITY);
     Settle();
   }
 }

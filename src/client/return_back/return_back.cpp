@@ -1,0 +1,99 @@
+#include "client/return_back/return_back.h"
+
+#include "base/text.h"
+#include "client/game.h"
+#include "client/return_back/ui/screens.h"
+#include "client/runtime/client.h"
+#include "client/ui/ui.h"
+#include "common/time.h"
+#include "core/me/me.h"
+#include "core/return_back/protocol.h"
+#include "core/return_back/return_back.h"
+#include "core/return_back/settings.h"
+#include "core/view.h"
+
+namespace perlan::client {
+
+void Return::Register() { RegisterReturnWindows(game.ui); }
+
+void Return::Init() { viewed_.clear(); }
+
+void Return::OnEnterGame() {
+  LoadViewedActivityTable();
+  const Value lists = game.client.ParseJson(core::RETURN_ACTIVITY_LIST);
+  for (const core::ReturnEventName& row : core::EVENT_TYPE_LIST)
+    game.client.UpdateReturnEvent(row.name, lists[row.name]);
+}
+
+void Return::OnLeaveGame() { viewed_.clear(); }
+
+EventHints Return::EventHintNum() const {
+  EventHints hints;
+  const TimeStamp now = game.Now();
+  for (const core::EventTypeRow& row : core.return_back.events().GetEventOrder()) {
+    for (const auto& [id, event] : GetEventSetting(row.type)) {
+      const core::EventStatus status = CheckEventStatus(row.type, row.name, id, now);
+      if (!status.shown) continue;
+      hints.total += status.hint;
+      hints.list.push_back({row.type, id, status.hint});
+    }
+  }
+  return hints;
+}
+
+int Return::RewardActvityNum() const { return EventHintNum().total; }
+
+bool Return::EventAction(int type, int id, const Value& param, bool atOnce) {
+  return static_cast<bool>(game.client.PostSync(core::action::RETURN_ACTION, {.type = type, .id = id, .param = param},
+                                                atOnce ? Send::Now : Send::Later));
+}
+
+std::string Return::SaveKey() const { return Text(core.me.GetAccount(), "/activity"); }
+
+void Return::LoadViewedActivityTable() { viewed_ = ReadViewedPairs(game.client, SaveKey()); }
+
+void Return::SaveViewedActivityTable(int type, int id) {
+  viewed_.insert({type, id});
+  MergeViewedPairs(game.client, SaveKey(), viewed_);
+}
+
+void Return::CloseEventWindow() { game.activity.CloseEventWindow(); }
+
+std::pair<std::string, TimeStamp> Return::EscapeDateTime(std::optional<int> days) const {
+  const TimeStamp now = game.Now();
+  const core::ReturnAbsence absence = core.me.GetReturnLeaveDay(now);
+  if (absence.days <= 0) return {"已结束", now};
+  const TimeStamp time = Time::AddTime(absence.start, {.days = static_cast<Number>(days.value_or(0))});
+  const CalendarTime date = Time::BuildTime(core.calendar, time);
+  return {Text(date.nMon, "月", date.nDay, "日"), time};
+}
+
+std::string Return::EscapeDesc(std::string_view text) const {
+  const core::ReturnAbsence absence = core.me.GetReturnLeaveDay(game.Now());
+  const std::string name = core.me.GetPlayerName();
+  const std::string days = Text(absence.days > 0 ? absence.days : 0);
+  std::string result;
+  while (!text.empty()) {
+    if (text.starts_with("#playername#")) {
+      result += name;
+      text.remove_prefix(std::string_view("#playername#").size());
+    } else if (text.starts_with("#leaveday#")) {
+      result += days;
+      text.remove_prefix(std::string_view("#leaveday#").size());
+    } else {
+      result += text.front();
+      text.remove_prefix(1);
+    }
+  }
+  return result;
+}
+
+const core::EventSet& Return::GetEventSetting(int type, std::string_view) const {
+  return core.return_back.events().GetEventSetting(type);
+}
+
+core::EventStatus Return::CheckEventStatus(int type, std::string_view, int id, TimeStamp now) const {
+  return core.return_back.events().CheckEventStatus(type, id, now);
+}
+
+}  // namespace perlan::client

@@ -1,0 +1,276 @@
+// The returning player's events, shown in the event page windows as the event hub shows the timed ones, and the
+// welcome-back letter that leads to them.
+#include <algorithm>
+
+#include "client/activity/claims.h"
+#include "client/activity/pages.h"
+#include "client/activity/period.h"
+#include "client/activity/windows.h"
+#include "client/game.h"
+#include "client/return_back/return_back.h"
+#include "client/return_back/ui/screens.h"
+#include "client/return_back/windows.h"
+#include "client/ui/screen.h"
+#include "core/me/me.h"
+#include "core/return_back/return_back.h"
+#include "core/view.h"
+
+namespace perlan::client {
+namespace {
+
+enum CellTag { TAG_BUTTON = 1, TAG_LABEL, TAG_ICON, TAG_HOT, TAG_HINT, TAG_HINT_COUNT, TAG_NEW };
+constexpr std::string_view PLATE = "image/ui/common/btn_size_2_hl_9sprite";
+
+class ReturnScreen final : public Window, public EventHost {
+ public:
+  using Window::Window;
+
+  void OnOpen() {
+    game.ui.CloseWindow(UI_ACTIVITY);
+    entries_.clear();
+    current_.reset();
+    CloseOn("BtnClose");
+    Hide("BtnEvent");
+    list_.OnCellButton([this](int row, int tag) {
+      if (tag == TAG_BUTTON) Select(row + 1);
+    });
+    tabs_.OnPageActive([this](int page) {
+      if (page == 0) return UpdateEventList();
+      game.return_back.CloseEventWindow();
+    });
+    tabs_.SetActivePageIdx(0);
+  }
+
+  void ReloadEvent() override {
+    RefreshEventList();
+    list_.ReloadData();
+  }
+  void RefreshHub() override { ReloadEvent(); }
+  void RefreshHints() override { ReloadEvent(); }
+  void CloseHub() override { Close(); }
+
+ private:
+  void OnClose() override {
+    game.return_back.CloseEventWindow();
+    entries_.clear();
+  }
+
+  void RefreshEventList() {
+    entries_.clear();
+    const TimeStamp now = game.Now();
+    const std::weak_ptr<EventHost> host = std::dynamic_pointer_cast<EventHost>(shared_from_this());
+    for (const core::EventTypeRow& row : core.return_back.events().GetEventOrder()) {
+      std::vector<const core::EventSetting*> events;
+      for (const auto& [id, event] : game.return_back.GetEventSetting(row.type)) events.push_back(&event);
+      std::ranges::stable_sort(events, [](const core::EventSetting* a, const core::EventSetting* b) {
+        return a->hot != b->hot ? a->hot : a->id < b->id;
+      });
+      for (const core::EventSetting* event : events) {
+        const core::EventStatus status = game.return_back.CheckEventStatus(row.type, row.name, event->id, now);
+        if (!status.shown) continue;
+        auto entry =
+            std::make_shared<EventEntry>(EventEntry{.nType = row.type,
+                                                    .nId = event->id,
+                                                    .sLabel = event->GetText("label").value_or(""),
+                                                    .sIcon = event->GetText("icon"),
+                                                    .bHot = event->hot && status.working,
+                                                    .nHint = status.hint,
+                                                    .bNew = game.return_back.IsNewActivity(row.type, event->id),
+                                                    .nTypeName = row.name,
+                                                    .host = host});
+        entry->tbPages = MakePages(row.name, *entry, *event);
+        entries_.push_back(std::move(entry));
+      }
+    }
+  }
+
+  void UpdateEventList() {
+    RefreshEventList();
+    if (entries_.empty()) {
+      current_.reset();
+      list_.Fill(0, {});
+      return game.return_back.CloseEventWindow();
+    }
+    if (!current_ || *current_ > Count(entries_)) current_ = 1;
+    MarkViewed(*entries_[*current_ - 1]);
+    list_.Fill(Count(entries_), [this](const Cell& cell, int row) { Draw(cell, row); });
+    ShowCurrent();
+  }
+
+  void ShowCurrent() {
+    game.return_back.CloseEventWindow();
+    OpenEventPage(game, entries_[*current_ - 1], 1);
+  }
+
+  void Select(int position) {
+    if (position < 1 || position > Count(entries_) || position == current_) return;
+    current_ = position;
+    list_.ReloadData();
+    ShowCurrent();
+    if (MarkViewed(*entries_[position - 1])) list_.ReloadData();
+  }
+
+  bool MarkViewed(EventEntry& entry) {
+    if (!game.return_back.IsNewActivity(entry.nType, entry.nId)) return false;
+    game.return_back.SaveViewedActivityTable(entry.nType, entry.nId);
+    entry.bNew = false;
+    return true;
+  }
+
+  void Draw(const Cell& cell, int row) const {
+    cell.ClearObj();
+    if (row >= Count(entries_)) return;
+    const EventEntry& entry = *entries_[row];
+    if (current_ == row + 1) {
+      cell.SetImageObj(TAG_BUTTON, PLATE);
+    } else {
+      cell.SetBtnObj(TAG_BUTTON, {.normal = "image/ui/common/btn_size_1_9sprite", .down = std::string(PLATE)});
+    }
+    cell.SetTextObj(TAG_LABEL, entry.sLabel);
+    if (entry.sIcon) cell.SetImageObj(TAG_ICON, *entry.sIcon);
+    if (entry.bHot) cell.SetImageObj(TAG_HOT, "image/ui/activity/activity_hot_text");
+    if (entry.nHint > 0) {
+      cell.SetImageObj(TAG_HINT, "image/ui/common/notify_icon_style_1");
+      cell.SetTextObj(TAG_HINT_COUNT, entry.nHint);
+    }
+    if (entry.bNew) cell.SetImageObj(TAG_NEW, "image/ui/common/remind_new_icon");
+  }
+
+  std::vector<EventPage> MakePages(std::string_view type, const EventEntry& entry, const core::EventSetting& event) {
+    if (type == "notice") return MakeNoticePages(entry, event);
+    if (type == "pay_reward") return MakePayRewardPages(entry, event);
+    if (type == "return_buy") return MakeReturnBuyPages(entry, event);
+    if (type == "series_login") return MakeSeriesLoginPages(entry, event);
+    return {};
+  }
+
+  DayText DateOf(std::optional<int> days) const {
+    auto [text, time] = game.return_back.EscapeDateTime(days);
+    return {std::move(text), time};
+  }
+
+  std::string Period(const core::EventSetting& event) const {
+    const std::optional<int> begin = event.GetInt("begin_date");
+    const std::optional<int> end = event.GetInt("end_date");
+    return JoinPeriod(begin ? std::optional(DateOf(begin)) : std::nullopt,
+                      end ? std::optional(DateOf(end)) : std::nullopt, "游戏运营期间");
+  }
+
+  std::string Escaped(const core::EventSetting& event, std::string_view field) const {
+    return game.return_back.EscapeDesc(event.GetText(field).value_or(""));
+  }
+
+  std::shared_ptr<EventHost> Pin() { return std::dynamic_pointer_cast<EventHost>(shared_from_this()); }
+
+  std::vector<EventPage> MakeNoticePages(const EventEntry&, const core::EventSetting& event) {
+    return {TextPage{.sTime = Period(event), .sContent = Escaped(event, "content")}};
+  }
+
+  std::vector<EventPage> MakePayRewardPages(const EventEntry& entry, const core::EventSetting& event) {
+    RechargeRewardPage page{.sTime = Period(event),
+                            .sContent = Escaped(event, "desc"),
+                            .sImage = event.GetText("picture").value_or(""),
+                            .bShowBigImg = event.GetFlag("show_big_img")};
+    const std::pair<int, int> keys{entry.nType, entry.nId};
+    FillRechargeClaim(
+        game, page, event.Terms<core::RechargePrize>(), core.return_back.CountRecharge(event),
+        [this, keys] { return game.return_back.EventAction(keys.first, keys.second); }, Pin(),
+        [host = Pin()] { host->ReloadEvent(); });
+    return {page};
+  }
+
+  std::vector<EventPage> MakeReturnBuyPages(const EventEntry& entry, const core::EventSetting& event) {
+    std::vector<EventPage> pages;
+    const std::string picture = event.GetText("picture").value_or("");
+    if (!picture.empty()) {
+      pages.push_back(CoverPage{.sImage = picture,
+                                .bShowBigImg = event.GetFlag("show_big_img"),
+                                .sContent = Escaped(event, "desc"),
+                                .sBtnText = "去购买",
+                                .bBtnEnable = true});
+    } else {
+      pages.push_back(TextPage{.sTime = Period(event),
+                               .sContent = Escaped(event, "desc"),
+                               .bShowBtn = true,
+                               .sBtnBack = "去购买",
+                               .bBtnEnable = true,
+                               .bHidePagger = true});
+    }
+    const std::optional<int> begin = event.GetInt("begin_date");
+    const std::optional<int> end = event.GetInt("end_date");
+    GoodsPage goods{.sTime = Period(event),
+                    .tbGoods = event.Terms<core::ReturnSale>().goods,
+                    .tbEndTime = begin && end ? std::optional(DateOf(end).time) : std::nullopt,
+                    .sEventType = "time_limited_buy"};
+    goods.fnCallback = [this, keys = std::pair{entry.nType, entry.nId}](const core::EventGoods& wanted) {
+      return CanBuyGoods(game, wanted) && game.return_back.EventAction(keys.first, keys.second, Encode(wanted));
+    };
+    pages.push_back(std::move(goods));
+    return pages;
+  }
+
+  std::vector<EventPage> MakeSeriesLoginPages(const EventEntry& entry, const core::EventSetting& event) {
+    ClaimListPage claims{.nType = "series_login", .nId = event.id};
+    claims.fnCallback = [this, host = Pin(), keys = std::pair{entry.nType, entry.nId}](const ClaimRow& row) {
+      const auto* day = std::get_if<core::SeriesLoginRow>(&row);
+      if (!day) return false;
+      const core::SeriesLoginDay due = core.me.GetSeriesLoginDay(keys.second, game.Now());
+      if (day->day != due.day) {
+        game.ui.Notice("提示", "无法领取非对应的天数的奖励！");
+        return false;
+      }
+      if (due.taken) {
+        game.ui.Notice("提示", "奖励已经领取！");
+        return false;
+      }
+      if (due.day > due.loginDays) {
+        game.ui.Notice("提示", "登录天数不足！");
+        return false;
+      }
+      if (!game.return_back.EventAction(keys.first, keys.second, Encode(*day))) return false;
+      host->ReloadEvent();
+      return true;
+    };
+    const std::string picture = event.GetText("picture").value_or("");
+    return {BannerPage{.nType = "series_login",
+                       .sImage = picture,
+                       .bShowBigImg = event.GetFlag("show_big_img"),
+                       .sBtnAction = "去领奖"},
+            TextPage{.nType = "series_login",
+                     .sTime = Period(event),
+                     .sContent = Escaped(event, "content"),
+                     .bShowBtn = true,
+                     .sBtnBack = "去领奖",
+                     .bBtnEnable = true},
+            std::move(claims)};
+  }
+
+  Pages tabs_ = Bind<Pages>("PageActivity");
+  Table list_ = Bind<Table>("TbvEvent");
+  std::vector<std::shared_ptr<EventEntry>> entries_;
+  std::optional<int> current_;
+};
+
+class ReturnMail final : public Window {
+ public:
+  using Window::Window;
+
+  bool OnOpen() {
+    if (core.me.GetReturnLeaveDay(game.Now()).days <= 0) return false;
+    game.ui.SaveGuideRecord("return_mail");
+    OnClick("BtnReturn", [this] {
+      Close();
+      game.ui.OpenWindow(UI_RETURN);
+    });
+    return true;
+  }
+};
+
+}  // namespace
+
+void RegisterReturnWindows(Ui& ui) {
+  ui.AddClass<ReturnScreen>(UI_RETURN);
+  ui.AddClass<ReturnMail>(UI_RETURN_MAIL);
+}
+
+}  // namespace perlan::client

@@ -1,0 +1,152 @@
+#include <algorithm>
+
+#include "client/activity/activity.h"
+#include "client/activity/windows.h"
+#include "client/return_back/return_back.h"
+#include "client/reward/windows.h"
+#include "core/activity/activity.h"
+#include "core/me/me.h"
+#include "support/client/journey.h"
+
+namespace perlan::client {
+namespace {
+
+using testing::AllOf;
+using testing::SizeIs;
+
+constexpr WindowKey PAGES[] = {UI_EVENTVIEW1,  UI_EVENTVIEW2,  UI_EVENTVIEW3,  UI_EVENTVIEW4,  UI_EVENTVIEW5,
+                               UI_EVENTVIEW6,  UI_EVENTVIEW7,  UI_EVENTVIEW8,  UI_EVENTVIEW9,  UI_EVENTVIEW11,
+                               UI_EVENTVIEW12, UI_EVENTVIEW13, UI_EVENTVIEW14, UI_EVENTVIEW15, UI_EVENTVIEW16,
+                               UI_EVENTVIEW17, UI_EVENTVIEW18, UI_EVENTVIEW19, UI_EVENTPAGER};
+
+class HubJourney : public Journey {
+ protected:
+  void Enter(const Value& save = PastGuideSave()) {
+    Login(save);
+    Wait({.seconds = 2});
+    ui().CloseOtherWindow();
+  }
+
+  std::vector<std::string> Rows() const { return At(UI_ACTIVITY, "TbvEvent").Cells(true); }
+  // The row of the entry with that label.
+  int RowOf(std::string_view label) const {
+    const std::vector<std::string> rows = Rows();
+    const auto row =
+        std::ranges::find_if(rows, [&](const std::string& cell) { return cell.find(label) != std::string::npos; });
+    EXPECT_NE(row, rows.end()) << label;
+    return static_cast<int>(row - rows.begin());
+  }
+  void Select(std::string_view label) { Tap(Text("TbvEvent/", RowOf(label), "/1")); }
+  int OpenPages() const {
+    return static_cast<int>(std::ranges::count_if(PAGES, [this](WindowKey id) { return IsOpen(id); }));
+  }
+};
+
+TEST_F(HubJourney, FromTheButtonThroughASaleAndASpendingEventToTheReadingAndClosed) {
+  Login(PastGuideSave());
+  Wait({.seconds = 2});
+  ASSERT_FALSE(core().activity.GetEventSetting("time_limited_buy").empty()) << "sync_event brought the sale";
+  ASSERT_FALSE(core().activity.GetEventSetting("daily_cost").empty());
+  Tap("BtnActivity");
+  ASSERT_TRUE(IsOpen(UI_ACTIVITY)) << Screen();
+  EXPECT_TRUE(At(UI_ACTIVITY, "ImgExActivityNew").IsVisible());
+
+  // Only the entry selected loses its NEW mark; the tab's mark stays while others are new.
+  EXPECT_THAT(Rows()[RowOf("限时抢购")], HasSubstr("remind_new_icon"));
+  Select("限时抢购");
+  EXPECT_THAT(Rows()[RowOf("限时抢购")], Not(HasSubstr("remind_new_icon")));
+  EXPECT_THAT(Rows()[RowOf("每日消费")], HasSubstr("remind_new_icon"));
+  EXPECT_TRUE(At(UI_ACTIVITY, "ImgExActivityNew").IsVisible());
+  const auto type = core().activity.GetEventType("time_limited_buy");
+  ASSERT_TRUE(type);
+  EXPECT_FALSE(game().activity.IsNewActivity(*type, 1));
+
+  // The cover page leads to the goods, which are bought at their price.
+  ASSERT_TRUE(IsOpen(UI_EVENTVIEW7)) << Screen();
+  EXPECT_EQ(TextOf(UI_EVENTVIEW7, "BtnAction"), "去购买");
+  Tap("UI_EVENTVIEW7.BtnAction");
+  ASSERT_TRUE(IsOpen(UI_EVENTVIEW11)) << Screen();
+  EXPECT_FALSE(IsOpen(UI_EVENTVIEW7));
+  const Number diamonds = base().Diamonds();
+  Tap("GrdGoodsList/0/11");
+  EXPECT_EQ(BoxText(), "是否愿意花费99钻石购买薄荷小礼服？");
+  Tap("确定");
+  ASSERT_TRUE(IsOpen(UI_RECVREWARD)) << Screen();
+  Tap("BtnOk");
+  EXPECT_EQ(base().Diamonds(), diamonds - 99);
+  EXPECT_THAT(Sent("event_action"), SizeIs(1));
+
+  // What was spent today shows on the spending list, and its first reward is claimed.
+  Select("每日消费");
+  ASSERT_TRUE(IsOpen(UI_EVENTVIEW7));
+  Tap("UI_EVENTVIEW7.BtnAction");
+  ASSERT_TRUE(IsOpen(UI_EVENTVIEW6)) << Screen();
+  EXPECT_THAT(Screen(), HasSubstr("×99")) << "what was spent today";
+  const int drinks = core().me.GetItemCount(301);
+  Tap("GrdDetail/0/8");
+  if (IsOpen(UI_RECVREWARD)) Tap("BtnOk");
+  EXPECT_EQ(core().me.GetItemCount(301), drinks + 2) << Screen();
+
+  // The reading tab closes the pages; at 12 o'clock the book is read.
+  Tap("PageActivity/2");
+  EXPECT_EQ(OpenPages(), 0);
+  Wait({.hours = 2});
+  Tap("BtnReadBook");
+  ASSERT_TRUE(IsOpen(UI_RECVREWARD)) << Screen();
+  Tap("BtnOk");
+  Tap("BtnReadBook");
+  EXPECT_EQ(CloseBox(), "您已经阅读过了，无法重复阅读，请在下次阅读时间再来！");
+
+  Tap("PageActivity/0");
+  EXPECT_GT(OpenPages(), 0);
+  Tap("UI_ACTIVITY.BtnClose");
+  EXPECT_FALSE(IsOpen(UI_ACTIVITY));
+  EXPECT_EQ(OpenPages(), 0);
+}
+
+TEST_F(HubJourney, TheLotteryRankingOpensOnItsRulesAndTheFestivalEntryOpensNothing) {
+  Enter();
+  Open(UI_ACTIVITY);
+  Select("星愿排行榜");
+  ASSERT_TRUE(IsOpen(UI_EVENTVIEW1)) << Screen();
+  EXPECT_TRUE(At(UI_EVENTVIEW1, "BtnRank").IsVisible());
+  EXPECT_FALSE(IsOpen(UI_EVENTPAGER));
+  Tap("UI_EVENTVIEW1.BtnRank");
+  EXPECT_TRUE(IsOpen(UI_EVENTVIEW9));
+  EXPECT_FALSE(IsOpen(UI_EVENTVIEW1));
+
+  Select("节日彩蛋");
+  EXPECT_EQ(OpenPages(), 0) << "an entry without pages shows none";
+  EXPECT_TRUE(IsOpen(UI_ACTIVITY));
+}
+
+TEST_F(HubJourney, TheTabFollowsTheCountsAndTheUpgradeSelectsTheFullPackage) {
+  Enter();
+  Open(UI_ACTIVITY, {.upgrade = true});
+  EXPECT_THAT(Rows()[0], HasSubstr("完整包下载"));
+  EXPECT_TRUE(IsOpen(UI_EVENTVIEW16));
+  EXPECT_EQ(TextOf(UI_EVENTVIEW16, "BtnAction"), "领奖") << "the full edition";
+
+  // A player without recharge is offered the first recharge and refused its pack.
+  Tap("PageActivity/1");
+  EXPECT_FALSE(At(UI_ACTIVITY, "WndVipFrame").IsVisible());
+  EXPECT_TRUE(At(UI_ACTIVITY, "BtnRechargeBg").IsVisible());
+  Tap("TbvVip/0/4");
+  EXPECT_EQ(BoxText(), "您还未充值，不能领取首充大礼包，请充值后领取大礼包！");
+  Tap("确定");
+  EXPECT_TRUE(IsOpen(UI_ACTIVITY));
+}
+
+TEST_F(HubJourney, ViewedMarksOfBothHubsShareTheirFileWithoutLosingEachOthers) {
+  Enter();
+  game().activity.SaveViewedActivityTable(1, 1);
+  game().return_back.SaveViewedActivityTable(2, 7);
+  game().activity.SaveViewedActivityTable(3, 1);
+  const Value saved = game().client.ReadSave(Text(ACCOUNT, "/activity"));
+  ASSERT_TRUE(saved.AsList());
+  for (const char* pair : {"[1, 1]", "[2, 7]", "[3, 1]"})
+    EXPECT_THAT(*saved.AsList(), testing::Contains(Json(pair))) << saved;
+}
+
+}  // namespace
+}  // namespace perlan::client
