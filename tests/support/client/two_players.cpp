@@ -1,5 +1,6 @@
 #include "support/client/two_players.h"
 
+#include "client/activity/windows.h"
 #include "client/login/login.h"
 #include "client/reward/windows.h"
 #include "client/runtime/client.h"
@@ -20,9 +21,11 @@ void PlayerPhone::Login(const Value& save) {
   host.Settle();
   ASSERT_TRUE(core().me.GetPlayer()) << "the login of " << account << " failed\n" << Screen();
   for (int second = 0; second < 10 && host.windows.IsFrameOpen(UI_LOADING.name); ++second) host.Wait(1);
-  for (int round = 0; round < 2; ++round) {
+  // The daily windows, and the event hub that waits behind them.
+  for (int round = 0; round < 3; ++round) {
     game().ui.CloseWindow(UI_DAILY_SIGNIN);
     game().ui.CloseWindow(UI_DAILYREWARD);
+    game().ui.CloseWindow(UI_ACTIVITY);
     host.Settle();
   }
 }

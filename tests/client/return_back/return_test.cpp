@@ -1,0 +1,91 @@
+#include "client/activity/windows.h"
+#include "client/return_back/return_back.h"
+#include "client/return_back/windows.h"
+#include "client/reward/windows.h"
+#include "core/me/me.h"
+#include "support/client/journey.h"
+
+namespace perlan::client {
+namespace {
+
+using testing::SizeIs;
+
+class Returning : public Journey {
+ protected:
+  // Back today after thirty days away: the server's offer of a period.
+  static Value ComingBack() {
+    const Record period{{"start_time", Encode(START_TIME)},
+                        {"leave_time", Encode(Time::AddTime(START_TIME, {.days = -30}))}};
+    return Patched(RichSave(), Record{{"return_back", Record{{"new_return", period}}}});
+  }
+
+  std::vector<std::string> Rows() const { return At(UI_RETURN, "TbvEvent").Cells(true); }
+};
+
+TEST_F(Returning, TheLetterLeadsToTheEventsWhoseLoginDayIsClaimed) {
+  Login(ComingBack());
+  Wait({.seconds = 3});
+  ASSERT_TRUE(IsOpen(UI_RETURN_MAIL)) << Screen();
+  Tap("BtnReturn");
+  ASSERT_TRUE(IsOpen(UI_RETURN)) << Screen();
+  EXPECT_FALSE(IsOpen(UI_RETURN_MAIL));
+  EXPECT_FALSE(IsOpen(UI_ACTIVITY));
+
+  // The notice comes first, viewed at once, with the player's name and days away filled in.
+  ASSERT_THAT(Rows(), SizeIs(4));
+  EXPECT_THAT(Rows()[0], HasSubstr("欢迎回来"));
+  EXPECT_THAT(Rows()[0], Not(HasSubstr("remind_new_icon")));
+  EXPECT_THAT(Rows()[1], HasSubstr("remind_new_icon"));
+  ASSERT_TRUE(IsOpen(UI_EVENTVIEW1));
+  EXPECT_THAT(TextOf(UI_EVENTVIEW1, "TxtContentDetail"),
+              HasSubstr(Text("亲爱的", core().me.GetPlayerName(), "，一别30天")));
+  const CalendarTime start = Time::BuildTime(core().calendar, START_TIME);
+  const CalendarTime last = Time::BuildTime(core().calendar, Time::AddTime(START_TIME, {.days = 6}));
+  EXPECT_EQ(TextOf(UI_EVENTVIEW1, "TxtTimeDetail"),
+            Text("活动时间：", start.nMon, "月", start.nDay, "日至", last.nMon, "月", last.nDay, "日"));
+
+  // The day's login reward is claimed on its list.
+  Tap("TbvEvent/1/1");
+  ASSERT_TRUE(IsOpen(UI_EVENTVIEW8)) << Screen();
+  Tap("UI_EVENTVIEW8.BtnAction");
+  ASSERT_TRUE(IsOpen(UI_EVENTVIEW19)) << Screen();
+  EXPECT_TRUE(IsOpen(UI_EVENTVIEW8)) << "the list opens over the banner";
+  const int hint = game().return_back.RewardActvityNum();
+  Tap("GrdContent/0/19");
+  EXPECT_THAT(At(UI_EVENTVIEW19, "GrdContent").Cells(false)[0], HasSubstr("已领取"));
+  EXPECT_THAT(Sent("return_action"), SizeIs(1));
+  EXPECT_EQ(game().return_back.RewardActvityNum(), hint - 1);
+
+  Tap("UI_RETURN.BtnClose");
+  EXPECT_FALSE(IsOpen(UI_EVENTVIEW19));
+  EXPECT_FALSE(IsOpen(UI_EVENTVIEW8));
+}
+
+TEST_F(Returning, AVisitOnTheFirstDayAfterTheFirstLoginBringsNoLetter) {
+  Login(ComingBack());
+  Wait({.seconds = 3});
+  ASSERT_TRUE(IsOpen(UI_RETURN_MAIL));
+  Relogin({.minutes = 10});
+  Wait({.seconds = 3});
+  EXPECT_FALSE(IsOpen(UI_RETURN_MAIL));
+  Open(UI_RETURN);
+  EXPECT_TRUE(IsOpen(UI_RETURN));
+  Open(UI_ACTIVITY);
+  EXPECT_FALSE(IsOpen(UI_RETURN)) << "the two hubs never show together";
+}
+
+TEST_F(Returning, TextsFillInTheNameAndTheDaysAsPlainText) {
+  Login(ComingBack());
+  Wait({.seconds = 3});
+  const std::string name = core().me.GetPlayerName();
+  EXPECT_EQ(game().return_back.EscapeDesc("#playername#%s#leaveday##playername#"), Text(name, "%s30", name));
+  const CalendarTime start = Time::BuildTime(core().calendar, START_TIME);
+  EXPECT_EQ(game().return_back.EscapeDateTime(0).first, Text(start.nMon, "月", start.nDay, "日"));
+  Logout();
+  Login(RichSave());
+  EXPECT_EQ(game().return_back.EscapeDateTime(3).first, "已结束");
+  EXPECT_EQ(game().return_back.EscapeDesc("#leaveday#天"), "0天");
+}
+
+}  // namespace
+}  // namespace perlan::client
