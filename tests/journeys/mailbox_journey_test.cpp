@@ -1,9 +1,11 @@
 // Private lines and mail between two phones on one server, through the mailbox of each.
 #include "client/chat/chat.h"
 #include "client/chat/windows.h"
+#include "client/gift/gift.h"
 #include "client/msg/msg.h"
 #include "client/msg/windows.h"
 #include "client/relation/relation.h"
+#include "client/reward/windows.h"
 #include "client/ui/windows.h"
 #include "core/me/me.h"
 #include "core/player/chat_protocol.h"
@@ -43,6 +45,24 @@ TEST_F(MailboxBetweenPhones, AFriendRequestIsTakenUpInTheMailboxAndPrivateLinesG
   EXPECT_THAT(a.Screen(), HasSubstr("第二位玩家接受了你的好友申请，你们正式成为好友"));
   a.Tap("BtnClose");
 
+  // A gift from A is mail to B, opened by its mail, and its reward pops up.
+  ASSERT_TRUE(a.game().gift.SendGift(b.account, "第二位玩家", 1));
+  SettleBoth();
+  b.Tap("BtnClose");
+  b.Tap("BtnMsgNotify");
+  SettleBoth();
+  EXPECT_THAT(b.Screen(), HasSubstr("第一位玩家对你一见如故"));
+  b.Tap("TbvGiftMsgList/0");
+  b.Tap("打开");
+  SettleBoth();
+  b.host.Wait(1);
+  ASSERT_TRUE(IsOpen(b, UI_RECVREWARD)) << b.Screen();
+  EXPECT_THAT(b.host.windows.At(UI_RECVREWARD.name, "TxtDesc").Content(), HasSubstr("×"));
+  for (int taps = 0; taps < 3 && IsOpen(b, UI_RECVREWARD); ++taps) b.Tap("BtnOk");
+  // The box offers a gift in return, which B leaves.
+  if (b.host.windows.IsFrameOpen(UI_MSGBOX.name)) b.Tap("BtnButton2");
+  SettleBoth();
+
   // A private line is pushed to B, whose mailbox shows it on the chat page.
   a.game().ui.OpenWindow(UI_MESSAGECHAT, {.sAccount = b.account, .sName = "第二位玩家"});
   SettleBoth();
@@ -51,7 +71,7 @@ TEST_F(MailboxBetweenPhones, AFriendRequestIsTakenUpInTheMailboxAndPrivateLinesG
   a.Tap("BtnSend");
   SettleBoth();
   EXPECT_EQ(b.game().chat.GetUnreadChatCount(), 1);
-  b.Tap("BtnClose");
+  if (IsOpen(b, UI_MSG)) b.Tap("BtnClose");
   b.Tap("BtnMsgNotify");
   SettleBoth();
   EXPECT_THAT(b.Screen(), HasSubstr("周末一起逛街吗"));

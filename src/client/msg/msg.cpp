@@ -28,7 +28,7 @@ namespace {
 constexpr Number REWARD_WAIT_SECONDS = 0.5;
 
 // Which replies go to the server at once; every other waits for the next batch.
-bool IsReplyNow(core::MsgType type, core::MsgReply reply) {
+bool ReplySyncMap(core::MsgType type, core::MsgReply reply) {
   using namespace core;
   switch (type) {
     case MSG_TYPE_GIFT:
@@ -211,7 +211,7 @@ void Msg::ReplyMsg(core::MsgPage page, const MailboxMessage& entry, core::MsgRep
   if (!listReturned_ || entry.nListSerial != listSerial_) return;
   if (const int* position = std::get_if<int>(&entry.nMsgIdx); position && IsServerMail(entry.nType)) {
     const core::MailReply data{.msgidx = *position, .reply = reply};
-    game.client.PostSync(core::action::REPLY_MSG, data, IsReplyNow(entry.nType, reply) ? Send::Now : Send::Later);
+    game.client.PostSync(core::action::REPLY_MSG, data, ReplySyncMap(entry.nType, reply) ? Send::Now : Send::Later);
   }
   if (entry.nType == core::MSG_TYPE_RECRUIT && reply == core::MSG_REPLY_RECRUIT_APPLY_ACCEPT) {
     recruit_ = RecruitEntry{page, entry};

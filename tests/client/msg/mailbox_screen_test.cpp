@@ -85,6 +85,7 @@ TEST_F(MailboxScreen, OneKeyReceiveAnswersTheLaterRowFirstAndOneKeyDeleteTakesWh
   Tap("BtnAllDelete");
   EXPECT_EQ(BoxText(), "没有可一键删除的消息！");
   CloseBox();
+  const Number cash = base().nMoney1;
   Tap("BtnAllRecv");
   EXPECT_EQ(BoxText(), "当前有2信息符合条件，你确定一键领取吗？");
   Tap("确定");
@@ -93,6 +94,11 @@ TEST_F(MailboxScreen, OneKeyReceiveAnswersTheLaterRowFirstAndOneKeyDeleteTakesWh
   EXPECT_EQ(replies[0]["msgidx"], Value(2));
   EXPECT_EQ(replies[1]["msgidx"], Value(1));
   EXPECT_TRUE(At(UI_MSG, "ImgNoMsg").IsVisible());
+  // What the notices bring is granted, and pops up newest first.
+  Wait({.seconds = 1});
+  EXPECT_EQ(base().nMoney1, cash + 30);
+  ASSERT_TRUE(IsOpen(UI_RECVREWARD));
+  EXPECT_EQ(TextOf(UI_RECVREWARD, "TxtDesc"), "现金×10");
 }
 
 // Several praise mails received at once each offer their reward; one box waits for the other.
@@ -115,6 +121,30 @@ TEST_F(MailboxScreen, EachPraiseRewardBoxWaitsForTheOneBefore) {
   EXPECT_EQ(boxes, 2);
   EXPECT_EQ(base().nMoney1, cash + 2 * core::ENCOUNTER_PRAISED_REWARD_MONEY1);
   EXPECT_TRUE(game().msg.GetPageInfo().at(core::MSG_PAGE_TYPE_GAM).mails.empty());
+}
+
+TEST_F(MailboxScreen, BlackListingFromAFriendRequestHidesThePlayersPrivateLines) {
+  Login(PastGuideSave());
+  constexpr char PROUD[] = "20000003";
+  Receive(core::message::RECV_CHAT, {{PROUD, {.name = "闪耀的前辈", .list = {{.msg = "你好", .time = game().Now()}}}}});
+  Mail({.type = core::MSG_TYPE_FRIEND_APPLY, .account = PROUD, .name = "闪耀的前辈"});
+  OpenMailbox();
+  Tap("PageMsg/1");
+  Tap("TbvGamMsgList/0");
+  Tap("拉黑");
+  Tap("确定");
+  Settle();
+  EXPECT_EQ(CloseBox(), "拉黑成功");
+  EXPECT_TRUE(core().me.GetBlackList(PROUD));
+  EXPECT_EQ(Sent("reply_msg"), List{Json(R"({"msgidx": 1, "reply": 4})")});
+  EXPECT_TRUE(game().msg.GetPageInfo().at(core::MSG_PAGE_TYPE_CHAT).chats.empty());
+  EXPECT_EQ(game().chat.GetUnreadChatCount(), 0);
+  // What the player writes from now on shows nowhere.
+  Receive(core::message::RECV_CHAT, {{PROUD, {.name = "闪耀的前辈", .list = {{.msg = "在吗", .time = game().Now()}}}}});
+  EXPECT_EQ(game().chat.GetUnreadChatCount(), 0);
+  EXPECT_TRUE(game().chat.GetChatInfoByAccount(PROUD).empty());
+  Tap("PageMsg/0");
+  EXPECT_TRUE(At(UI_MSG, "ImgNoMsg").IsVisible());
 }
 
 TEST_F(MailboxScreen, AConversationOpensTheChatAndItsDeletionAsksFirst) {

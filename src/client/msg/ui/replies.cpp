@@ -55,7 +55,7 @@ MsgReplies::MsgReplies(Window& window, std::function<void(Page)> reload)
     : window_(window), reload_(std::move(reload)) {}
 
 // Every type of the mailbox has a row; the first option is the one the one-key operations run.
-const std::vector<MsgReplies::Handler>& MsgReplies::Handlers() {
+const std::vector<MsgReplies::Handler>& MsgReplies::MsgHandlerMap() {
   using R = MsgReplies;
   static const std::vector<Handler> handlers{
       {MSG_TYPE_GIFT, true, {{MSG_REPLY_GIFT_OPEN, &R::OnReplyGiftOpen, "打开"}}},
@@ -116,7 +116,7 @@ const std::vector<MsgReplies::Handler>& MsgReplies::Handlers() {
 }
 
 const MsgReplies::Handler* MsgReplies::FindHandler(MsgType type) {
-  const std::vector<Handler>& handlers = Handlers();
+  const std::vector<Handler>& handlers = MsgHandlerMap();
   const auto found =
       std::find_if(handlers.begin(), handlers.end(), [type](const Handler& row) { return row.type == type; });
   return found == handlers.end() ? nullptr : &*found;
@@ -124,7 +124,7 @@ const MsgReplies::Handler* MsgReplies::FindHandler(MsgType type) {
 
 bool MsgReplies::HasPortrait(MsgType type) {
   const Handler* handler = FindHandler(type);
-  return handler && handler->portrait;
+  return handler && handler->bPortrait;
 }
 
 std::string MsgReplies::Sender(const MailboxMessage& entry) const {
@@ -132,22 +132,22 @@ std::string MsgReplies::Sender(const MailboxMessage& entry) const {
 }
 
 void MsgReplies::Run(const Option& option, Page page, const MailboxMessage& entry) {
-  (this->*option.operation)(page, entry, option.reply);
+  (this->*option.fnCallback)(page, entry, option.nReplyType);
 }
 
 void MsgReplies::OpenReplyBox(Page page, const MailboxMessage& entry) {
   const Handler* handler = FindHandler(entry.nType);
-  if (!handler || handler->options.empty()) return;
+  if (!handler || handler->tbReply.empty()) return;
   std::vector<std::string> labels;
-  for (const Option& option : handler->options) labels.emplace_back(option.label);
+  for (const Option& option : handler->tbReply) labels.emplace_back(option.sBtnDesc);
   const std::size_t count = labels.size();
   window_.owner().ui.MsgBox(entry.sTitle, entry.sMsg,
                             {.nType = BoxTypeFor(count),
                              .tbLabel = std::move(labels),
                              .bShowClose = true,
                              .fnCallback = window_.Keep([this, page, entry, handler](int button) {
-                               if (button >= 1 && button <= Count(handler->options))
-                                 Run(handler->options[button - 1], page, entry);
+                               if (button >= 1 && button <= Count(handler->tbReply))
+                                 Run(handler->tbReply[button - 1], page, entry);
                              })});
 }
 
@@ -182,8 +182,10 @@ void MsgReplies::OnReplyAddBlack(Page page, const MailboxMessage& entry, std::op
                              .tbLabel = {"确定", "取消"},
                              .bNoSfx = true,
                              .fnCallback = window_.Keep([this, page, entry, reply](int button) {
-                               if (button == 1 && window_.owner().relation.AddBlack(entry.sAccount))
-                                 OnReplyCommonMsg(page, entry, reply);
+                               if (button != 1 || !window_.owner().relation.AddBlack(entry.sAccount)) return;
+                               OnReplyCommonMsg(page, entry, reply);
+                               // The player's conversation goes with the black list.
+                               window_.owner().msg.UpdateMsgChatPage();
                              })});
 }
 
@@ -354,13 +356,13 @@ void MsgReplies::BatchMsg(Page page, MsgQuickRead kind) {
     std::optional<MsgQuickRead> of = QuickReadOf(entry.nType);
     if (of == MSG_QUICK_READ_BY_REWARD) of = HoldsReward(entry) ? MSG_QUICK_READ_RECV : MSG_QUICK_READ_DELETE;
     const Handler* handler = FindHandler(entry.nType);
-    if (of == kind && handler && !handler->options.empty()) selected.push_back(entry);
+    if (of == kind && handler && !handler->tbReply.empty()) selected.push_back(entry);
   }
   if (selected.empty()) return game.ui.Notice("提示", Text("没有可", title, "的消息！"));
   game.ui.Confirm(title, Text("当前有", Count(selected), "信息符合条件，你确定", title, "吗？"),
                   window_.Keep([this, page, selected] {
                     for (auto entry = selected.rbegin(); entry != selected.rend(); ++entry) {
-                      Run(FindHandler(entry->nType)->options.front(), page, *entry);
+                      Run(FindHandler(entry->nType)->tbReply.front(), page, *entry);
                     }
                   }));
 }

@@ -33,16 +33,16 @@ class MsgReplies {
  private:
   using Operation = void (MsgReplies::*)(core::MsgPage, const MailboxMessage&, std::optional<core::MsgReply>);
   struct Option {
-    std::optional<core::MsgReply> reply;
-    Operation operation;
-    std::string_view label;
+    std::optional<core::MsgReply> nReplyType;
+    Operation fnCallback;
+    std::string_view sBtnDesc;
   };
   struct Handler {
     core::MsgType type;
-    bool portrait;
-    std::vector<Option> options;
+    bool bPortrait;
+    std::vector<Option> tbReply;
   };
-  static const std::vector<Handler>& Handlers();
+  static const std::vector<Handler>& MsgHandlerMap();
   static const Handler* FindHandler(core::MsgType type);
 
   void Run(const Option& option, core::MsgPage page, const MailboxMessage& entry);

@@ -30,6 +30,11 @@ void Reply(GameServer& server, const MailReply& reply) {
     lobby.Mail(letter->account, MailFrom(lobby, Self(server), MSG_TYPE_FRIEND_APPLY_OK));
   } else if (letter->type == MSG_TYPE_GIFT && reply.reply == MSG_REPLY_GIFT_OPEN && letter->giftid) {
     server.Send(message::OPEN_GIFT, {.id = *letter->giftid, .account = letter->account, .time = server.Now()});
+  } else if (letter->type == MSG_TYPE_SYSTEM_NOTICE && reply.reply == MSG_REPLY_SYSTEM_NOTICE_OK && letter->reward) {
+    // What a notice brings is granted as it is taken.
+    SystemReward reward = *letter->reward;
+    reward.cur_time = server.Now();
+    server.Send(message::SYSTEM_REWARD, reward);
   }
 }
 
