@@ -93,7 +93,7 @@ class ReturnScreen final : public Window, public EventHost {
     }
     if (!current_ || *current_ > Count(entries_)) current_ = 1;
     MarkViewed(*entries_[*current_ - 1]);
-    list_.Fill(Count(entries_), [this](const Cell& cell, int row) { Draw(cell, row); });
+    list_.Fill(Count(entries_), [this](const Cell& cell, int row) { RefreshEventCell(cell, row); });
     ShowCurrent();
   }
 
@@ -117,7 +117,7 @@ class ReturnScreen final : public Window, public EventHost {
     return true;
   }
 
-  void Draw(const Cell& cell, int row) const {
+  void RefreshEventCell(const Cell& cell, int row) const {
     cell.ClearObj();
     if (row >= Count(entries_)) return;
     const EventEntry& entry = *entries_[row];
