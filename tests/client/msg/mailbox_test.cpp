@@ -1,12 +1,22 @@
+#include "base/text.h"
 #include "client/chat/chat.h"
 #include "client/msg/msg.h"
 #include "client/relation/relation.h"
 #include "client/reward/windows.h"
+#include "client/scene/scene.h"
 #include "client/ui/windows.h"
+#include "core/activity/constants.h"
+#include "core/bee/constants.h"
+#include "core/gift/gift.h"
 #include "core/guild/constants.h"
+#include "core/item/item.h"
 #include "core/me/me.h"
 #include "core/player/chat_protocol.h"
+#include "core/present/present.h"
 #include "core/scene_effect/protocol.h"
+#include "core/scene_effect/scene_effect.h"
+#include "core/star/constants.h"
+#include "core/vip/vip.h"
 #include "support/client/journey.h"
 
 namespace perlan::client {
@@ -73,6 +83,67 @@ TEST_F(Mailbox, EachTypeHasItsTitleAndTextAndAPlayersNameStaysWhole) {
   msg().ReadMsg(core::MSG_PAGE_TYPE_GIFT);
   msg().ReadMsg(core::MSG_PAGE_TYPE_SYSTEM);
   EXPECT_EQ(msg().GetOpenFirstPageNo(), core::MSG_PAGE_TYPE_CHAT);
+}
+
+// The types whose words depend on a setting: the item, the VIP level, the present or the effect they bring.
+TEST_F(Mailbox, WordsThatHangOnWhatTheMailBrings) {
+  Login();
+  const std::string gift = core().gift.GetGiftSetting(1)->name;
+  const int present = core().present.GetPresentSetting().begin()->first;
+  const core::SceneEffectSetting* effect = core().scene_effect.GetSceneEffectSetting(1);
+  ASSERT_NE(effect, nullptr);
+  const auto from = [](core::MsgType type) {
+    return core::MailRecord{.type = type, .account = "20000009", .name = "苏小晴", .fame = 10};
+  };
+  const auto item = [&](int id) {
+    core::MailRecord mail = from(core::MSG_TYPE_RECV_WEDDING_CANDY);
+    mail.item_id = id;
+    mail.item_count = 1;
+    return mail;
+  };
+  const auto limit = [&](int vip) {
+    return core::MailRecord{.type = core::MSG_TYPE_RECV_GIFT_DAILY_LIMIT, .vip = vip, .giftid = 1};
+  };
+  const auto maxOpen = [&](int vip) { return Text(core().vip.GetVipLevelSetting(vip)->max_open_gift); };
+  core::MailRecord sent = from(core::MSG_TYPE_SEND_PRESENT);
+  sent.present_id = present;
+  core::MailRecord scene = from(core::MSG_TYPE_SCENE_EFFECT);
+  scene.scene_effect = 1;
+  const struct {
+    core::MailRecord mail;
+    std::string title, text;
+  } cases[] = {
+      {item(core::BEE_COIN_ITEM_ID), "派对心意盒",
+       "收到来自苏小晴的" + core().item.GetItemSetting(core::BEE_COIN_ITEM_ID)->name},
+      {item(core::WEDDING_CANDY_RCV_ITEM_ID), "新婚喜糖", "收到来自苏小晴的新婚喜糖!"},
+      {item(301), "友谊之礼", "收到来自苏小晴的" + core().item.GetItemSetting(301)->name},
+      {limit(1), "礼物信息",
+       Text("今天已收到", maxOpen(1), "个", gift, "，已达到次数上限，您可以通过提升会员等级来增加次数。")},
+      {limit(core::ACT_MAX_VIP_LV), "礼物信息",
+       Text("今天已收到", maxOpen(core::ACT_MAX_VIP_LV), "个", gift, "，已达到次数上限，无法再收取", gift, "。")},
+      {sent, "苏小晴", "收到来自苏小晴的" + core().present.GetPresentSetting(present)->name},
+      {scene, "梦幻意境",
+       Text("苏小晴与您相见恨晚，送给了您", effect->name, "，使用后前往“",
+            game().scene.GetSceneSetting(effect->scene)->scenedesc, "”看看吧！")},
+      {from(core::MSG_TYPE_FRIEND_NOT_EXIST), "加好友失败", "你申请的好友帐号不存在或帐号异常"},
+      {{.type = core::MSG_TYPE_KICK_OUT_GUILD, .name = "星光学院"},
+       "学院信息",
+       "您已被学院“星光学院”开除，您可以重新申请加入其他学院。"},
+  };
+  for (const auto& row : cases) Mail(row.mail);
+  Refresh();
+  std::map<MsgIndex, const MailboxMessage*> shown;
+  for (const auto& [page, held] : msg().GetPageInfo()) {
+    for (const MailboxMessage& entry : held.mails) shown[entry.nMsgIdx] = &entry;
+  }
+  for (int position = 1; position <= Count(cases); ++position) {
+    const auto& row = cases[position - 1];
+    SCOPED_TRACE(row.text);
+    const MailboxMessage* entry = shown[MsgIndex(position)];
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->sTitle, row.title);
+    EXPECT_EQ(entry->sMsg, row.text);
+  }
 }
 
 TEST_F(Mailbox, TiesOpenOnTheFirstPageInTabOrder) {
