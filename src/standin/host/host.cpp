@@ -28,20 +28,17 @@ constexpr int SLOW_FRAMES = 40;
 
 Milliseconds ToMilliseconds(Number seconds) { return std::llround(seconds * 1000); }
 
+host::Config ReadConfig(World& world) {
+  return SettingsReader(world.services.settings, world.services.codecs).Json<host::Config>("/client/config.json");
+}
+
 }  // namespace
 
 Host::Host(const HostOptions& options)
     : world(options.data, options.home, options.seed, options.now),
-      config(SettingsReader(world.services.settings, world.services.codecs).Json<host::Config>("/client/config.json")),
-      web(world),
+      config(ReadConfig(world)),
       lobby_(std::make_shared<Lobby>(world)),
       server(world, ~options.seed, options.platform, *lobby_),
-      updates(web, config.server.update_server_url),
-      windows(world.scheduler, world.services.codecs,
-              [this](const host::WidgetEvent& event) { game().ui.OnMessage(event); }),
-      scenes(
-          world.scheduler, windows, [this](const host::SceneEvent& event) { game().scene.OnMessage(event); },
-          [this](const host::RewardEvent& event) { game().scene.OnRewardMessage(event); }),
       data_(options.data),
       platform_(options.platform) {
   Connect();
@@ -52,21 +49,18 @@ Host::Host(const HostOptions& options)
 // The second phone's server session keeps its tables where the first one's does.
 Host::Host(Host& first, const HostOptions& options)
     : world(first.world, options.data, options.seed),
-      config(SettingsReader(world.services.settings, world.services.codecs).Json<host::Config>("/client/config.json")),
-      web(world),
+      config(ReadConfig(world)),
       lobby_(first.lobby_),
       server(first.world, ~options.seed, options.platform, *lobby_),
-      updates(web, config.server.update_server_url),
-      windows(world.scheduler, world.services.codecs,
-              [this](const host::WidgetEvent& event) { game().ui.OnMessage(event); }),
-      scenes(
-          world.scheduler, windows, [this](const host::SceneEvent& event) { game().scene.OnMessage(event); },
-          [this](const host::RewardEvent& event) { game().scene.OnRewardMessage(event); }),
       data_(options.data),
       platform_(options.platform) {
   Connect();
   channel.friends = lobby_->population->ChannelFriends();
 }
+
+void Host::Report(const host::WidgetEvent& event) { game().ui.OnMessage(event); }
+void Host::Report(const host::SceneEvent& event) { game().scene.OnMessage(event); }
+void Host::Report(const host::RewardEvent& event) { game().scene.OnRewardMessage(event); }
 
 void Host::Connect() {
   link.beforeLogout = [this] { CompareRecords(); };

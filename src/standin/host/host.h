@@ -92,14 +92,14 @@ class Host {
 
   World world;
   host::Config config;
-  Web web;
+  Web web{world};
 
  private:
   std::shared_ptr<Lobby> lobby_;
 
  public:
   GameServer server;
-  UpdateService updates;
+  UpdateService updates{web, config.server.update_server_url};
 
   App app{world};
   Clock clock{world};
@@ -109,8 +109,9 @@ class Host {
   Channel channel{world};
   Link link{world, server};
   Http http{world, web, files};
-  Windows windows;
-  Scenes scenes;
+  Windows windows{world.scheduler, world.services.codecs, [this](const host::WidgetEvent& event) { Report(event); }};
+  Scenes scenes{world.scheduler, windows, [this](const host::SceneEvent& event) { Report(event); },
+                [this](const host::RewardEvent& event) { Report(event); }};
 
   Audit audit;
 
@@ -119,6 +120,10 @@ class Host {
 
  private:
   void Connect();
+  // To the running game.
+  void Report(const host::WidgetEvent& event);
+  void Report(const host::SceneEvent& event);
+  void Report(const host::RewardEvent& event);
   void RunFrames(Milliseconds time);
   void AwaitMessages();
   void FollowWish();

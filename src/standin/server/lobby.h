@@ -22,16 +22,26 @@ namespace perlan::standin {
 class GameServer;
 class Population;
 
+// What a player writes on her public profile. Its fields stand among those of the record that holds it.
+struct ProfileWords {
+  std::string address;
+  std::string signature;
+  std::optional<core::Birthday> birthday;
+
+  void Describe(auto& io) {
+    io.Optional("address", address);
+    io.Optional("signature", signature);
+    io.Optional("birthday", birthday);
+  }
+};
+
 // What the server keeps of a player beyond the save: the friends, the mailbox, the album and the public profile.
-struct SocialRecord {
+struct SocialRecord : ProfileWords {
   TextSet friends;
   TextSet asked;  // players who were sent a friend request and haven't answered
   std::vector<core::MailRecord> mail;
   std::set<int> answered;  // positions from 1 in the mail, gone at the next refresh, so that later replies still match
   std::vector<core::AlbumPhoto> album;
-  std::string address;
-  std::string signature;
-  std::optional<core::Birthday> birthday;
 
   void Describe(auto& io) {
     io.Optional("friends", friends);
@@ -39,9 +49,7 @@ struct SocialRecord {
     io.Optional("mail", mail);
     io.Optional("answered", answered);
     io.Optional("album", album);
-    io.Optional("address", address);
-    io.Optional("signature", signature);
-    io.Optional("birthday", birthday);
+    ProfileWords::Describe(io);
   }
 };
 

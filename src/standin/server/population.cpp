@@ -48,23 +48,13 @@ void Population::Settle(GameServer& first) {
   random_ = RandomBase(seeds_, seeds_.MakeSeed());
   faces_.clear();
   for (const Member& member : data_.members) {
-    faces_.push_back({.account = member.account,
-                      .name = member.name,
-                      .sex = member.sex,
-                      .level = member.level,
-                      .vip = member.vip,
-                      .fame = member.fame,
-                      .wearing = member.wearing,
-                      .photo_frame = member.photo_frame,
-                      .location = member.location});
+    faces_.push_back(member);
     if (first.FindAccount(member.account)) continue;
     // Their own password, so that the server's draws stay those of a run without them.
     first.AddPlayer(member.account, MemberSave(member, first.Now()),
                     first.core.codecs.Base64Encode(Text("member-", member.account)));
     lobby_.ChangeSocial(member.account, [&](SocialRecord& record) {
-      record.address = member.address;
-      record.signature = member.signature;
-      record.birthday = member.birthday;
+      static_cast<ProfileWords&>(record) = member;
       for (int photo = 1; photo <= member.photos; ++photo) {
         record.album.push_back({.url = PhotoUrl(member.account, photo), .portrait = photo == 1, .audit = true});
       }

@@ -18,23 +18,12 @@
 
 namespace perlan::standin {
 
-// One of them, as data/server/population.json has it.
-struct Member {
-  std::string account;
-  std::string name;
-  core::Sex sex = core::PLAYER_FEMALE;
-  int level = 1;
-  int vip = 0;
-  Number fame = 0;
-  std::vector<int> wearing;
-  std::optional<int> photo_frame;
-  std::string address;
-  std::string signature;
-  std::optional<core::Birthday> birthday;
+// One of them, as data/server/population.json has it: how the others see them, with no chat bubble of their own, what
+// their profile says, and their ways.
+struct Member : PlayerFace, ProfileWords {
   int photos = 0;
-  std::vector<std::string> friends_of;  // sample roles, by their save's name
-  Number accepts = 1;                   // the chance to take a friend request
-  std::optional<core::GeoLocation> location;
+  std::vector<std::string> friends_of;      // sample roles, by their save's name
+  Number accepts = 1;                       // the chance to take a friend request
   std::optional<std::string> channel_user;  // a friend of the channel's user in the social app
 
   void Describe(auto& io) {
@@ -46,9 +35,7 @@ struct Member {
     io.Optional("fame", fame);
     io.Optional("wearing", wearing);
     io.Optional("photo_frame", photo_frame);
-    io.Optional("address", address);
-    io.Optional("signature", signature);
-    io.Optional("birthday", birthday);
+    ProfileWords::Describe(io);
     io.Optional("photos", photos);
     io.Optional("friends_of", friends_of);
     io.Optional("accepts", accepts);
