@@ -3,6 +3,8 @@
 #include "client/activity/activity.h"
 #include "client/game.h"
 #include "client/ui/ui.h"
+#include "common/time.h"
+#include "core/activity/constants.h"
 
 namespace perlan::client {
 
@@ -32,6 +34,11 @@ void TurnEventPage(Game& game, std::shared_ptr<const EventEntry> entry, int page
 
 void OpenEventPager(Game& game, std::shared_ptr<const EventEntry> entry, int page) {
   game.ui.OpenWindow(UI_EVENTPAGER, {.entry = std::move(entry), .page = page});
+}
+
+TimeStamp KeptDutyBegin(std::optional<TimeStamp> begin, TimeStamp end) {
+  if (begin && Time::CompareDay(end, *begin) <= core::MAX_DUTY_SAVE_DAY) return *begin;
+  return Time::AddTime(end, {.days = -static_cast<Number>(core::MAX_DUTY_SAVE_DAY)});
 }
 
 }  // namespace perlan::client

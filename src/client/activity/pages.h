@@ -331,4 +331,8 @@ void TurnEventPage(Game& game, std::shared_ptr<const EventEntry> entry, int page
 // The pager for page k of the entry.
 void OpenEventPager(Game& game, std::shared_ptr<const EventEntry> entry, int page);
 
+// Deeds are kept for MAX_DUTY_SAVE_DAY days only: where a duty period ending at `end` begins, when it begins too early
+// or not at all, is the first day that is still kept.
+TimeStamp KeptDutyBegin(std::optional<TimeStamp> begin, TimeStamp end);
+
 }  // namespace perlan::client

@@ -185,8 +185,7 @@ std::vector<EventPage> EventPlans::MakeDutyPages(const EventEntry& entry, const 
   const std::optional<DayText> end = DateOf(event, "end_date");
   // Deeds are kept for so many days only: a longer period, or one without a begin, counts what is kept.
   const TimeStamp to = end ? end->time : game.Now();
-  const TimeStamp kept = Time::AddTime(to, {.days = -static_cast<Number>(core::MAX_DUTY_SAVE_DAY)});
-  const TimeStamp from = begin && Time::CompareDay(to, begin->time) <= core::MAX_DUTY_SAVE_DAY ? begin->time : kept;
+  const TimeStamp from = KeptDutyBegin(begin ? std::optional(begin->time) : std::nullopt, to);
   std::vector<std::pair<int, TextLine>> lines;
   size_t first = 0;
   if (const std::string content = Plain(event, "content"); !content.empty()) {

@@ -113,6 +113,21 @@ TEST_F(RewardPages, ACollectionOffersOnlyTheFirstRewardNotYetHeldAndLocksTheRest
   EXPECT_EQ(CloseBox(), "您收集的材料不足！");
 }
 
+// A duty event longer than the deeds are kept counts the deeds that are kept, and draws.
+TEST_F(RewardPages, ADutyEventLongerThanTheDeedsAreKeptCountsWhatIsKept) {
+  Enter(PastGuideSave());
+  const TimeStamp now = game().Now();
+  OnBoth([&](core::Core& side) { side.me.RecordDuty(now, core::DUTY_CLASS_USE_ENERGY, 100); });
+  const ProgressPage page{.nType = "duty",
+                          .sBeginDate = Time::AddTime(now, {.days = -100}),
+                          .sEndDate = Time::AddTime(now, {.days = 20}),
+                          .tbDuty = {{.dutyClass = core::DUTY_CLASS_USE_ENERGY, .require = 100},
+                                     {.dutyClass = core::DUTY_CLASS_USE_MONEY1, .require = 1000}},
+                          .bHidePagger = true};
+  OpenPage(UI_EVENTVIEW6, Entry("duty", {CoverPage{}, page}), 2);
+  EXPECT_EQ(TextOf(UI_EVENTVIEW6, "TxtCount3"), "已经完成1个任务");
+}
+
 // Drinks on the first day, a ticket on the second and a dress on the third, one a day.
 TEST_F(RewardPages, ALoginEventOffersOneRewardADayInTheOrderOfItsDays) {
   Enter();

@@ -123,7 +123,8 @@ class ProgressView final : public Window {
       return draws;
     }
     if (type_ == "duty") {
-      const int done = core.me.GetTotalDuty(begin, end, page_->tbDuty);
+      // An event longer than the deeds are kept counts what is kept.
+      const int done = core.me.GetTotalDuty(KeptDutyBegin(page_->sBeginDate, end), end, page_->tbDuty);
       SetTxt("TxtCount3", Text("已经完成", done, "个任务"));
       return done;
     }
