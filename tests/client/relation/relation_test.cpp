@@ -5,7 +5,9 @@
 #include "client/ui/windows.h"
 #include "core/me/me.h"
 #include "core/player/protocol.h"
+#include "core/relation/constants.h"
 #include "host/http.h"
+#include "standin/server/population.h"
 #include "support/client/journey.h"
 
 namespace perlan::client {
@@ -116,6 +118,87 @@ TEST_F(Rename, AFilteredNameIsRefusedByTheServer) {
   Receive(core::message::RENAME, host::KV_HTTP_NOT_ACCEPTABLE);
   EXPECT_EQ(BoxText(), "您请求的角色名中含有非法字词！");
   EXPECT_EQ(core().me.GetPlayerName(), name);
+}
+
+}  // namespace
+}  // namespace perlan::client
+
+namespace perlan::client {
+namespace {
+
+constexpr char KEEN[] = "20000001";
+constexpr char PROUD[] = "20000003";
+
+class RelationActions : public Journey {
+ protected:
+  Relation& relation() { return game().relation; }
+};
+
+// A black-listed player asked to be a friend comes off the black list first, and both go at once.
+TEST_F(RelationActions, AFriendRequestLiftsTheBlackListingFirst) {
+  Login(RichSave(R"({"relation": {"black": ["20000003"]}})"));
+  relation().AddFriend(PROUD);
+  EXPECT_EQ(CloseBox(), "好友申请已发送！");
+  EXPECT_FALSE(core().me.GetBlackList(PROUD));
+  EXPECT_EQ(Sent("del_black"), List{Value(PROUD)});
+  EXPECT_EQ(Sent("add_friend"), List{Value(PROUD)});
+}
+
+TEST_F(RelationActions, TodaysRequestsAreLimitedPerPlayerAndInAll) {
+  std::string asked;
+  for (int player = 0; player < core::ADD_FRIEND_DAILY_PLAYER_LIMIT; ++player) {
+    asked +=
+        Text(player ? "," : "", "\"", 21000000 + player, "\": ", player == 0 ? 1 : core::ADD_FRIEND_DAILY_TIME_LIMIT);
+  }
+  const std::string today = host.world.services.codecs.WriteJson(Encode(START_TIME));
+  Login(RichSave(Text(R"({"relation": {"add_frd_time": )", today, R"(, "add_frd_record": {)", asked, "}}}")));
+  relation().AddFriend("21000001");
+  EXPECT_EQ(CloseBox(), "今天给此玩家发送的好友申请次数已达上限，请明天再试。");
+  relation().AddFriend(KEEN);
+  EXPECT_EQ(CloseBox(), "你今天发送的好友申请已达系统上限，请明天再试。");
+  EXPECT_TRUE(Sent("add_friend").empty());
+  // One asked only once today may be asked again.
+  relation().AddFriend("21000000");
+  EXPECT_EQ(CloseBox(), "好友申请已发送！");
+  EXPECT_EQ(Sent("add_friend"), List{Value("21000000")});
+}
+
+TEST_F(RelationActions, AFullBlackListLeavesTheFriendshipAlone) {
+  std::string black;
+  for (int player = 0; player < core::BLACKLIST_MAX_NUM; ++player)
+    black += Text(player ? "," : "", "\"", 21000000 + player, "\"");
+  host.population().Befriend("veteran", ACCOUNT);
+  Login(RichSave(Text(R"({"relation": {"black": [)", black, "]}}")));
+  EXPECT_FALSE(relation().AddBlack(KEEN));
+  EXPECT_EQ(CloseBox(), "黑名单人数已满！");
+  EXPECT_TRUE(relation().IsFriend(KEEN));
+  EXPECT_TRUE(Sent("del_friend").empty());
+}
+
+TEST_F(RelationActions, BlackListingAFriendEndsTheFriendship) {
+  host.population().Befriend("veteran", ACCOUNT);
+  Login();
+  EXPECT_TRUE(relation().AddBlack(KEEN));
+  EXPECT_EQ(CloseBox(), "拉黑成功");
+  EXPECT_FALSE(relation().IsFriend(KEEN));
+  EXPECT_TRUE(core().me.GetBlackList(KEEN));
+  EXPECT_FALSE(relation().AddBlack(KEEN)) << "listed already";
+  Settle();
+  EXPECT_FALSE(relation().IsFriend(KEEN));
+}
+
+TEST_F(RelationActions, AFollowIsTakenOnceAndTheGreetingRewardsOnlyByTheirMail) {
+  Login();
+  EXPECT_TRUE(relation().Follow(KEEN));
+  EXPECT_EQ(CloseBox(), "关注成功");
+  EXPECT_TRUE(relation().Follow(KEEN));
+  EXPECT_FALSE(IsOpen(UI_MSGBOX)) << "followed already";
+  EXPECT_EQ(Sent("follow"), List{Value(KEEN)});
+  EXPECT_TRUE(relation().Unfollow(KEEN));
+  EXPECT_FALSE(relation().Unfollow(KEEN));
+  EXPECT_FALSE(relation().OnRecvGreetReward({}));
+  EXPECT_FALSE(relation().OnRecvGreetReward(core::MSG_TYPE_GIFT));
+  EXPECT_TRUE(Sent("recv_greet_reward").empty());
 }
 
 }  // namespace
