@@ -1,0 +1,92 @@
+#include "client/activity/windows.h"
+#include "client/item/windows.h"
+#include "client/lottery/windows.h"
+#include "client/reward/windows.h"
+#include "core/me/me.h"
+#include "support/client/journey.h"
+
+namespace perlan::client {
+namespace {
+
+// The jigsaw's twelve pieces and a coupon of eight tenths.
+constexpr char HOARD[] = R"({"item": {"inventory": [
+  {"id": 1101, "count": 1}, {"id": 1102, "count": 1}, {"id": 1103, "count": 1}, {"id": 1104, "count": 1},
+  {"id": 1105, "count": 1}, {"id": 1106, "count": 1}, {"id": 1107, "count": 1}, {"id": 1108, "count": 1},
+  {"id": 1109, "count": 1}, {"id": 1110, "count": 1}, {"id": 1111, "count": 1}, {"id": 1112, "count": 1},
+  {"id": 901, "count": 1}]}})";
+
+// From the event hub, as the player goes: the entry of an event, its first page, and its button.
+class HubPages : public Journey {
+ protected:
+  void SetUp() override {
+    Login(PastGuideSave(HOARD));
+    Wait({.seconds = 2});
+    ui().CloseOtherWindow();
+    Open(UI_ACTIVITY);
+  }
+
+  void Choose(std::string_view label) {
+    const std::vector<std::string> rows = At(UI_ACTIVITY, "TbvEvent").Cells();
+    for (size_t row = 0; row < rows.size(); ++row) {
+      if (rows[row].find(label) == std::string::npos) continue;
+      if (CanTap(Text("TbvEvent/", row, "/1"))) Tap(Text("TbvEvent/", row, "/1"));
+      return;
+    }
+    FAIL() << label << " is not listed:\n" << Screen();
+  }
+};
+
+TEST_F(HubPages, TheJigsawFromItsPageThroughTwelvePiecesToItsReward) {
+  Choose("海边的午后");
+  ASSERT_TRUE(IsOpen(UI_EVENTVIEW8)) << Screen();
+  Tap("BtnAction");
+  ASSERT_TRUE(IsOpen(UI_JIGSAW));
+  EXPECT_FALSE(IsOpen(UI_ACTIVITY)) << "the board takes the hub's place";
+  for (int pos = 1; pos <= 12; ++pos) {
+    Tap(Text("btnpuzzle", pos));
+    Tap(Text("GrdItems/", 12 - pos));
+    ASSERT_EQ(TextOf(UI_ITEM, "TxtName"), Text("拼图碎片", pos)) << Screen();
+    Tap("BtnFunc");
+    EXPECT_EQ(CloseBox(), "该位置点亮成功！");
+  }
+  EXPECT_EQ(TextOf(UI_JIGSAW, "TxtPuzzleIndex"), "拼图进度:12/12");
+  Tap("BtnPuzzleCreated");
+  EXPECT_TRUE(IsOpen(UI_RECVREWARD));
+  EXPECT_EQ(TextOf(UI_JIGSAW, "TxtPuzzleIndex"), "拼图进度:0/12");
+  Tap("BtnOk");
+  Tap("UI_JIGSAW.BtnClose");
+  EXPECT_FALSE(IsOpen(UI_JIGSAW));
+}
+
+TEST_F(HubPages, ARandomBuyFromItsPageAndItsPick) {
+  Choose("神秘礼盒");
+  ASSERT_TRUE(IsOpen(UI_EVENTVIEW7)) << Screen();
+  EXPECT_EQ(TextOf(UI_EVENTVIEW7, "BtnAction"), "免费领取");
+  Tap("BtnAction");
+  ASSERT_TRUE(IsOpen(UI_EVENTVIEW18)) << Screen();
+  EXPECT_EQ(CloseBox(), "本次免费");
+  Tap("GrdDetail/0/8");
+  ASSERT_TRUE(IsOpen(UI_RECVREWARD)) << Screen();
+  Tap("BtnOk");
+  EXPECT_THAT(At(UI_EVENTVIEW18, "GrdDetail").Cells()[0], HasSubstr("已获得"));
+  Tap("GrdDetail/0");
+  EXPECT_TRUE(IsOpen(UI_EXHIBITION_DETAIL)) << "the box shows what it held";
+}
+
+TEST_F(HubPages, AGoodsPageFromItsPageWithACoupon) {
+  Choose("限时抢购");
+  Tap("BtnAction");
+  ASSERT_TRUE(IsOpen(UI_EVENTVIEW11)) << Screen();
+  const Number diamonds = base().Diamonds();
+  Tap("GrdGoodsList/0/11");
+  Tap("打折券");
+  Tap("GrdItems/0");
+  Tap("BtnFunc");
+  EXPECT_EQ(BoxText(), "是否愿意花费80钻石购买此件服饰（原价99钻石，打8折）");
+  Tap("确定");
+  EXPECT_TRUE(IsOpen(UI_RECVREWARD));
+  EXPECT_EQ(base().Diamonds(), diamonds - 80);
+}
+
+}  // namespace
+}  // namespace perlan::client
