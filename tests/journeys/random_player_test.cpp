@@ -80,7 +80,9 @@ class RandomPlay : public testing::WithParamInterface<int>, public Journey {
     }
     host.Quit();
     // A sitting that ended with a broken link or a killed app comes back, so that the two saves are compared.
+    // That login is the test's own, not the player's: it runs on a link without the lag the player may have left.
     if (host.Uncompared()) {
+      host.link.lag = 0;
       LoginAgain();
       host.Quit();
     }
