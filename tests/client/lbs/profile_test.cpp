@@ -131,7 +131,7 @@ TEST_F(OwnProfile, ARefusedSaveSaysSo) {
   Tap("BtnSignature");
   Type("第二次");
   Tap("BtnSave");
-  EXPECT_EQ(CloseBox(), "资料保存失败，请稍后再试。");
+  EXPECT_EQ(CloseBox(), "操作繁忙，请重试！");
   EXPECT_TRUE(IsOpen(UI_MODIFYINFO));
   EXPECT_EQ(Sent("update_profile").size(), 1u);
 }
@@ -163,6 +163,7 @@ TEST_F(OwnProfile, AnUploadThePictureServiceRefusesIsTakenBack) {
   Tap("BtnPortrait");
   Tap("TakePhoto");
   EXPECT_FALSE(IsOpen(UI_WAITING));
+  EXPECT_EQ(CloseBox(), "上传照片功能不可用。");
   EXPECT_EQ(Sent("delete_photo"), List{Json("[0, 0]")});
   EXPECT_TRUE(Sent("post_portrait").empty());
   EXPECT_TRUE(Album().empty());

@@ -170,7 +170,7 @@ class ModifyInfo final : public Window {
     if (taken == host::Poll::Cancelled) return;
     game.ui.OpenWindow(UI_WAITING, {.sText = "上传中……"});
     uploading_ = true;
-    if (!game.lbs.UploadPhoto(1)) return EndUpload();
+    if (!game.lbs.UploadPhoto(1)) return FailUpload();
     wait_ = STATUS_PV_UPPHOTO;
   }
 
@@ -178,19 +178,19 @@ class ModifyInfo final : public Window {
   void TakeCertificate() {
     const std::vector<core::UploadCertificate>* certificates = game.lbs.GetAlbumUp();
     if (!certificates) {
-      if (!game.lbs.IsGettingAlbumUp()) EndUpload();
+      if (!game.lbs.IsGettingAlbumUp()) FailUpload();
       return;
     }
-    if (certificates->empty()) return EndUpload();
+    if (certificates->empty()) return FailUpload();
     Record fields = certificates->front();
     const std::string* url = fields["_url_"].AsText();
     const std::string* file = fields["_file_"].AsText();
-    if (!url || !file) return EndUpload();
+    if (!url || !file) return FailUpload();
     const std::string address = *url;
     const std::string part = *file;
     fields.Set("_url_", std::nullopt);
     fields.Set("_file_", std::nullopt);
-    if (!game.host.phone.AsyncUploadPhoto(address, part, fields)) return EndUpload();
+    if (!game.host.phone.AsyncUploadPhoto(address, part, fields)) return FailUpload();
     wait_ = STATUS_PV_UPPHOTOOVER;
   }
 
@@ -200,14 +200,20 @@ class ModifyInfo final : public Window {
     game.ui.CloseWaiting();
   }
 
+  // An upload that ends without the photo says so, rather than leaving the portrait as it was without a word.
+  void FailUpload() {
+    EndUpload();
+    game.ui.Notice("照片信息", "上传照片功能不可用。");
+  }
+
   void TakeUpload() {
     const std::optional<int> status = game.host.phone.GetUploadPhotoResult();
     if (!status) return;
     EndUpload();
     callbackDue_ = true;
     // The photo took the first place of the empty album.
-    if (*status == host::KV_HTTP_INVALID) return void(game.lbs.DeletePhoto(0));
-    if (*status != host::KV_HTTP_OK) return;
+    if (*status == host::KV_HTTP_INVALID) game.lbs.DeletePhoto(0);
+    if (*status != host::KV_HTTP_OK) return game.ui.Notice("照片信息", "上传照片功能不可用。");
     game.lbs.PostPortrait(0);
     AskPortrait();
   }
@@ -241,7 +247,7 @@ class ModifyInfo final : public Window {
 
   void Save() {
     if (!CheckModify()) return Close();
-    if (!game.lbs.UpdateProfile(Edited())) return game.ui.Notice("修改资料", "资料保存失败，请稍后再试。");
+    if (!game.lbs.UpdateProfile(Edited())) return game.ui.Notice("修改资料", "操作繁忙，请重试！");
     callbackDue_ = true;
     game.ui.MsgBox("修改资料", "修改资料成功", {.bNoSfx = true, .fnCallback = Keep([this](int) { Close(); })});
   }
