@@ -21,6 +21,8 @@
 
 namespace perlan::client {
 
+struct HttpAnswer;
+
 class Channel final : public Group {
  public:
   using Group::Group;
@@ -73,7 +75,35 @@ class Channel final : public Group {
   core::ChatPopSetting GetChatPopSetting(std::optional<int> chatPop) const;
 
  private:
+  struct AdvertPatterns {
+    std::vector<std::string> qq;
+    std::vector<std::string> ads;
+
+    void Describe(auto& io) {
+      io.Optional("qq", qq);
+      io.Optional("ads", ads);
+    }
+  };
+
+  void RequestAdverts();
+  void SetAdsMsgList(const HttpAnswer& answer);
+  bool CheckMsgIsAds(std::string_view text, std::string_view account) const;
+  ChannelMessage FromEnvelope(const core::RedEnvelopeRecord& record) const;
+  ChannelMessage FromPush(const core::ChannelPush& push) const;
+  void OnSyncOpenChannelMsg(const std::vector<core::ChannelFeedItem>& items);
+  void OnPush(const core::ChannelFeedItem& item, Outcome<core::AsyncDropId> drop);
+  void OnSendChannelMsg(const core::ChannelPush& answer);
+  void OnBroadcast(const core::BroadcastNotice& notice);
+  void EndHornTimer();
+
   FilterDictionary nameDictionary_;
+  AdvertPatterns adverts_;
+  std::optional<std::vector<ChannelMessage>> list_;
+  std::optional<ChannelMessage> newest_;
+  bool unread_ = false;
+  std::vector<std::string> blocked_;
+  std::vector<MarqueeEntry> marquee_;  // the head first; the last plays next
+  TimerId hornTimer_;
 };
 
 }  // namespace perlan::client

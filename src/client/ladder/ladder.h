@@ -11,6 +11,9 @@
 
 namespace perlan::client {
 
+class Ui;
+void RegisterLadderScreens(Ui& ui);
+
 class Ladder final : public Group {
  public:
   using Group::Group;
@@ -25,6 +28,7 @@ class Ladder final : public Group {
   const std::vector<core::LadderEntry>* GetLadderInfo(core::LadderId ladder) const;
 
  private:
+  bool SendQuery(core::LadderId ladder);
   void OnQueryLadder(const core::KvAnswer<std::optional<std::vector<core::LadderEntry>>>& answer);
 
   std::map<core::LadderId, std::vector<core::LadderEntry>> cached_;

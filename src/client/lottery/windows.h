@@ -36,11 +36,17 @@ struct LotteryExhibitionArgs {
   std::optional<int> nLottery;  // the diamond lottery when left out
 };
 inline constexpr WindowId<LotteryExhibitionArgs> UI_LOTTERY_EXHIBITION{"UI_LOTTERY_EXHIBITION"};
+// False while a draw runs, when the marquee must hold its lottery brags back.
+class LuckyCardApi {
+ public:
+  virtual ~LuckyCardApi() = default;
+  virtual bool GetShowLotteryNoticeStatus() const = 0;
+};
 // On the page of that lottery type, or on the first.
 struct LuckyCardArgs {
   std::optional<int> nLotteryType;
 };
-inline constexpr WindowId<LuckyCardArgs> UI_LUCKYCARD{"UI_LUCKYCARD"};
+inline constexpr WindowId<LuckyCardArgs, LuckyCardApi> UI_LUCKYCARD{"UI_LUCKYCARD"};
 class LuckyCatApi {
  public:
   virtual ~LuckyCatApi() = default;

@@ -105,6 +105,28 @@ constexpr bool IsValid(LadderId id) { return id >= LADDER_LOCAL_FAME && id <= LA
 
 // Seconds that must pass between two requests.
 inline constexpr std::array<Number, 5> LADDER_REFRESH_TIME{300, 600, 600, 600, 600};
+// The weekly ladder rewards: each row closes a bracket of places at `ladder`, in order. Merged zones have their own.
+struct LadderRewardRow {
+  LadderId kind{};
+  int ladder = 0;
+  Number reward_money2 = 0;
+};
+inline constexpr std::array<LadderRewardRow, 10> LADDER_REWARD{{{LADDER_TOP_FAME_FEMALE, 1, 500},
+                                                                {LADDER_TOP_FAME_FEMALE, 3, 300},
+                                                                {LADDER_TOP_FAME_FEMALE, 10, 100},
+                                                                {LADDER_TOP_FAME_FEMALE, 50, 30},
+                                                                {LADDER_TOP_BABYFANS, 1, 300},
+                                                                {LADDER_TOP_BABYFANS, 2, 200},
+                                                                {LADDER_TOP_BABYFANS, 10, 80},
+                                                                {LADDER_TOP_LEVEL, 1, 300},
+                                                                {LADDER_TOP_LEVEL, 3, 150},
+                                                                {LADDER_TOP_LEVEL, 20, 50}}};
+inline constexpr std::array<LadderRewardRow, 6> LADDER_REWARD_MIXZONE{{{LADDER_TOP_FAME_FEMALE, 1, 800},
+                                                                       {LADDER_TOP_FAME_FEMALE, 10, 200},
+                                                                       {LADDER_TOP_BABYFANS, 1, 500},
+                                                                       {LADDER_TOP_BABYFANS, 10, 150},
+                                                                       {LADDER_TOP_LEVEL, 1, 500},
+                                                                       {LADDER_TOP_LEVEL, 10, 100}}};
 inline constexpr Number SEARCH_REFRESH_TIME = 10;
 inline constexpr Number UPDATE_LOCATION_TIME = 600;
 

@@ -156,6 +156,7 @@ struct LadderEntry {
   Number exp = 0;
   std::vector<int> wearing;
   std::vector<ProfileBaby> baby;
+  Number total_fans = 0;
 
   void Describe(auto& io) {
     io.Required("account", account);
@@ -169,6 +170,7 @@ struct LadderEntry {
     io.Optional("exp", exp);
     io.Optional("wearing", wearing);
     io.Sparse("baby", baby);
+    io.Optional("total_fans", total_fans);
   }
 };
 

@@ -1,0 +1,11 @@
+// The screens of public chat, the horn, the chat bubbles and the marquee.
+#pragma once
+
+namespace perlan::client {
+
+class Ui;
+
+void RegisterChannelScreens(Ui& ui);
+void RegisterSystemMsg(Ui& ui);
+
+}  // namespace perlan::client

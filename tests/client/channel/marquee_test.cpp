@@ -1,0 +1,329 @@
+#include "client/channel/channel.h"
+#include "client/channel/windows.h"
+#include "client/lottery/windows.h"
+#include "client/runtime/client.h"
+#include "core/me/me.h"
+#include "core/player/chat_protocol.h"
+#include "support/client/journey.h"
+#include "support/client/probe.h"
+
+namespace perlan::client {
+namespace {
+
+constexpr char OTHER[] = "20000001";
+
+// What the marquee was opened with, in order. Each showing lasts half a second.
+std::vector<MarqueeEntry> played;
+
+class Recorder final : public Window {
+ public:
+  using Window::Window;
+  void OnOpen(const MarqueeEntry& entry) {
+    played.push_back(entry);
+    SetTimer(0.5, [this] { Close(); });
+  }
+};
+
+// Forbids brags while `drawing`.
+bool drawing = false;
+class LuckyCard final : public Window, public LuckyCardApi {
+ public:
+  using Window::Window;
+  void OnOpen(const LuckyCardArgs&) {}
+  bool GetShowLotteryNoticeStatus() const override { return !drawing; }
+};
+
+std::string Said(const MarqueeEntry& entry) {
+  if (const auto* notice = std::get_if<SystemNotice>(&entry)) return "notice:" + notice->sMsg;
+  if (const auto* line = std::get_if<ChannelMessage>(&entry)) return line->sMsg.empty() ? line->sName : line->sMsg;
+  return "contest";
+}
+
+core::ChannelPush Line(std::string msg, std::string account = OTHER) {
+  return {.account = std::move(account), .name = "林小鹿", .rank = 3, .msg = std::move(msg)};
+}
+
+class Marquee : public Journey {
+ protected:
+  void SetUp() override {
+    played.clear();
+    drawing = false;
+  }
+
+  void Enter() {
+    Login(PastGuideSave());
+    Replace<Recorder>(host, UI_SYSTEMMSG);
+    Wait({.seconds = 2});
+    played.clear();
+  }
+
+  std::vector<std::string> Order() {
+    std::vector<std::string> said;
+    for (const MarqueeEntry& entry : played) said.push_back(Said(entry));
+    return said;
+  }
+
+  void Push(const core::ChannelFeedItem& item) { Receive(core::message::SYNC_CHANNEL_MSG, item); }
+
+  Channel& channel() { return game().channel; }
+};
+
+TEST_F(Marquee, ANoticeShowsAtOnceThenEveryThirtySecondsUntilItsCount) {
+  Enter();
+  Receive(core::message::BROADCAST, {.msg = "维护通知", .time = 3});
+  Wait({.seconds = 2});
+  EXPECT_EQ(played.size(), 1u);
+  Wait({.seconds = 26});
+  EXPECT_EQ(played.size(), 1u);
+  Wait({.seconds = 4});
+  EXPECT_EQ(played.size(), 2u);
+  Wait({.seconds = 30});
+  EXPECT_EQ(played.size(), 3u);
+  Wait({.seconds = 120});
+  EXPECT_EQ(Order(), (std::vector<std::string>(3, "notice:维护通知")));
+}
+
+TEST_F(Marquee, ANoticeComesBackBeforeTheNextEntryAndNothingPlaysUnderABox) {
+  Enter();
+  ui().Notice("提示", "稍等");
+  channel().AddHorn(ChannelMessage{.sMsg = "A", .bHorn = true});
+  channel().AddHorn(ChannelMessage{.sMsg = "B", .bHorn = true}, -1);
+  Receive(core::message::BROADCAST, {.msg = "N", .time = 2});
+  Wait({.seconds = 5});
+  EXPECT_TRUE(played.empty()) << "the box holds the queue";
+  CloseBox();
+  Wait({.seconds = 10});
+  EXPECT_EQ(Order(), (std::vector<std::string>{"B", "notice:N", "A"}));
+  Wait({.seconds = 30});
+  EXPECT_EQ(Order(), (std::vector<std::string>{"B", "notice:N", "A", "notice:N"}));
+}
+
+TEST_F(Marquee, AnEnvelopePlaysFirstAndEffectsPresentsAndHornsAfterWhatWaits) {
+  Enter();
+  ui().Notice("提示", "稍等");
+  core::ChannelPush horn = Line("喇叭");
+  horn.horn = true;
+  Push(horn);
+  core::ChannelPush present = Line("");
+  present.present_id = 1;
+  present.recv_account = ACCOUNT;
+  present.recv_name = "我";
+  Push(present);
+  Push(core::RedEnvelopeRecord{.sRedEnvelopeNo = "R1", .sAccount = "", .bSystem = true, .sMsg = "恭喜发财"});
+  CloseBox();
+  Wait({.seconds = 10});
+  ASSERT_EQ(played.size(), 3u);
+  const auto& envelope = std::get<ChannelMessage>(played[0]);
+  EXPECT_EQ(envelope.sName, "系统红包");
+  EXPECT_EQ(envelope.nRank, 21);
+  EXPECT_EQ(envelope.nVip, 0);
+  EXPECT_EQ(Said(played[1]), "喇叭");
+  EXPECT_EQ(Said(played[2]), "林小鹿送给我一束玫瑰，满屋都是花香！");
+}
+
+TEST_F(Marquee, WhatWaitsIsDroppedAtLogout) {
+  Enter();
+  ui().Notice("提示", "稍等");
+  channel().AddHorn(ChannelMessage{.sMsg = "上一位的喇叭", .bHorn = true});
+  Relogin();
+  Replace<Recorder>(host, UI_SYSTEMMSG);
+  channel().AddHorn(ChannelMessage{.sMsg = "新的喇叭", .bHorn = true});
+  Wait({.seconds = 5});
+  EXPECT_EQ(Order(), std::vector<std::string>{"新的喇叭"});
+}
+
+TEST_F(Marquee, PresentsWaitForTheSwitchButAReplayPlaysAnyway) {
+  Enter();
+  game().client.GetSystemSetting().present = false;
+  core::ChannelPush present = Line("");
+  present.present_id = 2;
+  Push(present);
+  channel().AddHorn(ChannelMessage{.nPresentId = 3, .bRightNow = true}, -1);
+  Wait({.seconds = 5});
+  ASSERT_EQ(played.size(), 1u);
+  EXPECT_TRUE(std::get<ChannelMessage>(played[0]).bRightNow);
+}
+
+TEST_F(Marquee, ALotteryBragWaitsWhileADrawIsShown) {
+  Enter();
+  Replace<LuckyCard>(host, UI_LUCKYCARD);
+  Open(UI_LUCKYCARD);
+  drawing = true;
+  Push(core::ChannelPush{.account = OTHER, .name = "林小鹿", .lottery_type = 1, .costume = 1});
+  channel().AddHorn(ChannelMessage{.sMsg = "A", .bHorn = true});
+  Wait({.seconds = 5});
+  EXPECT_EQ(Order(), std::vector<std::string>{"A"});
+  drawing = false;
+  Wait({.seconds = 3});
+  ASSERT_EQ(played.size(), 2u);
+  EXPECT_EQ(std::get<ChannelMessage>(played[1]).nLotteryType, 1);
+}
+
+TEST_F(Marquee, AdvertsHideFromTheListAndTheMarqueeButEffectsStillPlay) {
+  Enter();
+  ASSERT_TRUE(channel().QueryChannelList());
+  Settle();
+  ASSERT_NE(channel().GetChannelMsgList(), nullptr);
+  core::ChannelPush spam = Line("加微信领钻石");
+  spam.horn = true;
+  Push(spam);
+  core::ChannelPush effect = Line("");
+  effect.scene_effect = 1;
+  effect.account = "20000002";
+  Push(effect);
+  core::ChannelPush own = Line("加微信聊聊", ACCOUNT);
+  Push(own);
+  Wait({.seconds = 10});
+  EXPECT_EQ(Order(), std::vector<std::string>{"林小鹿购买了落樱，花瓣正轻轻飘落。"});
+  const std::vector<ChannelMessage>* list = channel().GetChannelMsgList();
+  ASSERT_NE(list, nullptr);
+  ASSERT_GE(list->size(), 2u);
+  EXPECT_EQ(list->at(0).sMsg, "加微信聊聊") << "the player's own line is never an advert";
+  EXPECT_EQ(list->at(1).nSceneEffect, 1);
+  // The watcher's fame from the effect was confirmed.
+  EXPECT_EQ(Sent("pick_async_drop").size(), 1u);
+}
+
+TEST_F(Marquee, PushesFillTheSlotAndTheMarkWhileTheFeedIsClosedAndTheListKeepsTwenty) {
+  Enter();
+  Push(Line("你好"));
+  EXPECT_TRUE(channel().IsChannelUnread());
+  EXPECT_EQ(channel().GetChannelMsgList(), nullptr);
+  EXPECT_FALSE(channel().IsChannelUnread());
+  Push(Line("在吗"));
+  ASSERT_TRUE(channel().GetChannelNewMsg());
+  EXPECT_FALSE(channel().GetChannelNewMsg()) << "handed out once";
+
+  std::vector<core::ChannelFeedItem> many;
+  for (int i = 0; i < 25; ++i) many.push_back(Line(Text("第", i, "句")));
+  server.On(core::action::OPEN_CHANNEL_MSG, [&] { server.Send(core::message::SYNC_OPEN_CHANNEL_MSG, many); });
+  ASSERT_TRUE(channel().QueryChannelList());
+  EXPECT_FALSE(channel().QueryChannelList()) << "open already";
+  Settle();
+  const std::vector<ChannelMessage>* list = channel().GetChannelMsgList();
+  ASSERT_EQ(list->size(), 25u);
+  EXPECT_EQ(list->front().sMsg, "第24句");
+  Push(Line("新的一句"));
+  list = channel().GetChannelMsgList();
+  ASSERT_EQ(list->size(), 25u) << "a push drops one line past twenty";
+  EXPECT_EQ(list->front().sMsg, "新的一句");
+
+  core::ChannelPush failed = Line("没送出的喇叭");
+  failed.horn = true;
+  failed.send_fail = true;
+  Push(failed);
+  EXPECT_EQ(channel().GetChannelMsgList()->front().sMsg, "没送出的喇叭");
+  Wait({.seconds = 5});
+  EXPECT_TRUE(played.empty()) << "a failed horn doesn't play";
+  EXPECT_TRUE(channel().CloseChannel());
+  EXPECT_EQ(channel().GetChannelMsgList(), nullptr);
+}
+
+TEST_F(Marquee, BlockedAndBlackListedSendersAreHidden) {
+  Enter();
+  channel().AddFilterAccount(OTHER);
+  channel().AddFilterAccount(OTHER);
+  EXPECT_EQ(channel().GetFilterAccount(), std::vector<std::string>{OTHER});
+  Push(Line("看不见"));
+  EXPECT_FALSE(channel().GetChannelNewMsg());
+  core::ChannelPush present = Line("");
+  present.present_id = 1;
+  Push(present);
+  EXPECT_TRUE(channel().GetChannelNewMsg()) << "a blocked sender's present still shows";
+  channel().RemoveFilterAccount(OTHER);
+  EXPECT_FALSE(channel().IsFilterAccount(OTHER));
+
+  OnBoth([](core::Core& core) { core.me.AddBlack("20000002"); });
+  core::ChannelPush effect = Line("");
+  effect.account = "20000002";
+  effect.scene_effect = 1;
+  Push(effect);
+  EXPECT_FALSE(channel().GetChannelNewMsg());
+  EXPECT_TRUE(Sent("pick_async_drop").empty()) << "its drop waits for the logout";
+
+  Relogin();
+  EXPECT_TRUE(channel().GetFilterAccount().empty());
+}
+
+}  // namespace
+}  // namespace perlan::client
+
+namespace perlan::client {
+namespace {
+
+class MarqueeWindow : public Journey {
+ protected:
+  void Enter() {
+    Login(PastGuideSave());
+    Wait({.seconds = 2});
+  }
+  void Play(MarqueeEntry entry) {
+    game().channel.AddHorn(std::move(entry));
+    Wait({.seconds = 1.5});
+  }
+  bool Playing() const { return IsOpen(UI_SYSTEMMSG); }
+};
+
+TEST_F(MarqueeWindow, AHornStandsSixSeconds) {
+  Enter();
+  Play(ChannelMessage{.sName = "林小鹿", .nVip = 3, .sMsg = "大家好", .bHorn = true});
+  ASSERT_TRUE(Playing());
+  EXPECT_THAT(TextOf(UI_SYSTEMMSG, "TxtHornMsg"), HasSubstr("林小鹿说:大家好"));
+  EXPECT_TRUE(At(UI_SYSTEMMSG, "ImgVip2").IsVisible()) << "one line";
+  EXPECT_FALSE(At(UI_SYSTEMMSG, "ImgVip1").IsVisible());
+  Wait({.seconds = 4});
+  EXPECT_TRUE(Playing());
+  Wait({.seconds = 2});
+  EXPECT_FALSE(Playing());
+}
+
+TEST_F(MarqueeWindow, AnEnvelopeEndsWithTheRedTipAndWordsAreMasked) {
+  Enter();
+  Play(ChannelMessage{.sName = "林小鹿", .sMsg = "笨蛋红包", .sRedEnvelopeNo = "R9"});
+  ASSERT_TRUE(Playing());
+  const std::string text = TextOf(UI_SYSTEMMSG, "TxtHornMsg");
+  EXPECT_THAT(text, HasSubstr("(快去领取红包)"));
+  EXPECT_THAT(text, HasSubstr("**红包"));
+}
+
+TEST_F(MarqueeWindow, ANoticeScrollsAcrossTheBarAndTheQueueGoesOn) {
+  Enter();
+  Play(SystemNotice{.sMsg = "", .tbStartTime = game().Now()});
+  ASSERT_TRUE(Playing());
+  EXPECT_TRUE(At(UI_SYSTEMMSG, "ImgSystemFrame").IsVisible());
+  Wait({.seconds = 5});
+  EXPECT_TRUE(Playing()) << "an empty text still takes 6.6 seconds";
+  Wait({.seconds = 2});
+  EXPECT_FALSE(Playing());
+}
+
+TEST_F(MarqueeWindow, AnEffectWithoutSettingsIsRefusedButItsFameStillLies) {
+  Enter();
+  Play(ChannelMessage{.sName = "林小鹿", .nSceneEffect = 999});
+  EXPECT_FALSE(Playing());
+  Play(ChannelMessage{.sName = "林小鹿", .nLotteryType = 999, .nCostumeId = 1});
+  EXPECT_FALSE(Playing());
+  Play(ChannelMessage{.sName = "林小鹿", .nSceneEffect = 1});
+  EXPECT_TRUE(Playing());
+  EXPECT_THAT(TextOf(UI_SYSTEMMSG, "TxtHornMsg"), HasSubstr("购买了落樱"));
+}
+
+TEST_F(MarqueeWindow, APresentWithoutAnimationStillCloses) {
+  Enter();
+  Play(ChannelMessage{.nPresentId = 3, .bRightNow = true});
+  EXPECT_FALSE(Playing()) << "no rows: the empty list ends at once";
+  // Without animations a brag's text stands as long as its animation would run.
+  Play(ChannelMessage{.sName = "糖果#r少女", .nPresentId = 2, .sRecvName = "我"});
+  ASSERT_TRUE(Playing());
+  EXPECT_THAT(TextOf(UI_SYSTEMMSG, "TxtHornMsg"), HasSubstr("糖果#r少女邀请我乘热气球"));
+  EXPECT_FALSE(At(UI_SYSTEMMSG, "ImgAni1").IsVisible());
+  Wait({.seconds = 1});
+  EXPECT_TRUE(Playing()) << "three seconds of animation";
+  Wait({.seconds = 2});
+  EXPECT_FALSE(Playing());
+  Play(ChannelMessage{.nPresentId = 404});
+  EXPECT_FALSE(Playing());
+}
+
+}  // namespace
+}  // namespace perlan::client

@@ -1,0 +1,156 @@
+#include "client/ladder/ladder.h"
+#include "client/ladder/windows.h"
+#include "client/lbs/windows.h"
+#include "core/player/profile_protocol.h"
+#include "support/client/journey.h"
+
+namespace perlan::client {
+namespace {
+
+class LeaderBoards : public Journey {
+ protected:
+  void Enter() { Login(PastGuideSave()); }
+
+  // Answers every ladder with these rows instead of the population's.
+  void AnswerWith(std::vector<core::LadderEntry> rows) {
+    server.On(core::action::QUERY_LADDER,
+              [this, rows](core::LadderId) { server.Send(core::message::QUERY_LADDER, std::optional(rows)); });
+  }
+
+  std::string Cells(std::string_view list) {
+    std::string all;
+    for (const std::string& cell : At(UI_LEADERBOARD, list).Cells()) all += cell + "\n";
+    return all;
+  }
+
+  Ladder& ladder() { return game().ladder; }
+};
+
+core::LadderEntry Row(std::string account, std::string name, Number fame) {
+  return {.account = std::move(account), .name = std::move(name), .fame = fame, .level = 12, .wearing = {}};
+}
+
+TEST_F(LeaderBoards, EachPageShowsItsLadderAndTheCacheSparesTheServerOnReopening) {
+  Enter();
+  Open(UI_LEADERBOARD);
+  EXPECT_EQ(Sent("query_ladder"), List{Value(core::LADDER_TOP_FAME_FEMALE)});
+  EXPECT_FALSE(At(UI_LEADERBOARD, "ImgLoading2").IsVisible());
+  EXPECT_THAT(Cells("TbvTopFameFemaleList"), HasSubstr("林小鹿"));
+  // The first row stands on the podium.
+  EXPECT_TRUE(At(UI_LEADERBOARD, "ImgLight").IsVisible());
+  EXPECT_TRUE(At(UI_LEADERBOARD, "AvtLeader").IsVisible());
+  EXPECT_FALSE(TextOf(UI_LEADERBOARD, "TxtName").empty());
+
+  Tap("等级排行");
+  Tap("人气宝贝");
+  EXPECT_EQ(Sent("query_ladder"), (List{Value(core::LADDER_TOP_FAME_FEMALE), Value(core::LADDER_TOP_LEVEL),
+                                        Value(core::LADDER_TOP_BABYFANS)}));
+  EXPECT_TRUE(At(UI_LEADERBOARD, "TxtNoMsg").IsVisible()) << "no one here has children on the ladder";
+  EXPECT_EQ(TextOf(UI_LEADERBOARD, "TxtRankTips"), "您的宝宝还没进入排行榜，加油哟！");
+  EXPECT_FALSE(At(UI_LEADERBOARD, "ImgLight").IsVisible());
+  Tap("等级排行");
+  EXPECT_FALSE(At(UI_LEADERBOARD, "TxtNoMsg").IsVisible());
+  EXPECT_THAT(Cells("TbvLocalFameList"), HasSubstr("级"));
+
+  Tap("BtnClose");
+  Wait({.seconds = 60});
+  Open(UI_LEADERBOARD, 3);
+  EXPECT_EQ(Sent("query_ladder").size(), 3u) << "within the refresh time the lists come from the cache";
+  EXPECT_FALSE(At(UI_LEADERBOARD, "ImgLoading1").IsVisible());
+  EXPECT_THAT(Cells("TbvLocalFameList"), HasSubstr("级"));
+}
+
+TEST_F(LeaderBoards, TheOwnRowIsMarkedAndItsPlaceToldAndTheRankFrameOpensOthersCards) {
+  Enter();
+  std::vector<core::LadderEntry> rows;
+  for (int place = 1; place <= 8; ++place)
+    rows.push_back(Row(Text("2000900", place), Text("玩家", place), 900 - place));
+  rows[6].account = ACCOUNT;
+  AnswerWith(rows);
+  Open(UI_LEADERBOARD, 1);
+  EXPECT_EQ(TextOf(UI_LEADERBOARD, "TxtRankTips"), "您的排名：第7名");
+  const std::vector<std::string> images = At(UI_LEADERBOARD, "TbvTopFameFemaleList").Cells(true);
+  ASSERT_EQ(images.size(), 8u);
+  EXPECT_THAT(images[0], HasSubstr("frame_size_21_sl_9sprite")) << "the selected row";
+  EXPECT_THAT(images[6], HasSubstr("frame_blue_9sprite"));
+  EXPECT_THAT(images[1], HasSubstr("crown_2"));
+  EXPECT_THAT(images[5], HasSubstr("crown_4"));
+
+  // The own ring only selects; another's opens the card, and closing it selects that row again.
+  Tap("TbvTopFameFemaleList/6/4");
+  EXPECT_FALSE(IsOpen(UI_LBSDETAILINFO));
+  EXPECT_THAT(At(UI_LEADERBOARD, "TbvTopFameFemaleList").Cells(true)[6], HasSubstr("frame_size_21_sl_9sprite"));
+}
+
+TEST_F(LeaderBoards, RewardBracketsReadAsPlacesJoinedOrRanged) {
+  Enter();
+  Open(UI_LEADERBOARD, 1);
+  Tap("BtnTips");
+  ASSERT_TRUE(IsOpen(UI_LESSONRULE));
+  const std::string text = Screen();
+  EXPECT_THAT(text, HasSubstr("顶级明星奖励"));
+  EXPECT_THAT(text, HasSubstr("第1名：500钻石"));
+  EXPECT_THAT(text, HasSubstr("第2、3名：300钻石"));
+  EXPECT_THAT(text, HasSubstr("第4-10名：100钻石"));
+}
+
+TEST_F(LeaderBoards, ChildrenStandBesideTheParentOnTheBabyPage) {
+  Enter();
+  core::LadderEntry one = Row("20009001", "独生妈妈", 500);
+  one.baby = {{.name = "小宝", .sex = core::PLAYER_MALE}};
+  one.total_fans = 321;
+  core::LadderEntry two = Row("20009002", "双宝妈妈", 400);
+  two.baby = {{.name = "哥哥", .sex = core::PLAYER_MALE}, {.name = "弟弟", .sex = core::PLAYER_MALE}};
+  AnswerWith({one, two});
+  Open(UI_LEADERBOARD, 2);
+  EXPECT_THAT(Cells("TbvTopBabyFansList"), HasSubstr("321"));
+  EXPECT_TRUE(At(UI_LEADERBOARD, "AvtMother").IsVisible());
+  EXPECT_TRUE(At(UI_LEADERBOARD, "AvtBaby").IsVisible());
+  EXPECT_FALSE(At(UI_LEADERBOARD, "AvtLeader").IsVisible());
+  Tap("TbvTopBabyFansList/1");
+  EXPECT_TRUE(At(UI_LEADERBOARD, "AvtLeader").IsVisible());
+  EXPECT_TRUE(At(UI_LEADERBOARD, "AvtMother").IsVisible());
+  EXPECT_EQ(TextOf(UI_LEADERBOARD, "TxtName"), "双宝妈妈");
+}
+
+TEST_F(LeaderBoards, OneRequestAtATimeAndARefusedTurnGivesBackTheOldList) {
+  Enter();
+  EXPECT_TRUE(ladder().QueryLadder(core::LADDER_TOP_FAME_FEMALE));
+  EXPECT_TRUE(ladder().QueryLadder(core::LADDER_TOP_BABYFANS));
+  EXPECT_FALSE(ladder().QueryLadder(core::LADDER_TOP_BABYFANS)) << "already waiting";
+  EXPECT_EQ(ladder().GetLadderInfo(core::LADDER_TOP_BABYFANS), nullptr);
+  Settle();
+  EXPECT_EQ(Sent("query_ladder"), (List{Value(core::LADDER_TOP_FAME_FEMALE), Value(core::LADDER_TOP_BABYFANS)}));
+  EXPECT_NE(ladder().GetLadderInfo(core::LADDER_TOP_BABYFANS), nullptr);
+
+  Wait({.seconds = 300});
+  EXPECT_TRUE(ladder().QueryLadder(core::LADDER_TOP_LEVEL));
+  Settle();
+  ASSERT_NE(ladder().GetLadderInfo(core::LADDER_TOP_LEVEL), nullptr);
+  const size_t levels = ladder().GetLadderInfo(core::LADDER_TOP_LEVEL)->size();
+  EXPECT_GT(levels, 0u);
+  EXPECT_FALSE(ladder().QueryLadder(core::LADDER_TOP_LEVEL)) << "too soon";
+  EXPECT_NE(ladder().GetLadderInfo(core::LADDER_TOP_LEVEL), nullptr);
+
+  // Female fame may be asked again while the level ladder may not: its turn is refused and its list comes back.
+  Wait({.seconds = 301});
+  AnswerWith({Row("20009001", "新人", 1)});
+  EXPECT_TRUE(ladder().QueryLadder(core::LADDER_TOP_FAME_FEMALE));
+  EXPECT_TRUE(ladder().QueryLadder(core::LADDER_TOP_LEVEL));
+  EXPECT_EQ(ladder().GetLadderInfo(core::LADDER_TOP_LEVEL), nullptr);
+  Settle();
+  ASSERT_NE(ladder().GetLadderInfo(core::LADDER_TOP_LEVEL), nullptr);
+  EXPECT_EQ(ladder().GetLadderInfo(core::LADDER_TOP_LEVEL)->size(), levels);
+  EXPECT_EQ(ladder().GetLadderInfo(core::LADDER_TOP_FAME_FEMALE)->at(0).name, "新人");
+}
+
+TEST_F(LeaderBoards, AnAnswerThatIsNoListLeavesThePageWaiting) {
+  Enter();
+  server.On(core::action::QUERY_LADDER, [this](core::LadderId) { server.Send(core::message::QUERY_LADDER, 1); });
+  Open(UI_LEADERBOARD, 1);
+  EXPECT_EQ(ladder().GetLadderInfo(core::LADDER_TOP_FAME_FEMALE), nullptr);
+  EXPECT_TRUE(At(UI_LEADERBOARD, "ImgLoading2").IsVisible());
+}
+
+}  // namespace
+}  // namespace perlan::client
