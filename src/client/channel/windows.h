@@ -24,8 +24,11 @@ class ChannelHornApi {
 };
 inline constexpr WindowId<NoArgs, ChannelHornApi> UI_CHANNELHORN{"UI_CHANNELHORN"};
 
-// The window to open again on closing, if any.
-inline constexpr WindowId<std::optional<WindowKey>> UI_CHAT_POP{"UI_CHAT_POP"};
+// The garden shop opens it with a way back to itself, which runs once the screen is closed.
+struct ChatPopArgs {
+  Callback fnReopen;
+};
+inline constexpr WindowId<ChatPopArgs> UI_CHAT_POP{"UI_CHAT_POP"};
 
 inline constexpr WindowId<MarqueeEntry> UI_SYSTEMMSG{"UI_SYSTEMMSG"};
 

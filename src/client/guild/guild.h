@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "client/channel/channel.h"
 #include "client/group.h"
@@ -32,6 +33,10 @@ class Guild final : public Group {
   const core::GuildRecord* GetGuildInfo() const;
   // An adviser news told which academy holds that adviser since then.
   void UpdateAdviserBelong(core::AdviserType type, std::optional<TimeStamp> time, const std::string& academy);
+  // The academy chat, as public chat has it: the list newest first, null until it is answered.
+  bool QueryGuildChatList();
+  const std::vector<ChannelMessage>* GetGuildMsgList();
+  bool SendGuildMsg(const std::string& msg);
 };
 
 }  // namespace perlan::client

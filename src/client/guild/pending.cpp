@@ -10,5 +10,8 @@ std::optional<ChannelMessage> Guild::GetGuildNewMsg() { return {}; }
 bool Guild::QueryMyGuild() { return false; }
 const core::GuildRecord* Guild::GetGuildInfo() const { return nullptr; }
 void Guild::UpdateAdviserBelong(core::AdviserType, std::optional<TimeStamp>, const std::string&) {}
+bool Guild::QueryGuildChatList() { return false; }
+const std::vector<ChannelMessage>* Guild::GetGuildMsgList() { return nullptr; }
+bool Guild::SendGuildMsg(const std::string&) { return false; }
 
 }  // namespace perlan::client

@@ -13,8 +13,8 @@
 namespace perlan::standin {
 namespace {
 
-constexpr std::array<Doing, 7> DOINGS{Doing::Greet, Doing::Chat, Doing::Gift,    Doing::Present,
-                                      Doing::Mail,  Doing::Horn, Doing::Envelope};
+constexpr std::array<Doing, 8> DOINGS{Doing::Greet, Doing::Chat, Doing::Gift,     Doing::Present,
+                                      Doing::Mail,  Doing::Horn, Doing::Envelope, Doing::Notice};
 // How many shares a member's envelope holds.
 constexpr int ENVELOPE_SHARES = 5;
 
@@ -217,6 +217,11 @@ bool Population::Act(std::string_view memberAccount, Doing doing, std::string_vi
       request.type = core::MSG_TYPE_FRIEND_APPLY;
       lobby_.ChangeSocial(member, [&](SocialRecord& record) { record.asked.emplace(player); });
       lobby_.Mail(player, request);
+      return true;
+    }
+    case Doing::Notice: {
+      const core::BroadcastNotice notice{.msg = Pick(data_.notices, "欢迎来到珀岚！"), .time = 2};
+      lobby_.SendTo(player, core::message::BROADCAST.name, Encode(notice));
       return true;
     }
     case Doing::Horn: {

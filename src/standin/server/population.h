@@ -50,7 +50,8 @@ struct PopulationData {
   std::vector<Member> members;
   std::vector<std::string> lines;  // what they say in chat
   std::vector<std::string> horns;
-  std::vector<std::string> wishes;  // what they write on envelopes
+  std::vector<std::string> wishes;   // what they write on envelopes
+  std::vector<std::string> notices;  // the operator's, scrolled through the marquee
 
   void Describe(auto& io) {
     io.Optional("seed", seed);
@@ -59,11 +60,12 @@ struct PopulationData {
     io.Optional("lines", lines);
     io.Optional("horns", horns);
     io.Optional("wishes", wishes);
+    io.Optional("notices", notices);
   }
 };
 
-// What a lively member may do on its turn.
-enum class Doing { Greet, Chat, Gift, Present, Mail, Horn, Envelope };
+// What a lively member may do on its turn. A notice is the operator's, sent while the member's turn lasts.
+enum class Doing { Greet, Chat, Gift, Present, Mail, Horn, Envelope, Notice };
 
 class Population {
  public:

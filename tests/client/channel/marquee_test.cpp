@@ -301,6 +301,7 @@ TEST_F(MarqueeWindow, AnEffectWithoutSettingsIsRefusedButItsFameStillLies) {
   Enter();
   Play(ChannelMessage{.sName = "林小鹿", .nSceneEffect = 999});
   EXPECT_FALSE(Playing());
+  EXPECT_THAT(Screen(), HasSubstr("+10名望")) << "the fame on the ground still shows";
   Play(ChannelMessage{.sName = "林小鹿", .nLotteryType = 999, .nCostumeId = 1});
   EXPECT_FALSE(Playing());
   Play(ChannelMessage{.sName = "林小鹿", .nSceneEffect = 1});

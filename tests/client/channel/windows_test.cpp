@@ -3,6 +3,7 @@
 
 namespace perlan::client {
 
-WINDOW_ROWS(Channel, Row(UI_SYSTEMMSG, SystemNotice{.sMsg = "服务器将于今晚维护"}));
+WINDOW_ROWS(Channel, Row(UI_SYSTEMMSG, SystemNotice{.sMsg = "服务器将于今晚维护"}), Row(UI_CHANNELCHAT, 0),
+            Row(UI_CHANNELHORN), Row(UI_CHAT_POP));
 
 }  // namespace perlan::client

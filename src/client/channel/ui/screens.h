@@ -7,5 +7,8 @@ class Ui;
 
 void RegisterChannelScreens(Ui& ui);
 void RegisterSystemMsg(Ui& ui);
+void RegisterChannelChat(Ui& ui);
+void RegisterChannelHorn(Ui& ui);
+void RegisterChatPop(Ui& ui);
 
 }  // namespace perlan::client

@@ -240,6 +240,11 @@ class SystemMsg final : public Window {
 
 void RegisterSystemMsg(Ui& ui) { ui.AddClass<SystemMsg>(UI_SYSTEMMSG); }
 
-void RegisterChannelScreens(Ui& ui) { RegisterSystemMsg(ui); }
+void RegisterChannelScreens(Ui& ui) {
+  RegisterSystemMsg(ui);
+  RegisterChannelChat(ui);
+  RegisterChannelHorn(ui);
+  RegisterChatPop(ui);
+}
 
 }  // namespace perlan::client

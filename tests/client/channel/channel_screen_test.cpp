@@ -1,0 +1,212 @@
+#include "client/channel/channel.h"
+#include "client/channel/windows.h"
+#include "client/guide/windows.h"
+#include "client/ibshop/windows.h"
+#include "client/item/exchange_window.h"
+#include "client/runtime/client.h"
+#include "core/activity/constants.h"
+#include "core/item/constants.h"
+#include "core/item/protocol.h"
+#include "core/me/me.h"
+#include "core/player/chat_protocol.h"
+#include "standin/server/population.h"
+#include "support/client/journey.h"
+#include "support/client/two_players.h"
+
+namespace perlan::client {
+namespace {
+
+constexpr char KEEN[] = "20000001";
+
+class ChannelScreen : public Journey {
+ protected:
+  void Enter(const Value& save = PastGuideSave()) {
+    Login(save);
+    ui().SaveGuideRecord("scene_effect");
+    Wait({.seconds = 2});
+  }
+
+  std::string Lines() {
+    std::string all;
+    for (const std::string& cell : At(UI_CHANNELCHAT, "TbvPublicChatList").Cells()) all += cell + "\n";
+    return all;
+  }
+
+  void Say(std::string_view text) {
+    Tap("BtnChatInput");
+    Type(text);
+    Tap("BtnChatSend");
+  }
+};
+
+TEST_F(ChannelScreen, TheListALineAndItsPushAndAHornBoughtAndSentThatTheMarqueePlays) {
+  Enter();
+  ASSERT_TRUE(host.population().Act(KEEN, standin::Doing::Horn, ACCOUNT));
+  Wait({.seconds = 10});
+  Open(UI_CHANNELCHAT);
+  EXPECT_EQ(Sent("open_channel_msg").size(), 1u);
+  EXPECT_FALSE(At(UI_CHANNELCHAT, "ImgLoading").IsVisible());
+  EXPECT_THAT(Lines(), HasSubstr("林小鹿"));
+  EXPECT_THAT(Lines(), HasSubstr("世界")) << "a horn line";
+
+  Say("大家好呀");
+  EXPECT_EQ(Sent("send_channel_msg"), List{Json(R"({"msg": "大家好呀"})")});
+  EXPECT_THAT(Lines(), HasSubstr("大家好呀"));
+  EXPECT_EQ(TextOf(UI_CHANNELCHAT, "TxtMsg"), "");
+  Say("太快了");
+  EXPECT_EQ(CloseBox(), "您发送消息的速度过快，请稍后再试");
+
+  Tap("BtnHorn");
+  EXPECT_FALSE(IsOpen(UI_CHANNELCHAT));
+  EXPECT_EQ(Sent("close_channel_msg").size(), 1u);
+  ASSERT_TRUE(IsOpen(UI_CHANNELHORN));
+  EXPECT_EQ(TextOf(UI_CHANNELHORN, "TxtHornCount"), "当前拥有0个大喇叭");
+  Wait({.seconds = 10});
+  Say("买个喇叭");
+  EXPECT_EQ(BoxText(), "喇叭数量不足，是否需要购买?");
+  Tap("确定");
+  ASSERT_TRUE(IsOpen(UI_ITEM_EXCHANGE));
+  Tap("BtnExchange");
+  if (IsOpen(UI_MSGBOX)) Tap("确定");
+  EXPECT_EQ(CloseBox(), "成功购买个了1个喇叭！");
+  EXPECT_EQ(TextOf(UI_CHANNELHORN, "TxtHornCount"), "当前拥有1个大喇叭");
+
+  const Number diamonds = base().nMoney2 + base().nMoney3;
+  Say("喇叭响起来");
+  EXPECT_EQ(TextOf(UI_CHANNELHORN, "TxtHornCount"), "当前拥有0个大喇叭");
+  Wait({.seconds = 1.5});
+  ASSERT_TRUE(IsOpen(UI_SYSTEMMSG));
+  EXPECT_THAT(TextOf(UI_SYSTEMMSG, "TxtHornMsg"), HasSubstr("说:喇叭响起来"));
+  EXPECT_EQ(base().nMoney2 + base().nMoney3, diamonds);
+
+  Tap("BtnClose");
+  EXPECT_TRUE(IsOpen(UI_CHANNELCHAT));
+  EXPECT_EQ(Sent("open_channel_msg").size(), 2u);
+}
+
+TEST_F(ChannelScreen, SilenceShowsAsTheOwnLineOrCostsDiamondsToSpeakThrough) {
+  Enter();
+  Open(UI_CHANNELCHAT);
+  Receive(core::message::GET_SILENCE, core::Silence{.deadline = Time::AddTime(game().Now(), {.seconds = 3600})});
+  Say("我被禁言了吗");
+  EXPECT_TRUE(Sent("send_channel_msg").empty());
+  EXPECT_THAT(Lines(), HasSubstr("您的发言涉及内容违规，发言已被屏蔽，请在"));
+
+  Wait({.seconds = 10});
+  Receive(
+      core::message::GET_SILENCE,
+      core::Silence{.deadline = Time::AddTime(game().Now(), {.seconds = 3600}), .relative = true, .pass_money2 = 10});
+  Say("花钱说话");
+  EXPECT_THAT(BoxText(), HasSubstr("每次公聊需要花费10钻石，是否花费钻石发送消息？"));
+  Tap("发送");
+  EXPECT_EQ(Sent("send_channel_msg"), List{Json(R"({"msg": "花钱说话", "punish": true})")});
+}
+
+TEST_F(ChannelScreen, TheServersSilenceAtLoginStopsTheHornWithABoxAndItsNoticesScroll) {
+  files.Override("/server/silences.json", R"({"001001": {"seconds": 600}})");
+  Enter();
+  Open(UI_CHANNELHORN);
+  OnBoth([](core::Core& core) { core.me.AddItem(core::ITEM_ID_CHANNEL_HORN, 2); });
+  Say("禁言中的喇叭");
+  EXPECT_THAT(CloseBox(), HasSubstr("您的发言涉及内容违规，发言已被屏蔽，请在"));
+  EXPECT_TRUE(Sent("send_channel_msg").empty());
+  Tap("BtnClose");
+
+  ASSERT_TRUE(host.population().Act(KEEN, standin::Doing::Notice, ACCOUNT));
+  Wait({.seconds = 5});
+  EXPECT_TRUE(IsOpen(UI_SYSTEMMSG));
+  EXPECT_TRUE(At(UI_SYSTEMMSG, "ImgSystemFrame").IsVisible());
+  EXPECT_FALSE(TextOf(UI_SYSTEMMSG, "TxtSysMsg").empty());
+}
+
+TEST_F(ChannelScreen, AReportCountsTheDayAndMayHideThePlayer) {
+  Enter();
+  ASSERT_TRUE(host.population().Act(KEEN, standin::Doing::Horn, ACCOUNT));
+  Wait({.seconds = 10});
+  Open(UI_CHANNELCHAT);
+  Tap("BtnReport");
+  EXPECT_EQ(At(UI_CHANNELCHAT, "BtnReport").Content(), "普通模式");
+  Tap("TbvPublicChatList/0/15");
+  EXPECT_THAT(BoxText(), HasSubstr(Text("今天还可以举报", core::REPORT_DAILY_COUNT - 1, "/")));
+  Tap("屏蔽");
+  EXPECT_TRUE(game().channel.IsFilterAccount(KEEN));
+  EXPECT_EQ(Sent("report").size(), 1u);
+  Tap("TbvPublicChatList/0/15");
+  EXPECT_EQ(CloseBox(), "举报失败，您已经举报过此信息！");
+}
+
+TEST_F(ChannelScreen, TheSceneEffectShopClosesBackToItsChatPage) {
+  Enter();
+  Open(UI_CHANNELCHAT);
+  Tap("BtnFuncOpen");
+  Tap("BtnSceneEffect");
+  EXPECT_FALSE(IsOpen(UI_CHANNELCHAT));
+  ASSERT_TRUE(IsOpen(UI_SCENE_EFFECT));
+  Tap("BtnClose");
+  EXPECT_TRUE(IsOpen(UI_CHANNELCHAT));
+}
+
+TEST_F(ChannelScreen, BeforeTheGuideOnlyTheEffectButtonShowsAndItsCoverLeadsToTheShop) {
+  Login(PastGuideSave());
+  Wait({.seconds = 2});
+  Open(UI_CHANNELCHAT);
+  EXPECT_TRUE(IsOpen(UI_GUIDECOVER));
+  EXPECT_TRUE(At(UI_CHANNELCHAT, "BtnSceneEffect").IsVisible());
+  EXPECT_FALSE(At(UI_CHANNELCHAT, "BtnFuncOpen").IsVisible());
+  EXPECT_FALSE(At(UI_CHANNELCHAT, "BtnChatPop").IsVisible());
+  Tap("ImgCover");
+  EXPECT_TRUE(IsOpen(UI_SCENE_EFFECT));
+  EXPECT_TRUE(ui().CheckGuideRecord("scene_effect"));
+}
+
+TEST_F(ChannelScreen, ChatBubblesAreLockedByGardenLevelBoughtWithCoinsAndWorn) {
+  Enter();
+  ASSERT_LT(core().me.GetGardenLevel().level, 3);
+  Open(UI_CHAT_POP);
+  // The event style isn't owned, so it isn't listed; the rest by garden level.
+  EXPECT_EQ(At(UI_CHAT_POP, "GridList").Cells().size(), 3u);
+  EXPECT_THAT(At(UI_CHAT_POP, "GridList").Cells().at(2), HasSubstr("3级"));
+  Tap("GridList/2");
+  EXPECT_EQ(CloseBox(), "您的花园等级不足，赶快提升花园等级吧！");
+
+  Tap("GridList/1");
+  EXPECT_TRUE(Sent("buy_chat_pop").empty()) << "a priced style is only selected";
+  Tap("GridList/1/5");
+  EXPECT_EQ(CloseBox(), "花园币不足!");
+  OnBoth([](core::Core& core) { core.me.AddGardenCoin(100); });
+  Tap("GridList/1/5");
+  EXPECT_EQ(BoxText(), "确定要花费30花园币购买吗？");
+  Tap("确定");
+  EXPECT_EQ(CloseBox(), "购买成功！");
+  EXPECT_EQ(core().me.GetCurChatPop(), 2);
+  EXPECT_EQ(core().me.GetGardenCoin(), 70);
+  EXPECT_EQ(Sent("buy_chat_pop"), List{Value(2)});
+
+  Tap("GridList/0");
+  EXPECT_EQ(Sent("use_chat_pop"), List{Value(1)});
+  EXPECT_EQ(core().me.GetCurChatPop(), 1);
+  bool reopened = false;
+  Tap("BtnClose");
+  Open(UI_CHAT_POP, {.fnReopen = [&] { reopened = true; }});
+  Tap("BtnClose");
+  EXPECT_TRUE(reopened);
+}
+
+using HornBetweenPhones = TwoPlayers;
+
+TEST_F(HornBetweenPhones, OneBlowsTheHornAndTheOthersMarqueePlaysIt) {
+  a.Login();
+  b.Login(test::RichSave(R"({"name": "第二位玩家"})"));
+  ASSERT_TRUE(a.game().client.PostSync(core::action::BUY_CHANNEL_HORN, 1, Send::Now));
+  SettleBoth();
+  ASSERT_TRUE(a.game().channel.SendChannelMsg("两部手机都听得见", true));
+  SettleBoth();
+  secondHost.Wait(1.5);
+  ASSERT_TRUE(secondHost.windows.IsFrameOpen("UI_SYSTEMMSG"));
+  EXPECT_THAT(secondHost.windows.At("UI_SYSTEMMSG", "TxtHornMsg").Content(), HasSubstr("两部手机都听得见"));
+  EXPECT_EQ(a.core().me.GetChannelHornCount(), 0);
+  EXPECT_TRUE(b.game().channel.IsChannelUnread());
+}
+
+}  // namespace
+}  // namespace perlan::client
