@@ -1,4 +1,5 @@
 #include "client/red_envelope/red_envelope.h"
+#include "client/channel/windows.h"
 #include "client/lbs/windows.h"
 #include "client/red_envelope/windows.h"
 #include "client/reward/windows.h"
@@ -7,6 +8,7 @@
 #include "core/red_envelope/protocol.h"
 #include "standin/server/population.h"
 #include "support/client/journey.h"
+#include "support/client/two_players.h"
 
 namespace perlan::client {
 namespace {
@@ -20,18 +22,13 @@ constexpr int DIAMOND_KIND = 3;
 
 class Envelopes : public Journey {
  protected:
-  Envelopes() {
-    // Until the channel takes its pushes, an envelope shown in public chat reaches no handler.
-    Tolerate("sync_channel_msg");
-  }
-
   void Enter() {
     Login(PastGuideSave());
     ui().CloseOtherWindow();
     Settle();
   }
 
-  // An envelope on the server, as another player would have sent it, and its push in public chat.
+  // An envelope on the server, as another player would have sent it, pushed in public chat.
   core::RedEnvelopeRecord Put(core::RedEnvelopeRecord envelope) {
     if (!envelope.tbSender && !envelope.bSystem) {
       envelope.tbSender = core::RedEnvelopeSender{{.sName = "林小鹿", .sPortrait = "http://photo/?/1.jpg"}};
@@ -39,7 +36,6 @@ class Envelopes : public Journey {
     if (envelope.sAccount.empty() && !envelope.bSystem) envelope.sAccount = KEEN;
     const core::RedEnvelopeRecord sent = host.lobby().HandOut(std::move(envelope));
     Settle();
-    game().red_envelope.UpdateRedList(sent);
     return sent;
   }
 
@@ -349,6 +345,17 @@ TEST_F(Welfare, PopsUpWhileClaimableAndPaysOnce) {
   EXPECT_FALSE(IsOpen(UI_FIXED_TIME_WELFARE));
 }
 
+TEST_F(Envelopes, ANearWelfareIsAnnouncedInTheMarquee) {
+  files.AppendTo("/common/red_envelope/fixed_time_welfare.csv",
+                 "3,2026-01-05 09:50:00,2026-01-05 11:00:00,2026-01-05 12:00:00,5,5,1,11点整发福利红包！\n");
+  Enter();
+  Wait({.seconds = 3});
+  ASSERT_TRUE(IsOpen(UI_SYSTEMMSG));
+  EXPECT_EQ(TextOf(UI_SYSTEMMSG, "TxtSysMsg"), "11点整发福利红包！");
+  Wait({.seconds = 60});
+  EXPECT_FALSE(IsOpen(UI_SYSTEMMSG));
+}
+
 TEST_F(Welfare, ClosesItselfOnceTheWindowIsOver) {
   Enter();
   Wait({.seconds = 1});
@@ -356,6 +363,44 @@ TEST_F(Welfare, ClosesItselfOnceTheWindowIsOver) {
   Wait({.seconds = 60});
   EXPECT_FALSE(IsOpen(UI_FIXED_TIME_WELFARE));
   EXPECT_TRUE(Sent("fixed_time_welfare").empty());
+}
+
+using EnvelopeBetweenPhones = TwoPlayers;
+
+TEST_F(EnvelopeBetweenPhones, OneSendsTheOtherGrabs) {
+  a.Login(test::PastGuideSave());
+  b.Login(test::PastGuideSave(R"({"name": "第二位玩家"})"));
+  for (PlayerPhone* phone : {&a, &b}) phone->game().ui.CloseOtherWindow();
+  SettleBoth();
+  a.game().red_envelope.CreateRedEnvelope(
+      {.id = CASH_KIND, .type = core::RED_ENVELOPE_CHANNEL_TYPE_ALL, .msg = "给你的", .number = 2});
+  SettleBoth();
+  const Number paid = a.core().me.GetBaseAttrib().nMoney3;
+  EXPECT_TRUE(a.game().ui.WindowVisible(UI_MSGBOX));
+
+  // The push reaches the other phone's list, and its red dot.
+  const Number cash = b.core().me.GetBaseAttrib().nMoney1;
+  EXPECT_TRUE(b.game().red_envelope.IsUnGrabRed());
+  b.game().ui.CloseOtherWindow();
+  b.game().ui.OpenWindow(UI_RED_PACKET, 1);
+  SettleBoth();
+  b.Tap("TbvChannelRedList/0/10");
+  SettleBoth();
+  const Number got = b.core().me.GetBaseAttrib().nMoney1 - cash;
+  EXPECT_GT(got, 0);
+  ASSERT_TRUE(b.game().ui.WindowVisible(UI_RED_INFO));
+  EXPECT_EQ(secondHost.windows.At(UI_RED_INFO.name, "TxtDesc").Content(), "给你的(还剩余1份)");
+
+  // The sender sees the grab in the own list.
+  a.game().ui.CloseOtherWindow();
+  a.game().ui.OpenWindow(UI_RED_PACKET, 3);
+  SettleBoth();
+  EXPECT_THAT(a.Screen(), HasSubstr("我发了一个现金红包至公频"));
+  a.Tap("TbvMyRedList/0/13");
+  SettleBoth();
+  EXPECT_THAT(firstHost.windows.At(UI_RED_INFO.name, "TbvPlayerList").Cells(),
+              ElementsAre(HasSubstr(Text("第二位玩家 抢到了", got, "现金"))));
+  EXPECT_EQ(a.core().me.GetBaseAttrib().nMoney3, paid);
 }
 
 }  // namespace
