@@ -12,8 +12,8 @@
 namespace perlan::client {
 namespace {
 
-constexpr char KEEN[] = "20000001";   // takes every friend request, a friend of the sample roles
-constexpr char PROUD[] = "20000003";  // takes none
+constexpr char KEEN[] = "200001";   // takes every friend request, a friend of the sample roles
+constexpr char PROUD[] = "200003";  // takes none
 
 using OtherPlayers = Journey;
 
@@ -38,7 +38,7 @@ TEST_F(OtherPlayers, AreFriendsOfTheSampleRolesAndShowOnTheLadder) {
   host.population().Befriend("veteran", ACCOUNT);
   Login();
   EXPECT_TRUE(game().relation.IsFriend(KEEN));
-  EXPECT_TRUE(game().relation.IsFriend("20000002"));
+  EXPECT_TRUE(game().relation.IsFriend("200002"));
   EXPECT_FALSE(game().relation.IsFriend(PROUD));
   EXPECT_EQ(server.StoredSave(PROUD)["name"], Value("闪耀的前辈"));
   EXPECT_EQ(host.lobby().ReadSocial(PROUD).album.size(), 6u);
@@ -69,7 +69,7 @@ TEST_F(OtherPlayers, EachDoingLeavesItsMarkForAPlayerWhoIsAway) {
   const standin::Lobby& lobby = host.lobby();
   for (const standin::Doing doing : {standin::Doing::Greet, standin::Doing::Gift, standin::Doing::Present,
                                      standin::Doing::Mail, standin::Doing::Horn, standin::Doing::Envelope}) {
-    EXPECT_TRUE(crowd.Act("20000005", doing, ACCOUNT)) << static_cast<int>(doing);
+    EXPECT_TRUE(crowd.Act("200005", doing, ACCOUNT)) << static_cast<int>(doing);
   }
   std::vector<core::MsgType> types;
   for (const core::MailRecord& mail : lobby.ReadSocial(ACCOUNT).mail) {
@@ -84,12 +84,12 @@ TEST_F(OtherPlayers, EachDoingLeavesItsMarkForAPlayerWhoIsAway) {
   EXPECT_EQ(std::get<core::ChannelPush>(lines[0]).recv_account, ACCOUNT);
   EXPECT_TRUE(std::get<core::ChannelPush>(lines[1]).horn);
   const auto& envelope = std::get<core::RedEnvelopeRecord>(lines[2]);
-  EXPECT_EQ(envelope.sAccount, "20000005");
+  EXPECT_EQ(envelope.sAccount, "200005");
   EXPECT_EQ(lobby.Envelopes().at(0).sRedEnvelopeNo, envelope.sRedEnvelopeNo);
   // What a player who is away is sent waits for the next login.
   EXPECT_FALSE(server.lobby().TakeWaiting(ACCOUNT).empty());
   // An unknown player is sent nothing.
-  EXPECT_FALSE(crowd.Act("20000005", standin::Doing::Greet, "009999"));
+  EXPECT_FALSE(crowd.Act("200005", standin::Doing::Greet, "009999"));
 }
 
 TEST_F(OtherPlayers, TheToolServerGivesTheAdvertPatterns) {

@@ -57,7 +57,7 @@ const std::string_view Driver::HELP = R"(  3              touch the thing with t
                  given in radians, longitude and latitude: location 2.12 0.545
   upload ok      how the picture service takes the next photo uploads: ok, refused or failed
   channel NAME   the social app lists a friend, with an account one who plays that role in the first zone:
-                 channel 小雨, channel 阿甜 20000006; channel none lists nobody
+                 channel 小雨, channel 阿甜 200006; channel none lists nobody
   wait TIME      let time pass: wait 90s, wait 5m, wait 3h, wait 2d
   pause [TIME]   send the app to the background, and bring it back
   drop           break the link to the game server

@@ -16,7 +16,7 @@
 namespace perlan::client {
 namespace {
 
-constexpr char KEEN[] = "20000001";
+constexpr char KEEN[] = "200001";
 
 class ChannelScreen : public Journey {
  protected:

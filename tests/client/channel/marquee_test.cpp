@@ -10,7 +10,7 @@
 namespace perlan::client {
 namespace {
 
-constexpr char OTHER[] = "20000001";
+constexpr char OTHER[] = "200001";
 
 // What the marquee was opened with, in order. Each showing lasts half a second.
 std::vector<MarqueeEntry> played;
@@ -169,7 +169,7 @@ TEST_F(Marquee, AdvertsHideFromTheListAndTheMarqueeButEffectsStillPlay) {
   Push(spam);
   core::ChannelPush effect = Line("");
   effect.scene_effect = 1;
-  effect.account = "20000002";
+  effect.account = "200002";
   Push(effect);
   core::ChannelPush own = Line("加微信聊聊", ACCOUNT);
   Push(own);
@@ -233,9 +233,9 @@ TEST_F(Marquee, BlockedAndBlackListedSendersAreHidden) {
   channel().RemoveFilterAccount(OTHER);
   EXPECT_FALSE(channel().IsFilterAccount(OTHER));
 
-  OnBoth([](core::Core& core) { core.me.AddBlack("20000002"); });
+  OnBoth([](core::Core& core) { core.me.AddBlack("200002"); });
   core::ChannelPush effect = Line("");
-  effect.account = "20000002";
+  effect.account = "200002";
   effect.scene_effect = 1;
   Push(effect);
   EXPECT_FALSE(channel().GetChannelNewMsg());

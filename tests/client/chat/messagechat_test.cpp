@@ -74,6 +74,6 @@ TEST_F(MessageChatWindow, TheHistoryIsThereAfterALogin) {
 
 }  // namespace
 
-WINDOW_ROWS(PrivateChat, Row(UI_MESSAGECHAT, {.sAccount = "20000001", .sName = "林小鹿"}));
+WINDOW_ROWS(PrivateChat, Row(UI_MESSAGECHAT, {.sAccount = "200001", .sName = "林小鹿"}));
 
 }  // namespace perlan::client

@@ -104,7 +104,7 @@ TEST_F(PrivateChat, ASenderWhoseAccountCouldLeaveTheChatFolderIsDropped) {
 TEST_F(PrivateChat, ABlackListedPeerIsHiddenAndTheConversationDeletedForGood) {
   Login();
   Hear(PEER, "陈安娜", {"你好"});
-  Hear("20000001", "林小鹿", {"嗨"});
+  Hear("200001", "林小鹿", {"嗨"});
   OnBoth([](core::Core& rules) { rules.me.AddBlack(PEER); });
   EXPECT_TRUE(chat().GetChatInfoByAccount(PEER).empty());
   EXPECT_EQ(chat().GetChatUserList().size(), 1u);
@@ -112,11 +112,11 @@ TEST_F(PrivateChat, ABlackListedPeerIsHiddenAndTheConversationDeletedForGood) {
   EXPECT_FALSE(File(Text(ACCOUNT, "/chat/", PEER, ".json")));
   game().msg.UpdateMsgChatPage();
   ASSERT_EQ(game().msg.GetPageInfo().at(core::MSG_PAGE_TYPE_CHAT).chats.size(), 1u);
-  EXPECT_EQ(game().msg.GetPageInfo().at(core::MSG_PAGE_TYPE_CHAT).chats[0].sAccount, "20000001");
+  EXPECT_EQ(game().msg.GetPageInfo().at(core::MSG_PAGE_TYPE_CHAT).chats[0].sAccount, "200001");
 
   // Deleted and opened again, a conversation starts empty.
-  chat().DeleteChat("20000001");
-  EXPECT_TRUE(chat().GetChatInfoByAccount("20000001").empty());
+  chat().DeleteChat("200001");
+  EXPECT_TRUE(chat().GetChatInfoByAccount("200001").empty());
   EXPECT_EQ(chat().GetUnreadChatCount(), 0);
 }
 
@@ -141,35 +141,35 @@ TEST_F(PrivateChat, TheOldConversationsOfTheLast175DaysComeAlong) {
   host.Start();
   const TimeStamp now = START_TIME;
   const auto daysAgo = [&](int days) { return Encode(Time::AddTime(now, {.days = -Number(days)})); };
-  Record list{{"20000002", Record{{"name", "陈安娜"}, {"msg", "笨蛋"}, {"time", daysAgo(175)}, {"unread", 2}}},
-              {"20000003", Record{{"name", "前辈"}, {"msg", "早"}, {"time", daysAgo(176)}}}};
+  Record list{{"200002", Record{{"name", "陈安娜"}, {"msg", "笨蛋"}, {"time", daysAgo(175)}, {"unread", 2}}},
+              {"200003", Record{{"name", "前辈"}, {"msg", "早"}, {"time", daysAgo(176)}}}};
   host.files.PutSave("01001001/chat/chatuser.lst", host.world.services.codecs.WriteJson(Value(list)));
-  host.files.PutSave("01001001/chat/20000002.json",
+  host.files.PutSave("01001001/chat/200002.json",
                      host.world.services.codecs.WriteJson(Json(Text(
                          R"([{"msg": "笨蛋", "time": )", host.world.services.codecs.WriteJson(daysAgo(175)), "}]"))));
   phone.Login();
   Chat& merged = phone.game().chat;
   const TextMap<ChatUserEntry>& users = merged.GetChatUserList();
   ASSERT_EQ(users.size(), 1u);
-  EXPECT_EQ(users.begin()->first, "s120000002");
+  EXPECT_EQ(users.begin()->first, "s1200002");
   EXPECT_EQ(users.begin()->second.msg, "**");
   EXPECT_EQ(merged.GetUnreadChatCount(), 2);
   EXPECT_TRUE(File("s101001001/chat/chatuser.lst"));
-  ASSERT_EQ(merged.GetChatInfoByAccount("s120000002").size(), 1u);
-  EXPECT_TRUE(File("s101001001/chat/s120000002.json"));
+  ASSERT_EQ(merged.GetChatInfoByAccount("s1200002").size(), 1u);
+  EXPECT_TRUE(File("s101001001/chat/s1200002.json"));
 
   // A deleted conversation stays deleted: the old history goes with the new.
-  merged.DeleteChat("s120000002");
-  EXPECT_FALSE(File("01001001/chat/20000002.json"));
+  merged.DeleteChat("s1200002");
+  EXPECT_FALSE(File("01001001/chat/200002.json"));
   phone.Logout();
   phone.Login();
-  EXPECT_TRUE(phone.game().chat.GetChatInfoByAccount("s120000002").empty());
+  EXPECT_TRUE(phone.game().chat.GetChatInfoByAccount("s1200002").empty());
   phone.Logout();
 }
 
 TEST_F(PrivateChat, AnAccountOfAnotherLengthCopiesNothing) {
   host.Start();
-  host.files.PutSave("1001/chat/chatuser.lst", R"({"20000002": {"name": "陈安娜", "msg": "早", "time": 0}})");
+  host.files.PutSave("1001/chat/chatuser.lst", R"({"200002": {"name": "陈安娜", "msg": "早", "time": 0}})");
   Login();
   EXPECT_TRUE(chat().GetChatUserList().empty());
 }

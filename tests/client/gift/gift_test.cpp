@@ -16,7 +16,7 @@
 namespace perlan::client {
 namespace {
 
-constexpr char KEEN[] = "20000001";  // 林小鹿, who takes every friend request
+constexpr char KEEN[] = "200001";  // 林小鹿, who takes every friend request
 constexpr int ENERGY_BOX = 1;        // free, 2 energy and a friendship point, offers a return gift
 constexpr int DIAMOND_BOX = 3;       // 30 paid diamonds
 constexpr char VIP_LEVELS[] = "/common/activity/vip_level.csv";

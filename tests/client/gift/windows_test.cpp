@@ -4,7 +4,7 @@
 
 namespace perlan::client {
 
-WINDOW_ROWS(Gift, Row(UI_GIFT, {.sAccount = "20000001", .sName = "林小鹿"}),
-            Row(UI_PRESENT, {.account = "20000001", .name = "林小鹿"}));
+WINDOW_ROWS(Gift, Row(UI_GIFT, {.sAccount = "200001", .sName = "林小鹿"}),
+            Row(UI_PRESENT, {.account = "200001", .name = "林小鹿"}));
 
 }  // namespace perlan::client

@@ -10,8 +10,8 @@
 namespace perlan::client {
 namespace {
 
-constexpr char KEEN[] = "20000001";   // 林小鹿, born 1998-6-12, four photos
-constexpr char PROUD[] = "20000003";  // 闪耀的前辈, six photos
+constexpr char KEEN[] = "200001";   // 林小鹿, born 1998-6-12, four photos
+constexpr char PROUD[] = "200003";  // 闪耀的前辈, six photos
 constexpr char NEIGHBOUR[] = "001002";
 
 class PlayerSearch : public Journey {
@@ -286,7 +286,7 @@ TEST_F(LbsRequests, APortraitQueryWithoutDataIsNoPortrait) {
   Enter();
   server.On(core::action::QUERY_PORTRAIT,
             [&](const std::string&) { server.Send(core::message::QUERY_PORTRAIT, std::nullopt); });
-  ASSERT_TRUE(lbs().QueryPortrait("20000001"));
+  ASSERT_TRUE(lbs().QueryPortrait("200001"));
   EXPECT_TRUE(lbs().IsGettingQueryPortrait());
   Settle();
   EXPECT_EQ(lbs().GetQueryPortrait(), "");
@@ -297,7 +297,7 @@ TEST_F(LbsRequests, APageWithoutTheEndMarkLeavesTheSearchOpen) {
   Enter();
   server.On(core::action::NEXT_SEARCH, [&] {
     server.Send(core::message::NEXT_SEARCH,
-                std::vector<core::PlayerSearchEntry>{{.account = "20000001"}, {.account = "20000002"}});
+                std::vector<core::PlayerSearchEntry>{{.account = "200001"}, {.account = "200002"}});
   });
   ASSERT_TRUE(lbs().StartAroundSearch());
   ASSERT_TRUE(lbs().NextAroundSearch());

@@ -14,7 +14,7 @@
 namespace perlan::client {
 namespace {
 
-constexpr char KEEN[] = "20000001";
+constexpr char KEEN[] = "200001";
 
 class MailboxScreen : public Journey {
  protected:
@@ -31,7 +31,7 @@ class MailboxScreen : public Journey {
 TEST_F(MailboxScreen, ReadsOpensAGiftAndTakesUpAFriendRequest) {
   Login(PastGuideSave());
   ASSERT_TRUE(host.population().Act(KEEN, standin::Doing::Gift, ACCOUNT));
-  Mail({.type = core::MSG_TYPE_FRIEND_APPLY, .account = "20000002", .name = "陈安娜", .fame = 120});
+  Mail({.type = core::MSG_TYPE_FRIEND_APPLY, .account = "200002", .name = "陈安娜", .fame = 120});
   Wait({.seconds = 5});
   const Number cash = base().nMoney1;
   OpenMailbox();
@@ -44,7 +44,7 @@ TEST_F(MailboxScreen, ReadsOpensAGiftAndTakesUpAFriendRequest) {
   EXPECT_THAT(BoxText(), HasSubstr("陈安娜申请成为你的好友"));
   Tap("接受");
   Settle();
-  EXPECT_TRUE(game().relation.IsFriend("20000002"));
+  EXPECT_TRUE(game().relation.IsFriend("200002"));
   EXPECT_TRUE(At(UI_MSG, "ImgNoMsg").IsVisible());
 
   Tap("PageMsg/2");
@@ -55,7 +55,7 @@ TEST_F(MailboxScreen, ReadsOpensAGiftAndTakesUpAFriendRequest) {
 
 TEST_F(MailboxScreen, AFriendRequestBoxHasThreeButtonsAndBlackListingAsksFirst) {
   Login(PastGuideSave());
-  Mail({.type = core::MSG_TYPE_FRIEND_APPLY, .account = "20000003", .name = "闪耀的前辈"});
+  Mail({.type = core::MSG_TYPE_FRIEND_APPLY, .account = "200003", .name = "闪耀的前辈"});
   OpenMailbox();
   Tap("TbvGamMsgList/0");
   EXPECT_THAT(Screen(), HasSubstr("接受"));
@@ -105,7 +105,7 @@ TEST_F(MailboxScreen, OneKeyReceiveAnswersTheLaterRowFirstAndOneKeyDeleteTakesWh
 TEST_F(MailboxScreen, EachPraiseRewardBoxWaitsForTheOneBefore) {
   Login(PastGuideSave());
   ASSERT_TRUE(host.population().Act(KEEN, standin::Doing::Greet, ACCOUNT));
-  ASSERT_TRUE(host.population().Act("20000002", standin::Doing::Greet, ACCOUNT));
+  ASSERT_TRUE(host.population().Act("200002", standin::Doing::Greet, ACCOUNT));
   Wait({.seconds = 5});
   OpenMailbox();
   const Number cash = base().nMoney1;
@@ -125,7 +125,7 @@ TEST_F(MailboxScreen, EachPraiseRewardBoxWaitsForTheOneBefore) {
 
 TEST_F(MailboxScreen, BlackListingFromAFriendRequestHidesThePlayersPrivateLines) {
   Login(PastGuideSave());
-  constexpr char PROUD[] = "20000003";
+  constexpr char PROUD[] = "200003";
   Receive(core::message::RECV_CHAT, {{PROUD, {.name = "闪耀的前辈", .list = {{.msg = "你好", .time = game().Now()}}}}});
   Mail({.type = core::MSG_TYPE_FRIEND_APPLY, .account = PROUD, .name = "闪耀的前辈"});
   OpenMailbox();

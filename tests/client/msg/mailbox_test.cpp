@@ -39,14 +39,14 @@ class Mailbox : public Journey {
 
 TEST_F(Mailbox, EachTypeHasItsTitleAndTextAndAPlayersNameStaysWhole) {
   Login();
-  Mail({.type = core::MSG_TYPE_FRIEND_APPLY, .account = "20000005", .name = "夜空%s旅人", .fame = 300});
-  Mail({.type = core::MSG_TYPE_GIFT, .account = "20000004", .name = "糖果#r少女", .giftid = 1});
+  Mail({.type = core::MSG_TYPE_FRIEND_APPLY, .account = "200005", .name = "夜空%s旅人", .fame = 300});
+  Mail({.type = core::MSG_TYPE_GIFT, .account = "200004", .name = "糖果#r少女", .giftid = 1});
   Mail({.type = core::MSG_TYPE_SYSTEM_NOTICE,
         .title = "维护补偿",
         .content = "感谢耐心等待",
         .reward = core::SystemReward{.money1 = 100, .item = core::ItemStack{.id = 1001, .count = 2}}});
-  Mail({.type = core::MSG_TYPE_RECRUIT_DEAL, .account = "20000001", .name = "林小鹿", .status = 2});
-  Mail({.type = core::MSG_TYPE_BESTIE_SEPARATE_REPLY, .account = "20000001", .name = "林小鹿", .status = 7});
+  Mail({.type = core::MSG_TYPE_RECRUIT_DEAL, .account = "200001", .name = "林小鹿", .status = 2});
+  Mail({.type = core::MSG_TYPE_BESTIE_SEPARATE_REPLY, .account = "200001", .name = "林小鹿", .status = 7});
   Mail({.type = core::MSG_TYPE_SET_POS_GUILD, .name = "星光学院", .member_type = core::GUILD_MEMBER_TYPE_ELDERS});
   EXPECT_FALSE(msg().GetFreshMsgDone());
   Refresh();
@@ -93,7 +93,7 @@ TEST_F(Mailbox, WordsThatHangOnWhatTheMailBrings) {
   const core::SceneEffectSetting* effect = core().scene_effect.GetSceneEffectSetting(1);
   ASSERT_NE(effect, nullptr);
   const auto from = [](core::MsgType type) {
-    return core::MailRecord{.type = type, .account = "20000009", .name = "苏小晴", .fame = 10};
+    return core::MailRecord{.type = type, .account = "200009", .name = "苏小晴", .fame = 10};
   };
   const auto item = [&](int id) {
     core::MailRecord mail = from(core::MSG_TYPE_RECV_WEDDING_CANDY);
@@ -148,7 +148,7 @@ TEST_F(Mailbox, WordsThatHangOnWhatTheMailBrings) {
 
 TEST_F(Mailbox, TiesOpenOnTheFirstPageInTabOrder) {
   Login();
-  Mail({.type = core::MSG_TYPE_GIFT, .account = "20000001", .name = "林小鹿", .giftid = 1});
+  Mail({.type = core::MSG_TYPE_GIFT, .account = "200001", .name = "林小鹿", .giftid = 1});
   Mail({.type = core::MSG_TYPE_SYSTEM_NOTICE, .title = "公告", .content = "内容"});
   Refresh();
   EXPECT_EQ(msg().GetOpenFirstPageNo(), core::MSG_PAGE_TYPE_GIFT);
@@ -158,8 +158,8 @@ TEST_F(Mailbox, TiesOpenOnTheFirstPageInTabOrder) {
 
 TEST_F(Mailbox, RepliesGoAtOnceOrWithTheBatchAndTakeTheEntryOff) {
   Login();
-  Mail({.type = core::MSG_TYPE_FRIEND_APPLY, .account = "20000003", .name = "闪耀的前辈"});
-  Mail({.type = core::MSG_TYPE_FRIEND_APPLY, .account = "20000001", .name = "林小鹿"});
+  Mail({.type = core::MSG_TYPE_FRIEND_APPLY, .account = "200003", .name = "闪耀的前辈"});
+  Mail({.type = core::MSG_TYPE_FRIEND_APPLY, .account = "200001", .name = "林小鹿"});
   // Before the list is back, a reply does nothing.
   msg().ReplyMsg(core::MSG_PAGE_TYPE_GAM, {}, core::MSG_REPLY_FRIEND_APPLY_REFUSE);
   Refresh();
@@ -172,14 +172,14 @@ TEST_F(Mailbox, RepliesGoAtOnceOrWithTheBatchAndTakeTheEntryOff) {
   msg().ReplyMsg(core::MSG_PAGE_TYPE_GAM, accepted, core::MSG_REPLY_FRIEND_APPLY_ACCEPT);
   EXPECT_TRUE(Page(core::MSG_PAGE_TYPE_GAM).empty());
   Settle();
-  EXPECT_TRUE(game().relation.IsFriend("20000001"));
+  EXPECT_TRUE(game().relation.IsFriend("200001"));
   EXPECT_EQ(Sent("reply_msg"), (List{Json(R"({"msgidx": 1, "reply": 3})"), Json(R"({"msgidx": 2, "reply": 2})")}));
 }
 
 // A position means that mail only in the list that gave it.
 TEST_F(Mailbox, AReplyToAnEntryOfAReplacedListIsDropped) {
   Login();
-  Mail({.type = core::MSG_TYPE_FRIEND_APPLY, .account = "20000003", .name = "闪耀的前辈"});
+  Mail({.type = core::MSG_TYPE_FRIEND_APPLY, .account = "200003", .name = "闪耀的前辈"});
   Refresh();
   const MailboxMessage old = Page(core::MSG_PAGE_TYPE_GAM).at(0);
   Refresh();
@@ -190,8 +190,8 @@ TEST_F(Mailbox, AReplyToAnEntryOfAReplacedListIsDropped) {
 
 TEST_F(Mailbox, AnAcceptedRecruitApplicationWaitsForTheVerdict) {
   Login();
-  Mail({.type = core::MSG_TYPE_RECRUIT, .account = "20000001", .name = "林小鹿"});
-  Mail({.type = core::MSG_TYPE_PRAISE, .account = "20000001", .name = "林小鹿"});
+  Mail({.type = core::MSG_TYPE_RECRUIT, .account = "200001", .name = "林小鹿"});
+  Mail({.type = core::MSG_TYPE_PRAISE, .account = "200001", .name = "林小鹿"});
   Refresh();
   const MailboxMessage application = Page(core::MSG_PAGE_TYPE_GAM).at(0);
   msg().ReplyMsg(core::MSG_PAGE_TYPE_GAM, application, core::MSG_REPLY_RECRUIT_APPLY_ACCEPT);
@@ -208,7 +208,7 @@ TEST_F(Mailbox, AnAcceptedRecruitApplicationWaitsForTheVerdict) {
 // A deliberate change: what one account had in its mailbox is not shown to the next.
 TEST_F(Mailbox, ThePagesGoWithTheAccountAtLogout) {
   Login();
-  Mail({.type = core::MSG_TYPE_PRAISE, .account = "20000001", .name = "林小鹿"});
+  Mail({.type = core::MSG_TYPE_PRAISE, .account = "200001", .name = "林小鹿"});
   Refresh();
   ASSERT_EQ(Page(core::MSG_PAGE_TYPE_GAM).size(), 1u);
   Logout();
@@ -236,7 +236,7 @@ TEST_F(Mailbox, TheNewestRewardPopsUpFirstHalfASecondAfterTheLast) {
 
 TEST_F(Mailbox, AReceivedSceneEffectSaysWhereToSeeIt) {
   Login();
-  Receive(core::message::RECV_SCENE_EFFECT, {.id = 1, .time = game().Now(), .account = "20000001"});
+  Receive(core::message::RECV_SCENE_EFFECT, {.id = 1, .time = game().Now(), .account = "200001"});
   EXPECT_THAT(BoxText(), testing::StartsWith("您成功使用了“"));
   EXPECT_THAT(BoxText(), testing::EndsWith("”查看"));
 }

@@ -16,7 +16,7 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-constexpr char KEEN[] = "20000001";
+constexpr char KEEN[] = "200001";
 constexpr int CASH_KIND = 1;  // 5000 cash in at most 10 shares, 30 paid diamonds, 10 energy to the sender
 constexpr int DIAMOND_KIND = 3;
 
@@ -188,7 +188,7 @@ TEST_F(Envelopes, ALateGrabChangesNothingAndAFullEnvelopeOpensWithoutAsking) {
   // Someone else takes the only share before the player taps.
   std::vector<core::RedEnvelopeRecord> envelopes = host.lobby().Envelopes();
   envelopes.back().nGrab = 1;
-  envelopes.back().tbGrab = {{{.sName = "闪耀的前辈"}, "20000003", {.money1 = 5000}, START_TIME}};
+  envelopes.back().tbGrab = {{{.sName = "闪耀的前辈"}, "200003", {.money1 = 5000}, START_TIME}};
   host.lobby().WriteEnvelopes(envelopes);
   OpenPage(1);
   Tap("TbvChannelRedList/0/10");
@@ -217,11 +217,11 @@ TEST_F(Envelopes, ALateGrabChangesNothingAndAFullEnvelopeOpensWithoutAsking) {
 TEST_F(Envelopes, TheDetailNamesTheSenderAndListsTheGrabsEarliestFirst) {
   Enter();
   const core::RedEnvelopeGrab early{{.sName = "夜空%s旅人", .nSex = core::PLAYER_MALE},
-                                    "20000005",
+                                    "200005",
                                     {.money1 = 20},
                                     Time::AddTime(START_TIME, {.seconds = -60})};
-  const core::RedEnvelopeGrab late{{.sName = "糖果#r少女"}, "20000004", {.money1 = 15}, START_TIME};
-  const core::RedEnvelopeGrab untimed{{.sName = "闪耀的前辈"}, "20000003", {.money1 = 1}, {}};
+  const core::RedEnvelopeGrab late{{.sName = "糖果#r少女"}, "200004", {.money1 = 15}, START_TIME};
+  const core::RedEnvelopeGrab untimed{{.sName = "闪耀的前辈"}, "200003", {.money1 = 1}, {}};
   Put({.bSystem = true,
        .nMoney1 = 100,
        .sMsg = "系统送福利",

@@ -13,7 +13,7 @@ WINDOW_ROWS(
                   test.game().red_envelope.QueryRedEnvelope(core::RED_ENVELOPE_CHANNEL_TYPE_ALL, true);
                   test.Wait({.seconds = 1});
                   test.game().red_envelope.UpdateRedList(
-                      {.sRedEnvelopeNo = "RE1", .sAccount = "20000001", .nId = 1, .sMsg = "快抢", .nNumber = 3});
+                      {.sRedEnvelopeNo = "RE1", .sAccount = "200001", .nId = 1, .sMsg = "快抢", .nNumber = 3});
                   test.Open(UI_RED_INFO, {.sRedEnvelopeNo = "RE1"});
                 }),
     RowOpenedBy(UI_FIXED_TIME_WELFARE, [](EveryWindow& test) {

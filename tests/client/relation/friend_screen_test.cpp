@@ -13,10 +13,10 @@
 namespace perlan::client {
 namespace {
 
-constexpr char KEEN[] = "20000001";    // 林小鹿, fame 5200
-constexpr char SPORTY[] = "20000002";  // 街角的阿杰, fame 31000
-constexpr char PROUD[] = "20000003";   // 闪耀的前辈
-constexpr char STARRY[] = "20000005";  // 夜空%s旅人, fame 120000
+constexpr char KEEN[] = "200001";    // 林小鹿, fame 5200
+constexpr char SPORTY[] = "200002";  // 街角的阿杰, fame 31000
+constexpr char PROUD[] = "200003";   // 闪耀的前辈
+constexpr char STARRY[] = "200005";  // 夜空%s旅人, fame 120000
 constexpr char GONE[] = "29999999";    // a role deleted since
 
 // A card that only remembers how it was opened, so that a test can play the changes made on it.
@@ -54,7 +54,7 @@ class FriendScreen : public Journey {
 };
 
 TEST_F(FriendScreen, FriendsShowByFameWithTheirPointsAgainstTheNextLevel) {
-  Enter(R"({"relation": {"friendship": [{"account": "20000001", "point": 120}]}})");
+  Enter(R"({"relation": {"friendship": [{"account": "200001", "point": 120}]}})");
   OpenFriends();
   ASSERT_EQ(Rows().size(), 2u);
   EXPECT_THAT(Row(0), HasSubstr("街角的阿杰"));
@@ -98,7 +98,7 @@ TEST_F(FriendScreen, WithNobodyEachPageSaysSoAndOnlyTheFriendsAreAskedFor) {
 }
 
 TEST_F(FriendScreen, TheBlackListDropsDeletedRolesAndLetsOneGo) {
-  Enter(R"({"relation": {"black": ["20000003", "29999999", "20000005"]}})");
+  Enter(R"({"relation": {"black": ["200003", "29999999", "200005"]}})");
   OpenFriends();
   Tap("BtnBlack");
   ASSERT_EQ(Rows("TbvBlackList").size(), 2u);
@@ -116,7 +116,7 @@ TEST_F(FriendScreen, TheBlackListDropsDeletedRolesAndLetsOneGo) {
 }
 
 TEST_F(FriendScreen, FollowsAreUnfollowedOneByOneOrInABatch) {
-  Enter(R"({"relation": {"follow": ["20000001", "29999999", "20000005", "20000003"]}})");
+  Enter(R"({"relation": {"follow": ["200001", "29999999", "200005", "200003"]}})");
   OpenFriends();
   Tap("BtnFollow");
   ASSERT_EQ(Rows("TbvFollowList").size(), 3u);
@@ -288,7 +288,7 @@ class ChannelFriends : public FriendScreen {
 TEST_F(ChannelFriends, AskAChannelUserWithARoleAndInviteTheOthersOnceADay) {
   host.channel.friends.push_back({.sChannelUserId = "nixa-xiaoyu", .sName = "小雨和她的好朋友们", .nDistance = 1234});
   host.channel.friends.push_back(
-      {.sChannelUserId = "nixa-faraway", .sName = "远方", .tbZone = {{.zone = "perl2", .account = "20000006"}}});
+      {.sChannelUserId = "nixa-faraway", .sName = "远方", .tbZone = {{.zone = "perl2", .account = "200006"}}});
   Enter();
   OpenFriends();
   EXPECT_THAT(Row(1), HasSubstr("nixa_player_icon 林小鹿"));
@@ -332,7 +332,7 @@ TEST_F(ChannelFriends, WithoutChannelFriendsThePageSaysHowToEarnMore) {
 
   ui().CloseWindow(UI_FRIEND);
   Do("channel 小雨");
-  Do("channel 阿甜 20000006");
+  Do("channel 阿甜 200006");
   OpenFriends();
   Tap("BtnChannel");
   ASSERT_EQ(Rows("TbvChannelList").size(), 2u);

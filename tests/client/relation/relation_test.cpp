@@ -126,8 +126,8 @@ TEST_F(Rename, AFilteredNameIsRefusedByTheServer) {
 namespace perlan::client {
 namespace {
 
-constexpr char KEEN[] = "20000001";
-constexpr char PROUD[] = "20000003";
+constexpr char KEEN[] = "200001";
+constexpr char PROUD[] = "200003";
 
 class RelationActions : public Journey {
  protected:
@@ -136,7 +136,7 @@ class RelationActions : public Journey {
 
 // A black-listed player asked to be a friend comes off the black list first, and both go at once.
 TEST_F(RelationActions, AFriendRequestLiftsTheBlackListingFirst) {
-  Login(RichSave(R"({"relation": {"black": ["20000003"]}})"));
+  Login(RichSave(R"({"relation": {"black": ["200003"]}})"));
   relation().AddFriend(PROUD);
   EXPECT_EQ(CloseBox(), "好友申请已发送！");
   EXPECT_FALSE(core().me.GetBlackList(PROUD));
