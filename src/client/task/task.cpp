@@ -76,6 +76,7 @@ void Task::OnEnterGame() {
 
 void Task::OnLeaveGame() {
   state_.NewTaskTable.clear();
+  state_.AutoTalkOffers.clear();
   state_.ShowTaskInfoNowId.reset();
   state_.OpenNewPuzzleMap.clear();
   inGame_ = false;
@@ -149,6 +150,14 @@ void Task::TaskRefresh() {
     state_.NewTaskTable.push_back(taskId);
   }
   std::ranges::sort(state_.NewTaskTable);
+  // The offers that start their talk by themselves, kept aside so that a frame need not look through every new task.
+  state_.AutoTalkOffers.clear();
+  for (const int taskId : state_.NewTaskTable) {
+    const core::TaskSetting* task = core.task.GetTaskSetting(taskId);
+    if (task && task->npctalk && task->autotalk) {
+      state_.AutoTalkOffers.push_back({task->npctalk->scene, task->npctalk->npcid, taskId});
+    }
+  }
   if (!state_.NewTaskTable.empty()) RaiseRefreshed();
 }
 
@@ -187,15 +196,12 @@ std::vector<PromptTaskEntry> Task::GetPromptTask() const {
 }
 
 std::vector<AutoTalkEntry> Task::GetAutoTalkTaskInfo() const {
-  std::vector<AutoTalkEntry> talks;
-  for (const int taskId : state_.NewTaskTable) {
-    const core::TaskSetting* task = core.task.GetTaskSetting(taskId);
-    if (task && task->npctalk && task->autotalk) talks.push_back({task->npctalk->scene, task->npctalk->npcid, taskId});
-  }
+  std::vector<AutoTalkEntry> talks = state_.AutoTalkOffers;
   const TimeStamp now = game.Now();
   for (const int taskId : core.me.GetActiveTaskList()) {
     const core::TaskRecord* record = core.me.GetTaskInfo(taskId);
-    for (const core::SubTaskRecord& open : record ? record->tbSubTask : std::vector<core::SubTaskRecord>{}) {
+    if (!record) continue;
+    for (const core::SubTaskRecord& open : record->tbSubTask) {
       const core::SubTaskSetting* setting = core.task.GetSubTaskSetting(taskId, open.id);
       if (!setting || setting->type != core::SubTaskType::DialogNpc ||
           core.task.IsSubTaskFinished(taskId, open.id, now)) {

@@ -126,6 +126,7 @@ class Task final : public Group {
 
   struct State {
     std::vector<int> NewTaskTable;
+    std::vector<AutoTalkEntry> AutoTalkOffers;
     std::optional<int> ShowTaskInfoNowId;
     std::set<int> OpenNewPuzzleMap;
     bool IsTaskRefreshed = false;
