@@ -1,5 +1,10 @@
 #include "client/scene/tap_bubbles.h"
 
+#include "client/achievement/achievement.h"
+#include "client/game.h"
+#include "core/me/me.h"
+#include "core/view.h"
+
 namespace perlan::client {
 namespace {
 
@@ -82,6 +87,29 @@ void TapBubbles::EndFill(bool barClosing) {
   script_.OnFillEnd(bubble, barClosing);
 }
 
+std::optional<Number> TapBubbles::FirstTapCash(Number cashPerTap) const {
+  if (!FirstTap() || cashPerTap <= 0) return std::nullopt;
+  return cashPerTap * HitPop->nHitMax;
+}
+
+void TapBubbles::ShowInvite(const core::FigurePosition& place, std::string_view picture) {
+  if (invite_) return;
+  stage_.AddPop(INVITE_POP_ID, place, {std::string(picture), Text(picture, "_hl")}, {place.flip, place.zoomsize});
+  invite_ = place;
+}
+
+void TapBubbles::HideInvite() {
+  if (!invite_) return;
+  stage_.DelPop({invite_->layer, INVITE_POP_ID});
+  invite_.reset();
+}
+
+void TapBubbles::ShowBadgeOf(const Game& game, const core::PopSetting* row, const BubbleSpot& place) {
+  const core::AchievementRecord* record =
+      row && row->achievement ? game.core.me.GetAchievement(*row->achievement) : nullptr;
+  if (record) ShowBadge(game.achievement.GetAchievePictures(*row->achievement, record->nLevel), place);
+}
+
 void TapBubbles::ShowBadge(std::string_view picture, const BubbleSpot& place) {
   Spot spot = place.spot;
   spot.x += place.progress_dir ? BADGE_BESIDE : -BADGE_BESIDE;
@@ -112,6 +140,7 @@ void TapBubbles::Forget() {
   HitPop.reset();
   filling_ = false;
   AchievementObjs.clear();
+  invite_.reset();
 }
 
 }  // namespace perlan::client

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "client/scene/bubbles.h"
+#include "core/shared/bubbles.h"
 
 namespace perlan::client {
 
@@ -39,6 +40,8 @@ class TapBubbleScript {
 
 class TapBubbles {
  public:
+  static constexpr int INVITE_POP_ID = 0;
+
   TapBubbles(host::Scenes& stage, TapBubbleScript& script) : stage_(stage), script_(script) {}
 
   // A bubble whose taps are used up is not shown.
@@ -66,9 +69,23 @@ class TapBubbles {
   bool IsFilling() const { return filling_; }
   // The host's end of a fill: false unless it was that of the open bar.
   bool OnFillOver(SceneId bar);
+  // Before the open bubble's first tap, which pays the cash of all its taps at once.
+  bool FirstTap() const { return HitPop && HitPop->nHitNum == 0; }
+  // What the open bubble's first tap costs, when it is still to come and costs anything: the cash icon's text.
+  std::optional<Number> FirstTapCash(Number cashPerTap) const;
+
+  // The invite bubble (id INVITE_POP_ID), which opens the star contact book: `picture` and its highlighted form.
+  // It is not one of the tap bubbles, so a redraw or HideAll leaves it.
+  void ShowInvite(const core::FigurePosition& place, std::string_view picture);
+  void HideInvite();
+  bool InviteShown() const { return invite_.has_value(); }
+  bool IsInvite(SceneId pop) const { return invite_ && pop.id == INVITE_POP_ID && pop.layer == invite_->layer; }
 
   // The badge that rises beside a finished bubble.
   void ShowBadge(std::string_view picture, const BubbleSpot& place);
+  // The badge of a finished bubble whose row names an achievement, when the player holds a record of it; nothing
+  // for a row without one.
+  void ShowBadgeOf(const Game& game, const core::PopSetting* row, const BubbleSpot& place);
   // False for an object that isn't a badge.
   bool OnObjActionOver(SceneId object, int action);
 
@@ -85,6 +102,7 @@ class TapBubbles {
   std::optional<TapBubble> HitPop;
   bool filling_ = false;
   std::set<SceneId> AchievementObjs;
+  std::optional<core::FigurePosition> invite_;
 };
 
 }  // namespace perlan::client

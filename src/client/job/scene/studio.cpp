@@ -48,7 +48,6 @@ void Studio::OnEnter() {
   bubbles_.Forget();
   surprises_.clear();
   SurpriseDesc.clear();
-  StarPop.reset();
   StarNpc.reset();
   BabyNpc.clear();
   chattingChild_.reset();

@@ -99,7 +99,6 @@ class Studio final : public SceneClass, private TapBubbleScript {
   TapBubbles bubbles_;
   std::map<int, std::optional<int>> surprises_;  // the surprise row of each bubble shown
   std::map<int, std::string> SurpriseDesc;
-  std::optional<core::FigurePosition> StarPop;
   std::shared_ptr<NpcObject> StarNpc;
   std::map<core::Sex, std::shared_ptr<NpcObject>> BabyNpc;
   std::optional<core::Sex> chattingChild_;  // the one that carries the chat icon

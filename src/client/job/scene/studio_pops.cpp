@@ -1,5 +1,4 @@
 // The bubbles of a film job, the invitation of a star, and the chats between groups.
-#include "client/achievement/achievement.h"
 #include "client/ibshop/windows.h"
 #include "client/job/scene/studio.h"
 #include "client/player/player.h"
@@ -15,7 +14,6 @@
 namespace perlan::client {
 namespace {
 
-constexpr int INVITE_POP_ID = 0;
 constexpr char CHAT_ICON[] = "image/scene/obj/img_npc_invite";
 constexpr Number FILL_SECONDS = 1.2;
 
@@ -86,7 +84,7 @@ void Studio::DrawBar(const TapBubble& bubble) {
 void Studio::OnPopTouched(SceneId pop) {
   PlaySfx("audio/sound/sound_btn_on");
   if (JobStatus != STATUS_DOING) return;
-  if (pop.id == INVITE_POP_ID && StarPop && pop.layer == StarPop->layer) return ShowStarContact();
+  if (bubbles_.IsInvite(pop)) return ShowStarContact();
   if (!bubbles_.Find(pop.id)) return;
   bubbles_.Expand(pop.id);
   OnGuideBubbleTouched(pop.id);
@@ -141,9 +139,7 @@ void Studio::DropPopReward(const TapBubble& bubble, std::optional<int> surprise)
   const core::JobTap& tap = JobSetting_->stage.pop;
   scene.DropObj(core::PLAYER_DROP_JOBSTAR, tap.star * bubble.nHitMax, spot);
   scene.DropObj(core::PLAYER_DROP_MONEY1, tap.reward_money1 * bubble.nHitMax, spot);
-  const core::PopSetting* row = PopRow(bubble.id);
-  const core::AchievementRecord* record = row && row->achievement ? core.me.GetAchievement(*row->achievement) : nullptr;
-  if (record) bubbles_.ShowBadge(game.achievement.GetAchievePictures(*row->achievement, record->nLevel), bubble.place);
+  bubbles_.ShowBadgeOf(game, PopRow(bubble.id), bubble.place);
 }
 
 void Studio::OnSceneDraggingBegin() {
@@ -160,18 +156,14 @@ void Studio::RefreshJobPop() {
 }
 
 void Studio::ShowInvitePop() {
-  if (StarPop || !JobSetting_->invite_position) return;
-  const core::FigurePosition& place = *JobSetting_->invite_position;
-  stage.AddPop(INVITE_POP_ID, place, {"image/scene/obj/img_invite_star", "image/scene/obj/img_invite_star_hl"},
-               {place.flip, place.zoomsize});
-  StarPop = place;
+  if (bubbles_.InviteShown() || !JobSetting_->invite_position) return;
+  bubbles_.ShowInvite(*JobSetting_->invite_position, "image/scene/obj/img_invite_star");
   ShowInviteGuide();
 }
 
 void Studio::HideInvitePop() {
-  if (!StarPop) return;
-  stage.DelPop({StarPop->layer, INVITE_POP_ID});
-  StarPop.reset();
+  if (!bubbles_.InviteShown()) return;
+  bubbles_.HideInvite();
   RemoveInviteGuide();
 }
 

@@ -1,5 +1,4 @@
 // The bubbles of a party, the taps on their bars and what a finished bubble drops.
-#include "client/achievement/achievement.h"
 #include "client/party/party.h"
 #include "client/party/scene/party_scene.h"
 #include "client/player/player.h"
@@ -32,8 +31,8 @@ void PartyScene::RefreshPop() {
 void PartyScene::DrawBar(const TapBubble& bubble) {
   const core::CompanyTap& tap = PartySetting_->stage.pop;
   std::vector<host::IconText> icons{{ICON_ENERGY, Text(tap.cost_energy * (bubble.nHitMax - bubble.nHitNum))}};
-  if (bubble.nHitNum == 0 && tap.cost_money1 > 0)
-    icons.push_back({ICON_MONEY1, Text(tap.cost_money1 * bubble.nHitMax)});
+  if (const std::optional<Number> cash = bubbles_.FirstTapCash(tap.cost_money1))
+    icons.push_back({ICON_MONEY1, Text(*cash)});
   scene.AddProgress(bubble.id, bubble.place, "img_party_progress", bubble.Fill(), std::move(icons));
 }
 
@@ -48,9 +47,9 @@ void PartyScene::OnPopTouched(SceneId pop) {
 void PartyScene::OnPopProgressTouched(SceneId bar) {
   if (PartyStatus_ != STATUS_DOING || !core.me.GetCurrentParty() || !bubbles_.IsOpen(bar)) return;
   const core::CompanyTap& tap = PartySetting_->stage.pop;
-  const TapBubble& open = *bubbles_.Open();
   if (!game.player.CheckEnergy(tap.cost_energy)) return;
-  if (open.nHitNum == 0 && !game.player.CheckMoney(tap.cost_money1 * open.nHitMax, 0)) return;
+  const std::optional<Number> cash = bubbles_.FirstTapCash(tap.cost_money1);
+  if (cash && !game.player.CheckMoney(*cash, 0)) return;
   HideAllPop();
   if (!game.party.DoParty(bar.id)) return;
   bubbles_.Fill(FILL_SECONDS);
@@ -83,9 +82,7 @@ void PartyScene::DropPopReward(const TapBubble& bubble) {
   const core::PartyRecord* party = core.me.GetCurrentParty();
   if (party && party->nStarId)
     scene.DropObj(core::PLAYER_DROP_FAVOR, *party->nStarId, tap.favor * bubble.nHitMax * (1 + FavorRate()), spot);
-  const core::PopSetting* row = Find(PartySetting_->pop, bubble.id);
-  const core::AchievementRecord* record = row && row->achievement ? core.me.GetAchievement(*row->achievement) : nullptr;
-  if (record) bubbles_.ShowBadge(game.achievement.GetAchievePictures(*row->achievement, record->nLevel), bubble.place);
+  bubbles_.ShowBadgeOf(game, Find(PartySetting_->pop, bubble.id), bubble.place);
 }
 
 void PartyScene::OnSceneDraggingBegin() {

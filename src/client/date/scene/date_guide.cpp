@@ -1,0 +1,55 @@
+// What the newbie guide shows a woman at her first date spots.
+#include "client/date/scene/date_spot.h"
+#include "client/guide/windows.h"
+#include "client/job/scene/guidance.h"
+#include "client/scene/script.h"
+#include "client/star/windows.h"
+#include "core/task/record.h"
+
+namespace perlan::client {
+namespace {
+
+constexpr int DATE_GUIDE_TASK = 139;
+constexpr std::string_view GUIDE_SPOT = "bj_restaurant";
+constexpr int GUIDE_LAYER = 4;
+constexpr char GUIDE_FRAME[] = "image/ui/guide/guide_frame_right";
+
+}  // namespace
+
+bool DateSpot::TaskRunning() const {
+  if (core.me.GetPlayerSex() != core::PLAYER_FEMALE) return false;
+  const core::TaskRecord* task = core.me.GetTaskInfo(DATE_GUIDE_TASK);
+  return task && task->bActive && !task->IsDone();
+}
+
+// "Tap the heart", and then "tap the star's bubble" once a star is invited.
+void DateSpot::AddInviteGuide(bool starInvited) {
+  if (scene.GetCurrentScene() != GUIDE_SPOT || !TaskRunning() || guide_.frame) return;
+  if (starInvited) {
+    guide_.frame = stage.AddImage(GUIDE_FRAME, {GUIDE_LAYER, 0.477701, 0.537708}, {.anchor = Point{0.5, 0}});
+    guide_.text = stage.AddText("点击爱心气泡开始约会吧~", {GUIDE_LAYER, 0.444701, 0.507708}, HINT_SIZE, HINT_COLOR);
+    return;
+  }
+  if (DateStatus != STATUS_NONE && DateStatus != STATUS_ENTER) return;
+  if (game.ui.WindowVisible(UI_STARCONTACT)) return;
+  guide_.frame = stage.AddImage(GUIDE_FRAME, {GUIDE_LAYER, 0.447701, 0.537708}, {.anchor = Point{0.5, 0}});
+  guide_.text = stage.AddText("点击爱心图标可邀请你喜欢的明星约会，增加与他的好感值。", {GUIDE_LAYER, 0.414701, 0.507708},
+                              HINT_SIZE, HINT_COLOR);
+}
+
+void DateSpot::RemoveGuide() { guide_.Remove(stage); }
+
+void DateSpot::ShowMixBarArrow() {
+  if (scene.GetCurrentScene() != "bj_mix_bar" || core.me.GetPlayerSex() != core::PLAYER_FEMALE) return;
+  const int step = core.me.GetGuideInfo();
+  if (step >= 41 && step <= 53 && step != 45) stage.AddImage("image/ui/guide/guide_down_arrows", {2, 0.044137, 0.576984});
+}
+
+void DateSpot::RefreshGuideArrow() {
+  if (scene.GetCurrentScene() != GUIDE_SPOT || !TaskRunning()) return;
+  const core::DateRecord* date = core.me.GetCurrentDate();
+  if (date && date->tbStartTime) return game.ui.CloseWindow(UI_GUIDEARROW);
+  HoldGuideArrow(game, GUIDE_LAYER, 0.438232, 0.550143);
+}
+
+}  // namespace perlan::client
