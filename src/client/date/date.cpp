@@ -178,8 +178,7 @@ void Date::PickHelper(int spotId, int receptionistNpcId, int spotRank) {
   game.ui.OpenWindow(UI_FRIEND, FriendPickerOption{.sLabel = "邀请",
                                                    .fnBtnCallback = [this, spotId, receptionistNpcId,
                                                                      spotRank](const FriendEntry& helper) {
-                                                     return OnHelperPicked(spotId, receptionistNpcId, spotRank,
-                                                                           helper);
+                                                     return OnHelperPicked(spotId, receptionistNpcId, spotRank, helper);
                                                    }});
 }
 
@@ -216,12 +215,11 @@ void Date::OnEnterDateSpot(const std::optional<core::DateHelper>& helper) {
 
 void Date::OnEndDate(const core::CompletionReward& reward) {
   game.ui.CloseWaiting();
-  game.ui.OpenWindow(
-      UI_REWARD,
-      {.nRewardType = REWARD_DATE,
-       .tbReward = reward,
-       .nAcceleration = core.me.CheckAcceleration(core::PLAYER_ACCELERATION_REWARD_FAVOR, std::nullopt, game.Now()),
-       .fnCallback = [&scene = game.scene] { scene.EndJob(); }});
+  game.ui.OpenWindow(UI_REWARD, {.nRewardType = REWARD_DATE,
+                                 .tbReward = reward,
+                                 .nAcceleration = core.me.CheckAcceleration(core::PLAYER_ACCELERATION_REWARD_FAVOR,
+                                                                            std::nullopt, game.Now()),
+                                 .fnCallback = [&scene = game.scene] { scene.EndJob(); }});
   game.host.sound.PlaySfx("audio/sound/sound_complete");
 }
 

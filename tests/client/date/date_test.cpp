@@ -3,6 +3,7 @@
 #include "client/scene/scene.h"
 #include "client/scene/windows.h"
 #include "client/star/windows.h"
+#include "client/task/windows.h"
 #include "core/date/date.h"
 #include "core/me/me.h"
 #include "support/client/journey.h"
@@ -91,6 +92,120 @@ TEST_F(DateJourney, FromTheInviteBubbleToTheReward) {
   EXPECT_EQ(history->nBestStar, 5);
   // The spot stays over until it is left.
   EXPECT_FALSE(CanTap("pop/0"));
+}
+
+// A drag while the last tap's bar fills closes the bar, yet the bubble's drops land and the other bubbles come back.
+TEST_F(DateJourney, ADragDuringTheLastFillKeepsTheDropsAndTheBubbles) {
+  Enter();
+  Invite();
+  Begin();
+  ASSERT_TRUE(Held()->tbPop);
+  const auto [id, state] = *Held()->tbPop->begin();
+  Tap(Text("pop/", id));
+  for (int tap = 1; tap < state.nHitMax; ++tap) {
+    Tap(Text("bar/", id));
+    Wait({.seconds = 2});
+  }
+  const Number lying = core().me.GetPlayerDropReward(core::PLAYER_DROP_DATESTAR).amount;
+  DragDuringFill({2, id});
+  EXPECT_FALSE(CanTap(Text("bar/", id)));
+  EXPECT_GT(core().me.GetPlayerDropReward(core::PLAYER_DROP_DATESTAR).amount, lying);
+  if (Held()->tbPop) {
+    for (const auto& [other, left] : *Held()->tbPop) EXPECT_TRUE(CanTap(Text("pop/", other))) << other;
+  }
+  Tap("drops");
+  EXPECT_GT(Held()->nStar, 0);
+}
+
+// The first tap of a bubble pays the cash of all its taps; without it the shop is offered and nothing is sent.
+TEST_F(DateJourney, TooLittleCashForABubble) {
+  Enter("bj_restaurant", R"({"base": {"money1": 0}})");
+  Invite();
+  Begin();
+  const core::DateStage* stage = core().date.GetDateStage(GU, Held()->nFavorLevel);
+  ASSERT_TRUE(stage);
+  if (stage->pop.cost_money1 <= 0) GTEST_SKIP() << "this stage costs no cash";
+  const int id = Held()->tbPop->begin()->first;
+  Tap(Text("pop/", id));
+  EXPECT_THAT(Screen(), HasSubstr("money1_icon"));
+  Tap(Text("bar/", id));
+  EXPECT_THAT(BoxText(), HasSubstr("现金"));
+  EXPECT_EQ(Held()->tbPop->at(id).nHitNum, 0);
+}
+
+// A spot given up before the date begins, and a running date that the player leaves and comes back to.
+TEST_F(DateJourney, LeftHalfway) {
+  Enter();
+  Invite();
+  ASSERT_TRUE(Held());
+  Tap("door/bj_wudaokou");
+  Wait({.seconds = 5});
+  EXPECT_FALSE(Held());
+  Tap("door/bj_restaurant");
+  Wait({.seconds = 5});
+  ASSERT_TRUE(CanTap("pop/0"));
+  Invite();
+  Begin();
+  ASSERT_TRUE(Held()->tbStartTime);
+  const int id = Held()->tbPop->begin()->first;
+  Tap(Text("pop/", id));
+  Tap(Text("bar/", id));
+  Wait({.seconds = 2});
+  Tap("door/bj_wudaokou");
+  Wait({.seconds = 5});
+  ASSERT_TRUE(Held() && Held()->tbStartTime) << "a begun date goes on";
+  Tap("door/bj_restaurant");
+  Wait({.seconds = 5});
+  EXPECT_FALSE(CanTap("pop/0"));
+  EXPECT_THAT(Screen(), HasSubstr("(npc/4001)"));
+  ASSERT_TRUE(Held()->tbPop);
+  EXPECT_TRUE(CanTap(Text("pop/", Held()->tbPop->begin()->first)));
+  Play();
+  Tap("drops");
+  Settle();
+  EXPECT_TRUE(IsOpen(UI_REWARD));
+}
+
+// With a five-star date behind them and a ticket, the star's chat bubble offers to finish the rest at once.
+TEST_F(DateJourney, AQuickDateWithItsTicket) {
+  Enter("bj_restaurant", R"({"item": {"inventory": [{"id": 4005, "count": 1}]},
+                            "date": {"history": [{"id": 1, "best_star": 5, "last_star": 5, "total_star": 5,
+                                                  "total_finish": 1}]}})");
+  Invite();
+  Begin();
+  ASSERT_TRUE(Held()->tbStartTime);
+  Tap("npc/4001");
+  Tap("快速完成约会");
+  EXPECT_THAT(BoxText(), HasSubstr("快速约会。（完成约会预计需要消耗"));
+  Tap("确定");
+  Settle();
+  EXPECT_EQ(core().me.GetItemCount(4005), 0);
+  EXPECT_TRUE(core().date.CanFinishDate());
+  EXPECT_FALSE(CanTap(Text("pop/", 1)));
+  Tap("drops");
+  Settle();
+  EXPECT_TRUE(IsOpen(UI_REWARD));
+}
+
+// Without a five-star date the quick date is explained and nothing is spent.
+TEST_F(DateJourney, AQuickDateNeedsAFiveStarDate) {
+  Enter("bj_restaurant", R"({"item": {"inventory": [{"id": 4005, "count": 1}]}})");
+  Invite();
+  Begin();
+  Tap("npc/4001");
+  Tap("快速完成约会");
+  EXPECT_THAT(BoxText(), HasSubstr("约会单次约会达到过五星（当前最高0星）。"));
+  EXPECT_EQ(core().me.GetItemCount(4005), 1);
+}
+
+// A star that does not date at this spot calls to say so, and the book closes.
+TEST_F(DateJourney, AStarThatRefusesTheSpotCalls) {
+  Enter("bj_mix_bar", R"({"star": {"list": [{"id": 3, "favor": 10, "favor_lv": 2,
+                                             "active_time": {"week": 2922, "msec": 266400000},
+                                             "check": {"week": 2922, "msec": 266400000}}]}})");
+  Invite();
+  EXPECT_TRUE(IsOpen(UI_TELNOTIFY)) << Screen();
+  EXPECT_FALSE(Held());
 }
 
 }  // namespace

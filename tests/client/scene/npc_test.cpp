@@ -109,7 +109,7 @@ TEST_F(Talks, EverySceneOpensAndEveryKindOfNpcTalks) {
     const std::string here = game().scene.GetCurrentScene();
     EXPECT_EQ(here, name);
     EXPECT_EQ(core().me.GetCurrentScene(), name);
-    for (const NpcRow& row : game().scene.GetSceneSetting(here)->npc) {
+    for (const NpcRow& row : game().scene.GetCurrentSetting()->npc) {
       const core::NpcSetting* npc = core().npc.GetNpcSetting(row.npcid);
       const std::string figure = Text("npc/", row.npcid);
       if (!npc || !npc->className || !CanTap(figure)) continue;

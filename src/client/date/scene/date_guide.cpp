@@ -33,8 +33,8 @@ void DateSpot::AddInviteGuide(bool starInvited) {
   if (DateStatus != STATUS_NONE && DateStatus != STATUS_ENTER) return;
   if (game.ui.WindowVisible(UI_STARCONTACT)) return;
   guide_.frame = stage.AddImage(GUIDE_FRAME, {GUIDE_LAYER, 0.447701, 0.537708}, {.anchor = Point{0.5, 0}});
-  guide_.text = stage.AddText("点击爱心图标可邀请你喜欢的明星约会，增加与他的好感值。", {GUIDE_LAYER, 0.414701, 0.507708},
-                              HINT_SIZE, HINT_COLOR);
+  guide_.text = stage.AddText("点击爱心图标可邀请你喜欢的明星约会，增加与他的好感值。",
+                              {GUIDE_LAYER, 0.414701, 0.507708}, HINT_SIZE, HINT_COLOR);
 }
 
 void DateSpot::RemoveGuide() { guide_.Remove(stage); }
@@ -42,7 +42,8 @@ void DateSpot::RemoveGuide() { guide_.Remove(stage); }
 void DateSpot::ShowMixBarArrow() {
   if (scene.GetCurrentScene() != "bj_mix_bar" || core.me.GetPlayerSex() != core::PLAYER_FEMALE) return;
   const int step = core.me.GetGuideInfo();
-  if (step >= 41 && step <= 53 && step != 45) stage.AddImage("image/ui/guide/guide_down_arrows", {2, 0.044137, 0.576984});
+  if (step >= 41 && step <= 53 && step != 45)
+    stage.AddImage("image/ui/guide/guide_down_arrows", {2, 0.044137, 0.576984});
 }
 
 void DateSpot::RefreshGuideArrow() {

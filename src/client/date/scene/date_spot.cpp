@@ -152,9 +152,9 @@ void DateSpot::ShowStarContact() {
     const SceneSetting* there = scene.GetSceneSetting(game.date.GetSpotScene(date->nSpotId));
     const core::StarSetting* star = date->tbStartTime ? core.star.GetStarSetting(date->nStarId) : nullptr;
     const core::NpcSetting* npc = star ? core.npc.GetNpcSetting(star->npcid) : nullptr;
-    return game.ui.Notice("约会信息", Text("您此时在", there ? there->citydesc : "", "的",
-                                           there ? there->scenedesc : "", "与", npc ? npc->name : "他人",
-                                           "有约，不能同时和两人约会"));
+    return game.ui.Notice("约会信息",
+                          Text("您此时在", there ? there->citydesc : "", "的", there ? there->scenedesc : "", "与",
+                               npc ? npc->name : "他人", "有约，不能同时和两人约会"));
   }
   if (TaskRunning()) RemoveGuide();
   game.ui.OpenWindow(UI_STARCONTACT,
@@ -190,9 +190,10 @@ bool DateSpot::OnInvite(const StarContact& contact) {
     }
   }
   if (!core.date.CheckDateSpot(contact.nStarId, SpotSetting->id)) {
-    game.ui.OpenWindow(UI_TELNOTIFY, {.nNpcId = star->npcid,
-                                      .tbDialogInfo = std::vector<PhoneLine>{
-                                          {.sTalkMsg = star->date_call.value_or(""), .sReply = star->date_reply.value_or("")}}});
+    game.ui.OpenWindow(UI_TELNOTIFY,
+                       {.nNpcId = star->npcid,
+                        .tbDialogInfo = std::vector<PhoneLine>{
+                            {.sTalkMsg = star->date_call.value_or(""), .sReply = star->date_reply.value_or("")}}});
     return false;
   }
   game.date.EnterSpot(SpotSetting->id);

@@ -57,22 +57,22 @@ Dialogue DateSpot::GetStarDialog() {
   }
   Dialogue dialogue{.message = game.date.GetStarDialog(starId)};
   dialogue.rows.push_back({.label = "开始约会", .select = Keep([this, starId] {
-                                                 game.date.BeginDate(starId);
-                                                 return AfterRow::CloseNoBubble;
-                                               })});
+                                                  game.date.BeginDate(starId);
+                                                  return AfterRow::CloseNoBubble;
+                                                })});
   if (game.scene.GetCurrentScene() == "bj_restaurant" && TaskRunning()) return dialogue;
   const std::string name = StarNpc ? StarNpc->sName : "";
-  dialogue.rows.push_back(
-      {.label = "取消约会",
-       .update = Keep([this, name] {
-         return Dialogue{.message = Text("真遗憾，", name, "期待下次和你约会。"),
-                         .rows = {{.label = "退出", .select = Keep([this] {
-                                                      CancelDate();
-                                                      return AfterRow::CloseNoBubble;
-                                                    }),
-                                   .style = CHAT_CANCEL}}};
-       }),
-       .style = CHAT_CANCEL});
+  dialogue.rows.push_back({.label = "取消约会",
+                           .update = Keep([this, name] {
+                             return Dialogue{.message = Text("真遗憾，", name, "期待下次和你约会。"),
+                                             .rows = {{.label = "退出",
+                                                       .select = Keep([this] {
+                                                         CancelDate();
+                                                         return AfterRow::CloseNoBubble;
+                                                       }),
+                                                       .style = CHAT_CANCEL}}};
+                           }),
+                           .style = CHAT_CANCEL});
   dialogue.rows.push_back(CancelRow("稍等片刻"));
   return dialogue;
 }
@@ -117,10 +117,11 @@ Dialogue DateSpot::GetEventDialog() {
   const core::DateRecord* date = core.me.GetCurrentDate();
   const core::DateEvent* event =
       date && date->nEvent && DateSetting ? FindBy(DateSetting->event, &core::DateEvent::id, *date->nEvent) : nullptr;
-  if (!event) return {.message = "", .rows = {Later(Keep([this] {
-                                        ChatShow = false;
-                                        return AfterRow::Close;
-                                      }))}};
+  if (!event)
+    return {.message = "", .rows = {Later(Keep([this] {
+                             ChatShow = false;
+                             return AfterRow::Close;
+                           }))}};
   std::vector<core::ChatOption> options = event->options;
   Math::Shuffle(game.random, options);
   Dialogue dialogue{.message = event->dialog};
@@ -174,8 +175,8 @@ void DateSpot::OnQuickDate() {
   const core::DateHistory* history = core.me.GetDateHistory(date->nStarId);
   const int best = history ? history->nBestStar : 0;
   if (best < core::DATE_STAR_MAX) {
-    return game.ui.Notice(DATE_TITLE, Text("与", name, "快速约会需要与", name, "约会单次约会达到过五星（当前最高",
-                                           best, "星）。"));
+    return game.ui.Notice(DATE_TITLE,
+                          Text("与", name, "快速约会需要与", name, "约会单次约会达到过五星（当前最高", best, "星）。"));
   }
   const core::ItemSetting* ticket = core.item.GetItemSetting(core::QUICK_DATE_TICKET);
   const std::string ticketName = ticket ? ticket->name : "";
@@ -193,17 +194,18 @@ void DateSpot::OnQuickDate() {
   const Number left = date->nMaxStar - earned;
   // A stage whose taps give no progress would never finish: it is estimated at no tap.
   const int taps = stage->pop.star > 0 ? CeilToInt(left / stage->pop.star) : 0;
-  game.ui.MsgBox(DATE_TITLE,
-                 Text("您是否使用“", ticketName, "”与", name, "快速约会。（完成约会预计需要消耗",
-                      taps * stage->pop.cost_energy, "点体力和", taps * stage->pop.cost_money1, "现金）"),
-                 {.nType = MB_OKCANCEL, .tbLabel = {"确定", "取消"}, .fnCallback = Keep([this, left](int button) {
-                    if (button != 1 || !game.date.QuickDate()) return;
-                    const core::DateRecord* date = core.me.GetCurrentDate();
-                    if (!date || !date->QuickDateReward) return;
-                    const core::QuickDateResult reward = *date->QuickDateReward;
-                    DropQuickReward(reward);
-                    if (reward.star >= left) HideAllPop();
-                  })});
+  game.ui.MsgBox(
+      DATE_TITLE,
+      Text("您是否使用“", ticketName, "”与", name, "快速约会。（完成约会预计需要消耗", taps * stage->pop.cost_energy,
+           "点体力和", taps * stage->pop.cost_money1, "现金）"),
+      {.nType = MB_OKCANCEL, .tbLabel = {"确定", "取消"}, .fnCallback = Keep([this, left](int button) {
+                                                            if (button != 1 || !game.date.QuickDate()) return;
+                                                            const core::DateRecord* date = core.me.GetCurrentDate();
+                                                            if (!date || !date->QuickDateReward) return;
+                                                            const core::QuickDateResult reward = *date->QuickDateReward;
+                                                            DropQuickReward(reward);
+                                                            if (reward.star >= left) HideAllPop();
+                                                          })});
 }
 
 void DateSpot::DropQuickReward(const core::QuickDateResult& reward) {

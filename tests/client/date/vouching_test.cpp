@@ -1,0 +1,77 @@
+// A receptionist lets in a player of too low a rank once a friend of a higher rank vouches: the friend is picked on
+// one phone, the server checks the friendship and the friend's rank, and the spot opens.
+#include "client/date/date.h"
+#include "client/relation/windows.h"
+#include "client/scene/scene.h"
+#include "client/scene/windows.h"
+#include "client/ui/ui.h"
+#include "core/date/date.h"
+#include "core/me/me.h"
+#include "support/client/two_players.h"
+
+namespace perlan::client {
+namespace {
+
+using testing::HasSubstr;
+
+constexpr char RESTAURANT[] = "paris_restaurant_vefour";
+constexpr int RECEPTIONIST = 4309;
+
+class Vouching : public TwoPlayers {
+ protected:
+  void Enter(std::string_view friendFame) {
+    firstHost.lobby().MakeFriends(a.account, b.account);
+    b.Login(test::PastGuideSave(Text(R"({"name": "大明星", "base": {"fame": )", friendFame, "}}")));
+    Value save = test::PastGuideSave(Text(R"({"scene": ")", RESTAURANT, R"(", "base": {"fame": 200}})"));
+    save.AsRecord()->Set("star", test::TestJson("saves/star.json"));
+    a.Login(save);
+    a.host.Wait(5);
+    a.game().ui.CloseOtherWindow();
+    SettleBoth();
+  }
+
+  void AskFriend() {
+    a.Tap(Text("npc/", RECEPTIONIST));
+    ASSERT_THAT(a.Screen(), HasSubstr("抱歉，这里只接待"));
+    a.Tap("我的朋友是...");
+    ASSERT_TRUE(a.host.windows.IsFrameOpen(UI_FRIEND.name)) << a.Screen();
+    a.Tap("TbvFriendList/0/18");
+    SettleBoth();
+  }
+};
+
+TEST_F(Vouching, AFriendOfAHigherRankOpensTheSpot) {
+  Enter("9000");
+  AskFriend();
+  EXPECT_FALSE(a.host.windows.IsFrameOpen(UI_FRIEND.name));
+  ASSERT_TRUE(a.game().date.GetHelperInfo());
+  EXPECT_EQ(a.game().date.GetHelperInfo()->name, "大明星");
+  EXPECT_THAT(a.Screen(), HasSubstr("原来您是大明星的朋友"));
+  const core::DateRecord* date = a.core().me.GetCurrentDate();
+  ASSERT_TRUE(date);
+  EXPECT_EQ(date->nSpotId, 3);
+  EXPECT_TRUE(a.core().me.GetDateSeekHelpRecord(a.game().Now()).tbSeekHelpList.contains(b.account));
+  a.Tap("进入");
+  SettleBoth();
+  // The spot is staged, with the invite bubble in place of the receptionist's welcome.
+  EXPECT_TRUE(a.driver.CanTap("pop/0")) << a.Screen();
+  a.Tap("pop/0");
+  a.Tap("TbvStarList/0/20");
+  a.Tap("npc/4001");
+  a.Tap("开始约会");
+  SettleBoth();
+  EXPECT_TRUE(a.core().me.GetCurrentDate()->tbStartTime);
+  EXPECT_FALSE(a.game().date.GetHelperInfo()) << "the helper is forgotten once the date begins";
+}
+
+// A friend of no higher rank than the spot asks is named, and nothing is sent.
+TEST_F(Vouching, AFriendOfTooLowARankIsNamed) {
+  Enter("300");
+  AskFriend();
+  EXPECT_THAT(a.Screen(), HasSubstr("您的朋友大明星只是"));
+  EXPECT_FALSE(a.core().me.GetCurrentDate());
+  EXPECT_FALSE(a.game().date.GetHelperInfo());
+}
+
+}  // namespace
+}  // namespace perlan::client
