@@ -43,7 +43,8 @@ TEST_F(NpcScripts, TheCartoonistPointsAtHerMicroblogAfterTheGuide) {
 }
 
 TEST_F(NpcScripts, TheBartenderLetsTheGuestInAndTheDesignerMakesAndDyes) {
-  Enter();
+  // The bar is a date spot for guests of the third rank.
+  Enter(PastGuideSave(R"({"base": {"fame": 700}})"));
   GoTo("bj_wudaokou");
   Tap("npc/181");
   EXPECT_TRUE(CanTap("离开"));
