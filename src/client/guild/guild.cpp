@@ -1,10 +1,585 @@
 #include "client/guild/guild.h"
 
+#include <algorithm>
+
+#include "base/codec.h"
+#include "base/lists.h"
+#include "base/text.h"
+#include "client/channel/windows.h"
+#include "client/chat/chat.h"
 #include "client/game.h"
+#include "client/guild/scene/screens.h"
 #include "client/guild/ui/screens.h"
+#include "client/guild/windows.h"
+#include "client/red_envelope/red_envelope.h"
+#include "client/red_envelope/windows.h"
+#include "client/reward/windows.h"
+#include "client/runtime/client.h"
+#include "client/runtime/protocol.h"
+#include "client/ui/ui.h"
+#include "common/time.h"
+#include "core/guild/guild.h"
+#include "core/me/me.h"
+#include "core/player/constants.h"
+#include "core/red_envelope/red_envelope.h"
+#include "core/view.h"
+#include "host/clock.h"
 
 namespace perlan::client {
+namespace {
 
-void Guild::Register() { RegisterGuildChangeName(game.ui); }
+constexpr Number REQUEST_JOIN_TIME_REFRESH = 3600;
+constexpr int REQUEST_JOIN_TIMES = 10;
+constexpr int CURR_MAX_MSG = 40;
+constexpr Number GUILD_QUERY_INTERVAL = 60;
+constexpr char REQUEST_JOIN_FILE[] = "/requsetjoin";
+constexpr char VIEW_ATTACK_FILE[] = "/viewattack";
+
+constexpr char CREATE_TITLE[] = "创建学院";
+constexpr char JOIN_FAILED[] = "申请失败";
+constexpr char INFO_TITLE[] = "学院信息";
+constexpr char RENAME_TITLE[] = "修改学院名";
+constexpr char BANNED_NAME[] = "您请求的学院名中含有非法字词！";
+constexpr char NAME_LENGTH[] = "学院的名字需要2至6个字，请重新输入";
+constexpr char NAME_TAKEN[] = "您输入的学院名字已存在，请重新输入";
+constexpr char FAILED[] = "操作失败";
+
+bool IsValidName(const Game& game, std::string_view name) {
+  const int length = game.host.codecs.CharNum(name);
+  return length >= core::PLAYER_NAME_MIN_CHARS && length <= core::PLAYER_NAME_MAX_CHARS;
+}
+
+}  // namespace
+
+void Guild::Register() {
+  Protocol& protocol = game.protocol;
+  protocol.AddRuleOnly(core::message::REFRESH_GUILD_INFO);
+  protocol.Add(core::message::QUERY_GUILD_LADDER, this, &Guild::OnQueryLadder);
+  protocol.Add(core::message::CREATE_GUILD, this, &Guild::OnCreateGuild);
+  protocol.Add(core::message::REQUEST_JOIN_GUILD, this, &Guild::OnRequestJoinGuild);
+  protocol.Add(core::message::APPROVE_JOIN_GUILD, this, &Guild::OnApproveJoinGuild);
+  protocol.Add(core::message::QUIT_GUILD, this, &Guild::OnQuitGuild);
+  protocol.Add(core::message::KICK_OUT_GUILD, this, &Guild::OnKickOutGuild);
+  protocol.AddRuleOnly(core::message::CHANGE_GUILD_INFO);
+  protocol.Add(core::message::QUERY_MYGUILD, this, &Guild::OnQueryMyGuild);
+  protocol.Add(core::message::QUERY_MEMBER_DETAIL, [this](const auto& answer) {
+    if (const auto* list = std::get_if<std::vector<core::GuildMember>>(&answer)) members_ = *list;
+  });
+  protocol.Add(core::message::QUERY_MEMBER_REQUEST, [this](const auto& answer) {
+    if (const auto* list = std::get_if<std::vector<core::GuildApplicant>>(&answer)) requests_ = *list;
+  });
+  protocol.Add(core::message::SEARCH_GUILD, [this](const auto& answer) { search_ = answer; });
+  protocol.Add(core::message::RANDOM_RECOMMEND, [this](const auto& answer) {
+    if (const auto* list = std::get_if<std::vector<core::GuildEntry>>(&answer)) recommend_ = *list;
+  });
+  protocol.Add(core::message::SET_POST_GUILD, this, &Guild::OnSetPost);
+  protocol.AddRuleOnly(core::message::SEND_GUILD_MSG);
+  protocol.Add(core::message::QUERY_GUILD_MSG, this, &Guild::OnQueryGuildChatList);
+  protocol.Add(core::message::SYNC_GUILD_MSG, this, &Guild::OnSyncGuildMsg);
+  protocol.Add(core::message::CHANGE_GUILD_NAME, this, &Guild::OnChangeGuildName);
+  protocol.Add(core::message::NOTIFY_GUILD_INFO, this, &Guild::OnNotifyGuildInfo);
+
+  protocol.Add(core::message::BEGIN_INTERVIEW, [] {});
+  protocol.Add(core::message::FINISH_INTERVIEW, this, &Guild::OnFinishInterview);
+  protocol.Add(core::message::INTERVIEW_REWARD, this, &Guild::OnGetInterviewReward);
+  protocol.Add(core::message::QUERY_ADVISER_LADDER, [this](const auto& answer) {
+    const std::optional<core::AdviserType> type = std::exchange(ladderType_, std::nullopt);
+    const auto* list = std::get_if<std::vector<core::AdviserLadderEntry>>(&answer);
+    if (type && list) adviserLadder_[*type] = *list;
+  });
+  protocol.Add(core::message::QUERY_ADVISER_LADDER_HIS, [this](const auto& answer) {
+    const std::optional<core::AdviserType> type = std::exchange(ladderHisType_, std::nullopt);
+    const auto* list = std::get_if<std::vector<core::AdviserLadderEntry>>(&answer);
+    if (type && list) adviserLadderHis_[*type] = *list;
+  });
+  protocol.Add(core::message::QUERY_ADVISER_FAVOR, [this](const auto& answer) {
+    if (const auto* favor = std::get_if<std::map<core::AdviserType, core::AdviserFavorEntry>>(&answer)) {
+      favor_ = *favor;
+    }
+  });
+  protocol.Add(core::message::QUERY_ADVISER_EVENT, [this](const auto& answer) {
+    if (const auto* events = std::get_if<std::map<int, core::AdviserEventRecord>>(&answer)) events_ = *events;
+  });
+  protocol.Add(core::message::QUERY_ADVISER_BELONG, this, &Guild::OnQueryAdviserBelong);
+  protocol.Add(core::message::ADD_ADVISER_FAVOR, this, &Guild::OnAddAdviserFavor);
+  protocol.Add(core::message::SUB_ADVISER_FAVOR, this, &Guild::OnSubAdviserFavor);
+  protocol.Add(core::message::START_ADVISER_TASK, this, &Guild::OnStartAdviserTask);
+  protocol.Add(core::message::GUILD_ATTACKED, [this] { attacked_ = true; });
+
+  RegisterGuildScreens(game.ui);
+  RegisterGuildAdviserScreens(game.ui);
+  RegisterGuildChangeName(game.ui);
+  RegisterGuildScenes(game.scene);
+}
+
+void Guild::Init() { Reset(); }
+
+void Guild::OnEnterGame() {
+  LoadFiles();
+  QueryAdviserBelong();
+}
+
+void Guild::OnLeaveGame() { Reset(); }
+
+void Guild::Reset() {
+  ladder_.reset();
+  ladderBusy_ = false;
+  search_.reset();
+  recommend_.reset();
+  record_.reset();
+  members_.reset();
+  requests_.reset();
+  chat_.reset();
+  newest_.reset();
+  unread_ = false;
+  recordAsked_ = false;
+  recordRefused_ = false;
+  joinHistory_.clear();
+  viewAttackTime_.reset();
+  attacked_ = false;
+  talks_.clear();
+  offered_.reset();
+  rewardBusy_ = false;
+  adviserLadder_.clear();
+  ladderType_.reset();
+  adviserLadderHis_.clear();
+  ladderHisType_.reset();
+  favor_.reset();
+  events_.reset();
+  belong_.clear();
+  raiseSent_ = false;
+}
+
+void Guild::Notice(const std::string& title, const std::string& text) const { game.ui.Notice(title, text); }
+
+// A file that can't be read counts as empty.
+void Guild::LoadFiles() {
+  const std::string& account = core.me.GetAccount();
+  const Value history = game.client.ReadSave(Text(account, REQUEST_JOIN_FILE));
+  if (const List* times = history.AsList()) {
+    for (const Value& time : *times) {
+      if (std::optional<TimeStamp> stamp = TryDecode<TimeStamp>(time)) joinHistory_.push_back(*stamp);
+    }
+  }
+  viewAttackTime_ = TryDecode<TimeStamp>(game.client.ReadSave(Text(account, VIEW_ATTACK_FILE)));
+}
+
+bool Guild::CreateGuild(const std::string& name, int photo, const std::optional<std::string>& notice) {
+  if (!IsValidName(game, name)) {
+    Notice(CREATE_TITLE, NAME_LENGTH);
+    return false;
+  }
+  if (core.me.GetBaseAttrib().nLevel < core::CREATE_GUILD_LEVEL_LIMIT) {
+    Notice(CREATE_TITLE, "您需要等级达到35级才能创建偶像学院，请先努力提升等级");
+    return false;
+  }
+  if (game.channel.CheckNameFilter(name)) {
+    Notice(CREATE_TITLE, BANNED_NAME);
+    return false;
+  }
+  if (!game.client.PostSync(core::action::CREATE_GUILD, {.name = name, .photo = photo, .notice = notice}, Send::Now)) {
+    return false;
+  }
+  game.ui.ShowWaiting();
+  return true;
+}
+
+void Guild::OnCreateGuild(core::GuildStatus status, Outcome<bool>) {
+  game.ui.CloseWaiting();
+  if (static_cast<int>(status) == host::KV_HTTP_NOT_ACCEPTABLE) return Notice(CREATE_TITLE, BANNED_NAME);
+  if (status == core::CREATE_GUILD_NAME_EXIST) return Notice(CREATE_TITLE, NAME_TAKEN);
+  if (status == core::GUILD_COMMON_ERROR) return Notice(CREATE_TITLE, "创建学院失败");
+  if (status != core::GUILD_COMMON_SUCESS) return;
+  game.ui.MsgBox(CREATE_TITLE, "创建学院成功", {.bNoSfx = true, .fnCallback = [this](int) {
+                                                  game.ui.CloseWindow(UI_GUILD);
+                                                  game.ui.OpenWindow(UI_GUILD_HOME);
+                                                }});
+}
+
+bool Guild::RequestJoinGuild(const std::string& guildId) {
+  const core::GuildMembership* membership = core.me.GetPlayerGuildInfo();
+  if (membership && membership->sGuildId) {
+    Notice(JOIN_FAILED, "申请失败，你已经属于其他学院");
+    return false;
+  }
+  if (core.me.GetBaseAttrib().nLevel < core::JOIN_GUILD_LEVEL_LIMIT) {
+    Notice(JOIN_FAILED, "您需要等级达到15级才能加入偶像学院，请先努力提升等级");
+    return false;
+  }
+  if (CheckRequestJoinBusy()) {
+    Notice(JOIN_FAILED, "短时间内学院申请次数太多！");
+    return false;
+  }
+  if (membership && !core.guild.CanRejoin(game.Now())) {
+    Notice(JOIN_FAILED, "退出学院后，需要间隔24小时后，才可重新申请加入学院哦~！");
+    return false;
+  }
+  if (!game.client.PostSync(core::action::REQUEST_JOIN_GUILD, guildId, Send::Now)) return false;
+  game.ui.ShowWaiting();
+  return true;
+}
+
+bool Guild::CheckRequestJoinBusy() const {
+  const TimeStamp now = game.Now();
+  const auto recent = std::count_if(joinHistory_.begin(), joinHistory_.end(), [&](TimeStamp time) {
+    return Time::CalcTimeStampDiff(now, time) <= REQUEST_JOIN_TIME_REFRESH;
+  });
+  return recent >= REQUEST_JOIN_TIMES;
+}
+
+void Guild::OnRequestJoinGuild(const core::GuildJoinAnswer& answer) {
+  game.ui.CloseWaiting();
+  if (answer.status == core::GUILD_NOT_EXIST) {
+    return Notice(JOIN_FAILED, "您申请的学院已被解散，您可以尝试申请其他学院哦~");
+  }
+  if (answer.status == core::REQUEST_JOIN_GUILD_LIMIT) return Notice(JOIN_FAILED, "您请求的学院申请加入人数太多！");
+  if (answer.status != core::GUILD_COMMON_SUCESS) return Notice(JOIN_FAILED, JOIN_FAILED);
+  Notice("加入学院", "申请成功");
+  const TimeStamp now = game.Now();
+  std::erase_if(joinHistory_,
+                [&](TimeStamp time) { return Time::CalcTimeStampDiff(now, time) > REQUEST_JOIN_TIME_REFRESH; });
+  joinHistory_.push_back(now);
+  game.client.WriteSave(Text(core.me.GetAccount(), REQUEST_JOIN_FILE), Encode(joinHistory_));
+  MarkRequested(answer.id);
+}
+
+void Guild::MarkRequested(const std::string& guildId) {
+  for (std::optional<std::vector<core::GuildEntry>>* list : {&ladder_, &recommend_}) {
+    if (!*list) continue;
+    if (core::GuildEntry* entry = FindBy(**list, &core::GuildEntry::guild_id, guildId)) entry->request_flag = true;
+  }
+  if (const auto finder = game.ui.FindOpenWindow(UI_GUILD)) finder->CallBackRefreshLadder(guildId);
+}
+
+bool Guild::ApproveJoinGuild(const std::string& account, bool accept) {
+  if (!game.client.PostSync(core::action::APPROVE_JOIN_GUILD, {.account = account, .accept = accept}, Send::Now)) {
+    return false;
+  }
+  game.ui.ShowWaiting();
+  return true;
+}
+
+void Guild::OnApproveJoinGuild(const core::GuildApprovalAnswer& answer) {
+  game.ui.CloseWaiting();
+  if (answer.status == core::GUILD_COMMON_ERROR) return Notice(INFO_TITLE, FAILED);
+  if (answer.status == core::APPROVE_JOIN_GUILD_LIMIT) return Notice(INFO_TITLE, "学院人数已满，无法接纳其他成员");
+  if (answer.info) {
+    if (requests_)
+      std::erase_if(*requests_, [&](const auto& applicant) { return applicant.account == answer.info->account; });
+    if (answer.status == core::GUILD_COMMON_SUCESS && members_) {
+      core::GuildMember member = *answer.info;
+      member.type = core::GUILD_MEMBER_TYPE_NORMAL;
+      members_->push_back(std::move(member));
+    }
+  }
+  if (const auto manage = game.ui.FindOpenWindow(UI_GUILD_MANAGE)) manage->UpdateGuildInfo(PAGE_MANAGE_APPPLY, false);
+  if (answer.status == core::APPROVE_ALREADY_HANDLED) return Notice(INFO_TITLE, "操作失败，该学员已经被处理完毕啦~");
+  if (answer.status == core::APPROVE_REFUSE_SUCCESS) return Notice(INFO_TITLE, "操作成功");
+  if (answer.status == core::APPROVE_JOIN_GUILD_LATE) return Notice(INFO_TITLE, "来晚一步，该学员已加入其他学院");
+  if (answer.status == core::GUILD_COMMON_SUCESS) return Notice(INFO_TITLE, "学员正式加入学院");
+}
+
+bool Guild::QuitGuild() {
+  if (!game.client.PostSync(core::action::QUIT_GUILD, Send::Now)) return false;
+  game.ui.ShowWaiting();
+  return true;
+}
+
+void Guild::OnQuitGuild(core::GuildStatus status) {
+  game.ui.CloseWaiting();
+  if (status == core::QUIT_GUILD_MASTER_ONLY) return Notice(INFO_TITLE, "校长必须将职位移交给他人，才能退出学院");
+  if (status == core::GUILD_COMMON_ERROR) return Notice(INFO_TITLE, FAILED);
+  if (status != core::GUILD_COMMON_SUCESS) return;
+  Notice(INFO_TITLE, "成功退出学院");
+  game.ui.CloseWindow(UI_GUILD_HOME);
+  game.red_envelope.InitRedList(core::RED_ENVELOPE_CHANNEL_TYPE_GUILD);
+}
+
+bool Guild::KickOutGuild(const std::string& account) {
+  if (!game.client.PostSync(core::action::KICK_OUT_GUILD, account, Send::Now)) return false;
+  game.ui.ShowWaiting();
+  return true;
+}
+
+void Guild::OnKickOutGuild(const core::GuildKickAnswer& answer) {
+  game.ui.CloseWaiting();
+  if (answer.status == core::GUILD_COMMON_ERROR) return Notice(INFO_TITLE, FAILED);
+  if (answer.status == core::KICK_OUT_GUILD_MASTER_NO_AUTH) {
+    return Notice(INFO_TITLE, "权限不足，只有校长才能开除辅导员学籍哦~");
+  }
+  if (answer.status != core::GUILD_COMMON_SUCESS) return;
+  Notice(INFO_TITLE, "成功踢出学院");
+  if (members_ && answer.member) {
+    std::erase_if(*members_, [&](const core::GuildMember& member) { return member.account == *answer.member; });
+  }
+  if (const auto manage = game.ui.FindOpenWindow(UI_GUILD_MANAGE)) manage->UpdateGuildInfo(PAGE_MANAGE_MEMBER, true);
+}
+
+bool Guild::SetPost(const std::string& account, core::GuildPost post) {
+  if (!game.client.PostSync(core::action::SET_POST_GUILD, {.account = account, .type = post}, Send::Now)) return false;
+  game.ui.ShowWaiting();
+  return true;
+}
+
+void Guild::OnSetPost(const core::GuildPostAnswer& answer) {
+  game.ui.CloseWaiting();
+  if (answer.status == core::GUILD_COMMON_ERROR) return Notice(INFO_TITLE, FAILED);
+  if (answer.status == core::GUILD_ELDERS_MAX_LIMIT) {
+    return Notice(INFO_TITLE, Text("暂时无法再提升学员为辅导员咯，因为已经超过上限啦~每个学院最多只能提升",
+                                   core::GUILD_ELDERS_MAX, "位辅导员哦！"));
+  }
+  if (answer.status != core::GUILD_COMMON_SUCESS) return;
+  game.ui.MsgBox(INFO_TITLE, "操作成功", {.fnCallback = [this, change = answer.info](int) {
+                   if (!change) return;
+                   if (change->type == core::GUILD_MEMBER_TYPE_MASTER) {
+                     game.ui.CloseWindow(UI_GUILD_MANAGE);
+                     return;
+                   }
+                   if (members_) {
+                     if (core::GuildMember* member = FindBy(*members_, &core::GuildMember::account, change->account)) {
+                       member->type = change->type;
+                     }
+                   }
+                   if (const auto manage = game.ui.FindOpenWindow(UI_GUILD_MANAGE)) {
+                     manage->UpdateGuildInfo(PAGE_MANAGE_MEMBER, false);
+                   }
+                 }});
+}
+
+bool Guild::ChangeGuildInfo(const core::GuildInfoChange& change) {
+  if (!game.client.PostSync(core::action::CHANGE_GUILD_INFO, change, Send::Now)) {
+    Notice(INFO_TITLE, "修改学院资料失败");
+    return false;
+  }
+  Notice(INFO_TITLE, "修改学院资料成功");
+  return true;
+}
+
+bool Guild::ChangeGuildName(const std::string& name) {
+  if (!IsValidName(game, name)) {
+    Notice(RENAME_TITLE, NAME_LENGTH);
+    return false;
+  }
+  if (!game.client.PostSync(core::action::CHANGE_GUILD_NAME, name, Send::Now)) return false;
+  game.ui.ShowWaiting();
+  return true;
+}
+
+// A rename that the rule could not charge for was not made here, whatever the server says.
+void Guild::OnChangeGuildName(const core::GuildAnswer<core::GuildRenaming>& answer, Outcome<bool> applied) {
+  game.ui.CloseWaiting();
+  if (const core::GuildStatus* status = std::get_if<core::GuildStatus>(&answer)) {
+    if (static_cast<int>(*status) == host::KV_HTTP_NOT_ACCEPTABLE) return Notice(RENAME_TITLE, BANNED_NAME);
+    if (*status == core::CREATE_GUILD_NAME_EXIST) return Notice(RENAME_TITLE, NAME_TAKEN);
+    return Notice(RENAME_TITLE, "修改学院名失败");
+  }
+  const core::GuildRenaming& renaming = std::get<core::GuildRenaming>(answer);
+  if (!applied || renaming.status != core::GUILD_COMMON_SUCESS) return Notice(RENAME_TITLE, "修改学院名失败");
+  game.ui.MsgBox(RENAME_TITLE, "修改学院名成功",
+                 {.bNoSfx = true, .fnCallback = [this](int) { game.ui.OpenWindow(UI_GUILD_HOME); }});
+}
+
+bool Guild::SearchGuild(const std::string& guildId) {
+  if (!game.client.PostSync(core::action::SEARCH_GUILD, guildId, Send::Now)) {
+    Notice("学院搜索", "您的操作过于频繁,请稍后再试。");
+    return false;
+  }
+  search_.reset();
+  return true;
+}
+
+bool Guild::QueryLadder() {
+  if (!ladderBusy_) {
+    if (!game.client.PostSync(core::action::QUERY_GUILD_LADDER, Send::Now)) return false;
+    ladderBusy_ = true;
+  }
+  ladder_.reset();
+  return true;
+}
+
+void Guild::OnQueryLadder(const core::GuildAnswer<std::vector<core::GuildEntry>>& answer) {
+  ladderBusy_ = false;
+  const auto* list = std::get_if<std::vector<core::GuildEntry>>(&answer);
+  ladder_ = list ? *list : std::vector<core::GuildEntry>{};
+}
+
+bool Guild::QueryRandomRecommend() {
+  if (!game.client.PostSync(core::action::RANDOM_RECOMMEND, Send::Now)) return false;
+  recommend_.reset();
+  return true;
+}
+
+bool Guild::QueryMemberDetail() {
+  if (!game.client.PostSync(core::action::QUERY_MEMBER_DETAIL, Send::Now)) return false;
+  members_.reset();
+  return true;
+}
+
+bool Guild::QueryMemberRequest() {
+  if (!game.client.PostSync(core::action::QUERY_MEMBER_REQUEST, Send::Now)) return false;
+  requests_.reset();
+  return true;
+}
+
+bool Guild::QueryMyGuild(bool noWait) {
+  if (!game.client.PostSync(core::action::QUERY_MYGUILD, Send::Now)) return false;
+  if (!noWait) game.ui.ShowWaiting();
+  record_.reset();
+  queryTime_ = game.host.clock.GetProcessTime();
+  recordAsked_ = true;
+  return true;
+}
+
+void Guild::OnQueryMyGuild(const core::GuildAnswer<core::GuildRecord>& answer) {
+  game.ui.CloseWaiting();
+  recordAsked_ = false;
+  const auto* record = std::get_if<core::GuildRecord>(&answer);
+  recordRefused_ = record == nullptr;
+  if (record) record_ = *record;
+}
+
+void Guild::OnNotifyGuildInfo(const core::GuildRecordPatch& patch) {
+  if (record_) patch.ApplyTo(*record_);
+}
+
+bool Guild::QueryGuildChatList() {
+  if (!game.client.PostSync(core::action::QUERY_GUILD_MSG, Send::Now)) return false;
+  chat_.reset();
+  return true;
+}
+
+bool Guild::SendGuildMsg(const std::string& msg) {
+  return game.client.PostSync(core::action::SEND_GUILD_MSG, msg, Send::Now);
+}
+
+const std::vector<ChannelMessage>* Guild::GetGuildMsgList() {
+  newest_.reset();
+  unread_ = false;
+  return Peek(chat_);
+}
+
+std::optional<ChannelMessage> Guild::GetGuildNewMsg() { return std::exchange(newest_, std::nullopt); }
+
+ChannelMessage Guild::FromLine(const core::GuildChatLine& line) const {
+  if (const auto* envelope = std::get_if<core::RedEnvelopeRecord>(&line)) {
+    const core::RedEnvelopeSender sender = envelope->tbSender.value_or(core::RedEnvelopeSender{});
+    return {.sAccount = envelope->sAccount,
+            .sName = sender.sName,
+            .nRank = sender.nRank,
+            .nVip = sender.nVip,
+            .sPortrait = sender.sPortrait,
+            .sMsg = envelope->sMsg,
+            .nPhotoFrame = sender.nPhotoFrame,
+            .sRedEnvelopeNo = envelope->sRedEnvelopeNo,
+            .nId = envelope->nId};
+  }
+  const auto& push = std::get<core::ChannelPush>(line);
+  return {.sAccount = push.account,
+          .sName = push.name,
+          .nRank = push.rank.value_or(1),
+          .nVip = push.vip.value_or(0),
+          .sPortrait = push.portrait,
+          .sMsg = push.msg,
+          .nPhotoFrame = push.photo_frame,
+          .nChatPop = push.chat_pop};
+}
+
+// Envelopes are never hidden.
+bool Guild::IsBlocked(const core::GuildChatLine& line) const {
+  const auto* push = std::get_if<core::ChannelPush>(&line);
+  return push && game.channel.IsAccountFiltered(push->account);
+}
+
+void Guild::OnQueryGuildChatList(const core::GuildAnswer<std::vector<core::GuildChatLine>>& answer) {
+  const auto* lines = std::get_if<std::vector<core::GuildChatLine>>(&answer);
+  if (!lines) return;
+  chat_.emplace();
+  for (const core::GuildChatLine& line : *lines) {
+    if (!IsBlocked(line)) chat_->insert(chat_->begin(), FromLine(line));
+  }
+}
+
+void Guild::OnSyncGuildMsg(const core::GuildChatLine& line) {
+  if (IsBlocked(line)) return;
+  if (const auto* envelope = std::get_if<core::RedEnvelopeRecord>(&line)) {
+    core::RedEnvelopeRecord grabbable = *envelope;
+    grabbable.bCanGrab = true;
+    game.red_envelope.UpdateRedList(grabbable);
+  }
+  const ChannelMessage message = FromLine(line);
+  if (chat_) {
+    chat_->insert(chat_->begin(), message);
+    if (Count(*chat_) > CURR_MAX_MSG) chat_->pop_back();
+  }
+  newest_ = message;
+  if (message.sAccount != core.me.GetAccount()) unread_ = true;
+}
+
+bool Guild::ExchangeItem(core::ItemType goodsType, int goodsId, int count) {
+  if (!game.client.PostSync(core::action::GUILD_EXCHANGE_ITEM, {.type = goodsType, .id = goodsId, .count = count})) {
+    return false;
+  }
+  const bool costume = goodsType == core::ITEM_EXCHANGE_COSTUME || goodsType == core::ITEM_EXCHANGE_BABY_COSTUME;
+  BonusEntry entry = costume ? BonusEntry{.type = BonusType::Costume, .id = goodsId}
+                             : BonusEntry{.type = BonusType::Item, .id = goodsId, .count = count};
+  game.ui.OpenWindow(UI_BONUS, {.tbList = {entry}});
+  return true;
+}
+
+bool Guild::CheckAttackedIsNew(std::optional<TimeStamp> lastAttacked) {
+  if (attacked_) return true;
+  if (!lastAttacked) return false;
+  if (!viewAttackTime_ || *lastAttacked > *viewAttackTime_) {
+    attacked_ = true;
+    return true;
+  }
+  return false;
+}
+
+void Guild::SaveViewAttackedTime() {
+  attacked_ = false;
+  viewAttackTime_ = game.Now();
+  game.client.WriteSave(Text(core.me.GetAccount(), VIEW_ATTACK_FILE), Encode(*viewAttackTime_));
+}
+
+bool Guild::CheckWelfare() const {
+  if (!record_) return false;
+  const TimeStamp now = game.Now();
+  if (!core::Guild::InGuildSelfareTime(now)) return false;
+  if (record_->member_type != core::GUILD_MEMBER_TYPE_MASTER && record_->member_type != core::GUILD_MEMBER_TYPE_ELDERS)
+    return false;
+  if (record_->welfare_time && Time::CompareDay(*record_->welfare_time, now) == 0) return false;
+  if (!record_->add_welfare_time || Time::CompareDay(*record_->add_welfare_time, now) != 0) return false;
+  for (const auto& [id, row] : core.red_envelope.GetRedEnvelopeSetting()) {
+    if (row.need_guild_point > 0 && row.need_guild_point <= record_->welfare_point) return true;
+  }
+  return false;
+}
+
+bool Guild::IsEnableGetReward(std::optional<int> yesterdayCount, const core::GuildMembership& membership) const {
+  if (!yesterdayCount || *yesterdayCount < core::INTERVIEW_REWARD[0].point) return false;
+  const TimeStamp now = game.Now();
+  if (membership.tbJoinTime && Time::CompareDay(*membership.tbJoinTime, now) == 0) return false;
+  return !membership.tbRewardTime || Time::CompareDay(*membership.tbRewardTime, now) != 0;
+}
+
+// The record is asked for once a minute. While none is held it is asked for again only once the last query has been
+// answered with a record, so a query that waits, or an academy that answered with a number, is not asked every frame.
+bool Guild::CheckGuildTips() {
+  const Number clock = game.host.clock.GetProcessTime();
+  const bool due = !queryTime_ || clock - *queryTime_ > GUILD_QUERY_INTERVAL;
+  if (!record_ || due) {
+    const bool busy = game.ui.WindowVisible(UI_CHANNELCHAT) || game.ui.WindowVisible(UI_GUILD_HOME) ||
+                      game.ui.WindowVisible(UI_GUILD_WELFARE) || game.ui.WindowVisible(UI_RED_PACKET);
+    const bool ask = due || (!recordAsked_ && !recordRefused_);
+    if (!busy && ask) {
+      queryTime_ = clock;
+      if (game.client.PostSync(core::action::QUERY_MYGUILD, Send::Now)) recordAsked_ = true;
+    }
+    return false;
+  }
+  const core::GuildMembership* membership = core.me.GetPlayerGuildInfo();
+  return membership && IsEnableGetReward(record_->interview_yesterday, *membership);
+}
 
 }  // namespace perlan::client

@@ -1,0 +1,167 @@
+#include "client/guild/guild.h"
+#include "client/guild/windows.h"
+#include "core/guild/record.h"
+#include "core/me/me.h"
+#include "support/client/journey.h"
+
+namespace perlan::client {
+namespace {
+
+using testing::ElementsAre;
+
+// A player who may found an academy: level 35, with the paid diamonds.
+constexpr char FOUNDER[] = R"({"base": {"level": 35, "money3": 500}})";
+
+class Academy : public Journey {
+ protected:
+  void Enter(const char* patch = FOUNDER) {
+    Login(PastGuideSave(patch));
+    ui().CloseOtherWindow();
+    Settle();
+  }
+  const core::GuildMembership* Membership() const { return core().me.GetPlayerGuildInfo(); }
+  std::vector<std::string> Rows(WindowKey window, std::string_view table) const { return At(window, table).Cells(); }
+};
+
+TEST_F(Academy, APlayerWithoutOneSeesTheLadderAndFoundsAnAcademyWithNameAndIcon) {
+  Enter();
+  ASSERT_TRUE(Membership() && Membership()->bSynced);
+  EXPECT_FALSE(Membership()->sGuildId);
+  Open(UI_GUILD);
+  const std::vector<std::string> ladder = Rows(UI_GUILD, "TbvGuildList");
+  ASSERT_EQ(ladder.size(), 3u);
+  EXPECT_THAT(ladder[0], HasSubstr("星光学院"));
+  EXPECT_THAT(ladder[0], HasSubstr("闪耀的前辈"));
+  EXPECT_THAT(ladder[0], HasSubstr("4 闪耀的前辈 3/35 860"));
+  EXPECT_THAT(ladder[2], HasSubstr("申请加入"));
+
+  Tap("BtnGuildCreate");
+  EXPECT_EQ(TextOf(UI_GUILD, "TxtCondContent"), "等级需达到35级");
+  Tap("BtnCreate");
+  EXPECT_EQ(CloseBox(), "请填写学院名称");
+  Tap("BtnGuildNameBox");
+  Type("  梦想学院 ");
+  Tap("BtnCreate");
+  EXPECT_EQ(CloseBox(), "请选择学院图标");
+  Tap("BtnIconSelect");
+  Tap("GrdIconList/5");
+  Tap("BtnIconSured");
+  EXPECT_FALSE(At(UI_GUILD, "TxtSelectIcon").IsVisible());
+  const Number paid = base().nMoney3;
+  Tap("BtnCreate");
+  EXPECT_EQ(CloseBox(), "创建学院成功");
+  EXPECT_EQ(paid - base().nMoney3, core::CREATE_GUILD_COST_MONEY3);
+  EXPECT_FALSE(IsOpen(UI_GUILD));
+  ASSERT_TRUE(IsOpen(UI_GUILD_HOME));
+  EXPECT_EQ(TextOf(UI_GUILD_HOME, "TxtGuildName"), "梦想学院");
+  EXPECT_EQ(TextOf(UI_GUILD_HOME, "TxtCount"), "1/20");
+  EXPECT_EQ(TextOf(UI_GUILD_HOME, "TxtRank"), "未进入前10");
+  EXPECT_EQ(Membership()->sGuildName, "梦想学院");
+  EXPECT_TRUE(At(UI_GUILD_HOME, "BtnChangeName").IsVisible());
+}
+
+TEST_F(Academy, AJoinRequestIsMarkedAndAnotherPlayersAcademyTakesThePlayerIn) {
+  Enter(R"({"base": {"level": 20}})");
+  Open(UI_GUILD, 1);
+  std::vector<std::string> shown = Rows(UI_GUILD, "TbvSearchList");
+  ASSERT_EQ(shown.size(), 3u);
+  Tap("BtnSearchBox");
+  Type("903002");
+  Tap("BtnSearch");
+  shown = Rows(UI_GUILD, "TbvSearchList");
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_THAT(shown[0], HasSubstr("低调做人，高调演戏"));
+  Tap("TbvSearchList/0/10");
+  EXPECT_EQ(CloseBox(), "申请成功");
+  EXPECT_EQ(Membership()->sGuildId, "903002");
+  EXPECT_THAT(Rows(UI_GUILD, "TbvSearchList")[0], HasSubstr("已申请"));
+  Tap("BtnClose");
+  Open(UI_GUILD_HOME);
+  EXPECT_EQ(TextOf(UI_GUILD_HOME, "TxtGuildName"), "月影学院");
+  EXPECT_FALSE(At(UI_GUILD_HOME, "BtnChangeName").IsVisible());
+}
+
+}  // namespace
+}  // namespace perlan::client
+
+namespace perlan::client {
+namespace {
+
+class AcademyMember : public Academy {
+ protected:
+  // A student of another player's academy since yesterday.
+  void Join(const char* academy = "903001") {
+    Enter(R"({"base": {"level": 20}})");
+    ASSERT_TRUE(game().guild.RequestJoinGuild(academy));
+    Settle();
+    CloseBox();
+    ASSERT_TRUE(Membership()->sGuildId);
+  }
+  int Asked() { return Count(Sent("query_myguild")); }
+};
+
+// The menu tip asks once a minute; a record query that was answered with a number is not asked every frame.
+TEST_F(AcademyMember, TheMenuTipAsksForTheRecordOnceAMinuteAlsoAfterAnError) {
+  Join();
+  server.On(core::action::QUERY_MYGUILD,
+            [this] { server.Send(core::message::QUERY_MYGUILD, core::GUILD_COMMON_ERROR); });
+  const int before = Asked();
+  EXPECT_FALSE(game().guild.CheckGuildTips());
+  Settle();
+  for (int frame = 0; frame < 5; ++frame) EXPECT_FALSE(game().guild.CheckGuildTips());
+  EXPECT_EQ(Asked() - before, 1);
+  Wait({.seconds = 61});
+  game().guild.CheckGuildTips();
+  game().guild.CheckGuildTips();
+  EXPECT_EQ(Asked() - before, 2);
+}
+
+// The home that got no record waits with its buttons and asks again.
+TEST_F(AcademyMember, AHomeWithoutItsRecordWaitsAndAsksAgain) {
+  Join();
+  server.On(core::action::QUERY_MYGUILD,
+            [this] { server.Send(core::message::QUERY_MYGUILD, core::GUILD_COMMON_ERROR); });
+  const int before = Asked();
+  Open(UI_GUILD_HOME);
+  Tap("BtnQuit");
+  EXPECT_FALSE(IsOpen(UI_MSGBOX));
+  EXPECT_FALSE(CanTap("GrdActList/0"));
+  server.On(core::action::QUERY_MYGUILD, [this] {
+    server.Send(core::message::QUERY_MYGUILD,
+                core::GuildRecord{.guild_id = "903001", .name = "星光学院", .exp = 20000});
+  });
+  Wait({.seconds = 6});
+  EXPECT_EQ(TextOf(UI_GUILD_HOME, "TxtGuildName"), "星光学院");
+  EXPECT_GE(Asked() - before, 2);
+  Tap("BtnQuit");
+  EXPECT_EQ(BoxText(), "您确定要退出学院么？退出后需要间隔24小时，才可重新申请加入学院哦~");
+  Tap("确定");
+  EXPECT_EQ(CloseBox(), "成功退出学院");
+  EXPECT_FALSE(IsOpen(UI_GUILD_HOME));
+  EXPECT_FALSE(Membership()->sGuildId);
+}
+
+// A paid rename that the player can't pay is no success, whatever the server said.
+TEST_F(Academy, ARenameThatCouldNotBePaidIsReportedAsFailed) {
+  Enter(R"({"base": {"level": 35, "money2": 0, "money3": 200}})");
+  Open(UI_GUILD, 2);
+  Tap("BtnGuildNameBox");
+  Type("晨光学院");
+  Tap("BtnIconSelect");
+  Tap("GrdIconList/0");
+  Tap("BtnIconSured");
+  Tap("BtnCreate");
+  CloseBox();
+  server.On(core::action::CHANGE_GUILD_NAME, [this](const std::string& name) {
+    server.Send(core::message::CHANGE_GUILD_NAME,
+                core::GuildRenaming{
+                    .status = core::GUILD_COMMON_SUCESS, .renamed = true, .old_name = "晨光学院", .new_name = name});
+  });
+  ASSERT_TRUE(game().guild.ChangeGuildName("暮光学院"));
+  Settle();
+  EXPECT_EQ(CloseBox(), "修改学院名失败");
+  EXPECT_FALSE(IsOpen(UI_GUILD_HOME) && BoxText() == "修改学院名成功");
+}
+
+}  // namespace
+}  // namespace perlan::client
