@@ -116,9 +116,9 @@ const CachedDressInfo* Dress::GetDressInfo() {
 
 bool Dress::CheckChangeDress(const std::optional<std::vector<int>>& outfit) {
   const TimeStamp now = game.Now();
-  if (!DressInfo || (DressInfo->change_time &&
-                     Time::CalcTimeStampDiff(now, *DressInfo->change_time) < core::DRESS_CHANGE_MIN_TIME &&
-                     InThisWeek(DressInfo->change_time, now))) {
+  if (!DressInfo ||
+      (DressInfo->change_time && Time::CalcTimeStampDiff(now, *DressInfo->change_time) < core::DRESS_CHANGE_MIN_TIME &&
+       InThisWeek(DressInfo->change_time, now))) {
     Notice(Text(PauseMinutes(true), "分钟内只能更换一次搭配，请稍后再试！"));
     return false;
   }
@@ -254,7 +254,8 @@ void Dress::OnGetDressRank(const core::DressRanking& answer) {
   game.ui.CloseWaiting();
   if (answer.status != core::MSG_STATUS_SUCCESS) return;
   std::vector<DressRankEntry>& ranking = DressRank.emplace();
-  for (const core::DressScore& score : answer.rank) ranking.push_back({score, FindOr(answer.player_info, score.account)});
+  for (const core::DressScore& score : answer.rank)
+    ranking.push_back({score, FindOr(answer.player_info, score.account)});
   if (const auto screen = game.ui.FindOpenWindow(UI_DRESS_RANK)) screen->GetDressRank();
 }
 
@@ -342,7 +343,9 @@ void Dress::CheckDressRank() {
   if (Time::BuildTime(core.calendar, now).nMin > NOTICE_LAST_MINUTE) return;
 
   LastNotice = now;
-  const auto nameOf = [](const core::DressContestant& entry) { return entry.name.empty() ? entry.account : entry.name; };
+  const auto nameOf = [](const core::DressContestant& entry) {
+    return entry.name.empty() ? entry.account : entry.name;
+  };
   std::string text = Text("本届搭配赛圆满结束，恭喜“", nameOf(DressInfo->rank[0]), "”获得最美女神称号！");
   if (DressInfo->rank.size() > 1) text += Text("“", nameOf(DressInfo->rank[1]), "”获得亚军！");
   if (DressInfo->rank.size() > 2) text += Text("“", nameOf(DressInfo->rank[2]), "”获得季军！");

@@ -1,6 +1,7 @@
 #include "client/lbs/windows.h"
 #include "core/activity/constants.h"
 #include "event_pages.h"
+#include "standin/server/population.h"
 
 namespace perlan::client {
 namespace {
@@ -18,6 +19,8 @@ class LadderPage : public EventPages {
                               .tbEndTime = core().activity.FormatDateTime(core::LOTTERY_RANK_END_DATE)};
     OpenPage(UI_EVENTVIEW9, Entry("special_event", {ranking, TextPage{.bShowRank = true}}, 3), 1);
   }
+  // The other players and she.
+  size_t Everyone() const { return host.population().faces().size() + 1; }
   std::vector<std::string> Rows() { return CellsOf(UI_EVENTVIEW9, "TbvLadderList"); }
 };
 
@@ -33,12 +36,12 @@ TEST_F(LadderPage, TheLadderListsThePlacesAndOnlyOthersLeadToTheirCards) {
   EXPECT_FALSE(At(UI_EVENTVIEW9, "TxtNoMsg").IsVisible());
   EXPECT_EQ(TextOf(UI_EVENTVIEW9, "TxtCount"), "0");
   const std::vector<std::string> rows = Rows();
-  ASSERT_THAT(rows, SizeIs(7));
+  ASSERT_THAT(rows, SizeIs(Everyone()));
   EXPECT_THAT(rows[0], AllOf(HasSubstr("crown_1"), HasSubstr("闪耀的前辈"), HasSubstr("77")));
   EXPECT_THAT(rows[3], AllOf(HasSubstr("crown_4 4"), HasSubstr("frame_size_21_9sprite")));
-  EXPECT_THAT(rows[6], HasSubstr("frame_blue_9sprite")) << "her own row";
+  EXPECT_THAT(rows.back(), HasSubstr("frame_blue_9sprite")) << "her own row";
 
-  Tap("TbvLadderList/6");
+  Tap(Text("TbvLadderList/", rows.size() - 1));
   EXPECT_FALSE(IsOpen(UI_LBSDETAILINFO));
   Tap("TbvLadderList/0");
   EXPECT_TRUE(IsOpen(UI_LBSDETAILINFO));
@@ -49,7 +52,7 @@ TEST_F(LadderPage, ARefreshWithinTheIntervalIsRefusedAndAnAcceptedOneWaitsForThe
   OpenLadder();
   Tap("BtnRefresh");
   EXPECT_EQ(CloseBox(), "刷新过于频繁，请稍后再试。");
-  EXPECT_THAT(Rows(), SizeIs(7)) << "the rows stay";
+  EXPECT_THAT(Rows(), SizeIs(Everyone())) << "the rows stay";
 
   Wait({.seconds = 11});
   server.DelayOnce("lottery_query_ladder", 5);
@@ -59,7 +62,7 @@ TEST_F(LadderPage, ARefreshWithinTheIntervalIsRefusedAndAnAcceptedOneWaitsForThe
   EXPECT_FALSE(CanTap("TbvLadderList/0"));
   Wait({.seconds = 6});
   EXPECT_FALSE(At(UI_EVENTVIEW9, "ImgLoading").IsVisible());
-  EXPECT_THAT(Rows(), SizeIs(7));
+  EXPECT_THAT(Rows(), SizeIs(Everyone()));
 }
 
 TEST_F(LadderPage, AfterItsLastDayTheLadderReadsOverAndTheRefreshOnlyTellsSo) {

@@ -1,9 +1,14 @@
 #include "client/avatar/windows.h"
 #include "client/dress/dress.h"
 #include "client/dress/windows.h"
+#include "client/relation/windows.h"
 #include "client/reward/windows.h"
+#include "client/ui/windows.h"
+#include "common/time.h"
 #include "core/dress/constants.h"
+#include "core/dress/dress.h"
 #include "core/me/me.h"
+#include "standin/server/population.h"
 #include "support/client/scene_journey.h"
 
 namespace perlan::client {
@@ -51,6 +56,100 @@ TEST_F(Contest, AnEntryTakesTheOutfitAndAChangeMustWait) {
   AskHost("更换搭配");
   EXPECT_EQ(CloseBox(), "10分钟内只能更换一次搭配，请稍后再试！");
   EXPECT_FALSE(IsOpen(UI_SUIT_AVATAR));
+}
+
+TEST_F(Contest, VotesUpToTheDailyMostEarnTheTokensAndThenStop) {
+  Enter();
+  ToTheContest();
+  const int tokens = Tokens();
+  AskHost("我要评比");
+  ASSERT_TRUE(IsOpen(UI_DRESS_VOTE));
+  EXPECT_EQ(TextOf(UI_DRESS_VOTE, "TxtDesc"), "今天投票剩余次数：10/10");
+  for (int vote = 1; vote <= core::DRESS_VOTE_DAILY_MAX_COUNT; ++vote) {
+    const std::string left = TextOf(UI_DRESS_VOTE, "TxtNameLeft");
+    Tap("BtnVoteLeft");
+    // The day's last vote brings the reward first.
+    EXPECT_EQ(IsOpen(UI_BONUS), vote == core::DRESS_VOTE_DAILY_MAX_COUNT) << vote;
+    if (IsOpen(UI_BONUS)) Tap("BtnContinue");
+    EXPECT_EQ(CloseBox(), "投票成功！") << vote;
+    EXPECT_NE(TextOf(UI_DRESS_VOTE, "TxtNameLeft"), left) << "the next pair follows";
+  }
+  EXPECT_EQ(Tokens(), tokens + core::DRESS_DAILY_VOTE_FINISH_REWARD.count);
+  EXPECT_EQ(TextOf(UI_DRESS_VOTE, "TxtDesc"), "今天投票剩余次数：0/10");
+  Tap("BtnVoteRight");
+  EXPECT_EQ(CloseBox(), "操作失败，今天的投票次数已用完！");
+  EXPECT_EQ(Sent("dress_vote").size(), 10u);
+
+  // The record lists them, newest first.
+  Tap("BtnReturn");
+  Open(UI_DRESS_RECORD, 1);
+  EXPECT_EQ(At(UI_DRESS_RECORD, "TbvRecordList").Cells().size(), 10u);
+  EXPECT_THAT(At(UI_DRESS_RECORD, "TbvRecordList").Cells()[0], HasSubstr("本次搭配的衣着赞不绝口，并投出了宝贵的一票"));
+  Tap("BtnTwo");
+  EXPECT_TRUE(At(UI_DRESS_RECORD, "TxtNoData").IsVisible());
+}
+
+TEST_F(Contest, AFriendIsVotedForFromTheFriendList) {
+  host.population().Befriend("veteran", ACCOUNT);
+  Enter();
+  ToTheContest();
+  Tap("BtnDressCare");
+  ASSERT_TRUE(IsOpen(UI_FRIEND));
+  const std::vector<std::string> rows = At(UI_FRIEND, "TbvFriendList").Cells(true);
+  ASSERT_FALSE(rows.empty());
+  EXPECT_THAT(rows[0], HasSubstr("总票数："));
+  Tap("TbvFriendList/0/18");
+  EXPECT_EQ(CloseBox(), "投票成功！");
+  EXPECT_TRUE(IsOpen(UI_FRIEND));
+  EXPECT_THAT(At(UI_FRIEND, "TbvFriendList").Cells(true)[0], HasSubstr("已投票"));
+}
+
+TEST_F(Contest, TheRankingOrdersByVotesAndTheShopSellsForTokens) {
+  Enter();
+  ToTheContest();
+  Open(UI_DRESS_RANK);
+  const std::vector<std::string> rows = At(UI_DRESS_RANK, "TbvTopFameFemaleList").Cells();
+  EXPECT_EQ(rows.size(), 18u);
+  EXPECT_EQ(TextOf(UI_DRESS_RANK, "TxtRankTips"), "您还没进入排行榜，加油哟！");
+  EXPECT_TRUE(At(UI_DRESS_RANK, "AvtLeader").IsVisible());
+  Tap("BtnLastRank");
+  EXPECT_EQ(At(UI_DRESS_RANK, "BtnLastRank").Content(), "本期排行");
+  EXPECT_EQ(TextOf(UI_DRESS_RANK, "TxtNoMsg"), "当前还没有玩家参加比赛");
+  Tap("BtnTips");
+  ASSERT_TRUE(IsOpen(UI_LESSONRULE));
+  EXPECT_THAT(Screen(), HasSubstr("第4-10名："));
+}
+
+// On Sunday the winners are announced in the first two minutes of every hour, and a record that can't be had is
+// not asked for again at once.
+TEST_F(Contest, OnSundayTheResultsGoToTheMarquee) {
+  Enter();
+  ToTheContest();
+  const TimeStamp sunday = Time::AddTime(Time::GetDayStartTime(game().Now()), {.days = 6, .hours = 10, .seconds = 30});
+  Wait({.seconds = Time::CalcTimeStampDiff(sunday, game().Now())});
+  EXPECT_FALSE(core::Dress::InDressRange(game().Now()));
+  EXPECT_THAT(Screen(), HasSubstr("本届搭配赛圆满结束，恭喜“"));
+  // Once an hour, in its first two minutes.
+  const size_t notices = Sent("dress_info").size();
+  Wait({.minutes = 30});
+  EXPECT_THAT(Screen(), Not(HasSubstr("本届搭配赛圆满结束")));
+  Wait({.minutes = 30});
+  EXPECT_THAT(Screen(), HasSubstr("本届搭配赛圆满结束，恭喜“"));
+  EXPECT_GE(Sent("dress_info").size(), notices);
+}
+
+TEST_F(Contest, OnSundayARecordThatFailsIsAskedForAgainOnlyAfterAPause) {
+  Enter();
+  server.On(core::action::DRESS_INFO,
+            [this] { server.Send(core::message::DRESS_INFO, {.status = core::MSG_STATUS_INVALID_PARAM}); });
+  const TimeStamp sunday = Time::AddTime(Time::GetDayStartTime(game().Now()), {.days = 6, .hours = 10});
+  Wait({.seconds = Time::CalcTimeStampDiff(sunday, game().Now())});
+  const size_t asked = Sent("dress_info").size();
+  EXPECT_GE(asked, 1u);
+  Wait({.seconds = 30});
+  EXPECT_EQ(Sent("dress_info").size(), asked);
+  Wait({.seconds = 40});
+  EXPECT_EQ(Sent("dress_info").size(), asked + 1);
 }
 
 }  // namespace

@@ -40,7 +40,8 @@ class DressScene final : public SceneClass {
     const SceneSetting* setting = scene.GetCurrentSetting();
     if (!setting) return;
     for (int n = 1; n <= STANDS; ++n) {
-      if (const ScenePosition* place = Find(setting->member_position, n)) stands_.push_back(Stand{.place = *place, .painter = ScenePaintNpc(game)});
+      if (const ScenePosition* place = Find(setting->member_position, n))
+        stands_.push_back(Stand{.place = *place, .painter = ScenePaintNpc(game)});
     }
   }
 
@@ -140,16 +141,20 @@ class DressScene final : public SceneClass {
         game.Now(), info ? info->change_time : std::nullopt, info ? info->change_count : 0);
     DialogMenuRow enter{.label = "我要参赛", .select = Keep([this] { return Enter(); })};
     if (price.cost.cost_money1 > 0) {
-      enter = {.label = "更换搭配", .select = enter.select, .icon = CHAT_MONEY1_URL,
+      enter = {.label = "更换搭配",
+               .select = enter.select,
+               .icon = CHAT_MONEY1_URL,
                .iconText = Text(price.cost.cost_money1)};
     } else if (price.cost.cost_money2 > 0) {
-      enter = {.label = "更换搭配", .select = enter.select, .icon = CHAT_MONEY2_URL,
+      enter = {.label = "更换搭配",
+               .select = enter.select,
+               .icon = CHAT_MONEY2_URL,
                .iconText = Text(price.cost.cost_money2)};
     }
-    scene.Dialog(host, {.message = Text("欢迎参加本届搭配赛！本周主题是“", game.dress.GetTheme(),
-                                        "”，本届的“最美女神”本周日揭晓！"),
-                        .rows = {enter, {.label = "我要评比", .select = Keep([this] { return Vote(); })},
-                                 CancelRow("取消")}});
+    scene.Dialog(
+        host,
+        {.message = Text("欢迎参加本届搭配赛！本周主题是“", game.dress.GetTheme(), "”，本届的“最美女神”本周日揭晓！"),
+         .rows = {enter, {.label = "我要评比", .select = Keep([this] { return Vote(); })}, CancelRow("取消")}});
   }
 
   AfterRow Enter() {

@@ -134,12 +134,12 @@ class DressExchange final : public Window {
     if (!goods) return;
     if (const std::optional<std::string> refusal = Refusal(core, game, *goods)) return game.ui.Notice(TITLE, *refusal);
     const core::DressGoods chosen = *goods;
-    game.ui.OpenWindow(UI_ITEM_EXCHANGE, {.goods = chosen.goods(),
-                                          .terms = Exchange<TYPE_DRESS>{.cost_count = chosen.cost_count,
-                                                                        .item_icon = token_,
-                                                                        .fnCallback = Keep([this, chosen](int count) {
-                                                                          return Buy(chosen, count);
-                                                                        })}});
+    game.ui.OpenWindow(
+        UI_ITEM_EXCHANGE,
+        {.goods = chosen.goods(),
+         .terms = Exchange<TYPE_DRESS>{.cost_count = chosen.cost_count,
+                                       .item_icon = token_,
+                                       .fnCallback = Keep([this, chosen](int count) { return Buy(chosen, count); })}});
   }
 
   bool Buy(const core::DressGoods& goods, int count) {

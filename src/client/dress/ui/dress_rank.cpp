@@ -38,7 +38,8 @@ constexpr int TAG_VOTES = 11;
 // One line for each band of places, written as the band's width asks.
 std::vector<std::string> RewardText(const core::View& core) {
   std::vector<std::string> text{"学院将为搭配赛排行榜上的学员发放排行奖励。",
-                                "奖励于每周日08:00（北京时间）结算，并以系统消息的形式发送给获奖的学员。", "奖励说明："};
+                                "奖励于每周日08:00（北京时间）结算，并以系统消息的形式发送给获奖的学员。",
+                                "奖励说明："};
   int last = 1;
   for (const core::DressRankReward& band : core::DRESS_LIST_RANK) {
     const core::ItemSetting* item = core.item.GetItemSetting(band.reward_item.id);
@@ -68,7 +69,8 @@ class DressRank final : public Window, public DressRankApi {
     game.dress.QueryDressRank(false, false);
     CloseOn("BtnClose");
     OnClick("BtnLastRank", [this] { SwitchContest(); });
-    OnClick("BtnTips", [this] { game.ui.OpenWindow(UI_LESSONRULE, {.sTitle = "搭配赛奖励", .tbContent = rewardText_}); });
+    OnClick("BtnTips",
+            [this] { game.ui.OpenWindow(UI_LESSONRULE, {.sTitle = "搭配赛奖励", .tbContent = rewardText_}); });
     table_.OnTouch([this](int row) { Select(row); });
     table_.OnCellButton([this](int row, int) { OnPortrait(row); });
   }
@@ -117,11 +119,12 @@ class DressRank final : public Window, public DressRankApi {
     if (portraits_.State(entry->account) == PORTRAIT_DOWNLOADING) {
       cell.SetImageObj(TAG_CONNECTING, "image/ui/common/network_connect_size_3");
     }
-    const char* frame = selected_ == row                          ? "image/ui/common/frame_size_21_sl_9sprite"
+    const char* frame = selected_ == row                         ? "image/ui/common/frame_size_21_sl_9sprite"
                         : entry->account == core.me.GetAccount() ? "image/ui/common/frame_blue_9sprite"
-                                                                  : "image/ui/common/frame_size_21_9sprite";
+                                                                 : "image/ui/common/frame_size_21_9sprite";
     cell.SetImageObj(TAG_FRAME_BG, frame);
-    cell.SetBtnObj(TAG_RING, {Text("image/ui/player/round_rank_", core.player.FameToRank(entry->info.fame).rank, "_size_3")});
+    cell.SetBtnObj(TAG_RING,
+                   {Text("image/ui/player/round_rank_", core.player.FameToRank(entry->info.fame).rank, "_size_3")});
     if (const auto framePic = game.player.GetPhotoFramePic(entry->info.photo_frame, 3)) {
       cell.SetImageObj(TAG_PHOTO_FRAME, *framePic);
     }
@@ -156,9 +159,11 @@ class DressRank final : public Window, public DressRankApi {
     if (!entry || entry->account == core.me.GetAccount()) return;
     remembered_ = row;
     Select(std::nullopt);
-    game.ui.OpenWindow(UI_LBSDETAILINFO, {.sAccount = entry->account, .fnClose = Keep([this] {
-                                            if (remembered_) Select(*std::exchange(remembered_, std::nullopt));
-                                          })});
+    game.ui.OpenWindow(UI_LBSDETAILINFO,
+                       {.sAccount = entry->account, .fnClose = Keep([this] {
+                                                      if (remembered_)
+                                                        Select(*std::exchange(remembered_, std::nullopt));
+                                                    })});
   }
 
   void SwitchContest() {

@@ -50,7 +50,8 @@ class DressRecord final : public Window {
     (*pages_)[0] = Rows(*cast, [](const std::string& name) {
       return Text("我对", name, "本次搭配的衣着赞不绝口，并投出了宝贵的一票");
     });
-    (*pages_)[1] = Rows(*received, [](const std::string& name) { return Text(name, "对我本次搭配的衣着投出了宝贵的一票"); });
+    (*pages_)[1] =
+        Rows(*received, [](const std::string& name) { return Text(name, "对我本次搭配的衣着投出了宝贵的一票"); });
     if (Count((*pages_)[1]) > RECEIVED_SHOWN) (*pages_)[1].resize(RECEIVED_SHOWN);
     ShowPage();
     Hide("ImgGuildLoading");
@@ -63,9 +64,8 @@ class DressRecord final : public Window {
     for (const core::DressVoteNote& note : notes) {
       rows.push_back({note.time, Time::FormatTimeZone8(core.calendar, note.time), describe(note.name)});
     }
-    std::stable_sort(rows.begin(), rows.end(), [](const RecordRow& a, const RecordRow& b) {
-      return Time::CompareTimeStamp(a.time, b.time) > 0;
-    });
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const RecordRow& a, const RecordRow& b) { return Time::CompareTimeStamp(a.time, b.time) > 0; });
     return rows;
   }
 

@@ -162,8 +162,8 @@ MsgStatus Change(GameServer& server, Contest& contest, const WornList& wearing) 
   if (entry && entry->change_time && Time::CalcTimeStampDiff(now, *entry->change_time) < DRESS_CHANGE_MIN_TIME) {
     return MSG_STATUS_SPACE_TIME_NOT_ENOUGH;
   }
-  if (entry && std::set<int>(entry->wearing.begin(), entry->wearing.end()) ==
-                   std::set<int>(wearing.begin(), wearing.end())) {
+  if (entry &&
+      std::set<int>(entry->wearing.begin(), entry->wearing.end()) == std::set<int>(wearing.begin(), wearing.end())) {
     return MSG_STATUS_INVALID_PARAM;
   }
   if (!entry) entry = &contest.entries.emplace_back(ContestEntry{.account = account});
@@ -212,9 +212,8 @@ void AnswerDress(const Backend& backend) {
     Contest contest = desk.Read();
     const MsgStatus status = Change(server, contest, entry.wearing);
     desk.Write(contest);
-    server.Send(message::CHANGE_DRESS, {.status = status,
-                                        .info = desk.RecordOf(contest, server.account()),
-                                        .time = server.Now()});
+    server.Send(message::CHANGE_DRESS,
+                {.status = status, .info = desk.RecordOf(contest, server.account()), .time = server.Now()});
   });
   server.On(action::DRESS_VOTE, [&server](const DressVote& vote) {
     const ContestDesk desk(server);
