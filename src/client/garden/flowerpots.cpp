@@ -35,6 +35,13 @@ void TubPosSetting::Describe(Fields& io) {
   io.Required("status_posy", status_posy);
 }
 
+void SurpriseSetting::Describe(Fields& io) {
+  io.Required("id", id);
+  io.Required("layer", layer);
+  io.Required("x", x);
+  io.Required("y", y);
+}
+
 namespace {
 
 constexpr char GARDEN_TITLE[] = "花园信息";
@@ -67,15 +74,37 @@ void Garden::Register() {
   game.protocol.Add(core::message::SYNC_FLOWER, this, &Garden::OnSynchronizeFlower);
   game.protocol.Add(core::message::HARVEST_FLOWER, this, &Garden::OnHarvestFlower);
   game.protocol.Add(core::message::HARVEST_ALL_FLOWER, this, &Garden::OnHarvestAllFlower);
+  game.protocol.Add(core::message::HELP_WATER_FLOWER, this, &Garden::OnHelpWaterFlower);
+  game.protocol.Add(core::message::SURPRISE_FLOWER, this, &Garden::OnGetSurpriseFlower);
+  game.protocol.Add(core::message::VISIT_GARDEN, this, &Garden::OnVisitGarden);
+  game.protocol.Add(core::message::GARDEN_CARE_LIST, this, &Garden::OnQueryGardenCareList);
+  game.protocol.Add(core::message::GET_GARDEN_LOG, this, &Garden::OnGetGardenLog);
   game.protocol.Add(core::message::GARDEN_RECORD_TIME, this, &Garden::OnGardenRecordTime);
+  RegisterSocial();
 }
 
-void Garden::OnEnterGame() {
+void Garden::Forget() {
+  lastLevel_.reset();
+  visitAccount_.reset();
+  visitInfo_.reset();
+  careLists_.clear();
+  logs_.clear();
   recordTimeStatus_.reset();
   recordCheckClock_.reset();
+  ranks_.clear();
+  rankPeriods_.clear();
+  rankChecks_.clear();
+  for (auto& stars : stars_) stars.reset();
+  for (auto& fans : fans_) fans.clear();
+  followNotice_ = false;
+  board_.reset();
+  newChatAccount_.reset();
+  lastChatTime_.reset();
 }
 
-void Garden::OnLeaveGame() { OnEnterGame(); }
+void Garden::OnEnterGame() { Forget(); }
+
+void Garden::OnLeaveGame() { Forget(); }
 
 void Garden::Init() {
   tubs_.clear();
@@ -83,6 +112,23 @@ void Garden::Init() {
     TubPosSetting row = Decode<TubPosSetting>(cells, place);
     tubs_.insert_or_assign(row.id, std::move(row));
   });
+  surprises_.clear();
+  core.settings.ForEachRecord("/client/garden/surprise.csv", [&](const Value& cells, const Place& place) {
+    SurpriseSetting spot = Decode<SurpriseSetting>(cells, place);
+    if (spot.id <= 0) place.Member("id").Fail("a surprise spot needs an id above 0");
+    surprises_.push_back(spot);
+  });
+}
+
+// The drop of an answer is taken at once; what it brought shows only when that was accepted.
+bool Garden::Confirm(core::AsyncDropId drop, std::string_view name) {
+  return game.client.PostSync(core::action::PICK_ASYNC_DROP, {.id = drop, .name = std::string(name)});
+}
+
+void Garden::CheckLevelup() {
+  const int level = core.me.GetGardenLevel().level;
+  if (lastLevel_ && *lastLevel_ < level) game.ui.Notice("花园升级", Text("恭喜您，您的花园升至", level, "级了！"));
+  lastLevel_ = level;
 }
 
 const TubPosSetting* Garden::GetTubPosSetting(int tub) const { return Find(tubs_, tub); }
@@ -126,6 +172,33 @@ void Garden::HarvestAllFlower() {
     game.ui.Notice(GARDEN_TITLE, "暂时没有花可以收获");
 }
 
+bool Garden::PlantFlower(int tub, int seedId) {
+  return game.client.PostSync(core::action::PLANT_FLOWER, {.tub = tub, .garden_seed = seedId}, Send::Now);
+}
+
+// The pots that were empty before the first seed went in.
+bool Garden::PlantAllFlower(int seedId) {
+  const std::map<int, core::PlantRecord> plants = core.me.GetPlantTable();
+  bool planted = false;
+  for (const int tub : core.me.GetGardenTub()) {
+    if (!plants.contains(tub)) planted = PlantFlower(tub, seedId) || planted;
+  }
+  return planted;
+}
+
+bool Garden::FeedFlower(int tub, int itemId) {
+  if (!game.client.PostSync(core::action::FEED_FLOWER, {.tub = tub, .fertilizer = itemId}, Send::Now)) return false;
+  const core::ItemSetting* item = core.item.GetItemSetting(itemId);
+  game.scene.DropObj(core::GARDEN_DROP_EXP, item ? item->exp : 0);
+  return true;
+}
+
+bool Garden::FeedAllFlower(int itemId) {
+  bool fed = false;
+  for (const int tub : std::set<int>(core.me.GetGardenTub())) fed = FeedFlower(tub, itemId) || fed;
+  return fed;
+}
+
 void Garden::CheckGardenRecordTime() {
   const Number clock = game.host.clock.GetProcessTime();
   if (recordCheckClock_ && clock - *recordCheckClock_ < RECORD_CHECK_SECONDS) return;
@@ -138,24 +211,16 @@ bool Garden::GetGardenRecordTimeStatus() const { return recordTimeStatus_.value_
 void Garden::OnGardenRecordTime(const std::optional<bool>& news) { recordTimeStatus_ = news; }
 
 void Garden::OnSynchronizeFlower(const core::WateredPlants&, std::optional<core::AsyncDropId> drop) {
-  if (drop)
-    game.client.PostSync(core::action::PICK_ASYNC_DROP,
-                         {.id = *drop, .name = std::string(core::message::SYNC_FLOWER.name)});
+  if (drop) Confirm(*drop, core::message::SYNC_FLOWER.name);
 }
 
 void Garden::OnHarvestFlower(const core::Harvest& harvest, std::optional<core::AsyncDropId> drop) {
-  if (!drop || !game.client.PostSync(core::action::PICK_ASYNC_DROP,
-                                     {.id = *drop, .name = std::string(core::message::HARVEST_FLOWER.name)})) {
-    return;
-  }
+  if (!drop || !Confirm(*drop, core::message::HARVEST_FLOWER.name)) return;
   ShowHarvest({&harvest});
 }
 
 void Garden::OnHarvestAllFlower(const std::vector<core::Harvest>& harvests, std::optional<core::AsyncDropId> drop) {
-  if (!drop || !game.client.PostSync(core::action::PICK_ASYNC_DROP,
-                                     {.id = *drop, .name = std::string(core::message::HARVEST_ALL_FLOWER.name)})) {
-    return;
-  }
+  if (!drop || !Confirm(*drop, core::message::HARVEST_ALL_FLOWER.name)) return;
   std::vector<const core::Harvest*> all;
   for (const core::Harvest& harvest : harvests) all.push_back(&harvest);
   ShowHarvest(all);

@@ -1,9 +1,12 @@
-// The garden.
+// The garden on the client: it posts the garden's actions and requests, turns the answers into drops, pop-ups and
+// boxes, and keeps what the garden screens and scenes read.
 #pragma once
 
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "base/codec.h"
 #include "client/group.h"
@@ -30,6 +33,16 @@ struct TubPosSetting {
   void Describe(Fields& io);
 };
 
+// A spot of a visited garden where a surprise flower may stand.
+struct SurpriseSetting {
+  int id = 0;
+  int layer = 0;
+  Number x = 0;
+  Number y = 0;
+
+  void Describe(Fields& io);
+};
+
 // How a flower looks now. Only an unripe flower has a countdown and may want water.
 struct FlowerLook {
   core::FlowerStatus status = core::GARDEN_FLOWER_WAIT_PLANT_STATUS;
@@ -44,6 +57,19 @@ struct GardenRankCheck {
   std::optional<int> nRank;
 };
 
+// One ranking as the server gave it, for the period that was asked.
+struct GardenRankList {
+  std::vector<core::GardenRankEntry> tbList;
+  std::optional<Number> nMySweat;
+  bool bLastDay = false;
+};
+
+// A star's fans of one week.
+struct GardenStarFans {
+  std::vector<core::GardenStarFanEntry> tbList;
+  Number nTotalPoint = 0;
+};
+
 class Garden final : public Group {
  public:
   using Group::Group;
@@ -53,50 +79,134 @@ class Garden final : public Group {
   void OnEnterGame() override;
   void OnLeaveGame() override;
 
+  const TubPosSetting* GetTubPosSetting(int tub) const;
+  const std::vector<SurpriseSetting>& GetSurpriseSetting() const { return surprises_; }
+  FlowerLook GetFlowerStatus(const core::PlantRecord* plant, TimeStamp now, bool others) const;
+  // The message for a garden level that rose since the last call; the first call only takes note.
   void CheckLevelup();
-  void QueryGardenChatTime();
-  std::optional<std::string> GetVisitAccount() const;
-  const core::GardenVisitRecord* GetVisitGardenInfo() const;
 
-  // Each posts at once and answers whether the rule accepted; those for all the tubs, whether any was.
+  // The own flowerpots. All but the waterings post at once; those for all the tubs answer whether any was accepted.
+  void SynchronizeFlower();
   bool PlantFlower(int tub, int seedId);
   bool PlantAllFlower(int seedId);
   bool FeedFlower(int tub, int itemId);
   bool FeedAllFlower(int itemId);
-  bool SendFlower(int starId, Number myPoint, int flowerId, int count);
-  // New entries in the garden log.
-  bool GetGardenRecordTimeStatus() const;
-  // The cached ranking check, and the request for a new one, which goes out at most once a day.
-  const GardenRankCheck* GetGardenRankReward(core::GardenRankType type) const;
-  void CheckGardenRank(core::GardenRankType type);
-  // The owner of the board whose message was pushed last, and the time of the own board's last message.
-  std::optional<std::string> GetGardenNewChatAccount() const;
-  std::optional<TimeStamp> GetLastGardenChatTime() const;
-
-  // The own flowerpots. The sync and both harvests post at once; waterings wait in the queue.
-  const TubPosSetting* GetTubPosSetting(int tub) const;
-  FlowerLook GetFlowerStatus(const core::PlantRecord* plant, TimeStamp now, bool others) const;
-  void SynchronizeFlower();
-  void HarvestFlower(int tub);
-  void HarvestAllFlower();
   // False when the rule refused; the watering's garden experience drops on the scene.
   bool TakeCareFlower(int tub);
   // Every planted pot that wants water; says so when none does.
   bool TakeCareAllFlower();
+  void HarvestFlower(int tub);
+  void HarvestAllFlower();
+
+  // Visits. Set the account before the visited garden is loaded.
+  void SetVisitAccount(std::string account) { visitAccount_ = std::move(account); }
+  std::optional<std::string> GetVisitAccount() const { return visitAccount_; }
+  // Forgets the last answer and asks for the visited garden.
+  bool VisitGarden();
+  const core::GardenVisitRecord* GetVisitGardenInfo() const;
+  bool HelpWaterFlower(const std::string& account, int tub);
+  void GetSurpriseFlower(const std::string& account, int tub, int flowerId);
+  bool CheckCanHelpWarerFlower(const core::VisitedPlant* plant, TimeStamp now) const;
+
+  // The visit lists, by type.
+  bool QueryGardenCareList(core::GardenCareListType type);
+  const TextMap<core::GardenCareEntry>* GetGardenCareList(core::GardenCareListType type) const;
+  void EraseGardenCareList(std::optional<core::GardenCareListType> type = {});
+
+  // The log. A list read once is asked for again at the next reading, and kept while the rule holds that back.
+  bool QueryGardenLog(const std::string& type);
+  const std::vector<core::GardenLogEntry>* GetGardenLog(const std::string& type);
   // Asks whether the garden log has new entries, at most once a minute.
   void CheckGardenRecordTime();
+  bool GetGardenRecordTimeStatus() const;
+
+  // The ranks, read like the log.
+  bool QueryGardenRank(core::GardenRankType type, bool lastDay);
+  const GardenRankList* GetGardenRank(core::GardenRankType type, bool lastDay);
+  void ClearGardenRank(std::optional<core::GardenRankType> type = {});
+  // Asks at most once a day whether yesterday's place earned a reward.
+  void CheckGardenRank(core::GardenRankType type);
+  const GardenRankCheck* GetGardenRankReward(core::GardenRankType type) const;
+
+  // Guardian stars. A gift tells the points it earned.
+  bool SendFlower(int starId, Number myPoint, int flowerId, int count);
+  void QueryGardenStar(std::optional<int> starId, bool lastWeek);
+  const std::vector<core::GardenStarEntry>* GetGardenStarList(bool lastWeek) const;
+  const GardenStarFans* GetGardenStarFans(int starId, bool lastWeek) const;
+  // Asks first when a pet or another star would have to make way.
+  void StarFollow(int starId);
+  void StarUnfollow();
+  // Places the star that has just begun to follow, once.
+  void CallStarFollow();
+
+  // The message boards. Reading the board clears the mark of a pushed message.
+  bool QueryGardenChat(const std::string& account);
+  std::optional<core::GardenChatBoard> GetGardenChat(const std::string& account);
+  // Nothing goes out for a text of spaces.
+  std::optional<bool> SendGardenChat(const std::string& text, const std::string& account, bool whisper = false,
+                                     bool useItem = false);
+  bool ClearGardenChat(const std::string& account, std::optional<int> id, bool all = false);
+  void QueryGardenChatTime();
+  // The owner of the board whose message was pushed last, and the time of the own board's last message.
+  std::optional<std::string> GetGardenNewChatAccount() const { return newChatAccount_; }
+  std::optional<TimeStamp> GetLastGardenChatTime() const { return lastChatTime_; }
 
  private:
+  // A list that has arrived and has not been read yet is shown before it is asked for again.
+  template <class List>
+  struct Cached {
+    List list;
+    bool fresh = true;
+  };
+
+  void RegisterSocial();
+  void Forget();
+  bool Confirm(core::AsyncDropId drop, std::string_view name);
+
   void OnSynchronizeFlower(const core::WateredPlants& plants, std::optional<core::AsyncDropId> drop);
   void OnHarvestFlower(const core::Harvest& harvest, std::optional<core::AsyncDropId> drop);
   void OnHarvestAllFlower(const std::vector<core::Harvest>& harvests, std::optional<core::AsyncDropId> drop);
-  void OnGardenRecordTime(const std::optional<bool>& news);
-  // Drops what the harvests brought and lists it in the bonus pop-up.
   void ShowHarvest(const std::vector<const core::Harvest*>& harvests);
+  void OnHelpWaterFlower(const core::VisitReward& reward, std::optional<core::AsyncDropId> drop);
+  void OnGetSurpriseFlower(const core::VisitReward& reward, std::optional<core::AsyncDropId> drop);
+  void OnVisitGarden(const core::GardenVisitRecord& record);
+  void OnQueryGardenCareList(const core::GardenCareList& list);
+  void OnGetGardenLog(const core::GardenLog& log);
+  void OnGardenRecordTime(const std::optional<bool>& news);
+
+  void OnGetGardenRank(const core::GardenRank& rank, std::optional<core::AsyncDropId> drop);
+  void OnCheckGardenRank(const core::GardenRankCheck& check);
+  void OnRefreshGardenOrder(const core::OrderRoll& roll, bool done);
+  void OnSendFlower(const core::FlowerGiftAnswer& answer);
+  void OnGardenStar(const core::GardenStarStandings& standings);
+  void OnStarFollow(const core::StarFollowAnswer& answer);
+  void PostStarFollow(int starId);
+  void OnQueryGardenChat(const core::GardenChatBoard& board);
+  void OnSendGardenChat(const core::GardenChatReceipt& receipt);
+  void OnSyncGardenChat(const core::GardenChatPush& push);
+  void OnQueryGardenChatTime(const std::optional<core::GardenChatTime>& time);
+  void UpdateBoardWindow();
 
   std::map<int, TubPosSetting> tubs_;
+  std::vector<SurpriseSetting> surprises_;
+
+  std::optional<int> lastLevel_;
+  std::optional<std::string> visitAccount_;
+  std::optional<core::GardenVisitRecord> visitInfo_;
+  std::map<core::GardenCareListType, TextMap<core::GardenCareEntry>> careLists_;
+  TextMap<Cached<std::vector<core::GardenLogEntry>>> logs_;
   std::optional<bool> recordTimeStatus_;    // the garden log has entries not seen yet
   std::optional<Number> recordCheckClock_;  // of the last question, on the local clock
+
+  std::map<core::GardenRankType, Cached<GardenRankList>> ranks_;
+  std::map<core::GardenRankType, bool> rankPeriods_;  // whether the query on its way is for the last period
+  std::map<core::GardenRankType, GardenRankCheck> rankChecks_;
+  std::optional<std::vector<core::GardenStarEntry>> stars_[2];  // this week's and last week's
+  std::map<int, GardenStarFans> fans_[2];
+  bool followNotice_ = false;
+  std::optional<core::GardenChatBoard> board_;
+  std::optional<std::string> newChatAccount_;
+  std::optional<TimeStamp> lastChatTime_;
 };
 
 }  // namespace perlan::client

@@ -150,7 +150,7 @@ bool Backpack::OfferByMode(std::optional<ItemTab>& tab) {
   const core::ItemType type = *garden;
   game.ui.Confirm("花房信息", missing.text, {missing.button, "取消"}, [&owner, type] {
     if (type == core::ITEM_TYPE_FLOWER) return owner.scene.LoadScene("sh_home_garden");
-    owner.ui.OpenWindow(UI_GARDEN_SHOP);
+    owner.ui.OpenWindow(UI_GARDEN_SHOP, {.nPage = type == core::ITEM_TYPE_FLOWER_SEED ? 0 : 1});
   });
   return false;
 }

@@ -1,0 +1,115 @@
+#include "client/garden/garden.h"
+#include "client/ui/windows.h"
+#include "core/me/me.h"
+#include "support/client/journey.h"
+
+namespace perlan::client {
+namespace {
+
+// Orders of the first two types that run for another hour, and one refresh ticket without diamonds.
+constexpr const char* ORDERS = R"({"base": {"money2": 0, "money3": 0},
+    "item": {"inventory": [{"id": 6261, "count": 1}]},
+    "garden": {"order": [{"type": 1, "id": 101, "time": {"week": 2922, "msec": 266400000}},
+                         {"type": 2, "id": 201, "time": {"week": 2922, "msec": 266400000}}]}})";
+
+class GardenClient : public Journey {
+ protected:
+  void Enter(std::string_view changes = "{}") {
+    Login(Patched(PastGuideSave(), Json(changes)));
+    Wait({.seconds = 2});
+    ui().CloseOtherWindow();
+    Settle();
+  }
+
+  Garden& garden() { return game().garden; }
+};
+
+// An answer that takes longer than the log's pause is shown once before the log is asked for again.
+TEST_F(GardenClient, ALateLogIsShownOnceAndThenAskedForAgain) {
+  Enter();
+  server.DelayOnce("get_garden_log", 3);
+  ASSERT_TRUE(garden().QueryGardenLog("water"));
+  EXPECT_EQ(garden().GetGardenLog("water"), nullptr);
+  Wait({.seconds = 4});
+  EXPECT_NE(garden().GetGardenLog("water"), nullptr) << "the answer came after the pause";
+  EXPECT_EQ(garden().GetGardenLog("water"), nullptr) << "read once, it is asked for again";
+  EXPECT_EQ(Sent("get_garden_log").size(), 2u);
+  Settle();
+  EXPECT_NE(garden().GetGardenLog("water"), nullptr);
+  // Within the pause the cached log stays.
+  EXPECT_NE(garden().GetGardenLog("water"), nullptr);
+  EXPECT_EQ(Sent("get_garden_log").size(), 2u);
+}
+
+TEST_F(GardenClient, EachPeriodWaitsForItsOwnRankAndALateOneIsShownOnce) {
+  Enter();
+  server.DelayOnce("get_garden_rank", 2);
+  ASSERT_TRUE(garden().QueryGardenRank(core::GARDEN_RANK_SWEAT, true));
+  // The screen turns to this period while last period's answer is on its way: that query is held back.
+  EXPECT_FALSE(garden().QueryGardenRank(core::GARDEN_RANK_SWEAT, false));
+  Wait({.seconds = 2.5});
+  EXPECT_EQ(garden().GetGardenRank(core::GARDEN_RANK_SWEAT, false), nullptr) << "the answer is last period's";
+  Wait({.seconds = 1});
+  EXPECT_EQ(garden().GetGardenRank(core::GARDEN_RANK_SWEAT, false), nullptr);
+  EXPECT_EQ(Sent("get_garden_rank"), (List{Json(R"({"type": 1, "last_day": true})"), Json(R"({"type": 1})")}));
+  Settle();
+  const GardenRankList* current = garden().GetGardenRank(core::GARDEN_RANK_SWEAT, false);
+  ASSERT_NE(current, nullptr);
+  EXPECT_FALSE(current->bLastDay);
+
+  Wait({.seconds = 5});
+  server.DelayOnce("get_garden_rank", 4);
+  EXPECT_EQ(garden().GetGardenRank(core::GARDEN_RANK_SWEAT, false), nullptr) << "asked again";
+  Wait({.seconds = 5});
+  EXPECT_NE(garden().GetGardenRank(core::GARDEN_RANK_SWEAT, false), nullptr) << "the late answer shows";
+}
+
+// A visit answer for a garden that is no longer the one visited asks for the right one.
+TEST_F(GardenClient, AVisitAnswerForAnotherGardenIsDroppedAndTheVisitedOneAskedFor) {
+  Enter();
+  server.DelayOnce("visit_garden", 3);
+  garden().SetVisitAccount("200001");
+  ASSERT_TRUE(garden().VisitGarden());
+  garden().SetVisitAccount("200002");
+  EXPECT_FALSE(garden().VisitGarden()) << "one visit at a time";
+  Wait({.seconds = 4});
+  Settle();
+  ASSERT_NE(garden().GetVisitGardenInfo(), nullptr);
+  EXPECT_EQ(garden().GetVisitGardenInfo()->account, "200002");
+  EXPECT_EQ(Sent("visit_garden"), (List{"200001", "200002"}));
+}
+
+// Two refreshes that both count on the one ticket: the second to be answered keeps its order and says nothing.
+TEST_F(GardenClient, OnlyAPaidRefreshSaysItSucceeded) {
+  Enter(ORDERS);
+  server.DelayOnce("refresh_garden_order", 5);
+  ASSERT_TRUE(game().client.PostSync(core::action::REFRESH_GARDEN_ORDER, {.type = 1}, Send::Now));
+  ASSERT_TRUE(game().client.PostSync(core::action::REFRESH_GARDEN_ORDER, {.type = 2}, Send::Now));
+  Wait({.seconds = 1});
+  EXPECT_EQ(BoxText(), "刷新成功！");
+  CloseBox();
+  Wait({.seconds = 5});
+  EXPECT_FALSE(IsOpen(UI_MSGBOX));
+  EXPECT_EQ(core().me.GetGardenOrder(1)->nId, 101) << "unpaid, the old order stays";
+  EXPECT_EQ(core().me.GetItemCount(6261), 0);
+}
+
+TEST_F(GardenClient, TheRankCheckGoesOutOnceADayAndTheLevelNoticeOnlyForARise) {
+  Enter();
+  for (int frame = 0; frame < 3; ++frame) garden().CheckGardenRank(core::GARDEN_RANK_SWEAT);
+  Settle();
+  EXPECT_EQ(Sent("check_garden_rank").size(), 1u);
+  ASSERT_NE(garden().GetGardenRankReward(core::GARDEN_RANK_SWEAT), nullptr);
+  Wait({.days = 1});
+  garden().CheckGardenRank(core::GARDEN_RANK_SWEAT);
+  EXPECT_EQ(Sent("check_garden_rank").size(), 2u);
+
+  garden().CheckLevelup();
+  EXPECT_FALSE(IsOpen(UI_MSGBOX)) << "the first call only takes note";
+  OnBoth([](core::Core& core) { core.me.AddGardenExp(5000); });
+  garden().CheckLevelup();
+  EXPECT_THAT(BoxText(), HasSubstr("恭喜您，您的花园升至"));
+}
+
+}  // namespace
+}  // namespace perlan::client
