@@ -159,6 +159,7 @@ void SceneSetting::Describe(Fields& io) {
   io.Optional("boy_position", boy_position);
   io.Optional("bestie_girl_position", bestie_girl_position);
   io.Optional("bestie_boy_position", bestie_boy_position);
+  io.Optional("closefriend_position", closefriend_position);
   io.Optional("scene_offset", scene_offset);
   for (int member = 1; member <= MAX_MEMBER_POSITIONS; ++member) {
     if (const std::string key = Text("member", member, "_position"); io.Has(key))

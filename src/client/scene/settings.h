@@ -118,7 +118,8 @@ struct SceneSetting {
   std::optional<ScenePosition> boy_position;
   std::optional<ScenePosition> bestie_girl_position;
   std::optional<ScenePosition> bestie_boy_position;
-  std::map<int, ScenePosition> member_position;  // from 1
+  std::optional<ScenePosition> closefriend_position;  // the bestie beside the shared tree
+  std::map<int, ScenePosition> member_position;       // from 1
   std::optional<core::ViewOffset> scene_offset;
 
   std::vector<TrafficPoint> traffic;

@@ -1,18 +1,13 @@
 // The besties' shared home: the bestie's figure with its menu (profile, gift, parting), and the children of both.
 #include "base/text.h"
 #include "client/bestie/bestie.h"
-#include "client/bestie/windows.h"
+#include "client/bestie/partner_dialogue.h"
 #include "client/game.h"
 #include "client/home/scene/home_scene.h"
-#include "client/lbs/windows.h"
-#include "client/main_screen/windows.h"
-#include "client/player/player.h"
 #include "client/scene/scene.h"
 #include "client/ui/ui.h"
 #include "common/math.h"
-#include "common/time.h"
 #include "core/bestie/constants.h"
-#include "core/item/item.h"
 #include "core/me/babies.h"
 #include "core/me/me.h"
 #include "core/npc/npc.h"
@@ -23,7 +18,6 @@ namespace perlan::client {
 namespace {
 
 constexpr char CHAT_POP[] = "image/scene/obj/chatpop";
-constexpr char SEPARATE_TITLE[] = "兑换信息";
 
 // What the bestie says at home: the tree they look after together.
 constexpr std::array<std::string_view, 5> BESTIE_DIALOG{
@@ -34,11 +28,6 @@ constexpr std::array<std::string_view, 5> BESTIE_DIALOG{
 
 const core::BestiePartner* Partner(const core::BestieNews* news) {
   return news && news->bestie_info && news->bestie_info->player_info ? &*news->bestie_info->player_info : nullptr;
-}
-
-std::string CoinName(const core::View& core) {
-  const core::ItemSetting* coin = core.item.GetItemSetting(core::BESTIE_COIN_ITEM);
-  return coin ? coin->name : std::string();
 }
 
 }  // namespace
@@ -130,68 +119,10 @@ void HomeBestie::HideBestieNpc() {
 
 bool HomeBestie::OnNpcChatTouched(SceneId figure) {
   if (!ShowBestie_ || !BestieNpc_ || !BestieNpc_->tbNpc.IsSameNpc(figure)) return false;
-  game.scene.Dialog(figure, BestieNpc_->sName, BestieNpc_->nRank, OnBestieDialog());
+  game.scene.Dialog(
+      figure, BestieNpc_->sName, BestieNpc_->nRank,
+      BestiePartnerDialogue(game, script_, BestieNpc_->sAccount, std::string(Math::Pick(game.random, BESTIE_DIALOG))));
   return true;
-}
-
-DialogMenuRow HomeBestie::Row(std::string label, std::function<void()> action) {
-  return {.label = std::move(label), .select = script_.Keep([this, action = std::move(action)] {
-            if (game.bestie.CheckBestie(true)) action();
-            return AfterRow::Close;
-          })};
-}
-
-Dialogue HomeBestie::OnBestieDialog() {
-  const std::string account = BestieNpc_->sAccount;
-  Dialogue dialogue{std::string(Math::Pick(game.random, BESTIE_DIALOG))};
-  dialogue.rows.push_back(Row("个人资料", [this, account] {
-    if (account == core.me.GetAccount()) {
-      game.ui.OpenWindow(UI_ATTRIBUTE);
-    } else {
-      game.ui.OpenWindow(UI_LBSDETAILINFO, {.sAccount = account});
-    }
-  }));
-  dialogue.rows.push_back(Row("赠送礼物", [this] { game.ui.OpenWindow(UI_BESTIE_SHOP); }));
-  dialogue.rows.push_back(Row("协议解除", [this] { SeparateByAgreement(); }));
-  DialogMenuRow force = Row("强制解除", [this] { SeparateByForce(); });
-  force.icon = CHAT_MONEY2_URL;
-  force.iconText = Text(core::BESTIE_FORECE_SEPARATE_MONEY2);
-  dialogue.rows.push_back(std::move(force));
-  dialogue.rows.push_back(Row("离开", [] {}));
-  return dialogue;
-}
-
-// A request of one's own waits a day before the next.
-void HomeBestie::SeparateByAgreement() {
-  const core::BestieNews* news = game.bestie.GetBestieInfo();
-  const std::string& own = core.me.GetAccount();
-  if (news && news->bestie_info) {
-    if (const TimeStamp* asked = Find(news->bestie_info->apply_del, own)) {
-      const Number passed = Time::CalcTimeStampDiff(game.Now(), *asked);
-      if (passed < core::BESTIE_SEPARATE_NEED_TIME) {
-        game.ui.Notice("协议解除",
-                       Text("请勿重复操作，下次操作需", Time::FormatLeftTime(core::BESTIE_SEPARATE_NEED_TIME - passed),
-                            "后才能操作！"));
-        return;
-      }
-    }
-  }
-  const std::string account = BestieNpc_ ? BestieNpc_->sAccount : std::string();
-  game.ui.Confirm(SEPARATE_TITLE,
-                  Text("解除关系将清除除", CoinName(core), "所有闺蜜相关信息，你确定要解除关系？（如果对方已经离线",
-                       core::BESTIE_AUTO_SEPARATE_NEED_DAY, "天，则点击确定后关系直接解除）"),
-                  {"解除", "不了"}, script_.Keep([this, account] { game.bestie.DelBestie({.account = account}); }));
-}
-
-void HomeBestie::SeparateByForce() {
-  const std::string account = BestieNpc_ ? BestieNpc_->sAccount : std::string();
-  game.ui.Confirm(SEPARATE_TITLE,
-                  Text("解除关系将清除除", CoinName(core), "所有闺蜜相关信息，你确定要花费",
-                       core::BESTIE_FORECE_SEPARATE_MONEY2, "钻石解除关系？"),
-                  {"解除", "不了"}, script_.Keep([this, account] {
-                    if (!game.player.CheckMoney(0, core::BESTIE_FORECE_SEPARATE_MONEY2)) return;
-                    game.bestie.DelBestie({.account = account, .force = true});
-                  }));
 }
 
 }  // namespace perlan::client

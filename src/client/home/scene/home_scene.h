@@ -297,11 +297,6 @@ class HomeBestie : public GamePart {
   void BestieBabyShow();
   void HideBestieNpc();
   bool ChildrenChanged() const;
-  Dialogue OnBestieDialog();
-  // Each row first asks whether the relation still holds.
-  DialogMenuRow Row(std::string label, std::function<void()> action);
-  void SeparateByAgreement();
-  void SeparateByForce();
 
   SceneClass& script_;
   std::optional<BestieFigure> BestieNpc_;

@@ -333,10 +333,10 @@ class SideUnit final : public Window, public LeftUnitApi {
       const core::BestieTree* tree =
           game.bestie.CheckBestie(false) && game.bestie.GetBestieInfo() ? game.bestie.GetBestieTree() : nullptr;
       if (!tree) return;
-      game.ui.OpenWindow(UI_GUILD_CHANGENAME,
-                         {.nType = TYPE_BESTIE,
-                          .fnCallback = [this](const std::string& name, int) { game.bestie.ChangeName(name); },
-                          .sLastName = tree->name});
+      game.ui.OpenWindow(UI_GUILD_CHANGENAME, {.nType = TYPE_BESTIE,
+                                               .fnCallback = [this](const std::string& name,
+                                                                    int count) { game.bestie.ChangeName(name, count); },
+                                               .sLastName = tree->name});
     });
     OnClick("BtnBestieGuide", [this] {
       if (game.bestie.CheckBestie(false))

@@ -1,0 +1,53 @@
+// The bestie pairs that the server keeps beside the saves: each pair's record, who holds which album slot's edit lock,
+// and when each player was last seen, by which a long absence is told.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/bestie/pair.h"
+#include "standin/server/game_server.h"
+
+namespace perlan::standin {
+
+struct PhotoLock {
+  int index = 0;  // of the pair
+  int pos = 0;
+  std::string account;
+
+  void Describe(auto& io) {
+    io.Required("index", index);
+    io.Required("pos", pos);
+    io.Required("account", account);
+  }
+};
+
+struct BestiePairs {
+  int next = 1;
+  std::vector<core::BestieRecord> pairs;
+  std::vector<PhotoLock> locks;
+  TextMap<TimeStamp> seen;
+
+  void Describe(auto& io) {
+    io.Optional("next", next);
+    io.Optional("pairs", pairs);
+    io.Optional("locks", locks);
+    io.Optional("seen", seen);
+  }
+
+  core::BestieRecord* Of(std::string_view account);
+  // Takes the pair out; its record, without "index", is what both are told last.
+  core::BestieRecord End(const core::BestieRecord& pair);
+  // The lock of the slot, if someone holds it.
+  const PhotoLock* Lock(const core::BestieRecord& pair, int pos) const;
+  void Release(const core::BestieRecord& pair, int pos);
+};
+
+BestiePairs ReadPairs(const GameServer& server);
+void WritePairs(const GameServer& server, const BestiePairs& pairs);
+
+// Sends the pair's record to the player, and to the bestie while she is online, each with the other's face.
+void TellPair(GameServer& server, const core::BestieRecord& pair);
+
+}  // namespace perlan::standin

@@ -1,0 +1,249 @@
+// Two friends become besties on two phones, grow their tree, and part.
+#include "client/bestie/bestie.h"
+#include "client/item/exchange_window.h"
+#include "client/msg/windows.h"
+#include "client/reward/windows.h"
+#include "client/scene/scene.h"
+#include "client/ui/windows.h"
+#include "core/bestie/constants.h"
+#include "core/me/me.h"
+#include "standin/server/lobby.h"
+#include "support/client/journey.h"
+#include "support/client/two_players.h"
+
+namespace perlan::client {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+Value FriendOf(std::string_view name, std::string_view other) {
+  return test::PastGuideSave(
+      Text(R"({"name": ")", name, R"(", "relation": {"friendship": [{"account": ")", other, R"(", "point": 2500}]}})"));
+}
+
+class Besties : public TwoPlayers {
+ protected:
+  void SetUp() override {
+    a.Login(FriendOf("小星", b.account));
+    b.Login(FriendOf("小月", a.account));
+    firstHost.server.lobby().MakeFriends(a.account, b.account);
+    SettleBoth();
+  }
+
+  // The pair as the mailbox makes it, with the tree planted, and both in the bestie scene.
+  void MakePair() {
+    a.host.Wait(2);
+    ASSERT_TRUE(a.game().bestie.BestieApply({.account = b.account}));
+    SettleBoth();
+    a.game().ui.CloseWindow(UI_MSGBOX);
+    b.Tap("BtnMsgNotify");
+    SettleBoth();
+    TapMail(b, "想与你建立闺蜜关系");
+    b.Tap("同意");
+    b.Tap("BtnExchange");
+    SettleBoth();
+    b.game().ui.CloseWindow(UI_MSG);
+    for (PlayerPhone* phone : {&a, &b}) {
+      phone->game().ui.CloseWindow(UI_MSGBOX);
+      phone->game().scene.LoadScene(core::BESTIE_SCENE);
+      phone->host.Wait(3);
+    }
+    ASSERT_TRUE(a.game().bestie.BestiePlant());
+    SettleBoth();
+    for (PlayerPhone* phone : {&a, &b}) phone->game().ui.CloseWindow(UI_MSGBOX);
+    SettleBoth();
+  }
+
+  static void TapMail(PlayerPhone& phone, std::string_view text) {
+    const std::vector<std::string> rows = phone.host.windows.At(UI_MSG.name, "TbvGamMsgList").Cells();
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+      if (rows[row].find(text) != std::string::npos) return phone.Tap(Text("TbvGamMsgList/", row));
+    }
+    ADD_FAILURE() << "no mail says " << text << "\n" << phone.Screen();
+  }
+
+  static bool IsOpen(PlayerPhone& phone, WindowKey window) { return phone.host.windows.IsFrameOpen(window.name); }
+  static std::string Box(PlayerPhone& phone) {
+    return IsOpen(phone, UI_MSGBOX) ? phone.host.windows.At(UI_MSGBOX.name, "TxtMsg").Content() : "";
+  }
+};
+
+TEST_F(Besties, AnApplicationTakenUpInTheMailboxMakesThePair) {
+  a.game().ui.OpenWindow(UI_BESTIE);
+  SettleBoth();
+  ASSERT_TRUE(IsOpen(a, UI_BESTIE)) << a.Screen();
+  a.Tap("TbvFriendList/0/16");
+  EXPECT_EQ(Box(a), "是否想与小月成为闺蜜？成为闺蜜需消耗1个闺蜜花束");
+  a.Tap("确定");
+  ASSERT_TRUE(IsOpen(a, UI_ITEM_EXCHANGE));
+  a.Tap("BtnExchange");
+  SettleBoth();
+  EXPECT_EQ(Box(a), "您的礼物已送出，耐心等待对方的回复吧！");
+  EXPECT_EQ(a.core().me.GetBaseAttrib().nMoney2 + a.core().me.GetBaseAttrib().nMoney3, 10000 - 99);
+  a.Tap("确定");
+
+  b.Tap("BtnMsgNotify");
+  SettleBoth();
+  EXPECT_THAT(b.Screen(), HasSubstr("小星想与你建立闺蜜关系"));
+  b.Tap("TbvGamMsgList/0");
+  b.Tap("同意");
+  ASSERT_TRUE(IsOpen(b, UI_ITEM_EXCHANGE)) << b.Screen();
+  b.Tap("BtnExchange");
+  SettleBoth();
+  EXPECT_EQ(Box(b), "您与小星建立闺蜜关系成功！");
+  b.Tap("确定");
+  for (PlayerPhone* phone : {&a, &b}) {
+    const core::BestieRecord* pair = phone->game().bestie.GetBestieRecord();
+    ASSERT_TRUE(pair);
+    EXPECT_FALSE(pair->index.IsNull());
+  }
+  EXPECT_EQ(a.game().bestie.GetBestieAccount(), b.account);
+  EXPECT_EQ(b.game().bestie.GetBestieAccount(), a.account);
+  EXPECT_EQ(Box(a), "恭喜您的庄园等级达到1级");
+  a.Tap("确定");
+
+  // Who has a bestie goes to the tree instead, and plants it.
+  a.game().ui.OpenWindow(UI_BESTIE);
+  a.host.Wait(3);
+  EXPECT_FALSE(IsOpen(a, UI_BESTIE));
+  EXPECT_EQ(a.game().scene.GetCurrentScene(), core::BESTIE_SCENE);
+  EXPECT_THAT(a.Screen(), HasSubstr("点击这里种树"));
+  a.Tap("pop/1");
+  EXPECT_THAT(a.Screen(), Not(HasSubstr("点击这里种树")));
+  a.Tap("list/1");
+  SettleBoth();
+  EXPECT_EQ(Box(a), "小树成功种下，需要您和闺蜜细心照料才能茁壮成长！");
+  a.Tap("确定");
+  EXPECT_TRUE(a.host.scenes.ShowsImage("tree_1"));
+  EXPECT_TRUE(b.game().bestie.GetBestieTree());
+
+  // A watering plays the can over the tree for two seconds, and then says what it brought.
+  a.Tap("pop/1");
+  a.Tap("list/1");
+  EXPECT_EQ(Box(a), "确定为小树浇水？（今天可浇水次数3/3）");
+  a.Tap("确定");
+  SettleBoth();
+  EXPECT_TRUE(a.host.scenes.ShowsImage("sashuihu"));
+  a.Tap("pop/1");
+  EXPECT_EQ(Box(a), "当前正在浇水，请稍后重试！");
+  a.Tap("确定");
+  a.host.Wait(2);
+  EXPECT_FALSE(a.host.scenes.ShowsImage("sashuihu"));
+  EXPECT_EQ(Box(a), "浇水增加了10成长值！增加了2健康值!");
+  a.Tap("确定");
+  a.host.Wait(1);
+  EXPECT_TRUE(IsOpen(a, UI_RECVREWARD)) << a.Screen();
+  EXPECT_EQ(a.core().me.GetItemCount(core::BESTIE_COIN_ITEM), 3);
+  EXPECT_EQ(b.game().bestie.GetBestieTree()->exp, 10);
+  EXPECT_EQ(b.game().bestie.GetHealthPoint(), 82);
+}
+
+// The name's count is its version: of two renames that cross, the later is refused and costs nothing.
+TEST_F(Besties, TheTreeIsRenamedAndARenameThatCrossesTheBestiesIsRefused) {
+  MakePair();
+  b.Tap("BtnBestieName");
+  a.Tap("BtnBestieName");
+  a.Tap("BtnInputName");
+  ASSERT_EQ(a.driver.Type("友谊树"), std::nullopt);
+  a.Tap("BtnSure");
+  a.Tap("确定");
+  SettleBoth();
+  EXPECT_EQ(Box(a), "修改成功！");
+  a.Tap("确定");
+  EXPECT_EQ(b.game().bestie.GetBestieTree()->name, "友谊树");
+  b.Tap("BtnInputName");
+  ASSERT_EQ(b.driver.Type("姐妹树"), std::nullopt);
+  b.Tap("BtnSure");
+  b.Tap("确定");
+  SettleBoth();
+  EXPECT_EQ(Box(b), "修改失败，您的闺蜜可能修改闺蜜树名，请稍后重试！");
+  EXPECT_EQ(a.game().bestie.GetBestieTree()->name, "友谊树");
+}
+
+TEST_F(Besties, AskingToPartWaitsForTheAnswerInTheMailboxAndAgainForItsInterval) {
+  MakePair();
+  a.Tap("bestie");
+  a.Tap("协议解除");
+  EXPECT_THAT(Box(a), HasSubstr("如果对方已经离线7天，则点击确定后关系直接解除"));
+  a.Tap("解除");
+  SettleBoth();
+  EXPECT_EQ(Box(a), "解除请求已经发送，请耐心等待对方回应！");
+  a.Tap("确定");
+
+  // B turns it down; a second request waits a day.
+  b.Tap("BtnMsgNotify");
+  SettleBoth();
+  TapMail(b, "想与你解除闺蜜关系");
+  b.Tap("拒绝");
+  SettleBoth();
+  EXPECT_TRUE(b.game().bestie.GetBestieRecord());
+  b.Tap("确定");
+  b.Tap("BtnClose");
+  a.Tap("bestie");
+  a.Tap("协议解除");
+  EXPECT_THAT(Box(a), HasSubstr("请勿重复操作，下次操作需"));
+  a.Tap("确定");
+
+  a.host.Wait(24 * 3600);
+  SettleBoth();
+  a.Tap("bestie");
+  a.Tap("协议解除");
+  a.Tap("解除");
+  SettleBoth();
+  a.Tap("确定");
+  b.Tap("BtnMsgNotify");
+  SettleBoth();
+  TapMail(b, "想与你解除闺蜜关系");
+  b.Tap("同意");
+  SettleBoth();
+  EXPECT_EQ(Box(b), "您已经成功解除闺蜜关系！");
+  b.Tap("确定");
+  for (PlayerPhone* phone : {&a, &b}) {
+    EXPECT_FALSE(phone->game().bestie.GetBestieRecord());
+    EXPECT_FALSE(phone->game().bestie.GetBestieAccount());
+  }
+  // The ended relation sends A out of the scene at her next touch.
+  a.Tap("pop/1");
+  EXPECT_EQ(Box(a), "您的闺蜜关系已经解除，请重新添加闺蜜！");
+  a.Tap("确定");
+  a.host.Wait(3);
+  EXPECT_EQ(a.game().scene.GetCurrentScene(), core::BESTIE_SEPARATE_GOTO_SCENE);
+  // And the entry lists the friends again.
+  a.game().ui.OpenWindow(UI_BESTIE);
+  SettleBoth();
+  EXPECT_TRUE(IsOpen(a, UI_BESTIE));
+}
+
+TEST_F(Besties, PartingForDiamondsOrAfterALongAbsenceIsAtOnce) {
+  MakePair();
+  const Number diamonds = a.core().me.GetBaseAttrib().nMoney2 + a.core().me.GetBaseAttrib().nMoney3;
+  a.Tap("bestie");
+  a.Tap("强制解除");
+  EXPECT_EQ(Box(a), "解除关系将清除除闺蜜币所有闺蜜相关信息，你确定要花费200钻石解除关系？");
+  a.Tap("解除");
+  SettleBoth();
+  EXPECT_EQ(Box(a), "您已经成功解除闺蜜关系！");
+  a.Tap("确定");
+  a.host.Wait(3);
+  EXPECT_EQ(a.game().scene.GetCurrentScene(), core::BESTIE_SEPARATE_GOTO_SCENE);
+  EXPECT_EQ(a.core().me.GetBaseAttrib().nMoney2 + a.core().me.GetBaseAttrib().nMoney3, diamonds - 200);
+  EXPECT_FALSE(b.game().bestie.GetBestieRecord());
+
+  // Paired again, B stays away for a week: asking is enough.
+  MakePair();
+  b.Logout();
+  a.host.Wait(7 * 24 * 3600);
+  a.Tap("bestie");
+  a.Tap("协议解除");
+  a.Tap("解除");
+  SettleBoth();
+  EXPECT_EQ(Box(a), "由于对方离线过长，您已经成功解除闺蜜关系！");
+  a.Tap("确定");
+  a.host.Wait(3);
+  EXPECT_EQ(a.game().scene.GetCurrentScene(), core::BESTIE_SEPARATE_GOTO_SCENE);
+  a.Logout();
+}
+
+}  // namespace
+}  // namespace perlan::client
