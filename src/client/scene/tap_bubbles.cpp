@@ -75,6 +75,18 @@ void TapBubbles::Fill(Number seconds) {
   stage_.SetProgress(BarId(), HitPop->Fill(), seconds);
 }
 
+void TapBubbles::Animate(Number fraction, Number seconds) {
+  if (!HitPop) return;
+  filling_ = true;
+  stage_.SetProgress(BarId(), fraction, seconds);
+}
+
+void TapBubbles::CountHit() {
+  if (!HitPop) return;
+  ++HitPop->nHitNum;
+  if (const auto shown = PopTable.find(HitPop->id); shown != PopTable.end()) ++shown->second.nHitNum;
+}
+
 bool TapBubbles::OnFillOver(SceneId bar) {
   if (!filling_ || !IsOpen(bar)) return false;
   EndFill(false);

@@ -66,6 +66,10 @@ class TapBubbles {
 
   // One accepted tap on the open bar.
   void Fill(Number seconds);
+  // For a script that animates a tap before the rules have taken it (lessons, the park): the open bar runs to
+  // `fraction` without counting, and CountHit counts the tap once it was accepted. A refused tap leaves the count.
+  void Animate(Number fraction, Number seconds);
+  void CountHit();
   bool IsFilling() const { return filling_; }
   // The host's end of a fill: false unless it was that of the open bar.
   bool OnFillOver(SceneId bar);

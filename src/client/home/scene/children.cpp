@@ -152,10 +152,7 @@ Dialogue HomeChildren::OnEnterDisneyDialog(core::Sex sex) {
   const core::DisneyParkRecord* park = core.me.GetDisneyInfo();
   const int count = park ? park->CountOn(game.Now()) : 0;
   const auto enter = [this](std::optional<core::Sex> who) {
-    return script_.Keep([this, who] {
-      game.baby.EnterDisney(who);
-      return AfterRow::Close;
-    });
+    return script_.Keep([this, who] { return game.baby.EnterDisney(who) ? AfterRow::CloseNoBubble : AfterRow::Close; });
   };
   return {Text("妈咪，迪士尼乐园已经开了～，可以带我去吗？(今天已经进入", count, "/", core::DISNEY_DAILY_ENTER_COUNT,
                "次)"),

@@ -1,0 +1,21 @@
+#include "client/pray/pray.h"
+
+#include "client/game.h"
+#include "client/pray/scene/temple.h"
+#include "client/pray/ui/pray_window.h"
+#include "client/runtime/client.h"
+
+namespace perlan::client {
+
+void Pray::Register() {
+  RegisterPrayWindow(game.ui);
+  RegisterTempleScene(game.scene);
+}
+
+bool Pray::DoPray(core::PrayType type) { return game.client.PostSync(core::action::PRAY, type); }
+
+bool Pray::PrayFinish() { return game.client.PostSync(core::action::PRAY_FINISH); }
+
+bool Pray::ChangeBabySex() { return game.client.PostSync(core::action::CHANGE_BABY_SEX); }
+
+}  // namespace perlan::client

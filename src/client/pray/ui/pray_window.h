@@ -1,0 +1,10 @@
+// The prayer window.
+#pragma once
+
+namespace perlan::client {
+
+class Ui;
+
+void RegisterPrayWindow(Ui& ui);
+
+}  // namespace perlan::client

@@ -1,0 +1,161 @@
+#include "client/baby/baby.h"
+#include "client/baby/windows.h"
+#include "client/ibshop/windows.h"
+#include "client/pray/windows.h"
+#include "client/reward/windows.h"
+#include "client/scene/windows.h"
+#include "client/ui/windows.h"
+#include "common/time.h"
+#include "core/baby/baby.h"
+#include "core/me/babies.h"
+#include "core/me/me.h"
+#include "core/pray/pray.h"
+#include "support/client/scene_journey.h"
+
+namespace perlan::client {
+namespace {
+
+// Married to star 1; home 4 is the Los Angeles home.
+std::string Family(int favorLevel, std::string_view more = "") {
+  return Text(R"({"star": {"list": [{"id": 1, "favor": 1300, "favor_lv": )", favorLevel,
+              R"(, "married": true, "active_time": {"week": 2922, "msec": 266400000},
+                  "check": {"week": 2922, "msec": 266400000}}]},
+       "home": [{"id": 1}, {"id": 4}, {"id": 5}, {"id": 14}, {"id": 23}])",
+              more, "}");
+}
+
+class FirstChild : public SceneJourney {
+ protected:
+  const core::PrayStatus& Prayer() const { return core().pray.GetPrayStatus(); }
+  const core::BabyAttrib* Child(core::Sex sex = core::PLAYER_FEMALE) const { return core().me.GetBabyBaseAttrib(sex); }
+  std::string Pray(std::string_view control) const { return TextOf(UI_PRAY, control); }
+};
+
+TEST_F(FirstChild, TheFirstPrayerWaitsForSixHearts) {
+  Enter(PastGuideSave(Family(6)));
+  GoTo("thailand_temple");
+  Tap("pop/1");
+  EXPECT_EQ(CloseBox(), "您需要和您的配偶达成6心，才能解锁此功能。");
+  EXPECT_FALSE(IsOpen(UI_PRAY));
+  EXPECT_FALSE(CanTap("npc/287"));
+}
+
+TEST_F(FirstChild, FreeAndDreamPrayersFillTheWishDayByDay) {
+  Enter(PastGuideSave(Family(7)));
+  GoTo("thailand_temple");
+  Tap("pop/1");
+  ASSERT_TRUE(IsOpen(UI_PRAY));
+  EXPECT_EQ(Pray("TxtLeft1"), "3/3");
+  EXPECT_EQ(Pray("TxtLeft2"), "3/3");
+  EXPECT_EQ(Pray("TxtMoney2"), "10");
+  EXPECT_EQ(Pray("TxtTotal"), "/200");
+
+  Tap("BtnPray1");
+  EXPECT_EQ(Prayer().nAspiration, 10);
+  EXPECT_EQ(Pray("TxtPrg"), "10");
+  EXPECT_EQ(Pray("TxtLeft1"), "2/3");
+  EXPECT_THAT(Pray("TxtRefreshTime"), HasSubstr("09:5"));
+  EXPECT_TRUE(At(UI_PRAY, "TxtRefreshTime").IsVisible());
+  // To 90 seconds before the next free prayer.
+  Wait({.seconds = 509.5 - Time::CalcTimeStampDiff(game().Now(), *Prayer().tbMoney1LastTime)});
+  EXPECT_EQ(Pray("TxtRefreshTime"), "01:30");
+  Tap("BtnPray1");
+  EXPECT_EQ(CloseBox(), "免费祈愿还未准备好，还需要等待1分30秒才能再次免费祈愿");
+  EXPECT_EQ(Prayer().nAspiration, 10);
+
+  const Number diamonds = base().nMoney2 + base().nMoney3;
+  Tap("BtnPray2");
+  EXPECT_EQ(base().nMoney2 + base().nMoney3, diamonds - 10);
+  EXPECT_EQ(Prayer().nAspiration, 30);
+  EXPECT_EQ(Pray("TxtMoney2"), "20");
+  EXPECT_EQ(Pray("TxtLeft2"), "2/3");
+  Tap("BtnPray2");
+  Tap("BtnPray2");
+  // At the cap the price stays that of the last allowed prayer, and a player without VIP is offered more.
+  EXPECT_EQ(Pray("TxtLeft2"), "0/3");
+  EXPECT_EQ(Pray("TxtMoney2"), "30");
+  Tap("BtnPray2");
+  EXPECT_EQ(BoxText(), "您今日梦之祈愿次数已经用完，是否提升会员等级增加梦之祈愿次数？");
+  Tap("去提升");
+  Settle();
+  EXPECT_TRUE(IsOpen(UI_IBSHOP));
+  ui().CloseWindow(UI_IBSHOP);
+  Settle();
+
+  // Once the cooldown is over the countdown ends by itself; the last free prayer of the day shows none.
+  Wait({.seconds = 91});
+  EXPECT_FALSE(At(UI_PRAY, "TxtRefreshTime").IsVisible());
+  Tap("BtnPray1");
+  Wait({.seconds = 601});
+  Tap("BtnPray1");
+  EXPECT_EQ(Pray("TxtLeft1"), "0/3");
+  EXPECT_FALSE(At(UI_PRAY, "TxtRefreshTime").IsVisible());
+  Tap("BtnPray1");
+  EXPECT_EQ(CloseBox(), "您今日祈愿次数已经用完，请明日再来祈愿。");
+  EXPECT_EQ(Prayer().nAspiration, 105);
+}
+
+TEST_F(FirstChild, AFulfilledPrayerBringsTheBabyWhichIsAdoptedForCashAndLivesAtHome) {
+  Enter(PastGuideSave(Family(7, R"(, "pray": {"baby_sex": 1, "aspiration_value": 190,
+      "money1_time": {"week": 2922, "msec": 100000000}, "money1_day_count": 3})")));
+  GoTo("thailand_temple");
+  Tap("pop/1");
+  Tap("BtnPray2");
+  // The prayer that fills the wish flies no stars: the fulfil button is there at once.
+  EXPECT_GE(Prayer().nAspiration, core::MAX_ASPIRATION_VALUE);
+  EXPECT_TRUE(At(UI_PRAY, "BtnAdopt").IsVisible());
+  EXPECT_FALSE(At(UI_PRAY, "BtnPray1").IsEnabled());
+  EXPECT_FALSE(At(UI_PRAY, "BtnPray2").IsEnabled());
+  Tap("BtnAdopt");
+  EXPECT_EQ(CloseBox(), "您的心愿已经达成，小天使已经出现在你的身边。");
+  EXPECT_FALSE(IsOpen(UI_PRAY));
+  EXPECT_TRUE(Prayer().bFinished);
+  // The baby fades in without leaving the temple.
+  Settle();
+  ASSERT_TRUE(CanTap("npc/287"));
+
+  // A sex change swaps the figure, and the dialogue names the new sex.
+  Tap("npc/287");
+  EXPECT_THAT(Screen(), HasSubstr("赐福可爱的女宝宝于你"));
+  Tap("更换性别");
+  EXPECT_EQ(BoxText(), "您确定花费60钻石改变宝宝的性别？");
+  Tap("改变性别");
+  Settle();
+  EXPECT_EQ(Prayer().nBabySex, core::PLAYER_MALE);
+  EXPECT_FALSE(CanTap("npc/287"));
+  ASSERT_TRUE(CanTap("npc/288"));
+
+  const Number cash = base().nMoney1;
+  Tap("npc/288");
+  EXPECT_THAT(Screen(), HasSubstr("赐福可爱的男宝宝于你"));
+  Tap("现金领养");
+  EXPECT_EQ(BoxText(), "您确定花费20000现金领养宝宝吗？");
+  Tap("确定");
+  EXPECT_EQ(CloseBox(), "成功领养宝宝，可以前往洛杉矶家中查看您的宝宝。");
+  EXPECT_EQ(base().nMoney1, cash - 20000);
+  ASSERT_TRUE(Child(core::PLAYER_MALE));
+  EXPECT_FALSE(CanTap("npc/288"));
+  const Number fame = base().nFame;
+  Tap("drops");
+  EXPECT_EQ(base().nFame, fame + core::BABY_ADOPT_REWARD_FAME);
+  Tap("pop/1");
+  EXPECT_EQ(CloseBox(), "上天已赐福小天使于你，无法再次祈愿。");
+
+  GoTo("sh_home");
+  EXPECT_TRUE(CanTap("npc/282"));
+}
+
+TEST_F(FirstChild, AdoptionNeedsTheLosAngelesHomeBeforeAnyMoney) {
+  Value save = PastGuideSave(Family(7, R"(, "pray": {"baby_sex": 1, "aspiration_value": 200, "finished": 1,
+      "money1_time": {"week": 2922, "msec": 100000000}})"));
+  save.AsRecord()->Set("home", test::Json(R"([{"id": 1}, {"id": 23}])"));
+  Enter(save);
+  GoTo("thailand_temple");
+  Tap("npc/287");
+  Tap("钻石领养");
+  EXPECT_EQ(CloseBox(), "您还没有拥有洛杉矶的家。");
+  EXPECT_EQ(core().me.GetBabyCount(), 0);
+}
+
+}  // namespace
+}  // namespace perlan::client

@@ -1,0 +1,181 @@
+#include "client/baby/baby.h"
+#include "client/baby/windows.h"
+#include "client/ibshop/windows.h"
+#include "client/reward/windows.h"
+#include "client/scene/scene.h"
+#include "client/ui/windows.h"
+#include "core/baby/baby.h"
+#include "core/me/babies.h"
+#include "core/me/me.h"
+#include "support/client/scene_journey.h"
+
+namespace perlan::client {
+namespace {
+
+// Star 4 teaches dance in the week of the first day; her NPC stands in the classroom.
+constexpr int DANCE_TEACHER_NPC = 4004;
+
+class Lessons : public SceneJourney {
+ protected:
+  void AtHome(std::string_view more = "") {
+    Value save = PastGuideSave();
+    save.AsRecord()->Set("baby", test::Json(Text(R"({"list": [
+      {"base": {"name": "小米", "sex": 1, "level": 30, "growup": true, "sort": 1}}])",
+                                                 more, "}")));
+    Enter(save);
+    GoTo("sh_home");
+    ui().SetExclusiveWindowShowed(false);
+  }
+  void OpenClassroom() {
+    Tap("npc/283");
+    Tap("明星课堂");
+    Settle();
+  }
+  const core::RunningLesson* Running() const { return core().baby.GetCurrentLesson(); }
+  Number Skill(core::ArtSkill skill) const {
+    return core().me.GetBabyBaseAttrib(core::PLAYER_FEMALE)->tbSkill[skill].nExp;
+  }
+  // Taps every bubble of the group that is open.
+  void PlayGroup() {
+    const int group = Running()->nGroup;
+    while (Running() && Running()->nGroup == group && !Running()->bDialog && !Running()->OpenPops().empty()) {
+      const int id = *Running()->OpenPops().begin();
+      ASSERT_TRUE(CanTap(Text("pop/", id))) << Screen();
+      Tap(Text("pop/", id));
+      Tap(Text("bar/", id));
+      Wait({.seconds = 2});
+    }
+  }
+};
+
+TEST_F(Lessons, AStarLessonRunsThroughBothGroupsAndTheTeachersQuestion) {
+  AtHome();
+  OpenClassroom();
+  ASSERT_TRUE(IsOpen(UI_STARLESSON));
+  EXPECT_EQ(TextOf(UI_STARLESSON, "TxtTimes"), "2/2");
+  EXPECT_EQ(TextOf(UI_STARLESSON, "TxtBabySex"), "女宝");
+  EXPECT_EQ(TextOf(UI_STARLESSON, "TxtDanceLevel"), "1级");
+  EXPECT_EQ(TextOf(UI_STARLESSON, "TxtDancePrg"), "0/30");
+  // The other child isn't there.
+  Tap("BtnChangeBaby");
+  EXPECT_EQ(CloseBox(), "您还没有男宝宝，请先领养宝宝！");
+
+  Tap("TbvLesson/0/27");
+  EXPECT_EQ(Sent("start_lesson"), List{core::ART_SKILL_DANCE});
+  Arrive();
+  EXPECT_EQ(game().scene.GetCurrentScene(), "child_study");
+  ASSERT_TRUE(Running());
+  EXPECT_EQ(Running()->OpenPops().size(), 3);
+  // The child and her teacher stand in the classroom.
+  EXPECT_THAT(Screen(), HasSubstr("people: 女儿   温若岚"));
+
+  // Each bubble costs the teacher's rank price and teaches by the favour with her.
+  const int first = *Running()->OpenPops().begin();
+  const Number cash = base().nMoney1;
+  Tap(Text("pop/", first));
+  // A drag during the fill brings back the bubbles that the bar's touch hid, and not the one paid for.
+  DragDuringFill({1, first});
+  EXPECT_EQ(Running()->OpenPops().size(), 2);
+  EXPECT_TRUE(CanTap(Text("pop/", *Running()->OpenPops().begin())));
+  EXPECT_FALSE(CanTap(Text("pop/", first)));
+  EXPECT_FALSE(CanTap(Text("bar/", first)));
+  EXPECT_LT(base().nMoney1, cash);
+  const Number dance = Skill(core::ART_SKILL_DANCE);
+  Tap("drops");
+  EXPECT_GT(Skill(core::ART_SKILL_DANCE), dance);
+
+  PlayGroup();
+  ASSERT_TRUE(Running());
+  ASSERT_TRUE(Running()->bDialog);
+  EXPECT_THAT(Screen(), HasSubstr(Text("温若岚 <study> (npc/", DANCE_TEACHER_NPC, ")")));
+  // Later keeps the question due.
+  Tap(Text("npc/", DANCE_TEACHER_NPC));
+  Tap("稍后再聊");
+  Settle();
+  EXPECT_TRUE(Running()->bDialog);
+  Tap(Text("npc/", DANCE_TEACHER_NPC));
+  const bool right = Screen().find("先热身拉伸") != std::string::npos;
+  Tap(right ? "先热身拉伸" : "盯住一个点");
+  Settle();
+  EXPECT_FALSE(Running()->bDialog);
+  EXPECT_EQ(Running()->nGroup, 2);
+  EXPECT_EQ(Sent("chat_lesson"), List{true});
+
+  PlayGroup();
+  EXPECT_FALSE(Running());
+  EXPECT_EQ(Sent("do_lesson").size(), 6);
+
+  // Until the lesson task's reward is taken no lesson starts.
+  GoTo("sh_home");
+  ui().SetExclusiveWindowShowed(false);
+  OpenClassroom();
+  Tap("TbvLesson/1/27");
+  EXPECT_EQ(CloseBox(), "您需要先领取上次课程的任务奖励，才能开启新的课程。");
+}
+
+TEST_F(Lessons, ALessonLeftHalfwayIsContinuedAndTheOthersWait) {
+  AtHome();
+  OpenClassroom();
+  Tap("TbvLesson/2/27");
+  Arrive();
+  ASSERT_TRUE(Running());
+  GoTo("sh_home");
+  ui().SetExclusiveWindowShowed(false);
+  OpenClassroom();
+  Tap("TbvLesson/0/27");
+  EXPECT_EQ(CloseBox(), "您的课程还未结束，请先完成进行中的课程。");
+  Tap("TbvLesson/2/32");
+  EXPECT_EQ(CloseBox(), "您的课程还未结束，请先完成进行中的课程。");
+  Tap("TbvLesson/2/27");
+  Arrive();
+  EXPECT_EQ(game().scene.GetCurrentScene(), "child_study");
+  EXPECT_EQ(Sent("start_lesson").size(), 1);
+  EXPECT_TRUE(CanTap(Text("pop/", *Running()->OpenPops().begin())));
+}
+
+TEST_F(Lessons, QuickAndExtraLessonsAreBoughtWithDiamonds) {
+  AtHome(R"(, "lesson": {"num": 2, "time": {"week": 2922, "msec": 260000000}})");
+  OpenClassroom();
+  EXPECT_EQ(TextOf(UI_STARLESSON, "TxtTimes"), "0/2");
+
+  // A quick lesson pays all its bubbles, the bought lesson and the speed-up, and teaches at once.
+  const Number cash = base().nMoney1;
+  const Number diamonds = base().nMoney2 + base().nMoney3;
+  Tap("TbvLesson/1/32");
+  EXPECT_THAT(BoxText(), HasSubstr("本次课程加速需要消耗"));
+  EXPECT_THAT(BoxText(), HasSubstr("现金和25钻石(其中购买次数花费15钻石)"));
+  Tap("确定");
+  Settle();
+  EXPECT_EQ(Sent("quick_lesson"), List{core::ART_SKILL_CHARM});
+  EXPECT_LT(base().nMoney1, cash);
+  EXPECT_EQ(base().nMoney2 + base().nMoney3, diamonds - 25);
+  EXPECT_GT(Skill(core::ART_SKILL_CHARM), 0);
+  EXPECT_TRUE(IsOpen(UI_RECVREWARD));
+  EXPECT_TRUE(IsOpen(UI_STARLESSON));
+  ui().CloseWindow(UI_RECVREWARD);
+  Settle();
+
+  // The only extra lesson of the VIP level is used: a player below the top level is offered more.
+  Tap("TbvLesson/0/27");
+  EXPECT_EQ(BoxText(), "您今日的开课次数不足，是否提升会员等级来增加开课次数？");
+  Tap("去提升");
+  Settle();
+  EXPECT_TRUE(IsOpen(UI_IBSHOP));
+}
+
+TEST_F(Lessons, AnExtraLessonAsksForItsPriceAndStarts) {
+  AtHome(R"(, "lesson": {"num": 2, "time": {"week": 2922, "msec": 260000000}})");
+  OpenClassroom();
+  const Number diamonds = base().nMoney2 + base().nMoney3;
+  Tap("TbvLesson/3/27");
+  EXPECT_EQ(BoxText(), "是否花费15钻石立即明星开课（今日已购买0次）");
+  Tap("立即开课");
+  Arrive();
+  EXPECT_EQ(base().nMoney2 + base().nMoney3, diamonds - 15);
+  EXPECT_EQ(game().scene.GetCurrentScene(), "child_study");
+  ASSERT_TRUE(Running());
+  EXPECT_EQ(Running()->nType, core::ART_SKILL_ACTING);
+}
+
+}  // namespace
+}  // namespace perlan::client

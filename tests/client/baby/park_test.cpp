@@ -1,0 +1,151 @@
+#include "client/baby/baby.h"
+#include "client/reward/windows.h"
+#include "client/scene/scene.h"
+#include "client/ui/windows.h"
+#include "core/baby/baby.h"
+#include "core/me/babies.h"
+#include "core/me/me.h"
+#include "support/client/scene_journey.h"
+
+namespace perlan::client {
+namespace {
+
+class Park : public SceneJourney {
+ protected:
+  void AtHome(std::string_view base = "{}") {
+    Value save = PastGuideSave(Text(R"({"base": )", base, "}"));
+    save.AsRecord()->Set("baby", test::Json(R"({"list": [
+      {"base": {"name": "小米", "sex": 1, "level": 30, "growup": true, "sort": 1}}]})"));
+    Enter(save);
+    GoTo("sh_home");
+    // The grown child's story rings first.
+    if (CanTap("BtnPortrait")) {
+      Tap("BtnPortrait");
+      Tap("我考虑一下。");
+    }
+    ui().SetExclusiveWindowShowed(false);
+  }
+  void AskForThePark() {
+    Tap("npc/283");
+    Tap("前往迪士尼乐园");
+    Tap("当然可以～");
+  }
+  const core::RunningOuting* Outing() const { return core().me.GetDisneyCurInfo(); }
+  Number Close() const { return core().me.GetBabyBaseAttrib(core::PLAYER_FEMALE)->nClose; }
+
+  // Talks with the turn's child, then hits every bubble of the turn to its end.
+  void PlayTurn() {
+    ASSERT_TRUE(Outing() && Outing()->bDialog);
+    ASSERT_THAT(Screen(), HasSubstr("<invite> (npc/283)"));
+    Tap("npc/283");
+    Tap("BtnSelect1");
+    Settle();
+    ASSERT_FALSE(Outing()->bDialog);
+    const int turn = Outing()->nDialog;
+    while (Outing() && Outing()->nDialog == turn && !Outing()->bDialog) {
+      const core::DisneyPop pop = Outing()->tbPop.front();
+      Tap(Text("pop/", pop.nPopId));
+      for (int hit = pop.nHitNum; hit < pop.nHitMax; ++hit) {
+        Tap(Text("bar/", pop.nPopId));
+        Wait({.seconds = 2});
+      }
+    }
+  }
+};
+
+TEST_F(Park, AnOutingWithOneChildIsTwoTurnsOfTalkAndPaidHits) {
+  AtHome();
+  const Number cash = base().nMoney1;
+  AskForThePark();
+  EXPECT_EQ(Sent("enter_disney").size(), 1);
+  Arrive();
+  ASSERT_EQ(game().scene.GetCurrentScene(), "disney");
+  EXPECT_EQ(base().nMoney1, cash - core::ONE_BABY_ENTER_DISNEY_COST_MONEY1);
+  ASSERT_TRUE(Outing());
+  ASSERT_EQ(Outing()->tbDialog.size(), 2);
+
+  // A bubble of three hits: the bar's cash falls with each, and the other bubbles wait until it is finished.
+  Tap("npc/283");
+  Tap("BtnSelect1");
+  Settle();
+  const core::DisneyPop three = Outing()->tbPop.front();
+  ASSERT_EQ(three.nHitMax, 3);
+  const int other = Outing()->tbPop.back().nPopId;
+  Tap(Text("pop/", three.nPopId));
+  EXPECT_THAT(Screen(), HasSubstr("<money1_icon 90>"));
+  const Number before = base().nMoney1;
+  Tap(Text("bar/", three.nPopId));
+  Wait({.seconds = 2});
+  EXPECT_EQ(base().nMoney1, before - core::DISNEY_POP_COST_MONEY1);
+  EXPECT_THAT(Screen(), HasSubstr("<money1_icon 60>"));
+  EXPECT_FALSE(CanTap(Text("pop/", other)));
+  const Number close = Close();
+  Tap("drops");
+  EXPECT_EQ(Close(), close + core::DISNEY_POP_REWARD_CLOSE);
+  Tap(Text("bar/", three.nPopId));
+  Wait({.seconds = 2});
+  Tap(Text("bar/", three.nPopId));
+  Wait({.seconds = 2});
+  EXPECT_TRUE(CanTap(Text("pop/", other)));
+  while (Outing() && !Outing()->bDialog) {
+    const core::DisneyPop pop = Outing()->tbPop.front();
+    Tap(Text("pop/", pop.nPopId));
+    for (int hit = pop.nHitNum; hit < pop.nHitMax; ++hit) {
+      Tap(Text("bar/", pop.nPopId));
+      Wait({.seconds = 2});
+    }
+  }
+  ASSERT_TRUE(Outing());
+  EXPECT_EQ(Outing()->nDialog, 2);
+  PlayTurn();
+  EXPECT_FALSE(Outing());
+  EXPECT_FALSE(CanTap("npc/283"));
+
+  // Back home the day's count shows, and the task that runs alongside keeps the next outing waiting.
+  GoTo("sh_home");
+  ui().SetExclusiveWindowShowed(false);
+  Tap("npc/283");
+  Tap("前往迪士尼乐园");
+  EXPECT_THAT(Screen(), HasSubstr("(今天已经进入1/2次)"));
+  Tap("当然可以～");
+  EXPECT_EQ(CloseBox(), "请先完成“迪斯尼乐园”任务才能前往");
+}
+
+TEST_F(Park, AVipMayFinishTheOutingAtOnce) {
+  AtHome(R"({"recharge": 5000})");
+  const Number cash = base().nMoney1;
+  AskForThePark();
+  EXPECT_EQ(BoxText(), "会员3特权您可以选择“快速完成”使宝宝快速完成迪斯尼游玩，需要消耗300现金");
+  Tap("快速完成");
+  EXPECT_EQ(Sent("quick_disney").size(), 1);
+  EXPECT_EQ(base().nMoney1, cash - 300 - core::ONE_BABY_ENTER_DISNEY_COST_MONEY1);
+  EXPECT_EQ(CloseBox(), "已完成迪士尼游玩！");
+  Settle();
+  ASSERT_TRUE(IsOpen(UI_RECVREWARD));
+  ui().CloseWindow(UI_RECVREWARD);
+  Settle();
+  const Number close = Close();
+  const Number fame = base().nFame;
+  Tap("drops");
+  EXPECT_EQ(Close(), close + 20);
+  EXPECT_EQ(base().nFame, fame + 200);
+  EXPECT_FALSE(Outing());
+  EXPECT_EQ(game().scene.GetCurrentScene(), "sh_home");
+}
+
+TEST_F(Park, TheVipMayStillEnterButBothChildrenGoOnlyWhenBothAreGrown) {
+  AtHome(R"({"recharge": 5000})");
+  Tap("npc/283");
+  Tap("前往迪士尼乐园");
+  Tap("带你们一起去～");
+  EXPECT_EQ(CloseBox(), "需要宝宝长大之后才能去迪士尼乐园，要好好照顾宝宝哦。");
+  AskForThePark();
+  Tap("进入");
+  Arrive();
+  EXPECT_EQ(game().scene.GetCurrentScene(), "disney");
+  ASSERT_TRUE(Outing());
+  EXPECT_TRUE(Sent("quick_disney").empty());
+}
+
+}  // namespace
+}  // namespace perlan::client

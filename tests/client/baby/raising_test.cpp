@@ -1,0 +1,162 @@
+#include "client/baby/baby.h"
+#include "client/baby/windows.h"
+#include "client/ibshop/windows.h"
+#include "client/reward/windows.h"
+#include "client/scene/windows.h"
+#include "client/ui/windows.h"
+#include "core/baby/baby.h"
+#include "core/me/babies.h"
+#include "core/me/me.h"
+#include "support/client/scene_journey.h"
+
+namespace perlan::client {
+namespace {
+
+class Raising : public SceneJourney {
+ protected:
+  void AtHome(std::string_view children) {
+    Value save = PastGuideSave();
+    save.AsRecord()->Set("baby", test::Json(Text(R"({"list": [)", children, "]}")));
+    Enter(save);
+    GoTo("sh_home");
+    // The call that the login rang was put away with the other windows.
+    ui().SetExclusiveWindowShowed(false);
+  }
+  const core::BabyAttrib& Child(core::Sex sex = core::PLAYER_FEMALE) const { return *core().me.GetBabyBaseAttrib(sex); }
+  void Feed(std::string_view food) {
+    Tap("npc/281");
+    Tap("喂养");
+    Tap(food);
+    Settle();
+  }
+};
+
+TEST_F(Raising, ABabyIsFedForCashWithItsCooldownAndForDiamondsUpToTheVipLimit) {
+  AtHome(R"({"base": {"name": "小米", "sex": 1, "level": 1, "sort": 1}})");
+  const Number cash = base().nMoney1;
+  Feed("儿童营养粥");
+  EXPECT_EQ(base().nMoney1, cash - core::BABY_FEED_MONEY1_COST);
+  EXPECT_EQ(Sent("feed_baby").size(), 1);
+  EXPECT_FALSE(game().baby.IsBabyHungry(core::PLAYER_FEMALE));
+  Tap("drops");
+  EXPECT_EQ(Child().nExp, core::BABY_FEED_MONEY1_EXP);
+
+  // Fed too soon: the box names the wait and the feedings left.
+  Feed("儿童营养粥");
+  const std::string box = CloseBox();
+  EXPECT_THAT(box, HasSubstr("你喂的太快了，这样对小米消化不好，9分5"));
+  EXPECT_THAT(box, HasSubstr("秒后才能再次喂养。（今日剩余次数4/5）"));
+  EXPECT_EQ(Sent("feed_baby").size(), 1);
+  EXPECT_THAT(game().baby.GetBabyChatMsg(false, core::PLAYER_FEMALE),
+              HasSubstr("小米瞪着大眼睛看着你~求抱抱。（成长度20/50）"));
+  Wait({.minutes = 10});
+  EXPECT_TRUE(game().baby.IsBabyHungry(core::PLAYER_FEMALE));
+  EXPECT_THAT(game().baby.GetBabyChatMsg(false, core::PLAYER_FEMALE), HasSubstr("小米好像饿了"));
+
+  // The diamond food of the day's first feeding gives energy as well; it levels the baby, whose notice opens the
+  // level's fame.
+  const Number energy = base().nEnergy;
+  Feed("果泥");
+  Tap("drops");
+  EXPECT_EQ(base().nEnergy, energy + 2);
+  EXPECT_EQ(Child().nLevel, 2);
+  Settle();
+  EXPECT_EQ(BoxText(), "小米的等级提升到了2级");
+  Tap("确定");
+  Settle();
+  ASSERT_TRUE(IsOpen(UI_RECVREWARD));
+  EXPECT_THAT(Screen(), HasSubstr("名望×5"));
+  ui().CloseWindow(UI_RECVREWARD);
+  Settle();
+
+  Feed("鲜虾粥");
+  Feed("进口奶粉");
+  EXPECT_EQ(Sent("feed_baby").size(), 4);
+  // A player below the top VIP level is offered more feedings, although cash feedings are left.
+  Tap("npc/281");
+  Tap("喂养");
+  Tap("BtnSelect2");
+  EXPECT_EQ(BoxText(), "您今日喂养次数已经用完，是否提升会员等级增加喂养次数？");
+  Tap("去提升");
+  Settle();
+  EXPECT_TRUE(IsOpen(UI_IBSHOP));
+  EXPECT_EQ(Sent("feed_baby").size(), 4);
+}
+
+TEST_F(Raising, TwoChildrenHalveTheCashAndShortCashSaysSo) {
+  Value save = PastGuideSave(R"({"base": {"money1": 50}})");
+  save.AsRecord()->Set("baby", test::Json(R"({"list": [
+    {"base": {"name": "小米", "sex": 1, "level": 3, "sort": 1}},
+    {"base": {"name": "小豆", "sex": 2, "level": 2, "sort": 2}}]})"));
+  Enter(save);
+  GoTo("sh_home");
+  Feed("儿童营养粥");
+  EXPECT_EQ(CloseBox(), "金钱不足");
+  EXPECT_TRUE(Sent("feed_baby").empty());
+}
+
+TEST_F(Raising, ABabyGrowsUpBehindItsVerseAndTheGrownChildIsAnnounced) {
+  AtHome(R"({"base": {"name": "小米", "sex": 1, "level": 20, "exp": 239, "itemexp": 250, "sort": 1}})");
+  ASSERT_TRUE(game().baby.CanGrowUp(core::PLAYER_FEMALE));
+  Tap("npc/281");
+  EXPECT_THAT(Screen(), HasSubstr("（成长度489/240）"));
+  Tap("成长快乐");
+  Settle();
+  ASSERT_TRUE(IsOpen(UI_LOADINGRECALL));
+  EXPECT_FALSE(TextOf(UI_LOADINGRECALL, "TextDesc2").empty());
+  Wait({.seconds = 16});
+  ASSERT_TRUE(Child().bGrowup);
+  EXPECT_EQ(Child().nLevel, 21);
+  // The grown child brings the call about a second one, and then its level is announced.
+  Tap("我考虑一下。");
+  Settle();
+  EXPECT_EQ(BoxText(), "小米的等级提升到了21级");
+  Tap("确定");
+  Settle();
+  ui().CloseWindow(UI_RECVREWARD);
+  Settle();
+  EXPECT_TRUE(CanTap("npc/283"));
+  // The item experience came back as one exchange item on the ground.
+  const int items = core().me.GetItemCount(core::BABY_EXCHANGE_ITEM_ID);
+  Tap("drops");
+  EXPECT_EQ(core().me.GetItemCount(core::BABY_EXCHANGE_ITEM_ID), items + 1);
+  // A grown child wears its outfit with the underwear that it leaves room for.
+  EXPECT_FALSE(game().baby.GetBabyWearing(core::PLAYER_FEMALE).empty());
+
+  // The celebrity in Los Angeles offers the second child.
+  GoTo("los_angeles");
+  ASSERT_TRUE(CanTap("npc/217"));
+  // First the story's own talk with her, then her offer.
+  Tap("npc/217");
+  Tap("太感谢了！");
+  GoTo("los_angeles");
+  ASSERT_TRUE(CanTap("npc/217"));
+  const Number cash = base().nMoney1;
+  Tap("npc/217");
+  Tap("宝宝");
+  EXPECT_EQ(BoxText(), "您确定花费50000现金领养宝宝吗？");
+  Tap("确定");
+  EXPECT_EQ(CloseBox(), "成功领养宝宝，可以前往洛杉矶家中查看您的宝宝。");
+  EXPECT_EQ(base().nMoney1, cash - core::SECOND_BABY_ADOPT_PRICE_MONEY1);
+  ASSERT_EQ(core().me.GetBabyCount(), 2);
+  EXPECT_FALSE(Child(core::PLAYER_MALE).bGrowup);
+}
+
+TEST_F(Raising, AJumpToTheTopBabyLevelIsNotAnnouncedButTheGrowingUpIs) {
+  AtHome(R"({"base": {"name": "小米", "sex": 1, "level": 19, "sort": 1}})");
+  Tap("npc/281");
+  Tap("成长快乐");
+  Tap("确定");
+  ASSERT_TRUE(IsOpen(UI_RECVREWARD));
+  Tap("BtnOk");
+  Settle();
+  EXPECT_EQ(Child().nLevel, 20);
+  EXPECT_EQ(BoxText(), "");
+  Wait({.seconds = 16});
+  Settle();
+  EXPECT_EQ(Child().nLevel, 21);
+  EXPECT_EQ(BoxText(), "小米的等级提升到了21级");
+}
+
+}  // namespace
+}  // namespace perlan::client
