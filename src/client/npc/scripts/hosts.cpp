@@ -140,7 +140,7 @@ class Emcee final : public NpcClass {
       price = 0;
     }
     if (price > 0 && !game.player.CheckMoney(0, price)) return AfterRow::Close;
-    if (!game.client.PostSync(core::action::REWARD_CANDY, price)) return AfterRow::Close;
+    if (!game.wedding.RewardCandy(price)) return AfterRow::Close;
     game.wedding.SetCandyCount(count);
     game.wedding.SetWeddingFinal(true);
     return AfterRow::CloseNoBubble;

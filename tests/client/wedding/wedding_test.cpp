@@ -1,0 +1,98 @@
+#include "client/wedding/wedding.h"
+#include "client/reward/windows.h"
+#include "client/scene/scene.h"
+#include "client/scene/windows.h"
+#include "client/ui/ui.h"
+#include "core/me/me.h"
+#include "core/star/constants.h"
+#include "core/star/record.h"
+#include "support/client/journey.h"
+
+namespace perlan::client {
+namespace {
+
+constexpr int EMCEE = 136;
+constexpr int WEN = 4;
+constexpr int WEN_NPC = 4004;
+
+class WeddingJourney : public Journey {
+ protected:
+  // On the island with Wen Ruolan at the top of her favour, whose proposal was accepted; `third` makes it the
+  // wedding that hands out candy.
+  void Enter(bool third) {
+    Value save = PastGuideSave(R"({"scene": "wedding_island",
+                                   "task": {"property": {"married_4": {"week": 2922, "msec": 0},
+                                                         "unlock_island": {"week": 2922, "msec": 0}}}})");
+    save.AsRecord()->Set("star", Json(Text(R"({"list": [{"id": 4, "favor": 10, "favor_lv": 6,
+                                                         "active_time": {"week": 2922, "msec": 266400000},
+                                                         "check": {"week": 2922, "msec": 266400000}}],
+                                              "wedding_provence": {"star_id": )",
+                                           third ? WEN : 1, "}}")));
+    Login(save);
+    Wait({.seconds = 5});
+    ui().CloseOtherWindow();
+    Settle();
+  }
+
+  // Pages through the line to its rows.
+  void Answer(std::string_view row) {
+    while (IsOpen(UI_CHAT) && At(UI_CHAT, "ImgNext").IsVisible()) Tap("BtnChatBg");
+    Tap(row);
+  }
+
+  void Vows() {
+    Tap(Text("npc/", EMCEE));
+    Answer("我愿意");
+    Answer("（害羞）");
+    Settle();
+    ASSERT_THAT(Screen(), HasSubstr(Text("<invite> (npc/", WEN_NPC, ")")));
+    Tap(Text("npc/", WEN_NPC));
+    Answer("亲吻");
+    Answer("感恩");
+    Answer("幸福ing");
+    Settle();
+  }
+
+  bool Married() { return core().me.GetStarStatus(WEN)->bMarried; }
+};
+
+TEST_F(WeddingJourney, TheVowsMarryTheCoupleAndTakeThemHome) {
+  Enter(false);
+  Vows();
+  EXPECT_TRUE(Married());
+  EXPECT_TRUE(IsOpen(UI_LOADINGRECALL)) << "the one-line loading screen takes the couple home";
+  Wait({.seconds = 5});
+  EXPECT_FALSE(game().wedding.GetSceneChange()) << "the home clears the mark";
+  EXPECT_NE(game().scene.GetCurrentScene(), "wedding_island");
+}
+
+// In the third wedding the emcee hands out candy before the marriage, and ten more cost diamonds and bring fame.
+TEST_F(WeddingJourney, TheThirdWeddingHandsOutCandyFirst) {
+  Enter(true);
+  Vows();
+  EXPECT_FALSE(Married());
+  EXPECT_TRUE(game().wedding.CanRewardCandy());
+  Tap(Text("npc/", EMCEE));
+  EXPECT_THAT(Screen(), HasSubstr(Text(core::WEDDING_CANDY_DEFAULT, "份喜糖")));
+  Answer("我可以再要几份吗？");
+  const Number diamonds = base().Diamonds();
+  const Number fame = base().nFame;
+  Answer("10份");
+  Settle();
+  EXPECT_TRUE(Married());
+  ASSERT_TRUE(IsOpen(UI_RECVREWARD)) << Screen();
+  EXPECT_EQ(diamonds - base().Diamonds(), core::WEDDING_CANDY_10_MONEY2);
+  EXPECT_EQ(base().nFame - fame, core::WEDDING_CANDY_10_MONEY2 * 10);
+  EXPECT_EQ(core().me.GetItemCount(core::WEDDING_CANDY_ITEM_ID), core::WEDDING_CANDY_DEFAULT + 10);
+  EXPECT_EQ(core().me.GetItemCount(core::WEDDING_CANDY_RCV_ITEM_ID), 10 + core::WEDDING_CANDY_USE_DEFAULT);
+  // The move home waits for the pop-up's last reward.
+  EXPECT_EQ(game().scene.GetCurrentScene(), "wedding_island");
+  while (IsOpen(UI_RECVREWARD)) Tap("BtnOk");
+  Wait({.seconds = 5});
+  EXPECT_NE(game().scene.GetCurrentScene(), "wedding_island");
+  EXPECT_FALSE(game().wedding.CanRewardCandy());
+  EXPECT_FALSE(game().wedding.GetCandyCount());
+}
+
+}  // namespace
+}  // namespace perlan::client
