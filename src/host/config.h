@@ -44,7 +44,8 @@ struct ServerConfig {
 // Heeded by debug builds only.
 struct DebugConfig {
   bool autoupdate = false;
-  bool bTestNpc = false;  // enter the scene "testnpc" at every login
+  bool bTestNpc = false;      // enter the scene "testnpc" at every login
+  bool bCheckMsgEnd = false;  // a whisper touched in the list logs the lines that end it
   // One fixed zone in place of the zone list.
   std::optional<std::string> game_server_host;
   std::optional<int> game_server_port;
@@ -53,6 +54,7 @@ struct DebugConfig {
   void Describe(auto& io) {
     io.Optional("autoupdate", autoupdate);
     io.Optional("test_npc", bTestNpc);
+    io.Optional("check_msg_end", bCheckMsgEnd);
     io.Optional("game_server_host", game_server_host);
     io.Optional("game_server_port", game_server_port);
     io.Optional("login_server_url", login_server_url);

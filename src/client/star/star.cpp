@@ -52,6 +52,7 @@ void StarGreetRow::Describe(Fields& io) {
 
 void Star::Register() {
   game.protocol.Add(core::message::CARE_STAR, this, &Star::OnCareStar);
+  game.protocol.AddRuleOnly(core::message::ACTIVITY_STAR_MSG);
   RegisterStarScreens(game.ui);
 }
 

@@ -20,14 +20,20 @@ struct StarContactArgs {
 };
 inline constexpr WindowId<StarContactArgs> UI_STARCONTACT{"UI_STARCONTACT"};
 
-// The whisper screen, on a whisper or on the star's current one. The callback comes from its close button only.
+// The whisper screen, on a whisper or on the star's current one; without a partner, a whisper that names an NPC. The
+// callback comes from its close button only.
 struct StarMessageArgs {
-  StarContact tbStar;
+  std::optional<StarContact> tbStar;
   std::optional<int> nMsgId;
   Callback fnCallback;
 };
 inline constexpr WindowId<StarMessageArgs> UI_MESSAGE{"UI_MESSAGE"};
-inline constexpr WindowId<> UI_MESSAGE_LIST{"UI_MESSAGE_LIST"};
+// A star's whispers, over the whisper screen.
+struct StarMessageListArgs {
+  StarContact tbStar;
+  Callback fnCallback;
+};
+inline constexpr WindowId<StarMessageListArgs> UI_MESSAGE_LIST{"UI_MESSAGE_LIST"};
 
 // The dress-up screen reopens the contact book itself, with the dressed star selected.
 struct StarAvatarArgs {

@@ -372,7 +372,7 @@ void Task::NotifyTask(const core::TaskSetting& task) {
     args.fnCallback = [this, answered, messageId](const CallResult& result) {
       answered();
       if (!game.client.PostSync(core::action::START_STAR_MSG, {.msg_id = messageId})) return;
-      if (result.nChoice == MESSAGE_VIEW) game.ui.OpenWindow(UI_MESSAGE);
+      if (result.nChoice == MESSAGE_VIEW) game.ui.OpenWindow(UI_MESSAGE, {.nMsgId = messageId});
     };
   } else {
     args.fnCallback = [answered](const CallResult&) { answered(); };

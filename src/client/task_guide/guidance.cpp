@@ -230,8 +230,8 @@ Guidance::Result Guidance::GuideLuckyCat(TaskGuide& guide, const core::SubTaskSe
   return {};
 }
 
-Guidance::Result Guidance::GuidePushMessage(TaskGuide& guide, const core::SubTaskSetting&) {
-  guide.game.ui.OpenWindow(UI_MESSAGE);
+Guidance::Result Guidance::GuidePushMessage(TaskGuide& guide, const core::SubTaskSetting& sub) {
+  guide.game.ui.OpenWindow(UI_MESSAGE, {.nMsgId = sub.As<core::MessageGoal>().msg_id});
   guide.StopGuide();
   return {};
 }

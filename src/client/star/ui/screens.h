@@ -8,5 +8,7 @@ class Ui;
 void RegisterStarScreens(Ui& ui);
 void RegisterStarContact(Ui& ui);
 void RegisterStarNotify(Ui& ui);
+void RegisterMessage(Ui& ui);
+void RegisterMessageList(Ui& ui);
 
 }  // namespace perlan::client

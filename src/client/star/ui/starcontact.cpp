@@ -461,6 +461,8 @@ class StarContactBook final : public Window {
 void RegisterStarScreens(Ui& ui) {
   RegisterStarContact(ui);
   RegisterStarNotify(ui);
+  RegisterMessage(ui);
+  RegisterMessageList(ui);
 }
 
 void RegisterStarContact(Ui& ui) { ui.AddClass<StarContactBook>(UI_STARCONTACT); }

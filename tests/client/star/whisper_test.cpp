@@ -1,0 +1,206 @@
+#include "core/whisper/whisper.h"
+#include "client/reward/windows.h"
+#include "client/star/star.h"
+#include "client/star/windows.h"
+#include "client/ui/ui.h"
+#include "client/ui/windows.h"
+#include "core/me/me.h"
+#include "core/player/constants.h"
+#include "support/client/journey.h"
+
+namespace perlan::client {
+namespace {
+
+constexpr int GU = 1;
+constexpr int AFTER_WORK = 1;  // 收工以后: a line of Gu, two replies, and his good night after a minute
+constexpr int LATE_DINNER = 2;
+constexpr int KISS_ITEM = 4003;
+
+class Whispers : public Journey {
+ protected:
+  void Enter(std::string_view message, int kisses = 0) {
+    Value save = PastGuideSave(
+        Text(R"({"message": )", message, R"(, "item": {"inventory": [{"id": 4003, "count": )", kisses, "}]}}"));
+    save.AsRecord()->Set("star", TestJson("saves/star.json"));
+    Login(save);
+    Wait({.seconds = 5});
+    ui().CloseOtherWindow();
+    Settle();
+  }
+
+  // From the contact book, on Gu.
+  void OpenFromBook() {
+    Open(UI_STARCONTACT, {.nSelectedStarId = GU});
+    Tap("BtnStarMsg");
+    ASSERT_TRUE(IsOpen(UI_MESSAGE));
+    EXPECT_FALSE(IsOpen(UI_STARCONTACT));
+  }
+
+  std::vector<std::string> Lines() const { return At(UI_MESSAGE, "TbvChatList").Cells(true); }
+  const core::MessageThread* Thread(int id) { return core().me.GetStarMsg(id); }
+};
+
+// Gu's line comes by itself once its wait is over; the player picks a reply and sends it; his good night ends the
+// whisper with its reward; closing reopens the book on him.
+TEST_F(Whispers, AConversationFromTheContactBook) {
+  Enter(R"({"msg_list": [{"msg_id": 1, "label": "", "last_time": {"week": 2922, "msec": 266000000}}],
+            "cur_msg": [{"star_id": 1, "msg_id": 1}]})");
+  OpenFromBook();
+  Wait({.seconds = 3});
+  ASSERT_EQ(Thread(AFTER_WORK)->tbLabel, (std::vector<std::string>{"a"}));
+  ASSERT_EQ(Lines().size(), 1u);
+  EXPECT_THAT(Lines()[0], HasSubstr("刚收工，你睡了吗？"));
+  EXPECT_EQ(TextOf(UI_MESSAGE, "TxtInput"), "");
+  Tap("BtnInput");
+  EXPECT_TRUE(At(UI_MESSAGE, "PnlSelect").IsVisible());
+  EXPECT_EQ(At(UI_MESSAGE, "BtnSlt1").Content(), "在等你");
+  EXPECT_EQ(At(UI_MESSAGE, "BtnSlt2").Content(), "要睡了");
+  EXPECT_FALSE(At(UI_MESSAGE, "BtnSlt3").IsVisible());
+  Tap("BtnSlt1");
+  EXPECT_EQ(TextOf(UI_MESSAGE, "TxtInput"), "还没有，在等你的消息。");
+  Tap("BtnSend");
+  EXPECT_EQ(Thread(AFTER_WORK)->tbLabel, (std::vector<std::string>{"a", "b1"}));
+  EXPECT_EQ(TextOf(UI_MESSAGE, "TxtInput"), "等待他的信息...");
+  EXPECT_FALSE(IsOpen(UI_RECVREWARD));
+
+  Wait({.seconds = 61});
+  EXPECT_EQ(Thread(AFTER_WORK)->tbLabel.size(), 3u);
+  EXPECT_THAT(Lines()[0], HasSubstr("那就早点休息，晚安。"));
+  EXPECT_EQ(TextOf(UI_MESSAGE, "TxtInput"), "对话结束");
+  ASSERT_TRUE(IsOpen(UI_RECVREWARD)) << "the whisper's reward";
+  Tap("BtnOk");
+  Tap("BtnClose");
+  EXPECT_FALSE(IsOpen(UI_MESSAGE));
+  EXPECT_TRUE(IsOpen(UI_STARCONTACT));
+}
+
+// Without a whisper of its own the star has nothing to say.
+TEST_F(Whispers, AStarWithoutAWhisper) {
+  Enter("{}");
+  OpenFromBook();
+  EXPECT_TRUE(Lines().empty());
+  EXPECT_EQ(TextOf(UI_MESSAGE, "TxtInput"), "对话结束");
+}
+
+// The list unlocks a whisper with kisses once the favour is high enough, and starts it after the running one ends.
+TEST_F(Whispers, TheListUnlocksAndStarts) {
+  Enter(R"({"msg_list": [{"msg_id": 1, "label": "a"}], "cur_msg": [{"star_id": 1, "msg_id": 1}]})", 3);
+  OpenFromBook();
+  Tap("BtnList");
+  ASSERT_TRUE(IsOpen(UI_MESSAGE_LIST));
+  EXPECT_TRUE(IsOpen(UI_MESSAGE)) << "the conversation stays beneath";
+  EXPECT_EQ(TextOf(UI_MESSAGE_LIST, "TxtName"), "顾言舟的悄悄话");
+  EXPECT_EQ(TextOf(UI_MESSAGE_LIST, "TxtItemCount"), "3");
+  const std::vector<std::string> cells = At(UI_MESSAGE_LIST, "GridList").Cells(true);
+  ASSERT_EQ(cells.size(), 2u);
+  EXPECT_THAT(cells[0], HasSubstr("icon_msg_base_hl"));
+  EXPECT_THAT(cells[1], HasSubstr("深夜食堂"));
+
+  Tap("GridList/1");
+  EXPECT_EQ(BoxText(), "确定用3个心语卡解锁“深夜食堂”吗？");
+  Tap("确定");
+  ASSERT_TRUE(Thread(LATE_DINNER));
+  EXPECT_EQ(core().me.GetItemCount(KISS_ITEM), 0);
+  EXPECT_EQ(BoxText(), "您要现在开始“深夜食堂”吗？");
+  Tap("开始");
+  EXPECT_EQ(BoxText(), "请先完成“收工以后”!");
+  Tap("确定");
+
+  // Reading the running one again.
+  Tap("GridList/0");
+  EXPECT_TRUE(IsOpen(UI_MESSAGE));
+  EXPECT_THAT(Lines()[0], HasSubstr("刚收工，你睡了吗？"));
+}
+
+// Too little favour for a whisper is told before anything is spent.
+TEST_F(Whispers, FavourAndKissesAreCheckedFirst) {
+  Value save = PastGuideSave(R"({"item": {"inventory": [{"id": 4003, "count": 5}]}})");
+  save.AsRecord()->Set("star", Json(R"({"list": [{"id": 1, "favor": 20, "favor_lv": 2,
+                                                  "active_time": {"week": 2922, "msec": 266400000},
+                                                  "check": {"week": 2922, "msec": 266400000}}]})"));
+  Login(save);
+  Wait({.seconds = 5});
+  ui().CloseOtherWindow();
+  Open(UI_MESSAGE_LIST, {.tbStar = {.nStarId = GU, .sName = "顾言舟"}});
+  Tap("GridList/1");
+  Tap("确定");
+  EXPECT_EQ(BoxText(), "您与顾言舟好感等级未达到2星，无法解锁“深夜食堂”！");
+  EXPECT_EQ(core().me.GetItemCount(KISS_ITEM), 5);
+}
+
+// A whisper that a task delivered, from an NPC: no list, no help.
+TEST_F(Whispers, ATaskWhisperFromAnNpc) {
+  Enter(R"({"msg_list": [{"msg_id": 101, "label": ""}]})");
+  Open(UI_MESSAGE, {.nMsgId = 101});
+  EXPECT_EQ(TextOf(UI_MESSAGE, "TxtName"), "助理阿乐");
+  EXPECT_FALSE(At(UI_MESSAGE, "BtnList").IsVisible());
+  EXPECT_FALSE(At(UI_MESSAGE, "BtnGuide").IsVisible());
+  Wait({.seconds = 10});
+  EXPECT_EQ(Thread(101)->tbLabel, (std::vector<std::string>{"a"}));
+}
+
+}  // namespace
+}  // namespace perlan::client
+
+namespace perlan::client {
+namespace {
+
+class HomeWhispers : public Whispers {
+ protected:
+  void EnterHome() {
+    Value save = PastGuideSave(R"({"scene": "sh_home"})");
+    Value stars = TestJson("saves/star.json");
+    List list = *stars["list"].AsList();
+    list[0].AsRecord()->Set("care", Json(R"({"week": 2921, "msec": 0})"));
+    stars.AsRecord()->Set("list", list);
+    save.AsRecord()->Set("star", stars);
+    Login(save);
+    Wait({.seconds = 5});
+    ui().CloseOtherWindow();
+    Settle();
+  }
+};
+
+// At home the spouse is cared for, kissed for the day's kiss item, sweet-talked in a greeting whisper, and divorced.
+TEST_F(HomeWhispers, CareKissSweetTalkAndDivorce) {
+  EnterHome();
+  Tap("npc/4001");
+  Settle();
+  EXPECT_GT(core().me.GetPlayerDropReward(core::PLAYER_DROP_ENERGY).amount, 0) << "the care drops energy";
+  if (CanTap("确定")) Tap("确定");
+  if (IsOpen(UI_RECVREWARD)) Tap("BtnOk");
+  Tap("drops");
+
+  Tap("npc/4001");
+  Tap("亲吻");
+  ASSERT_TRUE(IsOpen(UI_RECVREWARD)) << Screen();
+  EXPECT_EQ(core().me.GetItemCount(KISS_ITEM), 1);
+  Tap("BtnOk");
+
+  Tap("npc/4001");
+  Tap("甜言蜜语");
+  ASSERT_TRUE(IsOpen(UI_MESSAGE)) << Screen();
+  ASSERT_EQ(Lines().size(), 1u);
+  EXPECT_FALSE(At(UI_MESSAGE, "BtnList").IsVisible());
+  Tap("BtnClose");
+  EXPECT_THAT(BoxText(), HasSubstr("请您耐心等待顾言舟的回话！"));
+  Tap("确定");
+  Wait({.seconds = 2.5});
+  EXPECT_EQ(Lines().size(), 2u);
+  EXPECT_FALSE(IsOpen(UI_RECVREWARD));
+  Wait({.seconds = 1});
+  EXPECT_TRUE(IsOpen(UI_RECVREWARD)) << "the greeting's reward after three seconds";
+  Tap("BtnOk");
+  Tap("BtnClose");
+  EXPECT_FALSE(IsOpen(UI_MESSAGE));
+  EXPECT_FALSE(IsOpen(UI_RECVREWARD)) << "never twice";
+
+  Tap("npc/4001");
+  Tap("离婚");
+  Tap("离婚");
+  Settle();
+  EXPECT_FALSE(core().me.GetMarriedStar());
+}
+
+}  // namespace
+}  // namespace perlan::client
