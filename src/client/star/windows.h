@@ -6,6 +6,7 @@
 
 #include "client/star/contact.h"
 #include "client/ui/window_id.h"
+#include "core/date/settings.h"
 #include "core/star/record.h"
 
 namespace perlan::client {
@@ -39,20 +40,28 @@ inline constexpr WindowId<StarMessageListArgs> UI_MESSAGE_LIST{"UI_MESSAGE_LIST"
 struct StarAvatarArgs {
   StarContact tbStar;
   std::optional<int> nInvitable;
+  std::optional<std::vector<int>> tbWearing;  // to start from, in place of what the star wears
 };
 inline constexpr WindowId<StarAvatarArgs> UI_STARAVATAR{"UI_STARAVATAR"};
-inline constexpr WindowId<> UI_STARAVATARDIY{"UI_STARAVATARDIY"};
+inline constexpr WindowId<StarAvatarArgs> UI_STARAVATARDIY{"UI_STARAVATARDIY"};
 // A star newly unlocked.
 struct StarNotifyArgs {
   core::StarStatus tbStatus;
 };
 inline constexpr WindowId<StarNotifyArgs> UI_STARNOTIFY{"UI_STARNOTIFY"};
-inline constexpr WindowId<> UI_STAR_ITEM{"UI_STAR_ITEM"};
-inline constexpr WindowId<> UI_STAR_LOVE_COSTUME{"UI_STAR_LOVE_COSTUME"};
+// A celebrity's love diary, and what the celebrity needs to get out of its trouble.
 struct StarLoveRecordArgs {
   int nStarId = 0;
   Callback fnCallback;
 };
 inline constexpr WindowId<StarLoveRecordArgs> UI_STAR_LOVE_RECORD{"UI_STAR_LOVE_RECORD"};
+inline constexpr WindowId<StarLoveRecordArgs> UI_STAR_ITEM{"UI_STAR_ITEM"};
+// The costumes that a celebrity gives as thanks: its trouble rows that carry one.
+struct StarLoveCostumeArgs {
+  int nStarId = 0;
+  std::vector<core::DateTroubleSetting> tbCostumeList;
+  Callback fnCallback;
+};
+inline constexpr WindowId<StarLoveCostumeArgs> UI_STAR_LOVE_COSTUME{"UI_STAR_LOVE_COSTUME"};
 
 }  // namespace perlan::client

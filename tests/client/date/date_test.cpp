@@ -2,9 +2,12 @@
 #include "client/reward/windows.h"
 #include "client/scene/scene.h"
 #include "client/scene/windows.h"
+#include "client/star/star.h"
 #include "client/star/windows.h"
 #include "client/task/windows.h"
+#include "client/ui/ui.h"
 #include "core/date/date.h"
+#include "core/date/record.h"
 #include "core/me/me.h"
 #include "support/client/journey.h"
 
@@ -206,6 +209,41 @@ TEST_F(DateJourney, AStarThatRefusesTheSpotCalls) {
   Invite();
   EXPECT_TRUE(IsOpen(UI_TELNOTIFY)) << Screen();
   EXPECT_FALSE(Held());
+}
+
+// A celebrity whose trouble is due calls about it instead of dating, and the trouble waits for the player's help;
+// once helped, the invited celebrity thanks the player with the honorarium, and the date can begin.
+TEST_F(DateJourney, ADueTroubleWithHelpAndHonorarium) {
+  Enter();
+  Tap("pop/0");
+  Tap("名人");
+  Tap("TbvNpcList/0/20");
+  EXPECT_TRUE(IsOpen(UI_TELNOTIFY)) << Screen();
+  EXPECT_TRUE(IsOpen(UI_STARCONTACT)) << "the book stays open";
+  ASSERT_TRUE(core().me.GetDateTrouble(5));
+  EXPECT_EQ(core().me.GetDateTrouble(5)->nStatus, core::DATE_TROUBLE_STATUS_REQUIRE);
+  EXPECT_FALSE(Held());
+
+  OnBoth([](core::Core& rules) { rules.me.AddItem(4006, 1); });
+  ui().CloseOtherWindow();
+  Settle();
+  ASSERT_TRUE(game().star.HelpStar(5));
+  CloseBox();
+  EXPECT_EQ(core().me.GetDateTrouble(5)->nStatus, core::DATE_TROUBLE_STATUS_REQUIRE_DONE);
+
+  const Number cash = base().nMoney1;
+  Tap("pop/0");
+  Tap("名人");
+  Tap("TbvNpcList/0/20");
+  ASSERT_TRUE(Held());
+  Tap("npc/4005");
+  Tap("谢谢");
+  EXPECT_TRUE(IsOpen(UI_BONUS)) << Screen();
+  EXPECT_EQ(base().nMoney1 - cash, 500);
+  ui().CloseWindow(UI_BONUS);
+  Settle();
+  Begin(4005);
+  EXPECT_TRUE(Held()->tbStartTime);
 }
 
 }  // namespace

@@ -264,10 +264,11 @@ TEST_F(VeteransInvitation, AContactWithTwoHeartsJoinsAFilmJobAndTheRewardShowsHe
   for (const char* star : {"顾言舟", "陆星河", "江予白"}) EXPECT_THAT(book, HasSubstr(star));
   // A contact of one heart is not yet close enough, and a celebrity is not in the book at all.
   EXPECT_THAT(book, Not(HasSubstr("裴景行")));
-  Tap("TbvStarList/2/20");
+  // The veteran's spouse comes first.
+  Tap("TbvStarList/3/20");
   EXPECT_THAT(BoxText(), HasSubstr("江予白的好感度需要达到2颗心"));
   Tap("确定");
-  Tap("TbvStarList/0/20");
+  Tap("TbvStarList/1/20");
   ASSERT_EQ(Held()->nStarId, GU_YANZHOU);
 
   const Number favor = core().me.GetStarStatus(GU_YANZHOU)->nFavor;

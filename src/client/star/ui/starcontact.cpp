@@ -463,6 +463,10 @@ void RegisterStarScreens(Ui& ui) {
   RegisterStarNotify(ui);
   RegisterMessage(ui);
   RegisterMessageList(ui);
+  RegisterStarLoveRecord(ui);
+  RegisterStarItem(ui);
+  RegisterStarLoveCostume(ui);
+  RegisterStarAvatar(ui);
 }
 
 void RegisterStarContact(Ui& ui) { ui.AddClass<StarContactBook>(UI_STARCONTACT); }

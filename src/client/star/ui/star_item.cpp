@@ -1,0 +1,107 @@
+// What a celebrity needs to get out of its trouble: the item that it asks for and the up to four materials it is
+// made of, with how many the player holds; from here to where a material comes from, or to the help itself.
+#include "client/game.h"
+#include "client/item/item.h"
+#include "client/item/windows.h"
+#include "client/npc/painters.h"
+#include "client/scene/scene.h"
+#include "client/star/star.h"
+#include "client/star/ui/screens.h"
+#include "client/star/ui/star_stage.h"
+#include "client/star/windows.h"
+#include "client/ui/screen.h"
+#include "core/date/date.h"
+#include "core/date/record.h"
+#include "core/item/settings.h"
+#include "core/me/me.h"
+#include "core/view.h"
+
+namespace perlan::client {
+namespace {
+
+constexpr int SLOTS = 4;
+constexpr char SHORT_COLOR[] = "#F8405F";
+constexpr char ENOUGH_COLOR[] = "#55AD31";
+
+class StarItem final : public Window {
+ public:
+  using Window::Window;
+
+  // False for a star that is no celebrity contact.
+  bool OnOpen(const StarLoveRecordArgs& args) {
+    std::optional<StarContact> star = game.star.GetNpcContact(args.nStarId);
+    if (!star || star->nStarId != args.nStarId) return false;
+    args_ = args;
+    star_ = std::move(*star);
+    npcHidden_ = game.scene.HideAllNpc();
+    ShowStarStage(game, *this, painter_, star_);
+    UpdateUi();
+    for (int slot = 1; slot <= SLOTS; ++slot) OnClick(Text("BtnGet", slot), [this, slot] { ShowSource(slot); });
+    OnClick("BtnHelpIt", [this] {
+      if (game.star.HelpStar(star_.nStarId)) Close();
+    });
+    OnClick("BtnClose", [this] {
+      Callback back = args_.fnCallback;
+      Close();
+      if (back) back();
+    });
+    return true;
+  }
+
+ protected:
+  void OnClose() override {
+    painter_.Hide();
+    if (npcHidden_) game.scene.ShowAllNpc();
+  }
+
+ private:
+  const core::DateTroubleSetting* Trouble() const {
+    const core::DateTroubleRecord* record = core.me.GetDateTrouble(star_.nStarId);
+    return record ? core.date.GetTroubleSetting(star_.nStarId, record->nTroubleNo) : nullptr;
+  }
+
+  // The counts are those of the opening.
+  void UpdateUi() {
+    for (int slot = 1; slot <= SLOTS; ++slot) Hide(Text("ImgBottom", slot));
+    const core::DateTroubleSetting* trouble = Trouble();
+    if (!trouble) return;
+    if (const core::ItemSetting* item = game.item.GetItemSetting(trouble->display_id)) {
+      SetImage("ImgItemIcon", game.item.GetItemIcon(trouble->display_id, 2));
+      SetTxt("TxtItemName", item->name);
+      SetTxt("TxtItemDesc", item->desc);
+    }
+    for (int slot = 1; slot <= SLOTS && slot <= Count(trouble->materials); ++slot) {
+      const core::ItemStack& material = trouble->materials[slot - 1];
+      if (material.count <= 0) continue;
+      const core::ItemSetting* item = game.item.GetItemSetting(material.id);
+      const int held = core.me.GetItemCount(material.id);
+      Show(Text("ImgBottom", slot));
+      SetImage(Text("ImgNeedIcon", slot), game.item.GetItemIcon(material.id, 1));
+      SetTxt(Text("TxtNeedName", slot), item ? item->name : "");
+      const Label count = Bind<Label>("TxtNeedCount", slot);
+      count.SetTxt(Text(held, "/", material.count));
+      count.SetColor(held < material.count ? SHORT_COLOR : ENOUGH_COLOR);
+    }
+  }
+
+  // The screen that a source leads to opens this one again, with fresh counts.
+  void ShowSource(int slot) {
+    const core::DateTroubleSetting* trouble = Trouble();
+    if (!trouble || slot > Count(trouble->materials)) return;
+    const int star = star_.nStarId;
+    game.ui.OpenWindow(UI_ITEM_DETAIL,
+                       {.nItemId = trouble->materials[slot - 1].id,
+                        .fnCallback = [&ui = game.ui, star] { ui.OpenWindow(UI_STAR_ITEM, {.nStarId = star}); }});
+  }
+
+  StarLoveRecordArgs args_;
+  StarContact star_;
+  bool npcHidden_ = false;
+  UiPaintNpc painter_{game, Bind<AvatarView>("AvtStar")};
+};
+
+}  // namespace
+
+void RegisterStarItem(Ui& ui) { ui.AddClass<StarItem>(UI_STAR_ITEM); }
+
+}  // namespace perlan::client

@@ -1,0 +1,31 @@
+#include "client/star/ui/star_stage.h"
+
+#include "client/game.h"
+#include "client/npc/npc_object.h"
+#include "client/npc/painters.h"
+#include "client/runtime/voice.h"
+#include "client/scene/scene.h"
+#include "client/star/contact.h"
+#include "client/ui/window.h"
+#include "common/math.h"
+
+namespace perlan::client {
+
+void ShowStarStage(Game& game, const Window& window, UiPaintNpc& painter, const StarContact& star) {
+  window.Show("ImgLight", "ImgNameBase", "ImgDesc", "ImgStep", "TxtName", "TxtDesc", "AvtStar");
+  window.SetTxt("TxtName", star.sName);
+  window.SetTxt("TxtDesc", star.sDesc);
+  if (const std::shared_ptr<NpcObject> npc = game.scene.GetNpc(star.nNpcId); npc && npc->tbPictures) {
+    painter.ShowStaticNpc(*npc->tbPictures);
+  } else if (npc) {
+    painter.Show(npc->nSex, npc->tbWearing, Shadow::None);
+  }
+  if (star.tbVoice && !star.tbVoice->empty()) game.voice.Play(Math::Pick(game.random, *star.tbVoice));
+}
+
+void HideStarOnStage(const Window& window, UiPaintNpc& painter) {
+  window.Hide("TxtName", "TxtDesc", "AvtStar");
+  painter.Hide();
+}
+
+}  // namespace perlan::client

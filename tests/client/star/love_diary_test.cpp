@@ -1,0 +1,118 @@
+#include "client/guide/windows.h"
+#include "client/item/windows.h"
+#include "client/star/windows.h"
+#include "client/ui/ui.h"
+#include "client/ui/windows.h"
+#include "core/date/record.h"
+#include "core/me/me.h"
+#include "support/client/journey.h"
+
+namespace perlan::client {
+namespace {
+
+constexpr int PEI = 5;  // a celebrity, whose first trouble asks for three of item 1 and one of item 3
+
+class LoveDiary : public Journey {
+ protected:
+  void Enter(std::string_view items = "[]", std::string_view troubleStatus = "1", bool guided = true) {
+    Value save = PastGuideSave(Text(R"({"item": {"inventory": )", items, R"(},
+                                       "date": {"trouble": [{"id": 5, "trouble_no": 1, "status": )",
+                                    troubleStatus, R"(}]}})"));
+    save.AsRecord()->Set("star", TestJson("saves/star.json"));
+    Login(save);
+    Wait({.seconds = 5});
+    ui().CloseOtherWindow();
+    if (guided) ui().SaveGuideRecord("date_trouble");
+    Settle();
+  }
+
+  std::vector<std::string> Rows() const { return At(UI_STAR_LOVE_RECORD, "TbvRecordList").Cells(true); }
+  int TroubleStatus() { return core().me.GetDateTrouble(PEI)->nStatus; }
+};
+
+// The trouble waits: the diary shows it first with its help button, which leads to what the star needs.
+TEST_F(LoveDiary, TheTroubleLeadsToTheHelp) {
+  Enter(R"([{"id": 1, "count": 1}])");
+  Open(UI_STAR_LOVE_RECORD, {.nStarId = PEI});
+  ASSERT_TRUE(IsOpen(UI_STAR_LOVE_RECORD));
+  EXPECT_EQ(TextOf(UI_STAR_LOVE_RECORD, "TxtName"), "裴景行");
+  ASSERT_FALSE(Rows().empty());
+  EXPECT_THAT(Rows()[0], HasSubstr("来自他的困扰"));
+  EXPECT_THAT(Rows()[0], HasSubstr("帮助他"));
+  EXPECT_FALSE(At(UI_STAR_LOVE_RECORD, "TxtNoRecord").IsVisible());
+
+  Tap("TbvRecordList/0/4");
+  EXPECT_FALSE(IsOpen(UI_STAR_LOVE_RECORD));
+  ASSERT_TRUE(IsOpen(UI_STAR_ITEM));
+  EXPECT_TRUE(At(UI_STAR_ITEM, "ImgBottom1").IsVisible());
+  EXPECT_TRUE(At(UI_STAR_ITEM, "ImgBottom2").IsVisible());
+  EXPECT_FALSE(At(UI_STAR_ITEM, "ImgBottom3").IsVisible());
+  EXPECT_EQ(TextOf(UI_STAR_ITEM, "TxtNeedCount1"), "1/3");
+  EXPECT_EQ(TextOf(UI_STAR_ITEM, "TxtNeedCount2"), "0/1");
+  Tap("BtnHelpIt");
+  EXPECT_EQ(CloseBox(), "材料不够，努力去收集吧");
+  EXPECT_TRUE(IsOpen(UI_STAR_ITEM));
+  EXPECT_EQ(TroubleStatus(), core::DATE_TROUBLE_STATUS_REQUIRE);
+
+  // Where a material comes from, and back with fresh counts.
+  Tap("BtnGet1");
+  EXPECT_TRUE(IsOpen(UI_ITEM_DETAIL));
+  ui().CloseWindow(UI_ITEM_DETAIL);
+  Settle();
+  Tap("BtnClose");
+  EXPECT_TRUE(IsOpen(UI_STAR_LOVE_RECORD)) << "the help screen's callback reopens the diary";
+}
+
+TEST_F(LoveDiary, HelpingHandsOverTheMaterials) {
+  Enter(R"([{"id": 1, "count": 3}, {"id": 3, "count": 1}])");
+  Open(UI_STAR_ITEM, {.nStarId = PEI});
+  EXPECT_EQ(TextOf(UI_STAR_ITEM, "TxtNeedCount1"), "3/3");
+  Tap("BtnHelpIt");
+  EXPECT_THAT(CloseBox(), HasSubstr("成功"));
+  EXPECT_FALSE(IsOpen(UI_STAR_ITEM));
+  EXPECT_EQ(TroubleStatus(), core::DATE_TROUBLE_STATUS_REQUIRE_DONE);
+  EXPECT_EQ(core().me.GetItemCount(1), 0);
+  Open(UI_STAR_LOVE_RECORD, {.nStarId = PEI});
+  for (const std::string& row : Rows()) EXPECT_THAT(row, Not(HasSubstr("来自他的困扰")));
+}
+
+// The first trouble's guide points at the help button once, and goes straight to the help screen.
+TEST_F(LoveDiary, TheFirstTroubleIsGuided) {
+  Enter("[]", "1", false);
+  Open(UI_STAR_LOVE_RECORD, {.nStarId = PEI});
+  ASSERT_TRUE(IsOpen(UI_GUIDECOVER));
+  Tap("ImgCover");
+  EXPECT_FALSE(IsOpen(UI_STAR_LOVE_RECORD));
+  EXPECT_TRUE(IsOpen(UI_STAR_ITEM));
+  EXPECT_TRUE(ui().CheckGuideRecord("date_trouble"));
+}
+
+// The gallery of the costumes that the celebrity gives, over the diary, on the player's own figure.
+TEST_F(LoveDiary, TheLoveCostumes) {
+  Enter("[]", "3");
+  Open(UI_STAR_LOVE_RECORD, {.nStarId = PEI});
+  Tap("BtnLoveCostume");
+  ASSERT_TRUE(IsOpen(UI_STAR_LOVE_COSTUME));
+  EXPECT_TRUE(IsOpen(UI_STAR_LOVE_RECORD));
+  EXPECT_FALSE(At(UI_STAR_LOVE_RECORD, "TxtName").IsVisible());
+  const std::vector<std::string> cells = At(UI_STAR_LOVE_COSTUME, "GrdWearing").Cells(true);
+  ASSERT_EQ(cells.size(), 1u);
+  Tap("GrdWearing/0");
+  EXPECT_EQ(TextOf(UI_STAR_LOVE_COSTUME, "TxtName"), "酒红丝绒裙");
+  EXPECT_THAT(At(UI_STAR_LOVE_COSTUME, "GrdWearing").Cells(true)[0], HasSubstr("出处"));
+  Tap("GrdWearing/0/6");
+  EXPECT_EQ(CloseBox(), "与裴景行好感等级达成2星，回赠获得");
+  Tap("BtnClose");
+  EXPECT_FALSE(IsOpen(UI_STAR_LOVE_COSTUME));
+  EXPECT_TRUE(At(UI_STAR_LOVE_RECORD, "TxtName").IsVisible()) << "the diary shows the star again";
+}
+
+// A star that is no celebrity has no diary.
+TEST_F(LoveDiary, OnlyCelebritiesHaveOne) {
+  Enter();
+  Open(UI_STAR_LOVE_RECORD, {.nStarId = 1});
+  EXPECT_FALSE(IsOpen(UI_STAR_LOVE_RECORD));
+}
+
+}  // namespace
+}  // namespace perlan::client

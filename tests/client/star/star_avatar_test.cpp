@@ -1,0 +1,115 @@
+#include "client/star/windows.h"
+#include "client/ui/ui.h"
+#include "client/ui/windows.h"
+#include "core/me/me.h"
+#include "core/star/record.h"
+#include "support/client/journey.h"
+
+namespace perlan::client {
+namespace {
+
+constexpr int GU = 1;
+constexpr int POLO_NECK = 510003;   // a top for 800 cash, from two hearts
+constexpr int MODEL_HAIR = 541501;  // a hair style that costs nothing
+
+class StarWardrobe : public Journey {
+ protected:
+  void Enter(int favorLevel = 6, std::string_view changes = "{}") {
+    Value save = Patched(PastGuideSave(), Json(changes));
+    Value stars = TestJson("saves/star.json");
+    List list = *stars["list"].AsList();
+    list[0].AsRecord()->Set("favor_lv", favorLevel);
+    stars.AsRecord()->Set("list", list);
+    save.AsRecord()->Set("star", stars);
+    Login(save);
+    Wait({.seconds = 5});
+    ui().CloseOtherWindow();
+    Settle();
+    Open(UI_STARCONTACT, {.nSelectedStarId = GU});
+    Tap("BtnAvatar");
+    ASSERT_TRUE(IsOpen(UI_STARAVATAR)) << Screen();
+  }
+
+  const core::StarStatus& Gu() { return *core().me.GetStarStatus(GU); }
+  std::vector<std::string> Cells(std::string_view grid) const { return At(UI_STARAVATAR, grid).Cells(true); }
+};
+
+std::vector<int> Sorted(std::vector<int> ids) {
+  std::ranges::sort(ids);
+  return ids;
+}
+
+// A top is tried on, bought from its cell, and the outfit saved on leaving, without the star's own pieces.
+TEST_F(StarWardrobe, DressAStarAndBuyACostume) {
+  Enter();
+  EXPECT_FALSE(At(UI_STARAVATAR, "PageAvatarFemale").IsVisible());
+  const Number cash = base().nMoney1;
+  Tap("上衣");
+  ASSERT_EQ(Cells("GrdCoatMale").size(), 3u);
+  EXPECT_THAT(Cells("GrdCoatMale")[2], HasSubstr("800"));
+  Tap("GrdCoatMale/2");
+  EXPECT_EQ(TextOf(UI_STARAVATAR, "TxtName"), "高领毛衣");
+  EXPECT_THAT(Cells("GrdCoatMale")[2], HasSubstr("购买"));
+  Tap("GrdCoatMale/2/2");
+  EXPECT_EQ(BoxText(), "是否愿意花费800现金购买此件服饰");
+  Tap("确定");
+  EXPECT_TRUE(core().me.GetStarCostumeStatus(POLO_NECK));
+  EXPECT_EQ(cash - base().nMoney1, 800);
+  EXPECT_THAT(Cells("GrdCoatMale")[2], HasSubstr("complete_label"));
+  Tap("BtnClose");
+  EXPECT_FALSE(IsOpen(UI_STARAVATAR));
+  ASSERT_TRUE(IsOpen(UI_STARCONTACT));
+  EXPECT_EQ(Sorted(Gu().tbWearing), (std::vector<int>{POLO_NECK, 520001, 534001}));
+}
+
+// Leaving with a piece not bought asks to pay; giving it up leaves the saved outfit as it was.
+TEST_F(StarWardrobe, LeavingAsksForWhatIsWornAndNotBought) {
+  Enter();
+  Tap("上衣");
+  Tap("GrdCoatMale/2");
+  Tap("BtnClose");
+  EXPECT_EQ(BoxText(), "你需要支付800现金购买服饰，或者离开。");
+  Tap("宽衣离开");
+  EXPECT_TRUE(IsOpen(UI_STARCONTACT));
+  EXPECT_FALSE(core().me.GetStarCostumeStatus(POLO_NECK));
+  EXPECT_EQ(Sorted(Gu().tbWearing), (std::vector<int>{510002, 520001, 534001}));
+}
+
+TEST_F(StarWardrobe, APieceAboveTheFavourIsExplained) {
+  Enter(1);
+  Tap("上衣");
+  EXPECT_THAT(Cells("GrdCoatMale")[2], HasSubstr("favor_size_3"));
+  Tap("GrdCoatMale/2");
+  EXPECT_EQ(CloseBox(), "您需要和顾言舟的好感达成1心以上才可以解锁。");
+  EXPECT_EQ(TextOf(UI_STARAVATAR, "TxtName"), "");
+}
+
+// Without shoes the star may not go out; restoring goes back to the contact book and saves nothing.
+TEST_F(StarWardrobe, NoStarGoesOutBarefoot) {
+  Enter();
+  Tap("BtnTakeOff");
+  Tap("BtnClose");
+  EXPECT_EQ(BoxText(), "你不能让顾言舟光着脚丫出去，这会毁了他的名声");
+  Tap("恢复原装");
+  EXPECT_TRUE(IsOpen(UI_STARCONTACT));
+  EXPECT_EQ(Sorted(Gu().tbWearing), (std::vector<int>{510002, 520001, 534001}));
+}
+
+// The looks screen: a hair style that costs nothing, worn on leaving, is unlocked for free and saved.
+TEST_F(StarWardrobe, AFreeHairStyleIsUnlockedOnLeaving) {
+  Enter();
+  Tap("BtnDressUp");
+  ASSERT_TRUE(IsOpen(UI_STARAVATARDIY)) << Screen();
+  EXPECT_FALSE(IsOpen(UI_STARAVATAR));
+  const std::vector<std::string> cells = At(UI_STARAVATARDIY, "GrdHairStyle").Cells(true);
+  ASSERT_EQ(cells.size(), 1u);
+  Tap("GrdHairStyle/0");
+  Tap("BtnClose");
+  EXPECT_FALSE(IsOpen(UI_STARAVATARDIY)) << Screen();
+  EXPECT_TRUE(IsOpen(UI_STARCONTACT));
+  EXPECT_TRUE(core().me.GetStarCostumeStatus(MODEL_HAIR));
+  EXPECT_THAT(Gu().tbWearing, testing::Contains(MODEL_HAIR));
+}
+
+}  // namespace
+}  // namespace perlan::client
