@@ -49,6 +49,7 @@ bool Activity::ExchangePresent(const std::string& code) {
 }
 
 void Activity::OnPresentCode(const core::PresentCodeResult& result) {
+  game.ui.CloseWaiting();
   std::string text;
   switch (result) {
     case core::PRESENT_EXCAHNGE_SUCCESS:

@@ -10,6 +10,8 @@ class Lottery final : public Group {
   using Group::Group;
 
   void Register() override;
+  // The boards of the wheel and the recharge lottery must fit their screens.
+  void Init() override;
 };
 
 }  // namespace perlan::client

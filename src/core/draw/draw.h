@@ -32,6 +32,8 @@ class Draw final : public Group {
 
   // draw.cpp: the settings.
   const CircleDrawSetting* GetCircleDrawSetting(int id) const;
+  const std::map<int, CircleDrawSetting>& GetCircleDrawSettings() const { return settings_.circleDraws; }
+  const std::map<int, CostLuckySetting>& GetCostLuckySettings() const { return settings_.costLuckies; }
   const CostLuckySetting* GetCostLuckySetting(int id) const;
   std::span<const Record> GetLuckyCatChanceSetting(int id) const;
 

@@ -1,9 +1,26 @@
 #include "client/lottery/windows.h"
+#include "core/activity/activity.h"
 #include "support/client/window_rows.h"
 
 namespace perlan::client {
+namespace {
+
+// A draw screen opened with the sample event of its type.
+WindowCase EventDrawRow(WindowId<EventDrawArgs, DrawApi> id, std::string_view type) {
+  return RowOpenedBy(id, [id, type](EveryWindow& test) {
+    test.Login();
+    test.game().ui.CloseOtherWindow();
+    const core::EventSetting* event = test.game().core.activity.GetEventSetting(type, 1);
+    ASSERT_TRUE(event) << type;
+    test.game().ui.OpenWindow(id, {.tbSetting = *event});
+  });
+}
+
+}  // namespace
 
 WINDOW_ROWS(Lottery, Row(UI_LOTTERY_EXHIBITION),
-            Row(UI_EXHIBITION_DETAIL, {.goods = {core::GoodsKind::Costume, 190009}}));
+            Row(UI_EXHIBITION_DETAIL, {.goods = {core::GoodsKind::Costume, 190009}}),
+            EventDrawRow(UI_CIRCLE_DRAW, "circle_draw"), EventDrawRow(UI_COST_LUCKY, "cost_lucky"), Row(UI_LUCKY_CAT),
+            Row(UI_PRESENTCODE));
 
 }  // namespace perlan::client

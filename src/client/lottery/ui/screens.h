@@ -1,4 +1,4 @@
-// The screens of the lottery's prizes.
+// The screens of the draws, the lottery's prizes and the gift codes.
 #pragma once
 
 namespace perlan::client {
@@ -7,10 +7,18 @@ class Ui;
 
 void RegisterLotteryExhibition(Ui& ui);
 void RegisterExhibitionDetail(Ui& ui);
+void RegisterCircleDraw(Ui& ui);
+void RegisterCostLucky(Ui& ui);
+void RegisterLuckyCat(Ui& ui);
+void RegisterPresentCode(Ui& ui);
 
 inline void RegisterLotteryScreens(Ui& ui) {
   RegisterLotteryExhibition(ui);
   RegisterExhibitionDetail(ui);
+  RegisterCircleDraw(ui);
+  RegisterCostLucky(ui);
+  RegisterLuckyCat(ui);
+  RegisterPresentCode(ui);
 }
 
 }  // namespace perlan::client

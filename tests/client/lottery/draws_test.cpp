@@ -1,0 +1,351 @@
+#include "client/activity/windows.h"
+#include "client/ibshop/windows.h"
+#include "client/login/windows.h"
+#include "client/lottery/ui/draw_board.h"
+#include "client/lottery/windows.h"
+#include "client/reward/windows.h"
+#include "core/activity/activity.h"
+#include "core/draw/draw.h"
+#include "core/me/me.h"
+#include "core/money_history/money_history.h"
+#include "support/client/journey.h"
+
+namespace perlan::client {
+namespace {
+
+using testing::ElementsAre;
+using testing::SizeIs;
+
+// The lit cells of a plan, in the order they are lit, and when the last one goes out.
+std::vector<std::string> Lit(const SpinPlan& plan) {
+  std::vector<std::string> lit;
+  for (const ActionStep& step : plan.steps) {
+    if (step.action == Act::SHOW && step.control.starts_with("ImgShow")) lit.push_back(step.control.substr(7));
+  }
+  return lit;
+}
+
+TEST(SpinPlan, EachStopTakesAtLeastEighteenStepsAndTheLightRestsOnTheLast) {
+  EXPECT_EQ(SpinSteps(12, 5, 3), 22) << "10 steps are too few: one round more";
+  EXPECT_EQ(SpinSteps(12, 5, 5), 24) << "a stop on the start cell: whole rounds";
+  EXPECT_EQ(SpinSteps(14, 2, 1), 27);
+
+  const SpinPlan one = PlanSpins(12, 5, {3});
+  EXPECT_EQ(one.endCell, 3);
+  const std::vector<std::string> lit = Lit(one);
+  ASSERT_THAT(lit, SizeIs(23)) << "22 steps, and the stop shown again at the end";
+  EXPECT_EQ(lit.front(), "6");
+  EXPECT_EQ(lit.back(), "3");
+  const ActionStep& last = one.steps.back();
+  EXPECT_EQ(last.control, "ImgShow3");
+  EXPECT_EQ(last.action, Act::SHOW) << "the light stays on the last stop";
+
+  // Eighteen steps of 0.03 s growing by 1.01 and 0.01 s take about 2.2 s, and the stop holds 1.5 s with 4 flashes.
+  const SpinPlan eighteen = PlanSpins(18, 1, {1});
+  const Number end = eighteen.steps.back().delay;
+  EXPECT_NEAR(end, 2.20 + 1.5, 0.05);
+  const auto flashes = std::ranges::count_if(
+      eighteen.steps, [](const ActionStep& step) { return step.control == "ImgReward1" && step.action == Act::SHOW; });
+  EXPECT_EQ(flashes, 4);
+
+  const SpinPlan two = PlanSpins(12, 1, {4, 4});
+  EXPECT_EQ(two.endCell, 4);
+  EXPECT_THAT(Lit(two), SizeIs(27 + 24 + 1)) << "the second spin starts from the first stop";
+}
+
+TEST(DrawBonus, APrizeTurnedIntoAnItemShowsAsThatItem) {
+  const std::vector<core::DrawPrize> prizes{
+      {.costume_id = 191003},
+      {.costume_id = 191003, .exist_item = core::ExistItem{.item = 4, .count = 2}},
+      {.item_id = 301, .item_count = 1}};
+  const std::vector<BonusEntry> bonus = DrawBonus(prizes);
+  ASSERT_THAT(bonus, SizeIs(3));
+  EXPECT_EQ(bonus[0].type, BonusType::Costume);
+  EXPECT_EQ(bonus[1].type, BonusType::Item);
+  EXPECT_EQ(bonus[1].id, 4);
+  EXPECT_EQ(bonus[1].count, 2);
+  EXPECT_EQ(bonus[2].id, 301);
+}
+
+class Draws : public Journey {
+ protected:
+  void SetUp() override {
+    Login(PastGuideSave());
+    Wait({.seconds = 2});
+  }
+
+  // From the event hub, through the entry's cover page.
+  void OpenEvent(std::string_view label) {
+    Tap("BtnActivity");
+    const std::vector<std::string> rows = At(UI_ACTIVITY, "TbvEvent").Cells(true);
+    const auto row =
+        std::ranges::find_if(rows, [&](const std::string& cell) { return cell.find(label) != std::string::npos; });
+    ASSERT_NE(row, rows.end()) << label;
+    Tap(Text("TbvEvent/", row - rows.begin(), "/1"));
+    Tap("UI_EVENTVIEW7.BtnAction");
+  }
+
+  // The light's run is longer than a tap waits for.
+  void Spin(std::string_view button) {
+    Tap(button);
+    Wait({.seconds = 60});
+  }
+
+  void SetDiamonds(Number bound, Number paid) {
+    OnBoth([&](core::Core& side) {
+      side.me.CostMoney(0, side.me.GetBaseAttrib().Diamonds());
+      side.me.AddMoney2(bound);
+      side.me.AddMoney3(paid);
+    });
+  }
+};
+
+TEST_F(Draws, TheWheelDrawsFreeThenForDiamondsAndTenAtOnceWithoutTheRun) {
+  OpenEvent("幸运转盘");
+  ASSERT_TRUE(IsOpen(UI_CIRCLE_DRAW)) << Screen();
+  EXPECT_EQ(TextOf(UI_CIRCLE_DRAW, "TxtTitle"), "幸运转盘");
+  EXPECT_EQ(TextOf(UI_CIRCLE_DRAW, "BtnBuyOne"), "免费抽取");
+  EXPECT_EQ(TextOf(UI_CIRCLE_DRAW, "TxtItemDesc"), "每日免费抽取2次");
+  EXPECT_EQ(TextOf(UI_CIRCLE_DRAW, "TxtMoneyMult"), "180") << "20 × 10 × 0.9";
+  EXPECT_EQ(TextOf(UI_CIRCLE_DRAW, "TxtBuyMult"), "买10次");
+  // Fourteen prizes: six along the first row, one on each side and six back along the last.
+  EXPECT_NEAR(At(UI_CIRCLE_DRAW, "ImgCell1").GetPosition().x, 0.12208588957055215, 1e-9);
+  EXPECT_NEAR(At(UI_CIRCLE_DRAW, "ImgCell6").GetPosition().x, 0.8779141104294479, 1e-9);
+  EXPECT_NEAR(At(UI_CIRCLE_DRAW, "ImgCell7").GetPosition().y, 0.5, 1e-9);
+  EXPECT_NEAR(At(UI_CIRCLE_DRAW, "ImgCell8").GetPosition().y, 0.176, 1e-9);
+  EXPECT_NEAR(At(UI_CIRCLE_DRAW, "ImgCell14").GetPosition().x, 0.12208588957055215, 1e-9);
+
+  const Number diamonds = base().Diamonds();
+  Spin("BtnBuyOne");
+  ASSERT_TRUE(IsOpen(UI_BONUS)) << "sent without a box, and the light has run: " << Screen();
+  EXPECT_FALSE(IsOpen(UI_MSGBOX));
+  ui().CloseWindow(UI_BONUS);
+  EXPECT_EQ(TextOf(UI_CIRCLE_DRAW, "TxtItemDesc"), "每日免费抽取1次");
+  Spin("BtnBuyOne");
+  ui().CloseWindow(UI_BONUS);
+  EXPECT_EQ(base().Diamonds(), diamonds) << "both free";
+
+  // No free draw and no free-draw item: diamonds, after a question.
+  ASSERT_EQ(core().me.GetItemCount(1003), 0);
+  EXPECT_EQ(TextOf(UI_CIRCLE_DRAW, "TxtMoneyOne"), "20");
+  Tap("BtnBuyOne");
+  EXPECT_EQ(BoxText(), "是否愿意花费20钻石购买一次？");
+  Spin("确定");
+  ASSERT_TRUE(IsOpen(UI_BONUS));
+  ui().CloseWindow(UI_BONUS);
+  EXPECT_EQ(base().Diamonds(), diamonds - 20);
+
+  // Ten at once, opened directly: the pop-up comes without the run.
+  Tap("BtnBuyMult");
+  EXPECT_EQ(BoxText(), "是否愿意花费180钻石购买10次？");
+  Tap("直接开奖");
+  ASSERT_TRUE(IsOpen(UI_BONUS)) << Screen();
+  EXPECT_EQ(base().Diamonds(), diamonds - 200);
+  ui().CloseWindow(UI_BONUS);
+
+  // While the light runs the screen can't be closed.
+  ui().FindOpenWindow(UI_CIRCLE_DRAW)->ShowReward({{.item_id = 301, .item_count = 1}});
+  Tap("BtnClose");
+  EXPECT_EQ(BoxText(), "奖品正在打包，暂时无法关闭");
+  CloseBox();
+  EXPECT_TRUE(IsOpen(UI_CIRCLE_DRAW));
+  Wait({.seconds = 60});
+  ui().CloseWindow(UI_BONUS);
+  Tap("BtnClose");
+  EXPECT_FALSE(IsOpen(UI_CIRCLE_DRAW));
+  EXPECT_TRUE(IsOpen(UI_ACTIVITY));
+}
+
+TEST_F(Draws, TheWheelRefusesWhatThePlayerCantPayAndAPrizeOpensInDetail) {
+  OpenEvent("幸运转盘");
+  Spin("BtnBuyOne");
+  ui().CloseWindow(UI_BONUS);
+  Spin("BtnBuyOne");
+  ui().CloseWindow(UI_BONUS);
+  SetDiamonds(10, 0);
+  Tap("BtnBuyOne");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "支付失败") << Screen();
+  CloseBox();
+  EXPECT_THAT(Sent("circle_draw"), SizeIs(2)) << "nothing more was sent";
+
+  Tap("BtnCell1");
+  ASSERT_TRUE(IsOpen(UI_EXHIBITION_DETAIL));
+  EXPECT_TRUE(At(UI_CIRCLE_DRAW, "ImgShow1").IsVisible());
+}
+
+TEST_F(Draws, TheRechargeLotteryCountsFreeAndEarnedDrawsAndPaysItsAccumulatedRewards) {
+  OpenEvent("充值抽奖");
+  ASSERT_TRUE(IsOpen(UI_COST_LUCKY)) << Screen();
+  EXPECT_EQ(TextOf(UI_COST_LUCKY, "TxtTime"), "活动时间：1月1日至12月31日");
+  EXPECT_THAT(TextOf(UI_COST_LUCKY, "TxtCurTimes"), HasSubstr("1"));
+  EXPECT_THAT(TextOf(UI_COST_LUCKY, "TxtNextTime"), HasSubstr("60"));
+  EXPECT_TRUE(At(UI_COST_LUCKY, "BtnBuyOne").IsEnabled());
+  EXPECT_FALSE(At(UI_COST_LUCKY, "BtnBuyMult").IsEnabled());
+  EXPECT_THAT(At(UI_COST_LUCKY, "TbvRewardList").Cells(true),
+              ElementsAre(HasSubstr("0/3"), HasSubstr("0/10"), HasSubstr("0/30")));
+
+  Spin("BtnBuyOne");
+  ASSERT_TRUE(IsOpen(UI_BONUS)) << Screen();
+  ui().CloseWindow(UI_BONUS);
+  EXPECT_FALSE(At(UI_COST_LUCKY, "BtnBuyOne").IsEnabled()) << "the free draw is used";
+
+  // Recharged diamonds earn draws: 660 give eleven, and the line asks for 60 more.
+  OnBoth([&](core::Core& side) {
+    side.me.AddMoney3(660);
+    side.money_history.UpdateRechargeStatus(3, 11, game().Now());
+  });
+  Wait({.seconds = 1});
+  EXPECT_THAT(TextOf(UI_COST_LUCKY, "TxtCurTimes"), HasSubstr("11"));
+  EXPECT_TRUE(At(UI_COST_LUCKY, "BtnBuyMult").IsEnabled());
+  Tap("BtnBuyMult");
+  EXPECT_EQ(BoxText(), "您是否愿意消耗10次机会进行10次抽奖");
+  Spin("确定");
+  ASSERT_TRUE(IsOpen(UI_BONUS)) << Screen();
+  ui().CloseWindow(UI_BONUS);
+  EXPECT_EQ(core().me.GetCostLuckyUseCount(1), 11);
+
+  // Three draws reached and ten: both claimable; a claimed one turns grey and opens the detail.
+  const std::vector<std::string> rows = At(UI_COST_LUCKY, "TbvRewardList").Cells(true);
+  EXPECT_THAT(rows, ElementsAre(HasSubstr("3/3"), HasSubstr("10/10"), HasSubstr("11/30")));
+  const int held = core().me.GetItemCount(501);
+  Tap("TbvRewardList/0/1");
+  ASSERT_TRUE(IsOpen(UI_BONUS));
+  ui().CloseWindow(UI_BONUS);
+  EXPECT_EQ(core().me.GetItemCount(501), held + 1);
+  Tap("TbvRewardList/0/1");
+  EXPECT_TRUE(IsOpen(UI_EXHIBITION_DETAIL)) << "claimed once";
+  EXPECT_THAT(Sent("get_cost_lucky_acc"), SizeIs(1));
+}
+
+TEST_F(Draws, TheLuckyCatAsksThenPaysAndRefusesWhenTheDrawsAreUsedUp) {
+  Open(UI_LUCKY_CAT);
+  ASSERT_TRUE(IsOpen(UI_LUCKY_CAT));
+  const core::LuckyCatCount draws = core().me.GetLuckyCatLeftCount();
+  ASSERT_GT(draws.left, 0);
+  EXPECT_THAT(TextOf(UI_LUCKY_CAT, "TxtLeftCount"), HasSubstr(Text(draws.left)));
+  EXPECT_EQ(TextOf(UI_LUCKY_CAT, "TxtReward"), "22-40");
+  EXPECT_EQ(TextOf(UI_LUCKY_CAT, "TxtCost"), "20");
+
+  // Short of diamonds: the question comes all the same, and the shortage shows after "确定".
+  SetDiamonds(0, 0);
+  Tap("BtnCost");
+  Tap("确定");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "支付失败");
+  CloseBox();
+  EXPECT_THAT(Sent("lucky_cat"), SizeIs(0));
+
+  SetDiamonds(100, 100);
+  const Number diamonds = base().Diamonds();
+  Tap("BtnCost");
+  EXPECT_EQ(BoxText(), "你是否确定消耗20钻石进行一次幸运招财？（幸运招财必定获得超值奖励）");
+  Tap("确定");
+  ASSERT_TRUE(IsOpen(UI_RECVREWARD)) << Screen();
+  ui().CloseWindow(UI_RECVREWARD);
+  EXPECT_GE(base().Diamonds(), diamonds - 20 + 22);
+  EXPECT_LE(base().Diamonds(), diamonds - 20 + 40);
+  EXPECT_EQ(TextOf(UI_LUCKY_CAT, "TxtCost"), "100") << "the second draw's step";
+  EXPECT_EQ(TextOf(UI_LUCKY_CAT, "TxtReward"), "110-180");
+
+  // Every draw of this VIP level used: a higher level gives more.
+  ASSERT_EQ(core().me.GetLuckyCatLeftCount().left, 0);
+  Tap("BtnCost");
+  EXPECT_EQ(BoxText(), "当前次数不足，提升会员等级，可额外获得机会。");
+  Tap("去提升");
+  EXPECT_TRUE(IsOpen(UI_IBSHOP));
+}
+
+TEST_F(Draws, AGiftCodeIsCheckedHereAndThenByTheServerOncePerPlayer) {
+  Open(UI_PRESENTCODE);
+  const std::pair<const char*, const char*> faults[] = {
+      {"", "您输入的兑换码不能为空，请重新输入"},
+      {"ABC1234", "您输入的兑换码长度不正确，请重新输入"},
+      {"ABC-1234", "您输入的兑换码格式不正确，请重新输入"},
+      {"兑换码", "您输入的兑换码长度不正确，请重新输入"},
+  };
+  for (const auto& [code, text] : faults) {
+    if (*code) {
+      Tap("BtnPresentCode");
+      Type(code);
+    }
+    Tap("BtnOk");
+    EXPECT_EQ(BoxText(), text) << code;
+    CloseBox();
+    EXPECT_EQ(TextOf(UI_PRESENTCODE, "TxtPresentCodeEdit"), "");
+  }
+  EXPECT_THAT(Sent("present_code"), SizeIs(0));
+
+  Tap("BtnPresentCode");
+  Type("WRONG123");
+  Tap("BtnOk");
+  EXPECT_EQ(BoxText(), "兑换失败，您输入的兑换码错误，请重新输入！");
+  CloseBox();
+  EXPECT_TRUE(IsOpen(UI_PRESENTCODE)) << "for another try";
+  EXPECT_FALSE(IsOpen(UI_WAITING));
+
+  Tap("BtnPresentCode");
+  Type("PERLAN88");
+  Tap("BtnOk");
+  EXPECT_EQ(BoxText(), "恭喜您兑换成功，请到邮箱内收取奖励！");
+  CloseBox();
+  EXPECT_FALSE(IsOpen(UI_PRESENTCODE));
+
+  Open(UI_PRESENTCODE);
+  Tap("BtnPresentCode");
+  Type("PERLAN88");
+  Tap("BtnOk");
+  EXPECT_EQ(BoxText(), "兑换失败，您输入的兑换码已经使用过，请重新输入！");
+}
+
+}  // namespace
+}  // namespace perlan::client
+
+namespace perlan::client {
+namespace {
+
+using testing::Contains;
+
+class DrawSettings : public Journey {};
+
+struct BrokenBoard {
+  const char* file;
+  const char* rows;
+  const char* fault;
+};
+
+class BrokenBoards : public Journey, public testing::WithParamInterface<BrokenBoard> {};
+
+TEST_P(BrokenBoards, StopTheStart) {
+  files.Override(GetParam().file, GetParam().rows);
+  Tolerate(GetParam().fault);
+  Start();
+  EXPECT_THAT(FindFaults(host), Contains(HasSubstr(GetParam().fault)));
+  EXPECT_FALSE(IsOpen(UI_LOGIN)) << Screen();
+  EndsUncompared("nobody logs in");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lottery, BrokenBoards,
+    testing::Values(BrokenBoard{"/common/activity/circle_draw_reward.csv",
+                                "id,pos,chance,item_id,item_count,costume_id,sure_count\n1,1,10,1,3,,\n1,2,10,2,2,,\n",
+                                "抽奖列表必须大于2"},
+                    BrokenBoard{
+                        "/common/activity/circle_draw_reward.csv",
+                        "id,pos,chance,item_id,item_count,costume_id,sure_count\n1,1,10,1,3,,\n1,2,10,2,2,,\n1,3,10,,,"
+                        "999999,\n",
+                        "环形抽奖 不存在ID：999999"},
+                    BrokenBoard{"/common/activity/cost_lucky_reward.csv",
+                                "id,pos,chance,item_id,item_count,costume_id,sure_count,no_repeat\n1,1,10,1,3,,,\n",
+                                "抽奖列表必须为12"}));
+
+TEST_F(DrawSettings, AnEventThatNamesNoLotteryIsNotShown) {
+  Login(PastGuideSave());
+  Wait({.seconds = 2});
+  core::EventSetting event = *core().activity.GetEventSetting("cost_lucky", 1);
+  event.fields.Set("set_id", 77);
+  Tolerate("没有对应ID为 77 的抽奖配置");
+  Open(UI_COST_LUCKY, {.tbSetting = event});
+  EXPECT_FALSE(IsOpen(UI_COST_LUCKY));
+}
+
+}  // namespace
+}  // namespace perlan::client
