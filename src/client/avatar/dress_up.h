@@ -77,6 +77,8 @@ struct DressUpOptions {
   // The prices that cells show and leaving charges: the VIP price, or the list price.
   bool vipPrices = true;
   std::string payTail = "购买身上的服饰，或者宽衣离开。";
+  // A worn piece's cell offers to take it off.
+  bool stripButton = true;
 };
 
 // The pieces of an outfit that the player has still to pay for.

@@ -137,10 +137,10 @@ bool Baby::ExchangeExp(core::Sex sex) {
 void Baby::CheckLevelup() {
   if (!LastBaseAttrib || LastBaseAttrib->empty()) return;
   if (game.ui.WindowVisible(UI_MSGBOX) || game.ui.IsExclusiveWindowShowed()) return;
-  for (const core::BabyAttrib* child : core.me.GetBabyBaseAttrib()) {
-    const auto last = LastBaseAttrib->find(child->nSex);
-    if (last == LastBaseAttrib->end() || last->second.nLevel >= child->nLevel) continue;
-    last->second = *child;
+  for (auto& [sex, last] : *LastBaseAttrib) {
+    const core::BabyAttrib* child = core.me.GetBabyBaseAttrib(sex);
+    if (!child || last.nLevel >= child->nLevel) continue;
+    last = *child;
     if (child->nLevel == core::BABY_LEVEL_MAX_BABY && LevelUpNoShow) {
       LevelUpNoShow = false;
       continue;

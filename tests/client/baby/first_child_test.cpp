@@ -143,6 +143,10 @@ TEST_F(FirstChild, AFulfilledPrayerBringsTheBabyWhichIsAdoptedForCashAndLivesAtH
 
   GoTo("sh_home");
   EXPECT_TRUE(CanTap("npc/282"));
+  // The child and the fulfilled prayer come back with the next login.
+  Relogin();
+  ASSERT_TRUE(Child(core::PLAYER_MALE));
+  EXPECT_TRUE(Prayer().bFinished);
 }
 
 TEST_F(FirstChild, AdoptionNeedsTheLosAngelesHomeBeforeAnyMoney) {

@@ -25,6 +25,8 @@ WindowCase ChildRow(WindowId<Args> id, Args args) {
 }  // namespace
 
 WINDOW_ROWS(Baby, ChildRow(UI_CHANGE_BABYNAME, ChangeBabyNameArgs{.nSex = core::PLAYER_MALE}),
-            ChildRow(UI_STARLESSON, StarLessonArgs{.nSex = core::PLAYER_FEMALE}));
+            ChildRow(UI_STARLESSON, StarLessonArgs{.nSex = core::PLAYER_FEMALE}),
+            ChildRow(UI_BABYAVATAR, BabyAvatarArgs{.nSex = core::PLAYER_MALE}),
+            ChildRow(UI_BABYAVATARDIY, BabyAvatarArgs{.nSex = core::PLAYER_FEMALE}));
 
 }  // namespace perlan::client

@@ -336,7 +336,10 @@ void DressUp::RefreshCell(std::string_view grid, const Cell& cell, int index) {
     const Placement upper{.y = 0.65};
     const Placement lower{.y = 0.35};
     const bool likes = options_.likeFromGuideStep && core.me.GetGuideInfo() >= *options_.likeFromGuideStep;
-    if (!Owns(costume.id)) {
+    if (!options_.stripButton) {
+      if (!Owns(costume.id))
+        cell.SetBtnObj(BTN_BUY_TAG_IN_CELL, WithHighlight("image/ui/avatar/buy_costume_btn"), "购买");
+    } else if (!Owns(costume.id)) {
       cell.SetBtnObj(BTN_BUY_TAG_IN_CELL, WithHighlight("image/ui/avatar/buy_costume_btn"), "购买", {}, upper);
       cell.SetBtnObj(BTN_STRIP_TAG_IN_CELL, WithHighlight("image/ui/avatar/strip_btn"), "脱下", {}, lower);
     } else if (!likes) {

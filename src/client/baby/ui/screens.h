@@ -7,10 +7,12 @@ class Ui;
 
 void RegisterChangeBabyName(Ui& ui);
 void RegisterStarLesson(Ui& ui);
+void RegisterBabyWardrobes(Ui& ui);
 
 inline void RegisterBabyScreens(Ui& ui) {
   RegisterChangeBabyName(ui);
   RegisterStarLesson(ui);
+  RegisterBabyWardrobes(ui);
 }
 
 }  // namespace perlan::client

@@ -1,10 +1,8 @@
-// The spouse's care and the children: the lucky item of a care, the seed of a star lesson's bubbles, the ranking of
-// an outing's dialog types, and the verdict on a child's new name, which turns down the names of the name filter.
+// The children: the seed of a star lesson's bubbles, the ranking of an outing's dialog types, and the verdict on a
+// child's new name, which turns down the names of the name filter.
 #include "common/filter.h"
 #include "core/baby/baby.h"
 #include "core/baby/protocol.h"
-#include "core/star/protocol.h"
-#include "core/star/star.h"
 
 #include "standin/server/answers.h"
 
@@ -26,11 +24,6 @@ std::vector<DisneyTurnRank> RankTurns(GameServer& server) {
 
 void AnswerChildren(const Backend& backend) {
   GameServer& server = backend.server;
-  server.On(action::CARE_STAR, [&server] {
-    const std::optional<ItemStack> item = server.core.star.LotLuckCareStar();
-    server.Send(message::CARE_STAR,
-                item ? std::optional(CareStarItem{.item_id = item->id, .item_count = item->count}) : std::nullopt);
-  });
   server.On(action::START_LESSON, [&server](ArtSkill type) {
     server.Send(message::START_LESSON, {.type = type, .seed = static_cast<Seed>(server.random.Random(1, 1000000))});
   });

@@ -1,0 +1,182 @@
+#include "client/avatar/windows.h"
+#include "client/baby/ui/baby_dress_up.h"
+#include "client/baby/windows.h"
+#include "client/ui/windows.h"
+#include "core/baby/baby.h"
+#include "core/me/babies.h"
+#include "core/me/me.h"
+#include "support/client/scene_journey.h"
+
+namespace perlan::client {
+namespace {
+
+constexpr std::array SAVED{719601, 714601, 729601, 704601, 706601};
+
+class BabyWardrobe : public SceneJourney {
+ protected:
+  void SetUp() override {
+    SceneJourney::SetUp();
+    // A piece that costs nothing but must still be unlocked.
+    files.AppendTo("/common/avatar/costume.csv", "737601,137,1,女童草帽,child_hat_737601,,,,1,,,,,,,,,,,,,,,,,,,,\n");
+    files.AppendTo("/common/baby/baby_costume.csv", "737601,1,,,,\n");
+    Value save = PastGuideSave();
+    save.AsRecord()->Set("baby", test::Json(R"({"costume": [729601, 704601, 706601, 719601, 714601], "list": [
+      {"base": {"name": "小米", "sex": 1, "level": 30, "growup": true, "sort": 1,
+                "wearing": [719601, 714601, 729601, 704601, 706601]}},
+      {"base": {"name": "小豆", "sex": 2, "level": 22, "growup": true, "sort": 2}}]})"));
+    Enter(save);
+  }
+
+  std::vector<int> Wearing(core::Sex sex = core::PLAYER_FEMALE) const {
+    return core().me.GetBabyBaseAttrib(sex)->tbWearing;
+  }
+  bool Unlocked(int id) const { return core().me.GetBabyCostumeStatus(id); }
+};
+
+TEST_F(BabyWardrobe, APieceIsBoughtFromItsCellAnotherOnLeavingAndTheOutfitIsSaved) {
+  Open(UI_BABYAVATAR, {.nSex = core::PLAYER_FEMALE});
+  ASSERT_TRUE(IsOpen(UI_BABYAVATAR));
+  EXPECT_FALSE(At(UI_BABYAVATAR, "PageAvatarMale").IsVisible());
+  EXPECT_TRUE(At(UI_BABYAVATAR, "BtnChangeBaby").IsVisible());
+  EXPECT_FALSE(At(UI_BABYAVATAR, "BtnReady").IsVisible());
+  // The owned dress first, then those for sale by the level they need.
+  Tap("GrdSuitFemale/1");
+  EXPECT_EQ(TextOf(UI_BABYAVATAR, "TxtName"), "女童蓬蓬裙");
+  Tap("GrdSuitFemale/1/2");
+  EXPECT_EQ(BoxText(), "是否愿意花费30钻石购买此件服饰");
+  const Number diamonds = base().nMoney2 + base().nMoney3;
+  Tap("确定");
+  Settle();
+  EXPECT_TRUE(Unlocked(719001));
+  EXPECT_EQ(base().nMoney2 + base().nMoney3, diamonds - 30);
+
+  // Shoes tried on and paid for on the way out.
+  Tap("鞋袜");
+  Tap("GrdShoesFemale/1");
+  const Number cash = base().nMoney1;
+  Tap("BtnClose");
+  EXPECT_EQ(BoxText(), "你需要支付600现金购买服饰，或者离开。");
+  Tap("立即购买");
+  Settle();
+  EXPECT_FALSE(IsOpen(UI_BABYAVATAR));
+  EXPECT_EQ(base().nMoney1, cash - 600);
+  EXPECT_THAT(Wearing(), testing::UnorderedElementsAre(719001, 714001, 729601, 704601, 706601));
+  EXPECT_EQ(Sent("dress_up_baby").size(), 1);
+
+  // Unchanged, leaving posts nothing.
+  Open(UI_BABYAVATAR, {.nSex = core::PLAYER_FEMALE});
+  Tap("BtnClose");
+  EXPECT_FALSE(IsOpen(UI_BABYAVATAR));
+  EXPECT_EQ(Sent("dress_up_baby").size(), 1);
+}
+
+TEST_F(BabyWardrobe, GivingUpAnUnpaidPieceOrABareFootedOutfitSavesNothing) {
+  Open(UI_BABYAVATAR, {.nSex = core::PLAYER_FEMALE});
+  Tap("GrdSuitFemale/2");
+  Tap("BtnClose");
+  Tap("宽衣离开");
+  Settle();
+  EXPECT_FALSE(IsOpen(UI_BABYAVATAR));
+  EXPECT_TRUE(Sent("dress_up_baby").empty());
+  EXPECT_TRUE(Sent("unlock_baby_costume").empty());
+
+  Open(UI_BABYAVATAR, {.nSex = core::PLAYER_FEMALE});
+  Tap("鞋袜");
+  Tap("GrdShoesFemale/0");
+  Tap("GrdShoesFemale/0/4");
+  Tap("BtnClose");
+  EXPECT_EQ(BoxText(), "你不能让小米光着脚丫出去，这会毁了他的名声");
+  Tap("恢复原装");
+  Settle();
+  EXPECT_FALSE(IsOpen(UI_BABYAVATAR));
+  EXPECT_TRUE(Sent("dress_up_baby").empty());
+  EXPECT_THAT(Wearing(), testing::UnorderedElementsAreArray(SAVED));
+}
+
+// A piece that costs nothing is unlocked for nothing on the way out; the underwear, which has no child row, is never
+// taken for an unpaid piece.
+TEST_F(BabyWardrobe, AFreePieceIsUnlockedOnLeavingAndTheOutfitSaved) {
+  Open(UI_BABYAVATAR, {.nSex = core::PLAYER_FEMALE});
+  Tap("饰品");
+  Tap("GrdAccessoryFemale/0");
+  Tap("BtnClose");
+  EXPECT_EQ(BoxText(), "");
+  Settle();
+  EXPECT_FALSE(IsOpen(UI_BABYAVATAR));
+  EXPECT_EQ(Sent("unlock_baby_costume"), List{737601});
+  EXPECT_TRUE(Unlocked(737601));
+  EXPECT_THAT(Wearing(), testing::Contains(737601));
+}
+
+TEST_F(BabyWardrobe, InAShootTheChildIsDressedBesideThePlayerAndHandedBackUnsaved) {
+  const core::WornList player{290001, 300001, 190002, 410001};
+  Open(UI_BABYAVATAR,
+       {.nSex = core::PLAYER_FEMALE, .bEstimate = true, .tbPlayerWearing = player, .sUi = WindowKey{UI_AVATAR.name}});
+  EXPECT_FALSE(At(UI_BABYAVATAR, "AvtTry").IsVisible());
+  EXPECT_TRUE(At(UI_BABYAVATAR, "AvtTryLeft").IsVisible());
+  EXPECT_TRUE(At(UI_BABYAVATAR, "AvtTryRight").IsVisible());
+  EXPECT_FALSE(At(UI_BABYAVATAR, "BtnChangeBaby").IsVisible());
+  EXPECT_TRUE(At(UI_BABYAVATAR, "BtnReady").IsVisible());
+
+  // Through the make-up room and back, the outfit travels along.
+  Tap("GrdSuitFemale/2");
+  Tap("BtnMakeup");
+  Tap("立即购买");
+  Settle();
+  ASSERT_TRUE(IsOpen(UI_BABYAVATARDIY));
+  EXPECT_TRUE(Unlocked(719602));
+  Tap("五官");
+  EXPECT_TRUE(At(UI_BABYAVATARDIY, "BtnEyes").IsVisible()) << Screen();
+  EXPECT_TRUE(At(UI_BABYAVATARDIY, "ImgArrowEye").IsVisible());
+  EXPECT_FALSE(At(UI_BABYAVATARDIY, "ImgArrowMouth").IsVisible());
+  Tap("BtnMouth");
+  EXPECT_TRUE(At(UI_BABYAVATARDIY, "ImgArrowMouth").IsVisible());
+  Tap("BtnDressUp");
+  Settle();
+  ASSERT_TRUE(IsOpen(UI_BABYAVATAR));
+
+  Tap("BtnChangeBody");
+  Settle();
+  EXPECT_FALSE(IsOpen(UI_BABYAVATAR));
+  EXPECT_TRUE(IsOpen(UI_AVATAR)) << Screen() << log.warnings.size();
+  EXPECT_TRUE(Sent("dress_up_baby").empty());
+  EXPECT_THAT(Wearing(), testing::UnorderedElementsAreArray(SAVED));
+}
+
+TEST_F(BabyWardrobe, ForTheBestiePhotoTheOutfitIsHandedBackAndNotSaved) {
+  std::vector<std::optional<std::vector<int>>> handed;
+  Open(UI_BABYAVATAR, {.nSex = core::PLAYER_FEMALE,
+                       .nType = USE_TYPE_BESTIE_PHOTO,
+                       .fnCallback = [&](const std::optional<std::vector<int>>& outfit) { handed.push_back(outfit); }});
+  EXPECT_FALSE(At(UI_BABYAVATAR, "BtnChangeBody").IsVisible());
+  EXPECT_FALSE(At(UI_BABYAVATAR, "BtnChangeBaby").IsVisible());
+  Tap("鞋袜");
+  Tap("GrdShoesFemale/1");
+  Tap("BtnReady");
+  Tap("立即购买");
+  Settle();
+  EXPECT_FALSE(IsOpen(UI_BABYAVATAR));
+  ASSERT_EQ(handed.size(), 2);
+  EXPECT_FALSE(handed[0]);
+  ASSERT_TRUE(handed[1]);
+  EXPECT_THAT(*handed[1], testing::Contains(714001));
+  EXPECT_TRUE(Unlocked(714001));
+  EXPECT_TRUE(Sent("dress_up_baby").empty());
+}
+
+TEST_F(BabyWardrobe, TheOtherChildsWardrobeAndALevelLock) {
+  Open(UI_BABYAVATAR, {.nSex = core::PLAYER_FEMALE});
+  Tap("BtnChangeBaby");
+  Settle();
+  ASSERT_TRUE(IsOpen(UI_BABYAVATAR));
+  EXPECT_TRUE(At(UI_BABYAVATAR, "PageAvatarMale").IsVisible());
+  EXPECT_FALSE(At(UI_BABYAVATAR, "PageAvatarFemale").IsVisible());
+  // The cap needs the boy at level 25.
+  Tap("饰品");
+  Tap("GrdAccessoryMale/0");
+  EXPECT_EQ(CloseBox(), "您需要培养小豆的等级达成25级以上才可以解锁。");
+  EXPECT_EQ(TextOf(UI_BABYAVATAR, "TxtName"), "");
+}
+
+}  // namespace
+}  // namespace perlan::client
