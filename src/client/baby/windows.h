@@ -11,6 +11,9 @@
 
 namespace perlan::client {
 
+// The use type of the member list of the bestie photo, which dresses the player's own child and gets the outfit back.
+inline constexpr int USE_TYPE_BESTIE_PHOTO = 1;
+
 // The child's wardrobe and make-up room. In a magazine shoot they dress the child beside the player's outfit, and
 // hand both back to the player's screen that opened them.
 struct BabyAvatarArgs {

@@ -133,6 +133,29 @@ TEST_F(Lessons, ALessonLeftHalfwayIsContinuedAndTheOthersWait) {
   EXPECT_TRUE(CanTap(Text("pop/", *Running()->OpenPops().begin())));
 }
 
+TEST_F(Lessons, TheBubblesAndTheTeacherComeWithTheServersSeedAndTheTeacherStaysWhenTheWeekTurns) {
+  AtHome();
+  server.DelayOnce("start_lesson", 8);
+  OpenClassroom();
+  Tap("TbvLesson/0/27");
+  Arrive();
+  ASSERT_TRUE(Running());
+  EXPECT_TRUE(Running()->OpenPops().empty());
+  EXPECT_THAT(Screen(), Not(HasSubstr("温若岚")));
+  Wait({.seconds = 6});
+  ASSERT_EQ(Running()->OpenPops().size(), 3);
+  EXPECT_TRUE(CanTap(Text("pop/", *Running()->OpenPops().begin())));
+  EXPECT_THAT(Screen(), HasSubstr("温若岚"));
+
+  // A week later another star teaches dance, but the lesson under way keeps its own.
+  GoTo("sh_home");
+  Wait({.days = 1});
+  game().scene.LoadScene("child_study");
+  Arrive();
+  EXPECT_THAT(Screen(), HasSubstr("温若岚"));
+  EXPECT_TRUE(CanTap(Text("pop/", *Running()->OpenPops().begin())));
+}
+
 TEST_F(Lessons, QuickAndExtraLessonsAreBoughtWithDiamonds) {
   AtHome(R"(, "lesson": {"num": 2, "time": {"week": 2922, "msec": 260000000}})");
   OpenClassroom();

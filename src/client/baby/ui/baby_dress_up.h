@@ -13,9 +13,6 @@
 
 namespace perlan::client {
 
-// The member list of the bestie photo dresses the player's own child.
-inline constexpr int USE_TYPE_BESTIE_PHOTO = 1;
-
 enum class BabyLeave { Close, Twin, ChangeBaby, ChangeBody, Ready };
 
 // How the screen was left: after buying and saving, giving up what wasn't paid, or restoring the outfit.
