@@ -2,11 +2,35 @@
 
 #include "client/activity/activity.h"
 #include "client/game.h"
+#include "client/ui/cells.h"
 #include "client/ui/ui.h"
 #include "common/time.h"
 #include "core/activity/constants.h"
 
 namespace perlan::client {
+namespace {
+
+enum EventCellTag { TAG_LABEL = EVENT_CELL_PLATE + 1, TAG_ICON, TAG_HOT, TAG_HINT, TAG_HINT_COUNT, TAG_NEW };
+constexpr std::string_view PLATE = "image/ui/common/btn_size_2_hl_9sprite";
+
+}  // namespace
+
+void DrawEventCell(const Cell& cell, const EventEntry& entry, bool shown) {
+  cell.ClearObj();
+  if (shown) {
+    cell.SetImageObj(EVENT_CELL_PLATE, PLATE);
+  } else {
+    cell.SetBtnObj(EVENT_CELL_PLATE, {.normal = "image/ui/common/btn_size_1_9sprite", .down = std::string(PLATE)});
+  }
+  cell.SetTextObj(TAG_LABEL, entry.sLabel);
+  if (entry.sIcon) cell.SetImageObj(TAG_ICON, *entry.sIcon);
+  if (entry.bHot) cell.SetImageObj(TAG_HOT, "image/ui/activity/activity_hot_text");
+  if (entry.nHint > 0) {
+    cell.SetImageObj(TAG_HINT, "image/ui/common/notify_icon_style_1");
+    cell.SetTextObj(TAG_HINT_COUNT, entry.nHint);
+  }
+  if (entry.bNew) cell.SetImageObj(TAG_NEW, "image/ui/common/remind_new_icon");
+}
 
 WindowKey ViewOf(const EventPage& page) {
   return std::visit([](const auto& view) -> WindowKey { return std::decay_t<decltype(view)>::VIEW; }, page);

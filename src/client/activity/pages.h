@@ -28,6 +28,8 @@
 
 namespace perlan::client {
 
+class Cell;
+
 class Game;
 
 // One line of a list of lines; without a colour it takes the view's own.
@@ -312,6 +314,11 @@ struct EventEntry {
   std::vector<EventPage> tbPages;        // page 1 first
   std::weak_ptr<EventHost> host;
 };
+
+// A hub's list of events: a touch on a cell's plate, the tag below, selects its entry.
+inline constexpr int EVENT_CELL_PLATE = 1;
+// Draws an entry's cell: the plate (lit for the entry shown), its label, icon, hot mark, hint count and new mark.
+void DrawEventCell(const Cell& cell, const EventEntry& entry, bool shown);
 
 // The window that draws a page.
 WindowKey ViewOf(const EventPage& page);

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "client/activity/activity.h"
+#include "client/activity/pages.h"
 #include "client/activity/plans.h"
 #include "client/activity/ui/screens.h"
 #include "client/activity/windows.h"
@@ -24,7 +25,6 @@ namespace {
 
 enum HubTab { TAB_EVENTS, TAB_VIP, TAB_READ };
 
-enum EventCellTag { TAG_BUTTON = 1, TAG_LABEL, TAG_ICON, TAG_HOT, TAG_HINT, TAG_HINT_COUNT, TAG_NEW };
 enum VipCellTag {
   TAG_VIP_ICON = 1,
   TAG_VIP_TITLE,
@@ -34,8 +34,6 @@ enum VipCellTag {
   TAG_VIP_GOODS_NAME,
   TAG_VIP_AMOUNT,  // and the tags after it, two for each amount
 };
-
-constexpr std::string_view PLATE = "image/ui/common/btn_size_2_hl_9sprite";
 
 // Hot events first, then by id.
 std::vector<const core::EventSetting*> InShowOrder(const core::EventSet& events) {
@@ -65,7 +63,7 @@ class Hub final : public Window, public ActivityApi, public EventHub {
     CloseOn("BtnClose");
     tabs_.OnPageActive([this](int tab) { OnPageActive(tab); });
     events_.OnCellButton([this](int row, int tag) {
-      if (tag == TAG_BUTTON) Select(row + 1);
+      if (tag == EVENT_CELL_PLATE) Select(row + 1);
     });
     vip_.OnCellButton([this](int row, int tag) {
       if (tag == TAG_VIP_CLAIM) ClaimVipPack(row);
@@ -232,22 +230,11 @@ class Hub final : public Window, public ActivityApi, public EventHub {
   }
 
   void DrawEvent(const Cell& cell, int row) const {
-    cell.ClearObj();
-    if (row >= Count(entries_)) return;
-    const EventEntry& entry = *entries_[row];
-    if (current_ == row + 1) {
-      cell.SetImageObj(TAG_BUTTON, PLATE);
+    if (row < Count(entries_)) {
+      DrawEventCell(cell, *entries_[row], current_ == row + 1);
     } else {
-      cell.SetBtnObj(TAG_BUTTON, {.normal = "image/ui/common/btn_size_1_9sprite", .down = std::string(PLATE)});
+      cell.ClearObj();
     }
-    cell.SetTextObj(TAG_LABEL, entry.sLabel);
-    if (entry.sIcon) cell.SetImageObj(TAG_ICON, *entry.sIcon);
-    if (entry.bHot) cell.SetImageObj(TAG_HOT, "image/ui/activity/activity_hot_text");
-    if (entry.nHint > 0) {
-      cell.SetImageObj(TAG_HINT, "image/ui/common/notify_icon_style_1");
-      cell.SetTextObj(TAG_HINT_COUNT, entry.nHint);
-    }
-    if (entry.bNew) cell.SetImageObj(TAG_NEW, "image/ui/common/remind_new_icon");
   }
 
   Unread UpdateUnread() {

@@ -18,9 +18,6 @@
 namespace perlan::client {
 namespace {
 
-enum CellTag { TAG_BUTTON = 1, TAG_LABEL, TAG_ICON, TAG_HOT, TAG_HINT, TAG_HINT_COUNT, TAG_NEW };
-constexpr std::string_view PLATE = "image/ui/common/btn_size_2_hl_9sprite";
-
 class ReturnScreen final : public Window, public EventHost {
  public:
   using Window::Window;
@@ -32,7 +29,7 @@ class ReturnScreen final : public Window, public EventHost {
     CloseOn("BtnClose");
     Hide("BtnEvent");
     list_.OnCellButton([this](int row, int tag) {
-      if (tag == TAG_BUTTON) Select(row + 1);
+      if (tag == EVENT_CELL_PLATE) Select(row + 1);
     });
     tabs_.OnPageActive([this](int page) {
       if (page == 0) return UpdateEventList();
@@ -118,22 +115,11 @@ class ReturnScreen final : public Window, public EventHost {
   }
 
   void RefreshEventCell(const Cell& cell, int row) const {
-    cell.ClearObj();
-    if (row >= Count(entries_)) return;
-    const EventEntry& entry = *entries_[row];
-    if (current_ == row + 1) {
-      cell.SetImageObj(TAG_BUTTON, PLATE);
+    if (row < Count(entries_)) {
+      DrawEventCell(cell, *entries_[row], current_ == row + 1);
     } else {
-      cell.SetBtnObj(TAG_BUTTON, {.normal = "image/ui/common/btn_size_1_9sprite", .down = std::string(PLATE)});
+      cell.ClearObj();
     }
-    cell.SetTextObj(TAG_LABEL, entry.sLabel);
-    if (entry.sIcon) cell.SetImageObj(TAG_ICON, *entry.sIcon);
-    if (entry.bHot) cell.SetImageObj(TAG_HOT, "image/ui/activity/activity_hot_text");
-    if (entry.nHint > 0) {
-      cell.SetImageObj(TAG_HINT, "image/ui/common/notify_icon_style_1");
-      cell.SetTextObj(TAG_HINT_COUNT, entry.nHint);
-    }
-    if (entry.bNew) cell.SetImageObj(TAG_NEW, "image/ui/common/remind_new_icon");
   }
 
   std::vector<EventPage> MakePages(std::string_view type, const EventEntry& entry, const core::EventSetting& event) {
