@@ -87,6 +87,7 @@ void Activity::Init() {
   lastTipsUpgradeLevel_ = 0;
   book_.reset();
   boutique_.reset();
+  boutiqueAsked_.reset();
   rightsDesc_ = core.settings.Rows<VipRightDesc>("/client/activity/vip_rights_desc.csv");
   pseudo_.clear();
   for (const PseudoEvent& pseudo : PSEUDO_EVENTS) {

@@ -11,6 +11,7 @@
 #include "client/reward/windows.h"
 #include "client/runtime/protocol.h"
 #include "client/ui/ui.h"
+#include "common/time.h"
 #include "core/daily_reward/daily_reward.h"
 #include "core/draw/protocol.h"
 #include "core/jigsaw/protocol.h"
@@ -21,6 +22,11 @@
 #include "core/vip/vip.h"
 
 namespace perlan::client {
+namespace {
+
+constexpr Number BOUTIQUE_ANSWER_SECONDS = 10;
+
+}  // namespace
 
 void Activity::Register() {
   RegisterJigsawScreens(game.ui);
@@ -84,8 +90,13 @@ void Activity::OnQueryLotteryLadder(const std::optional<core::LotteryLadderInfo>
   if (ladder) ladder_ = *ladder;
 }
 
+// A renewal asked for again before its answer came would be refused by the server, whose list is renewed already:
+// while one is on its way (for at most the time an answer may take), the list is awaited instead.
 bool Activity::GetBoutiqueItem() {
+  const TimeStamp now = game.Now();
+  if (boutiqueAsked_ && Time::CalcTimeStampDiff(now, *boutiqueAsked_) < BOUTIQUE_ANSWER_SECONDS) return true;
   if (!game.client.PostSync(core::action::GET_BOUTIQUE_ITEM, Send::Now)) return false;
+  boutiqueAsked_ = now;
   boutique_.reset();
   return true;
 }
@@ -97,6 +108,7 @@ bool Activity::RefreshBoutiqueItem() {
 }
 
 void Activity::OnGetBoutiqueItem(const std::optional<core::BoutiqueRecord>& boutique) {
+  boutiqueAsked_.reset();
   if (!boutique) return;
   boutique_ = *boutique;
   if (const auto page = game.ui.FindOpenWindow(UI_EVENTVIEW14)) page->UpdateBoutique();
