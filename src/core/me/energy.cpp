@@ -66,7 +66,11 @@ bool MeEnergy::CostSearch(SearchType type, TimeStamp now) {
   return true;
 }
 
-bool MeEnergy::RecoverEnergy(TimeStamp now) {
+bool MeEnergy::RecoverEnergy(TimeStamp now) { return CreditRecoveredEnergy(now, true); }
+
+bool MeEnergy::RecoverEnergyAtLogin(TimeStamp now) { return CreditRecoveredEnergy(now, false); }
+
+bool MeEnergy::CreditRecoveredEnergy(TimeStamp now, bool takeUpEvents) {
   constexpr AccelerationKind KIND = PLAYER_ACCELERATION_RECOVER_ENERGY;
   std::optional<TimeStamp>& clock = player().tbRecoverStatus.tbEnergyTime;
   if (!clock) return FillAtOnce(player().tbBaseAttrib.nEnergy, GetEnergyLimit(now));
@@ -74,7 +78,7 @@ bool MeEnergy::RecoverEnergy(TimeStamp now) {
   // The server never hears of a refusal, so then an event's speed-up must not stay registered.
   auto& speedUps = player().tbRecoverAcceleration[KIND];
   const auto before = speedUps;
-  core.activity.UpdateAcceleration(KIND, now);
+  if (takeUpEvents) core.activity.UpdateAcceleration(KIND, now);
   const Recovered recovered = core.me.CalcRecover(KIND, PLAYER_ENERGY_RECOVER_INTERVAL, *clock, now);
   if (!AddEnergy(recovered.points, false, now, clock)) {
     speedUps = before;

@@ -26,10 +26,16 @@ class MeEnergy : public CorePart {
   bool AddSearch(SearchType type, Number amount);
   bool CostSearch(SearchType type, TimeStamp now);
 
-  // Credit the points that have come back; false when there are none.
+  // Credit the points that have come back; false when there are none. A running speed-up event counts from then on.
   bool RecoverEnergy(TimeStamp now);
+  // The same at a login, which takes up no new speed-up event: the client hears of the events only after its login,
+  // so a speed-up taken up here would count on the server alone.
+  bool RecoverEnergyAtLogin(TimeStamp now);
   bool RecoverSearch(TimeStamp now, SearchType type);
   RecoverTime CalcRecoverTime(TimeStamp now) const;
+
+ private:
+  bool CreditRecoveredEnergy(TimeStamp now, bool takeUpEvents);
 };
 
 }  // namespace perlan::core

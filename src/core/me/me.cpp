@@ -8,7 +8,7 @@ namespace perlan::core {
 Me::Me(Core& core) : Facets(core), core_(core) {}
 
 void Me::OnLogin(TimeStamp now) {
-  RecoverEnergy(now);
+  RecoverEnergyAtLogin(now);
   for (const SearchType type : SEARCH_TYPES) RecoverSearch(now, type);
   core_.task.RecoverTask(now);
   core_.achievement.AchieveRecover();

@@ -50,6 +50,26 @@ TEST_F(PlayerController, EnergyComesBackByItselfUntilItIsFull) {
   EXPECT_EQ(Sent("recover_energy").size(), sent);
 }
 
+// A fresh app knows the server's events only after its login, so the login's own recovery takes up no speed-up
+// event: on a Saturday of doubled recovery the two sides' records agree after a login to a server that knows them.
+class SpeedUpDay : public Journey {
+ protected:
+  static TimeStamp Saturday() { return Time::AddTime(START_TIME, {.days = 5, .hours = 3}); }  // 05:00 UTC
+  SpeedUpDay() : Journey({.now = Saturday()}) {}
+};
+
+TEST_F(SpeedUpDay, AFreshAppLoggingInRecoversEnergyAsTheServerDoes) {
+  const Record low{{"base", Record{{"energy", 10}}}, {"recover", Record{{"energy_time", Encode(Saturday())}}}};
+  Login(Patched(RichSave(), low));
+  ASSERT_FALSE(core().activity.GetEventSetting("double_accelerate").empty());
+  Logout();
+  Wait({.minutes = 30});
+  Do("restart");  // a fresh app, which has heard of no event yet
+  LoginAgain();
+  EXPECT_GT(base().nEnergy, 10);
+  EXPECT_EQ(base().nEnergy, server.core.me.GetBaseAttrib().nEnergy);
+}
+
 TEST_F(PlayerController, SearchesSkipEnergyAtItsLimitAndRecover) {
   Login();
   const core::BaseAttrib before = base();
