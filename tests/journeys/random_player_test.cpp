@@ -52,16 +52,24 @@ class Reach final : public testing::Environment {
 
 Reach& reach = *static_cast<Reach*>(testing::AddGlobalTestEnvironment(new Reach));
 
+// What the runs of this process have touched.
+TextSet touched;
+
 class RandomPlay : public testing::WithParamInterface<int>, public Journey {
  protected:
   // Commands in a row, most of them waits, that leave nothing to touch or type.
   static constexpr int DEAD_END = 40;
 
-  RandomPlay() : Journey({.seed = static_cast<Seed>(GetParam()), .now = START_TIME}) {}
+  // A fixed-time welfare within the first day of play, besides the sample's in February.
+  RandomPlay() : Journey({.seed = static_cast<Seed>(GetParam()), .now = START_TIME}) {
+    host.world.services.settings.AppendTo("/common/red_envelope/fixed_time_welfare.csv",
+                                          "9,2026-01-05 10:30:00,2026-01-05 11:00:00,2026-01-06 11:00:00,8,88,2,"
+                                          "午间福利马上送达！\n");
+  }
 
   // A failure shows how to repeat it with `./play`: the same seed, time and role, and the commands so far.
   void Play(std::string_view role) {
-    test::RandomPlayer player(host, GetParam());
+    test::RandomPlayer player(host, GetParam(), touched);
     std::string script;
     const auto replay = [&] {
       return Text("# ./play --seed ", GetParam(), " --now '",
@@ -121,6 +129,13 @@ TEST_P(RandomPlay, APlayerHalfwayThroughTheGuide) {
   Start();
   reach.Note(ui());
   Play(" --role guide24");
+}
+
+TEST_P(RandomPlay, AReturningPlayer) {
+  host.AddSampleRole("returning");
+  Start();
+  reach.Note(ui());
+  Play(" --role returning");
 }
 
 INSTANTIATE_TEST_SUITE_P(Seed, RandomPlay,

@@ -43,7 +43,8 @@ std::string RandomPlayer::NextCommand() {
   return Text("wait ", Math::Pick(rand_, WAITS));
 }
 
-// Of a few candidates the one touched least so far, which leads further into the game than pure chance would.
+// Of a few candidates the one touched least so far, which leads further into the game than pure chance would; one
+// time in four, something that no earlier player touched, where the page offers it.
 std::string RandomPlayer::Touch(const standin::Page& page) {
   const auto name = [&](int number) {
     return Text(page.choices[number - 1].owner, ".", page.choices[number - 1].name);
@@ -53,7 +54,18 @@ std::string RandomPlayer::Touch(const standin::Page& page) {
     const int other = rand_.Random(Count(page.choices));
     if (touches_[name(other)] < touches_[name(best)]) best = other;
   }
+  if (rand_.Random(4) == 1) {
+    const int start = rand_.Random(Count(page.choices));
+    for (int step = 0; step < Count(page.choices); ++step) {
+      const int number = (start - 1 + step) % Count(page.choices) + 1;
+      if (!everTouched_.contains(name(number))) {
+        best = number;
+        break;
+      }
+    }
+  }
   ++touches_[name(best)];
+  everTouched_.insert(name(best));
   return Text("tap ", name(best));
 }
 

@@ -11,7 +11,10 @@ namespace perlan::test {
 
 class RandomPlayer {
  public:
-  RandomPlayer(standin::Host& host, Seed seed) : host_(host), seeds_(seed), rand_(seeds_, seed) {}
+  // `everTouched` holds what earlier players of a run of many touched: now and then this one goes for what none of
+  // them did, so that each leads further than the last.
+  RandomPlayer(standin::Host& host, Seed seed, TextSet& everTouched)
+      : host_(host), seeds_(seed), rand_(seeds_, seed), everTouched_(everTouched) {}
 
   // A command of the terminal that can be carried out now.
   std::string NextCommand();
@@ -23,6 +26,7 @@ class RandomPlayer {
   standin::SeededRandom seeds_;
   RandomBase rand_;
   TextMap<int> touches_;
+  TextSet& everTouched_;
 };
 
 }  // namespace perlan::test
