@@ -150,3 +150,36 @@ TEST_F(HubJourney, ViewedMarksOfBothHubsShareTheirFileWithoutLosingEachOthers) {
 
 }  // namespace
 }  // namespace perlan::client
+
+namespace perlan::client {
+namespace {
+
+// A monthly card bought three days ago gives its daily diamonds once, and the claim holds over a new login.
+TEST_F(HubJourney, AHeldMonthlyCardIsClaimedOnceADay) {
+  const Record card{{"id", 1}, {"lifetime", 30}, {"start_time", Encode(Time::AddTime(START_TIME, {.days = -3}))}};
+  Enter(Patched(PastGuideSave(), Record{{"activity", Record{{"recharge", Record{{"daily_return", List{card}}}}}}}));
+  Open(UI_ACTIVITY);
+  Select("月卡福利");
+  ASSERT_TRUE(IsOpen(UI_EVENTVIEW2)) << Screen();
+  EXPECT_EQ(TextOf(UI_EVENTVIEW2, "TxtItemDesc1"), "已购买，剩余27天");
+  EXPECT_EQ(TextOf(UI_EVENTVIEW2, "BtnItem1"), "领 取");
+  EXPECT_EQ(TextOf(UI_EVENTVIEW2, "BtnItem2"), "去购买");
+
+  const Number diamonds = base().nMoney2;
+  Tap("BtnItem1");
+  ASSERT_TRUE(IsOpen(UI_RECVREWARD)) << Screen();
+  EXPECT_EQ(base().nMoney2 - diamonds, 30);
+  EXPECT_EQ(TextOf(UI_EVENTVIEW2, "BtnItem1"), "已领取");
+  EXPECT_FALSE(At(UI_EVENTVIEW2, "BtnItem1").IsEnabled()) << "a claimed card is claimed no more today";
+  EXPECT_THAT(Sent("event_action"), SizeIs(1));
+
+  Relogin();
+  ui().CloseOtherWindow();
+  Open(UI_ACTIVITY);
+  Select("月卡福利");
+  EXPECT_EQ(TextOf(UI_EVENTVIEW2, "BtnItem1"), "已领取");
+  EXPECT_EQ(base().nMoney2 - diamonds, 30);
+}
+
+}  // namespace
+}  // namespace perlan::client

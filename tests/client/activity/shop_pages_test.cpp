@@ -89,6 +89,36 @@ TEST_F(ShopPages, AnExchangeTakesTheEventItemOnceForEachGoodsAndTellsWhatIsShort
   EXPECT_EQ(CloseBox(), "您的星光奖章不足");
 }
 
+// A photo frame is pictured on the player's own rank portrait, and exchanged it is shown as the frame it gives.
+TEST_F(ShopPages, APhotoFramePrizeShowsOnTheRankPortrait) {
+  Enter(PastGuideSave(R"({"item": {"inventory": [{"id": 1002, "count": 10}]}})"));
+  const core::ShopTerms& shop = Shop("time_limited_exchange");
+  Activity& activity = game().activity;
+  const ExchangePage page{
+      .tbGoods = shop.goods,
+      .nEventItemID = shop.event_item,
+      .sItemIcon = "item_1002",
+      .fnCallback = [&activity, type = TypeOf("time_limited_exchange")](const core::EventGoods& goods, int) {
+        return activity.EventAction(type, 1, Encode(goods));
+      }};
+  OpenPage(UI_EVENTVIEW12, Entry("time_limited_exchange", {TextPage{}, page}), 2);
+  const std::vector<std::string> cells = CellsOf(UI_EVENTVIEW12, "GrdGoodsList");
+  ASSERT_THAT(cells, SizeIs(3));
+  const auto frame =
+      std::ranges::find_if(cells, [](const std::string& cell) { return cell.find("星光相框") != std::string::npos; });
+  ASSERT_NE(frame, cells.end());
+  const int row = static_cast<int>(frame - cells.begin());
+  EXPECT_THAT(*frame, AllOf(HasSubstr(Text("round_rank_", base().nRank, "_size_1")),
+                            HasSubstr("frame_starlight_size_1"), Not(HasSubstr("item_909001"))));
+
+  Tap(Text("GrdGoodsList/", row, "/11"));
+  EXPECT_EQ(BoxText(), "是否愿意花费10个星光奖章兑换1件星光相框");
+  Tap("确定");
+  ASSERT_TRUE(IsOpen(UI_RECVREWARD)) << Screen();
+  EXPECT_THAT(Screen(), HasSubstr("frame_starlight"));
+  EXPECT_EQ(TextOf(UI_EVENTVIEW12, "TxtEventItem"), "×0");
+}
+
 TEST_F(ShopPages, ADailyExchangeMarksAnEnergyTierOnceADay) {
   Enter(PastGuideSave(R"({"item": {"inventory": [{"id": 1001, "count": 10}]}})"));
   const core::ShopTerms& shop = Shop("daily_exchange");
@@ -146,6 +176,22 @@ TEST_F(ShopPages, TheBoutiqueFillsItsListSellsEachOnceAndRenewsForDiamonds) {
   EXPECT_EQ(CloseBox(), "刷新成功！");
   EXPECT_EQ(Diamonds(), diamonds - 20);
   EXPECT_THAT(CellsOf(UI_EVENTVIEW14, "GrdGoodsList")[0], Not(HasSubstr("shop_sold_out")));
+}
+
+// On a slow link the list is reopened before the renewal's answer came: it is asked for once, as the server, whose
+// list that answer renews, would refuse a second request.
+TEST_F(ShopPages, TheBoutiqueReopenedOnASlowLinkAsksForItsRenewalOnce) {
+  Enter();
+  host.link.lag = 3;
+  const auto entry = Entry("boutique", {BoutiquePage{.fnCallback = [this](int item) {
+                             return game().activity.EventAction(TypeOf("boutique"), 1, Value(item));
+                           }}});
+  OpenPage(UI_EVENTVIEW14, entry, 1);
+  ui().CloseWindow(UI_EVENTVIEW14);
+  OpenPage(UI_EVENTVIEW14, entry, 1);
+  EXPECT_EQ(Sent("get_boutique_item").size(), 1u);
+  Wait({.seconds = 5});
+  EXPECT_FALSE(CellsOf(UI_EVENTVIEW14, "GrdGoodsList").empty());
 }
 
 // Five laces for 300 cash and 5 diamonds: the goods costs both, and says so.

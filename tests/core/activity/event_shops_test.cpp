@@ -44,7 +44,7 @@ TEST_F(EventShopTest, AShopWaitsForTheRoleToBeOldEnough) {
 TEST_F(EventShopTest, TheShopsOwnLinesAreParams) {
   Enter();
   Give(LUCKY_STAR, 100);
-  Give(1002, 9);
+  Give(1002, 19);
   for (const std::string_view type : {DAILY_BUY, MONEY3_BUY, DAILY_EXCHANGE, TIME_LIMITED_EXCHANGE}) {
     for (EventGoods offer : core.activity.GetEventSetting(type, 1)->Terms<ShopTerms>().goods) {
       offer.buy_count = 1;
