@@ -179,7 +179,7 @@ class Activity final : public Group {
   std::optional<std::optional<std::string>> book_;
   std::optional<core::LotteryLadderInfo> ladder_;
   std::optional<core::BoutiqueRecord> boutique_;
-  std::optional<TimeStamp> boutiqueAsked_;  // the free renewal asked for and not answered yet
+  std::optional<TimeStamp> boutiqueAsked_;              // the free renewal asked for and not answered yet
   std::vector<std::vector<FestivalPop>> festivalPops_;  // by festival, in file order
   std::set<std::pair<int, int>> clicked_;               // festival and bubble
   std::set<std::pair<int, int>> viewed_;                // type and event

@@ -17,8 +17,8 @@ namespace perlan::client {
 namespace {
 
 constexpr char KEEN[] = "200001";  // 林小鹿, who takes every friend request
-constexpr int ENERGY_BOX = 1;        // free, 2 energy and a friendship point, offers a return gift
-constexpr int DIAMOND_BOX = 3;       // 30 paid diamonds
+constexpr int ENERGY_BOX = 1;      // free, 2 energy and a friendship point, offers a return gift
+constexpr int DIAMOND_BOX = 3;     // 30 paid diamonds
 constexpr char VIP_LEVELS[] = "/common/activity/vip_level.csv";
 
 // Changes a column of the first VIP row, before the app starts.
@@ -39,7 +39,7 @@ void SetVipColumn(standin::FolderSettings& files, std::string_view column, int v
 // Until the chat is there, the crowd's thanks and the present's line in the public channel reach no handler.
 class SocialJourney : public Journey {
  protected:
-  SocialJourney() {
+  explicit SocialJourney(const standin::HostOptions& options = {.now = START_TIME}) : Journey(options) {
     Tolerate("\"recv_chat\"");
     Tolerate("\"sync_channel_msg\"");
   }
@@ -47,6 +47,7 @@ class SocialJourney : public Journey {
 
 class Gifts : public SocialJourney {
  protected:
+  using SocialJourney::SocialJourney;
   void OpenGifts() { Open(UI_GIFT, {.sAccount = KEEN, .sName = "林小鹿"}); }
   std::string Row(int row) const { return At(UI_GIFT, "TbvGift").Cells(true).at(row); }
   // The first VIP row's daily limits of boxes sent and opened.
@@ -144,6 +145,26 @@ TEST_F(Gifts, WithoutADailyLimitFreeBoxesShowNoCount) {
   OpenGifts();
   EXPECT_THAT(Row(2), Not(HasSubstr("今日可免费赠送个数")));
   EXPECT_THAT(Row(3), Not(HasSubstr("今日可免费赠送个数")));
+}
+
+// While the store reviews an update of the social edition, only free boxes are offered and no diamonds are shown.
+class GiftsUnderReview : public Gifts {
+ protected:
+  GiftsUnderReview() : Gifts({.now = START_TIME, .platform = "nixa"}) {
+    host.app.device.sOemString = "nixa";
+    host.config.pending = true;
+  }
+};
+
+TEST_F(GiftsUnderReview, OfferOnlyTheFreeBoxes) {
+  Login();
+  OpenGifts();
+  const std::vector<std::string> rows = At(UI_GIFT, "TbvGift").Cells(true);
+  EXPECT_TRUE(FindIf(rows, [](const std::string& row) { return HasText(row, "元气礼盒"); }));
+  EXPECT_TRUE(FindIf(rows, [](const std::string& row) { return HasText(row, "零钱礼盒"); }));
+  EXPECT_FALSE(FindIf(rows, [](const std::string& row) { return HasText(row, "星钻礼盒"); }));
+  EXPECT_TRUE(At(UI_GIFT, "TxtDesc").IsVisible());
+  EXPECT_FALSE(At(UI_GIFT, "TxtMoney").IsVisible());
 }
 
 // A box that the open limit refuses grants nothing, and then neither the rewards nor the return gift are offered.

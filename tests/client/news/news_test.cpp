@@ -136,6 +136,16 @@ TEST_F(NewsAnchor, NewsWaitForTheirScene) {
   EXPECT_TRUE(core().me.GetNews().empty());
 }
 
+// At the guide's step 12 on Nanjing Road the news points at its text after two seconds.
+TEST_F(NewsAnchor, AtTheGuidesNewsStepTheTextIsPointedAt) {
+  Enter(R"([{"type": 10, "newsid": 1, "exp": 1}])", R"({"guide": {"status": 12}, "scene": "sh_nanjing_road"})");
+  ASSERT_TRUE(IsOpen(UI_NEWS)) << Screen();
+  Wait({.seconds = 1});
+  EXPECT_FALSE(Visible("ImgGuideFlicker"));
+  Wait({.seconds = 2});
+  EXPECT_TRUE(Visible("ImgGuideFlicker"));
+}
+
 TEST_F(NewsAnchor, AnAdviserNewsNamesTheStarAndTheAcademyAndGivesNothing) {
   Enter(R"([{"type": 12, "now_belong": "星光", "adviser_type": 2}])");
   Air();
