@@ -1,0 +1,144 @@
+// Two players in one academy: one founds it, the other applies and is taken in from the management screen; they chat
+// on the academy page of the chat screen, the master makes the student a counsellor, the counsellor quits, and the
+// master, alone again, dissolves it.
+#include "client/channel/windows.h"
+#include "client/guild/guild.h"
+#include "client/guild/windows.h"
+#include "client/ui/ui.h"
+#include "core/guild/record.h"
+#include "core/me/me.h"
+#include "support/client/two_players.h"
+
+namespace perlan::client {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+using AcademyOfTwo = TwoPlayers;
+
+std::vector<std::string> Rows(PlayerPhone& phone, WindowKey window, std::string_view table) {
+  return phone.host.windows.At(window.name, table).Cells();
+}
+std::string TextOf(PlayerPhone& phone, WindowKey window, std::string_view control) {
+  return phone.host.windows.At(window.name, control).Content();
+}
+const core::GuildMembership& Membership(PlayerPhone& phone) { return *phone.core().me.GetPlayerGuildInfo(); }
+
+TEST_F(AcademyOfTwo, FoundedJoinedRunChattedLeftAndDissolved) {
+  a.Login(test::PastGuideSave(R"({"name": "校长小星", "base": {"level": 36}})"));
+  b.Login(test::PastGuideSave(R"({"name": "新同学", "base": {"level": 20}})"));
+  for (PlayerPhone* phone : {&a, &b}) phone->game().ui.CloseOtherWindow();
+
+  a.game().ui.OpenWindow(UI_GUILD, 2);
+  a.Settle();
+  a.Tap("BtnGuildNameBox");
+  ASSERT_EQ(a.driver.Type("双人学院"), std::nullopt);
+  a.Tap("BtnIconSelect");
+  a.Tap("GrdIconList/2");
+  a.Tap("BtnIconSured");
+  a.Tap("BtnCreate");
+  a.Tap("确定");
+  ASSERT_TRUE(a.game().ui.WindowVisible(UI_GUILD_HOME));
+  const std::string id = *Membership(a).sGuildId;
+
+  b.game().ui.OpenWindow(UI_GUILD, 1);
+  b.Settle();
+  b.Tap("BtnSearchBox");
+  ASSERT_EQ(b.driver.Type(id), std::nullopt);
+  b.Tap("BtnSearch");
+  ASSERT_THAT(Rows(b, UI_GUILD, "TbvSearchList"), ElementsAre(HasSubstr("双人学院")));
+  b.Tap("TbvSearchList/0/10");
+  EXPECT_THAT(b.Screen(), HasSubstr("申请成功"));
+  b.Tap("确定");
+  EXPECT_FALSE(Membership(b).sGuildId) << "a player's academy waits for the master";
+  b.game().ui.CloseOtherWindow();
+
+  // The home counts the request and leads to it.
+  a.game().ui.CloseOtherWindow();
+  a.game().ui.OpenWindow(UI_GUILD_HOME);
+  SettleBoth();
+  EXPECT_EQ(TextOf(a, UI_GUILD_HOME, "TxtApplyCount"), "1");
+  a.Tap("BtnManage");
+  ASSERT_TRUE(a.game().ui.WindowVisible(UI_GUILD_MANAGE));
+  ASSERT_THAT(Rows(a, UI_GUILD_MANAGE, "TbvApplyList"), ElementsAre(HasSubstr("新同学")));
+  a.Tap("TbvApplyList/0/7");
+  SettleBoth();
+  EXPECT_THAT(a.Screen(), HasSubstr("学员正式加入学院"));
+  a.Tap("确定");
+  EXPECT_EQ(Membership(b).sGuildId, id);
+  EXPECT_EQ(Membership(b).nMemberType, core::GUILD_MEMBER_TYPE_NORMAL);
+
+  a.Tap("成员");
+  ASSERT_THAT(Rows(a, UI_GUILD_MANAGE, "TbvMemberList"), ElementsAre(HasSubstr("新同学 学员 0/0/0")));
+  a.Tap("TbvMemberList/0/7");
+  EXPECT_THAT(a.Screen(), HasSubstr("您需要将新同学提升或降为什么职务？"));
+  a.Tap("辅导员");
+  EXPECT_THAT(a.Screen(), HasSubstr("是否确定要提升新同学为辅导员？"));
+  a.Tap("确定");
+  SettleBoth();
+  EXPECT_THAT(a.Screen(), HasSubstr("操作成功"));
+  a.Tap("确定");
+  EXPECT_THAT(Rows(a, UI_GUILD_MANAGE, "TbvMemberList"), ElementsAre(HasSubstr("新同学 辅导员")));
+  EXPECT_EQ(Membership(b).nMemberType, core::GUILD_MEMBER_TYPE_ELDERS);
+
+  // Member detail, in the hall.
+  a.game().ui.CloseOtherWindow();
+  a.game().ui.OpenWindow(UI_GUILD_HALL);
+  a.Settle();
+  const std::vector<std::string> hall = Rows(a, UI_GUILD_HALL, "TbvMemberList");
+  ASSERT_EQ(hall.size(), 2u);
+  EXPECT_THAT(hall[0], HasSubstr("校长小星 校长"));
+  EXPECT_THAT(hall[1], HasSubstr("新同学 辅导员 7日活跃度：0"));
+  a.Tap("TbvMemberList/1");
+  EXPECT_EQ(TextOf(a, UI_GUILD_HALL, "TxtName"), "新同学");
+
+  // The academy page of the chat screen, on both phones.
+  for (PlayerPhone* phone : {&a, &b}) {
+    phone->game().ui.CloseOtherWindow();
+    phone->game().ui.SaveGuideRecord("scene_effect");  // the chat screen's own guide is seen
+    phone->game().ui.OpenWindow(UI_CHANNELCHAT, 1);
+  }
+  SettleBoth();
+  b.Tap("BtnChatInput");
+  ASSERT_EQ(b.driver.Type("校长好！"), std::nullopt);
+  b.Tap("BtnChatSend");
+  SettleBoth();
+  EXPECT_THAT(Rows(a, UI_CHANNELCHAT, "TbvGuildChatList"), ElementsAre(HasSubstr("校长好！")));
+  a.Tap("BtnChatInput");
+  ASSERT_EQ(a.driver.Type("欢迎！"), std::nullopt);
+  a.Tap("BtnChatSend");
+  SettleBoth();
+  const std::vector<std::string> lines = Rows(b, UI_CHANNELCHAT, "TbvGuildChatList");
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_THAT(lines[0], HasSubstr("欢迎！"));
+
+  // The counsellor leaves; the master, alone, dissolves the academy.
+  b.game().ui.CloseOtherWindow();
+  b.game().ui.OpenWindow(UI_GUILD_HOME);
+  b.Settle();
+  b.Tap("BtnQuit");
+  EXPECT_THAT(b.Screen(), HasSubstr("退出后需要间隔24小时"));
+  b.Tap("确定");
+  b.Settle();
+  EXPECT_THAT(b.Screen(), HasSubstr("成功退出学院"));
+  b.Tap("确定");
+  EXPECT_FALSE(Membership(b).sGuildId);
+
+  a.game().ui.CloseOtherWindow();
+  a.game().ui.OpenWindow(UI_GUILD_HOME);
+  a.Settle();
+  a.Tap("BtnQuit");
+  EXPECT_THAT(a.Screen(), HasSubstr("当前学院没有其他学员，学院将会解散哦~"));
+  a.Tap("确定");
+  a.Settle();
+  a.Tap("确定");
+  EXPECT_FALSE(Membership(a).sGuildId);
+  a.game().ui.OpenWindow(UI_GUILD, 0);
+  a.Settle();
+  for (const std::string& row : Rows(a, UI_GUILD, "TbvGuildList"))
+    EXPECT_THAT(row, testing::Not(HasSubstr("双人学院")));
+}
+
+}  // namespace
+}  // namespace perlan::client
