@@ -43,14 +43,14 @@ struct GuildAdviserRecordArgs {
 };
 inline constexpr WindowId<GuildAdviserRecordArgs> UI_GUILD_ADVISER_RECORD{"UI_GUILD_ADVISER_RECORD"};
 // The shared rename dialog: what is named, and who takes the name.
-inline constexpr char TYPE_GUILD[] = "guild";
+inline constexpr char TYPE_GUILD_NAME[] = "guild";
 inline constexpr char TYPE_SUIT[] = "suit";
 inline constexpr char TYPE_REMARK[] = "remark";
 inline constexpr char TYPE_BESTIE[] = "bestie";
 inline constexpr char TYPE_BESTIE_PHOTO[] = "bestie_photo";
 
 struct GuildChangeNameArgs {
-  std::string nType = TYPE_GUILD;
+  std::string nType = TYPE_GUILD_NAME;
   bool bGuildRename = false;  // the academy's free rename is used up
   // With the name and, for the bestie tree, the renames made so far.
   std::function<void(const std::string& name, int renames)> fnCallback;

@@ -39,7 +39,7 @@ TEST_F(SharedRename, OnlyAConfirmedNameReachesTheOpener) {
 
 TEST_F(SharedRename, AnAcademyRenameAfterTheFreeOneNeedsTheDiamonds) {
   Enter(PastGuideSave(R"({"base": {"money2": 10, "money3": 0}})"));
-  OpenFor({.nType = TYPE_GUILD, .bGuildRename = true, .sLastName = "星光"});
+  OpenFor({.nType = TYPE_GUILD_NAME, .bGuildRename = true, .sLastName = "星光"});
   EXPECT_EQ(TextOf(UI_GUILD_CHANGENAME, "TxtTips"), "免费改名机会已用完，本次改名需要300钻");
   EXPECT_TRUE(At(UI_GUILD_CHANGENAME, "WndCost").IsVisible());
   Tap("BtnSure");

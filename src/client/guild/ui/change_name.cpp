@@ -58,7 +58,7 @@ class GuildChangeName final : public Window {
   void ShowTitle() {
     const auto tips = Bind<Label>("TxtTips");
     const std::string& type = args_.nType;
-    if (type == TYPE_GUILD) {
+    if (type == TYPE_GUILD_NAME) {
       SetTxt("TxtTitle", "学院名修改");
       if (!args_.bGuildRename) return tips.RichTextSetText("每个学院仅有一次免费改名的机会，请慎重哦！");
       tips.RichTextSetText(
@@ -86,7 +86,7 @@ class GuildChangeName final : public Window {
   }
 
   int MaxChars() const {
-    if (args_.nType == TYPE_GUILD) return GUILD_NAME_MAX_CHARS;
+    if (args_.nType == TYPE_GUILD_NAME) return GUILD_NAME_MAX_CHARS;
     if (args_.nType == TYPE_REMARK) return core::PLAYER_NAME_MAX_CHARS;
     if (args_.nType == TYPE_BESTIE) return BESTIE_NAME_MAX_CHARS;
     return core::COSTUME_SET_NAME_MAX_CHARS;
@@ -101,7 +101,7 @@ class GuildChangeName final : public Window {
   // The remark may be empty, and removes itself then.
   bool CheckGuildName() const {
     static const std::map<std::string, NameCheck, std::less<>> checks{
-        {TYPE_GUILD, {"学院名修改", "请输入有效的学院名", "请输入学院名"}},
+        {TYPE_GUILD_NAME, {"学院名修改", "请输入有效的学院名", "请输入学院名"}},
         {TYPE_SUIT, {"套装名修改", "请输入有效的套装名", "请输入套装名"}},
         {TYPE_BESTIE, {"闺蜜树名修改", "请输入有效的闺蜜树名", "请输入闺蜜树名"}},
         {TYPE_BESTIE_PHOTO, {"闺蜜照片名修改", "请输入有效的闺蜜照片名", "请输入闺蜜照片名"}},
@@ -116,7 +116,7 @@ class GuildChangeName final : public Window {
     const std::string& type = args_.nType;
     std::string title;
     std::string question;
-    if (type == TYPE_GUILD) {
+    if (type == TYPE_GUILD_NAME) {
       title = "学院名修改";
       question = Text("确定修改学院名为 ", name_, " 吗？");
       if (args_.bGuildRename && !game.player.CheckMoney(0, core::GUILD_RENAME_COST_MONEY2)) return;

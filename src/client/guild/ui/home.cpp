@@ -254,7 +254,7 @@ class GuildHome final : public Window {
   void Rename() {
     if (!record_ || Post() != core::GUILD_MEMBER_TYPE_MASTER) return;
     game.ui.OpenWindow(UI_GUILD_CHANGENAME,
-                       {.nType = TYPE_GUILD,
+                       {.nType = TYPE_GUILD_NAME,
                         .bGuildRename = record_->rename,
                         .fnCallback = [&game = game, old = record_->name](const std::string& name, int) {
                           if (name != old) game.guild.ChangeGuildName(name);

@@ -8,6 +8,7 @@
 #include "common/time.h"
 #include "core/guild/guild.h"
 #include "core/me/me.h"
+#include "core/red_envelope/red_envelope.h"
 #include "standin/server/answers/social.h"
 #include "standin/server/game_server.h"
 #include "standin/server/population.h"
@@ -616,6 +617,55 @@ void AnswerAdvisers(GameServer& server, const Academies academies) {
 }
 
 }  // namespace
+
+RedEnvelopeCreated HandOutInAcademy(GameServer& server, const RedEnvelopeOrder& order) {
+  const Academies academies(server);
+  AcademyTable table = academies.Read();
+  Academy* academy = Academies::Of(table, server.account());
+  RedEnvelopeCreated answer;
+  answer.id = order.id;
+  answer.time = server.Now();
+  const AcademyMember* self = academy ? FindBy(academy->members, &AcademyMember::account, server.account()) : nullptr;
+  if (!self || self->type == GUILD_MEMBER_TYPE_NORMAL || !core::Guild::InGuildSelfareTime(server.Now())) return answer;
+  if (academy->record.welfare_time && Time::CompareDay(*academy->record.welfare_time, server.Now()) == 0) return answer;
+  const RedEnvelopeSetting* tier = nullptr;
+  for (const auto& [id, row] : server.core.red_envelope.GetRedEnvelopeSetting()) {
+    if (row.IsWelfare() && row.need_guild_point <= academy->record.welfare_point &&
+        (!tier || row.need_guild_point > tier->need_guild_point)) {
+      tier = &row;
+    }
+  }
+  if (!tier) return answer;
+  Lobby& lobby = server.lobby();
+  std::vector<RedEnvelopeRecord> envelopes = lobby.Envelopes();
+  const PlayerFace face = Self(server);
+  RedEnvelopeRecord envelope{.sRedEnvelopeNo = Text("RE", 100001 + envelopes.size()),
+                             .sAccount = face.account,
+                             .nId = tier->id,
+                             .sGuildId = academy->record.guild_id,
+                             .sMsg = order.msg,
+                             .nNumber = tier->limit,
+                             .tbSender = RedEnvelopeSender{{.sName = face.name,
+                                                            .sPortrait = PortraitOf(lobby, face.account),
+                                                            .nPhotoFrame = face.photo_frame,
+                                                            .nSex = face.sex},
+                                                           face.vip,
+                                                           face.chat_pop},
+                             .tbCreateTime = server.Now()};
+  envelopes.push_back(envelope);
+  lobby.WriteEnvelopes(envelopes);
+  academy->record.welfare_time = server.Now();
+  academies.Write(table);
+  answer.status = RED_ENVELOPE_SUCESS;
+  answer.id = tier->id;
+  answer.info = envelope;
+  for (const AcademyMember& member : academy->members) {
+    if (member.account != server.account() && lobby.Online(member.account)) {
+      server.SendTo(member.account, message::SYNC_GUILD_MSG, GuildChatLine(envelope));
+    }
+  }
+  return answer;
+}
 
 void AnswerAcademies(const Backend& backend) {
   GameServer& server = backend.server;

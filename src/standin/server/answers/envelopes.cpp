@@ -93,6 +93,7 @@ void AnswerEnvelopes(const Backend& backend) {
                                                                  self.vip,
                                                                  self.chat_pop}});
     }
+    if (order.type == RED_ENVELOPE_CHANNEL_TYPE_GUILD) answer = HandOutInAcademy(server, order);
     server.Send(message::CREATE_RED_ENVELOPE, answer);
   });
   server.On(action::GRAB_RED_ENVELOPE, [&server](const RedEnvelopeGrabOrder& order) {

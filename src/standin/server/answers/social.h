@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/player/chat_protocol.h"
+#include "core/red_envelope/protocol.h"
 #include "core/relation/protocol.h"
 #include "standin/server/answers.h"
 #include "standin/server/lobby.h"
@@ -18,5 +19,7 @@ core::RelatedPlayer Related(const Lobby& lobby, const PlayerFace& face);
 core::MailRecord MailFrom(const Lobby& lobby, const PlayerFace& face, core::MsgType type);
 // The session's own role, as others see it.
 PlayerFace Self(const GameServer& server);
+// The welfare envelope of the session's academy, of the highest tier that its points reach.
+core::RedEnvelopeCreated HandOutInAcademy(GameServer& server, const core::RedEnvelopeOrder& order);
 
 }  // namespace perlan::standin

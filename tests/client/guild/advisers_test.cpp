@@ -1,0 +1,214 @@
+#include "client/guild/guild.h"
+#include "client/guild/windows.h"
+#include "client/reward/windows.h"
+#include "client/ui/windows.h"
+#include "core/guild/guild.h"
+#include "core/me/me.h"
+#include "support/client/journey.h"
+
+namespace perlan::client {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr char WITH_TICKETS[] = R"({"base": {"level": 20}, "item": {"inventory": [
+    {"id": 5001, "count": 5}, {"id": 5003, "count": 2}, {"id": 5004, "count": 3}]}})";
+
+class Advisers : public Journey {
+ protected:
+  // A student of the sample academy, which is at level 4 and holds viz.
+  void Join(const char* save = WITH_TICKETS) {
+    Login(PastGuideSave(save));
+    ui().CloseOtherWindow();
+    Settle();
+    ASSERT_TRUE(game().guild.RequestJoinGuild("903001"));
+    Settle();
+    CloseBox();
+  }
+  void NextDay() {
+    Relogin({.days = 1});
+    ui().CloseOtherWindow();
+    Settle();
+  }
+  std::vector<std::string> Rows(WindowKey window, std::string_view table) const { return At(window, table).Cells(); }
+};
+
+TEST_F(Advisers, ADayAfterJoiningAMemberCourtsLowersAndReadsTheLaddersAndRecords) {
+  Join();
+  Open(UI_GUILD_ADVISER_ITEM, {.nItemId = core::ADVISER_ITEM_ADD_FAVOR_LIMIT, .nType = core::ADVISER_REWARD_ESTIMATE});
+  Tap("BtnUse");
+  EXPECT_EQ(CloseBox(), "当天加入学院的新童鞋，需要第二天才能为学院拉拢顾问哦");
+  EXPECT_TRUE(Sent("add_adviser_favor").empty());
+
+  NextDay();
+  Open(UI_GUILD_HOME);
+  Tap("GrdActList/3");
+  ASSERT_TRUE(IsOpen(UI_GUILD_ADVISER));
+  EXPECT_FALSE(IsOpen(UI_GUILD_HOME));
+  const std::vector<std::string> stars = Rows(UI_GUILD_ADVISER, "TbvStarList");
+  ASSERT_EQ(stars.size(), 3u);
+  EXPECT_THAT(stars[0], HasSubstr("viz 友好度：24000"));
+  EXPECT_THAT(stars[0], HasSubstr("杂志名望+5%"));
+  EXPECT_THAT(stars[2], HasSubstr("vud 友好度：9000"));
+  EXPECT_THAT(stars[2], HasSubstr("暂未享受顾问收益加成"));
+  EXPECT_EQ(TextOf(UI_GUILD_ADVISER, "TxtGuildName"), "星光学院");
+  EXPECT_THAT(TextOf(UI_GUILD_ADVISER, "TxtRefreshTime"), HasSubstr("刷新倒计时："));
+
+  // Two kinds of ticket are offered; five of the first are given.
+  Tap("TbvStarList/0/7");
+  EXPECT_EQ(BoxText(), "请选择您要使用的道具");
+  Tap("亲密券");
+  ASSERT_TRUE(IsOpen(UI_GUILD_ADVISER_ITEM));
+  EXPECT_EQ(TextOf(UI_GUILD_ADVISER_ITEM, "TxtSellCount"), "1/5");
+  Tap("BtnMax");
+  EXPECT_EQ(TextOf(UI_GUILD_ADVISER_ITEM, "TxtEffect"), "+250");
+  const int badges = core().me.GetItemCount(core::ADVISER_REWARD_ITEM);
+  Tap("BtnUse");
+  EXPECT_EQ(CloseBox(), "拉拢成功，viz友好度增加了250");
+  ASSERT_TRUE(IsOpen(UI_BONUS));
+  EXPECT_EQ(core().me.GetItemCount(core::ADVISER_ITEM_ADD_FAVOR_LIMIT), 0);
+  EXPECT_EQ(core().me.GetItemCount(core::ADVISER_REWARD_ITEM) - badges, 5);
+  ui().CloseWindow(UI_BONUS);
+  Settle();
+  EXPECT_THAT(Rows(UI_GUILD_ADVISER, "TbvStarList")[0], HasSubstr("viz 友好度：24250"));
+
+  // Lowering a rival's favour, never the own academy's.
+  Tap("TbvStarList/0/6");
+  ASSERT_TRUE(IsOpen(UI_GUILD_ADVISER_BAD));
+  const std::vector<std::string> ladder = Rows(UI_GUILD_ADVISER_BAD, "TbvGuildList");
+  ASSERT_EQ(ladder.size(), 2u);
+  EXPECT_THAT(ladder[0], HasSubstr("星光学院 24250"));
+  Tap("TbvGuildList/0/9");
+  EXPECT_EQ(CloseBox(), "不能抹黑自己所在的学院！");
+  Tap("TbvGuildList/1/9");
+  ASSERT_TRUE(IsOpen(UI_GUILD_ADVISER_ITEM));
+  Tap("BtnUse");
+  EXPECT_EQ(CloseBox(), "抹黑成功，viz对“月影学院”学院友好度降低了40");
+  ASSERT_TRUE(IsOpen(UI_GUILD_ADVISER_BAD));
+  EXPECT_EQ(core().me.GetItemCount(core::ADVISER_ITEM_SUB_FAVOR_LOW), 2);
+  Tap("BtnClose");
+  ASSERT_TRUE(IsOpen(UI_GUILD_ADVISER));
+
+  // The current ladder, the last period's with its bonuses and their rules.
+  Wait({.seconds = 11});
+  Tap("BtnRank");
+  ASSERT_TRUE(IsOpen(UI_GUILD_ADVISER_LADDER));
+  EXPECT_EQ(TextOf(UI_GUILD_ADVISER_LADDER, "TxtTitle"), "viz友好度排行榜");
+  EXPECT_EQ(TextOf(UI_GUILD_ADVISER_LADDER, "TxtRankTip"), "我所在学院目前排名：1");
+  EXPECT_THAT(Rows(UI_GUILD_ADVISER_LADDER, "TbvGuildList"),
+              ElementsAre(HasSubstr("星光学院 24250"), HasSubstr("月影学院 17960")));
+  Tap("BtnHistoryRank");
+  ASSERT_TRUE(IsOpen(UI_GUILD_ADVISER_HISTORY));
+  EXPECT_THAT(Rows(UI_GUILD_ADVISER_HISTORY, "TbvGuildList"),
+              ElementsAre(HasSubstr("月影学院 22000 30%"), HasSubstr("星光学院 21000 30%")));
+  EXPECT_EQ(TextOf(UI_GUILD_ADVISER_HISTORY, "TxtRankTip"), "我所在学院目前排名：2");
+  Tap("BtnInfo");
+  EXPECT_THAT(Screen(), HasSubstr("viz星顾问奖励说明"));
+  ui().CloseWindow(UI_LESSONRULE);
+  Tap("BtnHistoryRank");
+  ASSERT_TRUE(IsOpen(UI_GUILD_ADVISER));
+
+  // The records: the own deeds, the academy's, and the attacks (none).
+  Tap("BtnRecord");
+  ASSERT_TRUE(IsOpen(UI_GUILD_ADVISER_RECORD));
+  const std::vector<std::string> deeds = Rows(UI_GUILD_ADVISER_RECORD, "TbvRecordList");
+  ASSERT_EQ(deeds.size(), 2u);
+  EXPECT_THAT(deeds[0], HasSubstr("小星对月影学院学院使用了1张小道消息，viz对月影学院学院的友好度降低了40点。"));
+  EXPECT_THAT(deeds[1], HasSubstr("小星使用了5张亲密券，为viz弄到了设计师的限量手袋，对本学院友好度增加了250点。"));
+  Tap("BtnThree");
+  EXPECT_TRUE(At(UI_GUILD_ADVISER_RECORD, "TxtNoData").IsVisible());
+}
+
+TEST_F(Advisers, YesterdaysStarRewardIsClaimedOnceFromTheDayAfterJoining) {
+  Join();
+  Open(UI_GUILD_VIEW, {.nCount = 12, .nYesterdayCount = 26});
+  Tap("BtnReward");
+  EXPECT_EQ(CloseBox(), "新加入学院的次日才能领取星访谈奖励");
+  ui().CloseOtherWindow();
+
+  NextDay();
+  Open(UI_GUILD_VIEW, {.nCount = 12, .nYesterdayCount = 26});
+  EXPECT_TRUE(At(UI_GUILD_VIEW, "ImgPoint").IsVisible());
+  const Number money = core().guild.GetGuildMoney();
+  const Number energy = base().nEnergy;
+  Tap("BtnReward");
+  EXPECT_EQ(CloseBox(), "恭喜达成2星目标，点击领取奖励");
+  ASSERT_TRUE(IsOpen(UI_RECVREWARD));
+  EXPECT_EQ(core().guild.GetGuildMoney() - money, 20);
+  EXPECT_EQ(base().nEnergy - energy, 10);
+  EXPECT_FALSE(At(UI_GUILD_VIEW, "BtnReward").IsEnabled());
+  EXPECT_EQ(TextOf(UI_GUILD_VIEW, "BtnReward"), "已领取");
+  EXPECT_FALSE(At(UI_GUILD_VIEW, "ImgPoint").IsVisible());
+}
+
+// A reload puts the adviser that was selected at its new place, with its holder as the new list has it; a holding
+// whose refresh has passed is asked for again once, and then only after a pause.
+TEST_F(Advisers, AReloadShowsTheNewHolderAndAStaleHoldingIsNotAskedForEverySecond) {
+  Join();
+  NextDay();
+  const auto answer = [this](std::optional<TimeStamp> time) {
+    server.On(core::action::QUERY_ADVISER_FAVOR, [this, time] {
+      std::map<core::AdviserType, core::AdviserFavorEntry> favor{{core::ADVISER_REWARD_ESTIMATE, {.favor = 300}},
+                                                                 {core::ADVISER_REWARD_STUDIO, {.favor = 200}},
+                                                                 {core::ADVISER_REWARD_DATE, {.favor = 100}}};
+      if (time)
+        favor[core::ADVISER_REWARD_DATE].belong = core::AdviserBelongInfo{.guild_name = "月影学院", .time = time};
+      server.Send(core::message::QUERY_ADVISER_FAVOR, favor);
+    });
+  };
+  answer(std::nullopt);
+  Open(UI_GUILD_ADVISER, core::ADVISER_REWARD_DATE);
+  EXPECT_EQ(TextOf(UI_GUILD_ADVISER, "TxtGuildName"), "还未担任学院顾问");
+
+  answer(server.Now());
+  game().guild.QueryAdviserFavor();
+  ui().FindOpenWindow(UI_GUILD_ADVISER)->ReloadDate();
+  Settle();
+  EXPECT_EQ(TextOf(UI_GUILD_ADVISER, "TxtGuildName"), "月影学院");
+
+  const auto asked = [this] { return Count(Sent("query_adviser_favor")); };
+  answer(Time::AddTime(server.Now(), {.hours = -3}));
+  game().guild.QueryAdviserFavor();
+  ui().FindOpenWindow(UI_GUILD_ADVISER)->ReloadDate();
+  Settle();
+  const int before = asked();
+  Wait({.seconds = 10});
+  EXPECT_LE(asked() - before, 1);
+  Wait({.seconds = 60});
+  EXPECT_LE(asked() - before, 3);
+}
+
+// A deed of a sentence or an item that the settings don't know shows its time and its member.
+TEST_F(Advisers, ARecordOfAnUnknownSentenceOrItemShowsItsTimeAndName) {
+  Join();
+  server.On(core::action::QUERY_ADVISER_EVENT, [this] {
+    std::map<int, core::AdviserEventRecord> events{
+        {1,
+         {.type = core::ADVISER_REWARD_STUDIO,
+          .contribute = {{.time = server.Now(),
+                          .account = "200002",
+                          .player_name = "街角的阿杰",
+                          .item_id = core::ADVISER_ITEM_ADD_FAVOR_LIMIT,
+                          .item_count = 1,
+                          .favor = 50,
+                          .event = 7},
+                         {.time = server.Now(),
+                          .account = "200003",
+                          .player_name = "闪耀的前辈",
+                          .item_id = 9999,
+                          .item_count = 1,
+                          .favor = 50}},
+          .attack = {{.time = server.Now(), .item_id = 9999, .guild_name = "月影学院"}}}}};
+    server.Send(core::message::QUERY_ADVISER_EVENT, events);
+  });
+  Open(UI_GUILD_ADVISER_RECORD, {.nType = core::ADVISER_REWARD_STUDIO, .nPage = 2});
+  const std::vector<std::string> rows = Rows(UI_GUILD_ADVISER_RECORD, "TbvRecordList");
+  ASSERT_EQ(rows.size(), 2u);
+  for (const std::string& row : rows) EXPECT_THAT(row, testing::MatchesRegex("2026-01-05 10:00:0[0-9] .*"));
+  EXPECT_THAT(rows, testing::UnorderedElementsAre(HasSubstr("街角的阿杰"), HasSubstr("闪耀的前辈")));
+  Tap("BtnThree");
+  EXPECT_THAT(Rows(UI_GUILD_ADVISER_RECORD, "TbvRecordList"), ElementsAre(HasSubstr("月影学院")));
+}
+
+}  // namespace
+}  // namespace perlan::client

@@ -1,0 +1,112 @@
+#include "client/guild/guild.h"
+#include "client/guild/windows.h"
+#include "client/reward/windows.h"
+#include "client/scene/scene.h"
+#include "client/scene/windows.h"
+#include "core/guild/guild.h"
+#include "core/me/me.h"
+#include "support/client/journey.h"
+
+namespace perlan::client {
+namespace {
+
+// 23:50 UTC, ten minutes before the day turns.
+constexpr TimeStamp BEFORE_MIDNIGHT{START_TIME.week, START_TIME.msec + (21 * 3600 + 50 * 60) * 1000};
+
+class Interviews : public Journey {
+ protected:
+  explicit Interviews(TimeStamp now = START_TIME) : Journey({.now = now}) {}
+
+  // A student of the sample academy.
+  void Join() {
+    Login(PastGuideSave(R"({"base": {"level": 20}})"));
+    ui().CloseOtherWindow();
+    Settle();
+    ASSERT_TRUE(game().guild.RequestJoinGuild("903001"));
+    Settle();
+    CloseBox();
+  }
+  void OpenView() { Open(UI_GUILD_VIEW, {.nCount = 12, .nYesterdayCount = 26}); }
+  const core::InterviewRecord* Running() const { return core().guild.GetCurInterview(); }
+
+  // Answers with the first answer of each step, touching the star again for each talk.
+  void TalkToTheEnd() {
+    for (int touches = 0; Running() && touches < 20; ++touches) {
+      Tap("npc/5");
+      while (IsOpen(UI_CHAT) && Running()) {
+        const core::InterviewStep* step = core().guild.GetInterviewStep(*Running());
+        ASSERT_TRUE(step);
+        Tap(step->answer[0].txt);
+      }
+    }
+  }
+};
+
+TEST_F(Interviews, BookedTalkedToItsFinishAndRewardedThenTheCoolDownIsReset) {
+  Join();
+  OpenView();
+  EXPECT_TRUE(At(UI_GUILD_VIEW, "TxtOrder").IsVisible());
+  EXPECT_EQ(TextOf(UI_GUILD_VIEW, "TxtLeftCount"), "今日剩余次数：2/2");
+  EXPECT_EQ(TextOf(UI_GUILD_VIEW, "TxtFinishProgress"), "学院目前完成:12次    距离2星奖励还差:13次");
+  Tap("BtnOrder");
+  EXPECT_EQ(BoxText(), "预约成功，请前往“北京-五道口”的“演播室”参加星访谈");
+  Tap("前往");
+  Wait({.seconds = 5});
+  EXPECT_FALSE(IsOpen(UI_GUILD_VIEW));
+  ASSERT_EQ(game().scene.GetCurrentScene(), "studio_live");
+  ASSERT_TRUE(Running() && Running()->tbTalkList);
+
+  const Number money = core().guild.GetGuildMoney();
+  const int badges = core().me.GetItemCount(core::ADVISER_REWARD_ITEM);
+  TalkToTheEnd();
+  EXPECT_FALSE(Running());
+  ASSERT_TRUE(IsOpen(UI_RECVREWARD));
+  EXPECT_EQ(core().guild.GetGuildMoney() - money, core::INTERVIEW_REWARD_GUILDMONEY);
+  EXPECT_EQ(core().me.GetItemCount(core::ADVISER_REWARD_ITEM) - badges, 25);
+  ui().CloseOtherWindow();
+
+  // The cool-down is reset for diamonds; then the second free interview is booked.
+  OpenView();
+  EXPECT_TRUE(At(UI_GUILD_VIEW, "CostMoney").IsVisible());
+  EXPECT_EQ(TextOf(UI_GUILD_VIEW, "TxtBuy"), "重置");
+  EXPECT_THAT(TextOf(UI_GUILD_VIEW, "TxtLeftCount"), HasSubstr("冷却时间：2"));
+  const Number diamonds = base().nMoney2 + base().nMoney3;
+  Tap("BtnOrder");
+  EXPECT_EQ(CloseBox(), "重置成功，现在可以预约访谈!");
+  EXPECT_EQ(diamonds - base().nMoney2 - base().nMoney3, core::CANCEL_INTERVIEW_CD_MONEY2);
+  EXPECT_TRUE(At(UI_GUILD_VIEW, "TxtOrder").IsVisible());
+  EXPECT_EQ(TextOf(UI_GUILD_VIEW, "TxtLeftCount"), "今日剩余次数：1/2");
+  // In the studio already, the box has its one button and leads nowhere.
+  Tap("BtnOrder");
+  EXPECT_EQ(CloseBox(), "预约成功，请前往“北京-五道口”的“演播室”参加星访谈");
+  EXPECT_FALSE(IsOpen(UI_GUILD_VIEW));
+  EXPECT_TRUE(Running());
+}
+
+class InterviewsAtMidnight : public Interviews {
+ protected:
+  InterviewsAtMidnight() : Interviews(BEFORE_MIDNIGHT) {}
+};
+
+// The cool-down runs on past 00:00 UTC, and is still offered for reset, though the day's count starts again.
+TEST_F(InterviewsAtMidnight, TheCoolDownRunsOnAcrossMidnightAndIsResetForDiamonds) {
+  Join();
+  OpenView();
+  Tap("BtnOrder");
+  Tap("前往");
+  Wait({.seconds = 5});
+  TalkToTheEnd();
+  ui().CloseOtherWindow();
+  Wait({.minutes = 20});
+  OpenView();
+  EXPECT_EQ(TextOf(UI_GUILD_VIEW, "TxtBuy"), "重置");
+  EXPECT_THAT(TextOf(UI_GUILD_VIEW, "TxtLeftCount"), HasSubstr("冷却时间：09:"));
+  const Number diamonds = base().nMoney2 + base().nMoney3;
+  Tap("BtnOrder");
+  EXPECT_EQ(CloseBox(), "重置成功，现在可以预约访谈!");
+  EXPECT_EQ(diamonds - base().nMoney2 - base().nMoney3, core::CANCEL_INTERVIEW_CD_MONEY2);
+  EXPECT_EQ(TextOf(UI_GUILD_VIEW, "TxtLeftCount"), "今日剩余次数：2/2");
+}
+
+}  // namespace
+}  // namespace perlan::client

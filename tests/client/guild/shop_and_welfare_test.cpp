@@ -1,0 +1,127 @@
+#include "client/guild/guild.h"
+#include "client/guild/windows.h"
+#include "client/item/exchange_window.h"
+#include "client/red_envelope/red_envelope.h"
+#include "client/red_envelope/windows.h"
+#include "client/reward/windows.h"
+#include "client/ui/windows.h"
+#include "core/guild/guild.h"
+#include "core/me/me.h"
+#include "support/client/journey.h"
+
+namespace perlan::client {
+namespace {
+
+// 20:00 in UTC+8, inside the welfare window.
+constexpr TimeStamp EVENING{START_TIME.week, START_TIME.msec + 10 * 3600 * 1000};
+
+class AcademyShop : public Journey {
+ protected:
+  explicit AcademyShop(TimeStamp now = START_TIME) : Journey({.now = now}) {}
+
+  void Join(const char* save, const char* academy = "903001") {
+    Login(PastGuideSave(save));
+    ui().CloseOtherWindow();
+    Settle();
+    ASSERT_TRUE(game().guild.RequestJoinGuild(academy));
+    Settle();
+    CloseBox();
+  }
+  std::vector<std::string> Cells(WindowKey window, std::string_view grid) const { return At(window, grid).Cells(); }
+};
+
+TEST_F(AcademyShop, GoodsArePaidWithAcademyMoneyOrBadgesAndFoundByName) {
+  Join(R"({"base": {"level": 20}, "guild": {"money": 100}, "item": {"inventory": [{"id": 5006, "count": 4}]}})");
+  Open(UI_GUILD_HOME);
+  Tap("GrdActList/2");
+  ASSERT_TRUE(IsOpen(UI_GUILD_EXCHANGE_LIST));
+  EXPECT_EQ(TextOf(UI_GUILD_EXCHANGE_LIST, "TxtCount"), "100");
+  EXPECT_FALSE(At(UI_GUILD_EXCHANGE_LIST, "BtnExtra2").IsVisible());
+  const std::vector<std::string> stuff = Cells(UI_GUILD_EXCHANGE_LIST, "GrdStuff");
+  const auto at =
+      std::find_if(stuff.begin(), stuff.end(), [](const std::string& cell) { return HasText(cell, "亲密券"); });
+  ASSERT_NE(at, stuff.end());
+  Tap(Text("GrdStuff/", at - stuff.begin()));
+  ASSERT_TRUE(IsOpen(UI_ITEM_EXCHANGE));
+  Tap("BtnExchange");
+  ASSERT_TRUE(IsOpen(UI_BONUS));
+  EXPECT_EQ(core().guild.GetGuildMoney(), 98);
+  EXPECT_EQ(core().me.GetItemCount(core::ADVISER_ITEM_ADD_FAVOR_LIMIT), 1);
+  ui().CloseWindow(UI_BONUS);
+  Wait({.seconds = 2});
+  EXPECT_EQ(TextOf(UI_GUILD_EXCHANGE_LIST, "TxtCount"), "98");
+
+  // The badge page shows the badges held; a search finds by name over every page, and ends on an empty word.
+  Tap("BtnExtra1");
+  EXPECT_EQ(TextOf(UI_GUILD_EXCHANGE_LIST, "TxtCount"), "4");
+  Tap("BtnInputName");
+  Type(" 券 ");
+  EXPECT_TRUE(At(UI_GUILD_EXCHANGE_LIST, "GrdSearch").IsVisible());
+  EXPECT_FALSE(At(UI_GUILD_EXCHANGE_LIST, "PageExchange").IsVisible());
+  const std::vector<std::string> found = Cells(UI_GUILD_EXCHANGE_LIST, "GrdSearch");
+  EXPECT_EQ(std::count_if(found.begin(), found.end(), [](const std::string& cell) { return !cell.empty(); }), 3);
+  Tap("BtnCancel");
+  EXPECT_TRUE(At(UI_GUILD_EXCHANGE_LIST, "PageExchange").IsVisible());
+  EXPECT_EQ(TextOf(UI_GUILD_EXCHANGE_LIST, "TxtCount"), "4");
+  Tap("BtnClose");
+  EXPECT_TRUE(IsOpen(UI_GUILD_HOME));
+}
+
+class AcademyWelfare : public AcademyShop {
+ protected:
+  AcademyWelfare() : AcademyShop(EVENING) {}
+};
+
+// The sample academy has 120 welfare points today: the first tier of 100, not the second of 500.
+TEST_F(AcademyWelfare, ACounsellorSendsTheDaysEnvelopeOfTheTierReachedAndItIsGrabbedInTheAcademy) {
+  Join(R"({"base": {"level": 20}})");
+  Open(UI_GUILD_WELFARE);
+  EXPECT_EQ(TextOf(UI_GUILD_WELFARE, "TxtFinishProgress"), "学院目前福利值：120    距离2档福利奖励还差:380");
+  EXPECT_FALSE(At(UI_GUILD_WELFARE, "ImgStar3").IsVisible());
+  // A student may look, but not send.
+  Tap("BtnOrder");
+  EXPECT_EQ(CloseBox(), "发送失败，只有校长和辅导员才能发送过福利红包！");
+  Tap("BtnInfo");
+  EXPECT_EQ(CloseBox(), "只有校长和辅导员才能查看星福利信息！");
+  Tap("BtnClose");
+
+  // The master makes the player a counsellor.
+  Value table = host.lobby().store.ReadJson("server/academies.json");
+  Value& academy = table.AsRecord()->Find("academies")->AsList()->front();
+  for (Value& member : *academy.AsRecord()->Find("members")->AsList()) {
+    if (member["account"] == Value(ACCOUNT)) member.AsRecord()->Set("type", 2);
+  }
+  host.lobby().store.WriteJson("server/academies.json", table);
+  ui().CloseOtherWindow();
+  Open(UI_GUILD_WELFARE);
+  EXPECT_TRUE(game().guild.CheckWelfare() == false) << "no points were added today";
+  Tap("BtnOrder");
+  EXPECT_EQ(BoxText(), "确定要发送福利红包吗？（当前能够发送第一档红包，红包内含50钻石，共10份)");
+  Tap("立即发送");
+  EXPECT_FALSE(IsOpen(UI_GUILD_WELFARE));
+  EXPECT_EQ(CloseBox(), "红包发送成功！");
+  const std::vector<core::RedEnvelopeRecord> envelopes = host.lobby().Envelopes();
+  ASSERT_EQ(envelopes.size(), 1u);
+  EXPECT_EQ(envelopes[0].sGuildId, "903001");
+  EXPECT_EQ(envelopes[0].nId, 11);
+
+  Open(UI_GUILD_WELFARE);
+  EXPECT_FALSE(At(UI_GUILD_WELFARE, "BtnOrder").IsEnabled());
+  EXPECT_EQ(TextOf(UI_GUILD_WELFARE, "BtnOrder"), "已发送");
+  Tap("BtnInfo");
+  ASSERT_TRUE(IsOpen(UI_GUILD_HALL));
+  EXPECT_EQ(TextOf(UI_GUILD_HALL, "TxtTitle"), "星福利");
+  EXPECT_THAT(At(UI_GUILD_HALL, "TbvMemberList").Cells()[0], HasSubstr("今日福利值：60"));
+  Tap("BtnClose");
+  EXPECT_TRUE(IsOpen(UI_GUILD_WELFARE));
+
+  ui().CloseOtherWindow();
+  const Number diamonds = base().nMoney2;
+  Open(UI_RED_PACKET, 2);
+  Tap("TbvGuildRedList/0/10");
+  EXPECT_THAT(CloseBox(), HasSubstr("恭喜您成功抢到了"));
+  EXPECT_GT(base().nMoney2, diamonds);
+}
+
+}  // namespace
+}  // namespace perlan::client
