@@ -244,6 +244,27 @@ void Guild::OnStartAdviserTask(const core::AdviserTaskAnswer& answer, Outcome<bo
                  });
 }
 
+// An answer that comes with no query pending has no type to be stored under.
+void Guild::OnQueryAdviserLadder(const core::GuildAnswer<std::vector<core::AdviserLadderEntry>>& answer) {
+  const std::optional<core::AdviserType> type = std::exchange(ladderType_, std::nullopt);
+  const auto* list = std::get_if<std::vector<core::AdviserLadderEntry>>(&answer);
+  if (type && list) adviserLadder_[*type] = *list;
+}
+
+void Guild::OnQueryAdviserLadderHis(const core::GuildAnswer<std::vector<core::AdviserLadderEntry>>& answer) {
+  const std::optional<core::AdviserType> type = std::exchange(ladderHisType_, std::nullopt);
+  const auto* list = std::get_if<std::vector<core::AdviserLadderEntry>>(&answer);
+  if (type && list) adviserLadderHis_[*type] = *list;
+}
+
+void Guild::OnQueryAdviserFavor(const core::GuildAnswer<std::map<core::AdviserType, core::AdviserFavorEntry>>& answer) {
+  if (const auto* favor = std::get_if<std::map<core::AdviserType, core::AdviserFavorEntry>>(&answer)) favor_ = *favor;
+}
+
+void Guild::OnQueryAdviserEvent(const core::GuildAnswer<std::map<int, core::AdviserEventRecord>>& answer) {
+  if (const auto* events = std::get_if<std::map<int, core::AdviserEventRecord>>(&answer)) events_ = *events;
+}
+
 void Guild::OnQueryAdviserBelong(const std::optional<core::GuildAnswer<std::vector<core::AdviserHolder>>>& answer) {
   const auto* holders = answer ? std::get_if<std::vector<core::AdviserHolder>>(&*answer) : nullptr;
   if (!holders) return;

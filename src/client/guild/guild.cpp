@@ -62,16 +62,10 @@ void Guild::Register() {
   protocol.Add(core::message::KICK_OUT_GUILD, this, &Guild::OnKickOutGuild);
   protocol.AddRuleOnly(core::message::CHANGE_GUILD_INFO);
   protocol.Add(core::message::QUERY_MYGUILD, this, &Guild::OnQueryMyGuild);
-  protocol.Add(core::message::QUERY_MEMBER_DETAIL, [this](const auto& answer) {
-    if (const auto* list = std::get_if<std::vector<core::GuildMember>>(&answer)) members_ = *list;
-  });
-  protocol.Add(core::message::QUERY_MEMBER_REQUEST, [this](const auto& answer) {
-    if (const auto* list = std::get_if<std::vector<core::GuildApplicant>>(&answer)) requests_ = *list;
-  });
-  protocol.Add(core::message::SEARCH_GUILD, [this](const auto& answer) { search_ = answer; });
-  protocol.Add(core::message::RANDOM_RECOMMEND, [this](const auto& answer) {
-    if (const auto* list = std::get_if<std::vector<core::GuildEntry>>(&answer)) recommend_ = *list;
-  });
+  protocol.Add(core::message::QUERY_MEMBER_DETAIL, this, &Guild::OnQueryMemberDetail);
+  protocol.Add(core::message::QUERY_MEMBER_REQUEST, this, &Guild::OnQueryMemberRequest);
+  protocol.Add(core::message::SEARCH_GUILD, this, &Guild::OnSearchGuild);
+  protocol.Add(core::message::RANDOM_RECOMMEND, this, &Guild::OnQueryRandomRecommend);
   protocol.Add(core::message::SET_POST_GUILD, this, &Guild::OnSetPost);
   protocol.AddRuleOnly(core::message::SEND_GUILD_MSG);
   protocol.Add(core::message::QUERY_GUILD_MSG, this, &Guild::OnQueryGuildChatList);
@@ -82,29 +76,15 @@ void Guild::Register() {
   protocol.Add(core::message::BEGIN_INTERVIEW, [] {});
   protocol.Add(core::message::FINISH_INTERVIEW, this, &Guild::OnFinishInterview);
   protocol.Add(core::message::INTERVIEW_REWARD, this, &Guild::OnGetInterviewReward);
-  protocol.Add(core::message::QUERY_ADVISER_LADDER, [this](const auto& answer) {
-    const std::optional<core::AdviserType> type = std::exchange(ladderType_, std::nullopt);
-    const auto* list = std::get_if<std::vector<core::AdviserLadderEntry>>(&answer);
-    if (type && list) adviserLadder_[*type] = *list;
-  });
-  protocol.Add(core::message::QUERY_ADVISER_LADDER_HIS, [this](const auto& answer) {
-    const std::optional<core::AdviserType> type = std::exchange(ladderHisType_, std::nullopt);
-    const auto* list = std::get_if<std::vector<core::AdviserLadderEntry>>(&answer);
-    if (type && list) adviserLadderHis_[*type] = *list;
-  });
-  protocol.Add(core::message::QUERY_ADVISER_FAVOR, [this](const auto& answer) {
-    if (const auto* favor = std::get_if<std::map<core::AdviserType, core::AdviserFavorEntry>>(&answer)) {
-      favor_ = *favor;
-    }
-  });
-  protocol.Add(core::message::QUERY_ADVISER_EVENT, [this](const auto& answer) {
-    if (const auto* events = std::get_if<std::map<int, core::AdviserEventRecord>>(&answer)) events_ = *events;
-  });
+  protocol.Add(core::message::QUERY_ADVISER_LADDER, this, &Guild::OnQueryAdviserLadder);
+  protocol.Add(core::message::QUERY_ADVISER_LADDER_HIS, this, &Guild::OnQueryAdviserLadderHis);
+  protocol.Add(core::message::QUERY_ADVISER_FAVOR, this, &Guild::OnQueryAdviserFavor);
+  protocol.Add(core::message::QUERY_ADVISER_EVENT, this, &Guild::OnQueryAdviserEvent);
   protocol.Add(core::message::QUERY_ADVISER_BELONG, this, &Guild::OnQueryAdviserBelong);
   protocol.Add(core::message::ADD_ADVISER_FAVOR, this, &Guild::OnAddAdviserFavor);
   protocol.Add(core::message::SUB_ADVISER_FAVOR, this, &Guild::OnSubAdviserFavor);
   protocol.Add(core::message::START_ADVISER_TASK, this, &Guild::OnStartAdviserTask);
-  protocol.Add(core::message::GUILD_ATTACKED, [this] { attacked_ = true; });
+  protocol.Add(core::message::GUILD_ATTACKED, this, &Guild::OnAttacked);
 
   RegisterGuildScreens(game.ui);
   RegisterGuildAdviserScreens(game.ui);
@@ -437,6 +417,23 @@ void Guild::OnQueryMyGuild(const core::GuildAnswer<core::GuildRecord>& answer) {
   recordRefused_ = record == nullptr;
   if (record) record_ = *record;
 }
+
+void Guild::OnQueryMemberDetail(const core::GuildAnswer<std::vector<core::GuildMember>>& answer) {
+  if (const auto* list = std::get_if<std::vector<core::GuildMember>>(&answer)) members_ = *list;
+}
+
+void Guild::OnQueryMemberRequest(const core::GuildAnswer<std::vector<core::GuildApplicant>>& answer) {
+  if (const auto* list = std::get_if<std::vector<core::GuildApplicant>>(&answer)) requests_ = *list;
+}
+
+// A number says that nothing was found.
+void Guild::OnSearchGuild(const core::GuildAnswer<core::GuildSearchResult>& answer) { search_ = answer; }
+
+void Guild::OnQueryRandomRecommend(const core::GuildAnswer<std::vector<core::GuildEntry>>& answer) {
+  if (const auto* list = std::get_if<std::vector<core::GuildEntry>>(&answer)) recommend_ = *list;
+}
+
+void Guild::OnAttacked() { attacked_ = true; }
 
 void Guild::OnNotifyGuildInfo(const core::GuildRecordPatch& patch) {
   if (record_) patch.ApplyTo(*record_);

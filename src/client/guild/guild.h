@@ -140,6 +140,11 @@ class Guild final : public Group {
   void OnQueryGuildChatList(const core::GuildAnswer<std::vector<core::GuildChatLine>>& answer);
   void OnSyncGuildMsg(const core::GuildChatLine& line);
   void OnNotifyGuildInfo(const core::GuildRecordPatch& patch);
+  void OnQueryMemberDetail(const core::GuildAnswer<std::vector<core::GuildMember>>& answer);
+  void OnQueryMemberRequest(const core::GuildAnswer<std::vector<core::GuildApplicant>>& answer);
+  void OnSearchGuild(const core::GuildAnswer<core::GuildSearchResult>& answer);
+  void OnQueryRandomRecommend(const core::GuildAnswer<std::vector<core::GuildEntry>>& answer);
+  void OnAttacked();
   ChannelMessage FromLine(const core::GuildChatLine& line) const;
   bool IsBlocked(const core::GuildChatLine& line) const;
   void MarkRequested(const std::string& guildId);
@@ -147,6 +152,10 @@ class Guild final : public Group {
 
   void OnFinishInterview(const core::InterviewFinish& finish, Outcome<bool> applied);
   void OnGetInterviewReward(const core::GuildAnswer<core::InterviewRewardAnswer>& answer, Outcome<bool> applied);
+  void OnQueryAdviserLadder(const core::GuildAnswer<std::vector<core::AdviserLadderEntry>>& answer);
+  void OnQueryAdviserLadderHis(const core::GuildAnswer<std::vector<core::AdviserLadderEntry>>& answer);
+  void OnQueryAdviserFavor(const core::GuildAnswer<std::map<core::AdviserType, core::AdviserFavorEntry>>& answer);
+  void OnQueryAdviserEvent(const core::GuildAnswer<std::map<int, core::AdviserEventRecord>>& answer);
   void OnQueryAdviserBelong(const std::optional<core::GuildAnswer<std::vector<core::AdviserHolder>>>& answer);
   void OnAddAdviserFavor(const core::AdviserFavorAnswer& answer, Outcome<bool> applied);
   void OnSubAdviserFavor(const core::AdviserFavorAnswer& answer);

@@ -14,6 +14,7 @@
 #include "core/player/player_info.h"
 #include "core/view.h"
 #include "standin/server/answers.h"
+#include "standin/server/answers/social.h"
 
 namespace perlan::standin {
 namespace {
@@ -105,6 +106,7 @@ void Host::AddSampleRole(std::string_view name) {
       server.AddPlayer(server.core.settings.Json(Text("/server/saves/", name, ".json"))).account;
   server.Bind(user, account);
   lobby_->population->Befriend(name, account);
+  TakeIntoAcademy(server, name, account);
 }
 
 void Host::CheckHome() const {

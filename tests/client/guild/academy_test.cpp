@@ -58,6 +58,22 @@ TEST_F(Academy, APlayerWithoutOneSeesTheLadderAndFoundsAnAcademyWithNameAndIcon)
   EXPECT_EQ(TextOf(UI_GUILD_HOME, "TxtRank"), "未进入前10");
   EXPECT_EQ(Membership()->sGuildName, "梦想学院");
   EXPECT_TRUE(At(UI_GUILD_HOME, "BtnChangeName").IsVisible());
+
+  // The first rename is free; the second costs diamonds, taken with the server's answer.
+  const Number diamonds = base().nMoney2 + base().nMoney3;
+  for (const char* name : {"新梦想", "老梦想"}) {
+    Tap("BtnChangeName");
+    ASSERT_TRUE(IsOpen(UI_GUILD_CHANGENAME));
+    Tap("BtnInputName");
+    Type(name);
+    Tap("BtnSure");
+    Tap("确定");
+    EXPECT_EQ(CloseBox(), "修改学院名成功");
+    ASSERT_TRUE(IsOpen(UI_GUILD_HOME));
+    EXPECT_EQ(TextOf(UI_GUILD_HOME, "TxtGuildName"), name);
+  }
+  EXPECT_EQ(diamonds - base().nMoney2 - base().nMoney3, core::GUILD_RENAME_COST_MONEY2);
+  EXPECT_EQ(Membership()->sGuildName, "老梦想");
 }
 
 TEST_F(Academy, AJoinRequestIsMarkedAndAnotherPlayersAcademyTakesThePlayerIn) {

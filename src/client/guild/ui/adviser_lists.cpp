@@ -20,6 +20,8 @@ namespace {
 constexpr int TAG_FRAME = 1, TAG_RANK = 2, TAG_RANK_NUMBER = 3, TAG_ICON = 4, TAG_NAME = 5, TAG_FAVOR = 6,
               TAG_EXTRA = 7, TAG_EXTRA_TEXT = 8, TAG_LOWER = 9, TAG_TIME = 10, TAG_TEXT = 11;
 enum class LadderKind { Lowering, Current, Last };
+// The record pages: the player's own deeds, all the academy's, and the attacks on it.
+enum RecordPage { PAGE_ONE = 1, PAGE_TWO, PAGE_THREE };
 
 std::optional<std::string> OwnAcademy(const core::View& core) {
   const core::GuildMembership* membership = core.me.GetPlayerGuildInfo();
@@ -166,9 +168,9 @@ class AdviserLadder : public Window {
 
 constexpr char TASK_ADD_ADVISER_FAVOR[] = "%s完成了“星援助”，%s对学院友好度增加了%s。";
 
-// The flavour of a raise: what the member did for the star.
-std::optional<std::string> RaiseText(core::AdviserType type, int event, const std::string& member, int count,
-                                     const std::string& item, Number favor) {
+// The flavour of a raise: what the member did for the star, three sentences for each adviser.
+std::optional<std::string> RecordContent(core::AdviserType type, int event, const std::string& member, int count,
+                                         const std::string& item, Number favor) {
   const auto text = [&](FormatPattern sentence) {
     return Text(Format("%s使用了%d张%s，", member, count, item), Format(sentence, favor));
   };
@@ -207,10 +209,10 @@ class AdviserRecord final : public Window {
 
   void OnOpen(const GuildAdviserRecordArgs& args) {
     type_ = args.nType;
-    page_ = std::clamp(args.nPage, 1, 3);
+    page_ = std::clamp(args.nPage, int(PAGE_ONE), int(PAGE_THREE));
     Hide("TxtNoData");
     game.guild.QueryAdviserEvent();
-    for (int page = 1; page <= 3; ++page) {
+    for (int page = PAGE_ONE; page <= PAGE_THREE; ++page) {
       OnClick(Tab(page), [this, page] {
         page_ = page;
         if (built_) ShowPage();
@@ -225,7 +227,7 @@ class AdviserRecord final : public Window {
   }
 
  private:
-  static std::string Tab(int page) { return page == 1 ? "BtnOne" : page == 2 ? "BtnTwo" : "BtnThree"; }
+  static std::string Tab(int page) { return page == PAGE_ONE ? "BtnOne" : page == PAGE_TWO ? "BtnTwo" : "BtnThree"; }
 
   void OnRefresh() override {
     if (built_) return;
@@ -260,11 +262,11 @@ class AdviserRecord final : public Window {
       } else if (deed.item_id == core::ADVISER_ITEM_ADD_FAVOR_TASK) {
         text = Format(TASK_ADD_ADVISER_FAVOR, deed.player_name, star, deed.favor);
       } else if (!item.empty()) {
-        text = RaiseText(record.type, deed.event, deed.player_name, deed.item_count, item, deed.favor);
+        text = RecordContent(record.type, deed.event, deed.player_name, deed.item_count, item, deed.favor);
       }
       const RecordRow row{Time::FormatTimeZone8(core.calendar, deed.time), text.value_or(deed.player_name), deed.time};
-      pages_[1].push_back(row);
-      if (deed.account == core.me.GetAccount()) pages_[0].push_back(row);
+      pages_[PAGE_TWO - 1].push_back(row);
+      if (deed.account == core.me.GetAccount()) pages_[PAGE_ONE - 1].push_back(row);
     }
     for (const core::AdviserDeed& deed : record.attack) {
       const std::string item = ItemNameOf(deed.item_id);
@@ -273,12 +275,12 @@ class AdviserRecord final : public Window {
         text = Format("%s学院对本学院使用了%d张%s，%s对本学院的友好度降低了%d点。", deed.guild_name, deed.item_count,
                       item, star, deed.favor);
       }
-      pages_[2].push_back({Time::FormatTimeZone8(core.calendar, deed.time), text, deed.time});
+      pages_[PAGE_THREE - 1].push_back({Time::FormatTimeZone8(core.calendar, deed.time), text, deed.time});
     }
   }
 
   void ShowPage() {
-    for (int page = 1; page <= 3; ++page) Bind<Button>(Tab(page)).SetEnabled(page != page_);
+    for (int page = PAGE_ONE; page <= PAGE_THREE; ++page) Bind<Button>(Tab(page)).SetEnabled(page != page_);
     const std::vector<RecordRow>& rows = pages_[page_ - 1];
     SetVisible("TxtNoData", rows.empty());
     const Table list = Bind<Table>("TbvRecordList");

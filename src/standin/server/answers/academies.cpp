@@ -89,11 +89,14 @@ struct Academy {
 };
 
 struct AcademyTable {
+  // An academy that each of these sample roles belongs to, from the day before it starts playing.
+  std::map<std::string, std::string> roles;
   int next_id = 903001;
   std::vector<Academy> academies;
   std::optional<TimeStamp> belong_time;  // of the last refresh of the advisers' holders
 
   void Describe(auto& io) {
+    io.Optional("roles", roles);
     io.Optional("next_id", next_id);
     io.Optional("academies", academies);
     io.Optional("belong_time", belong_time);
@@ -617,6 +620,16 @@ void AnswerAdvisers(GameServer& server, const Academies academies) {
 }
 
 }  // namespace
+
+void TakeIntoAcademy(GameServer& server, std::string_view role, const std::string& account) {
+  const Academies academies(server);
+  AcademyTable table = academies.Read();
+  const std::string* id = Find(table.roles, std::string(role));
+  Academy* academy = id ? Academies::ById(table, *id) : nullptr;
+  if (!academy || Academies::Of(table, account)) return;
+  academy->members.push_back({.account = account, .join_time = Time::AddTime(server.Now(), {.days = -1})});
+  academies.Write(table);
+}
 
 RedEnvelopeCreated HandOutInAcademy(GameServer& server, const RedEnvelopeOrder& order) {
   const Academies academies(server);

@@ -19,6 +19,8 @@ core::RelatedPlayer Related(const Lobby& lobby, const PlayerFace& face);
 core::MailRecord MailFrom(const Lobby& lobby, const PlayerFace& face, core::MsgType type);
 // The session's own role, as others see it.
 PlayerFace Self(const GameServer& server);
+// A sample role's academy, as the academies' table names it, takes the role's new account.
+void TakeIntoAcademy(GameServer& server, std::string_view role, const std::string& account);
 // The welfare envelope of the session's academy, of the highest tier that its points reach.
 core::RedEnvelopeCreated HandOutInAcademy(GameServer& server, const core::RedEnvelopeOrder& order);
 
