@@ -157,6 +157,27 @@ TEST_F(AcademyMember, AHomeWithoutItsRecordWaitsAndAsksAgain) {
   EXPECT_FALSE(Membership()->sGuildId);
 }
 
+// Ten requests an hour, counted on the device also across logins.
+TEST_F(Academy, TenJoinRequestsAnHourAreAllowedAlsoAfterLoggingInAgain) {
+  Enter(R"({"base": {"level": 20}})");
+  server.On(core::action::REQUEST_JOIN_GUILD, [this](const std::string& id) {
+    server.Send(core::message::REQUEST_JOIN_GUILD, {.status = core::GUILD_COMMON_SUCESS, .id = id});
+  });
+  for (int request = 0; request < 10; ++request) {
+    ASSERT_TRUE(game().guild.RequestJoinGuild("903002"));
+    Settle();
+    EXPECT_EQ(CloseBox(), "申请成功");
+  }
+  EXPECT_FALSE(game().guild.RequestJoinGuild("903002"));
+  EXPECT_EQ(CloseBox(), "短时间内学院申请次数太多！");
+  Relogin({.minutes = 30});
+  ui().CloseOtherWindow();
+  EXPECT_FALSE(game().guild.RequestJoinGuild("903002"));
+  EXPECT_EQ(CloseBox(), "短时间内学院申请次数太多！");
+  Wait({.minutes = 31});
+  EXPECT_TRUE(game().guild.RequestJoinGuild("903002"));
+}
+
 // A paid rename that the player can't pay is no success, whatever the server said.
 TEST_F(Academy, ARenameThatCouldNotBePaidIsReportedAsFailed) {
   Enter(R"({"base": {"level": 35, "money2": 0, "money3": 200}})");

@@ -141,6 +141,29 @@ TEST_F(Advisers, YesterdaysStarRewardIsClaimedOnceFromTheDayAfterJoining) {
   EXPECT_FALSE(At(UI_GUILD_VIEW, "ImgPoint").IsVisible());
 }
 
+// The friendship ticket starts the adviser's assistance task instead of raising favour at once.
+TEST_F(Advisers, AFriendshipTicketStartsTheAssistanceTaskOnce) {
+  Join(R"({"base": {"level": 20}, "item": {"inventory": [{"id": 5002, "count": 2}]}})");
+  NextDay();
+  Open(UI_GUILD_ADVISER);
+  ASSERT_THAT(Rows(UI_GUILD_ADVISER, "TbvStarList")[2], HasSubstr("vud"));
+  Tap("TbvStarList/2/7");
+  ASSERT_TRUE(IsOpen(UI_GUILD_ADVISER_ITEM));
+  EXPECT_EQ(TextOf(UI_GUILD_ADVISER_ITEM, "TxtSellCount"), "1/1");
+  EXPECT_EQ(TextOf(UI_GUILD_ADVISER_ITEM, "TxtTaskHint"), "完成“星援助”任务提升友好度");
+  const int badges = core().me.GetItemCount(core::ADVISER_REWARD_ITEM);
+  Tap("BtnUse");
+  EXPECT_FALSE(IsOpen(UI_GUILD_ADVISER));
+  EXPECT_EQ(CloseBox(), "成功使用“友好券”，完成“学院的通告”后增加友好度");
+  ASSERT_TRUE(IsOpen(UI_BONUS));
+  EXPECT_EQ(core().me.GetItemCount(core::ADVISER_REWARD_ITEM) - badges, 2);
+  EXPECT_EQ(core().me.GetItemCount(core::ADVISER_ITEM_ADD_FAVOR_TASK), 1);
+  EXPECT_EQ(core().guild.GetAdviserTaskState(core::ADVISER_REWARD_STUDIO), core::Guild::AdviserTaskState::Waiting);
+  ui().CloseOtherWindow();
+  EXPECT_FALSE(game().guild.StartAdviserTask(core::ADVISER_REWARD_STUDIO));
+  EXPECT_EQ(CloseBox(), "您已经使用了友好券，无法再次使用，请先切换场景接取“星援助”任务并完成。");
+}
+
 // A reload puts the adviser that was selected at its new place, with its holder as the new list has it; a holding
 // whose refresh has passed is asked for again once, and then only after a pause.
 TEST_F(Advisers, AReloadShowsTheNewHolderAndAStaleHoldingIsNotAskedForEverySecond) {
