@@ -164,6 +164,22 @@ TEST_F(Advisers, AFriendshipTicketStartsTheAssistanceTaskOnce) {
   EXPECT_EQ(CloseBox(), "您已经使用了友好券，无法再次使用，请先切换场景接取“星援助”任务并完成。");
 }
 
+// Favour that an assistance task won comes without a raise of the player's: its box shows, but no badges were given
+// and none pop up; nor does an interview's reward pop up when the finish found nothing to finish.
+TEST_F(Advisers, NoRewardPopsUpForWhatTheRulesDidNotGive) {
+  Join();
+  NextDay();
+  Receive(core::message::ADD_ADVISER_FAVOR, {.status = core::GUILD_COMMON_SUCESS,
+                                             .type = core::ADVISER_REWARD_STUDIO,
+                                             .favor = 100,
+                                             .item_id = 5002,
+                                             .item_count = 1});
+  EXPECT_EQ(CloseBox(), "拉拢成功，vud友好度增加了100");
+  EXPECT_FALSE(IsOpen(UI_BONUS));
+  Receive(core::message::FINISH_INTERVIEW, {.reward_item = core::InterviewPrize{.id = 5006, .count = 25}});
+  EXPECT_FALSE(IsOpen(UI_RECVREWARD));
+}
+
 // A reload puts the adviser that was selected at its new place, with its holder as the new list has it; a holding
 // whose refresh has passed is asked for again once, and then only after a pause.
 TEST_F(Advisers, AReloadShowsTheNewHolderAndAStaleHoldingIsNotAskedForEverySecond) {
