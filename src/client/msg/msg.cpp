@@ -188,6 +188,7 @@ std::optional<bool> Msg::ReadMsg(core::MsgPage page) {
   for (MailboxMessage& entry : pages_[page].mails) {
     if (entry.bRead) continue;
     entry.bRead = true;
+    if (!entry.sBeeId.empty()) game.bee.MarkMsgRead(entry.nType, entry.sAccount);
     if (const int* position = std::get_if<int>(&entry.nMsgIdx); position && IsServerMail(entry.nType)) {
       positions.push_back(*position);
     }
@@ -266,6 +267,7 @@ void Msg::AddBeeMsg() {
     entry.nListSerial = listSerial_;
     entry.sBeeId = bee.sBeeId;
     entry.sBeeTheme = bee.sBeeTheme;
+    entry.bRead = bee.bRead;
     SetDisplayTexts(entry);
     pages_[*page].mails.push_back(std::move(entry));
     filled.insert(*page);

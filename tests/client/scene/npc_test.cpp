@@ -2,6 +2,7 @@
 #include "client/scene/scene.h"
 #include "client/scene/windows.h"
 #include "client/task/task.h"
+#include "core/bee/bee.h"
 #include "core/npc/npc.h"
 #include "support/client/scene_journey.h"
 
@@ -97,6 +98,7 @@ TEST_F(Talks, EverySceneOpensAndEveryKindOfNpcTalks) {
   for (const auto& [name, setting] : game().scene.GetWorld().scenes) {
     SCOPED_TRACE(name);
     if (setting.className) placed.insert(*setting.className);
+    if (core().bee.GetBeeSceneSetting({}, name)) continue;  // a party venue lets in only the day's party
     GoTo(name);
     if (HasText(BoxText(), "钻石购买该场景")) {
       Tap("确定");

@@ -46,8 +46,7 @@ void PlayerPhone::Sync() {
 }
 
 // The second phone has its own channel user, so that the login server tells the two apart.
-TwoPlayers::TwoPlayers()
-    : firstHost({.now = test::START_TIME}), secondHost(firstHost, {.seed = 2, .now = test::START_TIME}) {
+TwoPlayers::TwoPlayers(TimeStamp now) : firstHost({.now = now}), secondHost(firstHost, {.seed = 2, .now = now}) {
   secondHost.channel.auth = "second player";
 }
 

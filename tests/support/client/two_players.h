@@ -36,7 +36,7 @@ class PlayerPhone {
 
 class TwoPlayers : public testing::Test {
  protected:
-  TwoPlayers();
+  explicit TwoPlayers(TimeStamp now = test::START_TIME);
   void TearDown() override;
 
   // Lets both phones take in what came, in turn.
