@@ -180,3 +180,27 @@ TEST_F(BabyWardrobe, TheOtherChildsWardrobeAndALevelLock) {
 
 }  // namespace
 }  // namespace perlan::client
+
+namespace perlan::client {
+namespace {
+
+using ChildUnderwear = SceneJourney;
+
+// The underwear that a saved outfit leaves room for has no child row: it is never a piece to unlock or pay for.
+TEST_F(ChildUnderwear, IsNeverAPieceToPayFor) {
+  Value save = PastGuideSave();
+  save.AsRecord()->Set("baby", test::Json(R"({"costume": [729601, 704601, 706601, 719601, 714601], "list": [
+    {"base": {"name": "小米", "sex": 1, "level": 30, "growup": true, "sort": 1,
+              "wearing": [714601, 729601, 704601, 706601]}}]})"));
+  Enter(save);
+  Open(UI_BABYAVATAR, {.nSex = core::PLAYER_FEMALE});
+  Tap("BtnClose");
+  Settle();
+  EXPECT_EQ(BoxText(), "");
+  EXPECT_FALSE(IsOpen(UI_BABYAVATAR));
+  EXPECT_TRUE(Sent("unlock_baby_costume").empty());
+  EXPECT_TRUE(Sent("dress_up_baby").empty());
+}
+
+}  // namespace
+}  // namespace perlan::client
