@@ -17,7 +17,7 @@ constexpr char KEEN[] = "200001";    // 林小鹿, fame 5200
 constexpr char SPORTY[] = "200002";  // 街角的阿杰, fame 31000
 constexpr char PROUD[] = "200003";   // 闪耀的前辈
 constexpr char STARRY[] = "200005";  // 夜空%s旅人, fame 120000
-constexpr char GONE[] = "29999999";    // a role deleted since
+constexpr char GONE[] = "29999999";  // a role deleted since
 
 // A card that only remembers how it was opened, so that a test can play the changes made on it.
 class CardStub final : public Window {
