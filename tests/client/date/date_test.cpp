@@ -190,6 +190,20 @@ TEST_F(DateJourney, AQuickDateWithItsTicket) {
   EXPECT_TRUE(IsOpen(UI_REWARD));
 }
 
+// A stage whose taps give no progress is estimated at no tap, where the division would have no end.
+TEST_F(DateJourney, AQuickDateEstimateWithoutProgressPerTap) {
+  const std::string path = "/common/date/gu_yanzhou/stage.json";
+  files.Override(path, ReplaceAll(*files.GetSetting(path), "\"star\": 1,", "\"star\": 0,"));
+  Enter("bj_restaurant", R"({"item": {"inventory": [{"id": 4005, "count": 1}]},
+                            "date": {"history": [{"id": 1, "best_star": 5, "last_star": 5, "total_star": 5,
+                                                  "total_finish": 1}]}})");
+  Invite();
+  Begin();
+  Tap("npc/4001");
+  Tap("快速完成约会");
+  EXPECT_THAT(BoxText(), HasSubstr("预计需要消耗0点体力和0现金"));
+}
+
 // Without a five-star date the quick date is explained and nothing is spent.
 TEST_F(DateJourney, AQuickDateNeedsAFiveStarDate) {
   Enter("bj_restaurant", R"({"item": {"inventory": [{"id": 4005, "count": 1}]}})");

@@ -204,3 +204,31 @@ TEST_F(HomeWhispers, CareKissSweetTalkAndDivorce) {
 
 }  // namespace
 }  // namespace perlan::client
+
+namespace perlan::client {
+namespace {
+
+// In the weeks of an activity, the star's whisper button shows the activity's single line and starts its thread.
+class ActivityWhispers : public Journey {
+ protected:
+  ActivityWhispers() : Journey({.now = TimeStamp{2927, 0}}) {}
+};
+
+TEST_F(ActivityWhispers, TheActivityLineComesFirst) {
+  Value save = PastGuideSave();
+  save.AsRecord()->Set("star", TestJson("saves/star.json"));
+  Login(save);
+  Wait({.seconds = 5});
+  ui().CloseOtherWindow();
+  Settle();
+  ASSERT_TRUE(game().star.CheckActivityStarMsg());
+  Open(UI_MESSAGE, {.tbStar = StarContact{.nStarId = 1, .sName = "顾言舟", .nNpcId = 4001}});
+  const std::vector<std::string> lines = At(UI_MESSAGE, "TbvChatList").Cells(true);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_THAT(lines[0], HasSubstr("情人节快乐！今晚我在老地方等你。"));
+  EXPECT_TRUE(core().me.GetStarMsg(901001)) << "the activity whisper's thread is started";
+  EXPECT_FALSE(game().star.CheckActivityStarMsg());
+}
+
+}  // namespace
+}  // namespace perlan::client

@@ -11,7 +11,7 @@ namespace perlan::client {
 namespace {
 
 constexpr Number FILL_SECONDS = 1.2;
-constexpr char STAR_INVITE_ICON[] = "image/scene/obj/img_npc_invite";
+constexpr char STAR_INVITE_ICON[] = "image/scene/obj/img_npc_invite";  // the star has something to say
 
 }  // namespace
 
@@ -22,8 +22,7 @@ Number DateSpot::FavorRate() const {
 void DateSpot::RefreshPop(const core::DateRecord* date) {
   if (!date || core.date.CanFinishDate()) return;
   if (date->nEvent) {
-    if (StarNpc) StarNpc->SetBubble(STAR_INVITE_ICON);
-    return;
+    return SetStarBubble(STAR_INVITE_ICON);
   }
   if (!date->tbPop) return;
   for (const auto& [id, state] : *date->tbPop) ShowPop(id, state.nHitNum, state.nHitMax);

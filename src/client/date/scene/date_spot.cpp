@@ -145,6 +145,7 @@ void DateSpot::HideStar() {
   if (!StarNpc) return;
   std::exchange(StarNpc, nullptr)->Hide();
   StarId.reset();
+  starBubble_.reset();
 }
 
 void DateSpot::ShowStarContact() {
@@ -224,23 +225,26 @@ void DateSpot::RefreshStar() {
       npc->Show(positions->star_position);
       scene.SetLayerNpc(npc->figure(), star->npcid);
       StarNpc = std::move(npc);
+      starBubble_.reset();
       HideReceptionistChat();
     }
   }
   if (!StarNpc) return;
   if (DateStatus == STATUS_INVITE) {
-    StarNpc->SetBubble(STAR_INVITE_ICON);
+    SetStarBubble(STAR_INVITE_ICON);
     return AddInviteGuide(true);
   }
   const core::DateRecord* date = core.me.GetCurrentDate();
   const bool open = date && !core.date.CanFinishDate() && !ChatShow;
-  if (open && date->nEvent) {
-    StarNpc->SetBubble(STAR_INVITE_ICON);
-  } else if (open) {
-    StarNpc->SetBubble(CHAT_ICON);
-  } else {
-    StarNpc->ClearBubble();
-  }
+  SetStarBubble(open ? (date->nEvent ? STAR_INVITE_ICON : CHAT_ICON) : "");
+}
+
+// The star's bubble is set only when it changes, since every frame asks for it.
+void DateSpot::SetStarBubble(std::string_view image) {
+  if (!StarNpc || (starBubble_ && *starBubble_ == image)) return;
+  starBubble_ = std::string(image);
+  if (image.empty()) return StarNpc->ClearBubble();
+  StarNpc->SetBubble(image);
 }
 
 // After the server began the date, or on entering the scene while it runs.

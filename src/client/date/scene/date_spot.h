@@ -5,6 +5,8 @@
 
 #include <memory>
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include "client/scene/guide_hint.h"
 #include "client/scene/scene_class.h"
@@ -53,6 +55,7 @@ class DateSpot final : public SceneClass, private TapBubbleScript {
   void ShowReceptionistChat();
   void HideReceptionistChat();
   void HideStar();
+  void SetStarBubble(std::string_view image);
   void ShowStarContact();
   bool OnInvite(const StarContact& contact);
   const core::DateStage* Stage() const;
@@ -93,6 +96,7 @@ class DateSpot final : public SceneClass, private TapBubbleScript {
   TimerId DateOverTimer;
   std::optional<int> StarId;
   std::shared_ptr<NpcObject> StarNpc;
+  std::optional<std::string> starBubble_;  // what the star's bubble shows
   std::shared_ptr<NpcObject> Receptionist;
   bool SceneMoved = false;
   bool ChatShow = false;

@@ -30,6 +30,8 @@ DialogMenuRow Later(std::function<AfterRow()> select) {
 bool DateSpot::OnNpcChatTouched(SceneId figure) {
   if (!StarNpc || !StarNpc->IsSameNpc(figure)) return false;
   if (TaskRunning()) RemoveGuide();
+  // The dialogue takes the bubble away; the next refresh puts back what the date asks for.
+  starBubble_.reset();
   const core::DateRecord* date = core.me.GetCurrentDate();
   const int npcId = StarNpc->nNpcId;
   if (!date || !date->tbStartTime) {
