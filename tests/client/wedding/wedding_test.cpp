@@ -2,6 +2,7 @@
 #include "client/reward/windows.h"
 #include "client/scene/scene.h"
 #include "client/scene/windows.h"
+#include "client/star/windows.h"
 #include "client/ui/ui.h"
 #include "core/me/me.h"
 #include "core/star/constants.h"
@@ -92,6 +93,30 @@ TEST_F(WeddingJourney, TheThirdWeddingHandsOutCandyFirst) {
   EXPECT_NE(game().scene.GetCurrentScene(), "wedding_island");
   EXPECT_FALSE(game().wedding.CanRewardCandy());
   EXPECT_FALSE(game().wedding.GetCandyCount());
+}
+
+// At six hearts the contact book offers the proposal, whose story leads to the wedding; below, it explains.
+TEST_F(WeddingJourney, TheProposalComesAtTheMarriageLevel) {
+  for (const int level : {5, 6}) {
+    Value save = PastGuideSave();
+    save.AsRecord()->Set("star", Json(Text(R"({"list": [{"id": 4, "favor": 10, "favor_lv": )", level, R"(,
+                                                         "active_time": {"week": 2922, "msec": 266400000},
+                                                         "check": {"week": 2922, "msec": 266400000}}]})")));
+    Login(save);
+    Wait({.seconds = 5});
+    ui().CloseOtherWindow();
+    Open(UI_STARCONTACT, {.nSelectedStarId = WEN});
+    Tap("TbvStarList/0/22");
+    if (level < core::STAR_MARRY_FAVOR_LEVEL) {
+      EXPECT_THAT(CloseBox(), HasSubstr("求婚剧情")) << level;
+      EXPECT_FALSE(core().me.JudgeTaskProperty("accept_4"));
+      Logout();
+      continue;
+    }
+    EXPECT_THAT(BoxText(), HasSubstr("您确定要触发“温若岚”的求婚剧情么？"));
+    Tap("确定");
+    EXPECT_TRUE(core().me.JudgeTaskProperty("accept_4"));
+  }
 }
 
 }  // namespace
