@@ -74,6 +74,12 @@ TEST_F(Academy, APlayerWithoutOneSeesTheLadderAndFoundsAnAcademyWithNameAndIcon)
   }
   EXPECT_EQ(diamonds - base().nMoney2 - base().nMoney3, core::GUILD_RENAME_COST_MONEY2);
   EXPECT_EQ(Membership()->sGuildName, "老梦想");
+
+  // A new academy has not the level for the advisers.
+  EXPECT_THAT(At(UI_GUILD_HOME, "GrdActList").Cells()[3], HasSubstr("3 星顾问"));
+  Tap("GrdActList/3");
+  EXPECT_EQ(CloseBox(), "您的学院等级不足3级，尚未开启星顾问功能");
+  EXPECT_TRUE(IsOpen(UI_GUILD_HOME));
 }
 
 TEST_F(Academy, AJoinRequestIsMarkedAndAnotherPlayersAcademyTakesThePlayerIn) {

@@ -180,8 +180,8 @@ class GuildHome final : public Window {
     if (n == 4 || n == 5) {
       const Activity& act = ACTIVITIES[n - 1];
       if (level_ < act.level) {
-        return game.ui.Notice(
-            "学院信息", Text("您的学院等级不足", act.level, "级，尚未开启", n == 4 ? "星顾问" : "星福利", "功能"));
+        return game.ui.Notice("学院信息", Text("您的学院等级不足", act.level,
+                                               n == 4 ? "级，尚未开启星顾问功能" : "级，尚未开启星福利功能"));
       }
       if (n == 4) return Leave([](Game& game) { game.ui.OpenWindow(UI_GUILD_ADVISER); });
       return Leave([](Game& game) { game.ui.OpenWindow(UI_GUILD_WELFARE); });
