@@ -200,12 +200,40 @@ TEST_F(PartyNight, FromTheMorningListToTheEveningVenue) {
 
   // Both copies of the party agree on the hot the deeds brought.
   const Number hot = a.game().bee.BeeTotalHot();
+  EXPECT_EQ(hot, 180 + 110 + 110);
   EXPECT_EQ(hot, b.game().bee.BeeTotalHot());
   const core::BeeRecord& party = *a.game().bee.GetBeeInfo();
   EXPECT_EQ(party.member_list.at(a.account).hot, 100 + 20 + 10 + 50);
   EXPECT_EQ(party.member_list.at(b.account).hot, 100 + 10);
   EXPECT_EQ(party.member_list.at(party::STAYS).hot, 100 + 10) << "the other player entered and said hello";
   EXPECT_EQ(party.remark_list.at(a.account).at(0).msg, "好看的裙子");
+
+  // A line in the party chat reaches the other phone's chat window at once.
+  b.game().ui.OpenWindow(UI_BEE_CHAT);
+  a.game().ui.OpenWindow(UI_BEE_CHAT);
+  SettleBoth();
+  a.Tap("BtnChatInput");
+  Type(a, "今晚真开心");
+  a.Tap("BtnChatSend");
+  SettleBoth();
+  EXPECT_THAT(Cells(b, UI_BEE_CHAT, "TbvChatList"), testing::Contains(HasSubstr("今晚真开心")));
+  a.Tap("BtnChatSend");
+  EXPECT_EQ(CloseBox(a), "消息内容不能为空！");
+  a.Tap("BtnClose");
+
+  // The rank: the party stands for its host, and the members by their hot.
+  a.game().ui.OpenWindow(UI_BEE_RANK);
+  SettleBoth();
+  EXPECT_EQ(TextOf(a, UI_BEE_RANK, "TxtRankTips"), "您的派对的排名：第1名");
+  EXPECT_THAT(Cells(a, UI_BEE_RANK, "TbvBeeList"), testing::ElementsAre(HasSubstr(Text(a.game().bee.BeeTotalHot()))));
+  a.Tap("PageRank/1");
+  SettleBoth();
+  const std::vector<std::string> ranked = Cells(a, UI_BEE_RANK, "TbvMemberList");
+  ASSERT_EQ(ranked.size(), 3u);
+  EXPECT_THAT(ranked[0], HasSubstr("派对主人"));
+  EXPECT_EQ(TextOf(a, UI_BEE_RANK, "TxtRankTips"), "您的排名：第1名");
+  EXPECT_EQ(TextOf(a, UI_BEE_RANK, "TxtSweat"), Text(hot + 10));
+  a.Tap("BtnClose");
   a.Logout();
   b.Logout();
 }

@@ -23,6 +23,14 @@ inline void RegisterBeeScreens(Ui& ui) {
   RegisterBeeCreate(ui);
   RegisterBeeScene(ui);
   RegisterBeeMember(ui);
+  RegisterBeeChat(ui);
+  RegisterBeeQuestion(ui);
+  RegisterBeeBuyGameLog(ui);
+  RegisterBeeAnswer(ui);
+  RegisterBeeFashion(ui);
+  RegisterBeeQuickSpot(ui);
+  RegisterBeeRank(ui);
+  RegisterBeeRecord(ui);
 }
 
 }  // namespace perlan::client

@@ -415,17 +415,22 @@ void Parties::Invite(const BeeInvitation& invitation) {
   server_.Send(message::BEE_INVITE, answer);
   if (!invited) return;
   if (IsGuest(invitation.account)) {
-    lobby_.clock.After(GUEST_DELAY, Pace::Answer, [this, id = invitation.bee_id, guest = invitation.account] {
-      const bool joined = Change([&](PartyTable& table) {
-        BeeRecord* party = ById(table, id);
-        if (!party || !party->invite_list.Has(guest) || TodayOf(table, guest) || !core::Bee::CanManageBee(Now()))
-          return false;
-        Uninvite(*party, guest);
-        party->member_list[guest] = {.account = guest, .join_time = Now()};
-        return true;
-      });
-      if (joined) GuestJoined(id, guest);
-    });
+    lobby_.clock.After(
+        GUEST_DELAY, Pace::Answer, [this, id = invitation.bee_id, guest = invitation.account, host = Self()] {
+          const bool joined = Change([&](PartyTable& table) {
+            BeeRecord* party = ById(table, id);
+            if (!party || !party->invite_list.Has(guest) || TodayOf(table, guest) || !core::Bee::CanManageBee(Now()))
+              return false;
+            Uninvite(*party, guest);
+            party->member_list[guest] = {.account = guest, .join_time = Now()};
+            return true;
+          });
+          if (!joined) return;
+          BeeNotify notify{.notify_type = "bee_accept_invite", .attach = guest};
+          notify.time = Now();
+          lobby_.SendTo(host, PUSH, Encode(notify));
+          GuestJoined(id, guest);
+        });
     return;
   }
   BeeNotify notify{.notify_type = "bee_invite", .attach = Self()};

@@ -1,0 +1,125 @@
+// The party chat: the newest lines of the player's party, a line of one's own, and the way into a running game.
+#include "client/bee/bee.h"
+#include "client/bee/ui/screens.h"
+#include "client/bee/ui/talk_rows.h"
+#include "client/bee/windows.h"
+#include "client/channel/channel.h"
+#include "client/chat/chat.h"
+#include "client/lbs/windows.h"
+#include "client/scene/scene.h"
+#include "client/shared/input_box.h"
+#include "client/shared/portrait_loader.h"
+#include "client/ui/screen.h"
+#include "client/ui/window_list.h"
+#include "core/bee/bee.h"
+#include "core/me/me.h"
+#include "core/player/player.h"
+#include "core/view.h"
+
+namespace perlan::client {
+namespace {
+
+constexpr int SHOWN_LINES = 20;
+constexpr int TYPED_MAX_CHARS = 22;
+
+class BeeChat final : public Window, public BeeMsgListApi {
+ public:
+  using Window::Window;
+
+  bool OnOpen() {
+    if (!game.bee.IsJoinBee()) {
+      game.ui.Notice("提示", "您当前没有进入派对！");
+      return false;
+    }
+    Hide("BtnGameStart");
+    CloseOn("BtnClose");
+    OnClick("BtnChatInput", [this] {
+      input_.Ask(typed_, TYPED_MAX_CHARS, [this](const std::string& text) {
+        typed_ = Channel::FilterReturn(text);
+        const Number width = Bind<Control>("TxtMsg").GetSize().width;
+        SetTxt("TxtMsg", game.ui.CalcTextInSizeWithLines(3, game.chat.FilterText(typed_), width));
+      });
+    });
+    OnClick("BtnChatSend", [this] { Send(); });
+    OnClick("BtnGameStart", [this] {
+      const std::optional<std::string> window = RunningGame();
+      if (!window) return;
+      Close();
+      game.ui.OpenWindow(WindowNamed<NoArgs, BeeMsgListApi>(*window));
+    });
+    table_.OnCellButton([this](int index, int tag) {
+      const TalkRow* row = rows_ ? Nth(*rows_, index + 1) : nullptr;
+      if (row && tag == TALK_PORTRAIT && row->account != core.me.GetAccount()) {
+        game.ui.OpenWindow(UI_LBSDETAILINFO, {.sAccount = row->account});
+      }
+    });
+    return true;
+  }
+
+  void UpdateMsgList(bool) override {
+    const core::BeeRecord* party = game.bee.GetBeeInfo();
+    if (!party) return;
+    pending_ = false;
+    partyId_ = party->id;
+    std::vector<TalkRow> rows;
+    for (const core::BeeChatMessage& line : party->msg_list) {
+      const BeePlayerInfo* brief = game.bee.GetPlayerInfo(line.account);
+      if (!brief) continue;
+      rows.push_back({.account = line.account,
+                      .portrait = brief->portrait,
+                      .rank = core.player.FameToRank(brief->fame).rank,
+                      .photoFrame = brief->photo_frame,
+                      .pop = game.channel.GetChatPopSetting(brief->chat_pop),
+                      .name = brief->name,
+                      .text = line.msg,
+                      .time = line.time});
+    }
+    KeepNewest(rows, SHOWN_LINES);
+    rows_ = std::move(rows);
+    table_.Fill(Count(*rows_), [this](const Cell& cell, int index) {
+      if (const TalkRow* row = Nth(*rows_, index + 1)) DrawTalkRow(game, cell, *row, &portraits_, true);
+    });
+    Hide("ImgLoading");
+  }
+
+ protected:
+  void OnRefresh() override {
+    SetVisible("BtnGameStart", RunningGame().has_value());
+    if (!rows_ || pending_) UpdateMsgList(false);
+  }
+
+  void OnClose() override { typed_.clear(); }
+
+ private:
+  // The window of a game under way, while the player stands in the venue, entered.
+  std::optional<std::string> RunningGame() const {
+    if (!game.scene.IsHoldBeeScene() || !game.bee.IsJoinBee()) return std::nullopt;
+    for (const core::BeeGameType type : core::BEE_GAME_LIST) {
+      const core::BeeGameSetting* setting = core.bee.GetBeeGameSetting(type);
+      if (setting && game.bee.GetBeeRunGame(type)) return setting->ui;
+    }
+    return std::nullopt;
+  }
+
+  // A line sent within the chat's interval is dropped without a word; the field is emptied either way.
+  void Send() {
+    if (Trim(typed_).empty()) return game.ui.Notice("提示", "消息内容不能为空！");
+    game.bee.BeeSendChat({.msg = typed_, .bee_id = partyId_});
+    typed_.clear();
+    SetTxt("TxtMsg", "");
+  }
+
+  std::string typed_;
+  std::optional<std::vector<TalkRow>> rows_;
+  bool pending_ = true;
+  std::string partyId_;
+  Table table_ = Bind<Table>("TbvChatList");
+  PortraitLoader portraits_{*this, game.ui.PHOTO_SIZE_TINY, [this](const std::string&) { table_.ReloadData(); }};
+  InputBox input_{*this};
+};
+
+}  // namespace
+
+void RegisterBeeChat(Ui& ui) { ui.AddClass<BeeChat>(UI_BEE_CHAT); }
+
+}  // namespace perlan::client

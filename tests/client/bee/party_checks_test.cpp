@@ -1,0 +1,107 @@
+// The party controller's checks and the windows' edges, on one phone against a party set up on the server.
+#include "client/bee/bee.h"
+#include "client/bee/windows.h"
+#include "client/scene/scene.h"
+#include "common/time.h"
+#include "core/bee/bee.h"
+#include "core/me/me.h"
+#include "party_support.h"
+#include "support/client/journey.h"
+
+namespace perlan::client {
+namespace {
+
+using testing::HasSubstr;
+
+constexpr TimeStamp EVENING{party::WEDNESDAY.week, party::WEDNESDAY.msec + (party::TO_EVENING + 300) * 1000};
+
+class PartyChecks : public Journey {
+ protected:
+  PartyChecks() : Journey({.now = EVENING}) {}
+
+  // The player is at a party whose game of `type` is in its second round, its first question live for 5 seconds.
+  void InARound(core::BeeGameType type, const std::vector<core::BeeAnswerMessage>& answers) {
+    core::BeeRecord held = party::Held("BEE3", ACCOUNT, EVENING, {party::STAYS});
+    held.member_list.at(party::STAYS).wearing = std::vector<int>{500001, 501002};
+    core::BeeGameState& state = held.game[type];
+    state.round = 2;
+    state.begin_time = Time::AddTime(EVENING, {.seconds = -15});
+    state.question_list = {{.index = 1, .count = 3, .costume = 500001}};
+    state.msg = answers;
+    party::PutParties(host, {held});
+    Login(party::HostSave());
+    ui().CloseOtherWindow();
+    Settle();
+  }
+
+  core::BeeAnswerMessage Wrong(int round, std::optional<std::string> msg, std::optional<std::string> picked = {}) {
+    return {.account = party::STAYS,
+            .msg = std::move(msg),
+            .time = Time::AddTime(EVENING, {.seconds = -10}),
+            .round = round,
+            .num = 1,
+            .answer = std::move(picked)};
+  }
+};
+
+// Every round's answers stay in the list, so the round counts too: last round's wrong answer is no answer of this one.
+TEST_F(PartyChecks, AWrongQuickSpotAnswerOfAnEarlierRoundDoesNotHoldBackThisRoundsAnswer) {
+  InARound(core::BEE_GAME_TYPE_QUICKSPOT, {Wrong(1, "3"), Wrong(2, "4")});
+  Bee& bee = game().bee;
+  EXPECT_FALSE(bee.CheckAnswer({.type = core::BEE_GAME_TYPE_QUICKSPOT, .msg = "3"}));
+  EXPECT_EQ(BoxText(), "");
+  EXPECT_TRUE(bee.CheckAnswer({.type = core::BEE_GAME_TYPE_QUICKSPOT, .msg = "4"}));
+  EXPECT_EQ(CloseBox(), "答错啦！这个答案已经被答过了，可以看看别人的答案再次选择。");
+  // For the interval after that refusal every answer of these two games waits, but the quiz's don't.
+  EXPECT_TRUE(bee.CheckAnswer({.type = core::BEE_GAME_TYPE_QUICKSPOT, .msg = "3"}));
+  EXPECT_EQ(CloseBox(), "发送过于频繁！");
+  EXPECT_TRUE(bee.CheckAnswer({.type = core::BEE_GAME_TYPE_FASHION, .account = party::STAYS}));
+  CloseBox();
+  EXPECT_FALSE(bee.CheckAnswer({.type = core::BEE_GAME_TYPE_ANSWER, .msg = "3"}));
+  Wait({.seconds = 3.5});
+  EXPECT_FALSE(bee.CheckAnswer({.type = core::BEE_GAME_TYPE_QUICKSPOT, .msg = "3"}));
+}
+
+TEST_F(PartyChecks, AFashionPickIsHeldBackOnlyForTheSameMemberOfThisRoundAndTextsPass) {
+  InARound(core::BEE_GAME_TYPE_FASHION, {Wrong(1, {}, ACCOUNT), Wrong(2, {}, party::STAYS), Wrong(2, "在我这")});
+  Bee& bee = game().bee;
+  EXPECT_FALSE(bee.CheckAnswer({.type = core::BEE_GAME_TYPE_FASHION, .account = ACCOUNT}));
+  EXPECT_FALSE(bee.CheckAnswer({.type = core::BEE_GAME_TYPE_FASHION, .msg = "在我这"}));
+  EXPECT_TRUE(bee.CheckAnswer({.type = core::BEE_GAME_TYPE_FASHION, .account = party::STAYS}));
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "游戏信息");
+}
+
+// A style that the home does not offer, and a position without any, are left out of the venue.
+TEST_F(PartyChecks, TheVenueDrawsTheHostsFurnitureAndSkipsStylesWithoutARow) {
+  core::BeeRecord held = party::Held("BEE4", party::STAYS, EVENING, {ACCOUNT});
+  held.holder.furniture = {{.pos = 1, .style = {2, 1}}, {.pos = 2, .style = {99}}, {.pos = 3}};
+  party::PutParties(host, {held});
+  Login(party::HostSave());
+  ui().CloseOtherWindow();
+  game().bee.BeeEnter();
+  Settle();
+  Tap("进入");
+  Wait({.seconds = 4});
+  ASSERT_EQ(game().scene.GetCurrentScene(), party::VENUE);
+  EXPECT_TRUE(host.scenes.ShowsImage("style_2"));
+  EXPECT_FALSE(host.scenes.ShowsImage("style_1"));
+  // The host stands on the first position; nobody else is shown yet.
+  EXPECT_THAT(Screen(), HasSubstr(Text("member/", party::STAYS)));
+}
+
+// A list older than a minute is asked for again when the tab comes back, instead of leaving it blank.
+TEST_F(PartyChecks, TheListTabAsksAgainWhenItsListHasGoneStale) {
+  party::PutParties(host, {party::Held("BEE5", party::STAYS, EVENING)});
+  Login(party::HostSave());
+  ui().CloseOtherWindow();
+  Open(UI_BEE, 0);
+  EXPECT_EQ(At(UI_BEE, "TbvBeeList").Cells().size(), 1u);
+  Tap("PageBee/1");
+  Wait({.seconds = 61});
+  Tap("PageBee/0");
+  EXPECT_EQ(At(UI_BEE, "TbvBeeList").Cells().size(), 1u);
+  EXPECT_EQ(Sent("bee_list").size(), 2u);
+}
+
+}  // namespace
+}  // namespace perlan::client
