@@ -7,6 +7,7 @@
 #include "client/bee/windows.h"
 #include "client/chat/chat.h"
 #include "client/chat/windows.h"
+#include "client/guild/guild.h"
 #include "client/lbs/windows.h"
 #include "client/player/player.h"
 #include "client/scene/scene.h"
@@ -21,9 +22,6 @@
 
 namespace perlan::client {
 namespace {
-
-// The academy notice's length, which remarks share.
-constexpr int GUILD_NOTICE_MAX_CHARS = 28;
 
 enum CellTag {
   TAG_BG = 0,
