@@ -4,6 +4,7 @@
 #include "base/text.h"
 #include "client/game.h"
 #include "client/garden/garden.h"
+#include "client/garden/ui/screens.h"
 #include "client/reward/windows.h"
 #include "client/runtime/client.h"
 #include "client/runtime/protocol.h"
@@ -81,6 +82,7 @@ void Garden::Register() {
   game.protocol.Add(core::message::GET_GARDEN_LOG, this, &Garden::OnGetGardenLog);
   game.protocol.Add(core::message::GARDEN_RECORD_TIME, this, &Garden::OnGardenRecordTime);
   RegisterSocial();
+  RegisterGardenScreens(game);
 }
 
 void Garden::Forget() {

@@ -1,0 +1,127 @@
+#include "client/garden/garden.h"
+#include "client/garden/windows.h"
+#include "client/item/windows.h"
+#include "client/reward/windows.h"
+#include "client/scene/scene.h"
+#include "client/ui/windows.h"
+#include "common/time.h"
+#include "core/me/me.h"
+#include "support/client/journey.h"
+
+namespace perlan::client {
+namespace {
+
+class OwnGarden : public Journey {
+ protected:
+  void Enter(std::string_view changes = "{}") {
+    Login(Patched(PastGuideSave(), Json(changes)));
+    Wait({.seconds = 2});
+    ui().CloseOtherWindow();
+    Settle();
+    game().scene.LoadScene("sh_home_garden");
+    Wait({.seconds = 2});
+  }
+};
+
+TEST_F(OwnGarden, SeedsBoughtInTheShopArePlantedWateredFertilizedAndHarvested) {
+  Enter();
+  Tap("BtnGardenShop");
+  Tap("GrdStuff/0");
+  Tap("BtnInc");
+  Tap("BtnExchange");
+  EXPECT_EQ(BoxText(), "确定花费200现金购买2个雏菊种子吗？");
+  Tap("确定");
+  EXPECT_EQ(core().me.GetItemCount(6201), 2);
+  ASSERT_TRUE(IsOpen(UI_RECVREWARD));
+  ui().CloseOtherWindow();
+  Settle();
+  // Planting from the backpack's seeds, then watering and a fertilizer bought for cash as well.
+  Tap("pop/401");
+  Tap("种花");
+  Tap("种下");
+  EXPECT_FALSE(IsOpen(UI_ITEM));
+  EXPECT_EQ(Sent("plant_flower"), List{Json(R"({"tub": 1, "garden_seed": 6201})")});
+  EXPECT_EQ(core().me.GetItemCount(6201), 1);
+  Wait({.seconds = 1});
+  EXPECT_TRUE(host.scenes.ShowsImage("seedling"));
+
+  Tap("pop/401");
+  Tap("雏菊种子");
+  Tap("浇水");
+  EXPECT_EQ(Sent("take_care_flower").size(), 1u);
+
+  Tap("drops");
+  Open(UI_GARDEN_SHOP, {.nPage = 1});
+  Tap("GrdDrawing/0");
+  Tap("BtnExchange");
+  Tap("确定");
+  ui().CloseOtherWindow();
+  Settle();
+  Tap("pop/401");
+  Tap("施肥");
+  Tap("使用");
+  EXPECT_EQ(Sent("feed_flower"), List{Json(R"({"tub": 1, "fertilizer": 6241})")});
+  EXPECT_EQ(CloseBox(), "成功使用普通花肥");
+  EXPECT_THAT(Screen(), HasSubstr("+3花园经验"));
+  Tap("drops");
+
+  // Ten minutes sooner than its hour, the daisy is ripe and its harvest is listed in the bonus pop-up.
+  Wait({.seconds = 3000});
+  EXPECT_TRUE(host.scenes.ShowsImage("daisy_ripe"));
+  Tap("pop/401");
+  Tap("收获");
+  Settle();
+  EXPECT_EQ(Sent("harvest_flower"), List{1});
+  ASSERT_TRUE(IsOpen(UI_BONUS));
+  EXPECT_THAT(Screen(), HasSubstr("雏菊"));
+  EXPECT_EQ(core().me.GetItemCount(6221), 1);
+  ui().CloseOtherWindow();
+  Settle();
+  Tap("drops");
+  EXPECT_GT(core().me.GetGardenInfo().nExp, 0);
+}
+
+// The first order is exactly as old as its type's period: the rule still keeps it, and so does its cell, until the next
+// redraw finds it run out. The other two types have none and are drawn at once.
+TEST_F(OwnGarden, OrdersRefreshByThemselvesWhenDueAndForDiamondsOnRequest) {
+  Enter(R"({"item": {"inventory": [{"id": 6221, "count": 20}]}})");
+  OnBoth([this](core::Core& core) {
+    core.me.SetGardenOrder(1, {.nId = 101, .tbTime = Time::AddTime(game().Now(), {.hours = -2})});
+  });
+  ui().OpenWindow(UI_GARDEN_ORDER);
+  const std::vector<std::string> cells = At(UI_GARDEN_ORDER, "GrdList").Cells();
+  ASSERT_EQ(cells.size(), 3u);
+  EXPECT_THAT(cells[0], HasSubstr("雏菊 20/3"));
+  EXPECT_THAT(cells[0], HasSubstr("刷新倒计时：00:00:00"));
+  EXPECT_THAT(TextOf(UI_GARDEN_ORDER, "TxtOrderTips"), HasSubstr("8/8"));
+  // The next redraw finds it run out, and its replacement comes.
+  Wait({.seconds = 1});
+  EXPECT_EQ(Sent("refresh_garden_order"),
+            (List{Json(R"({"type": 2, "auto": true})"), Json(R"({"type": 3, "auto": true})"),
+                  Json(R"({"type": 1, "auto": true})")}));
+  EXPECT_THAT(At(UI_GARDEN_ORDER, "GrdList").Cells()[0], HasSubstr("刷新倒计时：01:59:"));
+
+  Tap("GrdList/0/17");
+  EXPECT_EQ(BoxText(), "确定要完成此订单吗？");
+  Tap("确定");
+  ASSERT_TRUE(IsOpen(UI_RECVREWARD));
+  EXPECT_LT(core().me.GetItemCount(6221), 20);
+  EXPECT_EQ(TextOf(UI_GARDEN_ORDER, "TxtOrderTips"), "今日还可完成订单数 7/8");
+  EXPECT_THAT(At(UI_GARDEN_ORDER, "GrdList").Cells()[0], HasSubstr("已完成"));
+  ui().CloseWindow(UI_RECVREWARD);
+  Tap("GrdList/0/17");
+  EXPECT_EQ(CloseBox(), "此订单已经完成，不能重复完成！");
+
+  // Without a ticket the refresh costs the type's diamonds.
+  const Number diamonds = base().nMoney2 + base().nMoney3;
+  Tap("GrdList/1/18");
+  EXPECT_EQ(BoxText(), "确定要花费10钻石刷新订单吗？");
+  Tap("确定");
+  Settle();
+  EXPECT_EQ(BoxText(), "刷新成功！");
+  EXPECT_EQ(base().nMoney2 + base().nMoney3, diamonds - 10);
+  EXPECT_EQ(Sent("refresh_garden_order").back(), Json(R"({"type": 2})"));
+}
+
+}  // namespace
+}  // namespace perlan::client
