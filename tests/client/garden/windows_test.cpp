@@ -3,6 +3,7 @@
 
 namespace perlan::client {
 
-WINDOW_ROWS(Garden, Row(UI_GARDEN_ORDER), Row(UI_GARDEN_SHOP));
+WINDOW_ROWS(Garden, Row(UI_GARDEN_ORDER), Row(UI_GARDEN_SHOP), Row(UI_GARDEN_CARE), Row(UI_GARDEN_LOG),
+            Row(UI_GARDENCHAT, {.sAccount = "001001"}), Row(UI_GARDENWHISPER, {.sAccount = "200001"}));
 
 }  // namespace perlan::client

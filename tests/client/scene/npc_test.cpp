@@ -1,4 +1,5 @@
 #include "client/npc/npc.h"
+#include "client/garden/garden.h"
 #include "client/scene/scene.h"
 #include "client/scene/windows.h"
 #include "client/task/task.h"
@@ -99,6 +100,7 @@ TEST_F(Talks, EverySceneOpensAndEveryKindOfNpcTalks) {
     SCOPED_TRACE(name);
     if (setting.className) placed.insert(*setting.className);
     if (core().bee.GetBeeSceneSetting({}, name)) continue;  // a party venue lets in only the day's party
+    if (name == "sh_others_garden") game().garden.SetVisitAccount("200001");  // a visit needs a garden to visit
     GoTo(name);
     if (HasText(BoxText(), "钻石购买该场景")) {
       Tap("确定");

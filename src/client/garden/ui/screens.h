@@ -8,6 +8,11 @@ class Ui;
 
 void RegisterGardenOrder(Ui& ui);
 void RegisterGardenShop(Ui& ui);
+void RegisterGardenCare(Ui& ui);
+void RegisterGardenLog(Ui& ui);
+void RegisterGardenChat(Ui& ui);
+void RegisterGardenWhisper(Ui& ui);
+void RegisterOthersGarden(Game& game);
 
 // All of them, with the visited garden's scene.
 void RegisterGardenScreens(Game& game);

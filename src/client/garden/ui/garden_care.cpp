@@ -1,0 +1,276 @@
+// The visit list: friends, followed players and recommended players, each with the garden's level and a watering
+// mark where the player may help now, the selected one on the stage, and the way to the log and to a visit.
+#include <algorithm>
+
+#include "client/garden/garden.h"
+#include "client/garden/ui/screens.h"
+#include "client/garden/windows.h"
+#include "client/lbs/windows.h"
+#include "client/player/player.h"
+#include "client/relation/relation.h"
+#include "client/scene/scene.h"
+#include "client/shared/podium.h"
+#include "client/shared/portrait_loader.h"
+#include "client/ui/screen.h"
+#include "core/garden/garden.h"
+#include "core/me/me.h"
+#include "core/player/player.h"
+#include "core/view.h"
+
+namespace perlan::client {
+namespace {
+
+constexpr int OPER_PROFILE = 1;
+constexpr int OPER_CARE = 12;
+
+enum Tag : int {
+  TAG_FRAME = 20,
+  TAG_CONNECTING,
+  TAG_RING,
+  TAG_PHOTO_FRAME,
+  TAG_SEX,
+  TAG_NAME,
+  TAG_LEVEL_ICON,
+  TAG_LEVEL,
+  TAG_WATER,
+  TAG_GARDEN_LEVEL
+};
+
+struct CarePage {
+  core::GardenCareListType type;
+  const char* list;
+  const char* hint;
+  const char* empty;
+};
+constexpr CarePage PAGES[] = {
+    {core::GARDEN_CARE_LIST_TYPE_FRIEND, "TbvFriendList", "点击刷新可刷新当前好友列表", "寂寞如雪，您现在还没有好友哦"},
+    {core::GARDEN_CARE_LIST_TYPE_FOLLOW, "TbvFollowList", "点击刷新可刷新当前关注列表", "在意的人还没出现"},
+    {core::GARDEN_CARE_LIST_TYPE_RECOMMEND, "TbvNearList", "点击刷新可刷新当前推荐列表", ""},
+};
+constexpr int PAGE_COUNT = 3;
+
+struct CareRow {
+  std::string sAccount;
+  std::string sName;
+  core::Sex nSex = core::PLAYER_FEMALE;
+  int nLevel = 0;
+  int nVip = 0;
+  std::optional<int> nPhotoFrame;
+  int nRank = 1;
+  core::WornList tbWearing;
+  std::optional<std::string> sPortrait;
+  std::optional<core::GardenCareEntry::Plot> tbGarden;  // absent without an open garden
+  int nGardenLevel = 0;
+};
+
+class GardenCare final : public Window, public GardenCareApi {
+ public:
+  using Window::Window;
+
+  void OnOpen() {
+    SetVisible("ImgTips", game.garden.GetGardenRecordTimeStatus());
+    npcHidden_ = game.scene.HideAllNpc();
+    CloseOn("BtnClose");
+    OnClick("BtnRefresh", [this] { Refresh(); });
+    OnClick("BtnLog", [this] { game.ui.OpenWindow(UI_GARDEN_LOG); });
+    for (int page = 0; page < PAGE_COUNT; ++page) {
+      const Table list = Bind<Table>(PAGES[page].list);
+      list.OnTouch([this, page](int row) { Select(page, row); });
+      list.OnCellButton([this, page](int row, int tag) { Press(page, row, tag); });
+    }
+    pages_.OnPageActive([this](int page) { Activate(page); });
+    Activate(pages_.GetActivePageIdx());
+  }
+
+  // Builds the current page from the cached list, or asks for it.
+  void GetCareList() override {
+    const int page = awaited_.value_or(current_);
+    const TextMap<core::GardenCareEntry>* list = game.garden.GetGardenCareList(PAGES[page].type);
+    if (!list) {
+      if (awaited_ != page && game.garden.QueryGardenCareList(PAGES[page].type)) awaited_ = page;
+      return;
+    }
+    awaited_.reset();
+    std::vector<CareRow> rows;
+    for (const auto& [account, entry] : *list) rows.push_back(RowOf(account, entry));
+    const TimeStamp now = game.Now();
+    const auto group = [&](const CareRow& row) { return !row.tbGarden ? 2 : MayWater(*row.tbGarden, now) ? 0 : 1; };
+    std::stable_sort(rows.begin(), rows.end(), [&](const CareRow& a, const CareRow& b) { return group(a) < group(b); });
+    rows_[page] = std::move(rows);
+    if (page != current_) return;
+    ShowRows();
+  }
+
+ private:
+  void OnClose() override {
+    if (npcHidden_) game.scene.ShowAllNpc();
+    podium_.Hide();
+    game.garden.EraseGardenCareList();
+  }
+
+  void OnRefresh() override {
+    const bool built = rows_[current_].has_value();
+    if (built != loadingHidden_) SetVisible("ImgLoading", !(loadingHidden_ = built));
+    const bool news = game.garden.GetGardenRecordTimeStatus();
+    if (news != news_) SetVisible("ImgTips", news_ = news);
+    if (awaited_ || !built) GetCareList();
+  }
+
+  CareRow RowOf(const std::string& account, const core::GardenCareEntry& entry) const {
+    CareRow row{.sAccount = account,
+                .sName = entry.name,
+                .nSex = entry.sex,
+                .nLevel = entry.level,
+                .nVip = entry.vip,
+                .nPhotoFrame = entry.photo_frame,
+                .nRank = core.player.FameToRank(entry.fame).rank,
+                .tbWearing = entry.wearing,
+                .sPortrait = entry.portrait};
+    // An empty garden is no garden.
+    if (entry.garden.account || entry.garden.exp || !entry.garden.plant.empty()) row.tbGarden = entry.garden;
+    row.nGardenLevel = core.garden.GetGardenLevelByExp(row.tbGarden ? row.tbGarden->exp.value_or(0) : 0).level;
+    return row;
+  }
+
+  bool MayWater(const core::GardenCareEntry::Plot& garden, TimeStamp now) const {
+    if (core.garden.GetGardenHelpWaterCount(now) >= core::GARGEN_MAX_HELP_WATER_COUNT) return false;
+    const std::string account = garden.account.value_or("");
+    return std::ranges::any_of(garden.plant, [&](const core::VisitedPlant& plant) {
+      return core.garden.CheckCanHelpWater(plant, now) &&
+             core.garden.GetHelpWaterCD(account, plant.tub, now, plant.time) <= 0;
+    });
+  }
+
+  void Activate(int page) {
+    Unselect();
+    Hide("TxtNoMsg");
+    if (page < 0 || page >= PAGE_COUNT) return;
+    current_ = page;
+    SetTxt("TxtRefreshTips", PAGES[page].hint);
+    if (rows_[page]) return ShowRows();
+    GetCareList();
+  }
+
+  void ShowRows() {
+    const std::vector<CareRow>& rows = *rows_[current_];
+    const int page = current_;
+    Bind<Table>(PAGES[page].list).Fill(Count(rows), [this, page](const Cell& cell, int row) {
+      DrawRow(page, cell, row);
+    });
+    Unselect();
+    if (!rows.empty()) return Select(page, 0);
+    SetTxt("TxtNoMsg", PAGES[page].empty);
+    Show("TxtNoMsg");
+  }
+
+  const CareRow* RowAt(int page, int row) const {
+    return rows_[page] && row >= 0 && row < Count(*rows_[page]) ? &(*rows_[page])[row] : nullptr;
+  }
+
+  void DrawRow(int page, const Cell& cell, int index) {
+    const CareRow* row = RowAt(page, index);
+    if (!row) return;
+    cell.ClearObj();
+    const std::optional<std::string> picture =
+        row->sPortrait ? portraits_.Get(row->sAccount, *row->sPortrait) : std::nullopt;
+    cell.SetBtnObj(OPER_PROFILE, {.normal = picture.value_or("image/ui/player/base_pic_size_3")}, "", {}, {.x = 0.1});
+    if (portraits_.State(row->sAccount) == PORTRAIT_DOWNLOADING) {
+      cell.SetImageObj(TAG_CONNECTING, "image/ui/common/network_connect_size_3", {.x = 0.1});
+    }
+    cell.SetImageObj(TAG_FRAME, selected_ == index ? "image/ui/common/frame_size_21_sl_9sprite"
+                                                   : "image/ui/common/frame_size_21_9sprite");
+    cell.SetImageObj(TAG_RING, Text("image/ui/player/round_rank_", row->nRank, "_size_3"), {.x = 0.1});
+    if (const auto frame = game.player.GetPhotoFramePic(row->nPhotoFrame, 3)) {
+      cell.SetImageObj(TAG_PHOTO_FRAME, *frame, {.x = 0.1});
+    }
+    cell.SetImageObj(TAG_SEX, row->nSex == core::PLAYER_FEMALE ? "image/ui/player/female_icon_size_2"
+                                                               : "image/ui/player/male_icon_size_2");
+    cell.SetTextObj(TAG_NAME, game.relation.GetFriendRemark(row->sAccount, row->sName));
+    cell.SetImageObj(TAG_LEVEL_ICON, "image/ui/player/level_icon");
+    cell.SetTextObj(TAG_LEVEL, row->nLevel);
+    cell.SetBtnObj(OPER_CARE, {.normal = row->tbGarden ? "image/ui/garden/btn_visit" : "image/ui/garden/btn_visit_dis"},
+                   "串门", {}, {.x = 0.85});
+    if (row->tbGarden && MayWater(*row->tbGarden, game.Now())) {
+      cell.SetImageObj(TAG_WATER, "image/ui/garden/garden_water_ani", {.x = 0.75});
+    }
+    if (row->tbGarden) cell.SetTextObj(TAG_GARDEN_LEVEL, Text("花园等级LV", row->nGardenLevel));
+  }
+
+  void Select(int page, int index) {
+    if (page != current_ || selected_ == index) return;
+    const CareRow* row = RowAt(page, index);
+    if (!row) return;
+    selected_ = index;
+    Bind<Table>(PAGES[page].list).ReloadData();
+    podium_.Show(row->sName, row->nVip, {core.me.GetPlayerSex(), row->tbWearing});
+  }
+
+  void Unselect() {
+    if (!selected_) return;
+    selected_.reset();
+    podium_.Hide();
+  }
+
+  void Refresh() {
+    game.garden.QueryGardenCareList(PAGES[current_].type);
+    Bind<Table>(PAGES[current_].list).ReloadData();
+    game.ui.Notice("刷新", "刷新成功!");
+  }
+
+  void Press(int page, int index, int tag) {
+    Select(page, index);
+    const CareRow* row = RowAt(page, index);
+    if (!row) return;
+    if (tag == OPER_CARE) {
+      if (!row->tbGarden || !row->tbGarden->account) return game.ui.Notice("提示", "她还没有开放花园！");
+      game.garden.SetVisitAccount(row->sAccount);
+      return game.scene.LoadScene("sh_others_garden");
+    }
+    if (tag != OPER_PROFILE) return;
+    const std::string account = row->sAccount;
+    if (PAGES[page].type == core::GARDEN_CARE_LIST_TYPE_RECOMMEND) {
+      game.ui.OpenWindow(UI_LBSDETAILINFO, {.sAccount = account});
+      return;
+    }
+    game.ui.OpenWindow(UI_LBSDETAILINFO, {.sAccount = account, .fnChange = Keep([this, page, account] {
+                                                                 if (IsOpen()) Dropped(page, account);
+                                                               })});
+  }
+
+  // A friend deleted or a follow ended on the card takes the row away at once.
+  void Dropped(int page, const std::string& account) {
+    const bool still = PAGES[page].type == core::GARDEN_CARE_LIST_TYPE_FRIEND ? game.relation.IsFriend(account)
+                                                                              : core.me.GetFollowList(account);
+    if (still || !rows_[page]) return;
+    std::vector<CareRow>& rows = *rows_[page];
+    const auto found = std::ranges::find(rows, account, &CareRow::sAccount);
+    if (found == rows.end()) return;
+    const int index = static_cast<int>(found - rows.begin());
+    if (page == current_ && selected_ == index) Unselect();
+    if (page == current_ && selected_ && *selected_ > index) --*selected_;
+    rows.erase(found);
+    if (page == current_) {
+      Bind<Table>(PAGES[page].list).Fill(Count(rows), [this, page](const Cell& cell, int row) {
+        DrawRow(page, cell, row);
+      });
+    }
+  }
+
+  Pages pages_ = Bind<Pages>("PageFriend");
+  Podium podium_{*this, {.middle = "AvtTry"}};
+  PortraitLoader portraits_{*this, game.ui.PHOTO_SIZE_TINY,
+                            [this](const std::string&) { Bind<Table>(PAGES[current_].list).ReloadData(); }};
+  std::optional<std::vector<CareRow>> rows_[PAGE_COUNT];
+  int current_ = 0;
+  std::optional<int> selected_;
+  std::optional<int> awaited_;
+  bool npcHidden_ = false;
+  bool loadingHidden_ = false;
+  bool news_ = false;
+};
+
+}  // namespace
+
+void RegisterGardenCare(Ui& ui) { ui.AddClass<GardenCare>(UI_GARDEN_CARE); }
+
+}  // namespace perlan::client

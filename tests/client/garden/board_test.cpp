@@ -1,0 +1,91 @@
+#include "client/garden/garden.h"
+#include "client/garden/windows.h"
+#include "client/item/exchange_window.h"
+#include "client/scene/scene.h"
+#include "client/ui/windows.h"
+#include "core/me/me.h"
+#include "support/client/journey.h"
+
+namespace perlan::client {
+namespace {
+
+class GardenBoard : public Journey {
+ protected:
+  void Enter(std::string_view changes = "{}") {
+    host.population().Befriend("veteran", ACCOUNT);
+    Login(Patched(PastGuideSave(), Json(changes)));
+    Wait({.seconds = 2});
+    ui().CloseOtherWindow();
+    Settle();
+    game().scene.LoadScene("sh_home_garden");
+    Wait({.seconds = 2});
+  }
+
+  std::vector<std::string> Rows() { return At(UI_GARDENCHAT, "TbvChatList").Cells(); }
+};
+
+TEST_F(GardenBoard, TheOwnBoardIsReadAndRepliedToAndAMessageWrittenAndDeletedOnAFriendsBoard) {
+  Enter();
+  Tap("BtnGardenChat");
+  EXPECT_EQ(TextOf(UI_GARDENCHAT, "TxtTitle"), "我的留言板");
+  EXPECT_FALSE(At(UI_GARDENCHAT, "BtnWhisper").IsVisible());
+  ASSERT_EQ(Rows().size(), 2u);
+  EXPECT_THAT(Rows()[0], HasSubstr("你的花园真漂亮！"));
+  EXPECT_TRUE(CanTap("TbvChatList/1/3")) << "the owner replies to every writer";
+
+  // The reply opens the writer's own board, where the player writes and takes her message back.
+  Tap("TbvChatList/0/3");
+  EXPECT_EQ(TextOf(UI_GARDENCHAT, "TxtTitle"), "林小鹿的留言板");
+  EXPECT_TRUE(At(UI_GARDENCHAT, "BtnWhisper").IsVisible());
+  EXPECT_TRUE(Rows().empty());
+  Tap("BtnChatInput");
+  Type("来串门啦");
+  Tap("BtnChatSend");
+  Settle();
+  EXPECT_EQ(Sent("send_garden_chat"), List{Json(R"({"account": "200001", "msg": "来串门啦"})")});
+  ASSERT_EQ(Rows().size(), 1u);
+  EXPECT_THAT(Rows()[0], HasSubstr("来串门啦"));
+  EXPECT_FALSE(CanTap("TbvChatList/0/3")) << "a visitor never replies";
+  Tap("TbvChatList/0/2");
+  EXPECT_EQ(BoxText(), "你确定删除这条留言么，删除后你和好友均无法再看到");
+  Tap("确定");
+  EXPECT_TRUE(Rows().empty());
+  EXPECT_EQ(Sent("clear_garden_chat").size(), 1u);
+
+  // A whisper takes an item, which is bought here.
+  Tap("BtnWhisper");
+  ASSERT_TRUE(IsOpen(UI_GARDENWHISPER));
+  EXPECT_EQ(TextOf(UI_GARDENWHISPER, "TxtTitle"), "与林小鹿的悄悄话");
+  Tap("BtnChatInput");
+  Type("悄悄告诉你");
+  Tap("BtnChatSend");
+  EXPECT_EQ(BoxText(), "悄悄话信笺数量不足，是否需要购买?");
+  Tap("确定");
+  ASSERT_TRUE(IsOpen(UI_ITEM_EXCHANGE));
+  Tap("BtnExchange");
+  Tap("确定");
+  EXPECT_EQ(CloseBox(), "成功购买个了1个悄悄话信笺！");
+  EXPECT_EQ(TextOf(UI_GARDENWHISPER, "TxtWhisperCount"), "当前拥有1个悄悄话信笺");
+  Tap("BtnChatInput");
+  Type("悄悄告诉你");
+  Tap("BtnChatSend");
+  Settle();
+  EXPECT_EQ(CloseBox(), "悄悄话发送成功！");
+  EXPECT_EQ(core().me.GetItemCount(core::ITEM_ID_GARDEN_WHISPER), 0);
+
+  // Back through the friend's board to the own one, which the owner clears.
+  Tap("BtnClose");
+  EXPECT_EQ(TextOf(UI_GARDENCHAT, "TxtTitle"), "林小鹿的留言板");
+  EXPECT_THAT(Rows().at(0), HasSubstr("悄悄告诉你"));
+  Tap("BtnClose");
+  EXPECT_EQ(TextOf(UI_GARDENCHAT, "TxtTitle"), "我的留言板");
+  Tap("BtnClear");
+  Tap("清空");
+  EXPECT_EQ(CloseBox(), "留言板已清空!");
+  EXPECT_TRUE(Rows().empty());
+  Tap("BtnClose");
+  EXPECT_FALSE(IsOpen(UI_GARDENCHAT));
+}
+
+}  // namespace
+}  // namespace perlan::client

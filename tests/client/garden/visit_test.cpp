@@ -1,0 +1,69 @@
+#include "client/garden/garden.h"
+#include "client/garden/windows.h"
+#include "client/reward/windows.h"
+#include "client/scene/scene.h"
+#include "client/ui/windows.h"
+#include "core/me/me.h"
+#include "support/client/journey.h"
+
+namespace perlan::client {
+namespace {
+
+class GardenVisit : public Journey {
+ protected:
+  void Enter(std::string_view changes = "{}") {
+    Login(Patched(PastGuideSave(), Json(changes)));
+    host.population().Befriend("veteran", ACCOUNT);
+    Wait({.seconds = 2});
+    ui().CloseOtherWindow();
+    Settle();
+    game().scene.LoadScene("sh_home_garden");
+    Wait({.seconds = 2});
+  }
+};
+
+TEST_F(GardenVisit, AFriendsGardenFromTheVisitListIsWateredAndItsSurprisePicked) {
+  Enter();
+  Tap("BtnGardenCare");
+  const std::vector<std::string> rows = At(UI_GARDEN_CARE, "TbvFriendList").Cells(true);
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_THAT(rows[0], HasSubstr("花园等级LV"));
+  EXPECT_THAT(rows[0], HasSubstr("garden_water_ani")) << "a flower there may be watered";
+  Tap("TbvFriendList/0/12");
+  Wait({.seconds = 3});
+  EXPECT_EQ(game().scene.GetCurrentScene(), "sh_others_garden");
+  for (const char* pop : {"pop/401", "pop/402", "pop/403", "pop/404", "pop/101", "pop/103"}) {
+    EXPECT_TRUE(CanTap(pop)) << pop;
+  }
+  EXPECT_EQ(host.scenes.CountImages("garden_water_ani"), 2) << "both flowers may be watered";
+
+  // Watering: the help's message, then a pause before the same pot takes water from this player again.
+  const int before = core().me.GetGardenInfo().nHelpWaterCount;
+  Tap("pop/401");
+  Settle();
+  EXPECT_EQ(Sent("help_water_flower"), List{Json(R"({"account": "200001", "tub": 1})")});
+  EXPECT_THAT(BoxText(), HasSubstr("成功为林小鹿浇水，赠人玫瑰，手有余香！（今日第剩余9/10次）"));
+  ui().CloseOtherWindow();
+  Settle();
+  EXPECT_EQ(core().me.GetGardenInfo().nHelpWaterCount, before + 1);
+  Wait({.seconds = 1});
+  EXPECT_EQ(host.scenes.CountImages("garden_water_ani"), 1);
+  Tap("pop/401");
+  EXPECT_EQ(CloseBox(), "距离上次帮助她需要间隔60分钟(剩余59分钟)");
+  EXPECT_EQ(Sent("help_water_flower").size(), 1u);
+  Tap("pop/403");
+  EXPECT_FALSE(IsOpen(UI_MSGBOX)) << "an empty pot does nothing";
+
+  // A friend picks a surprise flower, which is gone from the fresh garden.
+  Tap("pop/101");
+  Settle();
+  EXPECT_EQ(BoxText(), "获得1朵林小鹿种的雏菊\n（今日剩余4/5次）");
+  EXPECT_EQ(core().me.GetItemCount(6221), 1);
+  ui().CloseOtherWindow();
+  Wait({.seconds = 1});
+  EXPECT_FALSE(CanTap("pop/101"));
+  EXPECT_TRUE(CanTap("pop/103"));
+}
+
+}  // namespace
+}  // namespace perlan::client
