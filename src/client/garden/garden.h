@@ -131,8 +131,9 @@ class Garden final : public Group {
   // Guardian stars. A gift tells the points it earned.
   bool SendFlower(int starId, Number myPoint, int flowerId, int count);
   void QueryGardenStar(std::optional<int> starId, bool lastWeek);
-  const std::vector<core::GardenStarEntry>* GetGardenStarList(bool lastWeek) const;
-  const GardenStarFans* GetGardenStarFans(int starId, bool lastWeek) const;
+  // The week's stars, or one star's fans.
+  const std::vector<core::GardenStarEntry>* GetGardenStar(bool lastWeek) const;
+  const GardenStarFans* GetGardenStar(int starId, bool lastWeek) const;
   // Asks first when a pet or another star would have to make way.
   void StarFollow(int starId);
   void StarUnfollow();

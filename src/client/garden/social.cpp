@@ -129,13 +129,9 @@ void Garden::QueryGardenStar(std::optional<int> starId, bool lastWeek) {
   }
 }
 
-const std::vector<core::GardenStarEntry>* Garden::GetGardenStarList(bool lastWeek) const {
-  return Peek(stars_[lastWeek]);
-}
+const std::vector<core::GardenStarEntry>* Garden::GetGardenStar(bool lastWeek) const { return Peek(stars_[lastWeek]); }
 
-const GardenStarFans* Garden::GetGardenStarFans(int starId, bool lastWeek) const {
-  return Find(fans_[lastWeek], starId);
-}
+const GardenStarFans* Garden::GetGardenStar(int starId, bool lastWeek) const { return Find(fans_[lastWeek], starId); }
 
 void Garden::OnGardenStar(const core::GardenStarStandings& standings) {
   if (standings.star_id) {

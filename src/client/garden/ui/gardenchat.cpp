@@ -58,6 +58,7 @@ struct BoardRow {
   std::string sMsg;
   bool bWhisper = false;
   TimeStamp tbTime;
+  std::string sGardenAccount;
 };
 
 class GardenChat final : public Window, public GardenChatApi {
@@ -117,7 +118,8 @@ class GardenChat final : public Window, public GardenChatApi {
                        .sName = writer->name,
                        .sMsg = message.msg,
                        .bWhisper = message.whisper,
-                       .tbTime = message.time});
+                       .tbTime = message.time,
+                       .sGardenAccount = account_});
     }
     std::stable_sort(rows_.begin(), rows_.end(), [](const BoardRow& a, const BoardRow& b) {
       return Time::CompareTimeStamp(a.tbTime, b.tbTime) > 0;

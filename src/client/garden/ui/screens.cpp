@@ -11,6 +11,10 @@ void RegisterGardenScreens(Game& game) {
   RegisterGardenLog(game.ui);
   RegisterGardenChat(game.ui);
   RegisterGardenWhisper(game.ui);
+  RegisterGardenRank(game.ui);
+  RegisterGardenStar(game.ui);
+  RegisterGardenStarRank(game.ui);
+  RegisterGardenExchange(game.ui);
   RegisterOthersGarden(game);
 }
 

@@ -12,6 +12,10 @@ void RegisterGardenCare(Ui& ui);
 void RegisterGardenLog(Ui& ui);
 void RegisterGardenChat(Ui& ui);
 void RegisterGardenWhisper(Ui& ui);
+void RegisterGardenRank(Ui& ui);
+void RegisterGardenStar(Ui& ui);
+void RegisterGardenStarRank(Ui& ui);
+void RegisterGardenExchange(Ui& ui);
 void RegisterOthersGarden(Game& game);
 
 // All of them, with the visited garden's scene.

@@ -1,0 +1,150 @@
+#include "client/garden/garden.h"
+#include "client/garden/windows.h"
+#include "client/item/exchange_window.h"
+#include "client/item/windows.h"
+#include "client/reward/windows.h"
+#include "client/scene/scene.h"
+#include "client/ui/windows.h"
+#include "core/garden/garden.h"
+#include "core/me/me.h"
+#include "support/client/journey.h"
+
+namespace perlan::client {
+namespace {
+
+// A daisy a few seconds from ripe, five daisies to give and ten exchange coins.
+constexpr const char* GARDENER = R"({"garden": {"exp": 350, "plants": [
+    {"tub": 1, "plant_time": {"week": 2922, "msec": 262809000}, "garden_seed": 6201}]},
+    "item": {"inventory": [{"id": 6221, "count": 5}, {"id": 6263, "count": 10}]}})";
+
+class RanksAndStars : public Journey {
+ protected:
+  void Enter() {
+    Login(Patched(PastGuideSave(), Json(GARDENER)));
+    Wait({.seconds = 10});
+    ui().CloseOtherWindow();
+    Settle();
+  }
+
+  std::vector<std::string> Rows(WindowKey window, std::string_view list) { return At(window, list).Cells(); }
+};
+
+TEST_F(RanksAndStars, TheSweatRanksOfTodayAndYesterdayAndTheRewardForYesterdaysPlace) {
+  Enter();
+  game().garden.HarvestFlower(1);
+  Settle();
+  ui().CloseOtherWindow();
+  Open(UI_GARDEN_RANK);
+  EXPECT_EQ(TextOf(UI_GARDEN_RANK, "BtnSweat"), "辛勤排行");
+  EXPECT_TRUE(At(UI_GARDEN_RANK, "BtnLastDay").IsVisible());
+  const std::vector<std::string> today = Rows(UI_GARDEN_RANK, "TbvSweat");
+  ASSERT_EQ(today.size(), 5u);
+  EXPECT_THAT(today[0], HasSubstr("闪耀的前辈"));
+  EXPECT_THAT(today[4], HasSubstr("小星"));
+  EXPECT_EQ(TextOf(UI_GARDEN_RANK, "TxtRankTips"), "您的排名：第5名");
+  EXPECT_TRUE(At(UI_GARDEN_RANK, "AvtLeader").IsVisible()) << "the first row is on the stage";
+
+  Tap("BtnLastDay");
+  Wait({.seconds = 4});  // the rule holds a new query back for a moment
+  EXPECT_EQ(TextOf(UI_GARDEN_RANK, "BtnSweat"), "上期排行");
+  EXPECT_FALSE(At(UI_GARDEN_RANK, "BtnLastDay").IsVisible());
+  EXPECT_EQ(Rows(UI_GARDEN_RANK, "TbvSweat").size(), 4u);
+  EXPECT_THAT(TextOf(UI_GARDEN_RANK, "TxtRankTips"), HasSubstr("未进入排行榜("));
+  Tap("BtnClose");
+  ASSERT_TRUE(IsOpen(UI_GARDEN_RANK)) << "the last period closes into the current one";
+  Tap("BtnClose");
+
+  // The next day the server knows of the prize, and reading the ranking takes it.
+  Wait({.days = 1});
+  game().garden.CheckGardenRank(core::GARDEN_RANK_SWEAT);
+  Settle();
+  ASSERT_NE(game().garden.GetGardenRankReward(core::GARDEN_RANK_SWEAT), nullptr);
+  EXPECT_EQ(game().garden.GetGardenRankReward(core::GARDEN_RANK_SWEAT)->nRank, 5);
+  Open(UI_GARDEN_RANK);
+  Wait({.seconds = 4});
+  EXPECT_EQ(BoxText(), "恭喜您在昨日的辛勤排行榜中排行第5，点击确定领取奖品!");
+  EXPECT_EQ(core().me.GetItemCount(6203), 2);
+  Tap("确定");
+  EXPECT_TRUE(IsOpen(UI_RECVREWARD));
+  EXPECT_FALSE(game().garden.GetGardenRankReward(core::GARDEN_RANK_SWEAT)->nRank) << "read, the badge goes";
+}
+
+TEST_F(RanksAndStars, FlowersMakeTheBestFanWhoseStarFollowsHerTheWeekAfter) {
+  Enter();
+  Open(UI_GARDEN_STAR, {.fnCallback = [] {}});
+  const std::vector<std::string> stars = Rows(UI_GARDEN_STAR, "TbvStarList");
+  ASSERT_EQ(stars.size(), 6u) << "the event star is listed while its event shows it";
+  EXPECT_THAT(stars[0], HasSubstr("总人气：111"));
+  EXPECT_THAT(TextOf(UI_GARDEN_STAR, "TxtRankTips"), HasSubstr("当前最佳粉丝：闪耀的前辈"));
+
+  // The star without flowers gets the player's daisies through the backpack.
+  int quiet = 0;
+  while (quiet < 6 && !HasText(stars[quiet], "总人气：0")) ++quiet;
+  ASSERT_LT(quiet, 6);
+  Tap(Text("TbvStarList/", quiet));
+  EXPECT_EQ(TextOf(UI_GARDEN_STAR, "TxtRankTips"), "该明星暂时未收到花朵！");
+  Tap(Text("TbvStarList/", quiet, "/1"));
+  ASSERT_TRUE(IsOpen(UI_ITEM));
+  Tap("送给明星");
+  ASSERT_TRUE(IsOpen(UI_ITEM_EXCHANGE));
+  Tap("BtnMax");
+  Tap("BtnExchange");
+  EXPECT_THAT(BoxText(), HasSubstr("确定将5个雏菊送给"));
+  Tap("确定");
+  Settle();
+  EXPECT_EQ(BoxText(), "送花成功，获得该明星的专属友好度15");
+  EXPECT_EQ(core().me.GetItemCount(6221), 0);
+  Tap("确定");
+  ui().CloseWindow(UI_RECVREWARD);
+  Settle();
+  EXPECT_THAT(TextOf(UI_GARDEN_STAR, "TxtRankTips"), HasSubstr("当前最佳粉丝：小星(友好度 15)"));
+  Tap("BtnOwner");
+  EXPECT_THAT(CloseBox(), HasSubstr("暂时无法守护您"));
+  EXPECT_EQ(Sent("star_follow").size(), 0u);
+
+  // Its fans, and back.
+  Tap("BtnRank");
+  ASSERT_TRUE(IsOpen(UI_GARDEN_STAR_RANK));
+  EXPECT_THAT(TextOf(UI_GARDEN_STAR_RANK, "TxtTitle"), HasSubstr("的友好值排行榜"));
+  EXPECT_EQ(TextOf(UI_GARDEN_STAR_RANK, "TxtRankTips"), "您的排名：第1名");
+  EXPECT_EQ(TextOf(UI_GARDEN_STAR_RANK, "TxtPoint"), "15");
+  Tap("BtnClose");
+  ASSERT_TRUE(IsOpen(UI_GARDEN_STAR));
+  Tap("BtnClose");
+
+  // A week later the star guards her, and follows her once asked.
+  Wait({.days = 7});
+  Open(UI_GARDEN_STAR, {.nStarId = 3, .fnCallback = [] {}});
+  ASSERT_THAT(TextOf(UI_GARDEN_STAR, "TxtName"), Not(testing::IsEmpty()));
+  Tap("BtnOwner");
+  Settle();
+  EXPECT_THAT(CloseBox(), HasSubstr("成功守护，陪伴在你身边。"));
+  EXPECT_EQ(core().garden.GetFollowStar(game().Now()), 3);
+  Tap("BtnClose");
+  EXPECT_FALSE(IsOpen(UI_GARDEN_STAR));
+}
+
+TEST_F(RanksAndStars, TheFansExchangeTakesCoinsAndMarksWhatIsOwned) {
+  Enter();
+  Open(UI_GARDEN_EXCHANGE);
+  EXPECT_EQ(TextOf(UI_GARDEN_EXCHANGE, "TxtCount"), "10");
+  Tap("道具");
+  EXPECT_EQ(TextOf(UI_GARDEN_EXCHANGE, "TxtPage"), "1/1");
+  Tap("GrdStuff/0");
+  ASSERT_TRUE(IsOpen(UI_ITEM_EXCHANGE));
+  Tap("BtnExchange");
+  Settle();
+  ASSERT_TRUE(IsOpen(UI_BONUS));
+  EXPECT_EQ(core().me.GetItemCount(6242), 1);
+  EXPECT_EQ(core().me.GetItemCount(6263), 5);
+  ui().CloseWindow(UI_BONUS);
+  Settle();
+  EXPECT_EQ(TextOf(UI_GARDEN_EXCHANGE, "TxtCount"), "5");
+  Tap("图纸");
+  Tap("GrdDrawing/0");
+  Tap("BtnExchange");
+  EXPECT_THAT(CloseBox(), HasSubstr("不足，无法兑换"));
+}
+
+}  // namespace
+}  // namespace perlan::client
