@@ -1,4 +1,4 @@
-// The dye workshop.
+// The dye workshop: its scene, its screens, and the way of its answers to them.
 #pragma once
 
 #include "client/group.h"
@@ -8,6 +8,10 @@ namespace perlan::client {
 class Dye final : public Group {
  public:
   using Group::Group;
+
+  void Register() override;
+  // A catalogue set must say what its reward looks like.
+  void Init() override;
 };
 
 }  // namespace perlan::client

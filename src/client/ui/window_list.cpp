@@ -179,7 +179,7 @@ constexpr WindowRow WINDOW_LIST[] = {
     {"UI_PUSHTELDIALOG", "pushteldialog", BG | HIDES_ARROW},
     {"UI_RANDOM_SHOP", "random_shop", BG | HIDES_ARROW},
     {"UI_RANLIAO_BAG", "ranliaobag", BG | HIDES_ARROW},
-    {"UI_RANLIAO_VIM", "ranliao_vim", BG},
+    {"UI_RANLIAO_VIM", "ranliao_vim"},
     {"UI_RANSE", "ranse", BG | HIDES_ARROW},
     {"UI_RANSE_BAG", "ransebag", BG | HIDES_ARROW},
     {"UI_RANSE_TUJIAN", "ransetujian", BG | HIDES_ARROW},

@@ -1,0 +1,219 @@
+#include "client/dye/windows.h"
+#include "client/item/exchange_window.h"
+#include "client/reward/windows.h"
+#include "common/time.h"
+#include "core/me/me.h"
+#include "core/shop/shop.h"
+#include "support/client/scene_journey.h"
+
+namespace perlan::client {
+namespace {
+
+constexpr int PETAL = 1010462;
+constexpr int SAMPLE = 190011;
+constexpr int RED_STYLE = 190012;
+constexpr int RED_DYE = 2101;
+
+class Workshop : public SceneJourney {
+ protected:
+  void ToTheWorkshop(const Value& save = PastGuideSave()) {
+    Enter(save);
+    GoTo("dye_factory");
+    ASSERT_EQ(game().scene.GetCurrentScene(), "dye_factory");
+  }
+
+  const core::DyeWorkshopRecord& Record() const { return core().shop.GetRanSeCaiLiao(); }
+  int Held(int item) const { return core().me.GetItemCount(item); }
+  // Closes the reward pop-up: what it showed.
+  std::string TakeReward() {
+    if (!IsOpen(UI_RECVREWARD)) return "";
+    const std::string shown = TextOf(UI_RECVREWARD, "TxtDesc");
+    Tap("BtnOk");
+    return shown;
+  }
+};
+
+// From petals to a bottled dye, with the guide moving on at each control it points at.
+TEST_F(Workshop, PetalsBecomeAPowderAndThePowderADyeInABottle) {
+  ToTheWorkshop();
+  EXPECT_TRUE(IsOpen(UI_RANLIAO_VIM));
+  EXPECT_EQ(TextOf(UI_RANLIAO_VIM, "txtVim"), "100/100");
+  EXPECT_TRUE(CanTap("pop/320")) << "the red dot of a shop never opened";
+  ASSERT_EQ(Sent("ranse_cailiao").size(), 1u);
+
+  Tap("pop/150");
+  EXPECT_THAT(BoxText(), HasSubstr("今日可采摘次数10/10(其中免费次数3次)"));
+  Tap("确定");
+  EXPECT_THAT(TakeReward(), HasSubstr("花瓣"));
+  EXPECT_EQ(Record().nGuide, 1);
+  EXPECT_EQ(Record().nfree_collect, 1);
+
+  OnBoth([](core::Core& core) { core.me.AddItem(PETAL, 30); });
+  Tap("pop/200");
+  EXPECT_THAT(BoxText(), HasSubstr("数量的原材料进行一次搅拌（当前拥有"));
+  Tap("确定");
+  EXPECT_EQ(TextOf(UI_RANLIAO_VIM, "txtVim"), "85/100");
+  EXPECT_FALSE(IsOpen(UI_RECVREWARD)) << "the stirring plays first";
+  Tap("pop/200");
+  EXPECT_EQ(CloseBox(), "正在播放动画，请稍候再试！");
+  Wait({.seconds = 3});
+  EXPECT_THAT(TakeReward(), HasSubstr("粉末"));
+  EXPECT_EQ(Record().nGuide, 2);
+
+  // The powder bag lists all twelve, and only one that is held can be chosen.
+  Tap("pop/100");
+  Tap("list/1");
+  ASSERT_TRUE(IsOpen(UI_RANLIAO_BAG));
+  EXPECT_EQ(At(UI_RANLIAO_BAG, "GrdItems").Cells().size(), 12u);
+  int held = 0;
+  while (Held(core().shop.GetDyePowerList()[held].id) == 0) ++held;
+  if (held > 0) {
+    Tap("BtnFunc");
+    EXPECT_EQ(CloseBox(), "材料数量不足!");
+  }
+  Tap(Text("GrdItems/", held));
+  Tap("BtnFunc");
+  EXPECT_EQ(CloseBox(), "添加成功，精力值扣除。");
+  EXPECT_EQ(Record().bottle_list[0].style, core::BOTTLE_PROCESSING);
+  EXPECT_EQ(Record().nGuide, 3);
+
+  // A speed-up takes an hour off; the rest runs out by itself and the bottle is marked done.
+  Tap("pop/250");
+  Tap("确定");
+  EXPECT_EQ(CloseBox(), "一键加速成功。制作染色剂时间减少60分钟。");
+  Wait({.hours = 2});
+  EXPECT_EQ(Record().bottle_list[0].style, core::BOTTLE_DONE);
+  EXPECT_FALSE(IsOpen(UI_MSGBOX)) << "no refusal on the way";
+  Tap("pop/100");
+  Tap("list/1");
+  EXPECT_THAT(TakeReward(), HasSubstr("染料"));
+  EXPECT_EQ(Record().bottle_list[0].style, core::BOTTLE_EMPTY);
+  EXPECT_FALSE(Record().bottle_list[0].item);
+}
+
+// The countdown reads zero for the last second while the rule still refuses: the bottle is sent on only once the
+// rule takes it, and never refused.
+TEST_F(Workshop, ABottleIsSentOnWhenItsTimeIsOverAndNotBefore) {
+  ToTheWorkshop();
+  const int powder = core().shop.GetDyePowerList()[0].id;
+  OnBoth([&](core::Core& core) { core.me.AddItem(powder, 1); });
+  Tap("pop/100");
+  Tap("list/1");
+  Tap("BtnFunc");
+  EXPECT_EQ(CloseBox(), "添加成功，精力值扣除。");
+  const Number seconds = core().shop.GetDyePowerList()[0].make_up_time;
+  Wait({.seconds = seconds - 0.5});
+  EXPECT_EQ(Sent("ranse_cailiao").size(), 2u) << "the refresh and the powder";
+  EXPECT_EQ(Record().bottle_list[0].style, core::BOTTLE_PROCESSING);
+  Wait({.seconds = 2});
+  EXPECT_EQ(Record().bottle_list[0].style, core::BOTTLE_DONE);
+  EXPECT_EQ(BoxText(), "");
+}
+
+TEST_F(Workshop, TheRandomShopSellsASampleThatIsDyedAndItsSetPaysOnce) {
+  ToTheWorkshop();
+  Tap("pop/300");
+  ASSERT_TRUE(IsOpen(UI_RANDOM_SHOP));
+  EXPECT_FALSE(CanTap("pop/320"));
+  const core::RandomShopRecord* shop = core().shop.GetRandomShopInfo();
+  ASSERT_TRUE(shop);
+  ASSERT_EQ(shop->tbSellItems.size(), 6u);
+  EXPECT_THAT(TextOf(UI_RANDOM_SHOP, "txtRefreshTime"), HasSubstr("刷新倒计时："));
+  int slot = 1;
+  while (shop->tbSellItems[slot - 1].costume != SAMPLE) ++slot;
+  EXPECT_EQ(TextOf(UI_RANDOM_SHOP, Text("txtItemCostMoney", slot)), "30");
+  Tap(Text("btnItemKuang", slot));
+  ASSERT_TRUE(IsOpen(UI_ITEM_EXCHANGE));
+  Tap("BtnExchange");
+  if (IsOpen(UI_MSGBOX)) Tap("确定");
+  EXPECT_TRUE(IsOpen(UI_RECVREWARD));
+  TakeReward();
+  EXPECT_TRUE(core().me.GetCostumeStatus(SAMPLE));
+  EXPECT_EQ(TextOf(UI_RANDOM_SHOP, Text("txtLimitBuyCount", slot)), "已售罄");
+  Tap(Text("btnItemKuang", slot));
+  EXPECT_EQ(CloseBox(), "操作失败，已达到单次购买上限！");
+  Tap("BtnClose");
+
+  // Dyed into its red style it is used up, and the red style is owned.
+  OnBoth([](core::Core& core) { core.me.AddItem(RED_DYE, 2); });
+  Tap("pop/310");
+  ASSERT_TRUE(IsOpen(UI_RANSE));
+  Tap("BtnRanSe");
+  EXPECT_FALSE(IsOpen(UI_MSGBOX)) << "nothing to dye yet";
+  Tap("btnCostumeBeforeKuang");
+  ASSERT_TRUE(IsOpen(UI_RANSE_BAG));
+  Tap("GrdItems/0");
+  Tap("BtnFunc");
+  EXPECT_EQ(TextOf(UI_RANSE, "txtCostumeCount"), "拥有1件");
+  EXPECT_EQ(TextOf(UI_RANSE, "txtCaiLiao1"), "2/2");
+  EXPECT_EQ(TextOf(UI_RANSE, "txtRanSeCost"), "500");
+  Tap("BtnRanSe");
+  TakeReward();
+  EXPECT_TRUE(core().me.GetCostumeStatus(RED_STYLE));
+  EXPECT_FALSE(core().me.GetCostumeStatus(SAMPLE));
+  EXPECT_EQ(TextOf(UI_RANSE, "txtCostumeCount"), "拥有0件");
+  EXPECT_EQ(TextOf(UI_RANSE, "txtRanSeCost"), "已染色");
+  Tap("BtnRanSe");
+  EXPECT_EQ(CloseBox(), "已染色!");
+  Tap("btnRanSeStyle2");
+  Tap("BtnRanSe");
+  EXPECT_EQ(CloseBox(), "材料不够！");
+  Tap("BtnClose");
+
+  // The set of the red style alone pays its cash, the one reward that the rule pays, and only once.
+  const Number cash = base().nMoney1;
+  Tap("pop/155");
+  ASSERT_TRUE(IsOpen(UI_RANSE_TUJIAN));
+  EXPECT_THAT(At(UI_RANSE_TUJIAN, "TBv").Cells()[1], HasSubstr("收集进度1/1"));
+  Tap("TBv/1");
+  ASSERT_TRUE(IsOpen(UI_DYE_REWARD));
+  EXPECT_EQ(TextOf(UI_DYE_REWARD, "TxtCount"), "收集度：1/1");
+  Tap("BtnFunc");
+  ASSERT_TRUE(IsOpen(UI_RECVREWARD));
+  EXPECT_THAT(TextOf(UI_RECVREWARD, "TxtDesc"), HasSubstr("1000"));
+  Tap("BtnOk");
+  EXPECT_FALSE(IsOpen(UI_RECVREWARD)) << "the donuts of the row are not paid, so not shown";
+  EXPECT_EQ(base().nMoney1, cash + 1000);
+  EXPECT_EQ(At(UI_DYE_REWARD, "BtnFunc").Content(), "已领取");
+  Tap("BtnClose");
+  Tap("TBv/0");
+  Tap("BtnFunc");
+  EXPECT_EQ(CloseBox(), "该服装还未收集全，继续努力吧！");
+}
+
+// The countdown reads zero a second early: the timed refresh goes once the period is over, once, and a slow answer
+// doesn't make it go again.
+TEST_F(Workshop, TheShopRefreshesOnceWhenItsPeriodIsOver) {
+  ToTheWorkshop();
+  Tap("pop/300");
+  const core::RandomShopRecord* shop = core().shop.GetRandomShopInfo();
+  ASSERT_TRUE(shop && shop->tbTimeSpan);
+  const Number left = core::RANDOM_SHOP_PERIOD - core::Zone8Stamp::Of(game().Now()).SecondsSince(*shop->tbTimeSpan);
+  const auto timed = [this] {
+    int sent = 0;
+    for (const Value& request : Sent("random_shop")) sent += request["vFresh"] == Value(true) ? 1 : 0;
+    return sent;
+  };
+  Wait({.seconds = left - 0.5});
+  EXPECT_EQ(timed(), 0);
+  EXPECT_EQ(TextOf(UI_RANDOM_SHOP, "txtRefreshTime"), "刷新倒计时：00:00:00");
+  server.DelayOnce("random_shop", 5);
+  Wait({.seconds = 4});
+  EXPECT_EQ(timed(), 1);
+  EXPECT_EQ(BoxText(), "");
+  Wait({.seconds = 3});
+  EXPECT_EQ(timed(), 1);
+  EXPECT_THAT(TextOf(UI_RANDOM_SHOP, "txtRefreshTime"), HasSubstr("刷新倒计时：05:59:5"));
+}
+
+TEST_F(Workshop, ACatalogueSetWithoutARewardPictureOrItemStopsTheStart) {
+  files.Override("/common/dye/costume_illutrate.csv",
+                 "id,name,image,reward_pic,costume_list,reward_money1\n1,一抹绯红,set_2,,190012,1000\n");
+  Tolerate("请配置染色图鉴奖励");
+  Start();
+  EXPECT_THAT(host.app.errors, testing::Contains(HasSubstr("请配置染色图鉴奖励(id为1)配置的reward_pic")));
+  EXPECT_FALSE(game().client.IsStarted());
+}
+
+}  // namespace
+}  // namespace perlan::client
