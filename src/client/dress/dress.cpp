@@ -62,14 +62,11 @@ void Dress::Clear() {
   infoRetry_.reset();
 }
 
-// Only the last row counts.
-DressHost* Dress::GetNpcInfo() {
-  if (!npcRead_) {
-    npcRead_ = true;
-    const std::vector<NpcRow> rows = core.settings.Rows<NpcRow>("/client/dress/npc.csv");
-    if (!rows.empty()) NpcInfo = DressHost{rows.back(), nullptr};
-  }
-  return NpcInfo ? &*NpcInfo : nullptr;
+// The host's row is read once; only the last row counts.
+void Dress::Init() {
+  Clear();
+  const std::vector<NpcRow> rows = core.settings.Rows<NpcRow>("/client/dress/npc.csv");
+  if (!rows.empty()) NpcInfo = DressHost{rows.back(), nullptr};
 }
 
 bool Dress::Post(auto action, const auto& data, bool waiting) {

@@ -52,12 +52,12 @@ class Dress final : public Group {
   using Group::Group;
 
   void Register() override;
-  void Init() override { Clear(); }
+  void Init() override;
   void OnEnterGame() override { Clear(); }
   void OnLeaveGame() override { Clear(); }
 
   // Null when the settings place no host.
-  DressHost* GetNpcInfo();
+  DressHost* GetNpcInfo() { return NpcInfo ? &*NpcInfo : nullptr; }
 
   // Asks for the contest, and loads the contest scene on success when the waiting screen was asked for.
   bool QueryDressInfo(bool waiting);
@@ -123,8 +123,7 @@ class Dress final : public Group {
   std::optional<TimeStamp> LastNotice;
   // After a failed answer the record isn't asked for again before this.
   std::optional<TimeStamp> infoRetry_;
-  std::optional<DressHost> NpcInfo;
-  bool npcRead_ = false;
+  std::optional<DressHost> NpcInfo;  // for the whole run
 };
 
 }  // namespace perlan::client

@@ -1,6 +1,7 @@
 #include "client/avatar/windows.h"
 #include "client/dress/dress.h"
 #include "client/dress/windows.h"
+#include "client/item/exchange_window.h"
 #include "client/relation/windows.h"
 #include "client/reward/windows.h"
 #include "client/ui/windows.h"
@@ -118,6 +119,29 @@ TEST_F(Contest, TheRankingOrdersByVotesAndTheShopSellsForTokens) {
   Tap("BtnTips");
   ASSERT_TRUE(IsOpen(UI_LESSONRULE));
   EXPECT_THAT(Screen(), HasSubstr("第4-10名："));
+}
+
+TEST_F(Contest, TheShopSellsForTokensAndAnOwnedCostumeOnlyOnce) {
+  Enter();
+  ToTheContest();
+  OnBoth([](core::Core& core) { core.me.AddItem(core::DRESS_SHOP_COST_ITEM_ID, 300); });
+  const int tokens = Tokens();
+  Open(UI_DRESS_EXCHANGE);
+  EXPECT_EQ(TextOf(UI_DRESS_EXCHANGE, "TxtPage"), "1/1");
+  EXPECT_EQ(At(UI_DRESS_EXCHANGE, "GrdStuff").Cells().size(), 2u) << "the costume's own item is not listed";
+  EXPECT_TRUE(At(UI_DRESS_EXCHANGE, "BtnDrawing").IsVisible());
+  Tap("PageExchange/0");
+  EXPECT_THAT(At(UI_DRESS_EXCHANGE, "GrdCostume").Cells()[0], HasSubstr("200"));
+  Tap("GrdCostume/0");
+  ASSERT_TRUE(IsOpen(UI_ITEM_EXCHANGE));
+  Tap("BtnExchange");
+  ASSERT_TRUE(IsOpen(UI_BONUS));
+  Tap("BtnContinue");
+  EXPECT_EQ(Tokens(), tokens - 200);
+  EXPECT_EQ(TextOf(UI_DRESS_EXCHANGE, "TxtCount"), Text(tokens - 200));
+  EXPECT_THAT(At(UI_DRESS_EXCHANGE, "GrdCostume").Cells(true)[0], HasSubstr("exchange_acquired_icon"));
+  Tap("GrdCostume/0");
+  EXPECT_THAT(CloseBox(), HasSubstr("无法再次购买"));
 }
 
 // On Sunday the winners are announced in the first two minutes of every hour, and a record that can't be had is

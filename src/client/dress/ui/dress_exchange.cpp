@@ -107,19 +107,25 @@ class DressExchange final : public Window {
     });
   }
 
+  // An owned costume and a design map whose costume is owned show only the badge; a unique item held before shows
+  // its name and price under the badge.
   void DrawCell(const Cell& cell, const core::DressGoods& goods) const {
     cell.SetImageObj(TAG_BG, CELL_BACKGROUND);
-    const bool owned = Refusal(core, game, goods).has_value();
+    bool badgeOnly = false;
+    bool badge = false;
     if (goods.goods_type == core::ITEM_EXCHANGE_COSTUME) {
       cell.SetImageObj(TAG_ICON, FitCostumeIcon(game, goods.id, SQUARE_CELL));
       const core::CostumeSetting* costume = core.avatar.GetCostumeSetting(goods.id);
       if (costume && costume->perlan_style == 1) cell.SetImageObj(TAG_PERLAN, "image/ui/avatar/avatar_perlan_icon");
+      badgeOnly = core.me.GetCostumeStatus(goods.id).has_value();
     } else if (goods.item) {
       cell.SetImageObj(TAG_ICON, Text(goods.item->pic, "_size_2"));
+      badgeOnly = goods.goods_type == core::ITEM_TYPE_DESIGN_MAP && goods.item->costume &&
+                  core.me.GetCostumeStatus(*goods.item->costume).has_value();
+      badge = goods.item->unique && core.item.GetItemInfo(goods.id) != nullptr;
     }
-    if (owned) {
-      cell.SetImageObj(TAG_ACQUIRED, ACQUIRED);
-    } else {
+    if (badgeOnly || badge) cell.SetImageObj(TAG_ACQUIRED, ACQUIRED);
+    if (!badgeOnly) {
       cell.SetImageObj(TAG_SHADE, "image/ui/common/shade_base_9sprite");
       cell.SetTextObj(TAG_NAME, GoodsName(game, goods.goods()), {.color = "#FFFFFF"});
       cell.SetImageObj(TAG_TOKEN, token_, {.scale = 0.4});
