@@ -206,6 +206,25 @@ TEST_F(Workshop, TheShopRefreshesOnceWhenItsPeriodIsOver) {
   EXPECT_THAT(TextOf(UI_RANDOM_SHOP, "txtRefreshTime"), HasSubstr("刷新倒计时：05:59:5"));
 }
 
+// On entry the workshop asks for the shop's automatic refresh once its slot is over: the shop opens and closes again,
+// and the red dot stays until the shop is touched.
+TEST_F(Workshop, AnAutomaticRefreshThatIsDueRunsOnEntry) {
+  ToTheWorkshop();
+  Tap("pop/300");
+  Tap("BtnClose");
+  EXPECT_FALSE(CanTap("pop/320"));
+  GoTo("sh_nanjing_road");
+  Wait({.hours = 7});
+  GoTo("dye_factory");
+  EXPECT_FALSE(IsOpen(UI_RANDOM_SHOP));
+  int automatic = 0;
+  for (const Value& request : Sent("random_shop")) automatic += request["ntype"] == Value(5) ? 1 : 0;
+  EXPECT_EQ(automatic, 1);
+  EXPECT_TRUE(CanTap("pop/320"));
+  Tap("pop/300");
+  EXPECT_FALSE(CanTap("pop/320"));
+}
+
 TEST_F(Workshop, ACatalogueSetWithoutARewardPictureOrItemStopsTheStart) {
   files.Override("/common/dye/costume_illutrate.csv",
                  "id,name,image,reward_pic,costume_list,reward_money1\n1,一抹绯红,set_2,,190012,1000\n");
