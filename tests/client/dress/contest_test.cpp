@@ -110,7 +110,7 @@ TEST_F(Contest, TheRankingOrdersByVotesAndTheShopSellsForTokens) {
   ToTheContest();
   Open(UI_DRESS_RANK);
   const std::vector<std::string> rows = At(UI_DRESS_RANK, "TbvTopFameFemaleList").Cells();
-  EXPECT_EQ(rows.size(), 18u);
+  EXPECT_EQ(rows.size(), host.population().faces().size()) << "every other player enters";
   EXPECT_EQ(TextOf(UI_DRESS_RANK, "TxtRankTips"), "您还没进入排行榜，加油哟！");
   EXPECT_TRUE(At(UI_DRESS_RANK, "AvtLeader").IsVisible());
   Tap("BtnLastRank");
