@@ -8,6 +8,7 @@
 #include "core/present/present.h"
 #include "core/red_envelope/red_envelope.h"
 #include "standin/server/addresses.h"
+#include "standin/server/answers/bestie_pairs.h"
 #include "standin/server/game_server.h"
 
 namespace perlan::standin {
@@ -67,6 +68,7 @@ void Population::Befriend(std::string_view sampleRole, std::string_view account)
     if (std::find(member.friends_of.begin(), member.friends_of.end(), sampleRole) != member.friends_of.end()) {
       lobby_.MakeFriends(member.account, account);
     }
+    if (member.bestie_of == sampleRole) PairUp(lobby_.store, member.account, std::string(account));
   }
 }
 

@@ -23,6 +23,7 @@ namespace perlan::standin {
 struct Member : PlayerFace, ProfileWords {
   int photos = 0;
   std::vector<std::string> friends_of;      // sample roles, by their save's name
+  std::optional<std::string> bestie_of;     // a sample role whose bestie this one is
   Number accepts = 1;                       // the chance to take a friend request
   std::optional<std::string> channel_user;  // a friend of the channel's user in the social app
 
@@ -38,6 +39,7 @@ struct Member : PlayerFace, ProfileWords {
     ProfileWords::Describe(io);
     io.Optional("photos", photos);
     io.Optional("friends_of", friends_of);
+    io.Optional("bestie_of", bestie_of);
     io.Optional("accepts", accepts);
     io.Optional("location", location);
     io.Optional("channel_user", channel_user);

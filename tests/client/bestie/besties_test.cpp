@@ -1,5 +1,6 @@
 // Two friends become besties on two phones, grow their tree, and part.
 #include "client/bestie/bestie.h"
+#include "client/bestie/two_besties.h"
 #include "client/item/exchange_window.h"
 #include "client/msg/windows.h"
 #include "client/reward/windows.h"
@@ -8,66 +9,11 @@
 #include "core/bestie/constants.h"
 #include "core/me/me.h"
 #include "standin/server/lobby.h"
-#include "support/client/journey.h"
-#include "support/client/two_players.h"
 
 namespace perlan::client {
 namespace {
 
-using testing::HasSubstr;
-using testing::Not;
-
-Value FriendOf(std::string_view name, std::string_view other) {
-  return test::PastGuideSave(
-      Text(R"({"name": ")", name, R"(", "relation": {"friendship": [{"account": ")", other, R"(", "point": 2500}]}})"));
-}
-
-class Besties : public TwoPlayers {
- protected:
-  void SetUp() override {
-    a.Login(FriendOf("小星", b.account));
-    b.Login(FriendOf("小月", a.account));
-    firstHost.server.lobby().MakeFriends(a.account, b.account);
-    SettleBoth();
-  }
-
-  // The pair as the mailbox makes it, with the tree planted, and both in the bestie scene.
-  void MakePair() {
-    a.host.Wait(2);
-    ASSERT_TRUE(a.game().bestie.BestieApply({.account = b.account}));
-    SettleBoth();
-    a.game().ui.CloseWindow(UI_MSGBOX);
-    b.Tap("BtnMsgNotify");
-    SettleBoth();
-    TapMail(b, "想与你建立闺蜜关系");
-    b.Tap("同意");
-    b.Tap("BtnExchange");
-    SettleBoth();
-    b.game().ui.CloseWindow(UI_MSG);
-    for (PlayerPhone* phone : {&a, &b}) {
-      phone->game().ui.CloseWindow(UI_MSGBOX);
-      phone->game().scene.LoadScene(core::BESTIE_SCENE);
-      phone->host.Wait(3);
-    }
-    ASSERT_TRUE(a.game().bestie.BestiePlant());
-    SettleBoth();
-    for (PlayerPhone* phone : {&a, &b}) phone->game().ui.CloseWindow(UI_MSGBOX);
-    SettleBoth();
-  }
-
-  static void TapMail(PlayerPhone& phone, std::string_view text) {
-    const std::vector<std::string> rows = phone.host.windows.At(UI_MSG.name, "TbvGamMsgList").Cells();
-    for (std::size_t row = 0; row < rows.size(); ++row) {
-      if (rows[row].find(text) != std::string::npos) return phone.Tap(Text("TbvGamMsgList/", row));
-    }
-    ADD_FAILURE() << "no mail says " << text << "\n" << phone.Screen();
-  }
-
-  static bool IsOpen(PlayerPhone& phone, WindowKey window) { return phone.host.windows.IsFrameOpen(window.name); }
-  static std::string Box(PlayerPhone& phone) {
-    return IsOpen(phone, UI_MSGBOX) ? phone.host.windows.At(UI_MSGBOX.name, "TxtMsg").Content() : "";
-  }
-};
+using Besties = BestiePair;
 
 TEST_F(Besties, AnApplicationTakenUpInTheMailboxMakesThePair) {
   a.game().ui.OpenWindow(UI_BESTIE);
@@ -134,9 +80,50 @@ TEST_F(Besties, AnApplicationTakenUpInTheMailboxMakesThePair) {
   a.Tap("确定");
   a.host.Wait(1);
   EXPECT_TRUE(IsOpen(a, UI_RECVREWARD)) << a.Screen();
-  EXPECT_EQ(a.core().me.GetItemCount(core::BESTIE_COIN_ITEM), 3);
+  EXPECT_EQ(a.core().me.GetItemCount(core::BESTIE_COIN_ITEM), 100 + 3);
   EXPECT_EQ(b.game().bestie.GetBestieTree()->exp, 10);
   EXPECT_EQ(b.game().bestie.GetHealthPoint(), 82);
+  a.game().ui.CloseWindow(UI_RECVREWARD);
+  a.Settle();
+
+  // Both read the care in the log, each under the name she knows the carer by.
+  a.Tap("BtnBestieLog");
+  ASSERT_TRUE(IsOpen(a, UI_BESTIE_LOG));
+  EXPECT_THAT(a.Screen(), HasSubstr("我为小树 浇水，小树获得10成长值和2健康值，小树重新恢复生机。"));
+  a.Tap("BtnClose");
+  b.game().scene.LoadScene(core::BESTIE_SCENE);
+  b.host.Wait(3);
+  b.game().ui.CloseWindow(UI_MSGBOX);
+  b.Tap("BtnBestieLog");
+  EXPECT_THAT(b.Screen(), HasSubstr("小星为小树 浇水"));
+  b.Tap("BtnClose");
+
+  // The shop sells materials for bestie coins, for the player or as a gift for the bestie.
+  a.Tap("BtnBestieShop");
+  ASSERT_TRUE(IsOpen(a, UI_BESTIE_SHOP));
+  a.Tap("PageExchange/1");
+  EXPECT_EQ(TextOf(a, UI_BESTIE_SHOP, "TxtPage"), "1/1");
+  EXPECT_EQ(TextOf(a, UI_BESTIE_SHOP, "TxtCount"), "103");
+  EXPECT_THAT(a.Screen(), HasSubstr("2级"));
+  a.Tap("GrdStuff/0");
+  ASSERT_TRUE(IsOpen(a, UI_ITEM_EXCHANGE)) << a.Screen();
+  a.Tap("BtnExchange");
+  SettleBoth();
+  EXPECT_TRUE(IsOpen(a, UI_BONUS));
+  EXPECT_EQ(a.core().me.GetItemCount(6111), 1);
+  EXPECT_EQ(a.core().me.GetItemCount(core::BESTIE_COIN_ITEM), 103 - 5);
+  a.game().ui.CloseWindow(UI_BONUS);
+  a.Tap("GrdStuff/0");
+  a.Tap("BtnExtra");
+  EXPECT_THAT(Box(a), HasSubstr("”给你的闺蜜“小月”"));
+  a.Tap("确定");
+  SettleBoth();
+  EXPECT_EQ(Box(a), "成功将礼物赠送给了闺蜜！");
+  a.Tap("确定");
+  EXPECT_EQ(a.core().me.GetFriendshipPoint(b.account), 2500 + 5);
+  b.Tap("BtnMsgNotify");
+  SettleBoth();
+  EXPECT_THAT(b.Screen(), HasSubstr("收到来自闺蜜“小星”的一份礼物"));
 }
 
 // The name's count is its version: of two renames that cross, the later is refused and costs nothing.

@@ -13,6 +13,7 @@
 #include "client/ui/screen.h"
 #include "core/activity/activity.h"
 #include "core/avatar/settings.h"
+#include "core/bestie/bestie.h"
 #include "core/dress/constants.h"
 #include "core/garden/constants.h"
 #include "core/guild/guild.h"
@@ -184,6 +185,9 @@ class ItemExchange final : public Window {
       today = core.me.CheckDailyExchangeItem(args_.goods.id, now);
     } else if (std::holds_alternative<Exchange<TYPE_DAILY_BUY>>(args_.terms)) {
       today = core.activity.GetItemDailyBuyCount(args_.goods.id, now);
+    } else if (const auto* bestie = std::get_if<Exchange<TYPE_BESTIE_SHOP>>(&args_.terms)) {
+      const core::BestieGoods* goods = core.bestie.GetExchangeItemSetting(bestie->goods_type, args_.goods.id);
+      today = goods ? core.bestie.GetDailyBuyCount(*goods, now) : 0;
     } else {
       today = core.guild.GetGuildExchangeItemTime(args_.goods.id, now);
     }

@@ -51,13 +51,32 @@ void BestiePairs::Release(const BestieRecord& pair, int pos) {
   std::erase_if(locks, [&](const PhotoLock& lock) { return lock.index == index && lock.pos == pos; });
 }
 
-BestiePairs ReadPairs(const GameServer& server) {
-  return Decode<std::optional<BestiePairs>>(server.lobby().store.ReadJson("server/bestie.json"))
-      .value_or(BestiePairs());
+BestiePairs ReadPairs(const World& store) {
+  return Decode<std::optional<BestiePairs>>(store.ReadJson("server/bestie.json")).value_or(BestiePairs());
 }
 
-void WritePairs(const GameServer& server, const BestiePairs& pairs) {
-  server.lobby().store.WriteJson("server/bestie.json", Encode(pairs));
+void WritePairs(World& store, const BestiePairs& pairs) { store.WriteJson("server/bestie.json", Encode(pairs)); }
+
+BestiePairs ReadPairs(const GameServer& server) { return ReadPairs(server.lobby().store); }
+
+void WritePairs(const GameServer& server, const BestiePairs& pairs) { WritePairs(server.lobby().store, pairs); }
+
+void PairUp(World& store, const std::string& first, const std::string& second) {
+  BestiePairs pairs = ReadPairs(store);
+  if (pairs.Of(first) || pairs.Of(second)) return;
+  const TimeStamp now = store.Now();
+  BestieTree tree{.exp = 650, .health = 90, .care_time = now, .name = "友谊之树"};
+  tree.record.push_back(
+      {.account = first, .type = BESTIE_TREE_CARE_TYPE_WATER, .add_exp = 10, .add_health = 2, .care_time = now});
+  tree.record.push_back(
+      {.account = second, .type = BESTIE_TREE_CARE_TYPE_SOIL, .add_exp = 15, .add_health = 4, .care_time = now});
+  pairs.pairs.push_back({.index = Value(pairs.next++),
+                         .first = first,
+                         .second = second,
+                         .tree = std::move(tree),
+                         .photo = {{.pos = 2, .bg = 1, .name = "午后草坪"}}});
+  pairs.seen[first] = now;
+  WritePairs(store, pairs);
 }
 
 namespace {

@@ -1,0 +1,152 @@
+// The pair's album between two phones: a slot bought, a photo staged with its background and members while the
+// bestie is kept out by the lock, saved, viewed, renamed and deleted.
+#include "client/avatar/windows.h"
+#include "client/bestie/bestie.h"
+#include "client/bestie/two_besties.h"
+#include "client/guild/windows.h"
+#include "client/ui/windows.h"
+#include "standin/server/answers/bestie_pairs.h"
+
+namespace perlan::client {
+namespace {
+
+class BestieAlbum : public BestiePair {
+ protected:
+  // The tree stands at level 4, where slots 4 to 6 are for sale.
+  void SetUp() override {
+    BestiePair::SetUp();
+    MakePair();
+    standin::BestiePairs pairs = standin::ReadPairs(firstHost.server);
+    pairs.pairs.back().tree->exp = 650;
+    standin::WritePairs(firstHost.server, pairs);
+    standin::TellPair(firstHost.server, pairs.pairs.back());
+    SettleBoth();
+    for (PlayerPhone* phone : {&a, &b}) phone->game().ui.CloseWindow(UI_MSGBOX);
+  }
+};
+
+TEST_F(BestieAlbum, APhotoIsStagedUnderItsLockSavedViewedRenamedAndDeleted) {
+  ASSERT_EQ(a.game().bestie.GetBestieTreeLevel().level, 4);
+  a.Tap("BtnBestiePhoto");
+  ASSERT_TRUE(IsOpen(a, UI_BESTIE_PHOTO)) << a.Screen();
+  EXPECT_THAT(a.Screen(), HasSubstr("庄园等级达到6级解锁"));
+
+  // Slot 4 is bought for diamonds.
+  const Number diamonds = Diamonds(a);
+  a.Tap("GridList/3/11");
+  EXPECT_EQ(Box(a), "您确定花费30钻石解锁相册位置吗？");
+  a.Tap("解锁");
+  SettleBoth();
+  EXPECT_EQ(Box(a), "解锁成功！");
+  a.Tap("确定");
+  EXPECT_EQ(Diamonds(a), diamonds - 30);
+  ASSERT_TRUE(b.game().bestie.GetBestiePhoto(4));
+
+  // The first slot's lock is granted: the preview opens on a new photo of both besties on the first background.
+  a.Tap("GridList/0/10");
+  SettleBoth();
+  ASSERT_TRUE(IsOpen(a, UI_BESTIE_PREVIEW)) << a.Screen();
+  EXPECT_FALSE(IsOpen(a, UI_BESTIE_PHOTO));
+  EXPECT_EQ(TextOf(a, UI_BESTIE_PREVIEW, "TxtName"), "午后草坪");
+  EXPECT_TRUE(At(a, UI_BESTIE_PREVIEW, "Avt1").IsVisible());
+  EXPECT_TRUE(At(a, UI_BESTIE_PREVIEW, "Avt4").IsVisible());
+  EXPECT_FALSE(At(a, UI_BESTIE_PREVIEW, "Avt2").IsVisible());
+
+  // The bestie can't have the same slot meanwhile.
+  b.game().ui.OpenWindow(UI_BESTIE_PHOTO);
+  SettleBoth();
+  b.Tap("GridList/0/10");
+  SettleBoth();
+  EXPECT_EQ(Box(b), "操作失败，您的闺蜜正在拍照，请稍后重试！");
+  b.Tap("确定");
+  EXPECT_FALSE(IsOpen(b, UI_BESTIE_PREVIEW));
+
+  // A background of bestie coins is bought and used.
+  a.Tap("BtnUseItem");
+  a.Tap("TbvEffectList/1");
+  a.Tap("TbvEffectList/1/5");
+  EXPECT_EQ(Box(a), "确定要花费30闺蜜币购买夏日海滩？");
+  a.Tap("确定");
+  SettleBoth();
+  EXPECT_EQ(Box(a), "背景购买成功！");
+  a.Tap("确定");
+  EXPECT_TRUE(b.game().bestie.GetBestiePhotoBg(2));
+  a.Tap("TbvEffectList/1/8");
+  EXPECT_EQ(Box(a), "更换背景成功！");
+  a.Tap("确定");
+  EXPECT_EQ(TextOf(a, UI_BESTIE_PREVIEW, "TxtName"), "夏日海滩");
+
+  // The bestie is hidden, and the player moves a little right.
+  a.Tap("BtnPause");
+  ASSERT_TRUE(IsOpen(a, UI_BESTIE_MEMBER));
+  EXPECT_TRUE(At(a, UI_BESTIE_MEMBER, "BtnAvatar").IsVisible());
+  a.Tap("TbvMemberList/1/9");
+  EXPECT_FALSE(At(a, UI_BESTIE_MEMBER, "BtnAvatar").IsVisible());
+  a.Tap("TbvMemberList/0/10");
+  ASSERT_TRUE(IsOpen(a, UI_BESTIE_PHOTO_EDIT));
+  EXPECT_EQ(TextOf(a, UI_BESTIE_PHOTO_EDIT, "TxtSellCount1"), "40/100");
+  a.Tap("BtnInc1");
+  a.Tap("BtnFlip");
+  a.Tap("BtnOk");
+  // The dress button hands the outfit back to the photo only.
+  a.Tap("BtnAvatar");
+  EXPECT_TRUE(IsOpen(a, UI_SUIT_AVATAR));
+  a.game().ui.CloseWindow(UI_SUIT_AVATAR);
+  a.Settle();
+  EXPECT_TRUE(At(a, UI_BESTIE_MEMBER, "AvtStar").IsVisible());
+  a.Tap("BtnClose");
+  EXPECT_FALSE(At(a, UI_BESTIE_PREVIEW, "Avt4").IsVisible());
+
+  a.Tap("BtnSure");
+  SettleBoth();
+  EXPECT_EQ(Box(a), "拍照成功！照片已保存至相册。浏览相册可查看彼此的美好时光！");
+  a.Tap("确定");
+  EXPECT_FALSE(IsOpen(a, UI_BESTIE_PREVIEW));
+  EXPECT_TRUE(IsOpen(a, UI_BESTIE_PHOTO));
+  const BestiePhotoRef saved = b.game().bestie.GetBestiePhoto(1);
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(saved->bg, 2);
+  EXPECT_EQ(saved->name, "夏日海滩");
+  ASSERT_EQ(saved->person_list.size(), 6u);
+  EXPECT_DOUBLE_EQ(saved->person_list[0].x, 0.41);
+  EXPECT_EQ(saved->person_list[0].flip, -1);
+  EXPECT_FALSE(saved->person_list[3].show);
+
+  // The lock is back: the bestie views the photo.
+  b.Tap("GridList/0/10");
+  SettleBoth();
+  ASSERT_TRUE(IsOpen(b, UI_BESTIE_VIEW));
+  EXPECT_EQ(TextOf(b, UI_BESTIE_VIEW, "TxtTitle"), "夏日海滩");
+  b.Tap("BtnShare");
+  EXPECT_EQ(Box(b), "暂未开放");
+  b.Tap("确定");
+  b.Tap("BtnClose");
+  EXPECT_TRUE(IsOpen(b, UI_BESTIE_PHOTO));
+
+  // The player edits it again from the view, renames and deletes it.
+  a.Tap("GridList/0/10");
+  a.Tap("BtnEdit");
+  SettleBoth();
+  ASSERT_TRUE(IsOpen(a, UI_BESTIE_PREVIEW));
+  a.Tap("ImgNameBg");
+  a.Tap("BtnInputName");
+  ASSERT_EQ(a.driver.Type("海边的我们"), std::nullopt);
+  a.Tap("BtnSure");
+  a.Tap("确定");
+  SettleBoth();
+  EXPECT_EQ(Box(a), "改名成功！用相机去记录与闺蜜的美好瞬间吧！");
+  a.Tap("确定");
+  EXPECT_EQ(b.game().bestie.GetBestiePhoto(1)->name, "海边的我们");
+  a.Tap("BtnDelete");
+  EXPECT_EQ(Box(a), "您是否确定删除照片“海边的我们”");
+  a.Tap("删除");
+  SettleBoth();
+  EXPECT_EQ(Box(a), "删除成功！");
+  a.Tap("确定");
+  EXPECT_TRUE(IsOpen(a, UI_BESTIE_PHOTO));
+  const BestiePhotoRef emptied = b.game().bestie.GetBestiePhoto(1);
+  EXPECT_TRUE(!emptied || !emptied->bg);
+}
+
+}  // namespace
+}  // namespace perlan::client
