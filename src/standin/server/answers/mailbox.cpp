@@ -2,6 +2,7 @@
 #include "core/gift/gift.h"
 #include "core/me/me.h"
 #include "core/present/present.h"
+#include "standin/server/answers/recruit.h"
 #include "standin/server/answers/social.h"
 #include "standin/server/game_server.h"
 
@@ -30,6 +31,8 @@ void Reply(GameServer& server, const MailReply& reply) {
     lobby.Mail(letter->account, MailFrom(lobby, Self(server), MSG_TYPE_FRIEND_APPLY_OK));
   } else if (letter->type == MSG_TYPE_GIFT && reply.reply == MSG_REPLY_GIFT_OPEN && letter->giftid) {
     server.Send(message::OPEN_GIFT, {.id = *letter->giftid, .account = letter->account, .time = server.Now()});
+  } else if (letter->type == MSG_TYPE_RECRUIT) {
+    AnswerRecruitMail(server, *letter, reply.reply);
   } else if (letter->type == MSG_TYPE_SYSTEM_NOTICE && reply.reply == MSG_REPLY_SYSTEM_NOTICE_OK && letter->reward) {
     // What a notice brings is granted as it is taken.
     SystemReward reward = *letter->reward;

@@ -1,0 +1,31 @@
+// The reward list of recruitment, against the relation that the server answers.
+#include "client/recruit/recruit.h"
+#include "client/recruit/windows.h"
+#include "core/recruit/protocol.h"
+#include "support/client/journey.h"
+
+namespace perlan::client {
+namespace {
+
+using RecruitRewards = Journey;
+
+// Rows drawn before the first answer of the login show that they wait, and show the progress once it comes.
+TEST_F(RecruitRewards, RowsDrawnBeforeTheRelationIsKnownAreDrawnAgainWhenItComes) {
+  server.On(core::action::QUERY_RECRUIT, [] {});
+  Login(PastGuideSave());
+  ui().CloseOtherWindow();
+  Open(UI_RECRUIT_REWARD);
+  EXPECT_THAT(Screen(), HasSubstr("loading_size_2"));
+  EXPECT_THAT(Screen(), Not(HasSubstr("0/1")));
+  Receive(core::message::QUERY_RECRUIT,
+          {.recruit_list = {"002001", "002002"},
+           .info = {{.account = "002001", .level = 12}, {.account = "002002", .level = 25}},
+           .time = server.Now()});
+  EXPECT_THAT(Screen(), Not(HasSubstr("loading_size_2")));
+  EXPECT_THAT(Screen(), HasSubstr("领取"));
+  EXPECT_THAT(Screen(), HasSubstr("1/2"));
+  EXPECT_THAT(Screen(), HasSubstr("0/5"));
+}
+
+}  // namespace
+}  // namespace perlan::client
