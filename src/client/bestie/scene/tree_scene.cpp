@@ -168,7 +168,7 @@ class BestieTree final : public SceneClass {
     } else {
       hint_.Remove(stage);
       mode_ = PopMode::Care;
-      const std::string_view image = core::Bestie::GetTreeLevelSetting(game.bestie.GetBestieTreeLevel().level).img;
+      const std::string_view image = GetTreeImg();
       if (image != treeImage_) {
         RemoveTree();
         treeImage_ = image;
@@ -179,6 +179,11 @@ class BestieTree final : public SceneClass {
       stage.AddPop(CARE_POP, POP_SPOT, {POP_IMAGE});
       popShown_ = true;
     }
+  }
+
+  // By the tree's level; its health doesn't change the picture.
+  std::string_view GetTreeImg() const {
+    return core::Bestie::GetTreeLevelSetting(game.bestie.GetBestieTreeLevel().level).img;
   }
 
   void RemoveTree() {

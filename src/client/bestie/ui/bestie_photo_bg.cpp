@@ -40,7 +40,7 @@ class BestiePhotoBg final : public Window, public BestiePhotoBgApi {
       if (tag == TAG_USE && game.bestie.GetBestiePhotoBg(background->id)) Use(background->id);
     });
     CloseOn("BtnClose");
-    table_.Fill(Count(Rows()), [this](const Cell& cell, int row) { DrawRow(cell, row); });
+    UpdateBgList();
     if (Rows().empty()) {
       Hide("ImgEffectBg");
     } else {
@@ -51,6 +51,10 @@ class BestiePhotoBg final : public Window, public BestiePhotoBgApi {
   void RefreshData() override { table_.ReloadData(); }
 
  private:
+  void UpdateBgList() {
+    table_.Fill(Count(Rows()), [this](const Cell& cell, int row) { DrawRow(cell, row); });
+  }
+
   const std::vector<core::BestiePhotoBgSetting>& Rows() const { return core.bestie.GetBestiePhotoBgSetting(); }
   const core::BestiePhotoBgSetting* Row(int row) const {
     return row >= 0 && row < Count(Rows()) ? &Rows()[row] : nullptr;

@@ -14,8 +14,22 @@
 namespace perlan::client {
 namespace {
 
+struct PersonStart {
+  Number x = 0;
+  Number y = 0;
+  Number scale = 0;
+  int flip = 1;
+  bool show = true;
+};
 // Where each of the six starts: the player, her daughter and son, then the bestie and hers.
-constexpr std::array<Number, 6> START_X{0.4, 0.25, 0.1, 0.55, 0.7, 0.85};
+constexpr std::array<PersonStart, 6> BESTIE_PLAYER_INIT{{
+    {0.4, 0.1, 0.8},
+    {0.25, 0.1, 0.8},
+    {0.1, 0.1, 0.8},
+    {0.55, 0.1, 0.8},
+    {0.7, 0.1, 0.8},
+    {0.85, 0.1, 0.8},
+}};
 
 }  // namespace
 
@@ -55,7 +69,8 @@ std::vector<core::PhotoPerson> NewPhotoPersons(const Game& game) {
   const core::View& core = game.core;
   std::vector<core::PhotoPerson> persons(6);
   for (std::size_t i = 0; i < persons.size(); ++i) {
-    persons[i] = {.x = START_X[i], .y = 0.1, .scale = 0.8, .flip = 1, .show = true};
+    const PersonStart& start = BESTIE_PLAYER_INIT[i];
+    persons[i] = {.x = start.x, .y = start.y, .scale = start.scale, .flip = start.flip, .show = start.show};
   }
   const std::string own = core.me.GetAccount();
   persons[0].account = own;

@@ -56,10 +56,12 @@ class RecruitSearch final : public Window {
 
   void AskNumber() {
     if (input_.IsWaiting()) return;
-    input_.Ask(number_, numberLength_, [this](const std::string& typed) {
-      number_ = typed;
-      SetTxt("TxtAccount", typed);
-    });
+    input_.Ask(number_, numberLength_, [this](const std::string& typed) { UpdateAccount(typed); });
+  }
+
+  void UpdateAccount(const std::string& typed) {
+    number_ = typed;
+    SetTxt("TxtAccount", typed);
   }
 
   // A player number has as many digits as the own one; the same number is not searched twice in a row.
