@@ -1,7 +1,6 @@
 // Where one person of the photo stands, how large, and which way she faces: three values from 0 to 100, set with
 // buttons or typed, written into the person only on confirming.
 #include <cmath>
-#include <cstdio>
 
 #include "client/bestie/bestie.h"
 #include "client/bestie/ui/screens.h"
@@ -29,9 +28,7 @@ Number GetRelativeValue(const PositionRange& t, Number real) {
 // Rounded to six decimals, as when written and read back.
 Number GetRealValue(const PositionRange& t, Number value) {
   const Number real = (t.real_max - t.real_min) * (value - t.rela_min) / (t.rela_max - t.rela_min) + t.real_min;
-  char written[64];
-  std::snprintf(written, sizeof written, "%.6f", real);
-  return std::strtod(written, nullptr);
+  return std::round(real * 1e6) / 1e6;
 }
 
 class BestiePhotoEdit final : public Window {
