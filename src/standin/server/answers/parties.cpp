@@ -80,8 +80,8 @@ class Parties : public std::enable_shared_from_this<Parties> {
     lobby_.store.WriteJson(TABLE, Encode(table));
   }
   // Runs `change` on the table and keeps what it did.
-  template <class Change>
-  auto Change(Change change) {
+  template <class Edit>
+  auto Change(Edit change) {
     PartyTable table = Load();
     if constexpr (std::is_void_v<decltype(change(table))>) {
       change(table);
