@@ -69,6 +69,8 @@ struct EditionConfig {
   TextMap<std::string> GMTOOL_URL;               // by branch
   std::vector<std::string> PAY_TO_BRIVANE_LIST;  // the editions that pay through the maker account
   std::string support_contact;
+  std::string share_url;        // that shared texts end with
+  std::string pelio_share_url;  // the pelio branch's own share page
 
   void Describe(auto& io) {
     io.Required("maker_pay_url", MAKER_PAY_URL);
@@ -78,6 +80,8 @@ struct EditionConfig {
     io.Required("gmtool_url", GMTOOL_URL);
     io.Optional("pay_to_brivane_list", PAY_TO_BRIVANE_LIST);
     io.Required("support_contact", support_contact);
+    io.Optional("share_url", share_url);
+    io.Optional("pelio_share_url", pelio_share_url);
   }
 };
 

@@ -18,7 +18,14 @@ struct EstimateShareArgs {
   std::string sWnd;  // the opener
 };
 inline constexpr WindowId<EstimateShareArgs> UI_ESTIMATESHARE{"UI_ESTIMATESHARE"};
-inline constexpr WindowId<> UI_OTHERSHARE{"UI_OTHERSHARE"};
+// A job news, or a date news with its spot's scene and its star.
+struct OtherShareArgs {
+  core::NewsType nType = core::NEWS_JOB;
+  std::optional<int> nJobId;
+  std::optional<int> nStarId;
+  std::string sScene;
+};
+inline constexpr WindowId<OtherShareArgs> UI_OTHERSHARE{"UI_OTHERSHARE"};
 // The screen to open again when the studio closes, and the outfit slot it showed.
 struct ShareArgs {
   std::optional<WindowKey> sLastUI;
@@ -33,7 +40,13 @@ struct ShareEventArgs {
   Callback fnShared;
 };
 inline constexpr WindowId<ShareEventArgs> UI_SHARE_EVENT{"UI_SHARE_EVENT"};
-inline constexpr WindowId<> UI_SHARE_EVENT2{"UI_SHARE_EVENT2"};
+// One of the client's own pictures.
+struct ShareEvent2Args {
+  std::string sImage;
+  std::string sShareContent;
+  Callback fnShared;
+};
+inline constexpr WindowId<ShareEvent2Args> UI_SHARE_EVENT2{"UI_SHARE_EVENT2"};
 // What a window that can be shared hands the share target: its screenshot file and the text, for a platform (0 WeChat
 // chat, 1 WeChat moments, 2 the nixa app, 3 Weibo).
 struct ShareContent {
@@ -44,6 +57,8 @@ class ShareSource {
  public:
   virtual ~ShareSource() = default;
   virtual ShareContent GenerateShareContent(std::string_view channel, int platform) = 0;
+  // The chooser claimed the next daily reward at a press, on the edition that does so.
+  virtual void OnRewardClaimed() {}
 };
 // The share target chooser; the callback hears whether the share went out.
 struct SharePlatformArgs {

@@ -217,6 +217,19 @@ bool Control::InView() const {
   return parent->InView() && (!layout_.tab || parent->ShowsTab(*layout_.tab));
 }
 
+void Control::Snapshot(std::string_view file) {
+  std::vector<std::string> caught{std::string(file)};
+  for (const auto& control : frame_.controls) {
+    if (control.get() == this || !control->layout_.visible) continue;
+    for (const Control* up = control->Parent(); up && up->layout_.visible; up = up->Parent()) {
+      if (up != this) continue;
+      caught.push_back(control->name());
+      break;
+    }
+  }
+  frame_.toolkit.snapshots.push_back(Join(caught, " "));
+}
+
 bool Control::IsEnabled() const { return enabled_ && (!Parent() || Parent()->IsEnabled()); }
 
 std::string Control::Pictured(std::string_view picture, bool bare) const {

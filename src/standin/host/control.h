@@ -25,9 +25,9 @@ class Control;
 struct Toolkit {
   Scheduler& scheduler;
   std::function<void(const host::WidgetEvent&)> report;
-  host::Size resolution;  // in pixels
-  bool raised = false;    // the scene's rewards lie above the windows
-  std::vector<std::string> snapshots = {};
+  host::Size resolution;                    // in pixels
+  bool raised = false;                      // the scene's rewards lie above the windows
+  std::vector<std::string> snapshots = {};  // each the file, then the controls that showed inside
   int loads = 0;
   // The game's words for a picture, by its name; empty when it names nothing.
   std::function<std::string(std::string_view)> pictureWords = {};
@@ -93,7 +93,7 @@ class Control : public host::Widget {
   void FadeTo(int id, Number seconds, Number opacity) override;
   void SpawnActions(int id, const host::ActionList& steps) override;
   void StopActions() override;
-  void Snapshot(std::string_view file) override { frame_.toolkit.snapshots.emplace_back(file); }
+  void Snapshot(std::string_view file) override;
 
   // Visible, on the screen and on the active page, and so is everything that it lies in.
   bool InView() const;

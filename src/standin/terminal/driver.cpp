@@ -56,6 +56,7 @@ const std::string_view Driver::HELP = R"(  3              touch the thing with t
   location on    turn the phone's location service on or off: location off; or carry the phone to a place
                  given in radians, longitude and latitude: location 2.12 0.545
   upload ok      how the picture service takes the next photo uploads: ok, refused or failed
+  share ok       how the next shares end: ok, failed, or missing when the app isn't there to take them
   channel NAME   the social app lists a friend, with an account one who plays that role in the first zone:
                  channel 小雨, channel 阿甜 200006; channel none lists nobody
   wait TIME      let time pass: wait 90s, wait 5m, wait 3h, wait 2d
@@ -90,6 +91,7 @@ Driver::Complaint Driver::Run(std::string_view line) {
   if (verb == "lag") return Lag(rest);
   if (verb == "location") return Location(rest);
   if (verb == "upload") return Upload(rest);
+  if (verb == "share") return ShareOutcome(rest);
   if (verb == "expect") return Expect(rest);
   if (verb == "channel") return ChannelFriend(rest);
   if (line == "drop") return Drop();
@@ -168,6 +170,17 @@ Driver::Complaint Driver::Upload(std::string_view outcome) {
   const int* status = Find(statuses, outcome);
   if (!status) return "give ok, refused or failed";
   host_.phone.uploadStatus = *status;
+  return std::nullopt;
+}
+
+Driver::Complaint Driver::ShareOutcome(std::string_view outcome) {
+  if (outcome == "missing") {
+    host_.phone.shareOutcome.reset();
+  } else if (outcome == "ok" || outcome == "failed") {
+    host_.phone.shareOutcome = outcome == "ok" ? host::ShareStatus::Shared : host::ShareStatus::Failed;
+  } else {
+    return "give ok, failed or missing";
+  }
   return std::nullopt;
 }
 

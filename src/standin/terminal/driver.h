@@ -40,6 +40,7 @@ class Driver {
   Complaint Lag(std::string_view duration);
   Complaint Location(std::string_view setting);
   Complaint Upload(std::string_view outcome);
+  Complaint ShareOutcome(std::string_view outcome);
   Complaint ChannelFriend(std::string_view friendAndRole);
   Complaint Drop();
   Complaint Restart();

@@ -101,8 +101,9 @@ TEST_F(NewsAnchor, NewsWorthShowingOffOfferTheFlauntButton) {
   Tap("BtnFlaunt");
   // Showing off takes the reward too, whatever the share does.
   EXPECT_EQ(Sent("del_news").size(), 2u);
-  Tolerate("UI_OTHERSHARE");
   Wait({.seconds = 1});
+  ASSERT_TRUE(IsOpen(UI_OTHERSHARE));
+  Tap("UI_OTHERSHARE.BtnClose");
   Air();
   Tap("BtnFlaunt");
   Wait({.seconds = 1});

@@ -226,7 +226,9 @@ class NewsPopup final : public Window {
           .nType = core::NEWS_ESTIMATE, .nEstimateId = news_.nEstimateId.value_or(0), .nStar = news_.nStar.value_or(0)};
       game.ui.OpenWindow(UI_ESTIMATESHARE, {.tbNewsInfo = std::move(record), .sWnd = std::string(UI_NEWS.name)});
     } else {
-      game.ui.OpenWindow(UI_OTHERSHARE);
+      game.ui.OpenWindow(
+          UI_OTHERSHARE,
+          {.nType = news_.nType, .nJobId = news_.nJobId, .nStarId = news_.nStarId, .sScene = news_.sScene});
     }
   }
 

@@ -1,0 +1,266 @@
+#include "client/share/share.h"
+#include "client/activity/windows.h"
+#include "client/avatar/windows.h"
+#include "client/estimate/windows.h"
+#include "client/news/windows.h"
+#include "client/reward/windows.h"
+#include "client/share/windows.h"
+#include "core/me/me.h"
+#include "core/share/share.h"
+#include "host/phone.h"
+#include "support/client/journey.h"
+
+namespace perlan::client {
+namespace {
+
+using testing::ElementsAre;
+using testing::SizeIs;
+using testing::StartsWith;
+
+// The tests play the pelio branch, whose own share page the texts end with.
+constexpr char LINK[] = "https://pelio.perlan.test/share";
+
+class Sharing : public Journey {
+ protected:
+  void Enter(std::string_view changes = "{}") {
+    Login(PastGuideSave(changes));
+    Wait({.seconds = 2});
+  }
+
+  // The studio from the wardrobe's camera.
+  void OpenStudio() {
+    Open(UI_AVATAR);
+    Tap("BtnCamera");
+    ASSERT_TRUE(IsOpen(UI_SHARE)) << Screen();
+  }
+
+  std::vector<std::string> Assets() { return At(UI_SHARE, "lstAssets").Cells(true); }
+  int Claims() { return Count(Sent("share_daily_reward")); }
+};
+
+TEST_F(Sharing, AStudioPhotoGoesOutThroughTheChooserAndEachSuccessPaysTheNextRewardOnce) {
+  Enter();
+  OpenStudio();
+  EXPECT_EQ(TextOf(UI_SHARE, "ImgScreenBg"), "image/ui/share/bg_home_size_2") << "row 1 to begin with";
+  EXPECT_FALSE(At(UI_SHARE, "avtNpc").IsVisible());
+  EXPECT_TRUE(At(UI_SHARE, "ImgBonus").IsVisible());
+  EXPECT_EQ(TextOf(UI_SHARE, "TxtBonusCount"), "5");
+  EXPECT_EQ(TextOf(UI_SHARE, "ImgBonusType"), "image/ui/player/money2_size_2");
+
+  // The chooser: three targets on this edition, closed up.
+  Tap("btnCamera");
+  ASSERT_TRUE(IsOpen(UI_SHARE_PLATFORM));
+  EXPECT_FALSE(At(UI_SHARE_PLATFORM, "BtnNixa").IsVisible());
+  EXPECT_EQ(At(UI_SHARE_PLATFORM, "BtnWeibo").GetPosition().y, 0.45) << "in the Nixa app's place";
+  EXPECT_EQ(At(UI_SHARE_PLATFORM, "ImgBonus").GetPosition().y, 0.3);
+  EXPECT_EQ(TextOf(UI_SHARE_PLATFORM, "TxtBonusCount"), "5");
+
+  const Number diamonds = base().nMoney2;
+  Tap("BtnFriend");
+  ASSERT_THAT(host.phone.shares, SizeIs(1));
+  EXPECT_EQ(host.phone.shares[0].platform, 1);
+  EXPECT_EQ(host.phone.shares[0].imageFile, "share_snapshot.jpg");
+  EXPECT_THAT(host.phone.shares[0].text,
+              AllOf(StartsWith("在家里拍了一张美美的照片"), testing::EndsWith(Text(" ", LINK))));
+  EXPECT_THAT(host.windows.snapshots().back(), HasSubstr("ImgHint")) << "moments carry the long-press hint";
+  EXPECT_FALSE(At(UI_SHARE, "ImgHint").IsVisible()) << "only the saved picture shows it";
+  EXPECT_FALSE(IsOpen(UI_SHARE_PLATFORM));
+  EXPECT_EQ(BoxText(), "分享成功");
+  CloseBox();
+  ASSERT_TRUE(IsOpen(UI_RECVREWARD));
+  ui().CloseWindow(UI_RECVREWARD);
+  EXPECT_EQ(base().nMoney2, diamonds + 5);
+  EXPECT_EQ(Claims(), 1);
+  EXPECT_EQ(TextOf(UI_SHARE, "ImgBonusType"), "image/ui/player/energy_size_2") << "the next is energy";
+
+  // A failed share pays nothing.
+  host.phone.shareOutcome = host::ShareStatus::Failed;
+  Tap("btnCamera");
+  Tap("BtnWeibo");
+  EXPECT_THAT(host.windows.snapshots().back(), Not(HasSubstr("ImgHint")));
+  EXPECT_EQ(BoxText(), "分享失败");
+  CloseBox();
+  EXPECT_FALSE(IsOpen(UI_RECVREWARD));
+  EXPECT_EQ(Claims(), 1);
+
+  // Without WeChat the chooser says so and stays; Weibo that can't start says nothing.
+  host.phone.shareOutcome.reset();
+  Tap("btnCamera");
+  Tap("BtnWeChat");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "分享失败");
+  EXPECT_EQ(BoxText(), "您未安装微信客户端，请先安装");
+  CloseBox();
+  Tap("BtnWeibo");
+  EXPECT_FALSE(IsOpen(UI_MSGBOX));
+  EXPECT_TRUE(IsOpen(UI_SHARE_PLATFORM));
+  Tap("UI_SHARE_PLATFORM.BtnClose");
+  EXPECT_EQ(Claims(), 1);
+
+  Tap("btnClose");
+  EXPECT_FALSE(IsOpen(UI_SHARE));
+  EXPECT_TRUE(IsOpen(UI_AVATAR)) << "back where it was opened";
+}
+
+TEST_F(Sharing, ABackgroundWithALevelAndAPriceIsBoughtOnceTheLevelIsReached) {
+  Enter();
+  OpenStudio();
+  // Home and Wangfujing are free (Wangfujing from level 8), Nanjing Road costs 500 from level 5, Hollywood wants a
+  // rank the player hasn't.
+  const std::vector<std::string> cells = Assets();
+  ASSERT_THAT(cells, SizeIs(4));
+  EXPECT_THAT(cells[0], HasSubstr("bg_home_size_1"));
+  EXPECT_THAT(cells[1], HasSubstr("bg_wangfujing_size_1")) << "unlocked by itself at level 30";
+  EXPECT_THAT(cells[2], AllOf(HasSubstr("bg_nanjing_road_size_1"), HasSubstr("money1_size_2"), HasSubstr("500")));
+  EXPECT_THAT(cells[3], AllOf(HasSubstr("bg_hollywood_size_1"), HasSubstr("share_lock_icon")));
+  EXPECT_THAT(Sent("unlock_share_bg"), ElementsAre(Value(1), Value(3))) << "the free rows the player may have";
+
+  const Number cash = base().nMoney1;
+  Tap("lstAssets/2");
+  EXPECT_EQ(BoxText(), "您确定花费500现金解锁该背景吗？");
+  Tap("确定");
+  EXPECT_EQ(base().nMoney1, cash - 500);
+  EXPECT_EQ(TextOf(UI_SHARE, "ImgScreenBg"), "image/ui/share/bg_nanjing_road_size_2");
+  EXPECT_THAT(Assets()[2], Not(HasSubstr("500")));
+
+  Tap("lstAssets/3");
+  EXPECT_FALSE(IsOpen(UI_MSGBOX)) << "the rank comes first";
+
+  // A star beside the player, mirrored; the same star again leaves the player alone.
+  Tap("tabStars");
+  const std::vector<std::string> stars = Assets();
+  ASSERT_FALSE(stars.empty());
+  Tap("lstAssets/0");
+  if (At(UI_SHARE, "avtNpc").IsVisible()) {
+    EXPECT_EQ(At(UI_SHARE, "avtNpc").scale().x, -1);
+    Tap("lstAssets/0");
+    EXPECT_FALSE(At(UI_SHARE, "avtNpc").IsVisible());
+  }
+
+  // No grown-up children: each entry shows the lock and the level it takes.
+  Tap("tabBaby");
+  EXPECT_THAT(Assets(), ElementsAre(HasSubstr("21"), HasSubstr("21"), HasSubstr("21")));
+  Tap("lstAssets/0");
+  EXPECT_FALSE(At(UI_SHARE, "avtNpc").IsVisible());
+}
+
+TEST_F(Sharing, TheStudioTextNamesTheStarOrTheChildrenAndEndsWithTheLink) {
+  Enter();
+  Share& share = game().share;
+  share.GetShareAssetsStatus();
+  EXPECT_EQ(share.ShareUrl(), LINK);
+  EXPECT_EQ(share.Get2DCodePath(""), "share_dimensional_code");
+  EXPECT_FALSE(share.GenerateContent(99, std::nullopt, std::nullopt));
+  EXPECT_EQ(*share.GenerateContent(1, 1, std::nullopt), "和顾言舟在家里的合影，猜猜我们在聊什么？");
+  EXPECT_EQ(*share.GenerateContent(1, std::nullopt, 3), "和男宝宝、女宝宝在家里的温馨时光。");
+  EXPECT_EQ(*share.GenerateContent(1, std::nullopt, core::PLAYER_MALE), "和宝宝在家里的温馨时光。");
+  EXPECT_EQ(share.GetJobComment(53, 3).sDesc, "与沈知夏同框《凤仪天下》，沈知夏的演技太好了！");
+  const ShareComment date = share.GetDateComment("bj_restaurant", 3);
+  EXPECT_TRUE(date.bSit) << "a female star's list";
+  EXPECT_EQ(date.sPicFore, "image/ui/share/share_date_restaurant_fore");
+  EXPECT_FALSE(share.GetEstimateComment(99));
+}
+
+TEST_F(Sharing, ANewsItemIsSharedFromItsPopUpAndPaysTheJobRewardsUntilTheyAreUsedUp) {
+  Value save = PastGuideSave();
+  save.AsRecord()->Set("news", Json(R"([{"type": 1, "scene": "studio_secret", "jobid": 4, "star": 5, "startotal": 5,
+                                          "exp": 10}, {"type": 1, "scene": "studio_secret", "jobid": 4, "star": 5,
+                                          "startotal": 5, "exp": 10}, {"type": 1, "scene": "studio_secret", "jobid": 4,
+                                          "star": 5, "startotal": 5, "exp": 10}])"));
+  Login(save);
+  for (int news = 1; news <= 3; ++news) {
+    Wait({.seconds = 3});
+    ASSERT_TRUE(IsOpen(UI_NEWS)) << news << Screen();
+    Tap("BtnFlaunt");
+    Wait({.seconds = 1});
+    ASSERT_TRUE(IsOpen(UI_OTHERSHARE)) << Screen();
+    EXPECT_EQ(TextOf(UI_OTHERSHARE, "ImgScreenBg"), "image/ui/share/share_job_city_light");
+    EXPECT_FALSE(At(UI_OTHERSHARE, "AvtStar").IsVisible()) << "no star was invited";
+    EXPECT_FALSE(At(UI_OTHERSHARE, "BtnNixa").IsVisible());
+    EXPECT_EQ(At(UI_OTHERSHARE, "ImgBonus").IsVisible(), news < 3);
+    if (news == 1) {
+      // A failure keeps the screen open.
+      host.phone.shareOutcome = host::ShareStatus::Failed;
+      Tap("BtnWeibo");
+      EXPECT_EQ(BoxText(), "分享失败");
+      CloseBox();
+      EXPECT_TRUE(IsOpen(UI_OTHERSHARE));
+      host.phone.shareOutcome = host::ShareStatus::Shared;
+    }
+    const Number energy = base().nEnergy;
+    Tap("BtnWeChat");
+    EXPECT_EQ(host.phone.shares.back().text, Text("《城市之光》拍摄顺利杀青，感谢每一位工作人员！ ", LINK));
+    EXPECT_EQ(BoxText(), "分享成功");
+    CloseBox();
+    EXPECT_FALSE(IsOpen(UI_OTHERSHARE));
+    EXPECT_EQ(IsOpen(UI_RECVREWARD), news < 3) << news;
+    ui().CloseWindow(UI_RECVREWARD);
+    if (news == 1) EXPECT_EQ(base().nEnergy, energy + 3);
+  }
+  EXPECT_EQ(Claims(), 2);
+}
+
+TEST_F(Sharing, AnOutcomeThatNoWindowReadIsDroppedAndTheCoverShareClaimsOncePerSuccess) {
+  Enter();
+  // A share whose window went away before the phone answered.
+  host.phone.Share(1, "elsewhere.jpg", "");
+  Settle();
+  core::NewsRecord cover{.nType = core::NEWS_ESTIMATE, .nEstimateId = 1, .nStar = 5};
+  Open(UI_ESTIMATESHARE, {.tbNewsInfo = cover, .sWnd = "UI_NEWS"});
+  Wait({.seconds = 1});
+  EXPECT_FALSE(IsOpen(UI_MSGBOX)) << "nobody shared from here";
+  EXPECT_EQ(Claims(), 0);
+  EXPECT_EQ(TextOf(UI_ESTIMATESHARE, "ImgScreenBg"), "image/ui/share/share_cover_campus");
+
+  Tap("BtnFriend");
+  EXPECT_EQ(host.phone.shares.back().text, Text("我登上了校园杂志的封面，快来看看吧！ ", LINK));
+  CloseBox();
+  EXPECT_EQ(Claims(), 1);
+  ASSERT_TRUE(IsOpen(UI_RECVREWARD)) << "after the screen has closed";
+  EXPECT_FALSE(IsOpen(UI_ESTIMATESHARE));
+}
+
+TEST_F(Sharing, AnEventIsSharedFromItsPageOnceItsPictureHasArrived) {
+  Enter();
+  Tap("BtnActivity");
+  const std::vector<std::string> rows = At(UI_ACTIVITY, "TbvEvent").Cells(true);
+  const auto row = std::ranges::find_if(rows, [](const std::string& cell) { return HasText(cell, "分享有礼"); });
+  ASSERT_NE(row, rows.end());
+  Tap(Text("TbvEvent/", row - rows.begin(), "/1"));
+  ASSERT_TRUE(CanTap("去分享")) << Screen();
+  Tap("去分享");
+  ASSERT_TRUE(IsOpen(UI_SHARE_EVENT)) << Screen();
+  EXPECT_FALSE(IsOpen(UI_ACTIVITY));
+  EXPECT_FALSE(At(UI_SHARE_EVENT, "ImgLoading").IsVisible());
+  EXPECT_TRUE(At(UI_SHARE_EVENT, "AvtPlayer").IsVisible());
+  EXPECT_FALSE(CanTap("BtnWeChat"));
+
+  const Number cash = base().nMoney1;
+  Tap("BtnWeibo");
+  EXPECT_EQ(host.phone.shares.back().text, Text("快来看看我的新造型！ ", LINK));
+  EXPECT_EQ(host.phone.shares.back().platform, 3);
+  EXPECT_EQ(BoxText(), "分享成功");
+  CloseBox();
+  EXPECT_FALSE(IsOpen(UI_SHARE_EVENT));
+  EXPECT_FALSE(IsOpen(UI_ACTIVITY)) << "the hub is not reopened on this path";
+  ASSERT_TRUE(IsOpen(UI_RECVREWARD));
+  ui().CloseWindow(UI_RECVREWARD);
+  EXPECT_EQ(base().nMoney1, cash + 500);
+}
+
+TEST_F(Sharing, AnEventPictureStillOnItsWayHoldsTheShareBackAndCloseLeadsToTheHub) {
+  Enter();
+  ui().OpenWindow(UI_SHARE_EVENT, {.sPicture = "https://pictures.perlan.test/share_event.jpg"});
+  ASSERT_TRUE(IsOpen(UI_SHARE_EVENT));
+  ASSERT_TRUE(At(UI_SHARE_EVENT, "ImgLoading").IsVisible());
+  Tap("BtnFriend");
+  EXPECT_EQ(BoxText(), "需要等待图片加载完成才能分享，不要着急哦！");
+  CloseBox();
+  EXPECT_THAT(host.phone.shares, SizeIs(0));
+  EXPECT_FALSE(At(UI_SHARE_EVENT, "AvtPlayer").IsVisible()) << "this one doesn't show the player";
+  Tap("BtnClose");
+  EXPECT_FALSE(IsOpen(UI_SHARE_EVENT));
+  EXPECT_TRUE(IsOpen(UI_ACTIVITY));
+}
+
+}  // namespace
+}  // namespace perlan::client
