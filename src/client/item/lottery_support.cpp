@@ -1,11 +1,14 @@
 #include "client/item/lottery_support.h"
 
 #include <array>
+#include <span>
 
 #include "base/error.h"
 #include "client/game.h"
+#include "client/lottery/windows.h"
 #include "client/runtime/client.h"
 #include "client/runtime/protocol.h"
+#include "client/ui/ui.h"
 #include "common/time.h"
 #include "core/activity/activity.h"
 #include "core/item/item.h"
@@ -19,12 +22,6 @@ namespace perlan::client {
 namespace {
 
 constexpr char PICTURE_FOLDER[] = "image/ui/item/";
-
-// The pages of the lottery screen: the diamond page is open only while an event says so.
-constexpr std::array<LuckType, 2> LUCK_TYPE_LIST{{
-    {.low = core::LOTTERY_TYPE_MONEY1, .high = 3},
-    {.low = core::LOTTERY_TYPE_MONEY2, .high = 4},
-}};
 
 struct ExhibitionRow {
   int lottery_type = 0;
@@ -121,17 +118,25 @@ bool LotterySupport::LotteryTen(int type, int astro) {
   return game.client.PostSync(core::action::LOTTERY_TEN_TIMES, {.type = type, .astro = astro}, Send::Now);
 }
 
-// The lottery screen shows the cards from the message itself; the draw is credited by the pick on both sides.
-void LotterySupport::OnLottery(const core::LotteryReward&, std::optional<core::AsyncDropId> drop) {
+// The lottery screen shows the cards from the message itself; the draw is credited by the pick on both sides, at once,
+// so that the screen's counters show the result while the cards play.
+void LotterySupport::OnLottery(const core::LotteryReward& card, std::optional<core::AsyncDropId> drop) {
+  const auto screen = game.ui.FindOpenWindow(UI_LUCKYCARD);
+  if (screen) screen->DoShuffleCards(card);
   if (drop) game.client.PostSync(core::action::PICK_ASYNC_DROP, {*drop, "lottery"});
+  if (!screen) game.ui.CloseWaiting();
 }
 
-void LotterySupport::OnLotteryTen(const std::vector<core::LotteryReward>&, std::optional<core::AsyncDropId> drop) {
+void LotterySupport::OnLotteryTen(const std::vector<core::LotteryReward>& cards,
+                                  std::optional<core::AsyncDropId> drop) {
+  const auto screen = game.ui.FindOpenWindow(UI_LUCKYCARD);
+  if (screen) screen->DoCircleTenCard(cards);
   if (drop) game.client.PostSync(core::action::PICK_ASYNC_DROP, {*drop, "lottery_ten_times"});
+  if (!screen) game.ui.CloseWaiting();
 }
 
 bool LotterySupport::CheckLotteryTypeIsActive(int type) const {
-  for (const LuckType& page : LUCK_TYPE_LIST) {
+  for (const core::LuckTypeEntry& page : core::LUCK_TYPE_LIST) {
     if (page.low != type && page.high != type) continue;
     return !page.time_limit || core.activity.CheckLotteryTypeIsActive(game.Now(), page.low).has_value();
   }
@@ -166,8 +171,9 @@ int LotterySupport::GetLuckyCardCount() const {
     if (core.lottery.IsFreeByTime(core::LOTTERY_TYPE_MONEY2, now)) ++count;
     if (progress(core::LOTTERY_TYPE_MONEY2) >= timesFree(core::LOTTERY_TYPE_MONEY2)) ++count;
   }
-  for (const LuckType& page : LUCK_TYPE_LIST) {
-    if (page.low == core::LOTTERY_TYPE_MONEY1 || !CheckLotteryTypeIsActive(page.low)) continue;
+  // The classic page's draws are counted above.
+  for (const core::LuckTypeEntry& page : std::span(core::LUCK_TYPE_LIST).subspan(1)) {
+    if (!CheckLotteryTypeIsActive(page.low)) continue;
     if (core.lottery.IsFreeByTime(page.low, now)) ++count;
     const int times = timesFree(page.low);
     if (times > 0) count += progress(page.low) / times;

@@ -36,13 +36,6 @@ enum ExhibitionType : int { TYPE_COSTUME = 1, TYPE_DRAWING, TYPE_SPECIAL };
 // The ids of the costumes or items on display.
 using Exhibition = std::map<ExhibitionType, std::vector<int>>;
 
-// A page of the lottery screen.
-struct LuckType {
-  int low = 0;              // the single draw
-  int high = 0;             // the ten-card draw
-  bool time_limit = false;  // open only while an event says so
-};
-
 struct RareItemCount {
   int collected = 0;
   int total = 0;

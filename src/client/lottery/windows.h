@@ -8,6 +8,7 @@
 #include "core/activity/event.h"
 #include "core/activity/protocol.h"
 #include "core/draw/protocol.h"
+#include "core/lottery/protocol.h"
 #include "core/shared/goods.h"
 
 namespace perlan::client {
@@ -36,15 +37,18 @@ struct LotteryExhibitionArgs {
   std::optional<int> nLottery;  // the diamond lottery when left out
 };
 inline constexpr WindowId<LotteryExhibitionArgs> UI_LOTTERY_EXHIBITION{"UI_LOTTERY_EXHIBITION"};
-// False while a draw runs, when the marquee must hold its lottery brags back.
+// False while a draw runs, when the marquee must hold its lottery brags back. The draws' answers come to the screen.
 class LuckyCardApi {
  public:
   virtual ~LuckyCardApi() = default;
   virtual bool GetShowLotteryNoticeStatus() const = 0;
+  virtual void DoShuffleCards(const core::LotteryReward& card) = 0;
+  virtual void DoCircleTenCard(const std::vector<core::LotteryReward>& cards) = 0;
 };
-// On the page of that lottery type, or on the first.
+// On the page that holds that lottery type, or on the last; `fnCallback` runs when the screen closes.
 struct LuckyCardArgs {
   std::optional<int> nLotteryType;
+  Callback fnCallback;
 };
 inline constexpr WindowId<LuckyCardArgs, LuckyCardApi> UI_LUCKYCARD{"UI_LUCKYCARD"};
 class LuckyCatApi {

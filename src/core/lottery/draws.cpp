@@ -31,9 +31,10 @@ LotteryPrice Lottery::GetLotteryPrice(const LotterySetting& setting, TimeStamp n
   const Number vipDiscount = core.vip.GetOwnVipSetting().lottery_discounts;
   const Number discount =
       core.activity.GetLotteryDiscount(now, setting.belong.value_or(setting.type)).value_or(vipDiscount);
-  const Number rate = Round(discount * 100) / 100;
-  return {std::ceil(setting.cost_money1 * rate), std::ceil(setting.cost_money2 * rate)};
+  return {PriceAt(setting.cost_money1, discount), PriceAt(setting.cost_money2, discount)};
 }
+
+Number Lottery::PriceAt(Number cost, Number discount) { return std::ceil(cost * (Round(discount * 100) / 100)); }
 
 bool Lottery::c2sLottery(TimeStamp now, const LotteryOrder& order) {
   if (!CanDraw(order, false)) return false;

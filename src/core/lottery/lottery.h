@@ -39,6 +39,8 @@ class Lottery final : public Group {
   bool IsFreeByTime(int type, TimeStamp now) const;
   // After a running event's discount, or else the player's VIP discount.
   LotteryPrice GetLotteryPrice(const LotterySetting& setting, TimeStamp now) const;
+  // A price at a discount, which counts in whole hundredths: 100 at 0.55 is 55 and rounds up to 56 at 0.555.
+  static Number PriceAt(Number cost, Number discount);
 
  private:
   bool c2sLottery(TimeStamp now, const LotteryOrder& order);

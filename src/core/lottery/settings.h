@@ -1,6 +1,7 @@
 // The lottery's settings files.
 #pragma once
 
+#include <array>
 #include <map>
 #include <optional>
 #include <string>
@@ -19,6 +20,24 @@ inline constexpr int LOTTERY_TYPE_MONEY2 = 2;
 // Seconds from one free draw to the next, on every type but the cash draw.
 inline constexpr Number LOTTERY_TYPE_MONEY2_FREE_TIME = 48 * 3600;
 inline constexpr int ASTRO_COUNT = 12;
+// Single draws a day of one type; a ten-card draw counts ten under its single-draw type.
+inline constexpr int LOTTERY_DAILY_MAX_COUNT = 100;
+// Every so many diamond draws one brings a costume for sure.
+inline constexpr int LOTTERY_TYPE_MONEY2_SPECIAL_TIMES = 10;
+
+// A page of the lottery screen: its single draw, its ten-card draw, the type whose exhibition and exchange it opens,
+// and whether it is there only while a "lottery_time_limit" event runs for its single draw. The first page is the
+// classic one, with the cash draw beside the diamond draw.
+struct LuckTypeEntry {
+  int low = 0;
+  int high = 0;
+  int ex = 0;
+  bool time_limit = false;
+};
+inline constexpr std::array<LuckTypeEntry, 2> LUCK_TYPE_LIST{{
+    {.low = LOTTERY_TYPE_MONEY2, .high = 4, .ex = LOTTERY_TYPE_MONEY2},
+    {.low = 164, .high = 165, .ex = 164, .time_limit = true},
+}};
 
 struct LotterySetting {
   int type = 0;

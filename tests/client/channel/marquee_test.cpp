@@ -31,6 +31,8 @@ class LuckyCard final : public Window, public LuckyCardApi {
   using Window::Window;
   void OnOpen(const LuckyCardArgs&) {}
   bool GetShowLotteryNoticeStatus() const override { return !drawing; }
+  void DoShuffleCards(const core::LotteryReward&) override {}
+  void DoCircleTenCard(const std::vector<core::LotteryReward>&) override {}
 };
 
 std::string Said(const MarqueeEntry& entry) {

@@ -21,6 +21,6 @@ WindowCase EventDrawRow(WindowId<EventDrawArgs, DrawApi> id, std::string_view ty
 WINDOW_ROWS(Lottery, Row(UI_LOTTERY_EXHIBITION),
             Row(UI_EXHIBITION_DETAIL, {.goods = {core::GoodsKind::Costume, 190009}}),
             EventDrawRow(UI_CIRCLE_DRAW, "circle_draw"), EventDrawRow(UI_COST_LUCKY, "cost_lucky"), Row(UI_LUCKY_CAT),
-            Row(UI_PRESENTCODE));
+            Row(UI_PRESENTCODE), Row(UI_LUCKYCARD, {.nLotteryType = 1}));
 
 }  // namespace perlan::client

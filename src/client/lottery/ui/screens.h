@@ -11,6 +11,7 @@ void RegisterCircleDraw(Ui& ui);
 void RegisterCostLucky(Ui& ui);
 void RegisterLuckyCat(Ui& ui);
 void RegisterPresentCode(Ui& ui);
+void RegisterLuckyCard(Ui& ui);
 
 inline void RegisterLotteryScreens(Ui& ui) {
   RegisterLotteryExhibition(ui);
@@ -19,6 +20,7 @@ inline void RegisterLotteryScreens(Ui& ui) {
   RegisterCostLucky(ui);
   RegisterLuckyCat(ui);
   RegisterPresentCode(ui);
+  RegisterLuckyCard(ui);
 }
 
 }  // namespace perlan::client

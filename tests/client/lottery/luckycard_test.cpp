@@ -1,0 +1,135 @@
+#include "client/lottery/windows.h"
+#include "client/reward/windows.h"
+#include "core/lottery/lottery.h"
+#include "core/me/me.h"
+#include "core/player/profile_protocol.h"
+#include "support/client/journey.h"
+
+namespace perlan::client {
+namespace {
+
+using testing::SizeIs;
+
+// The sample's last page is the limited one: the single draw 164 for 60 diamonds, ten (165) for 540, ten cards of
+// progress for a free one, with its own ticket.
+class FortuneCards : public Journey {
+ protected:
+  void Enter(std::string_view changes = "{}") {
+    Login(PastGuideSave(changes));
+    Wait({.seconds = 2});
+  }
+
+  void OpenCards() {
+    Tap("BtnLuckyCard");
+    ASSERT_TRUE(IsOpen(UI_LUCKYCARD)) << Screen();
+    Wait({.seconds = 1});
+  }
+
+  bool Visible(std::string_view control) const { return At(UI_LUCKYCARD, control).IsVisible(); }
+  std::string Shown(std::string_view control) const { return TextOf(UI_LUCKYCARD, control); }
+  const core::LotteryStatus* Status(int type) const { return core().lottery.GetLotteryStatus(type); }
+};
+
+TEST_F(FortuneCards, ASecretCardIsPickedShuffledRevealedAndItsGoodsListed) {
+  Enter();
+  OpenCards();
+  EXPECT_FALSE(IsOpen(UI_WAITING)) << "the profile came";
+  EXPECT_TRUE(Visible("ImgNewCardBg")) << "the last page first";
+  EXPECT_FALSE(Visible("BtnPanelLeft"));
+  EXPECT_FALSE(game().ui.FindOpenWindow(UI_LUCKYCARD)->GetShowLotteryNoticeStatus() == false);
+
+  Tap("BtnPanelRight");
+  EXPECT_TRUE(Visible("ImgSelectBg"));
+  EXPECT_FALSE(Visible("BtnPanelRight"));
+  EXPECT_EQ(Shown("TxtBuyLimit1"), Text("今日剩余购买次数：", core::LOTTERY_DAILY_MAX_COUNT));
+  EXPECT_EQ(Shown("TxtCostumeTimes"), "再购买9次后");
+  EXPECT_EQ(Shown("TxtTimes1"), "0/8");
+
+  const int total = Status(core::LOTTERY_TYPE_MONEY2) ? Status(core::LOTTERY_TYPE_MONEY2)->nTotalNum : 0;
+  Tap("BtnSecret");
+  EXPECT_TRUE(Visible("PnlCards"));
+  EXPECT_FALSE(game().ui.FindOpenWindow(UI_LUCKYCARD)->GetShowLotteryNoticeStatus()) << "no brags while drawing";
+  EXPECT_FALSE(Visible("WndPublic"));
+  Tap("BtnCenter");
+  Wait({.seconds = 5});
+  ASSERT_TRUE(Visible("PnlReward")) << Screen();
+  EXPECT_EQ(Status(core::LOTTERY_TYPE_MONEY2)->nTotalNum, total + 1) << "applied while the card shows";
+  Tap("PnlReward");
+  Wait({.seconds = 2});
+  ASSERT_TRUE(IsOpen(UI_BONUS)) << Screen();
+  Tap("BtnContinue");
+  Wait({.seconds = 1});
+  EXPECT_FALSE(IsOpen(UI_BONUS));
+  EXPECT_TRUE(Visible("ImgSelectBg")) << "back to the pages";
+  EXPECT_TRUE(game().ui.FindOpenWindow(UI_LUCKYCARD)->GetShowLotteryNoticeStatus());
+  EXPECT_EQ(Shown("TxtCostumeTimes"), "再购买8次后");
+
+  // A new login keeps the progress.
+  const int progress = Status(core::LOTTERY_TYPE_MONEY2)->nProgress;
+  Relogin();
+  Wait({.seconds = 2});
+  OpenCards();
+  Tap("BtnPanelRight");
+  EXPECT_EQ(Shown("TxtTimes1"), Text(progress, "/8"));
+  EXPECT_EQ(Status(core::LOTTERY_TYPE_MONEY2)->nTotalNum, total + 1);
+}
+
+TEST_F(FortuneCards, TenCardsAreTurnedTogetherAndADrawThePlayerCantPayIsRefused) {
+  Enter();
+  OpenCards();
+  EXPECT_EQ(Shown("TxtTenCost"), "540");
+  Tap("BtnBuyTen");
+  EXPECT_EQ(BoxText(), "确定花费540钻石购买十个吗？");
+  const Number diamonds = base().Diamonds();
+  Tap("确定");
+  ASSERT_TRUE(Visible("PnlTenReward")) << Screen();
+  Tap("BtnTenReward");
+  Wait({.seconds = 5});
+  EXPECT_EQ(base().Diamonds(), diamonds - 540);
+  EXPECT_THAT(Sent("lottery_ten_times"), SizeIs(1));
+  Tap("BtnTenReward");
+  Wait({.seconds = 10});
+  ASSERT_TRUE(IsOpen(UI_BONUS)) << Screen();
+  ui().CloseWindow(UI_BONUS);
+
+  // Without diamonds the draw doesn't start.
+  OnBoth([](core::Core& side) { side.me.CostMoney(0, side.me.GetBaseAttrib().Diamonds()); });
+  Tap("BtnReturn");
+  OpenCards();
+  Tap("BtnBuyTen");
+  Tap("确定");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "支付失败") << Screen();
+  CloseBox();
+  EXPECT_FALSE(Visible("PnlTenReward"));
+  EXPECT_THAT(Sent("lottery_ten_times"), SizeIs(1));
+}
+
+TEST_F(FortuneCards, AProfileThatNeverComesEndsTheWaitAtItsTimeOut) {
+  Enter();
+  server.On(core::action::ACCOUNT_PROFILE, [] {});
+  Tap("BtnLuckyCard");
+  EXPECT_TRUE(IsOpen(UI_WAITING));
+  Wait({.seconds = 11});
+  EXPECT_FALSE(IsOpen(UI_WAITING));
+  EXPECT_TRUE(IsOpen(UI_LUCKYCARD));
+}
+
+TEST_F(FortuneCards, ALotteryWhoseDrawsAreAllFreeShowsNoBar) {
+  files.Override("/common/lottery/lottery.csv",
+                 "type,cost_money1,cost_money2,times_free,reward_fame,daily_free,drop_rate,drop_reward,belong,"
+                 "lottery_times,free_card,title,item_id,btn_img\n"
+                 "1,299,,5,1,1,cash_rate,cash_reward,,,9001,金币许愿,9003,\n"
+                 "2,,40,8,5,,diamond_rate,diamond_reward,,,9002,钻石许愿,9004,\n"
+                 "3,2690,,,10,,,,1,10,,金币十连,,lottery_ten_cash\n"
+                 "4,,360,,50,,,,2,10,,钻石十连,,lottery_ten_diamond\n"
+                 "164,,60,0,5,,diamond_rate,diamond_reward,,,908001,限时星愿,908002,\n"
+                 "165,,540,,50,,,,164,10,,限时十连,,lottery_ten_limited\n");
+  Enter();
+  OpenCards();
+  EXPECT_FALSE(Visible("PrgNewTimes"));
+  EXPECT_EQ(Shown("TxtNewTimes"), "免费");
+  EXPECT_EQ(Shown("TxtOneFree"), "免费购买");
+}
+
+}  // namespace
+}  // namespace perlan::client
