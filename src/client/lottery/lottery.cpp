@@ -16,11 +16,11 @@ namespace {
 constexpr int LEAST_RING = 3;
 constexpr int BOARD_CELLS = 12;
 
-void CheckPrizes(const core::View& core, const std::vector<core::DrawPrizeSetting>& prizes, std::string_view what) {
+void CheckPrizes(const core::View& core, const std::vector<core::DrawPrizeSetting>& prizes, std::string_view unknown) {
   for (const core::DrawPrizeSetting& prize : prizes) {
     const bool known = prize.costume_id ? core.avatar.GetCostumeSetting(*prize.costume_id) != nullptr
                                         : prize.item_id && core.item.GetItemSetting(*prize.item_id) != nullptr;
-    Ensure(known, Text(what, " 不存在ID：", prize.costume_id ? *prize.costume_id : prize.item_id.value_or(0)));
+    Ensure(known, Text(unknown, prize.costume_id ? *prize.costume_id : prize.item_id.value_or(0)));
   }
 }
 
@@ -30,11 +30,11 @@ void Lottery::Register() { RegisterLotteryScreens(game.ui); }
 
 void Lottery::Init() {
   for (const auto& [id, wheel] : core.draw.GetCircleDrawSettings()) {
-    CheckPrizes(core, wheel.reward_list, "环形抽奖");
+    CheckPrizes(core, wheel.reward_list, "环形抽奖 不存在ID：");
     Ensure(Count(wheel.reward_list) >= LEAST_RING, "抽奖列表必须大于2");
   }
   for (const auto& [id, board] : core.draw.GetCostLuckySettings()) {
-    CheckPrizes(core, board.reward_list, "充值抽奖");
+    CheckPrizes(core, board.reward_list, "充值抽奖 不存在ID：");
     Ensure(Count(board.reward_list) == BOARD_CELLS, "抽奖列表必须为12");
   }
 }

@@ -121,7 +121,10 @@ class CircleDraw final : public DrawBoard {
     return game.player.CheckMoney3(price);
   }
 
-  std::string Holding() const { return Text("(当前拥有", base().nMoney3, "付费钻石和", base().nMoney2, "免费钻石)"); }
+  // What the player holds, after the question's own opening.
+  std::string Holding(std::string_view question) const {
+    return Text(question, base().nMoney3, "付费钻石和", base().nMoney2, "免费钻石)");
+  }
   const core::BaseAttrib& base() const { return core.me.GetBaseAttrib(); }
 
   void DrawOne() {
@@ -129,8 +132,9 @@ class CircleDraw final : public DrawBoard {
     if (FreeLeft() > 0 || ItemsHeld() > 0) return Send(false);
     const Number price = setting_->Price(false);
     if (!CanPay(price)) return;
-    const std::string text = setting_->TakesPaidOnly() ? Text("是否愿意花费", price, "付费钻石购买一次？", Holding())
-                                                       : Text("是否愿意花费", price, "钻石购买一次？");
+    const std::string text = setting_->TakesPaidOnly()
+                                 ? Text("是否愿意花费", price, Holding("付费钻石购买一次？(当前拥有"))
+                                 : Text("是否愿意花费", price, "钻石购买一次？");
     game.ui.Confirm("提示", text, Keep([this] { Send(false); }));
   }
 
@@ -138,9 +142,10 @@ class CircleDraw final : public DrawBoard {
     if (Spinning()) return;
     const Number price = setting_->Price(true);
     if (!CanPay(price)) return;
-    const std::string text = setting_->TakesPaidOnly()
-                                 ? Text("是否愿意花费", price, "付费钻石购买", setting_->mult_count, "次？", Holding())
-                                 : Text("是否愿意花费", price, "钻石购买", setting_->mult_count, "次？");
+    const std::string text =
+        setting_->TakesPaidOnly()
+            ? Text("是否愿意花费", price, "付费钻石购买", setting_->mult_count, Holding("次？(当前拥有"))
+            : Text("是否愿意花费", price, "钻石购买", setting_->mult_count, "次？");
     AskMany(text, [this] { Send(true); });
   }
 

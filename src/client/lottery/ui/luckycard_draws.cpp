@@ -371,6 +371,11 @@ void LuckyCard::FlyTen() {
                   .SetProgress(static_cast<Number>(std::min(tenProgress_, tenTimesFree_)) / tenTimesFree_);
               SetTxt("TxtTenRewardPrg", Text(tenProgress_, "/", tenTimesFree_));
             }
+            Bind("ImgTenRewardPrgCard")
+                .SpawnActions({At("ImgTenRewardPrgCard", Act::SCALE_TO, 0, 0.2, 1.2),
+                               At("ImgTenRewardPrgCard", Act::SCALE_TO, 0.2, 0.2, 1),
+                               At("TxtTenRewardPrg", Act::SCALE_TO, 0, 0.2, 1.2),
+                               At("TxtTenRewardPrg", Act::SCALE_TO, 0.2, 0.2, 1)});
             Bind<Image>("ImgTenRewardPrgEffect").Show();
             Bind<Image>("ImgTenRewardPrgEffect").PlayOnce();
           }));

@@ -228,15 +228,18 @@ class ShareStudio final : public ShareWindow {
       return Redraw();
     }
     const ShareUnlock shown = game.share.ShownUnlock(asset);
-    if (shown == ShareUnlock::CASH) return Buy(asset, game.player.CheckMoney(asset.cost_money1, 0), "现金");
-    if (shown == ShareUnlock::DIAMONDS) return Buy(asset, game.player.CheckMoney(0, asset.cost_money2), "钻石");
+    if (shown == ShareUnlock::CASH) {
+      return Buy(asset, game.player.CheckMoney(asset.cost_money1, 0), asset.cost_money1, "现金解锁该背景吗？");
+    }
+    if (shown == ShareUnlock::DIAMONDS) {
+      return Buy(asset, game.player.CheckMoney(0, asset.cost_money2), asset.cost_money2, "钻石解锁该背景吗？");
+    }
   }
 
   // The rule pays; a refused unlock leaves everything as it was.
-  void Buy(const ShareAsset& asset, bool affordable, std::string_view money) {
+  void Buy(const ShareAsset& asset, bool affordable, Number price, std::string_view question) {
     if (!affordable) return;
-    const Number price = money == "现金" ? asset.cost_money1 : asset.cost_money2;
-    game.ui.Confirm("解锁背景", Text("您确定花费", price, money, "解锁该背景吗？"), Keep([this, asset] {
+    game.ui.Confirm("解锁背景", Text("您确定花费", price, question), Keep([this, asset] {
                       if (game.share.UnlockShareBackground(asset.id)) SelectBackground(asset);
                       DrawPicture();
                       Fill(false);
