@@ -34,20 +34,9 @@ class BeeAnswer final : public Window, public BeeMsgListApi {
       return false;
     }
     CloseOn("BtnClose");
-    OnClick("BtnChatInput", [this] {
-      input_.Ask(typed_, TYPED_MAX_CHARS, [this](const std::string& text) {
-        typed_ = Channel::FilterReturn(text);
-        const Number width = Bind<Control>("TxtMsg").GetSize().width;
-        SetTxt("TxtMsg", game.ui.CalcTextInSizeWithLines(3, game.chat.FilterText(typed_), width));
-      });
-    });
+    OnClick("BtnChatInput", [this] { input_.Ask(); });
     OnClick("BtnChatSend", [this] { Send(); });
-    table_.OnCellButton([this](int index, int tag) {
-      const TalkRow* row = rows_ ? Nth(*rows_, index + 1) : nullptr;
-      if (row && tag == TALK_PORTRAIT && row->account != core.me.GetAccount()) {
-        game.ui.OpenWindow(UI_LBSDETAILINFO, {.sAccount = row->account});
-      }
-    });
+    table_.OnCellButton([this](int index, int tag) { OpenTalkProfile(game, rows_, index, tag); });
     UpdateQuestion();
     UpdateMsgList(false);
     SetTimer(1, [this] { return UpdateQuestion(); });
@@ -72,8 +61,6 @@ class BeeAnswer final : public Window, public BeeMsgListApi {
   void OnRefresh() override {
     if (!rows_ || (!complete_ && Time::CalcTimeStampDiff(game.Now(), lastBuild_) > 1)) UpdateMsgList(false);
   }
-
-  void OnClose() override { typed_.clear(); }
 
  private:
   bool UpdateQuestion() {
@@ -106,20 +93,18 @@ class BeeAnswer final : public Window, public BeeMsgListApi {
 
   // Sent or held back by the busy flag, the typed answer is gone.
   void Send() {
-    if (Trim(typed_).empty()) return game.ui.Notice("提示", "消息内容不能为空！");
+    if (Trim(input_.Line()).empty()) return game.ui.Notice("提示", "消息内容不能为空！");
     if (!game.bee.CanAnswerQuestion(QUIZ)) return game.ui.Notice("提示", "发送过于频繁！");
-    game.bee.BeeAnswer({.type = QUIZ, .msg = typed_});
-    typed_.clear();
-    SetTxt("TxtMsg", "");
+    game.bee.BeeAnswer({.type = QUIZ, .msg = input_.Line()});
+    input_.Clear();
   }
 
-  std::string typed_;
   std::optional<std::vector<TalkRow>> rows_;
   TimeStamp lastBuild_;
   bool complete_ = true;
   Table table_ = Bind<Table>("TbvChatList");
   PortraitLoader portraits_{*this, game.ui.PHOTO_SIZE_TINY, [this](const std::string&) { table_.ReloadData(); }};
-  InputBox input_{*this};
+  TalkInput input_{*this, "TxtMsg", TYPED_MAX_CHARS};
 };
 
 }  // namespace

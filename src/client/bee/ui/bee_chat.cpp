@@ -33,13 +33,7 @@ class BeeChat final : public Window, public BeeMsgListApi {
     }
     Hide("BtnGameStart");
     CloseOn("BtnClose");
-    OnClick("BtnChatInput", [this] {
-      input_.Ask(typed_, TYPED_MAX_CHARS, [this](const std::string& text) {
-        typed_ = Channel::FilterReturn(text);
-        const Number width = Bind<Control>("TxtMsg").GetSize().width;
-        SetTxt("TxtMsg", game.ui.CalcTextInSizeWithLines(3, game.chat.FilterText(typed_), width));
-      });
-    });
+    OnClick("BtnChatInput", [this] { input_.Ask(); });
     OnClick("BtnChatSend", [this] { Send(); });
     OnClick("BtnGameStart", [this] {
       const std::optional<std::string> window = RunningGame();
@@ -47,12 +41,7 @@ class BeeChat final : public Window, public BeeMsgListApi {
       Close();
       game.ui.OpenWindow(WindowNamed<NoArgs, BeeMsgListApi>(*window));
     });
-    table_.OnCellButton([this](int index, int tag) {
-      const TalkRow* row = rows_ ? Nth(*rows_, index + 1) : nullptr;
-      if (row && tag == TALK_PORTRAIT && row->account != core.me.GetAccount()) {
-        game.ui.OpenWindow(UI_LBSDETAILINFO, {.sAccount = row->account});
-      }
-    });
+    table_.OnCellButton([this](int index, int tag) { OpenTalkProfile(game, rows_, index, tag); });
     return true;
   }
 
@@ -88,8 +77,6 @@ class BeeChat final : public Window, public BeeMsgListApi {
     if (!rows_ || pending_) UpdateMsgList(false);
   }
 
-  void OnClose() override { typed_.clear(); }
-
  private:
   // The window of a game under way, while the player stands in the venue, entered.
   std::optional<std::string> RunningGame() const {
@@ -103,19 +90,17 @@ class BeeChat final : public Window, public BeeMsgListApi {
 
   // A line sent within the chat's interval is dropped without a word; the field is emptied either way.
   void Send() {
-    if (Trim(typed_).empty()) return game.ui.Notice("提示", "消息内容不能为空！");
-    game.bee.BeeSendChat({.msg = typed_, .bee_id = partyId_});
-    typed_.clear();
-    SetTxt("TxtMsg", "");
+    if (Trim(input_.Line()).empty()) return game.ui.Notice("提示", "消息内容不能为空！");
+    game.bee.BeeSendChat({.msg = input_.Line(), .bee_id = partyId_});
+    input_.Clear();
   }
 
-  std::string typed_;
   std::optional<std::vector<TalkRow>> rows_;
   bool pending_ = true;
   std::string partyId_;
   Table table_ = Bind<Table>("TbvChatList");
   PortraitLoader portraits_{*this, game.ui.PHOTO_SIZE_TINY, [this](const std::string&) { table_.ReloadData(); }};
-  InputBox input_{*this};
+  TalkInput input_{*this, "TxtMsg", TYPED_MAX_CHARS};
 };
 
 }  // namespace

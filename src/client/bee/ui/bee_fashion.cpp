@@ -58,20 +58,9 @@ class BeeFashion final : public Window, public BeeMsgListApi {
       if (Throttled() || grid_.empty()) return;
       game.bee.BeeAnswer({.type = FASHION, .msg = Text("在", Math::Pick(game.random, grid_).brief.name, "这")});
     });
-    OnClick("BtnChatInput", [this] {
-      input_.Ask(typed_, core::CHANNEL_MSG_MAX_CHARS, [this](const std::string& text) {
-        typed_ = Channel::FilterReturn(text);
-        const Number width = Bind<Control>("TxtInput").GetSize().width;
-        SetTxt("TxtInput", game.ui.CalcTextInSizeWithLines(3, game.chat.FilterText(typed_), width));
-      });
-    });
+    OnClick("BtnChatInput", [this] { input_.Ask(); });
     OnClick("BtnChatSend", [this] { Send(); });
-    table_.OnCellButton([this](int index, int tag) {
-      const TalkRow* row = rows_ ? Nth(*rows_, index + 1) : nullptr;
-      if (row && tag == TALK_PORTRAIT && row->account != core.me.GetAccount()) {
-        game.ui.OpenWindow(UI_LBSDETAILINFO, {.sAccount = row->account});
-      }
-    });
+    table_.OnCellButton([this](int index, int tag) { OpenTalkProfile(game, rows_, index, tag); });
     members_.OnTouch([this](int index) { SelectPlayer(index); });
     members_.OnCellButton([this](int index, int tag) {
       SelectPlayer(index);
@@ -114,7 +103,6 @@ class BeeFashion final : public Window, public BeeMsgListApi {
   void OnClose() override {
     if (hidNpc_) game.scene.ShowAllNpc();
     podium_.Hide();
-    typed_.clear();
   }
 
  private:
@@ -227,14 +215,12 @@ class BeeFashion final : public Window, public BeeMsgListApi {
 
   void Send() {
     if (Throttled()) return;
-    if (Trim(typed_).empty()) return game.ui.Notice("提示", "消息内容不能为空！");
-    game.bee.BeeAnswer({.type = FASHION, .msg = typed_});
-    typed_.clear();
-    SetTxt("TxtInput", "");
+    if (Trim(input_.Line()).empty()) return game.ui.Notice("提示", "消息内容不能为空！");
+    game.bee.BeeAnswer({.type = FASHION, .msg = input_.Line()});
+    input_.Clear();
   }
 
   bool hidNpc_ = false;
-  std::string typed_;
   std::optional<std::vector<TalkRow>> rows_;
   TimeStamp lastBuild_;
   bool complete_ = true;
@@ -247,7 +233,7 @@ class BeeFashion final : public Window, public BeeMsgListApi {
   Grid members_ = Bind<Grid>("GrdSelectList");
   Podium podium_{*this, {.middle = "AvtStar"}};
   PortraitLoader portraits_{*this, game.ui.PHOTO_SIZE_TINY, [this](const std::string&) { members_.ReloadData(); }};
-  InputBox input_{*this};
+  TalkInput input_{*this, "TxtInput", core::CHANNEL_MSG_MAX_CHARS};
 };
 
 }  // namespace

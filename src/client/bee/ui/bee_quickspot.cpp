@@ -47,23 +47,12 @@ class BeeQuickSpot final : public Window, public BeeMsgListApi {
     OnClick("BtnOpen", [this] { Fold(false); });
     OnClick("BtnShut", [this] { Fold(true); });
     OnClick("BtnGuide", [this] { ShowRules(); });
-    OnClick("BtnChatInput", [this] {
-      input_.Ask(typed_, core::CHANNEL_MSG_MAX_CHARS, [this](const std::string& text) {
-        typed_ = Channel::FilterReturn(text);
-        const Number width = Bind<Control>("TxtInput").GetSize().width;
-        SetTxt("TxtInput", game.ui.CalcTextInSizeWithLines(3, game.chat.FilterText(typed_), width));
-      });
-    });
+    OnClick("BtnChatInput", [this] { input_.Ask(); });
     OnClick("BtnChatSend", [this] { Send(); });
     for (int number = 1; number <= QUICK_ANSWERS; ++number) {
       OnClick(Text("BtnNum", number), [this, number] { QuickAnswer(number); });
     }
-    table_.OnCellButton([this](int index, int tag) {
-      const TalkRow* row = rows_ ? Nth(*rows_, index + 1) : nullptr;
-      if (row && tag == TALK_PORTRAIT && row->account != core.me.GetAccount()) {
-        game.ui.OpenWindow(UI_LBSDETAILINFO, {.sAccount = row->account});
-      }
-    });
+    table_.OnCellButton([this](int index, int tag) { OpenTalkProfile(game, rows_, index, tag); });
     Fold(true);
     HideStages();
     UpdateQuestion();
@@ -107,7 +96,6 @@ class BeeQuickSpot final : public Window, public BeeMsgListApi {
     if (hidNpc_) game.scene.ShowAllNpc();
     left_.Hide();
     right_.Hide();
-    typed_.clear();
   }
 
  private:
@@ -163,11 +151,10 @@ class BeeQuickSpot final : public Window, public BeeMsgListApi {
   }
 
   void Send() {
-    if (Trim(typed_).empty()) return game.ui.Notice("提示", "消息内容不能为空！");
+    if (Trim(input_.Line()).empty()) return game.ui.Notice("提示", "消息内容不能为空！");
     if (!game.bee.CanAnswerQuestion(QUICKSPOT)) return game.ui.Notice("提示", "发送过于频繁！");
-    game.bee.BeeAnswer({.type = QUICKSPOT, .msg = typed_});
-    typed_.clear();
-    SetTxt("TxtInput", "");
+    game.bee.BeeAnswer({.type = QUICKSPOT, .msg = input_.Line()});
+    input_.Clear();
   }
 
   void QuickAnswer(int number) {
@@ -190,7 +177,6 @@ class BeeQuickSpot final : public Window, public BeeMsgListApi {
   }
 
   bool hidNpc_ = false;
-  std::string typed_;
   std::optional<std::vector<TalkRow>> rows_;
   TimeStamp lastBuild_;
   bool complete_ = false;
@@ -199,7 +185,7 @@ class BeeQuickSpot final : public Window, public BeeMsgListApi {
   Table table_ = Bind<Table>("TbvChatList");
   UiPaintNpc left_{game, Bind<AvatarView>("AvtLeft")};
   UiPaintNpc right_{game, Bind<AvatarView>("AvtRight")};
-  InputBox input_{*this};
+  TalkInput input_{*this, "TxtInput", core::CHANNEL_MSG_MAX_CHARS};
 };
 
 }  // namespace

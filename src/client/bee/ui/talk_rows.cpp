@@ -8,9 +8,12 @@
 #include "client/channel/channel.h"
 #include "client/chat/chat.h"
 #include "client/game.h"
+#include "client/lbs/windows.h"
 #include "client/player/player.h"
 #include "client/scene/scene.h"
 #include "client/shared/portrait_loader.h"
+#include "client/ui/ui.h"
+#include "client/ui/window.h"
 #include "core/me/me.h"
 #include "core/view.h"
 
@@ -113,6 +116,30 @@ std::string FormatClock(Number seconds) {
 void KeepNewest(std::vector<TalkRow>& rows, int keep) {
   std::ranges::stable_sort(rows, [](const TalkRow& a, const TalkRow& b) { return b.time < a.time; });
   if (Count(rows) > keep) rows.resize(keep);
+}
+
+void OpenTalkProfile(Game& game, const std::optional<std::vector<TalkRow>>& rows, int index, int tag) {
+  const TalkRow* row = rows ? Nth(*rows, index + 1) : nullptr;
+  if (row && tag == TALK_PORTRAIT && row->account != game.core.me.GetAccount()) {
+    game.ui.OpenWindow(UI_LBSDETAILINFO, {.sAccount = row->account});
+  }
+}
+
+TalkInput::TalkInput(Window& window, std::string display, int maxChars)
+    : window_(window), display_(std::move(display)), maxChars_(maxChars), box_(window) {}
+
+void TalkInput::Ask() {
+  box_.Ask(typed_, maxChars_, [this](const std::string& text) {
+    Game& game = window_.owner();
+    typed_ = Channel::FilterReturn(text);
+    const Number width = window_.Bind<Control>(display_).GetSize().width;
+    window_.SetTxt(display_, game.ui.CalcTextInSizeWithLines(3, game.chat.FilterText(typed_), width));
+  });
+}
+
+void TalkInput::Clear() {
+  typed_.clear();
+  window_.SetTxt(display_, "");
 }
 
 }  // namespace perlan::client

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/time_stamp.h"
+#include "client/shared/input_box.h"
 #include "client/ui/cells.h"
 #include "core/activity/settings.h"
 #include "core/bee/party_record.h"
@@ -15,6 +16,7 @@ namespace perlan::client {
 
 class Game;
 class PortraitLoader;
+class Window;
 
 struct TalkRow {
   std::string account;
@@ -45,5 +47,26 @@ std::string FormatClock(Number seconds);
 void DrawTalkRow(Game& game, const Cell& cell, const TalkRow& row, PortraitLoader* portraits, bool bubble);
 // Newest first, the first `keep` of them.
 void KeepNewest(std::vector<TalkRow>& rows, int keep);
+// A touch on another player's portrait in row `index` (from 0) opens that player's card.
+void OpenTalkProfile(Game& game, const std::optional<std::vector<TalkRow>>& rows, int index, int tag);
+
+// The line typed under a chat or an answer list: asked in the phone's input box, kept without its line breaks, and
+// shown masked by the word filter on at most three lines of the `display` text. What is sent is the unmasked line.
+class TalkInput {
+ public:
+  TalkInput(Window& window, std::string display, int maxChars);
+
+  void Ask();
+  const std::string& Line() const { return typed_; }
+  // The line and its display are emptied.
+  void Clear();
+
+ private:
+  Window& window_;
+  std::string display_;
+  int maxChars_;
+  std::string typed_;
+  InputBox box_;
+};
 
 }  // namespace perlan::client
