@@ -82,8 +82,10 @@ bool Draw::s2cCircleDraw(const CircleDrawAnswer& answer) {
 
 CostLuckyCount Draw::GetCostLukcyCount(int eventId, TimeStamp now) const {
   const EventSetting* event = core.activity.GetEventSetting(event_type::COST_LUCKY, eventId);
-  if (!event) return {};
-  const CostLuckySetting& setting = *GetCostLuckySetting(*event->GetInt("set_id"));
+  const std::optional<int> setId = event ? event->GetInt("set_id") : std::nullopt;
+  const CostLuckySetting* found = setId ? GetCostLuckySetting(*setId) : nullptr;
+  if (!found) return {};
+  const CostLuckySetting& setting = *found;
   const Number recharged = core.money_history.CountRechargeRecord(*event);
   const Number earned = std::floor(recharged / setting.recharge);
   const Number unused = std::max<Number>(earned - core.me.GetCostLuckyInfo(setting.id).nUseCount, 0);

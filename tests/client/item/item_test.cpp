@@ -1,5 +1,6 @@
 #include "client/item/item.h"
 #include "client/item/windows.h"
+#include "client/lottery/windows.h"
 #include "client/reward/windows.h"
 #include "core/activity/activity.h"
 #include "core/item/settings.h"
@@ -114,6 +115,28 @@ TEST_F(Items, TheDetailListsOpenSourcesFirstAndLeadsToThem) {
   EXPECT_FALSE(IsOpen(UI_ITEM_DETAIL));
   EXPECT_TRUE(IsOpen(UI_ITEM));
   EXPECT_THAT(TextOf(UI_ITEM, "TxtNoItemHint"), HasSubstr("相同服饰")) << "the backpack opens on its duplicates";
+}
+
+// Past the guide a draw source opens the diamond lottery's page, and closing the lottery goes back to the opener.
+class ItemsPastTheGuide : public Items {
+ protected:
+  void SetUp() override { Login(PastGuideSave(ITEMS)); }
+};
+
+TEST_F(ItemsPastTheGuide, ADrawSourceLeadsToTheDiamondLotteryAndBack) {
+  int reopened = 0;
+  Open(UI_ITEM_DETAIL, {.nItemId = 3, .fnCallback = [&] { ++reopened; }});
+  const std::vector<std::string> rows = At(UI_ITEM_DETAIL, "TblList").Cells(true);
+  const auto draw = std::ranges::find_if(rows, [](const std::string& row) { return row.find("星愿") != row.npos; });
+  ASSERT_NE(draw, rows.end()) << Screen();
+  Tap(Text("TblList/", draw - rows.begin(), "/3"));
+  ASSERT_TRUE(IsOpen(UI_LUCKYCARD)) << Screen();
+  EXPECT_FALSE(IsOpen(UI_ITEM_DETAIL));
+  Wait({.seconds = 1});
+  EXPECT_FALSE(At(UI_LUCKYCARD, "BtnPanelRight").IsVisible()) << "the first page, not the limited one";
+  EXPECT_EQ(reopened, 0);
+  ui().CloseWindow(UI_LUCKYCARD);
+  EXPECT_EQ(reopened, 1);
 }
 
 TEST_F(Items, TheBackpackOffersOnlyTicketsBetterThanTheVipDiscount) {

@@ -102,6 +102,18 @@ TEST_F(EventDrawTest, RechargesEarnDraws) {
   EXPECT_EQ(Status(event_type::COST_LUCKY).hint, 1);
 }
 
+// The server's event names the draw: one that names none of these settings earns nothing and draws nothing.
+TEST_F(EventDrawTest, ARechargeEventWithoutItsDrawEarnsNoDraws) {
+  Enter();
+  Recharge(903, 13);
+  for (const std::string_view changes : {R"({"set_id": 9})", R"({"set_id": 0})"}) {
+    Change("cost_lucky", changes);
+    EXPECT_EQ(core.draw.GetCostLukcyCount(1, now), (CostLuckyCount{0, -1})) << changes;
+    EXPECT_EQ(Status(event_type::COST_LUCKY).hint, 0) << changes;
+    EXPECT_FALSE(Act(action::COST_LUCKY, {1, 1, 1})) << changes;
+  }
+}
+
 TEST_F(EventDrawTest, TheLuckyCatGetsDearerAndRefundsByKind) {
   Enter(
       R"({"base": {"money2": 15}, "activity": {"lucky_cat": {"use_count": 7, "reset_time": {"week": 2800, "msec": 0}}}})");

@@ -13,6 +13,7 @@
 #include "client/scene/scene.h"
 #include "client/ui/screen.h"
 #include "client/update/update.h"
+#include "core/lottery/settings.h"
 #include "core/me/me.h"
 #include "core/view.h"
 
@@ -92,11 +93,11 @@ class ItemDetail final : public Window {
         ui.OpenWindow(UI_CASUALGAME_LIST, {.tbStageIds = {source.id}, .fnCallback = back_});
         return CloseItemScreens(false);
       case SourceType::Exchange:
-        ui.OpenWindow(UI_LUCKYCARD);
+        ui.OpenWindow(UI_LUCKYCARD, {.nLotteryType = core::LOTTERY_TYPE_MONEY2, .fnCallback = back_});
         ui.OpenWindow(UI_EXCHANGE_LIST);
         return CloseItemScreens(false);
       case SourceType::Divine:
-        ui.OpenWindow(UI_LUCKYCARD);
+        ui.OpenWindow(UI_LUCKYCARD, {.nLotteryType = core::LOTTERY_TYPE_MONEY2, .fnCallback = back_});
         return CloseItemScreens(false);
       case SourceType::Split:
         CloseItemScreens(false);
