@@ -1,6 +1,7 @@
 // The party controller's checks and the windows' edges, on one phone against a party set up on the server.
 #include "client/bee/bee.h"
 #include "client/bee/windows.h"
+#include "client/msg/msg.h"
 #include "client/scene/scene.h"
 #include "common/time.h"
 #include "core/bee/bee.h"
@@ -101,6 +102,46 @@ TEST_F(PartyChecks, TheListTabAsksAgainWhenItsListHasGoneStale) {
   Tap("PageBee/0");
   EXPECT_EQ(At(UI_BEE, "TbvBeeList").Cells().size(), 1u);
   EXPECT_EQ(Sent("bee_list").size(), 2u);
+}
+
+// An hour after the night's parties the day's two ranks bring their rewards by system message, one an item, and only
+// once: the host of the top party gets the holder's share, and as the top member of her party the member's reward.
+TEST_F(PartyChecks, AnHourAfterTheNightTheRanksBringTheirRewardsByMailOnce) {
+  core::BeeRecord held = party::Held("BEE6", ACCOUNT, EVENING, {party::STAYS, party::LEAVES});
+  held.member_list.at(ACCOUNT).hot = 2500;
+  held.member_list.at(party::STAYS).hot = 600;
+  held.member_list.at(party::LEAVES).hot = 150;
+  party::PutParties(host, {held});
+  Login(party::HostSave());
+  ui().CloseOtherWindow();
+  const auto rankMails = [&] {
+    game().msg.RefreshMsg();
+    Settle();
+    std::vector<std::pair<int, int>> items;
+    for (const MailboxMessage& mail : game().msg.GetPageInfo().at(core::MSG_PAGE_TYPE_SYSTEM).mails) {
+      if (mail.sTitle != "派对排行奖励") continue;
+      EXPECT_EQ(mail.sMsg, "恭喜您在派对热力排行中获得第1名！");
+      if (mail.tbReward && mail.tbReward->nItemId)
+        items.emplace_back(*mail.tbReward->nItemId, *mail.tbReward->nItemCount);
+    }
+    std::ranges::sort(items);
+    return items;
+  };
+  // Before then the ranks may still move.
+  Wait({.seconds = 2 * 3600});
+  game().bee.QueryBeeInfo();
+  Settle();
+  EXPECT_THAT(rankMails(), testing::IsEmpty());
+
+  Wait({.seconds = 3600});
+  game().bee.QueryBeeInfo();
+  Settle();
+  const std::vector<std::pair<int, int>> want = {
+      {core::BEE_SURPRISE_ITEM_ID, 3}, {core::BEE_SURPRISE_ITEM_ID, 10}, {core::BEE_WISH_PEARL_ITEM_ID, 6}};
+  EXPECT_EQ(rankMails(), want);
+  game().bee.QueryBeeInfo();
+  Settle();
+  EXPECT_EQ(rankMails(), want);
 }
 
 }  // namespace
