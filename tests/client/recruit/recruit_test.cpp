@@ -27,6 +27,9 @@ class Recruitment : public TwoPlayers {
 TEST_F(Recruitment, AJuniorFoundByNumberIsTakenUpInTheMailboxAndTheSeniorClaimsHisReward) {
   a.Login(test::PastGuideSave(R"({"name": "小星", "base": {"level": 12}})"));
   b.Login(test::PastGuideSave(R"({"name": "学姐", "base": {"level": 40}})"));
+  a.host.lobby().ChangeSocial(a.account, [](standin::SocialRecord& record) {
+    record.album = {{.url = "https://gone.perlan.test/portrait-?.jpg", .portrait = true, .audit = true}};
+  });
   for (PlayerPhone* phone : {&a, &b}) phone->game().ui.CloseWindow(UI_MSGBOX);
   a.game().ui.OpenWindow(UI_RECRUIT);
   SettleBoth();
@@ -61,10 +64,15 @@ TEST_F(Recruitment, AJuniorFoundByNumberIsTakenUpInTheMailboxAndTheSeniorClaimsH
   EXPECT_THAT(b.Screen(), Not(HasSubstr("小星想要接受您的招募")));
   b.Tap("BtnClose");
 
-  // His screen lists her with his allowance, and the first reward can be claimed.
+  // His screen lists her with his allowance, and the first reward can be claimed. Her portrait can't be fetched, so
+  // her row keeps the placeholder under the loading mark.
   b.game().ui.OpenWindow(UI_RECRUIT);
   SettleBoth();
   EXPECT_THAT(b.Screen(), HasSubstr("-----我招募的玩家（1/3）-----"));
+  const std::vector<std::string> juniors = b.host.windows.At(UI_RECRUIT.name, "TbvRecruit1").Cells(true);
+  ASSERT_EQ(juniors.size(), 1u);
+  EXPECT_THAT(juniors[0], HasSubstr("base_pic_size_3"));
+  EXPECT_THAT(juniors[0], HasSubstr("network_connect_size_3"));
   EXPECT_EQ(b.game().recruit.GetRewardCount(), 1);
   EXPECT_EQ(TextOf(b, UI_RECRUIT, "TxtRewardUnread"), "1");
   b.Tap("BtnReward");

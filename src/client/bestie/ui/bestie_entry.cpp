@@ -11,6 +11,7 @@
 #include "client/player/player.h"
 #include "client/relation/relation.h"
 #include "client/scene/scene.h"
+#include "client/shared/player_row.h"
 #include "client/shared/podium.h"
 #include "client/shared/portrait_loader.h"
 #include "client/shared/social_texts.h"
@@ -45,7 +46,16 @@ enum RowTag {
   TAG_BESTIE = 16,
 };
 
-constexpr char DEFAULT_PORTRAIT[] = "image/ui/player/base_pic_size_3";
+constexpr PlayerRowLook ROW_LOOK{.portrait = TAG_PORTRAIT,
+                                 .loading = TAG_LOADING,
+                                 .rankRing = TAG_RANK_RING,
+                                 .rankRingButton = false,
+                                 .photoFrame = TAG_PHOTO_FRAME,
+                                 .rank = TAG_RANK,
+                                 .sex = TAG_SEX,
+                                 .name = TAG_NAME,
+                                 .levelIcon = TAG_LEVEL_ICON,
+                                 .level = TAG_LEVEL};
 
 const std::vector<std::string> RULES{
     "想拥有一个专属于你的闺蜜吗？在学院里找到那个可以一起聊天、八卦、分享小秘密的她吧！\n \n"
@@ -157,24 +167,14 @@ class BestieEntry final : public Window {
     const FriendRow& row = (*rows_)[index];
     cell.SetImageObj(TAG_BACKGROUND, selected_ == index ? "image/ui/common/frame_size_4_hl_9sprite"
                                                         : "image/ui/common/frame_size_4_9sprite");
-    const std::optional<std::string> portrait =
-        row.sPortrait ? portraits_.Get(row.sAccount, *row.sPortrait) : std::nullopt;
-    cell.SetBtnObj(TAG_PORTRAIT, {portrait.value_or(DEFAULT_PORTRAIT)});
-    if (row.sPortrait && !portrait) {
-      cell.SetImageObj(TAG_LOADING, "image/ui/common/network_connect_size_3");
-    } else {
-      cell.RemoveObj(TAG_LOADING);
-    }
-    cell.SetImageObj(TAG_RANK_RING, Text("image/ui/player/round_rank_", row.nRank, "_size_3"));
-    if (const std::optional<std::string> frame = game.player.GetPhotoFramePic(row.nPhotoFrame, 1)) {
-      cell.SetImageObj(TAG_PHOTO_FRAME, *frame);
-    }
-    cell.SetImageObj(TAG_RANK, game.scene.GetRankImg(row.nRank));
-    cell.SetImageObj(TAG_SEX, row.nSex == core::PLAYER_FEMALE ? "image/ui/player/female_icon_size_2"
-                                                              : "image/ui/player/male_icon_size_2");
-    cell.SetTextObj(TAG_NAME, game.relation.GetFriendRemark(row.sAccount, row.sName));
-    cell.SetImageObj(TAG_LEVEL_ICON, "image/ui/player/lv_size_2");
-    cell.SetTextObj(TAG_LEVEL, row.nLevel);
+    DrawPlayerRow(game, portraits_, cell, ROW_LOOK,
+                  {.account = row.sAccount,
+                   .portrait = &row.sPortrait,
+                   .rank = row.nRank,
+                   .photoFrame = row.nPhotoFrame,
+                   .sex = row.nSex,
+                   .name = row.sName,
+                   .level = row.nLevel});
     const core::FriendshipStanding standing = core.relation.GetFriendshipByPoint(row.friendship_point);
     if (standing.reached && standing.reached->name) cell.SetTextObj(TAG_POINT_NAME, *standing.reached->name);
     if (standing.reached && standing.reached->pic) cell.SetImageObj(TAG_POINT_PIC, *standing.reached->pic);

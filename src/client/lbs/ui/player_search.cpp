@@ -8,6 +8,7 @@
 #include "client/relation/relation.h"
 #include "client/scene/scene.h"
 #include "client/shared/input_box.h"
+#include "client/shared/player_row.h"
 #include "client/shared/portrait_loader.h"
 #include "client/shared/social_texts.h"
 #include "client/ui/screen.h"
@@ -21,7 +22,6 @@ namespace {
 
 enum SearchPage { PAGE_NEARBY = 0, PAGE_SEARCH = 1 };
 
-constexpr std::string_view DEFAULT_PORTRAIT = "image/ui/player/base_pic_size_1";
 constexpr std::string_view BACKGROUND = "image/ui/common/frame_size_12_9sprite";
 
 // The table's layers of a row.
@@ -45,6 +45,17 @@ enum RowLayer {
   LAYER_PHOTO_FRAME = 21,
   LAYER_RANK = 22,
 };
+
+constexpr PlayerRowLook ROW_LOOK{.portrait = LAYER_PORTRAIT,
+                                 .loading = LAYER_LOADING,
+                                 .rankRing = LAYER_RANK_RING,
+                                 .photoFrame = LAYER_PHOTO_FRAME,
+                                 .rank = LAYER_RANK,
+                                 .sex = LAYER_SEX,
+                                 .name = LAYER_NAME,
+                                 .levelIcon = LAYER_LEVEL_ICON,
+                                 .level = LAYER_LEVEL,
+                                 .large = false};
 
 class PlayerSearch final : public Window {
  public:
@@ -162,32 +173,21 @@ class PlayerSearch final : public Window {
 
   void DrawRow(const Cell& cell, const core::PlayerSearchEntry* entry) {
     if (!entry) return;
-    const std::optional<std::string> portrait =
-        entry->account && entry->portrait ? portraits_.Get(*entry->account, *entry->portrait) : std::nullopt;
-    cell.SetBtnObj(LAYER_PORTRAIT, {portrait.value_or(std::string(DEFAULT_PORTRAIT))});
-    if (entry->account && entry->portrait && !portrait) {
-      cell.SetImageObj(LAYER_LOADING, "image/ui/common/network_connect_size_2");
-    } else {
-      cell.RemoveObj(LAYER_LOADING);
-    }
+    DrawPlayerRow(game, portraits_, cell, ROW_LOOK,
+                  {.account = entry->account.value_or(""),
+                   .portrait = &entry->portrait,
+                   .rank = core.player.FameToRank(entry->fame).rank,
+                   .photoFrame = entry->photo_frame,
+                   .sex = entry->sex.value_or(core::PLAYER_MALE),
+                   .name = entry->name,
+                   .level = entry->level});
     cell.SetBtnObj(LAYER_FRAME, {"image/ui/common/frame_size_4_9sprite", "image/ui/common/frame_size_4_hl_9sprite"});
-    const int rank = core.player.FameToRank(entry->fame).rank;
-    cell.SetBtnObj(LAYER_RANK_RING, {Text("image/ui/player/round_rank_", rank, "_size_1")});
     for (const int layer : {LAYER_PLACE_BG, LAYER_LEVEL_BG, LAYER_NAME_BG}) cell.SetImageObj(layer, BACKGROUND);
     cell.SetImageObj(LAYER_PLACE_ICON, "image/ui/lbs/lbs_icon");
     cell.SetTextObj(LAYER_DISTANCE, DistanceText(entry->distance));
     cell.SetImageObj(LAYER_TIME_ICON, "image/ui/lbs/time_icon");
     cell.SetTextObj(LAYER_TIME, entry->active_time ? TimePeriod(game.Now(), *entry->active_time) : "");
-    cell.SetImageObj(LAYER_SEX, entry->sex == core::PLAYER_FEMALE ? "image/ui/player/female_icon_size_2"
-                                                                  : "image/ui/player/male_icon_size_2");
-    cell.SetTextObj(LAYER_NAME, game.relation.GetFriendRemark(entry->account.value_or(""), entry->name));
-    cell.SetImageObj(LAYER_LEVEL_ICON, "image/ui/player/lv_size_2");
-    cell.SetTextObj(LAYER_LEVEL, entry->level);
     cell.SetBtnObj(LAYER_MESSAGE, {"image/ui/msg/msg_btn", "image/ui/msg/msg_btn_hl"});
-    if (const std::optional<std::string> frame = game.player.GetPhotoFramePic(entry->photo_frame, 1)) {
-      cell.SetImageObj(LAYER_PHOTO_FRAME, *frame);
-    }
-    cell.SetImageObj(LAYER_RANK, game.scene.GetRankImg(rank));
   }
 
   void OpenCard(const core::PlayerSearchEntry* entry) const {

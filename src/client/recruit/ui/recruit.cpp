@@ -13,6 +13,7 @@
 #include "client/relation/relation.h"
 #include "client/scene/scene.h"
 #include "client/share/windows.h"
+#include "client/shared/player_row.h"
 #include "client/shared/portrait_loader.h"
 #include "client/ui/screen.h"
 #include "common/time.h"
@@ -38,7 +39,16 @@ enum RowTag {
   TAG_CHAT = 14,
 };
 
-constexpr char DEFAULT_PORTRAIT[] = "image/ui/player/base_pic_size_3";
+constexpr PlayerRowLook ROW_LOOK{.portrait = TAG_PORTRAIT,
+                                 .portraitButton = false,
+                                 .loading = TAG_LOADING,
+                                 .rankRing = TAG_RANK_RING,
+                                 .photoFrame = TAG_PHOTO_FRAME,
+                                 .sex = TAG_SEX,
+                                 .name = TAG_NAME,
+                                 .levelIcon = TAG_LEVEL_ICON,
+                                 .level = TAG_LEVEL,
+                                 .photoFrameSize = 3};
 
 const std::vector<std::string> RULES{
     "学长学姐们，快来帮助刚刚踏入星途的新人吧！\n \n"
@@ -154,23 +164,14 @@ class RecruitScreen final : public Window, public RecruitApi {
   void DrawRow(const Cell& cell, const core::RecruitMember& member, std::optional<int> place) {
     cell.SetImageObj(TAG_FRAME, selected_ == member.account ? "image/ui/common/frame_size_4_hl_9sprite"
                                                             : "image/ui/common/frame_size_4_9sprite");
-    const std::optional<std::string> portrait =
-        member.portrait && !member.account.empty() ? portraits_.Get(member.account, *member.portrait) : std::nullopt;
-    cell.SetImageObj(TAG_PORTRAIT, portrait.value_or(DEFAULT_PORTRAIT));
-    if (member.portrait && !portrait && portraits_.State(member.account) == PORTRAIT_DOWNLOADING) {
-      cell.SetImageObj(TAG_LOADING, "image/ui/common/network_connect_size_3");
-    } else {
-      cell.RemoveObj(TAG_LOADING);
-    }
-    cell.SetBtnObj(TAG_RANK_RING, {Text("image/ui/player/round_rank_", member.rank, "_size_3")});
-    if (const std::optional<std::string> frame = game.player.GetPhotoFramePic(member.photo_frame, 3)) {
-      cell.SetImageObj(TAG_PHOTO_FRAME, *frame);
-    }
-    cell.SetImageObj(TAG_SEX, member.sex == core::PLAYER_FEMALE ? "image/ui/player/female_icon_size_2"
-                                                                : "image/ui/player/male_icon_size_2");
-    cell.SetTextObj(TAG_NAME, game.relation.GetFriendRemark(member.account, member.name));
-    cell.SetImageObj(TAG_LEVEL_ICON, "image/ui/player/lv_size_2");
-    cell.SetTextObj(TAG_LEVEL, member.level);
+    DrawPlayerRow(game, portraits_, cell, ROW_LOOK,
+                  {.account = member.account,
+                   .portrait = &member.portrait,
+                   .rank = member.rank,
+                   .photoFrame = member.photo_frame,
+                   .sex = member.sex,
+                   .name = member.name,
+                   .level = member.level});
     cell.SetBtnObj(TAG_CHAT, WithHighlight("image/ui/msg/msg_btn"));
     if (!place) return;
     if (*place < 3) {

@@ -10,6 +10,7 @@
 #include "client/relation/relation.h"
 #include "client/scene/scene.h"
 #include "client/shared/input_box.h"
+#include "client/shared/player_row.h"
 #include "client/shared/portrait_loader.h"
 #include "client/shared/social_texts.h"
 #include "client/ui/screen.h"
@@ -33,6 +34,16 @@ enum RowTag {
   TAG_LEVEL = 10,
   TAG_APPLY = 18,
 };
+
+constexpr PlayerRowLook ROW_LOOK{.portrait = TAG_PORTRAIT,
+                                 .loading = TAG_LOADING,
+                                 .rankRing = TAG_RANK_RING,
+                                 .photoFrame = TAG_PHOTO_FRAME,
+                                 .rank = TAG_RANK,
+                                 .sex = TAG_SEX,
+                                 .name = TAG_NAME,
+                                 .level = TAG_LEVEL,
+                                 .large = false};
 
 class RecruitSearch final : public Window {
  public:
@@ -109,27 +120,16 @@ class RecruitSearch final : public Window {
   void UpdateCell(const Cell& cell, int row) {
     const core::PlayerSearchEntry* entry = Row(row);
     if (!entry) return;
-    const bool loads = entry->account && entry->portrait;
-    const std::optional<std::string> portrait =
-        loads ? portraits_.Get(*entry->account, *entry->portrait) : std::nullopt;
-    cell.SetBtnObj(TAG_PORTRAIT, {portrait.value_or("image/ui/player/base_pic_size_1")});
-    if (loads && !portrait && portraits_.State(*entry->account) == PORTRAIT_DOWNLOADING) {
-      cell.SetImageObj(TAG_LOADING, "image/ui/common/network_connect_size_2");
-    } else {
-      cell.RemoveObj(TAG_LOADING);
-    }
-    if (const std::optional<std::string> frame = game.player.GetPhotoFramePic(entry->photo_frame, 1)) {
-      cell.SetImageObj(TAG_PHOTO_FRAME, *frame);
-    }
-    const int rank = core.player.FameToRank(entry->fame).rank;
-    cell.SetBtnObj(TAG_RANK_RING, {Text("image/ui/player/round_rank_", rank, "_size_1")});
-    cell.SetImageObj(TAG_RANK, game.scene.GetRankImg(rank));
+    DrawPlayerRow(game, portraits_, cell, ROW_LOOK,
+                  {.account = entry->account.value_or(""),
+                   .portrait = &entry->portrait,
+                   .rank = core.player.FameToRank(entry->fame).rank,
+                   .photoFrame = entry->photo_frame,
+                   .sex = entry->sex.value_or(core::PLAYER_FEMALE),
+                   .name = entry->name,
+                   .level = entry->level});
     cell.SetTextObj(TAG_DISTANCE, DistanceText(entry->distance));
     cell.SetTextObj(TAG_TIME, entry->active_time ? TimePeriod(game.Now(), *entry->active_time) : "");
-    cell.SetImageObj(TAG_SEX, entry->sex == core::PLAYER_MALE ? "image/ui/player/male_icon_size_2"
-                                                              : "image/ui/player/female_icon_size_2");
-    cell.SetTextObj(TAG_NAME, game.relation.GetFriendRemark(entry->account.value_or(""), entry->name));
-    cell.SetTextObj(TAG_LEVEL, entry->level);
     cell.SetBtnObj(TAG_APPLY, WithHighlight("image/ui/common/btn_size_1"), "接受招募");
   }
 
