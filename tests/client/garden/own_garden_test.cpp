@@ -123,5 +123,22 @@ TEST_F(OwnGarden, OrdersRefreshByThemselvesWhenDueAndForDiamondsOnRequest) {
   EXPECT_EQ(Sent("refresh_garden_order").back(), Json(R"({"type": 2})"));
 }
 
+// At the first garden level no order of the third type is open: its cell says so and counts down to the next draw.
+TEST_F(OwnGarden, ATypeWithNoOrderOpenToTheLevelWaitsForItsNextPeriod) {
+  Enter();
+  ui().OpenWindow(UI_GARDEN_ORDER);
+  Settle();
+  Wait({.seconds = 1});
+  ASSERT_EQ(core().me.GetGardenLevel().level, 1);
+  ASSERT_TRUE(core().me.GetGardenOrder(3));
+  EXPECT_FALSE(core().me.GetGardenOrder(3)->nId);
+  const std::string cell = At(UI_GARDEN_ORDER, "GrdList").Cells(true)[2];
+  EXPECT_THAT(cell, HasSubstr("暂无订单"));
+  EXPECT_THAT(cell, HasSubstr("刷新倒计时：11:59:"));
+  EXPECT_THAT(cell, Not(HasSubstr("loading")));
+  EXPECT_THAT(cell, Not(HasSubstr("完成订单")));
+  EXPECT_THAT(At(UI_GARDEN_ORDER, "GrdList").Cells(true)[0], HasSubstr("完成订单"));
+}
+
 }  // namespace
 }  // namespace perlan::client

@@ -69,6 +69,7 @@ class GardenOrder final : public Window, public GardenOrderApi {
   void GetOrderList() override {
     refreshing_.clear();
     cells_.clear();
+    idle_.clear();
     const TimeStamp now = game.Now();
     for (const core::GardenOrderType& type : core::GARDEN_ORDER_TYPE) {
       if (core.garden.IsOrderDue(type, now)) {
@@ -77,7 +78,11 @@ class GardenOrder final : public Window, public GardenOrderApi {
       }
       const core::GardenOrderRecord* order = core.me.GetGardenOrder(type.type);
       const core::GardenOrderSetting* setting = order->nId ? core.garden.GetGardenOrderSetting(*order->nId) : nullptr;
-      if (setting) cells_.insert_or_assign(type.type, OrderCell{*setting, order->bFinish});
+      if (setting) {
+        cells_.insert_or_assign(type.type, OrderCell{*setting, order->bFinish});
+      } else {
+        idle_.insert(type.type);
+      }
     }
     Redraw();
   }
@@ -145,10 +150,18 @@ class GardenOrder final : public Window, public GardenOrderApi {
     cell.ClearObj();
     cell.SetImageObj(TAG_FRAME, "image/ui/common/frame_size_4_9sprite");
     const OrderCell* order = Find(cells_, type->type);
-    if (!order || refreshing_.contains(type->type)) return cell.SetImageObj(TAG_LOADING, "image/ui/common/loading");
+    const bool idle = !order && idle_.contains(type->type);
+    if ((!order && !idle) || refreshing_.contains(type->type)) {
+      return cell.SetImageObj(TAG_LOADING, "image/ui/common/loading");
+    }
     const std::string countdown = Countdown(*type);
     if (refreshing_.contains(type->type)) return cell.SetImageObj(TAG_LOADING, "image/ui/common/loading");
     cell.SetImageObj(TAG_ICON, type->icon);
+    if (idle) {
+      // The draw found no order open to this garden's level: the type waits for its next period.
+      cell.SetTextObj(TAG_TITLE, "暂无订单");
+      return cell.SetTextObj(TAG_COUNTDOWN, countdown);
+    }
     cell.SetImageObj(TAG_SHINE, "image/ui/garden/garden_excellent_ani");
     int line = 0;
     for (const core::ItemStack& wanted : order->setting.cost_item_list) {
@@ -239,6 +252,7 @@ class GardenOrder final : public Window, public GardenOrderApi {
   Grid grid_ = Bind<Grid>("GrdList");
   std::map<int, OrderCell> cells_;  // by order type
   std::set<int> refreshing_;        // types whose refresh was posted since the last rebuild
+  std::set<int> idle_;              // types whose current order names no row
   std::optional<TimeStamp> lastDraw_;
 };
 
