@@ -48,6 +48,19 @@ TEST_F(Besties, AnApplicationTakenUpInTheMailboxMakesThePair) {
   EXPECT_EQ(b.game().bestie.GetBestieAccount(), a.account);
   EXPECT_EQ(Box(a), "恭喜您的庄园等级达到1级");
   a.Tap("确定");
+  // The bouquet is hers who accepted; the return gift she bought waits in the applicant's letter.
+  EXPECT_EQ(b.core().me.GetItemCount(core::BESTIE_APPLY_ITEM_ID), core::BESTIE_APPLY_ITEM_COUNT);
+  b.game().ui.CloseWindow(UI_RECVREWARD);
+  b.game().ui.CloseWindow(UI_MSG);
+  a.Tap("BtnClose");
+  a.Tap("BtnMsgNotify");
+  SettleBoth();
+  TapMail(a, "与您已经成为闺蜜！");
+  a.Tap("确定");
+  SettleBoth();
+  EXPECT_EQ(a.core().me.GetItemCount(core::BESTIE_BUILD_ITEM_ID), core::BESTIE_BUILD_ITEM_COUNT);
+  a.game().ui.CloseWindow(UI_RECVREWARD);
+  a.game().ui.CloseWindow(UI_MSG);
 
   // Who has a bestie goes to the tree instead, and plants it.
   a.game().ui.OpenWindow(UI_BESTIE);
@@ -124,6 +137,10 @@ TEST_F(Besties, AnApplicationTakenUpInTheMailboxMakesThePair) {
   b.Tap("BtnMsgNotify");
   SettleBoth();
   EXPECT_THAT(b.Screen(), HasSubstr("收到来自闺蜜“小星”的一份礼物"));
+  b.Tap("TbvGiftMsgList/0");
+  b.Tap("领取");
+  SettleBoth();
+  EXPECT_EQ(b.core().me.GetItemCount(6111), 1) << "the gift is hers as she takes it";
 }
 
 // The name's count is its version: of two renames that cross, the later is refused and costs nothing.

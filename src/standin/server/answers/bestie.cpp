@@ -112,6 +112,20 @@ MailRecord Letter(const GameServer& server, MsgType type) { return MailFrom(serv
 
 }  // namespace
 
+void AnswerBestieMail(GameServer& server, const MailRecord& letter, int reply) {
+  SystemReward reward{.name = "bestie_gift", .cur_time = server.Now()};
+  if (letter.type == MSG_TYPE_BESTIE_APPLY_REPLY) {
+    if (reply != MSG_REPLY_BESTIE_APPLY_REPLY_OK || letter.status != 1) return;
+    reward.name = "bestie_build";
+  } else if (letter.type != MSG_TYPE_BESTIE_GIFT || reply != MSG_REPLY_BESTIE_GIFT_OK) {
+    return;
+  }
+  reward.costume = letter.costume;
+  reward.baby_costume = letter.baby_costume;
+  if (letter.item_id && letter.item_count.value_or(0) > 0) reward.item = ItemStack{*letter.item_id, *letter.item_count};
+  if (reward.costume || reward.baby_costume || reward.item) server.Send(message::SYSTEM_REWARD, reward);
+}
+
 void TellPair(GameServer& server, const BestieRecord& pair) {
   Lobby& lobby = server.lobby();
   const std::string me = server.account();
@@ -201,7 +215,13 @@ void AnswerRelation(GameServer& server) {
     if (answer.nStatus != MSG_STATUS_SUCCESS) return;
     pairs.pairs.push_back({.index = Value(pairs.next++), .first = acceptance.account, .second = server.account()});
     WritePairs(server, pairs);
+    // The applicant's gift is hers who accepts; the return gift she bought waits in the applicant's letter.
+    server.Send(message::SYSTEM_REWARD, {.name = "bestie_build",
+                                         .cur_time = server.Now(),
+                                         .item = ItemStack{BESTIE_APPLY_ITEM_ID, BESTIE_APPLY_ITEM_COUNT}});
     reply.status = 1;
+    reply.item_id = BESTIE_BUILD_ITEM_ID;
+    reply.item_count = BESTIE_BUILD_ITEM_COUNT;
     lobby.Mail(acceptance.account, reply);
     TellPair(server, pairs.pairs.back());
   });

@@ -54,4 +54,7 @@ void PairUp(World& store, const std::string& first, const std::string& second);
 // Sends the pair's record to the player, and to the bestie while she is online, each with the other's face.
 void TellPair(GameServer& server, const core::BestieRecord& pair);
 
+// What a bestie's letter brings is granted as it is taken: the return gift of an accepted application, a shop gift.
+void AnswerBestieMail(GameServer& server, const core::MailRecord& letter, int reply);
+
 }  // namespace perlan::standin

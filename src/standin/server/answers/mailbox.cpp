@@ -2,6 +2,7 @@
 #include "core/gift/gift.h"
 #include "core/me/me.h"
 #include "core/present/present.h"
+#include "standin/server/answers/bestie_pairs.h"
 #include "standin/server/answers/recruit.h"
 #include "standin/server/answers/social.h"
 #include "standin/server/game_server.h"
@@ -33,6 +34,8 @@ void Reply(GameServer& server, const MailReply& reply) {
     server.Send(message::OPEN_GIFT, {.id = *letter->giftid, .account = letter->account, .time = server.Now()});
   } else if (letter->type == MSG_TYPE_RECRUIT) {
     AnswerRecruitMail(server, *letter, reply.reply);
+  } else if (letter->type == MSG_TYPE_BESTIE_APPLY_REPLY || letter->type == MSG_TYPE_BESTIE_GIFT) {
+    AnswerBestieMail(server, *letter, reply.reply);
   } else if (letter->type == MSG_TYPE_SYSTEM_NOTICE && reply.reply == MSG_REPLY_SYSTEM_NOTICE_OK && letter->reward) {
     // What a notice brings is granted as it is taken.
     SystemReward reward = *letter->reward;
