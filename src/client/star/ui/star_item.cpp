@@ -23,35 +23,20 @@ constexpr int SLOTS = 4;
 constexpr char SHORT_COLOR[] = "#F8405F";
 constexpr char ENOUGH_COLOR[] = "#55AD31";
 
-class StarItem final : public Window {
+class StarItem final : public CelebrityScreen {
  public:
-  using Window::Window;
+  StarItem(Game& owner, std::shared_ptr<Frame> frame) : CelebrityScreen(owner, std::move(frame), "AvtStar") {}
 
   // False for a star that is no celebrity contact.
   bool OnOpen(const StarLoveRecordArgs& args) {
-    std::optional<StarContact> star = game.star.GetNpcContact(args.nStarId);
-    if (!star || star->nStarId != args.nStarId) return false;
-    args_ = args;
-    star_ = std::move(*star);
-    npcHidden_ = game.scene.HideAllNpc();
+    if (!OpenFor(args.nStarId, args.fnCallback)) return false;
     ShowStarStage(game, *this, painter_, star_);
     UpdateUi();
     for (int slot = 1; slot <= SLOTS; ++slot) OnClick(Text("BtnGet", slot), [this, slot] { ShowSource(slot); });
     OnClick("BtnHelpIt", [this] {
       if (game.star.HelpStar(star_.nStarId)) Close();
     });
-    OnClick("BtnClose", [this] {
-      Callback back = args_.fnCallback;
-      Close();
-      if (back) back();
-    });
     return true;
-  }
-
- protected:
-  void OnClose() override {
-    painter_.Hide();
-    if (npcHidden_) game.scene.ShowAllNpc();
   }
 
  private:
@@ -93,11 +78,6 @@ class StarItem final : public Window {
                        {.nItemId = trouble->materials[slot - 1].id,
                         .fnCallback = [&ui = game.ui, star] { ui.OpenWindow(UI_STAR_ITEM, {.nStarId = star}); }});
   }
-
-  StarLoveRecordArgs args_;
-  StarContact star_;
-  bool npcHidden_ = false;
-  UiPaintNpc painter_{game, Bind<AvatarView>("AvtStar")};
 };
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "client/scene/scene.h"
 #include "client/star/star.h"
 #include "client/star/ui/screens.h"
+#include "client/star/ui/star_stage.h"
 #include "client/star/windows.h"
 #include "client/ui/screen.h"
 #include "core/avatar/avatar.h"
@@ -29,18 +30,14 @@ struct LoveCostume {
   core::DateTroubleSetting love_setting;
 };
 
-class StarLoveCostume final : public Window {
+class StarLoveCostume final : public CelebrityScreen {
  public:
-  using Window::Window;
+  StarLoveCostume(Game& owner, std::shared_ptr<Frame> frame) : CelebrityScreen(owner, std::move(frame), "AvtMiddle") {}
 
   // False for a star that is no celebrity contact.
   bool OnOpen(const StarLoveCostumeArgs& args) {
-    std::optional<StarContact> star = game.star.GetNpcContact(args.nStarId);
-    if (!star || star->nStarId != args.nStarId) return false;
-    star_ = std::move(*star);
-    callback_ = args.fnCallback;
+    if (!OpenFor(args.nStarId, args.fnCallback)) return false;
     ShowCostume = core.me.GetWearing();
-    npcHidden_ = game.scene.HideAllNpc();
     Paint();
     for (const core::DateTroubleSetting& row : args.tbCostumeList) {
       const core::CostumeSetting* costume =
@@ -51,18 +48,7 @@ class StarLoveCostume final : public Window {
     grid_.OnTouch([this](int index) { Touch(index); });
     grid_.OnCellButton([this](int index, int tag) { PressCellButton(index, tag); });
     grid_.Fill(Count(CostumeList), COLUMNS, [this](const Cell& cell, int index) { Draw(cell, index); });
-    OnClick("BtnClose", [this] {
-      Callback back = callback_;
-      Close();
-      if (back) back();
-    });
     return true;
-  }
-
- protected:
-  void OnClose() override {
-    painter_.Hide();
-    if (npcHidden_) game.scene.ShowAllNpc();
   }
 
  private:
@@ -112,15 +98,11 @@ class StarLoveCostume final : public Window {
     grid_.ReloadData();
   }
 
-  StarContact star_;
-  Callback callback_;
   std::vector<LoveCostume> CostumeList;
   std::optional<int> SelectedPos;
   core::WornList ShowCostume;
   std::set<int> shown_;
-  bool npcHidden_ = false;
   Grid grid_ = Bind<Grid>("GrdWearing");
-  UiPaintNpc painter_{game, Bind<AvatarView>("AvtMiddle")};
 };
 
 }  // namespace

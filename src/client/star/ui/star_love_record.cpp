@@ -33,36 +33,21 @@ struct DiaryRow {
   std::string desc;
 };
 
-class StarLoveRecord final : public Window {
+class StarLoveRecord final : public CelebrityScreen {
  public:
-  using Window::Window;
+  StarLoveRecord(Game& owner, std::shared_ptr<Frame> frame) : CelebrityScreen(owner, std::move(frame), "AvtStar") {}
 
   // False for a star that is no celebrity contact.
   bool OnOpen(const StarLoveRecordArgs& args) {
-    std::optional<StarContact> star = game.star.GetNpcContact(args.nStarId);
-    if (!star || star->nStarId != args.nStarId) return false;
-    args_ = args;
-    star_ = std::move(*star);
-    npcHidden_ = game.scene.HideAllNpc();
+    if (!OpenFor(args.nStarId, args.fnCallback)) return false;
     ShowStarStage(game, *this, painter_, star_);
     UpdateLoveRecord();
     OnClick("BtnLoveCostume", [this] { OpenLoveCostume(); });
-    OnClick("BtnClose", [this] {
-      Callback back = args_.fnCallback;
-      Close();
-      if (back) back();
-    });
     rows_.OnCellButton([this](int index, int tag) {
       if (index == 0 && tag == BTN_CELL_CALL && troubleShown_) OpenHelp();
     });
     ShowTroubleGuide();
     return true;
-  }
-
- protected:
-  void OnClose() override {
-    painter_.Hide();
-    if (npcHidden_) game.scene.ShowAllNpc();
   }
 
  private:
@@ -122,7 +107,7 @@ class StarLoveRecord final : public Window {
 
   void OpenHelp() {
     const int star = star_.nStarId;
-    Callback back = [&ui = game.ui, star, callback = args_.fnCallback] {
+    Callback back = [&ui = game.ui, star, callback = back_] {
       ui.OpenWindow(UI_STAR_LOVE_RECORD, {.nStarId = star, .fnCallback = callback});
     };
     Close();
@@ -160,13 +145,9 @@ class StarLoveRecord final : public Window {
                                        })});
   }
 
-  StarLoveRecordArgs args_;
-  StarContact star_;
   std::vector<DiaryRow> list_;
   bool troubleShown_ = false;
-  bool npcHidden_ = false;
   Table rows_ = Bind<Table>("TbvRecordList");
-  UiPaintNpc painter_{game, Bind<AvatarView>("AvtStar")};
 };
 
 }  // namespace

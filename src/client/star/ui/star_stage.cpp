@@ -2,11 +2,9 @@
 
 #include "client/game.h"
 #include "client/npc/npc_object.h"
-#include "client/npc/painters.h"
 #include "client/runtime/voice.h"
 #include "client/scene/scene.h"
-#include "client/star/contact.h"
-#include "client/ui/window.h"
+#include "client/star/star.h"
 #include "common/math.h"
 
 namespace perlan::client {
@@ -26,6 +24,28 @@ void ShowStarStage(Game& game, const Window& window, UiPaintNpc& painter, const 
 void HideStarOnStage(const Window& window, UiPaintNpc& painter) {
   window.Hide("TxtName", "TxtDesc", "AvtStar");
   painter.Hide();
+}
+
+CelebrityScreen::CelebrityScreen(Game& owner, std::shared_ptr<Frame> frame, std::string_view figure)
+    : Window(owner, std::move(frame)), painter_(owner, Bind<AvatarView>(figure)) {}
+
+bool CelebrityScreen::OpenFor(int starId, Callback back) {
+  std::optional<StarContact> star = game.star.GetNpcContact(starId);
+  if (!star || star->nStarId != starId) return false;
+  star_ = std::move(*star);
+  back_ = std::move(back);
+  npcHidden_ = game.scene.HideAllNpc();
+  OnClick("BtnClose", [this] {
+    Callback back = back_;
+    Close();
+    if (back) back();
+  });
+  return true;
+}
+
+void CelebrityScreen::OnClose() {
+  painter_.Hide();
+  if (npcHidden_) game.scene.ShowAllNpc();
 }
 
 }  // namespace perlan::client
