@@ -60,8 +60,17 @@ class RandomPlay : public testing::WithParamInterface<int>, public Journey {
   // Commands in a row, most of them waits, that leave nothing to touch or type.
   static constexpr int DEAD_END = 40;
 
+  // The social veteran plays on a Saturday night, while its party runs; the others on the Monday morning of the tests.
+  static constexpr TimeStamp PARTY_NIGHT{2923, 126'300'000};  // 2026-01-10 19:05 in UTC+8
+  static TimeStamp StartOf(std::string_view test) {
+    return test.starts_with("ASocialVeteran") ? PARTY_NIGHT : START_TIME;
+  }
+
   // A fixed-time welfare within the first day of play, besides the sample's in February.
-  RandomPlay() : Journey({.seed = static_cast<Seed>(GetParam()), .now = START_TIME}) {
+  RandomPlay()
+      : Journey({.seed = static_cast<Seed>(GetParam()),
+                 .now = StartOf(testing::UnitTest::GetInstance()->current_test_info()->name())}),
+        start_(StartOf(testing::UnitTest::GetInstance()->current_test_info()->name())) {
     host.world.services.settings.AppendTo("/common/red_envelope/fixed_time_welfare.csv",
                                           "9,2026-01-05 10:30:00,2026-01-05 11:00:00,2026-01-06 11:00:00,8,88,2,"
                                           "午间福利马上送达！\n");
@@ -73,8 +82,7 @@ class RandomPlay : public testing::WithParamInterface<int>, public Journey {
     std::string script;
     const auto replay = [&] {
       return Text("# ./play --seed ", GetParam(), " --now '",
-                  Time::FormatTimeZone8(host.world.services.calendar, START_TIME), "'", role, " --script FILE\n",
-                  script);
+                  Time::FormatTimeZone8(host.world.services.calendar, start_), "'", role, " --script FILE\n", script);
     };
     int idle = 0;
     for (int step = FromEnvironment("PERLAN_RANDOM_STEPS", 300); step > 0 && FindFaults(host).empty(); --step) {
@@ -108,6 +116,7 @@ class RandomPlay : public testing::WithParamInterface<int>, public Journey {
   }
 
  private:
+  const TimeStamp start_;
   std::string replay_;
 };
 
@@ -136,6 +145,15 @@ TEST_P(RandomPlay, AReturningPlayer) {
   Start();
   reach.Note(ui());
   Play(" --role returning");
+}
+
+// Friends with chats, mail with gifts and presents, an envelope, an academy that it heads, a party tonight, a bestie
+// with a garden and a child; no call waits for it.
+TEST_P(RandomPlay, ASocialVeteran) {
+  host.AddSampleRole("social");
+  Start();
+  reach.Note(ui());
+  Play(" --role social");
 }
 
 INSTANTIATE_TEST_SUITE_P(Seed, RandomPlay,

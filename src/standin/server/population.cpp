@@ -16,6 +16,8 @@ namespace {
 
 constexpr std::array<Doing, 8> DOINGS{Doing::Greet, Doing::Chat, Doing::Gift,     Doing::Present,
                                       Doing::Mail,  Doing::Horn, Doing::Envelope, Doing::Notice};
+constexpr std::array<std::string_view, 8> DOING_NAMES{"greet", "chat", "gift",     "present",
+                                                      "mail",  "horn", "envelope", "notice"};
 // How many shares a member's envelope holds.
 constexpr int ENVELOPE_SHARES = 5;
 
@@ -33,6 +35,12 @@ Value MemberSave(const Member& member, TimeStamp now) {
 }
 
 }  // namespace
+
+std::optional<Doing> DoingNamed(std::string_view name) {
+  const auto found = std::find(DOING_NAMES.begin(), DOING_NAMES.end(), name);
+  if (found == DOING_NAMES.end()) return std::nullopt;
+  return DOINGS[found - DOING_NAMES.begin()];
+}
 
 Population::Population(Lobby& lobby) : lobby_(lobby) {}
 
@@ -69,6 +77,11 @@ void Population::Befriend(std::string_view sampleRole, std::string_view account)
       lobby_.MakeFriends(member.account, account);
     }
     if (member.bestie_of == sampleRole) PairUp(lobby_.store, member.account, std::string(account));
+    for (const std::string& name : FindOr(member.did_for, std::string(sampleRole))) {
+      const std::optional<Doing> doing = DoingNamed(name);
+      Ensure(doing.has_value(), Text(DATA, ": ", member.account, ": there is no doing \"", name, "\""));
+      Act(member.account, *doing, account);
+    }
   }
 }
 

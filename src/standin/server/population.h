@@ -26,6 +26,8 @@ struct Member : PlayerFace, ProfileWords {
   std::optional<std::string> bestie_of;     // a sample role whose bestie this one is
   Number accepts = 1;                       // the chance to take a friend request
   std::optional<std::string> channel_user;  // a friend of the channel's user in the social app
+  // What it did for sample roles while they were away, found at their first login: by role, the names of doings.
+  TextMap<std::vector<std::string>> did_for;
 
   void Describe(auto& io) {
     io.Required("account", account);
@@ -43,6 +45,7 @@ struct Member : PlayerFace, ProfileWords {
     io.Optional("accepts", accepts);
     io.Optional("location", location);
     io.Optional("channel_user", channel_user);
+    io.Optional("did_for", did_for);
   }
 };
 
@@ -68,6 +71,8 @@ struct PopulationData {
 
 // What a lively member may do on its turn. A notice is the operator's, sent while the member's turn lasts.
 enum class Doing { Greet, Chat, Gift, Present, Mail, Horn, Envelope, Notice };
+// By the names that data/server/population.json gives them: "greet", "chat", "gift", ...; nothing for another name.
+std::optional<Doing> DoingNamed(std::string_view name);
 
 class Population {
  public:
@@ -79,7 +84,7 @@ class Population {
 
   // Gives every member a save, a profile and an album unless the store has them, with `server` to register them.
   void Settle(GameServer& server);
-  // A sample role's members become its friends.
+  // A sample role's members become its friends and its bestie, and what they did for it waits for its login.
   void Befriend(std::string_view sampleRole, std::string_view account);
 
   bool IsMember(std::string_view account) const;

@@ -89,14 +89,17 @@ struct Academy {
 };
 
 struct AcademyTable {
-  // An academy that each of these sample roles belongs to, from the day before it starts playing.
+  // An academy that each of these sample roles belongs to, from the day before it starts playing, and the post it
+  // holds there when it isn't a plain member's.
   std::map<std::string, std::string> roles;
+  std::map<std::string, GuildPost> posts;
   int next_id = 903001;
   std::vector<Academy> academies;
   std::optional<TimeStamp> belong_time;  // of the last refresh of the advisers' holders
 
   void Describe(auto& io) {
     io.Optional("roles", roles);
+    io.Optional("posts", posts);
     io.Optional("next_id", next_id);
     io.Optional("academies", academies);
     io.Optional("belong_time", belong_time);
@@ -627,7 +630,14 @@ void TakeIntoAcademy(GameServer& server, std::string_view role, const std::strin
   const std::string* id = Find(table.roles, std::string(role));
   Academy* academy = id ? Academies::ById(table, *id) : nullptr;
   if (!academy || Academies::Of(table, account)) return;
-  academy->members.push_back({.account = account, .join_time = Time::AddTime(server.Now(), {.days = -1})});
+  // A role that heads its academy takes over from the member who did, who stays on as an elder.
+  const GuildPost post = FindOr(table.posts, std::string(role), GUILD_MEMBER_TYPE_NORMAL);
+  for (AcademyMember& member : academy->members) {
+    if (post == GUILD_MEMBER_TYPE_MASTER && member.type == GUILD_MEMBER_TYPE_MASTER)
+      member.type = GUILD_MEMBER_TYPE_ELDERS;
+  }
+  academy->members.push_back(
+      {.account = account, .type = post, .join_time = Time::AddTime(server.Now(), {.days = -1})});
   academies.Write(table);
 }
 

@@ -1,0 +1,67 @@
+// The sample social veteran: what the other players made of her life before she logs in.
+#include "client/bestie/bestie.h"
+#include "client/chat/chat.h"
+#include "client/relation/relation.h"
+#include "client/task/windows.h"
+#include "core/guild/record.h"
+#include "core/me/guild.h"
+#include "core/me/me.h"
+#include "core/player/mail.h"
+#include "support/client/journey.h"
+
+namespace perlan::client {
+namespace {
+
+constexpr char BESTIE[] = "200101";
+
+class SocialVeteran : public Journey {
+ protected:
+  // Her Saturday night, an hour after her last login.
+  SocialVeteran() : Journey({.now = {2923, 126'300'000}}) {}
+
+  void Enter() {
+    host.AddSampleRole("social");
+    Start();
+    Tap("BtnOk");
+    Tap("BtnEnterGame");
+    Wait({.seconds = 3});
+  }
+};
+
+TEST_F(SocialVeteran, FindsHerFriendsMailChatsAcademyAndBestieAtLogin) {
+  Enter();
+  const std::string& self = core().me.GetAccount();
+  for (const char* member : {"200101", "200102", "200103", "200104"}) {
+    EXPECT_TRUE(game().relation.IsFriend(member)) << member;
+  }
+  EXPECT_FALSE(game().relation.IsFriend("200105")) << "a stranger who asked to be her friend";
+
+  // Two gifts, two presents, a greeting and a friend request wait in the mailbox, in the order they came.
+  std::vector<core::MsgType> types;
+  for (const core::MailRecord& mail : host.lobby().ReadSocial(self).mail) types.push_back(mail.type);
+  EXPECT_THAT(types,
+              testing::ElementsAre(core::MSG_TYPE_GIFT, core::MSG_TYPE_SEND_PRESENT, core::MSG_TYPE_PRAISE,
+                                   core::MSG_TYPE_GIFT, core::MSG_TYPE_SEND_PRESENT, core::MSG_TYPE_FRIEND_APPLY));
+  EXPECT_EQ(core().me.GetUnreadMsgCnt(), 6);
+  // The lines they wrote while she was away arrived with the login, and their histories outlive it.
+  const TextMap<ChatUserEntry>& chats = game().chat.GetChatUserList();
+  for (const char* member : {"200101", "200102", "200103", "200104"}) EXPECT_TRUE(chats.contains(member)) << member;
+  EXPECT_EQ(chats.at(BESTIE).unread, 2);
+  EXPECT_FALSE(host.lobby().Envelopes().empty()) << "an envelope handed out in public chat";
+
+  // She heads her academy; its head until then stays on as an elder.
+  const core::GuildMembership* academy = core().me.GetPlayerGuildInfo();
+  ASSERT_NE(academy, nullptr);
+  EXPECT_EQ(academy->sGuildId, "901001");
+  EXPECT_EQ(academy->nMemberType, core::GUILD_MEMBER_TYPE_MASTER);
+  EXPECT_EQ(game().bestie.GetBestieAccount(), BESTIE);
+  // No phone call waits for her: every call was answered, and the agents' offers cool down.
+  EXPECT_FALSE(IsOpen(UI_TELNOTIFY)) << Screen();
+
+  Relogin();
+  EXPECT_EQ(game().chat.GetChatUserList().at(BESTIE).unread, 2);
+  EXPECT_TRUE(game().relation.IsFriend(BESTIE));
+}
+
+}  // namespace
+}  // namespace perlan::client
