@@ -29,7 +29,7 @@ TEST_F(Academy, APlayerWithoutOneSeesTheLadderAndFoundsAnAcademyWithNameAndIcon)
   EXPECT_FALSE(Membership()->sGuildId);
   Open(UI_GUILD);
   const std::vector<std::string> ladder = Rows(UI_GUILD, "TbvGuildList");
-  ASSERT_EQ(ladder.size(), 3u);
+  ASSERT_EQ(ladder.size(), 4u);
   EXPECT_THAT(ladder[0], HasSubstr("星光学院"));
   EXPECT_THAT(ladder[0], HasSubstr("闪耀的前辈"));
   EXPECT_THAT(ladder[0], HasSubstr("4 闪耀的前辈 3/35 860"));
@@ -86,7 +86,7 @@ TEST_F(Academy, AJoinRequestIsMarkedAndAnotherPlayersAcademyTakesThePlayerIn) {
   Enter(R"({"base": {"level": 20}})");
   Open(UI_GUILD, 1);
   std::vector<std::string> shown = Rows(UI_GUILD, "TbvSearchList");
-  ASSERT_EQ(shown.size(), 3u);
+  ASSERT_EQ(shown.size(), 4u);
   Tap("BtnSearchBox");
   Type("903002");
   Tap("BtnSearch");

@@ -16,7 +16,7 @@
 namespace perlan::standin {
 namespace {
 
-constexpr int LADDER_ROWS = 20;
+constexpr int LADDER_ROWS = 30;
 constexpr int BOUTIQUE_GOODS = 6;
 
 const ShopTerms* ShopOf(const GameServer& server, std::string_view type, int id) {
