@@ -123,8 +123,9 @@ TEST_F(OwnGarden, OrdersRefreshByThemselvesWhenDueAndForDiamondsOnRequest) {
   EXPECT_EQ(Sent("refresh_garden_order").back(), Json(R"({"type": 2})"));
 }
 
-// At the first garden level no order of the third type is open: its cell says so and counts down to the next draw.
-TEST_F(OwnGarden, ATypeWithNoOrderOpenToTheLevelWaitsForItsNextPeriod) {
+// At the first garden level no order of the third type is open: its cell says so and counts down to the next draw,
+// and offers a refresh once the garden has grown into one.
+TEST_F(OwnGarden, ATypeWithNoOrderOpenToTheLevelSaysSoUntilTheGardenGrowsIntoOne) {
   Enter();
   ui().OpenWindow(UI_GARDEN_ORDER);
   Settle();
@@ -138,6 +139,22 @@ TEST_F(OwnGarden, ATypeWithNoOrderOpenToTheLevelWaitsForItsNextPeriod) {
   EXPECT_THAT(cell, Not(HasSubstr("loading")));
   EXPECT_THAT(cell, Not(HasSubstr("完成订单")));
   EXPECT_THAT(At(UI_GARDEN_ORDER, "GrdList").Cells(true)[0], HasSubstr("完成订单"));
+  EXPECT_THAT(cell, Not(HasSubstr("btn_order_refresh"))) << "a refresh would draw nothing again";
+
+  // Grown to the next level, the garden may draw one at once.
+  OnBoth([](core::Core& core) { core.me.AddGardenExp(150); });
+  Wait({.seconds = 1});
+  ASSERT_EQ(core().me.GetGardenLevel().level, 2);
+  ui().CloseWindow(UI_MSGBOX);  // the level-up notice
+  EXPECT_THAT(At(UI_GARDEN_ORDER, "GrdList").Cells(true)[2], HasSubstr("btn_order_refresh"));
+  Tap("GrdList/2/18");
+  EXPECT_EQ(BoxText(), "确定要花费20钻石刷新订单吗？");
+  Tap("确定");
+  Settle();
+  ui().CloseWindow(UI_MSGBOX);
+  Wait({.seconds = 1});
+  EXPECT_EQ(core().me.GetGardenOrder(3)->nId, 301);
+  EXPECT_THAT(At(UI_GARDEN_ORDER, "GrdList").Cells(true)[2], HasSubstr("完成订单"));
 }
 
 }  // namespace

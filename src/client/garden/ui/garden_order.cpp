@@ -158,8 +158,10 @@ class GardenOrder final : public Window, public GardenOrderApi {
     if (refreshing_.contains(type->type)) return cell.SetImageObj(TAG_LOADING, "image/ui/common/loading");
     cell.SetImageObj(TAG_ICON, type->icon);
     if (idle) {
-      // The draw found no order open to this garden's level: the type waits for its next period.
+      // The draw found no order open to this garden's level: the type waits for its next period, or for a refresh
+      // once the garden has grown into one.
       cell.SetTextObj(TAG_TITLE, "暂无订单");
+      if (HasOpenRow(type->type)) DrawRefresh(cell, *type);
       return cell.SetTextObj(TAG_COUNTDOWN, countdown);
     }
     cell.SetImageObj(TAG_SHINE, "image/ui/garden/garden_excellent_ani");
@@ -179,24 +181,35 @@ class GardenOrder final : public Window, public GardenOrderApi {
     }
     const ButtonImages finishLook{.normal = "image/ui/garden/btn_order_finish",
                                   .disabled = "image/ui/garden/btn_order_finish_dis"};
-    const ButtonImages refreshLook{.normal = "image/ui/garden/btn_order_refresh"};
     const Placement finish{.x = 0.3, .y = 0.85};
-    const Placement refresh{.x = 0.7, .y = 0.85};
     if (order->finish) {
       cell.SetBtnObj(OPER_FINISH, {.normal = finishLook.disabled}, "已完成", {}, finish);
     } else {
       cell.SetBtnObj(OPER_FINISH, finishLook, "完成订单", {}, finish);
     }
-    if (core.me.GetItemCount(core::GARDEN_ORDER_REFRESH_TICKET) > 0) {
-      cell.SetBtnObj(OPER_REFRESH, refreshLook, "刷新", {}, refresh);
-    } else {
-      cell.SetBtnObj(OPER_REFRESH, refreshLook, "", {}, refresh);
-      cell.SetImageObj(TAG_REFRESH_ICON, "image/ui/player/money2_size_2");
-      cell.SetTextObj(TAG_REFRESH_PRICE, type->refresh_money2);
-      cell.SetImageObj(TAG_REFRESH_LINE, "image/ui/common/divider");
-      cell.SetTextObj(TAG_REFRESH_TEXT, "刷新");
-    }
+    DrawRefresh(cell, *type);
     cell.SetTextObj(TAG_COUNTDOWN, countdown);
+  }
+
+  void DrawRefresh(const Cell& cell, const core::GardenOrderType& type) const {
+    const ButtonImages look{.normal = "image/ui/garden/btn_order_refresh"};
+    const Placement refresh{.x = 0.7, .y = 0.85};
+    if (core.me.GetItemCount(core::GARDEN_ORDER_REFRESH_TICKET) > 0) {
+      return cell.SetBtnObj(OPER_REFRESH, look, "刷新", {}, refresh);
+    }
+    cell.SetBtnObj(OPER_REFRESH, look, "", {}, refresh);
+    cell.SetImageObj(TAG_REFRESH_ICON, "image/ui/player/money2_size_2");
+    cell.SetTextObj(TAG_REFRESH_PRICE, type.refresh_money2);
+    cell.SetImageObj(TAG_REFRESH_LINE, "image/ui/common/divider");
+    cell.SetTextObj(TAG_REFRESH_TEXT, "刷新");
+  }
+
+  // Some order of the type is open to the garden's level as it is now.
+  bool HasOpenRow(int type) const {
+    const int level = core.me.GetGardenLevel().level;
+    return std::ranges::any_of(core.garden.GetGardenOrderSetting(), [&](const auto& entry) {
+      return entry.second.type == type && entry.second.garden_level <= level;
+    });
   }
 
   void AskToFinish(int index) {
@@ -232,7 +245,7 @@ class GardenOrder final : public Window, public GardenOrderApi {
 
   void AskToRefresh(int index) {
     const core::GardenOrderType* type = TypeAt(index);
-    if (!type || !cells_.contains(type->type)) return;
+    if (!type || (!cells_.contains(type->type) && !(idle_.contains(type->type) && HasOpenRow(type->type)))) return;
     if (refreshing_.contains(type->type)) return game.ui.Notice(TITLE, "操作繁忙，请稍后再试！");
     std::string question;
     if (core.me.GetItemCount(core::GARDEN_ORDER_REFRESH_TICKET) > 0) {
