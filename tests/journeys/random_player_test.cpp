@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "standin/host/editions.h"
+#include "standin/host/phone.h"
 #include "support/client/journey.h"
 
 namespace perlan::client {
@@ -66,11 +68,31 @@ class RandomPlay : public testing::WithParamInterface<int>, public Journey {
     return test.starts_with("ASocialVeteran") ? PARTY_NIGHT : START_TIME;
   }
 
+  // Each sitting plays one edition, chosen by its seed: a new player any, a sample role one that logs in through the
+  // channel, to whose user the sample roles are bound.
+  static const standin::Edition& EditionOf(std::string_view test, int seed) {
+    std::vector<const standin::Edition*> editions;
+    for (const standin::Edition& edition : standin::EDITIONS) {
+      if (test.starts_with("ANewPlayer") || (!edition.developer && !edition.ownAccounts)) editions.push_back(&edition);
+    }
+    return *editions[seed % editions.size()];
+  }
+  // What she knows to type there: the developers' account, or her phone number, password and the texted code.
+  static std::vector<std::string> WordsOf(const standin::Edition& edition) {
+    if (edition.developer) return {"dev01", "perlan1"};
+    if (edition.ownAccounts) return {"13800000000", "secret12", std::string(standin::Phone::SMS_CODE)};
+    return {};
+  }
+  static std::string_view TestName() { return testing::UnitTest::GetInstance()->current_test_info()->name(); }
+
   // A fixed-time welfare within the first day of play, besides the sample's in February.
   RandomPlay()
       : Journey({.seed = static_cast<Seed>(GetParam()),
-                 .now = StartOf(testing::UnitTest::GetInstance()->current_test_info()->name())}),
-        start_(StartOf(testing::UnitTest::GetInstance()->current_test_info()->name())) {
+                 .now = StartOf(TestName()),
+                 .platform = std::string(EditionOf(TestName(), GetParam()).platform)}),
+        start_(StartOf(TestName())),
+        edition_(EditionOf(TestName(), GetParam())) {
+    standin::UseEdition(host, edition_);
     host.world.services.settings.AppendTo("/common/red_envelope/fixed_time_welfare.csv",
                                           "9,2026-01-05 10:30:00,2026-01-05 11:00:00,2026-01-06 11:00:00,8,88,2,"
                                           "午间福利马上送达！\n");
@@ -78,11 +100,12 @@ class RandomPlay : public testing::WithParamInterface<int>, public Journey {
 
   // A failure shows how to repeat it with `./play`: the same seed, time and role, and the commands so far.
   void Play(std::string_view role) {
-    test::RandomPlayer player(host, GetParam(), touched);
+    test::RandomPlayer player(host, GetParam(), touched, WordsOf(edition_));
     std::string script;
     const auto replay = [&] {
       return Text("# ./play --seed ", GetParam(), " --now '",
-                  Time::FormatTimeZone8(host.world.services.calendar, start_), "'", role, " --script FILE\n", script);
+                  Time::FormatTimeZone8(host.world.services.calendar, start_), "'", role,
+                  edition_.name == "channel" ? "" : Text(" --edition ", edition_.name), " --script FILE\n", script);
     };
     int idle = 0;
     for (int step = FromEnvironment("PERLAN_RANDOM_STEPS", 300); step > 0 && FindFaults(host).empty(); --step) {
@@ -117,6 +140,7 @@ class RandomPlay : public testing::WithParamInterface<int>, public Journey {
 
  private:
   const TimeStamp start_;
+  const standin::Edition& edition_;
   std::string replay_;
 };
 

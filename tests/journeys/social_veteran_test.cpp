@@ -1,4 +1,5 @@
 // The sample social veteran: what the other players made of her life before she logs in.
+#include "client/bee/bee.h"
 #include "client/bestie/bestie.h"
 #include "client/chat/chat.h"
 #include "client/relation/relation.h"
@@ -55,6 +56,13 @@ TEST_F(SocialVeteran, FindsHerFriendsMailChatsAcademyAndBestieAtLogin) {
   EXPECT_EQ(academy->sGuildId, "901001");
   EXPECT_EQ(academy->nMemberType, core::GUILD_MEMBER_TYPE_MASTER);
   EXPECT_EQ(game().bestie.GetBestieAccount(), BESTIE);
+  // Tonight's party is hers, with four friends in it.
+  ASSERT_TRUE(game().bee.QueryBeeInfo());
+  Settle();
+  const core::BeeRecord* party = game().bee.GetBeeInfo();
+  ASSERT_NE(party, nullptr);
+  EXPECT_EQ(party->holder.account, self);
+  EXPECT_EQ(party->member_list.size(), 5u);
   // No phone call waits for her: every call was answered, and the agents' offers cool down.
   EXPECT_FALSE(IsOpen(UI_TELNOTIFY)) << Screen();
 

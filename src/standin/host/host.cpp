@@ -107,6 +107,7 @@ void Host::AddSampleRole(std::string_view name) {
   server.Bind(user, account);
   lobby_->population->Befriend(name, account);
   TakeIntoAcademy(server, name, account);
+  HoldPartyToday(server, name, account);
 }
 
 void Host::CheckHome() const {

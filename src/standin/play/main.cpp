@@ -11,6 +11,7 @@
 #include <random>
 
 #include "base/text.h"
+#include "standin/host/editions.h"
 #include "standin/terminal/driver.h"
 #include "standin/terminal/start.h"
 #include "standin/terminal/terminal.h"
@@ -48,7 +49,7 @@ void Lock(const fs::path& home) {
 }
 
 int Main(int argc, char** argv) {
-  std::optional<std::string> home, now, role, script;
+  std::optional<std::string> home, now, role, script, edition;
   Seed seed = std::random_device()();
   bool lively = false;
 
@@ -66,12 +67,17 @@ int Main(int argc, char** argv) {
       .add_option("--role", role,
                   Text("Starts from a sample save of data/server/saves/: ", Join(Host::SampleRoles(), ", ")))
       ->type_name("NAME");
+  options
+      .add_option("--edition", edition,
+                  Text("Plays the app of that edition: ", Join(EditionNames(), ", "), " (default: channel)"))
+      ->type_name("NAME");
   options.add_flag("--lively", lively,
                    "The other players greet, chat, give and blow the horn by themselves now and then");
   options.footer(Text("Commands:\n", Driver::HELP));
   CLI11_PARSE(options, argc, argv);
 
-  HostOptions setup{.seed = seed};
+  const Edition& build = FindEdition(edition.value_or("channel"));
+  HostOptions setup{.seed = seed, .platform = std::string(build.platform)};
   if (home || !script) setup.home = home ? fs::path(*home) : DefaultHome();
   if (setup.home) Lock(*setup.home);
   setup.now = StartTime(now, Disk(setup.home));
@@ -81,6 +87,7 @@ int Main(int argc, char** argv) {
 
   CatchSignals();
   Host host(setup);
+  UseEdition(host, build);
   host.CheckHome();
   host.world.KeepTime();
   if (role) host.AddSampleRole(*role);

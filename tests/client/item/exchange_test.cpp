@@ -122,5 +122,16 @@ TEST_F(ExchangeDialog, TheBestieShopGiftNeedsABestie) {
   EXPECT_TRUE(IsOpen(UI_ITEM_EXCHANGE));
 }
 
+// Nothing is bought or given at a count of 0.
+TEST_F(ExchangeDialog, NeitherButtonTakesACountOfNothing) {
+  OpenWith(1, Exchange<TYPE_BESTIE_SHOP>{.cost_money2 = 1});
+  Tap("BtnDec");
+  EXPECT_EQ(Text("TxtSellCount"), "0/35");
+  EXPECT_FALSE(Enabled("BtnExchange"));
+  EXPECT_FALSE(Enabled("BtnExtra"));
+  Tap("BtnInc");
+  EXPECT_TRUE(Enabled("BtnExtra"));
+}
+
 }  // namespace
 }  // namespace perlan::client

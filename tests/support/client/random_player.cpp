@@ -1,5 +1,7 @@
 #include "support/client/random_player.h"
 
+#include <algorithm>
+
 #include "base/text.h"
 
 namespace perlan::test {
@@ -26,6 +28,18 @@ constexpr std::array<std::string_view, 10> WAITS{"1s", "1s", "2s", "3s", "5s", "
 // Mostly none, so that a lag comes and goes; the longest outlasts the batch interval.
 constexpr std::array<std::string_view, 7> LAGS{"0s", "0s", "0s", "1s", "3s", "10s", "75s"};
 
+// What a thing is of: the cells of a list are one kind ("TbvList/*/BtnBuy"), each other thing is its own.
+std::string KindOf(std::string_view name) {
+  for (size_t slash = name.find('/'); slash != std::string_view::npos; slash = name.find('/', slash + 1)) {
+    const size_t end = std::min(name.find('/', slash + 1), name.size());
+    const std::string_view part = name.substr(slash + 1, end - slash - 1);
+    if (!part.empty() && std::ranges::all_of(part, [](char c) { return c >= '0' && c <= '9'; })) {
+      return Text(name.substr(0, slash + 1), "*", name.substr(end));
+    }
+  }
+  return std::string(name);
+}
+
 }  // namespace
 
 std::string RandomPlayer::NextCommand() {
@@ -33,7 +47,9 @@ std::string RandomPlayer::NextCommand() {
   const standin::Page page = host_.Look();
   const int roll = rand_.Random(1000);
   if (host_.phone.WantsText() && roll <= 850) {
-    return Text("type ", host_.phone.WantsDate() ? Math::Pick(rand_, DATES) : Math::Pick(rand_, ODD_TEXTS));
+    if (host_.phone.WantsDate()) return Text("type ", Math::Pick(rand_, DATES));
+    if (!words_.empty() && roll <= 425) return Text("type ", Math::Pick(rand_, words_));
+    return Text("type ", Math::Pick(rand_, ODD_TEXTS));
   }
   if (!page.choices.empty() && roll <= 920) return Touch(page);
   if (roll > 997) return "restart";
@@ -43,17 +59,26 @@ std::string RandomPlayer::NextCommand() {
   return Text("wait ", Math::Pick(rand_, WAITS));
 }
 
-// Of a few candidates the one touched least so far, which leads further into the game than pure chance would; one
-// time in four, something that no earlier player touched, where the page offers it.
+// Of a few kinds of thing on the page the one touched least so far, which leads further into the game than pure
+// chance would, and of that kind any one: so a long list holds the player no longer than a button does. One time in
+// four, something that no earlier player touched, where the page offers it.
 std::string RandomPlayer::Touch(const standin::Page& page) {
   const auto name = [&](int number) {
     return Text(page.choices[number - 1].owner, ".", page.choices[number - 1].name);
   };
-  int best = rand_.Random(Count(page.choices));
-  for (int draw = 0; draw < 2; ++draw) {
-    const int other = rand_.Random(Count(page.choices));
-    if (touches_[name(other)] < touches_[name(best)]) best = other;
+  std::vector<std::string> kinds;
+  TextMap<std::vector<int>> members;
+  for (int number = 1; number <= Count(page.choices); ++number) {
+    std::vector<int>& same = members[KindOf(name(number))];
+    if (same.empty()) kinds.push_back(KindOf(name(number)));
+    same.push_back(number);
   }
+  std::string kind = Math::Pick(rand_, kinds);
+  for (int draw = 0; draw < 2; ++draw) {
+    const std::string& other = Math::Pick(rand_, kinds);
+    if (touches_[other] < touches_[kind]) kind = other;
+  }
+  int best = Math::Pick(rand_, members.at(kind));
   if (rand_.Random(4) == 1) {
     const int start = rand_.Random(Count(page.choices));
     for (int step = 0; step < Count(page.choices); ++step) {
@@ -64,7 +89,7 @@ std::string RandomPlayer::Touch(const standin::Page& page) {
       }
     }
   }
-  ++touches_[name(best)];
+  ++touches_[KindOf(name(best))];
   everTouched_.insert(name(best));
   return Text("tap ", name(best));
 }

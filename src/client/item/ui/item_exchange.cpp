@@ -334,6 +334,8 @@ class ItemExchange final : public Window {
          "TxtTipsDesc");
     Visit([&](const auto& terms) { ShowCost(terms, count); });
     Bind<Button>("BtnExchange").SetEnabled(count > 0);
+    // A gift to the bestie, like a purchase, is of one or more.
+    Bind<Button>("BtnExtra").SetEnabled(count > 0);
     Hide("BtnExtra");
     Visit([&](const auto& terms) { LabelButtons(terms); });
   }

@@ -2,6 +2,7 @@
 // store, the other players' parts from data/server/parties.json, and the class that answers the party requests.
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,16 +28,29 @@ constexpr int REMARK_MAX = 2;
 constexpr int TOP_LEVEL = 60;
 constexpr Number GUEST_DELAY = Population::THINKING;
 
-// The other players of the party club: those who stay, those who leave again once admitted, what they say.
+// A party that a sample role holds on a party day, with the members who are in already.
+struct PartyHold : core::BeeCreateOrder {
+  std::vector<std::string> members;
+
+  void Describe(auto& io) {
+    core::BeeCreateOrder::Describe(io);
+    io.Optional("members", members);
+  }
+};
+
+// The other players of the party club: those who stay, those who leave again once admitted, what they say; and the
+// parties of the sample roles, by role.
 struct GuestData {
   std::vector<std::string> stay;
   std::vector<std::string> leave;
   std::vector<std::string> lines;
+  std::map<std::string, PartyHold> holds;
 
   void Describe(auto& io) {
     io.Optional("stay", stay);
     io.Optional("leave", leave);
     io.Optional("lines", lines);
+    io.Optional("holds", holds);
   }
 };
 

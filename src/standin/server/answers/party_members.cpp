@@ -429,3 +429,41 @@ void Parties::SendGift(const BeeGiftOrder& order) {
 }
 
 }  // namespace perlan::standin::parties
+
+namespace perlan::standin {
+
+void HoldPartyToday(GameServer& server, std::string_view role, const std::string& account) {
+  using namespace parties;
+  const SettingsReader& settings = server.core.settings;
+  if (!settings.Exists(GUESTS) || !core::Bee::IsBeeDay(server.Now())) return;
+  const GuestData guests = settings.Json<GuestData>(GUESTS);
+  const PartyHold* hold = Find(guests.holds, std::string(role));
+  if (!hold) return;
+  Lobby& lobby = server.lobby();
+  PartyTable table = Decode<std::optional<PartyTable>>(lobby.store.ReadJson(TABLE)).value_or(PartyTable());
+  // Nobody belongs to two parties of one day.
+  const auto busy = [&](std::string_view someone) {
+    return FindIf(table.parties, [&](const BeeRecord& party) {
+             return SameDay(party.holder.create_time, server.Now()) && party.member_list.contains(someone);
+           }) != nullptr;
+  };
+  if (busy(account)) return;
+  BeeRecord party{.id = Text("BEE", 900000 + table.next++)};
+  party.holder = {.id = party.id,
+                  .account = account,
+                  .type = hold->type,
+                  .scene = hold->scene,
+                  .theme = hold->theme,
+                  .notice = hold->notice,
+                  .create_time = server.Now()};
+  party.member_list[account] = {.account = account, .join_time = server.Now()};
+  for (const std::string& member : hold->members) {
+    if (!busy(member)) party.member_list[member] = {.account = member, .join_time = server.Now()};
+  }
+  for (const BeeGameType type : core::BEE_GAME_LIST) party.game[type] = {.id = type};
+  party.holder.num = Count(party.member_list);
+  table.parties.push_back(std::move(party));
+  lobby.store.WriteJson(TABLE, Encode(table));
+}
+
+}  // namespace perlan::standin
