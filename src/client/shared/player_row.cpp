@@ -42,7 +42,7 @@ void DrawPlayerRow(Game& game, PortraitLoader& portraits, const Cell& cell, cons
                                                                : "image/ui/player/male_icon_size_2");
   cell.SetTextObj(look.name, game.relation.GetFriendRemark(player.account, player.name));
   if (look.levelIcon) cell.SetImageObj(look.levelIcon, "image/ui/player/lv_size_2");
-  cell.SetTextObj(look.level, player.level);
+  if (look.level) cell.SetTextObj(look.level, player.level);
 }
 
 }  // namespace perlan::client

@@ -1,6 +1,7 @@
 // The player row that lists of other players draw alike: the portrait, a default picture under a loading mark until
 // it is in; the rank ring and the photo frame over it; the rank badge, the sex, the name as the player remarks it and
-// the level. Each list places the parts under its own cell tags and sizes; a tag of 0 is a part the list leaves out.
+// the level. Each list places the parts under its own cell tags and sizes; a list without the rank badge, the level
+// icon or the level gives it the tag 0.
 #pragma once
 
 #include <optional>

@@ -208,3 +208,31 @@ TEST_F(Academy, ARenameThatCouldNotBePaidIsReportedAsFailed) {
 
 }  // namespace
 }  // namespace perlan::client
+
+namespace perlan::client {
+namespace {
+
+// A member's portrait in the hall is fetched once, however often the list is drawn while it comes.
+TEST_F(AcademyMember, TheHallFetchesEachPortraitOnce) {
+  int fetched = 0;
+  host.web.Route("https://faces.perlan.test/", "", [&fetched](const auto&) {
+    ++fetched;
+    return standin::WebAnswer{.body = "picture"};
+  });
+  host.lobby().ChangeSocial("200002", [](standin::SocialRecord& record) {
+    record.album = {{.url = "https://faces.perlan.test/200002-?.jpg", .portrait = true, .audit = true}};
+  });
+  Join();
+  Open(UI_GUILD_HALL);
+  Tap("TbvMemberList/1");
+  Tap("TbvMemberList/2");
+  Settle();
+  EXPECT_EQ(fetched, 1);
+  const std::vector<std::string> rows = At(UI_GUILD_HALL, "TbvMemberList").Cells(true);
+  ASSERT_EQ(rows.size(), 4u);
+  EXPECT_THAT(rows, Contains(HasSubstr("https://faces.perlan.test/200002-")));
+  for (const std::string& row : rows) EXPECT_THAT(row, Not(HasSubstr("network_connect")));
+}
+
+}  // namespace
+}  // namespace perlan::client

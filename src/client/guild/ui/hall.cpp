@@ -11,6 +11,8 @@
 #include "client/relation/relation.h"
 #include "client/runtime/client.h"
 #include "client/scene/scene.h"
+#include "client/shared/player_row.h"
+#include "client/shared/portrait_loader.h"
 #include "client/ui/screen.h"
 #include "core/guild/record.h"
 #include "core/me/me.h"
@@ -27,8 +29,17 @@ struct HallRow {
   core::GuildMember member;
   Number value = 0;   // the row's score, also its order
   Number detail = 0;  // of the panel
-  std::optional<std::string> pending;
 };
+
+constexpr PlayerRowLook ROW_LOOK{.portrait = ORDER_PORTRAIT,
+                                 .loading = TAG_WAIT,
+                                 .rankRing = TAG_RING,
+                                 .rankRingButton = false,
+                                 .photoFrame = TAG_PHOTO_FRAME,
+                                 .rank = TAG_RANK,
+                                 .sex = TAG_SEX,
+                                 .name = TAG_NAME,
+                                 .large = false};
 
 Number Shares(const std::vector<core::GuildAdviserShare>& shares, std::optional<core::AdviserType> type) {
   Number total = 0;
@@ -90,7 +101,6 @@ class GuildHall final : public Window {
         row.value = Shares(member.today_adviser, type);
         row.detail = Shares(member.week_adviser, type);
       }
-      if (member.portrait) row.pending = ReplaceAll(*member.portrait, "?", game.ui.PHOTO_SIZE_MIDDLE);
       rows_.push_back(std::move(row));
     }
     std::stable_sort(rows_.begin(), rows_.end(), [](const HallRow& a, const HallRow& b) {
@@ -105,30 +115,16 @@ class GuildHall final : public Window {
     HallRow& row = rows_[index];
     const core::GuildMember& member = row.member;
     const bool own = member.account == core.me.GetAccount();
-    if (row.pending) {
-      game.client.RequestGet(*row.pending, Keep([this, index, address = *row.pending](const HttpAnswer& answer) {
-        if (!answer.ok() || index >= Count(rows_) || rows_[index].pending != address) return;
-        rows_[index].pending.reset();
-        pictures_[index] = address;
-        list_.ReloadData();
-        Select(0);
-      }),
-                             {.owner = UI_GUILD_HALL.name});
-    }
-    const std::string* picture = Find(pictures_, index);
-    cell.SetBtnObj(ORDER_PORTRAIT, picture ? ButtonImages{*picture} : ButtonImages{"image/ui/player/base_pic_size_1"});
-    if (row.pending) cell.SetImageObj(TAG_WAIT, "image/ui/common/network_connect_size_2");
+    DrawPlayerRow(game, portraits_, cell, ROW_LOOK,
+                  {.account = member.account,
+                   .portrait = &member.portrait,
+                   .rank = member.rank,
+                   .photoFrame = member.photo_frame,
+                   .sex = member.sex,
+                   .name = member.name});
     cell.SetImageObj(TAG_FRAME, selected_ == index ? "image/ui/common/frame_size_4_sl_9sprite"
                                 : own              ? "image/ui/common/frame_blue_size_4_9sprite"
                                                    : "image/ui/common/frame_size_4_9sprite");
-    cell.SetImageObj(TAG_RING, Text("image/ui/player/round_rank_", member.rank, "_size_1"));
-    if (const std::optional<std::string> frame = game.player.GetPhotoFramePic(member.photo_frame, 1)) {
-      cell.SetImageObj(TAG_PHOTO_FRAME, *frame);
-    }
-    cell.SetImageObj(TAG_RANK, game.scene.GetRankImg(member.rank));
-    cell.SetImageObj(TAG_SEX, member.sex == core::PLAYER_FEMALE ? "image/ui/player/female_icon_size_2"
-                                                                : "image/ui/player/male_icon_size_2");
-    cell.SetTextObj(TAG_NAME, game.relation.GetFriendRemark(member.account, member.name));
     cell.SetTextObj(TAG_POST, std::string(FindOr(core::POST_NAME, member.type)));
     cell.SetTextObj(TAG_SCORE, args_.nShowType == SHOW_TYPE_ADVISER
                                    ? Text(Label(), row.value, "\n本周贡献：", row.detail)
@@ -206,7 +202,11 @@ class GuildHall final : public Window {
   UiPaintNpc left_{game, Bind<AvatarView>("AvtMother")};
   UiPaintNpc right_{game, Bind<AvatarView>("AvtBaby")};
   std::vector<HallRow> rows_;
-  std::map<int, std::string> pictures_;
+  // A picture is fetched for a row as it is drawn; when it comes, the list is drawn again and the first row chosen.
+  PortraitLoader portraits_{*this, game.ui.PHOTO_SIZE_MIDDLE, [this](const std::string&) {
+                              list_.ReloadData();
+                              Select(0);
+                            }};
   std::optional<int> selected_;
   bool waiting_ = false;
   bool npcHidden_ = false;
