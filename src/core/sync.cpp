@@ -70,8 +70,11 @@ Verdict Sync::Sync2Server(TimeStamp now, std::string_view name, const Value& dat
 // A client that could stamp its actions freely would count a day's allowance on as many days as it likes.
 std::optional<std::string_view> Sync::CheckTime(TimeStamp now, TimeStamp clock) const {
   const PlayerInfo& record = player();
-  if (now < record.tbLoginTime) return "before the login";
-  if (now < record.tbLastActionTime) return "before the last action";
+  // The last action's time, on the record's first cache line, starts at the login's: only a time that it refuses needs
+  // the login's, to say which of the two it goes back past.
+  if (now < record.tbLastActionTime) {
+    return now < record.tbLoginTime ? "before the login" : "before the last action";
+  }
   if (Time::CalcTimeStampDiff(now, clock) > allowedSkew_) return "ahead of the clock";
   return std::nullopt;
 }

@@ -9,13 +9,22 @@
 namespace perlan::core {
 namespace {
 
+// A block of records spans a few dozen pages.
+constexpr std::size_t RECORDS_PER_BLOCK = 128;
+
 std::size_t HashOf(std::string_view account) { return std::hash<std::string_view>{}(account); }
 
 }  // namespace
 
+struct AccountTable::Slot {
+  alignas(PlayerInfo) std::byte bytes[sizeof(PlayerInfo)];
+};
+
 AccountTable::AccountTable() = default;
 
-AccountTable::~AccountTable() = default;
+AccountTable::~AccountTable() {
+  for (const Entry& entry : entries_) entry.record->~PlayerInfo();
+}
 
 std::size_t AccountTable::Locate(std::string_view account) const {
   const std::size_t hash = HashOf(account);
@@ -29,28 +38,52 @@ std::size_t AccountTable::Locate(std::string_view account) const {
 
 PlayerInfo* AccountTable::Find(std::string_view account) const {
   const std::size_t position = Locate(account);
-  return position < entries_.size() ? entries_[position].record.get() : nullptr;
+  return position < entries_.size() ? entries_[position].record : nullptr;
+}
+
+AccountTable::Slot& AccountTable::FreeSlot() {
+  if (free_.empty()) {
+    // Room for every slot, so that giving one back never throws.
+    free_.reserve((blocks_.size() + 1) * RECORDS_PER_BLOCK);
+    Slot* block = blocks_.emplace_back(std::make_unique<Slot[]>(RECORDS_PER_BLOCK)).get();
+    // Taken from the back: the block fills from its start.
+    for (std::size_t slot = RECORDS_PER_BLOCK; slot-- > 0;) free_.push_back(block + slot);
+  }
+  return *free_.back();
 }
 
 PlayerInfo& AccountTable::Add(const std::string& account) {
   Ensure(!Contains(account), "the account is in the table already");
   const std::size_t hash = HashOf(account);
-  const auto at = std::upper_bound(hashes_.begin(), hashes_.end(), hash);
-  const std::size_t position = at - hashes_.begin();
-  auto record = std::make_unique<PlayerInfo>();
-  record->sAccount = account;
-  entries_.insert(entries_.begin() + position, {account, std::move(record)});
-  hashes_.insert(at, hash);
+  const std::size_t position = std::upper_bound(hashes_.begin(), hashes_.end(), hash) - hashes_.begin();
+  hashes_.reserve(hashes_.size() + 1);
+  entries_.reserve(entries_.size() + 1);
+  Entry entry{account, nullptr};
+  Slot& slot = FreeSlot();
+  entry.record = new (slot.bytes) PlayerInfo();
+  free_.pop_back();
+  try {
+    entry.record->sAccount = account;
+  } catch (...) {
+    entry.record->~PlayerInfo();
+    free_.push_back(&slot);
+    throw;
+  }
+  // Nothing below throws: the reservations made room.
+  entries_.insert(entries_.begin() + position, std::move(entry));
+  hashes_.insert(hashes_.begin() + static_cast<std::ptrdiff_t>(position), hash);
   return *entries_[position].record;
 }
 
-std::unique_ptr<PlayerInfo> AccountTable::Remove(std::string_view account) {
+bool AccountTable::Remove(std::string_view account) {
   const std::size_t position = Locate(account);
-  if (position == entries_.size()) return nullptr;
-  std::unique_ptr<PlayerInfo> record = std::move(entries_[position].record);
+  if (position == entries_.size()) return false;
+  PlayerInfo* record = entries_[position].record;
   entries_.erase(entries_.begin() + position);
   hashes_.erase(hashes_.begin() + position);
-  return record;
+  record->~PlayerInfo();
+  free_.push_back(reinterpret_cast<Slot*>(record));
+  return true;
 }
 
 }  // namespace perlan::core

@@ -59,6 +59,7 @@ bool Player::Load(const std::string& account, TimeStamp now, const Value& save, 
   Ensure(!account.empty(), "a login needs an account");
   PlayerInfo& record = PlayerTable.Add(account);
   record.tbLoginTime = now;
+  record.tbLastActionTime = now;
   record.tbBackReward = backReward;
   core.me.SetPlayer(&record);
   try {
@@ -84,8 +85,9 @@ std::optional<Value> Player::Logout(TimeStamp now) {
 }
 
 void Player::Unload() {
-  const std::unique_ptr<PlayerInfo> unloaded = PlayerTable.Remove(player().sAccount);
+  const PlayerInfo& unloaded = player();
   core.me.SetPlayer(nullptr);
+  PlayerTable.Remove(unloaded.sAccount);
 }
 
 std::optional<Value> Player::GetSaveData(std::optional<TimeStamp> now) const {

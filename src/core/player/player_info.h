@@ -51,14 +51,17 @@ struct TaskState;
 
 // A server holds thousands and meets each again only after the actions of all the others, when little of the record
 // is still in the cache. So what nearly every action reads opens the record, on its first cache line: the sex that
-// chooses the settings, the mark that each action resets, the scene that walking changes and many rules read.
+// chooses the settings, the mark that each action resets, the time that each action is checked against and sets, the
+// scene that walking changes and many rules read.
 struct alignas(64) PlayerInfo {
   PlayerInfo();
   ~PlayerInfo();
 
   Sex nSex = PLAYER_FEMALE;
-  bool bUpdatePublic = true;  // these two last only until logout
+  bool bUpdatePublic = true;  // these three last only until logout
   bool bAuditor = false;
+  // Of the last accepted action, and the login's before the first: no later action may name an earlier time.
+  TimeStamp tbLastActionTime;
   std::string sCurrentScene;
   std::string sAccount;
   std::string sName;
@@ -73,8 +76,6 @@ struct alignas(64) PlayerInfo {
 
   // These last only until logout.
   TimeStamp tbLoginTime;
-  // Of the last accepted action: no later action may name an earlier time.
-  TimeStamp tbLastActionTime;
   Value tbBackReward;  // what the server sent with the login for a player who was long away
   GroundDrop tbDropReward;
   int nLastAsyncDropId = 0;

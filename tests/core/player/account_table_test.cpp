@@ -17,12 +17,10 @@ TEST(AccountTable, FindsEachRecordByItsAccountWhileItIsThere) {
   for (const std::string& account : accounts) records.push_back(&table.Add(account));
   EXPECT_THROW(table.Add(accounts.front()), Error);
 
-  for (size_t n = 0; n < accounts.size(); n += 2) {
-    const std::unique_ptr<PlayerInfo> removed = table.Remove(accounts[n]);
-    ASSERT_EQ(removed.get(), records[n]);
-    EXPECT_EQ(removed->sAccount, accounts[n]);
-  }
-  EXPECT_EQ(table.Remove(accounts.front()), nullptr);
+  for (size_t n = 0; n < accounts.size(); ++n) EXPECT_EQ(records[n]->sAccount, accounts[n]);
+  for (PlayerInfo* record : records) record->tbBaseAttrib.nLevel = 9;
+  for (size_t n = 0; n < accounts.size(); n += 2) EXPECT_TRUE(table.Remove(accounts[n])) << accounts[n];
+  EXPECT_FALSE(table.Remove(accounts.front()));
   for (size_t n = 0; n < accounts.size(); ++n) {
     EXPECT_EQ(table.Find(accounts[n]), n % 2 ? records[n] : nullptr) << accounts[n];
   }
@@ -31,6 +29,8 @@ TEST(AccountTable, FindsEachRecordByItsAccountWhileItIsThere) {
 
   PlayerInfo& back = table.Add(accounts.front());
   EXPECT_EQ(table.Find(accounts.front()), &back);
+  EXPECT_EQ(back.sAccount, accounts.front());
+  EXPECT_EQ(back.tbBaseAttrib.nLevel, 1) << "a freed place holds a new record";
   EXPECT_EQ(table.Find(accounts[1]), records[1]);
 }
 
