@@ -2,6 +2,7 @@
 #include "client/bee/bee.h"
 #include "client/bestie/bestie.h"
 #include "client/chat/chat.h"
+#include "client/push_task/windows.h"
 #include "client/relation/relation.h"
 #include "client/task/windows.h"
 #include "core/guild/record.h"
@@ -69,6 +70,30 @@ TEST_F(SocialVeteran, FindsHerFriendsMailChatsAcademyAndBestieAtLogin) {
   Relogin();
   EXPECT_EQ(game().chat.GetChatUserList().at(BESTIE).unread, 2);
   EXPECT_TRUE(game().relation.IsFriend(BESTIE));
+}
+
+using SampleVeteran = Journey;
+
+// The sample veteran answered most of her calls yesterday: at her login her two phone tasks and an agent still ring,
+// one after another as the game has them, and then the right menu's button is back.
+TEST_F(SampleVeteran, HasAFewCallsToAnswerAndThenTheRightMenu) {
+  host.AddSampleRole("veteran");
+  Start();
+  Tap("BtnOk");
+  Tap("BtnEnterGame");
+  int calls = 0;
+  for (int turn = 0; turn < 20 && (IsOpen(UI_TELNOTIFY) || turn < 3); ++turn) {
+    Wait({.seconds = 6});
+    for (const char* answer : {"UI_DAILY_SIGNIN.BtnClose", "UI_DAILYREWARD.BtnClose", "UI_ACTIVITY.BtnClose",
+                               "UI_TELDIALOG.BtnReply", "UI_PUSHTELDIALOG.BtnReply", "UI_PUSHTELDIALOG.BtnOption2"}) {
+      if (!CanTap(answer)) continue;
+      calls += answer == std::string_view("UI_TELDIALOG.BtnReply");
+      Tap(answer);
+    }
+  }
+  EXPECT_LE(calls, 2);
+  EXPECT_FALSE(IsOpen(UI_TELNOTIFY)) << Screen();
+  EXPECT_TRUE(CanTap("UI_RIGHTMENU.BtnRightMenu")) << Screen();
 }
 
 }  // namespace
