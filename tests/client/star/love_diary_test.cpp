@@ -1,5 +1,7 @@
+#include "client/activity/windows.h"
 #include "client/guide/windows.h"
 #include "client/item/windows.h"
+#include "client/reward/windows.h"
 #include "client/star/windows.h"
 #include "client/ui/ui.h"
 #include "client/ui/windows.h"
@@ -85,6 +87,36 @@ TEST_F(LoveDiary, TheFirstTroubleIsGuided) {
   EXPECT_FALSE(IsOpen(UI_STAR_LOVE_RECORD));
   EXPECT_TRUE(IsOpen(UI_STAR_ITEM));
   EXPECT_TRUE(ui().CheckGuideRecord("date_trouble"));
+}
+
+// The sample social veteran's celebrity waits for help: from the right menu's star button, the celebrity tab's guide
+// leads to the diary and the diary's guide to what the star needs.
+class SocialVeteransDiary : public Journey {
+ protected:
+  SocialVeteransDiary() : Journey({.now = {2923, 126'300'000}}) {}
+};
+
+TEST_F(SocialVeteransDiary, TheGuidesLeadFromTheMenuToTheHelp) {
+  host.AddSampleRole("social");
+  Start();
+  Tap("BtnOk");
+  Tap("BtnEnterGame");
+  Wait({.seconds = 3});
+  // The sign-in, the login reward and the event hub come one after another.
+  for (int round = 0; round < 3; ++round) {
+    for (const WindowKey window : {WindowKey(UI_DAILY_SIGNIN), WindowKey(UI_DAILYREWARD), WindowKey(UI_ACTIVITY)})
+      ui().CloseWindow(window);
+    Settle();
+  }
+  Tap("BtnRightMenu");
+  Tap("明星");
+  ASSERT_TRUE(IsOpen(UI_STARCONTACT)) << Screen();
+  Tap("PageStar/1");
+  ASSERT_TRUE(IsOpen(UI_GUIDECOVER)) << Screen();
+  Tap("ImgCover");
+  ASSERT_TRUE(IsOpen(UI_STAR_LOVE_RECORD)) << Screen();
+  Tap("ImgCover");
+  EXPECT_TRUE(IsOpen(UI_STAR_ITEM)) << Screen();
 }
 
 // The gallery of the costumes that the celebrity gives, over the diary, on the player's own figure.
