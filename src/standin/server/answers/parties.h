@@ -28,13 +28,18 @@ constexpr int REMARK_MAX = 2;
 constexpr int TOP_LEVEL = 60;
 constexpr Number GUEST_DELAY = Population::THINKING;
 
-// A party that a sample role holds on a party day, with the members who are in already.
+// A party that a sample role holds on a party day, with the members who are in already, the hot that some of them
+// gathered so far, and the extra openings that they bought.
 struct PartyHold : core::BeeCreateOrder {
   std::vector<std::string> members;
+  TextMap<Number> hot;
+  std::vector<BeeGamePurchase> bought;
 
   void Describe(auto& io) {
     core::BeeCreateOrder::Describe(io);
     io.Optional("members", members);
+    io.Optional("hot", hot);
+    io.Optional("bought", bought);
   }
 };
 

@@ -458,9 +458,18 @@ void HoldPartyToday(GameServer& server, std::string_view role, const std::string
                   .create_time = server.Now()};
   party.member_list[account] = {.account = account, .join_time = server.Now()};
   for (const std::string& member : hold->members) {
-    if (!busy(member)) party.member_list[member] = {.account = member, .join_time = server.Now()};
+    if (busy(member)) continue;
+    party.member_list[member] = {.account = member, .join_time = server.Now()};
+    if (const Number* hot = Find(hold->hot, member)) {
+      party.member_list[member].hot = *hot;
+      party.member_list[member].hot_time = server.Now();
+    }
   }
   for (const BeeGameType type : core::BEE_GAME_LIST) party.game[type] = {.id = type};
+  for (const BeeGamePurchase& purchase : hold->bought) {
+    if (party.member_list.contains(purchase.account))
+      core::Bee::DealBeeBuyGame(party, purchase.account, {.time = server.Now(), .type = purchase.type});
+  }
   party.holder.num = Count(party.member_list);
   table.parties.push_back(std::move(party));
   lobby.store.WriteJson(TABLE, Encode(table));

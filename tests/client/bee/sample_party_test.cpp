@@ -1,0 +1,102 @@
+// The party that a sample role holds: set up when the role starts on a party day, with the other players who joined it,
+// the hot they gathered and the openings they bought; the evening's windows open from the venue's party menu.
+#include "client/bee/bee.h"
+#include "client/bee/windows.h"
+#include "client/scene/scene.h"
+#include "core/bee/bee.h"
+#include "core/me/me.h"
+#include "party_support.h"
+#include "standin/server/answers/social.h"
+#include "support/client/journey.h"
+
+namespace perlan::client {
+namespace {
+
+constexpr TimeStamp SATURDAY_NIGHT{2923, 126'300'000};  // 2026-01-10 19:05 in UTC+8
+constexpr char HELD[] = R"({"stay": ["200003"], "holds": {"veteran": {"type": 2, "scene": "party_villa",
+  "theme": "星光夜话", "notice": "来玩吧", "members": ["200003", "200005"], "hot": {"200003": 3000},
+  "bought": [{"account": "200003", "type": 2}, {"account": "299999", "type": 3}]}}})";
+
+class SampleParty : public Journey {
+ protected:
+  explicit SampleParty(TimeStamp now = SATURDAY_NIGHT) : Journey({.now = now}) {
+    host.world.services.settings.Override("/server/parties.json", HELD);
+  }
+
+  void Enter() {
+    host.AddSampleRole("veteran");
+    Start();
+    Tap("BtnOk");
+    Tap("BtnEnterGame");
+    Wait({.seconds = 2});
+    ui().CloseOtherWindow();
+    Settle();
+  }
+};
+
+TEST_F(SampleParty, TheRoleHostsItsPartyWhenItStartsOnAPartyDay) {
+  Enter();
+  const std::vector<core::BeeRecord> parties = party::Parties(host);
+  ASSERT_EQ(parties.size(), 1u);
+  const core::BeeRecord& held = parties.front();
+  const std::string& self = core().me.GetAccount();
+  EXPECT_EQ(held.holder.account, self);
+  EXPECT_EQ(held.holder.theme, "星光夜话");
+  EXPECT_EQ(held.member_list.size(), 3u);
+  ASSERT_TRUE(held.member_list.contains(party::STAYS));
+  // Both entered with the evening and said hello; one had gathered more before.
+  EXPECT_EQ(held.member_list.at(party::STAYS).hot - held.member_list.at(party::LEAVES).hot, 3000);
+  // Only a member's purchase counts.
+  EXPECT_EQ(held.game.at(core::BEE_GAME_TYPE_QUICKSPOT).buy_list.size(), 1u);
+  EXPECT_EQ(held.game.at(core::BEE_GAME_TYPE_QUICKSPOT).buy_count, 1);
+  EXPECT_TRUE(held.game.at(core::BEE_GAME_TYPE_FASHION).buy_list.empty());
+
+  // The login's daily query knew it.
+  const core::BeeRecord* mine = game().bee.GetBeeInfo();
+  ASSERT_NE(mine, nullptr);
+  EXPECT_EQ(mine->id, held.id);
+}
+
+// A host who answered every call: the party button of the notification bar leads into the venue, where the other
+// player has entered with the evening, and its menu to the game menu and the purchase log.
+TEST_F(SampleParty, ItsWindowsOpenFromTheNotificationBarAndTheVenuesMenu) {
+  Login(party::HostSave());
+  standin::HoldPartyToday(host.server, "veteran", ACCOUNT);
+  Relogin();
+  Settle();
+  Tap("BtnBee");
+  Tap("进入");
+  Wait({.seconds = 4});
+  ASSERT_EQ(game().scene.GetCurrentScene(), party::VENUE) << Screen();
+  ASSERT_NE(game().bee.GetBeeInfo(), nullptr);
+  EXPECT_TRUE(game().bee.GetBeeInfo()->member_list.at(party::STAYS).wearing);
+  const std::pair<const char*, WindowKey> menu[] = {{"BtnBeeChat", UI_BEE_CHAT},
+                                                    {"BtnBeeRecord", UI_BEE_RECORD},
+                                                    {"BtnBeeList", UI_BEE_MEMBER},
+                                                    {"BtnBeeRank", UI_BEE_RANK}};
+  for (const auto& [button, window] : menu) {
+    Tap(button);
+    EXPECT_TRUE(IsOpen(window)) << button << "\n" << Screen();
+    ui().CloseWindow(window);
+    Settle();
+  }
+  Tap("BtnBeeGame");
+  ASSERT_TRUE(IsOpen(UI_BEE_QUESTION)) << Screen();
+  Tap("BtnGameQuickSpot");
+  Tap("BtnBuyRecord");
+  EXPECT_TRUE(IsOpen(UI_BEE_BUY_GAME_LOG)) << Screen();
+}
+
+class SamplePartyOnAMonday : public SampleParty {
+ protected:
+  SamplePartyOnAMonday() : SampleParty(START_TIME) {}
+};
+
+TEST_F(SamplePartyOnAMonday, NoPartyIsHeldOnADayWithoutParties) {
+  Enter();
+  EXPECT_THAT(party::Parties(host), testing::IsEmpty());
+  EXPECT_EQ(game().bee.GetBeeInfo(), nullptr);
+}
+
+}  // namespace
+}  // namespace perlan::client
