@@ -67,6 +67,9 @@ inline constexpr int DAILY_INTERVIEW_NUM = 2;
 inline constexpr Number INTERVIEW_CD_TIME = 1800;
 inline constexpr Number CANCEL_INTERVIEW_CD_MONEY2 = 10;
 inline constexpr Number INTERVIEW_REWARD_GUILDMONEY = 20;
+// What a finished interview brings the academy, counted by the server: experience, and activity to the member too.
+inline constexpr Number INTERVIEW_REWARD_GUILDEXP = 10;
+inline constexpr Number INTERVIEW_REWARD_GUILDACTIVE = 5;
 
 // What each member gets for a day on which the academy held `point` interviews.
 struct InterviewRewardTier {

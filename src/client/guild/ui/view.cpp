@@ -69,8 +69,8 @@ class GuildView final : public Window, public GuildViewApi {
     booked_ = running != nullptr;
     SetTxt("TxtViewTitle", theme_ ? theme_->name : "");
     SetTxt("TxtTipsContent", Text("1.预约后前往“北京-五道口”的“演播室”参加星访谈。\n2.每完成一次星访谈，学院获得",
-                                  INTERVIEW_REWARD_GUILDEXP, "点学院经验，个人获得", core::INTERVIEW_REWARD_GUILDMONEY,
-                                  "学院币，", INTERVIEW_REWARD_GUILDACTIVE,
+                                  core::INTERVIEW_REWARD_GUILDEXP, "点学院经验，个人获得",
+                                  core::INTERVIEW_REWARD_GUILDMONEY, "学院币，", core::INTERVIEW_REWARD_GUILDACTIVE,
                                   "点活跃度。\n3.7日活跃度只统计最近7天，学员退出学院后当天的活跃度作废。"));
 
     const Button reward = Bind<Button>("BtnReward");
@@ -128,9 +128,6 @@ class GuildView final : public Window, public GuildViewApi {
   }
 
  private:
-  static constexpr Number INTERVIEW_REWARD_GUILDEXP = 10;
-  static constexpr Number INTERVIEW_REWARD_GUILDACTIVE = 5;
-
   void OnClose() override { EndTimer(timer_); }
 
   void OnRefresh() override {

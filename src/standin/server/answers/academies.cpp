@@ -18,8 +18,6 @@ namespace {
 
 constexpr std::string_view SAMPLES = "/server/academies.json";
 constexpr std::string_view TABLE = "server/academies.json";
-constexpr Number INTERVIEW_GUILD_EXP = 10;
-constexpr Number INTERVIEW_GUILD_ACTIVE = 5;
 constexpr int MAX_CHAT = 40;
 
 struct AcademyMember {
@@ -472,14 +470,14 @@ void AnswerInterviews(GameServer& server, const Academies academies) {
     AcademyTable table = academies.Read();
     if (Academy* academy = Academies::Of(table, server.account())) {
       ++academy->record.interview_count;
-      academy->record.exp += INTERVIEW_GUILD_EXP;
-      academy->record.active += INTERVIEW_GUILD_ACTIVE;
+      academy->record.exp += core::INTERVIEW_REWARD_GUILDEXP;
+      academy->record.active += core::INTERVIEW_REWARD_GUILDACTIVE;
       academy->record.welfare_point += GUILD_INTERVIEW_ADD_WELFARE_POINT;
       academy->record.add_welfare_time = server.Now();
       AcademyMember& self = *FindBy(academy->members, &AcademyMember::account, server.account());
-      self.today_active += INTERVIEW_GUILD_ACTIVE;
-      self.days_active += INTERVIEW_GUILD_ACTIVE;
-      self.total_active += INTERVIEW_GUILD_ACTIVE;
+      self.today_active += core::INTERVIEW_REWARD_GUILDACTIVE;
+      self.days_active += core::INTERVIEW_REWARD_GUILDACTIVE;
+      self.total_active += core::INTERVIEW_REWARD_GUILDACTIVE;
       self.welfare_point += GUILD_INTERVIEW_ADD_WELFARE_POINT;
       academies.Write(table);
     }
