@@ -73,14 +73,17 @@ class RandomPlay : public testing::WithParamInterface<int>, public Journey {
   static const standin::Edition& EditionOf(std::string_view test, int seed) {
     std::vector<const standin::Edition*> editions;
     for (const standin::Edition& edition : standin::EDITIONS) {
-      if (test.starts_with("ANewPlayer") || (!edition.developer && !edition.ownAccounts)) editions.push_back(&edition);
+      const bool ownLogin = edition.developer || edition.ownAccounts || edition.makerAccounts;
+      if (test.starts_with("ANewPlayer") || !ownLogin) editions.push_back(&edition);
     }
     return *editions[seed % editions.size()];
   }
-  // What she knows to type there: the developers' account, or her phone number, password and the texted code.
+  // What she knows to type there: the developers' account, her phone number, password and texted code, or her maker
+  // account.
   static std::vector<std::string> WordsOf(const standin::Edition& edition) {
     if (edition.developer) return {"dev01", "perlan1"};
     if (edition.ownAccounts) return {"13800000000", "secret12", std::string(standin::Phone::SMS_CODE)};
+    if (edition.makerAccounts) return {"maker01", "secret1"};
     return {};
   }
   static std::string_view TestName() { return testing::UnitTest::GetInstance()->current_test_info()->name(); }
@@ -93,6 +96,7 @@ class RandomPlay : public testing::WithParamInterface<int>, public Journey {
         start_(StartOf(TestName())),
         edition_(EditionOf(TestName(), GetParam())) {
     standin::UseEdition(host, edition_);
+    if (edition_.makerAccounts) server.WriteTable("maker_accounts", Record{{"maker01", "secret1"}});
     host.world.services.settings.AppendTo("/common/red_envelope/fixed_time_welfare.csv",
                                           "9,2026-01-05 10:30:00,2026-01-05 11:00:00,2026-01-06 11:00:00,8,88,2,"
                                           "午间福利马上送达！\n");

@@ -14,15 +14,16 @@ class Host;
 struct Edition {
   std::string_view name;
   std::string_view platform = "pelio";
-  std::string_view oem;      // the device's maker mark; none on the plain channel edition
-  bool review = false;       // the store's reviewers play it before its release
-  bool starter = false;      // the small first download, upgraded once outgrown
-  bool developer = false;    // logs in with the developers' own accounts
-  bool ownAccounts = false;  // logs in with accounts of the game's own, registered by phone
+  std::string_view oem;        // the device's maker mark; none on the plain channel edition
+  bool review = false;         // the store's reviewers play it before its release
+  bool starter = false;        // the small first download, upgraded once outgrown
+  bool developer = false;      // logs in with the developers' own accounts
+  bool ownAccounts = false;    // logs in with accounts of the game's own, registered by phone
+  bool makerAccounts = false;  // logs in, after the maker's package list, with the maker's accounts
   std::string_view about;
 };
 
-inline constexpr std::array<Edition, 6> EDITIONS{{
+inline constexpr std::array<Edition, 7> EDITIONS{{
     {.name = "channel", .about = "the channel's login"},
     {.name = "review",
      .platform = "nixa",
@@ -36,6 +37,10 @@ inline constexpr std::array<Edition, 6> EDITIONS{{
      .oem = "makerinner",
      .ownAccounts = true,
      .about = "the own-account edition, registered by phone"},
+    {.name = "maker",
+     .oem = "nixa",
+     .makerAccounts = true,
+     .about = "the social app's edition, whose roles log in through the maker's accounts"},
 }};
 
 // Any other name is an error that lists the editions.
