@@ -149,9 +149,11 @@ class Message final : public Window {
   }
 
   // Outside the greeting, the lines follow the whisper thread; they are made anew only when it has moved on.
+  // It runs every frame: an unchanged thread returns before anything is copied.
   void UpdateChatList() {
-    const std::optional<std::string> newest = ChatList.empty() ? std::nullopt : std::optional(ChatList.front().content);
+    std::optional<std::string> newest;
     if (greet_) {
+      if (!ChatList.empty()) newest = ChatList.front().content;
       BuildGreeting();
     } else if (ActivityMsg) {
       if (!ChatList.empty()) return;
@@ -159,10 +161,11 @@ class Message final : public Window {
           {.content = ActivityMsg->content, .chat_pop = ActivityMsg->chat_pop, .frame_pic = ActivityMsg->frame_pic}};
     } else {
       const std::span<const std::string> labels = Labels();
-      const std::pair<size_t, std::string> seen{labels.size(), labels.empty() ? "" : labels.back()};
-      if (built_ && seen == seen_ && builtFor_ == CurMsgId) return;
+      const std::string_view last = labels.empty() ? std::string_view() : std::string_view(labels.back());
+      if (built_ && labels.size() == seen_.first && last == seen_.second && builtFor_ == CurMsgId) return;
+      if (!ChatList.empty()) newest = ChatList.front().content;
       built_ = true;
-      seen_ = seen;
+      seen_ = {labels.size(), std::string(last)};
       builtFor_ = CurMsgId;
       ChatList.clear();
       for (auto label = labels.rbegin(); label != labels.rend(); ++label) {
