@@ -91,6 +91,7 @@ class StarContactBook final : public Window {
     OnClick("BtnAvatar", [this] { OpenDressUp(); });
     OnClick("BtnLoveRecord", [this] { OpenLoveRecord(); });
     OnClick("BtnStarMsg", [this] { OpenWhispers(); });
+    OnClick("BtnGardenNpc", [this] { pages_.SetActivePageIdx(TAB_GARDEN); });  // the guardian stars' tab button
     for (const Table& table : {starTable_, npcTable_}) {
       table.OnTouch([this](int index) { Touch(index); });
       table.OnCellButton([this](int index, int tag) { OnCellButton(index, tag); });
