@@ -2,7 +2,6 @@
 // free while the day's free draws last, then takes a free-draw item, then diamonds; a multi draw buys several at a
 // discount and may skip the run.
 #include "client/activity/activity.h"
-#include "client/activity/windows.h"
 #include "client/lottery/ui/draw_board.h"
 #include "client/lottery/ui/screens.h"
 #include "client/player/player.h"
@@ -57,18 +56,11 @@ class CircleDraw final : public DrawBoard {
     Rebuild();
     OnClick("BtnBuyOne", [this] { DrawOne(); });
     OnClick("BtnBuyMult", [this] { DrawMany(); });
-    OnClick("BtnClose", [this] {
-      if (Spinning()) return game.ui.Notice("提示", "奖品正在打包，暂时无法关闭");
-      Close();
-    });
+    BindClose();
     return true;
   }
 
  private:
-  void OnClose() override {
-    if (const auto hub = game.ui.FindOpenWindow(UI_ACTIVITY)) hub->ReloadEvent();
-  }
-
   void Rebuild() override {
     for (int cell = 1; cell <= RING_CELLS; ++cell) {
       Hide(Text("ImgCell", cell));

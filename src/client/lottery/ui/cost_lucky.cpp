@@ -2,7 +2,6 @@
 // lighting one of twelve prizes; and the rewards that a number of draws used can claim.
 #include "client/activity/activity.h"
 #include "client/activity/period.h"
-#include "client/activity/windows.h"
 #include "client/ibshop/windows.h"
 #include "client/item/item.h"
 #include "client/lottery/ui/draw_board.h"
@@ -53,18 +52,11 @@ class CostLucky final : public DrawBoard {
     OnClick("BtnBuyOne", [this] { DrawCount(1); });
     OnClick("BtnBuyMult", [this] { DrawCount(MANY); });
     OnClick("BtnRecharge", [this] { game.ui.OpenWindow(UI_IBSHOP, {.nPage = IBSHOP_MONEY2}); });
-    OnClick("BtnClose", [this] {
-      if (Spinning()) return game.ui.Notice("提示", "奖品正在打包，暂时无法关闭");
-      Close();
-    });
+    BindClose();
     return true;
   }
 
  private:
-  void OnClose() override {
-    if (const auto hub = game.ui.FindOpenWindow(UI_ACTIVITY)) hub->ReloadEvent();
-  }
-
   std::string Period() const {
     const auto day = [this](std::string_view field) -> std::optional<DayText> {
       const std::optional<std::string> text = event_.GetText(field);

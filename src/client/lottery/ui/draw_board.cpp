@@ -1,5 +1,6 @@
 #include "client/lottery/ui/draw_board.h"
 
+#include "client/activity/windows.h"
 #include "client/avatar/avatar.h"
 #include "client/item/item.h"
 #include "core/avatar/avatar.h"
@@ -182,6 +183,17 @@ void DrawBoard::Finish() {
     if (rebuild_) Rebuild();
   }
   SetButtons();
+}
+
+void DrawBoard::BindClose() {
+  OnClick("BtnClose", [this] {
+    if (Spinning()) return game.ui.Notice("提示", "奖品正在打包，暂时无法关闭");
+    Close();
+  });
+}
+
+void DrawBoard::OnClose() {
+  if (const auto hub = game.ui.FindOpenWindow(UI_ACTIVITY)) hub->ReloadEvent();
 }
 
 }  // namespace perlan::client

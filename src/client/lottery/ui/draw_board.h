@@ -40,6 +40,9 @@ class DrawBoard : public Window, public DrawApi {
   void AskMany(const std::string& text, const Callback& draw);
   void OpenPrize(int cell);
   bool Spinning() const { return spinning_; }
+  // The close button, refused while the light runs. Closing brings the event hub's hints up to date.
+  void BindClose();
+  void OnClose() override;
 
   virtual bool Owned(int cell) const;
   // At the start of a result, and once its pop-up is open.

@@ -29,11 +29,7 @@ class OtherShare final : public ShareWindow {
     if (!game.client.IsNixaOem()) Hide("BtnNixa");
     DrawPicture();
     DrawBonusLine();
-    CloseOn("BtnClose");
-    OnClick("BtnWeChat", [this] { ShareTo(WECHAT_CHAT); });
-    OnClick("BtnFriend", [this] { ShareTo(WECHAT_MOMENTS); });
-    OnClick("BtnNixa", [this] { ShareTo(NIXA_APP); });
-    OnClick("BtnWeibo", [this] { ShareTo(WEIBO); });
+    BindTargets();
   }
 
  private:

@@ -17,11 +17,7 @@ class ShareTargets final : public ShareWindow {
     BeginShare(core::SHARE_DAILY_REWARD_SHARE, false);
     if (!game.client.IsNixaOem()) CloseUpTargets();
     DrawBonusLine();
-    CloseOn("BtnClose");
-    OnClick("BtnWeChat", [this] { ShareTo(WECHAT_CHAT); });
-    OnClick("BtnFriend", [this] { ShareTo(WECHAT_MOMENTS); });
-    OnClick("BtnNixa", [this] { ShareTo(NIXA_APP); });
-    OnClick("BtnWeibo", [this] { ShareTo(WEIBO); });
+    BindTargets();
   }
 
   // The opener's picture and text.

@@ -72,6 +72,14 @@ void ShareWindow::ShareTo(int platform) {
   }
 }
 
+void ShareWindow::BindTargets() {
+  CloseOn("BtnClose");
+  OnClick("BtnWeChat", [this] { ShareTo(WECHAT_CHAT); });
+  OnClick("BtnFriend", [this] { ShareTo(WECHAT_MOMENTS); });
+  OnClick("BtnNixa", [this] { ShareTo(NIXA_APP); });
+  OnClick("BtnWeibo", [this] { ShareTo(WEIBO); });
+}
+
 void ShareWindow::OnPressClaimed(const core::ShareRewardSetting&, int) { Close(); }
 
 void ShareWindow::Poll() {

@@ -32,6 +32,8 @@ class ShareWindow : public Window, public ShareSource {
   std::string snapshot(std::string_view channel, int platform);
   // A target button of the window's own.
   void ShareTo(int platform);
+  // The four targets' buttons and the close button.
+  void BindTargets();
   // Hidden when the day's rewards are used up, or when the window's shares earn none.
   void DrawBonusLine();
   // Claims the next reward: what its pop-up shows, or nothing when none was granted.
