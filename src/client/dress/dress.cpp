@@ -104,12 +104,16 @@ void Dress::UpdateDressInfo(const core::DressContestRecord& record) {
   game.scene.RefreshDressNpc();
 }
 
+// After a failed answer the old record stays, and the next request waits out the pause.
 const CachedDressInfo* Dress::GetDressInfo() {
-  if (DressInfo && Time::CalcTimeStampDiff(game.Now(), DressInfo->refresh_time) > INFO_MAX_AGE) {
+  const TimeStamp now = game.Now();
+  if (DressInfo && Time::CalcTimeStampDiff(now, DressInfo->refresh_time) > INFO_MAX_AGE && MayAskForInfo(now)) {
     QueryDressInfo(false);
   }
   return Peek(DressInfo);
 }
+
+bool Dress::MayAskForInfo(TimeStamp now) const { return !infoRetry_ || Time::CompareTimeStamp(now, *infoRetry_) >= 0; }
 
 bool Dress::CheckChangeDress(const std::optional<std::vector<int>>& outfit) {
   const TimeStamp now = game.Now();
@@ -332,7 +336,7 @@ void Dress::CheckDressRank() {
   const TimeStamp now = game.Now();
   if (core::Dress::InDressRange(now)) return;
   if (!DressInfo) {
-    if (!infoRetry_ || Time::CompareTimeStamp(now, *infoRetry_) >= 0) QueryDressInfo(false);
+    if (MayAskForInfo(now)) QueryDressInfo(false);
     return;
   }
   if (DressInfo->rank.empty()) return;

@@ -101,6 +101,7 @@ class Dress final : public Group {
   void CheckDressRank();
 
  private:
+  bool MayAskForInfo(TimeStamp now) const;
   void Clear();
   bool Post(auto action, const auto& data, bool waiting);
   void OnDressInfo(const core::DressAnswer& answer);

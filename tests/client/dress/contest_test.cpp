@@ -176,5 +176,22 @@ TEST_F(Contest, OnSundayARecordThatFailsIsAskedForAgainOnlyAfterAPause) {
   EXPECT_EQ(Sent("dress_info").size(), asked + 1);
 }
 
+// In the scene the record is asked for again once it is a minute old; when the server fails that, the scene waits a
+// minute before it asks again, rather than asking on every frame.
+TEST_F(Contest, InTheSceneAFailedRefreshIsAskedForAgainOnlyAfterAPause) {
+  Enter();
+  ToTheContest();
+  ASSERT_TRUE(game().dress.PeekDressInfo());
+  server.On(core::action::DRESS_INFO,
+            [this] { server.Send(core::message::DRESS_INFO, {.status = core::MSG_STATUS_INVALID_PARAM}); });
+  Wait({.seconds = 62});
+  const size_t asked = Sent("dress_info").size();
+  Wait({.seconds = 30});
+  EXPECT_EQ(Sent("dress_info").size(), asked);
+  Wait({.seconds = 35});
+  EXPECT_EQ(Sent("dress_info").size(), asked + 1);
+  EXPECT_TRUE(game().dress.PeekDressInfo()) << "the old record stays";
+}
+
 }  // namespace
 }  // namespace perlan::client
