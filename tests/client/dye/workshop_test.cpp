@@ -91,6 +91,19 @@ TEST_F(Workshop, PetalsBecomeAPowderAndThePowderADyeInABottle) {
   EXPECT_FALSE(Record().bottle_list[0].item);
 }
 
+// Each step's bubble points at the control whose touch moves the guide on.
+TEST_F(Workshop, EachGuideBubblePointsAtItsControl) {
+  const std::vector<std::string_view> controls{"pop/150", "pop/200", "pop/100", "pop/250", "pop/300", "pop/310"};
+  for (int step = 0; step < Count(controls); ++step) {
+    ToTheWorkshop(PastGuideSave(Text(R"({"ransecailiao": {"guide": )", step, "}}")));
+    EXPECT_EQ(Record().nGuide, step);
+    EXPECT_THAT(Screen(), HasSubstr(Text(" → ", controls[step]))) << step;
+    Logout();
+  }
+  ToTheWorkshop(PastGuideSave(R"({"ransecailiao": {"guide": 6}})"));
+  EXPECT_THAT(Screen(), Not(HasSubstr("guide_frame")));
+}
+
 // The countdown reads zero for the last second while the rule still refuses: the bottle is sent on only once the
 // rule takes it, and never refused.
 TEST_F(Workshop, ABottleIsSentOnWhenItsTimeIsOverAndNotBefore) {

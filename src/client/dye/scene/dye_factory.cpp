@@ -62,13 +62,14 @@ struct GuideBubble {
   const char* frame;
   const char* text;
 };
+// Each bubble stands closer to its own control than to any other thing that takes a touch.
 constexpr std::array<GuideBubble, 6> GUIDE{{
-    {{0.12, 0.45}, "image/ui/guide/guide_frame_left", "点击采摘可以获得搅拌所需的鲜花花瓣！"},
-    {{0.28, 0.45}, "image/ui/guide/guide_frame_left", "让我们将鲜花花瓣搅拌成染色粉末吧！"},
-    {{0.45, 0.5}, "image/ui/guide/guide_frame_right", "添加染色粉末，制作成可使用的染色剂吧！"},
-    {{0.72, 0.33}, "image/ui/guide/guide_frame_bottom_right", "点击加速，可以大大加快生产速度"},
-    {{0.9, 0.7}, "image/ui/guide/guide_frame_bottom_right", "随机商店有丰富的染色工坊所需的服装和材料！"},
-    {{0.88, 0.45}, "image/ui/guide/guide_frame_right", "尝试着制作一件衣服吧！"},
+    {{0.12, 0.38}, "image/ui/guide/guide_frame_left", "点击采摘可以获得搅拌所需的鲜花花瓣！"},
+    {{0.28, 0.38}, "image/ui/guide/guide_frame_left", "让我们将鲜花花瓣搅拌成染色粉末吧！"},
+    {{0.45, 0.43}, "image/ui/guide/guide_frame_right", "添加染色粉末，制作成可使用的染色剂吧！"},
+    {{0.72, 0.26}, "image/ui/guide/guide_frame_bottom_right", "点击加速，可以大大加快生产速度"},
+    {{0.9, 0.47}, "image/ui/guide/guide_frame_bottom_right", "随机商店有丰富的染色工坊所需的服装和材料！"},
+    {{0.88, 0.22}, "image/ui/guide/guide_frame_right", "尝试着制作一件衣服吧！"},
 }};
 
 const std::vector<std::string> RULES{
