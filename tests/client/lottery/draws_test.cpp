@@ -8,6 +8,8 @@
 #include "core/draw/draw.h"
 #include "core/me/me.h"
 #include "core/money_history/money_history.h"
+#include "core/player/chat_protocol.h"
+#include "core/player/mail.h"
 #include "support/client/journey.h"
 
 namespace perlan::client {
@@ -288,6 +290,13 @@ TEST_F(Draws, AGiftCodeIsCheckedHereAndThenByTheServerOncePerPlayer) {
   EXPECT_EQ(BoxText(), "恭喜您兑换成功，请到邮箱内收取奖励！");
   CloseBox();
   EXPECT_FALSE(IsOpen(UI_PRESENTCODE));
+  // The gift waits in the mailbox, as the box says.
+  const std::vector<core::MailRecord> mail = host.lobby().ReadSocial(ACCOUNT).mail;
+  const auto gift = std::ranges::find(mail, "兑换码奖励", &core::MailRecord::title);
+  ASSERT_NE(gift, mail.end());
+  EXPECT_EQ(gift->type, core::MSG_TYPE_SYSTEM_NOTICE);
+  ASSERT_TRUE(gift->reward);
+  EXPECT_EQ(gift->reward->money2, 88);
 
   Open(UI_PRESENTCODE);
   Tap("BtnPresentCode");

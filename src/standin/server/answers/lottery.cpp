@@ -1,10 +1,13 @@
 // Rolls the fortune cards (now and then a rare costume, else some cash), the wheel's and the recharge lottery's prizes
-// by their chances, and the lucky cat's diamonds; and checks gift codes, each of which a player can use once.
+// by their chances, and the lucky cat's diamonds; and checks gift codes, each of which a player can use once and
+// whose gift comes by mail.
 #include "core/lottery/lottery.h"
 
 #include "core/activity/activity.h"
 #include "core/draw/draw.h"
 #include "core/me/me.h"
+#include "core/player/chat_protocol.h"
+#include "core/player/mail.h"
 #include "standin/server/answers.h"
 
 namespace perlan::standin {
@@ -13,8 +16,13 @@ namespace {
 constexpr int ONE_RARE_IN = 10;
 constexpr int TEN_CARDS = 10;
 constexpr std::string_view USED_CODES = "gift_codes";
-// The codes that the operator has handed out; any other is unknown.
-constexpr std::string_view GIFT_CODES[] = {"PERLAN88", "Star2026", "LUCKY777"};
+// The codes that the operator has handed out, each with the gift that it mails; any other is unknown.
+struct GiftCodeGift {
+  std::string_view code;
+  SystemReward gift;
+};
+const GiftCodeGift GIFT_CODES[] = {
+    {"PERLAN88", {.money2 = 88}}, {"Star2026", {.money1 = 2026}}, {"LUCKY777", {.item = ItemStack{301, 7}}}};
 constexpr std::string_view SPENT_CODE = "OLDCODE1";  // used up by other players
 
 LotteryReward RollCard(GameServer& server, const LotteryOrder& order) {
@@ -109,7 +117,8 @@ LuckyCatAnswer Cat(GameServer& server) {
 
 PresentCodeResult GiftCode(GameServer& server, const std::string& code) {
   if (code == SPENT_CODE) return PRESENT_EXCHANGE_EXCEED_LIMIT;
-  if (std::ranges::find(GIFT_CODES, code) == std::end(GIFT_CODES)) return PRESENT_EXCAHNGE_CODE_NOT_FOUND;
+  const auto* known = std::ranges::find(GIFT_CODES, code, &GiftCodeGift::code);
+  if (known == std::end(GIFT_CODES)) return PRESENT_EXCAHNGE_CODE_NOT_FOUND;
   Value used = server.ReadTable(USED_CODES);
   if (used.IsNull()) used = Record();
   List mine = used[server.account()].IsNull() ? List() : Decode<List>(used[server.account()]);
@@ -118,6 +127,11 @@ PresentCodeResult GiftCode(GameServer& server, const std::string& code) {
   Record table = Decode<Record>(used);
   table.Set(server.account(), std::move(mine));
   server.WriteTable(USED_CODES, table);
+  server.lobby().Mail(server.account(), {.type = MSG_TYPE_SYSTEM_NOTICE,
+                                         .name = "系统",
+                                         .title = "兑换码奖励",
+                                         .content = "恭喜您兑换成功，这是您的兑换码奖励。",
+                                         .reward = known->gift});
   return PRESENT_EXCAHNGE_SUCCESS;
 }
 
