@@ -114,15 +114,14 @@ TEST_F(Places, TheInterviewStudioOpensWhileAnInterviewRuns) {
   EXPECT_EQ(Things(Kind::Image).count("image/ui/common/ani_flash_light"), 0);
 }
 
+// The sample's lucky-cat time began long before the journeys' start; its bubble opens the draw.
 TEST_F(Places, TheLuckyCatAppearsOnceItsTimeHasCome) {
   Enter();
   GoTo("japan_osaka");
-  if (!core().draw.InLuckyCatTime(game().Now())) {
-    EXPECT_FALSE(CanTap("pop/1"));
-    return;
-  }
+  ASSERT_TRUE(core().draw.InLuckyCatTime(game().Now()));
   ASSERT_TRUE(CanTap("pop/1")) << Screen();
   Tap("pop/1");
+  EXPECT_TRUE(IsOpen(UI_LUCKY_CAT)) << Screen();
   EXPECT_EQ(game().scene.GetLuckyCatFuncPos()->layer, 4);
 }
 
