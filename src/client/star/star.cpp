@@ -68,7 +68,7 @@ void Star::Init() {
   });
   greetings_ = TextRows<StarGreetRow>(core, "/common/message/gree_list.csv");
   pending_.clear();
-  seen_.clear();
+  unlocked_.clear();
   dueLines_.Clear();
   canStart_.Clear();
   loading_ = true;
@@ -79,7 +79,10 @@ void Star::OnEnterGame() {
   pending_.clear();
   dueLines_.Clear();
   canStart_.Clear();
-  seen_ = core.me.GetStarStatus();
+  unlocked_.clear();
+  for (const auto& [id, status] : core.me.GetStarStatus()) {
+    if (!status.bLocked) unlocked_.insert(id);
+  }
   showing_ = false;
   lastDecay_.reset();
   refresh_ = game.client.RegisterRefresh([this] { OnRefresh(); });
@@ -87,18 +90,24 @@ void Star::OnEnterGame() {
 
 void Star::OnLeaveGame() {
   game.client.UnregisterRefresh(refresh_);
-  seen_.clear();
+  unlocked_.clear();
 }
 
 // Stars unlocked already at the login raise no banner.
 void Star::OnRefresh() {
   if (loading_) return;
-  std::map<int, core::StarStatus> now = core.me.GetStarStatus();
+  // Read in place, every frame: what changes is noted, and nothing is copied while nothing does.
+  const std::map<int, core::StarStatus>& now = core.me.GetStarStatus();
   for (const auto& [id, status] : now) {
-    const core::StarStatus* before = Find(seen_, id);
-    if (!status.bLocked && (!before || before->bLocked)) StarNotifyShow(status);
+    if (status.bLocked || unlocked_.contains(id)) continue;
+    StarNotifyShow(status);
+    unlocked_.insert(id);
   }
-  seen_ = std::move(now);
+  // A star that is locked again or gone is news again once it is a contact.
+  std::erase_if(unlocked_, [&now](int id) {
+    const core::StarStatus* status = Find(now, id);
+    return !status || status->bLocked;
+  });
   DecreaseFavor();
   ShowStarNotifyUi();
 }

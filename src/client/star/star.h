@@ -130,7 +130,7 @@ class Star final : public Group {
   bool showing_ = false;
   std::optional<TimeStamp> lastDecay_;
   std::map<int, core::StarStatus> pending_;
-  std::map<int, core::StarStatus> seen_;
+  std::set<int> unlocked_;  // the stars that were contacts at the last look
   MarkCache dueLines_;
   MarkCache canStart_;
 };

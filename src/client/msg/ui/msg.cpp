@@ -179,6 +179,20 @@ class Mailbox final : public Window, public MsgApi {
     }
   }
 
+  // A portrait that came in shows at once in the rows of its player. The others stay as they are drawn: with
+  // hundreds of rows, drawing them all again for each portrait would cost the square of their number.
+  void PortraitLoaded(const std::string& account) {
+    const Table table = Bind<Table>(ControlsOf(active_).table);
+    const client::MsgPage& held = game.msg.GetPageInfo()[active_];
+    const auto redraw = [&](const auto& entries) {
+      for (int row = 0; row < Count(entries); ++row) {
+        if (entries[row].sAccount == account) DrawRow(active_, table.At(row), row);
+      }
+    };
+    if (active_ == core::MSG_PAGE_TYPE_CHAT) return redraw(held.chats);
+    redraw(held.mails);
+  }
+
   void DrawPortrait(const Cell& cell, const std::optional<std::string>& picture, bool loading) const {
     cell.SetBtnObj(TAG_PORTRAIT, {picture.value_or(PLACEHOLDER)});
     if (!picture && loading) cell.SetImageObj(TAG_LOADING, LOADING_MARK);
@@ -333,7 +347,7 @@ class Mailbox final : public Window, public MsgApi {
   Page active_ = core::MSG_PAGE_TYPE_CHAT;
   int shownStarCount_ = 0;
   PortraitLoader portraits_{*this, game.ui.PHOTO_SIZE_MIDDLE,
-                            [this](const std::string&) { Bind<Table>(ControlsOf(active_).table).ReloadData(); }};
+                            [this](const std::string& account) { PortraitLoaded(account); }};
   MsgReplies replies_{*this, [this](Page page) { ReloadPage(page); }};
 };
 

@@ -174,9 +174,20 @@ void FriendScreen::ResetList(FriendPage page) {
   list.Fill(Count(*rows_[page]), [this, page](const Cell& cell, int row) { DrawRow(page, cell, row); });
 }
 
-// A portrait that came in shows at once; the player's choice of row stays.
-void FriendScreen::PortraitLoaded(const std::string&) {
-  if (rows_[page_] && page_ != PAGE_BLACK) ListOf(page_).ReloadData();
+// A portrait that came in shows at once in the rows of its player; the player's choice of row stays. The other rows
+// stay as they are drawn: with hundreds of friends, drawing them all again for each portrait would cost the square of
+// their number.
+void FriendScreen::PortraitLoaded(const std::string& key) {
+  if (rows_[page_] && page_ != PAGE_BLACK) {
+    const Table list = ListOf(page_);
+    const Rows& rows = *rows_[page_];
+    for (int row = 0; row < Count(rows); ++row) {
+      if ((page_ == PAGE_CHANNEL ? rows[row].sChannelUserId : rows[row].sAccount) != key) continue;
+      const Cell cell = list.At(row);
+      cell.ClearObj();
+      DrawRow(page_, cell, row);
+    }
+  }
   if (!selected_ && rows_[page_] && !rows_[page_]->empty()) Select(page_, 0);
 }
 
