@@ -1,12 +1,16 @@
 // Counts instructions under callgrind: the rule core's start beside the readers' own parsing of the same files, an idle
-// frame on the main screen and opening the wardrobe. Each measured part is a dump of its own, named "figure/N" for N
-// times the work of one figure.
+// frame on the main screen and opening the wardrobe; and, of the social veteran, an idle frame with every feature
+// polling and opening the mailbox, the friend list, the event hub and the academy home. Each measured part is a dump of
+// its own, named "figure/N" for N times the work of one figure. What is not an instruction count (the allocations of
+// the idle frames) goes to the standard output, as "figure NAME VALUE" lines.
 //
-//   valgrind --tool=callgrind --instr-atstart=no perlan_count FULL_FOLDER [startup]
+//   valgrind --tool=callgrind --instr-atstart=no --toggle-collect=... perlan_count FULL_FOLDER [startup]
 //
-// With "startup" it counts only the start, which is quick to repeat while working on it.
+// bench/run leaves the stand-in's own work out of the client's figures with those toggles. With "startup" it counts
+// only the start, which is quick to repeat while working on it.
 #include <valgrind/callgrind.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -15,9 +19,13 @@
 
 #include "base/text.h"
 #include "bench/recording_codecs.h"
+#include "client/activity/windows.h"
 #include "client/avatar/windows.h"
 #include "client/game.h"
+#include "client/guild/windows.h"
 #include "client/login/login.h"
+#include "client/msg/windows.h"
+#include "client/relation/windows.h"
 #include "client/reward/windows.h"
 #include "client/ui/ui.h"
 #include "core/core.h"
@@ -26,9 +34,47 @@
 #include "standin/host/host.h"
 #include "standin/rules/services.h"
 #include "standin/server/addresses.h"
+#include "standin/server/answers/social.h"
+
+// Every allocation of the program is counted, so that a stretch of work can tell how many it made.
+namespace {
+long allocations = 0;
+
+void* Allocate(std::size_t size, std::size_t alignment = 0) {
+  ++allocations;
+  if (size == 0) size = 1;
+  void* memory =
+      alignment ? std::aligned_alloc(alignment, (size + alignment - 1) / alignment * alignment) : std::malloc(size);
+  if (!memory) throw std::bad_alloc();
+  return memory;
+}
+}  // namespace
+
+void* operator new(std::size_t size) { return Allocate(size); }
+void* operator new[](std::size_t size) { return Allocate(size); }
+void* operator new(std::size_t size, std::align_val_t alignment) {
+  return Allocate(size, static_cast<std::size_t>(alignment));
+}
+void* operator new[](std::size_t size, std::align_val_t alignment) {
+  return Allocate(size, static_cast<std::size_t>(alignment));
+}
+void operator delete(void* memory) noexcept { std::free(memory); }
+void operator delete[](void* memory) noexcept { std::free(memory); }
+void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+void operator delete[](void* memory, std::size_t) noexcept { std::free(memory); }
+void operator delete(void* memory, std::align_val_t) noexcept { std::free(memory); }
+void operator delete[](void* memory, std::align_val_t) noexcept { std::free(memory); }
+void operator delete(void* memory, std::size_t, std::align_val_t) noexcept { std::free(memory); }
+void operator delete[](void* memory, std::size_t, std::align_val_t) noexcept { std::free(memory); }
 
 namespace perlan::bench {
 namespace {
+
+// The sample role of the generated tree with 500 friends, an academy, a party, a bestie, a garden and two children.
+constexpr std::string_view SOCIAL_ROLE = "social_veteran";
+constexpr int SOCIAL_MAILS = 1000;
+constexpr int SOCIAL_CHATS = 200;
+constexpr int CHAT_LINES = 10;
 
 constexpr TimeStamp START{2922, 266'400'000};
 constexpr const char* ACCOUNT = "001001";
@@ -49,8 +95,51 @@ class Session {
     host_.Start();
     host_.Settle();
     host_.server.AddPlayer(ACCOUNT, save);
-    game().login.LoginWith(standin::GAME_SERVER_HOST, standin::GAME_SERVER_PORT,
-                           host_.server.FindAccount(ACCOUNT).value());
+    LogIn(host_.server.FindAccount(ACCOUNT).value());
+  }
+
+  // That sample role, with its mail and the chats that waited for it on the server, as the other players sent them.
+  explicit Session(const std::filesystem::path& data, std::string_view role) : host_({.data = data, .now = START}) {
+    host_.AddSampleRole(role);
+    const core::GameAccount account = host_.server.FindBoundRole(host_.channel.auth.value()).value();
+    standin::Lobby& lobby = host_.lobby();
+    const TextSet known = lobby.ReadSocial(account.account).friends;
+    const std::vector<std::string> friends(known.begin(), known.end());
+    Ensure(!friends.empty(), "the role has no friends");
+    constexpr std::array KINDS{core::MSG_TYPE_PRAISE, core::MSG_TYPE_RESPECT, core::MSG_TYPE_FRIEND_APPLY_OK,
+                               core::MSG_TYPE_SYSTEM_NOTICE};
+    lobby.ChangeSocial(account.account, [&](standin::SocialRecord& record) {
+      for (int n = 0; n < SOCIAL_MAILS; ++n) {
+        const standin::PlayerFace& face = *host_.population().Find(friends[n % friends.size()]);
+        core::MailRecord mail = standin::MailFrom(lobby, face, KINDS[n % KINDS.size()]);
+        mail.time = Time::AddTime(START, {.seconds = static_cast<Number>(n - SOCIAL_MAILS)});
+        mail.title = Text("第", n, "封信");
+        mail.content = Text("你好，这是第", n, "封信。");
+        mail.read = n % 3 == 0;
+        record.mail.push_back(std::move(mail));
+      }
+    });
+    TextMap<core::ChatLines> chats;
+    for (size_t n = 0; n < SOCIAL_CHATS && n < friends.size(); ++n) {
+      core::ChatLines& lines = chats[friends[n]];
+      lines.name = host_.population().Find(friends[n])->name;
+      for (int line = 0; line < CHAT_LINES; ++line) {
+        lines.list.push_back({.msg = Text("第", line, "句话，你好呀"),
+                              .time = Time::AddTime(START, {.minutes = -static_cast<Number>(line)})});
+      }
+    }
+    lobby.SendTo(account.account, core::message::RECV_CHAT.name, Encode(chats));
+    host_.Start();
+    host_.Settle();
+    LogIn(account);
+    // The event hub opens by itself for a player with running events.
+    game().ui.CloseWindow(client::UI_ACTIVITY);
+    host_.Settle();
+  }
+
+  // The login, with the loading screen and the day's pop-ups over.
+  void LogIn(const core::GameAccount& account) {
+    game().login.LoginWith(standin::GAME_SERVER_HOST, standin::GAME_SERVER_PORT, account);
     host_.Settle();
     Ensure(game().core.me.GetPlayer() != nullptr, "the login failed");
     for (int second = 0; second < 10 && host_.windows.IsFrameOpen("UI_LOADING"); ++second) host_.Wait(1);
@@ -64,14 +153,32 @@ class Session {
     if (!host_.windows.IsFrameOpen("UI_MAIN")) Fail(Text("the main screen is not open:\n", host_.Look().text));
   }
 
-  // Idle frames on the main screen, as one dump.
+  // Idle frames on the main screen, as one dump; and the allocations that they made, one frame's.
   void CountIdleFrames(std::string_view figure) {
     const std::string dump = Text(figure, "/", IDLE_FRAMES);
+    const long before = allocations;
     CALLGRIND_START_INSTRUMENTATION;
     CALLGRIND_ZERO_STATS;
     for (int frame = 0; frame < IDLE_FRAMES; ++frame) host_.Frame();
     CALLGRIND_DUMP_STATS_AT(dump.c_str());
     CALLGRIND_STOP_INSTRUMENTATION;
+    std::cout << "figure " << figure << "_allocations " << static_cast<double>(allocations - before) / IDLE_FRAMES
+              << std::endl;
+  }
+
+  // From the tap to the window shown with what the server answered, as one dump.
+  template <class Window>
+  void CountOpening(std::string_view figure, const Window& window) {
+    const std::string dump = Text(figure, "/1");
+    CALLGRIND_START_INSTRUMENTATION;
+    CALLGRIND_ZERO_STATS;
+    game().ui.OpenWindow(window);
+    host_.Settle();
+    CALLGRIND_DUMP_STATS_AT(dump.c_str());
+    CALLGRIND_STOP_INSTRUMENTATION;
+    Ensure(host_.windows.IsFrameOpen(window.name), Text(window.name, " did not open"));
+    game().ui.CloseWindow(window);
+    host_.Settle();
   }
 
   // From the tap to the first frame that shows the wardrobe, as one dump.
@@ -143,10 +250,19 @@ int main(int argc, char** argv) {
       newcomer.CountIdleFrames("idle_frame_new");
       Check(newcomer);
     }
-    Session veteran(full / "data", ReadSave(full / "veteran.json"));
-    veteran.CountIdleFrames("idle_frame_veteran");
-    veteran.CountOpeningTheWardrobe("open_wardrobe_veteran");
-    Check(veteran);
+    {
+      Session veteran(full / "data", ReadSave(full / "veteran.json"));
+      veteran.CountIdleFrames("idle_frame_veteran");
+      veteran.CountOpeningTheWardrobe("open_wardrobe_veteran");
+      Check(veteran);
+    }
+    Session social(full / "data", SOCIAL_ROLE);
+    social.CountIdleFrames("idle_frame_social");
+    social.CountOpening("open_mailbox_social", client::UI_MSG);
+    social.CountOpening("open_friends_social", client::UI_FRIEND);
+    social.CountOpening("open_events_social", client::UI_ACTIVITY);
+    social.CountOpening("open_academy_social", client::UI_GUILD_HOME);
+    Check(social);
   } catch (const std::exception& error) {
     std::cerr << error.what() << "\n";
     return 1;

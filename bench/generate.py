@@ -7,6 +7,11 @@ OUT/data is the sample settings tree with, at SCALE 1, 20,000 more costumes, 5,0
 and 20,000 banned names. OUT/veteran.json owns 5,000 costumes and 1,000 items and has done 2,000 tasks (fewer at a
 smaller scale); OUT/new.json is a new player, OUT/new_past_guide.json the same past the guide; OUT/batch.json is a
 mixed "sync" batch that either accepts.
+
+The social veteran is the veteran with 500 friends, who also live on the server, an academy of 100 members that she
+belongs to, a party, a bestie, a garden of 30 pots and two children: the sample role SOCIAL_ROLE of OUT/data, also
+written as OUT/social.json. 50 events are running. Her 1,000 mails and 200 chats with friends are the server's to
+send, and the benchmarks give them to it.
 """
 import json
 import shutil
@@ -20,6 +25,10 @@ START = {"week": 2922, "msec": 266400000}  # Monday, 5 January 2026, 02:00 UTC
 COSTUME_RANGES = [(15, 150100), (19, 190100), (20, 200100), (13, 130100)]
 FIRST_ITEM = 10000
 FIRST_TASK = 200000
+SOCIAL_ROLE = "social_veteran"
+FIRST_FRIEND = 300000
+GARDEN_POTS = 30
+RUNNING_EVENTS = 50
 
 
 def scaled(count, scale):
@@ -76,6 +85,70 @@ def tasks(out, count):
     return ids
 
 
+def social(out, data, veteran, scale):
+    """The social veteran, her friends, academy and party, and what the server holds for her."""
+    population_path = data / "server/population.json"
+    population = json.loads(population_path.read_text(encoding="utf-8"))
+    sample = population["members"][0]
+    friends = [f"{FIRST_FRIEND + n:06d}" for n in range(scaled(500, scale))]
+    for n, account in enumerate(friends):
+        member = {"account": account, "name": f"朋友{n}", "sex": 1 + n % 2, "level": 10 + n % 40, "vip": n % 5,
+                  "fame": 1000 + 37 * n, "wearing": sample["wearing"], "signature": f"第{n}号朋友",
+                  "photos": n % 3, "friends_of": [SOCIAL_ROLE], "accepts": 1}
+        if n == 0:
+            member["bestie_of"] = SOCIAL_ROLE
+        population["members"].append(member)
+    population_path.write_text(json.dumps(population, ensure_ascii=False), encoding="utf-8")
+
+    academies_path = data / "server/academies.json"
+    academies = json.loads(academies_path.read_text(encoding="utf-8"))
+    academy = "909001"
+    academies["roles"][SOCIAL_ROLE] = academy
+    members = [{"account": account, "type": 3, "days_active": 30 + n, "total_active": 100 * n, "today_active": n % 7,
+                "welfare_point": n % 50} for n, account in enumerate(friends[:scaled(99, scale)])]
+    members[0]["type"] = 1
+    academies["academies"].append({
+        "guild_id": academy, "name": "群星学院", "photo": 4, "exp": 30000, "notice": "每天都来学院看看",
+        "announcement": "今晚一起做访谈", "active": 2000, "welfare_point": 200, "interview_count": 30,
+        "interview_yesterday": 40, "members": members,
+        "chat": [{"account": account, "name": f"朋友{n}", "msg": f"第{n}句学院聊天"}
+                 for n, account in enumerate(friends[:40])]})
+    academies_path.write_text(json.dumps(academies, ensure_ascii=False), encoding="utf-8")
+
+    parties_path = data / "server/parties.json"
+    parties = json.loads(parties_path.read_text(encoding="utf-8"))
+    parties["stay"] = parties.get("stay", []) + friends[1:21]
+    parties_path.write_text(json.dumps(parties, ensure_ascii=False), encoding="utf-8")
+
+    # Pots past the sample's six, each dearer and for a higher garden level.
+    pots = data / "common/garden/flowerpot.csv"
+    existing = len(pots.read_text(encoding="utf-8").splitlines()) - 1
+    append(pots, [f"{pos},{pos}号花盆,,{50 * pos},,{pos},{50 * pos}" for pos in range(existing + 1, GARDEN_POTS + 1)])
+
+    # Events of the sample's kinds, until 50 are running.
+    events_path = data / "server/events.json"
+    events = json.loads(events_path.read_text(encoding="utf-8"))
+    running = sum(len(lists) for lists in events.values())
+    special = events["special_event"]
+    for n in range(RUNNING_EVENTS - running):
+        special.append(dict(special[-1], id=special[-1]["id"] + 1, label=f"限时活动{n}"))
+    events_path.write_text(json.dumps(events, ensure_ascii=False), encoding="utf-8")
+
+    role = json.loads(json.dumps(veteran))
+    role["name"] = "社交达人"
+    role["relation"] = {"friendship": [{"account": account, "point": 10 * n} for n, account in enumerate(friends)]}
+    plant_time = {"week": START["week"], "msec": START["msec"] - 3600000}
+    role["garden"] = {"exp": 100000, "tubs": list(range(1, GARDEN_POTS + 1)),
+                      "plants": [{"tub": tub, "plant_time": plant_time, "garden_seed": 6201}
+                                 for tub in range(1, GARDEN_POTS + 1)]}
+    child = role["baby"]["list"][0]
+    second = json.loads(json.dumps(child))
+    second["base"].update(name="豆豆", sex=2, sort=2)
+    role["baby"]["list"].append(second)
+    (data / f"server/saves/{SOCIAL_ROLE}.json").write_text(json.dumps(role, ensure_ascii=False), encoding="utf-8")
+    (out / "social.json").write_text(json.dumps(role, ensure_ascii=False), encoding="utf-8")
+
+
 def main(out, scale):
     out = Path(out)
     data = out / "data"
@@ -95,6 +168,7 @@ def main(out, scale):
     veteran.setdefault("item", {})["inventory"] = [{"id": item, "count": 3} for item in item_ids[:scaled(1000, scale)]]
     veteran["task"]["list"] += [{"id": task, "count": 1, "last_time": START} for task in task_ids[:scaled(2000, scale)]]
     (out / "veteran.json").write_text(json.dumps(veteran, ensure_ascii=False), encoding="utf-8")
+    social(out, data, veteran, scale)
     costume = json.loads((ROOT / "data/server/new_costume.json").read_text(encoding="utf-8"))
     newcomer = {"name": "新人", "sex": 1, "create_time": START, "costume": costume.get("costume", costume),
                 "base": {"level": 30, "reward_lv": 30, "money1": 100000, "money2": 5000, "money3": 5000}}

@@ -127,19 +127,48 @@ int main(int argc, char** argv) {
       {"  the same in instructions", "at most 200,000", count("idle_frame_veteran", 1e3), 200, "k"},
       {"opening the wardrobe, veteran", "at most 50 million instructions", count("open_wardrobe_veteran", 1e6), 50,
        "M"},
+      // The social veteran: 500 friends, 1,000 mails, 200 chats, 50 running events, an academy of 100, a party, a
+      // bestie, a garden of 30 pots and two children.
+      {"an idle frame, social veteran, every feature polling", "at most 1.1 times a new player's on the sample",
+       countRatio("idle_frame_social", "idle_frame_new"), 1.1, "x"},
+      {"  the same in instructions", "at most 100,000", count("idle_frame_social", 1e3), 100, "k"},
+      {"  the same in allocations", "none", count("idle_frame_social_allocations"), 0, ""},
+      {"opening the mailbox, social veteran", "at most 20 million instructions", count("open_mailbox_social", 1e6), 20,
+       "M"},
+      {"opening the friend list, social veteran", "at most 20 million instructions", count("open_friends_social", 1e6),
+       20, "M"},
+      {"opening the event hub, social veteran", "at most 20 million instructions", count("open_events_social", 1e6), 20,
+       "M"},
+      {"opening the academy home, social veteran", "at most 20 million instructions", count("open_academy_social", 1e6),
+       20, "M"},
+      {"the social veteran's login plus logout", "at most 0.5 times parsing and writing that save's JSON",
+       ratio("login_logout_social", "json_social_save"), 0.5, "x"},
+      {"1,000 social veterans in one Core: memory each", "at most 1 MB",
+       [](const Collector& collected) -> std::optional<double> {
+         const auto found = collected.counters.find("social_action_among/1000/iterations:20000:bytes_per_player");
+         if (found == collected.counters.end()) return std::nullopt;
+         return found->second / (1 << 20);
+       },
+       1, "MB"},
+      {"1,000 social veterans in one Core: an action, in turn", "at most 1.5 times as slow as with one",
+       ratio("social_action_among/1000/iterations:20000", "social_action_among/1/iterations:20000"), 1.5, "x"},
+      {"  the same, always of one of them", "at most 1.5 times as slow as with one",
+       ratio("social_action_of_one_among/1000/iterations:20000", "social_action_among/1/iterations:20000"), 1.5, "x"},
+      {"start-up with every feature's settings", "at most 2 times the readers' own parsing of the files",
+       ratio("startup_full", "readers_alone"), 2, "x"},
   };
 
-  std::printf("\n%-48s %10s   %s\n", "work", "figure", "target");
+  std::printf("\n%-54s %10s   %s\n", "work", "figure", "target");
   bool allMet = true;
   for (const Figure& figure : figures) {
     const std::optional<double> value = figure.measure(runs);
     if (!value) {
-      std::printf("%-48s %10s   %s\n", figure.work, "not run", figure.target);
+      std::printf("%-54s %10s   %s\n", figure.work, "not run", figure.target);
       continue;
     }
     const bool met = *value <= figure.limit;
     allMet = allMet && met;
-    std::printf("%-48s %8.2f %-2s  %s%s\n", figure.work, *value, figure.unit, figure.target, met ? "" : "  (missed)");
+    std::printf("%-54s %8.2f %-2s  %s%s\n", figure.work, *value, figure.unit, figure.target, met ? "" : "  (missed)");
   }
   benchmark::Shutdown();
   return allMet ? 0 : 1;

@@ -35,6 +35,7 @@ struct World {
       : folder(folder), services(folder / "data"), core(services.Host()) {
     core.Init();
     veteran = *services.codecs.ParseJson(veteranText = ReadFile(folder / "veteran.json"));
+    social = *services.codecs.ParseJson(socialText = ReadFile(folder / "social.json"));
     newcomer = *services.codecs.ParseJson(ReadFile(folder / "new.json"));
     batch = *services.codecs.ParseJson(batchText = ReadFile(folder / "batch.json"));
   }
@@ -42,8 +43,8 @@ struct World {
   std::filesystem::path folder;
   standin::RuleServices services;
   core::Core core;
-  std::string veteranText, batchText;
-  Value veteran, newcomer, batch;
+  std::string veteranText, socialText, batchText;
+  Value veteran, social, newcomer, batch;
 };
 
 World& Full() {
@@ -95,21 +96,25 @@ void ActionOn(benchmark::State& state, const Value World::*save) {
 void ActionOnVeteran(benchmark::State& state) { ActionOn(state, &World::veteran); }
 void ActionOnNewPlayer(benchmark::State& state) { ActionOn(state, &World::newcomer); }
 
-void LoginLogoutVeteran(benchmark::State& state) {
+void LoginLogout(benchmark::State& state, const Value World::*save) {
   World& world = Full();
   for (auto _ : state) {
-    world.core.Login(std::string(ACCOUNT), START, world.veteran);
+    if (!world.core.Login(std::string(ACCOUNT), START, world.*save)) state.SkipWithError("the login was refused");
     benchmark::DoNotOptimize(world.core.Logout(START));
   }
 }
+void LoginLogoutVeteran(benchmark::State& state) { LoginLogout(state, &World::veteran); }
+void LoginLogoutSocial(benchmark::State& state) { LoginLogout(state, &World::social); }
 
-void ParseAndWriteVeteranSave(benchmark::State& state) {
+void ParseAndWriteSave(benchmark::State& state, const std::string World::*text) {
   World& world = Full();
   for (auto _ : state) {
-    const std::optional<Value> save = world.services.codecs.ParseJson(world.veteranText);
+    const std::optional<Value> save = world.services.codecs.ParseJson(world.*text);
     benchmark::DoNotOptimize(world.services.codecs.WriteJson(*save));
   }
 }
+void ParseAndWriteVeteranSave(benchmark::State& state) { ParseAndWriteSave(state, &World::veteranText); }
+void ParseAndWriteSocialSave(benchmark::State& state) { ParseAndWriteSave(state, &World::socialText); }
 
 // Veterans logged in to the world's core and left there, and the memory that each took.
 struct Crowd {
@@ -117,16 +122,31 @@ struct Crowd {
   double bytesPerPlayer = 0;
 };
 
-const Crowd& CrowdOf(int players) {
-  static std::map<int, Crowd> crowds;
-  const auto [place, isNew] = crowds.try_emplace(players);
+// Of veterans, or of social veterans.
+const Crowd& CrowdOf(int players, bool social) {
+  static std::map<std::pair<int, bool>, Crowd> crowds;
+  const auto [place, isNew] = crowds.try_emplace({players, social});
   Crowd& crowd = place->second;
   if (!isNew) return crowd;
   World& world = Full();
+  // The other kind's crowds are done with: a core holds one kind at a time.
+  for (auto other = crowds.begin(); other != crowds.end();) {
+    if (other->first.second == social) {
+      ++other;
+      continue;
+    }
+    for (const std::string& account : other->second.accounts) {
+      world.core.SetCurrentPlayer(account);
+      world.core.Logout(START);
+    }
+    other = crowds.erase(other);
+  }
   const std::size_t before = mallinfo2().uordblks;
   for (int n = 0; n < players; ++n) {
-    crowd.accounts.push_back(Text("crowd", players, "_", n));
-    world.core.Login(crowd.accounts.back(), START, world.veteran);
+    crowd.accounts.push_back(Text(social ? "social" : "crowd", players, "_", n));
+    if (!world.core.Login(crowd.accounts.back(), START, social ? world.social : world.veteran)) {
+      throw std::runtime_error("a login of the crowd was refused");
+    }
     world.core.SetCurrentPlayer(std::nullopt);
   }
   crowd.bytesPerPlayer = static_cast<double>(mallinfo2().uordblks - before) / players;
@@ -135,10 +155,10 @@ const Crowd& CrowdOf(int players) {
 
 // An action of each of `players` logged-in veterans in turn, as a server meets them: each player's record was last
 // touched `players` actions ago.
-void ActionAmong(benchmark::State& state) {
+void ActionAmong(benchmark::State& state, bool social) {
   World& world = Full();
   const int players = static_cast<int>(state.range(0));
-  const Crowd& crowd = CrowdOf(players);
+  const Crowd& crowd = CrowdOf(players, social);
   state.counters["bytes_per_player"] = crowd.bytesPerPlayer;
   int step = 0;
   for (auto _ : state) {
@@ -149,9 +169,9 @@ void ActionAmong(benchmark::State& state) {
 }
 
 // The same action, always of one of them: what the core itself spends on having many players.
-void ActionOfOneAmong(benchmark::State& state) {
+void ActionOfOneAmong(benchmark::State& state, bool social) {
   World& world = Full();
-  const Crowd& crowd = CrowdOf(static_cast<int>(state.range(0)));
+  const Crowd& crowd = CrowdOf(static_cast<int>(state.range(0)), social);
   world.core.SetCurrentPlayer(crowd.accounts.front());
   // The first walk leaves wherever the turns left the player.
   int step = world.core.me.GetCurrentScene() == "sh_nanjing_road" ? 0 : 1;
@@ -161,6 +181,10 @@ void ActionOfOneAmong(benchmark::State& state) {
   }
   world.core.SetCurrentPlayer(std::nullopt);
 }
+void ActionAmongVeterans(benchmark::State& state) { ActionAmong(state, false); }
+void ActionAmongSocial(benchmark::State& state) { ActionAmong(state, true); }
+void ActionOfOneAmongVeterans(benchmark::State& state) { ActionOfOneAmong(state, false); }
+void ActionOfOneAmongSocial(benchmark::State& state) { ActionOfOneAmong(state, true); }
 
 void StartUp(benchmark::State& state, const std::filesystem::path& folder) {
   standin::RuleServices services(folder / "data");
@@ -212,8 +236,12 @@ void RegisterRuleBenchmarks() {
   add("action_new", ActionOnNewPlayer);
   add("login_logout_veteran", LoginLogoutVeteran);
   add("json_veteran_save", ParseAndWriteVeteranSave);
-  add("action_among", ActionAmong)->Arg(1)->Arg(1000)->Iterations(20000);
-  add("action_of_one_among", ActionOfOneAmong)->Arg(1000)->Iterations(20000);
+  add("action_among", ActionAmongVeterans)->Arg(1)->Arg(1000)->Iterations(20000);
+  add("action_of_one_among", ActionOfOneAmongVeterans)->Arg(1000)->Iterations(20000);
+  add("login_logout_social", LoginLogoutSocial);
+  add("json_social_save", ParseAndWriteSocialSave);
+  add("social_action_among", ActionAmongSocial)->Arg(1)->Arg(1000)->Iterations(20000);
+  add("social_action_of_one_among", ActionOfOneAmongSocial)->Arg(1000)->Iterations(20000);
   add("startup_full", StartUpFull)->Unit(benchmark::kMillisecond);
   add("startup_tenth", StartUpTenth)->Unit(benchmark::kMillisecond);
   add("readers_alone", ReadersAlone)->Unit(benchmark::kMillisecond);
