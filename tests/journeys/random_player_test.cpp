@@ -3,8 +3,13 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "client/chat/chat.h"
+#include "client/login/login.h"
+#include "client/msg/windows.h"
+#include "core/me/me.h"
 #include "standin/host/editions.h"
 #include "standin/host/phone.h"
+#include "standin/server/addresses.h"
 #include "support/client/journey.h"
 
 namespace perlan::client {
@@ -129,12 +134,36 @@ class RandomPlay : public testing::WithParamInterface<int>, public Journey {
       LoginAgain();
       host.Quit();
     }
+    PlayTheNextAccount();
     reach.Note(host);
     const std::vector<std::string> faults = FindFaults(host);
     EXPECT_TRUE(faults.empty()) << faults.front() << "\n" << replay_;
   }
 
   bool CanGoOn() { return host.phone.WantsText() || !host.Look().choices.empty(); }
+
+  // The same app on the same device then serves a new role, which must find nothing of the last one's: no
+  // conversation, nothing unread, and a record that the server agrees with at its logout.
+  void PlayTheNextAccount() {
+    if (!FindFaults(host).empty()) return;
+    host.link.lag = 0;
+    // The role that was played, unless the player never got as far as making one.
+    if (server.FindAccount(ACCOUNT)) {
+      LoginAgain();
+      Logout();
+    } else if (!host.IsRunning()) {
+      Start();
+    }
+    const core::GameAccount next = server.AddPlayer(PastGuideSave());
+    game().login.LoginWith(standin::GAME_SERVER_HOST, standin::GAME_SERVER_PORT, next);
+    Settle();
+    ASSERT_EQ(core().me.GetAccount(), next.account) << replay_;
+    EXPECT_EQ(game().chat.GetUnreadChatCount(), 0) << replay_;
+    ui().CloseWindow(UI_MSG);
+    Open(UI_MSG);
+    EXPECT_THAT(At(UI_MSG, "TbvChatMsgList").Cells(), testing::IsEmpty()) << replay_;
+    host.Quit();
+  }
 
   // The checks at the end of every journey, on the saves that the sitting left, say how to repeat it too.
   void TearDown() override {

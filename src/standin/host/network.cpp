@@ -35,7 +35,9 @@ bool Link::PostProtocol(const ProtocolMessage& message) {
 }
 
 // Like a real connection it keeps their order: a message never overtakes one sent before it, when the lag shrinks.
-void Link::Deliver(const ProtocolMessage& message) {
+void Link::Deliver(const ProtocolMessage& sent) {
+  ProtocolMessage message = sent;
+  if (tamper) tamper(message);
   ++inFlight_;
   const Milliseconds now = world_.scheduler.elapsed();
   lastArrival_ = std::max<Milliseconds>(now + std::llround(lag * 1000), lastArrival_);

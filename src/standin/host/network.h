@@ -37,6 +37,8 @@ class Link final : public host::Link {
   int lostActions = 0;
   // Runs when the client says "logout", while both sides still hold the role.
   std::function<void()> beforeLogout;
+  // Changes what the server says before it leaves, as a broken or hostile server would.
+  std::function<void(ProtocolMessage&)> tamper;
 
  private:
   ProtocolMessage Carry(const ProtocolMessage& message) const;
