@@ -36,6 +36,7 @@ std::string KeepsLines(const TextMap<std::string>& before, const TextMap<std::st
 
 ClientSession& Session() {
   static ClientSession session({
+      .role = "social",
       .takes = [](std::string_view name) { return name == "recv_chat"; },
       .open =
           [](standin::Host& host) {
@@ -52,6 +53,12 @@ ClientSession& Session() {
 
 }  // namespace
 }  // namespace perlan::fuzz
+
+// The login is no input's: it comes before the clock of the first one starts.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  perlan::fuzz::Session();
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
   return perlan::fuzz::RunClientInput(perlan::fuzz::Session(), data, size);

@@ -21,7 +21,8 @@
 namespace perlan::fuzz {
 
 struct ClientTarget {
-  // The role of data/server/saves/ that plays.
+  // The role of data/server/saves/ that plays: the social veteran has friends who chatted, mail, an academy and a
+  // party.
   std::string role = "veteran";
   // The messages of the target, by name; others are not its input.
   std::function<bool(std::string_view)> takes;

@@ -9,15 +9,18 @@
 namespace perlan::fuzz {
 namespace {
 
-constexpr int MAX_PAGES = 40;
+constexpr int PAGES_AT_ONCE = 3;
 
-// The hub lists the events in a table; touching a row shows that event's page.
+// The hub lists the events in a table; touching a row shows that event's page. Each input shows a few pages, the next
+// input the next few, so that every page comes in turn.
 void OpenEveryPage(standin::Host& host) {
+  static int first = 0;
   host.game().ui.OpenWindow(client::UI_ACTIVITY);
   host.Settle();
   standin::Driver driver(host);
-  for (int row = 1; row <= MAX_PAGES && host.IsRunning() && host.game().ui.WindowVisible(client::UI_ACTIVITY); ++row) {
-    if (driver.Run(Text("tap UI_ACTIVITY.TbvEvent/", row))) break;
+  for (int page = 0; page < PAGES_AT_ONCE && host.IsRunning() && host.game().ui.WindowVisible(client::UI_ACTIVITY);
+       ++page) {
+    if (driver.Run(Text("tap UI_ACTIVITY.TbvEvent/", first++))) first = 0;
   }
 }
 
@@ -32,6 +35,12 @@ ClientSession& Session() {
 
 }  // namespace
 }  // namespace perlan::fuzz
+
+// The login is no input's: it comes before the clock of the first one starts.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  perlan::fuzz::Session();
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
   return perlan::fuzz::RunClientInput(perlan::fuzz::Session(), data, size);

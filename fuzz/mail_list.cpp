@@ -10,6 +10,7 @@ namespace {
 
 ClientSession& Session() {
   static ClientSession session({
+      .role = "social",
       .takes = [](std::string_view name) { return name == "refresh_msg" || name == "recv_new_msg"; },
       // As the main screen's mail button does.
       .open =
@@ -24,6 +25,12 @@ ClientSession& Session() {
 
 }  // namespace
 }  // namespace perlan::fuzz
+
+// The login is no input's: it comes before the clock of the first one starts.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  perlan::fuzz::Session();
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
   return perlan::fuzz::RunClientInput(perlan::fuzz::Session(), data, size);

@@ -23,6 +23,12 @@ ClientSession& Session() {
 }  // namespace
 }  // namespace perlan::fuzz
 
+// The login is no input's: it comes before the clock of the first one starts.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  perlan::fuzz::Session();
+  return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
   return perlan::fuzz::RunClientInput(perlan::fuzz::Session(), data, size);
 }
