@@ -79,6 +79,11 @@ struct DressUpOptions {
   std::string payTail = "购买身上的服饰，或者宽衣离开。";
   // A worn piece's cell offers to take it off.
   bool stripButton = true;
+  // False where that button takes nothing off: the piece stays worn and chosen, and the grid is only redrawn.
+  bool stripTakesOff = true;
+  // The cell's frame among its objects, with a worn piece's outline just above it. The star and child wardrobes
+  // draw it higher, since their locks put a text where the wardrobe has its frame.
+  int frameOrder = 16;
 };
 
 // The pieces of an outfit that the player has still to pay for.

@@ -73,5 +73,36 @@ TEST_F(Vouching, AFriendOfTooLowARankIsNamed) {
   EXPECT_FALSE(a.game().date.GetHelperInfo());
 }
 
+// A friend is asked once a day: after the spot was given up, the same friend is refused and the picker stays.
+TEST_F(Vouching, AFriendIsAskedOnceADay) {
+  Enter("9000");
+  AskFriend();
+  a.game().scene.LoadScene("bj_restaurant");
+  a.host.Wait(5);
+  SettleBoth();
+  EXPECT_FALSE(a.core().me.GetCurrentDate()) << "leaving gives the spot up";
+  a.game().scene.LoadScene(RESTAURANT);
+  a.host.Wait(5);
+  SettleBoth();
+  AskFriend();
+  EXPECT_THAT(a.Screen(), HasSubstr("该玩家今天已被求助过，请求助其他玩家或者明天再求助此玩家。"));
+  EXPECT_TRUE(a.host.windows.IsFrameOpen(UI_FRIEND.name));
+  EXPECT_FALSE(a.core().me.GetCurrentDate());
+}
+
+// A friendship that ended while the picker was open: the server finds no friend, and the player is told.
+TEST_F(Vouching, AFriendshipEndedMeanwhile) {
+  Enter("9000");
+  a.Tap(Text("npc/", RECEPTIONIST));
+  a.Tap("我的朋友是...");
+  firstHost.lobby().EndFriendship(a.account, b.account);
+  a.Tap("TbvFriendList/0/18");
+  SettleBoth();
+  EXPECT_FALSE(a.host.windows.IsFrameOpen(UI_FRIEND.name));
+  EXPECT_THAT(a.Screen(), HasSubstr("好友数据异常，请重试。"));
+  EXPECT_FALSE(a.core().me.GetCurrentDate());
+  EXPECT_FALSE(a.game().date.GetHelperInfo());
+}
+
 }  // namespace
 }  // namespace perlan::client

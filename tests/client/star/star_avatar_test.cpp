@@ -78,7 +78,8 @@ TEST_F(StarWardrobe, LeavingAsksForWhatIsWornAndNotBought) {
 TEST_F(StarWardrobe, APieceAboveTheFavourIsExplained) {
   Enter(1);
   Tap("上衣");
-  EXPECT_THAT(Cells("GrdCoatMale")[2], HasSubstr("favor_size_3"));
+  // The lock's heart count sits below the cell's frame, which stays.
+  EXPECT_THAT(Cells("GrdCoatMale")[2], AllOf(HasSubstr("favor_size_3 ×1"), HasSubstr("costume_base_outline_9sprite")));
   Tap("GrdCoatMale/2");
   EXPECT_EQ(CloseBox(), "您需要和顾言舟的好感达成1心以上才可以解锁。");
   EXPECT_EQ(TextOf(UI_STARAVATAR, "TxtName"), "");
@@ -109,6 +110,17 @@ TEST_F(StarWardrobe, AFreeHairStyleIsUnlockedOnLeaving) {
   EXPECT_TRUE(IsOpen(UI_STARCONTACT));
   EXPECT_TRUE(core().me.GetStarCostumeStatus(MODEL_HAIR));
   EXPECT_THAT(Gu().tbWearing, testing::Contains(MODEL_HAIR));
+}
+
+// A hair style can't come off: its take-off button leaves it worn and chosen.
+TEST_F(StarWardrobe, TheLooksScreenKeepsTheHairOn) {
+  Enter();
+  Tap("BtnDressUp");
+  Tap("GrdHairStyle/0");
+  Tap("GrdHairStyle/0/4");
+  const std::string cell = At(UI_STARAVATARDIY, "GrdHairStyle").Cells(true)[0];
+  EXPECT_THAT(cell, AllOf(HasSubstr("脱下"), HasSubstr("click_outline")));
+  EXPECT_EQ(TextOf(UI_STARAVATARDIY, "TxtName"), "男模特发型");
 }
 
 }  // namespace

@@ -327,7 +327,7 @@ void DressUp::RefreshCell(std::string_view grid, const Cell& cell, int index) {
   const bool liked = core.me.GetLikeCostume(costume.id);
   if (options_.likeFromGuideStep && liked)
     cell.SetImageObj(18, "image/ui/avatar/avatar_like_icon", {.x = 0.15, .y = 0.85});
-  cell.SetImageObj(16, "image/ui/avatar/costume_base_outline_9sprite");
+  cell.SetImageObj(options_.frameOrder, "image/ui/avatar/costume_base_outline_9sprite");
 
   const TryOnEntry* worn = Find(Wearing_, costume.classid);
   const bool wearing = worn && worn->tbSetting->id == costume.id;
@@ -349,9 +349,9 @@ void DressUp::RefreshCell(std::string_view grid, const Cell& cell, int index) {
                      {}, upper);
       cell.SetBtnObj(BTN_STRIP_TAG_IN_CELL, WithHighlight("image/ui/avatar/strip_btn"), "脱下", {}, lower);
     }
-    cell.SetImageObj(17, "image/ui/avatar/click_outline");
+    cell.SetImageObj(options_.frameOrder + 1, "image/ui/avatar/click_outline");
   } else if (wearing) {
-    cell.SetImageObj(17, "image/ui/avatar/wear_outline");
+    cell.SetImageObj(options_.frameOrder + 1, "image/ui/avatar/wear_outline");
   }
 
   DrawStatus(cell, *goods, index);
@@ -482,6 +482,7 @@ void DressUp::TryOnAgain(const std::vector<DressUpGoods>& goods) {
 }
 
 void DressUp::Strip(const DressUpGoods& goods) {
+  if (!options_.stripTakesOff) return ReloadShown();
   const int classId = goods.tbSetting->classid;
   if (Avatar::IsRemovable(classId)) {
     Wearing_.erase(classId);

@@ -53,6 +53,7 @@ void BabyDressUp::StartWith(DressUpOptions options, const core::WornList& outfit
   options.likeFromGuideStep.reset();
   options.vipPrices = false;
   options.payTail = texts_.payTail;
+  options.frameOrder = 17;
   Start(std::move(options), outfit);
 }
 

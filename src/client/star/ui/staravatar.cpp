@@ -22,6 +22,8 @@ namespace perlan::client {
 namespace {
 
 constexpr int CLASS_HAIR = 29;
+// Above the lock's text, which is object 16.
+constexpr int FRAME_ORDER = 17;
 
 // The seven pages of the clothes screen, the same for both sexes but for the grids' names.
 std::vector<DressUpTab> ClothesTabs(std::string_view sex) {
@@ -81,7 +83,9 @@ class StarAvatar : public DressUp {
              .tabs = {{0, 0, "GrdHairStyle", {CLASS_HAIR}, ""}},
              .likeFromGuideStep = std::nullopt,
              .vipPrices = false,
-             .payTail = screen_.payTail},
+             .payTail = screen_.payTail,
+             .stripTakesOff = false,
+             .frameOrder = FRAME_ORDER},
             outfit);
     } else {
       Hide(NowStar.nSex == core::PLAYER_MALE ? "PageAvatarFemale" : "PageAvatarMale");
@@ -89,7 +93,8 @@ class StarAvatar : public DressUp {
              .tabs = ClothesTabs(sex),
              .likeFromGuideStep = std::nullopt,
              .vipPrices = false,
-             .payTail = screen_.payTail},
+             .payTail = screen_.payTail,
+             .frameOrder = FRAME_ORDER},
             outfit);
     }
   }
