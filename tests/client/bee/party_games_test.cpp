@@ -6,9 +6,9 @@
 #include "client/scene/scene.h"
 #include "core/bee/bee.h"
 #include "core/me/me.h"
+#include "party_phones.h"
 #include "party_support.h"
 #include "support/client/journey.h"
-#include "support/client/two_players.h"
 
 namespace perlan::client {
 namespace {
@@ -19,34 +19,9 @@ using testing::Not;
 // 19:05 on the party day.
 constexpr TimeStamp EVENING{party::WEDNESDAY.week, party::WEDNESDAY.msec + (party::TO_EVENING + 300) * 1000};
 
-class PartyGames : public TwoPlayers {
+class PartyGames : public party::PartyPhones {
  protected:
-  PartyGames() : TwoPlayers(EVENING) {}
-
-  static bool IsOpen(PlayerPhone& phone, WindowKey window) { return phone.host.windows.IsFrameOpen(window.name); }
-  static std::string TextOf(PlayerPhone& phone, WindowKey window, std::string_view control) {
-    return phone.host.windows.At(window.name, control).Content();
-  }
-  static std::vector<std::string> Cells(PlayerPhone& phone, WindowKey window, std::string_view table) {
-    return phone.host.windows.At(window.name, table).Cells();
-  }
-  static std::string Box(PlayerPhone& phone) {
-    return IsOpen(phone, UI_MSGBOX) ? TextOf(phone, UI_MSGBOX, "TxtMsg") : "";
-  }
-  std::string CloseBox(PlayerPhone& phone) {
-    const std::string text = Box(phone);
-    if (!text.empty()) phone.Tap(phone.driver.CanTap("BtnButton1") ? "BtnButton1" : "BtnButton2");
-    SettleBoth();
-    return text;
-  }
-  void Type(PlayerPhone& phone, std::string_view text) {
-    if (const auto complaint = phone.driver.Type(text)) FAIL() << *complaint;
-    SettleBoth();
-  }
-  void Wait(Number seconds) {
-    firstHost.Wait(seconds);
-    SettleBoth();
-  }
+  PartyGames() : PartyPhones(EVENING) {}
 
   // A hosts a party of `hot` that both entered, with the other player who stays; both stand in the venue.
   void Seat(Number hot) {

@@ -5,9 +5,9 @@
 #include "client/reward/windows.h"
 #include "client/scene/scene.h"
 #include "core/me/me.h"
+#include "party_phones.h"
 #include "party_support.h"
 #include "support/client/journey.h"
-#include "support/client/two_players.h"
 
 namespace perlan::client {
 namespace {
@@ -15,35 +15,9 @@ namespace {
 using testing::HasSubstr;
 using testing::Not;
 
-class PartyNight : public TwoPlayers {
+class PartyNight : public party::PartyPhones {
  protected:
-  PartyNight() : TwoPlayers(party::WEDNESDAY) {}
-
-  static bool IsOpen(PlayerPhone& phone, WindowKey window) { return phone.host.windows.IsFrameOpen(window.name); }
-  static std::string TextOf(PlayerPhone& phone, WindowKey window, std::string_view control) {
-    return phone.host.windows.At(window.name, control).Content();
-  }
-  static std::vector<std::string> Cells(PlayerPhone& phone, WindowKey window, std::string_view table) {
-    return phone.host.windows.At(window.name, table).Cells();
-  }
-  static std::string Box(PlayerPhone& phone) {
-    return IsOpen(phone, UI_MSGBOX) ? TextOf(phone, UI_MSGBOX, "TxtMsg") : "";
-  }
-  // The box's text, closed with its first button.
-  std::string CloseBox(PlayerPhone& phone) {
-    const std::string text = Box(phone);
-    if (!text.empty()) phone.Tap(phone.driver.CanTap("BtnButton1") ? "BtnButton1" : "BtnButton2");
-    SettleBoth();
-    return text;
-  }
-  void Type(PlayerPhone& phone, std::string_view text) {
-    if (const auto complaint = phone.driver.Type(text)) FAIL() << *complaint;
-    SettleBoth();
-  }
-  void Wait(Number seconds) {
-    firstHost.Wait(seconds);
-    SettleBoth();
-  }
+  PartyNight() : PartyPhones(party::WEDNESDAY) {}
 
   // A creates a party of the second type, themed 星光夜, from the list.
   void Create() {

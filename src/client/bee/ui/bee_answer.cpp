@@ -29,10 +29,7 @@ class BeeAnswer final : public Window, public BeeMsgListApi {
   using Window::Window;
 
   bool OnOpen() {
-    if (!game.bee.IsJoinBee()) {
-      game.ui.Notice("提示", "您当前没有进入派对！");
-      return false;
-    }
+    if (!EnteredParty(game)) return false;
     CloseOn("BtnClose");
     OnClick("BtnChatInput", [this] { input_.Ask(); });
     OnClick("BtnChatSend", [this] { Send(); });

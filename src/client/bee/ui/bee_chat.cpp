@@ -27,10 +27,7 @@ class BeeChat final : public Window, public BeeMsgListApi {
   using Window::Window;
 
   bool OnOpen() {
-    if (!game.bee.IsJoinBee()) {
-      game.ui.Notice("提示", "您当前没有进入派对！");
-      return false;
-    }
+    if (!EnteredParty(game)) return false;
     Hide("BtnGameStart");
     CloseOn("BtnClose");
     OnClick("BtnChatInput", [this] { input_.Ask(); });

@@ -44,10 +44,7 @@ class BeeFashion final : public Window, public BeeMsgListApi {
   using Window::Window;
 
   bool OnOpen() {
-    if (!game.bee.IsJoinBee()) {
-      game.ui.Notice("提示", "您当前没有进入派对！");
-      return false;
-    }
+    if (!EnteredParty(game)) return false;
     hidNpc_ = game.scene.HideAllNpc();
     CloseOn("BtnClose");
     OnClick("BtnHere", [this] {

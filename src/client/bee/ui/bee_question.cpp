@@ -2,6 +2,7 @@
 // way into the running one, its rules and its purchase log.
 #include "client/bee/bee.h"
 #include "client/bee/ui/screens.h"
+#include "client/bee/ui/talk_rows.h"
 #include "client/bee/windows.h"
 #include "client/player/player.h"
 #include "client/ui/screen.h"
@@ -21,10 +22,7 @@ class BeeQuestion final : public Window, public BeeQuestionApi {
   using Window::Window;
 
   bool OnOpen(std::optional<int> page) {
-    if (!game.bee.IsJoinBee()) {
-      game.ui.Notice(TITLE, "您当前没有进入派对！");
-      return false;
-    }
+    if (!EnteredParty(game)) return false;
     for (int type = 1; type <= Count(TABS); ++type) {
       const core::BeeGameSetting* row = core.bee.GetBeeGameSetting(static_cast<core::BeeGameType>(type));
       Bind<Button>(TABS[type - 1]).SetLabel(row ? row->name : "");

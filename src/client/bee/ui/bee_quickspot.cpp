@@ -38,10 +38,7 @@ class BeeQuickSpot final : public Window, public BeeMsgListApi {
   using Window::Window;
 
   bool OnOpen() {
-    if (!game.bee.IsJoinBee()) {
-      game.ui.Notice("提示", "您当前没有进入派对！");
-      return false;
-    }
+    if (!EnteredParty(game)) return false;
     hidNpc_ = game.scene.HideAllNpc();
     CloseOn("BtnClose");
     OnClick("BtnOpen", [this] { Fold(false); });

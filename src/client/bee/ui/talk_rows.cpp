@@ -42,6 +42,12 @@ Placement Side(bool right, Number x, Number y, Number scale = 1) {
 
 }  // namespace
 
+bool EnteredParty(Game& game) {
+  if (game.bee.IsJoinBee()) return true;
+  game.ui.Notice("提示", "您当前没有进入派对！");
+  return false;
+}
+
 void DrawTalkRow(Game& game, const Cell& cell, const TalkRow& row, PortraitLoader* portraits, bool bubble) {
   cell.ClearObj();
   const bool own = row.account == game.core.me.GetAccount();

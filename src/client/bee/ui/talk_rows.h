@@ -30,6 +30,9 @@ struct TalkRow {
   bool right = false;
 };
 
+// True when the player has entered the party; otherwise a box says so, and the window stays shut.
+bool EnteredParty(Game& game);
+
 // The portrait of others' lines is a button of this tag.
 inline constexpr int TALK_PORTRAIT = 1;
 
