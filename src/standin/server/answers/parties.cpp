@@ -74,6 +74,18 @@ void Parties::PushWhole(const BeeRecord& party, std::string_view type, const std
   lobby_.SendTo(to, PUSH, Encode(notify));
 }
 
+// Without it the others' copies would lack the new member all night: in the member list, the ranks, and among the
+// wearers the fashion game asks about, and every push of hers would find nobody to change.
+void Parties::PushJoined(const BeeRecord& party, const std::string& joined) {
+  BeeNotify notify{
+      .notify_type = std::string(MEMBER_JOINED), .attach = joined, .bee = party, .player_info = Briefs(party)};
+  notify.time = Now();
+  const Value data = Encode(notify);
+  for (const auto& [account, member] : party.member_list) {
+    if (account != joined && account != party.holder.account && !IsGuest(account)) lobby_.SendTo(account, PUSH, data);
+  }
+}
+
 void Parties::Listen() {
   server_.On(action::CREATE_BEE, [this, self = shared_from_this()](const BeeCreateOrder& order) { Create(order); });
   server_.On(action::BEE_CHANGE_INFO,

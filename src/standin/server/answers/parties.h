@@ -20,6 +20,8 @@ namespace perlan::standin::parties {
 constexpr std::string_view TABLE = "server/bee.json";
 constexpr std::string_view GUESTS = "/server/parties.json";
 constexpr std::string_view PUSH = "notify_bee_info";
+// The push's kind for a member let in, sent whole to the members who were there already.
+constexpr std::string_view MEMBER_JOINED = "bee_member_join";
 // What the server allows beyond the rules: applications waiting at one party, gifts one member receives, remarks of
 // one member on another, and the level from which game rewards bring fame.
 constexpr int APPLY_MAX = 20;
@@ -129,6 +131,8 @@ class Parties : public std::enable_shared_from_this<Parties> {
   void Push(const BeeRecord& party, BeeNotify notify, std::optional<std::string> also = {});
   void PushDeed(const BeeRecord& party, std::string_view type, const std::string& actor, const BeeDeed& deed);
   void PushWhole(const BeeRecord& party, std::string_view type, const std::string& to);
+  // To the members but `joined` and the host, who hear of it by their own answer or push.
+  void PushJoined(const BeeRecord& party, const std::string& joined);
 
   void Create(const BeeCreateOrder& order);
   void ChangeInfo(const BeeNoticeChange& change);

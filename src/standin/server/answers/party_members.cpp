@@ -205,18 +205,19 @@ void Parties::Invite(const BeeInvitation& invitation) {
   if (IsGuest(invitation.account)) {
     lobby_.clock.After(
         GUEST_DELAY, Pace::Answer, [this, id = invitation.bee_id, guest = invitation.account, host = Self()] {
-          const bool joined = Change([&](PartyTable& table) {
+          const std::optional<BeeRecord> joined = Change([&](PartyTable& table) -> std::optional<BeeRecord> {
             BeeRecord* party = ById(table, id);
             if (!party || !party->invite_list.Has(guest) || TodayOf(table, guest) || !core::Bee::CanManageBee(Now()))
-              return false;
+              return std::nullopt;
             Uninvite(*party, guest);
             party->member_list[guest] = {.account = guest, .join_time = Now()};
-            return true;
+            return *party;
           });
           if (!joined) return;
           BeeNotify notify{.notify_type = "bee_accept_invite", .attach = guest};
           notify.time = Now();
           lobby_.SendTo(host, PUSH, Encode(notify));
+          PushJoined(*joined, guest);
           GuestJoined(id, guest);
         });
     return;
@@ -263,6 +264,7 @@ void Parties::AcceptInvite(const BeeDecision& decision) {
     notify.time = Now();
     lobby_.SendTo(*host, PUSH, Encode(notify));
   }
+  if (host) PushJoined(*answer.bee, Self());
 }
 
 void Parties::AgreeApply(const BeeDecision& decision) {
@@ -306,6 +308,7 @@ void Parties::AgreeApply(const BeeDecision& decision) {
     notify.time = Now();
     lobby_.SendTo(decision.account, PUSH, Encode(notify));
   }
+  if (joined) PushJoined(*answer.bee, decision.account);
   if (joined && IsGuest(decision.account)) GuestJoined(id, decision.account);
 }
 
