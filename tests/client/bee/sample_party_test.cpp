@@ -1,7 +1,9 @@
 // The party that a sample role holds: set up when the role starts on a party day, with the other players who joined it,
 // the hot they gathered and the openings they bought; the evening's windows open from the venue's party menu.
+#include "client/activity/windows.h"
 #include "client/bee/bee.h"
 #include "client/bee/windows.h"
+#include "client/reward/windows.h"
 #include "client/scene/scene.h"
 #include "core/bee/bee.h"
 #include "core/me/me.h"
@@ -85,6 +87,68 @@ TEST_F(SampleParty, ItsWindowsOpenFromTheNotificationBarAndTheVenuesMenu) {
   Tap("BtnGameQuickSpot");
   Tap("BtnBuyRecord");
   EXPECT_TRUE(IsOpen(UI_BEE_BUY_GAME_LOG)) << Screen();
+}
+
+// The social veteran as she is played: her party of the night, with the openings her friends bought, and its windows
+// from the notification bar and the venue's menu. Each game opens for her by "开始游戏" then "开始", one at a time;
+// once the night is over the party button leads to the list and from there to a new party.
+class SocialVeteransNight : public Journey {
+ protected:
+  SocialVeteransNight() : Journey({.now = SATURDAY_NIGHT}) {}
+
+  void Start() {
+    host.AddSampleRole("social");
+    Journey::Start();
+    Tap("BtnOk");
+    Tap("BtnEnterGame");
+    // The day's windows come one after the other.
+    for (int round = 0; round < 4; ++round) {
+      Wait({.seconds = 2});
+      for (const WindowKey window : {WindowKey(UI_DAILY_SIGNIN), WindowKey(UI_DAILYREWARD), WindowKey(UI_ACTIVITY)}) {
+        ui().CloseWindow(window);
+      }
+      Settle();
+    }
+  }
+};
+
+TEST_F(SocialVeteransNight, EveryPartyWindowOpensFromWhereSheWouldTapIt) {
+  Start();
+  Tap("BtnBee");
+  Tap("进入");
+  Wait({.seconds = 4});
+  ASSERT_EQ(game().scene.GetCurrentScene(), party::VENUE) << Screen();
+  Tap("BtnBeeList");
+  EXPECT_TRUE(IsOpen(UI_BEE_MEMBER)) << Screen();
+  Tap("BtnClose");
+  Tap("BtnBeeGame");
+  Tap("BtnGameQuickSpot");
+  Tap("BtnBuyRecord");
+  EXPECT_TRUE(IsOpen(UI_BEE_BUY_GAME_LOG)) << Screen();
+  Tap("UI_BEE_BUY_GAME_LOG.BtnClose");
+  Tap("UI_BEE_QUESTION.BtnClose");
+
+  const std::pair<const char*, WindowKey> games[] = {
+      {nullptr, UI_BEE_ANSWER}, {"BtnGameQuickSpot", UI_BEE_QUICKSPOT}, {"BtnGameFashion", UI_BEE_FASHION}};
+  for (const auto& [tab, window] : games) {
+    SCOPED_TRACE(window.name);
+    // The menu opens on the quiz.
+    Tap("BtnBeeGame");
+    if (tab) Tap(tab);
+    Tap("BtnStartGame");
+    Tap("开始");
+    EXPECT_TRUE(IsOpen(window)) << Screen();
+    Tap("BtnClose");
+    // The round runs out before the next may start.
+    Wait({.minutes = 3});
+  }
+
+  Wait({.hours = 2});
+  Tap("BtnBee");
+  Tap("参加派对");
+  ASSERT_TRUE(IsOpen(UI_BEE)) << Screen();
+  Tap("PageBee/2");
+  EXPECT_TRUE(IsOpen(UI_BEE_CREATE)) << Screen();
 }
 
 class SamplePartyOnAMonday : public SampleParty {
