@@ -1,4 +1,5 @@
 #include "client/date/date.h"
+#include "client/guide/windows.h"
 #include "client/reward/windows.h"
 #include "client/scene/scene.h"
 #include "client/scene/windows.h"
@@ -168,6 +169,73 @@ TEST_F(DateJourney, LeftHalfway) {
   Settle();
   EXPECT_TRUE(IsOpen(UI_REWARD));
 }
+
+// The first date's task guides a woman at the restaurant: the heart, then the star's bubble, which offers only the
+// start, and the drag arrow until the date has begun.
+TEST_F(DateJourney, TheFirstDatesTaskGuidesItsSteps) {
+  Enter("bj_restaurant", R"({"task": {"list": [{"id": 139, "active": true, "sub": [{"id": 1}]}]}})");
+  EXPECT_THAT(Screen(), HasSubstr("点击爱心图标可邀请你喜欢的明星约会，增加与他的好感值。"));
+  EXPECT_TRUE(IsOpen(UI_GUIDEARROW));
+  Tap("pop/0");
+  EXPECT_THAT(Screen(), Not(HasSubstr("点击爱心图标")));
+  Tap("TbvStarList/0/20");
+  EXPECT_THAT(Screen(), HasSubstr("点击爱心气泡开始约会吧~"));
+  Tap("npc/4001");
+  EXPECT_THAT(Screen(), Not(HasSubstr("点击爱心气泡")));
+  EXPECT_THAT(Screen(), HasSubstr("开始约会"));
+  EXPECT_THAT(Screen(), Not(HasSubstr("取消约会")));
+  EXPECT_THAT(Screen(), Not(HasSubstr("稍等片刻")));
+  Tap("开始约会");
+  Settle();
+  ASSERT_TRUE(Held()->tbStartTime);
+  EXPECT_FALSE(IsOpen(UI_GUIDEARROW));
+}
+
+// At the bar the guide points down at the door from its 41st step to its 53rd.
+TEST_F(DateJourney, TheBarPointsTheGuideAtItsDoor) {
+  const auto pointed = [this] {
+    return std::ranges::any_of(host.scenes.things, [](const auto& thing) {
+      const auto& [id, what] = thing;
+      return what.content == "image/ui/guide/guide_down_arrows" && what.spot.layer == 2 && what.spot.x == 0.044137;
+    });
+  };
+  Enter("bj_mix_bar", R"({"guide": {"status": 39}})");
+  for (const int step : {39, 41, 53, 54}) {
+    OnBoth([step](core::Core& rules) { rules.me.SetGuideInfo(step); });
+    game().scene.LoadScene("bj_mix_bar");
+    Wait({.seconds = 5});
+    ASSERT_EQ(core().me.GetGuideInfo(), step);
+    EXPECT_EQ(pointed(), step >= 41 && step <= 53 && step != 45) << step;
+  }
+}
+
+// A date with a time limit ends when its time is up: at the spot when the timer fires, and at once, without a
+// bubble, on coming back after it.
+class TimedDate : public DateJourney, public testing::WithParamInterface<bool> {};
+
+TEST_P(TimedDate, EndsWhenItsTimeIsUp) {
+  const bool away = GetParam();
+  Enter();
+  Invite();
+  Begin();
+  const std::optional<Number> left = game().date.GetLeftTime();
+  ASSERT_TRUE(left && *left > 0) << "this stage has a time limit";
+  if (away) {
+    Tap("door/bj_wudaokou");
+    Wait({.seconds = *left + 5});
+    Tap("door/bj_restaurant");
+    Wait({.seconds = 3});
+  } else {
+    Wait({.seconds = *left - 5});
+    EXPECT_TRUE(Held()) << "the date runs until its time is up";
+    Wait({.seconds = 10});
+  }
+  EXPECT_FALSE(Held());
+  EXPECT_TRUE(IsOpen(UI_REWARD)) << Screen();
+  EXPECT_THAT(Screen(), Not(HasSubstr("date_pop")));
+}
+
+INSTANTIATE_TEST_SUITE_P(AtTheSpotOrAway, TimedDate, testing::Bool());
 
 // With a five-star date behind them and a ticket, the star's chat bubble offers to finish the rest at once.
 TEST_F(DateJourney, AQuickDateWithItsTicket) {

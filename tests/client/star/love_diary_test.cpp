@@ -94,29 +94,63 @@ TEST_F(LoveDiary, TheFirstTroubleIsGuided) {
 class SocialVeteransDiary : public Journey {
  protected:
   SocialVeteransDiary() : Journey({.now = {2923, 126'300'000}}) {}
+
+  void EnterAndOpenTheBook() {
+    host.AddSampleRole("social");
+    Start();
+    Tap("BtnOk");
+    Tap("BtnEnterGame");
+    Wait({.seconds = 3});
+    // The sign-in, the login reward and the event hub come one after another.
+    for (int round = 0; round < 3; ++round) {
+      for (const WindowKey window : {WindowKey(UI_DAILY_SIGNIN), WindowKey(UI_DAILYREWARD), WindowKey(UI_ACTIVITY)})
+        ui().CloseWindow(window);
+      Settle();
+    }
+    Tap("BtnRightMenu");
+    Tap("明星");
+    ASSERT_TRUE(IsOpen(UI_STARCONTACT)) << Screen();
+  }
 };
 
 TEST_F(SocialVeteransDiary, TheGuidesLeadFromTheMenuToTheHelp) {
-  host.AddSampleRole("social");
-  Start();
-  Tap("BtnOk");
-  Tap("BtnEnterGame");
-  Wait({.seconds = 3});
-  // The sign-in, the login reward and the event hub come one after another.
-  for (int round = 0; round < 3; ++round) {
-    for (const WindowKey window : {WindowKey(UI_DAILY_SIGNIN), WindowKey(UI_DAILYREWARD), WindowKey(UI_ACTIVITY)})
-      ui().CloseWindow(window);
-    Settle();
-  }
-  Tap("BtnRightMenu");
-  Tap("明星");
-  ASSERT_TRUE(IsOpen(UI_STARCONTACT)) << Screen();
+  EnterAndOpenTheBook();
   Tap("PageStar/1");
   ASSERT_TRUE(IsOpen(UI_GUIDECOVER)) << Screen();
   Tap("ImgCover");
   ASSERT_TRUE(IsOpen(UI_STAR_LOVE_RECORD)) << Screen();
   Tap("ImgCover");
   EXPECT_TRUE(IsOpen(UI_STAR_ITEM)) << Screen();
+}
+
+// Every star window opens from the book that the right menu opens, with the sample data of the social veteran: a
+// star's two wardrobes, the celebrity's diary and its gallery once the first trouble's guide is done, and the banner
+// of a celebrity bought there.
+TEST_F(SocialVeteransDiary, EveryStarWindowOpensFromTheBook) {
+  EnterAndOpenTheBook();
+  Tap("BtnAvatar");
+  ASSERT_TRUE(IsOpen(UI_STARAVATAR)) << Screen();
+  Tap("BtnDressUp");
+  ASSERT_TRUE(IsOpen(UI_STARAVATARDIY)) << Screen();
+  Tap("BtnClose");
+  ASSERT_TRUE(IsOpen(UI_STARCONTACT)) << Screen();
+  ui().SaveGuideRecord("date_trouble");
+  Tap("PageStar/1");
+  Tap("TbvNpcList/0");
+  Tap("BtnLoveRecord");
+  ASSERT_TRUE(IsOpen(UI_STAR_LOVE_RECORD)) << Screen();
+  Tap("BtnLoveCostume");
+  ASSERT_TRUE(IsOpen(UI_STAR_LOVE_COSTUME)) << Screen();
+  Tap("BtnClose");
+  Tap("BtnClose");
+  ASSERT_TRUE(IsOpen(UI_STARCONTACT)) << Screen();
+  Tap("PageStar/1");
+  Tap("TbvNpcList/1/10");
+  Tap("确定");
+  Tap("确定");
+  Tap("BtnClose");
+  Wait({.seconds = 0.1});
+  EXPECT_TRUE(IsOpen(UI_STARNOTIFY)) << Screen();
 }
 
 // The gallery of the costumes that the celebrity gives, over the diary, on the player's own figure.
