@@ -25,10 +25,7 @@ class DateJourney : public Journey {
     Value save = Patched(PastGuideSave(Text(R"({"scene": ")", scene, R"(", "base": {"energy": 200, "money1": 5000}})")),
                          Json(changes));
     if (!save["star"].IsSet()) save.AsRecord()->Set("star", TestJson("saves/star.json"));
-    Login(save);
-    Wait({.seconds = 5});
-    ui().CloseOtherWindow();
-    Settle();
+    EnterGame(save);
   }
 
   const core::DateRecord* Held() { return core().me.GetCurrentDate(); }

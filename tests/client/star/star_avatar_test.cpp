@@ -21,10 +21,7 @@ class StarWardrobe : public Journey {
     list[0].AsRecord()->Set("favor_lv", favorLevel);
     stars.AsRecord()->Set("list", list);
     save.AsRecord()->Set("star", stars);
-    Login(save);
-    Wait({.seconds = 5});
-    ui().CloseOtherWindow();
-    Settle();
+    EnterGame(save);
     Open(UI_STARCONTACT, {.nSelectedStarId = GU});
     Tap("BtnAvatar");
     ASSERT_TRUE(IsOpen(UI_STARAVATAR)) << Screen();

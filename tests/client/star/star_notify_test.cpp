@@ -11,10 +11,7 @@ class StarBanner : public Journey {
   void Enter() {
     Value save = PastGuideSave();
     save.AsRecord()->Set("star", TestJson("saves/star.json"));
-    Login(save);
-    Wait({.seconds = 5});
-    ui().CloseOtherWindow();
-    Settle();
+    EnterGame(save);
   }
 
   // Celebrity 6, bought from the contact book.

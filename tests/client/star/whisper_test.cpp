@@ -22,10 +22,7 @@ class Whispers : public Journey {
     Value save = PastGuideSave(
         Text(R"({"message": )", message, R"(, "item": {"inventory": [{"id": 4003, "count": )", kisses, "}]}}"));
     save.AsRecord()->Set("star", TestJson("saves/star.json"));
-    Login(save);
-    Wait({.seconds = 5});
-    ui().CloseOtherWindow();
-    Settle();
+    EnterGame(save);
   }
 
   // From the contact book, on Gu.
@@ -154,10 +151,7 @@ class HomeWhispers : public Whispers {
     list[0].AsRecord()->Set("care", Json(R"({"week": 2921, "msec": 0})"));
     stars.AsRecord()->Set("list", list);
     save.AsRecord()->Set("star", stars);
-    Login(save);
-    Wait({.seconds = 5});
-    ui().CloseOtherWindow();
-    Settle();
+    EnterGame(save);
   }
 };
 
@@ -217,10 +211,7 @@ class ActivityWhispers : public Journey {
 TEST_F(ActivityWhispers, TheActivityLineComesFirst) {
   Value save = PastGuideSave();
   save.AsRecord()->Set("star", TestJson("saves/star.json"));
-  Login(save);
-  Wait({.seconds = 5});
-  ui().CloseOtherWindow();
-  Settle();
+  EnterGame(save);
   ASSERT_TRUE(game().star.CheckActivityStarMsg());
   Open(UI_MESSAGE, {.tbStar = StarContact{.nStarId = 1, .sName = "顾言舟", .nNpcId = 4001}});
   const std::vector<std::string> lines = At(UI_MESSAGE, "TbvChatList").Cells(true);

@@ -29,10 +29,7 @@ class WeddingJourney : public Journey {
                                                          "check": {"week": 2922, "msec": 266400000}}],
                                               "wedding_provence": {"star_id": )",
                                            third ? WEN : 1, "}}")));
-    Login(save);
-    Wait({.seconds = 5});
-    ui().CloseOtherWindow();
-    Settle();
+    EnterGame(save);
   }
 
   // Pages through the line to its rows.

@@ -54,6 +54,13 @@ void Journey::Login(const Value& save) {
   LoginAgain();
 }
 
+void Journey::EnterGame(const Value& save) {
+  Login(save);
+  Wait({.seconds = 5});
+  ui().CloseOtherWindow();
+  Settle();
+}
+
 void Journey::LoginAgain() {
   if (!host.IsRunning()) Start();
   game().login.LoginWith(standin::GAME_SERVER_HOST, standin::GAME_SERVER_PORT, server.FindAccount(ACCOUNT).value());

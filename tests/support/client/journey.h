@@ -50,6 +50,8 @@ class Journey : public testing::Test {
   void Start();
   // Gives the server a role with this save and plays it, starting the app if need be.
   void Login(const Value& save = RichSave());
+  // Logs in with the save, lets the scene load, and closes what the login opened.
+  void EnterGame(const Value& save);
   // Plays the role as the server has it.
   void LoginAgain();
   void Logout();
