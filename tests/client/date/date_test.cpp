@@ -206,6 +206,20 @@ TEST_F(DateJourney, TheBarPointsTheGuideAtItsDoor) {
   }
 }
 
+// At a spot with a receptionist the invite bubble waits until she lets a player of the spot's rank in.
+TEST_F(DateJourney, TheReceptionistLetsAFamousPlayerIn) {
+  Enter("paris_restaurant_vefour", R"({"base": {"fame": 9000}})");
+  EXPECT_FALSE(CanTap("pop/0"));
+  Tap("npc/4309");
+  EXPECT_THAT(Screen(), HasSubstr("很高兴为您服务，请进。"));
+  Tap("进入");
+  ASSERT_TRUE(Held());
+  EXPECT_EQ(Held()->nSpotId, 3);
+  Invite();
+  Begin();
+  EXPECT_TRUE(Held()->tbStartTime);
+}
+
 // A date with a time limit ends when its time is up: at the spot when the timer fires, and at once, without a
 // bubble, on coming back after it.
 class TimedDate : public DateJourney, public testing::WithParamInterface<bool> {};

@@ -129,7 +129,7 @@ class Receptionist final : public NpcClass {
 
   DialogMenuRow EnterRow() {
     return {"进入", Keep([this] {
-              if (nSpotId) game.client.PostSync(core::action::ENTER_DATE_SPOT, core::DateSpotEntry{*nSpotId});
+              if (nSpotId) game.date.EnterSpot(*nSpotId);
               return AfterRow::CloseNoBubble;
             })};
   }
