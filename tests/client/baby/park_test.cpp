@@ -12,9 +12,12 @@ namespace {
 
 class Park : public SceneJourney {
  protected:
-  void AtHome(std::string_view base = "{}") {
+  void AtHome(std::string_view base = "{}", bool withBoy = false) {
     Value save = PastGuideSave(Text(R"({"base": )", base, "}"));
-    save.AsRecord()->Set("baby", test::Json(R"({"list": [
+    save.AsRecord()->Set("baby", test::Json(withBoy ? R"({"list": [
+      {"base": {"name": "小米", "sex": 1, "level": 30, "growup": true, "sort": 1}},
+      {"base": {"name": "小豆", "sex": 2, "level": 30, "growup": true, "sort": 2}}]})"
+                                                    : R"({"list": [
       {"base": {"name": "小米", "sex": 1, "level": 30, "growup": true, "sort": 1}}]})"));
     Enter(save);
     GoTo("sh_home");
@@ -31,7 +34,7 @@ class Park : public SceneJourney {
     Tap("当然可以～");
   }
   const core::RunningOuting* Outing() const { return core().me.GetDisneyCurInfo(); }
-  Number Close() const { return core().me.GetBabyBaseAttrib(core::PLAYER_FEMALE)->nClose; }
+  Number Close(core::Sex child = core::PLAYER_FEMALE) const { return core().me.GetBabyBaseAttrib(child)->nClose; }
 
   // Talks with the turn's child, then hits every bubble of the turn to its end.
   void PlayTurn() {
@@ -109,6 +112,61 @@ TEST_F(Park, AnOutingWithOneChildIsTwoTurnsOfTalkAndPaidHits) {
   EXPECT_THAT(Screen(), HasSubstr("(今天已经进入1/2次)"));
   Tap("当然可以～");
   EXPECT_EQ(CloseBox(), "请先完成“迪斯尼乐园”任务才能前往");
+}
+
+// With both children the girl has the odd turns and the boy the even ones: the invite is on the turn's child, and the
+// closeness of its hits goes to that child alone.
+TEST_F(Park, TwoChildrenTakeTurns) {
+  AtHome("{}", true);
+  Tap("npc/283");
+  Tap("前往迪士尼乐园");
+  Tap("带你们一起去～");
+  Arrive();
+  ASSERT_TRUE(Outing());
+  ASSERT_EQ(Outing()->tbDialog.size(), 4);
+  for (int turn = 1; turn <= 4; ++turn) {
+    const bool girls = turn % 2 == 1;
+    const int child = girls ? 283 : 284;
+    ASSERT_THAT(Screen(), HasSubstr(Text("<invite> (npc/", child, ")"))) << turn;
+    EXPECT_THAT(Screen(), Not(HasSubstr(Text("<invite> (npc/", girls ? 284 : 283, ")"))));
+    Tap(Text("npc/", child));
+    Tap("BtnSelect1");
+    Settle();
+    if (CanTap("drops")) Tap("drops");
+    const Number girl = Close(core::PLAYER_FEMALE);
+    const Number boy = Close(core::PLAYER_MALE);
+    const core::DisneyPop pop = Outing()->tbPop.front();
+    Tap(Text("pop/", pop.nPopId));
+    Tap(Text("bar/", pop.nPopId));
+    Wait({.seconds = 2});
+    Tap("drops");
+    EXPECT_EQ(Close(core::PLAYER_FEMALE), girls ? girl + core::DISNEY_POP_REWARD_CLOSE : girl) << turn;
+    EXPECT_EQ(Close(core::PLAYER_MALE), girls ? boy : boy + core::DISNEY_POP_REWARD_CLOSE) << turn;
+    while (Outing() && Outing()->nDialog == turn && !Outing()->bDialog) {
+      const int next = Outing()->tbPop.front().nPopId;
+      if (!CanTap(Text("bar/", next))) Tap(Text("pop/", next));
+      Tap(Text("bar/", next));
+      Wait({.seconds = 2});
+    }
+  }
+  EXPECT_FALSE(Outing());
+}
+
+// A drag while a hit fills its bar brings back every bubble of the turn, the hit one with its count.
+TEST_F(Park, ADragDuringAHitBringsTheBubblesBack) {
+  AtHome();
+  AskForThePark();
+  Arrive();
+  Tap("npc/283");
+  Tap("BtnSelect1");
+  Settle();
+  const core::DisneyPop three = Outing()->tbPop.front();
+  ASSERT_EQ(three.nHitMax, 3);
+  Tap(Text("pop/", three.nPopId));
+  DragDuringFill({core().baby.GetDisneySetting(three.nPopId)->layer, three.nPopId});
+  EXPECT_FALSE(CanTap(Text("bar/", three.nPopId)));
+  for (const core::DisneyPop& pop : Outing()->tbPop) EXPECT_TRUE(CanTap(Text("pop/", pop.nPopId))) << pop.nPopId;
+  EXPECT_EQ(Outing()->tbPop.front().nHitNum, 1);
 }
 
 TEST_F(Park, AVipMayFinishTheOutingAtOnce) {
