@@ -70,17 +70,9 @@ class BeeFashion final : public Window, public BeeMsgListApi {
 
   void UpdateMsgList(bool) override {
     lastBuild_ = game.Now();
-    const BeeInfoCache& cache = game.bee.GetBeeCache();
-    if (!cache.tbQueryTime) {
-      if (!asked_) {
-        game.bee.QueryBeeInfo();
-        asked_ = true;
-      }
-      return;
-    }
-    if (!cache.tbBeeInfo) return Close();
-    const core::BeeGameState* state = Find(cache.tbBeeInfo->game, FASHION);
-    AnswerRows built = state ? BuildAnswerRows(game, *state, SHOWN_ANSWERS) : AnswerRows{};
+    const std::optional<const core::BeeGameState*> state = AnswersOf(*this, FASHION, asked_);
+    if (!state) return;
+    AnswerRows built = *state ? BuildAnswerRows(game, **state, SHOWN_ANSWERS) : AnswerRows{};
     complete_ = built.complete;
     rows_ = std::move(built.rows);
     pending_ = false;

@@ -62,17 +62,9 @@ class BeeQuickSpot final : public Window, public BeeMsgListApi {
     const TimeStamp now = game.Now();
     if (Time::CalcTimeStampDiff(now, lastBuild_) < 1.5 && !self) complete_ = false;
     lastBuild_ = now;
-    const BeeInfoCache& cache = game.bee.GetBeeCache();
-    if (!cache.tbQueryTime) {
-      if (!asked_) {
-        game.bee.QueryBeeInfo();
-        asked_ = true;
-      }
-      return;
-    }
-    if (!cache.tbBeeInfo) return Close();
-    const core::BeeGameState* state = Find(cache.tbBeeInfo->game, QUICKSPOT);
-    AnswerRows built = state ? BuildAnswerRows(game, *state, SHOWN_ANSWERS) : AnswerRows{};
+    const std::optional<const core::BeeGameState*> state = AnswersOf(*this, QUICKSPOT, asked_);
+    if (!state) return;
+    AnswerRows built = *state ? BuildAnswerRows(game, **state, SHOWN_ANSWERS) : AnswerRows{};
     if (complete_) complete_ = built.complete;
     rows_ = std::move(built.rows);
     table_.Fill(Count(*rows_), [this](const Cell& cell, int index) {

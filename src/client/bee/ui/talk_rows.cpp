@@ -114,6 +114,21 @@ AnswerRows BuildAnswerRows(Game& game, const core::BeeGameState& state, int keep
   return built;
 }
 
+std::optional<const core::BeeGameState*> AnswersOf(Window& window, core::BeeGameType type, bool& asked) {
+  Game& game = window.owner();
+  const BeeInfoCache& cache = game.bee.GetBeeCache();
+  if (!cache.tbQueryTime) {
+    if (!asked) game.bee.QueryBeeInfo();
+    asked = true;
+    return std::nullopt;
+  }
+  if (!cache.tbBeeInfo) {
+    window.Close();
+    return std::nullopt;
+  }
+  return Find(cache.tbBeeInfo->game, type);
+}
+
 std::string FormatClock(Number seconds) {
   const int whole = std::max(0, FloorToInt(seconds));
   return Format("%02d:%02d", whole / 60, whole % 60);

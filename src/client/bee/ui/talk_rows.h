@@ -43,6 +43,10 @@ struct AnswerRows {
   bool complete = true;
 };
 AnswerRows BuildAnswerRows(Game& game, const core::BeeGameState& state, int keep);
+// What a game window builds its answers from: the game of `type` in the player's party, null while the party has
+// none. Nothing to build while the day's party isn't known, which the window asks for once (`asked`), nor once the
+// player has no party, when the window closes.
+std::optional<const core::BeeGameState*> AnswersOf(Window& window, core::BeeGameType type, bool& asked);
 // Minutes and seconds, rounded down.
 std::string FormatClock(Number seconds);
 
