@@ -6,7 +6,9 @@
 #include "client/reward/windows.h"
 #include "client/scene/scene.h"
 #include "client/ui/windows.h"
+#include "core/bestie/bestie.h"
 #include "core/bestie/protocol.h"
+#include "core/item/constants.h"
 #include "standin/server/addresses.h"
 #include "support/client/journey.h"
 
@@ -82,6 +84,23 @@ TEST_F(BestieRecords, TheTreesNewLevelIsAnnouncedOnceAndNeverToAnotherAccount) {
   Settle();
   EXPECT_EQ(BoxText(), "");
   EXPECT_EQ(game().bestie.GetBestieTreeLevel().level, 5);
+}
+
+// Each tab of the shop draws its own goods, also after a tab with more of them: a page is drawn for the list it shows.
+TEST_F(BestieRecords, EachShopTabDrawsItsOwnGoodsAfterALongerTab) {
+  Login(PastGuideSave());
+  Tell(Pair(ACCOUNT, 0));
+  Open(UI_BESTIE_SHOP);
+  const std::pair<core::ItemType, std::string_view> tabs[] = {{core::ITEM_EXCHANGE_COSTUME, "GrdCostume"},
+                                                              {core::ITEM_TYPE_STUFF_ITEM, "GrdStuff"},
+                                                              {core::ITEM_TYPE_DESIGN_MAP, "GrdDrawing"}};
+  ASSERT_GT(core().bestie.GetExchangeSetting(core::ITEM_TYPE_STUFF_ITEM).size(),
+            core().bestie.GetExchangeSetting(core::ITEM_TYPE_DESIGN_MAP).size());
+  for (const int tab : {1, 2, 0, 1, 0}) {
+    Tap(Text("PageExchange/", tab));
+    const auto& [kind, grid] = tabs[tab];
+    EXPECT_EQ(At(UI_BESTIE_SHOP, grid).Cells().size(), core().bestie.GetExchangeSetting(kind).size()) << grid;
+  }
 }
 
 }  // namespace

@@ -98,13 +98,14 @@ class BestieShop final : public Window {
            core.me.GetCostumeStatus(*goods.item->costume);
   }
 
-  // The page goes back to 1 at every tab, and the counter is set without its counting effect.
+  // The page goes back to 1 at every tab, and the counter is set without its counting effect. The pager learns the
+  // tab's length first: the counter redraws the page, which must not run past the end of a shorter list.
   void ShowTab(int tab) {
     if (tab < 0 || tab >= static_cast<int>(TABS.size())) return;
     tab_ = tab;
     shownCoins_.reset();
-    RefreshStuffCount();
     pager_.Show(Count(lists_[tab_]), 1);
+    RefreshStuffCount();
   }
 
   void Redraw() const {
