@@ -143,6 +143,18 @@ TEST_F(Besties, AnApplicationTakenUpInTheMailboxMakesThePair) {
   EXPECT_EQ(b.core().me.GetItemCount(6111), 1) << "the gift is hers as she takes it";
 }
 
+// Each tab of the shop has a grid of its own, which the phone may draw again while another tab shows.
+TEST_F(Besties, AShopTabsGridDrawnAgainLaterStillShowsItsOwnGoods) {
+  MakePair();
+  a.game().ui.OpenWindow(UI_BESTIE_SHOP);
+  ASSERT_TRUE(IsOpen(a, UI_BESTIE_SHOP));
+  const std::vector<std::string> costumes = a.host.windows.At(UI_BESTIE_SHOP.name, "GrdCostume").Cells();
+  ASSERT_THAT(costumes, Not(testing::IsEmpty()));
+  a.Tap("PageExchange/1");
+  dynamic_cast<host::GridWidget&>(*a.host.windows.FindWidget(UI_BESTIE_SHOP.name, "GrdCostume")).ReloadData();
+  EXPECT_EQ(a.host.windows.At(UI_BESTIE_SHOP.name, "GrdCostume").Cells(), costumes);
+}
+
 // The name's count is its version: of two renames that cross, the later is refused and costs nothing.
 TEST_F(Besties, TheTreeIsRenamedAndARenameThatCrossesTheBestiesIsRefused) {
   MakePair();

@@ -108,9 +108,13 @@ class BestieShop final : public Window {
     RefreshStuffCount();
   }
 
+  // Each tab has a grid of its own, which the host may ask to draw again after another tab was chosen: a grid draws
+  // the page of goods that it was filled with.
   void Redraw() const {
-    Bind<Grid>(TABS[tab_].grid).Fill(pager_.shown(), COLUMNS, [this](const Cell& cell, int index) {
-      RefreshCell(cell, *lists_[tab_][pager_.first() + index]);
+    const std::vector<const core::BestieGoods*>& goods = lists_[tab_];
+    const int first = pager_.first();
+    Bind<Grid>(TABS[tab_].grid).Fill(pager_.shown(), COLUMNS, [this, &goods, first](const Cell& cell, int index) {
+      RefreshCell(cell, *goods[first + index]);
     });
   }
 

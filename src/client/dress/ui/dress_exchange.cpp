@@ -102,9 +102,11 @@ class DressExchange final : public Window {
   }
 
   void Fill() {
-    Bind<Grid>(TABS[tab_].grid).Fill(pager_.shown(), COLUMNS, [this](const Cell& cell, int index) {
-      if (const core::DressGoods* goods = Nth(goods_[tab_], pager_.first() + index + 1)) DrawCell(cell, *goods);
-    });
+    // Each tab has a grid of its own, which the host may draw again while another tab shows.
+    Bind<Grid>(TABS[tab_].grid)
+        .Fill(pager_.shown(), COLUMNS, [this, tab = tab_, first = pager_.first()](const Cell& cell, int index) {
+          if (const core::DressGoods* goods = Nth(goods_[tab], first + index + 1)) DrawCell(cell, *goods);
+        });
   }
 
   // An owned costume and a design map whose costume is owned show only the badge; a unique item held before shows

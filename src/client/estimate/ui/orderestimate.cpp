@@ -73,9 +73,10 @@ class OrderEstimate final : public Window {
     page_ = page == 1 ? 1 : 0;
     const std::vector<EstimateListEntry>& list = lists_[page_];
     SetVisible(page_ == 0 ? "TxtNoRoleMsg" : "TxtNoBabyMsg", list.empty());
-    (page_ == 0 ? roles_ : babies_).Fill(Count(list), [this](const Cell& cell, int index) {
+    // The two pages' tables are each drawn from their own list, also when the host draws one again behind the other.
+    (page_ == 0 ? roles_ : babies_).Fill(Count(list), [this, page = page_](const Cell& cell, int index) {
       if (index == 0) cell.ClearObj();
-      DrawRow(cell, lists_[page_][index]);
+      if (index < Count(lists_[page])) DrawRow(cell, lists_[page][index]);
     });
   }
 

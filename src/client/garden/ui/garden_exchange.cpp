@@ -97,10 +97,12 @@ class GardenExchange final : public Window {
   }
 
   void Draw() {
-    Bind<Grid>(GRIDS[page_]).Fill(pager_.shown(), COLUMNS, [this](const Cell& cell, int index) {
-      const int position = pager_.first() + index;
-      if (position < Count(goods_[page_])) DrawCell(cell, goods_[page_][position]);
-    });
+    // Each page has a grid of its own, which the host may draw again while another page shows.
+    Bind<Grid>(GRIDS[page_])
+        .Fill(pager_.shown(), COLUMNS, [this, page = page_, first = pager_.first()](const Cell& cell, int index) {
+          const int position = first + index;
+          if (position < Count(goods_[page])) DrawCell(cell, goods_[page][position]);
+        });
   }
 
   // A costume by its own or its star costume's record; a design map by the costume it makes; a unique item once held.

@@ -157,10 +157,14 @@ class GardenShop final : public Window {
   }
 
   void Draw() {
-    Bind<Grid>(GRIDS[page_]).Fill(pager_.shown(), COLUMNS, [this](const Cell& cell, int index) {
-      const int position = pager_.first() + index;
-      if (position < Count(goods_)) page_ == PAGE_POTS ? DrawPot(cell, position) : DrawGoods(cell, goods_[position]);
-    });
+    // Each page has a grid of its own, which the host may draw again while another page shows: only the shown page's
+    // goods are at hand, and the page is drawn anew when it is chosen again.
+    Bind<Grid>(GRIDS[page_])
+        .Fill(pager_.shown(), COLUMNS, [this, page = page_, first = pager_.first()](const Cell& cell, int index) {
+          const int position = first + index;
+          if (page != page_ || position >= Count(goods_)) return;
+          page == PAGE_POTS ? DrawPot(cell, position) : DrawGoods(cell, goods_[position]);
+        });
   }
 
   void DrawPrice(const Cell& cell, const ShopGoods& goods) const {

@@ -87,9 +87,12 @@ class ExchangeList final : public Window {
 
   // Every page is a full grid: the cells past the end of the list stay empty.
   void DrawPage() {
-    Bind<Grid>(PAGES[page_].grid).Fill(PER_PAGE, COLUMNS, [this](const Cell& cell, int index) {
-      if (index < pager_.shown()) DrawCell(cell, lists_[page_][pager_.first() + index]);
-    });
+    // Each page has a grid of its own, which the host may draw again while another page shows.
+    Bind<Grid>(PAGES[page_].grid)
+        .Fill(PER_PAGE, COLUMNS,
+              [this, page = page_, first = pager_.first(), shown = pager_.shown()](const Cell& cell, int index) {
+                if (index < shown && first + index < Count(lists_[page])) DrawCell(cell, lists_[page][first + index]);
+              });
   }
 
   void DrawCell(const Cell& cell, const core::LotteryExchangeGoods& goods) {
