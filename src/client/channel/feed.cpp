@@ -144,6 +144,8 @@ void Channel::OnSyncOpenChannelMsg(const std::vector<core::ChannelFeedItem>& ite
 }
 
 void Channel::OnPush(const core::ChannelFeedItem& item, Outcome<core::AsyncDropId> drop) {
+  // A line said while the player was logging out comes after her role has gone: there is nobody to show it to.
+  if (!core.me.GetPlayer()) return;
   OnSyncChannelMsg(item, drop);
 }
 

@@ -1,9 +1,11 @@
 #include "client/channel/channel.h"
 #include "client/channel/windows.h"
+#include "client/login/login.h"
 #include "client/lottery/windows.h"
 #include "client/runtime/client.h"
 #include "core/me/me.h"
 #include "core/player/chat_protocol.h"
+#include "standin/server/addresses.h"
 #include "support/client/journey.h"
 #include "support/client/probe.h"
 
@@ -245,6 +247,21 @@ TEST_F(Marquee, BlockedAndBlackListedSendersAreHidden) {
 
   Relogin();
   EXPECT_TRUE(channel().GetFilterAccount().empty());
+}
+
+// On a link so slow that the client gave up on the login, the server's session is logged in all the same, and hears
+// what others say; the client has no role to show it to.
+TEST_F(Marquee, ALineForALoginThatTheClientGaveUpOnIsDropped) {
+  server.AddPlayer(ACCOUNT, PastGuideSave());
+  Start();
+  host.link.lag = 40;
+  game().login.LoginWith(standin::GAME_SERVER_HOST, standin::GAME_SERVER_PORT, server.FindAccount(ACCOUNT).value());
+  Wait({.seconds = 30});
+  ASSERT_FALSE(core().me.GetPlayer());
+  server.Send(core::message::SYNC_CHANNEL_MSG, Line("你好"));
+  Wait({.seconds = 90});
+  EXPECT_TRUE(played.empty());
+  EndsUncompared("the client gave up on the login that the server let in");
 }
 
 }  // namespace
