@@ -6,11 +6,15 @@
 #include "client/chat/chat.h"
 #include "client/login/login.h"
 #include "client/msg/windows.h"
+#include "client/sdk/sdk.h"
 #include "core/me/me.h"
 #include "standin/host/editions.h"
 #include "standin/host/phone.h"
 #include "standin/server/addresses.h"
+#include "standin/server/answers.h"
 #include "support/client/journey.h"
+#include "support/client/random_partner.h"
+#include "support/rules/checks.h"
 
 namespace perlan::client {
 namespace {
@@ -66,6 +70,9 @@ class RandomPlay : public testing::WithParamInterface<int>, public Journey {
  protected:
   // Commands in a row, most of them waits, that leave nothing to touch or type.
   static constexpr int DEAD_END = 40;
+  // The partner steps once in so many of the player's steps, on a seed of its own.
+  static constexpr int PARTNER_PACE = 4;
+  static constexpr int PARTNER_SEED = 7919;
 
   // The social veteran plays on a Saturday night, while its party runs; the others on the Monday morning of the tests.
   static constexpr TimeStamp PARTY_NIGHT{2923, 126'300'000};  // 2026-01-10 19:05 in UTC+8
@@ -74,20 +81,34 @@ class RandomPlay : public testing::WithParamInterface<int>, public Journey {
   }
 
   // Each sitting plays one edition, chosen by its seed: a new player any, a sample role one that logs in through the
-  // channel, to whose user the sample roles are bound.
+  // channel, to whose user the sample roles are bound, or the own-account edition on a phone where it was played.
   static const standin::Edition& EditionOf(std::string_view test, int seed) {
     std::vector<const standin::Edition*> editions;
     for (const standin::Edition& edition : standin::EDITIONS) {
       const bool ownLogin = edition.developer || edition.ownAccounts || edition.makerAccounts;
-      if (test.starts_with("ANewPlayer") || !ownLogin) editions.push_back(&edition);
+      if (test.starts_with("ANewPlayer") || !ownLogin || edition.ownAccounts) editions.push_back(&edition);
     }
     return *editions[seed % editions.size()];
   }
+  // How the sitting logs in, chosen by its seed too: as the edition always does; on a phone that registered its own
+  // account before, and played the sample role there; or into zones 3 and 5, which run merged, where the user's
+  // sample role stands beside an older role from zone 3.
+  enum class Route { Plain, Registered, Merged };
+  static Route RouteOf(std::string_view test, int seed) {
+    const standin::Edition& edition = EditionOf(test, seed);
+    const bool newPlayer = test.starts_with("ANewPlayer");
+    if (edition.ownAccounts) return newPlayer && seed / 7 % 2 == 1 ? Route::Plain : Route::Registered;
+    const bool channel = !edition.developer && !edition.makerAccounts;
+    return channel && seed % 3 == 1 ? Route::Merged : Route::Plain;
+  }
+  static constexpr std::string_view OWN_PHONE = "13800000000";
+  static constexpr std::string_view OWN_PASSWORD = "secret12";
   // What she knows to type there: the developers' account, her phone number, password and texted code, or her maker
   // account.
   static std::vector<std::string> WordsOf(const standin::Edition& edition) {
     if (edition.developer) return {"dev01", "perlan1"};
-    if (edition.ownAccounts) return {"13800000000", "secret12", std::string(standin::Phone::SMS_CODE)};
+    if (edition.ownAccounts)
+      return {std::string(OWN_PHONE), std::string(OWN_PASSWORD), std::string(standin::Phone::SMS_CODE)};
     if (edition.makerAccounts) return {"maker01", "secret1"};
     return {};
   }
@@ -99,7 +120,8 @@ class RandomPlay : public testing::WithParamInterface<int>, public Journey {
                  .now = StartOf(TestName()),
                  .platform = std::string(EditionOf(TestName(), GetParam()).platform)}),
         start_(StartOf(TestName())),
-        edition_(EditionOf(TestName(), GetParam())) {
+        edition_(EditionOf(TestName(), GetParam())),
+        route_(RouteOf(TestName(), GetParam())) {
     standin::UseEdition(host, edition_);
     if (edition_.makerAccounts) server.WriteTable("maker_accounts", Record{{"maker01", "secret1"}});
     host.world.services.settings.AppendTo("/common/red_envelope/fixed_time_welfare.csv",
@@ -107,17 +129,24 @@ class RandomPlay : public testing::WithParamInterface<int>, public Journey {
                                           "午间福利马上送达！\n");
   }
 
-  // A failure shows how to repeat it with `./play`: the same seed, time and role, and the commands so far.
+  // A failure shows how to repeat it: with `./play`, the same seed, time and role, and the commands so far, among which
+  // the partner's steps stand as comments; with the partner, this test at the same seed.
   void Play(std::string_view role) {
+    TakeTheRoute();
     test::RandomPlayer player(host, GetParam(), touched, WordsOf(edition_));
+    test::RandomPartner partner(host, GetParam() + PARTNER_SEED, ACCOUNT);
     std::string script;
     const auto replay = [&] {
-      return Text("# ./play --seed ", GetParam(), " --now '",
+      const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
+      return Text("# PERLAN_RANDOM_SEED=", GetParam(), " PERLAN_RANDOM_RUNS=1 client_tests --gtest_filter='",
+                  test.test_suite_name(), ".", TestName().substr(0, TestName().find('/')),
+                  "/*', or without the partner:\n", "# ./play --seed ", GetParam(), " --now '",
                   Time::FormatTimeZone8(host.world.services.calendar, start_), "'", role,
                   edition_.name == "channel" ? "" : Text(" --edition ", edition_.name), " --script FILE\n", script);
     };
+    const auto faultless = [&] { return FindFaults(host).empty() && FindFaults(partner.host).empty(); };
     int idle = 0;
-    for (int step = FromEnvironment("PERLAN_RANDOM_STEPS", 300); step > 0 && FindFaults(host).empty(); --step) {
+    for (int step = FromEnvironment("PERLAN_RANDOM_STEPS", 300); step > 0 && faultless(); --step) {
       const std::string command = player.NextCommand();
       script += command + "\n";
       const standin::Driver::Complaint complaint = driver.Run(command);
@@ -125,13 +154,20 @@ class RandomPlay : public testing::WithParamInterface<int>, public Journey {
       ASSERT_EQ(complaint, std::nullopt) << replay_;
       idle = command == "restart" || !host.IsRunning() || CanGoOn() ? 0 : idle + 1;
       ASSERT_LT(idle, DEAD_END) << "a dead end: nothing to do for " << idle << " commands\n" << Screen() << replay_;
+      if (step % PARTNER_PACE != 0) continue;
+      const test::RandomPartner::Stepped stepped = partner.Step();
+      script += Text("# partner: ", stepped.line, "\n");
+      replay_ = replay();
+      ASSERT_EQ(stepped.complaint, std::nullopt) << "the partner: " << partner.host.Look().text << replay_;
     }
+    partner.End();
+    CheckThePartner(partner);
     host.Quit();
     // A sitting that ended with a broken link or a killed app comes back, so that the two saves are compared.
     // That login is the test's own, not the player's: it runs on a link without the lag the player may have left.
     if (host.Uncompared()) {
       host.link.lag = 0;
-      LoginAgain();
+      LoginAgain(Played());
       host.Quit();
     }
     PlayTheNextAccount();
@@ -142,14 +178,59 @@ class RandomPlay : public testing::WithParamInterface<int>, public Journey {
 
   bool CanGoOn() { return host.phone.WantsText() || !host.Look().choices.empty(); }
 
+  // The role that logged out last; a merged zone's is not the sample role's.
+  std::string Played() const { return server.lastSavedAccount.empty() ? ACCOUNT : server.lastSavedAccount; }
+
+  // Before the first command, with the app at its start.
+  void TakeTheRoute() {
+    const bool sampleRole = server.FindAccount(ACCOUNT).has_value();
+    if (route_ == Route::Merged) {
+      server.MergeZone(3, "合一区");
+      server.MergeZone(5, "合二区");
+      if (!sampleRole) return;
+      const std::string user = host.channel.auth.value();
+      server.BindMerged(user, ACCOUNT);
+      server.BindMerged(user, server.AddPlayer(PastGuideSave(), 3).account);
+    } else if (route_ == Route::Registered) {
+      const std::string phone(OWN_PHONE);
+      server.WriteTable("own_accounts", Record{{phone, Record{{"password", OWN_PASSWORD}, {"phone", phone}}}});
+      SdkUserRecord user{.phone = phone, .password = std::string(OWN_PASSWORD)};
+      if (sampleRole) {
+        server.Bind(standin::OwnAccountToken(phone), ACCOUNT);
+        const Value save = server.StoredSave(ACCOUNT);
+        user.list.push_back({.zone = 2,
+                             .account = ACCOUNT,
+                             .zone_name = "梦想剧场",
+                             .name = save["name"].AsText() ? *save["name"].AsText() : "",
+                             .last_login = host.world.Now()});
+      }
+      // As the game wrote it at the end of that sitting.
+      game().sdk.SaveUserList(user);
+      host.Quit();
+      Start();
+    }
+  }
+
+  // The partner's faults count as the first's, and its records too are compared at its last logout.
+  void CheckThePartner(test::RandomPartner& partner) {
+    reach.Note(partner.host);
+    const std::vector<std::string> faults = FindFaults(partner.host);
+    EXPECT_TRUE(faults.empty()) << "the partner: " << faults.front() << "\n" << replay_;
+    const std::optional<std::string> uncompared = partner.host.Uncompared();
+    EXPECT_EQ(uncompared, std::nullopt) << "the partner's records were not compared\n" << replay_;
+    standin::GameServer& server = partner.host.server;
+    if (server.lastSaved)
+      test::ExpectSaveSettled(server.core, server.StoredSave(server.lastSavedAccount), *server.lastSaved);
+  }
+
   // The same app on the same device then serves a new role, which must find nothing of the last one's: no
   // conversation, nothing unread, and a record that the server agrees with at its logout.
   void PlayTheNextAccount() {
     if (!FindFaults(host).empty()) return;
     host.link.lag = 0;
     // The role that was played, unless the player never got as far as making one.
-    if (server.FindAccount(ACCOUNT)) {
-      LoginAgain();
+    if (server.FindAccount(Played())) {
+      LoginAgain(Played());
       Logout();
     } else if (!host.IsRunning()) {
       Start();
@@ -174,6 +255,7 @@ class RandomPlay : public testing::WithParamInterface<int>, public Journey {
  private:
   const TimeStamp start_;
   const standin::Edition& edition_;
+  const Route route_;
   std::string replay_;
 };
 

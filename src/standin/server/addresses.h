@@ -9,6 +9,8 @@ inline constexpr std::string_view GAME_SERVER_HOST = "game.perlan.test";
 inline constexpr int GAME_SERVER_PORT = 7000;
 // The login server of every zone.
 inline constexpr std::string_view LOGIN_SERVER_URL = "https://login.perlan.test/";
+// The login server of the zones that run merged.
+inline constexpr std::string_view MERGED_LOGIN_URL = "https://merged.perlan.test/";
 // Every address below this one is a picture.
 inline constexpr std::string_view PICTURES_URL = "https://pictures.perlan.test/";
 

@@ -20,5 +20,7 @@ struct Backend {
 };
 
 void AddAnswers(const Backend& backend);
+// The token that the own-account service gives a user at login, by which the login server then knows the user.
+std::string OwnAccountToken(std::string_view user);
 
 }  // namespace perlan::standin

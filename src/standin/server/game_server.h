@@ -5,6 +5,7 @@
 
 #include <deque>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <type_traits>
@@ -70,12 +71,19 @@ class GameServer {
 
   // Without a password the server makes one up.
   void AddPlayer(const std::string& account, const Value& save, std::optional<std::string> password = {});
-  // Under the next free account.
-  core::GameAccount AddPlayer(const Value& save);
+  // Under the next free account; in a merged zone, one that begins with the zone's number.
+  core::GameAccount AddPlayer(const Value& save, std::optional<int> mergedZone = {});
   std::optional<core::GameAccount> FindAccount(std::string_view account) const;
   // Which role a user of the channel plays: what the login server is told by "bind" and asked by "auth".
   void Bind(std::string_view user, std::string_view account);
   std::optional<core::GameAccount> FindBoundRole(std::string_view user) const;
+  // Zones that run merged on this server behind a login server of their own, which answers a user with every role
+  // that the user has on any of them. A role made there has an account of ten characters, the first two its zone's.
+  void MergeZone(int zone, std::string_view name);
+  // The merged zones, by number, with their names.
+  std::map<int, std::string> MergedZones() const;
+  void BindMerged(std::string_view user, std::string_view account);
+  std::vector<core::GameAccount> FindMergedRoles(std::string_view user) const;
   // As last written; null for an unknown account.
   Value StoredSave(std::string_view account) const;
   // When a logout last wrote a save, which is the time that it settles at.

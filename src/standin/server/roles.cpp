@@ -28,9 +28,9 @@ void GameServer::AddPlayer(const std::string& account, const Value& save, std::o
   WriteTable("accounts", Encode(passwords));
 }
 
-GameAccount GameServer::AddPlayer(const Value& save) {
+GameAccount GameServer::AddPlayer(const Value& save, std::optional<int> mergedZone) {
   for (int number = FIRST_ACCOUNT;; ++number) {
-    const std::string account = Format("%06d", number);
+    const std::string account = mergedZone ? Format("%02d%08d", *mergedZone, number) : Format("%06d", number);
     if (FindAccount(account)) continue;
     AddPlayer(account, save);
     return FindAccount(account).value();
@@ -46,6 +46,35 @@ void GameServer::Bind(std::string_view user, std::string_view account) {
 std::optional<GameAccount> GameServer::FindBoundRole(std::string_view user) const {
   const Value binds = ReadTable("binds");
   return binds[user].AsText() ? FindAccount(*binds[user].AsText()) : std::nullopt;
+}
+
+void GameServer::MergeZone(int zone, std::string_view name) {
+  Record zones = Decode<std::optional<Record>>(ReadTable("merged_zones")).value_or(Record());
+  zones.Set(Text(zone), name);
+  WriteTable("merged_zones", zones);
+}
+
+std::map<int, std::string> GameServer::MergedZones() const {
+  return Decode<std::optional<std::map<int, std::string>>>(ReadTable("merged_zones"))
+      .value_or(std::map<int, std::string>());
+}
+
+void GameServer::BindMerged(std::string_view user, std::string_view account) {
+  auto binds = Decode<std::optional<TextMap<std::vector<std::string>>>>(ReadTable("merged_binds"))
+                   .value_or(TextMap<std::vector<std::string>>());
+  std::vector<std::string>& roles = binds[std::string(user)];
+  if (!Contains(roles, account)) roles.emplace_back(account);
+  WriteTable("merged_binds", Encode(binds));
+}
+
+std::vector<GameAccount> GameServer::FindMergedRoles(std::string_view user) const {
+  std::vector<GameAccount> roles;
+  const Value binds = ReadTable("merged_binds");
+  for (const Value& account : binds[user].AsList() ? *binds[user].AsList() : List()) {
+    if (const std::optional<GameAccount> role = account.AsText() ? FindAccount(*account.AsText()) : std::nullopt)
+      roles.push_back(*role);
+  }
+  return roles;
 }
 
 std::optional<GameAccount> GameServer::FindAccount(std::string_view account) const {
@@ -144,7 +173,10 @@ void GameServer::AskCaptcha() {
 
 void GameServer::FinishRegistration() {
   if (PushScripted("register", scriptedRegisterReplies) || !registering_) return;
-  Push("register", Encode(AddPlayer(NewSave(*registering_))));
+  // A merged zone's registration names the zone.
+  const Number* zone = registering_->zone.AsNumber();
+  Push("register",
+       Encode(AddPlayer(NewSave(*registering_), zone ? std::optional(static_cast<int>(*zone)) : std::nullopt)));
   registering_.reset();
 }
 

@@ -51,6 +51,40 @@ TEST_F(NewPlayer, CreatesARoleThroughTheCaptchaAndFindsItAgain) {
   EXPECT_EQ(core().me.GetPlayerName(), "小星星");
 }
 
+// Zones 3 and 5 run merged: a role made in 5 has an account that begins with 05, and the login server of the merged
+// zones names every role of the user there, of which each zone takes its own.
+TEST_F(NewPlayer, InAMergedZoneMakesARoleOfThatZoneAndEachZoneTakesItsOwn) {
+  server.MergeZone(3, "合一区");
+  server.MergeZone(5, "合二区");
+  StartAtTitle();
+  EXPECT_THAT(TextOf(UI_MAINMENU, "TxtZone"), HasSubstr("5区 合二区"));
+  Tap("BtnEnterGame");
+  Tap("BtnInputName");
+  Type("小星星");
+  Tap("BtnSure");
+  Tap("BtnCaptcha");
+  Type(standin::GameServer::CAPTCHA);
+  Tap("UI_CAPTCHA.BtnOk");
+  ASSERT_TRUE(core().me.GetPlayer()) << Screen();
+  const auto registered = FindIf(server.received, [](const ProtocolMessage& sent) { return sent.name == "register"; });
+  ASSERT_TRUE(registered);
+  EXPECT_EQ(registered->data["zone"], Value(5));
+  EXPECT_EQ(core().me.GetAccount(), "0500001001");
+
+  // The same user's role from zone 3, which the merge brought here.
+  const core::GameAccount older = server.AddPlayer(PastGuideSave(), 3);
+  server.BindMerged(host.channel.auth.value(), older.account);
+  for (const auto& [zone, account] : {std::pair("[3]", older.account), std::pair("[5]", std::string("0500001001"))}) {
+    host.Quit();
+    host.files.PutSave("zone", zone);
+    Start();
+    Tap("BtnClose");
+    Tap("BtnEnterGame");
+    ASSERT_TRUE(core().me.GetPlayer()) << Screen();
+    EXPECT_EQ(core().me.GetAccount(), account) << "zone " << zone;
+  }
+}
+
 TEST_F(NewPlayer, ANewCaptchaOpensWithoutBlameAndAnExpiredOneKeepsTheConnection) {
   StartAtTitle();
   Tap("BtnEnterGame");

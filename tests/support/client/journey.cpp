@@ -61,9 +61,9 @@ void Journey::EnterGame(const Value& save) {
   Settle();
 }
 
-void Journey::LoginAgain() {
+void Journey::LoginAgain(std::string_view account) {
   if (!host.IsRunning()) Start();
-  game().login.LoginWith(standin::GAME_SERVER_HOST, standin::GAME_SERVER_PORT, server.FindAccount(ACCOUNT).value());
+  game().login.LoginWith(standin::GAME_SERVER_HOST, standin::GAME_SERVER_PORT, server.FindAccount(account).value());
   Settle();
   if (!core().me.GetPlayer()) Insist("the login failed");
   // The loading screen keeps the main screen back for a moment.

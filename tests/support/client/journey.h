@@ -53,7 +53,7 @@ class Journey : public testing::Test {
   // Logs in with the save, lets the scene load, and closes what the login opened.
   void EnterGame(const Value& save);
   // Plays the role as the server has it.
-  void LoginAgain();
+  void LoginAgain(std::string_view account = ACCOUNT);
   void Logout();
   void Relogin(const Time::Span& away = {});
 

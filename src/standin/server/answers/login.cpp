@@ -33,7 +33,7 @@ WebAnswer Success(const Web& web, client::AccountReply reply = {}) {
   return web.Json(Encode(reply));
 }
 
-std::vector<client::ZoneInfo> ZoneList() {
+std::vector<client::ZoneInfo> ZoneList(const GameServer& server) {
   const auto zone = [&](int number, std::string_view name, int status) {
     return client::ZoneInfo{.zone = number,
                             .name = std::string(name),
@@ -43,14 +43,42 @@ std::vector<client::ZoneInfo> ZoneList() {
                             .gs_port = GAME_SERVER_PORT,
                             .ls_url = std::string(LOGIN_SERVER_URL)};
   };
-  return {zone(1, "星光大道", client::ZONE_STATUS_CROWDED), zone(2, "梦想剧场", client::ZONE_STATUS_RECOMMENDED)};
+  std::vector<client::ZoneInfo> zones{zone(1, "星光大道", client::ZONE_STATUS_CROWDED),
+                                      zone(2, "梦想剧场", client::ZONE_STATUS_RECOMMENDED)};
+  for (const auto& [number, name] : server.MergedZones()) {
+    client::ZoneInfo& merged = zones.emplace_back(zone(number, name, client::ZONE_STATUS_RECOMMENDED));
+    merged.ls_url = std::string(MERGED_LOGIN_URL);
+    merged.mix = true;
+  }
+  return zones;
+}
+
+// A merged zone's login server answers with all the roles that the user has on the merged zones, or else a session.
+void AnswerMergedZones(const Backend& backend) {
+  Web& web = backend.web;
+  GameServer& server = backend.server;
+  web.Route(std::string(MERGED_LOGIN_URL), "auth", [&web, &server](const WebRequest& request) {
+    const std::string user = request.TextAt("auth");
+    if (user.empty()) return WebAnswer{host::KV_HTTP_NOT_FOUND};
+    std::vector<client::MergedRole> roles;
+    for (const core::GameAccount& role : server.FindMergedRoles(user))
+      roles.push_back({.account = role.account, .password = role.password, .uid = user});
+    return web.Json(roles.empty() ? Encode(client::AuthVerdict(Text(SESSION, user))) : Encode(roles));
+  });
+  web.Route(std::string(MERGED_LOGIN_URL), "bind", [&web, &server](const WebRequest& request) {
+    const std::string session = request.TextAt("session");
+    const std::string account = request.TextAt("account");
+    if (!session.starts_with(SESSION) || !server.FindAccount(account)) return WebAnswer{host::KV_HTTP_NOT_FOUND};
+    server.BindMerged(session.substr(SESSION.size()), account);
+    return web.Json(true);
+  });
 }
 
 void AnswerZones(const Backend& backend) {
   Web& web = backend.web;
   GameServer& server = backend.server;
   web.Route(backend.config.server.zone_server_url, "",
-            [&web](const WebRequest&) { return web.Json(Encode(ZoneList())); });
+            [&web, &server](const WebRequest&) { return web.Json(Encode(ZoneList(server))); });
   web.Route(std::string(LOGIN_SERVER_URL), "auth", [&web, &server](const WebRequest& request) {
     const std::string user = request.TextAt("auth");
     if (user.empty()) return WebAnswer{host::KV_HTTP_NOT_FOUND};
@@ -102,7 +130,7 @@ void AnswerOwnAccounts(const Backend& backend) {
       }
     }
     if (!user || user->password != Plain(server, request, "password")) return Refusal(web, "帐号或密码错误");
-    return Success(web, {.token = Text(OWN_TOKEN, user->phone.value_or(name))});
+    return Success(web, {.token = OwnAccountToken(user->phone.value_or(name))});
   });
   web.Route(url, "vistor_register", [&web, &server](const WebRequest&) {
     OwnUsers users = ReadUsers(server);
@@ -170,8 +198,11 @@ void AnswerMaker(const Backend& backend) {
 
 }  // namespace
 
+std::string OwnAccountToken(std::string_view user) { return Text(OWN_TOKEN, user); }
+
 void AnswerLogin(const Backend& backend) {
   AnswerZones(backend);
+  AnswerMergedZones(backend);
   AnswerOwnAccounts(backend);
   AnswerMaker(backend);
 }
