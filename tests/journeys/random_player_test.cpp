@@ -139,9 +139,10 @@ class RandomPlay : public testing::WithParamInterface<int>, public Journey {
     const auto replay = [&] {
       const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
       return Text("# PERLAN_RANDOM_SEED=", GetParam(), " PERLAN_RANDOM_RUNS=1 client_tests --gtest_filter='",
-                  test.test_suite_name(), ".", TestName().substr(0, TestName().find('/')),
-                  "/*', or without the partner:\n", "# ./play --seed ", GetParam(), " --now '",
-                  Time::FormatTimeZone8(host.world.services.calendar, start_), "'", role,
+                  test.test_suite_name(), ".", TestName().substr(0, TestName().find('/')), "/*', or the player alone",
+                  route_ == Route::Merged ? " (in the merged zones 3 and 5)" : "",
+                  route_ == Route::Registered ? " (on a phone that has played before)" : "", ":\n", "# ./play --seed ",
+                  GetParam(), " --now '", Time::FormatTimeZone8(host.world.services.calendar, start_), "'", role,
                   edition_.name == "channel" ? "" : Text(" --edition ", edition_.name), " --script FILE\n", script);
     };
     const auto faultless = [&] { return FindFaults(host).empty() && FindFaults(partner.host).empty(); };

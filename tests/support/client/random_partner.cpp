@@ -17,6 +17,7 @@
 #include "core/guild/record.h"
 #include "core/me/me.h"
 #include "standin/server/addresses.h"
+#include "standin/server/answers/social.h"
 #include "standin/terminal/driver.h"
 #include "support/client/journey.h"
 
@@ -68,8 +69,10 @@ RandomPartner::Stepped RandomPartner::Step() {
   if (!loggedIn_) {
     loggedIn_ = true;
     standin::GameServer& server = host.server;
-    server.AddPlayer(std::string(ACCOUNT), RichSave(Text(R"({"name": ")", NAME, R"("})")));
+    server.AddPlayer(std::string(ACCOUNT), RichSave(Text(R"({"name": ")", NAME, R"(", "home": [{"id": 50}]})")));
     server.Bind(CHANNEL_USER, ACCOUNT);
+    // On a party day, a party of its own in its villa, to which it can invite the first.
+    standin::HoldPartyToday(server, "partner", std::string(ACCOUNT));
     // A friend of a role that has friends; a new role has to ask.
     if (server.FindAccount(role_) && !host.lobby().ReadSocial(role_).friends.empty())
       host.lobby().MakeFriends(role_, ACCOUNT);
