@@ -113,6 +113,27 @@ TEST_F(Lessons, AStarLessonRunsThroughBothGroupsAndTheTeachersQuestion) {
   EXPECT_EQ(CloseBox(), "您需要先领取上次课程的任务奖励，才能开启新的课程。");
 }
 
+// A wrong answer teaches nothing, and the second group comes all the same.
+TEST_F(Lessons, AWrongAnswerTeachesNothingAndTheLessonGoesOn) {
+  AtHome();
+  OpenClassroom();
+  Tap("TbvLesson/0/27");
+  Arrive();
+  PlayGroup();
+  ASSERT_TRUE(Running() && Running()->bDialog);
+  Tap("drops");
+  const Number dance = Skill(core::ART_SKILL_DANCE);
+  Tap(Text("npc/", DANCE_TEACHER_NPC));
+  Tap(Screen().find("直接开跳") != std::string::npos ? "直接开跳" : "闭上眼睛");
+  Settle();
+  EXPECT_EQ(Sent("chat_lesson"), List{false});
+  EXPECT_FALSE(CanTap("drops"));
+  EXPECT_EQ(Skill(core::ART_SKILL_DANCE), dance);
+  ASSERT_FALSE(Running()->bDialog);
+  EXPECT_EQ(Running()->nGroup, 2);
+  EXPECT_TRUE(CanTap(Text("pop/", *Running()->OpenPops().begin())));
+}
+
 TEST_F(Lessons, ALessonLeftHalfwayIsContinuedAndTheOthersWait) {
   AtHome();
   OpenClassroom();
