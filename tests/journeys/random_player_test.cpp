@@ -70,7 +70,8 @@ class RandomPlay : public testing::WithParamInterface<int>, public Journey {
  protected:
   // Commands in a row, most of them waits, that leave nothing to touch or type.
   static constexpr int DEAD_END = 40;
-  // The partner steps once in so many of the player's steps, on a seed of its own.
+  // The partner steps once in so many of the player's steps, on a seed of its own. PERLAN_RANDOM_PARTNER_PACE sets
+  // another pace; 0 leaves the player alone.
   static constexpr int PARTNER_PACE = 4;
   static constexpr int PARTNER_SEED = 7919;
 
@@ -146,6 +147,7 @@ class RandomPlay : public testing::WithParamInterface<int>, public Journey {
                   edition_.name == "channel" ? "" : Text(" --edition ", edition_.name), " --script FILE\n", script);
     };
     const auto faultless = [&] { return FindFaults(host).empty() && FindFaults(partner.host).empty(); };
+    const int pace = FromEnvironment("PERLAN_RANDOM_PARTNER_PACE", PARTNER_PACE);
     int idle = 0;
     for (int step = FromEnvironment("PERLAN_RANDOM_STEPS", 300); step > 0 && faultless(); --step) {
       const std::string command = player.NextCommand();
@@ -155,7 +157,7 @@ class RandomPlay : public testing::WithParamInterface<int>, public Journey {
       ASSERT_EQ(complaint, std::nullopt) << replay_;
       idle = command == "restart" || !host.IsRunning() || CanGoOn() ? 0 : idle + 1;
       ASSERT_LT(idle, DEAD_END) << "a dead end: nothing to do for " << idle << " commands\n" << Screen() << replay_;
-      if (step % PARTNER_PACE != 0) continue;
+      if (pace <= 0 || step % pace != 0) continue;
       const test::RandomPartner::Stepped stepped = partner.Step();
       script += Text("# partner: ", stepped.line, "\n");
       replay_ = replay();

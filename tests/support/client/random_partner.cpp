@@ -87,15 +87,17 @@ RandomPartner::Stepped RandomPartner::Step() {
     return {std::string(name)};
   }
   std::string command = player_->NextCommand();
-  const std::string_view verb = std::string_view(command).substr(0, command.find(' '));
-  if (verb == "wait" || verb == "pause") {
-    const std::optional<Number> span = standin::ParseDuration(std::string_view(command).substr(verb.size() + 1));
+  const size_t blank = command.find(' ');
+  const std::string_view verb = std::string_view(command).substr(0, blank);
+  if ((verb == "wait" || verb == "pause") && blank != std::string::npos) {
+    const std::optional<Number> span = standin::ParseDuration(std::string_view(command).substr(blank + 1));
     if (span && *span > LONGEST_WAIT) command = Text(verb, " ", LONGEST_WAIT, "s");
   }
   return {command, phone_.driver.Run(command)};
 }
 
 void RandomPartner::End() {
+  if (!loggedIn_) return;
   host.Quit();
   if (!host.Uncompared()) return;
   host.link.lag = 0;
