@@ -50,9 +50,9 @@ struct StarState;
 struct TaskState;
 
 // A server holds thousands and meets each again only after the actions of all the others, when little of the record
-// is still in the cache. So what nearly every action reads opens the record, on its first cache line: the sex that
-// chooses the settings, the mark that each action resets, the time that each action is checked against and sets, the
-// scene that walking changes and many rules read.
+// is still in the cache. So what every action reads opens the record, on its first cache line: the sex that chooses
+// the settings, the mark that each action resets, the time that each action is checked against and sets, and the
+// account that the lookup before it compares. The scene that walking changes and many rules read comes next.
 struct alignas(64) PlayerInfo {
   PlayerInfo();
   ~PlayerInfo();
@@ -62,8 +62,8 @@ struct alignas(64) PlayerInfo {
   bool bAuditor = false;
   // Of the last accepted action, and the login's before the first: no later action may name an earlier time.
   TimeStamp tbLastActionTime;
-  std::string sCurrentScene;
   std::string sAccount;
+  std::string sCurrentScene;
   std::string sName;
   std::optional<TimeStamp> tbCreateTime;
   int nRename = 0;
