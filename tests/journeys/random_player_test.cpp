@@ -63,8 +63,8 @@ class Reach final : public testing::Environment {
 
 Reach& reach = *static_cast<Reach*>(testing::AddGlobalTestEnvironment(new Reach));
 
-// What the runs of this process have touched.
-TextSet touched;
+// What the runs of this process have learnt of the game.
+test::Explored explored;
 
 class RandomPlay : public testing::WithParamInterface<int>, public Journey {
  protected:
@@ -75,10 +75,13 @@ class RandomPlay : public testing::WithParamInterface<int>, public Journey {
   static constexpr int PARTNER_PACE = 4;
   static constexpr int PARTNER_SEED = 7919;
 
-  // The social veteran plays on a Saturday night, while its party runs; the others on the Monday morning of the tests.
-  static constexpr TimeStamp PARTY_NIGHT{2923, 126'300'000};  // 2026-01-10 19:05 in UTC+8
-  static TimeStamp StartOf(std::string_view test) {
-    return test.starts_with("ASocialVeteran") ? PARTY_NIGHT : START_TIME;
+  // The social veteran plays on a Saturday night, while its party runs; the veteran, in one sitting of two, on the
+  // morning of a party day, while parties may be applied for; the others on the Monday morning of the tests.
+  static constexpr TimeStamp PARTY_NIGHT{2923, 126'300'000};    // 2026-01-10 19:05 in UTC+8
+  static constexpr TimeStamp PARTY_MORNING{2922, 439'200'000};  // 2026-01-07 10:00 in UTC+8
+  static TimeStamp StartOf(std::string_view test, int seed) {
+    if (test.starts_with("ASocialVeteran")) return PARTY_NIGHT;
+    return test.starts_with("AVeteran") && seed % 2 == 1 ? PARTY_MORNING : START_TIME;
   }
 
   // Each sitting plays one edition, chosen by its seed: a new player any, a sample role one that logs in through the
@@ -118,9 +121,9 @@ class RandomPlay : public testing::WithParamInterface<int>, public Journey {
   // A fixed-time welfare within the first day of play, besides the sample's in February.
   RandomPlay()
       : Journey({.seed = static_cast<Seed>(GetParam()),
-                 .now = StartOf(TestName()),
+                 .now = StartOf(TestName(), GetParam()),
                  .platform = std::string(EditionOf(TestName(), GetParam()).platform)}),
-        start_(StartOf(TestName())),
+        start_(StartOf(TestName(), GetParam())),
         edition_(EditionOf(TestName(), GetParam())),
         route_(RouteOf(TestName(), GetParam())) {
     standin::UseEdition(host, edition_);
@@ -134,7 +137,7 @@ class RandomPlay : public testing::WithParamInterface<int>, public Journey {
   // the partner's steps stand as comments; with the partner, this test at the same seed.
   void Play(std::string_view role) {
     TakeTheRoute();
-    test::RandomPlayer player(host, GetParam(), touched, WordsOf(edition_));
+    test::RandomPlayer player(host, GetParam(), explored, WordsOf(edition_));
     test::RandomPartner partner(host, GetParam() + PARTNER_SEED, ACCOUNT);
     std::string script;
     const auto replay = [&] {

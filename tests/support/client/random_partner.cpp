@@ -32,8 +32,8 @@ constexpr int ACT_ONE_IN = 3;
 constexpr Number LONGEST_WAIT = 15;
 constexpr std::array<std::string_view, 4> LINES{"你好呀", "一起去派对吗？", "[div color=#F00000]", "😀 明天见"};
 
-// Every partner has its own touches, so that the first's way through the game is as it would be alone.
-TextSet touched;
+// The partners learn the game apart from the players, so that the first's way through it is as it would be alone.
+Explored explored;
 
 }  // namespace
 
@@ -44,7 +44,7 @@ RandomPartner::RandomPartner(standin::Host& first, Seed seed, std::string role)
       phone_(host, std::string(ACCOUNT)),
       seeds_(seed),
       rand_(seeds_, seed),
-      player_(std::make_unique<RandomPlayer>(host, seed, touched)) {
+      player_(std::make_unique<RandomPlayer>(host, seed, explored)) {
   host.channel.auth = std::string(CHANNEL_USER);
 }
 
