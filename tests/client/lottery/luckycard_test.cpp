@@ -74,6 +74,38 @@ TEST_F(FortuneCards, ASecretCardIsPickedShuffledRevealedAndItsGoodsListed) {
   EXPECT_EQ(Status(core::LOTTERY_TYPE_MONEY2)->nTotalNum, total + 1);
 }
 
+// The cards of a draw are gathered and faded; the next draw of the same visit lays them out again, floating.
+TEST_F(FortuneCards, ASecondDrawLaysTheCardsOutAgainInTheirRowAndTheyFloat) {
+  Enter();
+  OpenCards();
+  const host::Point witch = At(UI_LUCKYCARD, "ImgWitch").GetPosition();
+  Wait({.seconds = 2.5});
+  EXPECT_NE(At(UI_LUCKYCARD, "ImgWitch").GetPosition().y, witch.y) << "the witch floats";
+  Tap("BtnPanelRight");
+  std::vector<host::Point> row;
+  for (const char* card : {"BtnLeft", "BtnCenter", "BtnRight"}) row.push_back(At(UI_LUCKYCARD, card).GetPosition());
+  Tap("BtnSecret");
+  Wait({.seconds = 1.5});
+  EXPECT_NE(At(UI_LUCKYCARD, "BtnLeft").GetPosition().y, row[0].y) << "the cards float";
+  Tap("BtnLeft");
+  Wait({.seconds = 5});
+  Tap("PnlReward");
+  Wait({.seconds = 2});
+  ASSERT_TRUE(IsOpen(UI_BONUS)) << Screen();
+  Tap("BtnContinue");
+  Wait({.seconds = 1});
+
+  Tap("BtnSecret");
+  ASSERT_TRUE(Visible("PnlCards")) << Screen();
+  int n = 0;
+  for (const char* card : {"BtnLeft", "BtnCenter", "BtnRight"}) {
+    const standin::Control& shown = At(UI_LUCKYCARD, card);
+    EXPECT_TRUE(shown.IsVisible()) << card;
+    EXPECT_EQ(shown.opacity(), 1) << card;
+    EXPECT_EQ(shown.GetPosition().x, row[n++].x) << card;
+  }
+}
+
 TEST_F(FortuneCards, TenCardsAreTurnedTogetherAndADrawThePlayerCantPayIsRefused) {
   Enter();
   OpenCards();

@@ -32,6 +32,7 @@ constexpr char WHITE[] = "#FFFFFF";
 // A profile that doesn't come in time leaves the screen without a constellation.
 constexpr Number PROFILE_TIME_OUT = 10;
 constexpr Number MONEY_POLL = 0.5;
+constexpr Number WITCH_FLOAT = 3;
 constexpr char HELP_TEXT[] = "填写您的生日信息，买到与您填写相同的星座会增加进度，集满进度可免费购买一次";
 
 // 8 for 0.8, 8.5 for 0.85.
@@ -63,7 +64,7 @@ void LuckyCard::OnOpen(const LuckyCardArgs& args) {
   }
   WriteMoney();
   Hide("ImgFreeTime");
-  Bind("ImgWitch").SpawnActions({});
+  witchFloat_ = Float({"ImgWitch"}, WITCH_FLOAT);
   ShowSelect();
   waiting_ = true;
   game.ui.ShowWaiting();
@@ -143,6 +144,8 @@ void LuckyCard::OnClose() {
   EndTimer(freeTimer_);
   EndTimer(eventTimer_);
   EndTimer(dialogTimer_);
+  EndTimer(witchFloat_);
+  EndTimer(cardFloat_);
 }
 
 // The money texts, and the profile while it is awaited.

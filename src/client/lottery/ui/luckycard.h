@@ -66,6 +66,7 @@ class LuckyCard final : public Window, public LuckyCardApi {
   void WitchSpeaks();
   void WitchLine(Number delay);
   void WitchStops();
+  TimerId Float(std::vector<std::string> controls, Number each);
   BonusEntry ExistEntry(const core::LotteryReward& card, int type, bool costume) const;
   std::optional<BonusEntry> ExistOf(const core::LotteryReward& card, int type) const;
   void OpenBonus(std::vector<BonusEntry> list);
@@ -79,7 +80,8 @@ class LuckyCard final : public Window, public LuckyCardApi {
   std::optional<Number> shownCash_, shownDiamonds_, shownStuff_;
   std::optional<Number> tenPrice_;
   bool brag_ = false;
-  TimerId freeTimer_, eventTimer_, dialogTimer_, pollTimer_, waitTimer_;
+  TimerId freeTimer_, eventTimer_, dialogTimer_, pollTimer_, waitTimer_, witchFloat_, cardFloat_;
+  std::vector<Point> cardRow_;
 
   int picked_ = 0;
   bool touchable_ = false;

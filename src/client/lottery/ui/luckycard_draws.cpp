@@ -27,6 +27,8 @@ constexpr Number TEN_FACE_SCALE = 0.46;
 constexpr Number FLOWN_SCALE = 0.15;
 constexpr char MUSIC[] = "audio/music/bgm_constellation";
 constexpr Point COUNTER{0.85, 0.15};
+constexpr Number CARD_FLOAT = 1;
+constexpr Number FLOAT_RISE = 0.01;
 
 const char* const CARDS[] = {"BtnLeft", "BtnCenter", "BtnRight"};
 
@@ -71,13 +73,21 @@ void LuckyCard::StartSingle() {
   const std::string middle =
       diamond ? "image/ui/item/item_yellow_middle_card" : "image/ui/item/item_augury_crad_middle";
   const std::string side = diamond ? "image/ui/item/item_yellow_side_card" : "image/ui/item/item_augury_crad_right";
+  // The cards of the last draw were gathered and faded: lay them out afresh in their row.
+  if (cardRow_.empty()) {
+    for (const char* card : CARDS) cardRow_.push_back(Bind(card).GetPosition());
+  }
   for (int card = 0; card < 3; ++card) {
     const std::string picture = card == 1 ? middle : side;
     const Button button = Bind<Button>(CARDS[card]);
     button.SetImages({.normal = picture, .down = picture + "_hl", .selected = picture + "_hl"});
-    if (card == 0 && !diamond) button.SetScale(-1, 1);
+    button.SetScale(card == 0 && !diamond ? -1 : 1, 1);
+    button.SetPosition(cardRow_[card]);
+    button.SetOpacity(1);
     button.Show();
   }
+  EndTimer(cardFloat_);
+  cardFloat_ = Float({CARDS[0], CARDS[1], CARDS[2]}, CARD_FLOAT);
   Hide("ImgCardEffect", "ImgClickEffect", "ImgCardRewardEffect", "PnlReward");
   touchable_ = true;
 }
@@ -97,6 +107,8 @@ void LuckyCard::PickCard(int card) {
 void LuckyCard::DoShuffleCards(const core::LotteryReward& card) {
   game.ui.CloseWaiting();
   card_ = card;
+  EndTimer(cardFloat_);
+  for (const char* name : CARDS) Bind(name).StopActions();
   const Image flash = Bind<Image>("ImgClickEffect");
   flash.SetPosition(Bind(CARDS[picked_ - 1]).GetPosition());
   flash.SetScale(1);
@@ -107,14 +119,16 @@ void LuckyCard::DoShuffleCards(const core::LotteryReward& card) {
                      Keep([this] { GatherCards(); }));
 }
 
-// The side cards slide to the middle and all three fade.
+// Back in their row, then the side cards slide to the middle while all three fade.
 void LuckyCard::GatherCards() {
-  const Point middle = Bind("BtnCenter").GetPosition();
+  const Point middle = cardRow_[1];
   ActionList steps;
-  for (const char* card : CARDS) {
-    steps.push_back(At(card, Act::MOVE_TO, 0.1, 0.1, middle.x, middle.y));
-    steps.push_back(At(card, Act::FADE_TO, 0.1, 0.1, 0));
-    steps.push_back(At(card, Act::HIDE, 0.2));
+  for (int card = 0; card < 3; ++card) {
+    const char* name = CARDS[card];
+    steps.push_back(At(name, Act::MOVE_TO, 0, 0.1, cardRow_[card].x, cardRow_[card].y));
+    steps.push_back(At(name, Act::MOVE_TO, 0.1, 0.1, middle.x, middle.y));
+    steps.push_back(At(name, Act::FADE_TO, 0.1, 0.1, 0));
+    steps.push_back(At(name, Act::HIDE, 0.2));
   }
   Bind("PnlCards").SpawnActions(steps, Keep([this] { RevealEffect(); }));
 }
@@ -432,6 +446,25 @@ void LuckyCard::WitchLine(Number delay) {
     bubble.Show();
     bubble.SpawnActions({At("ImgDialog", Act::SCALE_TO, 0, 0.2, 1), At("ImgDialog", Act::SCALE_TO, 7.7, 0.1, 0)});
     WitchLine(game.random.Random(8, 12));
+  });
+}
+
+// Up and down, each way in `each` seconds, until the timer ends; the first rise starts at once.
+TimerId LuckyCard::Float(std::vector<std::string> controls, Number each) {
+  std::vector<Point> rest;
+  for (const std::string& name : controls) rest.push_back(Bind(name).GetPosition());
+  const auto once = [this, controls = std::move(controls), rest = std::move(rest), each] {
+    for (int n = 0; n < Count(controls); ++n) {
+      const Point at = rest[n];
+      Bind(controls[n])
+          .SpawnActions({At(controls[n], Act::MOVE_TO, 0, each, at.x, at.y + FLOAT_RISE),
+                         At(controls[n], Act::MOVE_TO, each, each, at.x, at.y)});
+    }
+  };
+  once();
+  return SetTimer(2 * each, [once] {
+    once();
+    return true;
   });
 }
 
