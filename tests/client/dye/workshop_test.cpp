@@ -33,6 +33,32 @@ class Workshop : public SceneJourney {
   }
 };
 
+// The way a player comes: by plane to Nanjing Road, where the designer sends her to the workshop, whose buildings
+// open the random shop, the powder bag and the dyeing with its costume bag.
+TEST_F(Workshop, ThePlaneTheDesignerAndTheWorkshopsBuildingsLeadToItsWindows) {
+  Enter(PastGuideSave());
+  Tap("plane");
+  Tap("上海·南京路");
+  Arrive();
+  ASSERT_EQ(game().scene.GetCurrentScene(), "sh_nanjing_road");
+  Tap("npc/4307");
+  Tap("服饰染色");
+  Arrive();
+  ASSERT_EQ(game().scene.GetCurrentScene(), "dye_factory");
+  Settle();
+  Tap("pop/300");
+  ASSERT_TRUE(IsOpen(UI_RANDOM_SHOP)) << Screen();
+  Tap("UI_RANDOM_SHOP.BtnClose");
+  Tap("pop/100");
+  Tap("添加粉末");
+  ASSERT_TRUE(IsOpen(UI_RANLIAO_BAG)) << Screen();
+  ui().CloseWindow(UI_RANLIAO_BAG);
+  Tap("pop/310");
+  ASSERT_TRUE(IsOpen(UI_RANSE)) << Screen();
+  Tap("btnCostumeBeforeKuang");
+  EXPECT_TRUE(IsOpen(UI_RANSE_BAG)) << Screen();
+}
+
 // From petals to a bottled dye, with the guide moving on at each control it points at.
 TEST_F(Workshop, PetalsBecomeAPowderAndThePowderADyeInABottle) {
   ToTheWorkshop();

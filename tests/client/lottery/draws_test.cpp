@@ -257,7 +257,13 @@ TEST_F(Draws, TheLuckyCatAsksThenPaysAndRefusesWhenTheDrawsAreUsedUp) {
 }
 
 TEST_F(Draws, AGiftCodeIsCheckedHereAndThenByTheServerOncePerPlayer) {
-  Open(UI_PRESENTCODE);
+  // From the menu, through the own profile and its settings.
+  Tap("BtnRightMenu");
+  Tap("BtnConfiguration");
+  Wait({.seconds = 1});
+  Tap("BtnSystemSetting");
+  Tap("UI_SYSTEMSETTING.BtnPresentCode");
+  ASSERT_TRUE(IsOpen(UI_PRESENTCODE)) << Screen();
   const std::pair<const char*, const char*> faults[] = {
       {"", "您输入的兑换码不能为空，请重新输入"},
       {"ABC1234", "您输入的兑换码长度不正确，请重新输入"},

@@ -10,6 +10,8 @@ namespace {
 
 using testing::SizeIs;
 
+constexpr int DIAMOND_TICKET = 9002;
+
 // The sample's last page is the limited one: the single draw 164 for 60 diamonds, ten (165) for 540, ten cards of
 // progress for a free one, with its own ticket.
 class FortuneCards : public Journey {
@@ -104,6 +106,30 @@ TEST_F(FortuneCards, ASecondDrawLaysTheCardsOutAgainInTheirRowAndTheyFloat) {
     EXPECT_EQ(shown.opacity(), 1) << card;
     EXPECT_EQ(shown.GetPosition().x, row[n++].x) << card;
   }
+}
+
+// The first diamond draw is free by time, the second takes the one ticket, and the third is priced again.
+TEST_F(FortuneCards, TheDiamondPriceReturnsOnceTheLastTicketIsUsed) {
+  Enter();
+  OnBoth([](core::Core& side) { side.me.AddItem(DIAMOND_TICKET, 1); });
+  OpenCards();
+  Tap("BtnPanelRight");
+  EXPECT_THAT(Shown("TxtCost1Ticket"), testing::StartsWith("消耗1张"));
+  EXPECT_FALSE(Visible("TxtCost1"));
+  for (int draw = 0; draw < 2; ++draw) {
+    Tap("BtnSecret");
+    Tap("BtnCenter");
+    Wait({.seconds = 5});
+    Tap("PnlReward");
+    Wait({.seconds = 2});
+    ASSERT_TRUE(IsOpen(UI_BONUS)) << Screen();
+    Tap("BtnContinue");
+    Wait({.seconds = 1});
+  }
+  ASSERT_EQ(core().me.GetItemCount(DIAMOND_TICKET), 0);
+  EXPECT_EQ(Shown("TxtCost1Ticket"), "");
+  EXPECT_TRUE(Visible("TxtCost1"));
+  EXPECT_TRUE(Visible("ImgCost1"));
 }
 
 TEST_F(FortuneCards, TenCardsAreTurnedTogetherAndADrawThePlayerCantPayIsRefused) {

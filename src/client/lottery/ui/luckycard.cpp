@@ -261,8 +261,11 @@ void LuckyCard::ShowClassic() {
     SetVisible(Text("ImgTimesBg", n), !free);
     SetVisible(Text("ImgCostBg", n), !free);
     SetTxt(Text("TxtCost", n, "Ticket"), "");
-    if (free || Tickets(type) < 1) return;
-    Hide(Text("ImgCost", n), Text("TxtCost", n));
+    // The price comes back once the tickets are used up.
+    const bool byTicket = !free && Tickets(type) >= 1;
+    SetVisible(Text("ImgCost", n), !byTicket);
+    SetVisible(Text("TxtCost", n), !byTicket);
+    if (!byTicket) return;
     const core::ItemSetting* ticket = core.item.GetItemSetting(*setting->free_card);
     SetTxt(Text("TxtCost", n, "Ticket"), Text("消耗1张", ticket ? ticket->name : ""));
   };
