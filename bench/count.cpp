@@ -4,12 +4,14 @@
 // its own, named "figure/N" for N times the work of one figure. What is not an instruction count (the allocations of
 // the idle frames) goes to the standard output, as "figure NAME VALUE" lines.
 //
-//   valgrind --tool=callgrind --instr-atstart=no --toggle-collect=... perlan_count FULL_FOLDER [startup]
+//   valgrind --tool=callgrind --instr-atstart=no --toggle-collect=... perlan_count FULL_FOLDER [FIGURE...]
 //
-// bench/run leaves the stand-in's own work out of the client's figures with those toggles. With "startup" it counts
-// only the start, which is quick to repeat while working on it.
+// bench/run leaves the stand-in's own work out of the client's figures with those toggles. Named figures, or the
+// beginnings of their names ("startup", "open_"), count only those and build only the sessions that they need, which
+// is quick to repeat while working on one.
 #include <valgrind/callgrind.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -236,32 +238,39 @@ void Check(const Session& session) {
 int main(int argc, char** argv) {
   using namespace perlan;
   using namespace perlan::bench;
-  const bool onlyTheStart = argc == 3 && std::string_view(argv[2]) == "startup";
-  if (argc != 2 && !onlyTheStart) {
-    std::cerr << "usage: perlan_count FULL_FOLDER [startup]\n";
+  if (argc < 2) {
+    std::cerr << "usage: perlan_count FULL_FOLDER [FIGURE...]\n";
     return 2;
   }
   const std::filesystem::path full = argv[1];
+  const std::vector<std::string_view> named(argv + 2, argv + argc);
+  const auto wanted = [&](std::initializer_list<std::string_view> figures) {
+    return named.empty() || std::ranges::any_of(figures, [&](std::string_view figure) {
+             return std::ranges::any_of(named, [&](std::string_view name) { return figure.starts_with(name); });
+           });
+  };
   try {
-    CountStartUp(full / "data");
-    if (onlyTheStart) return 0;
-    {
+    if (wanted({"startup", "readers_alone"})) CountStartUp(full / "data");
+    if (wanted({"idle_frame_new"})) {
       Session newcomer(standin::SampleDataFolder(), ReadSave(full / "new_past_guide.json"));
       newcomer.CountIdleFrames("idle_frame_new");
       Check(newcomer);
     }
-    {
+    if (wanted({"idle_frame_veteran", "open_wardrobe_veteran"})) {
       Session veteran(full / "data", ReadSave(full / "veteran.json"));
-      veteran.CountIdleFrames("idle_frame_veteran");
-      veteran.CountOpeningTheWardrobe("open_wardrobe_veteran");
+      if (wanted({"idle_frame_veteran"})) veteran.CountIdleFrames("idle_frame_veteran");
+      if (wanted({"open_wardrobe_veteran"})) veteran.CountOpeningTheWardrobe("open_wardrobe_veteran");
       Check(veteran);
     }
+    const std::initializer_list<std::string_view> socialFigures{
+        "idle_frame_social", "open_mailbox_social", "open_friends_social", "open_events_social", "open_academy_social"};
+    if (!wanted(socialFigures)) return 0;
     Session social(full / "data", SOCIAL_ROLE);
-    social.CountIdleFrames("idle_frame_social");
-    social.CountOpening("open_mailbox_social", client::UI_MSG);
-    social.CountOpening("open_friends_social", client::UI_FRIEND);
-    social.CountOpening("open_events_social", client::UI_ACTIVITY);
-    social.CountOpening("open_academy_social", client::UI_GUILD_HOME);
+    if (wanted({"idle_frame_social"})) social.CountIdleFrames("idle_frame_social");
+    if (wanted({"open_mailbox_social"})) social.CountOpening("open_mailbox_social", client::UI_MSG);
+    if (wanted({"open_friends_social"})) social.CountOpening("open_friends_social", client::UI_FRIEND);
+    if (wanted({"open_events_social"})) social.CountOpening("open_events_social", client::UI_ACTIVITY);
+    if (wanted({"open_academy_social"})) social.CountOpening("open_academy_social", client::UI_GUILD_HOME);
     Check(social);
   } catch (const std::exception& error) {
     std::cerr << error.what() << "\n";

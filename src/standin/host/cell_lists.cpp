@@ -150,7 +150,9 @@ std::string CellLabel(const CellObjects& objects, const std::function<std::strin
   return Join(pieces, " ");
 }
 
-// All cells are in view.
+// A table shows a screenful of rows, as a phone's table view does: reloading asks for every row's size, so that the
+// rows can be laid out, and for the content of those in view; a row is asked for its content when it comes into view,
+// by a scroll or when the whole list is looked through. A grid shows all its cells.
 template <class Interface>
 class CellList : public Control, public Interface {
  public:
@@ -161,13 +163,25 @@ class CellList : public Control, public Interface {
   void ReloadData() override {
     const auto pinned = frame_.shared_from_this();
     const int round = ++round_;
-    for (int cell = 0; cell < Count(cells_) && round == round_; ++cell) {
-      Measure(cell);
-      Report(messages_.refresh, cell);
-    }
+    drawn_.assign(cells_.size(), false);
+    for (int cell = 0; cell < Count(cells_) && round == round_; ++cell) Measure(cell);
+    if (round == round_) DrawInView();
   }
 
-  void ScrollTo(int cell) override { scrolledTo_ = cell; }
+  void ScrollTo(int cell) override {
+    scrolledTo_ = cell;
+    const auto pinned = frame_.shared_from_this();
+    DrawInView();
+  }
+
+  // Each row that has not been drawn since the list was last reloaded is asked for, as when the player scrolls from
+  // the top to the bottom; a reload on the way starts it again.
+  void ScrollThrough() override {
+    const auto pinned = frame_.shared_from_this();
+    for (int attempt = 0; attempt < MAX_SCROLLS; ++attempt) {
+      if (DrawRows(0, Count(cells_))) return;
+    }
+  }
 
   void SetObj(int cell, int tag, const host::CellObject& object, const host::Placement& /*placement*/) override {
     if (auto* objects = Nth(cells_, cell + 1)) SetObject(*objects, tag, pictures_.Share(object));
@@ -200,6 +214,9 @@ class CellList : public Control, public Interface {
  protected:
   virtual void Measure(int /*cell*/) {}
 
+  // The number of cells that are in view at once.
+  virtual int CellsInView() const { return Count(cells_); }
+
   void Resize(int count) {
     cells_.assign(std::max(count, 0), {});
     ReloadData();
@@ -208,6 +225,26 @@ class CellList : public Control, public Interface {
   std::vector<CellObjects> cells_;
 
  private:
+  static constexpr int MAX_SCROLLS = 3;
+
+  void DrawInView() {
+    const int first = std::clamp(scrolledTo_, 0, std::max(Count(cells_) - CellsInView(), 0));
+    DrawRows(first, std::min(first + CellsInView(), Count(cells_)));
+  }
+
+  // Those of the cells from `first` to before `end` that were not drawn since the last reload; false when drawing
+  // one reloaded the list.
+  bool DrawRows(int first, int end) {
+    const int round = round_;
+    for (int cell = first; cell < end && cell < Count(drawn_); ++cell) {
+      if (drawn_[cell]) continue;
+      drawn_[cell] = true;
+      Report(messages_.refresh, cell);
+      if (round != round_) return false;
+    }
+    return true;
+  }
+
   void ShowCell(Sheet& sheet, int cell) {
     const std::string name = Text(layout_.name, "/", cell);
     std::string line = sheet.Offer(name, CellLabel(cells_[cell], frame_.toolkit.pictureWords), IsEnabled(),
@@ -226,6 +263,7 @@ class CellList : public Control, public Interface {
 
   const CellMessages messages_;
   Pictures pictures_;
+  std::vector<bool> drawn_;  // since the last reload
   int round_ = 0;
   int scrolledTo_ = 0;
 };
@@ -249,7 +287,11 @@ class TableControl final : public CellList<host::TableWidget> {
   }
 
  private:
+  // A phone's screen holds about this many rows of a list.
+  static constexpr int ROWS_IN_VIEW = 8;
+
   void Measure(int cell) override { Report(host::HOST_MSG_TBV_CELL_SIZE_UPDATE, cell); }
+  int CellsInView() const override { return ROWS_IN_VIEW; }
 
   bool more_ = false;
 };

@@ -117,6 +117,8 @@ class Control : public host::Widget {
   virtual std::optional<host::Rect> CutOut() const { return std::nullopt; }
   // A touch of a button, or of the cut-out of a cover.
   virtual void Press() {}
+  // Of a table: brings every row into view in turn, so that each is drawn as it stands now.
+  virtual void ScrollThrough() {}
 
   // What it shows: a text, a label ("*" first when checked), an image, a figure's images, a bar's fraction, the active
   // page, or the cell that a list was scrolled to.

@@ -231,6 +231,7 @@ void Host::Pause(Number seconds) {
 
 Page Host::Look() {
   Page page;
+  if (IsRunning()) windows.ScrollThroughLists();
   if (!IsRunning()) {
     page.Line("The app is closed.");
     return page;

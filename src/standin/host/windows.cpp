@@ -88,7 +88,9 @@ host::Widget* Windows::FindWidget(std::string_view window, std::string_view cont
 
 const Control& Windows::At(std::string_view window, std::string_view control) const {
   const LoadedFrame& frame = Require(FindFrame(window), Text(window, " is not open"));
-  return Require(frame.Find(control), Text(window, " has no control ", control));
+  Control& found = Require(frame.Find(control), Text(window, " has no control ", control));
+  found.ScrollThrough();
+  return found;
 }
 
 std::vector<std::string> Windows::OpenWindows() const {
@@ -149,12 +151,27 @@ std::optional<GuideCut> Windows::FindGuideCut() const {
   return cut;
 }
 
-void Windows::Show(Page& page, bool covered) {
+int Windows::FirstShown() const {
   int first = 0;
   for (int i = 0; i < Count(frames_); ++i) {
     if (CoversOthers(frames_[i])) first = i;
-    page.Hold(frames_[i]->holder);
   }
+  return first;
+}
+
+void Windows::ScrollThroughLists() {
+  const std::vector<std::shared_ptr<LoadedFrame>> shown(frames_.begin() + FirstShown(), frames_.end());
+  for (const auto& frame : shown) {
+    for (size_t i = 0; frame->loaded && i < frame->controls.size(); ++i) {
+      Control& control = *frame->controls[i];
+      if (control.kind() == ControlKind::Table && control.InView()) control.ScrollThrough();
+    }
+  }
+}
+
+void Windows::Show(Page& page, bool covered) {
+  const int first = FirstShown();
+  for (const auto& frame : frames_) page.Hold(frame->holder);
   const int coverAt = TopCover().first;
   for (int i = first; i < Count(frames_); ++i) {
     page.underCover = i < coverAt;

@@ -32,6 +32,8 @@ class Windows final : public host::Windows, public View {
   // The topmost guide's cover in view, and what its cut-out holds: the control below it that lies where the cut-out
   // is, or else the smallest that the cut-out's centre falls on. A list is held by its first cell.
   std::optional<GuideCut> FindGuideCut() const;
+  // Brings each row of the tables that the player sees into view, as she would to read them through, before a look.
+  void ScrollThroughLists();
   void Show(Page& page, bool covered) override;
 
   // For a restart.
@@ -41,7 +43,7 @@ class Windows final : public host::Windows, public View {
 
   // Bottom first.
   std::vector<std::string> OpenWindows() const;
-  // A control of an open window; anything else is an error.
+  // A control of an open window; anything else is an error. A table is scrolled through, so that all its rows show.
   const Control& At(std::string_view window, std::string_view control) const;
   bool RewardsRaised() const { return toolkit_.raised; }
   const std::vector<std::string>& snapshots() const { return toolkit_.snapshots; }
@@ -50,6 +52,8 @@ class Windows final : public host::Windows, public View {
 
  private:
   LoadedFrame* FindFrame(std::string_view window) const;
+  // The topmost window that hides those under it, or the first.
+  int FirstShown() const;
   // Of the frames, that with the guide's cover in view and the cover, if any.
   std::pair<int, Control*> TopCover() const;
 

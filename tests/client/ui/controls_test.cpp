@@ -180,6 +180,63 @@ TEST_F(ControlsTest, ACellShowsItsPicturesByNameAmongItsTexts) {
   EXPECT_THAT(windows.At("W", "TbvA").Cells(), ElementsAre("进度： 预约 第1集\n北京", ""));
 }
 
+// A table draws the rows in view, and each other row as it comes into view, from what the screen holds by then: a
+// scroll, a look through the list or a reload. A row is drawn once for each reload.
+TEST_F(ControlsTest, ATableDrawsARowAsItComesIntoViewAsItStandsThen) {
+  Load(R"(["TbvA"])");
+  const Table table(frame, "TbvA");
+  std::vector<std::string> names;
+  for (int row = 0; row < 30; ++row) names.push_back(Text("row", row));
+  std::vector<int> drawn;
+  const auto fill = [&] {
+    table.Fill(Count(names), [&](const Cell& cell, int row) {
+      drawn.push_back(row);
+      cell.SetTextObj(1, names[row]);
+    });
+  };
+  fill();
+  EXPECT_THAT(drawn, ElementsAre(0, 1, 2, 3, 4, 5, 6, 7));
+
+  drawn.clear();
+  names[20] = "changed";
+  table.ScrollTo(18);
+  EXPECT_THAT(drawn, ElementsAre(18, 19, 20, 21, 22, 23, 24, 25));
+  // The last rows fill the view: a scroll doesn't go past them.
+  drawn.clear();
+  table.ScrollTo(29);
+  EXPECT_THAT(drawn, ElementsAre(26, 27, 28, 29));
+
+  // Looking the list through draws the rest; a row that was drawn stays as it was drawn.
+  drawn.clear();
+  names[3] = "unseen";
+  names[12] = "later";
+  const std::vector<std::string> cells = windows.At("W", "TbvA").Cells();
+  ASSERT_EQ(cells.size(), 30u);
+  EXPECT_EQ(cells[3], "row3");
+  EXPECT_EQ(cells[12], "later");
+  EXPECT_EQ(cells[20], "changed");
+  EXPECT_THAT(drawn, ElementsAre(8, 9, 10, 11, 12, 13, 14, 15, 16, 17));
+  drawn.clear();
+  windows.At("W", "TbvA");
+  EXPECT_THAT(drawn, IsEmpty());
+
+  // A reload draws the rows in view again, the others once they are seen.
+  names[0] = "first";
+  names[29] = "last";
+  table.ReloadData();
+  EXPECT_THAT(drawn, ElementsAre(22, 23, 24, 25, 26, 27, 28, 29));
+  windows.ScrollThroughLists();
+  EXPECT_EQ(Count(drawn), 30);
+  EXPECT_THAT(windows.At("W", "TbvA").Cells(), testing::AllOf(testing::Contains("first"), testing::Contains("last")));
+
+  // A new count starts from the rows in view again, empty ones included.
+  drawn.clear();
+  names.resize(3);
+  fill();
+  EXPECT_THAT(drawn, ElementsAre(0, 1, 2));
+  EXPECT_THAT(windows.At("W", "TbvA").Cells(), ElementsAre("first", "row1", "row2"));
+}
+
 TEST_F(ControlsTest, DrawingACellMayRefillTheListOrCloseTheWindow) {
   Load(R"(["TbvA"])");
   const Table table(frame, "TbvA");
