@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <optional>
 #include <sstream>
@@ -26,6 +27,7 @@
 #include "client/game.h"
 #include "client/guild/windows.h"
 #include "client/login/login.h"
+#include "client/msg/msg.h"
 #include "client/msg/windows.h"
 #include "client/relation/windows.h"
 #include "client/reward/windows.h"
@@ -168,12 +170,14 @@ class Session {
               << std::endl;
   }
 
-  // From the tap to the window shown with what the server answered, as one dump.
+  // From the tap to the window shown with what the server answered, as one dump. What the tap asks for first, if
+  // anything, is part of it.
   template <class Window>
-  void CountOpening(std::string_view figure, const Window& window) {
+  void CountOpening(std::string_view figure, const Window& window, const std::function<void()>& tapped = {}) {
     const std::string dump = Text(figure, "/1");
     CALLGRIND_START_INSTRUMENTATION;
     CALLGRIND_ZERO_STATS;
+    if (tapped) tapped();
     game().ui.OpenWindow(window);
     host_.Settle();
     CALLGRIND_DUMP_STATS_AT(dump.c_str());
@@ -197,10 +201,9 @@ class Session {
   }
 
   std::vector<std::string> Problems() const { return host_.Problems(); }
-
- private:
   client::Game& game() { return host_.game(); }
 
+ private:
   standin::Host host_;
 };
 
@@ -267,7 +270,10 @@ int main(int argc, char** argv) {
     if (!wanted(socialFigures)) return 0;
     Session social(full / "data", SOCIAL_ROLE);
     if (wanted({"idle_frame_social"})) social.CountIdleFrames("idle_frame_social");
-    if (wanted({"open_mailbox_social"})) social.CountOpening("open_mailbox_social", client::UI_MSG);
+    // The message button asks for the mail anew as it opens the mailbox.
+    if (wanted({"open_mailbox_social"})) {
+      social.CountOpening("open_mailbox_social", client::UI_MSG, [&] { social.game().msg.RefreshMsg(); });
+    }
     if (wanted({"open_friends_social"})) social.CountOpening("open_friends_social", client::UI_FRIEND);
     if (wanted({"open_events_social"})) social.CountOpening("open_events_social", client::UI_ACTIVITY);
     if (wanted({"open_academy_social"})) social.CountOpening("open_academy_social", client::UI_GUILD_HOME);

@@ -20,6 +20,8 @@ namespace {
 
 constexpr char TOOL_API[] = "api/game_api.php";
 constexpr Number ADVERT_TIMEOUT_MS = 10000;
+// Enough for every name that a list of friends and a mailbox show.
+constexpr size_t MASKED_NAMES_KEPT = 4096;
 
 }  // namespace
 
@@ -40,6 +42,7 @@ void Channel::Init() {
   CheckHorn();
   RequestAdverts();
   nameDictionary_ = Filter::CreateDictionary(core.settings, "/common/player/namefilter.csv");
+  maskedNames_.clear();
 }
 
 void Channel::OnEnterGame() {
@@ -91,7 +94,9 @@ std::optional<std::string> Channel::CheckNameFilter(std::string_view name) const
 }
 
 std::string Channel::MaskNameFilter(std::string_view name) const {
-  return Filter::MaskDictionary(core.codecs, nameDictionary_, name);
+  if (const auto found = maskedNames_.find(name); found != maskedNames_.end()) return found->second;
+  if (maskedNames_.size() >= MASKED_NAMES_KEPT) maskedNames_.clear();
+  return maskedNames_.emplace(name, Filter::MaskDictionary(core.codecs, nameDictionary_, name)).first->second;
 }
 
 std::string Channel::FilterReturn(std::string_view text) { return ReplaceAll(ReplaceAll(text, "\n", ""), "\r", ""); }

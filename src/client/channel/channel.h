@@ -97,6 +97,8 @@ class Channel final : public Group {
   void EndHornTimer();
 
   FilterDictionary nameDictionary_;
+  // Masking a name searches the whole dictionary, and lists show the same few names over and over.
+  mutable TextMap<std::string> maskedNames_;
   AdvertPatterns adverts_;
   std::optional<std::vector<ChannelMessage>> list_;
   std::optional<ChannelMessage> newest_;

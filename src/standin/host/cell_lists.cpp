@@ -150,9 +150,9 @@ std::string CellLabel(const CellObjects& objects, const std::function<std::strin
   return Join(pieces, " ");
 }
 
-// A table shows a screenful of rows, as a phone's table view does: reloading asks for every row's size, so that the
-// rows can be laid out, and for the content of those in view; a row is asked for its content when it comes into view,
-// by a scroll or when the whole list is looked through. A grid shows all its cells.
+// A table shows a screenful of rows, as a phone's table view with estimated row heights does: reloading asks for the
+// size and then the content of the rows in view, and any other row is asked for them as it comes into view, by a
+// scroll or when the whole list is looked through. A grid shows all its cells.
 template <class Interface>
 class CellList : public Control, public Interface {
  public:
@@ -162,10 +162,9 @@ class CellList : public Control, public Interface {
   // Drawing a cell may reload the list, which then has been drawn anew.
   void ReloadData() override {
     const auto pinned = frame_.shared_from_this();
-    const int round = ++round_;
+    ++round_;
     drawn_.assign(cells_.size(), false);
-    for (int cell = 0; cell < Count(cells_) && round == round_; ++cell) Measure(cell);
-    if (round == round_) DrawInView();
+    DrawInView();
   }
 
   void ScrollTo(int cell) override {
@@ -239,7 +238,8 @@ class CellList : public Control, public Interface {
     for (int cell = first; cell < end && cell < Count(drawn_); ++cell) {
       if (drawn_[cell]) continue;
       drawn_[cell] = true;
-      Report(messages_.refresh, cell);
+      Measure(cell);
+      if (round == round_) Report(messages_.refresh, cell);
       if (round != round_) return false;
     }
     return true;

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "client/chat/chat.h"
 #include "client/chat/windows.h"
 #include "client/msg/msg.h"
@@ -8,6 +10,7 @@
 #include "core/me/me.h"
 #include "core/player/chat_protocol.h"
 #include "core/relation/constants.h"
+#include "standin/server/answers/social.h"
 #include "standin/server/population.h"
 #include "support/client/journey.h"
 
@@ -158,6 +161,32 @@ TEST_F(MailboxScreen, AConversationOpensTheChatAndItsDeletionAsksFirst) {
   Tap("TbvChatMsgList/0");
   EXPECT_TRUE(IsOpen(UI_MESSAGECHAT)) << Screen();
   EXPECT_EQ(game().chat.GetUnreadChatCount(), 0);
+}
+
+// The rows in view are drawn as the mailbox opens; a row further down is drawn as it comes into view, from the mail
+// as it is then, and its sender's portrait follows.
+TEST_F(MailboxScreen, ARowBelowTheViewIsDrawnAsItComesIntoViewAndGetsItsPortrait) {
+  Login(PastGuideSave());
+  standin::Lobby& lobby = host.lobby();
+  for (int n = 0; n < 11; ++n) Mail(standin::MailFrom(lobby, *lobby.Face("200002"), core::MSG_TYPE_PRAISE));
+  Mail(standin::MailFrom(lobby, *lobby.Face("200003"), core::MSG_TYPE_PRAISE));
+  // As the message button does, and without a look at the screen.
+  game().msg.RefreshMsg();
+  Open(UI_MSG);
+  const auto farPortrait = [&] {
+    return std::ranges::count_if(host.web.requested, [](const std::string& url) { return HasText(url, "200003"); });
+  };
+  EXPECT_EQ(farPortrait(), 0);
+
+  std::vector<std::string> rows = At(UI_MSG, "TbvGamMsgList").Cells(true);
+  ASSERT_EQ(rows.size(), 12u) << Screen();
+  EXPECT_THAT(rows[11], HasSubstr("闪耀的前辈"));
+  EXPECT_THAT(rows[11], HasSubstr("network_connect_size_2"));
+  EXPECT_EQ(farPortrait(), 1);
+  Settle();
+  rows = At(UI_MSG, "TbvGamMsgList").Cells(true);
+  EXPECT_THAT(rows[11], HasSubstr("200003"));
+  EXPECT_THAT(rows[11], Not(HasSubstr("network_connect_size_2")));
 }
 
 }  // namespace
