@@ -1,3 +1,4 @@
+#include "base/text.h"
 #include "core/lottery/protocol.h"
 #include "support/client/journey.h"
 
@@ -39,6 +40,24 @@ TEST_F(GameServerTest, ARoleRegistersBehindTheCaptchaAndLogsInWithItsPassword) {
   EXPECT_EQ(server.core.me.GetPlayerName(), "小星");
   // Her story opens at the awards ceremony, where the newbie guide begins.
   EXPECT_EQ(server.core.me.GetCurrentScene(), "los_angeles_awards");
+}
+
+// What is sent to a role that is away waits for her in the order it was sent, in one JSON list, and comes with her
+// next login once.
+TEST_F(GameServerTest, WhatIsSentToARoleAwayWaitsInOrderForHerNextLogin) {
+  const core::GameAccount role = server.AddPlayer(RichSave());
+  standin::Lobby& lobby = host.lobby();
+  for (int n = 1; n <= 3; ++n) lobby.SendTo(role.account, "recv_new_msg", n);
+  const Value waiting = host.world.ReadJson(Text("server/waiting/", role.account, ".json"));
+  ASSERT_TRUE(waiting.AsList());
+  EXPECT_EQ(Count(*waiting.AsList()), 3);
+  Ask("login", Encode(core::LoginRequest{role}));
+  std::vector<Value> pushed;
+  for (const ProtocolMessage& message : heard) {
+    if (message.name == "recv_new_msg") pushed.push_back(message.data);
+  }
+  EXPECT_THAT(pushed, testing::ElementsAre(Value(1), Value(2), Value(3)));
+  EXPECT_TRUE(lobby.TakeWaiting(role.account).empty());
 }
 
 TEST_F(GameServerTest, ABrokenSaveIsRefusedAndLeftAsItIs) {

@@ -16,14 +16,21 @@ void World::Report(std::function<void(host::Entries&)> call, Number delay, Pace 
 }
 
 Value World::ReadJson(std::string_view path) const {
-  const std::optional<std::string> text = disk.Read(path);
+  std::optional<std::string> text = disk.Read(path);
   if (!text) return {};
-  const std::optional<Value> value = services.codecs.ParseJson(*text);
+  const auto found = parsed_.find(path);
+  if (found != parsed_.end() && found->second.text == *text) return found->second.value;
+  std::optional<Value> value = services.codecs.ParseJson(*text);
   if (!value) Fail(Text(path, ":", services.codecs.JsonFault(*text).value_or("not JSON")));
-  return *value;
+  parsed_.insert_or_assign(std::string(path), Parsed{std::move(*text), *value});
+  return std::move(*value);
 }
 
-void World::WriteJson(std::string_view path, const Value& value) { disk.Write(path, services.codecs.WriteJson(value)); }
+void World::WriteJson(std::string_view path, const Value& value) {
+  std::string text = services.codecs.WriteJson(value);
+  disk.Write(path, text);
+  parsed_.insert_or_assign(std::string(path), Parsed{std::move(text), value});
+}
 
 std::optional<TimeStamp> World::KeptTime(const Disk& disk) {
   const std::optional<std::string> text = disk.Read(CLOCK_FILE);

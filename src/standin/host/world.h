@@ -2,8 +2,11 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
+#include "base/lists.h"
 #include "base/time_stamp.h"
+#include "base/value.h"
 #include "host/entries.h"
 #include "standin/host/disk.h"
 #include "standin/host/scheduler.h"
@@ -41,6 +44,15 @@ struct World {
   Scheduler scheduler;
   const TimeStamp start;
   host::Entries* client = nullptr;  // while the app runs
+
+ private:
+  // Of each file, the text last read or written and what it holds: most reads find a file as it was, and parsing a
+  // big save or mailbox again each time would cost far more than comparing its text.
+  struct Parsed {
+    std::string text;
+    Value value;
+  };
+  mutable TextMap<Parsed> parsed_;
 };
 
 }  // namespace perlan::standin

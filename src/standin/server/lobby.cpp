@@ -43,9 +43,21 @@ void Lobby::SendTo(std::string_view account, std::string_view name, const Value&
   if (GameServer* session = Online(account)) return session->SendRaw(name, data);
   if (population->IsMember(account)) return population->Hear(account, name, data);
   if (!Exists(account)) return;
-  List waiting = Decode<std::optional<List>>(store.ReadJson(WaitingTable(account))).value_or(List());
-  waiting.push_back(Encode(ProtocolMessage{std::string(name), data}));
-  store.WriteJson(WaitingTable(account), waiting);
+  // What waits is a JSON list, which the message joins as text: a role that is away for long would otherwise cost
+  // the square of what waits for her.
+  const std::string path = WaitingTable(account);
+  const std::string message = store.services.codecs.WriteJson(Encode(ProtocolMessage{std::string(name), data}));
+  std::string waiting = store.disk.Read(path).value_or("[]");
+  if (waiting == "[]") {
+    waiting.insert(1, message);
+  } else if (waiting.size() > 2 && waiting.front() == '[' && waiting.back() == ']') {
+    waiting.insert(waiting.size() - 1, Text(",", message));
+  } else {
+    List list = Decode<std::optional<List>>(store.ReadJson(path)).value_or(List());
+    list.push_back(Encode(ProtocolMessage{std::string(name), data}));
+    return store.WriteJson(path, list);
+  }
+  store.disk.Write(path, waiting);
 }
 
 void Lobby::SendToAll(std::string_view name, const Value& data, std::string_view except) {
