@@ -103,11 +103,20 @@ class Game {
   friend class Protocol;
   friend struct TestAccess;
   friend class standin::Host;  // which audits each action that the client refuses
+  // Every way to write the record counts as a change of it.
+  core::Core& MutableCore() {
+    ++recordRevision_;
+    return mutableCore_;
+  }
   core::Core& mutableCore_;
+  int recordRevision_ = 0;
 
  public:
   // What every group reads the rules through.
   const core::View& core;
+  // Moves on whenever the record may have changed: an action, a server message, a login or logout, the start. What
+  // is worked out from the record and the settings alone holds for as long as this stays.
+  int GetRecordRevision() const { return recordRevision_; }
 
  private:
   struct Groups;

@@ -31,6 +31,7 @@ void Achievement::Register() { RegisterAchievementScreens(game.ui); }
 void Achievement::OnEnterGame() {
   seenPoints_.clear();
   for (const auto& [id, record] : core.me.GetAchievement()) seenPoints_[id] = record.nPoint;
+  seenRevision_ = -1;
   canGetReward_.reset();
   refresh_ = game.client.RegisterRefresh([this] { OnRefresh(); });
 }
@@ -98,6 +99,7 @@ std::string Achievement::GetAchievePictures(int achieveId, int level) const {
 }
 
 void Achievement::NoteReachedLevels() {
+  if (std::exchange(seenRevision_, game.GetRecordRevision()) == game.GetRecordRevision()) return;
   for (const auto& [id, record] : core.me.GetAchievement()) {
     Number* seen = Find(seenPoints_, id);
     if (!seen) {

@@ -67,6 +67,7 @@ class Achievement final : public Group {
   bool loading_ = true;
   BannerStatus status_ = ACHIEVE_INIT;
   std::map<int, Number> seenPoints_;  // the points last seen, by achievement
+  int seenRevision_ = -1;             // the record's revision when they were seen
   std::deque<int> pending_;
   std::optional<bool> canGetReward_;
   RefreshId refresh_;

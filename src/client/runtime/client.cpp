@@ -38,7 +38,7 @@ void Client::Startup() {
   queue_.clear();
   game.update.ClearStatus();
   game.ui.OpenWindow(UI_MAINMENU);
-  game.mutableCore_.Init();
+  game.MutableCore().Init();
   for (Group* group : game.StartOrder()) group->Init();
   started_ = true;
 }

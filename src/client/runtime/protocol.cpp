@@ -9,7 +9,7 @@ namespace perlan::client {
 
 void Protocol::OnProtocol(std::string_view name, const Value& data) {
   if (name == "sync_event") {
-    game.activity.SyncEventSetting(game.mutableCore_.activity, data);
+    game.activity.SyncEventSetting(game.MutableCore().activity, data);
     return;
   }
   const Row* handler = Find(handlers_, name);
@@ -18,7 +18,7 @@ void Protocol::OnProtocol(std::string_view name, const Value& data) {
                           host::WarningKind::UnknownMessage);
     return;
   }
-  const core::Delivery delivery = game.mutableCore_.Sync2Client(name, data);
+  const core::Delivery delivery = game.MutableCore().Sync2Client(name, data);
   if (delivery.data && *handler) (*handler)(delivery);
 }
 

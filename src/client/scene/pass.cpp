@@ -32,16 +32,17 @@ struct TaskNpcPlace : ScenePosition {
   }
 };
 
-// The places of the talks that no started round of bubbles stands before.
-std::vector<const core::TaskNpcPos*> ReachableTalks(const core::Task& rules, const core::TaskRecord& task) {
-  std::vector<const core::TaskNpcPos*> talks;
+// Gives the places of the talks that no started round of bubbles stands before, in order, until `visit` says true.
+template <class Visit>
+bool AnyReachableTalk(const core::Task& rules, const core::TaskRecord& task, Visit visit) {
   for (const core::SubTaskRecord& open : task.tbSubTask) {
     const core::SubTaskSetting* setting = rules.GetSubTaskSetting(task.nTaskId, open.id);
     if (!setting) continue;
     if (!setting->pop.empty() && open.count) break;
-    if (const auto* goal = std::get_if<core::DialogGoal>(&setting->cond)) talks.push_back(&goal->npcpos);
+    const auto* goal = std::get_if<core::DialogGoal>(&setting->cond);
+    if (goal && visit(goal->npcpos)) return true;
   }
-  return talks;
+  return false;
 }
 
 }  // namespace
@@ -56,7 +57,8 @@ void ScenePass::SceneRefresh() {
   }
 
   OpenShootDoor();
-  for (const int taskId : core.me.GetActiveTaskList()) {
+  // Placing the talks changes no record.
+  for (const int taskId : core.me.GetActiveTaskSet()) {
     if (!PlaceTaskTalks(*core.me.GetTaskInfo(taskId))) return;
   }
   PlaceOffers();
@@ -86,31 +88,38 @@ void ScenePass::OpenShootDoor() {
 
 // False ends the whole pass: the guide has the player read her first task before anyone calls her over.
 bool ScenePass::PlaceTaskTalks(const core::TaskRecord& task) {
-  const std::vector<const core::TaskNpcPos*> talks = ReachableTalks(core.task, task);
+  const core::TaskNpcPos* first = nullptr;
+  AnyReachableTalk(core.task, task, [&](const core::TaskNpcPos& talk) {
+    first = &talk;
+    return true;
+  });
+  if (!first) return true;
   // The places are this scene's: a talk in another scene only shares the number of one.
-  const auto takenByAnother = [&](const core::TaskNpcPos* talk) {
-    return talk->scene == scene.GetCurrentScene() &&
-           FindOr(visit_.TaskPosList, talk->posid, task.nTaskId) != task.nTaskId;
+  const auto takenByAnother = [&](const core::TaskNpcPos& talk) {
+    return talk.scene == scene.GetCurrentScene() &&
+           FindOr(visit_.TaskPosList, talk.posid, task.nTaskId) != task.nTaskId;
   };
-  if (FindIf(talks, takenByAnother)) return true;
+  if (AnyReachableTalk(core.task, task, takenByAnother)) return true;
 
-  for (const core::TaskNpcPos* talk : talks) {
-    const auto npc = talk->scene == scene.GetCurrentScene() ? scene.GetNpc(talk->npcid) : nullptr;
-    if (!npc) continue;
-    if (npc->HasDialog()) visit_.RestoreNpcList[talk->npcid] = talk->posid;
-    const bool prompt = talk == talks.front() && !game.ui.GetCurrentNpc();
-    if (HoldsPosition(task.nTaskId, *talk, *npc)) {
-      if (core.me.GetGuideInfo() == GUIDE_READ_FIRST_TASK && game.ui.WindowVisible(UI_TASKINFO)) return false;
+  // True ends the walk and the pass.
+  return !AnyReachableTalk(core.task, task, [&](const core::TaskNpcPos& talk) {
+    const auto npc = talk.scene == scene.GetCurrentScene() ? scene.GetNpc(talk.npcid) : nullptr;
+    if (!npc) return false;
+    if (npc->HasDialog()) visit_.RestoreNpcList[talk.npcid] = talk.posid;
+    const bool prompt = &talk == first && !game.ui.GetCurrentNpc();
+    if (HoldsPosition(task.nTaskId, talk, *npc)) {
+      if (core.me.GetGuideInfo() == GUIDE_READ_FIRST_TASK && game.ui.WindowVisible(UI_TASKINFO)) return true;
       KeepTaskBubble(*npc, prompt);
-    } else if (!visit_.TaskPosList.contains(talk->posid) && talk->scene == talks.front()->scene) {
-      TakePosition(task.nTaskId, *talk, npc, prompt);
+    } else if (!visit_.TaskPosList.contains(talk.posid) && talk.scene == first->scene) {
+      TakePosition(task.nTaskId, talk, npc, prompt);
     }
-  }
-  return true;
+    return false;
+  });
 }
 
 void ScenePass::PlaceOffers() {
-  // A copy: placing an NPC may lead to another pass.
+  // A copy, when there are any: placing an NPC may lead to another pass.
+  if (OffersHere().empty()) return;
   const std::vector<int> offers = OffersHere();
   for (const int taskId : offers) {
     const core::TaskOffer* offer = Peek(core.task.GetTaskSetting(taskId)->npctalk);
@@ -126,10 +135,10 @@ void ScenePass::PlaceOffers() {
 }
 
 const std::vector<int>& ScenePass::OffersHere() {
-  const std::vector<int>& newTasks = game.task.GetNewTaskTable();
-  if (offers_.newTasks == newTasks && offers_.scene == scene.GetCurrentScene()) return offers_.here;
-  offers_ = {.newTasks = newTasks, .scene = scene.GetCurrentScene()};
-  for (const int taskId : newTasks) {
+  const int revision = game.task.GetNewTaskRevision();
+  if (offers_.newTasks == revision && offers_.scene == scene.GetCurrentScene()) return offers_.here;
+  offers_ = {.newTasks = revision, .scene = scene.GetCurrentScene()};
+  for (const int taskId : game.task.GetNewTaskTable()) {
     const core::TaskSetting* task = core.task.GetTaskSetting(taskId);
     const core::TaskOffer* offer = task && task->getmethod == core::TASK_GET_BY_TALK ? Peek(task->npctalk) : nullptr;
     if (offer && offer->scene == offers_.scene) offers_.here.push_back(taskId);

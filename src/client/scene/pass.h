@@ -68,7 +68,7 @@ class ScenePass : public SceneComponent {
   // The new tasks that a talk in this scene offers, in their order. A veteran has thousands of new tasks, too many
   // to look through in every frame, so the list is made again only when they or the scene change.
   struct Offers {
-    std::vector<int> newTasks;
+    int newTasks = -1;  // the revision of the new tasks
     std::string scene;
     std::vector<int> here;
   };

@@ -83,6 +83,7 @@ void Star::OnEnterGame() {
   for (const auto& [id, status] : core.me.GetStarStatus()) {
     if (!status.bLocked) unlocked_.insert(id);
   }
+  unlockedRevision_ = -1;
   showing_ = false;
   lastDecay_.reset();
   refresh_ = game.client.RegisterRefresh([this] { OnRefresh(); });
@@ -96,18 +97,20 @@ void Star::OnLeaveGame() {
 // Stars unlocked already at the login raise no banner.
 void Star::OnRefresh() {
   if (loading_) return;
-  // Read in place, every frame: what changes is noted, and nothing is copied while nothing does.
-  const std::map<int, core::StarStatus>& now = core.me.GetStarStatus();
-  for (const auto& [id, status] : now) {
-    if (status.bLocked || unlocked_.contains(id)) continue;
-    StarNotifyShow(status);
-    unlocked_.insert(id);
+  // Read in place, after each change of the record: what changes is noted, and nothing is copied while nothing does.
+  if (std::exchange(unlockedRevision_, game.GetRecordRevision()) != game.GetRecordRevision()) {
+    const std::map<int, core::StarStatus>& now = core.me.GetStarStatus();
+    for (const auto& [id, status] : now) {
+      if (status.bLocked || unlocked_.contains(id)) continue;
+      StarNotifyShow(status);
+      unlocked_.insert(id);
+    }
+    // A star that is locked again or gone is news again once it is a contact.
+    std::erase_if(unlocked_, [&now](int id) {
+      const core::StarStatus* status = Find(now, id);
+      return !status || status->bLocked;
+    });
   }
-  // A star that is locked again or gone is news again once it is a contact.
-  std::erase_if(unlocked_, [&now](int id) {
-    const core::StarStatus* status = Find(now, id);
-    return !status || status->bLocked;
-  });
   DecreaseFavor();
   ShowStarNotifyUi();
 }

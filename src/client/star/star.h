@@ -130,7 +130,8 @@ class Star final : public Group {
   bool showing_ = false;
   std::optional<TimeStamp> lastDecay_;
   std::map<int, core::StarStatus> pending_;
-  std::set<int> unlocked_;  // the stars that were contacts at the last look
+  std::set<int> unlocked_;     // the stars that were contacts at the last look
+  int unlockedRevision_ = -1;  // the record's revision at that look
   MarkCache dueLines_;
   MarkCache canStart_;
 };

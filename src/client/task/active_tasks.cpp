@@ -45,22 +45,42 @@ TaskPops ToPops(const core::SubTaskSetting& setting, const core::SubTaskRecord& 
 
 TaskPops Task::LoadTaskPop() {
   const std::string& here = game.scene.GetCurrentScene();
+  // In most frames no sub-task has bubbles here, which holds until the record or the scene changes.
+  const auto popsHere = [&](int taskId, const core::SubTaskRecord& open) {
+    const core::SubTaskSetting* setting = core.task.GetSubTaskSetting(taskId, open.id);
+    return setting && open.scene == here && !open.tbPop.empty();
+  };
+  const auto startsHere = [&](int taskId, const core::SubTaskRecord& open) {
+    const core::SubTaskSetting* setting = core.task.GetSubTaskSetting(taskId, open.id);
+    return setting && setting->type == core::SubTaskType::TouchPop && setting->As<core::TouchPopGoal>().scene == here;
+  };
+  const auto anyOpen = [&](const auto& test) {
+    for (const int taskId : core.me.GetActiveTaskSet()) {
+      const core::TaskRecord* record = core.me.GetTaskInfo(taskId);
+      if (record && FindIf(record->tbSubTask, [&](const auto& open) { return test(taskId, open); })) return true;
+    }
+    return false;
+  };
+  if (noPopsHere_.Holds(game, here)) return {};
+  if (!anyOpen(popsHere) && !anyOpen(startsHere)) {
+    noPopsHere_.Keep(game, here);
+    return {};
+  }
+
   const std::vector<Started> tasks = ActiveByStart(core);
   for (const Started& task : tasks) {
     const core::TaskRecord* record = core.me.GetTaskInfo(task.taskId);
-    for (const core::SubTaskRecord& open : record ? record->tbSubTask : std::vector<core::SubTaskRecord>{}) {
-      const core::SubTaskSetting* setting = core.task.GetSubTaskSetting(task.taskId, open.id);
-      if (setting && open.scene == here && !open.tbPop.empty()) return ToPops(*setting, open);
+    if (!record) continue;
+    for (const core::SubTaskRecord& open : record->tbSubTask) {
+      if (popsHere(task.taskId, open)) return ToPops(*core.task.GetSubTaskSetting(task.taskId, open.id), open);
     }
   }
   std::vector<core::SubTaskRef> candidates;
   for (const Started& task : tasks) {
     const core::TaskRecord* record = core.me.GetTaskInfo(task.taskId);
-    for (const core::SubTaskRecord& open : record ? record->tbSubTask : std::vector<core::SubTaskRecord>{}) {
-      const core::SubTaskSetting* setting = core.task.GetSubTaskSetting(task.taskId, open.id);
-      if (setting && setting->type == core::SubTaskType::TouchPop && setting->As<core::TouchPopGoal>().scene == here) {
-        candidates.push_back({task.taskId, open.id});
-      }
+    if (!record) continue;
+    for (const core::SubTaskRecord& open : record->tbSubTask) {
+      if (startsHere(task.taskId, open)) candidates.push_back({task.taskId, open.id});
     }
   }
   for (const core::SubTaskRef& ref : candidates) {

@@ -69,12 +69,29 @@ void Task::Register() {
   RegisterTaskNavigate(game.ui);
 }
 
+void Task::Init() {
+  state_ = {};
+  ++newTaskRevision_;
+  noneCanEnd_ = {};
+  noPopsHere_ = {};
+}
+
+bool Task::Kept::Holds(const Game& game, std::string_view here) const {
+  return recordRevision == game.GetRecordRevision() && scene == here;
+}
+
+void Task::Kept::Keep(const Game& game, std::string_view here) {
+  recordRevision = game.GetRecordRevision();
+  scene = here;
+}
+
 void Task::OnEnterGame() {
   Init();
   inGame_ = true;
 }
 
 void Task::OnLeaveGame() {
+  ++newTaskRevision_;
   state_.NewTaskTable.clear();
   state_.AutoTalkOffers.clear();
   state_.ShowTaskInfoNowId.reset();
@@ -109,19 +126,46 @@ std::optional<std::string_view> Task::GetTaskTypeImg(int taskId) const {
   return {};
 }
 
+template <class Test>
+bool Task::AnyOpenSubTask(Test test) const {
+  for (const int taskId : core.me.GetActiveTaskSet()) {
+    const core::TaskRecord* record = core.me.GetTaskInfo(taskId);
+    if (!record) continue;
+    for (const core::SubTaskRecord& subTask : record->tbSubTask) {
+      if (test({taskId, subTask.id})) return true;
+    }
+  }
+  return false;
+}
+
 void Task::Refresh() {
   if (!game.player.IsInGame() || game.scene.IsAutoTalkTaskShow()) return;
   if (!game.ui.WindowVisible(UI_TELNOTIFY)) RingForNewTask();
+  // Only a sub-task that its rule lets end is tried: the action of any other would be refused. The rules' answer
+  // changes with the record; the friends, the photos and the windows that a sub-task may wait on, in any frame.
+  if (noneCanEnd_.Holds(game, {})) return;
+  const TimeStamp now = game.Now();
+  bool waits = false;
+  const auto canEnd = [&](const core::SubTaskRef& ref) {
+    if (!core.task.IsSubTaskFinished(ref.task, ref.subTask, now)) return false;
+    const core::SubTaskSetting* setting = core.task.GetSubTaskSetting(ref.task, ref.subTask);
+    const bool wait = setting && MustWait(*setting);
+    waits = waits || wait;
+    return !wait;
+  };
+  if (!AnyOpenSubTask(canEnd)) {
+    if (!waits) noneCanEnd_.Keep(game, {});
+    return;
+  }
   // Finishing a sub-task changes the records and the list of active tasks, so the walk is over a copy of the ids.
   std::vector<core::SubTaskRef> open;
-  for (const int taskId : core.me.GetActiveTaskList()) {
-    if (const core::TaskRecord* record = core.me.GetTaskInfo(taskId)) {
-      for (const core::SubTaskRecord& subTask : record->tbSubTask) open.push_back({taskId, subTask.id});
-    }
-  }
+  AnyOpenSubTask([&](const core::SubTaskRef& ref) {
+    open.push_back(ref);
+    return false;
+  });
   for (const core::SubTaskRef& ref : open) {
     const core::TaskRecord* record = core.me.GetTaskInfo(ref.task);
-    if (record && record->bActive && record->FindOpen(ref.subTask)) FinishSubTask(ref.task, ref.subTask);
+    if (record && record->bActive && record->FindOpen(ref.subTask) && canEnd(ref)) FinishSubTask(ref.task, ref.subTask);
   }
 }
 
@@ -139,6 +183,7 @@ bool Task::IsOutdoors() const {
 }
 
 void Task::TaskRefresh() {
+  ++newTaskRevision_;
   state_.NewTaskTable.clear();
   const TimeStamp now = game.Now();
   const std::string& here = core.me.GetCurrentScene();

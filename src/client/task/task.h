@@ -61,7 +61,7 @@ class Task final : public Group {
   using Group::Group;
 
   void Register() override;
-  void Init() override { state_ = {}; }
+  void Init() override;
   void OnEnterGame() override;
   void OnLeaveGame() override;
   void Refresh();
@@ -70,6 +70,8 @@ class Task final : public Group {
   void TaskRefresh();
   // Ascending. A walk that starts or ends tasks needs a copy.
   const std::vector<int>& GetNewTaskTable() const { return state_.NewTaskTable; }
+  // Moves on whenever that list is made again.
+  int GetNewTaskRevision() const { return newTaskRevision_; }
   core::TaskAcceptance CanAcceptTask(int taskId, TimeStamp now) const;
   // Counts one visit out of doors, towards the next outdoor call.
   void SubtractOutdoorCount();
@@ -137,15 +139,31 @@ class Task final : public Group {
   };
 
   void RaiseRefreshed();
+  // Whether the test holds for an open sub-task of a running task, in the order of the tasks.
+  template <class Test>
+  bool AnyOpenSubTask(Test test) const;
   bool IsOutdoors() const;
   void RingForNewTask();
   void NotifyTask(const core::TaskSetting& task);
   bool MustWait(const core::SubTaskSetting& subTask) const;
   void ShowReward(int taskId, std::vector<core::ItemStack> eventItems);
 
+  // A frame's question that the record and the scene answer, kept for as long as neither changes.
+  struct Kept {
+    int recordRevision = -1;
+    std::string scene;
+    bool Holds(const Game& game, std::string_view here) const;
+    void Keep(const Game& game, std::string_view here);
+  };
+
   State state_;
   bool inGame_ = false;
   int revision_ = 0;
+  int newTaskRevision_ = 0;
+  // No running sub-task can end, none waiting on the friends, the photos or a window.
+  Kept noneCanEnd_;
+  // No running sub-task has or starts bubbles in the scene.
+  Kept noPopsHere_;
 };
 
 }  // namespace perlan::client

@@ -19,6 +19,7 @@ bool IsCellButton(host::WidgetMessage message) {
 
 void Frame::Release() {
   windows_ = nullptr;
+  widgets_.clear();
   handlers_.clear();
   cellButtons_.clear();
   awaited_.clear();
@@ -26,8 +27,10 @@ void Frame::Release() {
 
 host::Widget* Frame::Find(std::string_view control) const {
   if (!IsOpen()) return nullptr;
+  if (const auto found = widgets_.find(control); found != widgets_.end()) return found->second;
   host::Widget* widget = windows_->FindWidget(id_.name, control);
   if (!widget) Fail(Text(id_.name, ": the layout has no control ", control));
+  widgets_.emplace(control, widget);
   return widget;
 }
 

@@ -26,7 +26,8 @@ class Frame {
   void Release();
   void Warn(std::string_view line) const { log_.Warning(line); }
 
-  // Null once released. A control that the layout lacks, or has as another kind, is a programming error.
+  // Null once released. A control that the layout lacks, or has as another kind, is a programming error. The host
+  // keeps a widget until the unload, so each is looked up once an opening.
   host::Widget* Find(std::string_view control) const;
   template <class Kind>
   Kind* As(std::string_view control) const {
@@ -66,6 +67,7 @@ class Frame {
 
   // By control, then message: every event looks its control's name up as it has it, without a copy.
   std::unordered_map<std::string, std::map<host::WidgetMessage, Handler>, ControlHash, std::equal_to<>> handlers_;
+  mutable std::unordered_map<std::string, host::Widget*, ControlHash, std::equal_to<>> widgets_;
   std::map<std::pair<std::string, int>, std::map<int, Callback>> cellButtons_;
   std::map<int, Awaited> awaited_;
   int lastId_ = 0;

@@ -145,10 +145,15 @@ void Ui::ReopenRightMenu(RightMenuStatus status) {
   if (const auto menu = FindOpenWindow(UI_RIGHTMENU)) menu->Reopen(status);
 }
 
+// Over a snapshot, in room that the last frame left; a walk within the walk makes room of its own.
 void Ui::Refresh() {
-  for (const auto& window : std::vector(open_)) {
+  std::vector<std::shared_ptr<Window>> walk = std::move(walk_);
+  walk.assign(open_.begin(), open_.end());
+  for (const auto& window : walk) {
     if (window->IsOpen()) window->RunFrame();
   }
+  walk.clear();
+  walk_ = std::move(walk);
 }
 
 void Ui::OnMessage(const host::WidgetEvent& event) {

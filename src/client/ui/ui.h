@@ -179,6 +179,7 @@ class Ui final : public Group, public LocalRecords {
   std::map<std::string_view, WindowClass> ClassList;
   std::map<std::string_view, std::shared_ptr<Window>> WindowList;
   std::vector<std::shared_ptr<Window>> open_;  // in the order of opening
+  std::vector<std::shared_ptr<Window>> walk_;  // the room of a frame's walk over them, kept from frame to frame
   std::vector<DelayedOpen> DelayOpenWindowList;
   int lastSerial_ = 0;
 

@@ -5,6 +5,7 @@
 #include "client/ui/frame.h"
 #include "client/ui/ui.h"
 #include "host/sound.h"
+#include "host/widgets.h"
 
 namespace perlan::client {
 
@@ -25,11 +26,18 @@ void Window::CloseOn(std::string_view button) {
   OnClick(button, [this] { Close(); });
 }
 
-void Window::SetTxt(std::string_view label, TextPiece text) const { Bind<Label>(label).SetTxt(text); }
+// These three find the widget as the control would, without making one.
+void Window::SetTxt(std::string_view label, TextPiece text) const {
+  if (auto* widget = frame_->As<host::TextWidget>(label)) widget->SetTxt(Text(text));
+}
 
-void Window::SetImage(std::string_view control, std::string_view image) const { Bind<Image>(control).SetImage(image); }
+void Window::SetImage(std::string_view control, std::string_view image) const {
+  if (auto* widget = frame_->As<host::ImageWidget>(control)) widget->SetImage(image);
+}
 
-void Window::SetVisible(std::string_view control, bool visible) const { Bind(control).SetVisible(visible); }
+void Window::SetVisible(std::string_view control, bool visible) const {
+  if (auto* widget = frame_->Find(control)) widget->SetVisible(visible);
+}
 
 TimerId Window::AddTimer(Number interval, std::function<bool()> tick) {
   if (!IsOpen()) return {};

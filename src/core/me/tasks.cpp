@@ -20,6 +20,8 @@ std::vector<int> MeTasks::GetActiveTaskList() const {
   return {active.begin(), active.end()};
 }
 
+const std::set<int>& MeTasks::GetActiveTaskSet() const { return player().task->activeTasks; }
+
 std::vector<int> MeTasks::GetDoneTaskList() const {
   std::vector<int> done;
   for (const auto& [id, task] : player().task->tbTaskList) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string_view>
 #include <vector>
 
@@ -19,6 +20,8 @@ class MeTasks : public CorePart {
 
   // Both ascending. A veteran has thousands done.
   std::vector<int> GetActiveTaskList() const;
+  // The same without a copy, for a walk that changes no task.
+  const std::set<int>& GetActiveTaskSet() const;
   std::vector<int> GetDoneTaskList() const;
   const TaskRecord* GetTaskInfo(int taskId) const;
   // True when finished, false while it runs, nothing when it was never accepted.

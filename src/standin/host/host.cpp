@@ -140,8 +140,8 @@ void Host::Start() {
   const host::RuleHost rules{settings_, services.codecs, services.calendar, services.random, services.log, platform_};
   game_ = std::make_unique<client::Game>(
       host::ClientHost{rules, config, app, clock, link, http, files, sound, phone, channel, windows, scenes});
-  game_->mutableCore_.watch = [this](TimeStamp now, std::string_view name, const Value& data,
-                                     const std::function<core::Verdict()>& rule) {
+  game_->MutableCore().watch = [this](TimeStamp now, std::string_view name, const Value& data,
+                                      const std::function<core::Verdict()>& rule) {
     return AuditAction(now, name, data, rule);
   };
   world.client = &game_->client;

@@ -1,4 +1,6 @@
 #include "client/task/task.h"
+#include "client/msg/windows.h"
+#include "client/relation/relation.h"
 #include "client/reward/windows.h"
 #include "client/scene/scene.h"
 #include "client/task/windows.h"
@@ -189,6 +191,54 @@ TEST_F(Tasks, AnOfferedTaskCallsItsNpcOverOnceItIsNewAndWheneverThePlayerIsThere
   EXPECT_FALSE(callsOver());
   goTo("bj_wangfujing");
   EXPECT_TRUE(callsOver());
+}
+
+}  // namespace
+}  // namespace perlan::client
+
+namespace perlan::client {
+namespace {
+
+// A frame tries to end the open sub-tasks only after something changed that could let one end: the record, by an
+// action, a message or by hand; or what a sub-task waits on beside it, such as a window.
+TEST_F(Tasks, ASubTaskEndsInTheFrameAfterTheChangeThatLetsItEnd) {
+  constexpr int EVERY_KIND = 77002;
+  constexpr int GO_TO_WANGFUJING = 15;
+  constexpr int GET_MONEY = 3;  // 5,000 cash
+  Login(PastGuideSave(R"({"base": {"money1": 100}})"));
+  OnBoth([](core::Core& side) { side.me.SetTaskProperty("sample_every_kind", START_TIME); });
+  ASSERT_TRUE(task().StartTask(EVERY_KIND));
+  Wait({.seconds = 2});
+  ASSERT_TRUE(Record(EVERY_KIND)->FindOpen(GO_TO_WANGFUJING));
+  ASSERT_TRUE(Record(EVERY_KIND)->FindOpen(GET_MONEY));
+  // By an action.
+  game().scene.LoadScene("bj_wangfujing");
+  Wait({.seconds = 4});
+  EXPECT_FALSE(Record(EVERY_KIND)->FindOpen(GO_TO_WANGFUJING));
+  // By hand, behind the client's back.
+  OnBoth([](core::Core& side) { side.me.AddMoney1(5000); });
+  host.Frame();
+  EXPECT_FALSE(Record(EVERY_KIND)->FindOpen(GET_MONEY));
+  EXPECT_THAT(Sent("finish_subtask"), testing::IsSupersetOf({Json("[77002, 15]"), Json("[77002, 3]")}));
+}
+
+TEST_F(Tasks, ASubTaskThatWaitsOnAWindowEndsWhenTheWindowCloses) {
+  constexpr int EVERY_KIND = 77002;
+  constexpr int MAKE_FRIENDS = 19;  // three of them
+  host.AddSampleRole("social");
+  Start();
+  Tap("BtnOk");
+  Tap("BtnEnterGame");
+  Wait({.seconds = 3});
+  ASSERT_GE(game().relation.GetFriendNum(), 3);
+  Open(UI_MSG);
+  OnBoth([](core::Core& side) { side.me.SetTaskProperty("sample_every_kind", START_TIME); });
+  ASSERT_TRUE(task().StartTask(EVERY_KIND));
+  Wait({.seconds = 2});
+  ASSERT_TRUE(Record(EVERY_KIND)->FindOpen(MAKE_FRIENDS)) << "the mailbox is open";
+  ui().CloseWindow(UI_MSG);
+  for (int frame = 0; frame < 3; ++frame) host.Frame();
+  EXPECT_FALSE(Record(EVERY_KIND)->FindOpen(MAKE_FRIENDS));
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ using testing::Not;
 
 // A test sets a record up on both sides directly, where a player would have taken many steps.
 struct TestAccess {
-  static core::Core& Rules(Game& game) { return game.mutableCore_; }
+  static core::Core& Rules(Game& game) { return game.MutableCore(); }
 };
 
 // The problems of the host, and the faults in the client's and the server's logs: what was not understood.

@@ -82,6 +82,13 @@ constexpr SceneEntry BEE_BTN[] = {{"BtnBeeChat"}, {"BtnBeeRecord"},         {"Bt
 constexpr SceneEntry DRESS_BTN[] = {{"BtnDressShop"}, {"BtnDressRecord"}, {"BtnDressCare"}, {"BtnDressRank"}};
 constexpr SceneEntry BESTIE_BTN[] = {{"BtnBestieLog"}, {"BtnBestiePhoto"}, {"BtnBestieShop"}, {"BtnBestieRank", false}};
 
+// The marks of the slots, named as FillSlots names them, so that a frame makes no names.
+constexpr std::string_view V_NOTIFY[] = {"ImgVNotify1", "ImgVNotify2", "ImgVNotify3", "ImgVNotify4", "ImgVNotify5"};
+constexpr std::string_view V_GUIDE[] = {"ImgVGuide1", "ImgVGuide2", "ImgVGuide3", "ImgVGuide4", "ImgVGuide5"};
+constexpr std::string_view H_NOTIFY[] = {"ImgHNotify1", "ImgHNotify2", "ImgHNotify3",
+                                         "ImgHNotify4", "ImgHNotify5", "ImgHNotify6"};
+static_assert(std::size(V_NOTIFY) == std::size(BTN_VERTICAL) && std::size(H_NOTIFY) == std::size(BTN_HORIZONTAL));
+
 constexpr std::string_view SCENE_MENU_WINDOW[] = {"WndGardenBtn", "WndBeeBtn", "WndDressBtn", "WndBestieBtn"};
 
 constexpr Number WAITINGTIME_TO_SHOW_MAIN_BUTTON = 5;
@@ -459,8 +466,8 @@ class FeatureMenu final : public Window, public RightMenuApi {
 
   void UpdateMenuStatus() {
     Hide("ImgMenuNotify", "ImgMenuGuide");
-    for (int i = 1; i <= 5; ++i) Hide(Text("ImgVNotify", i), Text("ImgVGuide", i));
-    for (int i = 1; i <= 6; ++i) Hide(Text("ImgHNotify", i));
+    for (int i = 0; i < Count(V_NOTIFY); ++i) Hide(V_NOTIFY[i], V_GUIDE[i]);
+    for (const std::string_view mark : H_NOTIFY) Hide(mark);
     if (CurrentSceneMenu()) return;
     const int step = Step();
     const auto reached = [&](std::string_view feature) {

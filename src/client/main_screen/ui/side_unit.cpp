@@ -76,8 +76,8 @@ struct StripLine {
 };
 
 struct GameButton {
-  std::string btn;
-  std::string btn_hl;
+  std::string_view btn;
+  std::string_view btn_hl;
   std::optional<WindowKey> ui;
   int round = 0;
   bool show = false;
@@ -109,7 +109,7 @@ class SideUnit final : public Window, public LeftUnitApi {
         return;
       }
     }
-    const Control strip = Bind("ImgSimpleChat");
+    const Control& strip = strip_;
     if (!game.scene.IsHoldBeeScene()) return strip.Hide();
     const TimeStamp now = game.Now();
     if (Time::CalcTimeStampDiff(now, LastMsgRefreshTime) < MSG_REFRESH_SPACING) {
@@ -138,7 +138,7 @@ class SideUnit final : public Window, public LeftUnitApi {
   void UpdateBeeCoin() override {
     const bool bee = game.scene.IsHomeBeeScene() && game.bee.GetShowBeeCoin();
     const bool bestie = !bee && game.scene.IsBestieHome() && game.bestie.GetShowBestieCoin();
-    const Control panel = Bind("ImgBeeCoinBg");
+    const Control& panel = coinPanel_;
     if (!bee && !bestie) {
       LastCount.reset();
       return panel.Hide();
@@ -265,7 +265,8 @@ class SideUnit final : public Window, public LeftUnitApi {
       }
     }
     const bool wasShown = GameInfo.show;
-    if (next.btn != GameInfo.btn || next.ui != GameInfo.ui || next.round != GameInfo.round) GameInfo = next;
+    const bool changed = next.btn != GameInfo.btn || next.ui != GameInfo.ui || next.round != GameInfo.round;
+    if (changed) GameInfo = next;
     const Button button = Bind<Button>("BtnGameStart");
     if (GameInfo.ui && game.ui.WindowVisible(*GameInfo.ui)) {
       button.Hide();
@@ -273,7 +274,11 @@ class SideUnit final : public Window, public LeftUnitApi {
       return;
     }
     if (!GameInfo.show) return button.Hide();
-    button.SetImages({.normal = GameInfo.btn, .down = GameInfo.btn_hl, .selected = GameInfo.btn_hl});
+    // The pictures are set once for each button that is shown.
+    if (changed || !wasShown) {
+      const std::string lit(GameInfo.btn_hl);
+      button.SetImages({.normal = std::string(GameInfo.btn), .down = lit, .selected = lit});
+    }
     if (!wasShown) button.Show();
   }
 
@@ -359,6 +364,9 @@ class SideUnit final : public Window, public LeftUnitApi {
   std::optional<Number> LastCount;
   bool EnterBeeStatus = false;
   GameButton GameInfo;
+
+  Control strip_ = Bind("ImgSimpleChat");
+  Control coinPanel_ = Bind("ImgBeeCoinBg");
 };
 
 }  // namespace

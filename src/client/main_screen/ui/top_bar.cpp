@@ -307,7 +307,7 @@ class TopBar final : public Window {
   }
 
   void CheckRechargeFree() const {
-    const Image badge = Bind<Image>("ImgBtnBestieShop");
+    const Image& badge = rechargeFree_;
     badge.Hide();
     const bool review = game.client.IsNixaAudit();
     const TimeStamp now = game.Now();
@@ -327,6 +327,7 @@ class TopBar final : public Window {
   std::map<Resource, int> ResourceAnimationCounter;
   std::string_view color_;
 
+  Image rechargeFree_ = Bind<Image>("ImgBtnBestieShop");
   Label level_ = Bind<Label>("TxtLevel");
   Progress exp_ = Bind<Progress>("PrgExp");
   Progress energyBar_ = Bind<Progress>("PrgEnergy");
