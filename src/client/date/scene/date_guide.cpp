@@ -1,5 +1,6 @@
 // What the newbie guide shows a woman at her first date spots.
 #include "client/date/scene/date_spot.h"
+#include "client/game.h"
 #include "client/guide/windows.h"
 #include "client/job/scene/guidance.h"
 #include "client/scene/script.h"
@@ -16,10 +17,13 @@ constexpr char GUIDE_FRAME[] = "image/ui/guide/guide_frame_right";
 
 }  // namespace
 
+// Asked in every frame at the spot; the answer holds for as long as the record does.
 bool DateSpot::TaskRunning() const {
-  if (core.me.GetPlayerSex() != core::PLAYER_FEMALE) return false;
+  if (taskRunning_.first == game.GetRecordRevision()) return taskRunning_.second;
   const core::TaskRecord* task = core.me.GetTaskInfo(DATE_GUIDE_TASK);
-  return task && task->bActive && !task->IsDone();
+  const bool running = core.me.GetPlayerSex() == core::PLAYER_FEMALE && task && task->bActive && !task->IsDone();
+  taskRunning_ = {game.GetRecordRevision(), running};
+  return running;
 }
 
 // "Tap the heart", and then "tap the star's bubble" once a star is invited.

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "client/scene/guide_hint.h"
 #include "client/scene/scene_class.h"
@@ -100,7 +101,8 @@ class DateSpot final : public SceneClass, private TapBubbleScript {
   std::shared_ptr<NpcObject> Receptionist;
   bool SceneMoved = false;
   bool ChatShow = false;
-  GuideHint guide_;  // GuideImgId and GuideTxtId
+  GuideHint guide_;                                      // GuideImgId and GuideTxtId
+  mutable std::pair<int, bool> taskRunning_{-1, false};  // the record's revision, and TaskRunning's answer at it
   TapBubbles bubbles_;
 };
 
