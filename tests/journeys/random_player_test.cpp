@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "journeys/starting_points.h"
+
 #include "client/chat/chat.h"
 #include "client/login/login.h"
 #include "client/msg/windows.h"
@@ -12,6 +14,7 @@
 #include "standin/host/phone.h"
 #include "standin/server/addresses.h"
 #include "standin/server/answers.h"
+#include "standin/terminal/start.h"
 #include "support/client/journey.h"
 #include "support/client/random_partner.h"
 #include "support/rules/checks.h"
@@ -80,13 +83,20 @@ class RandomPlay : public testing::WithParamInterface<int>, public Journey {
   static constexpr TimeStamp PARTY_NIGHT{2923, 126'300'000};    // 2026-01-10 19:05 in UTC+8
   static constexpr TimeStamp PARTY_MORNING{2922, 439'200'000};  // 2026-01-07 10:00 in UTC+8
   static TimeStamp StartOf(std::string_view test, int seed) {
+    if (test.starts_with(FROM_A_STARTING_POINT)) return standin::ParseStartTime(StartingPointOf(seed).now).value();
     if (test.starts_with("ASocialVeteran")) return PARTY_NIGHT;
     return test.starts_with("AVeteran") && seed % 2 == 1 ? PARTY_MORNING : START_TIME;
   }
 
+  // A sitting from a starting point goes to its place first; which one, its seed chooses.
+  static constexpr std::string_view FROM_A_STARTING_POINT = "FromAStartingPoint";
+  static const StartingPoint& StartingPointOf(int seed) { return StartingPoints()[seed % StartingPoints().size()]; }
+
   // Each sitting plays one edition, chosen by its seed: a new player any, a sample role one that logs in through the
-  // channel, to whose user the sample roles are bound, or the own-account edition on a phone where it was played.
+  // channel, to whose user the sample roles are bound, or the own-account edition on a phone where it was played. A
+  // starting point's commands log in through the channel, as the sample roles' first edition does.
   static const standin::Edition& EditionOf(std::string_view test, int seed) {
+    if (test.starts_with(FROM_A_STARTING_POINT)) return standin::EDITIONS.front();
     std::vector<const standin::Edition*> editions;
     for (const standin::Edition& edition : standin::EDITIONS) {
       const bool ownLogin = edition.developer || edition.ownAccounts || edition.makerAccounts;
@@ -100,6 +110,7 @@ class RandomPlay : public testing::WithParamInterface<int>, public Journey {
   enum class Route { Plain, Registered, Merged };
   static Route RouteOf(std::string_view test, int seed) {
     const standin::Edition& edition = EditionOf(test, seed);
+    if (test.starts_with(FROM_A_STARTING_POINT)) return Route::Plain;
     const bool newPlayer = test.starts_with("ANewPlayer");
     if (edition.ownAccounts) return newPlayer && seed / 7 % 2 == 1 ? Route::Plain : Route::Registered;
     const bool channel = !edition.developer && !edition.makerAccounts;
@@ -134,8 +145,9 @@ class RandomPlay : public testing::WithParamInterface<int>, public Journey {
   }
 
   // A failure shows how to repeat it: with `./play`, the same seed, time and role, and the commands so far, among which
-  // the partner's steps stand as comments; with the partner, this test at the same seed.
-  void Play(std::string_view role) {
+  // the partner's steps stand as comments; with the partner, this test at the same seed. The way to a starting point
+  // comes first.
+  void Play(std::string_view role, std::string_view way = {}) {
     TakeTheRoute();
     test::RandomPlayer player(host, GetParam(), explored, WordsOf(edition_));
     test::RandomPartner partner(host, GetParam() + PARTNER_SEED, ACCOUNT);
@@ -151,6 +163,13 @@ class RandomPlay : public testing::WithParamInterface<int>, public Journey {
     };
     const auto faultless = [&] { return FindFaults(host).empty() && FindFaults(partner.host).empty(); };
     const int pace = FromEnvironment("PERLAN_RANDOM_PARTNER_PACE", PARTNER_PACE);
+    for (const std::string_view line : Lines(way)) {
+      if (line.empty() || line.starts_with('#')) continue;
+      script += Text(line, "\n");
+      const standin::Driver::Complaint complaint = driver.Run(line);
+      replay_ = replay();
+      ASSERT_EQ(complaint, std::nullopt) << "the way to the starting point: " << Screen() << replay_;
+    }
     int idle = 0;
     for (int step = FromEnvironment("PERLAN_RANDOM_STEPS", 300); step > 0 && faultless(); --step) {
       const std::string command = player.NextCommand();
@@ -299,6 +318,15 @@ TEST_P(RandomPlay, ASocialVeteran) {
   Start();
   reach.Note(ui());
   Play(" --role social");
+}
+
+// A sample role that goes first to a place where deep ways begin, and plays at random from there.
+TEST_P(RandomPlay, FromAStartingPoint) {
+  const StartingPoint& point = StartingPointOf(GetParam());
+  host.AddSampleRole(point.role);
+  Start();
+  reach.Note(ui());
+  Play(Text(" --role ", point.role), point.commands);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seed, RandomPlay,
