@@ -1,6 +1,7 @@
 #include "support/client/random_player.h"
 
 #include <cstdlib>
+#include <functional>
 #include <iostream>
 
 #include "journeys/starting_points.h"
@@ -17,6 +18,7 @@
 #include "standin/terminal/start.h"
 #include "support/client/journey.h"
 #include "support/client/random_partner.h"
+#include "support/crash_note.h"
 #include "support/rules/checks.h"
 
 namespace perlan::client {
@@ -30,6 +32,23 @@ int FromEnvironment(const char* name, int fallback) {
 // For a longer hunt: PERLAN_RANDOM_SEED is the first seed, PERLAN_RANDOM_RUNS their number, PERLAN_RANDOM_STEPS the
 // length.
 int FirstSeed() { return FromEnvironment("PERLAN_RANDOM_SEED", 1); }
+int Runs() { return FromEnvironment("PERLAN_RANDOM_RUNS", 3); }
+int Steps() { return FromEnvironment("PERLAN_RANDOM_STEPS", 300); }
+
+// This process's settings of the hunt, as a command line gives them.
+std::string Settings() {
+  std::string settings =
+      Text("PERLAN_RANDOM_SEED=", FirstSeed(), " PERLAN_RANDOM_RUNS=", Runs(), " PERLAN_RANDOM_STEPS=", Steps());
+  if (std::getenv("PERLAN_RANDOM_PARTNER_PACE"))
+    settings += Text(" PERLAN_RANDOM_PARTNER_PACE=", FromEnvironment("PERLAN_RANDOM_PARTNER_PACE", 0));
+  return settings;
+}
+
+// The sittings that this process played, in their order: what they learnt steers the next.
+std::vector<std::string>& Sittings() {
+  static std::vector<std::string> sittings;
+  return sittings;
+}
 
 // Which windows the runs of this process have opened, and which they asked for in vain because they have no class yet.
 // What no run reached is listed at the end, for a hunt's report.
@@ -144,46 +163,43 @@ class RandomPlay : public testing::WithParamInterface<int>, public Journey {
                                           "午间福利马上送达！\n");
   }
 
-  // A failure shows how to repeat it: with `./play`, the same seed, time and role, and the commands so far, among which
-  // the partner's steps stand as comments; with the partner, this test at the same seed. The way to a starting point
+  // A failure shows how to repeat it, and so does a crash or a sanitizer's report: with `./play`, the same seed, time
+  // and role, and the commands so far, among which the partner's steps stand as comments; with the partner, this
+  // process's settings and the sittings that it played, whose memory steered this one. The way to a starting point
   // comes first.
   void Play(std::string_view role, std::string_view way = {}) {
     TakeTheRoute();
     test::RandomPlayer player(host, GetParam(), explored, WordsOf(edition_));
     test::RandomPartner partner(host, GetParam() + PARTNER_SEED, ACCOUNT);
-    std::string script;
-    const auto replay = [&] {
-      const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
-      return Text("# PERLAN_RANDOM_SEED=", GetParam(), " PERLAN_RANDOM_RUNS=1 client_tests --gtest_filter='",
-                  test.test_suite_name(), ".", TestName().substr(0, TestName().find('/')), "/*', or the player alone",
-                  route_ == Route::Merged ? " (in the merged zones 3 and 5)" : "",
-                  route_ == Route::Registered ? " (on a phone that has played before)" : "", ":\n", "# ./play --seed ",
-                  GetParam(), " --now '", Time::FormatTimeZone8(host.world.services.calendar, start_), "'", role,
-                  edition_.name == "channel" ? "" : Text(" --edition ", edition_.name), " --script FILE\n", script);
-    };
+    const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
+    Sittings().push_back(Text(test.test_suite_name(), ".", test.name()));
+    test::CrashNote& note = note_.emplace(
+        Text("# ", Settings(), " client_tests --gtest_filter='", Join(Sittings(), ":"), "', or the player alone",
+             route_ == Route::Merged ? " (in the merged zones 3 and 5)" : "",
+             route_ == Route::Registered ? " (on a phone that has played before)" : "", ":\n", "# ./play --seed ",
+             GetParam(), " --now '", Time::FormatTimeZone8(host.world.services.calendar, start_), "'", role,
+             edition_.name == "channel" ? "" : Text(" --edition ", edition_.name), " --script FILE\n"));
     const auto faultless = [&] { return FindFaults(host).empty() && FindFaults(partner.host).empty(); };
     const int pace = FromEnvironment("PERLAN_RANDOM_PARTNER_PACE", PARTNER_PACE);
     for (const std::string_view line : Lines(way)) {
       if (line.empty() || line.starts_with('#')) continue;
-      script += Text(line, "\n");
+      note.Add(Text(line, "\n"));
       const standin::Driver::Complaint complaint = driver.Run(line);
-      replay_ = replay();
-      ASSERT_EQ(complaint, std::nullopt) << "the way to the starting point: " << Screen() << replay_;
+      ASSERT_EQ(complaint, std::nullopt) << "the way to the starting point: " << Screen() << note.text();
     }
     int idle = 0;
-    for (int step = FromEnvironment("PERLAN_RANDOM_STEPS", 300); step > 0 && faultless(); --step) {
+    for (int step = Steps(); step > 0 && faultless(); --step) {
       const std::string command = player.NextCommand();
-      script += command + "\n";
+      note.Add(Text(command, "\n"));
       const standin::Driver::Complaint complaint = driver.Run(command);
-      replay_ = replay();
-      ASSERT_EQ(complaint, std::nullopt) << replay_;
+      if (afterEachStep_) afterEachStep_();
+      ASSERT_EQ(complaint, std::nullopt) << note.text();
       idle = command == "restart" || !host.IsRunning() || CanGoOn() ? 0 : idle + 1;
-      ASSERT_LT(idle, DEAD_END) << "a dead end: nothing to do for " << idle << " commands\n" << Screen() << replay_;
+      ASSERT_LT(idle, DEAD_END) << "a dead end: nothing to do for " << idle << " commands\n" << Screen() << note.text();
       if (pace <= 0 || step % pace != 0) continue;
       const test::RandomPartner::Stepped stepped = partner.Step();
-      script += Text("# partner: ", stepped.line, "\n");
-      replay_ = replay();
-      ASSERT_EQ(stepped.complaint, std::nullopt) << "the partner: " << partner.host.Look().text << replay_;
+      note.Add(Text("# partner: ", stepped.line, "\n"));
+      ASSERT_EQ(stepped.complaint, std::nullopt) << "the partner: " << partner.host.Look().text << Repeat();
     }
     partner.End();
     CheckThePartner(partner);
@@ -198,8 +214,13 @@ class RandomPlay : public testing::WithParamInterface<int>, public Journey {
     PlayTheNextAccount();
     reach.Note(host);
     const std::vector<std::string> faults = FindFaults(host);
-    EXPECT_TRUE(faults.empty()) << faults.front() << "\n" << replay_;
+    EXPECT_TRUE(faults.empty()) << faults.front() << "\n" << Repeat();
   }
+
+  // A test's own look at the game after each random step.
+  std::function<void()> afterEachStep_;
+
+  std::string_view Repeat() const { return note_ ? note_->text() : std::string_view(); }
 
   bool CanGoOn() { return host.phone.WantsText() || !host.Look().choices.empty(); }
 
@@ -240,9 +261,9 @@ class RandomPlay : public testing::WithParamInterface<int>, public Journey {
   void CheckThePartner(test::RandomPartner& partner) {
     reach.Note(partner.host);
     const std::vector<std::string> faults = FindFaults(partner.host);
-    EXPECT_TRUE(faults.empty()) << "the partner: " << faults.front() << "\n" << replay_;
+    EXPECT_TRUE(faults.empty()) << "the partner: " << faults.front() << "\n" << Repeat();
     const std::optional<std::string> uncompared = partner.host.Uncompared();
-    EXPECT_EQ(uncompared, std::nullopt) << "the partner's records were not compared\n" << replay_;
+    EXPECT_EQ(uncompared, std::nullopt) << "the partner's records were not compared\n" << Repeat();
     standin::GameServer& server = partner.host.server;
     if (server.lastSaved)
       test::ExpectSaveSettled(server.core, server.StoredSave(server.lastSavedAccount), *server.lastSaved);
@@ -263,17 +284,17 @@ class RandomPlay : public testing::WithParamInterface<int>, public Journey {
     const core::GameAccount next = server.AddPlayer(PastGuideSave());
     game().login.LoginWith(standin::GAME_SERVER_HOST, standin::GAME_SERVER_PORT, next);
     Settle();
-    ASSERT_EQ(core().me.GetAccount(), next.account) << replay_;
-    EXPECT_EQ(game().chat.GetUnreadChatCount(), 0) << replay_;
+    ASSERT_EQ(core().me.GetAccount(), next.account) << Repeat();
+    EXPECT_EQ(game().chat.GetUnreadChatCount(), 0) << Repeat();
     ui().CloseWindow(UI_MSG);
     Open(UI_MSG);
-    EXPECT_THAT(At(UI_MSG, "TbvChatMsgList").Cells(), testing::IsEmpty()) << replay_;
+    EXPECT_THAT(At(UI_MSG, "TbvChatMsgList").Cells(), testing::IsEmpty()) << Repeat();
     host.Quit();
   }
 
   // The checks at the end of every journey, on the saves that the sitting left, say how to repeat it too.
   void TearDown() override {
-    SCOPED_TRACE(replay_);
+    SCOPED_TRACE(Repeat());
     Journey::TearDown();
   }
 
@@ -281,7 +302,8 @@ class RandomPlay : public testing::WithParamInterface<int>, public Journey {
   const TimeStamp start_;
   const standin::Edition& edition_;
   const Route route_;
-  std::string replay_;
+  // How to repeat the sitting, from its start until the fixture ends.
+  std::optional<test::CrashNote> note_;
 };
 
 TEST_P(RandomPlay, ANewPlayer) {
@@ -329,8 +351,52 @@ TEST_P(RandomPlay, FromAStartingPoint) {
   Play(Text(" --role ", point.role), point.commands);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seed, RandomPlay,
-                         testing::Range(FirstSeed(), FirstSeed() + FromEnvironment("PERLAN_RANDOM_RUNS", 3)),
+// A sitting that dies of a fault or of a sanitizer's report prints how to repeat it, as a failing one does.
+class ADyingSitting : public RandomPlay {};
+
+void WriteToNowhere() {
+  int* volatile nowhere = nullptr;
+  *nowhere = 1;
+}
+
+[[maybe_unused]] void ReadPastTheEnd() {
+  const auto bytes = std::make_unique<char[]>(4);
+  volatile int past = 4;
+  volatile char read = bytes[past];
+  (void)read;
+}
+
+TEST_P(ADyingSitting, SaysHowToRepeatIt) {
+  std::vector<std::pair<std::string_view, void (*)()>> deaths{{"a fault", WriteToNowhere}, {"an abort", std::abort}};
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+  deaths.emplace_back("a read past the end", ReadPastTheEnd);
+#endif
+#endif
+  const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
+  std::vector<std::string> sittings = Sittings();
+  sittings.push_back(Text(test.test_suite_name(), ".", test.name()));
+  Start();
+  for (const auto& [name, die] : deaths) {
+    int steps = 0;
+    afterEachStep_ = [&steps, die = die] {
+      if (++steps == 3) die();
+    };
+    EXPECT_DEATH(
+        Play("", "wait 1s\n"),
+        testing::AllOf(testing::HasSubstr(Text("\nThe process ended with ")),
+                       testing::HasSubstr(Text(". To repeat what it was doing:\n# ", Settings(),
+                                               " client_tests --gtest_filter='", Join(sittings, ":"), "'")),
+                       testing::HasSubstr(Text("# ./play --seed ", GetParam(), " --now '2026-01-05 10:00:00'")),
+                       testing::ContainsRegex("--script FILE\nwait 1s\n(# partner: [^\n]*\n)*"
+                                              "([a-z]+( [^\n]*)?\n(# partner: [^\n]*\n)*){3}")))
+        << name;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Crash, ADyingSitting, testing::Values(0));
+
+INSTANTIATE_TEST_SUITE_P(Seed, RandomPlay, testing::Range(FirstSeed(), FirstSeed() + Runs()),
                          testing::PrintToStringParamName());
 
 }  // namespace
