@@ -140,7 +140,9 @@ bool Task::AnyOpenSubTask(Test test) const {
 
 void Task::Refresh() {
   if (!game.player.IsInGame() || game.scene.IsAutoTalkTaskShow()) return;
-  if (!game.ui.WindowVisible(UI_TELNOTIFY)) RingForNewTask();
+  // The loading screen closes what is open and the new scene's main screen comes after: a call waits for both, as
+  // the other notices at the right-hand edge do.
+  if (!game.ui.WindowVisible(UI_TELNOTIFY) && !game.scene.IsLoading()) RingForNewTask();
   // Only a sub-task that its rule lets end is tried: the action of any other would be refused. The rules' answer
   // changes with the record; the friends, the photos and the windows that a sub-task may wait on, in any frame.
   if (noneCanEnd_.Holds(game, {})) return;

@@ -24,7 +24,8 @@ class Lessons : public SceneJourney {
                                                  more, "}")));
     Enter(save);
     GoTo("sh_home");
-    ui().SetExclusiveWindowShowed(false);
+    // With a child at home the agency calls about a second one.
+    TakeTheCall();
   }
   void OpenClassroom() {
     Tap("npc/283");
@@ -107,7 +108,6 @@ TEST_F(Lessons, AStarLessonRunsThroughBothGroupsAndTheTeachersQuestion) {
 
   // Until the lesson task's reward is taken no lesson starts.
   GoTo("sh_home");
-  ui().SetExclusiveWindowShowed(false);
   OpenClassroom();
   Tap("TbvLesson/1/27");
   EXPECT_EQ(CloseBox(), "您需要先领取上次课程的任务奖励，才能开启新的课程。");
@@ -141,7 +141,6 @@ TEST_F(Lessons, ALessonLeftHalfwayIsContinuedAndTheOthersWait) {
   Arrive();
   ASSERT_TRUE(Running());
   GoTo("sh_home");
-  ui().SetExclusiveWindowShowed(false);
   OpenClassroom();
   Tap("TbvLesson/0/27");
   EXPECT_EQ(CloseBox(), "您的课程还未结束，请先完成进行中的课程。");

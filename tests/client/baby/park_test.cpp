@@ -22,11 +22,7 @@ class Park : public SceneJourney {
     Enter(save);
     GoTo("sh_home");
     // The grown child's story rings first.
-    if (CanTap("BtnPortrait")) {
-      Tap("BtnPortrait");
-      Tap("我考虑一下。");
-    }
-    ui().SetExclusiveWindowShowed(false);
+    TakeTheCall();
   }
   void AskForThePark() {
     Tap("npc/283");
@@ -106,7 +102,6 @@ TEST_F(Park, AnOutingWithOneChildIsTwoTurnsOfTalkAndPaidHits) {
 
   // Back home the day's count shows, and the task that runs alongside keeps the next outing waiting.
   GoTo("sh_home");
-  ui().SetExclusiveWindowShowed(false);
   Tap("npc/283");
   Tap("前往迪士尼乐园");
   EXPECT_THAT(Screen(), HasSubstr("(今天已经进入1/2次)"));

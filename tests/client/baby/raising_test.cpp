@@ -19,8 +19,8 @@ class Raising : public SceneJourney {
     save.AsRecord()->Set("baby", test::Json(Text(R"({"list": [)", children, "]}")));
     Enter(save);
     GoTo("sh_home");
-    // The call that the login rang was put away with the other windows.
-    ui().SetExclusiveWindowShowed(false);
+    // With a child at home the agency calls about a second one.
+    TakeTheCall();
   }
   const core::BabyAttrib& Child(core::Sex sex = core::PLAYER_FEMALE) const { return *core().me.GetBabyBaseAttrib(sex); }
   void Feed(std::string_view food) {
@@ -107,9 +107,7 @@ TEST_F(Raising, ABabyGrowsUpBehindItsVerseAndTheGrownChildIsAnnounced) {
   Wait({.seconds = 16});
   ASSERT_TRUE(Child().bGrowup);
   EXPECT_EQ(Child().nLevel, 21);
-  // The grown child brings the call about a second one, and then its level is announced.
-  Tap("我考虑一下。");
-  Settle();
+  // Its level is announced.
   EXPECT_EQ(BoxText(), "小米的等级提升到了21级");
   Tap("确定");
   Settle();

@@ -5,6 +5,7 @@
 #include "client/reward/windows.h"
 #include "client/scene/scene.h"
 #include "client/ui/windows.h"
+#include "core/activity/activity.h"
 #include "core/garden/garden.h"
 #include "core/me/me.h"
 #include "support/client/journey.h"
@@ -144,6 +145,32 @@ TEST_F(RanksAndStars, TheFansExchangeTakesCoinsAndMarksWhatIsOwned) {
   Tap("GrdDrawing/0");
   Tap("BtnExchange");
   EXPECT_THAT(CloseBox(), HasSubstr("不足，无法兑换"));
+}
+
+// A star to select that isn't listed yet is kept until a build lists it: here an event star whose days begin while
+// the screen is open, listed when a gift has the list built again.
+TEST_F(RanksAndStars, AStarToSelectIsSelectedOnceTheListHoldsIt) {
+  Enter();
+  OnBoth([](core::Core& side) {
+    side.activity.UpdateEvent("garden_star", Json(R"([{"id": 2, "label": "少年将军来访", "icon": "icon_garden",
+        "begin_date": "2026-01-06", "end_date": "2026-02-28", "content": "", "star1_id": 7}])"));
+  });
+  Open(UI_GARDEN_STAR, {.nStarId = 7, .fnCallback = [] {}});
+  EXPECT_EQ(Rows(UI_GARDEN_STAR, "TbvStarList").size(), 6u);
+  const std::string first = TextOf(UI_GARDEN_STAR, "TxtName");
+  EXPECT_THAT(first, Not(testing::IsEmpty())) << "the first row is on the stage meanwhile";
+
+  Wait({.days = 1});
+  Tap("TbvStarList/0/1");
+  Tap("送给明星");
+  Tap("BtnExchange");
+  Tap("确定");
+  Settle();
+  EXPECT_THAT(CloseBox(), HasSubstr("送花成功"));
+  ui().CloseWindow(UI_RECVREWARD);
+  Settle();
+  EXPECT_EQ(Rows(UI_GARDEN_STAR, "TbvStarList").size(), 7u);
+  EXPECT_EQ(TextOf(UI_GARDEN_STAR, "TxtName"), "少年将军");
 }
 
 }  // namespace

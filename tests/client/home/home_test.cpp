@@ -299,6 +299,7 @@ TEST_F(ChildrenAtHome, ABabyGrowsUpForDiamondsBehindItsCover) {
   save.AsRecord()->Set("baby", test::Json(R"({"list": [{"base": {"name": "小米", "sex": 1, "level": 12}}]})"));
   Enter(save);
   GoTo("sh_home");
+  TakeTheCall();  // the agency's, about a second child
   const Number diamonds = base().nMoney2;
   Tap("npc/281");
   Tap("成长快乐");

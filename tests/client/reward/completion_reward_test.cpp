@@ -212,6 +212,10 @@ class VeteransInvitation : public Journey {
     Wait({.seconds = 5});
     // The story calls her about her photo first.
     if (CanTap("BtnReply")) Tap("BtnReply");
+    // Then her assistant about a message, which she leaves for later.
+    Settle();
+    if (CanTap("BtnPortrait")) Tap("BtnPortrait");
+    if (CanTap("忽略短信")) Tap("忽略短信");
   }
 
   const core::JobRecord* Held() const { return core().me.GetCurrentJob(); }

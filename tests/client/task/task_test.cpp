@@ -1,4 +1,5 @@
 #include "client/task/task.h"
+#include "client/main_screen/windows.h"
 #include "client/msg/windows.h"
 #include "client/relation/relation.h"
 #include "client/reward/windows.h"
@@ -77,6 +78,39 @@ TEST_F(Tasks, TheSecondCallWaitsForTheFirst) {
   ASSERT_TRUE(Record(SECOND_CALL));
   EXPECT_FALSE(Record(SECOND_CALL)->bActive);
   EXPECT_FALSE(IsOpen(UI_RECVREWARD));
+}
+
+// The loading screen closes what is open, and the new scene's main screen is built when the load is over: a call
+// waits for it, so that it lies above the main screen, and one that the load broke off before it was answered rings
+// again afterwards.
+TEST_F(Tasks, ACallRingsAboveTheMainScreenOfTheSceneThatLoadsAndOneBrokenOffRingsAgain) {
+  Login(PastGuideSave());
+  const auto above = [this](WindowKey call) {
+    const std::vector<std::string> open = host.windows.OpenWindows();
+    const auto at = [&open](WindowKey window) { return std::ranges::find(open, window.name) - open.begin(); };
+    return at(call) > at(UI_MAIN);
+  };
+  game().scene.LoadScene("sh_new_world");
+  Unlock("sample_phone_call");
+  EXPECT_FALSE(IsOpen(UI_TELNOTIFY)) << "due during the load";
+  Wait({.seconds = 4});
+  ASSERT_FALSE(game().scene.IsLoading());
+  ASSERT_TRUE(IsOpen(UI_TELNOTIFY)) << Screen();
+  EXPECT_TRUE(above(UI_TELNOTIFY));
+
+  // The loading screen closes the call before it is answered.
+  game().scene.LoadScene("bj_wangfujing");
+  Settle();
+  EXPECT_FALSE(IsOpen(UI_TELNOTIFY));
+  Wait({.seconds = 4});
+  ASSERT_TRUE(IsOpen(UI_TELNOTIFY)) << Screen();
+  EXPECT_TRUE(above(UI_TELNOTIFY));
+  Tap("BtnPortrait");
+  ASSERT_TRUE(IsOpen(UI_TELDIALOG));
+  EXPECT_TRUE(above(UI_TELDIALOG));
+  EXPECT_FALSE(CanTap("BtnMsgNotify")) << "the call covers the main screen";
+  for (int line = 0; line < 2; ++line) Tap("BtnReply");
+  EXPECT_TRUE(Record(PHONE_TASK) && Record(PHONE_TASK)->bActive);
 }
 
 TEST_F(Tasks, APricedAnswerABubbleRoundAndTheReward) {

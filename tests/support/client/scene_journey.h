@@ -23,6 +23,14 @@ class SceneJourney : public Journey {
     game().scene.LoadScene(scene);
     Arrive();
   }
+
+  // While a task that starts with a call waits to be taken, the call rings on every arrival: the player answers it and
+  // hears it out, which takes the task.
+  void TakeTheCall() {
+    if (!CanTap("BtnPortrait")) return;
+    Tap("BtnPortrait");
+    while (CanTap("BtnReply")) Tap("BtnReply");
+  }
 };
 
 }  // namespace perlan::client

@@ -44,7 +44,12 @@ class TelNotify final : public Window {
   }
 
  private:
-  void OnClose() override { StopRing(); }
+  // A call closed before it was answered was never taken: its caller lets go of it, as of a refused one, and may
+  // ring again.
+  void OnClose() override {
+    StopRing();
+    if (!answered_ && args_.fnRefused) args_.fnRefused();
+  }
 
   void StopRing() {
     if (ring_) game.host.sound.StopSfx(*ring_);
