@@ -138,11 +138,13 @@ class GardenStar final : public Window, public GardenStarApi {
     }
     std::stable_sort(rows.begin(), rows.end(), Before);
     rows_ = std::move(rows);
-    if (!built_) {
+    // An event star's days may begin or end while the screen is open: the table takes the new count then.
+    if (!built_ || Count(rows_) != shownRows_) {
       list_.Fill(Count(rows_), [this](const Cell& cell, int row) { DrawRow(cell, row); });
     } else {
       list_.ReloadData();
     }
+    shownRows_ = Count(rows_);
     built_ = true;
     refresh_ = false;
     const std::optional<int> again = selected_;
@@ -152,11 +154,10 @@ class GardenStar final : public Window, public GardenStarApi {
     } else if (!rows_.empty()) {
       SelectStar(rows_.front().nStarId);
     }
-    if (const std::optional<int> first = std::exchange(firstStar_, std::nullopt)) {
-      if (const auto place = GetStar(*first)) {
-        list_.ScrollTo(place->second - 1);
-        SelectStar(*first);
-      }
+    // A star to select that isn't listed yet waits for a build that lists it.
+    if (const auto place = firstStar_ ? GetStar(*firstStar_) : std::nullopt) {
+      list_.ScrollTo(place->second - 1);
+      SelectStar(*std::exchange(firstStar_, std::nullopt));
     }
   }
 
@@ -299,6 +300,7 @@ class GardenStar final : public Window, public GardenStarApi {
   bool lastWeek_ = false;
   std::optional<int> firstStar_;
   std::vector<GardenStarInfo> rows_;
+  int shownRows_ = 0;
   std::optional<int> selected_;
   bool built_ = false;
   bool refresh_ = true;
