@@ -16,6 +16,27 @@ constexpr std::array STARTING_POINTS{
                   .commands = "tap BtnOk\n"
                               "tap BtnEnterGame\n"
                               "wait 3s\n"},
+
+    // The social veteran in the venue of her party on a Saturday night, early in its two hours: the party's menu, the
+    // game menu with its purchase log, and the three games that she as the host may start (UI_BEE_ANSWER,
+    // UI_BEE_QUICKSPOT, UI_BEE_FASHION, UI_BEE_BUY_GAME_LOG).
+    StartingPoint{.name = "the social veteran in her party's venue on Saturday night",
+                  .role = "social",
+                  .now = "2026-01-10 19:01:00",
+                  .commands = "tap BtnOk\n"
+                              "tap BtnEnterGame\n"
+                              "wait 2s\n"
+                              "tap UI_DAILY_SIGNIN.BtnClose\n"
+                              "wait 2s\n"
+                              "tap UI_DAILYREWARD.BtnClose\n"
+                              "wait 2s\n"
+                              "tap UI_RECVREWARD.BtnOk\n"
+                              "wait 2s\n"
+                              "tap UI_ACTIVITY.BtnClose\n"
+                              "wait 2s\n"
+                              "tap UI_MSGNOTIFY.BtnBee\n"
+                              "tap UI_MSGBOX.BtnButton2\n"
+                              "wait 4s\n"},
 };
 
 }  // namespace
