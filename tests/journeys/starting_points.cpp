@@ -37,6 +37,76 @@ constexpr std::array STARTING_POINTS{
                               "tap UI_MSGNOTIFY.BtnBee\n"
                               "tap UI_MSGBOX.BtnButton2\n"
                               "wait 4s\n"},
+
+    // The social veteran on a Monday evening, inside the welfare hours and with no party running, at the home of
+    // the academy that she heads: its activities, the welfare among them (UI_GUILD_WELFARE).
+    StartingPoint{.name = "the social veteran at her academy's home on a Monday evening",
+                  .role = "social",
+                  .now = "2026-01-05 20:00:00",
+                  .commands = "tap BtnOk\n"
+                              "tap BtnEnterGame\n"
+                              "wait 3s\n"
+                              "tap UI_DAILY_SIGNIN.BtnClose\n"
+                              "wait 1s\n"
+                              "tap UI_DAILYREWARD.BtnClose\n"
+                              "wait 1s\n"
+                              "tap UI_RECVREWARD.BtnOk\n"
+                              "wait 1s\n"
+                              "tap UI_ACTIVITY.BtnClose\n"
+                              "wait 1s\n"
+                              "tap UI_RIGHTMENU.BtnRightMenu\n"
+                              "# the academy's button\n"
+                              "tap UI_RIGHTMENU.BtnVertical5\n"
+                              "wait 1s\n"},
+    // The same evening at the screen of her academy's star advisers: their ladders, the last period's among them
+    // (UI_GUILD_ADVISER_HISTORY).
+    StartingPoint{.name = "the social veteran at her academy's star advisers on a Monday evening",
+                  .role = "social",
+                  .now = "2026-01-05 20:00:00",
+                  .commands = "tap BtnOk\n"
+                              "tap BtnEnterGame\n"
+                              "wait 3s\n"
+                              "tap UI_DAILY_SIGNIN.BtnClose\n"
+                              "wait 1s\n"
+                              "tap UI_DAILYREWARD.BtnClose\n"
+                              "wait 1s\n"
+                              "tap UI_RECVREWARD.BtnOk\n"
+                              "wait 1s\n"
+                              "tap UI_ACTIVITY.BtnClose\n"
+                              "wait 1s\n"
+                              "tap UI_RIGHTMENU.BtnRightMenu\n"
+                              "tap UI_RIGHTMENU.BtnVertical5\n"
+                              "wait 1s\n"
+                              "# the star advisers\n"
+                              "tap UI_GUILD_HOME.GrdActList/3\n"
+                              "wait 1s\n"},
+    // The social veteran on a Monday morning in the dye workshop, by plane to Nanjing Road and the designer's
+    // "服饰染色", with the notification and task bars folded: its random shop, its catalogue with the set rewards,
+    // and the dyeing with its sample bag (UI_RANDOM_SHOP, UI_RANSE_TUJIAN, UI_DYE_REWARD, UI_RANSE_BAG).
+    StartingPoint{.name = "the social veteran in the dye workshop on a Monday morning",
+                  .role = "social",
+                  .now = "2026-01-05 10:00:00",
+                  .commands = "tap BtnOk\n"
+                              "tap BtnEnterGame\n"
+                              "wait 3s\n"
+                              "tap UI_DAILY_SIGNIN.BtnClose\n"
+                              "wait 1s\n"
+                              "tap UI_DAILYREWARD.BtnClose\n"
+                              "wait 1s\n"
+                              "tap UI_RECVREWARD.BtnOk\n"
+                              "wait 1s\n"
+                              "tap UI_ACTIVITY.BtnClose\n"
+                              "wait 1s\n"
+                              "tap scene.plane\n"
+                              "tap 上海·南京路\n"
+                              "wait 5s\n"
+                              "# the designer\n"
+                              "tap scene.npc/4307\n"
+                              "tap UI_CHAT.BtnSelect2\n"
+                              "wait 5s\n"
+                              "# the bars folded\n"
+                              "tap UI_MSGNOTIFY.BtnClose\n"
+                              "tap UI_TASKNAVIGATE.BtnTaskHide\n"},
 };
 
 }  // namespace

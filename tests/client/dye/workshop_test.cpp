@@ -1,5 +1,6 @@
 #include "client/dye/windows.h"
 #include "client/item/exchange_window.h"
+#include "client/item/windows.h"
 #include "client/reward/windows.h"
 #include "common/time.h"
 #include "core/me/me.h"
@@ -57,6 +58,23 @@ TEST_F(Workshop, ThePlaneTheDesignerAndTheWorkshopsBuildingsLeadToItsWindows) {
   ASSERT_TRUE(IsOpen(UI_RANSE)) << Screen();
   Tap("btnCostumeBeforeKuang");
   EXPECT_TRUE(IsOpen(UI_RANSE_BAG)) << Screen();
+}
+
+// A dye that the recipe asks for shows where it is got: the random shop, to which its source leads from the dyeing.
+TEST_F(Workshop, ADyeThatTheRecipeNeedsLeadsToTheRandomShop) {
+  ToTheWorkshop();
+  Tap("pop/310");
+  Tap("btnCostumeBeforeKuang");
+  Tap("GrdItems/0");
+  Tap("BtnFunc");
+  ASSERT_EQ(TextOf(UI_RANSE, "txtCaiLiaoName1"), "红色染料");
+  Tap("ImgCaiLiaoKuang1");
+  ASSERT_TRUE(IsOpen(UI_ITEM_DETAIL));
+  EXPECT_THAT(Screen(), HasSubstr("通过随机商店获得。"));
+  Tap("获 取");
+  EXPECT_FALSE(IsOpen(UI_ITEM_DETAIL));
+  EXPECT_FALSE(IsOpen(UI_RANSE));
+  EXPECT_TRUE(IsOpen(UI_RANDOM_SHOP)) << Screen();
 }
 
 // From petals to a bottled dye, with the guide moving on at each control it points at.
