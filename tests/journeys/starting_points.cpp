@@ -107,6 +107,53 @@ constexpr std::array STARTING_POINTS{
                               "# the bars folded\n"
                               "tap UI_MSGNOTIFY.BtnClose\n"
                               "tap UI_TASKNAVIGATE.BtnTaskHide\n"},
+
+    // The social veteran's bestie album, in the bestie's garden, on a Monday morning: its open slots lead to the photo
+    // preview, and from there to the members, their places and the backgrounds (UI_BESTIE_PREVIEW, UI_BESTIE_MEMBER,
+    // UI_BESTIE_PHOTO_EDIT, UI_BESTIE_PHOTO_BG).
+    StartingPoint{.name = "the social veteran's bestie album",
+                  .role = "social",
+                  .now = "2026-01-05 10:00:00",
+                  .commands = "tap BtnOk\n"
+                              "tap BtnEnterGame\n"
+                              "wait 3s\n"
+                              "# the sign-in, the day's reward and the event hub greet her\n"
+                              "tap UI_DAILY_SIGNIN.BtnClose\n"
+                              "tap UI_DAILYREWARD.BtnClose\n"
+                              "tap UI_RECVREWARD.BtnOk\n"
+                              "wait 2s\n"
+                              "tap UI_ACTIVITY.BtnClose\n"
+                              "wait 2s\n"
+                              "tap BtnRightMenu\n"
+                              "tap 闺蜜\n"
+                              "wait 3s\n"
+                              "tap BtnBestiePhoto\n"},
+    // The social veteran's love diary of her celebrity, on a Monday morning, opened from the star contact book once
+    // the book's and the diary's first guides have led her to the star's trouble: its gallery of love costumes is a
+    // button of the diary (UI_STAR_LOVE_COSTUME).
+    StartingPoint{.name = "the social veteran's love diary",
+                  .role = "social",
+                  .now = "2026-01-05 10:00:00",
+                  .commands = "tap BtnOk\n"
+                              "tap BtnEnterGame\n"
+                              "wait 3s\n"
+                              "tap UI_DAILY_SIGNIN.BtnClose\n"
+                              "tap UI_DAILYREWARD.BtnClose\n"
+                              "tap UI_RECVREWARD.BtnOk\n"
+                              "wait 2s\n"
+                              "tap UI_ACTIVITY.BtnClose\n"
+                              "wait 2s\n"
+                              "tap BtnRightMenu\n"
+                              "tap 明星\n"
+                              "tap PageStar/1\n"
+                              "# the book's guide opens the diary, whose guide opens the star's trouble\n"
+                              "tap ImgCover\n"
+                              "tap ImgCover\n"
+                              "tap UI_STAR_ITEM.BtnClose\n"
+                              "tap BtnRightMenu\n"
+                              "tap 明星\n"
+                              "tap PageStar/1\n"
+                              "tap BtnLoveRecord\n"},
 };
 
 }  // namespace
