@@ -38,6 +38,27 @@ constexpr std::array STARTING_POINTS{
                               "tap UI_MSGBOX.BtnButton2\n"
                               "wait 4s\n"},
 
+    // The social veteran as a guest in her friend's venue on a Sunday night, where the host opens the three games one
+    // after another: the game button of the side unit, the chat's and the game menu's lead into the running one
+    // (UI_BEE_ANSWER, UI_BEE_QUICKSPOT, UI_BEE_FASHION, UI_BEE_BUY_GAME_LOG).
+    StartingPoint{.name = "the social veteran at her friend's party on Sunday night",
+                  .role = "social",
+                  .now = "2026-01-11 19:01:00",
+                  .commands = "tap BtnOk\n"
+                              "tap BtnEnterGame\n"
+                              "wait 2s\n"
+                              "tap UI_DAILY_SIGNIN.BtnClose\n"
+                              "wait 2s\n"
+                              "tap UI_DAILYREWARD.BtnClose\n"
+                              "wait 2s\n"
+                              "tap UI_RECVREWARD.BtnOk\n"
+                              "wait 2s\n"
+                              "tap UI_ACTIVITY.BtnClose\n"
+                              "wait 2s\n"
+                              "tap UI_MSGNOTIFY.BtnBee\n"
+                              "tap UI_MSGBOX.BtnButton2\n"
+                              "wait 4s\n"},
+
     // The social veteran on a Monday evening, inside the welfare hours and with no party running, at the home of
     // the academy that she heads: its activities, the welfare among them (UI_GUILD_WELFARE).
     StartingPoint{.name = "the social veteran at her academy's home on a Monday evening",

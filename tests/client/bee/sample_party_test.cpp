@@ -94,7 +94,7 @@ TEST_F(SampleParty, ItsWindowsOpenFromTheNotificationBarAndTheVenuesMenu) {
 // once the night is over the party button leads to the list and from there to a new party.
 class SocialVeteransNight : public Journey {
  protected:
-  SocialVeteransNight() : Journey({.now = SATURDAY_NIGHT}) {}
+  explicit SocialVeteransNight(TimeStamp now = SATURDAY_NIGHT) : Journey({.now = now}) {}
 
   void Start() {
     host.AddSampleRole("social");
@@ -149,6 +149,46 @@ TEST_F(SocialVeteransNight, EveryPartyWindowOpensFromWhereSheWouldTapIt) {
   ASSERT_TRUE(IsOpen(UI_BEE)) << Screen();
   Tap("PageBee/2");
   EXPECT_TRUE(IsOpen(UI_BEE_CREATE)) << Screen();
+}
+
+// On a Sunday night she is a guest at her friend's party, whose host runs the three games one after another from a
+// while after she enters, the fashion game first: the side unit's game button leads into each while its round runs, and
+// the game menu to the openings that the other guests bought.
+class SocialVeteransSunday : public SocialVeteransNight {
+ protected:
+  SocialVeteransSunday() : SocialVeteransNight(SUNDAY_NIGHT) {}
+
+  static constexpr TimeStamp SUNDAY_NIGHT{2923, 212'460'000};  // 2026-01-11 19:01 in UTC+8
+};
+
+TEST_F(SocialVeteransSunday, HerFriendsGamesOpenOneAfterAnotherAndSheJoinsEachFromTheGameButton) {
+  Start();
+  Tap("BtnBee");
+  Tap("进入");
+  Wait({.seconds = 4});
+  ASSERT_EQ(game().scene.GetCurrentScene(), party::VENUE) << Screen();
+  const core::BeeRecord* party = game().bee.GetBeeInfo();
+  ASSERT_NE(party, nullptr);
+  EXPECT_EQ(party->holder.account, "200101");
+  EXPECT_FALSE(CanTap("UI_LEFTUNIT.BtnGameStart")) << "no game runs before the host opens one";
+
+  const std::pair<core::BeeGameType, WindowKey> games[] = {{core::BEE_GAME_TYPE_FASHION, UI_BEE_FASHION},
+                                                           {core::BEE_GAME_TYPE_QUICKSPOT, UI_BEE_QUICKSPOT},
+                                                           {core::BEE_GAME_TYPE_ANSWER, UI_BEE_ANSWER}};
+  for (const auto& [type, window] : games) {
+    SCOPED_TRACE(window.name);
+    for (int wait = 0; wait < 60 && !CanTap("UI_LEFTUNIT.BtnGameStart"); ++wait) Wait({.seconds = 5});
+    Tap("UI_LEFTUNIT.BtnGameStart");
+    EXPECT_TRUE(IsOpen(window)) << Screen();
+    Tap(Text(window.name, ".BtnClose"));
+    for (int wait = 0; wait < 60 && game().bee.GetBeeRunGame(type); ++wait) Wait({.seconds = 5});
+  }
+
+  Tap("BtnBeeGame");
+  Tap("BtnGameFashion");
+  Tap("BtnBuyRecord");
+  ASSERT_TRUE(IsOpen(UI_BEE_BUY_GAME_LOG)) << Screen();
+  EXPECT_EQ(At(UI_BEE_BUY_GAME_LOG, "TbvLog").Cells().size(), 2u);
 }
 
 class SamplePartyOnAMonday : public SampleParty {

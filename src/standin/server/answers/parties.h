@@ -29,35 +29,46 @@ constexpr int GIFT_MAX = 30;
 constexpr int REMARK_MAX = 2;
 constexpr int TOP_LEVEL = 60;
 constexpr Number GUEST_DELAY = Population::THINKING;
+// How long a host of the population waits, once a member on a phone has entered or a round is over, before opening the
+// next game.
+constexpr Number HOST_PAUSE = 10;
 
 // A party that a sample role holds on a party day, with the members who are in already, the hot that some of them
-// gathered so far, and the extra openings that they bought.
+// gathered so far, and the extra openings that they bought. One that `host`, a member of the population, holds has the
+// role among its guests. `days` are the weekdays it is held on (0 Sunday to 6 Saturday); none, every party day.
 struct PartyHold : core::BeeCreateOrder {
+  std::optional<std::string> host;
+  std::vector<int> days;
   std::vector<std::string> members;
   TextMap<Number> hot;
   std::vector<BeeGamePurchase> bought;
 
   void Describe(auto& io) {
     core::BeeCreateOrder::Describe(io);
+    io.Optional("host", host);
+    io.Optional("days", days);
     io.Optional("members", members);
     io.Optional("hot", hot);
     io.Optional("bought", bought);
   }
 };
 
-// The other players of the party club: those who stay, those who leave again once admitted, what they say; and the
-// parties of the sample roles, by role.
+// The other players of the party club: those who stay, those who leave again once admitted, what they say; the
+// parties of the sample roles, by role; and the parties of other players that a sample role is a guest at, by role,
+// which come first on their days.
 struct GuestData {
   std::vector<std::string> stay;
   std::vector<std::string> leave;
   std::vector<std::string> lines;
   std::map<std::string, PartyHold> holds;
+  std::map<std::string, PartyHold> visits;
 
   void Describe(auto& io) {
     io.Optional("stay", stay);
     io.Optional("leave", leave);
     io.Optional("lines", lines);
     io.Optional("holds", holds);
+    io.Optional("visits", visits);
   }
 };
 
@@ -157,6 +168,10 @@ class Parties : public std::enable_shared_from_this<Parties> {
   void GuestJoined(const std::string& id, const std::string& guest);
   void GuestsEnter(PartyTable& table);
   void GuestsPlay(const std::string& id, BeeGameType type);
+  void HostPlays(const std::string& id);
+  // A new round of a game: its questions drawn and its clock started; then the members told and the guests playing.
+  void OpenRound(BeeRecord& party, BeeGameType type);
+  void RoundOpened(const BeeRecord& party, BeeGameType type);
   void GuestAnswers(const std::string& id, BeeGameType type, int round, int index, const std::string& guest,
                     bool right);
   // The rank rewards of a day's parties, by system message, once the day allows.

@@ -111,19 +111,58 @@ void Parties::StartGame(const BeeStartOrder& order) {
       }
       return;
     }
-    ++state->round;
-    state->begin_time = Now();
-    state->question_list = Draw(*party, order.type);
+    OpenRound(*party, order.type);
     answer.success = true;
     started = *party;
   });
   server_.Send(message::BEE_START_GAME, answer);
-  if (!started) return;
-  BeeNotify notify{.notify_type = "bee_start_game", .attach = Self(), .bee_game = started->game[order.type]};
-  notify.type = order.type;
+  if (started) RoundOpened(*started, order.type);
+}
+
+void Parties::OpenRound(BeeRecord& party, BeeGameType type) {
+  BeeGameState& state = party.game[type];
+  ++state.round;
+  state.begin_time = Now();
+  state.question_list = Draw(party, type);
+}
+
+void Parties::RoundOpened(const BeeRecord& party, BeeGameType type) {
+  BeeNotify notify{.notify_type = "bee_start_game", .attach = party.holder.account, .bee_game = party.game.at(type)};
+  notify.type = type;
   notify.time = Now();
-  Push(*started, notify);
-  GuestsPlay(started->id, order.type);
+  Push(party, notify);
+  GuestsPlay(party.id, type);
+}
+
+// A host of the population runs the games all evening: a while after a member on a phone enters, and again a while
+// after each round, it opens the game that was opened least so far, of those with an opening left, while no game runs;
+// of two opened as often, the later one on the menu.
+void Parties::HostPlays(const std::string& id) {
+  std::optional<std::pair<BeeRecord, BeeGameType>> opened;
+  Change([&](PartyTable& table) {
+    if (!core::Bee::IsBeeGameTime(Now())) return;
+    GuestsEnter(table);
+    BeeRecord* party = ById(table, id);
+    if (!party || !SameDay(party->holder.create_time, Now()) || !IsGuest(party->holder.account)) return;
+    std::optional<BeeGameType> next;
+    for (const auto& [type, state] : party->game) {
+      if (Rules().GetBeeRunGame(*party, Now(), type)) return;
+      const core::BeeGameSetting* setting = Rules().GetBeeGameSetting(type);
+      const std::optional<core::BeeOpenCount> open =
+          Rules().GameAbleOpenCount(type, party->TotalHot(), state.round, state.buy_count);
+      if (!setting || !open || open->available <= 0 || state.round >= setting->max_open_count) continue;
+      if (!next || state.round <= party->game.at(*next).round) next = type;
+    }
+    if (!next) return;
+    OpenRound(*party, *next);
+    opened.emplace(*party, *next);
+  });
+  if (!opened) return;
+  const auto& [party, type] = *opened;
+  RoundOpened(party, type);
+  const core::BeeGameSetting* setting = Rules().GetBeeGameSetting(type);
+  const Number length = setting->prepare_second + setting->question_count * setting->interval_second;
+  lobby_.clock.After(length + HOST_PAUSE, Pace::Background, [this, self = shared_from_this(), id] { HostPlays(id); });
 }
 
 void Parties::Answer(const BeeGuess& guess) {

@@ -363,7 +363,12 @@ void Parties::Enter() {
     entered = *party;
   });
   server_.Send(message::BEE_ENTER, answer);
-  if (entered) PushDeed(*entered, "bee_enter", Self(), deed);
+  if (!entered) return;
+  PushDeed(*entered, "bee_enter", Self(), deed);
+  if (IsGuest(entered->holder.account)) {
+    lobby_.clock.After(HOST_PAUSE, Pace::Background,
+                       [this, self = shared_from_this(), id = entered->id] { HostPlays(id); });
+  }
 }
 
 // A praise or a remark on a member, in the party's hours.
@@ -440,7 +445,13 @@ void HoldPartyToday(GameServer& server, std::string_view role, const std::string
   const SettingsReader& settings = server.core.settings;
   if (!settings.Exists(GUESTS) || !core::Bee::IsBeeDay(server.Now())) return;
   const GuestData guests = settings.Json<GuestData>(GUESTS);
-  const PartyHold* hold = Find(guests.holds, std::string(role));
+  const auto today = [&](const std::map<std::string, PartyHold>& parties) -> const PartyHold* {
+    const PartyHold* hold = Find(parties, std::string(role));
+    if (!hold || (!hold->days.empty() && !Contains(hold->days, Time::GetDayOfWeek(server.Now())))) return nullptr;
+    return hold;
+  };
+  const PartyHold* hold = today(guests.visits);
+  if (!hold) hold = today(guests.holds);
   if (!hold) return;
   Lobby& lobby = server.lobby();
   PartyTable table = Decode<std::optional<PartyTable>>(lobby.store.ReadJson(TABLE)).value_or(PartyTable());
@@ -450,18 +461,21 @@ void HoldPartyToday(GameServer& server, std::string_view role, const std::string
              return SameDay(party.holder.create_time, server.Now()) && party.member_list.contains(someone);
            }) != nullptr;
   };
-  if (busy(account)) return;
+  const std::string holder = hold->host.value_or(account);
+  if (busy(account) || busy(holder)) return;
   BeeRecord party{.id = Text("BEE", 900000 + table.next++)};
   party.holder = {.id = party.id,
-                  .account = account,
+                  .account = holder,
                   .type = hold->type,
                   .scene = hold->scene,
                   .theme = hold->theme,
                   .notice = hold->notice,
                   .create_time = server.Now()};
-  party.member_list[account] = {.account = account, .join_time = server.Now()};
-  for (const std::string& member : hold->members) {
-    if (busy(member)) continue;
+  std::vector<std::string> members{holder};
+  if (holder != account) members.push_back(account);
+  members.insert(members.end(), hold->members.begin(), hold->members.end());
+  for (const std::string& member : members) {
+    if (member != holder && member != account && busy(member)) continue;
     party.member_list[member] = {.account = member, .join_time = server.Now()};
     if (const Number* hot = Find(hold->hot, member)) {
       party.member_list[member].hot = *hot;
