@@ -175,6 +175,31 @@ constexpr std::array STARTING_POINTS{
                               "tap 明星\n"
                               "tap PageStar/1\n"
                               "tap BtnLoveRecord\n"},
+
+    // The event hub, which a login opens once its letters are read. The returning player's has her returning reward
+    // among its entries (UI_EVENTVIEW13); once it is closed, the news of the film she made before she left waits to be
+    // shown off (UI_OTHERSHARE).
+    StartingPoint{.name = "the returning player at the event hub after her login's letters",
+                  .role = "returning",
+                  .now = "2026-01-05 10:00:00",
+                  .commands = "tap BtnOk\n"
+                              "tap BtnEnterGame\n"
+                              "wait 3s\n"
+                              "tap UI_RETURN_MAIL.BtnReturn\n"
+                              "tap UI_RETURN.BtnClose\n"
+                              "tap UI_DAILY_SIGNIN.BtnClose\n"
+                              "tap UI_DAILYREWARD.BtnClose\n"},
+    // The veteran at the monthly cards' page of the hub, whose pager leads to their rules (UI_EVENTVIEW3); the mall
+    // marks her next order of goods 4 as free (UI_EVENT_IMAGE2).
+    StartingPoint{.name = "the veteran at the monthly cards' page of the event hub",
+                  .role = "veteran",
+                  .now = "2026-01-05 10:00:00",
+                  .commands = "tap BtnOk\n"
+                              "tap BtnEnterGame\n"
+                              "wait 3s\n"
+                              "tap UI_DAILY_SIGNIN.BtnClose\n"
+                              "tap UI_DAILYREWARD.BtnClose\n"
+                              "tap TbvEvent/2/1\n"},
 };
 
 }  // namespace

@@ -74,6 +74,23 @@ TEST_F(TitleScreen, AZoneNotOpenYetTellsWhenItOpens) {
   EXPECT_FALSE(game().login.GetZoneInfo());
 }
 
+// The server's own list: the zone that opens next week stands on the recommended page beside the open ones, and the
+// title screen keeps the recommended open zone.
+TEST_F(TitleScreen, AnAnnouncedZoneIsListedAndTellsWhenItOpens) {
+  StartAtTitle();
+  EXPECT_THAT(Zone(), testing::StartsWith("2区 梦想剧场"));
+  Tap("BtnChangeZone");
+  ASSERT_TRUE(IsOpen(UI_ZONELIST)) << Screen();
+  EXPECT_EQ(TextOf(UI_ZONELIST, "TxtZoneTitle"), "推荐");
+  EXPECT_EQ(TextOf(UI_ZONELIST, "TxtZone3"), "6区 璀璨舞台");
+  Tap("BtnZone3");
+  ASSERT_TRUE(IsOpen(UI_NOOPEN_MSG)) << Screen();
+  EXPECT_EQ(TextOf(UI_NOOPEN_MSG, "TxtZone"), "6区-璀璨舞台服");
+  EXPECT_EQ(TextOf(UI_NOOPEN_MSG, "TxtOpenTime"), "1月12日10时，《珀岚学院》准时开讲！");
+  Tap("UI_NOOPEN_MSG.BtnClose");
+  EXPECT_TRUE(IsOpen(UI_ZONELIST));
+}
+
 TEST_F(TitleScreen, TheZoneListHasARecommendedPageAndOneForEveryTenZones) {
   OfferZones(std::vector<int>(25, 2));
   StartAtTitle();

@@ -1,5 +1,6 @@
 // Rolls what random boxes hold and what cut-up duplicates yield; opens recharge bills, pays them on the platform's
-// screen, and takes the maker's orders, whose pay page takes the money at once; answers each scene effect bought.
+// screen, and takes the maker's orders, whose pay page takes the money at once; gives the free orders of a free-order
+// event; answers each scene effect bought.
 #include <map>
 #include <string>
 
@@ -8,6 +9,7 @@
 #include "core/core.h"
 #include "core/ibshop/ibshop.h"
 #include "core/item/item.h"
+#include "core/recharge_bonus/recharge_bonus.h"
 #include "core/scene_effect/protocol.h"
 #include "standin/host/phone.h"
 #include "standin/server/answers.h"
@@ -76,6 +78,29 @@ void Pay(GameServer& server, Bills& bills, const std::string& bill) {
   bills.goods.erase(open);
 }
 
+// While a free-order event runs for a goods, the server draws which of its orders will be free and tells the client
+// with the bill before, so that the mall marks it.
+std::optional<FreeOrderInfo> NextFreeOrder(const GameServer& server, int goods) {
+  const std::optional<FreeOrder> next = server.core.recharge_bonus.GetNextRechargeFree(goods, server.Now());
+  if (!next) return std::nullopt;
+  return FreeOrderInfo{.goods_id = goods, .active_id = next->active_id, .next_free = next->number};
+}
+
+// That order opens no bill to pay: it is paid at once, free, with the number of the next free one.
+bool PayFreeOrder(GameServer& server, int goods, const std::string& bill) {
+  const RechargeBonus& bonus = server.core.recharge_bonus;
+  const std::optional<RechargeFreeInfo> free = bonus.GetRechargeFreeInfo(goods, server.Now());
+  if (!free || !free->IsNextFree()) return false;
+  const std::optional<FreeOrder> next = bonus.GetNextRechargeFree(goods, server.Now(), 1);
+  server.Send(message::PAID, {.list = {{.id = goods,
+                                        .bill = bill,
+                                        .is_free = true,
+                                        .active_id = free->event->id,
+                                        .next_free = next ? next->number : 0}},
+                              .time = server.Now()});
+  return true;
+}
+
 }  // namespace
 
 void AnswerItemsAndMall(const Backend& backend) {
@@ -96,8 +121,9 @@ void AnswerItemsAndMall(const Backend& backend) {
   auto bills = std::make_shared<Bills>();
   server.On(action::RECHARGE, [&server, bills](const RechargeOrder& order) {
     const std::string bill = Text("B", ++bills->last);
+    if (PayFreeOrder(server, order.goods_id, bill)) return;
     bills->goods[bill] = order.goods_id;
-    server.Send(message::RECHARGE, {.bill = bill});
+    server.Send(message::RECHARGE, {.bill = bill, .info = NextFreeOrder(server, order.goods_id)});
   });
   backend.channel.onPaid = [&server, bills](const host::Payment& payment) { Pay(server, *bills, payment.bill); };
 

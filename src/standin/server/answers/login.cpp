@@ -14,6 +14,8 @@ namespace {
 constexpr std::string_view SESSION = "session-";
 constexpr std::string_view OWN_TOKEN = "own-";
 constexpr std::string_view MAKER_TOKEN = "maker-";
+// Above the merged zones.
+constexpr int COMING_ZONE = 6;
 
 // The own-account service reads a "+" as a blank.
 std::string FormText(const WebRequest& request, std::string_view key) {
@@ -33,12 +35,13 @@ WebAnswer Success(const Web& web, client::AccountReply reply = {}) {
   return web.Json(Encode(reply));
 }
 
+// Besides the two zones that the sample roles play, a new zone is announced before it opens.
 std::vector<client::ZoneInfo> ZoneList(const GameServer& server) {
-  const auto zone = [&](int number, std::string_view name, int status) {
+  const auto zone = [&](int number, std::string_view name, int status, std::string_view opens = "2021-9-3 10:00:00") {
     return client::ZoneInfo{.zone = number,
                             .name = std::string(name),
                             .status = status,
-                            .open_time = "2021-9-3 10:00:00",
+                            .open_time = std::string(opens),
                             .gs_host = std::string(GAME_SERVER_HOST),
                             .gs_port = GAME_SERVER_PORT,
                             .ls_url = std::string(LOGIN_SERVER_URL)};
@@ -50,6 +53,7 @@ std::vector<client::ZoneInfo> ZoneList(const GameServer& server) {
     merged.ls_url = std::string(MERGED_LOGIN_URL);
     merged.mix = true;
   }
+  zones.push_back(zone(COMING_ZONE, "璀璨舞台", client::ZONE_STATUS_UNOPENED, "2026-1-12 10:00:00"));
   return zones;
 }
 
