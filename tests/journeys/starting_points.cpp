@@ -189,6 +189,15 @@ constexpr std::array STARTING_POINTS{
                               "tap UI_RETURN.BtnClose\n"
                               "tap UI_DAILY_SIGNIN.BtnClose\n"
                               "tap UI_DAILYREWARD.BtnClose\n"},
+    // The same hub on the evening after, in the reading hours, when the letters of her return come no more.
+    StartingPoint{.name = "the returning player at the event hub on the evening after her return",
+                  .role = "returning",
+                  .now = "2026-01-06 19:00:00",
+                  .commands = "tap BtnOk\n"
+                              "tap BtnEnterGame\n"
+                              "wait 3s\n"
+                              "tap UI_DAILY_SIGNIN.BtnClose\n"
+                              "tap UI_DAILYREWARD.BtnClose\n"},
     // The veteran at the monthly cards' page of the hub, whose pager leads to their rules (UI_EVENTVIEW3); the mall
     // marks her next order of goods 4 as free (UI_EVENT_IMAGE2).
     StartingPoint{.name = "the veteran at the monthly cards' page of the event hub",
