@@ -62,7 +62,14 @@ TEST_F(WaysIn, TheBestiesGardenLeadsToHerLogShopAndAlbum) {
   Tap("BtnClose");
   Tap("BtnBack");
   Settle();
-  EXPECT_TRUE(IsOpen(UI_BESTIE_PHOTO));
+  ASSERT_TRUE(IsOpen(UI_BESTIE_PHOTO));
+
+  // The slots that the pair bought at the tree's level hold no photo yet: the fourth is staged anew.
+  EXPECT_THAT(Screen(), testing::Not(HasSubstr("解锁 (GridList/3/11)")));
+  Tap("GridList/3/10");
+  Settle();
+  ASSERT_TRUE(IsOpen(UI_BESTIE_PREVIEW)) << Screen();
+  EXPECT_EQ(TextOf(UI_BESTIE_PREVIEW, "TxtName"), "午后草坪");
 }
 
 TEST_F(WaysIn, TheStarContactBookLeadsToTheGuardianStarsTheirFansAndTheExchange) {
