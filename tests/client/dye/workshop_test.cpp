@@ -60,11 +60,14 @@ TEST_F(Workshop, ThePlaneTheDesignerAndTheWorkshopsBuildingsLeadToItsWindows) {
   EXPECT_TRUE(IsOpen(UI_RANSE_BAG)) << Screen();
 }
 
-// A dye that the recipe asks for shows where it is got: the random shop, to which its source leads from the dyeing.
-TEST_F(Workshop, ADyeThatTheRecipeNeedsLeadsToTheRandomShop) {
+// The hint sends the player to "添加服饰", the picture inside the sample frame, which opens the bag as the frame does;
+// and a dye that the recipe asks for shows where it is got: the random shop, to which its source leads.
+TEST_F(Workshop, TheAddPictureChoosesASampleWhoseDyeLeadsToTheRandomShop) {
   ToTheWorkshop();
   Tap("pop/310");
-  Tap("btnCostumeBeforeKuang");
+  EXPECT_THAT(TextOf(UI_RANSE, "txtNoCostume"), HasSubstr("【添加服饰】"));
+  Tap("添加服饰");
+  ASSERT_TRUE(IsOpen(UI_RANSE_BAG)) << Screen();
   Tap("GrdItems/0");
   Tap("BtnFunc");
   ASSERT_EQ(TextOf(UI_RANSE, "txtCaiLiaoName1"), "红色染料");

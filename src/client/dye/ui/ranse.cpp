@@ -74,9 +74,14 @@ class Ranse final : public Window, public RanSeApi {
                                         "2.每件样品服饰都有各自的染色方案，选择一种方案后，收集方案所需的材料。",
                                         "3.点击所需的材料可以查看获取途径，收集齐材料即可把样品染成所选的颜色。"}});
     });
-    OnClick("btnCostumeBeforeKuang", [this] {
-      game.ui.OpenWindow(UI_RANSE_BAG, {.fnCallback = Keep([this](const DyeSample& chosen) { ChooseSample(chosen); })});
-    });
+    // The add picture "添加服饰" stands inside the sample frame, and the hint and the rules send the player to it: a
+    // touch on it is a touch on the frame.
+    for (const char* control : {"btnCostumeBeforeKuang", "btnAddCostume"}) {
+      OnClick(control, [this] {
+        game.ui.OpenWindow(UI_RANSE_BAG,
+                           {.fnCallback = Keep([this](const DyeSample& chosen) { ChooseSample(chosen); })});
+      });
+    }
     OnClick("BtnRanSe", [this] { Dye(); });
   }
 
