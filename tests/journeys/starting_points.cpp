@@ -36,7 +36,9 @@ constexpr std::array STARTING_POINTS{
                               "wait 2s\n"
                               "tap UI_MSGNOTIFY.BtnBee\n"
                               "tap UI_MSGBOX.BtnButton2\n"
-                              "wait 4s\n"},
+                              "wait 4s\n"
+                              "# the notification bar folded\n"
+                              "tap UI_MSGNOTIFY.BtnClose\n"},
 
     // The social veteran as a guest in her friend's venue on a Sunday night, where the host opens the three games one
     // after another: the game button of the side unit, the chat's and the game menu's lead into the running one
@@ -57,7 +59,9 @@ constexpr std::array STARTING_POINTS{
                               "wait 2s\n"
                               "tap UI_MSGNOTIFY.BtnBee\n"
                               "tap UI_MSGBOX.BtnButton2\n"
-                              "wait 4s\n"},
+                              "wait 4s\n"
+                              "# the notification bar folded\n"
+                              "tap UI_MSGNOTIFY.BtnClose\n"},
 
     // The social veteran on a Monday evening, inside the welfare hours and with no party running, at the home of
     // the academy that she heads: its activities, the welfare among them (UI_GUILD_WELFARE).
