@@ -40,12 +40,34 @@ constexpr std::array STARTING_POINTS{
                               "# the notification bar folded\n"
                               "tap UI_MSGNOTIFY.BtnClose\n"},
 
-    // The social veteran as a guest in her friend's venue on a Sunday night, where the host opens the three games one
-    // after another: the game button of the side unit, the chat's and the game menu's lead into the running one
-    // (UI_BEE_ANSWER, UI_BEE_QUICKSPOT, UI_BEE_FASHION, UI_BEE_BUY_GAME_LOG).
-    StartingPoint{.name = "the social veteran at her friend's party on Sunday night",
+    // The social veteran as a guest in a friend's venue on a Sunday night, where the host opens the three games one
+    // after another, the fashion game first: the game button of the side unit, the chat's and the game menu's lead into
+    // the running one (UI_BEE_FASHION, UI_BEE_QUICKSPOT, UI_BEE_ANSWER, UI_BEE_BUY_GAME_LOG).
+    StartingPoint{.name = "the social veteran at a friend's party on Sunday night",
                   .role = "social",
                   .now = "2026-01-11 19:01:00",
+                  .commands = "tap BtnOk\n"
+                              "tap BtnEnterGame\n"
+                              "wait 2s\n"
+                              "tap UI_DAILY_SIGNIN.BtnClose\n"
+                              "wait 2s\n"
+                              "tap UI_DAILYREWARD.BtnClose\n"
+                              "wait 2s\n"
+                              "tap UI_RECVREWARD.BtnOk\n"
+                              "wait 2s\n"
+                              "tap UI_ACTIVITY.BtnClose\n"
+                              "wait 2s\n"
+                              "tap UI_MSGNOTIFY.BtnBee\n"
+                              "tap UI_MSGBOX.BtnButton2\n"
+                              "wait 4s\n"
+                              "# the notification bar folded\n"
+                              "tap UI_MSGNOTIFY.BtnClose\n"},
+
+    // The same at another friend's party on a Wednesday night, whose host opens the quiz first (UI_BEE_ANSWER,
+    // UI_BEE_QUICKSPOT, UI_BEE_FASHION, UI_BEE_BUY_GAME_LOG).
+    StartingPoint{.name = "the social veteran at a friend's party on Wednesday night",
+                  .role = "social",
+                  .now = "2026-01-07 19:01:00",
                   .commands = "tap BtnOk\n"
                               "tap BtnEnterGame\n"
                               "wait 2s\n"

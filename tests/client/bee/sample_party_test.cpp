@@ -5,6 +5,7 @@
 #include "client/bee/windows.h"
 #include "client/reward/windows.h"
 #include "client/scene/scene.h"
+#include "client/ui/window_list.h"
 #include "core/bee/bee.h"
 #include "core/me/me.h"
 #include "party_support.h"
@@ -151,17 +152,22 @@ TEST_F(SocialVeteransNight, EveryPartyWindowOpensFromWhereSheWouldTapIt) {
   EXPECT_TRUE(IsOpen(UI_BEE_CREATE)) << Screen();
 }
 
-// On a Sunday night she is a guest at her friend's party, whose host runs the three games one after another from a
-// while after she enters, the fashion game first: the side unit's game button leads into each while its round runs, and
-// the game menu to the openings that the other guests bought.
-class SocialVeteransSunday : public SocialVeteransNight {
- protected:
-  SocialVeteransSunday() : SocialVeteransNight(SUNDAY_NIGHT) {}
-
-  static constexpr TimeStamp SUNDAY_NIGHT{2923, 212'460'000};  // 2026-01-11 19:01 in UTC+8
+// On a Sunday and a Wednesday night she is a guest at a friend's party, whose host runs the three games one after
+// another, in an order of its own, from a while after she enters: the side unit's game button leads into each while its
+// round runs, and the game menu to the openings that the other guests bought.
+struct FriendsNight {
+  TimeStamp now;
+  std::string_view host;
+  std::array<core::BeeGameType, 3> games;
+  size_t fashionBuyers = 0;
 };
 
-TEST_F(SocialVeteransSunday, HerFriendsGamesOpenOneAfterAnotherAndSheJoinsEachFromTheGameButton) {
+class SocialVeteransFriendsParty : public SocialVeteransNight, public testing::WithParamInterface<FriendsNight> {
+ protected:
+  SocialVeteransFriendsParty() : SocialVeteransNight(GetParam().now) {}
+};
+
+TEST_P(SocialVeteransFriendsParty, ItsGamesOpenOneAfterAnotherAndSheJoinsEachFromTheGameButton) {
   Start();
   Tap("BtnBee");
   Tap("进入");
@@ -169,13 +175,11 @@ TEST_F(SocialVeteransSunday, HerFriendsGamesOpenOneAfterAnotherAndSheJoinsEachFr
   ASSERT_EQ(game().scene.GetCurrentScene(), party::VENUE) << Screen();
   const core::BeeRecord* party = game().bee.GetBeeInfo();
   ASSERT_NE(party, nullptr);
-  EXPECT_EQ(party->holder.account, "200101");
+  EXPECT_EQ(party->holder.account, GetParam().host);
   EXPECT_FALSE(CanTap("UI_LEFTUNIT.BtnGameStart")) << "no game runs before the host opens one";
 
-  const std::pair<core::BeeGameType, WindowKey> games[] = {{core::BEE_GAME_TYPE_FASHION, UI_BEE_FASHION},
-                                                           {core::BEE_GAME_TYPE_QUICKSPOT, UI_BEE_QUICKSPOT},
-                                                           {core::BEE_GAME_TYPE_ANSWER, UI_BEE_ANSWER}};
-  for (const auto& [type, window] : games) {
+  for (const core::BeeGameType type : GetParam().games) {
+    const WindowKey window = WindowNamed(core().bee.GetBeeGameSetting(type)->ui);
     SCOPED_TRACE(window.name);
     for (int wait = 0; wait < 60 && !CanTap("UI_LEFTUNIT.BtnGameStart"); ++wait) Wait({.seconds = 5});
     Tap("UI_LEFTUNIT.BtnGameStart");
@@ -188,8 +192,20 @@ TEST_F(SocialVeteransSunday, HerFriendsGamesOpenOneAfterAnotherAndSheJoinsEachFr
   Tap("BtnGameFashion");
   Tap("BtnBuyRecord");
   ASSERT_TRUE(IsOpen(UI_BEE_BUY_GAME_LOG)) << Screen();
-  EXPECT_EQ(At(UI_BEE_BUY_GAME_LOG, "TbvLog").Cells().size(), 2u);
+  EXPECT_EQ(At(UI_BEE_BUY_GAME_LOG, "TbvLog").Cells().size(), GetParam().fashionBuyers);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Nights, SocialVeteransFriendsParty,
+    testing::Values(
+        FriendsNight{.now = {2923, 212'460'000},  // Sunday 2026-01-11 19:01 in UTC+8
+                     .host = "200101",
+                     .games = {core::BEE_GAME_TYPE_FASHION, core::BEE_GAME_TYPE_QUICKSPOT, core::BEE_GAME_TYPE_ANSWER},
+                     .fashionBuyers = 2},
+        FriendsNight{.now = {2922, 471'660'000},  // Wednesday 2026-01-07 19:01 in UTC+8
+                     .host = "200102",
+                     .games = {core::BEE_GAME_TYPE_ANSWER, core::BEE_GAME_TYPE_QUICKSPOT, core::BEE_GAME_TYPE_FASHION},
+                     .fashionBuyers = 1}));
 
 class SamplePartyOnAMonday : public SampleParty {
  protected:

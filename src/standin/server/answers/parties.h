@@ -35,9 +35,11 @@ constexpr Number HOST_PAUSE = 10;
 
 // A party that a sample role holds on a party day, with the members who are in already, the hot that some of them
 // gathered so far, and the extra openings that they bought. One that `host`, a member of the population, holds has the
-// role among its guests. `days` are the weekdays it is held on (0 Sunday to 6 Saturday); none, every party day.
+// role among its guests, and `games` is the order in which that host opens the games, round after round. `days` are the
+// weekdays it is held on (0 Sunday to 6 Saturday); none, every party day.
 struct PartyHold : core::BeeCreateOrder {
   std::optional<std::string> host;
+  std::vector<BeeGameType> games;
   std::vector<int> days;
   std::vector<std::string> members;
   TextMap<Number> hot;
@@ -46,6 +48,7 @@ struct PartyHold : core::BeeCreateOrder {
   void Describe(auto& io) {
     core::BeeCreateOrder::Describe(io);
     io.Optional("host", host);
+    io.Optional("games", games);
     io.Optional("days", days);
     io.Optional("members", members);
     io.Optional("hot", hot);
@@ -61,7 +64,7 @@ struct GuestData {
   std::vector<std::string> leave;
   std::vector<std::string> lines;
   std::map<std::string, PartyHold> holds;
-  std::map<std::string, PartyHold> visits;
+  std::map<std::string, std::vector<PartyHold>> visits;
 
   void Describe(auto& io) {
     io.Optional("stay", stay);
@@ -85,6 +88,9 @@ struct PartyTable {
 };
 
 inline bool SameDay(const std::optional<TimeStamp>& a, TimeStamp b) { return a && Time::CompareDay(*a, b) == 0; }
+inline bool HeldOn(const PartyHold& hold, TimeStamp time) {
+  return hold.days.empty() || Contains(hold.days, Time::GetDayOfWeek(time));
+}
 
 class Parties : public std::enable_shared_from_this<Parties> {
  public:

@@ -136,7 +136,7 @@ void Parties::RoundOpened(const BeeRecord& party, BeeGameType type) {
 
 // A host of the population runs the games all evening: a while after a member on a phone enters, and again a while
 // after each round, it opens the game that was opened least so far, of those with an opening left, while no game runs;
-// of two opened as often, the later one on the menu.
+// of two opened as often, the one that comes first in the host's order.
 void Parties::HostPlays(const std::string& id) {
   std::optional<std::pair<BeeRecord, BeeGameType>> opened;
   Change([&](PartyTable& table) {
@@ -144,14 +144,24 @@ void Parties::HostPlays(const std::string& id) {
     GuestsEnter(table);
     BeeRecord* party = ById(table, id);
     if (!party || !SameDay(party->holder.create_time, Now()) || !IsGuest(party->holder.account)) return;
+    std::vector<BeeGameType> order;
+    for (const auto& [role, visits] : Guests().visits) {
+      for (const PartyHold& visit : visits) {
+        if (visit.host == party->holder.account && HeldOn(visit, Now())) order = visit.games;
+      }
+    }
+    for (const BeeGameType type : core::BEE_GAME_LIST) {
+      if (!Contains(order, type)) order.push_back(type);
+    }
     std::optional<BeeGameType> next;
-    for (const auto& [type, state] : party->game) {
+    for (const BeeGameType type : order) {
       if (Rules().GetBeeRunGame(*party, Now(), type)) return;
+      const BeeGameState* state = Find(party->game, type);
       const core::BeeGameSetting* setting = Rules().GetBeeGameSetting(type);
       const std::optional<core::BeeOpenCount> open =
-          Rules().GameAbleOpenCount(type, party->TotalHot(), state.round, state.buy_count);
-      if (!setting || !open || open->available <= 0 || state.round >= setting->max_open_count) continue;
-      if (!next || state.round <= party->game.at(*next).round) next = type;
+          state ? Rules().GameAbleOpenCount(type, party->TotalHot(), state->round, state->buy_count) : std::nullopt;
+      if (!setting || !open || open->available <= 0 || state->round >= setting->max_open_count) continue;
+      if (!next || state->round < party->game.at(*next).round) next = type;
     }
     if (!next) return;
     OpenRound(*party, *next);

@@ -445,13 +445,11 @@ void HoldPartyToday(GameServer& server, std::string_view role, const std::string
   const SettingsReader& settings = server.core.settings;
   if (!settings.Exists(GUESTS) || !core::Bee::IsBeeDay(server.Now())) return;
   const GuestData guests = settings.Json<GuestData>(GUESTS);
-  const auto today = [&](const std::map<std::string, PartyHold>& parties) -> const PartyHold* {
-    const PartyHold* hold = Find(parties, std::string(role));
-    if (!hold || (!hold->days.empty() && !Contains(hold->days, Time::GetDayOfWeek(server.Now())))) return nullptr;
-    return hold;
-  };
-  const PartyHold* hold = today(guests.visits);
-  if (!hold) hold = today(guests.holds);
+  const PartyHold* hold = nullptr;
+  if (const std::vector<PartyHold>* visits = Find(guests.visits, std::string(role)))
+    hold = FindIf(*visits, [&](const PartyHold& visit) { return HeldOn(visit, server.Now()); });
+  if (const PartyHold* own = Find(guests.holds, std::string(role)); !hold && own && HeldOn(*own, server.Now()))
+    hold = own;
   if (!hold) return;
   Lobby& lobby = server.lobby();
   PartyTable table = Decode<std::optional<PartyTable>>(lobby.store.ReadJson(TABLE)).value_or(PartyTable());
