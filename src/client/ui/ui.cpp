@@ -14,7 +14,10 @@ Ui::Ui(Game& owner) : Group(owner), LocalRecords(owner) {}
 
 // The callbacks of an open window may hold the window itself.
 Ui::~Ui() {
-  for (const auto& window : open_) window->frame_->Release();
+  for (const auto& window : open_) {
+    window->frame_->Release();
+    window->OnEnd();
+  }
 }
 
 void Ui::Register() {

@@ -74,6 +74,8 @@ class Window : public GamePart, public std::enable_shared_from_this<Window> {
   // Also after a refused opening. The controls still work.
   virtual void OnClose() {}
   virtual void OnRefresh() {}
+  // The app ends with the window open: let go of what its own members hold of it, as its closing does.
+  virtual void OnEnd() {}
 
  private:
   friend class Ui;

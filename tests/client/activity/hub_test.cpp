@@ -42,6 +42,20 @@ class HubJourney : public Journey {
   }
 };
 
+// The pages' callbacks hold the hub, and the hub holds its pages: an app killed with it open still frees it.
+TEST_F(HubJourney, AHubOpenWhenTheGameEndsGoesWithIt) {
+  Login(PastGuideSave());
+  Wait({.seconds = 2});
+  Tap("BtnActivity");
+  ASSERT_TRUE(IsOpen(UI_ACTIVITY)) << Screen();
+  const std::weak_ptr<ActivityApi> hub = ui().FindOpenWindow(UI_ACTIVITY);
+  ASSERT_FALSE(hub.expired());
+  host.Kill();
+  EXPECT_TRUE(hub.expired());
+  LoginAgain();
+  host.Quit();
+}
+
 TEST_F(HubJourney, FromTheButtonThroughASaleAndASpendingEventToTheReadingAndClosed) {
   Login(PastGuideSave());
   Wait({.seconds = 2});

@@ -116,6 +116,7 @@ class Hub final : public Window, public ActivityApi, public EventHub {
     // The entries' callbacks hold the hub.
     entries_.clear();
   }
+  void OnEnd() override { entries_.clear(); }
 
   void OnRefresh() override {
     const Number recharge = core.me.GetBaseAttrib().nRecharge;
