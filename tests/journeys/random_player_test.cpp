@@ -34,6 +34,9 @@ int FromEnvironment(const char* name, int fallback) {
 int FirstSeed() { return FromEnvironment("PERLAN_RANDOM_SEED", 1); }
 int Runs() { return FromEnvironment("PERLAN_RANDOM_RUNS", 3); }
 int Steps() { return FromEnvironment("PERLAN_RANDOM_STEPS", 300); }
+// The sittings from a starting point: as many as there are points, so that the seeds in a row take each in turn, or
+// as many as each role's, where those are more. PERLAN_RANDOM_POINTS sets another number.
+int PointRuns() { return FromEnvironment("PERLAN_RANDOM_POINTS", std::max(Runs(), Count(StartingPoints()))); }
 
 // This process's settings of the hunt, as a command line gives them.
 std::string Settings() {
@@ -41,6 +44,7 @@ std::string Settings() {
       Text("PERLAN_RANDOM_SEED=", FirstSeed(), " PERLAN_RANDOM_RUNS=", Runs(), " PERLAN_RANDOM_STEPS=", Steps());
   if (std::getenv("PERLAN_RANDOM_PARTNER_PACE"))
     settings += Text(" PERLAN_RANDOM_PARTNER_PACE=", FromEnvironment("PERLAN_RANDOM_PARTNER_PACE", 0));
+  if (std::getenv("PERLAN_RANDOM_POINTS")) settings += Text(" PERLAN_RANDOM_POINTS=", PointRuns());
   return settings;
 }
 
@@ -227,6 +231,12 @@ class RandomPlay : public testing::WithParamInterface<int>, public Journey {
   // The role that logged out last; a merged zone's is not the sample role's.
   std::string Played() const { return server.lastSavedAccount.empty() ? ACCOUNT : server.lastSavedAccount; }
 
+  // The seeds run as far as the role that plays most of them; the others leave out those beyond their own.
+  void SetUp() override {
+    const int runs = TestName().starts_with(FROM_A_STARTING_POINT) ? PointRuns() : Runs();
+    if (GetParam() >= FirstSeed() + runs) GTEST_SKIP() << "beyond this role's " << runs << " sittings";
+  }
+
   // Before the first command, with the app at its start.
   void TakeTheRoute() {
     const bool sampleRole = server.FindAccount(ACCOUNT).has_value();
@@ -396,7 +406,7 @@ TEST_P(ADyingSitting, SaysHowToRepeatIt) {
 
 INSTANTIATE_TEST_SUITE_P(Crash, ADyingSitting, testing::Values(0));
 
-INSTANTIATE_TEST_SUITE_P(Seed, RandomPlay, testing::Range(FirstSeed(), FirstSeed() + Runs()),
+INSTANTIATE_TEST_SUITE_P(Seed, RandomPlay, testing::Range(FirstSeed(), FirstSeed() + std::max(Runs(), PointRuns())),
                          testing::PrintToStringParamName());
 
 }  // namespace
