@@ -1,6 +1,7 @@
 #include "support/client/random_player.h"
 
 #include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <iostream>
 
@@ -216,6 +217,7 @@ class RandomPlay : public testing::WithParamInterface<int>, public Journey {
       host.Quit();
     }
     PlayTheNextAccount();
+    KeepTheScript();
     reach.Note(host);
     const std::vector<std::string> faults = FindFaults(host);
     EXPECT_TRUE(faults.empty()) << faults.front() << "\n" << Repeat();
@@ -223,6 +225,16 @@ class RandomPlay : public testing::WithParamInterface<int>, public Journey {
 
   // A test's own look at the game after each random step.
   std::function<void()> afterEachStep_;
+
+  // PERLAN_RANDOM_SCRIPTS names a folder where each sitting leaves how to repeat it, in a file named by its test, so
+  // that two hunts can be compared step by step.
+  void KeepTheScript() const {
+    const char* folder = std::getenv("PERLAN_RANDOM_SCRIPTS");
+    if (!folder) return;
+    std::string name = Sittings().back();
+    std::ranges::replace(name, '/', '_');
+    std::ofstream(Text(folder, "/", name, ".txt")) << Repeat();
+  }
 
   std::string_view Repeat() const { return note_ ? note_->text() : std::string_view(); }
 
