@@ -1,6 +1,6 @@
 // An idle frame does no work that nothing asked for: on the main screen of the sample social veteran, with every
-// feature polling, a frame makes no allocation. The count replaces the program's operator new, which the sanitizers
-// keep for themselves, so under them the test is skipped.
+// feature polling, of the sample veteran and of a new player, a frame makes no allocation. The count replaces the
+// program's operator new, which the sanitizers keep for themselves, so under them the test is skipped.
 #include <atomic>
 #include <cstdlib>
 #include <new>
@@ -78,35 +78,66 @@ class IdleFrame : public Journey {
   // Her Saturday night, an hour after her last login, with her party running.
   IdleFrame() : Journey({.now = {2923, 126'300'000}}) {}
 
-  // On the main screen with the day's pop-ups closed, and a few frames for what the login left to settle.
-  void Enter() {
-    host.AddSampleRole("social");
+  // On the main screen of that sample role with the day's pop-ups closed, and frames for what the login left to settle.
+  void Enter(std::string_view role) {
+    host.AddSampleRole(role);
     Start();
     Tap("BtnOk");
     Tap("BtnEnterGame");
     Wait({.seconds = 3});
+    CloseThePopups();
+  }
+  // The same for a new player past the guide.
+  void EnterNew() {
+    Login(PastGuideSave());
+    Wait({.seconds = 3});
+    CloseThePopups();
+  }
+
+  // Six seconds of frames, so that the slower refreshes run among them too, each counted from the host's call on: its
+  // own timers are no part of the frame.
+  long AllocationsInIdleFrames() {
+    long made = 0;
+    for (int frame = 0; frame < FRAMES; ++frame) {
+      host.world.scheduler.Advance(standin::Host::FRAME);
+      const long before = allocations.load();
+      game().client.OnRefresh();
+      made += allocations.load() - before;
+    }
+    return made;
+  }
+
+  static constexpr int FRAMES = 300;
+
+ private:
+  void CloseThePopups() {
     for (int popups = 0; popups < 10 && Screen().find("(BtnRightMenu)") == std::string::npos; ++popups) {
+      if (Screen().find("(BtnClose)") == std::string::npos && Screen().find("(BtnOk)") == std::string::npos) break;
       Tap(Screen().find("(BtnClose)") != std::string::npos ? "BtnClose" : "BtnOk");
       Wait({.seconds = 1});
     }
     ASSERT_TRUE(IsOpen(UI_MAIN)) << Screen();
-    for (int frame = 0; frame < 10; ++frame) host.Frame();
+    // Long enough for the slower refreshes, every five seconds, to have run once and found their controls.
+    Wait({.seconds = 6});
   }
 };
 
 TEST_F(IdleFrame, OfTheSocialVeteranAllocatesNothing) {
   if (!PERLAN_OWN_NEW) GTEST_SKIP() << "the sanitizers count allocations their own way";
-  Enter();
-  // Two seconds of frames, each counted from the host's call on: its own timers are no part of the frame.
-  constexpr int FRAMES = 100;
-  long made = 0;
-  for (int frame = 0; frame < FRAMES; ++frame) {
-    host.world.scheduler.Advance(standin::Host::FRAME);
-    const long before = allocations.load();
-    game().client.OnRefresh();
-    made += allocations.load() - before;
-  }
-  EXPECT_EQ(made, 0) << "allocations in " << FRAMES << " idle frames\n" << Screen();
+  Enter("social");
+  EXPECT_EQ(AllocationsInIdleFrames(), 0) << "allocations in " << FRAMES << " idle frames\n" << Screen();
+}
+
+TEST_F(IdleFrame, OfTheVeteranAllocatesNothing) {
+  if (!PERLAN_OWN_NEW) GTEST_SKIP() << "the sanitizers count allocations their own way";
+  Enter("veteran");
+  EXPECT_EQ(AllocationsInIdleFrames(), 0) << "allocations in " << FRAMES << " idle frames\n" << Screen();
+}
+
+TEST_F(IdleFrame, OfANewPlayerAllocatesNothing) {
+  if (!PERLAN_OWN_NEW) GTEST_SKIP() << "the sanitizers count allocations their own way";
+  EnterNew();
+  EXPECT_EQ(AllocationsInIdleFrames(), 0) << "allocations in " << FRAMES << " idle frames\n" << Screen();
 }
 
 }  // namespace

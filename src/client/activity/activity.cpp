@@ -81,6 +81,19 @@ bool IsPlaceholder(std::string_view text) {
                              [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
 }
 
+// Each running event with a badge count, in the hub's order.
+template <class Each>
+void ForEachHint(const Activity& activity, const core::View& core, TimeStamp now, Each each) {
+  for (const core::EventTypeRow& row : core.activity.GetEventOrder()) {
+    const core::EventSet* events = activity.GetEventSetting(row.type, row.name);
+    if (!events) continue;
+    for (const auto& [id, event] : *events) {
+      const auto status = activity.CheckEventStatus(row.type, row.name, id, now);
+      if (status && status->hint > 0) each(row.type, id, status->hint);
+    }
+  }
+}
+
 }  // namespace
 
 void Activity::Init() {
@@ -168,17 +181,10 @@ std::optional<core::EventStatus> Activity::CheckEventStatus(int type, std::strin
 
 EventHints Activity::EventHintNum() const {
   EventHints hints;
-  const TimeStamp now = game.Now();
-  for (const core::EventTypeRow& row : core.activity.GetEventOrder()) {
-    const core::EventSet* events = GetEventSetting(row.type, row.name);
-    if (!events) continue;
-    for (const auto& [id, event] : *events) {
-      const auto status = CheckEventStatus(row.type, row.name, id, now);
-      if (!status || status->hint <= 0) continue;
-      hints.total += status->hint;
-      hints.list.push_back({row.type, id, status->hint});
-    }
-  }
+  ForEachHint(*this, core, game.Now(), [&hints](int type, int id, int hint) {
+    hints.total += hint;
+    hints.list.push_back({type, id, hint});
+  });
   return hints;
 }
 
@@ -262,7 +268,12 @@ void Activity::AutoShowActivityUi() {
   if (!game.ui.WindowVisible(UI_ACTIVITY)) game.ui.OpenWindow(UI_ACTIVITY);
 }
 
-int Activity::RewardActvityNum() const { return EventHintNum().total + RewardVipNum() + RewardReadNum(); }
+// The badge asks twice a second, so the events' counts are summed without a list of them.
+int Activity::RewardActvityNum() const {
+  int hints = 0;
+  ForEachHint(*this, core, game.Now(), [&hints](int, int, int hint) { hints += hint; });
+  return hints + RewardVipNum() + RewardReadNum();
+}
 
 int Activity::RewardVipNum() const {
   const core::BaseAttrib& base = core.me.GetBaseAttrib();

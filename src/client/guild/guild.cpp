@@ -114,6 +114,7 @@ void Guild::Reset() {
   unread_ = false;
   recordAsked_ = false;
   recordRefused_ = false;
+  deniedInAcademy_.reset();
   joinHistory_.clear();
   viewAttackTime_.reset();
   attacked_ = false;
@@ -407,6 +408,7 @@ bool Guild::QueryMyGuild(bool noWait) {
   record_.reset();
   queryTime_ = game.host.clock.GetProcessTime();
   recordAsked_ = true;
+  deniedInAcademy_.reset();
   return true;
 }
 
@@ -562,16 +564,24 @@ bool Guild::IsEnableGetReward(std::optional<int> yesterdayCount, const core::Gui
 
 // The record is asked for once a minute. While none is held it is asked for again only once the last query has been
 // answered with a record, so a query that waits, or an academy that answered with a number, is not asked every frame.
+// Nor is a query that the rule refused, as it does for a player in no academy: that waits until it is due, or until she
+// has joined one.
 bool Guild::CheckGuildTips() {
   const Number clock = game.host.clock.GetProcessTime();
   const bool due = !queryTime_ || clock - *queryTime_ > GUILD_QUERY_INTERVAL;
   if (!record_ || due) {
-    const bool busy = game.ui.WindowVisible(UI_CHANNELCHAT) || game.ui.WindowVisible(UI_GUILD_HOME) ||
-                      game.ui.WindowVisible(UI_GUILD_WELFARE) || game.ui.WindowVisible(UI_RED_PACKET);
-    const bool ask = due || (!recordAsked_ && !recordRefused_);
-    if (!busy && ask) {
+    const core::GuildMembership* membership = core.me.GetPlayerGuildInfo();
+    const bool inAcademy = membership && membership->sGuildId;
+    const bool ask = due || (!recordAsked_ && !recordRefused_ && deniedInAcademy_ != inAcademy);
+    if (ask && !game.ui.WindowVisible(UI_CHANNELCHAT) && !game.ui.WindowVisible(UI_GUILD_HOME) &&
+        !game.ui.WindowVisible(UI_GUILD_WELFARE) && !game.ui.WindowVisible(UI_RED_PACKET)) {
       queryTime_ = clock;
-      if (game.client.PostSync(core::action::QUERY_MYGUILD, Send::Now)) recordAsked_ = true;
+      if (game.client.PostSync(core::action::QUERY_MYGUILD, Send::Now)) {
+        recordAsked_ = true;
+        deniedInAcademy_.reset();
+      } else {
+        deniedInAcademy_ = inAcademy;
+      }
     }
     return false;
   }

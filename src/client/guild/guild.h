@@ -172,9 +172,10 @@ class Guild final : public Group {
   std::optional<std::vector<ChannelMessage>> chat_;
   std::optional<ChannelMessage> newest_;
   bool unread_ = false;
-  std::optional<Number> queryTime_;  // process clock of the last academy record query
-  bool recordAsked_ = false;         // that query waits for its answer
-  bool recordRefused_ = false;       // and the last answer was a number
+  std::optional<Number> queryTime_;      // process clock of the last academy record query
+  bool recordAsked_ = false;             // that query waits for its answer
+  bool recordRefused_ = false;           // and the last answer was a number
+  std::optional<bool> deniedInAcademy_;  // the rule refused the last query: whether she was in an academy then
   std::vector<TimeStamp> joinHistory_;
   std::optional<TimeStamp> viewAttackTime_;
   bool attacked_ = false;

@@ -90,6 +90,9 @@ TaskPops Task::LoadTaskPop() {
     const core::SubTaskSetting* setting = core.task.GetSubTaskSetting(ref.task, ref.subTask);
     if (open && setting) return ToPops(*setting, *open);
   }
+  // The rule refused every start, as it does while an earlier sub-task is open: it refuses them again until the record
+  // or the scene changes. Running it counted as a change, so this is kept after it.
+  noPopsHere_.Keep(game, here);
   return {};
 }
 

@@ -245,7 +245,7 @@ std::vector<PromptTaskEntry> Task::GetPromptTask() const {
 std::vector<AutoTalkEntry> Task::GetAutoTalkTaskInfo() const {
   std::vector<AutoTalkEntry> talks = state_.AutoTalkOffers;
   const TimeStamp now = game.Now();
-  for (const int taskId : core.me.GetActiveTaskList()) {
+  for (const int taskId : core.me.GetActiveTaskSet()) {
     const core::TaskRecord* record = core.me.GetTaskInfo(taskId);
     if (!record) continue;
     for (const core::SubTaskRecord& open : record->tbSubTask) {

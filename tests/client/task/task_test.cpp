@@ -256,6 +256,24 @@ TEST_F(Tasks, ASubTaskEndsInTheFrameAfterTheChangeThatLetsItEnd) {
   EXPECT_THAT(Sent("finish_subtask"), testing::IsSupersetOf({Json("[77002, 15]"), Json("[77002, 3]")}));
 }
 
+// The rule refuses to start the bubbles of a sub-task while the one before it is open, and goes on refusing until the
+// record changes: the start is tried once, not in every frame.
+TEST_F(Tasks, BubblesThatMayNotStartYetAreNotAskedForInEveryFrame) {
+  constexpr int EVERY_KIND = 77002;
+  constexpr int TOUCH_POP = 26;  // in sh_new_world, after sub-task 25
+  Login(PastGuideSave());
+  ASSERT_EQ(core().me.GetCurrentScene(), "sh_new_world");
+  OnBoth([](core::Core& side) { side.me.SetTaskProperty("sample_every_kind", START_TIME); });
+  ASSERT_TRUE(task().StartTask(EVERY_KIND));
+  Wait({.seconds = 2});
+  ASSERT_TRUE(Record(EVERY_KIND)->FindOpen(TOUCH_POP - 1));
+  const auto tried = [this] { return std::ranges::count(log.lines, "refused: the action start_touchpop [77002, 26]"); };
+  const auto once = tried();
+  EXPECT_GE(once, 1);
+  for (int frame = 0; frame < 20; ++frame) host.Frame();
+  EXPECT_EQ(tried(), once);
+}
+
 TEST_F(Tasks, ASubTaskThatWaitsOnAWindowEndsWhenTheWindowCloses) {
   constexpr int EVERY_KIND = 77002;
   constexpr int MAKE_FRIENDS = 19;  // three of them

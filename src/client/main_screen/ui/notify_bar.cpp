@@ -69,6 +69,7 @@ class NotifyBar final : public Window {
     const bool review = game.client.IsNixaAudit();
     if ((Step() > 46 && female) || review) Show("BtnStage");
     if ((Step() > 47 && female) || review) ShowLuckyCardCount();
+    SetTxt("TxtVerticalTipLeft", "点击活动进入，可以提前下载完整包，优先体验全部内容。");
     CheckUpgrade();
     BindButtons();
   }
@@ -152,14 +153,15 @@ class NotifyBar final : public Window {
 
   void RefreshNotify() { SetVisible("ImgChatNotify", game.channel.IsChannelUnread() || game.guild.IsGuildMsgUnread()); }
 
+  // A count is written only when it changed: the counts are looked at twice a second.
   void ShowUnreadWindow(int count) {
     Show("ImgUnread", "TxtUnread");
-    SetTxt("TxtUnread", count);
+    if (std::exchange(shownUnread_, count) != count) SetTxt("TxtUnread", count);
   }
   void HideUnreadWindow() { Hide("ImgUnread", "TxtUnread"); }
   void ShowActivityUnreadWindow(int count) {
     Show("ImgActivityUnread", "TxtActivityUnread");
-    SetTxt("TxtActivityUnread", count);
+    if (std::exchange(shownRewards_, count) != count) SetTxt("TxtActivityUnread", count);
   }
   void HideActivityUnreadWindow() { Hide("ImgActivityUnread", "TxtActivityUnread"); }
 
@@ -186,10 +188,9 @@ class NotifyBar final : public Window {
   }
 
   void CheckUpgrade() {
-    SetTxt("TxtVerticalTipLeft", "点击活动进入，可以提前下载完整包，优先体验全部内容。");
     const std::optional<UpdateStatus> status = game.update.GetWaitStatus();
     const bool idle = !status || *status == STATUS_UNZIP_AVATAT || *status == STATUS_STARTING;
-    const Control tip = Bind("WndVerticalGuide");
+    const Control& tip = upgradeTip_;
     UpGradeStatus = game.update.IsStarterEdition() && idle && Level() >= STARTER_TIPS_UPGRADE_LEVEL &&
                     Level() > game.activity.GetLastTipsUpgradeLevel();
     if (UpGradeStatus) tip.SetPosition(Bind("BtnActivity").GetPosition());
@@ -402,6 +403,9 @@ class NotifyBar final : public Window {
   TimeStamp LastRefreshTime;
   TimerId TaskGoodsRefreshTimer;
   TimerId ReturnRefreshTimer;
+  std::optional<int> shownUnread_;
+  std::optional<int> shownRewards_;
+  Control upgradeTip_ = Bind("WndVerticalGuide");
 };
 
 }  // namespace

@@ -232,15 +232,15 @@ class SideUnit final : public Window, public LeftUnitApi {
   bool InParty() const { return game.scene.IsHoldBeeScene() && game.bee.GetBeeInfo(); }
 
   void UpdateBeeHot() {
-    const Control panel = Bind("ImgBeeHotShow");
+    const Control& panel = hotPanel_;
     if (!InParty()) return panel.Hide();
     panel.Show();
     const Number hot = game.bee.BeeTotalHot();
-    Roll(Bind<Label>("TxtHot"), LastHot, hot);
+    Roll(hot_, LastHot, hot);
     const HotTip* goal = FindIf(HOT_TIPS_LIST, [hot](const HotTip& tip) { return tip.hot > hot; });
     if (!goal) goal = &HOT_TIPS_LIST[std::size(HOT_TIPS_LIST) - 1];
     const TimeStamp now = game.Now();
-    const Label tips = Bind<Label>("TxtTips");
+    const Label& tips = tips_;
     if (!core::Bee::IsBeeTime(now)) return tips.RichTextSetText(MakeRichText({{"派对已结束", "#FF0000"}}));
     if (!core::Bee::IsBeeGameTime(now)) return tips.RichTextSetText(MakeRichText({" "}));
     const size_t mark = goal->msg.find("%s");
@@ -267,7 +267,7 @@ class SideUnit final : public Window, public LeftUnitApi {
     const bool wasShown = GameInfo.show;
     const bool changed = next.btn != GameInfo.btn || next.ui != GameInfo.ui || next.round != GameInfo.round;
     if (changed) GameInfo = next;
-    const Button button = Bind<Button>("BtnGameStart");
+    const Button& button = gameStart_;
     if (GameInfo.ui && game.ui.WindowVisible(*GameInfo.ui)) {
       button.Hide();
       GameInfo = {};
@@ -282,15 +282,22 @@ class SideUnit final : public Window, public LeftUnitApi {
     if (!wasShown) button.Show();
   }
 
+  // The texts are formatted again only when what they show has changed: the votes, the week's theme or the day.
   void UpdateDress() {
-    const Control panel = Bind("ImgDressShow");
-    if (!game.scene.IsDressScene()) return panel.Hide();
+    const Control& panel = dressPanel_;
+    if (!game.scene.IsDressScene()) {
+      dressShown_.reset();
+      return panel.Hide();
+    }
     panel.Show();
     const core::DressContestRecord* record = game.dress.GetDressInfo();
     if (!record) return;
     const TimeStamp now = game.Now();
     const bool thisWeek = record->score_time && Time::CompareLogicWeek(now, *record->score_time) == 0;
-    SetTxt("TxtVote", Text("我的票数：", thisWeek ? record->score : 0));
+    const DressPanel shown{thisWeek ? record->score : 0, Time::GetLogicWeekNum(now), Time::GetLogicDay(now)};
+    if (dressShown_ == shown) return;
+    dressShown_ = shown;
+    SetTxt("TxtVote", Text("我的票数：", shown.votes));
     SetTxt("TxtDressTitle", game.dress.GetTheme());
     const int weekday = (Time::BuildTime(core.calendar, now).nDayOfWeek + 6) % 7 + 1;  // Monday 1 to Sunday 7
     const CalendarTime monday = Time::BuildTime(core.calendar, Time::AddTime(now, {.days = Number(1 - weekday)}));
@@ -299,20 +306,28 @@ class SideUnit final : public Window, public LeftUnitApi {
            Text("时间：", monday.nMon, "月", monday.nDay, "日～", saturday.nMon, "月", saturday.nDay, "日"));
   }
 
+  // As the dress panel's, the tree's texts are set again only when its name, health or level has changed.
   void UpdateBestie() {
-    const Control panel = Bind("ImgBestieShow");
-    if (!game.scene.IsBestieScene()) return panel.Hide();
+    const Control& panel = bestiePanel_;
+    if (!game.scene.IsBestieScene()) {
+      bestieShown_.reset();
+      return panel.Hide();
+    }
     panel.Show();
     if (!game.bestie.GetBestieInfo()) return;
-    std::string name = "你们还没有种树";
-    Number health = 0;
+    std::string_view name = "你们还没有种树";
+    int health = 0;
     if (const core::BestieTree* tree = game.bestie.GetBestieTree()) {
-      name = tree->name.value_or("闺蜜树");
+      name = tree->name ? std::string_view(*tree->name) : "闺蜜树";
       health = std::max(0, game.bestie.GetHealthPoint());
     }
+    const core::BestieHealthLevel* level = game.bestie.GetHealthLevel();
+    const int stage = level ? level->level : 0;
+    if (bestieShown_ && bestieShown_->name == name && bestieShown_->health == health && bestieShown_->level == stage)
+      return;
+    bestieShown_ = {std::string(name), health, stage};
     SetTxt("TxtTreeName", name);
     SetTxt("TxtHealth", Text("健康值：", health));
-    const core::BestieHealthLevel* level = game.bestie.GetHealthLevel();
     for (int i = 1; i <= 5; ++i)
       SetImage(Text("ImgBestieHealth", i), level && level->level >= i ? "image/ui/close_friend/icon_tree"
                                                                       : "image/ui/close_friend/icon_tree_shadow");
@@ -356,6 +371,18 @@ class SideUnit final : public Window, public LeftUnitApi {
     Bind<Table>("TbvChat").OnTouch([this](int) { game.ui.OpenWindow(UI_BEE_CHAT); });
   }
 
+  struct DressPanel {
+    Number votes = 0;
+    int week = 0;  // which names the theme
+    int day = 0;   // which names the dates
+    bool operator==(const DressPanel&) const = default;
+  };
+  struct BestiePanel {
+    std::string name;
+    int health = 0;
+    int level = 0;
+  };
+
   std::optional<std::vector<StripLine>> MsgList;
   bool NeedUpdate = false;
   TimeStamp LastMsgRefreshTime;
@@ -364,9 +391,17 @@ class SideUnit final : public Window, public LeftUnitApi {
   std::optional<Number> LastCount;
   bool EnterBeeStatus = false;
   GameButton GameInfo;
+  std::optional<DressPanel> dressShown_;
+  std::optional<BestiePanel> bestieShown_;
 
   Control strip_ = Bind("ImgSimpleChat");
   Control coinPanel_ = Bind("ImgBeeCoinBg");
+  Control hotPanel_ = Bind("ImgBeeHotShow");
+  Label hot_ = Bind<Label>("TxtHot");
+  Label tips_ = Bind<Label>("TxtTips");
+  Button gameStart_ = Bind<Button>("BtnGameStart");
+  Control dressPanel_ = Bind("ImgDressShow");
+  Control bestiePanel_ = Bind("ImgBestieShow");
 };
 
 }  // namespace
