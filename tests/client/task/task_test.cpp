@@ -274,7 +274,9 @@ TEST_F(Tasks, BubblesThatMayNotStartYetAreNotAskedForInEveryFrame) {
   EXPECT_EQ(tried(), once);
 }
 
-TEST_F(Tasks, ASubTaskThatWaitsOnAWindowEndsWhenTheWindowCloses) {
+// While a sub-task waits on a window, each frame looks at it again, though nothing else changes: closing the mailbox
+// changes no record, and the frame after it ends the sub-task.
+TEST_F(Tasks, ASubTaskThatWaitsOnAWindowEndsInTheFrameAfterTheWindowClosesThoughNoRecordChanged) {
   constexpr int EVERY_KIND = 77002;
   constexpr int MAKE_FRIENDS = 19;  // three of them
   host.AddSampleRole("social");
@@ -288,8 +290,11 @@ TEST_F(Tasks, ASubTaskThatWaitsOnAWindowEndsWhenTheWindowCloses) {
   ASSERT_TRUE(task().StartTask(EVERY_KIND));
   Wait({.seconds = 2});
   ASSERT_TRUE(Record(EVERY_KIND)->FindOpen(MAKE_FRIENDS)) << "the mailbox is open";
+  const int revision = game().GetRecordRevision();
+  for (int frame = 0; frame < 5; ++frame) host.Frame();
   ui().CloseWindow(UI_MSG);
-  for (int frame = 0; frame < 3; ++frame) host.Frame();
+  ASSERT_EQ(game().GetRecordRevision(), revision) << "the record changed while the mailbox was open or as it closed";
+  host.Frame();
   EXPECT_FALSE(Record(EVERY_KIND)->FindOpen(MAKE_FRIENDS));
 }
 
