@@ -85,6 +85,33 @@ constexpr std::array STARTING_POINTS{
                               "# the notification bar folded\n"
                               "tap UI_MSGNOTIFY.BtnClose\n"},
 
+    // The same when the quiz's round there is over and the host opens the quick spot (UI_BEE_QUICKSPOT), which a
+    // sitting seldom lives to see: the party's two hours end at its first long wait or pause.
+    StartingPoint{.name = "the social veteran at a friend's party on Wednesday night, as its second game opens",
+                  .role = "social",
+                  .now = "2026-01-07 19:01:00",
+                  .commands = "tap BtnOk\n"
+                              "tap BtnEnterGame\n"
+                              "wait 2s\n"
+                              "tap UI_DAILY_SIGNIN.BtnClose\n"
+                              "wait 2s\n"
+                              "tap UI_DAILYREWARD.BtnClose\n"
+                              "wait 2s\n"
+                              "tap UI_RECVREWARD.BtnOk\n"
+                              "wait 2s\n"
+                              "tap UI_ACTIVITY.BtnClose\n"
+                              "wait 2s\n"
+                              "tap UI_MSGNOTIFY.BtnBee\n"
+                              "tap UI_MSGBOX.BtnButton2\n"
+                              "wait 4s\n"
+                              "# the notification bar folded\n"
+                              "tap UI_MSGNOTIFY.BtnClose\n"
+                              "# while the quiz runs its round\n"
+                              "wait 60s\n"
+                              "wait 60s\n"
+                              "wait 60s\n"
+                              "wait 20s\n"},
+
     // The social veteran on a Monday evening, inside the welfare hours and with no party running, at the home of
     // the academy that she heads: its activities, the welfare among them (UI_GUILD_WELFARE).
     StartingPoint{.name = "the social veteran at her academy's home on a Monday evening",
