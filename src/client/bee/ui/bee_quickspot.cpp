@@ -57,7 +57,8 @@ class BeeQuickSpot final : public Window, public BeeMsgListApi {
     return true;
   }
 
-  // A rebuild for another's answer soon after the last one waits for the next frame's check.
+  // A rebuild for another's answer soon after the last one marks the list incomplete: one that gets to the answers
+  // finds for itself whether any is still ahead of the clock, one that waits for the party leaves it to the frames.
   void UpdateMsgList(bool self) override {
     const TimeStamp now = game.Now();
     if (Time::CalcTimeStampDiff(now, lastBuild_) < 1.5 && !self) complete_ = false;
@@ -65,7 +66,7 @@ class BeeQuickSpot final : public Window, public BeeMsgListApi {
     const std::optional<const core::BeeGameState*> state = AnswersOf(*this, QUICKSPOT, asked_);
     if (!state) return;
     AnswerRows built = *state ? BuildAnswerRows(game, **state, SHOWN_ANSWERS) : AnswerRows{};
-    if (complete_) complete_ = built.complete;
+    complete_ = built.complete;
     rows_ = std::move(built.rows);
     table_.Fill(Count(*rows_), [this](const Cell& cell, int index) {
       if (const TalkRow* row = Nth(*rows_, index + 1)) DrawTalkRow(game, cell, *row, nullptr, true);
