@@ -85,6 +85,17 @@ TEST_F(GameServerTest, AnAcceptedRequestIsAnsweredAndARefusedOneReported) {
   EXPECT_EQ(heard[0].name, "lottery");
 }
 
+// The save is written when it is read, or when the terminal waits for the next command, and not after every batch;
+// a read from another session finds what the batches of a role online have brought.
+TEST_F(GameServerTest, AReadOfTheSaveFindsWhatTheBatchesBrought) {
+  const core::GameAccount role = server.AddPlayer(RichSave());
+  Ask("login", Encode(core::LoginRequest{role}));
+  Ask("sync", Encode(std::vector{SyncRecord{"goto_scene", "bj_wangfujing", server.Now()}}));
+  standin::Host other(host, {.seed = 2, .now = test::START_TIME});
+  EXPECT_EQ(other.server.StoredSave(role.account)["scene"], Value("bj_wangfujing"));
+  EXPECT_EQ(host.world.ReadJson(Text("server/saves/", role.account, ".json"))["scene"], Value("bj_wangfujing"));
+}
+
 // A rule with a fault may have changed a part of the record before it threw.
 TEST_F(GameServerTest, ARuleThatFailsEndsTheLoginAndLeavesTheSaveAsItWas) {
   struct Faulty {

@@ -70,12 +70,13 @@ void GameServer::Replay(const std::vector<SyncRecord>& batch) {
   }
   // The client had run the whole batch before it could hear any answer, and so must this side.
   for (const SyncRecord* action : accepted) Answer(*action);
-  Store();
+  unkept_ = true;
 }
 
 // A rule that failed took the record with it, which may have been changed halfway: the save stays as last written,
-// and the client is sent off to start from it again.
+// without what came since, and the client is sent off to start from it again.
 void GameServer::Drop() {
+  unkept_ = false;
   ++session_;
   lobby_.Leave(*this);
   account_.clear();

@@ -84,8 +84,12 @@ class GameServer {
   std::map<int, std::string> MergedZones() const;
   void BindMerged(std::string_view user, std::string_view account);
   std::vector<core::GameAccount> FindMergedRoles(std::string_view user) const;
-  // As last written; null for an unknown account.
+  // As last written, with the batches that a role online has sent since; null for an unknown account.
   Value StoredSave(std::string_view account) const;
+  // Writes the save of the role that is logged in, when a batch came since it was last written.
+  // The saves are written so when the terminal waits for a command, when one is read and at the logout, not after
+  // every batch: a kill of the process loses what the command under way brought, and nothing before it.
+  void KeepSave();
   // When a logout last wrote a save, which is the time that it settles at.
   std::optional<TimeStamp> lastSaved;
   // And the role whose save it was.
@@ -133,7 +137,6 @@ class GameServer {
   void Replay(const std::vector<SyncRecord>& batch);
   void Drop();
   void Answer(const SyncRecord& action);
-  void Store();
 
   void Login(const core::LoginRequest& request);
   void SendSave(const Value& save, TimeStamp now);
@@ -150,6 +153,7 @@ class GameServer {
   bool started_ = false;
   std::function<void(const ProtocolMessage&)> toClient_;
   std::string account_;
+  bool unkept_ = false;  // a batch came since the save was last written
   int session_ = 0;
   std::optional<core::RegisterRequest> registering_;
   int captchas_ = 0;

@@ -85,14 +85,18 @@ std::optional<GameAccount> GameServer::FindAccount(std::string_view account) con
 }
 
 Value GameServer::StoredSave(std::string_view account) const {
+  if (GameServer* online = lobby_.Online(account)) online->KeepSave();
   return FindAccount(account) ? ReadTable(SaveTable(account)) : Value();
 }
 
-// A kill of the process loses nothing that a batch brought.
-void GameServer::Store() {
-  if (account_.empty()) return;
-  WriteTable(SaveTable(account_), core.GetSaveData(Now()).value());
-  world_.KeepTime();
+// A save that can't be written is a problem, and is tried again the next time.
+void GameServer::KeepSave() {
+  if (!unkept_ || account_.empty()) return;
+  Guard("save", [&] {
+    WriteTable(SaveTable(account_), core.GetSaveData(Now()).value());
+    world_.KeepTime();
+    unkept_ = false;
+  });
 }
 
 bool GameServer::PushScripted(std::string_view name, std::deque<Value>& replies) {
@@ -148,6 +152,7 @@ void GameServer::Logout() {
   ++session_;
   lobby_.Leave(*this);
   const std::string account = std::exchange(account_, {});
+  unkept_ = false;
   lastSaved = Now();
   lastSavedAccount = account;
   WriteTable(SaveTable(account), core.Logout(*lastSaved).value());

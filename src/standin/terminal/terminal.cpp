@@ -27,7 +27,10 @@ class Terminal {
  private:
   bool Stopped() const { return !host_.IsRunning() || sitting_.interrupted() || (sitting_.script && failed_); }
 
+  // What the command brought is on the disk before the next is asked for, or the player hears why not.
   bool Read(std::string& line) {
+    for (GameServer* session : host_.lobby().Sessions()) session->KeepSave();
+    ShowErrors();
     if (!sitting_.script) out_ << "> " << std::flush;
     ++lineNumber_;
     if (std::getline(sitting_.in, line)) return true;
