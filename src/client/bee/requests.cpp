@@ -518,7 +518,10 @@ bool Bee::BeeSetShow(const core::BeeShowOrder& order) {
   return static_cast<bool>(game.client.PostSync(core::action::BEE_SET_SHOW, order));
 }
 
+// The news of a party can reach an app where nobody is logged in, as after a login given up on a slow link that the
+// server had let in: it is nobody's there.
 void Bee::OnNotifyBeeInfo(const core::BeeNotify& notify) {
+  if (!core.me.GetPlayer()) return;
   const std::string& type = notify.notify_type;
   const std::string& self = core.me.GetAccount();
   core::BeeRecord* party = GetBeeCache().tbBeeInfo.get();

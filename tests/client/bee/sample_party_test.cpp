@@ -195,6 +195,24 @@ TEST_P(SocialVeteransFriendsParty, ItsGamesOpenOneAfterAnotherAndSheJoinsEachFro
   EXPECT_EQ(At(UI_BEE_BUY_GAME_LOG, "TbvLog").Cells().size(), GetParam().fashionBuyers);
 }
 
+// Her app restarted on a slow link, and gave up her login before its answer came, while the server let her in: the
+// party's news that follows, the next game's opening among it, finds nobody logged in there, and goes no further.
+TEST_P(SocialVeteransFriendsParty, ItsNewsAfterALoginThatTimedOutFindsNobodyAndIsLeftAlone) {
+  Start();
+  Tap("BtnBee");
+  Tap("进入");
+  Wait({.seconds = 4});
+  ASSERT_EQ(game().scene.GetCurrentScene(), party::VENUE) << Screen();
+  Do("lag 75s");
+  Do("restart");
+  Tap("UI_NOTICE.BtnClose");
+  Tap("BtnEnterGame");
+  Wait({.minutes = 10});
+  EXPECT_EQ(core().me.GetPlayer(), nullptr);
+  EXPECT_EQ(BoxText(), "连接服务器超时！");
+  EndsUncompared("the login timed out");
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Nights, SocialVeteransFriendsParty,
     testing::Values(
