@@ -49,6 +49,30 @@ TEST_F(AuditTest, AReasonForALoginThatWasComparedIsFalse) {
   EndsUncompared("");
 }
 
+// An answer that crosses an action on the link first gains its item on each side at another place in the list.
+TEST_F(AuditTest, ComparesWhatTheInventoryHoldsAndNotTheOrderFirstGained) {
+  constexpr int SILK = 2;
+  constexpr int LACE = 3;
+  Login();
+  Sync();
+  core::Core& client = TestAccess::Rules(game());
+  client.me.AddItem(SILK, 1);
+  client.me.AddItem(LACE, 1);
+  server.core.me.AddItem(LACE, 1);
+  server.core.me.AddItem(SILK, 1);
+  Logout();
+  EXPECT_EQ(host.audit.compared, 1);
+  EXPECT_THAT(host.audit.differences, testing::IsEmpty());
+
+  LoginAgain();
+  Sync();
+  server.core.me.AddItem(SILK, 1);
+  Logout();
+  EXPECT_THAT(host.audit.differences, testing::ElementsAre(testing::StartsWith("item.inventory[")));
+  EXPECT_THAT(host.audit.differences[0], testing::EndsWith(".count: 1 and 2"));
+  host.audit.differences.clear();
+}
+
 // Until it has come the server is a step ahead, and the saves can't be compared.
 TEST_F(AuditTest, TheEndWaitsForALateMessage) {
   constexpr Message<int> GIFT{"gift"};

@@ -1,5 +1,6 @@
 #include "standin/host/host.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "client/game.h"
@@ -31,6 +32,20 @@ Milliseconds ToMilliseconds(Number seconds) { return std::llround(seconds * 1000
 
 host::Config ReadConfig(World& world) {
   return SettingsReader(world.services.settings, world.services.codecs).Json<host::Config>("/client/config.json");
+}
+
+// The inventory lists items in the order first gained. The server applies an answer's rule when it sends it and the
+// client when it arrives, so an item first gained by an answer and one first gained by an action that crossed it on
+// the link stand in either order on the two sides. What each holds is compared, in the order of their ids.
+Value WithInventoryById(Value save) {
+  Record* record = save.AsRecord();
+  Value* items = record ? record->Find("item") : nullptr;
+  Value* inventory = items && items->AsRecord() ? items->AsRecord()->Find("inventory") : nullptr;
+  if (List* entries = inventory ? inventory->AsList() : nullptr) {
+    std::ranges::stable_sort(*entries, {},
+                             [](const Value& entry) { return entry["id"].AsNumber() ? *entry["id"].AsNumber() : 0; });
+  }
+  return save;
 }
 
 }  // namespace
@@ -269,7 +284,8 @@ void Host::CompareRecords() {
   const std::optional<Value> client = game_->core.GetSaveData(now);
   const std::optional<Value> kept = server.core.GetSaveData(now);
   if (!client || !kept) return;
-  const std::optional<std::string> difference = FirstDifference(*client, *kept);
+  const std::optional<std::string> difference =
+      FirstDifference(WithInventoryById(std::move(*client)), WithInventoryById(std::move(*kept)));
   // With a message still on its way the server is rightly a step ahead.
   if (difference && link.inFlight() > 0) {
     audit.lateLogin = server.logins;

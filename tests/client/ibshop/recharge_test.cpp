@@ -1,6 +1,8 @@
 #include "client/ibshop/ibshop.h"
 #include "client/ibshop/windows.h"
 #include "client/reward/windows.h"
+#include "core/ibshop/protocol.h"
+#include "core/item/protocol.h"
 #include "core/me/me.h"
 #include "core/scene_effect/scene_effect.h"
 #include "support/client/journey.h"
@@ -126,6 +128,35 @@ TEST_F(Recharge, ARechargeOverABrokenLinkWaitsForNoBill) {
   CloseBox();
   LoginAgain();
   EXPECT_THAT(Sent("recharge"), testing::IsEmpty());
+}
+
+// The server applies the answer to an opened box as it sends it, while the payment notice sent before it waits for the
+// client to confirm its credit; the client confirms that as the notice arrives, before the answer does. Each side
+// first gains the gift of the recharge and the box's silk in its own order, and both hold the same.
+TEST_F(Recharge, ACreditConfirmedWhileAnAnswerCrossesItOnTheLinkLeavesBothHoldingTheSame) {
+  constexpr int BOX = 601;
+  static constexpr int SILK = 2;
+  constexpr int GIFT_OF_GOODS_4 = 602;
+  host.app.device.sOemString = "standin";
+  Login(RichSave(Text(R"({"item": {"inventory": [{"id": )", BOX, R"(, "count": 1}]}})")));
+  ASSERT_EQ(core().me.GetItemCount(SILK), 0);
+  ASSERT_EQ(core().me.GetItemCount(GIFT_OF_GOODS_4), 0);
+  server.On(core::action::OPEN_RANDOM_BOX, [this] {
+    server.Send(core::message::OPEN_RANDOM_BOX, {.item = {{SILK, 3}}, .time = server.Now()});
+  });
+
+  host.link.lag = 5;
+  Sync();
+  server.Send(core::message::PAID, {.list = {{.id = 4, .bill = "B1"}}, .time = server.Now()});
+  ASSERT_TRUE(game().client.PostSync(core::action::OPEN_RANDOM_BOX, {BOX, 1}, Send::Now));
+  Wait(Time::Span{.seconds = 10});
+  EXPECT_EQ(core().me.GetItemCount(GIFT_OF_GOODS_4), 1);
+  EXPECT_EQ(core().me.GetItemCount(SILK), 3);
+  EXPECT_EQ(base().nVipLevel, 2);
+  host.link.lag = 0;
+  Logout();
+  EXPECT_EQ(host.audit.compared, 1);
+  EXPECT_THAT(host.audit.differences, testing::IsEmpty());
 }
 
 class NixaRecharge : public Recharge {
