@@ -262,6 +262,76 @@ constexpr std::array STARTING_POINTS{
                               "tap UI_DAILY_SIGNIN.BtnClose\n"
                               "tap UI_DAILYREWARD.BtnClose\n"
                               "tap TbvEvent/2/1\n"},
+    // The veteran in the couture house of Taipei, which serves only players of some fame: its couturier's
+    // made-to-measure shop, UI_SHOP_ADVANCE.
+    StartingPoint{.name = "the veteran in the couture house of Taipei",
+                  .role = "veteran",
+                  .now = "2026-01-05 10:00:00",
+                  .commands = "tap BtnOk\n"
+                              "tap BtnEnterGame\n"
+                              "wait 3s\n"
+                              "tap UI_DAILY_SIGNIN.BtnClose\n"
+                              "wait 1s\n"
+                              "tap UI_DAILYREWARD.BtnClose\n"
+                              "wait 1s\n"
+                              "tap UI_ACTIVITY.BtnClose\n"
+                              "wait 1s\n"
+                              // Her two calls: her agent's, answered, and her assistant's text, let be.
+                              "tap UI_TELNOTIFY.BtnPortrait\n"
+                              "tap 好的。\n"
+                              "tap UI_TELNOTIFY.BtnPortrait\n"
+                              "tap 忽略短信\n"
+                              "tap UI_TASKINFO.BtnClose\n"
+                              "tap door/bj_wangfujing\n"
+                              "wait 3s\n"
+                              "tap 机场\n"
+                              "tap 其他城市\n"
+                              "tap 台北·西门町\n"
+                              "wait 5s\n"
+                              "tap door/taiwan_shop\n"
+                              "wait 3s\n"
+                              // The next batch takes her there on the server too: a broken link or a restart
+                              // brings her back.
+                              "wait 1m\n"},
+    // The veteran in the magazine's cover studio, with a seaside cover booked and briefed: the art director dresses
+    // her for it, and the shoot's result is UI_ESTIMATE.
+    StartingPoint{.name = "the veteran in the cover studio with a shoot booked",
+                  .role = "veteran",
+                  .now = "2026-01-05 10:00:00",
+                  .commands = "tap BtnOk\n"
+                              "tap BtnEnterGame\n"
+                              "wait 3s\n"
+                              "tap UI_DAILY_SIGNIN.BtnClose\n"
+                              "wait 1s\n"
+                              "tap UI_DAILYREWARD.BtnClose\n"
+                              "wait 1s\n"
+                              "tap UI_ACTIVITY.BtnClose\n"
+                              "wait 1s\n"
+                              // Her two calls: her agent's, answered, and her assistant's text, let be.
+                              "tap UI_TELNOTIFY.BtnPortrait\n"
+                              "tap 好的。\n"
+                              "tap UI_TELNOTIFY.BtnPortrait\n"
+                              "tap 忽略短信\n"
+                              "tap UI_TASKINFO.BtnClose\n"
+                              "tap door/bj_wangfujing\n"
+                              "wait 3s\n"
+                              "tap 机场\n"
+                              "tap 上海·南京路\n"
+                              "wait 5s\n"
+                              "tap door/sh_magazine\n"
+                              "wait 3s\n"
+                              // Booked with the magazine's agent, who briefs her and opens the studio's door.
+                              "tap npc/7\n"
+                              "tap 拍摄杂志封面\n"
+                              "tap TbvRoleList/0/21\n"
+                              "tap 确定\n"
+                              "tap 确定\n"
+                              "tap npc/7\n"
+                              "tap 知道了\n"
+                              "wait 1s\n"
+                              "tap door/sh_magazine_studio\n"
+                              "wait 5s\n"
+                              "wait 1m\n"},
 };
 
 }  // namespace

@@ -222,5 +222,48 @@ TEST_F(CostumeShops, APieceThatTheRuleRefusesIsNotBoughtAndBringsNothing) {
   EXPECT_FALSE(Owns(190009)) << "the pieces after a refused one are not posted";
 }
 
+// The couturier of Taipei serves only players of some fame.
+class CoutureHouse : public Journey {};
+
+TEST_F(CoutureHouse, TheCouturierSendsAPlayerOfNoFameAway) {
+  Login(PastGuideSave(R"({"scene": "taiwan_shop"})"));
+  Wait({.seconds = 5});
+  Tap("npc/4308");
+  EXPECT_THAT(Screen(), HasSubstr("本店只接待特约演员以上的客人，等您更有名了再来吧。"));
+  EXPECT_FALSE(CanTap("高级定制"));
+  Tap("再见");
+  EXPECT_FALSE(IsOpen(UI_SHOP_ADVANCE));
+}
+
+// The sample veteran has the fame, and comes there by plane from Beijing.
+TEST_F(CoutureHouse, TheVeteranFliesToTaipeiAndIsMadeToMeasure) {
+  host.AddSampleRole("veteran");
+  Start();
+  Tap("BtnOk");
+  Tap("BtnEnterGame");
+  Wait({.seconds = 3});
+  for (std::string_view greeting : {"UI_DAILY_SIGNIN.BtnClose", "UI_DAILYREWARD.BtnClose", "UI_ACTIVITY.BtnClose"}) {
+    Tap(greeting);
+    Wait({.seconds = 1});
+  }
+  Tap("UI_TELNOTIFY.BtnPortrait");
+  Tap("好的。");
+  Tap("UI_TELNOTIFY.BtnPortrait");
+  Tap("忽略短信");
+  Tap("UI_TASKINFO.BtnClose");
+  Tap("door/bj_wangfujing");
+  Wait({.seconds = 3});
+  Tap("机场");
+  Tap("其他城市");
+  Tap("台北·西门町");
+  Wait({.seconds = 5});
+  Tap("door/taiwan_shop");
+  Wait({.seconds = 3});
+  ASSERT_EQ(game().scene.GetCurrentScene(), "taiwan_shop") << Screen();
+  Tap("npc/4308");
+  Tap("高级定制");
+  EXPECT_TRUE(IsOpen(UI_SHOP_ADVANCE)) << Screen();
+}
+
 }  // namespace
 }  // namespace perlan::client
