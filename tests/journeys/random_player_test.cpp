@@ -4,6 +4,8 @@
 #include <fstream>
 #include <functional>
 #include <iostream>
+#include <regex>
+#include <span>
 
 #include "journeys/starting_points.h"
 
@@ -227,13 +229,14 @@ class RandomPlay : public testing::WithParamInterface<int>, public Journey {
   std::function<void()> afterEachStep_;
 
   // PERLAN_RANDOM_SCRIPTS names a folder where each sitting leaves how to repeat it, in a file named by its test, so
-  // that two hunts can be compared step by step.
+  // that two hunts can be compared step by step, and, in its last line, the windows that it opened.
   void KeepTheScript() const {
     const char* folder = std::getenv("PERLAN_RANDOM_SCRIPTS");
     if (!folder) return;
     std::string name = Sittings().back();
     std::ranges::replace(name, '/', '_');
-    std::ofstream(Text(folder, "/", name, ".txt")) << Repeat();
+    std::ofstream(Text(folder, "/", name, ".txt"))
+        << Repeat() << "# opened: " << Join(host.windows.everLoaded(), " ") << "\n";
   }
 
   std::string_view Repeat() const { return note_ ? note_->text() : std::string_view(); }
@@ -371,6 +374,78 @@ TEST_P(RandomPlay, FromAStartingPoint) {
   Start();
   reach.Note(ui());
   Play(Text(" --role ", point.role), point.commands);
+}
+
+// What the player takes for one thing, and for one kind of thing: a row's button is known by its row's words, which
+// its figures and marks of state don't change; in a scene only the rows of a selection list and the rewards on the
+// ground are many things of one kind.
+TEST(TheRandomPlayer, TellsThingsApartByWhatThePageShowsOfThem) {
+  const auto identities = [](std::vector<std::array<std::string, 3>> choices, std::string_view scene = "sh_home") {
+    standin::Page page;
+    for (auto& [owner, name, label] : choices) page.choices.push_back({owner, name, label, [] {}});
+    return test::Identify(page, scene);
+  };
+  const auto rowButton = [&](std::string row) {
+    return identities(
+               {{"UI_ACTIVITY", "TbvEvent/4", std::move(row)}, {"UI_ACTIVITY", "TbvEvent/4/1", "btn_size_1_9sprite"}})
+        .back();
+  };
+  const test::Identity reward = rowButton("回归礼包 <icon_back> <notify_icon_style_1> 1 <remind_new_icon>");
+  const test::Identity jigsaw = rowButton("海边的午后 <icon_jigsaw> <remind_new_icon>");
+  EXPECT_NE(reward.known, jigsaw.known) << "one row's button is not another's";
+  EXPECT_EQ(reward.kind, jigsaw.kind) << "the rows of a list are one kind";
+  EXPECT_EQ(rowButton("回归礼包 <icon_back> <notify_icon_style_1> 2").known, reward.known)
+      << "a row read and counted again is the same row";
+  EXPECT_NE(rowButton("<item_301_size_1>").known, rowButton("<item_302_size_1>").known)
+      << "a row of pictures is told apart by its pictures";
+
+  struct Case {
+    std::string first;
+    std::string second;
+    bool oneKind;
+  };
+  for (const auto& [first, second, oneKind] : std::vector<Case>{{"npc/4306", "npc/4307", false},
+                                                                {"pop/10001", "pop/10002", false},
+                                                                {"member/200101", "member/200102", false},
+                                                                {"list/1", "list/2", true},
+                                                                {"drop/1", "drop/2", true}}) {
+    const std::vector<test::Identity> both = identities({{"scene", first, "某"}, {"scene", second, "某"}});
+    EXPECT_EQ(both[0].kind == both[1].kind, oneKind) << first << " and " << second;
+    EXPECT_NE(both[0].known, both[1].known) << first << " and " << second;
+  }
+  EXPECT_NE(identities({{"scene", "door/sh_home", "公寓"}}, "sh_new_world").front().kind,
+            identities({{"scene", "door/sh_home", "公寓"}}, "sh_nanjing_road").front().kind)
+      << "the same door in two streets";
+}
+
+// A player plays in spells, with only short waits and pauses, that end in a break: hours or days away, the app sent
+// away as long, a dropped link or a restart; each three breaks, from the first, hold one of each.
+class ARandomSitting : public Journey {};
+
+TEST_F(ARandomSitting, PlaysInSpellsThatEndInEveryKindOfBreak) {
+  Start();
+  test::Explored explored;
+  test::RandomPlayer player(host, 11, explored);
+  const std::regex away("(wait|pause) [0-9]+[hd]");
+  std::vector<int> breaks;
+  std::vector<std::string> kinds;
+  for (int step = 0; step < 700; ++step) {
+    const std::string command = player.NextCommand();
+    ASSERT_EQ(driver.Run(command), std::nullopt) << command << "\n" << Screen();
+    const bool longWait = std::regex_match(command, away);
+    if (!longWait && command != "drop" && command != "restart") continue;
+    breaks.push_back(step);
+    kinds.push_back(longWait ? "away" : command);
+  }
+  host.Quit();
+  if (host.Uncompared())
+    EndsUncompared("the sittings of the hunts compare the records; this one looks at the commands");
+  ASSERT_GE(Count(breaks), 4);
+  for (int next = 1; next < Count(breaks); ++next) EXPECT_LE(breaks[next] - breaks[next - 1], 200) << next;
+  for (size_t first = 0; first + 3 <= kinds.size(); first += 3) {
+    for (const std::string_view kind : {"away", "drop", "restart"})
+      EXPECT_TRUE(Contains(std::span(kinds).subspan(first, 3), kind)) << kind << " among breaks " << first << "+3";
+  }
 }
 
 // A sitting that dies of a fault or of a sanitizer's report prints how to repeat it, as a failing one does.

@@ -52,6 +52,20 @@ TEST_F(Renaming, TheOpenerLearnsTheNameThatWasSent) {
   EXPECT_EQ(reported, name);
 }
 
+// The game server answers a rename, and the name is the player's on both sides.
+TEST_F(Renaming, TheServerAnswersAndTheNameIsHers) {
+  Login();
+  OpenScreen();
+  Submit("新名字");
+  Tap("确定");
+  EXPECT_FALSE(IsOpen(UI_WAITING));
+  EXPECT_EQ(BoxText(), "修改角色名成功");
+  Tap("确定");
+  EXPECT_FALSE(IsOpen(UI_CHANGE_NAME));
+  EXPECT_EQ(core().me.GetPlayerName(), "新名字");
+  EXPECT_EQ(server.core.me.GetPlayerName(), "新名字");
+}
+
 TEST_F(Renaming, ThePriceIsCheckedAfterTheQuestion) {
   Login(RichSave(R"({"base": {"money2": 49, "money3": 0}})"));
   OnBoth([](core::Core& side) { side.me.AddRenameCount(); });

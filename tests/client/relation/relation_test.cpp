@@ -101,8 +101,8 @@ TEST_F(Rename, TheAnswerClosesTheScreenAndTheNameIsTheNewOne) {
   ASSERT_TRUE(game().lbs.Rename("新名字"));
   EXPECT_TRUE(IsOpen(UI_WAITING));
   EXPECT_FALSE(game().lbs.Rename("又一个")) << "one rename at a time";
+  // The game server's answer comes as the screen opens.
   Open(UI_CHANGE_NAME, {.nSex = core::PLAYER_FEMALE});
-  Receive(core::message::RENAME, std::nullopt);
   EXPECT_FALSE(IsOpen(UI_WAITING));
   EXPECT_EQ(BoxText(), "修改角色名成功");
   Tap("确定");
@@ -114,8 +114,11 @@ TEST_F(Rename, AFilteredNameIsRefusedByTheServer) {
   Login(PastGuideSave());
   Wait({.seconds = 2});
   const std::string name = core().me.GetPlayerName();
+  server.On(core::action::RENAME, [this](const std::string&) {
+    server.Send(core::message::RENAME, std::optional(host::KV_HTTP_NOT_ACCEPTABLE));
+  });
   ASSERT_TRUE(game().lbs.Rename("新名字"));
-  Receive(core::message::RENAME, host::KV_HTTP_NOT_ACCEPTABLE);
+  Settle();
   EXPECT_EQ(BoxText(), "您请求的角色名中含有非法字词！");
   EXPECT_EQ(core().me.GetPlayerName(), name);
 }

@@ -1,12 +1,14 @@
-// Profiles, albums and portraits, the search by player number and nearby, and the ladders, over every player the
+// Profiles, names, albums and portraits, the search by player number and nearby, and the ladders, over every player the
 // server knows: the sample roles, the other players and whoever registered.
 #include <algorithm>
 #include <cmath>
 #include <memory>
 #include <numbers>
 
+#include "common/filter.h"
 #include "core/me/me.h"
 #include "core/player/constants.h"
+#include "core/player/protocol.h"
 #include "standin/server/addresses.h"
 #include "standin/server/answers/social.h"
 #include "standin/server/game_server.h"
@@ -83,6 +85,13 @@ void AnswerCards(GameServer& server) {
   });
   server.On(action::QUERY_PORTRAIT, [&server, &lobby](const std::string& account) {
     server.Send(message::QUERY_PORTRAIT, PortraitOf(lobby, account));
+  });
+  // A new name is turned down when the name filter holds a word of it; otherwise it is the player's from the answer.
+  const auto filter = std::make_shared<std::optional<FilterDictionary>>();
+  server.On(action::RENAME, [&server, filter](const std::string& name) {
+    if (!*filter) *filter = Filter::CreateDictionary(server.core.settings, "/common/player/namefilter.csv");
+    const bool banned = Filter::CheckDictionary(**filter, name).has_value();
+    server.Send(message::RENAME, banned ? std::optional(host::KV_HTTP_NOT_ACCEPTABLE) : std::nullopt);
   });
 }
 
