@@ -40,6 +40,34 @@ typename Map::mapped_type FindOr(const Map& map, const Key& key, typename Map::m
   return found ? *found : fallback;
 }
 
+// A map's keys in one sorted array, beside pointers to their values, for lookups by the thousand: in a large map every
+// level of the tree is another cache line, where a binary search over the keys alone stays in a few. It points into
+// the map, which must keep its nodes while the index is used (moving the map keeps them), so it can't be copied.
+template <class Key, class T>
+class MapIndex {
+ public:
+  MapIndex() = default;
+  explicit MapIndex(const std::map<Key, T>& map) {
+    keys_.reserve(map.size());
+    values_.reserve(map.size());
+    for (const auto& [key, value] : map) {
+      keys_.push_back(key);
+      values_.push_back(&value);
+    }
+  }
+  MapIndex(MapIndex&&) noexcept = default;
+  MapIndex& operator=(MapIndex&&) noexcept = default;
+
+  const T* Find(const Key& key) const {
+    const auto found = std::lower_bound(keys_.begin(), keys_.end(), key);
+    return found != keys_.end() && *found == key ? values_[found - keys_.begin()] : nullptr;
+  }
+
+ private:
+  std::vector<Key> keys_;
+  std::vector<const T*> values_;
+};
+
 // The first element that passes.
 template <class Range, class Test>
 auto* FindIf(Range& range, Test test) {

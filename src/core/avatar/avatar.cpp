@@ -85,14 +85,15 @@ Value Avatar::OnSave(std::optional<TimeStamp>) const {
   const AvatarState& mine = state();
   SavedWardrobe wardrobe{.set = mine.tbCostumeSet, .last_wearing = mine.tbLastWearing, .buy_set = mine.nBuyCostumeSet};
   for (const int id : mine.tbCostumeList) {
-    const bool worn = FindOr(mine.tbCostumeStatus, id) == AVATAR_COSTUME_WEAR;
+    // Only what is worn has the status, so of thousands the map is asked about a few.
+    const bool worn = Contains(mine.tbWearing, id) && FindOr(mine.tbCostumeStatus, id) == AVATAR_COSTUME_WEAR;
     wardrobe.list.push_back({id, worn, mine.tbLikeCostumeList.contains(id)});
   }
   for (const auto& [suitId, outfit] : mine.tbCostumeSpecialSet) wardrobe.special_set.push_back({suitId, outfit});
   return Encode(wardrobe);
 }
 
-const CostumeSetting* Avatar::GetCostumeSetting(int costumeId) const { return Find(settings_.CostumeTable, costumeId); }
+const CostumeSetting* Avatar::GetCostumeSetting(int costumeId) const { return settings_.costumeIndex.Find(costumeId); }
 
 const std::vector<int>& Avatar::GetBuyableList() const {
   return core.me.IsAuditor() ? settings_.auditedBuyableList : settings_.BuyableList;

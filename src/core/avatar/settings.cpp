@@ -164,6 +164,7 @@ AvatarSettings AvatarSettings::Load(const SettingsReader& files) {
   all.ClassList = files.Rows<CostumeClass>("/common/avatar/class.csv");
   for (int rank = 1; const CostumeClass& row : all.ClassList) all.SortTable[row.classid] = rank++;
   LoadCostumes(files, all);
+  all.costumeIndex = MapIndex(all.CostumeTable);
   LoadBuyable(files, all);
   LoadMatching(files, all);
   LoadDiy(files, all);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/codec.h"
+#include "base/lists.h"
 #include "core/avatar/constants.h"
 
 namespace perlan {
@@ -94,6 +95,7 @@ struct AvatarSettings {
   std::vector<CostumeClass> ClassList;
   std::unordered_map<int, int> SortTable;  // class to its rank in the drawing order, from 1
   std::map<int, CostumeSetting> CostumeTable;
+  MapIndex<int, CostumeSetting> costumeIndex;  // a wardrobe looks up thousands
   std::map<int, std::vector<int>> bodiesByStyle;
   std::vector<int> BuyableList;
   std::vector<int> auditedBuyableList;

@@ -79,7 +79,7 @@ Value Item::OnSave(std::optional<TimeStamp>) const {
   return record.IsEmptyTable() ? Value() : record;
 }
 
-const ItemSetting* Item::GetItemSetting(int itemId) const { return Find(settings_.items, itemId); }
+const ItemSetting* Item::GetItemSetting(int itemId) const { return settings_.itemIndex.Find(itemId); }
 
 std::span<const ItemSetting* const> Item::GetItemSettingByType(ItemType type) const {
   const auto* rows = Find(settings_.byType, type);
