@@ -332,6 +332,86 @@ constexpr std::array STARTING_POINTS{
                               "tap door/sh_magazine_studio\n"
                               "wait 5s\n"
                               "wait 1m\n"},
+
+    // The social veteran at the game menu of a friend's party, opened from the venue's party menu while the host's
+    // game runs, on that game's page: it leads into the game and to the game's purchases, and its other pages to the
+    // other games' purchases. On Sunday night the fashion game runs first (UI_BEE_FASHION, UI_BEE_BUY_GAME_LOG).
+    StartingPoint{
+        .name = "the social veteran at the game menu of a friend's party on Sunday night, as its fashion game runs",
+        .role = "social",
+        .now = "2026-01-11 19:01:00",
+        .commands = "tap BtnOk\n"
+                    "tap BtnEnterGame\n"
+                    "wait 2s\n"
+                    "tap UI_DAILY_SIGNIN.BtnClose\n"
+                    "wait 2s\n"
+                    "tap UI_DAILYREWARD.BtnClose\n"
+                    "wait 2s\n"
+                    "tap UI_RECVREWARD.BtnOk\n"
+                    "wait 2s\n"
+                    "tap UI_ACTIVITY.BtnClose\n"
+                    "wait 2s\n"
+                    "tap UI_MSGNOTIFY.BtnBee\n"
+                    "tap UI_MSGBOX.BtnButton2\n"
+                    "wait 4s\n"
+                    "# the notification bar folded\n"
+                    "tap UI_MSGNOTIFY.BtnClose\n"
+                    "tap UI_RIGHTMENU.BtnBeeGame\n"
+                    "tap UI_BEE_QUESTION.BtnGameFashion\n"
+                    "expect 进入游戏\n"},
+    // On Wednesday night the quiz runs first, on the menu's first page (UI_BEE_ANSWER, UI_BEE_BUY_GAME_LOG).
+    StartingPoint{
+        .name = "the social veteran at the game menu of a friend's party on Wednesday night, as its quiz runs",
+        .role = "social",
+        .now = "2026-01-07 19:01:00",
+        .commands = "tap BtnOk\n"
+                    "tap BtnEnterGame\n"
+                    "wait 2s\n"
+                    "tap UI_DAILY_SIGNIN.BtnClose\n"
+                    "wait 2s\n"
+                    "tap UI_DAILYREWARD.BtnClose\n"
+                    "wait 2s\n"
+                    "tap UI_RECVREWARD.BtnOk\n"
+                    "wait 2s\n"
+                    "tap UI_ACTIVITY.BtnClose\n"
+                    "wait 2s\n"
+                    "tap UI_MSGNOTIFY.BtnBee\n"
+                    "tap UI_MSGBOX.BtnButton2\n"
+                    "wait 4s\n"
+                    "# the notification bar folded\n"
+                    "tap UI_MSGNOTIFY.BtnClose\n"
+                    "tap UI_RIGHTMENU.BtnBeeGame\n"
+                    "expect 进入游戏\n"},
+    // The same once the quiz's round is over and the host has opened the quick spot, on its page (UI_BEE_QUICKSPOT,
+    // UI_BEE_BUY_GAME_LOG).
+    StartingPoint{
+        .name = "the social veteran at the game menu of a friend's party on Wednesday night, as its quick spot runs",
+        .role = "social",
+        .now = "2026-01-07 19:01:00",
+        .commands = "tap BtnOk\n"
+                    "tap BtnEnterGame\n"
+                    "wait 2s\n"
+                    "tap UI_DAILY_SIGNIN.BtnClose\n"
+                    "wait 2s\n"
+                    "tap UI_DAILYREWARD.BtnClose\n"
+                    "wait 2s\n"
+                    "tap UI_RECVREWARD.BtnOk\n"
+                    "wait 2s\n"
+                    "tap UI_ACTIVITY.BtnClose\n"
+                    "wait 2s\n"
+                    "tap UI_MSGNOTIFY.BtnBee\n"
+                    "tap UI_MSGBOX.BtnButton2\n"
+                    "wait 4s\n"
+                    "# the notification bar folded\n"
+                    "tap UI_MSGNOTIFY.BtnClose\n"
+                    "# while the quiz runs its round\n"
+                    "wait 60s\n"
+                    "wait 60s\n"
+                    "wait 60s\n"
+                    "wait 5s\n"
+                    "tap UI_RIGHTMENU.BtnBeeGame\n"
+                    "tap UI_BEE_QUESTION.BtnGameQuickSpot\n"
+                    "expect 进入游戏\n"},
 };
 
 }  // namespace

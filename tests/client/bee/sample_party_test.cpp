@@ -153,7 +153,7 @@ TEST_F(SocialVeteransNight, EveryPartyWindowOpensFromWhereSheWouldTapIt) {
 }
 
 // On a Sunday and a Wednesday night she is a guest at a friend's party, whose host runs the three games one after
-// another, in an order of its own, from a while after she enters: the side unit's game button leads into each while its
+// another, in an order of its own, from the moment she enters: the side unit's game button leads into each while its
 // round runs, and the game menu to the openings that the other guests bought.
 struct FriendsNight {
   TimeStamp now;
@@ -176,7 +176,8 @@ TEST_P(SocialVeteransFriendsParty, ItsGamesOpenOneAfterAnotherAndSheJoinsEachFro
   const core::BeeRecord* party = game().bee.GetBeeInfo();
   ASSERT_NE(party, nullptr);
   EXPECT_EQ(party->holder.account, GetParam().host);
-  EXPECT_FALSE(CanTap("UI_LEFTUNIT.BtnGameStart")) << "no game runs before the host opens one";
+  // The host opens the first game as she comes in.
+  EXPECT_TRUE(CanTap("UI_LEFTUNIT.BtnGameStart")) << Screen();
 
   for (const core::BeeGameType type : GetParam().games) {
     const WindowKey window = WindowNamed(core().bee.GetBeeGameSetting(type)->ui);
@@ -186,6 +187,7 @@ TEST_P(SocialVeteransFriendsParty, ItsGamesOpenOneAfterAnotherAndSheJoinsEachFro
     EXPECT_TRUE(IsOpen(window)) << Screen();
     Tap(Text(window.name, ".BtnClose"));
     for (int wait = 0; wait < 60 && game().bee.GetBeeRunGame(type); ++wait) Wait({.seconds = 5});
+    EXPECT_FALSE(CanTap("UI_LEFTUNIT.BtnGameStart")) << "no game runs between two rounds";
   }
 
   Tap("BtnBeeGame");
@@ -224,6 +226,26 @@ INSTANTIATE_TEST_SUITE_P(
                      .host = "200102",
                      .games = {core::BEE_GAME_TYPE_ANSWER, core::BEE_GAME_TYPE_QUICKSPOT, core::BEE_GAME_TYPE_FASHION},
                      .fashionBuyers = 1}));
+
+// Her friends hold their parties every week, and she is at the next one as at the first: three days after Sunday's,
+// Wednesday's, whose host opens its first game, the quiz, as she comes in.
+class SocialVeteransSundayNight : public SocialVeteransNight {
+ protected:
+  SocialVeteransSundayNight() : SocialVeteransNight({2923, 212'460'000}) {}  // 2026-01-11 19:01 in UTC+8
+};
+
+TEST_F(SocialVeteransSundayNight, HerFriendsNextPartyIsHeldOnItsDay) {
+  Start();
+  Wait({.days = 3});
+  Tap("BtnBee");
+  Tap("进入");
+  Wait({.seconds = 4});
+  ASSERT_EQ(game().scene.GetCurrentScene(), party::VENUE) << Screen();
+  const core::BeeRecord* party = game().bee.GetBeeInfo();
+  ASSERT_NE(party, nullptr);
+  EXPECT_EQ(party->holder.account, "200102");
+  EXPECT_TRUE(game().bee.GetBeeRunGame(core::BEE_GAME_TYPE_ANSWER));
+}
 
 class SamplePartyOnAMonday : public SampleParty {
  protected:

@@ -29,8 +29,9 @@ constexpr int GIFT_MAX = 30;
 constexpr int REMARK_MAX = 2;
 constexpr int TOP_LEVEL = 60;
 constexpr Number GUEST_DELAY = Population::THINKING;
-// How long a host of the population waits, once a member on a phone has entered or a round is over, before opening the
-// next game.
+// How long a host of the population waits before opening a game: once a member on a phone has entered, only to see her
+// come in, as the other guests are there already; once a round is over, a while longer.
+constexpr Number HOST_WELCOME = 2;
 constexpr Number HOST_PAUSE = 10;
 
 // A party that a sample role holds on a party day, with the members who are in already, the hot that some of them
@@ -86,6 +87,9 @@ struct PartyTable {
     io.Optional("rewarded", rewarded);
   }
 };
+
+// The sample role that `account` plays, if any, as its first party was held for it.
+std::optional<std::string> RoleOf(const GameServer& server, std::string_view account);
 
 inline bool SameDay(const std::optional<TimeStamp>& a, TimeStamp b) { return a && Time::CompareDay(*a, b) == 0; }
 inline bool HeldOn(const PartyHold& hold, TimeStamp time) {
@@ -168,6 +172,8 @@ class Parties : public std::enable_shared_from_this<Parties> {
   void Answer(const BeeGuess& guess);
   void Claim(const BeeClaim& claim);
   void ClaimAll(const BeeClaimAll& claim);
+
+  void HoldTodays();
 
   // What the other players do.
   void GuestsApply(const std::string& id);

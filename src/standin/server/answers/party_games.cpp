@@ -134,7 +134,7 @@ void Parties::RoundOpened(const BeeRecord& party, BeeGameType type) {
   GuestsPlay(party.id, type);
 }
 
-// A host of the population runs the games all evening: a while after a member on a phone enters, and again a while
+// A host of the population runs the games all evening: a moment after a member on a phone enters, and again a while
 // after each round, it opens the game that was opened least so far, of those with an opening left, while no game runs;
 // of two opened as often, the one that comes first in the host's order.
 void Parties::HostPlays(const std::string& id) {

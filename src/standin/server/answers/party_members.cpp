@@ -59,6 +59,12 @@ void Parties::Create(const BeeCreateOrder& order) {
   lobby_.clock.After(GUEST_DELAY, Pace::Answer, [this, id = made->id] { GuestsApply(id); });
 }
 
+// A sample role's friends hold their parties every week, as on the day it joined, and so does the role its own: the
+// day's is there as soon as the role asks about parties.
+void Parties::HoldTodays() {
+  if (const std::optional<std::string> role = RoleOf(server_, Self())) HoldPartyToday(server_, *role, Self());
+}
+
 void Parties::ChangeInfo(const BeeNoticeChange& change) {
   BeeReply answer;
   answer.time = Now();
@@ -74,6 +80,7 @@ void Parties::ChangeInfo(const BeeNoticeChange& change) {
 }
 
 void Parties::Info(const BeeInfoQuery& query) {
+  HoldTodays();
   PartyTable table = Load();
   GuestsEnter(table);
   SendRankRewards(table);
@@ -118,6 +125,7 @@ void Parties::Info(const BeeInfoQuery& query) {
 }
 
 void Parties::List(const BeeListQuery& query) {
+  HoldTodays();
   PartyTable table = Load();
   GuestsEnter(table);
   Store(table);
@@ -366,7 +374,7 @@ void Parties::Enter() {
   if (!entered) return;
   PushDeed(*entered, "bee_enter", Self(), deed);
   if (IsGuest(entered->holder.account)) {
-    lobby_.clock.After(HOST_PAUSE, Pace::Background,
+    lobby_.clock.After(HOST_WELCOME, Pace::Background,
                        [this, self = shared_from_this(), id = entered->id] { HostPlays(id); });
   }
 }
@@ -440,8 +448,27 @@ void Parties::SendGift(const BeeGiftOrder& order) {
 
 namespace perlan::standin {
 
+namespace parties {
+
+// Which sample role each account plays: its parties are held again on the party days that follow.
+constexpr std::string_view ROLES = "party_roles";
+
+std::optional<std::string> RoleOf(const GameServer& server, std::string_view account) {
+  const auto roles = Decode<std::optional<TextMap<std::string>>>(server.ReadTable(ROLES));
+  if (!roles) return std::nullopt;
+  const std::string* role = Find(*roles, std::string(account));
+  return role ? std::optional(*role) : std::nullopt;
+}
+
+}  // namespace parties
+
 void HoldPartyToday(GameServer& server, std::string_view role, const std::string& account) {
   using namespace parties;
+  if (RoleOf(server, account) != role) {
+    auto roles = Decode<std::optional<TextMap<std::string>>>(server.ReadTable(ROLES)).value_or(TextMap<std::string>());
+    roles[account] = std::string(role);
+    server.WriteTable(ROLES, Encode(roles));
+  }
   const SettingsReader& settings = server.core.settings;
   if (!settings.Exists(GUESTS) || !core::Bee::IsBeeDay(server.Now())) return;
   const GuestData guests = settings.Json<GuestData>(GUESTS);

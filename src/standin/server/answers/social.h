@@ -21,7 +21,8 @@ core::MailRecord MailFrom(const Lobby& lobby, const PlayerFace& face, core::MsgT
 PlayerFace Self(const GameServer& server);
 // A sample role's academy, as the academies' table names it, takes the role's new account.
 void TakeIntoAcademy(GameServer& server, std::string_view role, const std::string& account);
-// A sample role's party of the day, as data/server/parties.json has it, held from the moment the role joins.
+// A sample role's party of the day, as data/server/parties.json has it, held from the moment the role joins; on each
+// party day after, the day's is held as the role first asks about parties.
 void HoldPartyToday(GameServer& server, std::string_view role, const std::string& account);
 // The welfare envelope of the session's academy, of the highest tier that its points reach.
 core::RedEnvelopeCreated HandOutInAcademy(GameServer& server, const core::RedEnvelopeOrder& order);
