@@ -38,8 +38,12 @@ int FirstSeed() { return FromEnvironment("PERLAN_RANDOM_SEED", 1); }
 int Runs() { return FromEnvironment("PERLAN_RANDOM_RUNS", 3); }
 int Steps() { return FromEnvironment("PERLAN_RANDOM_STEPS", 300); }
 // The sittings from a starting point: as many as there are points, so that the seeds in a row take each in turn, or
-// as many as each role's, where those are more. PERLAN_RANDOM_POINTS sets another number.
-int PointRuns() { return FromEnvironment("PERLAN_RANDOM_POINTS", std::max(Runs(), Count(StartingPoints()))); }
+// PERLAN_RANDOM_ROUNDS times as many, or as many as each role's, where those are more. PERLAN_RANDOM_POINTS sets
+// another number.
+int Rounds() { return std::max(FromEnvironment("PERLAN_RANDOM_ROUNDS", 1), 1); }
+int PointRuns() {
+  return FromEnvironment("PERLAN_RANDOM_POINTS", std::max(Runs(), Rounds() * Count(StartingPoints())));
+}
 
 // This process's settings of the hunt, as a command line gives them.
 std::string Settings() {
@@ -47,6 +51,7 @@ std::string Settings() {
       Text("PERLAN_RANDOM_SEED=", FirstSeed(), " PERLAN_RANDOM_RUNS=", Runs(), " PERLAN_RANDOM_STEPS=", Steps());
   if (std::getenv("PERLAN_RANDOM_PARTNER_PACE"))
     settings += Text(" PERLAN_RANDOM_PARTNER_PACE=", FromEnvironment("PERLAN_RANDOM_PARTNER_PACE", 0));
+  if (std::getenv("PERLAN_RANDOM_ROUNDS")) settings += Text(" PERLAN_RANDOM_ROUNDS=", Rounds());
   if (std::getenv("PERLAN_RANDOM_POINTS")) settings += Text(" PERLAN_RANDOM_POINTS=", PointRuns());
   return settings;
 }

@@ -34,7 +34,8 @@ constexpr std::array<std::string_view, 7> LAGS{"0s", "0s", "0s", "1s", "3s", "10
 
 // A spell of play lasts from one to twice this many commands, and ends with a break: the player leaves the phone for
 // hours or days, or sends the app away as long, loses the link or starts the app again. Each three breaks hold one of
-// each, in an order of chance, so that every sitting long enough meets them all.
+// each, in an order of chance, so that every sitting long enough meets them all. The first spell of a sitting is one
+// of the longer half, so that a sitting taken to a place plays there for a while.
 constexpr int SPELL = 100;
 constexpr std::array<std::string_view, 2> LONG_WAITS{"3h", "2d"};
 
@@ -108,7 +109,7 @@ std::string RandomPlayer::NextCommand() {
   const standin::Page page = host_.Look();
   const std::vector<Thing> things = ThingsOn(page);
   Learn(things);
-  if (spell_ < 0) spell_ = rand_.Random(2 * SPELL);
+  if (spell_ < 0) spell_ = rand_.Random(SPELL, 2 * SPELL);
   if (--spell_ <= 0) return TakeABreak();
   const int roll = rand_.Random(1000);
   if (host_.phone.WantsText() && roll <= 850) {
