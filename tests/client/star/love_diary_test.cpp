@@ -153,6 +153,24 @@ TEST_F(SocialVeteransDiary, EveryStarWindowOpensFromTheBook) {
   EXPECT_TRUE(IsOpen(UI_STARNOTIFY)) << Screen();
 }
 
+// Each celebrity of the sample book gives a costume for help with a trouble, which her diary's gallery shows, whether
+// she is a contact yet or not.
+TEST_F(SocialVeteransDiary, EachCelebritysDiaryLeadsToHerLoveCostumes) {
+  EnterAndOpenTheBook();
+  ui().SaveGuideRecord("date_trouble");
+  Tap("PageStar/1");
+  for (const std::string row : {"TbvNpcList/0", "TbvNpcList/1", "TbvNpcList/2"}) {
+    Tap(row);
+    Tap("BtnLoveRecord");
+    Tap("BtnLoveCostume");
+    ASSERT_TRUE(IsOpen(UI_STAR_LOVE_COSTUME)) << row << "\n" << Screen();
+    EXPECT_THAT(At(UI_STAR_LOVE_COSTUME, "GrdWearing").Cells(true), Not(testing::IsEmpty())) << row;
+    Tap("BtnClose");
+    Tap("BtnClose");
+    ASSERT_TRUE(IsOpen(UI_STARCONTACT)) << row << "\n" << Screen();
+  }
+}
+
 // The gallery of the costumes that the celebrity gives, over the diary, on the player's own figure.
 TEST_F(LoveDiary, TheLoveCostumes) {
   Enter("[]", "3");
