@@ -412,6 +412,58 @@ constexpr std::array STARTING_POINTS{
                     "tap UI_RIGHTMENU.BtnBeeGame\n"
                     "tap UI_BEE_QUESTION.BtnGameQuickSpot\n"
                     "expect 进入游戏\n"},
+
+    // The social veteran's star contact book on its celebrities' page, on a Monday morning, once the book's and the
+    // diary's first guides are done: a celebrity still locked may be bought there, whose new relation slides in as a
+    // banner (UI_STARNOTIFY), and each celebrity's diary leads to the gallery of her love costumes
+    // (UI_STAR_LOVE_COSTUME).
+    StartingPoint{.name = "the social veteran's celebrities in her star contact book",
+                  .role = "social",
+                  .now = "2026-01-05 10:00:00",
+                  .commands = "tap BtnOk\n"
+                              "tap BtnEnterGame\n"
+                              "wait 3s\n"
+                              "tap UI_DAILY_SIGNIN.BtnClose\n"
+                              "tap UI_DAILYREWARD.BtnClose\n"
+                              "tap UI_RECVREWARD.BtnOk\n"
+                              "wait 2s\n"
+                              "tap UI_ACTIVITY.BtnClose\n"
+                              "wait 2s\n"
+                              "tap BtnRightMenu\n"
+                              "tap 明星\n"
+                              "tap PageStar/1\n"
+                              "# the book's guide opens the diary, whose guide opens the star's trouble\n"
+                              "tap ImgCover\n"
+                              "tap ImgCover\n"
+                              "tap UI_STAR_ITEM.BtnClose\n"
+                              "tap BtnRightMenu\n"
+                              "tap 明星\n"
+                              "tap PageStar/1\n"},
+    // The veteran in the agency of Wangfujing on a Monday morning, with a film job just booked at her agent's: its
+    // script lies on the desk, to be read there or on the way out (UI_JOBREADSCRIPT).
+    StartingPoint{.name = "the veteran at her agent's desk with a film job booked",
+                  .role = "veteran",
+                  .now = "2026-01-05 10:00:00",
+                  .commands = "tap BtnOk\n"
+                              "tap BtnEnterGame\n"
+                              "wait 3s\n"
+                              "tap UI_DAILY_SIGNIN.BtnClose\n"
+                              "tap UI_DAILYREWARD.BtnClose\n"
+                              "wait 2s\n"
+                              "tap UI_ACTIVITY.BtnClose\n"
+                              "wait 2s\n"
+                              "tap door/bj_wangfujing\n"
+                              "wait 5s\n"
+                              "tap door/agent_office\n"
+                              "wait 3s\n"
+                              "# the agent\n"
+                              "tap npc/78002\n"
+                              "tap 接拍影视剧\n"
+                              "# 无法说出口\n"
+                              "tap TbvJobList/2/26\n"
+                              "tap 确定\n"
+                              "wait 1s\n"
+                              "expect job_script\n"},
 };
 
 }  // namespace
