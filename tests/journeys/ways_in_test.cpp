@@ -43,9 +43,17 @@ TEST_F(WaysIn, TheBestiesGardenLeadsToHerLogShopAndAlbum) {
   EXPECT_TRUE(IsOpen(UI_BESTIE_SHOP));
   Tap("BtnClose");
 
-  // The pair's photo in the second slot is viewed, and taken up again with its members, places and background.
+  // The photos of the three free slots are viewed, and the second is taken up again with its members, places and
+  // background.
   Tap("BtnBestiePhoto");
   ASSERT_TRUE(IsOpen(UI_BESTIE_PHOTO)) << Screen();
+  for (const auto& [slot, name] : {std::pair{"GridList/0/10", "初见"}, std::pair{"GridList/2/10", "树下野餐"}}) {
+    Tap(slot);
+    ASSERT_TRUE(IsOpen(UI_BESTIE_VIEW)) << Screen();
+    EXPECT_EQ(TextOf(UI_BESTIE_VIEW, "TxtTitle"), name);
+    Tap("BtnClose");
+    ASSERT_TRUE(IsOpen(UI_BESTIE_PHOTO)) << Screen();
+  }
   Tap("GridList/1/10");
   ASSERT_TRUE(IsOpen(UI_BESTIE_VIEW)) << Screen();
   Tap("BtnEdit");

@@ -239,10 +239,13 @@ class Hub final : public Window, public ActivityApi, public EventHub {
   }
 
   Unread UpdateUnread() {
+    // The list holds the events that have something to claim: an entry that it leaves out has nothing left, such as
+    // the one just claimed.
     const EventHints hints = game.activity.EventHintNum();
-    for (const EventHint& hint : hints.list) {
-      for (const auto& entry : entries_)
-        if (entry->nType == hint.nType && entry->nId == hint.nId) entry->nHint = hint.nHint;
+    for (const auto& entry : entries_) {
+      const auto listed = std::ranges::find_if(
+          hints.list, [&entry](const EventHint& hint) { return hint.nType == entry->nType && hint.nId == entry->nId; });
+      entry->nHint = listed == hints.list.end() ? 0 : listed->nHint;
     }
     const Unread counts{hints.total, game.activity.RewardVipNum(), game.activity.RewardReadNum()};
     ShowBadge("ImgExActivityUnread", "TxtExActivityUnread", counts.events);

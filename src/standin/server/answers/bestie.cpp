@@ -70,12 +70,17 @@ void PairUp(World& store, const std::string& first, const std::string& second) {
       {.account = first, .type = BESTIE_TREE_CARE_TYPE_WATER, .add_exp = 10, .add_health = 2, .care_time = now});
   tree.record.push_back(
       {.account = second, .type = BESTIE_TREE_CARE_TYPE_SOIL, .add_exp = 15, .add_health = 4, .care_time = now});
-  // At the tree's level the pair has bought the three album slots that it offers, and taken one photo.
+  // Once photos filled the three free slots of the album, the pair bought the three more that the tree's level offers.
   pairs.pairs.push_back({.index = Value(pairs.next++),
                          .first = first,
                          .second = second,
                          .tree = std::move(tree),
-                         .photo = {{.pos = 2, .bg = 1, .name = "午后草坪"}, {.pos = 4}, {.pos = 5}, {.pos = 6}},
+                         .photo = {{.pos = 1, .bg = 1, .name = "初见"},
+                                   {.pos = 2, .bg = 1, .name = "午后草坪"},
+                                   {.pos = 3, .bg = 1, .name = "树下野餐"},
+                                   {.pos = 4},
+                                   {.pos = 5},
+                                   {.pos = 6}},
                          .buy_photo_count = 3});
   pairs.seen[first] = now;
   WritePairs(store, pairs);

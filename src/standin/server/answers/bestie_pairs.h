@@ -48,7 +48,7 @@ BestiePairs ReadPairs(const World& store);
 void WritePairs(World& store, const BestiePairs& pairs);
 BestiePairs ReadPairs(const GameServer& server);
 void WritePairs(const GameServer& server, const BestiePairs& pairs);
-// A pair of long standing, with its tree grown and a photo in the album; for the other players of the server.
+// A pair of long standing, with its tree grown and photos in the album; for the other players of the server.
 void PairUp(World& store, const std::string& first, const std::string& second);
 
 // Sends the pair's record to the player, and to the bestie while she is online, each with the other's face.
