@@ -439,6 +439,30 @@ constexpr std::array STARTING_POINTS{
                               "tap BtnRightMenu\n"
                               "tap 明星\n"
                               "tap PageStar/1\n"},
+    // The same book on the Monday evening, for a second try at the few touches to a new celebrity (UI_STARNOTIFY)
+    // and at a diary's gallery (UI_STAR_LOVE_COSTUME).
+    StartingPoint{.name = "the social veteran's celebrities in her star contact book on a Monday evening",
+                  .role = "social",
+                  .now = "2026-01-05 20:00:00",
+                  .commands = "tap BtnOk\n"
+                              "tap BtnEnterGame\n"
+                              "wait 3s\n"
+                              "tap UI_DAILY_SIGNIN.BtnClose\n"
+                              "tap UI_DAILYREWARD.BtnClose\n"
+                              "tap UI_RECVREWARD.BtnOk\n"
+                              "wait 2s\n"
+                              "tap UI_ACTIVITY.BtnClose\n"
+                              "wait 2s\n"
+                              "tap BtnRightMenu\n"
+                              "tap 明星\n"
+                              "tap PageStar/1\n"
+                              "# the book's guide opens the diary, whose guide opens the star's trouble\n"
+                              "tap ImgCover\n"
+                              "tap ImgCover\n"
+                              "tap UI_STAR_ITEM.BtnClose\n"
+                              "tap BtnRightMenu\n"
+                              "tap 明星\n"
+                              "tap PageStar/1\n"},
     // The veteran in the agency of Wangfujing on a Monday morning, with a film job just booked at her agent's: its
     // script lies on the desk, to be read there or on the way out (UI_JOBREADSCRIPT).
     StartingPoint{.name = "the veteran at her agent's desk with a film job booked",
