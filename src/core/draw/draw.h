@@ -47,6 +47,8 @@ class Draw final : public Group {
   Record GrantPrize(const DrawPrize& prize);
 
   // lucky_buys.cpp
+  // Until its answer comes, the price of a discount buy is not known on this side.
+  bool AwaitsDiscount() const;
   // The init_id of the goods that the box held, once it is bought.
   std::optional<int> GetRandomBuy(int eventId, int index) const;
   FreeBuys IsRandomBuyFree(int eventId) const;

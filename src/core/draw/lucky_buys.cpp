@@ -21,6 +21,8 @@ bool Draw::s2cGetDiscountBuy(const DiscountRoll& roll) {
   return true;
 }
 
+bool Draw::AwaitsDiscount() const { return state().tbGetDiscountBuyTime.has_value(); }
+
 std::optional<int> Draw::GetRandomBuy(int eventId, int index) const {
   const int* initId = FindWithin(state().tbRandomBuy, eventId, index);
   return initId ? std::optional(*initId) : std::nullopt;

@@ -154,6 +154,7 @@ TEST_F(EventShopTest, APersonalDiscountIsRolledOnce) {
   Enter();
   EXPECT_TRUE(Act(action::GET_DISCOUNT_BUY, {1, {}}));
   EXPECT_FALSE(Act(action::GET_DISCOUNT_BUY, {1, {}})) << "pending";
+  EXPECT_FALSE(Buy(DISCOUNT_BUY, R"({"costume_id": 191014})")) << "its price is not known yet";
   Receive(message::GET_DISCOUNT_BUY, {1, 0.55});
   EXPECT_FALSE(Act(action::GET_DISCOUNT_BUY, {1, {}}));
   EXPECT_EQ(Buy(DISCOUNT_BUY, R"({"costume_id": 191014})"), (Spent{0, 56, 0})) << "0.55 of 100";

@@ -46,7 +46,8 @@ class DiscountBuy final : public ShopEvent {
   bool Buy(const EventSetting& event, const EventGoods& offer, const EventGoods&, TimeStamp now) override {
     const Goods goods = offer.goods;
     const std::optional<Price> listPrice = GetGoodsPrice(core, goods);
-    if (!listPrice || OwnsGoods(core, goods)) return false;
+    // The server rolled the discount before it reads this buy, so a client without the answer would pay otherwise.
+    if (!listPrice || OwnsGoods(core, goods) || core.draw.AwaitsDiscount()) return false;
     if (goods.kind == GoodsKind::Item && !core.item.GetItemSetting(goods.id)->buyable) return false;
 
     const Number price = DiscountedPrice(listPrice->diamonds, core.activity.GetBuyDiscount(event.id));
