@@ -1,5 +1,6 @@
 #include "base/codec.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -110,7 +111,7 @@ void Fields::Flag(std::string_view name, bool& field) {
   if (reading()) {
     field = Raw(name).IsSet();
   } else if (field) {
-    written_.emplace_back(name, true);
+    Write(name, true);
   }
 }
 
@@ -157,7 +158,7 @@ Value Fields::TakeWritten() { return Record(std::move(written_)); }
 void Fields::Visit(std::string_view name, void* field, Presence presence, Reader read, Writer write) {
   if (!reading()) {
     Value value = write(field);
-    if (presence != Presence::Sparse || !IsBlank(value)) written_.emplace_back(name, std::move(value));
+    if (presence != Presence::Sparse || !IsBlank(value)) Write(name, std::move(value));
     return;
   }
   std::string numbered;
@@ -166,6 +167,25 @@ void Fields::Visit(std::string_view name, void* field, Presence presence, Reader
     read(value, field, place_->Member(name));
   } else if (presence == Presence::Required) {
     place_->Member(name).Fail("missing");
+  }
+}
+
+// Each member goes to its place in key order as it is written, so that the record needs no sort. As in a record made
+// of a list, a name written again holds its later value, and null leaves the name out.
+void Fields::Write(std::string_view name, Value value) {
+  const auto place = std::partition_point(written_.begin(), written_.end(),
+                                          [name](const Record::Member& member) { return member.first < name; });
+  if (place != written_.end() && place->first == name) {
+    if (value.IsNull()) {
+      written_.erase(place);
+    } else {
+      place->second = std::move(value);
+    }
+  } else if (!value.IsNull()) {
+    const auto at = place - written_.begin();
+    // Most field lists write a few members: one allocation holds them.
+    if (written_.empty()) written_.reserve(4);
+    written_.emplace(written_.begin() + at, name, std::move(value));
   }
 }
 

@@ -174,6 +174,7 @@ class Fields {
   }
 
   void Visit(std::string_view name, void* field, Presence presence, Reader read, Writer write);
+  void Write(std::string_view name, Value value);
   // While reading: the field as it came, null when absent.
   const Value& Field(std::string_view name) const;
   std::string Numbering(std::string_view name) const;
@@ -186,7 +187,7 @@ class Fields {
   mutable size_t cursor_ = 0;  // in that plan
   const Place* place_ = nullptr;
   int number_ = 0;
-  std::vector<Record::Member> written_;
+  std::vector<Record::Member> written_;  // in key order
 };
 
 namespace codec {
@@ -231,6 +232,7 @@ struct Listed {
     field.clear();
     const List& list = ListAt(value, place);
     CheckCount(list.size(), place);
+    if constexpr (requires { field.reserve(list.size()); }) field.reserve(list.size());
     for (size_t position = 1; const Value& element : list) {
       field.insert(field.end(), Decode<typename Collection::value_type>(element, place.Element(position++)));
     }

@@ -145,9 +145,10 @@ Value::Value(Value&&) noexcept = default;
 Value& Value::operator=(Value&&) noexcept = default;
 
 // A value nests as deep as its source wrote it, which outside data may make deeper than any stack: so the nested parts
-// are taken out and destroyed one by one, each with nothing nested left in it.
+// are taken out and destroyed one by one, each with nothing nested left in it. A list or record of plain values, which
+// is what most parts are, is destroyed where it lies.
 Value::~Value() {
-  if (!AsList() && !AsRecord()) return;
+  if ((!AsList() && !AsRecord()) || !HoldsTables()) return;
   std::vector<Value> nested;
   TakeNested(nested);
   while (!nested.empty()) {
@@ -157,11 +158,20 @@ Value::~Value() {
   }
 }
 
+bool Value::HoldsTables() const {
+  const auto isTable = [](const Value& member) {
+    return (member.AsList() && !member.AsList()->empty()) || (member.AsRecord() && !member.AsRecord()->empty());
+  };
+  if (const List* list = AsList()) return std::ranges::any_of(*list, isTable);
+  if (const Record* record = AsRecord()) {
+    return std::ranges::any_of(*record, [&](const Record::Member& member) { return isTable(member.second); });
+  }
+  return false;
+}
+
 void Value::TakeNested(std::vector<Value>& nested) {
   const auto take = [&nested](Value& member) {
-    if ((member.AsList() && !member.AsList()->empty()) || (member.AsRecord() && !member.AsRecord()->empty())) {
-      nested.push_back(std::move(member));
-    }
+    if (member.HoldsTables()) nested.push_back(std::move(member));
   };
   if (List* list = AsList()) {
     for (Value& element : *list) take(element);

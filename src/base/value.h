@@ -105,6 +105,8 @@ class Value {
  private:
   void SetBool(bool flag);
   void SetNumber(Number number);
+  // Whether a member is a list or a record that is not empty.
+  bool HoldsTables() const;
   // Moves out the members that hold lists or records of their own.
   void TakeNested(std::vector<Value>& nested);
 

@@ -53,6 +53,30 @@ TEST(Codec, ReadsLooseFormsAndWritesOne) {
   for (const auto& [read, written] : cases) EXPECT_EQ(Encode(Decode<Plot>(Json(read))), Json(written));
 }
 
+// Writes out of key order, and writes two names twice: the later value holds, and a later null leaves the name out.
+struct Rewritten {
+  int first = 1;
+  int second = 2;
+  bool flag = true;
+  std::optional<int> none;
+
+  void Describe(auto& io) {
+    io.Required("z", first);
+    io.Optional("m", none);
+    io.Required("b", second);
+    io.Required("m", first);
+    io.Flag("a", flag);
+    io.Required("z", second);
+    io.Required("q", second);
+    io.Optional("q", none);
+  }
+};
+
+// Records are equal member by member, in order.
+TEST(Codec, WritesEachNameOnceInKeyOrder) {
+  EXPECT_EQ(Encode(Rewritten{}), Json(R"({"a": true, "b": 2, "m": 1, "z": 2})"));
+}
+
 TEST(Codec, AnErrorNamesItsPlace) {
   const std::pair<const char*, const char*> cases[] = {
       {R"({"plant": [{"seed": 1}, {"seed": 1.5}]})", "garden.plant[2].seed: not a whole number"},

@@ -151,6 +151,7 @@ Value Task::OnSave(std::optional<TimeStamp> now) const {
   const TaskState& tasks = state();
   SavedTasks save{
       .last = tasks.nLastTaskId, .task_prompt_time = tasks.tbTaskPromptTime, .property = tasks.tbTaskProperty};
+  save.list.reserve(tasks.tbTaskList.size());
   for (const auto& [id, record] : tasks.tbTaskList) {
     save.list.push_back({record, KeepsItsTime(record, now) ? std::optional(record.tbLastTime) : std::nullopt});
   }
