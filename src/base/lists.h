@@ -40,33 +40,35 @@ typename Map::mapped_type FindOr(const Map& map, const Key& key, typename Map::m
   return found ? *found : fallback;
 }
 
-// A map's keys in one sorted array, beside pointers to their values, for lookups by the thousand: in a large map every
-// level of the tree is another cache line, where a binary search over the keys alone stays in a few. It points into
-// the map, which must keep its nodes while the index is used (moving the map keeps them), so it can't be copied.
+// Values by key in two sorted arrays, made once from a map, for lookups by the thousand: in a large map every level of
+// the tree is another cache line, where a binary search over the keys alone stays within a few.
 template <class Key, class T>
-class MapIndex {
+class SortedIndex {
  public:
-  MapIndex() = default;
-  explicit MapIndex(const std::map<Key, T>& map) {
+  SortedIndex() = default;
+  // Holds what `take` makes of each of the map's values.
+  template <class Map, class Take>
+  SortedIndex(const Map& map, Take take) {
     keys_.reserve(map.size());
     values_.reserve(map.size());
     for (const auto& [key, value] : map) {
       keys_.push_back(key);
-      values_.push_back(&value);
+      values_.push_back(std::invoke(take, value));
     }
   }
-  MapIndex(MapIndex&&) noexcept = default;
-  MapIndex& operator=(MapIndex&&) noexcept = default;
 
   const T* Find(const Key& key) const {
     const auto found = std::lower_bound(keys_.begin(), keys_.end(), key);
-    return found != keys_.end() && *found == key ? values_[found - keys_.begin()] : nullptr;
+    return found != keys_.end() && *found == key ? &values_[found - keys_.begin()] : nullptr;
   }
 
  private:
   std::vector<Key> keys_;
-  std::vector<const T*> values_;
+  std::vector<T> values_;
 };
+
+// The address of a value, for an index of a map's rows: a move of the map keeps them where they are.
+inline constexpr auto AddressOf = [](const auto& value) { return &value; };
 
 // The first element that passes.
 template <class Range, class Test>

@@ -105,10 +105,10 @@ int Achievement::CountCostumes(AchieveClass achieveClass) {
   const std::vector<int>& owned = core.me.GetCostumeList();
   while (state.costumesCounted < owned.size()) {
     const int costumeId = owned[state.costumesCounted++];
-    const CostumeSetting* costume = core.avatar.GetCostumeSetting(costumeId);
-    if (!costume) {
+    const std::optional<int> costumeClass = core.avatar.GetCostumeClass(costumeId);
+    if (!costumeClass) {
       core.log.Warning(Text("conf/setting/common/avatar/costume.csv中不存在服饰：", costumeId));
-    } else if (const std::optional<AchieveClass> counted = AchieveClassOfCostume(costume->classid)) {
+    } else if (const std::optional<AchieveClass> counted = AchieveClassOfCostume(*costumeClass)) {
       ++state.costumeCounts[*counted];
     }
   }

@@ -68,6 +68,7 @@ void Avatar::OnLoad(const Saved& saved) {
   SavedWardrobe wardrobe = ReadWardrobe(saved);
   AvatarState& mine = state();
   WornList worn;
+  mine.tbCostumeList.reserve(wardrobe.list.size());
   for (const SavedCostume& costume : wardrobe.list) {
     mine.tbCostumeList.push_back(costume.id);
     mine.tbCostumeStatus[costume.id] = AVATAR_COSTUME_HOLD;
@@ -93,7 +94,15 @@ Value Avatar::OnSave(std::optional<TimeStamp>) const {
   return Encode(wardrobe);
 }
 
-const CostumeSetting* Avatar::GetCostumeSetting(int costumeId) const { return settings_.costumeIndex.Find(costumeId); }
+const CostumeSetting* Avatar::GetCostumeSetting(int costumeId) const {
+  const CostumeSetting* const* row = settings_.costumeRows.Find(costumeId);
+  return row ? *row : nullptr;
+}
+
+std::optional<int> Avatar::GetCostumeClass(int costumeId) const {
+  const int* costumeClass = settings_.costumeClasses.Find(costumeId);
+  return costumeClass ? std::optional(*costumeClass) : std::nullopt;
+}
 
 const std::vector<int>& Avatar::GetBuyableList() const {
   return core.me.IsAuditor() ? settings_.auditedBuyableList : settings_.BuyableList;

@@ -23,6 +23,8 @@ class Avatar final : public Group {
 
   const std::map<int, CostumeSetting>& GetCostumeSetting() const { return settings_.CostumeTable; }
   const CostumeSetting* GetCostumeSetting(int costumeId) const;
+  // Its classid, without reading its row.
+  std::optional<int> GetCostumeClass(int costumeId) const;
   // What the wardrobe sells, in file order. A store reviewer gets less.
   const std::vector<int>& GetBuyableList() const;
   bool GetBuyableList(int costumeId) const { return settings_.BuyableTable.contains(costumeId); }

@@ -164,7 +164,8 @@ AvatarSettings AvatarSettings::Load(const SettingsReader& files) {
   all.ClassList = files.Rows<CostumeClass>("/common/avatar/class.csv");
   for (int rank = 1; const CostumeClass& row : all.ClassList) all.SortTable[row.classid] = rank++;
   LoadCostumes(files, all);
-  all.costumeIndex = MapIndex(all.CostumeTable);
+  all.costumeRows = {all.CostumeTable, AddressOf};
+  all.costumeClasses = {all.CostumeTable, &CostumeSetting::classid};
   LoadBuyable(files, all);
   LoadMatching(files, all);
   LoadDiy(files, all);

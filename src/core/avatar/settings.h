@@ -95,7 +95,9 @@ struct AvatarSettings {
   std::vector<CostumeClass> ClassList;
   std::unordered_map<int, int> SortTable;  // class to its rank in the drawing order, from 1
   std::map<int, CostumeSetting> CostumeTable;
-  MapIndex<int, CostumeSetting> costumeIndex;  // a wardrobe looks up thousands
+  // A wardrobe looks up thousands.
+  SortedIndex<int, const CostumeSetting*> costumeRows;
+  SortedIndex<int, int> costumeClasses;
   std::map<int, std::vector<int>> bodiesByStyle;
   std::vector<int> BuyableList;
   std::vector<int> auditedBuyableList;

@@ -79,7 +79,10 @@ Value Item::OnSave(std::optional<TimeStamp>) const {
   return record.IsEmptyTable() ? Value() : record;
 }
 
-const ItemSetting* Item::GetItemSetting(int itemId) const { return settings_.itemIndex.Find(itemId); }
+const ItemSetting* Item::GetItemSetting(int itemId) const {
+  const ItemSetting* const* row = settings_.itemRows.Find(itemId);
+  return row ? *row : nullptr;
+}
 
 std::span<const ItemSetting* const> Item::GetItemSettingByType(ItemType type) const {
   const auto* rows = Find(settings_.byType, type);

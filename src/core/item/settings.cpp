@@ -145,7 +145,7 @@ void LoadMerges(const SettingsReader& files, ItemSettings& all) {
 
 void ItemSettings::Load(const Core& core) {
   for (const std::string_view family : FAMILIES) LoadFamily(core, family, *this);
-  itemIndex = MapIndex(items);
+  itemRows = {items, AddressOf};
   for (const auto& [id, row] : items) byType[row.type].push_back(&row);
   LoadExchange(core, *this);
   LoadSplits(core.settings, *this);

@@ -218,7 +218,7 @@ struct DyeRecipe {
 
 struct ItemSettings {
   std::map<int, ItemSetting> items;
-  MapIndex<int, ItemSetting> itemIndex;  // an inventory looks up hundreds
+  SortedIndex<int, const ItemSetting*> itemRows;  // an inventory looks up hundreds
   std::map<ItemType, std::vector<const ItemSetting*>> byType;
   std::map<int, int> quickCards;                                  // quick type to item
   std::map<int, std::map<int, int>> sureCounts;                   // by box: sure_count to rid
