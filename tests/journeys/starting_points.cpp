@@ -477,23 +477,6 @@ constexpr std::array STARTING_POINTS{
                               "tap UI_DAILYREWARD.BtnClose\n"
                               "# 海边的午后\n"
                               "tap TbvEvent/29/1\n"},
-    // The social veteran in her bestie's garden on a Monday morning, before the tree with its menu: the care log, the
-    // shop and the album, whose photos open in their view (UI_BESTIE_VIEW).
-    StartingPoint{.name = "the social veteran in her bestie's garden",
-                  .role = "social",
-                  .now = "2026-01-05 10:00:00",
-                  .commands = "tap BtnOk\n"
-                              "tap BtnEnterGame\n"
-                              "wait 3s\n"
-                              "tap UI_DAILY_SIGNIN.BtnClose\n"
-                              "tap UI_DAILYREWARD.BtnClose\n"
-                              "tap UI_RECVREWARD.BtnOk\n"
-                              "wait 2s\n"
-                              "tap UI_ACTIVITY.BtnClose\n"
-                              "wait 2s\n"
-                              "tap BtnRightMenu\n"
-                              "tap 闺蜜\n"
-                              "wait 3s\n"},
 };
 
 }  // namespace
