@@ -3,9 +3,19 @@
 namespace perlan::core {
 
 AsyncDropId MeAsyncDrops::AddAsyncDrop(std::string_view key, std::function<bool()> change) {
+  const int number = ++player().nLastAsyncDropId;
+  return Register(static_cast<AsyncDropId>(number), key, std::move(change));
+}
+
+AsyncDropId MeAsyncDrops::AddRequestDrop(std::string_view key, std::function<bool()> change) {
+  const int number = ++player().nLastRequestDropId;
+  return Register(static_cast<AsyncDropId>(-number), key, std::move(change));
+}
+
+AsyncDropId MeAsyncDrops::Register(AsyncDropId id, std::string_view key, std::function<bool()> change) {
   Ensure(change != nullptr, "an async drop needs its change");
   PlayerInfo& me = player();
-  const auto id = static_cast<AsyncDropId>(++me.nLastAsyncDropId);
+  Ensure(!me.tbAsyncDropList.contains(id), "an async drop's id is taken");
   me.tbAsyncDropList[id] = {std::move(change), std::string(key)};
   me.tbAsyncDropListHis.push_back(Text(key, "_", id));
   return id;
@@ -28,6 +38,7 @@ void MeAsyncDrops::PickAllAsyncDrop() {
   const auto& pending = player().tbAsyncDropList;
   while (!pending.empty()) PickAsyncDrop(pending.begin()->first);
   player().nLastAsyncDropId = 0;
+  player().nLastRequestDropId = 0;
 }
 
 }  // namespace perlan::core

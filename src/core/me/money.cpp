@@ -63,7 +63,7 @@ void MeMoney::Refund(const Spent& spent) {
 }
 
 AsyncDropId MeMoney::AddRefund(std::string_view key, const Spent& spent) {
-  return core.me.AddAsyncDrop(key, [this, spent] {
+  return core.me.AddRequestDrop(key, [this, spent] {
     Refund(spent);
     return true;
   });

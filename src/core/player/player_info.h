@@ -79,6 +79,7 @@ struct alignas(64) PlayerInfo {
   Value tbBackReward;  // what the server sent with the login for a player who was long away
   GroundDrop tbDropReward;
   int nLastAsyncDropId = 0;
+  int nLastRequestDropId = 0;  // of the changes that a request registers, which count down from -1
   std::map<AsyncDropId, AsyncDrop> tbAsyncDropList;
   std::vector<std::string> tbAsyncDropListHis;
   TextSet tbSignBusy;

@@ -1,6 +1,8 @@
 #include "core/ibshop/ibshop.h"
 
 #include "core/activity/activity.h"
+#include "core/me/me.h"
+#include "core/player/protocol.h"
 #include "core/recharge_bonus/recharge_bonus.h"
 #include "support/rules/goods_test.h"
 
@@ -80,6 +82,26 @@ TEST_F(IbShopTest, AnUnknownGoodsEndsTheCreditingOnBothSides) {
   EXPECT_EQ(base().nMoney3, 60);
   EXPECT_EQ(server.me.GetBaseAttrib().nMoney3, 60);
   EXPECT_TRUE(Act(action::RECHARGE, {SMALL_PACK})) << "the free bill ended the wait";
+}
+
+// The server registers a payment's drop as it sends the notice and the client as the notice arrives, while a paid
+// rename registers its refund where the player asks for it: on the client before the notice, on the server after it.
+// The notice's pick still credits the payment on both sides, and the rename's answer settles the refund on both.
+TEST_F(IbShopTest, APaymentNoticeThatCrossesAPaidRenameOnTheLinkIsCreditedOnBothSides) {
+  Login(NewSave(R"({"rename": 1, "base": {"money2": 30, "money3": 100}})"));
+  const Value notice = Encode(PaidNotice{{{SMALL_PACK, 1, "B1"}}, now});
+  const Value name = Encode(std::string("新名字"));
+  server.Sync2Client(message::PAID.name, notice);
+  ASSERT_TRUE(core.Sync2Server(now, action::RENAME.name, name));
+  const Delivery arrived = core.Sync2Client(message::PAID.name, notice);
+  ASSERT_TRUE(server.Sync2Server(now, action::RENAME.name, name));
+
+  ASSERT_TRUE(Pick(arrived.verdict.As<AsyncDropId>()));
+  EXPECT_EQ(base().nMoney3, 140);
+  EXPECT_EQ(server.me.GetBaseAttrib().nMoney3, 140);
+  EXPECT_TRUE(Receive(message::RENAME));
+  EXPECT_EQ(server.me.GetPlayerName(), "新名字");
+  EXPECT_THAT(serverLog.warnings, testing::IsEmpty());
 }
 
 TEST_F(IbShopTest, AMonthCardIsRenewedBelowSixtyDays) {
