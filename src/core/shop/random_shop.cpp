@@ -127,6 +127,12 @@ bool Shop::RunRandomShopRequest(TimeStamp now, const RandomShopRequest& request)
 }
 
 bool Shop::BuyRandomGoods(TimeStamp now, RandomShopRecord& shop, const RandomShopRequest& request) {
+  // The server draws the goods anew as it answers a refresh of any kind: until that answer has come, a slot here may
+  // still hold what the server no longer sells there.
+  const RandomShopRequests& busy = state().randomShopRequests;
+  if (busy.tbRandomShopRefreshBusy || busy.tbRandomShopOpenRefreshBusy || busy.tbRandomShopSelfRefreshBusy) {
+    return false;
+  }
   RandomShopGoods* goods = Nth(shop.tbSellItems, request.nId.value_or(0));
   const int bundles = request.tbGoods ? request.tbGoods->buy_count.value_or(0) : 0;
   if (!goods || !CanBuyRandomGoods(*goods, bundles)) return false;

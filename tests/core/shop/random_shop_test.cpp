@@ -1,3 +1,4 @@
+#include "core/activity/duty.h"
 #include "core/money_history/money_history.h"
 #include "core/shop/shop.h"
 #include "support/rules/goods_test.h"
@@ -86,6 +87,31 @@ TEST_F(RandomShopTest, ARefreshLeavesTheGridAndACatchUpKeepsIt) {
   Give(RandomShopTicket);
   EXPECT_TRUE(Ask({.ntype = RANDOM_SHOP_REFRESH, .vTicket = true}));
   EXPECT_EQ(core.shop.GetLeftRefreshItemCount(), 0);
+}
+
+// The server draws the goods anew as it answers a refresh of any kind. A buy that crossed that answer on the link
+// would pay here for what a slot held before and there for what it holds after: here 150 cash for slot 5's fifteen
+// bottles, there 4 diamonds for the goods that the new draw put in slot 5.
+TEST_F(RandomShopTest, ABuyWaitsForTheNewDrawOfARefreshOnItsWay) {
+  for (const RandomShopRequest& refresh :
+       {RandomShopRequest{.ntype = RANDOM_SHOP_REFRESH, .vFresh = true}, RandomShopRequest{RANDOM_SHOP_OPEN_REFRESH},
+        RandomShopRequest{RANDOM_SHOP_SELF_REFRESH}}) {
+    SCOPED_TRACE(Text("refresh of type ", refresh.ntype));
+    LoginWithShop();
+    Wait({.hours = 4});
+    ASSERT_TRUE(Act(action::RANDOM_SHOP, refresh));
+    RandomShopRecord drawn = *server.shop.GetRandomShopInfo();
+    drawn.tbSellItems[4] = drawn.tbSellItems[5];
+    const Value answer = Encode(RandomShopAnswer{refresh.ntype, drawn});
+    server.Sync2Client(message::RANDOM_SHOP.name, answer);
+
+    const Number cashSpent = core.me.GetDutyCount(now, now, DUTY_CLASS_USE_MONEY1);
+    EXPECT_FALSE(Buy(5, 1)) << "the new draw is on its way";
+    core.Sync2Client(message::RANDOM_SHOP.name, answer);
+    EXPECT_EQ(Buy(5, 1), Bound(4));
+    EXPECT_EQ(core.me.GetDutyCount(now, now, DUTY_CLASS_USE_MONEY1), cashSpent);
+    Logout();
+  }
 }
 
 }  // namespace
