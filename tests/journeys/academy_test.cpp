@@ -140,5 +140,36 @@ TEST_F(AcademyOfTwo, FoundedJoinedRunChattedLeftAndDissolved) {
     EXPECT_THAT(row, testing::Not(HasSubstr("双人学院")));
 }
 
+// The master's approval reaches the server's record of the applicant at once, and her phone only after the link's lag.
+// An application that she makes meanwhile is judged on both sides by the membership that she had when she made it.
+TEST_F(AcademyOfTwo, AnApplicationThatCrossesItsApprovalOnTheLinkIsJudgedAlikeOnBothSides) {
+  a.Login(test::PastGuideSave(R"({"name": "校长小星", "base": {"level": 36}})"));
+  b.Login(test::PastGuideSave(R"({"name": "新同学", "base": {"level": 20}})"));
+  for (PlayerPhone* phone : {&a, &b}) phone->game().ui.CloseOtherWindow();
+  ASSERT_TRUE(a.game().guild.CreateGuild("双人学院", 1, std::nullopt));
+  a.Settle();
+  a.Tap("确定");
+  const std::string id = *Membership(a).sGuildId;
+  ASSERT_TRUE(b.game().guild.RequestJoinGuild(id));
+  b.Settle();
+  b.Tap("确定");
+
+  b.host.link.lag = 5;
+  ASSERT_TRUE(a.game().guild.ApproveJoinGuild(b.account, true));
+  a.Settle();
+  EXPECT_THAT(a.Screen(), HasSubstr("学员正式加入学院"));
+  ASSERT_FALSE(Membership(b).sGuildId) << "the news is still on its way";
+  EXPECT_TRUE(b.game().guild.RequestJoinGuild(id));
+  b.host.Wait(10);
+  b.host.link.lag = 0;
+  EXPECT_EQ(Membership(b).sGuildId, id);
+  EXPECT_THAT(b.Screen(), HasSubstr("申请失败"));
+  b.Tap("确定");
+  EXPECT_THAT(b.host.server.problems, testing::IsEmpty());
+  b.Logout();
+  EXPECT_EQ(b.host.audit.compared, 1);
+  EXPECT_THAT(b.host.audit.differences, testing::IsEmpty());
+}
+
 }  // namespace
 }  // namespace perlan::client

@@ -90,7 +90,7 @@ class Guild final : public Group {
   bool c2sChangeGuildName(TimeStamp now, const std::string& name);
   bool s2cChangeGuildName(const GuildAnswer<GuildRenaming>& answer);
   bool c2sUpdateViewAnnouncementTime(TimeStamp now);
-  bool IsFreeToJoin(int level) const;
+  bool MayJoin(int level) const;
 
   void RegisterQueries(Sync& sync);
   bool c2sQueryLadder(TimeStamp now);

@@ -41,9 +41,11 @@ bool Guild::IsValidGuildName(std::string_view name) const {
   return length >= PLAYER_NAME_MIN_CHARS && length <= PLAYER_NAME_MAX_CHARS;
 }
 
-// Until the server has spoken, the player may well be a member.
-bool Guild::IsFreeToJoin(int level) const {
-  return core.me.GetBaseAttrib().nLevel >= level && state().tbGuildInfo && state().tbGuildInfo->bSynced && !IsMember();
+// Until the server has spoken, the player may well be a member. Whether she is one now is the server's to say in its
+// answer: another member's act, such as the master's approval of her application, reaches her record on the server as
+// it is sent and on her phone only when it arrives, so a request made meanwhile would be judged by it apart.
+bool Guild::MayJoin(int level) const {
+  return core.me.GetBaseAttrib().nLevel >= level && state().tbGuildInfo && state().tbGuildInfo->bSynced;
 }
 
 bool Guild::s2cRefreshGuildInfo(const std::optional<GuildMembershipPush>& push) {
@@ -64,7 +66,7 @@ bool Guild::s2cRefreshGuildInfo(const std::optional<GuildMembershipPush>& push) 
 }
 
 bool Guild::c2sCreateGuild(TimeStamp now, const GuildFounding& founding) {
-  if (!IsValidGuildName(founding.name) || !IsFreeToJoin(CREATE_GUILD_LEVEL_LIMIT)) return false;
+  if (!IsValidGuildName(founding.name) || !MayJoin(CREATE_GUILD_LEVEL_LIMIT)) return false;
   if (state().tbCreateGuildInfo || !core.me.CostMoney3(CREATE_GUILD_COST_MONEY3)) return false;
   const AsyncDropId refund = core.me.AddRefund(action::CREATE_GUILD.name, {.money3 = CREATE_GUILD_COST_MONEY3});
   state().tbCreateGuildInfo = {founding.name, now, CREATE_GUILD_COST_MONEY3, refund};
@@ -86,7 +88,7 @@ bool Guild::s2cCreateGuild(GuildStatus status) {
   return true;
 }
 
-bool Guild::c2sRequestJoinGuild(TimeStamp now) const { return IsFreeToJoin(JOIN_GUILD_LEVEL_LIMIT) && CanRejoin(now); }
+bool Guild::c2sRequestJoinGuild(TimeStamp now) const { return MayJoin(JOIN_GUILD_LEVEL_LIMIT) && CanRejoin(now); }
 
 bool Guild::c2sApproveJoinGuild() { return HasPost(GUILD_MEMBER_TYPE_ELDERS) && state().bApproveJoinGuildBusy.Take(); }
 

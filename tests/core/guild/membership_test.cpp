@@ -85,7 +85,6 @@ TEST_F(GuildTest, EachRequestNeedsItsPost) {
 
 TEST_F(GuildTest, WhoeverAsksToLeaveWaitsADayUnlessMaster) {
   LoginAs(GUILD_MEMBER_TYPE_MASTER);
-  EXPECT_FALSE(Act(action::REQUEST_JOIN_GUILD, "g2"));
   EXPECT_TRUE(Act(action::QUIT_GUILD));
   Receive(message::REFRESH_GUILD_INFO);
   EXPECT_TRUE(Receive(message::QUIT_GUILD, GUILD_COMMON_SUCESS));
@@ -99,6 +98,28 @@ TEST_F(GuildTest, WhoeverAsksToLeaveWaitsADayUnlessMaster) {
   EXPECT_FALSE(Act(action::REQUEST_JOIN_GUILD, "g2"));
   Wait({.hours = 1});
   EXPECT_TRUE(Act(action::REQUEST_JOIN_GUILD, "g2"));
+}
+
+// Another member's act reaches the player's record on the server as the server tells her of it, and on her phone only
+// when the news arrives. A request that she makes meanwhile is judged alike on both sides, and the server's answer
+// tells her what came of it.
+TEST_F(GuildTest, ARequestThatCrossesNewsOfHerMembershipIsJudgedAlike) {
+  const auto crossing = [&](const std::optional<GuildMembershipPush>& news, std::string_view action, const char* data) {
+    server.Sync2Client(message::REFRESH_GUILD_INFO.name, Encode(news));
+    const bool accepted = static_cast<bool>(ActRaw(action, Json(data)));
+    core.Sync2Client(message::REFRESH_GUILD_INFO.name, Encode(news));
+    return accepted;
+  };
+  const GuildMembershipPush admitted{"g2", "月光学院", 0, GUILD_MEMBER_TYPE_NORMAL, now};
+
+  Login(RichSave(R"({"base": {"level": 35}})"));
+  Receive(message::REFRESH_GUILD_INFO);
+  EXPECT_TRUE(crossing(admitted, "request_join_guild", R"("g3")")) << "her application to another academy";
+  Receive(message::REFRESH_GUILD_INFO);
+  EXPECT_TRUE(crossing(admitted, "create_guild", R"({"name": "星光学院"})")) << "an academy of her own";
+  EXPECT_EQ(base().nMoney3, 5000 - CREATE_GUILD_COST_MONEY3);
+  EXPECT_TRUE(Receive(message::CREATE_GUILD, GUILD_COMMON_ERROR));
+  EXPECT_EQ(base().nMoney3, 5000);
 }
 
 TEST_F(GuildTest, OnlyTheFirstRenameIsFree) {

@@ -252,6 +252,8 @@ void AnswerMembership(GameServer& server, const Academies academies) {
   });
   server.On(action::CREATE_GUILD, [&server, academies](const GuildFounding& founding) {
     AcademyTable table = academies.Read();
+    // Her phone may not have heard yet that she was taken in somewhere.
+    if (Academies::Of(table, server.account())) return server.Send(message::CREATE_GUILD, GUILD_COMMON_ERROR);
     if (FindIf(table.academies, [&](const Academy& academy) { return academy.record.name == founding.name; })) {
       return server.Send(message::CREATE_GUILD, CREATE_GUILD_NAME_EXIST);
     }
@@ -271,6 +273,8 @@ void AnswerMembership(GameServer& server, const Academies academies) {
     AcademyTable table = academies.Read();
     Academy* academy = Academies::ById(table, id);
     if (!academy) return server.Send(message::REQUEST_JOIN_GUILD, {.status = GUILD_NOT_EXIST, .id = id});
+    if (Academies::Of(table, server.account()))
+      return server.Send(message::REQUEST_JOIN_GUILD, {.status = GUILD_COMMON_ERROR, .id = id});
     if (!FindBy(academy->requests, &Application::account, server.account())) {
       academy->requests.push_back({server.account(), server.Now()});
     }
