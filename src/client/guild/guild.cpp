@@ -232,7 +232,9 @@ void Guild::MarkRequested(const std::string& guildId) {
   if (const auto finder = game.ui.FindOpenWindow(UI_GUILD)) finder->CallBackRefreshLadder(guildId);
 }
 
+// The requests below ask only what the player's post allows as her record has it; the server has the last word.
 bool Guild::ApproveJoinGuild(const std::string& account, bool accept) {
+  if (!core.guild.HasPost(core::GUILD_MEMBER_TYPE_ELDERS)) return false;
   if (!game.client.PostSync(core::action::APPROVE_JOIN_GUILD, {.account = account, .accept = accept}, Send::Now)) {
     return false;
   }
@@ -261,6 +263,7 @@ void Guild::OnApproveJoinGuild(const core::GuildApprovalAnswer& answer) {
 }
 
 bool Guild::QuitGuild() {
+  if (!core.guild.IsMember()) return false;
   if (!game.client.PostSync(core::action::QUIT_GUILD, Send::Now)) return false;
   game.ui.ShowWaiting();
   return true;
@@ -277,6 +280,7 @@ void Guild::OnQuitGuild(core::GuildStatus status) {
 }
 
 bool Guild::KickOutGuild(const std::string& account) {
+  if (!core.guild.HasPost(core::GUILD_MEMBER_TYPE_ELDERS)) return false;
   if (!game.client.PostSync(core::action::KICK_OUT_GUILD, account, Send::Now)) return false;
   game.ui.ShowWaiting();
   return true;
@@ -297,6 +301,7 @@ void Guild::OnKickOutGuild(const core::GuildKickAnswer& answer) {
 }
 
 bool Guild::SetPost(const std::string& account, core::GuildPost post) {
+  if (!core.guild.HasPost(core::GUILD_MEMBER_TYPE_MASTER)) return false;
   if (!game.client.PostSync(core::action::SET_POST_GUILD, {.account = account, .type = post}, Send::Now)) return false;
   game.ui.ShowWaiting();
   return true;
@@ -328,7 +333,8 @@ void Guild::OnSetPost(const core::GuildPostAnswer& answer) {
 }
 
 bool Guild::ChangeGuildInfo(const core::GuildInfoChange& change) {
-  if (!game.client.PostSync(core::action::CHANGE_GUILD_INFO, change, Send::Now)) {
+  if (!core.guild.MayChangeGuildInfo(change) ||
+      !game.client.PostSync(core::action::CHANGE_GUILD_INFO, change, Send::Now)) {
     Notice(INFO_TITLE, "修改学院资料失败");
     return false;
   }
@@ -341,6 +347,7 @@ bool Guild::ChangeGuildName(const std::string& name) {
     Notice(RENAME_TITLE, NAME_LENGTH);
     return false;
   }
+  if (!core.guild.HasPost(core::GUILD_MEMBER_TYPE_MASTER)) return false;
   if (!game.client.PostSync(core::action::CHANGE_GUILD_NAME, name, Send::Now)) return false;
   game.ui.ShowWaiting();
   return true;

@@ -31,6 +31,8 @@ class Guild final : public Group {
   bool IsMember() const;
   // A member with that post or a higher one.
   bool HasPost(GuildPost post) const;
+  // What the player's post allows her to change, as her own record has it.
+  bool MayChangeGuildInfo(const GuildInfoChange& change) const;
   // Whether the wait that follows leaving an academy is over.
   bool CanRejoin(TimeStamp now) const;
   bool IsValidGuildName(std::string_view name) const;
@@ -85,8 +87,6 @@ class Guild final : public Group {
   bool s2cQuitGuild(GuildStatus status);
   bool c2sKickOutGuild();
   bool s2cKickOutGuild(const GuildKickAnswer& answer);
-  bool c2sChangeGuildInfo(const GuildInfoChange& change) const;
-  bool c2sSetPostInGuild() const;
   bool c2sChangeGuildName(TimeStamp now, const std::string& name);
   bool s2cChangeGuildName(const GuildAnswer<GuildRenaming>& answer);
   bool c2sUpdateViewAnnouncementTime(TimeStamp now);

@@ -11,8 +11,8 @@ void Guild::RegisterMembership(Sync& sync) {
   sync.Add(action::APPROVE_JOIN_GUILD, this, &Guild::c2sApproveJoinGuild);
   sync.Add(action::QUIT_GUILD, this, &Guild::c2sQuitGuild);
   sync.Add(action::KICK_OUT_GUILD, this, &Guild::c2sKickOutGuild);
-  sync.Add(action::CHANGE_GUILD_INFO, this, &Guild::c2sChangeGuildInfo);
-  sync.Add(action::SET_POST_GUILD, this, &Guild::c2sSetPostInGuild);
+  sync.Accept(action::CHANGE_GUILD_INFO);
+  sync.Accept(action::SET_POST_GUILD);
   sync.Add(action::CHANGE_GUILD_NAME, this, &Guild::c2sChangeGuildName);
   sync.Add(action::UPDATE_VIEW_ANNOUNCEMENT_TIME, this, &Guild::c2sUpdateViewAnnouncementTime);
 
@@ -20,7 +20,10 @@ void Guild::RegisterMembership(Sync& sync) {
   sync.Add(message::CREATE_GUILD, this, &Guild::s2cCreateGuild, [this] { s2cCreateGuild(GUILD_COMMON_ERROR); });
   sync.Accept(message::REQUEST_JOIN_GUILD);
   sync.Add(message::APPROVE_JOIN_GUILD, this, &Guild::s2cApproveJoinGuild, [this] { s2cApproveJoinGuild(); });
-  sync.Add(message::QUIT_GUILD, this, &Guild::s2cQuitGuild, [this] { state().sQuitGuildId.reset(); });
+  sync.Add(message::QUIT_GUILD, this, &Guild::s2cQuitGuild, [this] {
+    state().sQuitGuildId.reset();
+    state().bQuitGuildBusy.Release();
+  });
   sync.Add(message::KICK_OUT_GUILD, this, &Guild::s2cKickOutGuild, [this] { state().bKickOutGuildBusy.Release(); });
   sync.Accept(message::CHANGE_GUILD_INFO);
   sync.Accept(message::SET_POST_GUILD);
@@ -41,9 +44,13 @@ bool Guild::IsValidGuildName(std::string_view name) const {
   return length >= PLAYER_NAME_MIN_CHARS && length <= PLAYER_NAME_MAX_CHARS;
 }
 
-// Until the server has spoken, the player may well be a member. Whether she is one now is the server's to say in its
-// answer: another member's act, such as the master's approval of her application, reaches her record on the server as
-// it is sent and on her phone only when it arrives, so a request made meanwhile would be judged by it apart.
+// Whether the player is a member, and with which post, reaches her record through a push that the server applies as it
+// sends it and her phone as it arrives. Another member's act (an approval, an expulsion, a new post, the dissolving of
+// the academy) can so cross on the link a request that she makes meanwhile, and a rule that judged by it would judge
+// apart on the two sides. The rules of her requests to the academy therefore leave it to the server's answer, and her
+// phone asks only what its own record allows.
+
+// Until the server has spoken, the player may well be a member.
 bool Guild::MayJoin(int level) const {
   return core.me.GetBaseAttrib().nLevel >= level && state().tbGuildInfo && state().tbGuildInfo->bSynced;
 }
@@ -90,25 +97,26 @@ bool Guild::s2cCreateGuild(GuildStatus status) {
 
 bool Guild::c2sRequestJoinGuild(TimeStamp now) const { return MayJoin(JOIN_GUILD_LEVEL_LIMIT) && CanRejoin(now); }
 
-bool Guild::c2sApproveJoinGuild() { return HasPost(GUILD_MEMBER_TYPE_ELDERS) && state().bApproveJoinGuildBusy.Take(); }
+bool Guild::c2sApproveJoinGuild() { return state().bApproveJoinGuildBusy.Take(); }
 
 bool Guild::s2cApproveJoinGuild() { return state().bApproveJoinGuildBusy && state().bApproveJoinGuildBusy.Release(); }
 
 // The wait before the next application starts with the asking, whatever the server answers.
 bool Guild::c2sQuitGuild(TimeStamp now) {
-  if (state().sQuitGuildId || !IsMember()) return false;
+  if (!state().bQuitGuildBusy.Take()) return false;
   state().sQuitGuildId = OwnGuildId();
   if (!HasPost(GUILD_MEMBER_TYPE_MASTER)) membership().tbQuitTime = now;
   return true;
 }
 
 bool Guild::s2cQuitGuild(GuildStatus status) {
+  if (!state().bQuitGuildBusy) return false;
   const std::optional<std::string> left = std::exchange(state().sQuitGuildId, std::nullopt);
-  if (left && status == GUILD_COMMON_SUCESS) core.RecordLog("quit_guild", {{"guild_id", left}});
-  return left.has_value();
+  if (status == GUILD_COMMON_SUCESS) core.RecordLog("quit_guild", {{"guild_id", left}});
+  return state().bQuitGuildBusy.Release();
 }
 
-bool Guild::c2sKickOutGuild() { return HasPost(GUILD_MEMBER_TYPE_ELDERS) && state().bKickOutGuildBusy.Take(); }
+bool Guild::c2sKickOutGuild() { return state().bKickOutGuildBusy.Take(); }
 
 bool Guild::s2cKickOutGuild(const GuildKickAnswer& answer) {
   if (!state().bKickOutGuildBusy) return false;
@@ -120,15 +128,13 @@ bool Guild::s2cKickOutGuild(const GuildKickAnswer& answer) {
   return state().bKickOutGuildBusy.Release();
 }
 
-bool Guild::c2sChangeGuildInfo(const GuildInfoChange& change) const {
+bool Guild::MayChangeGuildInfo(const GuildInfoChange& change) const {
   if (change.notice || change.photo) return HasPost(GUILD_MEMBER_TYPE_MASTER);
   return change.announcement ? HasPost(GUILD_MEMBER_TYPE_ELDERS) : IsMember();
 }
 
-bool Guild::c2sSetPostInGuild() const { return HasPost(GUILD_MEMBER_TYPE_MASTER); }
-
 bool Guild::c2sChangeGuildName(TimeStamp now, const std::string& name) {
-  if (state().tbChanegGuildNameTime || !HasPost(GUILD_MEMBER_TYPE_MASTER) || !IsValidGuildName(name)) return false;
+  if (state().tbChanegGuildNameTime || !IsValidGuildName(name)) return false;
   state().tbChanegGuildNameTime = now;
   return true;
 }
@@ -151,7 +157,6 @@ bool Guild::s2cChangeGuildName(const GuildAnswer<GuildRenaming>& answer) {
 }
 
 bool Guild::c2sUpdateViewAnnouncementTime(TimeStamp now) {
-  if (!IsMember()) return false;
   membership().tbViewAnnouncementTime = now;
   return true;
 }

@@ -87,7 +87,8 @@ struct GuildState {
 
   // The requests under way, and the times of the last ones. These last only until logout.
   std::optional<CreateGuildInfo> tbCreateGuildInfo;
-  std::optional<std::string> sQuitGuildId;
+  BusyFlag bQuitGuildBusy;
+  std::optional<std::string> sQuitGuildId;  // the academy being left, as the player's record had it
   std::optional<TimeStamp> tbChanegGuildNameTime;
   BusyFlag bApproveJoinGuildBusy;
   BusyFlag bKickOutGuildBusy;

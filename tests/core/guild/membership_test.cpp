@@ -51,19 +51,11 @@ TEST_F(GuildTest, FoundingIsPaidAtOnceAndRefundedOnFailureOrLogout) {
 
 TEST_F(GuildTest, EachRequestNeedsItsPost) {
   const std::tuple<const char*, const char*, GuildPost> requests[] = {
-      {"change_guild_info", R"({"notice": "加油"})", GUILD_MEMBER_TYPE_MASTER},
-      {"change_guild_info", R"({"photo": 2, "announcement": "加油"})", GUILD_MEMBER_TYPE_MASTER},
-      {"set_post_guild", R"({"account": "a", "type": 2})", GUILD_MEMBER_TYPE_MASTER},
-      {"change_guild_name", R"("月光学院")", GUILD_MEMBER_TYPE_MASTER},
-      {"change_guild_info", R"({"announcement": "加油"})", GUILD_MEMBER_TYPE_ELDERS},
-      {"approve_join_guild", R"({"account": "a", "accept": true})", GUILD_MEMBER_TYPE_ELDERS},
-      {"kick_out_guild", R"("a")", GUILD_MEMBER_TYPE_ELDERS},
       {"query_member_request", "{}", GUILD_MEMBER_TYPE_ELDERS},
       {"query_myguild", "{}", GUILD_MEMBER_TYPE_NORMAL},
       {"query_member_detail", "{}", GUILD_MEMBER_TYPE_NORMAL},
       {"query_guild_msg", "{}", GUILD_MEMBER_TYPE_NORMAL},
       {"send_guild_msg", R"("大家好")", GUILD_MEMBER_TYPE_NORMAL},
-      {"update_view_announcement_time", "{}", GUILD_MEMBER_TYPE_NORMAL},
       {"query_adviser_favor", "{}", GUILD_MEMBER_TYPE_NORMAL},
       {"query_adviser_ladder", "1", GUILD_MEMBER_TYPE_NORMAL},
   };
@@ -78,9 +70,6 @@ TEST_F(GuildTest, EachRequestNeedsItsPost) {
     Join(post);
     EXPECT_TRUE(ActRaw(name, Json(data))) << name << data;
   }
-  EXPECT_TRUE(Receive(message::KICK_OUT_GUILD, {GUILD_COMMON_SUCESS, "a"}));
-  EXPECT_EQ(Logged("quit_guild").at(0)["account"], "a");
-  EXPECT_EQ(Logged("quit_guild").at(0)["exc_account"], ACCOUNT);
 }
 
 TEST_F(GuildTest, WhoeverAsksToLeaveWaitsADayUnlessMaster) {
@@ -100,26 +89,58 @@ TEST_F(GuildTest, WhoeverAsksToLeaveWaitsADayUnlessMaster) {
   EXPECT_TRUE(Act(action::REQUEST_JOIN_GUILD, "g2"));
 }
 
-// Another member's act reaches the player's record on the server as the server tells her of it, and on her phone only
-// when the news arrives. A request that she makes meanwhile is judged alike on both sides, and the server's answer
-// tells her what came of it.
+// Another member's act reaches the player's record on the server as the server tells her of it, and her phone only
+// when the news arrives. A request that she makes meanwhile, by the post that her phone knows, is judged alike on both
+// sides, and the server's answer tells her what came of it. Her phone asks only what its own record allows.
 TEST_F(GuildTest, ARequestThatCrossesNewsOfHerMembershipIsJudgedAlike) {
-  const auto crossing = [&](const std::optional<GuildMembershipPush>& news, std::string_view action, const char* data) {
-    server.Sync2Client(message::REFRESH_GUILD_INFO.name, Encode(news));
-    const bool accepted = static_cast<bool>(ActRaw(action, Json(data)));
-    core.Sync2Client(message::REFRESH_GUILD_INFO.name, Encode(news));
-    return accepted;
-  };
+  const std::optional<GuildMembershipPush> expelled;
   const GuildMembershipPush admitted{"g2", "月光学院", 0, GUILD_MEMBER_TYPE_NORMAL, now};
-
+  const GuildMembershipPush student{"g1", "星光学院", 0, GUILD_MEMBER_TYPE_NORMAL, now};
+  struct Crossing {
+    std::optional<GuildPost> post;  // before the news
+    std::optional<GuildMembershipPush> news;
+    const char* action;
+    const char* data;
+    const char* answer = nullptr;
+    const char* answerData = "1";
+  };
+  const Crossing crossings[] = {
+      {{}, admitted, "request_join_guild", R"("g3")", "request_join_guild", R"({"status": 1, "id": "g3"})"},
+      {{}, admitted, "create_guild", R"({"name": "星光学院"})", "create_guild"},
+      {GUILD_MEMBER_TYPE_MASTER, student, "change_guild_info", R"({"notice": "加油"})"},
+      {GUILD_MEMBER_TYPE_MASTER, student, "change_guild_info", R"({"photo": 2, "announcement": "加油"})"},
+      {GUILD_MEMBER_TYPE_MASTER, student, "set_post_guild", R"({"account": "a", "type": 1})", "set_post_guild",
+       R"({"status": 1})"},
+      {GUILD_MEMBER_TYPE_MASTER, student, "change_guild_name", R"("月光学院")", "change_guild_name"},
+      {GUILD_MEMBER_TYPE_ELDERS, student, "change_guild_info", R"({"announcement": "加油"})"},
+      {GUILD_MEMBER_TYPE_ELDERS, student, "approve_join_guild", R"({"account": "a", "accept": true})",
+       "approve_join_guild", R"({"status": 1})"},
+      {GUILD_MEMBER_TYPE_ELDERS, student, "kick_out_guild", R"("a")", "kick_out_guild", R"({"status": 1})"},
+      {GUILD_MEMBER_TYPE_NORMAL, expelled, "update_view_announcement_time", "{}"},
+      {GUILD_MEMBER_TYPE_NORMAL, expelled, "quit_guild", "{}", "quit_guild"},
+  };
   Login(RichSave(R"({"base": {"level": 35}})"));
-  Receive(message::REFRESH_GUILD_INFO);
-  EXPECT_TRUE(crossing(admitted, "request_join_guild", R"("g3")")) << "her application to another academy";
-  Receive(message::REFRESH_GUILD_INFO);
-  EXPECT_TRUE(crossing(admitted, "create_guild", R"({"name": "星光学院"})")) << "an academy of her own";
-  EXPECT_EQ(base().nMoney3, 5000 - CREATE_GUILD_COST_MONEY3);
-  EXPECT_TRUE(Receive(message::CREATE_GUILD, GUILD_COMMON_ERROR));
-  EXPECT_EQ(base().nMoney3, 5000);
+  for (const Crossing& crossing : crossings) {
+    if (crossing.post) {
+      Join(*crossing.post);
+    } else {
+      Receive(message::REFRESH_GUILD_INFO);
+    }
+    server.Sync2Client(message::REFRESH_GUILD_INFO.name, Encode(crossing.news));
+    EXPECT_TRUE(ActRaw(crossing.action, Json(crossing.data))) << crossing.action << crossing.data;
+    core.Sync2Client(message::REFRESH_GUILD_INFO.name, Encode(crossing.news));
+    if (crossing.answer) EXPECT_TRUE(ReceiveRaw(crossing.answer, Json(crossing.answerData)).verdict) << crossing.answer;
+  }
+  EXPECT_EQ(base().nMoney3, 5000) << "the founding was paid back";
+  EXPECT_FALSE(core.guild.CanRejoin(now)) << "she asked to leave";
+  EXPECT_EQ(core.me.GetPlayerGuildInfo()->tbViewAnnouncementTime, now);
+
+  // An officer's expulsion that succeeds is logged.
+  Join(GUILD_MEMBER_TYPE_ELDERS);
+  EXPECT_TRUE(Act(action::KICK_OUT_GUILD, "a"));
+  EXPECT_TRUE(Receive(message::KICK_OUT_GUILD, {GUILD_COMMON_SUCESS, "a"}));
+  EXPECT_EQ(Logged("quit_guild").at(0)["account"], "a");
+  EXPECT_EQ(Logged("quit_guild").at(0)["exc_account"], ACCOUNT);
 }
 
 TEST_F(GuildTest, OnlyTheFirstRenameIsFree) {

@@ -214,7 +214,7 @@ class GuildHome final : public Window {
   }
 
   void MarkAnnouncementRead() {
-    game.client.PostSync(core::action::UPDATE_VIEW_ANNOUNCEMENT_TIME);
+    if (core.guild.IsMember()) game.client.PostSync(core::action::UPDATE_VIEW_ANNOUNCEMENT_TIME);
     membership_ = CopyMembership();
     announcementUnread_ = false;
     Hide("ImgAnnouncementNotify");

@@ -121,6 +121,11 @@ class Academies {
       return FindBy(academy.members, &AcademyMember::account, account) != nullptr;
     });
   }
+  // Of one of its members.
+  static GuildPost PostOf(const Academy& academy, std::string_view account) {
+    const AcademyMember* member = FindBy(academy.members, &AcademyMember::account, account);
+    return member ? member->type : GUILD_MEMBER_TYPE_NORMAL;
+  }
   static Academy* ById(AcademyTable& table, std::string_view id) {
     return FindIf(table.academies, [&](const Academy& academy) { return academy.record.guild_id == id; });
   }
@@ -295,7 +300,9 @@ void AnswerMembership(GameServer& server, const Academies academies) {
     AcademyTable table = academies.Read();
     Academy* academy = Academies::Of(table, server.account());
     GuildApprovalAnswer answer{.status = APPROVE_ALREADY_HANDLED, .info = GuildMember{.account = approval.account}};
-    if (academy && FindBy(academy->requests, &Application::account, approval.account)) {
+    if (!academy || Academies::PostOf(*academy, server.account()) == GUILD_MEMBER_TYPE_NORMAL) {
+      answer.status = GUILD_COMMON_ERROR;
+    } else if (FindBy(academy->requests, &Application::account, approval.account)) {
       if (!approval.accept) {
         answer.status = APPROVE_REFUSE_SUCCESS;
       } else if (Academies::Of(table, approval.account)) {
@@ -374,6 +381,9 @@ void AnswerMembership(GameServer& server, const Academies academies) {
     AcademyTable table = academies.Read();
     Academy* academy = Academies::Of(table, server.account());
     if (!academy) return;
+    const GuildPost post = Academies::PostOf(*academy, server.account());
+    if ((change.notice || change.photo) && post != GUILD_MEMBER_TYPE_MASTER) return;
+    if (change.announcement && post == GUILD_MEMBER_TYPE_NORMAL) return;
     if (change.notice) academy->record.notice = *change.notice;
     if (change.photo) academy->record.photo = *change.photo;
     if (change.announcement) {
@@ -385,7 +395,8 @@ void AnswerMembership(GameServer& server, const Academies academies) {
   server.On(action::CHANGE_GUILD_NAME, [&server, academies](const std::string& name) {
     AcademyTable table = academies.Read();
     Academy* academy = Academies::Of(table, server.account());
-    if (!academy) return server.Send(message::CHANGE_GUILD_NAME, GUILD_COMMON_ERROR);
+    if (!academy || Academies::PostOf(*academy, server.account()) != GUILD_MEMBER_TYPE_MASTER)
+      return server.Send(message::CHANGE_GUILD_NAME, GUILD_COMMON_ERROR);
     if (FindIf(table.academies, [&](const Academy& each) { return each.record.name == name; })) {
       return server.Send(message::CHANGE_GUILD_NAME, CREATE_GUILD_NAME_EXIST);
     }
