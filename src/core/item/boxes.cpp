@@ -14,6 +14,10 @@ bool Item::c2sOpenRandomBox(const ItemUse& use) { return SendForRoll(state().tbO
 
 bool Item::c2sSplitCostumeItem(const ItemUse& use) { return SendForRoll(state().tbSplitCostumeItem, use); }
 
+bool Item::IsOpeningBoxes() const { return state().tbOpenRandomBoxItem.has_value(); }
+
+bool Item::IsCuttingUp() const { return state().tbSplitCostumeItem.has_value(); }
+
 bool Item::SendForRoll(std::optional<PendingItemRequest>& pending, const ItemUse& use) {
   if (pending || !core.me.RemoveItem(use.item_id, use.item_count)) return false;
   pending = PendingItemRequest{use.item_id, use.item_count};

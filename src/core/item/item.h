@@ -76,6 +76,11 @@ class Item final : public Group {
   bool CanUse(const ItemSetting& item, int count, TimeStamp now) const;
   // Pays, books the spending, adds the items and logs the purchase.
   bool BuyAtPrice(const ItemStack& order, const Price& price, TimeStamp now);
+  // Whether an opening of boxes, or a cut-up of duplicates, still waits for the server's roll. The server adds what it
+  // rolled as it answers and the phone as the answer arrives, so a request whose verdict or outcome hangs on those
+  // items waits meanwhile.
+  bool IsOpeningBoxes() const;
+  bool IsCuttingUp() const;
   // An item named twice must be held for both.
   bool HasMaterials(std::span<const ItemStack> materials) const;
   void RemoveMaterials(std::span<const ItemStack> materials);

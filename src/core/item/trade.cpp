@@ -67,7 +67,9 @@ bool Item::c2sExchangeItem(const ExchangeOrder& order) {
   return goods && ExchangeForItem(core, *goods, order.count, goods->cost_item, goods->cost_count);
 }
 
+// It merges all that is held, which the rolled items may add to.
 bool Item::c2sMergeItem() {
+  if (IsOpeningBoxes() || IsCuttingUp()) return false;
   bool merged = false;
   for (const auto& [source, row] : settings_.merges) {
     const int merges = core.me.GetItemCount(source) / row.count;

@@ -2,6 +2,8 @@
 
 #include "core/baby/constants.h"
 #include "core/garden/constants.h"
+#include "core/player/constants.h"
+#include "core/player/protocol.h"
 #include "support/rules/goods_test.h"
 
 namespace perlan::core {
@@ -242,6 +244,33 @@ TEST_F(ItemTest, ADuplicateIsCutIntoWhatTheServerSays) {
   EXPECT_EQ(Held(COTTON), 5);
   EXPECT_EQ(Logged("split_costune_item").at(0)["item2_id"], COTTON);
   EXPECT_FALSE(Receive(message::SPLIT_COSTUME_ITEM, {{COTTON, 5}}));
+}
+
+// The server adds what it rolled as it answers, and the phone as the answer arrives: a merge, which takes all that is
+// held, and a recovery of energy, which stops at the limit, wait until then.
+TEST_F(ItemTest, ARollThatCrossesAMergeOrARecoveryOnTheLinkLeavesBothSidesAlike) {
+  constexpr int SCRAP = 11;  // twenty make two silk
+  Login();
+  Give(SCRAP, 35);
+  Give(WISH_DRESS_DUPLICATE);
+  ASSERT_TRUE(Act(action::SPLIT_COSTUME_ITEM, {WISH_DRESS_DUPLICATE, 1}));
+  const std::vector<ItemStack> pieces{{SCRAP, 8}};
+  server.Sync2Client(message::SPLIT_COSTUME_ITEM.name, Encode(pieces));
+  EXPECT_FALSE(Act(action::MERGE_ITEM)) << "the cut-up's pieces are on their way";
+  core.Sync2Client(message::SPLIT_COSTUME_ITEM.name, Encode(pieces));
+  EXPECT_TRUE(Act(action::MERGE_ITEM));
+  EXPECT_EQ(Held(SCRAP), 3);
+
+  Give(SURPRISE_BOX, 1);
+  OnBoth([&](Core& side) { side.me.CostEnergy(1, now); });
+  ASSERT_TRUE(Act(action::OPEN_RANDOM_BOX, {SURPRISE_BOX, 1}));
+  Wait({.seconds = PLAYER_ENERGY_RECOVER_INTERVAL});
+  const RandomBoxReward energy{.energy = 15, .time = now};
+  server.Sync2Client(message::OPEN_RANDOM_BOX.name, Encode(energy));
+  EXPECT_FALSE(Act(action::RECOVER_ENERGY)) << "the box's energy is on its way";
+  core.Sync2Client(message::OPEN_RANDOM_BOX.name, Encode(energy));
+  EXPECT_EQ(base().nEnergy, base().nMaxEnergy + 14);
+  EXPECT_FALSE(Act(action::RECOVER_ENERGY)) << "over the limit";
 }
 
 TEST_F(ItemTest, ACouponServesOnlyItsOwnEventsMoneyAndDays) {
