@@ -26,7 +26,9 @@ constexpr char RAISE_JOIN_DAY[] = "当天加入学院的新童鞋，需要第二
 
 }  // namespace
 
-bool Guild::StartInterview(int theme) { return game.client.PostSync(core::action::BEGIN_INTERVIEW, theme, Send::Now); }
+bool Guild::StartInterview(int theme) {
+  return core.guild.IsMember() && game.client.PostSync(core::action::BEGIN_INTERVIEW, theme, Send::Now);
+}
 
 bool Guild::SelectDialog(int selected, int nextIndex) {
   if (!game.client.PostSync(core::action::DO_INTERVIEW, {.selected = selected, .next_index = nextIndex}, Send::Now)) {
@@ -43,7 +45,9 @@ bool Guild::GetInterviewReward() {
   return true;
 }
 
-bool Guild::CancelInterviewCd() { return game.client.PostSync(core::action::CANCEL_INTERVIEW_CD); }
+bool Guild::CancelInterviewCd() {
+  return core.guild.IsMember() && game.client.PostSync(core::action::CANCEL_INTERVIEW_CD);
+}
 
 // The item is shown only when the rule gave it.
 void Guild::OnFinishInterview(const core::InterviewFinish& finish, Outcome<bool> applied) {

@@ -103,8 +103,10 @@ int Guild::InterviewDialogNum(const InterviewRecord& interview, int answer) cons
   return IsTalkOver(talk.talkstep, AfterInterviewAnswer(talk, *interview.dialog, answer - 1)) ? 1 : 0;
 }
 
+// Whether she is still a member is for the server to know, which hears of an expulsion before her phone does: an
+// interview under way goes on to its end, and one that her phone begins or frees from its wait is paid on both sides.
 bool Guild::c2sBeginInterview(TimeStamp now, int theme) {
-  if (!FindBy(settings_.themes, &InterviewTheme::id, theme) || GetCurInterview() || !IsMember()) return false;
+  if (!FindBy(settings_.themes, &InterviewTheme::id, theme) || GetCurInterview()) return false;
   const int held = GetInterviewCount(now);
   if (GetInterviewWait(now) > 0 || held >= GetInterviewLimit()) return false;
 
@@ -206,7 +208,7 @@ bool Guild::s2cGetInterviewReward(const GuildAnswer<InterviewRewardAnswer>& answ
 
 bool Guild::c2sCancelInterviewCD(TimeStamp now) {
   const InterviewInfo* info = GetInterviewInfo();
-  if (!info || info->tbCur || info->bIgnoreCD || !IsMember()) return false;
+  if (!info || info->tbCur || info->bIgnoreCD) return false;
   if (!IsNewDay(info->tbLastTime, now, Resets::OnOtherDay) && GetInterviewWait(now) <= 0) return false;
   // Below the top VIP level a player who has no interview left can still gain one by recharging.
   if (core.me.GetBaseAttrib().nVipLevel >= PLAYER_VIP_MAX && info->CountOn(now) >= GetInterviewLimit()) return false;

@@ -104,6 +104,26 @@ TEST_F(InterviewTest, CoolDownsAndExtraInterviewsCostDiamonds) {
   EXPECT_FALSE(Logged("begin_interview").back().Has("cost_money2"));
 }
 
+// The news that she was expelled reaches the server's record first: what she pays for meanwhile is paid on both sides.
+TEST_F(InterviewTest, WhatCrossesTheNewsOfHerExpulsionIsPaidOnBothSides) {
+  LoginAs(GUILD_MEMBER_TYPE_NORMAL, R"({"base": {"recharge": 1000000}})");
+  const auto expelledMeanwhile = [&](auto request) {
+    server.Sync2Client(message::REFRESH_GUILD_INFO.name, Value());
+    const bool accepted = request();
+    core.Sync2Client(message::REFRESH_GUILD_INFO.name, Value());
+    return accepted;
+  };
+  EXPECT_TRUE(Book());
+  Finish();
+  EXPECT_TRUE(expelledMeanwhile([&] { return static_cast<bool>(Act(action::CANCEL_INTERVIEW_CD)); }));
+  EXPECT_EQ(base().nMoney2, 5000 - CANCEL_INTERVIEW_CD_MONEY2);
+  Join(GUILD_MEMBER_TYPE_NORMAL);
+  EXPECT_TRUE(expelledMeanwhile([&] { return static_cast<bool>(Act(action::BEGIN_INTERVIEW, 2)); }));
+  EXPECT_TRUE(Receive(message::BEGIN_INTERVIEW, {12345, now}));
+  Finish();
+  EXPECT_EQ(core.guild.GetGuildMoney(), 2 * INTERVIEW_REWARD_GUILDMONEY);
+}
+
 TEST_F(InterviewTest, TheDailyRewardComesOnceADayFromTheDayAfterJoining) {
   EXPECT_FALSE(Guild::GetInterviewReward(9));
   EXPECT_EQ(Guild::GetInterviewReward(25)->star, 2);
