@@ -84,6 +84,7 @@ void Player::OnRefresh() {
   }
   if (base.nCurFame > snapshot_->nCurFame) game.host.sound.PlaySfx(RENOWN_UP);
   snapshot_ = base;
+  if (held_.Any()) PostHeldRecovery();
   ArmRecovery();
 }
 

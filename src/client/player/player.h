@@ -4,6 +4,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -99,6 +100,9 @@ class Player final : public Group {
   bool OnRecoverSearchTimer(core::SearchType type);
   bool OnRecoverPushTaskTimer(core::PushType type);
   bool Rearm(TimerId& timer, std::optional<Number> seconds);
+  // Whether a recovery that fell due waits for an answer; it is then held.
+  bool MustWait();
+  void PostHeldRecovery();
 
   void OnPickAsyncDrop(const core::PaidNotice& paid, std::optional<core::AsyncDropId> drop);
   void OnSystemReward(const core::SystemReward& reward, std::optional<core::AsyncDropId> drop);
@@ -113,6 +117,15 @@ class Player final : public Group {
   TimerId energyTimer_;
   core::PerSearch<TimerId> searchTimers_;
   std::map<core::PushType, TimerId> pushTaskTimers_;
+  // Recoveries that fell due while an answer was on its way, since the first of them did.
+  struct HeldRecovery {
+    std::optional<TimeStamp> since;
+    bool energy = false;
+    std::set<core::SearchType> searches;
+    std::set<core::PushType> pushTasks;
+
+    bool Any() const { return since.has_value(); }
+  } held_;
 
   std::vector<std::string> surnames_;
   std::map<core::Sex, std::vector<std::string>> givenNames_;

@@ -1,4 +1,6 @@
 // Energy, searches and offered tasks come back on time, and the phone says so while the game is away.
+#include <utility>
+
 #include "base/text.h"
 #include "client/game.h"
 #include "client/player/player.h"
@@ -22,6 +24,7 @@ constexpr Number FULL_ENERGY_DELAY = 30 * Time::SEC_PER_MIN;
 
 // What fell due while the game was loading is credited at once.
 void Player::StartRecovery() {
+  held_ = {};
   game.client.PostSync(core::action::RECOVER_ENERGY);
   for (const core::SearchType type : core::SEARCH_TYPES) game.client.PostSync(core::action::RECOVER_SEARCH, type);
   for (int type = 1; type <= core::TASK_PUSH_TYPE_MAX; ++type)
@@ -45,26 +48,60 @@ void Player::ArmRecovery() {
 }
 
 void Player::StopRecovery() {
+  held_ = {};
   game.timer.EndTimer(energyTimer_);
   for (TimerId& timer : searchTimers_.values) game.timer.EndTimer(timer);
   for (auto& [type, timer] : pushTaskTimers_) game.timer.EndTimer(timer);
 }
 
+// The server runs an answer's rule as it sends it, so a point that falls due while an answer is on its way reaches
+// the server after that rule; the answer may have filled the stock or raised the level there. Such a point is
+// credited once the answer has come, on both sides after it. The credit counts every whole interval up to its own
+// time, so nothing is lost by the wait. On a slow link answers may follow each other without a break, and then a
+// point waits no longer than the limit of a wait for one answer.
 bool Player::OnRecoverEnergyTimer() {
-  game.client.PostSync(core::action::RECOVER_ENERGY);
+  if (MustWait()) {
+    held_.energy = true;
+  } else {
+    game.client.PostSync(core::action::RECOVER_ENERGY);
+  }
   return Rearm(energyTimer_, core.me.CalcRecoverTime(game.Now()).nEnergyTime);
 }
 
 bool Player::OnRecoverSearchTimer(core::SearchType type) {
-  game.client.PostSync(core::action::RECOVER_SEARCH, type);
+  if (MustWait()) {
+    held_.searches.insert(type);
+  } else {
+    game.client.PostSync(core::action::RECOVER_SEARCH, type);
+  }
   return Rearm(searchTimers_[type], core.me.CalcRecoverTime(game.Now()).tbSearchTime[type]);
 }
 
 bool Player::OnRecoverPushTaskTimer(core::PushType type) {
-  game.client.PostSync(core::action::RECOVER_PUSH_TASK, type);
+  if (MustWait()) {
+    held_.pushTasks.insert(type);
+  } else {
+    game.client.PostSync(core::action::RECOVER_PUSH_TASK, type);
+  }
   const auto next = core.task.CalcPushTaskRecoverTime(game.Now());
   const Number* seconds = Find(next, type);
   return Rearm(pushTaskTimers_[type], seconds ? std::optional(*seconds) : std::nullopt);
+}
+
+bool Player::MustWait() {
+  if (!game.client.AwaitsAnswer()) return false;
+  if (!held_.since) held_.since = game.Now();
+  return true;
+}
+
+// Polled every frame while something is held.
+void Player::PostHeldRecovery() {
+  const Number waited = Time::CalcTimeStampDiff(game.Now(), *held_.since);
+  if (game.client.AwaitsAnswer() && waited < Client::ANSWER_WAIT_LIMIT) return;
+  const HeldRecovery held = std::exchange(held_, {});
+  if (held.energy) game.client.PostSync(core::action::RECOVER_ENERGY);
+  for (const core::SearchType type : held.searches) game.client.PostSync(core::action::RECOVER_SEARCH, type);
+  for (const core::PushType type : held.pushTasks) game.client.PostSync(core::action::RECOVER_PUSH_TASK, type);
 }
 
 bool Player::Rearm(TimerId& timer, std::optional<Number> seconds) {

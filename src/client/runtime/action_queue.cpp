@@ -1,9 +1,13 @@
 // The player's accepted actions wait here and go to the server in batches, where the same rules run again.
+#include <algorithm>
+
 #include "client/game.h"
 #include "client/login/login.h"
 #include "client/runtime/client.h"
+#include "client/runtime/protocol.h"
 #include "client/runtime/timer.h"
 #include "client/ui/ui.h"
+#include "common/time.h"
 #include "core/me/me.h"
 #include "core/return_back/return_back.h"
 #include "core/view.h"
@@ -24,8 +28,29 @@ core::Verdict Client::Post(std::string_view name, Value data, Send send) {
     return verdict;
   }
   queue_.push_back({std::string(name), std::move(data), now});
-  if (send == Send::Now) DoSync();
+  if (send == Send::Now) {
+    if (game.protocol.Receives(name)) {
+      std::erase_if(awaited_, [now](const Awaited& request) { return !request.AwaitedAt(now); });
+      awaited_.push_back({std::string(name), now});
+    }
+    DoSync();
+  }
   return verdict;
+}
+
+bool Client::AwaitsAnswer() const {
+  const TimeStamp now = game.Now();
+  return std::any_of(awaited_.begin(), awaited_.end(),
+                     [now](const Awaited& request) { return request.AwaitedAt(now); });
+}
+
+bool Client::Awaited::AwaitedAt(TimeStamp now) const { return Time::CalcTimeStampDiff(now, sent) < ANSWER_WAIT_LIMIT; }
+
+// A message of the request's name answers the oldest such request.
+void Client::Answered(std::string_view name) {
+  const auto request =
+      std::find_if(awaited_.begin(), awaited_.end(), [name](const Awaited& entry) { return entry.name == name; });
+  if (request != awaited_.end()) awaited_.erase(request);
 }
 
 bool Client::LoginPlayer(const std::string& account, TimeStamp loginTime, const Value& save, const Value& backReward) {
@@ -48,6 +73,7 @@ void Client::DoSync() {
 // That happens in the next frame, once the screen that sent the batch has opened its wait. A batch lost at a logout
 // leaves the title screen's own waits alone.
 void Client::OnBatchLost() {
+  awaited_.clear();
   if (batchLost_) return;
   batchLost_ = RegisterRefresh([this] {
     UnregisterRefresh(batchLost_);
@@ -67,11 +93,13 @@ void Client::StartSync() {
     });
   }
   queue_.clear();
+  awaited_.clear();
 }
 
 void Client::EndSync() {
   DoSync();
   game.timer.EndTimer(syncTimer_);
+  awaited_.clear();
 }
 
 bool Client::PostToServer(std::string_view name, Value data) {

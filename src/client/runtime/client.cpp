@@ -36,6 +36,7 @@ void Client::Init() {
 void Client::Startup() {
   game.timer.EndTimer(syncTimer_);
   queue_.clear();
+  awaited_.clear();
   game.update.ClearStatus();
   game.ui.OpenWindow(UI_MAINMENU);
   game.MutableCore().Init();
@@ -93,11 +94,17 @@ void Client::OnResume() {
 }
 
 void Client::OnProtocol(const ProtocolMessage& message) {
-  game.Guard("OnProtocol", [&] { game.protocol.OnProtocol(message.name, message.data); });
+  game.Guard("OnProtocol", [&] {
+    game.protocol.OnProtocol(message.name, message.data);
+    Answered(message.name);
+  });
 }
 
 void Client::OnDrop() {
-  game.Guard("OnDrop", [&] { game.login.OnDrop(); });
+  game.Guard("OnDrop", [&] {
+    awaited_.clear();
+    game.login.OnDrop();
+  });
 }
 
 void Client::OnDownloadDone(int request, int status) {

@@ -88,6 +88,12 @@ class Client final : public GamePart, public host::Entries {
   void EndSync();
   // One message outside the queue. False when the link refused it.
   bool PostToServer(std::string_view name, Value data = {});
+  // Whether an answer is on its way: to an action sent at once whose name a server message bears. The server runs
+  // the rule of an answer as it sends it, before anything that the client posts meanwhile, so what the client posts
+  // of itself, such as a recovery that fell due, waits until this is false: then both sides run it after the answer.
+  // A lost link or batch ends every wait, and an answer that never comes ends its own after ANSWER_WAIT_LIMIT.
+  bool AwaitsAnswer() const;
+  static constexpr Number ANSWER_WAIT_LIMIT = 120;  // seconds
 
   // The callback runs once a frame. It may register and unregister callbacks, also itself.
   RefreshId RegisterRefresh(std::function<void()> callback);
@@ -140,7 +146,15 @@ class Client final : public GamePart, public host::Entries {
     HttpCallback callback;
   };
 
+  struct Awaited {
+    std::string name;
+    TimeStamp sent;
+
+    bool AwaitedAt(TimeStamp now) const;
+  };
+
   core::Verdict Post(std::string_view name, Value data, Send send);
+  void Answered(std::string_view name);
   void OnBatchLost();
   void RunRefreshCallbacks();
   bool Await(std::optional<int> id, Request request);
@@ -150,6 +164,7 @@ class Client final : public GamePart, public host::Entries {
 
   bool started_ = false;
   std::vector<SyncRecord> queue_;
+  std::vector<Awaited> awaited_;  // oldest first
   TimerId syncTimer_;
   RefreshId batchLost_;
   std::map<int, std::shared_ptr<std::function<void()>>> refreshes_;

@@ -45,6 +45,7 @@ class Protocol final : public Group {
   void OnProtocol(std::string_view name, const Value& data);
 
   std::vector<std::string> ListMessages() const { return Keys(handlers_); }
+  bool Receives(std::string_view name) const { return handlers_.contains(name); }
 
  private:
   using Row = std::function<void(const core::Delivery&)>;

@@ -7,6 +7,9 @@
 #include "core/activity/activity.h"
 #include "core/ibshop/ibshop.h"
 #include "core/player/protocol.h"
+#include "core/red_envelope/protocol.h"
+#include "core/task/protocol.h"
+#include "core/task/task.h"
 #include "support/client/probe.h"
 
 namespace perlan::client {
@@ -48,6 +51,103 @@ TEST_F(PlayerController, EnergyComesBackByItselfUntilItIsFull) {
   const size_t sent = Sent("recover_energy").size();
   Wait({.seconds = 700});
   EXPECT_EQ(Sent("recover_energy").size(), sent);
+}
+
+// A share of a red envelope that the server answers a grab with: energy, given past the limit as the server sends it.
+class RecoveryOnTheLink : public PlayerController {
+ protected:
+  void SetUp() override {
+    Login(PastGuideSave());
+    server.On(core::action::GRAB_RED_ENVELOPE, [this] {
+      core::RedEnvelopeRecord envelope{.sRedEnvelopeNo = "N1"};
+      envelope.tbGrab.push_back({.account = ACCOUNT, .reward = {.energy = 2}});
+      server.Send(core::message::GRAB_RED_ENVELOPE,
+                  {.status = core::RED_ENVELOPE_SUCESS, .info = envelope, .time = server.Now()});
+    });
+  }
+
+  // On a link of that lag.
+  void Grab(Number lag) {
+    host.link.lag = lag;
+    ASSERT_TRUE(game().client.PostSync(core::action::GRAB_RED_ENVELOPE, {"N1"}, Send::Now));
+  }
+
+  // Full, and then short of one or more points, whose first comes in `due` seconds.
+  Number SpendEnergy(Number points, Number due) {
+    OnBoth([&](core::Core& side) { side.me.AddEnergy(999, false, game().Now()); });
+    const Number full = base().nEnergy;
+    OnBoth([&](core::Core& side) { side.me.CostEnergy(points, game().Now()); });
+    Wait({.seconds = core::PLAYER_ENERGY_RECOVER_INTERVAL - due});
+    return full;
+  }
+};
+
+// The server has nothing left to recover after the answer; the point that falls due while the answer is on its way is
+// credited after it on both sides, or on neither.
+TEST_F(RecoveryOnTheLink, APointDueWhileAnAnswerIsOnItsWayWaitsForIt) {
+  const Number full = SpendEnergy(1, 10);
+  Grab(75);
+  host.Wait(20);
+  EXPECT_EQ(base().nEnergy, full - 1) << "nothing is credited before the answer";
+  host.Wait(70);
+  EXPECT_EQ(base().nEnergy, full + 1);
+  host.link.lag = 0;
+  Sync();
+  EXPECT_THAT(server.problems, testing::IsEmpty());
+  EXPECT_EQ(server.core.me.GetBaseAttrib().nEnergy, full + 1);
+  Logout();
+  EXPECT_THAT(host.audit.differences, testing::IsEmpty());
+}
+
+// Each recovery that falls due while an answer is on its way is sent once that has come.
+TEST_F(RecoveryOnTheLink, EachRecoveryDueWhileAnAnswerIsOnItsWayIsSentAfterIt) {
+  struct Row {
+    std::string_view action;
+    std::function<void()> spend;
+    std::function<std::optional<Number>()> due;  // the seconds to the next point
+  };
+  constexpr int CAMEO = 77102;  // a job that the agent offers
+  const auto recover = [this] { return core().me.CalcRecoverTime(game().Now()); };
+  const std::vector<Row> rows{
+      {"recover_energy", [&] { OnBoth([&](core::Core& side) { side.me.CostEnergy(5, game().Now()); }); },
+       [&] { return recover().nEnergyTime; }},
+      {"recover_search",
+       [&] { OnBoth([&](core::Core& side) { side.me.CostSearch(core::PLAYER_SEARCH_MONEY1, game().Now()); }); },
+       [&] { return recover().tbSearchTime[core::PLAYER_SEARCH_MONEY1]; }},
+      {"recover_push_task", [&] { ASSERT_TRUE(game().client.PostSync(core::action::START_TASK, CAMEO)); },
+       [&]() -> std::optional<Number> {
+         const auto next = core().task.CalcPushTaskRecoverTime(game().Now());
+         return next.contains(core::TASK_PUSH_JOB) ? std::optional(next.at(core::TASK_PUSH_JOB)) : std::nullopt;
+       }},
+  };
+  OnBoth([this](core::Core& side) { side.me.SetTaskProperty("sample_push", game().Now()); });
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.action);
+    row.spend();
+    const std::optional<Number> due = row.due();
+    ASSERT_TRUE(due);
+    if (*due > 10) host.Wait(*due - 10);
+    const size_t sent = Sent(row.action).size();
+    Grab(75);
+    host.Wait(20);
+    EXPECT_EQ(Sent(row.action).size(), sent);
+    host.Wait(120);
+    EXPECT_EQ(Sent(row.action).size(), sent + 1);
+    host.link.lag = 0;
+  }
+}
+
+// The wait for an answer that never comes ends, and the point is credited late but whole.
+TEST_F(RecoveryOnTheLink, APointWaitsNoLongerThanTheLimitForAnAnswerThatNeverComes) {
+  const Number full = SpendEnergy(2, 10);
+  server.On(core::action::GRAB_RED_ENVELOPE, [] {});
+  Grab(0);
+  host.Wait(Client::ANSWER_WAIT_LIMIT - 5);
+  EXPECT_EQ(base().nEnergy, full - 2);
+  host.Wait(10);
+  EXPECT_EQ(base().nEnergy, full - 1);
+  Sync();
+  EXPECT_EQ(server.core.me.GetBaseAttrib().nEnergy, full - 1);
 }
 
 // A fresh app knows the server's events only after its login, so the login's own recovery takes up no speed-up
