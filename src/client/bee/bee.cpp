@@ -136,9 +136,10 @@ std::string Bee::NameOf(const std::string& account) const {
 }
 
 // Each scene frame: one day comparison while the party of today is known, and the rule's busy flag keeps one query
-// on its way.
+// on its way. A record that the server dated ahead of this client's clock, which may lag behind the server's, is
+// today's too.
 void Bee::LoginQueryBeeInfo(bool oncePerDay) {
-  if (mine_.tbQueryTime && Time::CompareDay(game.Now(), *mine_.tbQueryTime) == 0) return;
+  if (mine_.tbQueryTime && Time::CompareDay(game.Now(), *mine_.tbQueryTime) <= 0) return;
   game.client.PostSync(core::action::BEE_INFO, {.first = oncePerDay}, Send::Now);
 }
 

@@ -22,6 +22,21 @@ class PartyDay : public Journey {
   std::vector<std::string> Mine() const { return At(UI_BEE, "TbvMyBeeList").Cells(true); }
 };
 
+// The scene asks for the day's party once a day. An answer dated by a server clock that is already a day or two ahead
+// of the client's is today's too: it is not asked for again in every frame until the client's clock catches up.
+TEST_F(PartyDay, APartyRecordDatedAheadOfTheClientsClockIsNotAskedForAgainInEveryFrame) {
+  server.On(core::action::BEE_INFO, [this](const core::BeeInfoQuery&) {
+    core::BeeInfoAnswer answer;
+    answer.time = Time::AddTime(server.Now(), {.days = 2});
+    server.Send(core::message::BEE_INFO, answer);
+  });
+  Login(party::HostSave());
+  const int asked = Count(Sent("bee_info"));
+  Wait({.seconds = 30});
+  EXPECT_EQ(Count(Sent("bee_info")), asked);
+  EXPECT_LE(asked, 1);
+}
+
 TEST_F(PartyDay, TheHostEditsTheTargetInvitesAFriendTurnsDownAnApplicationAndThePartyEnds) {
   host.lobby().MakeFriends(ACCOUNT, party::STAYS);
   Login(party::HostSave());
