@@ -39,7 +39,7 @@ bool Guild::SelectDialog(int selected, int nextIndex) {
 }
 
 bool Guild::GetInterviewReward() {
-  if (rewardBusy_) return false;
+  if (rewardBusy_ || !core.guild.IsMember()) return false;
   if (!game.client.PostSync(core::action::INTERVIEW_REWARD, Send::Now)) return false;
   rewardBusy_ = true;
   return true;
@@ -116,27 +116,31 @@ std::optional<core::InterviewTheme> Guild::GetCurThemeInfo(std::optional<int> th
 }
 
 bool Guild::QueryAdviserLadder(core::AdviserType type) {
-  if (ladderType_ || !game.client.PostSync(core::action::QUERY_ADVISER_LADDER, type, Send::Now)) return false;
+  if (ladderType_ || !core.guild.IsMember() ||
+      !game.client.PostSync(core::action::QUERY_ADVISER_LADDER, type, Send::Now))
+    return false;
   adviserLadder_.erase(type);
   ladderType_ = type;
   return true;
 }
 
 bool Guild::QueryAdviserLadderHis(core::AdviserType type) {
-  if (ladderHisType_ || !game.client.PostSync(core::action::QUERY_ADVISER_LADDER_HIS, type, Send::Now)) return false;
+  if (ladderHisType_ || !core.guild.IsMember() ||
+      !game.client.PostSync(core::action::QUERY_ADVISER_LADDER_HIS, type, Send::Now))
+    return false;
   adviserLadderHis_.erase(type);
   ladderHisType_ = type;
   return true;
 }
 
 bool Guild::QueryAdviserFavor() {
-  if (!game.client.PostSync(core::action::QUERY_ADVISER_FAVOR, Send::Now)) return false;
+  if (!core.guild.IsMember() || !game.client.PostSync(core::action::QUERY_ADVISER_FAVOR, Send::Now)) return false;
   favor_.reset();
   return true;
 }
 
 bool Guild::QueryAdviserEvent() {
-  if (!game.client.PostSync(core::action::QUERY_ADVISER_EVENT, Send::Now)) return false;
+  if (!core.guild.IsMember() || !game.client.PostSync(core::action::QUERY_ADVISER_EVENT, Send::Now)) return false;
   events_.reset();
   return true;
 }
@@ -158,7 +162,7 @@ bool Guild::JoinedToday(std::string_view title, std::string_view text) const {
 }
 
 bool Guild::AddAdviserFavor(const core::AdviserRaise& raise) {
-  if (JoinedToday(RAISE_TITLE, RAISE_JOIN_DAY)) return false;
+  if (!core.guild.IsMember() || JoinedToday(RAISE_TITLE, RAISE_JOIN_DAY)) return false;
   if (!game.client.PostSync(core::action::ADD_ADVISER_FAVOR, raise, Send::Now)) return false;
   raiseSent_ = true;
   game.ui.ShowWaiting();
@@ -166,14 +170,15 @@ bool Guild::AddAdviserFavor(const core::AdviserRaise& raise) {
 }
 
 bool Guild::SubAdviserFavor(const core::AdviserLowering& lowering) {
-  if (JoinedToday(LOWER_TITLE, "当天加入学院的新童鞋，需要第二天才能抹黑别的学院哦")) return false;
+  if (!core.guild.IsMember() || JoinedToday(LOWER_TITLE, "当天加入学院的新童鞋，需要第二天才能抹黑别的学院哦"))
+    return false;
   if (!game.client.PostSync(core::action::SUB_ADVISER_FAVOR, lowering, Send::Now)) return false;
   game.ui.ShowWaiting();
   return true;
 }
 
 bool Guild::StartAdviserTask(core::AdviserType type) {
-  if (JoinedToday(RAISE_TITLE, RAISE_JOIN_DAY)) return false;
+  if (!core.guild.IsMember() || JoinedToday(RAISE_TITLE, RAISE_JOIN_DAY)) return false;
   switch (core.guild.GetAdviserTaskState(type)) {
     case core::Guild::AdviserTaskState::Waiting:
       game.ui.Notice(RAISE_TITLE, "您已经使用了友好券，无法再次使用，请先切换场景接取“星援助”任务并完成。");

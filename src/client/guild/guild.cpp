@@ -398,18 +398,21 @@ bool Guild::QueryRandomRecommend() {
 }
 
 bool Guild::QueryMemberDetail() {
+  if (!core.guild.IsMember()) return false;
   if (!game.client.PostSync(core::action::QUERY_MEMBER_DETAIL, Send::Now)) return false;
   members_.reset();
   return true;
 }
 
 bool Guild::QueryMemberRequest() {
+  if (!core.guild.HasPost(core::GUILD_MEMBER_TYPE_ELDERS)) return false;
   if (!game.client.PostSync(core::action::QUERY_MEMBER_REQUEST, Send::Now)) return false;
   requests_.reset();
   return true;
 }
 
 bool Guild::QueryMyGuild(bool noWait) {
+  if (!core.guild.IsMember()) return false;
   if (!game.client.PostSync(core::action::QUERY_MYGUILD, Send::Now)) return false;
   if (!noWait) game.ui.ShowWaiting();
   record_.reset();
@@ -449,13 +452,14 @@ void Guild::OnNotifyGuildInfo(const core::GuildRecordPatch& patch) {
 }
 
 bool Guild::QueryGuildChatList() {
+  if (!core.guild.IsMember()) return false;
   if (!game.client.PostSync(core::action::QUERY_GUILD_MSG, Send::Now)) return false;
   chat_.reset();
   return true;
 }
 
 bool Guild::SendGuildMsg(const std::string& msg) {
-  return game.client.PostSync(core::action::SEND_GUILD_MSG, msg, Send::Now);
+  return core.guild.IsMember() && game.client.PostSync(core::action::SEND_GUILD_MSG, msg, Send::Now);
 }
 
 const std::vector<ChannelMessage>* Guild::GetGuildMsgList() {
@@ -571,7 +575,7 @@ bool Guild::IsEnableGetReward(std::optional<int> yesterdayCount, const core::Gui
 
 // The record is asked for once a minute. While none is held it is asked for again only once the last query has been
 // answered with a record, so a query that waits, or an academy that answered with a number, is not asked every frame.
-// Nor is a query that the rule refused, as it does for a player in no academy: that waits until it is due, or until she
+// Nor is a query that is refused, as it is for a player in no academy: that waits until it is due, or until she
 // has joined one.
 bool Guild::CheckGuildTips() {
   const Number clock = game.host.clock.GetProcessTime();
@@ -583,7 +587,7 @@ bool Guild::CheckGuildTips() {
     if (ask && !game.ui.WindowVisible(UI_CHANNELCHAT) && !game.ui.WindowVisible(UI_GUILD_HOME) &&
         !game.ui.WindowVisible(UI_GUILD_WELFARE) && !game.ui.WindowVisible(UI_RED_PACKET)) {
       queryTime_ = clock;
-      if (game.client.PostSync(core::action::QUERY_MYGUILD, Send::Now)) {
+      if (inAcademy && game.client.PostSync(core::action::QUERY_MYGUILD, Send::Now)) {
         recordAsked_ = true;
         deniedInAcademy_.reset();
       } else {

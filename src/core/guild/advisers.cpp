@@ -42,16 +42,17 @@ void Guild::RegisterAdvisers(Sync& sync) {
   sync.Accept(message::GUILD_ATTACKED);
 }
 
+// Like the other requests to the academy, these leave whether she is still a member to the server's answer.
 bool Guild::c2sQueryAdviserFavorLadder(TimeStamp now, AdviserType type) {
-  return IsMember() && TakePaced(state().bQueryAdviserFavorLadderBusy, state().tbAdviserFavorLadderTime[type],
-                                 ADVISER_LADDER_REFRESH_TIME, now);
+  return TakePaced(state().bQueryAdviserFavorLadderBusy, state().tbAdviserFavorLadderTime[type],
+                   ADVISER_LADDER_REFRESH_TIME, now);
 }
 
 bool Guild::s2cQueryAdviserFavorLadder() { return state().bQueryAdviserFavorLadderBusy.Release(); }
 
 bool Guild::c2sQueryAdviserFavorLadderHis(TimeStamp now, AdviserType type) {
-  return IsMember() && TakePaced(state().bQueryAdviserFavorLadderHisBusy, state().tbAdviserFavorLadderHisTime[type],
-                                 ADVISER_LADDER_REFRESH_TIME, now);
+  return TakePaced(state().bQueryAdviserFavorLadderHisBusy, state().tbAdviserFavorLadderHisTime[type],
+                   ADVISER_LADDER_REFRESH_TIME, now);
 }
 
 bool Guild::s2cQueryAdviserFavorLadderHis() { return state().bQueryAdviserFavorLadderHisBusy.Release(); }
@@ -61,10 +62,10 @@ bool Guild::s2cQueryAdviserBelong() {
   return state().bQueryAdviserBelongBusy && state().bQueryAdviserBelongBusy.Release();
 }
 
-bool Guild::c2sQueryAdviserFavor() { return IsMember() && state().bQueryAdviserFavorBusy.Take(); }
+bool Guild::c2sQueryAdviserFavor() { return state().bQueryAdviserFavorBusy.Take(); }
 bool Guild::s2cQueryAdviserFavor() { return state().bQueryAdviserFavorBusy.Release(); }
 
-bool Guild::c2sQueryAdviserEvent() { return IsMember() && state().bQueryAdviserEventBusy.Take(); }
+bool Guild::c2sQueryAdviserEvent() { return state().bQueryAdviserEventBusy.Take(); }
 bool Guild::s2cQueryAdviserEvent() { return state().bQueryAdviserEventBusy.Release(); }
 
 bool Guild::IsJoinDayLimited(TimeStamp now) const {
@@ -82,7 +83,7 @@ Guild::AdviserTaskState Guild::GetAdviserTaskState(AdviserType type) const {
 }
 
 bool Guild::CanUseAdviserItem(TimeStamp now, ItemStack items) const {
-  return IsMember() && !IsJoinDayLimited(now) && items.count > 0 && core.me.GetItemCount(items.id) >= items.count;
+  return !IsJoinDayLimited(now) && items.count > 0 && core.me.GetItemCount(items.id) >= items.count;
 }
 
 // The items go only once the server has reported success. Those that raise favour bring a reward.

@@ -100,7 +100,6 @@ class Guild final : public Group {
   bool c2sRandomRecommend(TimeStamp now);
   bool s2cRandomRecommend();
   bool s2cQueryMyGuild(const GuildAnswer<GuildRecord>& answer);
-  bool c2sQueryMemberRequest() const;
   bool c2sSendGuildMsg(TimeStamp now, const std::string& text);
   bool s2cSendGuildMsg();
 

@@ -189,8 +189,11 @@ bool Guild::CanGetInterviewReward(TimeStamp now) const {
          IsNewDay(state().tbGuildInfo->tbRewardTime, now, Resets::OnOtherDay);
 }
 
+// Whether she is still a member is the server's answer to give.
 bool Guild::c2sGetInterviewReward(TimeStamp now) {
-  return CanGetInterviewReward(now) && state().bGetInterviewRewardBusy.Take();
+  const std::optional<GuildMembership>& membership = state().tbGuildInfo;
+  return membership && IsNewDay(membership->tbJoinTime, now, Resets::OnOtherDay) &&
+         IsNewDay(membership->tbRewardTime, now, Resets::OnOtherDay) && state().bGetInterviewRewardBusy.Take();
 }
 
 bool Guild::s2cGetInterviewReward(const GuildAnswer<InterviewRewardAnswer>& answer) {

@@ -7,10 +7,12 @@ void Guild::RegisterQueries(Sync& sync) {
   sync.Add(action::QUERY_GUILD_LADDER, this, &Guild::c2sQueryLadder);
   sync.Add(action::SEARCH_GUILD, this, &Guild::c2sSearchGuild);
   sync.Add(action::RANDOM_RECOMMEND, this, &Guild::c2sRandomRecommend);
-  sync.Add(action::QUERY_MYGUILD, this, &Guild::IsMember);
-  sync.Add(action::QUERY_MEMBER_DETAIL, this, &Guild::IsMember);
-  sync.Add(action::QUERY_MEMBER_REQUEST, this, &Guild::c2sQueryMemberRequest);
-  sync.Add(action::QUERY_GUILD_MSG, this, &Guild::IsMember);
+  // Whether she is a member, and an officer, is for the server's answer to say: the news of it reaches her record
+  // there before it reaches her phone.
+  sync.Accept(action::QUERY_MYGUILD);
+  sync.Accept(action::QUERY_MEMBER_DETAIL);
+  sync.Accept(action::QUERY_MEMBER_REQUEST);
+  sync.Accept(action::QUERY_GUILD_MSG);
   sync.Add(action::SEND_GUILD_MSG, this, &Guild::c2sSendGuildMsg);
   sync.AddBusyRequest(action::QUERY_GUILD_IN_NEWS, message::QUERY_GUILD_IN_NEWS);
 
@@ -53,10 +55,8 @@ bool Guild::s2cQueryMyGuild(const GuildAnswer<GuildRecord>& answer) {
   return true;
 }
 
-bool Guild::c2sQueryMemberRequest() const { return HasPost(GUILD_MEMBER_TYPE_ELDERS); }
-
 bool Guild::c2sSendGuildMsg(TimeStamp now, const std::string& text) {
-  if (!IsMember() || Trim(text).empty() || core.codecs.CharNum(text) > CHANNEL_MSG_MAX_CHARS) return false;
+  if (Trim(text).empty() || core.codecs.CharNum(text) > CHANNEL_MSG_MAX_CHARS) return false;
   return TakePaced(state().bSendGuildMsg, state().tbLastGuildMsgTime, CHANNEL_INTERVAL_LIMIT, now);
 }
 

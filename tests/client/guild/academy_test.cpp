@@ -138,32 +138,28 @@ TEST_F(AcademyMember, TheMenuTipAsksForTheRecordOnceAMinuteAlsoAfterAnError) {
   EXPECT_EQ(Asked() - before, 2);
 }
 
-// The rule refuses the record query of a player in no academy. The menu tip, asked in every frame, tries it again once
-// it is due, not in every frame; and as soon as she has joined an academy.
-TEST_F(AcademyMember, WithoutAnAcademyTheMenuTipTriesTheQueryOnceAMinuteAndAsksOnceSheJoins) {
+// A player in no academy asks for no academy record. The menu tip, asked in every frame, asks for none then, once it
+// is due or not, and asks as soon as she has joined an academy.
+TEST_F(AcademyMember, WithoutAnAcademyTheMenuTipAsksNothingUntilSheJoins) {
   Enter(R"({"base": {"level": 20}})");
-  const auto tried = [this] { return std::ranges::count(log.lines, "refused: the action query_myguild"); };
   const auto frames = [this](int count) {
     for (int frame = 0; frame < count; ++frame) {
       host.Frame();
       EXPECT_FALSE(game().guild.CheckGuildTips());
     }
   };
-  frames(1);
-  const auto once = tried();
+  const int asked = Asked();
   frames(50);
-  EXPECT_EQ(tried(), once);
   Wait({.seconds = 61});
   frames(2);
-  EXPECT_EQ(tried(), once + 1);
-  const int asked = Asked();
+  EXPECT_EQ(Asked(), asked);
   ASSERT_TRUE(game().guild.RequestJoinGuild("903001"));
   Settle();
   CloseBox();
   ASSERT_TRUE(Membership()->sGuildId);
   frames(1);
   EXPECT_EQ(Asked(), asked + 1);
-  EXPECT_EQ(tried(), once + 1);
+  EXPECT_EQ(std::ranges::count(log.lines, "refused: the action query_myguild"), 0);
 }
 
 // The home that got no record waits with its buttons and asks again.

@@ -49,29 +49,6 @@ TEST_F(GuildTest, FoundingIsPaidAtOnceAndRefundedOnFailureOrLogout) {
   EXPECT_EQ(core.money_history.CountSpendingRecord(START_TIME, START_TIME), CREATE_GUILD_COST_MONEY3);
 }
 
-TEST_F(GuildTest, EachRequestNeedsItsPost) {
-  const std::tuple<const char*, const char*, GuildPost> requests[] = {
-      {"query_member_request", "{}", GUILD_MEMBER_TYPE_ELDERS},
-      {"query_myguild", "{}", GUILD_MEMBER_TYPE_NORMAL},
-      {"query_member_detail", "{}", GUILD_MEMBER_TYPE_NORMAL},
-      {"query_guild_msg", "{}", GUILD_MEMBER_TYPE_NORMAL},
-      {"send_guild_msg", R"("大家好")", GUILD_MEMBER_TYPE_NORMAL},
-      {"query_adviser_favor", "{}", GUILD_MEMBER_TYPE_NORMAL},
-      {"query_adviser_ladder", "1", GUILD_MEMBER_TYPE_NORMAL},
-  };
-  Login();
-  for (const auto& [name, data, post] : requests) {
-    if (post == GUILD_MEMBER_TYPE_NORMAL) {
-      Receive(message::REFRESH_GUILD_INFO);
-    } else {
-      Join(static_cast<GuildPost>(post + 1));
-    }
-    EXPECT_FALSE(ActRaw(name, Json(data))) << name << data;
-    Join(post);
-    EXPECT_TRUE(ActRaw(name, Json(data))) << name << data;
-  }
-}
-
 TEST_F(GuildTest, WhoeverAsksToLeaveWaitsADayUnlessMaster) {
   LoginAs(GUILD_MEMBER_TYPE_MASTER);
   EXPECT_TRUE(Act(action::QUIT_GUILD));
@@ -116,10 +93,22 @@ TEST_F(GuildTest, ARequestThatCrossesNewsOfHerMembershipIsJudgedAlike) {
       {GUILD_MEMBER_TYPE_ELDERS, student, "approve_join_guild", R"({"account": "a", "accept": true})",
        "approve_join_guild", R"({"status": 1})"},
       {GUILD_MEMBER_TYPE_ELDERS, student, "kick_out_guild", R"("a")", "kick_out_guild", R"({"status": 1})"},
+      {GUILD_MEMBER_TYPE_ELDERS, student, "query_member_request", "{}", "query_member_request"},
+      {GUILD_MEMBER_TYPE_NORMAL, expelled, "query_myguild", "{}", "query_myguild", "2"},
+      {GUILD_MEMBER_TYPE_NORMAL, expelled, "query_member_detail", "{}"},
+      {GUILD_MEMBER_TYPE_NORMAL, expelled, "query_guild_msg", "{}"},
+      {GUILD_MEMBER_TYPE_NORMAL, expelled, "send_guild_msg", R"("大家好")", "send_guild_msg", "null"},
+      {GUILD_MEMBER_TYPE_NORMAL, expelled, "query_adviser_favor", "{}", "query_adviser_favor", "2"},
+      {GUILD_MEMBER_TYPE_NORMAL, expelled, "query_adviser_event", "{}", "query_adviser_event", "2"},
+      {GUILD_MEMBER_TYPE_NORMAL, expelled, "query_adviser_ladder", "1", "query_adviser_ladder", "[]"},
+      {GUILD_MEMBER_TYPE_NORMAL, expelled, "add_adviser_favor", R"({"type": 1, "item_id": 5001, "item_count": 1})",
+       "add_adviser_favor", R"({"status": 1})"},
+      {GUILD_MEMBER_TYPE_NORMAL, expelled, "interview_reward", "{}", "interview_reward"},
       {GUILD_MEMBER_TYPE_NORMAL, expelled, "update_view_announcement_time", "{}"},
       {GUILD_MEMBER_TYPE_NORMAL, expelled, "quit_guild", "{}", "quit_guild"},
   };
   Login(RichSave(R"({"base": {"level": 35}})"));
+  Give(ADVISER_ITEM_ADD_FAVOR_LIMIT, 1);
   for (const Crossing& crossing : crossings) {
     if (crossing.post) {
       Join(*crossing.post);
@@ -134,6 +123,7 @@ TEST_F(GuildTest, ARequestThatCrossesNewsOfHerMembershipIsJudgedAlike) {
   EXPECT_EQ(base().nMoney3, 5000) << "the founding was paid back";
   EXPECT_FALSE(core.guild.CanRejoin(now)) << "she asked to leave";
   EXPECT_EQ(core.me.GetPlayerGuildInfo()->tbViewAnnouncementTime, now);
+  EXPECT_EQ(core.me.GetItemCount(ADVISER_ITEM_ADD_FAVOR_LIMIT), 1) << "the server turned the favour down";
 
   // An officer's expulsion that succeeds is logged.
   Join(GUILD_MEMBER_TYPE_ELDERS);

@@ -428,6 +428,8 @@ void AnswerMembership(GameServer& server, const Academies academies) {
     AcademyTable table = academies.Read();
     const Academy* academy = Academies::Of(table, server.account());
     if (!academy) return server.Send(message::QUERY_MEMBER_REQUEST, GUILD_NOT_EXIST);
+    if (Academies::PostOf(*academy, server.account()) == GUILD_MEMBER_TYPE_NORMAL)
+      return server.Send(message::QUERY_MEMBER_REQUEST, GUILD_COMMON_ERROR);
     std::vector<GuildApplicant> applicants;
     for (const Application& request : academy->requests) {
       const PlayerFace face = academies.lobby_.Face(request.account).value_or(PlayerFace{.account = request.account});
@@ -630,7 +632,9 @@ void AnswerAdvisers(GameServer& server, const Academies academies) {
     }
     server.Send(message::SUB_ADVISER_FAVOR, answer);
   });
-  server.On(action::START_ADVISER_TASK, [&server](AdviserType type) {
+  server.On(action::START_ADVISER_TASK, [&server, academies](AdviserType type) {
+    AcademyTable table = academies.Read();
+    if (!Academies::Of(table, server.account())) return server.Send(message::START_ADVISER_TASK, {});
     server.Send(message::START_ADVISER_TASK, {.task = ADVISER_TASK.at(type).at(0), .time = server.Now()});
   });
 }
