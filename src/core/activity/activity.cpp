@@ -13,8 +13,8 @@ void Activity::Register(Sync& sync) {
   sync.Add(action::SET_BIND_TIME, this, &Activity::c2sSetBindTime);
   sync.Add(action::REPORT, this, &Activity::c2sReport);
 
-  sync.Add(message::GET_BOUTIQUE_ITEM, this, &Activity::s2cGetBoutiqueItem);
-  sync.Add(message::REFRESH_BOUTIQUE_ITEM, this, &Activity::s2cGetBoutiqueItem);
+  sync.Add(message::GET_BOUTIQUE_ITEM, this, &Activity::s2cGetBoutiqueItem, [this] { BoutiqueFillCame(); });
+  sync.Add(message::REFRESH_BOUTIQUE_ITEM, this, &Activity::s2cGetBoutiqueItem, [this] { BoutiqueFillCame(); });
   sync.Add(message::LOTTERY_QUERY_LADDER, this, &Activity::s2cLotteryQueryLadder, [this] { s2cLotteryQueryLadder(); });
   sync.Add(message::PRESENT_CODE, this, &Activity::s2cPresentCode, [this] { s2cPresentCode(); });
 }

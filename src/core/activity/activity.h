@@ -110,9 +110,10 @@ class Activity final : public Group {
 
   bool IsEventStar(TimeStamp now, int starId, int daysBeforeEnd) const;
 
-  bool c2sGetBoutiqueItem(TimeStamp now) const;
+  bool c2sGetBoutiqueItem(TimeStamp now);
   bool c2sRefreshBoutiqueItem(TimeStamp now);
   bool s2cGetBoutiqueItem(const std::optional<BoutiqueRecord>& boutique);
+  void BoutiqueFillCame();
 
   bool c2sPresentCode(const std::string& code);
   bool s2cPresentCode();

@@ -17,21 +17,31 @@ bool Activity::CheckBoutiqueRefresh(const BoutiqueInfo& boutique, TimeStamp now)
   return period(now) > period(*boutique.tbLastTime) || FindIf(boutique.tbList, isGone);
 }
 
-bool Activity::c2sGetBoutiqueItem(TimeStamp now) const {
+bool Activity::c2sGetBoutiqueItem(TimeStamp now) {
   const std::optional<BoutiqueInfo> boutique = core.me.GetBoutiqueInfo();
-  return boutique && CheckBoutiqueRefresh(*boutique, now);
+  if (!boutique || !CheckBoutiqueRefresh(*boutique, now)) return false;
+  ++state().nBoutiqueFillsAwaited;
+  return true;
 }
 
 // Nobody pays for a list that would be filled anew anyway. The fee doesn't count as spending for events.
 bool Activity::c2sRefreshBoutiqueItem(TimeStamp now) {
   const std::optional<BoutiqueInfo> boutique = core.me.GetBoutiqueInfo();
   if (!boutique || CheckBoutiqueRefresh(*boutique, now) || !boutique->nRefreshMoney2) return false;
-  return core.me.CostMoney(0, *boutique->nRefreshMoney2).has_value();
+  if (!core.me.CostMoney(0, *boutique->nRefreshMoney2)) return false;
+  ++state().nBoutiqueFillsAwaited;
+  return true;
 }
 
 bool Activity::s2cGetBoutiqueItem(const std::optional<BoutiqueRecord>& boutique) {
+  BoutiqueFillCame();
   core.me.UpdateBoutique(boutique);
   return true;
+}
+
+void Activity::BoutiqueFillCame() {
+  int& awaited = state().nBoutiqueFillsAwaited;
+  awaited = std::max(awaited - 1, 0);
 }
 
 }  // namespace perlan::core

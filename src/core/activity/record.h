@@ -336,6 +336,7 @@ struct ActivityState : ActivityInfo {
   std::optional<PendingDraw> tbCircleDrawRcd;
   std::optional<PendingDraw> tbCostLuckyRcd;
   std::optional<PendingDraw> tbLuckyCatRcd;
+  int nBoutiqueFillsAwaited = 0;  // boutique lists asked for, fetched or paid, that have not come yet
 };
 
 }  // namespace perlan::core

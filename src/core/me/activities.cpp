@@ -102,6 +102,9 @@ void MeActivities::UpdateBoutique(const std::optional<BoutiqueRecord>& boutique)
 bool MeActivities::BuyBoutiqueItem(int itemId, TimeStamp now) {
   const std::optional<BoutiqueInfo> boutique = GetBoutiqueInfo();
   if (!boutique || core.activity.CheckBoutiqueRefresh(*boutique, now)) return false;
+  // The server fills the list anew as it answers: until that answer has come, an offer here may be one that the
+  // server's list no longer holds, or holds unsold.
+  if (player().activity->nBoutiqueFillsAwaited > 0) return false;
   const Goods goods{GoodsKind::Item, itemId};
   const BoutiqueItemSetting* row = core.activity.GetBoutiqueItemSetting(itemId);
   if (!row || (row->cost_money1 <= 0 && row->cost_money2 <= 0) || !GoodsExists(core, goods)) return false;

@@ -10,6 +10,7 @@ namespace {
 
 using testing::AllOf;
 using testing::Each;
+using testing::IsEmpty;
 using testing::SizeIs;
 using testing::StartsWith;
 
@@ -192,6 +193,21 @@ TEST_F(ShopPages, TheBoutiqueReopenedOnASlowLinkAsksForItsRenewalOnce) {
   EXPECT_EQ(Sent("get_boutique_item").size(), 1u);
   Wait({.seconds = 5});
   EXPECT_FALSE(CellsOf(UI_EVENTVIEW14, "GrdGoodsList").empty());
+}
+
+// On a slow link a paid renewal empties the grid until the new list comes, since what it showed may be on sale no more.
+TEST_F(ShopPages, TheBoutiqueWaitsForItsPaidRenewalWithAnEmptyGrid) {
+  Enter();
+  OpenPage(UI_EVENTVIEW14, Entry("boutique", {BoutiquePage{}}), 1);
+  Wait({.seconds = 2});
+  ASSERT_FALSE(CellsOf(UI_EVENTVIEW14, "GrdGoodsList").empty());
+  host.link.lag = 3;
+  Tap("BtnRefresh");
+  Tap("刷新");
+  EXPECT_THAT(CellsOf(UI_EVENTVIEW14, "GrdGoodsList"), IsEmpty());
+  Wait({.seconds = 5});
+  EXPECT_EQ(CloseBox(), "刷新成功！");
+  EXPECT_THAT(CellsOf(UI_EVENTVIEW14, "GrdGoodsList"), Not(IsEmpty()));
 }
 
 // Five laces for 300 cash and 5 diamonds: the goods costs both, and says so.

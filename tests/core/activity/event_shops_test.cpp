@@ -164,6 +164,28 @@ TEST_F(EventShopTest, APersonalDiscountIsRolledOnce) {
   EXPECT_FALSE(Buy(DISCOUNT_BUY, R"({"item_id": 4})")) << "not buyable";
 }
 
+// The server fills the list anew as it answers a paid renewal. A buy that crossed that answer on the link would take
+// goods 3 here from the list as it was, cash and all, and be refused there by the new list, which doesn't hold it.
+TEST_F(EventShopTest, ABoutiqueBuyWaitsForTheNewListOnItsWay) {
+  Login();
+  Change(BOUTIQUE, "{}");
+  ASSERT_TRUE(Act(action::GET_BOUTIQUE_ITEM));
+  Receive(message::GET_BOUTIQUE_ITEM, BoutiqueRecord{now, {{3, false}, {2, false}}});
+  ASSERT_TRUE(Act(action::REFRESH_BOUTIQUE_ITEM));
+  ASSERT_TRUE(Act(action::REFRESH_BOUTIQUE_ITEM)) << "a second renewal before the first came";
+  const Value first = Encode(std::optional(BoutiqueRecord{now, {{2, false}}}));
+  const Value second = Encode(std::optional(BoutiqueRecord{now, {{3, false}}}));
+  server.Sync2Client(message::REFRESH_BOUTIQUE_ITEM.name, first);
+  server.Sync2Client(message::REFRESH_BOUTIQUE_ITEM.name, second);
+
+  EXPECT_FALSE(Buy(BOUTIQUE, "3")) << "the new list is on its way";
+  core.Sync2Client(message::REFRESH_BOUTIQUE_ITEM.name, first);
+  EXPECT_FALSE(Buy(BOUTIQUE, "2")) << "and another after it";
+  core.Sync2Client(message::REFRESH_BOUTIQUE_ITEM.name, second);
+  EXPECT_FALSE(Buy(BOUTIQUE, "2"));
+  EXPECT_EQ(Buy(BOUTIQUE, "3"), (Spent{300, 5, 0}));
+}
+
 TEST_F(EventShopTest, RareGoodsAreCheaperWithTheHome) {
   Enter();
   EXPECT_EQ(Buy(RARE_COSTUME_BUY, R"({"item_id": 501})"), (Spent{0, 15, 0}));

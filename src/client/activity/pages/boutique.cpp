@@ -168,7 +168,9 @@ class BoutiqueView final : public Window, public BoutiqueApi {
                       if (core.activity.CheckBoutiqueRefresh(kept, game.Now())) {
                         return game.ui.Notice("精品商店", "刷新失败，服务器已经自动刷新，请确认是否有需要购买的商品！");
                       }
-                      if (!game.activity.RefreshBoutiqueItem()) game.ui.Notice("精品商店", "刷新失败！");
+                      if (!game.activity.RefreshBoutiqueItem()) return game.ui.Notice("精品商店", "刷新失败！");
+                      state_.reset();
+                      grid_.Fill(0, COLUMNS, {});
                     }));
   }
 
