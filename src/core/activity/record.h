@@ -188,7 +188,7 @@ struct DutyRecord {
   DutyClass nClass{};
   Number nCount = 0;
   std::optional<int> nType;
-  TimeStamp tbTime;  // of the first deed
+  TimeStamp tbTime;  // of the earliest deed
 
   void Describe(Fields& io);
 };

@@ -78,15 +78,22 @@ bool MeDuties::RecordDuty(std::optional<TimeStamp> now, DutyClass dutyClass, Num
   const int today = Time::GetLogicDay(*now);
   days.erase(days.begin(), days.upper_bound(today - MAX_DUTY_SAVE_DAY));
 
+  // A request that crossed an answer on the link counts its deed before the answer's on the client and after it on the
+  // server. So that both sides hold the same day in either order, a record keeps the time of its earliest deed and the
+  // day's records stand in order of class and type.
   std::vector<DutyRecord>& records = days[today];
   const auto matches = [&](const DutyRecord& record) {
     return record.nClass == dutyClass && (!type || record.nType == type);
   };
   if (DutyRecord* record = FindIf(records, matches)) {
     record->nCount += amount;
-  } else {
-    records.push_back({dutyClass, amount, type, *now});
+    record->tbTime = std::min(record->tbTime, *now);
+    return true;
   }
+  const auto later = std::ranges::find_if(records, [&](const DutyRecord& record) {
+    return std::pair(record.nClass, record.nType) > std::pair(dutyClass, type);
+  });
+  records.insert(later, {dutyClass, amount, type, *now});
   return true;
 }
 

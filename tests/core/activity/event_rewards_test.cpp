@@ -178,6 +178,23 @@ TEST_F(EventRewardTest, DeedsAndDrawsOpenRewards) {
   EXPECT_EQ(Count(core.me.GetActivityInfo().tbDuty), 2) << "the first day has aged out";
 }
 
+// A deed that an answer counts (a shoot ended with five stars) and one that a request counts (energy spent) come in
+// either order when the request crossed the answer on the link: the server runs the answer as it sends it, the client
+// as it arrives. Cash spent by an answer on its request's time can come after cash spent later. The day is the same.
+TEST_F(EventRewardTest, ADaysDeedsDoNotHangOnTheOrderInWhichTheyCame) {
+  Enter();
+  const TimeStamp later = Time::AddTime(now, {.seconds = 5});
+  core.me.RecordDuty(later, DUTY_CLASS_USE_ENERGY, 5);
+  core.me.RecordDuty(later, DUTY_CLASS_USE_MONEY1, 100);
+  core.me.RecordDuty(now, DUTY_CLASS_FINISH_ESTIMATE, 1);
+  core.me.RecordDuty(now, DUTY_CLASS_USE_MONEY1, 50);
+  server.me.RecordDuty(now, DUTY_CLASS_FINISH_ESTIMATE, 1);
+  server.me.RecordDuty(now, DUTY_CLASS_USE_MONEY1, 50);
+  server.me.RecordDuty(later, DUTY_CLASS_USE_ENERGY, 5);
+  server.me.RecordDuty(later, DUTY_CLASS_USE_MONEY1, 100);
+  EXPECT_EQ(core.me.GetDutyCount(now, now, DUTY_CLASS_USE_MONEY1), 150);
+}
+
 TEST_F(EventRewardTest, AFundPaysBackByLevel) {
   Enter();
   EXPECT_FALSE(Do(FUND)) << "VIP 2 is needed";
