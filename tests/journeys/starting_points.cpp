@@ -413,11 +413,35 @@ constexpr std::array STARTING_POINTS{
                     "tap UI_BEE_QUESTION.BtnGameQuickSpot\n"
                     "expect 进入游戏\n"},
 
-    // The social veteran's star contact book on its celebrities' page, on a Monday evening, once the book's and the
+    // The social veteran's star contact book on its celebrities' page, on a Monday morning, once the book's and the
     // diary's first guides are done: a celebrity still locked may be bought there, whose new relation slides in as a
     // banner (UI_STARNOTIFY), and each celebrity's diary leads to the gallery of her love costumes
     // (UI_STAR_LOVE_COSTUME).
     StartingPoint{.name = "the social veteran's celebrities in her star contact book",
+                  .role = "social",
+                  .now = "2026-01-05 10:00:00",
+                  .commands = "tap BtnOk\n"
+                              "tap BtnEnterGame\n"
+                              "wait 3s\n"
+                              "tap UI_DAILY_SIGNIN.BtnClose\n"
+                              "tap UI_DAILYREWARD.BtnClose\n"
+                              "tap UI_RECVREWARD.BtnOk\n"
+                              "wait 2s\n"
+                              "tap UI_ACTIVITY.BtnClose\n"
+                              "wait 2s\n"
+                              "tap BtnRightMenu\n"
+                              "tap 明星\n"
+                              "tap PageStar/1\n"
+                              "# the book's guide opens the diary, whose guide opens the star's trouble\n"
+                              "tap ImgCover\n"
+                              "tap ImgCover\n"
+                              "tap UI_STAR_ITEM.BtnClose\n"
+                              "tap BtnRightMenu\n"
+                              "tap 明星\n"
+                              "tap PageStar/1\n"},
+    // The same book on the Monday evening, for a second try at the few touches to a new celebrity (UI_STARNOTIFY)
+    // and at a diary's gallery (UI_STAR_LOVE_COSTUME).
+    StartingPoint{.name = "the social veteran's celebrities in her star contact book on a Monday evening",
                   .role = "social",
                   .now = "2026-01-05 20:00:00",
                   .commands = "tap BtnOk\n"
