@@ -76,6 +76,32 @@ TEST_F(FortuneCards, ASecretCardIsPickedShuffledRevealedAndItsGoodsListed) {
   EXPECT_EQ(Status(core::LOTTERY_TYPE_MONEY2)->nTotalNum, total + 1);
 }
 
+// On a slow link the player may leave the cards, once the answer to an earlier request has closed the wait that the
+// draw shares, and come back before the draw's answer: the new visit picked no card, so it deals none, and the draw
+// is credited all the same.
+TEST_F(FortuneCards, ADrawAnsweredAfterTheCardsWereLeftDealsNothingAndIsCredited) {
+  Enter();
+  OpenCards();
+  Tap("BtnPanelRight");
+  const int total = Status(core::LOTTERY_TYPE_MONEY2) ? Status(core::LOTTERY_TYPE_MONEY2)->nTotalNum : 0;
+  host.link.lag = 75;
+  Tap("BtnSecret");
+  Tap("BtnCenter");
+  ASSERT_TRUE(IsOpen(UI_WAITING));
+  ui().CloseWaiting();
+  Tap("BtnReturn");
+  ASSERT_FALSE(IsOpen(UI_LUCKYCARD));
+  OpenCards();
+  Wait({.seconds = 20});
+  EXPECT_FALSE(Visible("PnlReward")) << Screen();
+  EXPECT_FALSE(Visible("PnlCards"));
+  host.link.lag = 0;
+  Wait({.seconds = 90});
+  ASSERT_NE(Status(core::LOTTERY_TYPE_MONEY2), nullptr);
+  EXPECT_EQ(Status(core::LOTTERY_TYPE_MONEY2)->nTotalNum, total + 1);
+  EXPECT_FALSE(IsOpen(UI_WAITING));
+}
+
 // The cards of a draw are gathered and faded; the next draw of the same visit lays them out again, floating.
 TEST_F(FortuneCards, ASecondDrawLaysTheCardsOutAgainInTheirRowAndTheyFloat) {
   Enter();

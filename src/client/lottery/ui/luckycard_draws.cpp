@@ -104,8 +104,11 @@ void LuckyCard::PickCard(int card) {
   game.ui.ShowWaiting();
 }
 
+// A visit that picked no card deals none: on a slow link the player may have left the cards and come back before the
+// answer. The draw is credited by its pick all the same.
 void LuckyCard::DoShuffleCards(const core::LotteryReward& card) {
   game.ui.CloseWaiting();
+  if (picked_ < 1 || picked_ > Count(CARDS)) return;
   card_ = card;
   EndTimer(cardFloat_);
   for (const char* name : CARDS) Bind(name).StopActions();
