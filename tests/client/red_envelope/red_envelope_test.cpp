@@ -4,6 +4,7 @@
 #include "client/red_envelope/windows.h"
 #include "client/reward/windows.h"
 #include "common/time.h"
+#include "core/guild/record.h"
 #include "core/me/me.h"
 #include "core/red_envelope/protocol.h"
 #include "standin/server/population.h"
@@ -329,6 +330,42 @@ class Welfare : public Envelopes {
                    "2,2026-01-05 09:00:00,2026-01-05 09:30:00,2026-01-05 10:01:00,20,20,2,福利到了！\n");
   }
 };
+
+// The social veteran belongs to an academy; another academy's envelope stays out of her academy's list, which her
+// main screen would otherwise ask for again in every frame.
+class AcademyEnvelopes : public Journey {
+ protected:
+  void Enter() {
+    host.AddSampleRole("social");
+    Start();
+    Tap("BtnOk");
+    Tap("BtnEnterGame");
+    Wait({.seconds = 3});
+    for (int popups = 0; popups < 10 && Screen().find("(BtnRightMenu)") == std::string::npos; ++popups) {
+      Tap(Screen().find("(BtnClose)") != std::string::npos ? "BtnClose" : "BtnOk");  // the day's pop-ups
+      Wait({.seconds = 1});
+    }
+  }
+};
+
+TEST_F(AcademyEnvelopes, AnotherAcademysEnvelopeIsNotListedAndTheListIsAskedForOnce) {
+  Enter();
+  const core::GuildMembership* membership = core().me.GetPlayerGuildInfo();
+  ASSERT_TRUE(membership && membership->sGuildId) << "a member";
+  const std::string own = *membership->sGuildId;
+  host.lobby().HandOut({.sAccount = KEEN, .nId = 11, .sGuildId = "another academy", .nNumber = 10});
+  const core::RedEnvelopeRecord mine =
+      host.lobby().HandOut({.sAccount = KEEN, .nId = 11, .sGuildId = own, .nNumber = 10});
+  game().red_envelope.InitRedList(core::RED_ENVELOPE_CHANNEL_TYPE_GUILD);
+  Wait({.seconds = 1});
+  const std::size_t asked = Sent("query_red_envelope").size();
+  Wait({.seconds = 2});
+  EXPECT_EQ(Sent("query_red_envelope").size(), asked) << "asked again";
+  const EnvelopeList* list = game().red_envelope.GetRedPacketList(core::RED_ENVELOPE_CHANNEL_TYPE_GUILD);
+  ASSERT_TRUE(list);
+  ASSERT_EQ(list->size(), 1u);
+  EXPECT_EQ(list->front()->record.sRedEnvelopeNo, mine.sRedEnvelopeNo);
+}
 
 TEST_F(Welfare, PopsUpWhileClaimableAndPaysOnce) {
   Enter();

@@ -658,6 +658,12 @@ void TakeIntoAcademy(GameServer& server, std::string_view role, const std::strin
   academies.Write(table);
 }
 
+std::optional<std::string> AcademyOf(GameServer& server) {
+  AcademyTable table = Academies(server).Read();
+  const Academy* academy = Academies::Of(table, server.account());
+  return academy ? std::optional(academy->record.guild_id) : std::nullopt;
+}
+
 RedEnvelopeCreated HandOutInAcademy(GameServer& server, const RedEnvelopeOrder& order) {
   const Academies academies(server);
   AcademyTable table = academies.Read();

@@ -99,11 +99,17 @@ void AnswerEnvelopes(const Backend& backend) {
   server.On(action::GRAB_RED_ENVELOPE, [&server](const RedEnvelopeGrabOrder& order) {
     server.Send(message::GRAB_RED_ENVELOPE, Grab(server, order));
   });
+  // The academy's list holds the envelopes of the player's own academy alone: her phone asks again for as long as it
+  // holds one of another academy's.
   server.On(action::QUERY_RED_ENVELOPE, [&server, &lobby](RedEnvelopeChannel channel) {
+    const std::optional<std::string> academy =
+        channel == RED_ENVELOPE_CHANNEL_TYPE_GUILD ? AcademyOf(server) : std::nullopt;
     std::vector<RedEnvelopeRecord> list;
     for (const RedEnvelopeRecord& envelope : lobby.Envelopes()) {
-      if ((channel == RED_ENVELOPE_CHANNEL_TYPE_GUILD) == envelope.sGuildId.has_value())
+      if (channel == RED_ENVELOPE_CHANNEL_TYPE_GUILD ? academy && envelope.sGuildId == academy
+                                                     : !envelope.sGuildId.has_value()) {
         list.push_back(AsListed(server, envelope));
+      }
     }
     server.Send(message::QUERY_RED_ENVELOPE, {.type = channel, .list = list});
   });

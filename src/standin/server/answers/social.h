@@ -24,6 +24,8 @@ void TakeIntoAcademy(GameServer& server, std::string_view role, const std::strin
 // A sample role's party of the day, as data/server/parties.json has it, held from the moment the role joins; on each
 // party day after, the day's is held as the role first asks about parties.
 void HoldPartyToday(GameServer& server, std::string_view role, const std::string& account);
+// The id of the session's academy, if it has one.
+std::optional<std::string> AcademyOf(GameServer& server);
 // The welfare envelope of the session's academy, of the highest tier that its points reach.
 core::RedEnvelopeCreated HandOutInAcademy(GameServer& server, const core::RedEnvelopeOrder& order);
 
