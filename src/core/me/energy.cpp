@@ -1,8 +1,6 @@
 #include "core/activity/activity.h"
 #include "core/activity/duty.h"
-#include "core/item/item.h"
 #include "core/rules.h"
-#include "core/stage/stage.h"
 
 namespace perlan::core {
 namespace {
@@ -68,13 +66,7 @@ bool MeEnergy::CostSearch(SearchType type, TimeStamp now) {
   return true;
 }
 
-// The end of a stage and an opened box grant their energy with the server's answer, past the limit, and the server
-// grants it as it sends the answer: until that has come, a point due here may be one that the server, over the limit
-// already, does not credit.
-bool MeEnergy::RecoverEnergy(TimeStamp now) {
-  if (core.stage.IsLeaving() || core.item.IsOpeningBoxes()) return false;
-  return CreditRecoveredEnergy(now, true);
-}
+bool MeEnergy::RecoverEnergy(TimeStamp now) { return CreditRecoveredEnergy(now, true); }
 
 bool MeEnergy::RecoverEnergyAtLogin(TimeStamp now) { return CreditRecoveredEnergy(now, false); }
 

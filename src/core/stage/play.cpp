@@ -108,8 +108,6 @@ void Stage::CountFinish(int stageId) {
   history.nTotalFinish = 0;
 }
 
-bool Stage::IsLeaving() const { return state().tbCurrentStage && state().tbCurrentStage->result; }
-
 bool Stage::s2cLeaveStage(const std::optional<StageDrop>& drop) { return DoneLeaveStage(drop.value_or(StageDrop{})); }
 
 bool Stage::s2cQuickStage(const QuickStageAnswer& answer) {

@@ -33,8 +33,6 @@ class Stage final : public Group {
   // Both give nothing for a stage that does not exist.
   std::optional<StageCost> GetStageCost(int stageId, TimeStamp now) const;
   std::optional<int> CalcStageRank(int stageId, int difficulty, bool quick, Number score) const;
-  // A stage that was ended and waits for the server's answer, which brings its rewards.
-  bool IsLeaving() const;
 
  private:
   bool c2sEnterStage(TimeStamp now, int stageId);

@@ -2,10 +2,13 @@
 
 #include "client/activity/windows.h"
 #include "client/ibshop/windows.h"
+#include "client/item/item.h"
 #include "client/reward/windows.h"
 #include "client/sdk/windows.h"
+#include "client/stage/stage.h"
 #include "core/activity/activity.h"
 #include "core/ibshop/ibshop.h"
+#include "core/item/protocol.h"
 #include "core/player/protocol.h"
 #include "core/red_envelope/protocol.h"
 #include "core/task/protocol.h"
@@ -53,9 +56,12 @@ TEST_F(PlayerController, EnergyComesBackByItselfUntilItIsFull) {
   EXPECT_EQ(Sent("recover_energy").size(), sent);
 }
 
-// A share of a red envelope that the server answers a grab with: energy, given past the limit as the server sends it.
+// Requests whose answers bring energy, given past the limit as the server sends them: a grab, which the server answers
+// with a share of a red envelope, the end of a stage and an opened box.
 class RecoveryOnTheLink : public PlayerController {
  protected:
+  static constexpr int SURPRISE_BOX = 601;
+
   void SetUp() override {
     Login(PastGuideSave());
     server.On(core::action::GRAB_RED_ENVELOPE, [this] {
@@ -64,6 +70,8 @@ class RecoveryOnTheLink : public PlayerController {
       server.Send(core::message::GRAB_RED_ENVELOPE,
                   {.status = core::RED_ENVELOPE_SUCESS, .info = envelope, .time = server.Now()});
     });
+    server.On(core::action::OPEN_RANDOM_BOX,
+              [this] { server.Send(core::message::OPEN_RANDOM_BOX, {.energy = 2, .time = server.Now()}); });
   }
 
   // On a link of that lag.
@@ -85,16 +93,34 @@ class RecoveryOnTheLink : public PlayerController {
 // The server has nothing left to recover after the answer; the point that falls due while the answer is on its way is
 // credited after it on both sides, or on neither.
 TEST_F(RecoveryOnTheLink, APointDueWhileAnAnswerIsOnItsWayWaitsForIt) {
-  const Number full = SpendEnergy(1, 10);
-  Grab(75);
-  host.Wait(20);
-  EXPECT_EQ(base().nEnergy, full - 1) << "nothing is credited before the answer";
-  host.Wait(70);
-  EXPECT_EQ(base().nEnergy, full + 1);
-  host.link.lag = 0;
-  Sync();
-  EXPECT_THAT(server.problems, testing::IsEmpty());
-  EXPECT_EQ(server.core.me.GetBaseAttrib().nEnergy, full + 1);
+  struct Row {
+    std::string_view request;
+    std::function<void()> prepare;
+    std::function<bool()> send;  // two points of energy come with its answer
+  };
+  const std::vector<Row> rows{
+      {"grab_red_envelope", [] {},
+       [this] { return game().client.PostSync(core::action::GRAB_RED_ENVELOPE, {"N1"}, Send::Now); }},
+      {"leave_stage", [this] { ASSERT_TRUE(game().stage.EnterStage(1)); },
+       [this] { return game().stage.LeaveStage(false, 300, 0); }},
+      {"open_random_box", [this] { OnBoth([](core::Core& side) { side.me.AddItem(SURPRISE_BOX, 1); }); },
+       [this] { return game().item.OpenRandomBox(SURPRISE_BOX, 1); }},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.request);
+    row.prepare();
+    const Number full = SpendEnergy(1, 10);
+    host.link.lag = 75;
+    ASSERT_TRUE(row.send());
+    host.Wait(20);
+    EXPECT_EQ(base().nEnergy, full - 1) << "nothing is credited before the answer";
+    host.Wait(70);
+    EXPECT_EQ(base().nEnergy, full + 1);
+    host.link.lag = 0;
+    Sync();
+    EXPECT_THAT(server.problems, testing::IsEmpty());
+    EXPECT_EQ(server.core.me.GetBaseAttrib().nEnergy, full + 1);
+  }
   Logout();
   EXPECT_THAT(host.audit.differences, testing::IsEmpty());
 }

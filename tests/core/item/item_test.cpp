@@ -2,8 +2,6 @@
 
 #include "core/baby/constants.h"
 #include "core/garden/constants.h"
-#include "core/player/constants.h"
-#include "core/player/protocol.h"
 #include "support/rules/goods_test.h"
 
 namespace perlan::core {
@@ -247,8 +245,8 @@ TEST_F(ItemTest, ADuplicateIsCutIntoWhatTheServerSays) {
 }
 
 // The server adds what it rolled as it answers, and the phone as the answer arrives: a merge, which takes all that is
-// held, and a recovery of energy, which stops at the limit, wait until then.
-TEST_F(ItemTest, ARollThatCrossesAMergeOrARecoveryOnTheLinkLeavesBothSidesAlike) {
+// held, waits until then.
+TEST_F(ItemTest, ARollThatCrossesAMergeOnTheLinkLeavesBothSidesAlike) {
   constexpr int SCRAP = 11;  // twenty make two silk
   Login();
   Give(SCRAP, 35);
@@ -262,15 +260,13 @@ TEST_F(ItemTest, ARollThatCrossesAMergeOrARecoveryOnTheLinkLeavesBothSidesAlike)
   EXPECT_EQ(Held(SCRAP), 3);
 
   Give(SURPRISE_BOX, 1);
-  OnBoth([&](Core& side) { side.me.CostEnergy(1, now); });
   ASSERT_TRUE(Act(action::OPEN_RANDOM_BOX, {SURPRISE_BOX, 1}));
-  Wait({.seconds = PLAYER_ENERGY_RECOVER_INTERVAL});
-  const RandomBoxReward energy{.energy = 15, .time = now};
-  server.Sync2Client(message::OPEN_RANDOM_BOX.name, Encode(energy));
-  EXPECT_FALSE(Act(action::RECOVER_ENERGY)) << "the box's energy is on its way";
-  core.Sync2Client(message::OPEN_RANDOM_BOX.name, Encode(energy));
-  EXPECT_EQ(base().nEnergy, base().nMaxEnergy + 14);
-  EXPECT_FALSE(Act(action::RECOVER_ENERGY)) << "over the limit";
+  const RandomBoxReward scraps{.item = {{SCRAP, 17}}, .time = now};
+  server.Sync2Client(message::OPEN_RANDOM_BOX.name, Encode(scraps));
+  EXPECT_FALSE(Act(action::MERGE_ITEM)) << "the box's scraps are on their way";
+  core.Sync2Client(message::OPEN_RANDOM_BOX.name, Encode(scraps));
+  EXPECT_TRUE(Act(action::MERGE_ITEM));
+  EXPECT_EQ(Held(SCRAP), 0);
 }
 
 TEST_F(ItemTest, ACouponServesOnlyItsOwnEventsMoneyAndDays) {

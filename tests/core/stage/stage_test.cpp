@@ -2,8 +2,6 @@
 
 #include "core/activity/duty.h"
 #include "core/item/constants.h"
-#include "core/player/constants.h"
-#include "core/player/protocol.h"
 #include "support/rules/rules_test.h"
 
 namespace perlan::core {
@@ -43,21 +41,6 @@ TEST_F(StageTest, TheScoreDecidesTheRewardThatComesWithTheAnswer) {
   EXPECT_EQ(Logged("leave_stage").back()["difficulty"], 1);
   EXPECT_EQ(history().nDifficulty, 2);
   EXPECT_EQ(history().nTopScore, 200);
-}
-
-// The server grants the stage's energy as it answers, past the limit, and the phone as the answer arrives; a point
-// that comes back meanwhile waits for it.
-TEST_F(StageTest, EnergyThatComesBackWhileTheAnswerIsOnItsWayWaitsForIt) {
-  Login();
-  ASSERT_TRUE(Act(action::ENTER_STAGE, 1));
-  const Number aboveOneShort = base().nEnergy - base().nMaxEnergy + 1;
-  OnBoth([&](Core& side) { side.me.CostEnergy(aboveOneShort, now); });
-  ASSERT_TRUE(Act(action::LEAVE_STAGE, {.score = 300}));
-  Wait({.seconds = PLAYER_ENERGY_RECOVER_INTERVAL});
-  server.Sync2Client(message::LEAVE_STAGE.name, Value());
-  EXPECT_FALSE(Act(action::RECOVER_ENERGY));
-  core.Sync2Client(message::LEAVE_STAGE.name, Value());
-  EXPECT_EQ(base().nEnergy, base().nMaxEnergy + 1);
 }
 
 TEST_F(StageTest, PricesRiseAndHintsRunOutUntilTheNextDay) {
