@@ -162,6 +162,53 @@ TEST_F(AcademyMember, WithoutAnAcademyTheMenuTipAsksNothingUntilSheJoins) {
   EXPECT_EQ(std::ranges::count(log.lines, "refused: the action query_myguild"), 0);
 }
 
+// Her membership and post reach the server before her phone, so the academy's rules leave them to the server's answer;
+// her phone asks only what its own record allows: a student none of an officer's or the master's requests, and a
+// player in no academy none of a member's.
+TEST_F(AcademyMember, HerPhoneAsksOnlyWhatHerOwnRecordAllows) {
+  const auto sent = [this](std::initializer_list<std::string_view> names) {
+    size_t count = 0;
+    for (const std::string_view name : names) count += Sent(name).size();
+    return count;
+  };
+  Join();
+  Guild& guild = game().guild;
+  EXPECT_FALSE(guild.ApproveJoinGuild("200002", true));
+  EXPECT_FALSE(guild.KickOutGuild("200002"));
+  EXPECT_FALSE(guild.SetPost("200002", core::GUILD_MEMBER_TYPE_ELDERS));
+  EXPECT_FALSE(guild.ChangeGuildInfo({.announcement = "加油"}));
+  EXPECT_EQ(BoxText(), "修改学院资料失败");
+  CloseBox();
+  EXPECT_FALSE(guild.ChangeGuildName("月光学院"));
+  EXPECT_FALSE(guild.QueryMemberRequest());
+  EXPECT_EQ(sent({"approve_join_guild", "kick_out_guild", "set_post_guild", "change_guild_info", "change_guild_name",
+                  "query_member_request"}),
+            0u);
+
+  ASSERT_TRUE(guild.QuitGuild());
+  Settle();
+  CloseBox();
+  ASSERT_FALSE(Membership()->sGuildId);
+  const std::initializer_list<std::string_view> members{
+      "quit_guild",          "query_myguild",       "query_member_detail",  "query_guild_msg",
+      "send_guild_msg",      "begin_interview",     "cancel_interview_cd",  "interview_reward",
+      "query_adviser_favor", "query_adviser_event", "query_adviser_ladder", "query_adviser_ladder_his"};
+  const size_t before = sent(members);
+  EXPECT_FALSE(guild.QuitGuild());
+  EXPECT_FALSE(guild.QueryMyGuild(true));
+  EXPECT_FALSE(guild.QueryMemberDetail());
+  EXPECT_FALSE(guild.QueryGuildChatList());
+  EXPECT_FALSE(guild.SendGuildMsg("大家好"));
+  EXPECT_FALSE(guild.StartInterview(1));
+  EXPECT_FALSE(guild.CancelInterviewCd());
+  EXPECT_FALSE(guild.GetInterviewReward());
+  EXPECT_FALSE(guild.QueryAdviserFavor());
+  EXPECT_FALSE(guild.QueryAdviserEvent());
+  EXPECT_FALSE(guild.QueryAdviserLadder(core::ADVISER_REWARD_STUDIO));
+  EXPECT_FALSE(guild.QueryAdviserLadderHis(core::ADVISER_REWARD_STUDIO));
+  EXPECT_EQ(sent(members), before);
+}
+
 // The home that got no record waits with its buttons and asks again.
 TEST_F(AcademyMember, AHomeWithoutItsRecordWaitsAndAsksAgain) {
   Join();
