@@ -32,6 +32,12 @@ void DropRewards(Me& me, const InterviewAnswer& answer) {
   me.DropReward(PLAYER_DROP_FAME, answer.rewardfame);
 }
 
+// The daily reward is for a day after the joining, once.
+bool IsRewardDay(const std::optional<GuildMembership>& membership, TimeStamp now) {
+  return membership && IsNewDay(membership->tbJoinTime, now, Resets::OnOtherDay) &&
+         IsNewDay(membership->tbRewardTime, now, Resets::OnOtherDay);
+}
+
 }  // namespace
 
 int InterviewInfo::CountOn(TimeStamp now) const {
@@ -184,16 +190,11 @@ bool Guild::s2cFinishInterview(const InterviewFinish& finish) {
   return true;
 }
 
-bool Guild::CanGetInterviewReward(TimeStamp now) const {
-  return IsMember() && IsNewDay(state().tbGuildInfo->tbJoinTime, now, Resets::OnOtherDay) &&
-         IsNewDay(state().tbGuildInfo->tbRewardTime, now, Resets::OnOtherDay);
-}
+bool Guild::CanGetInterviewReward(TimeStamp now) const { return IsMember() && IsRewardDay(state().tbGuildInfo, now); }
 
 // Whether she is still a member is the server's answer to give.
 bool Guild::c2sGetInterviewReward(TimeStamp now) {
-  const std::optional<GuildMembership>& membership = state().tbGuildInfo;
-  return membership && IsNewDay(membership->tbJoinTime, now, Resets::OnOtherDay) &&
-         IsNewDay(membership->tbRewardTime, now, Resets::OnOtherDay) && state().bGetInterviewRewardBusy.Take();
+  return IsRewardDay(state().tbGuildInfo, now) && state().bGetInterviewRewardBusy.Take();
 }
 
 bool Guild::s2cGetInterviewReward(const GuildAnswer<InterviewRewardAnswer>& answer) {
