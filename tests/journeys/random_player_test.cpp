@@ -423,35 +423,6 @@ TEST(TheRandomPlayer, TellsThingsApartByWhatThePageShowsOfThem) {
       << "the same door in two streets";
 }
 
-// An untouched control of a window is judged by those of its name and words in other windows: a close button that only
-// ever showed again what was there before promises less than one that led somewhere new, once tried a few times; a
-// list's cells, a scene's things and what was tried too seldom keep their whole promise.
-TEST(TheRandomPlayer, JudgesAnUntouchedControlByThoseLikeItInOtherWindows) {
-  test::Explored explored;
-  const auto tryIn = [&](std::string_view window, std::string_view control, bool discovered) {
-    const int kind = explored.Numbered(Text(window, ".", control));
-    explored.Touched(kind);
-    if (discovered) explored.Discovered(kind);
-  };
-  const auto untouched = [&](std::string_view kind) {
-    return explored.Untouched(explored.Numbered(std::string(kind)));
-  };
-  for (const std::string_view window : {"UI_SHOP", "UI_FRIEND", "UI_MSG"}) {
-    tryIn(window, "BtnClose|关闭", false);
-    tryIn(window, "BtnRank|排行榜", true);
-    tryIn(window, "TbvList/*/BtnBuy", false);
-  }
-  tryIn("UI_SHOP", "BtnHelp|帮助", false);
-  tryIn("UI_MSG", "BtnHelp|帮助", false);
-  EXPECT_LT(untouched("UI_GUILD_ADVISER.BtnClose|关闭"), 1);
-  EXPECT_GT(untouched("UI_GUILD_ADVISER.BtnClose|关闭"), 0) << "it is still worth a try";
-  EXPECT_EQ(untouched("UI_GUILD_ADVISER.BtnRank|排行榜"), 1);
-  EXPECT_EQ(untouched("UI_GUILD_ADVISER.BtnClose|返回"), 1) << "other words are another control";
-  EXPECT_EQ(untouched("UI_GUILD_ADVISER.TbvList/*/BtnBuy"), 1) << "a list's cells are their window's own";
-  EXPECT_EQ(untouched("UI_GUILD_ADVISER.BtnHelp|帮助"), 1) << "tried twice";
-  EXPECT_EQ(untouched("scene@sh_home.door/sh_home|公寓"), 1);
-}
-
 // A player plays in spells, with only short waits and pauses, that end in a break: hours or days away, the app sent
 // away as long, a dropped link or a restart; each three breaks, from the first, hold one of each.
 class ARandomSitting : public Journey {};

@@ -47,9 +47,6 @@ constexpr int FARTHEST = 4;
 // its cells, touched, have each led to something new, as the rows of the event hub lead each to its own page, when the
 // untouched ones promise as much as those did, beyond the first.
 constexpr Number OTHER_CELLS = FARTHER * FARTHER;
-// A control untouched in its window is judged by the controls of its name and words in other windows once they were
-// touched so often: by how often a touch of one of them showed what no page had shown before.
-constexpr int ALIKE_TRIED = 3;
 // The chance of a kind that one page offered, in the draw of kinds to touch.
 constexpr Number RARE = 1'000'000;
 
@@ -159,33 +156,8 @@ std::string RandomPlayer::TakeABreak() {
 
 int Explored::Numbered(const std::string& kind) {
   const auto [place, added] = numbers.emplace(kind, Count(kinds));
-  if (!added) return place->second;
-  kinds.emplace_back();
-  // A control of a window, not a list's cell: the same name and words in another window is alike.
-  const size_t dot = kind.find('.');
-  if (kind.starts_with("UI_") && dot != std::string::npos && kind.find('*') == std::string::npos) {
-    const auto [alike, first] = alikeNumbers.emplace(kind.substr(dot + 1), Count(alikes));
-    if (first) alikes.emplace_back();
-    kinds.back().alike = alike->second;
-  }
+  if (added) kinds.emplace_back();
   return place->second;
-}
-
-void Explored::Touched(int kind) {
-  ++kinds[kind].touches;
-  if (kinds[kind].alike >= 0) ++alikes[kinds[kind].alike].touches;
-}
-
-void Explored::Discovered(int kind) {
-  ++kinds[kind].discoveries;
-  if (kinds[kind].alike >= 0) ++alikes[kinds[kind].alike].discoveries;
-}
-
-// A close button, which shows again only what was there before, waits until the rest of its window has been tried.
-Number Explored::Untouched(int kind) const {
-  const int number = kinds[kind].alike;
-  if (number < 0 || alikes[number].touches < ALIKE_TRIED) return 1;
-  return std::max(OTHER_CELLS, std::min(Number(1), Number(alikes[number].discoveries) / alikes[number].touches));
 }
 
 std::vector<Identity> Identify(const standin::Page& page, std::string_view scene) {
@@ -223,9 +195,7 @@ void RandomPlayer::Learn(const std::vector<Thing>& things) {
   for (const Thing& thing : things) kinds.push_back(thing.kind);
   std::ranges::sort(kinds);
   kinds.erase(std::unique(kinds.begin(), kinds.end()), kinds.end());
-  std::vector<int> unseen;  // kinds that no page offered before this one
   for (const int kind : kinds) {
-    if (explored_.kinds[kind].offered == 0) unseen.push_back(kind);
     explored_.kinds[kind].untouched = 0;
     ++explored_.kinds[kind].offered;
   }
@@ -240,8 +210,6 @@ void RandomPlayer::Learn(const std::vector<Thing>& things) {
     std::ranges::set_union(leads, came, std::back_inserter(joined));
     if (joined.size() > leads.size()) ++explored_.kinds[*lastKind_].novel;
     leads = std::move(joined);
-    if (std::ranges::any_of(came, [&](int kind) { return std::ranges::binary_search(unseen, kind); }))
-      explored_.Discovered(*lastKind_);
     // A kind sought for where it led, that now leads nowhere new, is sought less; one that does is sought as before.
     if (sought_) {
       const bool anew = std::ranges::any_of(came, [&](int kind) { return Promise(kind, FARTHEST - 1) > 0; });
@@ -255,7 +223,7 @@ void RandomPlayer::Learn(const std::vector<Thing>& things) {
 
 Number RandomPlayer::Promise(int kind, int depth) {
   const Explored::Kind& known = explored_.kinds[kind];
-  if (known.touches == 0) return explored_.Untouched(kind);
+  if (known.touches == 0) return 1;
   const Number own = known.untouched > 0 ? std::max(OTHER_CELLS, Number(known.novel - 1) / known.touches) : 0;
   if (depth == 0 || known.leads.empty()) return own;
   if (Count(promises_) <= depth) promises_.resize(depth + 1);
@@ -327,7 +295,7 @@ std::string RandomPlayer::Touch(const std::vector<Thing>& things) {
   }
   const Thing& thing = things[best];
   ++touches_[thing.kind];
-  explored_.Touched(thing.kind);
+  ++explored_.kinds[thing.kind].touches;
   explored_.touched.insert(thing.known);
   lastKind_ = thing.kind;
   return Text("tap ", thing.name);

@@ -26,29 +26,14 @@ struct Explored {
     int novel = 0;           // touches after which came up what it had not led to before
     std::vector<int> leads;  // the kinds that came up when it was touched, in order
     int disappointed = 0;    // touches in a row, sought for where it led, that led to nothing new
-    int discoveries = 0;     // touches after which came up what no page had offered before
-    int alike = -1;          // the number of the things of this name and words in every window, or -1
-  };
-  // The things of one name and words, whichever window they are in: what "关闭" has done in every window so far.
-  struct Alike {
-    int touches = 0;
-    int discoveries = 0;
   };
 
   // The number of a kind, as Identify names it.
   int Numbered(const std::string& kind);
-  // A touch of a thing of that kind, and whether what came up after it held what no page had offered before.
-  void Touched(int kind);
-  void Discovered(int kind);
-  // What a kind that nobody touched promises: 1, or less where the things of its name and words, touched a few times
-  // in other windows, seldom showed anything new.
-  Number Untouched(int kind) const;
 
   TextSet touched;  // as Identify knows them
   TextMap<int> numbers;
   std::vector<Kind> kinds;
-  TextMap<int> alikeNumbers;
-  std::vector<Alike> alikes;
 };
 
 // How a thing on a page is known, and the kind of thing that it is, of each choice of a page shown in a scene of that
