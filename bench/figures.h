@@ -4,6 +4,9 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
 
 namespace perlan::bench {
 
@@ -14,5 +17,31 @@ struct BenchOptions {
 const BenchOptions& Options();
 
 void RegisterRuleBenchmarks();
+
+// A side of a figure measured in turns with the other side: its rounds' processor time per unit of work, in seconds,
+// in the order of the rounds.
+struct Spread {
+  std::vector<double> rounds;
+  double fastest = 0;
+  double median = 0;
+  double slowest = 0;
+};
+
+// Two sides measured in turns: the median of their rounds' ratios, each round's two measured one right after the
+// other, with the least and the greatest.
+struct RoundRatios {
+  double least = 0;
+  double median = 0;
+  double greatest = 0;
+};
+RoundRatios CompareRounds(const Spread& over, const Spread& under);
+
+// What the benchmarks measured in turns, by the side's name, and the other values that they measured, such as the
+// memory that each player of a crowd takes.
+struct Measured {
+  std::map<std::string, Spread> sides;
+  std::map<std::string, double> values;
+};
+Measured& Results();
 
 }  // namespace perlan::bench

@@ -2,6 +2,7 @@
 // perlan_count was found to take under callgrind, one "name count" a line in COUNTS.
 //
 //   perlan_bench FULL_FOLDER TENTH_FOLDER COUNTS [benchmark options]
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <functional>
@@ -47,9 +48,18 @@ struct Figure {
   const char* unit;
 };
 
+// Sides measured in turns compare round by round.
 std::optional<double> Ratio(const Collector& runs, const std::string& over, const std::string& under) {
+  const std::map<std::string, Spread>& sides = Results().sides;
+  if (sides.contains(over) && sides.contains(under)) return CompareRounds(sides.at(over), sides.at(under)).median;
   if (!runs.times.contains(over) || !runs.times.contains(under)) return std::nullopt;
   return runs.times.at(over) / runs.times.at(under);
+}
+
+std::optional<double> Measure(const std::string& name, double unit) {
+  const std::map<std::string, double>& values = Results().values;
+  if (!values.contains(name)) return std::nullopt;
+  return values.at(name) / unit;
 }
 
 std::map<std::string, double> ReadCounts(const char* path) {
@@ -64,6 +74,21 @@ std::map<std::string, double> ReadCounts(const char* path) {
 }  // namespace
 
 const BenchOptions& Options() { return options; }
+
+RoundRatios CompareRounds(const Spread& over, const Spread& under) {
+  std::vector<double> ratios;
+  for (size_t round = 0; round < std::min(over.rounds.size(), under.rounds.size()); ++round) {
+    ratios.push_back(over.rounds[round] / under.rounds[round]);
+  }
+  if (ratios.empty()) return {};
+  std::sort(ratios.begin(), ratios.end());
+  return {ratios.front(), ratios[ratios.size() / 2], ratios.back()};
+}
+
+Measured& Results() {
+  static Measured measured;
+  return measured;
+}
 
 }  // namespace perlan::bench
 
@@ -83,8 +108,13 @@ int main(int argc, char** argv) {
   Collector runs;
   benchmark::RunSpecifiedBenchmarks(&runs);
 
-  const auto ratio = [](std::string over, std::string under) {
+  std::vector<std::pair<std::string, std::string>> ratios;
+  const auto ratio = [&ratios](std::string over, std::string under) {
+    if (std::ranges::find(ratios, std::pair(over, under)) == ratios.end()) ratios.emplace_back(over, under);
     return [over, under](const Collector& collected) { return Ratio(collected, over, under); };
+  };
+  const auto value = [](std::string name, double unit) {
+    return [name, unit](const Collector&) { return Measure(name, unit); };
   };
   const auto count = [&counts](std::string name, double unit = 1) {
     return [&counts, name, unit](const Collector&) -> std::optional<double> {
@@ -105,17 +135,12 @@ int main(int argc, char** argv) {
        1.5, "x"},
       {"the veteran's login plus logout", "at most parsing and writing that save's JSON",
        ratio("login_logout_veteran", "json_veteran_save"), 1, "x"},
-      {"1,000 veterans in one Core: memory each", "at most 1 MB",
-       [](const Collector& collected) -> std::optional<double> {
-         const auto found = collected.counters.find("action_among/1000/iterations:20000:bytes_per_player");
-         if (found == collected.counters.end()) return std::nullopt;
-         return found->second / (1 << 20);
-       },
+      {"1,000 veterans in one Core: memory each", "at most 1 MB", value("action_among/1000:bytes_per_player", 1 << 20),
        1, "MB"},
       {"1,000 veterans in one Core: an action, in turn", "at most 1.5 times as slow as with one",
-       ratio("action_among/1000/iterations:20000", "action_among/1/iterations:20000"), 1.5, "x"},
+       ratio("action_among/1000", "action_among/1"), 1.5, "x"},
       {"  the same, always of one of them", "at most 1.5 times as slow as with one",
-       ratio("action_of_one_among/1000/iterations:20000", "action_among/1/iterations:20000"), 1.5, "x"},
+       ratio("action_of_one_among/1000", "action_among/1"), 1.5, "x"},
       {"start-up", "at most 2 times the readers' own parsing of the files", ratio("startup_full", "readers_alone"), 2,
        "x"},
       {"  the same in instructions", "at most 2 times", countRatio("startup", "readers_alone"), 2, "x"},
@@ -144,19 +169,26 @@ int main(int argc, char** argv) {
       {"the social veteran's login plus logout", "at most 0.5 times parsing and writing that save's JSON",
        ratio("login_logout_social", "json_social_save"), 0.5, "x"},
       {"1,000 social veterans in one Core: memory each", "at most 1 MB",
-       [](const Collector& collected) -> std::optional<double> {
-         const auto found = collected.counters.find("social_action_among/1000/iterations:20000:bytes_per_player");
-         if (found == collected.counters.end()) return std::nullopt;
-         return found->second / (1 << 20);
-       },
-       1, "MB"},
+       value("social_action_among/1000:bytes_per_player", 1 << 20), 1, "MB"},
       {"1,000 social veterans in one Core: an action, in turn", "at most 1.5 times as slow as with one",
-       ratio("social_action_among/1000/iterations:20000", "social_action_among/1/iterations:20000"), 1.5, "x"},
+       ratio("social_action_among/1000", "social_action_among/1"), 1.5, "x"},
       {"  the same, always of one of them", "at most 1.5 times as slow as with one",
-       ratio("social_action_of_one_among/1000/iterations:20000", "social_action_among/1/iterations:20000"), 1.5, "x"},
+       ratio("social_action_of_one_among/1000", "social_action_among/1"), 1.5, "x"},
       {"start-up with every feature's settings", "at most 2 times the readers' own parsing of the files",
        ratio("startup_full", "readers_alone"), 2, "x"},
   };
+
+  // How steady the ratios of sides measured in turns were: the least, median and greatest of the rounds' ratios, and
+  // the ratio of the two sides' fastest rounds.
+  std::printf("\n%-60s %8s %8s %8s %8s\n", "measured in turns, round by round", "least", "median", "greatest",
+              "fastest");
+  for (const auto& [over, under] : ratios) {
+    const std::map<std::string, Spread>& sides = Results().sides;
+    if (!sides.contains(over) || !sides.contains(under)) continue;
+    const RoundRatios rounds = CompareRounds(sides.at(over), sides.at(under));
+    std::printf("%-60s %6.2f x %6.2f x %6.2f x %6.2f x\n", (over + " / " + under).c_str(), rounds.least, rounds.median,
+                rounds.greatest, sides.at(over).fastest / sides.at(under).fastest);
+  }
 
   std::printf("\n%-54s %10s   %s\n", "work", "figure", "target");
   bool allMet = true;

@@ -1,9 +1,12 @@
 // The rule core at a live game's size: a server's replay, actions, logins, many players in one core, the start and
 // the word filter. Each figure is a ratio of two measurements made in the same run.
 #include <malloc.h>
+#include <time.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <sstream>
 
@@ -52,12 +55,13 @@ World& Full() {
   return world;
 }
 
-// Walking between two scenes, one way and then back: accepted every time, and the same work for every player. The
-// clock goes on across runs, since an action may not be stamped before a player's last one.
-void WalkAbout(core::Core& core, bool back) {
+// Walking to the other of two scenes: accepted every time, and the same work for every player. The clock goes on
+// across runs, since an action may not be stamped before a player's last one.
+void WalkAbout(core::Core& core) {
   static TimeStamp clock = START;
   clock = Time::AddTime(clock, {.seconds = 1});
   const TimeStamp now = clock;
+  const bool back = core.me.GetCurrentScene() == "sh_nanjing_road";
   if (!core.Sync2Server(now, "goto_scene", back ? "bj_wangfujing" : "sh_nanjing_road")) {
     throw std::runtime_error("goto_scene was refused");
   }
@@ -89,8 +93,7 @@ void ReplayBatch(benchmark::State& state) {
 void ActionOn(benchmark::State& state, const Value World::*save) {
   World& world = Full();
   world.core.Login(std::string(ACCOUNT), START, world.*save);
-  int step = 0;
-  for (auto _ : state) WalkAbout(world.core, ++step % 2);
+  for (auto _ : state) WalkAbout(world.core);
   world.core.Logout(START);
 }
 void ActionOnVeteran(benchmark::State& state) { ActionOn(state, &World::veteran); }
@@ -116,34 +119,80 @@ void ParseAndWriteSave(benchmark::State& state, const std::string World::*text) 
 void ParseAndWriteVeteranSave(benchmark::State& state) { ParseAndWriteSave(state, &World::veteranText); }
 void ParseAndWriteSocialSave(benchmark::State& state) { ParseAndWriteSave(state, &World::socialText); }
 
-// Veterans logged in to the world's core and left there, and the memory that each took.
-struct Crowd {
-  std::vector<std::string> accounts;
-  double bytesPerPlayer = 0;
+// Processor time of this thread: on a shared machine the wall clock also counts the other programs' turns.
+double ThreadSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+std::string Duration(double seconds) {
+  const auto [scale, unit] = seconds < 1e-6   ? std::pair(1e9, "ns")
+                             : seconds < 1e-3 ? std::pair(1e6, "us")
+                             : seconds < 1    ? std::pair(1e3, "ms")
+                                              : std::pair(1.0, "s");
+  char text[32];
+  std::snprintf(text, sizeof text, "%.4g %s", seconds * scale, unit);
+  return text;
+}
+
+// A side of a figure. A round of its work gives the processor time of the part that counts, per unit of work, so that
+// it can leave out what is no part of the figure.
+struct Contender {
+  std::string name;
+  std::function<double()> round;
 };
 
-// Of veterans, or of social veterans.
-const Crowd& CrowdOf(int players, bool social) {
-  static std::map<std::pair<int, bool>, Crowd> crowds;
-  const auto [place, isNew] = crowds.try_emplace({players, social});
-  Crowd& crowd = place->second;
-  if (!isNew) return crowd;
-  World& world = Full();
-  // The other kind's crowds are done with: a core holds one kind at a time.
-  for (auto other = crowds.begin(); other != crowds.end();) {
-    if (other->first.second == social) {
-      ++other;
-      continue;
+// Measures the sides of figures in turns, round after round, so that each side meets the load that the others meet:
+// on a shared machine the load changes from one second to the next, and sides measured one after the other would meet
+// different loads. Each side first has a round that is not counted, to warm its caches and the allocator alike, and
+// the order within a round is reversed every other round, so that no side always follows the same one. A figure then
+// takes the median of its sides' ratios round by round: the two rounds of a ratio were measured one right after the
+// other, so they met the same state of the machine, which on a shared one comes and goes in spells of seconds.
+void InTurns(const std::vector<Contender>& contenders, int rounds) {
+  for (const Contender& contender : contenders) contender.round();
+  std::vector<std::vector<double>> times(contenders.size());
+  for (int round = 0; round < rounds; ++round) {
+    for (size_t n = 0; n < contenders.size(); ++n) {
+      const size_t k = round % 2 ? contenders.size() - 1 - n : n;
+      times[k].push_back(contenders[k].round());
     }
-    for (const std::string& account : other->second.accounts) {
-      world.core.SetCurrentPlayer(account);
-      world.core.Logout(START);
-    }
-    other = crowds.erase(other);
   }
+  for (size_t k = 0; k < contenders.size(); ++k) {
+    std::vector<double> sorted = times[k];
+    std::sort(sorted.begin(), sorted.end());
+    const Spread spread{times[k], sorted.front(), sorted[sorted.size() / 2], sorted.back()};
+    Results().sides[contenders[k].name] = spread;
+    std::printf("in turns: %-32s fastest %-10s median %-10s slowest %-10s of %d rounds\n", contenders[k].name.c_str(),
+                Duration(spread.fastest).c_str(), Duration(spread.median).c_str(), Duration(spread.slowest).c_str(),
+                rounds);
+  }
+  std::fflush(stdout);
+}
+
+// Players logged in to a core and left there, and the memory that each took.
+struct Crowd {
+  core::Core* core = nullptr;
+  std::vector<std::string> accounts;
+  double bytesPerPlayer = 0;
+  long step = 0;  // the actions of the crowd's players in turn so far
+
+  // Logs them out, and nobody is current then.
+  void Leave() {
+    for (const std::string& account : accounts) {
+      core->SetCurrentPlayer(account);
+      core->Logout(START);
+    }
+    accounts.clear();
+  }
+};
+
+// Veterans or social veterans, each with an account of its own.
+Crowd LogIn(World& world, int players, bool social, std::string_view name) {
+  Crowd crowd{&world.core};
   const std::size_t before = mallinfo2().uordblks;
   for (int n = 0; n < players; ++n) {
-    crowd.accounts.push_back(Text(social ? "social" : "crowd", players, "_", n));
+    crowd.accounts.push_back(Text(name, "_", n));
     if (!world.core.Login(crowd.accounts.back(), START, social ? world.social : world.veteran)) {
       throw std::runtime_error("a login of the crowd was refused");
     }
@@ -153,64 +202,94 @@ const Crowd& CrowdOf(int players, bool social) {
   return crowd;
 }
 
-// An action of each of `players` logged-in veterans in turn, as a server meets them: each player's record was last
-// touched `players` actions ago.
-void ActionAmong(benchmark::State& state, bool social) {
-  World& world = Full();
-  const int players = static_cast<int>(state.range(0));
-  const Crowd& crowd = CrowdOf(players, social);
+// An action of each player in turn, as a server meets them: each player's record was last touched an action of every
+// other player ago. Gives the time of one.
+double ActInTurns(Crowd& crowd, int actions) {
+  core::Core& core = *crowd.core;
+  const double start = ThreadSeconds();
+  for (int n = 0; n < actions; ++n) {
+    core.SetCurrentPlayer(crowd.accounts[crowd.step++ % crowd.accounts.size()]);
+    WalkAbout(core);
+  }
+  const double seconds = ThreadSeconds() - start;
+  core.SetCurrentPlayer(std::nullopt);
+  return seconds / actions;
+}
+
+// The same action, always of the crowd's first player: what the core itself spends on having many players.
+double ActAsOne(Crowd& crowd, int actions) {
+  core::Core& core = *crowd.core;
+  const double start = ThreadSeconds();
+  for (int n = 0; n < actions; ++n) {
+    core.SetCurrentPlayer(crowd.accounts.front());
+    WalkAbout(core);
+  }
+  const double seconds = ThreadSeconds() - start;
+  core.SetCurrentPlayer(std::nullopt);
+  return seconds / actions;
+}
+
+// A core of its own for the crowds, so that the player alone is alone in the world's.
+World& CrowdWorld() {
+  static World world(Options().full);
+  return world;
+}
+
+// 1,000 players in one core against one in another, their actions measured in turns; `kind` names the figures'
+// sides. A core holds one kind of crowd at a time.
+void CrowdInTurns(benchmark::State& state, bool social, const std::string& kind) {
+  constexpr int PLAYERS = 1000;
+  constexpr int ACTIONS = 4000;  // in a round: four of each of the crowd's players
+  static Crowd crowd;
+  for (auto _ : state) {
+    crowd.Leave();
+    crowd = LogIn(CrowdWorld(), PLAYERS, social, Text(kind, "_crowd"));
+    Results().values[Text(kind, "_among/1000:bytes_per_player")] = crowd.bytesPerPlayer;
+    Crowd alone = LogIn(Full(), 1, social, Text(kind, "_alone"));
+    InTurns({{Text(kind, "_among/1"), [&] { return ActInTurns(alone, ACTIONS); }},
+             {Text(kind, "_among/1000"), [&] { return ActInTurns(crowd, ACTIONS); }},
+             {Text(kind, "_of_one_among/1000"), [&] { return ActAsOne(crowd, ACTIONS); }}},
+            200);
+    alone.Leave();
+  }
   state.counters["bytes_per_player"] = crowd.bytesPerPlayer;
-  int step = 0;
-  for (auto _ : state) {
-    world.core.SetCurrentPlayer(crowd.accounts[step % players]);
-    WalkAbout(world.core, step++ / players % 2);
-  }
-  world.core.SetCurrentPlayer(std::nullopt);
+}
+void ActionAmongVeterans(benchmark::State& state) { CrowdInTurns(state, false, "action"); }
+void ActionAmongSocial(benchmark::State& state) { CrowdInTurns(state, true, "social_action"); }
+
+// The rule core's start on settings that are not read yet. Tearing down is no part of the start.
+double TimeStart(standin::RuleServices& services) {
+  services.settings.ClearCache();
+  const double start = ThreadSeconds();
+  std::optional<core::Core> core(std::in_place, services.Host());
+  core->Init();
+  const double seconds = ThreadSeconds() - start;
+  core.reset();
+  return seconds;
 }
 
-// The same action, always of one of them: what the core itself spends on having many players.
-void ActionOfOneAmong(benchmark::State& state, bool social) {
-  World& world = Full();
-  const Crowd& crowd = CrowdOf(static_cast<int>(state.range(0)), social);
-  world.core.SetCurrentPlayer(crowd.accounts.front());
-  // The first walk leaves wherever the turns left the player.
-  int step = world.core.me.GetCurrentScene() == "sh_nanjing_road" ? 0 : 1;
-  for (auto _ : state) {
-    world.core.SetCurrentPlayer(crowd.accounts.front());
-    WalkAbout(world.core, ++step % 2);
-  }
-  world.core.SetCurrentPlayer(std::nullopt);
-}
-void ActionAmongVeterans(benchmark::State& state) { ActionAmong(state, false); }
-void ActionAmongSocial(benchmark::State& state) { ActionAmong(state, true); }
-void ActionOfOneAmongVeterans(benchmark::State& state) { ActionOfOneAmong(state, false); }
-void ActionOfOneAmongSocial(benchmark::State& state) { ActionOfOneAmong(state, true); }
-
-void StartUp(benchmark::State& state, const std::filesystem::path& folder) {
-  standin::RuleServices services(folder / "data");
-  for (auto _ : state) {
-    services.settings.ClearCache();
-    std::optional<core::Core> core(std::in_place, services.Host());
-    core->Init();
-    // Tearing down is no part of the start.
-    state.PauseTiming();
-    core.reset();
-    state.ResumeTiming();
-  }
-}
-void StartUpFull(benchmark::State& state) { StartUp(state, Options().full); }
-void StartUpTenth(benchmark::State& state) { StartUp(state, Options().tenth); }
-
-// What the readers alone take for the texts that the start parses.
-void ReadersAlone(benchmark::State& state) {
-  standin::RuleServices services(Options().full / "data");
-  RecordingCodecs recording(services.codecs);
+// The start on the full tree and on a tenth of its rows, and the readers alone on the texts that the start parses.
+void StartUpInTurns(benchmark::State& state) {
+  standin::RuleServices full(Options().full / "data");
+  standin::RuleServices tenth(Options().tenth / "data");
+  standin::RuleServices read(Options().full / "data");
+  RecordingCodecs recording(read.codecs);
   {
-    host::RuleHost host = services.Host();
+    host::RuleHost host = read.Host();
     core::Core core({host.settings, recording, host.calendar, host.random, host.log});
     core.Init();
   }
-  for (auto _ : state) benchmark::DoNotOptimize(recording.ParseAgain());
+  const auto readersAlone = [&] {
+    const double start = ThreadSeconds();
+    benchmark::DoNotOptimize(recording.ParseAgain());
+    return ThreadSeconds() - start;
+  };
+  for (auto _ : state) {
+    InTurns({{"startup_full", [&] { return TimeStart(full); }},
+             {"startup_tenth", [&] { return TimeStart(tenth); }},
+             {"readers_alone", readersAlone}},
+            21);
+  }
 }
 
 void WordFilter(benchmark::State& state) {
@@ -236,15 +315,15 @@ void RegisterRuleBenchmarks() {
   add("action_new", ActionOnNewPlayer);
   add("login_logout_veteran", LoginLogoutVeteran);
   add("json_veteran_save", ParseAndWriteVeteranSave);
-  add("action_among", ActionAmongVeterans)->Arg(1)->Arg(1000)->Iterations(20000);
-  add("action_of_one_among", ActionOfOneAmongVeterans)->Arg(1000)->Iterations(20000);
+  // Each measures its figures' sides in turns, in one run of its own.
+  const auto inTurns = [](const char* name, void (*run)(benchmark::State&)) {
+    benchmark::RegisterBenchmark(name, run)->Iterations(1)->Repetitions(1)->Unit(benchmark::kMillisecond);
+  };
+  inTurns("action_among_in_turns", ActionAmongVeterans);
   add("login_logout_social", LoginLogoutSocial);
   add("json_social_save", ParseAndWriteSocialSave);
-  add("social_action_among", ActionAmongSocial)->Arg(1)->Arg(1000)->Iterations(20000);
-  add("social_action_of_one_among", ActionOfOneAmongSocial)->Arg(1000)->Iterations(20000);
-  add("startup_full", StartUpFull)->Unit(benchmark::kMillisecond);
-  add("startup_tenth", StartUpTenth)->Unit(benchmark::kMillisecond);
-  add("readers_alone", ReadersAlone)->Unit(benchmark::kMillisecond);
+  inTurns("social_action_among_in_turns", ActionAmongSocial);
+  inTurns("startup_in_turns", StartUpInTurns);
   add("word_filter", WordFilter)->Arg(100)->Arg(20000);
 }
 

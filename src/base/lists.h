@@ -8,6 +8,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace perlan {
@@ -54,6 +55,19 @@ class SortedIndex {
     for (const auto& [key, value] : map) {
       keys_.push_back(key);
       values_.push_back(std::invoke(take, value));
+    }
+  }
+  // From pairs in any order, such as the order in which rows were read, so that a map's nodes need not be walked again:
+  // of pairs with one key the last holds.
+  explicit SortedIndex(std::vector<std::pair<Key, T>> pairs) {
+    const auto byKey = [](const auto& a, const auto& b) { return a.first < b.first; };
+    if (!std::is_sorted(pairs.begin(), pairs.end(), byKey)) std::stable_sort(pairs.begin(), pairs.end(), byKey);
+    keys_.reserve(pairs.size());
+    values_.reserve(pairs.size());
+    for (size_t n = 0; n < pairs.size(); ++n) {
+      if (n + 1 < pairs.size() && !(pairs[n].first < pairs[n + 1].first)) continue;
+      keys_.push_back(std::move(pairs[n].first));
+      values_.push_back(std::move(pairs[n].second));
     }
   }
 

@@ -22,7 +22,7 @@ std::vector<TableColumns::Column> NamedColumns(const host::CsvRow& header, std::
 
 }  // namespace
 
-bool SettingsReader::Exists(std::string_view path) const { return files_.GetSetting(path).has_value(); }
+bool SettingsReader::Exists(std::string_view path) const { return files_.HasSetting(path); }
 
 std::string SettingsReader::Text(std::string_view path) const {
   return Readable(files_.GetSetting(path), path, "no such file");

@@ -27,37 +27,53 @@ struct DiyRow {
   }
 };
 
-const CostumeSetting& CostumeAt(const AvatarSettings& all, int costumeId, const Place& place) {
-  const CostumeSetting* costume = Find(all.CostumeTable, costumeId);
-  if (!costume) place.Fail("no such costume");
-  return *costume;
-}
+// What the list of costumes on sale asks of each: kept beside the ids as the rows are read, since thousands of rows
+// scattered over the heap would each cost a cache miss or two.
+struct OnSale {
+  bool female = false;
+  bool audit = false;
+};
 
-void LoadCostumes(const SettingsReader& files, AvatarSettings& all) {
+// The indexes are made from the rows as they are read, not by walking the table's nodes again. Gives what the list
+// of costumes on sale asks of them.
+SortedIndex<int, OnSale> LoadCostumes(const SettingsReader& files, AvatarSettings& all) {
   // Bodies are few among many thousand costumes, so only their rows are looked at again, each as the last row with its
   // id left it.
   std::set<int> bodies;
+  std::vector<std::pair<int, const CostumeSetting*>> rows;
+  std::vector<std::pair<int, int>> classes;
+  std::vector<std::pair<int, OnSale>> onSale;
   files.ForEachRow<CostumeSetting>("/common/avatar/costume.csv", [&](CostumeSetting row, const Place& place) {
     const CostumeClass* costumeClass = Nth(all.ClassList, FindOr(all.SortTable, row.classid));
     if (!costumeClass) place.Member("classid").Fail("no such class");
     row.picture = Text("image/avatar/", costumeClass->name, "/", row.picture, "/");
     const int id = row.id;
-    if (row.classid == CLASS_BODY) bodies.insert(id);
-    all.CostumeTable.insert_or_assign(id, std::move(row));
+    const int classid = row.classid;
+    if (classid == CLASS_BODY) bodies.insert(id);
+    rows.emplace_back(id, nullptr);
+    classes.emplace_back(id, classid);
+    onSale.emplace_back(id, OnSale{row.sex == PLAYER_FEMALE, row.audit});
+    rows.back().second = &all.CostumeTable.insert_or_assign(id, std::move(row)).first->second;
   });
+  all.costumeRows = SortedIndex(std::move(rows));
+  all.costumeClasses = SortedIndex(std::move(classes));
   for (const int id : bodies) {
     const CostumeSetting& row = all.CostumeTable.at(id);
     if (row.classid == CLASS_BODY && row.body_style) all.bodiesByStyle[*row.body_style].push_back(id);
   }
+  return SortedIndex(std::move(onSale));
 }
 
-void LoadBuyable(const SettingsReader& files, AvatarSettings& all) {
+void LoadBuyable(const SettingsReader& files, const SortedIndex<int, OnSale>& costumes, AvatarSettings& all) {
   files.ForEachPlainRow("/common/avatar/buyable.csv", [&](const Value& cells, const Place& place) {
-    const CostumeSetting& costume = CostumeAt(all, FirstCell(cells, place), place);
-    if (costume.sex != PLAYER_FEMALE) place.Fail("not a female costume");
-    all.BuyableList.push_back(costume.id);
-    all.BuyableTable.insert(costume.id);
-    if (!costume.audit) all.auditedBuyableList.push_back(costume.id);
+    const int id = FirstCell(cells, place);
+    const OnSale* costume = costumes.Find(id);
+    if (!costume) place.Fail("no such costume");
+    if (!costume->female) place.Fail("not a female costume");
+    all.BuyableList.push_back(id);
+    // The list is mostly in order: then each goes in at the end without a search.
+    all.BuyableTable.insert(all.BuyableTable.end(), id);
+    if (!costume->audit) all.auditedBuyableList.push_back(id);
   });
 }
 
@@ -96,9 +112,10 @@ void LoadMatching(const SettingsReader& files, AvatarSettings& all) {
 
 void LoadDiy(const SettingsReader& files, AvatarSettings& all) {
   files.ForEachRow<DiyRow>("/common/avatar/diy.csv", [&](const DiyRow& row, const Place& place) {
-    const int classId = CostumeAt(all, row.costume1, place.Member("costume1")).classid;
+    const int* classId = all.costumeClasses.Find(row.costume1);
+    if (!classId) place.Member("costume1").Fail("no such costume");
     all.DiyList[row.setting.id] = row.setting;
-    all.DiyClassList[classId][row.setting.id] = row.setting;
+    all.DiyClassList[*classId][row.setting.id] = row.setting;
   });
 }
 
@@ -163,10 +180,7 @@ AvatarSettings AvatarSettings::Load(const SettingsReader& files) {
   AvatarSettings all;
   all.ClassList = files.Rows<CostumeClass>("/common/avatar/class.csv");
   for (int rank = 1; const CostumeClass& row : all.ClassList) all.SortTable[row.classid] = rank++;
-  LoadCostumes(files, all);
-  all.costumeRows = {all.CostumeTable, AddressOf};
-  all.costumeClasses = {all.CostumeTable, &CostumeSetting::classid};
-  LoadBuyable(files, all);
+  LoadBuyable(files, LoadCostumes(files, all), all);
   LoadMatching(files, all);
   LoadDiy(files, all);
   LoadSpecialSuits(files, all);

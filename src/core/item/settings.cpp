@@ -145,8 +145,14 @@ void LoadMerges(const SettingsReader& files, ItemSettings& all) {
 
 void ItemSettings::Load(const Core& core) {
   for (const std::string_view family : FAMILIES) LoadFamily(core, family, *this);
-  itemRows = {items, AddressOf};
-  for (const auto& [id, row] : items) byType[row.type].push_back(&row);
+  // One walk over the table's nodes for both: each is a cache miss in a large table.
+  std::vector<std::pair<int, const ItemSetting*>> rows;
+  rows.reserve(items.size());
+  for (const auto& [id, row] : items) {
+    rows.emplace_back(id, &row);
+    byType[row.type].push_back(&row);
+  }
+  itemRows = SortedIndex(std::move(rows));
   LoadExchange(core, *this);
   LoadSplits(core.settings, *this);
   LoadMerges(core.settings, *this);

@@ -15,22 +15,46 @@ constexpr std::chrono::sys_days WEEK_ZERO = std::chrono::year(1970) / 1 / 2;
 
 std::string Relative(std::string_view path) { return std::string(path.substr(path.starts_with('/') ? 1 : 0)); }
 
+// In one read into room of the file's size: a string stream would grow and copy the text, and copy it again to give it.
 std::optional<std::string> ReadFile(const std::filesystem::path& path) {
   std::error_code error;
   if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
-  std::ostringstream text;
-  text << std::ifstream(path, std::ios::binary).rdbuf();
-  return text.str();
+  std::ifstream file(path, std::ios::binary);
+  std::string text;
+  if (!file) return text;
+  // One byte more than its size, so that the first read meets the end of a file that did not grow meanwhile.
+  const std::uintmax_t size = std::filesystem::file_size(path, error);
+  text.resize(error ? 4096 : static_cast<size_t>(size) + 1);
+  size_t read = 0;
+  while (true) {
+    file.read(text.data() + read, static_cast<std::streamsize>(text.size() - read));
+    read += static_cast<size_t>(file.gcount());
+    if (!file) break;
+    text.resize(text.size() * 2);
+  }
+  text.resize(read);
+  return text;
 }
 
 }  // namespace
 
-std::optional<std::string> FolderSettings::GetSetting(std::string_view path) {
+const std::optional<std::string>* FolderSettings::Lookup(std::string_view path) {
   const std::string name = Relative(path);
-  if (const auto* text = Find(overrides_, name)) return *text;
-  if (name.starts_with('/') || Contains(Split(name, '/'), "..")) return std::nullopt;
-  if (!cache_.contains(name)) cache_.emplace(name, ReadFile(root_ / name));
-  return cache_[name];
+  if (const auto* text = Find(overrides_, name)) return text;
+  if (name.starts_with('/') || Contains(Split(name, '/'), "..")) return nullptr;
+  const auto [place, isNew] = cache_.try_emplace(name);
+  if (isNew) place->second = ReadFile(root_ / name);
+  return &place->second;
+}
+
+std::optional<std::string> FolderSettings::GetSetting(std::string_view path) {
+  const std::optional<std::string>* text = Lookup(path);
+  return text ? *text : std::nullopt;
+}
+
+bool FolderSettings::HasSetting(std::string_view path) {
+  const std::optional<std::string>* text = Lookup(path);
+  return text && text->has_value();
 }
 
 void FolderSettings::Override(std::string_view path, std::optional<std::string> text) {

@@ -15,6 +15,7 @@ class FolderSettings final : public host::Settings {
   explicit FolderSettings(std::filesystem::path root) : root_(std::move(root)) {}
 
   std::optional<std::string> GetSetting(std::string_view path) override;
+  bool HasSetting(std::string_view path) override;
   void ClearCache() override { cache_.clear(); }
 
   // Puts a text, or no file at all, in the place of a file.
@@ -23,6 +24,9 @@ class FolderSettings final : public host::Settings {
   void AppendTo(std::string_view path, std::string_view lines);
 
  private:
+  // The text in place of the file, or the file as read; null for a path outside the tree.
+  const std::optional<std::string>* Lookup(std::string_view path);
+
   std::filesystem::path root_;
   TextMap<std::optional<std::string>> overrides_;
   TextMap<std::optional<std::string>> cache_;

@@ -56,6 +56,25 @@ TEST_F(AvatarTest, BrokenSettingsStopTheStart) {
   EXPECT_THAT(ErrorWith("/common/avatar/special_suit.csv", "id,name\n4,空\n"), HasSubstr("至少要有一件服饰"));
 }
 
+// A later row with an id replaces the earlier one, for the lookups by id and the list on sale alike.
+TEST_F(AvatarTest, ACostumeReadAgainIsItsLaterRowEverywhere) {
+  files.AppendTo("/common/avatar/costume.csv", "150098,19,1,女款,women\n150098,15,2,男款,men\n");
+  files.AppendTo("/common/avatar/costume.csv", "150099,15,2,男款,men\n150099,19,1,女款,women,,,,,,,,,,,,,1\n");
+  EXPECT_THAT(ErrorWith("/common/avatar/buyable.csv", "150098\n"), HasSubstr("not a female costume"));
+  EXPECT_THAT(ErrorWith("/common/avatar/buyable.csv", "150097\n"), HasSubstr("no such costume"));
+  EXPECT_THAT(ErrorWith("/common/avatar/diy.csv", "id,costume1\n22,150097\n"), HasSubstr("costume1: no such costume"));
+
+  files.AppendTo("/common/avatar/buyable.csv", "150099\n");
+  files.AppendTo("/common/avatar/diy.csv", "22,150099,,\n");
+  Start();
+  EXPECT_EQ(core.avatar.GetCostumeClass(150099), 19);
+  EXPECT_EQ(core.avatar.GetCostumeSetting(150099)->name, "女款");
+  EXPECT_EQ(core.avatar.GetCostumeClass(150098), 15);
+  EXPECT_TRUE(core.avatar.GetBuyableList(150099));
+  EXPECT_TRUE(core.avatar.GetCostumeSetting(150099)->audit);
+  EXPECT_TRUE(core.avatar.GetDiyList(19).contains(22)) << "filed under the later row's class";
+}
+
 TEST_F(AvatarTest, TheOldSaveFormLoadsAndGetsABodyThatItDoesNotOwn) {
   Login(RichSave(R"({"costume": [{"id": 190001, "wear": true, "like": true}, {"id": 77, "wear": true}]})"));
   EXPECT_THAT(core.me.GetWearing(), ElementsAre(WHITE_DRESS, 77, DEFAULT_BODY));
