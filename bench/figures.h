@@ -27,8 +27,8 @@ struct Spread {
   double slowest = 0;
 };
 
-// Two sides measured in turns: the median of their rounds' ratios, each round's two measured one right after the
-// other, with the least and the greatest.
+// Two sides measured in turns: the least, median and greatest of their rounds' ratios, each round's two measured one
+// right after the other.
 struct RoundRatios {
   double least = 0;
   double median = 0;

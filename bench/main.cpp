@@ -48,10 +48,12 @@ struct Figure {
   const char* unit;
 };
 
-// Sides measured in turns compare round by round.
+// Sides measured in turns compare their fastest rounds, those that the rest of the machine disturbed least. The ratios
+// round by round, printed beside them, show what the load did: work that misses the cache over a thousand players'
+// records suffers more from a busy neighbour than the same work on one.
 std::optional<double> Ratio(const Collector& runs, const std::string& over, const std::string& under) {
   const std::map<std::string, Spread>& sides = Results().sides;
-  if (sides.contains(over) && sides.contains(under)) return CompareRounds(sides.at(over), sides.at(under)).median;
+  if (sides.contains(over) && sides.contains(under)) return sides.at(over).fastest / sides.at(under).fastest;
   if (!runs.times.contains(over) || !runs.times.contains(under)) return std::nullopt;
   return runs.times.at(over) / runs.times.at(under);
 }

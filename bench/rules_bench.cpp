@@ -147,8 +147,8 @@ struct Contender {
 // on a shared machine the load changes from one second to the next, and sides measured one after the other would meet
 // different loads. Each side first has a round that is not counted, to warm its caches and the allocator alike, and
 // the order within a round is reversed every other round, so that no side always follows the same one. A figure then
-// takes the median of its sides' ratios round by round: the two rounds of a ratio were measured one right after the
-// other, so they met the same state of the machine, which on a shared one comes and goes in spells of seconds.
+// compares its sides' fastest rounds; the ratios round by round are printed beside, each of two rounds measured one
+// right after the other, in the same state of a shared machine, which comes and goes in spells of seconds.
 void InTurns(const std::vector<Contender>& contenders, int rounds) {
   for (const Contender& contender : contenders) contender.round();
   std::vector<std::vector<double>> times(contenders.size());

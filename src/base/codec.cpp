@@ -209,6 +209,13 @@ const Record& RecordAt(const Value& value, const Place& place) {
   return empty;
 }
 
+Record TakeRecord(Value& value, const Place& place) {
+  CheckTaken(value, place, 0);
+  RecordAt(value, place);
+  Record* record = value.AsRecord();
+  return record ? std::move(*record) : Record();
+}
+
 void CheckCount(size_t count, const Place& place) {
   if (place.bounded() && count > MAX_ACTION_ELEMENTS) place.Fail("too many elements");
 }

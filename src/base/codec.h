@@ -194,6 +194,8 @@ namespace codec {
 
 const List& ListAt(const Value& value, const Place& place);
 const Record& RecordAt(const Value& value, const Place& place);
+// As reading a record, from a value that is no longer wanted: the record is taken instead of copied.
+Record TakeRecord(Value& value, const Place& place);
 int NumberKey(std::string_view key, const Place& place);
 // Fails for more elements than a bounded place takes.
 void CheckCount(size_t count, const Place& place);

@@ -59,6 +59,10 @@ class SettingsReader {
     return Decode<T>(ParseJson(path), Place::InSettings(path));
   }
 
+  // The parsed text itself, unchecked, for a reader that takes its parts instead of copying them: it checks each part
+  // as decoding it would.
+  Value ParsedJson(std::string_view path) const { return ParseJson(path); }
+
   // A record of sections.
   template <class T = Value>
   T Ini(std::string_view path) const {

@@ -144,6 +144,17 @@ Value Player::TransformStringInTable(const Value& value) const {
   return value;
 }
 
+void Player::TransformStringsIn(Value& value) const {
+  if (const std::string* text = value.AsText()) {
+    if (text->find('&') != std::string::npos) value = TransformString(*text);
+  } else if (List* list = value.AsList()) {
+    for (Value& element : *list) TransformStringsIn(element);
+  } else if (Record* record = value.AsRecord()) {
+    // A text never becomes null, so the record keeps its keys.
+    for (const Record::Member& member : *record) TransformStringsIn(*record->Find(member.first));
+  }
+}
+
 const RankSetting* Player::GetRankSetting(int rank) const { return Find(settings_.ranks, rank); }
 
 Rank Player::FameToRank(Number fame) const {

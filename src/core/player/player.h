@@ -56,6 +56,8 @@ class Player final : public Group {
   std::string TransformString(std::string_view text) const;
   // The same for every text inside, at any depth.
   Value TransformStringInTable(const Value& value) const;
+  // The same in place, for a value that is no longer wanted as it was.
+  void TransformStringsIn(Value& value) const;
 
   const std::map<int, RankSetting>& GetRankSetting() const { return settings_.ranks; }
   const RankSetting* GetRankSetting(int rank) const;

@@ -16,16 +16,6 @@ constexpr std::string_view JSON_ENDING = ".json";
 int BucketOf(int taskId) { return taskId % BUCKETS + 1; }
 std::string BucketPath(int bucket) { return Text("/common/task/task_content/", bucket, JSON_ENDING); }
 
-struct BucketElement {
-  int id = 0;
-  Record content;
-
-  void Describe(auto& io) {
-    io.Required("id", id);
-    io.Required("content", content);
-  }
-};
-
 // A task's bubble files lie in the folder that is named like its content file.
 void LoadBubbles(const Core& core, std::string_view taskpath, SubTaskSetting& subTask) {
   const std::string folder = Text(TASK_FOLDER, taskpath.substr(0, taskpath.size() - JSON_ENDING.size()));
@@ -62,12 +52,29 @@ void TaskCatalog::LoadSetting(const Core& core) {
 
   constexpr std::string_view CONDITIONS = "/common/task/task_condition.json";
   const Place file = Place::InSettings(CONDITIONS);
-  const Buckets buckets = TEST_TASK_DEBUG ? Buckets() : ReadBuckets(files);
+  Buckets buckets = TEST_TASK_DEBUG ? Buckets() : ReadBuckets(files);
+  // Thousands of records, taken from the parsed file rather than copied.
+  Value parsed = files.ParsedJson(CONDITIONS);
+  codec::ListAt(parsed, file);
+  std::vector<Record> conditions;
+  if (List* list = parsed.AsList()) {
+    conditions.reserve(list->size());
+    for (size_t position = 1; Value & element : *list) {
+      conditions.push_back(codec::TakeRecord(element, file.Element(position++)));
+    }
+  }
+  // How often each task is listed, so that its last reading can take its content. An id that doesn't read fails below.
+  std::map<int, int> readings;
+  for (size_t position = 1; const Record& listed : conditions) {
+    const Place place = file.Element(position++);
+    if (const std::optional<int> taskId = TryDecode<int>(listed["id"], place.Member("id"))) ++readings[*taskId];
+  }
   TaskList.clear();
-  for (size_t position = 1; Record & listed : files.Json<std::vector<Record>>(CONDITIONS)) {
+  for (size_t position = 1; Record & listed : conditions) {
     const Place place = file.Element(position++);
     const int taskId = Decode<int>(listed["id"], place.Member("id"));
-    TaskList.insert_or_assign(taskId, Merge(core, taskId, std::move(listed), buckets));
+    const bool lastReading = --readings[taskId] == 0;
+    TaskList.insert_or_assign(taskId, Merge(core, taskId, std::move(listed), buckets, lastReading));
   }
   ids_ = Keys(TaskList);
 }
@@ -82,20 +89,33 @@ TaskCatalog::Buckets TaskCatalog::ReadBuckets(const SettingsReader& files) const
   for (int bucket = 1; bucket <= BUCKETS; ++bucket) {
     const std::string path = BucketPath(bucket);
     if (!files.Exists(path)) continue;
-    for (BucketElement& element : files.Json<std::vector<BucketElement>>(path)) {
-      buckets[bucket][element.id] = std::move(element.content);
+    // Each task's content is taken from the parsed file rather than copied.
+    Value parsed = files.ParsedJson(path);
+    const Place file = Place::InSettings(path);
+    codec::ListAt(parsed, file);
+    List* elements = parsed.AsList();
+    if (!elements) continue;
+    for (size_t position = 1; Value & element : *elements) {
+      const Place place = file.Element(position++);
+      int id = 0;
+      Fields io(element, place);
+      io.Required("id", id);
+      Value* content = element.AsRecord()->Find("content");
+      if (!content) place.Member("content").Fail("missing");
+      buckets[bucket][id] = codec::TakeRecord(*content, place.Member("content"));
     }
   }
   return buckets;
 }
 
-TaskSetting TaskCatalog::Merge(const Core& core, int taskId, Record listed, const Buckets& buckets) const {
-  const std::map<int, Record>* bucket = TEST_TASK_DEBUG ? nullptr : Find(buckets, BucketOf(taskId));
-  const Record* inBucket = bucket ? Find(*bucket, taskId) : nullptr;
+TaskSetting TaskCatalog::Merge(const Core& core, int taskId, Record listed, Buckets& buckets, bool lastReading) const {
+  std::map<int, Record>* bucket = TEST_TASK_DEBUG ? nullptr : Find(buckets, BucketOf(taskId));
+  Record* inBucket = bucket ? Find(*bucket, taskId) : nullptr;
   Record read;
   if (TEST_TASK_DEBUG) read = core.settings.Json<Record>(ContentPath(taskId));
-  const Record& content = TEST_TASK_DEBUG ? read : Require(inBucket, Text("未找到任务 ", taskId, " 的配置!"));
-  Value transformed = core.player.TransformStringInTable(content);
+  Record& content = TEST_TASK_DEBUG ? read : Require(inBucket, Text("未找到任务 ", taskId, " 的配置!"));
+  Value transformed = TEST_TASK_DEBUG || lastReading ? Value(std::move(content)) : Value(content);
+  core.player.TransformStringsIn(transformed);
   Record* fields = transformed.AsRecord();
   listed.Merge(fields ? std::move(*fields) : Decode<Record>(transformed));
   listed.Set("id", taskId);

@@ -36,8 +36,8 @@ class TaskCatalog {
 
   std::string ContentPath(int taskId) const;
   Buckets ReadBuckets(const SettingsReader& files) const;
-  // The list's record with the content laid over it.
-  TaskSetting Merge(const Core& core, int taskId, Record listed, const Buckets& buckets) const;
+  // The list's record with the content laid over it. The last reading of a content takes it from its bucket.
+  TaskSetting Merge(const Core& core, int taskId, Record listed, Buckets& buckets, bool lastReading) const;
 
   std::vector<int> ids_;
   std::map<int, TaskSetting> TaskList;

@@ -54,6 +54,20 @@ TEST_F(TaskTest, ContentComesFromTheBucketOrUnderTheTestSwitchFromItsOwnFile) {
   EXPECT_EQ(core.task.GetTaskSetting(4)->name, "草稿");
 }
 
+// The start takes each content from its bucket at its task's last listing: an earlier one reads a copy of it.
+TEST_F(TaskTest, ATaskListedTwiceReadsItsContentBothTimes) {
+  const int id = Define(R"("condition": {"dayofweek": 6})",
+                        R"("name": "&game@之旅", "subtask": [{"type": "gotoscene", "cond": "&agent@的家"}])");
+  files.Override("/common/task/task_condition.json",
+                 Text(R"([{"id": )", id, R"(, "condition": {"dayofweek": 6}}, {"id": )", id, R"(, "tasktype": 3}])"));
+  Login();
+  const TaskSetting& task = *core.task.GetTaskSetting(id);
+  EXPECT_EQ(task.name, "星途之旅");
+  EXPECT_EQ(task.subtask.at(0).As<std::string>(), "安娜的家") << "nested texts are transformed too";
+  EXPECT_FALSE(task.condition.dayofweek) << "the later listing holds";
+  EXPECT_EQ(task.tasktype, TASK_KIND_PUSH);
+}
+
 TEST_F(TaskTest, AnExpandRowAddsUpToThreeKindsOfReward) {
   constexpr std::string_view EXPAND = "/common/task/task_reward_f_expand.csv";
   files.Override(EXPAND, "task_id,exp,item_id\n100004,5,1\n");
