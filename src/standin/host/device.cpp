@@ -60,9 +60,10 @@ void App::ReportError(std::string_view entry, std::string_view problem) {
   errors.push_back(Text(entry, ": ", problem));
 }
 
+// A phone sets the clock on handling what the server sent; the time since it arrived has passed on the server too.
 void Clock::StartServerTime(TimeStamp from) {
   serverTime_ = from;
-  runningSince_ = world_.scheduler.elapsed();
+  runningSince_ = world_.scheduler.DueOfRunning();
 }
 
 void Clock::StopServerTime() {

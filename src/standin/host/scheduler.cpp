@@ -48,9 +48,11 @@ void Scheduler::Advance(Milliseconds step) {
     auto entry = clock.events.extract(id);
     if (!entry) continue;
     clock.chain = entry.mapped().chain;
+    clock.running = when;
     entry.mapped().run();
   }
   clock.chain = 0;
+  clock.running.reset();
 }
 
 std::optional<Milliseconds> Scheduler::UntilNext() const {

@@ -33,6 +33,8 @@ class Scheduler {
   // Since the stand-in was built.
   Milliseconds elapsed() const { return shared_->now; }
   Number Seconds() const { return static_cast<Number>(elapsed()) / 1000; }
+  // When what is running now was due: in a slow frame, or after a skip, that is before elapsed(), the frame's end.
+  Milliseconds DueOfRunning() const { return shared_->running.value_or(shared_->now); }
 
   // Even after 0 seconds an event runs in a later frame, never inside this call.
   EventId After(Number seconds, Pace pace, std::function<void()> event);
@@ -63,6 +65,7 @@ class Scheduler {
     EventId lastId = 0;
     int chain = 0;
     int lanes = 0;
+    std::optional<Milliseconds> running;
     std::map<EventId, Event> events;
   };
 

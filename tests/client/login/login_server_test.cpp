@@ -1,6 +1,7 @@
 #include "client/login/login.h"
 #include "client/login/windows.h"
 #include "core/me/me.h"
+#include "standin/server/addresses.h"
 #include "support/client/journey.h"
 
 namespace perlan::client {
@@ -113,6 +114,17 @@ TEST_F(LoginServer, AGameServerThatCantBeReachedSendsThePlayerBackToTheTitle) {
   Tap("BtnEnterGame");
   EXPECT_TRUE(core().me.GetPlayer()) << Screen();
   EXPECT_EQ(Sent("login").size(), 1u);
+}
+
+TEST_F(LoginServer, ThePhonesClockKeepsTheServersWhenTheLoginReplyComesInALongFrame) {
+  // A slow link, and the phone left alone for two days while the login is under way: the reply comes in a slow frame.
+  server.AddPlayer(ACCOUNT, RichSave());
+  host.link.lag = 10;
+  Start();
+  game().login.LoginWith(standin::GAME_SERVER_HOST, standin::GAME_SERVER_PORT, server.FindAccount(ACCOUNT).value());
+  Wait({.days = 2});
+  ASSERT_TRUE(core().me.GetPlayer()) << Screen();
+  EXPECT_LE(Time::CalcTimeStampDiff(host.world.Now(), host.clock.GetServerTime()), host.link.lag);
 }
 
 }  // namespace
