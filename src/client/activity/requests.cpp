@@ -12,6 +12,7 @@
 #include "client/runtime/protocol.h"
 #include "client/ui/ui.h"
 #include "common/time.h"
+#include "core/activity/activity.h"
 #include "core/daily_reward/daily_reward.h"
 #include "core/draw/protocol.h"
 #include "core/jigsaw/protocol.h"
@@ -91,9 +92,11 @@ void Activity::OnQueryLotteryLadder(const std::optional<core::LotteryLadderInfo>
 }
 
 // A renewal asked for again before its answer came would be refused by the server, whose list is renewed already:
-// while one is on its way (for at most the time an answer may take), the list is awaited instead.
+// while a list is on its way, or the free renewal was asked for within the time an answer may take, the list is
+// awaited instead.
 bool Activity::GetBoutiqueItem() {
   const TimeStamp now = game.Now();
+  if (core.activity.AwaitsBoutiqueFill()) return true;
   if (boutiqueAsked_ && Time::CalcTimeStampDiff(now, *boutiqueAsked_) < BOUTIQUE_ANSWER_SECONDS) return true;
   if (!game.client.PostSync(core::action::GET_BOUTIQUE_ITEM, Send::Now)) return false;
   boutiqueAsked_ = now;

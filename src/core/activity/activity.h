@@ -99,6 +99,8 @@ class Activity final : public Group {
   const BoutiqueActivitySetting* GetBoutiqueActivitySetting() const { return Peek(boutique_); }
   // Whether the list has to be filled anew.
   bool CheckBoutiqueRefresh(const BoutiqueInfo& boutique, TimeStamp now) const;
+  // A boutique list asked for, fetched or paid, has not come yet.
+  bool AwaitsBoutiqueFill() const;
 
   // extras.cpp
   std::optional<TimeStamp> GetBindTime() const;

@@ -17,9 +17,12 @@ bool Activity::CheckBoutiqueRefresh(const BoutiqueInfo& boutique, TimeStamp now)
   return period(now) > period(*boutique.tbLastTime) || FindIf(boutique.tbList, isGone);
 }
 
+bool Activity::AwaitsBoutiqueFill() const { return state().nBoutiqueFillsAwaited > 0; }
+
+// A list on its way is the renewal: the server, which filled it as it answered, would refuse another.
 bool Activity::c2sGetBoutiqueItem(TimeStamp now) {
   const std::optional<BoutiqueInfo> boutique = core.me.GetBoutiqueInfo();
-  if (!boutique || !CheckBoutiqueRefresh(*boutique, now)) return false;
+  if (!boutique || !CheckBoutiqueRefresh(*boutique, now) || AwaitsBoutiqueFill()) return false;
   ++state().nBoutiqueFillsAwaited;
   return true;
 }

@@ -210,6 +210,23 @@ TEST_F(ShopPages, TheBoutiqueWaitsForItsPaidRenewalWithAnEmptyGrid) {
   EXPECT_THAT(CellsOf(UI_EVENTVIEW14, "GrdGoodsList"), Not(IsEmpty()));
 }
 
+// On a link slower than the page's own patience the renewal is still asked for once: the list stays awaited until
+// its answer has come.
+TEST_F(ShopPages, TheBoutiqueReopenedLongAfterOnAVerySlowLinkStillAsksOnce) {
+  Enter();
+  host.link.lag = 75;
+  const auto entry = Entry("boutique", {BoutiquePage{.fnCallback = [this](int item) {
+                             return game().activity.EventAction(TypeOf("boutique"), 1, Value(item));
+                           }}});
+  OpenPage(UI_EVENTVIEW14, entry, 1);
+  ui().CloseWindow(UI_EVENTVIEW14);
+  Wait({.seconds = 30});
+  OpenPage(UI_EVENTVIEW14, entry, 1);
+  EXPECT_EQ(Sent("get_boutique_item").size(), 1u);
+  Wait({.seconds = 60});
+  EXPECT_FALSE(CellsOf(UI_EVENTVIEW14, "GrdGoodsList").empty());
+}
+
 // Five laces for 300 cash and 5 diamonds: the goods costs both, and says so.
 TEST_F(ShopPages, ABoutiqueGoodsWithTwoPricesShowsNamesAndChargesBoth) {
   Enter();
