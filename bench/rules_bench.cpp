@@ -99,26 +99,6 @@ void ActionOn(benchmark::State& state, const Value World::*save) {
 void ActionOnVeteran(benchmark::State& state) { ActionOn(state, &World::veteran); }
 void ActionOnNewPlayer(benchmark::State& state) { ActionOn(state, &World::newcomer); }
 
-void LoginLogout(benchmark::State& state, const Value World::*save) {
-  World& world = Full();
-  for (auto _ : state) {
-    if (!world.core.Login(std::string(ACCOUNT), START, world.*save)) state.SkipWithError("the login was refused");
-    benchmark::DoNotOptimize(world.core.Logout(START));
-  }
-}
-void LoginLogoutVeteran(benchmark::State& state) { LoginLogout(state, &World::veteran); }
-void LoginLogoutSocial(benchmark::State& state) { LoginLogout(state, &World::social); }
-
-void ParseAndWriteSave(benchmark::State& state, const std::string World::*text) {
-  World& world = Full();
-  for (auto _ : state) {
-    const std::optional<Value> save = world.services.codecs.ParseJson(world.*text);
-    benchmark::DoNotOptimize(world.services.codecs.WriteJson(*save));
-  }
-}
-void ParseAndWriteVeteranSave(benchmark::State& state) { ParseAndWriteSave(state, &World::veteranText); }
-void ParseAndWriteSocialSave(benchmark::State& state) { ParseAndWriteSave(state, &World::socialText); }
-
 // Processor time of this thread: on a shared machine the wall clock also counts the other programs' turns.
 double ThreadSeconds() {
   timespec now{};
@@ -168,6 +148,44 @@ void InTurns(const std::vector<Contender>& contenders, int rounds) {
                 rounds);
   }
   std::fflush(stdout);
+}
+
+// A login and a logout of one save, in the world's core.
+void LogInAndOut(World& world, const Value& save) {
+  if (!world.core.Login(std::string(ACCOUNT), START, save)) throw std::runtime_error("the login was refused");
+  benchmark::DoNotOptimize(world.core.Logout(START));
+}
+
+// Parsing a save's text and writing it again.
+void ParseAndWrite(World& world, const std::string& text) {
+  const std::optional<Value> save = world.services.codecs.ParseJson(text);
+  benchmark::DoNotOptimize(world.services.codecs.WriteJson(*save));
+}
+
+// The time of one of `work`, over enough of them that a round takes some 20 ms: a single login is too short for the
+// clock alone. The second of two trials tells how many, the first having warmed the caches.
+std::function<double()> Repeated(std::function<void()> work) {
+  work();
+  const double start = ThreadSeconds();
+  work();
+  const int times = std::clamp(static_cast<int>(0.02 / std::max(ThreadSeconds() - start, 1e-7)), 1, 10'000);
+  return [work = std::move(work), times] {
+    const double begun = ThreadSeconds();
+    for (int n = 0; n < times; ++n) work();
+    return (ThreadSeconds() - begun) / times;
+  };
+}
+
+// The logins plus logouts of the veteran and the social veteran, in turns with parsing and writing their saves' JSON.
+void LoginLogoutInTurns(benchmark::State& state) {
+  World& world = Full();
+  for (auto _ : state) {
+    InTurns({{"login_logout_veteran", Repeated([&] { LogInAndOut(world, world.veteran); })},
+             {"json_veteran_save", Repeated([&] { ParseAndWrite(world, world.veteranText); })},
+             {"login_logout_social", Repeated([&] { LogInAndOut(world, world.social); })},
+             {"json_social_save", Repeated([&] { ParseAndWrite(world, world.socialText); })}},
+            51);
+  }
 }
 
 // Players logged in to a core and left there, and the memory that each took.
@@ -313,15 +331,12 @@ void RegisterRuleBenchmarks() {
   add("replay_batch", ReplayBatch);
   add("action_veteran", ActionOnVeteran);
   add("action_new", ActionOnNewPlayer);
-  add("login_logout_veteran", LoginLogoutVeteran);
-  add("json_veteran_save", ParseAndWriteVeteranSave);
   // Each measures its figures' sides in turns, in one run of its own.
   const auto inTurns = [](const char* name, void (*run)(benchmark::State&)) {
     benchmark::RegisterBenchmark(name, run)->Iterations(1)->Repetitions(1)->Unit(benchmark::kMillisecond);
   };
   inTurns("action_among_in_turns", ActionAmongVeterans);
-  add("login_logout_social", LoginLogoutSocial);
-  add("json_social_save", ParseAndWriteSocialSave);
+  inTurns("login_logout_in_turns", LoginLogoutInTurns);
   inTurns("social_action_among_in_turns", ActionAmongSocial);
   inTurns("startup_in_turns", StartUpInTurns);
   add("word_filter", WordFilter)->Arg(100)->Arg(20000);
