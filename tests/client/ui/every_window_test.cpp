@@ -1,3 +1,4 @@
+#include "client/ui/window_list.h"
 #include "support/client/window_rows.h"
 
 namespace perlan::client {
@@ -22,6 +23,17 @@ TEST_F(WindowTable, HasARowForEveryRegisteredWindow) {
   for (const WindowKey id : ui().ListClasses()) {
     EXPECT_TRUE(rows.contains(id.name)) << id.name << " needs a row in its feature's windows_test.cpp";
   }
+}
+
+// Every window of the game has a class, but for the two that no page plan, screen or event opens.
+TEST_F(WindowTable, EveryWindowHasAClassButTheTwoThatNothingOpens) {
+  Start();
+  const std::vector<WindowKey> classes = ui().ListClasses();
+  std::vector<std::string_view> classless;
+  for (const WindowRow& row : GetWindowList()) {
+    if (!Contains(classes, WindowKey{row.id})) classless.push_back(row.id);
+  }
+  EXPECT_THAT(classless, testing::ElementsAre("UI_EVENTVIEW10", "UI_JIGSAW_PUZZLE"));
 }
 
 }  // namespace
