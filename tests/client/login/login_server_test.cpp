@@ -117,14 +117,28 @@ TEST_F(LoginServer, AGameServerThatCantBeReachedSendsThePlayerBackToTheTitle) {
 }
 
 TEST_F(LoginServer, ThePhonesClockKeepsTheServersWhenTheLoginReplyComesInALongFrame) {
-  // A slow link, and the phone left alone for two days while the login is under way: the reply comes in a slow frame.
+  // A slow link, and the phone away for two days while the login reply is on its way: left alone, the reply comes in a
+  // slow frame; paused, in the first frame after it comes back.
+  const std::vector<std::pair<std::string_view, std::function<void()>>> cases{
+      {"left alone", [&] { Wait({.days = 2}); }},
+      {"paused",
+       [&] {
+         Wait({.seconds = 2});
+         Do("pause 2d");
+       }},
+  };
   server.AddPlayer(ACCOUNT, RichSave());
   host.link.lag = 10;
-  Start();
-  game().login.LoginWith(standin::GAME_SERVER_HOST, standin::GAME_SERVER_PORT, server.FindAccount(ACCOUNT).value());
-  Wait({.days = 2});
-  ASSERT_TRUE(core().me.GetPlayer()) << Screen();
-  EXPECT_LE(Time::CalcTimeStampDiff(host.world.Now(), host.clock.GetServerTime()), host.link.lag);
+  for (const auto& [away, leave] : cases) {
+    Start();
+    game().login.LoginWith(standin::GAME_SERVER_HOST, standin::GAME_SERVER_PORT, server.FindAccount(ACCOUNT).value());
+    leave();
+    ASSERT_TRUE(core().me.GetPlayer()) << away << "\n" << Screen();
+    const Number behind = Time::CalcTimeStampDiff(host.world.Now(), host.clock.GetServerTime());
+    EXPECT_GE(behind, 0) << away;
+    EXPECT_LE(behind, host.link.lag) << away;
+    host.Quit();
+  }
 }
 
 }  // namespace
