@@ -1,4 +1,5 @@
-// Counts instructions under callgrind: the rule core's start beside the readers' own parsing of the same files, an idle
+// Counts instructions under callgrind: the rule core's start beside the readers' own parsing of the same files, the
+// social veteran's login plus logout beside parsing and writing her save's JSON, an idle
 // frame on the main screen and opening the wardrobe; and, of the social veteran, an idle frame with every feature
 // polling and opening the mailbox, the friend list, the event hub and the academy home. Each measured part is a dump of
 // its own, named "figure/N" for N times the work of one figure. What is not an instruction count (the allocations of
@@ -84,10 +85,14 @@ constexpr TimeStamp START{2922, 266'400'000};
 constexpr const char* ACCOUNT = "001001";
 constexpr int IDLE_FRAMES = 100;
 
-Value ReadSave(const std::filesystem::path& path) {
+std::string ReadText(const std::filesystem::path& path) {
   std::ostringstream text;
   text << std::ifstream(path).rdbuf();
-  std::optional<Value> save = standin::LibraryCodecs().ParseJson(text.str());
+  return text.str();
+}
+
+Value ReadSave(const std::filesystem::path& path) {
+  std::optional<Value> save = standin::LibraryCodecs().ParseJson(ReadText(path));
   Ensure(save.has_value(), "the save is no JSON");
   return *save;
 }
@@ -231,6 +236,37 @@ void CountStartUp(const std::filesystem::path& data) {
   Ensure(read > 0, "the start read nothing");
 }
 
+// The social veteran's login plus logout in the rule core, as one dump; and, as another, parsing and writing her save's
+// JSON. Each is done once before it is counted, as a server that has been running a while would.
+void CountLoginLogout(const std::filesystem::path& full) {
+  constexpr int TIMES = 3;
+  standin::RuleServices services(full / "data");
+  core::Core core(services.Host());
+  core.Init();
+  const std::string text = ReadText(full / "social.json");
+  const Value save = ReadSave(full / "social.json");
+  const auto logInAndOut = [&] {
+    Ensure(core.Login(ACCOUNT, START, save), "the login was refused");
+    Ensure(core.Logout(START).has_value(), "the logout saved nothing");
+  };
+  const auto parseAndWrite = [&] {
+    const std::optional<Value> parsed = services.codecs.ParseJson(text);
+    Ensure(parsed && !services.codecs.WriteJson(*parsed).empty(), "the save did not go through its JSON");
+  };
+  logInAndOut();
+  CALLGRIND_START_INSTRUMENTATION;
+  CALLGRIND_ZERO_STATS;
+  for (int n = 0; n < TIMES; ++n) logInAndOut();
+  CALLGRIND_DUMP_STATS_AT(Text("login_logout_social/", TIMES).c_str());
+  CALLGRIND_STOP_INSTRUMENTATION;
+  parseAndWrite();
+  CALLGRIND_START_INSTRUMENTATION;
+  CALLGRIND_ZERO_STATS;
+  for (int n = 0; n < TIMES; ++n) parseAndWrite();
+  CALLGRIND_DUMP_STATS_AT(Text("json_social_save/", TIMES).c_str());
+  CALLGRIND_STOP_INSTRUMENTATION;
+}
+
 void Check(const Session& session) {
   for (const std::string& problem : session.Problems()) std::cerr << "problem: " << problem << "\n";
 }
@@ -254,6 +290,7 @@ int main(int argc, char** argv) {
   };
   try {
     if (wanted({"startup", "readers_alone"})) CountStartUp(full / "data");
+    if (wanted({"login_logout_social", "json_social_save"})) CountLoginLogout(full);
     if (wanted({"idle_frame_new"})) {
       Session newcomer(standin::SampleDataFolder(), ReadSave(full / "new_past_guide.json"));
       newcomer.CountIdleFrames("idle_frame_new");

@@ -170,6 +170,8 @@ int main(int argc, char** argv) {
        20, "M"},
       {"the social veteran's login plus logout", "at most 0.5 times parsing and writing that save's JSON",
        ratio("login_logout_social", "json_social_save"), 0.5, "x"},
+      {"  the same in instructions", "at most 0.5 times", countRatio("login_logout_social", "json_social_save"), 0.5,
+       "x"},
       {"1,000 social veterans in one Core: memory each", "at most 1 MB",
        value("social_action_among/1000:bytes_per_player", 1 << 20), 1, "MB"},
       {"1,000 social veterans in one Core: an action, in turn", "at most 1.5 times as slow as with one",

@@ -184,7 +184,7 @@ void LoginLogoutInTurns(benchmark::State& state) {
              {"json_veteran_save", Repeated([&] { ParseAndWrite(world, world.veteranText); })},
              {"login_logout_social", Repeated([&] { LogInAndOut(world, world.social); })},
              {"json_social_save", Repeated([&] { ParseAndWrite(world, world.socialText); })}},
-            51);
+            101);
   }
 }
 
