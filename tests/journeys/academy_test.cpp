@@ -214,5 +214,46 @@ TEST_F(AcademyOfTwo, ABuyInTheShopThatCrossesHerExpulsionOnTheLinkIsMadeOnBothSi
   EXPECT_THAT(b.host.audit.differences, testing::IsEmpty());
 }
 
+// The master's post reaches the new master's record on the server at once, and her phone after the link's lag; her
+// request to leave, made meanwhile as a student by her phone's record, meets a master on the server. Her wait before
+// the next application is the master's on both sides: none.
+TEST_F(AcademyOfTwo, LeavingWhileTheMastersPostIsHandedToHerIsJudgedByThePostTheServerKnew) {
+  FoundWithAStudent(a, b);
+  b.host.link.lag = 5;
+  ASSERT_TRUE(a.game().guild.SetPost(b.account, core::GUILD_MEMBER_TYPE_MASTER));
+  a.Settle();
+  EXPECT_THAT(a.Screen(), HasSubstr("操作成功"));
+  ASSERT_EQ(Membership(b).nMemberType, core::GUILD_MEMBER_TYPE_NORMAL) << "the news is still on its way";
+  ASSERT_TRUE(b.game().guild.QuitGuild());
+  b.host.Wait(10);
+  b.host.link.lag = 0;
+  EXPECT_EQ(Membership(b).nMemberType, core::GUILD_MEMBER_TYPE_MASTER);
+  EXPECT_THAT(b.Screen(), HasSubstr("校长必须将职位移交给他人"));
+  b.Tap("确定");
+  EXPECT_FALSE(Membership(b).tbQuitTime);
+  EXPECT_THAT(b.host.server.problems, testing::IsEmpty());
+  b.Logout();
+  EXPECT_EQ(b.host.audit.compared, 1);
+  EXPECT_THAT(b.host.audit.differences, testing::IsEmpty());
+}
+
+// The other way: the master hands her post over and asks to leave before her phone has heard that she is a student
+// now. The server lets her leave as one, and she waits a day on both sides.
+TEST_F(AcademyOfTwo, LeavingRightAfterHandingTheMastersPostOverIsJudgedByThePostTheServerKnew) {
+  FoundWithAStudent(a, b);
+  a.host.link.lag = 5;
+  ASSERT_TRUE(a.game().guild.SetPost(b.account, core::GUILD_MEMBER_TYPE_MASTER));
+  ASSERT_TRUE(a.game().guild.QuitGuild());
+  a.host.Wait(10);
+  a.host.link.lag = 0;
+  EXPECT_FALSE(Membership(a).sGuildId);
+  EXPECT_TRUE(Membership(a).tbQuitTime);
+  EXPECT_FALSE(a.game().guild.RequestJoinGuild(*Membership(b).sGuildId));
+  EXPECT_THAT(a.host.server.problems, testing::IsEmpty());
+  a.Logout();
+  EXPECT_EQ(a.host.audit.compared, 1);
+  EXPECT_THAT(a.host.audit.differences, testing::IsEmpty());
+}
+
 }  // namespace
 }  // namespace perlan::client

@@ -20,10 +20,7 @@ void Guild::RegisterMembership(Sync& sync) {
   sync.Add(message::CREATE_GUILD, this, &Guild::s2cCreateGuild, [this] { s2cCreateGuild(GUILD_COMMON_ERROR); });
   sync.Accept(message::REQUEST_JOIN_GUILD);
   sync.Add(message::APPROVE_JOIN_GUILD, this, &Guild::s2cApproveJoinGuild, [this] { s2cApproveJoinGuild(); });
-  sync.Add(message::QUIT_GUILD, this, &Guild::s2cQuitGuild, [this] {
-    state().sQuitGuildId.reset();
-    state().bQuitGuildBusy.Release();
-  });
+  sync.Add(message::QUIT_GUILD, this, &Guild::s2cQuitGuild, [this] { s2cQuitGuild(GUILD_COMMON_ERROR); });
   sync.Add(message::KICK_OUT_GUILD, this, &Guild::s2cKickOutGuild, [this] { state().bKickOutGuildBusy.Release(); });
   sync.Accept(message::CHANGE_GUILD_INFO);
   sync.Accept(message::SET_POST_GUILD);
@@ -56,6 +53,9 @@ bool Guild::MayJoin(int level) const {
 }
 
 bool Guild::s2cRefreshGuildInfo(const std::optional<GuildMembershipPush>& push) {
+  if (state().bQuitGuildBusy && IsMember() && (!push || push->guild_id != OwnGuildId())) {
+    state().nQuitGuildPost = state().tbGuildInfo->nMemberType;
+  }
   GuildMembership& record = membership();
   record = {.bSynced = true,
             .nMoney = record.nMoney,
@@ -95,24 +95,36 @@ bool Guild::s2cCreateGuild(GuildStatus status) {
   return true;
 }
 
-bool Guild::c2sRequestJoinGuild(TimeStamp now) const { return MayJoin(JOIN_GUILD_LEVEL_LIMIT) && CanRejoin(now); }
+// The wait after leaving is written by the answer to the leaving, which an application therefore awaits.
+bool Guild::c2sRequestJoinGuild(TimeStamp now) const {
+  return MayJoin(JOIN_GUILD_LEVEL_LIMIT) && !state().bQuitGuildBusy && CanRejoin(now);
+}
 
 bool Guild::c2sApproveJoinGuild() { return state().bApproveJoinGuildBusy.Take(); }
 
 bool Guild::s2cApproveJoinGuild() { return state().bApproveJoinGuildBusy && state().bApproveJoinGuildBusy.Release(); }
 
-// The wait before the next application starts with the asking, whatever the server answers.
+// The wait before the next application starts with the asking, whatever the server answers, unless she is the master.
+// The master's post can be handed to her or from her while the request is on the link, and reaches her record on the
+// server as it is sent and on her phone as it arrives. So the wait is written when the answer comes, by the post that
+// her record holds then, or held as the news that she was out came before it: both sides read the same there, as the
+// server's messages reach her phone in the order in which the server applied them.
 bool Guild::c2sQuitGuild(TimeStamp now) {
   if (!state().bQuitGuildBusy.Take()) return false;
   state().sQuitGuildId = OwnGuildId();
-  if (!HasPost(GUILD_MEMBER_TYPE_MASTER)) membership().tbQuitTime = now;
+  state().tbQuitGuildTime = now;
+  state().nQuitGuildPost.reset();
   return true;
 }
 
 bool Guild::s2cQuitGuild(GuildStatus status) {
   if (!state().bQuitGuildBusy) return false;
+  const std::optional<GuildPost> post = IsMember() ? state().tbGuildInfo->nMemberType : state().nQuitGuildPost;
+  if (post != GUILD_MEMBER_TYPE_MASTER) membership().tbQuitTime = state().tbQuitGuildTime;
   const std::optional<std::string> left = std::exchange(state().sQuitGuildId, std::nullopt);
   if (status == GUILD_COMMON_SUCESS) core.RecordLog("quit_guild", {{"guild_id", left}});
+  state().tbQuitGuildTime.reset();
+  state().nQuitGuildPost.reset();
   return state().bQuitGuildBusy.Release();
 }
 

@@ -88,7 +88,9 @@ struct GuildState {
   // The requests under way, and the times of the last ones. These last only until logout.
   std::optional<CreateGuildInfo> tbCreateGuildInfo;
   BusyFlag bQuitGuildBusy;
-  std::optional<std::string> sQuitGuildId;  // the academy being left, as the player's record had it
+  std::optional<std::string> sQuitGuildId;   // the academy being left, as the player's record had it
+  std::optional<TimeStamp> tbQuitGuildTime;  // when she asked to leave
+  std::optional<GuildPost> nQuitGuildPost;   // the post that she held when the news that she was out came meanwhile
   std::optional<TimeStamp> tbChanegGuildNameTime;
   BusyFlag bApproveJoinGuildBusy;
   BusyFlag bKickOutGuildBusy;

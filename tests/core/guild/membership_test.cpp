@@ -59,6 +59,9 @@ TEST_F(GuildTest, WhoeverAsksToLeaveWaitsADayUnlessMaster) {
 
   Join(GUILD_MEMBER_TYPE_NORMAL);
   EXPECT_TRUE(Act(action::QUIT_GUILD));
+  EXPECT_FALSE(Act(action::REQUEST_JOIN_GUILD, "g2")) << "her wait is written by the answer";
+  Wait({.minutes = 1});
+  EXPECT_TRUE(Receive(message::QUIT_GUILD, GUILD_COMMON_ERROR));
   Relogin({.hours = 23});
   Receive(message::REFRESH_GUILD_INFO);
   EXPECT_FALSE(Act(action::REQUEST_JOIN_GUILD, "g2"));
