@@ -1,9 +1,11 @@
 #include "client/activity/activity.h"
 #include "client/activity/windows.h"
+#include "client/login/login.h"
 #include "client/main_screen/windows.h"
 #include "core/activity/activity.h"
 #include "core/draw/protocol.h"
 #include "core/me/me.h"
+#include "standin/server/addresses.h"
 #include "support/client/journey.h"
 
 namespace perlan::client {
@@ -40,6 +42,39 @@ TEST_F(EventJourney, ASecondSyncEventInOneLoginChangesNothing) {
   server.SendRaw("sync_event", Json(R"({"special_event": []})"));
   Settle();
   EXPECT_EQ(core().activity.GetEventSetting("special_event").size(), before);
+}
+
+// The events reach the phone once a login, right behind the server's reply to the login on the same link, and the
+// server changes its own lists only then. So however slow the link, the phone holds the lists of this login from the
+// moment that it holds the player: no buy of hers can cross a list that changed since her last login, though the phone
+// keeps the lists of that login until then.
+TEST_F(EventJourney, ADailyBuyAfterItsPriceChangedSinceTheLastLoginIsPaidAlike) {
+  Enter();
+  const int type = *core().activity.GetEventType("daily_buy");
+  const auto price = [&] { return core().activity.GetEventSetting(type, 1)->GetNumber("item2_require_money1"); };
+  ASSERT_EQ(price(), 200);
+  Logout();
+  Record events = *Json(*host.world.services.settings.GetSetting("/server/events.json")).AsRecord();
+  Record sale = *events["daily_buy"].AsList()->at(0).AsRecord();
+  sale.Set("item2_require_money1", 300);
+  events.Set("daily_buy", List{sale});
+  host.world.services.settings.Override("/server/events.json", host.world.services.codecs.WriteJson(events));
+
+  host.link.lag = 5;
+  game().login.LoginWith(standin::GAME_SERVER_HOST, standin::GAME_SERVER_PORT, server.FindAccount(ACCOUNT).value());
+  for (int frame = 0; frame < 1000 && !core().me.GetPlayer(); ++frame) host.Frame();
+  ASSERT_TRUE(core().me.GetPlayer());
+  EXPECT_EQ(price(), 300) << "in the first frame in which she could buy";
+  const Number cash = core().me.GetBaseAttrib().nMoney1;
+  const core::EventGoods goods{
+      .goods = {core::GoodsKind::Item, 602}, .kind = core::OfferKind::DailyItem, .buy_count = 1};
+  EXPECT_TRUE(activity().EventAction(type, 1, Encode(goods), true));
+  EXPECT_EQ(core().me.GetBaseAttrib().nMoney1, cash - 300);
+  Wait({.seconds = 10});
+  host.link.lag = 0;
+  EXPECT_THAT(server.problems, testing::IsEmpty());
+  Logout();
+  EXPECT_THAT(host.audit.differences, testing::IsEmpty());
 }
 
 TEST_F(EventJourney, ThePseudoEventsComeFromTheClient) {
