@@ -1,11 +1,29 @@
-// Another player's records as the game server answers for them: the profile, the card's details and the photos. They
-// reach the player card, its rich text and the photo viewer.
+// The players' records as the game server answers for them: another player's profile and photos, and the player's
+// own. They reach the cards, their rich text, their albums and the photo viewer.
 #include "client/lbs/windows.h"
 #include "client/ui/ui.h"
 #include "client_harness.h"
+#include "standin/terminal/driver.h"
 
 namespace perlan::fuzz {
 namespace {
+
+// Among the role's friends, with photos in her album.
+constexpr std::string_view OTHER = "200001";
+
+// Each card asks for its profile as it opens, and for its photos as its album page shows; the first photo of the other
+// player's album opens in the viewer. A tap that the answer made impossible is passed over.
+void OpenCards(standin::Host& host) {
+  client::Game& game = host.game();
+  standin::Driver driver(host);
+  game.ui.OpenWindow(client::UI_PERSONALINFO);
+  host.Settle();
+  driver.Run("tap UI_PERSONALINFO.PageProfile/1");
+  game.ui.OpenWindow(client::UI_LBSDETAILINFO, {.sAccount = std::string(OTHER)});
+  host.Settle();
+  driver.Run("tap UI_LBSDETAILINFO.BtnAlbumManage");
+  driver.Run("tap UI_LBSDETAILINFO.GridAlbumManage/0/0");
+}
 
 ClientSession& Session() {
   static ClientSession session({
@@ -14,8 +32,8 @@ ClientSession& Session() {
             return name == "query_profile" || name == "account_profile" || name == "view_photo" ||
                    name == "download_photo";
           },
-      .open = [](standin::Host& host) { host.game().ui.OpenWindow(client::UI_LBSDETAILINFO, {.sAccount = "200001"}); },
-      .windows = {client::UI_PHOTOVIEW, client::UI_LBSDETAILINFO},
+      .open = OpenCards,
+      .windows = {client::UI_PHOTOVIEW, client::UI_LBSDETAILINFO, client::UI_PERSONALINFO},
   });
   return session;
 }
