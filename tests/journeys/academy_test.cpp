@@ -4,11 +4,8 @@
 #include "client/channel/windows.h"
 #include "client/guild/guild.h"
 #include "client/guild/windows.h"
-#include "client/runtime/client.h"
 #include "client/ui/ui.h"
-#include "core/guild/guild.h"
 #include "core/guild/record.h"
-#include "core/item/constants.h"
 #include "core/me/me.h"
 #include "support/client/two_players.h"
 
@@ -190,28 +187,6 @@ void FoundWithAStudent(PlayerPhone& a, PlayerPhone& b) {
   a.Tap("确定");
   b.Settle();
   ASSERT_EQ(Membership(b).sGuildId, Membership(a).sGuildId);
-}
-
-// The expulsion reaches the server's record of the student at once, and her phone only after the link's lag. What she
-// buys in the academy shop meanwhile, with her own academy money, is bought on both sides.
-TEST_F(AcademyOfTwo, ABuyInTheShopThatCrossesHerExpulsionOnTheLinkIsMadeOnBothSides) {
-  FoundWithAStudent(a, b);
-  b.host.link.lag = 5;
-  ASSERT_TRUE(a.game().guild.KickOutGuild(b.account));
-  a.Settle();
-  EXPECT_THAT(a.Screen(), HasSubstr("成功踢出学院"));
-  ASSERT_TRUE(Membership(b).sGuildId) << "the news is still on its way";
-  EXPECT_TRUE(b.game().guild.ExchangeItem(core::ITEM_TYPE_STUFF_ITEM, 5001, 1));
-  b.game().client.DoSync();
-  b.host.Wait(10);
-  b.host.link.lag = 0;
-  EXPECT_FALSE(Membership(b).sGuildId);
-  EXPECT_EQ(b.core().guild.GetGuildMoney(), 98);
-  EXPECT_FALSE(b.game().guild.ExchangeItem(core::ITEM_TYPE_STUFF_ITEM, 5001, 1)) << "her phone knows now";
-  EXPECT_THAT(b.host.server.problems, testing::IsEmpty());
-  b.Logout();
-  EXPECT_EQ(b.host.audit.compared, 1);
-  EXPECT_THAT(b.host.audit.differences, testing::IsEmpty());
 }
 
 // The master's post reaches the new master's record on the server at once, and her phone after the link's lag; her

@@ -526,8 +526,7 @@ void Guild::OnSyncGuildMsg(const core::GuildChatLine& line) {
 }
 
 bool Guild::ExchangeItem(core::ItemType goodsType, int goodsId, int count) {
-  if (!core.guild.MayExchange(goodsType, goodsId) ||
-      !game.client.PostSync(core::action::GUILD_EXCHANGE_ITEM, {.type = goodsType, .id = goodsId, .count = count})) {
+  if (!game.client.PostSync(core::action::GUILD_EXCHANGE_ITEM, {.type = goodsType, .id = goodsId, .count = count})) {
     return false;
   }
   const bool costume = goodsType == core::ITEM_EXCHANGE_COSTUME || goodsType == core::ITEM_EXCHANGE_BABY_COSTUME;

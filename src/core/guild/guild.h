@@ -46,9 +46,6 @@ class Guild final : public Group {
   std::span<const GuildGoods> GetExchangeItemSetting(ItemType goodsType) const;
   std::span<const GuildGoods> GetCostItemExchangeSetting(int costItemId) const;
   int GetGuildExchangeItemTime(int goodsId, TimeStamp now) const;
-  // Whether her academy sells those goods, as her own record has it: she is a member and its level is the goods' or
-  // more.
-  bool MayExchange(ItemType goodsType, int goodsId) const;
 
   const std::vector<InterviewTheme>& GetThemeSetting() const { return settings_.themes; }
   const std::map<int, InterviewTalk>& GetInterviewTalkSetting() const { return settings_.talks; }

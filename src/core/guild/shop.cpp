@@ -36,16 +36,8 @@ void Guild::UpdateGuildExchangeItemTime(int goodsId, int count, TimeStamp now) {
   history.tbExchangeTable[goodsId] += count;
 }
 
-bool Guild::MayExchange(ItemType goodsType, int goodsId) const {
-  const GuildGoods* goods = Find(settings_.goods, std::pair(goodsType, goodsId));
-  return goods && IsMember() && GetLevelByExp(state().tbGuildInfo->nExp).level >= goods->guild_level;
-}
-
-// Whether she is a member of an academy of the goods' level reaches her record by the membership push, which the server
-// applies as it sends it and her phone as it arrives: an expulsion, her own leaving or a move to another academy can so
-// cross on the link a buy that she makes meanwhile. The rule leaves that to her phone, which asks only what her own
-// record allows (MayExchange); the academy money that pays is her own, and stays hers in or out of an academy.
 bool Guild::CanExchange(const GuildGoods& goods, int count, TimeStamp now) const {
+  if (!IsMember() || GetLevelByExp(state().tbGuildInfo->nExp).level < goods.guild_level) return false;
   if (IsGoodsExhausted(core, goods)) return false;
   if (goods.daily > 0 && count > goods.daily - GetGuildExchangeItemTime(goods.id, now)) return false;
   if (GetGuildMoney() < goods.cost_count * count) return false;

@@ -176,25 +176,17 @@ TEST(GuildProtocolTest, LooseAnswersReadAlike) {
 
 TEST_F(GuildTest, TheShopTakesEveryPriceOrNone) {
   Login(RichSave(R"({"guild": {"money": 1000}, "base": {"money2": 45, "money3": 0}})"));
-  EXPECT_FALSE(core.guild.MayExchange(ITEM_TYPE_STUFF_ITEM, 1)) << "her phone sells only to a member";
+  EXPECT_FALSE(Buy(ITEM_TYPE_STUFF_ITEM, 1, 1));
   Join(GUILD_MEMBER_TYPE_NORMAL);
-  EXPECT_TRUE(core.guild.MayExchange(ITEM_TYPE_STUFF_ITEM, 1));
-  EXPECT_FALSE(core.guild.MayExchange(ITEM_TYPE_STUFF_ITEM, 999));
-  EXPECT_TRUE(Buy(ITEM_TYPE_STUFF_ITEM, 1, 1));
-  // The news that she was expelled reaches the server's record first: what she buys meanwhile is bought on both sides.
-  server.Sync2Client(message::REFRESH_GUILD_INFO.name, Value());
-  EXPECT_TRUE(Buy(ITEM_TYPE_STUFF_ITEM, 1, 1));
-  core.Sync2Client(message::REFRESH_GUILD_INFO.name, Value());
-  Join(GUILD_MEMBER_TYPE_NORMAL);
+  EXPECT_TRUE(Buy(ITEM_TYPE_STUFF_ITEM, 1, 2));
   EXPECT_FALSE(Buy(ITEM_TYPE_STUFF_ITEM, 1, 2)) << "three a day";
   EXPECT_FALSE(Buy(ITEM_TYPE_STUFF_ITEM, 1, std::numeric_limits<int>::max()));
   Wait({.days = 1});
   EXPECT_TRUE(Buy(ITEM_TYPE_STUFF_ITEM, 1, 2));
   EXPECT_EQ(core.guild.GetGuildExchangeItemTime(1, now), 2);
 
-  EXPECT_FALSE(core.guild.MayExchange(ITEM_TYPE_DESIGN_MAP, 202)) << "it takes level 2";
+  EXPECT_FALSE(Buy(ITEM_TYPE_DESIGN_MAP, 202, 1)) << "it takes level 2";
   Receive(message::QUERY_MYGUILD, GuildRecord{.exp = 4000});
-  EXPECT_TRUE(core.guild.MayExchange(ITEM_TYPE_DESIGN_MAP, 202));
   EXPECT_TRUE(Buy(ITEM_TYPE_DESIGN_MAP, 202, 1));
   EXPECT_FALSE(Buy(ITEM_EXCHANGE_COSTUME, 190008, 1)) << "five diamonds short";
   EXPECT_TRUE(Buy(ITEM_EXCHANGE_COSTUME, 150005, 1));
