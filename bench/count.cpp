@@ -253,17 +253,19 @@ void CountLoginLogout(const std::filesystem::path& full) {
     const std::optional<Value> parsed = services.codecs.ParseJson(text);
     Ensure(parsed && !services.codecs.WriteJson(*parsed).empty(), "the save did not go through its JSON");
   };
+  const std::string loginDump = Text("login_logout_social/", TIMES);
+  const std::string jsonDump = Text("json_social_save/", TIMES);
   logInAndOut();
   CALLGRIND_START_INSTRUMENTATION;
   CALLGRIND_ZERO_STATS;
   for (int n = 0; n < TIMES; ++n) logInAndOut();
-  CALLGRIND_DUMP_STATS_AT(Text("login_logout_social/", TIMES).c_str());
+  CALLGRIND_DUMP_STATS_AT(loginDump.c_str());
   CALLGRIND_STOP_INSTRUMENTATION;
   parseAndWrite();
   CALLGRIND_START_INSTRUMENTATION;
   CALLGRIND_ZERO_STATS;
   for (int n = 0; n < TIMES; ++n) parseAndWrite();
-  CALLGRIND_DUMP_STATS_AT(Text("json_social_save/", TIMES).c_str());
+  CALLGRIND_DUMP_STATS_AT(jsonDump.c_str());
   CALLGRIND_STOP_INSTRUMENTATION;
 }
 
