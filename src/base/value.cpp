@@ -144,18 +144,39 @@ Value::Value(const Value&) = default;
 Value::Value(Value&&) noexcept = default;
 Value& Value::operator=(Value&&) noexcept = default;
 
-// A value nests as deep as its source wrote it, which outside data may make deeper than any stack: so the nested parts
-// are taken out and destroyed one by one, each with nothing nested left in it. A list or record of plain values, which
-// is what most parts are, is destroyed where it lies.
+// A value nests as deep as its source wrote it, which outside data may make deeper than any stack. So the first levels
+// below a value are emptied where they lie, the deepest first, each by a call of its own; below them the nested parts
+// are taken out and destroyed one by one, each with nothing nested left in it. A value of a save or a message is
+// emptied by the first way alone, without a walk to look for nested parts first.
 Value::~Value() {
-  if ((!AsList() && !AsRecord()) || !HoldsTables()) return;
-  std::vector<Value> nested;
-  TakeNested(nested);
-  while (!nested.empty()) {
-    Value part = std::move(nested.back());
-    nested.pop_back();
-    part.TakeNested(nested);
-  }
+  if (!AsList() && !AsRecord()) return;
+  constexpr int LEVELS_ON_THE_STACK = 32;
+  const auto takeApart = [](Value& value) {
+    std::vector<Value> nested;
+    value.TakeNested(nested);
+    while (!nested.empty()) {
+      Value part = std::move(nested.back());
+      nested.pop_back();
+      part.TakeNested(nested);
+    }
+  };
+  const auto empty = [&takeApart](const auto& self, Value& value, int level) -> void {
+    const auto emptyMember = [&](Value& member) {
+      if (!member.AsList() && !member.AsRecord()) return;
+      if (level < LEVELS_ON_THE_STACK) {
+        self(self, member, level + 1);
+      } else {
+        takeApart(member);
+      }
+      member.data_.emplace<std::monostate>();
+    };
+    if (List* list = value.AsList()) {
+      for (Value& element : *list) emptyMember(element);
+    } else if (Record* record = value.AsRecord()) {
+      for (auto& [key, member] : record->members_) emptyMember(member);
+    }
+  };
+  empty(empty, *this, 0);
 }
 
 bool Value::HoldsTables() const {
