@@ -71,10 +71,10 @@ void Avatar::OnLoad(const Saved& saved) {
   mine.tbCostumeList.reserve(wardrobe.list.size());
   for (const SavedCostume& costume : wardrobe.list) {
     mine.tbCostumeList.push_back(costume.id);
-    mine.tbCostumeStatus[costume.id] = AVATAR_COSTUME_HOLD;
     if (costume.wear) worn.push_back(costume.id);
     if (costume.like) mine.tbLikeCostumeList.insert(costume.id);
   }
+  mine.tbCostumeStatus = CostumeStatusMap::Holding(mine.tbCostumeList);
   mine.PutOn(WithBody(std::move(worn)));
   mine.tbCostumeSet = std::move(wardrobe.set);
   for (SavedSpecialSet& row : wardrobe.special_set) mine.tbCostumeSpecialSet[row.id] = std::move(row.outfit);

@@ -1,10 +1,12 @@
 // The player's record of costumes and outfits.
 #pragma once
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/avatar/constants.h"
@@ -22,10 +24,71 @@ struct CostumeSet {
   }
 };
 
+// The status of each costume held and of each piece worn, by id, with the operations of a map. A veteran holds
+// thousands: in one sorted array a login fills it in one pass, a lookup stays within a few cache lines and a logout
+// frees a single block.
+class CostumeStatusMap {
+ public:
+  using key_type = int;
+  using mapped_type = CostumeStatus;
+  using value_type = std::pair<int, CostumeStatus>;
+  using const_iterator = std::vector<value_type>::const_iterator;
+
+  CostumeStatusMap() = default;
+  // Held, each of them, in any order and with repeats.
+  static CostumeStatusMap Holding(std::vector<int> ids) {
+    std::sort(ids.begin(), ids.end());
+    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+    CostumeStatusMap held;
+    held.entries_.reserve(ids.size());
+    for (const int id : ids) held.entries_.emplace_back(id, AVATAR_COSTUME_HOLD);
+    return held;
+  }
+
+  const_iterator begin() const { return entries_.begin(); }
+  const_iterator end() const { return entries_.end(); }
+  size_t size() const { return entries_.size(); }
+  bool empty() const { return entries_.empty(); }
+
+  const_iterator find(int id) const {
+    const auto found = LowerBound(*this, id);
+    return found != entries_.end() && found->first == id ? found : entries_.end();
+  }
+  bool contains(int id) const { return find(id) != end(); }
+
+  // Adds nothing to an id that has a status already, and says so.
+  std::pair<const_iterator, bool> emplace(int id, CostumeStatus status) {
+    const auto found = LowerBound(*this, id);
+    if (found != entries_.end() && found->first == id) return {found, false};
+    return {entries_.emplace(found, id, status), true};
+  }
+  CostumeStatus& operator[](int id) {
+    const auto found = LowerBound(*this, id);
+    if (found != entries_.end() && found->first == id) return found->second;
+    return entries_.emplace(found, id, CostumeStatus{})->second;
+  }
+  size_t erase(int id) {
+    const auto found = find(id);
+    if (found == entries_.end()) return 0;
+    entries_.erase(found);
+    return 1;
+  }
+
+ private:
+  // The place of the id, or of the first greater one.
+  template <class Self>
+  static auto LowerBound(Self& self, int id) -> decltype(self.entries_.begin()) {
+    return std::lower_bound(self.entries_.begin(), self.entries_.end(), id,
+                            [](const value_type& entry, int key) { return entry.first < key; });
+  }
+
+  std::vector<value_type> entries_;  // by id
+};
+
 struct AvatarState {
   std::vector<int> tbCostumeList;  // in the order obtained; what dyeing used up stays listed
   WornList tbWearing;
-  std::map<int, CostumeStatus> tbCostumeStatus;
+  CostumeStatusMap tbCostumeStatus;
   std::set<int> tbLikeCostumeList;
   std::vector<CostumeSet> tbCostumeSet;
   std::map<int, CostumeSet> tbCostumeSpecialSet;  // by special suit

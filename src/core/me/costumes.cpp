@@ -10,7 +10,7 @@ namespace perlan::core {
 
 const std::vector<int>& MeCostumes::GetCostumeList() const { return player().avatar->tbCostumeList; }
 
-const std::map<int, CostumeStatus>& MeCostumes::GetHoldCostume() const { return player().avatar->tbCostumeStatus; }
+const CostumeStatusMap& MeCostumes::GetHoldCostume() const { return player().avatar->tbCostumeStatus; }
 
 std::optional<CostumeStatus> MeCostumes::GetCostumeStatus(int costumeId) const {
   const CostumeStatus* status = Find(GetHoldCostume(), costumeId);

@@ -10,15 +10,16 @@
 namespace perlan::core {
 
 enum CostumeStatus : int;
+class CostumeStatusMap;
 struct CostumeSet;
 
 class MeCostumes : public CorePart {
  public:
   using CorePart::CorePart;
 
-  // Both still hold what dyeing used up.
+  // Both still hold what dyeing used up: the list in the order obtained, the statuses by id.
   const std::vector<int>& GetCostumeList() const;
-  const std::map<int, CostumeStatus>& GetHoldCostume() const;
+  const CostumeStatusMap& GetHoldCostume() const;
   // Nothing for a costume that is not owned, or was used up by dyeing.
   std::optional<CostumeStatus> GetCostumeStatus(int costumeId) const;
   // False for a costume owned already, which turns into its duplicate item, and for an unknown one.

@@ -9,6 +9,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Pair;
 
 constexpr int WHITE_DRESS = 190001;
 constexpr int FLORAL_DRESS = 190002;  // 100 cash
@@ -80,6 +81,27 @@ TEST_F(AvatarTest, TheOldSaveFormLoadsAndGetsABodyThatItDoesNotOwn) {
   EXPECT_THAT(core.me.GetWearing(), ElementsAre(WHITE_DRESS, 77, DEFAULT_BODY));
   EXPECT_EQ(Save()["costume"], Json(R"({"list": [{"id": 190001, "wear": true, "like": true}, {"id": 77, "wear": true}],
                                         "last_wearing": [], "buy_set": 0})"));
+}
+
+// A saved list comes in the order obtained, repeats and all; the statuses are by id as costumes come and go.
+TEST_F(AvatarTest, TheStatusesAreByIdWhateverTheOrderOfTheList) {
+  Login(RichSave(R"({"costume": {"list": [{"id": 190002}, {"id": 510025}, {"id": 150001, "wear": true},
+                                           {"id": 190002}, {"id": 130001, "wear": true}]},
+                     "star": {}})"));
+  Own({WHITE_DRESS, GALA_DRESS});
+  EXPECT_THAT(core.me.GetHoldCostume(),
+              ElementsAre(Pair(JEANS, AVATAR_COSTUME_WEAR), Pair(SHIRT, AVATAR_COSTUME_WEAR),
+                          Pair(WHITE_DRESS, AVATAR_COSTUME_HOLD), Pair(FLORAL_DRESS, AVATAR_COSTUME_HOLD),
+                          Pair(GALA_DRESS, AVATAR_COSTUME_HOLD), Pair(DEFAULT_BODY, AVATAR_COSTUME_WEAR)))
+      << "the star's shirt went back to the stars, and the body is worn unowned";
+  EXPECT_FALSE(core.me.GetCostumeStatus(510025));
+
+  Wear({WHITE_DRESS});
+  EXPECT_EQ(core.me.GetCostumeStatus(SHIRT), AVATAR_COSTUME_HOLD);
+  EXPECT_EQ(core.me.GetCostumeStatus(WHITE_DRESS), AVATAR_COSTUME_WEAR);
+  Relogin();
+  EXPECT_EQ(core.me.GetCostumeStatus(WHITE_DRESS), AVATAR_COSTUME_WEAR);
+  EXPECT_EQ(core.me.GetHoldCostume().size(), 6u);
 }
 
 TEST_F(AvatarTest, ATicketMustBeHeldAndNoWorseThanTheVipDiscount) {
