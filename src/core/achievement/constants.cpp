@@ -37,17 +37,6 @@ constexpr NamedClass CLASS_NAMES[] = {{"level", ACHIEVE_LEVEL},
                                       {"friend_point", ACHIEVE_FRIEND_POINT},
                                       {"party", ACHIEVE_PARTY}};
 
-const std::map<AchieveClass, std::vector<int>> ACHIEVE_COSTUME{
-    {ACHIEVE_SUIT, {CLASS_DRESS, CLASS_WIDE_DRESS, CLASS_JUMPSUIT}},
-    {ACHIEVE_OUTERWEAR, {CLASS_OUTER_TOP}},
-    {ACHIEVE_BLOUSE, {CLASS_INNER_TOP, CLASS_WIDE_INNER_TOP}},
-    {ACHIEVE_SKIRT, {CLASS_SKIRT, CLASS_TROUSERS}},
-    {ACHIEVE_SHOES, {CLASS_SHOES}},
-    {ACHIEVE_BAG, {CLASS_SHOULDER_BAG, CLASS_CLUTCH_BAG}},
-    {ACHIEVE_ACCESSORY,
-     {CLASS_RING, CLASS_BRACELET, CLASS_NECKLACE, CLASS_GLASSES, CLASS_EARRINGS, CLASS_HAIR_ACCESSORY, CLASS_HAT}},
-    {ACHIEVE_HAIRSTYLE, {CLASS_HAIR}}};
-
 }  // namespace
 
 std::optional<AchieveClass> AchieveClassNamed(std::string_view name) {
@@ -56,10 +45,37 @@ std::optional<AchieveClass> AchieveClassNamed(std::string_view name) {
 }
 
 std::optional<AchieveClass> AchieveClassOfCostume(int costumeClass) {
-  for (const auto& [achieveClass, costumeClasses] : ACHIEVE_COSTUME) {
-    if (Contains(costumeClasses, costumeClass)) return achieveClass;
+  switch (costumeClass) {
+    case CLASS_DRESS:
+    case CLASS_WIDE_DRESS:
+    case CLASS_JUMPSUIT:
+      return ACHIEVE_SUIT;
+    case CLASS_OUTER_TOP:
+      return ACHIEVE_OUTERWEAR;
+    case CLASS_INNER_TOP:
+    case CLASS_WIDE_INNER_TOP:
+      return ACHIEVE_BLOUSE;
+    case CLASS_SKIRT:
+    case CLASS_TROUSERS:
+      return ACHIEVE_SKIRT;
+    case CLASS_SHOES:
+      return ACHIEVE_SHOES;
+    case CLASS_SHOULDER_BAG:
+    case CLASS_CLUTCH_BAG:
+      return ACHIEVE_BAG;
+    case CLASS_RING:
+    case CLASS_BRACELET:
+    case CLASS_NECKLACE:
+    case CLASS_GLASSES:
+    case CLASS_EARRINGS:
+    case CLASS_HAIR_ACCESSORY:
+    case CLASS_HAT:
+      return ACHIEVE_ACCESSORY;
+    case CLASS_HAIR:
+      return ACHIEVE_HAIRSTYLE;
+    default:
+      return std::nullopt;
   }
-  return std::nullopt;
 }
 
 }  // namespace perlan::core

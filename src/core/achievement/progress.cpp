@@ -112,7 +112,7 @@ int Achievement::CountCostumes(AchieveClass achieveClass) {
       ++state.costumeCounts[*counted];
     }
   }
-  return FindOr(state.costumeCounts, achieveClass);
+  return achieveClass >= 0 && achieveClass < std::ssize(state.costumeCounts) ? state.costumeCounts[achieveClass] : 0;
 }
 
 void Achievement::AchieveRecover() {
@@ -137,7 +137,7 @@ void Achievement::AchieveRecover() {
   me.AddAchieve(ACHIEVE_ESTIMATE);
 
   // The load's repairs may have taken costumes out.
-  player().achievement->costumeCounts.clear();
+  player().achievement->costumeCounts = {};
   player().achievement->costumesCounted = 0;
   for (const AchieveClass achieveClass : COSTUME_CLASSES) me.AddAchieve(achieveClass);
 }

@@ -1,6 +1,7 @@
 // The player's record of achievements.
 #pragma once
 
+#include <array>
 #include <map>
 
 #include "base/number.h"
@@ -29,7 +30,7 @@ struct AchievementState {
   std::map<int, AchievementRecord> tbAchievement;
 
   // A running count over the start of the costume list, so that a new costume does not make it all be counted again.
-  std::map<AchieveClass, int> costumeCounts;
+  std::array<int, ACHIEVE_PARTY + 1> costumeCounts{};  // by achievement class
   size_t costumesCounted = 0;
 };
 
