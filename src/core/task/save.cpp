@@ -36,6 +36,50 @@ struct SavedTask {
   }
 };
 
+// A task finished long ago loads with the zero stamp, which is long past for every comparison.
+bool KeepsItsTime(const TaskRecord& record, std::optional<TimeStamp> now) {
+  if (record.bActive) return true;
+  return now ? Time::CompareDay(*now, record.tbLastTime) <= TASK_TIME_MAX_SAVE_DAY : record.tbLastTime != TimeStamp{};
+}
+
+// The saved list of tasks, in id order. A veteran has thousands: read, they go straight into records by id; written,
+// each live record is encoded where it lies. Neither way are they gathered in a list of their own first.
+class SavedTaskList {
+ public:
+  SavedTaskList() = default;
+  SavedTaskList(const std::map<int, TaskRecord>& live, std::optional<TimeStamp> now) : live_(&live), now_(now) {}
+
+  // Of rows with one id the later holds.
+  static SavedTaskList FromValue(const Value& value, const Place& place) {
+    const List& rows = codec::ListAt(value, place);
+    codec::CheckCount(rows.size(), place);
+    SavedTaskList list;
+    for (size_t position = 1; const Value& row : rows) {
+      SavedTask task = Decode<SavedTask>(row, place.Element(position++));
+      task.record.tbLastTime = task.last_time.value_or(TimeStamp{});
+      list.read.insert_or_assign(list.read.end(), task.record.nTaskId, std::move(task.record));
+    }
+    return list;
+  }
+
+  Value ToValue() const {
+    List rows;
+    if (!live_) return rows;
+    rows.reserve(live_->size());
+    for (const auto& [id, record] : *live_) {
+      rows.push_back(
+          Encode(SavedTask{record, KeepsItsTime(record, now_) ? std::optional(record.tbLastTime) : std::nullopt}));
+    }
+    return rows;
+  }
+
+  std::map<int, TaskRecord> read;
+
+ private:
+  const std::map<int, TaskRecord>* live_ = nullptr;
+  std::optional<TimeStamp> now_;
+};
+
 struct SavedPush {
   int type = 0;
   PushTaskStatus status;
@@ -53,7 +97,7 @@ struct SavedPush {
 struct SavedTasks {
   std::optional<int> last;
   std::optional<TimeStamp> task_prompt_time;
-  std::vector<SavedTask> list;
+  SavedTaskList list;
   TextMap<TimeStamp> property;
   std::vector<SavedPush> push;
   std::vector<TaskGoodsRecord> goods;
@@ -69,12 +113,6 @@ struct SavedTasks {
     io.Sparse("message_list", message_list);
   }
 };
-
-// A task finished long ago loads with the zero stamp, which is long past for every comparison.
-bool KeepsItsTime(const TaskRecord& record, std::optional<TimeStamp> now) {
-  if (record.bActive) return true;
-  return now ? Time::CompareDay(*now, record.tbLastTime) <= TASK_TIME_MAX_SAVE_DAY : record.tbLastTime != TimeStamp{};
-}
 
 }  // namespace
 
@@ -108,10 +146,7 @@ void Task::OnLoad(const Saved& saved) {
 
   tasks.nLastTaskId = save.last;
   tasks.tbTaskPromptTime = save.task_prompt_time;
-  for (SavedTask& row : save.list) {
-    row.record.tbLastTime = row.last_time.value_or(TimeStamp{});
-    LoadRecord(std::move(row.record));
-  }
+  LoadRecords(std::move(save.list.read));
   tasks.tbTaskProperty = std::move(save.property);
   GrantMissedProperties();
   // A saved shop wins over one that a missed property has just opened.
@@ -120,15 +155,13 @@ void Task::OnLoad(const Saved& saved) {
   for (const TaskMessageEntry& entry : save.message_list) tasks.tbTaskMsgList[entry.id] = entry;
 }
 
-void Task::LoadRecord(TaskRecord record) {
-  const int taskId = record.nTaskId;
-  if (Contains(STUCK_TASKS, taskId) && record.tbSubTask.size() == 1 && record.FindOpen(1)) record.tbSubTask.clear();
-  if (record.bActive) {
-    state().activeTasks.insert(taskId);
-  } else {
-    state().activeTasks.erase(taskId);
+// Into a player who has no tasks yet.
+void Task::LoadRecords(std::map<int, TaskRecord> records) {
+  for (auto& [taskId, record] : records) {
+    if (Contains(STUCK_TASKS, taskId) && record.tbSubTask.size() == 1 && record.FindOpen(1)) record.tbSubTask.clear();
+    if (record.bActive) state().activeTasks.insert(taskId);
   }
-  state().tbTaskList[taskId] = std::move(record);
+  state().tbTaskList = std::move(records);
 }
 
 void Task::GrantMissedProperties() {
@@ -149,12 +182,10 @@ void Task::OpenMissedShops() {
 
 Value Task::OnSave(std::optional<TimeStamp> now) const {
   const TaskState& tasks = state();
-  SavedTasks save{
-      .last = tasks.nLastTaskId, .task_prompt_time = tasks.tbTaskPromptTime, .property = tasks.tbTaskProperty};
-  save.list.reserve(tasks.tbTaskList.size());
-  for (const auto& [id, record] : tasks.tbTaskList) {
-    save.list.push_back({record, KeepsItsTime(record, now) ? std::optional(record.tbLastTime) : std::nullopt});
-  }
+  SavedTasks save{.last = tasks.nLastTaskId,
+                  .task_prompt_time = tasks.tbTaskPromptTime,
+                  .list = {tasks.tbTaskList, now},
+                  .property = tasks.tbTaskProperty};
   for (const auto& [type, status] : tasks.tbPushTaskStatus) save.push.push_back({type, status});
   for (const auto& [id, shop] : tasks.tbTaskGoods) save.goods.push_back(shop);
   for (const auto& [id, entry] : tasks.tbTaskMsgList) save.message_list.push_back(entry);
