@@ -62,8 +62,8 @@ Value Date::OnSave(std::optional<TimeStamp> now) const {
   SavedDates dates{.seekHelp = seekHelp, .current = state().tbCurrentDate};
   for (const auto& [id, history] : state().tbDateHistory) dates.history.push_back(history);
   for (const auto& [id, trouble] : state().tbDateTrouble) dates.trouble.push_back(trouble);
-  const Value saved = Encode(dates);
-  return saved.IsEmptyTable() ? Value() : saved;
+  Value saved = Encode(dates);
+  return saved.IsEmptyTable() ? Value() : std::move(saved);
 }
 
 const DateSetting* Date::GetDateSetting(int starId) const { return Find(settings().stars, starId); }

@@ -51,8 +51,8 @@ Value Estimate::OnSave(std::optional<TimeStamp>) const {
   if (!state().tbEstimate) return {};
   SavedShoots shoots{.info = *state().tbEstimate};
   for (auto& [themeId, entry] : shoots.info.tbHistory) shoots.history.push_back(std::move(entry));
-  const Value record = Encode(shoots);
-  return record.IsEmptyTable() ? Value() : record;
+  Value record = Encode(shoots);
+  return record.IsEmptyTable() ? Value() : std::move(record);
 }
 
 const EstimateSetting* Estimate::GetEstimateSetting(int themeId) const { return Find(themeSettings_, themeId); }

@@ -75,8 +75,8 @@ Value Item::OnSave(std::optional<TimeStamp>) const {
   SavedItems items{.usehis = state().tbUseHis};
   for (const InventoryEntry& entry : GetInventory()) items.inventory.push_back({.stack = {entry.nId, entry.nCount}});
   for (const auto& [boxId, info] : state().tbRandomItemOpenInfo) items.random_item_open.push_back({boxId, info});
-  const Value record = Encode(items);
-  return record.IsEmptyTable() ? Value() : record;
+  Value record = Encode(items);
+  return record.IsEmptyTable() ? Value() : std::move(record);
 }
 
 const ItemSetting* Item::GetItemSetting(int itemId) const {

@@ -103,8 +103,8 @@ Value Job::OnSave(std::optional<TimeStamp> now) const {
   for (const auto& [starId, invite] : state().tbJobInvite) {
     if (!now || invite.On(*now) > 0) jobs.invite.push_back({starId, invite});
   }
-  const Value saved = Encode(jobs);
-  return saved.IsEmptyTable() ? Value() : saved;
+  Value saved = Encode(jobs);
+  return saved.IsEmptyTable() ? Value() : std::move(saved);
 }
 
 // Of serials, and of the jobs that the story has opened and not closed again.

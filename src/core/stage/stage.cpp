@@ -75,8 +75,8 @@ Value Stage::OnSave(std::optional<TimeStamp>) const {
     if (history.tbLastTime) save.history.push_back({id, history});
   }
   if (state().tbCurrentStage) save.cur_stage = SavedPlay{state().tbCurrentStage->cost};
-  const Value written = Encode(save);
-  return written.IsEmptyTable() ? Value() : written;
+  Value written = Encode(save);
+  return written.IsEmptyTable() ? Value() : std::move(written);
 }
 
 const StageSetting* Stage::GetStageSetting(int stageId) const { return Find(settings_.stages, stageId); }
