@@ -57,7 +57,13 @@ class SavedTaskList {
     for (size_t position = 1; const Value& row : rows) {
       SavedTask task = Decode<SavedTask>(row, place.Element(position++));
       task.record.tbLastTime = task.last_time.value_or(TimeStamp{});
-      list.read.insert_or_assign(list.read.end(), task.record.nTaskId, std::move(task.record));
+      const int taskId = task.record.nTaskId;
+      if (task.record.bActive) {
+        list.running.insert(taskId);
+      } else {
+        list.running.erase(taskId);
+      }
+      list.read.insert_or_assign(list.read.end(), taskId, std::move(task.record));
     }
     return list;
   }
@@ -74,6 +80,7 @@ class SavedTaskList {
   }
 
   std::map<int, TaskRecord> read;
+  std::set<int> running;  // the ids of the active ones among them
 
  private:
   const std::map<int, TaskRecord>* live_ = nullptr;
@@ -146,7 +153,7 @@ void Task::OnLoad(const Saved& saved) {
 
   tasks.nLastTaskId = save.last;
   tasks.tbTaskPromptTime = save.task_prompt_time;
-  LoadRecords(std::move(save.list.read));
+  LoadRecords(std::move(save.list.read), std::move(save.list.running));
   tasks.tbTaskProperty = std::move(save.property);
   GrantMissedProperties();
   // A saved shop wins over one that a missed property has just opened.
@@ -155,13 +162,14 @@ void Task::OnLoad(const Saved& saved) {
   for (const TaskMessageEntry& entry : save.message_list) tasks.tbTaskMsgList[entry.id] = entry;
 }
 
-// Into a player who has no tasks yet.
-void Task::LoadRecords(std::map<int, TaskRecord> records) {
-  for (auto& [taskId, record] : records) {
+// Into a player who has no tasks yet. Only a running task has sub-tasks.
+void Task::LoadRecords(std::map<int, TaskRecord> records, std::set<int> running) {
+  for (const int taskId : running) {
+    TaskRecord& record = records.at(taskId);
     if (Contains(STUCK_TASKS, taskId) && record.tbSubTask.size() == 1 && record.FindOpen(1)) record.tbSubTask.clear();
-    if (record.bActive) state().activeTasks.insert(taskId);
   }
   state().tbTaskList = std::move(records);
+  state().activeTasks = std::move(running);
 }
 
 void Task::GrantMissedProperties() {
