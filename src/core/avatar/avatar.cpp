@@ -19,6 +19,29 @@ struct SavedCostume {
   }
 };
 
+// The costumes of a save, in the order obtained. Written, each is encoded from the live wardrobe as it comes, so that a
+// veteran's thousands are not gathered in a list of their own first.
+struct SavedCostumeList {
+  std::vector<SavedCostume> read;
+  const AvatarState* live = nullptr;
+
+  static SavedCostumeList FromValue(const Value& value, const Place& place) {
+    return {Decode<std::vector<SavedCostume>>(value, place)};
+  }
+
+  Value ToValue() const {
+    List rows;
+    if (!live) return rows;
+    rows.reserve(live->tbCostumeList.size());
+    for (const int id : live->tbCostumeList) {
+      // Only what is worn has the status, so of thousands the map is asked about a few.
+      const bool worn = Contains(live->tbWearing, id) && FindOr(live->tbCostumeStatus, id) == AVATAR_COSTUME_WEAR;
+      rows.push_back(Encode(SavedCostume{id, worn, live->tbLikeCostumeList.contains(id)}));
+    }
+    return rows;
+  }
+};
+
 struct SavedSpecialSet {
   int id = 0;
   CostumeSet outfit;
@@ -30,7 +53,7 @@ struct SavedSpecialSet {
 };
 
 struct SavedWardrobe {
-  std::vector<SavedCostume> list;
+  SavedCostumeList list;
   std::vector<CostumeSet> set;
   std::vector<SavedSpecialSet> special_set;
   WornList last_wearing;
@@ -48,7 +71,7 @@ struct SavedWardrobe {
 SavedWardrobe ReadWardrobe(const Saved& saved) {
   if (saved.value.IsNull()) saved.place.Fail("missing");
   // The old form is the bare list.
-  if (saved.value.AsList()) return {.list = saved.ReadOrEmpty<std::vector<SavedCostume>>()};
+  if (saved.value.AsList()) return {.list = {saved.ReadOrEmpty<std::vector<SavedCostume>>()}};
   return saved.ReadOrEmpty<SavedWardrobe>();
 }
 
@@ -68,8 +91,8 @@ void Avatar::OnLoad(const Saved& saved) {
   SavedWardrobe wardrobe = ReadWardrobe(saved);
   AvatarState& mine = state();
   WornList worn;
-  mine.tbCostumeList.reserve(wardrobe.list.size());
-  for (const SavedCostume& costume : wardrobe.list) {
+  mine.tbCostumeList.reserve(wardrobe.list.read.size());
+  for (const SavedCostume& costume : wardrobe.list.read) {
     mine.tbCostumeList.push_back(costume.id);
     if (costume.wear) worn.push_back(costume.id);
     if (costume.like) mine.tbLikeCostumeList.insert(costume.id);
@@ -84,12 +107,10 @@ void Avatar::OnLoad(const Saved& saved) {
 
 Value Avatar::OnSave(std::optional<TimeStamp>) const {
   const AvatarState& mine = state();
-  SavedWardrobe wardrobe{.set = mine.tbCostumeSet, .last_wearing = mine.tbLastWearing, .buy_set = mine.nBuyCostumeSet};
-  for (const int id : mine.tbCostumeList) {
-    // Only what is worn has the status, so of thousands the map is asked about a few.
-    const bool worn = Contains(mine.tbWearing, id) && FindOr(mine.tbCostumeStatus, id) == AVATAR_COSTUME_WEAR;
-    wardrobe.list.push_back({id, worn, mine.tbLikeCostumeList.contains(id)});
-  }
+  SavedWardrobe wardrobe{.list = {.live = &mine},
+                         .set = mine.tbCostumeSet,
+                         .last_wearing = mine.tbLastWearing,
+                         .buy_set = mine.nBuyCostumeSet};
   for (const auto& [suitId, outfit] : mine.tbCostumeSpecialSet) wardrobe.special_set.push_back({suitId, outfit});
   return Encode(wardrobe);
 }
