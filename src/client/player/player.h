@@ -117,14 +117,13 @@ class Player final : public Group {
   TimerId energyTimer_;
   core::PerSearch<TimerId> searchTimers_;
   std::map<core::PushType, TimerId> pushTaskTimers_;
-  // Recoveries that fell due while an answer was on its way, since the first of them did.
+  // Recoveries that fell due while an answer was on its way.
   struct HeldRecovery {
-    std::optional<TimeStamp> since;
     bool energy = false;
     std::set<core::SearchType> searches;
     std::set<core::PushType> pushTasks;
 
-    bool Any() const { return since.has_value(); }
+    bool Any() const { return energy || !searches.empty() || !pushTasks.empty(); }
   } held_;
 
   std::vector<std::string> surnames_;

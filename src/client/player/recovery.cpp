@@ -56,9 +56,10 @@ void Player::StopRecovery() {
 
 // The server runs an answer's rule as it sends it, so a point that falls due while an answer is on its way reaches
 // the server after that rule; the answer may have filled the stock or raised the level there. Such a point is
-// credited once the answer has come, on both sides after it. The credit counts every whole interval up to its own
-// time, so nothing is lost by the wait. On a slow link answers may follow each other without a break, and then a
-// point waits no longer than the limit of a wait for one answer.
+// credited once no answer is on its way any more, on both sides after them all: on a slow link answers may follow
+// each other without a break, and a point credited before the last of them had come would be credited by the client
+// and refused by the server. The credit counts every whole interval up to its own time, so nothing is lost by the
+// wait, and each wait for an answer ends by itself after the limit of one.
 bool Player::OnRecoverEnergyTimer() {
   if (MustWait()) {
     held_.energy = true;
@@ -88,16 +89,11 @@ bool Player::OnRecoverPushTaskTimer(core::PushType type) {
   return Rearm(pushTaskTimers_[type], seconds ? std::optional(*seconds) : std::nullopt);
 }
 
-bool Player::MustWait() {
-  if (!game.client.AwaitsAnswer()) return false;
-  if (!held_.since) held_.since = game.Now();
-  return true;
-}
+bool Player::MustWait() { return game.client.AwaitsAnswer(); }
 
 // Polled every frame while something is held.
 void Player::PostHeldRecovery() {
-  const Number waited = Time::CalcTimeStampDiff(game.Now(), *held_.since);
-  if (game.client.AwaitsAnswer() && waited < Client::ANSWER_WAIT_LIMIT) return;
+  if (game.client.AwaitsAnswer()) return;
   const HeldRecovery held = std::exchange(held_, {});
   if (held.energy) game.client.PostSync(core::action::RECOVER_ENERGY);
   for (const core::SearchType type : held.searches) game.client.PostSync(core::action::RECOVER_SEARCH, type);

@@ -163,6 +163,37 @@ TEST_F(RecoveryOnTheLink, EachRecoveryDueWhileAnAnswerIsOnItsWayIsSentAfterIt) {
   }
 }
 
+// On a slow link answers may follow each other without a break, and a point that falls due meanwhile waits for the
+// last of them, however long that takes: the server had run each answer's rule before the point could reach it, and
+// the last answer fills the stock there.
+TEST_F(RecoveryOnTheLink, APointWaitsForEveryAnswerThatFollowsWithoutABreak) {
+  server.On(core::action::GRAB_RED_ENVELOPE, [this] {
+    server.Send(core::message::GRAB_RED_ENVELOPE, {.status = core::RED_ENVELOPE_SUCESS,
+                                                   .info = core::RedEnvelopeRecord{.sRedEnvelopeNo = "N1"},
+                                                   .time = server.Now()});
+  });
+  server.On(core::action::OPEN_RANDOM_BOX,
+            [this] { server.Send(core::message::OPEN_RANDOM_BOX, {.time = server.Now()}); });
+  OnBoth([](core::Core& side) { side.me.AddItem(SURPRISE_BOX, 1); });
+  ASSERT_TRUE(game().stage.EnterStage(1));
+  const Number full = SpendEnergy(1, 10);
+  host.link.lag = 75;
+  // Each is sent before the last one's answer has come; only the stage's end brings energy, two points.
+  ASSERT_TRUE(game().client.PostSync(core::action::GRAB_RED_ENVELOPE, {"N1"}, Send::Now));
+  host.Wait(60);
+  ASSERT_TRUE(game().item.OpenRandomBox(SURPRISE_BOX, 1));
+  host.Wait(40);
+  ASSERT_TRUE(game().stage.LeaveStage(false, 300, 0));
+  host.Wait(40);
+  EXPECT_EQ(base().nEnergy, full - 1) << "over two minutes after the point fell due, an answer is still on its way";
+  host.Wait(60);
+  EXPECT_EQ(base().nEnergy, full + 1);
+  host.link.lag = 0;
+  Sync();
+  EXPECT_THAT(server.problems, testing::IsEmpty());
+  EXPECT_EQ(server.core.me.GetBaseAttrib().nEnergy, full + 1);
+}
+
 // The wait for an answer that never comes ends, and the point is credited late but whole.
 TEST_F(RecoveryOnTheLink, APointWaitsNoLongerThanTheLimitForAnAnswerThatNeverComes) {
   const Number full = SpendEnergy(2, 10);
