@@ -62,8 +62,11 @@ std::vector<std::string>& Sittings() {
   return sittings;
 }
 
-// Which windows the runs of this process have opened, and which they asked for in vain because they have no class yet.
-// What no run reached is listed at the end, for a hunt's report.
+// Which windows the runs of this process have opened, in how many sittings each, and which they asked for in vain
+// because they have no class yet. A window counts for a sitting that the player opened in play, after the way to its
+// starting point and before the logins and checks of the test's own that end it, or that its partner opened. What no
+// run reached is listed at the end, for a hunt's report, and so is the number of sittings that reached each window,
+// which scripts/merge-reach adds up over the processes of a hunt.
 class Reach final : public testing::Environment {
  public:
   static constexpr std::string_view NO_CLASS = " does not open: it has no class";
@@ -71,27 +74,37 @@ class Reach final : public testing::Environment {
   void Note(const Ui& ui) {
     for (const WindowKey window : ui.ListClasses()) registered_.emplace(window.name);
   }
-  void Note(const standin::Host& host) {
-    reached_.insert(host.windows.everLoaded().begin(), host.windows.everLoaded().end());
-    for (std::string_view line : host.world.services.log.warnings) {
-      if (line.ends_with(NO_CLASS)) classless_.emplace(line.substr(0, line.size() - NO_CLASS.size()));
+  // A sitting: the windows opened in play, and the phones whose warnings name the windows asked for in vain.
+  void Note(const TextSet& opened, std::initializer_list<const standin::Host*> hosts) {
+    ++sittings_;
+    for (const std::string& window : opened) ++reached_[window];
+    for (const standin::Host* host : hosts) {
+      for (std::string_view line : host->world.services.log.warnings) {
+        if (line.ends_with(NO_CLASS)) classless_.emplace(line.substr(0, line.size() - NO_CLASS.size()));
+      }
     }
   }
 
   void TearDown() override {
     if (registered_.empty()) return;
     std::vector<std::string> never;
-    std::set_difference(registered_.begin(), registered_.end(), reached_.begin(), reached_.end(),
-                        std::back_inserter(never));
+    std::vector<std::string> counts;
+    for (const std::string& window : registered_) {
+      const int* sittings = Find(reached_, window);
+      if (sittings) counts.push_back(Text(window, "=", *sittings));
+      if (!sittings) never.push_back(window);
+    }
     std::cout << "The random player never reached " << never.size() << " of " << registered_.size()
               << " windows: " << Join(never, " ") << "\n";
+    std::cout << "Of " << sittings_ << " sittings, so many reached each window: " << Join(counts, " ") << "\n";
     if (!classless_.empty())
       std::cout << "It asked in vain for windows that have no class: " << Join(classless_, " ") << "\n";
   }
 
  private:
   TextSet registered_;
-  TextSet reached_;
+  TextMap<int> reached_;
+  int sittings_ = 0;
   TextSet classless_;
 };
 
@@ -199,6 +212,11 @@ class RandomPlay : public testing::WithParamInterface<int>, public Journey {
       const standin::Driver::Complaint complaint = driver.Run(line);
       ASSERT_EQ(complaint, std::nullopt) << "the way to the starting point: " << Screen() << note.text();
     }
+    // What the way opened is not the player's find: she counts what she opens from here on.
+    if (!way.empty()) {
+      onTheWay_ = host.windows.everLoaded();
+      host.windows.ForgetLoaded();
+    }
     int idle = 0;
     for (int step = Steps(); step > 0 && faultless(); --step) {
       const std::string command = player.NextCommand();
@@ -213,6 +231,9 @@ class RandomPlay : public testing::WithParamInterface<int>, public Journey {
       note.Add(Text("# partner: ", stepped.line, "\n"));
       ASSERT_EQ(stepped.complaint, std::nullopt) << "the partner: " << partner.host.Look().text << Repeat();
     }
+    // What the two played; the logins and checks from here on are the test's own.
+    const TextSet played = host.windows.everLoaded();
+    const TextSet partnered = partner.host.windows.everLoaded();
     partner.End();
     CheckThePartner(partner);
     host.Quit();
@@ -224,8 +245,10 @@ class RandomPlay : public testing::WithParamInterface<int>, public Journey {
       host.Quit();
     }
     PlayTheNextAccount();
-    KeepTheScript();
-    reach.Note(host);
+    KeepTheScript(played, partnered);
+    TextSet opened = played;
+    opened.insert(partnered.begin(), partnered.end());
+    reach.Note(opened, {&host, &partner.host});
     const std::vector<std::string> faults = FindFaults(host);
     EXPECT_TRUE(faults.empty()) << faults.front() << "\n" << Repeat();
   }
@@ -234,14 +257,16 @@ class RandomPlay : public testing::WithParamInterface<int>, public Journey {
   std::function<void()> afterEachStep_;
 
   // PERLAN_RANDOM_SCRIPTS names a folder where each sitting leaves how to repeat it, in a file named by its test, so
-  // that two hunts can be compared step by step, and, in its last line, the windows that it opened.
-  void KeepTheScript() const {
+  // that two hunts can be compared step by step, and, in its last three lines, the windows that the way to its starting
+  // point opened, those that the partner opened in play, and, last, those that the player opened in play.
+  void KeepTheScript(const TextSet& played, const TextSet& partnered) const {
     const char* folder = std::getenv("PERLAN_RANDOM_SCRIPTS");
     if (!folder) return;
     std::string name = Sittings().back();
     std::ranges::replace(name, '/', '_');
-    std::ofstream(Text(folder, "/", name, ".txt"))
-        << Repeat() << "# opened: " << Join(host.windows.everLoaded(), " ") << "\n";
+    std::ofstream(Text(folder, "/", name, ".txt")) << Repeat() << "# on the way: " << Join(onTheWay_, " ") << "\n"
+                                                   << "# the partner opened: " << Join(partnered, " ") << "\n"
+                                                   << "# opened: " << Join(played, " ") << "\n";
   }
 
   std::string_view Repeat() const { return note_ ? note_->text() : std::string_view(); }
@@ -289,7 +314,6 @@ class RandomPlay : public testing::WithParamInterface<int>, public Journey {
 
   // The partner's faults count as the first's, and its records too are compared at its last logout.
   void CheckThePartner(test::RandomPartner& partner) {
-    reach.Note(partner.host);
     const std::vector<std::string> faults = FindFaults(partner.host);
     EXPECT_TRUE(faults.empty()) << "the partner: " << faults.front() << "\n" << Repeat();
     const std::optional<std::string> uncompared = partner.host.Uncompared();
@@ -334,6 +358,8 @@ class RandomPlay : public testing::WithParamInterface<int>, public Journey {
   const Route route_;
   // How to repeat the sitting, from its start until the fixture ends.
   std::optional<test::CrashNote> note_;
+  // The windows that were loaded once the way to the starting point was taken, before the first random step.
+  TextSet onTheWay_;
 };
 
 TEST_P(RandomPlay, ANewPlayer) {

@@ -47,8 +47,10 @@ class Windows final : public host::Windows, public View {
   const Control& At(std::string_view window, std::string_view control) const;
   bool RewardsRaised() const { return toolkit_.raised; }
   const std::vector<std::string>& snapshots() const { return toolkit_.snapshots; }
-  // Every window that was ever loaded, also before a restart.
+  // Every window that was ever loaded, also before a restart, or since the last ForgetLoaded.
   const TextSet& everLoaded() const { return everLoaded_; }
+  // From here on, everLoaded counts only the windows loaded anew: those open now stay open and are not among them.
+  void ForgetLoaded() { everLoaded_.clear(); }
 
  private:
   LoadedFrame* FindFrame(std::string_view window) const;
