@@ -182,10 +182,11 @@ constexpr std::array STARTING_POINTS{
                               "tap UI_MSGNOTIFY.BtnClose\n"
                               "tap UI_TASKNAVIGATE.BtnTaskHide\n"},
 
-    // The social veteran's bestie album, in the bestie's garden, on a Monday morning: its open slots lead to the photo
-    // preview, and from there to the members, their places and the backgrounds (UI_BESTIE_PREVIEW, UI_BESTIE_MEMBER,
-    // UI_BESTIE_PHOTO_EDIT, UI_BESTIE_PHOTO_BG).
-    StartingPoint{.name = "the social veteran's bestie album",
+    // The social veteran's bestie album, in the bestie's garden, on a Monday morning, at the photo preview of its first
+    // open slot: it leads to the members, their places and the backgrounds (UI_BESTIE_MEMBER, UI_BESTIE_PHOTO_EDIT,
+    // UI_BESTIE_PHOTO_BG), and back to the album, whose photos show (UI_BESTIE_VIEW) and whose open slots lead to the
+    // preview again (UI_BESTIE_PREVIEW).
+    StartingPoint{.name = "the social veteran's bestie album, at a photo's preview",
                   .role = "social",
                   .now = "2026-01-05 10:00:00",
                   .commands = "tap BtnOk\n"
@@ -201,7 +202,10 @@ constexpr std::array STARTING_POINTS{
                               "tap BtnRightMenu\n"
                               "tap 闺蜜\n"
                               "wait 3s\n"
-                              "tap BtnBestiePhoto\n"},
+                              "tap BtnBestiePhoto\n"
+                              "# the frame of the first open slot, whose lock the server grants\n"
+                              "tap GridList/3/10\n"
+                              "wait 1s\n"},
     // The social veteran's love diary of her celebrity, on a Monday morning, opened from the star contact book once
     // the book's and the diary's first guides have led her to the star's trouble: its gallery of love costumes is a
     // button of the diary (UI_STAR_LOVE_COSTUME).
@@ -262,9 +266,9 @@ constexpr std::array STARTING_POINTS{
                               "tap UI_DAILY_SIGNIN.BtnClose\n"
                               "tap UI_DAILYREWARD.BtnClose\n"
                               "tap TbvEvent/2/1\n"},
-    // The veteran in the couture house of Taipei, which serves only players of some fame: its couturier's
-    // made-to-measure shop, UI_SHOP_ADVANCE.
-    StartingPoint{.name = "the veteran in the couture house of Taipei",
+    // The veteran in the couture house of Taipei, which serves only players of some fame, talking to its couturier: her
+    // made-to-measure shop, UI_SHOP_ADVANCE, is one of the two answers.
+    StartingPoint{.name = "the veteran at the couturier's of Taipei",
                   .role = "veteran",
                   .now = "2026-01-05 10:00:00",
                   .commands = "tap BtnOk\n"
@@ -292,7 +296,9 @@ constexpr std::array STARTING_POINTS{
                               "wait 3s\n"
                               // The next batch takes her there on the server too: a broken link or a restart
                               // brings her back.
-                              "wait 1m\n"},
+                              "wait 1m\n"
+                              "# the couturier\n"
+                              "tap npc/4308\n"},
     // The veteran in the magazine's cover studio, with a seaside cover booked and briefed: the art director dresses
     // her for it, and the shoot's result is UI_ESTIMATE.
     StartingPoint{.name = "the veteran in the cover studio with a shoot booked",
@@ -414,10 +420,10 @@ constexpr std::array STARTING_POINTS{
                     "expect 进入游戏\n"},
 
     // The social veteran's star contact book on its celebrities' page, on a Monday morning, once the book's and the
-    // diary's first guides are done: a celebrity still locked may be bought there, whose new relation slides in as a
-    // banner (UI_STARNOTIFY), and each celebrity's diary leads to the gallery of her love costumes
+    // diary's first guides are done, asked whether she buys the first celebrity still locked: bought, her new relation
+    // slides in as a banner (UI_STARNOTIFY); and each celebrity's diary leads to the gallery of her love costumes
     // (UI_STAR_LOVE_COSTUME).
-    StartingPoint{.name = "the social veteran's celebrities in her star contact book",
+    StartingPoint{.name = "the social veteran buying a celebrity in her star contact book",
                   .role = "social",
                   .now = "2026-01-05 10:00:00",
                   .commands = "tap BtnOk\n"
@@ -438,7 +444,9 @@ constexpr std::array STARTING_POINTS{
                               "tap UI_STAR_ITEM.BtnClose\n"
                               "tap BtnRightMenu\n"
                               "tap 明星\n"
-                              "tap PageStar/1\n"},
+                              "tap PageStar/1\n"
+                              "# 苏晚晴's unlocking\n"
+                              "tap TbvNpcList/1/10\n"},
     // The same book on the Monday evening, for a second try at the few touches to a new celebrity (UI_STARNOTIFY)
     // and at a diary's gallery (UI_STAR_LOVE_COSTUME).
     StartingPoint{.name = "the social veteran's celebrities in her star contact book on a Monday evening",
@@ -489,9 +497,10 @@ constexpr std::array STARTING_POINTS{
                               "wait 1s\n"
                               "expect job_script\n"},
 
-    // The veteran at the jigsaw's page of the event hub, with two slots of her board dark and their pieces in her
-    // bag: the page's button leads to the board, and the board to its rewards (UI_JIGSAW, UI_JIGSAW_REWARD).
-    StartingPoint{.name = "the veteran at the jigsaw's page of the event hub",
+    // The veteran at the jigsaw's board, from its page of the event hub, with two slots dark and their pieces in her
+    // bag: the board leads to its rewards (UI_JIGSAW_REWARD), and back to the page, whose button opens the board again
+    // (UI_JIGSAW).
+    StartingPoint{.name = "the veteran at the jigsaw's board",
                   .role = "veteran",
                   .now = "2026-01-05 10:00:00",
                   .commands = "tap BtnOk\n"
@@ -500,7 +509,184 @@ constexpr std::array STARTING_POINTS{
                               "tap UI_DAILY_SIGNIN.BtnClose\n"
                               "tap UI_DAILYREWARD.BtnClose\n"
                               "# 海边的午后\n"
-                              "tap TbvEvent/29/1\n"},
+                              "tap TbvEvent/29/1\n"
+                              "tap UI_EVENTVIEW8.BtnAction\n"},
+
+    // The social veteran at the current ladder of her academy's star advisers, on the Monday evening: it leads to the
+    // last period's (UI_GUILD_ADVISER_HISTORY), which leads back to it (UI_GUILD_ADVISER_LADDER), and it to the
+    // advisers with their records, their lowering and their raising (UI_GUILD_ADVISER_RECORD, UI_GUILD_ADVISER_BAD,
+    // UI_GUILD_ADVISER_ITEM).
+    StartingPoint{.name = "the social veteran at her academy's advisers' ladder on a Monday evening",
+                  .role = "social",
+                  .now = "2026-01-05 20:00:00",
+                  .commands = "tap BtnOk\n"
+                              "tap BtnEnterGame\n"
+                              "wait 3s\n"
+                              "tap UI_DAILY_SIGNIN.BtnClose\n"
+                              "wait 1s\n"
+                              "tap UI_DAILYREWARD.BtnClose\n"
+                              "wait 1s\n"
+                              "tap UI_RECVREWARD.BtnOk\n"
+                              "wait 1s\n"
+                              "tap UI_ACTIVITY.BtnClose\n"
+                              "wait 1s\n"
+                              "tap UI_RIGHTMENU.BtnRightMenu\n"
+                              "tap UI_RIGHTMENU.BtnVertical5\n"
+                              "wait 1s\n"
+                              "tap UI_GUILD_HOME.GrdActList/3\n"
+                              "wait 1s\n"
+                              "tap UI_GUILD_ADVISER.BtnRank\n"
+                              "wait 1s\n"},
+    // The members of a photo in the social veteran's bestie album, on a Monday morning: each one's place and size
+    // (UI_BESTIE_PHOTO_EDIT); back at the preview, its backgrounds (UI_BESTIE_PHOTO_BG).
+    StartingPoint{.name = "the social veteran choosing who stands in a bestie photo",
+                  .role = "social",
+                  .now = "2026-01-05 10:00:00",
+                  .commands = "tap BtnOk\n"
+                              "tap BtnEnterGame\n"
+                              "wait 3s\n"
+                              "tap UI_DAILY_SIGNIN.BtnClose\n"
+                              "tap UI_DAILYREWARD.BtnClose\n"
+                              "tap UI_RECVREWARD.BtnOk\n"
+                              "wait 2s\n"
+                              "tap UI_ACTIVITY.BtnClose\n"
+                              "wait 2s\n"
+                              "tap BtnRightMenu\n"
+                              "tap 闺蜜\n"
+                              "wait 3s\n"
+                              "tap BtnBestiePhoto\n"
+                              "tap GridList/3/10\n"
+                              "wait 1s\n"
+                              "tap UI_BESTIE_PREVIEW.BtnPause\n"},
+    // The veteran at the couturier's of Taipei again, on the Tuesday morning: one of the two answers is her
+    // made-to-measure shop (UI_SHOP_ADVANCE), which nothing but this talk opens.
+    StartingPoint{.name = "the veteran at the couturier's of Taipei on a Tuesday morning",
+                  .role = "veteran",
+                  .now = "2026-01-06 10:00:00",
+                  .commands = "tap BtnOk\n"
+                              "tap BtnEnterGame\n"
+                              "wait 3s\n"
+                              "tap UI_DAILY_SIGNIN.BtnClose\n"
+                              "wait 1s\n"
+                              "tap UI_DAILYREWARD.BtnClose\n"
+                              "wait 1s\n"
+                              "tap UI_ACTIVITY.BtnClose\n"
+                              "wait 1s\n"
+                              // Her two calls: her agent's, answered, and her assistant's text, let be.
+                              "tap UI_TELNOTIFY.BtnPortrait\n"
+                              "tap 好的。\n"
+                              "tap UI_TELNOTIFY.BtnPortrait\n"
+                              "tap 忽略短信\n"
+                              "tap UI_TASKINFO.BtnClose\n"
+                              "tap door/bj_wangfujing\n"
+                              "wait 3s\n"
+                              "tap 机场\n"
+                              "tap 其他城市\n"
+                              "tap 台北·西门町\n"
+                              "wait 5s\n"
+                              "tap door/taiwan_shop\n"
+                              "wait 3s\n"
+                              "wait 1m\n"
+                              "tap npc/4308\n"},
+    // The social veteran at her backpack on a Wednesday morning, the day on which the month's sign-in gives her a bag
+    // of fabrics: opened, it leaves fabric in the backpack, which can be sold (UI_ITEM_SELL), or now and then cash.
+    StartingPoint{.name = "the social veteran at her backpack with the fabrics of her sign-in",
+                  .role = "social",
+                  .now = "2026-01-07 10:00:00",
+                  .commands = "tap BtnOk\n"
+                              "tap BtnEnterGame\n"
+                              "wait 3s\n"
+                              "# the seventh day's reward, a bag of fabrics\n"
+                              "tap UI_DAILY_SIGNIN.GrdShowList/6\n"
+                              "wait 1s\n"
+                              "tap UI_SIGNIN_DETAIL.BtnSignin\n"
+                              "wait 1s\n"
+                              "tap UI_RECVREWARD.BtnOk\n"
+                              "wait 1s\n"
+                              "tap UI_DAILY_SIGNIN.BtnClose\n"
+                              "wait 1s\n"
+                              "tap UI_DAILYREWARD.BtnClose\n"
+                              "tap UI_RECVREWARD.BtnOk\n"
+                              "wait 2s\n"
+                              "tap UI_ACTIVITY.BtnClose\n"
+                              "wait 2s\n"
+                              "tap BtnRightMenu\n"
+                              "tap 背包\n"
+                              "wait 1s\n"
+                              "tap UI_ITEM.GrdItems/0\n"
+                              "tap UI_ITEM.BtnFunc\n"
+                              "tap UI_BONUS.BtnContinue\n"
+                              "wait 1s\n"
+                              "# the backpack opened again, its first item chosen\n"
+                              "tap UI_ITEM.BtnClose\n"
+                              "tap BtnRightMenu\n"
+                              "tap 背包\n"
+                              "wait 1s\n"
+                              "tap UI_ITEM.GrdItems/0\n"},
+    // The veteran in the cover studio with a shoot booked again, on the Tuesday morning: the shoot's result
+    // (UI_ESTIMATE).
+    StartingPoint{.name = "the veteran in the cover studio with a shoot booked on a Tuesday morning",
+                  .role = "veteran",
+                  .now = "2026-01-06 10:00:00",
+                  .commands = "tap BtnOk\n"
+                              "tap BtnEnterGame\n"
+                              "wait 3s\n"
+                              "tap UI_DAILY_SIGNIN.BtnClose\n"
+                              "wait 1s\n"
+                              "tap UI_DAILYREWARD.BtnClose\n"
+                              "wait 1s\n"
+                              "tap UI_ACTIVITY.BtnClose\n"
+                              "wait 1s\n"
+                              // Her two calls: her agent's, answered, and her assistant's text, let be.
+                              "tap UI_TELNOTIFY.BtnPortrait\n"
+                              "tap 好的。\n"
+                              "tap UI_TELNOTIFY.BtnPortrait\n"
+                              "tap 忽略短信\n"
+                              "tap UI_TASKINFO.BtnClose\n"
+                              "tap door/bj_wangfujing\n"
+                              "wait 3s\n"
+                              "tap 机场\n"
+                              "tap 上海·南京路\n"
+                              "wait 5s\n"
+                              "tap door/sh_magazine\n"
+                              "wait 3s\n"
+                              // Booked with the magazine's agent, who briefs her and opens the studio's door.
+                              "tap npc/7\n"
+                              "tap 拍摄杂志封面\n"
+                              "tap TbvRoleList/0/21\n"
+                              "tap 确定\n"
+                              "tap 确定\n"
+                              "tap npc/7\n"
+                              "tap 知道了\n"
+                              "wait 1s\n"
+                              "tap door/sh_magazine_studio\n"
+                              "wait 5s\n"
+                              "wait 1m\n"},
+    // The social veteran's love diary again, on the Monday evening: the gallery of her celebrity's love costumes is a
+    // button of the diary (UI_STAR_LOVE_COSTUME).
+    StartingPoint{.name = "the social veteran's love diary on a Monday evening",
+                  .role = "social",
+                  .now = "2026-01-05 20:00:00",
+                  .commands = "tap BtnOk\n"
+                              "tap BtnEnterGame\n"
+                              "wait 3s\n"
+                              "tap UI_DAILY_SIGNIN.BtnClose\n"
+                              "tap UI_DAILYREWARD.BtnClose\n"
+                              "tap UI_RECVREWARD.BtnOk\n"
+                              "wait 2s\n"
+                              "tap UI_ACTIVITY.BtnClose\n"
+                              "wait 2s\n"
+                              "tap BtnRightMenu\n"
+                              "tap 明星\n"
+                              "tap PageStar/1\n"
+                              "# the book's guide opens the diary, whose guide opens the star's trouble\n"
+                              "tap ImgCover\n"
+                              "tap ImgCover\n"
+                              "tap UI_STAR_ITEM.BtnClose\n"
+                              "tap BtnRightMenu\n"
+                              "tap 明星\n"
+                              "tap PageStar/1\n"
+                              "tap BtnLoveRecord\n"},
 };
 
 }  // namespace
