@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -47,6 +48,8 @@ class CostumeStatusMap {
 
   const_iterator begin() const { return entries_.begin(); }
   const_iterator end() const { return entries_.end(); }
+  const_iterator cbegin() const { return begin(); }
+  const_iterator cend() const { return end(); }
   size_t size() const { return entries_.size(); }
   bool empty() const { return entries_.empty(); }
 
@@ -55,6 +58,13 @@ class CostumeStatusMap {
     return found != entries_.end() && found->first == id ? found : entries_.end();
   }
   bool contains(int id) const { return find(id) != end(); }
+  size_t count(int id) const { return contains(id) ? 1 : 0; }
+  // Throws std::out_of_range for an id without a status.
+  const CostumeStatus& at(int id) const {
+    const auto found = find(id);
+    if (found == end()) throw std::out_of_range("no status for the costume");
+    return found->second;
+  }
 
   // Adds nothing to an id that has a status already, and says so.
   std::pair<const_iterator, bool> emplace(int id, CostumeStatus status) {

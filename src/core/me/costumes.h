@@ -17,7 +17,8 @@ class MeCostumes : public CorePart {
  public:
   using CorePart::CorePart;
 
-  // Both still hold what dyeing used up: the list in the order obtained, the statuses by id.
+  // Both still hold what dyeing used up: the list in the order obtained, the statuses by id. A costume gained or lost
+  // moves the statuses, so an iterator or reference into them lasts until the wardrobe next changes.
   const std::vector<int>& GetCostumeList() const;
   const CostumeStatusMap& GetHoldCostume() const;
   // Nothing for a costume that is not owned, or was used up by dyeing.

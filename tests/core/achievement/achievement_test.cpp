@@ -1,5 +1,6 @@
 #include "core/achievement/achievement.h"
 
+#include "core/avatar/constants.h"
 #include "core/player/protocol.h"
 #include "core/star/record.h"
 #include "support/rules/rules_test.h"
@@ -76,6 +77,40 @@ TEST_F(AchievementTest, CostumesAndShootsAreCounted) {
   EXPECT_EQ(record(35).nPoint, shoes + 1);
   Relogin();
   EXPECT_EQ(record(35).nPoint, shoes + 1);
+}
+
+// Each costume class counts towards one achievement class at most; a child's piece, the body and the wings towards
+// none.
+TEST(AchievementClasses, EachCostumeClassCountsTowardsItsAchievement) {
+  const std::pair<int, std::optional<AchieveClass>> cases[] = {
+      {CLASS_DRESS, ACHIEVE_SUIT},
+      {CLASS_WIDE_DRESS, ACHIEVE_SUIT},
+      {CLASS_JUMPSUIT, ACHIEVE_SUIT},
+      {CLASS_OUTER_TOP, ACHIEVE_OUTERWEAR},
+      {CLASS_INNER_TOP, ACHIEVE_BLOUSE},
+      {CLASS_WIDE_INNER_TOP, ACHIEVE_BLOUSE},
+      {CLASS_SKIRT, ACHIEVE_SKIRT},
+      {CLASS_TROUSERS, ACHIEVE_SKIRT},
+      {CLASS_SHOES, ACHIEVE_SHOES},
+      {CLASS_SHOULDER_BAG, ACHIEVE_BAG},
+      {CLASS_CLUTCH_BAG, ACHIEVE_BAG},
+      {CLASS_RING, ACHIEVE_ACCESSORY},
+      {CLASS_BRACELET, ACHIEVE_ACCESSORY},
+      {CLASS_NECKLACE, ACHIEVE_ACCESSORY},
+      {CLASS_GLASSES, ACHIEVE_ACCESSORY},
+      {CLASS_EARRINGS, ACHIEVE_ACCESSORY},
+      {CLASS_HAIR_ACCESSORY, ACHIEVE_ACCESSORY},
+      {CLASS_HAT, ACHIEVE_ACCESSORY},
+      {CLASS_HAIR, ACHIEVE_HAIRSTYLE},
+      {CLASS_BODY, std::nullopt},
+      {CLASS_SOCKS, std::nullopt},
+      {CLASS_WINGS, std::nullopt},
+      {CLASS_DRESS + CHILD_CLASS_OFFSET, std::nullopt},
+      {0, std::nullopt},
+  };
+  for (const auto& [costumeClass, achieveClass] : cases) {
+    EXPECT_EQ(AchieveClassOfCostume(costumeClass), achieveClass) << costumeClass;
+  }
 }
 
 TEST_F(AchievementTest, AFavourClaimLooksAtTheStarsAgain) {

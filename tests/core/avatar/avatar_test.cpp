@@ -100,8 +100,14 @@ TEST_F(AvatarTest, TheStatusesAreByIdWhateverTheOrderOfTheList) {
   EXPECT_EQ(core.me.GetCostumeStatus(SHIRT), AVATAR_COSTUME_HOLD);
   EXPECT_EQ(core.me.GetCostumeStatus(WHITE_DRESS), AVATAR_COSTUME_WEAR);
   Relogin();
+  const CostumeStatusMap& statuses = core.me.GetHoldCostume();
   EXPECT_EQ(core.me.GetCostumeStatus(WHITE_DRESS), AVATAR_COSTUME_WEAR);
-  EXPECT_EQ(core.me.GetHoldCostume().size(), 6u);
+  EXPECT_EQ(statuses.at(WHITE_DRESS), AVATAR_COSTUME_WEAR);
+  EXPECT_EQ(statuses.count(FLORAL_DRESS), 1u);
+  EXPECT_FALSE(core.me.GetCostumeStatus(510025));
+  EXPECT_EQ(statuses.count(510025), 0u);
+  EXPECT_THROW(statuses.at(510025), std::out_of_range);
+  EXPECT_EQ(statuses.size(), 6u) << "asking adds nothing";
 }
 
 TEST_F(AvatarTest, ATicketMustBeHeldAndNoWorseThanTheVipDiscount) {

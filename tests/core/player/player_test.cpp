@@ -40,6 +40,14 @@ TEST_F(PlayerTest, ABrokenSaveNamesItsFieldAndLeavesTheAccountFree) {
       {R"({"base": {"money1": "much"}})", "base.money1: not a number"},
       {R"({"base": {"level": 1000}})", "base.level: out of range"},
       {R"({"lottery": [{"type": 1, "time": {"week": 1}}]})", "lottery[1].time.msec: missing"},
+      {R"({"lottery": [{"type": 1, "time": {"week": null, "msec": 0}}]})", "lottery[1].time.week: missing"},
+      {R"({"lottery": [{"type": 1, "time": {"week": 1, "msec": -1}}]})", "lottery[1].time.msec: out of range"},
+      {R"({"task": {"list": {"id": 100001}}})", "task.list: not a list"},
+      {R"({"task": {"list": [{"id": 100001}, 7]}})", "task.list[2]: not a record"},
+      {R"({"task": {"list": [{"id": 100001}, {"count": 1}]}})", "task.list[2].id: missing"},
+      {R"({"task": {"list": [{"id": 100001, "last_time": {"week": 1}}]}})", "task.list[1].last_time.msec: missing"},
+      {R"({"costume": {"list": "all"}})", "costume.list: not a list"},
+      {R"({"costume": {"list": [{"id": 190001}, {"wear": true}]}})", "costume.list[2].id: missing"},
   };
   for (const auto& [change, error] : cases) {
     const Value save = NewSave(change);

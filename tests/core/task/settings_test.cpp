@@ -83,15 +83,23 @@ TEST_F(TaskTest, AnExpandRowAddsUpToThreeKindsOfReward) {
 TEST_F(TaskTest, TheLoadRepairsOldSaves) {
   files.AppendTo("/common/task/miss_property.csv", "001001,owed\n1001,not_owed\n001001,leading_role_shop\n");
   Login(RichSave(R"({"task": {"list": [
-      {"id": 610006, "active": true, "sub": [{"id": 1}]}, {"id": 610007, "active": true, "sub": [{"id": 1}, {"id": 2}]},
+      {"id": 630007, "count": 2}, {"id": 610006, "active": true, "sub": [{"id": 1}]},
+      {"id": 610007, "active": true, "sub": [{"id": 1}, {"id": 2}]},
       {"id": 13, "active": true, "sub": [{"id": 1}]}, {"id": 100001, "active": true, "sub": [{"id": 1}]},
-      {"id": 100003, "count": 1}, {"id": 13, "count": 1}],
+      {"id": 100003, "count": 1}, {"id": 13, "count": 1}, {"id": 630007, "active": true, "sub": [{"id": 1}]}],
       "push": [{"type": 9, "count": 1}]}})"));
   EXPECT_TRUE(core.me.GetTaskInfo(610006)->IsDone());
   EXPECT_FALSE(core.me.GetTaskInfo(610007)->IsDone());
   EXPECT_FALSE(core.me.GetTaskInfo(100001)->IsDone());
-  EXPECT_EQ(core.me.GetActiveTaskList(), (std::vector{100001, 610006, 610007})) << "the later row of task 13 holds";
+  EXPECT_EQ(core.me.GetActiveTaskList(), (std::vector{100001, 610006, 610007, 630007}))
+      << "the later row of tasks 13 and 630007 holds";
   EXPECT_EQ(core.me.GetTaskStatus(13), true);
+  EXPECT_TRUE(core.me.GetTaskInfo(630007)->IsDone()) << "a stuck task running by its later row is mended";
+  EXPECT_EQ(core.me.GetTaskInfo(630007)->nCount, 0);
+  const Value save = Save();
+  std::vector<Number> saved;
+  for (const Value& row : *save["task"]["list"].AsList()) saved.push_back(*row["id"].AsNumber());
+  EXPECT_EQ(saved, (std::vector<Number>{13, 100001, 100003, 610006, 610007, 630007})) << "by id, each once";
   EXPECT_EQ(Keys(core.me.GetPlayer()->task->tbTaskProperty), (std::vector<std::string>{"bridge_old_task", "owed"}));
   EXPECT_EQ(Keys(core.me.GetPlayer()->task->tbTaskGoods), (std::vector{1, 2}));
   EXPECT_EQ(Save()["task"]["push"].AsList()->size(), 3u);
