@@ -69,7 +69,9 @@ void ExpectSettled(SampleCore& sample, const Value& save, TimeStamp now) {
   const std::optional<Value> stored = codecs.ParseJson(codecs.WriteJson(save));
   if (!stored) Fault("a save does not survive its JSON");
   try {
-    if (!sample.core.player.Load("round trip", now, *stored)) Fault("a save that the game wrote is refused");
+    // Under an account of the plain form: one of ten characters would read as zoned, and the load would put its zone
+    // in front of every old account that the save names.
+    if (!sample.core.player.Load("settled", now, *stored)) Fault("a save that the game wrote is refused");
   } catch (const Error& error) {
     Fault(Text("a save that the game wrote does not load: ", error.what()));
   }
