@@ -8,6 +8,8 @@
 namespace perlan::client {
 namespace {
 
+using testing::Contains;
+
 constexpr char HOARD[] = R"({"item": {"inventory": [
   {"id": 602, "count": 3}, {"id": 1, "count": 12}, {"id": 5, "count": 10}, {"id": 21, "count": 40},
   {"id": 2, "count": 5}, {"id": 4, "count": 3}, {"id": 801, "count": 2}]}})";
@@ -92,6 +94,51 @@ TEST_F(Backpack, BoxesSaleMergeSplitExchangeAndTheCostumeMade) {
   while (IsOpen(UI_BONUS)) Tap("BtnContinue");
   EXPECT_TRUE(core().me.GetCostumeStatus(190015));
   EXPECT_EQ(TextOf(UI_ITEM_MANUFACTURE, "TxtHint"), "您已拥有此服饰");
+}
+
+// The answers to a box and a cut come late: when they land the backpack shows what they gave, on every tab, as the
+// same backpack opened afresh would, with the box or the clothes still selected at their new place.
+TEST_F(Backpack, ListsWhatABoxOrACutGaveWhenItsAnswerLands) {
+  Login(RichSave(
+      R"({"item": {"inventory": [{"id": 602, "count": 3}, {"id": 5, "count": 10}, {"id": 801, "count": 2}]}})"));
+  OpenBackpack();
+  Tap("GrdItems/0");
+  ASSERT_EQ(TextOf(UI_ITEM, "TxtName"), "布料福袋");
+  Do("lag 3s");
+  Tap("BtnFunc");
+  Tap("BtnExchange");
+  EXPECT_FALSE(IsOpen(UI_BONUS)) << "the answer is still on its way";
+  Wait({.seconds = 4});
+  ASSERT_TRUE(IsOpen(UI_BONUS));
+  while (IsOpen(UI_BONUS)) Tap("BtnContinue");
+  ASSERT_GT(Held(1) + Held(3), 0) << "this box gave stuff, not cash";
+
+  // The box, still usable, comes first; the stuff it gave leads the others, ahead of the older stuff.
+  const std::vector<std::string> shown = At(UI_ITEM, "GrdItems").Cells(true);
+  ASSERT_EQ(shown.size(), 3u);
+  EXPECT_THAT(shown[0], HasSubstr("item_602_size_1 2 image/ui/avatar/click_outline"));
+  EXPECT_THAT(shown[1], HasSubstr(Held(1) > 0 ? "item_1_size_1" : "item_3_size_1"));
+  EXPECT_THAT(shown[2], HasSubstr("item_5_size_1 10"));
+  EXPECT_EQ(TextOf(UI_ITEM, "TxtName"), "布料福袋");
+  EXPECT_EQ(TextOf(UI_ITEM, "TxtCount"), "拥有2件");
+
+  ui().CloseWindow(UI_ITEM);
+  OpenBackpack();
+  const std::vector<std::string> afresh = At(UI_ITEM, "GrdItems").Cells(true);
+  ASSERT_EQ(afresh.size(), shown.size());
+  for (size_t i = 1; i < shown.size(); ++i) EXPECT_EQ(afresh[i], shown[i]) << "as the backpack opened afresh lists it";
+
+  Tap("TabGift");
+  Tap("GrdItems/0");
+  Tap("BtnFunc");
+  Tap("BtnExchange");
+  Wait({.seconds = 4});
+  while (IsOpen(UI_BONUS)) Tap("BtnContinue");
+  ASSERT_GT(Held(11), 0);
+  EXPECT_EQ(TextOf(UI_ITEM, "TxtCount"), "拥有1件");
+  Tap("TabStuff");
+  EXPECT_THAT(At(UI_ITEM, "GrdItems").Cells(true), Contains(HasSubstr("item_11_size_1")))
+      << "the stuffs tab lists the pieces of the cut";
 }
 
 }  // namespace
