@@ -4,8 +4,10 @@
 #include <cmath>
 #include <limits>
 
+#include "base/members.h"
 #include "base/table.h"
 #include "base/text.h"
+#include "base/time_stamp.h"
 
 namespace perlan {
 namespace {
@@ -18,8 +20,9 @@ bool IsBlank(const Value& value) {
 
 template <class Whole>
 Whole ReadWhole(const Value& value, const Place& place) {
+  // As IsWhole, in line.
   const Number* number = value.AsNumber();
-  if (!number || !IsWhole(*number)) place.Fail("not a whole number");
+  if (!number || !std::isfinite(*number) || std::floor(*number) != *number) place.Fail("not a whole number");
   if (*number < std::numeric_limits<Whole>::min() || *number > std::numeric_limits<Whole>::max()) {
     place.Fail("out of range");
   }
@@ -65,20 +68,6 @@ Place Place::InSettings(std::string_view file, int line) {
   return place;
 }
 
-Place Place::Member(std::string_view name) const {
-  Place place(name);
-  place.parent_ = this;
-  place.inSettings_ = inSettings_;
-  place.bounded_ = bounded_;
-  return place;
-}
-
-Place Place::Element(size_t position) const {
-  Place place = Member({});
-  place.position_ = position;
-  return place;
-}
-
 std::string Place::Path() const {
   if (!parent_) return position_ ? Text(name_, ":", position_) : std::string(name_);
   std::string path = parent_->Path();
@@ -95,23 +84,44 @@ void Place::Fail(std::string_view problem) const {
   throw DecodeError(Text(path, path.empty() ? "" : ": ", problem));
 }
 
-Fields::Fields(const Value& source, const Place& place) : source_(&source), place_(&place) {
-  codec::RecordAt(source, place);
-}
+Fields::Fields(const Value& source, const Place& place)
+    : source_(&source), record_(&codec::RecordAt(source, place)), place_(&place) {}
 
 Fields::Fields(const TableRow& row, const Place& place) : row_(&row), plan_(row.StartPlan()), place_(&place) {}
 
 const Value& Fields::source() const { return row_ ? row_->record() : *source_; }
 
 const Value& Fields::Field(std::string_view name) const {
-  return row_ ? row_->Find(plan_, &cursor_, name) : (*source_)[name];
+  static const Value nothing;
+  if (row_) return row_->Find(plan_, &cursor_, name);
+  const Record::Member* member = members::Find(record_->members_.data(), record_->members_.size(), name);
+  return member ? member->second : nothing;
+}
+
+// A blank value of a sparse field is not written. A null value is not held, and leaves out what was written under
+// its name before.
+[[gnu::always_inline]] inline void Fields::Hold(Presence presence) {
+  Written& member = held_[heldCount_];
+  if (presence == Presence::Sparse ? IsBlank(member.value) : member.value.IsNull()) {
+    if (presence != Presence::Sparse) {
+      for (size_t n = 0; n < heldCount_; ++n) {
+        if (held_[n].name == member.name) held_[n].value = Value();
+      }
+    }
+    member.~Written();
+    return;
+  }
+  ++heldCount_;
 }
 
 void Fields::Flag(std::string_view name, bool& field) {
   if (reading()) {
-    field = Raw(name).IsSet();
+    field = (number_ ? Field(Numbering(name)) : Field(name)).IsSet();
   } else if (field) {
-    Write(name, true);
+    if (heldCount_ == HELD) Spill();
+    if (spilled_) return Write(name, true);
+    ::new (&held_[heldCount_]) Written(name, true);
+    Hold(Presence::Required);
   }
 }
 
@@ -143,8 +153,8 @@ void Fields::Split(std::string_view name, std::vector<std::string>& field, char 
             [](std::string_view piece) { return piece.empty() ? std::nullopt : std::optional<std::string>(piece); });
 }
 
-void Fields::Check(bool condition, std::string_view name, std::string_view problem) const {
-  if (reading() && !condition) place_->Member(Numbering(name)).Fail(problem);
+void Fields::Fail(std::string_view name, std::string_view problem) const {
+  place_->Member(Numbering(name)).Fail(problem);
 }
 
 const Value& Fields::Raw(std::string_view name) const {
@@ -153,13 +163,56 @@ const Value& Fields::Raw(std::string_view name) const {
   return number_ ? Field(Numbering(name)) : Field(name);
 }
 
-Value Fields::TakeWritten() { return Record(std::move(written_)); }
+// Each name holds its last value, and one whose last value is null is left out. The held members are ordered by their
+// names, the later of two with one name after the earlier, and move to a record of their number.
+Value Fields::TakeWritten() {
+  Value written;
+  Record& record = written.data_.emplace<Record>();
+  if (spilled_) {
+    // In key order, each name once and none null.
+    record.members_ = std::move(more_);
+    more_.clear();
+    spilled_ = false;
+    return written;
+  }
+  if (heldCount_ == 0) return written;
+  std::array<uint8_t, HELD> order;
+  order[0] = 0;
+  for (size_t n = 1; n < heldCount_; ++n) {
+    size_t at = n;
+    for (; at > 0 && members::CompareKeys(held_[order[at - 1]].name, held_[n].name) > 0; --at)
+      order[at] = order[at - 1];
+    order[at] = static_cast<uint8_t>(n);
+  }
+  size_t kept = 0;
+  for (size_t k = 0; k < heldCount_; ++k) {
+    Written& member = held_[order[k]];
+    if (k + 1 < heldCount_ && held_[order[k + 1]].name == member.name) {
+      member.value = Value();
+    } else if (!member.value.IsNull()) {
+      ++kept;
+    }
+  }
+  record.members_.reserve(kept);
+  for (size_t k = 0; k < heldCount_; ++k) {
+    Written& member = held_[order[k]];
+    if (!member.value.IsNull()) record.members_.emplace_back(std::move(member.name), std::move(member.value));
+  }
+  for (size_t n = 0; n < heldCount_; ++n) held_[n].~Written();
+  heldCount_ = 0;
+  return written;
+}
 
 void Fields::Visit(std::string_view name, void* field, Presence presence, Reader read, Writer write) {
   if (!reading()) {
-    Value value = write(field);
-    if (presence != Presence::Sparse || !IsBlank(value)) Write(name, std::move(value));
-    return;
+    if (heldCount_ == HELD) Spill();
+    if (spilled_) {
+      Value value = write(field);
+      if (presence != Presence::Sparse || !IsBlank(value)) Write(name, std::move(value));
+      return;
+    }
+    ::new (&held_[heldCount_]) Written(name, write, field);
+    return Hold(presence);
   }
   std::string numbered;
   if (number_) name = numbered = Numbering(name);
@@ -170,22 +223,27 @@ void Fields::Visit(std::string_view name, void* field, Presence presence, Reader
   }
 }
 
+void Fields::Spill() {
+  spilled_ = true;
+  more_.reserve(2 * HELD);
+  for (size_t n = 0; n < heldCount_; ++n) Write(held_[n].name, std::move(held_[n].value));
+  for (size_t n = 0; n < heldCount_; ++n) held_[n].~Written();
+  heldCount_ = 0;
+}
+
 // Each member goes to its place in key order as it is written, so that the record needs no sort. As in a record made
 // of a list, a name written again holds its later value, and null leaves the name out.
 void Fields::Write(std::string_view name, Value value) {
-  const auto place = std::partition_point(written_.begin(), written_.end(),
+  const auto place = std::partition_point(more_.begin(), more_.end(),
                                           [name](const Record::Member& member) { return member.first < name; });
-  if (place != written_.end() && place->first == name) {
+  if (place != more_.end() && place->first == name) {
     if (value.IsNull()) {
-      written_.erase(place);
+      more_.erase(place);
     } else {
       place->second = std::move(value);
     }
   } else if (!value.IsNull()) {
-    const auto at = place - written_.begin();
-    // Most field lists write a few members: one allocation holds them.
-    if (written_.empty()) written_.reserve(4);
-    written_.emplace(written_.begin() + at, name, std::move(value));
+    more_.emplace(place, name, std::move(value));
   }
 }
 
@@ -279,4 +337,27 @@ void Plain<Value>::Read(const Value& value, Value& field, const Place& place) {
 }
 
 }  // namespace codec
+
+void Codec<TimeStamp>::Read(const Value& value, TimeStamp& field, const Place& place) {
+  const Record& record = codec::RecordAt(value, place);
+  const auto read = [&]<class T>(std::string_view name, T& member) {
+    const Record::Member* found = members::Find(record.begin(), record.size(), name);
+    if (!found) place.Member(name).Fail("missing");
+    Codec<T>::Read(found->second, member, place.Member(name));
+  };
+  read("week", field.week);
+  read("msec", field.msec);
+  if (!(field.week > -TimeStamp::MAX_WEEK && field.week < TimeStamp::MAX_WEEK))
+    place.Member("week").Fail("out of range");
+  if (!(field.msec >= 0 && field.msec < TimeStamp::WEEK_MSEC)) place.Member("msec").Fail("out of range");
+}
+
+Value Codec<TimeStamp>::Write(const TimeStamp& field) {
+  std::vector<Record::Member> members;
+  members.reserve(2);
+  members.emplace_back("msec", field.msec);
+  members.emplace_back("week", field.week);
+  return Record(std::move(members));
+}
+
 }  // namespace perlan

@@ -45,8 +45,18 @@ class Place {
   // An action's data comes from a client that may lie, so there every text and list has a bound.
   static Place InAction(std::string_view name);
 
-  Place Member(std::string_view name) const;
-  Place Element(size_t position) const;
+  Place Member(std::string_view name) const {
+    Place place(name);
+    place.parent_ = this;
+    place.inSettings_ = inSettings_;
+    place.bounded_ = bounded_;
+    return place;
+  }
+  Place Element(size_t position) const {
+    Place place = Member({});
+    place.position_ = position;
+    return place;
+  }
   bool inSettings() const { return inSettings_; }
   bool bounded() const { return bounded_; }
 
@@ -99,10 +109,15 @@ Value Encode(const T& value) {
 // The `io` of a field list.
 class Fields {
  public:
-  Fields() = default;
+  Fields() {}
   Fields(const Value& source, const Place& place);
   // Reads a table's row through the table's header.
   Fields(const TableRow& row, const Place& place);
+  Fields(const Fields&) = delete;
+  Fields& operator=(const Fields&) = delete;
+  ~Fields() {
+    for (size_t n = 0; n < heldCount_; ++n) held_[n].~Written();
+  }
 
   template <class T>
   void Required(std::string_view name, T& field) {
@@ -146,7 +161,9 @@ class Fields {
   }
 
   // While reading, stops with the field's place unless the condition holds.
-  void Check(bool condition, std::string_view name, std::string_view problem) const;
+  void Check(bool condition, std::string_view name, std::string_view problem) const {
+    if (reading() && !condition) Fail(name, problem);
+  }
 
   bool reading() const { return source_ != nullptr || row_ != nullptr; }
   // While reading: a field as it came, for old and loose forms; all that came; the place being read; and inside
@@ -173,21 +190,48 @@ class Fields {
     return Codec<T>::Write(*static_cast<const T*>(field));
   }
 
+  // A member as it was written. Its value is made where it stays until the record is taken.
+  struct Written {
+    Written(std::string_view name, Writer write, const void* field) : name(name), value(write(field)) {}
+    Written(std::string_view name, Value&& value) : name(name), value(std::move(value)) {}
+    Written(const Written&) = delete;
+    ~Written() { value.~Value(); }
+
+    std::string name;
+    union {
+      Value value;
+    };
+  };
+  // Most field lists write a few members, which are held here in the order written and go to the record's one
+  // allocation, of their number, when it is taken. A list that writes more moves them to `more_`, in key order.
+  static constexpr size_t HELD = 8;
+
   void Visit(std::string_view name, void* field, Presence presence, Reader read, Writer write);
+  // Keeps the member just made in the next place held, unless it is no write.
+  void Hold(Presence presence);
+  // Once more are written than are held: each member goes to its place in `more_`.
+  void Spill();
   void Write(std::string_view name, Value value);
   // While reading: the field as it came, null when absent.
   const Value& Field(std::string_view name) const;
   std::string Numbering(std::string_view name) const;
+  [[noreturn]] void Fail(std::string_view name, std::string_view problem) const;
   template <class T, class Parse>
   void SplitCell(std::string_view name, std::vector<T>& field, char delimiter, Parse parse);
 
   const Value* source_ = nullptr;
+  const Record* record_ = nullptr;  // the source's members
   const TableRow* row_ = nullptr;
   size_t plan_ = 0;            // of the row's lookups
   mutable size_t cursor_ = 0;  // in that plan
   const Place* place_ = nullptr;
   int number_ = 0;
-  std::vector<Record::Member> written_;  // in key order
+  bool spilled_ = false;
+  size_t heldCount_ = 0;
+  union {
+    Written held_[HELD];
+  };
+  std::vector<Record::Member> more_;  // in key order
 };
 
 namespace codec {

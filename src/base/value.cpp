@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <ostream>
 
+#include "base/members.h"
 #include "base/text.h"
 
 namespace perlan {
@@ -13,15 +14,7 @@ const Value& Null() {
   return null;
 }
 
-// Below, equal to or above 0 as the keys' bytes are ordered, like std::string's compare. Decoding a settings row
-// looks up every field by name, so this runs inline: keys are short and mostly differ early.
-int CompareKeys(std::string_view a, std::string_view b) {
-  const size_t common = std::min(a.size(), b.size());
-  for (size_t i = 0; i < common; ++i) {
-    if (a[i] != b[i]) return static_cast<unsigned char>(a[i]) - static_cast<unsigned char>(b[i]);
-  }
-  return a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0;
-}
+using members::CompareKeys;
 
 template <class Members>
 auto LowerBound(Members& members, std::string_view key) {
@@ -93,20 +86,10 @@ const Value& Record::operator[](std::string_view key) const {
   return member ? *member : Null();
 }
 
+// Saves and messages are decoded by looking up every field by name: the search runs in line.
 const Value* Record::Find(std::string_view key) const {
-  size_t low = 0;
-  size_t high = members_.size();
-  while (low < high) {
-    const size_t middle = low + (high - low) / 2;
-    const int order = CompareKeys(members_[middle].first, key);
-    if (order == 0) return &members_[middle].second;
-    if (order < 0) {
-      low = middle + 1;
-    } else {
-      high = middle;
-    }
-  }
-  return nullptr;
+  const Member* member = members::Find(members_.data(), members_.size(), key);
+  return member ? &member->second : nullptr;
 }
 
 Value* Record::Find(std::string_view key) { return const_cast<Value*>(std::as_const(*this).Find(key)); }
@@ -203,9 +186,6 @@ void Value::TakeNested(std::vector<Value>& nested) {
 
 // Through a copy, since `other` may be a part of this value.
 Value& Value::operator=(const Value& other) { return *this = Value(other); }
-
-void Value::SetBool(bool flag) { data_.emplace<bool>(flag); }
-void Value::SetNumber(Number number) { data_.emplace<Number>(number); }
 
 bool Value::IsEmptyTable() const { return (AsList() && AsList()->empty()) || (AsRecord() && AsRecord()->empty()); }
 

@@ -51,6 +51,7 @@ class Record {
   bool operator==(const Record& other) const;
 
  private:
+  friend class Fields;
   friend class Value;
 
   std::vector<Member> members_;
@@ -61,13 +62,8 @@ class Value {
   Value();
   Value(std::nullopt_t);
   template <class T>
-  requires std::is_arithmetic_v<T> || std::is_enum_v<T> Value(T scalar) : Value() {
-    if constexpr (std::is_same_v<T, bool>) {
-      SetBool(scalar);
-    } else {
-      SetNumber(static_cast<Number>(scalar));
-    }
-  }
+  requires std::is_arithmetic_v<T> || std::is_enum_v<T> Value(T scalar)
+      : data_(std::in_place_type<Scalar<T>>, static_cast<Scalar<T>>(scalar)) {}
   Value(const char* text);
   Value(std::string_view text);
   Value(std::string text);
@@ -103,8 +99,12 @@ class Value {
   bool operator==(const Value& other) const;
 
  private:
-  void SetBool(bool flag);
-  void SetNumber(Number number);
+  friend class Fields;
+
+  // A flag stays one; every other number is a Number.
+  template <class T>
+  using Scalar = std::conditional_t<std::is_same_v<T, bool>, bool, Number>;
+
   // Whether a member is a list or a record that is not empty.
   bool HoldsTables() const;
   // Moves out the members that hold lists or records of their own.

@@ -77,6 +77,91 @@ TEST(Codec, WritesEachNameOnceInKeyOrder) {
   EXPECT_EQ(Encode(Rewritten{}), Json(R"({"a": true, "b": 2, "m": 1, "z": 2})"));
 }
 
+// A field list of any length, which writes each name in turn: a number, null, a sparse zero or a flag. The names are
+// made for each call, so that none outlives the call that wrote it.
+struct Writes {
+  enum Kind { NUMBER, NONE, BLANK, FLAG };
+  std::vector<std::pair<int, Kind>> fields;
+
+  void Describe(auto& io) {
+    for (auto [name, kind] : fields) {
+      std::optional<int> number = kind == NUMBER ? std::optional(name) : std::nullopt;
+      int zero = 0;
+      bool set = true;
+      if (kind == BLANK) {
+        io.Sparse(Text("k", name), zero);
+      } else if (kind == FLAG) {
+        io.Flag(Text("k", name), set);
+      } else {
+        io.Optional(Text("k", name), number);
+      }
+    }
+  }
+};
+
+// Short and long field lists, with names out of order and written again, come out as a record made of the same
+// members in one go: the later of two with one name holds, null leaves the name out, a blank sparse field is no write.
+TEST(Codec, AnyFieldListWritesAsARecordOfItsMembers) {
+  for (uint32_t seed = 1; seed <= 200; ++seed) {
+    Writes writes;
+    std::vector<Record::Member> members;
+    uint32_t draw = seed;
+    const auto next = [&draw](uint32_t below) { return (draw = draw * 1'103'515'245 + 12'345) / 65'536 % below; };
+    for (uint32_t n = next(24); n-- > 0;) {
+      const int name = static_cast<int>(next(14));
+      const auto kind = static_cast<Writes::Kind>(next(4));
+      writes.fields.emplace_back(name, kind);
+      if (kind == Writes::NUMBER) members.emplace_back(Text("k", name), name);
+      if (kind == Writes::NONE) members.emplace_back(Text("k", name), Value());
+      if (kind == Writes::FLAG) members.emplace_back(Text("k", name), true);
+    }
+    EXPECT_EQ(Encode(writes), Value(Record(members))) << "seed " << seed;
+  }
+}
+
+// A stamp through its field list alone.
+struct StampByFields {
+  TimeStamp stamp;
+  void Describe(auto& io) { stamp.Describe(io); }
+};
+
+// A stamp has a reader and a writer of its own, which must read, write and fail as its field list does.
+TEST(Codec, AStampReadsAndWritesAsItsFieldList) {
+  const auto outcome = [](const auto& read) {
+    try {
+      return Encode(read());
+    } catch (const DecodeError& error) {
+      return Value(error.what());
+    }
+  };
+  const char* cases[] = {
+      R"({"week": 2922, "msec": 266400000})",
+      "null",
+      R"({"msec": 0, "week": -99999999, "extra": 1})",
+      "[]",
+      "{}",
+      "7",
+      R"({"week": 1})",
+      R"({"msec": 1})",
+      R"({"week": 1.5, "msec": 1})",
+      R"({"week": 3e9, "msec": -1})",
+      R"({"week": 100000000, "msec": 1})",
+      R"({"week": 1, "msec": -1})",
+      R"({"week": 1, "msec": 604800000})",
+      R"({"week": 1, "msec": 604799999.5})",
+      R"({"week": "1", "msec": 1})",
+      R"({"week": 1, "msec": true})",
+  };
+  for (const char* text : cases) {
+    const Value value = Json(text);
+    for (const Place& place : {Place("save"), Place::InSettings("stamps.csv", 3)}) {
+      EXPECT_EQ(outcome([&] { return Decode<TimeStamp>(value, place); }),
+                outcome([&] { return Decode<StampByFields>(value, place); }))
+          << text;
+    }
+  }
+}
+
 TEST(Codec, AnErrorNamesItsPlace) {
   const std::pair<const char*, const char*> cases[] = {
       {R"({"plant": [{"seed": 1}, {"seed": 1.5}]})", "garden.plant[2].seed: not a whole number"},
