@@ -205,12 +205,21 @@ struct Crowd {
   }
 };
 
+// The nth account of a series, of a live game's form: a zone's two digits and the account's own eight. Its ten
+// characters stand inside the string, as every live account's do; an account of more than fifteen would keep them
+// apart, and finding its player would cost the line of that text besides the record's.
+std::string GameAccount(int series, int n) {
+  char account[16];
+  std::snprintf(account, sizeof account, "01%02d%06d", series, n);
+  return account;
+}
+
 // Veterans or social veterans, each with an account of its own.
-Crowd LogIn(World& world, int players, bool social, std::string_view name) {
+Crowd LogIn(World& world, int players, bool social, int series) {
   Crowd crowd{&world.core};
   const std::size_t before = mallinfo2().uordblks;
   for (int n = 0; n < players; ++n) {
-    crowd.accounts.push_back(Text(name, "_", n));
+    crowd.accounts.push_back(GameAccount(series, n));
     if (!world.core.Login(crowd.accounts.back(), START, social ? world.social : world.veteran)) {
       throw std::runtime_error("a login of the crowd was refused");
     }
@@ -261,9 +270,9 @@ void CrowdInTurns(benchmark::State& state, bool social, const std::string& kind)
   static Crowd crowd;
   for (auto _ : state) {
     crowd.Leave();
-    crowd = LogIn(CrowdWorld(), PLAYERS, social, Text(kind, "_crowd"));
+    crowd = LogIn(CrowdWorld(), PLAYERS, social, social ? 20 : 10);
     Results().values[Text(kind, "_among/1000:bytes_per_player")] = crowd.bytesPerPlayer;
-    Crowd alone = LogIn(Full(), 1, social, Text(kind, "_alone"));
+    Crowd alone = LogIn(Full(), 1, social, social ? 21 : 11);
     InTurns({{Text(kind, "_among/1"), [&] { return ActInTurns(alone, ACTIONS); }},
              {Text(kind, "_among/1000"), [&] { return ActInTurns(crowd, ACTIONS); }},
              {Text(kind, "_of_one_among/1000"), [&] { return ActAsOne(crowd, ACTIONS); }}},

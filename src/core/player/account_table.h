@@ -17,7 +17,8 @@ namespace perlan::core {
 // cache miss; a binary search touches a line at each step, and its branches can't be predicted. Here the lookup reads
 // one place of a flat table, eight bytes a place: a part of the account's hash and the record's number. The table is
 // small enough to stay in the cache. The account is checked on the record's first line, which the action reads next:
-// the lookup touches no record but the one it finds, and no line of it that the action doesn't.
+// the lookup touches no record but the one it finds, and no line of it that the action doesn't. (A live account's ten
+// characters stand inside the record's string; one of more than fifteen would cost a line of its own.)
 //
 // The records stand side by side in blocks of their own, apart from the thousands of nodes that each player's save
 // fills the heap with. A record met again after the actions of all the others then sits on a page whose address
