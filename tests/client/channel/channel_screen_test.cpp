@@ -84,6 +84,26 @@ TEST_F(ChannelScreen, TheListALineAndItsPushAndAHornBoughtAndSentThatTheMarqueeP
   EXPECT_EQ(Sent("open_channel_msg").size(), 2u);
 }
 
+TEST_F(ChannelScreen, LinesAndTheStyleListShowEachStylesOwnPictures) {
+  Enter();
+  ASSERT_TRUE(host.population().Act(KEEN, standin::Doing::Horn, ACCOUNT));
+  Wait({.seconds = 10});
+  Open(UI_CHANNELCHAT);
+  Say("大家好呀");
+  const std::vector<std::string> lines = At(UI_CHANNELCHAT, "TbvPublicChatList").Cells(true);
+  ASSERT_GE(lines.size(), 2u);
+  EXPECT_THAT(lines[0], HasSubstr(" image/ui/chat/pop_plain_right ")) << "the own line";
+  EXPECT_THAT(lines[0], HasSubstr(" image/ui/chat/pop_plain_arrow "));
+  EXPECT_THAT(lines[1], HasSubstr(" image/ui/chat/pop_plain_left ")) << "another's line";
+
+  Open(UI_CHAT_POP);
+  const std::vector<std::string> styles = At(UI_CHAT_POP, "GridList").Cells(true);
+  ASSERT_GE(styles.size(), 2u);
+  EXPECT_THAT(styles[1], HasSubstr(" image/ui/chat/pop_daisy "));
+  EXPECT_THAT(styles[1], HasSubstr(" image/ui/chat/pop_daisy_adorn "));
+  for (const std::string& cell : styles) EXPECT_THAT(cell, Not(HasSubstr("chat/image/")));
+}
+
 TEST_F(ChannelScreen, SilenceShowsAsTheOwnLineOrCostsDiamondsToSpeakThrough) {
   Enter();
   Open(UI_CHANNELCHAT);

@@ -296,10 +296,10 @@ class ChannelChat final : public Window, public ChannelChatApi {
   void DrawMessage(const Cell& cell, const ChannelMessage& entry, const core::ChatPopSetting& pop, bool right) {
     DrawPortrait(cell, entry, right, !right);
     DrawFrame(cell, entry, right, true);
-    const std::string bubble = Text("image/ui/chat/", right ? pop.img_frame_right : pop.img_frame_left);
-    cell.SetImageObj(TAG_BUBBLE, bubble, Side(right, 0.45, 0.45));
-    if (pop.img_arrow) cell.SetImageObj(TAG_ARROW, Text("image/ui/chat/", *pop.img_arrow), Side(right, 0.18, 0.5));
-    if (pop.img_adorn) cell.SetImageObj(TAG_ADORN, Text("image/ui/chat/", *pop.img_adorn), Side(right, 0.7, 0.2));
+    // The style's pictures come with their folder.
+    cell.SetImageObj(TAG_BUBBLE, right ? pop.img_frame_right : pop.img_frame_left, Side(right, 0.45, 0.45));
+    if (pop.img_arrow) cell.SetImageObj(TAG_ARROW, *pop.img_arrow, Side(right, 0.18, 0.5));
+    if (pop.img_adorn) cell.SetImageObj(TAG_ADORN, *pop.img_adorn, Side(right, 0.7, 0.2));
     const std::string name =
         right ? entry.sName : game.chat.FilterText(game.relation.GetFriendRemark(entry.sAccount, entry.sName));
     const Align align = right ? Align::RIGHT : Align::LEFT;

@@ -73,9 +73,9 @@ class ChatPop final : public Window {
     const core::ChatPopSetting* style = StyleAt(index);
     if (!style) return;
     cell.SetImageObj(TAG_BG, "image/ui/avatar/costume_bg_9sprite");
-    cell.SetImageObj(TAG_FRAME, Text("image/ui/chat/", style->img_frame_left));
-    if (style->img_arrow) cell.SetImageObj(TAG_ARROW, Text("image/ui/chat/", *style->img_arrow));
-    if (style->img_adorn) cell.SetImageObj(TAG_ADORN, Text("image/ui/chat/", *style->img_adorn));
+    cell.SetImageObj(TAG_FRAME, style->img_frame_left);
+    if (style->img_arrow) cell.SetImageObj(TAG_ARROW, *style->img_arrow);
+    if (style->img_adorn) cell.SetImageObj(TAG_ADORN, *style->img_adorn);
     if (Locked(*style)) {
       cell.SetImageObj(TAG_SHADE, "image/ui/avatar/costume_shade_9sprite");
       cell.SetImageObj(TAG_LOCK, "image/ui/avatar/avatar_lock");
