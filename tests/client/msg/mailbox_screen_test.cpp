@@ -163,6 +163,31 @@ TEST_F(MailboxScreen, AConversationOpensTheChatAndItsDeletionAsksFirst) {
   EXPECT_EQ(game().chat.GetUnreadChatCount(), 0);
 }
 
+// Back from a conversation the mailbox opens on the page with the most unread entries and stays there: a page is
+// read only while it shows.
+TEST_F(MailboxScreen, BackFromAConversationItStaysOnThePageItOpenedOnAndRead) {
+  Login(PastGuideSave());
+  standin::Lobby& lobby = host.lobby();
+  for (int n = 0; n < 2; ++n) Mail(standin::MailFrom(lobby, *lobby.Face("200002"), core::MSG_TYPE_PRAISE));
+  const TimeStamp now = game().Now();
+  Receive(core::message::RECV_CHAT, {{KEEN, {.name = "林小鹿", .list = {{"一", now}, {"二", now}, {"三", now}}}},
+                                     {"200003", {.name = "闪耀的前辈", .list = {{"你好", now}}}}});
+  OpenMailbox();
+  Settle();
+  ASSERT_EQ(At(UI_MSG, "PageMsg").Content(), "0") << Screen();
+  const int row = At(UI_MSG, "TbvChatMsgList").Cells().at(0).find("林小鹿") != std::string::npos ? 0 : 1;
+  Tap(Text("TbvChatMsgList/", row));
+  ASSERT_TRUE(IsOpen(UI_MESSAGECHAT));
+  Tap("BtnClose");
+  Settle();
+
+  ASSERT_TRUE(IsOpen(UI_MSG));
+  EXPECT_EQ(At(UI_MSG, "PageMsg").Content(), "1") << Screen();
+  EXPECT_THAT(Screen(), HasSubstr("赞了你一下"));
+  EXPECT_EQ(TextOf(UI_MSG, "TxtChatUnread"), "1");
+  EXPECT_TRUE(At(UI_MSG, "TxtChatUnread").IsVisible());
+}
+
 // The rows in view are drawn as the mailbox opens; a row further down is drawn as it comes into view, from the mail
 // as it is then, and its sender's portrait follows.
 TEST_F(MailboxScreen, ARowBelowTheViewIsDrawnAsItComesIntoViewAndGetsItsPortrait) {

@@ -89,6 +89,9 @@ class Mailbox final : public Window, public MsgApi {
     }
     shownStarCount_ = 0;
     FillAll();
+    // What changed while the mailbox was closed is in the counts that it opens with. Taking it now keeps the first
+    // frame from moving on to another page once opening has read this one.
+    if (game.msg.GetPageUnreadFreshFlag()) ShowMarks(game.msg.GetUnreadPageCount());
     pages_.OnPageActive([this](int index) { OnPageActive(static_cast<Page>(index + 1)); });
     pages_.SetActivePageIdx(game.msg.GetOpenFirstPageNo() - 1);
   }
@@ -98,12 +101,7 @@ class Mailbox final : public Window, public MsgApi {
  protected:
   void OnRefresh() override {
     if (game.msg.GetPageUnreadFreshFlag()) {
-      const std::map<Page, int> counts = game.msg.GetUnreadPageCount();
-      for (const PageControls& page : PAGES) {
-        if (page.page == core::MSG_PAGE_TYPE_MESSAGE) continue;
-        const auto count = counts.find(page.page);
-        ShowMark(page, count == counts.end() ? 0 : count->second);
-      }
+      ShowMarks(game.msg.GetUnreadPageCount());
       FillAll();
       pages_.SetActivePageIdx(game.msg.GetOpenFirstPageNo() - 1);
       if (game.msg.GetFreshMsgDone()) Hide("ImgLoading");
@@ -117,6 +115,15 @@ class Mailbox final : public Window, public MsgApi {
   }
 
  private:
+  // The text messages' mark follows its own rule.
+  void ShowMarks(const std::map<Page, int>& counts) const {
+    for (const PageControls& page : PAGES) {
+      if (page.page == core::MSG_PAGE_TYPE_MESSAGE) continue;
+      const auto count = counts.find(page.page);
+      ShowMark(page, count == counts.end() ? 0 : count->second);
+    }
+  }
+
   void ShowMark(const PageControls& page, int count) const {
     SetVisible(page.mark, count > 0);
     SetVisible(page.count, count > 0);
