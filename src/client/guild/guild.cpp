@@ -596,8 +596,9 @@ bool Guild::CheckGuildTips() {
     }
     return false;
   }
+  // The record held may be of an academy that she has left since.
   const core::GuildMembership* membership = core.me.GetPlayerGuildInfo();
-  return membership && IsEnableGetReward(record_->interview_yesterday, *membership);
+  return membership && membership->sGuildId && IsEnableGetReward(record_->interview_yesterday, *membership);
 }
 
 }  // namespace perlan::client

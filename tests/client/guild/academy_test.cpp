@@ -138,6 +138,28 @@ TEST_F(AcademyMember, TheMenuTipAsksForTheRecordOnceAMinuteAlsoAfterAnError) {
   EXPECT_EQ(Asked() - before, 2);
 }
 
+// The tip for yesterday's interview reward is the academy's: once she has left it, the record still held from it
+// shows none.
+TEST_F(AcademyMember, TheMenuTipForTheInterviewRewardGoesWithTheAcademy) {
+  Join();
+  Relogin({.days = 1});
+  ui().CloseOtherWindow();
+  Guild& guild = game().guild;
+  guild.CheckGuildTips();
+  Settle();
+  ASSERT_TRUE(guild.CheckGuildTips()) << "a member since yesterday, of an academy with 26 interviews yesterday";
+  ASSERT_TRUE(guild.QuitGuild());
+  Settle();
+  EXPECT_EQ(CloseBox(), "成功退出学院");
+  ASSERT_FALSE(Membership()->sGuildId);
+  for (int frame = 0; frame < 3; ++frame) {
+    host.Frame();
+    EXPECT_FALSE(guild.CheckGuildTips());
+  }
+  Wait({.seconds = 61});
+  for (int frame = 0; frame < 3; ++frame) EXPECT_FALSE(guild.CheckGuildTips());
+}
+
 // A player in no academy asks for no academy record. The menu tip, asked in every frame, asks for none then, once it
 // is due or not, and asks as soon as she has joined an academy.
 TEST_F(AcademyMember, WithoutAnAcademyTheMenuTipAsksNothingUntilSheJoins) {
