@@ -202,6 +202,25 @@ TEST_F(PlayerCard, TheAlbumOpensThePhotoViewer) {
   EXPECT_FALSE(At(UI_PHOTOVIEW, "BtnSetPortrait").IsVisible());
 }
 
+// Eight empty frames wait for the answer; then there is a cell for each photo, and none for a player without photos.
+TEST_F(PlayerCard, TheAlbumHasACellForEachPhoto) {
+  Enter();
+  const auto cells = [this] { return At(UI_LBSDETAILINFO, "GridAlbumManage").Cells().size(); };
+  for (const auto& [account, photos] : {std::pair{PROUD, 6u}, {KEEN, 4u}, {KEEN, 0u}}) {
+    if (photos == 0) {
+      server.On(core::action::VIEW_PHOTO,
+                [this](const core::AlbumView&) { server.Send(core::message::VIEW_PHOTO, core::KV_HTTP_NOT_FOUND); });
+    }
+    Open(UI_LBSDETAILINFO, {.sAccount = account});
+    server.DelayOnce("view_photo", 2);
+    Tap("BtnAlbumManage");
+    EXPECT_EQ(cells(), 8u) << account;
+    Wait({.seconds = 3});
+    EXPECT_EQ(cells(), photos) << account;
+    Tap("BtnClose");
+  }
+}
+
 TEST_F(PlayerCard, NeverOpensOnTheOwnAccount) {
   Enter();
   Open(UI_LBSDETAILINFO, {.sAccount = ACCOUNT});

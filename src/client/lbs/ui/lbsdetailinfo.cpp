@@ -332,22 +332,24 @@ class LbsDetailInfo final : public Window {
     }
   }
 
-  // Two rows, filled column by column.
+  // Two rows, filled column by column; an album without photos has no cells at all.
   void ShowAlbumGrid() {
     const int count = album_ ? Count(*album_) : 8;
-    const int columns = std::max(1, (count + ALBUM_ROWS - 1) / ALBUM_ROWS);
+    const int columns = (count + ALBUM_ROWS - 1) / ALBUM_ROWS;
     grid_.Fill(columns * ALBUM_ROWS, columns,
                [this, columns](const Cell& cell, int index) { RefreshCell(cell, EntryAt(index, columns)); });
     columns_ = columns;
   }
 
   // From 1.
-  static int EntryAt(int index, int columns) { return ALBUM_ROWS * (index % columns) + index / columns + 1; }
+  static int EntryAt(int index, int columns) {
+    return columns > 0 ? ALBUM_ROWS * (index % columns) + index / columns + 1 : 0;
+  }
 
   void RefreshCell(const Cell& cell, int entry) {
     cell.SetBtnObj(0, {"image/ui/player/other_pic_base", "image/ui/player/other_pic_base"});
     cell.SetImageObj(3, "image/ui/common/frame_size_6_9sprite");
-    if (!album_ || entry > Count(*album_)) return;
+    if (!album_ || entry < 1 || entry > Count(*album_)) return;
     const std::optional<std::string> image = pictures_.Get(Text("album", entry), (*album_)[entry - 1].sUrl);
     if (image) {
       cell.SetImageObj(1, *image);
@@ -368,7 +370,7 @@ class LbsDetailInfo final : public Window {
 
   void OpenPhoto(int index) const {
     const int entry = EntryAt(index, columns_);
-    if (!album_ || entry > Count(*album_)) return;
+    if (!album_ || entry < 1 || entry > Count(*album_)) return;
     PhotoViewArgs view{.bEdit = false, .nIndex = entry};
     for (const AlbumEntry& photo : *album_) view.tbList.push_back({.sUrl = photo.sUrl});
     game.ui.OpenWindow(UI_PHOTOVIEW, std::move(view));
