@@ -5,6 +5,7 @@
 #include "client/relation/windows.h"
 #include "client/reward/windows.h"
 #include "client/ui/windows.h"
+#include "core/dress/protocol.h"
 #include "core/me/me.h"
 #include "core/relation/protocol.h"
 #include "standin/server/population.h"
@@ -270,6 +271,22 @@ TEST_F(FriendScreen, APickerCallbackThatGivesFalseClosesTheScreen) {
   Tap("TbvFriendList/1/18");
   EXPECT_FALSE(IsOpen(UI_FRIEND));
   EXPECT_EQ(picked, (std::vector<std::string>{KEEN, SPORTY}));
+}
+
+// The contest's vote lists friends by fame as ever; only its follows page puts the higher score first.
+TEST_F(FriendScreen, TheContestVoteOrdersTheFollowsByTheirScores) {
+  Enter(R"({"relation": {"follow": ["200001", "200002"]}})");
+  const TimeStamp now = game().Now();
+  Receive(core::message::DRESS_FRIEND, {.list = {{.account = KEEN, .score = 50, .score_time = now},
+                                                 {.account = SPORTY, .score = 10, .score_time = now}}});
+  ASSERT_TRUE(IsOpen(UI_FRIEND));
+  ASSERT_EQ(Rows().size(), 2u);
+  EXPECT_THAT(Row(0), HasSubstr("街角的阿杰"));
+  EXPECT_THAT(Row(0), HasSubstr("总票数：10"));
+  Tap("BtnFollow");
+  ASSERT_EQ(Rows("TbvFollowList").size(), 2u);
+  EXPECT_THAT(Row(0, "TbvFollowList"), HasSubstr("林小鹿"));
+  EXPECT_THAT(Row(1, "TbvFollowList"), HasSubstr("街角的阿杰"));
 }
 
 class ChannelFriends : public FriendScreen {

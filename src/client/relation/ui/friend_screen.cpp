@@ -162,16 +162,17 @@ FriendEntry FriendScreen::EntryOf(const std::string& account, const core::Relate
   return entry;
 }
 
-// Fame, highest first. A caller's order comes before it, and in the contest vote the scores: a scored friend before
-// one who hasn't entered, the higher score first.
+// Fame, highest first. A caller's order comes before it, and in the contest vote the scores: a scored player before
+// one who hasn't entered, the higher score first. The friends of the vote go by the scores only where the caller's
+// order leaves two of them alike.
 void FriendScreen::Sort(Rows& rows, bool friends) const {
-  const bool vote = IsVote();
-  const auto scoreOf = [this, vote](const FriendEntry& entry) {
-    const Number score = vote ? game.dress.GetFriendVote(entry.sAccount).nScore : -1;
-    return score < 0 ? -1 : score;
-  };
   const std::function<bool(const FriendEntry&, const FriendEntry&)> compare =
       friends && picker_ ? picker_->fnCompare : nullptr;
+  const bool byScore = IsVote() && (!friends || compare);
+  const auto scoreOf = [this, byScore](const FriendEntry& entry) {
+    const Number score = byScore ? game.dress.GetFriendVote(entry.sAccount).nScore : -1;
+    return score < 0 ? -1 : score;
+  };
   std::ranges::stable_sort(rows, [&](const FriendEntry& a, const FriendEntry& b) {
     if (compare) {
       if (compare(a, b)) return true;
