@@ -55,7 +55,7 @@ void Podium::Show(std::string_view name, int vip, const PodiumFigure& adult,
       continue;
     }
     const core::Age age = figure == &adult ? core::ADULT : core::CHILD;
-    painter->Show(figure->sex, game.avatar.MakeSureUnderWearing(figure->wearing, figure->sex, age), Shadow::None);
+    painter->Show(figure->sex, game.avatar.WithUnderwear(figure->wearing, figure->sex, age), Shadow::None);
   }
   shown_ = true;
 }

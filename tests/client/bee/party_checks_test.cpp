@@ -12,7 +12,9 @@
 namespace perlan::client {
 namespace {
 
+using testing::AllOf;
 using testing::HasSubstr;
+using testing::Not;
 
 constexpr TimeStamp EVENING{party::WEDNESDAY.week, party::WEDNESDAY.msec + (party::TO_EVENING + 300) * 1000};
 
@@ -102,6 +104,31 @@ TEST_F(PartyChecks, TheListTabAsksAgainWhenItsListHasGoneStale) {
   Tap("PageBee/0");
   EXPECT_EQ(At(UI_BEE, "TbvBeeList").Cells().size(), 1u);
   EXPECT_EQ(Sent("bee_list").size(), 2u);
+}
+
+// The figures on the stages wear what they are given, with the underwear that it leaves room for: the two outfits
+// of a quick-spot question, told apart by what the second lacks, and the party outfit of the member selected.
+TEST_F(PartyChecks, TheStagesDrawTheOutfitsTheyAreGiven) {
+  core::BeeRecord held = party::Held("BEE8", ACCOUNT, EVENING, {party::STAYS});
+  held.member_list.at(party::STAYS).wearing = std::vector<int>{150002, 200001};  // a striped top and a pleated skirt
+  core::BeeGameState& state = held.game[core::BEE_GAME_TYPE_QUICKSPOT];
+  state.round = 1;
+  state.begin_time = Time::AddTime(EVENING, {.seconds = -15});
+  state.question_list = {{.index = 1, .count = 1, .wearing = {150002, 200001}, .cmp_wearing = {200001}}};
+  party::PutParties(host, {held});
+  Login(party::HostSave());
+  ui().CloseOtherWindow();
+
+  Open(UI_BEE_QUICKSPOT);
+  EXPECT_THAT(At(UI_BEE_QUICKSPOT, "AvtLeft").Content(), AllOf(HasSubstr("top_common_3"), HasSubstr("skirt_common_1")));
+  EXPECT_THAT(At(UI_BEE_QUICKSPOT, "AvtRight").Content(), HasSubstr("skirt_common_1"));
+  EXPECT_THAT(At(UI_BEE_QUICKSPOT, "AvtRight").Content(), Not(HasSubstr("top_common_3")));
+  Tap("UI_BEE_QUICKSPOT.BtnClose");
+
+  Open(UI_BEE_MEMBER, {});
+  Tap("TbvMemberList/1");
+  EXPECT_EQ(TextOf(UI_BEE_MEMBER, "TxtName"), game().bee.GetPlayerInfo(party::STAYS)->name);
+  EXPECT_THAT(At(UI_BEE_MEMBER, "AvtStar").Content(), AllOf(HasSubstr("top_common_3"), HasSubstr("skirt_common_1")));
 }
 
 // An hour after the night's parties the day's two ranks bring their rewards by system message, one an item, and only

@@ -123,8 +123,8 @@ class BeeQuickSpot final : public Window, public BeeMsgListApi {
     shown_ = std::move(pair);
     Show("PnlLeft", "PnlRight", "ImgLine");
     const core::Sex sex = core.me.GetPlayerSex();
-    left_.Show(sex, game.avatar.MakeSureUnderWearing(given, sex, core::ADULT), Shadow::None);
-    right_.Show(sex, game.avatar.MakeSureUnderWearing(compared, sex, core::ADULT), Shadow::None);
+    left_.Show(sex, game.avatar.WithUnderwear(given, sex), Shadow::None);
+    right_.Show(sex, game.avatar.WithUnderwear(compared, sex), Shadow::None);
   }
 
   void HideStages() {
