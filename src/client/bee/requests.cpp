@@ -115,6 +115,7 @@ bool Bee::QueryBeeList(const core::BeeListQuery& query) {
 }
 
 void Bee::OnBeeList(const core::BeeListAnswer& answer) {
+  game.ui.CloseWaiting();
   SetPlayerInfo(answer.player_info);
   (answer.last ? lastList_ : list_) = {.tbBeeList = answer.list, .tbQueryTime = answer.time};
 }

@@ -1,8 +1,11 @@
 // The party controller's checks and the windows' edges, on one phone against a party set up on the server.
+#include <functional>
+
 #include "client/bee/bee.h"
 #include "client/bee/windows.h"
 #include "client/msg/msg.h"
 #include "client/scene/scene.h"
+#include "client/ui/windows.h"
 #include "common/time.h"
 #include "core/bee/bee.h"
 #include "core/me/me.h"
@@ -129,6 +132,27 @@ TEST_F(PartyChecks, TheStagesDrawTheOutfitsTheyAreGiven) {
   Tap("TbvMemberList/1");
   EXPECT_EQ(TextOf(UI_BEE_MEMBER, "TxtName"), game().bee.GetPlayerInfo(party::STAYS)->name);
   EXPECT_THAT(At(UI_BEE_MEMBER, "AvtStar").Content(), AllOf(HasSubstr("top_common_3"), HasSubstr("skirt_common_1")));
+}
+
+// Every answer of the party but those of applications, chat lines and game answers ends the waiting of whichever
+// request opened it: the party's and the lists' answers too, whatever they were asked for.
+TEST_F(PartyChecks, ThePartyAndListAnswersCloseTheWaitingWindow) {
+  party::PutParties(host, {party::Held("BEE7", party::STAYS, EVENING)});
+  Login(party::HostSave());
+  ui().CloseOtherWindow();
+  const std::vector<std::pair<std::string, std::function<bool(Bee&)>>> queries{
+      {"my party", [](Bee& bee) { return bee.QueryBeeInfo(); }},
+      {"another party", [](Bee& bee) { return bee.QueryBeeInfo({.bee_id = "BEE7"}); }},
+      {"the last day's party", [](Bee& bee) { return bee.QueryBeeInfo({.last = true}); }},
+      {"this period's list", [](Bee& bee) { return bee.QueryBeeList(); }},
+      {"the last period's list", [](Bee& bee) { return bee.QueryBeeList({.last = true}); }},
+  };
+  for (const auto& [asked, query] : queries) {
+    ui().ShowWaiting();
+    ASSERT_TRUE(query(game().bee)) << asked;
+    Settle();
+    EXPECT_FALSE(IsOpen(UI_WAITING)) << asked;
+  }
 }
 
 // An hour after the night's parties the day's two ranks bring their rewards by system message, one an item, and only
