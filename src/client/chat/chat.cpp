@@ -110,6 +110,7 @@ void Chat::LoadChatUserList() {
   usersLoaded_ = true;
   const std::string own = core.me.GetAccount();
   const Value saved = game.client.ReadSave(Text(own, CHAT_USER_LIST));
+  bool copied = false;
   if (!saved.IsNull()) {
     users_ = ReadUsers(saved);
   } else if (IsMergedAccount(own)) {
@@ -118,13 +119,15 @@ void Chat::LoadChatUserList() {
     for (auto& [old, entry] : ReadUsers(game.client.ReadSave(Text(own.substr(MERGE_PREFIX_LENGTH), CHAT_USER_LIST)))) {
       if (Time::CompareDay(now, entry.time) <= MERGED_LIST_DAYS) users_.emplace(Text(prefix, old), std::move(entry));
     }
-    if (!users_.empty()) SaveChatUserList();
+    copied = !users_.empty();
   }
   for (auto& [account, entry] : users_) {
     entry.msg = FilterText(entry.msg);
     if (entry.photo_frame) SetPhotoFrame(account, entry.photo_frame, entry.time);
     unread_ += entry.unread;
   }
+  // What comes along from before the merge is written as it is shown, masked.
+  if (copied) SaveChatUserList();
 }
 
 void Chat::SaveChatUserList() { game.client.WriteSave(Text(core.me.GetAccount(), CHAT_USER_LIST), Encode(users_)); }

@@ -154,7 +154,7 @@ TEST_F(PrivateChat, TheOldConversationsOfTheLast175DaysComeAlong) {
   EXPECT_EQ(users.begin()->first, "s1200002");
   EXPECT_EQ(users.begin()->second.msg, "**");
   EXPECT_EQ(merged.GetUnreadChatCount(), 2);
-  EXPECT_TRUE(File("s101001001/chat/chatuser.lst"));
+  EXPECT_EQ(Saved("s101001001/chat/chatuser.lst")["s1200002"]["msg"], Value("**")) << "written as shown";
   ASSERT_EQ(merged.GetChatInfoByAccount("s1200002").size(), 1u);
   EXPECT_TRUE(File("s101001001/chat/s1200002.json"));
 
