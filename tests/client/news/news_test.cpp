@@ -69,6 +69,26 @@ TEST_F(NewsAnchor, AChildsJobNewsShowsItsFans) {
   EXPECT_FALSE(Visible("ImgProgressBg"));
 }
 
+TEST_F(NewsAnchor, TheHeaderShowsOnlyTheKindOfRewardThatTheNewsBrings) {
+  struct Case {
+    std::string_view news;
+    std::string_view header;
+  };
+  const Case cases[] = {
+      {R"([{"type": 1, "jobid": 3, "star": 2, "startotal": 2, "exp": 100}])", "TxtLevel"},
+      {R"([{"type": 1, "jobid": 101, "star": 2, "startotal": 2, "baby_sex": 1, "fans": 30}])", "TxtFans"},
+      {R"([{"type": 10, "newsid": 1, "fame": 3}])", "ImgRank"},
+  };
+  for (const Case& one : cases) {
+    Enter(one.news);
+    Air();
+    for (const std::string_view header : {"TxtLevel", "TxtFans", "ImgRank"}) {
+      EXPECT_EQ(At(UI_NEWS, header).InView(), header == one.header) << one.news << " " << header;
+    }
+    Logout();
+  }
+}
+
 TEST_F(NewsAnchor, ALongTextTurnsPageByPageBeforeTheButton) {
   files.Override("/client/news/news_task.csv",
                  Text("id,news_title,news_content\n1,长篇报道,", std::string(600, 'a'), "\n"));
