@@ -186,6 +186,14 @@ TEST_F(MailboxScreen, BackFromAConversationItStaysOnThePageItOpenedOnAndRead) {
   EXPECT_THAT(Screen(), HasSubstr("赞了你一下"));
   EXPECT_EQ(TextOf(UI_MSG, "TxtChatUnread"), "1");
   EXPECT_TRUE(At(UI_MSG, "TxtChatUnread").IsVisible());
+
+  // Back on the chat page, with the list long there.
+  Tap("PageMsg/0");
+  Tap(Text("TbvChatMsgList/", 1 - row));
+  Tap("BtnClose");
+  Settle();
+  EXPECT_EQ(At(UI_MSG, "PageMsg").Content(), "0") << Screen();
+  EXPECT_FALSE(At(UI_MSG, "ImgLoading").IsVisible());
 }
 
 // The rows in view are drawn as the mailbox opens; a row further down is drawn as it comes into view, from the mail

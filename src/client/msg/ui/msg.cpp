@@ -92,6 +92,7 @@ class Mailbox final : public Window, public MsgApi {
     // What changed while the mailbox was closed is in the counts that it opens with. Taking it now keeps the first
     // frame from moving on to another page once opening has read this one.
     if (game.msg.GetPageUnreadFreshFlag()) ShowMarks(game.msg.GetUnreadPageCount());
+    if (game.msg.GetFreshMsgDone()) Hide("ImgLoading");
     pages_.OnPageActive([this](int index) { OnPageActive(static_cast<Page>(index + 1)); });
     pages_.SetActivePageIdx(game.msg.GetOpenFirstPageNo() - 1);
   }
