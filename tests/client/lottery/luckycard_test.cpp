@@ -158,6 +158,36 @@ TEST_F(FortuneCards, TheDiamondPriceReturnsOnceTheLastTicketIsUsed) {
   EXPECT_TRUE(Visible("ImgCost1"));
 }
 
+// A free draw shows no price, and a price shows no free mark; the countdown to the next free draw shows only while it
+// runs.
+TEST_F(FortuneCards, AFreeDrawShowsNoPriceAndAPricedOneNoFreeMark) {
+  Enter();
+  OpenCards();
+  const auto inView = [this](std::string_view control) { return At(UI_LUCKYCARD, control).InView(); };
+  EXPECT_EQ(Shown("TxtOneFree"), "免费购买1次");
+  EXPECT_FALSE(inView("TxtOneCost")) << Screen();
+
+  Tap("BtnPanelRight");
+  EXPECT_TRUE(inView("ImgFree1")) << "the diamond draw is free by time";
+  EXPECT_FALSE(inView("TxtCost1")) << Screen();
+  EXPECT_FALSE(inView("TxtFreeTime"));
+  EXPECT_TRUE(inView("ImgFree2")) << "the cash draw is free today";
+  EXPECT_FALSE(inView("TxtCost2"));
+
+  Tap("BtnSecret");
+  Tap("BtnCenter");
+  Wait({.seconds = 5});
+  Tap("PnlReward");
+  Wait({.seconds = 2});
+  ASSERT_TRUE(IsOpen(UI_BONUS)) << Screen();
+  Tap("BtnContinue");
+  Wait({.seconds = 1});
+  EXPECT_FALSE(inView("ImgFree1"));
+  EXPECT_TRUE(inView("TxtCost1")) << Screen();
+  EXPECT_TRUE(inView("TxtFreeTime"));
+  EXPECT_THAT(Shown("TxtFreeTime"), testing::EndsWith(" 后免费购买"));
+}
+
 TEST_F(FortuneCards, TenCardsAreTurnedTogetherAndADrawThePlayerCantPayIsRefused) {
   Enter();
   OpenCards();
