@@ -68,6 +68,10 @@ TEST_F(Exhibition, ALotteryWithoutPrizesShowsNothingAndOneWithCostumesAloneHasNo
   Open(UI_LOTTERY_EXHIBITION, {.nLottery = 9});
   EXPECT_TRUE(IsOpen(UI_LOTTERY_EXHIBITION));
   EXPECT_THAT(CellsOf("GrdCostume"), SizeIs(0));
+  EXPECT_EQ(TextOf(UI_LOTTERY_EXHIBITION, "TxtPage"), "0/0");
+  for (const char* control : {"BtnLeft", "BtnRight", "BtnDrawing", "BtnSpecial"}) {
+    EXPECT_FALSE(At(UI_LOTTERY_EXHIBITION, control).IsVisible()) << control;
+  }
   ui().CloseWindow(UI_LOTTERY_EXHIBITION);
   Open(UI_LOTTERY_EXHIBITION, {.nLottery = 1});
   EXPECT_TRUE(At(UI_LOTTERY_EXHIBITION, "BtnDrawing").IsVisible()) << "lottery 1 has a design map";

@@ -37,13 +37,13 @@ class LotteryExhibition final : public Window {
   void OnOpen(const LotteryExhibitionArgs& args) {
     lottery_ = args.nLottery.value_or(core::LOTTERY_TYPE_MONEY2);
     CloseOn("BtnClose");
+    // A lottery without prizes shows an empty first tab.
     const Exhibition* exhibition = game.item.GetExhibitionList(lottery_);
-    if (!exhibition) return;
     for (const Tab& tab : TABS) {
-      const auto found = exhibition->find(tab.kind);
-      if (found == exhibition->end()) continue;
+      const std::vector<int>* ids = exhibition ? Find(*exhibition, tab.kind) : nullptr;
+      if (!ids) continue;
       std::vector<core::Goods> list;
-      for (const int id : found->second) list.push_back({GoodsKindOf(tab.kind), id});
+      for (const int id : *ids) list.push_back({GoodsKindOf(tab.kind), id});
       // Limited prizes first, then the higher levels.
       std::ranges::stable_sort(list, [this](core::Goods a, core::Goods b) {
         const bool rareA = IsRare(a);
