@@ -63,6 +63,7 @@ TEST_F(FortuneCards, ASecretCardIsPickedShuffledRevealedAndItsGoodsListed) {
   Wait({.seconds = 1});
   EXPECT_FALSE(IsOpen(UI_BONUS));
   EXPECT_TRUE(Visible("ImgSelectBg")) << "back to the pages";
+  EXPECT_FALSE(At(UI_LUCKYCARD, "ImgCardEffect").InView()) << "the shuffle's effect went with the cards";
   EXPECT_TRUE(game().ui.FindOpenWindow(UI_LUCKYCARD)->GetShowLotteryNoticeStatus());
   EXPECT_EQ(Shown("TxtCostumeTimes"), "再购买8次后");
 
