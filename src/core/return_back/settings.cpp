@@ -17,6 +17,8 @@ void ReturnSale::Describe(Fields& io) {
 void SeriesLoginRow::Describe(Fields& io) {
   io.Required("id", id);
   io.Required("day", day);
+  // Read from the numbered columns of the settings, written as a list: a row that is sent keeps its rewards.
+  if (!io.reading()) return io.Required("rewards", rewards);
   rewards = ReadSeriesRewards(io);
 }
 

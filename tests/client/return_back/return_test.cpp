@@ -51,10 +51,19 @@ TEST_F(Returning, TheLetterLeadsToTheEventsWhoseLoginDayIsClaimed) {
   ASSERT_TRUE(IsOpen(UI_EVENTVIEW19)) << Screen();
   EXPECT_TRUE(IsOpen(UI_EVENTVIEW8)) << "the list opens over the banner";
   const int hint = game().return_back.RewardActvityNum();
+  const std::string day1 = At(UI_EVENTVIEW19, "GrdContent").Cells(false)[0];
+  ASSERT_THAT(day1, HasSubstr("×2"));
   Tap("GrdContent/0/19");
-  EXPECT_THAT(At(UI_EVENTVIEW19, "GrdContent").Cells(false)[0], HasSubstr("已领取"));
+  const std::string claimed = At(UI_EVENTVIEW19, "GrdContent").Cells(false)[0];
+  EXPECT_THAT(claimed, HasSubstr("已领取"));
+  EXPECT_THAT(claimed, HasSubstr("×2")) << "the day keeps its prizes";
   EXPECT_THAT(Sent("return_action"), SizeIs(1));
   EXPECT_EQ(game().return_back.RewardActvityNum(), hint - 1);
+  ASSERT_TRUE(IsOpen(UI_RECVREWARD)) << "the day's prizes are shown";
+  EXPECT_THAT(TextOf(UI_RECVREWARD, "TxtDesc"), HasSubstr("×2"));
+  Tap("UI_RECVREWARD.BtnOk");
+  EXPECT_THAT(TextOf(UI_RECVREWARD, "TxtDesc"), HasSubstr("×5"));
+  Tap("UI_RECVREWARD.BtnOk");
 
   Tap("UI_RETURN.BtnClose");
   EXPECT_FALSE(IsOpen(UI_EVENTVIEW19));
