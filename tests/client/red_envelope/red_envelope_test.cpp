@@ -441,5 +441,50 @@ TEST_F(EnvelopeBetweenPhones, OneSendsTheOtherGrabs) {
   EXPECT_EQ(a.core().me.GetBaseAttrib().nMoney3, paid);
 }
 
+// The last two shares go to both phones: together they take the whole content, and each then sees the envelope as
+// taken up, with both grabs listed.
+TEST_F(EnvelopeBetweenPhones, BothTakeAShareAndTheEnvelopeIsTakenUp) {
+  a.Login(test::PastGuideSave());
+  b.Login(test::PastGuideSave(R"({"name": "第二位玩家"})"));
+  for (PlayerPhone* phone : {&a, &b}) phone->game().ui.CloseOtherWindow();
+  SettleBoth();
+  a.game().red_envelope.CreateRedEnvelope(
+      {.id = CASH_KIND, .type = core::RED_ENVELOPE_CHANNEL_TYPE_ALL, .msg = "一人一份", .number = 2});
+  SettleBoth();
+  const Number cashA = a.core().me.GetBaseAttrib().nMoney1;
+  const Number cashB = b.core().me.GetBaseAttrib().nMoney1;
+  for (PlayerPhone* phone : {&b, &a}) {
+    phone->game().ui.CloseOtherWindow();
+    phone->game().ui.OpenWindow(UI_RED_PACKET, 1);
+    SettleBoth();
+    phone->Tap("TbvChannelRedList/0/10");
+    SettleBoth();
+    ASSERT_TRUE(phone->game().ui.WindowVisible(UI_RED_INFO)) << phone->Screen();
+  }
+  const Number gotA = a.core().me.GetBaseAttrib().nMoney1 - cashA;
+  const Number gotB = b.core().me.GetBaseAttrib().nMoney1 - cashB;
+  EXPECT_GT(gotA, 0);
+  EXPECT_GT(gotB, 0);
+  EXPECT_EQ(gotA + gotB, 5000);
+  EXPECT_EQ(firstHost.windows.At(UI_RED_INFO.name, "TxtDesc").Content(), "一人一份(已领完)");
+  EXPECT_EQ(firstHost.windows.At(UI_RED_INFO.name, "TxtLeft").Content(), "5000/5000现金");
+
+  // The first taker looks again: the envelope is taken up, with both grabs.
+  b.game().ui.CloseOtherWindow();
+  b.game().ui.OpenWindow(UI_RED_PACKET, 3);
+  SettleBoth();
+  b.Tap("TbvMyRedList/0/13");
+  SettleBoth();
+  ASSERT_TRUE(b.game().ui.WindowVisible(UI_RED_INFO)) << b.Screen();
+  EXPECT_EQ(secondHost.windows.At(UI_RED_INFO.name, "TxtDesc").Content(), "一人一份(已领完)");
+  EXPECT_THAT(secondHost.windows.At(UI_RED_INFO.name, "TbvPlayerList").Cells(),
+              ElementsAre(HasSubstr(Text("第二位玩家 抢到了", gotB, "现金")), HasSubstr(Text("抢到了", gotA, "现金"))));
+  b.game().ui.CloseOtherWindow();
+  b.game().ui.OpenWindow(UI_RED_PACKET, 1);
+  SettleBoth();
+  EXPECT_THAT(b.Screen(), HasSubstr("img_red_packetson")) << "nothing left to grab";
+  EXPECT_FALSE(b.game().red_envelope.IsUnGrabRed());
+}
+
 }  // namespace
 }  // namespace perlan::client
