@@ -202,6 +202,9 @@ TEST_F(FortuneCards, TenCardsAreTurnedTogetherAndADrawThePlayerCantPayIsRefused)
   Wait({.seconds = 5});
   EXPECT_EQ(base().Diamonds(), diamonds - 540);
   EXPECT_THAT(Sent("lottery_ten_times"), SizeIs(1));
+  for (int card = 1; card <= 10; ++card) {
+    EXPECT_THAT(Shown(Text("TxtConstellationName", card)), testing::EndsWith("座")) << "each card shows its sign";
+  }
   Tap("BtnTenReward");
   Wait({.seconds = 10});
   ASSERT_TRUE(IsOpen(UI_BONUS)) << Screen();

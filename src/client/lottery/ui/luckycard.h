@@ -62,7 +62,7 @@ class LuckyCard final : public Window, public LuckyCardApi {
   void StartTen();
   void TapTen();
   void FlyTen();
-  void ShowSign(const std::string& prefix, std::optional<int> astro, int card) const;
+  void ShowSign(std::optional<int> astro, int card) const;
   void WitchSpeaks();
   void WitchLine(Number delay);
   void WitchStops();

@@ -183,21 +183,22 @@ void LuckyCard::Reveal() {
   SetVisible("PrgReward", times > 0);
   if (times > 0) bar.SetProgress(static_cast<Number>(startProgress_) / times);
   SetTxt("TxtRewardPrg", times > 0 ? Text(startProgress_, "/", times) : std::string("免费"));
-  ShowSign("", card_.astro, 0);
+  ShowSign(card_.astro, 0);
   Hide("ImgRewardPrgEffect");
   touchable_ = true;
 }
 
-void LuckyCard::ShowSign(const std::string& prefix, std::optional<int> astro, int card) const {
+// The single card's face, or with a number one of the ten.
+void LuckyCard::ShowSign(std::optional<int> astro, int card) const {
   const std::string number = card ? Text(card) : "";
   const bool own = astro && astro == astro_;
   SetImage(Text("ImgConstellation", number),
            own ? "image/ui/item/item_senior_constellation_card" : "image/ui/item/item_constellation_card");
   const AstroSign* sign = astro ? game.item.GetAstroSetting(*astro) : nullptr;
-  if (!sign || !prefix.empty()) return;
-  SetImage("ImgConstellationIcon", sign->pic);
-  SetTxt("TxtConstellationName", sign->name);
-  SetTxt("TxtConstellationDesc", sign->descList.empty() ? "" : Math::Pick(game.random, sign->descList));
+  if (!sign) return;
+  SetImage(Text("ImgConstellationIcon", number), sign->pic);
+  SetTxt(Text("TxtConstellationName", number), sign->name);
+  SetTxt(Text("TxtConstellationDesc", number), sign->descList.empty() ? "" : Math::Pick(game.random, sign->descList));
 }
 
 BonusEntry LuckyCard::ExistEntry(const core::LotteryReward& card, int type, bool costume) const {
@@ -354,7 +355,7 @@ void LuckyCard::DoCircleTenCard(const std::vector<core::LotteryReward>& cards) {
     return;
   }
   for (int card = 1; card <= count; ++card) {
-    ShowSign("ten", tenCards_[card - 1].astro, card);
+    ShowSign(tenCards_[card - 1].astro, card);
     const Number start = (card - 1) * CARD_SPACE_TIME;
     Bind("ImgTenCardBg", card)
         .SpawnActions({At(Text("ImgTenCardBg", card), Act::SCALE_TO, start, CARD_CIRCLE_HALF_TIME, 0, 1),
