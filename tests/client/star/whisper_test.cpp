@@ -35,6 +35,11 @@ class Whispers : public Journey {
 
   std::vector<std::string> Lines() const { return At(UI_MESSAGE, "TbvChatList").Cells(true); }
   const core::MessageThread* Thread(int id) { return core().me.GetStarMsg(id); }
+  // The mark on the history button, empty while none shows.
+  std::string ListMark() const {
+    const standin::Control& mark = At(UI_MESSAGE, "ImgBtnListNotify");
+    return mark.IsVisible() ? mark.Content() : "";
+  }
 };
 
 // Gu's line comes by itself once its wait is over; the player picks a reply and sends it; his good night ends the
@@ -107,6 +112,26 @@ TEST_F(Whispers, TheListUnlocksAndStarts) {
   Tap("GridList/0");
   EXPECT_TRUE(IsOpen(UI_MESSAGE));
   EXPECT_THAT(Lines()[0], HasSubstr("刚收工，你睡了吗？"));
+}
+
+// The history button tells of what waits in the list, as the book's whisper button does: a new whisper not yet seen,
+// until the list has shown it, or a whisper that can be started now.
+TEST_F(Whispers, TheHistoryButtonMarksANewWhisperUntilTheListShowsIt) {
+  Enter(R"({"msg_list": [{"msg_id": 1, "label": "a"}], "cur_msg": [{"star_id": 1, "msg_id": 1}]})");
+  OpenFromBook();
+  EXPECT_EQ(ListMark(), "image/ui/common/remind_new_icon") << "深夜食堂 is new";
+  Tap("BtnList");
+  Tap("BtnClose");
+  ASSERT_FALSE(IsOpen(UI_MESSAGE_LIST));
+  Settle();
+  EXPECT_EQ(ListMark(), "");
+}
+
+TEST_F(Whispers, TheHistoryButtonMarksAWhisperThatCanStart) {
+  Enter(R"({"msg_list": [{"msg_id": 1, "label": "a|b1|c"}, {"msg_id": 2, "label": ""}],
+            "cur_msg": [{"star_id": 1, "msg_id": 1}]})");
+  OpenFromBook();
+  EXPECT_EQ(ListMark(), "image/ui/common/notify_icon_style_2") << "收工以后 is over and 深夜食堂 waits to start";
 }
 
 // Too little favour for a whisper is told before anything is spent.

@@ -39,6 +39,8 @@ constexpr char ACTIVE_INPUT[] = "image/ui/common/input_frame_size_3_9sprite";
 constexpr char GREY_INPUT[] = "image/ui/msg/grey_base";
 constexpr char PLACEHOLDER[] = "image/ui/player/base_pic_size_3";
 constexpr char LOADING_MARK[] = "image/ui/common/network_connect_size_3";
+constexpr char RED_DOT[] = "image/ui/common/notify_icon_style_2";
+constexpr char NEW_MARK[] = "image/ui/common/remind_new_icon";
 
 enum CellTag {
   TAG_PORTRAIT = 1,
@@ -92,6 +94,8 @@ class Message final : public Window {
     } else {
       Hide("ImgBtnListNotify");
     }
+    marksList_ = args.tbStar && !greet_ && !ActivityMsg && partner_.nStarId;
+    RefreshListMark();
     OnClick("BtnClose", [this] { PressClose(); });
     OnClick("BtnInput", [this] { PressInput(); });
     OnClick("BtnSend", [this] { Send(); });
@@ -106,6 +110,7 @@ class Message final : public Window {
     if (greet_ && !RewardStatus && since > REWARD_DELAY_TIME) GiveGreetReward();
     if (since > STAR_MSG_DELAY_TIME && !replyShown_) UpdateChatList();
     UpdateStarMsg();
+    RefreshListMark();
   }
 
   void OnClose() override {
@@ -281,6 +286,25 @@ class Message final : public Window {
     if (CbFn && (!game.ui.WindowVisible(UI_MESSAGE_LIST) || npcPartner_)) CbFn();
   }
 
+  // In a star's conversation the list button tells of a whisper of the star that can be started, or of a new one not
+  // yet seen, as the contact book's whisper button does. Looked at again only when the record changes and when the
+  // list, which marks the new whispers it shows as seen, closes.
+  void RefreshListMark() {
+    if (!marksList_) return;
+    const int revision = game.GetRecordRevision();
+    const bool listOpen = game.ui.WindowVisible(UI_MESSAGE_LIST);
+    if (revision == markRevision_ && listOpen == listWasOpen_) return;
+    markRevision_ = revision;
+    listWasOpen_ = listOpen;
+    const int star = partner_.nStarId;
+    const char* mark = game.star.CheckCanStartMsg(true, star) == star ? RED_DOT
+                       : game.star.CheckNewMsg(star)                  ? NEW_MARK
+                                                                      : nullptr;
+    if (!mark) return Hide("ImgBtnListNotify");
+    SetImage("ImgBtnListNotify", mark);
+    Show("ImgBtnListNotify");
+  }
+
   void GiveGreetReward() {
     RewardStatus = true;
     game.ui.OpenWindow(UI_RECVREWARD, {.tbReward = {.nItemId = partner_.tbGreetReward->nItemId,
@@ -381,6 +405,10 @@ class Message final : public Window {
   bool replyShown_ = false;  // the greeting's reply is on the table
   std::optional<core::ActivityWhisper> ActivityMsg;
   Callback CbFn;
+  // The list button's mark, and what it was last worked out from.
+  bool marksList_ = false;
+  int markRevision_ = -1;
+  bool listWasOpen_ = false;
   // What the lines were last made from: the thread's length and newest label.
   bool built_ = false;
   std::pair<size_t, std::string> seen_;
