@@ -1,4 +1,5 @@
 // Two players find each other on one server: by number, nearby, and on the card with what the other wrote.
+#include "client/ladder/windows.h"
 #include "client/lbs/lbs.h"
 #include "client/lbs/windows.h"
 #include "client/ui/ui.h"
@@ -43,6 +44,33 @@ TEST_F(FindEachOther, OneFindsTheOtherByNumberNearbyAndSeesTheEditedProfile) {
   ASSERT_FALSE(nearby.tbResult.empty());
   EXPECT_EQ(nearby.tbResult.front().account, b.account);
   EXPECT_THAT(a.Screen(), testing::HasSubstr("0.00km"));
+}
+
+// The other player's child is on her card and, by its fans, on the ladder of baby fans; still so once she has left.
+TEST_F(FindEachOther, AChildShowsOnTheCardAndOnTheLadderOfBabyFans) {
+  a.Login(test::PastGuideSave());
+  b.Login(test::PastGuideSave(R"({"name": "邻家小妹", "baby": {"list": [{"base": {
+      "name": "朵朵", "sex": 1, "level": 23, "sort": 1, "growup": true, "fans": 88, "wearing": [719601]}}]}})"));
+  const auto shows = [this](WindowKey window, std::string_view control) {
+    return a.host.windows.At(window.name, control).Content();
+  };
+  for (const bool online : {true, false}) {
+    if (!online) b.Logout();
+    a.game().ui.OpenWindow(UI_LBSDETAILINFO, {.sAccount = b.account});
+    a.Settle();
+    EXPECT_TRUE(a.host.windows.At(UI_LBSDETAILINFO.name, "AvtBaby").IsVisible()) << online;
+    a.Tap("BtnBabyInfo");
+    EXPECT_EQ(shows(UI_LBSDETAILINFO, "TxtBabyName"), "朵朵") << online;
+    EXPECT_EQ(shows(UI_LBSDETAILINFO, "TxtBabyFansNum"), "88") << online;
+    a.Tap("BtnClose");
+  }
+  a.game().ui.OpenWindow(UI_LEADERBOARD, 2);
+  a.Settle();
+  const std::vector<std::string> rows = a.host.windows.At(UI_LEADERBOARD.name, "TbvTopBabyFansList").Cells();
+  ASSERT_EQ(rows.size(), 1u) << "the first player has no children";
+  EXPECT_THAT(rows[0], testing::HasSubstr("朵朵"));
+  EXPECT_THAT(rows[0], testing::HasSubstr("88"));
+  a.Logout();
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "common/filter.h"
+#include "core/baby/record.h"
 #include "core/me/me.h"
 #include "core/player/constants.h"
 #include "core/player/protocol.h"
@@ -41,6 +42,34 @@ PlayerSearchEntry Found(const Lobby& lobby, const PlayerFace& face, const std::o
           .active_time = lobby.Online(face.account) ? std::optional(lobby.store.Now()) : std::nullopt};
 }
 
+// The children that others see on the card and the ladder of baby fans: those of the role playing now, or of its save.
+std::vector<ProfileBaby> Babies(const Lobby& lobby, std::string_view account) {
+  std::vector<BabyAttrib> children;
+  if (const GameServer* session = lobby.Online(account)) {
+    for (const BabyAttrib* child : session->core.me.GetBabyBaseAttrib()) children.push_back(*child);
+  } else {
+    const Value save = lobby.store.ReadJson(Text("server/saves/", account, ".json"));
+    if (const List* list = save["baby"]["list"].AsList()) {
+      for (const Value& child : *list) {
+        if (std::optional<BabyAttrib> read = TryDecode<BabyAttrib>(child["base"])) children.push_back(*read);
+      }
+    }
+  }
+  std::vector<ProfileBaby> shown;
+  for (const BabyAttrib& child : children) {
+    ProfileBaby& baby = shown.emplace_back(ProfileBaby{.name = child.sName,
+                                                       .sex = child.nSex,
+                                                       .sort = child.nSort,
+                                                       .fans = child.nFans,
+                                                       .level = child.nLevel,
+                                                       .exp = child.nExp,
+                                                       .wearing = child.tbWearing});
+    if (!child.bGrowup) continue;
+    for (const ArtSkill skill : ART_SKILLS) baby.skill[skill].exp = child.tbSkill[skill].nExp;
+  }
+  return shown;
+}
+
 PlayerProfile Profile(const Lobby& lobby, const PlayerFace& face) {
   const SocialRecord social = lobby.ReadSocial(face.account);
   return {.name = face.name,
@@ -52,7 +81,8 @@ PlayerProfile Profile(const Lobby& lobby, const PlayerFace& face) {
           .portrait = PortraitOf(lobby, face.account),
           .photo_frame = face.photo_frame,
           .chat_pop = face.chat_pop,
-          .wearing = face.wearing};
+          .wearing = face.wearing,
+          .baby = Babies(lobby, face.account)};
 }
 
 KvAnswer<std::vector<AlbumPhoto>> Photos(const Lobby& lobby, std::string_view account, AlbumRange range) {
@@ -171,35 +201,39 @@ void AnswerSearch(GameServer& server) {
   server.On(action::END_SEARCH, [nearby] { nearby->clear(); });
 }
 
-// No player here has children on the ladder of baby fans.
+// The ladder of baby fans holds the players with children, by their children's fans together.
 void AnswerLadders(GameServer& server) {
   Lobby& lobby = server.lobby();
   server.On(action::QUERY_LADDER, [&server, &lobby](LadderId ladder) {
-    std::vector<PlayerFace> faces;
+    std::vector<LadderEntry> entries;
     for (const std::string& account : lobby.Accounts()) {
       const std::optional<PlayerFace> face = lobby.Face(account);
-      if (!face || ladder == LADDER_TOP_BABYFANS) continue;
+      if (!face) continue;
       if (ladder == LADDER_TOP_FAME_FEMALE && face->sex != PLAYER_FEMALE) continue;
       if (ladder == LADDER_TOP_FAME_MALE && face->sex != PLAYER_MALE) continue;
       if (ladder == LADDER_LOCAL_FAME && !Distance(Self(server).location, face->location)) continue;
-      faces.push_back(*face);
+      LadderEntry entry{.account = face->account,
+                        .name = face->name,
+                        .sex = face->sex,
+                        .portrait = PortraitOf(lobby, face->account),
+                        .photo_frame = face->photo_frame,
+                        .vip = face->vip,
+                        .fame = face->fame,
+                        .level = face->level,
+                        .wearing = face->wearing};
+      if (ladder == LADDER_TOP_BABYFANS) {
+        entry.baby = Babies(lobby, account);
+        if (entry.baby.empty()) continue;
+        for (const ProfileBaby& baby : entry.baby) entry.total_fans += baby.fans;
+      }
+      entries.push_back(std::move(entry));
     }
-    std::stable_sort(faces.begin(), faces.end(), [ladder](const PlayerFace& a, const PlayerFace& b) {
-      return ladder == LADDER_TOP_LEVEL ? a.level > b.level : a.fame > b.fame;
+    std::stable_sort(entries.begin(), entries.end(), [ladder](const LadderEntry& a, const LadderEntry& b) {
+      if (ladder == LADDER_TOP_LEVEL) return a.level > b.level;
+      if (ladder == LADDER_TOP_BABYFANS) return a.total_fans > b.total_fans;
+      return a.fame > b.fame;
     });
-    if (faces.size() > LADDER_LENGTH) faces.resize(LADDER_LENGTH);
-    std::vector<LadderEntry> entries;
-    for (const PlayerFace& face : faces) {
-      entries.push_back({.account = face.account,
-                         .name = face.name,
-                         .sex = face.sex,
-                         .portrait = PortraitOf(lobby, face.account),
-                         .photo_frame = face.photo_frame,
-                         .vip = face.vip,
-                         .fame = face.fame,
-                         .level = face.level,
-                         .wearing = face.wearing});
-    }
+    if (entries.size() > LADDER_LENGTH) entries.resize(LADDER_LENGTH);
     server.Send(message::QUERY_LADDER, std::optional(entries));
   });
 }
