@@ -103,6 +103,21 @@ TEST_F(Academy, AJoinRequestIsMarkedAndAnotherPlayersAcademyTakesThePlayerIn) {
   EXPECT_FALSE(At(UI_GUILD_HOME, "BtnChangeName").IsVisible());
 }
 
+// A search gives its answer alone: the recommendations shown before it go, also when no academy has that number, so
+// that no row of them stays with a join button that has nothing behind it.
+TEST_F(Academy, ASearchThatFindsNothingLeavesNoRowsOfTheRecommendationsBefore) {
+  Enter(R"({"base": {"level": 20}})");
+  Open(UI_GUILD, 1);
+  ASSERT_EQ(Rows(UI_GUILD, "TbvSearchList").size(), 4u);
+  Tap("BtnSearchBox");
+  Type("999999");
+  Tap("BtnSearch");
+  EXPECT_EQ(CloseBox(), "未找到您输入的学院编号，请重新输入");
+  EXPECT_THAT(Rows(UI_GUILD, "TbvSearchList"), testing::IsEmpty());
+  Tap("BtnChange");
+  EXPECT_EQ(Rows(UI_GUILD, "TbvSearchList").size(), 4u);
+}
+
 }  // namespace
 }  // namespace perlan::client
 

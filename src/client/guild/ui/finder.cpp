@@ -179,6 +179,7 @@ class GuildFinder final : public Window, public GuildFinderApi {
     if (!game.guild.SearchGuild(searchText_)) return;
     Show("ImgSearchLoading");
     shown_.clear();
+    FillSearch();
     searching_ = true;
   }
 
