@@ -103,6 +103,25 @@ TEST_F(Academy, AJoinRequestIsMarkedAndAnotherPlayersAcademyTakesThePlayerIn) {
   EXPECT_FALSE(At(UI_GUILD_HOME, "BtnChangeName").IsVisible());
 }
 
+// An application made from the recommendations marks that academy there, as it stays marked when the batch turns.
+TEST_F(Academy, AnApplicationFromTheRecommendationsIsMarkedAmongThem) {
+  Enter(R"({"base": {"level": 20}})");
+  server.On(core::action::REQUEST_JOIN_GUILD, [this](const std::string& id) {
+    server.Send(core::message::REQUEST_JOIN_GUILD, {.status = core::GUILD_COMMON_SUCESS, .id = id});
+  });
+  Open(UI_GUILD, 1);
+  ASSERT_THAT(Rows(UI_GUILD, "TbvSearchList")[1], HasSubstr("月影学院"));
+  Tap("TbvSearchList/1/10");
+  EXPECT_EQ(CloseBox(), "申请成功");
+  for (const char* turn : {"first", "turned"}) {
+    const std::vector<std::string> shown = Rows(UI_GUILD, "TbvSearchList");
+    ASSERT_EQ(shown.size(), 4u) << turn;
+    EXPECT_THAT(shown[1], HasSubstr("已申请")) << turn;
+    EXPECT_THAT(shown[0], HasSubstr("申请加入")) << turn;
+    Tap("BtnChange");
+  }
+}
+
 // A search gives its answer alone: the recommendations shown before it go, also when no academy has that number, so
 // that no row of them stays with a join button that has nothing behind it.
 TEST_F(Academy, ASearchThatFindsNothingLeavesNoRowsOfTheRecommendationsBefore) {

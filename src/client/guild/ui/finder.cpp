@@ -72,9 +72,17 @@ class GuildFinder final : public Window, public GuildFinderApi {
     Hide("SelectIcon");
   }
 
+  // The ladder is drawn from the academy group's list, which it has marked; the recommendations and the search result
+  // shown are this screen's copies.
   void CallBackRefreshLadder(const std::string& guildId) override {
     DrawLadder();
-    if (shown_.size() == 1 && shown_[0].guild_id == guildId) shown_[0].request_flag = true;
+    const auto mark = [&guildId](std::vector<core::GuildEntry>& list) {
+      for (core::GuildEntry& entry : list) {
+        if (entry.guild_id == guildId) entry.request_flag = true;
+      }
+    };
+    mark(shown_);
+    if (recommend_) mark(*recommend_);
     searchList_.ReloadData();
   }
 
