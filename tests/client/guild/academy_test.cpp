@@ -55,7 +55,7 @@ TEST_F(Academy, APlayerWithoutOneSeesTheLadderAndFoundsAnAcademyWithNameAndIcon)
   ASSERT_TRUE(IsOpen(UI_GUILD_HOME));
   EXPECT_EQ(TextOf(UI_GUILD_HOME, "TxtGuildName"), "梦想学院");
   EXPECT_EQ(TextOf(UI_GUILD_HOME, "TxtCount"), "1/20");
-  EXPECT_EQ(TextOf(UI_GUILD_HOME, "TxtRank"), "未进入前10");
+  EXPECT_EQ(TextOf(UI_GUILD_HOME, "TxtRank"), "5") << "the last of the five academies on the ladder";
   EXPECT_EQ(Membership()->sGuildName, "梦想学院");
   EXPECT_TRUE(At(UI_GUILD_HOME, "BtnChangeName").IsVisible());
 
@@ -100,6 +100,7 @@ TEST_F(Academy, AJoinRequestIsMarkedAndAnotherPlayersAcademyTakesThePlayerIn) {
   Tap("BtnClose");
   Open(UI_GUILD_HOME);
   EXPECT_EQ(TextOf(UI_GUILD_HOME, "TxtGuildName"), "月影学院");
+  EXPECT_EQ(TextOf(UI_GUILD_HOME, "TxtRank"), "2") << "its place on the ladder, second by experience";
   EXPECT_FALSE(At(UI_GUILD_HOME, "BtnChangeName").IsVisible());
 }
 
@@ -281,6 +282,7 @@ TEST_F(AcademyMember, AHomeWithoutItsRecordWaitsAndAsksAgain) {
   });
   Wait({.seconds = 6});
   EXPECT_EQ(TextOf(UI_GUILD_HOME, "TxtGuildName"), "星光学院");
+  EXPECT_EQ(TextOf(UI_GUILD_HOME, "TxtRank"), "未进入前10") << "a record without its place on the ladder";
   EXPECT_GE(Asked() - before, 2);
   Tap("BtnQuit");
   EXPECT_EQ(BoxText(), "您确定要退出学院么？退出后需要间隔24小时，才可重新申请加入学院哦~");

@@ -19,6 +19,7 @@ namespace {
 constexpr std::string_view SAMPLES = "/server/academies.json";
 constexpr std::string_view TABLE = "server/academies.json";
 constexpr int MAX_CHAT = 40;
+constexpr int LADDER_PLACES = 10;  // the academies that the ladder lists
 
 struct AcademyMember {
   std::string account;
@@ -162,13 +163,28 @@ class Academies {
             .request_flag = FindBy(academy.requests, &Application::account, server_.account()) != nullptr};
   }
 
-  GuildRecord Record(const Academy& academy) const {
+  GuildRecord Record(const AcademyTable& table, const Academy& academy) const {
     GuildRecord record = academy.record;
     const AcademyMember* self = FindBy(academy.members, &AcademyMember::account, server_.account());
     record.member_type = self ? self->type : GUILD_MEMBER_TYPE_NORMAL;
     record.member_count = Count(academy.members);
     record.member_request_count = Count(academy.requests);
+    record.ladder = LadderPlace(table, academy);
     return record;
+  }
+
+  // Its place on the ladder, which lists the academies by experience and, where that is alike, as the table does.
+  static std::optional<int> LadderPlace(const AcademyTable& table, const Academy& academy) {
+    int place = 1;
+    bool before = true;
+    for (const Academy& other : table.academies) {
+      if (&other == &academy) {
+        before = false;
+      } else if (other.record.exp > academy.record.exp || (before && other.record.exp == academy.record.exp)) {
+        ++place;
+      }
+    }
+    return place <= LADDER_PLACES ? std::optional(place) : std::nullopt;
   }
 
   GuildMember Member(const AcademyMember& member) const {
@@ -252,7 +268,7 @@ void AnswerMembership(GameServer& server, const Academies academies) {
     std::vector<GuildEntry> ladder;
     for (const Academy& academy : table.academies) ladder.push_back(academies.Entry(academy));
     std::stable_sort(ladder.begin(), ladder.end(), [](const auto& a, const auto& b) { return a.exp > b.exp; });
-    if (Count(ladder) > 10) ladder.resize(10);
+    if (Count(ladder) > LADDER_PLACES) ladder.resize(LADDER_PLACES);
     server.Send(message::QUERY_GUILD_LADDER, ladder);
   });
   server.On(action::CREATE_GUILD, [&server, academies](const GuildFounding& founding) {
@@ -414,7 +430,7 @@ void AnswerMembership(GameServer& server, const Academies academies) {
     AcademyTable table = academies.Read();
     const Academy* academy = Academies::Of(table, server.account());
     if (!academy) return server.Send(message::QUERY_MYGUILD, GUILD_NOT_EXIST);
-    server.Send(message::QUERY_MYGUILD, academies.Record(*academy));
+    server.Send(message::QUERY_MYGUILD, academies.Record(table, *academy));
   });
   server.On(action::QUERY_MEMBER_DETAIL, [&server, academies] {
     AcademyTable table = academies.Read();
