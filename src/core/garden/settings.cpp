@@ -83,6 +83,8 @@ void GardenExchangeSetting::Describe(Fields& io) {
   io.Required("id", id);
   io.Required("price_garden_money", price_garden_money);
   io.Optional("garden_level", garden_level);
+  io.Optional("name", name);
+  io.Optional("req_rank", req_rank);
   io.Check(price_garden_money > 0, "price_garden_money", "not above 0");
 }
 

@@ -49,6 +49,9 @@ struct GardenExchangeSetting {
   int id = 0;
   Number price_garden_money = 0;
   int garden_level = 0;
+  // What the shop shows and asks of the buyer, in place of the item's own name and fame rank.
+  std::optional<std::string> name;
+  std::optional<int> req_rank;
 
   void Describe(Fields& io);
 };

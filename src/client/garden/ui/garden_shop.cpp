@@ -129,10 +129,13 @@ class GardenShop final : public Window {
       for (const auto& [id, row] : core.garden.GetGardenExchangeSetting()) {
         const core::ItemSetting* item = core.item.GetItemSetting(id);
         if (!item || item->no_buy) continue;
+        // The row names the good and its fame rank; without a name the cell shows the item's own.
         ShopGoods goods = ItemGoods(*item);
+        goods.name = row.name.value_or("");
         goods.price1 = goods.price2 = 0;
         goods.price_garden_money = row.price_garden_money;
         goods.garden_level = row.garden_level;
+        goods.req_rank = row.req_rank;
         list.push_back(std::move(goods));
       }
       return list;
