@@ -1,5 +1,7 @@
 #include "client/garden/windows.h"
 #include "client/item/exchange_window.h"
+#include "client/reward/windows.h"
+#include "core/me/me.h"
 #include "support/client/journey.h"
 
 namespace perlan::client {
@@ -7,14 +9,16 @@ namespace {
 
 class GardenShopTest : public Journey {
  protected:
-  void Enter() {
-    Login(PastGuideSave());
+  void Enter(std::string_view changes = "{}") {
+    Login(Patched(PastGuideSave(), Json(changes)));
     Wait({.seconds = 2});
     ui().CloseOtherWindow();
     Settle();
   }
 
-  std::vector<std::string> Cells(std::string_view grid) { return At(UI_GARDEN_SHOP, grid).Cells(); }
+  std::vector<std::string> Cells(std::string_view grid, bool withImages = false) {
+    return At(UI_GARDEN_SHOP, grid).Cells(withImages);
+  }
 };
 
 // A special good is what its exchange row says it is: its name, and the fame rank it asks for, not the item's.
@@ -36,6 +40,35 @@ TEST_F(GardenShopTest, ASpecialGoodTakesItsNameAndFameRankFromItsExchangeRow) {
   EXPECT_FALSE(IsOpen(UI_ITEM_EXCHANGE));
   Tap("GrdSpc/1");
   EXPECT_TRUE(IsOpen(UI_ITEM_EXCHANGE)) << "a row without a rank asks for none";
+}
+
+// Without VIP a player may have three pots: the two she owns are marked so, the third has its price, and once it is
+// bought the fourth asks for the VIP level that opens it.
+TEST_F(GardenShopTest, PotsAreSoldInOrderUpToTheVipLevelsCount) {
+  Enter(R"({"garden": {"exp": 900}})");
+  Open(UI_GARDEN_SHOP, {.nPage = 2});
+  std::vector<std::string> pots = Cells("GrdPot", true);
+  ASSERT_EQ(pots.size(), 6u);
+  EXPECT_THAT(pots[0], HasSubstr("exchange_acquired_icon"));
+  EXPECT_THAT(pots[1], HasSubstr("exchange_acquired_icon"));
+  EXPECT_THAT(pots[2], HasSubstr("5000"));
+  EXPECT_THAT(pots[3], Not(HasSubstr("四号花盆"))) << "shaded until the third is bought";
+  Tap("GrdPot/3");
+  EXPECT_EQ(CloseBox(), "请先购买三号花盆");
+
+  Tap("GrdPot/2");
+  EXPECT_EQ(BoxText(), "确定要花费5000现金购买三号花盆吗？");
+  Tap("确定");
+  EXPECT_EQ(CloseBox(), "成功购买了三号花盆");
+  ASSERT_TRUE(IsOpen(UI_RECVREWARD));
+  Tap("BtnOk");
+  EXPECT_TRUE(core().me.GetGardenTub(3));
+  pots = Cells("GrdPot", true);
+  EXPECT_THAT(pots[2], HasSubstr("exchange_acquired_icon"));
+  EXPECT_THAT(pots[3], HasSubstr("share_vip_icon_3"));
+  EXPECT_THAT(pots[3], HasSubstr("解锁"));
+  Tap("GrdPot/3");
+  EXPECT_EQ(BoxText(), "您的会员等级不足，无法解锁！");
 }
 
 }  // namespace
