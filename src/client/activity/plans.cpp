@@ -418,7 +418,7 @@ std::vector<EventPage> EventPlans::MakeDailySigninPages(const EventEntry&, const
 }
 
 std::vector<EventPage> EventPlans::MakeStarterRewardPages(const EventEntry&, const core::EventSetting&) const {
-  return {FullPackagePage{.fnCallback = [this]() -> StarterClaim {
+  return {FullPackagePage{.fnCallback = [this, hub = hub_.Self()]() -> StarterClaim {
     if (core.me.IsGetStarterReward()) {
       game.ui.Notice("提示", "您已经领过此奖励，请不要重复领取！");
       return {};
@@ -432,7 +432,9 @@ std::vector<EventPage> EventPlans::MakeStarterRewardPages(const EventEntry&, con
       game.ui.Notice("提示", Text("角色等级达到", Update::UPGRADE_LEVEL, "才能领取新手包奖励！"));
       return {.told = true};
     }
-    return {.accepted = static_cast<bool>(game.client.PostSync(core::action::GET_STARTER_REWARD))};
+    if (!game.client.PostSync(core::action::GET_STARTER_REWARD)) return {};
+    hub->RefreshHints();
+    return {.accepted = true};
   }}};
 }
 

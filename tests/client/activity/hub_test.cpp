@@ -151,6 +151,35 @@ TEST_F(HubJourney, TheTabFollowsTheCountsAndTheUpgradeSelectsTheFullPackage) {
   EXPECT_TRUE(IsOpen(UI_ACTIVITY));
 }
 
+// A claim on its page and a free draw that the server answers each take their count off the events tab and their row.
+TEST_F(HubJourney, AClaimAndAFreeDrawTakeTheirCountsOffTheTabAndTheirRows) {
+  Enter();
+  Open(UI_ACTIVITY);
+  const auto tab = [this] { return TextOf(UI_ACTIVITY, "TxtExActivityUnread"); };
+  const auto hint = [this](std::string_view label) {
+    host.windows.ScrollThroughLists();
+    return Rows()[RowOf(label)].find("notify_icon_style_1") != std::string::npos;
+  };
+  const int counted = std::stoi(tab());
+  ASSERT_TRUE(hint("完整包下载"));
+  ASSERT_TRUE(hint("神秘礼盒"));
+
+  ASSERT_TRUE(IsOpen(UI_EVENTVIEW16)) << "the first entry";
+  Tap("UI_EVENTVIEW16.BtnAction");
+  Tap("BtnOk");
+  EXPECT_EQ(tab(), Text(counted - 1));
+  EXPECT_FALSE(hint("完整包下载"));
+
+  Select("神秘礼盒");
+  Tap("UI_EVENTVIEW7.BtnAction");
+  EXPECT_EQ(CloseBox(), "本次免费");
+  Tap("GrdDetail/0/8");
+  ASSERT_TRUE(IsOpen(UI_RECVREWARD)) << Screen();
+  Tap("BtnOk");
+  EXPECT_EQ(tab(), Text(counted - 2));
+  EXPECT_FALSE(hint("神秘礼盒"));
+}
+
 TEST_F(HubJourney, ViewedMarksOfBothHubsShareTheirFileWithoutLosingEachOthers) {
   Enter();
   game().activity.SaveViewedActivityTable(1, 1);

@@ -87,15 +87,14 @@ class Hub final : public Window, public ActivityApi, public EventHub {
     tabs_.SetActivePageIdx(tab);
   }
 
-  // The list drawn again and its entries built anew; the page that is open stays.
+  // The entries built anew, and the list and the badges drawn from them: a claim, a draw or a finished jigsaw takes its
+  // count off the tab as well as off its row. The page that is open stays.
   void ReloadEvent() override {
-    events_.ReloadData();
     RefreshEventList();
-  }
-  void RefreshHub() override {
     UpdateUnread();
-    ReloadEvent();
+    events_.ReloadData();
   }
+  void RefreshHub() override { ReloadEvent(); }
   void RefreshHints() override {
     UpdateUnread();
     events_.ReloadData();
