@@ -4,6 +4,7 @@
 #include "client/activity/windows.h"
 #include "client/return_back/return_back.h"
 #include "client/reward/windows.h"
+#include "client/scene/scene.h"
 #include "core/activity/activity.h"
 #include "core/me/me.h"
 #include "support/client/journey.h"
@@ -178,6 +179,28 @@ TEST_F(HubJourney, AClaimAndAFreeDrawTakeTheirCountsOffTheTabAndTheirRows) {
   Tap("BtnOk");
   EXPECT_EQ(tab(), Text(counted - 2));
   EXPECT_FALSE(hint("神秘礼盒"));
+}
+
+// The sample events name their pictures as their pages expect them, and the home that a rare costume asks for is one
+// whose scene the game has: its notice names it, and the way there leads to it.
+TEST_F(HubJourney, TheSampleEventsPicturesAndHomeAreOnesThatTheirPagesFind) {
+  Enter();
+  Open(UI_ACTIVITY);
+  Select("成长基金");
+  EXPECT_EQ(TextOf(UI_EVENTVIEW15, "ImgFundTitle"), "image/ui/activity/fund_title");
+  for (const auto& [label, icon] : {std::pair{"奖章兑换", "image/ui/item/item_1002_size_1"},
+                                    std::pair{"每日兑换", "image/ui/item/item_1001_size_1"}}) {
+    Select(label);
+    Tap("UI_EVENTVIEW1.BtnAction");
+    EXPECT_EQ(TextOf(UI_EVENTVIEW12, "ImgEventItem"), icon) << label;
+  }
+
+  Select("私人飞机特惠");
+  Tap("UI_EVENTVIEW7.BtnAction");
+  EXPECT_EQ(BoxText(), "您还未获得私人飞机，是否前往购买？购买可获得5折优惠");
+  Tap("前往购买");
+  Wait({.seconds = 10});
+  EXPECT_EQ(game().scene.GetCurrentScene(), "airplane_home");
 }
 
 TEST_F(HubJourney, ViewedMarksOfBothHubsShareTheirFileWithoutLosingEachOthers) {

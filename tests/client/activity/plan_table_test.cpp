@@ -146,7 +146,7 @@ const PlanCase CASES[] = {
       {"确定", UI_EVENTVIEW18, "当前无需消耗钻石"},
       {"UI_EVENTVIEW18.GrdDetail/0/8", UI_RECVREWARD, ""}}},
     {"rare_costume_buy",
-     "豪宅业主特惠",
+     "私人飞机特惠",
      {{"", UI_EVENTVIEW7, "去购买"}, {"UI_EVENTVIEW7.BtnAction", UI_EVENTVIEW11, "您还未获得"}}},
     {"cost_lucky", "充值抽奖", {{"", UI_EVENTVIEW7, "去抽奖"}, {"UI_EVENTVIEW7.BtnAction", UI_COST_LUCKY, ""}}},
     {"series_recharge",

@@ -189,9 +189,9 @@ TEST_F(EventShopTest, ABoutiqueBuyWaitsForTheNewListOnItsWay) {
 TEST_F(EventShopTest, RareGoodsAreCheaperWithTheHome) {
   Enter();
   EXPECT_EQ(Buy(RARE_COSTUME_BUY, R"({"item_id": 501})"), (Spent{0, 15, 0}));
-  OnBoth([](Core& side) { side.me.SetHomeInfo(4, {.nHomeId = 4}); });
+  OnBoth([](Core& side) { side.me.SetHomeInfo(22, {.nHomeId = 22}); });
   EXPECT_EQ(Buy(RARE_COSTUME_BUY, R"({"costume_id": 191015})"), (Spent{1000, 100, 0}));
-  OnBoth([](Core& side) { side.me.RemoveHomeInfo(4); });
+  OnBoth([](Core& side) { side.me.RemoveHomeInfo(22); });
 }
 
 TEST_F(EventShopTest, RandomBoxesAreFreeAtFirstAndRefundedOnFailure) {
