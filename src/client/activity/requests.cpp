@@ -219,8 +219,14 @@ void Activity::OnLuckyCat(const core::LuckyCatAnswer& answer, Outcome<core::Asyn
 }
 
 void Activity::OnBuySceneEffect(const core::SceneEffectAnswer& answer) {
+  // The shop closes itself once it has sold, without a word to the page that sent the player there: the hub's
+  // entries are built again, so that a time-limited reward for the effect offers itself at once.
+  if (!answer.is_friend) {
+    if (const auto hub = game.ui.FindOpenWindow(UI_ACTIVITY)) hub->ReloadEvent();
+    return;
+  }
   const core::SceneEffectSetting* effect = core.scene_effect.GetSceneEffectSetting(answer.id);
-  if (!answer.is_friend || !effect || effect->friend_point <= 0) return;
+  if (!effect || effect->friend_point <= 0) return;
   game.ui.Notice("提示", Text("增加了与“", game.relation.GetFriendRemark(answer.account, answer.recv_name), "”的亲密度",
                               effect->friend_point, "点"));
 }

@@ -2,6 +2,7 @@
 
 #include "client/activity/activity.h"
 #include "client/activity/windows.h"
+#include "client/ibshop/windows.h"
 #include "client/return_back/return_back.h"
 #include "client/reward/windows.h"
 #include "client/scene/scene.h"
@@ -201,6 +202,24 @@ TEST_F(HubJourney, TheSampleEventsPicturesAndHomeAreOnesThatTheirPagesFind) {
   Tap("前往购买");
   Wait({.seconds = 10});
   EXPECT_EQ(game().scene.GetCurrentScene(), "airplane_home");
+}
+
+// The scene-effect shop closes itself once it has sold: the time-limited reward that sent the player there offers
+// its prize at once.
+TEST_F(HubJourney, ATimeLimitedRewardOffersItsPrizeOnceItsEffectIsBought) {
+  Enter(PastGuideSave(R"({"base": {"money3": 100}})"));
+  Open(UI_ACTIVITY);
+  Select("落樱之约");
+  EXPECT_EQ(TextOf(UI_EVENTVIEW4, "BtnItem"), "去购买");
+  Tap("UI_EVENTVIEW4.BtnItem");
+  ASSERT_TRUE(IsOpen(UI_SCENE_EFFECT)) << Screen();
+  Tap("TbvEffect/0/5");
+  Tap("确定");
+  EXPECT_EQ(CloseBox(), "您成功购买了“落樱”前往“公寓”查看");
+  EXPECT_FALSE(IsOpen(UI_SCENE_EFFECT));
+  EXPECT_EQ(TextOf(UI_EVENTVIEW4, "BtnItem"), "领取");
+  Tap("UI_EVENTVIEW4.BtnItem");
+  EXPECT_TRUE(IsOpen(UI_BONUS)) << Screen();
 }
 
 TEST_F(HubJourney, ViewedMarksOfBothHubsShareTheirFileWithoutLosingEachOthers) {
