@@ -118,6 +118,19 @@ TEST_F(GoodsPages, APersonalDiscountIsAskedForOnceAndPricesFollowTheRulesSteps) 
   EXPECT_EQ(Sent("get_discount_buy").size(), 1u) << "a rolled discount is not asked for again";
 }
 
+// A daily item that the player holds goes after the others, though it is still for sale today; the rest keep the
+// order of the settings.
+TEST_F(GoodsPages, DailyItemsThatThePlayerHoldsGoLast) {
+  Enter(PastGuideSave(R"({"item": {"inventory": [{"id": 601, "count": 0}]}})"));
+  const GoodsPage page{.tbGoods = Shop("daily_buy").goods, .sEventType = "daily_buy", .fnCallback = Buys("daily_buy")};
+  OpenPage(UI_EVENTVIEW11, Entry("daily_buy", {TextPage{}, page}), 2);
+  const std::vector<std::string> cells = CellsOf(UI_EVENTVIEW11, "GrdGoodsList");
+  ASSERT_THAT(cells, SizeIs(3));
+  EXPECT_THAT(cells[0], HasSubstr("布料福袋"));
+  EXPECT_THAT(cells[1], HasSubstr("能量饮料"));
+  EXPECT_THAT(cells[2], AllOf(HasSubstr("惊喜礼盒"), HasSubstr("每日限购5个"), Not(HasSubstr("complete_label"))));
+}
+
 // The sample event that sells for paid diamonds only, at a discount of 0.57 for everyone.
 TEST_F(GoodsPages, APaidOnlyDiscountNamesPaidDiamondsAndTheFigureKeepsFourteenDigits) {
   Enter();

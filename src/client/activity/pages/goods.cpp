@@ -106,7 +106,7 @@ class GoodsView final : public Window, public DiscountApi {
     SetTxt("TxtTitle", entry_->sLabel);
     for (int i = 0; i < Count(page_->tbGoods); ++i) {
       const core::EventGoods& goods = page_->tbGoods[i];
-      rows_.push_back({.goods = goods, .nSort = i + 1, .bGet = IsSoldOut(goods)});
+      rows_.push_back({.goods = goods, .nSort = i + 1, .bGet = IsGot(goods)});
     }
     std::ranges::stable_sort(rows_,
                              [](const Row& a, const Row& b) { return a.bGet != b.bGet ? !a.bGet : a.nSort < b.nSort; });
@@ -150,6 +150,13 @@ class GoodsView final : public Window, public DiscountApi {
   bool ShowsDiscount() const {
     if (page_->bDiscountBuy) return true;
     return page_->tbRareBuyInfo && core.me.GetHomeInfo(page_->tbRareBuyInfo->need_homeid);
+  }
+
+  // What goes after the rest in the grid: the goods of one time that the player has, and the daily items that she has
+  // ever held, sold out for today or not. A paid-diamond item goes there once it is sold out.
+  bool IsGot(const core::EventGoods& goods) const {
+    if (goods.kind == core::OfferKind::DailyItem) return core::OwnsGoods(core, goods.goods);
+    return IsSoldOut(goods);
   }
 
   bool IsSoldOut(const core::EventGoods& goods) const {
