@@ -189,6 +189,26 @@ TEST_F(FortuneCards, AFreeDrawShowsNoPriceAndAPricedOneNoFreeMark) {
   EXPECT_THAT(Shown("TxtFreeTime"), testing::EndsWith(" 后免费购买"));
 }
 
+// A bonus list that another one replaced never calls back: the reward's music loop ends with the screen all the same.
+TEST_F(FortuneCards, TheRewardLoopEndsWithTheScreenAlsoWhenItsBonusListWasReplaced) {
+  Enter();
+  OpenCards();
+  Tap("BtnBuyOne");
+  Tap("BtnCenter");
+  Wait({.seconds = 5});
+  Tap("PnlReward");
+  Wait({.seconds = 2});
+  ASSERT_TRUE(IsOpen(UI_BONUS)) << Screen();
+  const auto loop = std::ranges::find(host.sound.effects, "audio/sound/sound_reward_loop");
+  ASSERT_NE(loop, host.sound.effects.end());
+  const int id = static_cast<int>(loop - host.sound.effects.begin()) + 1;
+  Open(UI_BONUS, {.tbList = {AmountBonus(BonusType::Money1, 10)}});
+  Tap("BtnContinue");
+  EXPECT_THAT(host.sound.stopped, Not(testing::Contains(id)));
+  Tap("BtnReturn");
+  EXPECT_THAT(host.sound.stopped, testing::Contains(id));
+}
+
 TEST_F(FortuneCards, TenCardsAreTurnedTogetherAndADrawThePlayerCantPayIsRefused) {
   Enter();
   OpenCards();

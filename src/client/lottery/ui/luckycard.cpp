@@ -140,6 +140,8 @@ void LuckyCard::OnClose() {
     game.host.sound.StopMusic();
   }
   if (waiting_) game.ui.CloseWaiting();
+  // The bonus list that stops the reward's loop may have been replaced by another before it called back.
+  if (rewardLoop_) game.host.sound.StopSfx(std::exchange(rewardLoop_, 0));
   if (then_) then_();
   EndTimer(freeTimer_);
   EndTimer(eventTimer_);
