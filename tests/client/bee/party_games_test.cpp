@@ -124,6 +124,11 @@ TEST_F(PartyGames, QuickSpotIsBoughtStartedAndPlayedByBoth) {
   const std::vector<std::string> answers = b.host.windows.At(UI_BEE_QUICKSPOT.name, "TbvChatList").Cells(true);
   ASSERT_GE(answers.size(), 2u);
   EXPECT_THAT(answers[0], HasSubstr("complete_label")) << "the newest, A's right answer, carries the mark";
+  // Each answer's bubble is the default style, whose pictures the settings give with their folder.
+  for (const std::string& answer : answers) {
+    EXPECT_THAT(answer, HasSubstr(" image/ui/chat/pop_plain_"));
+    EXPECT_THAT(answer, Not(HasSubstr("chat/image/")));
+  }
 
   // After the last question the round is over and the rewards wait in the record.
   Wait(100);

@@ -24,6 +24,19 @@ class GardenBoard : public Journey {
   std::vector<std::string> Rows() { return At(UI_GARDENCHAT, "TbvChatList").Cells(); }
 };
 
+// A message's bubble is its writer's style, whose pictures the settings give with their folder.
+TEST_F(GardenBoard, EachMessageShowsItsWritersBubblePictures) {
+  Enter();
+  Tap("BtnGardenChat");
+  const std::vector<std::string> rows = At(UI_GARDENCHAT, "TbvChatList").Cells(true);
+  ASSERT_EQ(rows.size(), 2u);
+  for (const std::string& row : rows) {
+    EXPECT_THAT(row, HasSubstr(" image/ui/chat/pop_plain_left "));
+    EXPECT_THAT(row, HasSubstr(" image/ui/chat/pop_plain_arrow "));
+    EXPECT_THAT(row, Not(HasSubstr("chat/image/")));
+  }
+}
+
 TEST_F(GardenBoard, TheOwnBoardIsReadAndRepliedToAndAMessageWrittenAndDeletedOnAFriendsBoard) {
   Enter();
   Tap("BtnGardenChat");

@@ -68,11 +68,10 @@ void DrawTalkRow(Game& game, const Cell& cell, const TalkRow& row, PortraitLoade
   if (const auto frame = game.player.GetPhotoFramePic(row.photoFrame, 3)) cell.SetImageObj(TAG_FRAME, *frame, place);
   cell.SetImageObj(TAG_RANK, game.scene.GetRankImg(row.rank, 2), Side(own, 0.14, 0.8));
   if (bubble) {
-    cell.SetImageObj(TAG_BUBBLE, Text("image/ui/chat/", own ? row.pop.img_frame_right : row.pop.img_frame_left),
-                     Side(own, 0.45, 0.45));
-    if (row.pop.img_arrow)
-      cell.SetImageObj(TAG_ARROW, Text("image/ui/chat/", *row.pop.img_arrow), Side(own, 0.18, 0.5));
-    if (row.pop.img_adorn) cell.SetImageObj(TAG_ADORN, Text("image/ui/chat/", *row.pop.img_adorn), Side(own, 0.7, 0.2));
+    // The style's pictures come with their folder.
+    cell.SetImageObj(TAG_BUBBLE, own ? row.pop.img_frame_right : row.pop.img_frame_left, Side(own, 0.45, 0.45));
+    if (row.pop.img_arrow) cell.SetImageObj(TAG_ARROW, *row.pop.img_arrow, Side(own, 0.18, 0.5));
+    if (row.pop.img_adorn) cell.SetImageObj(TAG_ADORN, *row.pop.img_adorn, Side(own, 0.7, 0.2));
   } else {
     cell.SetImageObj(TAG_BUBBLE, "image/ui/common/frame_size_7_9sprite", Side(own, 0.45, 0.45));
   }

@@ -177,16 +177,18 @@ class GardenChat final : public Window, public GardenChatApi {
     cell.SetImageObj(TAG_RANK, game.scene.GetRankImg(row.nRank, 2), {.x = side});
     const core::ChatPopSetting& pop = row.tbChatPop;
     const Number bubble = right ? 0.55 : 0.45;
-    cell.SetImageObj(TAG_BUBBLE, Text("image/ui/chat/", right ? pop.img_frame_right : pop.img_frame_left),
-                     {.x = bubble});
-    if (pop.img_arrow) cell.SetImageObj(TAG_ARROW, Text("image/ui/chat/", *pop.img_arrow), {.x = bubble});
-    if (pop.img_adorn) cell.SetImageObj(TAG_ADORN, Text("image/ui/chat/", *pop.img_adorn), {.x = bubble});
+    // The style's pictures come with their folder. On the owner's side the arrow, the adornment and the whisper's
+    // mark face the other way.
+    const Number mirror = right ? -1 : 1;
+    cell.SetImageObj(TAG_BUBBLE, right ? pop.img_frame_right : pop.img_frame_left, {.x = bubble});
+    if (pop.img_arrow) cell.SetImageObj(TAG_ARROW, *pop.img_arrow, {.x = bubble, .scale = mirror});
+    if (pop.img_adorn) cell.SetImageObj(TAG_ADORN, *pop.img_adorn, {.x = bubble, .scale = mirror});
     const std::string name =
         right ? row.sName : game.chat.FilterText(game.relation.GetFriendRemark(row.sAccount, row.sName));
     cell.SetTextObj(TAG_NAME, name, {}, {.x = bubble, .y = 0.3});
     cell.SetTextObj(TAG_TEXT, game.chat.FilterText(row.sMsg), {}, {.x = bubble, .y = 0.7});
     if (row.bWhisper) {
-      cell.SetImageObj(TAG_WHISPER, "image/ui/item/collect_stuff_icon_59_size_1", {.x = bubble, .scale = 0.7});
+      cell.SetImageObj(TAG_WHISPER, "image/ui/item/collect_stuff_icon_59_size_1", {.x = bubble, .scale = 0.7 * mirror});
     }
     const bool own = IsOwnBoard();
     if (own || (!right && row.sAccount == core.me.GetAccount())) {
