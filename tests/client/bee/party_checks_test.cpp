@@ -7,6 +7,8 @@
 #include "client/scene/scene.h"
 #include "client/ui/windows.h"
 #include "common/time.h"
+#include "core/avatar/avatar.h"
+#include "core/avatar/constants.h"
 #include "core/bee/bee.h"
 #include "core/me/me.h"
 #include "party_support.h"
@@ -132,6 +134,30 @@ TEST_F(PartyChecks, TheStagesDrawTheOutfitsTheyAreGiven) {
   Tap("TbvMemberList/1");
   EXPECT_EQ(TextOf(UI_BEE_MEMBER, "TxtName"), game().bee.GetPlayerInfo(party::STAYS)->name);
   EXPECT_THAT(At(UI_BEE_MEMBER, "AvtStar").Content(), AllOf(HasSubstr("top_common_3"), HasSubstr("skirt_common_1")));
+}
+
+// A fashion question asks for a piece of clothing that some member wears, never for the body or a feature of the
+// face, which everybody has and which has no icon to show.
+TEST_F(PartyChecks, TheFashionGameAsksForClothesAndNotForFaces) {
+  core::BeeRecord held = party::Held("BEE9", ACCOUNT, EVENING, {party::STAYS});
+  held.member_list.at(ACCOUNT).hot = 7000;
+  held.member_list.at(party::STAYS).wearing = std::vector<int>{500001, 501002, 502001, 150002};
+  party::PutParties(host, {held});
+  Login(party::HostSave());
+  ui().CloseOtherWindow();
+  ASSERT_TRUE(game().bee.BeeStartGame({.type = core::BEE_GAME_TYPE_FASHION}));
+  Settle();
+  const core::BeeGameState& state = game().bee.GetBeeInfo()->game.at(core::BEE_GAME_TYPE_FASHION);
+  ASSERT_EQ(state.round, 1);
+  ASSERT_FALSE(state.question_list.empty());
+  for (const core::BeeQuestion& question : state.question_list) {
+    ASSERT_TRUE(question.costume);
+    const core::CostumeSetting* costume = core().avatar.GetCostumeSetting(*question.costume);
+    ASSERT_NE(costume, nullptr);
+    EXPECT_THAT(costume->classid,
+                Not(testing::AnyOf(core::CLASS_BODY, core::CLASS_FACE, core::CLASS_EYES, core::CLASS_MOUTH)))
+        << *question.costume;
+  }
 }
 
 // Every answer of the party but those of applications, chat lines and game answers ends the waiting of whichever

@@ -190,6 +190,7 @@ class Parties : public std::enable_shared_from_this<Parties> {
   void SendRankRewards(PartyTable& table);
   BeeGameReward RewardOf(const BeeRightRecord& record) const;
   std::vector<BeeQuestion> Draw(const BeeRecord& party, BeeGameType type);
+  std::vector<int> Findable(const std::vector<int>& outfit) const;
 
   // Read once the rules have their settings.
   const GuestData& Guests() {

@@ -2,12 +2,20 @@
 #include <algorithm>
 
 #include "common/math.h"
+#include "core/avatar/avatar.h"
+#include "core/avatar/constants.h"
 #include "core/item/item.h"
 #include "core/me/me.h"
 #include "core/player/player.h"
 #include "standin/server/answers/parties.h"
 
 namespace perlan::standin::parties {
+namespace {
+
+// What every figure has, and what no one would be asked to find.
+constexpr std::array FEATURE_CLASSES{core::CLASS_BODY, core::CLASS_FACE, core::CLASS_EYES, core::CLASS_MOUTH};
+
+}  // namespace
 
 void Parties::BuyGame(const BeeBuyOrder& order) {
   BeeGameAnswer answer;
@@ -33,6 +41,17 @@ void Parties::BuyGame(const BeeBuyOrder& order) {
   });
   server_.Send(message::BEE_BUY_GAME, answer);
   if (done) PushDeed(*done, "bee_buy_game", Self(), deed);
+}
+
+// The pieces of an outfit that a fashion question may ask for: clothes and such, whose icon shows, and not the body
+// or the face that everybody has; an outfit of nothing else gives all it has.
+std::vector<int> Parties::Findable(const std::vector<int>& outfit) const {
+  std::vector<int> pieces;
+  for (const int id : outfit) {
+    const core::CostumeSetting* costume = server_.core.avatar.GetCostumeSetting(id);
+    if (costume && !Contains(FEATURE_CLASSES, costume->classid)) pieces.push_back(id);
+  }
+  return pieces.empty() ? outfit : pieces;
 }
 
 // The questions of a round: quiz rows, a member's outfit against itself less some pieces, costumes that members who
@@ -64,7 +83,7 @@ std::vector<BeeQuestion> Parties::Draw(const BeeRecord& party, BeeGameType type)
         }
         question.count = differences;
       } else {
-        question.costume = Math::Pick(server_.random, outfit);
+        question.costume = Math::Pick(server_.random, Findable(outfit));
       }
     }
     questions.push_back(question);
