@@ -314,11 +314,6 @@ bool Bee::IsJoinBee() const {
   return self && self->enter_time;
 }
 
-bool Bee::IsHolder() const {
-  const core::BeeRecord* party = GetBeeInfo();
-  return party && party->holder.account == core.me.GetAccount();
-}
-
 int Bee::GetMaxShowCount() const {
   const core::BeeRecord* party = GetBeeInfo();
   const core::BeeSceneSetting* row = party ? core.bee.GetBeeSceneSetting(party->holder.scene) : nullptr;

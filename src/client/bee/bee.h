@@ -97,7 +97,6 @@ class Bee final : public Group {
   const BeeInfoCache* GetBeeCache(const std::string& id) const;
   // The party the player belongs to, as the server last sent it.
   const core::BeeRecord* GetBeeInfo() const { return GetBeeCache().tbBeeInfo.get(); }
-  BeeRecordPtr GetBeeRecord() const { return GetBeeCache().tbBeeInfo; }
   void CleanBeeInfo(const std::optional<std::string>& id = {});
   const BeeListCache& GetBeeList(bool last = false) const { return last ? lastList_ : list_; }
   void CleanBeeList(bool last = false) { (last ? lastList_ : list_) = {}; }
@@ -135,7 +134,6 @@ class Bee final : public Group {
   // Whether the side unit shows the party coins; the status panel switches it.
   bool GetShowBeeCoin() const { return showBeeCoin_; }
   void SetShowBeeCoin(bool shown);
-  bool IsHolder() const;
 
   // What the venue says to a member before its menu.
   const std::vector<std::string>& GreetingLines(core::Sex sex) const;
