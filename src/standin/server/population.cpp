@@ -31,6 +31,7 @@ Value MemberSave(const Member& member, TimeStamp now) {
               {"scene", "los_angeles_awards"}, {"costume", Record{{"list", std::move(owned)}}}};
   if (member.photo_frame)
     save.Set("photo_frame", Record{{"wear", *member.photo_frame}, {"frame_list", List{*member.photo_frame}}});
+  if (member.baby.IsSet()) save.Set("baby", member.baby);
   return save;
 }
 

@@ -28,6 +28,7 @@ struct Member : PlayerFace, ProfileWords {
   std::optional<std::string> channel_user;  // a friend of the channel's user in the social app
   // What it did for sample roles while they were away, found at their first login: by role, the names of doings.
   TextMap<std::vector<std::string>> did_for;
+  Value baby;  // the children, as a save holds them
 
   void Describe(auto& io) {
     io.Required("account", account);
@@ -46,6 +47,7 @@ struct Member : PlayerFace, ProfileWords {
     io.Optional("location", location);
     io.Optional("channel_user", channel_user);
     io.Optional("did_for", did_for);
+    io.Optional("baby", baby);
   }
 };
 

@@ -45,9 +45,14 @@ TEST_F(LeaderBoards, EachPageShowsItsLadderAndTheCacheSparesTheServerOnReopening
   Tap("人气宝贝");
   EXPECT_EQ(Sent("query_ladder"), (List{Value(core::LADDER_TOP_FAME_FEMALE), Value(core::LADDER_TOP_LEVEL),
                                         Value(core::LADDER_TOP_BABYFANS)}));
-  EXPECT_TRUE(At(UI_LEADERBOARD, "TxtNoMsg").IsVisible()) << "no one here has children on the ladder";
+  // The crowd's parents, by their children's fans together: 陈一鸣's two before 苏念's one.
+  const std::vector<std::string> parents = At(UI_LEADERBOARD, "TbvTopBabyFansList").Cells();
+  ASSERT_EQ(parents.size(), 2u);
+  EXPECT_THAT(parents[0], HasSubstr("小月亮"));
+  EXPECT_THAT(parents[0], HasSubstr("2440"));
+  EXPECT_THAT(parents[1], HasSubstr("小糯米"));
   EXPECT_EQ(TextOf(UI_LEADERBOARD, "TxtRankTips"), "您的宝宝还没进入排行榜，加油哟！");
-  EXPECT_FALSE(At(UI_LEADERBOARD, "ImgLight").IsVisible());
+  EXPECT_TRUE(At(UI_LEADERBOARD, "AvtBaby").IsVisible());
   Tap("等级排行");
   EXPECT_FALSE(At(UI_LEADERBOARD, "TxtNoMsg").IsVisible());
   EXPECT_THAT(Cells("TbvLocalFameList"), HasSubstr("级"));
@@ -111,6 +116,15 @@ TEST_F(LeaderBoards, ChildrenStandBesideTheParentOnTheBabyPage) {
   EXPECT_TRUE(At(UI_LEADERBOARD, "AvtLeader").IsVisible());
   EXPECT_TRUE(At(UI_LEADERBOARD, "AvtMother").IsVisible());
   EXPECT_EQ(TextOf(UI_LEADERBOARD, "TxtName"), "双宝妈妈");
+}
+
+TEST_F(LeaderBoards, AnEmptyLadderSaysSoAndShowsNobody) {
+  Enter();
+  AnswerWith({});
+  Open(UI_LEADERBOARD, 2);
+  EXPECT_TRUE(At(UI_LEADERBOARD, "TxtNoMsg").IsVisible());
+  EXPECT_EQ(TextOf(UI_LEADERBOARD, "TxtRankTips"), "您的宝宝还没进入排行榜，加油哟！");
+  EXPECT_FALSE(At(UI_LEADERBOARD, "ImgLight").IsVisible());
 }
 
 TEST_F(LeaderBoards, OneRequestAtATimeAndARefusedTurnGivesBackTheOldList) {

@@ -66,10 +66,11 @@ TEST_F(FindEachOther, AChildShowsOnTheCardAndOnTheLadderOfBabyFans) {
   }
   a.game().ui.OpenWindow(UI_LEADERBOARD, 2);
   a.Settle();
+  // Between the crowd's parents, by the fans of the children.
   const std::vector<std::string> rows = a.host.windows.At(UI_LEADERBOARD.name, "TbvTopBabyFansList").Cells();
-  ASSERT_EQ(rows.size(), 1u) << "the first player has no children";
-  EXPECT_THAT(rows[0], testing::HasSubstr("朵朵"));
-  EXPECT_THAT(rows[0], testing::HasSubstr("88"));
+  ASSERT_EQ(rows.size(), 3u) << "the first player has no children";
+  EXPECT_THAT(rows[2], testing::HasSubstr("朵朵"));
+  EXPECT_THAT(rows[2], testing::HasSubstr("88"));
   a.Logout();
 }
 
