@@ -100,7 +100,7 @@ TEST_F(Advisers, ADayAfterJoiningAMemberCourtsLowersAndReadsTheLaddersAndRecords
   Tap("BtnHistoryRank");
   ASSERT_TRUE(IsOpen(UI_GUILD_ADVISER_HISTORY));
   EXPECT_THAT(Rows(UI_GUILD_ADVISER_HISTORY, "TbvGuildList"),
-              ElementsAre(HasSubstr("月影学院 22000 30%"), HasSubstr("星光学院 21000 30%")));
+              ElementsAre(HasSubstr("月影学院 22000 30%"), HasSubstr("星光学院 21000 20%")));
   EXPECT_EQ(TextOf(UI_GUILD_ADVISER_HISTORY, "TxtRankTip"), "我所在学院目前排名：2");
   Tap("BtnInfo");
   EXPECT_THAT(Screen(), HasSubstr("viz星顾问奖励说明"));
