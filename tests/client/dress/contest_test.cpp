@@ -66,6 +66,12 @@ TEST_F(Contest, VotesUpToTheDailyMostEarnTheTokensAndThenStop) {
   AskHost("我要评比");
   ASSERT_TRUE(IsOpen(UI_DRESS_VOTE));
   EXPECT_EQ(TextOf(UI_DRESS_VOTE, "TxtDesc"), "今天投票剩余次数：10/10");
+  // Both stand in the outfits they entered, body and face included: the underwear alone is two pieces of clothing.
+  for (const char* figure : {"AvtLeft", "AvtRight"}) {
+    EXPECT_THAT(At(UI_DRESS_VOTE, figure).Content(),
+                testing::AllOf(HasSubstr("image/avatar/body/"), HasSubstr("image/avatar/face/")))
+        << figure;
+  }
   for (int vote = 1; vote <= core::DRESS_VOTE_DAILY_MAX_COUNT; ++vote) {
     const std::string left = TextOf(UI_DRESS_VOTE, "TxtNameLeft");
     Tap("BtnVoteLeft");

@@ -363,5 +363,19 @@ TEST_F(AcademyMember, TheHallFetchesEachPortraitOnce) {
   for (const std::string& row : rows) EXPECT_THAT(row, Not(HasSubstr("network_connect")));
 }
 
+// The member selected in the hall stands in her outfit, with the underwear that it leaves room for.
+TEST_F(AcademyMember, TheHallShowsTheSelectedMemberDressed) {
+  Join();
+  Open(UI_GUILD_HALL);
+  const int members = static_cast<int>(At(UI_GUILD_HALL, "TbvMemberList").Cells().size());
+  ASSERT_GE(members, 2);
+  for (int row = 0; row < members; ++row) {
+    Tap(Text("TbvMemberList/", row));
+    EXPECT_THAT(At(UI_GUILD_HALL, "AvtMember").Content(),
+                testing::AllOf(HasSubstr("image/avatar/body/"), HasSubstr("image/avatar/top/")))
+        << row;
+  }
+}
+
 }  // namespace
 }  // namespace perlan::client

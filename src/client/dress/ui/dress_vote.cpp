@@ -61,8 +61,8 @@ class DressVoteScreen final : public Window, public DressVoteApi {
     SetTxt("TxtNameLeft", (*pair_)[0].name);
     SetTxt("TxtNameRight", (*pair_)[1].name);
     const core::Sex sex = core.me.GetPlayerSex();
-    left_.Show(sex, game.avatar.MakeSureUnderWearing((*pair_)[0].wearing, sex, core::ADULT), Shadow::None);
-    right_.Show(sex, game.avatar.MakeSureUnderWearing((*pair_)[1].wearing, sex, core::ADULT), Shadow::None);
+    left_.Show(sex, game.avatar.WithUnderwear((*pair_)[0].wearing, sex), Shadow::None);
+    right_.Show(sex, game.avatar.WithUnderwear((*pair_)[1].wearing, sex), Shadow::None);
     return true;
   }
 

@@ -158,9 +158,9 @@ class GuildHall final : public Window {
     if (member.vip > 0) SetImage("ImgVip", game.scene.GetVipImg(member.vip, 2));
     for (UiPaintNpc* painter : {&middle_, &left_, &right_}) painter->Hide();
     const core::Sex sex = core.me.GetPlayerSex();
-    const std::vector<int> worn = game.avatar.MakeSureUnderWearing(member.wearing, sex, core::ADULT);
+    const std::vector<int> worn = game.avatar.WithUnderwear(member.wearing, sex);
     const auto child = [&](const core::GuildMemberBaby& baby, UiPaintNpc& painter) {
-      painter.Show(baby.sex, game.avatar.MakeSureUnderWearing(baby.wearing, baby.sex, core::CHILD), Shadow::None);
+      painter.Show(baby.sex, game.avatar.WithUnderwear(baby.wearing, baby.sex, core::CHILD), Shadow::None);
     };
     if (member.baby.empty()) {
       middle_.Show(sex, worn, Shadow::None);
