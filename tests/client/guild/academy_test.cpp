@@ -1,3 +1,4 @@
+#include "client/channel/windows.h"
 #include "client/guild/guild.h"
 #include "client/guild/windows.h"
 #include "core/guild/record.h"
@@ -156,6 +157,16 @@ class AcademyMember : public Academy {
   }
   int Asked() { return Count(Sent("query_myguild")); }
 };
+
+// The chat asks for the member's academy on the way in, without covering the screen while the record comes.
+TEST_F(AcademyMember, TheChatAsksForTheAcademyWithoutTheWaitingScreen) {
+  Join();
+  const int before = Asked();
+  ui().OpenWindow(UI_CHANNELCHAT);
+  EXPECT_FALSE(IsOpen(UI_WAITING));
+  Settle();
+  EXPECT_EQ(Asked() - before, 1);
+}
 
 // The menu tip asks once a minute; a record query that was answered with a number is not asked every frame.
 TEST_F(AcademyMember, TheMenuTipAsksForTheRecordOnceAMinuteAlsoAfterAnError) {

@@ -81,7 +81,7 @@ class ChannelChat final : public Window, public ChannelChatApi {
     waiting_ = {true, true};
     game.channel.QueryChannelList();
     const int first = page == PAGE_GUILD ? PAGE_GUILD : PAGE_PUBLIC;
-    game.guild.QueryMyGuild();
+    game.guild.QueryMyGuild(true);
     for (int index = 0; index < Count(TABLES); ++index) {
       const Table table = Bind<Table>(TABLES[index]);
       table.OnCellButton([this, index](int row, int tag) {
