@@ -2,6 +2,7 @@
 
 #include "base/lists.h"
 #include "base/text.h"
+#include "core/avatar/avatar.h"
 #include "core/shared/bubbles.h"
 #include "core/shared/completion.h"
 #include "core/shared/text_rows.h"
@@ -67,8 +68,16 @@ void LoadStars(const Core& core, StarSettings& all) {
   }
 }
 
-void LoadCostumes(const SettingsReader& files, StarSettings& all) {
-  auto rows = files.Rows<StarCostumeSetting>("/common/star/star_costume.csv");
+// A star costume takes its sex and class from the costume catalogue.
+void LoadCostumes(const Core& core, StarSettings& all) {
+  std::vector<StarCostumeSetting> rows;
+  core.settings.ForEachRow<StarCostumeSetting>("/common/star/star_costume.csv",
+                                               [&](const StarCostumeSetting& row, const Place& place) {
+                                                 if (!core.avatar.GetCostumeSetting(row.id)) {
+                                                   place.Member("id").Fail("no such costume");
+                                                 }
+                                                 rows.push_back(row);
+                                               });
   std::ranges::stable_sort(rows, {}, &StarCostumeSetting::req_favor_lv);
   for (const StarCostumeSetting& row : rows) {
     all.costumeOrder.push_back(row.id);
@@ -152,7 +161,7 @@ StarSettings StarSettings::Load(const Core& core) {
     all.rankFavor[row.rank] = row.thresholds;
   }
   LoadStars(core, all);
-  LoadCostumes(files, all);
+  LoadCostumes(core, all);
   all.careRoulette = LoadCareRoulette(files);
   files.ForEachRow<SpecialStarSetting>("/common/star/special_star_list.csv", [&](const auto& row, const Place& place) {
     StarSetting* star = Find(all.stars, row.id);

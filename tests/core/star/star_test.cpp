@@ -206,5 +206,10 @@ TEST_F(StarTest, ACelebrityMustBeAStar) {
   EXPECT_THAT(StartError(), HasSubstr("special_star_list.csv:5: id"));
 }
 
+TEST_F(StarTest, AStarCostumeMustBeACostume) {
+  files.Override("/common/star/star_costume.csv", "id,req_favor_lv\n510003,2\n999999,1\n");
+  EXPECT_THAT(StartError(), HasSubstr("star_costume.csv:3: id"));
+}
+
 }  // namespace
 }  // namespace perlan::core
