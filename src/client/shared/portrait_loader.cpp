@@ -51,6 +51,11 @@ PortraitState PortraitLoader::State(const std::string& key) const {
   return found == pictures_.end() ? PORTRAIT_IDLE : found->second.state;
 }
 
+bool PortraitLoader::IsSettled(const std::string& key) const {
+  const PortraitState state = State(key);
+  return state == PORTRAIT_SUCCEEDED || state == PORTRAIT_FAILED || state == PORTRAIT_NONE;
+}
+
 bool PortraitLoader::IsLoading() const {
   return asking_ || !waitingAccounts_.empty() || std::any_of(pictures_.begin(), pictures_.end(), [](const auto& entry) {
            return entry.second.state == PORTRAIT_DOWNLOADING;
@@ -65,7 +70,7 @@ void PortraitLoader::Reset() {
 }
 
 // One address is asked for at a time. The player's turn ends with the answer, a refusal or the time-out, whichever
-// comes first; an account without a picture or without an answer counts as failed, so it is not asked for again.
+// comes first; an account without a picture or without an answer has none, and is not asked for again.
 void PortraitLoader::PollAccounts() {
   if (waitingAccounts_.empty()) return;
   Lbs& lbs = window_.owner().lbs;
@@ -83,7 +88,7 @@ void PortraitLoader::PollAccounts() {
     Get(account, *address);
     return;
   }
-  pictures_[account] = {.state = PORTRAIT_FAILED, .generation = generation_};
+  pictures_[account] = {.state = PORTRAIT_NONE, .generation = generation_};
   if (loaded_) loaded_(account);
 }
 

@@ -19,7 +19,9 @@ namespace perlan::client {
 
 class Window;
 
-enum PortraitState { PORTRAIT_IDLE, PORTRAIT_DOWNLOADING, PORTRAIT_SUCCEEDED, PORTRAIT_FAILED };
+// A player whom the server knows no picture for, or whose address never came, is PORTRAIT_NONE; a picture whose
+// download was refused is PORTRAIT_FAILED. Neither is asked for again.
+enum PortraitState { PORTRAIT_IDLE, PORTRAIT_DOWNLOADING, PORTRAIT_SUCCEEDED, PORTRAIT_FAILED, PORTRAIT_NONE };
 
 class PortraitLoader {
  public:
@@ -37,6 +39,8 @@ class PortraitLoader {
   // or the window's closing gives the turn to the next.
   std::optional<std::string> GetByAccount(const std::string& account);
   PortraitState State(const std::string& key) const;
+  // The picture is in, failed or doesn't exist: nothing more will come of it.
+  bool IsSettled(const std::string& key) const;
   // Some download is still running.
   bool IsLoading() const;
   // Forgets every picture, as when a list is taken anew. Answers still on their way are ignored.

@@ -163,6 +163,32 @@ TEST_F(MailboxScreen, AConversationOpensTheChatAndItsDeletionAsksFirst) {
   EXPECT_EQ(game().chat.GetUnreadChatCount(), 0);
 }
 
+// On the chat page a partner whom the server knows no portrait for keeps the placeholder without the loading mark,
+// and one whose picture can't be fetched shows the other placeholder.
+TEST_F(MailboxScreen, AChatPartnerWithoutAPortraitAndOneWhosePictureFailedShowTheirPlaceholders) {
+  Login(PastGuideSave());
+  constexpr char PROUD[] = "200003";
+  server.On(core::action::QUERY_PORTRAIT, [&](const std::string& account) {
+    server.Send(core::message::QUERY_PORTRAIT,
+                account == KEEN ? std::nullopt : std::optional<std::string>("http://nowhere.test/200003-?.jpg"));
+  });
+  const TimeStamp now = game().Now();
+  Receive(core::message::RECV_CHAT, {{KEEN, {.name = "林小鹿", .list = {{"你好呀", now}}}},
+                                     {PROUD, {.name = "闪耀的前辈", .list = {{"你好", now}}}}});
+  OpenMailbox();
+  Settle();
+  const std::vector<std::string> rows = At(UI_MSG, "TbvChatMsgList").Cells(true);
+  ASSERT_EQ(rows.size(), 2u) << Screen();
+  const bool keenFirst = rows[0].find("林小鹿") != std::string::npos;
+  const std::string& keen = rows[keenFirst ? 0 : 1];
+  const std::string& proud = rows[keenFirst ? 1 : 0];
+  EXPECT_THAT(keen, HasSubstr("base_pic_size_1"));
+  EXPECT_THAT(keen, Not(HasSubstr("network_connect_size_2")));
+  EXPECT_THAT(proud, HasSubstr("base_pic_size_3"));
+  EXPECT_THAT(proud, Not(HasSubstr("network_connect_size_2")));
+  EXPECT_TRUE(std::ranges::any_of(host.web.requested, [](const std::string& url) { return HasText(url, "nowhere"); }));
+}
+
 // Back from a conversation the mailbox opens on the page with the most unread entries and stays there: a page is
 // read only while it shows.
 TEST_F(MailboxScreen, BackFromAConversationItStaysOnThePageItOpenedOnAndRead) {

@@ -132,7 +132,7 @@ class MessageChat final : public Window {
     } else {
       cell.SetImageObj(TAG_PORTRAIT, picture.value_or(PLACEHOLDER));
     }
-    if (!picture && portraits_.State(account) != PORTRAIT_FAILED) cell.SetImageObj(TAG_LOADING, LOADING_MARK);
+    if (!picture && !portraits_.IsSettled(account)) cell.SetImageObj(TAG_LOADING, LOADING_MARK);
     cell.SetImageObj(TAG_SHADE, "image/ui/chat/pic_shade");
   }
 

@@ -213,9 +213,14 @@ class Mailbox final : public Window, public MsgApi {
     }
   }
 
+  // A partner without a portrait keeps the placeholder; one whose picture could not be fetched shows another.
   void DrawChat(const Cell& cell, const ChatPageEntry& entry) {
     const std::optional<std::string> picture = portraits_.GetByAccount(entry.sAccount);
-    DrawPortrait(cell, picture, portraits_.State(entry.sAccount) != PORTRAIT_FAILED);
+    if (portraits_.State(entry.sAccount) == PORTRAIT_FAILED) {
+      cell.SetBtnObj(TAG_PORTRAIT, {"image/ui/player/base_pic_size_3"});
+    } else {
+      DrawPortrait(cell, picture, !portraits_.IsSettled(entry.sAccount));
+    }
     cell.SetBtnObj(TAG_BG, {"image/ui/msg/msg_cell_bg_9sprite"});
     DrawFrame(cell, std::nullopt, entry.sAccount);
     cell.SetBtnObj(TAG_RING, {"image/ui/player/round_rank_1_size_1"});

@@ -371,7 +371,7 @@ class Message final : public Window {
       const std::string& account = core.me.GetAccount();
       const std::optional<std::string> picture = portraits_.GetByAccount(account);
       cell.SetImageObj(TAG_PORTRAIT, picture.value_or(PLACEHOLDER));
-      if (!picture && portraits_.State(account) != PORTRAIT_FAILED) cell.SetImageObj(TAG_LOADING, LOADING_MARK);
+      if (!picture && !portraits_.IsSettled(account)) cell.SetImageObj(TAG_LOADING, LOADING_MARK);
       rank = core.me.GetBaseAttrib().nRank;
       frame = core.me.GetPhotoFrame().nWear;
     } else {
