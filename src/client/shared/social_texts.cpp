@@ -25,10 +25,9 @@ std::string DistanceText(std::optional<Number> metres) {
   if (!metres) return "--";
   const Number km = *metres / 1000;
   if (*metres >= 100000) return Text(Round(km), "km");
-  const Number hundredths = std::floor(km * 100 + 0.5);
-  const Number whole = std::floor(hundredths / 100);
-  const int cents = static_cast<int>(hundredths - whole * 100);
-  return Text(whole, ".", cents / 10, cents % 10, "km");
+  // Two decimals of the kilometres as they are held, as a printf would write them: 15 m is 0.01km, since 0.015
+  // is held as a little less, and 1125 m, held exactly, goes to the even hundredth, 1.12km.
+  return Format("%.2fkm", km);
 }
 
 int GetAge(const CalendarTime& today, const core::Birthday& birthday) {

@@ -10,6 +10,9 @@ namespace {
 TEST(SocialTexts, DistancesShowHundredthsBelowAHundredKilometres) {
   EXPECT_EQ(DistanceText(1234), "1.23km");
   EXPECT_EQ(DistanceText(5), "0.01km");
+  EXPECT_EQ(DistanceText(15), "0.01km");
+  EXPECT_EQ(DistanceText(1125), "1.12km");
+  EXPECT_EQ(DistanceText(2675), "2.67km");
   EXPECT_EQ(DistanceText(99999), "100.00km");
   EXPECT_EQ(DistanceText(100000), "100km");
   EXPECT_EQ(DistanceText(100400), "100km");
