@@ -121,6 +121,15 @@ TEST_F(Envelopes, WithoutAMessageTheWishIsSentAndTooFewPaidDiamondsStopTheSend) 
   Tap("确定");
   EXPECT_EQ(CloseBox(), "红包发送成功！");
   EXPECT_EQ(Sent("create_red_envelope").at(0)["msg"], Value("恭喜发财，大吉大利！"));
+
+  // A message of blanks is a message: it goes out as typed.
+  Open(UI_RED_SEND, {.id = CASH_KIND, .type = core::RED_ENVELOPE_CHANNEL_TYPE_ALL});
+  Tap("BtnMsg");
+  Type("   ");
+  Tap("BtnSend");
+  Tap("确定");
+  EXPECT_EQ(CloseBox(), "红包发送成功！");
+  EXPECT_EQ(Sent("create_red_envelope").at(1)["msg"], Value("   "));
 }
 
 TEST_F(Envelopes, AnAcademyEnvelopeWaitsForTheAcademyAndARefusedSendGivesThePriceBack) {

@@ -1,6 +1,7 @@
 // The dialog that prepares one envelope of a kind: its shares, its message and its price in paid diamonds.
 #include <algorithm>
 
+#include "base/lists.h"
 #include "client/channel/channel.h"
 #include "client/chat/chat.h"
 #include "client/player/player.h"
@@ -8,7 +9,6 @@
 #include "client/red_envelope/ui/screens.h"
 #include "client/red_envelope/windows.h"
 #include "client/shared/input_box.h"
-#include "client/shared/send_checks.h"
 #include "client/ui/screen.h"
 #include "core/me/me.h"
 #include "core/red_envelope/red_envelope.h"
@@ -65,12 +65,11 @@ class RedSend final : public Window {
   }
 
   // The box counts characters and the server bytes: a message that is too long in bytes keeps the one before. It is
-  // shown masked and sent as typed.
+  // shown masked and sent as typed, blanks too: only an empty message goes out as the wish.
   void EditMessage() {
     input_.Ask(CurMsg, core::RED_MSG_MAX_CHARS, [this](const std::string& typed) {
-      std::string msg = Channel::FilterReturn(typed);
-      if (Trim(msg).empty()) msg.clear();
-      if (!msg.empty() && !CheckSendText(game, msg, core::RED_MSG_MAX_BYTES, TextLimit::Bytes)) return;
+      const std::string msg = Channel::FilterReturn(typed);
+      if (Count(msg) > core::RED_MSG_MAX_BYTES) return game.ui.Notice("错误", "输入内容过长，请重新输入");
       CurMsg = msg;
       SetTxt("TxtMsg", game.chat.FilterText(CurMsg));
     });
