@@ -53,6 +53,10 @@ TEST(SpinPlan, EachStopTakesAtLeastEighteenStepsAndTheLightRestsOnTheLast) {
   const SpinPlan two = PlanSpins(12, 1, {4, 4});
   EXPECT_EQ(two.endCell, 4);
   EXPECT_THAT(Lit(two), SizeIs(27 + 24 + 1)) << "the second spin starts from the first stop";
+
+  const SpinPlan none = PlanSpins(12, 5, {});
+  EXPECT_EQ(none.endCell, 5);
+  EXPECT_THAT(Lit(none), ElementsAre("5")) << "a result that matches no prize leaves the light where it stood";
 }
 
 TEST(DrawBonus, APrizeTurnedIntoAnItemShowsAsThatItem) {
@@ -173,6 +177,12 @@ TEST_F(Draws, TheWheelRefusesWhatThePlayerCantPayAndAPrizeOpensInDetail) {
   Tap("BtnCell1");
   ASSERT_TRUE(IsOpen(UI_EXHIBITION_DETAIL));
   EXPECT_TRUE(At(UI_CIRCLE_DRAW, "ImgShow1").IsVisible());
+  ui().CloseWindow(UI_EXHIBITION_DETAIL);
+
+  // A prize in a count that no cell shows makes no stop, and the light stays on its cell.
+  ui().FindOpenWindow(UI_CIRCLE_DRAW)->ShowReward({{.item_id = 301, .item_count = 7}});
+  Wait({.seconds = 60});
+  EXPECT_TRUE(At(UI_CIRCLE_DRAW, "ImgShow1").IsVisible()) << Screen();
 }
 
 TEST_F(Draws, TheRechargeLotteryCountsFreeAndEarnedDrawsAndPaysItsAccumulatedRewards) {

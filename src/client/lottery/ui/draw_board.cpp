@@ -70,6 +70,8 @@ SpinPlan PlanSpins(int cells, int start, const std::vector<int>& stops) {
     }
     plan.endCell = cell;
   }
+  // A result that names no prize of the ring moves no light: the cell where it stood is lit again.
+  if (stops.empty()) plan.steps.push_back({.control = ShowOf(start), .action = Act::SHOW, .delay = 0});
   return plan;
 }
 
