@@ -261,6 +261,7 @@ TEST_F(Workshop, TheShopRefreshesOnceWhenItsPeriodIsOver) {
   Wait({.seconds = 4});
   EXPECT_EQ(timed(), 1);
   EXPECT_EQ(BoxText(), "");
+  EXPECT_EQ(TextOf(UI_RANDOM_SHOP, "txtRefreshTime"), "刷新倒计时：00:00:00") << "while the answer is out";
   Wait({.seconds = 3});
   EXPECT_EQ(timed(), 1);
   EXPECT_THAT(TextOf(UI_RANDOM_SHOP, "txtRefreshTime"), HasSubstr("刷新倒计时：05:59:5"));

@@ -102,10 +102,11 @@ class RandomShopScreen final : public Window, public RandomShopApi {
     SetTxt("txtRefreshTime", text);
   }
 
-  // The text rounds down and reads zero a second early; the refresh goes once, when the rule will take it.
+  // The text rounds down and reads zero a second early; the refresh goes once, when the rule will take it. Until its
+  // answer the text stays at zero: the client's own run of the rule has begun the next period already.
   bool Tick() {
     const core::RandomShopRecord* shop = core.shop.GetRandomShopInfo();
-    if (!shop) return true;
+    if (!shop || timedRefreshSent_) return true;
     ShowCountdown(*shop);
     if (PeriodOver(*shop) && !timedRefreshSent_) {
       timedRefreshSent_ = RandomShop({.ntype = core::RANDOM_SHOP_REFRESH, .vFresh = true});
