@@ -1,6 +1,7 @@
 #include "client/activity/windows.h"
 #include "client/ibshop/windows.h"
 #include "client/reward/windows.h"
+#include "client/share/windows.h"
 #include "core/recharge_bonus/recharge_bonus.h"
 #include "support/client/journey.h"
 
@@ -85,6 +86,26 @@ TEST_F(FreeOrder, TheDrawnOrderNeedsNoPaymentAndIsCelebrated) {
   EXPECT_EQ(host.channel.payments.size(), 1u);
   EXPECT_EQ(Record()->nBuyCount, 4);
   EXPECT_FALSE(IsOpen(UI_EVENT_IMAGE2));
+}
+
+// On the maker's own edition a press on a share target claims the next share reward at once, and the picture's badge
+// then shows the kind of the reward after it.
+class FreeOrderOnTheOwnEdition : public Journey {
+ protected:
+  FreeOrderOnTheOwnEdition() : Journey({.now = START_TIME, .platform = "nixa"}) {
+    host.app.device.sOemString = "makerinner";
+  }
+};
+
+TEST_F(FreeOrderOnTheOwnEdition, AClaimAtThePressShowsTheNextRewardOnThePicture) {
+  Login();
+  Open(UI_EVENT_IMAGE2, {});
+  EXPECT_EQ(At(UI_EVENT_IMAGE2, "ImgReward").Content(), "image/ui/player/money2_size_2");
+  Tap("UI_EVENT_IMAGE2.BtnCamera");
+  ASSERT_TRUE(IsOpen(UI_SHARE_PLATFORM)) << Screen();
+  Tap("BtnWeibo");
+  ASSERT_TRUE(IsOpen(UI_RECVREWARD)) << Screen();
+  EXPECT_EQ(At(UI_EVENT_IMAGE2, "ImgReward").Content(), "image/ui/player/energy_size_2");
 }
 
 }  // namespace

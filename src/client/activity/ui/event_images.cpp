@@ -82,6 +82,9 @@ class FreeOrderImage final : public Window, public ShareSource {
     return {snapshot(channel, platform), std::move(text)};
   }
 
+  // On the maker's own edition the chooser claims the reward at the press.
+  void OnRewardClaimed() override { ShowBonus(); }
+
  private:
   std::string snapshot(std::string_view channel, int platform) {
     Show("ImgShareDeco", "Img2DCode", "ImgHint");
