@@ -107,6 +107,7 @@ void Guild::Reset() {
   search_.reset();
   recommend_.reset();
   record_.reset();
+  ++recordRevision_;
   members_.reset();
   requests_.reset();
   chat_.reset();
@@ -416,6 +417,7 @@ bool Guild::QueryMyGuild(bool noWait) {
   if (!game.client.PostSync(core::action::QUERY_MYGUILD, Send::Now)) return false;
   if (!noWait) game.ui.ShowWaiting();
   record_.reset();
+  ++recordRevision_;
   queryTime_ = game.host.clock.GetProcessTime();
   recordAsked_ = true;
   deniedInAcademy_.reset();
@@ -427,7 +429,10 @@ void Guild::OnQueryMyGuild(const core::GuildAnswer<core::GuildRecord>& answer) {
   recordAsked_ = false;
   const auto* record = std::get_if<core::GuildRecord>(&answer);
   recordRefused_ = record == nullptr;
-  if (record) record_ = *record;
+  if (record) {
+    record_ = *record;
+    ++recordRevision_;
+  }
 }
 
 void Guild::OnQueryMemberDetail(const core::GuildAnswer<std::vector<core::GuildMember>>& answer) {
@@ -448,7 +453,9 @@ void Guild::OnQueryRandomRecommend(const core::GuildAnswer<std::vector<core::Gui
 void Guild::OnAttacked() { attacked_ = true; }
 
 void Guild::OnNotifyGuildInfo(const core::GuildRecordPatch& patch) {
-  if (record_) patch.ApplyTo(*record_);
+  if (!record_) return;
+  patch.ApplyTo(*record_);
+  ++recordRevision_;
 }
 
 bool Guild::QueryGuildChatList() {

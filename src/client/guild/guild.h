@@ -62,6 +62,8 @@ class Guild final : public Group {
   // The academy record last answered; null while there is none.
   const core::GuildRecord* GetGuildInfo() const { return Peek(record_); }
   core::GuildRecord* GetGuildInfo() { return Held(record_); }
+  // Moves on whenever the academy's record is answered, pushed or dropped.
+  int GetGuildInfoRevision() const { return recordRevision_; }
   // A query for the academy record waits for its answer.
   bool IsQueryingMyGuild() const { return recordAsked_; }
   bool QueryMemberDetail();
@@ -167,6 +169,7 @@ class Guild final : public Group {
   std::optional<core::GuildAnswer<core::GuildSearchResult>> search_;
   std::optional<std::vector<core::GuildEntry>> recommend_;
   std::optional<core::GuildRecord> record_;
+  int recordRevision_ = 0;
   std::optional<std::vector<core::GuildMember>> members_;
   std::optional<std::vector<core::GuildApplicant>> requests_;
   std::optional<std::vector<ChannelMessage>> chat_;

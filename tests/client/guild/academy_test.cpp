@@ -303,6 +303,24 @@ TEST_F(AcademyMember, AHomeWithoutItsRecordWaitsAndAsksAgain) {
   EXPECT_FALSE(Membership()->sGuildId);
 }
 
+// The home shows the academy's record as it is now: a push while it is open changes what it shows and what its
+// buttons use.
+TEST_F(AcademyMember, TheHomeFollowsTheAcademysRecordWhileItIsOpen) {
+  Join();
+  Open(UI_GUILD_HOME);
+  const std::string count = TextOf(UI_GUILD_HOME, "TxtCount");
+  ASSERT_THAT(count, HasSubstr("/"));
+  server.Send(
+      core::message::NOTIFY_GUILD_INFO,
+      core::GuildRecordPatch{.fields = Record{{"member_count", 7}, {"notice", "今晚八点见"}, {"interview_count", 3}}});
+  Settle();
+  EXPECT_EQ(TextOf(UI_GUILD_HOME, "TxtCount"), Text("7", count.substr(count.find('/'))));
+  EXPECT_EQ(TextOf(UI_GUILD_HOME, "TxtNotice"), "今晚八点见");
+  Tap("GrdActList/1");
+  ASSERT_TRUE(IsOpen(UI_GUILD_VIEW)) << Screen();
+  EXPECT_THAT(TextOf(UI_GUILD_VIEW, "TxtFinishProgress"), HasSubstr("学院目前完成:3次"));
+}
+
 // Ten requests an hour, counted on the device also across logins.
 TEST_F(Academy, TenJoinRequestsAnHourAreAllowedAlsoAfterLoggingInAgain) {
   Enter(R"({"base": {"level": 20}})");

@@ -99,8 +99,10 @@ class GuildHome final : public Window {
     game.guild.QueryMyGuild(retried_);
   }
 
+  // The home shows the academy's record as it is now: what a push or a new answer changes is drawn as it comes, and
+  // the buttons go by it.
   void OnRefresh() override {
-    if (!record_) Load();
+    if (!record_ || (shownRevision_ != game.guild.GetGuildInfoRevision() && game.guild.GetGuildInfo())) Load();
     if (const bool unread = game.guild.IsGuildMsgUnread(); unread != chatUnread_) {
       chatUnread_ = unread;
       SetVisible("ImgChatNotify", unread);
@@ -118,6 +120,7 @@ class GuildHome final : public Window {
       return;
     }
     record_ = *record;
+    shownRevision_ = game.guild.GetGuildInfoRevision();
     if (Post() == core::GUILD_MEMBER_TYPE_MASTER) Show("BtnChangeName");
     const bool unread =
         record_->modify_announcement_time &&
@@ -294,6 +297,7 @@ class GuildHome final : public Window {
   // A copy: the cached record goes while another screen asks for it again.
   std::optional<core::GuildRecord> record_;
   int level_ = 0;
+  int shownRevision_ = 0;
   bool announcementUnread_ = false;
   bool chatUnread_ = false;
   bool retried_ = false;
