@@ -111,9 +111,13 @@ std::vector<std::string> Host::SampleRoles(const std::filesystem::path& data) {
   return names;
 }
 
-void Host::AddSampleRole(std::string_view name) {
-  const std::vector<std::string> roles = SampleRoles(data_);
+void Host::CheckSampleRole(std::string_view name, const std::filesystem::path& data) {
+  const std::vector<std::string> roles = SampleRoles(data);
   Ensure(Contains(roles, name), Text("there is no sample role \"", name, "\": the roles are ", Join(roles, ", ")));
+}
+
+void Host::AddSampleRole(std::string_view name) {
+  CheckSampleRole(name, data_);
   const std::string user = channel.auth.value();
   Ensure(!server.FindBoundRole(user),
          "there is a role in these saves already: play it without --role, or give --home a new folder to start afresh");
