@@ -98,7 +98,8 @@ const std::string_view Driver::HELP = R"(  3              touch the thing with t
                  a number is the thing of that number, and a label that is a number goes in quotes: tap "1"
   type TEXT      fill the input box or the date picker
   location on    turn the phone's location service on or off: location off; or carry the phone to a place
-                 given in radians, longitude and latitude: location 2.12 0.545
+                 given in radians, longitude and latitude: location 2.12 0.545; the game reads it as it enters
+                 and as it comes back from the background (pause, restart)
   upload ok      how the picture service takes the next photo uploads: ok, refused or failed
   share ok       how the next shares end: ok, failed, or missing when the app isn't there to take them
   channel NAME   the social app lists a friend, with an account one who plays that role in the first zone:
