@@ -2,6 +2,8 @@
 #include "client/bee/bee.h"
 #include "client/bestie/bestie.h"
 #include "client/chat/chat.h"
+#include "client/guild/guild.h"
+#include "client/lbs/lbs.h"
 #include "client/push_task/windows.h"
 #include "client/relation/relation.h"
 #include "client/task/windows.h"
@@ -9,6 +11,7 @@
 #include "core/me/guild.h"
 #include "core/me/me.h"
 #include "core/player/mail.h"
+#include "core/player/player.h"
 #include "support/client/journey.h"
 
 namespace perlan::client {
@@ -70,6 +73,52 @@ TEST_F(SocialVeteran, FindsHerFriendsMailChatsAcademyAndBestieAtLogin) {
   Relogin();
   EXPECT_EQ(game().chat.GetChatUserList().at(BESTIE).unread, 2);
   EXPECT_TRUE(game().relation.IsFriend(BESTIE));
+}
+
+// What the academy hall and a member's card draw is what the server knows of each member: her fame rank, her children,
+// yesterday's activity and the academy that she belongs to.
+TEST_F(SocialVeteran, SeesHerAcademysMembersWithTheirRanksChildrenAndAcademy) {
+  Enter();
+  ASSERT_TRUE(game().guild.QueryMemberDetail());
+  Settle();
+  const std::vector<core::GuildMember>& members = Require(game().guild.GetMemberDetail(), "no members");
+  const auto member = [&](std::string_view account) -> const core::GuildMember& {
+    return Require(FindBy(members, &core::GuildMember::account, account), "no such member");
+  };
+  // 苏念 has the fame of 236000, 陈一鸣 of 88000.
+  EXPECT_EQ(member(BESTIE).rank, core().player.FameToRank(236000).rank);
+  EXPECT_GT(member(BESTIE).rank, member("200102").rank);
+  EXPECT_GT(member("200102").rank, 1);
+  ASSERT_EQ(member(BESTIE).baby.size(), 1u);
+  EXPECT_EQ(member(BESTIE).baby[0].sex, core::PLAYER_FEMALE);
+  EXPECT_FALSE(member(BESTIE).baby[0].wearing.empty());
+  ASSERT_EQ(member("200102").baby.size(), 2u);
+  EXPECT_EQ(member("200102").baby[0].sex, core::PLAYER_MALE);
+  EXPECT_EQ(member("200102").baby[1].sex, core::PLAYER_FEMALE);
+  EXPECT_TRUE(member("200103").baby.empty());
+  EXPECT_EQ(member(BESTIE).yesterday_active, 30);
+  ASSERT_TRUE(game().guild.QueryMemberRequest());
+  Settle();
+  const std::vector<core::GuildApplicant>& applicants = Require(game().guild.GetMemberRequest(), "no applicants");
+  ASSERT_EQ(applicants.size(), 1u);
+  EXPECT_EQ(applicants[0].rank, core().player.FameToRank(10500).rank);
+  EXPECT_GT(applicants[0].rank, 1);
+
+  // Her bestie, who is not online, shows with her grown child.
+  const core::BestieRecord& bestie = Require(game().bestie.GetBestieRecord(), "no bestie");
+  ASSERT_TRUE(bestie.player_info.has_value());
+  ASSERT_EQ(bestie.player_info->baby.size(), 1u);
+  EXPECT_EQ(bestie.player_info->baby[0].name, "小糯米");
+
+  ASSERT_TRUE(game().lbs.AccountProfile("200102"));
+  Settle();
+  EXPECT_EQ(Require(game().lbs.GetAccountProfile("200102"), "no card").guild_name, "晚风剧社");
+  ASSERT_TRUE(game().lbs.AccountProfile("200004"));
+  Settle();
+  EXPECT_EQ(Require(game().lbs.GetAccountProfile("200004"), "no card").guild_name, "初心社");
+  ASSERT_TRUE(game().lbs.QueryProfile());
+  Settle();
+  EXPECT_EQ(Require(game().lbs.GetQueryProfile(), "no card").guild_name, "晚风剧社");
 }
 
 using SampleVeteran = Journey;

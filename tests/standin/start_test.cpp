@@ -8,6 +8,7 @@
 #include "base/text.h"
 #include "common/time.h"
 #include "standin/host/host.h"
+#include "standin/host/world.h"
 #include "standin/rules/services.h"
 #include "support/rules/samples.h"
 
@@ -103,6 +104,38 @@ TEST_F(AHome, ARoleIsAddedOnlyToAHomeWithoutOneAndTheRolesAreListed) {
   const std::string again = ErrorOf([&] { host.AddSampleRole("veteran"); });
   EXPECT_THAT(again, HasSubstr("there is a role in these saves already"));
   EXPECT_THAT(again, HasSubstr("--home"));
+}
+
+// A start that is refused, for a role where there is one already, leaves the home's clock where the last sitting left
+// it, so a start at that time can still be made.
+TEST_F(AHome, ARefusedStartLeavesTheClockAsItWas) {
+  const TimeStamp saturday = ParseStartTime("2026-01-10 19:05:00").value();
+  Begin(*std::make_unique<Host>(HostOptions{.home = home, .now = saturday}), "social", false);
+  const std::optional<std::string> kept = Disk(home).Read(World::CLOCK_FILE);
+  ASSERT_TRUE(kept.has_value());
+  const TimeStamp sunday = ParseStartTime("2026-01-11 09:00:00").value();
+  for (const char* role : {"social", "returning"}) {
+    Host host({.home = home, .now = sunday});
+    EXPECT_THAT(ErrorOf([&] { Begin(host, role, false); }), HasSubstr("there is a role in these saves already"));
+  }
+  EXPECT_EQ(Disk(home).Read(World::CLOCK_FILE), kept);
+  EXPECT_EQ(StartTime("2026-01-10 19:05:00", Disk(home)), saturday);
+}
+
+// Each sample role plays in a home of its own, where a second start plays on what the first one left.
+TEST_F(AHome, ASampleRolePlaysOnInItsOwnHome) {
+  EXPECT_NE(RoleHome(home, "veteran"), RoleHome(home, "social"));
+  const fs::path own = RoleHome(home, "veteran");
+  std::string account;
+  {
+    Host host({.home = own, .now = test::START_TIME});
+    Begin(host, "veteran", true);
+    account = host.server.FindBoundRole("player").value().account;
+  }
+  Host host({.home = own, .now = test::START_TIME});
+  EXPECT_EQ(ErrorOf([&] { Begin(host, "veteran", true); }), "no error");
+  EXPECT_EQ(host.server.FindBoundRole("player").value().account, account);
+  EXPECT_THAT(ErrorOf([] { Host::CheckSampleRole("veteran2"); }), HasSubstr("the roles are "));
 }
 
 }  // namespace

@@ -4,11 +4,13 @@
 
 #include <sstream>
 
+#include "client/activity/windows.h"
 #include "client/avatar/dressing.h"
 #include "client/avatar/windows.h"
 #include "client/guide/windows.h"
 #include "client/item/windows.h"
 #include "client/login/windows.h"
+#include "client/relation/windows.h"
 #include "client/runtime/protocol.h"
 #include "client/runtime/timer.h"
 #include "client/scene/scene.h"
@@ -236,6 +238,74 @@ TEST_F(TerminalTest, ALabelNamesItsChoiceAlsoWhenItsIconsAreMarkedAfterIt) {
   EXPECT_EQ(driver.Run("tap 北京·王府井"), std::nullopt);
   Wait({.seconds = 10});
   EXPECT_EQ(game().scene.GetCurrentScene(), "bj_wangfujing");
+}
+
+// A touch that changes nothing on the screen says so, and of a row whose button takes the touch, which button that is.
+TEST_F(TerminalTest, ATouchThatChangesNothingSaysSoAndNamesTheButtonOfItsRow) {
+  Login(PastGuideSave());
+  Wait({.seconds = 3});
+  std::function<void()> ask = [&] { ui().Confirm("问题", "好吗？", {"好", "不"}, [&] { ask(); }); };
+  ask();
+  ASSERT_EQ(driver.Run("tap 好"), std::nullopt);
+  ASSERT_EQ(driver.noted.size(), 1u);
+  EXPECT_THAT(driver.noted[0], testing::MatchesRegex(R"(touching \[[0-9]+\] 好 \(BtnButton2\) changed nothing)"));
+  ui().CloseWindow(UI_MSGBOX);
+
+  Open(UI_ACTIVITY);
+  const standin::Page hub = host.Look();
+  const standin::Choice* row = FindBy(hub.choices, &standin::Choice::name, "TbvEvent/1");
+  const standin::Choice* button = FindBy(hub.choices, &standin::Choice::name, "TbvEvent/1/1");
+  ASSERT_TRUE(row && button) << hub.text;
+  driver.noted.clear();
+  ASSERT_EQ(driver.Run(Text(row->number)), std::nullopt);
+  ASSERT_EQ(driver.noted.size(), 1u);
+  EXPECT_THAT(driver.noted[0], HasSubstr(Text("changed nothing; its button may act: [", button->number, "] ")));
+  EXPECT_THAT(driver.noted[0], HasSubstr("(TbvEvent/1/1)"));
+}
+
+// The current tab's label is starred, and names it with or without the star; a figure without words of its own shows
+// after its control's name.
+TEST_F(TerminalTest, AStarredLabelNamesItsTab) {
+  Login(PastGuideSave());
+  Wait({.seconds = 3});
+  Open(UI_ACTIVITY);
+  ASSERT_THAT(Screen(), HasSubstr("*活动 (PageActivity/0)"));
+  EXPECT_EQ(driver.Run("tap 活动"), std::nullopt);
+  EXPECT_EQ(driver.Run("tap *活动"), std::nullopt);
+  EXPECT_THAT(Screen(), testing::ContainsRegex("\n  TxtExActivityUnread [0-9]+\n"));
+}
+
+// A number is the thing of that number, and a label that is a number is touched in quotes; where the two differ the
+// terminal says which is which.
+TEST_F(TerminalTest, ANumberIsTheThingOfThatNumberAndAQuotedNumberALabel) {
+  Login(PastGuideSave());
+  Wait({.seconds = 3});
+  int confirmed = 0;
+  const auto ask = [&] { ui().Confirm("问题", "好吗？", {"2", "1"}, [&] { ++confirmed; }); };
+  ask();
+  EXPECT_EQ(driver.Run("tap \"2\""), std::nullopt);
+  EXPECT_EQ(confirmed, 1);
+
+  ask();
+  const standin::Page page = host.Look();
+  const standin::Choice& one = Require(FindBy(page.choices, &standin::Choice::label, "1"), "no 1");
+  const std::string said = driver.Run("tap 1").value_or("") + Join(driver.noted, "\n");
+  EXPECT_THAT(said, HasSubstr(Text("labelled 1, [", one.number, "] 1 (BtnButton3), is tap \"1\""))) << page.text;
+}
+
+// A picture downloaded from a player's album is named by whose it is and which photo; a tab whose button the screen
+// hides, as the friends' screen hides the social app's friends outside that app, is not offered.
+TEST_F(TerminalTest, ADownloadedPictureIsNamedByWhatItShowsAndAHiddenTabIsNotOffered) {
+  host.AddSampleRole("social");
+  Login();
+  Open(UI_FRIEND);
+  Wait({.seconds = 3});
+  EXPECT_THAT(Screen(), HasSubstr("portrait of 苏念 <200101-"));
+  EXPECT_THAT(Screen(), Not(HasSubstr("jpg&")));
+  ASSERT_THAT(Screen(), HasSubstr("(PageFriend/2)"));
+  EXPECT_THAT(Screen(), Not(HasSubstr("霓夏好友")));
+  EXPECT_NE(driver.Run("tap 霓夏好友"), std::nullopt);
+  EXPECT_NE(driver.Run("tap PageFriend/3"), std::nullopt);
 }
 
 TEST_F(TerminalTest, TheEndOfInputLogsOutAndTheLastLineIsTheVerdict) {

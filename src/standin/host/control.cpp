@@ -57,7 +57,13 @@ std::string_view FitText(std::string_view text, int lines, Number width) {
   return text.substr(0, Wrap(text, width, lines).bytes);
 }
 
-std::string_view ImageName(std::string_view path) { return path.substr(path.rfind('/') + 1); }
+std::string_view ImageName(std::string_view path) {
+  if (HasText(path, "://")) {
+    path = path.substr(0, path.find('?'));
+    while (path.ends_with('-')) path.remove_suffix(1);
+  }
+  return path.substr(path.rfind('/') + 1);
+}
 
 std::string FigureText(const host::AvatarPartList& parts) {
   std::vector<std::string_view> images;
@@ -228,6 +234,13 @@ void Control::Snapshot(std::string_view file) {
     }
   }
   frame_.toolkit.snapshots.push_back(Join(caught, " "));
+}
+
+bool Control::Within(const Control& outer) const {
+  for (const Control* up = Parent(); up; up = up->Parent()) {
+    if (up == &outer) return true;
+  }
+  return false;
 }
 
 bool Control::IsEnabled() const { return enabled_ && (!Parent() || Parent()->IsEnabled()); }

@@ -98,6 +98,8 @@ class Control : public host::Widget {
   // Visible, on the screen and on the active page, and so is everything that it lies in.
   bool InView() const;
   bool IsEnabled() const;
+  // Whether it lies inside that control, however deep.
+  bool Within(const Control& outer) const;
   host::Point scale() const { return scale_; }
   Number rotation() const { return rotation_; }
   Number opacity() const { return opacity_; }
@@ -157,7 +159,8 @@ class Control : public host::Widget {
   std::set<EventId> running_;
 };
 
-// The last piece of an image's path.
+// The last piece of an image's path; of a downloaded picture's address, before the size that it asks for after a "?"
+// ("https://pictures.perlan.test/album/200101-1-?thumbnail/188x188" is "200101-1").
 std::string_view ImageName(std::string_view path);
 std::string FigureText(const host::AvatarPartList& parts);
 // The piece that an image of a figure belongs to: the folder of a costume's or a character's images

@@ -21,11 +21,13 @@ class TextControl final : public Control, public host::TextWidget {
   TextControl(LoadedFrame& frame, const LayoutControl& layout)
       : Control(frame, layout), caption_(IsFigure(layout.label) ? "" : layout.label) {}
 
-  // A figure alone is shown after the name that the layout gives it: "现金 400".
+  // A figure alone is shown after the name that the layout gives it, "现金 400", or else after the control's own
+  // name, "TxtMemberCount 5/30".
   void Show(Sheet& sheet) override {
     const std::string content = Content();
     if (content.empty()) return;
-    sheet.Line(IsFigure(content) && !caption_.empty() && content != caption_ ? Text(caption_, " ", content) : content);
+    if (!IsFigure(content) || content == caption_) return sheet.Line(content);
+    sheet.Line(Text(caption_.empty() ? layout_.name : caption_, " ", content));
   }
 
   void SetTxt(std::string_view text) override {
@@ -245,6 +247,7 @@ class PageControl final : public Control, public host::PageWidget {
   void Show(Sheet& sheet) override {
     sheet.EndLine();
     for (int page = 0; page < Count(layout_.tabs); ++page) {
+      if (!Offered(layout_.tabs[page])) continue;
       const std::string label = Text(page == active_ ? "*" : "", layout_.tabs[page]);
       sheet.Piece(
           sheet.Offer(Text(layout_.name, "/", page), label, IsEnabled(), [this, page] { SetActivePageIdx(page); }));
@@ -254,6 +257,27 @@ class PageControl final : public Control, public host::PageWidget {
 
  private:
   bool ShowsTab(int tab) const override { return tab == active_; }
+
+  // Where the screen has a button for each tab, beside the pages, those buttons are the tabs' bar: the screen hides a
+  // button to hide its tab, as the friends' screen does for a feature that its edition lacks.
+  bool Offered(std::string_view tab) const {
+    bool shown = true;
+    for (const std::string& each : layout_.tabs) {
+      const Control* button = TabButton(each);
+      if (!button) return true;
+      if (each == tab) shown = button->InView();
+    }
+    return shown;
+  }
+
+  const Control* TabButton(std::string_view tab) const {
+    for (const auto& control : frame_.controls) {
+      if (control->kind() != ControlKind::Button || control->Within(*this)) continue;
+      const std::string label = control->Content();
+      if (label == tab || label == Text("*", tab)) return control.get();
+    }
+    return nullptr;
+  }
 
   int active_ = 0;
 };

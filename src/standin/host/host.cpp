@@ -48,6 +48,21 @@ Value WithInventoryById(Value save) {
   return save;
 }
 
+// A photo of a player's album, by the name of the picture downloaded from its address: "portrait of 苏念", or
+// "photo 2 of 苏念" where it isn't her portrait.
+std::string AlbumWords(const Lobby& lobby, std::string_view picture) {
+  const std::string_view account = picture.substr(0, picture.find('-'));
+  if (account.empty() || account.size() == picture.size() || !ToInt(account)) return "";
+  const std::optional<PlayerFace> face = lobby.Face(account);
+  if (!face) return "";
+  const std::vector<core::AlbumPhoto> album = lobby.ReadSocial(account).album;
+  for (size_t photo = 0; photo < album.size(); ++photo) {
+    if (ImageName(album[photo].url) != picture) continue;
+    return album[photo].portrait ? Text("portrait of ", face->name) : Text("photo ", photo + 1, " of ", face->name);
+  }
+  return "";
+}
+
 }  // namespace
 
 Host::Host(const HostOptions& options)
@@ -91,6 +106,7 @@ void Host::Connect() {
     }
   };
   windows.SetPictureWords([this](std::string_view picture) -> std::string {
+    if (std::string album = AlbumWords(*lobby_, picture); !album.empty()) return album;
     // The rule core reads its settings when the client starts up.
     if (!IsRunning() || !game_->client.IsStarted()) return "";
     if (!pictureWords_) pictureWords_ = std::make_unique<PictureWords>(*game_);
@@ -111,9 +127,13 @@ std::vector<std::string> Host::SampleRoles(const std::filesystem::path& data) {
   return names;
 }
 
-void Host::AddSampleRole(std::string_view name) {
-  const std::vector<std::string> roles = SampleRoles(data_);
+void Host::CheckSampleRole(std::string_view name, const std::filesystem::path& data) {
+  const std::vector<std::string> roles = SampleRoles(data);
   Ensure(Contains(roles, name), Text("there is no sample role \"", name, "\": the roles are ", Join(roles, ", ")));
+}
+
+void Host::AddSampleRole(std::string_view name) {
+  CheckSampleRole(name, data_);
   const std::string user = channel.auth.value();
   Ensure(!server.FindBoundRole(user),
          "there is a role in these saves already: play it without --role, or give --home a new folder to start afresh");

@@ -55,6 +55,8 @@ class Host {
   void AddSampleRole(std::string_view name);
   // The names of those roles.
   static std::vector<std::string> SampleRoles(const std::filesystem::path& data = SampleDataFolder());
+  // An error that lists the roles, unless there is one of that name.
+  static void CheckSampleRole(std::string_view name, const std::filesystem::path& data = SampleDataFolder());
 
   // Before the app starts: every folder that the game and the servers write in can be written, and every file that
   // the stand-in keeps there reads whole. An error names the file and the place in it.

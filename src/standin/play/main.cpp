@@ -56,7 +56,8 @@ int Main(int argc, char** argv) {
   CLI::App options("Plays Perlan in the terminal, on the sample settings and against stand-in servers.", "play");
   options
       .add_option("--home", home,
-                  "Where saves are kept (default: $XDG_DATA_HOME/perlan; a script starts afresh and keeps none)")
+                  "Where saves are kept (default: $XDG_DATA_HOME/perlan, and for a sample role its own "
+                  "$XDG_DATA_HOME/perlan/roles/NAME; a script starts afresh and keeps none)")
       ->type_name("DIR");
   options.add_option("--seed", seed, "Makes all chance repeatable")->type_name("N");
   options.add_option("--now", now, "The time to start at, in UTC+8: \"2026-01-05 10:00:00\"")->type_name("TIME");
@@ -78,7 +79,9 @@ int Main(int argc, char** argv) {
 
   const Edition& build = FindEdition(edition.value_or("channel"));
   HostOptions setup{.seed = seed, .platform = std::string(build.platform)};
-  if (home || !script) setup.home = home ? fs::path(*home) : DefaultHome();
+  if (role) Host::CheckSampleRole(*role);
+  const bool ownHome = role && !home && !script;
+  if (home || !script) setup.home = home ? fs::path(*home) : ownHome ? RoleHome(DefaultHome(), *role) : DefaultHome();
   if (setup.home) Lock(*setup.home);
   setup.now = StartTime(now, Disk(setup.home));
   std::ifstream file;
@@ -88,9 +91,7 @@ int Main(int argc, char** argv) {
   CatchSignals();
   Host host(setup);
   UseEdition(host, build);
-  host.CheckHome();
-  host.world.KeepTime();
-  if (role) host.AddSampleRole(*role);
+  Begin(host, role, ownHome);
   if (lively) host.population().Liven();
   const int status = Play(host, {script ? file : std::cin, std::cout, script, [] { return interrupted != 0; }});
   host.world.KeepTime();

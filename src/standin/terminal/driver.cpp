@@ -13,9 +13,23 @@ namespace {
 constexpr Number LONGEST_WAIT = 3650 * Time::SEC_PER_DAY;
 constexpr std::string_view DURATION_HINT = "give a time such as 90s, 5m, 3h or 2d, of at most ten years";
 
+// The label of the current tab or of a checked button is starred, "*世界"; the label without its star names it too.
+std::string_view Unstarred(std::string_view label) { return label.starts_with('*') ? label.substr(1) : label; }
+
+bool Labelled(std::string_view label, std::string_view target) { return label == target || Unstarred(label) == target; }
+
 // A label may end in the marks of its icons, "北京·王府井 <guide_left_arrows>"; the text before them names it too.
 bool LabelledWithMarks(std::string_view label, std::string_view target) {
-  return label.starts_with(target) && label.substr(target.size()).starts_with(" <");
+  for (const std::string_view form : {label, Unstarred(label)}) {
+    if (form.starts_with(target) && form.substr(target.size()).starts_with(" <")) return true;
+  }
+  return false;
+}
+
+// A label in quotes, "1", is only a label, also where it is a number.
+std::optional<std::string_view> Quoted(std::string_view target) {
+  if (target.size() < 2 || !target.starts_with('"') || !target.ends_with('"')) return std::nullopt;
+  return target.substr(1, target.size() - 2);
 }
 
 const Choice* FindChoice(const Page& page, std::string_view target);
@@ -36,25 +50,56 @@ const Choice* FindBlocked(const Page& page, std::string_view target) {
 
 const Choice* FindChoice(const Page& page, std::string_view target) {
   if (const std::optional<int> number = ToInt(target)) return page.Numbered(*number);
+  const std::optional<std::string_view> quoted = Quoted(target);
+  if (quoted) target = *quoted;
   const Choice* named = nullptr;
   const Choice* labelled = nullptr;
   const Choice* marked = nullptr;
   for (const Choice& choice : page.choices) {
-    if (choice.name == target || Text(choice.owner, ".", choice.name) == target) named = &choice;
+    if (!quoted && (choice.name == target || Text(choice.owner, ".", choice.name) == target)) named = &choice;
     // Within one window the first with the label is meant.
-    if (choice.label == target && (!labelled || labelled->owner != choice.owner)) labelled = &choice;
+    if (Labelled(choice.label, target) && (!labelled || labelled->owner != choice.owner)) labelled = &choice;
     if (LabelledWithMarks(choice.label, target) && (!marked || marked->owner != choice.owner)) marked = &choice;
   }
   return named ? named : labelled ? labelled : marked;
 }
 
+std::string Shown(const Choice& choice) {
+  return Text("[", choice.number, "] ", choice.label, choice.label.empty() ? "(" : " (", choice.name, ")");
+}
+
+// A number is the thing of that number; where another thing is labelled with it, the note says how to touch that one.
+std::optional<std::string> OtherOfNumber(const Page& page, std::string_view target, const Choice& touched) {
+  if (!ToInt(target)) return std::nullopt;
+  const Choice* other = FindIf(page.choices, [&](const Choice& choice) { return Labelled(choice.label, target); });
+  if (!other || other == &touched) return std::nullopt;
+  return Text(target, " is the thing numbered ", target, ", ", Shown(touched), "; the one labelled ", target, ", ",
+              Shown(*other), ", is tap \"", target, "\"");
+}
+
+// Said of a touch that changed nothing on the screen and noted nothing: where the thing touched is a row whose
+// buttons take the touch instead, which they are.
+std::string Unchanged(const Page& page, const Choice& touched) {
+  std::vector<std::string> buttons;
+  for (const Choice& choice : page.choices) {
+    if (choice.owner == touched.owner && choice.name.starts_with(Text(touched.name, "/"))) {
+      buttons.push_back(Shown(choice));
+    }
+  }
+  if (buttons.empty()) return Text("touching ", Shown(touched), " changed nothing");
+  return Text("touching the row ", Shown(touched), " changed nothing; ",
+              buttons.size() == 1 ? "its button may act: " : "its buttons may act: ", Join(buttons, ", "));
+}
+
 }  // namespace
 
 const std::string_view Driver::HELP = R"(  3              touch the thing with that number
-  tap NAME       touch a control, cell or scene object by its name or label: tap BtnOk, tap GrdList/2, tap 确定
+  tap NAME       touch a control, cell or scene object by its name or label: tap BtnOk, tap GrdList/2, tap 确定;
+                 a number is the thing of that number, and a label that is a number goes in quotes: tap "1"
   type TEXT      fill the input box or the date picker
   location on    turn the phone's location service on or off: location off; or carry the phone to a place
-                 given in radians, longitude and latitude: location 2.12 0.545
+                 given in radians, longitude and latitude: location 2.12 0.545; the game reads it as it enters
+                 and as it comes back from the background (pause, restart)
   upload ok      how the picture service takes the next photo uploads: ok, refused or failed
   share ok       how the next shares end: ok, failed, or missing when the app isn't there to take them
   channel NAME   the social app lists a friend, with an account one who plays that role in the first zone:
@@ -108,15 +153,25 @@ Driver::Complaint Driver::Tap(std::string_view target) {
     const std::string held = page.cut->name.empty() ? "" : Text(", which holds ", page.cut->owner, ".", page.cut->name);
     return Text("the guide's cover lets no touch through but on its cut-out", held, ": tap ", page.cut->number);
   }
+  if (!choice && ToInt(target) && FindChoice(page, Text("\"", target, "\""))) {
+    return Text("nothing is numbered ", target, "; the thing labelled ", target, " is tap \"", target, "\"");
+  }
   if (!choice) return Text("there is no \"", target, "\" to touch");
+  if (std::optional<std::string> other = OtherOfNumber(page, target, *choice)) noted.push_back(std::move(*other));
   const std::vector<std::string>& lines = host_.world.services.log.lines;
   const size_t before = lines.size();
   choice->touch();
   host_.Settle();
   const std::vector<std::string> touched(lines.begin() + static_cast<std::ptrdiff_t>(before), lines.end());
-  // A touch that changes nothing on the screen says what became of it.
+  // A touch that changes nothing on the screen says what became of it, or that nothing did.
   const Page after = host_.Look();
-  if (Unnumbered(page) == Unnumbered(after)) Append(noted, touched);
+  if (Unnumbered(page) == Unnumbered(after)) {
+    if (touched.empty()) {
+      noted.push_back(Unchanged(page, *choice));
+    } else {
+      Append(noted, touched);
+    }
+  }
   return std::nullopt;
 }
 

@@ -47,4 +47,15 @@ TimeStamp StartTime(const std::optional<std::string>& given, const Disk& disk) {
             "\"; give a later time, or give --home a new folder"));
 }
 
+std::filesystem::path RoleHome(const std::filesystem::path& usual, std::string_view role) {
+  return usual / "roles" / role;
+}
+
+void Begin(Host& host, const std::optional<std::string>& role, bool ownHome) {
+  host.CheckHome();
+  const bool playedOn = ownHome && host.server.FindBoundRole(host.channel.auth.value());
+  if (role && !playedOn) host.AddSampleRole(*role);
+  host.world.KeepTime();
+}
+
 }  // namespace perlan::standin

@@ -6,6 +6,7 @@
 
 #include "base/time_stamp.h"
 #include "standin/host/disk.h"
+#include "standin/host/host.h"
 
 namespace perlan::standin {
 
@@ -16,5 +17,14 @@ std::optional<TimeStamp> ParseStartTime(std::string_view text);
 // The time given, or else the system's; never before the clock that the disk keeps, so the game's time doesn't run
 // backwards from one sitting to the next. A time given before it is an error that says the earliest allowed.
 TimeStamp StartTime(const std::optional<std::string>& given, const Disk& disk);
+
+// The home of a sample role started without --home: a folder of its own inside the player's usual home, so that each
+// role plays on its own saves and its own clock, whichever was started before.
+std::filesystem::path RoleHome(const std::filesystem::path& usual, std::string_view role);
+
+// Gets the home ready for the game: checks it, adds the sample role, if one is named, and only then keeps the clock,
+// so that a start refused changes nothing on the disk. In the role's own home, which holds no other, a role added at
+// an earlier start is played on.
+void Begin(Host& host, const std::optional<std::string>& role, bool ownHome);
 
 }  // namespace perlan::standin

@@ -127,7 +127,7 @@ TEST_F(BestieHome, TheBestieStandsAtHomeWithHerMenuAndAskingAgainToPartMustWait)
   Tap("bestie");
   const std::string menu = Screen();
   for (const char* row : {"个人资料", "赠送礼物", "协议解除", "强制解除", "离开"}) EXPECT_THAT(menu, HasSubstr(row));
-  EXPECT_THAT(menu, HasSubstr("强制解除 (BtnSelect4)\n  钻石 <money2_size_2>\n  200"));
+  EXPECT_THAT(menu, HasSubstr("强制解除 (BtnSelect4)\n  钻石 <money2_size_2>\n  TxtSelect4 200"));
   // She asked a moment ago: the next request waits a day.
   Tap("协议解除");
   EXPECT_THAT(BoxText(), HasSubstr("请勿重复操作，下次操作需"));

@@ -205,7 +205,7 @@ TEST_F(SpouseMenu, AKissRewardsOnceADayAndTheThirdWeddingsSpouseOffersAFriendlyD
   const std::string menu = Screen();
   EXPECT_THAT(menu, HasSubstr("亲吻"));
   EXPECT_THAT(menu, HasSubstr("甜言蜜语"));
-  EXPECT_THAT(menu, HasSubstr("友好离婚 (BtnSelect4)\n  钻石 <money2_size_2>\n  200"));
+  EXPECT_THAT(menu, HasSubstr("友好离婚 (BtnSelect4)\n  钻石 <money2_size_2>\n  TxtSelect4 200"));
   Tap("亲吻");
   EXPECT_EQ(Sent("kiss").size(), 1);
   EXPECT_TRUE(IsOpen(UI_RECVREWARD));
@@ -265,7 +265,7 @@ TEST_F(ChildrenAtHome, ABabyInTheCribIsFedOrHeldAndAChildWithoutAPlaceStaysAway)
   EXPECT_THAT(Screen(), HasSubstr("怀抱 (BtnSelect2)"));
   Tap("喂养");
   // Two children halve the price of the porridge.
-  EXPECT_THAT(Screen(), HasSubstr("儿童营养粥 (BtnSelect1)   现金 <money1_size_2>\n  62.5"));
+  EXPECT_THAT(Screen(), HasSubstr("儿童营养粥 (BtnSelect1)   现金 <money1_size_2>\n  TxtSelect1 62.5"));
   Tap("取消");
   Settle();
 

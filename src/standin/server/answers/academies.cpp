@@ -8,6 +8,7 @@
 #include "common/time.h"
 #include "core/guild/guild.h"
 #include "core/me/me.h"
+#include "core/player/player.h"
 #include "core/red_envelope/red_envelope.h"
 #include "standin/server/answers/social.h"
 #include "standin/server/game_server.h"
@@ -28,6 +29,7 @@ struct AcademyMember {
   Number days_active = 0;
   Number total_active = 0;
   Number today_active = 0;
+  Number yesterday_active = 0;
   Number welfare_point = 0;
   std::vector<GuildAdviserShare> today_adviser;
   std::vector<GuildAdviserShare> week_adviser;
@@ -39,6 +41,7 @@ struct AcademyMember {
     io.Optional("days_active", days_active);
     io.Optional("total_active", total_active);
     io.Optional("today_active", today_active);
+    io.Optional("yesterday_active", yesterday_active);
     io.Optional("welfare_point", welfare_point);
     io.Sparse("today_adviser", today_adviser);
     io.Sparse("week_adviser", week_adviser);
@@ -189,16 +192,22 @@ class Academies {
 
   GuildMember Member(const AcademyMember& member) const {
     const PlayerFace face = lobby_.Face(member.account).value_or(PlayerFace{.account = member.account});
+    std::vector<GuildMemberBaby> children;
+    for (const ProfileBaby& child : Babies(lobby_, member.account))
+      children.push_back({.sex = child.sex, .wearing = child.wearing});
     return {.account = member.account,
             .name = face.name,
             .sex = face.sex,
             .level = face.level,
             .vip = face.vip,
+            .rank = server_.core.player.FameToRank(face.fame).rank,
             .type = member.type,
             .portrait = PortraitOf(lobby_, member.account),
             .photo_frame = face.photo_frame,
             .wearing = face.wearing,
+            .baby = std::move(children),
             .today_active = member.today_active,
+            .yesterday_active = member.yesterday_active,
             .days_active = member.days_active,
             .total_active = member.total_active,
             .welfare_point = member.welfare_point,
@@ -449,8 +458,11 @@ void AnswerMembership(GameServer& server, const Academies academies) {
     std::vector<GuildApplicant> applicants;
     for (const Application& request : academy->requests) {
       const PlayerFace face = academies.lobby_.Face(request.account).value_or(PlayerFace{.account = request.account});
-      applicants.push_back(
-          {.account = request.account, .name = face.name, .level = face.level, .request_time = request.time});
+      applicants.push_back({.account = request.account,
+                            .name = face.name,
+                            .rank = server.core.player.FameToRank(face.fame).rank,
+                            .level = face.level,
+                            .request_time = request.time});
     }
     server.Send(message::QUERY_MEMBER_REQUEST, applicants);
   });
@@ -678,6 +690,12 @@ std::optional<std::string> AcademyOf(GameServer& server) {
   AcademyTable table = Academies(server).Read();
   const Academy* academy = Academies::Of(table, server.account());
   return academy ? std::optional(academy->record.guild_id) : std::nullopt;
+}
+
+std::optional<std::string> AcademyNameOf(GameServer& server, std::string_view account) {
+  AcademyTable table = Academies(server).Read();
+  const Academy* academy = Academies::Of(table, account);
+  return academy ? std::optional(academy->record.name) : std::nullopt;
 }
 
 RedEnvelopeCreated HandOutInAcademy(GameServer& server, const RedEnvelopeOrder& order) {

@@ -88,7 +88,7 @@ void PairUp(World& store, const std::string& first, const std::string& second) {
 
 namespace {
 
-// How the other of the pair looks to this one; her children from her record while she is online.
+// How the other of the pair looks to this one, with her grown children as her record has them.
 BestiePartner FaceOf(const Lobby& lobby, const std::string& account) {
   const std::optional<PlayerFace> face = lobby.Face(account);
   BestiePartner partner{.account = account};
@@ -96,11 +96,8 @@ BestiePartner FaceOf(const Lobby& lobby, const std::string& account) {
   partner.name = face->name;
   partner.wearing = face->wearing;
   partner.fame = face->fame;
-  if (const GameServer* online = lobby.Online(account)) {
-    for (const BabyAttrib* child : online->core.me.GetBabyBaseAttrib()) {
-      if (child->bGrowup)
-        partner.baby.push_back({.sex = child->nSex, .name = child->sName, .wearing = child->tbWearing});
-    }
+  for (const BabyAttrib& child : ChildrenOf(lobby, account)) {
+    if (child.bGrowup) partner.baby.push_back({.sex = child.nSex, .name = child.sName, .wearing = child.tbWearing});
   }
   return partner;
 }

@@ -42,8 +42,9 @@ PlayerSearchEntry Found(const Lobby& lobby, const PlayerFace& face, const std::o
           .active_time = lobby.Online(face.account) ? std::optional(lobby.store.Now()) : std::nullopt};
 }
 
-// The children that others see on the card and the ladder of baby fans: those of the role playing now, or of its save.
-std::vector<ProfileBaby> Babies(const Lobby& lobby, std::string_view account) {
+}  // namespace
+
+std::vector<BabyAttrib> ChildrenOf(const Lobby& lobby, std::string_view account) {
   std::vector<BabyAttrib> children;
   if (const GameServer* session = lobby.Online(account)) {
     for (const BabyAttrib* child : session->core.me.GetBabyBaseAttrib()) children.push_back(*child);
@@ -55,8 +56,12 @@ std::vector<ProfileBaby> Babies(const Lobby& lobby, std::string_view account) {
       }
     }
   }
+  return children;
+}
+
+std::vector<ProfileBaby> Babies(const Lobby& lobby, std::string_view account) {
   std::vector<ProfileBaby> shown;
-  for (const BabyAttrib& child : children) {
+  for (const BabyAttrib& child : ChildrenOf(lobby, account)) {
     ProfileBaby& baby = shown.emplace_back(ProfileBaby{.name = child.sName,
                                                        .sex = child.nSex,
                                                        .sort = child.nSort,
@@ -70,11 +75,15 @@ std::vector<ProfileBaby> Babies(const Lobby& lobby, std::string_view account) {
   return shown;
 }
 
-PlayerProfile Profile(const Lobby& lobby, const PlayerFace& face) {
+namespace {
+
+PlayerProfile Profile(GameServer& server, const PlayerFace& face) {
+  const Lobby& lobby = server.lobby();
   const SocialRecord social = lobby.ReadSocial(face.account);
   return {.name = face.name,
           .fame = face.fame,
           .vip = face.vip,
+          .guild_name = AcademyNameOf(server, face.account),
           .address = social.address,
           .signature = social.signature,
           .birthday = social.birthday,
@@ -101,10 +110,9 @@ void AnswerCards(GameServer& server) {
   server.On(action::ACCOUNT_PROFILE, [&server, &lobby](const std::string& account) {
     const std::optional<PlayerFace> face = lobby.Face(account);
     server.Send(message::ACCOUNT_PROFILE,
-                face ? KvAnswer<PlayerProfile>(Profile(lobby, *face)) : KvAnswer<PlayerProfile>(KV_HTTP_NOT_FOUND));
+                face ? KvAnswer<PlayerProfile>(Profile(server, *face)) : KvAnswer<PlayerProfile>(KV_HTTP_NOT_FOUND));
   });
-  server.On(action::QUERY_PROFILE,
-            [&server, &lobby] { server.Send(message::QUERY_PROFILE, Profile(lobby, Self(server))); });
+  server.On(action::QUERY_PROFILE, [&server] { server.Send(message::QUERY_PROFILE, Profile(server, Self(server))); });
   server.On(action::UPDATE_PROFILE, [&server, &lobby](const ProfileEdit& edit) {
     lobby.ChangeSocial(server.account(), [&](SocialRecord& record) {
       if (edit.address) record.address = *edit.address;

@@ -4,7 +4,9 @@
 #include <optional>
 #include <string>
 
+#include "core/baby/record.h"
 #include "core/player/chat_protocol.h"
+#include "core/player/profile_protocol.h"
 #include "core/red_envelope/protocol.h"
 #include "core/relation/protocol.h"
 #include "standin/server/answers.h"
@@ -26,6 +28,13 @@ void TakeIntoAcademy(GameServer& server, std::string_view role, const std::strin
 void HoldPartyToday(GameServer& server, std::string_view role, const std::string& account);
 // The id of the session's academy, if it has one.
 std::optional<std::string> AcademyOf(GameServer& server);
+// The name of the academy that the player belongs to, if any.
+std::optional<std::string> AcademyNameOf(GameServer& server, std::string_view account);
+// The children that others see on the card, the ladder of baby fans and the academy hall: those of the role playing
+// now, or of its save.
+std::vector<core::ProfileBaby> Babies(const Lobby& lobby, std::string_view account);
+// Those children as the player's record has them.
+std::vector<core::BabyAttrib> ChildrenOf(const Lobby& lobby, std::string_view account);
 // The welfare envelope of the session's academy, of the highest tier that its points reach.
 core::RedEnvelopeCreated HandOutInAcademy(GameServer& server, const core::RedEnvelopeOrder& order);
 
