@@ -420,10 +420,13 @@ void AnswerMembership(GameServer& server, const Academies academies) {
                                  .renamed = academy->record.rename,
                                  .old_name = academy->record.name,
                                  .new_name = name};
+    // After the free rename the answer takes the price, and a master who can't pay it keeps the old name.
+    if (!server.Offer(message::CHANGE_GUILD_NAME, renaming)) {
+      return server.Send(message::CHANGE_GUILD_NAME, GUILD_COMMON_ERROR);
+    }
     academy->record.name = name;
     academy->record.rename = true;
     academies.Write(table);
-    server.Send(message::CHANGE_GUILD_NAME, renaming);
     academies.TellMembership(table, server.account());
   });
   server.On(action::QUERY_MYGUILD, [&server, academies] {
