@@ -66,8 +66,11 @@ constexpr int REPORTED_REFUSALS = 3;
 
 void GameServer::Replay(const Value& data) {
   if (account_.empty()) return;
-  // A batch has the bounds of an action's lists, far more than an honest client sends in one.
-  const auto batch = TryDecode<std::vector<SyncRecord>>(data, Place::InAction("sync"));
+  // A batch has the bound of an action's lists, far more than an honest client sends in one; what each action holds
+  // is for its rule to read.
+  const List* list = data.AsList();
+  const auto batch =
+      list && list->size() <= MAX_ACTION_ELEMENTS ? TryDecode<std::vector<SyncRecord>>(data) : std::nullopt;
   // The client ran the batch already and is ahead of this side, which refuses it whole: the login ends with the save
   // as it stands, and the next starts from it.
   if (!batch) {

@@ -137,7 +137,11 @@ void AnswerBoards(GameServer& server) {
   server.On(action::QUERY_GARDEN_CHAT, [&server](const GardenBoardOwner& owner) {
     server.Send(message::QUERY_GARDEN_CHAT, Board(server, owner.account));
   });
+  // A board is a player's: one of nobody is neither written on nor made.
   server.On(action::SEND_GARDEN_CHAT, [&server](const GardenChatPost& post) {
+    if (!server.lobby().Face(post.account)) {
+      return server.Send(message::SEND_GARDEN_CHAT, {post, false, false, false, server.Now()});
+    }
     GardenTable table = ReadGardenTable(server);
     const GardenChatMessage message{.id = table.next_chat++,
                                     .account = server.account(),
@@ -154,6 +158,7 @@ void AnswerBoards(GameServer& server) {
   });
   // The owner removes any message, a writer her own; the other side hears of it.
   server.On(action::CLEAR_GARDEN_CHAT, [&server](const GardenChatRemoval& removal) {
+    if (!server.lobby().Face(removal.account)) return;
     GardenTable table = ReadGardenTable(server);
     std::vector<GardenChatMessage>& board = BoardOf(server, table, removal.account);
     const bool owner = removal.account == server.account();
