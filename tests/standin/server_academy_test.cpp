@@ -11,6 +11,7 @@
 #include "core/player/protocol.h"
 #include "core/shop/protocol.h"
 #include "core/shop/shop.h"
+#include "host/http.h"
 #include "support/client/journey.h"
 
 namespace perlan::client {
@@ -84,6 +85,32 @@ TEST_F(ServerAnswers, AMasterWhoCantPayARenameKeepsTheName) {
   ASSERT_TRUE(found.AsList() && Count(*found.AsList()) == 1);
   EXPECT_EQ(found.AsList()->front()["name"], Value("暮光学院"));
   EXPECT_EQ(Diamonds(), 0);
+}
+
+// The name filter turns an academy's name down, at its founding as at a rename, and an academy takes so many
+// applications and no more.
+TEST_F(ServerAnswers, AnAcademyNameOfTheFilterAndAnApplicationPastTheLimitAreTurnedDown) {
+  Enter(PastGuideSave(R"({"base": {"level": 35, "money2": 0, "money3": 200}})"));
+  Batch({Action(core::action::CREATE_GUILD, {.name = "管理员学院"})});
+  EXPECT_EQ(Last("create_guild"), Value(host::KV_HTTP_NOT_ACCEPTABLE));
+  PickDrops();
+  EXPECT_EQ(Diamonds(), 200) << "the price comes back";
+  Batch({Action(core::action::CREATE_GUILD, {.name = "晨光学院"})});
+  ASSERT_EQ(Last("create_guild"), Value(core::GUILD_COMMON_SUCESS));
+  Batch({Action(core::action::CHANGE_GUILD_NAME, "客服学院")});
+  EXPECT_EQ(Last("change_guild_name"), Value(host::KV_HTTP_NOT_ACCEPTABLE));
+  EXPECT_EQ(server.core.me.GetPlayerGuildInfo()->sGuildName, "晨光学院");
+
+  Record table = *host.world.ReadJson("server/academies.json").AsRecord();
+  List academies = *table.Find("academies")->AsList();
+  List waiting;
+  for (int n = 0; n < 20; ++n) waiting.push_back(Record{{"account", Text("3000", n)}});
+  academies.at(1).AsRecord()->Set("requests", waiting);
+  table.Set("academies", academies);
+  host.world.WriteJson("server/academies.json", table);
+  Batch({Action(core::action::QUIT_GUILD)});
+  Batch({Action(core::action::REQUEST_JOIN_GUILD, "903002")});
+  EXPECT_EQ(Last("request_join_guild")["status"], Value(core::REQUEST_JOIN_GUILD_LIMIT));
 }
 
 // A contest entry wears what the player could put on herself; a refused one gives its price back.
