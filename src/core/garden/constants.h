@@ -78,7 +78,13 @@ struct GardenRankReward {
   int reward_item_id = 0;
   int reward_item_count = 0;
 };
-inline constexpr std::array<GardenRankReward, 8> GARDEN_RANK_REWARD{{
+// The prizes of the places of a ranking; the server hands out those of the day's sweat with the next day's ranking.
+inline constexpr std::array<GardenRankReward, 13> GARDEN_RANK_REWARD{{
+    {GARDEN_RANK_SWEAT, 1, 6203, 5},
+    {GARDEN_RANK_SWEAT, 2, 6203, 4},
+    {GARDEN_RANK_SWEAT, 3, 6203, 3},
+    {GARDEN_RANK_SWEAT, 10, 6203, 2},
+    {GARDEN_RANK_SWEAT, 50, 6202, 1},
     {GARDEN_RANK_RATE, 1, 6203, 5},
     {GARDEN_RANK_RATE, 3, 6203, 3},
     {GARDEN_RANK_RATE, 10, 6202, 3},

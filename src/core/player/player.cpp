@@ -1,5 +1,7 @@
 #include "core/player/player.h"
 
+#include <algorithm>
+
 #include "common/filter.h"
 #include "core/player/player_rules.h"
 #include "core/rules.h"
@@ -169,6 +171,8 @@ Rank Player::FameToRank(Number fame) const {
 std::optional<Number> Player::GetLevelUpExp(int level) const {
   return MemberOf(Find(settings_.levels, level), &LevelSetting::exp);
 }
+
+int Player::GetTopLevel() const { return std::min(settings_.levels.rbegin()->first, PLAYER_LEVEL_MAX); }
 
 std::optional<Number> Player::GetMaxEnergy(int level) const {
   return MemberOf(Find(settings_.levels, level), &LevelSetting::max_energy);

@@ -63,6 +63,8 @@ class Player final : public Group {
   const RankSetting* GetRankSetting(int rank) const;
   Rank FameToRank(Number fame) const;
   std::optional<Number> GetLevelUpExp(int level) const;
+  // The highest level of the level table, which no player passes.
+  int GetTopLevel() const;
   std::optional<Number> GetMaxEnergy(int level) const;
   std::optional<PerSearch<Number>> GetMaxSearch(int level) const;
 

@@ -47,7 +47,7 @@ void GameServer::Receive(const ProtocolMessage& message) {
 
 void GameServer::Dispatch(const ProtocolMessage& message) {
   const auto& [name, data] = message;
-  if (name == "sync") return Replay(Decode<std::vector<SyncRecord>>(data));
+  if (name == "sync") return Replay(data);
   if (name == "login") return Login(Decode<core::LoginRequest>(data));
   if (name == "logout") return Logout();
   if (name == "register") return Register(Decode<core::RegisterRequest>(data));
@@ -56,20 +56,46 @@ void GameServer::Dispatch(const ProtocolMessage& message) {
   Fail("unknown message");
 }
 
-void GameServer::Replay(const std::vector<SyncRecord>& batch) {
+namespace {
+
+// The refusals of a batch that are told one by one; the rest are counted, so that a batch of many refused actions
+// leaves one line more, not one for each.
+constexpr int REPORTED_REFUSALS = 3;
+
+}  // namespace
+
+void GameServer::Replay(const Value& data) {
   if (account_.empty()) return;
-  std::vector<const SyncRecord*> accepted;
-  for (const SyncRecord& action : batch) {
+  // A batch has the bound of an action's lists, far more than an honest client sends in one; what each action holds
+  // is for its rule to read.
+  const List* list = data.AsList();
+  const auto batch =
+      list && list->size() <= MAX_ACTION_ELEMENTS ? TryDecode<std::vector<SyncRecord>>(data) : std::nullopt;
+  // The client ran the batch already and is ahead of this side, which refuses it whole: the login ends with the save
+  // as it stands, and the next starts from it.
+  if (!batch) {
+    problems.push_back("the server refused an unreadable batch and ended the login");
+    Push("logout", Value());
+    return Logout();
+  }
+  std::vector<std::pair<const SyncRecord*, std::function<void()>>> accepted;
+  int refused = 0;
+  for (const SyncRecord& action : *batch) {
     if (core.Sync2Server(action.timestamp, action.name, action.data, Now())) {
-      accepted.push_back(&action);
+      accepted.emplace_back(&action, ReadAnswer(action));
       continue;
     }
-    problems.push_back(
-        Text("the server refused ", action.name, " ", Content(action.data), ", which the client accepted"));
+    if (++refused <= REPORTED_REFUSALS) {
+      problems.push_back(
+          Text("the server refused ", action.name, " ", Content(action.data), ", which the client accepted"));
+    }
     if (!core.SetCurrentPlayer(account_)) return Drop();
   }
+  if (refused > REPORTED_REFUSALS) {
+    problems.push_back(Text("the server refused ", refused - REPORTED_REFUSALS, " more actions of the batch"));
+  }
   // The client had run the whole batch before it could hear any answer, and so must this side.
-  for (const SyncRecord* action : accepted) Answer(*action);
+  for (auto& [action, read] : accepted) Answer(*action, std::move(read));
   unkept_ = true;
 }
 
@@ -83,11 +109,19 @@ void GameServer::Drop() {
   Push("logout", Value());
 }
 
-void GameServer::Answer(const SyncRecord& action) {
+std::function<void()> GameServer::ReadAnswer(const SyncRecord& action) {
+  const auto* reader = Find(readers_, action.name);
+  std::function<void()> work;
+  if (reader) Guard(action.name, [&] { work = (*reader)(action.data); });
+  return work;
+}
+
+void GameServer::Answer(const SyncRecord& action, std::function<void()> read) {
   const auto* answer = Find(answers_, action.name);
-  if (!answer) return;
-  const auto run = [this, answer, action, session = session_] {
-    if (session == session_) Guard(action.name, [&] { (*answer)(action.data); });
+  if (!answer && !read) return;
+  const auto run = [this, answer, read = std::move(read), action, session = session_] {
+    if (session != session_) return;
+    Guard(action.name, [&] { read ? read() : (*answer)(action.data); });
   };
   if (const auto delay = delays_.extract(action.name)) {
     world_.scheduler.After(delay.mapped(), Pace::Background, run);
@@ -100,6 +134,12 @@ void GameServer::SendRaw(std::string_view name, const Value& data) {
   if (account_.empty()) return;
   core.Sync2Client(name, data);
   Push(name, data);
+}
+
+bool GameServer::OfferRaw(std::string_view name, const Value& data) {
+  if (account_.empty() || !core.Sync2Client(name, data).verdict) return false;
+  Push(name, data);
+  return true;
 }
 
 void GameServer::Push(std::string_view name, const Value& data) {

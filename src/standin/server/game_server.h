@@ -39,6 +39,14 @@ class GameServer {
       }
     };
   }
+  // For an answer that goes by the record as the action left it, which a later action of its batch may change: `read`
+  // runs as the rule accepts, with the action's data, and the work that it gives runs after the batch.
+  template <class Data, class Result, class Read>
+  void OnAccepted(Action<Data, Result> action, Read read) {
+    readers_[std::string(action.name)] = [read](const Value& data) -> std::function<void()> {
+      return read(Decode<Data>(data));
+    };
+  }
   // Runs once the role is logged in, for what the server pushes by itself.
   void OnLogin(std::function<void()> push) { loginPushes_.push_back(std::move(push)); }
 
@@ -48,6 +56,13 @@ class GameServer {
     SendRaw(message.name, Encode(data));
   }
   void SendRaw(std::string_view name, const Value& data);
+  // The same, for an answer that the role's record must bear, such as one that takes a price: sent only when the
+  // message's rule takes it here, and false, with nothing sent, when the rule refused it.
+  template <class Data, class Result>
+  bool Offer(Message<Data, Result> message, const std::type_identity_t<Data>& data) {
+    return OfferRaw(message.name, Encode(data));
+  }
+  bool OfferRaw(std::string_view name, const Value& data);
   // To another role, through its own session's rules, now or at its next login.
   template <class Data, class Result>
   void SendTo(std::string_view account, Message<Data, Result> message, const std::type_identity_t<Data>& data = {}) {
@@ -134,9 +149,10 @@ class GameServer {
   void Start();
   void Guard(std::string_view what, const std::function<void()>& work);
   void Dispatch(const ProtocolMessage& message);
-  void Replay(const std::vector<SyncRecord>& batch);
+  void Replay(const Value& data);
   void Drop();
-  void Answer(const SyncRecord& action);
+  std::function<void()> ReadAnswer(const SyncRecord& action);
+  void Answer(const SyncRecord& action, std::function<void()> read);
 
   void Login(const core::LoginRequest& request);
   void SendSave(const Value& save, TimeStamp now);
@@ -158,6 +174,7 @@ class GameServer {
   std::optional<core::RegisterRequest> registering_;
   int captchas_ = 0;
   TextMap<std::function<void(const Value&)>> answers_;
+  TextMap<std::function<std::function<void()>(const Value&)>> readers_;
   std::vector<std::function<void()>> loginPushes_;
   TextMap<Number> delays_;
 };

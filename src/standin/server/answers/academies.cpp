@@ -5,11 +5,13 @@
 #include "base/codec.h"
 #include "base/lists.h"
 #include "base/text.h"
+#include "common/filter.h"
 #include "common/time.h"
 #include "core/guild/guild.h"
 #include "core/me/me.h"
 #include "core/player/player.h"
 #include "core/red_envelope/red_envelope.h"
+#include "host/http.h"
 #include "standin/server/answers/social.h"
 #include "standin/server/game_server.h"
 #include "standin/server/population.h"
@@ -21,6 +23,8 @@ constexpr std::string_view SAMPLES = "/server/academies.json";
 constexpr std::string_view TABLE = "server/academies.json";
 constexpr int MAX_CHAT = 40;
 constexpr int LADDER_PLACES = 10;  // the academies that the ladder lists
+constexpr int REQUESTS_MAX = 20;   // applications that wait at one academy
+constexpr std::string_view NAME_FILTER = "/common/player/namefilter.csv";
 
 struct AcademyMember {
   std::string account;
@@ -267,7 +271,16 @@ void Share(std::vector<GuildAdviserShare>& shares, AdviserType type, Number coun
   }
 }
 
+// An academy's name is turned down when the name filter holds a word of it.
+std::function<bool(const std::string&)> NameCheck(GameServer& server) {
+  return [&server, filter = std::make_shared<std::optional<FilterDictionary>>()](const std::string& name) {
+    if (!*filter) *filter = Filter::CreateDictionary(server.core.settings, NAME_FILTER);
+    return Filter::CheckDictionary(**filter, name).has_value();
+  };
+}
+
 void AnswerMembership(GameServer& server, const Academies academies) {
+  const auto banned = NameCheck(server);
   server.OnLogin([&server, academies] {
     AcademyTable table = academies.Read();
     server.Send(message::REFRESH_GUILD_INFO, academies.Membership(table, server.account()));
@@ -280,7 +293,8 @@ void AnswerMembership(GameServer& server, const Academies academies) {
     if (Count(ladder) > LADDER_PLACES) ladder.resize(LADDER_PLACES);
     server.Send(message::QUERY_GUILD_LADDER, ladder);
   });
-  server.On(action::CREATE_GUILD, [&server, academies](const GuildFounding& founding) {
+  server.On(action::CREATE_GUILD, [&server, academies, banned](const GuildFounding& founding) {
+    if (banned(founding.name)) return server.Send(message::CREATE_GUILD, GuildStatus{host::KV_HTTP_NOT_ACCEPTABLE});
     AcademyTable table = academies.Read();
     // Her phone may not have heard yet that she was taken in somewhere.
     if (Academies::Of(table, server.account())) return server.Send(message::CREATE_GUILD, GUILD_COMMON_ERROR);
@@ -306,6 +320,9 @@ void AnswerMembership(GameServer& server, const Academies academies) {
     if (Academies::Of(table, server.account()))
       return server.Send(message::REQUEST_JOIN_GUILD, {.status = GUILD_COMMON_ERROR, .id = id});
     if (!FindBy(academy->requests, &Application::account, server.account())) {
+      if (Count(academy->requests) >= REQUESTS_MAX) {
+        return server.Send(message::REQUEST_JOIN_GUILD, {.status = REQUEST_JOIN_GUILD_LIMIT, .id = id});
+      }
       academy->requests.push_back({server.account(), server.Now()});
     }
     // Another player's academy takes whoever applies while there is room.
@@ -417,7 +434,8 @@ void AnswerMembership(GameServer& server, const Academies academies) {
     }
     academies.Write(table);
   });
-  server.On(action::CHANGE_GUILD_NAME, [&server, academies](const std::string& name) {
+  server.On(action::CHANGE_GUILD_NAME, [&server, academies, banned](const std::string& name) {
+    if (banned(name)) return server.Send(message::CHANGE_GUILD_NAME, GuildStatus{host::KV_HTTP_NOT_ACCEPTABLE});
     AcademyTable table = academies.Read();
     Academy* academy = Academies::Of(table, server.account());
     if (!academy || Academies::PostOf(*academy, server.account()) != GUILD_MEMBER_TYPE_MASTER)
@@ -429,10 +447,13 @@ void AnswerMembership(GameServer& server, const Academies academies) {
                                  .renamed = academy->record.rename,
                                  .old_name = academy->record.name,
                                  .new_name = name};
+    // After the free rename the answer takes the price, and a master who can't pay it keeps the old name.
+    if (!server.Offer(message::CHANGE_GUILD_NAME, renaming)) {
+      return server.Send(message::CHANGE_GUILD_NAME, GUILD_COMMON_ERROR);
+    }
     academy->record.name = name;
     academy->record.rename = true;
     academies.Write(table);
-    server.Send(message::CHANGE_GUILD_NAME, renaming);
     academies.TellMembership(table, server.account());
   });
   server.On(action::QUERY_MYGUILD, [&server, academies] {

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "common/time.h"
+#include "core/avatar/avatar.h"
 #include "core/dress/dress.h"
 #include "core/dress/protocol.h"
 #include "core/player/player.h"
@@ -157,6 +158,8 @@ class ContestDesk {
 MsgStatus Change(GameServer& server, Contest& contest, const WornList& wearing) {
   const TimeStamp now = server.Now();
   if (!Dress::InDressRange(now)) return MSG_STATUS_NOT_IN_RANGE;
+  // An entry wears what the player could put on: pieces of her own that go together, as a saved outfit must.
+  if (wearing.empty() || !server.core.avatar.CanWear(wearing)) return MSG_STATUS_INVALID_PARAM;
   const std::string& account = server.account();
   ContestEntry* entry = FindBy(contest.entries, &ContestEntry::account, account);
   if (entry && entry->change_time && Time::CalcTimeStampDiff(now, *entry->change_time) < DRESS_CHANGE_MIN_TIME) {

@@ -1,4 +1,5 @@
 // The dye workshop's answers: what a pick, a stir and a bottle yield, the dyeing's word, and the random shop's draws.
+#include "core/item/item.h"
 #include "core/shop/protocol.h"
 #include "core/shop/shop.h"
 #include "standin/server/answers.h"
@@ -6,10 +7,28 @@
 namespace perlan::standin {
 namespace {
 
-// Each powder makes the dye numbered a hundred above it.
-constexpr int DYE_OF_POWDER = 100;
+// A powder's row tells the player what it makes: "可以制成红色染料" makes the item named 红色染料.
+constexpr std::string_view MAKES = "可以制成";
 
-RanliaoAnswer Yield(const GameServer& server, const RanliaoRequest& request) {
+std::optional<int> DyeOfPowder(const GameServer& server, int powderId) {
+  const DyePowder* powder = server.core.shop.GetDyePowerListById(powderId);
+  if (!powder || !powder->desc.starts_with(MAKES)) return std::nullopt;
+  const std::string_view dye = std::string_view(powder->desc).substr(MAKES.size());
+  for (const auto& [id, item] : server.core.item.GetItemSetting()) {
+    if (item.name == dye) return id;
+  }
+  return std::nullopt;
+}
+
+// The dye of what the bottle held as it was emptied: the powder stays on record until the answer, but a later action
+// of the batch may fill the bottle again.
+std::optional<int> DyeInBottle(const GameServer& server, const RanliaoRequest& request) {
+  if (request.ntype != TYPE_RANLIAO_GETT3) return std::nullopt;
+  const DyeBottle* bottle = Nth(server.core.shop.GetRanSeCaiLiao().bottle_list, request.nbottle.value_or(0));
+  return bottle && bottle->item ? DyeOfPowder(server, *bottle->item) : std::nullopt;
+}
+
+RanliaoAnswer Yield(const GameServer& server, const RanliaoRequest& request, std::optional<int> dye) {
   const Shop& shop = server.core.shop;
   RanliaoAnswer answer{request};
   switch (request.ntype) {
@@ -28,14 +47,12 @@ RanliaoAnswer Yield(const GameServer& server, const RanliaoRequest& request) {
       answer.T2Id = shop.DrawPowder();
       answer.item_count = 1;
       break;
-    case TYPE_RANLIAO_GETT3: {
-      const DyeBottle* bottle = Nth(shop.GetRanSeCaiLiao().bottle_list, request.nbottle.value_or(0));
-      if (bottle && bottle->item) {
-        answer.reward_item_id = *bottle->item + DYE_OF_POWDER;
+    case TYPE_RANLIAO_GETT3:
+      if (dye) {
+        answer.reward_item_id = *dye;
         answer.reward_item_count = 1;
       }
       break;
-    }
     default:
       break;
   }
@@ -59,8 +76,11 @@ RandomShopRecord Drawn(const GameServer& server, RandomShopType type) {
 
 void AnswerDye(const Backend& backend) {
   GameServer& server = backend.server;
-  server.On(action::RANSE_CAILIAO,
-            [&server](const RanliaoRequest& request) { server.Send(message::RANSE_CAILIAO, Yield(server, request)); });
+  server.OnAccepted(action::RANSE_CAILIAO, [&server](const RanliaoRequest& request) {
+    return [&server, request, dye = DyeInBottle(server, request)] {
+      server.Send(message::RANSE_CAILIAO, Yield(server, request, dye));
+    };
+  });
   server.On(action::RANSE, [&server](const DyeOrder& order) { server.Send(message::RANSE, order); });
   server.On(action::RANDOM_SHOP, [&server](const RandomShopRequest& request) {
     server.Send(message::RANDOM_SHOP, {.ntype = request.ntype, .tbRandomShop = Drawn(server, request.ntype)});

@@ -12,13 +12,13 @@
 namespace perlan::standin {
 namespace {
 
-// The sweat ranking's prizes for yesterday's places.
-struct SweatPrize {
-  int last = 0;
-  int item_id = 0;
-  int count = 0;
-};
-constexpr SweatPrize SWEAT_PRIZES[] = {{1, 6203, 5}, {2, 6203, 4}, {3, 6203, 3}, {10, 6203, 2}, {50, 6202, 1}};
+// The prize of a place of yesterday's sweat ranking, if it has one.
+const GardenRankReward* SweatPrize(int place) {
+  const auto prize = std::ranges::find_if(GARDEN_RANK_REWARD, [&](const GardenRankReward& row) {
+    return row.type == GARDEN_RANK_SWEAT && place <= row.ladder;
+  });
+  return prize == GARDEN_RANK_REWARD.end() ? nullptr : &*prize;
+}
 constexpr int SEEDED_MESSAGE_AGE = 3600;
 
 template <class Entry>
@@ -68,7 +68,7 @@ std::optional<int> PrizePlace(const GameServer& server, GardenRankType type) {
   const DailySweat* own = FindBy(rows, &DailySweat::account, server.account());
   if (!own) return std::nullopt;
   const int place = static_cast<int>(own - rows.data()) + 1;
-  return place <= std::ranges::max(SWEAT_PRIZES, {}, &SweatPrize::last).last ? std::optional(place) : std::nullopt;
+  return SweatPrize(place) ? std::optional(place) : std::nullopt;
 }
 
 GardenRank Rank(GameServer& server, const GardenRankQuery& query) {
@@ -87,10 +87,9 @@ GardenRank Rank(GameServer& server, const GardenRankQuery& query) {
   rank.my_sweat = own;
   GardenTable table = ReadGardenTable(server);
   if (const std::optional<int> place = PrizePlace(server, query.type)) {
-    const SweatPrize& prize =
-        *std::ranges::find_if(SWEAT_PRIZES, [&](const SweatPrize& row) { return *place <= row.last; });
+    const GardenRankReward& prize = *SweatPrize(*place);
     rank.reward_rank = place;
-    rank.reward_item = ItemStack{prize.item_id, prize.count};
+    rank.reward_item = ItemStack{prize.reward_item_id, prize.reward_item_count};
   }
   if (query.type == GARDEN_RANK_SWEAT) table.rewarded.insert_or_assign(server.account(), server.Now());
   if (const TimeStamp* taken = Find(table.rewarded, server.account())) rank.time = *taken;
@@ -138,7 +137,11 @@ void AnswerBoards(GameServer& server) {
   server.On(action::QUERY_GARDEN_CHAT, [&server](const GardenBoardOwner& owner) {
     server.Send(message::QUERY_GARDEN_CHAT, Board(server, owner.account));
   });
+  // A board is a player's: one of nobody is neither written on nor made.
   server.On(action::SEND_GARDEN_CHAT, [&server](const GardenChatPost& post) {
+    if (!server.lobby().Face(post.account)) {
+      return server.Send(message::SEND_GARDEN_CHAT, {post, false, false, false, server.Now()});
+    }
     GardenTable table = ReadGardenTable(server);
     const GardenChatMessage message{.id = table.next_chat++,
                                     .account = server.account(),
@@ -155,6 +158,7 @@ void AnswerBoards(GameServer& server) {
   });
   // The owner removes any message, a writer her own; the other side hears of it.
   server.On(action::CLEAR_GARDEN_CHAT, [&server](const GardenChatRemoval& removal) {
+    if (!server.lobby().Face(removal.account)) return;
     GardenTable table = ReadGardenTable(server);
     std::vector<GardenChatMessage>& board = BoardOf(server, table, removal.account);
     const bool owner = removal.account == server.account();

@@ -44,20 +44,19 @@ RandomBoxReward OpenBoxes(GameServer& server, const ItemUse& use) {
   return reward;
 }
 
-// Every cut gives the common stuff of its family by grade, and one rolled row of its own.
+// Every cut gives the common stuff of its family by grade, and one rolled row of its own. A duplicate that no row
+// cuts up is handed back whole.
 std::vector<ItemStack> CutUp(GameServer& server, const ItemUse& use) {
-  std::vector<ItemStack> pieces;
   const ItemSetting* duplicate = server.core.item.GetItemSetting(use.item_id);
   const CostumeSetting* costume =
       duplicate && duplicate->costume ? server.core.avatar.GetCostumeSetting(*duplicate->costume) : nullptr;
-  if (!costume || duplicate->splite_type < 1 || duplicate->splite_type > Count(SPLIT_COMMON_STUFF)) return pieces;
-  const int level = std::clamp(costume->level, 1, Count(SPLIT_COMMON_STUFF_COUNT));
-  const int valueType = costume->price2 > 0 ? 2 : 1;
-  const int common = SPLIT_COMMON_STUFF[duplicate->splite_type - 1];
-  pieces.push_back({common, SPLIT_COMMON_STUFF_COUNT[level - 1][valueType - 1] * use.item_count});
+  const std::span<const CostumeSplitRow> rows =
+      costume ? server.core.item.GetSplitCostumeItemSetting(duplicate->splite_type, costume->level,
+                                                            costume->price2 > 0 ? 2 : 1)
+              : std::span<const CostumeSplitRow>();
+  if (rows.empty()) return {{use.item_id, use.item_count}};
+  std::vector<ItemStack> pieces{{rows.front().common_item, rows.front().common_item_count * use.item_count}};
   for (int unit = 0; unit < use.item_count; ++unit) {
-    const std::span<const CostumeSplitRow> rows =
-        server.core.item.GetSplitCostumeItemSetting(duplicate->splite_type, level, valueType);
     const CostumeSplitRow* row = Roll<CostumeSplitRow>(server, rows);
     if (row && row->item1_id) pieces.push_back({*row->item1_id, row->item1_count});
     if (row && row->item2_id) pieces.push_back({*row->item2_id, row->item2_count});

@@ -23,11 +23,10 @@ constexpr std::string_view PUSH = "notify_bee_info";
 // The push's kind for a member let in, sent whole to the members who were there already.
 constexpr std::string_view MEMBER_JOINED = "bee_member_join";
 // What the server allows beyond the rules: applications waiting at one party, gifts one member receives, remarks of
-// one member on another, and the level from which game rewards bring fame.
+// one member on another.
 constexpr int APPLY_MAX = 20;
 constexpr int GIFT_MAX = 30;
 constexpr int REMARK_MAX = 2;
-constexpr int TOP_LEVEL = 60;
 constexpr Number GUEST_DELAY = Population::THINKING;
 // How long a host of the population waits before opening a game: once a member on a phone has entered, only to see her
 // come in, as the other guests are there already; once a round is over, a while longer.

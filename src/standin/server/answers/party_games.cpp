@@ -225,12 +225,11 @@ void Parties::Answer(const BeeGuess& guess) {
 BeeGameReward Parties::RewardOf(const BeeRightRecord& record) const {
   const core::BeeGameSetting* setting = Rules().GetBeeGameSetting(record.type);
   if (!setting) return {};
-  const int level = server_.core.me.GetBaseAttrib().nLevel;
-  BeeGameReward reward{.exp = record.right_count * (level >= TOP_LEVEL - core::BEE_GAME_REWARD_FAME_LEVEL_DOWN
-                                                        ? setting->reward_high_level_exp
-                                                        : setting->reward_exp)};
-  if (level >= TOP_LEVEL - core::BEE_GAME_REWARD_FAME_LEVEL_DOWN)
-    reward.fame = record.right_count * setting->reward_fame;
+  // Fame comes with the exp within so many levels of the top one.
+  const bool high = server_.core.me.GetBaseAttrib().nLevel >=
+                    server_.core.player.GetTopLevel() - core::BEE_GAME_REWARD_FAME_LEVEL_DOWN;
+  BeeGameReward reward{.exp = record.right_count * (high ? setting->reward_high_level_exp : setting->reward_exp)};
+  if (high) reward.fame = record.right_count * setting->reward_fame;
   return reward;
 }
 
