@@ -2,13 +2,13 @@
 #include <algorithm>
 
 #include "client/channel/channel.h"
+#include "client/channel/send_checks.h"
 #include "client/chat/chat.h"
 #include "client/player/player.h"
 #include "client/red_envelope/red_envelope.h"
 #include "client/red_envelope/ui/screens.h"
 #include "client/red_envelope/windows.h"
 #include "client/shared/input_box.h"
-#include "client/shared/send_checks.h"
 #include "client/ui/screen.h"
 #include "core/me/me.h"
 #include "core/red_envelope/red_envelope.h"
@@ -68,7 +68,7 @@ class RedSend final : public Window {
   // shown masked and sent as typed.
   void EditMessage() {
     input_.Ask(CurMsg, core::RED_MSG_MAX_CHARS, [this](const std::string& typed) {
-      std::string msg = Channel::FilterReturn(typed);
+      std::string msg = FilterReturn(typed);
       if (Trim(msg).empty()) msg.clear();
       if (!msg.empty() && !CheckSendText(game, msg, core::RED_MSG_MAX_BYTES, TextLimit::Bytes)) return;
       CurMsg = msg;
@@ -79,7 +79,7 @@ class RedSend final : public Window {
   // Shares are whole: a text that is no whole number gives none.
   void EditCount() {
     input_.Ask(SendCount, core::RED_MSG_MAX_CHARS, [this](const std::string& typed) {
-      const std::optional<Number> count = ToNumber(Channel::FilterReturn(typed));
+      const std::optional<Number> count = ToNumber(FilterReturn(typed));
       if (!count || !IsWhole(*count)) return SetCount(0);
       SetCount(*count >= ExchangeMax ? ExchangeMax : *count < 0 ? 0 : static_cast<int>(*count));
     });
