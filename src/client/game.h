@@ -89,6 +89,11 @@ class Game {
   std::vector<Group*> StartOrder() const;
   std::vector<Group*> EnterOrder() const;
   std::vector<Group*> LeaveOrder() const;
+  // What the data update needs, which starts at the client's Init, before the rest.
+  std::vector<Group*> BootOrder() const;
+  std::vector<Group*> RefreshOrder() const;
+  std::vector<Group*> PauseOrder() const;
+  std::vector<Group*> ResumeOrder() const;
 
   const host::ClientHost host;
   // For draws that the server doesn't have to repeat.

@@ -36,6 +36,15 @@ class Group : public GamePart {
   virtual void Init() {}
   virtual void OnEnterGame() {}
   virtual void OnLeaveGame() {}
+
+  // The host's calls that reach the groups, each in the order that Game gives for it.
+  // At the client's start, before the rules load their settings and the title screen opens.
+  virtual void OnStartup() {}
+  // Once a frame.
+  virtual void Refresh() {}
+  // The application goes to the background, or comes back.
+  virtual void OnPause() {}
+  virtual void OnResume() {}
 };
 
 }  // namespace perlan::client

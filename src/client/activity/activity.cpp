@@ -28,6 +28,12 @@ namespace perlan::client {
 namespace {
 
 constexpr Number AUTO_OPEN_SPACING = 3600;
+
+bool SignedInToday(const core::View& core, TimeStamp now) {
+  const auto& record = core.me.GetActivityInfo().tbSigninReward;
+  return record && Time::CompareDay(now, record->tbTime) == 0 &&
+         record->tbDayRecord.contains(Time::BuildTime(core.calendar, now).nDay);
+}
 constexpr std::string_view FESTIVAL_IMAGE_FOLDER = "image/scene/obj/";
 
 struct PseudoEvent {
@@ -116,22 +122,19 @@ void Activity::Init() {
 void Activity::OnEnterGame() {
   book_.reset();
   autoOpenPending_ = true;
-  synced_ = false;
   LoadViewedActivityTable();
   LoadUsedFestivalPopTable();
 }
 
 void Activity::OnLeaveGame() {
   book_.reset();
-  synced_ = false;
+  DailySigninShow = false;
+  DailyRewardShow = false;
 }
 
-void Activity::SyncEventSetting(core::Activity& rules, const Value& events) {
-  if (synced_) return game.host.log.Warning("sync_event: the events of this login have arrived already");
-  if (const Record* lists = events.AsRecord()) {
-    for (const auto& [type, list] : *lists) rules.UpdateEvent(type, list);
-  }
-  synced_ = true;
+void Activity::OnSyncEvent(const Value&, Outcome<bool> accepted) {
+  if (!accepted && core.me.GetPlayer())
+    game.host.log.Warning("sync_event: the events of this login have arrived already");
 }
 
 const core::EventSet* Activity::GetEventSetting(int type, std::string_view name) const {
@@ -254,6 +257,20 @@ void Activity::CloseEventWindow() {
                              UI_EVENTVIEW11, UI_EVENTVIEW12, UI_EVENTVIEW13, UI_EVENTVIEW14, UI_EVENTVIEW15,
                              UI_EVENTVIEW16, UI_EVENTVIEW17, UI_EVENTVIEW18, UI_EVENTVIEW19, UI_EVENTPAGER};
   for (const WindowKey id : pages) game.ui.CloseWindow(id);
+}
+
+void Activity::ShowDailyWindows() {
+  const TimeStamp now = game.Now();
+  if (!DailySigninShow && !SignedInToday(core, now) && !game.update.IsStarterEdition() &&
+      !core.daily_reward.GetDailySigninSettingList(now).empty()) {
+    game.ui.OpenWindow(UI_DAILY_SIGNIN);
+    DailySigninShow = true;
+  }
+  if (DailyRewardShow) return;
+  if (const core::LoginRewardSetting* reward = core.daily_reward.CalcLoginReward(now)) {
+    game.ui.OpenWindow(UI_DAILYREWARD, {.nDay = reward->day});
+    DailyRewardShow = true;
+  }
 }
 
 void Activity::AutoShowActivityUi() {

@@ -87,9 +87,6 @@ class Activity final : public Group {
   void OnEnterGame() override;
   void OnLeaveGame() override;
 
-  // The handler of "sync_event": once a login. The lists have no rule, so the runtime hands over the rules' events.
-  void SyncEventSetting(core::Activity& rules, const Value& events);
-
   // That of a client-only type is its one record.
   const core::EventSet* GetEventSetting(int type, std::string_view name) const;
   // What the event hub and the badges are told, for this edition.
@@ -107,6 +104,8 @@ class Activity final : public Group {
   void CloseEventWindow();
   // Opens the event hub once a login, and not within an hour of the last time.
   void AutoShowActivityUi();
+  // The daily sign-in and the login reward, each once a login when it is due.
+  void ShowDailyWindows();
 
   // The badge of the event hub's button.
   int RewardActvityNum() const;
@@ -156,6 +155,8 @@ class Activity final : public Group {
   const core::BoutiqueRecord* GetBoutiqueInfo() const { return Peek(boutique_); }
 
  private:
+  // The rule takes the lists once a login.
+  void OnSyncEvent(const Value& lists, Outcome<bool> accepted);
   void OnPresentCode(const core::PresentCodeResult& result);
   void OnQueryLotteryLadder(const std::optional<core::LotteryLadderInfo>& ladder);
   void OnGetBoutiqueItem(const std::optional<core::BoutiqueRecord>& boutique);
@@ -185,7 +186,8 @@ class Activity final : public Group {
   std::set<std::pair<int, int>> viewed_;                // type and event
   std::map<std::string, core::EventSet, std::less<>> pseudo_;
   bool autoOpenPending_ = false;
-  bool synced_ = false;
+  bool DailySigninShow = false;
+  bool DailyRewardShow = false;
   int lastTipsUpgradeLevel_ = 0;
 };
 

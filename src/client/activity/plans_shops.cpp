@@ -297,7 +297,7 @@ std::vector<EventPage> EventPlans::MakeLotteryTimeLimitPages(const EventEntry&, 
 
 // url?uin=...&info=...&name=..., each value quoted and then encoded; the uin scrambled before.
 std::string EventPlans::WebLink(const core::EventSetting& event, bool withBranch) const {
-  const std::optional<host::SystemInfo> system = game.login.GetSystemInfo();
+  const std::optional<host::SystemInfo> system = game.client.GetSystemInfo();
   const ZoneInfo* zone = game.login.GetZoneInfo();
   std::vector<std::string> info{system ? system->sOemString : "", zone ? Text(zone->zone) : "", core.me.GetAccount()};
   if (withBranch) info.emplace_back(core.CURRENT_PLATFORM);

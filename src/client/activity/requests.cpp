@@ -10,11 +10,13 @@
 #include "client/relation/relation.h"
 #include "client/reward/windows.h"
 #include "client/runtime/protocol.h"
+#include "client/ui/constants.h"
 #include "client/ui/ui.h"
 #include "common/time.h"
 #include "core/activity/activity.h"
 #include "core/daily_reward/daily_reward.h"
 #include "core/draw/protocol.h"
+#include "core/guide/constants.h"
 #include "core/jigsaw/protocol.h"
 #include "core/me/me.h"
 #include "core/player/protocol.h"
@@ -30,9 +32,16 @@ constexpr Number BOUTIQUE_ANSWER_SECONDS = 10;
 }  // namespace
 
 void Activity::Register() {
+  game.ui.AddMainUiStep(MainUiStep::DailyPopUps, [this](int guideStep) {
+    if (guideStep >= core::GUIDE_FEMALE_DAILYREWARD) ShowDailyWindows();
+  });
+  game.ui.AddMainUiStep(MainUiStep::EventHub, [this](int guideStep) {
+    if (guideStep >= GUIDE_FEMALE_ACTIVITY) AutoShowActivityUi();
+  });
   RegisterJigsawScreens(game.ui);
   RegisterEventPageWindows(game.ui);
   RegisterActivityWindows(game.ui);
+  game.protocol.Add(core::message::SYNC_EVENT, this, &Activity::OnSyncEvent);
   game.protocol.Add(core::message::PRESENT_CODE, this, &Activity::OnPresentCode);
   game.protocol.Add(core::message::LOTTERY_QUERY_LADDER, this, &Activity::OnQueryLotteryLadder);
   game.protocol.Add(core::message::GET_BOUTIQUE_ITEM, this, &Activity::OnGetBoutiqueItem);

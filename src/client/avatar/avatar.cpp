@@ -54,6 +54,12 @@ Avatar::Avatar(Game& owner) : Group(owner) {}
 Avatar::~Avatar() = default;
 
 void Avatar::Register() {
+  SharedServices& shared = game.ui.shared;
+  shared.GetCostumeIcon = [this](int costumeId, host::Size box) { return GetCostumeIcon(costumeId, box); };
+  shared.WithUnderwear = [this](core::WornList worn, core::Sex sex, core::Age age) {
+    return WithUnderwear(std::move(worn), sex, age);
+  };
+  game.ui.SetNewCostumeCheck([this] { CheckNewCostumeStatus(); });
   RegisterWardrobe(game.ui);
   RegisterMakeUpRoom(game.ui);
   RegisterSuitAvatar(game.ui);

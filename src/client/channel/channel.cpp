@@ -99,8 +99,6 @@ std::string Channel::MaskNameFilter(std::string_view name) const {
   return maskedNames_.emplace(name, Filter::MaskDictionary(core.codecs, nameDictionary_, name)).first->second;
 }
 
-std::string Channel::FilterReturn(std::string_view text) { return ReplaceAll(ReplaceAll(text, "\n", ""), "\r", ""); }
-
 std::vector<std::string> Channel::GetFilterAccount() const { return blocked_; }
 
 void Channel::AddFilterAccount(const std::string& account) {

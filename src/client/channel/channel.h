@@ -36,8 +36,6 @@ class Channel final : public Group {
   std::optional<std::string> CheckNameFilter(std::string_view name) const;
   // The name with one "*" for each banned character.
   std::string MaskNameFilter(std::string_view name) const;
-  // Without its line breaks.
-  static std::string FilterReturn(std::string_view text);
 
   // The public feed without adverts, newest first; null while none is held. Clears the newest message and the mark.
   const std::vector<ChannelMessage>* GetChannelMsgList();

@@ -10,6 +10,7 @@
 #include "client/msg/msg.h"
 #include "client/runtime/client.h"
 #include "client/runtime/protocol.h"
+#include "client/ui/ui.h"
 #include "common/time.h"
 #include "core/me/me.h"
 #include "core/view.h"
@@ -71,6 +72,7 @@ TextMap<ChatUserEntry> ReadUsers(const Value& saved) {
 }  // namespace
 
 void Chat::Register() {
+  game.ui.SetRemarkFilter([this](std::string_view remark) { return FilterText(remark); });
   game.protocol.Add(core::message::QUERY_FILTER, this, &Chat::OnRecvFilter);
   game.protocol.Add(core::message::RECV_CHAT, this, &Chat::OnRecvChat);
   RegisterMessageChat(game.ui);

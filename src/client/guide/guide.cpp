@@ -164,6 +164,18 @@ std::vector<std::string> LoadTips(const core::View& core, std::string_view path)
 }  // namespace
 
 void Guide::Register() {
+  game.ui.SetGuideArrow(UI_GUIDEARROW);
+  game.ui.SetLoadingTips([this](LoadingTips kind) {
+    switch (kind) {
+      case LoadingTips::Login:
+        return GetTips();
+      case LoadingTips::Female:
+        return GetFemaleTips();
+      case LoadingTips::Male:
+        return GetMaleTips();
+    }
+    return GetTips();
+  });
   RegisterGuideArrow(game.ui);
   RegisterGuideCovers(game.ui);
 }

@@ -16,7 +16,7 @@ class Guide final : public Group {
 
   void Register() override;
   void Init() override;
-  void Refresh();
+  void Refresh() override;
 
   // The tips of the loading screen: at login, and between scenes.
   std::span<const std::string> GetTips() const { return tips_; }

@@ -42,6 +42,7 @@ std::optional<int> Lookup(std::span<const Numbered> table, std::string_view key)
 }  // namespace
 
 void IbShop::Register() {
+  game.client.entries.OnRechargeCallback = [this] { OnRechargeCallback(); };
   game.protocol.Add(core::message::RECHARGE, this, &IbShop::OnRecharge);
   RegisterIbShopScreens(game.ui);
 }
@@ -82,7 +83,7 @@ std::string IbShop::ProductText(int goodsId) const {
 PayRoute IbShop::ChooseRoute() const {
   const std::string oem = game.client.GetOem();
   if (game.login.IsNixaPackage()) return {.route = 1, .channel = MAKER_CHANNEL, .package = 2};
-  if (game.login.IsRavuOldPkg() || oem == "brivane") {
+  if (game.client.IsRavuOldPkg() || oem == "brivane") {
     return {.route = 2,
             .channel = Lookup(CHANNEL_ID, core.CURRENT_PLATFORM).value_or(UNLISTED_CHANNEL),
             .package = Lookup(PACKAGE_LIST, oem).value_or(UNLISTED_PACKAGE)};

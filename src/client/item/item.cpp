@@ -62,6 +62,7 @@ void ManufactureShopRow::Describe(Fields& io) {
 }
 
 void Item::Register() {
+  game.ui.shared.GetItemIcon = [this](int itemId, int size) { return GetItemIcon(itemId, size); };
   LotterySupport::Register();
   game.protocol.Add(core::message::OPEN_RANDOM_BOX, [this](const core::RandomBoxReward& reward, bool accepted) {
     if (accepted) OnOpenRandomBox(reward);

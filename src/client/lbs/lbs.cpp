@@ -39,6 +39,7 @@ void Mask(const Chat& chat, core::PlayerProfile& profile) {
 }  // namespace
 
 void Lbs::Register() {
+  game.ui.shared.portraits = this;
   game.protocol.Add(core::message::DOWNLOAD_PHOTO, this, &Lbs::OnDownloadPhoto);
   game.protocol.Add(core::message::VIEW_PHOTO, this, &Lbs::OnViewPhoto);
   game.protocol.Add(core::message::UPLOAD_PHOTO, this, &Lbs::OnUploadPhoto);

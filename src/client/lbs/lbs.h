@@ -10,6 +10,7 @@
 #include "base/value.h"
 #include "client/group.h"
 #include "client/runtime/handles.h"
+#include "client/shared/services.h"
 #include "core/avatar/constants.h"
 #include "core/player/profile_protocol.h"
 
@@ -30,7 +31,7 @@ struct TrackedRequest {
   std::optional<Answer> answer;
 };
 
-class Lbs final : public Group {
+class Lbs final : public Group, public PortraitQuery {
  public:
   using Group::Group;
 
@@ -52,7 +53,7 @@ class Lbs final : public Group {
   bool QueryProfile();
   bool PostPortrait(int index);
   // Asks for a player's portrait address.
-  bool QueryPortrait(const std::string& account);
+  bool QueryPortrait(const std::string& account) override;
   // Asks for the new role name behind the waiting screen.
   bool Rename(const std::string& name);
   bool SearchByAccount(const std::string& number);
@@ -77,8 +78,8 @@ class Lbs final : public Group {
   const core::PlayerProfile* GetQueryProfile() const;
   std::optional<int> GetPostPortrait() const;
   // "" for a player without one; nothing while it is awaited, or once it timed out.
-  std::optional<std::string> GetQueryPortrait() const;
-  bool IsGettingQueryPortrait() const;
+  std::optional<std::string> GetQueryPortrait() const override;
+  bool IsGettingQueryPortrait() const override;
   // The players found; an empty list when none was. Null while a search is pending or after clearing.
   const std::vector<core::PlayerSearchEntry>* GetSearchResult() const;
   void ClearSearchResult();
@@ -93,6 +94,7 @@ class Lbs final : public Group {
 
   // When the app resumes.
   void ResetLocation();
+  void OnResume() override { ResetLocation(); }
 
  private:
   template <class Args, class Answer>

@@ -99,6 +99,14 @@ bool IsRecommended(const ZoneInfo& zone) {
 }
 
 void Login::Register() {
+  game.ui.SetTitleScreen(UI_MAINMENU);
+  // A scene that finishes loading behind the offline notice must not bury it: the notice leads out of the game.
+  game.ui.AddMainUiHold([this] { return IsOffline(); });
+  EntryHandlers& entries = game.client.entries;
+  entries.OnDrop = [this] { OnDrop(); };
+  entries.OnChannelLogin = [this](const std::optional<std::string>& auth) { OnChannelLogin(auth); };
+  entries.OnChannelLogout = [this] { OnChannelLogout(); };
+  entries.OnDeveloperLogin = [this] { game.ui.OpenWindow(UI_LOGIN); };
   game.protocol.Add(core::message::LOGIN, this, &Login::OnLogin);
   game.protocol.Add(core::message::REGISTER, this, &Login::OnRegister);
   game.protocol.Add(core::message::LOGOUT, this, &Login::OnLogout);
@@ -109,7 +117,7 @@ void Login::Register() {
 void Login::Init() {
   LoginAuthed = false;
   ZoneInfo_.reset();
-  AuthInfo.reset();
+  game.client.GetSession().AuthInfo.reset();
   SessionId.reset();
   CurrentAccount.clear();
   CurrentPassword.clear();
@@ -120,7 +128,7 @@ void Login::Init() {
   Nixa2BrivaneLogin.reset();
   AlreadyQueryProfile = false;
   LoginTipsStatus = false;
-  SystemInfo = game.host.app.GetSystemInfo();
+  game.client.GetSession().SystemInfo = game.host.app.GetSystemInfo();
   game.client.UnregisterRefresh(ChannelRefreshId);
   ShowEditionNotice();
 }
@@ -148,11 +156,6 @@ void Login::OnChannelRefresh() {
   ChannelLogin();
 }
 
-std::optional<host::SystemInfo> Login::GetSystemInfo() {
-  if (!SystemInfo) SystemInfo = game.host.app.GetSystemInfo();
-  return SystemInfo;
-}
-
 void Login::ChannelLogin() {
   if (!game.ui.WindowVisible(UI_WAITING)) game.ui.ShowWaiting();
   if (game.client.IsNixaOem() && !Nixa2BrivaneLogin) {
@@ -170,7 +173,7 @@ void Login::ChannelLogin() {
 void Login::OnChannelLogin(const std::optional<std::string>& auth) {
   game.ui.CloseWaiting();
   if (!auth) return ErrorMsgBox(NO_CONNECTION, [this] { ChannelLogin(); });
-  AuthInfo = auth;
+  game.client.GetSession().AuthInfo = auth;
   game.host.log.Print("Account logged in.");
 }
 
@@ -182,7 +185,7 @@ void Login::OnChannelLogout() {
   }
   Logout();
   ZoneInfo_.reset();
-  AuthInfo.reset();
+  game.client.GetSession().AuthInfo.reset();
   SessionId.reset();
   CurrentAccount.clear();
   CurrentPassword.clear();
@@ -199,8 +202,8 @@ void Login::Authentication() {
   Ensure(GetZoneInfo() != nullptr, "authentication needs a zone");
   if (LoginAuthed) return;
   game.ui.ShowWaiting();
-  const std::string url =
-      LoginServerUrl(Record{{"api", "auth"}, {"oem", game.client.GetOem()}, {"auth", AuthInfo.value_or("")}});
+  const std::string url = LoginServerUrl(
+      Record{{"api", "auth"}, {"oem", game.client.GetOem()}, {"auth", game.client.GetSession().AuthInfo.value_or("")}});
   const auto answered = [this](const HttpAnswer& answer) { OnAuthentication(answer); };
   if (game.client.RequestGet(url, answered, {.timeout = CONNECTION_TIMEOUT})) return;
   game.ui.CloseWaiting();
@@ -270,11 +273,14 @@ void Login::OnBindAccount(const HttpAnswer& answer) {
   LoginToServer();
 }
 
+bool Login::IsChannelLogeed() const { return game.client.GetSession().AuthInfo.has_value(); }
+
 std::string Login::GetUid() const {
   if (Uid) return *Uid;
-  if (!AuthInfo) return "";
+  const std::optional<std::string>& auth = game.client.GetSession().AuthInfo;
+  if (!auth) return "";
   const std::string oem = game.client.GetOem();
-  const Value parsed = game.client.ParseJson(*AuthInfo);
+  const Value parsed = game.client.ParseJson(*auth);
   if (parsed.AsRecord()) {
     const std::optional<std::string_view> field = UidField(game.client, oem);
     if (!field) return "{}";
@@ -282,15 +288,10 @@ std::string Login::GetUid() const {
     if (const std::string* text = uid.AsText()) return *text;
     return uid.IsNull() ? "" : core.codecs.WriteJson(uid);
   }
-  const std::string text = parsed.AsText() ? *parsed.AsText() : *AuthInfo;
+  const std::string text = parsed.AsText() ? *parsed.AsText() : *auth;
   if (oem == "idra") return core.codecs.SubString(text, 7, 10);
   if (oem == "tamsa") return core.codecs.SubString(text, 32, std::max(0, core.codecs.CharNum(text) - 32));
   return text;
-}
-
-std::optional<std::string> Login::GetBrivaneToken(bool brivanePackage) const {
-  if (brivanePackage && !IsRavuOldPkg()) return AuthInfo;
-  return BrivaneToken;
 }
 
 }  // namespace perlan::client

@@ -58,12 +58,11 @@ class Login final : public Group {
   void Init() override;
 
   // Login state.
-  std::optional<host::SystemInfo> GetSystemInfo();
   const ZoneInfo* GetZoneInfo() const { return ZoneInfo_ ? &*ZoneInfo_ : nullptr; }
   void SetZoneInfo(const ZoneInfo& zone) { ZoneInfo_ = zone; }
   // The account has a role in the zone.
   bool IsBind() const { return !SessionId; }
-  bool IsChannelLogeed() const { return AuthInfo.has_value(); }
+  bool IsChannelLogeed() const;
   bool IsLoginAuthed() const { return LoginAuthed; }
 
   // The channel and the login server.
@@ -74,7 +73,6 @@ class Login final : public Group {
   void BindAccount();
   // The channel's user id, as "login" and "register" send it.
   std::string GetUid() const;
-  std::optional<std::string> GetBrivaneToken(bool brivanePackage) const;
 
   // The game server. "login" goes out for the account that the login server gave.
   void LoginToServer();
@@ -104,8 +102,6 @@ class Login final : public Group {
   void UpdateUserInfo(const std::optional<std::string>& portrait = {});
   void CheckMakerInfo();
   bool IsNixaPackage() const;
-  std::optional<int> GetNixa2BrivaneZone() const { return Nixa2BrivaneZone; }
-  bool IsRavuOldPkg() const;
   void LoginTips();
   bool GetLoginTipsStatus() const { return LoginTipsStatus; }
   void SetLoginTipsStatus(bool shown) { LoginTipsStatus = shown; }
@@ -155,10 +151,8 @@ class Login final : public Group {
   std::optional<BindRecord> CurrentBindRecord();
   bool IsMakerRoute() const { return Nixa2BrivaneLogin.value_or(false); }
 
-  std::optional<host::SystemInfo> SystemInfo;
   RefreshId ChannelRefreshId;
 
-  std::optional<std::string> AuthInfo;
   bool LoginAuthed = false;
   std::optional<ZoneInfo> ZoneInfo_;
   std::optional<std::string> SessionId;
@@ -181,8 +175,6 @@ class Login final : public Group {
   std::optional<Record> LoginData;
 
   std::optional<bool> Nixa2BrivaneLogin;
-  std::optional<int> Nixa2BrivaneZone;
-  std::optional<std::string> BrivaneToken;
   std::optional<BindRecord> ExtraBrivaneInfo;
   bool AlreadyQueryProfile = false;
   bool LoginTipsStatus = false;

@@ -23,7 +23,6 @@ constexpr int GAME_ID = 1;
 constexpr std::string_view TOOL_PATH = "api/game_api.php";
 constexpr int DEFAULT_CHANNEL_ID = 2;
 constexpr int DEFAULT_PACKAGE_ID = 2;
-constexpr std::string_view TIPS_VERSION = "1.2.3";
 
 // The tool server's answer to a bind check.
 struct MakerBind {
@@ -80,11 +79,12 @@ std::string Login::MakerLoginUrl(const std::string& account, const std::string& 
 }
 
 void Login::LoginBrivane(const std::string& url, const std::optional<std::string>& oem, std::optional<int> zone) {
-  Nixa2BrivaneZone = zone;
+  Session& session = game.client.GetSession();
+  session.Nixa2BrivaneZone = zone;
   const bool started = game.client.RequestGet(url, [this](const HttpAnswer& answer) { OnLoginBrivane(answer); },
                                               {.timeout = CONNECTION_TIMEOUT});
   if (!IsMakerRoute()) return;
-  if (GetSystemInfo()) SystemInfo->sOemString = oem.value_or("brivane.starter");
+  if (game.client.GetSystemInfo()) session.SystemInfo->sOemString = oem.value_or("brivane.starter");
   if (started) game.ui.ShowWaiting();
 }
 
@@ -101,7 +101,7 @@ void Login::OnLoginBrivane(const HttpAnswer& answer) {
     return;
   }
   if (!reply->token) return;
-  BrivaneToken = reply->token;
+  game.client.GetSession().BrivaneToken = reply->token;
   if (!IsMakerRoute()) return;
   OnChannelLogin(*reply->token);
   game.ui.CloseWindow(UI_LOGIN_NIXA);
@@ -127,7 +127,7 @@ void Login::CheckMakerAccount() {
     game.client.RequestGet(url, [this](const HttpAnswer& answer) { SetMakerBind(answer); },
                            {.timeout = CONNECTION_TIMEOUT});
   }
-  if (IsRavuOldPkg()) {
+  if (game.client.IsRavuOldPkg()) {
     if (ExtraBrivaneInfo && ExtraBrivaneInfo->zone == zone && ExtraBrivaneInfo->account == account)
       return ExtraLoginMaker();
     const std::string* tools = Find(edition.GMTOOL_URL, core.CURRENT_PLATFORM);
@@ -170,7 +170,7 @@ void Login::SetExtraMakerInfo(const HttpAnswer& answer) {
 }
 
 void Login::ExtraLoginBrivane() {
-  if (IsMakerRoute() || BrivaneToken) return;
+  if (IsMakerRoute() || game.client.GetSession().BrivaneToken) return;
   const std::optional<BindRecord> record = CurrentBindRecord();
   if (!record) return;
   const std::string name =
@@ -179,7 +179,9 @@ void Login::ExtraLoginBrivane() {
 }
 
 void Login::ExtraLoginMaker() {
-  if (!IsRavuOldPkg() || BrivaneToken || !ExtraBrivaneInfo || !core.me.GetPlayer() || !GetZoneInfo()) return;
+  if (!game.client.IsRavuOldPkg() || game.client.GetSession().BrivaneToken || !ExtraBrivaneInfo ||
+      !core.me.GetPlayer() || !GetZoneInfo())
+    return;
   const BindRecord& info = *ExtraBrivaneInfo;
   if (info.zone != GetZoneInfo()->zone || info.account != core.me.GetAccount()) return;
   const std::string name = info.phone && !info.phone->empty() ? *info.phone : info.makeraccount.value_or("");
@@ -210,13 +212,6 @@ void Login::CheckMakerInfo() {
 }
 
 bool Login::IsNixaPackage() const { return game.client.IsNixaOem() || IsMakerRoute(); }
-
-bool Login::IsRavuOldPkg() const {
-  const std::string oem = game.client.GetOem();
-  if (oem == "ravu") return game.host.app.GetAppVersion() < TIPS_VERSION;
-  if (core.CURRENT_PLATFORM == core::PLATFORM_TRUNK) return false;
-  return Contains(game.host.config.edition.PAY_TO_BRIVANE_LIST, oem);
-}
 
 void Login::LoginTips() {
   LoginTipsStatus = true;

@@ -81,7 +81,7 @@ void Login::Cleanup() {
 }
 
 core::ClientInfo Login::MakeClientInfo() const {
-  const host::SystemInfo device = SystemInfo.value_or(host::SystemInfo());
+  const host::SystemInfo device = game.client.GetSession().SystemInfo.value_or(host::SystemInfo());
   const host::DataVersion data = game.host.app.GetDataVersion();
   return {.arch = device.sArchitecture,
           .platform = device.sPlatform,
@@ -369,9 +369,10 @@ void Login::EnterGame() {
 void Login::LeaveGame() {
   for (Group* group : game.LeaveOrder()) group->OnLeaveGame();
   EnterGameStatus = false;
-  BrivaneToken.reset();
-  Nixa2BrivaneZone.reset();
-  SystemInfo = game.host.app.GetSystemInfo();
+  Session& session = game.client.GetSession();
+  session.BrivaneToken.reset();
+  session.Nixa2BrivaneZone.reset();
+  session.SystemInfo = game.host.app.GetSystemInfo();
 }
 
 }  // namespace perlan::client

@@ -3,11 +3,31 @@
 #include "client/game.h"
 #include "client/main_screen/ui/screens.h"
 #include "client/main_screen/windows.h"
+#include "client/ui/constants.h"
 #include "client/ui/ui.h"
+#include "client/ui/window_list.h"
 
 namespace perlan::client {
+namespace {
+
+// During the guide's first shoot the menu stays away.
+constexpr int STEPS_WITHOUT_MENU[] = {38, 39};
+
+}  // namespace
 
 void MainScreen::Register() {
+  Ui& ui = game.ui;
+  ui.AddMainUiStep(MainUiStep::MainBar, [&ui](int) { ui.OpenWindow(UI_MAIN); });
+  ui.AddMainUiStep(MainUiStep::RightMenu, [&ui](int guideStep) {
+    if (guideStep < GUIDE_MENU_OPEN || Contains(STEPS_WITHOUT_MENU, guideStep)) return;
+    RightMenuArgs menu;
+    if (ui.IsKindOpen(WINDOW_CONF_RIGHT)) menu.nStatus = RIGHTMENU_STATUS_MENUBTN_HIDE;
+    ui.OpenWindow(UI_RIGHTMENU, menu);
+  });
+  ui.AddMainUiStep(MainUiStep::LeftBar, [&ui](int) { ui.OpenWindow(UI_LEFTBAR); });
+  game.ui.SetRightMenu([this](RightMenuStatus status) {
+    if (const auto menu = game.ui.FindOpenWindow(UI_RIGHTMENU)) menu->Reopen(status);
+  });
   RegisterTopBar(game.ui);
   RegisterStatusPanel(game.ui);
   RegisterSideUnit(game.ui);

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "client/ui/window_id.h"
+#include "client/ui/windows.h"
 #include "core/constants.h"
 
 namespace perlan::client {
@@ -12,8 +13,6 @@ namespace perlan::client {
 inline constexpr int PLANE_OPEN_RANK = 6;
 // From this level the starter edition's bar offers the full package.
 inline constexpr int STARTER_TIPS_UPGRADE_LEVEL = 10;
-
-enum RightMenuStatus : int { RIGHTMENU_STATUS_MENUBTN_HIDE, RIGHTMENU_STATUS_MENUBTN_SHOW };
 
 struct RightMenuArgs {
   std::optional<RightMenuStatus> nStatus;

@@ -76,6 +76,7 @@ void SortNewestFirst(std::vector<MailboxMessage>& mails) {
 }  // namespace
 
 void Msg::Register() {
+  game.ui.AddMainUiStep(MainUiStep::NotificationBar, [this](int) { OpenMsgNotifyUi(); });
   game.protocol.AddRuleOnly(core::message::RECV_NEW_MSG);
   game.protocol.Add(core::message::REFRESH_MSG, this, &Msg::OnRefreshMsg);
   game.protocol.Add(core::message::RECV_SCENE_EFFECT, this, &Msg::OnRecvSceneEffect);

@@ -39,6 +39,9 @@ std::vector<std::string> ReadNames(const SettingsReader& files, std::string_view
 }  // namespace
 
 void Player::Register() {
+  SharedServices& shared = game.ui.shared;
+  shared.CheckMoney = [this](Number cash, Number diamonds) { return CheckMoney(cash, diamonds); };
+  shared.GetPhotoFramePic = [this](std::optional<int> frameId, int size) { return GetPhotoFramePic(frameId, size); };
   game.protocol.Add(core::message::PAID, this, &Player::OnPickAsyncDrop);
   game.protocol.Add(core::message::SYSTEM_REWARD, this, &Player::OnSystemReward);
   game.protocol.Add(core::message::CHECK_AUDITOR, this, &Player::OnCheckAuditor);

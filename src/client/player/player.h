@@ -73,6 +73,8 @@ class Player final : public Group {
   std::optional<Number> CalcEnergyFullTime() const;
   void PushNotification();
   void CancelNotification();
+  void OnPause() override { PushNotification(); }
+  void OnResume() override { CancelNotification(); }
 
   // Nothing takes the frame off.
   bool WearPhotoFrame(std::optional<int> frameId);

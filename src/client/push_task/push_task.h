@@ -68,7 +68,7 @@ class PushTask final : public Group {
   void OnEnterGame() override { Init(); }
 
   // The agent rings by itself, when an offer can be drawn.
-  void Refresh();
+  void Refresh() override;
   // The player rings the agent of that type, which may end its cooldown.
   void PushAgain(core::PushType type);
   std::optional<PushCallInfo> RandomTalkInfo(PushCallType callType, std::optional<core::PushType> pushType = {},

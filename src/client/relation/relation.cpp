@@ -31,6 +31,12 @@ std::string WaitText(Number seconds) {
 }  // namespace
 
 void Relation::Register() {
+  game.ui.shared.GetFriendRemark = [this](const std::string& account, const std::string& name) {
+    return GetFriendRemark(account, name);
+  };
+  game.client.entries.OnChannelFriendList = [this](const std::vector<host::ChannelFriend>& friends) {
+    OnChannelFriendList(friends);
+  };
   game.protocol.Add(core::message::SYNC_FRIEND, this, &Relation::OnSyncFriend);
   game.protocol.Add(core::message::ENCOUNTER_LIST, this, &Relation::OnEncounterList);
   game.protocol.Add(core::message::FRIEND_LIST, this, &Relation::OnFriendList);

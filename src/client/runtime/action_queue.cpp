@@ -2,7 +2,6 @@
 #include <algorithm>
 
 #include "client/game.h"
-#include "client/login/login.h"
 #include "client/runtime/client.h"
 #include "client/runtime/protocol.h"
 #include "client/runtime/timer.h"
@@ -79,7 +78,7 @@ void Client::OnBatchLost() {
     UnregisterRefresh(batchLost_);
     if (!core.me.GetPlayer()) return;
     game.ui.CloseWaiting();
-    game.login.OnDrop();
+    if (entries.OnDrop) entries.OnDrop();
   });
 }
 

@@ -2,20 +2,9 @@
 #include "client/runtime/client.h"
 
 #include "client/game.h"
-#include "client/guide/guide.h"
-#include "client/ibshop/ibshop.h"
-#include "client/lbs/lbs.h"
-#include "client/login/login.h"
-#include "client/login/windows.h"
-#include "client/player/player.h"
-#include "client/relation/relation.h"
 #include "client/runtime/protocol.h"
 #include "client/runtime/timer.h"
-#include "client/scene/scene.h"
-#include "client/sdk/sdk.h"
-#include "client/task/task.h"
 #include "client/ui/ui.h"
-#include "client/update/update.h"
 #include "core/view.h"
 #include "host/sound.h"
 
@@ -27,8 +16,7 @@ void Client::Init() {
     LoadSystemSetting();
     LoadLastLoginZoneList();
     game.timer.Init();
-    game.ui.Init();
-    game.update.Init();
+    for (Group* group : game.BootOrder()) group->Init();
     game.host.sound.PlayIntroVideo(setting_.skip_intro);
   });
 }
@@ -37,8 +25,8 @@ void Client::Startup() {
   game.timer.EndTimer(syncTimer_);
   queue_.clear();
   awaited_.clear();
-  game.update.ClearStatus();
-  game.ui.OpenWindow(UI_MAINMENU);
+  for (Group* group : game.BootOrder()) group->OnStartup();
+  game.ui.OpenTitleScreen();
   game.MutableCore().Init();
   for (Group* group : game.StartOrder()) group->Init();
   started_ = true;
@@ -47,11 +35,7 @@ void Client::Startup() {
 void Client::OnRefresh() {
   game.Guard("OnRefresh", [&] {
     RunRefreshCallbacks();
-    game.update.Refresh();
-    game.guide.Refresh();
-    game.task.Refresh();
-    game.scene.Refresh();
-    game.ui.Refresh();
+    for (Group* group : game.RefreshOrder()) group->Refresh();
   });
 }
 
@@ -81,15 +65,15 @@ bool Client::OnTimer(int id) { return game.timer.OnTimer(id); }
 void Client::OnPause() {
   game.Guard("OnPause", [&] {
     DoSync();
-    if (started_) game.player.PushNotification();
+    if (!started_) return;
+    for (Group* group : game.PauseOrder()) group->OnPause();
   });
 }
 
 void Client::OnResume() {
   if (!started_) return;
   game.Guard("OnResume", [&] {
-    game.lbs.ResetLocation();
-    game.player.CancelNotification();
+    for (Group* group : game.ResumeOrder()) group->OnResume();
   });
 }
 
@@ -103,7 +87,7 @@ void Client::OnProtocol(const ProtocolMessage& message) {
 void Client::OnDrop() {
   game.Guard("OnDrop", [&] {
     awaited_.clear();
-    game.login.OnDrop();
+    if (entries.OnDrop) entries.OnDrop();
   });
 }
 
@@ -112,33 +96,45 @@ void Client::OnDownloadDone(int request, int status) {
 }
 
 void Client::OnUnzipCallback(std::string_view path, int status) {
-  game.Guard("OnUnzipCallback", [&] { game.update.OnUnzipCallback(path, status); });
+  game.Guard("OnUnzipCallback", [&] {
+    if (entries.OnUnzipCallback) entries.OnUnzipCallback(path, status);
+  });
 }
 
 void Client::OnChannelLogin(const std::optional<std::string>& auth) {
-  game.Guard("OnChannelLogin", [&] { game.login.OnChannelLogin(auth); });
+  game.Guard("OnChannelLogin", [&] {
+    if (entries.OnChannelLogin) entries.OnChannelLogin(auth);
+  });
 }
 
 void Client::OnChannelLogout() {
-  game.Guard("OnChannelLogout", [&] { game.login.OnChannelLogout(); });
+  game.Guard("OnChannelLogout", [&] {
+    if (entries.OnChannelLogout) entries.OnChannelLogout();
+  });
 }
 
 void Client::OnDeveloperLogin() {
-  game.Guard("OnDeveloperLogin", [&] { game.ui.OpenWindow(UI_LOGIN); });
+  game.Guard("OnDeveloperLogin", [&] {
+    if (entries.OnDeveloperLogin) entries.OnDeveloperLogin();
+  });
 }
 
 void Client::OnChannelFriendList(const std::vector<host::ChannelFriend>& friends) {
   game.Guard("OnChannelFriendList", [&] {
-    if (IsNixaOem()) game.relation.OnChannelFriendList(friends);
+    if (IsNixaOem() && entries.OnChannelFriendList) entries.OnChannelFriendList(friends);
   });
 }
 
 void Client::OnRechargeCallback() {
-  game.Guard("OnRechargeCallback", [&] { game.ibshop.OnRechargeCallback(); });
+  game.Guard("OnRechargeCallback", [&] {
+    if (entries.OnRechargeCallback) entries.OnRechargeCallback();
+  });
 }
 
 void Client::OnGetSmsCode(int result, std::string_view message) {
-  game.Guard("OnGetSmsCode", [&] { game.sdk.OnGetSmsCode(result, message); });
+  game.Guard("OnGetSmsCode", [&] {
+    if (entries.OnGetSmsCode) entries.OnGetSmsCode(result, message);
+  });
 }
 
 void Client::OnIntroVideoStopped() {

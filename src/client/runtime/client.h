@@ -16,6 +16,7 @@
 #include "client/group.h"
 #include "client/runtime/edition.h"
 #include "client/runtime/handles.h"
+#include "client/runtime/session.h"
 #include "client/runtime/system_setting.h"
 #include "core/sync.h"
 #include "host/entries.h"
@@ -39,6 +40,21 @@ struct HttpOptions {
   Number timeout = 0;      // in milliseconds; 0 is the host's default
 };
 
+// The features that answer the host's calls which the runtime hands on to one of them. Each fills its own in its
+// Register; a call that nobody answers does nothing.
+struct EntryHandlers {
+  // The game-server connection was lost, or a batch with it.
+  std::function<void()> OnDrop;
+  std::function<void(std::string_view path, int status)> OnUnzipCallback;
+  std::function<void(const std::optional<std::string>& auth)> OnChannelLogin;
+  std::function<void()> OnChannelLogout;
+  std::function<void()> OnDeveloperLogin;
+  // Only on the edition of the social app.
+  std::function<void(const std::vector<host::ChannelFriend>& friends)> OnChannelFriendList;
+  std::function<void()> OnRechargeCallback;
+  std::function<void(int result, std::string_view message)> OnGetSmsCode;
+};
+
 class Client final : public GamePart, public host::Entries {
  public:
   using GamePart::GamePart;
@@ -60,6 +76,8 @@ class Client final : public GamePart, public host::Entries {
   void OnRechargeCallback() override;
   void OnGetSmsCode(int result, std::string_view message) override;
   void OnIntroVideoStopped() override;
+
+  EntryHandlers entries;
 
   // Opens the title screen and starts the rule core and every group. The data update calls it when it is done.
   void Startup();
@@ -125,11 +143,20 @@ class Client final : public GamePart, public host::Entries {
   void LoadLastLoginZoneList();
   void SaveLastLoginZoneList();
 
+  // The login writes it.
+  Session& GetSession() { return session_; }
+  // Read from the host the first time.
+  const std::optional<host::SystemInfo>& GetSystemInfo() const;
+  // The maker's token to pay with: the channel's own on a maker package, except on the old ones.
+  std::optional<std::string> GetBrivaneToken(bool brivanePackage) const;
+
   // Empty when the host gives no system information.
   std::string GetOem() const;
   bool IsNixaOem() const;
   bool IsBrivaneOem() const;
   bool IsIOSPerlanOem() const;
+  // An old package of an edition that pays through the maker.
+  bool IsRavuOldPkg() const;
   // The store-review mode.
   bool IsNixaAudit() const;
   bool IsNewMakerOem() const { return false; }
@@ -172,6 +199,8 @@ class Client final : public GamePart, public host::Entries {
   std::map<int, Request> requests_;
   SystemSetting setting_;
   std::vector<int> lastZones_;
+  // Its device record is read on first use, which no caller can tell from a read at the start.
+  mutable Session session_;
 };
 
 }  // namespace perlan::client

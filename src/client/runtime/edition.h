@@ -10,4 +10,7 @@ inline constexpr std::string_view OEM_MAKERINNER = "makerinner";  // the own-acc
 inline constexpr std::string_view OEM_BRIVANE = "brivane";        // the maker's own package
 inline constexpr std::string_view OEM_MARLO = "marlo";
 
+// The ravu packages before this one pay through the maker; the login tips tell those and this one to upgrade.
+inline constexpr std::string_view TIPS_VERSION = "1.2.3";
+
 }  // namespace perlan::client

@@ -1,8 +1,6 @@
 #include "client/runtime/local_records.h"
 
 #include "base/text.h"
-#include "client/avatar/avatar.h"
-#include "client/chat/chat.h"
 #include "client/game.h"
 #include "client/runtime/client.h"
 #include "common/time.h"
@@ -94,7 +92,7 @@ void LocalRecords::SaveGuideRecord(std::string_view key) {
 void LocalRecords::LoadFriendRemark() {
   remarks_.clear();
   for (const Remark& saved : Readable<Remark>(Read(FRIEND_REMARKS)))
-    remarks_[saved.account] = game_.chat.FilterText(saved.remark);
+    remarks_[saved.account] = remarkFilter_ ? remarkFilter_(saved.remark) : saved.remark;
 }
 
 std::optional<std::string> LocalRecords::GetFriendRemark(std::string_view account) {
@@ -120,7 +118,7 @@ void LocalRecords::LoadNewCostume() {
   const Value saved = Read(NEW_COSTUMES);
   newCostumes_ = NewCostumes{{LevelOf(saved, "avatar_level"), LevelOf(saved, "diy_level")},
                              Readable<int, std::set<int>>(saved["list"])};
-  game_.avatar.CheckNewCostumeStatus();
+  if (newCostumeCheck_) newCostumeCheck_();
 }
 
 LocalRecords::NewCostumes& LocalRecords::newCostumes() {

@@ -1,6 +1,7 @@
 // What the player has seen or noted on this device. None of it goes to the game server. This is a facet of Ui.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -70,6 +71,11 @@ class LocalRecords {
 
   // All of them, for the account that enters the game.
   void LoadLocalRecords();
+
+  // What the features do with the records as they load: the chat masks the remarks, and the wardrobe looks for new
+  // costumes once their marks are in.
+  void SetRemarkFilter(std::function<std::string(std::string_view)> filter) { remarkFilter_ = std::move(filter); }
+  void SetNewCostumeCheck(std::function<void()> check) { newCostumeCheck_ = std::move(check); }
 
   // One-time hints and notices.
   bool CheckGuideRecord(std::string_view key);
@@ -141,6 +147,8 @@ class LocalRecords {
   std::optional<std::set<int>> readStarMessages_;
   std::optional<std::vector<Report>> reports_;
   std::optional<BindList> binds_;
+  std::function<std::string(std::string_view)> remarkFilter_;
+  std::function<void()> newCostumeCheck_;
 };
 
 }  // namespace perlan::client

@@ -1,11 +1,12 @@
 // Local saves, the preferences and last zones kept in them, and the edition switches.
+#include "base/lists.h"
 #include "base/text.h"
 #include "client/game.h"
-#include "client/login/login.h"
 #include "client/runtime/client.h"
 #include "client/runtime/paths.h"
-#include "client/sdk/sdk.h"
-#include "client/update/update.h"
+#include "core/view.h"
+#include "host/app.h"
+#include "host/config.h"
 #include "host/files.h"
 #include "host/sound.h"
 
@@ -41,8 +42,8 @@ void Client::LoadSystemSetting() {
 void Client::SaveSystemSetting() { WriteSave("system", Encode(setting_)); }
 
 std::optional<int> Client::AccountZone() const {
-  const std::optional<int> zone = game.login.GetNixa2BrivaneZone();
-  return zone ? zone : game.sdk.DefaultZone();
+  const std::optional<int> zone = session_.Nixa2BrivaneZone;
+  return zone ? zone : session_.DefaultZone;
 }
 
 std::vector<int> Client::GetLastLoginZoneList() const {
@@ -65,8 +66,18 @@ void Client::LoadLastLoginZoneList() {
 
 void Client::SaveLastLoginZoneList() { WriteSave("zone", Encode(lastZones_)); }
 
+const std::optional<host::SystemInfo>& Client::GetSystemInfo() const {
+  if (!session_.SystemInfo) session_.SystemInfo = game.host.app.GetSystemInfo();
+  return session_.SystemInfo;
+}
+
+std::optional<std::string> Client::GetBrivaneToken(bool brivanePackage) const {
+  if (brivanePackage && !IsRavuOldPkg()) return session_.AuthInfo;
+  return session_.BrivaneToken;
+}
+
 std::string Client::GetOem() const {
-  const std::optional<host::SystemInfo> device = game.login.GetSystemInfo();
+  const std::optional<host::SystemInfo>& device = GetSystemInfo();
   return device ? device->sOemString : "";
 }
 
@@ -76,6 +87,14 @@ bool Client::IsBrivaneOem() const { return HasText(GetOem(), OEM_BRIVANE); }
 
 bool Client::IsIOSPerlanOem() const { return game.host.platform == core::PLATFORM_NIXA && GetOem() == OEM_MAKERINNER; }
 
-bool Client::IsNixaAudit() const { return game.host.platform == core::PLATFORM_NIXA && game.update.Pending(); }
+bool Client::IsRavuOldPkg() const {
+  const std::string oem = GetOem();
+  if (oem == "ravu") return game.host.app.GetAppVersion() < TIPS_VERSION;
+  if (core.CURRENT_PLATFORM == core::PLATFORM_TRUNK) return false;
+  return Contains(game.host.config.edition.PAY_TO_BRIVANE_LIST, oem);
+}
+
+// Under the store's review, which the host's settings tell the data update and this alike.
+bool Client::IsNixaAudit() const { return game.host.platform == core::PLATFORM_NIXA && game.host.config.pending; }
 
 }  // namespace perlan::client

@@ -1,17 +1,12 @@
 #include "client/runtime/protocol.h"
 
 #include "base/text.h"
-#include "client/activity/activity.h"
 #include "client/game.h"
 #include "core/view.h"
 
 namespace perlan::client {
 
 void Protocol::OnProtocol(std::string_view name, const Value& data) {
-  if (name == "sync_event") {
-    game.activity.SyncEventSetting(game.MutableCore().activity, data);
-    return;
-  }
   const Row* handler = Find(handlers_, name);
   if (!handler) {
     game.host.log.Warning(Text("服务器协议\"", name, "\"无法识别！！！可能会导致不一致。"),

@@ -3,7 +3,6 @@
 
 #include "base/text.h"
 #include "client/game.h"
-#include "client/login/login.h"
 #include "client/runtime/client.h"
 #include "client/ui/ui.h"
 #include "host/config.h"
@@ -62,7 +61,7 @@ bool Client::OpenURL(std::string_view url) {
 
 void Client::RechargeBrivane(std::string_view bill, Number price, std::string_view description,
                              std::optional<int> channelId, std::optional<int> packageId) {
-  const std::optional<std::string> token = game.login.GetBrivaneToken(packageId.has_value());
+  const std::optional<std::string> token = GetBrivaneToken(packageId.has_value());
   if (!token) return;
   const std::string url = MakeOrderedUrl(game.host.codecs, game.host.config.edition.MAKER_PAY_URL,
                                          {{"api", "order"},

@@ -32,7 +32,7 @@ class Scene final : public Group,
   void Init() override;
   void OnEnterGame() override;
   void OnLeaveGame() override;
-  void Refresh();
+  void Refresh() override;
 
   // The host's entries.
   void OnMessage(const host::SceneEvent& event);

@@ -71,7 +71,10 @@ void Sdk::Init() {
   LoadUserList();
 }
 
-void Sdk::Register() { RegisterSdkScreens(game.ui); }
+void Sdk::Register() {
+  game.client.entries.OnGetSmsCode = [this](int result, std::string_view message) { OnGetSmsCode(result, message); };
+  RegisterSdkScreens(game.ui);
+}
 
 bool Sdk::GetOwnSdk() {
   if (!ownSdk_) ownSdk_ = game.client.IsIOSPerlanOem();
@@ -120,7 +123,7 @@ bool Sdk::Login(const std::string& name, const std::string& password, LoginType 
   LoginParam = {{"api", "login"}, {"gameId", GAME_ID}, {"account", name}, {"password", Base64(password)}};
   if (!Request(&Sdk::OnLogin)) return false;
   LoginType_ = type;
-  DefaultZone_ = zone;
+  game.client.GetSession().DefaultZone = zone;
   game.ui.ShowWaiting();
   return true;
 }

@@ -115,7 +115,6 @@ class Sdk final : public Group {
   RegisterForm& GetRegisterForm() { return registerForm_; }
 
   // While set, the title screen offers this zone alone.
-  std::optional<int> DefaultZone() const { return DefaultZone_; }
 
  private:
   struct AccountLogin {
@@ -153,7 +152,6 @@ class Sdk final : public Group {
   Record LoginParam;
   std::optional<LoginType> LoginType_;
   std::optional<SmsCode> SmsCodeInfo;
-  std::optional<int> DefaultZone_;
   std::string SmsCodePhone;
   std::optional<bool> ownSdk_;
   bool AlreadyQueryProfile = false;

@@ -1,11 +1,12 @@
 #include "client/shared/input_box.h"
 
-#include "client/channel/channel.h"
 #include "client/game.h"
 #include "client/ui/window.h"
 #include "host/phone.h"
 
 namespace perlan::client {
+
+std::string FilterReturn(std::string_view text) { return ReplaceAll(ReplaceAll(text, "\n", ""), "\r", ""); }
 
 InputBox::InputBox(Window& window) : window_(window) {
   window.EachFrame([this] { Poll(); });
@@ -21,7 +22,7 @@ bool InputBox::AskPassword(std::string_view initial, int maxChars, Typed typed) 
 
 bool InputBox::AskNumber(int initial, int maxChars, std::function<void(std::optional<int>)> typed) {
   return Ask(initial, maxChars, [typed = std::move(typed)](const std::string& text) {
-    const auto number = ToNumber(Channel::FilterReturn(text));
+    const auto number = ToNumber(FilterReturn(text));
     typed(number ? std::optional(FloorToInt(*number)) : std::nullopt);
   });
 }

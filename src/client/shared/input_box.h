@@ -13,6 +13,9 @@ namespace perlan::client {
 
 class Window;
 
+// What the player typed, without its line breaks.
+std::string FilterReturn(std::string_view text);
+
 // The callbacks run only while the window is open. Each Ask answers whether the box opened.
 class InputBox {
  public:

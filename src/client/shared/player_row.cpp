@@ -2,11 +2,10 @@
 
 #include "base/text.h"
 #include "client/game.h"
-#include "client/player/player.h"
-#include "client/relation/relation.h"
 #include "client/scene/scene.h"
 #include "client/shared/portrait_loader.h"
 #include "client/ui/controls.h"
+#include "client/ui/ui.h"
 
 namespace perlan::client {
 
@@ -34,13 +33,14 @@ void DrawPlayerRow(Game& game, PortraitLoader& portraits, const Cell& cell, cons
   } else {
     cell.SetImageObj(look.rankRing, ring);
   }
-  if (const std::optional<std::string> frame = game.player.GetPhotoFramePic(player.photoFrame, look.photoFrameSize)) {
+  if (const std::optional<std::string> frame =
+          game.ui.shared.GetPhotoFramePic(player.photoFrame, look.photoFrameSize)) {
     cell.SetImageObj(look.photoFrame, *frame);
   }
   if (look.rank) cell.SetImageObj(look.rank, game.scene.GetRankImg(player.rank));
   cell.SetImageObj(look.sex, player.sex == core::PLAYER_FEMALE ? "image/ui/player/female_icon_size_2"
                                                                : "image/ui/player/male_icon_size_2");
-  cell.SetTextObj(look.name, game.relation.GetFriendRemark(player.account, player.name));
+  cell.SetTextObj(look.name, game.ui.shared.GetFriendRemark(player.account, player.name));
   if (look.levelIcon) cell.SetImageObj(look.levelIcon, "image/ui/player/lv_size_2");
   if (look.level) cell.SetTextObj(look.level, player.level);
 }

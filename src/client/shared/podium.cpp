@@ -1,9 +1,9 @@
 #include "client/shared/podium.h"
 
-#include "client/avatar/avatar.h"
 #include "client/game.h"
 #include "client/npc/painters.h"
 #include "client/scene/scene.h"
+#include "client/ui/ui.h"
 #include "client/ui/window.h"
 
 namespace perlan::client {
@@ -55,7 +55,7 @@ void Podium::Show(std::string_view name, int vip, const PodiumFigure& adult,
       continue;
     }
     const core::Age age = figure == &adult ? core::ADULT : core::CHILD;
-    painter->Show(figure->sex, game.avatar.WithUnderwear(figure->wearing, figure->sex, age), Shadow::None);
+    painter->Show(figure->sex, game.ui.shared.WithUnderwear(figure->wearing, figure->sex, age), Shadow::None);
   }
   shown_ = true;
 }

@@ -4,8 +4,8 @@
 
 #include "base/text.h"
 #include "client/game.h"
-#include "client/lbs/lbs.h"
 #include "client/runtime/client.h"
+#include "client/ui/ui.h"
 #include "client/ui/window.h"
 
 namespace perlan::client {
@@ -73,7 +73,7 @@ void PortraitLoader::Reset() {
 // comes first; an account without a picture or without an answer has none, and is not asked for again.
 void PortraitLoader::PollAccounts() {
   if (waitingAccounts_.empty()) return;
-  Lbs& lbs = window_.owner().lbs;
+  PortraitQuery& lbs = *window_.owner().ui.shared.portraits;
   const std::string account = waitingAccounts_.front();
   if (!asking_) {
     asking_ = lbs.QueryPortrait(account);

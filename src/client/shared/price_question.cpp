@@ -2,7 +2,6 @@
 
 #include "base/text.h"
 #include "client/game.h"
-#include "client/player/player.h"
 #include "client/ui/ui.h"
 
 namespace perlan::client {
@@ -13,7 +12,7 @@ std::string PriceText(const core::Price& price) {
 
 void AskToPay(Game& game, std::string title, std::string text, const core::Price& price, Callback pay) {
   game.ui.Confirm(std::move(title), std::move(text), [&game, price, pay = std::move(pay)] {
-    if (game.player.CheckMoney(price.cash, price.diamonds)) pay();
+    if (game.ui.shared.CheckMoney(price.cash, price.diamonds)) pay();
   });
 }
 

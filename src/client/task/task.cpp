@@ -62,6 +62,10 @@ std::string FillNames(std::string_view text, std::string_view player, std::strin
 }  // namespace
 
 void Task::Register() {
+  game.ui.AddMainUiStep(MainUiStep::TaskNavigator, [this](int) {
+    if (!game.scene.IsBeeScene() && !game.scene.IsDressScene() && !game.scene.IsBestieScene())
+      game.ui.OpenWindow(UI_TASKNAVIGATE);
+  });
   RegisterPhone(game.ui);
   RegisterTaskGoods(game.ui);
   RegisterTaskPrompt(game.ui);

@@ -64,7 +64,7 @@ class Task final : public Group {
   void Init() override;
   void OnEnterGame() override;
   void OnLeaveGame() override;
-  void Refresh();
+  void Refresh() override;
 
   // Finds the tasks that can be accepted now.
   void TaskRefresh();

@@ -2,8 +2,6 @@
 
 #include "base/error.h"
 #include "client/game.h"
-#include "client/login/windows.h"
-#include "client/main_screen/windows.h"
 #include "client/ui/frame.h"
 #include "client/ui/screens/screens.h"
 #include "client/ui/window_list.h"
@@ -45,7 +43,7 @@ Opening Ui::Request(WindowKey key, std::any args) {
   }
   // The windows that the title screen closes at a logout may ask, as they close, to reopen their openers. Those
   // belong to the game that is being left.
-  if (leavingGame_ && id != UI_MAINMENU) {
+  if (leavingGame_ && id != titleScreen_) {
     game.host.log.Print(Text(row.id, " is not opened while the game is left"));
     return Opening::Refused;
   }
@@ -145,7 +143,11 @@ void Ui::MoveTo(WindowKey id, Point position, Number seconds, Callback done) {
 void Ui::SetShowBg(WindowKey id, bool shown) { game.host.windows.SetShowBg(id.name, shown); }
 
 void Ui::ReopenRightMenu(RightMenuStatus status) {
-  if (const auto menu = FindOpenWindow(UI_RIGHTMENU)) menu->Reopen(status);
+  if (rightMenu_) rightMenu_(status);
+}
+
+void Ui::OpenTitleScreen() {
+  if (!titleScreen_.name.empty()) Request(titleScreen_, NoArgs{});
 }
 
 // Over a snapshot, in room that the last frame left; a walk within the walk makes room of its own.

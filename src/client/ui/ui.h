@@ -4,6 +4,7 @@
 #include <any>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "base/lists.h"
 #include "client/group.h"
 #include "client/runtime/local_records.h"
+#include "client/shared/services.h"
 #include "client/ui/window.h"
 #include "client/ui/windows.h"
 
@@ -22,9 +24,14 @@ namespace perlan::client {
 
 struct WindowRow;
 enum WindowKind : int;
-enum RightMenuStatus : int;
 
 enum class Opening { Opened, Refused, Queued };
+
+// The steps of the main screen's opening, in their order. The features open their windows at theirs.
+enum class MainUiStep { NotificationBar, MainBar, RightMenu, LeftBar, TaskNavigator, DailyPopUps, EventHub };
+
+// The tips of the loading screen: those of the login, and those of the game for either sex.
+enum class LoadingTips { Login, Female, Male };
 
 struct SelectedNpc {
   std::string sName;
@@ -83,9 +90,14 @@ class Ui final : public Group, public LocalRecords {
   // Moves an open window as a whole. From outside that window, `done` needs Keep.
   void MoveTo(WindowKey id, Point position, Number seconds, Callback done = {});
   void SetShowBg(WindowKey id, bool shown);
+  // Tells the feature menu that a right-hand window opens or closes. The main screen's feature sets what it does.
   void ReopenRightMenu(RightMenuStatus status);
+  void SetRightMenu(std::function<void(RightMenuStatus)> reopen) { rightMenu_ = std::move(reopen); }
+  // The title screen opens at the start and at each logout; the login feature names it.
+  void SetTitleScreen(WindowKey id) { titleScreen_ = id; }
+  void OpenTitleScreen();
 
-  void Refresh();
+  void Refresh() override;
   // The host's entry for every widget event.
   void OnMessage(const host::WidgetEvent& event);
 
@@ -103,12 +115,29 @@ class Ui final : public Group, public LocalRecords {
   void ShowWaiting() { OpenWindow(UI_WAITING); }
   void CloseWaiting() { CloseWindow(UI_WAITING); }
 
-  // Puts the main screen together, and shows the daily pop-ups that are due.
+  // From the player's entry into the game to her logout.
+  bool IsInGame() const { return inGame_; }
+  // The guide keeps the loading screen's tips.
+  void SetLoadingTips(std::function<std::span<const std::string>(LoadingTips)> tips) { tips_ = std::move(tips); }
+  std::span<const std::string> GetLoadingTips(LoadingTips kind) const {
+    return tips_ ? tips_(kind) : std::span<const std::string>();
+  }
+
+  // Puts the main screen together, and shows the daily pop-ups that are due: each step in its order, unless a
+  // feature holds the whole back.
   void ShowMainUi();
-  // Tells the player that the starter edition lacks a feature.
+  // `open` takes the player's guide step; a male player, who has no guide, is past every step.
+  void AddMainUiStep(MainUiStep step, std::function<void(int guideStep)> open);
+  void AddMainUiHold(std::function<bool()> holds) { mainUiHolds_.push_back(std::move(holds)); }
+  // Whether a window of the kind is open.
+  bool IsKindOpen(WindowKind kind) const;
+  // Tells the player that the starter edition lacks a feature, and offers the full package unless the store reviews
+  // the game. The data update sets how it is fetched.
   void ShowUpgradeMsg(std::string_view feature);
-  // False, and the arrow is closed, while a window covers the scene.
+  void SetUpgrade(Callback upgrade) { upgrade_ = std::move(upgrade); }
+  // False, and the arrow is closed, while a window covers the scene. The guide names its arrow.
   bool CheckGuideArrowOpenable();
+  void SetGuideArrow(WindowKey id) { guideArrow_ = id; }
 
   // A pop-up is showing that others must not interrupt.
   void SetExclusiveWindowShowed(bool showing) { ExclusiveWindowShowed = showing; }
@@ -125,6 +154,8 @@ class Ui final : public Group, public LocalRecords {
   Size GetResolution() const;
   Size CalcTextSize(int font, std::string_view text, Number width) const;
   std::string CalcTextInSizeWithLines(int lines, std::string_view text, Number width) const;
+
+  SharedServices shared;
 
   // Each takes the place of the "?" in a photo's address, to fetch it upright and in that size.
   std::string PHOTO_SIZE_RAW;
@@ -173,8 +204,6 @@ class Ui final : public Group, public LocalRecords {
   void Unload(const WindowRow& row, Window& window);
   void RetryDelayed();
   std::shared_ptr<Window> LastInstance(WindowKey id) const;
-  bool IsKindOpen(WindowKind kind) const;
-  void ShowDailyWindows();
 
   std::map<std::string_view, WindowClass> ClassList;
   std::map<std::string_view, std::shared_ptr<Window>> WindowList;
@@ -183,10 +212,16 @@ class Ui final : public Group, public LocalRecords {
   std::vector<DelayedOpen> DelayOpenWindowList;
   int lastSerial_ = 0;
 
-  bool DailySigninShow = false;
-  bool DailyRewardShow = false;
+  std::map<MainUiStep, std::vector<std::function<void(int)>>> mainUiSteps_;
+  std::vector<std::function<bool()>> mainUiHolds_;
   bool ExclusiveWindowShowed = false;
   bool leavingGame_ = false;
+  bool inGame_ = false;
+  std::function<std::span<const std::string>(LoadingTips)> tips_;
+  WindowKey titleScreen_;
+  WindowKey guideArrow_;
+  Callback upgrade_;
+  std::function<void(RightMenuStatus)> rightMenu_;
   std::optional<SelectedNpc> CurrentNpc;
 };
 

@@ -10,6 +10,9 @@
 
 namespace perlan::client {
 
+// Where the feature menu's button goes while a right-hand window is open.
+enum RightMenuStatus : int { RIGHTMENU_STATUS_MENUBTN_HIDE, RIGHTMENU_STATUS_MENUBTN_SHOW };
+
 enum MsgBoxType { MB_OK, MB_OKCANCEL, MB_YESNO, MB_YESNOCANCEL, MB_ABORTRETRYIGNORE };
 
 // One letter a button: orange or cyan.

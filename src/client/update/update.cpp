@@ -31,6 +31,8 @@ Update::Update(Game& owner) : Group(owner), flow_(std::make_unique<Flow>(owner))
 Update::~Update() = default;
 
 void Update::Register() {
+  game.ui.SetUpgrade([this] { UpgradeByHand(); });
+  game.client.entries.OnUnzipCallback = [this](std::string_view path, int status) { OnUnzipCallback(path, status); };
   RegisterUpdating(game.ui);
   RegisterUpgradeConfirm(game.ui);
 }

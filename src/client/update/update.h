@@ -40,13 +40,14 @@ class Update final : public Group {
   void Register() override;
   // Starts the checks. They end in Client::Startup, in a restart, or at a box.
   void Init() override;
-  void Refresh();
+  void Refresh() override;
   void OnUnzipCallback(std::string_view path, int status);
 
   // Absent when no update is running.
   std::optional<UpdateStatus> GetWaitStatus() const { return WaitStatus; }
   std::optional<UpdateStatus> GetStatus() const { return WaitStatus; }
   void ClearStatus() { WaitStatus.reset(); }
+  void OnStartup() override { ClearStatus(); }
 
   const std::string& GetAppVersion() const { return appVersion_; }
   std::string GetVersionString() const;

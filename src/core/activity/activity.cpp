@@ -13,6 +13,7 @@ void Activity::Register(Sync& sync) {
   sync.Add(action::SET_BIND_TIME, this, &Activity::c2sSetBindTime);
   sync.Add(action::REPORT, this, &Activity::c2sReport);
 
+  sync.Add(message::SYNC_EVENT, this, &Activity::s2cSyncEvent);
   sync.Add(message::GET_BOUTIQUE_ITEM, this, &Activity::s2cGetBoutiqueItem, [this] { BoutiqueFillCame(); });
   sync.Add(message::REFRESH_BOUTIQUE_ITEM, this, &Activity::s2cGetBoutiqueItem, [this] { BoutiqueFillCame(); });
   sync.Add(message::LOTTERY_QUERY_LADDER, this, &Activity::s2cLotteryQueryLadder, [this] { s2cLotteryQueryLadder(); });
@@ -23,6 +24,15 @@ void Activity::Init() {
   InitTypeProcTable();
   events_.SetEventOrder(core.settings.Rows<EventTypeRow>("/common/activity/event_type.csv"));
   settings_ = ActivitySettings::Load(core);
+}
+
+// The server changes its lists only at a login, so a second set within one login is out of order and changes nothing.
+bool Activity::s2cSyncEvent(const Value& lists) {
+  if (std::exchange(eventsSynced_, true)) return false;
+  if (const Record* types = lists.AsRecord()) {
+    for (const auto& [type, list] : *types) UpdateEvent(type, list);
+  }
+  return true;
 }
 
 const BoutiqueItemSetting* Activity::GetBoutiqueItemSetting(int itemId) const {

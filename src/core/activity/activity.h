@@ -111,6 +111,7 @@ class Activity final : public Group {
   std::vector<const EventSetting*> WorkingEvents(std::string_view name, TimeStamp now) const;
 
   bool IsEventStar(TimeStamp now, int starId, int daysBeforeEnd) const;
+  bool s2cSyncEvent(const Value& lists);
 
   bool c2sGetBoutiqueItem(TimeStamp now);
   bool c2sRefreshBoutiqueItem(TimeStamp now);
@@ -129,6 +130,7 @@ class Activity final : public Group {
 
   ActivitySettings settings_;
   EventRegistry events_{core};
+  bool eventsSynced_ = false;  // in this login
   std::optional<BoutiqueActivitySetting> boutique_;
   std::map<int, std::vector<std::pair<EventDate, EventDate>>> GardenStarSetting;
 };

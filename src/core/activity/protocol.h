@@ -13,9 +13,6 @@
 
 namespace perlan::core {
 
-// The lists of events by type name. It has no rule: the client hands each list to Activity::UpdateEvent.
-inline constexpr std::string_view SYNC_EVENT = "sync_event";
-
 struct LotteryLadderRow {
   std::string account;
   std::string name;
@@ -52,6 +49,8 @@ inline constexpr Action<ChatReport> REPORT{"report"};
 }  // namespace action
 
 namespace message {
+// The lists of events by type name, once a login.
+inline constexpr Message<Value> SYNC_EVENT{"sync_event"};
 inline constexpr Message<std::optional<BoutiqueRecord>> GET_BOUTIQUE_ITEM{"get_boutique_item"};
 inline constexpr Message<std::optional<BoutiqueRecord>> REFRESH_BOUTIQUE_ITEM{"refresh_boutique_item"};
 inline constexpr Message<std::optional<LotteryLadderInfo>> LOTTERY_QUERY_LADDER{"lottery_query_ladder"};

@@ -218,6 +218,7 @@ class SavedActivity {
 }  // namespace
 
 void Activity::OnLoad(const Saved& saved) {
+  eventsSynced_ = false;
   const TimeStamp login = player().tbLoginTime;
   for (const auto& [id, goods] : core.ibshop.GetIbGoodsSetting()) state().tbBuyIbGoods[id] = {0, login};
 

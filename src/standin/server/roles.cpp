@@ -144,7 +144,7 @@ void GameServer::PushEvents() {
 
 void GameServer::SendEvents(const Record& lists) {
   for (const auto& [type, events] : lists) core.activity.UpdateEvent(type, events);
-  Push(SYNC_EVENT, lists);
+  Push(message::SYNC_EVENT.name, lists);
 }
 
 void GameServer::Logout() {

@@ -45,7 +45,7 @@ TEST_F(Editions, OldPackagesOfTheMakersPaymentAreToldToUpgrade) {
   for (const auto& [version, old, tip] : cases) {
     host.app.version = version;
     Start();
-    EXPECT_EQ(game().login.IsRavuOldPkg(), old) << version;
+    EXPECT_EQ(game().client.IsRavuOldPkg(), old) << version;
     game().login.LoginTips();
     Settle();
     EXPECT_THAT(BoxText(), testing::StartsWith(tip)) << version;

@@ -45,7 +45,7 @@ TEST_F(MakerAccount, ARoleBoundOnTheChannelLogsInLaterThroughTheMakerAccount) {
   EXPECT_EQ(record->makeraccount, "maker01");
   EXPECT_EQ(record->name, core().me.GetPlayerName());
   // The silent maker login has given the token for payments.
-  EXPECT_EQ(game().login.GetBrivaneToken(false), "maker-maker01");
+  EXPECT_EQ(game().client.GetBrivaneToken(false), "maker-maker01");
   EXPECT_THAT(host.files.GetSave("brivane_bind.json").value_or(""), Not(HasSubstr("c2VjcmV0MQ")));
 
   host.Quit();

@@ -32,7 +32,7 @@ class MakerPay : public Journey {
     if (IsOpen(UI_NOTICE)) Tap("BtnClose");
     Tap("BtnEnterGame");
     ASSERT_TRUE(core().me.GetPlayer()) << Screen();
-    ASSERT_EQ(game().login.GetBrivaneToken(false), TOKEN);
+    ASSERT_EQ(game().client.GetBrivaneToken(false), TOKEN);
   }
 
   void Order(std::string_view bill, const standin::WebAnswer& answer) {

@@ -46,13 +46,13 @@ class BeeCreate final : public Window {
     }
     OnClick("BtnThemeInput", [this] {
       input_.Ask(theme_, core::BEE_THEME_MAX_CHARS, [this](const std::string& typed) {
-        theme_ = Channel::FilterReturn(typed);
+        theme_ = FilterReturn(typed);
         SetTxt("TxtTheme", game.chat.FilterText(theme_));
       });
     });
     OnClick("BtnNoticeInput", [this] {
       input_.Ask(notice_, core::BEE_NOTICE_MAX_CHARS, [this](const std::string& typed) {
-        notice_ = Channel::FilterReturn(typed);
+        notice_ = FilterReturn(typed);
         SetTxt("TxtNotice", game.chat.FilterText(notice_));
       });
     });

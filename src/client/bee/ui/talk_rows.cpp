@@ -11,6 +11,7 @@
 #include "client/lbs/windows.h"
 #include "client/player/player.h"
 #include "client/scene/scene.h"
+#include "client/shared/input_box.h"
 #include "client/shared/portrait_loader.h"
 #include "client/ui/ui.h"
 #include "client/ui/window.h"
@@ -151,7 +152,7 @@ TalkInput::TalkInput(Window& window, std::string display, int maxChars)
 void TalkInput::Ask() {
   box_.Ask(typed_, maxChars_, [this](const std::string& text) {
     Game& game = window_.owner();
-    typed_ = Channel::FilterReturn(text);
+    typed_ = FilterReturn(text);
     const Number width = window_.Bind<Control>(display_).GetSize().width;
     window_.SetTxt(display_, game.ui.CalcTextInSizeWithLines(3, game.chat.FilterText(typed_), width));
   });

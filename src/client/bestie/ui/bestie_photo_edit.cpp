@@ -82,7 +82,7 @@ class BestiePhotoEdit final : public Window {
   // A typed fraction stays a fraction; what is no number counts as 0.
   void Type(int row) {
     input_.Ask(values_[row], 5, [this, row](const std::string& typed) {
-      const std::optional<Number> number = ToNumber(Channel::FilterReturn(typed));
+      const std::optional<Number> number = ToNumber(FilterReturn(typed));
       const PositionRange& range = BESTIE_POSITION[row];
       Set(row, std::clamp(number.value_or(0), range.rela_min, range.rela_max));
     });

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "client/channel/channel.h"
+#include "client/channel/send_checks.h"
 #include "client/channel/ui/screens.h"
 #include "client/channel/windows.h"
 #include "client/chat/chat.h"
@@ -17,7 +18,6 @@
 #include "client/scene/scene.h"
 #include "client/shared/input_box.h"
 #include "client/shared/portrait_loader.h"
-#include "client/shared/send_checks.h"
 #include "client/ui/screen.h"
 #include "client/update/update.h"
 #include "core/activity/constants.h"
@@ -230,7 +230,7 @@ class ChannelChat final : public Window, public ChannelChatApi {
   }
 
   void TakeText(const std::string& typed) {
-    text_ = Channel::FilterReturn(typed);
+    text_ = FilterReturn(typed);
     const Number width = Bind<Control>("TxtMsg").GetSize().width;
     SetTxt("TxtMsg", game.ui.CalcTextInSizeWithLines(3, game.chat.FilterText(text_), width));
   }

@@ -1,13 +1,13 @@
 // The horn: a public line that every player sees in the marquee. A VIP's free daily horns go first, then horn items,
 // which can be bought here.
 #include "client/channel/channel.h"
+#include "client/channel/send_checks.h"
 #include "client/channel/ui/screens.h"
 #include "client/channel/windows.h"
 #include "client/chat/chat.h"
 #include "client/item/exchange_window.h"
 #include "client/runtime/client.h"
 #include "client/shared/input_box.h"
-#include "client/shared/send_checks.h"
 #include "client/ui/screen.h"
 #include "core/item/constants.h"
 #include "core/item/protocol.h"
@@ -31,7 +31,7 @@ class ChannelHorn final : public Window, public ChannelHornApi {
     });
     OnClick("BtnChatInput", [this] {
       input_.Ask(text_, core::CHANNEL_MSG_MAX_CHARS, [this](const std::string& typed) {
-        text_ = Channel::FilterReturn(typed);
+        text_ = FilterReturn(typed);
         const Number width = Bind<Control>("TxtMsg").GetSize().width;
         SetTxt("TxtMsg", game.ui.CalcTextInSizeWithLines(3, game.chat.FilterText(text_), width));
       });

@@ -1,6 +1,7 @@
 // One conversation with another player: the history kept on the phone, newest first, each side with its portrait,
 // rank, photo frame and bubble style, and the box to type the next line.
 #include "client/channel/channel.h"
+#include "client/channel/send_checks.h"
 #include "client/chat/chat.h"
 #include "client/chat/ui/screens.h"
 #include "client/chat/windows.h"
@@ -12,7 +13,6 @@
 #include "client/scene/scene.h"
 #include "client/shared/input_box.h"
 #include "client/shared/portrait_loader.h"
-#include "client/shared/send_checks.h"
 #include "client/shared/social_texts.h"
 #include "client/ui/screen.h"
 #include "core/me/me.h"
@@ -112,7 +112,7 @@ class MessageChat final : public Window {
 
   void AskText() {
     input_.Ask(typed_, core::CHANNEL_MSG_MAX_CHARS, [this](const std::string& text) {
-      typed_ = Channel::FilterReturn(text);
+      typed_ = FilterReturn(text);
       SetTxt("TxtInput", game.ui.CalcTextInSizeWithLines(INPUT_LINES, game.chat.FilterText(typed_), INPUT_WIDTH));
     });
   }

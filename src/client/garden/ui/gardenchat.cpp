@@ -82,7 +82,7 @@ class GardenChat final : public Window, public GardenChatApi {
     });
     OnClick("BtnChatInput", [this] {
       input_.Ask(text_, core::CHANNEL_MSG_MAX_CHARS, [this](const std::string& typed) {
-        text_ = Channel::FilterReturn(typed);
+        text_ = FilterReturn(typed);
         const Number width = Bind<Control>("TxtMsg").GetSize().width;
         SetTxt("TxtMsg", game.ui.CalcTextInSizeWithLines(3, game.chat.FilterText(text_), width));
       });

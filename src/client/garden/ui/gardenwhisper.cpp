@@ -39,7 +39,7 @@ class GardenWhisper final : public Window {
     });
     OnClick("BtnChatInput", [this] {
       input_.Ask(text_, core::CHANNEL_MSG_MAX_CHARS, [this](const std::string& typed) {
-        text_ = Channel::FilterReturn(typed);
+        text_ = FilterReturn(typed);
         const Number width = Bind<Control>("TxtMsg").GetSize().width;
         SetTxt("TxtMsg", game.ui.CalcTextInSizeWithLines(3, game.chat.FilterText(text_), width));
       });

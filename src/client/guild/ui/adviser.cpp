@@ -309,7 +309,7 @@ class GuildAdviserItem final : public Window {
     });
     OnClick("BtnSellCount", [this] {
       input_.Ask(count_, 3, [this](const std::string& typed) {
-        const std::optional<Number> number = ToNumber(Channel::FilterReturn(typed));
+        const std::optional<Number> number = ToNumber(FilterReturn(typed));
         const bool whole = number && *number == static_cast<int>(*number);
         count_ = std::clamp(whole ? static_cast<int>(*number) : 0, 0, max_);
         ShowCount();

@@ -73,7 +73,7 @@ class GuildShop final : public Window {
     OnClick("BtnRight", [this] { Turn(page_ + 1); });
     OnClick("BtnPage", [this] {
       input_.Ask(page_, 3, [this](const std::string& typed) {
-        const std::optional<Number> number = ToNumber(Channel::FilterReturn(typed));
+        const std::optional<Number> number = ToNumber(FilterReturn(typed));
         if (!number) return;
         Turn(std::clamp(static_cast<int>(*number), 1, std::max(1, PageCount())), true);
       });

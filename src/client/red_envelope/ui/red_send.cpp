@@ -68,7 +68,7 @@ class RedSend final : public Window {
   // shown masked and sent as typed, blanks too: only an empty message goes out as the wish.
   void EditMessage() {
     input_.Ask(CurMsg, core::RED_MSG_MAX_CHARS, [this](const std::string& typed) {
-      const std::string msg = Channel::FilterReturn(typed);
+      const std::string msg = FilterReturn(typed);
       if (Count(msg) > core::RED_MSG_MAX_BYTES) return game.ui.Notice("错误", "输入内容过长，请重新输入");
       CurMsg = msg;
       SetTxt("TxtMsg", game.chat.FilterText(CurMsg));
@@ -78,7 +78,7 @@ class RedSend final : public Window {
   // Shares are whole: a text that is no whole number gives none.
   void EditCount() {
     input_.Ask(SendCount, core::RED_MSG_MAX_CHARS, [this](const std::string& typed) {
-      const std::optional<Number> count = ToNumber(Channel::FilterReturn(typed));
+      const std::optional<Number> count = ToNumber(FilterReturn(typed));
       if (!count || !IsWhole(*count)) return SetCount(0);
       SetCount(*count >= ExchangeMax ? ExchangeMax : *count < 0 ? 0 : static_cast<int>(*count));
     });

@@ -1,5 +1,3 @@
-#include "client/guide/guide.h"
-#include "client/player/player.h"
 #include "client/runtime/client.h"
 #include "client/ui/screen.h"
 #include "client/ui/screens/screens.h"
@@ -38,15 +36,16 @@ class Loading final : public Window {
     if (step_ == Step::Connect) {
       SetTxt("TxtStatus", "正在连接服务器");
       step_ = Step::Enter;
-    } else if (step_ == Step::Enter && game.player.IsInGame()) {
+    } else if (step_ == Step::Enter && game.ui.IsInGame()) {
       SetTxt("TxtStatus", "正在进入游戏世界");
       step_ = Step::None;
     }
   }
 
   std::span<const std::string> Tips(bool login) const {
-    if (login) return game.guide.GetTips();
-    return core.me.GetPlayerSex() == core::PLAYER_FEMALE ? game.guide.GetFemaleTips() : game.guide.GetMaleTips();
+    if (login) return game.ui.GetLoadingTips(LoadingTips::Login);
+    return game.ui.GetLoadingTips(core.me.GetPlayerSex() == core::PLAYER_FEMALE ? LoadingTips::Female
+                                                                                : LoadingTips::Male);
   }
 
   // Null leaves the layout's own.

@@ -1,4 +1,4 @@
-#include "client/shared/send_checks.h"
+#include "client/channel/send_checks.h"
 
 #include "base/text.h"
 #include "client/channel/channel.h"
