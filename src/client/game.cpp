@@ -91,7 +91,6 @@ struct Game::Rules {
 
   EditionLog log;
   core::Core core;
-  core::View view{core};
 };
 
 struct Game::Groups {
@@ -161,7 +160,7 @@ Game::Game(const host::ClientHost& services)
       random(services.random, services.random.MakeSeed()),
       rules_(std::make_unique<Rules>(services)),
       mutableCore_(rules_->core),
-      core(rules_->view),
+      core(rules_->core),
       groups_(std::make_unique<Groups>(*this)),
       client(groups_->client),
       timer(groups_->timer),

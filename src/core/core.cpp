@@ -42,6 +42,7 @@
 #include "core/stage/stage.h"
 #include "core/star/star.h"
 #include "core/task/task.h"
+#include "core/view.h"
 #include "core/vip/vip.h"
 #include "core/whisper/whisper.h"
 
@@ -150,7 +151,8 @@ Core::Core(const host::RuleHost& host)
       whisper(groups_->whisper),
       dress(groups_->dress),
       bestie(groups_->bestie),
-      return_back(groups_->return_back) {}
+      return_back(groups_->return_back),
+      view_(std::make_unique<View>(*this)) {}
 
 Core::~Core() = default;
 

@@ -59,6 +59,7 @@ class Star;
 class Whisper;
 class Task;
 class Vip;
+class View;
 
 class Core {
  public:
@@ -96,6 +97,10 @@ class Core {
   Record MakeLog(Record fields) const;
 
   RandomBase MakeRand(Seed seed) const { return Math::MakeRand(random, seed); }
+
+  // Every group, each const: what a rule that only reads takes, so that client code can run it too. A const core still
+  // leads to writable groups, so client code holds only the view.
+  operator const View&() const { return *view_; }
 
   const SettingsReader settings;
   const host::Codecs& codecs;
@@ -154,6 +159,9 @@ class Core {
   Dress& dress;
   Bestie& bestie;
   Return& return_back;
+
+ private:
+  const std::unique_ptr<const View> view_;
 };
 
 }  // namespace perlan::core

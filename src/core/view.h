@@ -68,9 +68,6 @@ class View {
   View(const View&) = delete;
   View& operator=(const View&) = delete;
 
-  // For the shared rules that read a whole core.
-  operator const Core&() const { return core_; }
-
   std::optional<Value> GetSaveData(std::optional<TimeStamp> now = {}) const { return core_.GetSaveData(now); }
   void RecordLog(std::string_view event, Record fields) const { core_.RecordLog(event, std::move(fields)); }
   Record MakeLog(Record fields) const { return core_.MakeLog(std::move(fields)); }

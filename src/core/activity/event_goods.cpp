@@ -5,6 +5,7 @@
 #include "core/activity/event_terms.h"
 #include "core/item/item.h"
 #include "core/rules.h"
+#include "core/view.h"
 
 namespace perlan::core {
 namespace {
@@ -81,7 +82,7 @@ bool BuyLimitedGoods(Core& core, std::span<const EventGoods> offers, const Event
   return true;
 }
 
-bool RechargePrize::IsOwned(const Core& core) const {
+bool RechargePrize::IsOwned(const View& core) const {
   return FindIf(goods, [&](Goods part) { return OwnsGoods(core, part); }) != nullptr;
 }
 

@@ -53,7 +53,7 @@ struct RechargePrize {
   Number require_recharge = 0;
   std::vector<Goods> goods;
 
-  bool IsOwned(const Core& core) const;
+  bool IsOwned(const View& core) const;
   // Gives all of it and logs that, or nothing when the settings lack a part.
   bool Grant(Core& core, TimeStamp now) const;
 

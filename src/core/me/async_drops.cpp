@@ -24,7 +24,7 @@ AsyncDropId MeAsyncDrops::Register(AsyncDropId id, std::string_view key, std::fu
 bool MeAsyncDrops::PickAsyncDrop(AsyncDropId id, std::optional<std::string_view> key) {
   const auto picked = player().tbAsyncDropList.extract(id);
   if (!picked) return false;
-  const AsyncDrop& drop = picked.mapped();
+  AsyncDrop& drop = picked.mapped();
   if (key && *key != drop.name) {
     const std::string history = Content(Encode(player().tbAsyncDropListHis));
     core.log.Warning(Text("要拾取的ID", id, "内容不对 ", drop.name, " ", *key, " ", history));

@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/time_stamp.h"
@@ -107,8 +108,22 @@ struct GroundPile {
 };
 using GroundDrop = std::map<DropType, GroundPile>;
 
+// The change that an async drop makes when it is picked. It runs only through a writable record: a screen that reads
+// the pending drops can't apply one.
+class DropChange {
+ public:
+  DropChange() = default;
+  DropChange(std::function<bool()> change) : change_(std::move(change)) {}
+
+  // Answers whether it changed something that the server must change too.
+  bool operator()() { return change_(); }
+
+ private:
+  std::function<bool()> change_;
+};
+
 struct AsyncDrop {
-  std::function<bool()> fnCallback;  // answers whether it changed something that the server must change too
+  DropChange fnCallback;
   std::string name;
 };
 

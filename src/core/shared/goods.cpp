@@ -7,6 +7,7 @@
 #include "core/news/record.h"
 #include "core/rules.h"
 #include "core/star/star.h"
+#include "core/view.h"
 
 namespace perlan::core {
 namespace {
@@ -37,12 +38,12 @@ std::string_view GoodsKey(GoodsKind kind) {
   return KEYS[static_cast<size_t>(kind)];
 }
 
-bool GoodsExists(const Core& core, Goods goods) {
+bool GoodsExists(const View& core, Goods goods) {
   if (goods.kind == GoodsKind::Item) return core.item.GetItemSetting(goods.id) != nullptr;
   return GetGoodsCostume(core, goods).has_value();
 }
 
-bool OwnsGoods(const Core& core, Goods goods) {
+bool OwnsGoods(const View& core, Goods goods) {
   switch (goods.kind) {
     case GoodsKind::Costume:
       return core.me.GetCostumeStatus(goods.id).has_value();
@@ -56,7 +57,7 @@ bool OwnsGoods(const Core& core, Goods goods) {
   return false;
 }
 
-std::optional<CostumeSetting> GetGoodsCostume(const Core& core, Goods goods) {
+std::optional<CostumeSetting> GetGoodsCostume(const View& core, Goods goods) {
   switch (goods.kind) {
     case GoodsKind::Costume:
       return CopyOf(core.avatar.GetCostumeSetting(goods.id));
@@ -70,7 +71,7 @@ std::optional<CostumeSetting> GetGoodsCostume(const Core& core, Goods goods) {
   return std::nullopt;
 }
 
-std::optional<Price> GetGoodsPrice(const Core& core, Goods goods) {
+std::optional<Price> GetGoodsPrice(const View& core, Goods goods) {
   if (goods.kind == GoodsKind::Item) {
     const ItemSetting* item = core.item.GetItemSetting(goods.id);
     return item ? std::optional(Price{item->buy1, item->buy2}) : std::nullopt;
@@ -154,7 +155,7 @@ ShopGoods ShopGoods::Read(const Core& core, const Value& cells, const Place& pla
   return {row->type == ITEM_TYPE_DESIGN_MAP ? ITEM_TYPE_DESIGN_MAP : ITEM_TYPE_STUFF_ITEM, row->id, row};
 }
 
-bool IsGoodsExhausted(const Core& core, const ShopGoods& goods) {
+bool IsGoodsExhausted(const View& core, const ShopGoods& goods) {
   if (!goods.item) return OwnsGoods(core, goods.goods());
   if (goods.goods_type == ITEM_TYPE_DESIGN_MAP) {
     return goods.item->costume && core.me.GetCostumeStatus(*goods.item->costume);

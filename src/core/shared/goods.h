@@ -16,6 +16,7 @@
 namespace perlan::core {
 
 class Core;
+class View;
 struct CostumeSetting;
 struct ItemSetting;
 
@@ -42,13 +43,13 @@ struct Price {
   bool operator==(const Price&) const = default;
 };
 
-bool GoodsExists(const Core& core, Goods goods);
+bool GoodsExists(const View& core, Goods goods);
 // An item counts as owned once it was held, even when it is used up.
-bool OwnsGoods(const Core& core, Goods goods);
+bool OwnsGoods(const View& core, Goods goods);
 // The row of a costume of any kind, with a star's or child's own prices. Nothing for an item or an unknown id.
-std::optional<CostumeSetting> GetGoodsCostume(const Core& core, Goods goods);
+std::optional<CostumeSetting> GetGoodsCostume(const View& core, Goods goods);
 // The list price of one: an item's buy1 and buy2; a costume's price1 and its own-body price or price2.
-std::optional<Price> GetGoodsPrice(const Core& core, Goods goods);
+std::optional<Price> GetGoodsPrice(const View& core, Goods goods);
 
 // Pays, with the cash counting for events, and books the diamonds as spent.
 std::optional<Spent> PayPrice(Core& core, const Price& price, TimeStamp now);
@@ -82,7 +83,7 @@ struct ShopGoods {
 
 // Whether the player has no use for it: a costume that is owned, a design map whose costume is, or a unique item that
 // was held before.
-bool IsGoodsExhausted(const Core& core, const ShopGoods& goods);
+bool IsGoodsExhausted(const View& core, const ShopGoods& goods);
 
 // A shop's pages by goods type, in file order, and its rows by goods type and id.
 template <class Row>

@@ -3,6 +3,7 @@
 #include "core/achievement/constants.h"
 #include "core/activity/activity.h"
 #include "core/rules.h"
+#include "core/view.h"
 
 namespace perlan::core {
 
@@ -36,7 +37,7 @@ void DescribeChatOptions(Fields& io, std::vector<ChatOption>& options) {
   }
 }
 
-Number FavorFactor(const Core& core, TimeStamp now) {
+Number FavorFactor(const View& core, TimeStamp now) {
   return 1 + core.me.CheckAcceleration(PLAYER_ACCELERATION_REWARD_FAVOR, std::nullopt, now);
 }
 

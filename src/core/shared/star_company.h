@@ -12,6 +12,7 @@
 namespace perlan::core {
 
 class Core;
+class View;
 
 struct CompanyReward {
   Number exp = 0;
@@ -48,7 +49,7 @@ struct ChatOption {
 void DescribeChatOptions(Fields& io, std::vector<ChatOption>& options);
 
 // One plus the favour speed-ups that run.
-Number FavorFactor(const Core& core, TimeStamp now);
+Number FavorFactor(const View& core, TimeStamp now);
 
 // The rules of the time spent with one star, or at a party without a host with none.
 class StarCompany {
