@@ -1,7 +1,11 @@
 // The stand-in server's logins and registrations, driven directly with the test in the clients' place.
 #include "base/text.h"
+#include "client/game.h"
+#include "client/login/login.h"
+#include "client/ui/windows.h"
 #include "core/me/me.h"
 #include "core/red_envelope/protocol.h"
+#include "standin/server/addresses.h"
 #include "support/client/journey.h"
 #include "support/standin/sessions.h"
 
@@ -118,6 +122,28 @@ TEST_F(ServerLogin, AHostileClientGetsNoRoleAndChangesNothing) {
     EXPECT_TRUE(client.server.account().empty());
     EXPECT_EQ(test::ServerFiles(host.world), before);
   }
+}
+
+// The role plays on this phone; the same role logs in on another, which gets in once this one is out, and this one
+// is told why it was sent back.
+TEST_F(ServerLogin, TheSecondLoginSendsTheFirstPhoneBack) {
+  Login();
+  standin::Host other(host, {.seed = 2, .now = host.world.Now()});
+  other.channel.auth = "second player";
+  other.Start();
+  other.Settle();
+  other.game().login.LoginWith(standin::GAME_SERVER_HOST, standin::GAME_SERVER_PORT,
+                               server.FindAccount(ACCOUNT).value());
+  for (int round = 0; round < 2; ++round) {
+    Settle();
+    other.Settle();
+  }
+  EXPECT_EQ(other.game().core.me.GetAccount(), ACCOUNT);
+  EXPECT_EQ(BoxText(), "您的账号已在其它地方登录。");
+  EXPECT_FALSE(core().me.GetPlayer());
+  Tap("确定");
+  EXPECT_TRUE(CanTap("BtnEnterGame"));
+  other.Quit();
 }
 
 }  // namespace
