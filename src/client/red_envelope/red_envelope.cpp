@@ -142,11 +142,12 @@ std::optional<bool> RedEnvelope::CreateRedEnvelope(const core::RedEnvelopeOrder&
   return true;
 }
 
-// A refused send gives its price back through the drop that the rule made.
+// The box tells what the rule made of the answer: a send that it settled as sent, or one that failed, whose price
+// comes back through the drop that the rule made.
 void RedEnvelope::OnCreateRedEnvelope(const core::RedEnvelopeCreated& answer,
                                       std::optional<core::RedEnvelopeSettled> settled) {
   game.ui.CloseWaiting();
-  if (answer.status == core::RED_ENVELOPE_SUCESS) {
+  if (settled && !settled->refund) {
     game.ui.MsgBox(SEND_TITLE, "红包发送成功！",
                    {.bNoSfx = true, .fnCallback = [this, id = answer.id](int) { ShowSenderReward(id); }});
     return;

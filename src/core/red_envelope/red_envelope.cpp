@@ -86,16 +86,22 @@ bool RedEnvelope::c2sCreateRedEnvelope(TimeStamp now, const RedEnvelopeOrder& or
 
 std::optional<RedEnvelopeSettled> RedEnvelope::s2cCreateRedEnvelope(const RedEnvelopeCreated& answer) {
   std::optional<PendingEnvelope>& pending = state().tbCreateRedEnvelopeRecord;
-  if (!pending || (answer.id != pending->id && !GetRedEnvelopeSetting(pending->id)->IsWelfare())) return std::nullopt;
+  if (!pending) return std::nullopt;
+  // The answer names the envelope sent; only a welfare envelope is answered with the tier that the academy's points
+  // really gave. An answer for another envelope still ends the send, as a failure whose price comes back, so that
+  // the player may send again.
+  const RedEnvelopeSetting* answered = GetRedEnvelopeSetting(answer.id);
+  const bool matches = answer.id == pending->id ||
+                       (GetRedEnvelopeSetting(pending->id)->IsWelfare() && answered && answered->IsWelfare());
   PendingEnvelope sent = *std::exchange(pending, std::nullopt);
 
-  if (answer.status != RED_ENVELOPE_SUCESS) {
+  if (answer.status != RED_ENVELOPE_SUCESS || !matches) {
     return RedEnvelopeSettled{core.me.AddAsyncDrop("create_red_envelope", [this, paid = sent.paid] {
       core.me.AddMoney3(paid);
       return true;
     })};
   }
-  if (const RedEnvelopeSetting* kind = GetRedEnvelopeSetting(answer.id)) RewardSender(*kind, answer.time);
+  if (answered) RewardSender(*answered, answer.time);
   sent.logEntry.Set("id", answer.id);
   if (answer.info) sent.logEntry.Set("red_envelope", answer.info->sRedEnvelopeNo);
   core.log.RecordLog("create_red_packet", sent.logEntry);

@@ -52,7 +52,7 @@ void GameServer::Dispatch(const ProtocolMessage& message) {
   if (name == "logout") return Logout();
   if (name == "register") return Register(Decode<core::RegisterRequest>(data));
   if (name == "change_captcha") return AskCaptcha();
-  if (name == "answer_captcha") return data == Value(CAPTCHA) ? FinishRegistration() : AskCaptcha();
+  if (name == "answer_captcha") return AnswerCaptcha(data);
   Fail("unknown message");
 }
 

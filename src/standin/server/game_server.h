@@ -11,6 +11,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "common/filter.h"
 #include "core/core.h"
 #include "core/player/session.h"
 #include "standin/host/world.h"
@@ -20,8 +21,9 @@ namespace perlan::standin {
 
 class GameServer {
  public:
-  // The one right answer to its captcha.
+  // The one right answer to its captcha, which expires so many seconds after it is shown.
   static constexpr std::string_view CAPTCHA = "2468";
+  static constexpr Number CAPTCHA_LIFETIME = 300;
 
   GameServer(World& world, Seed seed, std::string platform, Lobby& lobby);
 
@@ -127,6 +129,8 @@ class GameServer {
   void Push(std::string_view name, const Value& data);
 
   bool asksCaptcha = true;
+  // A client of an older package is too old to log in or register.
+  int oldestPackage = 0;
   int saveParts = 1;
   Value backReward;
   std::deque<Value> scriptedLoginReplies;  // each takes the place of one reply
@@ -159,7 +163,9 @@ class GameServer {
   void PushEvents();
   void Logout();
   void Register(const core::RegisterRequest& request);
+  bool IsLegalName(std::string_view name);
   void AskCaptcha();
+  void AnswerCaptcha(const Value& answer);
   void FinishRegistration();
   Value NewSave(const core::RegisterRequest& request) const;
   bool PushScripted(std::string_view name, std::deque<Value>& replies);
@@ -173,6 +179,8 @@ class GameServer {
   int session_ = 0;
   std::optional<core::RegisterRequest> registering_;
   int captchas_ = 0;
+  std::optional<TimeStamp> captchaShown_;
+  std::optional<FilterDictionary> nameFilter_;
   TextMap<std::function<void(const Value&)>> answers_;
   TextMap<std::function<std::function<void()>(const Value&)>> readers_;
   std::vector<std::function<void()>> loginPushes_;

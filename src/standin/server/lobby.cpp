@@ -187,12 +187,17 @@ void Lobby::WriteEnvelopes(const std::vector<core::RedEnvelopeRecord>& envelopes
   store.WriteJson(ENVELOPE_TABLE, Encode(envelopes));
 }
 
-core::RedEnvelopeRecord Lobby::HandOut(core::RedEnvelopeRecord envelope) {
+core::RedEnvelopeRecord Lobby::Keep(core::RedEnvelopeRecord envelope) {
   std::vector<core::RedEnvelopeRecord> envelopes = Envelopes();
   envelope.sRedEnvelopeNo = Text("RE", 100001 + envelopes.size());
   envelope.tbCreateTime = store.Now();
   envelopes.push_back(envelope);
   WriteEnvelopes(envelopes);
+  return envelope;
+}
+
+core::RedEnvelopeRecord Lobby::HandOut(core::RedEnvelopeRecord envelope) {
+  envelope = Keep(std::move(envelope));
   Broadcast(envelope);
   return envelope;
 }

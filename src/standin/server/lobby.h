@@ -113,6 +113,8 @@ class Lobby {
   // Every envelope handed out, in the order they were.
   std::vector<core::RedEnvelopeRecord> Envelopes() const;
   void WriteEnvelopes(const std::vector<core::RedEnvelopeRecord>& envelopes);
+  // Keeps one under the next number, sent now.
+  core::RedEnvelopeRecord Keep(core::RedEnvelopeRecord envelope);
   // Hands one out in public chat, under the next number.
   core::RedEnvelopeRecord HandOut(core::RedEnvelopeRecord envelope);
 

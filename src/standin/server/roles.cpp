@@ -1,6 +1,9 @@
 // How the game server registers roles, logs them in and out, and keeps their saves.
 #include "base/text.h"
+#include "common/filter.h"
+#include "common/time.h"
 #include "core/activity/activity.h"
+#include "core/player/constants.h"
 #include "core/player/player.h"
 #include "core/relation/protocol.h"
 #include "standin/server/addresses.h"
@@ -14,6 +17,7 @@ constexpr int FIRST_ACCOUNT = 1001;
 constexpr std::string_view EVENTS = "/server/events.json";
 // A new role's story opens at the awards ceremony, where the newbie guide begins.
 constexpr std::string_view FIRST_SCENE = "los_angeles_awards";
+constexpr std::string_view NAME_FILTER = "/common/player/namefilter.csv";
 
 std::string SaveTable(std::string_view account) { return Text("saves/", account); }
 
@@ -109,8 +113,16 @@ bool GameServer::PushScripted(std::string_view name, std::deque<Value>& replies)
 void GameServer::Login(const LoginRequest& request) {
   if (PushScripted("login", scriptedLoginReplies)) return;
   Logout();
+  if (request.client.package_version < oldestPackage) return Push("login", LOGIN_VERSION_ERROR);
   const std::optional<GameAccount> role = FindAccount(request.role.account);
   if (!role || role->password != request.role.password) return Push("login", LOGIN_AUTH_ERROR);
+  // One session for each role: a login from elsewhere ends the session that holds the role, whose save is written
+  // first, and is asked to come again, by when the role is free.
+  if (GameServer* holder = lobby_.Online(role->account)) {
+    holder->Kick(LOGOUT_SUPPLANTED);
+    return Push("login", LOGIN_CONTINUE);
+  }
+  if (!ReadTable(SaveTable(role->account)).AsRecord()) return Push("login", LOGIN_NO_CHARACTER);
 
   Value save;
   Guard("login", [&] {
@@ -160,20 +172,44 @@ void GameServer::Logout() {
 }
 
 void GameServer::Kick(SessionCode reason) {
-  Push("logout", reason);
   Logout();
+  Push("logout", reason);
+}
+
+// A role's name follows the rules of a new name: its length in characters, and no word of the name filter.
+bool GameServer::IsLegalName(std::string_view name) {
+  const int length = core.codecs.CharNum(name);
+  if (Trim(name).empty() || length < PLAYER_NAME_MIN_CHARS || length > PLAYER_NAME_MAX_CHARS) return false;
+  if (!nameFilter_) nameFilter_ = Filter::CreateDictionary(core.settings, NAME_FILTER);
+  return !Filter::CheckDictionary(*nameFilter_, name);
 }
 
 void GameServer::Register(const RegisterRequest& request) {
   if (PushScripted("register", scriptedRegisterReplies)) return;
-  if (Trim(request.name).empty()) return Push("register", REGISTER_ILLEGAL_NAME);
+  registering_.reset();
+  if (request.client.package_version < oldestPackage) return Push("register", REGISTER_VERSION_ERROR);
+  if (!IsLegalName(request.name)) return Push("register", REGISTER_ILLEGAL_NAME);
+  // Only the looks that a new role may start with.
+  if (!core.player.GetInitAppearance(request.appearance) || !core.player.GetInitCostume(request.costume))
+    return Push("register", LOGIN_DATA_ERROR);
   registering_ = request;
   return asksCaptcha ? AskCaptcha() : FinishRegistration();
 }
 
 // The terminal shows a picture by its name, so the name is what the player reads off.
 void GameServer::AskCaptcha() {
-  if (registering_) Push("register", Text(PICTURES_URL, "captcha-", ++captchas_, "/", CAPTCHA, ".png"));
+  if (!registering_) return;
+  captchaShown_ = Now();
+  Push("register", Text(PICTURES_URL, "captcha-", ++captchas_, "/", CAPTCHA, ".png"));
+}
+
+// A captcha answered too late has expired, right or wrong; the registration waits for a new one.
+void GameServer::AnswerCaptcha(const Value& answer) {
+  if (!registering_) return;
+  if (captchaShown_ && Time::CalcTimeStampDiff(Now(), *captchaShown_) > CAPTCHA_LIFETIME) {
+    return Push("register", REGISTER_CAPTCHA_EXPIRE);
+  }
+  return answer == Value(CAPTCHA) ? FinishRegistration() : AskCaptcha();
 }
 
 void GameServer::FinishRegistration() {

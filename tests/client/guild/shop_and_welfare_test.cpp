@@ -115,8 +115,23 @@ TEST_F(AcademyWelfare, ACounsellorSendsTheDaysEnvelopeOfTheTierReachedAndItIsGra
   Tap("BtnClose");
   EXPECT_TRUE(IsOpen(UI_GUILD_WELFARE));
 
+  // The welfare goes to the members who earned welfare points today: she has none yet.
   ui().CloseOtherWindow();
   const Number diamonds = base().nMoney2;
+  Open(UI_RED_PACKET, 2);
+  Tap("TbvGuildRedList/0/10");
+  EXPECT_EQ(CloseBox(), "您的福利值为0无法领取福利红包，提升福利值后才能领取！");
+  EXPECT_EQ(base().nMoney2, diamonds);
+  EXPECT_EQ(host.lobby().Envelopes().at(0).nGrab, 0);
+
+  // A star interview earns her some.
+  table = host.lobby().store.ReadJson("server/academies.json");
+  for (Value& member : *table.AsRecord()->Find("academies")->AsList()->front().AsRecord()->Find("members")->AsList()) {
+    if (member["account"] == Value(ACCOUNT))
+      member.AsRecord()->Set("welfare_point", core::GUILD_INTERVIEW_ADD_WELFARE_POINT);
+  }
+  host.lobby().store.WriteJson("server/academies.json", table);
+  ui().CloseOtherWindow();
   Open(UI_RED_PACKET, 2);
   Tap("TbvGuildRedList/0/10");
   EXPECT_THAT(CloseBox(), HasSubstr("恭喜您成功抢到了"));

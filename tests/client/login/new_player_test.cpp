@@ -99,12 +99,14 @@ TEST_F(NewPlayer, ANewCaptchaOpensWithoutBlameAndAnExpiredOneKeepsTheConnection)
   EXPECT_EQ(BoxText(), "验证码输入不正确，请重新输入！");
   Tap("确定");
 
-  server.scriptedRegisterReplies.push_back(core::REGISTER_CAPTCHA_EXPIRE);
+  // Five minutes later the captcha has expired, and a new one is asked for.
+  Wait({.seconds = standin::GameServer::CAPTCHA_LIFETIME + 1});
   Tap("BtnCaptcha");
   Type(standin::GameServer::CAPTCHA);
   Tap("UI_CAPTCHA.BtnOk");
   EXPECT_EQ(BoxText(), "您输入的验证码已过期，请刷新后重试。");
   Tap("确定");
+  Tap("BtnRefresh");
   Tap("BtnCaptcha");
   Type(standin::GameServer::CAPTCHA);
   Tap("UI_CAPTCHA.BtnOk");

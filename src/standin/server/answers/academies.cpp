@@ -719,15 +719,41 @@ std::optional<std::string> AcademyNameOf(GameServer& server, std::string_view ac
   return academy ? std::optional(academy->record.name) : std::nullopt;
 }
 
-RedEnvelopeCreated HandOutInAcademy(GameServer& server, const RedEnvelopeOrder& order) {
+Number WelfarePointOf(GameServer& server) {
+  AcademyTable table = Academies(server).Read();
+  const Academy* academy = Academies::Of(table, server.account());
+  return academy ? FindBy(academy->members, &AcademyMember::account, server.account())->welfare_point : 0;
+}
+
+// Every member online hears it in the academy's chat, the sender too, whose lists take it from there.
+std::optional<RedEnvelopeRecord> HandOutInAcademy(GameServer& server, RedEnvelopeRecord envelope) {
+  AcademyTable table = Academies(server).Read();
+  const Academy* academy = Academies::Of(table, server.account());
+  if (!academy) return std::nullopt;
+  Lobby& lobby = server.lobby();
+  envelope.sGuildId = academy->record.guild_id;
+  envelope = lobby.Keep(std::move(envelope));
+  for (const AcademyMember& member : academy->members) {
+    if (member.account == server.account()) {
+      server.Send(message::SYNC_GUILD_MSG, GuildChatLine(envelope));
+    } else if (lobby.Online(member.account)) {
+      server.SendTo(member.account, message::SYNC_GUILD_MSG, GuildChatLine(envelope));
+    }
+  }
+  return envelope;
+}
+
+RedEnvelopeCreated HandOutWelfare(GameServer& server, const RedEnvelopeOrder& order) {
   const Academies academies(server);
   AcademyTable table = academies.Read();
   Academy* academy = Academies::Of(table, server.account());
   RedEnvelopeCreated answer;
   answer.id = order.id;
   answer.time = server.Now();
-  const AcademyMember* self = academy ? FindBy(academy->members, &AcademyMember::account, server.account()) : nullptr;
-  if (!self || self->type == GUILD_MEMBER_TYPE_NORMAL || !core::Guild::InGuildSelfareTime(server.Now())) return answer;
+  if (!academy || Academies::PostOf(*academy, server.account()) == GUILD_MEMBER_TYPE_NORMAL ||
+      !core::Guild::InGuildSelfareTime(server.Now())) {
+    return answer;
+  }
   if (academy->record.welfare_time && Time::CompareDay(*academy->record.welfare_time, server.Now()) == 0) return answer;
   const RedEnvelopeSetting* tier = nullptr;
   for (const auto& [id, row] : server.core.red_envelope.GetRedEnvelopeSetting()) {
@@ -737,34 +763,11 @@ RedEnvelopeCreated HandOutInAcademy(GameServer& server, const RedEnvelopeOrder& 
     }
   }
   if (!tier) return answer;
-  Lobby& lobby = server.lobby();
-  std::vector<RedEnvelopeRecord> envelopes = lobby.Envelopes();
-  const PlayerFace face = Self(server);
-  RedEnvelopeRecord envelope{.sRedEnvelopeNo = Text("RE", 100001 + envelopes.size()),
-                             .sAccount = face.account,
-                             .nId = tier->id,
-                             .sGuildId = academy->record.guild_id,
-                             .sMsg = order.msg,
-                             .nNumber = tier->limit,
-                             .tbSender = RedEnvelopeSender{{.sName = face.name,
-                                                            .sPortrait = PortraitOf(lobby, face.account),
-                                                            .nPhotoFrame = face.photo_frame,
-                                                            .nSex = face.sex},
-                                                           face.vip,
-                                                           face.chat_pop},
-                             .tbCreateTime = server.Now()};
-  envelopes.push_back(envelope);
-  lobby.WriteEnvelopes(envelopes);
   academy->record.welfare_time = server.Now();
   academies.Write(table);
   answer.status = RED_ENVELOPE_SUCESS;
   answer.id = tier->id;
-  answer.info = envelope;
-  for (const AcademyMember& member : academy->members) {
-    if (member.account != server.account() && lobby.Online(member.account)) {
-      server.SendTo(member.account, message::SYNC_GUILD_MSG, GuildChatLine(envelope));
-    }
-  }
+  answer.info = HandOutInAcademy(server, EnvelopeFrom(server, tier->id, order.msg, tier->limit));
   return answer;
 }
 

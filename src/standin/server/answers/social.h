@@ -35,7 +35,14 @@ std::optional<std::string> AcademyNameOf(GameServer& server, std::string_view ac
 std::vector<core::ProfileBaby> Babies(const Lobby& lobby, std::string_view account);
 // Those children as the player's record has them.
 std::vector<core::BabyAttrib> ChildrenOf(const Lobby& lobby, std::string_view account);
-// The welfare envelope of the session's academy, of the highest tier that its points reach.
-core::RedEnvelopeCreated HandOutInAcademy(GameServer& server, const core::RedEnvelopeOrder& order);
+// The session's own welfare points of today in its academy; 0 without one.
+Number WelfarePointOf(GameServer& server);
+// An envelope of the session's role, without its number yet.
+core::RedEnvelopeRecord EnvelopeFrom(GameServer& server, int id, const std::string& msg, int number);
+// Into the chat of the session's academy, under the next number; nothing when the role is in none.
+std::optional<core::RedEnvelopeRecord> HandOutInAcademy(GameServer& server, core::RedEnvelopeRecord envelope);
+// The welfare envelope of the session's academy, of the highest tier that its points reach: its master or an elder
+// sends it, once a day, inside the welfare window.
+core::RedEnvelopeCreated HandOutWelfare(GameServer& server, const core::RedEnvelopeOrder& order);
 
 }  // namespace perlan::standin
