@@ -60,7 +60,9 @@ void GameServer::Replay(const std::vector<SyncRecord>& batch) {
   if (account_.empty()) return;
   std::vector<const SyncRecord*> accepted;
   for (const SyncRecord& action : batch) {
-    if (core.Sync2Server(action.timestamp, action.name, action.data, Now())) {
+    const Check* check = Find(checks_, action.name);
+    if ((!check || check->allows(action.data)) && core.Sync2Server(action.timestamp, action.name, action.data, Now())) {
+      if (check) check->takes(action.data);
       accepted.push_back(&action);
       continue;
     }

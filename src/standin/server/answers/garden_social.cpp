@@ -121,9 +121,11 @@ GardenChatSender Sender(const GameServer& server, const std::string& account) {
   return sender;
 }
 
+// Only a garden that exists has a board: one asked of an unknown account is empty and leaves no row behind.
 GardenChatBoard Board(GameServer& server, const std::string& owner) {
-  GardenTable table = ReadGardenTable(server);
   GardenChatBoard board{.account = owner, .time = server.Now()};
+  if (!server.lobby().Exists(owner)) return board;
+  GardenTable table = ReadGardenTable(server);
   if (const std::optional<PlayerFace> face = server.lobby().Face(owner)) board.host_name = face->name;
   for (const GardenChatMessage& message : BoardOf(server, table, owner)) {
     if (message.whisper && owner != server.account() && message.account != server.account()) continue;
@@ -139,6 +141,9 @@ void AnswerBoards(GameServer& server) {
     server.Send(message::QUERY_GARDEN_CHAT, Board(server, owner.account));
   });
   server.On(action::SEND_GARDEN_CHAT, [&server](const GardenChatPost& post) {
+    if (!server.lobby().Exists(post.account)) {
+      return server.Send(message::SEND_GARDEN_CHAT, {post, false, false, false, server.Now()});
+    }
     GardenTable table = ReadGardenTable(server);
     const GardenChatMessage message{.id = table.next_chat++,
                                     .account = server.account(),
@@ -155,6 +160,7 @@ void AnswerBoards(GameServer& server) {
   });
   // The owner removes any message, a writer her own; the other side hears of it.
   server.On(action::CLEAR_GARDEN_CHAT, [&server](const GardenChatRemoval& removal) {
+    if (!server.lobby().Exists(removal.account)) return;
     GardenTable table = ReadGardenTable(server);
     std::vector<GardenChatMessage>& board = BoardOf(server, table, removal.account);
     const bool owner = removal.account == server.account();
