@@ -331,7 +331,8 @@ TEST_F(ServerSocial, APhotoOnABackgroundNeverBoughtIsRefused) {
 TEST_F(ServerSocial, AFriendRequestThatCantStandComesBackWithItsReason) {
   const auto ask = [&](std::string_view account) {
     Act("add_friend", std::string(account));
-    return MailOf(ACCOUNT).back();
+    const std::vector<core::MsgType> letters = MailOf(ACCOUNT);
+    return letters.empty() ? core::MsgType{} : letters.back();
   };
   EXPECT_EQ(ask(MADE_UP), core::MSG_TYPE_FRIEND_NOT_EXIST);
   EXPECT_FALSE(host.lobby().Exists(MADE_UP));
