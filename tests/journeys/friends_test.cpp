@@ -2,6 +2,8 @@
 // taken the request, and the friendship that the box brought stays with the role.
 #include "client/gift/gift.h"
 #include "client/lbs/windows.h"
+#include "client/msg/msg.h"
+#include "client/msg/windows.h"
 #include "client/relation/relation.h"
 #include "client/relation/windows.h"
 #include "client/runtime/client.h"
@@ -24,6 +26,35 @@ int MailPosition(const standin::Host& host, const std::string& account, core::Ms
   const std::vector<core::MailRecord>& mail = host.lobby().ReadSocial(account).mail;
   const auto found = std::ranges::find(mail, type, &core::MailRecord::type);
   return found == mail.end() ? 0 : static_cast<int>(found - mail.begin()) + 1;
+}
+
+// A player who refuses friend requests never hears of one: it comes back to the asker's mailbox as failed.
+TEST_F(Friends, ARequestToOneWhoRefusesThemComesBackAsFailed) {
+  a.Login();
+  b.Login(test::RichSave(R"({"name": "第二位玩家", "config": {"disable_add_frd": true}})"));
+  a.game().ui.OpenWindow(UI_LBS);
+  a.Settle();
+  a.Tap("BtnAccount");
+  ASSERT_EQ(a.driver.Type(b.account), std::nullopt);
+  a.Tap("BtnAction");
+  a.Tap("TbvSearchList/0/1");
+  a.Tap("BtnAddFriend");
+  EXPECT_THAT(a.Screen(), HasSubstr("好友申请已发送！"));
+  a.Tap("确定");
+  SettleBoth();
+  EXPECT_EQ(MailPosition(secondHost, b.account, core::MSG_TYPE_FRIEND_APPLY), 0);
+  EXPECT_EQ(MailPosition(firstHost, a.account, core::MSG_TYPE_CANNOT_BE_FRIEND), 1);
+  EXPECT_TRUE(b.core().me.GetPlayerConfig().bDisableAddFriend);
+
+  a.game().ui.CloseWindow(UI_LBSDETAILINFO);
+  a.game().ui.CloseWindow(UI_LBS);
+  // As the notification bar's mail button does.
+  a.game().msg.RefreshMsg();
+  a.game().ui.OpenWindow(UI_MSG);
+  a.Settle();
+  EXPECT_THAT(a.Screen(), HasSubstr("加好友失败"));
+  EXPECT_THAT(a.Screen(), HasSubstr("你的名望等级过低，不满足加第二位玩家为好友的条件"));
+  EXPECT_FALSE(a.game().relation.IsFriend(b.account));
 }
 
 TEST_F(Friends, FoundByNumberAskedFromTheCardAndGivenABox) {

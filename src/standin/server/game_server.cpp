@@ -81,7 +81,9 @@ void GameServer::Replay(const Value& data) {
   std::vector<std::pair<const SyncRecord*, std::function<void()>>> accepted;
   int refused = 0;
   for (const SyncRecord& action : *batch) {
-    if (core.Sync2Server(action.timestamp, action.name, action.data, Now())) {
+    const Check* check = Find(checks_, action.name);
+    if ((!check || check->allows(action.data)) && core.Sync2Server(action.timestamp, action.name, action.data, Now())) {
+      if (check) check->takes(action.data);
       accepted.emplace_back(&action, ReadAnswer(action));
       continue;
     }

@@ -49,6 +49,17 @@ class GameServer {
       return read(Decode<Data>(data));
     };
   }
+  // What the server's own tables must bear out before the action's rule may run, for a rule that grants what only the
+  // server can know was earned; `takes` then uses it up, once the rule has accepted. An action that the check turns
+  // down, or whose data can't be read as the action's, is refused as the rule would refuse it.
+  template <class Data, class Result, class Allows, class Takes>
+  void Verify(Action<Data, Result> action, Allows allows, Takes takes) {
+    checks_[std::string(action.name)] = {[allows](const Value& data) mutable {
+                                           const std::optional<Data> read = TryDecode<Data>(data);
+                                           return read && allows(*read);
+                                         },
+                                         [takes](const Value& data) mutable { takes(Decode<Data>(data)); }};
+  }
   // Runs once the role is logged in, for what the server pushes by itself.
   void OnLogin(std::function<void()> push) { loginPushes_.push_back(std::move(push)); }
 
@@ -183,6 +194,11 @@ class GameServer {
   std::optional<FilterDictionary> nameFilter_;
   TextMap<std::function<void(const Value&)>> answers_;
   TextMap<std::function<std::function<void()>(const Value&)>> readers_;
+  struct Check {
+    std::function<bool(const Value&)> allows;
+    std::function<void(const Value&)> takes;
+  };
+  TextMap<Check> checks_;
   std::vector<std::function<void()>> loginPushes_;
   TextMap<Number> delays_;
 };

@@ -102,7 +102,9 @@ std::optional<PlayerFace> Lobby::Face(std::string_view account) const {
                       .fame = base.nFame,
                       .wearing = me.GetWearing(),
                       .photo_frame = me.GetPhotoFrame().nWear,
-                      .location = base.tbLocation};
+                      .location = base.tbLocation,
+                      .hides_location = me.GetPlayerConfig().bDisableLocation,
+                      .refuses_friends = me.GetPlayerConfig().bDisableAddFriend};
   }
   const Value save = store.ReadJson(Text("server/saves/", account, ".json"));
   if (!save.AsRecord()) return std::nullopt;
@@ -115,6 +117,10 @@ std::optional<PlayerFace> Lobby::Face(std::string_view account) const {
     face.location = base->tbLocation;
   }
   face.photo_frame = TryDecode<int>(save["photo_frame"]["wear"]);
+  if (const auto config = TryDecode<core::PlayerConfig>(save["config"])) {
+    face.hides_location = config->bDisableLocation;
+    face.refuses_friends = config->bDisableAddFriend;
+  }
   if (const List* costumes = save["costume"]["list"].AsList()) {
     for (const Value& costume : *costumes) {
       if (costume["wear"].IsSet() && costume["id"].AsNumber())
@@ -125,14 +131,24 @@ std::optional<PlayerFace> Lobby::Face(std::string_view account) const {
   return face;
 }
 
+bool Lobby::Blocks(std::string_view account, std::string_view other) const {
+  if (const GameServer* session = Online(account)) return session->core.me.GetBlackList(other);
+  const Value black = store.ReadJson(Text("server/saves/", account, ".json"))["relation"]["black"];
+  return black.AsList() && Contains(*black.AsList(), Value(other));
+}
+
 void Lobby::Mail(std::string_view account, core::MailRecord mail) {
   if (!Exists(account)) return;
   if (!mail.time) mail.time = store.Now();
-  ChangeSocial(account, [&](SocialRecord& record) { record.mail.push_back(mail); });
+  ChangeSocial(account, [&](SocialRecord& record) {
+    if (mail.type == core::MSG_TYPE_PRAISE || mail.type == core::MSG_TYPE_RESPECT) ++record.greetings[mail.type];
+    record.mail.push_back(mail);
+  });
   SendTo(account, "recv_new_msg", 1);
 }
 
 void Lobby::MakeFriends(std::string_view a, std::string_view b) {
+  if (a == b) return;
   ChangeSocial(a, [&](SocialRecord& record) {
     record.friends.emplace(b);
     record.asked.erase(std::string(b));
@@ -146,8 +162,11 @@ void Lobby::MakeFriends(std::string_view a, std::string_view b) {
 }
 
 void Lobby::EndFriendship(std::string_view a, std::string_view b) {
-  ChangeSocial(a, [&](SocialRecord& record) { record.friends.erase(std::string(b)); });
-  ChangeSocial(b, [&](SocialRecord& record) { record.friends.erase(std::string(a)); });
+  const bool ofA = ReadSocial(a).friends.contains(b);
+  const bool ofB = ReadSocial(b).friends.contains(a);
+  if (!ofA && !ofB) return;
+  if (ofA) ChangeSocial(a, [&](SocialRecord& record) { record.friends.erase(std::string(b)); });
+  if (ofB) ChangeSocial(b, [&](SocialRecord& record) { record.friends.erase(std::string(a)); });
   SendTo(a, "sync_friend", Encode(core::FriendSyncRecord{.del = {std::string(b)}}));
   SendTo(b, "sync_friend", Encode(core::FriendSyncRecord{.del = {std::string(a)}}));
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -42,6 +43,11 @@ struct SocialRecord : ProfileWords {
   std::vector<core::MailRecord> mail;
   std::set<int> answered;  // positions from 1 in the mail, gone at the next refresh, so that later replies still match
   std::vector<core::AlbumPhoto> album;
+  // By mail type, the praises and respects received whose reward is still to take: each pays once.
+  std::map<int, int> greetings;
+  // By gift id, the free boxes received on the day of `gifts_day`: as many a day as her VIP level lets her open.
+  std::optional<TimeStamp> gifts_day;
+  std::map<int, int> gifts_received;
 
   void Describe(auto& io) {
     io.Optional("friends", friends);
@@ -49,6 +55,9 @@ struct SocialRecord : ProfileWords {
     io.Optional("mail", mail);
     io.Optional("answered", answered);
     io.Optional("album", album);
+    io.Optional("greetings", greetings);
+    io.Optional("gifts_day", gifts_day);
+    io.Optional("gifts_received", gifts_received);
     ProfileWords::Describe(io);
   }
 };
@@ -65,6 +74,12 @@ struct PlayerFace {
   std::optional<int> photo_frame;
   std::optional<int> chat_pop;
   std::optional<core::GeoLocation> location;
+  // The player's privacy switches: her location is hers alone, and friend requests don't reach her.
+  bool hides_location = false;
+  bool refuses_friends = false;
+
+  // Where others may see her: nowhere while she hides it.
+  std::optional<core::GeoLocation> SharedLocation() const { return hides_location ? std::nullopt : location; }
 };
 
 class Lobby {
@@ -96,11 +111,14 @@ class Lobby {
   void ChangeSocial(std::string_view account, const std::function<void(SocialRecord&)>& change);
   // From the session's own record while the role is online, else from its stored save.
   std::optional<PlayerFace> Face(std::string_view account) const;
+  // Whether the role has the other on her black list.
+  bool Blocks(std::string_view account, std::string_view other) const;
 
   // Mail arrives in the server's mailbox, and an online role hears that there is some.
   void Mail(std::string_view account, core::MailRecord mail);
   // Both sides become friends, and hear it when online.
   void MakeFriends(std::string_view a, std::string_view b);
+  // Nothing, unless the two are friends.
   void EndFriendship(std::string_view a, std::string_view b);
 
   // Every account with a save: the sample players, the other players and those registered.

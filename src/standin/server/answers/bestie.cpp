@@ -30,10 +30,21 @@ BestieRecord* BestiePairs::Of(std::string_view account) {
   return found == pairs.end() ? nullptr : &*found;
 }
 
+bool BestiePairs::TakeApplication(std::string_view from, std::string_view to) {
+  const auto found = std::find_if(applications.begin(), applications.end(), [&](const BestieApplicationRecord& held) {
+    return held.from == from && held.to == to;
+  });
+  if (found == applications.end()) return false;
+  applications.erase(found);
+  return true;
+}
+
 BestieRecord BestiePairs::End(const BestieRecord& pair) {
   BestieRecord ended = pair;
   ended.index = Value();
   const int index = IndexOf(pair);
+  parting.erase(pair.first);
+  parting.erase(pair.second);
   std::erase_if(locks, [index](const PhotoLock& lock) { return lock.index == index; });
   std::erase_if(pairs, [&](const BestieRecord& held) { return held.first == pair.first && held.index == pair.index; });
   return ended;
@@ -177,6 +188,7 @@ void AnswerRelation(GameServer& server) {
     }
     server.Send(message::QUERY_BESTIE_LIST, answer);
   });
+  // Only a friend can be asked, and each application waits for its answer.
   server.On(action::BESTIE_APPLY, [&server, &lobby](const BestieApplication& application) {
     BestiePairs pairs = ReadPairs(server);
     const std::optional<PlayerFace> friendFace = lobby.Face(application.account);
@@ -185,9 +197,13 @@ void AnswerRelation(GameServer& server) {
       status = MSG_STATUS_EXIST_BESTIE;
     } else if (pairs.Of(application.account)) {
       status = MSG_STATUS_TARGET_EXIST_BESTIE;
+    } else if (!lobby.ReadSocial(server.account()).friends.contains(application.account)) {
+      status = MSG_STATUS_INVALID_PARAM;
     } else if (!friendFace || friendFace->level < BESTIE_OPEN_LEVEL) {
       status = MSG_STATUS_LEVEL_NOT_ENOUGH;
     } else {
+      pairs.applications.push_back({.from = server.account(), .to = application.account});
+      WritePairs(server, pairs);
       MailRecord mail = Letter(server, MSG_TYPE_BESTIE_APPLY);
       mail.item_id = BESTIE_APPLY_ITEM_ID;
       mail.item_count = BESTIE_APPLY_ITEM_COUNT;
@@ -195,20 +211,26 @@ void AnswerRelation(GameServer& server) {
     }
     server.Send(message::BESTIE_APPLY, {.nStatus = status, .time = server.Now()});
   });
-  // A refusal is answered by mail alone.
+  // Only an application that waits can be answered, once. A refusal is answered by mail alone; an acceptance of an
+  // application that isn't there is refused, and its price comes back.
   server.On(action::BESTIE_BUILD, [&server, &lobby](const BestieAcceptance& acceptance) {
+    BestiePairs pairs = ReadPairs(server);
+    const bool applied = pairs.TakeApplication(acceptance.account, server.account());
+    if (applied) WritePairs(server, pairs);
     MailRecord reply = Letter(server, MSG_TYPE_BESTIE_APPLY_REPLY);
     reply.item_id = BESTIE_APPLY_ITEM_ID;
     reply.item_count = BESTIE_APPLY_ITEM_COUNT;
     if (acceptance.refuse) {
+      if (!applied) return;
       reply.status = 0;
       lobby.Mail(acceptance.account, reply);
       return;
     }
-    BestiePairs pairs = ReadPairs(server);
     const std::optional<PlayerFace> applicant = lobby.Face(acceptance.account);
     BestieBuildAnswer answer{{.time = server.Now()}, applicant ? applicant->name : std::string()};
-    if (pairs.Of(server.account())) {
+    if (!applied) {
+      answer.nStatus = MSG_STATUS_INVALID_PARAM;
+    } else if (pairs.Of(server.account())) {
       answer.nStatus = MSG_STATUS_EXIST_BESTIE;
     } else if (pairs.Of(acceptance.account)) {
       answer.nStatus = MSG_STATUS_TARGET_EXIST_BESTIE;
@@ -238,15 +260,21 @@ void AnswerSeparation(GameServer& server) {
     BestiePairs pairs = ReadPairs(server);
     BestieRecord* pair = pairs.Of(server.account());
     BestieSeparationAnswer answer{{.time = server.Now()}, request.force, request.answer};
+    const std::string me = server.account();
     if (!pair) {
       answer.nStatus = MSG_STATUS_NO_BESTIE;
-      return server.Send(message::DEL_BESTIE, answer);
+    } else if (request.account != PartnerOf(*pair, me)) {
+      answer.nStatus = MSG_STATUS_NOT_BESTIE;
+    } else if (request.answer && !pairs.parting.contains(request.account)) {
+      // Only a request to part that waits can be answered, once.
+      answer.nStatus = MSG_STATUS_INVALID_PARAM;
     }
-    const std::string me = server.account();
+    if (answer.nStatus != MSG_STATUS_SUCCESS) return server.Send(message::DEL_BESTIE, answer);
     const std::string partner = PartnerOf(*pair, me);
     MailRecord reply = Letter(server, MSG_TYPE_BESTIE_SEPARATE_REPLY);
     bool ends = true;
     if (request.answer) {
+      pairs.parting.erase(partner);
       const bool accepted = *request.answer == MSG_REPLY_BESTIE_SEPARATE_ACCEPT;
       answer.answer = accepted ? 1 : 0;
       reply.status = accepted ? 1 : 0;
@@ -267,6 +295,7 @@ void AnswerSeparation(GameServer& server) {
         reply.status = 3;
       } else {
         pair->apply_del[me] = server.Now();
+        pairs.parting.insert(me);
         ends = false;
       }
     }

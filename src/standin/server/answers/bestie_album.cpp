@@ -1,6 +1,7 @@
 // The besties' album on the server: slots bought with the tree's level, backgrounds bought for both, and the photos,
 // each slot guarded by an edit lock that keeps the other bestie out while one of them has it.
 #include "core/bestie/bestie.h"
+#include "core/me/me.h"
 #include "standin/server/answers.h"
 #include "standin/server/answers/bestie_pairs.h"
 
@@ -33,6 +34,10 @@ MsgStatus Edit(GameServer& server, BestiePairs& pairs, BestieRecord& pair, const
     return MSG_STATUS_SUCCESS;
   }
   if (request.info) {
+    // A photo is taken on a background that the pair may use: a free one or one it bought.
+    if (request.info->bg && !server.core.me.GetBestiePhotoBg(*request.info->bg, &pair)) {
+      return MSG_STATUS_INVALID_PARAM;
+    }
     BestiePhoto photo = *request.info;
     if (!photo.name && photo.bg) {
       if (const BestiePhotoBgSetting* background = server.core.bestie.GetBestiePhotoBgSetting(*photo.bg)) {

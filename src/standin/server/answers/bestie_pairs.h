@@ -23,20 +23,37 @@ struct PhotoLock {
   }
 };
 
+// An application that waits in the friend's mailbox, until she takes it up or turns it down.
+struct BestieApplicationRecord {
+  std::string from;
+  std::string to;
+
+  void Describe(auto& io) {
+    io.Required("from", from);
+    io.Required("to", to);
+  }
+};
+
 struct BestiePairs {
   int next = 1;
   std::vector<core::BestieRecord> pairs;
   std::vector<PhotoLock> locks;
   TextMap<TimeStamp> seen;
+  std::vector<BestieApplicationRecord> applications;
+  TextSet parting;  // who asked to part and waits for the bestie's answer
 
   void Describe(auto& io) {
     io.Optional("next", next);
     io.Optional("pairs", pairs);
     io.Optional("locks", locks);
     io.Optional("seen", seen);
+    io.Optional("applications", applications);
+    io.Optional("parting", parting);
   }
 
   core::BestieRecord* Of(std::string_view account);
+  // Takes the application out; false when there was none.
+  bool TakeApplication(std::string_view from, std::string_view to);
   // Takes the pair out; its record, without "index", is what both are told last.
   core::BestieRecord End(const core::BestieRecord& pair);
   // The lock of the slot, if someone holds it.

@@ -1,6 +1,10 @@
 // Friends, follows and the black list, kept by the server between the two sides: a request is mail to the other
 // player, and a friendship starts when that player takes it.
+#include <algorithm>
+
 #include "core/me/me.h"
+#include "core/vip/vip.h"
+#include "standin/host/phone.h"
 #include "standin/server/answers/social.h"
 #include "standin/server/game_server.h"
 
@@ -51,10 +55,36 @@ void AnswerLists(GameServer& server) {
   });
 }
 
+}  // namespace
+
+std::optional<MsgType> FriendRefusal(const GameServer& server, const std::optional<PlayerFace>& face,
+                                     std::string_view other, bool asked) {
+  if (!face) return MSG_TYPE_FRIEND_NOT_EXIST;
+  if ((asked && face->refuses_friends) || server.lobby().Blocks(face->account, other)) {
+    return MSG_TYPE_CANNOT_BE_FRIEND;
+  }
+  const VipLevelSetting* vip = server.core.vip.GetVipLevelSetting(face->vip);
+  if (vip && Count(server.lobby().ReadSocial(face->account).friends) >= vip->max_friend) {
+    return MSG_TYPE_FRIEND_LIST_FULL;
+  }
+  return std::nullopt;
+}
+
+MailRecord FriendRefusalMail(const std::optional<PlayerFace>& face, std::string_view account, MsgType type) {
+  return {.type = type, .account = std::string(account), .name = face ? face->name : std::string()};
+}
+
+namespace {
+
+// A request that can't reach the other player comes back to the asker as a letter that says why.
 void AnswerChanges(GameServer& server) {
   Lobby& lobby = server.lobby();
   server.On(action::ADD_FRIEND, [&server, &lobby](const std::string& account) {
-    if (!lobby.Exists(account) || lobby.ReadSocial(server.account()).friends.contains(account)) return;
+    if (lobby.ReadSocial(server.account()).friends.contains(account)) return;
+    const std::optional<PlayerFace> face = lobby.Face(account);
+    if (const std::optional<MsgType> refusal = FriendRefusal(server, face, server.account(), true)) {
+      return lobby.Mail(server.account(), FriendRefusalMail(face, account, *refusal));
+    }
     lobby.ChangeSocial(server.account(), [&](SocialRecord& record) { record.asked.insert(account); });
     lobby.Mail(account, MailFrom(lobby, Self(server), MSG_TYPE_FRIEND_APPLY));
   });
@@ -69,11 +99,41 @@ void AnswerChanges(GameServer& server) {
   });
 }
 
+// A greeting's reward is paid for a greeting received, and a channel friend's invitation for a friend whom the
+// channel named: the rules alone can't tell either.
+void RequireWhatRewards(GameServer& server, const Channel& channel) {
+  Lobby& lobby = server.lobby();
+  const auto mailType = [](GreetType type) {
+    return type == ENCOUNTER_GREET_PRAISE ? MSG_TYPE_PRAISE : MSG_TYPE_RESPECT;
+  };
+  server.Verify(
+      action::RECV_GREET_REWARD,
+      [&server, &lobby, mailType](GreetType type) {
+        if (type != ENCOUNTER_GREET_PRAISE && type != ENCOUNTER_GREET_RESPECT) return false;
+        const SocialRecord record = lobby.ReadSocial(server.account());
+        const int* owed = Find(record.greetings, static_cast<int>(mailType(type)));
+        return owed && *owed > 0;
+      },
+      [&server, &lobby, mailType](GreetType type) {
+        lobby.ChangeSocial(server.account(), [&](SocialRecord& record) {
+          if (--record.greetings[mailType(type)] <= 0) record.greetings.erase(mailType(type));
+        });
+      });
+  server.Verify(
+      action::NIXA_INVITE,
+      [&channel](const std::string& user) {
+        return std::ranges::any_of(channel.friends,
+                                   [&](const host::ChannelFriend& known) { return known.sChannelUserId == user; });
+      },
+      [](const std::string&) {});
+}
+
 }  // namespace
 
 void AnswerFriends(const Backend& backend) {
   AnswerLists(backend.server);
   AnswerChanges(backend.server);
+  RequireWhatRewards(backend.server, backend.channel);
 }
 
 }  // namespace perlan::standin

@@ -120,9 +120,11 @@ GardenChatSender Sender(const GameServer& server, const std::string& account) {
   return sender;
 }
 
+// Only a garden that exists has a board: one asked of an unknown account is empty and leaves no row behind.
 GardenChatBoard Board(GameServer& server, const std::string& owner) {
-  GardenTable table = ReadGardenTable(server);
   GardenChatBoard board{.account = owner, .time = server.Now()};
+  if (!server.lobby().Exists(owner)) return board;
+  GardenTable table = ReadGardenTable(server);
   if (const std::optional<PlayerFace> face = server.lobby().Face(owner)) board.host_name = face->name;
   for (const GardenChatMessage& message : BoardOf(server, table, owner)) {
     if (message.whisper && owner != server.account() && message.account != server.account()) continue;
@@ -139,7 +141,7 @@ void AnswerBoards(GameServer& server) {
   });
   // A board is a player's: one of nobody is neither written on nor made.
   server.On(action::SEND_GARDEN_CHAT, [&server](const GardenChatPost& post) {
-    if (!server.lobby().Face(post.account)) {
+    if (!server.lobby().Exists(post.account)) {
       return server.Send(message::SEND_GARDEN_CHAT, {post, false, false, false, server.Now()});
     }
     GardenTable table = ReadGardenTable(server);
@@ -158,7 +160,7 @@ void AnswerBoards(GameServer& server) {
   });
   // The owner removes any message, a writer her own; the other side hears of it.
   server.On(action::CLEAR_GARDEN_CHAT, [&server](const GardenChatRemoval& removal) {
-    if (!server.lobby().Face(removal.account)) return;
+    if (!server.lobby().Exists(removal.account)) return;
     GardenTable table = ReadGardenTable(server);
     std::vector<GardenChatMessage>& board = BoardOf(server, table, removal.account);
     const bool owner = removal.account == server.account();

@@ -1,7 +1,9 @@
 // The mailbox that the server keeps for every player, and the gifts and presents that go through it.
+#include "common/time.h"
 #include "core/gift/gift.h"
 #include "core/me/me.h"
 #include "core/present/present.h"
+#include "core/vip/vip.h"
 #include "standin/server/answers/bestie_pairs.h"
 #include "standin/server/answers/recruit.h"
 #include "standin/server/answers/social.h"
@@ -22,12 +24,17 @@ void Reply(GameServer& server, const MailReply& reply) {
   Lobby& lobby = server.lobby();
   const std::string me = server.account();
   std::optional<MailRecord> letter;
+  if (!Letter(lobby.ReadSocial(me), reply.msgidx)) return;
   lobby.ChangeSocial(me, [&](SocialRecord& record) {
-    if (const MailRecord* found = Letter(record, reply.msgidx)) letter = *found;
+    letter = *Letter(record, reply.msgidx);
     record.answered.insert(reply.msgidx);
   });
-  if (!letter) return;
   if (letter->type == MSG_TYPE_FRIEND_APPLY && reply.reply == MSG_REPLY_FRIEND_APPLY_ACCEPT) {
+    // The asker may be gone, or her list full by now.
+    const std::optional<PlayerFace> asker = lobby.Face(letter->account);
+    if (const std::optional<MsgType> refusal = FriendRefusal(server, asker, me, false)) {
+      return lobby.Mail(me, FriendRefusalMail(asker, letter->account, *refusal));
+    }
     lobby.MakeFriends(me, letter->account);
     lobby.Mail(letter->account, MailFrom(lobby, Self(server), MSG_TYPE_FRIEND_APPLY_OK));
   } else if (letter->type == MSG_TYPE_GIFT && reply.reply == MSG_REPLY_GIFT_OPEN && letter->giftid) {
@@ -67,12 +74,36 @@ void AnswerMail(GameServer& server) {
   server.On(action::REPLY_MSG, [&server](const MailReply& reply) { Reply(server, reply); });
 }
 
+// Whether the receiver can take one more of this box today. Free boxes count, up to what her VIP level lets her open
+// a day; the first one past that tells her so by mail.
+bool TakesGift(GameServer& server, const PlayerFace& receiver, int giftId) {
+  const GiftSetting* gift = server.core.gift.GetGiftSetting(giftId);
+  const VipLevelSetting* vip = server.core.vip.GetVipLevelSetting(receiver.vip);
+  if (!gift || !gift->IsFree() || !vip || vip->max_open_gift <= 0) return true;
+  Lobby& lobby = server.lobby();
+  bool takes = true;
+  bool told = false;
+  lobby.ChangeSocial(receiver.account, [&](SocialRecord& record) {
+    if (!record.gifts_day || Time::CompareDay(*record.gifts_day, server.Now()) != 0) record.gifts_received.clear();
+    record.gifts_day = server.Now();
+    int& received = record.gifts_received[giftId];
+    takes = received < vip->max_open_gift;
+    told = received == vip->max_open_gift;
+    if (received <= vip->max_open_gift) ++received;
+  });
+  if (told) {
+    lobby.Mail(receiver.account, {.type = MSG_TYPE_RECV_GIFT_DAILY_LIMIT, .vip = receiver.vip, .giftid = giftId});
+  }
+  return takes;
+}
+
 void AnswerGifts(GameServer& server) {
   Lobby& lobby = server.lobby();
   server.On(action::SEND_GIFT, [&server, &lobby](const GiftOrder& order) {
     const std::optional<PlayerFace> receiver = lobby.Face(order.account);
     GiftReceipt receipt{.id = order.id, .status = receiver ? GIFT_OK : GIFT_ERROR, .account = order.account};
-    if (receiver) {
+    if (receiver && !TakesGift(server, *receiver, order.id)) receipt.status = GIFT_RECV_LIMIT_OVER;
+    if (receipt.status == GIFT_OK) {
       receipt.recv_name = receiver->name;
       receipt.is_friend = lobby.ReadSocial(server.account()).friends.contains(order.account);
       MailRecord gift = MailFrom(lobby, Self(server), MSG_TYPE_GIFT);

@@ -38,7 +38,7 @@ PlayerSearchEntry Found(const Lobby& lobby, const PlayerFace& face, const std::o
           .fame = face.fame,
           .portrait = PortraitOf(lobby, face.account),
           .photo_frame = face.photo_frame,
-          .distance = Distance(from, face.location),
+          .distance = Distance(from, face.SharedLocation()),
           .active_time = lobby.Online(face.account) ? std::optional(lobby.store.Now()) : std::nullopt};
 }
 
@@ -166,7 +166,7 @@ void AnswerAlbum(GameServer& server) {
   server.On(action::POST_PORTRAIT, [&server, &lobby](int index) {
     bool found = false;
     lobby.ChangeSocial(server.account(), [&](SocialRecord& record) {
-      found = index < static_cast<int>(record.album.size());
+      found = index >= 0 && index < static_cast<int>(record.album.size());
       if (!found) return;
       for (int position = 0; position < static_cast<int>(record.album.size()); ++position) {
         record.album[position].portrait = position == index;
@@ -176,7 +176,8 @@ void AnswerAlbum(GameServer& server) {
   });
 }
 
-// Nearby players come nearest first, a page at a time; the last page ends with an empty entry.
+// Nearby players come nearest first, a page at a time; the last page ends with an empty entry. A player who hides her
+// location is neither listed nearby nor given a distance anywhere, so that posted positions can't find her out.
 void AnswerSearch(GameServer& server) {
   Lobby& lobby = server.lobby();
   auto nearby = std::make_shared<std::vector<PlayerSearchEntry>>();
@@ -191,7 +192,7 @@ void AnswerSearch(GameServer& server) {
     nearby->clear();
     for (const std::string& account : lobby.Accounts()) {
       if (account == server.account()) continue;
-      if (const std::optional<PlayerFace> face = lobby.Face(account); face && face->location) {
+      if (const std::optional<PlayerFace> face = lobby.Face(account); face && face->SharedLocation()) {
         nearby->push_back(Found(lobby, *face, from));
       }
     }
@@ -219,7 +220,7 @@ void AnswerLadders(GameServer& server) {
       if (!face) continue;
       if (ladder == LADDER_TOP_FAME_FEMALE && face->sex != PLAYER_FEMALE) continue;
       if (ladder == LADDER_TOP_FAME_MALE && face->sex != PLAYER_MALE) continue;
-      if (ladder == LADDER_LOCAL_FAME && !Distance(Self(server).location, face->location)) continue;
+      if (ladder == LADDER_LOCAL_FAME && !Distance(Self(server).location, face->SharedLocation())) continue;
       LadderEntry entry{.account = face->account,
                         .name = face->name,
                         .sex = face->sex,

@@ -26,6 +26,13 @@ void TakeIntoAcademy(GameServer& server, std::string_view role, const std::strin
 // A sample role's party of the day, as data/server/parties.json has it, held from the moment the role joins; on each
 // party day after, the day's is held as the role first asks about parties.
 void HoldPartyToday(GameServer& server, std::string_view role, const std::string& account);
+// Why a friendship between the player and the other can't start, as the type of the letter that says so: the other
+// is unknown, has black-listed the player or, when `asked` a request, refuses them, or her friend list is full.
+std::optional<core::MsgType> FriendRefusal(const GameServer& server, const std::optional<PlayerFace>& other,
+                                           std::string_view player, bool asked);
+// The letter, which names the other.
+core::MailRecord FriendRefusalMail(const std::optional<PlayerFace>& other, std::string_view account,
+                                   core::MsgType type);
 // The id of the session's academy, if it has one.
 std::optional<std::string> AcademyOf(GameServer& server);
 // The name of the academy that the player belongs to, if any.
