@@ -174,7 +174,7 @@ int main(int argc, char** argv) {
       {"an idle frame on the main screen, veteran", "at most 1.5 times a new player's on the sample",
        countRatio("idle_frame_veteran", "idle_frame_new"), 1.5, "x"},
       {"  the same in instructions", "at most 200,000", count("idle_frame_veteran", 1e3), 200, "k"},
-      {"opening the wardrobe, veteran", "at most 50 million instructions", count("open_wardrobe_veteran", 1e6), 50,
+      {"opening the wardrobe, veteran", "at most 20 million instructions", count("open_wardrobe_veteran", 1e6), 20,
        "M"},
       // The social veteran: 500 friends, 1,000 mails, 200 chats, 50 running events, an academy of 100, a party, a
       // bestie, a garden of 30 pots and two children.
