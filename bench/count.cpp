@@ -23,6 +23,7 @@
 
 #include "base/text.h"
 #include "bench/recording_codecs.h"
+#include "bench/window_tour.h"
 #include "client/activity/windows.h"
 #include "client/avatar/windows.h"
 #include "client/game.h"
@@ -39,7 +40,6 @@
 #include "standin/host/host.h"
 #include "standin/rules/services.h"
 #include "standin/server/addresses.h"
-#include "standin/server/answers/social.h"
 
 // Every allocation of the program is counted, so that a stretch of work can tell how many it made.
 namespace {
@@ -75,12 +75,6 @@ void operator delete[](void* memory, std::size_t, std::align_val_t) noexcept { s
 namespace perlan::bench {
 namespace {
 
-// The sample role of the generated tree with 500 friends, an academy, a party, a bestie, a garden and two children.
-constexpr std::string_view SOCIAL_ROLE = "social_veteran";
-constexpr int SOCIAL_MAILS = 1000;
-constexpr int SOCIAL_CHATS = 200;
-constexpr int CHAT_LINES = 10;
-
 constexpr TimeStamp START{2922, 266'400'000};
 constexpr const char* ACCOUNT = "001001";
 constexpr int IDLE_FRAMES = 100;
@@ -111,33 +105,7 @@ class Session {
   explicit Session(const std::filesystem::path& data, std::string_view role) : host_({.data = data, .now = START}) {
     host_.AddSampleRole(role);
     const core::GameAccount account = host_.server.FindBoundRole(host_.channel.auth.value()).value();
-    standin::Lobby& lobby = host_.lobby();
-    const TextSet known = lobby.ReadSocial(account.account).friends;
-    const std::vector<std::string> friends(known.begin(), known.end());
-    Ensure(!friends.empty(), "the role has no friends");
-    constexpr std::array KINDS{core::MSG_TYPE_PRAISE, core::MSG_TYPE_RESPECT, core::MSG_TYPE_FRIEND_APPLY_OK,
-                               core::MSG_TYPE_SYSTEM_NOTICE};
-    lobby.ChangeSocial(account.account, [&](standin::SocialRecord& record) {
-      for (int n = 0; n < SOCIAL_MAILS; ++n) {
-        const standin::PlayerFace& face = *host_.population().Find(friends[n % friends.size()]);
-        core::MailRecord mail = standin::MailFrom(lobby, face, KINDS[n % KINDS.size()]);
-        mail.time = Time::AddTime(START, {.seconds = static_cast<Number>(n - SOCIAL_MAILS)});
-        mail.title = Text("第", n, "封信");
-        mail.content = Text("你好，这是第", n, "封信。");
-        mail.read = n % 3 == 0;
-        record.mail.push_back(std::move(mail));
-      }
-    });
-    TextMap<core::ChatLines> chats;
-    for (size_t n = 0; n < SOCIAL_CHATS && n < friends.size(); ++n) {
-      core::ChatLines& lines = chats[friends[n]];
-      lines.name = host_.population().Find(friends[n])->name;
-      for (int line = 0; line < CHAT_LINES; ++line) {
-        lines.list.push_back({.msg = Text("第", line, "句话，你好呀"),
-                              .time = Time::AddTime(START, {.minutes = -static_cast<Number>(line)})});
-      }
-    }
-    lobby.SendTo(account.account, core::message::RECV_CHAT.name, Encode(chats));
+    SendSocialMail(host_, role);
     host_.Start();
     host_.Settle();
     LogIn(account);
@@ -304,6 +272,7 @@ int main(int argc, char** argv) {
       if (wanted({"open_wardrobe_veteran"})) veteran.CountOpeningTheWardrobe("open_wardrobe_veteran");
       Check(veteran);
     }
+    if (wanted({"open:"})) CountWindowOpenings(full / "data");
     const std::initializer_list<std::string_view> socialFigures{
         "idle_frame_social", "open_mailbox_social", "open_friends_social", "open_events_social", "open_academy_social"};
     if (!wanted(socialFigures)) return 0;

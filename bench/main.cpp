@@ -1,5 +1,6 @@
 // Runs every benchmark, then prints each figure beside its target. The client's figures are instructions that
-// perlan_count was found to take under callgrind, one "name count" a line in COUNTS.
+// perlan_count was found to take under callgrind, one "name count" a line in COUNTS; of its tour of the windows, the
+// ten costliest openings are printed too.
 //
 //   perlan_bench FULL_FOLDER TENTH_FOLDER COUNTS [benchmark options]
 #include <algorithm>
@@ -9,7 +10,9 @@
 #include <iostream>
 #include <map>
 #include <optional>
+#include <ranges>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "bench/figures.h"
@@ -18,6 +21,9 @@ namespace perlan::bench {
 namespace {
 
 BenchOptions options;
+
+// The name of a count of the windows' tour: "open:UI_A,UI_B" for a touch that opened those windows.
+constexpr std::string_view OPENING = "open:";
 
 // Keeps each run's time per iteration and its counters, by the run's name.
 class Collector final : public benchmark::ConsoleReporter {
@@ -64,6 +70,21 @@ std::optional<double> Measure(const std::string& name, double unit) {
   return values.at(name) / unit;
 }
 
+// The count of each window's opening, by the window: a touch that opened several counts for each of them.
+std::map<std::string, double> WindowOpenings(const std::map<std::string, double>& counts) {
+  std::map<std::string, double> windows;
+  for (const auto& [name, count] : counts) {
+    if (!name.starts_with(OPENING)) continue;
+    std::string_view opened = std::string_view(name).substr(OPENING.size());
+    while (!opened.empty()) {
+      const size_t comma = std::min(opened.find(','), opened.size());
+      windows[std::string(opened.substr(0, comma))] = count;
+      opened.remove_prefix(std::min(comma + 1, opened.size()));
+    }
+  }
+  return windows;
+}
+
 std::map<std::string, double> ReadCounts(const char* path) {
   std::map<std::string, double> counts;
   std::ifstream lines(path);
@@ -102,6 +123,7 @@ int main(int argc, char** argv) {
   }
   options = {argv[1], argv[2]};
   const std::map<std::string, double> counts = ReadCounts(argv[3]);
+  const std::map<std::string, double> windows = WindowOpenings(counts);
   argv[3] = argv[0];
   argc -= 3;
   argv += 3;
@@ -152,7 +174,7 @@ int main(int argc, char** argv) {
       {"an idle frame on the main screen, veteran", "at most 1.5 times a new player's on the sample",
        countRatio("idle_frame_veteran", "idle_frame_new"), 1.5, "x"},
       {"  the same in instructions", "at most 200,000", count("idle_frame_veteran", 1e3), 200, "k"},
-      {"opening the wardrobe, veteran", "at most 50 million instructions", count("open_wardrobe_veteran", 1e6), 50,
+      {"opening the wardrobe, veteran", "at most 20 million instructions", count("open_wardrobe_veteran", 1e6), 20,
        "M"},
       // The social veteran: 500 friends, 1,000 mails, 200 chats, 50 running events, an academy of 100, a party, a
       // bestie, a garden of 30 pots and two children.
@@ -178,6 +200,12 @@ int main(int argc, char** argv) {
        ratio("social_action_among/1000", "social_action_among/1"), 1.5, "x"},
       {"  the same, always of one of them", "at most 1.5 times as slow as with one",
        ratio("social_action_of_one_among/1000", "social_action_among/1"), 1.5, "x"},
+      {"opening any window, social veteran: the costliest", "at most 20 million instructions",
+       [&windows](const Collector&) -> std::optional<double> {
+         if (windows.empty()) return std::nullopt;
+         return std::ranges::max(windows | std::views::values) / 1e6;
+       },
+       20, "M"},
       {"start-up with every feature's settings", "at most 2 times the readers' own parsing of the files",
        ratio("startup_full", "readers_alone"), 2, "x"},
   };
@@ -192,6 +220,15 @@ int main(int argc, char** argv) {
     const RoundRatios rounds = CompareRounds(sides.at(over), sides.at(under));
     std::printf("%-60s %6.2f x %6.2f x %6.2f x %6.2f x\n", (over + " / " + under).c_str(), rounds.least, rounds.median,
                 rounds.greatest, sides.at(over).fastest / sides.at(under).fastest);
+  }
+
+  // The windows' tour: the ten costliest openings.
+  std::vector<std::pair<double, std::string>> costliest;
+  for (const auto& [window, count] : windows) costliest.emplace_back(count, window);
+  std::ranges::sort(costliest, std::greater());
+  if (!costliest.empty()) std::printf("\n%-60s %8s\n", "the costliest windows to open, social veteran", "M instr");
+  for (size_t n = 0; n < std::min<size_t>(10, costliest.size()); ++n) {
+    std::printf("%-60s %8.2f\n", costliest[n].second.c_str(), costliest[n].first / 1e6);
   }
 
   std::printf("\n%-54s %10s   %s\n", "work", "figure", "target");

@@ -175,12 +175,17 @@ bool Chat::GetChatFreshFlag(const std::string& account) {
 
 void Chat::UpdateChatUser(const std::string& account, const std::string& name, TimeStamp time, const std::string& msg,
                           int unread) {
+  NoteChatUser(account, name, time, msg, unread);
+  SaveChatUserList();
+  game.msg.UpdateMsgChatPage();
+}
+
+void Chat::NoteChatUser(const std::string& account, const std::string& name, TimeStamp time, const std::string& msg,
+                        int unread) {
   LoadChatUserList();
   ChatUserEntry entry{.name = name, .msg = msg, .time = time, .unread = unread, .photo_frame = GetPhotoFrame(account)};
   if (const auto before = users_.find(account); before != users_.end()) entry.unread += before->second.unread;
   users_.insert_or_assign(account, std::move(entry));
-  SaveChatUserList();
-  game.msg.UpdateMsgChatPage();
 }
 
 bool Chat::SendChat(const std::string& account, const std::string& name, std::string_view text) {
@@ -196,9 +201,11 @@ bool Chat::SendChat(const std::string& account, const std::string& name, std::st
   return true;
 }
 
-// Lines that waited while the player was away come in one batch per sender; a muted sender's are dropped.
+// Lines that waited while the player was away come in one batch per sender; a muted sender's are dropped. The list of
+// conversations is written and the mailbox's page drawn once for the whole batch, which may hold hundreds of senders.
 void Chat::OnRecvChat(const TextMap<core::ChatLines>& senders) {
   if (!core.me.GetPlayer()) return;
+  bool noted = false;
   for (const auto& [account, sent] : senders) {
     if (!IsAccountName(account) || sent.list.empty() || game.channel.IsFilterAccount(account)) continue;
     std::vector<ChatLine> lines;
@@ -206,12 +213,16 @@ void Chat::OnRecvChat(const TextMap<core::ChatLines>& senders) {
     const int unread = current_ == account ? 0 : Count(lines);
     unread_ += unread;
     fresh_.insert(account);
-    UpdateChatUser(account, sent.name, lines.back().time, lines.back().msg, unread);
+    NoteChatUser(account, sent.name, lines.back().time, lines.back().msg, unread);
+    noted = true;
     GetChatInfoByAccount(account);
     std::vector<ChatLine>& history = histories_[account];
     history.insert(history.end(), lines.begin(), lines.end());
     SaveHistory(account, history);
   }
+  if (!noted) return;
+  SaveChatUserList();
+  game.msg.UpdateMsgChatPage();
 }
 
 // The only place where the conversations of muted and black-listed peers go, for good. Deleting rebuilds the

@@ -98,6 +98,9 @@ class Chat final : public Group {
   void SaveHistory(const std::string& account, const std::vector<ChatLine>& lines);
   void UpdateChatUser(const std::string& account, const std::string& name, TimeStamp time, const std::string& msg,
                       int unread);
+  // The same without writing the list or drawing the mailbox's page.
+  void NoteChatUser(const std::string& account, const std::string& name, TimeStamp time, const std::string& msg,
+                    int unread);
   void SaveChatUserList();
   void Forget();
 

@@ -309,6 +309,11 @@ class GridControl final : public CellList<host::GridWidget> {
   std::pair<int, int> GridSize() const override { return size_; }
 
  private:
+  // A phone's screen holds about this many rows of a grid, and a grid view asks for the cells of those alone.
+  static constexpr int ROWS_IN_VIEW = 8;
+
+  int CellsInView() const override { return ROWS_IN_VIEW * std::max(size_.second, 1); }
+
   std::pair<int, int> size_;
 };
 

@@ -164,7 +164,8 @@ void Windows::ScrollThroughLists() {
   for (const auto& frame : shown) {
     for (size_t i = 0; frame->loaded && i < frame->controls.size(); ++i) {
       Control& control = *frame->controls[i];
-      if (control.kind() == ControlKind::Table && control.InView()) control.ScrollThrough();
+      const bool list = control.kind() == ControlKind::Table || control.kind() == ControlKind::Grid;
+      if (list && control.InView()) control.ScrollThrough();
     }
   }
 }

@@ -1,0 +1,24 @@
+// The social veteran's tour of the game's windows, each opened the way a player reaches it, counted under callgrind.
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+#include "standin/host/host.h"
+
+namespace perlan::bench {
+
+// The sample role of the generated tree with 500 friends, an academy, a party, a bestie, a garden and two children.
+constexpr std::string_view SOCIAL_ROLE = "social_veteran";
+
+// Gives that role, before the app starts, the 1,000 mails and 200 chats that wait for her on the server, as the other
+// players sent them.
+void SendSocialMail(standin::Host& host, std::string_view role);
+
+// From each starting place of the social veteran, at its time, every thing on the screen is touched, and every thing
+// on each window that a touch opened first, three touches deep. Each touch that opened windows not counted before is a
+// dump "open:UI_A,UI_B/1", from the touch to the first frame after it settled. Then a line "unopened ID: WHY" goes to
+// the standard output for each window that the tour never opened.
+void CountWindowOpenings(const std::filesystem::path& data);
+
+}  // namespace perlan::bench
