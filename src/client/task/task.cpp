@@ -98,6 +98,7 @@ void Task::OnLeaveGame() {
   ++newTaskRevision_;
   state_.NewTaskTable.clear();
   state_.AutoTalkOffers.clear();
+  state_.PhoneOffers.clear();
   state_.ShowTaskInfoNowId.reset();
   state_.OpenNewPuzzleMap.clear();
   inGame_ = false;
@@ -176,10 +177,8 @@ void Task::Refresh() {
 }
 
 void Task::RingForNewTask() {
-  for (const int taskId : state_.NewTaskTable) {
-    const core::TaskSetting* task = core.task.GetTaskSetting(taskId);
-    if (!task || task->getmethod != core::TASK_GET_BY_PHONE || !task->npctel) continue;
-    return NotifyTask(*task);
+  for (const int taskId : state_.PhoneOffers) {
+    if (const core::TaskSetting* task = core.task.GetTaskSetting(taskId)) return NotifyTask(*task);
   }
 }
 
@@ -203,11 +202,13 @@ void Task::TaskRefresh() {
   std::ranges::sort(state_.NewTaskTable);
   // The offers that start their talk by themselves, kept aside so that a frame need not look through every new task.
   state_.AutoTalkOffers.clear();
+  state_.PhoneOffers.clear();
   for (const int taskId : state_.NewTaskTable) {
     const core::TaskSetting* task = core.task.GetTaskSetting(taskId);
     if (task && task->npctalk && task->autotalk) {
       state_.AutoTalkOffers.push_back({task->npctalk->scene, task->npctalk->npcid, taskId});
     }
+    if (task && task->getmethod == core::TASK_GET_BY_PHONE && task->npctel) state_.PhoneOffers.push_back(taskId);
   }
   if (!state_.NewTaskTable.empty()) RaiseRefreshed();
 }

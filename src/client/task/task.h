@@ -129,6 +129,8 @@ class Task final : public Group {
   struct State {
     std::vector<int> NewTaskTable;
     std::vector<AutoTalkEntry> AutoTalkOffers;
+    // Of the new tasks, those that a phone call offers, in their order: a frame without a call rings for the first.
+    std::vector<int> PhoneOffers;
     std::optional<int> ShowTaskInfoNowId;
     std::set<int> OpenNewPuzzleMap;
     bool IsTaskRefreshed = false;
