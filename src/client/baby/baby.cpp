@@ -44,6 +44,7 @@ void DisneyChat::Describe(Fields& io) {
 }
 
 void Baby::Register() {
+  game.scene.AddIdleCheck(IdleCheck::BABY_LEVELUP, [this] { CheckLevelup(); });
   game.protocol.Add(core::message::RENAME_BABY, this, &Baby::OnRenameBaby);
   game.protocol.Add(core::message::ENTER_DISNEY, this, &Baby::OnEnterDisney);
   game.protocol.AddRuleOnly(core::message::START_LESSON);

@@ -29,6 +29,7 @@ namespace {
 constexpr int SIGNATURE_CHARS = 36;
 constexpr int MAGAZINE_TASK = 100004;
 constexpr int QUIZ_STAGE = 3;
+constexpr int GUIDE_ARRIVE_AT_SHOOT = 37;
 
 // What a step of the driver waits for, and what it does besides moving on.
 struct GuideWatch {
@@ -164,6 +165,12 @@ std::vector<std::string> LoadTips(const core::View& core, std::string_view path)
 }  // namespace
 
 void Guide::Register() {
+  // The magazine shoot of the guide begins when she arrives at the studio.
+  game.scene.AddStep(ChangeNamed::GUIDE, [this] {
+    if (core.me.GetPlayerSex() == core::PLAYER_FEMALE && core.me.GetGuideInfo() == GUIDE_ARRIVE_AT_SHOOT &&
+        game.scene.GetCurrentScene() == "sh_magazine_studio")
+      GuideNext();
+  });
   RegisterGuideArrow(game.ui);
   RegisterGuideCovers(game.ui);
 }

@@ -11,6 +11,7 @@
 #include "client/runtime/client.h"
 #include "client/runtime/edition.h"
 #include "client/runtime/protocol.h"
+#include "client/scene/scene.h"
 #include "client/sdk/sdk.h"
 #include "client/ui/ui.h"
 #include "common/misc.h"
@@ -99,6 +100,7 @@ bool IsRecommended(const ZoneInfo& zone) {
 }
 
 void Login::Register() {
+  game.scene.AddIdleCheck(IdleCheck::MAKER_INFO, [this] { CheckMakerInfo(); });
   game.protocol.Add(core::message::LOGIN, this, &Login::OnLogin);
   game.protocol.Add(core::message::REGISTER, this, &Login::OnRegister);
   game.protocol.Add(core::message::LOGOUT, this, &Login::OnLogout);

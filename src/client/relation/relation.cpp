@@ -31,6 +31,7 @@ std::string WaitText(Number seconds) {
 }  // namespace
 
 void Relation::Register() {
+  game.scene.SetEncounterSource([this] { return DownloadEncounter(); }, [this] { return GetEncounterFlag(); });
   game.protocol.Add(core::message::SYNC_FRIEND, this, &Relation::OnSyncFriend);
   game.protocol.Add(core::message::ENCOUNTER_LIST, this, &Relation::OnEncounterList);
   game.protocol.Add(core::message::FRIEND_LIST, this, &Relation::OnFriendList);

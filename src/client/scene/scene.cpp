@@ -51,6 +51,7 @@ void Scene::Register() {
 void Scene::Init() { LoadWorld(); }
 
 void Scene::OnEnterGame() {
+  StartLoading();
   if (game.host.config.debugBuild && game.host.config.debug.bTestNpc) return LoadScene("testnpc");
   const std::string& saved = core.me.GetCurrentScene();
   LoadScene(saved.empty() ? DEFAULT_SCENE : saved);
@@ -66,7 +67,7 @@ void Scene::OnLeaveGame() {
 }
 
 void Scene::Refresh() {
-  if (game.relation.GetEncounterFlag()) {
+  if (EncountersArrived()) {
     OnEncounterListUpdated();
     return OnEncounterDownloadOver();
   }

@@ -1,4 +1,5 @@
 #include "client/sdk/sdk.h"
+#include "client/scene/scene.h"
 
 #include "base/text.h"
 #include "client/game.h"
@@ -71,7 +72,10 @@ void Sdk::Init() {
   LoadUserList();
 }
 
-void Sdk::Register() { RegisterSdkScreens(game.ui); }
+void Sdk::Register() {
+  RegisterSdkScreens(game.ui);
+  game.scene.AddIdleCheck(IdleCheck::USER_INFO, [this] { UpdateUserInfo(); });
+}
 
 bool Sdk::GetOwnSdk() {
   if (!ownSdk_) ownSdk_ = game.client.IsIOSPerlanOem();

@@ -51,6 +51,12 @@ void StarGreetRow::Describe(Fields& io) {
 }
 
 void Star::Register() {
+  game.scene.AddStep(ChangeLeaving::STAR, [this] { SetLoading(true); });
+  game.scene.AddStep(ChangeCounted::STAR, [this] {
+    if (game.scene.GetLoadSceneCount() < 2) return;
+    CheckStarMsg(true);
+    CheckCanStartMsg(true);
+  });
   game.protocol.Add(core::message::CARE_STAR, this, &Star::OnCareStar);
   game.protocol.AddRuleOnly(core::message::ACTIVITY_STAR_MSG);
   RegisterStarScreens(game.ui);

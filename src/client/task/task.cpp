@@ -62,6 +62,10 @@ std::string FillNames(std::string_view text, std::string_view player, std::strin
 }  // namespace
 
 void Task::Register() {
+  game.scene.AddStep(ChangeArrived::TASK, [this](const SceneSetting& target) {
+    if (target.outdoor) SubtractOutdoorCount();
+    TaskRefresh();
+  });
   RegisterPhone(game.ui);
   RegisterTaskGoods(game.ui);
   RegisterTaskPrompt(game.ui);
