@@ -5,6 +5,7 @@
 #include "client/avatar/figure_images.h"
 #include "client/avatar/ui/screens.h"
 #include "client/game.h"
+#include "client/npc/npc.h"
 #include "client/runtime/client.h"
 #include "client/ui/ui.h"
 #include "core/avatar/avatar.h"
@@ -54,6 +55,7 @@ Avatar::Avatar(Game& owner) : Group(owner) {}
 Avatar::~Avatar() = default;
 
 void Avatar::Register() {
+  game.npc.SetDresser(*this);
   RegisterWardrobe(game.ui);
   RegisterMakeUpRoom(game.ui);
   RegisterSuitAvatar(game.ui);

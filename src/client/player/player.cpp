@@ -6,6 +6,7 @@
 #include "client/game.h"
 #include "client/login/login.h"
 #include "client/player/ui/screens.h"
+#include "client/reward/ui/screens.h"
 #include "client/reward/windows.h"
 #include "client/runtime/client.h"
 #include "client/runtime/protocol.h"
@@ -49,6 +50,8 @@ void Player::Register() {
   game.protocol.Add(core::message::RANSE, this, &Player::OnRanSe);
   game.protocol.Add(core::message::SERVER_STATUS, this, &Player::OnServerStatus);
   RegisterChangeName(game.ui);
+  // The pop-ups of rewards, also of those that then fall into the scene.
+  RegisterRewardWindows(game.ui);
   game.scene.AddIdleCheck(IdleCheck::PLAYER_LEVELUP, [this] { CheckLevelup(); });
   game.scene.AddIdleCheck(IdleCheck::ACCOUNT_BIND, [this] { CheckBind(); });
   game.scene.AddIdleCheck(IdleCheck::TROUBLE_LOST_COSTUME, [this] { CheckTroubleLostCostume(); });

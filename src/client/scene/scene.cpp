@@ -2,7 +2,6 @@
 #include "client/date/date.h"
 #include "client/player/player.h"
 #include "client/relation/relation.h"
-#include "client/reward/ui/screens.h"
 #include "client/scene/places/place.h"
 #include "client/scene/script.h"
 #include "client/task_guide/task_guide.h"
@@ -43,8 +42,6 @@ Scene::Scene(Game& owner)
 void Scene::Register() {
   RegisterChatWindow(game.ui);
   RegisterLoadingWindows(game.ui);
-  // The pop-ups show what then falls into the scene.
-  RegisterRewardWindows(game.ui);
   RegisterPlaceScripts(*this);
 }
 

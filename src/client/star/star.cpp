@@ -6,6 +6,7 @@
 #include "client/avatar/avatar.h"
 #include "client/game.h"
 #include "client/news/news.h"
+#include "client/npc/npc.h"
 #include "client/party/party.h"
 #include "client/runtime/client.h"
 #include "client/runtime/protocol.h"
@@ -51,6 +52,7 @@ void StarGreetRow::Describe(Fields& io) {
 }
 
 void Star::Register() {
+  game.npc.SetStarLook([this](int starId) { return GetStarWearing(starId); });
   game.scene.AddStep(ChangeLeaving::STAR, [this] { SetLoading(true); });
   game.scene.AddStep(ChangeCounted::STAR, [this] {
     if (game.scene.GetLoadSceneCount() < 2) return;

@@ -15,6 +15,7 @@
 #include "client/runtime/client.h"
 #include "client/scene/scene.h"
 #include "client/star/windows.h"
+#include "client/task/scene/task_talks.h"
 #include "client/task/ui/screens.h"
 #include "client/task/windows.h"
 #include "client/ui/ui.h"
@@ -62,6 +63,8 @@ std::string FillNames(std::string_view text, std::string_view player, std::strin
 }  // namespace
 
 void Task::Register() {
+  game.scene.SetTaskTalks(
+      [this](int npcId, bool hasOwnDialogue) { return GatherTaskTalks(game, npcId, hasOwnDialogue); });
   game.scene.AddStep(ChangeArrived::TASK, [this](const SceneSetting& target) {
     if (target.outdoor) SubtractOutdoorCount();
     TaskRefresh();
