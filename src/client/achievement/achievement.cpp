@@ -6,6 +6,7 @@
 #include "client/game.h"
 #include "client/news/news.h"
 #include "client/runtime/client.h"
+#include "client/scene/scene.h"
 #include "client/ui/ui.h"
 #include "core/achievement/achievement.h"
 #include "core/me/me.h"
@@ -26,7 +27,14 @@ constexpr std::array ACHIEVE_LIFE{core::ACHIEVE_LEVEL,     core::ACHIEVE_RANK,  
 
 }  // namespace
 
-void Achievement::Register() { RegisterAchievementScreens(game.ui); }
+void Achievement::Register() {
+  RegisterAchievementScreens(game.ui);
+  game.scene.AddStep(ChangeLeaving::ACHIEVEMENT, [this] { SetLoading(true); });
+  game.scene.AddStep(ChangeCounted::ACHIEVEMENT, [this] {
+    if (game.scene.GetLoadSceneCount() == 2) CanGetAchieveReward(true);
+  });
+  game.scene.AddStep(ChangeShown::ACHIEVEMENT, [this] { SetLoading(false); });
+}
 
 void Achievement::OnEnterGame() {
   seenPoints_.clear();

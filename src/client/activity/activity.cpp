@@ -18,6 +18,7 @@
 #include "core/activity/constants.h"
 #include "core/activity/protocol.h"
 #include "core/daily_reward/daily_reward.h"
+#include "core/guide/constants.h"
 #include "core/me/me.h"
 #include "core/player/player.h"
 #include "core/view.h"
@@ -373,6 +374,14 @@ void Activity::SaveUsedFestivalPopTable(int activityId, int popId) {
   List pairs;
   for (const auto& [festival, pop] : clicked_) pairs.push_back(List{festival, pop});
   game.client.WriteSave(SaveKey("/festival_pop"), Record{{"time", Encode(game.Now())}, {"list", pairs}});
+}
+
+void Activity::CheckUpGrade() {
+  if (game.scene.GetLoadSceneCount() < 2 || std::exchange(UpgradeLoadStatus, true)) return;
+  if (!game.client.GetSystemSetting().downloading_upgrade_package || core.me.GetGuideInfo() < core::GUIDE_FINISHED)
+    return;
+  game.ui.Confirm("完整包下载", "您之前下载的完整包已暂停，您确定要继续下载完整包体验完整的游戏内容吗？",
+                  [this] { game.ui.OpenWindow(UI_ACTIVITY, {.upgrade = true}); });
 }
 
 void Activity::CheckVipRightItem() {

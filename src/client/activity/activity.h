@@ -122,6 +122,11 @@ class Activity final : public Group {
 
   // Claims the VIP tickets of the day, and shows what was claimed.
   void CheckVipRightItem();
+  // The prompt to resume a paused download of the full package: from the second scene change since login on, once
+  // a run.
+  void CheckUpGrade();
+  // The player has started the full package's download in this run, so nothing need remind her of it.
+  void SetUpgradeLoadStatus(bool considered) { UpgradeLoadStatus = considered; }
 
   // Requests. Each runs its rule first; a refusal sends nothing and gives false.
   bool EventAction(int type, int id, const Value& param, bool atOnce = false);
@@ -189,6 +194,7 @@ class Activity final : public Group {
   bool DailySigninShow = false;
   bool DailyRewardShow = false;
   int lastTipsUpgradeLevel_ = 0;
+  bool UpgradeLoadStatus = false;  // for the whole run, over any number of logins
 };
 
 }  // namespace perlan::client

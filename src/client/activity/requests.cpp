@@ -10,6 +10,7 @@
 #include "client/relation/relation.h"
 #include "client/reward/windows.h"
 #include "client/runtime/protocol.h"
+#include "client/scene/scene.h"
 #include "client/ui/constants.h"
 #include "client/ui/ui.h"
 #include "common/time.h"
@@ -42,6 +43,8 @@ void Activity::Register() {
   RegisterEventPageWindows(game.ui);
   RegisterActivityWindows(game.ui);
   game.protocol.Add(core::message::SYNC_EVENT, this, &Activity::OnSyncEvent);
+  game.scene.AddIdleCheck(IdleCheck::VIP_RIGHT_ITEM, [this] { CheckVipRightItem(); });
+  game.scene.AddIdleCheck(IdleCheck::UPGRADE, [this] { CheckUpGrade(); });
   game.protocol.Add(core::message::PRESENT_CODE, this, &Activity::OnPresentCode);
   game.protocol.Add(core::message::LOTTERY_QUERY_LADDER, this, &Activity::OnQueryLotteryLadder);
   game.protocol.Add(core::message::GET_BOUTIQUE_ITEM, this, &Activity::OnGetBoutiqueItem);

@@ -5,6 +5,7 @@
 #include "client/avatar/figure_images.h"
 #include "client/avatar/ui/screens.h"
 #include "client/game.h"
+#include "client/npc/npc.h"
 #include "client/runtime/client.h"
 #include "client/ui/ui.h"
 #include "core/avatar/avatar.h"
@@ -60,6 +61,7 @@ void Avatar::Register() {
     return WithUnderwear(std::move(worn), sex, age);
   };
   game.ui.SetNewCostumeCheck([this] { CheckNewCostumeStatus(); });
+  game.npc.SetDresser(*this);
   RegisterWardrobe(game.ui);
   RegisterMakeUpRoom(game.ui);
   RegisterSuitAvatar(game.ui);

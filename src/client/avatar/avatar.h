@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "client/group.h"
+#include "client/npc/dresser.h"
 #include "core/avatar/constants.h"
 #include "host/figure.h"
 
@@ -46,7 +47,7 @@ struct NewCostumeStatus {
   bool bAvatardiy = false;
 };
 
-class Avatar final : public Group {
+class Avatar final : public Group, public Dresser {
  public:
   explicit Avatar(Game& owner);
   ~Avatar() override;
@@ -62,13 +63,13 @@ class Avatar final : public Group {
   std::optional<host::AvatarPartList> GetActionImageList(const core::WornList& worn, std::string_view action,
                                                          bool noShadow = false) const;
   host::AvatarPartList GetExpressionImageList(const core::WornList& worn, std::string_view expression,
-                                              bool noShadow = false) const;
+                                              bool noShadow = false) const override;
   // The still figure without its shadow, as the images of a stack.
   std::vector<std::string> GetFigureImages(const core::WornList& worn) const;
-  std::string GetRandomExpression();
+  std::string GetRandomExpression() override;
 
   // Icons. An unknown costume has no images.
-  host::ImageStack GetCostumeIcon(int costumeId) const;
+  host::ImageStack GetCostumeIcon(int costumeId) const override;
   host::ImageStack GetCostumeIcon(const core::CostumeSetting& costume) const;
   // Scaled to fit a box.
   host::ImageStack GetCostumeIcon(int costumeId, host::Size box) const;
@@ -92,7 +93,7 @@ class Avatar final : public Group {
   TryOnMap MakeTryOn(const core::WornList& worn) const;
 
   // The underwear that the outfit leaves room for, and the outfit with it.
-  core::WornList MakeSureUnderWearing(const core::WornList& worn, core::Sex sex, core::Age age) const;
+  core::WornList MakeSureUnderWearing(const core::WornList& worn, core::Sex sex, core::Age age) const override;
   core::WornList WithUnderwear(core::WornList worn, core::Sex sex, core::Age age = core::ADULT) const;
 
   // The base-pose body to change to, when the costume needs that pose and the body is in another.

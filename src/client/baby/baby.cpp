@@ -6,6 +6,7 @@
 #include "client/baby/ui/screens.h"
 #include "client/baby/windows.h"
 #include "client/game.h"
+#include "client/npc/npc.h"
 #include "client/player/player.h"
 #include "client/reward/windows.h"
 #include "client/runtime/client.h"
@@ -44,6 +45,8 @@ void DisneyChat::Describe(Fields& io) {
 }
 
 void Baby::Register() {
+  game.npc.SetBabyLook([this](core::Sex sex) { return GetBabyWearing(sex); });
+  game.scene.AddIdleCheck(IdleCheck::BABY_LEVELUP, [this] { CheckLevelup(); });
   game.protocol.Add(core::message::RENAME_BABY, this, &Baby::OnRenameBaby);
   game.protocol.Add(core::message::ENTER_DISNEY, this, &Baby::OnEnterDisney);
   game.protocol.AddRuleOnly(core::message::START_LESSON);

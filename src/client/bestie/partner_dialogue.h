@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "client/scene/dialogue.h"
+#include "client/npc/dialogue.h"
 
 namespace perlan::client {
 

@@ -3,6 +3,7 @@
 #include "base/error.h"
 #include "base/text.h"
 #include "client/casual_game/ui/screens.h"
+#include "client/casual_game/windows.h"
 #include "client/game.h"
 #include "client/guide/guide.h"
 #include "client/player/player.h"
@@ -10,6 +11,7 @@
 #include "client/runtime/client.h"
 #include "client/runtime/protocol.h"
 #include "client/runtime/timer.h"
+#include "client/scene/scene.h"
 #include "client/stage/stage.h"
 #include "client/ui/ui.h"
 #include "client/ui/windows.h"
@@ -112,6 +114,12 @@ void CasualGame::Register() {
   game.protocol.Add(core::message::LEAVE_STAGE, this, &CasualGame::OnLeaveStage);
   game.protocol.Add(core::message::QUICK_STAGE, this, &CasualGame::OnQuickStage);
   RegisterCasualGameScreens(game.ui);
+  // The review of the nixa edition is shown the mini-games once an account.
+  game.scene.AddIdleCheck(IdleCheck::NIXA_LOTTERY, [this] {
+    if (!game.client.IsNixaAudit() || game.ui.CheckGuideRecord("goto_lottery")) return;
+    game.ui.OpenWindow(UI_CASUALGAME_LIST);
+    game.ui.SaveGuideRecord("goto_lottery");
+  });
 }
 
 void CasualGame::Init() {

@@ -40,6 +40,7 @@ bool InThisWeek(std::optional<TimeStamp> stamp, TimeStamp now) {
 }  // namespace
 
 void Dress::Register() {
+  game.scene.AddIdleCheck(IdleCheck::DRESS_RANK, [this] { CheckDressRank(); });
   game.protocol.Add(core::message::DRESS_INFO, this, &Dress::OnDressInfo);
   game.protocol.Add(core::message::CHANGE_DRESS, this, &Dress::OnChangeDress);
   game.protocol.Add(core::message::DRESS_VOTE, this, &Dress::OnDressVote);

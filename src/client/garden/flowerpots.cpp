@@ -72,6 +72,13 @@ void ListHarvest(const core::View& core, const core::Harvest& harvest, std::vect
 }  // namespace
 
 void Garden::Register() {
+  // Another garden waits for a visit under way; the own one has its message board asked for.
+  game.scene.AddRoute(OTHERS_GARDEN, [this] { return GetVisitAccount() ? std::string() : std::string(OWN_GARDEN); });
+  game.scene.AddRoute(OWN_GARDEN, [this] {
+    QueryGardenChatTime();
+    return std::string();
+  });
+  game.scene.AddIdleCheck(IdleCheck::GARDEN_LEVELUP, [this] { CheckLevelup(); });
   game.protocol.Add(core::message::SYNC_FLOWER, this, &Garden::OnSynchronizeFlower);
   game.protocol.Add(core::message::HARVEST_FLOWER, this, &Garden::OnHarvestFlower);
   game.protocol.Add(core::message::HARVEST_ALL_FLOWER, this, &Garden::OnHarvestAllFlower);

@@ -29,6 +29,9 @@ namespace {
 constexpr int SIGNATURE_CHARS = 36;
 constexpr int MAGAZINE_TASK = 100004;
 constexpr int QUIZ_STAGE = 3;
+constexpr int GUIDE_ARRIVE_AT_SHOOT = 37;
+// At these steps the guide waits for the player to address that NPC.
+constexpr std::array<std::pair<int, int>, 3> GUIDE_TALKS{{{34, 7}, {36, 7}, {38, 138}}};
 
 // What a step of the driver waits for, and what it does besides moving on.
 struct GuideWatch {
@@ -175,6 +178,18 @@ void Guide::Register() {
         return GetMaleTips();
     }
     return GetTips();
+  });
+  // The magazine shoot of the guide begins when she arrives at the studio.
+  game.scene.AddStep(NpcAddressed::GUIDE, [this](int npcId) {
+    if (core.me.GetPlayerSex() != core::PLAYER_FEMALE) return;
+    for (const auto& [step, addressed] : GUIDE_TALKS) {
+      if (core.me.GetGuideInfo() == step && npcId == addressed) GuideNext();
+    }
+  });
+  game.scene.AddStep(ChangeNamed::GUIDE, [this] {
+    if (core.me.GetPlayerSex() == core::PLAYER_FEMALE && core.me.GetGuideInfo() == GUIDE_ARRIVE_AT_SHOOT &&
+        game.scene.GetCurrentScene() == "sh_magazine_studio")
+      GuideNext();
   });
   RegisterGuideArrow(game.ui);
   RegisterGuideCovers(game.ui);

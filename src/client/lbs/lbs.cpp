@@ -4,6 +4,7 @@
 #include "client/game.h"
 #include "client/lbs/ui/screens.h"
 #include "client/login/login.h"
+#include "client/npc/npc.h"
 #include "client/player/player.h"
 #include "client/player/windows.h"
 #include "client/runtime/client.h"
@@ -15,6 +16,7 @@
 #include "core/me/me.h"
 #include "core/player/player.h"
 #include "core/player/protocol.h"
+#include "core/relation/record.h"
 #include "core/view.h"
 #include "host/http.h"
 #include "host/phone.h"
@@ -40,6 +42,10 @@ void Mask(const Chat& chat, core::PlayerProfile& profile) {
 
 void Lbs::Register() {
   game.ui.shared.portraits = this;
+  // The starter edition lacks the pictures of most costumes.
+  game.npc.SetNeighborLook([this](const core::EncounterEntry& entry) {
+    return game.update.IsStarterEdition() ? GetLbsWearingTable(entry.sAccount) : entry.tbWearing;
+  });
   game.protocol.Add(core::message::DOWNLOAD_PHOTO, this, &Lbs::OnDownloadPhoto);
   game.protocol.Add(core::message::VIEW_PHOTO, this, &Lbs::OnViewPhoto);
   game.protocol.Add(core::message::UPLOAD_PHOTO, this, &Lbs::OnUploadPhoto);

@@ -11,6 +11,7 @@
 #include "client/runtime/client.h"
 #include "client/runtime/edition.h"
 #include "client/runtime/protocol.h"
+#include "client/scene/scene.h"
 #include "client/sdk/sdk.h"
 #include "client/ui/ui.h"
 #include "common/misc.h"
@@ -107,6 +108,7 @@ void Login::Register() {
   entries.OnChannelLogin = [this](const std::optional<std::string>& auth) { OnChannelLogin(auth); };
   entries.OnChannelLogout = [this] { OnChannelLogout(); };
   entries.OnDeveloperLogin = [this] { game.ui.OpenWindow(UI_LOGIN); };
+  game.scene.AddIdleCheck(IdleCheck::MAKER_INFO, [this] { CheckMakerInfo(); });
   game.protocol.Add(core::message::LOGIN, this, &Login::OnLogin);
   game.protocol.Add(core::message::REGISTER, this, &Login::OnRegister);
   game.protocol.Add(core::message::LOGOUT, this, &Login::OnLogout);

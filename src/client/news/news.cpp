@@ -110,6 +110,8 @@ std::optional<NewsText> TextOf(const std::optional<std::string>& title, const st
 }  // namespace
 
 void News::Register() {
+  game.scene.AddStep(ChangeLeaving::NEWS, [this] { SetLoading(true); });
+  game.scene.AddStep(ChangeShown::NEWS, [this] { SetLoading(false); });
   game.protocol.Add(core::message::QUERY_GUILD_IN_NEWS, this, &News::OnQueryLastGuildInNews);
   RegisterNewsScreens(game.ui);
 }

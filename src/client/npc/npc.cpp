@@ -1,7 +1,11 @@
-#include "client/avatar/avatar.h"
+#include "client/npc/npc.h"
+#include "base/text.h"
+#include "client/game.h"
 #include "client/npc/scripts/scripts.h"
-#include "client/scene/script.h"
 #include "core/avatar/constants.h"
+#include "core/me/me.h"
+#include "core/relation/record.h"
+#include "core/view.h"
 
 namespace perlan::client {
 namespace {
@@ -80,8 +84,24 @@ std::vector<int> Npc::CompleteStarOutfit(const core::NpcSetting& star, std::vect
 }
 
 std::vector<int> Npc::WithUnderwear(std::vector<int> worn, core::Sex sex) const {
-  Append(worn, game.avatar.MakeSureUnderWearing(worn, sex, core::ADULT));
+  Append(worn, GetDresser().MakeSureUnderWearing(worn, sex, core::ADULT));
   return worn;
+}
+
+Dresser& Npc::GetDresser() const { return Require(dresser_, "nobody keeps the costumes"); }
+
+std::vector<int> Npc::GetStarLook(int starId) const {
+  Ensure(starLook_ != nullptr, "nobody dresses the stars");
+  return starLook_(starId);
+}
+
+std::vector<int> Npc::GetBabyLook(core::Sex sex) const {
+  Ensure(babyLook_ != nullptr, "nobody dresses the children");
+  return babyLook_(sex);
+}
+
+std::vector<int> Npc::GetNeighborLook(const core::EncounterEntry& entry) const {
+  return neighborLook_ ? neighborLook_(entry) : entry.tbWearing;
 }
 
 Number Npc::DrawExpressionDelay(core::Sex sex) {

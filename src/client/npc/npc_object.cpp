@@ -1,11 +1,11 @@
-#include "client/baby/baby.h"
-#include "client/lbs/lbs.h"
-#include "client/scene/script.h"
-#include "client/star/star.h"
-#include "client/update/update.h"
+#include "base/text.h"
+#include "client/game.h"
+#include "client/npc/npc.h"
 #include "core/baby/constants.h"
+#include "core/me/me.h"
 #include "core/relation/record.h"
 #include "core/star/star.h"
+#include "core/view.h"
 
 namespace perlan::client {
 namespace {
@@ -37,8 +37,8 @@ void NpcObject::InitNpc(const core::NpcSetting& setting) {
 std::vector<int> NpcObject::ChooseLook(const core::NpcSetting& setting) const {
   // A star's role in a film job dresses as any NPC.
   const core::StarSetting* star = core.star.GetStarSettingByNpc(nNpcId);
-  if (star && !star->belong) return game.star.GetStarWearing(star->id);
-  if (nNpcId == core::GROWUP_BABY[nSex]) return game.baby.GetBabyWearing(nSex);
+  if (star && !star->belong) return game.npc.GetStarLook(star->id);
+  if (nNpcId == core::GROWUP_BABY[nSex]) return game.npc.GetBabyLook(nSex);
   std::vector<int> worn;
   Append(worn, core.npc.GetNpcCostume(setting.costumeid ? *setting.costumeid : core.npc.RandomCostume(nSex), nSex));
   Append(worn, core.npc.GetNpcAppearance(setting.appearanceid ? *setting.appearanceid : core.npc.RandomAppearance(nSex),
@@ -52,9 +52,7 @@ void NpcObject::InitNeighbor(int neighborId) {
   nNeighborId = neighborId;
   sAccount = entry->sAccount;
   nPet = entry->nPet;
-  // The starter edition lacks the pictures of most costumes.
-  InitPerson(entry->nSex, entry->sName, entry->nRank,
-             game.update.IsStarterEdition() ? game.lbs.GetLbsWearingTable(sAccount) : entry->tbWearing);
+  InitPerson(entry->nSex, entry->sName, entry->nRank, game.npc.GetNeighborLook(*entry));
 }
 
 void NpcObject::InitPlayer() {
@@ -80,9 +78,9 @@ Number NpcObject::StartDelay(Start start) const {
   return start == Start::Delayed && nNpcId != NEVER_DELAYED_NPC ? 1 + 5 * game.random.Random() : 0;
 }
 
-SceneId NpcObject::Show(const ScenePosition& place, Start start, Wing wing) {
+SceneId NpcObject::Show(const ScenePosition& place, Start start, std::optional<int> wingApart) {
   return Captioned(tbPictures ? tbPaintSceneNpc.ShowStaticNpc(*tbPictures, place, StartDelay(start))
-                              : tbPaintSceneNpc.Show(nSex, tbWearing, place, Shadow::Drawn, wing));
+                              : tbPaintSceneNpc.Show(nSex, tbWearing, place, Shadow::Drawn, wingApart));
 }
 
 SceneId NpcObject::ShowPetNpc(SceneId owner, Number offset, Pose pose, Start start) {

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "client/npc/dialogue.h"
 #include "client/npc/painters.h"
 #include "client/runtime/callbacks.h"
-#include "client/scene/dialogue.h"
 #include "core/npc/npc.h"
 
 namespace perlan::client {
@@ -34,7 +34,7 @@ class NpcObject : public GamePart, public std::enable_shared_from_this<NpcObject
   virtual std::vector<std::string> GetNpcChatList() const;
   std::string GetRandomChat() const;
 
-  SceneId Show(const ScenePosition& place, Start start = Start::AtOnce, Wing wing = Wing::InFigure);
+  SceneId Show(const ScenePosition& place, Start start = Start::AtOnce, std::optional<int> wingApart = {});
   SceneId ShowPetNpc(SceneId owner, Number offset, Pose pose, Start start = Start::Delayed);
   // Draws a dressed figure again where it stands.
   SceneId Refresh();

@@ -1,5 +1,6 @@
-#include "client/avatar/avatar.h"
-#include "client/scene/script.h"
+#include "client/game.h"
+#include "client/npc/npc.h"
+#include "core/view.h"
 
 namespace perlan::client {
 namespace {
@@ -16,8 +17,8 @@ Pose PoseAt(const ScenePosition& place) { return {place.flip, place.zoomsize}; }
 
 AvatarPartList PaintNpcBase::Dress(core::Sex sex, const std::vector<int>& worn, Shadow shadow) {
   nSex = sex;
-  Avatar& avatar = game_->avatar;
-  AvatarPartList parts = avatar.GetExpressionImageList(worn, avatar.GetRandomExpression(), shadow == Shadow::None);
+  Dresser& dresser = game_->npc.GetDresser();
+  AvatarPartList parts = dresser.GetExpressionImageList(worn, dresser.GetRandomExpression(), shadow == Shadow::None);
   for (host::ActionPart& part : parts) {
     if (part.Moves()) part.fDalay = game_->npc.DrawExpressionDelay(sex);
   }
@@ -47,10 +48,9 @@ void UiPaintNpc::ShowActionNpc(const AvatarPartList& parts) { view_.SetParts(par
 void UiPaintNpc::Hide() { view_.Clear(); }
 
 SceneId ScenePaintNpc::Show(core::Sex sex, std::vector<int> worn, const ScenePosition& place, Shadow shadow,
-                            Wing wing) {
-  const auto isWing = [this](int costumeId) { return game_->scene.IsSeparateWing(costumeId); };
-  if (const auto first = std::find_if(worn.begin(), worn.end(), isWing); wing == Wing::Apart && first != worn.end())
-    worn.erase(first);
+                            std::optional<int> wingApart) {
+  if (const auto wing = wingApart ? std::ranges::find(worn, *wingApart) : worn.end(); wing != worn.end())
+    worn.erase(wing);
   const AvatarPartList parts = Dress(sex, worn, shadow);
   return ShowActionNpc(parts, place, game_->npc.DrawExpressionDelay(sex));
 }

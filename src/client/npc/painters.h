@@ -6,15 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "client/scene/settings.h"
+#include "client/group.h"
+#include "client/npc/position.h"
 #include "client/ui/controls.h"
 #include "core/constants.h"
 
 namespace perlan::client {
 
 enum class Shadow { Drawn, None };
-// A separate wing can be left out of a figure, to be drawn as layer images before and behind it.
-enum class Wing { InFigure, Apart };
 
 class PaintNpcBase {
  public:
@@ -48,8 +47,9 @@ class ScenePaintNpc : public PaintNpcBase {
  public:
   using PaintNpcBase::PaintNpcBase;
 
+  // A separate wing can be left out of the figure (`wingApart`), to be drawn as layer images before and behind it.
   SceneId Show(core::Sex sex, std::vector<int> worn, const ScenePosition& place, Shadow shadow = Shadow::Drawn,
-               Wing wing = Wing::InFigure);
+               std::optional<int> wingApart = {});
   SceneId StaticShow(core::Sex sex, const std::vector<int>& worn, const ScenePosition& place,
                      Shadow shadow = Shadow::Drawn);
   SceneId ShowStaticNpc(const std::vector<std::string>& images, const ScenePosition& place, Number delay = 0);

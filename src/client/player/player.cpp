@@ -6,8 +6,11 @@
 #include "client/game.h"
 #include "client/login/login.h"
 #include "client/player/ui/screens.h"
+#include "client/reward/ui/screens.h"
+#include "client/reward/windows.h"
 #include "client/runtime/client.h"
 #include "client/runtime/protocol.h"
+#include "client/scene/scene.h"
 #include "client/ui/ui.h"
 #include "client/update/update.h"
 #include "common/time.h"
@@ -42,6 +45,7 @@ void Player::Register() {
   SharedServices& shared = game.ui.shared;
   shared.CheckMoney = [this](Number cash, Number diamonds) { return CheckMoney(cash, diamonds); };
   shared.GetPhotoFramePic = [this](std::optional<int> frameId, int size) { return GetPhotoFramePic(frameId, size); };
+  game.scene.AddStep(ChangeRequested::PLAYER, [this](const SceneSetting& target) { GotoScene(target.name); });
   game.protocol.Add(core::message::PAID, this, &Player::OnPickAsyncDrop);
   game.protocol.Add(core::message::SYSTEM_REWARD, this, &Player::OnSystemReward);
   game.protocol.Add(core::message::CHECK_AUDITOR, this, &Player::OnCheckAuditor);
@@ -49,6 +53,11 @@ void Player::Register() {
   game.protocol.Add(core::message::RANSE, this, &Player::OnRanSe);
   game.protocol.Add(core::message::SERVER_STATUS, this, &Player::OnServerStatus);
   RegisterChangeName(game.ui);
+  // The pop-ups of rewards, also of those that then fall into the scene.
+  RegisterRewardWindows(game.ui);
+  game.scene.AddIdleCheck(IdleCheck::PLAYER_LEVELUP, [this] { CheckLevelup(); });
+  game.scene.AddIdleCheck(IdleCheck::ACCOUNT_BIND, [this] { CheckBind(); });
+  game.scene.AddIdleCheck(IdleCheck::TROUBLE_LOST_COSTUME, [this] { CheckTroubleLostCostume(); });
 }
 
 void Player::Init() {
@@ -113,6 +122,14 @@ void Player::CheckLevelup() {
   if (game.client.IsNixaOem()) SubmitLevelUp();
   game.ui.SetExclusiveWindowShowed(true);
   game.avatar.CheckNewCostumeStatus(true);
+}
+
+void Player::CheckTroubleLostCostume() {
+  std::vector<BonusEntry> fresh;
+  for (const int costumeId : core.me.GetTroubleLostCostume()) {
+    if (TroubleLostCostume.insert(costumeId).second) fresh.push_back(CostumeBonus(costumeId));
+  }
+  if (!fresh.empty()) game.ui.OpenWindow(UI_BONUS, {std::move(fresh)});
 }
 
 void Player::SubmitLevelUp() {

@@ -56,9 +56,11 @@ class Player final : public Group {
   // Nothing when no search is left.
   std::optional<SearchDrop> SearchObj();
 
-  // Both are polled while the scene is at rest.
+  // These are polled while the scene is at rest.
   void CheckLevelup();
   void CheckBind();
+  // Lists the compensation costumes that the rules granted and that were not yet shown in this run.
+  void CheckTroubleLostCostume();
 
   // The rewards on the ground of a scene layer.
   void ShowAnimateRewardText(int layer, Number x, Number y, const core::DropRecord& drop);
@@ -131,6 +133,7 @@ class Player final : public Group {
   std::vector<std::string> surnames_;
   std::map<core::Sex, std::vector<std::string>> givenNames_;
   std::vector<TimeStamp> readingTimes_;  // empty before Init
+  std::set<int> TroubleLostCostume;      // shown in this run, over any number of logins
   bool bindChecked_ = false;
 };
 

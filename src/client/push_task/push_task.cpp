@@ -97,7 +97,10 @@ void PushOfferSetting::Describe(Fields& io) {
 
 int PushTask::CallerOf(core::PushType type) { return CallAgain(type).npcId; }
 
-void PushTask::Register() { RegisterPushTaskScreens(game.ui); }
+void PushTask::Register() {
+  RegisterPushTaskScreens(game.ui);
+  game.scene.AddStep(ChangeSettled::PUSH_TASK, [this] { Refresh(); });
+}
 
 void PushTask::Init() {
   if (loaded_) return;

@@ -12,6 +12,7 @@
 #include "client/reward/windows.h"
 #include "client/runtime/client.h"
 #include "client/runtime/protocol.h"
+#include "client/scene/scene.h"
 #include "client/ui/ui.h"
 #include "core/guild/record.h"
 #include "core/me/me.h"
@@ -110,6 +111,7 @@ Number AmountOf(const core::RedEnvelopeShare& share) {
 }
 
 void RedEnvelope::Register() {
+  game.scene.AddIdleCheck(IdleCheck::FIXED_TIME_WELFARE, [this] { CheckFixedTimeWelfare(); });
   game.protocol.Add(core::message::CREATE_RED_ENVELOPE, this, &RedEnvelope::OnCreateRedEnvelope);
   game.protocol.Add(core::message::GRAB_RED_ENVELOPE, this, &RedEnvelope::OnGrabRedEnvelope);
   game.protocol.Add(core::message::QUERY_RED_ENVELOPE, this, &RedEnvelope::OnQueryRedEnvelope);

@@ -37,6 +37,7 @@ void Relation::Register() {
   game.client.entries.OnChannelFriendList = [this](const std::vector<host::ChannelFriend>& friends) {
     OnChannelFriendList(friends);
   };
+  game.scene.SetEncounterSource([this] { return DownloadEncounter(); }, [this] { return GetEncounterFlag(); });
   game.protocol.Add(core::message::SYNC_FRIEND, this, &Relation::OnSyncFriend);
   game.protocol.Add(core::message::ENCOUNTER_LIST, this, &Relation::OnEncounterList);
   game.protocol.Add(core::message::FRIEND_LIST, this, &Relation::OnFriendList);

@@ -3,7 +3,9 @@
 #include "base/text.h"
 #include "client/game.h"
 #include "client/return_back/ui/screens.h"
+#include "client/return_back/windows.h"
 #include "client/runtime/client.h"
+#include "client/scene/scene.h"
 #include "client/ui/ui.h"
 #include "common/time.h"
 #include "core/me/me.h"
@@ -13,8 +15,17 @@
 #include "core/view.h"
 
 namespace perlan::client {
+namespace {
 
-void Return::Register() { RegisterReturnWindows(game.ui); }
+// A return period that began longer before the login than this began with an earlier login.
+constexpr Number RETURN_MAIL_SECONDS = 60;
+
+}  // namespace
+
+void Return::Register() {
+  RegisterReturnWindows(game.ui);
+  game.scene.AddIdleCheck(IdleCheck::RETURN_MAIL, [this] { CheckReturnMail(); });
+}
 
 void Return::Init() { viewed_.clear(); }
 
@@ -26,6 +37,14 @@ void Return::OnEnterGame() {
 }
 
 void Return::OnLeaveGame() { viewed_.clear(); }
+
+void Return::CheckReturnMail() {
+  if (ShowReturnMailStatus) return;
+  const core::ReturnAbsence absence = core.me.GetReturnLeaveDay(game.Now());
+  if (absence.days <= 0 || absence.secondsBeforeLogin >= RETURN_MAIL_SECONDS) return;
+  ShowReturnMailStatus = true;
+  game.ui.OpenWindow(UI_RETURN_MAIL);
+}
 
 EventHints Return::EventHintNum() const {
   EventHints hints;

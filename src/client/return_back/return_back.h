@@ -35,6 +35,8 @@ class Return final : public Group {
   bool IsNewActivity(int type, int id) const { return !viewed_.contains({type, id}); }
   void SaveViewedActivityTable(int type, int id);
   void CloseEventWindow();
+  // Opens the welcome-back letter once a run, at a quiet moment of a login that began a return period.
+  void CheckReturnMail();
 
   // "3月7日" and the time so many days after the period's start; "已结束" and now when no period runs.
   std::pair<std::string, TimeStamp> EscapeDateTime(std::optional<int> days) const;
@@ -48,6 +50,7 @@ class Return final : public Group {
   std::string SaveKey() const;
 
   ViewedPairs viewed_;
+  bool ShowReturnMailStatus = false;  // for the whole run, over any number of logins
 };
 
 }  // namespace perlan::client

@@ -1,14 +1,9 @@
-#include "client/guide/guide.h"
 #include "client/scene/script.h"
-#include "client/scene/task_talks.h"
 
 namespace perlan::client {
 namespace {
 
 constexpr int GUIDE_MANAGER_TALKS = 34;
-
-// At these steps the guide waits for the player to address that NPC.
-constexpr std::array<std::pair<int, int>, 3> GUIDE_TALKS{{{34, 7}, {36, 7}, {38, 138}}};
 
 }  // namespace
 
@@ -41,9 +36,7 @@ void SceneDialogs::RestoreBubble(SceneId figure, std::optional<int> npcId) {
 void SceneDialogs::DisplayNpcDialog(int npcId, Dialogue dialogue) {
   const std::shared_ptr<NpcObject> npc = scene.GetNpc(npcId);
   if (!npc) return;
-  for (const auto& [step, addressed] : GUIDE_TALKS) {
-    if (FemaleGuideStep() == step && npcId == addressed) game.guide.GuideNext();
-  }
+  addressed_.Run(npcId);
 
   const bool given = dialogue.message && !dialogue.rows.empty();
   if (!given) {
@@ -53,7 +46,8 @@ void SceneDialogs::DisplayNpcDialog(int npcId, Dialogue dialogue) {
   }
   if (scene.IsDateScene()) {
     dialogue.voice.reset();
-  } else if (Dialogue tasks = GatherTaskTalks(game, npcId, given || npc->HasDialog()); !tasks.rows.empty()) {
+  } else if (Dialogue tasks = taskTalks_ ? taskTalks_(npcId, given || npc->HasDialog()) : Dialogue();
+             !tasks.rows.empty()) {
     if (!tasks.voice) tasks.voice = std::move(dialogue.voice);
     dialogue = std::move(tasks);
   }

@@ -3,11 +3,15 @@
 
 #include "client/npc/npc_object.h"
 #include "client/scene/component.h"
+#include "client/scene/steps.h"
 
 namespace perlan::client {
 
 // For a female player this NPC's bubble stays away until the guide leads to the magazine.
 inline constexpr int GUIDE_MANAGER_ID = 7;
+
+// Who takes part when the player addresses an NPC, before its dialogue opens.
+enum class NpcAddressed { GUIDE };
 
 class SceneDialogs : public SceneComponent {
  public:
@@ -26,8 +30,16 @@ class SceneDialogs : public SceneComponent {
 
   std::string ReplacePlayerName(std::string_view text) const;
 
+  void AddStep(NpcAddressed slot, std::function<void(int npcId)> step) { addressed_.Add(slot, std::move(step)); }
+  // Who gathers the talks that tasks hold through an NPC, in the task controller's Register. They are without rows
+  // when no task waits at that NPC.
+  void SetTaskTalks(std::function<Dialogue(int npcId, bool hasOwnDialogue)> gather) { taskTalks_ = std::move(gather); }
+
  private:
   void RestoreBubble(SceneId figure, std::optional<int> npcId);
+
+  SceneSteps<NpcAddressed, int> addressed_;
+  std::function<Dialogue(int npcId, bool hasOwnDialogue)> taskTalks_;
 };
 
 }  // namespace perlan::client

@@ -1,7 +1,5 @@
 // The caches of figures, and the NPCs of the scene's own list.
-#include "client/baby/baby.h"
 #include "client/scene/script.h"
-#include "client/star/star.h"
 #include "core/baby/constants.h"
 #include "core/star/star.h"
 
@@ -53,18 +51,18 @@ void SceneFigures::RefreshStar(int starId) {
   const core::StarSetting* star = core.star.GetStarSetting(starId);
   if (!star) return;
   if (const NpcPtr npc = FindOr(NpcList, star->npcid); npc && npc->IsDressed()) {
-    npc->tbWearing = game.star.GetStarWearing(starId);
+    npc->tbWearing = game.npc.GetStarLook(starId);
     npc->Refresh();
   }
   if (FollowStar && FollowStar->nNpcId == star->follow_npcid && FollowStar->IsDressed()) {
-    FollowStar->tbWearing = game.star.GetStarWearing(starId);
+    FollowStar->tbWearing = game.npc.GetStarLook(starId);
     RefreshPlayer();
   }
 }
 
 void SceneFigures::RefreshBaby(core::Sex sex) {
   if (const NpcPtr child = FindOr(NpcList, core::GROWUP_BABY[sex])) {
-    child->tbWearing = game.baby.GetBabyWearing(sex);
+    child->tbWearing = game.npc.GetBabyLook(sex);
     child->Refresh();
   }
 }

@@ -89,6 +89,8 @@ class SceneFigures : public SceneComponent {
 
   const SceneSetting& setting() const;
   const core::StarSetting* GetOwnFollowStar() const;
+  // The first separate wing that it wears.
+  std::optional<int> FindWing(const NpcObject& wearer) const;
   std::vector<std::string> FindWingImages(const NpcObject& wearer) const;
   void AddWingImages(WingImages& wing, const std::vector<std::string>& images, bool inFront);
   void ShowWithWing(NpcObject& wearer, WingImages& wing);

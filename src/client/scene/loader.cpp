@@ -1,17 +1,6 @@
-#include "client/achievement/achievement.h"
-#include "client/garden/garden.h"
-#include "client/guide/guide.h"
-#include "client/news/news.h"
-#include "client/player/player.h"
-#include "client/push_task/push_task.h"
-#include "client/relation/relation.h"
 #include "client/runtime/client.h"
 #include "client/runtime/timer.h"
 #include "client/scene/script.h"
-#include "client/star/star.h"
-#include "client/task/task.h"
-#include "client/task_guide/task_guide.h"
-#include "client/wedding/wedding.h"
 #include "common/time.h"
 #include "core/bee/bee.h"
 #include "core/bestie/constants.h"
@@ -25,7 +14,6 @@ namespace {
 constexpr Number MIN_LOADING_SECONDS = 1.5;
 constexpr Number FOLLOW_STAR_DISTANCE = 0.22;
 constexpr int GUIDE_ENCOUNTERS_OPEN = 45;
-constexpr int GUIDE_ARRIVE_AT_SHOOT = 37;
 constexpr std::string_view FIRST_HOME = "sh_home";
 constexpr std::string_view AWARDS_SCENE = "los_angeles_awards";
 
@@ -35,7 +23,7 @@ void SceneLoader::LoadScene(std::string_view name, std::optional<FlightRecord> f
   if (Loading) return;
   const SceneSetting* target = Route(std::string(name));
   if (!target) return;
-  game.task_guide.ClearGuide();
+  asked_.Run();
   const std::shared_ptr<SceneClass> leaving = script_;
   std::shared_ptr<SceneClass> entering = scene.MakeScript(*target);
   if ((leaving && !leaving->OnCheckLeave()) || !entering->OnCheckEnter()) return;
@@ -49,11 +37,17 @@ void SceneLoader::LoadScene(std::string_view name, std::optional<FlightRecord> f
   }
   RequestLoadScene(*target, std::move(entering));
 
-  if (++LoadSceneCount == 2) game.achievement.CanGetAchieveReward(true);
-  if (LoadSceneCount >= 2) {
-    game.star.CheckStarMsg(true);
-    game.star.CheckCanStartMsg(true);
-  }
+  ++LoadSceneCount;
+  counted_.Run();
+}
+
+void SceneLoader::AddRoute(std::string_view scene, std::function<std::string()> route) {
+  Ensure(routes_.emplace(scene, std::move(route)).second, Text("a second route to ", scene));
+}
+
+void SceneLoader::SetEncounterSource(std::function<bool()> download, std::function<bool()> arrived) {
+  downloadEncounters_ = std::move(download);
+  encountersArrived_ = std::move(arrived);
 }
 
 // Where a change to that scene really leads; nowhere while it has yet to be bought.
@@ -63,8 +57,9 @@ const SceneSetting* SceneLoader::Route(std::string_view name) {
     return nullptr;
   }
   if (name == core::BESTIE_SCENE && LoadSceneCount < 1) name = core::BESTIE_SEPARATE_GOTO_SCENE;
-  if (name == OTHERS_GARDEN && !game.garden.GetVisitAccount()) return Route(OWN_GARDEN);
-  if (name == OWN_GARDEN) game.garden.QueryGardenChatTime();
+  if (const auto* route = Find(routes_, name)) {
+    if (const std::string redirect = (*route)(); !redirect.empty()) return Route(redirect);
+  }
   if (name == AWARDS_SCENE && core.me.GetGuideInfo() <= 1 && game.client.IsNixaAudit()) {
     game.client.PostSync(core::action::SET_NIXA_AUDIT);
     return Route(core::NIXA_AUDIT_SCENE);
@@ -92,15 +87,13 @@ void SceneLoader::LeaveFor(const SceneSetting& target) {
   if (target.name == PRIVATE_PLANE && left && left != &target && left->plane) scene.SetPlaneExit(left->name);
 
   Loading = true;
-  game.news.SetLoading(true);
-  game.star.SetLoading(true);
-  game.achievement.SetLoading(true);
+  leaving_.Run();
   scene.ClearScene();
 }
 
 void SceneLoader::ShowLoadingScreen(const std::string& target) {
   const std::optional<int> step = target == FIRST_HOME ? FemaleGuideStep() : std::nullopt;
-  if (step == 1 || step == 22 || game.wedding.GetSceneChange()) {
+  if (step == 1 || step == 22 || std::ranges::any_of(recallScreens_, [](const auto& wanted) { return wanted(); })) {
     loadingScreen_ = UI_LOADINGRECALL;
     game.ui.OpenWindow(UI_LOADINGRECALL, {.text = step == 22 ? "带珀岚摆脱狗仔" : ""});
   } else {
@@ -117,7 +110,7 @@ void SceneLoader::ShowLoadingScreen(const std::string& target) {
 void SceneLoader::ShowTravelScreen(FlightRecord flight) {
   loadingScreen_ = UI_LOADINGFLIGHT;
   const auto arrived = [this] {
-    if (game.player.IsInGame()) OnLoadingScreenDone();
+    if (inGame_) OnLoadingScreenDone();
   };
   LoadingSceneCartoon = game.ui.OpenWindow(UI_LOADINGFLIGHT, {std::move(flight), arrived}) == Opening::Opened;
   if (LoadingSceneCartoon) AddCount();
@@ -134,10 +127,10 @@ void SceneLoader::RequestLoadScene(const SceneSetting& target, std::shared_ptr<S
   std::stable_sort(layout.begin(), layout.end(), [](const auto& a, const auto& b) { return a.layer < b.layer; });
   SceneInfo = {&target, std::move(script), std::move(layout)};
 
-  awaitsEncounters_ =
-      target.encounter > 0 && core.me.GetGuideInfo() >= GUIDE_ENCOUNTERS_OPEN && game.relation.DownloadEncounter();
+  awaitsEncounters_ = target.encounter > 0 && core.me.GetGuideInfo() >= GUIDE_ENCOUNTERS_OPEN && downloadEncounters_ &&
+                      downloadEncounters_();
   if (awaitsEncounters_) AddCount();
-  game.player.GotoScene(target.name);
+  requested_.Run(target);
 
   awaitsImages_ = true;
   AddCount();
@@ -164,7 +157,7 @@ void SceneLoader::OnPreloadImageOver() {
   CurrentSetting = *SceneInfo->setting;
   SceneInfo->tbScene->OnSpecialize(*CurrentSetting);
   current_ = SceneInfo->setting->name;
-  if (FemaleGuideStep() == GUIDE_ARRIVE_AT_SHOOT && current_ == "sh_magazine_studio") game.guide.GuideNext();
+  named_.Run();
   if (CurrentSetting->scene_offset) scene.MoveOffset(*CurrentSetting->scene_offset);
   SubtractCount();
 }
@@ -191,8 +184,7 @@ void SceneLoader::SubtractCount() {
 
 void SceneLoader::FinishChange() {
   const SceneSetting& target = *SceneInfo->setting;
-  if (target.outdoor) game.task.SubtractOutdoorCount();
-  game.task.TaskRefresh();
+  arrived_.Run(target);
   game.ui.CloseWindow(loadingScreen_);
   PlayMusic(target.music);
   stage.OverlayFadeOut();
@@ -210,11 +202,10 @@ void SceneLoader::FinishChange() {
   if (script->HasLeft()) return;
 
   game.ui.ShowMainUi();
-  game.news.SetLoading(false);
-  game.achievement.SetLoading(false);
+  shown_.Run();
   scene.LoadFestivalPop();
   scene.SceneRefresh();
-  game.push_task.Refresh();
+  settled_.Run();
 }
 
 void SceneLoader::PlayMusic(const std::optional<std::string>& music) {
@@ -246,7 +237,7 @@ void SceneLoader::ForgetScene() {
 
 void SceneLoader::StopLoading() {
   game.timer.EndTimer(LoadingRecallTimer);
-  Loading = LoadingSceneCartoon = false;
+  Loading = LoadingSceneCartoon = inGame_ = false;
   LoadSceneCount = 0;
   music_.reset();
 }

@@ -52,7 +52,7 @@ void ScenePass::SceneRefresh() {
   scene.RefreshPet();
   UnlockGuideDoors();
   if (IsPartyOrDateScene()) {
-    if (!IsAutoTalkTaskShow()) game.player.CheckLevelup();
+    if (!IsAutoTalkTaskShow()) idleChecks_.Run(IdleCheck::PLAYER_LEVELUP);
     return scene.ClearScenePop();
   }
 
@@ -63,7 +63,7 @@ void ScenePass::SceneRefresh() {
   }
   PlaceOffers();
   SteerAutoTalk();
-  if (!IsAutoTalkTaskShow()) RunIdleChecks();
+  if (!IsAutoTalkTaskShow()) idleChecks_.Run();
   if (!scene.IsLoading()) scene.LoadScenePop();
 }
 

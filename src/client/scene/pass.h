@@ -3,10 +3,10 @@
 #pragma once
 
 #include <memory>
-#include <set>
 
 #include "client/npc/npc_object.h"
 #include "client/scene/component.h"
+#include "client/scene/steps.h"
 
 namespace perlan::core {
 struct TaskNpcPos;
@@ -14,6 +14,25 @@ struct TaskRecord;
 }  // namespace perlan::core
 
 namespace perlan::client {
+
+// The reminders that wait until nothing else claims the screen, in the order that the pass runs them. Each feature
+// adds its own in its Register; each guards itself against showing twice.
+enum class IdleCheck {
+  PLAYER_LEVELUP,
+  BABY_LEVELUP,
+  GARDEN_LEVELUP,
+  VIP_RIGHT_ITEM,
+  ACCOUNT_BIND,
+  UPGRADE,
+  MAKER_INFO,
+  TASK_GUIDE,
+  USER_INFO,
+  DRESS_RANK,
+  NIXA_LOTTERY,
+  TROUBLE_LOST_COSTUME,
+  FIXED_TIME_WELFARE,
+  RETURN_MAIL,
+};
 
 class ScenePass : public SceneComponent {
  public:
@@ -30,8 +49,7 @@ class ScenePass : public SceneComponent {
   void HideTaskNpc();
   bool IsAutoTalkTaskShow() const { return visit_.AutoTalkTaskShow; }
 
-  // The player has started the full package's download in this run, so nothing need remind her of it.
-  void SetUpgradeLoadStatus(bool considered) { UpgradeLoadStatus = considered; }
+  void AddIdleCheck(IdleCheck slot, std::function<void()> check) { idleChecks_.Add(slot, std::move(check)); }
 
  protected:
   void OnAutoMoveToPosOver();
@@ -60,11 +78,6 @@ class ScenePass : public SceneComponent {
   void KeepTaskBubble(NpcObject& npc, bool prompt);
   void SteerAutoTalk();
 
-  void RunIdleChecks();
-  void CheckUpGrade();
-  void CheckTroubleLostCostume();
-  void CheckReturnMail();
-
   // The new tasks that a talk in this scene offers, in their order. A veteran has thousands of new tasks, too many
   // to look through in every frame, so the list is made again only when they or the scene change.
   struct Offers {
@@ -75,10 +88,7 @@ class ScenePass : public SceneComponent {
 
   Visit visit_;
   Offers offers_;
-  // These last for the whole run, over any number of logins.
-  bool UpgradeLoadStatus = false;
-  bool ShowReturnMailStatus = false;
-  std::set<int> TroubleLostCostume;
+  SceneSteps<IdleCheck> idleChecks_;
 };
 
 }  // namespace perlan::client

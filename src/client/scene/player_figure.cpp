@@ -1,5 +1,4 @@
 // The player's figure, with her wings and the star who follows her.
-#include "client/avatar/avatar.h"
 #include "client/scene/script.h"
 #include "core/avatar/avatar.h"
 #include "core/garden/garden.h"
@@ -58,9 +57,14 @@ void SceneFigures::LoadFollowStar(const core::StarSetting& star, const ScenePosi
   SetLayerNpc(FollowStar->figure(), FollowStar->nNpcId);
 }
 
-std::vector<std::string> SceneFigures::FindWingImages(const NpcObject& wearer) const {
+std::optional<int> SceneFigures::FindWing(const NpcObject& wearer) const {
   const int* wing = FindIf(wearer.tbWearing, [this](int costumeId) { return IsSeparateWing(costumeId); });
-  return wing ? game.avatar.GetCostumeIcon(*wing).images : std::vector<std::string>();
+  return wing ? std::optional(*wing) : std::nullopt;
+}
+
+std::vector<std::string> SceneFigures::FindWingImages(const NpcObject& wearer) const {
+  const std::optional<int> wing = FindWing(wearer);
+  return wing ? game.npc.GetDresser().GetCostumeIcon(*wing).images : std::vector<std::string>();
 }
 
 void SceneFigures::AddWingImages(WingImages& wing, const std::vector<std::string>& images, bool inFront) {
@@ -76,7 +80,7 @@ void SceneFigures::ShowWithWing(NpcObject& wearer, WingImages& wing) {
   const std::vector<std::string> images = FindWingImages(wearer);
   wearer.Hide();
   AddWingImages(wing, images, false);
-  wearer.Show(wing.place, Start::AtOnce, images.empty() ? Wing::InFigure : Wing::Apart);
+  wearer.Show(wing.place, Start::AtOnce, images.empty() ? std::nullopt : FindWing(wearer));
   AddWingImages(wing, images, true);
 }
 

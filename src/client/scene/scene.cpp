@@ -2,7 +2,6 @@
 #include "client/date/date.h"
 #include "client/player/player.h"
 #include "client/relation/relation.h"
-#include "client/reward/ui/screens.h"
 #include "client/scene/places/place.h"
 #include "client/scene/script.h"
 #include "client/task_guide/task_guide.h"
@@ -43,14 +42,13 @@ Scene::Scene(Game& owner)
 void Scene::Register() {
   RegisterChatWindow(game.ui);
   RegisterLoadingWindows(game.ui);
-  // The pop-ups show what then falls into the scene.
-  RegisterRewardWindows(game.ui);
   RegisterPlaceScripts(*this);
 }
 
 void Scene::Init() { LoadWorld(); }
 
 void Scene::OnEnterGame() {
+  StartLoading();
   if (game.host.config.debugBuild && game.host.config.debug.bTestNpc) return LoadScene("testnpc");
   const std::string& saved = core.me.GetCurrentScene();
   LoadScene(saved.empty() ? DEFAULT_SCENE : saved);
@@ -66,7 +64,7 @@ void Scene::OnLeaveGame() {
 }
 
 void Scene::Refresh() {
-  if (game.relation.GetEncounterFlag()) {
+  if (EncountersArrived()) {
     OnEncounterListUpdated();
     return OnEncounterDownloadOver();
   }

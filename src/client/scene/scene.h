@@ -27,6 +27,8 @@ class Scene final : public Group,
                     public ScenePass {
  public:
   explicit Scene(Game& owner);
+  using SceneDialogs::AddStep;
+  using SceneLoader::AddStep;
 
   void Register() override;
   void Init() override;

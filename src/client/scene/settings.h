@@ -10,18 +10,13 @@
 #include "base/lists.h"
 #include "base/time_stamp.h"
 #include "client/group.h"
+#include "client/npc/position.h"
 #include "core/shared/bubbles.h"
 #include "host/scenes.h"
 
 namespace perlan::client {
 
-using host::Point;
-using host::Pose;
-using host::SceneId;
 using host::Spot;
-
-// Where and how a figure stands.
-using ScenePosition = core::FigurePosition;
 
 inline constexpr Number ZOOMSIZE_DEFAULT_CHAT = 1.4;
 

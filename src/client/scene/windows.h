@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "client/scene/dialogue.h"
+#include "client/npc/dialogue.h"
 #include "client/scene/settings.h"
 #include "client/ui/window_id.h"
 

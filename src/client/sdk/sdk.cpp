@@ -1,4 +1,5 @@
 #include "client/sdk/sdk.h"
+#include "client/scene/scene.h"
 
 #include "base/text.h"
 #include "client/game.h"
@@ -74,6 +75,8 @@ void Sdk::Init() {
 void Sdk::Register() {
   game.client.entries.OnGetSmsCode = [this](int result, std::string_view message) { OnGetSmsCode(result, message); };
   RegisterSdkScreens(game.ui);
+  RegisterSdkScreens(game.ui);
+  game.scene.AddIdleCheck(IdleCheck::USER_INFO, [this] { UpdateUserInfo(); });
 }
 
 bool Sdk::GetOwnSdk() {

@@ -6,6 +6,7 @@
 #include "client/avatar/avatar.h"
 #include "client/game.h"
 #include "client/news/news.h"
+#include "client/npc/npc.h"
 #include "client/party/party.h"
 #include "client/runtime/client.h"
 #include "client/runtime/protocol.h"
@@ -51,6 +52,13 @@ void StarGreetRow::Describe(Fields& io) {
 }
 
 void Star::Register() {
+  game.npc.SetStarLook([this](int starId) { return GetStarWearing(starId); });
+  game.scene.AddStep(ChangeLeaving::STAR, [this] { SetLoading(true); });
+  game.scene.AddStep(ChangeCounted::STAR, [this] {
+    if (game.scene.GetLoadSceneCount() < 2) return;
+    CheckStarMsg(true);
+    CheckCanStartMsg(true);
+  });
   game.protocol.Add(core::message::CARE_STAR, this, &Star::OnCareStar);
   game.protocol.AddRuleOnly(core::message::ACTIVITY_STAR_MSG);
   RegisterStarScreens(game.ui);

@@ -15,6 +15,7 @@
 #include "client/runtime/client.h"
 #include "client/scene/scene.h"
 #include "client/star/windows.h"
+#include "client/task/scene/task_talks.h"
 #include "client/task/ui/screens.h"
 #include "client/task/windows.h"
 #include "client/ui/ui.h"
@@ -65,6 +66,12 @@ void Task::Register() {
   game.ui.AddMainUiStep(MainUiStep::TaskNavigator, [this](int) {
     if (!game.scene.IsBeeScene() && !game.scene.IsDressScene() && !game.scene.IsBestieScene())
       game.ui.OpenWindow(UI_TASKNAVIGATE);
+  });
+  game.scene.SetTaskTalks(
+      [this](int npcId, bool hasOwnDialogue) { return GatherTaskTalks(game, npcId, hasOwnDialogue); });
+  game.scene.AddStep(ChangeArrived::TASK, [this](const SceneSetting& target) {
+    if (target.outdoor) SubtractOutdoorCount();
+    TaskRefresh();
   });
   RegisterPhone(game.ui);
   RegisterTaskGoods(game.ui);

@@ -37,6 +37,11 @@ ModelSize MODEL_SIZE(core::Sex sex) {
 
 }  // namespace
 
+void TaskGuide::Register() {
+  game.scene.AddStep(ChangeAsked::TASK_GUIDE, [this] { ClearGuide(); });
+  game.scene.AddIdleCheck(IdleCheck::TASK_GUIDE, [this] { OnRefresh(); });
+}
+
 void TaskGuide::OnEnterGame() { CurGuideInfo = {}; }
 
 void TaskGuide::OnRefresh() {

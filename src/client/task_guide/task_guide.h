@@ -35,6 +35,7 @@ class TaskGuide final : public Group, public RouteGraph {
  public:
   explicit TaskGuide(Game& owner) : Group(owner), RouteGraph(owner) {}
 
+  void Register() override;
   void OnEnterGame() override;
   void OnRefresh();
 

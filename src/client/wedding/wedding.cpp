@@ -2,6 +2,7 @@
 
 #include "client/game.h"
 #include "client/runtime/client.h"
+#include "client/scene/scene.h"
 #include "client/wedding/scene/wedding_scene.h"
 #include "common/settings.h"
 #include "core/star/protocol.h"
@@ -9,7 +10,10 @@
 
 namespace perlan::client {
 
-void Wedding::Register() { RegisterWeddingScene(game.scene); }
+void Wedding::Register() {
+  RegisterWeddingScene(game.scene);
+  game.scene.AddRecallScreen([this] { return GetSceneChange(); });
+}
 
 void Wedding::Init() {
   emcees_.clear();

@@ -1,6 +1,7 @@
 // The returning reward page and the full package page.
 #include <cmath>
 
+#include "client/activity/activity.h"
 #include "client/activity/pages.h"
 #include "client/activity/ui/screens.h"
 #include "client/activity/windows.h"
@@ -143,7 +144,7 @@ class FullPackageView final : public Window {
                                  StartRefresh();
                                  game.client.GetSystemSetting().downloading_upgrade_package = true;
                                  game.client.SaveSystemSetting();
-                                 game.scene.SetUpgradeLoadStatus(true);
+                                 game.activity.SetUpgradeLoadStatus(true);
                                }));
       case BTN_STATUS_INSTALL:
         return game.ui.Confirm("完整包", "是否立即安装完整包，安装完成后体验更多精彩内容还可领取钻石奖励。",

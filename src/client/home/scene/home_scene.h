@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "client/garden/garden.h"
+#include "client/npc/dialogue.h"
 #include "client/npc/painters.h"
-#include "client/scene/dialogue.h"
 #include "client/scene/guide_hint.h"
 #include "client/scene/scene_class.h"
 #include "core/baby/record.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "base/number.h"
-#include "client/scene/dialogue.h"
+#include "client/npc/dialogue.h"
 
 namespace perlan::client {
 

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "client/scene/dialogue.h"
+#include "client/npc/dialogue.h"
 #include "client/scene/scene_class.h"
 
 namespace perlan::client {

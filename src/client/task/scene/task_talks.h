@@ -2,7 +2,7 @@
 #pragma once
 
 #include "client/group.h"
-#include "client/scene/dialogue.h"
+#include "client/npc/dialogue.h"
 
 namespace perlan::client {
 

@@ -1,4 +1,4 @@
-#include "client/scene/task_talks.h"
+#include "client/task/scene/task_talks.h"
 
 #include "client/item/item.h"
 #include "client/player/player.h"
