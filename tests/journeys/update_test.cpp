@@ -84,10 +84,22 @@ TEST_F(UpdateJourney, ADownloadThatWasKilledResumesAndShowsItsProgress) {
   RunUntil([&] { return game().update.GetDownloadProgress().done > 0; });
   EXPECT_EQ(TextOf(UI_UPDATING, "TxtStatus"), "资源更新处理中……");
   EXPECT_EQ(TextOf(UI_UPDATING, "TxtProgress"), "51.20%");
+  EXPECT_EQ(At(UI_UPDATING, "TxtProgress").Colour(), "#FFFFFF");
   host.Kill();
 
   Start();
   EXPECT_THAT(Offsets(), ElementsAre(0, BLOCK));
+  ExpectStartedAt("1.3.0-2");
+}
+
+// From nine tenths of the download on, the figure turns dark: a block of 262144 bytes is just over 0.9 of this package.
+TEST_F(UpdateJourney, TheProgressDarkensFromNineTenths) {
+  PublishBytes(291271);
+  host.Start();
+  RunUntil([&] { return game().update.GetDownloadProgress().done > 0; });
+  EXPECT_EQ(TextOf(UI_UPDATING, "TxtProgress"), "90.00%");
+  EXPECT_EQ(At(UI_UPDATING, "TxtProgress").Colour(), "#995617");
+  Settle();
   ExpectStartedAt("1.3.0-2");
 }
 

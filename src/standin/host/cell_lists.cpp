@@ -12,18 +12,19 @@ namespace {
 // In the order they were set: a cell holds a handful, set mostly out of the order of their tags, and only showing
 // the cell puts them in that order.
 using SharedObject = std::shared_ptr<const host::CellObject>;
-using CellEntry = std::pair<int, SharedObject>;
+using CellEntry = CellLayer;
 using CellObjects = std::vector<CellEntry>;
 
 constexpr size_t USUAL_OBJECTS = 8;
 
-void SetObject(CellObjects& objects, int tag, SharedObject object) {
-  if (CellEntry* entry = FindIf(objects, [tag](const CellEntry& other) { return other.first == tag; })) {
-    entry->second = std::move(object);
+void SetObject(CellObjects& objects, int tag, SharedObject object, const host::Placement& placement) {
+  if (CellEntry* entry = FindBy(objects, &CellEntry::tag, tag)) {
+    entry->object = std::move(object);
+    entry->placement = placement;
     return;
   }
   if (objects.empty()) objects.reserve(USUAL_OBJECTS);
-  objects.emplace_back(tag, std::move(object));
+  objects.push_back({tag, std::move(object), placement});
 }
 
 // The pictures of a list's cells, each kept once however many cells show it: most cells share their frames, bases
@@ -50,13 +51,13 @@ class Pictures {
 };
 
 void RemoveObject(CellObjects& objects, int tag) {
-  std::erase_if(objects, [tag](const CellEntry& entry) { return entry.first == tag; });
+  std::erase_if(objects, [tag](const CellEntry& entry) { return entry.tag == tag; });
 }
 
 std::vector<const CellEntry*> ByTag(const CellObjects& objects) {
   std::vector<const CellEntry*> sorted;
   for (const CellEntry& entry : objects) sorted.push_back(&entry);
-  std::sort(sorted.begin(), sorted.end(), [](const CellEntry* a, const CellEntry* b) { return a->first < b->first; });
+  std::sort(sorted.begin(), sorted.end(), [](const CellEntry* a, const CellEntry* b) { return a->tag < b->tag; });
   return sorted;
 }
 
@@ -85,7 +86,7 @@ std::string ObjectText(const host::CellObject& object, bool withImages) {
 std::string CellText(const CellObjects& objects, bool withImages, bool withButtons) {
   std::vector<std::string> texts;
   for (const CellEntry* entry : ByTag(objects)) {
-    const host::CellObject& object = *entry->second;
+    const host::CellObject& object = *entry->object;
     if (!withButtons && std::holds_alternative<host::CellButton>(object)) continue;
     if (std::string text = ObjectText(object, withImages); !text.empty()) texts.push_back(std::move(text));
   }
@@ -128,7 +129,7 @@ std::string CellLabel(const CellObjects& objects, const std::function<std::strin
     repeats = 0;
   };
   for (const CellEntry* entry : ByTag(objects)) {
-    const host::CellObject& object = *entry->second;
+    const host::CellObject& object = *entry->object;
     if (std::holds_alternative<host::CellButton>(object)) continue;
     if (std::optional<std::string> name = PictureName(object)) {
       if (name->empty()) continue;
@@ -182,8 +183,8 @@ class CellList : public Control, public Interface {
     }
   }
 
-  void SetObj(int cell, int tag, const host::CellObject& object, const host::Placement& /*placement*/) override {
-    if (auto* objects = Nth(cells_, cell + 1)) SetObject(*objects, tag, pictures_.Share(object));
+  void SetObj(int cell, int tag, const host::CellObject& object, const host::Placement& placement) override {
+    if (auto* objects = Nth(cells_, cell + 1)) SetObject(*objects, tag, pictures_.Share(object), placement);
   }
 
   void RemoveObj(int cell, int tag) override {
@@ -195,6 +196,12 @@ class CellList : public Control, public Interface {
   }
 
   std::string Content() const override { return Text(scrolledTo_); }
+
+  CellLayer Layer(int cell, int tag) const override {
+    const CellObjects* objects = Nth(cells_, cell + 1);
+    const CellEntry* entry = objects ? FindBy(*objects, &CellEntry::tag, tag) : nullptr;
+    return entry ? *entry : CellLayer{.tag = tag};
+  }
 
   std::vector<std::string> Cells(bool withImages) const override {
     std::vector<std::string> texts;
@@ -250,8 +257,8 @@ class CellList : public Control, public Interface {
     std::string line = sheet.Offer(name, CellLabel(cells_[cell], frame_.toolkit.pictureWords), IsEnabled(),
                                    [this, cell] { Report(messages_.touched, cell); });
     for (const CellEntry* entry : ByTag(cells_[cell])) {
-      const auto& [tag, object] = *entry;
-      const auto* button = std::get_if<host::CellButton>(object.get());
+      const int tag = entry->tag;
+      const auto* button = std::get_if<host::CellButton>(entry->object.get());
       if (!button) continue;
       const host::WidgetEvent touch{.message = messages_.buttonTouched, .id = cell, .tag = tag};
       const std::string label =

@@ -103,6 +103,31 @@ std::string FigurePieces(const host::AvatarPartList& parts) {
   return PiecesOf(parts, [](const host::ActionPart& part) -> std::string_view { return part.sStaticImg; });
 }
 
+std::string CellLayer::Words() const {
+  if (!object) return {};
+  if (const auto* text = std::get_if<host::CellText>(object.get())) return text->text;
+  if (const auto* button = std::get_if<host::CellButton>(object.get())) return button->label;
+  return {};
+}
+
+std::string CellLayer::Colour() const {
+  const auto* text = object ? std::get_if<host::CellText>(object.get()) : nullptr;
+  return text ? text->style.color : "";
+}
+
+std::string CellLayer::Picture() const {
+  if (!object) return {};
+  const Overloaded picture{
+      [](const host::CellImage& image) { return image.image; },
+      [](const host::ImageStack& stack) { return Join(stack.images, " "); },
+      [](const host::AvatarPartList& parts) { return FigureText(parts); },
+      [](const host::CellText& /*text*/) { return std::string(); },
+      [](const host::CellProgress& bar) { return bar.image; },
+      [](const host::CellButton& button) { return button.images.normal; },
+  };
+  return std::visit(picture, *object);
+}
+
 LoadedFrame::LoadedFrame(Toolkit& kit, std::string_view window, const Layout& layout)
     : toolkit(kit), id(window), holder(Text(window, "#", ++kit.loads)), modal(layout.modal) {
   for (const LayoutControl& control : layout.controls) {

@@ -21,6 +21,21 @@ namespace perlan::standin {
 
 class Control;
 
+// One object of a table's or a grid's cell, as the screen set it.
+struct CellLayer {
+  int tag = 0;
+  std::shared_ptr<const host::CellObject> object;  // none where the tag holds nothing
+  host::Placement placement;
+
+  // The text of a text, or the label of a button; empty for anything else.
+  std::string Words() const;
+  // Of a text, its colour; empty for anything else.
+  std::string Colour() const;
+  // The image of an image, a bar or a button (its normal one); of a stack or a figure its images, bottom first, each
+  // after a space.
+  std::string Picture() const;
+};
+
 // What the controls need of the stand-in around them.
 struct Toolkit {
   Scheduler& scheduler;
@@ -83,7 +98,7 @@ class Control : public host::Widget {
   host::Point GetPosition() const override { return layout_.position; }
   void SetSize(host::Size size) override { layout_.size = size; }
   host::Size GetSize() const override { return layout_.size; }
-  void SetAnchor(host::Point /*anchor*/) override {}
+  void SetAnchor(host::Point anchor) override { anchor_ = anchor; }
   void SetScale(Number x, Number y) override { scale_ = {x, y}; }
   void SetRotation(Number degrees) override { rotation_ = degrees; }
   void SetOpacity(Number opacity) override { opacity_ = opacity; }
@@ -100,6 +115,7 @@ class Control : public host::Widget {
   bool IsEnabled() const;
   // Whether it lies inside that control, however deep.
   bool Within(const Control& outer) const;
+  host::Point anchor() const { return anchor_; }
   host::Point scale() const { return scale_; }
   Number rotation() const { return rotation_; }
   Number opacity() const { return opacity_; }
@@ -127,6 +143,16 @@ class Control : public host::Widget {
   virtual std::string Content() const { return layout_.label; }
   // The images that a button or a bar was given.
   virtual host::ButtonImages Images() const { return {}; }
+  // Of a button, whether it was checked.
+  virtual bool Checked() const { return false; }
+  // Of a text: the colour it was given, empty while it has the layout's own; and its runs as they were set, a plain
+  // text being one run without a colour of its own.
+  virtual std::string Colour() const { return {}; }
+  virtual std::vector<host::TextRun> Runs() const { return {}; }
+  // Of a figure view: where the figure stands inside it, and its scale.
+  virtual std::pair<host::Point, host::Point> FigurePlace() const { return {{}, {1, 1}}; }
+  // Of a table or a grid: the object that a cell holds under that tag.
+  virtual CellLayer Layer(int /*cell*/, int /*tag*/) const { return {}; }
   // Of a table or a grid: the texts and labels of each cell that holds anything, and on request its images too.
   virtual std::vector<std::string> Cells(bool /*withImages*/ = false) const { return {}; }
   // Of a grid: its rows and its columns, empty cells included.
@@ -153,6 +179,7 @@ class Control : public host::Widget {
   void Apply(const host::ActionStep& step);
 
   bool enabled_ = true;
+  host::Point anchor_{0.5, 0.5};
   host::Point scale_{1, 1};
   Number rotation_ = 0;
   Number opacity_ = 1;

@@ -32,6 +32,7 @@ class TextControl final : public Control, public host::TextWidget {
 
   void SetTxt(std::string_view text) override {
     layout_.label = text;
+    runs_.clear();
     ++serial_;
   }
 
@@ -39,14 +40,18 @@ class TextControl final : public Control, public host::TextWidget {
     std::string text;
     for (const host::TextRun& run : runs) text += Text(run.content, run.enter ? "\n" : "");
     SetTxt(text);
+    runs_.assign(runs.begin(), runs.end());
   }
 
-  void SetColor(std::string_view /*color*/) override {}
+  // The colour stays with the control whatever text it shows next; a run's own colour goes before it.
+  void SetColor(std::string_view color) override { color_ = color; }
 
   // What is set while the number rolls stays.
   void RollTo(int id, Number target, Number seconds) override {
     Finish(seconds, host::HOST_MSG_TXT_ADDNUM_OVER, id, [this, target, serial = ++serial_] {
-      if (serial == serial_) layout_.label = Text(target);
+      if (serial != serial_) return;
+      layout_.label = Text(target);
+      runs_.clear();
     });
   }
 
@@ -63,8 +68,17 @@ class TextControl final : public Control, public host::TextWidget {
 
   Number GetTxtWidth() const override { return MeasureText(layout_.label, 0).width; }
 
+  std::string Colour() const override { return color_; }
+
+  std::vector<host::TextRun> Runs() const override {
+    if (runs_.empty()) return {{layout_.label}};
+    return runs_;
+  }
+
  private:
   const std::string caption_;
+  std::string color_;
+  std::vector<host::TextRun> runs_;  // of a rich text
   int serial_ = 0;
   EventId turn_ = 0;
 };
@@ -121,6 +135,7 @@ class ButtonControl : public Control, public host::ButtonWidget {
 
   std::string Content() const override { return Text(checked_ ? "*" : "", layout_.label); }
   host::ButtonImages Images() const override { return images_; }
+  bool Checked() const override { return checked_; }
 
   void Press() override { Report(host::HOST_MSG_BTN_CLICK); }
 
@@ -306,9 +321,12 @@ class AvatarControl final : public Control, public host::AvatarWidget {
     playing_[part] = Later(delay + ANIMATION_SECONDS, played, Pace::Background);
   }
 
-  void PlaceFigure(host::Point /*position*/, Number /*scaleX*/, Number /*scaleY*/) override {}
+  void PlaceFigure(host::Point position, Number scaleX, Number scaleY) override {
+    place_ = {position, {scaleX, scaleY}};
+  }
 
   std::string Content() const override { return FigureText(parts_); }
+  std::pair<host::Point, host::Point> FigurePlace() const override { return place_; }
 
   void Show(Sheet& sheet) override {
     if (!parts_.empty()) sheet.Piece(Text("<", layout_.name, ": ", FigurePieces(parts_), ">"));
@@ -317,6 +335,7 @@ class AvatarControl final : public Control, public host::AvatarWidget {
  private:
   host::AvatarPartList parts_;
   std::vector<EventId> playing_;
+  std::pair<host::Point, host::Point> place_{{}, {1, 1}};
 };
 
 }  // namespace

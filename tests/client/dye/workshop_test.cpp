@@ -182,6 +182,8 @@ TEST_F(Workshop, TheRandomShopSellsASampleThatIsDyedAndItsSetPaysOnce) {
   int slot = 1;
   while (shop->tbSellItems[slot - 1].costume != SAMPLE) ++slot;
   EXPECT_EQ(TextOf(UI_RANDOM_SHOP, Text("txtItemCostMoney", slot)), "30");
+  EXPECT_EQ(TextOf(UI_RANDOM_SHOP, Text("txtLimitBuyCount", slot)), "限购1次");
+  EXPECT_EQ(At(UI_RANDOM_SHOP, Text("txtLimitBuyCount", slot)).Colour(), "#FFFFFF");
   Tap(Text("btnItemKuang", slot));
   ASSERT_TRUE(IsOpen(UI_ITEM_EXCHANGE));
   Tap("BtnExchange");
@@ -190,6 +192,7 @@ TEST_F(Workshop, TheRandomShopSellsASampleThatIsDyedAndItsSetPaysOnce) {
   TakeReward();
   EXPECT_TRUE(core().me.GetCostumeStatus(SAMPLE));
   EXPECT_EQ(TextOf(UI_RANDOM_SHOP, Text("txtLimitBuyCount", slot)), "已售罄");
+  EXPECT_EQ(At(UI_RANDOM_SHOP, Text("txtLimitBuyCount", slot)).Colour(), "#FF0000");
   Tap(Text("btnItemKuang", slot));
   EXPECT_EQ(CloseBox(), "操作失败，已达到单次购买上限！");
   Tap("BtnClose");

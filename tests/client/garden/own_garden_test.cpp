@@ -11,6 +11,9 @@
 namespace perlan::client {
 namespace {
 
+// The tag of the first wanted item's line in a cell of the order board.
+constexpr int WANTED = 24;
+
 class OwnGarden : public Journey {
  protected:
   void Enter(std::string_view changes = "{}") {
@@ -92,6 +95,7 @@ TEST_F(OwnGarden, OrdersRefreshByThemselvesWhenDueAndForDiamondsOnRequest) {
   const std::vector<std::string> cells = At(UI_GARDEN_ORDER, "GrdList").Cells();
   ASSERT_EQ(cells.size(), 3u);
   EXPECT_THAT(cells[0], HasSubstr("雏菊 20/3"));
+  EXPECT_EQ(At(UI_GARDEN_ORDER, "GrdList").Layer(0, WANTED).Colour(), "#55AD31");
   EXPECT_THAT(cells[0], HasSubstr("刷新倒计时：00:00:00"));
   EXPECT_THAT(TextOf(UI_GARDEN_ORDER, "TxtOrderTips"), HasSubstr("8/8"));
   // The next redraw finds it run out, and its replacement comes.
@@ -140,6 +144,14 @@ TEST_F(OwnGarden, ATypeWithNoOrderOpenToTheLevelSaysSoUntilTheGardenGrowsIntoOne
   EXPECT_THAT(cell, Not(HasSubstr("完成订单")));
   EXPECT_THAT(At(UI_GARDEN_ORDER, "GrdList").Cells(true)[0], HasSubstr("完成订单"));
   EXPECT_THAT(cell, Not(HasSubstr("btn_order_refresh"))) << "a refresh would draw nothing again";
+  // A wanted item's counts are red while the player holds fewer than the order wants, and green from there on.
+  const auto wanted = [this] { return At(UI_GARDEN_ORDER, "GrdList").Layer(0, WANTED); };
+  EXPECT_EQ(wanted().Words(), "雏菊 0/3");
+  EXPECT_EQ(wanted().Colour(), "#F8405F");
+  OnBoth([](core::Core& core) { core.me.AddItem(6221, 3); });
+  Wait({.seconds = 1});
+  EXPECT_EQ(wanted().Words(), "雏菊 3/3");
+  EXPECT_EQ(wanted().Colour(), "#55AD31");
 
   // Grown to the next level, the garden may draw one at once.
   OnBoth([](core::Core& core) { core.me.AddGardenExp(150); });

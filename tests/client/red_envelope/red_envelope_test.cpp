@@ -109,13 +109,20 @@ TEST_F(Envelopes, WithoutAMessageTheWishIsSentAndTooFewPaidDiamondsStopTheSend) 
   Login(PastGuideSave(R"({"base": {"money3": 10}})"));
   ui().CloseOtherWindow();
   Open(UI_RED_SEND, {.id = CASH_KIND, .type = core::RED_ENVELOPE_CHANNEL_TYPE_ALL});
+  // The price of 30 shows in red while the paid diamonds fall short of it, else in gold; only the opening sets it.
+  EXPECT_EQ(At(UI_RED_SEND, "TxtCostMoney").Colour(), "#F8405F");
   Tap("BtnSend");
   EXPECT_EQ(BoxText(), "您的付费钻石不足，无法完成本次支付！");
   Tap("确定");
   EXPECT_TRUE(IsOpen(UI_RED_SEND));
   EXPECT_TRUE(Sent("create_red_envelope").empty());
+  OnBoth([](core::Core& core) { core.me.AddMoney3(20); });
+  Tap("BtnInc");
+  EXPECT_EQ(At(UI_RED_SEND, "TxtCostMoney").Colour(), "#F8405F");
+  Open(UI_RED_SEND, {.id = CASH_KIND, .type = core::RED_ENVELOPE_CHANNEL_TYPE_ALL});
+  EXPECT_EQ(At(UI_RED_SEND, "TxtCostMoney").Colour(), "#BE7D17") << "just enough";
 
-  OnBoth([](core::Core& core) { core.me.AddMoney3(100); });
+  OnBoth([](core::Core& core) { core.me.AddMoney3(80); });
   Open(UI_RED_SEND, {.id = CASH_KIND, .type = core::RED_ENVELOPE_CHANNEL_TYPE_ALL});
   Tap("BtnSend");
   Tap("确定");

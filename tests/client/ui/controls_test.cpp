@@ -104,6 +104,83 @@ TEST_F(ControlsTest, EverythingTimedEndsOnceAndLater) {
   EXPECT_EQ(windows.At("W", "ImgA").opacity(), 0.25);
 }
 
+// What a phone would draw is kept as the screen set it, so that a look can be checked: a text keeps its colour through
+// new texts, and a rich text its runs until a plain one replaces them; a button its images, state by state, and its
+// check; a figure its place; a cell each object under its tag, with its placement.
+TEST_F(ControlsTest, TheLookOfEachControlIsKeptAsItWasSet) {
+  Load(R"(["TxtA", "BtnA", "AvtA", "GrdA"])");
+  const Label text(frame, "TxtA");
+  const standin::Control& shownText = windows.At("W", "TxtA");
+  EXPECT_EQ(shownText.Colour(), "");
+  text.SetColor("#F8405F");
+  text.SetTxt("30");
+  EXPECT_EQ(shownText.Colour(), "#F8405F");
+  EXPECT_EQ(shownText.Runs(), (std::vector<host::TextRun>{{"30"}}));
+  text.RichTextSetText("[div color=#55AD31]已领取[/div][div enter=true]明天[/div][div]再来[/div]");
+  EXPECT_EQ(shownText.Runs(), (std::vector<host::TextRun>{{"已领取", "#55AD31"}, {"明天", "", true}, {"再来"}}));
+  EXPECT_EQ(shownText.Content(), "已领取明天\n再来");
+  text.RollTo(7, 1);
+  scheduler.Advance(1000);
+  EXPECT_EQ(shownText.Runs(), (std::vector<host::TextRun>{{"7"}}));
+  EXPECT_EQ(shownText.Colour(), "#F8405F");
+
+  const Button button(frame, "BtnA");
+  button.SetImages(WithHighlight("image/ui/common/btn"));
+  button.SetImages({"image/ui/common/btn_gray", "", "", "image/ui/common/btn_off"});
+  button.SetChecked(true);
+  const standin::Control& shownButton = windows.At("W", "BtnA");
+  EXPECT_EQ(shownButton.Images().normal, "image/ui/common/btn_gray");
+  EXPECT_EQ(shownButton.Images().down, "image/ui/common/btn_hl");
+  EXPECT_EQ(shownButton.Images().disabled, "image/ui/common/btn_off");
+  EXPECT_TRUE(shownButton.Checked());
+  button.SetChecked(false);
+  EXPECT_FALSE(shownButton.Checked());
+
+  const AvatarView figure(frame, "AvtA");
+  figure.SetAnchor({0, 1});
+  figure.SetScale(-1, 1);
+  figure.SetRotation(90);
+  figure.PlaceFigure({0.3, 0.1}, 0.8, 0.9);
+  const standin::Control& shownFigure = windows.At("W", "AvtA");
+  EXPECT_EQ(shownFigure.anchor(), (host::Point{0, 1}));
+  EXPECT_EQ(shownFigure.scale(), (host::Point{-1, 1}));
+  EXPECT_EQ(shownFigure.rotation(), 90);
+  EXPECT_EQ(shownFigure.FigurePlace(), (std::pair<host::Point, host::Point>{{0.3, 0.1}, {0.8, 0.9}}));
+
+  const Grid grid(frame, "GrdA");
+  grid.Fill(2, 2, [&](const Cell& cell, int i) {
+    cell.SetImageObj(1, "image/ui/common/frame");
+    cell.SetImageObj(2, ImageStack{{"image/avatar/top/top_001/main", "image/avatar/hair/hair_002/main"}});
+    cell.SetTextObj(3, "已售罄", {.color = i == 0 ? "#FF0000" : "#FFFFFF"}, {.x = 0.2, .y = 0.8});
+    cell.SetBtnObj(4, {"image/ui/common/btn"}, "买");
+    cell.SetProgressObj(5, "image/ui/common/bar", 0.5);
+    cell.SetAvatarObj(6, {{"image/avatar/body/main"}});
+    cell.SetTextObj(3, "限购1次", {.color = i == 0 ? "#FFFFFF" : "#FF0000"}, {.x = 0.25});
+  });
+  const standin::Control& shownGrid = windows.At("W", "GrdA");
+  const standin::CellLayer limit = shownGrid.Layer(1, 3);
+  EXPECT_EQ(limit.Words(), "限购1次");
+  EXPECT_EQ(limit.Colour(), "#FF0000");
+  EXPECT_EQ(limit.placement.x, 0.25);
+  EXPECT_EQ(limit.placement.y, 0.5) << "the placement set last, whole";
+  EXPECT_EQ(shownGrid.Layer(0, 3).Colour(), "#FFFFFF");
+  const std::pair<int, std::string> pictures[] = {
+      {1, "image/ui/common/frame"},
+      {2, "image/avatar/top/top_001/main image/avatar/hair/hair_002/main"},
+      {3, ""},
+      {4, "image/ui/common/btn"},
+      {5, "image/ui/common/bar"},
+      {6, "image/avatar/body/main"},
+      {7, ""},
+  };
+  for (const auto& [tag, picture] : pictures) EXPECT_EQ(shownGrid.Layer(1, tag).Picture(), picture) << tag;
+  EXPECT_EQ(shownGrid.Layer(1, 4).Words(), "买");
+  EXPECT_EQ(shownGrid.Layer(1, 4).Colour(), "");
+  grid.At(1).RemoveObj(3);
+  EXPECT_FALSE(shownGrid.Layer(1, 3).object);
+  EXPECT_FALSE(shownGrid.Layer(9, 1).object);
+}
+
 TEST_F(ControlsTest, ControlsOfAClosedWindowDoNotReachItsNextOpening) {
   Load(R"(["TxtA first"])");
   const Label old(frame, "TxtA");
