@@ -184,6 +184,8 @@ TEST_F(PlayerTest, FramesAndAlbumSlotsTakePaidDiamondsAndScenesAny) {
   EXPECT_FALSE(Act(action::EXTEND_ALBUM));
   EXPECT_TRUE(Act(action::BUY_PHOTO_FRAME, 2));
   EXPECT_EQ(core.me.GetPhotoFrame().nWear, 2);
+  EXPECT_FALSE(Act(action::WEAR_PHOTO_FRAME, 4)) << "a frame not owned";
+  EXPECT_EQ(core.me.GetPhotoFrame().nWear, 2);
   EXPECT_EQ(base().nFame, 200);
 
   EXPECT_TRUE(Act(action::BUY_SCENE, {"maldives_beach"}));
