@@ -1,6 +1,7 @@
 #include "activity_test.h"
 #include "core/activity/activity.h"
 #include "core/chat_pop/protocol.h"
+#include "core/daily_reward/daily_reward.h"
 #include "core/daily_reward/protocol.h"
 #include "core/job/settings.h"
 #include "core/vip/vip.h"
@@ -110,6 +111,10 @@ TEST_F(DailyRewardTest, OneReadingInEachWindow) {
     EXPECT_EQ(Act(action::READ_BOOK), granted) << Time::FormatTime(core.calendar, now);
   }
   static_assert(ReadHours{22, 4}.Covers(1) && !ReadHours{22, 4}.Covers(2) && ReadHours{5, 24}.Covers(3));
+  EXPECT_THAT(core.daily_reward.GetBook(),
+              testing::Optional(testing::AnyOf("《镜头前的一百种表情》", "《后台手记》", "《布料的语言》",
+                                               "《一个人的剧场》", "《城市漫游指南》")))
+      << "a title from the book list";
 }
 
 TEST_F(DailyRewardTest, ActivityPointsOpenTheDaysRewards) {

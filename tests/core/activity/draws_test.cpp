@@ -130,6 +130,10 @@ TEST_F(EventDrawTest, TheLuckyCatGetsDearerAndRefundsByKind) {
   OnBoth([](Core& side) { side.me.AddRecharge(60); });
   EXPECT_EQ(PayTheCat(), (Spent{0, 30, 70}));
   EXPECT_EQ(core.draw.GetLuckyCatSetting(4).cost_money2, 300);
+
+  const TimeStamp start = *core.activity.FormatDateTime("2025-06-01");
+  EXPECT_TRUE(core.draw.InLuckyCatTime(start)) << "the cat sits from the first moment of its start date";
+  EXPECT_FALSE(core.draw.InLuckyCatTime(Time::AddTime(start, {.seconds = -1})));
 }
 
 }  // namespace

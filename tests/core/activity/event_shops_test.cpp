@@ -26,8 +26,10 @@ TEST_F(EventShopTest, ALimitedSaleSellsEachGoodsOnce) {
   EXPECT_EQ(Buy(TIME_LIMITED_BUY, R"({"item_id": 6, "discount_item": 901})"), (Spent{0, 20, 0}));
   EXPECT_EQ(Held(DIAMOND_COUPON), 1) << "an item leaves the coupon alone";
   EXPECT_EQ(Buy(TIME_LIMITED_BUY, R"({"star_costume_id": 545002})"), (Spent{0, 30, 0}));
+  EXPECT_EQ(LastLog("unlock_star_costume")["money2"], 30) << "logged when money was spent";
   EXPECT_TRUE(Status(TIME_LIMITED_BUY).shown);
   EXPECT_EQ(Buy(TIME_LIMITED_BUY, R"({"baby_costume_id": 719602})"), (Spent{0, 40, 0}));
+  EXPECT_EQ(LastLog("unlock_baby_costume")["money2"], 40);
   EXPECT_FALSE(Status(TIME_LIMITED_BUY).shown);
   EXPECT_EQ(SpentToday(), 170);
 }

@@ -118,6 +118,13 @@ TEST_F(BabyTest, OnAnOutingWithBothTheChildrenTakeTurns) {
   EXPECT_FALSE(Act(action::ENTER_DISNEY, GIRL)) << "the task's reward comes first";
 }
 
+TEST_F(BabyTest, OnAnOutingWithOneChildSheHasBothTurns) {
+  LoginWith({Child(GIRL, 21), Child(BOY, 21)});
+  ASSERT_TRUE(Act(action::ENTER_DISNEY, GIRL));
+  EXPECT_TRUE(Receive(message::ENTER_DISNEY, {{1, 10, 40}, {2, 40, 10}, {3, 30, 20}, {4, 20, 20}}));
+  EXPECT_THAT(core.me.GetDisneyCurInfo()->tbDialog, ElementsAre(2, 3)) << "by the first number only";
+}
+
 TEST_F(BabyTest, AQuickOutingIsAVipRightWithFixedRewards) {
   LoginWith({Child(GIRL, 3), Child(BOY, 21)});
   EXPECT_FALSE(Act(action::QUICK_DISNEY, BOY));

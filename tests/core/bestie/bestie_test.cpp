@@ -97,6 +97,8 @@ TEST_F(BestieTest, CaresAreCountedByDayAndAFailedOneIsUndone) {
 
   EXPECT_TRUE(Care({BESTIE_TREE_CARE_TYPE_SOIL}, MSG_STATUS_BESTIE_NO_TREE));
   EXPECT_EQ(base().nMoney1, 100000);
+  EXPECT_TRUE(Care({BESTIE_TREE_CARE_TYPE_PRUNE}));
+  EXPECT_EQ(base().nMoney2, 5000 - 10) << "pruning costs diamonds";
   const BestieCare compost{BESTIE_TREE_CARE_TYPE_FERTILIZER, COMPOST};
   Give(COMPOST, 1);
   EXPECT_FALSE(Care({BESTIE_TREE_CARE_TYPE_FERTILIZER}));

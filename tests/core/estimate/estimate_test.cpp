@@ -1,5 +1,6 @@
 #include "core/estimate/estimate.h"
 
+#include "core/achievement/record.h"
 #include "core/baby/baby.h"
 #include "core/news/record.h"
 #include "support/rules/goods_test.h"
@@ -70,6 +71,7 @@ TEST_F(EstimateTest, AShootGoesOnAfterANewLogin) {
   EXPECT_EQ(core.me.GetNews().size(), 1u);
   EXPECT_EQ(History().tbCostume, PERFECT);
   EXPECT_FALSE(core.me.GetCurrentEstimate());
+  EXPECT_EQ(core.me.GetAchievement().at(20).nPoint, 1) << "one cover of four stars or more, counted at once";
 }
 
 TEST_F(EstimateTest, OnlyNewStarsPayTheirFirstClearAndOnlyABestResultLosesTheTips) {

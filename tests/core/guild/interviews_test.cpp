@@ -72,6 +72,9 @@ TEST_F(InterviewTest, TheLastAnswerWaitsForTheServer) {
   EXPECT_FALSE(core.guild.GetCurInterview());
   EXPECT_EQ(core.guild.GetGuildMoney(), 2 * INTERVIEW_REWARD_GUILDMONEY);
   EXPECT_EQ(Logged("finish_interview").at(0)["guild_money"], INTERVIEW_REWARD_GUILDMONEY);
+  const std::vector<Record> answers = Logged("do_interview");
+  ASSERT_EQ(Count(answers), 1) << "only an answer that gives cash, diamonds or an item is logged, not fame or exp";
+  EXPECT_EQ(answers[0]["interview"], 3);
   EXPECT_EQ(core.me.GetItemCount(5001), 2);
   EXPECT_EQ(core.me.GetItemCount(2) + FindOr(core.me.GetPlayerDropReward(PLAYER_DROP_ITEM).byId, 2), 1);
 }

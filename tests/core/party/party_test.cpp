@@ -1,5 +1,6 @@
 #include "core/party/party.h"
 
+#include "core/activity/activity.h"
 #include "support/rules/rules_test.h"
 
 namespace perlan::core {
@@ -49,6 +50,24 @@ TEST_F(PartyTest, GroupsAndTalksAlternateAndTheEndMakesTheHostAContact) {
   EXPECT_TRUE(core.me.IsPartyFinished(PREMIERE) && core.me.IsPartyFinished(ANY_PARTY));
   Relogin();
   EXPECT_FALSE(core.me.IsPartyFinished(PREMIERE));
+}
+
+// The weekend's double favour starts with the first reward in its hours, even when that is the end.
+TEST_F(PartyTest, TheEndOfAPartyTakesTheWeekendsDoubleFavour) {
+  Login(RichSave(R"({"base": {"energy": 100}})"));
+  OnBoth([](Core& side) {
+    EXPECT_TRUE(side.activity.UpdateEvent("double_accelerate", SampleJson("server/events.json")["double_accelerate"]));
+  });
+  Begin(PREMIERE);
+  for (bool right : {true, false}) {
+    PlayGroup();
+    ASSERT_TRUE(Act(action::CHAT_PARTY_NPC, right));
+  }
+  PlayGroup();
+  const Number tapped = FindOr(core.me.GetPlayerDropReward(PLAYER_DROP_FAVOR).byId, HOST);
+  Wait({.days = 5, .hours = 3});
+  ASSERT_TRUE(Act(action::END_PARTY)) << "Saturday, 05:00";
+  EXPECT_EQ(core.me.GetPlayerDropReward(PLAYER_DROP_FAVOR).byId.at(HOST), tapped + 10 * 2);
 }
 
 TEST_F(PartyTest, ABubblesFirstTapPaysForAllOfItsTaps) {

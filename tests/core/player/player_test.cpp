@@ -76,6 +76,11 @@ TEST_F(PlayerTest, PlaceholdersAndRanks) {
   EXPECT_EQ(core.player.FameToRank(1e9), (Rank{PLAYER_RANK_MAX, 81999}));
 }
 
+TEST_F(PlayerTest, ARankWithoutItsRowStopsTheStart) {
+  files.Override("/common/player/rank.csv", "rank,fame,name\n1,100,无名小卒\n3,300,龙套演员\n");
+  EXPECT_THAT(StartError(), testing::HasSubstr("no row for 2"));
+}
+
 TEST_F(PlayerTest, SearchingDropsRewardsThatArePickedInPartsOrAtLogout) {
   Login(NewSave());
   ASSERT_TRUE(Act(action::SEARCH_OBJ, PLAYER_SEARCH_MONEY1));
@@ -178,6 +183,8 @@ TEST_F(PlayerTest, FramesAndAlbumSlotsTakePaidDiamondsAndScenesAny) {
   EXPECT_FALSE(Act(action::BUY_PHOTO_FRAME, 3)) << "no wedding";
   EXPECT_FALSE(Act(action::EXTEND_ALBUM));
   EXPECT_TRUE(Act(action::BUY_PHOTO_FRAME, 2));
+  EXPECT_EQ(core.me.GetPhotoFrame().nWear, 2);
+  EXPECT_FALSE(Act(action::WEAR_PHOTO_FRAME, 4)) << "a frame not owned";
   EXPECT_EQ(core.me.GetPhotoFrame().nWear, 2);
   EXPECT_EQ(base().nFame, 200);
 

@@ -84,6 +84,12 @@ TEST_F(StageTest, AGameLeftRunningIsRefundedAtTheNextLogin) {
   EXPECT_EQ(Logged("money1_change").back()["type"], "小游戏失败返还");
   EXPECT_EQ(history().nDailyNum, 0);
   EXPECT_TRUE(Play({}));
+
+  for (int game = 0; game < 2; ++game) ASSERT_TRUE(Act(action::ENTER_STAGE, 1) && Act(action::QUIT_STAGE, 0));
+  ASSERT_EQ(core.stage.GetStageCost(1, now), (StageCost{0, 2}));
+  ASSERT_TRUE(Act(action::ENTER_STAGE, 1));
+  Relogin();
+  EXPECT_EQ(base().nMoney2, 5000) << "diamonds come back as cash does";
 }
 
 }  // namespace

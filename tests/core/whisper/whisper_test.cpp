@@ -76,6 +76,17 @@ TEST_F(MessageTest, KissesAndGreetingsAreCountedByTheDay) {
   EXPECT_FALSE(Logged("star_greet").back().Has("money2"));
 }
 
+// The portrait frame a line is shown in: its own, else its whisper's.
+TEST_F(MessageTest, ALineKeepsItsOwnFrame) {
+  files.Override("/common/message/message_content/lu_xinghe.csv",
+                 "msg_id,label,star_id,npc_id,wait_time,content,brief,pre_chat,chat_pop,frame_pic\n"
+                 "3,a,2,,,写了段新旋律，发给你听听。,,,,\n3,b,,,,已经单曲循环了。,真好听,a,,\n"
+                 "3,c,2,,,那这首歌就用你的名字。,,b,,17\n");
+  Start();
+  EXPECT_EQ(core.whisper.GetStarMsgSetting(3, "c")->frame_pic, 17);
+  EXPECT_EQ(core.whisper.GetStarMsgSetting(3, "a")->frame_pic, std::nullopt) << "the whisper has none";
+}
+
 TEST_F(MessageTest, ABrokenScriptStopsTheStart) {
   const std::pair<const char*, const char*> cases[] = {
       {"3,d,2,,,又一句开场白", "msg_id:3有两条开始信息！"},
