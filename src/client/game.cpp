@@ -260,12 +260,12 @@ std::vector<Group*> Game::LeaveOrder() const {
           &return_back, &main_screen, &shop,    &lottery,     &red_envelope, &present,   &dye};
 }
 
-std::vector<Group*> Game::BootOrder() const { return {&ui, &update}; }
+std::array<Group*, 2> Game::BootOrder() const { return {&ui, &update}; }
 
-std::vector<Group*> Game::RefreshOrder() const { return {&update, &guide, &task, &scene, &ui}; }
+std::array<Group*, 5> Game::RefreshOrder() const { return {&update, &guide, &task, &scene, &ui}; }
 
-std::vector<Group*> Game::PauseOrder() const { return {&player}; }
+std::array<Group*, 1> Game::PauseOrder() const { return {&player}; }
 
-std::vector<Group*> Game::ResumeOrder() const { return {&lbs, &player}; }
+std::array<Group*, 2> Game::ResumeOrder() const { return {&lbs, &player}; }
 
 }  // namespace perlan::client

@@ -2,6 +2,7 @@
 // `client`.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string_view>
@@ -90,10 +91,11 @@ class Game {
   std::vector<Group*> EnterOrder() const;
   std::vector<Group*> LeaveOrder() const;
   // What the data update needs, which starts at the client's Init, before the rest.
-  std::vector<Group*> BootOrder() const;
-  std::vector<Group*> RefreshOrder() const;
-  std::vector<Group*> PauseOrder() const;
-  std::vector<Group*> ResumeOrder() const;
+  std::array<Group*, 2> BootOrder() const;
+  // Once a frame: a fixed list, so that an idle frame allocates nothing.
+  std::array<Group*, 5> RefreshOrder() const;
+  std::array<Group*, 1> PauseOrder() const;
+  std::array<Group*, 2> ResumeOrder() const;
 
   const host::ClientHost host;
   // For draws that the server doesn't have to repeat.
