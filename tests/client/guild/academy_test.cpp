@@ -1,6 +1,8 @@
 #include "client/channel/windows.h"
+#include "client/chat/windows.h"
 #include "client/guild/guild.h"
 #include "client/guild/windows.h"
+#include "client/lbs/windows.h"
 #include "core/guild/record.h"
 #include "core/me/me.h"
 #include "support/client/journey.h"
@@ -8,6 +10,7 @@
 namespace perlan::client {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 
 // A player who may found an academy: level 35, with the paid diamonds.
@@ -403,6 +406,217 @@ TEST_F(AcademyMember, TheHallShowsTheSelectedMemberDressed) {
     EXPECT_THAT(At(UI_GUILD_HALL, "AvtMember").Content(),
                 testing::AllOf(HasSubstr("image/avatar/body/"), HasSubstr("image/avatar/top/")))
         << row;
+  }
+}
+
+}  // namespace
+}  // namespace perlan::client
+
+namespace perlan::client {
+namespace {
+
+// Changes the first sample academy, which the player joins, on the server.
+void ChangeAcademy(standin::Host& host, const std::function<void(Record&)>& change) {
+  Value table = host.lobby().store.ReadJson("server/academies.json");
+  change(*table.AsRecord()->Find("academies")->AsList()->front().AsRecord());
+  host.lobby().store.WriteJson("server/academies.json", table);
+}
+
+// The sample academy's members as the hall receives them, in this order: a student, the player, a student too, the
+// counsellor and the master, with their activity, welfare and contributions to the advisers.
+void SetHallMembers(standin::Host& host) {
+  const auto shares = [](std::initializer_list<std::pair<int, int>> counts) {
+    List list;
+    for (const auto& [type, count] : counts) list.push_back(Record{{"type", type}, {"count", count}});
+    return Value(list);
+  };
+  const std::map<std::string, Record> members = {
+      {"200001", Record{{"days_active", 90},
+                        {"total_active", 800},
+                        {"welfare_point", 30},
+                        {"today_adviser", shares({{1, 5}})},
+                        {"week_adviser", shares({{1, 70}})}}},
+      {"001001", Record{{"days_active", 150},
+                        {"total_active", 160},
+                        {"welfare_point", 80},
+                        {"today_adviser", shares({{2, 7}})},
+                        {"week_adviser", shares({{2, 11}, {3, 4}})}}},
+      {"200002", Record{{"days_active", 180}, {"total_active", 2100}, {"welfare_point", 30}}},
+      {"200003", Record{{"days_active", 300},
+                        {"total_active", 5200},
+                        {"welfare_point", 60},
+                        {"today_adviser", shares({{1, 400}, {2, 50}})},
+                        {"week_adviser", shares({{1, 9000}, {3, 1000}})}}},
+  };
+  ChangeAcademy(host, [&members](Record& academy) {
+    List ordered;
+    for (const char* account : {"200001", "001001", "200002", "200003"}) {
+      for (const Value& member : *academy.Find("members")->AsList()) {
+        if (member["account"] != Value(account)) continue;
+        Value changed = member;
+        for (const auto& [key, value] : members.at(account)) changed.AsRecord()->Set(key, value);
+        ordered.push_back(changed);
+      }
+    }
+    academy.Set("members", ordered);
+  });
+}
+
+// Each view of the hall has its title, its score and order within a post, its detail and the screen it returns to.
+TEST_F(AcademyMember, TheHallsViewsScoreSortAndReturnEachInTheirOwnWay) {
+  struct Case {
+    GuildHallArgs args;
+    std::string title;
+    std::vector<std::string> scores;  // master, counsellor, then the students
+    std::string detailLabel, detail;  // of the master, selected at opening
+    WindowKey back;
+  };
+  const std::vector<Case> cases = {
+      {{},
+       "学院大厅",
+       {"校长 7日活跃度：300", "辅导员 7日活跃度：180", "学员 7日活跃度：150", "学员 7日活跃度：90"},
+       "总活跃度：",
+       "5200",
+       UI_GUILD_HOME},
+      {{.nShowType = 7},
+       "学院大厅",
+       {"校长 7日活跃度：300", "辅导员 7日活跃度：180", "学员 7日活跃度：150", "学员 7日活跃度：90"},
+       "总活跃度：",
+       "5200",
+       UI_GUILD_HOME},
+      {{.nShowType = SHOW_TYPE_WELFARE},
+       "星福利",
+       {"校长 今日福利值：60", "辅导员 今日福利值：30", "学员 今日福利值：80", "学员 今日福利值：30"},
+       "今日福利值：",
+       "60",
+       UI_GUILD_WELFARE},
+      {{.nShowType = SHOW_TYPE_ADVISER, .nType = core::ADVISER_REWARD_ESTIMATE, .sName = "viz"},
+       "星顾问-viz",
+       {"校长 今日贡献：400\n本周贡献：9000", "辅导员 今日贡献：0\n本周贡献：0", "学员 今日贡献：5\n本周贡献：70",
+        "学员 今日贡献：0\n本周贡献：0"},
+       "本周贡献：",
+       "9000",
+       UI_GUILD_ADVISER},
+      {{.nShowType = SHOW_TYPE_ADVISER, .sName = "总贡献", .bTotal = true},
+       "星顾问-总贡献",
+       {"校长 今日贡献：450\n本周贡献：10000", "辅导员 今日贡献：0\n本周贡献：0", "学员 今日贡献：7\n本周贡献：15",
+        "学员 今日贡献：5\n本周贡献：70"},
+       "本周贡献：",
+       "10000",
+       UI_GUILD_ADVISER},
+  };
+  Join();
+  SetHallMembers(host);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.title);
+    ui().CloseOtherWindow();
+    Open(UI_GUILD_HALL, c.args);
+    EXPECT_EQ(TextOf(UI_GUILD_HALL, "TxtTitle"), c.title);
+    const std::vector<std::string> rows = Rows(UI_GUILD_HALL, "TbvMemberList");
+    ASSERT_EQ(rows.size(), c.scores.size());
+    for (size_t i = 0; i < rows.size(); ++i) EXPECT_THAT(rows[i], HasSubstr(c.scores[i])) << i;
+    EXPECT_EQ(TextOf(UI_GUILD_HALL, "TxtActiveTitle"), c.detailLabel);
+    EXPECT_EQ(TextOf(UI_GUILD_HALL, "TxtActive"), c.detail);
+    Tap("BtnClose");
+    EXPECT_FALSE(IsOpen(UI_GUILD_HALL));
+    EXPECT_TRUE(IsOpen(c.back));
+  }
+
+  // The selected frame, the player's own frame with its idle button, and the others' chat buttons.
+  ui().CloseOtherWindow();
+  Open(UI_GUILD_HALL);
+  std::vector<std::string> rows = At(UI_GUILD_HALL, "TbvMemberList").Cells(true);
+  ASSERT_EQ(rows.size(), 4u);
+  EXPECT_THAT(rows[0], AllOf(HasSubstr("frame_size_4_sl_9sprite"), HasSubstr("chat_btn")));
+  EXPECT_THAT(rows[1], AllOf(HasSubstr("frame_size_4_9sprite"), HasSubstr("chat_btn")));
+  EXPECT_THAT(rows[2],
+              AllOf(HasSubstr("frame_blue_size_4_9sprite"), HasSubstr("加为好友"), Not(HasSubstr("chat_btn"))));
+  Tap("TbvMemberList/2/1");
+  EXPECT_EQ(TextOf(UI_GUILD_HALL, "TxtActive"), "160") << "the player's own row is selected";
+  EXPECT_FALSE(IsOpen(UI_LBSDETAILINFO));
+  rows = At(UI_GUILD_HALL, "TbvMemberList").Cells(true);
+  EXPECT_THAT(rows[0], HasSubstr("frame_size_4_9sprite"));
+  EXPECT_THAT(rows[2], HasSubstr("frame_size_4_sl_9sprite"));
+  Tap("TbvMemberList/1/17");
+  EXPECT_TRUE(IsOpen(UI_MESSAGECHAT));
+}
+
+}  // namespace
+}  // namespace perlan::client
+
+namespace perlan::client {
+namespace {
+
+// Gives the player that post in the sample academy, and the master's to the founder or the counsellor's to the
+// counsellor as the player's post leaves room.
+void SetPlayersPost(standin::Host& host, core::GuildPost post) {
+  ChangeAcademy(host, [post](Record& academy) {
+    for (Value& member : *academy.Find("members")->AsList()) {
+      if (member["account"] == Value("001001")) member.AsRecord()->Set("type", post);
+      if (post == core::GUILD_MEMBER_TYPE_MASTER && member["account"] == Value("200003")) {
+        member.AsRecord()->Set("type", core::GUILD_MEMBER_TYPE_ELDERS);
+      }
+    }
+  });
+}
+
+// The management screen lists the others by post and activity, offers the posts to the master alone, and lets a post
+// act only on the posts below it.
+TEST_F(AcademyMember, TheManagementScreenActsOnlyOnThePostsBelowTheViewers) {
+  struct Case {
+    core::GuildPost viewer;
+    std::vector<std::string> rows;
+    std::string name;  // of the member whose button is touched
+    int tag;
+    std::string box;                   // empty: the rights refusal
+    std::string press = "取消", then;  // a button of that box, and the confirmation it leads to
+  };
+  // The sample's activity: today, yesterday and the last 7 days.
+  const std::vector<std::string> underCounsellor = {"闪耀的前辈 校长 20/0/300", "街角的阿杰 辅导员 10/0/180",
+                                                    "林小鹿 学员 0/0/90"};
+  const std::vector<std::string> underMaster = {"闪耀的前辈 辅导员 20/0/300", "街角的阿杰 辅导员 10/0/180",
+                                                "林小鹿 学员 0/0/90"};
+  const std::vector<Case> cases = {
+      {core::GUILD_MEMBER_TYPE_ELDERS, underCounsellor, "闪耀的前辈", 8, ""},
+      {core::GUILD_MEMBER_TYPE_ELDERS, underCounsellor, "街角的阿杰", 8, ""},
+      {core::GUILD_MEMBER_TYPE_ELDERS, underCounsellor, "林小鹿", 8, "是否确定开除林小鹿？"},
+      {core::GUILD_MEMBER_TYPE_MASTER, underMaster, "街角的阿杰", 8, "是否确定开除街角的阿杰？"},
+      {core::GUILD_MEMBER_TYPE_MASTER, underMaster, "街角的阿杰", 7, "您需要将街角的阿杰提升或降为什么职务？", "学员",
+       "是否确定要免除街角的阿杰的职务？"},
+      {core::GUILD_MEMBER_TYPE_MASTER, underMaster, "林小鹿", 7, "您需要将林小鹿提升或降为什么职务？", "辅导员",
+       "是否确定要提升林小鹿为辅导员？"},
+      {core::GUILD_MEMBER_TYPE_MASTER, underMaster, "林小鹿", 7, "您需要将林小鹿提升或降为什么职务？", "校长",
+       "您确定要将校长转让给林小鹿吗？"},
+  };
+  Join();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.viewer << " on " << c.name << " " << c.tag);
+    SetPlayersPost(host, c.viewer);
+    Relogin();
+    ui().CloseOtherWindow();
+    Open(UI_GUILD_MANAGE);
+    const std::vector<std::string> rows = Rows(UI_GUILD_MANAGE, "TbvMemberList");
+    ASSERT_EQ(rows.size(), c.rows.size()) << "the player's own row is left out";
+    int index = -1;
+    for (int i = 0; i < Count(rows); ++i) {
+      EXPECT_THAT(rows[i], HasSubstr(c.rows[i]));
+      EXPECT_EQ(rows[i].find("管理职务") != std::string::npos, c.viewer == core::GUILD_MEMBER_TYPE_MASTER) << rows[i];
+      if (rows[i].starts_with(c.name)) index = i;
+    }
+    ASSERT_GE(index, 0);
+    Tap(Text("TbvMemberList/", index, "/", c.tag));
+    if (c.box.empty()) {
+      EXPECT_EQ(CloseBox(), "您的职务管理权限还不够，暂时无法对该学员进行操作哦~");
+    } else {
+      EXPECT_EQ(BoxText(), c.box);
+      Tap(c.press);
+      if (!c.then.empty()) {
+        EXPECT_EQ(BoxText(), c.then);
+        Tap("取消");
+      }
+    }
+    EXPECT_TRUE(Sent("kick_out_guild").empty());
+    EXPECT_TRUE(Sent("set_post_guild").empty());
   }
 }
 

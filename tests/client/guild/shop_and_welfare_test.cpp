@@ -67,6 +67,40 @@ TEST_F(AcademyShop, GoodsArePaidWithAcademyMoneyOrBadgesAndFoundByName) {
   EXPECT_TRUE(IsOpen(UI_GUILD_HOME));
 }
 
+// A costume's tab sorts by the costumes' grades in stars before their price; a unique item once held shows its name
+// and price under the stamp and is refused; an empty tab's page box goes to page 0 of 0.
+TEST_F(AcademyShop, CostumesSortByTheirGradeAndAUniqueItemOnceHeldIsStamped) {
+  files.Override("/common/guild/item_exchange.csv",
+                 "item_id,costume_id,baby_costume_id,cost_count,cost_money2,guild_level,daily,cost_item_id,"
+                 "cost_item_count\n"
+                 "6,,,5,,,,,\n"
+                 ",150005,,10,,,,,\n"
+                 ",,720601,80,,,,,\n");
+  Join(R"({"base": {"level": 20}, "guild": {"money": 100}, "item": {"inventory": [{"id": 6, "count": 0}]}})");
+  Open(UI_GUILD_EXCHANGE_LIST);
+  const std::string unique = At(UI_GUILD_EXCHANGE_LIST, "GrdStuff").Cells(true).at(0);
+  EXPECT_THAT(unique, HasSubstr("exchange_acquired_icon"));
+  EXPECT_THAT(unique, HasSubstr("设计师徽章"));
+  EXPECT_THAT(unique, HasSubstr("gonghui_coin"));
+  Tap("GrdStuff/0");
+  EXPECT_EQ(CloseBox(), "您已经购买过设计师徽章，无法再次购买");
+  EXPECT_FALSE(IsOpen(UI_ITEM_EXCHANGE));
+
+  Tap("图纸");
+  EXPECT_EQ(TextOf(UI_GUILD_EXCHANGE_LIST, "TxtPage"), "1/0");
+  Tap("BtnPage");
+  Type("3");
+  EXPECT_EQ(TextOf(UI_GUILD_EXCHANGE_LIST, "TxtPage"), "0/0");
+  EXPECT_FALSE(At(UI_GUILD_EXCHANGE_LIST, "BtnLeft").IsVisible());
+  EXPECT_FALSE(At(UI_GUILD_EXCHANGE_LIST, "BtnRight").IsVisible());
+
+  // The child's skirt has one star, the shirt two.
+  Tap("服装");
+  const std::vector<std::string> costumes = Cells(UI_GUILD_EXCHANGE_LIST, "GrdCostume");
+  EXPECT_THAT(costumes.at(0), HasSubstr("女童格子裙"));
+  EXPECT_THAT(costumes.at(1), HasSubstr("学院风衬衫"));
+}
+
 class AcademyWelfare : public AcademyShop {
  protected:
   AcademyWelfare() : AcademyShop(EVENING) {}
@@ -136,6 +170,61 @@ TEST_F(AcademyWelfare, ACounsellorSendsTheDaysEnvelopeOfTheTierReachedAndItIsGra
   Tap("TbvGuildRedList/0/10");
   EXPECT_THAT(CloseBox(), HasSubstr("恭喜您成功抢到了"));
   EXPECT_GT(base().nMoney2, diamonds);
+}
+
+// Makes the player a counsellor of the sample academy, which has these welfare points today.
+void SetWelfare(standin::Host& host, int points) {
+  Value table = host.lobby().store.ReadJson("server/academies.json");
+  Value& academy = table.AsRecord()->Find("academies")->AsList()->front();
+  academy.AsRecord()->Set("welfare_point", points);
+  for (Value& member : *academy.AsRecord()->Find("members")->AsList()) {
+    if (member["account"] == Value("001001")) member.AsRecord()->Set("type", 2);
+  }
+  host.lobby().store.WriteJson("server/academies.json", table);
+}
+
+// Outside the evening window the envelope is refused whatever the post and the points.
+TEST_F(AcademyShop, TheWelfareEnvelopeWaitsForTheEvening) {
+  Join(R"({"base": {"level": 20}})");
+  SetWelfare(host, 600);
+  Open(UI_GUILD_WELFARE);
+  Tap("BtnOrder");
+  EXPECT_EQ(CloseBox(), "发送失败，当前不在发送福利红包区间！（仅在晚上18:00-次日7:59可发送福利红包）");
+  EXPECT_TRUE(host.lobby().Envelopes().empty());
+}
+
+// The sample's tiers ask 100 and 500 points: below the first, on it, and past the last.
+TEST_F(AcademyWelfare, TheTiersReachedAreLitAndTheHighestIsOffered) {
+  struct Case {
+    int points;
+    std::string progress;
+    std::string first, second;  // the markers' pictures
+    std::string box;
+  };
+  constexpr char LIT[] = "image/ui/guild/img_red_packets_hl";
+  constexpr char GREY[] = "image/ui/guild/img_red_packets_grey";
+  const std::vector<Case> cases = {
+      {50, "学院目前福利值：50    距离1档福利奖励还差:50", GREY, GREY, "当然福利值过低，无法发送福利红包！"},
+      {100, "学院目前福利值：100    距离2档福利奖励还差:400", LIT, GREY,
+       "确定要发送福利红包吗？（当前能够发送第一档红包，红包内含50钻石，共10份)"},
+      {600, "祝贺全体学员已达成二档目标，最高奖励属于你们！", LIT, LIT,
+       "确定要发送福利红包吗？（当前能够发送第二档红包，红包内含200钻石，共20份)"},
+  };
+  Join(R"({"base": {"level": 20}})");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.points);
+    SetWelfare(host, c.points);
+    ui().CloseOtherWindow();
+    Open(UI_GUILD_WELFARE);
+    EXPECT_EQ(TextOf(UI_GUILD_WELFARE, "TxtFinishProgress"), c.progress);
+    EXPECT_THAT(TextOf(UI_GUILD_WELFARE, "ImgStar1"), HasSubstr(c.first));
+    EXPECT_THAT(TextOf(UI_GUILD_WELFARE, "ImgStar2"), HasSubstr(c.second));
+    Tap("BtnOrder");
+    EXPECT_EQ(BoxText(), c.box);
+    Tap(c.points < 100 ? "确定" : "再等等");
+    EXPECT_TRUE(IsOpen(UI_GUILD_WELFARE));
+  }
+  EXPECT_TRUE(host.lobby().Envelopes().empty());
 }
 
 }  // namespace

@@ -49,7 +49,7 @@ class GuildShop final : public Window {
     for (const core::ItemType type :
          {core::ITEM_TYPE_STUFF_ITEM, core::ITEM_TYPE_DESIGN_MAP, core::ITEM_EXCHANGE_COSTUME}) {
       const auto goods = core.guild.GetExchangeItemSetting(type);
-      tabs_.push_back({Sorted({goods.begin(), goods.end()})});
+      tabs_.push_back({Sorted(core, {goods.begin(), goods.end()})});
     }
     for (int extra = 0; extra < COST_ITEM_TABS; ++extra) {
       if (extra >= Count(core::GUILD_ITEM_EXCHANGE_ITEM_LIST)) {
@@ -59,7 +59,7 @@ class GuildShop final : public Window {
       const core::GuildCostItem& cost = core::GUILD_ITEM_EXCHANGE_ITEM_LIST[extra];
       OnClick(Text("BtnExtra", extra + 1), [this, extra] { pages_.SetActivePageIdx(FIXED_TABS + extra); });
       const auto goods = core.guild.GetCostItemExchangeSetting(cost.item_id);
-      tabs_.push_back({Sorted({goods.begin(), goods.end()}), cost});
+      tabs_.push_back({Sorted(core, {goods.begin(), goods.end()}), cost});
     }
     Hide("GrdSearch");
     for (const char* grid : GRIDS) Bind<Grid>(grid).OnTouch([this](int index) { Touch(index); });
@@ -75,7 +75,8 @@ class GuildShop final : public Window {
       input_.Ask(page_, 3, [this](const std::string& typed) {
         const std::optional<Number> number = ToNumber(FilterReturn(typed));
         if (!number) return;
-        Turn(std::clamp(static_cast<int>(*number), 1, std::max(1, PageCount())), true);
+        // Below the first page is the first, past the last the last: an empty list is on page 0 of 0.
+        Turn(std::min(static_cast<int>(std::clamp<Number>(*number, 1, 999)), PageCount()), true);
       });
     });
     OnClick("BtnInputName", [this] {
@@ -93,13 +94,18 @@ class GuildShop final : public Window {
   }
 
  private:
-  static std::vector<core::GuildGoods> Sorted(std::vector<core::GuildGoods> goods) {
-    std::stable_sort(goods.begin(), goods.end(), [](const core::GuildGoods& a, const core::GuildGoods& b) {
-      const auto key = [](const core::GuildGoods& g) {
-        return std::tuple(g.guild_level, g.item ? g.item->level : 0, g.cost_count);
-      };
-      return key(a) < key(b);
-    });
+  // By the academy level they need, their grade in stars (an item's or a costume's), and their academy money.
+  static std::vector<core::GuildGoods> Sorted(const core::View& rules, std::vector<core::GuildGoods> goods) {
+    const auto key = [&rules](const core::GuildGoods& g) {
+      if (g.item) return std::tuple(g.guild_level, g.item->level, g.cost_count);
+      const std::optional<core::CostumeSetting> costume = core::GetGoodsCostume(rules, g.goods());
+      return std::tuple(g.guild_level, costume ? costume->level : 0, g.cost_count);
+    };
+    std::vector<std::pair<std::tuple<int, int, Number>, core::GuildGoods>> keyed;
+    for (core::GuildGoods& g : goods) keyed.emplace_back(key(g), std::move(g));
+    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    goods.clear();
+    for (auto& [sortKey, g] : keyed) goods.push_back(std::move(g));
     return goods;
   }
 
@@ -159,11 +165,13 @@ class GuildShop final : public Window {
     if (!goods) return;
     cell.SetImageObj(TAG_BG, "image/ui/avatar/costume_bg_9sprite");
     DrawGoodsCell(game, cell, goods->goods());
+    // A unique item once held keeps its name and price under the stamp; owned costumes and made design maps show
+    // only the stamp.
     const bool owned = Owned(*goods);
+    const bool unique = goods->item && goods->goods_type != core::ITEM_TYPE_DESIGN_MAP;
     const std::string name = GoodsName(game, goods->goods());
-    if (owned) {
-      cell.SetImageObj(TAG_OWNED, OWNED);
-    } else {
+    if (owned) cell.SetImageObj(TAG_OWNED, OWNED);
+    if (!owned || unique) {
       cell.SetImageObj(TAG_NAME_BG, "image/ui/common/shade_base_9sprite");
       cell.SetTextObj(TAG_NAME, name);
       if (goods->HasCostItem()) {
@@ -245,7 +253,7 @@ class GuildShop final : public Window {
     }
     if (!searching_) before_ = tab_;
     searching_ = true;
-    current_ = Sorted(std::move(found));
+    current_ = Sorted(core, std::move(found));
     Hide("PageExchange");
     Show("GrdSearch");
     page_ = 1;
