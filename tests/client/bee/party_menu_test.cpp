@@ -2,6 +2,7 @@
 // offers a purchase, the purchase's refusals, and the rules.
 #include "client/bee/bee.h"
 #include "client/bee/windows.h"
+#include "client/lbs/windows.h"
 #include "client/ui/windows.h"
 #include "party_support.h"
 #include "support/client/journey.h"
@@ -93,6 +94,37 @@ TEST_F(PartyMenu, APurchaseIsRefusedPastTheLastPaidOpeningAndBelowItsHot) {
                   "。\n游戏规则：根据给出的学员形象，找出与之对比形象的差异数量。回答数字即可，可以使用快捷回答。"
                   "（答对可以获得经验和热力值的奖励。提示：如果自身等级与目前开放的最高等级相差20级之内，则会获"
                   "得名望、经验和热力值奖励）"));
+}
+
+// The purchase log lists the buyers, most first, the player's own row marked; a game nobody bought has no log.
+TEST_F(PartyMenu, ThePurchaseLogCountsEachBuyersOpeningsMostFirst) {
+  core::BeeRecord party = party::Held("G", ACCOUNT, EVENING, {"200002"});
+  std::vector<core::BeeGamePurchase>& bought = party.game[core::BEE_GAME_TYPE_QUICKSPOT].buy_list;
+  bought = {{.account = "200002", .time = EVENING}};
+  for (int n = 0; n < 3; ++n) bought.push_back({.account = ACCOUNT, .time = EVENING});
+  party::PutParties(host, {party});
+  game().bee.QueryBeeInfo();
+  Settle();
+  Open(UI_BEE_QUESTION, 1);
+  Tap("BtnBuyRecord");
+  EXPECT_FALSE(IsOpen(UI_BEE_BUY_GAME_LOG));
+  EXPECT_EQ(CloseBox(), "还没有成员购买此游戏！");
+
+  Tap("BtnGameQuickSpot");
+  Tap("BtnBuyRecord");
+  ASSERT_TRUE(IsOpen(UI_BEE_BUY_GAME_LOG));
+  EXPECT_EQ(TextOf(UI_BEE_BUY_GAME_LOG, "TxtTitle"), "大家来找茬的购买记录");
+  const std::vector<std::string> rows = At(UI_BEE_BUY_GAME_LOG, "TbvLog").Cells(true);
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_THAT(rows[0], testing::AllOf(testing::HasSubstr("frame_blue_9sprite"), testing::HasSubstr("派对主人"),
+                                      testing::HasSubstr("购买次数：3")));
+  EXPECT_THAT(rows[1], testing::AllOf(testing::HasSubstr("frame_size_21_9sprite"), testing::HasSubstr("街角的阿杰"),
+                                      testing::HasSubstr("购买次数：1")));
+  Tap("TbvLog/0/4");
+  EXPECT_FALSE(IsOpen(UI_LBSDETAILINFO));
+  EXPECT_THAT(At(UI_BEE_BUY_GAME_LOG, "TbvLog").Cells(true)[0], testing::HasSubstr("frame_size_21_sl_9sprite"));
+  Tap("TbvLog/1/4");
+  EXPECT_TRUE(IsOpen(UI_LBSDETAILINFO));
 }
 
 }  // namespace
