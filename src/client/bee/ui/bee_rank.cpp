@@ -297,7 +297,8 @@ class BeeRank final : public Window {
 
   void Visit(int index) {
     const RankRow* row = Rows() ? Nth(*Rows(), index + 1) : nullptr;
-    if (!row || IsOwnRow(*row)) return;
+    // Only one's own card stays shut: a guest's own party stands for its host, whose card opens like any other.
+    if (!row || row->account == core.me.GetAccount()) return;
     const std::string account = row->account;
     const int remembered = index;
     ClearSelection();

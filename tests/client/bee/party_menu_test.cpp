@@ -1,0 +1,131 @@
+// The party game menu: what a page says of the openings by the party's hot, its rounds and its purchases, when it
+// offers a purchase, the purchase's refusals, and the rules.
+#include "client/bee/bee.h"
+#include "client/bee/windows.h"
+#include "client/lbs/windows.h"
+#include "client/ui/windows.h"
+#include "party_support.h"
+#include "support/client/journey.h"
+
+namespace perlan::client {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr TimeStamp EVENING{party::WEDNESDAY.week, party::WEDNESDAY.msec + (party::TO_EVENING + 300) * 1000};
+
+class PartyMenu : public Journey {
+ protected:
+  PartyMenu() : Journey({.now = EVENING}) {}
+
+  void SetUp() override {
+    Login(party::HostSave());
+    ui().CloseOtherWindow();
+  }
+
+  // The player hosts a party of `hot` whose game of `type` had `rounds` and `bought` openings bought; the menu opens
+  // on its page.
+  void Seat(core::BeeGameType type, Number hot, int rounds, int bought) {
+    ui().CloseOtherWindow();
+    core::BeeRecord party = party::Held("G", ACCOUNT, EVENING);
+    party.member_list.at(ACCOUNT).hot = hot;
+    party.game[type].round = rounds;
+    party.game[type].buy_count = bought;
+    party::PutParties(host, {party});
+    game().bee.QueryBeeInfo();
+    Settle();
+    Open(UI_BEE_QUESTION, static_cast<int>(type));
+  }
+};
+
+TEST_F(PartyMenu, APageTellsTheOpeningsLeftOrTheHotNeededAndOffersThePaidOneWithinReach) {
+  struct Case {
+    core::BeeGameType type;
+    Number hot;
+    int rounds, bought;
+    std::string count;
+    std::optional<std::string> price;
+  };
+  const std::vector<Case> cases{
+      {core::BEE_GAME_TYPE_QUICKSPOT, 1000, 0, 0, "热力到达1800可开启", {}},
+      {core::BEE_GAME_TYPE_QUICKSPOT, 2000, 0, 0, "当前剩余次数：1", "20"},
+      {core::BEE_GAME_TYPE_QUICKSPOT, 2000, 1, 0, "热力到达1800可开启", "20"},
+      {core::BEE_GAME_TYPE_QUICKSPOT, 2000, 2, 1, "热力到达1800可开启", "20"},
+      {core::BEE_GAME_TYPE_QUICKSPOT, 2000, 3, 2, "游戏次数已用完！", {}},
+      {core::BEE_GAME_TYPE_ANSWER, 300, 1, 0, "热力到达4950可开启", {}},
+      {core::BEE_GAME_TYPE_ANSWER, 11000, 2, 0, "当前剩余次数：1", {}},
+      {core::BEE_GAME_TYPE_FASHION, 7000, 3, 1, "游戏次数已用完！", "50"},
+      {core::BEE_GAME_TYPE_FASHION, 7000, 1, 1, "当前剩余次数：1", "50"},
+  };
+  for (const Case& page : cases) {
+    SCOPED_TRACE(testing::Message() << "type " << page.type << ", hot " << page.hot << ", rounds " << page.rounds
+                                    << ", bought " << page.bought);
+    Seat(page.type, page.hot, page.rounds, page.bought);
+    EXPECT_EQ(TextOf(UI_BEE_QUESTION, "TxtCount"), page.count);
+    EXPECT_EQ(At(UI_BEE_QUESTION, "BtnBuyGame").IsVisible(), page.price.has_value());
+    if (page.price) EXPECT_EQ(TextOf(UI_BEE_QUESTION, "TxtMoneyNum"), *page.price);
+    // The start button stands beside the buy button, or alone in the middle.
+    EXPECT_EQ(At(UI_BEE_QUESTION, "BtnStartGame").GetPosition().x, page.price ? 0.65 : 0.5);
+    EXPECT_FALSE(At(UI_BEE_QUESTION, Text("BtnGame", page.type == 1   ? "Answer"
+                                                     : page.type == 2 ? "QuickSpot"
+                                                                      : "Fashion"))
+                     .IsEnabled());
+  }
+}
+
+TEST_F(PartyMenu, APurchaseIsRefusedPastTheLastPaidOpeningAndBelowItsHot) {
+  Open(UI_BEE_QUESTION, 2);
+  EXPECT_FALSE(IsOpen(UI_BEE_QUESTION));
+  EXPECT_EQ(CloseBox(), "您当前没有进入派对！");
+
+  Seat(core::BEE_GAME_TYPE_ANSWER, 300, 0, 0);
+  ui().FindOpenWindow(UI_BEE_QUESTION)->BuyGame();
+  EXPECT_EQ(CloseBox(), "当前无法购买，或已经达到购买上限！");
+  Seat(core::BEE_GAME_TYPE_QUICKSPOT, 1000, 0, 0);
+  ui().FindOpenWindow(UI_BEE_QUESTION)->BuyGame();
+  EXPECT_EQ(CloseBox(), "当前派对热力不足1800，无法继续购买！");
+  EXPECT_EQ(Sent("bee_buy_game").size(), 0u);
+
+  Tap("BtnGuide");
+  EXPECT_EQ(TextOf(UI_LESSONRULE, "TxtTitle"), "大家来找茬");
+  EXPECT_THAT(
+      At(UI_LESSONRULE, "TbvContent").Cells(),
+      ElementsAre("派对达到指定热力值可以由举办者开启。\n需热力值达到1800开启。每轮游戏共有5题，每题回答时间20秒"
+                  "。\n游戏规则：根据给出的学员形象，找出与之对比形象的差异数量。回答数字即可，可以使用快捷回答。"
+                  "（答对可以获得经验和热力值的奖励。提示：如果自身等级与目前开放的最高等级相差20级之内，则会获"
+                  "得名望、经验和热力值奖励）"));
+}
+
+// The purchase log lists the buyers, most first, the player's own row marked; a game nobody bought has no log.
+TEST_F(PartyMenu, ThePurchaseLogCountsEachBuyersOpeningsMostFirst) {
+  core::BeeRecord party = party::Held("G", ACCOUNT, EVENING, {"200002"});
+  std::vector<core::BeeGamePurchase>& bought = party.game[core::BEE_GAME_TYPE_QUICKSPOT].buy_list;
+  bought = {{.account = "200002", .time = EVENING}};
+  for (int n = 0; n < 3; ++n) bought.push_back({.account = ACCOUNT, .time = EVENING});
+  party::PutParties(host, {party});
+  game().bee.QueryBeeInfo();
+  Settle();
+  Open(UI_BEE_QUESTION, 1);
+  Tap("BtnBuyRecord");
+  EXPECT_FALSE(IsOpen(UI_BEE_BUY_GAME_LOG));
+  EXPECT_EQ(CloseBox(), "还没有成员购买此游戏！");
+
+  Tap("BtnGameQuickSpot");
+  Tap("BtnBuyRecord");
+  ASSERT_TRUE(IsOpen(UI_BEE_BUY_GAME_LOG));
+  EXPECT_EQ(TextOf(UI_BEE_BUY_GAME_LOG, "TxtTitle"), "大家来找茬的购买记录");
+  const std::vector<std::string> rows = At(UI_BEE_BUY_GAME_LOG, "TbvLog").Cells(true);
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_THAT(rows[0], testing::AllOf(testing::HasSubstr("frame_blue_9sprite"), testing::HasSubstr("派对主人"),
+                                      testing::HasSubstr("购买次数：3")));
+  EXPECT_THAT(rows[1], testing::AllOf(testing::HasSubstr("frame_size_21_9sprite"), testing::HasSubstr("街角的阿杰"),
+                                      testing::HasSubstr("购买次数：1")));
+  Tap("TbvLog/0/4");
+  EXPECT_FALSE(IsOpen(UI_LBSDETAILINFO));
+  EXPECT_THAT(At(UI_BEE_BUY_GAME_LOG, "TbvLog").Cells(true)[0], testing::HasSubstr("frame_size_21_sl_9sprite"));
+  Tap("TbvLog/1/4");
+  EXPECT_TRUE(IsOpen(UI_LBSDETAILINFO));
+}
+
+}  // namespace
+}  // namespace perlan::client
