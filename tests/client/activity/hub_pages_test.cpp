@@ -1,4 +1,5 @@
 #include "client/activity/windows.h"
+#include "client/ibshop/windows.h"
 #include "client/item/windows.h"
 #include "client/lottery/windows.h"
 #include "client/reward/windows.h"
@@ -56,6 +57,20 @@ TEST_F(HubPages, TheJigsawFromItsPageThroughTwelvePiecesToItsReward) {
   Tap("BtnOk");
   Tap("UI_JIGSAW.BtnClose");
   EXPECT_FALSE(IsOpen(UI_JIGSAW));
+}
+
+// The web lottery's page counts the diamonds recharged in its days, and leads to the diamond shop on its left and
+// to the event's own web page on its right.
+TEST_F(HubPages, AWebLotteryFromItsPageToTheShopAndToItsWebPage) {
+  Choose("充值抽好礼");
+  ASSERT_TRUE(IsOpen(UI_EVENTVIEW8)) << Screen();
+  EXPECT_TRUE(At(UI_EVENTVIEW8, "ImgRightDown").IsVisible());
+  EXPECT_THAT(TextOf(UI_EVENTVIEW8, "TxtRecharge"), testing::MatchesRegex("[0-9]+")) << "the diamonds recharged";
+  Tap("BtnActionRight");
+  ASSERT_EQ(host.phone.openedUrls.size(), 1u);
+  EXPECT_THAT(host.phone.openedUrls[0], testing::StartsWith("https://events.example.com/lottery?uin="));
+  Tap("BtnActionLeft");
+  EXPECT_TRUE(IsOpen(UI_IBSHOP));
 }
 
 TEST_F(HubPages, ARandomBuyFromItsPageAndItsPick) {

@@ -111,7 +111,7 @@ const PlanCase CASES[] = {
     {"cumulative_lottery", "累计许愿", {{"", UI_EVENTVIEW7, "去领取"}, {"UI_EVENTVIEW7.BtnAction", UI_EVENTVIEW6, ""}}},
     {"duty",
      "新星挑战",
-     {{"", UI_EVENTVIEW7, "1.活动期间内，累计消耗100点体力"}, {"UI_EVENTVIEW7.BtnAction", UI_EVENTVIEW6, ""}}},
+     {{"", UI_EVENTVIEW7, "1.活动期间内，累计消耗100点体力(0/100)"}, {"UI_EVENTVIEW7.BtnAction", UI_EVENTVIEW6, ""}}},
     {"starter_reward", "完整包下载", {{"", UI_EVENTVIEW16, "领奖"}}},
     {"daily_active", "每日好礼", {{"", UI_EVENTVIEW6, "游戏运营期间"}}},
     {"vip_welfare",

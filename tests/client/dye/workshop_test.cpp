@@ -270,6 +270,25 @@ TEST_F(Workshop, TheShopRefreshesOnceWhenItsPeriodIsOver) {
   EXPECT_THAT(TextOf(UI_RANDOM_SHOP, "txtRefreshTime"), HasSubstr("刷新倒计时：05:59:5"));
 }
 
+// The refresh button spends a held ticket and never offers diamonds while one is held; without one it asks for the
+// refresh level's 10 diamonds.
+TEST_F(Workshop, TheRefreshButtonSpendsATicketWhileOneIsHeldAndTenDiamondsWithout) {
+  ToTheWorkshop();
+  Tap("pop/300");
+  ASSERT_TRUE(IsOpen(UI_RANDOM_SHOP));
+  Tap("BtnRefreshShop");
+  EXPECT_EQ(BoxText(), "是否消耗10钻石进行一次刷新？");
+  Tap("确定");
+  ASSERT_FALSE(Sent("random_shop").empty());
+  EXPECT_EQ(Sent("random_shop").back()["nDiamond"], Value(10));
+
+  OnBoth([](core::Core& core) { core.me.AddItem(core::RandomShopTicket, 1); });
+  Tap("BtnRefreshShop");
+  EXPECT_EQ(BoxText(), "是否使用一张刷新券进行一次刷新？");
+  Tap("确定");
+  EXPECT_EQ(Sent("random_shop").back()["vTicket"], Value(true));
+}
+
 // On entry the workshop asks for the shop's automatic refresh once its slot is over: the shop opens and closes again,
 // and the red dot stays until the shop is touched.
 TEST_F(Workshop, AnAutomaticRefreshThatIsDueRunsOnEntry) {

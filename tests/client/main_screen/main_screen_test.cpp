@@ -45,6 +45,20 @@ TEST_F(MainScreenJourney, TheTopBarShowsTheRecordAndFollowsItsChanges) {
   EXPECT_THAT(Top("TxtEnergyRecover"), testing::MatchesRegex("[0-9]+:[0-9][0-9]"));
 }
 
+// The mail badge shows the unread count once there is one and follows it as it grows.
+TEST_F(MainScreenJourney, TheMailBadgeShowsTheUnreadCountAndFollowsIt) {
+  Enter();
+  ASSERT_TRUE(IsOpen(UI_MSGNOTIFY));
+  EXPECT_FALSE(At(UI_MSGNOTIFY, "ImgUnread").IsVisible());
+  OnBoth([](core::Core& side) { side.me.AddUnreadMsgCnt(2); });
+  Wait({.seconds = 6});
+  EXPECT_TRUE(At(UI_MSGNOTIFY, "ImgUnread").IsVisible());
+  EXPECT_EQ(TextOf(UI_MSGNOTIFY, "TxtUnread"), "2");
+  OnBoth([](core::Core& side) { side.me.AddUnreadMsgCnt(1); });
+  Wait({.seconds = 6});
+  EXPECT_EQ(TextOf(UI_MSGNOTIFY, "TxtUnread"), "3");
+}
+
 TEST_F(MainScreenJourney, TheFeatureMenuOpensTheAttributeScreenOnceTheListIsBack) {
   Enter();
   ASSERT_TRUE(IsOpen(UI_RIGHTMENU));

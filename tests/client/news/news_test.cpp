@@ -89,6 +89,25 @@ TEST_F(NewsAnchor, TheHeaderShowsOnlyTheKindOfRewardThatTheNewsBrings) {
   }
 }
 
+// A bought costume without texts of its own reads from the texts of paid costumes, a new styling from those of paid
+// stylings.
+TEST_F(NewsAnchor, ACostumeNewsWithoutItsOwnTextsReadsFromItsKindsTexts) {
+  struct Case {
+    std::string_view news;
+    std::vector<std::string> titles;
+  };
+  const Case cases[] = {
+      {R"([{"type": 4, "costume_id": 100015}])", {"一掷千金", "新装亮相"}},
+      {R"([{"type": 3, "costume_id": 340004}])", {"造型焕新"}},
+  };
+  for (const Case& one : cases) {
+    Enter(one.news);
+    Air();
+    EXPECT_THAT(one.titles, testing::Contains(Shown("TxtTitle"))) << one.news;
+    Logout();
+  }
+}
+
 TEST_F(NewsAnchor, ALongTextTurnsPageByPageBeforeTheButton) {
   files.Override("/client/news/news_task.csv",
                  Text("id,news_title,news_content\n1,长篇报道,", std::string(600, 'a'), "\n"));

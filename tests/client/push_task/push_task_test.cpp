@@ -1,3 +1,5 @@
+#include <map>
+
 #include "client/push_task/push_task.h"
 #include "client/push_task/windows.h"
 #include "client/runtime/client.h"
@@ -36,11 +38,13 @@ TEST_F(PushOffers, DeclinedCooledDownCalledAgainForDiamondsAndAccepted) {
   Tap("BtnPortrait");
   EXPECT_EQ(Said(), "最近有几个通告，想听听吗？");
   Tap("说来听听");
-  std::set<std::string> offered{Said()};
+  // Each offer with the time its job takes.
+  std::map<std::string, std::string> offered{{Said(), TextOf(UI_PUSHTELDIALOG, "TxtTime")}};
   EXPECT_TRUE(At(UI_PUSHTELDIALOG, "TxtTime").IsVisible());
   Tap("BtnOption2");
-  offered.insert(Said());
-  EXPECT_EQ(offered, (std::set<std::string>{"有个街头广告，拍一个小时就好。", "有部戏想请你去客串，不限时间。"}));
+  offered.emplace(Said(), TextOf(UI_PUSHTELDIALOG, "TxtTime"));
+  EXPECT_EQ(offered, (std::map<std::string, std::string>{{"有个街头广告，拍一个小时就好。", "1小时"},
+                                                         {"有部戏想请你去客串，不限时间。", "不限时间"}}));
   Tap("BtnOption2");
   EXPECT_EQ(Said(), "就这些了，要再听一遍吗？");
   EXPECT_FALSE(At(UI_PUSHTELDIALOG, "TxtTime").IsVisible());

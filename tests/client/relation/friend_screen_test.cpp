@@ -309,7 +309,7 @@ TEST_F(ChannelFriends, AskAChannelUserWithARoleAndInviteTheOthersOnceADay) {
   Enter();
   OpenFriends();
   EXPECT_THAT(Row(1), HasSubstr("nixa_player_icon 林小鹿"));
-  EXPECT_THAT(Row(0), HasSubstr("male_icon_size_2 街角的阿杰"));
+  EXPECT_THAT(Row(0), HasSubstr("player/male_icon_size_2 街角的阿杰")) << "not the female icon";
   Tap("BtnChannel");
   ASSERT_EQ(Rows("TbvChannelList").size(), 3u);
   EXPECT_THAT(Row(0, "TbvChannelList"), HasSubstr("夜空%s旅人"));

@@ -1,5 +1,9 @@
+#include "client/activity/windows.h"
+#include "client/runtime/client.h"
 #include "client/scene/scene.h"
 #include "client/ui/windows.h"
+#include "core/guide/constants.h"
+#include "core/me/me.h"
 #include "support/client/scene_journey.h"
 
 namespace perlan::client {
@@ -52,6 +56,23 @@ TEST_F(Travel, ADoorAPlaneAndATrainEachHaveTheirLoadingScreen) {
   List visited;
   for (const Value& scene : Sent("goto_scene")) visited.push_back(scene);
   EXPECT_EQ(Value(visited), Json(R"(["sh_new_world", "sh_shop", "sh_new_world", "bj_wangfujing", "bj_wudaokou"])"));
+}
+
+// A full package whose download was paused is offered again at the second scene of the run, to a player at the
+// guide's last step, and only once.
+TEST_F(Travel, APausedFullPackageIsOfferedAgainAtTheSecondSceneOnce) {
+  Enter();
+  OnBoth([](core::Core& side) { side.me.SetGuideInfo(core::GUIDE_FINISHED); });
+  game().client.GetSystemSetting().downloading_upgrade_package = true;
+  Tap("door/sh_shop");
+  Arrive();
+  EXPECT_EQ(BoxText(), "您之前下载的完整包已暂停，您确定要继续下载完整包体验完整的游戏内容吗？");
+  Tap("确定");
+  EXPECT_TRUE(IsOpen(UI_ACTIVITY));
+  ui().CloseWindow(UI_ACTIVITY);
+  Tap("door/sh_new_world");
+  Arrive();
+  EXPECT_EQ(BoxText(), "");
 }
 
 TEST_F(Travel, APaidSceneIsBoughtOnceAndTheNextLoginStartsWhereThePlayerLeft) {

@@ -49,7 +49,12 @@ TEST_F(Lesson, TheClockRunsOutAndTheGameIsLost) {
   host.Wait(10);
   EXPECT_EQ(current().curTime, left - 10);
   EXPECT_EQ(TextOf(UI_CASUALGAME_COMMON, "TxtTime"), Text(left - 10));
-  host.Wait(left - 10);
+  // Two digits always: ten seconds as they are, nine with a leading zero.
+  host.Wait(left - 20);
+  EXPECT_EQ(TextOf(UI_CASUALGAME_COMMON, "TxtTime"), "10");
+  host.Wait(1);
+  EXPECT_EQ(TextOf(UI_CASUALGAME_COMMON, "TxtTime"), "09");
+  host.Wait(9);
   Settle();
   EXPECT_FALSE(current().running);
   EXPECT_EQ(current().curTime, 0);

@@ -96,7 +96,7 @@ TEST_F(Whispers, TheListUnlocksAndStarts) {
   const std::vector<std::string> cells = At(UI_MESSAGE_LIST, "GridList").Cells(true);
   ASSERT_EQ(cells.size(), 2u);
   EXPECT_THAT(cells[0], HasSubstr("icon_msg_base_hl"));
-  EXPECT_THAT(cells[1], HasSubstr("深夜食堂"));
+  EXPECT_THAT(cells[1], testing::ContainsRegex("深夜食堂 .* 3( |$)")) << "its price in kisses";
 
   Tap("GridList/1");
   EXPECT_EQ(BoxText(), "确定用3个心语卡解锁“深夜食堂”吗？");
