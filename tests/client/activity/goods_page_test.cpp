@@ -64,6 +64,27 @@ TEST_F(GoodsPages, AGoodsPageSellsWithACouponAtTheCouponsPrice) {
   EXPECT_EQ(Cash(), base().nMoney1);
 }
 
+// Goods got elsewhere after their cells were drawn are refused with a word for their kind, and nothing is sent.
+TEST_F(GoodsPages, GoodsGotAfterTheirCellsWereDrawnAreNotSoldAgain) {
+  Enter();
+  OpenPage(UI_EVENTVIEW11, Entry("time_limited_buy", {TextPage{}, TimeLimited()}), 2);
+  const std::vector<std::string> cells = CellsOf(UI_EVENTVIEW11, "GrdGoodsList");
+  ASSERT_THAT(cells, SizeIs(5));
+  EXPECT_THAT(cells[2], AllOf(HasSubstr("line_divide"), Not(HasSubstr("complete_label"))))
+      << "a left-hand cell from the second row on";
+  EXPECT_THAT(cells[1], Not(HasSubstr("line_divide")));
+  OnBoth([](core::Core& side) {
+    side.me.AddCostume(191013);
+    side.me.AddItem(6, 1);
+  });
+  Tap("GrdGoodsList/1/11");
+  EXPECT_EQ(CloseBox(), "您已经拥有此件服饰了，可在衣帽间换上。");
+  Tap("GrdGoodsList/2/11");
+  EXPECT_EQ(CloseBox(), "您已经购买过此件物品了，无法重复购买。");
+  EXPECT_THAT(Sent("event_action"), testing::IsEmpty());
+  EXPECT_EQ(Cash(), base().nMoney1);
+}
+
 TEST_F(GoodsPages, ATwoPricedGoodsIsShownNamedAndChargedWithBothAndARarePageAsksForItsHome) {
   Enter();
   const core::ShopTerms& shop = Shop("rare_costume_buy");

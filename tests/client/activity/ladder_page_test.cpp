@@ -38,6 +38,8 @@ TEST_F(LadderPage, TheLadderListsThePlacesAndOnlyOthersLeadToTheirCards) {
   const std::vector<std::string> rows = Rows();
   ASSERT_THAT(rows, SizeIs(Everyone()));
   EXPECT_THAT(rows[0], AllOf(HasSubstr("crown_1"), HasSubstr("闪耀的前辈"), HasSubstr("77")));
+  EXPECT_THAT(rows[1], AllOf(HasSubstr("crown_2"), Not(HasSubstr("crown_4"))));
+  EXPECT_THAT(rows[2], AllOf(HasSubstr("crown_3"), Not(HasSubstr("crown_4"))));
   EXPECT_THAT(rows[3], AllOf(HasSubstr("crown_4 4"), HasSubstr("frame_size_21_9sprite")));
   EXPECT_THAT(rows.back(), HasSubstr("frame_blue_9sprite")) << "her own row";
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "client/activity/pages/page_kit.h"
 #include "common/time.h"
 
 namespace perlan::client {
@@ -59,6 +60,42 @@ TEST(EventPeriod, ABoostTellsItsHours) {
     EXPECT_EQ(BoostHours({.hour_from = hours.first, .hour_len = hours.second}), text) << hours.first;
   }
   EXPECT_EQ(BoostHours({.hour_from = 4}), "全天");
+}
+
+// The time left to an event whose last day begins at MAY_1: it runs out at 00:00 UTC after that day.
+TEST(EventCountdown, CountsToTheEndOfTheLastDayAndThenReadsOver) {
+  struct Case {
+    Number secondsAfterEnd;
+    std::string text;
+    bool goOn;
+  };
+  const Case cases[] = {
+      {-43200, "大于1天", true},     {-86400, "大于2天", true},        {0, "大于1天", true},
+      {1, "23:59:59", true},         {86400 - 3725, "01:02:05", true}, {86400 - 59, "00:00:59", true},
+      {86400 - 1, "00:00:01", true}, {86400, "活动已结束", false},
+  };
+  for (const Case& c : cases) {
+    const CountdownStep step =
+        EventCountdown(Time::AddTime(MAY_1, {.seconds = c.secondsAfterEnd}), MAY_1, GOODS_COUNTDOWN);
+    EXPECT_EQ(step.text, c.text) << c.secondsAfterEnd;
+    EXPECT_EQ(step.goOn, c.goOn) << c.secondsAfterEnd;
+    EXPECT_EQ(step.ended, !c.goOn) << c.secondsAfterEnd;
+  }
+  EXPECT_EQ(EventCountdown(MAY_1, MAY_1, EXCHANGE_COUNTDOWN).text, "活动倒计时：大于1天");
+  const CountdownStep endless = EventCountdown(MAY_1, std::nullopt, GOODS_COUNTDOWN);
+  EXPECT_EQ(endless.text, "游戏运营期间");
+  EXPECT_FALSE(endless.goOn) << "no timer runs without an end";
+  const CountdownStep endlessExchange = EventCountdown(MAY_1, std::nullopt, EXCHANGE_COUNTDOWN);
+  EXPECT_EQ(endlessExchange.text, "活动时间：游戏运营期间");
+  EXPECT_TRUE(endlessExchange.goOn);
+}
+
+TEST(DiscountFigure, TenthsWhenWholeElseHundredths) {
+  EXPECT_EQ(DiscountFigure(0.8), "8");
+  EXPECT_EQ(DiscountFigure(0.85), "85");
+  EXPECT_EQ(DiscountFigure(0.57), "57");
+  EXPECT_EQ(DiscountFigure(0.55), "55");
+  EXPECT_EQ(DiscountFigure(0.5), "5");
 }
 
 }  // namespace

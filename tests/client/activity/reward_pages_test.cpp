@@ -1,6 +1,8 @@
 #include "client/ibshop/windows.h"
+#include "client/lottery/windows.h"
 #include "client/reward/windows.h"
 #include "core/me/me.h"
+#include "core/money_history/money_history.h"
 #include "core/vip/protocol.h"
 #include "event_pages.h"
 #include "support/client/probe.h"
@@ -14,7 +16,7 @@ using testing::SizeIs;
 class RewardPages : public EventPages {};
 
 TEST_F(RewardPages, AFundIsInvestedOnceAndItsRowsClaimedByLevel) {
-  Enter(PastGuideSave(R"({"base": {"recharge": 300}})"));
+  Enter(PastGuideSave(R"({"base": {"recharge": 300, "level": 30}})"));
   const core::EventSetting& event = Event("fund");
   const auto& terms = event.Terms<core::FundTerms>();
   Activity& activity = game().activity;
@@ -33,6 +35,8 @@ TEST_F(RewardPages, AFundIsInvestedOnceAndItsRowsClaimedByLevel) {
   EXPECT_EQ(TextOf(UI_EVENTVIEW15, "TxtMoneyNum"), "500");
   EXPECT_THAT(CellsOf(UI_EVENTVIEW15, "TbvRewardList"),
               AllOf(SizeIs(3), testing::Each(HasSubstr("btn_size_4_9sprite 领取"))));
+  Tap("TbvRewardList/0/7");
+  EXPECT_FALSE(IsOpen(UI_RECVREWARD)) << "the rule refuses a fund not invested";
 
   const Number diamonds = Diamonds();
   Tap("BtnInvest");
@@ -48,7 +52,22 @@ TEST_F(RewardPages, AFundIsInvestedOnceAndItsRowsClaimedByLevel) {
   Tap("TbvRewardList/0/7");
   ASSERT_TRUE(IsOpen(UI_RECVREWARD));
   Tap("BtnOk");
-  EXPECT_THAT(CellsOf(UI_EVENTVIEW15, "TbvRewardList")[0], HasSubstr("已领取"));
+  EXPECT_THAT(CellsOf(UI_EVENTVIEW15, "TbvRewardList")[0], HasSubstr("btn_size_4_disable_9sprite 已领取"));
+  Tap("TbvRewardList/0/7");
+  EXPECT_FALSE(IsOpen(UI_RECVREWARD)) << "a row is claimed once";
+  EXPECT_THAT(CellsOf(UI_EVENTVIEW15, "TbvRewardList")[1], HasSubstr("btn_size_4_9sprite 领取")) << "judged at opening";
+  Tap("TbvRewardList/2/7");
+  EXPECT_FALSE(IsOpen(UI_RECVREWARD)) << "level 30 is below the row's 50";
+
+  // Reopened, the row whose level is reached looks claimable.
+  ui().CloseWindow(UI_EVENTVIEW15);
+  OpenPage(UI_EVENTVIEW15, Entry("fund", {page}), 1);
+  const std::vector<std::string> rows = CellsOf(UI_EVENTVIEW15, "TbvRewardList");
+  EXPECT_THAT(rows[0], HasSubstr("已领取"));
+  EXPECT_THAT(rows[1],
+              AllOf(HasSubstr("400钻石"), HasSubstr("等级需要达到30级"), HasSubstr("btn_size_6_9sprite 领取")));
+  EXPECT_THAT(rows[2], HasSubstr("btn_size_4_9sprite 领取"));
+  EXPECT_FALSE(At(UI_EVENTVIEW15, "BtnInvest").IsVisible());
 }
 
 TEST_F(RewardPages, TheVipWelfareListClaimsARowOnceADayAndSendsTheShortToTheMall) {
@@ -111,6 +130,55 @@ TEST_F(RewardPages, ACollectionOffersOnlyTheFirstRewardNotYetHeldAndLocksTheRest
   EXPECT_THAT(cards[1], HasSubstr("btn_corner_pink_9sprite 20 换购"));
   Tap("GrdDetail/1/8");
   EXPECT_EQ(CloseBox(), "您收集的材料不足！");
+}
+
+// Two drinks for fifty diamonds spent today and a gift box for two hundred: sixty spent today.
+TEST_F(RewardPages, ADailySpendingRewardIsJudgedOnTodaysSpendingAndClaimedOnceADay) {
+  Enter();
+  const TimeStamp now = game().Now();
+  OnBoth([&](core::Core& side) { side.money_history.UpdateSpendingRecord({.money2 = 60}, now); });
+  ProgressPage page{.nType = "daily_cost",
+                    .sImage = "image/ui/player/money2_size_2",
+                    .sBeginDate = Time::AddTime(now, {.days = -3}),
+                    .sEndDate = Time::AddTime(now, {.days = 3}),
+                    .bHidePagger = true};
+  for (const core::ThresholdReward& reward : Event("daily_cost").Terms<core::DailyCostTerms>().reward) {
+    page.tbReward.push_back(
+        {.goods = reward.goods, .item_count = reward.item_count, .require = reward.require, .desc = reward.desc});
+  }
+  Activity& activity = game().activity;
+  page.fnCallback = [&activity, type = TypeOf("daily_cost")](const ProgressReward& row) {
+    activity.EventAction(type, 1, Record{{"nItemId", row.goods->id}, {"nItemCount", row.item_count}});
+  };
+  const auto entry = Entry("daily_cost", {CoverPage{}, page});
+  OpenPage(UI_EVENTVIEW6, entry, 2);
+  EXPECT_EQ(TextOf(UI_EVENTVIEW6, "TxtCount2"), "×60");
+  EXPECT_TRUE(At(UI_EVENTVIEW6, "TxtCount2").IsVisible());
+  EXPECT_TRUE(At(UI_EVENTVIEW6, "ImgItem2").IsVisible());
+  EXPECT_FALSE(At(UI_EVENTVIEW6, "TxtCount1").IsVisible());
+  EXPECT_FALSE(At(UI_EVENTVIEW6, "TxtCount3").IsVisible());
+  std::vector<std::string> cards = CellsOf(UI_EVENTVIEW6, "GrdDetail");
+  ASSERT_THAT(cards, SizeIs(2));
+  EXPECT_THAT(cards[0], AllOf(HasSubstr("能量饮料×2"), HasSubstr("btn_corner_cyan_9sprite 领取")));
+  EXPECT_THAT(cards[1], AllOf(HasSubstr("btn_corner_pink_9sprite 领取"), HasSubstr("line_upright_divide")));
+  EXPECT_THAT(cards[0], Not(HasSubstr("line_upright_divide"))) << "no divider before the first card";
+  Tap("GrdDetail/1/8");
+  EXPECT_EQ(CloseBox(), "还未达到领取条件，无法领取。");
+
+  const int drinks = core().me.GetItemCount(301);
+  Tap("GrdDetail/0/8");
+  EXPECT_EQ(core().me.GetItemCount(301), drinks + 2);
+  EXPECT_THAT(CellsOf(UI_EVENTVIEW6, "GrdDetail")[0], AllOf(HasSubstr("已获得"), Not(HasSubstr("领取"))));
+  Tap("GrdDetail/1");
+  EXPECT_TRUE(IsOpen(UI_EXHIBITION_DETAIL)) << "a card of a daily spending event shows its prize";
+  ui().CloseWindow(UI_EXHIBITION_DETAIL);
+
+  // The next day the drinks are judged against the new day's spending.
+  Wait({.days = 1});
+  ui().CloseWindow(UI_EVENTVIEW6);
+  OpenPage(UI_EVENTVIEW6, entry, 2);
+  EXPECT_EQ(TextOf(UI_EVENTVIEW6, "TxtCount2"), "×0");
+  EXPECT_THAT(CellsOf(UI_EVENTVIEW6, "GrdDetail")[0], HasSubstr("btn_corner_pink_9sprite 领取"));
 }
 
 // A duty event longer than the deeds are kept counts the deeds that are kept, and draws.
@@ -178,6 +246,42 @@ TEST_F(RewardPages, AConsecutiveRechargeListsItsDaysAndSendsAShortDayToTheMall) 
   EXPECT_FALSE(IsOpen(UI_IBSHOP)) << "a later day does nothing";
   Tap("GrdContent/0/19");
   EXPECT_TRUE(IsOpen(UI_IBSHOP));
+
+  // Sixty recharged while the mall is open: the list is judged again when it closes.
+  const TimeStamp now = game().Now();
+  OnBoth([&](core::Core& side) { side.money_history.UpdateRechargeStatus(3, 1, now); });
+  ui().CloseWindow(UI_IBSHOP);
+  EXPECT_THAT(CellsOf(UI_EVENTVIEW19, "GrdContent")[0],
+              AllOf(HasSubstr("（60/60）"), HasSubstr("btn_size_6_9sprite 领取")));
+  Tap("GrdContent/0/19");
+  ASSERT_TRUE(IsOpen(UI_RECVREWARD));
+  EXPECT_THAT(TextOf(UI_RECVREWARD, "TxtDesc"), HasSubstr("能量饮料×2"));
+  EXPECT_EQ(core().me.GetItemCount(301), 2);
+  ui().CloseWindow(UI_RECVREWARD);
+  const std::vector<std::string> after = CellsOf(UI_EVENTVIEW19, "GrdContent");
+  EXPECT_THAT(after[0], AllOf(HasSubstr("（60/60）"), HasSubstr("btn_size_4_disable_9sprite 已领取")));
+  EXPECT_THAT(after[1],
+              AllOf(HasSubstr("累计第2天充值60钻石可获得（0/60）"), HasSubstr("btn_size_4_disable_9sprite 未开启")))
+      << "the next day's recharge is tomorrow's";
+  Tap("GrdContent/0/19");
+  EXPECT_FALSE(IsOpen(UI_RECVREWARD)) << "a claimed day does nothing";
+
+  Tap("GrdContent/1/10");
+  ASSERT_TRUE(IsOpen(UI_SIGNIN_DETAIL)) << "the second prize of the second day";
+}
+
+// The starter edition with the updater idle: the full package is to be downloaded, and "下次再说" leaves it so.
+TEST_F(RewardPages, TheStarterEditionOffersTheFullPackageForDownload) {
+  host.app.data.bStarterEdition = true;
+  Enter();
+  OpenPage(UI_EVENTVIEW16, Entry("special_event", {FullPackagePage{}}), 1);
+  EXPECT_EQ(TextOf(UI_EVENTVIEW16, "BtnAction"), "下载");
+  EXPECT_EQ(TextOf(UI_EVENTVIEW16, "TxtPrg"), "0%");
+  Tap("BtnAction");
+  EXPECT_EQ(BoxText(), "是否下载完整包（此处下载会产生流量，建议在wifi环境下点击下载）");
+  Tap("下次再说");
+  EXPECT_EQ(TextOf(UI_EVENTVIEW16, "BtnAction"), "下载");
+  EXPECT_FALSE(game().client.GetSystemSetting().downloading_upgrade_package);
 }
 
 TEST_F(RewardPages, AMonthlyCardNotBoughtLeadsToTheMall) {

@@ -37,12 +37,18 @@ TEST_F(ShopPages, ARandomBuyOpensAFreeBoxThenPaidOnesAndShowsWhatEachHeld) {
   const Number diamonds = Diamonds();
   Tap("GrdDetail/1/8");
   ASSERT_TRUE(IsOpen(UI_RECVREWARD)) << Screen();
+  EXPECT_THAT(TextOf(UI_RECVREWARD, "TxtDesc"), HasSubstr("能量饮料×3"));
   EXPECT_EQ(Diamonds(), diamonds) << "the first box is free";
   EXPECT_EQ(core().me.GetItemCount(301), 3);
   Tap("BtnOk");
   const std::vector<std::string> cells = CellsOf(UI_EVENTVIEW18, "GrdDetail");
-  EXPECT_THAT(cells[1], AllOf(HasSubstr("能量饮料×3"), HasSubstr("已获得")));
-  EXPECT_THAT(cells[0], AllOf(HasSubstr("需要消耗30钻石购买"), HasSubstr("30 购买")));
+  EXPECT_THAT(cells[1], AllOf(HasSubstr("能量饮料×3"), HasSubstr("已获得"), Not(HasSubstr("购买")),
+                              HasSubstr("line_upright_divide")));
+  EXPECT_THAT(cells[0],
+              AllOf(HasSubstr("需要消耗30钻石购买"), HasSubstr("30 购买"), Not(HasSubstr("line_upright_divide"))));
+  ui().CloseWindow(UI_EVENTVIEW18);
+  OpenPage(UI_EVENTVIEW18, Entry("random_buy", {CoverPage{}, page}), 2);
+  EXPECT_EQ(BoxText(), "") << "no free box is left to tell of";
 
   Tap("GrdDetail/1");
   EXPECT_TRUE(IsOpen(UI_EXHIBITION_DETAIL)) << "an opened box shows its goods";
