@@ -283,6 +283,60 @@ TEST_F(Besties, AnAnswerToARequestToPartOfAnEndedPairIsRefused) {
   for (PlayerPhone* phone : {&a, &b}) EXPECT_TRUE(phone->game().bestie.GetBestieRecord());
 }
 
+// A request to part from a former bestie, answered once the player has a new one, is not hers to answer: the new
+// pair stays.
+TEST_F(Besties, AnAnswerToAFormerBestiesRequestToPartIsRefused) {
+  standin::Host thirdHost(firstHost, {.seed = 3});
+  thirdHost.channel.auth = "third player";
+  PlayerPhone c{thirdHost, "001003"};
+  const auto settleAll = [&] {
+    SettleBoth();
+    thirdHost.Settle();
+  };
+  MakePair();
+  a.Tap("bestie");
+  a.Tap("协议解除");
+  a.Tap("解除");
+  SettleBoth();
+  a.Tap("确定");
+  a.Tap("bestie");
+  a.Tap("强制解除");
+  a.Tap("解除");
+  SettleBoth();
+  EXPECT_EQ(Box(a), "您已经成功解除闺蜜关系！");
+  a.Tap("确定");
+
+  c.Login(FriendOf("小云", b.account));
+  firstHost.server.lobby().MakeFriends(b.account, c.account);
+  settleAll();
+  ASSERT_TRUE(c.game().bestie.BestieApply({.account = b.account}));
+  settleAll();
+  c.game().ui.CloseWindow(UI_MSGBOX);
+  b.game().ui.CloseWindow(UI_MSGBOX);
+  b.Tap("BtnMsgNotify");
+  settleAll();
+  TapMail(b, "小云想与你建立闺蜜关系");
+  b.Tap("同意");
+  b.Tap("BtnExchange");
+  settleAll();
+  EXPECT_EQ(Box(b), "您与小云建立闺蜜关系成功！");
+  for (int box = 0; box < 3 && IsOpen(b, UI_MSGBOX); ++box) b.Tap("确定");
+  b.game().ui.CloseWindow(UI_RECVREWARD);
+  ASSERT_EQ(b.game().bestie.GetBestieAccount(), c.account);
+
+  b.Tap("PageMsg/1");
+  TapMail(b, "想与你解除闺蜜关系");
+  b.Tap("同意");
+  settleAll();
+  EXPECT_EQ(Box(b), "操作失败，错误码：14！");
+  b.Tap("确定");
+  EXPECT_EQ(b.game().bestie.GetBestieAccount(), c.account);
+  EXPECT_EQ(c.game().bestie.GetBestieAccount(), b.account);
+  c.Logout();
+  thirdHost.Quit();
+  for (const std::string& fault : FindFaults(thirdHost)) ADD_FAILURE() << fault;
+}
+
 TEST_F(Besties, PartingForDiamondsOrAfterALongAbsenceIsAtOnce) {
   MakePair();
   const Number diamonds = a.core().me.GetBaseAttrib().nMoney2 + a.core().me.GetBaseAttrib().nMoney3;
