@@ -11,6 +11,7 @@
 #include "core/me/me.h"
 #include "core/player/chat_protocol.h"
 #include "core/player/mail.h"
+#include "core/vip/vip.h"
 #include "support/client/two_players.h"
 
 namespace perlan::client {
@@ -55,6 +56,62 @@ TEST_F(Friends, ARequestToOneWhoRefusesThemComesBackAsFailed) {
   EXPECT_THAT(a.Screen(), HasSubstr("加好友失败"));
   EXPECT_THAT(a.Screen(), HasSubstr("你的名望等级过低，不满足加第二位玩家为好友的条件"));
   EXPECT_FALSE(a.game().relation.IsFriend(b.account));
+}
+
+// A player whose friend list is full can take no one more: the request comes back to the asker's mailbox with her
+// name. A free box past what she may open today is refused and paid back, and she hears of it by mail.
+TEST_F(Friends, AFullFriendListAndTheDaysLastFreeBoxComeBackAsRefusals) {
+  a.Login();
+  b.Login(test::RichSave(R"({"name": "第二位玩家"})"));
+  standin::Lobby& lobby = firstHost.lobby();
+  const int vip = lobby.Face(b.account).value().vip;
+  const core::VipLevelSetting& level = *firstHost.server.core.vip.GetVipLevelSetting(vip);
+  lobby.ChangeSocial(b.account, [&](standin::SocialRecord& record) {
+    for (int n = 0; n < level.max_friend; ++n) record.friends.insert(Format("%06d", 700000 + n));
+  });
+  a.game().ui.OpenWindow(UI_LBS);
+  a.Settle();
+  a.Tap("BtnAccount");
+  ASSERT_EQ(a.driver.Type(b.account), std::nullopt);
+  a.Tap("BtnAction");
+  a.Tap("TbvSearchList/0/1");
+  a.Tap("BtnAddFriend");
+  EXPECT_THAT(a.Screen(), HasSubstr("好友申请已发送！"));
+  a.Tap("确定");
+  SettleBoth();
+  EXPECT_EQ(MailPosition(secondHost, b.account, core::MSG_TYPE_FRIEND_APPLY), 0);
+  EXPECT_EQ(MailPosition(firstHost, a.account, core::MSG_TYPE_FRIEND_LIST_FULL), 1);
+
+  // She has taken all the energy boxes but one that she may open today.
+  ASSERT_GT(level.max_open_gift, 0);
+  lobby.ChangeSocial(b.account, [&](standin::SocialRecord& record) {
+    record.gifts_day = firstHost.server.Now();
+    record.gifts_received[1] = level.max_open_gift;
+  });
+  a.Tap("BtnSendGift");
+  a.Tap("TbvGift/2/9");
+  EXPECT_THAT(a.Screen(), HasSubstr("你要赠送元气礼盒给第二位玩家吗？"));
+  a.Tap("确定");
+  SettleBoth();
+  EXPECT_THAT(a.Screen(), HasSubstr("第二位玩家今日元气礼盒已经收满了，无法再收取，您可以选择其他礼盒赠送"));
+  a.Tap("确定");
+  EXPECT_EQ(MailPosition(secondHost, b.account, core::MSG_TYPE_GIFT), 0);
+  EXPECT_GT(MailPosition(secondHost, b.account, core::MSG_TYPE_RECV_GIFT_DAILY_LIMIT), 0);
+
+  a.game().ui.CloseOtherWindow();
+  a.game().msg.RefreshMsg();
+  a.game().ui.OpenWindow(UI_MSG);
+  a.Settle();
+  EXPECT_THAT(a.Screen(), HasSubstr("加好友失败"));
+  EXPECT_THAT(a.Screen(), HasSubstr("第二位玩家的好友数目已达到最大上限"));
+  EXPECT_FALSE(a.game().relation.IsFriend(b.account));
+
+  b.game().msg.RefreshMsg();
+  b.game().ui.OpenWindow(UI_MSG);
+  b.Settle();
+  EXPECT_THAT(b.Screen(), HasSubstr("礼物信息"));
+  EXPECT_THAT(b.Screen(), HasSubstr(Text("今天已收到", level.max_open_gift,
+                                         "个元气礼盒，已达到次数上限，您可以通过提升会员等级来增加次数。")));
 }
 
 TEST_F(Friends, FoundByNumberAskedFromTheCardAndGivenABox) {

@@ -3,11 +3,13 @@
 #include "client/bestie/two_besties.h"
 #include "client/item/exchange_window.h"
 #include "client/msg/windows.h"
+#include "client/relation/relation.h"
 #include "client/reward/windows.h"
 #include "client/scene/scene.h"
 #include "client/ui/windows.h"
 #include "core/bestie/constants.h"
 #include "core/me/me.h"
+#include "standin/server/answers/bestie_pairs.h"
 #include "standin/server/lobby.h"
 
 namespace perlan::client {
@@ -229,6 +231,110 @@ TEST_F(Besties, AskingToPartWaitsForTheAnswerInTheMailboxAndAgainForItsInterval)
   a.game().ui.OpenWindow(UI_BESTIE);
   SettleBoth();
   EXPECT_TRUE(IsOpen(a, UI_BESTIE));
+}
+
+// The other ended the friendship while the list still showed her: the application is refused without a word, and
+// the bouquet's price comes back.
+TEST_F(Besties, AnApplicationToOneWhoIsNoLongerAFriendIsPaidBack) {
+  a.game().ui.OpenWindow(UI_BESTIE);
+  SettleBoth();
+  ASSERT_TRUE(IsOpen(a, UI_BESTIE)) << a.Screen();
+  b.game().relation.DirectDelFriend(a.account);
+  SettleBoth();
+  a.Tap("TbvFriendList/0/16");
+  EXPECT_EQ(Box(a), "是否想与小月成为闺蜜？成为闺蜜需消耗1个闺蜜花束");
+  a.Tap("确定");
+  ASSERT_TRUE(IsOpen(a, UI_ITEM_EXCHANGE));
+  a.Tap("BtnExchange");
+  SettleBoth();
+  EXPECT_EQ(Box(a), "");
+  EXPECT_EQ(Diamonds(a), 10000);
+  EXPECT_FALSE(a.game().bestie.GetBestieRecord());
+  EXPECT_EQ(standin::ReadPairs(firstHost.server).applications.size(), 0u);
+}
+
+// A request to part ends with the pair it was sent in: answered once the two have paired again, it no longer waits,
+// and the new pair stays.
+TEST_F(Besties, AnAnswerToARequestToPartOfAnEndedPairIsRefused) {
+  MakePair();
+  a.Tap("bestie");
+  a.Tap("协议解除");
+  a.Tap("解除");
+  SettleBoth();
+  EXPECT_EQ(Box(a), "解除请求已经发送，请耐心等待对方回应！");
+  a.Tap("确定");
+  a.Tap("bestie");
+  a.Tap("强制解除");
+  a.Tap("解除");
+  SettleBoth();
+  EXPECT_EQ(Box(a), "您已经成功解除闺蜜关系！");
+  a.Tap("确定");
+  a.host.Wait(3);
+
+  MakePair();
+  b.Tap("BtnMsgNotify");
+  SettleBoth();
+  b.Tap("PageMsg/1");
+  TapMail(b, "想与你解除闺蜜关系");
+  b.Tap("同意");
+  SettleBoth();
+  EXPECT_EQ(Box(b), "操作失败，错误码：7！");
+  b.Tap("确定");
+  for (PlayerPhone* phone : {&a, &b}) EXPECT_TRUE(phone->game().bestie.GetBestieRecord());
+}
+
+// A request to part from a former bestie, answered once the player has a new one, is not hers to answer: the new
+// pair stays.
+TEST_F(Besties, AnAnswerToAFormerBestiesRequestToPartIsRefused) {
+  standin::Host thirdHost(firstHost, {.seed = 3});
+  thirdHost.channel.auth = "third player";
+  PlayerPhone c{thirdHost, "001003"};
+  const auto settleAll = [&] {
+    SettleBoth();
+    thirdHost.Settle();
+  };
+  MakePair();
+  a.Tap("bestie");
+  a.Tap("协议解除");
+  a.Tap("解除");
+  SettleBoth();
+  a.Tap("确定");
+  a.Tap("bestie");
+  a.Tap("强制解除");
+  a.Tap("解除");
+  SettleBoth();
+  EXPECT_EQ(Box(a), "您已经成功解除闺蜜关系！");
+  a.Tap("确定");
+
+  c.Login(FriendOf("小云", b.account));
+  firstHost.server.lobby().MakeFriends(b.account, c.account);
+  settleAll();
+  ASSERT_TRUE(c.game().bestie.BestieApply({.account = b.account}));
+  settleAll();
+  c.game().ui.CloseWindow(UI_MSGBOX);
+  b.game().ui.CloseWindow(UI_MSGBOX);
+  b.Tap("BtnMsgNotify");
+  settleAll();
+  TapMail(b, "小云想与你建立闺蜜关系");
+  b.Tap("同意");
+  b.Tap("BtnExchange");
+  settleAll();
+  EXPECT_EQ(Box(b), "您与小云建立闺蜜关系成功！");
+  for (int box = 0; box < 3 && IsOpen(b, UI_MSGBOX); ++box) b.Tap("确定");
+  b.game().ui.CloseWindow(UI_RECVREWARD);
+  ASSERT_EQ(b.game().bestie.GetBestieAccount(), c.account);
+
+  b.Tap("PageMsg/1");
+  TapMail(b, "想与你解除闺蜜关系");
+  b.Tap("同意");
+  settleAll();
+  EXPECT_EQ(Box(b), "操作失败，错误码：14！");
+  b.Tap("确定");
+  EXPECT_EQ(b.game().bestie.GetBestieAccount(), c.account);
+  EXPECT_EQ(c.game().bestie.GetBestieAccount(), b.account);
+  c.Logout();
+  thirdHost.Quit();
+  for (const std::string& fault : FindFaults(thirdHost)) ADD_FAILURE() << fault;
 }
 
 TEST_F(Besties, PartingForDiamondsOrAfterALongAbsenceIsAtOnce) {

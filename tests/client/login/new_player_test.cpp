@@ -141,5 +141,21 @@ TEST_F(NewPlayer, ARoleWhoseAnswerWasLostIsLeftAndTheNextIsPlayed) {
   EXPECT_EQ(host.audit.compared, 1);
 }
 
+// A package older than the server takes makes no role: the player is told to update, and the app closes for it.
+TEST_F(NewPlayer, AnOldPackageMakesNoRoleAndQuits) {
+  StartAtTitle();
+  server.oldestPackage = host.app.data.nPackageVersion + 1;
+  Tap("BtnEnterGame");
+  ASSERT_TRUE(IsOpen(UI_CREATEROLE)) << Screen();
+  Tap("BtnInputName");
+  Type("小星星");
+  Tap("BtnSure");
+  EXPECT_EQ(BoxText(), "您的客户端版本过旧，请重启游戏进行自动更新。");
+  EXPECT_FALSE(IsOpen(UI_CAPTCHA));
+  Tap("确定");
+  EXPECT_FALSE(host.IsRunning());
+  EXPECT_FALSE(server.FindBoundRole(host.channel.auth.value()));
+}
+
 }  // namespace
 }  // namespace perlan::client

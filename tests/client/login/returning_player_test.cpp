@@ -102,5 +102,25 @@ TEST_F(ReturningPlayer, ALinkLostBehindTheLoadingScreenLeavesTheOfflineNoticeOnT
   EXPECT_TRUE(core().me.GetPlayer()) << Screen();
 }
 
+// A role whose save the server has lost is sent back to the title; a package older than the server takes must be
+// updated first, and the app closes for it.
+TEST_F(ReturningPlayer, ARoleWithoutASaveGoesBackToTheTitleAndAnOldPackageQuits) {
+  const std::string account = server.FindBoundRole(host.channel.auth.value()).value().account;
+  host.world.disk.Remove(Text("server/saves/", account, ".json"));
+  Tap("BtnEnterGame");
+  EXPECT_FALSE(core().me.GetPlayer());
+  EXPECT_EQ(BoxText(), "角色不存在！");
+  Tap("确定");
+  EXPECT_TRUE(IsOpen(UI_MAINMENU)) << Screen();
+  EXPECT_TRUE(host.IsRunning());
+
+  server.oldestPackage = host.app.data.nPackageVersion + 1;
+  Tap("BtnEnterGame");
+  EXPECT_FALSE(core().me.GetPlayer());
+  EXPECT_EQ(BoxText(), "您的客户端版本过旧，请重启游戏进行自动更新。");
+  Tap("确定");
+  EXPECT_FALSE(host.IsRunning());
+}
+
 }  // namespace
 }  // namespace perlan::client

@@ -1,6 +1,8 @@
 #include "client/item/windows.h"
 #include "client/lbs/windows.h"
 #include "client/login/login.h"
+#include "client/msg/msg.h"
+#include "client/msg/windows.h"
 #include "client/relation/relation.h"
 #include "client/relation/windows.h"
 #include "client/reward/windows.h"
@@ -336,6 +338,28 @@ TEST_F(ChannelFriends, AskAChannelUserWithARoleAndInviteTheOthersOnceADay) {
   EXPECT_THAT(Row(1, "TbvChannelList"), HasSubstr("btn_size_4_uu_9sprite 邀请加入"));
   Tap("TbvChannelList/1/18");
   EXPECT_EQ(CloseBox(), "每天只能给同一好友发送一次邀请信息");
+}
+
+// The social app still names a role of this zone that the game server no longer has: the request comes back to the
+// mailbox as failed.
+TEST_F(ChannelFriends, ARequestToARoleThatIsGoneComesBackAsFailed) {
+  host.channel.friends.push_back(
+      {.sChannelUserId = "nixa-gone", .sName = "旧友", .tbZone = {{.zone = "perl1", .account = GONE}}});
+  Enter();
+  OpenFriends();
+  Tap("BtnChannel");
+  ASSERT_THAT(Row(1, "TbvChannelList"), HasSubstr("旧友"));
+  ASSERT_THAT(Row(1, "TbvChannelList"), HasSubstr("加为好友"));
+  Tap("TbvChannelList/1/17");
+  EXPECT_EQ(CloseBox(), "好友申请已发送！");
+  Settle();
+
+  ui().CloseWindow(UI_FRIEND);
+  game().msg.RefreshMsg();
+  Open(UI_MSG);
+  EXPECT_THAT(Screen(), HasSubstr("加好友失败"));
+  EXPECT_THAT(Screen(), HasSubstr("你申请的好友帐号不存在或帐号异常"));
+  EXPECT_FALSE(game().relation.IsFriend(GONE));
 }
 
 // The terminal sets the social app's friends, which each opening asks for anew.
