@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "client/activity/windows.h"
+#include "client/ibshop/windows.h"
 #include "client/reward/windows.h"
 #include "core/activity/duty.h"
 #include "core/me/me.h"
@@ -106,6 +107,39 @@ TEST_F(RewardPlans, TheDailyActivityListsItsTasksByIdWithTheFinishedOnesLast) {
   EXPECT_EQ(lines[20], "20.每日登录游戏，可获得10点活跃值(完成)") << "logged in today";
   EXPECT_EQ(LineColour(UI_EVENTVIEW17, 20), DONE);
   EXPECT_NE(LineColour(UI_EVENTVIEW17, 1), DONE);
+}
+
+// The fund's plan refuses before the rule: a claim before investing, below the row's level or a second time, and an
+// investment below the fund's VIP level, which offers the mall.
+TEST_F(RewardPlans, TheFundRefusesAClaimBeforeInvestingAndAnInvestmentBelowItsVipLevel) {
+  Enter(PastGuideSave(R"({"base": {"level": 30}})"));
+  Select("成长基金");
+  ASSERT_TRUE(IsOpen(UI_EVENTVIEW15)) << Screen();
+  Tap("TbvRewardList/0/7");
+  EXPECT_EQ(CloseBox(), "还没有投资此基金，请先投资！");
+  Tap("BtnInvest");
+  Tap("确定");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "提示");
+  EXPECT_EQ(BoxText(), "会员等级达到2级才能投资！是否需要提升会员等级？");
+  Tap("去提升");
+  EXPECT_TRUE(IsOpen(UI_IBSHOP)) << "the mall's diamond page";
+  EXPECT_TRUE(Sent("event_action").empty());
+}
+
+TEST_F(RewardPlans, TheFundRefusesAClaimBelowItsLevelOrTakenAlready) {
+  Enter(PastGuideSave(R"({"base": {"recharge": 300, "level": 30}})"));
+  Select("成长基金");
+  Tap("BtnInvest");
+  Tap("确定");
+  EXPECT_EQ(CloseBox(), "投资成功！");
+  Tap("TbvRewardList/2/7");
+  EXPECT_EQ(CloseBox(), "等级不足，请先提升等级！");
+  Tap("TbvRewardList/0/7");
+  ASSERT_TRUE(IsOpen(UI_RECVREWARD)) << Screen();
+  Tap("BtnOk");
+  Tap("TbvRewardList/0/7");
+  EXPECT_EQ(CloseBox(), "该奖励已经领取，请不要重复领取！");
+  EXPECT_EQ(Count(Sent("event_action")), 2) << "the investment and one claim";
 }
 
 }  // namespace
