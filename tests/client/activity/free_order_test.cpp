@@ -88,6 +88,110 @@ TEST_F(FreeOrder, TheDrawnOrderNeedsNoPaymentAndIsCelebrated) {
   EXPECT_FALSE(IsOpen(UI_EVENT_IMAGE2));
 }
 
+// The zoom's three presets, by the kind that the page gives: the picture turned and its frame sized.
+class EventImageZoom : public Journey {};
+
+TEST_F(EventImageZoom, EachPresetTurnsThePictureAndSizesItsFrame) {
+  struct Case {
+    int kind;
+    Number degrees, width, height;
+  };
+  Login();
+  for (const Case& c : {Case{1, 90, 0.97900390625, 0.96549479166666663},
+                        Case{2, 90, 1.071857884987, 0.9790933098591549}, Case{3, 0, 0.98, 0.93}}) {
+    Open(UI_EVENT_IMAGE, {.sImage = "image/ui/activity/recharge", .nKind = c.kind});
+    const standin::Control& picture = At(UI_EVENT_IMAGE, "ImgShow");
+    EXPECT_EQ(picture.Content(), "image/ui/activity/recharge") << c.kind;
+    EXPECT_EQ(picture.rotation(), c.degrees) << c.kind;
+    EXPECT_EQ(At(UI_EVENT_IMAGE, "ImgFrame").GetSize(), (host::Size{c.width, c.height})) << c.kind;
+    Tap("UI_EVENT_IMAGE.BtnContinue");
+    EXPECT_FALSE(IsOpen(UI_EVENT_IMAGE));
+  }
+}
+
+// The celebration picture shares a screenshot of itself; each success claims the day's next share reward, whose pop-up
+// shows only its first amount, though the claim gives them all.
+class FreeOrderPicture : public Journey {
+ protected:
+  static constexpr char SENTENCE[] = "我正在#珀岚学院#享受免费买买买的活动，快来和我一起享受肆意购物的快乐吧~ ";
+
+  void Enter() {
+    files.Override("/common/share/share_daily_reward.csv", "reward_money1,reward_money2,reward_energy\n100,5,\n,,5\n");
+    Login();
+    Open(UI_EVENT_IMAGE2, {});
+  }
+  int Claims() { return Count(Sent("share_daily_reward")); }
+};
+
+TEST_F(FreeOrderPicture, EachSuccessClaimsTheNextRewardAndTheBadgeFollowsTheRows) {
+  Enter();
+  EXPECT_FALSE(At(UI_EVENT_IMAGE2, "ImgHint").IsVisible());
+  EXPECT_TRUE(At(UI_EVENT_IMAGE2, "ImgShareRewardBg").IsVisible());
+  EXPECT_EQ(TextOf(UI_EVENT_IMAGE2, "ImgReward"), "image/ui/player/money1_size_2") << "cash before diamonds";
+
+  const Number cash = base().nMoney1, diamonds = base().nMoney2;
+  Tap("UI_EVENT_IMAGE2.BtnCamera");
+  Tap("BtnFriend");
+  ASSERT_EQ(Count(host.phone.shares), 1);
+  EXPECT_EQ(host.phone.shares[0].imageFile, "share_snapshot.jpg");
+  EXPECT_THAT(host.phone.shares[0].text, AllOf(testing::StartsWith(Text(SENTENCE, " 安卓手机下载链接：https://")),
+                                               HasSubstr(" 苹果手机下载链接：https://apps.apple.com/")));
+  EXPECT_THAT(host.windows.snapshots().back(), HasSubstr("ImgHint")) << "moments carry the long-press hint";
+  EXPECT_FALSE(At(UI_EVENT_IMAGE2, "Img2DCode").IsVisible()) << "only the saved picture shows the code";
+  EXPECT_EQ(BoxText(), "分享成功");
+  CloseBox();
+  ASSERT_TRUE(IsOpen(UI_RECVREWARD)) << Screen();
+  EXPECT_EQ(TextOf(UI_RECVREWARD, "TxtDesc"), "现金×100") << "the first amount alone";
+  ui().CloseWindow(UI_RECVREWARD);
+  EXPECT_EQ(base().nMoney1, cash + 100);
+  EXPECT_EQ(base().nMoney2, diamonds + 5);
+  EXPECT_EQ(TextOf(UI_EVENT_IMAGE2, "ImgReward"), "image/ui/player/energy_size_2");
+
+  // A failed share claims nothing, and a screenshot for another target has no hint.
+  host.phone.shareOutcome = host::ShareStatus::Failed;
+  Tap("UI_EVENT_IMAGE2.BtnCamera");
+  Tap("BtnWeibo");
+  EXPECT_THAT(host.windows.snapshots().back(), Not(HasSubstr("ImgHint")));
+  EXPECT_EQ(BoxText(), "分享失败");
+  CloseBox();
+  EXPECT_FALSE(IsOpen(UI_RECVREWARD));
+  EXPECT_EQ(Claims(), 1);
+
+  // The last row claimed, the badge goes, and a success says so with no pop-up.
+  host.phone.shareOutcome = host::ShareStatus::Shared;
+  Tap("UI_EVENT_IMAGE2.BtnCamera");
+  Tap("BtnWeibo");
+  CloseBox();
+  ui().CloseWindow(UI_RECVREWARD);
+  EXPECT_FALSE(At(UI_EVENT_IMAGE2, "ImgShareRewardBg").IsVisible());
+  Tap("UI_EVENT_IMAGE2.BtnCamera");
+  Tap("BtnWeibo");
+  EXPECT_EQ(BoxText(), "分享成功");
+  CloseBox();
+  EXPECT_FALSE(IsOpen(UI_RECVREWARD));
+  EXPECT_EQ(Claims(), 2) << "no row is left to claim";
+
+  // Without a continuation the button only closes.
+  Tap("UI_EVENT_IMAGE2.BtnContinue");
+  EXPECT_FALSE(IsOpen(UI_EVENT_IMAGE2));
+  EXPECT_FALSE(IsOpen(UI_MSGBOX));
+}
+
+// On the Nixa app the text is the sentence alone.
+class FreeOrderPictureOnNixa : public Journey {
+ protected:
+  FreeOrderPictureOnNixa() : Journey({.now = START_TIME, .platform = "nixa"}) { host.app.device.sOemString = "nixa"; }
+};
+
+TEST_F(FreeOrderPictureOnNixa, TheAppGetsTheSentenceAlone) {
+  Login();
+  Open(UI_EVENT_IMAGE2, {});
+  Tap("UI_EVENT_IMAGE2.BtnCamera");
+  Tap("BtnNixa");
+  ASSERT_EQ(Count(host.phone.shares), 1) << Screen();
+  EXPECT_EQ(host.phone.shares[0].text, "我正在#珀岚学院#享受免费买买买的活动，快来和我一起享受肆意购物的快乐吧~ ");
+}
+
 // On the maker's own edition a press on a share target claims the next share reward at once, and the picture's badge
 // then shows the kind of the reward after it.
 class FreeOrderOnTheOwnEdition : public Journey {

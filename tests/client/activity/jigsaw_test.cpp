@@ -49,8 +49,10 @@ TEST_F(JigsawJourney, TwelvePiecesFromTheBackpackCompleteThePictureForAReward) {
     EXPECT_EQ(CloseBox(), "该位置点亮成功！");
     EXPECT_FALSE(IsOpen(UI_ITEM));
     if (pos == 11) EXPECT_EQ(Progress(), "拼图进度:11/12");
+    if (pos == 11) EXPECT_EQ(At(UI_JIGSAW, "TxtPuzzleIndex").Colour(), "#BE7D17");
   }
   EXPECT_EQ(Progress(), "拼图进度:12/12");
+  EXPECT_EQ(At(UI_JIGSAW, "TxtPuzzleIndex").Colour(), "#FF00FF") << "a full board";
   EXPECT_EQ(TextOf(UI_JIGSAW, "puzzle12"), "image/ui/item/puzzle_12");
   EXPECT_EQ(Sent("jigsaw_update_puzzle").size(), 12u);
 
@@ -64,6 +66,8 @@ TEST_F(JigsawJourney, TwelvePiecesFromTheBackpackCompleteThePictureForAReward) {
   EXPECT_EQ(Progress(), "拼图进度:0/12") << "the board starts empty again";
   EXPECT_EQ(TextOf(UI_JIGSAW, "puzzle12"), "image/ui/item/puzzle_12_dark");
   EXPECT_TRUE(core().me.GetCostumeStatus(191022)) << "the server granted the first reward";
+  EXPECT_EQ(TextOf(UI_RECVREWARD, "TxtDesc"), "拼图纪念裙") << "the costume, as the server picked it";
+  EXPECT_EQ(At(UI_JIGSAW, "TxtPuzzleIndex").Colour(), "#BE7D17");
   Tap("BtnOk");
 
   Tap("BtnPuzzleCreated");
@@ -71,12 +75,46 @@ TEST_F(JigsawJourney, TwelvePiecesFromTheBackpackCompleteThePictureForAReward) {
   Tap("BtnPuzzleRewardShow");
   ASSERT_TRUE(IsOpen(UI_JIGSAW_REWARD));
   EXPECT_EQ(TextOf(UI_JIGSAW_REWARD, "txtReward1"), "拼图纪念裙");
+  EXPECT_EQ(At(UI_JIGSAW_REWARD, "txtReward1").Colour(), "#B87333");
+  EXPECT_TRUE(At(UI_JIGSAW_REWARD, "avtReward1").IsVisible());
+  EXPECT_FALSE(At(UI_JIGSAW_REWARD, "imgReward1").IsVisible()) << "a costume shows as a figure";
   EXPECT_TRUE(At(UI_JIGSAW_REWARD, "ImgAlreadyGet1").IsVisible());
+  EXPECT_EQ(TextOf(UI_JIGSAW_REWARD, "ImgAlreadyGet1"), "image/ui/common/finish_get_icon");
+  EXPECT_TRUE(At(UI_JIGSAW_REWARD, "imgReward2").IsVisible());
+  EXPECT_FALSE(At(UI_JIGSAW_REWARD, "avtReward2").IsVisible());
   EXPECT_EQ(TextOf(UI_JIGSAW_REWARD, "txtReward3"), "能量饮料×3");
   EXPECT_FALSE(At(UI_JIGSAW_REWARD, "ImgAlreadyGet2").IsVisible());
   EXPECT_FALSE(At(UI_JIGSAW_REWARD, "txtReward4").IsVisible());
   Tap("BtnTakeReward");
   EXPECT_FALSE(IsOpen(UI_JIGSAW_REWARD));
+}
+
+// Every reward of the list taken: the board answers each press so, and the list it was built with stays.
+class JigsawAllTaken : public JigsawJourney {
+ protected:
+  void SetUp() override {
+    Login(RichSave(R"({"activity": {"jigsaw": [{"id": 1,
+      "now_puzzle_table": [true, true, true, true, true, true, true, true, true, true, true, false],
+      "now_reward_table": [{"reward": true, "costume_id": 191022}, {"reward": true, "item_id": 601, "item_count": 2},
+                           {"reward": true, "item_id": 301}]}]}})"));
+    Wait({.seconds = 2});
+    ui().CloseOtherWindow();
+  }
+};
+
+TEST_F(JigsawAllTaken, EachPressSaysEveryRewardIsTakenAndTheListIsNotBuiltAgain) {
+  OpenBoard();
+  EXPECT_TRUE(Sent("jigsaw_table_change").empty()) << "a board and a list are there";
+  EXPECT_EQ(Progress(), "拼图进度:11/12");
+  Tap("btnpuzzle12");
+  EXPECT_EQ(CloseBox(), "你已经获得了所有奖励!");
+  EXPECT_FALSE(IsOpen(UI_ITEM));
+  Tap("BtnPuzzleCreated");
+  EXPECT_EQ(CloseBox(), "你已经获得了所有奖励!");
+  EXPECT_TRUE(Sent("jigsaw").empty());
+  Tap("BtnPuzzleRewardShow");
+  EXPECT_EQ(TextOf(UI_JIGSAW_REWARD, "txtReward3"), "能量饮料×1") << "an item without a count is one";
+  EXPECT_TRUE(At(UI_JIGSAW_REWARD, "ImgAlreadyGet3").IsVisible());
 }
 
 TEST_F(JigsawJourney, AnAnswerThatTheRuleRefusesShowsNoRewardAndEndsTheWait) {

@@ -1,0 +1,146 @@
+// The plans of the reward-list events, through the hub as a player opens them: the duty lines, the login event's
+// refusals, the reward that a collection hands out, and the daily activity's task lines.
+#include <algorithm>
+
+#include "client/activity/windows.h"
+#include "client/ibshop/windows.h"
+#include "client/reward/windows.h"
+#include "core/activity/duty.h"
+#include "core/me/me.h"
+#include "support/client/journey.h"
+
+namespace perlan::client {
+namespace {
+
+using testing::ElementsAre;
+using testing::ElementsAreArray;
+
+constexpr char DONE[] = "#55AD31";
+
+class RewardPlans : public Journey {
+ protected:
+  void Enter(const Value& save = PastGuideSave()) {
+    Login(save);
+    Wait({.seconds = 2});
+    ui().CloseOtherWindow();
+  }
+
+  // The hub's entry of that label, selected.
+  void Select(std::string_view label) {
+    if (!IsOpen(UI_ACTIVITY)) Open(UI_ACTIVITY);
+    const std::vector<std::string> rows = At(UI_ACTIVITY, "TbvEvent").Cells(true);
+    const auto row = std::ranges::find_if(rows, [&](const std::string& cell) { return HasText(cell, label); });
+    ASSERT_NE(row, rows.end()) << label << "\n" << Screen();
+    // The entry on show has no button of its own.
+    if (!HasText(*row, "btn_size_2_hl")) Tap(Text("TbvEvent/", row - rows.begin(), "/1"));
+  }
+
+  // The events file with each pair's first text put in place of its second.
+  void ChangeEvents(std::initializer_list<std::pair<std::string_view, std::string_view>> changes) {
+    std::string events = files.GetSetting("/server/events.json").value_or("");
+    for (const auto& [from, to] : changes) {
+      const size_t at = events.find(from);
+      ASSERT_NE(at, std::string::npos) << from;
+      events.replace(at, from.size(), to);
+    }
+    files.Override("/server/events.json", events);
+  }
+
+  std::vector<std::string> Lines(WindowKey page) { return At(page, "TbvContent").Cells(); }
+  std::string LineColour(WindowKey page, int line) { return At(page, "TbvContent").Layer(line, 1).Colour(); }
+};
+
+// Without a content text the first duty line is "1."; a finished line reads "(完成)", turns green and goes below
+// every line still open; a draw line is named after the draw's own family.
+TEST_F(RewardPlans, DutyLinesAreNumberedInTheirFinalOrderWithTheFinishedOnesLast) {
+  ChangeEvents(
+      {{R"("content": "完成下列目标，领取奖励。")", R"("content": "")"}, {R"("duty3_type": 0)", R"("duty3_type": 3)"}});
+  Enter();
+  Select("新星挑战");
+  ASSERT_TRUE(IsOpen(UI_EVENTVIEW7)) << Screen();
+  EXPECT_THAT(Lines(UI_EVENTVIEW7),
+              ElementsAre("1.活动期间内，累计消耗100点体力(0/100)", "2.活动期间内，累计消耗1000现金(0/1000)",
+                          "3.活动期间内，累计完成5次金币许愿(0/5)", "4.活动期间内，累计完成3次五星拍摄(0/3)"));
+  EXPECT_NE(LineColour(UI_EVENTVIEW7, 0), DONE);
+
+  const TimeStamp now = game().Now();
+  OnBoth([&](core::Core& side) { side.me.RecordDuty(now, core::DUTY_CLASS_USE_ENERGY, 120); });
+  ui().CloseOtherWindow();
+  Select("新星挑战");
+  ASSERT_TRUE(IsOpen(UI_EVENTVIEW7)) << Screen();
+  EXPECT_THAT(Lines(UI_EVENTVIEW7),
+              ElementsAre("1.活动期间内，累计消耗1000现金(0/1000)", "2.活动期间内，累计完成5次金币许愿(0/5)",
+                          "3.活动期间内，累计完成3次五星拍摄(0/3)", "4.活动期间内，累计消耗100点体力(完成)"));
+  EXPECT_EQ(LineColour(UI_EVENTVIEW7, 3), DONE);
+  EXPECT_NE(LineColour(UI_EVENTVIEW7, 0), DONE);
+}
+
+// The frame is held already, so the collection hands out the child's dress, whichever card was pressed.
+TEST_F(RewardPlans, ACollectionShowsTheRewardThatTheRuleHandsOut) {
+  Enter(PastGuideSave(R"({"item": {"inventory": [{"id": 1001, "count": 25}, {"id": 1004, "count": 1}]}})"));
+  Select("收集幸运星");
+  Tap("UI_EVENTVIEW7.BtnAction");
+  ASSERT_TRUE(IsOpen(UI_EVENTVIEW6)) << Screen();
+  Tap("GrdDetail/1/8");
+  ASSERT_TRUE(IsOpen(UI_RECVREWARD)) << Screen();
+  EXPECT_EQ(TextOf(UI_RECVREWARD, "TxtDesc"), "女童小熊T恤") << "the child's dress, by its name";
+}
+
+// The task lines: the heading, then each known task by its id, the finished ones after the rest and green; a task
+// of an unknown kind has no line. The starter edition leaves out the gift that it isn't offered.
+TEST_F(RewardPlans, TheDailyActivityListsItsTasksByIdWithTheFinishedOnesLast) {
+  host.app.data.bStarterEdition = true;
+  files.AppendTo("/common/activity/daily_active.csv", "21,unknown,未知,1,5\n");
+  Enter();
+  Select("每日好礼");
+  ASSERT_TRUE(IsOpen(UI_EVENTVIEW6)) << Screen();
+  EXPECT_EQ(Count(At(UI_EVENTVIEW6, "GrdDetail").Cells()), 2) << "活跃大礼 is not for the starter edition";
+  Tap("UI_EVENTVIEW6.BtnDetail");
+  ASSERT_TRUE(IsOpen(UI_EVENTVIEW17)) << Screen();
+  const std::vector<std::string> lines = Lines(UI_EVENTVIEW17);
+  ASSERT_EQ(Count(lines), 21) << "the heading and twenty tasks";
+  EXPECT_EQ(lines[0], "完成下列目标，可获得相对应的活跃值，活跃值达到一定数目可以换取相应的活跃礼包哦~（每日刷新）");
+  EXPECT_EQ(lines[1], "1.每日分享1次，可获得10点活跃值(0/1)");
+  EXPECT_EQ(lines[2], "2.每日喂养宝宝2次，可获得5点活跃值(0/2)");
+  EXPECT_EQ(lines[6], "6.每日完成3次课程，可获得10点活跃值(0/3)");
+  EXPECT_EQ(lines[10], "10.每日领取贵宾卡福利，可获得10点活跃值(0/1)");
+  EXPECT_EQ(lines[20], "20.每日登录游戏，可获得10点活跃值(完成)") << "logged in today";
+  EXPECT_EQ(LineColour(UI_EVENTVIEW17, 20), DONE);
+  EXPECT_NE(LineColour(UI_EVENTVIEW17, 1), DONE);
+}
+
+// The fund's plan refuses before the rule: a claim before investing, below the row's level or a second time, and an
+// investment below the fund's VIP level, which offers the mall.
+TEST_F(RewardPlans, TheFundRefusesAClaimBeforeInvestingAndAnInvestmentBelowItsVipLevel) {
+  Enter(PastGuideSave(R"({"base": {"level": 30}})"));
+  Select("成长基金");
+  ASSERT_TRUE(IsOpen(UI_EVENTVIEW15)) << Screen();
+  Tap("TbvRewardList/0/7");
+  EXPECT_EQ(CloseBox(), "还没有投资此基金，请先投资！");
+  Tap("BtnInvest");
+  Tap("确定");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "提示");
+  EXPECT_EQ(BoxText(), "会员等级达到2级才能投资！是否需要提升会员等级？");
+  Tap("去提升");
+  EXPECT_TRUE(IsOpen(UI_IBSHOP)) << "the mall's diamond page";
+  EXPECT_TRUE(Sent("event_action").empty());
+}
+
+TEST_F(RewardPlans, TheFundRefusesAClaimBelowItsLevelOrTakenAlready) {
+  Enter(PastGuideSave(R"({"base": {"recharge": 300, "level": 30}})"));
+  Select("成长基金");
+  Tap("BtnInvest");
+  Tap("确定");
+  EXPECT_EQ(CloseBox(), "投资成功！");
+  Tap("TbvRewardList/2/7");
+  EXPECT_EQ(CloseBox(), "等级不足，请先提升等级！");
+  Tap("TbvRewardList/0/7");
+  ASSERT_TRUE(IsOpen(UI_RECVREWARD)) << Screen();
+  Tap("BtnOk");
+  Tap("TbvRewardList/0/7");
+  EXPECT_EQ(CloseBox(), "该奖励已经领取，请不要重复领取！");
+  EXPECT_EQ(Count(Sent("event_action")), 2) << "the investment and one claim";
+}
+
+}  // namespace
+}  // namespace perlan::client
