@@ -25,6 +25,15 @@ TEST_F(RecruitRewards, RowsDrawnBeforeTheRelationIsKnownAreDrawnAgainWhenItComes
   EXPECT_THAT(Screen(), HasSubstr("领取"));
   EXPECT_THAT(Screen(), HasSubstr("1/2"));
   EXPECT_THAT(Screen(), HasSubstr("0/5"));
+  EXPECT_EQ(game().recruit.GetRewardCount(), 1);
+
+  // The next login knows nothing of the last one's relation until the server answers again.
+  Relogin();
+  ui().CloseOtherWindow();
+  EXPECT_EQ(game().recruit.GetRewardCount(), 0);
+  Open(UI_RECRUIT_REWARD);
+  EXPECT_THAT(Screen(), HasSubstr("loading_size_2"));
+  EXPECT_THAT(Screen(), Not(HasSubstr("1/2")));
 }
 
 }  // namespace
