@@ -131,6 +131,25 @@ TEST_F(Lessons, TheOtherChildMustBeGrownUpToBeChosen) {
   EXPECT_EQ(TextOf(UI_STARLESSON, "TxtBabySex"), "女宝");
 }
 
+// A skill level that asks for nothing has no fraction to show: its bar stays empty.
+TEST_F(Lessons, ASkillLevelThatAsksForNothingLeavesItsBarEmpty) {
+  std::string levels = *files.GetSetting("/common/baby/skill_level.csv");
+  const size_t first = levels.find("\n1,30,");
+  ASSERT_NE(first, std::string::npos);
+  levels.replace(first, 6, "\n1,0,");
+  files.Override("/common/baby/skill_level.csv", levels);
+  Value save = PastGuideSave();
+  save.AsRecord()->Set("baby", test::Json(R"({"list": [
+      {"base": {"name": "小米", "sex": 1, "level": 1, "growup": true, "sort": 1}}]})"));
+  Enter(save);
+  GoTo("sh_home");
+  TakeTheCall();
+  OpenClassroom();
+  ASSERT_TRUE(IsOpen(UI_STARLESSON));
+  ASSERT_EQ(core().me.GetBabyBaseAttrib(core::PLAYER_FEMALE)->tbSkill[core::ART_SKILL_DANCE].nMax, 0);
+  EXPECT_EQ(At(UI_STARLESSON, "PrgDance").Content(), "0");
+}
+
 TEST_F(Lessons, AWrongAnswerTeachesNothingAndTheLessonGoesOn) {
   AtHome();
   OpenClassroom();
