@@ -107,6 +107,9 @@ TEST_F(Costumes, AnOutfitIsDecentWithShoesAndATopAndBottomThatGoTogether) {
   // The other pose's body of the same tone.
   EXPECT_EQ(avatar().IsWearGoof(290001, 290017), 290002);
   EXPECT_FALSE(avatar().IsWearGoof(290001, 290002));
+  // The posed bodies run from 290004 to 290033.
+  EXPECT_EQ(avatar().IsWearGoof(290001, 290004), 290001);
+  EXPECT_EQ(avatar().IsWearGoof(290001, 290033), 290003);
 }
 
 TEST_F(Costumes, TheVipPriceCountsInWholeHundredths) {

@@ -5,7 +5,8 @@
 namespace perlan::client {
 namespace {
 
-constexpr int LONG_CURLS = 340002;   // a hair of 100 cash
+constexpr int LONG_CURLS = 340002;   // a hair of 100 cash, and the guide's
+constexpr int SHORT_HAIR = 340001;   // a hair that costs nothing
 constexpr int TANGO_DRESS = 190016;  // for the dancing pose only
 constexpr int DANCING_BODY = 290031;
 
@@ -33,6 +34,36 @@ TEST_F(MakeUpRoom, AHairIsPaidForOnLeavingAndWorn) {
   EXPECT_EQ(cash - base().nMoney1, 100);
   Sync();
   EXPECT_THAT(core().me.GetWearing(), testing::Contains(LONG_CURLS));
+}
+
+// During the guide its hair stands before the other owned pieces, once; past it the last acquired comes first.
+TEST_F(MakeUpRoom, DuringTheGuideItsHairComesFirst) {
+  Enter(PastGuideSave());
+  OnBoth([](core::Core& side) {
+    side.me.AddCostume(LONG_CURLS);
+    side.me.AddCostume(SHORT_HAIR);
+  });
+  const auto firstTwo = [this] {
+    std::vector<std::string> names;
+    for (const char* cell : {"GrdHairStyle/0", "GrdHairStyle/1"}) {
+      Tap(cell);
+      names.push_back(Name());
+    }
+    return names;
+  };
+  for (const int step : {30, 55}) {
+    OnBoth([step](core::Core& side) { side.me.SetGuideInfo(step); });
+    Open(UI_AVATARDIY);
+    const std::vector<std::string> names = firstTwo();
+    if (step < 40) {
+      EXPECT_EQ(names[0], "温柔长卷发");
+      EXPECT_NE(names[1], "温柔长卷发");
+    } else {
+      EXPECT_NE(names[0], "温柔长卷发");
+    }
+    Tap("BtnClose");
+    if (IsOpen(UI_MSGBOX)) Tap("卸妆离开");
+  }
 }
 
 TEST_F(MakeUpRoom, GivingUpTheMakeUpLeavesTheOutfitAlone) {

@@ -2,6 +2,7 @@
 #include "client/avatar/windows.h"
 #include "client/guild/windows.h"
 #include "client/ibshop/windows.h"
+#include "client/share/windows.h"
 #include "core/avatar/avatar.h"
 #include "core/avatar/record.h"
 
@@ -61,6 +62,21 @@ TEST_F(OutfitSlots, ABoughtSlotIsEditedWithMakeUpNamedAndWorn) {
   Tap("换上套装");
   EXPECT_FALSE(IsOpen(UI_SUIT));
   Relogin();
+  EXPECT_THAT(core().me.GetWearing(), testing::Contains(LONG_CURLS));
+}
+
+// The camera shares the chosen outfit as worn: it is put on first.
+TEST_F(OutfitSlots, TheCameraPutsTheChosenOutfitOnAndOpensTheShare) {
+  Enter(PastGuideSave());
+  BuyASlotAndEditItsMakeUp();
+  Tap("GrdHairStyle/2");
+  Tap("BtnSave");
+  Tap("立即购买");
+  ASSERT_TRUE(IsOpen(UI_SUIT));
+  ASSERT_THAT(core().me.GetWearing(), Not(testing::Contains(LONG_CURLS)));
+  Tap("BtnCamera");
+  EXPECT_FALSE(IsOpen(UI_SUIT));
+  EXPECT_TRUE(IsOpen(UI_SHARE));
   EXPECT_THAT(core().me.GetWearing(), testing::Contains(LONG_CURLS));
 }
 

@@ -114,6 +114,42 @@ TEST_F(Lessons, AStarLessonRunsThroughBothGroupsAndTheTeachersQuestion) {
 }
 
 // A wrong answer teaches nothing, and the second group comes all the same.
+// A son who isn't grown up yet can't take a lesson: the screen stays with the daughter.
+TEST_F(Lessons, TheOtherChildMustBeGrownUpToBeChosen) {
+  Value save = PastGuideSave();
+  save.AsRecord()->Set("baby", test::Json(R"({"list": [
+      {"base": {"name": "小米", "sex": 1, "level": 30, "growup": true, "sort": 1}},
+      {"base": {"name": "小豆", "sex": 2, "level": 3, "sort": 2}}]})"));
+  Enter(save);
+  GoTo("sh_home");
+  TakeTheCall();
+  OpenClassroom();
+  ASSERT_TRUE(IsOpen(UI_STARLESSON));
+  Tap("BtnChangeBaby");
+  EXPECT_EQ(CloseBox(), "您的男宝宝还没有长大，请先培养宝宝长大！");
+  EXPECT_TRUE(IsOpen(UI_STARLESSON));
+  EXPECT_EQ(TextOf(UI_STARLESSON, "TxtBabySex"), "女宝");
+}
+
+// A skill level that asks for nothing has no fraction to show: its bar stays empty.
+TEST_F(Lessons, ASkillLevelThatAsksForNothingLeavesItsBarEmpty) {
+  std::string levels = *files.GetSetting("/common/baby/skill_level.csv");
+  const size_t first = levels.find("\n1,30,");
+  ASSERT_NE(first, std::string::npos);
+  levels.replace(first, 6, "\n1,0,");
+  files.Override("/common/baby/skill_level.csv", levels);
+  Value save = PastGuideSave();
+  save.AsRecord()->Set("baby", test::Json(R"({"list": [
+      {"base": {"name": "小米", "sex": 1, "level": 1, "growup": true, "sort": 1}}]})"));
+  Enter(save);
+  GoTo("sh_home");
+  TakeTheCall();
+  OpenClassroom();
+  ASSERT_TRUE(IsOpen(UI_STARLESSON));
+  ASSERT_EQ(core().me.GetBabyBaseAttrib(core::PLAYER_FEMALE)->tbSkill[core::ART_SKILL_DANCE].nMax, 0);
+  EXPECT_EQ(At(UI_STARLESSON, "PrgDance").Content(), "0");
+}
+
 TEST_F(Lessons, AWrongAnswerTeachesNothingAndTheLessonGoesOn) {
   AtHome();
   OpenClassroom();

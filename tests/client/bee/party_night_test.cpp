@@ -96,6 +96,9 @@ TEST_F(PartyNight, FromTheMorningListToTheEveningVenue) {
   a.Tap("同意");
   SettleBoth();
   EXPECT_EQ(CloseBox(a), "您同意夜空%s旅人加入了您的派对");
+  // The answered application leaves the list, and only it.
+  EXPECT_THAT(a.Screen(), Not(HasSubstr("夜空%s旅人申请加入您的派对!")));
+  EXPECT_THAT(a.Screen(), HasSubstr("闪耀的前辈申请加入您的派对!"));
   a.Tap(stays);
   a.Tap("同意");
   SettleBoth();

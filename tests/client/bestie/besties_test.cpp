@@ -2,6 +2,7 @@
 #include "client/bestie/bestie.h"
 #include "client/bestie/two_besties.h"
 #include "client/item/exchange_window.h"
+#include "client/main_screen/windows.h"
 #include "client/msg/windows.h"
 #include "client/relation/relation.h"
 #include "client/reward/windows.h"
@@ -100,6 +101,13 @@ TEST_F(Besties, AnApplicationTakenUpInTheMailboxMakesThePair) {
   EXPECT_EQ(b.game().bestie.GetHealthPoint(), 82);
   a.game().ui.CloseWindow(UI_RECVREWARD);
   a.Settle();
+  // 82 health is the fourth level of five: four trees lit, the fifth in shadow.
+  EXPECT_EQ(a.host.windows.At(UI_LEFTUNIT.name, "TxtHealth").Content(), "健康值：82");
+  for (int i = 1; i <= 5; ++i) {
+    EXPECT_EQ(a.host.windows.At(UI_LEFTUNIT.name, Text("ImgBestieHealth", i)).Content(),
+              i <= 4 ? "image/ui/close_friend/icon_tree" : "image/ui/close_friend/icon_tree_shadow")
+        << i;
+  }
 
   // Both read the care in the log, each under the name she knows the carer by.
   a.Tap("BtnBestieLog");

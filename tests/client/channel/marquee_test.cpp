@@ -2,10 +2,13 @@
 #include "client/channel/windows.h"
 #include "client/login/login.h"
 #include "client/lottery/windows.h"
+#include "client/msg/msg.h"
+#include "client/msg/windows.h"
 #include "client/runtime/client.h"
 #include "core/me/me.h"
 #include "core/player/chat_protocol.h"
 #include "standin/server/addresses.h"
+#include "standin/server/lobby.h"
 #include "support/client/journey.h"
 #include "support/client/probe.h"
 
@@ -146,6 +149,30 @@ TEST_F(Marquee, PresentsWaitForTheSwitchButAReplayPlaysAnyway) {
   Wait({.seconds = 5});
   ASSERT_EQ(played.size(), 1u);
   EXPECT_TRUE(std::get<ChannelMessage>(played[0]).bRightNow);
+}
+
+// A present answered in the mailbox plays next in the marquee, with the player as its receiver, unless presents are
+// switched off there.
+TEST_F(Marquee, AnAnsweredPresentMailPlaysUnlessPresentsAreSwitchedOff) {
+  Enter();
+  for (const bool shown : {false, true}) {
+    host.lobby().Mail(ACCOUNT,
+                      {.type = core::MSG_TYPE_SEND_PRESENT, .account = OTHER, .name = "林小鹿", .present_id = 1});
+    game().client.GetSystemSetting().present = shown;
+    game().msg.RefreshMsg();
+    Settle();
+    Open(UI_MSG);
+    Tap("PageMsg/2");
+    Tap("TbvGiftMsgList/0");
+    Tap("确定");
+    ui().CloseWindow(UI_MSG);
+    Wait({.seconds = 3});
+    ASSERT_EQ(played.size(), shown ? 1u : 0u) << shown;
+  }
+  const auto& line = std::get<ChannelMessage>(played[0]);
+  EXPECT_EQ(line.nPresentId, 1);
+  EXPECT_EQ(line.sRecvName, core().me.GetPlayerName());
+  EXPECT_EQ(Said(played[0]), "林小鹿");
 }
 
 TEST_F(Marquee, ALotteryBragWaitsWhileADrawIsShown) {
@@ -336,6 +363,7 @@ TEST_F(MarqueeWindow, APresentWithoutAnimationStillCloses) {
   Play(ChannelMessage{.sName = "糖果#r少女", .nPresentId = 2, .sRecvName = "我"});
   ASSERT_TRUE(Playing());
   EXPECT_THAT(TextOf(UI_SYSTEMMSG, "TxtHornMsg"), HasSubstr("糖果#r少女邀请我乘热气球"));
+  EXPECT_TRUE(At(UI_SYSTEMMSG, "WndAni").IsVisible());
   EXPECT_FALSE(At(UI_SYSTEMMSG, "ImgAni1").IsVisible());
   Wait({.seconds = 1});
   EXPECT_TRUE(Playing()) << "three seconds of animation";

@@ -96,6 +96,24 @@ TEST_F(Contest, VotesUpToTheDailyMostEarnTheTokensAndThenStop) {
   EXPECT_TRUE(At(UI_DRESS_RECORD, "TxtNoData").IsVisible());
 }
 
+// A pool that can't be had says why, and no pair is shown.
+TEST_F(Contest, AVotePoolThatCannotBeHadSaysWhy) {
+  Enter();
+  ToTheContest();
+  const std::pair<core::MsgStatus, const char*> cases[] = {
+      {core::MSG_STATUS_NOT_IN_RANGE, "操作失败，当前不在比赛时间！"},
+      {core::MSG_STATUS_PLAYER_NOT_ENOUGH, "操作失败，参赛玩家数较少，请稍后再来！"},
+  };
+  for (const auto& [status, text] : cases) {
+    server.On(core::action::GET_VOTED_PLAYER,
+              [this, code = status] { server.Send(core::message::GET_VOTED_PLAYER, {.status = code}); });
+    Open(UI_DRESS_VOTE);
+    EXPECT_EQ(CloseBox(), text) << status;
+    EXPECT_FALSE(game().dress.GetVotedTarget()) << status;
+    ui().CloseWindow(UI_DRESS_VOTE);
+  }
+}
+
 TEST_F(Contest, AFriendIsVotedForFromTheFriendList) {
   host.population().Befriend("veteran", ACCOUNT);
   Enter();

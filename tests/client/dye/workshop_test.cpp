@@ -3,6 +3,7 @@
 #include "client/item/windows.h"
 #include "client/reward/windows.h"
 #include "common/time.h"
+#include "core/item/item.h"
 #include "core/me/me.h"
 #include "core/shop/shop.h"
 #include "support/client/scene_journey.h"
@@ -112,13 +113,33 @@ TEST_F(Workshop, PetalsBecomeAPowderAndThePowderADyeInABottle) {
   Tap("list/1");
   ASSERT_TRUE(IsOpen(UI_RANLIAO_BAG));
   EXPECT_EQ(At(UI_RANLIAO_BAG, "GrdItems").Cells().size(), 12u);
+  const std::vector<core::DyePowder>& powders = core().shop.GetDyePowerList();
   int held = 0;
-  while (Held(core().shop.GetDyePowerList()[held].id) == 0) ++held;
+  while (Held(powders[held].id) == 0) ++held;
+  // The first is chosen at opening, framed and described.
+  const auto described = [this](const core::DyePowder& powder) {
+    EXPECT_EQ(TextOf(UI_RANLIAO_BAG, "TxtName"), core().item.GetItemSetting(powder.id)->name);
+    EXPECT_EQ(TextOf(UI_RANLIAO_BAG, "TxtCount"), Text("拥有", Held(powder.id), "件"));
+    EXPECT_EQ(TextOf(UI_RANLIAO_BAG, "TxtDesc"), powder.desc);
+  };
+  const auto framed = [this](int cell) {
+    return HasText(At(UI_RANLIAO_BAG, "GrdItems").Cells(true).at(cell), "image/ui/avatar/click_outline");
+  };
+  described(powders[0]);
+  EXPECT_TRUE(framed(0));
   if (held > 0) {
     Tap("BtnFunc");
     EXPECT_EQ(CloseBox(), "材料数量不足!");
   }
+  // A touch moves the frame and the description.
+  const int other = held == 11 ? 10 : 11;
+  Tap(Text("GrdItems/", other));
+  described(powders[other]);
+  EXPECT_TRUE(framed(other));
   Tap(Text("GrdItems/", held));
+  described(powders[held]);
+  EXPECT_TRUE(framed(held));
+  EXPECT_FALSE(framed(other));
   Tap("BtnFunc");
   EXPECT_EQ(CloseBox(), "添加成功，精力值扣除。");
   EXPECT_EQ(Record().bottle_list[0].style, core::BOTTLE_PROCESSING);

@@ -56,6 +56,10 @@ TEST_F(Shoot, ThenAQuickShoot) {
   EXPECT_THAT(Screen(), HasSubstr("复古校园"));
   Tap("知道了");
   ASSERT_TRUE(Booked()->bTips);
+  // Once briefed, the manager also offers to give the shoot up.
+  Tap("npc/7");
+  EXPECT_TRUE(CanTap("放弃本次拍摄")) << Screen();
+  Tap("知道了");
   Wait({.seconds = 1});
   Tap("door/sh_magazine_studio");
   Wait({.seconds = 5});

@@ -68,6 +68,7 @@ TEST_F(GardenBoard, TheOwnBoardIsReadAndRepliedToAndAMessageWrittenAndDeletedOnA
   // A whisper takes an item, which is bought here.
   Tap("BtnWhisper");
   ASSERT_TRUE(IsOpen(UI_GARDENWHISPER));
+  EXPECT_FALSE(IsOpen(UI_GARDENCHAT)) << "the whisper takes the board's place";
   EXPECT_EQ(TextOf(UI_GARDENWHISPER, "TxtTitle"), "与林小鹿的悄悄话");
   Tap("BtnChatInput");
   Type("悄悄告诉你");

@@ -7,6 +7,8 @@
 namespace perlan::client {
 namespace {
 
+using testing::AllOf;
+
 class GardenShopTest : public Journey {
  protected:
   void Enter(std::string_view changes = "{}") {
@@ -69,6 +71,22 @@ TEST_F(GardenShopTest, PotsAreSoldInOrderUpToTheVipLevelsCount) {
   EXPECT_THAT(pots[3], HasSubstr("解锁"));
   Tap("GrdPot/3");
   EXPECT_EQ(BoxText(), "您的会员等级不足，无法解锁！");
+}
+
+// A pot with neither price is shown as had, owned or not: there is nothing to pay for it.
+TEST_F(GardenShopTest, APotWithoutAPriceShowsTheAcquiredMark) {
+  files.Override("/common/garden/flowerpot.csv",
+                 "pos,name,price1,price2,price_garden_money,garden_level,fame\n"
+                 "1,一号花盆,,,,,\n"
+                 "2,二号花盆,,,,,\n"
+                 "3,三号花盆,0,0,,2,50\n"
+                 "4,四号花盆,,50,,3,100\n");
+  Enter(R"({"garden": {"exp": 900}})");
+  ASSERT_FALSE(core().me.GetGardenTub(3));
+  Open(UI_GARDEN_SHOP, {.nPage = 2});
+  const std::vector<std::string> pots = Cells("GrdPot", true);
+  ASSERT_EQ(pots.size(), 4u);
+  EXPECT_THAT(pots[2], AllOf(HasSubstr("三号花盆"), HasSubstr("exchange_acquired_icon")));
 }
 
 }  // namespace

@@ -232,6 +232,17 @@ TEST_F(Recharge, CashAndEnergyUnderTheDailyCap) {
   Tap("确定");
   EXPECT_EQ(base().nMoney1, cash + 1000);
   EXPECT_EQ(TextOf(UI_IBSHOP, "TxtMoney1Num"), "今日可购买现金次数：2 / 3");
+  // The last purchase of the day is still sold; then the cap refuses.
+  for (const char* left : {"1", "0"}) {
+    Tap("BtnMoney1Buy1");
+    EXPECT_EQ(BoxText(), "您确认要花费10钻石购买1000现金吗？") << left;
+    Tap("购买");
+    Tap("确定");
+    EXPECT_EQ(TextOf(UI_IBSHOP, "TxtMoney1Num"), Text("今日可购买现金次数：", left, " / 3"));
+  }
+  Tap("BtnMoney1Buy1");
+  EXPECT_EQ(BoxText(), "购买现金次数不足，充值提升会员等级继续购买！");
+  Tap("取消");
 }
 
 TEST_F(Recharge, ASceneEffectIsBoughtWithPaidDiamonds) {

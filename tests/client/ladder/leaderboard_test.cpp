@@ -63,6 +63,16 @@ TEST_F(LeaderBoards, EachPageShowsItsLadderAndTheCacheSparesTheServerOnReopening
   EXPECT_EQ(Sent("query_ladder").size(), 3u) << "within the refresh time the lists come from the cache";
   EXPECT_FALSE(At(UI_LEADERBOARD, "ImgLoading1").IsVisible());
   EXPECT_THAT(Cells("TbvLocalFameList"), HasSubstr("级"));
+
+  // The cache goes with the login: the next one asks again.
+  ui().CloseWindow(UI_LEADERBOARD);
+  const size_t asked = Sent("query_ladder").size();
+  Relogin();
+  ui().CloseOtherWindow();
+  for (const core::LadderId id : {core::LADDER_TOP_FAME_FEMALE, core::LADDER_TOP_LEVEL, core::LADDER_TOP_BABYFANS})
+    EXPECT_EQ(ladder().GetLadderInfo(id), nullptr) << id;
+  Open(UI_LEADERBOARD, 3);
+  EXPECT_EQ(Sent("query_ladder").size(), asked + 1);
 }
 
 TEST_F(LeaderBoards, TheOwnRowIsMarkedAndItsPlaceToldAndTheRankFrameOpensOthersCards) {

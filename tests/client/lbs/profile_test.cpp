@@ -59,13 +59,17 @@ TEST_F(OwnProfile, EveryFieldIsEditedAndSavedTogether) {
   Tap("BtnBirthday");
   Type("1995-3-8");
   EXPECT_EQ(TextOf(UI_MODIFYINFO, "TxtBirthdayEdit"), "1995.3.8");
+  server.DelayOnce("query_profile", 2);
   Tap("BtnSave");
   EXPECT_EQ(CloseBox(), "修改资料成功");
   EXPECT_FALSE(IsOpen(UI_MODIFYINFO));
   EXPECT_EQ(Sent("update_profile").back(),
             Json(R"({"address": "上海浦东新区张", "birthday": [1995, 3, 8], "signature": "天天向上"})"));
 
-  // The profile is asked for again and shows what the server keeps.
+  // The profile is asked for again, the portrait waiting under the loading mark, and shows what the server keeps.
+  EXPECT_TRUE(At(UI_PERSONALINFO, "ImgLoading").IsVisible());
+  Wait({.seconds = 3});
+  EXPECT_FALSE(At(UI_PERSONALINFO, "ImgLoading").IsVisible());
   EXPECT_EQ(TextOf(UI_PERSONALINFO, "TxtAddressInfo"), "上海浦东新区张");
   EXPECT_EQ(TextOf(UI_PERSONALINFO, "TxtBirthdayInfo"), "1995.3.8");
   EXPECT_EQ(TextOf(UI_PERSONALINFO, "TxtAstroInfo"), "双鱼座");

@@ -51,6 +51,29 @@ TEST_F(NewPlayer, CreatesARoleThroughTheCaptchaAndFindsItAgain) {
   EXPECT_EQ(core().me.GetPlayerName(), "小星星");
 }
 
+// Each look button steps through its own half of the starting looks and leaves the other half as it is: three
+// outfits come round after three taps, two faces after two.
+TEST_F(NewPlayer, EachLookButtonStepsThroughItsOwnHalf) {
+  // The last line of each file is not a look.
+  files.Override("/common/player/init_costume.csv",
+                 "150001,130001,410001\n150001,200001,410002\n150002,200001,410002\n150001,130001,410001\n");
+  files.Override("/common/player/init_appearance.csv",
+                 "290001,300001,310001,330017,348012\n290002,300005,310002,330001,340001\n"
+                 "290001,300001,310001,330017,348012\n");
+  StartAtTitle();
+  Tap("BtnEnterGame");
+  ASSERT_TRUE(IsOpen(UI_CREATEROLE)) << Screen();
+  const auto figure = [this] { return At(UI_CREATEROLE, "AvtTry").Content(); };
+  const std::string first = figure();
+  const std::pair<const char*, int> buttons[] = {{"BtnRandomCostume", 3}, {"BtnRandomAppearance", 2}};
+  for (const auto& [button, looks] : buttons) {
+    for (int tap = 1; tap <= looks; ++tap) {
+      Tap(button);
+      EXPECT_EQ(figure() == first, tap == looks) << button << " " << tap;
+    }
+  }
+}
+
 // Zones 3 and 5 run merged: a role made in 5 has an account that begins with 05, and the login server of the merged
 // zones names every role of the user there, of which each zone takes its own.
 TEST_F(NewPlayer, InAMergedZoneMakesARoleOfThatZoneAndEachZoneTakesItsOwn) {

@@ -101,10 +101,13 @@ TEST_F(TitleScreen, TheZoneListHasARecommendedPageAndOneForEveryTenZones) {
                first = page.find("1--10区 ");
   EXPECT_TRUE(recommended < last && last < middle && middle < first) << page;
   EXPECT_EQ(TextOf(UI_ZONELIST, "TxtZone1"), "25区 第25区");
+  Tap("TbvZoneGroup/2/3");
+  EXPECT_EQ(TextOf(UI_ZONELIST, "TxtZone10"), "20区 第20区");
+  // A shorter page leaves none of the last page's buttons behind.
   Tap("TbvZoneGroup/1/3");
   EXPECT_EQ(TextOf(UI_ZONELIST, "TxtZoneTitle"), "21--30区");
   EXPECT_TRUE(CanTap("BtnZone5"));
-  EXPECT_FALSE(CanTap("BtnZone6"));
+  for (const char* button : {"BtnZone6", "BtnZone10"}) EXPECT_FALSE(CanTap(button)) << button;
   Tap("BtnZone2");
   EXPECT_FALSE(IsOpen(UI_ZONELIST));
   EXPECT_THAT(Zone(), testing::StartsWith("22区 第22区"));

@@ -163,6 +163,20 @@ TEST_F(Panels, TheMenuPacksItsSlotsByGuideStep) {
   EXPECT_FALSE(IsOpen(UI_RIGHTMENU)) << "a female player below the menu's step has none";
 }
 
+// At the wardrobe step the menu brings the guide frame out with the list, and a window opening on the right puts both
+// away.
+TEST_F(Panels, AWindowOnTheRightPutsTheWardrobeGuideAway) {
+  Enter();
+  OnBoth([](core::Core& side) { side.me.SetGuideInfo(4); });
+  ui().CloseWindow(UI_RIGHTMENU);
+  Open(UI_RIGHTMENU);
+  Tap("BtnRightMenu");
+  ASSERT_TRUE(At(UI_RIGHTMENU, "WndGuideFrame").IsVisible());
+  ui().ReopenRightMenu(RIGHTMENU_STATUS_MENUBTN_HIDE);
+  Settle();
+  EXPECT_FALSE(At(UI_RIGHTMENU, "WndGuideFrame").IsVisible());
+}
+
 TEST_F(Panels, AReviewerSeesTheFirstRankAndNoSocialFeatures) {
   Enter();
   Receive(core::message::CHECK_AUDITOR, Value(true));
@@ -182,6 +196,17 @@ TEST_F(Panels, AReviewerSeesTheFirstRankAndNoSocialFeatures) {
   EXPECT_FALSE(At(UI_MAIN, "BtnRankTip").IsVisible());
   Open(UI_ATTRIBUTE);
   EXPECT_EQ(TextOf(UI_ATTRIBUTE, "TxtRank"), "当前名望：");
+}
+
+// The child page names the child it shows, and the other one after the switch.
+TEST_F(Panels, TheChildPageNamesEachChild) {
+  Login(Patched(PastGuideSave(), Record{{"baby", TestJson("saves/baby.json")}}));
+  Wait({.seconds = 2});
+  Open(UI_ATTRIBUTE);
+  Tap("BtnBaby");
+  EXPECT_EQ(TextOf(UI_ATTRIBUTE, "TxtBabyName"), "朵朵");
+  Tap("BtnChangeBaby");
+  EXPECT_EQ(TextOf(UI_ATTRIBUTE, "TxtBabyName"), "宝宝");
 }
 
 TEST_F(Panels, ThePotionLinesCountDown) {

@@ -145,6 +145,15 @@ TEST_F(PartyHall, TheGuidePointsTheWayThroughTheFirstBubbles) {
   EXPECT_THAT(Screen(), Not(HasSubstr("再次点击，消耗一点体力")));
 }
 
+// Between the guide's steps 12 and 30, and again from 48 to 52, an arrow in the other hall points the way out.
+TEST_F(PartyHall, TheOtherHallPointsTheWayOutDuringTheGuidesPartySteps) {
+  for (const auto& [step, pointed] : {std::pair{12, true}, {30, true}, {31, false}, {48, true}, {52, true}}) {
+    Enter("sh_sinan_mansions", step);
+    EXPECT_EQ(HasText(Screen(), "guide_down_arrows"), pointed) << step;
+    Logout();
+  }
+}
+
 TEST_F(PartyHall, TheLosAngelesHallIsAPartyHallWithItsReceptionist) {
   Enter("los_angeles_party");
   EXPECT_TRUE(CanTap("npc/74001"));

@@ -73,6 +73,11 @@ TEST_F(Recruitment, AJuniorFoundByNumberIsTakenUpInTheMailboxAndTheSeniorClaimsH
   ASSERT_EQ(juniors.size(), 1u);
   EXPECT_THAT(juniors[0], HasSubstr("base_pic_size_3"));
   EXPECT_THAT(juniors[0], HasSubstr("network_connect_size_3"));
+  // Touching her row shows her figure and name.
+  EXPECT_FALSE(b.host.windows.At(UI_RECRUIT.name, "TxtName").IsVisible());
+  b.Tap("TbvRecruit1/0");
+  EXPECT_TRUE(b.host.windows.At(UI_RECRUIT.name, "AvtLeader").IsVisible());
+  EXPECT_EQ(TextOf(b, UI_RECRUIT, "TxtName"), "小星");
   EXPECT_EQ(b.game().recruit.GetRewardCount(), 1);
   EXPECT_EQ(TextOf(b, UI_RECRUIT, "TxtRewardUnread"), "1");
   b.Tap("BtnReward");

@@ -14,6 +14,7 @@
 namespace perlan::client {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -234,10 +235,11 @@ TEST_F(Envelopes, ALateGrabChangesNothingAndAFullEnvelopeOpensWithoutAsking) {
 
 TEST_F(Envelopes, TheDetailNamesTheSenderAndListsTheGrabsEarliestFirst) {
   Enter();
-  const core::RedEnvelopeGrab early{{.sName = "夜空%s旅人", .nSex = core::PLAYER_MALE},
-                                    "200005",
-                                    {.money1 = 20},
-                                    Time::AddTime(START_TIME, {.seconds = -60})};
+  const core::RedEnvelopeGrab early{
+      {.sName = "夜空%s旅人", .sPortrait = "http://photo/?/5.jpg", .nSex = core::PLAYER_MALE},
+      "200005",
+      {.money1 = 20},
+      Time::AddTime(START_TIME, {.seconds = -60})};
   const core::RedEnvelopeGrab late{{.sName = "糖果#r少女"}, "200004", {.money1 = 15}, START_TIME};
   const core::RedEnvelopeGrab untimed{{.sName = "闪耀的前辈"}, "200003", {.money1 = 1}, {}};
   Put({.bSystem = true,
@@ -248,9 +250,14 @@ TEST_F(Envelopes, TheDetailNamesTheSenderAndListsTheGrabsEarliestFirst) {
        .tbGrab = {untimed, late, early}});
   OpenPage(1);
   EXPECT_THAT(Rows("TbvChannelRedList"), ElementsAre(HasSubstr("系统红包")));
+  host.web.ScriptOnce("5.jpg", {.delay = 20});
   game().red_envelope.GrabRedEnvelope(host.lobby().Envelopes().back().sRedEnvelopeNo, true);
   Settle();
   ASSERT_TRUE(IsOpen(UI_RED_INFO));
+  // The first grabber's portrait is on its way: the placeholder shows under the loading mark.
+  const auto portraitRow = [this] { return At(UI_RED_INFO, "TbvPlayerList").Cells(true).at(0); };
+  EXPECT_THAT(portraitRow(), AllOf(HasSubstr("base_pic_size_3"), HasSubstr("network_connect_size_3")));
+  EXPECT_THAT(At(UI_RED_INFO, "TbvPlayerList").Cells(true).at(1), Not(HasSubstr("network_connect_size_3")));
   EXPECT_EQ(TextOf(UI_RED_INFO, "TxtName"), "系统红包");
   EXPECT_FALSE(At(UI_RED_INFO, "ImgSex").IsVisible());
   EXPECT_EQ(TextOf(UI_RED_INFO, "TxtDesc"), "系统送福利(还剩余7份)");
@@ -258,6 +265,8 @@ TEST_F(Envelopes, TheDetailNamesTheSenderAndListsTheGrabsEarliestFirst) {
   EXPECT_THAT(At(UI_RED_INFO, "TbvPlayerList").Cells(),
               ElementsAre(HasSubstr("夜空%s旅人 抢到了20现金"), HasSubstr("糖果#r少女 抢到了15现金"),
                           HasSubstr("闪耀的前辈 抢到了1现金")));
+  Wait({.seconds = 21});
+  EXPECT_THAT(portraitRow(), AllOf(HasSubstr("5.jpg"), Not(HasSubstr("network_connect_size_3"))));
   // Another grabber's portrait opens that player's card.
   Tap("TbvPlayerList/0/1");
   EXPECT_TRUE(IsOpen(UI_LBSDETAILINFO));

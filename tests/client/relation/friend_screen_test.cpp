@@ -123,6 +123,7 @@ TEST_F(FriendScreen, FollowsAreUnfollowedOneByOneOrInABatch) {
   OpenFriends();
   Tap("BtnFollow");
   ASSERT_EQ(Rows("TbvFollowList").size(), 3u);
+  EXPECT_FALSE(Shows("ImgLoading2")) << "the list is in";
   EXPECT_THAT(Row(0, "TbvFollowList"), HasSubstr("闪耀的前辈"));
   EXPECT_THAT(Row(1, "TbvFollowList"), HasSubstr("夜空%s旅人 "));
   EXPECT_EQ(Sent("unfollow"), List{Value(GONE)}) << "the server no longer knows that role";
@@ -148,6 +149,25 @@ TEST_F(FriendScreen, FollowsAreUnfollowedOneByOneOrInABatch) {
   ASSERT_EQ(Rows("TbvFollowList").size(), 1u);
   EXPECT_TRUE(Shows("BtnDelfd")) << "batch mode stays on";
   EXPECT_THAT(Row(0, "TbvFollowList"), Not(HasSubstr("task_complete_label")));
+}
+
+// An unfollow on the card takes the row off the follows once the card is closed.
+TEST_F(FriendScreen, AnUnfollowOnTheCardTakesTheRowOffTheFollows) {
+  Enter(R"({"relation": {"follow": ["200001", "200005", "200003"]}})");
+  OpenFriends();
+  Tap("BtnFollow");
+  ASSERT_EQ(Rows("TbvFollowList").size(), 3u);
+  EXPECT_THAT(Row(0, "TbvFollowList"), HasSubstr("闪耀的前辈"));
+  Tap("TbvFollowList/0/1");
+  ASSERT_TRUE(IsOpen(UI_LBSDETAILINFO));
+  Tap("BtnUnFollow");
+  EXPECT_EQ(BoxText(), "你是否要取消对此玩家的关注？");
+  Tap("确定");
+  EXPECT_FALSE(core().me.GetFollowList(PROUD));
+  ui().CloseWindow(UI_LBSDETAILINFO);
+  Settle();
+  ASSERT_EQ(Rows("TbvFollowList").size(), 2u);
+  EXPECT_THAT(Row(0, "TbvFollowList"), Not(HasSubstr("闪耀的前辈")));
 }
 
 // Ticks belong to players, not to row numbers: a row that the card takes away leaves the others' ticks alone.
@@ -318,6 +338,7 @@ TEST_F(ChannelFriends, AskAChannelUserWithARoleAndInviteTheOthersOnceADay) {
   EXPECT_THAT(Row(0, "TbvChannelList"), HasSubstr("加为好友"));
   EXPECT_THAT(Row(1, "TbvChannelList"), HasSubstr("小雨和她的好朋 "));
   EXPECT_THAT(Row(1, "TbvChannelList"), HasSubstr("1.23km"));
+  EXPECT_THAT(Row(1, "TbvChannelList"), HasSubstr("nixa_player_pic_base")) << "a user without a portrait";
   EXPECT_THAT(Row(2, "TbvChannelList"), HasSubstr("远方"));
   EXPECT_THAT(Row(2, "TbvChannelList"), HasSubstr("邀请加入"));
   EXPECT_TRUE(Shows("ImgCucoloris"));

@@ -28,6 +28,8 @@ TEST_F(DailyRewards, SignInAndTheLoginRewardComeOneAfterTheOtherAndPay) {
   EXPECT_FALSE(IsOpen(UI_DAILYREWARD));
   EXPECT_EQ(TextOf(UI_DAILY_SIGNIN, "TxtTitle"), "1月签到奖励");
   EXPECT_EQ(TextOf(UI_DAILY_SIGNIN, "TxtChange"), "27天后重置签到奖励");
+  // Each day of the calendar carries its number.
+  for (const int cell : {0, 4}) EXPECT_EQ(At(UI_DAILY_SIGNIN, "GrdShowList").Layer(cell, 5).Words(), Text(cell + 1));
 
   const Number diamonds = base().nMoney2;
   Tap("GrdShowList/4");

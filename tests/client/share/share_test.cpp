@@ -143,6 +143,45 @@ TEST_F(Sharing, ABackgroundWithALevelAndAPriceIsBoughtOnceTheLevelIsReached) {
   EXPECT_FALSE(At(UI_SHARE, "avtNpc").IsVisible());
 }
 
+// A background names the first of its conditions: a level, a rank, cash, diamonds, or none.
+TEST_F(Sharing, ABackgroundNamesItsFirstCondition) {
+  files.Override("/common/share/background.csv",
+                 "scene,req_lv,req_rank,cost_money1,cost_money2,pic\n"
+                 "sh_home,,,,,bg_home\n"
+                 "sh_nanjing_road,5,2,500,,bg_nanjing_road\n"
+                 "hollywood,,2,,100,bg_hollywood\n"
+                 "bj_wangfujing,,,300,100,bg_wangfujing\n"
+                 "bj_restaurant,,,,100,bg_restaurant\n");
+  Enter();
+  const std::vector<ShareAsset>& rows = game().share.GetShareAssetsStatus().bg;
+  const std::pair<ShareUnlock, Number> expected[] = {{ShareUnlock::NONE, 0},
+                                                     {ShareUnlock::LEVEL, 5},
+                                                     {ShareUnlock::RANK, 2},
+                                                     {ShareUnlock::CASH, 300},
+                                                     {ShareUnlock::DIAMONDS, 100}};
+  ASSERT_EQ(rows.size(), std::size(expected));
+  for (size_t row = 0; row < rows.size(); ++row) {
+    EXPECT_EQ(rows[row].type, expected[row].first) << row;
+    EXPECT_EQ(rows[row].value, expected[row].second) << row;
+  }
+}
+
+// The daughter is grown up and the son is not: her entry opens, and his and the pair's stay locked.
+TEST_F(Sharing, AChildsEntryOpensOnceThatChildIsGrownUp) {
+  Login(Patched(PastGuideSave(), Record{{"baby", TestJson("saves/baby.json")}}));
+  ASSERT_TRUE(core().me.IsBabyGrowUp(core::PLAYER_FEMALE));
+  ASSERT_FALSE(core().me.IsBabyGrowUp(core::PLAYER_MALE));
+  Wait({.seconds = 2});
+  ui().CloseOtherWindow();
+  OpenStudio();
+  Tap("tabBaby");
+  const std::vector<std::string> entries = Assets();
+  ASSERT_EQ(entries.size(), 3u);
+  EXPECT_THAT(entries[0], HasSubstr("share_lock_icon")) << "the son";
+  EXPECT_THAT(entries[1], AllOf(HasSubstr("share_baby_2"), Not(HasSubstr("share_lock_icon")))) << "the daughter";
+  EXPECT_THAT(entries[2], HasSubstr("share_lock_icon")) << "both";
+}
+
 TEST_F(Sharing, TheStudioTextNamesTheStarOrTheChildrenAndEndsWithTheLink) {
   Enter();
   Share& share = game().share;

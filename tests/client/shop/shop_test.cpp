@@ -114,6 +114,20 @@ TEST_F(CostumeShops, APieceBoughtAndWornStaysOnAfterLeaving) {
   EXPECT_TRUE(Wears(190007));
 }
 
+// Leaving the advanced shop in an unpaid piece asks; going on choosing pays for nothing and stays.
+TEST_F(CostumeShops, GoingOnChoosingInTheAdvancedShopBuysNothing) {
+  EnterShop("taiwan_shop", UI_SHOP_ADVANCE);
+  const Number paid = base().nMoney3;
+  Tap("GrdPerlan/0");
+  Tap("BtnClose");
+  ASSERT_TRUE(IsOpen(UI_MSGBOX));
+  Tap("继续挑选");
+  EXPECT_FALSE(IsOpen(UI_MSGBOX));
+  EXPECT_TRUE(IsOpen(UI_SHOP_ADVANCE));
+  EXPECT_FALSE(Owns(190009));
+  EXPECT_EQ(base().nMoney3, paid);
+}
+
 TEST_F(CostumeShops, TheAdvancedShopChargesPaidDiamondsAtTheVipPrice) {
   EnterShop("taiwan_shop", UI_SHOP_ADVANCE);
   const Number paid = base().nMoney3;

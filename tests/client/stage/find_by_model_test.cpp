@@ -111,6 +111,17 @@ TEST_F(Model, HigherDifficultiesDealMoreCards) {
   }
 }
 
+// Without a single question the cards and the model stay bare, and the game still runs.
+TEST_F(Model, WithoutQuestionsTheCardsAndTheModelStayBare) {
+  files.Override("/client/casualgame/game3.csv", "");
+  Play();
+  ASSERT_TRUE(IsOpen(UI_GAME3_FIND_BY_MODEL)) << Screen();
+  for (int card = 1; card <= 3; ++card) {
+    for (const char* side : {"_1", "_2"}) EXPECT_EQ(View(Text("cloth", card, side)).Content(), "") << card << side;
+  }
+  EXPECT_EQ(View("imgGirl").Content(), "");
+}
+
 TEST_F(Model, TheStarterEditionAsksOnlyItsOwnCostumes) {
   host.app.data.bStarterEdition = true;
   Play();

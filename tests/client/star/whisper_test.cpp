@@ -1,4 +1,6 @@
 #include "core/whisper/whisper.h"
+#include "client/msg/msg.h"
+#include "client/msg/windows.h"
 #include "client/reward/windows.h"
 #include "client/star/star.h"
 #include "client/star/windows.h"
@@ -6,6 +8,7 @@
 #include "client/ui/windows.h"
 #include "core/me/me.h"
 #include "core/player/constants.h"
+#include "core/task/record.h"
 #include "support/client/journey.h"
 
 namespace perlan::client {
@@ -159,6 +162,24 @@ TEST_F(Whispers, ATaskWhisperFromAnNpc) {
   EXPECT_FALSE(At(UI_MESSAGE, "BtnGuide").IsVisible());
   Wait({.seconds = 10});
   EXPECT_EQ(Thread(101)->tbLabel, (std::vector<std::string>{"a"}));
+}
+
+// A task whisper that has ended asks to be deleted from the mailbox, and goes from its page.
+TEST_F(Whispers, AnEndedTaskWhisperIsDeletedFromTheMailbox) {
+  Value save = PastGuideSave(
+      R"({"message": {"msg_list": [{"msg_id": 101, "label": "gone"}]}, "task": {"message_list": [{"id": 101}]}})");
+  save.AsRecord()->Set("star", TestJson("saves/star.json"));
+  EnterGame(save);
+  game().msg.RefreshMsg();
+  Settle();
+  Open(UI_MSG);
+  Tap("PageMsg/4");
+  ASSERT_EQ(At(UI_MSG, "TbvMessageMsgList").Cells().size(), 1u);
+  Tap("TbvMessageMsgList/0");
+  EXPECT_EQ(BoxText(), "该条短信已经没有内容了，你是否要删除该条消息？");
+  Tap("删除");
+  EXPECT_FALSE(core().me.GetTaskMessageMsg().contains(101));
+  EXPECT_THAT(At(UI_MSG, "TbvMessageMsgList").Cells(), testing::IsEmpty());
 }
 
 }  // namespace

@@ -65,6 +65,11 @@ TEST_F(TaskShops, ThePromptListsWhereTasksAreTaken) {
   EXPECT_EQ(entries[1].id, 77005);
   EXPECT_EQ(entries[0].scene, "bj_wangfujing");
   EXPECT_EQ(Sent("buy_task_prompt").size(), 1u);
+  // A divider stands above every row but the first.
+  const std::vector<std::string> rows = At(UI_TASK_PROMPT, "TbvList").Cells(true);
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_THAT(rows[0], testing::AllOf(HasSubstr("接受任务"), Not(HasSubstr("line_divide"))));
+  EXPECT_THAT(rows[1], HasSubstr("line_divide"));
 }
 
 }  // namespace
