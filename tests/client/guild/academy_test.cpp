@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "client/channel/windows.h"
 #include "client/chat/windows.h"
 #include "client/guild/guild.h"
@@ -5,6 +7,7 @@
 #include "client/lbs/windows.h"
 #include "core/guild/record.h"
 #include "core/me/me.h"
+#include "host/http.h"
 #include "support/client/journey.h"
 
 namespace perlan::client {
@@ -618,6 +621,90 @@ TEST_F(AcademyMember, TheManagementScreenActsOnlyOnThePostsBelowTheViewers) {
     EXPECT_TRUE(Sent("kick_out_guild").empty());
     EXPECT_TRUE(Sent("set_post_guild").empty());
   }
+}
+
+// Each refusal in the server's answers, in its own words.
+TEST_F(AcademyMember, EachAnswerThatRefusesSaysWhy) {
+  Join();
+  const auto banned = static_cast<core::GuildStatus>(host::KV_HTTP_NOT_ACCEPTABLE);
+  struct Case {
+    std::function<void()> receive;
+    std::string title, says;
+  };
+  const Case cases[] = {
+      {[&] { Receive(core::message::CREATE_GUILD, banned); }, "创建学院", "您请求的学院名中含有非法字词！"},
+      {[&] { Receive(core::message::CREATE_GUILD, core::CREATE_GUILD_NAME_EXIST); }, "创建学院",
+       "您输入的学院名字已存在，请重新输入"},
+      {[&] { Receive(core::message::CREATE_GUILD, core::GUILD_COMMON_ERROR); }, "创建学院", "创建学院失败"},
+      {[&] { Receive(core::message::REQUEST_JOIN_GUILD, {.status = core::GUILD_NOT_EXIST}); }, "申请失败",
+       "您申请的学院已被解散，您可以尝试申请其他学院哦~"},
+      {[&] { Receive(core::message::REQUEST_JOIN_GUILD, {.status = core::GUILD_COMMON_ERROR}); }, "申请失败",
+       "申请失败"},
+      {[&] { Receive(core::message::APPROVE_JOIN_GUILD, {.status = core::GUILD_COMMON_ERROR}); }, "学院信息",
+       "操作失败"},
+      {[&] { Receive(core::message::APPROVE_JOIN_GUILD, {.status = core::APPROVE_JOIN_GUILD_LIMIT}); }, "学院信息",
+       "学院人数已满，无法接纳其他成员"},
+      {[&] { Receive(core::message::APPROVE_JOIN_GUILD, {.status = core::APPROVE_ALREADY_HANDLED}); }, "学院信息",
+       "操作失败，该学员已经被处理完毕啦~"},
+      {[&] { Receive(core::message::APPROVE_JOIN_GUILD, {.status = core::APPROVE_REFUSE_SUCCESS}); }, "学院信息",
+       "操作成功"},
+      {[&] { Receive(core::message::APPROVE_JOIN_GUILD, {.status = core::APPROVE_JOIN_GUILD_LATE}); }, "学院信息",
+       "来晚一步，该学员已加入其他学院"},
+      {[&] { Receive(core::message::QUIT_GUILD, core::GUILD_COMMON_ERROR); }, "学院信息", "操作失败"},
+      {[&] { Receive(core::message::KICK_OUT_GUILD, {.status = core::GUILD_COMMON_ERROR}); }, "学院信息", "操作失败"},
+      {[&] { Receive(core::message::KICK_OUT_GUILD, {.status = core::KICK_OUT_GUILD_MASTER_NO_AUTH}); }, "学院信息",
+       "权限不足，只有校长才能开除辅导员学籍哦~"},
+      {[&] { Receive(core::message::SET_POST_GUILD, {.status = core::GUILD_COMMON_ERROR}); }, "学院信息", "操作失败"},
+      {[&] { Receive(core::message::SET_POST_GUILD, {.status = core::GUILD_ELDERS_MAX_LIMIT}); }, "学院信息",
+       "暂时无法再提升学员为辅导员咯，因为已经超过上限啦~每个学院最多只能提升4位辅导员哦！"},
+      {[&] { Receive(core::message::CHANGE_GUILD_NAME, core::GuildAnswer<core::GuildRenaming>{banned}); }, "修改学院名",
+       "您请求的学院名中含有非法字词！"},
+      {[&] {
+         Receive(core::message::CHANGE_GUILD_NAME,
+                 core::GuildAnswer<core::GuildRenaming>{core::CREATE_GUILD_NAME_EXIST});
+       },
+       "修改学院名", "您输入的学院名字已存在，请重新输入"},
+      {[&] {
+         Receive(core::message::CHANGE_GUILD_NAME, core::GuildAnswer<core::GuildRenaming>{core::GUILD_COMMON_ERROR});
+       },
+       "修改学院名", "修改学院名失败"},
+  };
+  for (const std::string_view message : {"create_guild", "request_join_guild", "approve_join_guild", "quit_guild",
+                                         "kick_out_guild", "set_post_guild", "change_guild_name"})
+    Tolerate(std::string(message));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.says);
+    c.receive();
+    EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), c.title);
+    EXPECT_EQ(CloseBox(), c.says);
+    EXPECT_FALSE(IsOpen(UI_MSGBOX));
+  }
+}
+
+// What the phone refuses before asking: a name of one character, a level below the bar, an academy of her own.
+TEST_F(AcademyMember, TheRequestsThatThePhoneRefusesSayWhy) {
+  Join();
+  Guild& guild = game().guild;
+  EXPECT_FALSE(guild.CreateGuild("星", 1, {}));
+  EXPECT_EQ(CloseBox(), "学院的名字需要2至6个字，请重新输入");
+  EXPECT_FALSE(guild.CreateGuild("七个字的学院名", 1, {}));
+  EXPECT_EQ(CloseBox(), "学院的名字需要2至6个字，请重新输入");
+  EXPECT_FALSE(guild.CreateGuild("梦想学院", 1, {}));
+  EXPECT_EQ(CloseBox(), "您需要等级达到35级才能创建偶像学院，请先努力提升等级") << "level 20";
+  EXPECT_FALSE(guild.RequestJoinGuild("903002"));
+  EXPECT_EQ(CloseBox(), "申请失败，你已经属于其他学院");
+  guild.ChangeGuildName("星");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "修改学院名");
+  EXPECT_EQ(CloseBox(), "学院的名字需要2至6个字，请重新输入");
+  EXPECT_TRUE(Sent("create_guild").empty());
+  EXPECT_TRUE(Sent("change_guild_name").empty());
+}
+
+TEST_F(Academy, AJoinRequestBelowLevelFifteenIsRefusedOnThePhone) {
+  Enter(R"({"base": {"level": 14}})");
+  EXPECT_FALSE(game().guild.RequestJoinGuild("903001"));
+  EXPECT_EQ(CloseBox(), "您需要等级达到15级才能加入偶像学院，请先努力提升等级");
+  EXPECT_TRUE(Sent("request_join_guild").empty());
 }
 
 }  // namespace
