@@ -1,10 +1,13 @@
 #include <functional>
 
+#include "client/channel/channel.h"
 #include "client/channel/windows.h"
 #include "client/chat/windows.h"
 #include "client/guild/guild.h"
 #include "client/guild/windows.h"
 #include "client/lbs/windows.h"
+#include "core/guild/adviser_protocol.h"
+#include "core/guild/protocol.h"
 #include "core/guild/record.h"
 #include "core/me/me.h"
 #include "host/http.h"
@@ -705,6 +708,63 @@ TEST_F(Academy, AJoinRequestBelowLevelFifteenIsRefusedOnThePhone) {
   EXPECT_FALSE(game().guild.RequestJoinGuild("903001"));
   EXPECT_EQ(CloseBox(), "您需要等级达到15级才能加入偶像学院，请先努力提升等级");
   EXPECT_TRUE(Sent("request_join_guild").empty());
+}
+
+// The academy's chat: a push from a blocked account is dropped, the newest message is handed out once, the player's
+// own line sets no unread mark, and a list that grows by pushes keeps the latest forty.
+TEST_F(AcademyMember, ChatPushesKeepTheLatestFortyAndMarkOnlyOthersLines) {
+  Join();
+  Guild& guild = game().guild;
+  const auto line = [](std::string account, std::string msg) {
+    return core::GuildChatLine{core::ChannelPush{.account = std::move(account), .name = "小月", .msg = std::move(msg)}};
+  };
+  game().channel.AddFilterAccount("blocked01");
+  Receive(core::message::SYNC_GUILD_MSG, line("blocked01", "吵闹"));
+  EXPECT_FALSE(guild.IsGuildMsgUnread());
+  EXPECT_FALSE(guild.GetGuildNewMsg());
+
+  Receive(core::message::SYNC_GUILD_MSG, line("friend01", "早上好"));
+  EXPECT_TRUE(guild.IsGuildMsgUnread());
+  EXPECT_EQ(guild.GetGuildMsgList(), nullptr) << "no list before it was asked for";
+  EXPECT_FALSE(guild.IsGuildMsgUnread()) << "reading clears the mark";
+  Receive(core::message::SYNC_GUILD_MSG, line("friend01", "在吗"));
+  const std::optional<ChannelMessage> newest = guild.GetGuildNewMsg();
+  ASSERT_TRUE(newest);
+  EXPECT_EQ(newest->sMsg, "在吗");
+  EXPECT_FALSE(guild.GetGuildNewMsg()) << "handed out once";
+  guild.GetGuildMsgList();
+  Receive(core::message::SYNC_GUILD_MSG, line(core().me.GetAccount(), "我来了"));
+  EXPECT_FALSE(guild.IsGuildMsgUnread()) << "her own line";
+
+  ASSERT_TRUE(guild.QueryGuildChatList());
+  Settle();
+  ASSERT_NE(guild.GetGuildMsgList(), nullptr);
+  for (int n = 1; n <= 41; ++n) Receive(core::message::SYNC_GUILD_MSG, line("friend01", Text("第", n, "句")));
+  const std::vector<ChannelMessage>& list = *guild.GetGuildMsgList();
+  ASSERT_EQ(Count(list), 40);
+  EXPECT_EQ(list.front().sMsg, "第41句");
+  EXPECT_EQ(list.back().sMsg, "第2句");
+}
+
+// A new attack is news until she looks at the records; without a time only the mark counts.
+TEST_F(AcademyMember, AnAttackIsNewsUntilTheRecordsAreViewed) {
+  Join();
+  Guild& guild = game().guild;
+  EXPECT_FALSE(guild.CheckAttackedIsNew({})) << "never viewed, but no time given";
+  const TimeStamp attacked = game().Now();
+  EXPECT_TRUE(guild.CheckAttackedIsNew(attacked));
+  EXPECT_TRUE(guild.CheckAttackedIsNew({})) << "the mark stays";
+  guild.SaveViewAttackedTime();
+  EXPECT_FALSE(guild.CheckAttackedIsNew(attacked));
+  Wait({.seconds = 5});
+  Relogin();
+  EXPECT_FALSE(game().guild.CheckAttackedIsNew(attacked)) << "the time viewed was kept";
+  EXPECT_TRUE(game().guild.CheckAttackedIsNew(Time::AddTime(game().Now(), {.seconds = 1})));
+  Receive(core::message::GUILD_ATTACKED);
+  game().guild.SaveViewAttackedTime();
+  EXPECT_FALSE(game().guild.CheckAttackedIsNew({}));
+  Receive(core::message::GUILD_ATTACKED);
+  EXPECT_TRUE(game().guild.CheckAttackedIsNew({})) << "the notice sets the mark";
 }
 
 }  // namespace
