@@ -2,6 +2,8 @@
 // plans post them.
 #pragma once
 
+#include <algorithm>
+
 #include "client/activity/activity.h"
 #include "client/activity/pages.h"
 #include "client/activity/windows.h"
@@ -52,6 +54,28 @@ class EventPages : public Journey {
   }
 
   std::vector<std::string> CellsOf(WindowKey window, std::string_view list) { return At(window, list).Cells(true); }
+
+  // The hub's entry of that label, selected; the entry on show has no button of its own.
+  void Select(std::string_view label) {
+    if (!IsOpen(UI_ACTIVITY)) Open(UI_ACTIVITY);
+    const std::vector<std::string> rows = At(UI_ACTIVITY, "TbvEvent").Cells(true);
+    const auto row = std::ranges::find_if(rows, [&](const std::string& cell) { return HasText(cell, label); });
+    ASSERT_NE(row, rows.end()) << label << "\n" << Screen();
+    if (!HasText(*row, "btn_size_2_hl")) Tap(Text("TbvEvent/", row - rows.begin(), "/1"));
+  }
+  // The server's events file with each pair's first text put in place of its second.
+  void ChangeEvents(std::initializer_list<std::pair<std::string_view, std::string_view>> changes) {
+    std::string events = files.GetSetting("/server/events.json").value_or("");
+    for (const auto& [from, to] : changes) {
+      const size_t at = events.find(from);
+      ASSERT_NE(at, std::string::npos) << from;
+      events.replace(at, from.size(), to);
+    }
+    files.Override("/server/events.json", events);
+  }
+  // The lines of a view's list, and the colour of one.
+  std::vector<std::string> Lines(WindowKey page) { return At(page, "TbvContent").Cells(); }
+  std::string LineColour(WindowKey page, int line) { return At(page, "TbvContent").Layer(line, 1).Colour(); }
   Number Cash() { return base().nMoney1; }
   Number Diamonds() { return base().Diamonds(); }
 

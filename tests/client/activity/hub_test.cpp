@@ -153,6 +153,80 @@ TEST_F(HubJourney, TheTabFollowsTheCountsAndTheUpgradeSelectsTheFullPackage) {
   EXPECT_TRUE(IsOpen(UI_ACTIVITY));
 }
 
+// VIP 3 of 1,000 diamonds: the header measures the way to VIP 4, each pack's reward and button look follow its level,
+// and each claim says what it gave.
+TEST_F(HubJourney, TheVipTabMeasuresTheNextLevelAndEachPackSaysWhatItGave) {
+  Enter(PastGuideSave(R"({"base": {"recharge": 1000}})"));
+  Open(UI_ACTIVITY);
+  Tap("PageActivity/1");
+  EXPECT_TRUE(At(UI_ACTIVITY, "WndVipFrame").IsVisible());
+  EXPECT_FALSE(At(UI_ACTIVITY, "BtnRechargeBg").IsVisible());
+  EXPECT_EQ(TextOf(UI_ACTIVITY, "ImgCurrentVip"), "image/ui/player/vip_icon_3_size_2");
+  EXPECT_EQ(TextOf(UI_ACTIVITY, "ImgNextVip"), "image/ui/player/vip_icon_4_size_2");
+  EXPECT_EQ(TextOf(UI_ACTIVITY, "TxtRechargeTip"), "再充值1000钻石，即获赠会员4大礼包，成为：");
+  EXPECT_EQ(TextOf(UI_ACTIVITY, "TxtVipProgress"), "1000/2000");
+  EXPECT_EQ(TextOf(UI_ACTIVITY, "PrgVipProgress"), "0.5");
+  const auto packs = [this] { return At(UI_ACTIVITY, "TbvVip").Cells(true); };
+  std::vector<std::string> rows = packs();
+  ASSERT_GE(Count(rows), 5) << Screen();
+  EXPECT_THAT(rows[0],
+              AllOf(HasSubstr("首充大礼包"), HasSubstr("reward_avatar_icon_size_1"), HasSubstr("btn_size_6_9sprite")));
+  EXPECT_THAT(rows[1],
+              HasSubstr("money2_size_2 10 image/ui/player/energy_size_2 10 image/ui/player/money1_size_2 1000"))
+      << "diamonds, energy, cash";
+  EXPECT_THAT(rows[3], AllOf(HasSubstr("item_box_size_1"), HasSubstr("非洲鹦鹉")));
+  EXPECT_THAT(rows[4], AllOf(HasSubstr("会员4大礼包"), HasSubstr("btn_size_4_9sprite 领取"))) << "above her level";
+
+  Tap("TbvVip/1/4");
+  EXPECT_EQ(CloseBox(), "恭喜你获得了会员1礼包！");
+  Tap("TbvVip/3/4");
+  EXPECT_EQ(CloseBox(), "恭喜你获得了会员3礼包！");
+  EXPECT_EQ(CloseBox(), "快去上海的家中看看可爱的鹦鹉吧！") << "a pet's second box";
+  Tap("TbvVip/0/4");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "领取成功");
+  EXPECT_EQ(CloseBox(), "恭喜你获得了跃动的红") << "the costume by its name";
+  EXPECT_THAT(packs()[0], HasSubstr("会员1大礼包")) << "the first-recharge pack leaves the list once claimed";
+  Tap("TbvVip/2/4");
+  EXPECT_FALSE(IsOpen(UI_MSGBOX)) << "a claimed pack does nothing";
+  Tap("TbvVip/3/4");
+  EXPECT_EQ(BoxText(), "您未达到领取会员礼包条件，请充值提升会员等级领取大礼包！");
+  Tap("充值");
+  EXPECT_TRUE(IsOpen(UI_IBSHOP));
+  EXPECT_FALSE(IsOpen(UI_ACTIVITY)) << "the mall closes the hub";
+}
+
+TEST_F(HubJourney, AtTheTopVipLevelTheHeaderMeasuresItsOwnThreshold) {
+  Enter(PastGuideSave(R"({"base": {"recharge": 120000}})"));
+  Open(UI_ACTIVITY);
+  Tap("PageActivity/1");
+  EXPECT_EQ(TextOf(UI_ACTIVITY, "TxtRechargeTip"), "您的会员等级已达到最高，享受全部会员特权！");
+  EXPECT_FALSE(At(UI_ACTIVITY, "ImgNextVip").IsVisible());
+  EXPECT_EQ(TextOf(UI_ACTIVITY, "TxtVipProgress"), "120000/100000");
+}
+
+// The reading windows are 04:00 to 06:00 and 10:00 to 12:00 UTC; the game's day begins at 02:00 UTC.
+TEST_F(HubJourney, TheReadButtonSaysWhyItCantReadBeforeBetweenAndAfterTheWindows) {
+  Enter();
+  Open(UI_ACTIVITY);
+  Tap("PageActivity/2");
+  EXPECT_EQ(TextOf(UI_ACTIVITY, "TxtEnergy"), "20");
+  EXPECT_THAT(
+      TextOf(UI_ACTIVITY, "TxtBookTip"),
+      testing::StartsWith(
+          "读书养性，让气质、性格、涵养都得以升华，使人温文尔雅。\n\n每日的阅读时间为12-14点和18-20点\n今天的读物是 "));
+  EXPECT_EQ(At(UI_ACTIVITY, "BtnReadBook").Images().normal, "image/ui/common/btn_size_4_uu_9sprite") << "greyed";
+  Tap("BtnReadBook");
+  EXPECT_EQ(CloseBox(), "每日中午12点至14点以及晚上18点至20点书屋开放，现在时间未到，请耐心等待");
+  Wait({.hours = 2});
+  Tap("PageActivity/0");
+  Tap("PageActivity/2");
+  EXPECT_EQ(At(UI_ACTIVITY, "BtnReadBook").Images().normal, "image/ui/common/btn_size_4_9sprite") << "inside a window";
+  Wait({.hours = 8});
+  Tap("BtnReadBook");
+  EXPECT_EQ(CloseBox(), "非常抱歉今天的阅读时间已过，请明天再来！");
+  EXPECT_TRUE(Sent("read_book").empty());
+}
+
 // A claim on its page and a free draw that the server answers each take their count off the events tab and their row.
 TEST_F(HubJourney, AClaimAndAFreeDrawTakeTheirCountsOffTheTabAndTheirRows) {
   Enter();

@@ -7,7 +7,7 @@
 #include "client/reward/windows.h"
 #include "core/activity/duty.h"
 #include "core/me/me.h"
-#include "support/client/journey.h"
+#include "event_pages.h"
 
 namespace perlan::client {
 namespace {
@@ -17,38 +17,7 @@ using testing::ElementsAreArray;
 
 constexpr char DONE[] = "#55AD31";
 
-class RewardPlans : public Journey {
- protected:
-  void Enter(const Value& save = PastGuideSave()) {
-    Login(save);
-    Wait({.seconds = 2});
-    ui().CloseOtherWindow();
-  }
-
-  // The hub's entry of that label, selected.
-  void Select(std::string_view label) {
-    if (!IsOpen(UI_ACTIVITY)) Open(UI_ACTIVITY);
-    const std::vector<std::string> rows = At(UI_ACTIVITY, "TbvEvent").Cells(true);
-    const auto row = std::ranges::find_if(rows, [&](const std::string& cell) { return HasText(cell, label); });
-    ASSERT_NE(row, rows.end()) << label << "\n" << Screen();
-    // The entry on show has no button of its own.
-    if (!HasText(*row, "btn_size_2_hl")) Tap(Text("TbvEvent/", row - rows.begin(), "/1"));
-  }
-
-  // The events file with each pair's first text put in place of its second.
-  void ChangeEvents(std::initializer_list<std::pair<std::string_view, std::string_view>> changes) {
-    std::string events = files.GetSetting("/server/events.json").value_or("");
-    for (const auto& [from, to] : changes) {
-      const size_t at = events.find(from);
-      ASSERT_NE(at, std::string::npos) << from;
-      events.replace(at, from.size(), to);
-    }
-    files.Override("/server/events.json", events);
-  }
-
-  std::vector<std::string> Lines(WindowKey page) { return At(page, "TbvContent").Cells(); }
-  std::string LineColour(WindowKey page, int line) { return At(page, "TbvContent").Layer(line, 1).Colour(); }
-};
+class RewardPlans : public EventPages {};
 
 // Without a content text the first duty line is "1."; a finished line reads "(完成)", turns green and goes below
 // every line still open; a draw line is named after the draw's own family.

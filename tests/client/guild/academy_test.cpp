@@ -1,10 +1,16 @@
+#include <functional>
+
+#include "client/channel/channel.h"
 #include "client/channel/windows.h"
 #include "client/chat/windows.h"
 #include "client/guild/guild.h"
 #include "client/guild/windows.h"
 #include "client/lbs/windows.h"
+#include "core/guild/adviser_protocol.h"
+#include "core/guild/protocol.h"
 #include "core/guild/record.h"
 #include "core/me/me.h"
+#include "host/http.h"
 #include "support/client/journey.h"
 
 namespace perlan::client {
@@ -618,6 +624,147 @@ TEST_F(AcademyMember, TheManagementScreenActsOnlyOnThePostsBelowTheViewers) {
     EXPECT_TRUE(Sent("kick_out_guild").empty());
     EXPECT_TRUE(Sent("set_post_guild").empty());
   }
+}
+
+// Each refusal in the server's answers, in its own words.
+TEST_F(AcademyMember, EachAnswerThatRefusesSaysWhy) {
+  Join();
+  const auto banned = static_cast<core::GuildStatus>(host::KV_HTTP_NOT_ACCEPTABLE);
+  struct Case {
+    std::function<void()> receive;
+    std::string title, says;
+  };
+  const Case cases[] = {
+      {[&] { Receive(core::message::CREATE_GUILD, banned); }, "创建学院", "您请求的学院名中含有非法字词！"},
+      {[&] { Receive(core::message::CREATE_GUILD, core::CREATE_GUILD_NAME_EXIST); }, "创建学院",
+       "您输入的学院名字已存在，请重新输入"},
+      {[&] { Receive(core::message::CREATE_GUILD, core::GUILD_COMMON_ERROR); }, "创建学院", "创建学院失败"},
+      {[&] { Receive(core::message::REQUEST_JOIN_GUILD, {.status = core::GUILD_NOT_EXIST}); }, "申请失败",
+       "您申请的学院已被解散，您可以尝试申请其他学院哦~"},
+      {[&] { Receive(core::message::REQUEST_JOIN_GUILD, {.status = core::GUILD_COMMON_ERROR}); }, "申请失败",
+       "申请失败"},
+      {[&] { Receive(core::message::APPROVE_JOIN_GUILD, {.status = core::GUILD_COMMON_ERROR}); }, "学院信息",
+       "操作失败"},
+      {[&] { Receive(core::message::APPROVE_JOIN_GUILD, {.status = core::APPROVE_JOIN_GUILD_LIMIT}); }, "学院信息",
+       "学院人数已满，无法接纳其他成员"},
+      {[&] { Receive(core::message::APPROVE_JOIN_GUILD, {.status = core::APPROVE_ALREADY_HANDLED}); }, "学院信息",
+       "操作失败，该学员已经被处理完毕啦~"},
+      {[&] { Receive(core::message::APPROVE_JOIN_GUILD, {.status = core::APPROVE_REFUSE_SUCCESS}); }, "学院信息",
+       "操作成功"},
+      {[&] { Receive(core::message::APPROVE_JOIN_GUILD, {.status = core::APPROVE_JOIN_GUILD_LATE}); }, "学院信息",
+       "来晚一步，该学员已加入其他学院"},
+      {[&] { Receive(core::message::QUIT_GUILD, core::GUILD_COMMON_ERROR); }, "学院信息", "操作失败"},
+      {[&] { Receive(core::message::KICK_OUT_GUILD, {.status = core::GUILD_COMMON_ERROR}); }, "学院信息", "操作失败"},
+      {[&] { Receive(core::message::KICK_OUT_GUILD, {.status = core::KICK_OUT_GUILD_MASTER_NO_AUTH}); }, "学院信息",
+       "权限不足，只有校长才能开除辅导员学籍哦~"},
+      {[&] { Receive(core::message::SET_POST_GUILD, {.status = core::GUILD_COMMON_ERROR}); }, "学院信息", "操作失败"},
+      {[&] { Receive(core::message::SET_POST_GUILD, {.status = core::GUILD_ELDERS_MAX_LIMIT}); }, "学院信息",
+       "暂时无法再提升学员为辅导员咯，因为已经超过上限啦~每个学院最多只能提升4位辅导员哦！"},
+      {[&] { Receive(core::message::CHANGE_GUILD_NAME, core::GuildAnswer<core::GuildRenaming>{banned}); }, "修改学院名",
+       "您请求的学院名中含有非法字词！"},
+      {[&] {
+         Receive(core::message::CHANGE_GUILD_NAME,
+                 core::GuildAnswer<core::GuildRenaming>{core::CREATE_GUILD_NAME_EXIST});
+       },
+       "修改学院名", "您输入的学院名字已存在，请重新输入"},
+      {[&] {
+         Receive(core::message::CHANGE_GUILD_NAME, core::GuildAnswer<core::GuildRenaming>{core::GUILD_COMMON_ERROR});
+       },
+       "修改学院名", "修改学院名失败"},
+  };
+  for (const std::string_view message : {"create_guild", "request_join_guild", "approve_join_guild", "quit_guild",
+                                         "kick_out_guild", "set_post_guild", "change_guild_name"})
+    Tolerate(std::string(message));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.says);
+    c.receive();
+    EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), c.title);
+    EXPECT_EQ(CloseBox(), c.says);
+    EXPECT_FALSE(IsOpen(UI_MSGBOX));
+  }
+}
+
+// What the phone refuses before asking: a name of one character, a level below the bar, an academy of her own.
+TEST_F(AcademyMember, TheRequestsThatThePhoneRefusesSayWhy) {
+  Join();
+  Guild& guild = game().guild;
+  EXPECT_FALSE(guild.CreateGuild("星", 1, {}));
+  EXPECT_EQ(CloseBox(), "学院的名字需要2至6个字，请重新输入");
+  EXPECT_FALSE(guild.CreateGuild("七个字的学院名", 1, {}));
+  EXPECT_EQ(CloseBox(), "学院的名字需要2至6个字，请重新输入");
+  EXPECT_FALSE(guild.CreateGuild("梦想学院", 1, {}));
+  EXPECT_EQ(CloseBox(), "您需要等级达到35级才能创建偶像学院，请先努力提升等级") << "level 20";
+  EXPECT_FALSE(guild.RequestJoinGuild("903002"));
+  EXPECT_EQ(CloseBox(), "申请失败，你已经属于其他学院");
+  guild.ChangeGuildName("星");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "修改学院名");
+  EXPECT_EQ(CloseBox(), "学院的名字需要2至6个字，请重新输入");
+  EXPECT_TRUE(Sent("create_guild").empty());
+  EXPECT_TRUE(Sent("change_guild_name").empty());
+}
+
+TEST_F(Academy, AJoinRequestBelowLevelFifteenIsRefusedOnThePhone) {
+  Enter(R"({"base": {"level": 14}})");
+  EXPECT_FALSE(game().guild.RequestJoinGuild("903001"));
+  EXPECT_EQ(CloseBox(), "您需要等级达到15级才能加入偶像学院，请先努力提升等级");
+  EXPECT_TRUE(Sent("request_join_guild").empty());
+}
+
+// The academy's chat: a push from a blocked account is dropped, the newest message is handed out once, the player's
+// own line sets no unread mark, and a list that grows by pushes keeps the latest forty.
+TEST_F(AcademyMember, ChatPushesKeepTheLatestFortyAndMarkOnlyOthersLines) {
+  Join();
+  Guild& guild = game().guild;
+  const auto line = [](std::string account, std::string msg) {
+    return core::GuildChatLine{core::ChannelPush{.account = std::move(account), .name = "小月", .msg = std::move(msg)}};
+  };
+  game().channel.AddFilterAccount("blocked01");
+  Receive(core::message::SYNC_GUILD_MSG, line("blocked01", "吵闹"));
+  EXPECT_FALSE(guild.IsGuildMsgUnread());
+  EXPECT_FALSE(guild.GetGuildNewMsg());
+
+  Receive(core::message::SYNC_GUILD_MSG, line("friend01", "早上好"));
+  EXPECT_TRUE(guild.IsGuildMsgUnread());
+  EXPECT_EQ(guild.GetGuildMsgList(), nullptr) << "no list before it was asked for";
+  EXPECT_FALSE(guild.IsGuildMsgUnread()) << "reading clears the mark";
+  Receive(core::message::SYNC_GUILD_MSG, line("friend01", "在吗"));
+  const std::optional<ChannelMessage> newest = guild.GetGuildNewMsg();
+  ASSERT_TRUE(newest);
+  EXPECT_EQ(newest->sMsg, "在吗");
+  EXPECT_FALSE(guild.GetGuildNewMsg()) << "handed out once";
+  guild.GetGuildMsgList();
+  Receive(core::message::SYNC_GUILD_MSG, line(core().me.GetAccount(), "我来了"));
+  EXPECT_FALSE(guild.IsGuildMsgUnread()) << "her own line";
+
+  ASSERT_TRUE(guild.QueryGuildChatList());
+  Settle();
+  ASSERT_NE(guild.GetGuildMsgList(), nullptr);
+  for (int n = 1; n <= 41; ++n) Receive(core::message::SYNC_GUILD_MSG, line("friend01", Text("第", n, "句")));
+  const std::vector<ChannelMessage>& list = *guild.GetGuildMsgList();
+  ASSERT_EQ(Count(list), 40);
+  EXPECT_EQ(list.front().sMsg, "第41句");
+  EXPECT_EQ(list.back().sMsg, "第2句");
+}
+
+// A new attack is news until she looks at the records; without a time only the mark counts.
+TEST_F(AcademyMember, AnAttackIsNewsUntilTheRecordsAreViewed) {
+  Join();
+  Guild& guild = game().guild;
+  EXPECT_FALSE(guild.CheckAttackedIsNew({})) << "never viewed, but no time given";
+  const TimeStamp attacked = game().Now();
+  EXPECT_TRUE(guild.CheckAttackedIsNew(attacked));
+  EXPECT_TRUE(guild.CheckAttackedIsNew({})) << "the mark stays";
+  guild.SaveViewAttackedTime();
+  EXPECT_FALSE(guild.CheckAttackedIsNew(attacked));
+  Wait({.seconds = 5});
+  Relogin();
+  EXPECT_FALSE(game().guild.CheckAttackedIsNew(attacked)) << "the time viewed was kept";
+  EXPECT_TRUE(game().guild.CheckAttackedIsNew(Time::AddTime(game().Now(), {.seconds = 1})));
+  Receive(core::message::GUILD_ATTACKED);
+  game().guild.SaveViewAttackedTime();
+  EXPECT_FALSE(game().guild.CheckAttackedIsNew({}));
+  Receive(core::message::GUILD_ATTACKED);
+  EXPECT_TRUE(game().guild.CheckAttackedIsNew({})) << "the notice sets the mark";
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "client/guild/guild.h"
 #include "client/guild/windows.h"
 #include "client/reward/windows.h"
@@ -247,6 +249,93 @@ TEST_F(Advisers, ARecordOfAnUnknownSentenceOrItemShowsItsTimeAndName) {
   EXPECT_THAT(rows, testing::UnorderedElementsAre(HasSubstr("街角的阿杰"), HasSubstr("闪耀的前辈")));
   Tap("BtnThree");
   EXPECT_THAT(Rows(UI_GUILD_ADVISER_RECORD, "TbvRecordList"), ElementsAre(HasSubstr("月影学院")));
+}
+
+// Each refusal of the server's answers in its own words; a lowering's box leads back to the lowering screen.
+TEST_F(Advisers, EachAnswerThatFailsSaysWhy) {
+  Join();
+  NextDay();
+  Tolerate("add_adviser_favor");
+  Receive(core::message::ADD_ADVISER_FAVOR, {.status = core::GUILD_COMMON_ERROR});
+  EXPECT_EQ(CloseBox(), "拉拢失败，您目前不属于任何学院");
+  EXPECT_FALSE(IsOpen(UI_BONUS));
+
+  struct Lowering {
+    core::GuildStatus status;
+    std::string says;
+  };
+  for (const Lowering& c :
+       {Lowering{core::ADVISER_GUILD_NOT_EXIST, "抹黑失败, 对方学院已解散"},
+        Lowering{core::ADVISER_FAVOR_LIMIT_ERROR, "抹黑失败, 无法将vud与对方学院的友好度抹黑到15000以下"},
+        Lowering{core::GUILD_COMMON_ERROR, "抹黑失败"}}) {
+    Receive(core::message::SUB_ADVISER_FAVOR, {.status = c.status, .type = core::ADVISER_REWARD_STUDIO});
+    EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "抹黑信息");
+    EXPECT_EQ(CloseBox(), c.says);
+    EXPECT_TRUE(IsOpen(UI_GUILD_ADVISER_BAD)) << c.says;
+    ui().CloseOtherWindow();
+  }
+
+  Tolerate("start_adviser_task");
+  Receive(core::message::START_ADVISER_TASK, {});
+  EXPECT_EQ(CloseBox(), "拉拢失败");
+  EXPECT_FALSE(IsOpen(UI_BONUS));
+
+  struct Claim {
+    core::GuildStatus status;
+    std::string says;
+  };
+  for (const Claim& c : {Claim{core::INTERVIEW_NO_REWARD, "领取奖励失败，学院昨日次数未达标"},
+                         Claim{core::INTERVIEW_REWARD_JOINDAY_LIMIT, "新加入学院的次日才能领取星访谈奖励"},
+                         Claim{core::GUILD_COMMON_ERROR, "领取奖励失败"}}) {
+    Receive(core::message::INTERVIEW_REWARD, core::GuildAnswer<core::InterviewRewardAnswer>{c.status});
+    EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "星访谈奖励");
+    EXPECT_EQ(CloseBox(), c.says);
+  }
+}
+
+// Who holds an adviser is known for the logic week of the news that said so; an equal time keeps the first.
+TEST_F(Advisers, AnAdvisersHolderLastsItsWeekAndTheEarliestOfEqualNewsStays) {
+  Join();
+  Guild& guild = game().guild;
+  const TimeStamp now = game().Now();
+  ASSERT_EQ(guild.GetAdviserBelong(core::ADVISER_REWARD_STUDIO), std::nullopt) << "no academy holds the agent";
+  guild.UpdateAdviserBelong(core::ADVISER_REWARD_STUDIO, Time::AddTime(now, {.days = -8}), "旧学院");
+  EXPECT_EQ(guild.GetAdviserBelong(core::ADVISER_REWARD_STUDIO), std::nullopt) << "last week's news is ignored";
+  guild.UpdateAdviserBelong(core::ADVISER_REWARD_DATE, Time::AddTime(now, {.seconds = 1}), "星辰学院");
+  guild.UpdateAdviserBelong(core::ADVISER_REWARD_DATE, Time::AddTime(now, {.seconds = 1}), "春风学院");
+  EXPECT_EQ(guild.GetAdviserBelong(core::ADVISER_REWARD_DATE), "星辰学院");
+  guild.UpdateAdviserBelong(core::ADVISER_REWARD_DATE, Time::AddTime(now, {.seconds = 2}), "春风学院");
+  EXPECT_EQ(guild.GetAdviserBelong(core::ADVISER_REWARD_DATE), "春风学院");
+  Wait({.days = 8});
+  EXPECT_EQ(guild.GetAdviserBelong(core::ADVISER_REWARD_DATE), std::nullopt) << "its week has passed";
+}
+
+// The offered theme stays until a theme is booked; a second ladder query waits for the first one's answer.
+TEST_F(Advisers, TheOfferedThemeStaysUntilBookedAndOneLadderQueryIsOutAtATime) {
+  Join();
+  Guild& guild = game().guild;
+  const std::optional<core::InterviewTheme> offered = guild.GetCurThemeInfo({});
+  ASSERT_TRUE(offered);
+  for (int again = 0; again < 5; ++again) EXPECT_EQ(guild.GetCurThemeInfo({})->id, offered->id);
+  EXPECT_EQ(guild.GetCurThemeInfo(-1), std::nullopt) << "no such theme keeps the offer";
+  EXPECT_EQ(guild.GetCurThemeInfo({})->id, offered->id);
+  EXPECT_EQ(guild.GetCurThemeInfo(offered->id)->id, offered->id);
+  // Each booking forgets the offer, and the next is drawn anew.
+  std::set<int> drawn;
+  for (int booking = 0; booking < 20; ++booking) {
+    const int theme = guild.GetCurThemeInfo({})->id;
+    drawn.insert(theme);
+    guild.GetCurThemeInfo(theme);
+  }
+  EXPECT_GT(drawn.size(), 1u);
+
+  NextDay();
+  host.link.lag = 5;
+  EXPECT_TRUE(game().guild.QueryAdviserLadder(core::ADVISER_REWARD_DATE));
+  EXPECT_FALSE(game().guild.QueryAdviserLadder(core::ADVISER_REWARD_STUDIO)) << "one at a time";
+  Wait({.seconds = 12});
+  EXPECT_TRUE(game().guild.GetAdviserLadder(core::ADVISER_REWARD_DATE));
+  EXPECT_TRUE(game().guild.QueryAdviserLadder(core::ADVISER_REWARD_STUDIO));
 }
 
 }  // namespace

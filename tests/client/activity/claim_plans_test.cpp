@@ -1,0 +1,80 @@
+// The plans of the claim and notice events, through the hub as a player opens them: what each checks before it
+// claims, and the lines and labels that follow the claim state.
+#include "client/ibshop/windows.h"
+#include "core/recharge_bonus/recharge_bonus.h"
+#include "event_pages.h"
+
+namespace perlan::client {
+namespace {
+
+using testing::ElementsAre;
+
+class ClaimPlans : public EventPages {};
+
+// The sample gives the 30-yuan tier a bag of cloth without limit and the next tier two surprise boxes twice; both
+// are taken, so that tier reads none left, in red, after the other.
+TEST_F(ClaimPlans, SingleRechargeTiersCountWhatIsLeftAndAUsedUpTierGoesLastInRed) {
+  Enter();
+  OnBoth([](core::Core& side) {
+    side.recharge_bonus.SetSingleRechargeReward(1, 5);
+    side.recharge_bonus.SetSingleRechargeReward(1, 5);
+  });
+  Select("单笔充值礼");
+  ASSERT_TRUE(IsOpen(UI_EVENTVIEW17)) << Screen();
+  EXPECT_THAT(Lines(UI_EVENTVIEW17), ElementsAre("单笔充值即可获得额外礼物。"));
+  Tap("UI_EVENTPAGER.BtnRight");
+  const std::vector<std::string> lines = Lines(UI_EVENTVIEW17);
+  ASSERT_EQ(Count(lines), 4) << Screen();
+  EXPECT_EQ(lines[0], "充值好礼，单笔充值享受额外福利！每个档位限定福利次数。");
+  EXPECT_EQ(lines[1], "ps：充值月卡无法享受该福利。");
+  EXPECT_THAT(lines[2], AllOf(HasSubstr("单笔充值30元档位，可额外获得布料福袋×1"), HasSubstr("（剩余999次）")));
+  EXPECT_THAT(lines[3], AllOf(HasSubstr("可额外获得惊喜礼盒×2"), HasSubstr("（剩余0次）")));
+  EXPECT_EQ(LineColour(UI_EVENTVIEW17, 3), "#F8405F");
+  EXPECT_NE(LineColour(UI_EVENTVIEW17, 2), "#F8405F");
+}
+
+// One diamond short of 300 offers the mall with the shortfall in the tip; at 300 the reward may be claimed.
+TEST_F(ClaimPlans, ARechargeRewardOneDiamondShortOffersTheMallAndAtItsAmountTheClaim) {
+  Enter(PastGuideSave(R"({"activity": {"recharge": {"recharge_daily": [{"day": "2026-01-05", "count": 299}]}}})"));
+  Select("充值送礼服");
+  ASSERT_TRUE(IsOpen(UI_EVENTVIEW5)) << Screen();
+  EXPECT_EQ(TextOf(UI_EVENTVIEW5, "BtnItem"), "去充值");
+  EXPECT_EQ(TextOf(UI_EVENTVIEW5, "TxtTip"), "再充值1钻石,即可获得");
+  Tap("BtnItem");
+  EXPECT_TRUE(IsOpen(UI_IBSHOP));
+  EXPECT_FALSE(IsOpen(UI_ACTIVITY)) << "the mall closes the hub";
+}
+
+TEST_F(ClaimPlans, ARechargeRewardAtItsAmountMayBeClaimed) {
+  Enter(PastGuideSave(R"({"activity": {"recharge": {"recharge_daily": [{"day": "2026-01-05", "count": 300}]}}})"));
+  Select("充值送礼服");
+  ASSERT_TRUE(IsOpen(UI_EVENTVIEW5)) << Screen();
+  EXPECT_EQ(TextOf(UI_EVENTVIEW5, "BtnItem"), "领 取");
+  EXPECT_EQ(TextOf(UI_EVENTVIEW5, "TxtTip"), "已达充值金额，点击领取");
+}
+
+// Level 14 at fame rank 5 is told the level and gets no failure box; level 15 or rank 6 alone may claim.
+TEST_F(ClaimPlans, TheFullPackageRewardWantsTheLevelOrTheRank) {
+  struct Case {
+    int level, rank;
+    bool claims;
+  };
+  for (const Case& c : {Case{14, 5, false}, Case{15, 5, true}, Case{3, 6, true}}) {
+    SCOPED_TRACE(Text(c.level, "/", c.rank));
+    Enter(PastGuideSave(Text(R"({"base": {"level": )", c.level, R"(, "rank": )", c.rank, "}}")));
+    Open(UI_ACTIVITY, {.upgrade = true});
+    ASSERT_TRUE(IsOpen(UI_EVENTVIEW16)) << Screen();
+    Tap("UI_EVENTVIEW16.BtnAction");
+    if (c.claims) {
+      EXPECT_EQ(Count(Sent("get_starter_reward")), 1);
+    } else {
+      EXPECT_EQ(CloseBox(), "角色等级达到15才能领取新手包奖励！");
+      EXPECT_FALSE(IsOpen(UI_MSGBOX)) << "no second box";
+      EXPECT_TRUE(Sent("get_starter_reward").empty());
+    }
+    Logout();
+  }
+}
+
+}  // namespace
+}  // namespace perlan::client

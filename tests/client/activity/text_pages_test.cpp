@@ -1,0 +1,140 @@
+// The pager and the text, picture and banner pages, on entries made as the plans make them.
+#include "client/ibshop/windows.h"
+#include "common/time.h"
+#include "event_pages.h"
+
+namespace perlan::client {
+namespace {
+
+class TextPages : public EventPages {
+ protected:
+  bool Arrow(std::string_view name) { return IsOpen(UI_EVENTPAGER) && At(UI_EVENTPAGER, name).IsVisible(); }
+};
+
+// Page 1 of three shows the right arrow only, page 2 both, page 3 the left only; a single page shows neither.
+TEST_F(TextPages, ThePagerShowsTheArrowsThatLeadSomewhere) {
+  Enter();
+  const auto entry =
+      Entry("special_event", {TextPage{.sTime = "一"}, TextPage{.sTime = "二"}, TextPage{.sTime = "三"}});
+  OpenPage(UI_EVENTVIEW1, entry, 1);
+  EXPECT_FALSE(Arrow("BtnLeft"));
+  EXPECT_TRUE(Arrow("BtnRight"));
+  Tap("BtnRight");
+  EXPECT_EQ(TextOf(UI_EVENTVIEW1, "TxtTimeDetail"), "活动时间：二");
+  EXPECT_TRUE(Arrow("BtnLeft"));
+  EXPECT_TRUE(Arrow("BtnRight"));
+  Tap("BtnRight");
+  EXPECT_EQ(TextOf(UI_EVENTVIEW1, "TxtTimeDetail"), "活动时间：三");
+  EXPECT_TRUE(Arrow("BtnLeft"));
+  EXPECT_FALSE(Arrow("BtnRight"));
+  Tap("BtnLeft");
+  EXPECT_EQ(TextOf(UI_EVENTVIEW1, "TxtTimeDetail"), "活动时间：二");
+
+  ui().CloseWindow(UI_EVENTVIEW1);
+  ui().CloseWindow(UI_EVENTPAGER);
+  OpenPage(UI_EVENTVIEW1, Entry("special_event", {TextPage{}}), 1);
+  EXPECT_FALSE(Arrow("BtnLeft"));
+  EXPECT_FALSE(Arrow("BtnRight"));
+  ui().CloseWindow(UI_EVENTPAGER);
+  ui().CloseWindow(UI_EVENTVIEW1);
+  OpenPage(UI_EVENTVIEW1, Entry("special_event", {TextPage{.bHidePagger = true}}), 1);
+  EXPECT_FALSE(IsOpen(UI_EVENTPAGER));
+}
+
+// Two amounts find a slot each, energy before diamonds, and a third finds none; the goods slot shows the item.
+TEST_F(TextPages, TheRewardStripFillsItsTwoSlotsInOrderAndOnlyWithAnEnabledButton) {
+  Enter();
+  const StripReward reward{.energy = 5, .money2 = 10, .money1 = 300, .item_id = 301, .item_count = 2};
+  OpenPage(UI_EVENTVIEW1,
+           Entry("share_event", {TextPage{.bShowBtn = true,
+                                          .sBtnBack = "去分享",
+                                          .bBtnEnable = true,
+                                          .bShowReward = true,
+                                          .tbReward = reward,
+                                          .bHidePagger = true}}),
+           1);
+  EXPECT_TRUE(At(UI_EVENTVIEW1, "WndReward").IsVisible());
+  EXPECT_EQ(TextOf(UI_EVENTVIEW1, "ImgReward1"), "image/ui/player/energy_size_2");
+  EXPECT_EQ(TextOf(UI_EVENTVIEW1, "TxtReward1"), "×5");
+  EXPECT_EQ(TextOf(UI_EVENTVIEW1, "ImgReward2"), "image/ui/player/money2_size_2");
+  EXPECT_EQ(TextOf(UI_EVENTVIEW1, "TxtReward2"), "×10");
+  EXPECT_EQ(TextOf(UI_EVENTVIEW1, "TxtReward"), "能量饮料×2");
+  EXPECT_TRUE(At(UI_EVENTVIEW1, "BtnAction").IsEnabled());
+  EXPECT_FALSE(At(UI_EVENTVIEW1, "BtnRank").IsVisible());
+
+  ui().CloseWindow(UI_EVENTVIEW1);
+  OpenPage(
+      UI_EVENTVIEW1,
+      Entry("share_event",
+            {TextPage{
+                .bShowBtn = true, .sBtnBack = "已分享", .bShowReward = true, .tbReward = reward, .bHidePagger = true}}),
+      1);
+  EXPECT_FALSE(At(UI_EVENTVIEW1, "WndReward").IsVisible()) << "shared already";
+  EXPECT_FALSE(At(UI_EVENTVIEW1, "BtnAction").IsEnabled());
+}
+
+// A consecutive recharge's button opens page 3 over page 1, whose pager stays and still turns the pages.
+TEST_F(TextPages, ASeriesPageOpensItsThirdPageOverItself) {
+  Enter();
+  const auto entry =
+      Entry("series_recharge",
+            {BannerPage{.nType = "series_recharge", .sBtnAction = "去领奖"},
+             TextPage{.nType = "series_recharge", .bShowBtn = true, .sBtnBack = "去领奖", .bBtnEnable = true},
+             TextPage{.sTime = "第三页", .bHidePagger = true}});
+  OpenPage(UI_EVENTVIEW8, entry, 1);
+  Tap("UI_EVENTVIEW8.BtnAction");
+  EXPECT_TRUE(IsOpen(UI_EVENTVIEW8)) << "page 1 stays";
+  ASSERT_TRUE(IsOpen(UI_EVENTVIEW1));
+  EXPECT_EQ(TextOf(UI_EVENTVIEW1, "TxtTimeDetail"), "活动时间：第三页");
+  EXPECT_TRUE(Arrow("BtnRight"));
+  Tap("UI_EVENTPAGER.BtnRight");
+  EXPECT_FALSE(IsOpen(UI_EVENTVIEW8));
+  ASSERT_TRUE(IsOpen(UI_EVENTVIEW1));
+  EXPECT_TRUE(At(UI_EVENTVIEW1, "BtnAction").IsVisible());
+  Tap("UI_EVENTVIEW1.BtnAction");
+  EXPECT_EQ(TextOf(UI_EVENTVIEW1, "TxtTimeDetail"), "活动时间：第三页") << "page 2 leads to page 3 too";
+}
+
+// After its finish day the web lottery's left button turns purple and says the event is over; before, it leads to the
+// mall's diamond page.
+TEST_F(TextPages, ABannerPastItsFinishDayIsOverAndItsLeftButtonSaysSo) {
+  Enter();
+  const TimeStamp now = game().Now();
+  const auto page = [now](Number finishedDaysAgo) {
+    return BannerPage{.sBtnActionLeft = "去充值",
+                      .sBtnActionRight = "去抽奖",
+                      .nRecharge = true,
+                      .tbStartTime = Time::AddTime(now, {.days = -10}),
+                      .tbFinishTime = Time::AddTime(now, {.days = -finishedDaysAgo})};
+  };
+  OpenPage(UI_EVENTVIEW8, Entry("lottery_web_page", {page(1)}), 1);
+  EXPECT_TRUE(At(UI_EVENTVIEW8, "ImgOver").IsVisible());
+  EXPECT_EQ(At(UI_EVENTVIEW8, "BtnActionLeft").Images().normal, "image/ui/common/btn_purple_hl_9sprite");
+  EXPECT_FALSE(At(UI_EVENTVIEW8, "BtnAction").IsVisible());
+  Tap("BtnActionLeft");
+  EXPECT_EQ(CloseBox(), "活动已结束！");
+  EXPECT_FALSE(IsOpen(UI_IBSHOP));
+
+  ui().CloseWindow(UI_EVENTVIEW8);
+  OpenPage(UI_EVENTVIEW8, Entry("lottery_web_page", {page(0)}), 1);
+  EXPECT_FALSE(At(UI_EVENTVIEW8, "ImgOver").IsVisible()) << "the finish day itself is not over";
+  Tap("BtnActionLeft");
+  EXPECT_TRUE(IsOpen(UI_IBSHOP));
+  EXPECT_TRUE(IsOpen(UI_EVENTVIEW8)) << "the hub's page stays";
+}
+
+// While a draw-chance event works the banner counts the draws left; without a count the hint is hidden.
+TEST_F(TextPages, TheDrawChanceCounterShowsWhileItsEventWorks) {
+  Enter();
+  OpenPage(UI_EVENTVIEW8, Entry("lottery_chance_up", {BannerPage{.sBtnAction = "去购买", .nLotteryCount = 7}}), 1);
+  EXPECT_EQ(TextOf(UI_EVENTVIEW8, "TxtLeft"), "7");
+  EXPECT_TRUE(At(UI_EVENTVIEW8, "TxtLeft").IsVisible());
+  EXPECT_EQ(TextOf(UI_EVENTVIEW8, "ImgLeft"), "image/ui/activity/augury_activityt_text_tips");
+  EXPECT_FALSE(At(UI_EVENTVIEW8, "ImgRightDown").IsVisible());
+  ui().CloseWindow(UI_EVENTVIEW8);
+  OpenPage(UI_EVENTVIEW8, Entry("lottery_chance_up", {BannerPage{.sBtnAction = "去购买"}}), 1);
+  EXPECT_FALSE(At(UI_EVENTVIEW8, "ImgLeft").IsVisible());
+}
+
+}  // namespace
+}  // namespace perlan::client
