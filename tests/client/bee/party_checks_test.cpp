@@ -136,6 +136,22 @@ TEST_F(PartyChecks, TheStagesDrawTheOutfitsTheyAreGiven) {
   EXPECT_THAT(At(UI_BEE_MEMBER, "AvtStar").Content(), AllOf(HasSubstr("top_common_3"), HasSubstr("skirt_common_1")));
 }
 
+// The fashion game pictures the piece that its live question asks for.
+TEST_F(PartyChecks, TheFashionGamePicturesThePieceToFind) {
+  core::BeeRecord held = party::Held("BEE6", ACCOUNT, EVENING, {party::STAYS});
+  held.member_list.at(party::STAYS).wearing = std::vector<int>{150002, 200001};
+  core::BeeGameState& state = held.game[core::BEE_GAME_TYPE_FASHION];
+  state.round = 1;
+  state.begin_time = Time::AddTime(EVENING, {.seconds = -15});
+  state.question_list = {{.index = 1, .costume = 150002}};  // the striped top
+  party::PutParties(host, {held});
+  Login(party::HostSave());
+  ui().CloseOtherWindow();
+  Open(UI_BEE_FASHION);
+  EXPECT_TRUE(At(UI_BEE_FASHION, "AvtCostume").IsVisible());
+  EXPECT_THAT(At(UI_BEE_FASHION, "AvtCostume").Content(), HasSubstr("top_common_3"));
+}
+
 // A fashion question asks for a piece of clothing that some member wears, never for the body or a feature of the
 // face, which everybody has and which has no icon to show.
 TEST_F(PartyChecks, TheFashionGameAsksForClothesAndNotForFaces) {
