@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "client/activity/activity.h"
+#include "client/activity/pages.h"
 #include "client/activity/windows.h"
 #include "client/ibshop/windows.h"
 #include "client/return_back/return_back.h"
@@ -338,6 +339,31 @@ TEST_F(HubJourney, AHeldMonthlyCardIsClaimedOnceADay) {
   Select("月卡福利");
   EXPECT_EQ(TextOf(UI_EVENTVIEW2, "BtnItem1"), "已领取");
   EXPECT_EQ(base().nMoney2 - diamonds, 30);
+}
+
+// The hot mark stands only on a hot event that works now; the merged web entry carries its first event's.
+TEST_F(HubJourney, TheHotMarkStandsOnlyOnAHotEventThatWorks) {
+  Login(PastGuideSave());
+  Wait({.seconds = 2});
+  Tap("BtnActivity");
+  ASSERT_TRUE(IsOpen(UI_ACTIVITY)) << Screen();
+  for (const auto& [label, hot] :
+       {std::pair("首充好礼", true), std::pair("限时精品", false), std::pair("限时抢购", false)}) {
+    EXPECT_EQ(HasText(Rows()[RowOf(label)], "activity_hot_text"), hot) << label;
+  }
+}
+
+// A page view opened without a page of its own kind stays closed.
+TEST_F(HubJourney, AViewOpenedWithoutAPageOfItsKindStaysClosed) {
+  Enter();
+  auto entry = std::make_shared<EventEntry>();
+  entry->tbPages = {GoodsPage{}};
+  for (const EventPageArgs& args :
+       {EventPageArgs{}, EventPageArgs{.entry = entry, .page = 1}, EventPageArgs{.entry = entry, .page = 2}}) {
+    ui().OpenWindow(UI_EVENTVIEW3, args);
+    Settle();
+    EXPECT_FALSE(IsOpen(UI_EVENTVIEW3)) << args.page;
+  }
 }
 
 }  // namespace

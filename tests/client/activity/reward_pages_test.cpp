@@ -229,6 +229,35 @@ TEST_F(RewardPages, ALoginEventOffersOneRewardADayInTheOrderOfItsDays) {
   EXPECT_THAT(CellsOf(UI_EVENTVIEW6, "GrdDetail")[1], HasSubstr("cyan_9sprite 领取"));
 }
 
+// A login event by dates that ran yesterday only, shown on until its finish: yesterday's reward was missed, and today's
+// and later ones are not due, though the event will not give them.
+TEST_F(RewardPages, ADatedLoginEventMissedYesterdayAndLocksTheDaysFromToday) {
+  Record events = *Json(*host.world.services.settings.GetSetting("/server/events.json")).AsRecord();
+  Record login = *events["login_event"].AsList()->at(0).AsRecord();
+  login.Set("type", 1);
+  login.Set("begin_date", "2026-01-04");
+  login.Set("end_date", "2026-01-04");
+  login.Set("finish_date", "2026-01-10");
+  events.Set("login_event", List{login});
+  host.world.services.settings.Override("/server/events.json", host.world.services.codecs.WriteJson(events));
+  Enter();
+  const core::EventSetting& event = Event("login_event");
+  ProgressPage page{.nType = "login_event",
+                    .tbSetting = event,
+                    .tbFrom = core().activity.FormatDateTime(event.begin_date),
+                    .bLoginType = true,
+                    .bHidePagger = true};
+  for (const core::LoginEventReward& reward : event.Terms<core::LoginEventTerms>().reward) {
+    page.tbReward.push_back({.goods = reward.goods, .item_count = reward.item_count, .order = reward.order});
+  }
+  OpenPage(UI_EVENTVIEW6, Entry("login_event", {CoverPage{}, page}), 2);
+  const std::vector<std::string> cards = CellsOf(UI_EVENTVIEW6, "GrdDetail");
+  ASSERT_THAT(cards, SizeIs(3));
+  EXPECT_THAT(cards[0], AllOf(HasSubstr("1月4日登陆领取"), HasSubstr("已过期")));
+  EXPECT_THAT(cards[1], AllOf(HasSubstr("1月5日登陆领取"), HasSubstr("未到指定日期"), Not(HasSubstr("已过期"))));
+  EXPECT_THAT(cards[2], AllOf(HasSubstr("1月6日登陆领取"), HasSubstr("未到指定日期")));
+}
+
 // Sixty paid diamonds on each of the first two days and three hundred on the third.
 TEST_F(RewardPages, AConsecutiveRechargeListsItsDaysAndSendsAShortDayToTheMall) {
   Enter();

@@ -185,6 +185,20 @@ TEST_F(ShopPages, TheBoutiqueFillsItsListSellsEachOnceAndRenewsForDiamonds) {
   EXPECT_THAT(CellsOf(UI_EVENTVIEW14, "GrdGoodsList")[0], Not(HasSubstr("shop_sold_out")));
 }
 
+// A page left open across a renewal asks for the new list when its time comes, and tells the next one.
+TEST_F(ShopPages, TheBoutiqueOpenAcrossARenewalAsksForTheNewList) {
+  Enter();
+  Wait({.hours = 3, .minutes = 57});
+  OpenPage(UI_EVENTVIEW14, Entry("boutique", {BoutiquePage{}}), 1);
+  Wait({.seconds = 2});
+  ASSERT_EQ(Sent("get_boutique_item").size(), 1u);
+  EXPECT_EQ(TextOf(UI_EVENTVIEW14, "TxtRefreshTime"), "下次刷新时间：14:00");
+  Wait({.minutes = 4});
+  EXPECT_EQ(Sent("get_boutique_item").size(), 2u);
+  EXPECT_FALSE(CellsOf(UI_EVENTVIEW14, "GrdGoodsList").empty());
+  EXPECT_EQ(TextOf(UI_EVENTVIEW14, "TxtRefreshTime"), "下次刷新时间：20:00");
+}
+
 // On a slow link the list is reopened before the renewal's answer came: it is asked for once, as the server, whose
 // list that answer renews, would refuse a second request.
 TEST_F(ShopPages, TheBoutiqueReopenedOnASlowLinkAsksForItsRenewalOnce) {

@@ -2,6 +2,8 @@
 #include "client/avatar/windows.h"
 #include "client/guide/windows.h"
 #include "client/item/windows.h"
+#include "client/scene/scene.h"
+#include "standin/host/control.h"
 #include "support/client/ticket_picker.h"
 
 namespace perlan::client {
@@ -19,6 +21,10 @@ class Wardrobe : public Dressing {
   }
 
   Number Cash() const { return base().nMoney1; }
+  std::string SceneFigure() const {
+    const auto player = game().scene.GetPlayerNpc();
+    return player ? standin::FigureText(host.scenes.things.at(player->figure()).parts) : "";
+  }
 
   void PickTicketsInTheBackpack() { client::PickTicketsInTheBackpack<core::MONEY_TYPE_MONEY1, CASH_TICKET>(host); }
 };
@@ -49,6 +55,8 @@ TEST_F(Wardrobe, WhatIsTriedOnIsBoughtAndWornAfterTheNextLogin) {
   Tap("立即购买");
   EXPECT_FALSE(IsOpen(UI_AVATAR));
   EXPECT_EQ(before - Cash(), 270);
+  // Her figure in the scene wears them at once.
+  EXPECT_THAT(SceneFigure(), testing::AllOf(HasSubstr("suit_common_8"), HasSubstr("bag_common_1")));
 
   Relogin();
   const std::vector<int> worn = core().me.GetWearing();

@@ -136,6 +136,40 @@ TEST_F(PartyChecks, TheStagesDrawTheOutfitsTheyAreGiven) {
   EXPECT_THAT(At(UI_BEE_MEMBER, "AvtStar").Content(), AllOf(HasSubstr("top_common_3"), HasSubstr("skirt_common_1")));
 }
 
+// The fashion game pictures the piece that its live question asks for.
+TEST_F(PartyChecks, TheFashionGamePicturesThePieceToFind) {
+  core::BeeRecord held = party::Held("BEE6", ACCOUNT, EVENING, {party::STAYS});
+  held.member_list.at(party::STAYS).wearing = std::vector<int>{150002, 200001};
+  core::BeeGameState& state = held.game[core::BEE_GAME_TYPE_FASHION];
+  state.round = 1;
+  state.begin_time = Time::AddTime(EVENING, {.seconds = -15});
+  state.question_list = {{.index = 1, .costume = 150002}};  // the striped top
+  party::PutParties(host, {held});
+  Login(party::HostSave());
+  ui().CloseOtherWindow();
+  Open(UI_BEE_FASHION);
+  EXPECT_TRUE(At(UI_BEE_FASHION, "AvtCostume").IsVisible());
+  EXPECT_THAT(At(UI_BEE_FASHION, "AvtCostume").Content(), HasSubstr("top_common_3"));
+}
+
+// A buyer whose portrait is still on its way shows the loading mark over the placeholder.
+TEST_F(PartyChecks, ABuyerWhosePortraitIsOnItsWayShowsTheLoadingMark) {
+  core::BeeRecord held = party::Held("BEE5", ACCOUNT, EVENING, {party::STAYS});
+  held.game[core::BEE_GAME_TYPE_FASHION].buy_list = {{.account = party::STAYS, .type = core::BEE_GAME_TYPE_FASHION},
+                                                     {.account = ACCOUNT, .type = core::BEE_GAME_TYPE_FASHION}};
+  party::PutParties(host, {held});
+  Login(party::HostSave());
+  ui().CloseOtherWindow();
+  Settle();
+  host.web.ScriptOnce(Text(party::STAYS, "-1"), {.delay = 5});  // her portrait comes five seconds late
+  Open(UI_BEE_BUY_GAME_LOG, core::BEE_GAME_TYPE_FASHION);
+  const auto rows = [this] { return At(UI_BEE_BUY_GAME_LOG, "TbvLog").Cells(true); };
+  EXPECT_THAT(rows(), testing::ElementsAre(AllOf(HasSubstr("闪耀的前辈"), HasSubstr("network_connect_size_3")),
+                                           AllOf(HasSubstr("base_pic_size_3"), Not(HasSubstr("network_connect")))));
+  Wait({.seconds = 6});
+  EXPECT_THAT(rows()[0], Not(HasSubstr("network_connect")));
+}
+
 // A fashion question asks for a piece of clothing that some member wears, never for the body or a feature of the
 // face, which everybody has and which has no icon to show.
 TEST_F(PartyChecks, TheFashionGameAsksForClothesAndNotForFaces) {

@@ -3,11 +3,14 @@
 #include "client/item/exchange_window.h"
 #include "client/item/windows.h"
 #include "client/reward/windows.h"
+#include "client/runtime/client.h"
 #include "client/scene/scene.h"
 #include "client/ui/windows.h"
 #include "core/activity/activity.h"
 #include "core/garden/garden.h"
 #include "core/me/me.h"
+#include "core/star/protocol.h"
+#include "standin/host/control.h"
 #include "support/client/journey.h"
 
 namespace perlan::client {
@@ -123,6 +126,38 @@ TEST_F(RanksAndStars, FlowersMakeTheBestFanWhoseStarFollowsHerTheWeekAfter) {
   EXPECT_EQ(core().garden.GetFollowStar(game().Now()), 3);
   Tap("BtnClose");
   EXPECT_FALSE(IsOpen(UI_GARDEN_STAR));
+}
+
+// The star who follows the player stands beside her in the street, wears what she is dressed in at once, and leaves
+// when she is sent away.
+TEST_F(RanksAndStars, TheStarWhoFollowsWearsHerNewOutfitAndLeavesWhenSentAway) {
+  Value save = Patched(PastGuideSave(), Json(R"({"garden": {"follow_star": {"star_id": 1,
+                                                    "time": {"week": 2922, "msec": 266000000}}}})"));
+  save.AsRecord()->Set("star", TestJson("saves/star.json"));
+  Login(save);
+  Wait({.seconds = 10});
+  ui().CloseOtherWindow();
+  Settle();
+  const auto follower = [this]() -> std::optional<std::string> {
+    for (const auto& [id, thing] : host.scenes.things) {
+      if (thing.kind == standin::Scenes::Kind::Figure && thing.caption.name == "npc/4101" && thing.enabled) {
+        return standin::FigureText(thing.parts);
+      }
+    }
+    return std::nullopt;
+  };
+  ASSERT_TRUE(follower()) << Screen();
+  EXPECT_THAT(*follower(), HasSubstr("top_common_8"));
+
+  ASSERT_TRUE(game().client.PostSync(core::action::DRESS_UP_STAR, {.star = 1, .wearing = {510001, 520001, 534001}}));
+  game().scene.RefreshStar(1);
+  ASSERT_TRUE(follower());
+  EXPECT_THAT(*follower(), AllOf(HasSubstr("top_common_7"), Not(HasSubstr("top_common_8"))));
+
+  game().garden.StarUnfollow();
+  Tap("确认");
+  EXPECT_EQ(CloseBox(), "该明星已经暂时离开你的身边");
+  EXPECT_FALSE(follower()) << Screen();
 }
 
 TEST_F(RanksAndStars, TheFansExchangeTakesCoinsAndMarksWhatIsOwned) {

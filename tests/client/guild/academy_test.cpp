@@ -767,5 +767,23 @@ TEST_F(AcademyMember, AnAttackIsNewsUntilTheRecordsAreViewed) {
   EXPECT_TRUE(game().guild.CheckAttackedIsNew({})) << "the notice sets the mark";
 }
 
+// A member fired from the foot of the list leaves it scrolled to the row above hers.
+TEST_F(AcademyMember, AFiredMemberLeavesTheListAtTheRowAboveHers) {
+  Join();
+  SetPlayersPost(host, core::GUILD_MEMBER_TYPE_MASTER);
+  Relogin();
+  ui().CloseOtherWindow();
+  Open(UI_GUILD_MANAGE);
+  const std::vector<std::string> rows = Rows(UI_GUILD_MANAGE, "TbvMemberList");
+  ASSERT_EQ(rows.size(), 3u);
+  ASSERT_THAT(rows[2], HasSubstr("林小鹿"));
+  Tap("TbvMemberList/2/8");
+  EXPECT_EQ(BoxText(), "是否确定开除林小鹿？");
+  Tap("确定");
+  EXPECT_EQ(CloseBox(), "成功踢出学院");
+  EXPECT_EQ(Rows(UI_GUILD_MANAGE, "TbvMemberList").size(), 2u);
+  EXPECT_EQ(At(UI_GUILD_MANAGE, "TbvMemberList").Content(), "1");
+}
+
 }  // namespace
 }  // namespace perlan::client

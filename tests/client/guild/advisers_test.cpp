@@ -13,8 +13,9 @@ namespace {
 
 using testing::ElementsAre;
 
+// The strong rumour's stack is used up: only the weak one is there to lower with.
 constexpr char WITH_TICKETS[] = R"({"base": {"level": 20}, "item": {"inventory": [
-    {"id": 5001, "count": 5}, {"id": 5003, "count": 2}, {"id": 5004, "count": 3}]}})";
+    {"id": 5001, "count": 5}, {"id": 5003, "count": 2}, {"id": 5004, "count": 3}, {"id": 5005, "count": 0}]}})";
 
 class Advisers : public Journey {
  protected:
@@ -99,6 +100,9 @@ TEST_F(Advisers, ADayAfterJoiningAMemberCourtsLowersAndReadsTheLaddersAndRecords
   EXPECT_EQ(TextOf(UI_GUILD_ADVISER_LADDER, "TxtRankTip"), "我所在学院目前排名：1");
   EXPECT_THAT(Rows(UI_GUILD_ADVISER_LADDER, "TbvGuildList"),
               ElementsAre(HasSubstr("星光学院 24250"), HasSubstr("月影学院 17960")));
+  // The academy that holds the star wears her label.
+  EXPECT_THAT(At(UI_GUILD_ADVISER_LADDER, "TbvGuildList").Cells(true),
+              ElementsAre(HasSubstr("guild_friendly_label_1"), Not(HasSubstr("guild_friendly_label_1"))));
   Tap("BtnHistoryRank");
   ASSERT_TRUE(IsOpen(UI_GUILD_ADVISER_HISTORY));
   EXPECT_THAT(Rows(UI_GUILD_ADVISER_HISTORY, "TbvGuildList"),
@@ -106,6 +110,11 @@ TEST_F(Advisers, ADayAfterJoiningAMemberCourtsLowersAndReadsTheLaddersAndRecords
   EXPECT_EQ(TextOf(UI_GUILD_ADVISER_HISTORY, "TxtRankTip"), "我所在学院目前排名：2");
   Tap("BtnInfo");
   EXPECT_THAT(Screen(), HasSubstr("viz星顾问奖励说明"));
+  // Equal rates share a line, and the last run is the base bonus.
+  for (const char* line :
+       {"第1名：全体学员享受30%加成", "第4-5名：全体学员享受10%加成", "友好度达到15000基础收益：全体学员享受5%加成"}) {
+    EXPECT_THAT(Screen(), HasSubstr(line));
+  }
   ui().CloseWindow(UI_LESSONRULE);
   Tap("BtnHistoryRank");
   ASSERT_TRUE(IsOpen(UI_GUILD_ADVISER));
@@ -164,6 +173,17 @@ TEST_F(Advisers, AFriendshipTicketStartsTheAssistanceTaskOnce) {
   ui().CloseOtherWindow();
   EXPECT_FALSE(game().guild.StartAdviserTask(core::ADVISER_REWARD_STUDIO));
   EXPECT_EQ(CloseBox(), "您已经使用了友好券，无法再次使用，请先切换场景接取“星援助”任务并完成。");
+}
+
+// While the assistance task runs, another ticket is refused until it is done.
+TEST_F(Advisers, AFriendshipTicketWaitsForTheRunningAssistanceTask) {
+  Join(R"({"base": {"level": 20}, "item": {"inventory": [{"id": 5002, "count": 1}]},
+           "task": {"list": [{"id": 5002, "active": true, "sub": [{"id": 1}]}]}})");
+  NextDay();
+  ASSERT_EQ(core().guild.GetAdviserTaskState(core::ADVISER_REWARD_STUDIO), core::Guild::AdviserTaskState::Running);
+  EXPECT_FALSE(game().guild.StartAdviserTask(core::ADVISER_REWARD_STUDIO));
+  EXPECT_EQ(CloseBox(), "您需要先完成任务“星援助”后才能再次使用");
+  EXPECT_TRUE(Sent("start_adviser_task").empty());
 }
 
 // Favour that an assistance task won comes without a raise of the player's: its box shows, but no badges were given

@@ -48,10 +48,14 @@ TEST_F(SharedRename, AnAcademyRenameAfterTheFreeOneNeedsTheDiamonds) {
 
 TEST_F(SharedRename, ARemarkOrATreeNameWithABannedWordIsRefused) {
   Enter(PastGuideSave());
-  for (const auto& [type, refusal] :
-       {std::pair(TYPE_REMARK, "您的备注中含有非法字词！"), std::pair(TYPE_BESTIE, "您的闺蜜树名中含有非法字词！")}) {
+  struct Case {
+    std::string type, title, refusal;
+  };
+  for (const auto& [type, title, refusal] : {Case{TYPE_REMARK, "好友备注", "您的备注中含有非法字词！"},
+                                             Case{TYPE_BESTIE, "闺蜜树改名", "您的闺蜜树名中含有非法字词！"}}) {
     OpenFor({.nType = type, .sLastName = "小 傻瓜"});
     Tap("BtnSure");
+    EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), title);
     EXPECT_EQ(CloseBox(), refusal);
     ASSERT_TRUE(IsOpen(UI_GUILD_CHANGENAME));
     Tap("BtnClose");

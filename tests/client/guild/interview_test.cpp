@@ -36,10 +36,13 @@ class Interviews : public Journey {
       while (IsOpen(UI_CHAT) && Running()) {
         const core::InterviewStep* step = core().guild.GetInterviewStep(*Running());
         ASSERT_TRUE(step);
+        fameAnswered += step->answer[0].rewardfame;
         Tap(step->answer[0].txt);
       }
     }
   }
+
+  Number fameAnswered = 0;  // that the answers given dropped
 };
 
 TEST_F(Interviews, BookedTalkedToItsFinishAndRewardedThenTheCoolDownIsReset) {
@@ -58,12 +61,17 @@ TEST_F(Interviews, BookedTalkedToItsFinishAndRewardedThenTheCoolDownIsReset) {
 
   const Number money = core().guild.GetGuildMoney();
   const int badges = core().me.GetItemCount(core::ADVISER_REWARD_ITEM);
+  const Number fame = base().nFame;
   TalkToTheEnd();
   EXPECT_FALSE(Running());
   ASSERT_TRUE(IsOpen(UI_RECVREWARD));
   EXPECT_EQ(core().guild.GetGuildMoney() - money, core::INTERVIEW_REWARD_GUILDMONEY);
   EXPECT_EQ(core().me.GetItemCount(core::ADVISER_REWARD_ITEM) - badges, 25);
   ui().CloseOtherWindow();
+  // The answers' fame lies on the ground, to be picked up.
+  ASSERT_GT(fameAnswered, 0);
+  Tap("drops");
+  EXPECT_EQ(base().nFame - fame, fameAnswered);
 
   // The cool-down is reset for diamonds; then the second free interview is booked.
   OpenView();

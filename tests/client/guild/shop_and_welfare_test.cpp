@@ -67,6 +67,22 @@ TEST_F(AcademyShop, GoodsArePaidWithAcademyMoneyOrBadgesAndFoundByName) {
   EXPECT_TRUE(IsOpen(UI_GUILD_HOME));
 }
 
+// Goods priced in academy money and diamonds are bounded by the scarcer of the two, and show their own picture.
+TEST_F(AcademyShop, GoodsPricedInBothMoneysAreBoundedByTheScarcer) {
+  Join(R"({"base": {"level": 20, "money2": 25, "money3": 0}, "guild": {"money": 100}})");
+  Open(UI_GUILD_HOME);
+  Tap("GrdActList/2");
+  const std::vector<std::string> stuff = Cells(UI_GUILD_EXCHANGE_LIST, "GrdStuff");
+  const auto at =
+      std::find_if(stuff.begin(), stuff.end(), [](const std::string& cell) { return HasText(cell, "限定亲密券"); });
+  ASSERT_NE(at, stuff.end());
+  Tap(Text("GrdStuff/", at - stuff.begin()));
+  ASSERT_TRUE(IsOpen(UI_ITEM_EXCHANGE));
+  EXPECT_THAT(At(UI_ITEM_EXCHANGE, "ImgItem").Content(), testing::EndsWith("item_5003_size_2"));
+  Tap("BtnMax");
+  EXPECT_EQ(TextOf(UI_ITEM_EXCHANGE, "TxtSellCount"), "2/2") << "25 diamonds pay for two, 100 academy money for 20";
+}
+
 // A costume's tab sorts by the costumes' grades in stars before their price; a unique item once held shows its name
 // and price under the stamp and is refused; an empty tab's page box goes to page 0 of 0.
 TEST_F(AcademyShop, CostumesSortByTheirGradeAndAUniqueItemOnceHeldIsStamped) {

@@ -19,6 +19,12 @@ class Backpack : public Journey {
   int Held(int itemId) { return core().me.GetItemCount(itemId); }
   // The stuffs tab lists the usable items first, then the others from the latest gained.
   void OpenBackpack() { Open(UI_ITEM); }
+  // The level stars of the selected item.
+  int Stars() const {
+    int shown = 0;
+    for (int star = 1; star <= 7; ++star) shown += At(UI_ITEM, Text("ImgStar", star)).IsVisible() ? 1 : 0;
+    return shown;
+  }
 };
 
 TEST_F(Backpack, BoxesSaleMergeSplitExchangeAndTheCostumeMade) {
@@ -29,6 +35,7 @@ TEST_F(Backpack, BoxesSaleMergeSplitExchangeAndTheCostumeMade) {
   Tap("GrdItems/0");
   EXPECT_EQ(TextOf(UI_ITEM, "TxtName"), "布料福袋");
   EXPECT_EQ(TextOf(UI_ITEM, "TxtCount"), "拥有3件");
+  EXPECT_EQ(Stars(), 2);
   Tap("BtnFunc");
   EXPECT_EQ(TextOf(UI_ITEM_EXCHANGE, "TxtSellCount"), "1/3");
   EXPECT_EQ(TextOf(UI_ITEM_EXCHANGE, "TxtTipsDesc"), "选择数量可以一键使用");
@@ -44,6 +51,7 @@ TEST_F(Backpack, BoxesSaleMergeSplitExchangeAndTheCostumeMade) {
   const int cotton = Held(1);
   Tap("GrdItems/5");
   ASSERT_EQ(TextOf(UI_ITEM, "TxtName"), "棉布");
+  EXPECT_EQ(Stars(), 1) << "cotton has the lowest level";
   Tap("BtnSale");
   Tap("BtnInc");
   Tap("BtnInc");
@@ -139,6 +147,57 @@ TEST_F(Backpack, ListsWhatABoxOrACutGaveWhenItsAnswerLands) {
   Tap("TabStuff");
   EXPECT_THAT(At(UI_ITEM, "GrdItems").Cells(true), Contains(HasSubstr("item_11_size_1")))
       << "the stuffs tab lists the pieces of the cut";
+}
+
+// A key lists only the conditions above the lowest step; once its story is under way it reads as used and can't be
+// used again.
+TEST_F(Backpack, AKeyListsTheConditionsAboveTheFirstStepAndAUsedOneIsDisabled) {
+  files.Override("/common/item/quest_key.csv",
+                 "id,type,name,desc,pic,level,sell1,sell2,buy1,buy2,sellable,buyable,unique,property,req_lv,req_rank,"
+                 "req_star_id,req_star_favor\n"
+                 "401,5,神秘邀请函,打开它，会有故事发生。,item_401,3,,,,,,,1,secret_invitation,1,1,,\n"
+                 "402,5,旧信封,里面夹着一张老照片。,item_401,1,,,,,,,1,old_letter,2,,,\n");
+  Login(PastGuideSave(R"({"item": {"inventory": [{"id": 401, "count": 1}, {"id": 402, "count": 1}]},
+                          "task": {"property": {"secret_invitation": {"week": 2922, "msec": 0}}}})"));
+  OpenBackpack();
+  const auto select = [this](std::string_view name) {
+    for (int cell = 0; cell < 2; ++cell) {
+      Tap(Text("GrdItems/", cell));
+      if (TextOf(UI_ITEM, "TxtName") == name) return;
+    }
+    ADD_FAILURE() << name << " is not listed";
+  };
+  select("旧信封");
+  EXPECT_TRUE(At(UI_ITEM, "TxtConditionTitle").IsVisible());
+  EXPECT_EQ(TextOf(UI_ITEM, "TxtCondition1"), "角色等级达到2级");
+  EXPECT_EQ(TextOf(UI_ITEM, "TxtConditionValue1"), Text(base().nLevel, "/2"));
+  EXPECT_FALSE(At(UI_ITEM, "TxtCondition2").IsVisible());
+  EXPECT_EQ(TextOf(UI_ITEM, "BtnFunc"), "使用");
+  EXPECT_TRUE(At(UI_ITEM, "BtnFunc").IsEnabled());
+
+  select("神秘邀请函");
+  EXPECT_FALSE(At(UI_ITEM, "TxtConditionTitle").IsVisible()) << "level 1 and the first rank ask for nothing";
+  EXPECT_FALSE(At(UI_ITEM, "TxtCondition1").IsVisible());
+  EXPECT_EQ(TextOf(UI_ITEM, "BtnFunc"), "已使用");
+  EXPECT_FALSE(At(UI_ITEM, "BtnFunc").IsEnabled());
+}
+
+// A potion whose effect still runs is refused with the time it has left; the first one is used.
+TEST_F(Backpack, APotionWhoseEffectRunsIsRefused) {
+  Login(RichSave(R"({"item": {"inventory": [{"id": 302, "count": 2}]}})"));
+  OpenBackpack();
+  Tap("GrdItems/0");
+  ASSERT_EQ(TextOf(UI_ITEM, "TxtName"), "提神咖啡");
+  Tap("BtnFunc");
+  if (IsOpen(UI_ITEM_EXCHANGE)) Tap("BtnExchange");
+  while (IsOpen(UI_MSGBOX) || IsOpen(UI_BONUS))
+    ui().CloseWindow(IsOpen(UI_BONUS) ? WindowKey(UI_BONUS) : WindowKey(UI_MSGBOX));
+  EXPECT_EQ(Held(302), 1);
+  Tap("BtnFunc");
+  EXPECT_THAT(BoxText(),
+              testing::StartsWith("您已经使用了体力加速道具，无法重复使用，请等待加速结束再尝试使用，加速剩余时间："));
+  CloseBox();
+  EXPECT_EQ(Held(302), 1);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "client/lottery/ui/draw_board.h"
 #include "client/lottery/windows.h"
 #include "client/reward/windows.h"
+#include "client/ui/windows.h"
 #include "core/activity/activity.h"
 #include "core/draw/draw.h"
 #include "core/me/me.h"
@@ -122,9 +123,14 @@ TEST_F(Draws, TheWheelDrawsFreeThenForDiamondsAndTenAtOnceWithoutTheRun) {
   EXPECT_NEAR(At(UI_CIRCLE_DRAW, "ImgCell14").GetPosition().x, 0.12208588957055215, 1e-9);
 
   const Number diamonds = base().Diamonds();
-  Spin("BtnBuyOne");
+  host.link.lag = 2;
+  Tap("BtnBuyOne");
+  EXPECT_TRUE(IsOpen(UI_WAITING)) << "while the draw is out";
+  host.link.lag = 0;
+  Wait({.seconds = 60});
   ASSERT_TRUE(IsOpen(UI_BONUS)) << "sent without a box, and the light has run: " << Screen();
   EXPECT_FALSE(IsOpen(UI_MSGBOX));
+  EXPECT_FALSE(IsOpen(UI_WAITING));
   ui().CloseWindow(UI_BONUS);
   EXPECT_EQ(TextOf(UI_CIRCLE_DRAW, "TxtItemDesc"), "每日免费抽取1次");
   Spin("BtnBuyOne");
@@ -229,6 +235,18 @@ TEST_F(Draws, TheRechargeLotteryCountsFreeAndEarnedDrawsAndPaysItsAccumulatedRew
   EXPECT_THAT(Sent("get_cost_lucky_acc"), SizeIs(1));
 }
 
+// An answer that brings no prize shows none, and the wait ends all the same.
+TEST_F(Draws, ARechargeDrawAnswerWithoutAPrizeShowsNone) {
+  OpenEvent("充值抽奖");
+  ASSERT_TRUE(IsOpen(UI_COST_LUCKY)) << Screen();
+  ui().ShowWaiting();
+  Receive(core::message::COST_LUCKY, {.draw_id = 1, .draw = core::CostLuckyCounters{}});
+  Wait({.seconds = 60});
+  EXPECT_FALSE(IsOpen(UI_WAITING));
+  EXPECT_FALSE(IsOpen(UI_BONUS)) << Screen();
+  EXPECT_TRUE(IsOpen(UI_COST_LUCKY));
+}
+
 TEST_F(Draws, TheLuckyCatAsksThenPaysAndRefusesWhenTheDrawsAreUsedUp) {
   Open(UI_LUCKY_CAT);
   ASSERT_TRUE(IsOpen(UI_LUCKY_CAT));
@@ -290,6 +308,9 @@ TEST_F(Draws, AGiftCodeIsCheckedHereAndThenByTheServerOncePerPlayer) {
     CloseBox();
     EXPECT_EQ(TextOf(UI_PRESENTCODE, "TxtPresentCodeEdit"), "");
   }
+  // The refused code went with its text: sending again sends nothing.
+  Tap("BtnOk");
+  EXPECT_EQ(CloseBox(), "您输入的兑换码不能为空，请重新输入");
   EXPECT_THAT(Sent("present_code"), SizeIs(0));
 
   Tap("BtnPresentCode");

@@ -133,6 +133,12 @@ TEST_F(FortuneCards, ASecondDrawLaysTheCardsOutAgainInTheirRowAndTheyFloat) {
     EXPECT_EQ(shown.opacity(), 1) << card;
     EXPECT_EQ(shown.GetPosition().x, row[n++].x) << card;
   }
+  // The sign that flew small to the counter after the first comes back whole.
+  Tap("BtnCenter");
+  Wait({.seconds = 5});
+  ASSERT_TRUE(Visible("ImgConstellation")) << Screen();
+  EXPECT_EQ(At(UI_LUCKYCARD, "ImgConstellation").scale().x, 1);
+  EXPECT_EQ(At(UI_LUCKYCARD, "ImgConstellation").scale().y, 1);
 }
 
 // The first diamond draw is free by time, the second takes the one ticket, and the third is priced again.
@@ -174,6 +180,7 @@ TEST_F(FortuneCards, AFreeDrawShowsNoPriceAndAPricedOneNoFreeMark) {
   EXPECT_FALSE(inView("TxtFreeTime"));
   EXPECT_TRUE(inView("ImgFree2")) << "the cash draw is free today";
   EXPECT_FALSE(inView("TxtCost2"));
+  EXPECT_EQ(Shown("TxtCost2"), "299") << "priced all the same, for when the free draw is used";
 
   Tap("BtnSecret");
   Tap("BtnCenter");
@@ -267,6 +274,30 @@ TEST_F(FortuneCards, ALotteryWhoseDrawsAreAllFreeShowsNoBar) {
   EXPECT_FALSE(Visible("PrgNewTimes"));
   EXPECT_EQ(Shown("TxtNewTimes"), "免费");
   EXPECT_EQ(Shown("TxtOneFree"), "免费购买");
+}
+
+// A discount of the limited draw that ran out while the screen stayed open takes its mark with it once the page is
+// shown again, and the prices go back to the full ones.
+TEST_F(FortuneCards, ADiscountThatRanOutTakesItsMarkFromTheLimitedPage) {
+  Record events = *Json(*files.GetSetting("/server/events.json")).AsRecord();
+  List discounts = *events["lottery_discounts"].AsList();
+  discounts.push_back(Json(R"({"id": 2, "label": "限时星愿八折", "icon": "icon_lottery", "begin_date": "2025-01-01",
+                               "end_date": "2026-01-05", "desc": "", "type": 164, "discounts": 0.8})"));
+  events.Set("lottery_discounts", discounts);
+  files.Override("/server/events.json", host.world.services.codecs.WriteJson(events));
+  Enter();
+  OpenCards();
+  EXPECT_TRUE(Visible("ImgNewDiscountBg")) << Screen();
+  EXPECT_EQ(Shown("TxtNewDiscount"), "8折");
+  EXPECT_EQ(Shown("TxtTenCost"), "432");
+
+  // The last day runs out at 00:00 UTC after it.
+  Wait({.hours = 23});
+  Tap("BtnPanelRight");
+  Tap("BtnPanelLeft");
+  EXPECT_FALSE(Visible("ImgNewDiscountBg")) << Screen();
+  EXPECT_FALSE(Visible("ImgVipSale3"));
+  EXPECT_EQ(Shown("TxtTenCost"), "540");
 }
 
 }  // namespace

@@ -55,6 +55,20 @@ TEST_F(Places, PassingCarsComeAndGoAndStopWithTheVisit) {
   EXPECT_EQ(Things(Kind::Object).count("image/scene/anim/hk_taxi"), 2);
 }
 
+// The cloud sets out from the middle of the sky at once, the train from its platform after its first wait.
+TEST_F(Places, TheStationsCloudIsThereAtOnceAndItsTrainComesWithinItsWait) {
+  Enter();
+  GoTo("harry_potter");
+  const auto passing = [this](std::string_view name) {
+    return std::ranges::count_if(Things(Kind::Object), [name](const std::string& image) {
+      return image.starts_with("image/scene/harry_potter_") && image.ends_with(name);
+    });
+  };
+  EXPECT_EQ(passing("/yun"), 1);
+  Wait({.seconds = 40});
+  EXPECT_EQ(passing("/huoche"), 1);
+}
+
 TEST_F(Places, TheRedCarpetFlashesInFiveGroupsAndTheAwardsApplaudTwice) {
   Enter();
   GoTo("cannes_awards");

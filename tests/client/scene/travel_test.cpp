@@ -131,7 +131,15 @@ TEST_F(Travel, EnablingAllDoorsLeavesTheLockedOnesLocked) {
   Tap("plane");
   Tap("北京·王府井");
   Arrive();
-  // Without a film job the studio door stands locked.
+  // Without a film job the studio door stands locked: it shows the lock, the three others their door and its halo.
+  const auto pictured = [this](std::string_view name) {
+    return std::ranges::count_if(host.scenes.things, [name](const auto& thing) {
+      return thing.second.kind == standin::Scenes::Kind::Image && thing.second.content.ends_with(name);
+    });
+  };
+  EXPECT_EQ(pictured("/lock_icon"), 1);
+  EXPECT_EQ(pictured("/door"), 3);
+  EXPECT_EQ(pictured("/door_halo"), 3);
   const std::string before = Screen();
   game().scene.DisableAllTrigger();
   Settle();
