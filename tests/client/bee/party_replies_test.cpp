@@ -126,5 +126,49 @@ TEST_F(PartyReplies, WhatThePhoneRefusesWithoutAPartySaysWhy) {
   EXPECT_TRUE(Sent("bee_apply").empty());
 }
 
+// The host's mailbox holds one entry per application whose player is known; a read entry stays read through later
+// rebuilds, and a removed one goes with its application. Outside the apply window there are none.
+TEST_F(PartyReplies, ApplicationsBecomeMailThatKeepsItsReadMark) {
+  core::BeeRecord held = party::Held("BEE3", ACCOUNT, party::WEDNESDAY);
+  held.apply_list = {{party::STAYS, party::WEDNESDAY}, {party::LEAVES, party::WEDNESDAY}};
+  party::PutParties(host, {held});
+  Login(party::HostSave());
+  ui().CloseOtherWindow();
+  Settle();
+  Bee& bee = game().bee;
+  ASSERT_TRUE(bee.GetPlayerInfo(party::STAYS) && bee.GetPlayerInfo(party::LEAVES)) << "the answer named them";
+  bee.UpdateMsg(true);
+  EXPECT_EQ(Count(bee.GetBeeMsg()), 2);
+  EXPECT_EQ(bee.GetUnreadMsgCount(core::MSG_TYPE_BEE_APPLY), 2);
+  EXPECT_EQ(bee.GetUnreadMsgCount(core::MSG_TYPE_BEE_INVITE), 0);
+  bee.MarkMsgRead(core::MSG_TYPE_BEE_APPLY, party::STAYS);
+  bee.UpdateMsg(true);
+  EXPECT_EQ(bee.GetUnreadMsgCount({}), 1) << "the read mark stays";
+  bee.RemoveMsg(core::MSG_TYPE_BEE_APPLY, party::LEAVES);
+  EXPECT_EQ(Count(bee.GetBeeMsg()), 1);
+  EXPECT_FALSE(bee.GetBeeInfo()->apply_list.contains(party::LEAVES));
+  bee.RemoveMsg(core::MSG_TYPE_BEE_INVITE, "nobody");
+  EXPECT_EQ(Count(bee.GetBeeMsg()), 1) << "no such entry";
+
+  Wait({.seconds = party::TO_EVENING});
+  bee.UpdateMsg(true);
+  EXPECT_TRUE(bee.GetBeeMsg().empty()) << "the apply window has closed";
+}
+
+// The sample venue has seven member places: it shows six others, and the host one more when she enters.
+TEST_F(PartyReplies, TheVenueShowsAsManyOthersAsItHasPlacesLessOne) {
+  Login(party::HostSave());
+  ui().CloseOtherWindow();
+  Settle();
+  EXPECT_EQ(game().bee.GetMaxShowCount(), -1) << "no party";
+  EXPECT_FALSE(game().bee.CanStartGame(core::BEE_GAME_TYPE_QUICKSPOT));
+  Logout();
+  party::PutParties(host, {party::Held("BEE3", ACCOUNT, party::WEDNESDAY)});
+  Login(party::HostSave());
+  ui().CloseOtherWindow();
+  Settle();
+  EXPECT_EQ(game().bee.GetMaxShowCount(), 6) << "seven places";
+}
+
 }  // namespace
 }  // namespace perlan::client
