@@ -1,0 +1,174 @@
+// The party controller's answers to what the server refused, each in its own words, and what the phone refuses
+// before it asks.
+#include <functional>
+
+#include "client/bee/bee.h"
+#include "core/bee/protocol.h"
+#include "party_support.h"
+#include "support/client/journey.h"
+
+namespace perlan::client {
+namespace {
+
+class PartyReplies : public Journey {
+ protected:
+  PartyReplies() : Journey({.now = party::WEDNESDAY}) {}
+};
+
+TEST_F(PartyReplies, EachRefusalOfTheServerSaysWhy) {
+  Login(party::HostSave());
+  ui().CloseOtherWindow();
+  Settle();
+  using core::message::BEE_ACCEPT_INVITE, core::message::BEE_AGREE_APPLY, core::message::BEE_QUIT,
+      core::message::BEE_INVITE;
+  struct Case {
+    std::function<void()> receive;
+    std::string says;
+  };
+  const Case cases[] = {
+      {[&] { Receive(core::message::BEE_CHANGE_INFO, {}); }, "您没有权限修改派对目标！"},
+      {[&] { Receive(core::message::BEE_APPLY, {.not_bee_day = true}); }, "很遗憾，您已经错过加入派对的时间！"},
+      {[&] { Receive(core::message::BEE_APPLY, {.in_bee = true}); }, "您已经加入派对了，不能再申请其他派对！"},
+      {[&] { Receive(core::message::BEE_APPLY, {.no_bee = true}); }, "您所申请的派对不存在 ！"},
+      {[&] { Receive(core::message::BEE_APPLY, {.bee_applied = true}); }, "您已经申请了此派对，无需重复申请！"},
+      {[&] { Receive(core::message::BEE_APPLY, {.bee_full = true}); }, "您所申请的派对已满，无法申请加入！"},
+      {[&] { Receive(core::message::BEE_APPLY, {.apply_full = true}); }, "您所申请的派对申请列表已满，无法申请加入！"},
+      {[&] { Receive(core::message::BEE_APPLY, {}); }, "操作失败！"},
+      {[&] { Receive(BEE_INVITE, {.not_bee_day = true}); }, "当前时间无法邀请好友！"},
+      {[&] { Receive(BEE_INVITE, {.in_bee = true}); }, "您的好友已经加入派对了，无法邀请！"},
+      {[&] { Receive(BEE_INVITE, {.level_not_enough = true}); }, "您的好友等级不足，无法邀请！"},
+      {[&] { Receive(BEE_INVITE, {.bee_full = true}); }, "您的派对已满，无法邀请他人！"},
+      {[&] { Receive(BEE_INVITE, {.not_bee_holder = true}); }, "您不是举办者，无权邀请好友！"},
+      {[&] { Receive(BEE_INVITE, {.bee_invited = true}); }, "您已经邀请过她了，请不要重复邀请！"},
+      {[&] { Receive(BEE_INVITE, {}); }, "邀请失败！"},
+      {[&] { Receive(BEE_ACCEPT_INVITE, {.not_bee_day = true}); }, "您已经错过了加入派对的时间！"},
+      {[&] { Receive(BEE_ACCEPT_INVITE, {.in_bee = true}); }, "您已经加入派对了，无法再加入其他派对！"},
+      {[&] { Receive(BEE_ACCEPT_INVITE, {.bee_full = true}); }, "派对已满，无法加入派对！"},
+      {[&] { Receive(BEE_ACCEPT_INVITE, {}); }, "邀请失败！"},
+      {[&] { Receive(BEE_AGREE_APPLY, {.in_bee = true}); }, "对方已经加入派对了，无法再加入您的派对！"},
+      {[&] { Receive(BEE_AGREE_APPLY, {.bee_full = true}); }, "派对已满，无法加入派对！"},
+      {[&] { Receive(BEE_AGREE_APPLY, {.not_bee_day = true}); }, "当前时间无法让对方加入派对！"},
+      {[&] { Receive(BEE_AGREE_APPLY, {}); }, "操作失败！"},
+      {[&] { Receive(BEE_QUIT, {.not_bee_day = true}); }, "当前时间无法退出派对！"},
+      {[&] { Receive(BEE_QUIT, {.not_in_bee = true}); }, "您已经退出派对 ！"},
+      {[&] { Receive(BEE_QUIT, {.account = party::STAYS, .not_in_bee = true}); }, "对方已经退出派对 ！"},
+      {[&] { Receive(BEE_QUIT, {.not_bee_holder = true}); }, "您不是举办者，无法踢出他人！"},
+      {[&] { Receive(BEE_QUIT, {}); }, "退出失败！"},
+      {[&] { Receive(core::message::BEE_SEND_CHAT, {}); }, "消息发送失败，没有找到对应您的派对，可能派对已结束！"},
+      {[&] { Receive(core::message::BEE_PRAISE, {.praised = true}); }, "您已经赞过他了。"},
+      {[&] { Receive(core::message::BEE_PRAISE, {.no_bee_time = true}); }, "派对已经结束！"},
+      {[&] { Receive(core::message::BEE_PRAISE, {}); }, "赞失败，没有找到对应您的派对，可能派对已结束！"},
+      {[&] { Receive(core::message::BEE_REMARK, {.account = "200009", .no_bee_time = true}); }, "派对已经结束！"},
+      {[&] { Receive(core::message::BEE_REMARK, {.account = "200009", .rewark_too_many = true}); },
+       "对同一玩家最大评语2次，您可对其他玩家进行评语。"},
+      {[&] { Receive(core::message::BEE_REMARK, {.account = "200009"}); }, "您对200009的评语发送失败！"},
+      {[&] { Receive(core::message::BEE_ENTER, {.not_bee_game_time = true}); }, "派对已经结束！"},
+      {[&] { Receive(core::message::BEE_ENTER, {}); }, "加入失败！"},
+      {[&] { Receive(core::message::BEE_START_GAME, {.not_bee_game_time = true}); }, "派对已经结束！"},
+      {[&] { Receive(core::message::BEE_START_GAME, {.no_enter_bee = true}); }, "您还没有进入派对，请先进入派对！"},
+      {[&] { Receive(core::message::BEE_START_GAME, {.not_bee_holder = true}); }, "只有举办者才能开始游戏！"},
+      {[&] { Receive(core::message::BEE_START_GAME, {.type = core::BEE_GAME_TYPE_ANSWER, .count_not_enough = true}); },
+       "当前次数不足！"},
+      {[&] { Receive(core::message::BEE_START_GAME, {.hot_not_enough = true}); }, "当前热力不足！"},
+      {[&] { Receive(core::message::BEE_START_GAME, {.other_game_run = true}); },
+       "目前正在游戏中，无法同时开启2个游戏。"},
+      {[&] { Receive(core::message::BEE_START_GAME, {}); }, "操作失败！"},
+      {[&] { Receive(core::message::BEE_ANSWER, {.too_quick = true}); }, "发送过去频繁！"},
+      {[&] { Receive(core::message::BEE_ANSWER, {.game_over = true}); }, "游戏尚未开始或已经结束！"},
+  };
+  for (const std::string_view message :
+       {"bee_change_info", "bee_apply", "bee_invite", "bee_accept_invite", "bee_agree_apply", "bee_quit",
+        "bee_send_chat", "bee_praise", "bee_remark", "bee_enter", "bee_start_game", "bee_answer"})
+    Tolerate(std::string(message));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.says);
+    c.receive();
+    EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "提示");
+    EXPECT_EQ(CloseBox(), c.says);
+    EXPECT_FALSE(IsOpen(UI_MSGBOX));
+  }
+  // The other games offer to buy an opening; nothing else is said of an answer that failed for no named reason.
+  Receive(core::message::BEE_START_GAME, {.type = core::BEE_GAME_TYPE_QUICKSPOT, .count_not_enough = true});
+  EXPECT_EQ(BoxText(), "当前次数不足，需购买次数！");
+  Tap("去购买");
+  EXPECT_FALSE(IsOpen(UI_MSGBOX));
+  Receive(core::message::BEE_ANSWER, {});
+  EXPECT_FALSE(IsOpen(UI_MSGBOX));
+}
+
+// Without a party of her own the player can't invite, enter or start a game, and can't apply below the level.
+TEST_F(PartyReplies, WhatThePhoneRefusesWithoutAPartySaysWhy) {
+  Login(party::HostSave());
+  ui().CloseOtherWindow();
+  Settle();
+  Bee& bee = game().bee;
+  bee.BeeInvite({.account = party::STAYS, .bee_id = "BEE9"});
+  EXPECT_EQ(CloseBox(), "您还没有派对或派对信息未同步！");
+  bee.BeeStartGame({.type = core::BEE_GAME_TYPE_QUICKSPOT});
+  EXPECT_EQ(CloseBox(), "您还没有加入派对，请先加入一个派对！");
+  bee.BeeSetShow({.account = party::STAYS, .show = true});
+  EXPECT_EQ(CloseBox(), "没有对应派对或派对中没有找到此玩家！");
+  bee.BeeEnter();
+  EXPECT_EQ(BoxText(),
+            "进入派对后，系统将获取当前服饰作为您的派对服饰，派对进行中无法改变派对服饰，确认要进入派对吗？");
+  Tap("进入");
+  EXPECT_EQ(CloseBox(), "您还没有加入派对，请先加入一个派对！");
+  EXPECT_TRUE(Sent("bee_invite").empty());
+  EXPECT_TRUE(Sent("bee_start_game").empty());
+  EXPECT_TRUE(Sent("bee_enter").empty());
+
+  // After the apply window she has missed the time to apply and to invite.
+  Wait({.seconds = party::TO_EVENING});
+  bee.BeeApply({.bee_id = "BEE9"});
+  EXPECT_EQ(CloseBox(), "很遗憾，您已经错过加入派对的时间！");
+  bee.BeeInvite({.account = party::STAYS, .bee_id = "BEE9"});
+  EXPECT_EQ(CloseBox(), "派对邀请时间已结束，无法邀请好友！");
+  EXPECT_TRUE(Sent("bee_apply").empty());
+}
+
+// The host's mailbox holds one entry per application whose player is known; a read entry stays read through later
+// rebuilds, and a removed one goes with its application. Outside the apply window there are none.
+TEST_F(PartyReplies, ApplicationsBecomeMailThatKeepsItsReadMark) {
+  core::BeeRecord held = party::Held("BEE3", ACCOUNT, party::WEDNESDAY);
+  held.apply_list = {{party::STAYS, party::WEDNESDAY}, {party::LEAVES, party::WEDNESDAY}};
+  party::PutParties(host, {held});
+  Login(party::HostSave());
+  ui().CloseOtherWindow();
+  Settle();
+  Bee& bee = game().bee;
+  ASSERT_TRUE(bee.GetPlayerInfo(party::STAYS) && bee.GetPlayerInfo(party::LEAVES)) << "the answer named them";
+  bee.UpdateMsg(true);
+  EXPECT_EQ(Count(bee.GetBeeMsg()), 2);
+  EXPECT_EQ(bee.GetUnreadMsgCount(core::MSG_TYPE_BEE_APPLY), 2);
+  EXPECT_EQ(bee.GetUnreadMsgCount(core::MSG_TYPE_BEE_INVITE), 0);
+  bee.MarkMsgRead(core::MSG_TYPE_BEE_APPLY, party::STAYS);
+  bee.UpdateMsg(true);
+  EXPECT_EQ(bee.GetUnreadMsgCount({}), 1) << "the read mark stays";
+  bee.RemoveMsg(core::MSG_TYPE_BEE_APPLY, party::LEAVES);
+  EXPECT_EQ(Count(bee.GetBeeMsg()), 1);
+  EXPECT_FALSE(bee.GetBeeInfo()->apply_list.contains(party::LEAVES));
+  bee.RemoveMsg(core::MSG_TYPE_BEE_INVITE, "nobody");
+  EXPECT_EQ(Count(bee.GetBeeMsg()), 1) << "no such entry";
+
+  Wait({.seconds = party::TO_EVENING});
+  bee.UpdateMsg(true);
+  EXPECT_TRUE(bee.GetBeeMsg().empty()) << "the apply window has closed";
+}
+
+// The sample venue has seven member places: it shows six others, and the host one more when she enters.
+TEST_F(PartyReplies, TheVenueShowsAsManyOthersAsItHasPlacesLessOne) {
+  Login(party::HostSave());
+  ui().CloseOtherWindow();
+  Settle();
+  EXPECT_EQ(game().bee.GetMaxShowCount(), -1) << "no party";
+  EXPECT_FALSE(game().bee.CanStartGame(core::BEE_GAME_TYPE_QUICKSPOT));
+  Logout();
+  party::PutParties(host, {party::Held("BEE3", ACCOUNT, party::WEDNESDAY)});
+  Login(party::HostSave());
+  ui().CloseOtherWindow();
+  Settle();
+  EXPECT_EQ(game().bee.GetMaxShowCount(), 6) << "seven places";
+}
+
+}  // namespace
+}  // namespace perlan::client
