@@ -117,8 +117,11 @@ std::optional<std::string> PictureName(const host::CellObject& object) {
 }
 
 // What a cell shows, in the order of its tags: its texts, and its pictures as "<name>" after the game's words for them;
-// a picture repeated side by side is counted, "<star×3>". Its buttons are offered apart.
-std::string CellLabel(const CellObjects& objects, const std::function<std::string(std::string_view)>& pictureWords) {
+// a picture repeated side by side is counted, "<star×3>". A figure right after a picture is drawn on it or counts it,
+// "<notify_icon_style_1> 2", "钻石 <money2_size_2> 20"; one after a text or first has no words of its own and shows
+// after the name of its place in the cell, "GrdShowList/0/5 1". Its buttons are offered apart.
+std::string CellLabel(const CellObjects& objects, std::string_view cell,
+                      const std::function<std::string(std::string_view)>& pictureWords) {
   std::vector<std::string> pieces;
   std::string picture;
   int repeats = 0;
@@ -144,7 +147,9 @@ std::string CellLabel(const CellObjects& objects, const std::function<std::strin
     }
     std::string text = ReplaceAll(ObjectText(object, false), "\n", " ");
     if (text.empty()) continue;
+    const bool afterPicture = repeats > 0;
     endPicture();
+    if (IsFigure(text) && !afterPicture) text = Text(cell, "/", entry->tag, " ", text);
     pieces.push_back(std::move(text));
   }
   endPicture();
@@ -254,7 +259,7 @@ class CellList : public Control, public Interface {
 
   void ShowCell(Sheet& sheet, int cell) {
     const std::string name = Text(layout_.name, "/", cell);
-    std::string line = sheet.Offer(name, CellLabel(cells_[cell], frame_.toolkit.pictureWords), IsEnabled(),
+    std::string line = sheet.Offer(name, CellLabel(cells_[cell], name, frame_.toolkit.pictureWords), IsEnabled(),
                                    [this, cell] { Report(messages_.touched, cell); });
     for (const CellEntry* entry : ByTag(cells_[cell])) {
       const int tag = entry->tag;
