@@ -117,14 +117,16 @@ std::optional<std::string> PictureName(const host::CellObject& object) {
 }
 
 // What a cell shows, in the order of its tags: its texts, and its pictures as "<name>" after the game's words for them;
-// a picture repeated side by side is counted, "<star×3>". A figure right after a picture is drawn on it or counts it,
-// "<notify_icon_style_1> 2", "钻石 <money2_size_2> 20"; one after a text or first has no words of its own and shows
-// after the name of its place in the cell, "GrdShowList/0/5 1". Its buttons are offered apart.
+// a picture repeated side by side is counted, "<star×3>". A figure right after a picture or words is drawn on the
+// picture or counts it, or is what the words name or said: "<notify_icon_style_1> 2", "钻石 <money2_size_2> 20",
+// "陈一鸣 2". One first in the cell or after another figure has no words of its own and shows after the name of its
+// place in the cell, "×210 GrdShowList/0/5 1". Its buttons are offered apart.
 std::string CellLabel(const CellObjects& objects, std::string_view cell,
                       const std::function<std::string(std::string_view)>& pictureWords) {
   std::vector<std::string> pieces;
   std::string picture;
   int repeats = 0;
+  bool figure = false;  // the last piece
   const auto endPicture = [&] {
     if (repeats == 0) return;
     const std::string words = pictureWords ? pictureWords(picture) : "";
@@ -147,9 +149,10 @@ std::string CellLabel(const CellObjects& objects, std::string_view cell,
     }
     std::string text = ReplaceAll(ObjectText(object, false), "\n", " ");
     if (text.empty()) continue;
-    const bool afterPicture = repeats > 0;
+    const bool afterWords = repeats > 0 || (!pieces.empty() && !figure);
     endPicture();
-    if (IsFigure(text) && !afterPicture) text = Text(cell, "/", entry->tag, " ", text);
+    figure = IsFigure(text);
+    if (figure && !afterWords) text = Text(cell, "/", entry->tag, " ", text);
     pieces.push_back(std::move(text));
   }
   endPicture();

@@ -257,13 +257,17 @@ TEST_F(ControlsTest, ACellShowsItsPicturesByNameAmongItsTexts) {
   EXPECT_THAT(windows.At("W", "TbvA").Cells(), ElementsAre("进度： 预约 第1集\n北京", ""));
 }
 
-// A figure of a cell right after a picture is drawn on it or counts it; one after a text or first has no words of its
-// own and shows after the name of its place, as a figure of a window shows after its control's name.
+// A figure of a cell right after a picture or words is drawn on the picture, counts it or is what the words said; one
+// first or after another figure has no words of its own and shows after the name of its place, as a figure of a window
+// shows after its control's name.
 TEST_F(ControlsTest, ACellsFigureWithoutWordsShowsAfterTheNameOfItsPlace) {
   Load(R"(["TbvA"])");
   const Table table(frame, "TbvA");
-  table.Fill(3, [&](const Cell& cell, int i) {
-    if (i == 0) {
+  table.Fill(4, [&](const Cell& cell, int i) {
+    if (i == 3) {
+      cell.SetTextObj(1, "陈一鸣");
+      cell.SetTextObj(2, 2);
+    } else if (i == 0) {
       cell.SetTextObj(1, "苏念");
       cell.SetImageObj(2, "image/ui/common/notify_icon_style_1");
       cell.SetTextObj(3, 2);
@@ -283,6 +287,7 @@ TEST_F(ControlsTest, ACellsFigureWithoutWordsShowsAfterTheNameOfItsPlace) {
   EXPECT_THAT(shown, testing::HasSubstr("[1] 苏念 <notify_icon_style_1> 2 (TbvA/0)\n"));
   EXPECT_THAT(shown, testing::HasSubstr("[2] <money1_reward_size_3> ×210 TbvA/1/3 1 TbvA/1/5 +5 (TbvA/1)\n"));
   EXPECT_THAT(shown, testing::HasSubstr("[3] TbvA/2/2 25/28 第1集 (TbvA/2)\n"));
+  EXPECT_THAT(shown, testing::HasSubstr("[4] 陈一鸣 2 (TbvA/3)\n"));
 }
 
 // A text that lies on a picture, as a prize's count on its cell of a wheel, ends the line of what the picture holds,
