@@ -9,7 +9,9 @@
 #include "client/avatar/windows.h"
 #include "client/guide/windows.h"
 #include "client/item/windows.h"
+#include "client/lbs/windows.h"
 #include "client/login/windows.h"
+#include "client/present/windows.h"
 #include "client/relation/windows.h"
 #include "client/runtime/protocol.h"
 #include "client/runtime/timer.h"
@@ -27,6 +29,7 @@ namespace perlan::client {
 namespace {
 
 using testing::EndsWith;
+using testing::MatchesRegex;
 using testing::ThrowsMessage;
 
 class TerminalTest : public Journey {
@@ -261,6 +264,57 @@ TEST_F(TerminalTest, ATouchThatChangesNothingSaysSoAndNamesTheButtonOfItsRow) {
   ASSERT_EQ(driver.noted.size(), 1u);
   EXPECT_THAT(driver.noted[0], HasSubstr(Text("changed nothing; its button may act: [", button->number, "] ")));
   EXPECT_THAT(driver.noted[0], HasSubstr("(TbvEvent/1/1)"));
+}
+
+// A touch that the game takes without a change says so also where it is no button of a box: goods that are owned
+// already, and a search for a number that is being searched; an action that the rules refuse is said also where the
+// box that asked for it closes, and a box that only closes says nothing.
+TEST_F(TerminalTest, TheGameTakingATouchWithoutAChangeSaysSo) {
+  host.AddSampleRole("social");
+  Login();
+  Open(UI_PRESENT, {.account = "200101", .name = "苏念"});
+  Wait({.seconds = 3});
+  const auto run = [&](std::string_view command) {
+    driver.noted.clear();
+    EXPECT_EQ(driver.Run(command), std::nullopt) << command;
+    return Join(driver.noted, "\n");
+  };
+  // The crane is only won in a draw, and its box offers it for nothing.
+  ASSERT_THAT(Screen(), HasSubstr("<crane> (GrdStuff/2)"));
+  run("tap GrdStuff/2");
+  EXPECT_THAT(run("tap GrdStuff/2/8"), "");
+  ASSERT_THAT(BoxText(), HasSubstr("千纸鹤"));
+  EXPECT_THAT(run("tap 取消"), "");
+  run("tap GrdStuff/2/8");
+  EXPECT_EQ(run("tap UI_MSGBOX.BtnButton2"), R"(refused: the action send_present {account: "200101", present_id: 3})");
+  EXPECT_FALSE(IsOpen(UI_MSGBOX));
+  ui().CloseWindow(UI_PRESENT);
+
+  Open(UI_LBS);
+  run("tap BtnAccount");
+  run("type 200102");
+  run("lag 5s");
+  run("tap 查找");
+  EXPECT_THAT(run("tap 查找"), MatchesRegex(R"(touching \[[0-9]+\] 查找 \(BtnAction\) changed nothing)"));
+  run("wait 6s");
+  EXPECT_THAT(Screen(), HasSubstr("陈一鸣"));
+  run("lag 0s");
+  ui().CloseWindow(UI_LBS);
+
+  Open(UI_ACTIVITY);
+  const standin::Page hub = host.Look();
+  const standin::Choice& sale =
+      Require(FindIf(hub.choices, [](const standin::Choice& choice) { return choice.label.starts_with("限时抢购 "); }),
+              "no sale");
+  run(Text("tap ", sale.name, "/1"));
+  run("tap 去购买");
+  ASSERT_THAT(Screen(), HasSubstr("夜莺长裙 <dress_event_14> 夜莺长裙 现金 <money1_size_2> 1000 (GrdGoodsList/1)"));
+  run("tap GrdGoodsList/1/11");
+  run("tap 确定");
+  run("tap UI_RECVREWARD.BtnOk");
+  ASSERT_THAT(Screen(), HasSubstr("夜莺长裙 <complete_label>"));
+  EXPECT_THAT(run("tap GrdGoodsList/1/11"),
+              MatchesRegex(R"(touching \[[0-9]+\] 抢购 \(GrdGoodsList/1/11\) changed nothing)"));
 }
 
 // The current tab's label is starred, and names it with or without the star; a figure without words of its own shows

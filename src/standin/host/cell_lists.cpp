@@ -117,11 +117,16 @@ std::optional<std::string> PictureName(const host::CellObject& object) {
 }
 
 // What a cell shows, in the order of its tags: its texts, and its pictures as "<name>" after the game's words for them;
-// a picture repeated side by side is counted, "<star×3>". Its buttons are offered apart.
-std::string CellLabel(const CellObjects& objects, const std::function<std::string(std::string_view)>& pictureWords) {
+// a picture repeated side by side is counted, "<star×3>". A figure right after a picture or words is drawn on the
+// picture or counts it, or is what the words name or said: "<notify_icon_style_1> 2", "钻石 <money2_size_2> 20",
+// "陈一鸣 2". One first in the cell or after another figure has no words of its own and shows after the name of its
+// place in the cell, "×210 GrdShowList/0/5 1". Its buttons are offered apart.
+std::string CellLabel(const CellObjects& objects, std::string_view cell,
+                      const std::function<std::string(std::string_view)>& pictureWords) {
   std::vector<std::string> pieces;
   std::string picture;
   int repeats = 0;
+  bool figure = false;  // the last piece
   const auto endPicture = [&] {
     if (repeats == 0) return;
     const std::string words = pictureWords ? pictureWords(picture) : "";
@@ -144,7 +149,10 @@ std::string CellLabel(const CellObjects& objects, const std::function<std::strin
     }
     std::string text = ReplaceAll(ObjectText(object, false), "\n", " ");
     if (text.empty()) continue;
+    const bool afterWords = repeats > 0 || (!pieces.empty() && !figure);
     endPicture();
+    figure = IsFigure(text);
+    if (figure && !afterWords) text = Text(cell, "/", entry->tag, " ", text);
     pieces.push_back(std::move(text));
   }
   endPicture();
@@ -254,7 +262,7 @@ class CellList : public Control, public Interface {
 
   void ShowCell(Sheet& sheet, int cell) {
     const std::string name = Text(layout_.name, "/", cell);
-    std::string line = sheet.Offer(name, CellLabel(cells_[cell], frame_.toolkit.pictureWords), IsEnabled(),
+    std::string line = sheet.Offer(name, CellLabel(cells_[cell], name, frame_.toolkit.pictureWords), IsEnabled(),
                                    [this, cell] { Report(messages_.touched, cell); });
     for (const CellEntry* entry : ByTag(cells_[cell])) {
       const int tag = entry->tag;

@@ -57,6 +57,11 @@ std::string_view FitText(std::string_view text, int lines, Number width) {
   return text.substr(0, Wrap(text, width, lines).bytes);
 }
 
+bool IsFigure(std::string_view text) {
+  return !text.empty() && text.find_first_not_of("0123456789./+-%×") == std::string_view::npos &&
+         text.find_first_of("0123456789") != std::string_view::npos;
+}
+
 std::string_view ImageName(std::string_view path) {
   if (HasText(path, "://")) {
     path = path.substr(0, path.find('?'));

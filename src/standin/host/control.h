@@ -171,11 +171,13 @@ class Control : public host::Widget {
   void Report(host::WidgetEvent event);
   void Report(host::WidgetMessage message, int id = 0) { Report({.message = message, .id = id}); }
 
+  // The control that it lies in; none for the window itself.
+  const Control* Parent() const;
+
   LoadedFrame& frame_;
   LayoutControl layout_;
 
  private:
-  const Control* Parent() const;
   void Apply(const host::ActionStep& step);
 
   bool enabled_ = true;
@@ -196,6 +198,9 @@ std::string_view PieceName(std::string_view path);
 // What a figure shows, briefly: its pieces, each once and bottom first, or else the name of its top image.
 std::string FigurePieces(std::span<const std::string> images);
 std::string FigurePieces(const host::AvatarPartList& parts);
+
+// A text without words of its own: a figure such as "400", "25/28", "+5" or "×3".
+bool IsFigure(std::string_view text);
 
 // All characters are of one size, but those of ASCII are half as wide.
 host::Size MeasureText(std::string_view text, Number width);

@@ -10,24 +10,26 @@ namespace {
 constexpr Number ANIMATION_SECONDS = 0.5;
 constexpr int LINES_A_PAGE = 3;
 
-// Figures such as "400", "25/28" or "+5".
-bool IsFigure(std::string_view text) {
-  return !text.empty() && text.find_first_not_of("0123456789./+-%×") == std::string_view::npos &&
-         text.find_first_of("0123456789") != std::string_view::npos;
-}
-
 class TextControl final : public Control, public host::TextWidget {
  public:
   TextControl(LoadedFrame& frame, const LayoutControl& layout)
       : Control(frame, layout), caption_(IsFigure(layout.label) ? "" : layout.label) {}
 
   // A figure alone is shown after the name that the layout gives it, "现金 400", or else after the control's own
-  // name, "TxtMemberCount 5/30".
+  // name, "TxtMemberCount 5/30". Blanks show nothing. A text that lies on a picture, as a prize's count lies on the
+  // prize's cell, ends the line of what that picture holds, and a figure stands on it beside the prize.
   void Show(Sheet& sheet) override {
     const std::string content = Content();
-    if (content.empty()) return;
+    const bool onPicture = Parent() && Parent()->kind() == ControlKind::Image;
+    if (Trim(content).empty()) {
+      if (onPicture) sheet.EndLine();
+      return;
+    }
     if (!IsFigure(content) || content == caption_) return sheet.Line(content);
-    sheet.Line(Text(caption_.empty() ? layout_.name : caption_, " ", content));
+    const std::string named = Text(caption_.empty() ? layout_.name : caption_, " ", content);
+    if (!onPicture) return sheet.Line(named);
+    sheet.Piece(named);
+    sheet.EndLine();
   }
 
   void SetTxt(std::string_view text) override {

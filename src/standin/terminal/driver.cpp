@@ -40,6 +40,13 @@ std::string Unnumbered(const Page& page) {
   return std::regex_replace(page.text.substr(page.statusBytes), NUMBER, "");
 }
 
+// Whether the touch closed the window that it was in and left every other window and the scene as they were: the
+// answer to a box, which shows nothing of what became of what the box asked for.
+bool OnlyClosedItsWindow(const Page& before, const Page& after, const Choice& touched) {
+  TextSet left = before.holders;
+  return left.erase(touched.holder.empty() ? touched.owner : touched.holder) == 1 && left == after.holders;
+}
+
 // A thing that is there but lies under the guide's cover.
 const Choice* FindBlocked(const Page& page, std::string_view target) {
   if (ToInt(target)) return nullptr;
@@ -159,11 +166,17 @@ Driver::Complaint Driver::Tap(std::string_view target) {
   if (!choice) return Text("there is no \"", target, "\" to touch");
   if (std::optional<std::string> other = OtherOfNumber(page, target, *choice)) noted.push_back(std::move(*other));
   const std::vector<std::string>& lines = host_.world.services.log.lines;
+  const auto since = [&lines](size_t from) {
+    return std::vector<std::string>(lines.begin() + static_cast<std::ptrdiff_t>(from), lines.end());
+  };
   const size_t before = lines.size();
   choice->touch();
+  const std::vector<std::string> atOnce = since(before);
   host_.Settle();
-  const std::vector<std::string> touched(lines.begin() + static_cast<std::ptrdiff_t>(before), lines.end());
-  // A touch that changes nothing on the screen says what became of it, or that nothing did.
+  const std::vector<std::string> touched = since(before);
+  // A touch that changes nothing on the screen says what became of it, or that nothing did. One that only closed the
+  // box that it was in says what became at once of what the box asked for; what the game did later, as it went on
+  // from what lay under the box, shows on the screen.
   const Page after = host_.Look();
   if (Unnumbered(page) == Unnumbered(after)) {
     if (touched.empty()) {
@@ -171,6 +184,8 @@ Driver::Complaint Driver::Tap(std::string_view target) {
     } else {
       Append(noted, touched);
     }
+  } else if (OnlyClosedItsWindow(page, after, *choice)) {
+    Append(noted, atOnce);
   }
   return std::nullopt;
 }

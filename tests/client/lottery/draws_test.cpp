@@ -115,6 +115,8 @@ TEST_F(Draws, TheWheelDrawsFreeThenForDiamondsAndTenAtOnceWithoutTheRun) {
   EXPECT_EQ(TextOf(UI_CIRCLE_DRAW, "TxtItemDesc"), "每日免费抽取2次");
   EXPECT_EQ(TextOf(UI_CIRCLE_DRAW, "TxtMoneyMult"), "180") << "20 × 10 × 0.9";
   EXPECT_EQ(TextOf(UI_CIRCLE_DRAW, "TxtBuyMult"), "买10次");
+  // A prize's count stands beside it, on the line of its cell.
+  EXPECT_THAT(Screen(), HasSubstr("奖品2 (BtnCell2)   棉布 <item_1_size_1>   TxtCount2 ×3\n"));
   // Fourteen prizes: six along the first row, one on each side and six back along the last.
   EXPECT_NEAR(At(UI_CIRCLE_DRAW, "ImgCell1").GetPosition().x, 0.12208588957055215, 1e-9);
   EXPECT_NEAR(At(UI_CIRCLE_DRAW, "ImgCell6").GetPosition().x, 0.8779141104294479, 1e-9);

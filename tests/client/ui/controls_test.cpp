@@ -257,6 +257,57 @@ TEST_F(ControlsTest, ACellShowsItsPicturesByNameAmongItsTexts) {
   EXPECT_THAT(windows.At("W", "TbvA").Cells(), ElementsAre("进度： 预约 第1集\n北京", ""));
 }
 
+// A figure of a cell right after a picture or words is drawn on the picture, counts it or is what the words said; one
+// first or after another figure has no words of its own and shows after the name of its place, as a figure of a window
+// shows after its control's name.
+TEST_F(ControlsTest, ACellsFigureWithoutWordsShowsAfterTheNameOfItsPlace) {
+  Load(R"(["TbvA"])");
+  const Table table(frame, "TbvA");
+  table.Fill(4, [&](const Cell& cell, int i) {
+    if (i == 3) {
+      cell.SetTextObj(1, "陈一鸣");
+      cell.SetTextObj(2, 2);
+    } else if (i == 0) {
+      cell.SetTextObj(1, "苏念");
+      cell.SetImageObj(2, "image/ui/common/notify_icon_style_1");
+      cell.SetTextObj(3, 2);
+    } else if (i == 1) {
+      cell.SetImageObj(1, "image/ui/player/money1_reward_size_3");
+      cell.SetTextObj(2, "×210");
+      cell.SetTextObj(3, 1);
+      cell.SetImageObj(4, "image/ui/common/frame_size_6_9sprite");
+      cell.SetTextObj(5, "+5");
+    } else {
+      cell.SetImageObj(1, "image/ui/common/frame_size_6_9sprite");
+      cell.SetTextObj(2, "25/28");
+      cell.SetTextObj(3, "第1集");
+    }
+  });
+  const std::string shown = Look().text;
+  EXPECT_THAT(shown, testing::HasSubstr("[1] 苏念 <notify_icon_style_1> 2 (TbvA/0)\n"));
+  EXPECT_THAT(shown, testing::HasSubstr("[2] <money1_reward_size_3> ×210 TbvA/1/3 1 TbvA/1/5 +5 (TbvA/1)\n"));
+  EXPECT_THAT(shown, testing::HasSubstr("[3] TbvA/2/2 25/28 第1集 (TbvA/2)\n"));
+  EXPECT_THAT(shown, testing::HasSubstr("[4] 陈一鸣 2 (TbvA/3)\n"));
+}
+
+// A text that lies on a picture, as a prize's count on its cell of a wheel, ends the line of what the picture holds,
+// and a figure stands on that line beside the prize; a blank shows nothing.
+TEST_F(ControlsTest, ATextOnAPictureEndsTheLineOfWhatThePictureHolds) {
+  Load(R"(["TxtTitle 转盘", ["PnlRing", ["ImgCell{1..2}", "BtnCell{} 奖品{}", "ImgItem{}", "TxtCount{}"]],
+           "TxtPrice 180", "BtnClose 关闭"])");
+  Image(frame, "ImgItem1").SetImage("image/ui/item/item_2_size_1");
+  Label(frame, "TxtCount1").SetTxt("×3");
+  Image(frame, "ImgItem2").SetImage("image/ui/item/item_301_size_1");
+  Label(frame, "TxtCount2").SetTxt(" ");
+  EXPECT_EQ(Look().text,
+            "\nW\n"
+            "  转盘\n"
+            "  [1] 奖品1 (BtnCell1)   <item_2_size_1>   TxtCount1 ×3\n"
+            "  [2] 奖品2 (BtnCell2)   <item_301_size_1>\n"
+            "  TxtPrice 180\n"
+            "  [3] 关闭 (BtnClose)\n");
+}
+
 // A table draws the rows in view, and each other row as it comes into view, from what the screen holds by then: a
 // scroll, a look through the list or a reload. A row is drawn once for each reload.
 TEST_F(ControlsTest, ATableDrawsARowAsItComesIntoViewAsItStandsThen) {
