@@ -243,7 +243,7 @@ TEST_F(StarterJourney, AnOutgrownStarterEditionHoldsTheLoginUntilItIsUpgraded) {
 
   ExpectStartedAt("1.3.0-1");
   EXPECT_TRUE(Installed("full"));
-  EXPECT_FALSE(game().update.IsStarterEdition());
+  EXPECT_FALSE(game().client.IsStarterEdition());
   LoginAgain();
   EXPECT_FALSE(IsOpen(UI_UPGRADE_CONFIRM));
 }

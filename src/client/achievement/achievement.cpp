@@ -34,6 +34,7 @@ void Achievement::Register() {
     if (game.scene.GetLoadSceneCount() == 2) CanGetAchieveReward(true);
   });
   game.scene.AddStep(ChangeShown::ACHIEVEMENT, [this] { SetLoading(false); });
+  game.scene.SetAchievementBadge([this](int achieveId, int level) { return GetAchievePictures(achieveId, level); });
 }
 
 void Achievement::OnEnterGame() {

@@ -146,7 +146,7 @@ const core::EventSet* Activity::GetEventSetting(int type, std::string_view name)
 
 std::optional<core::EventStatus> Activity::CheckEventStatus(int type, std::string_view name, int id,
                                                             TimeStamp now) const {
-  const bool starter = game.update.IsStarterEdition();
+  const bool starter = game.client.IsStarterEdition();
   if (starter) {
     if (!Contains(STARTER_TYPES, name)) return {};
     if (Contains(WHOLE_PERIOD_TYPES, name)) {
@@ -262,7 +262,7 @@ void Activity::CloseEventWindow() {
 
 void Activity::ShowDailyWindows() {
   const TimeStamp now = game.Now();
-  if (!DailySigninShow && !SignedInToday(core, now) && !game.update.IsStarterEdition() &&
+  if (!DailySigninShow && !SignedInToday(core, now) && !game.client.IsStarterEdition() &&
       !core.daily_reward.GetDailySigninSettingList(now).empty()) {
     game.ui.OpenWindow(UI_DAILY_SIGNIN);
     DailySigninShow = true;

@@ -410,7 +410,7 @@ std::vector<EventPage> EventPlans::MakeDailySigninPages(const EventEntry&, const
                  .sBtnText = "去签到",
                  .bBtnEnable = rows};
   page.fnCallback = [this, hub = hub_.Self()] {
-    if (game.update.IsStarterEdition()) return game.ui.ShowUpgradeMsg("签到");
+    if (game.client.IsStarterEdition()) return game.ui.ShowUpgradeMsg("签到");
     hub->CloseHub();
     game.ui.OpenWindow(UI_DAILY_SIGNIN);
   };
@@ -423,7 +423,7 @@ std::vector<EventPage> EventPlans::MakeStarterRewardPages(const EventEntry&, con
       game.ui.Notice("提示", "您已经领过此奖励，请不要重复领取！");
       return {};
     }
-    if (game.update.IsStarterEdition()) {
+    if (game.client.IsStarterEdition()) {
       game.ui.Notice("提示", "请先安装完整包再来领奖！");
       return {};
     }

@@ -9,7 +9,6 @@
 #include "client/reward/windows.h"
 #include "client/runtime/client.h"
 #include "client/ui/ui.h"
-#include "client/update/update.h"
 #include "common/time.h"
 #include "core/activity/activity.h"
 #include "core/activity/constants.h"
@@ -275,7 +274,7 @@ std::vector<EventPage> EventPlans::MakeLoginEventPages(const EventEntry& entry, 
 }
 
 std::vector<EventPage> EventPlans::MakeDailyActivePages(const EventEntry&, const core::EventSetting&) const {
-  const bool starter = game.update.IsStarterEdition();
+  const bool starter = game.client.IsStarterEdition();
   ProgressPage list{.nType = "daily_active",
                     .sTime = "游戏运营期间",
                     .sContent = "完成每日活跃度任务，换取活跃度大礼",

@@ -26,6 +26,8 @@
 #include "core/vip/vip.h"
 
 namespace perlan::client {
+
+void AddFestivalBubbles(Game& game);
 namespace {
 
 constexpr Number BOUTIQUE_ANSWER_SECONDS = 10;
@@ -43,6 +45,7 @@ void Activity::Register() {
   RegisterEventPageWindows(game.ui);
   RegisterActivityWindows(game.ui);
   game.protocol.Add(core::message::SYNC_EVENT, this, &Activity::OnSyncEvent);
+  AddFestivalBubbles(game);
   game.scene.AddIdleCheck(IdleCheck::VIP_RIGHT_ITEM, [this] { CheckVipRightItem(); });
   game.scene.AddIdleCheck(IdleCheck::UPGRADE, [this] { CheckUpGrade(); });
   game.protocol.Add(core::message::PRESENT_CODE, this, &Activity::OnPresentCode);

@@ -19,18 +19,6 @@
 namespace perlan::client {
 namespace {
 
-struct GreetingLine {
-  std::string dialog;
-  int female = 0;  // 1 when it is said to such a player
-  int male = 0;
-
-  void Describe(auto& io) {
-    io.Required("dialog", dialog);
-    io.Optional("female", female);
-    io.Optional("male", male);
-  }
-};
-
 bool OnLaterDay(TimeStamp now, const std::optional<TimeStamp>& asked) {
   return !asked || Time::CompareDay(now, *asked) > 0;
 }
@@ -42,6 +30,7 @@ const core::BeeGameState* GameOf(const core::BeeRecord* party, core::BeeGameType
 }  // namespace
 
 void Bee::Register() {
+  game.scene.AddStep(SceneFrame::BEE, [this] { LoginQueryBeeInfo(true); });
   game.protocol.Add(core::message::CREATE_BEE, this, &Bee::OnCreatBee);
   game.protocol.Add(core::message::BEE_CHANGE_INFO, this, &Bee::OnBeeChangeInfo);
   game.protocol.Add(core::message::BEE_INFO, this, &Bee::OnBeeInfo);
@@ -66,15 +55,7 @@ void Bee::Register() {
   game.scene.AddClass<HoldParty>("hold_party");
 }
 
-void Bee::Init() {
-  Reset();
-  femaleLines_.clear();
-  maleLines_.clear();
-  for (const GreetingLine& line : core.settings.Rows<GreetingLine>("/client/encounter/talk.csv")) {
-    if (line.female == 1) femaleLines_.push_back(line.dialog);
-    if (line.male == 1) maleLines_.push_back(line.dialog);
-  }
-}
+void Bee::Init() { Reset(); }
 
 void Bee::Reset() {
   mine_ = {};
@@ -86,10 +67,6 @@ void Bee::Reset() {
   messages_.clear();
   showBeeCoin_ = false;
   lastRefusedAnswer_ = Time::GetInitTime();
-}
-
-const std::vector<std::string>& Bee::GreetingLines(core::Sex sex) const {
-  return sex == core::PLAYER_FEMALE ? femaleLines_ : maleLines_;
 }
 
 const BeeInfoCache& Bee::GetBeeCache(bool last) const {

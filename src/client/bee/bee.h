@@ -135,9 +135,6 @@ class Bee final : public Group {
   bool GetShowBeeCoin() const { return showBeeCoin_; }
   void SetShowBeeCoin(bool shown);
 
-  // What the venue says to a member before its menu.
-  const std::vector<std::string>& GreetingLines(core::Sex sex) const;
-
  private:
   void Reset();
   void CacheMyParty(const core::BeeReply& reply);
@@ -178,8 +175,6 @@ class Bee final : public Group {
   std::map<core::MsgType, std::map<std::string, BeeMessage>> messages_;
   bool showBeeCoin_ = false;
   TimeStamp lastRefusedAnswer_;
-  std::vector<std::string> femaleLines_;
-  std::vector<std::string> maleLines_;
 };
 
 }  // namespace perlan::client

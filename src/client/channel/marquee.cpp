@@ -9,7 +9,6 @@
 #include "client/runtime/timer.h"
 #include "client/scene/windows.h"
 #include "client/ui/ui.h"
-#include "client/update/update.h"
 #include "common/time.h"
 #include "core/activity/constants.h"
 #include "core/chat_pop/chat_pop.h"
@@ -98,7 +97,7 @@ void Channel::OnBroadcast(const core::BroadcastNotice& notice) {
 }
 
 core::ChatPopSetting Channel::GetChatPopSetting(std::optional<int> chatPop) const {
-  const int id = chatPop && !game.update.IsStarterEdition() ? *chatPop : core::CHAT_POP_DEFAULT;
+  const int id = chatPop && !game.client.IsStarterEdition() ? *chatPop : core::CHAT_POP_DEFAULT;
   if (const core::ChatPopSetting* row = core.chat_pop.GetChatPopSetting(id)) return *row;
   const core::ChatPopSetting* fallback = core.chat_pop.GetChatPopSetting(core::CHAT_POP_DEFAULT);
   return fallback ? *fallback : core::ChatPopSetting{};

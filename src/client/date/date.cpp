@@ -13,6 +13,7 @@
 #include "common/settings.h"
 #include "core/avatar/avatar.h"
 #include "core/date/date.h"
+#include "core/date/record.h"
 #include "core/me/me.h"
 #include "core/npc/npc.h"
 #include "core/player/player.h"
@@ -51,6 +52,10 @@ void Date::Register() {
   game.protocol.AddRuleOnly(core::message::BEGIN_DATE);
   game.protocol.Add(core::message::END_DATE, this, &Date::OnEndDate);
   RegisterDateSpot(game.scene);
+  game.scene.SetDateScene([this](std::string_view scene) {
+    const core::DateRecord* date = core.me.GetCurrentDate();
+    return date && GetSpotScene(date->nSpotId) == scene;
+  });
 }
 
 void Date::Init() {

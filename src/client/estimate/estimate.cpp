@@ -55,6 +55,12 @@ void Estimate::Register() {
   game.protocol.Add(core::message::QUICK_ESTIMATE, this, &Estimate::OnQuickEstimate);
   RegisterEstimateScreens(game.ui);
   RegisterEstimateScenes(game);
+  game.scene.pass.OpenShootDoor = [this] {
+    const core::EstimateShoot* shoot = core.me.GetCurrentEstimate();
+    if (!shoot || !shoot->bTips) return;
+    const ShootScenes scenes = GetShootScenes(shoot->nId);
+    if (scenes.entry == game.scene.GetCurrentScene()) game.scene.RedirectLockedTriggers(std::string(scenes.studio));
+  };
 }
 
 void Estimate::Init() {

@@ -29,6 +29,7 @@ namespace {
 constexpr int SIGNATURE_CHARS = 36;
 constexpr int MAGAZINE_TASK = 100004;
 constexpr int QUIZ_STAGE = 3;
+constexpr int GUIDE_FIRST_JOURNEY = 25;
 constexpr int GUIDE_ARRIVE_AT_SHOOT = 37;
 // At these steps the guide waits for the player to address that NPC.
 constexpr std::array<std::pair<int, int>, 3> GUIDE_TALKS{{{34, 7}, {36, 7}, {38, 138}}};
@@ -185,6 +186,10 @@ void Guide::Register() {
     for (const auto& [step, addressed] : GUIDE_TALKS) {
       if (core.me.GetGuideInfo() == step && npcId == addressed) GuideNext();
     }
+  });
+  // Her first journey: the station's list opens.
+  game.scene.AddStep(TrafficOpened::GUIDE, [this] {
+    if (core.me.GetPlayerSex() == core::PLAYER_FEMALE && core.me.GetGuideInfo() == GUIDE_FIRST_JOURNEY) GuideNext();
   });
   game.scene.AddStep(ChangeNamed::GUIDE, [this] {
     if (core.me.GetPlayerSex() == core::PLAYER_FEMALE && core.me.GetGuideInfo() == GUIDE_ARRIVE_AT_SHOOT &&

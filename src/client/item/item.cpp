@@ -9,6 +9,7 @@
 #include "client/reward/windows.h"
 #include "client/runtime/client.h"
 #include "client/runtime/protocol.h"
+#include "client/scene/scene.h"
 #include "client/ui/ui.h"
 #include "core/item/item.h"
 #include "core/lottery/lottery.h"
@@ -63,6 +64,7 @@ void ManufactureShopRow::Describe(Fields& io) {
 
 void Item::Register() {
   game.ui.shared.GetItemIcon = [this](int itemId, int size) { return GetItemIcon(itemId, size); };
+  game.scene.SetItemDropPicture([this](int itemId) { return GetItemShowPic(itemId, SHOW_TYPE_DROP); });
   LotterySupport::Register();
   game.protocol.Add(core::message::OPEN_RANDOM_BOX, [this](const core::RandomBoxReward& reward, bool accepted) {
     if (accepted) OnOpenRandomBox(reward);

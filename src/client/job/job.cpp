@@ -13,6 +13,7 @@
 #include "client/ui/ui.h"
 #include "common/settings.h"
 #include "core/job/job.h"
+#include "core/job/record.h"
 #include "core/me/me.h"
 #include "core/player/player.h"
 #include "core/player/protocol.h"
@@ -66,6 +67,7 @@ void Job::Register() {
   game.protocol.Add(core::message::QUICK_JOB, this, &Job::OnQuickJob);
   RegisterJobScreens(game.ui);
   RegisterJobScenes(game);
+  game.scene.SetDoorCheck([this](std::function<void()> leave) { CheckJob(std::move(leave)); });
 }
 
 void Job::Init() {
@@ -299,6 +301,21 @@ void Job::OnQuickJob(const core::QuickJobResult& result, std::optional<core::Asy
   scene.DropObj(core::PLAYER_DROP_JOBSTAR, result.star);
   scene.DropObj(core::PLAYER_DROP_MONEY1, result.reward_money1);
   for (const core::QuickJobItem& item : result.item) scene.DropObj(core::PLAYER_DROP_ITEM, item.id, item.num);
+}
+
+bool Job::CheckJob(std::function<void()> leave) {
+  const core::JobRecord* job = core.me.GetCurrentJob();
+  if (game.scene.GetCurrentScene() != "agent_office" || !job || job->nStar || job->tbScript) {
+    leave();
+    return true;
+  }
+  const auto answered = [this, leave = std::move(leave)](int button) {
+    button == 1 ? leave() : ShowScript({0.264087, 0.479818});
+  };
+  game.ui.MsgBox(
+      "提示", Text("您还没有查看", GetJobName(job->nJobId), "的台词，是否先读完台词后离开？"),
+      {.nType = MB_OKCANCEL, .tbLabel = {"直接离开", "先读台词"}, .nBtnColor = BTN_COLOR_OC, .fnCallback = answered});
+  return false;
 }
 
 }  // namespace perlan::client

@@ -2,6 +2,7 @@
 // and the server's answers to the end and to the quick job.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -70,6 +71,8 @@ class Job final : public Group {
   std::optional<JobScriptTexts> ReadScript();
   // Reads the script and shows the sheet there.
   void ShowScript(host::Point position);
+  // In the agent's office, first reminds of a job whose lines are unread. True when `leave` ran at once.
+  bool CheckJob(std::function<void()> leave);
   bool CheckScript(int score);
   bool InviteStar(int starId);
   bool ChatWithStar();

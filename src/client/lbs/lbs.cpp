@@ -12,7 +12,6 @@
 #include "client/runtime/timer.h"
 #include "client/sdk/sdk.h"
 #include "client/ui/ui.h"
-#include "client/update/update.h"
 #include "core/me/me.h"
 #include "core/player/player.h"
 #include "core/player/protocol.h"
@@ -44,7 +43,7 @@ void Lbs::Register() {
   game.ui.shared.portraits = this;
   // The starter edition lacks the pictures of most costumes.
   game.npc.SetNeighborLook([this](const core::EncounterEntry& entry) {
-    return game.update.IsStarterEdition() ? GetLbsWearingTable(entry.sAccount) : entry.tbWearing;
+    return game.client.IsStarterEdition() ? GetLbsWearingTable(entry.sAccount) : entry.tbWearing;
   });
   game.protocol.Add(core::message::DOWNLOAD_PHOTO, this, &Lbs::OnDownloadPhoto);
   game.protocol.Add(core::message::VIEW_PHOTO, this, &Lbs::OnViewPhoto);
@@ -383,7 +382,7 @@ std::optional<int> Lbs::GetAlbumDelete() const { return albumDelete_ ? albumDele
 
 const core::PlayerProfile* Lbs::GetAccountProfile() {
   if (!accountProfile_ || !accountProfile_->answer) return nullptr;
-  if (game.update.IsStarterEdition()) accountProfile_->answer->wearing = GetLbsWearingTable(accountProfile_->args);
+  if (game.client.IsStarterEdition()) accountProfile_->answer->wearing = GetLbsWearingTable(accountProfile_->args);
   return &*accountProfile_->answer;
 }
 

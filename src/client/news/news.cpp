@@ -12,6 +12,7 @@
 #include "client/guild/guild.h"
 #include "client/job/job.h"
 #include "client/news/ui/screens.h"
+#include "client/news/windows.h"
 #include "client/party/party.h"
 #include "client/runtime/client.h"
 #include "client/runtime/protocol.h"
@@ -112,6 +113,7 @@ std::optional<NewsText> TextOf(const std::optional<std::string>& title, const st
 void News::Register() {
   game.scene.AddStep(ChangeLeaving::NEWS, [this] { SetLoading(true); });
   game.scene.AddStep(ChangeShown::NEWS, [this] { SetLoading(false); });
+  game.scene.pass.autoTalkHolds.push_back(UI_NEWS);
   game.protocol.Add(core::message::QUERY_GUILD_IN_NEWS, this, &News::OnQueryLastGuildInNews);
   RegisterNewsScreens(game.ui);
 }

@@ -5,11 +5,13 @@
 #include "base/error.h"
 #include "client/game.h"
 #include "client/runtime/client.h"
+#include "client/scene/scene.h"
 #include "common/math.h"
 #include "common/settings.h"
 #include "core/me/me.h"
 #include "core/party/party.h"
 #include "core/party/protocol.h"
+#include "core/party/record.h"
 #include "core/shared/text_rows.h"
 #include "core/view.h"
 
@@ -28,7 +30,13 @@ void PartyDesc::Describe(Fields& io) {
   io.Optional("news_content", news_content);
 }
 
-void Party::Register() { RegisterPartyScene(game.scene); }
+void Party::Register() {
+  RegisterPartyScene(game.scene);
+  game.scene.pass.IsPartyScene = [this](std::string_view scene) {
+    const core::PartyRecord* party = core.me.GetCurrentParty();
+    return party && GetPartyScene(party->nPartyId) == scene;
+  };
+}
 
 void Party::Init() {
   descs_.clear();

@@ -27,6 +27,8 @@
 #include "host/sound.h"
 
 namespace perlan::client {
+
+void AddSearchBubbles(Game& game);
 namespace {
 
 std::vector<std::string> ReadNames(const SettingsReader& files, std::string_view path) {
@@ -45,6 +47,8 @@ void Player::Register() {
   SharedServices& shared = game.ui.shared;
   shared.CheckMoney = [this](Number cash, Number diamonds) { return CheckMoney(cash, diamonds); };
   shared.GetPhotoFramePic = [this](std::optional<int> frameId, int size) { return GetPhotoFramePic(frameId, size); };
+  AddSearchBubbles(game);
+  game.scene.SetRewardHandler([this](const host::RewardEvent& event) { OnRewardMessage(event); });
   game.scene.AddStep(ChangeRequested::PLAYER, [this](const SceneSetting& target) { GotoScene(target.name); });
   game.protocol.Add(core::message::PAID, this, &Player::OnPickAsyncDrop);
   game.protocol.Add(core::message::SYSTEM_REWARD, this, &Player::OnSystemReward);
@@ -173,7 +177,7 @@ bool Player::BuyPhotoFrame(int frameId) {
 }
 
 std::optional<std::string> Player::GetPhotoFramePic(std::optional<int> frameId, int size) const {
-  if (game.update.IsStarterEdition() || !frameId || size < 1 || size > 3) return std::nullopt;
+  if (game.client.IsStarterEdition() || !frameId || size < 1 || size > 3) return std::nullopt;
   const core::PhotoFrameSetting* frame = core.player.GetPhotoFrameSetting(*frameId);
   if (!frame) return std::nullopt;
   return Text(frame->picture, "_size_", size);

@@ -16,6 +16,10 @@
 #include "core/player/attributes.h"
 #include "core/player/zone_status.h"
 
+namespace perlan::host {
+struct RewardEvent;
+}
+
 namespace perlan::core {
 struct PaidNotice;
 struct SystemReward;
@@ -66,6 +70,8 @@ class Player final : public Group {
   void ShowAnimateRewardText(int layer, Number x, Number y, const core::DropRecord& drop);
   // The words that float up when a reward is picked: "+400现金", "玫瑰×2".
   std::string RewardWords(const core::DropRecord& drop) const;
+  // The host's messages of the rewards on the ground.
+  void OnRewardMessage(const host::RewardEvent& event);
   void OnPickReward(int layer, Number x, Number y, const core::DropRecord& drop);
   void OnObjStartFly(int layer, Number x, Number y, const core::DropRecord& drop);
   void OnObjFlyOver(const core::DropRecord& drop);

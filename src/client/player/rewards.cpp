@@ -81,6 +81,15 @@ void Player::ShowAnimateRewardText(int layer, Number x, Number y, const core::Dr
   game.host.scenes.ShowFloatingText(RewardText(core, drop), {layer, x, y});
 }
 
+void Player::OnRewardMessage(const host::RewardEvent& event) {
+  if (event.message == host::REWARD_ALL_PICKED) return OnPickAllRewards();
+  const auto [layer, x, y] = event.spot;
+  const auto drop = Decode<core::DropRecord>(event.data);
+  if (event.message == host::REWARD_PICKED) OnPickReward(layer, x, y, drop);
+  if (event.message == host::REWARD_START_FLY) OnObjStartFly(layer, x, y, drop);
+  if (event.message == host::REWARD_FLY_OVER) OnObjFlyOver(drop);
+}
+
 void Player::OnPickReward(int layer, Number x, Number y, const core::DropRecord& drop) {
   if (game.client.PostSync(core::action::PICK_REWARD, drop)) ShowAnimateRewardText(layer, x, y, drop);
 }

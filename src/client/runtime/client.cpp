@@ -16,6 +16,7 @@ void Client::Init() {
     LoadSystemSetting();
     LoadLastLoginZoneList();
     game.timer.Init();
+    starterEdition_ = game.host.app.GetDataVersion().bStarterEdition;
     for (Group* group : game.BootOrder()) group->Init();
     game.host.sound.PlayIntroVideo(setting_.skip_intro);
   });

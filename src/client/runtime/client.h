@@ -150,6 +150,8 @@ class Client final : public GamePart, public host::Entries {
   // The maker's token to pay with: the channel's own on a maker package, except on the old ones.
   std::optional<std::string> GetBrivaneToken(bool brivanePackage) const;
 
+  // As installed at the start of this run: the starter edition lacks the higher badges and some features.
+  bool IsStarterEdition() const { return starterEdition_; }
   // Empty when the host gives no system information.
   std::string GetOem() const;
   bool IsNixaOem() const;
@@ -190,6 +192,7 @@ class Client final : public GamePart, public host::Entries {
   void OnRechargeBrivane(const HttpAnswer& answer);
 
   bool started_ = false;
+  bool starterEdition_ = false;
   std::vector<SyncRecord> queue_;
   std::vector<Awaited> awaited_;  // oldest first
   TimerId syncTimer_;

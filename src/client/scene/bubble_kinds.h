@@ -1,16 +1,10 @@
-// The three kinds of bubbles. A touched bubble turns into a bar, a touched bar does the work and fills, and the end of
-// the fill finishes it. Of each kind at most one bar shows.
+// A kind of bubble that a feature adds to every scene. A touched bubble turns into a bar, a touched bar does the work
+// and fills, and the end of the fill finishes it. Of each kind at most one bar shows.
 #pragma once
 
-#include "client/activity/activity.h"
 #include "client/scene/bubbles.h"
-#include "client/task/task.h"
 
 namespace perlan::client {
-
-inline constexpr int OBJ_ID_BASE_SEARCH = 10000;
-inline constexpr int OBJ_ID_BASE_TASK = 20000;
-inline constexpr int OBJ_ID_BASE_FESTIVAL = 30000;
 
 class BubbleKind : public SceneComponent {
  public:
@@ -19,8 +13,19 @@ class BubbleKind : public SceneComponent {
 
   bool empty() const { return bubbles_.empty(); }
   void OnEvent(const host::SceneEvent& event);
+  virtual void OnImgActionOver(SceneId /*image*/) {}
   // Takes them all off the scene.
   void Clear();
+  // The scene goes: as Clear, and whatever the kind kept of the scene.
+  virtual void Leave() { Clear(); }
+  // The player leaves the game.
+  virtual void Forget() {}
+
+  // The kinds that take turns at a scene's round of bubbles: a kind that shows bubbles keeps the round, else the
+  // first that offers one holds it and the later ones clear.
+  virtual bool TakesRound() const { return false; }
+  virtual bool OffersRound() { return false; }
+  virtual void LoadRound() {}
 
  protected:
   struct Bubble {
@@ -40,6 +45,7 @@ class BubbleKind : public SceneComponent {
   // All but the one whose bar shows.
   void ShowBubbles();
   void HideBubbles();
+  static std::string Pointing(std::string_view picture, bool down) { return Text(picture, down ? "down" : "up"); }
 
   std::map<int, Bubble> bubbles_;
   bool filling_ = false;
@@ -49,57 +55,6 @@ class BubbleKind : public SceneComponent {
   void EndFill();
 
   std::optional<int> hit_;
-};
-
-class SearchBubbles final : public BubbleKind {
- public:
-  using BubbleKind::BubbleKind;
-
-  void LoadSearch();
-  void ForgetSpots() { spots_.reset(); }
-  void ForgetTimes() { SearchTimeList.clear(); }
-
- private:
-  Number CountUsablePoints() const;
-  void ShowBar(int id) override;
-  void OnBarTouched(int id) override;
-  void OnFillEnd(int id) override;
-
-  std::optional<std::vector<SearchSpot>> spots_;  // of this scene, once read
-  TextMap<TimeStamp> SearchTimeList;
-};
-
-class TaskBubbles final : public BubbleKind {
- public:
-  using BubbleKind::BubbleKind;
-
-  void Load(TaskPops pops);
-
- private:
-  TaskPop& PopOf(int id) { return round_.pops.at(id - OBJ_ID_BASE_TASK); }
-  void ShowBar(int id) override;
-  void OnBarTouched(int id) override;
-  void OnFillEnd(int id) override;
-  void DropRewards(const TaskPop& pop);
-
-  TaskPops round_;
-};
-
-class FestivalBubbles final : public BubbleKind {
- public:
-  using BubbleKind::BubbleKind;
-
-  void Load();
-  void OnImgActionOver(SceneId image);
-
- private:
-  void ShowBar(int id) override;
-  void OnBarTouched(int id) override;
-  void OnFillEnd(int id) override;
-  void LeaveFinishPicture(int id);
-
-  std::map<int, FestivalPop> FestivalPopInfo;
-  std::map<SceneId, int> animations_;  // the bubble that each plays for
 };
 
 }  // namespace perlan::client

@@ -1,4 +1,3 @@
-#include "client/achievement/achievement.h"
 #include "client/scene/bubble_kinds.h"
 #include "client/scene/script.h"
 #include "core/achievement/record.h"
@@ -15,66 +14,7 @@ constexpr Number BADGE_SECONDS = 0.3;
 
 }  // namespace
 
-void BubbleKind::OnEvent(const host::SceneEvent& event) {
-  const int id = event.target.id;
-  if (event.message == host::SCENE_DRAGGING_BEGIN) CloseBar();
-  if (event.message == host::SCENE_POP_PROGRESS_TOUCHED && hit_ == id) OnBarTouched(id);
-  if (event.message == host::SCENE_PROCESS_SCROLL_OVER && hit_ == id) EndFill();
-  if (event.message == host::SCENE_POP_TOUCHED && hit_ != id && bubbles_.contains(id)) {
-    CloseBar();
-    if (bubbles_.contains(id)) ShowBar(*(hit_ = id));
-  }
-}
-
-// A fill that is cut short still counts, since its tap did.
-void BubbleKind::CloseBar() {
-  EndFill();
-  if (!hit_) return;
-  stage.DelProgress(IdOf(*std::exchange(hit_, std::nullopt)));
-  ShowBubbles();
-}
-
-void BubbleKind::EndFill() {
-  if (std::exchange(filling_, false)) OnFillEnd(*hit_);
-}
-
-void BubbleKind::Fill(int id, Number value, Number seconds) {
-  filling_ = true;
-  stage.SetProgress(IdOf(id), value, seconds);
-}
-
-void BubbleKind::Add(int id, Bubble bubble) {
-  stage.AddPop(id, bubble.place.spot, {bubble.picture});
-  bubbles_.insert_or_assign(id, std::move(bubble));
-}
-
-void BubbleKind::Remove(int id) {
-  if (hit_ == id) hit_.reset();
-  stage.DelProgress(IdOf(id));
-  bubbles_.erase(id);
-}
-
-void BubbleKind::ShowBubbles() {
-  for (const auto& [id, bubble] : bubbles_) {
-    if (id != hit_) stage.AddPop(id, bubble.place.spot, {bubble.picture});
-  }
-}
-
-void BubbleKind::HideBubbles() {
-  for (const auto& [id, bubble] : bubbles_) stage.DelPop(IdOf(id));
-}
-
-void BubbleKind::Clear() {
-  filling_ = false;
-  HideBubbles();
-  while (!empty()) Remove(bubbles_.begin()->first);
-}
-
-SceneBubbles::SceneBubbles(Game& owner, Scene& whole)
-    : SceneComponent(owner, whole),
-      search_(std::make_unique<SearchBubbles>(owner, whole)),
-      task_(std::make_unique<TaskBubbles>(owner, whole)),
-      festival_(std::make_unique<FestivalBubbles>(owner, whole)) {}
+SceneBubbles::SceneBubbles(Game& owner, Scene& whole) : SceneComponent(owner, whole) {}
 
 SceneBubbles::~SceneBubbles() = default;
 
@@ -99,7 +39,7 @@ void SceneBubbles::ShowAchievement(int achievementId, const BubbleSpot& bubble) 
   if (!record) return;
   Spot spot = bubble.spot;
   spot.x += bubble.progress_dir ? 0.05 : -0.05;
-  const SceneId badge = stage.AddObj(game.achievement.GetAchievePictures(achievementId, record->nLevel), spot);
+  const SceneId badge = stage.AddObj(GetAchievementBadge(achievementId, record->nLevel), spot);
   stage.ScaleByObj(badge, BADGE_SQUASH, BADGE_SECONDS, NORMAL_ACTION_ID, 2);
   stage.MoveByObj(badge, BADGE_SINK, BADGE_SECONDS, NORMAL_ACTION_ID, 2);
   const SceneId stars = stage.AddObj("image/scene/achievement/show_achievement_star_ani", spot);
@@ -114,35 +54,47 @@ void SceneBubbles::OnBadgeActionOver(SceneId object, int action) {
   stage.FadeToObj(object, 1, 0, 2 * BADGE_SECONDS, END_ACTION_ID);
 }
 
+std::string SceneBubbles::GetAchievementBadge(int achievementId, int level) const {
+  return badge_ ? badge_(achievementId, level) : "";
+}
+
+void SceneBubbles::AddBubbleKind(BubbleSlot slot, std::unique_ptr<BubbleKind> kind) {
+  Ensure(kinds_.emplace(slot, std::move(kind)).second, "a kind of bubble was added twice");
+}
+
 void SceneBubbles::LoadScenePop() {
-  if (!task_->empty()) return;
-  TaskPops pops = game.task.LoadTaskPop();
-  if (pops.pops.empty()) return search_->LoadSearch();
-  search_->Clear();
-  task_->Load(std::move(pops));
+  for (auto kind = kinds_.begin(); kind != kinds_.end(); ++kind) {
+    if (!kind->second->TakesRound()) continue;
+    if (!kind->second->empty()) return;
+    if (!kind->second->OffersRound()) continue;
+    for (auto later = std::next(kind); later != kinds_.end(); ++later) {
+      if (later->second->TakesRound()) later->second->Clear();
+    }
+    return kind->second->LoadRound();
+  }
 }
 
 void SceneBubbles::ClearScenePop() {
-  task_->Clear();
-  search_->Clear();
+  for (const auto& [slot, kind] : kinds_) {
+    if (kind->TakesRound()) kind->Clear();
+  }
 }
-
-void SceneBubbles::LoadFestivalPop() { festival_->Load(); }
 
 void SceneBubbles::OnBubbleEvent(const host::SceneEvent& event) {
   if (event.message == host::SCENE_OBJ_ACTION_OVER) return OnBadgeActionOver(event.target, event.detail);
-  if (event.message == host::SCENE_IMG_ACTION_OVER) return festival_->OnImgActionOver(event.target);
-  search_->OnEvent(event);
-  task_->OnEvent(event);
-  festival_->OnEvent(event);
+  if (event.message == host::SCENE_IMG_ACTION_OVER) {
+    for (const auto& [slot, kind] : kinds_) kind->OnImgActionOver(event.target);
+    return;
+  }
+  for (const auto& [slot, kind] : kinds_) kind->OnEvent(event);
 }
 
 void SceneBubbles::ClearBubbles() {
-  ClearScenePop();
-  search_->ForgetSpots();
-  festival_->Clear();
+  for (const auto& [slot, kind] : kinds_) kind->Leave();
 }
 
-void SceneBubbles::ForgetSearchTimes() { search_->ForgetTimes(); }
+void SceneBubbles::ForgetBubbles() {
+  for (const auto& [slot, kind] : kinds_) kind->Forget();
+}
 
 }  // namespace perlan::client

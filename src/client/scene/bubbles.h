@@ -1,6 +1,9 @@
-// The bubbles that pay small rewards in any scene: search, task and festival bubbles.
+// The bubbles that pay small rewards in any scene. Their kinds are the features': the search, the task and the
+// festival bubbles.
 #pragma once
 
+#include <functional>
+#include <map>
 #include <memory>
 
 #include "client/scene/component.h"
@@ -12,9 +15,9 @@ inline constexpr char ICON_MONEY1[] = "image/scene/obj/img_money1_icon";
 inline constexpr char ICON_MONEY2[] = "image/scene/obj/img_money2_icon";
 
 class BubbleKind;
-class FestivalBubbles;
-class SearchBubbles;
-class TaskBubbles;
+
+// The kinds of bubble, in the order in which they take turns at a round and hear the scene's events.
+enum class BubbleSlot { TASK, SEARCH, FESTIVAL };
 
 // Where a bubble stands and what its bar says. Any bubble's settings row is one.
 struct BubbleSpot {
@@ -37,23 +40,29 @@ class SceneBubbles : public SceneComponent {
                    std::vector<host::IconText> icons = {});
   // The badge that pops up beside a finished bubble, when the player has that achievement.
   void ShowAchievement(int achievementId, const BubbleSpot& bubble);
+  // Empty until the achievements give their badges' pictures.
+  std::string GetAchievementBadge(int achievementId, int level) const;
 
-  // Task bubbles, or else search bubbles.
+  // The round of the kinds that take turns: task bubbles, or else search bubbles.
   void LoadScenePop();
   void ClearScenePop();
-  void LoadFestivalPop();
+
+  // In a feature's Register. A slot holds one kind.
+  void AddBubbleKind(BubbleSlot slot, std::unique_ptr<BubbleKind> kind);
+  void SetAchievementBadge(std::function<std::string(int achievementId, int level)> picture) {
+    badge_ = std::move(picture);
+  }
 
  protected:
   void OnBubbleEvent(const host::SceneEvent& event);
   void ClearBubbles();
-  void ForgetSearchTimes();
+  void ForgetBubbles();
 
  private:
   void OnBadgeActionOver(SceneId object, int action);
 
-  std::unique_ptr<SearchBubbles> search_;
-  std::unique_ptr<TaskBubbles> task_;
-  std::unique_ptr<FestivalBubbles> festival_;
+  std::map<BubbleSlot, std::unique_ptr<BubbleKind>> kinds_;
+  std::function<std::string(int, int)> badge_;
 };
 
 }  // namespace perlan::client

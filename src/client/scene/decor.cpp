@@ -1,7 +1,6 @@
-#include "client/garden/garden.h"
+#include "client/runtime/client.h"
 #include "client/runtime/timer.h"
 #include "client/scene/script.h"
-#include "client/update/update.h"
 #include "core/garden/social_protocol.h"
 #include "core/scene_effect/scene_effect.h"
 #include "core/star/star.h"
@@ -9,7 +8,7 @@
 namespace perlan::client {
 
 void SceneDecor::RefreshEffect() {
-  if (game.update.IsStarterEdition()) return;
+  if (game.client.IsStarterEdition()) return;
   const std::optional<int> worn = core.scene_effect.GetWearSceneEffect(scene.GetCurrentScene(), game.Now());
   if (worn == NowEffectId) return;
   ClearEffect();
@@ -37,13 +36,12 @@ void SceneDecor::ClearEffect() {
   NowEffectId.reset();
 }
 
-void SceneDecor::LoadWeddingPhoto(bool visitLoaded) {
+void SceneDecor::LoadWeddingPhoto(const core::GardenVisitRecord* visit) {
   if (scene.GetCurrentScene() == OWN_GARDEN) {
     const core::WeddingProvenceInfo& wedding = core.me.GetWeddingProvenceInfo();
     if (!wedding.nStarId || wedding.nStarId != core.me.GetMarriedStar() || !wedding.tbPlayerCostume) return;
     HangPhoto(*wedding.nStarId, *wedding.tbPlayerCostume, wedding.tbStarCostume.value_or(std::vector<int>()));
-  } else if (scene.GetCurrentScene() == OTHERS_GARDEN && visitLoaded) {
-    const auto* visit = game.garden.GetVisitGardenInfo();
+  } else if (scene.GetCurrentScene() == OTHERS_GARDEN) {
     const auto* wedding = visit ? Peek(visit->wedding_provence) : nullptr;
     if (!wedding || !wedding->star_id || wedding->player_costume.empty()) return;
     HangPhoto(*wedding->star_id, wedding->player_costume, wedding->star_costume);

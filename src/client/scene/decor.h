@@ -5,14 +5,18 @@
 #include "client/runtime/handles.h"
 #include "client/scene/component.h"
 
+namespace perlan::core {
+struct GardenVisitRecord;
+}
+
 namespace perlan::client {
 
 class SceneDecor : public SceneComponent {
  public:
   using SceneComponent::SceneComponent;
 
-  // A visited garden's photo hangs only once the visit has been answered.
-  void LoadWeddingPhoto(bool visitLoaded = false);
+  // A visited garden's photo hangs only once the visit has been answered, which gives it.
+  void LoadWeddingPhoto(const core::GardenVisitRecord* visit = nullptr);
   void RemoveWeddingPhoto();
 
  protected:

@@ -1,5 +1,3 @@
-#include "client/item/item.h"
-#include "client/player/player.h"
 #include "client/runtime/client.h"
 #include "client/scene/script.h"
 #include "core/player/player.h"
@@ -83,7 +81,7 @@ void SceneDrops::DropObj(core::DropType type, Number amount, std::optional<Spot>
 void SceneDrops::DropObj(core::DropType type, int id, Number amount, std::optional<Spot> spot) {
   if (type == core::PLAYER_DROP_EXP && core.me.IsExpFull()) type = core::PLAYER_DROP_FAME;
   const DropLook& look = Require(FindBy(DROP_LOOKS, &DropLook::type, type), Text("未知的掉落奖励类型", type, "！"));
-  std::string picture = type == core::PLAYER_DROP_ITEM ? game.item.GetItemShowPic(id, SHOW_TYPE_DROP) : "";
+  std::string picture = type == core::PLAYER_DROP_ITEM && itemPicture_ ? itemPicture_(id) : "";
   if (picture.empty()) picture = look.picture;
   const std::optional<Point> flyTo = type == core::PLAYER_DROP_FAME ? std::optional(FAME_BAR) : std::nullopt;
   for (const Pile& pile : SplitUp(look.split, amount)) {
@@ -100,7 +98,7 @@ bool SceneDrops::IsUnboughtScene(std::string_view name) const {
 void SceneDrops::OfferScene(const std::string& name) {
   const Number price = core.player.GetScenePrice(name);
   const auto answered = [this, name, price](int button) {
-    if (button != 1 || !game.player.CheckMoney(0, price) || !BuyCostMoneyScene(name)) return;
+    if (button != 1 || !game.ui.shared.CheckMoney(0, price) || !BuyCostMoneyScene(name)) return;
     game.ui.Notice("场景购买", Text("恭喜你获得“", scene.GetSceneDesc(name), "”场景"));
   };
   game.ui.MsgBox("场景购买", Text("是否花费", price, "钻石购买该场景？"),

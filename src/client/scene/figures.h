@@ -26,6 +26,8 @@ class SceneFigures : public SceneComponent {
   // Hides and forgets it.
   void ClearNpc(int npcId);
   NpcPtr GetNeighbor(int neighborId);
+  // What another player says on meeting her: a line for her sex, with her name and the like filled in, or empty.
+  std::string PickGreeting();
   // Null in a scene without a player figure. MovePlayer and RecoverPlayer make a new one.
   NpcPtr GetPlayerNpc() const { return PlayerNpc; }
   // Touching the figure's bubble then opens that NPC's or pet's dialogue.

@@ -203,7 +203,6 @@ void SceneLoader::FinishChange() {
 
   game.ui.ShowMainUi();
   shown_.Run();
-  scene.LoadFestivalPop();
   scene.SceneRefresh();
   settled_.Run();
 }

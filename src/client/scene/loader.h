@@ -29,7 +29,7 @@ enum class ChangeNamed { GUIDE };
 // The last piece of work reported back; the loading screen is still up.
 enum class ChangeArrived { TASK };
 // The new scene's script has entered and the main screen is up: the pop-ups may come again.
-enum class ChangeShown { NEWS, ACHIEVEMENT };
+enum class ChangeShown { NEWS, ACHIEVEMENT, FESTIVAL };
 // The change is over.
 enum class ChangeSettled { PUSH_TASK };
 

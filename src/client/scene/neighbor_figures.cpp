@@ -1,11 +1,13 @@
 // The other players who happen to stand in a scene, with their stars and pets.
 #include <numeric>
 
+#include "client/runtime/client.h"
 #include "client/scene/script.h"
-#include "client/update/update.h"
+#include "common/math.h"
 #include "common/time.h"
 #include "core/garden/constants.h"
 #include "core/pet/pet.h"
+#include "core/player/player.h"
 #include "core/relation/constants.h"
 #include "core/relation/record.h"
 #include "core/star/star.h"
@@ -31,6 +33,13 @@ std::vector<int> DrawFrom(std::vector<int>& pool, int count, RandomBase& random)
 }
 
 }  // namespace
+
+std::string SceneFigures::PickGreeting() {
+  const WorldSettings& world = scene.GetWorld();
+  const bool female = core.me.GetPlayerSex() == core::PLAYER_FEMALE;
+  const std::vector<std::string>& lines = female ? world.femaleGreetings : world.maleGreetings;
+  return lines.empty() ? "" : core.player.TransformString(Math::Pick(game.random, lines));
+}
 
 SceneFigures::NpcPtr SceneFigures::GetNeighbor(int neighborId) {
   NpcPtr& cached = NeighborList[neighborId];
@@ -61,7 +70,7 @@ void SceneFigures::PlaceNeighbor(int neighborId, const ScenePosition& place) {
   const core::EncounterRecord& encounters = core.me.GetEncounterList();
   const core::EncounterEntry* entry = Nth(encounters.tbAvailable, neighborId);
   if (!entry) return;
-  const bool withCompany = !game.update.IsStarterEdition();
+  const bool withCompany = !game.client.IsStarterEdition();
   const std::optional<core::EncounterStar>& star = entry->tbFollowStar;
   const bool withStar = withCompany && setting().show_star && star &&
                         Time::CompareWeek(game.Now(), star->tbTime, core::GARDEN_STAR_REWARD_DELAY_TIME) == 0;

@@ -1,12 +1,4 @@
-#include "client/estimate/estimate.h"
-#include "client/news/windows.h"
-#include "client/party/party.h"
-#include "client/player/player.h"
 #include "client/scene/script.h"
-#include "client/task/task.h"
-#include "client/task/windows.h"
-#include "core/estimate/record.h"
-#include "core/party/record.h"
 #include "core/task/task.h"
 
 namespace perlan::client {
@@ -56,7 +48,7 @@ void ScenePass::SceneRefresh() {
     return scene.ClearScenePop();
   }
 
-  OpenShootDoor();
+  if (pass.OpenShootDoor) pass.OpenShootDoor();
   // Placing the talks changes no record.
   for (const int taskId : core.me.GetActiveTaskSet()) {
     if (!PlaceTaskTalks(*core.me.GetTaskInfo(taskId))) return;
@@ -75,15 +67,7 @@ void ScenePass::UnlockGuideDoors() {
 }
 
 bool ScenePass::IsPartyOrDateScene() const {
-  const core::PartyRecord* party = core.me.GetCurrentParty();
-  return (party && game.party.GetPartyScene(party->nPartyId) == scene.GetCurrentScene()) || scene.IsDateScene();
-}
-
-void ScenePass::OpenShootDoor() {
-  const core::EstimateShoot* shoot = core.me.GetCurrentEstimate();
-  if (!shoot || !shoot->bTips) return;
-  const ShootScenes scenes = game.estimate.GetShootScenes(shoot->nId);
-  if (scenes.entry == scene.GetCurrentScene()) scene.RedirectLockedTriggers(std::string(scenes.studio));
+  return (pass.IsPartyScene && pass.IsPartyScene(scene.GetCurrentScene())) || scene.IsDateScene();
 }
 
 // False ends the whole pass: the guide has the player read her first task before anyone calls her over.
@@ -108,7 +92,7 @@ bool ScenePass::PlaceTaskTalks(const core::TaskRecord& task) {
     if (npc->HasDialog()) visit_.RestoreNpcList[talk.npcid] = talk.posid;
     const bool prompt = &talk == first && !game.ui.GetCurrentNpc();
     if (HoldsPosition(task.nTaskId, talk, *npc)) {
-      if (core.me.GetGuideInfo() == GUIDE_READ_FIRST_TASK && game.ui.WindowVisible(UI_TASKINFO)) return true;
+      if (core.me.GetGuideInfo() == GUIDE_READ_FIRST_TASK && game.ui.WindowVisible(pass.taskInfo)) return true;
       KeepTaskBubble(*npc, prompt);
     } else if (!visit_.TaskPosList.contains(talk.posid) && talk.scene == first->scene) {
       TakePosition(task.nTaskId, talk, npc, prompt);
@@ -135,10 +119,10 @@ void ScenePass::PlaceOffers() {
 }
 
 const std::vector<int>& ScenePass::OffersHere() {
-  const int revision = game.task.GetNewTaskRevision();
+  const int revision = pass.GetNewTaskRevision();
   if (offers_.newTasks == revision && offers_.scene == scene.GetCurrentScene()) return offers_.here;
   offers_ = {.newTasks = revision, .scene = scene.GetCurrentScene()};
-  for (const int taskId : game.task.GetNewTaskTable()) {
+  for (const int taskId : pass.GetNewTaskTable()) {
     const core::TaskSetting* task = core.task.GetTaskSetting(taskId);
     const core::TaskOffer* offer = task && task->getmethod == core::TASK_GET_BY_TALK ? Peek(task->npctalk) : nullptr;
     if (offer && offer->scene == offers_.scene) offers_.here.push_back(taskId);
@@ -196,10 +180,12 @@ void ScenePass::HideTaskNpc() {
 
 void ScenePass::SteerAutoTalk() {
   visit_.AutoTalkTaskShow = false;
-  if (game.ui.WindowVisible(UI_NEWS) || game.ui.WindowVisible(UI_TELNOTIFY)) return;
+  for (const WindowKey hold : pass.autoTalkHolds) {
+    if (game.ui.WindowVisible(hold)) return;
+  }
 
   std::vector<std::pair<AutoTalkEntry, SceneId>> candidates;
-  for (const AutoTalkEntry& talk : game.task.GetAutoTalkTaskInfo()) {
+  for (const AutoTalkEntry& talk : pass.GetAutoTalkTaskInfo()) {
     if (talk.scene != scene.GetCurrentScene()) continue;
     for (const auto* standing : {&scene.GetSceneNpcList(), &std::as_const(visit_.TaskNpcList)}) {
       for (const auto& npc : *standing) {
@@ -224,7 +210,7 @@ void ScenePass::SteerAutoTalk() {
     pending = {talk.taskId, talk.subtaskId};
     visit_.AutoTalkTaskShow = true;
     visit_.AutoTalkTaskId = talk.taskId;
-    game.ui.CloseWindow(UI_TASKINFO);
+    game.ui.CloseWindow(pass.taskInfo);
   }
 }
 

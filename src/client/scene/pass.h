@@ -1,12 +1,14 @@
-// The pass over the current scene in every frame: the guide's doors, the NPCs of tasks, talks that start by
-// themselves, and the reminders that wait for a quiet moment.
+// The pass over the current scene in every frame: the guide's doors, the door to a shoot, the NPCs of tasks, talks
+// that start by themselves, and the reminders that wait for a quiet moment.
 #pragma once
 
 #include <memory>
 
 #include "client/npc/npc_object.h"
+#include "client/scene/auto_talk.h"
 #include "client/scene/component.h"
 #include "client/scene/steps.h"
+#include "client/ui/window_id.h"
 
 namespace perlan::core {
 struct TaskNpcPos;
@@ -34,6 +36,24 @@ enum class IdleCheck {
   RETURN_MAIL,
 };
 
+// What the pass asks of the features, which each fills in its Register.
+struct PassSources {
+  // The party's: whether the scene is where the one under way takes place. There, as on a date, the pass only looks
+  // for a level-up and takes the bubbles away.
+  std::function<bool(std::string_view scene)> IsPartyScene;
+  // The shoot's: opens the door to the studio while the player is to go there.
+  std::function<void()> OpenShootDoor;
+  // The tasks': the new tasks, whose revision changes with them, and the talks that start by themselves.
+  std::function<int()> GetNewTaskRevision;
+  std::function<const std::vector<int>&()> GetNewTaskTable;
+  std::function<std::vector<AutoTalkEntry>()> GetAutoTalkTaskInfo;
+  // The task's window, which holds back the talks of a task until the player has read her first task, and which a
+  // talk that starts by itself closes.
+  WindowKey taskInfo;
+  // While one of these shows, no talk starts by itself.
+  std::vector<WindowKey> autoTalkHolds;
+};
+
 class ScenePass : public SceneComponent {
  public:
   using SceneComponent::SceneComponent;
@@ -50,6 +70,7 @@ class ScenePass : public SceneComponent {
   bool IsAutoTalkTaskShow() const { return visit_.AutoTalkTaskShow; }
 
   void AddIdleCheck(IdleCheck slot, std::function<void()> check) { idleChecks_.Add(slot, std::move(check)); }
+  PassSources pass;
 
  protected:
   void OnAutoMoveToPosOver();
@@ -69,7 +90,6 @@ class ScenePass : public SceneComponent {
 
   void UnlockGuideDoors();
   bool IsPartyOrDateScene() const;
-  void OpenShootDoor();
   bool PlaceTaskTalks(const core::TaskRecord& task);
   void PlaceOffers();
   const std::vector<int>& OffersHere();

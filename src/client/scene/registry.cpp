@@ -1,20 +1,11 @@
 #include "client/scene/script.h"
-#include "client/task_guide/task_guide.h"
 #include "core/home/home.h"
 
 namespace perlan::client {
 
 void SceneRegistry::LoadWorld() {
   world_ = WorldSettings::Load(core);
-  for (const auto& [name, setting] : world_.scenes) {
-    for (const TrafficPoint& point : setting.traffic) {
-      for (const TrafficDestination& destination : point.destination) {
-        game.task_guide.addTrafficWay(name, destination, point.position);
-      }
-    }
-    for (const NpcRow& npc : setting.npc) game.task_guide.AddNpcPos(npc);
-    for (const TriggerRow& door : setting.trigger) game.task_guide.AddTrigger(name, door);
-  }
+  read_.Run(world_);
 }
 
 std::shared_ptr<SceneClass> SceneRegistry::MakeScript(const SceneSetting& setting) {

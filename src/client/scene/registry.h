@@ -6,8 +6,12 @@
 
 #include "client/scene/component.h"
 #include "client/scene/scene_class.h"
+#include "client/scene/steps.h"
 
 namespace perlan::client {
+
+// Who reads the world once it is read at the start.
+enum class WorldRead { TASK_GUIDE };
 
 // The styles that a home has at one of its positions.
 struct FurnishedPosition {
@@ -28,6 +32,8 @@ class SceneRegistry : public SceneComponent {
     };
   }
   bool HasClass(std::string_view name) const { return classes_.contains(name); }
+  // In a feature's Register.
+  void AddStep(WorldRead slot, std::function<void(const WorldSettings&)> step) { read_.Add(slot, std::move(step)); }
   // A scene without a script gets one that does nothing.
   std::shared_ptr<SceneClass> MakeScript(const SceneSetting& setting);
 
@@ -48,6 +54,7 @@ class SceneRegistry : public SceneComponent {
  private:
   WorldSettings world_;
   TextMap<std::function<std::shared_ptr<SceneClass>(Game&)>> classes_;
+  SceneSteps<WorldRead, const WorldSettings&> read_;
 };
 
 }  // namespace perlan::client

@@ -1,14 +1,8 @@
-#include "client/bee/bee.h"
-#include "client/date/date.h"
-#include "client/player/player.h"
-#include "client/relation/relation.h"
-#include "client/scene/places/place.h"
+#include "client/runtime/client.h"
+#include "client/scene/places/places.h"
 #include "client/scene/script.h"
-#include "client/task_guide/task_guide.h"
-#include "client/update/update.h"
 #include "core/bee/bee.h"
 #include "core/bestie/constants.h"
-#include "core/date/record.h"
 #include "core/dress/constants.h"
 #include "host/config.h"
 #include "host/sound.h"
@@ -59,7 +53,7 @@ void Scene::OnLeaveGame() {
   ClearScene();
   StopLoading();
   ForgetEncounterPool();
-  ForgetSearchTimes();
+  ForgetBubbles();
   game.host.sound.PlayMusic("audio/music/bgm_login_scene", true);
 }
 
@@ -75,7 +69,7 @@ void Scene::Refresh() {
   SceneRefresh();
   if (script->HasLeft()) return;
   RefreshEffect();
-  game.bee.LoginQueryBeeInfo(true);
+  frame_.Run();
 }
 
 void Scene::OnMessage(const host::SceneEvent& event) {
@@ -87,12 +81,7 @@ void Scene::OnMessage(const host::SceneEvent& event) {
 
 void Scene::OnRewardMessage(const host::RewardEvent& event) {
   game.Guard("Scene.OnRewardMessage", [&] {
-    if (event.message == host::REWARD_ALL_PICKED) return game.player.OnPickAllRewards();
-    const auto [layer, x, y] = event.spot;
-    const auto drop = Decode<core::DropRecord>(event.data);
-    if (event.message == host::REWARD_PICKED) game.player.OnPickReward(layer, x, y, drop);
-    if (event.message == host::REWARD_START_FLY) game.player.OnObjStartFly(layer, x, y, drop);
-    if (event.message == host::REWARD_FLY_OVER) game.player.OnObjFlyOver(drop);
+    if (rewards_) rewards_(event);
   });
 }
 
@@ -132,7 +121,7 @@ void Scene::OnNpcChatTouched(SceneId figure, SceneClass& script) {
 
 void Scene::OnSceneListTouched(SceneId list, int row, SceneClass& script) {
   game.host.sound.PlaySfx("audio/sound/sound_btn_on");
-  game.task_guide.DelGuideArrow();
+  if (delGuideArrow_) delGuideArrow_();
   if (!OnTrafficListTouched(list, row) && !OnSpecialListTouched(list, row)) script.OnSceneListTouched(list, row);
 }
 
@@ -154,13 +143,13 @@ void Scene::ClearScene() {
 
 std::string Scene::GetRankImg(std::optional<int> rank, int size) const {
   int shown = core.me.GetPlayer() && core.me.IsAuditor() ? 1 : rank.value_or(1);
-  if (game.update.IsStarterEdition()) shown = std::min(shown, STARTER_TOP_RANK_BADGE);
+  if (game.client.IsStarterEdition()) shown = std::min(shown, STARTER_TOP_RANK_BADGE);
   return Text("image/ui/player/player_rank_", shown, "_size_", size);
 }
 
 std::string Scene::GetVipImg(std::optional<int> level, int size) const {
   int shown = level.value_or(0);
-  if (game.update.IsStarterEdition()) shown = std::min(shown, STARTER_TOP_VIP_BADGE);
+  if (game.client.IsStarterEdition()) shown = std::min(shown, STARTER_TOP_VIP_BADGE);
   return Text("image/ui/player/vip_icon_", shown, "_size_", size);
 }
 
@@ -168,10 +157,7 @@ bool Scene::IsHomeBeeScene() const { return core.bee.GetBeeSceneSetting(GetCurre
 
 bool Scene::IsHoldBeeScene() const { return core.bee.GetBeeSceneSetting({}, GetCurrentScene()) != nullptr; }
 
-bool Scene::IsDateScene() const {
-  const core::DateRecord* date = core.me.GetCurrentDate();
-  return date && game.date.GetSpotScene(date->nSpotId) == GetCurrentScene();
-}
+bool Scene::IsDateScene() const { return dateScene_ && dateScene_(GetCurrentScene()); }
 
 bool Scene::IsDressScene() const { return GetCurrentScene() == core::DRESS_SCENE; }
 

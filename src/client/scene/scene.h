@@ -14,6 +14,9 @@
 
 namespace perlan::client {
 
+// What features do in every frame of a scene, once its script, its pass and its effect have had theirs.
+enum class SceneFrame { BEE };
+
 class Scene final : public Group,
                     public SceneRegistry,
                     public SceneLoader,
@@ -29,8 +32,23 @@ class Scene final : public Group,
   explicit Scene(Game& owner);
   using SceneDialogs::AddStep;
   using SceneLoader::AddStep;
+  using SceneRegistry::AddStep;
+  using SceneTravel::AddStep;
 
   void Register() override;
+  // In a feature's Register.
+  void AddStep(SceneFrame slot, std::function<void()> step) { frame_.Add(slot, std::move(step)); }
+  // Who answers the host's reward messages: the pick of a reward, its flight, and the pick of them all.
+  void SetRewardHandler(std::function<void(const host::RewardEvent& event)> handler) { rewards_ = std::move(handler); }
+  // Whether the scene is that of the date under way.
+  void SetDateScene(std::function<bool(std::string_view scene)> isDate) { dateScene_ = std::move(isDate); }
+  // Who points at the scene that the guide leads to: the arrow that the lists take away, and the scene.
+  void SetSceneGuide(std::function<void()> delArrow, std::function<std::optional<std::string>()> nextScene) {
+    delGuideArrow_ = std::move(delArrow);
+    guideNextScene_ = std::move(nextScene);
+  }
+  // Empty unless the guide leads somewhere; asking takes the guide's arrow away.
+  std::optional<std::string> GetGuideNextScene() { return guideNextScene_ ? guideNextScene_() : std::nullopt; }
   void Init() override;
   void OnEnterGame() override;
   void OnLeaveGame() override;
@@ -74,6 +92,12 @@ class Scene final : public Group,
   void OnNpcActionOver(SceneId figure, int part, SceneClass& script);
   void OnNpcChatTouched(SceneId figure, SceneClass& script);
   void OnSceneListTouched(SceneId list, int row, SceneClass& script);
+
+  SceneSteps<SceneFrame> frame_;
+  std::function<void(const host::RewardEvent&)> rewards_;
+  std::function<bool(std::string_view)> dateScene_;
+  std::function<void()> delGuideArrow_;
+  std::function<std::optional<std::string>()> guideNextScene_;
 
   // Each base has these two of its own.
   Game& game = Group::game;

@@ -84,6 +84,19 @@ SceneSetting LoadSceneSetting(const core::View& core, Value cells, const Place& 
   return setting;
 }
 
+// A line of "talk.csv" of the encounters.
+struct GreetingLine {
+  std::string dialog;
+  int female = 0;  // 1 when it is said to such a player
+  int male = 0;
+
+  void Describe(auto& io) {
+    io.Required("dialog", dialog);
+    io.Optional("female", female);
+    io.Optional("male", male);
+  }
+};
+
 }  // namespace
 
 void TriggerRow::Describe(Fields& io) {
@@ -206,6 +219,10 @@ WorldSettings WorldSettings::Load(const core::View& core) {
     world.WeddingList[row.property] = row.name;
   for (const EffectAnimation& row : files.Rows<EffectAnimation>("/client/scene/scene_effect_animation.csv")) {
     world.effectAnimations[row.id].push_back(row);
+  }
+  for (const GreetingLine& line : files.Rows<GreetingLine>("/client/encounter/talk.csv")) {
+    if (line.female == 1) world.femaleGreetings.push_back(line.dialog);
+    if (line.male == 1) world.maleGreetings.push_back(line.dialog);
   }
   return world;
 }

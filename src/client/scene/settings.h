@@ -163,6 +163,9 @@ struct WeddingPhotoPositions {
 
 struct WorldSettings {
   TextMap<SceneSetting> scenes;
+  // What another player says on meeting the player, to a female and to a male player.
+  std::vector<std::string> femaleGreetings;
+  std::vector<std::string> maleGreetings;
   TextMap<std::string> WeddingList;  // the scene that a story flag unlocks
   std::map<int, std::vector<EffectAnimation>> effectAnimations;
   WeddingPhotoPositions weddingPhoto;

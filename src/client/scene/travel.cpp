@@ -1,7 +1,5 @@
-#include "client/guide/guide.h"
 #include "client/scene/script.h"
 #include "client/scene/selection_rows.h"
-#include "client/task_guide/task_guide.h"
 #include "core/guide/constants.h"
 #include "core/player/player.h"
 
@@ -12,7 +10,6 @@ namespace {
 constexpr int MAX_CITYVIEW = 6;
 constexpr int PRIVATE_PLANE_HOME = 22;
 constexpr int GUIDE_TRAVEL_OPEN = 8;
-constexpr int GUIDE_FIRST_JOURNEY = 25;
 
 // Points at the row that the guide wants chosen.
 struct ListArrow {
@@ -120,7 +117,7 @@ void SceneTravel::ShowGuideArrow() {
     return step >= row.firstStep && step <= row.lastStep && (row.scene.empty() || row.scene == scene.GetCurrentScene());
   });
   if (arrow) GuideArrow = stage.AddImage("image/ui/guide/guide_right_arrows", arrow->spot);
-  if (step == GUIDE_FIRST_JOURNEY) game.guide.GuideNext();
+  opened_.Run();
 }
 
 void SceneTravel::RemoveGuideArrow() { stage.DelImage(std::exchange(GuideArrow, {})); }
@@ -131,7 +128,7 @@ void SceneTravel::SetTrafficSection(SceneId trigger, int page) {
   const TrafficPoint& point = PointOf(trigger);
   if (PageOf(point, page).empty()) page = 0;
 
-  const std::optional<std::string> guided = game.task_guide.GetGuideNextScene(true);
+  const std::optional<std::string> guided = scene.GetGuideNextScene();
   bool stillToPointAt = guided != scene.GetCurrentScene() && core.me.GetGuideInfo() >= core::GUIDE_FINISHED &&
                         FindBy(point.destination, &TrafficDestination::scene, guided);
   std::vector<host::SelectionRow> rows;

@@ -2,8 +2,12 @@
 #pragma once
 
 #include "client/scene/component.h"
+#include "client/scene/steps.h"
 
 namespace perlan::client {
+
+// Who takes part when the player opens a station's first list, once its guide arrow shows.
+enum class TrafficOpened { GUIDE };
 
 class SceneTravel : public SceneComponent {
  public:
@@ -11,6 +15,9 @@ class SceneTravel : public SceneComponent {
 
   void LoadTraffic();
   bool IsAirportListOpen() const { return AirportListOpen.has_value(); }
+
+  // In a feature's Register.
+  void AddStep(TrafficOpened slot, std::function<void()> step) { opened_.Add(slot, std::move(step)); }
 
  protected:
   // Both are false for what is none of theirs.
@@ -39,6 +46,7 @@ class SceneTravel : public SceneComponent {
   std::map<SceneId, size_t> TrafficInfo;  // the point of each bubble
   std::optional<OpenList> AirportListOpen;
   SceneId GuideArrow;
+  SceneSteps<TrafficOpened> opened_;
 };
 
 }  // namespace perlan::client

@@ -1,9 +1,6 @@
-#include "client/job/job.h"
 #include "client/scene/script.h"
 #include "client/scene/selection_rows.h"
-#include "client/task_guide/task_guide.h"
 #include "core/guide/constants.h"
-#include "core/job/record.h"
 
 namespace perlan::client {
 namespace {
@@ -110,7 +107,8 @@ void SceneTriggers::OnTriggerTouched(SceneId trigger) {
     return game.ui.Notice("提示", std::string(*refusal));
   }
   if (scene.GetCurrentScene() == "la_home" && destination == LA_ROOMS.front().scene) return OpenRoomList(trigger);
-  CheckJob([this, destination] { scene.LoadScene(destination); });
+  const auto leave = [this, destination] { scene.LoadScene(destination); };
+  doorCheck_ ? doorCheck_(leave) : leave();
 }
 
 std::optional<std::string_view> SceneTriggers::GuideRefusal(std::string_view destination) const {
@@ -140,24 +138,9 @@ std::optional<std::string_view> SceneTriggers::ShootGuideRefusal(int step, std::
   return std::nullopt;
 }
 
-bool SceneTriggers::CheckJob(std::function<void()> leave) {
-  const core::JobRecord* job = core.me.GetCurrentJob();
-  if (scene.GetCurrentScene() != "agent_office" || !job || job->nStar || job->tbScript) {
-    leave();
-    return true;
-  }
-  const auto answered = [this, leave = std::move(leave)](int button) {
-    button == 1 ? leave() : game.job.ShowScript({0.264087, 0.479818});
-  };
-  game.ui.MsgBox(
-      "提示", Text("您还没有查看", game.job.GetJobName(job->nJobId), "的台词，是否先读完台词后离开？"),
-      {.nType = MB_OKCANCEL, .tbLabel = {"直接离开", "先读台词"}, .nBtnColor = BTN_COLOR_OC, .fnCallback = answered});
-  return false;
-}
-
 void SceneTriggers::OpenRoomList(SceneId trigger) {
   stage.EnableTrigger(trigger, false);
-  const std::optional<std::string> guided = game.task_guide.GetGuideNextScene(true);
+  const std::optional<std::string> guided = scene.GetGuideNextScene();
   std::vector<host::SelectionRow> rows;
   for (const Room& room : LA_ROOMS) {
     rows.push_back(BlueRow(std::string(room.label)));

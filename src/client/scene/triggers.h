@@ -24,8 +24,8 @@ class SceneTriggers : public SceneComponent {
   void DisableAllTrigger();
   void EnableAllTrigger();
 
-  // In the agent's office, first reminds of a job whose lines are unread. True when `leave` ran at once.
-  bool CheckJob(std::function<void()> leave);
+  // Who may hold the player back at a door, in its Register: it runs `leave` when she goes on.
+  void SetDoorCheck(std::function<void(std::function<void()> leave)> check) { doorCheck_ = std::move(check); }
   void CloseSpecialSceneList();
 
  protected:
@@ -51,6 +51,7 @@ class SceneTriggers : public SceneComponent {
 
   std::map<SceneId, Door> LayerTrigger;
   std::map<SceneId, SceneId> SpecialSceneList;  // the door that each open list belongs to
+  std::function<void(std::function<void()> leave)> doorCheck_;
 };
 
 }  // namespace perlan::client

@@ -8,7 +8,6 @@
 #include "client/runtime/client.h"
 #include "client/shop/ui/screens.h"
 #include "client/ui/ui.h"
-#include "client/update/update.h"
 #include "core/avatar/avatar.h"
 #include "core/me/me.h"
 #include "core/shop/protocol.h"
@@ -83,7 +82,7 @@ std::vector<ShopShelf> Shop::AdvancedShelves(int shopId) const {
   for (const ShopGoodsEntry& entry : ListGoods(shopId)) {
     shelves[entry.tbSetting->perlan_style == 1 ? 0 : 1].goods.push_back(entry);
   }
-  const bool starter = game.update.IsStarterEdition();
+  const bool starter = game.client.IsStarterEdition();
   for (ShopShelf& shelf : shelves) {
     std::stable_sort(shelf.goods.begin(), shelf.goods.end(),
                      [starter](const ShopGoodsEntry& a, const ShopGoodsEntry& b) {

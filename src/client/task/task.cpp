@@ -19,7 +19,6 @@
 #include "client/task/ui/screens.h"
 #include "client/task/windows.h"
 #include "client/ui/ui.h"
-#include "client/update/update.h"
 #include "core/activity/activity.h"
 #include "core/guild/constants.h"
 #include "core/me/me.h"
@@ -30,6 +29,8 @@
 #include "host/sound.h"
 
 namespace perlan::client {
+
+void AddTaskBubbles(Game& game);
 namespace {
 
 // From this level on a finished task keeps the outdoor calls away for a while.
@@ -69,6 +70,13 @@ void Task::Register() {
   });
   game.scene.SetTaskTalks(
       [this](int npcId, bool hasOwnDialogue) { return GatherTaskTalks(game, npcId, hasOwnDialogue); });
+  AddTaskBubbles(game);
+  PassSources& pass = game.scene.pass;
+  pass.GetNewTaskRevision = [this] { return GetNewTaskRevision(); };
+  pass.GetNewTaskTable = [this]() -> const std::vector<int>& { return GetNewTaskTable(); };
+  pass.GetAutoTalkTaskInfo = [this] { return GetAutoTalkTaskInfo(); };
+  pass.taskInfo = UI_TASKINFO;
+  pass.autoTalkHolds.push_back(UI_TELNOTIFY);
   game.scene.AddStep(ChangeArrived::TASK, [this](const SceneSetting& target) {
     if (target.outdoor) SubtractOutdoorCount();
     TaskRefresh();
@@ -228,7 +236,7 @@ void Task::SubtractOutdoorCount() {
 }
 
 core::TaskAcceptance Task::CanAcceptTask(int taskId, TimeStamp now) const {
-  if (game.update.IsStarterEdition() && core.task.TaskStarterEditionStatus(taskId)) return {};
+  if (game.client.IsStarterEdition() && core.task.TaskStarterEditionStatus(taskId)) return {};
   return core.task.CanAcceptTask(taskId, now);
 }
 

@@ -6,6 +6,7 @@
 
 #include "base/time_stamp.h"
 #include "client/group.h"
+#include "client/scene/auto_talk.h"
 #include "core/shared/item_stack.h"
 #include "core/task/constants.h"
 #include "core/task/sub_task.h"
@@ -16,14 +17,6 @@ struct TaskSetting;
 }  // namespace perlan::core
 
 namespace perlan::client {
-
-// A talk that starts by itself.
-struct AutoTalkEntry {
-  std::string scene;
-  int npcId = 0;
-  int taskId = 0;
-  std::optional<int> subtaskId;  // absent for an offer
-};
 
 struct TaskPop : core::TouchPopSetting {
   int nHitNum = 0;

@@ -28,6 +28,16 @@ constexpr std::array<NpcDoor, 2> NPC_DOORS{
 
 }  // namespace
 
+void RouteGraph::ReadWorld(const WorldSettings& world) {
+  for (const auto& [name, setting] : world.scenes) {
+    for (const TrafficPoint& point : setting.traffic) {
+      for (const TrafficDestination& destination : point.destination) addTrafficWay(name, destination, point.position);
+    }
+    for (const NpcRow& npc : setting.npc) AddNpcPos(npc);
+    for (const TriggerRow& door : setting.trigger) AddTrigger(name, door);
+  }
+}
+
 void RouteGraph::addTrafficWay(const std::string& origin, const TrafficDestination& destination,
                                const core::LayerPoint& position) {
   if (origin == TEST_CITY) return;

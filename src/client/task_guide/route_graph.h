@@ -9,6 +9,8 @@ class RouteGraph : public GamePart {
  public:
   using GamePart::GamePart;
 
+  // The stations, doors and NPCs of every scene, as the world was read at the start.
+  void ReadWorld(const WorldSettings& world);
   // The scenes feed it at the start; a studio adds its exit when it is loaded.
   void addTrafficWay(const std::string& origin, const TrafficDestination& destination,
                      const core::LayerPoint& position);

@@ -39,6 +39,8 @@ ModelSize MODEL_SIZE(core::Sex sex) {
 
 void TaskGuide::Register() {
   game.scene.AddStep(ChangeAsked::TASK_GUIDE, [this] { ClearGuide(); });
+  game.scene.SetSceneGuide([this] { DelGuideArrow(); }, [this] { return GetGuideNextScene(true); });
+  game.scene.AddStep(WorldRead::TASK_GUIDE, [this](const WorldSettings& world) { ReadWorld(world); });
   game.scene.AddIdleCheck(IdleCheck::TASK_GUIDE, [this] { OnRefresh(); });
 }
 

@@ -2,6 +2,7 @@
 
 #include "client/game.h"
 #include "client/player/player.h"
+#include "client/runtime/client.h"
 #include "client/ui/ui.h"
 #include "client/update/flow.h"
 #include "client/update/ui/screens.h"
@@ -41,7 +42,6 @@ void Update::Init() {
   WaitStatus = STATUS_INITIALIZE;
   appVersion_ = game.host.app.GetAppVersion();
   Ensure(!appVersion_.empty(), "the host gives no app version");
-  starterEdition_ = game.host.app.GetDataVersion().bStarterEdition;
   game.ui.OpenWindow(UI_UPDATING);
   game.ui.CloseWaiting();
   flow_->checkZip();
@@ -75,7 +75,7 @@ bool Update::CheckUpgrade() {
 }
 
 void Update::UpgradeByHand() {
-  if (starterEdition_ && !WaitStatus) flow_->FetchUpgrade();
+  if (game.client.IsStarterEdition() && !WaitStatus) flow_->FetchUpgrade();
 }
 
 }  // namespace perlan::client

@@ -58,8 +58,6 @@ class Update final : public Group {
 
   // The app is under review by its store.
   bool Pending() const;
-  // As installed at the start of this run.
-  bool IsStarterEdition() const { return starterEdition_; }
   // True when it has just opened the prompt that forces the upgrade, which it does once in a run.
   bool CheckUpgrade();
   bool IsShowUpgrade() const { return ShowUpgrade; }
@@ -72,7 +70,6 @@ class Update final : public Group {
   std::unique_ptr<Flow> flow_;
   std::optional<UpdateStatus> WaitStatus;
   std::string appVersion_;
-  bool starterEdition_ = false;
   bool ShowUpgrade = false;
 };
 

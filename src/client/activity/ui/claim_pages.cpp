@@ -104,7 +104,7 @@ class FullPackageView final : public Window {
 
   // Whether to look again in a second.
   bool Refresh() {
-    if (!game.update.IsStarterEdition()) {
+    if (!game.client.IsStarterEdition()) {
       const bool taken = core.me.IsGetStarterReward();
       SetStatus(taken ? BTN_STATUS_REWARDED : BTN_STATUS_REWARD, taken ? "已领奖" : "领奖", !taken, 100, 100);
       return false;

@@ -358,7 +358,7 @@ void DressUp::RefreshCell(std::string_view grid, const Cell& cell, int index) {
 }
 
 ImageStack DressUp::IconOf(const core::CostumeSetting& costume) const {
-  if (game.update.IsStarterEdition() && !Owns(costume.id) && costume.req_lv >= Update::UPGRADE_LEVEL) {
+  if (game.client.IsStarterEdition() && !Owns(costume.id) && costume.req_lv >= Update::UPGRADE_LEVEL) {
     return StarterPlaceholder();
   }
   return game.avatar.GetCostumeIcon(costume, ICON_BOX);

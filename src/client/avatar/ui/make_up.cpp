@@ -333,7 +333,7 @@ void MakeUp::RefreshCell(std::string_view grid, const Cell& cell, int index) {
 
 void MakeUp::DrawIcon(const Cell& cell, const core::CostumeSetting& costume) const {
   const bool owned = core.me.GetCostumeStatus(costume.id).has_value();
-  if (game.update.IsStarterEdition() && costume.classid == core::CLASS_HAIR && !owned &&
+  if (game.client.IsStarterEdition() && costume.classid == core::CLASS_HAIR && !owned &&
       costume.req_lv >= Update::UPGRADE_LEVEL) {
     ImageStack placeholder = game.avatar.GetCostumeIcon(HAIR_PLACEHOLDER_CROP, ICON_BOX);
     placeholder.images = {HAIR_PLACEHOLDER};

@@ -4,9 +4,9 @@
 #include "client/avatar/windows.h"
 #include "client/item/item.h"
 #include "client/npc/painters.h"
+#include "client/runtime/client.h"
 #include "client/scene/scene.h"
 #include "client/ui/screen.h"
-#include "client/update/update.h"
 #include "core/achievement/achievement.h"
 #include "core/avatar/avatar.h"
 #include "core/baby/baby.h"
@@ -67,7 +67,7 @@ class Wearing final : public Window {
     for (UiPaintNpc& painter : painters_) painter.Hide();
   }
 
-  bool Babies() const { return !args_.baby.empty() && !game.update.IsStarterEdition(); }
+  bool Babies() const { return !args_.baby.empty() && !game.client.IsStarterEdition(); }
 
   void GetWearingList() {
     const auto add = [this](const core::CostumeSetting* costume, CostumeOwner owner) {

@@ -167,8 +167,7 @@ void HoldParty::OnNpcActionOver(SceneId figure, int part) {
 bool HoldParty::OnNpcChatTouched(SceneId figure) {
   Slot* slot = SlotOf(figure);
   if (!slot) return false;
-  const std::vector<std::string>& lines = game.bee.GreetingLines(core.me.GetPlayerSex());
-  const std::string line = lines.empty() ? "" : core.player.TransformString(Math::Pick(game.random, lines));
+  const std::string line = scene.PickGreeting();
   const core::BeeRecord* party = game.bee.GetBeeInfo();
   if (!party) return false;
   const std::string account = *slot->account;

@@ -10,13 +10,13 @@
 #include "client/lbs/windows.h"
 #include "client/player/player.h"
 #include "client/relation/relation.h"
+#include "client/runtime/client.h"
 #include "client/scene/scene.h"
 #include "client/shared/player_row.h"
 #include "client/shared/podium.h"
 #include "client/shared/portrait_loader.h"
 #include "client/shared/social_texts.h"
 #include "client/ui/screen.h"
-#include "client/update/update.h"
 #include "core/bestie/constants.h"
 #include "core/item/item.h"
 #include "core/me/me.h"
@@ -133,7 +133,7 @@ class BestieEntry final : public Window {
     Hide("ImgLoading");
     friends_.Show();
     rows_.emplace();
-    const bool starter = game.update.IsStarterEdition();
+    const bool starter = game.client.IsStarterEdition();
     for (const auto& [account, candidate] : *list) {
       rows_->push_back({.sAccount = account,
                         .sName = candidate.name,

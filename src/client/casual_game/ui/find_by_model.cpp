@@ -12,8 +12,8 @@
 #include "client/casual_game/ui/screens.h"
 #include "client/game.h"
 #include "client/guide/windows.h"
+#include "client/runtime/client.h"
 #include "client/ui/screen.h"
-#include "client/update/update.h"
 #include "common/settings.h"
 #include "core/avatar/avatar.h"
 #include "core/view.h"
@@ -100,7 +100,7 @@ class GameFindByModel final : public Window, public GameWindow {
       }
       rows.push_back(std::move(outfit));
     });
-    questions_.Load(core.avatar.GetCostumeSetting(), rows, game.update.IsStarterEdition());
+    questions_.Load(core.avatar.GetCostumeSetting(), rows, game.client.IsStarterEdition());
   }
 
   ModelQuestion* MakeQuestion() {

@@ -12,8 +12,8 @@
 #include "client/casual_game/ui/game_parts.h"
 #include "client/casual_game/ui/screens.h"
 #include "client/game.h"
+#include "client/runtime/client.h"
 #include "client/ui/screen.h"
-#include "client/update/update.h"
 #include "core/avatar/avatar.h"
 #include "core/view.h"
 #include "host/config.h"
@@ -97,7 +97,7 @@ class GameFindByShadow final : public Window, public GameWindow {
  private:
   void BuildPool() {
     pool_.clear();
-    const bool starter = game.update.IsStarterEdition();
+    const bool starter = game.client.IsStarterEdition();
     for (const auto& [id, costume] : core.avatar.GetCostumeSetting()) {
       if (!costume.outline || costume.sex != core::PLAYER_FEMALE) continue;
       if (starter && !costume.start) continue;

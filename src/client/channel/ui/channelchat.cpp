@@ -19,7 +19,6 @@
 #include "client/shared/input_box.h"
 #include "client/shared/portrait_loader.h"
 #include "client/ui/screen.h"
-#include "client/update/update.h"
 #include "core/activity/constants.h"
 #include "core/activity/protocol.h"
 #include "core/guild/record.h"
@@ -122,11 +121,11 @@ class ChannelChat final : public Window, public ChannelChatApi {
       game.ui.OpenWindow(UI_CHANNELHORN);
     });
     OnClick("BtnSceneEffect", [this] {
-      if (game.update.IsStarterEdition()) return game.ui.ShowUpgradeMsg("场景特效");
+      if (game.client.IsStarterEdition()) return game.ui.ShowUpgradeMsg("场景特效");
       OpenSceneEffect();
     });
     OnClick("BtnChatPop", [this] {
-      if (game.update.IsStarterEdition()) return game.ui.ShowUpgradeMsg("聊天气泡");
+      if (game.client.IsStarterEdition()) return game.ui.ShowUpgradeMsg("聊天气泡");
       game.ui.OpenWindow(UI_CHAT_POP);
     });
     for (const char* button : {"BtnFuncOpen", "BtnFuncClose"}) {
@@ -159,7 +158,7 @@ class ChannelChat final : public Window, public ChannelChatApi {
   }
 
   void OfferGuide() {
-    if (game.ui.CheckGuideRecord(GUIDE_KEY) || game.update.IsStarterEdition() || game.client.IsNixaAudit()) return;
+    if (game.ui.CheckGuideRecord(GUIDE_KEY) || game.client.IsStarterEdition() || game.client.IsNixaAudit()) return;
     const Control button = Bind<Control>("BtnSceneEffect");
     const Point at = button.GetPosition();
     const Size size = button.GetSize();

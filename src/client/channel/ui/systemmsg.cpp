@@ -12,7 +12,6 @@
 #include "client/scene/drops.h"
 #include "client/scene/scene.h"
 #include "client/ui/screen.h"
-#include "client/update/update.h"
 #include "core/avatar/avatar.h"
 #include "core/ibshop/ibshop.h"
 #include "core/lottery/lottery.h"
@@ -67,7 +66,7 @@ class SystemMsg final : public Window {
     if (line.bHorn || line.sRedEnvelopeNo || line.nSceneEffect || line.nLotteryType || line.nRechargeFree) {
       return HornBar(line);
     }
-    if (line.nPresentId && !game.update.IsStarterEdition()) return PlayPresent(line);
+    if (line.nPresentId && !game.client.IsStarterEdition()) return PlayPresent(line);
     return false;
   }
 

@@ -75,7 +75,7 @@ class OthersGarden final : public SceneClass {
     game.garden.CheckGardenRecordTime();
     const core::GardenVisitRecord* visit = game.garden.GetVisitGardenInfo();
     if (!visit || view_) return;
-    scene.LoadWeddingPhoto(true);
+    scene.LoadWeddingPhoto(visit);
     view_ = *visit;
     plants_.clear();
     for (const core::VisitedPlant& plant : view_->plant) plants_.insert_or_assign(plant.tub, plant);

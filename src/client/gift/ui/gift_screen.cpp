@@ -10,7 +10,6 @@
 #include "client/relation/relation.h"
 #include "client/runtime/client.h"
 #include "client/ui/screen.h"
-#include "client/update/update.h"
 #include "core/gift/gift.h"
 #include "core/me/me.h"
 #include "core/view.h"
@@ -126,7 +125,7 @@ class GiftScreen final : public Window {
   }
 
   void Press(int row) {
-    const bool starter = game.update.IsStarterEdition();
+    const bool starter = game.client.IsStarterEdition();
     const PresentArgs player{.account = args_.sAccount, .name = args_.sName};
     if (row == SCENE_EFFECT_ROW) {
       if (starter) return game.ui.ShowUpgradeMsg("赠送场景");

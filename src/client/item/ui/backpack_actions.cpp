@@ -6,8 +6,8 @@
 #include "client/item/ui/backpack.h"
 #include "client/relation/relation.h"
 #include "client/relation/windows.h"
+#include "client/runtime/client.h"
 #include "client/star/star.h"
-#include "client/update/update.h"
 #include "common/time.h"
 #include "core/baby/constants.h"
 #include "core/item/item.h"
@@ -55,7 +55,7 @@ void Backpack::OnFunction() {
     case core::ITEM_TYPE_QUICKCARD_ITEM:
       return OpenDetail(item.id, {.nSelectedItem = item.id});
     case core::ITEM_TYPE_RANDOM_ITEM:
-      if (game.update.IsStarterEdition()) return game.ui.ShowUpgradeMsg("打开道具");
+      if (game.client.IsStarterEdition()) return game.ui.ShowUpgradeMsg("打开道具");
       return UseSome(item, [this, id = item.id](int count) { return game.item.OpenRandomBox(id, count); });
     case core::ITEM_TYPE_COSTUME_ITEM:
       return UseSome(item, [this, id = item.id](int count) { return game.item.SplitCostumeItem(id, count); });
@@ -231,7 +231,7 @@ bool Backpack::CheckUse(const core::ItemSetting& item) {
   }
   const bool energyPotion =
       item.type == core::ITEM_TYPE_PORTION && (item.recover_energy > 0 || item.add_energy_limit > 0);
-  if (game.update.IsStarterEdition() && !energyPotion) {
+  if (game.client.IsStarterEdition() && !energyPotion) {
     game.ui.ShowUpgradeMsg("打开道具");
     return false;
   }

@@ -10,9 +10,9 @@
 #include "client/item/ui/screens.h"
 #include "client/item/windows.h"
 #include "client/lottery/windows.h"
+#include "client/runtime/client.h"
 #include "client/scene/scene.h"
 #include "client/ui/screen.h"
-#include "client/update/update.h"
 #include "core/lottery/settings.h"
 #include "core/me/me.h"
 #include "core/view.h"
@@ -86,7 +86,7 @@ class ItemDetail final : public Window {
   }
 
   void Go(const ItemSource& source) {
-    if (game.update.IsStarterEdition()) return game.ui.ShowUpgradeMsg("获取途径");
+    if (game.client.IsStarterEdition()) return game.ui.ShowUpgradeMsg("获取途径");
     Ui& ui = game.ui;
     switch (source.type) {
       case SourceType::Stage:

@@ -9,11 +9,11 @@
 #include "client/lbs/windows.h"
 #include "client/player/player.h"
 #include "client/relation/relation.h"
+#include "client/runtime/client.h"
 #include "client/scene/scene.h"
 #include "client/shared/podium.h"
 #include "client/shared/portrait_loader.h"
 #include "client/ui/screen.h"
-#include "client/update/update.h"
 #include "core/me/me.h"
 #include "core/player/player.h"
 #include "core/view.h"
@@ -250,7 +250,7 @@ class LeaderBoard final : public Window {
     selected_ = row;
     ListControl(page).ReloadData();
 
-    const bool babies = PAGES[page].ladder == core::LADDER_TOP_BABYFANS && !game.update.IsStarterEdition();
+    const bool babies = PAGES[page].ladder == core::LADDER_TOP_BABYFANS && !game.client.IsStarterEdition();
     std::vector<PodiumFigure> children;
     if (babies) {
       for (const core::ProfileBaby& baby : entry->baby) children.push_back({baby.sex, baby.wearing});

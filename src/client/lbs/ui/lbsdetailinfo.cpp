@@ -18,7 +18,6 @@
 #include "client/shared/social_texts.h"
 #include "client/ui/constants.h"
 #include "client/ui/screen.h"
-#include "client/update/update.h"
 #include "core/baby/baby.h"
 #include "core/gift/record.h"
 #include "core/me/me.h"
@@ -132,7 +131,7 @@ class LbsDetailInfo final : public Window {
       if (WantsGiftGuide()) Show("ImgSendGiftGuide", "TxtSendGiftGuide");
       UpdateButton();
     } else if (page == PAGE_BABY) {
-      if (game.update.IsStarterEdition()) {
+      if (game.client.IsStarterEdition()) {
         game.ui.ShowUpgradeMsg("查看宝宝资料");
         return pages_.SetActivePageIdx(PAGE_PROFILE);
       }
@@ -166,7 +165,7 @@ class LbsDetailInfo final : public Window {
     drawn_ = true;
     UpdateProfile();
     podium_.Show(ShownName(), profile_->vip, {.sex = core.me.GetPlayerSex(), .wearing = profile_->wearing},
-                 game.update.IsStarterEdition() ? std::vector<PodiumFigure>{} : Children());
+                 game.client.IsStarterEdition() ? std::vector<PodiumFigure>{} : Children());
     if (!profile_->portrait) return Hide("ImgLoading");
     if (const auto image = pictures_.Get(std::string(PORTRAIT_KEY), *profile_->portrait)) ShowPortrait(*image);
   }

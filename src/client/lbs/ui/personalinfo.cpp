@@ -12,7 +12,6 @@
 #include "client/scene/scene.h"
 #include "client/shared/portrait_loader.h"
 #include "client/ui/screen.h"
-#include "client/update/update.h"
 #include "core/guild/record.h"
 #include "core/me/me.h"
 #include "core/player/constants.h"
@@ -129,7 +128,7 @@ class PersonalInfo final : public Window {
     } else if (page == PAGE_ALBUM) {
       UpdateAlbum();
     } else if (page == PAGE_FRAMES) {
-      if (game.update.IsStarterEdition()) {
+      if (game.client.IsStarterEdition()) {
         game.ui.ShowUpgradeMsg("头像框设置");
         return pages_.SetActivePageIdx(PAGE_PROFILE);
       }

@@ -13,7 +13,6 @@
 #include "client/runtime/client.h"
 #include "client/scene/scene.h"
 #include "client/shared/social_texts.h"
-#include "client/update/update.h"
 #include "common/time.h"
 #include "core/activity/activity.h"
 #include "core/activity/duty.h"
@@ -53,7 +52,7 @@ void LuckyCard::OnOpen(const LuckyCardArgs& args) {
   for (const core::LuckTypeEntry& entry : core::LUCK_TYPE_LIST) {
     if (!entry.time_limit || core.activity.CheckLotteryTypeIsActive(game.Now(), entry.low)) pages_.push_back(entry);
   }
-  page_ = game.update.IsStarterEdition() ? std::min(2, Count(pages_)) : Count(pages_);
+  page_ = game.client.IsStarterEdition() ? std::min(2, Count(pages_)) : Count(pages_);
   if (args.nLotteryType) {
     for (int n = 1; n <= Count(pages_); ++n) {
       const core::LuckTypeEntry& entry = pages_[n - 1];
@@ -108,11 +107,11 @@ void LuckyCard::OnOpen(const LuckyCardArgs& args) {
     Help(low && low->title ? *low->title : "");
   });
   OnClick("BtnItemView", [this] {
-    if (game.update.IsStarterEdition()) return game.ui.ShowUpgradeMsg("图鉴");
+    if (game.client.IsStarterEdition()) return game.ui.ShowUpgradeMsg("图鉴");
     game.ui.OpenWindow(UI_LOTTERY_EXHIBITION, {.nLottery = Page().ex});
   });
   OnClick("BtnExchange", [this] {
-    if (game.update.IsStarterEdition()) return game.ui.ShowUpgradeMsg("兑换");
+    if (game.client.IsStarterEdition()) return game.ui.ShowUpgradeMsg("兑换");
     game.ui.OpenWindow(UI_EXCHANGE_LIST, {.nLotteryType = Page().ex});
   });
   OnClick("BtnPanelLeft", [this] { TurnPage(1); });
@@ -210,7 +209,7 @@ Number LuckyCard::EventDiscount(int type) const {
 Number LuckyCard::VipDiscount() const { return core.vip.GetOwnVipSetting().lottery_discounts; }
 
 bool LuckyCard::Starter() {
-  if (!game.update.IsStarterEdition()) return false;
+  if (!game.client.IsStarterEdition()) return false;
   game.ui.ShowUpgradeMsg("心愿");
   return true;
 }
@@ -478,7 +477,7 @@ void LuckyCard::NewCardDiscounts() {
 
 void LuckyCard::TurnPage(int step) {
   page_ = std::clamp(page_ + step, 1, Count(pages_));
-  if (game.update.IsStarterEdition() && page_ > 2) {
+  if (game.client.IsStarterEdition() && page_ > 2) {
     page_ = 2;
     game.ui.ShowUpgradeMsg("更多心愿");
   }

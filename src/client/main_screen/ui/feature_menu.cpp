@@ -324,7 +324,7 @@ class FeatureMenu final : public Window, public RightMenuApi {
     if (feature == "BtnProperty") return DelayOpenUi(UI_ATTRIBUTE);
     if (feature == "BtnItem") return DelayOpenUi(UI_ITEM);
     if (feature == "BtnLadder") {
-      if (game.update.IsStarterEdition()) return game.ui.ShowUpgradeMsg("排行榜");
+      if (game.client.IsStarterEdition()) return game.ui.ShowUpgradeMsg("排行榜");
       return DelayOpenUi(UI_LEADERBOARD);
     }
     if (feature == "BtnGuild") return OpenGuild();
@@ -481,7 +481,7 @@ class FeatureMenu final : public Window, public RightMenuApi {
     if (reached("BtnAvatarDiy") && costumes.bAvatardiy) Mark("BtnAvatarDiy");
     if (reached("BtnAchievement") && game.achievement.CanGetAchieveReward()) Mark("BtnAchievement");
     if (reached("BtnGuild") && game.guild.CheckGuildTips()) Mark("BtnGuild");
-    if (reached("BtnStar") && !game.update.IsStarterEdition() &&
+    if (reached("BtnStar") && !game.client.IsStarterEdition() &&
         (game.star.CheckStarMsg() || game.star.CheckCanStartMsg() || game.star.CheckNewMsg() ||
          game.star.CheckActivityStarMsg()))
       Mark("BtnStar");

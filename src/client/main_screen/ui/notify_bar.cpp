@@ -191,7 +191,7 @@ class NotifyBar final : public Window {
     const std::optional<UpdateStatus> status = game.update.GetWaitStatus();
     const bool idle = !status || *status == STATUS_UNZIP_AVATAT || *status == STATUS_STARTING;
     const Control& tip = upgradeTip_;
-    UpGradeStatus = game.update.IsStarterEdition() && idle && Level() >= STARTER_TIPS_UPGRADE_LEVEL &&
+    UpGradeStatus = game.client.IsStarterEdition() && idle && Level() >= STARTER_TIPS_UPGRADE_LEVEL &&
                     Level() > game.activity.GetLastTipsUpgradeLevel();
     if (UpGradeStatus) tip.SetPosition(Bind("BtnActivity").GetPosition());
     tip.SetVisible(UpGradeStatus);
@@ -200,7 +200,7 @@ class NotifyBar final : public Window {
   void UpdateUpMenu() {
     const bool reached = Step() >= ROW_GUIDE_STEP;
     const bool review = game.client.IsNixaAudit();
-    const bool starter = game.update.IsStarterEdition();
+    const bool starter = game.client.IsStarterEdition();
     for (RowButton& row : row_.BtnList) {
       row.bBtnShow = reached && !(row.bNixaAudit && review);
       if (starter && (row.sBtnName == "BtnChargeOne" || row.sBtnName == "BtnBee")) row.bBtnShow = false;

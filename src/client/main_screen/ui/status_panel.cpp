@@ -400,7 +400,7 @@ class StatusPanel final : public Window, public LeftBarApi {
     if (game.scene.GetCurrentScene() == "sh_others_garden") return;
     if (core.me.GetBaseAttrib().nRank < PLANE_OPEN_RANK)
       return game.ui.Notice("提示信息", "您的名望不足，暂时无法前往您的私人飞机");
-    game.scene.CheckJob(Keep([this] { game.scene.LoadScene(PRIVATE_PLANE); }));
+    game.job.CheckJob(Keep([this] { game.scene.LoadScene(PRIVATE_PLANE); }));
   }
 
   std::optional<DisplayStatus> RefreshStatus;

@@ -15,7 +15,6 @@
 #include "client/runtime/client.h"
 #include "client/star/windows.h"
 #include "client/ui/ui.h"
-#include "client/update/update.h"
 #include "common/time.h"
 #include "core/bestie/constants.h"
 #include "core/me/me.h"
@@ -155,7 +154,7 @@ void MsgReplies::OpenReplyBox(Page page, const MailboxMessage& entry) {
 void MsgReplies::OnReplyCommonMsg(Page page, const MailboxMessage& entry, std::optional<MsgReply> reply) {
   Game& game = window_.owner();
   if (entry.nType == MSG_TYPE_SYSTEM_NOTICE && entry.tbReward &&
-      (entry.tbReward->nCostumeId || entry.tbReward->nItemId) && game.update.IsStarterEdition()) {
+      (entry.tbReward->nCostumeId || entry.tbReward->nItemId) && game.client.IsStarterEdition()) {
     return game.ui.ShowUpgradeMsg("领取系统奖励");
   }
   if (reply) game.msg.ReplyMsg(page, entry, *reply);

@@ -9,26 +9,6 @@
 namespace perlan::client {
 namespace {
 
-struct EncounterLine {
-  std::string dialog;
-  int female = 0;  // 1 when it is said to such a player
-  int male = 0;
-
-  void Describe(auto& io) {
-    io.Required("dialog", dialog);
-    io.Optional("female", female);
-    io.Optional("male", male);
-  }
-};
-
-std::string PickLine(Game& game) {
-  const core::View& core = game.core;
-  auto lines = core.settings.Rows<EncounterLine>("/client/encounter/talk.csv");
-  const bool female = core.me.GetPlayerSex() == core::PLAYER_FEMALE;
-  std::erase_if(lines, [female](const EncounterLine& line) { return (female ? line.female : line.male) != 1; });
-  return lines.empty() ? "" : core.player.TransformString(Math::Pick(game.random, lines).dialog);
-}
-
 core::Greetings GreetingsToday(const Game& game) { return game.core.me.GetEncounterList().GreetingsOn(game.Now()); }
 
 void Respect(Game& game, NpcObject& senior) {
@@ -73,7 +53,7 @@ void SceneDialogs::DisplayNeighborDialog(int neighborId) {
                            return AfterRow::Close;
                          }};
   };
-  Dialogue dialogue{PickLine(game), {row("查看名片", ShowCard)}};
+  Dialogue dialogue{game.scene.PickGreeting(), {row("查看名片", ShowCard)}};
   const bool senior = neighbor->bSpecial && core.me.GetBaseAttrib().nRank < neighbor->nRank;
   if (!neighbor->bSpecial) dialogue.rows.push_back(row("赞外型", Praise));
   if (senior) dialogue.rows.push_back(row("膜拜前辈", Respect));

@@ -7,7 +7,6 @@
 #include "client/relation/ui/screens.h"
 #include "client/runtime/client.h"
 #include "client/scene/scene.h"
-#include "client/update/update.h"
 #include "core/me/me.h"
 #include "core/player/player.h"
 #include "core/view.h"
@@ -158,7 +157,7 @@ FriendEntry FriendScreen::EntryOf(const std::string& account, const core::Relate
                     .sPortrait = player.portrait,
                     .tbWearing = player.wearing,
                     .nPhotoFrame = player.photo_frame};
-  if (game.update.IsStarterEdition()) entry.tbWearing = game.lbs.GetLbsWearingTable(account);
+  if (game.client.IsStarterEdition()) entry.tbWearing = game.lbs.GetLbsWearingTable(account);
   return entry;
 }
 

@@ -113,7 +113,4 @@ class PlaceScript : public SceneClass {
   SceneId guideText_;
 };
 
-// Makes every place script the class of the scenes that name it.
-void RegisterPlaceScripts(Scene& scene);
-
 }  // namespace perlan::client

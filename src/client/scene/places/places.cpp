@@ -1,4 +1,4 @@
-#include "client/scene/places/place.h"
+#include "client/scene/places/places.h"
 
 namespace perlan::client {
 

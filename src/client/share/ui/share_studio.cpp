@@ -5,11 +5,11 @@
 #include "client/avatar/windows.h"
 #include "client/baby/baby.h"
 #include "client/player/player.h"
+#include "client/runtime/client.h"
 #include "client/scene/scene.h"
 #include "client/share/share.h"
 #include "client/share/ui/screens.h"
 #include "client/share/ui/share_window.h"
-#include "client/update/update.h"
 #include "core/me/me.h"
 #include "core/star/star.h"
 #include "core/view.h"
@@ -74,7 +74,7 @@ class ShareStudio final : public ShareWindow {
 
   // The tab buttons change the selection before the tab changes.
   void PressTab(Tab tab) {
-    if (game.update.IsStarterEdition()) return game.ui.ShowUpgradeMsg("其他分享装饰");
+    if (game.client.IsStarterEdition()) return game.ui.ShowUpgradeMsg("其他分享装饰");
     if (tab == Tab::BABY) {
       star_.reset();
     } else {

@@ -4,12 +4,12 @@
 #include "client/avatar/dress_up.h"
 #include "client/avatar/ui/screens.h"
 #include "client/main_screen/windows.h"
+#include "client/runtime/client.h"
 #include "client/scene/scene.h"
 #include "client/shop/shop.h"
 #include "client/shop/ui/screens.h"
 #include "client/shop/windows.h"
 #include "client/ui/screen.h"
-#include "client/update/update.h"
 #include "core/activity/constants.h"
 #include "core/avatar/settings.h"
 #include "core/me/me.h"
@@ -177,7 +177,7 @@ class AdvancedShop final : public ShopScreen {
   // The starter edition lists the costumes beyond it behind a placeholder, owned or not, and offers the full game when
   // one is touched.
   bool BeyondStarter(const core::CostumeSetting& costume) const {
-    return game.update.IsStarterEdition() && !costume.start;
+    return game.client.IsStarterEdition() && !costume.start;
   }
   ImageStack IconOf(const core::CostumeSetting& costume) const override {
     return BeyondStarter(costume) ? StarterPlaceholder() : ShopScreen::IconOf(costume);

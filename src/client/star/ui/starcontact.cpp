@@ -6,6 +6,7 @@
 #include "client/npc/npc.h"
 #include "client/npc/painters.h"
 #include "client/player/player.h"
+#include "client/runtime/client.h"
 #include "client/runtime/voice.h"
 #include "client/scene/scene.h"
 #include "client/star/star.h"
@@ -14,7 +15,6 @@
 #include "client/task/task.h"
 #include "client/task/windows.h"
 #include "client/ui/screen.h"
-#include "client/update/update.h"
 #include "common/math.h"
 #include "core/date/record.h"
 #include "core/job/record.h"
@@ -82,7 +82,7 @@ class StarContactBook final : public Window {
     lists_ = {};
     selected_.reset();
     helpShown_ = guideShown_ = false;
-    full_ = !game.update.IsStarterEdition();
+    full_ = !game.client.IsStarterEdition();
     npcHidden_ = game.scene.HideAllNpc();
     if (!GardenOpen()) Hide("BtnGardenNpc");
     Hide("BtnStarMsg");
