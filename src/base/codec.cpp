@@ -91,7 +91,8 @@ Fields::Fields(const TableRow& row, const Place& place) : row_(&row), plan_(row.
 
 const Value& Fields::source() const { return row_ ? row_->record() : *source_; }
 
-const Value& Fields::Field(std::string_view name) const {
+// Every field that is read comes through here, hundreds of thousands of times at the start, so it is in line.
+[[gnu::always_inline]] inline const Value& Fields::Field(std::string_view name) const {
   static const Value nothing;
   if (row_) return row_->Find(plan_, &cursor_, name);
   const Record::Member* member = members::Find(record_->members_.data(), record_->members_.size(), name);
@@ -214,13 +215,16 @@ void Fields::Visit(std::string_view name, void* field, Presence presence, Reader
     ::new (&held_[heldCount_]) Written(name, write, field);
     return Hold(presence);
   }
-  std::string numbered;
-  if (number_) name = numbered = Numbering(name);
-  if (const Value& value = Field(name); !value.IsNull()) {
-    read(value, field, place_->Member(name));
-  } else if (presence == Presence::Required) {
-    place_->Member(name).Fail("missing");
-  }
+  // Only a numbered column needs its name made.
+  const auto readAs = [&](std::string_view column) {
+    if (const Value& value = Field(column); !value.IsNull()) {
+      read(value, field, place_->Member(column));
+    } else if (presence == Presence::Required) {
+      place_->Member(column).Fail("missing");
+    }
+  };
+  if (!number_) return readAs(name);
+  readAs(Numbering(name));
 }
 
 void Fields::Spill() {

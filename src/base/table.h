@@ -53,7 +53,7 @@ class TableColumns {
 
   Span Search(std::string_view name) const;
   // The span of `name` for the lookup at `*cursor` of a plan, which moves past it.
-  Span Lookup(size_t plan, size_t* cursor, std::string_view name) const {
+  [[gnu::always_inline]] Span Lookup(size_t plan, size_t* cursor, std::string_view name) const {
     if (plan < MAX_PLANS) {
       const Plan& steps = plans_[plan];
       if (*cursor < steps.size() && SameName(steps[*cursor].name, name)) return steps[(*cursor)++].span;
@@ -114,10 +114,10 @@ class TableRow {
 
   // What a new field list on this row uses to find its cells.
   size_t StartPlan() const { return plansStarted_++; }
-  const Value& Find(size_t plan, size_t* cursor, std::string_view name) const {
+  [[gnu::always_inline]] const Value& Find(size_t plan, size_t* cursor, std::string_view name) const {
     return CellOf(columns_.Lookup(plan, cursor, name));
   }
-  const Value& CellOf(TableColumns::Span span) const {
+  [[gnu::always_inline]] const Value& CellOf(TableColumns::Span span) const {
     if (span.count == 1 && span.cell < cells_.size()) return cells_[span.cell];
     return span.count > 1 ? LastCellOf(span) : Nothing();
   }

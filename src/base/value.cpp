@@ -106,8 +106,19 @@ void Record::Set(std::string_view key, Value value) {
   }
 }
 
+// Both sides are in key order, so one pass merges them; where both have a key, the other's value holds.
 void Record::Merge(Record other) {
-  for (auto& [key, value] : other.members_) Set(key, std::move(value));
+  if (other.members_.empty()) return;
+  std::vector<Member> merged;
+  merged.reserve(members_.size() + other.members_.size());
+  auto mine = members_.begin();
+  for (Member& theirs : other.members_) {
+    while (mine != members_.end() && CompareKeys(mine->first, theirs.first) < 0) merged.push_back(std::move(*mine++));
+    if (mine != members_.end() && mine->first == theirs.first) ++mine;
+    if (!theirs.second.IsNull()) merged.push_back(std::move(theirs));
+  }
+  merged.insert(merged.end(), std::make_move_iterator(mine), std::make_move_iterator(members_.end()));
+  members_ = std::move(merged);
 }
 
 bool Record::empty() const { return members_.empty(); }

@@ -27,10 +27,17 @@ std::vector<Entry> ReadEntries(const SettingsReader& files, std::string_view pat
   return entries;
 }
 
+bool IsLetter(char c) {
+  const char lower = static_cast<char>(c | 0x20);
+  return lower >= 'a' && lower <= 'z';
+}
+
 // Makes each bare letter match in either case.
 std::string PatternForm(std::string_view entry, bool caseSensitive) {
-  if (caseSensitive) return std::string(entry);
+  // Most banned words have no Latin letter at all.
+  if (caseSensitive || std::ranges::none_of(entry, IsLetter)) return std::string(entry);
   std::string form;
+  form.reserve(entry.size() * 2);
   bool escaped = false;
   for (const char c : entry) {
     const char lower = static_cast<char>(c | 0x20);
@@ -59,20 +66,22 @@ std::string MaskMatches(const host::Codecs& codecs, std::string_view text, std::
 
 void FilterDictionary::InsertDictionary(std::string_view entry, bool caseSensitive) {
   if (entry.empty()) return;
-  std::string form = PatternForm(entry, caseSensitive);
-  if (Filter::ExistModel(entry)) return patterns_.push_back(std::move(form));
+  if (Filter::ExistModel(entry)) return patterns_.push_back(PatternForm(entry, caseSensitive));
 
   int node = ROOT;
-  for (const char byte : ToLower(entry)) {
-    if (Child(node, byte) == ROOT) {
+  for (const char letter : entry) {
+    const char byte = letter >= 'A' && letter <= 'Z' ? static_cast<char>(letter + ('a' - 'A')) : letter;
+    int child = Child(node, byte);
+    if (child == ROOT) {
+      child = Count(trie_);
       trie_[node].bytes += byte;
-      trie_[node].children.push_back(Count(trie_));
+      trie_[node].children.push_back(child);
       trie_.emplace_back();
     }
-    node = Child(node, byte);
+    node = child;
   }
   trie_[node].word = Count(words_);
-  words_.push_back(std::move(form));
+  words_.push_back(PatternForm(entry, caseSensitive));
 }
 
 void FilterDictionary::CreateAutomaton() {
@@ -101,8 +110,16 @@ const std::string* FilterDictionary::FindBanned(std::string_view text) const {
 
 // The root when there is none.
 int FilterDictionary::Child(int node, char byte) const {
-  const size_t index = trie_[node].bytes.find(byte);
-  return index == std::string::npos ? ROOT : trie_[node].children[index];
+  const Node& parent = trie_[node];
+  // Below the first few bytes a node has a child or two, which are quicker looked at than searched for.
+  if (parent.bytes.size() <= 4) {
+    for (size_t index = 0; index < parent.bytes.size(); ++index) {
+      if (parent.bytes[index] == byte) return parent.children[index];
+    }
+    return ROOT;
+  }
+  const size_t index = parent.bytes.find(byte);
+  return index == std::string::npos ? ROOT : parent.children[index];
 }
 
 int FilterDictionary::Advance(int node, char byte) const {

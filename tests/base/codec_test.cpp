@@ -288,6 +288,31 @@ TEST(Codec, NestingIsLimitedWhereverAValueIsTakenAsItIs) {
   for (const auto& [value, error] : cases) EXPECT_EQ(LetterError(value, Place("save")), error);
 }
 
+// A record laid over another: where both have a key the one laid over holds, and the merged record keeps its members
+// in key order, by their bytes, so that each is still found.
+TEST(Value, ARecordMergesInKeyOrder) {
+  const Record base{{"b", 1}, {"d", 2}, {"f", 3}};
+  const struct {
+    Record over;
+    Record merged;
+  } cases[] = {
+      {{}, base},
+      {{{"a", 10}, {"d", 20}, {"dd", 25}, {"g", 30}},
+       {{"a", 10}, {"b", 1}, {"d", 20}, {"dd", 25}, {"f", 3}, {"g", 30}}},
+      {{{"b", "x"}, {"d", "y"}, {"f", "z"}}, {{"b", "x"}, {"d", "y"}, {"f", "z"}}},
+      {{{"c", 5}, {"名", 6}, {"z", 7}}, {{"b", 1}, {"c", 5}, {"d", 2}, {"f", 3}, {"z", 7}, {"名", 6}}},
+  };
+  for (const auto& [over, merged] : cases) {
+    Record record = base;
+    record.Merge(over);
+    EXPECT_EQ(record, merged) << record;
+    for (const auto& [key, value] : merged) EXPECT_EQ(record[key], value) << key;
+  }
+  Record empty;
+  empty.Merge(base);
+  EXPECT_EQ(empty, base);
+}
+
 TEST(Value, AnyDepthIsTakenApartWithoutRecursing) {
   for (const bool inRecords : {false, true}) {
     Value deep = Nested(200'000, inRecords);

@@ -46,7 +46,11 @@ SortedIndex<int, OnSale> LoadCostumes(const SettingsReader& files, AvatarSetting
   files.ForEachRow<CostumeSetting>("/common/avatar/costume.csv", [&](CostumeSetting row, const Place& place) {
     const CostumeClass* costumeClass = Nth(all.ClassList, FindOr(all.SortTable, row.classid));
     if (!costumeClass) place.Member("classid").Fail("no such class");
-    row.picture = Text("image/avatar/", costumeClass->name, "/", row.picture, "/");
+    constexpr std::string_view FOLDER = "image/avatar/";
+    std::string picture;
+    picture.reserve(FOLDER.size() + costumeClass->name.size() + row.picture.size() + 2);
+    picture.append(FOLDER).append(costumeClass->name).append(1, '/').append(row.picture).append(1, '/');
+    row.picture = std::move(picture);
     const int id = row.id;
     const int classid = row.classid;
     if (classid == CLASS_BODY) bodies.insert(id);

@@ -76,7 +76,8 @@ void TaskCatalog::LoadSetting(const Core& core) {
     const bool lastReading = --readings[taskId] == 0;
     TaskList.insert_or_assign(taskId, Merge(core, taskId, std::move(listed), buckets, lastReading));
   }
-  ids_ = Keys(TaskList);
+  // The same ids as the table's, from the small nodes of the count rather than a walk over thousands of large ones.
+  ids_ = Keys(readings);
 }
 
 std::string TaskCatalog::ContentPath(int taskId) const {
@@ -120,7 +121,8 @@ TaskSetting TaskCatalog::Merge(const Core& core, int taskId, Record listed, Buck
   listed.Merge(fields ? std::move(*fields) : Decode<Record>(transformed));
   listed.Set("id", taskId);
 
-  const std::string source = Text(ContentPath(taskId), ", task ", taskId);
+  std::string source = ContentPath(taskId);
+  source.append(", task ").append(std::to_string(taskId));
   auto setting = Decode<TaskSetting>(std::move(listed), Place::InSettings(source));
   if (const Listing* listing = FindListing(taskId)) setting.taskpath = listing->taskpath;
   for (SubTaskSetting& subTask : setting.subtask) {

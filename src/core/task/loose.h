@@ -18,11 +18,12 @@ void ReadOneOrMany(const Fields& io, std::string_view name, std::vector<T>& list
                                                 : std::vector{Decode<T>(value, place)};
 }
 
-// "setproperty" and "clearproperty", each followed by the suffix.
-inline PropertyChange ReadPropertyChange(const Fields& io, const std::string& suffix = "") {
+// "setproperty" and "clearproperty", or the same names with a suffix.
+inline PropertyChange ReadPropertyChange(const Fields& io, std::string_view set = "setproperty",
+                                         std::string_view clear = "clearproperty") {
   PropertyChange change;
-  ReadOneOrMany(io, "setproperty" + suffix, change.set);
-  ReadOneOrMany(io, "clearproperty" + suffix, change.clear);
+  ReadOneOrMany(io, set, change.set);
+  ReadOneOrMany(io, clear, change.clear);
   return change;
 }
 

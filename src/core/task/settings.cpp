@@ -90,8 +90,8 @@ void TaskSetting::Describe(Fields& io) {
   io.Optional("npctalk", npctalk);
   io.Flag("autotalk", autotalk);
   io.Optional("puzzle", puzzle);
-  onStart = ReadPropertyChange(io, "onstart");
-  onFinish = ReadPropertyChange(io, "onfinish");
+  onStart = ReadPropertyChange(io, "setpropertyonstart", "clearpropertyonstart");
+  onFinish = ReadPropertyChange(io, "setpropertyonfinish", "clearpropertyonfinish");
   ReadOneOrMany(io, "subtask", subtask);
 }
 
