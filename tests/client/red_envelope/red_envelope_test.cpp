@@ -347,6 +347,32 @@ TEST_F(Envelopes, CachesTakePushesMarkUnloadedListsAndEndAtLogout) {
   EXPECT_FALSE(envelopes.IsUnGrabRed(core::RED_ENVELOPE_CHANNEL_TYPE_GUILD));
 }
 
+// Each kind shows the icon of what it holds; a dialog opens only for a kind and a channel that exist; a limit of a
+// thousand shows its count as 999 at most.
+TEST_F(Envelopes, TheDialogShowsItsKindsIconAndCountsUpTo999) {
+  files.AppendTo("/common/red_envelope/red_envelope.csv", "7,千人红包,,,,10,1000,,,1000,,,,,,\n");
+  Enter();
+  for (const auto& [kind, icon] :
+       std::vector<std::pair<int, std::string>>{{CASH_KIND, "image/ui/player/money1_size_1"},
+                                                {2, "image/ui/player/energy_size_1"},
+                                                {DIAMOND_KIND, "image/ui/player/money2_size_1"}}) {
+    Open(UI_RED_SEND, {.id = kind, .type = core::RED_ENVELOPE_CHANNEL_TYPE_GUILD});
+    EXPECT_EQ(TextOf(UI_RED_SEND, "ImgTypeIcon"), icon) << kind;
+  }
+  ui().CloseWindow(UI_RED_SEND);
+  ui().OpenWindow(UI_RED_SEND, {.id = 99, .type = core::RED_ENVELOPE_CHANNEL_TYPE_ALL});
+  EXPECT_FALSE(IsOpen(UI_RED_SEND)) << "no such kind";
+  Open(UI_RED_SEND, {.id = 7, .type = core::RED_ENVELOPE_CHANNEL_TYPE_ALL});
+  Tap("BtnMax");
+  EXPECT_EQ(TextOf(UI_RED_SEND, "TxtSellCount"), "999/1000");
+  Tap("BtnDec");
+  EXPECT_EQ(TextOf(UI_RED_SEND, "TxtSellCount"), "999/1000");
+  Tap("BtnSellCount");
+  Type("0");
+  EXPECT_FALSE(At(UI_RED_SEND, "BtnSend").IsEnabled());
+  EXPECT_FALSE(At(UI_RED_SEND, "BtnDec").IsEnabled());
+}
+
 class Welfare : public Envelopes {
  protected:
   // The sample welfare lies in February; these are around the start of the test, 10:00 in UTC+8.

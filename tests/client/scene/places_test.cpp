@@ -69,6 +69,24 @@ TEST_F(Places, TheStationsCloudIsThereAtOnceAndItsTrainComesWithinItsWait) {
   EXPECT_EQ(passing("/huoche"), 1);
 }
 
+// Each street of Los Angeles plays the outdoors under its own sounds, and the pet shop its own, until the player
+// leaves.
+TEST_F(Places, EachPlaceWithAnAmbiencePlaysItWhileThePlayerIsThere) {
+  Enter();
+  for (const auto& [place, sound] :
+       std::vector<std::pair<std::string, std::string>>{{"los_angeles", "audio/sound/sound_outdoors_env"},
+                                                        {"hollywood", "audio/sound/sound_outdoors_env"},
+                                                        {"hk_pets", "audio/sound/sound_pet_shop_env"}}) {
+    SCOPED_TRACE(place);
+    const int before = Played(sound);
+    GoTo(place);
+    EXPECT_EQ(Played(sound), before + 1);
+    EXPECT_FALSE(AllStopped(sound));
+    GoTo("cannes_awards");
+    EXPECT_TRUE(AllStopped(sound));
+  }
+}
+
 TEST_F(Places, TheRedCarpetFlashesInFiveGroupsAndTheAwardsApplaudTwice) {
   Enter();
   GoTo("cannes_awards");
