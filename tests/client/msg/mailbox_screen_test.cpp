@@ -208,7 +208,10 @@ TEST_F(MailboxScreen, AChatPartnersPortraitIsAskedForOnceARunAndAMailSendersAtEa
   };
   const std::string keenPicture = ReplaceAll(*keenPortrait, "?", game().ui.PHOTO_SIZE_MIDDLE);
   for (int opening = 1; opening <= 3; ++opening) {
-    OpenMailbox();
+    // As the message button does, and looked at in the first frame, before any answer comes.
+    game().msg.RefreshMsg();
+    game().ui.OpenWindow(UI_MSG);
+    host.Frame();
     const std::vector<std::string> chats = At(UI_MSG, "TbvChatMsgList").Cells(true);
     ASSERT_EQ(chats.size(), 1u) << Screen();
     if (opening > 1) {
