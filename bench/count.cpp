@@ -1,7 +1,8 @@
 // Counts instructions under callgrind: the rule core's start beside the readers' own parsing of the same files, the
 // social veteran's login plus logout beside parsing and writing her save's JSON, an idle
 // frame on the main screen and opening the wardrobe; and, of the social veteran, an idle frame with every feature
-// polling and opening the mailbox, the friend list, the event hub and the academy home. Each measured part is a dump of
+// polling, opening the mailbox, the friend list, the event hub and the academy home, and the windows that open from the
+// notification bar, the mailbox and the event hub as a player reaches them. Each measured part is a dump of
 // its own, named "figure/N" for N times the work of one figure. What is not an instruction count (the allocations of
 // the idle frames) goes to the standard output, as "figure NAME VALUE" lines.
 //
@@ -26,14 +27,17 @@
 #include "bench/window_tour.h"
 #include "client/activity/windows.h"
 #include "client/avatar/windows.h"
+#include "client/casual_game/windows.h"
 #include "client/game.h"
 #include "client/guild/windows.h"
+#include "client/lbs/windows.h"
 #include "client/login/login.h"
 #include "client/msg/msg.h"
 #include "client/msg/windows.h"
 #include "client/relation/windows.h"
 #include "client/reward/windows.h"
 #include "client/ui/ui.h"
+#include "client/ui/window_list.h"
 #include "core/core.h"
 #include "core/me/me.h"
 #include "core/view.h"
@@ -160,6 +164,60 @@ class Session {
     host_.Settle();
   }
 
+  // From the touch of a thing on the screen ("UI_MSG.BtnAllDelete") to the first frame after the game settled, as one
+  // dump, as a player reaches a window that opens from another. What the touch opened is closed again.
+  template <class Window>
+  void CountTouch(std::string_view figure, const Window& window, std::string_view target) {
+    const std::vector<std::string> before = host_.windows.OpenWindows();
+    const std::function<void()> touch = Find(target);
+    const std::string dump = Text(figure, "/1");
+    CALLGRIND_START_INSTRUMENTATION;
+    CALLGRIND_ZERO_STATS;
+    touch();
+    host_.Settle();
+    host_.Frame();
+    CALLGRIND_DUMP_STATS_AT(dump.c_str());
+    CALLGRIND_STOP_INSTRUMENTATION;
+    Ensure(host_.windows.IsFrameOpen(window.name), Text(window.name, " did not open"));
+    CloseAllBut(before);
+  }
+
+  // A touch on the way to a counted one, and what it set going, uncounted.
+  void Touch(std::string_view target) {
+    Find(target)();
+    host_.Settle();
+  }
+
+  // A look at the whole screen, as a player scrolls through its lists, and what it set going.
+  void LookThrough() {
+    host_.Look();
+    host_.Settle();
+  }
+
+  // Closes every window opened since those were open, the topmost first.
+  void CloseAllBut(const std::vector<std::string>& kept) {
+    std::vector<std::string> over;
+    for (const std::string& window : host_.windows.OpenWindows()) {
+      if (std::ranges::find(kept, window) == kept.end() && client::FindWindowRow(window)) over.push_back(window);
+    }
+    for (auto window = over.rbegin(); window != over.rend(); ++window) {
+      game().ui.CloseWindow(client::WindowKey{client::GetWindowRow(*window).id});
+    }
+    host_.Settle();
+  }
+
+  std::vector<std::string> OpenWindows() const { return host_.windows.OpenWindows(); }
+
+  // The touch of a thing on the screen by its window and name, found as the terminal finds it: the look draws the
+  // whole screen, as a player scrolls through its lists.
+  std::function<void()> Find(std::string_view target) {
+    const standin::Page page = host_.Look();
+    const auto choice = std::ranges::find_if(
+        page.choices, [&](const standin::Choice& choice) { return Text(choice.owner, ".", choice.name) == target; });
+    Ensure(choice != page.choices.end(), Text("there is no ", target, " to touch:\n", page.text));
+    return choice->touch;
+  }
+
   // From the tap to the first frame that shows the wardrobe, as one dump.
   void CountOpeningTheWardrobe(std::string_view figure) {
     const std::string dump = Text(figure, "/1");
@@ -274,7 +332,9 @@ int main(int argc, char** argv) {
     }
     if (wanted({"open:"})) CountWindowOpenings(full / "data");
     const std::initializer_list<std::string_view> socialFigures{
-        "idle_frame_social", "open_mailbox_social", "open_friends_social", "open_events_social", "open_academy_social"};
+        "idle_frame_social",      "open_mailbox_social",   "open_friends_social",       "open_events_social",
+        "open_academy_social",    "open_msgbox_social",    "open_lbsdetailinfo_social", "open_recvreward_social",
+        "open_msg_by_bar_social", "open_casualgame_social"};
     if (!wanted(socialFigures)) return 0;
     Session social(full / "data", SOCIAL_ROLE);
     if (wanted({"idle_frame_social"})) social.CountIdleFrames("idle_frame_social");
@@ -285,6 +345,37 @@ int main(int argc, char** argv) {
     if (wanted({"open_friends_social"})) social.CountOpening("open_friends_social", client::UI_FRIEND);
     if (wanted({"open_events_social"})) social.CountOpening("open_events_social", client::UI_ACTIVITY);
     if (wanted({"open_academy_social"})) social.CountOpening("open_academy_social", client::UI_GUILD_HOME);
+    // The windows that open from others, each the way that a player reaches it from the main screen.
+    const std::vector<std::string> main = social.OpenWindows();
+    if (wanted({"open_msg_by_bar_social"})) {
+      social.CountTouch("open_msg_by_bar_social", client::UI_MSG, "UI_MSGNOTIFY.BtnMsgNotify");
+    }
+    // The player has looked through the mailbox before, from its first page to its last.
+    if (wanted({"open_lbsdetailinfo_social", "open_msgbox_social"})) {
+      social.Touch("UI_MSGNOTIFY.BtnMsgNotify");
+      social.LookThrough();
+      social.CloseAllBut(main);
+    }
+    if (wanted({"open_lbsdetailinfo_social"})) {
+      social.Touch("UI_MSGNOTIFY.BtnMsgNotify");
+      social.CountTouch("open_lbsdetailinfo_social", client::UI_LBSDETAILINFO, "UI_MSG.TbvChatMsgList/0/1");
+      social.CloseAllBut(main);
+    }
+    if (wanted({"open_msgbox_social"})) {
+      social.Touch("UI_MSGNOTIFY.BtnMsgNotify");
+      social.CountTouch("open_msgbox_social", client::UI_MSGBOX, "UI_MSG.BtnAllDelete");
+      social.CloseAllBut(main);
+    }
+    if (wanted({"open_recvreward_social"})) {
+      social.game().ui.OpenWindow(client::UI_ACTIVITY);
+      social.CountTouch("open_recvreward_social", client::UI_RECVREWARD, "UI_EVENTVIEW16.BtnAction");
+      social.CloseAllBut(main);
+    }
+    if (wanted({"open_casualgame_social"})) {
+      social.Touch("UI_MSGNOTIFY.BtnStage");
+      social.CountTouch("open_casualgame_social", client::UI_CASUALGAME_BG, "UI_CASUALGAME_LIST.TbvGameList/0/18");
+      social.CloseAllBut(main);
+    }
     Check(social);
   } catch (const std::exception& error) {
     std::cerr << error.what() << "\n";

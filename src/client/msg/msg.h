@@ -13,6 +13,7 @@
 #include "client/group.h"
 #include "client/reward/windows.h"
 #include "client/runtime/handles.h"
+#include "client/shared/portrait_loader.h"
 #include "core/player/chat_protocol.h"
 #include "core/player/mail.h"
 
@@ -119,6 +120,9 @@ class Msg final : public Group {
   // Queues the reward pop-up; the newest opens first, half a second after the last one closed.
   void SignReward(const RewardRecord& reward, Callback after = {});
   void OpenRewardTimer();
+  // The chat partners' portraits that came in or that they turned out not to have, for as long as the app runs: the
+  // mailbox asks for each of them once, however often it opens.
+  SettledPictures& GetChatPortraits() { return chatPortraits_; }
 
  private:
   struct PendingReward {
@@ -148,6 +152,7 @@ class Msg final : public Group {
   std::optional<RecruitEntry> recruit_;
   std::vector<PendingReward> rewards_;  // the newest last
   TimerId rewardTimer_;
+  SettledPictures chatPortraits_;
 };
 
 }  // namespace perlan::client

@@ -10,30 +10,41 @@
 
 namespace perlan::client {
 
-PortraitLoader::PortraitLoader(Window& window, std::string size, Loaded loaded)
-    : window_(window), size_(std::move(size)), loaded_(std::move(loaded)) {
+PortraitLoader::PortraitLoader(Window& window, std::string size, Loaded loaded, SettledPictures* settled)
+    : window_(window), size_(std::move(size)), loaded_(std::move(loaded)), settled_(settled) {
   window.EachFrame([this] { PollAccounts(); });
+  if (!settled_) return;
+  for (const auto& [key, picture] : *settled_) pictures_[key] = {.state = picture.state, .image = picture.image};
+}
+
+void PortraitLoader::Settle(const std::string& key, const Picture& picture) {
+  if (settled_) (*settled_)[key] = {.state = picture.state, .image = picture.image};
 }
 
 std::optional<std::string> PortraitLoader::Get(const std::string& key, std::string_view address) {
-  Picture& picture = pictures_[key];
+  const Picture& picture = pictures_[key];
   if (picture.state == PORTRAIT_SUCCEEDED) return picture.image;
-  if (picture.state != PORTRAIT_IDLE) return std::nullopt;
+  if (picture.state == PORTRAIT_IDLE) Fetch(key, address, false);
+  return std::nullopt;
+}
+
+void PortraitLoader::Fetch(const std::string& key, std::string_view address, bool kept) {
+  Picture& picture = pictures_[key];
   const std::string url = ReplaceAll(address, "?", size_);
   picture = {.state = PORTRAIT_DOWNLOADING, .image = url, .generation = generation_};
   const int generation = generation_;
   const bool started =
-      window_.owner().client.RequestGet(url, window_.Keep([this, key, generation](const HttpAnswer& answer) {
+      window_.owner().client.RequestGet(url, window_.Keep([this, key, generation, kept](const HttpAnswer& answer) {
         const auto found = pictures_.find(key);
         if (generation != generation_ || found == pictures_.end() || found->second.state != PORTRAIT_DOWNLOADING) {
           return;
         }
         found->second.state = answer.ok() ? PORTRAIT_SUCCEEDED : PORTRAIT_FAILED;
+        if (kept) Settle(key, found->second);
         if (loaded_) loaded_(key);
       }),
                                         {.owner = window_.UIGROUP.name});
   if (!started) picture.state = PORTRAIT_FAILED;
-  return std::nullopt;
 }
 
 std::optional<std::string> PortraitLoader::GetByAccount(const std::string& account) {
@@ -85,10 +96,11 @@ void PortraitLoader::PollAccounts() {
   asking_ = false;
   waitingAccounts_.erase(waitingAccounts_.begin());
   if (address && !address->empty()) {
-    Get(account, *address);
+    if (pictures_[account].state == PORTRAIT_IDLE) Fetch(account, *address, true);
     return;
   }
-  pictures_[account] = {.state = PORTRAIT_NONE, .generation = generation_};
+  const Picture& none = pictures_[account] = {.state = PORTRAIT_NONE, .generation = generation_};
+  Settle(account, none);
   if (loaded_) loaded_(account);
 }
 

@@ -23,13 +23,21 @@ class Window;
 // download was refused is PORTRAIT_FAILED. Neither is asked for again.
 enum PortraitState { PORTRAIT_IDLE, PORTRAIT_DOWNLOADING, PORTRAIT_SUCCEEDED, PORTRAIT_FAILED, PORTRAIT_NONE };
 
+// What became of the pictures that settled, by key, kept by a controller for longer than a window lives.
+struct SettledPicture {
+  PortraitState state = PORTRAIT_NONE;
+  std::string image;
+};
+using SettledPictures = TextMap<SettledPicture>;
+
 class PortraitLoader {
  public:
   // Runs when a picture of that key came in or failed, while the window is open.
   using Loaded = std::function<void(const std::string& key)>;
 
-  // `size` takes the place of the "?" in the addresses.
-  PortraitLoader(Window& window, std::string size, Loaded loaded);
+  // `size` takes the place of the "?" in the addresses. A loader given `settled` starts from the pictures kept there,
+  // which it asks for no more, and keeps there each picture of a player whose address it asked for that settles.
+  PortraitLoader(Window& window, std::string size, Loaded loaded, SettledPictures* settled = nullptr);
   PortraitLoader(const PortraitLoader&) = delete;
   PortraitLoader& operator=(const PortraitLoader&) = delete;
 
@@ -54,10 +62,14 @@ class PortraitLoader {
   };
 
   void PollAccounts();
+  // `kept`: the picture goes to the settled ones when it settles.
+  void Fetch(const std::string& key, std::string_view address, bool kept);
+  void Settle(const std::string& key, const Picture& picture);
 
   Window& window_;
   std::string size_;
   Loaded loaded_;
+  SettledPictures* settled_;
   TextMap<Picture> pictures_;
   std::vector<std::string> waitingAccounts_;  // the first is being asked for
   bool asking_ = false;

@@ -189,6 +189,46 @@ TEST_F(MailboxScreen, AChatPartnerWithoutAPortraitAndOneWhosePictureFailedShowTh
   EXPECT_TRUE(std::ranges::any_of(host.web.requested, [](const std::string& url) { return HasText(url, "nowhere"); }));
 }
 
+// A chat partner's portrait is asked for once while the app runs, and shows at once when the mailbox opens again; a
+// mail sender's picture is fetched anew at each opening.
+TEST_F(MailboxScreen, AChatPartnersPortraitIsAskedForOnceARunAndAMailSendersAtEachOpening) {
+  Login(PastGuideSave());
+  standin::Lobby& lobby = host.lobby();
+  const std::optional<std::string> keenPortrait = standin::PortraitOf(lobby, KEEN);
+  ASSERT_TRUE(keenPortrait.has_value());
+  int asked = 0;
+  server.On(core::action::QUERY_PORTRAIT, [&](const std::string& account) {
+    ++asked;
+    server.Send(core::message::QUERY_PORTRAIT, standin::PortraitOf(lobby, account));
+  });
+  Mail(standin::MailFrom(lobby, *lobby.Face("200003"), core::MSG_TYPE_PRAISE));
+  Receive(core::message::RECV_CHAT, {{KEEN, {.name = "林小鹿", .list = {{"你好呀", game().Now()}}}}});
+  const auto fetched = [&](std::string_view account) {
+    return std::ranges::count_if(host.web.requested, [&](const std::string& url) { return HasText(url, account); });
+  };
+  const std::string keenPicture = ReplaceAll(*keenPortrait, "?", game().ui.PHOTO_SIZE_MIDDLE);
+  for (int opening = 1; opening <= 3; ++opening) {
+    // As the message button does, and looked at in the first frame, before any answer comes.
+    game().msg.RefreshMsg();
+    game().ui.OpenWindow(UI_MSG);
+    host.Frame();
+    const std::vector<std::string> chats = At(UI_MSG, "TbvChatMsgList").Cells(true);
+    ASSERT_EQ(chats.size(), 1u) << Screen();
+    if (opening > 1) {
+      EXPECT_THAT(chats[0], HasSubstr(keenPicture)) << opening;
+      EXPECT_THAT(chats[0], Not(HasSubstr("network_connect_size_2"))) << opening;
+    }
+    At(UI_MSG, "TbvGamMsgList").Cells(true);
+    Settle();
+    EXPECT_THAT(At(UI_MSG, "TbvChatMsgList").Cells(true).at(0), HasSubstr(keenPicture)) << opening;
+    EXPECT_EQ(asked, 1) << opening;
+    EXPECT_EQ(fetched(KEEN), 1) << opening;
+    EXPECT_EQ(fetched("200003"), opening);
+    Tap("UI_MSG.BtnClose");
+    Settle();
+  }
+}
+
 // Back from a conversation the mailbox opens on the page with the most unread entries and stays there: a page is
 // read only while it shows.
 TEST_F(MailboxScreen, BackFromAConversationItStaysOnThePageItOpenedOnAndRead) {

@@ -359,8 +359,10 @@ class Mailbox final : public Window, public MsgApi {
   Pages pages_ = Bind<Pages>("PageMsg");
   Page active_ = core::MSG_PAGE_TYPE_CHAT;
   int shownStarCount_ = 0;
+  // The senders' pictures of the mail pages are fetched at each opening; the chat partners' are asked for once a run.
   PortraitLoader portraits_{*this, game.ui.PHOTO_SIZE_MIDDLE,
-                            [this](const std::string& account) { PortraitLoaded(account); }};
+                            [this](const std::string& account) { PortraitLoaded(account); },
+                            &game.msg.GetChatPortraits()};
   MsgReplies replies_{*this, [this](Page page) { ReloadPage(page); }};
 };
 
