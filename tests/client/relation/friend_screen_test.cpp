@@ -1,3 +1,5 @@
+#include "client/chat/windows.h"
+#include "client/gift/gift.h"
 #include "client/item/windows.h"
 #include "client/lbs/windows.h"
 #include "client/login/login.h"
@@ -75,6 +77,9 @@ TEST_F(FriendScreen, FriendsShowByFameWithTheirPointsAgainstTheNextLevel) {
   // The portraits came in, each drawn from its own address.
   EXPECT_THAT(Row(1), Not(HasSubstr("base_pic_size_1")));
   EXPECT_THAT(Row(1), Not(HasSubstr("network_connect")));
+  // Its chat button opens the chat with that friend.
+  Tap("TbvFriendList/1/18");
+  ASSERT_TRUE(IsOpen(UI_MESSAGECHAT));
 }
 
 TEST_F(FriendScreen, WithNobodyEachPageSaysSoAndOnlyTheFriendsAreAskedFor) {
@@ -106,6 +111,11 @@ TEST_F(FriendScreen, TheBlackListDropsDeletedRolesAndLetsOneGo) {
   Tap("BtnBlack");
   ASSERT_EQ(Rows("TbvBlackList").size(), 2u);
   EXPECT_THAT(Row(0, "TbvBlackList"), HasSubstr("闪耀的前辈"));
+  EXPECT_EQ(Row(1, "TbvBlackList"),
+            "image/ui/lbs/friend_row_bg_9sprite image/ui/lbs/name_frame_9sprite 夜空%s旅人 "
+            "image/ui/player/male_icon_size_2 image/ui/common/btn_size_4_9sprite 查看资料 "
+            "image/ui/common/btn_size_4_9sprite 解除拉黑");
+  EXPECT_FALSE(Shows("BtnRemark")) << "a remark is for friends";
   EXPECT_THAT(Row(1, "TbvBlackList"), HasSubstr("夜空%s旅人"));
   EXPECT_EQ(Sent("del_black"), List{Value(GONE)});
   EXPECT_FALSE(core().me.GetBlackList(GONE));
@@ -126,6 +136,7 @@ TEST_F(FriendScreen, FollowsAreUnfollowedOneByOneOrInABatch) {
   EXPECT_THAT(Row(0, "TbvFollowList"), HasSubstr("闪耀的前辈"));
   EXPECT_THAT(Row(1, "TbvFollowList"), HasSubstr("夜空%s旅人 "));
   EXPECT_EQ(Sent("unfollow"), List{Value(GONE)}) << "the server no longer knows that role";
+  EXPECT_FALSE(Shows("BtnRemark")) << "a remark is for friends";
 
   Tap("TbvFollowList/0/18");
   EXPECT_EQ(BoxText(), "你是否要取消对此玩家的关注？");
@@ -135,6 +146,7 @@ TEST_F(FriendScreen, FollowsAreUnfollowedOneByOneOrInABatch) {
 
   EXPECT_EQ(TextOf(UI_FRIEND, "TxtBatchTips"), "点击编辑可以批量取消对玩家的关注");
   Tap("BtnBatch");
+  EXPECT_EQ(TextOf(UI_FRIEND, "BtnDelfd"), "批量取关");
   Tap("BtnDelfd");
   EXPECT_EQ(BoxText(), "当前没有选中任何一个玩家，无法操作！");
   Tap("确定");
@@ -155,6 +167,7 @@ TEST_F(FriendScreen, ARowThatTheCardRemovesLeavesTheTicksOfTheOthers) {
   StubCard();
   Enter();
   OpenFriends();
+  EXPECT_EQ(TextOf(UI_FRIEND, "TxtBatchTips"), "点击编辑可以批量删除您的好友");
   Tap("BtnBatch");
   EXPECT_EQ(TextOf(UI_FRIEND, "BtnDelfd"), "批量删除");
   Tap("TbvFriendList/1/20");
@@ -169,6 +182,9 @@ TEST_F(FriendScreen, ARowThatTheCardRemovesLeavesTheTicksOfTheOthers) {
   Tap("TbvFriendList/0/1");
   ASSERT_EQ(CardStub::opened.size(), 1u);
   EXPECT_EQ(CardStub::opened[0].sAccount, SPORTY);
+  // A change that leaves the friendship, such as a follow, keeps the row.
+  CardStub::opened[0].fnChange();
+  EXPECT_EQ(Rows().size(), 2u);
   game().relation.DirectDelFriend(SPORTY);
   CardStub::opened[0].fnChange();
   ui().CloseWindow(UI_LBSDETAILINFO);
@@ -185,6 +201,33 @@ TEST_F(FriendScreen, ARowThatTheCardRemovesLeavesTheTicksOfTheOthers) {
   EXPECT_EQ(Sent("del_friend"), (List{Value(SPORTY), Value(KEEN)}));
   EXPECT_TRUE(Rows().empty());
   EXPECT_EQ(game().relation.GetFriendNum(), 0);
+}
+
+// The friends page draws its rows again when the card closes, so that a box given on the card shows in the
+// friendship; the follows page's card has nothing to redraw, and an unfollow made meanwhile leaves its button idle.
+TEST_F(FriendScreen, TheFriendsRowsFollowWhatTheCardChangedAndAGoneFollowAsksNothing) {
+  StubCard();
+  Enter(R"({"relation": {"follow": ["200003"]}})");
+  OpenFriends();
+  Tap("TbvFriendList/1/1");
+  ASSERT_EQ(CardStub::opened.size(), 1u);
+  ASSERT_TRUE(game().gift.SendGift(KEEN, "林小鹿", 1));
+  Settle();
+  while (IsOpen(UI_MSGBOX)) Tap("确定");
+  ASSERT_EQ(core().me.GetFriendshipPoint(KEEN), 1);
+  EXPECT_THAT(Row(1), HasSubstr(" 0/100"));
+  ui().CloseWindow(UI_LBSDETAILINFO);
+  CardStub::opened[0].fnClose();
+  EXPECT_THAT(Row(1), HasSubstr(" 1/100"));
+
+  Tap("BtnFollow");
+  Tap("TbvFollowList/0/1");
+  ASSERT_EQ(CardStub::opened.size(), 2u);
+  EXPECT_FALSE(CardStub::opened[1].fnClose);
+  ui().CloseWindow(UI_LBSDETAILINFO);
+  ASSERT_TRUE(game().relation.Unfollow(PROUD));
+  Tap("TbvFollowList/0/18");
+  EXPECT_FALSE(IsOpen(UI_MSGBOX));
 }
 
 // The remark shows in the list, the stand keeps the role's name, and a player who is no friend any more gets none.
@@ -289,6 +332,24 @@ TEST_F(FriendScreen, TheContestVoteOrdersTheFollowsByTheirScores) {
   ASSERT_EQ(Rows("TbvFollowList").size(), 2u);
   EXPECT_THAT(Row(0, "TbvFollowList"), HasSubstr("林小鹿"));
   EXPECT_THAT(Row(1, "TbvFollowList"), HasSubstr("街角的阿杰"));
+}
+
+// In the vote a friend who hasn't entered says so and is greyed, one who has stands in the contest outfit; on Sunday,
+// when the contest is closed, every button says so.
+TEST_F(FriendScreen, TheContestVoteTellsWhoEnteredDrawsTheContestOutfitAndClosesOnSunday) {
+  Enter();
+  Receive(core::message::DRESS_INFO, {.info = core::DressContestRecord{}});
+  Receive(core::message::DRESS_FRIEND,
+          {.list = {{.account = KEEN, .score = 50, .score_time = game().Now(), .wearing = {190009}}}});
+  ASSERT_TRUE(IsOpen(UI_FRIEND));
+  EXPECT_THAT(Row(0), HasSubstr("街角的阿杰"));
+  EXPECT_THAT(Row(0), HasSubstr("尚未参与比赛 image/ui/common/btn_size_4_disable_9sprite 投票"));
+  EXPECT_THAT(Row(1), HasSubstr("总票数：50 image/ui/common/btn_size_4_9sprite 投票"));
+  Tap("TbvFriendList/1");
+  EXPECT_THAT(TextOf(UI_FRIEND, "AvtFriend"), HasSubstr("image/avatar/suit/suit_common_15"));
+  Wait({.days = 6});
+  Tap("TbvFriendList/0");
+  EXPECT_THAT(Row(1), HasSubstr("总票数：50 image/ui/common/btn_size_4_disable_9sprite 投票结束"));
 }
 
 class ChannelFriends : public FriendScreen {
