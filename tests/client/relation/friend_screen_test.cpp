@@ -105,6 +105,23 @@ TEST_F(FriendScreen, WithNobodyEachPageSaysSoAndOnlyTheFriendsAreAskedFor) {
   EXPECT_FALSE(IsOpen(UI_FRIEND));
 }
 
+// Leaving the follows page before its answer drops the wait: coming back at once tells of no follows, and the answer
+// that arrives then builds nothing on this opening.
+TEST_F(FriendScreen, LeavingThePageBeforeTheAnswerDropsTheWait) {
+  Enter(R"({"relation": {"follow": ["200001"]}})");
+  server.On(core::action::FOLLOW_LIST, [](const auto&) {});
+  OpenFriends();
+  Tap("BtnFollow");
+  EXPECT_TRUE(Shows("ImgLoading2"));
+  Tap("BtnFriend");
+  Tap("BtnFollow");
+  EXPECT_EQ(NoMsg(), "在意的人还没出现");
+  EXPECT_EQ(Sent("follow_list").size(), 1u);
+  Receive(core::message::FOLLOW_LIST, {{.account = KEEN, .name = "林小鹿"}});
+  EXPECT_TRUE(Rows("TbvFollowList").empty());
+  EXPECT_EQ(NoMsg(), "在意的人还没出现");
+}
+
 TEST_F(FriendScreen, TheBlackListDropsDeletedRolesAndLetsOneGo) {
   Enter(R"({"relation": {"black": ["200003", "29999999", "200005"]}})");
   OpenFriends();
@@ -316,6 +333,13 @@ TEST_F(FriendScreen, APickerCallbackThatGivesFalseClosesTheScreen) {
   Tap("TbvFriendList/1/18");
   EXPECT_FALSE(IsOpen(UI_FRIEND));
   EXPECT_EQ(picked, (std::vector<std::string>{KEEN, SPORTY}));
+
+  // The filter keeps only the friends it takes.
+  OpenFriends(FriendPickerOption{.sLabel = "邀请",
+                                 .fnFilter = [](const FriendEntry& entry) { return entry.sAccount != SPORTY; }});
+  ASSERT_EQ(Rows().size(), 1u);
+  EXPECT_THAT(Row(0), HasSubstr("林小鹿"));
+  EXPECT_FALSE(Shows("TxtNoMsg"));
 }
 
 // The contest's vote lists friends by fame as ever; only its follows page puts the higher score first.
