@@ -47,7 +47,9 @@ TEST_F(PlayerSearch, ANumberIsCheckedThenFoundAndOpensTheCard) {
   EXPECT_FALSE(At(UI_LBS, "ImgSearchLoading").IsVisible());
   EXPECT_FALSE(At(UI_LBS, "TxtSearchFail").IsVisible());
   EXPECT_THAT(Screen(), HasSubstr("TbvSearchList/0"));
-  // The same number again asks nothing.
+  // The same number again asks nothing, also once the server would take it.
+  Tap("BtnAction");
+  Wait({.seconds = 11});
   Tap("BtnAction");
   EXPECT_EQ(Sent("search_by_account").size(), 1u);
 
@@ -63,6 +65,28 @@ TEST_F(PlayerSearch, ANumberIsCheckedThenFoundAndOpensTheCard) {
   EXPECT_FALSE(At(UI_LBS, "TbvSearchList").IsVisible());
 }
 
+// Leaving the search page lets go of its loading mark, and the answer still shows when it comes; the own row opens
+// no card.
+TEST_F(PlayerSearch, AnAwaitedSearchOutlivesAPageSwitchAndTheOwnRowOpensNothing) {
+  Enter();
+  server.On(core::action::SEARCH_BY_ACCOUNT, [](const std::string&) {});
+  Open(UI_LBS);
+  Search(ACCOUNT);
+  EXPECT_TRUE(At(UI_LBS, "ImgSearchLoading").IsVisible());
+  Tap("附近的人");
+  Tap("查找玩家");
+  EXPECT_FALSE(At(UI_LBS, "ImgSearchLoading").IsVisible());
+  const TimeStamp active = Time::AddTime(game().Now(), {.hours = -2});
+  Receive(core::message::SEARCH_BY_ACCOUNT,
+          std::optional(std::vector<core::PlayerSearchEntry>{
+              {.account = ACCOUNT, .name = "小星", .distance = 1234, .active_time = active}}));
+  EXPECT_THAT(Screen(), HasSubstr("1.23km"));
+  EXPECT_THAT(Screen(), HasSubstr("2小时前"));
+  Tap("TbvSearchList/0/1");
+  Tap("TbvSearchList/0/18");
+  EXPECT_FALSE(IsOpen(UI_LBSDETAILINFO));
+}
+
 TEST_F(PlayerSearch, TheNearbyPageStartsASearchAndEndsItAtClosing) {
   Enter();
   ASSERT_TRUE(base().tbLocation) << "the position went to the server after the login";
@@ -76,6 +100,9 @@ TEST_F(PlayerSearch, TheNearbyPageStartsASearchAndEndsItAtClosing) {
   EXPECT_GE(nearby.tbResult.size(), 5u);
   EXPECT_EQ(nearby.nNewCount, static_cast<int>(nearby.tbResult.size()));
   EXPECT_THAT(Screen(), HasSubstr("林小鹿"));
+  Tap("TbvNearbyList/0");
+  EXPECT_TRUE(IsOpen(UI_LBSDETAILINFO)) << "a touch on a nearby row opens its card";
+  ui().CloseWindow(UI_LBSDETAILINFO);
   // Back and forth: the running search is ended and started again.
   Tap("查找玩家");
   Tap("附近的人");
