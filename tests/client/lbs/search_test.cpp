@@ -1,5 +1,7 @@
 // Finding players, by number and nearby, and another player's card.
 #include "client/avatar/windows.h"
+#include "client/channel/channel.h"
+#include "client/gift/windows.h"
 #include "client/lbs/lbs.h"
 #include "client/lbs/windows.h"
 #include "core/me/me.h"
@@ -166,6 +168,65 @@ TEST_F(PlayerCard, ShowsTheProfileAndTheAlbum) {
   Tap("资料");
   Tap("BtnAlbumManage");
   EXPECT_EQ(Sent("view_photo").size(), 1u) << "asked once per opening";
+}
+
+// A profile that leaves everything out says so in the missing colour; the buttons that act on the player wait for the
+// profile; hiding the chat is told on the button and kept for the next opening; a friend is warned that the black
+// list ends the friendship, and a second listing is refused.
+TEST_F(PlayerCard, ABareProfileSaysWhatIsMissingAndTheActionsFollowTheRelation) {
+  host.population().Befriend("veteran", ACCOUNT);
+  Enter();
+  std::optional<core::PlayerProfile> answer;
+  server.On(core::action::ACCOUNT_PROFILE, [&](const std::string&) {
+    if (answer) server.Send(core::message::ACCOUNT_PROFILE, *answer);
+  });
+  Open(UI_LBSDETAILINFO, {.sAccount = KEEN});
+  EXPECT_TRUE(At(UI_LBSDETAILINFO, "ImgLoading").IsVisible());
+  Tap("BtnSendGift");
+  Tap("BtnShowWearing");
+  EXPECT_FALSE(IsOpen(UI_GIFT));
+  EXPECT_FALSE(IsOpen(UI_WEARING));
+  Tap("BtnClose");
+
+  answer = core::PlayerProfile{.name = "林小鹿", .photo_frame = 1};
+  Open(UI_LBSDETAILINFO, {.sAccount = KEEN});
+  EXPECT_EQ(TextOf(UI_LBSDETAILINFO, "TxtGuildNameInfo"), "暂未入学");
+  for (const auto& [text, shown] : {std::pair{"TxtAddressInfo", "未填写"},
+                                    {"TxtSignatureInfo", "未填写"},
+                                    {"TxtBirthdayInfo", "未填写"},
+                                    {"TxtAgeInfo", "未知"},
+                                    {"TxtAstroInfo", "未知"}}) {
+    EXPECT_EQ(TextOf(UI_LBSDETAILINFO, text), shown) << text;
+    EXPECT_EQ(At(UI_LBSDETAILINFO, text).Colour(), "#70654F") << text;
+  }
+  EXPECT_EQ(At(UI_LBSDETAILINFO, "TxtAccountInfo").Colour(), "#BE7D17");
+  EXPECT_TRUE(At(UI_LBSDETAILINFO, "ImgPhotoFrame").IsVisible());
+  EXPECT_THAT(TextOf(UI_LBSDETAILINFO, "ImgPhotoFrame"), HasSubstr("frame_plain_size_2"));
+  Tap("BtnClose");
+  answer->photo_frame.reset();
+  Open(UI_LBSDETAILINFO, {.sAccount = KEEN});
+  EXPECT_FALSE(At(UI_LBSDETAILINFO, "ImgPhotoFrame").IsVisible()) << "no frame, none shown";
+
+  EXPECT_EQ(TextOf(UI_LBSDETAILINFO, "BtnFilterChat"), "屏蔽");
+  Tap("BtnFilterChat");
+  EXPECT_EQ(TextOf(UI_LBSDETAILINFO, "BtnFilterChat"), "取消");
+  EXPECT_TRUE(game().channel.IsAccountFiltered(KEEN));
+  Tap("BtnClose");
+  Open(UI_LBSDETAILINFO, {.sAccount = KEEN});
+  EXPECT_EQ(TextOf(UI_LBSDETAILINFO, "BtnFilterChat"), "取消");
+  Tap("BtnFilterChat");
+  EXPECT_FALSE(game().channel.IsAccountFiltered(KEEN));
+  EXPECT_EQ(TextOf(UI_LBSDETAILINFO, "BtnFilterChat"), "屏蔽");
+
+  Tap("BtnBlack");
+  EXPECT_EQ(BoxText(), "此玩家是您的好友，加入黑名单将解除你们的好友关系，是否确定加入黑名单？");
+  Tap("确定");
+  Settle();
+  EXPECT_EQ(CloseBox(), "拉黑成功");
+  EXPECT_TRUE(core().me.GetBlackList(KEEN));
+  Tap("BtnBlack");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "加入黑名单");
+  EXPECT_EQ(CloseBox(), "此玩家已被拉黑，不可进行重复操作");
 }
 
 TEST_F(PlayerCard, TheChildrensPageStartsWithTheFirstAdopted) {
