@@ -229,12 +229,65 @@ TEST_F(PlayerCard, ABareProfileSaysWhatIsMissingAndTheActionsFollowTheRelation) 
   EXPECT_EQ(CloseBox(), "此玩家已被拉黑，不可进行重复操作");
 }
 
+// Each change of the relation made on the card is told to its opener, and the buttons follow it; the send-gift hint
+// stands until a box has been sent, and goes when the gift screen is closed after the send.
+TEST_F(PlayerCard, ChangesOfTheRelationAreToldAndTheGiftHintGoesOnceABoxIsSent) {
+  host.population().Befriend("veteran", ACCOUNT);
+  Enter();
+  int changes = 0;
+  Open(UI_LBSDETAILINFO, {.sAccount = KEEN, .fnChange = [&changes] { ++changes; }});
+  EXPECT_TRUE(At(UI_LBSDETAILINFO, "ImgSendGiftGuide").IsVisible());
+  Tap("BtnFollow");
+  EXPECT_EQ(CloseBox(), "关注成功");
+  EXPECT_EQ(changes, 1);
+  EXPECT_TRUE(At(UI_LBSDETAILINFO, "BtnUnFollow").IsVisible());
+  EXPECT_FALSE(At(UI_LBSDETAILINFO, "BtnFollow").IsVisible());
+  Tap("BtnUnFollow");
+  EXPECT_EQ(BoxText(), "你是否要取消对此玩家的关注？");
+  Tap("确定");
+  EXPECT_EQ(changes, 2);
+  EXPECT_TRUE(At(UI_LBSDETAILINFO, "BtnFollow").IsVisible());
+
+  Tap("BtnSendGift");
+  ASSERT_TRUE(IsOpen(UI_GIFT));
+  Tap("TbvGift/2/9");
+  Tap("确定");
+  while (IsOpen(UI_MSGBOX)) Tap("确定");
+  Tap("UI_GIFT.BtnClose");
+  EXPECT_FALSE(At(UI_LBSDETAILINFO, "ImgSendGiftGuide").IsVisible());
+
+  Tap("BtnDelFriend");
+  EXPECT_EQ(BoxText(), "你确定解除与林小鹿的好友关系吗？");
+  Tap("确定");
+  EXPECT_EQ(changes, 3);
+  EXPECT_TRUE(At(UI_LBSDETAILINFO, "BtnAddFriend").IsVisible());
+}
+
+// The starter edition draws no children beside the player and keeps the children's page for the full game.
+TEST_F(PlayerCard, TheStarterEditionShowsNoChildren) {
+  host.app.data.bStarterEdition = true;
+  Enter();
+  server.On(core::action::ACCOUNT_PROFILE, [&](const std::string&) {
+    core::PlayerProfile profile{.name = "带娃的人"};
+    profile.baby = {{.name = "小妹", .sex = core::PLAYER_FEMALE, .sort = 1}};
+    server.Send(core::message::ACCOUNT_PROFILE, profile);
+  });
+  Open(UI_LBSDETAILINFO, {.sAccount = KEEN});
+  EXPECT_TRUE(At(UI_LBSDETAILINFO, "AvtFriend").IsVisible());
+  EXPECT_FALSE(At(UI_LBSDETAILINFO, "AvtMother").IsVisible());
+  EXPECT_FALSE(At(UI_LBSDETAILINFO, "AvtBaby").IsVisible());
+  Tap("BtnBabyInfo");
+  EXPECT_EQ(BoxText(), "当前新手包不能使用查看宝宝资料功能，想体验完整功能请下载完整版游戏。");
+  Tap("取消");
+  EXPECT_EQ(At(UI_LBSDETAILINFO, "PageProfile").Content(), "0");
+}
+
 TEST_F(PlayerCard, TheChildrensPageStartsWithTheFirstAdopted) {
   Enter();
   server.On(core::action::ACCOUNT_PROFILE, [&](const std::string&) {
     core::PlayerProfile profile{.name = "带娃的人"};
     profile.baby = {{.name = "小弟", .sex = core::PLAYER_MALE, .sort = 2, .level = 3},
-                    {.name = "小妹", .sex = core::PLAYER_FEMALE, .sort = 1, .level = 2}};
+                    {.name = "小妹", .sex = core::PLAYER_FEMALE, .sort = 1, .fans = 120, .level = 2}};
     server.Send(core::message::ACCOUNT_PROFILE, profile);
   });
   Open(UI_LBSDETAILINFO, {.sAccount = KEEN});
@@ -244,6 +297,8 @@ TEST_F(PlayerCard, TheChildrensPageStartsWithTheFirstAdopted) {
   Tap("BtnBabyInfo");
   EXPECT_EQ(TextOf(UI_LBSDETAILINFO, "TxtBabyName"), "小妹");
   EXPECT_EQ(TextOf(UI_LBSDETAILINFO, "TxtBabySex"), "女宝");
+  EXPECT_EQ(TextOf(UI_LBSDETAILINFO, "TxtBabyFansNum"), "120");
+  EXPECT_EQ(TextOf(UI_LBSDETAILINFO, "ImgChangeSex"), "image/ui/player/male_icon_size_2");
   EXPECT_FALSE(At(UI_LBSDETAILINFO, "TxtNoBabyTip").IsVisible());
   Tap("BtnChangeBaby");
   EXPECT_EQ(TextOf(UI_LBSDETAILINFO, "TxtBabyName"), "小弟");
