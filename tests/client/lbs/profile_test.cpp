@@ -264,6 +264,55 @@ TEST_F(OwnProfile, TheAlbumGrowsUpToItsMaximum) {
   EXPECT_THAT(Screen(), Not(HasSubstr("扩充")));
 }
 
+// The card tells the number and that there is no academy yet, and the social edition's two buttons are not there.
+// In the album the portrait is tagged; a store-review account sees which photos wait for review, and the portrait's tag
+// only once it passed.
+TEST_F(OwnProfile, TheCardAndTheAlbumsTagsForPlayersAndReviewers) {
+  Enter();
+  host.lobby().ChangeSocial(ACCOUNT, [&](standin::SocialRecord& record) {
+    record.album = {{.url = Photo(1), .portrait = true, .audit = false}, {.url = Photo(2), .audit = false}};
+  });
+  Open(UI_PERSONALINFO);
+  EXPECT_EQ(TextOf(UI_PERSONALINFO, "TxtAccountInfo"), ACCOUNT);
+  EXPECT_EQ(TextOf(UI_PERSONALINFO, "TxtGuildNameInfo"), "暂未入学");
+  EXPECT_FALSE(At(UI_PERSONALINFO, "BtnPersonalCenter").IsVisible());
+  EXPECT_FALSE(At(UI_PERSONALINFO, "BtnNiXaBa").IsVisible());
+  Tap("相册");
+  const auto cell = [this](int index) { return At(UI_PERSONALINFO, "GridAlbum").Cells().at(index); };
+  EXPECT_THAT(cell(0), HasSubstr("当前头像"));
+  EXPECT_THAT(cell(0), Not(HasSubstr("7个工作日内审核完成")));
+  ui().CloseWindow(UI_PERSONALINFO);
+
+  Receive(core::message::CHECK_AUDITOR, Value(true));
+  Open(UI_PERSONALINFO);
+  Tap("相册");
+  EXPECT_THAT(cell(0), Not(HasSubstr("当前头像")));
+  EXPECT_THAT(cell(0), HasSubstr("7个工作日内审核完成"));
+  EXPECT_THAT(cell(1), HasSubstr("7个工作日内审核完成"));
+}
+
+// An event's frame says how it is had and offers no purchase.
+TEST_F(OwnProfile, AnEventsFrameIsNotForSale) {
+  Enter();
+  Open(UI_PERSONALINFO);
+  Tap("头像框");
+  const std::vector<std::string> cells = At(UI_PERSONALINFO, "GridPhotoFrameList").Cells();
+  ASSERT_FALSE(cells.empty());
+  EXPECT_THAT(cells.back(), HasSubstr("通过活动获得"));
+  Tap(Text("GridPhotoFrameList/", cells.size() - 1));
+  EXPECT_THAT(At(UI_PERSONALINFO, "GridPhotoFrameList").Cells().back(), Not(HasSubstr("购买")));
+}
+
+TEST_F(OwnProfile, TheStarterEditionKeepsTheFramesForTheFullGame) {
+  host.app.data.bStarterEdition = true;
+  Enter();
+  Open(UI_PERSONALINFO);
+  Tap("头像框");
+  EXPECT_EQ(BoxText(), "当前新手包不能使用头像框设置功能，想体验完整功能请下载完整版游戏。");
+  Tap("取消");
+  EXPECT_EQ(At(UI_PERSONALINFO, "PageProfile").Content(), "0");
+}
+
 TEST_F(OwnProfile, FramesAreWornBoughtAndTakenOff) {
   Enter(R"({"photo_frame": {"list": [1, 44]}})");
   Open(UI_PERSONALINFO);
