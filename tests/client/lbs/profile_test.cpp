@@ -187,6 +187,11 @@ TEST_F(OwnProfile, TheViewerPagesAndDeletesPhotosOfAFullAlbum) {
   Tap("GridAlbum/1");
   ASSERT_TRUE(IsOpen(UI_PHOTOVIEW));
   EXPECT_EQ(TextOf(UI_PHOTOVIEW, "TxtNum"), "2/4");
+  // Each photo at its raw size, on its base and without the connecting mark once it came in.
+  const std::string cell = At(UI_PHOTOVIEW, "TbvPictureList").Cells(true).at(1);
+  EXPECT_THAT(cell, HasSubstr("image/ui/player/large_pic_base"));
+  EXPECT_THAT(cell, HasSubstr("own-2-"));
+  EXPECT_THAT(cell, Not(HasSubstr("network_connect")));
   Tap("BtnNext");
   Tap("BtnNext");
   EXPECT_EQ(TextOf(UI_PHOTOVIEW, "TxtNum"), "4/4");
@@ -208,8 +213,11 @@ TEST_F(OwnProfile, TheViewerPagesAndDeletesPhotosOfAFullAlbum) {
   EXPECT_EQ(Sent("post_portrait"), List{Value(0)});
   EXPECT_EQ(TextOf(UI_PHOTOVIEW, "TxtNum"), "1/2");
   EXPECT_TRUE(host.lobby().ReadSocial(ACCOUNT).album[0].portrait);
+  EXPECT_EQ(At(UI_PHOTOVIEW, "BtnSetPortrait").Content(), "当前头像");
+  EXPECT_FALSE(At(UI_PHOTOVIEW, "BtnSetPortrait").IsEnabled());
   Tap("BtnNext");
   EXPECT_EQ(At(UI_PHOTOVIEW, "BtnSetPortrait").Content(), "设为头像");
+  EXPECT_TRUE(At(UI_PHOTOVIEW, "BtnSetPortrait").IsEnabled());
   Tap("BtnSetPortrait");
   EXPECT_EQ(CloseBox(), "设置头像成功");
   EXPECT_EQ(At(UI_PHOTOVIEW, "BtnSetPortrait").Content(), "当前头像");
@@ -234,6 +242,19 @@ TEST_F(OwnProfile, TheDeletedPhotoIsTheOneAskedAbout) {
   Tap("BtnNext");
   Tap("BtnDeletePicture");
   EXPECT_EQ(BoxText(), "是否要删除第2张图片？");
+}
+
+// A store-review account may not take a photo that waits for review as the portrait.
+TEST_F(OwnProfile, AReviewerCannotTakeAnUnreviewedPhotoAsThePortrait) {
+  GiveAlbum(2, 1);
+  Enter();
+  Receive(core::message::CHECK_AUDITOR, Value(true));
+  Open(UI_PHOTOVIEW, {.bEdit = true, .nIndex = 2, .tbList = {{Photo(1), true, true}, {Photo(2), false, false}}});
+  Tap("BtnSetPortrait");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "个人设置");
+  EXPECT_EQ(CloseBox(), "照片正在审核中");
+  EXPECT_TRUE(Sent("post_portrait").empty());
+  EXPECT_EQ(At(UI_PHOTOVIEW, "BtnSetPortrait").Content(), "设为头像");
 }
 
 TEST_F(OwnProfile, DeletingTheOnlyPhotoClosesTheViewer) {
