@@ -9,6 +9,7 @@
 #include "client/relation/windows.h"
 #include "client/reward/windows.h"
 #include "client/ui/windows.h"
+#include "common/time.h"
 #include "core/dress/protocol.h"
 #include "core/me/me.h"
 #include "core/relation/protocol.h"
@@ -381,8 +382,8 @@ class ChannelFriends : public FriendScreen {
   ChannelFriends() : FriendScreen({.now = START_TIME, .platform = "nixa"}) { host.app.device.sOemString = "nixa"; }
 
   // A login by the title screen would have chosen the zone.
-  void Enter() {
-    FriendScreen::Enter();
+  void Enter(std::string_view changes = "{}") {
+    FriendScreen::Enter(changes);
     game().login.SetZoneInfo({.zone = 1, .name = "星光大道"});
   }
 };
@@ -423,6 +424,37 @@ TEST_F(ChannelFriends, AskAChannelUserWithARoleAndInviteTheOthersOnceADay) {
   EXPECT_THAT(Row(1, "TbvChannelList"), HasSubstr("btn_size_4_uu_9sprite 邀请加入"));
   Tap("TbvChannelList/1/18");
   EXPECT_EQ(CloseBox(), "每天只能给同一好友发送一次邀请信息");
+}
+
+// Past a hundred invitations they still go, without the reward; yesterday's invitation doesn't count today; a channel
+// user without an id can't be invited. A row tells when its user was last about.
+TEST_F(ChannelFriends, PastAHundredInvitationsGoWithoutARewardAndYesterdaysDontCount) {
+  host.channel.friends.push_back(
+      {.sChannelUserId = "nixa-xiaoyu", .sName = "小雨", .tbActiveTime = Time::AddTime(START_TIME, {.hours = -2})});
+  host.channel.friends.push_back({.sName = "无号"});
+  const std::string yesterday = host.world.services.codecs.WriteJson(Encode(Time::AddTime(START_TIME, {.days = -1})));
+  Enter(
+      Text(R"({"relation": {"nixa": {"invite": {"num": 100, "time": )", yesterday, R"(, "list": ["nixa-xiaoyu"]}}}})"));
+  OpenFriends();
+  Tap("BtnChannel");
+  ASSERT_EQ(Rows("TbvChannelList").size(), 3u);
+  EXPECT_THAT(Row(0, "TbvChannelList"), HasSubstr("夜空%s旅人"));
+  EXPECT_EQ(TextOf(UI_FRIEND, "ImgCucoloris"), "image/ui/player/nixa_player_cucoloris_male");
+  EXPECT_THAT(Row(1, "TbvChannelList"), HasSubstr("小雨 "));
+  EXPECT_THAT(Row(1, "TbvChannelList"),
+              HasSubstr("image/ui/lbs/time_icon 2小时前 image/ui/common/btn_size_4_9sprite 邀请加入"));
+  EXPECT_THAT(Row(2, "TbvChannelList"), HasSubstr("image/ui/lbs/time_icon -- "));
+
+  Tap("TbvChannelList/2/18");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "邀请失败");
+  EXPECT_EQ(CloseBox(), "不是有效的霓夏好友");
+  const Number energy = base().nEnergy;
+  Tap("TbvChannelList/1/18");
+  EXPECT_EQ(CloseBox(), "您的邀请信息已成功发送给对方");
+  EXPECT_FALSE(IsOpen(UI_RECVREWARD));
+  EXPECT_EQ(base().nEnergy, energy);
+  EXPECT_THAT(host.channel.calls, testing::Contains(HasSubstr("InviteChannelFriend nixa-xiaoyu ")));
+  EXPECT_THAT(Row(1, "TbvChannelList"), HasSubstr("btn_size_4_uu_9sprite 邀请加入"));
 }
 
 // The social app still names a role of this zone that the game server no longer has: the request comes back to the
