@@ -76,6 +76,24 @@ TEST_F(OwnProfile, EveryFieldIsEditedAndSavedTogether) {
   EXPECT_TRUE(IsOpen(UI_SYSTEMSETTING));
 }
 
+// The editor shows the own rank and the worn frame beside the portrait, and the signature takes 36 characters at most.
+// With photos in the album the portrait button opens the viewer at the current portrait.
+TEST_F(OwnProfile, TheEditorShowsRankAndFrameAndOpensTheViewerAtThePortrait) {
+  GiveAlbum(3, 2);
+  Enter(R"({"photo_frame": {"list": [1], "wear": 1}})");
+  Edit();
+  EXPECT_TRUE(At(UI_MODIFYINFO, "ImgPhotoFrame").IsVisible());
+  EXPECT_EQ(TextOf(UI_MODIFYINFO, "ImgPhotoFrame"), "frame_plain_size_2");
+  EXPECT_EQ(TextOf(UI_MODIFYINFO, "ImgRank"), Text("image/ui/player/player_rank_", base().nRank, "_size_1"));
+  Tap("BtnSignature");
+  Type("一二三四五六七八九十一二三四五六七八九十一二三四五六七八九十一二三四五六七");
+  EXPECT_EQ(TextOf(UI_MODIFYINFO, "TxtSignatureEdit"),
+            "一二三四五六七八九十一二三四五六七八九十一二三四五六七八九十一二三四五六");
+  Tap("BtnPortrait");
+  ASSERT_TRUE(IsOpen(UI_PHOTOVIEW));
+  EXPECT_EQ(TextOf(UI_PHOTOVIEW, "TxtNum"), "2/3");
+}
+
 // The texts arrive masked: one that was not edited must not overwrite what the server keeps.
 TEST_F(OwnProfile, OnlyTheEditedFieldsGoBack) {
   files.AppendTo("/client/msg/chatfilter.csv", "坏词\n");
