@@ -1,5 +1,6 @@
 #include "client/gift/gift.h"
 #include "client/gift/windows.h"
+#include "client/ibshop/windows.h"
 #include "client/lottery/windows.h"
 #include "client/present/windows.h"
 #include "client/relation/relation.h"
@@ -126,6 +127,68 @@ TEST_F(Gifts, ABoxThatCantBeDeliveredIsPaidBack) {
   EXPECT_EQ(game().gift.GetGiftTodayInfo(DIAMOND_BOX).nSent, 0);
 }
 
+// The boxes keep the file's order; a box shows the first of its energy, cash and diamonds, and a paid box without a
+// description says how it is paid.
+TEST_F(Gifts, TheRowsKeepTheFilesOrderAndShowWhatEachBoxGives) {
+  files.Override("/common/gift/giftlist.csv",
+                 "id,name,desc,picture,thumb,price3,reward_energy,reward_money1,reward_money2,reward_item_id,"
+                 "reward_item_count,max_recv,friend_point,is_show,is_return\n"
+                 "7,晚到礼盒,,gift_7,gift_7_small,15,,300,40,,,,1,1,\n"
+                 "2,零钱礼盒,,gift_2,gift_2_small,,,100,,,,20,1,1,1\n"
+                 "5,丝绸礼盒,,gift_5,gift_5_small,,,,,2,1,20,1,1,\n");
+  Login();
+  OpenGifts();
+  const std::string frame = "image/ui/common/frame_size_6_9sprite ";
+  const std::string button = " image/ui/common/btn_size_4_9sprite ";
+  EXPECT_EQ(Row(0),
+            frame + "image/ui/chat/img_scene_ani_1_size_2 梦幻意境 可以购买梦幻意境赠送给好友" + button + "赠送");
+  EXPECT_EQ(Row(1), frame + "image/ui/item/portion_gift_icon_8_size_1 赠送礼物 可以购买礼物送给好友" + button + "赠送");
+  EXPECT_EQ(Row(2), frame +
+                        "image/ui/gift/gift_7 晚到礼盒 只能用付费钻石购买 image/ui/player/money1_size_2 300 "
+                        "image/ui/player/money2_size_2 15" +
+                        button + "赠送");
+  EXPECT_EQ(Row(3), frame + "image/ui/gift/gift_2 零钱礼盒 今日可免费赠送个数：10 image/ui/player/money1_size_2 100" +
+                        button + "免费赠送");
+  EXPECT_EQ(Row(4), frame + "image/ui/gift/gift_5 丝绸礼盒 今日可免费赠送个数：10" + button + "免费赠送");
+}
+
+// The scene effects and the presents are the full game's: the starter edition offers the download instead.
+TEST_F(Gifts, TheStarterEditionOffersTheDownloadForSceneEffectsAndPresents) {
+  host.app.data.bStarterEdition = true;
+  Login();
+  OpenGifts();
+  Tap("TbvGift/0/9");
+  EXPECT_EQ(BoxText(), "当前新手包不能使用赠送场景功能，想体验完整功能请下载完整版游戏。");
+  Tap("取消");
+  Tap("TbvGift/1/9");
+  EXPECT_EQ(BoxText(), "当前新手包不能使用赠送特殊礼物功能，想体验完整功能请下载完整版游戏。");
+  Tap("取消");
+  EXPECT_FALSE(IsOpen(UI_PRESENT));
+  EXPECT_FALSE(IsOpen(UI_SCENE_EFFECT));
+}
+
+// Only the close button runs the opener's callback; the present screen closes the gift screen without it. The
+// diamond line follows the purse while the screen is open.
+TEST_F(Gifts, TheCloseButtonRunsTheOpenersCallbackAndTheDiamondsFollowThePurse) {
+  Login();
+  int closed = 0;
+  Open(UI_GIFT, {.sAccount = KEEN, .sName = "林小鹿", .fnCallback = [&closed] { ++closed; }});
+  Tap("TbvGift/1/9");
+  EXPECT_TRUE(IsOpen(UI_PRESENT));
+  EXPECT_FALSE(IsOpen(UI_GIFT));
+  EXPECT_EQ(closed, 0);
+  ui().CloseWindow(UI_PRESENT);
+
+  Open(UI_GIFT, {.sAccount = KEEN, .sName = "林小鹿", .fnCallback = [&closed] { ++closed; }});
+  Tap("TbvGift/4/9");
+  Tap("确定");
+  Tap("确定");
+  EXPECT_EQ(TextOf(UI_GIFT, "TxtMoney"), "9970（4970付费钻石，5000免费钻石）");
+  Tap("BtnClose");
+  EXPECT_EQ(closed, 1);
+  EXPECT_FALSE(IsOpen(UI_GIFT));
+}
+
 TEST_F(Gifts, FreeBoxesStopAtTheDailyLimitAndWithoutOneShowNoCount) {
   LimitBoxes(1, 10);
   Login();
@@ -190,6 +253,59 @@ TEST_F(Gifts, OnlyABoxReallyOpenedOffersTheReturnGift) {
   EXPECT_FALSE(IsOpen(UI_MSGBOX));
   EXPECT_FALSE(IsOpen(UI_RECVREWARD));
   EXPECT_EQ(game().gift.GetGiftTodayInfo(901001).nOpened, 1);
+}
+
+// A box to one who is not a friend is sent all the same, but raises no friendship; a send the rule refuses says so
+// and goes nowhere.
+TEST_F(Gifts, ABoxToAStrangerRaisesNoFriendshipAndARefusedSendGoesNowhere) {
+  Login();
+  OpenGifts();
+  Tap("TbvGift/2/9");
+  Tap("确定");
+  EXPECT_EQ(CloseBox(), "成功赠送元气礼盒");
+  EXPECT_FALSE(IsOpen(UI_MSGBOX));
+  EXPECT_EQ(core().me.GetFriendshipPoint(KEEN), 0);
+
+  EXPECT_FALSE(game().gift.SendGift(ACCOUNT, "我", ENERGY_BOX));
+  EXPECT_EQ(CloseBox(), "赠送失败，请稍后重试！");
+  EXPECT_EQ(Sent("send_gift").size(), 1u);
+}
+
+// The return gift is offered once the rewards are taken; it is checked against today's sends again, and "不了" sends
+// nothing.
+TEST_F(Gifts, TheReturnOfferComesAfterTheRewardsAndChecksTodaysSendsAgain) {
+  LimitBoxes(1, 10);
+  Login();
+  ASSERT_TRUE(game().gift.OpenGift(ENERGY_BOX, "林小鹿"));
+  Receive(core::message::OPEN_GIFT, {.id = ENERGY_BOX, .account = KEEN, .time = game().Now()});
+  EXPECT_FALSE(IsOpen(UI_MSGBOX)) << "the rewards come first";
+  Tap("UI_RECVREWARD.BtnOk");
+  Settle();
+  EXPECT_EQ(BoxText(), "对方给您赠送了元气礼盒是否需要回赠给对方？");
+  Tap("不了");
+  EXPECT_TRUE(Sent("send_gift").empty());
+
+  ASSERT_TRUE(game().gift.SendGift(KEEN, "林小鹿", ENERGY_BOX));
+  Settle();
+  while (IsOpen(UI_MSGBOX)) Tap("确定");
+  ASSERT_TRUE(game().gift.OpenGift(ENERGY_BOX, "林小鹿"));
+  Receive(core::message::OPEN_GIFT, {.id = ENERGY_BOX, .account = KEEN, .time = game().Now()});
+  Tap("UI_RECVREWARD.BtnOk");
+  Settle();
+  Tap("回赠");
+  EXPECT_EQ(CloseBox(), "您今天已经赠送1个元气礼盒，无法再次赠予，请选择其他礼盒赠予！");
+  EXPECT_EQ(Sent("send_gift").size(), 1u);
+}
+
+// A paid box is returned only with the paid diamonds for it.
+TEST_F(Gifts, APaidReturnGiftNeedsThePaidDiamonds) {
+  files.AppendTo("/common/gift/giftlist.csv", "901002,回礼礼盒,,gift_9,gift_9_small,30,,,,,,20,1,1,1\n");
+  Login(RichSave(R"({"base": {"money3": 20}})"));
+  ASSERT_TRUE(game().gift.OpenGift(901002, "林小鹿"));
+  Receive(core::message::OPEN_GIFT, {.id = 901002, .account = KEEN, .time = game().Now()});
+  Tap("回赠");
+  EXPECT_EQ(BoxText(), "您的付费钻石不足，无法完成本次支付！");
+  EXPECT_TRUE(Sent("send_gift").empty());
 }
 
 TEST_F(Gifts, AnOpenedBoxGrantsItsRewardsOnce) {
@@ -285,6 +401,65 @@ TEST_F(Presents, DrawsAreFreeAFewTimesADayThenPaid) {
   Tap("抽奖");
   EXPECT_TRUE(IsOpen(UI_RECVREWARD));
   EXPECT_EQ(base().nMoney2, 4980);
+}
+
+// A present held free for today and owned shows both and is sent from today's; without stock the price is asked in
+// bound diamonds or in paid ones, and a draw's paid price names the purse. The catalogue keeps the file's order.
+TEST_F(Presents, TheCaptionsAndQuestionsFollowTheStockAndThePrice) {
+  files.AppendTo("/common/present/present.csv", "50,铜铃,image/ui/present/bell,1,300,,,,1,,,,,,,\n");
+  files.AppendTo("/common/present/present.csv", "901002,付费抽礼物,image/ui/present/draw,3,,,25,,,,,,,,,\n");
+  const std::string today = host.world.services.codecs.WriteJson(Encode(START_TIME));
+  Login(RichSave(Text(R"({"present": {"list": [{"id": 3, "count": 2}], "free_list": [{"id": 3, "count": 1}], )",
+                      R"("free_time": )", today, "}}")));
+  OpenPresents();
+  EXPECT_THAT(Cells()[2], HasSubstr("拥有×1，今日过期 拥有×2"));
+  EXPECT_THAT(Cells()[5], HasSubstr("image/ui/player/money1_size_2 300"));
+  Tap("GrdStuff/2");
+  Tap("GrdStuff/2/8");
+  EXPECT_EQ(BoxText(), "你确定要将千纸鹤赠送给林小鹿吗？（当前拥有限今日使用的千纸鹤1个）");
+  Tap("赠送");
+  EXPECT_THAT(Cells()[2], Not(HasSubstr("今日过期")));
+  EXPECT_THAT(Cells()[2], HasSubstr("拥有×2"));
+
+  Tap("GrdStuff/1");
+  Tap("GrdStuff/1/8");
+  EXPECT_EQ(BoxText(), "你确定要花费60付费钻石将热气球赠送给林小鹿吗？(当前拥有5000付费钻石和5000免费钻石)");
+  Tap("取消");
+  Tap("GrdStuff/6");
+  EXPECT_THAT(Cells()[6], HasSubstr("抽奖 image/ui/common/btn_size_4_9sprite 查看"));
+  Tap("GrdStuff/6/8");
+  EXPECT_EQ(BoxText(), "你确定要花费25付费钻石抽奖一次吗？(当前拥有5000付费钻石和5000免费钻石)");
+  Tap("取消");
+  EXPECT_TRUE(Sent("random_present").empty());
+}
+
+// A failed send or draw is paid back and says so.
+TEST_F(Presents, AFailedAnswerSaysSoAfterThePaymentComesBack) {
+  Login();
+  OpenPresents();
+  server.On(core::action::SEND_PRESENT, [this](const core::PresentOrder& order) {
+    server.Send(core::message::SEND_PRESENT, {.status = core::MSG_STATUS_ERROR,
+                                              .present_id = order.present_id,
+                                              .account = order.account,
+                                              .time = game().Now()});
+  });
+  Tap("GrdStuff/0");
+  Tap("GrdStuff/0/8");
+  Tap("赠送");
+  EXPECT_EQ(CloseBox(), "操作失败！");
+  EXPECT_EQ(base().nMoney2, 5000);
+  EXPECT_FALSE(IsOpen(UI_WAITING));
+
+  server.On(core::action::RANDOM_PRESENT, [this](const core::PresentDrawOrder& order) {
+    server.Send(core::message::RANDOM_PRESENT,
+                {.status = core::MSG_STATUS_ERROR, .present_id = order.present_id, .time = game().Now()});
+  });
+  Tap("GrdStuff/4");
+  Tap("GrdStuff/4/8");
+  Tap("抽奖");
+  EXPECT_EQ(CloseBox(), "操作失败！");
+  EXPECT_EQ(base().nMoney2, 5000);
+  EXPECT_FALSE(IsOpen(UI_RECVREWARD));
 }
 
 TEST_F(Presents, ALongCatalogueHasPages) {

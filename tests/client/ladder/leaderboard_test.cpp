@@ -2,6 +2,7 @@
 #include "client/ladder/windows.h"
 #include "client/lbs/windows.h"
 #include "core/player/profile_protocol.h"
+#include "core/player/zone_status.h"
 #include "support/client/journey.h"
 
 namespace perlan::client {
@@ -126,6 +127,97 @@ TEST_F(LeaderBoards, ChildrenStandBesideTheParentOnTheBabyPage) {
   EXPECT_TRUE(At(UI_LEADERBOARD, "AvtLeader").IsVisible());
   EXPECT_TRUE(At(UI_LEADERBOARD, "AvtMother").IsVisible());
   EXPECT_EQ(TextOf(UI_LEADERBOARD, "TxtName"), "双宝妈妈");
+}
+
+// Each ladder writes its row its own way: the babies' lines with the daughter's first and their fans, the level with
+// the player's sex and the share of the level-up experience, the fame with the rank's share, always in a woman's icon.
+// On the podium a daughter stands left of the parent, and the VIP picture shows only for a VIP.
+TEST_F(LeaderBoards, EachLadderWritesItsRowsAndThePodiumPlacesTheChildren) {
+  Enter();
+  core::LadderEntry mother = Row("20009002", "双宝妈妈", 700);
+  mother.baby = {{.name = "哥哥", .sex = core::PLAYER_MALE}, {.name = "妹妹", .sex = core::PLAYER_FEMALE}};
+  mother.total_fans = 55;
+  mother.exp = 2000;
+  core::LadderEntry man = Row("20009003", "男生", 400);
+  man.sex = core::PLAYER_MALE;
+  man.exp = 780;
+  man.vip = 3;
+  AnswerWith({mother, man});
+  Open(UI_LEADERBOARD, 2);
+  EXPECT_THAT(At(UI_LEADERBOARD, "TbvTopBabyFansList").Cells(true).at(0),
+              HasSubstr("image/ui/player/crown_1 image/ui/player/female_icon_size_2 妹妹 "
+                        "image/ui/player/male_icon_size_2 哥哥 image/ui/player/baby_fans_size_1 55"));
+  EXPECT_THAT(TextOf(UI_LEADERBOARD, "AvtMother"), HasSubstr("child_top")) << "the daughter";
+  EXPECT_THAT(TextOf(UI_LEADERBOARD, "AvtBaby"), Not(HasSubstr("child_top"))) << "the son";
+  EXPECT_THAT(TextOf(UI_LEADERBOARD, "AvtLeader"), HasSubstr("image/avatar/top/top_common_1"));
+  EXPECT_FALSE(At(UI_LEADERBOARD, "ImgVip").IsVisible());
+
+  Tap("等级排行");
+  const std::vector<std::string> levels = At(UI_LEADERBOARD, "TbvLocalFameList").Cells(true);
+  EXPECT_THAT(levels.at(0), HasSubstr("female_icon_size_2 双宝妈妈 image/ui/player/level_icon 12级 100%"));
+  EXPECT_THAT(levels.at(1), HasSubstr("image/ui/player/crown_2 image/ui/player/male_icon_size_2 男生 "
+                                      "image/ui/player/level_icon 12级 50%"));
+  Tap("TbvLocalFameList/1");
+  EXPECT_EQ(TextOf(UI_LEADERBOARD, "TxtName"), "男生");
+  EXPECT_TRUE(At(UI_LEADERBOARD, "ImgVip").IsVisible());
+
+  Tap("顶级明星");
+  const std::vector<std::string> fame = At(UI_LEADERBOARD, "TbvTopFameFemaleList").Cells(true);
+  EXPECT_THAT(fame.at(0), HasSubstr("round_rank_3_size_3 image/ui/player/crown_1 image/ui/player/female_icon_size_2 "
+                                    "双宝妈妈 image/ui/player/player_rank_3_size_1 50%"));
+  EXPECT_THAT(fame.at(1), HasSubstr("female_icon_size_2 男生 image/ui/player/player_rank_3_size_1 0%"));
+}
+
+// Another player's rank ring opens the card, which takes the podium away until its close button brings the row back.
+TEST_F(LeaderBoards, AnotherPlayersCardHidesThePodiumUntilItCloses) {
+  Enter();
+  AnswerWith({Row("20009001", "第一名", 900), Row("200001", "第二名", 800)});
+  Open(UI_LEADERBOARD, 1);
+  Tap("TbvTopFameFemaleList/1/4");
+  ASSERT_TRUE(IsOpen(UI_LBSDETAILINFO));
+  EXPECT_FALSE(At(UI_LEADERBOARD, "ImgLight").IsVisible());
+  EXPECT_EQ(TextOf(UI_LEADERBOARD, "TxtName"), "");
+  Settle();
+  Tap("UI_LBSDETAILINFO.BtnClose");
+  EXPECT_FALSE(IsOpen(UI_LBSDETAILINFO));
+  EXPECT_TRUE(At(UI_LEADERBOARD, "ImgLight").IsVisible());
+  EXPECT_EQ(TextOf(UI_LEADERBOARD, "TxtName"), "第二名");
+  EXPECT_THAT(At(UI_LEADERBOARD, "TbvTopFameFemaleList").Cells(true).at(1), HasSubstr("frame_size_21_sl_9sprite"));
+}
+
+// With the location service off the screen says so at every opening and works behind the box; a merged zone reads
+// its own rewards.
+TEST_F(LeaderBoards, LocationOffIsToldAtEachOpeningAndAMergedZoneHasItsOwnRewards) {
+  host.phone.locationEnabled = false;
+  Enter();
+  Receive(core::message::SERVER_STATUS, {.mix_zone = 1});
+  for (int opening = 0; opening < 2; ++opening) {
+    Open(UI_LEADERBOARD, 1);
+    EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "无法获取位置信息");
+    EXPECT_EQ(BoxText(), host.phone.GetOpenLocationHintMessage());
+    Tap("确定");
+    EXPECT_THAT(Cells("TbvTopFameFemaleList"), HasSubstr("林小鹿"));
+    ui().CloseWindow(UI_LEADERBOARD);
+  }
+  Open(UI_LEADERBOARD, 3);
+  Tap("确定");
+  Tap("BtnTips");
+  const std::string text = Screen();
+  EXPECT_THAT(text, HasSubstr("等级排行奖励"));
+  EXPECT_THAT(text, HasSubstr("第1名：500钻石"));
+  EXPECT_THAT(text, HasSubstr("第2-10名：100钻石"));
+}
+
+TEST_F(LeaderBoards, TheStarterEditionDrawsTheParentAlone) {
+  host.app.data.bStarterEdition = true;
+  Enter();
+  core::LadderEntry one = Row("20009001", "独生妈妈", 500);
+  one.baby = {{.name = "小宝", .sex = core::PLAYER_MALE}};
+  AnswerWith({one});
+  Open(UI_LEADERBOARD, 2);
+  EXPECT_TRUE(At(UI_LEADERBOARD, "AvtLeader").IsVisible());
+  EXPECT_FALSE(At(UI_LEADERBOARD, "AvtMother").IsVisible());
+  EXPECT_FALSE(At(UI_LEADERBOARD, "AvtBaby").IsVisible());
 }
 
 TEST_F(LeaderBoards, AnEmptyLadderSaysSoAndShowsNobody) {

@@ -80,6 +80,24 @@ TEST_F(OwnProfile, EveryFieldIsEditedAndSavedTogether) {
   EXPECT_TRUE(IsOpen(UI_SYSTEMSETTING));
 }
 
+// The editor shows the own rank and the worn frame beside the portrait, and the signature takes 36 characters at most.
+// With photos in the album the portrait button opens the viewer at the current portrait.
+TEST_F(OwnProfile, TheEditorShowsRankAndFrameAndOpensTheViewerAtThePortrait) {
+  GiveAlbum(3, 2);
+  Enter(R"({"photo_frame": {"list": [1], "wear": 1}})");
+  Edit();
+  EXPECT_TRUE(At(UI_MODIFYINFO, "ImgPhotoFrame").IsVisible());
+  EXPECT_EQ(TextOf(UI_MODIFYINFO, "ImgPhotoFrame"), "frame_plain_size_2");
+  EXPECT_EQ(TextOf(UI_MODIFYINFO, "ImgRank"), Text("image/ui/player/player_rank_", base().nRank, "_size_1"));
+  Tap("BtnSignature");
+  Type("一二三四五六七八九十一二三四五六七八九十一二三四五六七八九十一二三四五六七");
+  EXPECT_EQ(TextOf(UI_MODIFYINFO, "TxtSignatureEdit"),
+            "一二三四五六七八九十一二三四五六七八九十一二三四五六七八九十一二三四五六");
+  Tap("BtnPortrait");
+  ASSERT_TRUE(IsOpen(UI_PHOTOVIEW));
+  EXPECT_EQ(TextOf(UI_PHOTOVIEW, "TxtNum"), "2/3");
+}
+
 // The texts arrive masked: one that was not edited must not overwrite what the server keeps.
 TEST_F(OwnProfile, OnlyTheEditedFieldsGoBack) {
   files.AppendTo("/client/msg/chatfilter.csv", "坏词\n");
@@ -191,6 +209,11 @@ TEST_F(OwnProfile, TheViewerPagesAndDeletesPhotosOfAFullAlbum) {
   Tap("GridAlbum/1");
   ASSERT_TRUE(IsOpen(UI_PHOTOVIEW));
   EXPECT_EQ(TextOf(UI_PHOTOVIEW, "TxtNum"), "2/4");
+  // Each photo at its raw size, on its base and without the connecting mark once it came in.
+  const std::string cell = At(UI_PHOTOVIEW, "TbvPictureList").Cells(true).at(1);
+  EXPECT_THAT(cell, HasSubstr("image/ui/player/large_pic_base"));
+  EXPECT_THAT(cell, HasSubstr("own-2-"));
+  EXPECT_THAT(cell, Not(HasSubstr("network_connect")));
   Tap("BtnNext");
   Tap("BtnNext");
   EXPECT_EQ(TextOf(UI_PHOTOVIEW, "TxtNum"), "4/4");
@@ -212,8 +235,11 @@ TEST_F(OwnProfile, TheViewerPagesAndDeletesPhotosOfAFullAlbum) {
   EXPECT_EQ(Sent("post_portrait"), List{Value(0)});
   EXPECT_EQ(TextOf(UI_PHOTOVIEW, "TxtNum"), "1/2");
   EXPECT_TRUE(host.lobby().ReadSocial(ACCOUNT).album[0].portrait);
+  EXPECT_EQ(At(UI_PHOTOVIEW, "BtnSetPortrait").Content(), "当前头像");
+  EXPECT_FALSE(At(UI_PHOTOVIEW, "BtnSetPortrait").IsEnabled());
   Tap("BtnNext");
   EXPECT_EQ(At(UI_PHOTOVIEW, "BtnSetPortrait").Content(), "设为头像");
+  EXPECT_TRUE(At(UI_PHOTOVIEW, "BtnSetPortrait").IsEnabled());
   Tap("BtnSetPortrait");
   EXPECT_EQ(CloseBox(), "设置头像成功");
   EXPECT_EQ(At(UI_PHOTOVIEW, "BtnSetPortrait").Content(), "当前头像");
@@ -238,6 +264,19 @@ TEST_F(OwnProfile, TheDeletedPhotoIsTheOneAskedAbout) {
   Tap("BtnNext");
   Tap("BtnDeletePicture");
   EXPECT_EQ(BoxText(), "是否要删除第2张图片？");
+}
+
+// A store-review account may not take a photo that waits for review as the portrait.
+TEST_F(OwnProfile, AReviewerCannotTakeAnUnreviewedPhotoAsThePortrait) {
+  GiveAlbum(2, 1);
+  Enter();
+  Receive(core::message::CHECK_AUDITOR, Value(true));
+  Open(UI_PHOTOVIEW, {.bEdit = true, .nIndex = 2, .tbList = {{Photo(1), true, true}, {Photo(2), false, false}}});
+  Tap("BtnSetPortrait");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "个人设置");
+  EXPECT_EQ(CloseBox(), "照片正在审核中");
+  EXPECT_TRUE(Sent("post_portrait").empty());
+  EXPECT_EQ(At(UI_PHOTOVIEW, "BtnSetPortrait").Content(), "设为头像");
 }
 
 TEST_F(OwnProfile, DeletingTheOnlyPhotoClosesTheViewer) {
@@ -266,6 +305,55 @@ TEST_F(OwnProfile, TheAlbumGrowsUpToItsMaximum) {
   }
   EXPECT_EQ(core().me.GetAlbumCount(), 8);
   EXPECT_THAT(Screen(), Not(HasSubstr("扩充")));
+}
+
+// The card tells the number and that there is no academy yet, and the social edition's two buttons are not there.
+// In the album the portrait is tagged; a store-review account sees which photos wait for review, and the portrait's tag
+// only once it passed.
+TEST_F(OwnProfile, TheCardAndTheAlbumsTagsForPlayersAndReviewers) {
+  Enter();
+  host.lobby().ChangeSocial(ACCOUNT, [&](standin::SocialRecord& record) {
+    record.album = {{.url = Photo(1), .portrait = true, .audit = false}, {.url = Photo(2), .audit = false}};
+  });
+  Open(UI_PERSONALINFO);
+  EXPECT_EQ(TextOf(UI_PERSONALINFO, "TxtAccountInfo"), ACCOUNT);
+  EXPECT_EQ(TextOf(UI_PERSONALINFO, "TxtGuildNameInfo"), "暂未入学");
+  EXPECT_FALSE(At(UI_PERSONALINFO, "BtnPersonalCenter").IsVisible());
+  EXPECT_FALSE(At(UI_PERSONALINFO, "BtnNiXaBa").IsVisible());
+  Tap("相册");
+  const auto cell = [this](int index) { return At(UI_PERSONALINFO, "GridAlbum").Cells().at(index); };
+  EXPECT_THAT(cell(0), HasSubstr("当前头像"));
+  EXPECT_THAT(cell(0), Not(HasSubstr("7个工作日内审核完成")));
+  ui().CloseWindow(UI_PERSONALINFO);
+
+  Receive(core::message::CHECK_AUDITOR, Value(true));
+  Open(UI_PERSONALINFO);
+  Tap("相册");
+  EXPECT_THAT(cell(0), Not(HasSubstr("当前头像")));
+  EXPECT_THAT(cell(0), HasSubstr("7个工作日内审核完成"));
+  EXPECT_THAT(cell(1), HasSubstr("7个工作日内审核完成"));
+}
+
+// An event's frame says how it is had and offers no purchase.
+TEST_F(OwnProfile, AnEventsFrameIsNotForSale) {
+  Enter();
+  Open(UI_PERSONALINFO);
+  Tap("头像框");
+  const std::vector<std::string> cells = At(UI_PERSONALINFO, "GridPhotoFrameList").Cells();
+  ASSERT_FALSE(cells.empty());
+  EXPECT_THAT(cells.back(), HasSubstr("通过活动获得"));
+  Tap(Text("GridPhotoFrameList/", cells.size() - 1));
+  EXPECT_THAT(At(UI_PERSONALINFO, "GridPhotoFrameList").Cells().back(), Not(HasSubstr("购买")));
+}
+
+TEST_F(OwnProfile, TheStarterEditionKeepsTheFramesForTheFullGame) {
+  host.app.data.bStarterEdition = true;
+  Enter();
+  Open(UI_PERSONALINFO);
+  Tap("头像框");
+  EXPECT_EQ(BoxText(), "当前新手包不能使用头像框设置功能，想体验完整功能请下载完整版游戏。");
+  Tap("取消");
+  EXPECT_EQ(At(UI_PERSONALINFO, "PageProfile").Content(), "0");
 }
 
 TEST_F(OwnProfile, FramesAreWornBoughtAndTakenOff) {

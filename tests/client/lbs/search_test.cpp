@@ -1,5 +1,7 @@
 // Finding players, by number and nearby, and another player's card.
 #include "client/avatar/windows.h"
+#include "client/channel/channel.h"
+#include "client/gift/windows.h"
 #include "client/lbs/lbs.h"
 #include "client/lbs/windows.h"
 #include "core/me/me.h"
@@ -47,7 +49,9 @@ TEST_F(PlayerSearch, ANumberIsCheckedThenFoundAndOpensTheCard) {
   EXPECT_FALSE(At(UI_LBS, "ImgSearchLoading").IsVisible());
   EXPECT_FALSE(At(UI_LBS, "TxtSearchFail").IsVisible());
   EXPECT_THAT(Screen(), HasSubstr("TbvSearchList/0"));
-  // The same number again asks nothing.
+  // The same number again asks nothing, also once the server would take it.
+  Tap("BtnAction");
+  Wait({.seconds = 11});
   Tap("BtnAction");
   EXPECT_EQ(Sent("search_by_account").size(), 1u);
 
@@ -63,6 +67,28 @@ TEST_F(PlayerSearch, ANumberIsCheckedThenFoundAndOpensTheCard) {
   EXPECT_FALSE(At(UI_LBS, "TbvSearchList").IsVisible());
 }
 
+// Leaving the search page lets go of its loading mark, and the answer still shows when it comes; the own row opens
+// no card.
+TEST_F(PlayerSearch, AnAwaitedSearchOutlivesAPageSwitchAndTheOwnRowOpensNothing) {
+  Enter();
+  server.On(core::action::SEARCH_BY_ACCOUNT, [](const std::string&) {});
+  Open(UI_LBS);
+  Search(ACCOUNT);
+  EXPECT_TRUE(At(UI_LBS, "ImgSearchLoading").IsVisible());
+  Tap("附近的人");
+  Tap("查找玩家");
+  EXPECT_FALSE(At(UI_LBS, "ImgSearchLoading").IsVisible());
+  const TimeStamp active = Time::AddTime(game().Now(), {.hours = -2});
+  Receive(core::message::SEARCH_BY_ACCOUNT,
+          std::optional(std::vector<core::PlayerSearchEntry>{
+              {.account = ACCOUNT, .name = "小星", .distance = 1234, .active_time = active}}));
+  EXPECT_THAT(Screen(), HasSubstr("1.23km"));
+  EXPECT_THAT(Screen(), HasSubstr("2小时前"));
+  Tap("TbvSearchList/0/1");
+  Tap("TbvSearchList/0/18");
+  EXPECT_FALSE(IsOpen(UI_LBSDETAILINFO));
+}
+
 TEST_F(PlayerSearch, TheNearbyPageStartsASearchAndEndsItAtClosing) {
   Enter();
   ASSERT_TRUE(base().tbLocation) << "the position went to the server after the login";
@@ -76,6 +102,9 @@ TEST_F(PlayerSearch, TheNearbyPageStartsASearchAndEndsItAtClosing) {
   EXPECT_GE(nearby.tbResult.size(), 5u);
   EXPECT_EQ(nearby.nNewCount, static_cast<int>(nearby.tbResult.size()));
   EXPECT_THAT(Screen(), HasSubstr("林小鹿"));
+  Tap("TbvNearbyList/0");
+  EXPECT_TRUE(IsOpen(UI_LBSDETAILINFO)) << "a touch on a nearby row opens its card";
+  ui().CloseWindow(UI_LBSDETAILINFO);
   // Back and forth: the running search is ended and started again.
   Tap("查找玩家");
   Tap("附近的人");
@@ -141,12 +170,124 @@ TEST_F(PlayerCard, ShowsTheProfileAndTheAlbum) {
   EXPECT_EQ(Sent("view_photo").size(), 1u) << "asked once per opening";
 }
 
+// A profile that leaves everything out says so in the missing colour; the buttons that act on the player wait for the
+// profile; hiding the chat is told on the button and kept for the next opening; a friend is warned that the black
+// list ends the friendship, and a second listing is refused.
+TEST_F(PlayerCard, ABareProfileSaysWhatIsMissingAndTheActionsFollowTheRelation) {
+  host.population().Befriend("veteran", ACCOUNT);
+  Enter();
+  std::optional<core::PlayerProfile> answer;
+  server.On(core::action::ACCOUNT_PROFILE, [&](const std::string&) {
+    if (answer) server.Send(core::message::ACCOUNT_PROFILE, *answer);
+  });
+  Open(UI_LBSDETAILINFO, {.sAccount = KEEN});
+  EXPECT_TRUE(At(UI_LBSDETAILINFO, "ImgLoading").IsVisible());
+  Tap("BtnSendGift");
+  Tap("BtnShowWearing");
+  EXPECT_FALSE(IsOpen(UI_GIFT));
+  EXPECT_FALSE(IsOpen(UI_WEARING));
+  Tap("BtnClose");
+
+  answer = core::PlayerProfile{.name = "林小鹿", .photo_frame = 1};
+  Open(UI_LBSDETAILINFO, {.sAccount = KEEN});
+  EXPECT_EQ(TextOf(UI_LBSDETAILINFO, "TxtGuildNameInfo"), "暂未入学");
+  for (const auto& [text, shown] : {std::pair{"TxtAddressInfo", "未填写"},
+                                    {"TxtSignatureInfo", "未填写"},
+                                    {"TxtBirthdayInfo", "未填写"},
+                                    {"TxtAgeInfo", "未知"},
+                                    {"TxtAstroInfo", "未知"}}) {
+    EXPECT_EQ(TextOf(UI_LBSDETAILINFO, text), shown) << text;
+    EXPECT_EQ(At(UI_LBSDETAILINFO, text).Colour(), "#70654F") << text;
+  }
+  EXPECT_EQ(At(UI_LBSDETAILINFO, "TxtAccountInfo").Colour(), "#BE7D17");
+  EXPECT_TRUE(At(UI_LBSDETAILINFO, "ImgPhotoFrame").IsVisible());
+  EXPECT_THAT(TextOf(UI_LBSDETAILINFO, "ImgPhotoFrame"), HasSubstr("frame_plain_size_2"));
+  Tap("BtnClose");
+  answer->photo_frame.reset();
+  Open(UI_LBSDETAILINFO, {.sAccount = KEEN});
+  EXPECT_FALSE(At(UI_LBSDETAILINFO, "ImgPhotoFrame").IsVisible()) << "no frame, none shown";
+
+  EXPECT_EQ(TextOf(UI_LBSDETAILINFO, "BtnFilterChat"), "屏蔽");
+  Tap("BtnFilterChat");
+  EXPECT_EQ(TextOf(UI_LBSDETAILINFO, "BtnFilterChat"), "取消");
+  EXPECT_TRUE(game().channel.IsAccountFiltered(KEEN));
+  Tap("BtnClose");
+  Open(UI_LBSDETAILINFO, {.sAccount = KEEN});
+  EXPECT_EQ(TextOf(UI_LBSDETAILINFO, "BtnFilterChat"), "取消");
+  Tap("BtnFilterChat");
+  EXPECT_FALSE(game().channel.IsAccountFiltered(KEEN));
+  EXPECT_EQ(TextOf(UI_LBSDETAILINFO, "BtnFilterChat"), "屏蔽");
+
+  Tap("BtnBlack");
+  EXPECT_EQ(BoxText(), "此玩家是您的好友，加入黑名单将解除你们的好友关系，是否确定加入黑名单？");
+  Tap("确定");
+  Settle();
+  EXPECT_EQ(CloseBox(), "拉黑成功");
+  EXPECT_TRUE(core().me.GetBlackList(KEEN));
+  Tap("BtnBlack");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "加入黑名单");
+  EXPECT_EQ(CloseBox(), "此玩家已被拉黑，不可进行重复操作");
+}
+
+// Each change of the relation made on the card is told to its opener, and the buttons follow it; the send-gift hint
+// stands until a box has been sent, and goes when the gift screen is closed after the send.
+TEST_F(PlayerCard, ChangesOfTheRelationAreToldAndTheGiftHintGoesOnceABoxIsSent) {
+  host.population().Befriend("veteran", ACCOUNT);
+  Enter();
+  int changes = 0;
+  Open(UI_LBSDETAILINFO, {.sAccount = KEEN, .fnChange = [&changes] { ++changes; }});
+  EXPECT_TRUE(At(UI_LBSDETAILINFO, "ImgSendGiftGuide").IsVisible());
+  Tap("BtnFollow");
+  EXPECT_EQ(CloseBox(), "关注成功");
+  EXPECT_EQ(changes, 1);
+  EXPECT_TRUE(At(UI_LBSDETAILINFO, "BtnUnFollow").IsVisible());
+  EXPECT_FALSE(At(UI_LBSDETAILINFO, "BtnFollow").IsVisible());
+  Tap("BtnUnFollow");
+  EXPECT_EQ(BoxText(), "你是否要取消对此玩家的关注？");
+  Tap("确定");
+  EXPECT_EQ(changes, 2);
+  EXPECT_TRUE(At(UI_LBSDETAILINFO, "BtnFollow").IsVisible());
+
+  Tap("BtnSendGift");
+  ASSERT_TRUE(IsOpen(UI_GIFT));
+  Tap("TbvGift/2/9");
+  Tap("确定");
+  while (IsOpen(UI_MSGBOX)) Tap("确定");
+  Tap("UI_GIFT.BtnClose");
+  EXPECT_FALSE(At(UI_LBSDETAILINFO, "ImgSendGiftGuide").IsVisible());
+
+  Tap("BtnDelFriend");
+  EXPECT_EQ(BoxText(), "你确定解除与林小鹿的好友关系吗？");
+  Tap("确定");
+  EXPECT_EQ(changes, 3);
+  EXPECT_TRUE(At(UI_LBSDETAILINFO, "BtnAddFriend").IsVisible());
+}
+
+// The starter edition draws no children beside the player and keeps the children's page for the full game.
+TEST_F(PlayerCard, TheStarterEditionShowsNoChildren) {
+  host.app.data.bStarterEdition = true;
+  Enter();
+  server.On(core::action::ACCOUNT_PROFILE, [&](const std::string&) {
+    core::PlayerProfile profile{.name = "带娃的人"};
+    profile.baby = {{.name = "小妹", .sex = core::PLAYER_FEMALE, .sort = 1}};
+    server.Send(core::message::ACCOUNT_PROFILE, profile);
+  });
+  Open(UI_LBSDETAILINFO, {.sAccount = KEEN});
+  EXPECT_TRUE(At(UI_LBSDETAILINFO, "AvtFriend").IsVisible());
+  EXPECT_FALSE(At(UI_LBSDETAILINFO, "AvtMother").IsVisible());
+  EXPECT_FALSE(At(UI_LBSDETAILINFO, "AvtBaby").IsVisible());
+  Tap("BtnBabyInfo");
+  EXPECT_EQ(BoxText(), "当前新手包不能使用查看宝宝资料功能，想体验完整功能请下载完整版游戏。");
+  Tap("取消");
+  EXPECT_EQ(At(UI_LBSDETAILINFO, "PageProfile").Content(), "0");
+}
+
 TEST_F(PlayerCard, TheChildrensPageStartsWithTheFirstAdopted) {
   Enter();
   server.On(core::action::ACCOUNT_PROFILE, [&](const std::string&) {
     core::PlayerProfile profile{.name = "带娃的人"};
     profile.baby = {{.name = "小弟", .sex = core::PLAYER_MALE, .sort = 2, .level = 3},
-                    {.name = "小妹", .sex = core::PLAYER_FEMALE, .sort = 1, .level = 2}};
+                    {.name = "小妹", .sex = core::PLAYER_FEMALE, .sort = 1, .fans = 120, .level = 2}};
     server.Send(core::message::ACCOUNT_PROFILE, profile);
   });
   Open(UI_LBSDETAILINFO, {.sAccount = KEEN});
@@ -156,6 +297,8 @@ TEST_F(PlayerCard, TheChildrensPageStartsWithTheFirstAdopted) {
   Tap("BtnBabyInfo");
   EXPECT_EQ(TextOf(UI_LBSDETAILINFO, "TxtBabyName"), "小妹");
   EXPECT_EQ(TextOf(UI_LBSDETAILINFO, "TxtBabySex"), "女宝");
+  EXPECT_EQ(TextOf(UI_LBSDETAILINFO, "TxtBabyFansNum"), "120");
+  EXPECT_EQ(TextOf(UI_LBSDETAILINFO, "ImgChangeSex"), "image/ui/player/male_icon_size_2");
   EXPECT_FALSE(At(UI_LBSDETAILINFO, "TxtNoBabyTip").IsVisible());
   Tap("BtnChangeBaby");
   EXPECT_EQ(TextOf(UI_LBSDETAILINFO, "TxtBabyName"), "小弟");

@@ -1,3 +1,5 @@
+#include "client/chat/windows.h"
+#include "client/gift/gift.h"
 #include "client/item/windows.h"
 #include "client/lbs/windows.h"
 #include "client/login/login.h"
@@ -7,6 +9,7 @@
 #include "client/relation/windows.h"
 #include "client/reward/windows.h"
 #include "client/ui/windows.h"
+#include "common/time.h"
 #include "core/dress/protocol.h"
 #include "core/me/me.h"
 #include "core/relation/protocol.h"
@@ -75,6 +78,9 @@ TEST_F(FriendScreen, FriendsShowByFameWithTheirPointsAgainstTheNextLevel) {
   // The portraits came in, each drawn from its own address.
   EXPECT_THAT(Row(1), Not(HasSubstr("base_pic_size_1")));
   EXPECT_THAT(Row(1), Not(HasSubstr("network_connect")));
+  // Its chat button opens the chat with that friend.
+  Tap("TbvFriendList/1/18");
+  ASSERT_TRUE(IsOpen(UI_MESSAGECHAT));
 }
 
 TEST_F(FriendScreen, WithNobodyEachPageSaysSoAndOnlyTheFriendsAreAskedFor) {
@@ -100,12 +106,34 @@ TEST_F(FriendScreen, WithNobodyEachPageSaysSoAndOnlyTheFriendsAreAskedFor) {
   EXPECT_FALSE(IsOpen(UI_FRIEND));
 }
 
+// Leaving the follows page before its answer drops the wait: coming back at once tells of no follows, and the answer
+// that arrives then builds nothing on this opening.
+TEST_F(FriendScreen, LeavingThePageBeforeTheAnswerDropsTheWait) {
+  Enter(R"({"relation": {"follow": ["200001"]}})");
+  server.On(core::action::FOLLOW_LIST, [](const auto&) {});
+  OpenFriends();
+  Tap("BtnFollow");
+  EXPECT_TRUE(Shows("ImgLoading2"));
+  Tap("BtnFriend");
+  Tap("BtnFollow");
+  EXPECT_EQ(NoMsg(), "在意的人还没出现");
+  EXPECT_EQ(Sent("follow_list").size(), 1u);
+  Receive(core::message::FOLLOW_LIST, {{.account = KEEN, .name = "林小鹿"}});
+  EXPECT_TRUE(Rows("TbvFollowList").empty());
+  EXPECT_EQ(NoMsg(), "在意的人还没出现");
+}
+
 TEST_F(FriendScreen, TheBlackListDropsDeletedRolesAndLetsOneGo) {
   Enter(R"({"relation": {"black": ["200003", "29999999", "200005"]}})");
   OpenFriends();
   Tap("BtnBlack");
   ASSERT_EQ(Rows("TbvBlackList").size(), 2u);
   EXPECT_THAT(Row(0, "TbvBlackList"), HasSubstr("闪耀的前辈"));
+  EXPECT_EQ(Row(1, "TbvBlackList"),
+            "image/ui/lbs/friend_row_bg_9sprite image/ui/lbs/name_frame_9sprite 夜空%s旅人 "
+            "image/ui/player/male_icon_size_2 image/ui/common/btn_size_4_9sprite 查看资料 "
+            "image/ui/common/btn_size_4_9sprite 解除拉黑");
+  EXPECT_FALSE(Shows("BtnRemark")) << "a remark is for friends";
   EXPECT_THAT(Row(1, "TbvBlackList"), HasSubstr("夜空%s旅人"));
   EXPECT_EQ(Sent("del_black"), List{Value(GONE)});
   EXPECT_FALSE(core().me.GetBlackList(GONE));
@@ -127,6 +155,7 @@ TEST_F(FriendScreen, FollowsAreUnfollowedOneByOneOrInABatch) {
   EXPECT_THAT(Row(0, "TbvFollowList"), HasSubstr("闪耀的前辈"));
   EXPECT_THAT(Row(1, "TbvFollowList"), HasSubstr("夜空%s旅人 "));
   EXPECT_EQ(Sent("unfollow"), List{Value(GONE)}) << "the server no longer knows that role";
+  EXPECT_FALSE(Shows("BtnRemark")) << "a remark is for friends";
 
   Tap("TbvFollowList/0/18");
   EXPECT_EQ(BoxText(), "你是否要取消对此玩家的关注？");
@@ -136,6 +165,7 @@ TEST_F(FriendScreen, FollowsAreUnfollowedOneByOneOrInABatch) {
 
   EXPECT_EQ(TextOf(UI_FRIEND, "TxtBatchTips"), "点击编辑可以批量取消对玩家的关注");
   Tap("BtnBatch");
+  EXPECT_EQ(TextOf(UI_FRIEND, "BtnDelfd"), "批量取关");
   Tap("BtnDelfd");
   EXPECT_EQ(BoxText(), "当前没有选中任何一个玩家，无法操作！");
   Tap("确定");
@@ -175,6 +205,7 @@ TEST_F(FriendScreen, ARowThatTheCardRemovesLeavesTheTicksOfTheOthers) {
   StubCard();
   Enter();
   OpenFriends();
+  EXPECT_EQ(TextOf(UI_FRIEND, "TxtBatchTips"), "点击编辑可以批量删除您的好友");
   Tap("BtnBatch");
   EXPECT_EQ(TextOf(UI_FRIEND, "BtnDelfd"), "批量删除");
   Tap("TbvFriendList/1/20");
@@ -189,6 +220,9 @@ TEST_F(FriendScreen, ARowThatTheCardRemovesLeavesTheTicksOfTheOthers) {
   Tap("TbvFriendList/0/1");
   ASSERT_EQ(CardStub::opened.size(), 1u);
   EXPECT_EQ(CardStub::opened[0].sAccount, SPORTY);
+  // A change that leaves the friendship, such as a follow, keeps the row.
+  CardStub::opened[0].fnChange();
+  EXPECT_EQ(Rows().size(), 2u);
   game().relation.DirectDelFriend(SPORTY);
   CardStub::opened[0].fnChange();
   ui().CloseWindow(UI_LBSDETAILINFO);
@@ -205,6 +239,33 @@ TEST_F(FriendScreen, ARowThatTheCardRemovesLeavesTheTicksOfTheOthers) {
   EXPECT_EQ(Sent("del_friend"), (List{Value(SPORTY), Value(KEEN)}));
   EXPECT_TRUE(Rows().empty());
   EXPECT_EQ(game().relation.GetFriendNum(), 0);
+}
+
+// The friends page draws its rows again when the card closes, so that a box given on the card shows in the
+// friendship; the follows page's card has nothing to redraw, and an unfollow made meanwhile leaves its button idle.
+TEST_F(FriendScreen, TheFriendsRowsFollowWhatTheCardChangedAndAGoneFollowAsksNothing) {
+  StubCard();
+  Enter(R"({"relation": {"follow": ["200003"]}})");
+  OpenFriends();
+  Tap("TbvFriendList/1/1");
+  ASSERT_EQ(CardStub::opened.size(), 1u);
+  ASSERT_TRUE(game().gift.SendGift(KEEN, "林小鹿", 1));
+  Settle();
+  while (IsOpen(UI_MSGBOX)) Tap("确定");
+  ASSERT_EQ(core().me.GetFriendshipPoint(KEEN), 1);
+  EXPECT_THAT(Row(1), HasSubstr(" 0/100"));
+  ui().CloseWindow(UI_LBSDETAILINFO);
+  CardStub::opened[0].fnClose();
+  EXPECT_THAT(Row(1), HasSubstr(" 1/100"));
+
+  Tap("BtnFollow");
+  Tap("TbvFollowList/0/1");
+  ASSERT_EQ(CardStub::opened.size(), 2u);
+  EXPECT_FALSE(CardStub::opened[1].fnClose);
+  ui().CloseWindow(UI_LBSDETAILINFO);
+  ASSERT_TRUE(game().relation.Unfollow(PROUD));
+  Tap("TbvFollowList/0/18");
+  EXPECT_FALSE(IsOpen(UI_MSGBOX));
 }
 
 // The remark shows in the list, the stand keeps the role's name, and a player who is no friend any more gets none.
@@ -293,6 +354,13 @@ TEST_F(FriendScreen, APickerCallbackThatGivesFalseClosesTheScreen) {
   Tap("TbvFriendList/1/18");
   EXPECT_FALSE(IsOpen(UI_FRIEND));
   EXPECT_EQ(picked, (std::vector<std::string>{KEEN, SPORTY}));
+
+  // The filter keeps only the friends it takes.
+  OpenFriends(FriendPickerOption{.sLabel = "邀请",
+                                 .fnFilter = [](const FriendEntry& entry) { return entry.sAccount != SPORTY; }});
+  ASSERT_EQ(Rows().size(), 1u);
+  EXPECT_THAT(Row(0), HasSubstr("林小鹿"));
+  EXPECT_FALSE(Shows("TxtNoMsg"));
 }
 
 // The contest's vote lists friends by fame as ever; only its follows page puts the higher score first.
@@ -311,13 +379,31 @@ TEST_F(FriendScreen, TheContestVoteOrdersTheFollowsByTheirScores) {
   EXPECT_THAT(Row(1, "TbvFollowList"), HasSubstr("街角的阿杰"));
 }
 
+// In the vote a friend who hasn't entered says so and is greyed, one who has stands in the contest outfit; on Sunday,
+// when the contest is closed, every button says so.
+TEST_F(FriendScreen, TheContestVoteTellsWhoEnteredDrawsTheContestOutfitAndClosesOnSunday) {
+  Enter();
+  Receive(core::message::DRESS_INFO, {.info = core::DressContestRecord{}});
+  Receive(core::message::DRESS_FRIEND,
+          {.list = {{.account = KEEN, .score = 50, .score_time = game().Now(), .wearing = {190009}}}});
+  ASSERT_TRUE(IsOpen(UI_FRIEND));
+  EXPECT_THAT(Row(0), HasSubstr("街角的阿杰"));
+  EXPECT_THAT(Row(0), HasSubstr("尚未参与比赛 image/ui/common/btn_size_4_disable_9sprite 投票"));
+  EXPECT_THAT(Row(1), HasSubstr("总票数：50 image/ui/common/btn_size_4_9sprite 投票"));
+  Tap("TbvFriendList/1");
+  EXPECT_THAT(TextOf(UI_FRIEND, "AvtFriend"), HasSubstr("image/avatar/suit/suit_common_15"));
+  Wait({.days = 6});
+  Tap("TbvFriendList/0");
+  EXPECT_THAT(Row(1), HasSubstr("总票数：50 image/ui/common/btn_size_4_disable_9sprite 投票结束"));
+}
+
 class ChannelFriends : public FriendScreen {
  protected:
   ChannelFriends() : FriendScreen({.now = START_TIME, .platform = "nixa"}) { host.app.device.sOemString = "nixa"; }
 
   // A login by the title screen would have chosen the zone.
-  void Enter() {
-    FriendScreen::Enter();
+  void Enter(std::string_view changes = "{}") {
+    FriendScreen::Enter(changes);
     game().login.SetZoneInfo({.zone = 1, .name = "星光大道"});
   }
 };
@@ -359,6 +445,37 @@ TEST_F(ChannelFriends, AskAChannelUserWithARoleAndInviteTheOthersOnceADay) {
   EXPECT_THAT(Row(1, "TbvChannelList"), HasSubstr("btn_size_4_uu_9sprite 邀请加入"));
   Tap("TbvChannelList/1/18");
   EXPECT_EQ(CloseBox(), "每天只能给同一好友发送一次邀请信息");
+}
+
+// Past a hundred invitations they still go, without the reward; yesterday's invitation doesn't count today; a channel
+// user without an id can't be invited. A row tells when its user was last about.
+TEST_F(ChannelFriends, PastAHundredInvitationsGoWithoutARewardAndYesterdaysDontCount) {
+  host.channel.friends.push_back(
+      {.sChannelUserId = "nixa-xiaoyu", .sName = "小雨", .tbActiveTime = Time::AddTime(START_TIME, {.hours = -2})});
+  host.channel.friends.push_back({.sName = "无号"});
+  const std::string yesterday = host.world.services.codecs.WriteJson(Encode(Time::AddTime(START_TIME, {.days = -1})));
+  Enter(
+      Text(R"({"relation": {"nixa": {"invite": {"num": 100, "time": )", yesterday, R"(, "list": ["nixa-xiaoyu"]}}}})"));
+  OpenFriends();
+  Tap("BtnChannel");
+  ASSERT_EQ(Rows("TbvChannelList").size(), 3u);
+  EXPECT_THAT(Row(0, "TbvChannelList"), HasSubstr("夜空%s旅人"));
+  EXPECT_EQ(TextOf(UI_FRIEND, "ImgCucoloris"), "image/ui/player/nixa_player_cucoloris_male");
+  EXPECT_THAT(Row(1, "TbvChannelList"), HasSubstr("小雨 "));
+  EXPECT_THAT(Row(1, "TbvChannelList"),
+              HasSubstr("image/ui/lbs/time_icon 2小时前 image/ui/common/btn_size_4_9sprite 邀请加入"));
+  EXPECT_THAT(Row(2, "TbvChannelList"), HasSubstr("image/ui/lbs/time_icon -- "));
+
+  Tap("TbvChannelList/2/18");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "邀请失败");
+  EXPECT_EQ(CloseBox(), "不是有效的霓夏好友");
+  const Number energy = base().nEnergy;
+  Tap("TbvChannelList/1/18");
+  EXPECT_EQ(CloseBox(), "您的邀请信息已成功发送给对方");
+  EXPECT_FALSE(IsOpen(UI_RECVREWARD));
+  EXPECT_EQ(base().nEnergy, energy);
+  EXPECT_THAT(host.channel.calls, testing::Contains(HasSubstr("InviteChannelFriend nixa-xiaoyu ")));
+  EXPECT_THAT(Row(1, "TbvChannelList"), HasSubstr("btn_size_4_uu_9sprite 邀请加入"));
 }
 
 // The social app still names a role of this zone that the game server no longer has: the request comes back to the

@@ -190,6 +190,32 @@ TEST_F(RelationActions, BlackListingAFriendEndsTheFriendship) {
   EXPECT_FALSE(relation().IsFriend(KEEN));
 }
 
+// The VIP row's friend limit and the follow limit each stop the next one, and only at the limit itself.
+TEST_F(RelationActions, FriendsAndFollowsStopAtTheirLimits) {
+  std::string follows;
+  for (int player = 0; player < core::FOLLOW_MAX - 1; ++player) {
+    follows += Text(player ? "," : "", "\"", 22000000 + player, "\"");
+  }
+  Login(RichSave(Text(R"({"relation": {"follow": [)", follows, "]}}")));
+  core::FriendSyncRecord pushed;
+  for (int player = 0; player < 49; ++player) pushed.add.push_back(Text(21000000 + player));
+  Receive(core::message::SYNC_FRIEND, pushed);
+  relation().AddFriend(PROUD);
+  EXPECT_EQ(CloseBox(), "好友申请已发送！") << "49 of 50";
+  Receive(core::message::SYNC_FRIEND, {.add = {"21009999"}});
+  ASSERT_EQ(relation().GetFriendNum(), 50);
+  relation().AddFriend(KEEN);
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "好友上限");
+  EXPECT_EQ(CloseBox(), "你的好友数已经达到上限，无法再添加新的好友。");
+  EXPECT_EQ(Sent("add_friend"), List{Value(PROUD)});
+
+  EXPECT_TRUE(relation().Follow(KEEN));
+  EXPECT_EQ(CloseBox(), "关注成功");
+  EXPECT_FALSE(relation().Follow(PROUD));
+  EXPECT_EQ(CloseBox(), "您的关注列表已达最大上限300人");
+  EXPECT_FALSE(core().me.GetFollowList(PROUD));
+}
+
 TEST_F(RelationActions, AFollowIsTakenOnceAndTheGreetingRewardsOnlyByTheirMail) {
   Login();
   EXPECT_TRUE(relation().Follow(KEEN));
