@@ -1,6 +1,9 @@
-// What the controller makes of the pair's record: who the bestie is, and when the tree's new level is announced.
-#include "client/bestie/bestie.h"
+// What the controller makes of the pair's record and of the server's answers: who the bestie is, when the tree's new
+// level is announced, and what each answer says.
+#include <functional>
+
 #include "client/activity/windows.h"
+#include "client/bestie/bestie.h"
 #include "client/bestie/windows.h"
 #include "client/login/login.h"
 #include "client/reward/windows.h"
@@ -19,6 +22,27 @@ class BestieRecords : public Journey {
  protected:
   void Tell(std::optional<core::BestieRecord> pair) {
     Receive(core::message::QUERY_BESTIE_INFO, {.bestie_info = std::move(pair), .time = server.Now()});
+  }
+  static constexpr char PARTNER[] = "002002";
+  // Rich, close to the partner, with bestie coins, and paired with her.
+  void EnterWithPair() {
+    Login(RichSave(Text(R"({"relation": {"friendship": [{"account": ")", PARTNER,
+                        R"(", "point": 2500}]}, "item": {"inventory": [{"id": )", core::BESTIE_COIN_ITEM,
+                        R"(, "count": 100}]}})")));
+    core::BestieRecord pair = Pair(ACCOUNT, 0);
+    pair.tree->care_time = server.Now();
+    Tell(pair);
+    ui().CloseOtherWindow();
+    Settle();
+  }
+  // The server's answer to the next such request.
+  template <class Data, class Result, class Answered>
+  void Answer(Action<Data, Result> action, Message<Answered, core::AsyncDropId> message, const Answered& answer) {
+    server.On(action, [this, message, answer] { server.Send(message, answer); });
+  }
+  template <class Data, class Result, class Answered>
+  void Answer(Action<Data, Result> action, Message<Answered> message, const Answered& answer) {
+    server.On(action, [this, message, answer] { server.Send(message, answer); });
   }
   // A standing pair whose tree has grown so much; level 1 needs 100 points, level 2 another 200.
   static core::BestieRecord Pair(const std::string& own, Number exp) {
@@ -100,6 +124,149 @@ TEST_F(BestieRecords, EachShopTabDrawsItsOwnGoodsAfterALongerTab) {
     Tap(Text("PageExchange/", tab));
     const auto& [kind, grid] = tabs[tab];
     EXPECT_EQ(At(UI_BESTIE_SHOP, grid).Cells().size(), core().bestie.GetExchangeSetting(kind).size()) << grid;
+  }
+}
+
+// Each answer of the server says what came of the request, under its own title; an application or an acceptance
+// refused for no named reason says nothing.
+TEST_F(BestieRecords, EachAnswerOfTheServerSaysWhatCameOfIt) {
+  EnterWithPair();
+  using namespace core::message;
+  using enum core::MsgStatus;
+  Bestie& bestie = game().bestie;
+  const core::BestieCare soil{.type = core::BESTIE_TREE_CARE_TYPE_SOIL};
+  const core::BestieCare prune{.type = core::BESTIE_TREE_CARE_TYPE_PRUNE};
+  const auto apply = [&](core::MsgStatus status) {
+    return [&, status] {
+      Answer(core::action::BESTIE_APPLY, BESTIE_APPLY, {.nStatus = status});
+      bestie.BestieApply({.account = PARTNER});
+    };
+  };
+  const auto build = [&](core::MsgStatus status) {
+    return [&, status] {
+      Answer(core::action::BESTIE_BUILD, BESTIE_BUILD, {{.nStatus = status}, "小月"});
+      bestie.BestieBuild({.account = PARTNER});
+    };
+  };
+  const auto plant = [&](core::MsgStatus status) {
+    return [&, status] {
+      Answer(core::action::BESTIE_PLANT, BESTIE_PLANT, {.nStatus = status});
+      bestie.BestiePlant();
+    };
+  };
+  const auto care = [&](core::MsgStatus status, core::BestieCare kind = {}) {
+    return [&, status, kind] {
+      Answer(core::action::BESTIE_CARE_TREE, BESTIE_CARE_TREE, {{.nStatus = status}, kind});
+      bestie.BestieCareTree(kind);
+    };
+  };
+  const auto rename = [&](core::MsgStatus status) {
+    return [&, status] {
+      Answer(core::action::BESTIE_CHANGE_NAME, BESTIE_CHANGE_NAME, {.nStatus = status});
+      bestie.ChangeName("友谊树", 0);
+    };
+  };
+  const auto buy = [&](core::MsgStatus status, bool gift = false) {
+    return [&, status, gift] {
+      const core::BestiePurchase order{{.type = core::ITEM_TYPE_STUFF_ITEM, .id = 6111, .count = 1}, gift};
+      Answer(core::action::BESTIE_EXCHANGE, BESTIE_EXCHANGE, {{.nStatus = status}, order});
+      bestie.Exchange(order.type, order.id, order.count, gift);
+    };
+  };
+  const auto part = [&](core::BestieSeparationAnswer answer, std::optional<int> reply = std::nullopt) {
+    return [&, answer, reply] {
+      Answer(core::action::DEL_BESTIE, DEL_BESTIE, answer);
+      bestie.DelBestie({.account = PARTNER, .answer = reply});
+    };
+  };
+  struct Case {
+    std::function<void()> ask;
+    std::string title;
+    std::string says;
+  };
+  const Case cases[] = {
+      {apply(MSG_STATUS_SUCCESS), "提示", "您的礼物已送出，耐心等待对方的回复吧！"},
+      {apply(MSG_STATUS_EXIST_BESTIE), "提示", "您已经有闺蜜了，无需再送礼！"},
+      {apply(MSG_STATUS_TARGET_EXIST_BESTIE), "提示", "对方已经有闺蜜了，可以尝试与其他好友成为闺蜜！"},
+      {apply(MSG_STATUS_LEVEL_NOT_ENOUGH), "提示", "对方等级不足，可以尝试与其他好友成为闺蜜！"},
+      {apply(MSG_STATUS_INVALID_PARAM), "", ""},
+      {build(MSG_STATUS_SUCCESS), "提示", "您与小月建立闺蜜关系成功！"},
+      {build(MSG_STATUS_EXIST_BESTIE), "提示", "您已经有闺蜜了，无需再与其他人建立闺蜜关系！"},
+      {build(MSG_STATUS_TARGET_EXIST_BESTIE), "提示", "对方已经有闺蜜了，可以尝试与其他好友成为闺蜜！"},
+      {build(MSG_STATUS_LEVEL_NOT_ENOUGH), "提示", "对方等级不足，可以尝试与其他好友成为闺蜜！"},
+      {build(MSG_STATUS_INVALID_PARAM), "", ""},
+      {plant(MSG_STATUS_NO_BESTIE), "种闺蜜树", "种树失败，当前没有闺蜜！"},
+      {plant(MSG_STATUS_BESTIE_EXIST_TREE), "种闺蜜树", "当前已经种下闺蜜树，无需重复操作！"},
+      {plant(MSG_STATUS_INVALID_PARAM), "种闺蜜树", "种树失败，错误码：7！"},
+      {care(MSG_STATUS_NO_BESTIE), "闺蜜树养育", "浇水失败，当前没有闺蜜！"},
+      {care(MSG_STATUS_BESTIE_NO_TREE, soil), "闺蜜树养育", "松土失败，当前没有闺蜜树！"},
+      {care(MSG_STATUS_BESTIE_CARE_TYPE_ERROR, prune), "闺蜜树养育",
+       "修剪失败，您的养育方式不对，请换用其他方式养育！"},
+      {care(MSG_STATUS_INVALID_PARAM), "闺蜜树养育", "浇水失败，错误码：7！"},
+      {rename(MSG_STATUS_SUCCESS), "闺蜜树改名", "修改成功！"},
+      {rename(MSG_STATUS_NO_BESTIE), "闺蜜树改名", "修改失败，当前没有闺蜜树！"},
+      {rename(MSG_STATUS_INVALID_PARAM), "闺蜜树改名", "修改失败，您的闺蜜可能修改闺蜜树名，请稍后重试！"},
+      {rename(MSG_STATUS_SPACE_TIME_NOT_ENOUGH), "闺蜜树改名", "修改失败，错误码：6！"},
+      {buy(MSG_STATUS_SUCCESS, true), "赠送闺蜜礼物", "成功将礼物赠送给了闺蜜！"},
+      {buy(MSG_STATUS_NO_BESTIE), "闺蜜商店", "购买失败，当前没有闺蜜！"},
+      {buy(MSG_STATUS_LEVEL_NOT_ENOUGH), "闺蜜商店", "购买失败，当前成长度不足，无法购买！"},
+      {buy(MSG_STATUS_INVALID_PARAM), "闺蜜商店", "购买失败，错误码：7！"},
+      {part({}), "解除关系", "解除请求已经发送，请耐心等待对方回应！"},
+      {part({{.nStatus = MSG_STATUS_NO_BESTIE}}), "解除关系", "操作失败，当前没有闺蜜！"},
+      {part({{.nStatus = MSG_STATUS_SPACE_TIME_NOT_ENOUGH}}), "解除关系", "操作过于频繁！"},
+      {part({{.nStatus = MSG_STATUS_INVALID_PARAM}}), "解除关系", "操作失败，错误码：7！"},
+      {part({{}, false, 0}, 0), "", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.says);
+    c.ask();
+    Settle();
+    EXPECT_FALSE(IsOpen(UI_WAITING));
+    if (c.says.empty()) {
+      EXPECT_FALSE(IsOpen(UI_MSGBOX));
+      continue;
+    }
+    EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), c.title);
+    EXPECT_EQ(CloseBox(), c.says);
+  }
+  // A purchase for oneself shows what was bought; a care outside the tree scene shows nothing at all.
+  buy(MSG_STATUS_SUCCESS)();
+  Settle();
+  EXPECT_TRUE(IsOpen(UI_BONUS));
+  EXPECT_FALSE(IsOpen(UI_MSGBOX));
+  ui().CloseWindow(UI_BONUS);
+  Answer(core::action::BESTIE_CARE_TREE, BESTIE_CARE_TREE, {{}, {}, 1, 2});
+  bestie.BestieCareTree({});
+  Wait({.seconds = 3});
+  EXPECT_FALSE(IsOpen(UI_MSGBOX));
+  EXPECT_FALSE(IsOpen(UI_RECVREWARD));
+}
+
+// A separation that ended the relation, forced or after the partner's long absence, says so and leaves the scene.
+TEST_F(BestieRecords, ASeparationThatEndedTheRelationLeavesTheScene) {
+  EnterWithPair();
+  struct Case {
+    core::BestieSeparationAnswer answer;
+    std::string title;
+    std::string says;
+  };
+  const Case cases[] = {
+      {{{}, true}, "强制解除", "您已经成功解除闺蜜关系！"},
+      {{{}, false, std::nullopt, Value(1)}, "解除关系", "由于对方离线过长，您已经成功解除闺蜜关系！"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.says);
+    game().scene.LoadScene(core::BESTIE_SCENE);
+    Wait({.seconds = 3});
+    ui().CloseWindow(UI_MSGBOX);
+    ASSERT_EQ(game().scene.GetCurrentScene(), core::BESTIE_SCENE);
+    Answer(core::action::DEL_BESTIE, core::message::DEL_BESTIE, c.answer);
+    game().bestie.DelBestie({.account = PARTNER, .force = c.answer.force});
+    Settle();
+    EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), c.title);
+    EXPECT_EQ(CloseBox(), c.says);
+    Wait({.seconds = 3});
+    EXPECT_EQ(game().scene.GetCurrentScene(), core::BESTIE_SEPARATE_GOTO_SCENE);
   }
 }
 
