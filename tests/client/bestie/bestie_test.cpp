@@ -5,6 +5,8 @@
 #include "client/activity/windows.h"
 #include "client/bestie/bestie.h"
 #include "client/bestie/windows.h"
+#include "client/item/exchange_window.h"
+#include "client/lbs/windows.h"
 #include "client/login/login.h"
 #include "client/reward/windows.h"
 #include "client/scene/scene.h"
@@ -18,23 +20,29 @@
 namespace perlan::client {
 namespace {
 
+using testing::HasSubstr;
+
 class BestieRecords : public Journey {
  protected:
   void Tell(std::optional<core::BestieRecord> pair) {
     Receive(core::message::QUERY_BESTIE_INFO, {.bestie_info = std::move(pair), .time = server.Now()});
   }
   static constexpr char PARTNER[] = "002002";
-  // Rich, close to the partner, with bestie coins, and paired with her.
+  // Rich, close to the partner, with bestie coins, and paired with her; the tree was cared for just now.
   void EnterWithPair() {
     Login(RichSave(Text(R"({"relation": {"friendship": [{"account": ")", PARTNER,
                         R"(", "point": 2500}]}, "item": {"inventory": [{"id": )", core::BESTIE_COIN_ITEM,
                         R"(, "count": 100}]}})")));
-    core::BestieRecord pair = Pair(ACCOUNT, 0);
-    pair.tree->care_time = server.Now();
-    Tell(pair);
+    Tell(Paired(0));
     ui().CloseOtherWindow();
     Settle();
   }
+  core::BestieRecord Paired(Number exp) {
+    core::BestieRecord pair = Pair(ACCOUNT, exp);
+    pair.tree->care_time = server.Now();
+    return pair;
+  }
+  Number Diamonds() { return core().me.GetBaseAttrib().nMoney2 + core().me.GetBaseAttrib().nMoney3; }
   // The server's answer to the next such request.
   template <class Data, class Result, class Answered>
   void Answer(Action<Data, Result> action, Message<Answered, core::AsyncDropId> message, const Answered& answer) {
@@ -267,6 +275,109 @@ TEST_F(BestieRecords, ASeparationThatEndedTheRelationLeavesTheScene) {
     EXPECT_EQ(CloseBox(), c.says);
     Wait({.seconds = 3});
     EXPECT_EQ(game().scene.GetCurrentScene(), core::BESTIE_SEPARATE_GOTO_SCENE);
+  }
+}
+
+// Goods above the tree's level are locked and refused; goods at its level are sold. The goods go by the level they
+// need first, and then by their own.
+TEST_F(BestieRecords, TheShopLocksGoodsAboveTheTreesLevel) {
+  EnterWithPair();
+  for (const int level : {1, 2}) {
+    SCOPED_TRACE(level);
+    if (level == 2) {
+      Tell(Paired(100));
+      ui().CloseWindow(UI_MSGBOX);
+    }
+    Open(UI_BESTIE_SHOP);
+    Tap("PageExchange/1");
+    const std::vector<std::string> cells = At(UI_BESTIE_SHOP, "GrdStuff").Cells();
+    ASSERT_EQ(cells.size(), 3u);
+    EXPECT_THAT(cells[0], HasSubstr("有机肥"));
+    EXPECT_THAT(cells[1], HasSubstr("闺蜜纪念册"));
+    EXPECT_THAT(cells[2], HasSubstr("营养液"));
+    EXPECT_EQ(cells[2].find("2级") != std::string::npos, level < 2);
+    EXPECT_EQ(TextOf(UI_BESTIE_SHOP, "TxtPage"), "1/1");
+    EXPECT_FALSE(At(UI_BESTIE_SHOP, "BtnLeft").IsVisible());
+    EXPECT_FALSE(At(UI_BESTIE_SHOP, "BtnRight").IsVisible());
+    Tap("GrdStuff/2");
+    if (level < 2) {
+      EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "购买信息");
+      EXPECT_EQ(CloseBox(), "需要闺蜜树等级2以上才能购买");
+      EXPECT_FALSE(IsOpen(UI_ITEM_EXCHANGE));
+    } else {
+      EXPECT_TRUE(IsOpen(UI_ITEM_EXCHANGE));
+      EXPECT_FALSE(IsOpen(UI_MSGBOX));
+      ui().CloseWindow(UI_ITEM_EXCHANGE);
+    }
+    ui().CloseWindow(UI_BESTIE_SHOP);
+  }
+}
+
+// Each care of the menu asks first, with its price and today's count; its tool plays over the tree for two seconds,
+// no other care is offered meanwhile, and a second answer ends the first at once.
+TEST_F(BestieRecords, TheTreeIsCaredForThroughItsMenu) {
+  EnterWithPair();
+  game().scene.LoadScene(core::BESTIE_SCENE);
+  Wait({.seconds = 3});
+  ui().CloseWindow(UI_MSGBOX);
+  EXPECT_TRUE(host.scenes.ShowsImage("tree_1"));
+  const std::pair<int, std::string_view> confirmations[] = {
+      {1, "确定为小树浇水？（今天可浇水次数3/3）"},
+      {2, "是否花费500现金给小树松土?（今天可松土次数2/2）"},
+      {3, "是否花费10钻石给小树修剪一下?（今天可修剪次数2/2）"},
+  };
+  for (const auto& [row, text] : confirmations) {
+    Tap("pop/1");
+    Tap(Text("list/", row));
+    EXPECT_EQ(BoxText(), text);
+    Tap("取消");
+  }
+  EXPECT_TRUE(Sent(core::action::BESTIE_CARE_TREE.name).empty());
+
+  const core::BestieCare prune{.type = core::BESTIE_TREE_CARE_TYPE_PRUNE};
+  const core::BestieCare soil{.type = core::BESTIE_TREE_CARE_TYPE_SOIL};
+  const Number diamonds = Diamonds();
+  Answer(core::action::BESTIE_CARE_TREE, core::message::BESTIE_CARE_TREE, {{}, prune, 1, 8});
+  Tap("pop/1");
+  Tap("list/3");
+  Tap("确定");
+  EXPECT_EQ(Diamonds(), diamonds - 10);
+  EXPECT_TRUE(host.scenes.ShowsImage("close_friend/rub"));
+  Tap("pop/1");
+  EXPECT_EQ(CloseBox(), "当前正在修剪，请稍后重试！");
+  Wait({.seconds = 2});
+  EXPECT_FALSE(host.scenes.ShowsImage("close_friend/rub"));
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "养护");
+  EXPECT_EQ(CloseBox(), "修剪增加了30成长值！增加了8健康值!");
+  EXPECT_TRUE(IsOpen(UI_RECVREWARD));
+  ui().CloseWindow(UI_RECVREWARD);
+
+  // Soil that brings no growth, and pruning again before its tool is put away.
+  Answer(core::action::BESTIE_CARE_TREE, core::message::BESTIE_CARE_TREE, {{}, soil, 0, 4});
+  ASSERT_TRUE(game().bestie.BestieCareTree(soil));
+  Settle();
+  EXPECT_TRUE(host.scenes.ShowsImage("close_friend/chanzi"));
+  Answer(core::action::BESTIE_CARE_TREE, core::message::BESTIE_CARE_TREE, {{}, prune, 1, 8});
+  ASSERT_TRUE(game().bestie.BestieCareTree(prune));
+  Settle();
+  EXPECT_EQ(BoxText(), "松土！增加了4健康值!");
+  EXPECT_FALSE(host.scenes.ShowsImage("close_friend/chanzi"));
+  EXPECT_TRUE(host.scenes.ShowsImage("close_friend/rub"));
+}
+
+// Her figure offers her card and the shop.
+TEST_F(BestieRecords, TheBestieOffersHerCardAndTheShop) {
+  EnterWithPair();
+  game().scene.LoadScene(core::BESTIE_SCENE);
+  Wait({.seconds = 3});
+  ui().CloseWindow(UI_MSGBOX);
+  const std::pair<std::string_view, WindowKey> rows[] = {{"个人资料", UI_LBSDETAILINFO}, {"赠送礼物", UI_BESTIE_SHOP}};
+  for (const auto& [row, window] : rows) {
+    Tap("bestie");
+    Tap(row);
+    EXPECT_TRUE(IsOpen(window)) << row;
+    ui().CloseWindow(window);
+    ui().CloseWindow(UI_MSGBOX);  // the card finds no such player on this server
   }
 }
 
