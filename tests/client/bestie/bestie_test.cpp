@@ -11,6 +11,7 @@
 #include "client/reward/windows.h"
 #include "client/scene/scene.h"
 #include "client/ui/windows.h"
+#include "common/time.h"
 #include "core/bestie/bestie.h"
 #include "core/bestie/protocol.h"
 #include "core/item/constants.h"
@@ -21,6 +22,7 @@ namespace perlan::client {
 namespace {
 
 using testing::HasSubstr;
+using testing::Not;
 
 class BestieRecords : public Journey {
  protected:
@@ -29,8 +31,8 @@ class BestieRecords : public Journey {
   }
   static constexpr char PARTNER[] = "002002";
   // Rich, close to the partner, with bestie coins, and paired with her; the tree was cared for just now.
-  void EnterWithPair() {
-    Login(RichSave(Text(R"({"relation": {"friendship": [{"account": ")", PARTNER,
+  void EnterWithPair(std::string_view base = "{}") {
+    Login(RichSave(Text(R"({"base": )", base, R"(, "relation": {"friendship": [{"account": ")", PARTNER,
                         R"(", "point": 2500}]}, "item": {"inventory": [{"id": )", core::BESTIE_COIN_ITEM,
                         R"(, "count": 100}]}})")));
     Tell(Paired(0));
@@ -379,6 +381,113 @@ TEST_F(BestieRecords, TheBestieOffersHerCardAndTheShop) {
     ui().CloseWindow(window);
     ui().CloseWindow(UI_MSGBOX);  // the card finds no such player on this server
   }
+}
+
+// The care log tells each care in its own words under its date, the latest first: the player as "我", the bestie by
+// her name, a fertilizer by its name and without a blank.
+TEST_F(BestieRecords, TheCareLogTellsEachCareTheLatestFirst) {
+  EnterWithPair();
+  Open(UI_BESTIE_LOG);
+  EXPECT_EQ(TextOf(UI_BESTIE_LOG, "TxtNoMsg"), "这里还是那么清净");
+  EXPECT_TRUE(At(UI_BESTIE_LOG, "TxtNoMsg").IsVisible());
+  EXPECT_TRUE(At(UI_BESTIE_LOG, "TbvCare").Cells().empty());
+
+  const auto at = [this](std::string_view text) { return Time::MakeTimeFrom8Zone(core().calendar, text).value(); };
+  core::BestieRecord pair = Paired(0);
+  pair.tree->record = {
+      {.account = PARTNER, .add_exp = 10, .add_health = 5, .care_time = at("2026-01-04 08:00:00")},
+      {.account = ACCOUNT,
+       .type = core::BESTIE_TREE_CARE_TYPE_FERTILIZER,
+       .item_id = 6111,
+       .add_exp = 5,
+       .add_health = 20,
+       .care_time = at("2026-01-04 20:30:00")},
+      {.account = ACCOUNT,
+       .type = core::BESTIE_TREE_CARE_TYPE_PRUNE,
+       .add_exp = 30,
+       .add_health = 8,
+       .care_time = at("2026-01-03 10:00:00")},
+  };
+  Wait({.seconds = 1});
+  Tell(pair);
+  constexpr std::string_view GAINED =
+      "健康值，小树重新恢复生机。在我们共同的努力下，一定可以帮助小树长成茁壮的参天大树。";
+  const std::pair<std::string_view, std::string> rows[] = {
+      {"2026-01-04 20:30:00", Text("我为小树使用了有机肥，小树获得5成长值和20", GAINED)},
+      {"2026-01-04 08:00:00", Text("小月为小树 浇水，小树获得10成长值和5", GAINED)},
+      {"2026-01-03 10:00:00", Text("我为小树 修剪，小树获得30成长值和8", GAINED)},
+  };
+  const std::vector<std::string> cells = At(UI_BESTIE_LOG, "TbvCare").Cells();
+  ASSERT_EQ(cells.size(), std::size(rows));
+  for (std::size_t row = 0; row < cells.size(); ++row) {
+    EXPECT_THAT(cells[row], HasSubstr(rows[row].first)) << row;
+    EXPECT_THAT(cells[row], HasSubstr(rows[row].second)) << row;
+  }
+  EXPECT_FALSE(At(UI_BESTIE_LOG, "TxtNoMsg").IsVisible());
+}
+
+// The album's slots follow the tree's level: locked below their row's level, for sale past the free ones once it is
+// reached, and open when the record holds an entry for them; an open slot asks for its lock, whatever its row.
+TEST_F(BestieRecords, TheAlbumsSlotsFollowTheTreesLevel) {
+  EnterWithPair();
+  Tell(Paired(300));
+  ui().CloseWindow(UI_MSGBOX);
+  ASSERT_EQ(game().bestie.GetBestieTreeLevel().level, 3);
+  Open(UI_BESTIE_PHOTO);
+  std::vector<std::string> cells = At(UI_BESTIE_PHOTO, "GridList").Cells();
+  ASSERT_EQ(cells.size(), 12u);
+  for (std::size_t slot = 0; slot < cells.size(); ++slot) {
+    const std::string_view locked[] = {"", "", "", "庄园等级达到4级解锁", "庄园等级达到6级解锁", "庄园等级达到8级解锁"};
+    if (slot < 3) {
+      EXPECT_THAT(cells[slot], Not(HasSubstr("解锁"))) << slot;
+    } else {
+      EXPECT_THAT(cells[slot], HasSubstr(locked[3 + (slot - 3) / 3])) << slot;
+    }
+  }
+
+  // At level 4 the second row is for sale, but for the slot that the record holds.
+  core::BestieRecord pair = Paired(600);
+  pair.photo = {{.pos = 4, .name = "旧照"}};
+  Tell(pair);
+  ui().CloseWindow(UI_MSGBOX);
+  cells = At(UI_BESTIE_PHOTO, "GridList").Cells();
+  EXPECT_THAT(cells[3], Not(HasSubstr("解锁")));
+  EXPECT_THAT(cells[3], HasSubstr("旧照"));
+  for (const int slot : {4, 5}) {
+    EXPECT_THAT(cells[slot], HasSubstr("30")) << slot;
+    EXPECT_THAT(cells[slot], Not(HasSubstr("庄园等级"))) << slot;
+  }
+  EXPECT_THAT(cells[6], HasSubstr("庄园等级达到6级解锁"));
+  Tap("GridList/4/11");
+  EXPECT_EQ(BoxText(), "您确定花费30钻石解锁相册位置吗？");
+  Tap("取消");
+  Tap("GridList/4/10");
+  EXPECT_TRUE(Sent(core::action::UPDATE_BESTIE_PHOTO.name).empty()) << "a slot for sale is bought first";
+  Tap("GridList/3/10");
+  EXPECT_EQ(Sent(core::action::UPDATE_BESTIE_PHOTO.name).size(), 1u);
+}
+
+// A care or a forced separation the player can't pay for is refused before anything is sent.
+TEST_F(BestieRecords, WhatThePlayerCantPayForIsNotSent) {
+  EnterWithPair(R"({"money1": 100, "money2": 5, "money3": 0})");
+  game().scene.LoadScene(core::BESTIE_SCENE);
+  Wait({.seconds = 3});
+  ui().CloseWindow(UI_MSGBOX);
+  const std::pair<int, std::string_view> cares[] = {{2, "您的现金不足，无法完成本次支付！"},
+                                                    {3, "您的钻石不足，无法完成本次支付！"}};
+  for (const auto& [row, shortage] : cares) {
+    Tap("pop/1");
+    Tap(Text("list/", row));
+    Tap("确定");
+    EXPECT_EQ(BoxText(), shortage) << row;
+    ui().CloseWindow(UI_MSGBOX);
+  }
+  Tap("bestie");
+  Tap("强制解除");
+  Tap("解除");
+  EXPECT_EQ(BoxText(), "您的钻石不足，无法完成本次支付！");
+  EXPECT_TRUE(Sent(core::action::BESTIE_CARE_TREE.name).empty());
+  EXPECT_TRUE(Sent(core::action::DEL_BESTIE.name).empty());
 }
 
 }  // namespace
