@@ -9,6 +9,7 @@
 #include "client/lbs/windows.h"
 #include "client/login/login.h"
 #include "client/reward/windows.h"
+#include "client/runtime/client.h"
 #include "client/scene/scene.h"
 #include "client/ui/windows.h"
 #include "common/time.h"
@@ -488,6 +489,239 @@ TEST_F(BestieRecords, WhatThePlayerCantPayForIsNotSent) {
   EXPECT_EQ(BoxText(), "您的钻石不足，无法完成本次支付！");
   EXPECT_TRUE(Sent(core::action::BESTIE_CARE_TREE.name).empty());
   EXPECT_TRUE(Sent(core::action::DEL_BESTIE.name).empty());
+}
+
+// The backgrounds: a free one is owned and used at once, one above the tree's level is locked with that level, and a
+// priced one names its coin price, or its diamonds when it has no coin price, before it is bought.
+TEST_F(BestieRecords, BackgroundsAreLockedPricedOrUsed) {
+  EnterWithPair();
+  std::optional<int> used;
+  Open(UI_BESTIE_PHOTO_BG, {.fnCallback = [&used](int background) { used = background; }});
+  std::vector<std::string> rows = At(UI_BESTIE_PHOTO_BG, "TbvEffectList").Cells();
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_THAT(rows[0], HasSubstr("使用"));
+  EXPECT_THAT(rows[1], Not(HasSubstr("30")));
+  EXPECT_THAT(rows[1], HasSubstr("2"));
+  EXPECT_THAT(rows[2], HasSubstr("4"));
+  EXPECT_EQ(TextOf(UI_BESTIE_PHOTO_BG, "TxtDesc"), "闺蜜树下的阳光正好。");
+
+  // At the beach's level it is for sale; the terrace waits for its own.
+  Tell(Paired(100));
+  ui().CloseWindow(UI_MSGBOX);
+  rows = At(UI_BESTIE_PHOTO_BG, "TbvEffectList").Cells();
+  EXPECT_THAT(rows[1], HasSubstr("30"));
+  EXPECT_THAT(rows[2], Not(HasSubstr("40")));
+
+  // Taller, the tree lets both be bought: the beach for coins, the terrace shows its diamonds but asks for its coins.
+  Wait({.seconds = 1});
+  Tell(Paired(1500));
+  ui().CloseWindow(UI_MSGBOX);
+  rows = At(UI_BESTIE_PHOTO_BG, "TbvEffectList").Cells();
+  EXPECT_THAT(rows[1], HasSubstr("30"));
+  EXPECT_THAT(rows[2], HasSubstr("40"));
+  const std::pair<int, std::string_view> offers[] = {{1, "确定要花费30闺蜜币购买夏日海滩？"},
+                                                     {2, "确定要花费20闺蜜币购买星空露台？"}};
+  for (const auto& [row, offer] : offers) {
+    Tap(Text("TbvEffectList/", row));
+    Tap(Text("TbvEffectList/", row, "/5"));
+    EXPECT_EQ(BoxText(), offer);
+    Tap("取消");
+  }
+  EXPECT_TRUE(Sent(core::action::BUY_BESTIE_PHOTO_BG.name).empty());
+  EXPECT_EQ(TextOf(UI_BESTIE_PHOTO_BG, "TxtDesc"), "把悄悄话说给星星听。");
+
+  Tap("TbvEffectList/0");
+  Tap("TbvEffectList/0/8");
+  EXPECT_EQ(used, 1);
+  EXPECT_FALSE(IsOpen(UI_BESTIE_PHOTO_BG));
+}
+
+// A new photo has nothing to delete and takes a new name without sending it; a photo on a background the pair doesn't
+// own is not saved but offers the backgrounds; leaving gives the lock back once and returns to the album.
+TEST_F(BestieRecords, ThePreviewRefusesWhatItCantSave) {
+  EnterWithPair();
+  Open(UI_BESTIE_PREVIEW, {.photo = std::make_shared<core::BestiePhoto>(core::BestiePhoto{.pos = 2})});
+  EXPECT_EQ(TextOf(UI_BESTIE_PREVIEW, "TxtName"), "午后草坪");
+  // The two besties stand at their places, unmirrored, at four fifths; there are no children to draw.
+  const std::pair<std::string_view, Number> standing[] = {{"Avt1", 0.4}, {"Avt4", 0.55}};
+  for (const auto& [figure, x] : standing) {
+    const auto [place, scale] = At(UI_BESTIE_PREVIEW, figure).FigurePlace();
+    EXPECT_TRUE(At(UI_BESTIE_PREVIEW, figure).IsVisible()) << figure;
+    EXPECT_DOUBLE_EQ(place.x, x) << figure;
+    EXPECT_DOUBLE_EQ(place.y, 0.1) << figure;
+    EXPECT_DOUBLE_EQ(scale.x, 0.8) << figure;
+    EXPECT_DOUBLE_EQ(scale.y, 0.8) << figure;
+  }
+  for (const std::string_view child : {"Avt2", "Avt3", "Avt5", "Avt6"}) {
+    EXPECT_FALSE(At(UI_BESTIE_PREVIEW, child).IsVisible()) << child;
+  }
+  Tap("BtnDelete");
+  EXPECT_EQ(CloseBox(), "当前位置尚未拍照，无须删除！");
+  Tap("ImgNameBg");
+  Tap("BtnInputName");
+  Type("我们俩");
+  Tap("BtnSure");
+  Tap("确定");
+  EXPECT_EQ(TextOf(UI_BESTIE_PREVIEW, "TxtName"), "我们俩");
+  EXPECT_TRUE(Sent(core::action::UPDATE_BESTIE_PHOTO.name).empty());
+  Tap("BtnBack");
+  EXPECT_TRUE(IsOpen(UI_BESTIE_PHOTO));
+  const List released = Sent(core::action::UPDATE_BESTIE_PHOTO.name);
+  ASSERT_EQ(released.size(), 1u);
+  EXPECT_TRUE(released[0]["no_busy"].IsSet());
+  ui().CloseWindow(UI_BESTIE_PHOTO);
+
+  Open(UI_BESTIE_PREVIEW, {.photo = std::make_shared<core::BestiePhoto>(core::BestiePhoto{.pos = 3, .bg = 2})});
+  Tap("BtnSure");
+  EXPECT_EQ(BoxText(), "您的背景尚未解锁，请先解锁背景");
+  Tap("去解锁");
+  EXPECT_TRUE(IsOpen(UI_BESTIE_PHOTO_BG));
+  EXPECT_EQ(Sent(core::action::UPDATE_BESTIE_PHOTO.name).size(), 1u) << "only the first release";
+}
+
+// The position editor shows a person's place and size in whole steps, keeps typed and stepped values within 0 to 100,
+// and writes them back only on confirming.
+TEST_F(BestieRecords, ThePositionEditorStepsWithinItsRange) {
+  EnterWithPair();
+  const auto person = std::make_shared<core::PhotoPerson>(core::PhotoPerson{.x = 0.123, .y = 0.1, .scale = 0.777});
+  Open(UI_BESTIE_PHOTO_EDIT, {.person = person});
+  EXPECT_EQ(TextOf(UI_BESTIE_PHOTO_EDIT, "TxtSellCount1"), "12/100");
+  EXPECT_EQ(TextOf(UI_BESTIE_PHOTO_EDIT, "TxtSellCount2"), "10/100");
+  EXPECT_EQ(TextOf(UI_BESTIE_PHOTO_EDIT, "TxtSellCount3"), "28/100");
+  EXPECT_FALSE(At(UI_BESTIE_PHOTO_EDIT, "ImgOn").IsVisible());
+  EXPECT_TRUE(At(UI_BESTIE_PHOTO_EDIT, "ImgOff").IsVisible());
+  const std::pair<std::string_view, std::string_view> typed[] = {
+      {"150", "100/100"}, {"-5", "0/100"}, {"abc", "0/100"}, {"12.5", "12.5/100"}};
+  for (const auto& [text, shown] : typed) {
+    Tap("BtnSellCount1");
+    Type(text);
+    EXPECT_EQ(TextOf(UI_BESTIE_PHOTO_EDIT, "TxtSellCount1"), shown) << text;
+  }
+  Tap("BtnMin3");
+  Tap("BtnDec3");
+  EXPECT_EQ(TextOf(UI_BESTIE_PHOTO_EDIT, "TxtSellCount3"), "0/100");
+  Tap("BtnMax2");
+  Tap("BtnInc2");
+  EXPECT_EQ(TextOf(UI_BESTIE_PHOTO_EDIT, "TxtSellCount2"), "100/100");
+  Tap("BtnFlip");
+  EXPECT_TRUE(At(UI_BESTIE_PHOTO_EDIT, "ImgOn").IsVisible());
+  EXPECT_FALSE(At(UI_BESTIE_PHOTO_EDIT, "ImgOff").IsVisible());
+  EXPECT_DOUBLE_EQ(person->x, 0.123) << "nothing is written before confirming";
+  Tap("BtnOk");
+  EXPECT_DOUBLE_EQ(person->x, 0.125);
+  EXPECT_DOUBLE_EQ(person->y, 1);
+  EXPECT_DOUBLE_EQ(person->scale, 0.5);
+  EXPECT_EQ(person->flip, -1);
+
+  // Confirming at once snaps to the steps; leaving changes nothing.
+  const auto other = std::make_shared<core::PhotoPerson>(core::PhotoPerson{.x = 0.123, .y = 0.1, .scale = 0.777});
+  Open(UI_BESTIE_PHOTO_EDIT, {.person = other});
+  Tap("BtnMax1");
+  Tap("BtnReturn");
+  EXPECT_DOUBLE_EQ(other->x, 0.123);
+  Open(UI_BESTIE_PHOTO_EDIT, {.person = other});
+  Tap("BtnOk");
+  EXPECT_DOUBLE_EQ(other->x, 0.12);
+  EXPECT_DOUBLE_EQ(other->scale, 0.78);
+}
+
+// A photo that the bestie staged lists the player's own persons first, only those who exist; the dress button is hers
+// alone, a hidden person keeps its entry, and the close button hands the same list back.
+TEST_F(BestieRecords, TheMembersOfAPhotoStagedByTheBestieListThePlayersOwnFirst) {
+  EnterWithPair();
+  const auto persons = std::make_shared<std::vector<core::PhotoPerson>>(std::vector<core::PhotoPerson>{
+      {.account = PARTNER, .name = "小月", .show = true},
+      {.account = PARTNER, .childsex = core::PLAYER_FEMALE, .show = true},
+      {.account = PARTNER, .childsex = core::PLAYER_MALE, .name = "月仔", .show = true},
+      {.account = ACCOUNT, .name = "小星", .show = true},
+      {.account = ACCOUNT, .childsex = core::PLAYER_FEMALE, .name = "星星", .show = true},
+      {.account = ACCOUNT, .childsex = core::PLAYER_MALE, .show = true},
+  });
+  BestiePersonList handed;
+  Open(UI_BESTIE_MEMBER,
+       {.person_list = persons, .fnCallback = [&handed](const BestiePersonList& list) { handed = list; }});
+  const std::vector<std::string> rows = At(UI_BESTIE_MEMBER, "TbvMemberList").Cells();
+  const std::string_view order[] = {"小星", "星星", "小月", "月仔"};
+  ASSERT_EQ(rows.size(), std::size(order));
+  for (std::size_t row = 0; row < rows.size(); ++row) EXPECT_THAT(rows[row], HasSubstr(order[row])) << row;
+  const bool dresses[] = {true, true, false, false};
+  for (int row = 0; row < 4; ++row) {
+    Tap(Text("TbvMemberList/", row));
+    EXPECT_EQ(At(UI_BESTIE_MEMBER, "BtnAvatar").IsVisible(), dresses[row]) << row;
+    EXPECT_EQ(TextOf(UI_BESTIE_MEMBER, "TxtName"), order[row]);
+  }
+  Tap("TbvMemberList/3/9");
+  EXPECT_FALSE((*persons)[2].show);
+  EXPECT_THAT(At(UI_BESTIE_MEMBER, "TbvMemberList").Cells()[3], HasSubstr("显示"));
+  Tap("BtnClose");
+  EXPECT_EQ(handed, persons);
+  EXPECT_EQ(persons->size(), 6u);
+}
+
+// Each answer to the album's requests says what came of it under its own title; the answer to a lock release says
+// nothing, whatever it reports.
+TEST_F(BestieRecords, EachAnswerToTheAlbumSaysWhatCameOfIt) {
+  EnterWithPair();
+  Tell(Paired(1500));
+  ui().CloseWindow(UI_MSGBOX);
+  using namespace core::message;
+  using enum core::MsgStatus;
+  Bestie& bestie = game().bestie;
+  const auto photo = [&](core::MsgStatus status, core::BestiePhotoEdit request) {
+    return [&, status, request] {
+      Answer(core::action::UPDATE_BESTIE_PHOTO, UPDATE_BESTIE_PHOTO, {request, status});
+      bestie.UpdateBestiePhoto(request);
+    };
+  };
+  const auto slot = [&](core::MsgStatus status) {
+    return [&, status] {
+      Answer(core::action::BUY_BESTIE_PHOTO_POS, BUY_BESTIE_PHOTO_POS, {.nStatus = status});
+      bestie.BuyBestiePhotoPos({.pos = 4});
+    };
+  };
+  const auto background = [&](core::MsgStatus status) {
+    return [&, status] {
+      Answer(core::action::BUY_BESTIE_PHOTO_BG, BUY_BESTIE_PHOTO_BG, {.nStatus = status});
+      game().client.PostSync(core::action::BUY_BESTIE_PHOTO_BG, {.id = 3}, Send::Now);
+    };
+  };
+  const core::BestiePhotoEdit lock{.pos = 1, .busy = true};
+  const core::BestiePhotoEdit release{.pos = 1, .no_busy = true};
+  struct Case {
+    std::function<void()> ask;
+    std::string title;
+    std::string says;
+  };
+  const Case cases[] = {
+      {photo(MSG_STATUS_NO_BESTIE, lock), "拍照", "操作失败，当前没有闺蜜！"},
+      {photo(MSG_STATUS_BESTIE_PHOTO_EDITING, lock), "拍照", "操作失败，您的闺蜜正在拍照，请稍后重试！"},
+      {photo(MSG_STATUS_BESTIE_PHOTO_NO_POS, lock), "拍照", "操作失败，当前位置尚未解锁！"},
+      {photo(MSG_STATUS_BESTIE_NO_POS, lock), "拍照", "操作失败，当前位置尚未拍照！"},
+      {photo(MSG_STATUS_INVALID_PARAM, lock), "拍照", "操作失败，错误码：7！"},
+      {photo(MSG_STATUS_NO_BESTIE, release), "", ""},
+      {photo(MSG_STATUS_SUCCESS, {.pos = 1, .name = "新名字"}), "拍照", "改名成功！用相机去记录与闺蜜的美好瞬间吧！"},
+      {slot(MSG_STATUS_SUCCESS), "解锁", "解锁成功！"},
+      {slot(MSG_STATUS_NO_BESTIE), "解锁", "操作失败，当前没有闺蜜！"},
+      {slot(MSG_STATUS_SERVER_BUSY), "解锁", "操作失败，当前位置已购买！"},
+      {slot(MSG_STATUS_LEVEL_NOT_ENOUGH), "解锁", "操作失败，闺蜜树等级不足！"},
+      {slot(MSG_STATUS_INVALID_PARAM), "解锁", "操作失败，错误码：7！"},
+      {background(MSG_STATUS_SUCCESS), "购买背景", "背景购买成功！"},
+      {background(MSG_STATUS_NO_BESTIE), "购买背景", "操作失败，当前没有闺蜜！"},
+      {background(MSG_STATUS_SERVER_BUSY), "购买背景", "操作失败，当前背景已购买！"},
+      {background(MSG_STATUS_INVALID_PARAM), "购买背景", "操作失败，错误码：7！"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.says);
+    c.ask();
+    Settle();
+    EXPECT_FALSE(IsOpen(UI_WAITING));
+    if (c.says.empty()) {
+      EXPECT_FALSE(IsOpen(UI_MSGBOX));
+      continue;
+    }
+    EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), c.title);
+    EXPECT_EQ(CloseBox(), c.says);
+  }
 }
 
 }  // namespace
