@@ -571,7 +571,20 @@ TEST_F(BestieRecords, ThePreviewRefusesWhatItCantSave) {
   EXPECT_TRUE(released[0]["no_busy"].IsSet());
   ui().CloseWindow(UI_BESTIE_PHOTO);
 
-  Open(UI_BESTIE_PREVIEW, {.photo = std::make_shared<core::BestiePhoto>(core::BestiePhoto{.pos = 3, .bg = 2})});
+  // A saved photo is drawn from its own persons: one mirrored, one hidden.
+  Open(UI_BESTIE_PREVIEW,
+       {.photo = std::make_shared<core::BestiePhoto>(core::BestiePhoto{
+            .pos = 3,
+            .bg = 2,
+            .person_list = {
+                {.account = ACCOUNT, .name = "小星", .x = 0.3, .y = 0.2, .scale = 1.2, .flip = -1, .show = true},
+                {.account = PARTNER, .name = "小月", .show = false}}})});
+  const auto [place, scale] = At(UI_BESTIE_PREVIEW, "Avt1").FigurePlace();
+  EXPECT_DOUBLE_EQ(place.x, 0.3);
+  EXPECT_DOUBLE_EQ(place.y, 0.2);
+  EXPECT_DOUBLE_EQ(scale.x, -1.2);
+  EXPECT_DOUBLE_EQ(scale.y, 1.2);
+  EXPECT_FALSE(At(UI_BESTIE_PREVIEW, "Avt2").IsVisible());
   Tap("BtnSure");
   EXPECT_EQ(BoxText(), "您的背景尚未解锁，请先解锁背景");
   Tap("去解锁");
