@@ -1,11 +1,18 @@
-// What the controller makes of the pair's record: who the bestie is, and when the tree's new level is announced.
-#include "client/bestie/bestie.h"
+// What the controller makes of the pair's record and of the server's answers: who the bestie is, when the tree's new
+// level is announced, and what each answer says.
+#include <functional>
+
 #include "client/activity/windows.h"
+#include "client/bestie/bestie.h"
 #include "client/bestie/windows.h"
+#include "client/item/exchange_window.h"
+#include "client/lbs/windows.h"
 #include "client/login/login.h"
 #include "client/reward/windows.h"
+#include "client/runtime/client.h"
 #include "client/scene/scene.h"
 #include "client/ui/windows.h"
+#include "common/time.h"
 #include "core/bestie/bestie.h"
 #include "core/bestie/protocol.h"
 #include "core/item/constants.h"
@@ -15,10 +22,38 @@
 namespace perlan::client {
 namespace {
 
+using testing::HasSubstr;
+using testing::Not;
+
 class BestieRecords : public Journey {
  protected:
   void Tell(std::optional<core::BestieRecord> pair) {
     Receive(core::message::QUERY_BESTIE_INFO, {.bestie_info = std::move(pair), .time = server.Now()});
+  }
+  static constexpr char PARTNER[] = "002002";
+  // Rich, close to the partner, with bestie coins, and paired with her; the tree was cared for just now.
+  void EnterWithPair(std::string_view base = "{}") {
+    Login(RichSave(Text(R"({"base": )", base, R"(, "relation": {"friendship": [{"account": ")", PARTNER,
+                        R"(", "point": 2500}]}, "item": {"inventory": [{"id": )", core::BESTIE_COIN_ITEM,
+                        R"(, "count": 100}]}})")));
+    Tell(Paired(0));
+    ui().CloseOtherWindow();
+    Settle();
+  }
+  core::BestieRecord Paired(Number exp) {
+    core::BestieRecord pair = Pair(ACCOUNT, exp);
+    pair.tree->care_time = server.Now();
+    return pair;
+  }
+  Number Diamonds() { return core().me.GetBaseAttrib().nMoney2 + core().me.GetBaseAttrib().nMoney3; }
+  // The server's answer to the next such request.
+  template <class Data, class Result, class Answered>
+  void Answer(Action<Data, Result> action, Message<Answered, core::AsyncDropId> message, const Answered& answer) {
+    server.On(action, [this, message, answer] { server.Send(message, answer); });
+  }
+  template <class Data, class Result, class Answered>
+  void Answer(Action<Data, Result> action, Message<Answered> message, const Answered& answer) {
+    server.On(action, [this, message, answer] { server.Send(message, answer); });
   }
   // A standing pair whose tree has grown so much; level 1 needs 100 points, level 2 another 200.
   static core::BestieRecord Pair(const std::string& own, Number exp) {
@@ -100,6 +135,605 @@ TEST_F(BestieRecords, EachShopTabDrawsItsOwnGoodsAfterALongerTab) {
     Tap(Text("PageExchange/", tab));
     const auto& [kind, grid] = tabs[tab];
     EXPECT_EQ(At(UI_BESTIE_SHOP, grid).Cells().size(), core().bestie.GetExchangeSetting(kind).size()) << grid;
+  }
+}
+
+// Each answer of the server says what came of the request, under its own title; an application or an acceptance
+// refused for no named reason says nothing.
+TEST_F(BestieRecords, EachAnswerOfTheServerSaysWhatCameOfIt) {
+  EnterWithPair();
+  using namespace core::message;
+  using enum core::MsgStatus;
+  Bestie& bestie = game().bestie;
+  const core::BestieCare soil{.type = core::BESTIE_TREE_CARE_TYPE_SOIL};
+  const core::BestieCare prune{.type = core::BESTIE_TREE_CARE_TYPE_PRUNE};
+  const auto apply = [&](core::MsgStatus status) {
+    return [&, status] {
+      Answer(core::action::BESTIE_APPLY, BESTIE_APPLY, {.nStatus = status});
+      bestie.BestieApply({.account = PARTNER});
+    };
+  };
+  const auto build = [&](core::MsgStatus status) {
+    return [&, status] {
+      Answer(core::action::BESTIE_BUILD, BESTIE_BUILD, {{.nStatus = status}, "小月"});
+      bestie.BestieBuild({.account = PARTNER});
+    };
+  };
+  const auto plant = [&](core::MsgStatus status) {
+    return [&, status] {
+      Answer(core::action::BESTIE_PLANT, BESTIE_PLANT, {.nStatus = status});
+      bestie.BestiePlant();
+    };
+  };
+  const auto care = [&](core::MsgStatus status, core::BestieCare kind = {}) {
+    return [&, status, kind] {
+      Answer(core::action::BESTIE_CARE_TREE, BESTIE_CARE_TREE, {{.nStatus = status}, kind});
+      bestie.BestieCareTree(kind);
+    };
+  };
+  const auto rename = [&](core::MsgStatus status) {
+    return [&, status] {
+      Answer(core::action::BESTIE_CHANGE_NAME, BESTIE_CHANGE_NAME, {.nStatus = status});
+      bestie.ChangeName("友谊树", 0);
+    };
+  };
+  const auto buy = [&](core::MsgStatus status, bool gift = false) {
+    return [&, status, gift] {
+      const core::BestiePurchase order{{.type = core::ITEM_TYPE_STUFF_ITEM, .id = 6111, .count = 1}, gift};
+      Answer(core::action::BESTIE_EXCHANGE, BESTIE_EXCHANGE, {{.nStatus = status}, order});
+      bestie.Exchange(order.type, order.id, order.count, gift);
+    };
+  };
+  const auto part = [&](core::BestieSeparationAnswer answer, std::optional<int> reply = std::nullopt) {
+    return [&, answer, reply] {
+      Answer(core::action::DEL_BESTIE, DEL_BESTIE, answer);
+      bestie.DelBestie({.account = PARTNER, .answer = reply});
+    };
+  };
+  struct Case {
+    std::function<void()> ask;
+    std::string title;
+    std::string says;
+  };
+  const Case cases[] = {
+      {apply(MSG_STATUS_SUCCESS), "提示", "您的礼物已送出，耐心等待对方的回复吧！"},
+      {apply(MSG_STATUS_EXIST_BESTIE), "提示", "您已经有闺蜜了，无需再送礼！"},
+      {apply(MSG_STATUS_TARGET_EXIST_BESTIE), "提示", "对方已经有闺蜜了，可以尝试与其他好友成为闺蜜！"},
+      {apply(MSG_STATUS_LEVEL_NOT_ENOUGH), "提示", "对方等级不足，可以尝试与其他好友成为闺蜜！"},
+      {apply(MSG_STATUS_INVALID_PARAM), "", ""},
+      {build(MSG_STATUS_SUCCESS), "提示", "您与小月建立闺蜜关系成功！"},
+      {build(MSG_STATUS_EXIST_BESTIE), "提示", "您已经有闺蜜了，无需再与其他人建立闺蜜关系！"},
+      {build(MSG_STATUS_TARGET_EXIST_BESTIE), "提示", "对方已经有闺蜜了，可以尝试与其他好友成为闺蜜！"},
+      {build(MSG_STATUS_LEVEL_NOT_ENOUGH), "提示", "对方等级不足，可以尝试与其他好友成为闺蜜！"},
+      {build(MSG_STATUS_INVALID_PARAM), "", ""},
+      {plant(MSG_STATUS_NO_BESTIE), "种闺蜜树", "种树失败，当前没有闺蜜！"},
+      {plant(MSG_STATUS_BESTIE_EXIST_TREE), "种闺蜜树", "当前已经种下闺蜜树，无需重复操作！"},
+      {plant(MSG_STATUS_INVALID_PARAM), "种闺蜜树", "种树失败，错误码：7！"},
+      {care(MSG_STATUS_NO_BESTIE), "闺蜜树养育", "浇水失败，当前没有闺蜜！"},
+      {care(MSG_STATUS_BESTIE_NO_TREE, soil), "闺蜜树养育", "松土失败，当前没有闺蜜树！"},
+      {care(MSG_STATUS_BESTIE_CARE_TYPE_ERROR, prune), "闺蜜树养育",
+       "修剪失败，您的养育方式不对，请换用其他方式养育！"},
+      {care(MSG_STATUS_INVALID_PARAM), "闺蜜树养育", "浇水失败，错误码：7！"},
+      {rename(MSG_STATUS_SUCCESS), "闺蜜树改名", "修改成功！"},
+      {rename(MSG_STATUS_NO_BESTIE), "闺蜜树改名", "修改失败，当前没有闺蜜树！"},
+      {rename(MSG_STATUS_INVALID_PARAM), "闺蜜树改名", "修改失败，您的闺蜜可能修改闺蜜树名，请稍后重试！"},
+      {rename(MSG_STATUS_SPACE_TIME_NOT_ENOUGH), "闺蜜树改名", "修改失败，错误码：6！"},
+      {buy(MSG_STATUS_SUCCESS, true), "赠送闺蜜礼物", "成功将礼物赠送给了闺蜜！"},
+      {buy(MSG_STATUS_NO_BESTIE), "闺蜜商店", "购买失败，当前没有闺蜜！"},
+      {buy(MSG_STATUS_LEVEL_NOT_ENOUGH), "闺蜜商店", "购买失败，当前成长度不足，无法购买！"},
+      {buy(MSG_STATUS_INVALID_PARAM), "闺蜜商店", "购买失败，错误码：7！"},
+      {part({}), "解除关系", "解除请求已经发送，请耐心等待对方回应！"},
+      {part({{.nStatus = MSG_STATUS_NO_BESTIE}}), "解除关系", "操作失败，当前没有闺蜜！"},
+      {part({{.nStatus = MSG_STATUS_SPACE_TIME_NOT_ENOUGH}}), "解除关系", "操作过于频繁！"},
+      {part({{.nStatus = MSG_STATUS_INVALID_PARAM}}), "解除关系", "操作失败，错误码：7！"},
+      {part({{}, false, 0}, 0), "", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.says);
+    c.ask();
+    Settle();
+    EXPECT_FALSE(IsOpen(UI_WAITING));
+    if (c.says.empty()) {
+      EXPECT_FALSE(IsOpen(UI_MSGBOX));
+      continue;
+    }
+    EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), c.title);
+    EXPECT_EQ(CloseBox(), c.says);
+  }
+  // A purchase for oneself shows what was bought; a care outside the tree scene shows nothing at all.
+  buy(MSG_STATUS_SUCCESS)();
+  Settle();
+  EXPECT_TRUE(IsOpen(UI_BONUS));
+  EXPECT_FALSE(IsOpen(UI_MSGBOX));
+  ui().CloseWindow(UI_BONUS);
+  Answer(core::action::BESTIE_CARE_TREE, BESTIE_CARE_TREE, {{}, {}, 1, 2});
+  bestie.BestieCareTree({});
+  Wait({.seconds = 3});
+  EXPECT_FALSE(IsOpen(UI_MSGBOX));
+  EXPECT_FALSE(IsOpen(UI_RECVREWARD));
+}
+
+// A separation that ended the relation, forced or after the partner's long absence, says so and leaves the scene.
+TEST_F(BestieRecords, ASeparationThatEndedTheRelationLeavesTheScene) {
+  EnterWithPair();
+  struct Case {
+    core::BestieSeparationAnswer answer;
+    std::string title;
+    std::string says;
+  };
+  const Case cases[] = {
+      {{{}, true}, "强制解除", "您已经成功解除闺蜜关系！"},
+      {{{}, false, std::nullopt, Value(1)}, "解除关系", "由于对方离线过长，您已经成功解除闺蜜关系！"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.says);
+    game().scene.LoadScene(core::BESTIE_SCENE);
+    Wait({.seconds = 3});
+    ui().CloseWindow(UI_MSGBOX);
+    ASSERT_EQ(game().scene.GetCurrentScene(), core::BESTIE_SCENE);
+    Answer(core::action::DEL_BESTIE, core::message::DEL_BESTIE, c.answer);
+    game().bestie.DelBestie({.account = PARTNER, .force = c.answer.force});
+    Settle();
+    EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), c.title);
+    EXPECT_EQ(CloseBox(), c.says);
+    Wait({.seconds = 3});
+    EXPECT_EQ(game().scene.GetCurrentScene(), core::BESTIE_SEPARATE_GOTO_SCENE);
+  }
+}
+
+// Goods above the tree's level are locked and refused; goods at its level are sold. The goods go by the level they
+// need first, and then by their own.
+TEST_F(BestieRecords, TheShopLocksGoodsAboveTheTreesLevel) {
+  EnterWithPair();
+  for (const int level : {1, 2}) {
+    SCOPED_TRACE(level);
+    if (level == 2) {
+      Tell(Paired(100));
+      ui().CloseWindow(UI_MSGBOX);
+    }
+    Open(UI_BESTIE_SHOP);
+    Tap("PageExchange/1");
+    const std::vector<std::string> cells = At(UI_BESTIE_SHOP, "GrdStuff").Cells();
+    ASSERT_EQ(cells.size(), 3u);
+    EXPECT_THAT(cells[0], HasSubstr("有机肥"));
+    EXPECT_THAT(cells[1], HasSubstr("闺蜜纪念册"));
+    EXPECT_THAT(cells[2], HasSubstr("营养液"));
+    EXPECT_EQ(cells[2].find("2级") != std::string::npos, level < 2);
+    EXPECT_EQ(TextOf(UI_BESTIE_SHOP, "TxtPage"), "1/1");
+    EXPECT_FALSE(At(UI_BESTIE_SHOP, "BtnLeft").IsVisible());
+    EXPECT_FALSE(At(UI_BESTIE_SHOP, "BtnRight").IsVisible());
+    Tap("GrdStuff/2");
+    if (level < 2) {
+      EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "购买信息");
+      EXPECT_EQ(CloseBox(), "需要闺蜜树等级2以上才能购买");
+      EXPECT_FALSE(IsOpen(UI_ITEM_EXCHANGE));
+    } else {
+      EXPECT_TRUE(IsOpen(UI_ITEM_EXCHANGE));
+      EXPECT_FALSE(IsOpen(UI_MSGBOX));
+      ui().CloseWindow(UI_ITEM_EXCHANGE);
+    }
+    ui().CloseWindow(UI_BESTIE_SHOP);
+  }
+}
+
+// Each care of the menu asks first, with its price and today's count; its tool plays over the tree for two seconds,
+// no other care is offered meanwhile, and a second answer ends the first at once.
+TEST_F(BestieRecords, TheTreeIsCaredForThroughItsMenu) {
+  EnterWithPair();
+  game().scene.LoadScene(core::BESTIE_SCENE);
+  Wait({.seconds = 3});
+  ui().CloseWindow(UI_MSGBOX);
+  EXPECT_TRUE(host.scenes.ShowsImage("tree_1"));
+  const std::pair<int, std::string_view> confirmations[] = {
+      {1, "确定为小树浇水？（今天可浇水次数3/3）"},
+      {2, "是否花费500现金给小树松土?（今天可松土次数2/2）"},
+      {3, "是否花费10钻石给小树修剪一下?（今天可修剪次数2/2）"},
+  };
+  for (const auto& [row, text] : confirmations) {
+    Tap("pop/1");
+    Tap(Text("list/", row));
+    EXPECT_EQ(BoxText(), text);
+    Tap("取消");
+  }
+  EXPECT_TRUE(Sent(core::action::BESTIE_CARE_TREE.name).empty());
+
+  const core::BestieCare prune{.type = core::BESTIE_TREE_CARE_TYPE_PRUNE};
+  const core::BestieCare soil{.type = core::BESTIE_TREE_CARE_TYPE_SOIL};
+  const Number diamonds = Diamonds();
+  Answer(core::action::BESTIE_CARE_TREE, core::message::BESTIE_CARE_TREE, {{}, prune, 1, 8});
+  Tap("pop/1");
+  Tap("list/3");
+  Tap("确定");
+  EXPECT_EQ(Diamonds(), diamonds - 10);
+  EXPECT_TRUE(host.scenes.ShowsImage("close_friend/rub"));
+  Tap("pop/1");
+  EXPECT_EQ(CloseBox(), "当前正在修剪，请稍后重试！");
+  Wait({.seconds = 2});
+  EXPECT_FALSE(host.scenes.ShowsImage("close_friend/rub"));
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "养护");
+  EXPECT_EQ(CloseBox(), "修剪增加了30成长值！增加了8健康值!");
+  EXPECT_TRUE(IsOpen(UI_RECVREWARD));
+  ui().CloseWindow(UI_RECVREWARD);
+
+  // Soil that brings no growth, and pruning again before its tool is put away.
+  Answer(core::action::BESTIE_CARE_TREE, core::message::BESTIE_CARE_TREE, {{}, soil, 0, 4});
+  ASSERT_TRUE(game().bestie.BestieCareTree(soil));
+  Settle();
+  EXPECT_TRUE(host.scenes.ShowsImage("close_friend/chanzi"));
+  Answer(core::action::BESTIE_CARE_TREE, core::message::BESTIE_CARE_TREE, {{}, prune, 1, 8});
+  ASSERT_TRUE(game().bestie.BestieCareTree(prune));
+  Settle();
+  EXPECT_EQ(BoxText(), "松土！增加了4健康值!");
+  EXPECT_FALSE(host.scenes.ShowsImage("close_friend/chanzi"));
+  EXPECT_TRUE(host.scenes.ShowsImage("close_friend/rub"));
+}
+
+// Her figure offers her card and the shop.
+TEST_F(BestieRecords, TheBestieOffersHerCardAndTheShop) {
+  EnterWithPair();
+  game().scene.LoadScene(core::BESTIE_SCENE);
+  Wait({.seconds = 3});
+  ui().CloseWindow(UI_MSGBOX);
+  const std::pair<std::string_view, WindowKey> rows[] = {{"个人资料", UI_LBSDETAILINFO}, {"赠送礼物", UI_BESTIE_SHOP}};
+  for (const auto& [row, window] : rows) {
+    Tap("bestie");
+    Tap(row);
+    EXPECT_TRUE(IsOpen(window)) << row;
+    ui().CloseWindow(window);
+    ui().CloseWindow(UI_MSGBOX);  // the card finds no such player on this server
+  }
+}
+
+// The care log tells each care in its own words under its date, the latest first: the player as "我", the bestie by
+// her name, a fertilizer by its name and without a blank.
+TEST_F(BestieRecords, TheCareLogTellsEachCareTheLatestFirst) {
+  EnterWithPair();
+  Open(UI_BESTIE_LOG);
+  EXPECT_EQ(TextOf(UI_BESTIE_LOG, "TxtNoMsg"), "这里还是那么清净");
+  EXPECT_TRUE(At(UI_BESTIE_LOG, "TxtNoMsg").IsVisible());
+  EXPECT_TRUE(At(UI_BESTIE_LOG, "TbvCare").Cells().empty());
+
+  const auto at = [this](std::string_view text) { return Time::MakeTimeFrom8Zone(core().calendar, text).value(); };
+  core::BestieRecord pair = Paired(0);
+  pair.tree->record = {
+      {.account = PARTNER, .add_exp = 10, .add_health = 5, .care_time = at("2026-01-04 08:00:00")},
+      {.account = ACCOUNT,
+       .type = core::BESTIE_TREE_CARE_TYPE_FERTILIZER,
+       .item_id = 6111,
+       .add_exp = 5,
+       .add_health = 20,
+       .care_time = at("2026-01-04 20:30:00")},
+      {.account = ACCOUNT,
+       .type = core::BESTIE_TREE_CARE_TYPE_PRUNE,
+       .add_exp = 30,
+       .add_health = 8,
+       .care_time = at("2026-01-03 10:00:00")},
+  };
+  Wait({.seconds = 1});
+  Tell(pair);
+  constexpr std::string_view GAINED =
+      "健康值，小树重新恢复生机。在我们共同的努力下，一定可以帮助小树长成茁壮的参天大树。";
+  const std::pair<std::string_view, std::string> rows[] = {
+      {"2026-01-04 20:30:00", Text("我为小树使用了有机肥，小树获得5成长值和20", GAINED)},
+      {"2026-01-04 08:00:00", Text("小月为小树 浇水，小树获得10成长值和5", GAINED)},
+      {"2026-01-03 10:00:00", Text("我为小树 修剪，小树获得30成长值和8", GAINED)},
+  };
+  const std::vector<std::string> cells = At(UI_BESTIE_LOG, "TbvCare").Cells();
+  ASSERT_EQ(cells.size(), std::size(rows));
+  for (std::size_t row = 0; row < cells.size(); ++row) {
+    EXPECT_THAT(cells[row], HasSubstr(rows[row].first)) << row;
+    EXPECT_THAT(cells[row], HasSubstr(rows[row].second)) << row;
+  }
+  EXPECT_FALSE(At(UI_BESTIE_LOG, "TxtNoMsg").IsVisible());
+}
+
+// The album's slots follow the tree's level: locked below their row's level, for sale past the free ones once it is
+// reached, and open when the record holds an entry for them; an open slot asks for its lock, whatever its row.
+TEST_F(BestieRecords, TheAlbumsSlotsFollowTheTreesLevel) {
+  EnterWithPair();
+  Tell(Paired(300));
+  ui().CloseWindow(UI_MSGBOX);
+  ASSERT_EQ(game().bestie.GetBestieTreeLevel().level, 3);
+  Open(UI_BESTIE_PHOTO);
+  std::vector<std::string> cells = At(UI_BESTIE_PHOTO, "GridList").Cells();
+  ASSERT_EQ(cells.size(), 12u);
+  for (std::size_t slot = 0; slot < cells.size(); ++slot) {
+    const std::string_view locked[] = {"", "", "", "庄园等级达到4级解锁", "庄园等级达到6级解锁", "庄园等级达到8级解锁"};
+    if (slot < 3) {
+      EXPECT_THAT(cells[slot], Not(HasSubstr("解锁"))) << slot;
+    } else {
+      EXPECT_THAT(cells[slot], HasSubstr(locked[3 + (slot - 3) / 3])) << slot;
+    }
+  }
+
+  // At level 4 the second row is for sale, but for the slot that the record holds.
+  core::BestieRecord pair = Paired(600);
+  pair.photo = {{.pos = 4, .name = "旧照"}};
+  Tell(pair);
+  ui().CloseWindow(UI_MSGBOX);
+  cells = At(UI_BESTIE_PHOTO, "GridList").Cells();
+  EXPECT_THAT(cells[3], Not(HasSubstr("解锁")));
+  EXPECT_THAT(cells[3], HasSubstr("旧照"));
+  for (const int slot : {4, 5}) {
+    EXPECT_THAT(cells[slot], HasSubstr("30")) << slot;
+    EXPECT_THAT(cells[slot], Not(HasSubstr("庄园等级"))) << slot;
+  }
+  EXPECT_THAT(cells[6], HasSubstr("庄园等级达到6级解锁"));
+  Tap("GridList/4/11");
+  EXPECT_EQ(BoxText(), "您确定花费30钻石解锁相册位置吗？");
+  Tap("取消");
+  Tap("GridList/4/10");
+  EXPECT_TRUE(Sent(core::action::UPDATE_BESTIE_PHOTO.name).empty()) << "a slot for sale is bought first";
+  Tap("GridList/3/10");
+  EXPECT_EQ(Sent(core::action::UPDATE_BESTIE_PHOTO.name).size(), 1u);
+}
+
+// A care or a forced separation the player can't pay for is refused before anything is sent.
+TEST_F(BestieRecords, WhatThePlayerCantPayForIsNotSent) {
+  EnterWithPair(R"({"money1": 100, "money2": 5, "money3": 0})");
+  game().scene.LoadScene(core::BESTIE_SCENE);
+  Wait({.seconds = 3});
+  ui().CloseWindow(UI_MSGBOX);
+  const std::pair<int, std::string_view> cares[] = {{2, "您的现金不足，无法完成本次支付！"},
+                                                    {3, "您的钻石不足，无法完成本次支付！"}};
+  for (const auto& [row, shortage] : cares) {
+    Tap("pop/1");
+    Tap(Text("list/", row));
+    Tap("确定");
+    EXPECT_EQ(BoxText(), shortage) << row;
+    ui().CloseWindow(UI_MSGBOX);
+  }
+  Tap("bestie");
+  Tap("强制解除");
+  Tap("解除");
+  EXPECT_EQ(BoxText(), "您的钻石不足，无法完成本次支付！");
+  EXPECT_TRUE(Sent(core::action::BESTIE_CARE_TREE.name).empty());
+  EXPECT_TRUE(Sent(core::action::DEL_BESTIE.name).empty());
+}
+
+// The backgrounds: a free one is owned and used at once, one above the tree's level is locked with that level, and a
+// priced one names its coin price, or its diamonds when it has no coin price, before it is bought.
+TEST_F(BestieRecords, BackgroundsAreLockedPricedOrUsed) {
+  EnterWithPair();
+  std::optional<int> used;
+  Open(UI_BESTIE_PHOTO_BG, {.fnCallback = [&used](int background) { used = background; }});
+  std::vector<std::string> rows = At(UI_BESTIE_PHOTO_BG, "TbvEffectList").Cells();
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_THAT(rows[0], HasSubstr("使用"));
+  EXPECT_THAT(rows[1], Not(HasSubstr("30")));
+  EXPECT_THAT(rows[1], HasSubstr("2"));
+  EXPECT_THAT(rows[2], HasSubstr("4"));
+  EXPECT_EQ(TextOf(UI_BESTIE_PHOTO_BG, "TxtDesc"), "闺蜜树下的阳光正好。");
+
+  // At the beach's level it is for sale; the terrace waits for its own.
+  Tell(Paired(100));
+  ui().CloseWindow(UI_MSGBOX);
+  rows = At(UI_BESTIE_PHOTO_BG, "TbvEffectList").Cells();
+  EXPECT_THAT(rows[1], HasSubstr("30"));
+  EXPECT_THAT(rows[2], Not(HasSubstr("40")));
+
+  // Taller, the tree lets both be bought: the beach for coins, the terrace shows its diamonds but asks for its coins.
+  Wait({.seconds = 1});
+  Tell(Paired(1500));
+  ui().CloseWindow(UI_MSGBOX);
+  rows = At(UI_BESTIE_PHOTO_BG, "TbvEffectList").Cells();
+  EXPECT_THAT(rows[1], HasSubstr("30"));
+  EXPECT_THAT(rows[2], HasSubstr("40"));
+  const std::pair<int, std::string_view> offers[] = {{1, "确定要花费30闺蜜币购买夏日海滩？"},
+                                                     {2, "确定要花费20闺蜜币购买星空露台？"}};
+  for (const auto& [row, offer] : offers) {
+    Tap(Text("TbvEffectList/", row));
+    Tap(Text("TbvEffectList/", row, "/5"));
+    EXPECT_EQ(BoxText(), offer);
+    Tap("取消");
+  }
+  EXPECT_TRUE(Sent(core::action::BUY_BESTIE_PHOTO_BG.name).empty());
+  EXPECT_EQ(TextOf(UI_BESTIE_PHOTO_BG, "TxtDesc"), "把悄悄话说给星星听。");
+
+  Tap("TbvEffectList/0");
+  Tap("TbvEffectList/0/8");
+  EXPECT_EQ(used, 1);
+  EXPECT_FALSE(IsOpen(UI_BESTIE_PHOTO_BG));
+}
+
+// A new photo has nothing to delete and takes a new name without sending it; a photo on a background the pair doesn't
+// own is not saved but offers the backgrounds; leaving gives the lock back once and returns to the album.
+TEST_F(BestieRecords, ThePreviewRefusesWhatItCantSave) {
+  EnterWithPair();
+  Open(UI_BESTIE_PREVIEW, {.photo = std::make_shared<core::BestiePhoto>(core::BestiePhoto{.pos = 2})});
+  EXPECT_EQ(TextOf(UI_BESTIE_PREVIEW, "TxtName"), "午后草坪");
+  // The two besties stand at their places, unmirrored, at four fifths; there are no children to draw.
+  const std::pair<std::string_view, Number> standing[] = {{"Avt1", 0.4}, {"Avt4", 0.55}};
+  for (const auto& [figure, x] : standing) {
+    const auto [place, scale] = At(UI_BESTIE_PREVIEW, figure).FigurePlace();
+    EXPECT_TRUE(At(UI_BESTIE_PREVIEW, figure).IsVisible()) << figure;
+    EXPECT_DOUBLE_EQ(place.x, x) << figure;
+    EXPECT_DOUBLE_EQ(place.y, 0.1) << figure;
+    EXPECT_DOUBLE_EQ(scale.x, 0.8) << figure;
+    EXPECT_DOUBLE_EQ(scale.y, 0.8) << figure;
+  }
+  for (const std::string_view child : {"Avt2", "Avt3", "Avt5", "Avt6"}) {
+    EXPECT_FALSE(At(UI_BESTIE_PREVIEW, child).IsVisible()) << child;
+  }
+  Tap("BtnDelete");
+  EXPECT_EQ(CloseBox(), "当前位置尚未拍照，无须删除！");
+  Tap("ImgNameBg");
+  Tap("BtnInputName");
+  Type("我们俩");
+  Tap("BtnSure");
+  Tap("确定");
+  EXPECT_EQ(TextOf(UI_BESTIE_PREVIEW, "TxtName"), "我们俩");
+  EXPECT_TRUE(Sent(core::action::UPDATE_BESTIE_PHOTO.name).empty());
+  Tap("BtnBack");
+  EXPECT_TRUE(IsOpen(UI_BESTIE_PHOTO));
+  const List released = Sent(core::action::UPDATE_BESTIE_PHOTO.name);
+  ASSERT_EQ(released.size(), 1u);
+  EXPECT_TRUE(released[0]["no_busy"].IsSet());
+  ui().CloseWindow(UI_BESTIE_PHOTO);
+
+  // A saved photo is drawn from its own persons: one mirrored, one hidden.
+  Open(UI_BESTIE_PREVIEW,
+       {.photo = std::make_shared<core::BestiePhoto>(core::BestiePhoto{
+            .pos = 3,
+            .bg = 2,
+            .person_list = {
+                {.account = ACCOUNT, .name = "小星", .x = 0.3, .y = 0.2, .scale = 1.2, .flip = -1, .show = true},
+                {.account = PARTNER, .name = "小月", .show = false}}})});
+  const auto [place, scale] = At(UI_BESTIE_PREVIEW, "Avt1").FigurePlace();
+  EXPECT_DOUBLE_EQ(place.x, 0.3);
+  EXPECT_DOUBLE_EQ(place.y, 0.2);
+  EXPECT_DOUBLE_EQ(scale.x, -1.2);
+  EXPECT_DOUBLE_EQ(scale.y, 1.2);
+  EXPECT_FALSE(At(UI_BESTIE_PREVIEW, "Avt2").IsVisible());
+  Tap("BtnSure");
+  EXPECT_EQ(BoxText(), "您的背景尚未解锁，请先解锁背景");
+  Tap("去解锁");
+  EXPECT_TRUE(IsOpen(UI_BESTIE_PHOTO_BG));
+  EXPECT_EQ(Sent(core::action::UPDATE_BESTIE_PHOTO.name).size(), 1u) << "only the first release";
+}
+
+// The position editor shows a person's place and size in whole steps, keeps typed and stepped values within 0 to 100,
+// and writes them back only on confirming.
+TEST_F(BestieRecords, ThePositionEditorStepsWithinItsRange) {
+  EnterWithPair();
+  const auto person = std::make_shared<core::PhotoPerson>(core::PhotoPerson{.x = 0.123, .y = 0.1, .scale = 0.777});
+  Open(UI_BESTIE_PHOTO_EDIT, {.person = person});
+  EXPECT_EQ(TextOf(UI_BESTIE_PHOTO_EDIT, "TxtSellCount1"), "12/100");
+  EXPECT_EQ(TextOf(UI_BESTIE_PHOTO_EDIT, "TxtSellCount2"), "10/100");
+  EXPECT_EQ(TextOf(UI_BESTIE_PHOTO_EDIT, "TxtSellCount3"), "28/100");
+  EXPECT_FALSE(At(UI_BESTIE_PHOTO_EDIT, "ImgOn").IsVisible());
+  EXPECT_TRUE(At(UI_BESTIE_PHOTO_EDIT, "ImgOff").IsVisible());
+  const std::pair<std::string_view, std::string_view> typed[] = {
+      {"150", "100/100"}, {"-5", "0/100"}, {"abc", "0/100"}, {"12.5", "12.5/100"}};
+  for (const auto& [text, shown] : typed) {
+    Tap("BtnSellCount1");
+    Type(text);
+    EXPECT_EQ(TextOf(UI_BESTIE_PHOTO_EDIT, "TxtSellCount1"), shown) << text;
+  }
+  Tap("BtnMin3");
+  Tap("BtnDec3");
+  EXPECT_EQ(TextOf(UI_BESTIE_PHOTO_EDIT, "TxtSellCount3"), "0/100");
+  Tap("BtnMax2");
+  Tap("BtnInc2");
+  EXPECT_EQ(TextOf(UI_BESTIE_PHOTO_EDIT, "TxtSellCount2"), "100/100");
+  Tap("BtnFlip");
+  EXPECT_TRUE(At(UI_BESTIE_PHOTO_EDIT, "ImgOn").IsVisible());
+  EXPECT_FALSE(At(UI_BESTIE_PHOTO_EDIT, "ImgOff").IsVisible());
+  EXPECT_DOUBLE_EQ(person->x, 0.123) << "nothing is written before confirming";
+  Tap("BtnOk");
+  EXPECT_DOUBLE_EQ(person->x, 0.125);
+  EXPECT_DOUBLE_EQ(person->y, 1);
+  EXPECT_DOUBLE_EQ(person->scale, 0.5);
+  EXPECT_EQ(person->flip, -1);
+
+  // Confirming at once snaps to the steps; leaving changes nothing.
+  const auto other = std::make_shared<core::PhotoPerson>(core::PhotoPerson{.x = 0.123, .y = 0.1, .scale = 0.777});
+  Open(UI_BESTIE_PHOTO_EDIT, {.person = other});
+  Tap("BtnMax1");
+  Tap("BtnReturn");
+  EXPECT_DOUBLE_EQ(other->x, 0.123);
+  Open(UI_BESTIE_PHOTO_EDIT, {.person = other});
+  Tap("BtnOk");
+  EXPECT_DOUBLE_EQ(other->x, 0.12);
+  EXPECT_DOUBLE_EQ(other->scale, 0.78);
+}
+
+// A photo that the bestie staged lists the player's own persons first, only those who exist; the dress button is hers
+// alone, a hidden person keeps its entry, and the close button hands the same list back.
+TEST_F(BestieRecords, TheMembersOfAPhotoStagedByTheBestieListThePlayersOwnFirst) {
+  EnterWithPair();
+  const auto persons = std::make_shared<std::vector<core::PhotoPerson>>(std::vector<core::PhotoPerson>{
+      {.account = PARTNER, .name = "小月", .show = true},
+      {.account = PARTNER, .childsex = core::PLAYER_FEMALE, .show = true},
+      {.account = PARTNER, .childsex = core::PLAYER_MALE, .name = "月仔", .show = true},
+      {.account = ACCOUNT, .name = "小星", .show = true},
+      {.account = ACCOUNT, .childsex = core::PLAYER_FEMALE, .name = "星星", .show = true},
+      {.account = ACCOUNT, .childsex = core::PLAYER_MALE, .show = true},
+  });
+  BestiePersonList handed;
+  Open(UI_BESTIE_MEMBER,
+       {.person_list = persons, .fnCallback = [&handed](const BestiePersonList& list) { handed = list; }});
+  const std::vector<std::string> rows = At(UI_BESTIE_MEMBER, "TbvMemberList").Cells();
+  const std::string_view order[] = {"小星", "星星", "小月", "月仔"};
+  ASSERT_EQ(rows.size(), std::size(order));
+  for (std::size_t row = 0; row < rows.size(); ++row) EXPECT_THAT(rows[row], HasSubstr(order[row])) << row;
+  const bool dresses[] = {true, true, false, false};
+  for (int row = 0; row < 4; ++row) {
+    Tap(Text("TbvMemberList/", row));
+    EXPECT_EQ(At(UI_BESTIE_MEMBER, "BtnAvatar").IsVisible(), dresses[row]) << row;
+    EXPECT_EQ(TextOf(UI_BESTIE_MEMBER, "TxtName"), order[row]);
+  }
+  Tap("TbvMemberList/3/9");
+  EXPECT_FALSE((*persons)[2].show);
+  EXPECT_THAT(At(UI_BESTIE_MEMBER, "TbvMemberList").Cells()[3], HasSubstr("显示"));
+  Tap("BtnClose");
+  EXPECT_EQ(handed, persons);
+  EXPECT_EQ(persons->size(), 6u);
+}
+
+// Each answer to the album's requests says what came of it under its own title; the answer to a lock release says
+// nothing, whatever it reports.
+TEST_F(BestieRecords, EachAnswerToTheAlbumSaysWhatCameOfIt) {
+  EnterWithPair();
+  Tell(Paired(1500));
+  ui().CloseWindow(UI_MSGBOX);
+  using namespace core::message;
+  using enum core::MsgStatus;
+  Bestie& bestie = game().bestie;
+  const auto photo = [&](core::MsgStatus status, core::BestiePhotoEdit request) {
+    return [&, status, request] {
+      Answer(core::action::UPDATE_BESTIE_PHOTO, UPDATE_BESTIE_PHOTO, {request, status});
+      bestie.UpdateBestiePhoto(request);
+    };
+  };
+  const auto slot = [&](core::MsgStatus status) {
+    return [&, status] {
+      Answer(core::action::BUY_BESTIE_PHOTO_POS, BUY_BESTIE_PHOTO_POS, {.nStatus = status});
+      bestie.BuyBestiePhotoPos({.pos = 4});
+    };
+  };
+  const auto background = [&](core::MsgStatus status) {
+    return [&, status] {
+      Answer(core::action::BUY_BESTIE_PHOTO_BG, BUY_BESTIE_PHOTO_BG, {.nStatus = status});
+      game().client.PostSync(core::action::BUY_BESTIE_PHOTO_BG, {.id = 3}, Send::Now);
+    };
+  };
+  const core::BestiePhotoEdit lock{.pos = 1, .busy = true};
+  const core::BestiePhotoEdit release{.pos = 1, .no_busy = true};
+  struct Case {
+    std::function<void()> ask;
+    std::string title;
+    std::string says;
+  };
+  const Case cases[] = {
+      {photo(MSG_STATUS_NO_BESTIE, lock), "拍照", "操作失败，当前没有闺蜜！"},
+      {photo(MSG_STATUS_BESTIE_PHOTO_EDITING, lock), "拍照", "操作失败，您的闺蜜正在拍照，请稍后重试！"},
+      {photo(MSG_STATUS_BESTIE_PHOTO_NO_POS, lock), "拍照", "操作失败，当前位置尚未解锁！"},
+      {photo(MSG_STATUS_BESTIE_NO_POS, lock), "拍照", "操作失败，当前位置尚未拍照！"},
+      {photo(MSG_STATUS_INVALID_PARAM, lock), "拍照", "操作失败，错误码：7！"},
+      {photo(MSG_STATUS_NO_BESTIE, release), "", ""},
+      {photo(MSG_STATUS_SUCCESS, {.pos = 1, .name = "新名字"}), "拍照", "改名成功！用相机去记录与闺蜜的美好瞬间吧！"},
+      {slot(MSG_STATUS_SUCCESS), "解锁", "解锁成功！"},
+      {slot(MSG_STATUS_NO_BESTIE), "解锁", "操作失败，当前没有闺蜜！"},
+      {slot(MSG_STATUS_SERVER_BUSY), "解锁", "操作失败，当前位置已购买！"},
+      {slot(MSG_STATUS_LEVEL_NOT_ENOUGH), "解锁", "操作失败，闺蜜树等级不足！"},
+      {slot(MSG_STATUS_INVALID_PARAM), "解锁", "操作失败，错误码：7！"},
+      {background(MSG_STATUS_SUCCESS), "购买背景", "背景购买成功！"},
+      {background(MSG_STATUS_NO_BESTIE), "购买背景", "操作失败，当前没有闺蜜！"},
+      {background(MSG_STATUS_SERVER_BUSY), "购买背景", "操作失败，当前背景已购买！"},
+      {background(MSG_STATUS_INVALID_PARAM), "购买背景", "操作失败，错误码：7！"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.says);
+    c.ask();
+    Settle();
+    EXPECT_FALSE(IsOpen(UI_WAITING));
+    if (c.says.empty()) {
+      EXPECT_FALSE(IsOpen(UI_MSGBOX));
+      continue;
+    }
+    EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), c.title);
+    EXPECT_EQ(CloseBox(), c.says);
   }
 }
 
