@@ -44,9 +44,20 @@ constexpr std::array<std::string_view, 5> CLOSERS{"BtnClose", "BtnOk", "BtnPortr
 // The answers to the day's calls and the close of the task that a call gives, which come as the day has them.
 constexpr std::array<std::string_view, 3> CALL_ANSWERS{"tap 好的。", "tap 忽略短信", "tap UI_TASKINFO.BtnClose"};
 
+// The command after the app's start, which counts the windows that the start loaded with those that it loads.
+constexpr std::string_view FIRST_LOOK = "wait 0s";
+
 // Why the tour opens no window of these on the generated data.
 constexpr std::pair<std::string_view, std::string_view> UNOPENED[] = {
-    {"", ""},
+    {"UI_LOGIN", "the developers' login, which the channel's edition that she plays has not"},
+    {"UI_SDKLOGIN", "the login of the edition with accounts of its own: she logs in through the channel"},
+    {"UI_SDKREGISTER", "the login of the edition with accounts of its own: she logs in through the channel"},
+    {"UI_SDKROLESELECT", "the login of the edition with accounts of its own: she logs in through the channel"},
+    {"UI_CREATEROLE", "a new player's: she has her role"},
+    {"UI_RETURN", "a returning player's welcome: she plays every day"},
+    {"UI_RETURN_MAIL", "a returning player's welcome: she plays every day"},
+    {"UI_EVENTVIEW13", "a returning player's reward in the event hub: she plays every day"},
+    {"UI_OTHERSHARE", "a returning player's news of what she did before she left: she plays every day"},
 };
 
 // A thing on the page by its name, "BtnOk" or "UI_MSGBOX.BtnOk", or by its label, as the terminal finds it.
@@ -161,8 +172,9 @@ class Tour {
     host_->Start();
     CALLGRIND_START_INSTRUMENTATION;
     driver_ = std::make_unique<standin::Driver>(*host_);
-    // The title screen and what comes with it, as the started app first shows them.
-    Run("wait 0s");
+    // The title screen and what comes with it, as the started app first shows them: the first command counts what
+    // the start loaded.
+    Run(FIRST_LOOK);
     const auto popUp = [](std::string_view line) {
       return std::ranges::any_of(POP_UPS,
                                  [&](std::string_view window) { return line.find(window) != std::string_view::npos; });
@@ -236,7 +248,7 @@ class Tour {
   // after the game settled, and dumped if it loaded windows that were not counted before.
   std::optional<TextSet> Run(std::string_view line) {
     line = Trim(line);
-    if (line != "wait 0s") host_->windows.ForgetLoaded();
+    if (line != FIRST_LOOK) host_->windows.ForgetLoaded();
     const standin::Page page = host_->Look();
     const standin::Choice* choice = nullptr;
     if (line.starts_with("tap ")) {
