@@ -8,6 +8,7 @@
 //
 //   valgrind --tool=callgrind --instr-atstart=no --toggle-collect=... perlan_count FULL_FOLDER [FIGURE...]
 //
+// "open:" is the windows' tour, and "open:K/N" the Kth of N parts of it, from 0, which bench/run counts side by side.
 // bench/run leaves the stand-in's own work out of the client's figures with those toggles. Named figures, or the
 // beginnings of their names ("startup", "open_"), count only those and build only the sessions that they need, which
 // is quick to repeat while working on one.
@@ -330,7 +331,17 @@ int main(int argc, char** argv) {
       if (wanted({"open_wardrobe_veteran"})) veteran.CountOpeningTheWardrobe("open_wardrobe_veteran");
       Check(veteran);
     }
-    if (wanted({"open:"})) CountWindowOpenings(full / "data");
+    // "open:K/N" takes the Kth of N parts of the tour's places.
+    const auto part = std::ranges::find_if(named, [](std::string_view name) { return name.starts_with("open:"); });
+    if (named.empty() || part != named.end()) {
+      const std::vector<std::string_view> figures =
+          part == named.end() ? std::vector<std::string_view>() : Split(part->substr(5), '/');
+      if (figures.size() == 2) {
+        CountWindowOpenings(full / "data", ToInt(figures[0]).value(), ToInt(figures[1]).value());
+      } else {
+        CountWindowOpenings(full / "data");
+      }
+    }
     const std::initializer_list<std::string_view> socialFigures{
         "idle_frame_social",      "open_mailbox_social",   "open_friends_social",       "open_events_social",
         "open_academy_social",    "open_msgbox_social",    "open_lbsdetailinfo_social", "open_recvreward_social",

@@ -25,7 +25,7 @@ START = {"week": 2922, "msec": 266400000}  # Monday, 5 January 2026, 02:00 UTC
 COSTUME_RANGES = [(15, 150100), (19, 190100), (20, 200100), (13, 130100)]
 FIRST_ITEM = 10000
 FIRST_TASK = 200000
-SOCIAL_ROLE = "social_veteran"
+SOCIAL_ROLE = "social"
 FIRST_FRIEND = 300000
 GARDEN_POTS = 30
 RUNNING_EVENTS = 50
@@ -86,33 +86,29 @@ def tasks(out, count):
 
 
 def social(out, data, veteran, scale):
-    """The social veteran, her friends, academy and party, and what the server holds for her."""
+    """The sample's social role at live size: her friends, academy, party and bestie as the sample has them, and
+    friends, academy members, costumes, items, done tasks, pots and a child more; what the server holds for her."""
     population_path = data / "server/population.json"
     population = json.loads(population_path.read_text(encoding="utf-8"))
     sample = population["members"][0]
-    friends = [f"{FIRST_FRIEND + n:06d}" for n in range(scaled(500, scale))]
+    known = [member["account"] for member in population["members"] if SOCIAL_ROLE in member.get("friends_of", [])]
+    friends = [f"{FIRST_FRIEND + n:06d}" for n in range(max(1, scaled(500, scale) - len(known)))]
     for n, account in enumerate(friends):
-        member = {"account": account, "name": f"朋友{n}", "sex": 1 + n % 2, "level": 10 + n % 40, "vip": n % 5,
-                  "fame": 1000 + 37 * n, "wearing": sample["wearing"], "signature": f"第{n}号朋友",
-                  "photos": n % 3, "friends_of": [SOCIAL_ROLE], "accepts": 1}
-        if n == 0:
-            member["bestie_of"] = SOCIAL_ROLE
-        population["members"].append(member)
+        population["members"].append({
+            "account": account, "name": f"朋友{n}", "sex": 1 + n % 2, "level": 10 + n % 40, "vip": n % 5,
+            "fame": 1000 + 37 * n, "wearing": sample["wearing"], "signature": f"第{n}号朋友", "photos": n % 3,
+            "friends_of": [SOCIAL_ROLE], "accepts": 1})
     population_path.write_text(json.dumps(population, ensure_ascii=False), encoding="utf-8")
 
+    # Her academy, which she heads, grows to 100 with her.
     academies_path = data / "server/academies.json"
     academies = json.loads(academies_path.read_text(encoding="utf-8"))
-    academy = "909001"
-    academies["roles"][SOCIAL_ROLE] = academy
-    members = [{"account": account, "type": 3, "days_active": 30 + n, "total_active": 100 * n, "today_active": n % 7,
-                "welfare_point": n % 50} for n, account in enumerate(friends[:scaled(99, scale)])]
-    members[0]["type"] = 1
-    academies["academies"].append({
-        "guild_id": academy, "name": "群星学院", "photo": 4, "exp": 30000, "notice": "每天都来学院看看",
-        "announcement": "今晚一起做访谈", "active": 2000, "welfare_point": 200, "interview_count": 30,
-        "interview_yesterday": 40, "members": members,
-        "chat": [{"account": account, "name": f"朋友{n}", "msg": f"第{n}句学院聊天"}
-                 for n, account in enumerate(friends[:40])]})
+    academy = next(a for a in academies["academies"] if a["guild_id"] == academies["roles"][SOCIAL_ROLE])
+    joining = friends[:max(0, scaled(99, scale) - len(academy["members"]))]
+    academy["members"] += [{"account": account, "type": 3, "days_active": 30 + n, "total_active": 100 * n,
+                            "today_active": n % 7, "welfare_point": n % 50} for n, account in enumerate(joining)]
+    academy["chat"] = academy.get("chat", []) + [{"account": account, "name": f"朋友{n}", "msg": f"第{n}句学院聊天"}
+                                                 for n, account in enumerate(friends[:40])]
     academies_path.write_text(json.dumps(academies, ensure_ascii=False), encoding="utf-8")
 
     parties_path = data / "server/parties.json"
@@ -134,8 +130,18 @@ def social(out, data, veteran, scale):
         special.append(dict(special[-1], id=special[-1]["id"] + 1, label=f"限时活动{n}"))
     events_path.write_text(json.dumps(events, ensure_ascii=False), encoding="utf-8")
 
-    role = json.loads(json.dumps(veteran))
-    role["name"] = "社交达人"
+    role = json.loads((ROOT / f"data/server/saves/{SOCIAL_ROLE}.json").read_text(encoding="utf-8"))
+    owned = {costume["id"] for costume in role["costume"]["list"]}
+    role["costume"]["list"] += [costume for costume in veteran["costume"]["list"] if costume["id"] not in owned]
+    # The veteran's fame, jigsaw with its pieces and free recharge too, as a player as long in the game has them.
+    sample_veteran = json.loads((ROOT / "data/server/saves/veteran.json").read_text(encoding="utf-8"))
+    held = {item["id"] for item in role["item"]["inventory"]}
+    role["item"]["inventory"] += [item for item in sample_veteran["item"]["inventory"] + veteran["item"]["inventory"]
+                                  if item["id"] not in held and not held.add(item["id"])]
+    role["base"].setdefault("fame", veteran["base"]["fame"])
+    role["activity"] = dict(veteran["activity"], login=role["activity"]["login"])
+    done = {task["id"] for task in role["task"]["list"]}
+    role["task"]["list"] += [task for task in veteran["task"]["list"] if task["id"] >= FIRST_TASK and task["id"] not in done]
     role["relation"] = {"friendship": [{"account": account, "point": 10 * n} for n, account in enumerate(friends)]}
     plant_time = {"week": START["week"], "msec": START["msec"] - 3600000}
     role["garden"] = {"exp": 100000, "tubs": list(range(1, GARDEN_POTS + 1)),

@@ -29,21 +29,35 @@ constexpr int SOCIAL_CHATS = 200;
 constexpr int CHAT_LINES = 10;
 // Touches from a starting place: the place's own things, those of the windows that they open, and those of the
 // windows that these open.
-constexpr int DEPTH = 3;
+constexpr int DEPTH = 4;
+// New apps that may take the way to a place again, when what a touch did can't be undone by closing its windows: a
+// talk that went on, a door gone through. The rest of that place's ways are left.
+constexpr int ARRIVALS = 10;
+// Seconds that a thing of the way may take to come back: the slid-out menu's button takes five.
+constexpr int WAY_BACK = 8;
 
-// The pop-ups that greet a player at her login.
-constexpr std::array<std::string_view, 4> GREETINGS{"UI_DAILY_SIGNIN", "UI_DAILYREWARD", "UI_RECVREWARD",
-                                                    "UI_ACTIVITY"};
-
-// Those and the first call of the day, and the buttons that close them.
+// The pop-ups that greet a player at her login and the first call of the day, and the buttons that close them.
 constexpr std::array<std::string_view, 7> POP_UPS{"UI_DAILY_SIGNIN", "UI_DAILYREWARD", "UI_RECVREWARD",   "UI_ACTIVITY",
                                                   "UI_TELNOTIFY",    "UI_TELDIALOG",   "UI_PUSHTELDIALOG"};
 // Of a message that a call brings, "忽略短信".
 constexpr std::array<std::string_view, 5> CLOSERS{"BtnClose", "BtnOk", "BtnPortrait", "BtnReply", "BtnOption2"};
+// The answers to the day's calls and the close of the task that a call gives, which come as the day has them.
+constexpr std::array<std::string_view, 3> CALL_ANSWERS{"tap 好的。", "tap 忽略短信", "tap UI_TASKINFO.BtnClose"};
+
+// The command after the app's start, which counts the windows that the start loaded with those that it loads.
+constexpr std::string_view FIRST_LOOK = "wait 0s";
 
 // Why the tour opens no window of these on the generated data.
 constexpr std::pair<std::string_view, std::string_view> UNOPENED[] = {
-    {"", ""},
+    {"UI_LOGIN", "the developers' login, which the channel's edition that she plays has not"},
+    {"UI_SDKLOGIN", "the login of the edition with accounts of its own: she logs in through the channel"},
+    {"UI_SDKREGISTER", "the login of the edition with accounts of its own: she logs in through the channel"},
+    {"UI_SDKROLESELECT", "the login of the edition with accounts of its own: she logs in through the channel"},
+    {"UI_CREATEROLE", "a new player's: she has her role"},
+    {"UI_RETURN", "a returning player's welcome: she plays every day"},
+    {"UI_RETURN_MAIL", "a returning player's welcome: she plays every day"},
+    {"UI_EVENTVIEW13", "a returning player's reward in the event hub: she plays every day"},
+    {"UI_OTHERSHARE", "a returning player's news of what she did before she left: she plays every day"},
 };
 
 // A thing on the page by its name, "BtnOk" or "UI_MSGBOX.BtnOk", or by its label, as the terminal finds it.
@@ -63,15 +77,34 @@ const standin::Choice* FindChoice(const standin::Page& page, std::string_view ta
 // What a thing is of: the cells of a list are one kind ("UI_SHOP.TbvList/*/BtnBuy"), each other thing is its own; a
 // scene's things are those of that scene, and of them only the rows of a selection list and the rewards on the ground
 // are one kind each.
-std::string KindOf(const standin::Choice& choice, std::string_view scene) {
+//
+// A row's marks, the pictures in its label, tell rows of different kinds apart: the event hub's rows each lead to
+// the page of their kind of event, a reward of another item is another item. A thing in a row has its row's marks.
+std::string KindOf(const standin::Choice& choice, std::string_view scene, const standin::Page& page) {
   if (choice.owner == "scene" && !choice.name.starts_with("list/") && !choice.name.starts_with("drop/")) {
     return Text("scene@", scene, ".", choice.name);
   }
   std::string kind;
+  std::string_view row;
   for (const std::string_view part : Split(choice.name, '/')) {
     if (!kind.empty()) kind += '/';
     const bool figure = !part.empty() && std::ranges::all_of(part, [](char c) { return c >= '0' && c <= '9'; });
     kind += figure ? std::string_view("*") : part;
+    if (figure && row.empty())
+      row = std::string_view(choice.name).substr(0, part.data() + part.size() - choice.name.data());
+  }
+  std::string_view label = choice.label;
+  if (!row.empty() && row != choice.name) {
+    const auto cell = std::ranges::find_if(
+        page.choices, [&](const standin::Choice& other) { return other.owner == choice.owner && other.name == row; });
+    label = cell == page.choices.end() ? std::string_view() : std::string_view(cell->label);
+  }
+  if (!row.empty()) {
+    for (size_t open = label.find('<'); open != std::string_view::npos; open = label.find('<', open + 1)) {
+      const size_t close = label.find('>', open);
+      if (close == std::string_view::npos) break;
+      kind += Text(" ", label.substr(open, close + 1 - open));
+    }
   }
   return Text(choice.owner == "scene" ? Text("scene@", scene) : choice.owner, ".", kind);
 }
@@ -82,6 +115,7 @@ class Tour {
 
   void Visit(const client::StartingPoint& point) {
     point_ = &point;
+    arrivals_ = 0;
     if (!Arrive()) return;
     std::deque<std::vector<std::string>> ways{{}};
     while (!ways.empty()) {
@@ -92,14 +126,23 @@ class Tour {
       const standin::Page page = host_->Look();
       const std::string scene = game().scene.GetCurrentScene();
       for (const standin::Choice& choice : page.choices) {
-        if (touched_.insert(KindOf(choice, scene)).second) targets.push_back(Text(choice.owner, ".", choice.name));
+        if (touched_.insert(KindOf(choice, scene, page)).second)
+          targets.push_back(Text(choice.owner, ".", choice.name));
       }
       for (const std::string& target : targets) {
         if (!Reach(way)) break;
         const std::optional<TextSet> loaded = Run(Text("tap ", target));
         if (!loaded || Count(way) + 1 >= DEPTH) continue;
+        // A touch leads on if it loaded a window not explored yet or, in the same scene, showed things of a kind not
+        // touched yet, as a menu that slides out does.
         bool leads = false;
         for (const std::string& window : *loaded) leads = explored_.insert(window).second || leads;
+        if (!leads && host_->IsRunning() && game().scene.GetCurrentScene() == scene) {
+          const standin::Page shown = host_->Look();
+          leads = std::ranges::any_of(shown.choices, [&](const standin::Choice& choice) {
+            return choice.owner != "scene" && !touched_.contains(KindOf(choice, scene, shown));
+          });
+        }
         if (leads) {
           ways.push_back(way);
           ways.back().push_back(Text("tap ", target));
@@ -114,29 +157,38 @@ class Tour {
  private:
   client::Game& game() { return host_->game(); }
 
-  // A new app at the starting point's time, logged out, and the way to its place.
+  // A new app at the starting point's time, logged out, and the way to its place. The app's and the server's starts
+  // are no opening of a window and run uninstrumented, many times faster; what follows is instrumented, and each
+  // opening is counted on its own.
   bool Arrive() {
+    CALLGRIND_STOP_INSTRUMENTATION;
     driver_.reset();
     host_.reset();
     host_ = std::make_unique<standin::Host>(
         standin::HostOptions{.data = data_, .now = standin::ParseStartTime(point_->now).value()});
     host_->AddSampleRole(SOCIAL_ROLE);
     SendSocialMail(*host_, SOCIAL_ROLE);
+    host_->server.Prepare();
     host_->Start();
-    host_->Settle();
+    CALLGRIND_START_INSTRUMENTATION;
     driver_ = std::make_unique<standin::Driver>(*host_);
+    // The title screen and what comes with it, as the started app first shows them: the first command counts what
+    // the start loaded.
+    Run(FIRST_LOOK);
+    const auto popUp = [](std::string_view line) {
+      return std::ranges::any_of(POP_UPS,
+                                 [&](std::string_view window) { return line.find(window) != std::string_view::npos; });
+    };
+    // A place's way that closes the greetings itself closes them as it says; another finds them closed.
+    const bool ownGreetings = std::ranges::any_of(Lines(point_->commands), popUp);
     for (const std::string_view line : Lines(point_->commands)) {
       if (line.empty() || line.starts_with('#')) continue;
-      // The greetings of this role are not the sample role's: they are closed as they come, after the login.
-      if (std::ranges::any_of(
-              GREETINGS, [&](std::string_view greeting) { return line.find(greeting) != std::string_view::npos; })) {
-        continue;
-      }
-      if (!Run(line)) {
+      // The day's pop-ups and calls come as the day has them: a touch of one that did not come is left out.
+      if (!Run(line) && !popUp(line) && std::ranges::find(CALL_ANSWERS, Trim(line)) == CALL_ANSWERS.end()) {
         complaints.push_back(Text(point_->name, ": \"", line, "\" could not be done:\n", host_->Look().text));
         return false;
       }
-      if (line == "tap BtnEnterGame") CloseGreetings();
+      if (line == "tap BtnEnterGame" && !ownGreetings) CloseGreetings();
     }
     place_ = host_->windows.OpenWindows();
     scene_ = game().scene.GetCurrentScene();
@@ -160,10 +212,17 @@ class Tour {
     }
   }
 
-  // Back at the place, and along the way from there; a new app if the way back is lost.
+  // Back at the place, and along the way from there; a new app if the way back is lost. A thing of the way that is
+  // not there yet may come back in a while, as the menu's button does once the menu has slid back.
   bool Reach(const std::vector<std::string>& way) {
-    if (!Back() && (!Arrive() || !Back())) return false;
-    return std::ranges::all_of(way, [this](const std::string& command) { return Run(command).has_value(); });
+    if (!Back() && (++arrivals_ > ARRIVALS || !Arrive() || !Back())) return false;
+    return std::ranges::all_of(way, [this](const std::string& command) {
+      for (int second = 0; second < WAY_BACK; ++second) {
+        if (Run(command)) return true;
+        if (!Run("wait 1s")) return false;
+      }
+      return Run(command).has_value();
+    });
   }
 
   // Closes what was opened since the place was reached; false if the place is gone.
@@ -186,24 +245,21 @@ class Tour {
   }
 
   // A command of the terminal, and the windows that it loaded; a touch is counted from the touch to the first frame
-  // after the game settled, and dumped if it loaded windows that were not counted before. Only the commands are
-  // instrumented: the rest of the tour, the looks and the apps' starts, runs many times faster uncounted.
+  // after the game settled, and dumped if it loaded windows that were not counted before.
   std::optional<TextSet> Run(std::string_view line) {
     line = Trim(line);
-    host_->windows.ForgetLoaded();
+    if (line != FIRST_LOOK) host_->windows.ForgetLoaded();
     const standin::Page page = host_->Look();
     const standin::Choice* choice = nullptr;
     if (line.starts_with("tap ")) {
       choice = FindChoice(page, Trim(line.substr(4)));
       if (!choice) return std::nullopt;
     }
-    CALLGRIND_START_INSTRUMENTATION;
     CALLGRIND_ZERO_STATS;
     if (choice) {
       choice->touch();
       host_->Settle();
     } else if (driver_->Run(line)) {
-      CALLGRIND_STOP_INSTRUMENTATION;
       return std::nullopt;
     }
     if (host_->IsRunning()) host_->Frame();
@@ -216,7 +272,6 @@ class Tour {
       CALLGRIND_DUMP_STATS_AT(dump.c_str());
       opened.insert(fresh.begin(), fresh.end());
     }
-    CALLGRIND_STOP_INSTRUMENTATION;
     return host_->windows.everLoaded();
   }
 
@@ -226,6 +281,7 @@ class Tour {
   std::unique_ptr<standin::Driver> driver_;
   std::vector<std::string> place_;  // the windows open at the place
   std::string scene_;
+  int arrivals_ = 0;  // the new apps that took the way to the place again
   TextSet touched_;   // the kinds of things touched, once each in the whole tour
   TextSet explored_;  // the windows whose things were touched
 };
@@ -264,11 +320,13 @@ void SendSocialMail(standin::Host& host, std::string_view role) {
   lobby.SendTo(account.account, core::message::RECV_CHAT.name, Encode(chats));
 }
 
-void CountWindowOpenings(const std::filesystem::path& data) {
+void CountWindowOpenings(const std::filesystem::path& data, int part, int parts) {
   Tour tour(data);
+  int place = 0;
   for (const client::StartingPoint& point : client::StartingPoints()) {
-    if (point.role == "social") tour.Visit(point);
+    if (point.role == "social" && place++ % parts == part) tour.Visit(point);
   }
+  CALLGRIND_STOP_INSTRUMENTATION;
   for (const std::string& complaint : tour.complaints) std::cerr << complaint << "\n";
   std::vector<std::string> windows;
   for (const client::WindowRow& row : client::GetWindowList()) {

@@ -9,7 +9,7 @@
 namespace perlan::bench {
 
 // The sample role of the generated tree with 500 friends, an academy, a party, a bestie, a garden and two children.
-constexpr std::string_view SOCIAL_ROLE = "social_veteran";
+constexpr std::string_view SOCIAL_ROLE = "social";
 
 // Gives that role, before the app starts, the 1,000 mails and 200 chats that wait for her on the server, as the other
 // players sent them.
@@ -18,7 +18,8 @@ void SendSocialMail(standin::Host& host, std::string_view role);
 // From each starting place of the social veteran, at its time, every thing on the screen is touched, and every thing
 // on each window that a touch opened first, three touches deep. Each touch that opened windows not counted before is a
 // dump "open:UI_A,UI_B/1", from the touch to the first frame after it settled. Then a line "unopened ID: WHY" goes to
-// the standard output for each window that the tour never opened.
-void CountWindowOpenings(const std::filesystem::path& data);
+// the standard output for each window that the tour never opened. The places are dealt out to `parts` runs side by
+// side, of which this is the `part`th from 0; each run names the windows that it did not open.
+void CountWindowOpenings(const std::filesystem::path& data, int part = 0, int parts = 1);
 
 }  // namespace perlan::bench
