@@ -205,6 +205,15 @@ Value Fields::TakeWritten() {
 }
 
 void Fields::Visit(std::string_view name, void* field, Presence presence, Reader read, Writer write) {
+  // A table's row, read field by field by the thousand, takes the shortest way.
+  if (row_ && !number_) [[likely]] {
+    if (const Value& value = row_->Find(plan_, &cursor_, name); !value.IsNull()) {
+      read(value, field, place_->Member(name));
+    } else if (presence == Presence::Required) {
+      place_->Member(name).Fail("missing");
+    }
+    return;
+  }
   if (!reading()) {
     if (heldCount_ == HELD) Spill();
     if (spilled_) {

@@ -14,7 +14,14 @@ constexpr std::string_view JSON_ENDING = ".json";
 
 // A task's content lies in the bucket of its id.
 int BucketOf(int taskId) { return taskId % BUCKETS + 1; }
-std::string BucketPath(int bucket) { return Text("/common/task/task_content/", bucket, JSON_ENDING); }
+std::string BucketPath(int bucket) {
+  constexpr std::string_view FOLDER = "/common/task/task_content/";
+  const std::string number = std::to_string(bucket);
+  std::string path;
+  path.reserve(FOLDER.size() + number.size() + JSON_ENDING.size());
+  path.append(FOLDER).append(number).append(JSON_ENDING);
+  return path;
+}
 
 // A task's bubble files lie in the folder that is named like its content file.
 void LoadBubbles(const Core& core, std::string_view taskpath, SubTaskSetting& subTask) {

@@ -1,9 +1,11 @@
 #include "standin/rules/services.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
-#include <fstream>
-#include <sstream>
 
 #include "base/text.h"
 #include "common/time.h"
@@ -15,46 +17,72 @@ constexpr std::chrono::sys_days WEEK_ZERO = std::chrono::year(1970) / 1 / 2;
 
 std::string Relative(std::string_view path) { return std::string(path.substr(path.starts_with('/') ? 1 : 0)); }
 
-// In one read into room of the file's size: a string stream would grow and copy the text, and copy it again to give it.
-std::optional<std::string> ReadFile(const std::filesystem::path& path) {
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
-  std::ifstream file(path, std::ios::binary);
-  std::string text;
-  if (!file) return text;
-  // One byte more than its size, so that the first read meets the end of a file that did not grow meanwhile.
-  const std::uintmax_t size = std::filesystem::file_size(path, error);
-  text.resize(error ? 4096 : static_cast<size_t>(size) + 1);
-  size_t read = 0;
-  while (true) {
-    file.read(text.data() + read, static_cast<std::streamsize>(text.size() - read));
-    read += static_cast<size_t>(file.gcount());
-    if (!file) break;
-    text.resize(text.size() * 2);
+// With one open, one look at its size and one read into room of that size: a settings tree holds hundreds of files,
+// and a stream would look the file up twice and buffer what it reads. A folder or other special file is no setting;
+// a file that can't be opened reads as empty.
+std::optional<std::string> ReadFile(const std::string& path) {
+  const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (file < 0) {
+    struct stat status {};
+    if (stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+    return std::string();
   }
-  text.resize(read);
+  std::optional<std::string> text;
+  struct stat status {};
+  if (fstat(file, &status) == 0 && S_ISREG(status.st_mode)) {
+    // One byte more than its size, so that the first read meets the end of a file that did not grow meanwhile.
+    text.emplace(static_cast<size_t>(status.st_size) + 1, '\0');
+    size_t read = 0;
+    while (true) {
+      const ssize_t got = ::read(file, text->data() + read, text->size() - read);
+      if (got <= 0) break;
+      read += static_cast<size_t>(got);
+      if (read == text->size()) text->resize(text->size() * 2);
+    }
+    text->resize(read);
+  }
+  close(file);
   return text;
 }
 
 }  // namespace
 
-const std::optional<std::string>* FolderSettings::Lookup(std::string_view path) {
-  const std::string name = Relative(path);
-  if (const auto* text = Find(overrides_, name)) return text;
-  if (name.starts_with('/') || Contains(Split(name, '/'), "..")) return nullptr;
-  const auto [place, isNew] = cache_.try_emplace(name);
-  if (isNew) place->second = ReadFile(root_ / name);
-  return &place->second;
+FolderSettings::FolderSettings(const std::filesystem::path& root) : rootText_(root.string()) {
+  if (!rootText_.empty() && !rootText_.ends_with('/')) rootText_ += '/';
 }
 
+FolderSettings::Known* FolderSettings::Lookup(const std::string& name) {
+  if (name.starts_with('/') || Contains(Split(name, '/'), "..")) return nullptr;
+  return &cache_[name];
+}
+
+std::optional<std::string> FolderSettings::Read(std::string_view name) const { return ReadFile(Text(rootText_, name)); }
+
 std::optional<std::string> FolderSettings::GetSetting(std::string_view path) {
-  const std::optional<std::string>* text = Lookup(path);
-  return text ? *text : std::nullopt;
+  const std::string name = Relative(path);
+  if (const auto* text = Find(overrides_, name)) return *text;
+  Known* known = Lookup(name);
+  if (!known || known->present == Presence::Absent) return std::nullopt;
+  if (known->kept) {
+    std::optional<std::string> text = std::move(known->kept);
+    known->kept.reset();
+    return text;
+  }
+  std::optional<std::string> text = Read(name);
+  known->present = text ? Presence::Present : Presence::Absent;
+  return text;
 }
 
 bool FolderSettings::HasSetting(std::string_view path) {
-  const std::optional<std::string>* text = Lookup(path);
-  return text && text->has_value();
+  const std::string name = Relative(path);
+  if (const auto* text = Find(overrides_, name)) return text->has_value();
+  Known* known = Lookup(name);
+  if (!known) return false;
+  if (known->present == Presence::Unknown) {
+    known->kept = Read(name);
+    known->present = known->kept ? Presence::Present : Presence::Absent;
+  }
+  return known->present == Presence::Present;
 }
 
 void FolderSettings::Override(std::string_view path, std::optional<std::string> text) {

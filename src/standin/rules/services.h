@@ -12,7 +12,7 @@ namespace perlan::standin {
 
 class FolderSettings final : public host::Settings {
  public:
-  explicit FolderSettings(std::filesystem::path root) : root_(std::move(root)) {}
+  explicit FolderSettings(const std::filesystem::path& root);
 
   std::optional<std::string> GetSetting(std::string_view path) override;
   bool HasSetting(std::string_view path) override;
@@ -24,12 +24,21 @@ class FolderSettings final : public host::Settings {
   void AppendTo(std::string_view path, std::string_view lines);
 
  private:
-  // The text in place of the file, or the file as read; null for a path outside the tree.
-  const std::optional<std::string>* Lookup(std::string_view path);
+  enum class Presence { Unknown, Present, Absent };
+  // What is known of a file: whether it is there, and the text that a check for it read, kept for the read that
+  // follows, which takes it rather than a copy. A file is read each time it is asked for.
+  struct Known {
+    Presence present = Presence::Unknown;
+    std::optional<std::string> kept;
+  };
 
-  std::filesystem::path root_;
+  // Null for a path outside the tree.
+  Known* Lookup(const std::string& name);
+  std::optional<std::string> Read(std::string_view name) const;
+
+  std::string rootText_;  // the tree's folder, with a slash at its end
   TextMap<std::optional<std::string>> overrides_;
-  TextMap<std::optional<std::string>> cache_;
+  TextMap<Known> cache_;
 };
 
 class LibraryCodecs final : public host::Codecs {
