@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <map>
 
 #include "client/chat/chat.h"
 #include "client/chat/windows.h"
@@ -246,6 +247,60 @@ TEST_F(MailboxScreen, ARowBelowTheViewIsDrawnAsItComesIntoViewAndGetsItsPortrait
   rows = At(UI_MSG, "TbvGamMsgList").Cells(true);
   EXPECT_THAT(rows[11], HasSubstr("200003"));
   EXPECT_THAT(rows[11], Not(HasSubstr("network_connect_size_2")));
+}
+
+// A row shows what its message brings: a costume by its name, an item with its count, amounts as icons with their
+// numbers from right to left in a frame sized for them, and else the message button beside the system's portrait.
+TEST_F(MailboxScreen, EachRowShowsWhatItsMessageBrings) {
+  Login(PastGuideSave());
+  const core::MailRecord notice{.type = core::MSG_TYPE_SYSTEM_NOTICE, .content = "请收下"};
+  const struct {
+    std::string title;
+    core::SystemReward reward;
+    std::vector<std::string> shows;
+  } cases[] = {
+      {"衣服", {.costume = 191013}, {"夜莺长裙", "reward_avatar_icon_size_2", "msg_tips_9sprite"}},
+      {"道具", {.item = core::ItemStack{.id = 3, .count = 5}}, {"蕾丝×5", "msg_tips_9sprite"}},
+      {"现金", {.money1 = 100, .energy = 5}, {"money1_size_2", "energy_size_2", "msg_tips_2_9sprite"}},
+      {"三样", {.money1 = 1, .money2 = 2, .energy = 3}, {"msg_tips_3_9sprite"}},
+  };
+  for (const auto& each : cases) {
+    core::MailRecord mail = notice;
+    mail.title = each.title;
+    mail.reward = each.reward;
+    Mail(mail);
+  }
+  core::MailRecord plain = notice;
+  plain.title = "通知";
+  Mail(plain);
+  OpenMailbox();
+  Tap("PageMsg/3");
+  const standin::Control& table = At(UI_MSG, "TbvSystemMsgList");
+  const std::vector<std::string> rows = table.Cells(true);
+  ASSERT_EQ(rows.size(), 5u) << Screen();
+  const auto rowOf = [&](std::string_view title) {
+    const auto found = std::ranges::find_if(rows, [&](const std::string& row) { return HasText(row, title); });
+    return static_cast<int>(found - rows.begin());
+  };
+  for (const auto& each : cases) {
+    const std::string& row = rows.at(rowOf(each.title));
+    for (const std::string& shown : each.shows) EXPECT_THAT(row, HasSubstr(shown)) << each.title;
+    EXPECT_THAT(row, Not(HasSubstr("msg_btn"))) << each.title;
+  }
+  const std::string& bare = rows.at(rowOf("通知"));
+  EXPECT_THAT(bare, AllOf(HasSubstr("msg_btn"), HasSubstr("system_portrait"), Not(HasSubstr("msg_tips"))));
+
+  // Cash lies rightmost, the energy beside it.
+  const int cashRow = rowOf("现金");
+  std::map<std::string, Number> across;
+  for (int tag = 1; tag < 40; ++tag) {
+    const standin::CellLayer layer = table.Layer(cashRow, tag);
+    for (const char* icon : {"money1_size_2", "energy_size_2"}) {
+      if (HasText(layer.Picture(), icon)) across[icon] = layer.placement.x;
+    }
+  }
+  ASSERT_EQ(across.size(), 2u);
+  EXPECT_GT(across["money1_size_2"], across["energy_size_2"]);
 }
 
 }  // namespace
