@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "client/channel/channel.h"
 #include "client/channel/windows.h"
 #include "client/guide/windows.h"
@@ -153,6 +155,86 @@ TEST_F(ChannelScreen, AReportCountsTheDayAndMayHideThePlayer) {
   EXPECT_EQ(Sent("report").size(), 1u);
   Tap("TbvPublicChatList/0/15");
   EXPECT_EQ(CloseBox(), "举报失败，您已经举报过此信息！");
+}
+
+// Report mode offers the report on others' plain and horn lines, not on a present nor on the player's own line; a line
+// reported shows it, and the day's reports run out at their count.
+TEST_F(ChannelScreen, ReportModeMarksWhatMayBeReportedAndTheDaysReportsRunOut) {
+  Enter();
+  Open(UI_CHANNELCHAT);
+  Wait({.seconds = 1});
+  const auto push = [&](core::ChannelPush line) {
+    line.rank = 1;
+    Receive(core::message::SYNC_CHANNEL_MSG, core::ChannelFeedItem(std::move(line)));
+  };
+  for (int n = 0; n < core::REPORT_DAILY_COUNT; ++n) {
+    push({.account = Text(200010 + n), .name = Text("路人", n), .msg = Text("闲聊", n)});
+  }
+  push({.account = "200020", .name = "吹喇叭的", .msg = "全服喊话", .horn = true});
+  push({.account = "200021", .name = "送花的", .msg = "送出玫瑰", .present_id = 1});
+  Say("我自己说的");
+  Tap("BtnReport");
+  const standin::Control& table = At(UI_CHANNELCHAT, "TbvPublicChatList");
+  const auto rowOf = [&](std::string_view said) {
+    const std::vector<std::string> rows = table.Cells();
+    const auto found = std::ranges::find_if(rows, [&](const std::string& row) { return HasText(row, said); });
+    EXPECT_NE(found, rows.end()) << said << Screen();
+    return static_cast<int>(found - rows.begin());
+  };
+  const auto line = [&](std::string_view said) { return table.Cells().at(rowOf(said)); };
+  EXPECT_THAT(line("全服喊话"), AllOf(HasSubstr("世界"), HasSubstr("举报")));
+  EXPECT_THAT(line("一束玫瑰"), AllOf(HasSubstr("点击播放"), Not(HasSubstr("举报"))));
+  EXPECT_THAT(line("我自己说的"), Not(HasSubstr("举报")));
+  // A present's line is blue, a chat line brown.
+  const auto colourOf = [&](std::string_view said) {
+    const int row = rowOf(said);
+    for (int tag = 1; tag < 30; ++tag) {
+      const standin::CellLayer layer = table.Layer(row, tag);
+      if (HasText(layer.Words(), said)) return layer.Colour();
+    }
+    return std::string("none");
+  };
+  EXPECT_EQ(colourOf("一束玫瑰"), "#1E90FF");
+  EXPECT_EQ(colourOf("闲聊0"), "#87442B");
+
+  for (int n = 0; n < core::REPORT_DAILY_COUNT; ++n) {
+    Tap(Text("TbvPublicChatList/", rowOf(Text("闲聊", n)), "/15"));
+    EXPECT_THAT(BoxText(), HasSubstr(Text("今天还可以举报", core::REPORT_DAILY_COUNT - 1 - n, "/",
+                                          core::REPORT_DAILY_COUNT, "次）")));
+    Tap("取消");
+    EXPECT_THAT(line(Text("闲聊", n)), HasSubstr("已举报"));
+  }
+  Tap(Text("TbvPublicChatList/", rowOf("全服喊话"), "/15"));
+  EXPECT_EQ(CloseBox(), "举报失败，当天举报次数已用完！");
+  EXPECT_EQ(Sent("report").size(), static_cast<std::size_t>(core::REPORT_DAILY_COUNT));
+}
+
+// Public chat asks for its level, which any VIP level passes.
+TEST_F(ChannelScreen, SpeakingAsksForTheLevelUnlessThePlayerIsAVip) {
+  const struct {
+    int level;
+    int recharge;  // 60 makes a VIP of the first level
+    bool spoken;
+  } cases[] = {
+      {core::CHANNEL_REQUIRE_LEVEL - 1, 0, false},
+      {core::CHANNEL_REQUIRE_LEVEL - 1, 60, true},
+      {core::CHANNEL_REQUIRE_LEVEL, 0, true},
+  };
+  std::size_t sent = 0;
+  for (const auto& each : cases) {
+    SCOPED_TRACE(Text(each.level, " recharge ", each.recharge));
+    Enter(PastGuideSave(Text(R"({"base": {"level": )", each.level, R"(, "recharge": )", each.recharge, "}}")));
+    ASSERT_EQ(base().nLevel, each.level);
+    ASSERT_EQ(base().nVipLevel, each.recharge > 0 ? 1 : 0);
+    Open(UI_CHANNELCHAT);
+    Say("大家好呀");
+    if (each.spoken) {
+      ++sent;
+    } else {
+      EXPECT_EQ(CloseBox(), Text(core::CHANNEL_REQUIRE_LEVEL, "级以上才能在公聊中发言。"));
+    }
+    EXPECT_EQ(Sent("send_channel_msg").size(), sent);
+  }
 }
 
 TEST_F(ChannelScreen, TheSceneEffectShopClosesBackToItsChatPage) {
