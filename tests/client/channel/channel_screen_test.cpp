@@ -237,6 +237,49 @@ TEST_F(ChannelScreen, SpeakingAsksForTheLevelUnlessThePlayerIsAVip) {
   }
 }
 
+// A VIP's free horns of the day go before the horn items, and their count shows; with neither the screen offers to buy,
+// which asks for its level first. A VIP level that grants no free horn shows no VIP line.
+TEST_F(ChannelScreen, FreeHornsGoFirstThenHornItemsThenTheOfferToBuy) {
+  Enter(PastGuideSave(R"({"base": {"recharge": 2000}})"));
+  OnBoth([](core::Core& core) { core.me.AddItem(core::ITEM_ID_CHANNEL_HORN, 1); });
+  Open(UI_CHANNELHORN);
+  EXPECT_EQ(TextOf(UI_CHANNELHORN, "TxtVipTips"), "会员福利，今日剩余次数2/2");
+  const struct {
+    std::string said;
+    bool free;
+    std::string vip;
+    std::string horns;
+  } sends[] = {
+      {"一", true, "1/2", "当前拥有1个大喇叭"},
+      {"二", true, "0/2", "当前拥有1个大喇叭"},
+      {"三", false, "0/2", "当前拥有0个大喇叭"},
+  };
+  for (const auto& each : sends) {
+    Wait({.seconds = 11});
+    Say(each.said);
+    const List sent = Sent("send_channel_msg");
+    ASSERT_FALSE(sent.empty()) << Screen();
+    EXPECT_EQ(sent.back()["msg"], Value(each.said));
+    EXPECT_EQ(sent.back()["horn_free"].IsNull() ? false : sent.back()["horn_free"] == Value(true), each.free)
+        << each.said;
+    EXPECT_EQ(TextOf(UI_CHANNELHORN, "TxtVipTips"), Text("会员福利，今日剩余次数", each.vip));
+    EXPECT_EQ(TextOf(UI_CHANNELHORN, "TxtHornCount"), each.horns);
+  }
+  Wait({.seconds = 11});
+  Say("四");
+  EXPECT_EQ(BoxText(), "喇叭数量不足，是否需要购买?");
+  Tap("确定");
+  EXPECT_TRUE(IsOpen(UI_ITEM_EXCHANGE));
+  EXPECT_EQ(Sent("send_channel_msg").size(), 3u);
+
+  Enter(PastGuideSave(Text(R"({"base": {"level": )", core::CHANNEL_HORN_BUY_LEVEL - 1, R"(, "recharge": 60}})")));
+  Open(UI_CHANNELHORN);
+  EXPECT_FALSE(At(UI_CHANNELHORN, "TxtVipTips").IsVisible());
+  Tap("BtnBuyHorn");
+  EXPECT_EQ(CloseBox(), Text("需要将等级提升到", core::CHANNEL_HORN_BUY_LEVEL, "级才能购买!"));
+  EXPECT_FALSE(IsOpen(UI_ITEM_EXCHANGE));
+}
+
 TEST_F(ChannelScreen, TheSceneEffectShopClosesBackToItsChatPage) {
   Enter();
   Open(UI_CHANNELCHAT);
