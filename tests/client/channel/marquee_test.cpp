@@ -323,6 +323,42 @@ TEST_F(MarqueeWindow, AHornStandsSixSeconds) {
   EXPECT_FALSE(Playing());
 }
 
+// A horn and a given scene effect say their own words in the horn bar and stand 6 seconds. A VIP's badge goes beside a
+// text of more than one line; no VIP, no badge.
+TEST_F(MarqueeWindow, EachHornBarEntrySaysItsWordsAndStandsItsTime) {
+  const struct {
+    ChannelMessage line;
+    std::string says;
+    Number stands;
+    std::string badge;  // empty for none
+  } cases[] = {
+      {{.sName = "林小鹿", .sMsg = "大家好", .bHorn = true}, "   林小鹿说:大家好", 6, ""},
+      {{.sName = "林小鹿", .nVip = 3, .sMsg = std::string(60, 'a'), .bHorn = true},
+       "   林小鹿说:" + std::string(60, 'a'),
+       6,
+       "ImgVip1"},
+      {{.sAccount = "200001", .sName = "林小鹿", .nSceneEffect = 1, .sRecvAccount = "200002", .sRecvName = "陈安娜"},
+       "   林小鹿送给陈安娜 落樱，花瓣正轻轻飘落。",
+       6,
+       ""},
+  };
+  Enter();
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.says);
+    Play(each.line);
+    ASSERT_TRUE(Playing());
+    EXPECT_EQ(TextOf(UI_SYSTEMMSG, "TxtHornMsg"), each.says);
+    for (const char* badge : {"ImgVip1", "ImgVip2"}) {
+      EXPECT_EQ(At(UI_SYSTEMMSG, badge).IsVisible(), each.badge == badge) << badge;
+    }
+    // It opened within the last second and a half.
+    Wait({.seconds = each.stands - 2});
+    EXPECT_TRUE(Playing());
+    Wait({.seconds = 2});
+    EXPECT_FALSE(Playing());
+  }
+}
+
 TEST_F(MarqueeWindow, AnEnvelopeEndsWithTheRedTipAndWordsAreMasked) {
   Enter();
   Play(ChannelMessage{.sName = "林小鹿", .sMsg = "笨蛋红包", .sRedEnvelopeNo = "R9"});
