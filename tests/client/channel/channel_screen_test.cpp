@@ -337,6 +337,43 @@ TEST_F(ChannelScreen, ChatBubblesAreLockedByGardenLevelBoughtWithCoinsAndWorn) {
   EXPECT_TRUE(reopened);
 }
 
+// The styles are listed by garden level; only the selected priced style shows its buy button, a free one is taken at a
+// touch, and the mark of the one in use follows the style worn.
+TEST_F(ChannelScreen, ChatBubblesListByLevelAndMarkTheOneInUse) {
+  files.Override("/common/activity/chat_pop.csv",
+                 "id,name,price_garden_money,garden_level,img_frame_left,img_frame_right,img_arrow,img_adorn,event\n"
+                 "1,默认气泡,,,pop_plain_left,pop_plain_right,,,\n"
+                 "2,高处气泡,,5,pop_high_a,,,,\n"
+                 "3,又一高处,,5,pop_high_b,,,,\n"
+                 "4,中间气泡,,3,pop_middle,,,,\n"
+                 "5,免费气泡,,,pop_free,,,,\n"
+                 "6,雏菊气泡,30,,pop_daisy,,,,\n");
+  Enter();
+  ASSERT_LT(core().me.GetGardenLevel().level, 3);
+  Open(UI_CHAT_POP);
+  const auto cells = [&] { return At(UI_CHAT_POP, "GridList").Cells(true); };
+  const std::vector<std::string> order{"pop_plain_left", "pop_free",   "pop_daisy",
+                                       "pop_middle",     "pop_high_a", "pop_high_b"};
+  ASSERT_EQ(cells().size(), order.size());
+  for (std::size_t n = 0; n < order.size(); ++n) EXPECT_THAT(cells()[n], HasSubstr(order[n])) << n;
+  const auto inUse = [&] {
+    std::vector<int> marked;
+    for (int n = 0; n < Count(cells()); ++n) {
+      if (HasText(cells()[n], "exchange_acquired_icon")) marked.push_back(n);
+    }
+    return marked;
+  };
+  EXPECT_EQ(inUse(), std::vector<int>{0});
+  EXPECT_THAT(cells()[2], AllOf(HasSubstr("30"), Not(HasSubstr("购买"))));
+
+  Tap("GridList/2");
+  EXPECT_THAT(cells()[2], HasSubstr("购买"));
+  Tap("GridList/1");
+  EXPECT_EQ(Sent("buy_chat_pop"), List{Value(5)});
+  EXPECT_EQ(inUse(), std::vector<int>{1});
+  EXPECT_THAT(cells()[2], Not(HasSubstr("购买")));
+}
+
 using HornBetweenPhones = TwoPlayers;
 
 TEST_F(HornBetweenPhones, OneBlowsTheHornAndTheOthersMarqueePlaysIt) {
