@@ -221,6 +221,10 @@ TEST_F(Marquee, PushesFillTheSlotAndTheMarkWhileTheFeedIsClosedAndTheListKeepsTw
   EXPECT_TRUE(channel().IsChannelUnread());
   EXPECT_EQ(channel().GetChannelMsgList(), nullptr);
   EXPECT_FALSE(channel().IsChannelUnread());
+  // The player's own line is no news to her.
+  Push(Line("我自己说的", ACCOUNT));
+  EXPECT_FALSE(channel().IsChannelUnread());
+  EXPECT_TRUE(channel().GetChannelNewMsg());
   Push(Line("在吗"));
   ASSERT_TRUE(channel().GetChannelNewMsg());
   EXPECT_FALSE(channel().GetChannelNewMsg()) << "handed out once";
@@ -232,6 +236,22 @@ TEST_F(Marquee, PushesFillTheSlotAndTheMarkWhileTheFeedIsClosedAndTheListKeepsTw
   EXPECT_FALSE(channel().QueryChannelList()) << "open already";
   Settle();
   const std::vector<ChannelMessage>* list = channel().GetChannelMsgList();
+  ASSERT_EQ(list->size(), 25u);
+  // A list of twenty keeps twenty as a line comes.
+  EXPECT_TRUE(channel().CloseChannel());
+  many.resize(20);
+  ASSERT_TRUE(channel().QueryChannelList());
+  Settle();
+  Push(Line("第二十一句"));
+  list = channel().GetChannelMsgList();
+  ASSERT_EQ(list->size(), 20u);
+  EXPECT_EQ(list->front().sMsg, "第二十一句");
+  EXPECT_TRUE(channel().CloseChannel());
+  many.clear();
+  for (int i = 0; i < 25; ++i) many.push_back(Line(Text("第", i, "句")));
+  ASSERT_TRUE(channel().QueryChannelList());
+  Settle();
+  list = channel().GetChannelMsgList();
   ASSERT_EQ(list->size(), 25u);
   EXPECT_EQ(list->front().sMsg, "第24句");
   Push(Line("新的一句"));
