@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "client/channel/channel.h"
 #include "client/channel/windows.h"
 #include "client/guide/windows.h"
@@ -155,6 +157,129 @@ TEST_F(ChannelScreen, AReportCountsTheDayAndMayHideThePlayer) {
   EXPECT_EQ(CloseBox(), "举报失败，您已经举报过此信息！");
 }
 
+// Report mode offers the report on others' plain and horn lines, not on a present nor on the player's own line; a line
+// reported shows it, and the day's reports run out at their count.
+TEST_F(ChannelScreen, ReportModeMarksWhatMayBeReportedAndTheDaysReportsRunOut) {
+  Enter();
+  Open(UI_CHANNELCHAT);
+  Wait({.seconds = 1});
+  const auto push = [&](core::ChannelPush line) {
+    line.rank = 1;
+    Receive(core::message::SYNC_CHANNEL_MSG, core::ChannelFeedItem(std::move(line)));
+  };
+  for (int n = 0; n < core::REPORT_DAILY_COUNT; ++n) {
+    push({.account = Text(200010 + n), .name = Text("路人", n), .msg = Text("闲聊", n)});
+  }
+  push({.account = "200020", .name = "吹喇叭的", .msg = "全服喊话", .horn = true});
+  push({.account = "200021", .name = "送花的", .msg = "送出玫瑰", .present_id = 1});
+  Say("我自己说的");
+  Tap("BtnReport");
+  const standin::Control& table = At(UI_CHANNELCHAT, "TbvPublicChatList");
+  const auto rowOf = [&](std::string_view said) {
+    const std::vector<std::string> rows = table.Cells();
+    const auto found = std::ranges::find_if(rows, [&](const std::string& row) { return HasText(row, said); });
+    EXPECT_NE(found, rows.end()) << said << Screen();
+    return static_cast<int>(found - rows.begin());
+  };
+  const auto line = [&](std::string_view said) { return table.Cells().at(rowOf(said)); };
+  EXPECT_THAT(line("全服喊话"), AllOf(HasSubstr("世界"), HasSubstr("举报")));
+  EXPECT_THAT(line("一束玫瑰"), AllOf(HasSubstr("点击播放"), Not(HasSubstr("举报"))));
+  EXPECT_THAT(line("我自己说的"), Not(HasSubstr("举报")));
+  // A present's line is blue, a chat line brown.
+  const auto colourOf = [&](std::string_view said) {
+    const int row = rowOf(said);
+    for (int tag = 1; tag < 30; ++tag) {
+      const standin::CellLayer layer = table.Layer(row, tag);
+      if (HasText(layer.Words(), said)) return layer.Colour();
+    }
+    return std::string("none");
+  };
+  EXPECT_EQ(colourOf("一束玫瑰"), "#1E90FF");
+  EXPECT_EQ(colourOf("闲聊0"), "#87442B");
+
+  for (int n = 0; n < core::REPORT_DAILY_COUNT; ++n) {
+    Tap(Text("TbvPublicChatList/", rowOf(Text("闲聊", n)), "/15"));
+    EXPECT_THAT(BoxText(), HasSubstr(Text("今天还可以举报", core::REPORT_DAILY_COUNT - 1 - n, "/",
+                                          core::REPORT_DAILY_COUNT, "次）")));
+    Tap("取消");
+    EXPECT_THAT(line(Text("闲聊", n)), HasSubstr("已举报"));
+  }
+  Tap(Text("TbvPublicChatList/", rowOf("全服喊话"), "/15"));
+  EXPECT_EQ(CloseBox(), "举报失败，当天举报次数已用完！");
+  EXPECT_EQ(Sent("report").size(), static_cast<std::size_t>(core::REPORT_DAILY_COUNT));
+}
+
+// Public chat asks for its level, which any VIP level passes.
+TEST_F(ChannelScreen, SpeakingAsksForTheLevelUnlessThePlayerIsAVip) {
+  const struct {
+    int level;
+    int recharge;  // 60 makes a VIP of the first level
+    bool spoken;
+  } cases[] = {
+      {core::CHANNEL_REQUIRE_LEVEL - 1, 0, false},
+      {core::CHANNEL_REQUIRE_LEVEL - 1, 60, true},
+      {core::CHANNEL_REQUIRE_LEVEL, 0, true},
+  };
+  std::size_t sent = 0;
+  for (const auto& each : cases) {
+    SCOPED_TRACE(Text(each.level, " recharge ", each.recharge));
+    Enter(PastGuideSave(Text(R"({"base": {"level": )", each.level, R"(, "recharge": )", each.recharge, "}}")));
+    ASSERT_EQ(base().nLevel, each.level);
+    ASSERT_EQ(base().nVipLevel, each.recharge > 0 ? 1 : 0);
+    Open(UI_CHANNELCHAT);
+    Say("大家好呀");
+    if (each.spoken) {
+      ++sent;
+    } else {
+      EXPECT_EQ(CloseBox(), Text(core::CHANNEL_REQUIRE_LEVEL, "级以上才能在公聊中发言。"));
+    }
+    EXPECT_EQ(Sent("send_channel_msg").size(), sent);
+  }
+}
+
+// A VIP's free horns of the day go before the horn items, and their count shows; with neither the screen offers to buy,
+// which asks for its level first. A VIP level that grants no free horn shows no VIP line.
+TEST_F(ChannelScreen, FreeHornsGoFirstThenHornItemsThenTheOfferToBuy) {
+  Enter(PastGuideSave(R"({"base": {"recharge": 2000}})"));
+  OnBoth([](core::Core& core) { core.me.AddItem(core::ITEM_ID_CHANNEL_HORN, 1); });
+  Open(UI_CHANNELHORN);
+  EXPECT_EQ(TextOf(UI_CHANNELHORN, "TxtVipTips"), "会员福利，今日剩余次数2/2");
+  const struct {
+    std::string said;
+    bool free;
+    std::string vip;
+    std::string horns;
+  } sends[] = {
+      {"一", true, "1/2", "当前拥有1个大喇叭"},
+      {"二", true, "0/2", "当前拥有1个大喇叭"},
+      {"三", false, "0/2", "当前拥有0个大喇叭"},
+  };
+  for (const auto& each : sends) {
+    Wait({.seconds = 11});
+    Say(each.said);
+    const List sent = Sent("send_channel_msg");
+    ASSERT_FALSE(sent.empty()) << Screen();
+    EXPECT_EQ(sent.back()["msg"], Value(each.said));
+    EXPECT_EQ(sent.back()["horn_free"].IsNull() ? false : sent.back()["horn_free"] == Value(true), each.free)
+        << each.said;
+    EXPECT_EQ(TextOf(UI_CHANNELHORN, "TxtVipTips"), Text("会员福利，今日剩余次数", each.vip));
+    EXPECT_EQ(TextOf(UI_CHANNELHORN, "TxtHornCount"), each.horns);
+  }
+  Wait({.seconds = 11});
+  Say("四");
+  EXPECT_EQ(BoxText(), "喇叭数量不足，是否需要购买?");
+  Tap("确定");
+  EXPECT_TRUE(IsOpen(UI_ITEM_EXCHANGE));
+  EXPECT_EQ(Sent("send_channel_msg").size(), 3u);
+
+  Enter(PastGuideSave(Text(R"({"base": {"level": )", core::CHANNEL_HORN_BUY_LEVEL - 1, R"(, "recharge": 60}})")));
+  Open(UI_CHANNELHORN);
+  EXPECT_FALSE(At(UI_CHANNELHORN, "TxtVipTips").IsVisible());
+  Tap("BtnBuyHorn");
+  EXPECT_EQ(CloseBox(), Text("需要将等级提升到", core::CHANNEL_HORN_BUY_LEVEL, "级才能购买!"));
+  EXPECT_FALSE(IsOpen(UI_ITEM_EXCHANGE));
+}
+
 TEST_F(ChannelScreen, TheSceneEffectShopClosesBackToItsChatPage) {
   Enter();
   Open(UI_CHANNELCHAT);
@@ -210,6 +335,43 @@ TEST_F(ChannelScreen, ChatBubblesAreLockedByGardenLevelBoughtWithCoinsAndWorn) {
   Open(UI_CHAT_POP, {.fnReopen = [&] { reopened = true; }});
   Tap("BtnClose");
   EXPECT_TRUE(reopened);
+}
+
+// The styles are listed by garden level; only the selected priced style shows its buy button, a free one is taken at a
+// touch, and the mark of the one in use follows the style worn.
+TEST_F(ChannelScreen, ChatBubblesListByLevelAndMarkTheOneInUse) {
+  files.Override("/common/activity/chat_pop.csv",
+                 "id,name,price_garden_money,garden_level,img_frame_left,img_frame_right,img_arrow,img_adorn,event\n"
+                 "1,默认气泡,,,pop_plain_left,pop_plain_right,,,\n"
+                 "2,高处气泡,,5,pop_high_a,,,,\n"
+                 "3,又一高处,,5,pop_high_b,,,,\n"
+                 "4,中间气泡,,3,pop_middle,,,,\n"
+                 "5,免费气泡,,,pop_free,,,,\n"
+                 "6,雏菊气泡,30,,pop_daisy,,,,\n");
+  Enter();
+  ASSERT_LT(core().me.GetGardenLevel().level, 3);
+  Open(UI_CHAT_POP);
+  const auto cells = [&] { return At(UI_CHAT_POP, "GridList").Cells(true); };
+  const std::vector<std::string> order{"pop_plain_left", "pop_free",   "pop_daisy",
+                                       "pop_middle",     "pop_high_a", "pop_high_b"};
+  ASSERT_EQ(cells().size(), order.size());
+  for (std::size_t n = 0; n < order.size(); ++n) EXPECT_THAT(cells()[n], HasSubstr(order[n])) << n;
+  const auto inUse = [&] {
+    std::vector<int> marked;
+    for (int n = 0; n < Count(cells()); ++n) {
+      if (HasText(cells()[n], "exchange_acquired_icon")) marked.push_back(n);
+    }
+    return marked;
+  };
+  EXPECT_EQ(inUse(), std::vector<int>{0});
+  EXPECT_THAT(cells()[2], AllOf(HasSubstr("30"), Not(HasSubstr("购买"))));
+
+  Tap("GridList/2");
+  EXPECT_THAT(cells()[2], HasSubstr("购买"));
+  Tap("GridList/1");
+  EXPECT_EQ(Sent("buy_chat_pop"), List{Value(5)});
+  EXPECT_EQ(inUse(), std::vector<int>{1});
+  EXPECT_THAT(cells()[2], Not(HasSubstr("购买")));
 }
 
 using HornBetweenPhones = TwoPlayers;

@@ -221,6 +221,10 @@ TEST_F(Marquee, PushesFillTheSlotAndTheMarkWhileTheFeedIsClosedAndTheListKeepsTw
   EXPECT_TRUE(channel().IsChannelUnread());
   EXPECT_EQ(channel().GetChannelMsgList(), nullptr);
   EXPECT_FALSE(channel().IsChannelUnread());
+  // The player's own line is no news to her.
+  Push(Line("我自己说的", ACCOUNT));
+  EXPECT_FALSE(channel().IsChannelUnread());
+  EXPECT_TRUE(channel().GetChannelNewMsg());
   Push(Line("在吗"));
   ASSERT_TRUE(channel().GetChannelNewMsg());
   EXPECT_FALSE(channel().GetChannelNewMsg()) << "handed out once";
@@ -232,6 +236,22 @@ TEST_F(Marquee, PushesFillTheSlotAndTheMarkWhileTheFeedIsClosedAndTheListKeepsTw
   EXPECT_FALSE(channel().QueryChannelList()) << "open already";
   Settle();
   const std::vector<ChannelMessage>* list = channel().GetChannelMsgList();
+  ASSERT_EQ(list->size(), 25u);
+  // A list of twenty keeps twenty as a line comes.
+  EXPECT_TRUE(channel().CloseChannel());
+  many.resize(20);
+  ASSERT_TRUE(channel().QueryChannelList());
+  Settle();
+  Push(Line("第二十一句"));
+  list = channel().GetChannelMsgList();
+  ASSERT_EQ(list->size(), 20u);
+  EXPECT_EQ(list->front().sMsg, "第二十一句");
+  EXPECT_TRUE(channel().CloseChannel());
+  many.clear();
+  for (int i = 0; i < 25; ++i) many.push_back(Line(Text("第", i, "句")));
+  ASSERT_TRUE(channel().QueryChannelList());
+  Settle();
+  list = channel().GetChannelMsgList();
   ASSERT_EQ(list->size(), 25u);
   EXPECT_EQ(list->front().sMsg, "第24句");
   Push(Line("新的一句"));
@@ -321,6 +341,42 @@ TEST_F(MarqueeWindow, AHornStandsSixSeconds) {
   EXPECT_TRUE(Playing());
   Wait({.seconds = 2});
   EXPECT_FALSE(Playing());
+}
+
+// A horn and a given scene effect say their own words in the horn bar and stand 6 seconds. A VIP's badge goes beside a
+// text of more than one line; no VIP, no badge.
+TEST_F(MarqueeWindow, EachHornBarEntrySaysItsWordsAndStandsItsTime) {
+  const struct {
+    ChannelMessage line;
+    std::string says;
+    Number stands;
+    std::string badge;  // empty for none
+  } cases[] = {
+      {{.sName = "林小鹿", .sMsg = "大家好", .bHorn = true}, "   林小鹿说:大家好", 6, ""},
+      {{.sName = "林小鹿", .nVip = 3, .sMsg = std::string(60, 'a'), .bHorn = true},
+       "   林小鹿说:" + std::string(60, 'a'),
+       6,
+       "ImgVip1"},
+      {{.sAccount = "200001", .sName = "林小鹿", .nSceneEffect = 1, .sRecvAccount = "200002", .sRecvName = "陈安娜"},
+       "   林小鹿送给陈安娜 落樱，花瓣正轻轻飘落。",
+       6,
+       ""},
+  };
+  Enter();
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.says);
+    Play(each.line);
+    ASSERT_TRUE(Playing());
+    EXPECT_EQ(TextOf(UI_SYSTEMMSG, "TxtHornMsg"), each.says);
+    for (const char* badge : {"ImgVip1", "ImgVip2"}) {
+      EXPECT_EQ(At(UI_SYSTEMMSG, badge).IsVisible(), each.badge == badge) << badge;
+    }
+    // It opened within the last second and a half.
+    Wait({.seconds = each.stands - 2});
+    EXPECT_TRUE(Playing());
+    Wait({.seconds = 2});
+    EXPECT_FALSE(Playing());
+  }
 }
 
 TEST_F(MarqueeWindow, AnEnvelopeEndsWithTheRedTipAndWordsAreMasked) {

@@ -2,6 +2,8 @@
 #include "client/chat/windows.h"
 #include "client/msg/windows.h"
 #include "core/player/chat_protocol.h"
+#include "core/player/player.h"
+#include "core/player/profile_protocol.h"
 #include "support/client/journey.h"
 #include "support/client/window_rows.h"
 
@@ -61,6 +63,30 @@ TEST_F(MessageChatWindow, FromTheMailboxALineThatComesIsShownAtOnceAndCountsAsRe
   EXPECT_TRUE(IsOpen(UI_MSG)) << "the mailbox comes back";
   Hear("好吧");
   EXPECT_EQ(game().chat.GetUnreadChatCount(), 1) << "no longer the current peer";
+}
+
+// Until the peer's profile is in, her lines show rank 1 and the default bubble without a frame; then they are drawn
+// again with her rank, frame and bubble style. The player's own lines keep the player's own style.
+TEST_F(MessageChatWindow, ThePeersLinesTakeHerRankFrameAndBubbleOnceHerProfileIsIn) {
+  Login(PastGuideSave());
+  bool asked = false;
+  server.On(core::action::ACCOUNT_PROFILE, [&](const std::string&) { asked = true; });
+  Hear("你好");
+  Open(UI_MESSAGECHAT, {.sAccount = PEER, .sName = "陈安娜"});
+  ASSERT_TRUE(asked);
+  const auto drawn = [&](int row) { return At(UI_MESSAGECHAT, "TbvChatList").Cells(true).at(row); };
+  EXPECT_THAT(drawn(0), AllOf(HasSubstr("round_rank_1_size_3"), HasSubstr("player_rank_1_size_2"),
+                              HasSubstr("pop_plain_left"), Not(HasSubstr("frame_starlight"))));
+
+  constexpr Number FAME = 700;
+  const int rank = core().player.FameToRank(FAME).rank;
+  ASSERT_GT(rank, 1);
+  server.Send(core::message::ACCOUNT_PROFILE, core::PlayerProfile{.fame = FAME, .photo_frame = 2, .chat_pop = 2});
+  Settle();
+  EXPECT_THAT(drawn(0), AllOf(HasSubstr(Text("round_rank_", rank, "_size_3")), HasSubstr(Text("player_rank_", rank)),
+                              HasSubstr("pop_daisy "), HasSubstr("pop_daisy_adorn"), HasSubstr("frame_starlight")));
+  Say("你好呀");
+  EXPECT_THAT(drawn(0), AllOf(HasSubstr("pop_plain_right"), Not(HasSubstr("pop_daisy"))));
 }
 
 TEST_F(MessageChatWindow, TheHistoryIsThereAfterALogin) {

@@ -61,6 +61,11 @@ TEST_F(PrivateChat, LinesSentAndHeardAreKeptOnThePhoneAcrossALogin) {
   chat().SetCurrentChatUser({});
   Hear(PEER, "陈安娜", {"人呢"});
   EXPECT_EQ(chat().GetUnreadChatCount(), 1);
+  // A heard line is masked as it comes: in the history, its file and the mailbox's chat page.
+  Hear(PEER, "陈安娜", {"你才笨蛋"});
+  EXPECT_EQ(chat().GetChatInfoByAccount(PEER).back().msg, "你才**");
+  EXPECT_EQ(Saved(Text(ACCOUNT, "/chat/", PEER, ".json")).AsList()->back()["msg"], Value("你才**"));
+  EXPECT_EQ(game().msg.GetPageInfo().at(core::MSG_PAGE_TYPE_CHAT).chats.at(0).sMsg, "你才**");
 }
 
 TEST_F(PrivateChat, ARefusedLineChangesNothing) {

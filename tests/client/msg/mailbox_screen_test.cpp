@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <map>
 
 #include "client/chat/chat.h"
 #include "client/chat/windows.h"
@@ -10,6 +11,7 @@
 #include "core/me/me.h"
 #include "core/player/chat_protocol.h"
 #include "core/relation/constants.h"
+#include "core/vip/vip.h"
 #include "standin/server/answers/social.h"
 #include "standin/server/population.h"
 #include "support/client/journey.h"
@@ -286,6 +288,125 @@ TEST_F(MailboxScreen, ARowBelowTheViewIsDrawnAsItComesIntoViewAndGetsItsPortrait
   rows = At(UI_MSG, "TbvGamMsgList").Cells(true);
   EXPECT_THAT(rows[11], HasSubstr("200003"));
   EXPECT_THAT(rows[11], Not(HasSubstr("network_connect_size_2")));
+}
+
+// A row shows what its message brings: a costume by its name, an item with its count, amounts as icons with their
+// numbers from right to left in a frame sized for them, and else the message button beside the system's portrait.
+TEST_F(MailboxScreen, EachRowShowsWhatItsMessageBrings) {
+  Login(PastGuideSave());
+  const core::MailRecord notice{.type = core::MSG_TYPE_SYSTEM_NOTICE, .content = "请收下"};
+  const struct {
+    std::string title;
+    core::SystemReward reward;
+    std::vector<std::string> shows;
+  } cases[] = {
+      {"衣服", {.costume = 191013}, {"夜莺长裙", "reward_avatar_icon_size_2", "msg_tips_9sprite"}},
+      {"道具", {.item = core::ItemStack{.id = 3, .count = 5}}, {"蕾丝×5", "msg_tips_9sprite"}},
+      {"现金", {.money1 = 100, .energy = 5}, {"money1_size_2", "energy_size_2", "msg_tips_2_9sprite"}},
+      {"三样", {.money1 = 1, .money2 = 2, .energy = 3}, {"msg_tips_3_9sprite"}},
+  };
+  for (const auto& each : cases) {
+    core::MailRecord mail = notice;
+    mail.title = each.title;
+    mail.reward = each.reward;
+    Mail(mail);
+  }
+  core::MailRecord plain = notice;
+  plain.title = "通知";
+  Mail(plain);
+  OpenMailbox();
+  Tap("PageMsg/3");
+  const standin::Control& table = At(UI_MSG, "TbvSystemMsgList");
+  const std::vector<std::string> rows = table.Cells(true);
+  ASSERT_EQ(rows.size(), 5u) << Screen();
+  const auto rowOf = [&](std::string_view title) {
+    const auto found = std::ranges::find_if(rows, [&](const std::string& row) { return HasText(row, title); });
+    return static_cast<int>(found - rows.begin());
+  };
+  for (const auto& each : cases) {
+    const std::string& row = rows.at(rowOf(each.title));
+    for (const std::string& shown : each.shows) EXPECT_THAT(row, HasSubstr(shown)) << each.title;
+    EXPECT_THAT(row, Not(HasSubstr("msg_btn"))) << each.title;
+  }
+  const std::string& bare = rows.at(rowOf("通知"));
+  EXPECT_THAT(bare, AllOf(HasSubstr("msg_btn"), HasSubstr("system_portrait"), Not(HasSubstr("msg_tips"))));
+
+  // Cash lies rightmost, the energy beside it.
+  const int cashRow = rowOf("现金");
+  std::map<std::string, Number> across;
+  for (int tag = 1; tag < 40; ++tag) {
+    const standin::CellLayer layer = table.Layer(cashRow, tag);
+    for (const char* icon : {"money1_size_2", "energy_size_2"}) {
+      if (HasText(layer.Picture(), icon)) across[icon] = layer.placement.x;
+    }
+  }
+  ASSERT_EQ(across.size(), 2u);
+  EXPECT_GT(across["money1_size_2"], across["energy_size_2"]);
+}
+
+// A reply that its check refuses shows why, sends nothing and leaves the message where it was: a notice that brings a
+// costume or an item in the starter edition, and a friend request once the friend list is full. A notice that brings
+// only cash is claimed in the starter edition too, and the request once a friend has gone.
+TEST_F(MailboxScreen, ARefusedReplyShowsWhyAndTheMessageStays) {
+  host.app.data.bStarterEdition = true;
+  Login(PastGuideSave(R"({"base": {"level": 10}})"));
+  core::FriendSyncRecord friends;
+  // As many friends as the player's VIP level allows.
+  const int most = core().vip.GetOwnVipSetting().max_friend;
+  for (int n = 0; n < most; ++n) friends.add.push_back(Text(300100 + n));
+  Receive(core::message::SYNC_FRIEND, friends);
+  ASSERT_EQ(game().relation.GetFriendNum(), most);
+  Mail({.type = core::MSG_TYPE_FRIEND_APPLY, .account = "200002", .name = "陈安娜"});
+  const struct {
+    std::string title;
+    core::SystemReward reward;
+    bool refused;
+  } notices[] = {
+      {"衣服", {.costume = 191013}, true},
+      {"道具", {.item = core::ItemStack{.id = 3, .count = 1}}, true},
+      {"现金", {.money1 = 10}, false},
+  };
+  for (const auto& each : notices) {
+    Mail({.type = core::MSG_TYPE_SYSTEM_NOTICE, .title = each.title, .content = "请收下", .reward = each.reward});
+  }
+  OpenMailbox();
+  const auto answer = [&](std::string_view table, std::string_view title, std::string_view button) {
+    const std::vector<std::string> rows = At(UI_MSG, table).Cells();
+    const auto row = std::ranges::find_if(rows, [&](const std::string& text) { return HasText(text, title); });
+    ASSERT_NE(row, rows.end()) << title << Screen();
+    Tap(Text(table, "/", row - rows.begin()));
+    Tap(button);
+  };
+  const auto held = [&](core::MsgPage page) { return game().msg.GetPageInfo().at(page).mails.size(); };
+
+  Tap("PageMsg/3");
+  std::size_t replies = Sent("reply_msg").size();
+  for (const auto& each : notices) {
+    SCOPED_TRACE(each.title);
+    const std::size_t before = held(core::MSG_PAGE_TYPE_SYSTEM);
+    answer("TbvSystemMsgList", each.title, "确定");
+    if (each.refused) {
+      EXPECT_EQ(BoxText(), "当前新手包不能使用领取系统奖励功能，想体验完整功能请下载完整版游戏。");
+      Tap("取消");
+      EXPECT_EQ(held(core::MSG_PAGE_TYPE_SYSTEM), before);
+    } else {
+      EXPECT_EQ(held(core::MSG_PAGE_TYPE_SYSTEM), before - 1);
+      ++replies;
+    }
+    EXPECT_EQ(Sent("reply_msg").size(), replies);
+  }
+
+  Wait({.seconds = 1});
+  Tap("BtnOk");
+  Tap("PageMsg/1");
+  answer("TbvGamMsgList", "陈安娜", "接受");
+  EXPECT_EQ(CloseBox(), "你的好友数已经达到上限，无法再添加新的好友。");
+  EXPECT_EQ(Sent("reply_msg").size(), replies);
+  EXPECT_EQ(held(core::MSG_PAGE_TYPE_GAM), 1u);
+  Receive(core::message::SYNC_FRIEND, {.del = {"300100"}});
+  answer("TbvGamMsgList", "陈安娜", "接受");
+  EXPECT_EQ(Sent("reply_msg").size(), replies + 1);
+  EXPECT_EQ(held(core::MSG_PAGE_TYPE_GAM), 0u);
 }
 
 }  // namespace

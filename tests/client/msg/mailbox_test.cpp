@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "base/text.h"
 #include "client/chat/chat.h"
 #include "client/msg/msg.h"
@@ -174,6 +176,60 @@ TEST_F(Mailbox, RepliesGoAtOnceOrWithTheBatchAndTakeTheEntryOff) {
   Settle();
   EXPECT_TRUE(game().relation.IsFriend("200001"));
   EXPECT_EQ(Sent("reply_msg"), (List{Json(R"({"msgidx": 1, "reply": 3})"), Json(R"({"msgidx": 2, "reply": 2})")}));
+}
+
+// Which replies the server hears at once, and which wait for the next batch.
+TEST_F(Mailbox, EachReplyGoesAtOnceOrWithTheBatchAsItsTypeSays) {
+  const struct {
+    core::MailRecord mail;
+    core::MsgReply reply;
+    bool atOnce;
+  } cases[] = {
+      {{.type = core::MSG_TYPE_SYSTEM_NOTICE, .title = "公告", .content = "内容"},
+       core::MSG_REPLY_SYSTEM_NOTICE_OK,
+       true},
+      {{.type = core::MSG_TYPE_QUIT_GUILD, .title = "学院", .content = "退出"}, core::MSG_REPLY_GUILD_OK, false},
+      {{.type = core::MSG_TYPE_PRAISE, .account = "200001", .name = "林小鹿"}, core::MSG_REPLY_PRISE_OK, false},
+      {{.type = core::MSG_TYPE_FRIEND_APPLY_OK, .account = "200001", .name = "林小鹿"},
+       core::MSG_REPLY_FRIEND_APPLY_OK_OK,
+       false},
+  };
+  Login();
+  for (const auto& each : cases) {
+    SCOPED_TRACE(static_cast<int>(each.mail.type));
+    Mail(each.mail);
+    Refresh();
+    const core::MsgPage page = *core().me.GetPageByMsgType(each.mail.type);
+    const auto found =
+        std::ranges::find_if(Page(page), [&](const MailboxMessage& entry) { return entry.nType == each.mail.type; });
+    ASSERT_NE(found, Page(page).end());
+    const MailboxMessage entry = *found;
+    msg().ReplyMsg(page, entry, each.reply);
+    Settle();
+    EXPECT_EQ(host.lobby().ReadSocial(ACCOUNT).answered.contains(std::get<int>(entry.nMsgIdx)), each.atOnce);
+    Sync();
+  }
+}
+
+// The chat page lists each conversation once, the one with the newest line first.
+TEST_F(Mailbox, TheChatPageListsTheNewestConversationFirst) {
+  Login();
+  const TimeStamp now = game().Now();
+  const struct {
+    const char* account;
+    Number minutesAgo;
+  } peers[] = {{"200002", 30}, {"200001", 5}, {"200003", 60}};
+  for (const auto& peer : peers) {
+    Receive(
+        core::message::RECV_CHAT,
+        {{peer.account, {.name = "某人", .list = {{"你好", Time::AddTime(now, {.seconds = -60 * peer.minutesAgo})}}}}});
+  }
+  msg().UpdateMsgChatPage();
+  std::vector<std::string> order;
+  for (const ChatPageEntry& entry : msg().GetPageInfo().at(core::MSG_PAGE_TYPE_CHAT).chats) {
+    order.push_back(entry.sAccount);
+  }
+  EXPECT_EQ(order, (std::vector<std::string>{"200001", "200002", "200003"}));
 }
 
 // A position means that mail only in the list that gave it.

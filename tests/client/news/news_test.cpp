@@ -150,6 +150,40 @@ TEST_F(NewsAnchor, NewsWorthShowingOffOfferTheFlauntButton) {
   EXPECT_TRUE(core().me.GetNews().empty());
 }
 
+// On a shareable news's last page the reward is written beside the buttons: the recruitment experience in green after
+// the experience, fame only when there is some; the bar after the reward counts the experience alone. A date news of
+// three stars is shareable already.
+TEST_F(NewsAnchor, AShareableNewsWritesItsRewardAndItsBarCountsTheExperienceAlone) {
+  struct Case {
+    std::string_view news;
+    std::vector<host::TextRun> add;
+    std::optional<Number> gained;  // what the bar adds, when it shows
+  };
+  const Case cases[] = {
+      {R"([{"type": 1, "jobid": 4, "star": 2, "startotal": 2, "exp": 100, "recruit_exp": 20}])",
+       {{.content = "经验 +100"}, {.content = "+20", .color = "#55AD31"}},
+       100},
+      {R"([{"type": 8, "star": 3, "starid": 1, "spotid": 2, "fame": 6}])", {{.content = "名望 +6"}}, 6},
+      {R"([{"type": 9, "star": 5, "estimateid": 1, "fame": 0}])", {{.content = " "}}, std::nullopt},
+  };
+  for (const Case& one : cases) {
+    SCOPED_TRACE(one.news);
+    Enter(one.news);
+    Air();
+    ASSERT_TRUE(Visible("WndDialogFrameShare"));
+    EXPECT_TRUE(Visible("BtnFlaunt"));
+    EXPECT_EQ(At(UI_NEWS, "TxtAdd").Runs(), one.add);
+    EXPECT_EQ(Visible("PrgNew"), one.gained.has_value());
+    if (one.gained) {
+      const bool exp = HasText(one.news, "exp");
+      const Number expected =
+          exp ? (base().nExp + *one.gained) / base().nMaxExp : (base().nCurFame + *one.gained) / base().nMaxFame;
+      EXPECT_NEAR(std::stod(At(UI_NEWS, "PrgNew").Content()), expected, 1e-9);
+    }
+    Logout();
+  }
+}
+
 TEST_F(NewsAnchor, NewsWaitForTheirScene) {
   // Made here, a job news waits for another scene; one that needs the flat waits for it; one forbidden here waits.
   Enter(R"([{"type": 1, "scene": "sh_new_world", "jobid": 1, "star": 3, "startotal": 3, "exp": 5},
