@@ -103,6 +103,84 @@ TEST_F(DailyRewards, AMissedDayIsReplenishedForDiamondsAndALaterOneWaits) {
   EXPECT_THAT(TextOf(UI_SIGNIN_RULE, "TxtDesc"), HasSubstr("补签"));
 }
 
+// Day 2 signed this month; today is the 5th.
+TEST_F(DailyRewards, EachCalendarDayShowsItsRewardItsStateAndItsDoubleMark) {
+  Enter(PastGuideSave(R"({"activity": {"signin": {"time": {"week": 2922, "msec": 180000000}, "day_record": [2]}}})"));
+  ASSERT_TRUE(IsOpen(UI_DAILY_SIGNIN)) << Screen();
+  enum { BG = 1, BACKGROUND, REWARD, COUNT, DAY, OUTLINE, MARK, VIP };
+  const std::string bright = "image/ui/common/frame_outline_drawing_4";
+  const std::string grey = "image/ui/common/frame_outline_drawing_gray";
+  struct Day {
+    int cell;
+    std::string reward, count, outline, mark, vip, background;
+  };
+  const Day days[] = {
+      {0, "image/ui/common/money1_reward_size_3", "×210", grey, "image/ui/activity/add_signin_icon", "", ""},
+      {1, "image/ui/common/money2_reward_size_3", "×5", grey, "image/ui/common/finish_get_icon", "", ""},
+      {2, "image/ui/common/energy_reward_size_3", "×10", grey, "image/ui/activity/add_signin_icon", "", ""},
+      {4, "image/ui/common/money2_reward_size_3", "×5", bright, "image/ui/activity/daily_signin_icon",
+       "image/ui/common/vip_double_icon", ""},
+      {5, "image/ui/item/item_301_size_1", "×2", grey, "", "image/ui/common/vip_double_icon", ""},
+      {6, "image/ui/item/item_602_size_1", "×1", grey, "", "", "image/ui/common/signin_gold"},
+      {20, "image/ui/common/reward_avatar_icon_size_2", "×1", grey, "", "", "image/ui/common/signin_gold"},
+  };
+  const standin::Control& grid = At(UI_DAILY_SIGNIN, "GrdShowList");
+  for (const Day& day : days) {
+    SCOPED_TRACE(day.cell);
+    EXPECT_EQ(grid.Layer(day.cell, BG).Picture(), "image/ui/avatar/costume_bg_9sprite");
+    EXPECT_EQ(grid.Layer(day.cell, REWARD).Picture(), day.reward);
+    EXPECT_EQ(grid.Layer(day.cell, COUNT).Words(), day.count);
+    EXPECT_EQ(grid.Layer(day.cell, DAY).Words(), Text(day.cell + 1));
+    EXPECT_EQ(grid.Layer(day.cell, OUTLINE).Picture(), day.outline);
+    EXPECT_EQ(grid.Layer(day.cell, MARK).Picture(), day.mark);
+    EXPECT_EQ(grid.Layer(day.cell, VIP).Picture(), day.vip);
+    EXPECT_EQ(grid.Layer(day.cell, BACKGROUND).Picture(), day.background);
+  }
+  EXPECT_EQ(grid.Cells().size(), 31);
+
+  // The detail of today's day marks the double; a day to come waits, and names its item.
+  Tap("GrdShowList/4");
+  EXPECT_TRUE(At(UI_SIGNIN_DETAIL, "ImgVipDouble").IsVisible());
+  EXPECT_TRUE(At(UI_SIGNIN_DETAIL, "BtnSignin").IsVisible());
+  EXPECT_FALSE(At(UI_SIGNIN_DETAIL, "BtnReplenish").IsVisible());
+  EXPECT_FALSE(At(UI_SIGNIN_DETAIL, "BtnSeeYou").IsVisible());
+  Tap("UI_SIGNIN_DETAIL.BtnClose");
+  Tap("GrdShowList/5");
+  EXPECT_TRUE(At(UI_SIGNIN_DETAIL, "BtnSeeYou").IsVisible());
+  EXPECT_FALSE(At(UI_SIGNIN_DETAIL, "BtnSignin").IsVisible());
+  EXPECT_EQ(TextOf(UI_SIGNIN_DETAIL, "TxtTitle"), "能量饮料");
+  EXPECT_EQ(TextOf(UI_SIGNIN_DETAIL, "TxtCount"), "×2");
+  EXPECT_EQ(At(UI_SIGNIN_DETAIL, "ImgIcon").Content(), "image/ui/item/item_301_size_2");
+  EXPECT_EQ(TextOf(UI_SIGNIN_DETAIL, "TxtDesc"), "恢复20点体力。");
+  Tap("UI_SIGNIN_DETAIL.BtnClose");
+  Tap("GrdShowList/2");
+  EXPECT_FALSE(At(UI_SIGNIN_DETAIL, "ImgVipDouble").IsVisible());
+  EXPECT_TRUE(At(UI_SIGNIN_DETAIL, "BtnReplenish").IsVisible());
+  EXPECT_EQ(TextOf(UI_SIGNIN_DETAIL, "TxtTitle"), "体力");
+  Tap("UI_SIGNIN_DETAIL.BtnClose");
+
+  // Shown for a reward only: no button at all.
+  Open(UI_SIGNIN_DETAIL, {.tbReward = {.day = 1, .fame = 30, .status = STATUS_VIP_WELFARE}});
+  for (const char* button : {"BtnSignin", "BtnReplenish", "BtnSeeYou"}) {
+    EXPECT_FALSE(At(UI_SIGNIN_DETAIL, button).IsVisible()) << button;
+  }
+  EXPECT_EQ(TextOf(UI_SIGNIN_DETAIL, "TxtTitle"), "名望");
+  EXPECT_EQ(At(UI_SIGNIN_DETAIL, "ImgIcon").Content(), "image/ui/player/fame_size_2");
+}
+
+// Days signed in January a year ago count for nothing this January.
+TEST_F(DailyRewards, ARecordOfAnotherMonthSignsNoDayOfThisOne) {
+  Enter(
+      PastGuideSave(R"({"activity": {"signin": {"time": {"week": 2870, "msec": 180000000}, "day_record": [1, 5]}}})"));
+  ASSERT_TRUE(IsOpen(UI_DAILY_SIGNIN)) << Screen();
+  const standin::Control& grid = At(UI_DAILY_SIGNIN, "GrdShowList");
+  EXPECT_EQ(grid.Layer(0, 7).Picture(), "image/ui/activity/add_signin_icon");
+  EXPECT_EQ(grid.Layer(4, 7).Picture(), "image/ui/activity/daily_signin_icon");
+  Tap("GrdShowList/4");
+  Tap("签到");
+  EXPECT_TRUE(IsOpen(UI_RECVREWARD));
+}
+
 TEST_F(DailyRewards, ARewardRecordShowsEachFieldInItsOrderAndCallsBackOnce) {
   Enter();
   ui().CloseOtherWindow();
