@@ -81,6 +81,49 @@ TEST_F(DailyRewards, TheSampleVeteranIsOfferedHerNextLoginDay) {
   EXPECT_FALSE(At(UI_DAILYREWARD, "ImgDay3AlreadyGet").IsVisible());
 }
 
+// Six days taken, the last yesterday: the seventh is due, and it holds a gift.
+TEST_F(DailyRewards, TheSeventhLoginDayShowsItsGiftAndItsDiamondsComeOverTheDrops) {
+  Enter(PastGuideSave(R"({"activity": {"login": {"day": 6, "time": {"week": 2922, "msec": 180000000}}}})"));
+  Tap("UI_DAILY_SIGNIN.BtnClose");
+  ASSERT_TRUE(IsOpen(UI_DAILYREWARD)) << Screen();
+  for (int day = 1; day <= 7; ++day) {
+    SCOPED_TRACE(day);
+    EXPECT_EQ(At(UI_DAILYREWARD, Text("ImgDay", day, "FrameBgLucency")).IsVisible(), day < 7);
+    EXPECT_EQ(At(UI_DAILYREWARD, Text("ImgDay", day, "AlreadyGet")).IsVisible(), day < 7);
+    EXPECT_EQ(At(UI_DAILYREWARD, Text("ImgDay", day, "FrameBgHl")).IsVisible(), day == 7);
+  }
+  EXPECT_EQ(At(UI_DAILYREWARD, "ImgDay7FrameBgHl").Content(), "image/ui/activity/login_reward_bg_hl");
+  EXPECT_EQ(At(UI_DAILYREWARD, "ImgDay7Reward").Content(), "image/ui/achievement/giftbox_lv1_size_2");
+  EXPECT_FALSE(At(UI_DAILYREWARD, "ImgDay7RewardSmall").IsVisible());
+  EXPECT_EQ(TextOf(UI_DAILYREWARD, "TxtDay7Gift"), "元气礼盒");
+  EXPECT_EQ(TextOf(UI_DAILYREWARD, "TxtDay7Reward"), "");
+  EXPECT_EQ(At(UI_DAILYREWARD, "ImgDay6Reward").Content(), "image/ui/common/money1_reward_size_1");
+  EXPECT_EQ(At(UI_DAILYREWARD, "ImgDay6RewardSmall").Content(), "image/ui/player/money1_size_2");
+  EXPECT_EQ(TextOf(UI_DAILYREWARD, "TxtDay6Reward"), "800");
+
+  const Number cash = base().nMoney1;
+  const Number fame = base().nFame;
+  const Number diamonds = base().nMoney2;
+  Tap("BtnClose");
+  EXPECT_FALSE(IsOpen(UI_DAILYREWARD));
+  ASSERT_TRUE(IsOpen(UI_RECVREWARD)) << Screen();
+  EXPECT_EQ(TextOf(UI_RECVREWARD, "TxtDesc"), "钻石×50");
+  EXPECT_EQ(base().nMoney2, diamonds + 50);
+  Tap("BtnOk");
+  ui().CloseOtherWindow();
+  Tap("drops");
+  EXPECT_EQ(base().nMoney1, cash + 1000);
+  EXPECT_EQ(base().nFame, fame + 30);
+  EXPECT_EQ(base().nMoney2, diamonds + 50);
+
+  // Taken today: the button only closes the pop-up.
+  Open(UI_DAILYREWARD, {.nDay = 7});
+  Tap("领取");
+  EXPECT_FALSE(IsOpen(UI_DAILYREWARD));
+  EXPECT_FALSE(IsOpen(UI_RECVREWARD));
+  EXPECT_EQ(Sent("reward_login").size(), 1);
+}
+
 TEST_F(DailyRewards, AMissedDayIsReplenishedForDiamondsAndALaterOneWaits) {
   Enter();
   const Number diamonds = base().nMoney2 + base().nMoney3;
