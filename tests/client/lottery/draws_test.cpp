@@ -230,9 +230,52 @@ TEST_F(Draws, TheRechargeLotteryCountsFreeAndEarnedDrawsAndPaysItsAccumulatedRew
   ASSERT_TRUE(IsOpen(UI_BONUS));
   ui().CloseWindow(UI_BONUS);
   EXPECT_EQ(core().me.GetItemCount(501), held + 1);
+  EXPECT_EQ(At(UI_COST_LUCKY, "TbvRewardList").Layer(0, 3).Colour(), "#808080") << "redrawn at the claim";
   Tap("TbvRewardList/0/1");
   EXPECT_TRUE(IsOpen(UI_EXHIBITION_DETAIL)) << "claimed once";
   EXPECT_THAT(Sent("get_cost_lucky_acc"), SizeIs(1));
+  ui().CloseWindow(UI_EXHIBITION_DETAIL);
+  // Claimed in grey, claimable in green, short of its count in red.
+  const standin::Control& list = At(UI_COST_LUCKY, "TbvRewardList");
+  EXPECT_EQ(list.Layer(0, 3).Colour(), "#808080");
+  EXPECT_EQ(list.Layer(1, 3).Colour(), "#7CFC00");
+  EXPECT_EQ(list.Layer(2, 3).Colour(), "#F8405F");
+  Tap("TbvRewardList/2/1");
+  EXPECT_TRUE(IsOpen(UI_EXHIBITION_DETAIL)) << "short of its count";
+  ui().CloseWindow(UI_EXHIBITION_DETAIL);
+  EXPECT_THAT(Sent("get_cost_lucky_acc"), SizeIs(1));
+
+  // Nine draws left: one at a time only; the tenth opens the multi draw.
+  const auto recharge = [&](int bills) {
+    OnBoth([&](core::Core& side) {
+      side.me.AddMoney3(60 * bills);
+      side.money_history.UpdateRechargeStatus(3, bills, game().Now());
+    });
+    Wait({.seconds = 1});
+  };
+  recharge(8);
+  using Runs = std::vector<host::TextRun>;
+  EXPECT_EQ(At(UI_COST_LUCKY, "TxtCurTimes").Runs(), (Runs{{"剩余抽奖机会："}, {"9", "#008000"}, {"次"}}));
+  EXPECT_EQ(At(UI_COST_LUCKY, "TxtNextTime").Runs(), (Runs{{"再充值"}, {"60", "#FF0000"}, {"钻石可获得一次抽奖机会"}}));
+  EXPECT_TRUE(At(UI_COST_LUCKY, "BtnBuyOne").IsEnabled());
+  EXPECT_FALSE(At(UI_COST_LUCKY, "BtnBuyMult").IsEnabled());
+  recharge(1);
+  EXPECT_EQ(At(UI_COST_LUCKY, "TxtCurTimes").Runs(), (Runs{{"剩余抽奖机会："}, {"10", "#008000"}, {"次"}}));
+  EXPECT_TRUE(At(UI_COST_LUCKY, "BtnBuyMult").IsEnabled());
+
+  // Thirty draws used reach the last reward exactly: it is claimable.
+  Tap("BtnBuyMult");
+  Tap("直接开奖");
+  ASSERT_TRUE(IsOpen(UI_BONUS)) << Screen();
+  ui().CloseWindow(UI_BONUS);
+  recharge(9);
+  for (int draw = 0; draw < 9; ++draw) {
+    Spin("BtnBuyOne");
+    ui().CloseWindow(UI_BONUS);
+  }
+  ASSERT_EQ(core().me.GetCostLuckyUseCount(1), 30);
+  EXPECT_EQ(list.Layer(2, 3).Words(), "30/30");
+  EXPECT_EQ(list.Layer(2, 3).Colour(), "#7CFC00");
 }
 
 // An answer that brings no prize shows none, and the wait ends all the same.
@@ -245,6 +288,23 @@ TEST_F(Draws, ARechargeDrawAnswerWithoutAPrizeShowsNone) {
   EXPECT_FALSE(IsOpen(UI_WAITING));
   EXPECT_FALSE(IsOpen(UI_BONUS)) << Screen();
   EXPECT_TRUE(IsOpen(UI_COST_LUCKY));
+}
+
+// A prize outside the board is listed but makes no stop; a costume won marks its cell once the list is up.
+TEST_F(Draws, ARechargePrizeOutsideTheBoardMakesNoStopAndAWonCostumeIsMarked) {
+  OpenEvent("充值抽奖");
+  ASSERT_TRUE(IsOpen(UI_COST_LUCKY)) << Screen();
+  OnBoth([](core::Core& side) { side.me.AddCostume(191005); });
+  EXPECT_FALSE(At(UI_COST_LUCKY, "ImgGet1").IsVisible());
+  ui().FindOpenWindow(UI_COST_LUCKY)
+      ->ShowReward({{.costume_id = 191005}, {.item_id = 301, .item_count = 1, .extra = true}});
+  Wait({.seconds = 60});
+  ASSERT_TRUE(IsOpen(UI_BONUS)) << Screen();
+  EXPECT_TRUE(At(UI_COST_LUCKY, "ImgGet1").IsVisible());
+  EXPECT_TRUE(At(UI_COST_LUCKY, "ImgShow1").IsVisible());
+  EXPECT_FALSE(At(UI_COST_LUCKY, "ImgShow4").IsVisible()) << "the prize outside the board lit its twin";
+  Tap("BtnContinue");
+  EXPECT_EQ(TextOf(UI_BONUS, "TxtBonus"), "能量饮料 ×1");
 }
 
 TEST_F(Draws, TheLuckyCatAsksThenPaysAndRefusesWhenTheDrawsAreUsedUp) {
