@@ -6,6 +6,7 @@
 #include "client/reward/windows.h"
 #include "client/ui/windows.h"
 #include "core/activity/activity.h"
+#include "core/activity/event.h"
 #include "core/draw/draw.h"
 #include "core/me/me.h"
 #include "core/money_history/money_history.h"
@@ -189,6 +190,88 @@ TEST_F(Draws, TheWheelRefusesWhatThePlayerCantPayAndAPrizeOpensInDetail) {
   ui().FindOpenWindow(UI_CIRCLE_DRAW)->ShowReward({{.item_id = 301, .item_count = 7}});
   Wait({.seconds = 60});
   EXPECT_TRUE(At(UI_CIRCLE_DRAW, "ImgShow1").IsVisible()) << Screen();
+}
+
+// One wheel ticket held: after the free draws the button still reads free and names the ticket; then the price.
+TEST_F(Draws, TheWheelSpendsItsTicketBeforeDiamondsAndItsCellsFollowWhatThePlayerOwns) {
+  OnBoth([](core::Core& side) { side.me.AddItem(1003, 1); });
+  OpenEvent("幸运转盘");
+  ASSERT_TRUE(IsOpen(UI_CIRCLE_DRAW)) << Screen();
+  EXPECT_EQ(TextOf(UI_CIRCLE_DRAW, "TxtCount2"), "×3");
+  EXPECT_EQ(TextOf(UI_CIRCLE_DRAW, "TxtCount4"), " ") << "a single piece shows no count";
+  EXPECT_FALSE(At(UI_CIRCLE_DRAW, "ImgGet1").IsVisible());
+  for (int draw = 0; draw < 2; ++draw) {
+    Spin("BtnBuyOne");
+    ui().CloseWindow(UI_BONUS);
+  }
+  EXPECT_EQ(TextOf(UI_CIRCLE_DRAW, "BtnBuyOne"), "免费抽取");
+  EXPECT_EQ(TextOf(UI_CIRCLE_DRAW, "TxtItemDesc"), "消耗转盘券");
+  EXPECT_TRUE(At(UI_CIRCLE_DRAW, "ImgItemBg").IsVisible());
+  EXPECT_FALSE(At(UI_CIRCLE_DRAW, "PnlBuyOne").IsVisible());
+  Spin("BtnBuyOne");
+  ASSERT_TRUE(IsOpen(UI_BONUS)) << "sent without a box: " << Screen();
+  ui().CloseWindow(UI_BONUS);
+  EXPECT_EQ(core().me.GetItemCount(1003), 0);
+  EXPECT_EQ(TextOf(UI_CIRCLE_DRAW, "BtnBuyOne"), " ");
+  EXPECT_FALSE(At(UI_CIRCLE_DRAW, "ImgItemBg").IsVisible());
+  EXPECT_TRUE(At(UI_CIRCLE_DRAW, "PnlBuyOne").IsVisible());
+
+  // A prize opened in detail takes the light from the cell that had it.
+  const int lit = [&] {
+    for (int cell = 1; cell <= 14; ++cell) {
+      if (At(UI_CIRCLE_DRAW, Text("ImgShow", cell)).IsVisible()) return cell;
+    }
+    return 0;
+  }();
+  const int other = lit == 3 ? 5 : 3;
+  Tap(Text("BtnCell", other));
+  ASSERT_TRUE(IsOpen(UI_EXHIBITION_DETAIL));
+  EXPECT_TRUE(At(UI_CIRCLE_DRAW, Text("ImgShow", other)).IsVisible());
+  EXPECT_FALSE(At(UI_CIRCLE_DRAW, Text("ImgShow", lit)).IsVisible());
+  ui().CloseWindow(UI_EXHIBITION_DETAIL);
+
+  // A costume won marks its cell once the list is up; the cells can't be opened while the light runs.
+  OnBoth([](core::Core& side) { side.me.AddCostume(191003); });
+  ui().FindOpenWindow(UI_CIRCLE_DRAW)->ShowReward({{.costume_id = 191003}});
+  Tap("BtnCell5");
+  EXPECT_FALSE(IsOpen(UI_EXHIBITION_DETAIL));
+  Wait({.seconds = 60});
+  ASSERT_TRUE(IsOpen(UI_BONUS));
+  EXPECT_TRUE(At(UI_CIRCLE_DRAW, "ImgGet1").IsVisible());
+  ui().CloseWindow(UI_BONUS);
+
+  // Ten at once that the player can't pay is refused before any question.
+  SetDiamonds(100, 0);
+  const size_t sent = Sent("circle_draw").size();
+  Tap("BtnBuyMult");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "支付失败") << Screen();
+  CloseBox();
+  EXPECT_EQ(Sent("circle_draw").size(), sent);
+}
+
+// A wheel priced in paid diamonds only: its questions show both balances, and bound diamonds don't pay it.
+TEST_F(Draws, AWheelOfPaidDiamondsAsksWithBothBalancesAndRefusesBoundOnes) {
+  core::EventSetting event;
+  event.id = 90;
+  event.fields = Record{{"draw_id", 2}, {"label", "钻石转盘"}};
+  Open(UI_CIRCLE_DRAW, {.tbSetting = event});
+  ASSERT_TRUE(IsOpen(UI_CIRCLE_DRAW)) << Screen();
+  EXPECT_EQ(TextOf(UI_CIRCLE_DRAW, "TxtMoneyOne"), "15");
+  EXPECT_EQ(TextOf(UI_CIRCLE_DRAW, "TxtMoneyMult"), "128") << "15 × 10 × 0.85, rounded up";
+  SetDiamonds(40, 200);
+  Tap("BtnBuyOne");
+  EXPECT_EQ(BoxText(), "是否愿意花费15付费钻石购买一次？(当前拥有200付费钻石和40免费钻石)");
+  Tap("取消");
+  Tap("BtnBuyMult");
+  EXPECT_EQ(BoxText(), "是否愿意花费128付费钻石购买10次？(当前拥有200付费钻石和40免费钻石)");
+  Tap("取消");
+  EXPECT_THAT(Sent("circle_draw"), testing::IsEmpty());
+
+  SetDiamonds(500, 10);
+  Tap("BtnBuyOne");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "支付失败") << Screen();
+  CloseBox();
+  EXPECT_THAT(Sent("circle_draw"), testing::IsEmpty());
 }
 
 TEST_F(Draws, TheRechargeLotteryCountsFreeAndEarnedDrawsAndPaysItsAccumulatedRewards) {
