@@ -2,6 +2,7 @@
 #include "client/reward/windows.h"
 #include "client/scene/scene.h"
 #include "core/activity/constants.h"
+#include "core/baby/constants.h"
 #include "core/me/drops.h"
 #include "support/client/journey.h"
 
@@ -253,6 +254,64 @@ TEST_F(DailyRewards, ARewardRecordShowsEachFieldInItsOrderAndCallsBackOnce) {
   Tap("BtnOk");
   EXPECT_FALSE(IsOpen(UI_RECVREWARD));
   EXPECT_EQ(called, 2);
+}
+
+// Each field alone: its picture, the picture over it, its words, and whether the loop plays.
+TEST_F(DailyRewards, EachRewardFieldShowsItsOwnPictureAndWords) {
+  Enter();
+  ui().CloseOtherWindow();
+  const std::string rank = Text("image/ui/player/round_rank_", core().me.GetBaseAttrib().nRank, "_size_1");
+  struct Case {
+    RewardRecord record;
+    std::string icon, extra, words;
+    bool sound = true;
+  };
+  const Case cases[] = {
+      {{.nFame = 30}, "image/ui/common/fame_reward_size_2", "", "名望×30"},
+      {{.nAdviserFame = 12, .dAdviserRate = "15%"}, "image/ui/common/fame_reward_size_2", "", "顾问收益(15%)名望×12"},
+      {{.nMoney2 = 5}, "image/ui/common/money2_reward_size_2", "", "钻石×5"},
+      {{.nGardenCoin = 7}, "image/ui/garden/garden_money_icon_1_size_2", "", "花园币×7"},
+      {{.nGardenExp = 8}, "image/ui/player/garden_exp_size_1", "", "花园经验×8"},
+      {{.nGuildMoney = 9}, "image/ui/common/gonghui_coin_reward_size_2", "", "学院币×9"},
+      {{.nExtraGuildMoney = 4}, "image/ui/common/gonghui_coin_reward_size_2", "", "额外奖励学院币×4"},
+      {{.nCostumeId = 191003}, "image/ui/common/reward_avatar_icon_size_3", "", "旋转木马裙"},
+      {{.nItemId = 301}, "image/ui/item/item_301_size_2", "", "能量饮料×1"},
+      {{.nPhotoFrame = 2}, rank, "frame_starlight_size_1", "星光相框", false},
+      {{.tbItemList = {{909001, 1}}}, rank, "frame_starlight_size_1", "星光相框"},
+      {{.nChatPop = 2}, "image/ui/chat/pop_daisy", "image/ui/chat/pop_daisy_adorn", "", false},
+      {{.nStarCostumeId = 191003}, "image/ui/common/reward_avatar_icon_size_3", "", "旋转木马裙"},
+      {{.nPresentId = 1}, "image/ui/present/rose", "", "一束玫瑰"},
+      {{.nBabyCostumeId = 191003}, "image/ui/common/reward_avatar_icon_size_3", "", "旋转木马裙"},
+      {{.nBabySkillExp = 6, .nBabyType = core::ART_SKILL_MUSIC},
+       "image/ui/common/baby_music_reward_size_2",
+       "",
+       "音乐×6"},
+      {{.nBabySkillExp = 6, .nBabyType = core::ART_SKILL_ACTING},
+       "image/ui/common/baby_show_reward_size_2",
+       "",
+       "表演×6"},
+      {{.nBabySkillExp = 6, .nBabyType = core::ART_SKILL_CHARM},
+       "image/ui/common/baby_charm_reward_size_2",
+       "",
+       "魅力×6"},
+      {{.nAdviserFavor1 = 3}, "image/ui/common/friendly_reward_size_2", "", "viz友好度×3"},
+      {{.nAdviserFavor2 = 0}, "image/ui/common/friendly_reward_size_2", "", "vud友好度×0"},
+      {{.nAdviserFavor3 = 2}, "image/ui/common/friendly_reward_size_2", "", "珀岚友好度×2"},
+  };
+  const auto loops = [&] { return std::ranges::count(host.sound.effects, "audio/sound/sound_reward_loop"); };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.words);
+    const auto played = loops();
+    Open(UI_RECVREWARD, {.tbReward = c.record});
+    ASSERT_TRUE(IsOpen(UI_RECVREWARD));
+    EXPECT_EQ(At(UI_RECVREWARD, "ImgRewardIcon").Content(), c.icon);
+    EXPECT_EQ(At(UI_RECVREWARD, "ImgRewardExtra").IsVisible(), !c.extra.empty());
+    if (!c.extra.empty()) EXPECT_EQ(At(UI_RECVREWARD, "ImgRewardExtra").Content(), c.extra);
+    if (!c.words.empty()) EXPECT_EQ(TextOf(UI_RECVREWARD, "TxtDesc"), c.words);
+    EXPECT_EQ(loops() - played, c.sound ? 1 : 0);
+    Tap("BtnOk");
+    EXPECT_FALSE(IsOpen(UI_RECVREWARD));
+  }
 }
 
 TEST_F(DailyRewards, ABonusListShowsOneEntryAtATime) {
