@@ -297,6 +297,9 @@ TEST_F(DailyRewards, EachRewardFieldShowsItsOwnPictureAndWords) {
       {{.nAdviserFavor1 = 3}, "image/ui/common/friendly_reward_size_2", "", "viz友好度×3"},
       {{.nAdviserFavor2 = 0}, "image/ui/common/friendly_reward_size_2", "", "vud友好度×0"},
       {{.nAdviserFavor3 = 2}, "image/ui/common/friendly_reward_size_2", "", "珀岚友好度×2"},
+      {{.tbItemList = {{301, 0}}}, "image/ui/item/item_301_size_2", "", "能量饮料×1"},
+      // A bubble without its row still takes its step, with neither picture.
+      {{.nChatPop = 99}, "", "", "", false},
   };
   const auto loops = [&] { return std::ranges::count(host.sound.effects, "audio/sound/sound_reward_loop"); };
   for (const Case& c : cases) {
@@ -309,9 +312,44 @@ TEST_F(DailyRewards, EachRewardFieldShowsItsOwnPictureAndWords) {
     if (!c.extra.empty()) EXPECT_EQ(At(UI_RECVREWARD, "ImgRewardExtra").Content(), c.extra);
     if (!c.words.empty()) EXPECT_EQ(TextOf(UI_RECVREWARD, "TxtDesc"), c.words);
     EXPECT_EQ(loops() - played, c.sound ? 1 : 0);
+    const int loop = Count(host.sound.effects);
     Tap("BtnOk");
     EXPECT_FALSE(IsOpen(UI_RECVREWARD));
+    if (c.sound) EXPECT_EQ(std::ranges::count(host.sound.stopped, loop), 1) << "the loop stops with its pop-up";
   }
+
+  // All at once, in the pop-up's own order whatever order they were set in.
+  Open(UI_RECVREWARD, {.tbReward = {.nExp = 1,
+                                    .nFame = 2,
+                                    .nAdviserFame = 3,
+                                    .dAdviserRate = "5%",
+                                    .nMoney1 = 6,
+                                    .nMoney2 = 4,
+                                    .nEnergy = 5,
+                                    .nGardenCoin = 7,
+                                    .nGardenExp = 8,
+                                    .nGuildMoney = 9,
+                                    .nExtraGuildMoney = 10,
+                                    .nCostumeId = 191003,
+                                    .nItemId = 301,
+                                    .nItemCount = 2,
+                                    .nPresentId = 1,
+                                    .tbCostumeList = {191003},
+                                    .tbItemList = {{301, 3}},
+                                    .nBabySkillExp = 11,
+                                    .nBabyType = core::ART_SKILL_DANCE,
+                                    .nAdviserFavor1 = 12,
+                                    .nAdviserFavor2 = 13,
+                                    .nAdviserFavor3 = 14}});
+  std::vector<std::string> shown;
+  while (IsOpen(UI_RECVREWARD) && shown.size() < 30) {
+    shown.push_back(TextOf(UI_RECVREWARD, "TxtDesc"));
+    Tap("BtnOk");
+  }
+  EXPECT_THAT(shown, testing::ElementsAre("经验×1", "名望×2", "顾问收益(5%)名望×3", "钻石×4", "体力×5", "现金×6",
+                                          "花园币×7", "花园经验×8", "学院币×9", "额外奖励学院币×10", "旋转木马裙",
+                                          "能量饮料×2", "一束玫瑰", "旋转木马裙", "能量饮料×3", "舞蹈×11",
+                                          "viz友好度×12", "vud友好度×13", "珀岚友好度×14"));
 }
 
 TEST_F(DailyRewards, ABonusListShowsOneEntryAtATime) {
