@@ -436,10 +436,9 @@ TEST_F(Draws, AGiftCodeIsCheckedHereAndThenByTheServerOncePerPlayer) {
   Tap("UI_SYSTEMSETTING.BtnPresentCode");
   ASSERT_TRUE(IsOpen(UI_PRESENTCODE)) << Screen();
   const std::pair<const char*, const char*> faults[] = {
-      {"", "您输入的兑换码不能为空，请重新输入"},
-      {"ABC1234", "您输入的兑换码长度不正确，请重新输入"},
-      {"ABC-1234", "您输入的兑换码格式不正确，请重新输入"},
-      {"兑换码", "您输入的兑换码长度不正确，请重新输入"},
+      {"", "您输入的兑换码不能为空，请重新输入"},           {"ABC1234", "您输入的兑换码长度不正确，请重新输入"},
+      {"ABC-1234", "您输入的兑换码格式不正确，请重新输入"}, {"兑换码", "您输入的兑换码长度不正确，请重新输入"},
+      {"兑换12", "您输入的兑换码格式不正确，请重新输入"},
   };
   for (const auto& [code, text] : faults) {
     if (*code) {
@@ -463,6 +462,11 @@ TEST_F(Draws, AGiftCodeIsCheckedHereAndThenByTheServerOncePerPlayer) {
   CloseBox();
   EXPECT_TRUE(IsOpen(UI_PRESENTCODE)) << "for another try";
   EXPECT_FALSE(IsOpen(UI_WAITING));
+  // Every digit is of the form: the server judges this one.
+  Tap("BtnPresentCode");
+  Type("zzzz9999");
+  Tap("BtnOk");
+  EXPECT_EQ(CloseBox(), "兑换失败，您输入的兑换码错误，请重新输入！");
 
   Tap("BtnPresentCode");
   Type("PERLAN88");
