@@ -396,6 +396,8 @@ TEST_F(Draws, TheLuckyCatAsksThenPaysAndRefusesWhenTheDrawsAreUsedUp) {
   const core::LuckyCatCount draws = core().me.GetLuckyCatLeftCount();
   ASSERT_GT(draws.left, 0);
   EXPECT_THAT(TextOf(UI_LUCKY_CAT, "TxtLeftCount"), HasSubstr(Text(draws.left)));
+  using Runs = std::vector<host::TextRun>;
+  EXPECT_EQ(At(UI_LUCKY_CAT, "TxtLeftCount").Runs(), (Runs{{"您还有"}, {Text(draws.left), "#FF7676"}, {"次招财机会"}}));
   EXPECT_EQ(TextOf(UI_LUCKY_CAT, "TxtReward"), "22-40");
   EXPECT_EQ(TextOf(UI_LUCKY_CAT, "TxtCost"), "20");
 
@@ -421,6 +423,7 @@ TEST_F(Draws, TheLuckyCatAsksThenPaysAndRefusesWhenTheDrawsAreUsedUp) {
 
   // Every draw of this VIP level used: a higher level gives more.
   ASSERT_EQ(core().me.GetLuckyCatLeftCount().left, 0);
+  EXPECT_EQ(At(UI_LUCKY_CAT, "TxtLeftCount").Runs(), (Runs{{"您还有"}, {"0", "#FF7676"}, {"次招财机会"}}));
   Tap("BtnCost");
   EXPECT_EQ(BoxText(), "当前次数不足，提升会员等级，可额外获得机会。");
   Tap("去提升");
