@@ -6,6 +6,7 @@
 #include "client/reward/windows.h"
 #include "client/ui/windows.h"
 #include "core/activity/activity.h"
+#include "core/activity/event.h"
 #include "core/draw/draw.h"
 #include "core/me/me.h"
 #include "core/money_history/money_history.h"
@@ -193,6 +194,88 @@ TEST_F(Draws, TheWheelRefusesWhatThePlayerCantPayAndAPrizeOpensInDetail) {
   EXPECT_TRUE(At(UI_CIRCLE_DRAW, "ImgShow1").IsVisible()) << Screen();
 }
 
+// One wheel ticket held: after the free draws the button still reads free and names the ticket; then the price.
+TEST_F(Draws, TheWheelSpendsItsTicketBeforeDiamondsAndItsCellsFollowWhatThePlayerOwns) {
+  OnBoth([](core::Core& side) { side.me.AddItem(1003, 1); });
+  OpenEvent("幸运转盘");
+  ASSERT_TRUE(IsOpen(UI_CIRCLE_DRAW)) << Screen();
+  EXPECT_EQ(TextOf(UI_CIRCLE_DRAW, "TxtCount2"), "×3");
+  EXPECT_EQ(TextOf(UI_CIRCLE_DRAW, "TxtCount4"), " ") << "a single piece shows no count";
+  EXPECT_FALSE(At(UI_CIRCLE_DRAW, "ImgGet1").IsVisible());
+  for (int draw = 0; draw < 2; ++draw) {
+    Spin("BtnBuyOne");
+    ui().CloseWindow(UI_BONUS);
+  }
+  EXPECT_EQ(TextOf(UI_CIRCLE_DRAW, "BtnBuyOne"), "免费抽取");
+  EXPECT_EQ(TextOf(UI_CIRCLE_DRAW, "TxtItemDesc"), "消耗转盘券");
+  EXPECT_TRUE(At(UI_CIRCLE_DRAW, "ImgItemBg").IsVisible());
+  EXPECT_FALSE(At(UI_CIRCLE_DRAW, "PnlBuyOne").IsVisible());
+  Spin("BtnBuyOne");
+  ASSERT_TRUE(IsOpen(UI_BONUS)) << "sent without a box: " << Screen();
+  ui().CloseWindow(UI_BONUS);
+  EXPECT_EQ(core().me.GetItemCount(1003), 0);
+  EXPECT_EQ(TextOf(UI_CIRCLE_DRAW, "BtnBuyOne"), " ");
+  EXPECT_FALSE(At(UI_CIRCLE_DRAW, "ImgItemBg").IsVisible());
+  EXPECT_TRUE(At(UI_CIRCLE_DRAW, "PnlBuyOne").IsVisible());
+
+  // A prize opened in detail takes the light from the cell that had it.
+  const int lit = [&] {
+    for (int cell = 1; cell <= 14; ++cell) {
+      if (At(UI_CIRCLE_DRAW, Text("ImgShow", cell)).IsVisible()) return cell;
+    }
+    return 0;
+  }();
+  const int other = lit == 3 ? 5 : 3;
+  Tap(Text("BtnCell", other));
+  ASSERT_TRUE(IsOpen(UI_EXHIBITION_DETAIL));
+  EXPECT_TRUE(At(UI_CIRCLE_DRAW, Text("ImgShow", other)).IsVisible());
+  EXPECT_FALSE(At(UI_CIRCLE_DRAW, Text("ImgShow", lit)).IsVisible());
+  ui().CloseWindow(UI_EXHIBITION_DETAIL);
+
+  // A costume won marks its cell once the list is up; the cells can't be opened while the light runs.
+  OnBoth([](core::Core& side) { side.me.AddCostume(191003); });
+  ui().FindOpenWindow(UI_CIRCLE_DRAW)->ShowReward({{.costume_id = 191003}});
+  Tap("BtnCell5");
+  EXPECT_FALSE(IsOpen(UI_EXHIBITION_DETAIL));
+  Wait({.seconds = 60});
+  ASSERT_TRUE(IsOpen(UI_BONUS));
+  EXPECT_TRUE(At(UI_CIRCLE_DRAW, "ImgGet1").IsVisible());
+  ui().CloseWindow(UI_BONUS);
+
+  // Ten at once that the player can't pay is refused before any question.
+  SetDiamonds(100, 0);
+  const size_t sent = Sent("circle_draw").size();
+  Tap("BtnBuyMult");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "支付失败") << Screen();
+  CloseBox();
+  EXPECT_EQ(Sent("circle_draw").size(), sent);
+}
+
+// A wheel priced in paid diamonds only: its questions show both balances, and bound diamonds don't pay it.
+TEST_F(Draws, AWheelOfPaidDiamondsAsksWithBothBalancesAndRefusesBoundOnes) {
+  core::EventSetting event;
+  event.id = 90;
+  event.fields = Record{{"draw_id", 2}, {"label", "钻石转盘"}};
+  Open(UI_CIRCLE_DRAW, {.tbSetting = event});
+  ASSERT_TRUE(IsOpen(UI_CIRCLE_DRAW)) << Screen();
+  EXPECT_EQ(TextOf(UI_CIRCLE_DRAW, "TxtMoneyOne"), "15");
+  EXPECT_EQ(TextOf(UI_CIRCLE_DRAW, "TxtMoneyMult"), "128") << "15 × 10 × 0.85, rounded up";
+  SetDiamonds(40, 200);
+  Tap("BtnBuyOne");
+  EXPECT_EQ(BoxText(), "是否愿意花费15付费钻石购买一次？(当前拥有200付费钻石和40免费钻石)");
+  Tap("取消");
+  Tap("BtnBuyMult");
+  EXPECT_EQ(BoxText(), "是否愿意花费128付费钻石购买10次？(当前拥有200付费钻石和40免费钻石)");
+  Tap("取消");
+  EXPECT_THAT(Sent("circle_draw"), testing::IsEmpty());
+
+  SetDiamonds(500, 10);
+  Tap("BtnBuyOne");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "支付失败") << Screen();
+  CloseBox();
+  EXPECT_THAT(Sent("circle_draw"), testing::IsEmpty());
+}
+
 TEST_F(Draws, TheRechargeLotteryCountsFreeAndEarnedDrawsAndPaysItsAccumulatedRewards) {
   OpenEvent("充值抽奖");
   ASSERT_TRUE(IsOpen(UI_COST_LUCKY)) << Screen();
@@ -232,9 +315,52 @@ TEST_F(Draws, TheRechargeLotteryCountsFreeAndEarnedDrawsAndPaysItsAccumulatedRew
   ASSERT_TRUE(IsOpen(UI_BONUS));
   ui().CloseWindow(UI_BONUS);
   EXPECT_EQ(core().me.GetItemCount(501), held + 1);
+  EXPECT_EQ(At(UI_COST_LUCKY, "TbvRewardList").Layer(0, 3).Colour(), "#808080") << "redrawn at the claim";
   Tap("TbvRewardList/0/1");
   EXPECT_TRUE(IsOpen(UI_EXHIBITION_DETAIL)) << "claimed once";
   EXPECT_THAT(Sent("get_cost_lucky_acc"), SizeIs(1));
+  ui().CloseWindow(UI_EXHIBITION_DETAIL);
+  // Claimed in grey, claimable in green, short of its count in red.
+  const standin::Control& list = At(UI_COST_LUCKY, "TbvRewardList");
+  EXPECT_EQ(list.Layer(0, 3).Colour(), "#808080");
+  EXPECT_EQ(list.Layer(1, 3).Colour(), "#7CFC00");
+  EXPECT_EQ(list.Layer(2, 3).Colour(), "#F8405F");
+  Tap("TbvRewardList/2/1");
+  EXPECT_TRUE(IsOpen(UI_EXHIBITION_DETAIL)) << "short of its count";
+  ui().CloseWindow(UI_EXHIBITION_DETAIL);
+  EXPECT_THAT(Sent("get_cost_lucky_acc"), SizeIs(1));
+
+  // Nine draws left: one at a time only; the tenth opens the multi draw.
+  const auto recharge = [&](int bills) {
+    OnBoth([&](core::Core& side) {
+      side.me.AddMoney3(60 * bills);
+      side.money_history.UpdateRechargeStatus(3, bills, game().Now());
+    });
+    Wait({.seconds = 1});
+  };
+  recharge(8);
+  using Runs = std::vector<host::TextRun>;
+  EXPECT_EQ(At(UI_COST_LUCKY, "TxtCurTimes").Runs(), (Runs{{"剩余抽奖机会："}, {"9", "#008000"}, {"次"}}));
+  EXPECT_EQ(At(UI_COST_LUCKY, "TxtNextTime").Runs(), (Runs{{"再充值"}, {"60", "#FF0000"}, {"钻石可获得一次抽奖机会"}}));
+  EXPECT_TRUE(At(UI_COST_LUCKY, "BtnBuyOne").IsEnabled());
+  EXPECT_FALSE(At(UI_COST_LUCKY, "BtnBuyMult").IsEnabled());
+  recharge(1);
+  EXPECT_EQ(At(UI_COST_LUCKY, "TxtCurTimes").Runs(), (Runs{{"剩余抽奖机会："}, {"10", "#008000"}, {"次"}}));
+  EXPECT_TRUE(At(UI_COST_LUCKY, "BtnBuyMult").IsEnabled());
+
+  // Thirty draws used reach the last reward exactly: it is claimable.
+  Tap("BtnBuyMult");
+  Tap("直接开奖");
+  ASSERT_TRUE(IsOpen(UI_BONUS)) << Screen();
+  ui().CloseWindow(UI_BONUS);
+  recharge(9);
+  for (int draw = 0; draw < 9; ++draw) {
+    Spin("BtnBuyOne");
+    ui().CloseWindow(UI_BONUS);
+  }
+  ASSERT_EQ(core().me.GetCostLuckyUseCount(1), 30);
+  EXPECT_EQ(list.Layer(2, 3).Words(), "30/30");
+  EXPECT_EQ(list.Layer(2, 3).Colour(), "#7CFC00");
 }
 
 // An answer that brings no prize shows none, and the wait ends all the same.
@@ -249,12 +375,31 @@ TEST_F(Draws, ARechargeDrawAnswerWithoutAPrizeShowsNone) {
   EXPECT_TRUE(IsOpen(UI_COST_LUCKY));
 }
 
+// A prize outside the board is listed but makes no stop; a costume won marks its cell once the list is up.
+TEST_F(Draws, ARechargePrizeOutsideTheBoardMakesNoStopAndAWonCostumeIsMarked) {
+  OpenEvent("充值抽奖");
+  ASSERT_TRUE(IsOpen(UI_COST_LUCKY)) << Screen();
+  OnBoth([](core::Core& side) { side.me.AddCostume(191005); });
+  EXPECT_FALSE(At(UI_COST_LUCKY, "ImgGet1").IsVisible());
+  ui().FindOpenWindow(UI_COST_LUCKY)
+      ->ShowReward({{.costume_id = 191005}, {.item_id = 301, .item_count = 1, .extra = true}});
+  Wait({.seconds = 60});
+  ASSERT_TRUE(IsOpen(UI_BONUS)) << Screen();
+  EXPECT_TRUE(At(UI_COST_LUCKY, "ImgGet1").IsVisible());
+  EXPECT_TRUE(At(UI_COST_LUCKY, "ImgShow1").IsVisible());
+  EXPECT_FALSE(At(UI_COST_LUCKY, "ImgShow4").IsVisible()) << "the prize outside the board lit its twin";
+  Tap("BtnContinue");
+  EXPECT_EQ(TextOf(UI_BONUS, "TxtBonus"), "能量饮料 ×1");
+}
+
 TEST_F(Draws, TheLuckyCatAsksThenPaysAndRefusesWhenTheDrawsAreUsedUp) {
   Open(UI_LUCKY_CAT);
   ASSERT_TRUE(IsOpen(UI_LUCKY_CAT));
   const core::LuckyCatCount draws = core().me.GetLuckyCatLeftCount();
   ASSERT_GT(draws.left, 0);
   EXPECT_THAT(TextOf(UI_LUCKY_CAT, "TxtLeftCount"), HasSubstr(Text(draws.left)));
+  using Runs = std::vector<host::TextRun>;
+  EXPECT_EQ(At(UI_LUCKY_CAT, "TxtLeftCount").Runs(), (Runs{{"您还有"}, {Text(draws.left), "#FF7676"}, {"次招财机会"}}));
   EXPECT_EQ(TextOf(UI_LUCKY_CAT, "TxtReward"), "22-40");
   EXPECT_EQ(TextOf(UI_LUCKY_CAT, "TxtCost"), "20");
 
@@ -280,6 +425,7 @@ TEST_F(Draws, TheLuckyCatAsksThenPaysAndRefusesWhenTheDrawsAreUsedUp) {
 
   // Every draw of this VIP level used: a higher level gives more.
   ASSERT_EQ(core().me.GetLuckyCatLeftCount().left, 0);
+  EXPECT_EQ(At(UI_LUCKY_CAT, "TxtLeftCount").Runs(), (Runs{{"您还有"}, {"0", "#FF7676"}, {"次招财机会"}}));
   Tap("BtnCost");
   EXPECT_EQ(BoxText(), "当前次数不足，提升会员等级，可额外获得机会。");
   Tap("去提升");
@@ -295,10 +441,9 @@ TEST_F(Draws, AGiftCodeIsCheckedHereAndThenByTheServerOncePerPlayer) {
   Tap("UI_SYSTEMSETTING.BtnPresentCode");
   ASSERT_TRUE(IsOpen(UI_PRESENTCODE)) << Screen();
   const std::pair<const char*, const char*> faults[] = {
-      {"", "您输入的兑换码不能为空，请重新输入"},
-      {"ABC1234", "您输入的兑换码长度不正确，请重新输入"},
-      {"ABC-1234", "您输入的兑换码格式不正确，请重新输入"},
-      {"兑换码", "您输入的兑换码长度不正确，请重新输入"},
+      {"", "您输入的兑换码不能为空，请重新输入"},           {"ABC1234", "您输入的兑换码长度不正确，请重新输入"},
+      {"ABC-1234", "您输入的兑换码格式不正确，请重新输入"}, {"兑换码", "您输入的兑换码长度不正确，请重新输入"},
+      {"兑换12", "您输入的兑换码格式不正确，请重新输入"},
   };
   for (const auto& [code, text] : faults) {
     if (*code) {
@@ -322,6 +467,11 @@ TEST_F(Draws, AGiftCodeIsCheckedHereAndThenByTheServerOncePerPlayer) {
   CloseBox();
   EXPECT_TRUE(IsOpen(UI_PRESENTCODE)) << "for another try";
   EXPECT_FALSE(IsOpen(UI_WAITING));
+  // Every digit is of the form: the server judges this one.
+  Tap("BtnPresentCode");
+  Type("zzzz9999");
+  Tap("BtnOk");
+  EXPECT_EQ(CloseBox(), "兑换失败，您输入的兑换码错误，请重新输入！");
 
   Tap("BtnPresentCode");
   Type("PERLAN88");

@@ -2,6 +2,7 @@
 #include "client/reward/windows.h"
 #include "client/scene/scene.h"
 #include "core/activity/constants.h"
+#include "core/baby/constants.h"
 #include "core/me/drops.h"
 #include "support/client/journey.h"
 
@@ -81,6 +82,49 @@ TEST_F(DailyRewards, TheSampleVeteranIsOfferedHerNextLoginDay) {
   EXPECT_FALSE(At(UI_DAILYREWARD, "ImgDay3AlreadyGet").IsVisible());
 }
 
+// Six days taken, the last yesterday: the seventh is due, and it holds a gift.
+TEST_F(DailyRewards, TheSeventhLoginDayShowsItsGiftAndItsDiamondsComeOverTheDrops) {
+  Enter(PastGuideSave(R"({"activity": {"login": {"day": 6, "time": {"week": 2922, "msec": 180000000}}}})"));
+  Tap("UI_DAILY_SIGNIN.BtnClose");
+  ASSERT_TRUE(IsOpen(UI_DAILYREWARD)) << Screen();
+  for (int day = 1; day <= 7; ++day) {
+    SCOPED_TRACE(day);
+    EXPECT_EQ(At(UI_DAILYREWARD, Text("ImgDay", day, "FrameBgLucency")).IsVisible(), day < 7);
+    EXPECT_EQ(At(UI_DAILYREWARD, Text("ImgDay", day, "AlreadyGet")).IsVisible(), day < 7);
+    EXPECT_EQ(At(UI_DAILYREWARD, Text("ImgDay", day, "FrameBgHl")).IsVisible(), day == 7);
+  }
+  EXPECT_EQ(At(UI_DAILYREWARD, "ImgDay7FrameBgHl").Content(), "image/ui/activity/login_reward_bg_hl");
+  EXPECT_EQ(At(UI_DAILYREWARD, "ImgDay7Reward").Content(), "image/ui/achievement/giftbox_lv1_size_2");
+  EXPECT_FALSE(At(UI_DAILYREWARD, "ImgDay7RewardSmall").IsVisible());
+  EXPECT_EQ(TextOf(UI_DAILYREWARD, "TxtDay7Gift"), "元气礼盒");
+  EXPECT_EQ(TextOf(UI_DAILYREWARD, "TxtDay7Reward"), "");
+  EXPECT_EQ(At(UI_DAILYREWARD, "ImgDay6Reward").Content(), "image/ui/common/money1_reward_size_1");
+  EXPECT_EQ(At(UI_DAILYREWARD, "ImgDay6RewardSmall").Content(), "image/ui/player/money1_size_2");
+  EXPECT_EQ(TextOf(UI_DAILYREWARD, "TxtDay6Reward"), "800");
+
+  const Number cash = base().nMoney1;
+  const Number fame = base().nFame;
+  const Number diamonds = base().nMoney2;
+  Tap("BtnClose");
+  EXPECT_FALSE(IsOpen(UI_DAILYREWARD));
+  ASSERT_TRUE(IsOpen(UI_RECVREWARD)) << Screen();
+  EXPECT_EQ(TextOf(UI_RECVREWARD, "TxtDesc"), "钻石×50");
+  EXPECT_EQ(base().nMoney2, diamonds + 50);
+  Tap("BtnOk");
+  ui().CloseOtherWindow();
+  Tap("drops");
+  EXPECT_EQ(base().nMoney1, cash + 1000);
+  EXPECT_EQ(base().nFame, fame + 30);
+  EXPECT_EQ(base().nMoney2, diamonds + 50);
+
+  // Taken today: the button only closes the pop-up.
+  Open(UI_DAILYREWARD, {.nDay = 7});
+  Tap("领取");
+  EXPECT_FALSE(IsOpen(UI_DAILYREWARD));
+  EXPECT_FALSE(IsOpen(UI_RECVREWARD));
+  EXPECT_EQ(Sent("reward_login").size(), 1);
+}
+
 TEST_F(DailyRewards, AMissedDayIsReplenishedForDiamondsAndALaterOneWaits) {
   Enter();
   const Number diamonds = base().nMoney2 + base().nMoney3;
@@ -101,6 +145,84 @@ TEST_F(DailyRewards, AMissedDayIsReplenishedForDiamondsAndALaterOneWaits) {
   Tap("UI_SIGNIN_DETAIL.BtnClose");
   Tap("规则");
   EXPECT_THAT(TextOf(UI_SIGNIN_RULE, "TxtDesc"), HasSubstr("补签"));
+}
+
+// Day 2 signed this month; today is the 5th.
+TEST_F(DailyRewards, EachCalendarDayShowsItsRewardItsStateAndItsDoubleMark) {
+  Enter(PastGuideSave(R"({"activity": {"signin": {"time": {"week": 2922, "msec": 180000000}, "day_record": [2]}}})"));
+  ASSERT_TRUE(IsOpen(UI_DAILY_SIGNIN)) << Screen();
+  enum { BG = 1, BACKGROUND, REWARD, COUNT, DAY, OUTLINE, MARK, VIP };
+  const std::string bright = "image/ui/common/frame_outline_drawing_4";
+  const std::string grey = "image/ui/common/frame_outline_drawing_gray";
+  struct Day {
+    int cell;
+    std::string reward, count, outline, mark, vip, background;
+  };
+  const Day days[] = {
+      {0, "image/ui/common/money1_reward_size_3", "×210", grey, "image/ui/activity/add_signin_icon", "", ""},
+      {1, "image/ui/common/money2_reward_size_3", "×5", grey, "image/ui/common/finish_get_icon", "", ""},
+      {2, "image/ui/common/energy_reward_size_3", "×10", grey, "image/ui/activity/add_signin_icon", "", ""},
+      {4, "image/ui/common/money2_reward_size_3", "×5", bright, "image/ui/activity/daily_signin_icon",
+       "image/ui/common/vip_double_icon", ""},
+      {5, "image/ui/item/item_301_size_1", "×2", grey, "", "image/ui/common/vip_double_icon", ""},
+      {6, "image/ui/item/item_602_size_1", "×1", grey, "", "", "image/ui/common/signin_gold"},
+      {20, "image/ui/common/reward_avatar_icon_size_2", "×1", grey, "", "", "image/ui/common/signin_gold"},
+  };
+  const standin::Control& grid = At(UI_DAILY_SIGNIN, "GrdShowList");
+  for (const Day& day : days) {
+    SCOPED_TRACE(day.cell);
+    EXPECT_EQ(grid.Layer(day.cell, BG).Picture(), "image/ui/avatar/costume_bg_9sprite");
+    EXPECT_EQ(grid.Layer(day.cell, REWARD).Picture(), day.reward);
+    EXPECT_EQ(grid.Layer(day.cell, COUNT).Words(), day.count);
+    EXPECT_EQ(grid.Layer(day.cell, DAY).Words(), Text(day.cell + 1));
+    EXPECT_EQ(grid.Layer(day.cell, OUTLINE).Picture(), day.outline);
+    EXPECT_EQ(grid.Layer(day.cell, MARK).Picture(), day.mark);
+    EXPECT_EQ(grid.Layer(day.cell, VIP).Picture(), day.vip);
+    EXPECT_EQ(grid.Layer(day.cell, BACKGROUND).Picture(), day.background);
+  }
+  EXPECT_EQ(grid.Cells().size(), 31);
+
+  // The detail of today's day marks the double; a day to come waits, and names its item.
+  Tap("GrdShowList/4");
+  EXPECT_TRUE(At(UI_SIGNIN_DETAIL, "ImgVipDouble").IsVisible());
+  EXPECT_TRUE(At(UI_SIGNIN_DETAIL, "BtnSignin").IsVisible());
+  EXPECT_FALSE(At(UI_SIGNIN_DETAIL, "BtnReplenish").IsVisible());
+  EXPECT_FALSE(At(UI_SIGNIN_DETAIL, "BtnSeeYou").IsVisible());
+  Tap("UI_SIGNIN_DETAIL.BtnClose");
+  Tap("GrdShowList/5");
+  EXPECT_TRUE(At(UI_SIGNIN_DETAIL, "BtnSeeYou").IsVisible());
+  EXPECT_FALSE(At(UI_SIGNIN_DETAIL, "BtnSignin").IsVisible());
+  EXPECT_EQ(TextOf(UI_SIGNIN_DETAIL, "TxtTitle"), "能量饮料");
+  EXPECT_EQ(TextOf(UI_SIGNIN_DETAIL, "TxtCount"), "×2");
+  EXPECT_EQ(At(UI_SIGNIN_DETAIL, "ImgIcon").Content(), "image/ui/item/item_301_size_2");
+  EXPECT_EQ(TextOf(UI_SIGNIN_DETAIL, "TxtDesc"), "恢复20点体力。");
+  Tap("UI_SIGNIN_DETAIL.BtnClose");
+  Tap("GrdShowList/2");
+  EXPECT_FALSE(At(UI_SIGNIN_DETAIL, "ImgVipDouble").IsVisible());
+  EXPECT_TRUE(At(UI_SIGNIN_DETAIL, "BtnReplenish").IsVisible());
+  EXPECT_EQ(TextOf(UI_SIGNIN_DETAIL, "TxtTitle"), "体力");
+  Tap("UI_SIGNIN_DETAIL.BtnClose");
+
+  // Shown for a reward only: no button at all.
+  Open(UI_SIGNIN_DETAIL, {.tbReward = {.day = 1, .fame = 30, .status = STATUS_VIP_WELFARE}});
+  for (const char* button : {"BtnSignin", "BtnReplenish", "BtnSeeYou"}) {
+    EXPECT_FALSE(At(UI_SIGNIN_DETAIL, button).IsVisible()) << button;
+  }
+  EXPECT_EQ(TextOf(UI_SIGNIN_DETAIL, "TxtTitle"), "名望");
+  EXPECT_EQ(At(UI_SIGNIN_DETAIL, "ImgIcon").Content(), "image/ui/player/fame_size_2");
+}
+
+// Days signed in January a year ago count for nothing this January.
+TEST_F(DailyRewards, ARecordOfAnotherMonthSignsNoDayOfThisOne) {
+  Enter(
+      PastGuideSave(R"({"activity": {"signin": {"time": {"week": 2870, "msec": 180000000}, "day_record": [1, 5]}}})"));
+  ASSERT_TRUE(IsOpen(UI_DAILY_SIGNIN)) << Screen();
+  const standin::Control& grid = At(UI_DAILY_SIGNIN, "GrdShowList");
+  EXPECT_EQ(grid.Layer(0, 7).Picture(), "image/ui/activity/add_signin_icon");
+  EXPECT_EQ(grid.Layer(4, 7).Picture(), "image/ui/activity/daily_signin_icon");
+  Tap("GrdShowList/4");
+  Tap("签到");
+  EXPECT_TRUE(IsOpen(UI_RECVREWARD));
 }
 
 TEST_F(DailyRewards, ARewardRecordShowsEachFieldInItsOrderAndCallsBackOnce) {
@@ -132,6 +254,102 @@ TEST_F(DailyRewards, ARewardRecordShowsEachFieldInItsOrderAndCallsBackOnce) {
   Tap("BtnOk");
   EXPECT_FALSE(IsOpen(UI_RECVREWARD));
   EXPECT_EQ(called, 2);
+}
+
+// Each field alone: its picture, the picture over it, its words, and whether the loop plays.
+TEST_F(DailyRewards, EachRewardFieldShowsItsOwnPictureAndWords) {
+  Enter();
+  ui().CloseOtherWindow();
+  const std::string rank = Text("image/ui/player/round_rank_", core().me.GetBaseAttrib().nRank, "_size_1");
+  struct Case {
+    RewardRecord record;
+    std::string icon, extra, words;
+    bool sound = true;
+  };
+  const Case cases[] = {
+      {{.nFame = 30}, "image/ui/common/fame_reward_size_2", "", "名望×30"},
+      {{.nAdviserFame = 12, .dAdviserRate = "15%"}, "image/ui/common/fame_reward_size_2", "", "顾问收益(15%)名望×12"},
+      {{.nMoney2 = 5}, "image/ui/common/money2_reward_size_2", "", "钻石×5"},
+      {{.nGardenCoin = 7}, "image/ui/garden/garden_money_icon_1_size_2", "", "花园币×7"},
+      {{.nGardenExp = 8}, "image/ui/player/garden_exp_size_1", "", "花园经验×8"},
+      {{.nGuildMoney = 9}, "image/ui/common/gonghui_coin_reward_size_2", "", "学院币×9"},
+      {{.nExtraGuildMoney = 4}, "image/ui/common/gonghui_coin_reward_size_2", "", "额外奖励学院币×4"},
+      {{.nCostumeId = 191003}, "image/ui/common/reward_avatar_icon_size_3", "", "旋转木马裙"},
+      {{.nItemId = 301}, "image/ui/item/item_301_size_2", "", "能量饮料×1"},
+      {{.nPhotoFrame = 2}, rank, "frame_starlight_size_1", "星光相框", false},
+      {{.tbItemList = {{909001, 1}}}, rank, "frame_starlight_size_1", "星光相框"},
+      {{.nChatPop = 2}, "image/ui/chat/pop_daisy", "image/ui/chat/pop_daisy_adorn", "", false},
+      {{.nStarCostumeId = 191003}, "image/ui/common/reward_avatar_icon_size_3", "", "旋转木马裙"},
+      {{.nPresentId = 1}, "image/ui/present/rose", "", "一束玫瑰"},
+      {{.nBabyCostumeId = 191003}, "image/ui/common/reward_avatar_icon_size_3", "", "旋转木马裙"},
+      {{.nBabySkillExp = 6, .nBabyType = core::ART_SKILL_MUSIC},
+       "image/ui/common/baby_music_reward_size_2",
+       "",
+       "音乐×6"},
+      {{.nBabySkillExp = 6, .nBabyType = core::ART_SKILL_ACTING},
+       "image/ui/common/baby_show_reward_size_2",
+       "",
+       "表演×6"},
+      {{.nBabySkillExp = 6, .nBabyType = core::ART_SKILL_CHARM},
+       "image/ui/common/baby_charm_reward_size_2",
+       "",
+       "魅力×6"},
+      {{.nAdviserFavor1 = 3}, "image/ui/common/friendly_reward_size_2", "", "viz友好度×3"},
+      {{.nAdviserFavor2 = 0}, "image/ui/common/friendly_reward_size_2", "", "vud友好度×0"},
+      {{.nAdviserFavor3 = 2}, "image/ui/common/friendly_reward_size_2", "", "珀岚友好度×2"},
+      {{.tbItemList = {{301, 0}}}, "image/ui/item/item_301_size_2", "", "能量饮料×1"},
+      // A bubble without its row still takes its step, with neither picture.
+      {{.nChatPop = 99}, "", "", "", false},
+  };
+  const auto loops = [&] { return std::ranges::count(host.sound.effects, "audio/sound/sound_reward_loop"); };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.words);
+    const auto played = loops();
+    Open(UI_RECVREWARD, {.tbReward = c.record});
+    ASSERT_TRUE(IsOpen(UI_RECVREWARD));
+    EXPECT_EQ(At(UI_RECVREWARD, "ImgRewardIcon").Content(), c.icon);
+    EXPECT_EQ(At(UI_RECVREWARD, "ImgRewardExtra").IsVisible(), !c.extra.empty());
+    if (!c.extra.empty()) EXPECT_EQ(At(UI_RECVREWARD, "ImgRewardExtra").Content(), c.extra);
+    if (!c.words.empty()) EXPECT_EQ(TextOf(UI_RECVREWARD, "TxtDesc"), c.words);
+    EXPECT_EQ(loops() - played, c.sound ? 1 : 0);
+    const int loop = Count(host.sound.effects);
+    Tap("BtnOk");
+    EXPECT_FALSE(IsOpen(UI_RECVREWARD));
+    if (c.sound) EXPECT_EQ(std::ranges::count(host.sound.stopped, loop), 1) << "the loop stops with its pop-up";
+  }
+
+  // All at once, in the pop-up's own order whatever order they were set in.
+  Open(UI_RECVREWARD, {.tbReward = {.nExp = 1,
+                                    .nFame = 2,
+                                    .nAdviserFame = 3,
+                                    .dAdviserRate = "5%",
+                                    .nMoney1 = 6,
+                                    .nMoney2 = 4,
+                                    .nEnergy = 5,
+                                    .nGardenCoin = 7,
+                                    .nGardenExp = 8,
+                                    .nGuildMoney = 9,
+                                    .nExtraGuildMoney = 10,
+                                    .nCostumeId = 191003,
+                                    .nItemId = 301,
+                                    .nItemCount = 2,
+                                    .nPresentId = 1,
+                                    .tbCostumeList = {191003},
+                                    .tbItemList = {{301, 3}},
+                                    .nBabySkillExp = 11,
+                                    .nBabyType = core::ART_SKILL_DANCE,
+                                    .nAdviserFavor1 = 12,
+                                    .nAdviserFavor2 = 13,
+                                    .nAdviserFavor3 = 14}});
+  std::vector<std::string> shown;
+  while (IsOpen(UI_RECVREWARD) && shown.size() < 30) {
+    shown.push_back(TextOf(UI_RECVREWARD, "TxtDesc"));
+    Tap("BtnOk");
+  }
+  EXPECT_THAT(shown, testing::ElementsAre("经验×1", "名望×2", "顾问收益(5%)名望×3", "钻石×4", "体力×5", "现金×6",
+                                          "花园币×7", "花园经验×8", "学院币×9", "额外奖励学院币×10", "旋转木马裙",
+                                          "能量饮料×2", "一束玫瑰", "旋转木马裙", "能量饮料×3", "舞蹈×11",
+                                          "viz友好度×12", "vud友好度×13", "珀岚友好度×14"));
 }
 
 TEST_F(DailyRewards, ABonusListShowsOneEntryAtATime) {

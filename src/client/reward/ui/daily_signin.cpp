@@ -93,7 +93,7 @@ class DailySignin final : public Window {
     cell.SetImageObj(TAG_BG, "image/ui/avatar/costume_bg_9sprite",
                      {.width = CELL_SIZE.width, .height = CELL_SIZE.height});
     const core::DailySigninSetting* row = Setting(day.day);
-    if (row && row->background_path) cell.SetImageObj(TAG_BACKGROUND, "image/ui/common/" + *row->background_path);
+    if (row && row->background_path) cell.SetImageObj(TAG_BACKGROUND, *row->background_path);
     const auto reward = [&](std::string image, TextPiece count) {
       cell.SetImageObj(TAG_REWARD, image);
       cell.SetTextObj(TAG_COUNT, count);
