@@ -16,6 +16,8 @@
 namespace perlan::client {
 namespace {
 
+using testing::AllOf;
+
 // A daisy a few seconds from ripe, five daisies to give and ten exchange coins.
 constexpr const char* GARDENER = R"({"garden": {"exp": 350, "plants": [
     {"tub": 1, "plant_time": {"week": 2922, "msec": 262809000}, "garden_seed": 6201}]},
@@ -180,6 +182,51 @@ TEST_F(RanksAndStars, TheFansExchangeTakesCoinsAndMarksWhatIsOwned) {
   Tap("GrdDrawing/0");
   Tap("BtnExchange");
   EXPECT_THAT(CloseBox(), HasSubstr("不足，无法兑换"));
+}
+
+// Without design maps the exchange has no tab for them. An owned costume shows its icon and the mark and is refused by
+// name; a keepsake taken once is marked and refused though none is left; the costume bought shows the mark at once.
+TEST_F(RanksAndStars, WhatIsOwnedIsMarkedAndRefusedByNameBeforeAnyDialog) {
+  files.Override("/common/garden/star_exchange.csv",
+                 "item_id,costume_id,star_costume_id,cost_item,cost_count\n"
+                 "1004,,,6263,5\n"
+                 ",190019,,6263,120\n"
+                 ",190001,,6263,60\n");
+  Login(Patched(PastGuideSave(),
+                Json(R"({"item": {"inventory": [{"id": 1004, "count": 0}, {"id": 6263, "count": 70}]}})")));
+  Wait({.seconds = 2});
+  ui().CloseOtherWindow();
+  Settle();
+  OnBoth([](core::Core& side) { side.me.AddCostume(190019); });
+  Open(UI_GARDEN_EXCHANGE);
+  EXPECT_FALSE(At(UI_GARDEN_EXCHANGE, "BtnDrawing").IsVisible());
+  EXPECT_TRUE(At(UI_GARDEN_EXCHANGE, "BtnStuff").IsVisible());
+  EXPECT_TRUE(At(UI_GARDEN_EXCHANGE, "BtnCostume").IsVisible());
+  std::vector<std::string> costumes = At(UI_GARDEN_EXCHANGE, "GrdCostume").Cells(true);
+  ASSERT_EQ(costumes.size(), 2u);
+  EXPECT_THAT(costumes[0], HasSubstr("exchange_acquired_icon"));
+  EXPECT_THAT(costumes[0], Not(HasSubstr("花仙子长裙")));
+  EXPECT_THAT(costumes[0], Not(HasSubstr("120")));
+  EXPECT_THAT(costumes[1], Not(HasSubstr("exchange_acquired_icon")));
+  Tap("GrdCostume/0");
+  EXPECT_EQ(CloseBox(), "您已经拥有了花仙子长裙，无法再次兑换");
+  EXPECT_FALSE(IsOpen(UI_ITEM_EXCHANGE));
+
+  Tap("GrdCostume/1");
+  Tap("BtnExchange");
+  Settle();
+  ASSERT_TRUE(IsOpen(UI_BONUS));
+  ui().CloseWindow(UI_BONUS);
+  EXPECT_EQ(core().me.GetItemCount(6263), 10);
+  EXPECT_THAT(At(UI_GARDEN_EXCHANGE, "GrdCostume").Cells(true)[1], HasSubstr("exchange_acquired_icon"));
+
+  Tap("道具");
+  const std::vector<std::string> items = At(UI_GARDEN_EXCHANGE, "GrdStuff").Cells(true);
+  ASSERT_EQ(items.size(), 1u);
+  EXPECT_THAT(items[0], AllOf(HasSubstr("纪念相框"), HasSubstr("exchange_acquired_icon"), HasSubstr("5")));
+  Tap("GrdStuff/0");
+  EXPECT_EQ(CloseBox(), "您已经兑换过纪念相框，无法再次兑换");
+  EXPECT_FALSE(IsOpen(UI_ITEM_EXCHANGE));
 }
 
 // A star to select that isn't listed yet is kept until a build lists it: here an event star whose days begin while
