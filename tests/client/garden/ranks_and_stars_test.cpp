@@ -229,6 +229,53 @@ TEST_F(RanksAndStars, WhatIsOwnedIsMarkedAndRefusedByNameBeforeAnyDialog) {
   EXPECT_FALSE(IsOpen(UI_ITEM_EXCHANGE));
 }
 
+// Last week's stars show whom they guard and lead only to their fans: the ways to act on a star are hidden, and each
+// row's button opens its fans and comes back to it. The first three places wear their crowns, the rest the fourth with
+// a number.
+TEST_F(RanksAndStars, LastWeeksStarsShowWhomTheyGuardAndLeadOnlyToTheirFans) {
+  Enter();
+  Open(UI_GARDEN_STAR, {.bLastWeek = true, .fnCallback = [] {}});
+  EXPECT_EQ(TextOf(UI_GARDEN_STAR, "TxtTitle"), "上周守护天使排行榜");
+  for (const char* button : {"BtnGuide", "BtnItemExchange", "BtnOwner", "BtnOwnerTips", "BtnRank"}) {
+    EXPECT_FALSE(At(UI_GARDEN_STAR, button).IsVisible()) << button;
+  }
+  const std::vector<std::string> stars = At(UI_GARDEN_STAR, "TbvStarList").Cells(true);
+  ASSERT_EQ(stars.size(), 6u);
+  EXPECT_THAT(stars[0], AllOf(HasSubstr("详情"), HasSubstr("crown_1"), Not(HasSubstr("crown_4"))));
+  EXPECT_THAT(stars[2], AllOf(HasSubstr("crown_3"), Not(HasSubstr("crown_4"))));
+  EXPECT_THAT(stars[3], AllOf(HasSubstr("详情"), testing::EndsWith("crown_4 4")));
+  EXPECT_EQ(TextOf(UI_GARDEN_STAR, "TxtRankTips"), "守护天使归属：闪耀的前辈(60)");
+
+  Tap("TbvStarList/3/1");
+  ASSERT_TRUE(IsOpen(UI_GARDEN_STAR_RANK));
+  EXPECT_FALSE(IsOpen(UI_GARDEN_STAR));
+  Tap("BtnClose");
+  ASSERT_TRUE(IsOpen(UI_GARDEN_STAR));
+  EXPECT_EQ(TextOf(UI_GARDEN_STAR, "TxtTitle"), "上周守护天使排行榜");
+  EXPECT_EQ(TextOf(UI_GARDEN_STAR, "TxtName"), "沈知夏");
+  EXPECT_EQ(TextOf(UI_GARDEN_STAR, "TxtRankTips"), "该明星暂时未收到花朵！");
+}
+
+// This week a star tells whom it guards, or that it guards nobody yet; the rules are six paragraphs.
+TEST_F(RanksAndStars, AStarTellsWhomItGuardsAndTheRulesAreSixParagraphs) {
+  Enter();
+  Open(UI_GARDEN_STAR, {.fnCallback = [] {}});
+  for (const auto& [row, tip] : {std::pair{0, "顾言舟是闪耀的前辈的守护天使!"}, {3, "沈知夏暂时还未守护任何人!"}}) {
+    Tap(Text("TbvStarList/", row));
+    Tap("BtnOwnerTips");
+    EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "守护天使");
+    EXPECT_EQ(CloseBox(), tip);
+  }
+  Tap("BtnGuide");
+  ASSERT_TRUE(IsOpen(UI_LESSONRULE));
+  EXPECT_EQ(TextOf(UI_LESSONRULE, "TxtTitle"), "守护天使");
+  const std::string rules = At(UI_LESSONRULE, "TbvContent").Cells().at(0);
+  EXPECT_EQ(std::ranges::count(rules, '\n'), 5) << rules;
+  EXPECT_THAT(rules, testing::StartsWith("每个人都有自己心水的男神，"));
+  EXPECT_THAT(rules, HasSubstr("明星的总人气为送花给该明星的所有玩家的友好度的总和。\n每周总人气排名前5的明星，"));
+  EXPECT_THAT(rules, testing::EndsWith("加成哦~\n友好度排行榜每周日重置。"));
+}
+
 // A star to select that isn't listed yet is kept until a build lists it: here an event star whose days begin while
 // the screen is open, listed when a gift has the list built again.
 TEST_F(RanksAndStars, AStarToSelectIsSelectedOnceTheListHoldsIt) {
