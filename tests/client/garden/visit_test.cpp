@@ -65,5 +65,29 @@ TEST_F(GardenVisit, AFriendsGardenFromTheVisitListIsWateredAndItsSurprisePicked)
   EXPECT_TRUE(CanTap("pop/103"));
 }
 
+// With the day's waterings and picks used up, a friend's garden shows no watering mark and no surprise flower, and
+// neither is sent.
+TEST_F(GardenVisit, AtTheDaysLimitsNothingIsWateredOrPickedInAFriendsGarden) {
+  Enter(R"({"garden": {"help_water_count": 10, "help_water_time": {"week": 2922, "msec": 266400000},
+                       "puck_up_count": 5, "puck_up_time": {"week": 2922, "msec": 266400000}}})");
+  Tap("BtnGardenCare");
+  Tap("TbvFriendList/0/12");
+  Wait({.seconds = 3});
+  ASSERT_EQ(game().scene.GetCurrentScene(), "sh_others_garden");
+  EXPECT_EQ(host.scenes.CountImages("garden_water_ani"), 0);
+  EXPECT_FALSE(CanTap("pop/101"));
+  Tap("pop/401");
+  EXPECT_FALSE(IsOpen(UI_MSGBOX)) << "a flower that may not be watered today does nothing";
+  // Asked all the same, the garden says why not.
+  game().garden.GetSurpriseFlower("200001", 1, 6221);
+  EXPECT_EQ(CloseBox(), "今天采摘朋友花朵的次数已达上限，就明天再来吧！");
+  EXPECT_FALSE(game().garden.HelpWaterFlower("200001", 1));
+  EXPECT_EQ(CloseBox(), "今日浇水次数已经用完，请明天再来吧！");
+  Settle();
+  EXPECT_TRUE(Sent("surprise_flower").empty());
+  EXPECT_TRUE(Sent("help_water_flower").empty());
+  EXPECT_EQ(core().me.GetItemCount(6221), 0);
+}
+
 }  // namespace
 }  // namespace perlan::client
