@@ -3,7 +3,9 @@
 #include "client/reward/windows.h"
 #include "client/scene/scene.h"
 #include "client/ui/windows.h"
+#include "common/time.h"
 #include "core/me/me.h"
+#include "standin/server/answers/garden.h"
 #include "support/client/journey.h"
 
 namespace perlan::client {
@@ -87,6 +89,38 @@ TEST_F(GardenVisit, AtTheDaysLimitsNothingIsWateredOrPickedInAFriendsGarden) {
   EXPECT_TRUE(Sent("surprise_flower").empty());
   EXPECT_TRUE(Sent("help_water_flower").empty());
   EXPECT_EQ(core().me.GetItemCount(6221), 0);
+}
+
+// The log of waterings lists the newest first: a watering of a known seed tells what it did for the flower, one of a
+// seed the settings don't know only who watered. No like is ever logged.
+TEST_F(GardenVisit, TheLogTellsTheNewestWateringFirstAndWhatEachDidForTheFlower) {
+  Enter();
+  const TimeStamp now = game().Now();
+  standin::GardenTable table = standin::ReadGardenTable(server);
+  table.logs[ACCOUNT] = {
+      {.account = "200001", .name = "林小鹿", .garden_seed = 6202, .time = Time::AddTime(now, {.hours = -2})},
+      {.account = "300009", .name = "路人", .garden_seed = 6999, .time = Time::AddTime(now, {.minutes = -5})},
+      {.account = "300010", .name = "晨跑者", .garden_seed = 6201, .time = Time::AddTime(now, {.hours = -3})}};
+  standin::WriteGardenTable(server, table);
+  Open(UI_GARDEN_LOG);
+  Settle();
+  Wait({.seconds = 1});
+  EXPECT_EQ(At(UI_GARDEN_LOG, "TbvCare").Cells(),
+            (std::vector<std::string>{"回访 路人给你浇水", "回访 林小鹿给您的茉莉花浇了水，您的茉莉花加速成长了5分钟!",
+                                      "回访 晨跑者给您的雏菊浇了水，您的雏菊加速成长了5分钟!"}));
+  EXPECT_FALSE(At(UI_GARDEN_LOG, "TxtNoMsg").IsVisible());
+  EXPECT_FALSE(At(UI_GARDEN_LOG, "ImgLoading").IsVisible());
+
+  Tap("PageLog/1");
+  Settle();
+  Wait({.seconds = 1});
+  EXPECT_TRUE(At(UI_GARDEN_LOG, "TbvLike").Cells().empty());
+  EXPECT_TRUE(At(UI_GARDEN_LOG, "TxtNoMsg").IsVisible());
+  EXPECT_EQ(TextOf(UI_GARDEN_LOG, "TxtNoMsg"), "还没有人来点赞");
+  Tap("PageLog/0");
+  Settle();
+  EXPECT_FALSE(At(UI_GARDEN_LOG, "TxtNoMsg").IsVisible()) << "the waterings are listed again";
+  EXPECT_EQ(At(UI_GARDEN_LOG, "TbvCare").Cells().size(), 3u);
 }
 
 }  // namespace
