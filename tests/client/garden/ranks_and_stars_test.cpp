@@ -75,6 +75,36 @@ TEST_F(RanksAndStars, TheSweatRanksOfTodayAndYesterdayAndTheRewardForYesterdaysP
   EXPECT_FALSE(game().garden.GetGardenRankReward(core::GARDEN_RANK_SWEAT)->nRank) << "read, the badge goes";
 }
 
+// The popularity page is reached only by opening it: its rules end in the rewards by place, a single place, two places
+// or a span; the sweat page's rules are a fixed text of eleven lines.
+TEST_F(RanksAndStars, TheRulesOfEachRankingListTheirRewardsByPlace) {
+  Enter();
+  Open(UI_GARDEN_RANK, {.nPage = 1});
+  EXPECT_FALSE(At(UI_GARDEN_RANK, "BtnRate").IsVisible());
+  Tap("BtnTips");
+  ASSERT_TRUE(IsOpen(UI_LESSONRULE));
+  EXPECT_EQ(TextOf(UI_LESSONRULE, "TxtTitle"), "人气宝贝奖励");
+  EXPECT_EQ(At(UI_LESSONRULE, "TbvContent").Cells().at(0),
+            "珀岚学院为奖励“人气排行”上榜学员，特别发出排名奖励啦！\n"
+            "奖励以周为结算单位，在每周一的上午8点结算，通过“系统消息”发给每位获奖学员！\n"
+            "奖励说明：\n"
+            "第1名：5个白色洋荷花种子\n"
+            "第2、3名：3个白色洋荷花种子\n"
+            "第4-10名：3个茉莉花种子\n"
+            "第11-50名：1个茉莉花种子\n");
+  ui().CloseWindow(UI_LESSONRULE);
+  Tap("BtnClose");
+
+  Open(UI_GARDEN_RANK);
+  Wait({.seconds = 4});
+  Tap("BtnTips");
+  EXPECT_EQ(TextOf(UI_LESSONRULE, "TxtTitle"), "花园辛勤值奖励");
+  const std::string rules = At(UI_LESSONRULE, "TbvContent").Cells().at(0);
+  EXPECT_EQ(std::ranges::count(rules, '\n'), 11) << rules;
+  EXPECT_THAT(rules, HasSubstr("\n第4、5名：白色洋荷花种子*2 茉莉花种子*3\n第6-10名："));
+  EXPECT_THAT(rules, testing::EndsWith("\n第31-50名：茉莉花种子*1\n"));
+}
+
 TEST_F(RanksAndStars, FlowersMakeTheBestFanWhoseStarFollowsHerTheWeekAfter) {
   Enter();
   Open(UI_GARDEN_STAR, {.fnCallback = [] {}});
