@@ -279,6 +279,11 @@ TEST_F(RanksAndStars, LastWeeksStarsShowWhomTheyGuardAndLeadOnlyToTheirFans) {
   Tap("TbvStarList/3/1");
   ASSERT_TRUE(IsOpen(UI_GARDEN_STAR_RANK));
   EXPECT_FALSE(IsOpen(UI_GARDEN_STAR));
+  Settle();
+  EXPECT_EQ(TextOf(UI_GARDEN_STAR_RANK, "TxtTitle"), "沈知夏的上周友好值排行榜");
+  EXPECT_FALSE(At(UI_GARDEN_STAR_RANK, "BtnLastWeek").IsVisible());
+  EXPECT_EQ(TextOf(UI_GARDEN_STAR_RANK, "TxtNoMsg"), "没有人送给沈知夏花朵！");
+  EXPECT_EQ(TextOf(UI_GARDEN_STAR_RANK, "TxtRankTips"), "您还没进入排行榜！");
   Tap("BtnClose");
   ASSERT_TRUE(IsOpen(UI_GARDEN_STAR));
   EXPECT_EQ(TextOf(UI_GARDEN_STAR, "TxtTitle"), "上周守护天使排行榜");
@@ -304,6 +309,48 @@ TEST_F(RanksAndStars, AStarTellsWhomItGuardsAndTheRulesAreSixParagraphs) {
   EXPECT_THAT(rules, testing::StartsWith("每个人都有自己心水的男神，"));
   EXPECT_THAT(rules, HasSubstr("明星的总人气为送花给该明星的所有玩家的友好度的总和。\n每周总人气排名前5的明星，"));
   EXPECT_THAT(rules, testing::EndsWith("加成哦~\n友好度排行榜每周日重置。"));
+}
+
+// A star's fans tell the rewards of the week by place, and lead to last week's stars, whose closing brings the same
+// star's fans back, and their closing the screen that first opened them.
+TEST_F(RanksAndStars, AStarsFansLeadToLastWeeksStarsAndBackToWhereTheyCameFrom) {
+  Enter();
+  bool closed = false;
+  Open(UI_GARDEN_STAR, {.fnCallback = [&closed] { closed = true; }});
+  ASSERT_EQ(TextOf(UI_GARDEN_STAR, "TxtName"), "顾言舟");
+  Tap("BtnRank");
+  Settle();
+  ASSERT_TRUE(IsOpen(UI_GARDEN_STAR_RANK));
+  EXPECT_EQ(TextOf(UI_GARDEN_STAR_RANK, "TxtTitle"), "顾言舟的友好值排行榜");
+  EXPECT_TRUE(At(UI_GARDEN_STAR_RANK, "BtnLastWeek").IsVisible());
+  Tap("BtnDesc");
+  EXPECT_EQ(TextOf(UI_LESSONRULE, "TxtTitle"), "守护天使奖励");
+  EXPECT_EQ(At(UI_LESSONRULE, "TbvContent").Cells().at(0),
+            "总人气前5明星为奖励“友好度”上榜粉丝，可以获得应援礼包，打开就可以获得‘爱心应援瓶’，可以兑换明星服装哦~"
+            "（每个明星会单独统计）\n"
+            "奖励以周为结算单位，在每周日的上午8点结算，通过“系统消息”发给每位获奖学员！\n"
+            "奖励说明：\n"
+            "第1名：30个爱心应援瓶\n"
+            "第2、3名：20个爱心应援瓶\n"
+            "第4-10名：10个爱心应援瓶\n"
+            "第11-50名：5个爱心应援瓶\n");
+  ui().CloseWindow(UI_LESSONRULE);
+
+  Tap("BtnLastWeek");
+  ASSERT_TRUE(IsOpen(UI_GARDEN_STAR));
+  EXPECT_FALSE(IsOpen(UI_GARDEN_STAR_RANK));
+  EXPECT_EQ(TextOf(UI_GARDEN_STAR, "TxtTitle"), "上周守护天使排行榜");
+  Tap("BtnClose");
+  Settle();
+  ASSERT_TRUE(IsOpen(UI_GARDEN_STAR_RANK));
+  EXPECT_EQ(TextOf(UI_GARDEN_STAR_RANK, "TxtTitle"), "顾言舟的友好值排行榜");
+  Tap("BtnClose");
+  ASSERT_TRUE(IsOpen(UI_GARDEN_STAR));
+  EXPECT_EQ(TextOf(UI_GARDEN_STAR, "TxtTitle"), "守护天使");
+  EXPECT_EQ(TextOf(UI_GARDEN_STAR, "TxtName"), "顾言舟");
+  EXPECT_FALSE(closed);
+  Tap("BtnClose");
+  EXPECT_TRUE(closed);
 }
 
 // A star to select that isn't listed yet is kept until a build lists it: here an event star whose days begin while
