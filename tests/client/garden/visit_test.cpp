@@ -123,5 +123,37 @@ TEST_F(GardenVisit, TheLogTellsTheNewestWateringFirstAndWhatEachDidForTheFlower)
   EXPECT_EQ(At(UI_GARDEN_LOG, "TbvCare").Cells().size(), 3u);
 }
 
+// The followed page of a player who follows nobody says so; the recommended players come with the gardens she may water
+// first, then the other open gardens, then those without one, whose visit is refused. A refresh always says it was
+// done.
+TEST_F(GardenVisit, TheVisitListPutsGardensToWaterFirstAndRefusesOneNotOpen) {
+  Enter();
+  Tap("BtnGardenCare");
+  Tap("PageFriend/1");
+  Settle();
+  EXPECT_EQ(TextOf(UI_GARDEN_CARE, "TxtNoMsg"), "在意的人还没出现");
+  EXPECT_EQ(TextOf(UI_GARDEN_CARE, "TxtRefreshTips"), "点击刷新可刷新当前关注列表");
+  Tap("PageFriend/2");
+  Settle();
+  EXPECT_FALSE(At(UI_GARDEN_CARE, "TxtNoMsg").IsVisible());
+  const std::vector<std::string> rows = At(UI_GARDEN_CARE, "TbvNearList").Cells(true);
+  ASSERT_GE(rows.size(), 3u);
+  const auto group = [](const std::string& row) {
+    return HasText(row, "garden_water_ani") ? 0 : HasText(row, "花园等级LV") ? 1 : 2;
+  };
+  EXPECT_EQ(group(rows.front()), 0);
+  EXPECT_EQ(group(rows.back()), 2);
+  for (size_t row = 1; row < rows.size(); ++row) EXPECT_LE(group(rows[row - 1]), group(rows[row])) << row;
+  EXPECT_THAT(rows.back(), HasSubstr("btn_visit_dis"));
+  Tap(Text("TbvNearList/", rows.size() - 1, "/12"));
+  EXPECT_EQ(CloseBox(), "她还没有开放花园！");
+  EXPECT_EQ(game().scene.GetCurrentScene(), "sh_home_garden");
+  for (int twice = 0; twice < 2; ++twice) {
+    Tap("BtnRefresh");
+    EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "刷新");
+    EXPECT_EQ(CloseBox(), "刷新成功!");
+  }
+}
+
 }  // namespace
 }  // namespace perlan::client
