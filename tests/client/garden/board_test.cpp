@@ -70,6 +70,7 @@ TEST_F(GardenBoard, TheOwnBoardIsReadAndRepliedToAndAMessageWrittenAndDeletedOnA
   ASSERT_TRUE(IsOpen(UI_GARDENWHISPER));
   EXPECT_FALSE(IsOpen(UI_GARDENCHAT)) << "the whisper takes the board's place";
   EXPECT_EQ(TextOf(UI_GARDENWHISPER, "TxtTitle"), "与林小鹿的悄悄话");
+  EXPECT_FALSE(At(UI_GARDENWHISPER, "TxtVipTips").IsVisible()) << "no free whisper without VIP";
   Tap("BtnChatInput");
   Type("悄悄告诉你");
   Tap("BtnChatSend");
@@ -99,6 +100,45 @@ TEST_F(GardenBoard, TheOwnBoardIsReadAndRepliedToAndAMessageWrittenAndDeletedOnA
   EXPECT_TRUE(Rows().empty());
   Tap("BtnClose");
   EXPECT_FALSE(IsOpen(UI_GARDENCHAT));
+}
+
+// The VIP level gives two free whispers a day, which go before any item; a blank whisper sends nothing, and once the
+// free ones are used up and no item is held, the purchase is offered instead.
+TEST_F(GardenBoard, FreeWhispersOfTheDayGoFirstAndThenAnItemIsWanted) {
+  Enter(R"({"base": {"recharge": 1000}})");
+  Tap("BtnGardenChat");
+  Tap("TbvChatList/0/3");
+  Tap("BtnWhisper");
+  ASSERT_TRUE(IsOpen(UI_GARDENWHISPER));
+  EXPECT_TRUE(At(UI_GARDENWHISPER, "TxtVipTips").IsVisible());
+  EXPECT_EQ(TextOf(UI_GARDENWHISPER, "TxtVipTips"), "会员福利，今日剩余次数2/2");
+
+  Tap("BtnChatInput");
+  Type("   ");
+  Tap("BtnChatSend");
+  EXPECT_FALSE(IsOpen(UI_MSGBOX));
+  EXPECT_EQ(TextOf(UI_GARDENWHISPER, "TxtMsg"), "");
+  for (const char* left : {"会员福利，今日剩余次数1/2", "会员福利，今日剩余次数0/2"}) {
+    Tap("BtnChatInput");
+    Type("悄悄告诉你");
+    Tap("BtnChatSend");
+    EXPECT_EQ(TextOf(UI_GARDENWHISPER, "TxtVipTips"), left);
+    EXPECT_EQ(TextOf(UI_GARDENWHISPER, "TxtMsg"), "");
+    Settle();
+    EXPECT_EQ(CloseBox(), "悄悄话发送成功！");
+  }
+  EXPECT_EQ(Sent("send_garden_chat"), (List{Json(R"({"account": "200001", "msg": "悄悄告诉你", "whisper": true})"),
+                                            Json(R"({"account": "200001", "msg": "悄悄告诉你", "whisper": true})")}));
+  Tap("BtnChatInput");
+  Type("再说一句");
+  Tap("BtnChatSend");
+  EXPECT_EQ(BoxText(), "悄悄话信笺数量不足，是否需要购买?");
+  ui().CloseWindow(UI_MSGBOX);
+  Tap("BtnChatInput");
+  Type("  ");
+  Tap("BtnChatSend");
+  EXPECT_FALSE(IsOpen(UI_MSGBOX)) << "a blank whisper wants no item either";
+  EXPECT_EQ(Sent("send_garden_chat").size(), 2u);
 }
 
 }  // namespace

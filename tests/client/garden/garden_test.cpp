@@ -108,7 +108,11 @@ TEST_F(GardenClient, TheRankCheckGoesOutOnceADayAndTheLevelNoticeOnlyForARise) {
   EXPECT_FALSE(IsOpen(UI_MSGBOX)) << "the first call only takes note";
   OnBoth([](core::Core& core) { core.me.AddGardenExp(5000); });
   garden().CheckLevelup();
-  EXPECT_THAT(BoxText(), HasSubstr("恭喜您，您的花园升至"));
+  ASSERT_EQ(core().me.GetGardenLevel().level, 10);
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "花园升级");
+  EXPECT_EQ(CloseBox(), "恭喜您，您的花园升至10级了！") << "one notice for a rise of several levels";
+  garden().CheckLevelup();
+  EXPECT_FALSE(IsOpen(UI_MSGBOX)) << "and none while the level stays";
 }
 
 }  // namespace

@@ -13,6 +13,8 @@ namespace {
 
 // The tag of the first wanted item's line in a cell of the order board.
 constexpr int WANTED = 24;
+// The tag of the first of its two reward lines.
+constexpr int REWARD = 30;
 
 class OwnGarden : public Journey {
  protected:
@@ -96,6 +98,10 @@ TEST_F(OwnGarden, OrdersRefreshByThemselvesWhenDueAndForDiamondsOnRequest) {
   ASSERT_EQ(cells.size(), 3u);
   EXPECT_THAT(cells[0], HasSubstr("雏菊 20/3"));
   EXPECT_EQ(At(UI_GARDEN_ORDER, "GrdList").Layer(0, WANTED).Colour(), "#55AD31");
+  // Cash, garden coin and experience: only the first two rewards have a line.
+  EXPECT_EQ(At(UI_GARDEN_ORDER, "GrdList").Layer(0, REWARD).Words(), "×300");
+  EXPECT_EQ(At(UI_GARDEN_ORDER, "GrdList").Layer(0, REWARD + 1).Words(), "×5");
+  EXPECT_THAT(cells[0], Not(HasSubstr("×10")));
   EXPECT_THAT(cells[0], HasSubstr("刷新倒计时：00:00:00"));
   EXPECT_THAT(TextOf(UI_GARDEN_ORDER, "TxtOrderTips"), HasSubstr("8/8"));
   // The next redraw finds it run out, and its replacement comes.
@@ -168,6 +174,61 @@ TEST_F(OwnGarden, ATypeWithNoOrderOpenToTheLevelSaysSoUntilTheGardenGrowsIntoOne
   EXPECT_EQ(core().me.GetGardenOrder(3)->nId, 301);
   EXPECT_THAT(At(UI_GARDEN_ORDER, "GrdList").Cells(true)[2], HasSubstr("完成订单"));
 }
+
+}  // namespace
+}  // namespace perlan::client
+
+namespace perlan::client {
+namespace {
+
+// A touch on a cell of the order board, the save it meets and the one box it opens. The orders were drawn an hour ago,
+// the one of the first type wanting two daisies and two jasmines.
+struct BoardTouch {
+  const char* name;
+  const char* save;
+  const char* tap;
+  const char* box;
+  const char* tips = "今日还可完成订单数 8/8";
+};
+
+void PrintTo(const BoardTouch& touch, std::ostream* out) { *out << touch.name; }
+
+class OrderBoardTouches : public OwnGarden, public testing::WithParamInterface<BoardTouch> {};
+
+TEST_P(OrderBoardTouches, OpenTheirBox) {
+  Value save = Patched(PastGuideSave(), Json(R"({"base": {"money2": 0, "money3": 0}, "garden": {"order": [
+      {"type": 1, "id": 103, "time": {"week": 2922, "msec": 266400000}},
+      {"type": 2, "id": 201, "time": {"week": 2922, "msec": 266400000}}]}})"));
+  Login(Patched(save, Json(GetParam().save)));
+  Wait({.seconds = 2});
+  ui().CloseOtherWindow();
+  Settle();
+  ui().OpenWindow(UI_GARDEN_ORDER);
+  Tap(GetParam().tap);
+  EXPECT_EQ(BoxText(), GetParam().box);
+  ui().CloseWindow(UI_MSGBOX);
+  EXPECT_EQ(BoxText(), "") << "one box, and nothing asked after it";
+  EXPECT_EQ(TextOf(UI_GARDEN_ORDER, "TxtOrderTips"), GetParam().tips);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    GardenOrders, OrderBoardTouches,
+    testing::Values(BoardTouch{"TheFirstShortItemIsNamed", R"({"item": {"inventory": [{"id": 6221, "count": 2}]}})",
+                               "GrdList/0/17", "茉莉花不足，无法完成订单!"},
+                    BoardTouch{"TheDaysOrdersUsedUpComeBeforeAFinishedOne",
+                               R"({"garden": {"order_num": 9, "finish_order_time": {"week": 2922, "msec": 266400000},
+                       "order": [{"type": 1, "id": 103, "time": {"week": 2922, "msec": 266400000}, "finish": true}]}})",
+                               "GrdList/0/17", "今天没有订单次数了，明天再来吧！", "今日还可完成订单数 0/8"},
+                    BoardTouch{"YesterdaysOrdersLeaveTheFinishedOneToSaySo",
+                               R"({"garden": {"order_num": 8, "finish_order_time": {"week": 2922, "msec": 180000000},
+                       "order": [{"type": 1, "id": 103, "time": {"week": 2922, "msec": 266400000}, "finish": true}]}})",
+                               "GrdList/0/17", "此订单已经完成，不能重复完成！"},
+                    BoardTouch{"ATicketPaysWhateverTheDiamonds",
+                               R"({"item": {"inventory": [{"id": 6261, "count": 1}]}})", "GrdList/1/18",
+                               "确定要消耗一个订单刷新券刷新订单吗？"},
+                    BoardTouch{"WithoutATicketTheDiamondsAreCheckedFirst", "{}", "GrdList/1/18",
+                               "您的钻石不足，无法完成本次支付！"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace perlan::client

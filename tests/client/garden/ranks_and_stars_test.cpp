@@ -16,6 +16,8 @@
 namespace perlan::client {
 namespace {
 
+using testing::AllOf;
+
 // A daisy a few seconds from ripe, five daisies to give and ten exchange coins.
 constexpr const char* GARDENER = R"({"garden": {"exp": 350, "plants": [
     {"tub": 1, "plant_time": {"week": 2922, "msec": 262809000}, "garden_seed": 6201}]},
@@ -71,6 +73,36 @@ TEST_F(RanksAndStars, TheSweatRanksOfTodayAndYesterdayAndTheRewardForYesterdaysP
   Tap("确定");
   EXPECT_TRUE(IsOpen(UI_RECVREWARD));
   EXPECT_FALSE(game().garden.GetGardenRankReward(core::GARDEN_RANK_SWEAT)->nRank) << "read, the badge goes";
+}
+
+// The popularity page is reached only by opening it: its rules end in the rewards by place, a single place, two places
+// or a span; the sweat page's rules are a fixed text of eleven lines.
+TEST_F(RanksAndStars, TheRulesOfEachRankingListTheirRewardsByPlace) {
+  Enter();
+  Open(UI_GARDEN_RANK, {.nPage = 1});
+  EXPECT_FALSE(At(UI_GARDEN_RANK, "BtnRate").IsVisible());
+  Tap("BtnTips");
+  ASSERT_TRUE(IsOpen(UI_LESSONRULE));
+  EXPECT_EQ(TextOf(UI_LESSONRULE, "TxtTitle"), "人气宝贝奖励");
+  EXPECT_EQ(At(UI_LESSONRULE, "TbvContent").Cells().at(0),
+            "珀岚学院为奖励“人气排行”上榜学员，特别发出排名奖励啦！\n"
+            "奖励以周为结算单位，在每周一的上午8点结算，通过“系统消息”发给每位获奖学员！\n"
+            "奖励说明：\n"
+            "第1名：5个白色洋荷花种子\n"
+            "第2、3名：3个白色洋荷花种子\n"
+            "第4-10名：3个茉莉花种子\n"
+            "第11-50名：1个茉莉花种子\n");
+  ui().CloseWindow(UI_LESSONRULE);
+  Tap("BtnClose");
+
+  Open(UI_GARDEN_RANK);
+  Wait({.seconds = 4});
+  Tap("BtnTips");
+  EXPECT_EQ(TextOf(UI_LESSONRULE, "TxtTitle"), "花园辛勤值奖励");
+  const std::string rules = At(UI_LESSONRULE, "TbvContent").Cells().at(0);
+  EXPECT_EQ(std::ranges::count(rules, '\n'), 11) << rules;
+  EXPECT_THAT(rules, HasSubstr("\n第4、5名：白色洋荷花种子*2 茉莉花种子*3\n第6-10名："));
+  EXPECT_THAT(rules, testing::EndsWith("\n第31-50名：茉莉花种子*1\n"));
 }
 
 TEST_F(RanksAndStars, FlowersMakeTheBestFanWhoseStarFollowsHerTheWeekAfter) {
@@ -180,6 +212,145 @@ TEST_F(RanksAndStars, TheFansExchangeTakesCoinsAndMarksWhatIsOwned) {
   Tap("GrdDrawing/0");
   Tap("BtnExchange");
   EXPECT_THAT(CloseBox(), HasSubstr("不足，无法兑换"));
+}
+
+// Without design maps the exchange has no tab for them. An owned costume shows its icon and the mark and is refused by
+// name; a keepsake taken once is marked and refused though none is left; the costume bought shows the mark at once.
+TEST_F(RanksAndStars, WhatIsOwnedIsMarkedAndRefusedByNameBeforeAnyDialog) {
+  files.Override("/common/garden/star_exchange.csv",
+                 "item_id,costume_id,star_costume_id,cost_item,cost_count\n"
+                 "1004,,,6263,5\n"
+                 ",190019,,6263,120\n"
+                 ",190001,,6263,60\n");
+  Login(Patched(PastGuideSave(),
+                Json(R"({"item": {"inventory": [{"id": 1004, "count": 0}, {"id": 6263, "count": 70}]}})")));
+  Wait({.seconds = 2});
+  ui().CloseOtherWindow();
+  Settle();
+  OnBoth([](core::Core& side) { side.me.AddCostume(190019); });
+  Open(UI_GARDEN_EXCHANGE);
+  EXPECT_FALSE(At(UI_GARDEN_EXCHANGE, "BtnDrawing").IsVisible());
+  EXPECT_TRUE(At(UI_GARDEN_EXCHANGE, "BtnStuff").IsVisible());
+  EXPECT_TRUE(At(UI_GARDEN_EXCHANGE, "BtnCostume").IsVisible());
+  std::vector<std::string> costumes = At(UI_GARDEN_EXCHANGE, "GrdCostume").Cells(true);
+  ASSERT_EQ(costumes.size(), 2u);
+  EXPECT_THAT(costumes[0], HasSubstr("exchange_acquired_icon"));
+  EXPECT_THAT(costumes[0], Not(HasSubstr("花仙子长裙")));
+  EXPECT_THAT(costumes[0], Not(HasSubstr("120")));
+  EXPECT_THAT(costumes[1], Not(HasSubstr("exchange_acquired_icon")));
+  Tap("GrdCostume/0");
+  EXPECT_EQ(CloseBox(), "您已经拥有了花仙子长裙，无法再次兑换");
+  EXPECT_FALSE(IsOpen(UI_ITEM_EXCHANGE));
+
+  Tap("GrdCostume/1");
+  Tap("BtnExchange");
+  Settle();
+  ASSERT_TRUE(IsOpen(UI_BONUS));
+  ui().CloseWindow(UI_BONUS);
+  EXPECT_EQ(core().me.GetItemCount(6263), 10);
+  EXPECT_THAT(At(UI_GARDEN_EXCHANGE, "GrdCostume").Cells(true)[1], HasSubstr("exchange_acquired_icon"));
+
+  Tap("道具");
+  const std::vector<std::string> items = At(UI_GARDEN_EXCHANGE, "GrdStuff").Cells(true);
+  ASSERT_EQ(items.size(), 1u);
+  EXPECT_THAT(items[0], AllOf(HasSubstr("纪念相框"), HasSubstr("exchange_acquired_icon"), HasSubstr("5")));
+  Tap("GrdStuff/0");
+  EXPECT_EQ(CloseBox(), "您已经兑换过纪念相框，无法再次兑换");
+  EXPECT_FALSE(IsOpen(UI_ITEM_EXCHANGE));
+}
+
+// Last week's stars show whom they guard and lead only to their fans: the ways to act on a star are hidden, and each
+// row's button opens its fans and comes back to it. The first three places wear their crowns, the rest the fourth with
+// a number.
+TEST_F(RanksAndStars, LastWeeksStarsShowWhomTheyGuardAndLeadOnlyToTheirFans) {
+  Enter();
+  Open(UI_GARDEN_STAR, {.bLastWeek = true, .fnCallback = [] {}});
+  EXPECT_EQ(TextOf(UI_GARDEN_STAR, "TxtTitle"), "上周守护天使排行榜");
+  for (const char* button : {"BtnGuide", "BtnItemExchange", "BtnOwner", "BtnOwnerTips", "BtnRank"}) {
+    EXPECT_FALSE(At(UI_GARDEN_STAR, button).IsVisible()) << button;
+  }
+  const std::vector<std::string> stars = At(UI_GARDEN_STAR, "TbvStarList").Cells(true);
+  ASSERT_EQ(stars.size(), 6u);
+  EXPECT_THAT(stars[0], AllOf(HasSubstr("详情"), HasSubstr("crown_1"), Not(HasSubstr("crown_4"))));
+  EXPECT_THAT(stars[2], AllOf(HasSubstr("crown_3"), Not(HasSubstr("crown_4"))));
+  EXPECT_THAT(stars[3], AllOf(HasSubstr("详情"), testing::EndsWith("crown_4 4")));
+  EXPECT_EQ(TextOf(UI_GARDEN_STAR, "TxtRankTips"), "守护天使归属：闪耀的前辈(60)");
+
+  Tap("TbvStarList/3/1");
+  ASSERT_TRUE(IsOpen(UI_GARDEN_STAR_RANK));
+  EXPECT_FALSE(IsOpen(UI_GARDEN_STAR));
+  Settle();
+  EXPECT_EQ(TextOf(UI_GARDEN_STAR_RANK, "TxtTitle"), "沈知夏的上周友好值排行榜");
+  EXPECT_FALSE(At(UI_GARDEN_STAR_RANK, "BtnLastWeek").IsVisible());
+  EXPECT_EQ(TextOf(UI_GARDEN_STAR_RANK, "TxtNoMsg"), "没有人送给沈知夏花朵！");
+  EXPECT_EQ(TextOf(UI_GARDEN_STAR_RANK, "TxtRankTips"), "您还没进入排行榜！");
+  Tap("BtnClose");
+  ASSERT_TRUE(IsOpen(UI_GARDEN_STAR));
+  EXPECT_EQ(TextOf(UI_GARDEN_STAR, "TxtTitle"), "上周守护天使排行榜");
+  EXPECT_EQ(TextOf(UI_GARDEN_STAR, "TxtName"), "沈知夏");
+  EXPECT_EQ(TextOf(UI_GARDEN_STAR, "TxtRankTips"), "该明星暂时未收到花朵！");
+}
+
+// This week a star tells whom it guards, or that it guards nobody yet; the rules are six paragraphs.
+TEST_F(RanksAndStars, AStarTellsWhomItGuardsAndTheRulesAreSixParagraphs) {
+  Enter();
+  Open(UI_GARDEN_STAR, {.fnCallback = [] {}});
+  for (const auto& [row, tip] : {std::pair{0, "顾言舟是闪耀的前辈的守护天使!"}, {3, "沈知夏暂时还未守护任何人!"}}) {
+    Tap(Text("TbvStarList/", row));
+    Tap("BtnOwnerTips");
+    EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "守护天使");
+    EXPECT_EQ(CloseBox(), tip);
+  }
+  Tap("BtnGuide");
+  ASSERT_TRUE(IsOpen(UI_LESSONRULE));
+  EXPECT_EQ(TextOf(UI_LESSONRULE, "TxtTitle"), "守护天使");
+  const std::string rules = At(UI_LESSONRULE, "TbvContent").Cells().at(0);
+  EXPECT_EQ(std::ranges::count(rules, '\n'), 5) << rules;
+  EXPECT_THAT(rules, testing::StartsWith("每个人都有自己心水的男神，"));
+  EXPECT_THAT(rules, HasSubstr("明星的总人气为送花给该明星的所有玩家的友好度的总和。\n每周总人气排名前5的明星，"));
+  EXPECT_THAT(rules, testing::EndsWith("加成哦~\n友好度排行榜每周日重置。"));
+}
+
+// A star's fans tell the rewards of the week by place, and lead to last week's stars, whose closing brings the same
+// star's fans back, and their closing the screen that first opened them.
+TEST_F(RanksAndStars, AStarsFansLeadToLastWeeksStarsAndBackToWhereTheyCameFrom) {
+  Enter();
+  bool closed = false;
+  Open(UI_GARDEN_STAR, {.fnCallback = [&closed] { closed = true; }});
+  ASSERT_EQ(TextOf(UI_GARDEN_STAR, "TxtName"), "顾言舟");
+  Tap("BtnRank");
+  Settle();
+  ASSERT_TRUE(IsOpen(UI_GARDEN_STAR_RANK));
+  EXPECT_EQ(TextOf(UI_GARDEN_STAR_RANK, "TxtTitle"), "顾言舟的友好值排行榜");
+  EXPECT_TRUE(At(UI_GARDEN_STAR_RANK, "BtnLastWeek").IsVisible());
+  Tap("BtnDesc");
+  EXPECT_EQ(TextOf(UI_LESSONRULE, "TxtTitle"), "守护天使奖励");
+  EXPECT_EQ(At(UI_LESSONRULE, "TbvContent").Cells().at(0),
+            "总人气前5明星为奖励“友好度”上榜粉丝，可以获得应援礼包，打开就可以获得‘爱心应援瓶’，可以兑换明星服装哦~"
+            "（每个明星会单独统计）\n"
+            "奖励以周为结算单位，在每周日的上午8点结算，通过“系统消息”发给每位获奖学员！\n"
+            "奖励说明：\n"
+            "第1名：30个爱心应援瓶\n"
+            "第2、3名：20个爱心应援瓶\n"
+            "第4-10名：10个爱心应援瓶\n"
+            "第11-50名：5个爱心应援瓶\n");
+  ui().CloseWindow(UI_LESSONRULE);
+
+  Tap("BtnLastWeek");
+  ASSERT_TRUE(IsOpen(UI_GARDEN_STAR));
+  EXPECT_FALSE(IsOpen(UI_GARDEN_STAR_RANK));
+  EXPECT_EQ(TextOf(UI_GARDEN_STAR, "TxtTitle"), "上周守护天使排行榜");
+  Tap("BtnClose");
+  Settle();
+  ASSERT_TRUE(IsOpen(UI_GARDEN_STAR_RANK));
+  EXPECT_EQ(TextOf(UI_GARDEN_STAR_RANK, "TxtTitle"), "顾言舟的友好值排行榜");
+  Tap("BtnClose");
+  ASSERT_TRUE(IsOpen(UI_GARDEN_STAR));
+  EXPECT_EQ(TextOf(UI_GARDEN_STAR, "TxtTitle"), "守护天使");
+  EXPECT_EQ(TextOf(UI_GARDEN_STAR, "TxtName"), "顾言舟");
+  EXPECT_FALSE(closed);
+  Tap("BtnClose");
+  EXPECT_TRUE(closed);
 }
 
 // A star to select that isn't listed yet is kept until a build lists it: here an event star whose days begin while

@@ -1,3 +1,4 @@
+#include "client/channel/windows.h"
 #include "client/garden/windows.h"
 #include "client/item/exchange_window.h"
 #include "client/reward/windows.h"
@@ -87,6 +88,48 @@ TEST_F(GardenShopTest, APotWithoutAPriceShowsTheAcquiredMark) {
   const std::vector<std::string> pots = Cells("GrdPot", true);
   ASSERT_EQ(pots.size(), 4u);
   EXPECT_THAT(pots[2], AllOf(HasSubstr("三号花盆"), HasSubstr("exchange_acquired_icon")));
+}
+
+// The seeds page opens by itself: a seed above the garden's level is shaded under a lock with its level and can't be
+// chosen, and the bubbles' tab leaves the shop for the bubbles, which lead back to it.
+TEST_F(GardenShopTest, ASeedAboveTheGardenLevelIsLockedAndTheBubblesLeadBack) {
+  Enter();
+  ASSERT_EQ(core().me.GetGardenLevel().level, 1);
+  Open(UI_GARDEN_SHOP);
+  const std::vector<std::string> seeds = Cells("GrdStuff", true);
+  ASSERT_EQ(seeds.size(), 4u);
+  EXPECT_THAT(seeds[0], AllOf(HasSubstr("雏菊种子"), HasSubstr("money1_size_2"), HasSubstr("100")));
+  EXPECT_THAT(seeds[1], AllOf(HasSubstr("avatar_lock"), HasSubstr("2级"), Not(HasSubstr("茉莉花种子"))));
+  EXPECT_THAT(seeds[3], AllOf(HasSubstr("avatar_lock"), HasSubstr("3级")));
+  EXPECT_EQ(TextOf(UI_GARDEN_SHOP, "TxtPage"), "1/1");
+  Tap("GrdStuff/1");
+  EXPECT_EQ(CloseBox(), "您的花园等级不足，赶快提升花园等级吧！");
+  EXPECT_FALSE(IsOpen(UI_ITEM_EXCHANGE));
+
+  Tap("BtnPop");
+  EXPECT_TRUE(IsOpen(UI_CHAT_POP));
+  EXPECT_FALSE(IsOpen(UI_GARDEN_SHOP));
+  Tap("BtnClose");
+  EXPECT_TRUE(IsOpen(UI_GARDEN_SHOP));
+}
+
+// A special good is paid in garden coins at its row's price, though its item sells for cash elsewhere.
+TEST_F(GardenShopTest, ASpecialGoodIsPaidInGardenCoinsAtItsRowsPrice) {
+  files.Override("/common/garden/exchange_list.csv", "id,price_garden_money,garden_level,name,req_rank\n6201,7,,,\n");
+  Enter(R"({"garden": {"money": 50}})");
+  const Number cash = base().nMoney1;
+  Open(UI_GARDEN_SHOP, {.nPage = 3});
+  const std::vector<std::string> cells = Cells("GrdSpc", true);
+  ASSERT_EQ(cells.size(), 1u);
+  EXPECT_THAT(cells[0], AllOf(HasSubstr("garden_money_icon_1_size_3"), HasSubstr("7"), Not(HasSubstr("money1_size_2")),
+                              Not(HasSubstr("100"))));
+  Tap("GrdSpc/0");
+  Tap("BtnExchange");
+  Tap("确定");
+  EXPECT_EQ(Sent("buy_garden_item"), List{Json(R"({"id": 6201, "count": 1})")});
+  EXPECT_EQ(core().me.GetGardenCoin(), 43);
+  EXPECT_EQ(base().nMoney1, cash);
+  EXPECT_TRUE(IsOpen(UI_RECVREWARD));
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 #include "client/reward/windows.h"
 #include "client/scene/scene.h"
 #include "client/ui/windows.h"
+#include "common/time.h"
 #include "core/me/me.h"
+#include "standin/server/answers/garden.h"
 #include "support/client/journey.h"
 
 namespace perlan::client {
@@ -63,6 +65,94 @@ TEST_F(GardenVisit, AFriendsGardenFromTheVisitListIsWateredAndItsSurprisePicked)
   Wait({.seconds = 1});
   EXPECT_FALSE(CanTap("pop/101"));
   EXPECT_TRUE(CanTap("pop/103"));
+}
+
+// With the day's waterings and picks used up, a friend's garden shows no watering mark and no surprise flower, and
+// neither is sent.
+TEST_F(GardenVisit, AtTheDaysLimitsNothingIsWateredOrPickedInAFriendsGarden) {
+  Enter(R"({"garden": {"help_water_count": 10, "help_water_time": {"week": 2922, "msec": 266400000},
+                       "puck_up_count": 5, "puck_up_time": {"week": 2922, "msec": 266400000}}})");
+  Tap("BtnGardenCare");
+  Tap("TbvFriendList/0/12");
+  Wait({.seconds = 3});
+  ASSERT_EQ(game().scene.GetCurrentScene(), "sh_others_garden");
+  EXPECT_EQ(host.scenes.CountImages("garden_water_ani"), 0);
+  EXPECT_FALSE(CanTap("pop/101"));
+  Tap("pop/401");
+  EXPECT_FALSE(IsOpen(UI_MSGBOX)) << "a flower that may not be watered today does nothing";
+  // Asked all the same, the garden says why not.
+  game().garden.GetSurpriseFlower("200001", 1, 6221);
+  EXPECT_EQ(CloseBox(), "今天采摘朋友花朵的次数已达上限，就明天再来吧！");
+  EXPECT_FALSE(game().garden.HelpWaterFlower("200001", 1));
+  EXPECT_EQ(CloseBox(), "今日浇水次数已经用完，请明天再来吧！");
+  Settle();
+  EXPECT_TRUE(Sent("surprise_flower").empty());
+  EXPECT_TRUE(Sent("help_water_flower").empty());
+  EXPECT_EQ(core().me.GetItemCount(6221), 0);
+}
+
+// The log of waterings lists the newest first: a watering of a known seed tells what it did for the flower, one of a
+// seed the settings don't know only who watered. No like is ever logged.
+TEST_F(GardenVisit, TheLogTellsTheNewestWateringFirstAndWhatEachDidForTheFlower) {
+  Enter();
+  const TimeStamp now = game().Now();
+  standin::GardenTable table = standin::ReadGardenTable(server);
+  table.logs[ACCOUNT] = {
+      {.account = "200001", .name = "林小鹿", .garden_seed = 6202, .time = Time::AddTime(now, {.hours = -2})},
+      {.account = "300009", .name = "路人", .garden_seed = 6999, .time = Time::AddTime(now, {.minutes = -5})},
+      {.account = "300010", .name = "晨跑者", .garden_seed = 6201, .time = Time::AddTime(now, {.hours = -3})}};
+  standin::WriteGardenTable(server, table);
+  Open(UI_GARDEN_LOG);
+  Settle();
+  Wait({.seconds = 1});
+  EXPECT_EQ(At(UI_GARDEN_LOG, "TbvCare").Cells(),
+            (std::vector<std::string>{"回访 路人给你浇水", "回访 林小鹿给您的茉莉花浇了水，您的茉莉花加速成长了5分钟!",
+                                      "回访 晨跑者给您的雏菊浇了水，您的雏菊加速成长了5分钟!"}));
+  EXPECT_FALSE(At(UI_GARDEN_LOG, "TxtNoMsg").IsVisible());
+  EXPECT_FALSE(At(UI_GARDEN_LOG, "ImgLoading").IsVisible());
+
+  Tap("PageLog/1");
+  Settle();
+  Wait({.seconds = 1});
+  EXPECT_TRUE(At(UI_GARDEN_LOG, "TbvLike").Cells().empty());
+  EXPECT_TRUE(At(UI_GARDEN_LOG, "TxtNoMsg").IsVisible());
+  EXPECT_EQ(TextOf(UI_GARDEN_LOG, "TxtNoMsg"), "还没有人来点赞");
+  Tap("PageLog/0");
+  Settle();
+  EXPECT_FALSE(At(UI_GARDEN_LOG, "TxtNoMsg").IsVisible()) << "the waterings are listed again";
+  EXPECT_EQ(At(UI_GARDEN_LOG, "TbvCare").Cells().size(), 3u);
+}
+
+// The followed page of a player who follows nobody says so; the recommended players come with the gardens she may water
+// first, then the other open gardens, then those without one, whose visit is refused. A refresh always says it was
+// done.
+TEST_F(GardenVisit, TheVisitListPutsGardensToWaterFirstAndRefusesOneNotOpen) {
+  Enter();
+  Tap("BtnGardenCare");
+  Tap("PageFriend/1");
+  Settle();
+  EXPECT_EQ(TextOf(UI_GARDEN_CARE, "TxtNoMsg"), "在意的人还没出现");
+  EXPECT_EQ(TextOf(UI_GARDEN_CARE, "TxtRefreshTips"), "点击刷新可刷新当前关注列表");
+  Tap("PageFriend/2");
+  Settle();
+  EXPECT_FALSE(At(UI_GARDEN_CARE, "TxtNoMsg").IsVisible());
+  const std::vector<std::string> rows = At(UI_GARDEN_CARE, "TbvNearList").Cells(true);
+  ASSERT_GE(rows.size(), 3u);
+  const auto group = [](const std::string& row) {
+    return HasText(row, "garden_water_ani") ? 0 : HasText(row, "花园等级LV") ? 1 : 2;
+  };
+  EXPECT_EQ(group(rows.front()), 0);
+  EXPECT_EQ(group(rows.back()), 2);
+  for (size_t row = 1; row < rows.size(); ++row) EXPECT_LE(group(rows[row - 1]), group(rows[row])) << row;
+  EXPECT_THAT(rows.back(), HasSubstr("btn_visit_dis"));
+  Tap(Text("TbvNearList/", rows.size() - 1, "/12"));
+  EXPECT_EQ(CloseBox(), "她还没有开放花园！");
+  EXPECT_EQ(game().scene.GetCurrentScene(), "sh_home_garden");
+  for (int twice = 0; twice < 2; ++twice) {
+    Tap("BtnRefresh");
+    EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "刷新");
+    EXPECT_EQ(CloseBox(), "刷新成功!");
+  }
 }
 
 }  // namespace

@@ -169,7 +169,9 @@ namespace {
 
 class FlowerLooks : public HomeGarden {};
 
-// Another player's flower tells its time left roughly; the own one to the second.
+// Another player's flower tells its time left roughly; the own one to the second. Waterings by friends and fertilizer
+// bring it on, and it shows as a seedling for the first half of its growth. A jasmine grows for two hours, five minutes
+// sooner for each friend's watering.
 TEST_F(FlowerLooks, TheCountdownIsExactAtHomeAndRoughInAnotherGarden) {
   Login(PastGuideSave());
   const TimeStamp now = game().Now();
@@ -177,15 +179,30 @@ TEST_F(FlowerLooks, TheCountdownIsExactAtHomeAndRoughInAnotherGarden) {
     Number left;
     bool others;
     std::string countdown;
+    core::FlowerStatus status = core::GARDEN_FLOWER_GROWING_STATUS;
+    std::string image = "image/ui/garden/jasmine_grow";
+    int waterings = 0;
+    Number fertilized = 0;
   };
   const Case cases[] = {
-      {3570, true, "大约59分钟"}, {30, true, "快要成熟了"}, {3601, true, "大于1小时"}, {3601, false, "01:00:01"}};
+      {3570, true, "大约59分钟"},
+      {30, true, "快要成熟了"},
+      {3601, true, "大于1小时", core::GARDEN_FLOWER_SEEDLING_STATUS, "image/ui/garden/seedling"},
+      {3601, false, "01:00:01", core::GARDEN_FLOWER_SEEDLING_STATUS, "image/ui/garden/seedling"},
+      {3600, false, "01:00:00"},
+      {3601, false, "00:49:01", core::GARDEN_FLOWER_GROWING_STATUS, "image/ui/garden/jasmine_grow", 2, 60},
+      {0, false, "00:00:00"},
+      {-1, false, "", core::GARDEN_FLOWER_IS_RIPE_STATUS, "image/ui/garden/jasmine_ripe"}};
   for (const Case& test : cases) {
     const core::PlantRecord plant{.tbPlantTime = Time::AddTime(now, {.seconds = test.left - 7200}),
-                                  .nGardenSeed = 6202};
+                                  .nGardenSeed = 6202,
+                                  .nAccSecond = test.fertilized,
+                                  .nWaterTimes = test.waterings};
     const FlowerLook look = game().garden.GetFlowerStatus(&plant, now, test.others);
-    EXPECT_EQ(look.countdown, test.countdown) << test.left;
-    EXPECT_EQ(look.needCare.has_value(), !test.others);
+    EXPECT_EQ(look.countdown.value_or(""), test.countdown) << test.left;
+    EXPECT_EQ(look.status, test.status) << test.left;
+    EXPECT_EQ(look.image, test.image) << test.left;
+    if (test.status != core::GARDEN_FLOWER_IS_RIPE_STATUS) EXPECT_EQ(look.needCare.has_value(), !test.others);
   }
   EXPECT_EQ(game().garden.GetFlowerStatus(nullptr, now, false).status, core::GARDEN_FLOWER_WAIT_PLANT_STATUS);
 }
