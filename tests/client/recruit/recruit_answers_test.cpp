@@ -62,5 +62,27 @@ TEST_F(RecruitAnswers, EachRefusalOfADealHasItsBox) {
   }
 }
 
+TEST_F(RecruitAnswers, ARemovalSaysHowItWentAndASuccessRedrawsTheScreen) {
+  server.On(core::action::REMOVE_RECRUIT, [](const core::RecruitTarget&) {});
+  Enter(40);
+  const std::vector<std::pair<core::RecruitRemoval, std::string>> refusals{
+      {{.no_recruit = true}, "操作失败，您没有招募对方！"},
+      {{}, "操作失败！"},
+  };
+  for (const auto& [answer, box] : refusals) {
+    ASSERT_TRUE(game().recruit.RemoveRecruit("002004"));
+    EXPECT_TRUE(IsOpen(UI_WAITING));
+    Receive(core::message::REMOVE_RECRUIT, answer);
+    EXPECT_FALSE(IsOpen(UI_WAITING)) << box;
+    EXPECT_EQ(CloseBox(), box);
+  }
+  Open(UI_RECRUIT);
+  ASSERT_TRUE(game().recruit.RemoveRecruit("002004"));
+  Receive(core::message::REMOVE_RECRUIT, {.success = true});
+  EXPECT_EQ(CloseBox(), "成功解除招募！");
+  EXPECT_TRUE(IsOpen(UI_RECRUIT));
+  EXPECT_FALSE(IsOpen(UI_WAITING));
+}
+
 }  // namespace
 }  // namespace perlan::client
