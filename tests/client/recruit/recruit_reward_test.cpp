@@ -2,6 +2,8 @@
 #include "client/recruit/recruit.h"
 #include "client/recruit/windows.h"
 #include "core/recruit/protocol.h"
+#include "host/cells.h"
+#include "standin/host/control.h"
 #include "standin/server/lobby.h"
 #include "support/client/journey.h"
 
@@ -50,6 +52,60 @@ TEST_F(RecruitRewards, AClaimBringsTheListToItsRow) {
   Tap("TbvBase/1/10");
   EXPECT_EQ(game().recruit.CheckReward(2), false);
   EXPECT_EQ(At(UI_RECRUIT_REWARD, "TbvBase").Content(), "1");
+}
+
+// Each row's state and what it grants, against two juniors of levels 25 and 48 and a fourth reward that needs three
+// of level 20.
+TEST_F(RecruitRewards, EachRowShowsItsStateAndWhatItGrants) {
+  files.AppendTo("/common/recruit/recruit_reward.csv", "4,桃李三千,3,20,,50,,,,,3名后辈达到20级\n");
+  host.lobby().store.WriteJson("server/recruit.json",
+                               Json(R"({"recruiter": {"200002": "001001", "200003": "001001"}})"));
+  Login(PastGuideSave());
+  ui().CloseOtherWindow();
+  Open(UI_RECRUIT_REWARD);
+  const standin::Control& rows = At(UI_RECRUIT_REWARD, "TbvBase");
+  auto object = [&](int row, int tag) { return rows.Layer(row, tag).object; };
+
+  // Reached: the claim button, and energy before cash in a group centred on the cell.
+  EXPECT_EQ(rows.Layer(0, 10).Words(), "领取");
+  EXPECT_EQ(rows.Layer(0, 11).Picture(), "image/ui/player/energy_size_2");
+  EXPECT_EQ(rows.Layer(0, 12).Picture(), "image/ui/player/money1_size_2");
+  EXPECT_EQ(rows.Layer(0, 14).Words(), "20");
+  EXPECT_EQ(rows.Layer(0, 15).Words(), "1000");
+  EXPECT_DOUBLE_EQ(rows.Layer(0, 11).placement.x + rows.Layer(0, 15).placement.x, 1);
+  EXPECT_FALSE(object(0, 13));
+  EXPECT_FALSE(object(0, 5));
+
+  // A row with an item shows the item alone, though it also grants bound diamonds.
+  EXPECT_EQ(rows.Layer(1, 7).Words(), "通用快速卡×2");
+  EXPECT_FALSE(object(1, 11));
+
+  // In progress: the bar and the count of those who qualify.
+  EXPECT_EQ(rows.Layer(2, 6).Words(), "1/5");
+  EXPECT_FALSE(object(2, 10));
+  EXPECT_EQ(rows.Layer(2, 7).Words(), "惊喜礼盒×1");
+  EXPECT_EQ(rows.Layer(3, 6).Words(), "2/3");
+  const auto* bar = std::get_if<host::CellProgress>(object(3, 5).get());
+  ASSERT_TRUE(bar);
+  EXPECT_DOUBLE_EQ(bar->fraction, 2.0 / 3);
+  // Bound diamonds alone: one icon, centred with its amount.
+  EXPECT_EQ(rows.Layer(3, 11).Picture(), "image/ui/player/money2_size_2");
+  EXPECT_EQ(rows.Layer(3, 14).Words(), "50");
+  EXPECT_DOUBLE_EQ(rows.Layer(3, 11).placement.x + rows.Layer(3, 14).placement.x, 1);
+  EXPECT_FALSE(object(3, 12));
+
+  // Claimed: the stamp, and nothing else.
+  Tap("TbvBase/0/10");
+  EXPECT_EQ(rows.Layer(0, 4).Picture(), "image/ui/achievement/achievement_reach");
+  for (int tag : {5, 6, 7, 10, 11, 12}) EXPECT_FALSE(object(0, tag)) << tag;
+  EXPECT_EQ(rows.Layer(0, 2).Words(), "初为人师");
+
+  // Closing brings back the recruitment screen.
+  ui().CloseOtherWindow();
+  Open(UI_RECRUIT_REWARD);
+  Tap("BtnClose");
+  EXPECT_FALSE(IsOpen(UI_RECRUIT_REWARD));
+  EXPECT_TRUE(IsOpen(UI_RECRUIT));
 }
 
 }  // namespace

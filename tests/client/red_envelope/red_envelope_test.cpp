@@ -3,10 +3,13 @@
 #include "client/lbs/windows.h"
 #include "client/red_envelope/windows.h"
 #include "client/reward/windows.h"
+#include "client/ui/windows.h"
 #include "common/time.h"
 #include "core/guild/record.h"
 #include "core/me/me.h"
 #include "core/red_envelope/protocol.h"
+#include "host/cells.h"
+#include "standin/host/control.h"
 #include "standin/server/population.h"
 #include "support/client/journey.h"
 #include "support/client/two_players.h"
@@ -198,6 +201,58 @@ TEST_F(Envelopes, GrabOneSeeItsDetailAndTheOwnList) {
   EXPECT_EQ(BoxText(), "");
   EXPECT_EQ(base().nMoney1 - cash, got);
   EXPECT_EQ(Sent("grab_red_envelope").back()["bNoGrab"], Value(true));
+}
+
+// Newest first; the player's own envelope on the right under her name as sent, a system envelope on the left with the
+// system's portrait, name and ring and nothing to tap, another player's on the left with his card behind the portrait.
+TEST_F(Envelopes, EachEnvelopeIsDrawnAsItsSenderSays) {
+  Enter();
+  Put({.nId = CASH_KIND, .sMsg = "别人的", .nNumber = 3});
+  Wait({.seconds = 1});
+  Put({.sAccount = ACCOUNT,
+       .nId = CASH_KIND,
+       .sMsg = "我的",
+       .nNumber = 3,
+       .tbSender = core::RedEnvelopeSender{{.sName = "发送时的名字", .nRank = 4}}});
+  Wait({.seconds = 1});
+  Put({.bSystem = true, .nMoney1 = 1000, .sMsg = "系统的", .nNumber = 5});
+  OpenPage(1);
+  const standin::Control& rows = At(UI_RED_PACKET, "TbvChannelRedList");
+  ASSERT_EQ(rows.Cells().size(), 3u);
+  auto is_button = [&](int row, int tag) {
+    return rows.Layer(row, tag).object && std::holds_alternative<host::CellButton>(*rows.Layer(row, tag).object);
+  };
+
+  EXPECT_EQ(rows.Layer(0, 9).Words(), "系统红包");
+  EXPECT_EQ(rows.Layer(0, 1).Picture(), "image/ui/msg/system_portrait");
+  EXPECT_FALSE(is_button(0, 1));
+  EXPECT_EQ(rows.Layer(0, 4).Picture(), "image/ui/player/round_rank_21_size_3");
+  EXPECT_FALSE(rows.Layer(0, 6).object);
+  EXPECT_EQ(rows.Layer(0, 8).Picture(), "image/ui/chat/chat_arrows_left");
+
+  EXPECT_EQ(rows.Layer(1, 9).Words(), "发送时的名字");
+  EXPECT_EQ(rows.Layer(1, 8).Picture(), "image/ui/chat/chat_arrows_right");
+  EXPECT_EQ(rows.Layer(1, 4).Picture(), "image/ui/player/round_rank_4_size_3");
+  EXPECT_TRUE(rows.Layer(1, 6).object);
+
+  EXPECT_EQ(rows.Layer(2, 9).Words(), "林小鹿");
+  EXPECT_EQ(rows.Layer(2, 8).Picture(), "image/ui/chat/chat_arrows_left");
+  EXPECT_TRUE(is_button(2, 1));
+  EXPECT_EQ(rows.Layer(2, 10).Picture(), "image/ui/guild/img_red_packets");
+
+  Tap("TbvChannelRedList/1/1");
+  EXPECT_FALSE(IsOpen(UI_LBSDETAILINFO));
+  Tap("TbvChannelRedList/2/1");
+  EXPECT_TRUE(IsOpen(UI_LBSDETAILINFO));
+  ui().CloseWindow(UI_LBSDETAILINFO);
+  Settle();
+
+  // The own page: what she sent and did not grab ends after the channel.
+  Tap("我的");
+  ASSERT_EQ(Rows("TbvMyRedList").size(), 1u);
+  EXPECT_EQ(At(UI_RED_PACKET, "TbvMyRedList").Layer(0, 12).Words(), "我发了一个现金红包至公频");
+  EXPECT_EQ(At(UI_RED_PACKET, "TbvMyRedList").Layer(0, 18).Words(), "发");
+  EXPECT_FALSE(At(UI_RED_PACKET, "TxtMineNoRed").IsVisible());
 }
 
 TEST_F(Envelopes, ALateGrabChangesNothingAndAFullEnvelopeOpensWithoutAsking) {
@@ -452,6 +507,25 @@ TEST_F(Welfare, ClosesItselfOnceTheWindowIsOver) {
   Wait({.seconds = 60});
   EXPECT_FALSE(IsOpen(UI_FIXED_TIME_WELFARE));
   EXPECT_TRUE(Sent("fixed_time_welfare").empty());
+}
+
+// While the claim's answer is out, the pop-up stands again; a second tap is refused by the rule and leaves it standing.
+TEST_F(Welfare, ASecondClaimWhileTheFirstIsOutLeavesThePopUp) {
+  server.On(core::action::FIXED_TIME_WELFARE, [] {});
+  Enter();
+  Wait({.seconds = 1});
+  ASSERT_TRUE(IsOpen(UI_FIXED_TIME_WELFARE));
+  Tap("BtnGetWelfare");
+  EXPECT_TRUE(IsOpen(UI_WAITING));
+  EXPECT_EQ(Sent("fixed_time_welfare").size(), 1u);
+  ui().CloseWaiting();
+  Wait({.seconds = 1});
+  ASSERT_TRUE(IsOpen(UI_FIXED_TIME_WELFARE));
+  Tap("BtnGetWelfare");
+  EXPECT_TRUE(IsOpen(UI_FIXED_TIME_WELFARE));
+  EXPECT_FALSE(IsOpen(UI_WAITING));
+  EXPECT_EQ(BoxText(), "");
+  EXPECT_EQ(Sent("fixed_time_welfare").size(), 1u);
 }
 
 using EnvelopeBetweenPhones = TwoPlayers;

@@ -70,6 +70,28 @@ TEST_F(Returning, TheLetterLeadsToTheEventsWhoseLoginDayIsClaimed) {
   EXPECT_FALSE(IsOpen(UI_EVENTVIEW8));
 }
 
+// Only the day that is due can be claimed, and only once: a day not yet logged in and a day taken are refused before
+// anything is sent.
+TEST_F(Returning, TheLoginListRefusesAnotherDayAndADayTaken) {
+  Login(ComingBack());
+  Wait({.seconds = 3});
+  ui().CloseOtherWindow();
+  Open(UI_RETURN);
+  Tap("TbvEvent/1/1");
+  Tap("UI_EVENTVIEW8.BtnAction");
+  ASSERT_TRUE(IsOpen(UI_EVENTVIEW19)) << Screen();
+  Tap("GrdContent/1/19");
+  EXPECT_EQ(CloseBox(), "登录天数不足！");
+  EXPECT_TRUE(Sent("return_action").empty());
+  Tap("GrdContent/0/19");
+  ASSERT_THAT(Sent("return_action"), SizeIs(1));
+  ui().CloseWindow(UI_RECVREWARD);
+  Settle();
+  Tap("GrdContent/0/19");
+  EXPECT_EQ(CloseBox(), "奖励已经领取！");
+  EXPECT_THAT(Sent("return_action"), SizeIs(1));
+}
+
 TEST_F(Returning, AVisitOnTheFirstDayAfterTheFirstLoginBringsNoLetter) {
   Login(ComingBack());
   Wait({.seconds = 3});

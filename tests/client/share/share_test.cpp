@@ -166,6 +166,31 @@ TEST_F(Sharing, ABackgroundNamesItsFirstCondition) {
   }
 }
 
+// A rank makes a celebrity figure, a favour level above 1 a star; a row with neither is left out. A star the player
+// has no relation with counts as favour level 1 with no favour.
+TEST_F(Sharing, FiguresLockByRankAndStarsByFavour) {
+  files.Override("/common/share/star.csv",
+                 "starid,req_rank,req_favor,pic\n"
+                 "0,2,,star_perlan\n"
+                 "1,,1,star_gu_yanzhou\n"
+                 "3,,2,star_shen_zhixia\n");
+  Enter();
+  ASSERT_FALSE(core().me.GetStarStatus(3));
+  const ShareAssets& assets = game().share.GetShareAssetsStatus();
+  ASSERT_EQ(assets.perlan.size(), 1u);
+  EXPECT_EQ(assets.perlan[0].type, ShareUnlock::RANK);
+  EXPECT_EQ(assets.perlan[0].value, 2);
+  EXPECT_EQ(assets.perlan[0].locked, base().nRank < 2);
+  ASSERT_EQ(assets.stars.size(), 1u);
+  const ShareAsset& star = assets.stars[0];
+  EXPECT_EQ(star.id, 3) << "the row's number";
+  EXPECT_EQ(star.starid, 3);
+  EXPECT_EQ(star.type, ShareUnlock::FAVOR);
+  EXPECT_EQ(star.favorlevel, 1);
+  EXPECT_EQ(star.favor, 0);
+  EXPECT_TRUE(star.locked);
+}
+
 // The daughter is grown up and the son is not: her entry opens, and his and the pair's stay locked.
 TEST_F(Sharing, AChildsEntryOpensOnceThatChildIsGrownUp) {
   Login(Patched(PastGuideSave(), Record{{"baby", TestJson("saves/baby.json")}}));

@@ -1,0 +1,88 @@
+// What the player is told of each answer to an application, to a senior's acceptance and to a removal.
+#include "client/recruit/recruit.h"
+#include "client/recruit/windows.h"
+#include "client/ui/windows.h"
+#include "core/recruit/protocol.h"
+#include "support/client/journey.h"
+
+namespace perlan::client {
+namespace {
+
+constexpr char SENIOR[] = "001002";
+
+class RecruitAnswers : public Journey {
+ protected:
+  void Enter(int level) {
+    Login(PastGuideSave(Text(R"({"base": {"level": )", level, "}}")));
+    ui().CloseOtherWindow();
+    Settle();
+  }
+};
+
+TEST_F(RecruitAnswers, EachRefusalOfAnApplicationHasItsBox) {
+  server.On(core::action::RECRUITED, [](const core::RecruitTarget&) {});
+  Enter(20);
+  const std::vector<std::pair<core::RecruitedAnswer, std::string>> cases{
+      {{{.level_limit = true, .count_limit = true}}, "对方等级过低，无法招募您！"},
+      {{{.count_limit = true, .recruited = true}}, "对方招募人数已经达到上限，无法再招募！"},
+      {{{.recruited = true}, false, true}, "您已经接受其他玩家的招募，无法再接受招募！"},
+      {{{}, false, true}, "您已经向该玩家申请接受招募信息，无需重复申请！"},
+      {{}, "接受招募失败！"},
+  };
+  for (const auto& [answer, box] : cases) {
+    ASSERT_TRUE(game().recruit.Recruited(SENIOR));
+    EXPECT_TRUE(IsOpen(UI_WAITING));
+    Receive(core::message::RECRUITED, answer);
+    EXPECT_FALSE(IsOpen(UI_WAITING)) << box;
+    EXPECT_EQ(CloseBox(), box);
+  }
+}
+
+TEST_F(RecruitAnswers, AboveTheLevelNoApplicationGoesOut) {
+  Enter(31);
+  EXPECT_FALSE(game().recruit.Recruited(SENIOR));
+  EXPECT_FALSE(IsOpen(UI_WAITING));
+  EXPECT_EQ(CloseBox(), "您的等级过高，已经无法再接受招募！");
+  EXPECT_TRUE(Sent("recruited").empty());
+}
+
+TEST_F(RecruitAnswers, EachRefusalOfADealHasItsBox) {
+  Enter(40);
+  const std::vector<std::pair<core::RecruitDeal, std::string>> cases{
+      {{{.level_limit = true, .count_limit = true}}, "对方等级过高，无法招募对方！"},
+      {{{.count_limit = true, .recruited = true}}, "您的招募人数已经达到上限，无法再招募！"},
+      {{{.recruited = true}}, "对方已经接受其他玩家的招募，无法再接受招募！"},
+      {{}, "接受招募失败！"},
+  };
+  for (const auto& [deal, box] : cases) {
+    ui().ShowWaiting();
+    Receive(core::message::RECRUIT_DEAL, deal);
+    EXPECT_FALSE(IsOpen(UI_WAITING)) << box;
+    EXPECT_EQ(CloseBox(), box);
+  }
+}
+
+TEST_F(RecruitAnswers, ARemovalSaysHowItWentAndASuccessRedrawsTheScreen) {
+  server.On(core::action::REMOVE_RECRUIT, [](const core::RecruitTarget&) {});
+  Enter(40);
+  const std::vector<std::pair<core::RecruitRemoval, std::string>> refusals{
+      {{.no_recruit = true}, "操作失败，您没有招募对方！"},
+      {{}, "操作失败！"},
+  };
+  for (const auto& [answer, box] : refusals) {
+    ASSERT_TRUE(game().recruit.RemoveRecruit("002004"));
+    EXPECT_TRUE(IsOpen(UI_WAITING));
+    Receive(core::message::REMOVE_RECRUIT, answer);
+    EXPECT_FALSE(IsOpen(UI_WAITING)) << box;
+    EXPECT_EQ(CloseBox(), box);
+  }
+  Open(UI_RECRUIT);
+  ASSERT_TRUE(game().recruit.RemoveRecruit("002004"));
+  Receive(core::message::REMOVE_RECRUIT, {.success = true});
+  EXPECT_EQ(CloseBox(), "成功解除招募！");
+  EXPECT_TRUE(IsOpen(UI_RECRUIT));
+  EXPECT_FALSE(IsOpen(UI_WAITING));
+}
+
+}  // namespace
+}  // namespace perlan::client

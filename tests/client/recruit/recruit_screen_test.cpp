@@ -1,0 +1,143 @@
+// The recruitment screen against relations that the server answers: the two layouts, the juniors' order and
+// places, the refusals of the search, and the removal boxes.
+#include "client/recruit/recruit.h"
+#include "client/recruit/windows.h"
+#include "common/time.h"
+#include "core/recruit/protocol.h"
+#include "core/recruit/settings.h"
+#include "host/cells.h"
+#include "standin/host/control.h"
+#include "support/client/journey.h"
+
+namespace perlan::client {
+namespace {
+
+core::RecruitMember Member(std::string account, std::string name, int level) {
+  return {.account = std::move(account), .name = std::move(name), .level = level};
+}
+
+class RecruitHome : public Journey {
+ protected:
+  // The relation is what each test receives; the screen's own asking is left unanswered.
+  void Enter(int level, std::optional<TimeStamp> lastRemoval = {}) {
+    server.On(core::action::QUERY_RECRUIT, [] {});
+    Value save = PastGuideSave(Text(R"({"base": {"level": )", level, "}}"));
+    if (lastRemoval) save.AsRecord()->Set("recruit", Record{{"last_remove_recruit_time", Encode(*lastRemoval)}});
+    Login(save);
+    ui().CloseOtherWindow();
+    Open(UI_RECRUIT);
+  }
+
+  void Answer(core::RecruitRelation relation) {
+    relation.time = server.Now();
+    Receive(core::message::QUERY_RECRUIT, relation);
+  }
+
+  bool Visible(std::string_view control) const { return At(UI_RECRUIT, control).IsVisible(); }
+};
+
+// Four juniors at levels 20, 40, 30 and 10, the allowance of level 45 being 5.
+const core::RecruitRelation FOUR_JUNIORS{.recruit_list = {"002001", "002002", "002003", "002004"},
+                                         .info = {Member("002001", "小一", 20), Member("002002", "小二", 40),
+                                                  Member("002003", "小三", 30), Member("002004", "小四", 10)}};
+
+TEST_F(RecruitHome, AboveTheLevelWithoutASeniorTheJuniorsAreRankedByLevel) {
+  Enter(45);
+  EXPECT_TRUE(Visible("ImgLoading"));
+  EXPECT_FALSE(Visible("ImgNewBg"));
+  EXPECT_FALSE(Visible("ImgOldBg"));
+  Answer(FOUR_JUNIORS);
+  EXPECT_FALSE(Visible("ImgLoading"));
+  EXPECT_TRUE(Visible("ImgOldBg"));
+  EXPECT_FALSE(Visible("ImgNewBg"));
+  EXPECT_TRUE(Visible("TxtNoRecruited"));
+  EXPECT_FALSE(Visible("TxtNoRecruit1"));
+  EXPECT_EQ(TextOf(UI_RECRUIT, "TxtRecruitTitle1"), "-----我招募的玩家（4/5）-----");
+  const standin::Control& juniors = At(UI_RECRUIT, "TbvRecruit1");
+  const std::vector<std::pair<std::string, std::string>> places{{"小二", "image/ui/player/crown_1"},
+                                                                {"小三", "image/ui/player/crown_2"},
+                                                                {"小一", "image/ui/player/crown_3"},
+                                                                {"小四", "image/ui/player/crown_4"}};
+  for (int row = 0; row < 4; ++row) {
+    EXPECT_EQ(juniors.Layer(row, 7).Words(), places[row].first) << row;
+    EXPECT_EQ(juniors.Layer(row, 10).Picture(), places[row].second) << row;
+  }
+  EXPECT_FALSE(juniors.Layer(2, 11).object);
+  EXPECT_EQ(juniors.Layer(3, 11).Words(), "4");
+
+  Tap("BtnRecruit");
+  EXPECT_EQ(CloseBox(), "您的等级大于30级无法被招募，您可以分享编号招募新的小伙伴");
+  EXPECT_FALSE(IsOpen(UI_RECRUITED));
+
+  // Without juniors the empty text shows.
+  Answer({});
+  EXPECT_TRUE(Visible("TxtNoRecruit1"));
+  EXPECT_EQ(TextOf(UI_RECRUIT, "TxtRecruitTitle1"), "-----我招募的玩家（0/5）-----");
+
+  // A senior brings back the first layout, with his row in place of the empty text.
+  Answer({.recruiter = "002009", .info = {Member("002009", "学姐", 50)}});
+  EXPECT_TRUE(Visible("ImgNewBg"));
+  EXPECT_FALSE(Visible("ImgOldBg"));
+  EXPECT_FALSE(Visible("TxtNoRecruited"));
+  EXPECT_EQ(At(UI_RECRUIT, "TbvRecruited").Layer(0, 7).Words(), "学姐");
+  EXPECT_TRUE(Visible("TxtNoRecruit"));
+}
+
+TEST_F(RecruitHome, AtTheLevelASeniorIsLookedForUnlessThereIsOne) {
+  Enter(core::RECRUITED_MAX_LEVEL);
+  Answer({});
+  EXPECT_TRUE(Visible("ImgNewBg"));
+  EXPECT_FALSE(Visible("ImgOldBg"));
+  EXPECT_TRUE(Visible("TxtNoRecruited"));
+  EXPECT_EQ(TextOf(UI_RECRUIT, "TxtRecruitTitle"), "-----我招募的玩家（0/3）-----");
+  Tap("BtnRecruit");
+  EXPECT_FALSE(IsOpen(UI_RECRUIT));
+  EXPECT_TRUE(IsOpen(UI_RECRUITED));
+
+  Open(UI_RECRUIT);
+  Answer({.recruiter = "002009", .info = {Member("002009", "学姐", 50)}});
+  Tap("BtnRecruit");
+  EXPECT_EQ(CloseBox(), "您已经接受了学姐的招募，无法再接受招募！");
+  EXPECT_TRUE(IsOpen(UI_RECRUIT));
+}
+
+// Once in three days a removal is free; a day after the last one it costs 50 diamonds and says how long to wait:
+// the two days less the few seconds the login took.
+TEST_F(RecruitHome, TheRemovalBoxSaysWhetherItCosts) {
+  Enter(45, Time::AddTime(START_TIME, {.days = -1}));
+  Answer(FOUR_JUNIORS);
+  Tap("TbvRecruit1/0/14");
+  EXPECT_EQ(BoxText(), "请选择对“小二”的操作");
+  Tap("解除招募");
+  EXPECT_EQ(BoxText(),
+            "您确定花费50钻石解除与“小二”招募关系吗？（每隔3天只能与一个玩家解除招募关系，还需等待1天23小时59分钟）");
+  ASSERT_TRUE(CanTap("花钻解除"));
+  Tap("等待");
+  EXPECT_EQ(BoxText(), "");
+  EXPECT_TRUE(Sent("remove_recruit").empty());
+
+  // The senior's row offers a chat alone.
+  Answer({.recruiter = "002009",
+          .recruit_list = {"002001"},
+          .info = {Member("002009", "学姐", 50), Member("002001", "小一", 20)}});
+  Tap("TbvRecruited/0/14");
+  EXPECT_EQ(BoxText(), "请选择对“学姐”的操作");
+  EXPECT_FALSE(CanTap("解除招募"));
+  Tap("取消");
+}
+
+TEST_F(RecruitHome, AFreeRemovalAsksPlainly) {
+  Enter(45, Time::AddTime(START_TIME, {.days = -3}));
+  Answer(FOUR_JUNIORS);
+  Tap("TbvRecruit1/3/14");
+  Tap("解除招募");
+  EXPECT_EQ(BoxText(), "您确定解除与“小四”招募关系吗？");
+  ASSERT_TRUE(CanTap("解除"));
+  Tap("解除");
+  const List removed = Sent("remove_recruit");
+  ASSERT_EQ(removed.size(), 1u);
+  EXPECT_EQ(removed[0]["account"], Value("002004"));
+}
+
+}  // namespace
+}  // namespace perlan::client
