@@ -11,10 +11,13 @@ namespace {
 constexpr Number LONGEST_AWAITED_ANIMATION = 5;
 constexpr int LONGEST_AWAITED_CHAIN = 12;
 constexpr Number LONGEST_DELAY = 1e12;
+constexpr std::size_t SPARE_EVENTS = 16;
 
 }  // namespace
 
-Scheduler::Scheduler() : shared_(std::make_shared<Clock>()), lane_(++shared_->lanes) {}
+Scheduler::Scheduler() : shared_(std::make_shared<Clock>()), lane_(++shared_->lanes) {
+  shared_->spare.reserve(SPARE_EVENTS);
+}
 
 Scheduler::Scheduler(const Scheduler& clock) : shared_(clock.shared_), lane_(++shared_->lanes) {}
 
@@ -25,12 +28,32 @@ EventId Scheduler::After(Number seconds, Pace pace, std::function<void()> event)
   const Milliseconds delay = seconds > 0 ? std::llround(std::min(seconds, LONGEST_DELAY) * 1000) : 0;
   const bool awaited = pace == Pace::Answer || (pace == Pace::Animation && brief);
   // What a repeating timer sets off comes round for ever, so it never holds up the player.
-  clock.events[++clock.lastId] = {clock.now + delay, awaited, pace == Pace::Background ? LONGEST_AWAITED_CHAIN : chain,
-                                  lane_, std::move(event)};
+  Event added{clock.now + delay, awaited, pace == Pace::Background ? LONGEST_AWAITED_CHAIN : chain, lane_,
+              std::move(event)};
+  ++clock.lastId;
+  if (clock.spare.empty()) {
+    clock.events.emplace(clock.lastId, std::move(added));
+  } else {
+    auto entry = std::move(clock.spare.back());
+    clock.spare.pop_back();
+    entry.key() = clock.lastId;
+    entry.mapped() = std::move(added);
+    clock.events.insert(std::move(entry));
+  }
   return clock.lastId;
 }
 
-void Scheduler::Cancel(EventId& id) { shared_->events.erase(std::exchange(id, 0)); }
+void Scheduler::Park(Clock& clock, std::map<EventId, Event>::node_type entry) {
+  if (!entry) return;
+  // What the event holds goes at once, as it would with the entry; letting it go may schedule or cancel others.
+  const std::function<void()> spent = std::exchange(entry.mapped().run, nullptr);
+  if (clock.spare.size() < clock.spare.capacity()) clock.spare.push_back(std::move(entry));
+}
+
+void Scheduler::Cancel(EventId& id) {
+  Clock& clock = *shared_;
+  Park(clock, clock.events.extract(std::exchange(id, 0)));
+}
 
 void Scheduler::Clear() {
   std::erase_if(shared_->events, [this](const auto& entry) { return entry.second.lane == lane_; });
@@ -39,7 +62,9 @@ void Scheduler::Clear() {
 void Scheduler::Advance(Milliseconds step) {
   Clock& clock = *shared_;
   clock.now += step;
-  std::vector<std::pair<Milliseconds, EventId>> due;
+  // An event that moves the clock on itself finds the list taken, and makes one of its own.
+  std::vector<std::pair<Milliseconds, EventId>> due = std::move(clock.due);
+  due.clear();
   for (const auto& [id, event] : clock.events) {
     if (event.due <= clock.now) due.emplace_back(event.due, id);
   }
@@ -50,9 +75,11 @@ void Scheduler::Advance(Milliseconds step) {
     clock.chain = entry.mapped().chain;
     clock.running = when;
     entry.mapped().run();
+    Park(clock, std::move(entry));
   }
   clock.chain = 0;
   clock.running.reset();
+  clock.due = std::move(due);
 }
 
 std::optional<Milliseconds> Scheduler::UntilNext() const {

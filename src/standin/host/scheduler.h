@@ -6,6 +6,8 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "base/number.h"
 
@@ -67,7 +69,14 @@ class Scheduler {
     int lanes = 0;
     std::optional<Milliseconds> running;
     std::map<EventId, Event> events;
+    // A repeating timer sets off an event at every tick, so the queue's entries are kept for reuse, as is the list of
+    // what is due: an idle frame asks for no memory.
+    std::vector<std::map<EventId, Event>::node_type> spare;
+    std::vector<std::pair<Milliseconds, EventId>> due;
   };
+
+  // Keeps a finished or cancelled entry for the next event, once what it would have run is let go.
+  static void Park(Clock& clock, std::map<EventId, Event>::node_type entry);
 
   std::shared_ptr<Clock> shared_;
   int lane_ = 0;
