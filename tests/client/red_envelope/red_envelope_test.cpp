@@ -428,6 +428,23 @@ TEST_F(Envelopes, TheDialogShowsItsKindsIconAndCountsUpTo999) {
   EXPECT_FALSE(At(UI_RED_SEND, "BtnDec").IsEnabled());
 }
 
+// The sender's reward pop-up shows an item only with a count: a kind that names an item without one gives none.
+TEST_F(Envelopes, TheSendersRewardShowsAnItemOnlyWithACount) {
+  files.AppendTo("/common/red_envelope/red_envelope.csv",
+                 "8,道具红包,,,,10,100,,,5,,,601,2,,\n9,空道具红包,,,,10,100,,,5,,,601,0,,\n");
+  Enter();
+  for (const auto& [kind, popup] : std::vector<std::pair<int, bool>>{{8, true}, {9, false}}) {
+    SCOPED_TRACE(kind);
+    Open(UI_RED_SEND, {.id = kind, .type = core::RED_ENVELOPE_CHANNEL_TYPE_ALL});
+    Tap("BtnSend");
+    Tap("确定");
+    EXPECT_EQ(CloseBox(), "红包发送成功！");
+    EXPECT_EQ(IsOpen(UI_RECVREWARD), popup);
+    ui().CloseOtherWindow();
+    Wait({.seconds = 5});
+  }
+}
+
 class Welfare : public Envelopes {
  protected:
   // The sample welfare lies in February; these are around the start of the test, 10:00 in UTC+8.
