@@ -1,7 +1,9 @@
 #include "client/npc/npc.h"
 #include "base/text.h"
 #include "client/game.h"
+#include "client/npc/painters.h"
 #include "client/npc/scripts/scripts.h"
+#include "client/ui/ui.h"
 #include "core/avatar/constants.h"
 #include "core/me/me.h"
 #include "core/relation/record.h"
@@ -20,9 +22,24 @@ struct EmojiRow {
   }
 };
 
+// The shared widgets' figure: a figure view's painter, without a shadow.
+class ViewFigure final : public FigurePainter {
+ public:
+  ViewFigure(Game& game, const AvatarView& view) : painter_(game, view) {}
+
+  void Show(core::Sex sex, const std::vector<int>& worn) override { painter_.Show(sex, worn, Shadow::None); }
+  void Hide() override { painter_.Hide(); }
+
+ private:
+  UiPaintNpc painter_;
+};
+
 }  // namespace
 
 void Npc::Register() {
+  game.ui.shared.MakeFigurePainter = [this](const AvatarView& view) -> std::unique_ptr<FigurePainter> {
+    return std::make_unique<ViewFigure>(game, view);
+  };
   RegisterGuardScripts(*this);
   RegisterHostScripts(*this);
 }

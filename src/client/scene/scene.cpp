@@ -34,6 +34,8 @@ Scene::Scene(Game& owner)
       ScenePass(owner, *this) {}
 
 void Scene::Register() {
+  game.ui.shared.GetRankImg = [this](std::optional<int> rank, int size) { return GetRankImg(rank, size); };
+  game.ui.shared.GetVipImg = [this](std::optional<int> level, int size) { return GetVipImg(level, size); };
   RegisterChatWindow(game.ui);
   RegisterLoadingWindows(game.ui);
   RegisterPlaceScripts(*this);

@@ -2,7 +2,6 @@
 
 #include "base/text.h"
 #include "client/game.h"
-#include "client/scene/scene.h"
 #include "client/shared/portrait_loader.h"
 #include "client/ui/controls.h"
 #include "client/ui/ui.h"
@@ -37,7 +36,7 @@ void DrawPlayerRow(Game& game, PortraitLoader& portraits, const Cell& cell, cons
           game.ui.shared.GetPhotoFramePic(player.photoFrame, look.photoFrameSize)) {
     cell.SetImageObj(look.photoFrame, *frame);
   }
-  if (look.rank) cell.SetImageObj(look.rank, game.scene.GetRankImg(player.rank));
+  if (look.rank) cell.SetImageObj(look.rank, game.ui.shared.GetRankImg(player.rank, 1));
   cell.SetImageObj(look.sex, player.sex == core::PLAYER_FEMALE ? "image/ui/player/female_icon_size_2"
                                                                : "image/ui/player/male_icon_size_2");
   cell.SetTextObj(look.name, game.ui.shared.GetFriendRemark(player.account, player.name));

@@ -1,8 +1,6 @@
 #include "client/shared/podium.h"
 
 #include "client/game.h"
-#include "client/npc/painters.h"
-#include "client/scene/scene.h"
 #include "client/ui/ui.h"
 #include "client/ui/window.h"
 
@@ -16,7 +14,7 @@ enum Place { MIDDLE, LEFT, RIGHT };
 Podium::Podium(Window& window, const PodiumControls& controls) : window_(window), controls_(controls) {
   for (const std::string_view view : {controls_.middle, controls_.left, controls_.right}) {
     painters_.push_back(view.empty() ? nullptr
-                                     : std::make_unique<UiPaintNpc>(window.owner(), window.Bind<AvatarView>(view)));
+                                     : window.owner().ui.shared.MakeFigurePainter(window.Bind<AvatarView>(view)));
   }
 }
 
@@ -28,7 +26,7 @@ void Podium::Show(std::string_view name, int vip, const PodiumFigure& adult,
   window_.Show(controls_.light, controls_.nameBase, controls_.name, controls_.step);
   window_.SetTxt(controls_.name, name);
   window_.SetVisible(controls_.vip, vip > 0);
-  if (vip > 0) window_.SetImage(controls_.vip, game.scene.GetVipImg(vip, 2));
+  if (vip > 0) window_.SetImage(controls_.vip, game.ui.shared.GetVipImg(vip, 2));
 
   // Where each figure stands, by how many children there are and whether the screen has room for them.
   std::array<const PodiumFigure*, 3> placed{};
@@ -46,7 +44,7 @@ void Podium::Show(std::string_view name, int vip, const PodiumFigure& adult,
   }
   const std::array<std::string_view, 3> views{controls_.middle, controls_.left, controls_.right};
   for (int place = MIDDLE; place <= RIGHT; ++place) {
-    UiPaintNpc* painter = painters_[place].get();
+    FigurePainter* painter = painters_[place].get();
     if (!painter) continue;
     const PodiumFigure* figure = placed[place];
     window_.SetVisible(views[place], figure != nullptr);
@@ -55,7 +53,7 @@ void Podium::Show(std::string_view name, int vip, const PodiumFigure& adult,
       continue;
     }
     const core::Age age = figure == &adult ? core::ADULT : core::CHILD;
-    painter->Show(figure->sex, game.ui.shared.WithUnderwear(figure->wearing, figure->sex, age), Shadow::None);
+    painter->Show(figure->sex, game.ui.shared.WithUnderwear(figure->wearing, figure->sex, age));
   }
   shown_ = true;
 }

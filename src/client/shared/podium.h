@@ -11,7 +11,7 @@
 
 namespace perlan::client {
 
-class UiPaintNpc;
+class FigurePainter;
 class Window;
 
 struct PodiumControls {
@@ -47,7 +47,7 @@ class Podium {
  private:
   Window& window_;
   PodiumControls controls_;
-  std::vector<std::unique_ptr<UiPaintNpc>> painters_;  // middle, left, right
+  std::vector<std::unique_ptr<FigurePainter>> painters_;  // middle, left, right
   bool shown_ = false;
 };
 

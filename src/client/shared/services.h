@@ -1,11 +1,14 @@
 // What the shared widgets ask of the features: the money check of the price question, the pictures of costumes,
-// items and portrait frames, a friend's remark, the underwear of a figure and the portrait addresses. Each feature
+// items, portrait frames, ranks and VIP levels, a friend's remark, the underwear of a figure, a painter of figures
+// and the portrait addresses. Each feature
 // fills in its part in its Register; the widgets take them from `Ui::shared`.
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "base/number.h"
 #include "core/avatar/constants.h"
@@ -26,10 +29,26 @@ class PortraitQuery {
   virtual std::optional<std::string> GetQueryPortrait() const = 0;
 };
 
+class AvatarView;
+
+// A figure drawn in a window's figure view, without a shadow.
+class FigurePainter {
+ public:
+  virtual ~FigurePainter() = default;
+
+  virtual void Show(core::Sex sex, const std::vector<int>& worn) = 0;
+  virtual void Hide() = 0;
+};
+
 struct SharedServices {
   // The player: whether she can afford the price, which offers the way to the mall when she can't.
   std::function<bool(Number cash, Number diamonds)> CheckMoney;
   std::function<std::optional<std::string>(std::optional<int> frameId, int size)> GetPhotoFramePic;
+  // The scene: the badges of a fame rank and of a VIP level, at a size.
+  std::function<std::string(std::optional<int> rank, int size)> GetRankImg;
+  std::function<std::string(std::optional<int> level, int size)> GetVipImg;
+  // The NPCs: a painter for a figure view.
+  std::function<std::unique_ptr<FigurePainter>(const AvatarView& view)> MakeFigurePainter;
   // The relations: the remark for a friend, else the name.
   std::function<std::string(const std::string& account, const std::string& name)> GetFriendRemark;
   // The wardrobe.

@@ -160,6 +160,7 @@ TEST_F(LeaderBoards, EachLadderWritesItsRowsAndThePodiumPlacesTheChildren) {
   Tap("TbvLocalFameList/1");
   EXPECT_EQ(TextOf(UI_LEADERBOARD, "TxtName"), "男生");
   EXPECT_TRUE(At(UI_LEADERBOARD, "ImgVip").IsVisible());
+  EXPECT_THAT(TextOf(UI_LEADERBOARD, "ImgVip"), testing::MatchesRegex("image/ui/player/vip_icon_[0-9]+_size_2"));
 
   Tap("顶级明星");
   const std::vector<std::string> fame = At(UI_LEADERBOARD, "TbvTopFameFemaleList").Cells(true);

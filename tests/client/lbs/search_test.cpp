@@ -49,6 +49,9 @@ TEST_F(PlayerSearch, ANumberIsCheckedThenFoundAndOpensTheCard) {
   EXPECT_FALSE(At(UI_LBS, "ImgSearchLoading").IsVisible());
   EXPECT_FALSE(At(UI_LBS, "TxtSearchFail").IsVisible());
   EXPECT_THAT(Screen(), HasSubstr("TbvSearchList/0"));
+  EXPECT_THAT(At(UI_LBS, "TbvSearchList").Cells(true).at(0),
+              testing::ContainsRegex("image/ui/player/player_rank_[0-9]+_size_1"))
+      << "the small rank badge";
   // The same number again asks nothing, also once the server would take it.
   Tap("BtnAction");
   Wait({.seconds = 11});
