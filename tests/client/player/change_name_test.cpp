@@ -76,5 +76,45 @@ TEST_F(Renaming, ThePriceIsCheckedAfterTheQuestion) {
   EXPECT_EQ(BoxText(), "您的钻石不足，无法完成本次支付！");
 }
 
+// The tip tells a free rename from a paid one, and only a paid one shows its price, in its own colour.
+TEST_F(Renaming, TheTipSaysWhetherTheRenameIsFreeOrWhatItCosts) {
+  Login();
+  OpenScreen();
+  EXPECT_EQ(TextOf(UI_CHANGE_NAME, "TxtTips"), "每个角色仅有一次免费改名的机会，请慎重哦！");
+  EXPECT_FALSE(At(UI_CHANGE_NAME, "WndCost").IsVisible());
+  EXPECT_TRUE(At(UI_CHANGE_NAME, "TxtChange").IsVisible());
+  ui().CloseWindow(UI_CHANGE_NAME);
+
+  OnBoth([](core::Core& side) { side.me.AddRenameCount(); });
+  OpenScreen();
+  EXPECT_EQ(At(UI_CHANGE_NAME, "TxtTips").Runs(),
+            (std::vector<host::TextRun>{{"免费改名机会已用完，本次改名需要"}, {"50", "#D95A2E"}, {"钻"}}));
+  EXPECT_TRUE(At(UI_CHANGE_NAME, "WndCost").IsVisible());
+  EXPECT_EQ(TextOf(UI_CHANGE_NAME, "TxtCost"), "50");
+  EXPECT_FALSE(At(UI_CHANGE_NAME, "TxtChange").IsVisible());
+}
+
+// Two and six characters are the bounds of a name, each Chinese character one; the question's "取消" sends nothing,
+// and closing the screen after a request never tells the opener.
+TEST_F(Renaming, TheNamesBoundsTheQuestionAndTheCloseButton) {
+  Login();
+  OpenScreen();
+  Submit("星星");
+  EXPECT_EQ(BoxText(), "确定修改角色名为星星吗？");
+  Tap("取消");
+  EXPECT_FALSE(IsOpen(UI_MSGBOX));
+  EXPECT_TRUE(Sent("rename").empty());
+  // The server's own name filter, read at its first rename, turns this one down: the screen stays for another try.
+  files.AppendTo("/common/player/namefilter.csv", "星星\n");
+  Tap("BtnSure");
+  Tap("确定");
+  ASSERT_EQ(Sent("rename"), List{Value("星星")});
+  CloseBox();
+  ASSERT_TRUE(IsOpen(UI_CHANGE_NAME));
+  Tap("BtnClose");
+  EXPECT_FALSE(IsOpen(UI_CHANGE_NAME));
+  EXPECT_EQ(reported, "");
+}
+
 }  // namespace
 }  // namespace perlan::client
