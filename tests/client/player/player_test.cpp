@@ -8,6 +8,7 @@
 #include "client/stage/stage.h"
 #include "core/activity/activity.h"
 #include "core/ibshop/ibshop.h"
+#include "core/item/item.h"
 #include "core/item/protocol.h"
 #include "core/player/protocol.h"
 #include "core/red_envelope/protocol.h"
@@ -255,14 +256,79 @@ TEST_F(PlayerController, SeveralLevelsGiveOneBox) {
   EXPECT_FALSE(ui().IsExclusiveWindowShowed());
 }
 
+// The words that float up from a reward, by its kind: the number of most, the count of an item after its name.
+TEST_F(PlayerController, EachRewardSaysWhatItGave) {
+  Login();
+  const std::string item = core().item.GetItemSetting(301)->name;
+  const struct {
+    core::DropRecord drop;
+    std::string words;
+  } cases[] = {
+      {{core::PLAYER_DROP_EXP, 3}, "+3经验"},
+      {{core::PLAYER_DROP_ENERGY, 4}, "+4体力"},
+      {{core::PLAYER_DROP_MONEY1, 500}, "+500现金"},
+      {{core::PLAYER_DROP_MONEY2, 6}, "+6钻石"},
+      {{core::PLAYER_DROP_FAME, 7}, "+7名望"},
+      {{core::PLAYER_DROP_FAVOR, 8, 2}, "+8好感"},
+      {{core::PLAYER_DROP_JOBSTAR, 1}, "+1进度"},
+      {{core::PLAYER_DROP_PARTYSTAR, 2}, "+2进度"},
+      {{core::PLAYER_DROP_DATESTAR, 3}, "+3进度"},
+      {{core::PLAYER_DROP_DECORATE, 9, 1}, "+9装修"},
+      {{core::PLAYER_DROP_ITEM, 2, 301}, item + "×2"},
+      {{core::PLAYER_DROP_BABYEXP_BOY, 5}, "+5宝宝经验(男)"},
+      {{core::PLAYER_DROP_BABYEXP_GIRL, 5}, "+5宝宝经验(女)"},
+      {{core::PLAYER_DROP_BABYSKILL_DANCE, 1}, "+1舞蹈"},
+      {{core::PLAYER_DROP_BABYSKILL_CHARM, 1}, "+1魅力"},
+      {{core::PLAYER_DROP_BABYSKILL_MUSIC, 1}, "+1音乐"},
+      {{core::PLAYER_DROP_BABYSKILL_ACTING, 1}, "+1表演"},
+      {{core::PLAYER_DROP_BABYCLOSE_BOY, 2}, "+2亲密度"},
+      {{core::PLAYER_DROP_BABYCLOSE_GIRL, 2}, "+2亲密度"},
+      {{core::GARDEN_DROP_EXP, 10}, "+10花园经验"},
+      {{core::GARDEN_DROP_SWEAT, 11}, "+11辛勤值"},
+  };
+  for (const auto& [drop, words] : cases) {
+    player().ShowAnimateRewardText(1, 0, 0, drop);
+    EXPECT_EQ(host.scenes.floatingTexts.back(), words) << drop.type;
+  }
+}
+
+// From level 25 on, a level no longer fills the energy; the box stays until the player confirms it.
+TEST_F(PlayerController, AtLevelTwentyFiveTheBoxSaysTheEnergyRecovered) {
+  Login(RichSave(R"({"base": {"level": 25, "reward_lv": 24}})"));
+  EXPECT_EQ(BoxText(), "恭喜您升至25级了，您的体力恢复了！");
+  EXPECT_TRUE(Sent("levelup_reward").empty());
+  CloseBox();
+  EXPECT_EQ(Sent("levelup_reward").size(), 1u);
+  EXPECT_FALSE(ui().IsExclusiveWindowShowed());
+}
+
 TEST_F(PlayerController, NotificationsAreForWhileTheGameIsAway) {
   Login();
   player().PushNotification();
   EXPECT_THAT(Keys(host.phone.notifications),
               testing::ElementsAre("comeback", "readbook1", "readbook2", "recover_energy"));
   EXPECT_EQ(host.phone.notifications["readbook1"].when, Time::AddTime(START_TIME, {.hours = 2}));
+  EXPECT_EQ(host.phone.notifications["readbook1"].text, "最新一期的时尚杂志到货啦，阅读杂志恢复体力，还不快来看看？。");
+  EXPECT_EQ(host.phone.notifications["comeback"].when, Time::AddTime(game().Now(), {.days = 2}));
+  EXPECT_EQ(host.phone.notifications["comeback"].text, "明星的世界不能没有你，快回来看看新加入的朋友吧~");
+  // Energy already full: the notice comes half an hour later.
+  EXPECT_EQ(host.phone.notifications["recover_energy"].when, Time::AddTime(game().Now(), {.minutes = 30}));
+  EXPECT_EQ(host.phone.notifications["recover_energy"].text, "hey~，体力已经恢复满了，更多精彩的大片和绯闻在等着你！");
+  OnBoth([&](core::Core& side) { side.me.CostEnergy(2, game().Now()); });
+  player().PushNotification();
+  EXPECT_EQ(host.phone.notifications["recover_energy"].when,
+            Time::AddTime(game().Now(), {.seconds = *player().CalcEnergyFullTime()}));
   player().CancelNotification();
   EXPECT_THAT(Keys(host.phone.notifications), testing::ElementsAre("readbook1", "readbook2"));
+
+  // With notifications turned off in the settings nothing is scheduled, and nothing is taken back.
+  host.phone.notifications.clear();
+  game().client.GetSystemSetting().push = false;
+  player().PushNotification();
+  EXPECT_TRUE(host.phone.notifications.empty());
+  host.phone.LocalNotificationAfter("comeback", 5, "已有");
+  player().CancelNotification();
+  EXPECT_THAT(Keys(host.phone.notifications), testing::ElementsAre("comeback"));
 }
 
 TEST_F(PlayerController, APhotoFrameIsBoughtOnceAndThenWorn) {
@@ -274,6 +340,30 @@ TEST_F(PlayerController, APhotoFrameIsBoughtOnceAndThenWorn) {
   EXPECT_TRUE(player().WearPhotoFrame(1));
   EXPECT_THAT(player().GetPhotoFramePic(1, 2), testing::Optional(testing::EndsWith("_size_2")));
   EXPECT_FALSE(player().GetPhotoFramePic(1, 4));
+  EXPECT_FALSE(player().GetPhotoFramePic(1, 0));
+  EXPECT_FALSE(player().GetPhotoFramePic(std::nullopt, 1));
+  EXPECT_FALSE(player().GetPhotoFramePic(9999, 1));
+  EXPECT_TRUE(player().WearPhotoFrame(std::nullopt));
+  EXPECT_EQ(Sent("wear_photo_frame").back(), Value());
+}
+
+// The checks before a frame is bought, in their order: the frame must exist, be paid for in paid diamonds, and not
+// be owned yet; one not bought can't be worn.
+TEST_F(PlayerController, APhotoFrameThatCantBeBoughtOrWornSaysWhy) {
+  Login(RichSave(R"({"base": {"money2": 1000, "money3": 0}})"));
+  EXPECT_FALSE(player().BuyPhotoFrame(9999));
+  EXPECT_EQ(CloseBox(), "要购买的挂件不存在！");
+  EXPECT_FALSE(player().WearPhotoFrame(2));
+  EXPECT_EQ(CloseBox(), "请先购买此挂件！");
+  EXPECT_TRUE(Sent("wear_photo_frame").empty());
+  // Bound diamonds don't pay for a frame.
+  EXPECT_FALSE(player().BuyPhotoFrame(2));
+  EXPECT_EQ(CloseBox(), "您的付费钻石不足，无法完成本次支付！");
+  OnBoth([](core::Core& side) { side.me.AddMoney3(20); });
+  ASSERT_TRUE(player().BuyPhotoFrame(2));
+  EXPECT_EQ(base().nMoney3, 0);
+  EXPECT_FALSE(player().BuyPhotoFrame(2));
+  EXPECT_EQ(BoxText(), "您的付费钻石不足，无法完成本次支付！");
 }
 
 class FreeOrderPicture final : public Window {
@@ -294,6 +384,52 @@ TEST_F(PlayerController, TheServersRewardsAreConfirmed) {
   Receive(core::message::PAID, {.list = {{.id = goods.id, .bill = "1", .is_free = true}}, .time = game().Now()});
   EXPECT_EQ(BoxText(), Text("恭喜你获得", goods.reward_money3, "钻石的免单！再接再厉！"));
   EXPECT_GT(base().Diamonds(), before.Diamonds());
+}
+
+class BonusList final : public Window {
+ public:
+  using Window::Window;
+
+  void OnOpen(const BonusArgs& args) { shown.push_back(args.tbList); }
+
+  static inline std::vector<std::vector<BonusEntry>> shown;
+};
+
+// A recharge's bills bring their goods' items, as many as each bill's amount, and a free order shows its picture and
+// its box before them.
+TEST_F(PlayerController, APaymentShowsTheItemsOfItsBillsAfterAFreeOrder) {
+  Login();
+  Replace<FreeOrderPicture>(host, UI_EVENT_IMAGE2);
+  Replace<BonusList>(host, UI_BONUS);
+  BonusList::shown.clear();
+  const auto items = [](const std::vector<BonusEntry>& list) {
+    std::vector<std::pair<int, int>> pairs;
+    for (const BonusEntry& entry : list) pairs.emplace_back(entry.id, entry.count);
+    return pairs;
+  };
+  Receive(core::message::PAID,
+          {.list = {{.id = 900, .amount = 2, .bill = "1"}, {.id = 1, .bill = "2"}}, .time = game().Now()});
+  EXPECT_FALSE(IsOpen(UI_MSGBOX));
+  ASSERT_EQ(BonusList::shown.size(), 1u);
+  EXPECT_EQ(items(BonusList::shown[0]), (std::vector<std::pair<int, int>>{{301, 2}}));
+  ui().CloseWindow(UI_BONUS);
+
+  const core::RechargeGoods& free = *core().ibshop.GetRechargeSetting(1);
+  Receive(core::message::PAID,
+          {.list = {{.id = 901, .bill = "3"}, {.id = 1, .bill = "4", .is_free = true}}, .time = game().Now()});
+  EXPECT_EQ(BonusList::shown.size(), 1u) << "the box comes first";
+  // The recharge event's own reward shows over it.
+  ui().CloseWindow(UI_RECVREWARD);
+  EXPECT_EQ(CloseBox(), Text("恭喜你获得", free.reward_money3, "钻石的免单！再接再厉！"));
+  ASSERT_EQ(BonusList::shown.size(), 2u);
+  EXPECT_EQ(items(BonusList::shown[1]), (std::vector<std::pair<int, int>>{{501, 1}}));
+  ui().CloseWindow(UI_BONUS);
+
+  // A free order without items ends with its box.
+  Receive(core::message::PAID, {.list = {{.id = 1, .bill = "5", .is_free = true}}, .time = game().Now()});
+  CloseBox();
+  EXPECT_EQ(BonusList::shown.size(), 2u);
+  EXPECT_FALSE(IsOpen(UI_WAITING));
 }
 
 TEST_F(PlayerController, ScrambledTextReadsBack) {
@@ -330,6 +466,50 @@ TEST_F(BindCheck, ABoundRoleRecordsTheTime) {
   Login();
   game().player.CheckBind();
   Settle();
+  EXPECT_TRUE(core().activity.GetBindTime());
+}
+
+// The check leaves out a role below level 15 and a bound role that has seen the invitation, and ends without a word
+// on a failed or empty answer; a bound role that has seen it is only recorded.
+TEST_F(BindCheck, TheCheckAsksOnlyWhenAnInvitationMayBeDueAndEndsQuietly) {
+  // The check runs once in a run of the app, when the scene is first idle: each case starts the app again. Without a
+  // save the role plays on as it is.
+  const auto check = [this](std::optional<Value> save, std::optional<standin::WebAnswer> answer = {}) {
+    if (host.IsRunning()) {
+      Sync();
+      host.Kill();
+    }
+    if (answer) host.web.ScriptOnce("game_check_bind", *answer);
+    Start();
+    Replace(host, UI_BIND_PAGE);
+    host.web.requested.clear();
+    if (save) {
+      Login(*save);
+    } else {
+      LoginAgain();
+    }
+    Wait({.seconds = 1});
+    EXPECT_FALSE(IsOpen(UI_WAITING));
+    return std::ranges::count_if(
+        host.web.requested, [](const std::string& url) { return url.find("game_check_bind") != std::string::npos; });
+  };
+  EXPECT_EQ(check(RichSave(R"({"base": {"level": 14}})")), 0);
+  EXPECT_EQ(check(RichSave(R"({"base": {"level": 15}})"), standin::WebAnswer{.status = 500, .body = "false"}), 1);
+  EXPECT_FALSE(IsOpen(UI_BIND_PAGE));
+  EXPECT_EQ(check(RichSave(), standin::WebAnswer{.body = "null"}), 1);
+  EXPECT_FALSE(IsOpen(UI_BIND_PAGE));
+  EXPECT_FALSE(core().activity.GetBindTime());
+
+  // Bound, but the invitation not yet seen: it is asked again, and shown.
+  EXPECT_EQ(check(RichSave(), standin::WebAnswer{.body = "true"}), 1);
+  ASSERT_TRUE(core().activity.GetBindTime());
+  EXPECT_EQ(check(std::nullopt, standin::WebAnswer{.body = "true"}), 1);
+  EXPECT_TRUE(IsOpen(UI_BIND_PAGE));
+  ui().SaveGuideRecord("bind_brivane");
+  EXPECT_EQ(check(std::nullopt), 0);
+  // Seen on this phone, and bound now: only the time is recorded.
+  EXPECT_EQ(check(RichSave(), standin::WebAnswer{.body = "true"}), 1);
+  EXPECT_FALSE(IsOpen(UI_BIND_PAGE));
   EXPECT_TRUE(core().activity.GetBindTime());
 }
 
