@@ -24,17 +24,38 @@ class PlayerController : public Journey {
   Player& player() { return game().player; }
 };
 
+class MallPage final : public Window {
+ public:
+  using Window::Window;
+
+  void OnOpen(const IbShopArgs& args) { opened.push_back(args.nPage); }
+
+  static inline std::vector<IbShopPage> opened;
+};
+
+// Cash is checked before diamonds, and each shortfall offers its own page of the mall; paid diamonds alone pay where
+// only they may.
 TEST_F(PlayerController, AShortfallLeadsToTheMall) {
   Login(RichSave(R"({"base": {"money1": 10, "money2": 100, "money3": 1}})"));
-  Replace(host, UI_IBSHOP);
+  Replace<MallPage>(host, UI_IBSHOP);
+  MallPage::opened.clear();
   EXPECT_TRUE(player().CheckMoney(10, 101));
+  EXPECT_TRUE(player().CheckMoney3(1));
+  EXPECT_FALSE(IsOpen(UI_MSGBOX));
   EXPECT_FALSE(player().CheckMoney(11, 102));
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "支付失败");
   EXPECT_EQ(BoxText(), "您的现金不足，无法完成本次支付！");
   Tap("确定");
   EXPECT_FALSE(IsOpen(UI_IBSHOP));
-  EXPECT_FALSE(player().CheckMoney3(2));
+  EXPECT_FALSE(player().CheckMoney(11, 0));
+  Tap("获取现金");
+  EXPECT_FALSE(player().CheckMoney(0, 102));
+  EXPECT_EQ(BoxText(), "您的钻石不足，无法完成本次支付！");
   Tap("获取钻石");
-  EXPECT_TRUE(IsOpen(UI_IBSHOP));
+  EXPECT_FALSE(player().CheckMoney3(2));
+  EXPECT_EQ(BoxText(), "您的付费钻石不足，无法完成本次支付！");
+  Tap("获取钻石");
+  EXPECT_EQ(MallPage::opened, (std::vector{IBSHOP_MONEY1, IBSHOP_MONEY2, IBSHOP_MONEY2}));
 }
 
 TEST_F(PlayerController, EnergyComesBackByItselfUntilItIsFull) {
