@@ -169,6 +169,40 @@ TEST_F(EventAnswers, ADiscountReadsInTenths) {
   }
 }
 
+// What the rules refuse is not sent: the draws and the jigsaw's requests say so, the shops' requests say nothing.
+TEST_F(EventAnswers, ARefusedRequestSendsNothingAndTheDrawsAndTheJigsawSaySo) {
+  Activity& activity = game().activity;
+  const std::pair<std::function<bool()>, bool> cases[] = {
+      {[&] { return activity.CircleDraw({.draw_id = 9999}); }, true},
+      {[&] { return activity.Jigsaw({.id = 9999}); }, true},
+      {[&] { return activity.UpdatePuzzle(9999, 1, 1); }, true},
+      {[&] { return activity.JigsawTableChange({.id = 9999}); }, true},
+      {[&] { return activity.CostLucky({.draw_id = 9999, .event_id = 9999, .count = 1}); }, true},
+      {[&] { return activity.GetDiscountBuy(9999); }, false},
+      {[&] { return activity.RandomBuy(9999, 1); }, false},
+  };
+  int index = 0;
+  for (const auto& [request, says] : cases) {
+    EXPECT_FALSE(request()) << index;
+    EXPECT_FALSE(IsOpen(UI_WAITING)) << index;
+    EXPECT_EQ(BoxText(), says ? "操作失败，请重试！" : "") << index;
+    if (says) CloseBox();
+    ++index;
+  }
+  for (const char* action : {"circle_draw", "jigsaw", "jigsaw_update_puzzle", "jigsaw_table_change", "cost_lucky",
+                             "get_discount_buy", "random_buy"}) {
+    EXPECT_TRUE(Sent(action).empty()) << action;
+  }
+}
+
+// A renewal of the boutique that the server could not make says so.
+TEST_F(EventAnswers, TheBoutiquesRenewalSaysWhetherItWorked) {
+  Receive(core::message::REFRESH_BOUTIQUE_ITEM, std::nullopt);
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "精品商店");
+  EXPECT_EQ(CloseBox(), "刷新失败！");
+  EXPECT_FALSE(game().activity.GetBoutiqueInfo());
+}
+
 TEST_F(EventAnswers, TheVipPacksListTheirLevelsInOrder) {
   const std::vector<VipAct> packs = game().activity.GetVipActList();
   ASSERT_FALSE(packs.empty());
