@@ -2,8 +2,12 @@
 #include "client/activity/windows.h"
 #include "client/login/login.h"
 #include "client/main_screen/windows.h"
+#include "client/reward/windows.h"
 #include "core/activity/activity.h"
 #include "core/draw/protocol.h"
+#include "core/garden/constants.h"
+#include "core/item/item.h"
+#include "core/job/settings.h"
 #include "core/me/me.h"
 #include "standin/server/addresses.h"
 #include "support/client/journey.h"
@@ -33,6 +37,21 @@ TEST_F(EventJourney, SyncEventBringsEventsAndTheBarCountsWhatCanBeClaimed) {
   EXPECT_TRUE(At(UI_MSGNOTIFY, "ImgActivityUnread").IsVisible());
   EXPECT_EQ(TextOf(UI_MSGNOTIFY, "TxtActivityUnread"), Text(claimable));
   EXPECT_FALSE(At(UI_MSGNOTIFY, "ImgExActivityNew").IsVisible());
+}
+
+// A VIP level claims its daily tickets when the scene is first idle: each right what is still due today, a level
+// gained since today's claim the difference.
+TEST_F(EventJourney, TheDailyVipTicketsAreClaimedWhenTheSceneIsIdle) {
+  // VIP 3 by her recharge; the quick-job tickets of VIP 2 were claimed this morning.
+  Login(PastGuideSave(R"({"base": {"recharge": 1000}, "activity": {"get_vip_right_time": [
+      {"right": "quick_job_ticket", "time": {"week": 2922, "msec": 295200000}, "vip_level": 2}]}})"));
+  Wait({.seconds = 2});
+  EXPECT_EQ(Sent("get_vip_right_ticket"), (List{Value("garden_order_ticket"), Value("quick_job_ticket")}));
+  ASSERT_TRUE(IsOpen(UI_RECVREWARD)) << Screen();
+  EXPECT_THAT(Screen(), HasSubstr(Text(core().item.GetItemSetting(core::GARDEN_ORDER_REFRESH_TICKET)->name, "×1")));
+  Tap("确定");
+  EXPECT_THAT(Screen(), HasSubstr(Text(core().item.GetItemSetting(core::QUICK_JOB_TICKET)->name, "×2")));
+  EXPECT_TRUE(game().login.GetLoginTipsStatus());
 }
 
 TEST_F(EventJourney, ASecondSyncEventInOneLoginChangesNothing) {
