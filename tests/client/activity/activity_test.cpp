@@ -108,6 +108,34 @@ TEST_F(EventJourney, ThePseudoEventsComeFromTheClient) {
   EXPECT_TRUE(status->shown);
 }
 
+// The starter edition shows only its own kinds of events: the first two special events, a shop event only when it
+// runs its whole period, and the VIP welfare without a hint, whatever the level.
+TEST_F(EventJourney, TheStarterEditionShowsOnlyItsOwnEvents) {
+  host.app.data.bStarterEdition = true;
+  Start();
+  Record events = *Json(*files.GetSetting("/server/events.json")).AsRecord();
+  Record whole = *events["daily_buy"].AsList()->at(0).AsRecord();
+  whole.Set("whole_period", true);
+  events.Set("daily_buy", List{whole});
+  files.Override("/server/events.json", host.world.services.codecs.WriteJson(events));
+  Login(PastGuideSave(R"({"base": {"recharge": 1000}})"));
+  Wait({.seconds = 2});
+  const auto shown = [&](std::string_view name, int id) {
+    const auto status = activity().CheckEventStatus(*core().activity.GetEventType(name), name, id, game().Now());
+    return status && status->shown;
+  };
+  EXPECT_TRUE(shown("special_event", 1));
+  EXPECT_TRUE(shown("special_event", 2));
+  EXPECT_FALSE(shown("special_event", 3));
+  EXPECT_TRUE(shown("daily_buy", 1)) << "whole period";
+  EXPECT_FALSE(shown("money3_buy", 1)) << "not its whole period";
+  EXPECT_FALSE(shown("time_limited_buy", 1)) << "not its whole period";
+  EXPECT_FALSE(shown("series_recharge", 1)) << "not a kind of the starter edition";
+  EXPECT_FALSE(shown("jigsaw", 1)) << "not a kind of the starter edition";
+  const int welfare = *core().activity.GetEventType("vip_welfare");
+  EXPECT_EQ(activity().CheckEventStatus(welfare, "vip_welfare", 1, game().Now())->hint, 0);
+}
+
 TEST_F(EventJourney, ViewedEventsAreRememberedAcrossLogins) {
   Enter();
   const auto type = core().activity.GetEventType("special_event");
