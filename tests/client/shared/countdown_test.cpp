@@ -8,6 +8,8 @@ namespace {
 TEST(Countdown, UnitsAreRoundedDown) {
   EXPECT_EQ(GetTimeString(3725.9), "1小时2分5秒");
   EXPECT_EQ(GetTimeString(86400), "1天0秒");
+  EXPECT_EQ(GetTimeString(3600), "1小时0秒");
+  EXPECT_EQ(GetTimeString(0), "0秒");
   EXPECT_EQ(GetTimeString(-3), "0秒");
   EXPECT_EQ(ClockText(90061), "25:01:01");
   EXPECT_EQ(ShortClockText(3599), "0:59:59");

@@ -55,6 +55,55 @@ TEST_F(StockWindows, TheBoxCountsDownHighlightsAndStays) {
   EXPECT_EQ(BoxText(), "还有0秒");
 }
 
+// The look of a box by its kind: its buttons, their labels and colours, the title bar and the sound it opens with.
+TEST_F(StockWindows, EachKindOfBoxShowsItsOwnButtons) {
+  const auto shown = [this] {
+    std::vector<std::string> buttons;
+    for (int i = 1; i <= 5; ++i) {
+      const standin::Control& button = At(UI_MSGBOX, Text("BtnButton", i));
+      if (button.IsVisible()) buttons.push_back(Text(i, " ", button.Called(), " ", button.Images().normal));
+    }
+    return buttons;
+  };
+  ui().Notice("提示", "m");
+  EXPECT_THAT(shown(), ElementsAre(Text("1 确定 (BtnButton1) ", BTN_SIZE_4)));
+  EXPECT_TRUE(At(UI_MSGBOX, "ImgTitleBg").IsVisible());
+  EXPECT_FALSE(At(UI_MSGBOX, "BtnClose").IsVisible());
+  EXPECT_EQ(host.sound.effects.back(), "audio/sound/sound_false_hint");
+
+  const size_t sounds = host.sound.effects.size();
+  ui().MsgBox("t", "m", {.nType = MB_YESNO, .bShowClose = true, .bNoSfx = true});
+  EXPECT_THAT(shown(), ElementsAre(Text("2 是 (BtnButton2) ", BTN_SIZE_6), Text("3 否 (BtnButton3) ", BTN_SIZE_4)));
+  EXPECT_FALSE(At(UI_MSGBOX, "ImgTitleBg").IsVisible());
+  EXPECT_TRUE(At(UI_MSGBOX, "ImgCloseTitleBg").IsVisible());
+  EXPECT_EQ(host.sound.effects.size(), sounds);
+
+  ui().MsgBox("t", "m", {.nType = MB_ABORTRETRYIGNORE, .nBtnColor = BTN_COLOR_OCO});
+  EXPECT_THAT(shown(), ElementsAre(Text("1 重试 (BtnButton1) ", BTN_SIZE_6), Text("4 退出 (BtnButton4) ", BTN_SIZE_4),
+                                   Text("5 忽略 (BtnButton5) ", BTN_SIZE_4)));
+  ui().MsgBox("t", "m", {.nType = MB_YESNOCANCEL});
+  EXPECT_THAT(shown(), ElementsAre(Text("1 否 (BtnButton1) ", BTN_SIZE_4), Text("4 是 (BtnButton4) ", BTN_SIZE_4),
+                                   Text("5 取消 (BtnButton5) ", BTN_SIZE_4)));
+}
+
+// A count-down from nothing shows 0秒 and ends; a highlight comes a moment after the box, and never once it is gone.
+TEST_F(StockWindows, ACountDownFromNothingAndAHighlightThatComesTooLate) {
+  ui().MsgBox("t", "%time后", {.nTime = 0});
+  EXPECT_EQ(BoxText(), "0秒后");
+  Wait({.seconds = 3});
+  EXPECT_EQ(BoxText(), "0秒后");
+  ui().MsgBox("t", "m", {.nType = MB_OKCANCEL, .nGuideIndex = 1});
+  EXPECT_FALSE(At(UI_MSGBOX, "ImgGuideFlicker2").IsVisible());
+  Wait({.seconds = 1});
+  EXPECT_TRUE(At(UI_MSGBOX, "ImgGuideFlicker2").IsVisible());
+  EXPECT_FALSE(At(UI_MSGBOX, "ImgGuideFlicker3").IsVisible());
+  ui().MsgBox("t", "m", {.nType = MB_OKCANCEL, .nGuideIndex = 2});
+  Tap("确定");
+  ui().MsgBox("t", "m", {.nType = MB_OKCANCEL});
+  Wait({.seconds = 1});
+  EXPECT_FALSE(At(UI_MSGBOX, "ImgGuideFlicker3").IsVisible());
+}
+
 TEST_F(StockWindows, RulesAreOneCellAParagraph) {
   Open(UI_LESSONRULE, {"规则", {"一\n二", "三"}});
   EXPECT_THAT(At(UI_LESSONRULE, "TbvContent").Cells(), ElementsAre("一\n二", "三"));
