@@ -128,5 +128,64 @@ TEST_F(StockWindows, OneWaitingOverlayServesEveryRequest) {
   EXPECT_FALSE(IsOpen(UI_WAITING));
 }
 
+// The loading screen of a login counts its two steps, the second once the player is in the game; a scene's has no
+// status, and its tips are those of the player's sex.
+TEST_F(StockWindows, TheLoadingScreenShowsTheStepsOfALoginAndTheTipsOfThePlayersSex) {
+  const auto tipIsOf = [this](LoadingTips kind) {
+    return Contains(ui().GetLoadingTips(kind), TextOf(UI_LOADING, "TxtTips"));
+  };
+  host.Kill();
+  files.Override("/client/guide/tip_male.csv", "男生的小提示\n");
+  Start();
+  Open(UI_LOADING, {.bLogin = true});
+  EXPECT_EQ(TextOf(UI_LOADING, "TxtStatus"), "正在连接服务器");
+  EXPECT_TRUE(tipIsOf(LoadingTips::Login));
+  Login(RichSave(R"({"sex": 2})"));
+  Open(UI_LOADING, {.bLogin = true});
+  EXPECT_EQ(TextOf(UI_LOADING, "TxtStatus"), "正在进入游戏世界");
+  EXPECT_TRUE(tipIsOf(LoadingTips::Login));
+  for (int opening = 0; opening < 5; ++opening) {
+    Open(UI_LOADING);
+    EXPECT_FALSE(At(UI_LOADING, "TxtStatus").IsVisible());
+    EXPECT_EQ(TextOf(UI_LOADING, "TxtTips"), "男生的小提示");
+  }
+}
+
+// Half of the openings show the second picture, the others the layout's own.
+TEST_F(StockWindows, TheLoadingScreensPictureIsTheSecondOneOnHalfTheOpenings) {
+  Login();
+  std::set<std::string> pictures;
+  for (int opening = 0; opening < 20; ++opening) {
+    Open(UI_LOADING);
+    pictures.insert(TextOf(UI_LOADING, "ImgLoading"));
+  }
+  EXPECT_EQ(Count(pictures), 2);
+  EXPECT_TRUE(pictures.contains("image/ui/loading/img_loading_2"));
+}
+
+// Each package under the store's review has a loading picture of its own.
+class ReviewedLoading : public Journey {
+ protected:
+  ReviewedLoading() : Journey({.now = START_TIME, .platform = "nixa"}) { host.config.pending = true; }
+};
+
+TEST_F(ReviewedLoading, EachReviewedPackageShowsItsOwnPicture) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"nixa", "image/ui/loading/img_loading_4"},
+      {"brivane", "image/ui/login/img_first_login_bg_2"},
+      {"brivane.starter", "image/ui/login/img_first_login_bg_1"},
+      {"makerinner", "image/ui/loading/img_loading_3"},
+  };
+  for (const auto& [oem, picture] : cases) {
+    if (host.IsRunning()) host.Kill();
+    host.app.device.sOemString = oem;
+    Start();
+    for (int opening = 0; opening < 3; ++opening) {
+      Open(UI_LOADING, {.bLogin = true});
+      EXPECT_EQ(TextOf(UI_LOADING, "ImgLoading"), picture) << oem;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace perlan::client
