@@ -92,6 +92,27 @@ TEST_F(UpdateJourney, ADownloadThatWasKilledResumesAndShowsItsProgress) {
   ExpectStartedAt("1.3.0-2");
 }
 
+// The status line follows the update through each of its stages, frame by frame.
+TEST_F(UpdateJourney, TheStatusLineNamesEachStageOfTheUpdate) {
+  host.files.Write({host::KV_FS_PACKAGE, "res/image/avatar.zip"},
+                   standin::Zip({{"avatarunzip.ini", "1"}, {"hair", "x"}}));
+  PublishBytes(512000);
+  host.Start();
+  std::vector<std::string> shown;
+  RunUntil([&] {
+    if (!IsOpen(UI_UPDATING)) return true;
+    if (const std::string status = TextOf(UI_UPDATING, "TxtStatus"); shown.empty() || shown.back() != status) {
+      shown.push_back(status);
+    }
+    return false;
+  });
+  // After the replacing, the update checks the app and the list again before the game starts.
+  EXPECT_THAT(shown, ElementsAre("正在解压服饰资源包……", "正在检查客户端是否正确……", "正在检查资源是否需要更新……",
+                                 "资源更新处理中……", "正在解包更新文件……", "正在替换资源，请耐心等待……",
+                                 "正在检查客户端是否正确……", "正在检查资源是否需要更新……", "正在初始化游戏，请稍候……"));
+  ExpectStartedAt("1.3.0-2");
+}
+
 // From nine tenths of the download on, the figure turns dark: a block of 262144 bytes is just over 0.9 of this package.
 TEST_F(UpdateJourney, TheProgressDarkensFromNineTenths) {
   PublishBytes(291271);
