@@ -269,6 +269,30 @@ TEST_F(StarterJourney, AnOutgrownStarterEditionHoldsTheLoginUntilItIsUpgraded) {
   EXPECT_FALSE(IsOpen(UI_UPGRADE_CONFIRM));
 }
 
+// Level 15, fame rank 6 (3500 fame in all), or a star at the favour that allows a marriage: each alone outgrows the
+// starter edition.
+TEST_F(StarterJourney, EachThresholdAloneOutgrowsTheStarterEdition) {
+  const auto star = [](int favorLevel) {
+    return Text(R"(, "star": {"list": [{"id": 1, "favor": 10, "favor_lv": )", favorLevel, "}]}");
+  };
+  const struct {
+    std::string save;
+    int rank;
+    bool outgrown;
+  } cases[] = {
+      {Text(R"({"base": {"level": 14, "reward_lv": 14, "fame": 3499})", star(5), "}"), 5, false},
+      {R"({"base": {"level": 14, "reward_lv": 14, "fame": 3500}})", 6, true},
+      {Text(R"({"base": {"level": 14, "reward_lv": 14, "fame": 0})", star(6), "}"), 0, true},
+  };
+  for (const auto& [save, rank, outgrown] : cases) {
+    if (host.IsRunning()) host.Kill();
+    Login(NewSave(save));
+    if (rank) EXPECT_EQ(base().nRank, rank) << save;
+    EXPECT_EQ(IsOpen(UI_UPGRADE_CONFIRM), outgrown) << save;
+    EXPECT_FALSE(game().update.CheckUpgrade()) << save;
+  }
+}
+
 TEST_F(StarterJourney, TheStarterNoticeOffersTheFullPackageUnlessTheStoreIsReviewing) {
   Login(NewSave());
   ui().ShowUpgradeMsg("签到");
