@@ -1,4 +1,5 @@
 #include "base/error.h"
+#include "client/achievement/windows.h"
 #include "client/activity/windows.h"
 #include "client/guide/windows.h"
 #include "client/main_screen/windows.h"
@@ -160,6 +161,57 @@ TEST_F(MainUi, ShowsEachDailyPopUpOnceALoginAfterTheGuide) {
   ui().ShowMainUi();
   ui().CloseWindow(UI_ACTIVITY);
   EXPECT_FALSE(IsOpen(UI_DAILY_SIGNIN) || IsOpen(UI_DAILYREWARD));
+}
+
+class MenuStatus final : public Window, public RightMenuApi {
+ public:
+  using Window::Window;
+
+  void OnOpen(const RightMenuArgs& args) { opened.push_back(args.nStatus); }
+  void Reopen(RightMenuStatus) override {}
+
+  static inline std::vector<std::optional<RightMenuStatus>> opened;
+};
+
+// Guide step 39 has no right menu; past it, a banner on the right hides the menu's button. A sign-in made today, or
+// the starter edition, asks for none.
+TEST_F(MainUi, TheRightMenuAndTheSignInStayAwayWhenTheyShould) {
+  Start();
+  // The menu's own layout: the guide and the panels reach into it.
+  Replace<MenuStatus>(host, UI_RIGHTMENU,
+                      *files.GetSetting(Text("/client/ui/", GetWindowRow(UI_RIGHTMENU.name).ClassName, ".json")));
+  Replace(host, UI_DAILY_SIGNIN);
+  Replace(host, UI_DAILYREWARD);
+  Replace(host, UI_ACHIEVENOTIFY);
+  MenuStatus::opened.clear();
+  // Signed in this morning, the 5th.
+  Login(RichSave(R"({"guide": {"status": 39},
+                     "activity": {"signin": {"time": {"week": 2922, "msec": 295200000}, "day_record": [1, 4, 5]}}})"));
+  ui().CloseOtherWindow();
+  ui().ShowMainUi();
+  EXPECT_TRUE(MenuStatus::opened.empty());
+  OnBoth([](core::Core& side) { side.me.SetGuideInfo(40); });
+  Open(UI_ACHIEVENOTIFY);
+  ui().ShowMainUi();
+  EXPECT_THAT(MenuStatus::opened, ElementsAre(std::optional(RIGHTMENU_STATUS_MENUBTN_HIDE)));
+  OnBoth([](core::Core& side) { side.me.SetGuideInfo(55); });
+  ui().ShowMainUi();
+  EXPECT_FALSE(IsOpen(UI_DAILY_SIGNIN));
+  // Signed in on the 5th of last month: today is still to sign.
+  Login(RichSave(R"({"guide": {"status": 55},
+                     "activity": {"signin": {"time": {"week": 2918, "msec": 36000000}, "day_record": [5]}}})"));
+  ui().ShowMainUi();
+  EXPECT_TRUE(IsOpen(UI_DAILY_SIGNIN));
+  Logout();
+
+  host.app.data.bStarterEdition = true;
+  host.Kill();
+  Start();
+  Replace(host, UI_DAILY_SIGNIN);
+  Replace(host, UI_DAILYREWARD);
+  Login(RichSave(R"({"guide": {"status": 55}})"));
+  ui().ShowMainUi();
+  EXPECT_FALSE(IsOpen(UI_DAILY_SIGNIN));
 }
 
 }  // namespace
