@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "client/achievement/windows.h"
+#include "client/lottery/windows.h"
 #include "client/main_screen/windows.h"
 #include "client/task/windows.h"
 #include "common/time.h"
@@ -82,6 +83,63 @@ TEST_F(MainScreenJourney, AChangedSettingSurvivesARestart) {
   Do("restart");
   EXPECT_FALSE(game().client.GetSystemSetting().chat_tips);
   EXPECT_TRUE(game().client.GetSystemSetting().task_guide);
+}
+
+// The nine switches two to a row in their order, each drawn on or off, and each turning its own preference.
+TEST_F(MainScreenJourney, EachSwitchShowsItsStateAndTurnsItsOwnPreference) {
+  Enter();
+  host.phone.LocalNotificationAfter("comeback", 100, "回来");
+  Open(UI_SYSTEMSETTING);
+  const standin::Control& grid = At(UI_SYSTEMSETTING, "GrdSetting");
+  EXPECT_EQ(grid.GridSize(), (std::pair{5, 2}));
+  const SystemSetting& setting = game().client.GetSystemSetting();
+  const struct {
+    std::string label;
+    bool on;
+    std::function<bool()> now;
+  } switches[] = {
+      {"背景音乐", true, [&] { return setting.music > 0; }},
+      {"音效开关", true, [&] { return setting.sfx > 0; }},
+      {"定位开关", true, [&] { return host.phone.locating; }},
+      {"推送开关", true, [&] { return setting.push; }},
+      {"好友申请", true, [] { return true; }},
+      {"聊天提醒", true, [&] { return setting.chat_tips; }},
+      {"礼物特效", false, [&] { return setting.animation; }},
+      {"礼物消息", true, [&] { return setting.present; }},
+      {"任务引导", true, [&] { return setting.task_guide; }},
+  };
+  for (int index = 0; index < Count(switches); ++index) {
+    const auto& [label, on, now] = switches[index];
+    const auto look = [&] {
+      return Text(grid.Layer(index, 1).Words(), " ", grid.Layer(index, 2).Picture(), " ", grid.Layer(index, 4).Words());
+    };
+    const std::string frame = [](bool lit) {
+      return Text(lit ? "image/ui/player/set_frame_orange_9sprite" : "image/ui/player/set_frame_gray_9sprite");
+    }(on);
+    EXPECT_EQ(look(), Text(label, " ", frame, " ", on ? "开" : "关"));
+    EXPECT_EQ(grid.Layer(index, 1).Colour(), "#BE7D17");
+    Tap(Text("GrdSetting/", index, "/2"));
+    EXPECT_EQ(grid.Layer(index, 4).Words(), on ? "关" : "开") << label;
+    if (label != "好友申请") EXPECT_EQ(now(), !on) << label;
+  }
+  EXPECT_TRUE(host.phone.notifications.empty()) << "turning the notices off takes back those scheduled";
+  EXPECT_FALSE(grid.Layer(9, 1).object) << "the last cell stays empty";
+}
+
+// The review build offers no gift codes; elsewhere the button opens their entry, and leaving asks first.
+TEST_F(MainScreenJourney, TheGiftCodeAndTheLogoutButtons) {
+  Enter();
+  Open(UI_SYSTEMSETTING);
+  Tap("BtnPresentCode");
+  EXPECT_TRUE(IsOpen(UI_PRESENTCODE));
+  ui().CloseWindow(UI_PRESENTCODE);
+  Tap("BtnLogout");
+  EXPECT_EQ(BoxText(), "您确定要退出游戏吗？");
+  Tap("取消");
+  EXPECT_TRUE(core().me.GetPlayer());
+  Tap("BtnLogout");
+  Tap("确定");
+  EXPECT_FALSE(core().me.GetPlayer());
 }
 
 TEST_F(MainScreenJourney, TheMusicSwitchKeepsTheVolumeThatTheDeviceGives) {
