@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "client/achievement/windows.h"
+#include "client/baby/windows.h"
 #include "client/lottery/windows.h"
 #include "client/main_screen/windows.h"
 #include "client/task/windows.h"
@@ -262,9 +263,60 @@ TEST_F(Panels, TheChildPageNamesEachChild) {
   Wait({.seconds = 2});
   Open(UI_ATTRIBUTE);
   Tap("BtnBaby");
+  // The first adopted: a grown girl, whose figure and skill levels show.
   EXPECT_EQ(TextOf(UI_ATTRIBUTE, "TxtBabyName"), "朵朵");
+  EXPECT_EQ(TextOf(UI_ATTRIBUTE, "ImgBabySex"), "image/ui/player/female_icon_size_2");
+  EXPECT_EQ(TextOf(UI_ATTRIBUTE, "ImgChangeSex"), "image/ui/player/male_icon_size_2");
+  EXPECT_EQ(TextOf(UI_ATTRIBUTE, "TxtBabyFansNum"), "120");
+  EXPECT_EQ(TextOf(UI_ATTRIBUTE, "TxtBabyCloseNum"), "36");
+  EXPECT_EQ(TextOf(UI_ATTRIBUTE, "TxtBabyLevel"), "23");
+  EXPECT_THAT(TextOf(UI_ATTRIBUTE, "TxtBabyExp"), testing::StartsWith("40/"));
+  EXPECT_THAT(TextOf(UI_ATTRIBUTE, "TxtDance"), testing::MatchesRegex("[0-9]+级"));
+  EXPECT_FALSE(At(UI_ATTRIBUTE, "ImgBaby").IsVisible() || At(UI_ATTRIBUTE, "ImgShade").IsVisible());
+  // The boy has not grown up: a picture in his place, no skills, and no dressing up.
   Tap("BtnChangeBaby");
   EXPECT_EQ(TextOf(UI_ATTRIBUTE, "TxtBabyName"), "宝宝");
+  EXPECT_EQ(TextOf(UI_ATTRIBUTE, "ImgChangeSex"), "image/ui/player/female_icon_size_2");
+  for (const char* skill : {"TxtDance", "TxtCharm", "TxtMusic", "TxtActingBaby"})
+    EXPECT_EQ(TextOf(UI_ATTRIBUTE, skill), "--") << skill;
+  EXPECT_EQ(TextOf(UI_ATTRIBUTE, "ImgBaby"), "image/ui/player/baby_show_size_1");
+  EXPECT_TRUE(At(UI_ATTRIBUTE, "ImgBaby").IsVisible() && At(UI_ATTRIBUTE, "ImgShade").IsVisible());
+  Tap("BtnAvatar");
+  EXPECT_EQ(CloseBox(), "需要宝宝长大之后才能解锁换装，要好好照顾宝宝哦。");
+  EXPECT_FALSE(IsOpen(UI_BABYAVATAR));
+  Tap("BtnChangeBaby");
+  EXPECT_EQ(TextOf(UI_ATTRIBUTE, "TxtBabyName"), "朵朵");
+  Tap("BtnAvatar");
+  EXPECT_TRUE(IsOpen(UI_BABYAVATAR) && !IsOpen(UI_ATTRIBUTE));
+}
+
+// Without a child there is no child's page; before the guide's end no saved outfits.
+TEST_F(Panels, TheButtonsThatThePlayerHasNoUseForAreHidden) {
+  Login(RichSave(R"({"guide": {"status": 54}})"));
+  Open(UI_ATTRIBUTE);
+  EXPECT_FALSE(At(UI_ATTRIBUTE, "BtnBaby").IsVisible());
+  EXPECT_FALSE(At(UI_ATTRIBUTE, "BtnSuit").IsVisible());
+  EXPECT_TRUE(At(UI_ATTRIBUTE, "BtnTaskPrompt").IsVisible());
+}
+
+// Below the VIP level that lists the tasks for free, the list is offered for the day's diamonds.
+TEST_F(Panels, TheTaskListIsOfferedForDiamondsBelowItsVipLevel) {
+  Enter();
+  ASSERT_LT(base().nVipLevel, 3);
+  Open(UI_ATTRIBUTE);
+  Tap("BtnTaskPrompt");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "任务推荐");
+  EXPECT_EQ(BoxText(),
+            "您的会员等级没有达到3无法免费享受该特权，是否花费5钻石使用任务推荐功能？（使用后当日有效，早上8点重置）");
+  Tap("不了");
+  EXPECT_TRUE(Sent("buy_task_prompt").empty());
+  const Number diamonds = base().Diamonds();
+  Tap("BtnTaskPrompt");
+  Tap("购买");
+  EXPECT_EQ(Count(Sent("buy_task_prompt")), 1);
+  EXPECT_EQ(base().Diamonds(), diamonds - 5);
+  // The list, opened, has nothing to offer her now.
+  EXPECT_EQ(CloseBox(), "您暂时没有可领取的任务，可稍后再试或者提升角色等级。");
 }
 
 TEST_F(Panels, ThePotionLinesCountDown) {
