@@ -2,6 +2,7 @@
 
 #include "client/achievement/windows.h"
 #include "client/baby/windows.h"
+#include "client/ibshop/windows.h"
 #include "client/lottery/windows.h"
 #include "client/main_screen/windows.h"
 #include "client/task/windows.h"
@@ -10,10 +11,19 @@
 #include "core/player/protocol.h"
 #include "core/recharge_bonus/recharge_bonus.h"
 #include "host/sound.h"
-#include "support/client/journey.h"
+#include "support/client/probe.h"
 
 namespace perlan::client {
 namespace {
+
+class MallPage final : public Window {
+ public:
+  using Window::Window;
+
+  void OnOpen(const IbShopArgs& args) { opened.push_back(args.nPage); }
+
+  static inline std::vector<IbShopPage> opened;
+};
 
 class MainScreenJourney : public Journey {
  protected:
@@ -45,6 +55,43 @@ TEST_F(MainScreenJourney, TheTopBarShowsTheRecordAndFollowsItsChanges) {
   EXPECT_TRUE(At(UI_MAIN, "TxtEnergy").IsVisible());
   EXPECT_FALSE(At(UI_MAIN, "TxtEnergyOnly").IsVisible());
   EXPECT_THAT(Top("TxtEnergyRecover"), testing::MatchesRegex("[0-9]+:[0-9][0-9]"));
+}
+
+// Four points and fewer show the countdown; five and more the number alone, and above the limit in its own colour.
+// The numbers are in her colour, and each button opens its page of the mall.
+TEST_F(MainScreenJourney, TheEnergyBandsTheColoursAndTheMallButtons) {
+  Enter();
+  const TimeStamp now = game().Now();
+  const auto setEnergy = [&](Number energy) {
+    OnBoth([&](core::Core& side) {
+      const Number held = side.me.GetBaseAttrib().nEnergy;
+      if (held > energy) side.me.CostEnergy(held - energy, now);
+      if (held < energy) side.me.AddEnergy(energy - held, true, now);
+    });
+    Wait({.seconds = 2});
+  };
+  for (const char* text : {"TxtLevel", "TxtEnergyOnly", "TxtMoney1", "TxtMoney2"})
+    EXPECT_EQ(At(UI_MAIN, text).Colour(), "#995617") << text;
+  setEnergy(4);
+  EXPECT_TRUE(At(UI_MAIN, "TxtEnergy").IsVisible() && At(UI_MAIN, "TxtEnergyRecover").IsVisible());
+  EXPECT_FALSE(At(UI_MAIN, "TxtEnergyOnly").IsVisible());
+  EXPECT_EQ(Top("TxtEnergy"), "4");
+  setEnergy(5);
+  EXPECT_FALSE(At(UI_MAIN, "TxtEnergy").IsVisible() || At(UI_MAIN, "TxtEnergyRecover").IsVisible());
+  EXPECT_TRUE(At(UI_MAIN, "TxtEnergyOnly").IsVisible());
+  EXPECT_EQ(Top("TxtEnergyOnly"), "5");
+  EXPECT_EQ(At(UI_MAIN, "TxtEnergyOnly").Colour(), "#995617");
+  setEnergy(core().me.GetEnergyLimit(game().Now()) + 10);
+  EXPECT_EQ(At(UI_MAIN, "TxtEnergyOnly").Colour(), "#ffff81");
+
+  EXPECT_EQ(At(UI_MAIN, "BtnRank").Images().normal, "image/ui/player/rank_1");
+  Replace<MallPage>(host, UI_IBSHOP);
+  MallPage::opened.clear();
+  for (const char* button : {"BtnEnergy", "BtnMoney1", "BtnAddMoney1", "BtnMoney2", "BtnAddMoney2"}) {
+    Tap(Text("UI_MAIN.", button));
+    ui().CloseWindow(UI_IBSHOP);
+  }
+  EXPECT_EQ(MallPage::opened, (std::vector{IBSHOP_ENERGY, IBSHOP_MONEY1, IBSHOP_MONEY1, IBSHOP_MONEY2, IBSHOP_MONEY2}));
 }
 
 // The mail badge shows the unread count once there is one and follows it as it grows.
