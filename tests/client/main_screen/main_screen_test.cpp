@@ -1,10 +1,12 @@
 #include <cmath>
 
 #include "client/achievement/windows.h"
+#include "client/activity/windows.h"
 #include "client/baby/windows.h"
 #include "client/ibshop/windows.h"
 #include "client/lottery/windows.h"
 #include "client/main_screen/windows.h"
+#include "client/return_back/windows.h"
 #include "client/task/windows.h"
 #include "common/time.h"
 #include "core/me/me.h"
@@ -450,6 +452,50 @@ TEST_F(Panels, ANewTaskShopOpensTheRowAndLeavesItWhenItEnds) {
   EXPECT_FALSE(At(UI_MSGNOTIFY, "ImgFlackerTaskGoods").IsVisible());
   Wait({.hours = 13});
   EXPECT_FALSE(At(UI_MSGNOTIFY, "BtnTaskGoods").IsVisible());
+}
+
+// The dress contest opens from level 12.
+TEST_F(Panels, TheDressContestWaitsForItsLevel) {
+  Login(PastGuideSave(R"({"base": {"level": 11}})"));
+  Wait({.seconds = 2});
+  if (!CanTap("BtnDress")) Tap("BtnOpen");
+  Tap("BtnDress");
+  EXPECT_EQ(CloseBox(), "您的等级未达到12级，还不能参加搭配赛！");
+}
+
+// A returning player's button counts down the seven days of her period from the day's start, and flickers until
+// she has pressed it once.
+TEST_F(Panels, TheReturnButtonCountsDownItsPeriodAndFlickersUntilPressed) {
+  const Record period{{"start_time", Encode(START_TIME)},
+                      {"leave_time", Encode(Time::AddTime(START_TIME, {.days = -30}))}};
+  Login(Patched(PastGuideSave(), Record{{"return_back", Record{{"new_return", period}}}}));
+  Wait({.seconds = 3});
+  ui().CloseOtherWindow();
+  Open(UI_MSGNOTIFY);
+  if (!CanTap("BtnReturn")) Tap("BtnOpen");
+  // Seven days from the start of today, two hours ago at 00:00 UTC, less the seconds of the login.
+  EXPECT_THAT(TextOf(UI_MSGNOTIFY, "TxtLeftTimeReturn"), testing::MatchesRegex("6天21:59:[0-9][0-9]"));
+  EXPECT_TRUE(At(UI_MSGNOTIFY, "ImgFlackerReturn").IsVisible());
+  Tap("UI_MSGNOTIFY.BtnReturn");
+  EXPECT_TRUE(IsOpen(UI_RETURN));
+  ui().CloseWindow(UI_RETURN);
+  Wait({.seconds = 1});
+  EXPECT_FALSE(At(UI_MSGNOTIFY, "ImgFlackerReturn").IsVisible());
+}
+
+// The starter edition points from the event button to the full package from level 10, until the hub has been opened
+// at that level.
+TEST_F(Panels, TheStarterEditionPointsToTheFullPackageUntilTheHubIsOpenedAtThatLevel) {
+  host.app.data.bStarterEdition = true;
+  Login(PastGuideSave(R"({"base": {"level": 10}})"));
+  Wait({.seconds = 6});
+  ASSERT_TRUE(IsOpen(UI_MSGNOTIFY)) << Screen();
+  EXPECT_TRUE(At(UI_MSGNOTIFY, "WndVerticalGuide").IsVisible());
+  EXPECT_EQ(TextOf(UI_MSGNOTIFY, "TxtVerticalTipLeft"), "点击活动进入，可以提前下载完整包，优先体验全部内容。");
+  Tap("UI_MSGNOTIFY.BtnActivity");
+  ui().CloseWindow(UI_ACTIVITY);
+  Wait({.seconds = 6});
+  EXPECT_FALSE(At(UI_MSGNOTIFY, "WndVerticalGuide").IsVisible());
 }
 
 TEST_F(Panels, DeletingTheAccountQueuesItBeforeTheLogout) {
