@@ -7,9 +7,11 @@
 #include "client/lottery/windows.h"
 #include "client/main_screen/windows.h"
 #include "client/return_back/windows.h"
+#include "client/runtime/client.h"
 #include "client/task/windows.h"
 #include "common/time.h"
 #include "core/me/me.h"
+#include "core/player/chat_protocol.h"
 #include "core/player/protocol.h"
 #include "core/recharge_bonus/recharge_bonus.h"
 #include "host/sound.h"
@@ -496,6 +498,32 @@ TEST_F(Panels, TheStarterEditionPointsToTheFullPackageUntilTheHubIsOpenedAtThatL
   ui().CloseWindow(UI_ACTIVITY);
   Wait({.seconds = 6});
   EXPECT_FALSE(At(UI_MSGNOTIFY, "WndVerticalGuide").IsVisible());
+}
+
+// The newest line of the public chat is tipped at the next slow refresh, as "name：line", and fades out four seconds
+// later; with the chat tips turned off none shows, and the dot still follows the unread lines.
+TEST_F(Panels, TheChatTipShowsTheNewestPublicLine) {
+  Enter();
+  const auto push = [&](std::string name, std::string msg) {
+    Receive(core::message::SYNC_CHANNEL_MSG,
+            core::ChannelFeedItem(
+                core::ChannelPush{.account = "200010", .name = std::move(name), .rank = 1, .msg = std::move(msg)}));
+  };
+  push("路人甲", "第一句");
+  push("路人甲", "大家好");
+  Wait({.seconds = 5});
+  EXPECT_TRUE(At(UI_MSGNOTIFY, "ImgChatNotify").IsVisible());
+  EXPECT_EQ(TextOf(UI_MSGNOTIFY, "TxtChatTips"), "路人甲：大家好");
+  EXPECT_EQ(TextOf(UI_MSGNOTIFY, "ImgChatTipsTrue"), "image/ui/channel/channel_tips");
+  EXPECT_EQ(At(UI_MSGNOTIFY, "TxtChatTips").opacity(), 1);
+  Wait({.seconds = 5});
+  EXPECT_EQ(At(UI_MSGNOTIFY, "TxtChatTips").opacity(), 0);
+
+  game().client.GetSystemSetting().chat_tips = false;
+  push("路人乙", "还有人吗");
+  Wait({.seconds = 6});
+  EXPECT_EQ(TextOf(UI_MSGNOTIFY, "TxtChatTips"), "路人甲：大家好");
+  EXPECT_TRUE(At(UI_MSGNOTIFY, "ImgChatNotify").IsVisible());
 }
 
 TEST_F(Panels, DeletingTheAccountQueuesItBeforeTheLogout) {
