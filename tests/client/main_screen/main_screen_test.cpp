@@ -402,8 +402,10 @@ TEST_F(Panels, ThePanelShowsTheNpcAndThenTheSceneAgain) {
   EXPECT_FALSE(At(UI_LEFTBAR, "ImgSceneBg").IsVisible());
   EXPECT_TRUE(At(UI_LEFTBAR, "ImgNpcRank").IsVisible()) << "an NPC without an id shows its rank";
   ui().ReleaseNpc();
+  Wait({.seconds = 1});
   ui().SelectNpc("漫画家小鹿", 20, 7);
   Wait({.seconds = 1});
+  EXPECT_FALSE(At(UI_LEFTBAR, "ImgNpcRank").IsVisible()) << "a celebrity of rank 20 shows none";
   ui().ReleaseNpc();
   Wait({.seconds = 1});
   EXPECT_TRUE(At(UI_LEFTBAR, "ImgSceneBg").IsVisible());
