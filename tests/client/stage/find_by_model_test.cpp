@@ -94,13 +94,18 @@ TEST_F(Model, WrongCardsCostTimeAndTheHintMarksTheRightCard) {
   EXPECT_TRUE(IsOpen(UI_CASUALGAME_RESULT));
 }
 
+// A higher difficulty is never a first game, also before its first finish: it has no tutorial.
 TEST_F(Model, HigherDifficultiesDealMoreCards) {
   const struct {
     int difficulty;
+    int finishes;
     size_t cards;
-  } cases[] = {{1, 4}, {2, 6}, {3, 10}};
-  for (const auto& [difficulty, cards] : cases) {
-    Play(RichSave(Text(R"({"stage": {"history": [{"id": 9300, "difficulty": )", difficulty, R"(, "finish": 1}]}})")));
+  } cases[] = {{1, 1, 4}, {2, 0, 6}, {3, 0, 10}};
+  for (const auto& [difficulty, finishes, cards] : cases) {
+    Play(RichSave(Text(R"({"stage": {"history": [{"id": 9300, "difficulty": )", difficulty, R"(, "finish": )", finishes,
+                       "}]}}")));
+    EXPECT_FALSE(current().firstTime) << difficulty;
+    EXPECT_FALSE(IsOpen(UI_GUIDECOVER2)) << difficulty;
     EXPECT_EQ(Shown().size(), cards) << difficulty;
     EXPECT_EQ(Shown().back(), static_cast<int>(cards)) << difficulty;
     std::set<std::string> faces;

@@ -74,6 +74,76 @@ TEST_F(Lesson, TheClockRunsOutAndTheGameIsLost) {
   EXPECT_EQ(listClosed, 1);
 }
 
+// The frame stretches with the screen's width over the design's 1136 by 640, and the button bar starts at the screen's
+// left edge, further in on a wide screen. Only the guide's lesson stands on a floor; the lesson's music gives way to
+// the scene's again.
+TEST_F(Lesson, TheFrameFitsTheScreenAndOnlyTheGuidesLessonHasAFloor) {
+  const struct {
+    host::Size screen;
+    int stage;
+    bool floor;
+    Number scaleX;
+    Number menuX;
+  } cases[] = {
+      {{1280, 720}, 4, false, 1280.0 * 640 / (720 * 1136), 0.5 - 0.5 * 1280.0 * 640 / (720 * 1136)},
+      {{2436, 1125}, 3, true, 2436.0 * 640 / (1125 * 1136), 0.5 - 0.5 * 2436.0 * 640 / (1125 * 1136) + 0.04},
+  };
+  Login();
+  const std::string sceneMusic = host.sound.music;
+  ASSERT_THAT(sceneMusic, HasSubstr("audio/music/bgm_"));
+  for (const auto& [screen, stage, floor, scaleX, menuX] : cases) {
+    host.windows.SetResolution(screen);
+    Enter(stage);
+    EXPECT_EQ(At(UI_CASUALGAME_BG, "Image_7").IsVisible(), floor) << stage;
+    EXPECT_NEAR(At(UI_CASUALGAME_BG, "Image_2").scale().x, 512 * scaleX, 1e-9) << stage;
+    EXPECT_EQ(host.sound.music, "audio/music/bgm_login_scene");
+    EXPECT_NEAR(At(UI_CASUALGAME_COMMON, "ImgMenu").GetPosition().x, menuX, 1e-9) << stage;
+    EXPECT_NEAR(At(UI_CASUALGAME_COMMON, "ImgTopBg").GetSize().width, scaleX, 1e-9) << stage;
+    game().casual_game.doQuitGame();
+    Settle();
+    EXPECT_EQ(host.sound.music, sceneMusic);
+  }
+}
+
+// Each row as the stage record has it: the asked-for lessons first, the others after, each group by level and id; the
+// difficulty with its finishes, the plays left today (red at none) and the price of the next play.
+TEST_F(Lesson, EachRowShowsItsLessonAsTheRecordHasIt) {
+  Login(RichSave(R"({"base": {"level": 9}, "stage": {"history": [
+      {"id": 1, "difficulty": 2, "finish": 2, "daily": 4, "time": {"week": 2922, "msec": 266000000}},
+      {"id": 2, "difficulty": 3, "finish": 7, "daily": 5, "time": {"week": 2921, "msec": 266000000}}]}})"));
+  Open(UI_CASUALGAME_LIST, {.tbStageIds = {4, 1}});
+  const std::vector<std::string> cells = At(UI_CASUALGAME_LIST, "TbvGameList").Cells(true);
+  const std::vector<std::vector<std::string>> rows = {
+      {"表演常识课", "stage_icon_1", "学习次数（中级）", "40% 2/5", "+智慧", "今日剩余次数:0/3", "money2_size_2 4"},
+      {"表演课", "学习次数（初级）", "0/3", "今日剩余次数:3/3", "money1_size_2 100"},
+      {"气质常识课", "学习次数（初级）", "今日剩余次数:3/3", "money1_size_2 100"},
+      // Plays of an earlier day count nothing today.
+      {"形象常识课", "学习次数（高级）", "100% 最高等级", "今日剩余次数:3/3", "money1_size_2 100"},
+      {"搭配常识课", "10级", "未解锁"},
+  };
+  ASSERT_EQ(cells.size(), rows.size());
+  for (size_t row = 0; row < rows.size(); ++row) {
+    for (const std::string& part : rows[row]) EXPECT_THAT(cells[row], HasSubstr(part)) << row;
+  }
+  EXPECT_THAT(cells[4], Not(HasSubstr("开始")));
+  const auto playsLeftColour = [this](int row) {
+    const standin::Control& list = At(UI_CASUALGAME_LIST, "TbvGameList");
+    for (int tag = 1; tag < 64; ++tag) {
+      if (list.Layer(row, tag).Words().starts_with("今日剩余次数")) return list.Layer(row, tag).Colour();
+    }
+    return std::string("none");
+  };
+  EXPECT_EQ(playsLeftColour(0), "#F8405F");
+  EXPECT_NE(playsLeftColour(1), "#F8405F");
+  EXPECT_NE(playsLeftColour(1), "none");
+  // The second extra play of the day.
+  Tap("TbvGameList/0/18");
+  EXPECT_EQ(BoxText(), "是否花费4钻石，开始一次额外课程吗？（今天已购买1次）");
+  Tap("取消");
+  EXPECT_TRUE(IsOpen(UI_CASUALGAME_LIST));
+  EXPECT_FALSE(IsOpen(UI_CASUALGAME_BG));
+}
+
 TEST_F(Lesson, APauseStopsTheClock) {
   Login();
   EnterFromList();
@@ -120,10 +190,16 @@ TEST_F(Lesson, HintsAreCountedAndTravelWithTheQuit) {
   EXPECT_EQ(current().remainingHints, 0);
 }
 
+// The rewards come in their order: the attribute, the energy, the server's item and then the event's (the sample
+// collecting event gives one lucky star a star).
 TEST_F(Lesson, PayingToPassGivesAllThreeStars) {
   Login();
+  server.On(core::action::LEAVE_STAGE, [this] {
+    server.Send(core::message::LEAVE_STAGE, core::StageDrop{.id = 2001, .count = 2, .time = server.Now()});
+  });
   EnterFromList();
   const Number diamonds = base().Diamonds();
+  EXPECT_EQ(TextOf(UI_CASUALGAME_COMMON, "TxtDiamond"), Text(diamonds));
   Tap("BtnPass");
   EXPECT_TRUE(IsOpen(UI_CASUALGAME_PAUSE));
   EXPECT_EQ(BoxText(), Text("您确定花费", core::STAGE_FINISH_COST_MONEY2, "钻石直接完美通关吗？"));
@@ -137,17 +213,36 @@ TEST_F(Lesson, PayingToPassGivesAllThreeStars) {
   EXPECT_FALSE(IsOpen(UI_CASUALGAME_PAUSE));
   EXPECT_EQ(Sent("leave_stage")[0], Json(R"({"quick": true, "score": 0, "tip": 0})"));
   EXPECT_EQ(base().Diamonds(), diamonds - core::STAGE_FINISH_COST_MONEY2);
+  EXPECT_EQ(TextOf(UI_CASUALGAME_COMMON, "TxtDiamond"), Text(diamonds - core::STAGE_FINISH_COST_MONEY2));
   EXPECT_EQ(history(4).nTotalFinish, 1);
   EXPECT_EQ(core().me.GetStageAttrib().nActing, 3);
+  EXPECT_EQ(core().me.GetItemCount(2001), 2);
   // The rewards are shown once: afterwards the result offers only the way back.
   EXPECT_FALSE(CanTap("BtnReturn"));
   Tap("BtnBonus");
-  EXPECT_EQ(TextOf(UI_BONUS, "TxtBonus"), "演技 +3");
-  for (int entry = 0; entry < 5 && IsOpen(UI_BONUS); ++entry) Tap("UI_BONUS.BtnContinue");
+  std::vector<std::string> shown;
+  for (int entry = 0; entry < 6 && IsOpen(UI_BONUS); ++entry) {
+    shown.push_back(TextOf(UI_BONUS, "TxtBonus"));
+    Tap("UI_BONUS.BtnContinue");
+  }
+  EXPECT_THAT(shown, testing::ElementsAre("演技 +3", "体力 ×2", "红色粉末 ×2", "幸运星 ×3"));
   EXPECT_TRUE(IsOpen(UI_CASUALGAME_RESULT));
   EXPECT_FALSE(CanTap("BtnBonus"));
   Tap("BtnReturn");
   EXPECT_FALSE(IsOpen(UI_CASUALGAME_COMMON));
+}
+
+// Without the diamonds the pass asks nothing: the shortage box shows, and the game stays paused under the pause window.
+TEST_F(Lesson, APassThatCannotBePaidLeavesTheGamePaused) {
+  Login(RichSave(R"({"base": {"money2": 0, "money3": 4}})"));
+  EnterFromList();
+  Tap("BtnPass");
+  EXPECT_EQ(BoxText(), "您的钻石不足，无法完成本次支付！");
+  Tap("确定");
+  EXPECT_FALSE(IsOpen(UI_MSGBOX));
+  EXPECT_TRUE(IsOpen(UI_CASUALGAME_PAUSE));
+  EXPECT_TRUE(current().pausing);
+  EXPECT_TRUE(Sent("leave_stage").empty());
 }
 
 TEST_F(Lesson, ALogoutClosesTheGameAndPostsNothing) {
@@ -199,6 +294,13 @@ TEST_F(Lesson, AQuickFinishShowsTheAttributeFirst) {
   EXPECT_TRUE(IsOpen(UI_BONUS));
   EXPECT_TRUE(IsOpen(UI_CASUALGAME_LIST));
   EXPECT_EQ(core().me.GetStageAttrib().nActing, 3);
+  // The rank-3 teaching, its energy, then the collecting event's lucky stars.
+  std::vector<std::string> shown;
+  for (int entry = 0; entry < 6 && IsOpen(UI_BONUS); ++entry) {
+    shown.push_back(TextOf(UI_BONUS, "TxtBonus"));
+    Tap("UI_BONUS.BtnContinue");
+  }
+  EXPECT_THAT(shown, testing::ElementsAre("演技 +3", "体力 ×2", "幸运星 ×3"));
 }
 
 TEST_F(Lesson, ALockedLessonOffersNoButtons) {
@@ -355,6 +457,61 @@ TEST_F(Quiz, AnAnswerAfterTheEndCountsNothing) {
   Settle();
   EXPECT_EQ(Sent("leave_stage")[0], Json(R"({"score": 0, "tip": 0})"));
   EXPECT_EQ(TextOf(UI_CASUALGAME_RESULT, "TxtScore"), "得分: 0");
+}
+
+// The overlay over the quiz: the clock's alerts and penalties, the stars at their thresholds, the best score's pulse.
+TEST_F(Quiz, TheOverlayShowsTheClockTheStarsAndANewBest) {
+  Login(RichSave(R"({"stage": {"history": [{"id": 1, "score": 20}]}})"));
+  Enter(1);
+  const auto click = [this](const std::string& button) {
+    ui().OnMessage({.window = std::string(UI_GAME1_QUESTION.name), .control = button});
+  };
+  const auto alerting = [this] { return At(UI_CASUALGAME_COMMON, "ImgTimeAlert").IsVisible(); };
+  EXPECT_EQ(TextOf(UI_CASUALGAME_COMMON, "TxtHighScore"), "20");
+  EXPECT_EQ(At(UI_CASUALGAME_COMMON, "TxtHighScore").Colour(), "#FFFFFF");
+  EXPECT_EQ(TextOf(UI_CASUALGAME_COMMON, "TxtCost"), Text(core::STAGE_FINISH_COST_MONEY2));
+  EXPECT_EQ(At(UI_CASUALGAME_COMMON, "BtnUseItem").Images().normal, "image/ui/stage/stage_remind_icon_style_1");
+  EXPECT_EQ(At(UI_CASUALGAME_COMMON, "BtnUseItem").Images().down, "image/ui/stage/stage_remind_icon_style_1_hl");
+  // A tick with time to spare flashes nothing; a penalty always flashes and shows the seconds it took.
+  host.Wait(1.2);
+  EXPECT_FALSE(alerting());
+  click(WrongButton(1));
+  EXPECT_TRUE(alerting());
+  EXPECT_EQ(TextOf(UI_CASUALGAME_COMMON, "TxtDecTime"), "-3");
+  Settle();
+  EXPECT_FALSE(alerting());
+  // The second right answer reaches the stored best and passes nothing; the third passes it, in the highlight for the
+  // length of the pulse.
+  Tap(RightButton(1));
+  click(RightButton(2));
+  host.Wait(0.55);
+  EXPECT_EQ(At(UI_CASUALGAME_COMMON, "TxtHighScore").Colour(), "#FFFFFF");
+  Settle();
+  click(RightButton(1));
+  host.Wait(0.55);
+  EXPECT_EQ(At(UI_CASUALGAME_COMMON, "TxtHighScore").Colour(), "#F0D019");
+  Settle();
+  EXPECT_EQ(At(UI_CASUALGAME_COMMON, "TxtHighScore").Colour(), "#FFFFFF");
+  EXPECT_EQ(TextOf(UI_CASUALGAME_COMMON, "TxtHighScore"), "30");
+  // The first star shows as the score reaches its 100 points, not before.
+  for (int answer = 4; answer <= 9; ++answer) Tap(RightButton(answer % 2 == 1 ? 1 : 2));
+  EXPECT_EQ(TextOf(UI_CASUALGAME_COMMON, "TxtScore"), "90");
+  EXPECT_FALSE(At(UI_CASUALGAME_COMMON, "ImgStar1").IsVisible());
+  Tap(RightButton(2));
+  EXPECT_TRUE(At(UI_CASUALGAME_COMMON, "ImgStar1").IsVisible());
+  EXPECT_FALSE(At(UI_CASUALGAME_COMMON, "ImgStar2").IsVisible());
+  // And the second at 200, past the first.
+  for (int answer = 11; answer <= 20; ++answer) Tap(RightButton(answer % 2 == 1 ? 1 : 2));
+  EXPECT_TRUE(At(UI_CASUALGAME_COMMON, "ImgStar2").IsVisible());
+  EXPECT_FALSE(At(UI_CASUALGAME_COMMON, "ImgStar3").IsVisible());
+  // In the last five seconds every tick flashes.
+  const auto tickTo = [this](Number left) {
+    while (current().curTime > left) host.Wait(0.1);
+  };
+  tickTo(6);
+  EXPECT_FALSE(alerting());
+  tickTo(5);
+  EXPECT_TRUE(alerting());
 }
 
 // A difficulty with one question asks it every time.
