@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <functional>
+
 #include "client/avatar/windows.h"
 #include "client/dress/dress.h"
 #include "client/dress/windows.h"
@@ -57,6 +60,27 @@ TEST_F(Contest, AnEntryTakesTheOutfitAndAChangeMustWait) {
   AskHost("更换搭配");
   EXPECT_EQ(CloseBox(), "10分钟内只能更换一次搭配，请稍后再试！");
   EXPECT_FALSE(IsOpen(UI_SUIT_AVATAR));
+
+  // The second change of the week costs cash, which the host's row shows; the same pieces again are no change.
+  Wait({.minutes = 10});
+  Tap(HOST);
+  for (int page = 0; page < 3 && !CanTap("更换搭配"); ++page) Tap("BtnChatBg");
+  EXPECT_EQ(TextOf(UI_CHAT, "TxtSelect1"), "1000");
+  Tap("更换搭配");
+  ASSERT_TRUE(IsOpen(UI_SUIT_AVATAR));
+  Tap("BtnSave");
+  EXPECT_EQ(BoxText(), "");
+  EXPECT_EQ(Sent("change_dress").size(), 1u);
+  std::vector<int> other = info->wearing;
+  std::reverse(other.begin(), other.end());
+  game().dress.ChangeDress(other);
+  EXPECT_EQ(BoxText(), "") << "the same pieces in another order";
+  other.pop_back();
+  game().dress.ChangeDress(other);
+  EXPECT_EQ(BoxText(),
+            "您确定花费1000现金更换参与比赛的装扮为当前装扮？（本次操作会将当前积累的投票清零，请慎重操作）");
+  Tap("取消");
+  EXPECT_EQ(Sent("change_dress").size(), 1u);
 }
 
 TEST_F(Contest, VotesUpToTheDailyMostEarnTheTokensAndThenStop) {
@@ -66,6 +90,8 @@ TEST_F(Contest, VotesUpToTheDailyMostEarnTheTokensAndThenStop) {
   AskHost("我要评比");
   ASSERT_TRUE(IsOpen(UI_DRESS_VOTE));
   EXPECT_EQ(TextOf(UI_DRESS_VOTE, "TxtDesc"), "今天投票剩余次数：10/10");
+  EXPECT_EQ(TextOf(UI_DRESS_VOTE, "TxtTitle"), "新年第一抹红") << "this week's theme";
+  EXPECT_EQ(At(UI_DRESS_VOTE, "AvtRight").scale().x, -1) << "the right one faces the left";
   // Both stand in the outfits they entered, body and face included: the underwear alone is two pieces of clothing.
   for (const char* figure : {"AvtLeft", "AvtRight"}) {
     EXPECT_THAT(At(UI_DRESS_VOTE, figure).Content(),
@@ -87,10 +113,21 @@ TEST_F(Contest, VotesUpToTheDailyMostEarnTheTokensAndThenStop) {
   EXPECT_EQ(CloseBox(), "操作失败，今天的投票次数已用完！");
   EXPECT_EQ(Sent("dress_vote").size(), 10u);
 
+  // A new day brings every vote back, even to a record of yesterday that the server hasn't renewed yet.
+  server.On(core::action::DRESS_INFO, [] {});
+  Wait(
+      {.seconds =
+           Time::CalcTimeStampDiff(Time::AddTime(Time::GetDayStartTime(game().Now()), {.days = 1}), game().Now()) + 1});
+  EXPECT_EQ(game().dress.PeekDressInfo()->vote_count, core::DRESS_VOTE_DAILY_MAX_COUNT);
+  EXPECT_EQ(TextOf(UI_DRESS_VOTE, "TxtDesc"), "今天投票剩余次数：10/10");
+  Tap("BtnVoteLeft");
+  EXPECT_EQ(CloseBox(), "投票成功！");
+  EXPECT_EQ(Sent("dress_vote").size(), 11u);
+
   // The record lists them, newest first.
   Tap("BtnReturn");
   Open(UI_DRESS_RECORD, 1);
-  EXPECT_EQ(At(UI_DRESS_RECORD, "TbvRecordList").Cells().size(), 10u);
+  EXPECT_EQ(At(UI_DRESS_RECORD, "TbvRecordList").Cells().size(), 11u);
   EXPECT_THAT(At(UI_DRESS_RECORD, "TbvRecordList").Cells()[0], HasSubstr("本次搭配的衣着赞不绝口，并投出了宝贵的一票"));
   Tap("BtnTwo");
   EXPECT_TRUE(At(UI_DRESS_RECORD, "TxtNoData").IsVisible());
@@ -217,5 +254,69 @@ TEST_F(Contest, InTheSceneAFailedRefreshIsAskedForAgainOnlyAfterAPause) {
   EXPECT_TRUE(game().dress.PeekDressInfo()) << "the old record stays";
 }
 
+// A refused change or vote says why, in the server's words for each refusal, and the refused change costs nothing.
+TEST_F(Contest, TheServersRefusalsSayWhy) {
+  Enter();
+  ToTheContest();
+  const std::pair<core::MsgStatus, const char*> changes[] = {
+      {core::MSG_STATUS_NOT_IN_RANGE, "操作失败，当前不在比赛时间！"},
+      {core::MSG_STATUS_SPACE_TIME_NOT_ENOUGH, "操作失败，10分钟内只能更换一次搭配，请稍后再试！"},
+      {core::MSG_STATUS_INVALID_PARAM, "操作失败，搭配服饰未发生变化！"},
+      {core::MSG_STATUS_COUNT_NOT_ENOUGH, ""},
+  };
+  for (const auto& [status, text] : changes) {
+    server.On(core::action::CHANGE_DRESS,
+              [this, code = status] { server.Send(core::message::CHANGE_DRESS, {.status = code}); });
+    AskHost("我要参赛");
+    Tap("BtnSave");
+    Tap("确定");
+    EXPECT_EQ(BoxText(), text) << status;
+    if (IsOpen(UI_MSGBOX)) CloseBox();
+    EXPECT_TRUE(game().dress.PeekDressInfo()->wearing.empty()) << status;
+    ui().CloseWindow(UI_SUIT_AVATAR);
+  }
+  const std::pair<core::MsgStatus, const char*> votes[] = {
+      {core::MSG_STATUS_NOT_IN_RANGE, "操作失败，当前不在比赛时间！"},
+      {core::MSG_STATUS_HAVE_DONE, "操作失败，今天已经对该玩家投过票！"},
+      {core::MSG_STATUS_COUNT_NOT_ENOUGH, "操作失败，今天的投票次数已用完！"},
+      {core::MSG_STATUS_INVALID_PARAM, "操作失败，该玩家还未参与比赛！"},
+      {core::MSG_STATUS_SPACE_TIME_NOT_ENOUGH, ""},
+  };
+  Open(UI_DRESS_VOTE);
+  const std::string left = TextOf(UI_DRESS_VOTE, "TxtNameLeft");
+  for (const auto& [status, text] : votes) {
+    server.On(core::action::DRESS_VOTE,
+              [this, code = status] { server.Send(core::message::DRESS_VOTE, {.status = code}); });
+    Tap("BtnVoteLeft");
+    EXPECT_EQ(BoxText(), text) << status;
+    if (IsOpen(UI_MSGBOX)) CloseBox();
+    EXPECT_EQ(TextOf(UI_DRESS_VOTE, "TxtNameLeft"), left) << "the pair stays";
+  }
+}
+// The vote and the ranking cover the stage while they are open: the contestants, their crowns and the host go, and
+// come back as the screen closes.
+TEST_F(Contest, TheFullScreenWindowsGiveTheStageBack) {
+  Enter();
+  ToTheContest();
+  struct Case {
+    WindowKey window;
+    std::function<void()> open;
+    const char* close;
+  };
+  const Case cases[] = {{UI_DRESS_VOTE, [this] { AskHost("我要评比"); }, "BtnReturn"},
+                        {UI_DRESS_RANK, [this] { Tap("BtnDressRank"); }, "BtnClose"}};
+  for (const auto& [window, open, close] : cases) {
+    ASSERT_EQ(host.scenes.CountImages("image/ui/player/crown_"), 10) << window.name;
+    open();
+    ASSERT_TRUE(IsOpen(window)) << window.name;
+    EXPECT_EQ(host.scenes.CountImages("image/ui/player/crown_"), 0) << window.name;
+    EXPECT_FALSE(CanTap(HOST)) << window.name;
+    Tap(close);
+    Wait({.seconds = 1});
+    EXPECT_EQ(host.scenes.CountImages("image/ui/player/crown_"), 10) << window.name;
+    EXPECT_TRUE(CanTap("stand/1")) << window.name;
+    EXPECT_TRUE(CanTap(HOST)) << window.name;
+  }
+}
 }  // namespace
 }  // namespace perlan::client
