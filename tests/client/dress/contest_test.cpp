@@ -1,7 +1,12 @@
+#include <algorithm>
+#include <functional>
+
 #include "client/avatar/windows.h"
 #include "client/dress/dress.h"
 #include "client/dress/windows.h"
 #include "client/item/exchange_window.h"
+#include "client/lbs/windows.h"
+#include "client/main_screen/windows.h"
 #include "client/relation/windows.h"
 #include "client/reward/windows.h"
 #include "client/ui/windows.h"
@@ -57,6 +62,27 @@ TEST_F(Contest, AnEntryTakesTheOutfitAndAChangeMustWait) {
   AskHost("更换搭配");
   EXPECT_EQ(CloseBox(), "10分钟内只能更换一次搭配，请稍后再试！");
   EXPECT_FALSE(IsOpen(UI_SUIT_AVATAR));
+
+  // The second change of the week costs cash, which the host's row shows; the same pieces again are no change.
+  Wait({.minutes = 10});
+  Tap(HOST);
+  for (int page = 0; page < 3 && !CanTap("更换搭配"); ++page) Tap("BtnChatBg");
+  EXPECT_EQ(TextOf(UI_CHAT, "TxtSelect1"), "1000");
+  Tap("更换搭配");
+  ASSERT_TRUE(IsOpen(UI_SUIT_AVATAR));
+  Tap("BtnSave");
+  EXPECT_EQ(BoxText(), "");
+  EXPECT_EQ(Sent("change_dress").size(), 1u);
+  std::vector<int> other = info->wearing;
+  std::reverse(other.begin(), other.end());
+  game().dress.ChangeDress(other);
+  EXPECT_EQ(BoxText(), "") << "the same pieces in another order";
+  other.pop_back();
+  game().dress.ChangeDress(other);
+  EXPECT_EQ(BoxText(),
+            "您确定花费1000现金更换参与比赛的装扮为当前装扮？（本次操作会将当前积累的投票清零，请慎重操作）");
+  Tap("取消");
+  EXPECT_EQ(Sent("change_dress").size(), 1u);
 }
 
 TEST_F(Contest, VotesUpToTheDailyMostEarnTheTokensAndThenStop) {
@@ -66,6 +92,8 @@ TEST_F(Contest, VotesUpToTheDailyMostEarnTheTokensAndThenStop) {
   AskHost("我要评比");
   ASSERT_TRUE(IsOpen(UI_DRESS_VOTE));
   EXPECT_EQ(TextOf(UI_DRESS_VOTE, "TxtDesc"), "今天投票剩余次数：10/10");
+  EXPECT_EQ(TextOf(UI_DRESS_VOTE, "TxtTitle"), "新年第一抹红") << "this week's theme";
+  EXPECT_EQ(At(UI_DRESS_VOTE, "AvtRight").scale().x, -1) << "the right one faces the left";
   // Both stand in the outfits they entered, body and face included: the underwear alone is two pieces of clothing.
   for (const char* figure : {"AvtLeft", "AvtRight"}) {
     EXPECT_THAT(At(UI_DRESS_VOTE, figure).Content(),
@@ -87,13 +115,53 @@ TEST_F(Contest, VotesUpToTheDailyMostEarnTheTokensAndThenStop) {
   EXPECT_EQ(CloseBox(), "操作失败，今天的投票次数已用完！");
   EXPECT_EQ(Sent("dress_vote").size(), 10u);
 
+  // A new day brings every vote back, even to a record of yesterday that the server hasn't renewed yet.
+  server.On(core::action::DRESS_INFO, [] {});
+  Wait(
+      {.seconds =
+           Time::CalcTimeStampDiff(Time::AddTime(Time::GetDayStartTime(game().Now()), {.days = 1}), game().Now()) + 1});
+  EXPECT_EQ(game().dress.PeekDressInfo()->vote_count, core::DRESS_VOTE_DAILY_MAX_COUNT);
+  EXPECT_EQ(TextOf(UI_DRESS_VOTE, "TxtDesc"), "今天投票剩余次数：10/10");
+  Tap("BtnVoteLeft");
+  EXPECT_EQ(CloseBox(), "投票成功！");
+  EXPECT_EQ(Sent("dress_vote").size(), 11u);
+
   // The record lists them, newest first.
   Tap("BtnReturn");
   Open(UI_DRESS_RECORD, 1);
-  EXPECT_EQ(At(UI_DRESS_RECORD, "TbvRecordList").Cells().size(), 10u);
+  EXPECT_EQ(At(UI_DRESS_RECORD, "TbvRecordList").Cells().size(), 11u);
   EXPECT_THAT(At(UI_DRESS_RECORD, "TbvRecordList").Cells()[0], HasSubstr("本次搭配的衣着赞不绝口，并投出了宝贵的一票"));
   Tap("BtnTwo");
   EXPECT_TRUE(At(UI_DRESS_RECORD, "TxtNoData").IsVisible());
+}
+
+// The record opened at the votes received shows them first, newest first and at most 300, each with its time in
+// Beijing time; the votes cast are all shown.
+TEST_F(Contest, TheRecordShowsTheNewestFirstAndThreeHundredReceived) {
+  Enter();
+  ToTheContest();
+  const TimeStamp day = Time::GetDayStartTime(game().Now());
+  core::DressVoteRecords records{
+      .vote_list = {{"甲", Time::AddTime(day, {.hours = 1})}, {"乙", Time::AddTime(day, {.hours = 2})}}};
+  for (int n = 0; n <= 300; ++n) {
+    records.voted_list.push_back(
+        {Text("粉丝", n), Time::AddTime(day, {.hours = 1, .minutes = static_cast<Number>(n)})});
+  }
+  server.On(core::action::DRESS_VOTE_RECORD,
+            [this, records] { server.Send(core::message::DRESS_VOTE_RECORD, records); });
+  Open(UI_DRESS_RECORD, 2);
+  EXPECT_FALSE(At(UI_DRESS_RECORD, "BtnTwo").IsEnabled());
+  EXPECT_TRUE(At(UI_DRESS_RECORD, "BtnOne").IsEnabled());
+  std::vector<std::string> rows = At(UI_DRESS_RECORD, "TbvRecordList").Cells(true);
+  ASSERT_EQ(rows.size(), 300u);
+  EXPECT_EQ(rows[0], "2026-01-05 14:00:00 粉丝300对我本次搭配的衣着投出了宝贵的一票");
+  EXPECT_THAT(rows[1], HasSubstr("image/ui/common/line_divide 2026-01-05 13:59:00 粉丝299"));
+  EXPECT_THAT(rows[299], HasSubstr("粉丝1对我")) << "the oldest is left out";
+  Tap("BtnOne");
+  rows = At(UI_DRESS_RECORD, "TbvRecordList").Cells();
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_THAT(rows[0], HasSubstr("2026-01-05 10:00:00 我对乙本次搭配的衣着赞不绝口，并投出了宝贵的一票"));
+  EXPECT_FALSE(At(UI_DRESS_RECORD, "TxtNoData").IsVisible());
 }
 
 // A pool that can't be had says why, and no pair is shown.
@@ -137,12 +205,71 @@ TEST_F(Contest, TheRankingOrdersByVotesAndTheShopSellsForTokens) {
   EXPECT_EQ(rows.size(), host.population().faces().size()) << "every other player enters";
   EXPECT_EQ(TextOf(UI_DRESS_RANK, "TxtRankTips"), "您还没进入排行榜，加油哟！");
   EXPECT_TRUE(At(UI_DRESS_RANK, "AvtLeader").IsVisible());
+  const auto framed =
+      std::ranges::find_if(rows, [](const std::string& row) { return row.find("闪耀的前辈") != row.npos; });
+  ASSERT_NE(framed, rows.end());
+  EXPECT_THAT(At(UI_DRESS_RANK, "TbvTopFameFemaleList").Cells(true)[framed - rows.begin()],
+              HasSubstr("frame_plain_size_3"));
   Tap("BtnLastRank");
   EXPECT_EQ(At(UI_DRESS_RANK, "BtnLastRank").Content(), "本期排行");
   EXPECT_EQ(TextOf(UI_DRESS_RANK, "TxtNoMsg"), "当前还没有玩家参加比赛");
   Tap("BtnTips");
   ASSERT_TRUE(IsOpen(UI_LESSONRULE));
   EXPECT_THAT(Screen(), HasSubstr("第4-10名："));
+}
+
+// Equal votes go to whoever reached them first; the player's own row is framed blue and her place told; the first three
+// are crowned, the others numbered. Her own portrait only selects her row, another's opens that player's card and
+// gives the selection back when it closes.
+TEST_F(Contest, TheRankingBreaksTiesByTimeAndMarksTheOwnRow) {
+  Enter();
+  ToTheContest();
+  const TimeStamp now = game().Now();
+  core::DressRanking ranking;
+  const std::tuple<std::string, Number, Number, int> entries[] = {
+      {"200001", 5, 2, 0}, {"200002", 5, 1, 0}, {"200003", 9, 3, 4}, {ACCOUNT, 1, 4, 0}, {"200004", 0, 5, 0}};
+  for (const auto& [account, score, minute, vip] : entries) {
+    ranking.rank.push_back({account, score, Time::AddTime(now, {.minutes = -60 + minute})});
+    ranking.player_info[account] = {.account = account, .name = Text("选手", account), .vip = vip};
+  }
+  server.On(core::action::GET_DRESS_RANK, [this, ranking] { server.Send(core::message::GET_DRESS_RANK, ranking); });
+  Open(UI_DRESS_RANK);
+  const auto rows = [this] { return At(UI_DRESS_RANK, "TbvTopFameFemaleList").Cells(true); };
+  ASSERT_EQ(rows().size(), 5u);
+  const std::pair<const char*, const char*> order[] = {
+      {"选手200003", "frame_size_21_sl_9sprite image/ui/player/round_rank_1_size_3 image/ui/player/crown_1 "},
+      {"选手200002", "frame_size_21_9sprite image/ui/player/round_rank_1_size_3 image/ui/player/crown_2 "},
+      {"选手200001", "frame_size_21_9sprite image/ui/player/round_rank_1_size_3 image/ui/player/crown_3 "},
+      {"选手001001", "frame_blue_9sprite image/ui/player/round_rank_1_size_3 image/ui/player/crown_4 4 "},
+      {"选手200004", "frame_size_21_9sprite image/ui/player/round_rank_1_size_3 image/ui/player/crown_4 5 "},
+  };
+  for (int row = 0; row < 5; ++row) {
+    EXPECT_THAT(rows()[row], HasSubstr(order[row].first)) << row;
+    EXPECT_THAT(rows()[row], HasSubstr(order[row].second)) << row;
+  }
+  EXPECT_EQ(TextOf(UI_DRESS_RANK, "TxtRankTips"), "您的排名：第4名");
+  EXPECT_EQ(TextOf(UI_DRESS_RANK, "TxtName"), "选手200003");
+  EXPECT_EQ(At(UI_DRESS_RANK, "ImgVip").Content(), "image/ui/player/vip_icon_4_size_2");
+  EXPECT_TRUE(At(UI_DRESS_RANK, "ImgVip").IsVisible());
+
+  Tap("TbvTopFameFemaleList/3/4");
+  EXPECT_FALSE(IsOpen(UI_LBSDETAILINFO));
+  EXPECT_THAT(rows()[3], HasSubstr("frame_size_21_sl_9sprite"));
+  EXPECT_FALSE(At(UI_DRESS_RANK, "ImgVip").IsVisible()) << "no VIP";
+  Tap("TbvTopFameFemaleList/1/4");
+  ASSERT_TRUE(IsOpen(UI_LBSDETAILINFO));
+  EXPECT_THAT(rows()[1], HasSubstr("frame_size_21_9sprite"));
+  Tap("BtnClose");
+  EXPECT_FALSE(IsOpen(UI_LBSDETAILINFO));
+  EXPECT_THAT(rows()[1], HasSubstr("frame_size_21_sl_9sprite"));
+  EXPECT_EQ(TextOf(UI_DRESS_RANK, "TxtName"), "选手200002");
+
+  Tap("BtnTips");
+  ASSERT_TRUE(IsOpen(UI_LESSONRULE));
+  for (const char* line :
+       {"奖励说明：", "第1名：300个", "第2、3名：200个", "第4-10名：120个", "第11-50名：60个", "第51-200名：30个"}) {
+    EXPECT_THAT(Screen(), HasSubstr(line));
+  }
 }
 
 TEST_F(Contest, TheShopSellsForTokensAndAnOwnedCostumeOnlyOnce) {
@@ -165,7 +292,32 @@ TEST_F(Contest, TheShopSellsForTokensAndAnOwnedCostumeOnlyOnce) {
   EXPECT_EQ(TextOf(UI_DRESS_EXCHANGE, "TxtCount"), Text(tokens - 200));
   EXPECT_THAT(At(UI_DRESS_EXCHANGE, "GrdCostume").Cells(true)[0], HasSubstr("exchange_acquired_icon"));
   Tap("GrdCostume/0");
-  EXPECT_THAT(CloseBox(), HasSubstr("无法再次购买"));
+  EXPECT_EQ(CloseBox(), "您已经拥有了冠军礼服，无法再次购买");
+  EXPECT_THAT(At(UI_DRESS_EXCHANGE, "GrdCostume").Cells(true)[0], Not(HasSubstr("avatar_perlan_icon")));
+
+  // A unique item, once held, keeps its name and price, in white and under a token at 0.4, beneath the badge.
+  Tap("PageExchange/1");
+  const standin::Control& stuff = At(UI_DRESS_EXCHANGE, "GrdStuff");
+  EXPECT_THAT(stuff.Cells(true)[1], Not(HasSubstr("exchange_acquired_icon")));
+  Tap("GrdStuff/1");
+  Tap("BtnExchange");
+  ASSERT_TRUE(IsOpen(UI_BONUS));
+  Tap("BtnContinue");
+  EXPECT_THAT(stuff.Cells(true)[1], HasSubstr("exchange_acquired_icon"));
+  EXPECT_EQ(stuff.Layer(1, 5).Words(), "设计师徽章");
+  EXPECT_EQ(stuff.Layer(1, 5).Colour(), "#FFFFFF");
+  EXPECT_EQ(stuff.Layer(1, 6).placement.scale, 0.4);
+  EXPECT_EQ(stuff.Layer(1, 7).Words(), "30");
+  Tap("GrdStuff/1");
+  EXPECT_EQ(CloseBox(), "您已经购买过设计师徽章，无法再次购买");
+
+  // A design map whose costume is had shows only the badge, and says it was made.
+  OnBoth([](core::Core& core) { core.me.AddCostume(190015); });
+  Tap("PageExchange/2");
+  EXPECT_THAT(At(UI_DRESS_EXCHANGE, "GrdDrawing").Cells(true)[0], HasSubstr("exchange_acquired_icon"));
+  EXPECT_EQ(At(UI_DRESS_EXCHANGE, "GrdDrawing").Layer(0, 7).Words(), "");
+  Tap("GrdDrawing/0");
+  EXPECT_EQ(CloseBox(), "您已经合成了云锦华服设计图，无法再次购买");
 }
 
 // On Sunday the winners are announced in the first two minutes of every hour, and a record that can't be had is
@@ -176,7 +328,13 @@ TEST_F(Contest, OnSundayTheResultsGoToTheMarquee) {
   const TimeStamp sunday = Time::AddTime(Time::GetDayStartTime(game().Now()), {.days = 6, .hours = 10, .seconds = 30});
   Wait({.seconds = Time::CalcTimeStampDiff(sunday, game().Now())});
   EXPECT_FALSE(core::Dress::InDressRange(game().Now()));
-  EXPECT_THAT(Screen(), HasSubstr("本届搭配赛圆满结束，恭喜“"));
+  const std::vector<core::DressContestant>& rank = game().dress.PeekDressInfo()->rank;
+  ASSERT_GE(rank.size(), 3u);
+  EXPECT_THAT(Screen(), HasSubstr(Text("本届搭配赛圆满结束，恭喜“", rank[0].name, "”获得最美女神称号！“", rank[1].name,
+                                       "”获得亚军！“", rank[2].name, "”获得季军！")));
+  // The host is gone for the day; the leaders stay.
+  EXPECT_FALSE(CanTap(HOST));
+  EXPECT_TRUE(CanTap("stand/1"));
   // Once an hour, in its first two minutes.
   const size_t notices = Sent("dress_info").size();
   Wait({.minutes = 30});
@@ -184,6 +342,24 @@ TEST_F(Contest, OnSundayTheResultsGoToTheMarquee) {
   Wait({.minutes = 30});
   EXPECT_THAT(Screen(), HasSubstr("本届搭配赛圆满结束，恭喜“"));
   EXPECT_GE(Sent("dress_info").size(), notices);
+}
+
+// A player who comes on Sunday in the second minute of an hour is told at once; one who comes later in the hour waits
+// for the next.
+TEST_F(Contest, OnSundayThoseWhoComeLateInTheHourWaitForTheNext) {
+  Enter();
+  const auto cameBackAt = [this](Number hour, Number minute) {
+    const TimeStamp sunday = Time::AddTime(
+        Time::GetDayStartTime(game().Now()),
+        {.days = static_cast<Number>((7 - Time::GetDayOfWeek(game().Now())) % 7), .hours = hour, .minutes = minute});
+    Relogin({.seconds = Time::CalcTimeStampDiff(sunday, game().Now())});
+  };
+  cameBackAt(10, 1);
+  EXPECT_THAT(Screen(), HasSubstr("本届搭配赛圆满结束，恭喜“"));
+  cameBackAt(11, 2);
+  EXPECT_THAT(Screen(), Not(HasSubstr("本届搭配赛圆满结束")));
+  Wait({.minutes = 58});
+  EXPECT_THAT(Screen(), HasSubstr("本届搭配赛圆满结束，恭喜“"));
 }
 
 TEST_F(Contest, OnSundayARecordThatFailsIsAskedForAgainOnlyAfterAPause) {
@@ -215,6 +391,120 @@ TEST_F(Contest, InTheSceneAFailedRefreshIsAskedForAgainOnlyAfterAPause) {
   Wait({.seconds = 35});
   EXPECT_EQ(Sent("dress_info").size(), asked + 1);
   EXPECT_TRUE(game().dress.PeekDressInfo()) << "the old record stays";
+}
+
+// A refused change or vote says why, in the server's words for each refusal, and the refused change costs nothing.
+TEST_F(Contest, TheServersRefusalsSayWhy) {
+  Enter();
+  ToTheContest();
+  const std::pair<core::MsgStatus, const char*> changes[] = {
+      {core::MSG_STATUS_NOT_IN_RANGE, "操作失败，当前不在比赛时间！"},
+      {core::MSG_STATUS_SPACE_TIME_NOT_ENOUGH, "操作失败，10分钟内只能更换一次搭配，请稍后再试！"},
+      {core::MSG_STATUS_INVALID_PARAM, "操作失败，搭配服饰未发生变化！"},
+      {core::MSG_STATUS_COUNT_NOT_ENOUGH, ""},
+  };
+  for (const auto& [status, text] : changes) {
+    server.On(core::action::CHANGE_DRESS,
+              [this, code = status] { server.Send(core::message::CHANGE_DRESS, {.status = code}); });
+    AskHost("我要参赛");
+    Tap("BtnSave");
+    Tap("确定");
+    EXPECT_EQ(BoxText(), text) << status;
+    if (IsOpen(UI_MSGBOX)) CloseBox();
+    EXPECT_TRUE(game().dress.PeekDressInfo()->wearing.empty()) << status;
+    ui().CloseWindow(UI_SUIT_AVATAR);
+  }
+  const std::pair<core::MsgStatus, const char*> votes[] = {
+      {core::MSG_STATUS_NOT_IN_RANGE, "操作失败，当前不在比赛时间！"},
+      {core::MSG_STATUS_HAVE_DONE, "操作失败，今天已经对该玩家投过票！"},
+      {core::MSG_STATUS_COUNT_NOT_ENOUGH, "操作失败，今天的投票次数已用完！"},
+      {core::MSG_STATUS_INVALID_PARAM, "操作失败，该玩家还未参与比赛！"},
+      {core::MSG_STATUS_SPACE_TIME_NOT_ENOUGH, ""},
+  };
+  Open(UI_DRESS_VOTE);
+  const std::string left = TextOf(UI_DRESS_VOTE, "TxtNameLeft");
+  for (const auto& [status, text] : votes) {
+    server.On(core::action::DRESS_VOTE,
+              [this, code = status] { server.Send(core::message::DRESS_VOTE, {.status = code}); });
+    Tap("BtnVoteLeft");
+    EXPECT_EQ(BoxText(), text) << status;
+    if (IsOpen(UI_MSGBOX)) CloseBox();
+    EXPECT_EQ(TextOf(UI_DRESS_VOTE, "TxtNameLeft"), left) << "the pair stays";
+  }
+}
+// The vote and the ranking cover the stage while they are open: the contestants, their crowns and the host go, and
+// come back as the screen closes.
+TEST_F(Contest, TheFullScreenWindowsGiveTheStageBack) {
+  Enter();
+  ToTheContest();
+  struct Case {
+    WindowKey window;
+    std::function<void()> open;
+    const char* close;
+  };
+  const Case cases[] = {{UI_DRESS_VOTE, [this] { AskHost("我要评比"); }, "BtnReturn"},
+                        {UI_DRESS_RANK, [this] { Tap("BtnDressRank"); }, "BtnClose"}};
+  for (const auto& [window, open, close] : cases) {
+    ASSERT_EQ(host.scenes.CountImages("image/ui/player/crown_"), 10) << window.name;
+    open();
+    ASSERT_TRUE(IsOpen(window)) << window.name;
+    EXPECT_EQ(host.scenes.CountImages("image/ui/player/crown_"), 0) << window.name;
+    EXPECT_FALSE(CanTap(HOST)) << window.name;
+    Tap(close);
+    Wait({.seconds = 1});
+    EXPECT_EQ(host.scenes.CountImages("image/ui/player/crown_"), 10) << window.name;
+    EXPECT_TRUE(CanTap("stand/1")) << window.name;
+    EXPECT_TRUE(CanTap(HOST)) << window.name;
+  }
+}
+// The leaders stand in rank order, each crowned above the stand with the crown of her place; the stands past the last
+// leader stay empty. A leader's profile is the player's own attribute screen when she is the player.
+TEST_F(Contest, TheLeadersStandCrownedAndOfferTheirProfiles) {
+  Enter();
+  ToTheContest();
+  core::DressContestRecord record = *game().dress.PeekDressInfo();
+  const core::WornList outfit = record.rank.at(0).wearing;
+  record.rank = {{.account = ACCOUNT, .name = "小星", .rank = 1, .wearing = outfit},
+                 {.account = "200001", .name = "林小鹿", .rank = 6, .wearing = outfit},
+                 {.account = "200002", .wearing = outfit}};
+  record.join_count = core::DRESS_VOTE_DAILY_MAX_COUNT + 2;
+  // The scene asks again once its record is a minute old.
+  const auto answer = [this, &record] {
+    server.On(core::action::DRESS_INFO, [this, record] { server.Send(core::message::DRESS_INFO, {.info = record}); });
+    Wait({.seconds = 61});
+  };
+  answer();
+  EXPECT_EQ(host.scenes.CountImages("image/ui/player/crown_"), 3);
+  for (int place = 1; place <= 3; ++place) {
+    const standin::Scenes::Thing* stand = host.scenes.Named(Text("stand/", place));
+    ASSERT_TRUE(stand) << place;
+    const auto crown = std::ranges::find_if(host.scenes.things, [&](const auto& thing) {
+      return thing.second.content == Text("image/ui/player/crown_", place);
+    });
+    ASSERT_NE(crown, host.scenes.things.end()) << place;
+    EXPECT_NEAR(crown->second.spot.y, stand->spot.y + 0.45, 1e-9) << place;
+    EXPECT_EQ(crown->second.spot.x, stand->spot.x) << place;
+  }
+  EXPECT_FALSE(CanTap("stand/4"));
+  EXPECT_THAT(Screen(), HasSubstr("200002 <chatpop> (stand/3)")) << "a leader without a name goes by her account";
+
+  // The vote needs more entrants than a day's votes and two.
+  AskHost("我要评比");
+  EXPECT_EQ(CloseBox(), "当前参赛人数过少，请稍后再试！");
+  EXPECT_FALSE(IsOpen(UI_DRESS_VOTE));
+  record.join_count += 1;
+  answer();
+  AskHost("我要评比");
+  EXPECT_TRUE(IsOpen(UI_DRESS_VOTE));
+  Tap("BtnReturn");
+
+  const std::pair<const char*, WindowKey> profiles[] = {{"stand/1", UI_ATTRIBUTE}, {"stand/2", UI_LBSDETAILINFO}};
+  for (const auto& [stand, window] : profiles) {
+    Tap(stand);
+    Tap("个人资料");
+    EXPECT_TRUE(IsOpen(window)) << stand;
+    ui().CloseWindow(window);
+  }
 }
 
 }  // namespace

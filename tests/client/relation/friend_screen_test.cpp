@@ -380,12 +380,13 @@ TEST_F(FriendScreen, TheContestVoteOrdersTheFollowsByTheirScores) {
 }
 
 // In the vote a friend who hasn't entered says so and is greyed, one who has stands in the contest outfit; on Sunday,
-// when the contest is closed, every button says so.
+// when the contest is closed, every button says so. An entry of last week is no entry.
 TEST_F(FriendScreen, TheContestVoteTellsWhoEnteredDrawsTheContestOutfitAndClosesOnSunday) {
   Enter();
   Receive(core::message::DRESS_INFO, {.info = core::DressContestRecord{}});
   Receive(core::message::DRESS_FRIEND,
-          {.list = {{.account = KEEN, .score = 50, .score_time = game().Now(), .wearing = {190009}}}});
+          {.list = {{.account = KEEN, .score = 50, .score_time = game().Now(), .wearing = {190009}},
+                    {.account = SPORTY, .score = 30, .score_time = Time::AddTime(game().Now(), {.days = -7})}}});
   ASSERT_TRUE(IsOpen(UI_FRIEND));
   EXPECT_THAT(Row(0), HasSubstr("街角的阿杰"));
   EXPECT_THAT(Row(0), HasSubstr("尚未参与比赛 image/ui/common/btn_size_4_disable_9sprite 投票"));

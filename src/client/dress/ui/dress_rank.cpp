@@ -65,7 +65,7 @@ class DressRank final : public Window, public DressRankApi {
     last_ = false;
     selected_.reset();
     rewardText_ = RewardText(core);
-    npcHidden_ = game.scene.HideAllNpc();
+    game.scene.HideAllNpc();
     game.dress.QueryDressRank(false, false);
     CloseOn("BtnClose");
     OnClick("BtnLastRank", [this] { SwitchContest(); });
@@ -82,8 +82,9 @@ class DressRank final : public Window, public DressRankApi {
     if (!shown_) TakeRanking();
   }
 
+  // As the vote's: the contest stage has no player figure, so the hiding's answer can't say whether to undo it.
   void OnClose() override {
-    if (npcHidden_) game.scene.ShowAllNpc();
+    game.scene.ShowAllNpc();
     podium_.Hide();
   }
 
@@ -181,7 +182,6 @@ class DressRank final : public Window, public DressRankApi {
   std::optional<int> selected_;
   std::optional<int> remembered_;
   bool last_ = false;
-  bool npcHidden_ = false;
 };
 
 }  // namespace

@@ -21,7 +21,7 @@ class DressVoteScreen final : public Window, public DressVoteApi {
   void OnOpen() {
     pair_.reset();
     painted_ = true;
-    npcHidden_ = game.scene.HideAllNpc();
+    game.scene.HideAllNpc();
     Bind<Image>("ImgBg").SetScale(game.ui.GetSize(true).scale);
     SetTxt("TxtTitle", game.dress.GetTheme());
     ShowVotesLeft();
@@ -46,9 +46,10 @@ class DressVoteScreen final : public Window, public DressVoteApi {
     ShowVotesLeft();
   }
 
+  // The stage is given back even where the scene has no player figure of its own, for which the hiding told nothing.
   void OnClose() override {
     if (!painted_) return;
-    if (npcHidden_) game.scene.ShowAllNpc();
+    game.scene.ShowAllNpc();
     left_.Hide();
     right_.Hide();
   }
@@ -86,7 +87,6 @@ class DressVoteScreen final : public Window, public DressVoteApi {
   std::optional<std::array<core::DressContestant, 2>> pair_;
   std::optional<int> shownUsed_;
   bool painted_ = false;
-  bool npcHidden_ = false;
 };
 
 }  // namespace
