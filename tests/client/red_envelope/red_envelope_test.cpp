@@ -431,15 +431,18 @@ TEST_F(Envelopes, TheDialogShowsItsKindsIconAndCountsUpTo999) {
 // The sender's reward pop-up shows an item only with a count: a kind that names an item without one gives none.
 TEST_F(Envelopes, TheSendersRewardShowsAnItemOnlyWithACount) {
   files.AppendTo("/common/red_envelope/red_envelope.csv",
-                 "8,道具红包,,,,10,100,,,5,,,601,2,,\n9,空道具红包,,,,10,100,,,5,,,601,0,,\n");
+                 "8,道具红包,,,,10,100,,,5,,,601,2,,\n9,空道具红包,,,,10,100,,,5,,,601,0,,\n"
+                 "10,零现金道具红包,,,,10,100,,,5,0,0,601,2,,\n");
   Enter();
-  for (const auto& [kind, popup] : std::vector<std::pair<int, bool>>{{8, true}, {9, false}}) {
+  for (const auto& [kind, popup] : std::vector<std::pair<int, bool>>{{8, true}, {9, false}, {10, true}}) {
     SCOPED_TRACE(kind);
     Open(UI_RED_SEND, {.id = kind, .type = core::RED_ENVELOPE_CHANNEL_TYPE_ALL});
     Tap("BtnSend");
     Tap("确定");
     EXPECT_EQ(CloseBox(), "红包发送成功！");
     EXPECT_EQ(IsOpen(UI_RECVREWARD), popup);
+    if (popup)
+      EXPECT_THAT(TextOf(UI_RECVREWARD, "TxtDesc"), HasSubstr("×2")) << "the item, not a zero of energy or cash";
     ui().CloseOtherWindow();
     Wait({.seconds = 5});
   }
