@@ -402,6 +402,36 @@ TEST_F(Envelopes, CachesTakePushesMarkUnloadedListsAndEndAtLogout) {
   EXPECT_FALSE(envelopes.IsUnGrabRed(core::RED_ENVELOPE_CHANNEL_TYPE_GUILD));
 }
 
+// A list asked for without waiting shows no wait; one request of each kind travels at a time, a second is refused (the
+// own list's with a box), and a list that came is not asked for again.
+TEST_F(Envelopes, AListRequestTravelsOnceAndOnlyTheWaitingOneShowsTheWait) {
+  Enter();
+  RedEnvelope& envelopes = game().red_envelope;
+  envelopes.InitRedList();
+  host.link.lag = 5;
+  const int asked = Count(Sent("query_red_envelope"));
+  EXPECT_TRUE(envelopes.QueryRedEnvelope(core::RED_ENVELOPE_CHANNEL_TYPE_ALL, true));
+  EXPECT_FALSE(IsOpen(UI_WAITING));
+  EXPECT_FALSE(envelopes.QueryRedEnvelope(core::RED_ENVELOPE_CHANNEL_TYPE_ALL, false)) << "one at a time";
+  EXPECT_FALSE(IsOpen(UI_WAITING));
+  EXPECT_EQ(BoxText(), "") << "refused silently";
+
+  EXPECT_TRUE(envelopes.QueryMyRedEnvelope());
+  EXPECT_TRUE(IsOpen(UI_WAITING));
+  EXPECT_FALSE(envelopes.QueryMyRedEnvelope());
+  EXPECT_EQ(CloseBox(), "操作失败！");
+  host.link.lag = 0;
+  Wait({.seconds = 12});
+  EXPECT_FALSE(IsOpen(UI_WAITING));
+  EXPECT_EQ(Count(Sent("query_red_envelope")), asked + 1);
+  ASSERT_TRUE(envelopes.GetMyRedPacketList());
+  EXPECT_TRUE(envelopes.QueryRedEnvelope(core::RED_ENVELOPE_CHANNEL_TYPE_ALL, false));
+  EXPECT_TRUE(envelopes.QueryMyRedEnvelope());
+  EXPECT_FALSE(IsOpen(UI_WAITING));
+  EXPECT_EQ(Count(Sent("query_red_envelope")), asked + 1);
+  EXPECT_EQ(Count(Sent("query_my_red_envelope")), 1);
+}
+
 // Each kind shows the icon of what it holds; a dialog opens only for a kind and a channel that exist; a limit of a
 // thousand shows its count as 999 at most.
 TEST_F(Envelopes, TheDialogShowsItsKindsIconAndCountsUpTo999) {
