@@ -350,20 +350,26 @@ TEST_F(FortuneCards, TheLimitedPagePaysWithTicketsAndClosesWithItsEvent) {
   EXPECT_FALSE(Visible("BtnPanelRight"));
 }
 
-// The classic page after the diamond draw's free turn: the event's discount in gold with its mark, the cash draw at its
-// full price in white once its free draw of the day is used, the help box that leads to the profile, and the
-// guaranteed costume on the tenth draw.
+// The classic page of a VIP of level 6 after the diamond draw's free turn: the event's discount of the diamond draw in
+// gold with its mark, before the VIP's; the cash draw, its free turn of the day used, at the VIP's price in gold with
+// the VIP's mark, and white again with the next day's free turn; the money and the stuff held, the countdown to the
+// next free diamond draw running, the help box that leads to the profile, and the guaranteed costume on the tenth draw.
 TEST_F(FortuneCards, TheClassicPageShowsItsDiscountsItsCounterAndItsHelp) {
   const Value drawn = List{Record{{"type", core::LOTTERY_TYPE_MONEY2},
                                   {"time", Encode(START_TIME)},
                                   {"last_free_time", Encode(START_TIME)},
                                   {"count", 19}},
                            Record{{"type", core::LOTTERY_TYPE_MONEY1}, {"time", Encode(START_TIME)}, {"progress", 3}}};
-  Login(Patched(PastGuideSave(), Record{{"lottery", drawn}}));
+  Login(Patched(PastGuideSave(R"({"base": {"recharge": 10000}, "item": {"inventory": [{"id": 9004, "count": 3}]}})"),
+                Record{{"lottery", drawn}}));
   Wait({.seconds = 2});
+  ASSERT_EQ(base().nVipLevel, 6);
   Open(UI_LUCKYCARD, {.nLotteryType = 4});
   Wait({.seconds = 1});
   ASSERT_TRUE(Visible("ImgSelectBg")) << "the page that holds the ten-card draw";
+  EXPECT_EQ(Shown("TxtMoney"), Text(base().nMoney1));
+  EXPECT_EQ(Shown("TxtDiamond"), Text(base().nMoney2 + base().nMoney3));
+  EXPECT_EQ(Shown("TxtItemCount"), "3");
   EXPECT_EQ(Shown("TxtCostumeTimes"), "本次购买");
   EXPECT_TRUE(Visible("ImgSecretDiscountBg"));
   EXPECT_EQ(Shown("TxtSecretDiscount"), "8折");
@@ -372,9 +378,14 @@ TEST_F(FortuneCards, TheClassicPageShowsItsDiscountsItsCounterAndItsHelp) {
   EXPECT_FALSE(Visible("ImgVipSale1"));
   EXPECT_FALSE(Visible("ImgFree1"));
   EXPECT_TRUE(Visible("ImgFreeTime"));
+  const std::string countdown = Shown("TxtFreeTime");
+  Wait({.seconds = 2});
+  EXPECT_NE(Shown("TxtFreeTime"), countdown) << "it counts down";
   EXPECT_FALSE(Visible("ImgFree2")) << "the cash draw's free turn of the day is used";
-  EXPECT_EQ(Shown("TxtCost2"), "299");
-  EXPECT_EQ(At(UI_LUCKYCARD, "TxtCost2").Colour(), "#FFFFFF");
+  EXPECT_TRUE(Visible("ImgVipSale2"));
+  EXPECT_EQ(Shown("TxtVipSale2"), "9.5");
+  EXPECT_EQ(Shown("TxtCost2"), "285");
+  EXPECT_EQ(At(UI_LUCKYCARD, "TxtCost2").Colour(), "#F0D019");
   EXPECT_FALSE(Visible("ImgTarotDiscountBg"));
   EXPECT_EQ(Shown("TxtTimes2"), "3/5");
 
@@ -384,6 +395,14 @@ TEST_F(FortuneCards, TheClassicPageShowsItsDiscountsItsCounterAndItsHelp) {
   Tap("去填写");
   EXPECT_FALSE(IsOpen(UI_LUCKYCARD));
   EXPECT_TRUE(IsOpen(UI_PERSONALINFO));
+
+  Wait({.hours = 24});
+  ui().CloseOtherWindow();
+  Open(UI_LUCKYCARD, {.nLotteryType = 4});
+  Wait({.seconds = 1});
+  EXPECT_TRUE(Visible("ImgFree2")) << "a new day's free turn";
+  EXPECT_FALSE(Visible("ImgVipSale2"));
+  EXPECT_EQ(At(UI_LUCKYCARD, "TxtCost2").Colour(), "#FFFFFF");
 }
 
 }  // namespace
