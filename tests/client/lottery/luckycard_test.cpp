@@ -388,6 +388,7 @@ TEST_F(FortuneCards, TheClassicPageShowsItsDiscountsItsCounterAndItsHelp) {
   EXPECT_EQ(At(UI_LUCKYCARD, "TxtCost2").Colour(), "#F0D019");
   EXPECT_FALSE(Visible("ImgTarotDiscountBg"));
   EXPECT_EQ(Shown("TxtTimes2"), "3/5");
+  EXPECT_EQ(Shown("TxtBuyLimit2"), Text("今日剩余购买次数：", core::LOTTERY_DAILY_MAX_COUNT));
 
   Tap("BtnHelp2");
   EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "朦胧星光");
@@ -403,6 +404,31 @@ TEST_F(FortuneCards, TheClassicPageShowsItsDiscountsItsCounterAndItsHelp) {
   EXPECT_TRUE(Visible("ImgFree2")) << "a new day's free turn";
   EXPECT_FALSE(Visible("ImgVipSale2"));
   EXPECT_EQ(At(UI_LUCKYCARD, "TxtCost2").Colour(), "#FFFFFF");
+}
+
+// The starter edition shows the draws and lets none be made, and keeps the exhibition and the exchange for the full
+// game.
+TEST_F(FortuneCards, TheStarterEditionDrawsNothing) {
+  host.app.data.bStarterEdition = true;
+  Enter();
+  ui().CloseOtherWindow();
+  Open(UI_LUCKYCARD);
+  Wait({.seconds = 1});
+  ASSERT_TRUE(Visible("ImgNewCardBg")) << "page 2";
+  const std::vector<std::pair<const char*, const char*>> buttons{
+      {"BtnBuyOne", "心愿"}, {"BtnBuyTen", "心愿"}, {"BtnItemView", "图鉴"}, {"BtnExchange", "兑换"}};
+  for (const auto& [button, feature] : buttons) {
+    Tap(button);
+    EXPECT_EQ(BoxText(), Text("当前新手包不能使用", feature, "功能，想体验完整功能请下载完整版游戏。")) << button;
+    Tap("取消");
+  }
+  Tap("BtnPanelRight");
+  Tap("BtnSecret");
+  EXPECT_EQ(BoxText(), "当前新手包不能使用心愿功能，想体验完整功能请下载完整版游戏。");
+  Tap("取消");
+  EXPECT_FALSE(Visible("PnlCards"));
+  EXPECT_FALSE(IsOpen(UI_LOTTERY_EXHIBITION));
+  EXPECT_TRUE(Sent("lottery").empty());
 }
 
 }  // namespace
