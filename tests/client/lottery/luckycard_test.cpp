@@ -404,6 +404,13 @@ TEST_F(FortuneCards, TheClassicPageShowsItsDiscountsItsCounterAndItsHelp) {
   EXPECT_TRUE(Visible("ImgFree2")) << "a new day's free turn";
   EXPECT_FALSE(Visible("ImgVipSale2"));
   EXPECT_EQ(At(UI_LUCKYCARD, "TxtCost2").Colour(), "#FFFFFF");
+  const Number cash = base().nMoney1;
+  Tap("BtnTarot");
+  EXPECT_TRUE(Visible("PnlCards")) << "the cash draw starts";
+  Tap("BtnCenter");
+  Wait({.seconds = 5});
+  EXPECT_GE(base().nMoney1, cash) << "free today: nothing paid";
+  EXPECT_EQ(Sent("lottery").back()["type"], Value(core::LOTTERY_TYPE_MONEY1));
 }
 
 // The starter edition shows the draws and lets none be made, and keeps the exhibition and the exchange for the full
