@@ -328,6 +328,10 @@ TEST_F(FortuneCards, TheLimitedPagePaysWithTicketsAndClosesWithItsEvent) {
   EXPECT_TRUE(Visible("ImgLeftTime"));
   EXPECT_THAT(Shown("TxtLeftTime"), testing::MatchesRegex("限时星愿：[0-9][0-9]:[0-9][0-9]:[0-9][0-9]"))
       << "a day or less, as a clock";
+  const std::string left = Shown("TxtLeftTime");
+  Wait({.seconds = 2});
+  EXPECT_NE(Shown("TxtLeftTime"), left) << "it counts down";
+  EXPECT_EQ(TextOf(UI_LUCKYCARD, "ImgCostItem"), "image/ui/item/item_908002_size_3") << "the page's stuff";
 
   OnBoth([](core::Core& side) { side.me.AddItem(LIMITED_TICKET, 1); });
   Tap("BtnPanelRight");
