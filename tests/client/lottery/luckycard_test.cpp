@@ -1,3 +1,4 @@
+#include "client/lbs/windows.h"
 #include "client/lottery/windows.h"
 #include "client/reward/windows.h"
 #include "core/lottery/lottery.h"
@@ -298,6 +299,147 @@ TEST_F(FortuneCards, ADiscountThatRanOutTakesItsMarkFromTheLimitedPage) {
   EXPECT_FALSE(Visible("ImgNewDiscountBg")) << Screen();
   EXPECT_FALSE(Visible("ImgVipSale3"));
   EXPECT_EQ(Shown("TxtTenCost"), "540");
+}
+
+// The limited page with nine tickets, its timed free draw just taken: one ticket pays a single card and the ten cards
+// are priced; the tenth ticket pays the ten. Its event runs to the end of its last day, and once that is over the page
+// says so and its draw reopens the screen without it.
+TEST_F(FortuneCards, TheLimitedPagePaysWithTicketsAndClosesWithItsEvent) {
+  constexpr int LIMITED_TICKET = 908001;
+  Record events = *Json(*files.GetSetting("/server/events.json")).AsRecord();
+  List limited = *events["lottery_time_limit"].AsList();
+  limited[1].AsRecord()->Set("end_date", "2026-01-05");
+  events.Set("lottery_time_limit", limited);
+  files.Override("/server/events.json", host.world.services.codecs.WriteJson(events));
+  const Value drawn = List{Record{{"type", 164}, {"time", Encode(START_TIME)}, {"last_free_time", Encode(START_TIME)}}};
+  Login(Patched(PastGuideSave(R"({"item": {"inventory": [{"id": 908001, "count": 9}]}})"), Record{{"lottery", drawn}}));
+  Wait({.seconds = 2});
+  OpenCards();
+  ASSERT_TRUE(Visible("ImgNewCardBg")) << Screen();
+  EXPECT_EQ(Shown("TxtOneFree"), "消耗1张限时许愿券");
+  EXPECT_FALSE(Visible("ImgOneCost"));
+  EXPECT_TRUE(Visible("ImgNewFreeTimebg"));
+  EXPECT_THAT(Shown("TxtNewFreeTime"), testing::MatchesRegex("47:59:[0-9][0-9] 后免费购买"));
+  EXPECT_EQ(Shown("TxtTenCostTicket"), "");
+  EXPECT_TRUE(Visible("TxtTenCost"));
+  EXPECT_EQ(Shown("TxtTenCost"), "540");
+  EXPECT_EQ(Shown("TxtBuyLimit3"), Text("今日剩余购买次数：", core::LOTTERY_DAILY_MAX_COUNT));
+  EXPECT_EQ(Shown("TxtNewTimes"), "0/10");
+  EXPECT_TRUE(Visible("ImgLeftTime"));
+  EXPECT_THAT(Shown("TxtLeftTime"), testing::MatchesRegex("限时星愿：[0-9][0-9]:[0-9][0-9]:[0-9][0-9]"))
+      << "a day or less, as a clock";
+  const std::string left = Shown("TxtLeftTime");
+  Wait({.seconds = 2});
+  EXPECT_NE(Shown("TxtLeftTime"), left) << "it counts down";
+  EXPECT_EQ(TextOf(UI_LUCKYCARD, "ImgCostItem"), "image/ui/item/item_908002_size_3") << "the page's stuff";
+
+  OnBoth([](core::Core& side) { side.me.AddItem(LIMITED_TICKET, 1); });
+  Tap("BtnPanelRight");
+  Tap("BtnPanelLeft");
+  EXPECT_EQ(Shown("TxtTenCostTicket"), "消耗10张限时许愿券");
+  EXPECT_FALSE(Visible("TxtTenCost"));
+  EXPECT_FALSE(Visible("TxtHuafei"));
+  EXPECT_FALSE(Visible("ImgTenCost"));
+
+  Wait({.hours = 23});
+  Tap("BtnPanelRight");
+  Tap("BtnPanelLeft");
+  EXPECT_EQ(Shown("TxtLeftTime"), "活动已结束");
+  Tap("BtnBuyOne");
+  EXPECT_EQ(BoxText(), "活动已结束!");
+  CloseBox();
+  ASSERT_TRUE(IsOpen(UI_LUCKYCARD));
+  EXPECT_TRUE(Visible("ImgSelectBg")) << "the classic page is the only one left";
+  EXPECT_FALSE(Visible("BtnPanelLeft"));
+  EXPECT_FALSE(Visible("BtnPanelRight"));
+}
+
+// The classic page of a VIP of level 6 after the diamond draw's free turn: the event's discount of the diamond draw in
+// gold with its mark, before the VIP's; the cash draw, its free turn of the day used, at the VIP's price in gold with
+// the VIP's mark, and white again with the next day's free turn; the money and the stuff held, the countdown to the
+// next free diamond draw running, the help box that leads to the profile, and the guaranteed costume on the tenth draw.
+TEST_F(FortuneCards, TheClassicPageShowsItsDiscountsItsCounterAndItsHelp) {
+  const Value drawn = List{Record{{"type", core::LOTTERY_TYPE_MONEY2},
+                                  {"time", Encode(START_TIME)},
+                                  {"last_free_time", Encode(START_TIME)},
+                                  {"count", 19}},
+                           Record{{"type", core::LOTTERY_TYPE_MONEY1}, {"time", Encode(START_TIME)}, {"progress", 3}}};
+  Login(Patched(PastGuideSave(R"({"base": {"recharge": 10000}, "item": {"inventory": [{"id": 9004, "count": 3}]}})"),
+                Record{{"lottery", drawn}}));
+  Wait({.seconds = 2});
+  ASSERT_EQ(base().nVipLevel, 6);
+  Open(UI_LUCKYCARD, {.nLotteryType = 4});
+  Wait({.seconds = 1});
+  ASSERT_TRUE(Visible("ImgSelectBg")) << "the page that holds the ten-card draw";
+  EXPECT_EQ(Shown("TxtMoney"), Text(base().nMoney1));
+  EXPECT_EQ(Shown("TxtDiamond"), Text(base().nMoney2 + base().nMoney3));
+  EXPECT_EQ(Shown("TxtItemCount"), "3");
+  EXPECT_EQ(Shown("TxtCostumeTimes"), "本次购买");
+  EXPECT_TRUE(Visible("ImgSecretDiscountBg"));
+  EXPECT_EQ(Shown("TxtSecretDiscount"), "8折");
+  EXPECT_EQ(Shown("TxtCost1"), "32");
+  EXPECT_EQ(At(UI_LUCKYCARD, "TxtCost1").Colour(), "#F0D019");
+  EXPECT_FALSE(Visible("ImgVipSale1"));
+  EXPECT_FALSE(Visible("ImgFree1"));
+  EXPECT_TRUE(Visible("ImgFreeTime"));
+  const std::string countdown = Shown("TxtFreeTime");
+  Wait({.seconds = 2});
+  EXPECT_NE(Shown("TxtFreeTime"), countdown) << "it counts down";
+  EXPECT_FALSE(Visible("ImgFree2")) << "the cash draw's free turn of the day is used";
+  EXPECT_TRUE(Visible("ImgVipSale2"));
+  EXPECT_EQ(Shown("TxtVipSale2"), "9.5");
+  EXPECT_EQ(Shown("TxtCost2"), "285");
+  EXPECT_EQ(At(UI_LUCKYCARD, "TxtCost2").Colour(), "#F0D019");
+  EXPECT_FALSE(Visible("ImgTarotDiscountBg"));
+  EXPECT_EQ(Shown("TxtTimes2"), "3/5");
+  EXPECT_EQ(Shown("TxtBuyLimit2"), Text("今日剩余购买次数：", core::LOTTERY_DAILY_MAX_COUNT));
+
+  Tap("BtnHelp2");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "朦胧星光");
+  EXPECT_EQ(BoxText(), "填写您的生日信息，买到与您填写相同的星座会增加进度，集满进度可免费购买一次");
+  Tap("去填写");
+  EXPECT_FALSE(IsOpen(UI_LUCKYCARD));
+  EXPECT_TRUE(IsOpen(UI_PERSONALINFO));
+
+  Wait({.hours = 24});
+  ui().CloseOtherWindow();
+  Open(UI_LUCKYCARD, {.nLotteryType = 4});
+  Wait({.seconds = 1});
+  EXPECT_TRUE(Visible("ImgFree2")) << "a new day's free turn";
+  EXPECT_FALSE(Visible("ImgVipSale2"));
+  EXPECT_EQ(At(UI_LUCKYCARD, "TxtCost2").Colour(), "#FFFFFF");
+  const Number cash = base().nMoney1;
+  Tap("BtnTarot");
+  EXPECT_TRUE(Visible("PnlCards")) << "the cash draw starts";
+  Tap("BtnCenter");
+  Wait({.seconds = 5});
+  EXPECT_GE(base().nMoney1, cash) << "free today: nothing paid";
+  EXPECT_EQ(Sent("lottery").back()["type"], Value(core::LOTTERY_TYPE_MONEY1));
+}
+
+// The starter edition shows the draws and lets none be made, and keeps the exhibition and the exchange for the full
+// game.
+TEST_F(FortuneCards, TheStarterEditionDrawsNothing) {
+  host.app.data.bStarterEdition = true;
+  Enter();
+  ui().CloseOtherWindow();
+  Open(UI_LUCKYCARD);
+  Wait({.seconds = 1});
+  ASSERT_TRUE(Visible("ImgNewCardBg")) << "page 2";
+  const std::vector<std::pair<const char*, const char*>> buttons{
+      {"BtnBuyOne", "心愿"}, {"BtnBuyTen", "心愿"}, {"BtnItemView", "图鉴"}, {"BtnExchange", "兑换"}};
+  for (const auto& [button, feature] : buttons) {
+    Tap(button);
+    EXPECT_EQ(BoxText(), Text("当前新手包不能使用", feature, "功能，想体验完整功能请下载完整版游戏。")) << button;
+    Tap("取消");
+  }
+  Tap("BtnPanelRight");
+  Tap("BtnSecret");
+  EXPECT_EQ(BoxText(), "当前新手包不能使用心愿功能，想体验完整功能请下载完整版游戏。");
+  Tap("取消");
+  EXPECT_FALSE(Visible("PnlCards"));
+  EXPECT_FALSE(IsOpen(UI_LOTTERY_EXHIBITION));
+  EXPECT_TRUE(Sent("lottery").empty());
 }
 
 }  // namespace

@@ -402,6 +402,36 @@ TEST_F(Envelopes, CachesTakePushesMarkUnloadedListsAndEndAtLogout) {
   EXPECT_FALSE(envelopes.IsUnGrabRed(core::RED_ENVELOPE_CHANNEL_TYPE_GUILD));
 }
 
+// A list asked for without waiting shows no wait; one request of each kind travels at a time, a second is refused (the
+// own list's with a box), and a list that came is not asked for again.
+TEST_F(Envelopes, AListRequestTravelsOnceAndOnlyTheWaitingOneShowsTheWait) {
+  Enter();
+  RedEnvelope& envelopes = game().red_envelope;
+  envelopes.InitRedList();
+  host.link.lag = 5;
+  const int asked = Count(Sent("query_red_envelope"));
+  EXPECT_TRUE(envelopes.QueryRedEnvelope(core::RED_ENVELOPE_CHANNEL_TYPE_ALL, true));
+  EXPECT_FALSE(IsOpen(UI_WAITING));
+  EXPECT_FALSE(envelopes.QueryRedEnvelope(core::RED_ENVELOPE_CHANNEL_TYPE_ALL, false)) << "one at a time";
+  EXPECT_FALSE(IsOpen(UI_WAITING));
+  EXPECT_EQ(BoxText(), "") << "refused silently";
+
+  EXPECT_TRUE(envelopes.QueryMyRedEnvelope());
+  EXPECT_TRUE(IsOpen(UI_WAITING));
+  EXPECT_FALSE(envelopes.QueryMyRedEnvelope());
+  EXPECT_EQ(CloseBox(), "操作失败！");
+  host.link.lag = 0;
+  Wait({.seconds = 12});
+  EXPECT_FALSE(IsOpen(UI_WAITING));
+  EXPECT_EQ(Count(Sent("query_red_envelope")), asked + 1);
+  ASSERT_TRUE(envelopes.GetMyRedPacketList());
+  EXPECT_TRUE(envelopes.QueryRedEnvelope(core::RED_ENVELOPE_CHANNEL_TYPE_ALL, false));
+  EXPECT_TRUE(envelopes.QueryMyRedEnvelope());
+  EXPECT_FALSE(IsOpen(UI_WAITING));
+  EXPECT_EQ(Count(Sent("query_red_envelope")), asked + 1);
+  EXPECT_EQ(Count(Sent("query_my_red_envelope")), 1);
+}
+
 // Each kind shows the icon of what it holds; a dialog opens only for a kind and a channel that exist; a limit of a
 // thousand shows its count as 999 at most.
 TEST_F(Envelopes, TheDialogShowsItsKindsIconAndCountsUpTo999) {
@@ -431,15 +461,18 @@ TEST_F(Envelopes, TheDialogShowsItsKindsIconAndCountsUpTo999) {
 // The sender's reward pop-up shows an item only with a count: a kind that names an item without one gives none.
 TEST_F(Envelopes, TheSendersRewardShowsAnItemOnlyWithACount) {
   files.AppendTo("/common/red_envelope/red_envelope.csv",
-                 "8,道具红包,,,,10,100,,,5,,,601,2,,\n9,空道具红包,,,,10,100,,,5,,,601,0,,\n");
+                 "8,道具红包,,,,10,100,,,5,,,601,2,,\n9,空道具红包,,,,10,100,,,5,,,601,0,,\n"
+                 "10,零现金道具红包,,,,10,100,,,5,0,0,601,2,,\n");
   Enter();
-  for (const auto& [kind, popup] : std::vector<std::pair<int, bool>>{{8, true}, {9, false}}) {
+  for (const auto& [kind, popup] : std::vector<std::pair<int, bool>>{{8, true}, {9, false}, {10, true}}) {
     SCOPED_TRACE(kind);
     Open(UI_RED_SEND, {.id = kind, .type = core::RED_ENVELOPE_CHANNEL_TYPE_ALL});
     Tap("BtnSend");
     Tap("确定");
     EXPECT_EQ(CloseBox(), "红包发送成功！");
     EXPECT_EQ(IsOpen(UI_RECVREWARD), popup);
+    if (popup)
+      EXPECT_THAT(TextOf(UI_RECVREWARD, "TxtDesc"), HasSubstr("×2")) << "the item, not a zero of energy or cash";
     ui().CloseOtherWindow();
     Wait({.seconds = 5});
   }

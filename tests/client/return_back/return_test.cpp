@@ -1,4 +1,5 @@
 #include "client/activity/windows.h"
+#include "client/ibshop/windows.h"
 #include "client/return_back/return_back.h"
 #include "client/return_back/windows.h"
 #include "client/reward/windows.h"
@@ -47,6 +48,8 @@ TEST_F(Returning, TheLetterLeadsToTheEventsWhoseLoginDayIsClaimed) {
   // The day's login reward is claimed on its list.
   Tap("TbvEvent/1/1");
   ASSERT_TRUE(IsOpen(UI_EVENTVIEW8)) << Screen();
+  EXPECT_THAT(Rows()[1], Not(HasSubstr("remind_new_icon"))) << "viewed once touched";
+  EXPECT_THAT(Rows()[1], HasSubstr("notify_icon_style_1 1"));
   Tap("UI_EVENTVIEW8.BtnAction");
   ASSERT_TRUE(IsOpen(UI_EVENTVIEW19)) << Screen();
   EXPECT_TRUE(IsOpen(UI_EVENTVIEW8)) << "the list opens over the banner";
@@ -59,6 +62,7 @@ TEST_F(Returning, TheLetterLeadsToTheEventsWhoseLoginDayIsClaimed) {
   EXPECT_THAT(claimed, HasSubstr("×2")) << "the day keeps its prizes";
   EXPECT_THAT(Sent("return_action"), SizeIs(1));
   EXPECT_EQ(game().return_back.RewardActvityNum(), hint - 1);
+  EXPECT_THAT(Rows()[1], Not(HasSubstr("notify_icon_style_1"))) << "the list is rebuilt after the claim";
   ASSERT_TRUE(IsOpen(UI_RECVREWARD)) << "the day's prizes are shown";
   EXPECT_THAT(TextOf(UI_RECVREWARD, "TxtDesc"), HasSubstr("×2"));
   Tap("UI_RECVREWARD.BtnOk");
@@ -116,6 +120,82 @@ TEST_F(Returning, TextsFillInTheNameAndTheDaysAsPlainText) {
   Login(RichSave());
   EXPECT_EQ(game().return_back.EscapeDateTime(3).first, "已结束");
   EXPECT_EQ(game().return_back.EscapeDesc("#leaveday#天"), "0天");
+}
+
+// The recharge gift asks for what is missing and leads to the mall in place of the events; the sale without a picture
+// opens on its rules, without pager, whose button leads to its goods.
+TEST_F(Returning, TheRechargeGiftAndTheSaleShowTheirPages) {
+  Login(ComingBack());
+  Wait({.seconds = 3});
+  ui().CloseOtherWindow();
+  Open(UI_RETURN);
+  const CalendarTime start = Time::BuildTime(core().calendar, START_TIME);
+  const auto day = [this](int days) {
+    const CalendarTime at = Time::BuildTime(core().calendar, Time::AddTime(START_TIME, {.days = Number(days)}));
+    return Text(at.nMon, "月", at.nDay, "日");
+  };
+  ASSERT_EQ(day(0), Text(start.nMon, "月", start.nDay, "日"));
+
+  Tap("TbvEvent/3/1");
+  ASSERT_TRUE(IsOpen(UI_EVENTVIEW1)) << Screen();
+  EXPECT_FALSE(IsOpen(UI_EVENTPAGER));
+  EXPECT_EQ(TextOf(UI_EVENTVIEW1, "TxtTimeDetail"), Text("活动时间：", day(0), "至", day(2)));
+  EXPECT_EQ(TextOf(UI_EVENTVIEW1, "TxtContentDetail"),
+            Text("为", core().me.GetPlayerName(), "留着的几件好物，只卖三天。"));
+  EXPECT_EQ(TextOf(UI_EVENTVIEW1, "BtnAction"), "去购买");
+  Tap("UI_EVENTVIEW1.BtnAction");
+  ASSERT_TRUE(IsOpen(UI_EVENTVIEW11)) << Screen();
+  EXPECT_THAT(At(UI_EVENTVIEW11, "GrdGoodsList").Cells(false), SizeIs(4));
+
+  Tap("TbvEvent/2/1");
+  ASSERT_TRUE(IsOpen(UI_EVENTVIEW5)) << Screen();
+  EXPECT_EQ(TextOf(UI_EVENTVIEW5, "TxtTimeDetail"), Text("活动时间：", day(0), "至", day(6)));
+  EXPECT_EQ(TextOf(UI_EVENTVIEW5, "BtnItem"), "去充值");
+  EXPECT_EQ(TextOf(UI_EVENTVIEW5, "TxtTip"), "再充值60钻石,即可获得");
+  Tap("UI_EVENTVIEW5.BtnItem");
+  EXPECT_TRUE(IsOpen(UI_IBSHOP));
+  EXPECT_FALSE(IsOpen(UI_RETURN));
+  EXPECT_FALSE(IsOpen(UI_EVENTVIEW5));
+  EXPECT_TRUE(Sent("return_action").empty());
+
+  // The sale's three days are over on the fourth.
+  Relogin({.days = 3});
+  Wait({.seconds = 3});
+  ui().CloseOtherWindow();
+  Open(UI_RETURN);
+  ASSERT_THAT(Rows(), SizeIs(3));
+  for (const std::string& row : Rows()) EXPECT_THAT(row, Not(HasSubstr("回归特卖")));
+}
+
+// Outside a return period the letter doesn't open; within one, its opening is remembered.
+TEST_F(Returning, TheLetterOpensOnlyWithinAPeriod) {
+  Login(RichSave());
+  Wait({.seconds = 3});
+  Open(UI_RETURN_MAIL);
+  EXPECT_FALSE(IsOpen(UI_RETURN_MAIL));
+  EXPECT_FALSE(ui().CheckGuideRecord("return_mail"));
+  Logout();
+  Login(ComingBack());
+  Wait({.seconds = 3});
+  EXPECT_TRUE(IsOpen(UI_RETURN_MAIL));
+  EXPECT_TRUE(ui().CheckGuideRecord("return_mail"));
+
+  // The next run of the app, ten minutes on, logs in after the period began: no letter, and the gift viewed at the
+  // first visit stays viewed.
+  Open(UI_RETURN);
+  Tap("TbvEvent/2/1");
+  Logout();
+  Do("restart");
+  Wait({.minutes = 10});
+  LoginAgain();
+  Wait({.seconds = 3});
+  EXPECT_FALSE(IsOpen(UI_RETURN_MAIL));
+  ui().CloseOtherWindow();
+  Open(UI_RETURN);
+  ASSERT_THAT(Rows(), SizeIs(4));
+  EXPECT_THAT(Rows()[1], HasSubstr("remind_new_icon"));
+  EXPECT_THAT(Rows()[2], Not(HasSubstr("remind_new_icon")));
+  EXPECT_THAT(Rows()[3], HasSubstr("remind_new_icon"));
 }
 
 }  // namespace

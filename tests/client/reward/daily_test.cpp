@@ -1,4 +1,5 @@
 #include "client/activity/windows.h"
+#include "client/lottery/windows.h"
 #include "client/reward/windows.h"
 #include "client/scene/scene.h"
 #include "core/activity/constants.h"
@@ -444,6 +445,48 @@ TEST_F(BonusList, AGradeShowsItsLightAndItsStarsAndADuplicateItsExchange) {
   EXPECT_TRUE(At(UI_BONUS, "ImgLotteryBg").IsVisible());
   EXPECT_EQ(TextOf(UI_BONUS, "TxtExist"), "丝绸");
   EXPECT_EQ(TextOf(UI_BONUS, "TxtGem"), "棉布 ×4");
+}
+
+}  // namespace
+}  // namespace perlan::client
+
+namespace perlan::client {
+namespace {
+
+class RewardPreview : public DailyRewards {};
+
+// Seven costumes fill a row of five and one of two; an item shows its count only above 1; each grid keeps its own
+// selection, and a touch opens the goods in detail.
+TEST_F(RewardPreview, TheCostumesAndItemsEachHaveTheirGridAndTheirSelection) {
+  Enter(PastGuideSave());
+  ui().CloseOtherWindow();
+  std::vector<RewardShowEntry> list;
+  for (const int costume : {190004, 190005, 190006, 190010, 310004, 340007, 191012})
+    list.push_back({.costume_id = costume});
+  list.push_back({.item_id = 1});
+  list.push_back({});
+  list.push_back({.item_id = 2, .item_count = 5});
+  Open(UI_REWARD_SHOW, {.tbList = list});
+  const auto cells = [this](std::string_view grid) { return At(UI_REWARD_SHOW, grid).Cells(true); };
+  ASSERT_THAT(cells("GrdCostume"), testing::SizeIs(7));
+  ASSERT_THAT(cells("GrdItem"), testing::SizeIs(2)) << "an entry of neither kind is left out";
+  EXPECT_THAT(cells("GrdCostume")[3], HasSubstr("高定水晶礼服")) << "in the order of the list";
+  EXPECT_THAT(cells("GrdItem")[0], AllOf(HasSubstr("棉布"), Not(HasSubstr("×"))));
+  EXPECT_THAT(cells("GrdItem")[1], HasSubstr("丝绸×5"));
+  for (const std::string& cell : cells("GrdCostume")) EXPECT_THAT(cell, Not(HasSubstr("click_outline")));
+
+  Tap("GrdCostume/3");
+  ASSERT_TRUE(IsOpen(UI_EXHIBITION_DETAIL));
+  EXPECT_EQ(TextOf(UI_EXHIBITION_DETAIL, "TxtTitle"), "高定水晶礼服");
+  EXPECT_TRUE(At(UI_EXHIBITION_DETAIL, "AvtCostume").IsVisible());
+  Tap("UI_EXHIBITION_DETAIL.BtnClose");
+  EXPECT_THAT(cells("GrdCostume")[3], HasSubstr("image/ui/avatar/click_outline"));
+  Tap("GrdItem/1");
+  EXPECT_EQ(TextOf(UI_EXHIBITION_DETAIL, "TxtTitle"), "丝绸");
+  Tap("UI_EXHIBITION_DETAIL.BtnClose");
+  EXPECT_THAT(cells("GrdItem")[1], HasSubstr("image/ui/avatar/click_outline"));
+  EXPECT_THAT(cells("GrdItem")[0], Not(HasSubstr("click_outline")));
+  EXPECT_THAT(cells("GrdCostume")[3], HasSubstr("image/ui/avatar/click_outline")) << "the costume's stays";
 }
 
 }  // namespace

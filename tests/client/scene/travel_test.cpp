@@ -28,7 +28,9 @@ TEST_F(Travel, ADoorAPlaneAndATrainEachHaveTheirLoadingScreen) {
   Enter();
   ASSERT_EQ(Here(), "sh_new_world");
 
-  Tap("door/sh_shop");
+  TouchOnly("door/sh_shop");
+  EXPECT_EQ(Here(), "") << "until the new scene's pictures are loaded the player is in neither scene";
+  Settle();
   EXPECT_TRUE(IsOpen(UI_LOADING));
   EXPECT_TRUE(game().scene.IsLoading());
   Arrive();

@@ -6,6 +6,7 @@
 #include "client/reward/windows.h"
 #include "client/share/windows.h"
 #include "core/me/me.h"
+#include "core/player/protocol.h"
 #include "core/share/share.h"
 #include "host/phone.h"
 #include "support/client/journey.h"
@@ -324,6 +325,80 @@ TEST_F(Sharing, AnEventPictureStillOnItsWayHoldsTheShareBackAndCloseLeadsToTheHu
   Tap("BtnClose");
   EXPECT_FALSE(IsOpen(UI_SHARE_EVENT));
   EXPECT_TRUE(IsOpen(UI_ACTIVITY));
+}
+
+// The starter edition keeps the studio on its backgrounds, and a reviewer sees no tabs at all.
+TEST_F(Sharing, TheStarterEditionRefusesTheOtherTabsAndAReviewerSeesNone) {
+  host.app.data.bStarterEdition = true;
+  Enter();
+  OpenStudio();
+  const std::vector<std::string> backgrounds = Assets();
+  for (const char* tab : {"tabPerlan", "tabStars", "tabBaby"}) {
+    Tap(tab);
+    EXPECT_EQ(BoxText(), "当前新手包不能使用其他分享装饰功能，想体验完整功能请下载完整版游戏。") << tab;
+    Tap("取消");
+    EXPECT_EQ(Assets(), backgrounds) << tab;
+    EXPECT_TRUE(At(UI_SHARE, "tabBg").Checked()) << tab;
+  }
+  for (const char* tab : {"tabBg", "tabPerlan", "tabStars", "tabBaby"}) EXPECT_TRUE(At(UI_SHARE, tab).IsVisible());
+
+  Tap("btnClose");
+  Receive(core::message::CHECK_AUDITOR, Value(true));
+  Sync();
+  ASSERT_TRUE(core().me.IsAuditor());
+  OpenStudio();
+  for (const char* tab : {"tabBg", "tabPerlan", "tabStars", "tabBaby"}) EXPECT_FALSE(At(UI_SHARE, tab).IsVisible());
+}
+
+// The daughter chosen on the baby tab stays on the picture over the backgrounds, where the text is the scene's alone;
+// the celebrity's tab clears her. A background dearer than the cash opens the shortage and no question.
+TEST_F(Sharing, TheChildStaysOnTheBackgroundTabAndTheCelebritysTabClearsHer) {
+  Login(Patched(PastGuideSave(R"({"base": {"money1": 100}})"), Record{{"baby", TestJson("saves/baby.json")}}));
+  Wait({.seconds = 2});
+  ui().CloseOtherWindow();
+  OpenStudio();
+  Tap("lstAssets/2");
+  EXPECT_NE(BoxText(), "您确定花费500现金解锁该背景吗？");
+  EXPECT_EQ(TextOf(UI_SHARE, "ImgScreenBg"), "image/ui/share/bg_home_size_2");
+  ui().CloseWindow(UI_MSGBOX);
+
+  Tap("tabBaby");
+  Tap("lstAssets/0");
+  EXPECT_FALSE(At(UI_SHARE, "avtNpc").IsVisible()) << "the son is not grown up";
+  EXPECT_THAT(Assets()[0], AllOf(HasSubstr("share_lock_icon"), HasSubstr("21"), HasSubstr("frame_size_6_9sprite")));
+  Tap("lstAssets/1");
+  ASSERT_TRUE(At(UI_SHARE, "avtNpc").IsVisible());
+  using Place = std::pair<host::Point, host::Point>;
+  EXPECT_EQ(At(UI_SHARE, "avtNpc").FigurePlace(), (Place{{0.3, 0.09}, {1, 1}})) << "facing forward";
+  EXPECT_EQ(At(UI_SHARE, "avtPlayer").FigurePlace(), (Place{{0.6, 0.0625}, {1, 1}}));
+  EXPECT_THAT(Assets()[1], HasSubstr("share_click_outline_9sprit"));
+  Tap("btnCamera");
+  Tap("BtnWeibo");
+  EXPECT_THAT(host.phone.shares.back().text, StartsWith("和朵朵在家里的温馨时光。"));
+  CloseBox();
+  ui().CloseWindow(UI_RECVREWARD);
+
+  Tap("tabBg");
+  EXPECT_TRUE(At(UI_SHARE, "avtNpc").IsVisible()) << "the background tab keeps her";
+  Tap("btnCamera");
+  Tap("BtnWeibo");
+  EXPECT_THAT(host.phone.shares.back().text, StartsWith("在家里拍了一张美美的照片"));
+  CloseBox();
+  ui().CloseWindow(UI_RECVREWARD);
+
+  Tap("tabPerlan");
+  EXPECT_FALSE(At(UI_SHARE, "avtNpc").IsVisible()) << "the celebrity's tab clears her";
+  Tap("tabBaby");
+  EXPECT_THAT(Assets()[1], HasSubstr("frame_size_6_9sprite"));
+
+  // The celebrity chosen before the baby tab leaves with it.
+  OnBoth([](core::Core& side) { side.me.AddFame(side.me.GetBaseAttrib().nMaxFame); });
+  ASSERT_GE(base().nRank, 2);
+  Tap("tabPerlan");
+  Tap("lstAssets/0");
+  ASSERT_TRUE(At(UI_SHARE, "avtNpc").IsVisible()) << Screen();
+  Tap("tabBaby");
+  EXPECT_FALSE(At(UI_SHARE, "avtNpc").IsVisible());
 }
 
 }  // namespace

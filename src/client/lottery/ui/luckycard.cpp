@@ -236,7 +236,7 @@ void LuckyCard::ShowSelect() {
   SetVisible("BtnPanelRight", page_ != 1);
   const core::LotterySetting* low = Setting(Page().low);
   const core::ItemSetting* stuff = low && low->item_id ? core.item.GetItemSetting(*low->item_id) : nullptr;
-  if (stuff) SetImage("ImgCostItem", Text("image/ui/item/", stuff->pic, "_size_3"));
+  if (stuff) SetImage("ImgCostItem", stuff->pic + "_size_3");
   if (page_ == 1) {
     Show("ImgSelectBg");
     ShowClassic();
