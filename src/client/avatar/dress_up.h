@@ -72,8 +72,10 @@ struct DressUpOptions {
   std::vector<std::string> pagers = {"PageAvatar", "PageJewelry"};
   std::vector<DressUpTab> tabs = WardrobeTabs();
   std::string nameLabel = "TxtName";
-  // Owned pieces show a like button from this guide step on; none without a value.
+  // Liked pieces are marked, and owned ones show a like button from this guide step on; neither without a value.
   std::optional<int> likeFromGuideStep = 55;
+  // False where the marks stay but the button doesn't: dressing for a shoot.
+  bool likeButton = true;
   // The prices that cells show and leaving charges: the VIP price, or the list price.
   bool vipPrices = true;
   std::string payTail = "购买身上的服饰，或者宽衣离开。";

@@ -1,3 +1,4 @@
+#include "client/avatar/dress_up.h"
 #include "client/avatar/dressing.h"
 #include "client/avatar/windows.h"
 #include "client/guide/windows.h"
@@ -210,6 +211,74 @@ TEST_F(Wardrobe, ASearchTakesTheWordAsItStandsAndCancellingBringsTheTabBack) {
   EXPECT_TRUE(CanTap("GrdSuit/0"));
   Tap("BtnNewCostume");
   EXPECT_EQ(BoxText(), "暂时没有新服饰解锁，您可以提升等级解锁更多服饰。");
+}
+
+// Each cell says what its costume is to the player: owned and liked, a star's style, locked by level, or its price in
+// the currency it is sold for; the one tried on is outlined, and selected it offers its buttons. In shoot mode a
+// liked costume keeps its mark but offers no like button.
+TEST_F(Wardrobe, ACellShowsWhatItsCostumeIsToThePlayer) {
+  files.AppendTo("/common/avatar/costume.csv",
+                 "199997,19,1,星范纱裙,suit_common_7,,50,,1,,,,,,,,,,,,,,1,,,,,,\n"
+                 "199998,19,1,高阶纱裙,suit_common_7,300,,,1,40,,,,,,,,,,,,,,,,,,,\n");
+  files.AppendTo("/common/avatar/buyable.csv", "199997\n199998\n");
+  struct Case {
+    std::string word;
+    int tag;
+    std::string shown;  // its picture, or its words
+  };
+  const std::vector<Case> cases{
+      {"海风度假裙", 3, "image/ui/common/complete_label"},
+      {"海风度假裙", 18, "image/ui/avatar/avatar_like_icon"},
+      {"海风度假裙", 6, ""},
+      {"星范纱裙", 12, "image/ui/avatar/avatar_perlan_icon"},
+      {"星范纱裙", 7, "image/ui/player/money2_size_2"},
+      {"星范纱裙", 8, "50"},
+      {"星范纱裙", 18, ""},
+      {"高阶纱裙", 13, "image/ui/avatar/costume_shade_9sprite"},
+      {"高阶纱裙", 14, "image/ui/avatar/avatar_lock"},
+      {"高阶纱裙", 15, "40级"},
+      {"高阶纱裙", 6, ""},
+      {"酒红丝绒裙", 7, "image/ui/player/money2_size_2"},
+      {"酒红丝绒裙", 8, "20"},
+      {"碎花连衣裙", 7, "image/ui/player/money1_size_2"},
+      {"碎花连衣裙", 8, "100"},
+      {"碎花连衣裙", 9, ""},
+      {"碎花连衣裙", 12, ""},
+  };
+  for (const bool shoot : {false, true}) {
+    Enter();
+    OnBoth([](core::Core& side) {
+      side.me.AddCostume(190004);
+      side.me.MarkLikeCostume(190004, true);
+    });
+    Open(UI_AVATAR, {.bEstimate = shoot});
+    const auto layer = [this](int tag) {
+      const standin::CellLayer shown = At(UI_AVATAR, "GrdSearch").Layer(0, tag);
+      return shown.object ? shown.Picture() + shown.Words() : "";
+    };
+    for (const Case& one : cases) {
+      Search(one.word);
+      EXPECT_EQ(layer(one.tag), one.shown) << one.word << " " << one.tag << " " << shoot;
+    }
+
+    Search("碎花连衣裙");
+    Tap("GrdSearch/0");
+    EXPECT_EQ(layer(BTN_BUY_TAG_IN_CELL), "image/ui/avatar/buy_costume_btn购买") << shoot;
+    EXPECT_EQ(layer(BTN_STRIP_TAG_IN_CELL), "image/ui/avatar/strip_btn脱下") << shoot;
+    EXPECT_EQ(layer(17), "image/ui/avatar/click_outline") << shoot;
+    Search("碎花");
+    EXPECT_EQ(layer(17), "image/ui/avatar/wear_outline") << shoot;
+    EXPECT_EQ(layer(BTN_STRIP_TAG_IN_CELL), "") << shoot;
+    Search("海风度假裙");
+    Tap("GrdSearch/0");
+    EXPECT_EQ(layer(BTN_LIKE_TAG_IN_CELL), shoot ? "" : "image/ui/avatar/like_costume_btn取消");
+    EXPECT_EQ(layer(BTN_STRIP_TAG_IN_CELL), "image/ui/avatar/strip_btn脱下") << shoot;
+    if (!shoot) {
+      Tap(Text("GrdSearch/0/", BTN_LIKE_TAG_IN_CELL));
+      EXPECT_EQ(layer(BTN_LIKE_TAG_IN_CELL), "image/ui/avatar/like_costume_btn收藏");
+      EXPECT_EQ(layer(18), "");
+    }
+  }
 }
 
 // A dress that costs nothing needs no pay box: leaving goes on, and the outfit rule then refuses what isn't owned.
