@@ -128,6 +128,85 @@ TEST_F(OutfitSlots, SpecialSuitsComeFirstAndCountInTheDefaultNames) {
   EXPECT_EQ(TextOf(UI_SUIT, "TxtName"), "花仙子");
 }
 
+// The special suit in yellow with its badge, the slots in white and by position when unnamed, the slot on sale with
+// its price, and the slots of higher VIP levels with the lowest level that opens each. A touch on those moves the
+// choice there and nothing more: there is nothing to rename or to put on.
+TEST_F(OutfitSlots, EachCellShowsWhatItHoldsAndAChoiceWithoutAnOutfitIsNotWorn) {
+  Enter(Patched(FullSave(), Json(R"({"base": {"recharge": 300}})")));  // one slot, and one bought
+  Open(UI_SUIT);
+  const auto layer = [this](int cell, int tag) {
+    const standin::CellLayer shown = At(UI_SUIT, "GrdSuit").Layer(cell, tag);
+    return shown.object ? shown.Picture() + shown.Words() : "";
+  };
+  const auto colour = [this](int cell) { return At(UI_SUIT, "GrdSuit").Layer(cell, 8).Colour(); };
+  EXPECT_EQ(layer(0, 8), "花仙子");
+  EXPECT_EQ(colour(0), "#FFFF00");
+  EXPECT_EQ(layer(0, 9), "image/ui/avatar/avatar_text_limit");
+  EXPECT_EQ(layer(1, 8), "约会");
+  EXPECT_EQ(colour(1), "#FFFFFF");
+  EXPECT_EQ(layer(1, 9), "");
+  EXPECT_EQ(layer(2, 8), "套装 3");
+  EXPECT_EQ(layer(3, 4), "image/ui/common/btn_size_6_9sprite扩充");
+  EXPECT_EQ(layer(3, 6), "30");
+  EXPECT_EQ(layer(4, 4), "image/ui/share/share_vip_icon_4");
+  EXPECT_EQ(layer(4, 5), "解锁");
+  EXPECT_EQ(layer(5, 4), "image/ui/share/share_vip_icon_6");
+
+  Tap("GrdSuit/2");
+  EXPECT_EQ(TextOf(UI_SUIT, "TxtName"), "套装 3");
+  EXPECT_EQ(layer(2, 3), "image/ui/common/btn_size_6_9sprite搭配");
+  EXPECT_EQ(layer(2, 17), "image/ui/avatar/click_outline");
+  Tap("GrdSuit/3");
+  Tap("BtnChangeName");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "套装名修改");
+  EXPECT_EQ(CloseBox(), "该套装没有任何服饰，请先搭配服饰!");
+  Tap("BtnClose");
+  EXPECT_FALSE(IsOpen(UI_SUIT));
+}
+
+// Leaving with another outfit chosen asks whether to put it on; "恢复原装" leaves the outfit as it was, and one with a
+// piece used up in dyeing can't be put on.
+TEST_F(OutfitSlots, LeavingAsksBeforeAnotherOutfitIsPutOn) {
+  Enter(Patched(FullSave(), Json(R"({"ranse": {"biaojilist": [{"id": 190001}]}})")));
+  const core::WornList worn = core().me.GetWearing();
+  Open(UI_SUIT);
+  Tap("GrdSuit/2");  // the outfit worn
+  Tap("BtnClose");
+  EXPECT_EQ(BoxText(), "");
+  EXPECT_FALSE(IsOpen(UI_SUIT));
+
+  Open(UI_SUIT);
+  Tap("GrdSuit/1");
+  Tap("BtnClose");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "换装信息");
+  EXPECT_EQ(BoxText(), "你是否要穿上这套服饰离开");
+  Tap("继续挑选");
+  EXPECT_TRUE(IsOpen(UI_SUIT));
+  Tap("BtnClose");
+  Tap("换上套装");
+  EXPECT_EQ(CloseBox(), "无法更换，需要脱下被染色的服装白色连衣裙");
+  EXPECT_TRUE(IsOpen(UI_SUIT));
+  Tap("BtnClose");
+  Tap("恢复原装");
+  EXPECT_FALSE(IsOpen(UI_SUIT));
+  Sync();
+  EXPECT_EQ(core().me.GetWearing(), worn);
+}
+
+// Slots are bought until there are twenty; then the slot on sale only says so.
+TEST_F(OutfitSlots, NoSlotIsSoldPastTheMost) {
+  Enter(Patched(FullSave(), Json(R"({"costume": {"buy_set": 20}})")));
+  const Number diamonds = base().nMoney2 + base().nMoney3;
+  Open(UI_SUIT);
+  const int sale = 1 + 0 + 20;  // after the special suit, the slots of VIP 0 and those bought
+  EXPECT_EQ(At(UI_SUIT, "GrdSuit").Layer(sale, 6).Words(), "30");
+  Tap(Text("GrdSuit/", sale, "/4"));
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "扩充套装");
+  EXPECT_EQ(CloseBox(), "您的套装已经扩充到了最大数量，暂时无法继续扩充，敬请期待！");
+  EXPECT_EQ(base().nMoney2 + base().nMoney3, diamonds);
+  EXPECT_EQ(core().me.GetBuyCostumeSet(), 20);
+}
+
 TEST_F(OutfitSlots, ACallerGetsTheSavedOutfitOnceAndHearsOfEveryOtherClose) {
   Enter();
   const core::WornList worn = core().me.GetWearing();
