@@ -79,6 +79,8 @@ struct DressUpOptions {
   // The prices that cells show and leaving charges: the VIP price, or the list price.
   bool vipPrices = true;
   std::string payTail = "购买身上的服饰，或者宽衣离开。";
+  // A search hides the tabs' images; the outfit editor leaves them.
+  bool searchHidesMarkers = true;
   // A worn piece's cell offers to take it off.
   bool stripButton = true;
   // False where that button takes nothing off: the piece stays worn and chosen, and the grid is only redrawn.

@@ -207,6 +207,30 @@ TEST_F(OutfitSlots, NoSlotIsSoldPastTheMost) {
   EXPECT_EQ(core().me.GetBuyCostumeSet(), 20);
 }
 
+// The editor shows and asks list prices, though the rule charges the VIP price; its search leaves the tabs' marks.
+TEST_F(OutfitSlots, TheEditorAsksListPricesAndItsSearchLeavesTheTabsMarked) {
+  Enter(PastGuideSave(R"({"base": {"recharge": 30000}})"));  // 10% off
+  const Number cash = base().nMoney1;
+  Open(UI_SUIT_AVATAR, {.tbWearing = core().me.GetWearing(), .nSelectedPos = 1});
+  Tap("BtnInputName");
+  Type("牛仔外套");
+  EXPECT_TRUE(At(UI_SUIT_AVATAR, "ImgBtnSuit").IsVisible());
+  EXPECT_FALSE(At(UI_SUIT_AVATAR, "BtnShowPart").IsVisible());
+  const standin::Control& found = At(UI_SUIT_AVATAR, "GrdSearch");
+  EXPECT_EQ(found.Layer(0, 8).Words(), "500");
+  EXPECT_FALSE(found.Layer(0, 9).object) << "nothing struck through";
+  Tap("GrdSearch/0");
+  EXPECT_EQ(TextOf(UI_SUIT_AVATAR, "TxtClothesName"), "牛仔外套");
+  Tap("GrdSearch/0/2");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "购买信息");
+  EXPECT_EQ(BoxText(), "是否愿意花费500现金购买此件服饰");
+  Tap("确定");
+  EXPECT_EQ(cash - base().nMoney1, 450);
+  Tap("BtnCancel");
+  EXPECT_TRUE(At(UI_SUIT_AVATAR, "BtnShowPart").IsVisible());
+  EXPECT_TRUE(CanTap("GrdSuit/0"));
+}
+
 TEST_F(OutfitSlots, ACallerGetsTheSavedOutfitOnceAndHearsOfEveryOtherClose) {
   Enter();
   const core::WornList worn = core().me.GetWearing();

@@ -70,6 +70,7 @@ TEST_F(Wardrobe, ASecondSearchKeepsItsWordAndABlankOneEndsIt) {
   Search("碎花");
   Search("帆布");
   EXPECT_EQ(TextOf(UI_AVATAR, "TxtInputName"), "帆布");
+  EXPECT_FALSE(At(UI_AVATAR, "ImgBtnSuit").IsVisible()) << "a search hides the tabs' marks";
   Tap("GrdSearch/0");
   EXPECT_EQ(TextOf(UI_AVATAR, "TxtName"), "帆布单肩包");
   Search(" ");

@@ -592,6 +592,7 @@ void DressUp::TakeWord(const std::string& text) {
   SearchWord = word;
   if (word.empty()) return CancelSearch();
   DoSearch();
+  if (!options_.searchHidesMarkers) return;
   // A tab without an image of its own has nothing to hide: an empty name stands for the whole window.
   for (const DressUpTab& tab : options_.tabs) {
     if (!tab.marker.empty()) Hide(tab.marker);
