@@ -231,6 +231,68 @@ TEST_F(OutfitSlots, TheEditorAsksListPricesAndItsSearchLeavesTheTabsMarked) {
   EXPECT_TRUE(CanTap("GrdSuit/0"));
 }
 
+// Both halves of the editor leave an unchanged outfit at once and ask before a changed one is left unsaved; giving up
+// the make-up on the way to the clothes takes the opening outfit there.
+TEST_F(OutfitSlots, TheEditorAsksBeforeAChangedOutfitIsLeftUnsaved) {
+  Enter(PastGuideSave());
+  const core::WornList worn = core().me.GetWearing();
+  Open(UI_SUIT_AVATAR, {.tbWearing = worn, .nSelectedPos = 1});
+  Tap("BtnClose");
+  EXPECT_FALSE(IsOpen(UI_SUIT_AVATAR));
+  EXPECT_TRUE(IsOpen(UI_SUIT));
+
+  Open(UI_SUIT_AVATAR, {.tbWearing = worn, .nSelectedPos = 1});
+  Tap("BtnInputName");
+  Type("碎花");
+  Tap("GrdSearch/0");
+  Tap("BtnClose");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "搭配信息");
+  EXPECT_EQ(BoxText(), "当前搭配已经改变，是否保存当前搭配");
+  Tap("继续挑选");
+  EXPECT_TRUE(IsOpen(UI_SUIT_AVATAR));
+  Tap("BtnClose");
+  Tap("宽衣离开");
+  EXPECT_FALSE(IsOpen(UI_SUIT_AVATAR));
+  EXPECT_TRUE(IsOpen(UI_SUIT));
+  EXPECT_TRUE(core().me.GetCostumeSet().empty());
+
+  Open(UI_SUIT_AVATARDIY, {.tbWearing = worn, .nSelectedPos = 1});
+  Tap("BtnClose");
+  EXPECT_FALSE(IsOpen(UI_SUIT_AVATARDIY));
+  Open(UI_SUIT_AVATARDIY, {.tbWearing = worn, .nSelectedPos = 1});
+  Tap("GrdHairStyle/2");
+  Tap("BtnClose");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "搭配信息");
+  EXPECT_EQ(BoxText(), "当前搭配已经改变，是否保存当前搭配");
+  Tap("继续打扮");
+  Tap("BtnDressUp");
+  EXPECT_EQ(BoxText(), "你需要支付100现金购买身上的装扮，或者卸妆离开。");
+  Tap("卸妆离开");
+  ASSERT_TRUE(IsOpen(UI_SUIT_AVATAR));
+  EXPECT_THAT(At(UI_SUIT_AVATAR, "AvtTry").Content(), Not(HasSubstr("hairstyle_common_3/")));
+  EXPECT_FALSE(core().me.GetCostumeStatus(LONG_CURLS));
+}
+
+// The skin cells of the editor's make-up pages show the outfit's own eyes; the make-up room's show the default ones.
+TEST_F(OutfitSlots, TheSkinCellsOfTheEditorKeepTheOutfitsFeatures) {
+  Enter(PastGuideSave());
+  core::WornList smiling = core().me.GetWearing();
+  std::replace(smiling.begin(), smiling.end(), 310001, 310002);
+  ASSERT_THAT(smiling, testing::Contains(310002));
+  Open(UI_SUIT_AVATARDIY, {.tbWearing = smiling, .nSelectedPos = 1});
+  Tap("PageAvatarDiy/2");
+  EXPECT_THAT(At(UI_SUIT_AVATARDIY, "GrdSkin").Layer(0, 1).Picture(),
+              AllOf(HasSubstr("eyes_common_2/"), Not(HasSubstr("eyes_common_1/"))));
+  ui().CloseWindow(UI_SUIT_AVATARDIY);
+  Settle();
+  ui().CloseWindow(UI_SUIT);
+  Settle();
+  Open(UI_AVATARDIY, {.tbWearing = smiling});
+  Tap("PageAvatarDiy/2");
+  EXPECT_THAT(At(UI_AVATARDIY, "GrdSkin").Layer(0, 1).Picture(),
+              AllOf(HasSubstr("eyes_common_1/"), Not(HasSubstr("eyes_common_2/"))));
+}
+
 TEST_F(OutfitSlots, ACallerGetsTheSavedOutfitOnceAndHearsOfEveryOtherClose) {
   Enter();
   const core::WornList worn = core().me.GetWearing();
