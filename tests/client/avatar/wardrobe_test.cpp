@@ -158,6 +158,41 @@ TEST_F(Wardrobe, TheOwnedComeFirstThenWhatIsOnSaleByLevel) {
   }
 }
 
+// Until the guide's shoot is over its dress leads the owned ones after the liked; the strip button takes a piece
+// off and leaves nothing chosen.
+TEST_F(Wardrobe, DuringTheGuideItsShootDressLeadsAndAStrippedPieceComesOff) {
+  Enter();
+  OnBoth([](core::Core& side) {
+    for (const int dress : {190003, 190004, 190008}) side.me.AddCostume(dress);
+    side.me.MarkLikeCostume(190008, true);
+  });
+  const auto firstThree = [this] {
+    std::vector<std::string> names;
+    for (int cell = 0; cell < 3; ++cell) {
+      Tap(Text("GrdSuit/", cell));
+      names.push_back(TextOf(UI_AVATAR, "TxtName"));
+    }
+    ui().CloseWindow(UI_AVATAR);
+    Settle();
+    if (IsOpen(UI_MSGBOX)) Tap("宽衣离开");
+    return names;
+  };
+  Open(UI_AVATAR);
+  EXPECT_EQ(firstThree(), (std::vector<std::string>{"旗袍·青花", "海风度假裙", "复古的校服"}));
+  OnBoth([](core::Core& side) { side.me.SetGuideInfo(30); });
+  Open(UI_AVATAR);
+  EXPECT_EQ(firstThree(), (std::vector<std::string>{"旗袍·青花", "复古的校服", "海风度假裙"}));
+
+  Open(UI_AVATAR);
+  Tap("GrdSuit/0");
+  EXPECT_THAT(TextOf(UI_AVATAR, "AvtTry"), HasSubstr("suit_common_14/"));
+  Tap(Text("GrdSuit/0/", BTN_STRIP_TAG_IN_CELL));
+  EXPECT_THAT(TextOf(UI_AVATAR, "AvtTry"), Not(HasSubstr("suit_common_14/")));
+  EXPECT_EQ(TextOf(UI_AVATAR, "TxtName"), "");
+  const standin::CellLayer outline = At(UI_AVATAR, "GrdSuit").Layer(0, 17);
+  EXPECT_FALSE(outline.object) << outline.Picture();
+}
+
 TEST_F(Wardrobe, TheGuideLeadsFromTheDressToTheShoesAndOut) {
   Enter();
   OnBoth([](core::Core& side) {
