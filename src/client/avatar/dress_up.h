@@ -72,11 +72,15 @@ struct DressUpOptions {
   std::vector<std::string> pagers = {"PageAvatar", "PageJewelry"};
   std::vector<DressUpTab> tabs = WardrobeTabs();
   std::string nameLabel = "TxtName";
-  // Owned pieces show a like button from this guide step on; none without a value.
+  // Liked pieces are marked, and owned ones show a like button from this guide step on; neither without a value.
   std::optional<int> likeFromGuideStep = 55;
+  // False where the marks stay but the button doesn't: dressing for a shoot.
+  bool likeButton = true;
   // The prices that cells show and leaving charges: the VIP price, or the list price.
   bool vipPrices = true;
   std::string payTail = "购买身上的服饰，或者宽衣离开。";
+  // A search hides the tabs' images; the outfit editor leaves them.
+  bool searchHidesMarkers = true;
   // A worn piece's cell offers to take it off.
   bool stripButton = true;
   // False where that button takes nothing off: the piece stays worn and chosen, and the grid is only redrawn.

@@ -44,6 +44,15 @@ TEST_F(Costumes, FiguresAndIconsAreDrawnFromTheCostumesImages) {
   EXPECT_EQ(hat.images, avatar().GetFigureImages({305001, 345001, HAT}));
   ASSERT_TRUE(hat.rect);
   EXPECT_EQ(hat.rect->x, 0.399006623);
+  // A costume's own rectangle, given whole, crops it in place of its group's.
+  const std::optional<Rect> angelWings = avatar().GetCostumeIcon(390002).rect;
+  ASSERT_TRUE(angelWings);
+  EXPECT_EQ(std::tuple(angelWings->x, angelWings->y, angelWings->width, angelWings->height),
+            std::tuple(0.1, 0.4, 0.3, 0.45));
+  const std::optional<Rect> wings = avatar().GetCostumeIcon(390001).rect;
+  ASSERT_TRUE(wings);
+  EXPECT_EQ(std::tuple(wings->x, wings->y, wings->width, wings->height),
+            std::tuple(0.221854305, 0.47728223, 0.187988281, 0.358072917));
 
   EXPECT_EQ(Avatar::CalcCostumeIconScale(Rect{0, 0, 0.2, 0.4}, 0.1, 0.1), 0.25);
   EXPECT_FALSE(Avatar::CalcCostumeIconScale(std::nullopt, 0.1, 0.1));
@@ -124,6 +133,9 @@ TEST_F(Costumes, TheVipPriceCountsInWholeHundredths) {
 TEST_F(Costumes, ACostumeIsNewFromTheLevelAfterTheOneSeenUntilItIsMarked) {
   Enter(PastGuideSave());
   EXPECT_FALSE(avatar().CheckNewCostumeStatus(true).bAvatar);
+  // The first check takes the player's level as seen in both rooms.
+  EXPECT_EQ(ui().GetNewCostumeLevel().avatar_level, 30);
+  EXPECT_EQ(ui().GetNewCostumeLevel().diy_level, 30);
   const int dress = 190006;  // level 10, on sale
   EXPECT_FALSE(avatar().IsNewCostume(dress, true));
   ui().SaveNewCostume({}, {.avatar_level = 10});
@@ -131,6 +143,10 @@ TEST_F(Costumes, ACostumeIsNewFromTheLevelAfterTheOneSeenUntilItIsMarked) {
   ui().SaveNewCostume({}, {.avatar_level = 9});
   EXPECT_TRUE(avatar().IsNewCostume(dress, true));
   EXPECT_TRUE(avatar().CheckNewCostumeStatus(true).bAvatar);
+  game().client.GetSystemSetting().new_costume = false;
+  EXPECT_FALSE(avatar().IsNewCostume(dress, true));
+  EXPECT_FALSE(avatar().CheckNewCostumeStatus(true).bAvatar);
+  game().client.GetSystemSetting().new_costume = true;
   ui().SaveNewCostume({dress});
   EXPECT_FALSE(avatar().IsNewCostume(dress, true));
 }

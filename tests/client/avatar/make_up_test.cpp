@@ -36,6 +36,114 @@ TEST_F(MakeUpRoom, AHairIsPaidForOnLeavingAndWorn) {
   EXPECT_THAT(core().me.GetWearing(), testing::Contains(LONG_CURLS));
 }
 
+// A cell says what its make-up is to the player: owned and liked, locked by level, or its price; selected and tried
+// on, a piece not owned offers to be bought, any other the like button, which shoot mode leaves out. Face shapes show
+// no price and are never bought from their cell.
+TEST_F(MakeUpRoom, ACellShowsWhatItsMakeUpIsToThePlayer) {
+  files.AppendTo("/common/avatar/costume.csv",
+                 "340099,29,1,高阶卷发,hairstyle_common_3,300,,,1,40,,,,,,,,,,,,,,,,,,,\n");
+  files.AppendTo("/common/avatar/diy.csv", "22,340099,,\n");
+  struct Case {
+    std::string word;
+    int tag;
+    std::string shown;  // its picture, or its words
+  };
+  const std::vector<Case> cases{
+      {"俏皮丸子头", 3, "image/ui/common/complete_label"},
+      {"俏皮丸子头", 18, "image/ui/avatar/avatar_like_icon"},
+      {"俏皮丸子头", 6, ""},
+      {"高阶卷发", 13, "image/ui/avatar/costume_shade_9sprite"},
+      {"高阶卷发", 14, "image/ui/avatar/avatar_lock"},
+      {"高阶卷发", 15, "40级"},
+      {"高阶卷发", 7, ""},
+      {"复古大波浪", 7, "image/ui/player/money2_size_2"},
+      {"复古大波浪", 8, "50"},
+      {"温柔长卷发", 7, "image/ui/player/money1_size_2"},
+      {"温柔长卷发", 8, "100"},
+      {"温柔长卷发", 18, ""},
+  };
+  for (const bool shoot : {false, true}) {
+    Enter(PastGuideSave());
+    OnBoth([](core::Core& side) {
+      side.me.AddCostume(340003);
+      side.me.MarkLikeCostume(340003, true);
+    });
+    Open(UI_AVATARDIY, {.bEstimate = shoot});
+    const auto layer = [this](std::string_view grid, int cell, int tag) {
+      const standin::CellLayer shown = At(UI_AVATARDIY, grid).Layer(cell, tag);
+      return shown.object ? shown.Picture() + shown.Words() : "";
+    };
+    for (const Case& one : cases) {
+      Search(one.word);
+      EXPECT_EQ(layer("GrdSearch", 0, one.tag), one.shown) << one.word << " " << one.tag << " " << shoot;
+    }
+    Search("温柔长卷发");
+    Tap("GrdSearch/0");
+    EXPECT_EQ(layer("GrdSearch", 0, 2), "image/ui/avatar/buy_costume_btn购买") << shoot;
+    EXPECT_EQ(layer("GrdSearch", 0, 19), "") << shoot;
+    EXPECT_EQ(layer("GrdSearch", 0, 17), "image/ui/avatar/click_outline") << shoot;
+    Search("俏皮丸子头");
+    Tap("GrdSearch/0");
+    EXPECT_EQ(layer("GrdSearch", 0, 19), shoot ? "" : "image/ui/avatar/like_costume_btn取消");
+    if (!shoot) {
+      Tap("GrdSearch/0/19");
+      EXPECT_EQ(layer("GrdSearch", 0, 19), "image/ui/avatar/like_costume_btn收藏");
+      EXPECT_EQ(layer("GrdSearch", 0, 18), "");
+    }
+    Tap("BtnCancel");
+
+    Tap("PageAvatarDiy/1");
+    Tap("GrdFaces/2");
+    EXPECT_EQ(Name(), "娃娃脸（白皙）");
+    EXPECT_EQ(layer("GrdFaces", 2, 2), "") << shoot;
+    EXPECT_EQ(layer("GrdFaces", 2, 6), "") << shoot;
+    EXPECT_EQ(layer("GrdFaces", 2, 19), shoot ? "" : "image/ui/avatar/like_costume_btn收藏");
+    Tap("BtnEyes");
+    EXPECT_EQ(layer("GrdFaces", 0, 3), "image/ui/common/complete_label") << "the eyes worn, not a face shape" << shoot;
+    ui().CloseWindow(UI_AVATARDIY);
+    Settle();
+    if (IsOpen(UI_MSGBOX)) Tap("卸妆离开");
+  }
+}
+
+// Dressing for a shoot, the room hands its outfit to the wardrobe: paid for, with what was bought; given up, without
+// it. Nothing of it is worn.
+TEST_F(MakeUpRoom, ForAShootTheOutfitGoesOnToTheWardrobeAndIsNeverWorn) {
+  Enter(PastGuideSave());
+  const std::vector<int> worn = core().me.GetWearing();
+  const auto tryCurls = [this] {
+    Open(UI_AVATARDIY, {.bEstimate = true});
+    EXPECT_TRUE(Shows("BtnRecover"));
+    EXPECT_FALSE(Shows("BtnUndress"));
+    Search("温柔长卷发");
+    Tap("GrdSearch/0");
+    Tap("BtnDressUp");
+    EXPECT_EQ(BoxText(), "你需要支付100现金购买身上的装扮，或者卸妆离开。");
+  };
+  tryCurls();
+  Tap("继续打扮");
+  EXPECT_TRUE(IsOpen(UI_AVATARDIY));
+  Tap("BtnDressUp");
+  Tap("卸妆离开");
+  EXPECT_FALSE(IsOpen(UI_AVATARDIY));
+  ASSERT_TRUE(IsOpen(UI_AVATAR));
+  EXPECT_TRUE(At(UI_AVATAR, "BtnReady").IsVisible());
+  EXPECT_THAT(At(UI_AVATAR, "AvtTry").Content(), Not(HasSubstr("hairstyle_common_3/")));
+  EXPECT_FALSE(core().me.GetCostumeStatus(LONG_CURLS));
+  ui().CloseWindow(UI_AVATAR);
+  Settle();
+
+  tryCurls();
+  Tap("立即购买");
+  EXPECT_TRUE(core().me.GetCostumeStatus(LONG_CURLS));
+  ASSERT_TRUE(IsOpen(UI_AVATAR));
+  EXPECT_THAT(At(UI_AVATAR, "AvtTry").Content(), HasSubstr("hairstyle_common_3/"));
+  Tap("BtnClose");
+  EXPECT_FALSE(IsOpen(UI_AVATAR));
+  Sync();
+  EXPECT_EQ(core().me.GetWearing(), worn);
+}
+
 // During the guide its hair stands before the other owned pieces, once; past it the last acquired comes first.
 TEST_F(MakeUpRoom, DuringTheGuideItsHairComesFirst) {
   Enter(PastGuideSave());

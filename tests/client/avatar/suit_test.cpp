@@ -128,6 +128,171 @@ TEST_F(OutfitSlots, SpecialSuitsComeFirstAndCountInTheDefaultNames) {
   EXPECT_EQ(TextOf(UI_SUIT, "TxtName"), "花仙子");
 }
 
+// The special suit in yellow with its badge, the slots in white and by position when unnamed, the slot on sale with
+// its price, and the slots of higher VIP levels with the lowest level that opens each. A touch on those moves the
+// choice there and nothing more: there is nothing to rename or to put on.
+TEST_F(OutfitSlots, EachCellShowsWhatItHoldsAndAChoiceWithoutAnOutfitIsNotWorn) {
+  Enter(Patched(FullSave(), Json(R"({"base": {"recharge": 300}})")));  // one slot, and one bought
+  Open(UI_SUIT);
+  const auto layer = [this](int cell, int tag) {
+    const standin::CellLayer shown = At(UI_SUIT, "GrdSuit").Layer(cell, tag);
+    return shown.object ? shown.Picture() + shown.Words() : "";
+  };
+  const auto colour = [this](int cell) { return At(UI_SUIT, "GrdSuit").Layer(cell, 8).Colour(); };
+  EXPECT_EQ(layer(0, 8), "花仙子");
+  EXPECT_EQ(colour(0), "#FFFF00");
+  EXPECT_EQ(layer(0, 9), "image/ui/avatar/avatar_text_limit");
+  EXPECT_EQ(layer(1, 8), "约会");
+  EXPECT_EQ(colour(1), "#FFFFFF");
+  EXPECT_EQ(layer(1, 9), "");
+  EXPECT_EQ(layer(2, 8), "套装 3");
+  EXPECT_EQ(layer(3, 4), "image/ui/common/btn_size_6_9sprite扩充");
+  EXPECT_EQ(layer(3, 6), "30");
+  EXPECT_EQ(layer(4, 4), "image/ui/share/share_vip_icon_4");
+  EXPECT_EQ(layer(4, 5), "解锁");
+  EXPECT_EQ(layer(5, 4), "image/ui/share/share_vip_icon_6");
+
+  Tap("GrdSuit/2");
+  EXPECT_EQ(TextOf(UI_SUIT, "TxtName"), "套装 3");
+  EXPECT_EQ(layer(2, 3), "image/ui/common/btn_size_6_9sprite搭配");
+  EXPECT_EQ(layer(2, 17), "image/ui/avatar/click_outline");
+  Tap("GrdSuit/3");
+  Tap("BtnChangeName");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "套装名修改");
+  EXPECT_EQ(CloseBox(), "该套装没有任何服饰，请先搭配服饰!");
+  Tap("BtnClose");
+  EXPECT_FALSE(IsOpen(UI_SUIT));
+}
+
+// Leaving with another outfit chosen asks whether to put it on; "恢复原装" leaves the outfit as it was, and one with a
+// piece used up in dyeing can't be put on.
+TEST_F(OutfitSlots, LeavingAsksBeforeAnotherOutfitIsPutOn) {
+  Enter(Patched(FullSave(), Json(R"({"ranse": {"biaojilist": [{"id": 190001}]}})")));
+  const core::WornList worn = core().me.GetWearing();
+  Open(UI_SUIT);
+  Tap("GrdSuit/2");  // the outfit worn
+  Tap("BtnClose");
+  EXPECT_EQ(BoxText(), "");
+  EXPECT_FALSE(IsOpen(UI_SUIT));
+
+  Open(UI_SUIT);
+  Tap("GrdSuit/1");
+  Tap("BtnClose");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "换装信息");
+  EXPECT_EQ(BoxText(), "你是否要穿上这套服饰离开");
+  Tap("继续挑选");
+  EXPECT_TRUE(IsOpen(UI_SUIT));
+  Tap("BtnClose");
+  Tap("换上套装");
+  EXPECT_EQ(CloseBox(), "无法更换，需要脱下被染色的服装白色连衣裙");
+  EXPECT_TRUE(IsOpen(UI_SUIT));
+  Tap("BtnClose");
+  Tap("恢复原装");
+  EXPECT_FALSE(IsOpen(UI_SUIT));
+  Sync();
+  EXPECT_EQ(core().me.GetWearing(), worn);
+}
+
+// Slots are bought until there are twenty; then the slot on sale only says so.
+TEST_F(OutfitSlots, NoSlotIsSoldPastTheMost) {
+  Enter(Patched(FullSave(), Json(R"({"costume": {"buy_set": 20}})")));
+  const Number diamonds = base().nMoney2 + base().nMoney3;
+  Open(UI_SUIT);
+  const int sale = 1 + 0 + 20;  // after the special suit, the slots of VIP 0 and those bought
+  EXPECT_EQ(At(UI_SUIT, "GrdSuit").Layer(sale, 6).Words(), "30");
+  Tap(Text("GrdSuit/", sale, "/4"));
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "扩充套装");
+  EXPECT_EQ(CloseBox(), "您的套装已经扩充到了最大数量，暂时无法继续扩充，敬请期待！");
+  EXPECT_EQ(base().nMoney2 + base().nMoney3, diamonds);
+  EXPECT_EQ(core().me.GetBuyCostumeSet(), 20);
+}
+
+// The editor shows and asks list prices, though the rule charges the VIP price; its search leaves the tabs' marks.
+TEST_F(OutfitSlots, TheEditorAsksListPricesAndItsSearchLeavesTheTabsMarked) {
+  Enter(PastGuideSave(R"({"base": {"recharge": 30000}})"));  // 10% off
+  const Number cash = base().nMoney1;
+  Open(UI_SUIT_AVATAR, {.tbWearing = core().me.GetWearing(), .nSelectedPos = 1});
+  Tap("BtnInputName");
+  Type("牛仔外套");
+  EXPECT_TRUE(At(UI_SUIT_AVATAR, "ImgBtnSuit").IsVisible());
+  EXPECT_FALSE(At(UI_SUIT_AVATAR, "BtnShowPart").IsVisible());
+  const standin::Control& found = At(UI_SUIT_AVATAR, "GrdSearch");
+  EXPECT_EQ(found.Layer(0, 8).Words(), "500");
+  EXPECT_FALSE(found.Layer(0, 9).object) << "nothing struck through";
+  Tap("GrdSearch/0");
+  EXPECT_EQ(TextOf(UI_SUIT_AVATAR, "TxtClothesName"), "牛仔外套");
+  Tap("GrdSearch/0/2");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "购买信息");
+  EXPECT_EQ(BoxText(), "是否愿意花费500现金购买此件服饰");
+  Tap("确定");
+  EXPECT_EQ(cash - base().nMoney1, 450);
+  Tap("BtnCancel");
+  EXPECT_TRUE(At(UI_SUIT_AVATAR, "BtnShowPart").IsVisible());
+  EXPECT_TRUE(CanTap("GrdSuit/0"));
+}
+
+// Both halves of the editor leave an unchanged outfit at once and ask before a changed one is left unsaved; giving up
+// the make-up on the way to the clothes takes the opening outfit there.
+TEST_F(OutfitSlots, TheEditorAsksBeforeAChangedOutfitIsLeftUnsaved) {
+  Enter(PastGuideSave());
+  const core::WornList worn = core().me.GetWearing();
+  Open(UI_SUIT_AVATAR, {.tbWearing = worn, .nSelectedPos = 1});
+  Tap("BtnClose");
+  EXPECT_FALSE(IsOpen(UI_SUIT_AVATAR));
+  EXPECT_TRUE(IsOpen(UI_SUIT));
+
+  Open(UI_SUIT_AVATAR, {.tbWearing = worn, .nSelectedPos = 1});
+  Tap("BtnInputName");
+  Type("碎花");
+  Tap("GrdSearch/0");
+  Tap("BtnClose");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "搭配信息");
+  EXPECT_EQ(BoxText(), "当前搭配已经改变，是否保存当前搭配");
+  Tap("继续挑选");
+  EXPECT_TRUE(IsOpen(UI_SUIT_AVATAR));
+  Tap("BtnClose");
+  Tap("宽衣离开");
+  EXPECT_FALSE(IsOpen(UI_SUIT_AVATAR));
+  EXPECT_TRUE(IsOpen(UI_SUIT));
+  EXPECT_TRUE(core().me.GetCostumeSet().empty());
+
+  Open(UI_SUIT_AVATARDIY, {.tbWearing = worn, .nSelectedPos = 1});
+  Tap("BtnClose");
+  EXPECT_FALSE(IsOpen(UI_SUIT_AVATARDIY));
+  Open(UI_SUIT_AVATARDIY, {.tbWearing = worn, .nSelectedPos = 1});
+  Tap("GrdHairStyle/2");
+  Tap("BtnClose");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "搭配信息");
+  EXPECT_EQ(BoxText(), "当前搭配已经改变，是否保存当前搭配");
+  Tap("继续打扮");
+  Tap("BtnDressUp");
+  EXPECT_EQ(BoxText(), "你需要支付100现金购买身上的装扮，或者卸妆离开。");
+  Tap("卸妆离开");
+  ASSERT_TRUE(IsOpen(UI_SUIT_AVATAR));
+  EXPECT_THAT(At(UI_SUIT_AVATAR, "AvtTry").Content(), Not(HasSubstr("hairstyle_common_3/")));
+  EXPECT_FALSE(core().me.GetCostumeStatus(LONG_CURLS));
+}
+
+// The skin cells of the editor's make-up pages show the outfit's own eyes; the make-up room's show the default ones.
+TEST_F(OutfitSlots, TheSkinCellsOfTheEditorKeepTheOutfitsFeatures) {
+  Enter(PastGuideSave());
+  core::WornList smiling = core().me.GetWearing();
+  std::replace(smiling.begin(), smiling.end(), 310001, 310002);
+  ASSERT_THAT(smiling, testing::Contains(310002));
+  Open(UI_SUIT_AVATARDIY, {.tbWearing = smiling, .nSelectedPos = 1});
+  Tap("PageAvatarDiy/2");
+  EXPECT_THAT(At(UI_SUIT_AVATARDIY, "GrdSkin").Layer(0, 1).Picture(),
+              AllOf(HasSubstr("eyes_common_2/"), Not(HasSubstr("eyes_common_1/"))));
+  ui().CloseWindow(UI_SUIT_AVATARDIY);
+  Settle();
+  ui().CloseWindow(UI_SUIT);
+  Settle();
+  Open(UI_AVATARDIY, {.tbWearing = smiling});
+  Tap("PageAvatarDiy/2");
+  EXPECT_THAT(At(UI_AVATARDIY, "GrdSkin").Layer(0, 1).Picture(),
+              AllOf(HasSubstr("eyes_common_1/"), Not(HasSubstr("eyes_common_2/"))));
+}
+
 TEST_F(OutfitSlots, ACallerGetsTheSavedOutfitOnceAndHearsOfEveryOtherClose) {
   Enter();
   const core::WornList worn = core().me.GetWearing();

@@ -1,3 +1,4 @@
+#include "client/avatar/dress_up.h"
 #include "client/avatar/dressing.h"
 #include "client/avatar/windows.h"
 #include "client/guide/windows.h"
@@ -69,6 +70,7 @@ TEST_F(Wardrobe, ASecondSearchKeepsItsWordAndABlankOneEndsIt) {
   Search("碎花");
   Search("帆布");
   EXPECT_EQ(TextOf(UI_AVATAR, "TxtInputName"), "帆布");
+  EXPECT_FALSE(At(UI_AVATAR, "ImgBtnSuit").IsVisible()) << "a search hides the tabs' marks";
   Tap("GrdSearch/0");
   EXPECT_EQ(TextOf(UI_AVATAR, "TxtName"), "帆布单肩包");
   Search(" ");
@@ -148,8 +150,47 @@ TEST_F(Wardrobe, TheOwnedComeFirstThenWhatIsOnSaleByLevel) {
     EXPECT_EQ(names(Count(all)), all) << far;
     EXPECT_FALSE(CanTap(Text("GrdSuit/", Count(all))));
     Tap("BtnShowPart");
+    EXPECT_EQ(At(UI_AVATAR, "BtnShowPart").Images().normal, "image/ui/player/icon_havent_btn");
     EXPECT_EQ(names(Count(onSale)), onSale) << far;
+    EXPECT_FALSE(CanTap(Text("GrdSuit/", Count(onSale))));
+    Tap("BtnShowPart");
+    EXPECT_EQ(At(UI_AVATAR, "BtnShowPart").Images().normal, "image/ui/player/icon_all_btn");
   }
+}
+
+// Until the guide's shoot is over its dress leads the owned ones after the liked; the strip button takes a piece
+// off and leaves nothing chosen.
+TEST_F(Wardrobe, DuringTheGuideItsShootDressLeadsAndAStrippedPieceComesOff) {
+  Enter();
+  OnBoth([](core::Core& side) {
+    for (const int dress : {190003, 190004, 190008}) side.me.AddCostume(dress);
+    side.me.MarkLikeCostume(190008, true);
+  });
+  const auto firstThree = [this] {
+    std::vector<std::string> names;
+    for (int cell = 0; cell < 3; ++cell) {
+      Tap(Text("GrdSuit/", cell));
+      names.push_back(TextOf(UI_AVATAR, "TxtName"));
+    }
+    ui().CloseWindow(UI_AVATAR);
+    Settle();
+    if (IsOpen(UI_MSGBOX)) Tap("宽衣离开");
+    return names;
+  };
+  Open(UI_AVATAR);
+  EXPECT_EQ(firstThree(), (std::vector<std::string>{"旗袍·青花", "海风度假裙", "复古的校服"}));
+  OnBoth([](core::Core& side) { side.me.SetGuideInfo(30); });
+  Open(UI_AVATAR);
+  EXPECT_EQ(firstThree(), (std::vector<std::string>{"旗袍·青花", "复古的校服", "海风度假裙"}));
+
+  Open(UI_AVATAR);
+  Tap("GrdSuit/0");
+  EXPECT_THAT(TextOf(UI_AVATAR, "AvtTry"), HasSubstr("suit_common_14/"));
+  Tap(Text("GrdSuit/0/", BTN_STRIP_TAG_IN_CELL));
+  EXPECT_THAT(TextOf(UI_AVATAR, "AvtTry"), Not(HasSubstr("suit_common_14/")));
+  EXPECT_EQ(TextOf(UI_AVATAR, "TxtName"), "");
+  const standin::CellLayer outline = At(UI_AVATAR, "GrdSuit").Layer(0, 17);
+  EXPECT_FALSE(outline.object) << outline.Picture();
 }
 
 TEST_F(Wardrobe, TheGuideLeadsFromTheDressToTheShoesAndOut) {
@@ -210,6 +251,218 @@ TEST_F(Wardrobe, ASearchTakesTheWordAsItStandsAndCancellingBringsTheTabBack) {
   EXPECT_TRUE(CanTap("GrdSuit/0"));
   Tap("BtnNewCostume");
   EXPECT_EQ(BoxText(), "暂时没有新服饰解锁，您可以提升等级解锁更多服饰。");
+}
+
+// Each cell says what its costume is to the player: owned and liked, a star's style, locked by level, or its price in
+// the currency it is sold for; the one tried on is outlined, and selected it offers its buttons. In shoot mode a
+// liked costume keeps its mark but offers no like button.
+TEST_F(Wardrobe, ACellShowsWhatItsCostumeIsToThePlayer) {
+  files.AppendTo("/common/avatar/costume.csv",
+                 "199997,19,1,星范纱裙,suit_common_7,,50,,1,,,,,,,,,,,,,,1,,,,,,\n"
+                 "199998,19,1,高阶纱裙,suit_common_7,300,,,1,40,,,,,,,,,,,,,,,,,,,\n");
+  files.AppendTo("/common/avatar/buyable.csv", "199997\n199998\n");
+  struct Case {
+    std::string word;
+    int tag;
+    std::string shown;  // its picture, or its words
+  };
+  const std::vector<Case> cases{
+      {"海风度假裙", 3, "image/ui/common/complete_label"},
+      {"海风度假裙", 18, "image/ui/avatar/avatar_like_icon"},
+      {"海风度假裙", 6, ""},
+      {"星范纱裙", 12, "image/ui/avatar/avatar_perlan_icon"},
+      {"星范纱裙", 7, "image/ui/player/money2_size_2"},
+      {"星范纱裙", 8, "50"},
+      {"星范纱裙", 18, ""},
+      {"高阶纱裙", 13, "image/ui/avatar/costume_shade_9sprite"},
+      {"高阶纱裙", 14, "image/ui/avatar/avatar_lock"},
+      {"高阶纱裙", 15, "40级"},
+      {"高阶纱裙", 6, ""},
+      {"酒红丝绒裙", 7, "image/ui/player/money2_size_2"},
+      {"酒红丝绒裙", 8, "20"},
+      {"碎花连衣裙", 7, "image/ui/player/money1_size_2"},
+      {"碎花连衣裙", 8, "100"},
+      {"碎花连衣裙", 9, ""},
+      {"碎花连衣裙", 12, ""},
+  };
+  for (const bool shoot : {false, true}) {
+    Enter();
+    OnBoth([](core::Core& side) {
+      side.me.AddCostume(190004);
+      side.me.MarkLikeCostume(190004, true);
+    });
+    Open(UI_AVATAR, {.bEstimate = shoot});
+    const auto layer = [this](int tag) {
+      const standin::CellLayer shown = At(UI_AVATAR, "GrdSearch").Layer(0, tag);
+      return shown.object ? shown.Picture() + shown.Words() : "";
+    };
+    for (const Case& one : cases) {
+      Search(one.word);
+      EXPECT_EQ(layer(one.tag), one.shown) << one.word << " " << one.tag << " " << shoot;
+    }
+
+    Search("碎花连衣裙");
+    Tap("GrdSearch/0");
+    EXPECT_EQ(layer(BTN_BUY_TAG_IN_CELL), "image/ui/avatar/buy_costume_btn购买") << shoot;
+    EXPECT_EQ(layer(BTN_STRIP_TAG_IN_CELL), "image/ui/avatar/strip_btn脱下") << shoot;
+    EXPECT_EQ(layer(17), "image/ui/avatar/click_outline") << shoot;
+    Search("碎花");
+    EXPECT_EQ(layer(17), "image/ui/avatar/wear_outline") << shoot;
+    EXPECT_EQ(layer(BTN_STRIP_TAG_IN_CELL), "") << shoot;
+    Search("海风度假裙");
+    Tap("GrdSearch/0");
+    EXPECT_EQ(layer(BTN_LIKE_TAG_IN_CELL), shoot ? "" : "image/ui/avatar/like_costume_btn取消");
+    EXPECT_EQ(layer(BTN_STRIP_TAG_IN_CELL), "image/ui/avatar/strip_btn脱下") << shoot;
+    if (!shoot) {
+      Tap(Text("GrdSearch/0/", BTN_LIKE_TAG_IN_CELL));
+      EXPECT_EQ(layer(BTN_LIKE_TAG_IN_CELL), "image/ui/avatar/like_costume_btn收藏");
+      EXPECT_EQ(layer(18), "");
+    }
+  }
+}
+
+// The share badge shows the next daily share reward outside shoot mode; the VIP badge and the struck prices show the
+// discount, 0.95 as 9.5, and without one neither shows.
+TEST_F(Wardrobe, TheBadgesShowTheNextShareRewardAndTheVipDiscount) {
+  files.AppendTo("/common/avatar/costume.csv", "199996,19,1,千元纱裙,suit_common_7,999,,,1,,,,,,,,,,,,,,,,,,,,\n");
+  files.AppendTo("/common/avatar/buyable.csv", "199996\n");
+  const auto layer = [this](int tag) {
+    const standin::CellLayer shown = At(UI_AVATAR, "GrdSearch").Layer(0, tag);
+    return shown.object ? shown.Picture() + shown.Words() : "";
+  };
+  Enter(PastGuideSave(R"({"base": {"recharge": 5000}})"));
+  Open(UI_AVATAR);
+  EXPECT_TRUE(At(UI_AVATAR, "ImgShareRewardBg").IsVisible());
+  EXPECT_EQ(TextOf(UI_AVATAR, "ImgReward"), "image/ui/player/money2_size_2");
+  EXPECT_TRUE(At(UI_AVATAR, "ImgVipSale").IsVisible());
+  EXPECT_EQ(TextOf(UI_AVATAR, "TxtVipSale"), "9.5");
+  Search("千元");
+  EXPECT_EQ(layer(8), "999");
+  EXPECT_EQ(At(UI_AVATAR, "GrdSearch").Layer(0, 8).Colour(), "#F0D019");
+  EXPECT_EQ(layer(9), "image/ui/common/red_line");
+  EXPECT_EQ(layer(10), "949");
+  ui().CloseWindow(UI_AVATAR);
+  Open(UI_AVATAR, {.bEstimate = true});
+  EXPECT_FALSE(At(UI_AVATAR, "ImgShareRewardBg").IsVisible());
+
+  Enter();
+  Open(UI_AVATAR);
+  EXPECT_FALSE(At(UI_AVATAR, "ImgVipSale").IsVisible());
+  Search("千元");
+  EXPECT_EQ(layer(8), "999");
+  EXPECT_EQ(layer(9), "");
+  EXPECT_EQ(layer(10), "image/ui/avatar/costume_outline_9sprite");
+}
+
+// Costumes on sale above the level the wardrobe last saw are new: marked until touched, and listed until the list
+// is closed, which makes the player's level the one seen.
+TEST_F(Wardrobe, NewCostumesAreMarkedUntilSeenAndListedUntilTheListCloses) {
+  const auto layer = [this](int tag) {
+    const standin::CellLayer shown = At(UI_AVATAR, "GrdSearch").Layer(0, tag);
+    return shown.object ? shown.Picture() : "";
+  };
+  Enter();
+  ui().SaveNewCostume({}, {.avatar_level = 3, .diy_level = 30});
+  Open(UI_AVATAR);
+  Wait({.seconds = 1});
+  EXPECT_TRUE(At(UI_AVATAR, "ImgNewCostume").IsVisible());
+  Search("星光晚礼服");
+  EXPECT_EQ(layer(21), "image/ui/common/remind_new_icon");
+  Tap("GrdSearch/0");
+  EXPECT_EQ(layer(21), "");
+  Search("酒红丝绒裙");
+  EXPECT_EQ(layer(21), "image/ui/common/remind_new_icon");
+
+  Tap("BtnNewCostume");
+  EXPECT_EQ(TextOf(UI_AVATAR, "TxtInputName"), "") << "the search gave way";
+  EXPECT_FALSE(At(UI_AVATAR, "BtnShowPart").IsVisible());
+  EXPECT_EQ(layer(21), "") << "no marks in the list";
+  Tap("GrdSearch/0");
+  EXPECT_EQ(TextOf(UI_AVATAR, "TxtName"), "酒红丝绒裙");
+  EXPECT_FALSE(CanTap("GrdSearch/1"));
+  Wait({.seconds = 1});
+  EXPECT_FALSE(At(UI_AVATAR, "ImgNewCostume").IsVisible());
+
+  Tap("BtnNewCostume");
+  EXPECT_EQ(ui().GetNewCostumeLevel().avatar_level, 30);
+  EXPECT_TRUE(At(UI_AVATAR, "BtnShowPart").IsVisible());
+  Tap("BtnNewCostume");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "服饰信息");
+  EXPECT_EQ(CloseBox(), "暂时没有新服饰解锁，您可以提升等级解锁更多服饰。");
+}
+
+// A costume of the base pose asks before it changes a posed body back; the shoot's best outfit is tried on at a touch.
+TEST_F(Wardrobe, APoseIsChangedOnlyWhenAskedAndTheShootsBestOutfitIsTriedOn) {
+  files.AppendTo("/common/avatar/costume.csv", "199995,19,1,基本姿势裙,suit_common_7,,,,1,,,,,,,,,,,1,,,,,,,,,\n");
+  Enter();
+  OnBoth([](core::Core& side) { side.me.AddCostume(199995); });
+  std::vector<int> posed = core().me.GetWearing();
+  std::erase_if(posed, [](int id) { return id / 10000 == 29; });
+  posed.push_back(290005);  // the natural tone, hands on hips
+  Open(UI_AVATAR, {.tbWearing = posed});
+  EXPECT_THAT(TextOf(UI_AVATAR, "AvtTry"), HasSubstr("body_common_5"));
+  Search("基本姿势");
+  Tap("GrdSearch/0");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "换装信息");
+  EXPECT_EQ(BoxText(), "“基本姿势裙”与您当前姿势不匹配，穿着将会替换您的姿势，是否穿着？");
+  Tap("取消");
+  EXPECT_EQ(TextOf(UI_AVATAR, "TxtName"), "");
+  EXPECT_THAT(TextOf(UI_AVATAR, "AvtTry"), Not(HasSubstr("suit_common_7")));
+  Tap("GrdSearch/0");
+  Tap("确定");
+  EXPECT_EQ(TextOf(UI_AVATAR, "TxtName"), "基本姿势裙");
+  EXPECT_THAT(TextOf(UI_AVATAR, "AvtTry"),
+              AllOf(HasSubstr("body_common_2"), Not(HasSubstr("body_common_5")), HasSubstr("suit_common_7")));
+  ui().CloseWindow(UI_AVATAR);
+  Settle();
+
+  Open(UI_AVATAR, {.bEstimate = true});
+  EXPECT_FALSE(At(UI_AVATAR, "BtnLastBest").IsVisible()) << "no shoot in progress";
+  ui().CloseWindow(UI_AVATAR);
+  Enter(PastGuideSave(R"({"estimate": {"current": {"id": 1},
+                                       "history": [{"id": 1, "star": 3, "costume": [290001, 190004]}]}})"));
+  Open(UI_AVATAR, {.bEstimate = true});
+  EXPECT_THAT(TextOf(UI_AVATAR, "AvtTry"), Not(HasSubstr("suit_common_10")));
+  Tap("BtnLastBest");
+  EXPECT_THAT(TextOf(UI_AVATAR, "AvtTry"), HasSubstr("suit_common_10"));
+}
+
+// Every way out checks the outfit in its own words, barefoot first; "继续挑选" stays.
+TEST_F(Wardrobe, EachWayOutRefusesAnIndecentOutfitInItsOwnWords) {
+  struct Case {
+    bool shoot;
+    std::string button;
+    std::string title;
+    std::string barefoot;
+    std::string naked;
+  };
+  const std::vector<Case> cases{
+      {false, "BtnClose", "换装信息", "你不能光着脚丫出去，这会毁了你的名声", "你不能穿着睡衣出去，这会毁了你的名声"},
+      {false, "BtnCamera", "分享信息", "你不能光着脚丫去拍照，这会毁了你的名声",
+       "你不能穿着睡衣去拍照，这会毁了你的名声"},
+      {true, "BtnClose", "换装信息", "你不能光着脚丫出去，这会毁了你的名声", "你不能穿着睡衣出去，这会毁了你的名声"},
+      {true, "BtnReady", "换装信息", "你不能光着脚丫去拍照，这会毁了你的名声",
+       "你不能穿着睡衣去拍照，这会毁了你的名声"},
+      {true, "BtnMakeup", "换装信息", "开始化妆前，必须穿好鞋子", "开始化妆前，不能穿着睡衣"},
+  };
+  Enter();
+  OnBoth([](core::Core& side) { side.me.AddCostume(410004); });
+  for (const Case& one : cases) {
+    Open(UI_AVATAR, {.bEstimate = one.shoot});
+    Tap("BtnTakeOff");
+    Tap(one.button);
+    EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), one.title) << one.button << one.shoot;
+    EXPECT_EQ(BoxText(), one.barefoot) << one.button << one.shoot;
+    Tap("继续挑选");
+    Search("绑带凉鞋");
+    Tap("GrdSearch/0");
+    Tap(one.button);
+    EXPECT_EQ(BoxText(), one.naked) << one.button << one.shoot;
+    Tap("继续挑选");
+    EXPECT_TRUE(IsOpen(UI_AVATAR)) << one.button << one.shoot;
+    ui().CloseWindow(UI_AVATAR);
+    Settle();
+  }
 }
 
 // A dress that costs nothing needs no pay box: leaving goes on, and the outfit rule then refuses what isn't owned.

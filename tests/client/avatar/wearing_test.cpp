@@ -30,6 +30,38 @@ TEST_F(OutfitViewer, ShowsThePiecesButNotTheFaceAndSaysWhereTheyCanBeHad) {
   EXPECT_TRUE(reopened);
 }
 
+// Each piece says the first place that has it, in a fixed order of places; a child's pieces carry the child's mark,
+// an adult's of a star's style its mark. With one child the adult stands left of it.
+TEST_F(OutfitViewer, EachPieceSaysTheFirstPlaceThatHasIt) {
+  files.AppendTo("/common/avatar/costume.csv", "199994,19,1,学院纱裙,suit_common_7,,,,1,,,,,,,,,,,,,,,,,,,,\n");
+  files.AppendTo("/common/guild/item_exchange.csv", ",199994,,10,,,,,\n");
+  Enter(PastGuideSave());
+  Open(UI_WEARING,
+       {.wearing = {190020, 100114, 190017, 199994, 191002, 190009}, .baby = {{core::PLAYER_MALE, {815602, 814601}}}});
+  EXPECT_TRUE(At(UI_WEARING, "AvtLeft").IsVisible());
+  EXPECT_TRUE(At(UI_WEARING, "AvtRight").IsVisible());
+  EXPECT_FALSE(At(UI_WEARING, "AvtMiddle").IsVisible());
+  const std::vector<std::string> sources{"可以在上海·精品店的商店购买",
+                                         "可以通过名人攻略（霍云深）获得",
+                                         "可以在星愿兑换获得（钻石许愿）",
+                                         "可以在学院商店购买",
+                                         "可以通过活动获得",
+                                         "可以在台北·高级定制店的商店购买",
+                                         "可以在宝宝的衣帽间购买",
+                                         "可以通过活动获得"};
+  for (int cell = 0; cell < Count(sources); ++cell) {
+    Tap(Text("GrdWearing/", cell));
+    EXPECT_EQ(At(UI_WEARING, "GrdWearing").Layer(cell, 6).Words(), "出处") << cell;
+    Tap(Text("GrdWearing/", cell, "/6"));
+    EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), TextOf(UI_WEARING, "TxtName")) << cell;
+    EXPECT_EQ(CloseBox(), sources[cell]) << cell;
+  }
+  const auto mark = [this](int cell) { return At(UI_WEARING, "GrdWearing").Layer(cell, 7).Picture(); };
+  EXPECT_EQ(mark(5), "image/ui/avatar/avatar_perlan_icon");
+  EXPECT_EQ(mark(6), "image/ui/avatar/avatar_boy_baby_icon");
+  EXPECT_EQ(mark(0), "");
+}
+
 TEST_F(OutfitViewer, TwoChildrenStandGirlLeftAndBoyRight) {
   Enter(PastGuideSave());
   Open(UI_WEARING, {.wearing = {290001, 190002}, .baby = {{core::PLAYER_MALE, {814601}}, {core::PLAYER_FEMALE, {}}}});

@@ -335,7 +335,8 @@ void DressUp::RefreshCell(std::string_view grid, const Cell& cell, int index) {
   if (wearing && selected) {
     const Placement upper{.y = 0.65};
     const Placement lower{.y = 0.35};
-    const bool likes = options_.likeFromGuideStep && core.me.GetGuideInfo() >= *options_.likeFromGuideStep;
+    const bool likes =
+        options_.likeButton && options_.likeFromGuideStep && core.me.GetGuideInfo() >= *options_.likeFromGuideStep;
     if (!options_.stripButton) {
       if (!Owns(costume.id))
         cell.SetBtnObj(BTN_BUY_TAG_IN_CELL, WithHighlight("image/ui/avatar/buy_costume_btn"), "购买");
@@ -591,6 +592,7 @@ void DressUp::TakeWord(const std::string& text) {
   SearchWord = word;
   if (word.empty()) return CancelSearch();
   DoSearch();
+  if (!options_.searchHidesMarkers) return;
   // A tab without an image of its own has nothing to hide: an empty name stands for the whole window.
   for (const DressUpTab& tab : options_.tabs) {
     if (!tab.marker.empty()) Hide(tab.marker);

@@ -89,8 +89,7 @@ class Wardrobe final : public DressUp {
       BabyInfo = args.tbBaby;
       SetUpShoot(*this, BabyInfo);
     }
-    Start({.likeFromGuideStep = DoEstimate ? std::nullopt : std::optional(GUIDE_FEMALE_LIKE)},
-          outfit.value_or(core.me.GetWearing()));
+    Start({.likeFromGuideStep = GUIDE_FEMALE_LIKE, .likeButton = !DoEstimate}, outfit.value_or(core.me.GetWearing()));
 
     OnClick("BtnClose", [this] { PressClose(); });
     OnClick("BtnChangeBody", [this] { LeaveBy(Exit::ChangeBody); });
