@@ -506,9 +506,35 @@ TEST_F(Recharge, TheVipPageShowsTheRightsOfTheNextLevel) {
   Open(UI_VIPTIPS);
   EXPECT_EQ(TextOf(UI_VIPTIPS, "TxtCondition"), "累计充值60钻石可享受该级特权");
   EXPECT_FALSE(At(UI_VIPTIPS, "BtnVipLeft").IsVisible());
+  EXPECT_EQ(At(UI_VIPTIPS, "TbvVipRightList").Cells()[0], "1.每日可购买体力4次") << "nothing below level 1";
   Tap("BtnVipRight");
+  EXPECT_EQ(At(UI_VIPTIPS, "TbvVipRightList").Cells()[0], "1.享受会员1所有福利");
   Tap("BtnVipRight");
   EXPECT_THAT(Screen(), HasSubstr("1.享受会员2所有福利"));
+}
+
+// At the top level the page is the top level's. A right that a level starts is told on that level's page alone; a
+// discount is told in tenths, and a level without one leaves no gap in the numbers.
+TEST_F(Recharge, TheVipPagesTellEachLevelsRights) {
+  host.app.device.sOemString = "standin";
+  Login(RichSave(R"({"base": {"recharge": 100000}})"));
+  Open(UI_VIPTIPS);
+  const auto lines = [this] {
+    std::string joined;
+    for (const std::string& cell : At(UI_VIPTIPS, "TbvVipRightList").Cells()) joined += cell + "|";
+    return joined;
+  };
+  EXPECT_EQ(TextOf(UI_VIPTIPS, "TxtCondition"), "累计充值100000钻石可享受该级特权");
+  EXPECT_EQ(TextOf(UI_VIPTIPS, "ImgVip"), "image/ui/player/vip_icon_10_size_2");
+  EXPECT_FALSE(At(UI_VIPTIPS, "BtnVipRight").IsVisible());
+  EXPECT_TRUE(At(UI_VIPTIPS, "BtnVipLeft").IsVisible());
+  EXPECT_EQ(lines(), "1.享受会员9所有福利|2.每日可购买体力13次|3.每日可购买现金13次|4.购买服饰享受9折优惠|");
+  for (int page = 10; page > 5; --page) Tap("BtnVipLeft");
+  EXPECT_EQ(lines(), "1.享受会员4所有福利|2.每日可购买体力8次|3.每日可购买现金8次|4.购买服饰享受9.5折优惠|");
+  EXPECT_TRUE(At(UI_VIPTIPS, "BtnVipRight").IsVisible());
+  Tap("BtnVipLeft");
+  EXPECT_EQ(lines(), "1.享受会员3所有福利|2.每日可购买体力7次|3.每日可购买现金7次|4.可以选择与明星一起工作|");
+  EXPECT_EQ(TextOf(UI_VIPTIPS, "ImgVip"), "image/ui/player/vip_icon_4_size_2");
 }
 
 // The rights are those the game read at its start.
