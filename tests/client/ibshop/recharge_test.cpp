@@ -63,6 +63,75 @@ TEST_F(Recharge, ThePlatformPaysTheBillAndTheVipLevelRises) {
   EXPECT_EQ(base().nMoney3, paid + 120);
 }
 
+// Eight goods fill two rows column by column: the cell in column c and row r holds goods 2c + r + 1 of the list. The
+// tag of a goods with an open first bonus is round and counts the bonus with the gift; once paid, only the gift is
+// left. The sample double-recharge event doubles goods 6 to 8, whose tag says so over their first bonus, and the sample
+// free-order event, of goods 4, shows the mall's badge.
+TEST_F(Recharge, TheMallsCellsShowEachGoodsPriceAndTag) {
+  LoginAs("standin");
+  Open(UI_IBSHOP);
+  const standin::Control& grid = At(UI_IBSHOP, "GridMoney2");
+  EXPECT_EQ(grid.GridSize(), std::pair(2, 4));
+  EXPECT_TRUE(At(UI_IBSHOP, "ImgRechargeFree").IsVisible());
+  EXPECT_FALSE(At(UI_IBSHOP, "GridMoney2Test").IsVisible());
+  struct Case {
+    int cell;
+    std::string picture, diamonds, price, tag, tagText;
+  };
+  const auto check = [&](const Case& each) {
+    const std::string where = Text("cell ", each.cell);
+    EXPECT_EQ(grid.Layer(each.cell, 1).Picture(), "image/ui/common/normal_prop_bg_base") << where;
+    EXPECT_EQ(grid.Layer(each.cell, 2).Picture(), each.picture) << where;
+    EXPECT_EQ(grid.Layer(each.cell, 4).Picture(), "image/ui/player/money2_size_2") << where;
+    EXPECT_EQ(grid.Layer(each.cell, 5).Words(), each.diamonds) << where;
+    EXPECT_EQ(grid.Layer(each.cell, 6).Words(), each.price) << where;
+    EXPECT_EQ(grid.Layer(each.cell, 7).Picture(), each.tag) << where;
+    EXPECT_EQ(grid.Layer(each.cell, 8).Words(), each.tagText) << where;
+  };
+  for (const Case& each : {
+           Case{0, "image/ui/ibshop/goods_1", "250", "￥25", "image/ui/ibshop/tips", "月卡"},
+           Case{4, "image/ui/ibshop/goods_2", "680", "￥68", "image/ui/ibshop/tips", "月卡"},
+           Case{1, "image/ui/ibshop/goods_3", "60", "￥6", "image/ui/ibshop/circle_tips", "送\n65钻\n限1次"},
+           Case{5, "image/ui/ibshop/goods_4", "300", "￥30", "image/ui/ibshop/circle_tips", "送\n330钻\n限1次"},
+           Case{7, "image/ui/ibshop/goods_8", "6480", "￥648", "image/ui/ibshop/circle_tips", "活动\n送12960钻\n限1次"},
+       }) {
+    check(each);
+  }
+  Tap("GridMoney2/1");
+  Tap("充值");
+  DismissRewards();
+  check({1, "image/ui/ibshop/goods_3", "60", "￥6", "image/ui/ibshop/tips", "送5"});
+}
+
+// The VIP area counts to the next level's threshold, and at the top level says so with a full bar.
+TEST_F(Recharge, TheMallsVipAreaCountsToTheNextLevel) {
+  LoginAs("standin");
+  Open(UI_IBSHOP);
+  EXPECT_EQ(TextOf(UI_IBSHOP, "ImgNowVip"), "image/ui/player/vip_icon_0_size_2");
+  EXPECT_EQ(TextOf(UI_IBSHOP, "TxtVip"), "再充值60钻石就能成为：");
+  EXPECT_TRUE(At(UI_IBSHOP, "ImgNextVip").IsVisible());
+  EXPECT_EQ(TextOf(UI_IBSHOP, "ImgNextVip"), "image/ui/player/vip_icon_1_size_2");
+  EXPECT_EQ(TextOf(UI_IBSHOP, "PrgVip"), "0");
+  EXPECT_EQ(TextOf(UI_IBSHOP, "TxtPrg"), "0/60");
+  Tap("GridMoney2/1");
+  Tap("充值");
+  DismissRewards();
+  EXPECT_EQ(TextOf(UI_IBSHOP, "ImgNowVip"), "image/ui/player/vip_icon_1_size_2");
+  EXPECT_EQ(TextOf(UI_IBSHOP, "TxtVip"), "再充值240钻石就能成为：");
+  EXPECT_EQ(TextOf(UI_IBSHOP, "PrgVip"), "0.2");
+}
+
+TEST_F(Recharge, AtTheTopVipLevelTheMallSaysSo) {
+  host.app.device.sOemString = "standin";
+  Login(RichSave(R"({"base": {"recharge": 120000}})"));
+  Open(UI_IBSHOP);
+  EXPECT_EQ(TextOf(UI_IBSHOP, "ImgNowVip"), "image/ui/player/vip_icon_10_size_2");
+  EXPECT_EQ(TextOf(UI_IBSHOP, "TxtVip"), "会员等级已达最高，享受全部特权");
+  EXPECT_FALSE(At(UI_IBSHOP, "ImgNextVip").IsVisible());
+  EXPECT_EQ(TextOf(UI_IBSHOP, "PrgVip"), "1");
+  EXPECT_EQ(TextOf(UI_IBSHOP, "TxtPrg"), "120000/100000");
+}
+
 TEST_F(Recharge, AFailedPaymentGrantsNothing) {
   LoginAs("standin");
   host.channel.onPaid = nullptr;
@@ -159,6 +228,85 @@ TEST_F(Recharge, ACreditConfirmedWhileAnAnswerCrossesItOnTheLinkLeavesBothHoldin
   EXPECT_THAT(host.audit.differences, testing::IsEmpty());
 }
 
+// The server opened no bill and says why by a code.
+TEST_F(Recharge, ABillRefusedByACodeIsShownAndNothingIsPaid) {
+  LoginAs("standin");
+  server.On(core::action::RECHARGE, [this] { server.Send(core::message::RECHARGE, {.bill = 7}); });
+  BuyGoods3();
+  EXPECT_FALSE(IsOpen(UI_WAITING));
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "错误");
+  EXPECT_EQ(BoxText(), "服务器错误：7。请稍后重试！");
+  EXPECT_TRUE(host.channel.payments.empty());
+}
+
+// A bill that no request of this client waits for opens no payment; the wait window goes.
+TEST_F(Recharge, ABillThatNoRequestWaitsForPaysNothing) {
+  LoginAs("brivane");
+  ui().ShowWaiting();
+  Receive(core::message::RECHARGE, {.bill = std::string("B9")});
+  EXPECT_FALSE(IsOpen(UI_WAITING));
+  EXPECT_EQ(PackageQuery(), "");
+  EXPECT_TRUE(host.channel.payments.empty());
+}
+
+// A month card's product names the card with its paid and bound diamonds.
+TEST_F(Recharge, AMonthCardIsPaidAsACard) {
+  LoginAs("standin");
+  Open(UI_IBSHOP);
+  Tap("GridMoney2/0");
+  ASSERT_EQ(host.channel.payments.size(), 1u);
+  EXPECT_EQ(host.channel.payments[0].product, "月卡＆钻石250＋0个");
+  EXPECT_EQ(host.channel.payments[0].price, 25);
+  // The server sent its bill once; a second one finds no request.
+  Receive(core::message::RECHARGE, {.bill = std::string("B9")});
+  EXPECT_EQ(host.channel.payments.size(), 1u);
+}
+
+// The branch names the pay service's channel, the edition its package; an edition that pays through the maker's
+// account asks like the maker's own, except on the trunk branch.
+struct RouteCase {
+  std::string platform;
+  std::string oem;
+  std::string query;  // none: paid on the platform at once
+};
+
+class RechargeRoute : public Recharge, public testing::WithParamInterface<RouteCase> {
+ protected:
+  RechargeRoute() : Recharge(GetParam().platform) { host.config.edition.PAY_TO_BRIVANE_LIST = {"partner"}; }
+};
+
+TEST_P(RechargeRoute, AsksThePayServiceByChannelAndPackage) {
+  LoginAs(GetParam().oem);
+  host.web.requested.clear();
+  BuyGoods3();
+  if (GetParam().query.empty()) {
+    EXPECT_EQ(PackageQuery(), "");
+  } else {
+    EXPECT_THAT(PackageQuery(), HasSubstr(GetParam().query));
+  }
+  EXPECT_EQ(host.channel.payments.size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Editions, RechargeRoute,
+    testing::Values(RouteCase{"tovask", "brivane", "channel_id=4&package_id=0&gameId=1&oem=%22brivane%22"},
+                    RouteCase{"nixa", "brivane", "channel_id=2&package_id=0&gameId=1&oem=%22brivane%22"},
+                    RouteCase{"pelio", "partner", "channel_id=0&package_id=3&gameId=1&oem=%22partner%22"},
+                    RouteCase{"tovask", "partner", "channel_id=4&package_id=3&gameId=1&oem=%22partner%22"},
+                    RouteCase{"trunk", "partner", ""}),
+    [](const auto& info) { return Text(info.param.platform, "_", info.param.oem); });
+
+// The pay service turned the query down: the attempt ends without a word.
+TEST_F(Recharge, APackageQueryTurnedDownEndsTheAttemptSilently) {
+  LoginAs("brivane");
+  host.web.ScriptOnce("pkg_list", {.body = R"({"ret": 3, "pay_way": 0})"});
+  BuyGoods3();
+  EXPECT_NE(PackageQuery(), "");
+  EXPECT_FALSE(IsOpen(UI_WAITING));
+  EXPECT_FALSE(IsOpen(UI_MSGBOX));
+  EXPECT_TRUE(host.channel.payments.empty());
+}
+
 class NixaRecharge : public Recharge {
  protected:
   NixaRecharge() : Recharge(std::string(core::PLATFORM_NIXA)) {}
@@ -181,9 +329,76 @@ TEST_F(NixaRecharge, AMakersEditionOnTheSocialAppsBranchAsksByItsPackage) {
   EXPECT_EQ(host.channel.payments.size(), 1u);
 }
 
+// Under the store's review the diamond page stands alone, lists the one-yuan packs too and shows the review pictures.
+class StoreReviewMall : public Recharge {
+ protected:
+  StoreReviewMall() : Recharge(std::string(core::PLATFORM_NIXA)) { host.config.pending = true; }
+};
+
+// The next order of goods 4 is free, which the review layout does not show.
+TEST_F(StoreReviewMall, TheDiamondPageListsEveryGoodsWithItsReviewPicture) {
+  host.app.device.sOemString = "nixa";
+  Login(RichSave(R"({"activity": {"recharge_free": [{"active_id": 1, "recharge_id": 4, "buy_count": 2,
+                                                      "next_free_count": 3}]}})"));
+  Open(UI_IBSHOP);
+  for (const char* hidden : {"GridMoney2", "BtnMoney2", "BtnMoney1", "BtnEnergy", "BtnVip", "ImgTableViewBg1",
+                             "ImgNowVipBg", "ImgNextVipBg", "ImgRechargeFree"}) {
+    EXPECT_FALSE(At(UI_IBSHOP, hidden).IsVisible()) << hidden;
+  }
+  const standin::Control& grid = At(UI_IBSHOP, "GridMoney2Test");
+  EXPECT_TRUE(grid.IsVisible());
+  EXPECT_EQ(grid.GridSize(), std::pair(2, 7)) << "fourteen goods";
+  EXPECT_EQ(grid.Layer(0, 2).Picture(), "image/ui/ibshop/goods_1_audit");
+  EXPECT_FALSE(grid.Layer(0, 7).object) << "no month-card tag here";
+  EXPECT_EQ(grid.Layer(8, 6).Words(), "￥30") << "goods 4, second in its column";
+  EXPECT_EQ(grid.Layer(8, 6).Picture(), "");
+  // Goods 900, the ninth, stands in column 4 of the first row and counts ten diamonds.
+  EXPECT_EQ(grid.Layer(4, 2).Picture(), "image/ui/ibshop/goods_900_audit");
+  EXPECT_EQ(grid.Layer(4, 5).Words(), "10");
+  EXPECT_EQ(grid.Layer(4, 8).Words(), "送10");
+
+  // Opened on another page, the mall keeps its usual layout, where a one-yuan pack shows a diamond picture.
+  Open(UI_IBSHOP, {.nPage = IBSHOP_MONEY1});
+  Tap("BtnMoney2");
+  EXPECT_EQ(At(UI_IBSHOP, "GridMoney2").Layer(4, 2).Picture(), "image/ui/ibshop/buy_money2_icon_1");
+  EXPECT_EQ(At(UI_IBSHOP, "GridMoney2").Layer(0, 2).Picture(), "image/ui/ibshop/goods_1");
+  EXPECT_EQ(At(UI_IBSHOP, "GridMoney2").Layer(8, 6).Picture(), "image/ui/ibshop/luckyfree");
+
+  // The mall of the new review build: no frame, and a picture tag for an open first bonus.
+  Open(UI_IBSHOP_SP);
+  const standin::Control& alone = At(UI_IBSHOP_SP, "GridMoney2");
+  EXPECT_EQ(alone.GridSize(), std::pair(2, 7));
+  EXPECT_EQ(alone.Layer(1, 2).Picture(), "image/ui/ibshop/goods_3_audit");
+  EXPECT_FALSE(alone.Layer(1, 3).object);
+  EXPECT_EQ(alone.Layer(1, 7).Picture(), "image/ui/ibshop/rechagre_double_tag");
+  EXPECT_EQ(alone.Layer(4, 5).Words(), "10");
+}
+
+// The opener hears of the closing once, also when a cap box sends the player to a new mall.
+TEST_F(Recharge, ClosingTheMallCallsItsOpenerOnce) {
+  LoginAs("standin");
+  int closed = 0;
+  Open(UI_IBSHOP, {.fnCallback = [&closed] { ++closed; }});
+  EXPECT_TRUE(At(UI_IBSHOP, "ImgRechargeFree").IsVisible());
+  Tap("BtnMoney1");
+  EXPECT_FALSE(At(UI_IBSHOP, "ImgRechargeFree").IsVisible()) << "the free-order badge belongs to the diamond page";
+  Tap("BtnMoney1Buy5");
+  Tap("充值");
+  EXPECT_EQ(closed, 1);
+  EXPECT_TRUE(IsOpen(UI_IBSHOP));
+  Tap("BtnClose");
+  EXPECT_EQ(closed, 1);
+}
+
 TEST_F(Recharge, TheOneYuanPackIsBoughtOnceADay) {
   LoginAs("standin");
+  // Any opening ends the main screen's hint, also one that is refused for want of goods.
+  EXPECT_FALSE(ui().CheckGuideRecord("charge_one"));
+  Open(UI_CHARGE_ONE);
+  EXPECT_FALSE(IsOpen(UI_CHARGE_ONE));
+  EXPECT_TRUE(ui().CheckGuideRecord("charge_one"));
   Open(UI_CHARGE_ONE, {.nGoodsId = 900});
+  EXPECT_EQ(TextOf(UI_CHARGE_ONE, "ImgShow"), "image/ui/ibshop/goods_900");
   Tap("BtnCharge");
   ASSERT_EQ(host.channel.payments.size(), 1u);
   EXPECT_EQ(host.channel.payments[0].product, "钻石10个");
@@ -203,15 +418,42 @@ TEST_F(Recharge, AMonthCardWithLongToRunIsNotRequested) {
     DismissRewards();
   }
   Tap("GridMoney2/0");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "月卡购买");
   EXPECT_EQ(BoxText(), "贵宾卡剩余领取天数还很长哦~学弟学妹不要心急哟~小于60天时再来点我吧！")
       << "a card of 30 days bought twice runs 60";
   EXPECT_EQ(Sent("recharge").size(), 2u);
+  CloseBox();
+  // Every other month card is the diamond card.
+  for (int card = 0; card < 2; ++card) {
+    Tap("GridMoney2/4");
+    DismissRewards();
+  }
+  Tap("GridMoney2/4");
+  EXPECT_EQ(BoxText(), "钻石卡剩余领取天数还很长哦~学弟学妹不要心急哟~小于60天时再来点我吧！");
+  EXPECT_EQ(Sent("recharge").size(), 4u);
 }
 
 TEST_F(Recharge, CashAndEnergyUnderTheDailyCap) {
   LoginAs("standin");
   Open(UI_IBSHOP, {.nPage = IBSHOP_ENERGY});
   EXPECT_EQ(TextOf(UI_IBSHOP, "TxtEnergyNum"), "今日可购买体力次数：3 / 3");
+  // A button that buys more than is left today looks greyed in all its states, and still answers.
+  const auto images = [this](std::string_view button) {
+    const host::ButtonImages shown = At(UI_IBSHOP, button).Images();
+    return Text(shown.normal, " ", shown.down, " ", shown.selected, " ", shown.disabled);
+  };
+  const std::string BUTTON = "image/ui/common/btn_size_2_9sprite";
+  EXPECT_EQ(images("BtnEnergyBuy1"),
+            Text(BUTTON, " image/ui/common/btn_size_2_hl_9sprite image/ui/common/btn_size_2_hl_9sprite "));
+  const std::string grey = "image/ui/common/btn_size_2_uu_9sprite";
+  EXPECT_EQ(images("BtnEnergyBuy5"), Text(grey, " ", grey, " ", grey, " ", grey));
+  EXPECT_EQ(images("BtnEnergyBuy10"), Text(grey, " ", grey, " ", grey, " ", grey));
+  Tap("BtnEnergyBuy5");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "提示");
+  EXPECT_EQ(BoxText(), "购买体力次数不足，充值提升会员等级继续购买！");
+  Tap("充值");
+  EXPECT_EQ(TextOf(UI_IBSHOP, "PageIbShop"), "0") << "the diamonds are offered";
+  Tap("BtnEnergy");
   const Number energy = base().nEnergy;
   Tap("BtnEnergyBuy1");
   EXPECT_EQ(BoxText(), "您确认要花费20钻石购买30体力吗？");
@@ -239,6 +481,7 @@ TEST_F(Recharge, CashAndEnergyUnderTheDailyCap) {
     Tap("购买");
     Tap("确定");
     EXPECT_EQ(TextOf(UI_IBSHOP, "TxtMoney1Num"), Text("今日可购买现金次数：", left, " / 3"));
+    EXPECT_EQ(At(UI_IBSHOP, "BtnMoney1Buy1").Images().normal, left == std::string_view("1") ? BUTTON : grey);
   }
   Tap("BtnMoney1Buy1");
   EXPECT_EQ(BoxText(), "购买现金次数不足，充值提升会员等级继续购买！");
@@ -263,9 +506,35 @@ TEST_F(Recharge, TheVipPageShowsTheRightsOfTheNextLevel) {
   Open(UI_VIPTIPS);
   EXPECT_EQ(TextOf(UI_VIPTIPS, "TxtCondition"), "累计充值60钻石可享受该级特权");
   EXPECT_FALSE(At(UI_VIPTIPS, "BtnVipLeft").IsVisible());
+  EXPECT_EQ(At(UI_VIPTIPS, "TbvVipRightList").Cells()[0], "1.每日可购买体力4次") << "nothing below level 1";
   Tap("BtnVipRight");
+  EXPECT_EQ(At(UI_VIPTIPS, "TbvVipRightList").Cells()[0], "1.享受会员1所有福利");
   Tap("BtnVipRight");
   EXPECT_THAT(Screen(), HasSubstr("1.享受会员2所有福利"));
+}
+
+// At the top level the page is the top level's. A right that a level starts is told on that level's page alone; a
+// discount is told in tenths, and a level without one leaves no gap in the numbers.
+TEST_F(Recharge, TheVipPagesTellEachLevelsRights) {
+  host.app.device.sOemString = "standin";
+  Login(RichSave(R"({"base": {"recharge": 100000}})"));
+  Open(UI_VIPTIPS);
+  const auto lines = [this] {
+    std::string joined;
+    for (const std::string& cell : At(UI_VIPTIPS, "TbvVipRightList").Cells()) joined += cell + "|";
+    return joined;
+  };
+  EXPECT_EQ(TextOf(UI_VIPTIPS, "TxtCondition"), "累计充值100000钻石可享受该级特权");
+  EXPECT_EQ(TextOf(UI_VIPTIPS, "ImgVip"), "image/ui/player/vip_icon_10_size_2");
+  EXPECT_FALSE(At(UI_VIPTIPS, "BtnVipRight").IsVisible());
+  EXPECT_TRUE(At(UI_VIPTIPS, "BtnVipLeft").IsVisible());
+  EXPECT_EQ(lines(), "1.享受会员9所有福利|2.每日可购买体力13次|3.每日可购买现金13次|4.购买服饰享受9折优惠|");
+  for (int page = 10; page > 5; --page) Tap("BtnVipLeft");
+  EXPECT_EQ(lines(), "1.享受会员4所有福利|2.每日可购买体力8次|3.每日可购买现金8次|4.购买服饰享受9.5折优惠|");
+  EXPECT_TRUE(At(UI_VIPTIPS, "BtnVipRight").IsVisible());
+  Tap("BtnVipLeft");
+  EXPECT_EQ(lines(), "1.享受会员3所有福利|2.每日可购买体力7次|3.每日可购买现金7次|4.可以选择与明星一起工作|");
+  EXPECT_EQ(TextOf(UI_VIPTIPS, "ImgVip"), "image/ui/player/vip_icon_4_size_2");
 }
 
 // The rights are those the game read at its start.

@@ -1,4 +1,5 @@
 #include "client/shop/shop.h"
+#include "client/guide/windows.h"
 #include "client/ibshop/windows.h"
 #include "client/item/windows.h"
 #include "client/scene/scene.h"
@@ -64,6 +65,147 @@ TEST_F(CostumeShops, TheSceneShopSellsAtTheVipPriceAndLeadsToTheMallWhenCashIsSh
   Tap("宽衣离开");
   EXPECT_FALSE(IsOpen(UI_SHOP));
   EXPECT_FALSE(Wears(190020));
+}
+
+// The dresses by level: the cash dress, two diamond ones, and last the one of level 10, locked. A cell's list price is
+// struck above the VIP price; the piece tried on last carries the buy and strip buttons in its frame.
+TEST_F(CostumeShops, TheSceneShopsCellsShowPricesLocksAndWhatIsTriedOn) {
+  EnterShop("sh_shop", UI_SHOP, R"({"base": {"level": 5, "recharge": 5000, "money2": 5000}})");
+  const standin::Control& suits = At(UI_SHOP, "GrdSuit");
+  EXPECT_EQ(suits.GridSize(), std::pair(2, 3));
+  struct Price {
+    int cell;
+    std::string icon, list, vip;
+  };
+  for (const Price& each :
+       {Price{0, "image/ui/player/money1_size_2", "900", "855"}, Price{1, "image/ui/player/money2_size_2", "80", "76"},
+        Price{2, "image/ui/player/money2_size_2", "120", "114"}}) {
+    EXPECT_EQ(suits.Layer(each.cell, 7).Picture(), each.icon) << each.cell;
+    EXPECT_EQ(suits.Layer(each.cell, 8).Words(), each.list) << each.cell;
+    EXPECT_EQ(suits.Layer(each.cell, 9).Picture(), "image/ui/common/red_line") << each.cell;
+    EXPECT_EQ(suits.Layer(each.cell, 10).Words(), each.vip) << each.cell;
+  }
+  EXPECT_EQ(suits.Layer(3, 14).Picture(), "image/ui/avatar/avatar_lock");
+  EXPECT_EQ(suits.Layer(3, 15).Words(), "10级");
+  EXPECT_FALSE(suits.Layer(3, 8).object) << "a locked piece shows no price";
+
+  Tap("GrdSuit/1");
+  EXPECT_EQ(suits.Layer(1, 17).Picture(), "image/ui/avatar/click_outline");
+  EXPECT_EQ(suits.Layer(1, 2).Words(), "购买");
+  EXPECT_EQ(suits.Layer(1, 4).Words(), "脱下");
+  Tap("GrdSuit/0");
+  EXPECT_EQ(suits.Layer(0, 17).Picture(), "image/ui/avatar/click_outline");
+  EXPECT_FALSE(suits.Layer(1, 17).object) << "one dress at a time";
+  Tap("GrdSuit/3");
+  EXPECT_EQ(TextOf(UI_SHOP, "TxtName"), "奶油针织裙") << "a locked piece is not tried on";
+  Tap("脱下");
+  EXPECT_EQ(TextOf(UI_SHOP, "TxtName"), "");
+  EXPECT_FALSE(suits.Layer(0, 17).object);
+
+  EXPECT_FALSE(At(UI_SHOP, "TxtNoAvatar").IsVisible());
+  Tap("PageShop/5");
+  EXPECT_TRUE(At(UI_SHOP, "TxtNoAvatar").IsVisible()) << "no bags on sale";
+  Tap("PageShop/6");
+  EXPECT_EQ(TextOf(UI_SHOP, "PageJewelry"), "1");
+  Tap("PageJewelry/0");
+  EXPECT_EQ(TextOf(UI_SHOP, "PageShop"), "0");
+  EXPECT_TRUE(CanTap("GrdSuit/1"));
+}
+
+// The velvet dress has both prices: its cell shows the diamonds, its box asks for the cash, and it costs both.
+TEST_F(CostumeShops, APieceWithBothPricesCostsBoth) {
+  EnterShop(
+      "sh_shop", UI_SHOP,
+      R"({"base": {"level": 10, "fame": 300, "recharge": 5000, "money1": 5000, "money2": 5000, "money3": 5000}})");
+  const standin::Control& suits = At(UI_SHOP, "GrdSuit");
+  EXPECT_EQ(suits.Layer(3, 7).Picture(), "image/ui/player/money2_size_2");
+  EXPECT_EQ(suits.Layer(3, 10).Words(), "19");
+  const Number cash = base().nMoney1;
+  const Number diamonds = base().nMoney2 + base().nMoney3;
+  Tap("GrdSuit/3");
+  Tap("购买");
+  EXPECT_EQ(BoxText(), "是否愿意花费2850现金购买此件服饰，也可使用贵宾券享受更多折扣");
+  Tap("确定");
+  EXPECT_EQ(BoxText(), "");
+  EXPECT_TRUE(Owns(190006));
+  EXPECT_EQ(base().nMoney1, cash - 2850);
+  EXPECT_EQ(base().nMoney2 + base().nMoney3, diamonds - 19);
+  EXPECT_EQ(suits.Layer(3, 3).Picture(), "image/ui/common/complete_label");
+}
+
+// Showing only what the player lacks: a piece bought meanwhile stays listed, marked owned, until the next press.
+TEST_F(CostumeShops, TheNotOwnedModeKeepsAPieceBoughtUntilTheNextPress) {
+  EnterShop("sh_shop", UI_SHOP,
+            R"({"base": {"recharge": 5000, "money2": 5000}, "costume": {"list": [{"id": 290001, "wear": true},
+                {"id": 190007}]}})");
+  Tap("BtnShowPart");
+  EXPECT_EQ(At(UI_SHOP, "BtnShowPart").Images().normal, "image/ui/player/icon_havent_btn");
+  const standin::Control& suits = At(UI_SHOP, "GrdSuit");
+  EXPECT_EQ(suits.GridSize(), std::pair(1, 3));
+  Tap("GrdSuit/1");
+  EXPECT_EQ(TextOf(UI_SHOP, "TxtName"), "旗袍·青花");
+  Tap("购买");
+  Tap("确定");
+  EXPECT_TRUE(Owns(190008));
+  EXPECT_EQ(suits.Layer(1, 3).Picture(), "image/ui/common/complete_label");
+  Tap("BtnShowPart");
+  EXPECT_EQ(At(UI_SHOP, "BtnShowPart").Images().normal, "image/ui/player/icon_all_btn");
+  EXPECT_EQ(suits.GridSize(), std::pair(2, 3));
+  Tap("BtnShowPart");
+  EXPECT_EQ(suits.GridSize(), std::pair(1, 3));
+  EXPECT_TRUE(suits.Layer(1, 1).object);
+  EXPECT_FALSE(suits.Layer(2, 1).object) << "two dresses left to buy";
+}
+
+// At guide step 12 the guide tries the first dress on, buys it and leads out of the shop.
+TEST_F(CostumeShops, TheGuideBuysTheFirstDressAndLeadsOut) {
+  EnterShop("sh_shop", UI_SHOP, R"({"base": {"recharge": 5000, "money1": 5000}, "guide": {"status": 12}})");
+  EXPECT_THAT(Screen(), HasSubstr("点击换上这件衣服"));
+  Tap("UI_GUIDECOVER.ImgCover");
+  EXPECT_EQ(TextOf(UI_SHOP, "TxtName"), "奶油针织裙");
+  EXPECT_THAT(Screen(), HasSubstr("就是这件了，点击购买"));
+  Tap("UI_GUIDECOVER.ImgCover");
+  EXPECT_EQ(BoxText(), "是否愿意花费855现金购买此件服饰，也可使用贵宾券享受更多折扣");
+  Wait({.seconds = 1});
+  EXPECT_TRUE(At(UI_MSGBOX, "ImgGuideFlicker2").IsVisible()) << "the box points at its first button";
+  Tap("确定");
+  EXPECT_TRUE(Owns(190020));
+  EXPECT_THAT(Screen(), HasSubstr("换好衣服，点击离开商店"));
+  Tap("UI_GUIDECOVER.ImgCover");
+  EXPECT_FALSE(IsOpen(UI_GUIDECOVER));
+  EXPECT_FALSE(IsOpen(UI_SHOP));
+  Sync();
+  EXPECT_TRUE(Wears(190020));
+}
+
+// A piece tried on and not owned that costs nothing has no price to pay on the way out, and the rule would not let it
+// be worn: leaving waits until it comes off.
+class FreePieceShops : public CostumeShops {
+ protected:
+  static constexpr int FREE_SHIRT = 510025;
+
+  void LeaveIn(std::string_view scene, WindowKey shop, std::string_view tab, std::string_view cell) {
+    files.Override("/common/shop/sh_boutique.csv", Text("190007\n", FREE_SHIRT, "\n"));
+    files.Override("/common/shop/taiwan_couture.csv", Text("190009\n", FREE_SHIRT, "\n"));
+    EnterShop(scene, shop);
+    Tap(tab);
+    Tap(cell);
+    ASSERT_EQ(TextOf(shop, "TxtName"), "典礼衬衫");
+    Tap("BtnClose");
+    EXPECT_FALSE(IsOpen(UI_MSGBOX));
+    EXPECT_TRUE(IsOpen(shop));
+    Tap("BtnUndress");
+    Tap("BtnClose");
+    EXPECT_FALSE(IsOpen(shop));
+  }
+};
+
+TEST_F(FreePieceShops, TheSceneShopWaitsForAFreePieceToComeOff) {
+  LeaveIn("sh_shop", UI_SHOP, "PageShop/2", "GrdCoat/0");
+}
+
+TEST_F(FreePieceShops, TheAdvancedShopWaitsForAFreePieceToComeOff) {
+  LeaveIn("taiwan_shop", UI_SHOP_ADVANCE, "PageShop/1", "GrdOutCoat/0");
 }
 
 TEST_F(CostumeShops, AShopWindowInASceneWithoutAShopShowsNoTab) {

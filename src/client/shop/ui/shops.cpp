@@ -66,7 +66,13 @@ class ShopScreen : public DressUp {
     if (!shopId_) HideTabs(options);
   }
 
-  virtual void PressClose() { Leave(Leaving()); }
+  // Pieces not owned that cost nothing at the VIP price can't be paid for on the way out, and the outfit rule would
+  // not let the player wear them: the button waits until they come off.
+  virtual void PressClose() {
+    const DressUpBill bill = Bill();
+    if (!bill.goods.empty() && bill.price.cash <= 0 && bill.price.diamonds <= 0) return;
+    Leave(Leaving());
+  }
 
   DressUpLeave Leaving() {
     return {.dressed = Keep([this] { Close(); }),
@@ -257,9 +263,8 @@ class AdvancedShop final : public ShopScreen {
       if (entry.tbSetting && !Owns(entry.tbSetting->id)) unowned.push_back({entry.tbSetting, entry.nGoodsIndex});
     }
     if (unowned.empty()) return Check(Leaving());
-    // Pieces that cost nothing are taken as paid, and the player goes on.
     const std::string text = game.shop.AdvancedLeaveText(AsShop(unowned));
-    if (text.empty()) return Check(Leaving());
+    if (text.empty()) return;
     game.ui.MsgBox("支付信息", text,
                    {.nType = MB_YESNOCANCEL,
                     .tbLabel = {"立即购买", "宽衣离开", "继续挑选"},
