@@ -11,11 +11,18 @@ class TitleScreen : public Journey {
  protected:
   // Zones 1 and up with these statuses, all on the stand-in's servers.
   void OfferZones(const std::vector<int>& statuses, std::string_view openTime = "2021-9-3 10:00:00") {
+    std::vector<std::pair<int, int>> numbered;
+    for (int i = 0; i < Count(statuses); ++i) numbered.emplace_back(i + 1, statuses[i]);
+    OfferNumberedZones(numbered, openTime);
+  }
+  // Zones by number, each with its status.
+  void OfferNumberedZones(const std::vector<std::pair<int, int>>& statuses,
+                          std::string_view openTime = "2021-9-3 10:00:00") {
     List zones;
-    for (int i = 0; i < Count(statuses); ++i) {
-      zones.push_back(Record{{"zone", i + 1},
-                             {"name", Text("第", i + 1, "区")},
-                             {"status", statuses[i]},
+    for (const auto& [number, status] : statuses) {
+      zones.push_back(Record{{"zone", number},
+                             {"name", Text("第", number, "区")},
+                             {"status", status},
                              {"open_time", openTime},
                              {"gs_host", standin::GAME_SERVER_HOST},
                              {"gs_port", standin::GAME_SERVER_PORT},
@@ -111,6 +118,58 @@ TEST_F(TitleScreen, TheZoneListHasARecommendedPageAndOneForEveryTenZones) {
   Tap("BtnZone2");
   EXPECT_FALSE(IsOpen(UI_ZONELIST));
   EXPECT_THAT(Zone(), testing::StartsWith("22区 第22区"));
+}
+
+// The recommended page walks down from the highest zone: the open and new zones first, up to four, then the crowded,
+// those under maintenance and those not open yet as fillers, each in its own order.
+TEST_F(TitleScreen, TheRecommendedPageTakesTheOpenZonesFirstAndFillsUpByStatus) {
+  const auto recommended = [this] {
+    std::vector<std::string> shown;
+    for (int i = 1; i <= 10; ++i) {
+      if (At(UI_ZONELIST, Text("BtnZone", i)).IsVisible()) shown.push_back(TextOf(UI_ZONELIST, Text("TxtZone", i)));
+    }
+    return shown;
+  };
+  const struct {
+    std::vector<std::pair<int, int>> zones;
+    std::vector<std::string> page;
+  } cases[] = {
+      // Open (1) and new (5) zones lead; the crowded fill up.
+      {{{1, 1}, {2, 2}, {3, 3}, {4, 0}, {5, 5}, {6, 2}, {7, 3}, {8, 0}},
+       {"5区 第5区", "1区 第1区", "6区 第6区", "2区 第2区"}},
+      // Crowded zones beyond the first four count as not open yet; the maintenance ones come after the crowded.
+      {{{21, 2}, {22, 2}, {23, 2}, {24, 2}, {25, 2}, {26, 3}},
+       {"25区 第25区", "24区 第24区", "23区 第23区", "22区 第22区"}},
+      {{{1, 3}, {2, 0}, {3, 2}}, {"3区 第3区", "1区 第1区", "2区 第2区"}},
+      // Zone 0 first stands alone.
+      {{{0, 1}, {1, 1}, {2, 1}}, {"0区 第0区"}},
+  };
+  for (const auto& [zones, page] : cases) {
+    if (host.IsRunning()) host.Kill();
+    OfferNumberedZones(zones);
+    StartAtTitle();
+    // The day's notices come at each start but the first.
+    ui().CloseWindow(UI_NOTICE);
+    Tap("BtnChangeZone");
+    ASSERT_TRUE(IsOpen(UI_ZONELIST)) << Screen();
+    EXPECT_EQ(recommended(), page) << Screen();
+  }
+}
+
+// A page of ten shows a missing zone number disabled, and stops after the highest zone.
+TEST_F(TitleScreen, ARangePageShowsAMissingZoneDisabledAndEndsAtTheHighest) {
+  OfferNumberedZones({{1, 1}, {2, 1}, {12, 1}});
+  StartAtTitle();
+  Tap("BtnChangeZone");
+  ASSERT_TRUE(IsOpen(UI_ZONELIST)) << Screen();
+  Tap("TbvZoneGroup/1/3");
+  EXPECT_EQ(TextOf(UI_ZONELIST, "TxtZoneTitle"), "11--20区");
+  EXPECT_EQ(TextOf(UI_ZONELIST, "TxtZone1"), "11区 ----");
+  EXPECT_TRUE(At(UI_ZONELIST, "BtnZone1").IsVisible());
+  EXPECT_FALSE(At(UI_ZONELIST, "BtnZone1").IsEnabled());
+  EXPECT_EQ(TextOf(UI_ZONELIST, "TxtZone2"), "12区 第12区");
+  EXPECT_FALSE(At(UI_ZONELIST, "BtnZone3").IsVisible());
+  EXPECT_FALSE(CanTap("BtnZone1")) << "a missing zone can't be chosen";
 }
 
 TEST_F(TitleScreen, ANameIsCheckedBeforeTheRoleIsRegistered) {
