@@ -172,6 +172,19 @@ TEST_F(TitleScreen, ARangePageShowsAMissingZoneDisabledAndEndsAtTheHighest) {
   EXPECT_FALSE(CanTap("BtnZone1")) << "a missing zone can't be chosen";
 }
 
+// A zone list that can't be fetched offers to try again, or to leave.
+TEST_F(TitleScreen, AFailedZoneListOffersToTryAgain) {
+  StartAtTitle();
+  host.web.ScriptOnce(host.config.server.zone_server_url, {.status = 500});
+  Tap("BtnChangeZone");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "获取服务器列表");
+  EXPECT_EQ(BoxText(), "网络错误，请稍后重试。错误码：500");
+  EXPECT_TRUE(CanTap("退出"));
+  Tap("重试");
+  EXPECT_EQ(TextOf(UI_ZONELIST, "TxtZoneTitle"), "推荐");
+  EXPECT_TRUE(At(UI_ZONELIST, "BtnZone1").IsVisible());
+}
+
 TEST_F(TitleScreen, ANameIsCheckedBeforeTheRoleIsRegistered) {
   files.AppendTo("/common/player/namefilter.csv", "坏名\n");
   StartAtTitle();
