@@ -241,6 +241,29 @@ class StoreReview : public Journey {
   StoreReview() : Journey({.now = START_TIME, .platform = "nixa"}) { host.config.pending = true; }
 };
 
+// Each package under review has its own title picture and border; the others the plain ones.
+TEST_F(StoreReview, EachReviewedPackageHasItsOwnTitlePicture) {
+  const struct {
+    std::string oem;
+    std::string version;
+    std::string picture;
+  } cases[] = {
+      // The brivane package's own picture is for its version 1.2.9 alone, which the update sends to the store.
+      {"nixa", "", "4"},       {"brivane", "1.3.0", ""}, {"brivane.starter", "", "1"},
+      {"makerinner", "", "3"}, {"pelio.store", "", ""},
+  };
+  for (const auto& [oem, version, picture] : cases) {
+    if (host.IsRunning()) host.Kill();
+    host.app.device.sOemString = oem;
+    if (!version.empty()) host.app.version = version;
+    Start();
+    ASSERT_TRUE(IsOpen(UI_MAINMENU)) << oem << " " << version << Screen();
+    const std::string suffix = picture.empty() ? "" : Text("_", picture);
+    EXPECT_EQ(TextOf(UI_MAINMENU, "ImgMainMenuBg"), Text("image/ui/login/img_first_login_bg", suffix)) << oem;
+    EXPECT_EQ(TextOf(UI_MAINMENU, "ImgMainMenuBorder"), Text("image/ui/login/img_login_new_border", suffix)) << oem;
+  }
+}
+
 TEST_F(StoreReview, TheReviewerGetsARoleWithoutSeeingRoleCreation) {
   Start();
   if (IsOpen(UI_NOTICE_CONFIRM)) Tap("BtnOk");
