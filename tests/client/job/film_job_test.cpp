@@ -299,6 +299,63 @@ TEST_F(FilmJob, ABookingThatLacksAttributesOffersTheLessons) {
   EXPECT_FALSE(IsOpen(UI_ORDERJOB));
 }
 
+// A children's job adds fans by its art skill instead of asking for attributes, and is refused without a child, with a
+// child not grown up, and once the day's three are done.
+TEST_F(FilmJob, AChildsJobNeedsAGrownChildAndADayNotYetDone) {
+  constexpr int TIPS = 14;
+  const Value baby = TestJson("saves/baby.json");
+  Value boyOnly = baby;
+  List& children = *boyOnly.AsRecord()->Find("list")->AsList();
+  children.erase(children.begin());
+  Value tired = baby;
+  tired.AsRecord()->Set("job", Json(R"({"count": 3, "time": {"week": 2922, "msec": 266000000}})"));
+  const std::pair<std::optional<Value>, std::string> cases[] = {
+      {std::nullopt, "您没有宝宝，不能参演此次拍摄！"},
+      {boyOnly, "您的宝宝需要达到21级，才能预约拍摄，请先提升宝宝等级。"},
+      {tired, "您今日已经完成3次宝宝拍摄，次数已经用完，请明日再来预约拍摄。"},
+  };
+  for (const auto& [children, refusal] : cases) {
+    Value save = PastGuideSave(R"({"scene": "agent_office", "base": {"energy": 100}})");
+    if (children) save.AsRecord()->Set("baby", *children);
+    Login(save);
+    Wait({.seconds = 5});
+    ui().CloseOtherWindow();
+    Tap("npc/78002");
+    Tap("接拍影视剧");
+    ASSERT_TRUE(IsOpen(UI_ORDERJOB));
+    const int row = RowOf("萌宝牛奶广告");
+    ASSERT_LT(row, Count(game().job.GetOrderList()));
+    const standin::Control& list = At(UI_ORDERJOB, "TbvJobList");
+    EXPECT_EQ(list.Layer(row, 9).Words(), "加粉：");
+    EXPECT_EQ(list.Layer(row, 8).Picture(), "image/ui/job/label_baby_job");
+    Tap(Text("TbvJobList/", row, "/", ORDER_BUTTON));
+    EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "预约失败");
+    EXPECT_EQ(CloseBox(), refusal);
+    EXPECT_FALSE(Held());
+    Tap(Text("TbvJobList/", row, "/", TIPS));
+    EXPECT_EQ(CloseBox(), "宝宝满足该工作要求的才艺等级越高，工作完成后获得粉丝数也会越多哦！");
+    ui().CloseWindow(UI_ORDERJOB);
+  }
+}
+
+// A film job's level and fame are checked before anything else.
+TEST_F(FilmJob, AJobAboveTheLevelOrTheFameIsRefused) {
+  const std::pair<const char*, std::string> cases[] = {
+      {R"({"scene": "agent_office", "base": {"level": 4, "fame": 1000}})", "您的角色等级不足，不能参演此次拍摄！"},
+      {R"({"scene": "agent_office", "base": {"fame": 0}})", "您的名望等级不足，不能参演此次拍摄！"},
+  };
+  for (const auto& [save, refusal] : cases) {
+    Login(PastGuideSave(save));
+    Wait({.seconds = 5});
+    ui().CloseOtherWindow();
+    Tap("npc/78002");
+    Tap("接拍影视剧");
+    Tap(Text("TbvJobList/", RowOf("城市之光"), "/", ORDER_BUTTON));
+    EXPECT_EQ(CloseBox(), refusal) << save;
+    ui().CloseWindow(UI_ORDERJOB);
+  }
+}
+
 // Between the groups of a children's job the player chats with a grown child on stage.
 TEST_F(FilmJob, AChildsJobWaitsForAChatWithTheChild) {
   Value save = PastGuideSave(R"({"scene": "agent_office", "base": {"energy": 100}})");
