@@ -2,6 +2,7 @@
 // the venue at seven, the chat, the quiz the host opens, and then her place in the rank and her reward in the record.
 #include "client/bee/bee.h"
 #include "client/bee/windows.h"
+#include "client/main_screen/windows.h"
 #include "client/msg/windows.h"
 #include "client/reward/windows.h"
 #include "client/scene/scene.h"
@@ -93,6 +94,21 @@ TEST_F(PartyGuest, AppliesEntersChatsPlaysTheQuizAndFindsHerPlaceInTheRank) {
   b.Tap("UI_BEE_CHAT.BtnClose");
   ASSERT_NE(a.game().bee.GetBeeInfo(), nullptr);
   EXPECT_EQ(a.game().bee.GetBeeInfo()->msg_list.back().msg, "晚上好");
+  // The side unit: the party's heat, the next goal, and the strip of lines newest first, the chat masked and the
+  // party's own lines in their colour.
+  b.host.Wait(2);
+  const standin::Control& unit = b.host.windows.At(UI_LEFTUNIT.name, "TxtTips");
+  EXPECT_EQ(b.host.windows.At(UI_LEFTUNIT.name, "TxtHot").Content(), Text(b.game().bee.BeeTotalHot()));
+  ASSERT_GE(b.game().bee.BeeTotalHot(), 280);
+  ASSERT_LT(b.game().bee.BeeTotalHot(), 1800);
+  EXPECT_EQ(unit.Runs(), (std::vector<host::TextRun>{{"热力值达到"}, {"1800", "#63F78D", true}, {"免费开启火眼金睛"}}));
+  const std::vector<std::string> strip = b.host.windows.At(UI_LEFTUNIT.name, "TbvChat").Cells();
+  ASSERT_FALSE(strip.empty());
+  EXPECT_EQ(strip.front(), "第二位客人：晚上好");
+  EXPECT_THAT(strip, testing::UnorderedElementsAre("第二位客人：晚上好", "第二位客人进入了派对", "派对主人进入了派对",
+                                                   "闪耀的前辈进入了派对", "闪耀的前辈：大家好，今晚不醉不归！"));
+  EXPECT_EQ(b.host.windows.At(UI_LEFTUNIT.name, "TbvChat").Layer(1, 2).Colour(), "#FFC946");
+  EXPECT_EQ(b.host.windows.At(UI_LEFTUNIT.name, "TbvChat").Layer(0, 2).Colour(), "#FFFFFF");
 
   // The entries brought the party past the quiz's first free opening; the host opens it from the menu.
   a.Tap("BtnBeeGame");

@@ -71,6 +71,15 @@ TEST_F(Besties, AnApplicationTakenUpInTheMailboxMakesThePair) {
   EXPECT_FALSE(IsOpen(a, UI_BESTIE));
   EXPECT_EQ(a.game().scene.GetCurrentScene(), core::BESTIE_SCENE);
   EXPECT_THAT(a.Screen(), HasSubstr("点击这里种树"));
+  // Without a tree the side panel says so, with no health and five shadows.
+  const auto panel = [&](std::string_view control) { return a.host.windows.At(UI_LEFTUNIT.name, control).Content(); };
+  EXPECT_EQ(panel("TxtTreeName"), "你们还没有种树");
+  EXPECT_EQ(panel("TxtHealth"), "健康值：0");
+  for (int i = 1; i <= 5; ++i)
+    EXPECT_EQ(panel(Text("ImgBestieHealth", i)), "image/ui/close_friend/icon_tree_shadow") << i;
+  a.Tap("UI_LEFTUNIT.BtnBestieGuide");
+  EXPECT_EQ(a.host.windows.At(UI_LESSONRULE.name, "TxtTitle").Content(), "闺蜜树养育指南");
+  a.game().ui.CloseWindow(UI_LESSONRULE);
   a.Tap("pop/1");
   EXPECT_THAT(a.Screen(), Not(HasSubstr("点击这里种树")));
   a.Tap("list/1");
@@ -108,6 +117,9 @@ TEST_F(Besties, AnApplicationTakenUpInTheMailboxMakesThePair) {
               i <= 4 ? "image/ui/close_friend/icon_tree" : "image/ui/close_friend/icon_tree_shadow")
         << i;
   }
+  a.Tap("UI_LEFTUNIT.BtnHealthTips");
+  EXPECT_EQ(Box(a), "闺蜜树生长良好，产出倍率为100%");
+  a.Tap("确定");
 
   // Both read the care in the log, each under the name she knows the carer by.
   a.Tap("BtnBestieLog");

@@ -43,6 +43,21 @@ class Contest : public SceneJourney {
   int Tokens() const { return core().me.GetItemCount(core::DRESS_SHOP_COST_ITEM_ID); }
 };
 
+// Beside the stage: the player's votes of this week, the week's days from Monday to Saturday, and the rules.
+TEST_F(Contest, TheSidePanelShowsTheWeeksVotesItsDaysAndTheRules) {
+  Enter();
+  ToTheContest();
+  Wait({.seconds = 1});
+  ASSERT_TRUE(At(UI_LEFTUNIT, "ImgDressShow").IsVisible()) << Screen();
+  EXPECT_EQ(TextOf(UI_LEFTUNIT, "TxtVote"), "我的票数：0");
+  // Monday the 5th of January.
+  EXPECT_EQ(TextOf(UI_LEFTUNIT, "TxtVoteTime"), "时间：1月5日～1月10日");
+  Tap("UI_LEFTUNIT.BtnVoteGuide");
+  ASSERT_TRUE(IsOpen(UI_LESSONRULE));
+  EXPECT_EQ(TextOf(UI_LESSONRULE, "TxtTitle"), "搭配赛介绍");
+  EXPECT_FALSE(At(UI_LESSONRULE, "TbvContent").Cells().empty());
+}
+
 TEST_F(Contest, AnEntryTakesTheOutfitAndAChangeMustWait) {
   Enter();
   ToTheContest();

@@ -1,4 +1,5 @@
 #include "client/scene/scene.h"
+#include "client/scene/windows.h"
 #include "client/ui/windows.h"
 #include "core/me/me.h"
 #include "core/pet/record.h"
@@ -66,9 +67,18 @@ TEST_F(PetsAtHome, APetIsBoughtAtHomeThenFedAndCaredFor) {
   Wait({.seconds = 1});
   EXPECT_THAT(Screen(), HasSubstr("<feeding> (npc/4401)"));
   Tap("npc/4401");
-  EXPECT_THAT(Screen(), HasSubstr("普通口粮"));
+  // It may go out once fed to its favour of 20: the message counts the way there, and each food has its price.
+  EXPECT_EQ(TextOf(UI_CHAT, "TxtChat"),
+            "喂食可以培养和橘猫的亲密度，达到一定亲密度后就可以带橘猫出去散步了。（亲密度0/20）");
+  EXPECT_EQ(TextOf(UI_CHAT, "BtnSelect2"), "高级口粮");
+  EXPECT_EQ(TextOf(UI_CHAT, "TxtSelect2"), "300");
+  EXPECT_EQ(TextOf(UI_CHAT, "ImgSelect3"), "image/ui/player/money2_size_2");
+  EXPECT_EQ(TextOf(UI_CHAT, "TxtSelect3"), "5");
+  EXPECT_EQ(TextOf(UI_CHAT, "BtnSelect4"), "取消");
   Tap("普通口粮");
+  EXPECT_EQ(BoxText(), "确定要喂橘猫普通口粮吗？");
   Tap("确定");
+  EXPECT_EQ(host.scenes.Named("npc/4401")->remark, "亲密度+5") << "the first food shows no emoji";
   EXPECT_EQ(Pet(CAT)->nFavor, 5);
   EXPECT_EQ(Pet(CAT)->nKeep, 5);
   Wait({.seconds = 1});

@@ -2,10 +2,13 @@
 #include "client/job/windows.h"
 #include "client/reward/windows.h"
 #include "client/scene/scene.h"
+#include "client/star/contact.h"
 #include "client/star/windows.h"
 #include "core/baby/constants.h"
 #include "core/job/job.h"
+#include "core/star/star.h"
 #include "support/client/job_journey.h"
+#include "support/client/probe.h"
 
 namespace perlan::client {
 namespace {
@@ -134,6 +137,71 @@ TEST_F(FilmJob, QuizInvitedStarAndReward) {
   const core::JobHistory* history = core().me.GetJobHistory(EMPRESS);
   ASSERT_TRUE(history);
   EXPECT_EQ(history->nBestStar, 5);
+}
+
+class InviteBook final : public Window {
+ public:
+  using Window::Window;
+
+  void OnOpen(const StarContactArgs& args) { invite = args.fnBtnCallback; }
+
+  static inline StarInviteCallback invite;
+};
+
+// The star's book says why a star can't be invited: a celebrity, too little favour, or the day's invitations used up,
+// of the star or of the player, with the way to a higher VIP level while there is one.
+TEST_F(FilmJob, AStarThatCantBeInvitedSaysWhy) {
+  const struct {
+    const char* save;
+    int star;
+    std::string text;
+    bool offersVip;
+  } cases[] = {
+      // The empress's star, the general's part of star 1, was invited this morning: her day is used up, and so is the
+      // player's one invitation.
+      {R"({"job": {"invite": [{"starid": 1, "num": 1, "time": {"week": 2922, "msec": 295200000}}]}})", 7,
+       "该明星今天的邀请次数已经用完并且您今天的明星邀请次数也已用尽，是否提升会员等级增加邀请上限来邀请其他明星？",
+       true},
+      {R"({"job": {"invite": [{"starid": 1, "num": 1, "time": {"week": 2922, "msec": 295200000}}]}})", 2,
+       "您今天的明星邀请次数已用尽，是否提升会员等级增加邀请上限？", true},
+      // At VIP 2 she may invite two stars a day, but each star only once.
+      {R"({"base": {"recharge": 300}, "job": {"invite": [{"starid": 1, "num": 1, "time": {"week": 2922, "msec": 295200000}}]}})",
+       7, "该明星今天已被邀请参与了1次拍摄，无法再次邀请。请邀请其他明星或者明天再邀请此明星。", false},
+  };
+  for (const auto& [save, star, text, offersVip] : cases) {
+    Login(Patched(PastGuideSave(R"({"scene": "agent_office", "base": {"energy": 100},
+                                    "task": {"property": {"job_53": {"week": 2922, "msec": 0}}}})"),
+                  Json(save)));
+    Wait({.seconds = 5});
+    ui().CloseOtherWindow();
+    Replace<InviteBook>(host, UI_STARCONTACT);
+    InviteBook::invite = nullptr;
+    BookAndGo("凤仪天下");
+    Quiz(true, false);
+    Tap("下次我会做的更完美");
+    Tap("开始工作");
+    Settle();
+    Tap("pop/0");
+    ASSERT_TRUE(InviteBook::invite) << Screen();
+    const auto contact = [&](int id, int favorLevel) {
+      const core::StarSetting* setting = core().star.GetStarSetting(id);
+      return StarContact{.nStarId = id, .sName = setting ? setting->name.value_or("") : "", .nFavorLevel = favorLevel};
+    };
+    EXPECT_TRUE(InviteBook::invite(contact(star, 5))) << "the book stays open";
+    EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "提示");
+    EXPECT_EQ(BoxText(), text);
+    EXPECT_EQ(CanTap("去提升"), offersVip);
+    ui().CloseWindow(UI_MSGBOX);
+    if (star != 7 || offersVip) continue;
+    // A star of too little favour, and a celebrity.
+    EXPECT_TRUE(InviteBook::invite(contact(7, 2)));
+    EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "好感度不足");
+    EXPECT_EQ(CloseBox(), Text("与", contact(7, 2).sName, "的好感度需要达到2颗心才能邀请拍摄，可以和",
+                               contact(7, 2).sName, "约会培养好感度。"));
+    EXPECT_TRUE(InviteBook::invite(contact(9999, 5)));
+    EXPECT_EQ(CloseBox(), "暂时不能邀请名人参加。");
+    EXPECT_TRUE(Sent("invite_job_star").empty());
+  }
 }
 
 TEST_F(FilmJob, AQuickJobFinishesTheShoot) {
@@ -297,6 +365,63 @@ TEST_F(FilmJob, ABookingThatLacksAttributesOffersTheLessons) {
   Tap(Text("TbvJobList/", RowOf("城市之光"), "/", ORDER_BUTTON));
   Tap("去提升");
   EXPECT_FALSE(IsOpen(UI_ORDERJOB));
+}
+
+// A children's job adds fans by its art skill instead of asking for attributes, and is refused without a child, with a
+// child not grown up, and once the day's three are done.
+TEST_F(FilmJob, AChildsJobNeedsAGrownChildAndADayNotYetDone) {
+  constexpr int TIPS = 14;
+  const Value baby = TestJson("saves/baby.json");
+  Value boyOnly = baby;
+  List& children = *boyOnly.AsRecord()->Find("list")->AsList();
+  children.erase(children.begin());
+  Value tired = baby;
+  tired.AsRecord()->Set("job", Json(R"({"count": 3, "time": {"week": 2922, "msec": 266000000}})"));
+  const std::pair<std::optional<Value>, std::string> cases[] = {
+      {std::nullopt, "您没有宝宝，不能参演此次拍摄！"},
+      {boyOnly, "您的宝宝需要达到21级，才能预约拍摄，请先提升宝宝等级。"},
+      {tired, "您今日已经完成3次宝宝拍摄，次数已经用完，请明日再来预约拍摄。"},
+  };
+  for (const auto& [children, refusal] : cases) {
+    Value save = PastGuideSave(R"({"scene": "agent_office", "base": {"energy": 100}})");
+    if (children) save.AsRecord()->Set("baby", *children);
+    Login(save);
+    Wait({.seconds = 5});
+    ui().CloseOtherWindow();
+    Tap("npc/78002");
+    Tap("接拍影视剧");
+    ASSERT_TRUE(IsOpen(UI_ORDERJOB));
+    const int row = RowOf("萌宝牛奶广告");
+    ASSERT_LT(row, Count(game().job.GetOrderList()));
+    const standin::Control& list = At(UI_ORDERJOB, "TbvJobList");
+    EXPECT_EQ(list.Layer(row, 9).Words(), "加粉：");
+    EXPECT_EQ(list.Layer(row, 8).Picture(), "image/ui/job/label_baby_job");
+    Tap(Text("TbvJobList/", row, "/", ORDER_BUTTON));
+    EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "预约失败");
+    EXPECT_EQ(CloseBox(), refusal);
+    EXPECT_FALSE(Held());
+    Tap(Text("TbvJobList/", row, "/", TIPS));
+    EXPECT_EQ(CloseBox(), "宝宝满足该工作要求的才艺等级越高，工作完成后获得粉丝数也会越多哦！");
+    ui().CloseWindow(UI_ORDERJOB);
+  }
+}
+
+// A film job's level and fame are checked before anything else.
+TEST_F(FilmJob, AJobAboveTheLevelOrTheFameIsRefused) {
+  const std::pair<const char*, std::string> cases[] = {
+      {R"({"scene": "agent_office", "base": {"level": 4, "fame": 1000}})", "您的角色等级不足，不能参演此次拍摄！"},
+      {R"({"scene": "agent_office", "base": {"fame": 0}})", "您的名望等级不足，不能参演此次拍摄！"},
+  };
+  for (const auto& [save, refusal] : cases) {
+    Login(PastGuideSave(save));
+    Wait({.seconds = 5});
+    ui().CloseOtherWindow();
+    Tap("npc/78002");
+    Tap("接拍影视剧");
+    Tap(Text("TbvJobList/", RowOf("城市之光"), "/", ORDER_BUTTON));
+    EXPECT_EQ(CloseBox(), refusal) << save;
+    ui().CloseWindow(UI_ORDERJOB);
+  }
 }
 
 // Between the groups of a children's job the player chats with a grown child on stage.

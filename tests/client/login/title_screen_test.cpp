@@ -11,11 +11,18 @@ class TitleScreen : public Journey {
  protected:
   // Zones 1 and up with these statuses, all on the stand-in's servers.
   void OfferZones(const std::vector<int>& statuses, std::string_view openTime = "2021-9-3 10:00:00") {
+    std::vector<std::pair<int, int>> numbered;
+    for (int i = 0; i < Count(statuses); ++i) numbered.emplace_back(i + 1, statuses[i]);
+    OfferNumberedZones(numbered, openTime);
+  }
+  // Zones by number, each with its status.
+  void OfferNumberedZones(const std::vector<std::pair<int, int>>& statuses,
+                          std::string_view openTime = "2021-9-3 10:00:00") {
     List zones;
-    for (int i = 0; i < Count(statuses); ++i) {
-      zones.push_back(Record{{"zone", i + 1},
-                             {"name", Text("第", i + 1, "区")},
-                             {"status", statuses[i]},
+    for (const auto& [number, status] : statuses) {
+      zones.push_back(Record{{"zone", number},
+                             {"name", Text("第", number, "区")},
+                             {"status", status},
                              {"open_time", openTime},
                              {"gs_host", standin::GAME_SERVER_HOST},
                              {"gs_port", standin::GAME_SERVER_PORT},
@@ -113,6 +120,71 @@ TEST_F(TitleScreen, TheZoneListHasARecommendedPageAndOneForEveryTenZones) {
   EXPECT_THAT(Zone(), testing::StartsWith("22区 第22区"));
 }
 
+// The recommended page walks down from the highest zone: the open and new zones first, up to four, then the crowded,
+// those under maintenance and those not open yet as fillers, each in its own order.
+TEST_F(TitleScreen, TheRecommendedPageTakesTheOpenZonesFirstAndFillsUpByStatus) {
+  const auto recommended = [this] {
+    std::vector<std::string> shown;
+    for (int i = 1; i <= 10; ++i) {
+      if (At(UI_ZONELIST, Text("BtnZone", i)).IsVisible()) shown.push_back(TextOf(UI_ZONELIST, Text("TxtZone", i)));
+    }
+    return shown;
+  };
+  const struct {
+    std::vector<std::pair<int, int>> zones;
+    std::vector<std::string> page;
+  } cases[] = {
+      // Open (1) and new (5) zones lead; the crowded fill up.
+      {{{1, 1}, {2, 2}, {3, 3}, {4, 0}, {5, 5}, {6, 2}, {7, 3}, {8, 0}},
+       {"5区 第5区", "1区 第1区", "6区 第6区", "2区 第2区"}},
+      // Crowded zones beyond the first four count as not open yet; the maintenance ones come after the crowded.
+      {{{21, 2}, {22, 2}, {23, 2}, {24, 2}, {25, 2}, {26, 3}},
+       {"25区 第25区", "24区 第24区", "23区 第23区", "22区 第22区"}},
+      {{{1, 3}, {2, 0}, {3, 2}}, {"3区 第3区", "1区 第1区", "2区 第2区"}},
+      // Zone 0 first stands alone.
+      {{{0, 1}, {1, 1}, {2, 1}}, {"0区 第0区"}},
+  };
+  for (const auto& [zones, page] : cases) {
+    if (host.IsRunning()) host.Kill();
+    OfferNumberedZones(zones);
+    StartAtTitle();
+    // The day's notices come at each start but the first.
+    ui().CloseWindow(UI_NOTICE);
+    Tap("BtnChangeZone");
+    ASSERT_TRUE(IsOpen(UI_ZONELIST)) << Screen();
+    EXPECT_EQ(recommended(), page) << Screen();
+  }
+}
+
+// A page of ten shows a missing zone number disabled, and stops after the highest zone.
+TEST_F(TitleScreen, ARangePageShowsAMissingZoneDisabledAndEndsAtTheHighest) {
+  OfferNumberedZones({{1, 1}, {2, 1}, {12, 1}});
+  StartAtTitle();
+  Tap("BtnChangeZone");
+  ASSERT_TRUE(IsOpen(UI_ZONELIST)) << Screen();
+  Tap("TbvZoneGroup/1/3");
+  EXPECT_EQ(TextOf(UI_ZONELIST, "TxtZoneTitle"), "11--20区");
+  EXPECT_EQ(TextOf(UI_ZONELIST, "TxtZone1"), "11区 ----");
+  EXPECT_TRUE(At(UI_ZONELIST, "BtnZone1").IsVisible());
+  EXPECT_FALSE(At(UI_ZONELIST, "BtnZone1").IsEnabled());
+  EXPECT_EQ(TextOf(UI_ZONELIST, "TxtZone2"), "12区 第12区");
+  EXPECT_FALSE(At(UI_ZONELIST, "BtnZone3").IsVisible());
+  EXPECT_FALSE(CanTap("BtnZone1")) << "a missing zone can't be chosen";
+}
+
+// A zone list that can't be fetched offers to try again, or to leave.
+TEST_F(TitleScreen, AFailedZoneListOffersToTryAgain) {
+  StartAtTitle();
+  host.web.ScriptOnce(host.config.server.zone_server_url, {.status = 500});
+  Tap("BtnChangeZone");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "获取服务器列表");
+  EXPECT_EQ(BoxText(), "网络错误，请稍后重试。错误码：500");
+  EXPECT_TRUE(CanTap("退出"));
+  Tap("重试");
+  EXPECT_EQ(TextOf(UI_ZONELIST, "TxtZoneTitle"), "推荐");
+  EXPECT_TRUE(At(UI_ZONELIST, "BtnZone1").IsVisible());
+}
+
 TEST_F(TitleScreen, ANameIsCheckedBeforeTheRoleIsRegistered) {
   files.AppendTo("/common/player/namefilter.csv", "坏名\n");
   StartAtTitle();
@@ -168,6 +240,29 @@ class StoreReview : public Journey {
  protected:
   StoreReview() : Journey({.now = START_TIME, .platform = "nixa"}) { host.config.pending = true; }
 };
+
+// Each package under review has its own title picture and border; the others the plain ones.
+TEST_F(StoreReview, EachReviewedPackageHasItsOwnTitlePicture) {
+  const struct {
+    std::string oem;
+    std::string version;
+    std::string picture;
+  } cases[] = {
+      // The brivane package's own picture is for its version 1.2.9 alone, which the update sends to the store.
+      {"nixa", "", "4"},       {"brivane", "1.3.0", ""}, {"brivane.starter", "", "1"},
+      {"makerinner", "", "3"}, {"pelio.store", "", ""},
+  };
+  for (const auto& [oem, version, picture] : cases) {
+    if (host.IsRunning()) host.Kill();
+    host.app.device.sOemString = oem;
+    if (!version.empty()) host.app.version = version;
+    Start();
+    ASSERT_TRUE(IsOpen(UI_MAINMENU)) << oem << " " << version << Screen();
+    const std::string suffix = picture.empty() ? "" : Text("_", picture);
+    EXPECT_EQ(TextOf(UI_MAINMENU, "ImgMainMenuBg"), Text("image/ui/login/img_first_login_bg", suffix)) << oem;
+    EXPECT_EQ(TextOf(UI_MAINMENU, "ImgMainMenuBorder"), Text("image/ui/login/img_login_new_border", suffix)) << oem;
+  }
+}
 
 TEST_F(StoreReview, TheReviewerGetsARoleWithoutSeeingRoleCreation) {
   Start();

@@ -1,7 +1,9 @@
 #include "client/relation/relation.h"
 #include "client/lbs/lbs.h"
+#include "client/lbs/windows.h"
 #include "client/player/windows.h"
 #include "client/scene/scene.h"
+#include "client/scene/windows.h"
 #include "client/ui/windows.h"
 #include "core/me/me.h"
 #include "core/player/protocol.h"
@@ -52,6 +54,60 @@ TEST_F(Encounters, AStreetWaitsForItsPassersby) {
   Wait({.seconds = 2});
   EXPECT_FALSE(game().scene.IsLoading());
   EXPECT_FALSE(core().me.GetEncounterList().tbAvailable.empty());
+}
+
+// A senior, met in the street, is offered respect: it brings energy and turns her bubble plain, and a second respect
+// the same day is refused with its reason, her leave row no longer proud.
+TEST_F(Encounters, ASeniorIsRespectedOnceADay) {
+  Enter();
+  game().scene.LoadScene("sh_nanjing_road");
+  Wait({.seconds = 4});
+  const auto rows = [this] {
+    std::vector<std::string> labels;
+    for (int i = 1; i <= 4; ++i) {
+      const standin::Control& row = At(UI_CHAT, Text("BtnSelect", i));
+      if (row.InView()) labels.push_back(row.Content());
+    }
+    return labels;
+  };
+  Tap("neighbor/3");
+  EXPECT_THAT(rows(), testing::ElementsAre("查看名片", "膜拜前辈", "高傲的离开"));
+  const Number energy = base().nEnergy;
+  Tap("膜拜前辈");
+  EXPECT_EQ(Sent("send_greet").size(), 1u);
+  EXPECT_THAT(Screen(), HasSubstr("闪耀的前辈 <chatpop> (neighbor/3)"));
+  Tap("drops");
+  EXPECT_EQ(base().nEnergy, energy + core::ENCOUNTER_RESPECT_REWARD_ENERGY);
+  Tap("neighbor/3");
+  EXPECT_THAT(rows(), testing::ElementsAre("查看名片", "膜拜前辈", "离开"));
+  Tap("膜拜前辈");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "膜拜信息");
+  EXPECT_EQ(CloseBox(), "你今天已经膜拜过该玩家了");
+  EXPECT_EQ(Sent("send_greet").size(), 1u);
+}
+
+// One of a lower rank is praised: the box counts the praises left today and the cash drops; a second praise of her is
+// refused. Her card is a row away.
+TEST_F(Encounters, APlayerOfALowerRankIsPraisedOnceADay) {
+  Login(PastGuideSave(R"({"base": {"fame": 1000000}})"));
+  Wait({.seconds = 2});
+  game().scene.LoadScene("sh_nanjing_road");
+  Wait({.seconds = 4});
+  Tap("neighbor/3");
+  EXPECT_TRUE(CanTap("赞外型"));
+  EXPECT_FALSE(CanTap("膜拜前辈"));
+  const Number cash = base().nMoney1;
+  Tap("赞外型");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "点赞信息");
+  EXPECT_EQ(CloseBox(), Text("赠人玫瑰手留余香，你今天还有", core::ENCOUNTER_DAILY_PRAISE_MAX - 1, "次赞的机会"));
+  Tap("drops");
+  EXPECT_EQ(base().nMoney1, cash + core::ENCOUNTER_PRAISE_REWARD_MONEY1);
+  Tap("neighbor/3");
+  Tap("赞外型");
+  EXPECT_EQ(CloseBox(), "你今天已经赞过该玩家了。");
+  Tap("neighbor/3");
+  Tap("查看名片");
+  EXPECT_TRUE(IsOpen(UI_LBSDETAILINFO));
 }
 
 TEST_F(Encounters, WithoutAnAnswerTheStreetStillLoadsWithinTwentySeconds) {
