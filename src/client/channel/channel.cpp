@@ -10,8 +10,10 @@
 #include "client/runtime/protocol.h"
 #include "client/runtime/timer.h"
 #include "client/runtime/web.h"
+#include "common/filter.h"
 #include "common/pattern.h"
 #include "core/me/me.h"
+#include "core/player/player.h"
 #include "core/view.h"
 #include "host/config.h"
 
@@ -34,14 +36,14 @@ void Channel::Register() {
   RegisterChannelScreens(game.ui);
 }
 
-// The advert patterns and the name dictionary are taken once a start of the client, not once a login.
+// The advert patterns are taken once a start of the client, not once a login; the names' dictionary is the rule
+// core's, read at its start.
 void Channel::Init() {
   marquee_.clear();
   blocked_.clear();
   adverts_ = {};
   CheckHorn();
   RequestAdverts();
-  nameDictionary_ = Filter::CreateDictionary(core.settings, "/common/player/namefilter.csv");
   maskedNames_.clear();
 }
 
@@ -90,13 +92,14 @@ bool Channel::CheckMsgIsAds(std::string_view text, std::string_view account) con
 }
 
 std::optional<std::string> Channel::CheckNameFilter(std::string_view name) const {
-  return Filter::CheckDictionary(nameDictionary_, name);
+  return Filter::CheckDictionary(core.player.GetNameFilter(), name);
 }
 
 std::string Channel::MaskNameFilter(std::string_view name) const {
   if (const auto found = maskedNames_.find(name); found != maskedNames_.end()) return found->second;
   if (maskedNames_.size() >= MASKED_NAMES_KEPT) maskedNames_.clear();
-  return maskedNames_.emplace(name, Filter::MaskDictionary(core.codecs, nameDictionary_, name)).first->second;
+  return maskedNames_.emplace(name, Filter::MaskDictionary(core.codecs, core.player.GetNameFilter(), name))
+      .first->second;
 }
 
 std::vector<std::string> Channel::GetFilterAccount() const { return blocked_; }

@@ -15,7 +15,6 @@
 #include "client/channel/messages.h"
 #include "client/group.h"
 #include "client/runtime/handles.h"
-#include "common/filter.h"
 #include "core/activity/settings.h"
 #include "core/player/chat_protocol.h"
 
@@ -94,7 +93,6 @@ class Channel final : public Group {
   void OnBroadcast(const core::BroadcastNotice& notice);
   void EndHornTimer();
 
-  FilterDictionary nameDictionary_;
   // Masking a name searches the whole dictionary, and lists show the same few names over and over.
   mutable TextMap<std::string> maskedNames_;
   AdvertPatterns adverts_;

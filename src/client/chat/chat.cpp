@@ -155,8 +155,10 @@ std::vector<ChatLine> Chat::LoadHistory(const std::string& account) {
 void Chat::SaveHistory(const std::string& account, const std::vector<ChatLine>& lines) {
   if (!IsAccountName(account)) return;
   const std::size_t from = lines.size() > MAX_CHAT_NUM ? lines.size() - MAX_CHAT_NUM : 0;
-  const std::vector<ChatLine> kept(lines.begin() + static_cast<std::ptrdiff_t>(from), lines.end());
-  game.client.WriteSave(HistoryKey(core.me.GetAccount(), account), Encode(kept));
+  List kept;
+  kept.reserve(lines.size() - from);
+  for (std::size_t line = from; line < lines.size(); ++line) kept.push_back(Encode(lines[line]));
+  game.client.WriteSave(HistoryKey(core.me.GetAccount(), account), Value(std::move(kept)));
 }
 
 const std::vector<ChatLine>& Chat::GetChatInfoByAccount(const std::string& account) {

@@ -176,20 +176,25 @@ void Login::OnLogin(const core::LoginAnswer& answer) {
     EndConnectTimer();
     return OnLoginRefused(*code);
   }
-  core::LoginReply reply = std::get<core::LoginReply>(answer);
-  if (reply.part) {
-    if (!LoginData) LoginData.emplace();
-    if (const Record* part = reply.save.AsRecord()) LoginData->Merge(*part);
-    reply.save = *LoginData;
-    // The time-out guards the gap before each part, up to the last.
-    if (reply.nofinish) {
-      if (ConnectTimer) game.timer.ResetTimer(ConnectTimer, game.host.config.server.game_server_timeout);
-      return;
-    }
+  const core::LoginReply& reply = std::get<core::LoginReply>(answer);
+  if (!reply.part) {
+    EndConnectTimer();
+    LoginData.reset();
+    return FinishLogin(reply);
+  }
+  if (!LoginData) LoginData.emplace();
+  if (const Record* part = reply.save.AsRecord()) LoginData->Merge(*part);
+  // The time-out guards the gap before each part, up to the last.
+  if (reply.nofinish) {
+    if (ConnectTimer) game.timer.ResetTimer(ConnectTimer, game.host.config.server.game_server_timeout);
+    return;
   }
   EndConnectTimer();
+  // The whole save is the parts merged; the reply of one part is copied without it.
+  core::LoginReply merged{.login_time = reply.login_time, .back_reward = reply.back_reward};
+  merged.save = std::move(*LoginData);
   LoginData.reset();
-  FinishLogin(reply);
+  FinishLogin(merged);
 }
 
 void Login::OnLoginRefused(core::SessionCode code) {

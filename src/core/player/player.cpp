@@ -39,6 +39,11 @@ void Player::Init() {
       std::make_unique<FilterDictionary>(Filter::CreateDictionary(core.settings, "/common/player/namefilter.csv"));
 }
 
+const FilterDictionary& Player::GetNameFilter() const {
+  Ensure(nameFilter_ != nullptr, "the names' word filter is asked for before the start");
+  return *nameFilter_;
+}
+
 void Player::InitTransformation() {
   for (Placeholder& row : core.settings.Rows<Placeholder>("/common/player/transformation.csv")) {
     placeholders_[row.pattern] = std::move(row.target);

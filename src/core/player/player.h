@@ -52,6 +52,9 @@ class Player final : public Group {
   // Sets the fame total and the rank that follows from it.
   void SetFame(BaseAttrib& base, Number fame) const;
 
+  // The banned words of players' names, from the settings; the client's checks of a name share it.
+  const FilterDictionary& GetNameFilter() const;
+
   // Replaces each known "&name@".
   std::string TransformString(std::string_view text) const;
   // The same for every text inside, at any depth.
