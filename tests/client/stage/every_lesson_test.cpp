@@ -89,6 +89,7 @@ TEST_P(EveryLesson, RightAnswersWinStarsAndTheirTeaching) {
   const int stars = *core().stage.CalcStageRank(lesson().stage, 1, false, current().curScore);
   EXPECT_GE(stars, 1);
   EXPECT_EQ(TextOf(UI_CASUALGAME_RESULT, "TxtScore"), Text("得分: ", current().curScore));
+  EXPECT_EQ(TextOf(UI_CASUALGAME_RESULT, "TxtHighScore"), Text("历史最高记录 ", current().curScore));
   EXPECT_EQ(taught(), before + stars);  // the sample lessons teach as many points as the stars
   EXPECT_FALSE(CanTap("BtnReturn"));
   Collect();

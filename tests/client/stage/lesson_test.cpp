@@ -188,6 +188,10 @@ TEST_F(Lesson, HintsAreCountedAndTravelWithTheQuit) {
   // The next game of the day has no hints left.
   Enter(1);
   EXPECT_EQ(current().remainingHints, 0);
+  // The first game of a later day has them all again, whatever the record says of an earlier one.
+  Login(RichSave(R"({"stage": {"history": [{"id": 1, "tip": 3, "time": {"week": 2921, "msec": 266000000}}]}})"));
+  Enter(1);
+  EXPECT_EQ(current().remainingHints, 3);
 }
 
 // The rewards come in their order: the attribute, the energy, the server's item and then the event's (the sample
@@ -301,6 +305,148 @@ TEST_F(Lesson, AQuickFinishShowsTheAttributeFirst) {
     Tap("UI_BONUS.BtnContinue");
   }
   EXPECT_THAT(shown, testing::ElementsAre("演技 +3", "体力 ×2", "幸运星 ×3"));
+}
+
+// The result screen in its three modes, by the stars and the first showing: failure at 0 stars (also with an item of
+// the server's), celebration with the collect button only, and the still form with the way back only; the best-score
+// badge whenever the score equals the high score, the crown only at 3 stars, as many stars as were won.
+TEST_F(Lesson, TheResultShowsItsModeStarsAndBadges) {
+  const GameResult::Bonus bonus{.elegance = 3, .energy = 1};
+  const struct {
+    const char* name;
+    GameResult result;
+    bool first;
+    bool collect;
+    std::vector<std::string> shown;
+    std::vector<std::string> hidden;
+  } cases[] = {
+      {"failure",
+       {.score = 50, .highScore = 80, .stars = 0, .item = {{2001, 1}}},
+       true,
+       false,
+       {"ImgFailedBg", "ImgFailedText", "ImgLeaf"},
+       {"ImgSuccess", "ImgPerfect", "ImgBest", "ImgStar1", "ImgTitle"}},
+      {"two stars, a new best",
+       {.score = 200, .highScore = 200, .stars = 2, .bonus = bonus},
+       true,
+       true,
+       {"ImgSuccess", "ImgBest", "ImgBestText", "ImgStar1", "ImgStar2", "ImgLWing", "ImgRWing"},
+       {"ImgPerfect", "ImgCrown", "ImgStar3", "ImgFailedBg"}},
+      {"three stars below the best",
+       {.score = 300, .highScore = 350, .stars = 3, .bonus = bonus},
+       true,
+       true,
+       {"ImgPerfect", "ImgCrown", "ImgStar1", "ImgStar2", "ImgStar3"},
+       {"ImgSuccess", "ImgBest", "ImgBestText"}},
+      {"still, two stars, equal to an older best",
+       {.score = 220, .highScore = 220, .stars = 2, .bonus = bonus},
+       false,
+       false,
+       {"ImgSuccess", "ImgBest", "ImgBestText", "ImgStar1", "ImgStar2", "ImgTitle", "ImgRWing"},
+       {"ImgPerfect", "ImgCrown", "ImgStar3"}},
+      {"still, three stars",
+       {.score = 300, .highScore = 350, .stars = 3, .bonus = bonus},
+       false,
+       false,
+       {"ImgPerfect", "ImgCrown", "ImgStar1", "ImgStar2", "ImgStar3"},
+       {"ImgSuccess", "ImgBest", "ImgBestText"}},
+  };
+  Login();
+  for (const auto& [name, result, first, collect, shown, hidden] : cases) {
+    ui().OpenWindow(UI_CASUALGAME_RESULT, {.result = result, .first = first});
+    if (result.stars == 0) {
+      EXPECT_EQ(At(UI_CASUALGAME_RESULT, "ImgLeaf").GetPosition().x, 0.5) << name;
+      EXPECT_EQ(At(UI_CASUALGAME_RESULT, "ImgLeaf").GetPosition().y, 0.9) << name;
+    }
+    Settle();
+    EXPECT_EQ(TextOf(UI_CASUALGAME_RESULT, "TxtScore"), Text("得分: ", result.score)) << name;
+    EXPECT_EQ(TextOf(UI_CASUALGAME_RESULT, "TxtHighScore"), Text("历史最高记录 ", result.highScore)) << name;
+    EXPECT_EQ(CanTap("BtnBonus"), collect) << name;
+    EXPECT_EQ(CanTap("BtnReturn"), !collect) << name;
+    EXPECT_FALSE(At(UI_CASUALGAME_RESULT, "BtnAgain").IsVisible()) << name;
+    for (const std::string& image : shown) EXPECT_TRUE(At(UI_CASUALGAME_RESULT, image).IsVisible()) << name << image;
+    for (const std::string& image : hidden) EXPECT_FALSE(At(UI_CASUALGAME_RESULT, image).IsVisible()) << name << image;
+    if (std::ranges::find(shown, "ImgRWing") != shown.end()) {
+      EXPECT_EQ(At(UI_CASUALGAME_RESULT, "ImgRWing").scale().x, -1) << name;
+    }
+    ui().CloseWindow(UI_CASUALGAME_RESULT);
+  }
+}
+
+// Collecting shows the first attribute of the rank row, its energy and the items, and comes back still; the attribute
+// pop-up shows the attribute, then the energy when there is some, and ends in the still result too.
+TEST_F(Lesson, TheRewardsOfAResultAreShownOnceEach) {
+  const GameResult result{.score = 200,
+                          .highScore = 250,
+                          .stars = 2,
+                          .item = {{2001, 2}},
+                          .bonus = {{.beauty = 2, .elegance = 3, .energy = 1}}};
+  Login();
+  Open(UI_CASUALGAME_RESULT, {.result = result, .first = true});
+  Tap("BtnBonus");
+  std::vector<std::string> collected;
+  for (int entry = 0; entry < 5 && IsOpen(UI_BONUS); ++entry) {
+    collected.push_back(TextOf(UI_BONUS, "TxtBonus"));
+    Tap("UI_BONUS.BtnContinue");
+  }
+  EXPECT_THAT(collected, testing::ElementsAre("颜值 +2", "体力 ×1", "红色粉末 ×2"));
+  ASSERT_TRUE(IsOpen(UI_CASUALGAME_RESULT));
+  EXPECT_FALSE(CanTap("BtnBonus"));
+  ui().CloseWindow(UI_CASUALGAME_RESULT);
+
+  const struct {
+    Number energy;
+    std::vector<std::pair<std::string, std::string>> steps;  // the picture and the text of each pop-up
+  } cases[] = {
+      {1, {{"image/ui/common/beauty_reward_size_2", "颜值 +2"}, {"image/ui/common/energy_reward_size_2", "体力 +1"}}},
+      {0, {{"image/ui/common/beauty_reward_size_2", "颜值 +2"}}},
+  };
+  for (const auto& [energy, steps] : cases) {
+    GameResult withEnergy = result;
+    withEnergy.bonus->energy = energy;
+    Open(UI_CASUALGAME_BONUS, {.result = withEnergy, .step = 1});
+    for (const auto& [picture, text] : steps) {
+      ASSERT_TRUE(IsOpen(UI_CASUALGAME_BONUS)) << energy;
+      EXPECT_EQ(TextOf(UI_CASUALGAME_BONUS, "ImgBonus"), picture) << energy;
+      EXPECT_EQ(TextOf(UI_CASUALGAME_BONUS, "TxtBonus"), text) << energy;
+      Tap("UI_CASUALGAME_BONUS.BtnContinue");
+    }
+    EXPECT_FALSE(IsOpen(UI_CASUALGAME_BONUS)) << energy;
+    ASSERT_TRUE(IsOpen(UI_CASUALGAME_RESULT)) << energy;
+    EXPECT_FALSE(CanTap("BtnBonus")) << energy;
+    ui().CloseWindow(UI_CASUALGAME_RESULT);
+  }
+}
+
+// The quick finish asks for the card it would use: the lesson's own card at once, common cards first with a choice of
+// the card or diamonds; each confirmation names what it costs and the cards held, and a card finish short of the
+// entry's cash shows the shortage box and asks nothing.
+TEST_F(Lesson, AQuickFinishAsksForTheCardItUses) {
+  Login(RichSave(R"({"item": {"inventory": [{"id": 701, "count": 2}]}})"));
+  Open(UI_CASUALGAME_LIST, {.tbStageIds = {4}});
+  Tap("TbvGameList/0/24");
+  EXPECT_EQ(BoxText(), "发现有未使用的通用快速卡,请选择是否使用?(拥有2张)");
+  EXPECT_TRUE(CanTap("使用通用快速卡"));
+  Tap("使用钻石");
+  EXPECT_EQ(BoxText(), "您确定花费100现金和5钻石直接完美通关吗？（其中进入游戏100现金，直接通关5钻石）");
+  Tap("取消");
+  EXPECT_FALSE(IsOpen(UI_MSGBOX));
+  Tap("TbvGameList/0/24");
+  Tap("使用通用快速卡");
+  EXPECT_EQ(BoxText(), "您确定花费100现金和一张通用快速卡直接完美通关吗？(拥有2张)");
+  Tap("确定");
+  EXPECT_EQ(Sent("quick_stage").back(), Json(R"({"stage": 4, "type": 2})"));
+  EXPECT_EQ(core().me.GetItemCount(701), 1);
+  const size_t finishes = Sent("quick_stage").size();
+
+  Login(RichSave(
+      R"({"base": {"money1": 50}, "item": {"inventory": [{"id": 701, "count": 2}, {"id": 3004, "count": 1}]}})"));
+  Open(UI_CASUALGAME_LIST, {.tbStageIds = {4}});
+  Tap("TbvGameList/0/24");
+  EXPECT_EQ(BoxText(), "您的现金不足，无法完成本次支付！");
+  Tap("确定");
+  EXPECT_FALSE(IsOpen(UI_MSGBOX));
+  EXPECT_EQ(Sent("quick_stage").size(), finishes);
 }
 
 TEST_F(Lesson, ALockedLessonOffersNoButtons) {
