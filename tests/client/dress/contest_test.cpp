@@ -197,6 +197,28 @@ TEST_F(Contest, AVotePoolThatCannotBeHadSaysWhy) {
   }
 }
 
+// A pool of two fills the screen once; the next pair is asked for with the waiting screen, and the old pair stays
+// until it comes.
+TEST_F(Contest, TheLastPairAsksForANewPoolWhileTheOldOneStays) {
+  Enter();
+  ToTheContest();
+  const core::WornList outfit = game().dress.PeekDressInfo()->rank.at(0).wearing;
+  const std::vector<core::DressContestant> two{{.account = "200001", .name = "林小鹿", .wearing = outfit},
+                                               {.account = "200002", .name = "白露", .wearing = outfit}};
+  server.On(core::action::GET_VOTED_PLAYER,
+            [this, two] { server.Send(core::message::GET_VOTED_PLAYER, {.list = two}); });
+  Open(UI_DRESS_VOTE);
+  const std::string left = TextOf(UI_DRESS_VOTE, "TxtNameLeft");
+  EXPECT_THAT(left + TextOf(UI_DRESS_VOTE, "TxtNameRight"), testing::AnyOf("林小鹿白露", "白露林小鹿"));
+  server.DelayOnce("get_voted_player", 5);
+  Tap("BtnChange");
+  EXPECT_TRUE(IsOpen(UI_WAITING));
+  EXPECT_EQ(TextOf(UI_DRESS_VOTE, "TxtNameLeft"), left);
+  Wait({.seconds = 6});
+  EXPECT_FALSE(IsOpen(UI_WAITING));
+  EXPECT_EQ(Sent("get_voted_player").size(), 2u);
+}
+
 TEST_F(Contest, AFriendIsVotedForFromTheFriendList) {
   host.population().Befriend("veteran", ACCOUNT);
   Enter();
@@ -302,6 +324,7 @@ TEST_F(Contest, TheShopSellsForTokensAndAnOwnedCostumeOnlyOnce) {
   ASSERT_TRUE(IsOpen(UI_ITEM_EXCHANGE));
   Tap("BtnExchange");
   ASSERT_TRUE(IsOpen(UI_BONUS));
+  EXPECT_THAT(Screen(), HasSubstr("<AvtBonus_Avatar: suit_common_24>\n  冠军礼服")) << "the costume, worn";
   Tap("BtnContinue");
   EXPECT_EQ(Tokens(), tokens - 200);
   EXPECT_EQ(TextOf(UI_DRESS_EXCHANGE, "TxtCount"), Text(tokens - 200));
@@ -360,9 +383,13 @@ TEST_F(Contest, OnSundayTheResultsGoToTheMarquee) {
 }
 
 // A player who comes on Sunday in the second minute of an hour is told at once; one who comes later in the hour waits
-// for the next.
+// for the next. The notice names as many of the first three as were ranked.
 TEST_F(Contest, OnSundayThoseWhoComeLateInTheHourWaitForTheNext) {
   Enter();
+  core::DressContestRecord record{.rank = {{.account = "200001", .name = "林小鹿"},
+                                           {.account = "200002", .name = "白露"},
+                                           {.account = "200003", .name = "若溪"}}};
+  server.On(core::action::DRESS_INFO, [this, &record] { server.Send(core::message::DRESS_INFO, {.info = record}); });
   const auto cameBackAt = [this](Number hour, Number minute) {
     const TimeStamp sunday = Time::AddTime(
         Time::GetDayStartTime(game().Now()),
@@ -370,11 +397,14 @@ TEST_F(Contest, OnSundayThoseWhoComeLateInTheHourWaitForTheNext) {
     Relogin({.seconds = Time::CalcTimeStampDiff(sunday, game().Now())});
   };
   cameBackAt(10, 1);
-  EXPECT_THAT(Screen(), HasSubstr("本届搭配赛圆满结束，恭喜“"));
+  EXPECT_THAT(Screen(),
+              HasSubstr("本届搭配赛圆满结束，恭喜“林小鹿”获得最美女神称号！“白露”获得亚军！“若溪”获得季军！"));
+  record.rank.pop_back();
   cameBackAt(11, 2);
   EXPECT_THAT(Screen(), Not(HasSubstr("本届搭配赛圆满结束")));
   Wait({.minutes = 58});
-  EXPECT_THAT(Screen(), HasSubstr("本届搭配赛圆满结束，恭喜“"));
+  EXPECT_THAT(Screen(), HasSubstr("本届搭配赛圆满结束，恭喜“林小鹿”获得最美女神称号！“白露”获得亚军！"));
+  EXPECT_THAT(Screen(), Not(HasSubstr("季军")));
 }
 
 TEST_F(Contest, OnSundayARecordThatFailsIsAskedForAgainOnlyAfterAPause) {
@@ -471,6 +501,10 @@ TEST_F(Contest, TheFullScreenWindowsGiveTheStageBack) {
     EXPECT_TRUE(CanTap("stand/1")) << window.name;
     EXPECT_TRUE(CanTap(HOST)) << window.name;
   }
+  // Back in the contest after a login, whose record is asked for on entry.
+  Relogin();
+  ASSERT_EQ(game().scene.GetCurrentScene(), core::DRESS_SCENE);
+  EXPECT_EQ(host.scenes.CountImages("image/ui/player/crown_"), 10);
 }
 // The leaders stand in rank order, each crowned above the stand with the crown of her place; the stands past the last
 // leader stay empty. A leader's profile is the player's own attribute screen when she is the player.
@@ -516,6 +550,8 @@ TEST_F(Contest, TheLeadersStandCrownedAndOfferTheirProfiles) {
   const std::pair<const char*, WindowKey> profiles[] = {{"stand/1", UI_ATTRIBUTE}, {"stand/2", UI_LBSDETAILINFO}};
   for (const auto& [stand, window] : profiles) {
     Tap(stand);
+    ASSERT_TRUE(ui().GetCurrentNpc());
+    EXPECT_EQ(ui().GetCurrentNpc()->nRank, stand == std::string_view("stand/1") ? 1 : 6) << "the leader's fame rank";
     Tap("个人资料");
     EXPECT_TRUE(IsOpen(window)) << stand;
     ui().CloseWindow(window);
