@@ -399,6 +399,11 @@ TEST_F(Sharing, TheChildStaysOnTheBackgroundTabAndTheCelebritysTabClearsHer) {
   ASSERT_TRUE(At(UI_SHARE, "avtNpc").IsVisible()) << Screen();
   Tap("tabBaby");
   EXPECT_FALSE(At(UI_SHARE, "avtNpc").IsVisible());
+
+  // A star locked by favour shows the heart and the levels still wanting.
+  Tap("tabStars");
+  EXPECT_THAT(Assets(), testing::Contains(AllOf(HasSubstr("image/ui/star/favor_size_2"), HasSubstr("×1"))));
+  EXPECT_THAT(Assets(), testing::Contains(AllOf(HasSubstr("image/ui/star/favor_size_2"), HasSubstr("×2"))));
 }
 
 }  // namespace
