@@ -229,6 +229,8 @@ TEST_F(FortuneCards, TenCardsAreTurnedTogetherAndADrawThePlayerCantPayIsRefused)
   const Number diamonds = base().Diamonds();
   Tap("确定");
   ASSERT_TRUE(Visible("PnlTenReward")) << Screen();
+  EXPECT_FALSE(Visible("WndPublic")) << "the pages make way for the table";
+  EXPECT_FALSE(Visible("ImgNewCardBg"));
   Tap("BtnTenReward");
   Wait({.seconds = 5});
   EXPECT_EQ(base().Diamonds(), diamonds - 540);
@@ -467,6 +469,27 @@ TEST_F(FortuneCards, TheStarterEditionDrawsNothing) {
   EXPECT_FALSE(Visible("PnlCards"));
   EXPECT_FALSE(IsOpen(UI_LOTTERY_EXHIBITION));
   EXPECT_TRUE(Sent("lottery").empty());
+}
+
+// The witch greets a player who never drew with her guide, and then, without a birthday in the profile, asks for it.
+TEST_F(FortuneCards, TheWitchGuidesAFirstDrawAndThenAsksForTheBirthday) {
+  files.Override("/client/item/witch_dialog.csv",
+                 "type,content\nguide,选一张牌吧。\nastro,先填写生日吧。\n,今天的星星格外明亮。\n");
+  Enter();
+  OpenCards();
+  Tap("BtnPanelRight");
+  Tap("BtnSecret");
+  EXPECT_EQ(Shown("TxtDialog"), "选一张牌吧。");
+  EXPECT_TRUE(Visible("ImgDialog"));
+  Tap("BtnCenter");
+  Wait({.seconds = 5});
+  Tap("PnlReward");
+  Wait({.seconds = 2});
+  ASSERT_TRUE(IsOpen(UI_BONUS)) << Screen();
+  for (int entry = 0; entry < 10 && IsOpen(UI_BONUS); ++entry) Tap("BtnContinue");
+  Tap("BtnSecret");
+  Wait({.seconds = 0.5});
+  EXPECT_EQ(Shown("TxtDialog"), "先填写生日吧。");
 }
 
 }  // namespace
