@@ -406,5 +406,28 @@ TEST_F(Sharing, TheChildStaysOnTheBackgroundTabAndTheCelebritysTabClearsHer) {
   EXPECT_THAT(Assets(), testing::Contains(AllOf(HasSubstr("image/ui/star/favor_size_2"), HasSubstr("×2"))));
 }
 
+// A date with a female star takes her list: seated, with the spot's foreground over both; a male star's comment of the
+// same spot stands them side by side. The star is mirrored, and the text names her.
+TEST_F(Sharing, ADateNewsSeatsThePairWhereItsCommentSaysSo) {
+  Enter();
+  using Place = std::pair<host::Point, host::Point>;
+  Open(UI_OTHERSHARE, {.nType = core::NEWS_DATE, .nStarId = 3, .sScene = "bj_restaurant"});
+  EXPECT_EQ(TextOf(UI_OTHERSHARE, "ImgScreenBg"), "image/ui/share/share_date_restaurant");
+  ASSERT_TRUE(At(UI_OTHERSHARE, "ImgScreenForeBg").IsVisible());
+  EXPECT_EQ(TextOf(UI_OTHERSHARE, "ImgScreenForeBg"), "image/ui/share/share_date_restaurant_fore");
+  EXPECT_EQ(At(UI_OTHERSHARE, "AvtPlayer").FigurePlace(), (Place{pos1_sit, {1, 1}}));
+  ASSERT_TRUE(At(UI_OTHERSHARE, "AvtStar").IsVisible());
+  EXPECT_EQ(At(UI_OTHERSHARE, "AvtStar").FigurePlace(), (Place{pos2_sit, {-1, 1}}));
+  Tap("BtnWeibo");
+  EXPECT_EQ(host.phone.shares.back().text, Text("和沈知夏共进晚餐，今晚的菜格外好吃。 ", LINK));
+  CloseBox();
+  ui().CloseWindow(UI_RECVREWARD);
+
+  Open(UI_OTHERSHARE, {.nType = core::NEWS_DATE, .nStarId = 1, .sScene = "bj_restaurant"});
+  EXPECT_FALSE(At(UI_OTHERSHARE, "ImgScreenForeBg").IsVisible());
+  EXPECT_EQ(At(UI_OTHERSHARE, "AvtPlayer").FigurePlace(), (Place{pos1_couple, {1, 1}}));
+  EXPECT_EQ(At(UI_OTHERSHARE, "AvtStar").FigurePlace(), (Place{pos2_couple, {-1, 1}}));
+}
+
 }  // namespace
 }  // namespace perlan::client
