@@ -429,5 +429,32 @@ TEST_F(Sharing, ADateNewsSeatsThePairWhereItsCommentSaysSo) {
   EXPECT_EQ(At(UI_OTHERSHARE, "AvtStar").FigurePlace(), (Place{pos2_couple, {-1, 1}}));
 }
 
+// The picture share screen needs no download and offers moments and Weibo only; its close button goes nowhere, and a
+// success without a callback only closes it.
+TEST_F(Sharing, APictureShareOffersMomentsAndWeiboAndASuccessOnlyCloses) {
+  Enter();
+  ui().CloseOtherWindow();
+  Open(UI_SHARE_EVENT2, {.sImage = "image/ui/share/share_event_poster", .sShareContent = "快来一起玩！"});
+  EXPECT_EQ(TextOf(UI_SHARE_EVENT2, "ImgScreenBg"), "image/ui/share/share_event_poster");
+  EXPECT_FALSE(At(UI_SHARE_EVENT2, "ImgHint").IsVisible());
+  EXPECT_FALSE(CanTap("BtnWeChat"));
+  EXPECT_FALSE(CanTap("BtnNixa"));
+  Tap("BtnClose");
+  EXPECT_FALSE(IsOpen(UI_SHARE_EVENT2));
+  EXPECT_FALSE(IsOpen(UI_ACTIVITY));
+
+  Open(UI_SHARE_EVENT2, {.sImage = "image/ui/share/share_event_poster", .sShareContent = "快来一起玩！"});
+  Tap("BtnFriend");
+  EXPECT_EQ(host.phone.shares.back().platform, 1);
+  EXPECT_EQ(host.phone.shares.back().text, Text("快来一起玩！ ", LINK));
+  EXPECT_THAT(host.windows.snapshots().back(), HasSubstr("ImgHint"));
+  EXPECT_EQ(BoxText(), "分享成功");
+  CloseBox();
+  EXPECT_FALSE(IsOpen(UI_SHARE_EVENT2));
+  EXPECT_FALSE(IsOpen(UI_RECVREWARD));
+  EXPECT_FALSE(IsOpen(UI_ACTIVITY));
+  EXPECT_EQ(Claims(), 0);
+}
+
 }  // namespace
 }  // namespace perlan::client
