@@ -296,6 +296,20 @@ TEST_F(Marquee, BlockedAndBlackListedSendersAreHidden) {
   EXPECT_TRUE(channel().GetFilterAccount().empty());
 }
 
+// A message's bubble is its own, or the default one without an id; the starter edition draws every message with the
+// default bubble.
+TEST_F(Marquee, ABubbleIsTheMessagesOwnExceptInTheStarterEdition) {
+  Enter();
+  EXPECT_EQ(channel().GetChatPopSetting(3).name, "藤蔓气泡");
+  EXPECT_EQ(channel().GetChatPopSetting(std::nullopt).name, "默认气泡");
+  Logout();
+  host.app.data.bStarterEdition = true;
+  Do("restart");
+  LoginAgain();
+  ASSERT_TRUE(game().client.IsStarterEdition());
+  EXPECT_EQ(channel().GetChatPopSetting(3).name, "默认气泡");
+}
+
 // On a link so slow that the client gave up on the login, the server's session is logged in all the same, and hears
 // what others say; the client has no role to show it to.
 TEST_F(Marquee, ALineForALoginThatTheClientGaveUpOnIsDropped) {

@@ -1,3 +1,6 @@
+#include <map>
+#include <sstream>
+
 #include "client/lbs/windows.h"
 #include "client/lottery/windows.h"
 #include "client/reward/windows.h"
@@ -226,17 +229,43 @@ TEST_F(FortuneCards, TenCardsAreTurnedTogetherAndADrawThePlayerCantPayIsRefused)
   const Number diamonds = base().Diamonds();
   Tap("确定");
   ASSERT_TRUE(Visible("PnlTenReward")) << Screen();
+  EXPECT_FALSE(Visible("WndPublic")) << "the pages make way for the table";
+  EXPECT_FALSE(Visible("ImgNewCardBg"));
   Tap("BtnTenReward");
   Wait({.seconds = 5});
   EXPECT_EQ(base().Diamonds(), diamonds - 540);
   EXPECT_THAT(Sent("lottery_ten_times"), SizeIs(1));
+  // Each card shows its sign with the sign's picture, as the sign list pairs them.
+  std::map<std::string, std::string> pictures;
+  std::istringstream signs(*files.GetSetting("/client/item/astro_list.csv"));
+  for (std::string line; std::getline(signs, line);) {
+    const auto first = line.find(',');
+    const auto second = line.find(',', first + 1);
+    if (first != std::string::npos && second != std::string::npos) {
+      pictures[line.substr(first + 1, second - first - 1)] = line.substr(second + 1);
+    }
+  }
   for (int card = 1; card <= 10; ++card) {
-    EXPECT_THAT(Shown(Text("TxtConstellationName", card)), testing::EndsWith("座")) << "each card shows its sign";
+    const std::string name = Shown(Text("TxtConstellationName", card));
+    EXPECT_THAT(name, testing::EndsWith("座")) << "each card shows its sign";
+    EXPECT_THAT(TextOf(UI_LUCKYCARD, Text("ImgConstellationIcon", card)), testing::EndsWith("/" + pictures[name]))
+        << card;
   }
   Tap("BtnTenReward");
   Wait({.seconds = 10});
   ASSERT_TRUE(IsOpen(UI_BONUS)) << Screen();
-  ui().CloseWindow(UI_BONUS);
+  for (int entry = 0; entry < 20 && IsOpen(UI_BONUS); ++entry) Tap("BtnContinue");
+  ASSERT_TRUE(Visible("WndPublic")) << "back to the pages";
+
+  // A second ten-card draw of the same visit lays its cards face down again.
+  Tap("BtnBuyTen");
+  Tap("确定");
+  ASSERT_TRUE(Visible("PnlTenReward")) << Screen();
+  for (int card = 1; card <= 10; ++card) {
+    EXPECT_TRUE(At(UI_LUCKYCARD, Text("ImgTenCardBg", card)).IsVisible()) << card;
+    EXPECT_EQ(At(UI_LUCKYCARD, Text("ImgTenCardBg", card)).scale().x, 1) << card;
+    EXPECT_EQ(At(UI_LUCKYCARD, Text("ImgConstellation", card)).scale().x, 0) << card;
+  }
 
   // Without diamonds the draw doesn't start.
   OnBoth([](core::Core& side) { side.me.CostMoney(0, side.me.GetBaseAttrib().Diamonds()); });
@@ -440,6 +469,27 @@ TEST_F(FortuneCards, TheStarterEditionDrawsNothing) {
   EXPECT_FALSE(Visible("PnlCards"));
   EXPECT_FALSE(IsOpen(UI_LOTTERY_EXHIBITION));
   EXPECT_TRUE(Sent("lottery").empty());
+}
+
+// The witch greets a player who never drew with her guide, and then, without a birthday in the profile, asks for it.
+TEST_F(FortuneCards, TheWitchGuidesAFirstDrawAndThenAsksForTheBirthday) {
+  files.Override("/client/item/witch_dialog.csv",
+                 "type,content\nguide,选一张牌吧。\nastro,先填写生日吧。\n,今天的星星格外明亮。\n");
+  Enter();
+  OpenCards();
+  Tap("BtnPanelRight");
+  Tap("BtnSecret");
+  EXPECT_EQ(Shown("TxtDialog"), "选一张牌吧。");
+  EXPECT_TRUE(Visible("ImgDialog"));
+  Tap("BtnCenter");
+  Wait({.seconds = 5});
+  Tap("PnlReward");
+  Wait({.seconds = 2});
+  ASSERT_TRUE(IsOpen(UI_BONUS)) << Screen();
+  for (int entry = 0; entry < 10 && IsOpen(UI_BONUS); ++entry) Tap("BtnContinue");
+  Tap("BtnSecret");
+  Wait({.seconds = 0.5});
+  EXPECT_EQ(Shown("TxtDialog"), "先填写生日吧。");
 }
 
 }  // namespace

@@ -198,5 +198,29 @@ TEST_F(Returning, TheLetterOpensOnlyWithinAPeriod) {
   EXPECT_THAT(Rows()[3], HasSubstr("remind_new_icon"));
 }
 
+// Sixty diamonds recharged on the first day of the period: the gift is claimed from its page, shown in the reward
+// pop-up, and its page and its row say so.
+TEST_F(Returning, TheRechargeGiftIsClaimedOnceItsAmountIsReached) {
+  Value save = ComingBack();
+  save = Patched(save, Json(R"({"activity": {"recharge": {"recharge_daily": [{"day": "2026-01-05", "count": 60}]}}})"));
+  Login(save);
+  Wait({.seconds = 3});
+  ui().CloseOtherWindow();
+  Open(UI_RETURN);
+  EXPECT_THAT(Rows()[2], HasSubstr("notify_icon_style_1 1"));
+  Tap("TbvEvent/2/1");
+  ASSERT_TRUE(IsOpen(UI_EVENTVIEW5)) << Screen();
+  EXPECT_EQ(TextOf(UI_EVENTVIEW5, "BtnItem"), "领 取");
+  EXPECT_EQ(TextOf(UI_EVENTVIEW5, "TxtTip"), "已达充值金额，点击领取");
+  Tap("UI_EVENTVIEW5.BtnItem");
+  EXPECT_THAT(Sent("return_action"), SizeIs(1));
+  EXPECT_TRUE(core().me.GetCostumeStatus(190006));
+  ASSERT_TRUE(IsOpen(UI_RECVREWARD));
+  EXPECT_EQ(TextOf(UI_EVENTVIEW5, "BtnItem"), "已领取");
+  EXPECT_FALSE(At(UI_EVENTVIEW5, "BtnItem").IsEnabled());
+  EXPECT_EQ(TextOf(UI_EVENTVIEW5, "TxtTip"), "奖励已领取");
+  EXPECT_THAT(Rows()[2], Not(HasSubstr("notify_icon_style_1")));
+}
+
 }  // namespace
 }  // namespace perlan::client

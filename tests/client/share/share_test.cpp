@@ -399,6 +399,61 @@ TEST_F(Sharing, TheChildStaysOnTheBackgroundTabAndTheCelebritysTabClearsHer) {
   ASSERT_TRUE(At(UI_SHARE, "avtNpc").IsVisible()) << Screen();
   Tap("tabBaby");
   EXPECT_FALSE(At(UI_SHARE, "avtNpc").IsVisible());
+
+  // A star locked by favour shows the heart and the levels still wanting.
+  Tap("tabStars");
+  EXPECT_THAT(Assets(), testing::Contains(AllOf(HasSubstr("image/ui/star/favor_size_2"), HasSubstr("×1"))));
+  EXPECT_THAT(Assets(), testing::Contains(AllOf(HasSubstr("image/ui/star/favor_size_2"), HasSubstr("×2"))));
+}
+
+// A date with a female star takes her list: seated, with the spot's foreground over both; a male star's comment of the
+// same spot stands them side by side. The star is mirrored, and the text names her.
+TEST_F(Sharing, ADateNewsSeatsThePairWhereItsCommentSaysSo) {
+  Enter();
+  using Place = std::pair<host::Point, host::Point>;
+  Open(UI_OTHERSHARE, {.nType = core::NEWS_DATE, .nStarId = 3, .sScene = "bj_restaurant"});
+  EXPECT_EQ(TextOf(UI_OTHERSHARE, "ImgScreenBg"), "image/ui/share/share_date_restaurant");
+  ASSERT_TRUE(At(UI_OTHERSHARE, "ImgScreenForeBg").IsVisible());
+  EXPECT_EQ(TextOf(UI_OTHERSHARE, "ImgScreenForeBg"), "image/ui/share/share_date_restaurant_fore");
+  EXPECT_EQ(At(UI_OTHERSHARE, "AvtPlayer").FigurePlace(), (Place{pos1_sit, {1, 1}}));
+  ASSERT_TRUE(At(UI_OTHERSHARE, "AvtStar").IsVisible());
+  EXPECT_EQ(At(UI_OTHERSHARE, "AvtStar").FigurePlace(), (Place{pos2_sit, {-1, 1}}));
+  Tap("BtnWeibo");
+  EXPECT_EQ(host.phone.shares.back().text, Text("和沈知夏共进晚餐，今晚的菜格外好吃。 ", LINK));
+  CloseBox();
+  ui().CloseWindow(UI_RECVREWARD);
+
+  Open(UI_OTHERSHARE, {.nType = core::NEWS_DATE, .nStarId = 1, .sScene = "bj_restaurant"});
+  EXPECT_FALSE(At(UI_OTHERSHARE, "ImgScreenForeBg").IsVisible());
+  EXPECT_EQ(At(UI_OTHERSHARE, "AvtPlayer").FigurePlace(), (Place{pos1_couple, {1, 1}}));
+  EXPECT_EQ(At(UI_OTHERSHARE, "AvtStar").FigurePlace(), (Place{pos2_couple, {-1, 1}}));
+}
+
+// The picture share screen needs no download and offers moments and Weibo only; its close button goes nowhere, and a
+// success without a callback only closes it.
+TEST_F(Sharing, APictureShareOffersMomentsAndWeiboAndASuccessOnlyCloses) {
+  Enter();
+  ui().CloseOtherWindow();
+  Open(UI_SHARE_EVENT2, {.sImage = "image/ui/share/share_event_poster", .sShareContent = "快来一起玩！"});
+  EXPECT_EQ(TextOf(UI_SHARE_EVENT2, "ImgScreenBg"), "image/ui/share/share_event_poster");
+  EXPECT_FALSE(At(UI_SHARE_EVENT2, "ImgHint").IsVisible());
+  EXPECT_FALSE(CanTap("BtnWeChat"));
+  EXPECT_FALSE(CanTap("BtnNixa"));
+  Tap("BtnClose");
+  EXPECT_FALSE(IsOpen(UI_SHARE_EVENT2));
+  EXPECT_FALSE(IsOpen(UI_ACTIVITY));
+
+  Open(UI_SHARE_EVENT2, {.sImage = "image/ui/share/share_event_poster", .sShareContent = "快来一起玩！"});
+  Tap("BtnFriend");
+  EXPECT_EQ(host.phone.shares.back().platform, 1);
+  EXPECT_EQ(host.phone.shares.back().text, Text("快来一起玩！ ", LINK));
+  EXPECT_THAT(host.windows.snapshots().back(), HasSubstr("ImgHint"));
+  EXPECT_EQ(BoxText(), "分享成功");
+  CloseBox();
+  EXPECT_FALSE(IsOpen(UI_SHARE_EVENT2));
+  EXPECT_FALSE(IsOpen(UI_RECVREWARD));
+  EXPECT_FALSE(IsOpen(UI_ACTIVITY));
+  EXPECT_EQ(Claims(), 0);
 }
 
 }  // namespace
