@@ -94,6 +94,14 @@ TEST_F(SceneEffectShop, AnOwnedEffectCountsDownIsWornAgainAndGrowsByItsHours) {
   EXPECT_EQ(Owned().tbList.at(FIREFLY).msec, 525600000);
 }
 
+// Whole days alone show no hours: 96 and a half hours left of the meteors.
+TEST_F(SceneEffectShop, TheTimeLeftInWholeDaysShowsNoHours) {
+  Enter(R"({"activity": {"scene_effect": {"list": [{"id": 3, "end_time": {"week": 2923, "msec": 9000000}}]}}})");
+  OpenShop();
+  Tap("TbvEffect/2");
+  EXPECT_EQ(Shown("TxtTimeLeft"), "4天 后效果消失");
+}
+
 TEST_F(SceneEffectShop, AGiftNamesTheFriendAndRaisesTheFriendship) {
   Enter(R"({"activity": {"scene_effect": {"wear": [{"scene": "sh_home", "id": 1}],
             "list": [{"id": 1, "end_time": {"week": 2922, "msec": 556200000}}]}}})");

@@ -83,9 +83,76 @@ TEST_F(Items, TheBuyDialogCountsWhatTheMoneyPays) {
   EXPECT_EQ(core().me.GetItemCount(1), 2);
 }
 
+// Silk has a cash and a diamond price: the dialog shows the cash. A typed count is bounded by what is held and a text
+// that is no number is none; counts and stacks above 999 are shown as 999.
+TEST_F(Items, TheSellDialogBoundsItsCount) {
+  Open(UI_ITEM_SELL, {.nItemId = 2});
+  EXPECT_EQ(TextOf(UI_ITEM_SELL, "ImgPriceType"), "image/ui/player/money1_size_1");
+  EXPECT_EQ(TextOf(UI_ITEM_SELL, "TxtPrice"), "10");
+  EXPECT_EQ(TextOf(UI_ITEM_SELL, "TxtGainHint"), "获得金钱：");
+  EXPECT_EQ(TextOf(UI_ITEM_SELL, "ImgGainType"), "image/ui/player/money1_size_1");
+  Tap("BtnSellCount");
+  Type("50");
+  EXPECT_EQ(TextOf(UI_ITEM_SELL, "TxtSellCount"), "4/4");
+  EXPECT_EQ(TextOf(UI_ITEM_SELL, "TxtGain"), "40");
+  EXPECT_FALSE(At(UI_ITEM_SELL, "BtnInc").IsEnabled());
+  Tap("BtnSellCount");
+  Type("a1");
+  EXPECT_EQ(TextOf(UI_ITEM_SELL, "TxtSellCount"), "0/4");
+  EXPECT_FALSE(At(UI_ITEM_SELL, "BtnSale").IsEnabled());
+  EXPECT_FALSE(At(UI_ITEM_SELL, "BtnDec").IsEnabled());
+  Tap("BtnReturn");
+
+  // Gold thread sells for diamonds alone.
+  OnBoth([](core::Core& side) { side.me.AddItem(4, 2); });
+  Open(UI_ITEM_SELL, {.nItemId = 4});
+  EXPECT_EQ(TextOf(UI_ITEM_SELL, "ImgPriceType"), "image/ui/player/money2_size_1");
+  EXPECT_EQ(TextOf(UI_ITEM_SELL, "TxtPrice"), "3");
+  EXPECT_EQ(TextOf(UI_ITEM_SELL, "TxtGainHint"), "获得钻石：");
+  EXPECT_EQ(TextOf(UI_ITEM_SELL, "ImgGainType"), "image/ui/player/money2_size_1");
+  Tap("BtnMax");
+  EXPECT_EQ(TextOf(UI_ITEM_SELL, "TxtGain"), "6");
+  Tap("BtnReturn");
+
+  OnBoth([](core::Core& side) { side.me.AddItem(2, 1196); });
+  Open(UI_ITEM_SELL, {.nItemId = 2});
+  EXPECT_EQ(TextOf(UI_ITEM_SELL, "TxtCount"), "拥有1200件");
+  EXPECT_EQ(TextOf(UI_ITEM_SELL, "TxtSellCount"), "1/999");
+  Tap("BtnMax");
+  EXPECT_EQ(TextOf(UI_ITEM_SELL, "TxtSellCount"), "999/999");
+  EXPECT_FALSE(At(UI_ITEM_SELL, "BtnInc").IsEnabled());
+  EXPECT_EQ(TextOf(UI_ITEM_SELL, "TxtGain"), "9990");
+}
+
+// Lace costs cash and diamonds: the count follows the cash, and the question names both. Silk costs diamonds alone.
+TEST_F(Items, TheBuyDialogCountsByTheFirstPriceAndAsksForBoth) {
+  Open(UI_ITEM_BUY, {.nItemId = 3});
+  EXPECT_EQ(TextOf(UI_ITEM_BUY, "TxtBuyCount"), "1/1") << "120 cash at 100 each";
+  EXPECT_EQ(TextOf(UI_ITEM_BUY, "TxtGainHint"), "所需现金：");
+  Tap("BtnBuy");
+  EXPECT_EQ(BoxText(), "你确定花费100现金2钻石购买1件蕾丝吗？");
+  Tap("取消");
+  Tap("BtnDec");
+  EXPECT_EQ(TextOf(UI_ITEM_BUY, "TxtBuyCount"), "0/1");
+  EXPECT_FALSE(At(UI_ITEM_BUY, "BtnBuy").IsEnabled());
+  EXPECT_FALSE(At(UI_ITEM_BUY, "BtnDec").IsEnabled());
+  Tap("BtnReturn");
+
+  Open(UI_ITEM_BUY, {.nItemId = 2});
+  const int most = std::min(999, FloorToInt((base().nMoney2 + base().nMoney3) / 5));
+  EXPECT_EQ(TextOf(UI_ITEM_BUY, "TxtBuyCount"), Text("1/", most));
+  EXPECT_EQ(TextOf(UI_ITEM_BUY, "ImgPriceType"), "image/ui/player/money2_size_1");
+  EXPECT_EQ(TextOf(UI_ITEM_BUY, "TxtGainHint"), "所需钻石：");
+  EXPECT_EQ(TextOf(UI_ITEM_BUY, "ImgGainType"), "image/ui/player/money2_size_1");
+  Tap("BtnInc");
+  EXPECT_EQ(TextOf(UI_ITEM_BUY, "TxtGain"), "10");
+}
+
 TEST_F(Items, TheSendDialogGivesFlowersToTheRunningFlowerEventOnly) {
   Open(UI_ITEM_SEND, {.nItemId = 5});
   EXPECT_EQ(TextOf(UI_ITEM_SEND, "TxtSellCount"), "1/7");
+  Tap("BtnDec");
+  EXPECT_FALSE(At(UI_ITEM_SEND, "BtnSend").IsEnabled());
   Tap("BtnMax");
   Tap("BtnSend");
   EXPECT_EQ(CloseBox(), "送花成功");
