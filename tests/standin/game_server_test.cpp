@@ -22,6 +22,24 @@ class GameServerTest : public Journey {
   std::vector<ProtocolMessage> heard;
 };
 
+// Settings that its rule core can't read keep the server down: it says why, and answers nothing.
+TEST(GameServerStart, ACoreThatCannotStartAnswersNothing) {
+  standin::Host host({.now = test::START_TIME});
+  // A task listed and given its conditions, whose content is nowhere.
+  standin::FolderSettings& files = host.world.services.settings;
+  files.AppendTo("/common/task/tasklist_f.csv", "77999,3,sample/missing.json,\n");
+  std::string conditions = *files.GetSetting("/common/task/task_condition.json");
+  conditions.insert(conditions.find('[') + 1, R"({"id": 77999, "tasktype": 1, "condition": {}},)");
+  files.Override("/common/task/task_condition.json", conditions);
+  std::vector<ProtocolMessage> heard;
+  host.server.Connect([&](const ProtocolMessage& message) { heard.push_back(message); });
+  host.server.Receive({"login", Encode(core::LoginRequest{{"001001", "x"}})});
+  EXPECT_TRUE(heard.empty());
+  ASSERT_EQ(Count(host.server.problems), 2);
+  EXPECT_THAT(host.server.problems[0], HasSubstr("server, start: "));
+  EXPECT_EQ(host.server.problems[1], "server, login: its rule core did not start");
+}
+
 TEST_F(GameServerTest, ARoleRegistersBehindTheCaptchaAndLogsInWithItsPassword) {
   EXPECT_TRUE(Ask("register", Encode(core::RegisterRequest{"小星", core::PLAYER_FEMALE, 2, 2})).AsText());
   EXPECT_TRUE(Ask("answer_captcha", "0000").AsText());

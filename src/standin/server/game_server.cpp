@@ -12,8 +12,11 @@ GameServer::GameServer(World& world, Seed seed, std::string platform, Lobby& lob
       lobby_(lobby) {}
 
 // As late as this, so that a test can change the settings first.
+// A core that fails to start stays down: what arrives afterwards is refused rather than played on a core half made.
 void GameServer::Start() {
-  if (!std::exchange(started_, true)) core.Init();
+  if (std::exchange(started_, true)) return;
+  core.Init();
+  ready_ = true;
 }
 
 void GameServer::Prepare() {
@@ -46,6 +49,7 @@ void GameServer::Receive(const ProtocolMessage& message) {
 }
 
 void GameServer::Dispatch(const ProtocolMessage& message) {
+  Ensure(ready_, "its rule core did not start");
   const auto& [name, data] = message;
   if (name == "sync") return Replay(data);
   if (name == "login") return Login(Decode<core::LoginRequest>(data));

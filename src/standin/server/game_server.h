@@ -184,6 +184,7 @@ class GameServer {
   World& world_;
   Lobby& lobby_;
   bool started_ = false;
+  bool ready_ = false;  // its core started
   std::function<void(const ProtocolMessage&)> toClient_;
   std::string account_;
   bool unkept_ = false;  // a batch came since the save was last written

@@ -9,6 +9,7 @@
 #include "client/ui/ui.h"
 #include "core/date/date.h"
 #include "core/date/record.h"
+#include "core/item/item.h"
 #include "core/me/me.h"
 #include "support/client/journey.h"
 
@@ -267,6 +268,42 @@ TEST_F(DateJourney, AQuickDateWithItsTicket) {
   Tap("drops");
   Settle();
   EXPECT_TRUE(IsOpen(UI_REWARD));
+}
+
+// Past five stars the quick date still wants its ticket, the energy and the cash of a tap; each lack says so.
+TEST_F(DateJourney, AQuickDateWithoutATicketEnergyOrCashSaysWhy) {
+  const struct {
+    const char* inventory;
+    const char* spend;
+    std::string text;
+  } cases[] = {
+      {"[]", "", "”不能快速约会啦。"},
+      {R"([{"id": 4005, "count": 1}])", "energy", "您的体力不足，无法使用快速约会。先努力积攒体力哦。"},
+      {R"([{"id": 4005, "count": 1}])", "cash", "您的现金不足，无法使用快速约会。先努力积攒现金哦。"},
+  };
+  for (const auto& [inventory, spend, text] : cases) {
+    Enter("bj_restaurant", Text(R"({"item": {"inventory": )", inventory, R"(},
+                                   "date": {"history": [{"id": 1, "best_star": 5, "last_star": 5, "total_star": 5,
+                                                         "total_finish": 1}]}})"));
+    Invite();
+    Begin();
+    const std::string_view what = spend;
+    OnBoth([&](core::Core& side) {
+      const core::BaseAttrib& held = side.me.GetBaseAttrib();
+      if (what == "energy") side.me.CostEnergy(held.nEnergy, game().Now());
+      if (what == "cash") side.me.CostMoney(held.nMoney1, 0);
+    });
+    Tap("npc/4001");
+    Tap("快速完成约会");
+    EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "约会信息");
+    if (what.empty()) {
+      EXPECT_EQ(BoxText(), Text("您没有“", core().item.GetItemSetting(4005)->name, text));
+    } else {
+      EXPECT_EQ(BoxText(), text);
+    }
+    ui().CloseWindow(UI_MSGBOX);
+    EXPECT_TRUE(Sent("quick_date").empty());
+  }
 }
 
 // A stage whose taps give no progress is estimated at no tap, where the division would have no end.

@@ -216,7 +216,9 @@ TEST_F(FilmJob, AQuickJobFinishesTheShoot) {
 
   Tap("npc/78001");
   Tap("快速完成拍摄");
-  EXPECT_THAT(BoxText(), HasSubstr("预计需要消耗"));
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "拍摄信息");
+  EXPECT_THAT(BoxText(), testing::StartsWith("您是否使用“快速拍摄券”快速拍摄这部影片。（影片拍摄完成预计需要消耗"));
+  EXPECT_THAT(BoxText(), testing::EndsWith("点体力）"));
   Tap("确定");
   EXPECT_EQ(core().me.GetItemCount(4004), 0);
   EXPECT_FALSE(CanTap("pop/1"));
@@ -236,6 +238,37 @@ TEST_F(FilmJob, QuickJobNeedsFiveStarsAndATicket) {
   Tap("npc/78001");
   Tap("快速完成拍摄");
   EXPECT_EQ(BoxText(), "快速拍摄这部影片需要该影片拍摄累计达到五星才能使用（目前累计0星）。");
+}
+
+// Past five stars the quick job still wants its ticket, with the way to a higher VIP level, and the energy of a hit.
+TEST_F(FilmJob, AQuickJobWithoutATicketOrEnergySaysWhy) {
+  const struct {
+    const char* inventory;
+    bool tired;
+    std::string text;
+  } cases[] = {
+      {"[]", false, "您没有“快速拍摄券”无法使用快速拍摄，是否提升会员等级，每日获取更多的“快速拍摄券”。"},
+      {R"([{"id": 4004, "count": 1}])", true, "您的体力不足，无法使用快速拍摄。先努力积攒体力哦。"},
+  };
+  for (const auto& [inventory, tired, text] : cases) {
+    Login(PastGuideSave(Text(R"({"scene": "agent_office", "base": {"energy": 100},
+                                 "job": {"history": [{"id": 1, "best_star": 5, "last_star": 5, "total_star": 5,
+                                                      "total_finish": 1, "last_time": {"week": 2922, "msec": 0}}]},
+                                 "item": {"inventory": )",
+                             inventory, "}}")));
+    Wait({.seconds = 5});
+    ui().CloseOtherWindow();
+    BookAndGo("无法说出口");
+    StartShooting();
+    if (tired) OnBoth([&](core::Core& side) { side.me.CostEnergy(side.me.GetBaseAttrib().nEnergy, game().Now()); });
+    Tap("npc/78001");
+    Tap("快速完成拍摄");
+    EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "拍摄信息");
+    EXPECT_EQ(BoxText(), text);
+    EXPECT_EQ(CanTap("去提升"), !tired);
+    ui().CloseWindow(UI_MSGBOX);
+    EXPECT_TRUE(Sent("quick_job").empty());
+  }
 }
 
 // Women still in the guide keep their first film jobs; others may give a job up.

@@ -171,6 +171,51 @@ TEST_F(Travel, TheGuideTakesThePlayerHomeBehindTheBlackScreen) {
   EXPECT_EQ(Here(), "sh_home");
 }
 
+// A woman in the newbie guide may not leave a scene before the guide's step there is done; each step says why.
+TEST_F(Travel, TheGuideKeepsHerInTheSceneUntilItsStepIsDone) {
+  const struct {
+    int step;
+    std::string scene;
+    std::string door;
+    std::string text;
+    std::string more = "";
+  } cases[] = {
+      {3, "sh_nanjing_road", "sh_waldorf", "出门前要先关闭电视机"},
+      {8, "sh_nanjing_road", "sh_waldorf", "你要先完成专访，才能离开"},
+      {9, "sh_nanjing_road", "sh_waldorf", "请先领取任务奖励！"},
+      {10, "sh_nanjing_road", "sh_waldorf", "先接听viz小姐的电话"},
+      {11, "sh_nanjing_road", "sh_waldorf", "先换个发型，才能离开"},
+      {14, "sh_nanjing_road", "sh_waldorf", "参加完晚宴才能离开"},
+      {19, "sh_nanjing_road", "sh_waldorf", "无法离开，vud和viz有事找你"},
+      {23, "sh_nanjing_road", "sh_waldorf", "先和珀岚聊聊"},
+      {27, "sh_nanjing_road", "sh_waldorf", "你需要先预约《无法说出口》节目"},
+      {29, "sh_nanjing_road", "sh_waldorf", "别着急，看下剧本"},
+      {32, "sh_nanjing_road", "sh_waldorf", "新手引导阶段，拍摄完节目才能离开"},
+      {37, "sh_magazine", "sh_nanjing_road", "先要完成杂志拍摄，才能离开"},
+      {37, "sh_nanjing_road", "sh_waldorf", "你还没有获得“复古的校服”和“复古学生鞋”请先领取任务奖励哦！"},
+      {37, "sh_nanjing_road", "sh_waldorf", "你还没有获得“复古学生鞋”请先领取任务奖励哦！",
+       R"(, "costume": {"list": [{"id": 190003}]})"},
+      {39, "sh_nanjing_road", "sh_waldorf", "先要完成杂志拍摄，才能离开"},
+  };
+  for (const auto& [step, scene, door, text, more] : cases) {
+    Enter(PastGuideSave(Text(R"({"scene": ")", scene, R"(", "guide": {"status": )", step, "}", more, "}")));
+    ui().CloseOtherWindow();
+    ASSERT_EQ(Here(), scene) << step;
+    // Where the guide has put the door out of reach, it is offered again: the refusal stands behind it.
+    const std::string name = Text("door/", door);
+    const auto found = std::ranges::find_if(host.scenes.things,
+                                            [&name](const auto& thing) { return thing.second.caption.name == name; });
+    ASSERT_NE(found, host.scenes.things.end()) << step << " " << name;
+    host.scenes.EnableTrigger(found->first, true);
+    // The guide moves on by itself where it can; the touch comes at the step.
+    OnBoth([at = step](core::Core& side) { side.me.SetGuideInfo(at); });
+    Tap(name);
+    EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "提示") << step;
+    EXPECT_EQ(BoxText(), text) << step;
+    EXPECT_EQ(Here(), scene) << step;
+  }
+}
+
 TEST_F(Travel, EachScenePlaysItsOwnMusic) {
   Enter();
   EXPECT_EQ(host.sound.music, "audio/music/bgm_shanghai");

@@ -28,6 +28,34 @@ class Stars : public Journey {
   }
 };
 
+// Each cell of the book: the job's own star first with its words instead of hearts, then the stars with their level
+// less one as full hearts and their favour, full at the top level; with an inviting opener every cell invites.
+TEST_F(Stars, EachCellShowsItsHeartsItsFavourAndItsInvitation) {
+  Enter("{}", R"([{"id": 3, "favor": 10, "favor_lv": 2, "active_time": {"week": 2922, "msec": 266400000},
+                   "check": {"week": 2922, "msec": 266400000}},
+                  {"id": 4, "favor": 5000, "favor_lv": 7, "active_time": {"week": 2922, "msec": 266400000},
+                   "check": {"week": 2922, "msec": 266400000}}])");
+  Open(UI_STARCONTACT, {.nInvitable = 7, .fnBtnCallback = [](const StarContact&) { return true; }});
+  const std::vector<std::string> cells = At(UI_STARCONTACT, "TbvStarList").Cells(true);
+  ASSERT_EQ(Count(cells), 4);
+  const auto count = [](const std::string& cell, std::string_view part) {
+    int found = 0;
+    for (size_t at = cell.find(part); at != std::string::npos; at = cell.find(part, at + 1)) ++found;
+    return found;
+  };
+  const auto hearts = [&](const std::string& cell) {
+    return std::pair{count(cell, "favor_size_1 "), count(cell, "favor_size_1_null")};
+  };
+  EXPECT_THAT(cells[0], HasSubstr("非攻略明星，无法培养好感。"));
+  EXPECT_EQ(hearts(cells[0]), (std::pair{0, 0}));
+  EXPECT_THAT(cells[2], HasSubstr("好感值已满")) << "the top level, 7";
+  EXPECT_EQ(hearts(cells[2]), (std::pair{6, 0}));
+  EXPECT_THAT(cells[3], HasSubstr("10/"));
+  EXPECT_EQ(hearts(cells[3]), (std::pair{1, 5}));
+  for (const std::string& cell : cells) EXPECT_THAT(cell, HasSubstr("邀请"));
+  for (const std::string& cell : cells) EXPECT_THAT(cell, Not(HasSubstr("求婚")));
+}
+
 // The job's own star first, then the spouse, then the others by favour; locked stars and celebrities are left out.
 TEST_F(Stars, TheContactPages) {
   Enter("{}", R"([{"id": 3, "favor": 10, "favor_lv": 2, "active_time": {"week": 2922, "msec": 266400000},

@@ -54,5 +54,44 @@ TEST_F(SubTaskLines, EveryKindHasItsLine) {
   }
 }
 
+// The kinds that name a star and a job, each with both, with the job alone and with the star alone.
+TEST_F(SubTaskLines, AStarAndAJobAreNamedWhereTheyAreGiven) {
+  constexpr int NAMED = 77912;
+  const std::pair<const char*, std::string> kinds[] = {
+      {R"({"type": "finishjob", "cond": 4})", "参与城市之光的拍摄"},
+      {R"({"type": "starfinishjob", "cond": {"starid": 1, "jobid": 4}})", "邀请顾言舟参与城市之光的拍摄"},
+      {R"({"type": "starfinishjob", "cond": {"starid": 0, "jobid": 4}})", "邀请明星参与城市之光的拍摄"},
+      {R"({"type": "starfinishjob", "cond": {"starid": 1, "jobid": 0}})", "邀请顾言舟参与一次影视拍摄"},
+      {R"({"type": "jobstar", "cond": {"jobid": 4, "star": 3}})", "参与城市之光的拍摄并达成3星"},
+      {R"({"type": "starjob", "cond": {"starid": 1, "jobid": 4, "jobstar": 3}})", "邀请顾言舟拍摄城市之光达成3星"},
+      {R"({"type": "starjob", "cond": {"starid": 0, "jobid": 4, "jobstar": 3}})", "邀请明星拍摄城市之光达成3星"},
+      {R"({"type": "starjob", "cond": {"starid": 1, "jobid": 0, "jobstar": 3}})", "邀请顾言舟参与影视拍摄达成3星"},
+      {R"({"type": "jobstartotal", "cond": {"jobid": 4, "star": 6}})", "拍摄城市之光获得6星 (0/6)"},
+      {R"({"type": "starjobtotal", "cond": {"starid": 1, "jobid": 4, "jobstar": 5}})",
+       "邀请顾言舟拍摄城市之光获得5星(0/5)"},
+      {R"({"type": "starjobtotal", "cond": {"starid": 0, "jobid": 4, "jobstar": 5}})",
+       "邀请明星拍摄城市之光达成5星(0/5)"},
+      {R"({"type": "starjobtotal", "cond": {"starid": 1, "jobid": 0, "jobstar": 5}})",
+       "邀请顾言舟参与影视拍摄达成5星(0/5)"},
+      {R"({"type": "stardate", "cond": {"starid": 1, "datestar": 0}})", "与顾言舟完成一次约会"},
+  };
+  std::string subtasks;
+  for (const auto& [kind, line] : kinds) subtasks += Text(subtasks.empty() ? "" : ", ", kind);
+  files.AppendTo("/common/task/tasklist_f.csv", Text(NAMED, ",3,sample/named.json,\n"));
+  const std::string content = Text("/common/task/task_content/", NAMED % 100 + 1, ".json");
+  Value list = Json(*files.GetSetting(content));
+  list.AsList()->push_back(
+      Json(Text(R"({"id": )", NAMED, R"(, "content": {"name": "点名", "subtask": [)", subtasks, "]}}")));
+  files.Override(content, host.world.services.codecs.WriteJson(list));
+  Value conditions = Json(*files.GetSetting("/common/task/task_condition.json"));
+  conditions.AsList()->push_back(
+      Json(Text(R"({"id": )", NAMED, R"(, "tasktype": 1, "condition": {"accept_property": "named"}})")));
+  files.Override("/common/task/task_condition.json", host.world.services.codecs.WriteJson(conditions));
+  Login(PastGuideSave());
+  for (int subTask = 1; subTask <= Count(kinds); ++subTask) {
+    EXPECT_EQ(game().task.GetSubTaskDesc(NAMED, subTask), kinds[subTask - 1].second) << kinds[subTask - 1].first;
+  }
+}
+
 }  // namespace
 }  // namespace perlan::client

@@ -88,6 +88,63 @@ TEST_F(Navigation, SwitchedOffInThePreferences) {
   EXPECT_FALSE(guide().GetCurGuideTask());
 }
 
+// Tasks of one sub-task each, to be guided to: each kind leads to its own place, or says why it can't.
+class GuidedKinds : public Journey {
+ protected:
+  // A task of the player's own, accepted under the property "guided_<id>", with that one sub-task. Before the start.
+  void AddTask(int id, std::string_view subtask) {
+    files.AppendTo("/common/task/tasklist_f.csv", Text(id, ",3,sample/guided.json,\n"));
+    const auto append = [this](std::string_view path, const Value& entry) {
+      Value list = Json(*files.GetSetting(path));
+      list.AsList()->push_back(entry);
+      files.Override(path, host.world.services.codecs.WriteJson(list));
+    };
+    append("/common/task/task_condition.json",
+           Json(Text(R"({"id": )", id, R"(, "tasktype": 1, "condition": {"accept_property": "guided_)", id, R"("}})")));
+    // A task's content lies in the file of its id's bucket.
+    append(
+        Text("/common/task/task_content/", id % 100 + 1, ".json"),
+        Json(Text(R"({"id": )", id, R"(, "content": {"name": "引导", "getmethod": 1, "subtask": [)", subtask, "]}}")));
+  }
+
+  // Starts the task and its navigation: whether the start took, and the box it showed.
+  std::pair<bool, std::string> Guide(int id) {
+    if (!core().me.GetTaskInfo(id)) {
+      OnBoth([&](core::Core& side) { side.me.SetTaskProperty(Text("guided_", id), game().Now()); });
+      EXPECT_TRUE(game().task.StartTask(id));
+    }
+    Settle();
+    ui().CloseOtherWindow();
+    const bool started = game().task_guide.StartGuide(id);
+    const std::string box = BoxText();
+    if (!box.empty()) CloseBox();
+    return {started, box};
+  }
+};
+
+TEST_F(GuidedKinds, EachKindLeadsToItsPlaceOrSaysWhy) {
+  AddTask(77901, R"({"type": "second_baby", "cond": 1})");
+  AddTask(77902, R"({"type": "interview", "cond": 1})");
+  AddTask(77903, R"({"type": "stardate", "cond": {"starid": 0}})");
+  AddTask(77904, R"({"type": "dialognpc", "cond": {"npcpos": {"npcid": 3, "scene": "bj_wangfujing", "posid": 1},
+                                                  "talkstep": [{"talkmsg": "你好", "answer": [{"txt": "你好"}]}]}})");
+  Login(PastGuideSave());
+  Wait({.seconds = 3});
+  EXPECT_EQ(Guide(77901), (std::pair<bool, std::string>{false, "当前任务类型尚未开放任务引导，敬请期待！"}));
+  EXPECT_EQ(Guide(77902), (std::pair<bool, std::string>{false, "您需要加入学院才能参加星访谈（通过菜单-学院加入）"}));
+  // A date with any star leads to the restaurant, by way of Wangfujing, where it is done by dating.
+  EXPECT_EQ(Guide(77903), (std::pair<bool, std::string>{true, ""}));
+  EXPECT_EQ(game().task_guide.GetGuideNextScene(false), "bj_wangfujing");
+  game().task_guide.StopGuide();
+  game().scene.LoadScene("bj_restaurant");
+  Wait({.seconds = 5});
+  EXPECT_EQ(Guide(77903), (std::pair<bool, std::string>{true, "您已经在约会场景中，约会完成即可！"}));
+  game().task_guide.StopGuide();
+  game().scene.LoadScene("bj_wangfujing");
+  Wait({.seconds = 5});
+  EXPECT_EQ(Guide(77904), (std::pair<bool, std::string>{true, "您已经在北京·王府井，与角色对话即可完成任务。"}));
+}
+
 }  // namespace
 }  // namespace perlan::client
 
