@@ -144,6 +144,42 @@ TEST_F(MakeUpRoom, ForAShootTheOutfitGoesOnToTheWardrobeAndIsNeverWorn) {
   EXPECT_EQ(core().me.GetWearing(), worn);
 }
 
+// The hair page lists the liked first, then the owned, the last acquired first, then the rest by level and row; a new
+// piece is marked until touched, one above the player's level can't be tried on, and the face shape's own filter
+// pressed again changes nothing.
+TEST_F(MakeUpRoom, TheHairPageListsTheOwnedFirstThenByLevel) {
+  files.AppendTo("/common/avatar/costume.csv",
+                 "340099,29,1,高阶卷发,hairstyle_common_3,300,,,1,40,,,,,,,,,,,,,,,,,,,\n");
+  files.AppendTo("/common/avatar/diy.csv", "22,340099,,\n");
+  Enter(PastGuideSave());
+  OnBoth([](core::Core& side) {
+    side.me.AddCostume(340003);
+    side.me.MarkLikeCostume(348012, true);
+  });
+  ui().SaveNewCostume({}, {.avatar_level = 30, .diy_level = 2});
+  Open(UI_AVATARDIY);
+  const std::vector<std::string> order{"清爽马尾", "俏皮丸子头", "齐肩短发", "温柔长卷发", "空气刘海", "复古大波浪"};
+  const standin::Control& hair = At(UI_AVATARDIY, "GrdHairStyle");
+  EXPECT_EQ(hair.Layer(5, 21).Picture(), "image/ui/common/remind_new_icon");
+  std::vector<std::string> names;
+  for (int cell = 0; cell < Count(order); ++cell) {
+    Tap(Text("GrdHairStyle/", cell));
+    names.push_back(Name());
+  }
+  EXPECT_EQ(names, order);
+  EXPECT_FALSE(hair.Layer(5, 21).object) << "seen once touched";
+  Tap("GrdHairStyle/6");
+  EXPECT_EQ(Name(), "复古大波浪") << "高阶卷发 is above her level";
+  EXPECT_THAT(Figure(), AllOf(HasSubstr("hairstyle_common_5/"), Not(HasSubstr("hairstyle_common_3/"))));
+
+  Tap("PageAvatarDiy/1");
+  Tap("GrdFaces/1");
+  const std::string face = Name();
+  ASSERT_NE(face, "");
+  Tap("BtnFace");
+  EXPECT_EQ(Name(), face);
+}
+
 // During the guide its hair stands before the other owned pieces, once; past it the last acquired comes first.
 TEST_F(MakeUpRoom, DuringTheGuideItsHairComesFirst) {
   Enter(PastGuideSave());

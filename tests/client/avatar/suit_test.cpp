@@ -2,9 +2,11 @@
 #include "client/avatar/windows.h"
 #include "client/guild/windows.h"
 #include "client/ibshop/windows.h"
+#include "client/scene/scene.h"
 #include "client/share/windows.h"
 #include "core/avatar/avatar.h"
 #include "core/avatar/record.h"
+#include "standin/host/control.h"
 
 namespace perlan::client {
 namespace {
@@ -61,6 +63,10 @@ TEST_F(OutfitSlots, ABoughtSlotIsEditedWithMakeUpNamedAndWorn) {
   EXPECT_EQ(BoxText(), "你是否要穿上这套服饰离开");
   Tap("换上套装");
   EXPECT_FALSE(IsOpen(UI_SUIT));
+  // Her figure in the scene wears it at once.
+  const auto player = game().scene.GetPlayerNpc();
+  ASSERT_TRUE(player);
+  EXPECT_THAT(standin::FigureText(host.scenes.things.at(player->figure()).parts), HasSubstr("hairstyle_common_3"));
   Relogin();
   EXPECT_THAT(core().me.GetWearing(), testing::Contains(LONG_CURLS));
 }
@@ -191,6 +197,18 @@ TEST_F(OutfitSlots, LeavingAsksBeforeAnotherOutfitIsPutOn) {
   EXPECT_FALSE(IsOpen(UI_SUIT));
   Sync();
   EXPECT_EQ(core().me.GetWearing(), worn);
+}
+
+// Without the diamonds for a slot the money check says so, and nothing is bought.
+TEST_F(OutfitSlots, ASlotNeedsItsDiamonds) {
+  Enter(PastGuideSave(R"({"base": {"money2": 10, "money3": 0}})"));
+  Open(UI_SUIT);
+  Tap("GrdSuit/0/4");
+  Tap("确定");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "支付失败");
+  EXPECT_EQ(BoxText(), "您的钻石不足，无法完成本次支付！");
+  Tap("确定");
+  EXPECT_EQ(core().me.GetBuyCostumeSet(), 0);
 }
 
 // Slots are bought until there are twenty; then the slot on sale only says so.

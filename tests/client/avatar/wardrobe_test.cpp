@@ -4,6 +4,9 @@
 #include "client/guide/windows.h"
 #include "client/item/windows.h"
 #include "client/scene/scene.h"
+#include "core/avatar/avatar.h"
+#include "core/estimate/record.h"
+#include "core/me/me.h"
 #include "standin/host/control.h"
 #include "support/client/ticket_picker.h"
 
@@ -259,8 +262,9 @@ TEST_F(Wardrobe, ASearchTakesTheWordAsItStandsAndCancellingBringsTheTabBack) {
 TEST_F(Wardrobe, ACellShowsWhatItsCostumeIsToThePlayer) {
   files.AppendTo("/common/avatar/costume.csv",
                  "199997,19,1,星范纱裙,suit_common_7,,50,,1,,,,,,,,,,,,,,1,,,,,,\n"
-                 "199998,19,1,高阶纱裙,suit_common_7,300,,,1,40,,,,,,,,,,,,,,,,,,,\n");
-  files.AppendTo("/common/avatar/buyable.csv", "199997\n199998\n");
+                 "199998,19,1,高阶纱裙,suit_common_7,300,,,1,40,,,,,,,,,,,,,,,,,,,\n"
+                 "199993,19,1,平级纱裙,suit_common_7,300,,,1,30,,,,,,,,,,,,,,,,,,,\n");
+  files.AppendTo("/common/avatar/buyable.csv", "199997\n199998\n199993\n");
   struct Case {
     std::string word;
     int tag;
@@ -278,6 +282,8 @@ TEST_F(Wardrobe, ACellShowsWhatItsCostumeIsToThePlayer) {
       {"高阶纱裙", 14, "image/ui/avatar/avatar_lock"},
       {"高阶纱裙", 15, "40级"},
       {"高阶纱裙", 6, ""},
+      {"平级纱裙", 7, "image/ui/player/money1_size_2"},
+      {"平级纱裙", 14, ""},
       {"酒红丝绒裙", 7, "image/ui/player/money2_size_2"},
       {"酒红丝绒裙", 8, "20"},
       {"碎花连衣裙", 7, "image/ui/player/money1_size_2"},
@@ -301,6 +307,10 @@ TEST_F(Wardrobe, ACellShowsWhatItsCostumeIsToThePlayer) {
       EXPECT_EQ(layer(one.tag), one.shown) << one.word << " " << one.tag << " " << shoot;
     }
 
+    Search("高阶纱裙");
+    Tap("GrdSearch/0");
+    EXPECT_EQ(TextOf(UI_AVATAR, "TxtName"), "") << "above her level";
+    EXPECT_THAT(TextOf(UI_AVATAR, "AvtTry"), Not(HasSubstr("suit_common_7/")));
     Search("碎花连衣裙");
     Tap("GrdSearch/0");
     EXPECT_EQ(layer(BTN_BUY_TAG_IN_CELL), "image/ui/avatar/buy_costume_btn购买") << shoot;
@@ -362,7 +372,16 @@ TEST_F(Wardrobe, NewCostumesAreMarkedUntilSeenAndListedUntilTheListCloses) {
     return shown.object ? shown.Picture() : "";
   };
   Enter();
+  // Closing while the list shows counts as having seen it.
   ui().SaveNewCostume({}, {.avatar_level = 3, .diy_level = 30});
+  Open(UI_AVATAR);
+  Tap("BtnNewCostume");
+  ASSERT_TRUE(CanTap("GrdSearch/0"));
+  ui().CloseWindow(UI_AVATAR);
+  Settle();
+  EXPECT_EQ(ui().GetNewCostumeLevel().avatar_level, 30);
+
+  ui().SaveNewCostume({}, {.avatar_level = 3});
   Open(UI_AVATAR);
   Wait({.seconds = 1});
   EXPECT_TRUE(At(UI_AVATAR, "ImgNewCostume").IsVisible());
@@ -377,8 +396,9 @@ TEST_F(Wardrobe, NewCostumesAreMarkedUntilSeenAndListedUntilTheListCloses) {
   EXPECT_EQ(TextOf(UI_AVATAR, "TxtInputName"), "") << "the search gave way";
   EXPECT_FALSE(At(UI_AVATAR, "BtnShowPart").IsVisible());
   EXPECT_EQ(layer(21), "") << "no marks in the list";
+  Tap("BtnCancel");
   Tap("GrdSearch/0");
-  EXPECT_EQ(TextOf(UI_AVATAR, "TxtName"), "酒红丝绒裙");
+  EXPECT_EQ(TextOf(UI_AVATAR, "TxtName"), "酒红丝绒裙") << "no search to cancel";
   EXPECT_FALSE(CanTap("GrdSearch/1"));
   Wait({.seconds = 1});
   EXPECT_FALSE(At(UI_AVATAR, "ImgNewCostume").IsVisible());
@@ -425,6 +445,71 @@ TEST_F(Wardrobe, APoseIsChangedOnlyWhenAskedAndTheShootsBestOutfitIsTriedOn) {
   EXPECT_THAT(TextOf(UI_AVATAR, "AvtTry"), Not(HasSubstr("suit_common_10")));
   Tap("BtnLastBest");
   EXPECT_THAT(TextOf(UI_AVATAR, "AvtTry"), HasSubstr("suit_common_10"));
+}
+
+// Ready for the shoot, the outfit paid for is the one shot and the scene's figure wears it; "恢复原装" shoots the worn
+// outfit instead, and on the way to the make-up room takes the worn one there.
+TEST_F(Wardrobe, TheShootTakesTheOutfitOrTheWornOneWhenTheOutfitIsGivenUp) {
+  const Value shooting = PastGuideSave(R"({"scene": "sh_magazine_studio", "estimate": {"current": {"id": 1}}})");
+  Enter(shooting);
+  const std::vector<int> worn = core().me.GetWearing();
+  Open(UI_AVATAR, {.bEstimate = true});
+  Search("碎花");
+  Tap("GrdSearch/0");
+  Tap("BtnReady");
+  Tap("立即购买");
+  EXPECT_FALSE(IsOpen(UI_AVATAR));
+  ASSERT_TRUE(core().me.GetCurrentEstimate());
+  ASSERT_TRUE(core().me.GetCurrentEstimate()->tbWearing);
+  EXPECT_THAT(*core().me.GetCurrentEstimate()->tbWearing, testing::Contains(FLORAL_DRESS));
+  EXPECT_THAT(SceneFigure(), HasSubstr("suit_common_8"));
+
+  Enter(shooting);
+  Open(UI_AVATAR, {.bEstimate = true});
+  Tap("BtnTakeOff");
+  Tap("BtnReady");
+  Tap("恢复原装");
+  EXPECT_FALSE(IsOpen(UI_AVATAR));
+  ASSERT_TRUE(core().me.GetCurrentEstimate()->tbWearing);
+  EXPECT_TRUE(core::Avatar::CompareCostumeList(*core().me.GetCurrentEstimate()->tbWearing, worn));
+
+  Enter(shooting);
+  Open(UI_AVATAR, {.bEstimate = true});
+  Tap("BtnTakeOff");
+  Tap("BtnMakeup");
+  EXPECT_EQ(BoxText(), "开始化妆前，必须穿好鞋子");
+  Tap("恢复原装");
+  ASSERT_TRUE(IsOpen(UI_AVATARDIY));
+  EXPECT_THAT(At(UI_AVATARDIY, "AvtTry").Content(), HasSubstr("shoes_common_3/"));
+}
+
+// Touching any cell while a special suit is tried on first puts back the outfit worn before it.
+TEST_F(Wardrobe, ATouchLeavesASpecialSuitForTheLastOutfitWorn) {
+  Enter(FullSave());
+  Open(UI_AVATAR, {.tbWearing = core::WornList{290028, 300001, 310001, 330017, 190019, 390003, 340007, 410007}});
+  EXPECT_THAT(TextOf(UI_AVATAR, "AvtTry"), HasSubstr("body_common_28/"));
+  Search("碎花");
+  Tap("GrdSearch/0");
+  EXPECT_EQ(TextOf(UI_AVATAR, "TxtName"), "碎花连衣裙");
+  EXPECT_THAT(TextOf(UI_AVATAR, "AvtTry"), AllOf(Not(HasSubstr("body_common_28/")), HasSubstr("body_common_1/"),
+                                                 HasSubstr("suit_common_8/"), HasSubstr("shoes_common_4/")));
+}
+
+// A purchase the rule refuses stops the rest: nothing more is bought and the wardrobe stays open.
+TEST_F(Wardrobe, ARefusedPurchaseStopsTheOthersAndKeepsTheWardrobeOpen) {
+  Enter(PastGuideSave(R"({"base": {"fame": 0}})"));
+  const Number cash = Cash();
+  Open(UI_AVATAR);
+  Search("酒红丝绒裙");  // for the second fame rank
+  Tap("GrdSearch/0");
+  Search("帆布");
+  Tap("GrdSearch/0");
+  Tap("BtnClose");
+  EXPECT_EQ(BoxText(), "你需要支付3200现金20钻石购买身上的服饰，或者宽衣离开。");
+  Tap("立即购买");
+  EXPECT_TRUE(IsOpen(UI_AVATAR));
+  EXPECT_FALSE(core().me.GetCostumeStatus(CANVAS_BAG));
+  EXPECT_EQ(Cash(), cash);
 }
 
 // Every way out checks the outfit in its own words, barefoot first; "继续挑选" stays.
@@ -474,6 +559,8 @@ TEST_F(Wardrobe, AFreePieceNotOwnedDoesNotHoldUpLeaving) {
   Open(UI_AVATAR);
   Search("体验");
   Tap("GrdSearch/0");
+  Tap(Text("GrdSearch/0/", BTN_BUY_TAG_IN_CELL));
+  EXPECT_EQ(BoxText(), "") << "nothing to pay";
   Tap("BtnClose");
   EXPECT_EQ(BoxText(), "");
   EXPECT_FALSE(IsOpen(UI_AVATAR));
