@@ -409,5 +409,39 @@ TEST_F(Workshop, ACatalogueSetWithoutARewardPictureOrItemStopsTheStart) {
   EXPECT_FALSE(game().client.IsStarted());
 }
 
+// A set's screen writes the amount of its item when it gives more than one, else its cash, diamonds or fame; a touched
+// costume is named; the detail shows the reward with no button to act on; a claimed set stays claimed when it is
+// opened again.
+TEST_F(Workshop, TheSetScreenShowsItsRewardAndStaysClaimed) {
+  ToTheWorkshop();
+  EXPECT_EQ(TextOf(UI_RANLIAO_VIM, "PrgVim"), "1") << "full vim fills the bar";
+  Tap("pop/155");
+  ASSERT_TRUE(IsOpen(UI_RANSE_TUJIAN));
+  const std::pair<int, const char*> amounts[] = {{0, "×50"}, {1, "×2"}, {2, "×3"}};
+  for (const auto& [card, amount] : amounts) {
+    Tap(Text("TBv/", card));
+    ASSERT_TRUE(IsOpen(UI_DYE_REWARD)) << card;
+    EXPECT_EQ(TextOf(UI_DYE_REWARD, "TxtItemCount"), amount) << card;
+    Tap("UI_DYE_REWARD.BtnClose");
+  }
+  Tap("TBv/1");
+  EXPECT_EQ(TextOf(UI_DYE_REWARD, "TxtName"), "");
+  Tap("GrdWearing/0");
+  EXPECT_EQ(TextOf(UI_DYE_REWARD, "TxtName"), "绯红纱裙");
+  Tap("BtnInfo");
+  ASSERT_TRUE(IsOpen(UI_SIGNIN_DETAIL));
+  for (const char* button : {"BtnSignin", "BtnReplenish", "BtnSeeYou"}) EXPECT_FALSE(CanTap(button)) << button;
+  Tap("UI_SIGNIN_DETAIL.BtnClose");
+
+  OnBoth([](core::Core& core) { core.me.AddCostume(RED_STYLE); });
+  Tap("UI_DYE_REWARD.BtnClose");
+  Tap("TBv/1");
+  Tap("BtnFunc");
+  TakeReward();
+  Tap("UI_DYE_REWARD.BtnClose");
+  Tap("TBv/1");
+  EXPECT_EQ(At(UI_DYE_REWARD, "BtnFunc").Content(), "已领取");
+  EXPECT_FALSE(At(UI_DYE_REWARD, "BtnFunc").IsEnabled());
+}
 }  // namespace
 }  // namespace perlan::client
