@@ -336,6 +336,53 @@ TEST_F(Workshop, ARefreshWithoutTicketOrDiamondsIsNotSent) {
   EXPECT_EQ(Sent("random_shop").size(), sent);
 }
 
+// The dyeing prices a style in cash when its recipe asks for cash, else in diamonds; it refuses a sample that is not
+// held, and one held once that is worn. The bag describes a sample without words of its own as a dyeing costume and
+// marks no scheme whose styles are not all owned.
+TEST_F(Workshop, TheDyeingRefusesASampleNotHeldOrHeldOnceAndWorn) {
+  ToTheWorkshop();
+  OnBoth([](core::Core& core) { core.me.AddItem(RED_DYE, 2); });
+  const auto choose = [this] {
+    Tap("pop/310");
+    ASSERT_TRUE(IsOpen(UI_RANSE));
+    Tap("btnCostumeBeforeKuang");
+    ASSERT_TRUE(IsOpen(UI_RANSE_BAG));
+    EXPECT_EQ(TextOf(UI_RANSE_BAG, "TxtDesc"), "染色服饰");
+    EXPECT_THAT(At(UI_RANSE_BAG, "GrdItems").Cells(true)[0], Not(HasSubstr("item_drawing_complete_icon")));
+    Tap("BtnFunc");
+  };
+  choose();
+  EXPECT_EQ(TextOf(UI_RANSE, "txtCostumeCount"), "拥有0件");
+  const std::tuple<const char*, const char*, const char*> prices[] = {
+      {"btnRanSeStyle2", "image/ui/player/money2_size_2", "10"},
+      {"btnRanSeStyle3", "image/ui/player/money1_size_2", "1000"},
+      {"btnRanSeStyle1", "image/ui/player/money1_size_2", "500"},
+  };
+  for (const auto& [style, icon, price] : prices) {
+    Tap(style);
+    EXPECT_EQ(At(UI_RANSE, "ImgCost").Content(), icon) << style;
+    EXPECT_EQ(TextOf(UI_RANSE, "txtRanSeCost"), price) << style;
+  }
+  Tap("BtnRanSe");
+  EXPECT_EQ(CloseBox(), "服装不存在");
+  Tap("UI_RANSE.BtnClose");
+
+  OnBoth([](core::Core& core) {
+    std::vector<int> outfit;
+    for (const int piece : core.me.GetWearing()) {
+      if (piece / 10000 != 19) outfit.push_back(piece);
+    }
+    outfit.push_back(SAMPLE);
+    core.me.AddCostume(SAMPLE);
+    ASSERT_TRUE(core.me.SetWearing(outfit));
+  });
+  choose();
+  EXPECT_EQ(TextOf(UI_RANSE, "txtCostumeCount"), "拥有1件");
+  Tap("BtnRanSe");
+  EXPECT_EQ(CloseBox(), "染色前需要将衣服脱下!");
+  EXPECT_TRUE(Sent("ranse").empty());
+}
+
 // The countdown reads zero a second early: the timed refresh goes once the period is over, once, and a slow answer
 // doesn't make it go again.
 TEST_F(Workshop, TheShopRefreshesOnceWhenItsPeriodIsOver) {
