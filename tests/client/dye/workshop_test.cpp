@@ -265,6 +265,124 @@ TEST_F(Workshop, TheRandomShopSellsASampleThatIsDyedAndItsSetPaysOnce) {
   EXPECT_EQ(CloseBox(), "该服装还未收集全，继续努力吧！");
 }
 
+// Each slot shows its goods as the shop drew them: an item's name with its bundle, the cash or diamond price with its
+// icon, the rare tag of a rare one; an item bought brings its bundles times the count.
+TEST_F(Workshop, TheRandomShopsSlotsShowTheirGoodsAndAnItemBroughtInBundles) {
+  ToTheWorkshop();
+  OnBoth([](core::Core& core) { core.me.AddItem(core::RandomShopTicket, 2); });
+  Tap("pop/300");
+  ASSERT_TRUE(IsOpen(UI_RANDOM_SHOP));
+  EXPECT_EQ(TextOf(UI_RANDOM_SHOP, "txtRefreshItemCount"), "2");
+  const core::RandomShopRecord* shop = core().shop.GetRandomShopInfo();
+  ASSERT_TRUE(shop);
+  std::optional<int> bundle;
+  for (int slot = 1; slot <= 6; ++slot) {
+    const core::RandomShopGoods& goods = shop->tbSellItems.at(slot - 1);
+    if (goods.item_id) {
+      EXPECT_EQ(TextOf(UI_RANDOM_SHOP, Text("txtSellItemName", slot)),
+                Text(core().item.GetItemSetting(*goods.item_id)->name, "x", goods.item_count.value_or(1)))
+          << slot;
+      if (goods.single_limit_count != 0 && goods.money1 && !bundle) bundle = slot;
+    }
+    EXPECT_EQ(At(UI_RANDOM_SHOP, Text("imgItemMoney", slot)).Content(),
+              goods.money1 ? "image/ui/player/money1_size_2" : "image/ui/player/money2_size_2")
+        << slot;
+    EXPECT_EQ(At(UI_RANDOM_SHOP, Text("imgRareTag", slot)).IsVisible(), !goods.rare_tag.IsNull()) << slot;
+  }
+  ASSERT_TRUE(bundle) << "the draw holds an item for cash";
+  const core::RandomShopGoods goods = shop->tbSellItems.at(*bundle - 1);
+  const int had = Held(*goods.item_id);
+  Tap(Text("btnItemKuang", *bundle));
+  ASSERT_TRUE(IsOpen(UI_ITEM_EXCHANGE));
+  Tap("BtnExchange");
+  if (IsOpen(UI_MSGBOX)) Tap("确定");
+  ASSERT_TRUE(IsOpen(UI_RECVREWARD));
+  EXPECT_THAT(TakeReward(), HasSubstr(Text("×", goods.item_count.value_or(1))));
+  EXPECT_EQ(Held(*goods.item_id), had + goods.item_count.value_or(1));
+}
+
+// A new shop opened before 08:00 in Beijing counts down to the end of the first period, past six hours; one opened
+// after its period has ended shows nothing until the refresh it asks for has come.
+TEST_F(Workshop, TheRandomShopsCountdownAndItsRefreshOnOpening) {
+  Enter();
+  const TimeStamp one = Time::AddTime(Time::GetDayStartTime(game().Now()), {.days = 1, .hours = 17});
+  Wait({.seconds = Time::CalcTimeStampDiff(one, game().Now())});
+  GoTo("dye_factory");
+  Tap("pop/300");
+  ASSERT_TRUE(IsOpen(UI_RANDOM_SHOP));
+  EXPECT_THAT(TextOf(UI_RANDOM_SHOP, "txtRefreshTime"), HasSubstr("刷新倒计时：12:59:"));
+  Tap("BtnClose");
+
+  Wait({.hours = 14});
+  server.DelayOnce("random_shop", 5);
+  Tap("pop/300");
+  ASSERT_FALSE(Sent("random_shop").empty());
+  EXPECT_EQ(Sent("random_shop").back()["ntype"], Value(core::RANDOM_SHOP_OPEN_REFRESH));
+  EXPECT_EQ(TextOf(UI_RANDOM_SHOP, "txtRefreshTime"), "") << "nothing until the answer";
+  Wait({.seconds = 6});
+  EXPECT_THAT(TextOf(UI_RANDOM_SHOP, "txtRefreshTime"), HasSubstr("刷新倒计时：0"));
+}
+
+// Without a ticket and with fewer diamonds than the price, the refresh is refused by the money check and not sent.
+TEST_F(Workshop, ARefreshWithoutTicketOrDiamondsIsNotSent) {
+  ToTheWorkshop();
+  Tap("pop/300");
+  ASSERT_TRUE(IsOpen(UI_RANDOM_SHOP));
+  OnBoth([](core::Core& core) { core.me.CostMoney(0, core.me.GetBaseAttrib().Diamonds() - 9); });
+  const size_t sent = Sent("random_shop").size();
+  Tap("BtnRefreshShop");
+  EXPECT_THAT(BoxText(), Not(HasSubstr("是否消耗")));
+  EXPECT_NE(BoxText(), "");
+  EXPECT_EQ(Sent("random_shop").size(), sent);
+}
+
+// The dyeing prices a style in cash when its recipe asks for cash, else in diamonds; it refuses a sample that is not
+// held, and one held once that is worn. The bag describes a sample without words of its own as a dyeing costume and
+// marks no scheme whose styles are not all owned.
+TEST_F(Workshop, TheDyeingRefusesASampleNotHeldOrHeldOnceAndWorn) {
+  ToTheWorkshop();
+  OnBoth([](core::Core& core) { core.me.AddItem(RED_DYE, 2); });
+  const auto choose = [this] {
+    Tap("pop/310");
+    ASSERT_TRUE(IsOpen(UI_RANSE));
+    Tap("btnCostumeBeforeKuang");
+    ASSERT_TRUE(IsOpen(UI_RANSE_BAG));
+    EXPECT_EQ(TextOf(UI_RANSE_BAG, "TxtDesc"), "染色服饰");
+    EXPECT_THAT(At(UI_RANSE_BAG, "GrdItems").Cells(true)[0], Not(HasSubstr("item_drawing_complete_icon")));
+    Tap("BtnFunc");
+  };
+  choose();
+  EXPECT_EQ(TextOf(UI_RANSE, "txtCostumeCount"), "拥有0件");
+  const std::tuple<const char*, const char*, const char*> prices[] = {
+      {"btnRanSeStyle2", "image/ui/player/money2_size_2", "10"},
+      {"btnRanSeStyle3", "image/ui/player/money1_size_2", "1000"},
+      {"btnRanSeStyle1", "image/ui/player/money1_size_2", "500"},
+  };
+  for (const auto& [style, icon, price] : prices) {
+    Tap(style);
+    EXPECT_EQ(At(UI_RANSE, "ImgCost").Content(), icon) << style;
+    EXPECT_EQ(TextOf(UI_RANSE, "txtRanSeCost"), price) << style;
+  }
+  Tap("BtnRanSe");
+  EXPECT_EQ(CloseBox(), "服装不存在");
+  Tap("UI_RANSE.BtnClose");
+
+  OnBoth([](core::Core& core) {
+    std::vector<int> outfit;
+    for (const int piece : core.me.GetWearing()) {
+      if (piece / 10000 != 19) outfit.push_back(piece);
+    }
+    outfit.push_back(SAMPLE);
+    core.me.AddCostume(SAMPLE);
+    ASSERT_TRUE(core.me.SetWearing(outfit));
+  });
+  choose();
+  EXPECT_EQ(TextOf(UI_RANSE, "txtCostumeCount"), "拥有1件");
+  Tap("BtnRanSe");
+  EXPECT_EQ(CloseBox(), "染色前需要将衣服脱下!");
+  EXPECT_TRUE(Sent("ranse").empty());
+}
+
 // The countdown reads zero a second early: the timed refresh goes once the period is over, once, and a slow answer
 // doesn't make it go again.
 TEST_F(Workshop, TheShopRefreshesOnceWhenItsPeriodIsOver) {
@@ -338,5 +456,39 @@ TEST_F(Workshop, ACatalogueSetWithoutARewardPictureOrItemStopsTheStart) {
   EXPECT_FALSE(game().client.IsStarted());
 }
 
+// A set's screen writes the amount of its item when it gives more than one, else its cash, diamonds or fame; a touched
+// costume is named; the detail shows the reward with no button to act on; a claimed set stays claimed when it is
+// opened again.
+TEST_F(Workshop, TheSetScreenShowsItsRewardAndStaysClaimed) {
+  ToTheWorkshop();
+  EXPECT_EQ(TextOf(UI_RANLIAO_VIM, "PrgVim"), "1") << "full vim fills the bar";
+  Tap("pop/155");
+  ASSERT_TRUE(IsOpen(UI_RANSE_TUJIAN));
+  const std::pair<int, const char*> amounts[] = {{0, "×50"}, {1, "×2"}, {2, "×3"}};
+  for (const auto& [card, amount] : amounts) {
+    Tap(Text("TBv/", card));
+    ASSERT_TRUE(IsOpen(UI_DYE_REWARD)) << card;
+    EXPECT_EQ(TextOf(UI_DYE_REWARD, "TxtItemCount"), amount) << card;
+    Tap("UI_DYE_REWARD.BtnClose");
+  }
+  Tap("TBv/1");
+  EXPECT_EQ(TextOf(UI_DYE_REWARD, "TxtName"), "");
+  Tap("GrdWearing/0");
+  EXPECT_EQ(TextOf(UI_DYE_REWARD, "TxtName"), "绯红纱裙");
+  Tap("BtnInfo");
+  ASSERT_TRUE(IsOpen(UI_SIGNIN_DETAIL));
+  for (const char* button : {"BtnSignin", "BtnReplenish", "BtnSeeYou"}) EXPECT_FALSE(CanTap(button)) << button;
+  Tap("UI_SIGNIN_DETAIL.BtnClose");
+
+  OnBoth([](core::Core& core) { core.me.AddCostume(RED_STYLE); });
+  Tap("UI_DYE_REWARD.BtnClose");
+  Tap("TBv/1");
+  Tap("BtnFunc");
+  TakeReward();
+  Tap("UI_DYE_REWARD.BtnClose");
+  Tap("TBv/1");
+  EXPECT_EQ(At(UI_DYE_REWARD, "BtnFunc").Content(), "已领取");
+  EXPECT_FALSE(At(UI_DYE_REWARD, "BtnFunc").IsEnabled());
+}
 }  // namespace
 }  // namespace perlan::client
