@@ -148,7 +148,10 @@ TEST_F(FortuneCards, ASecondDrawLaysTheCardsOutAgainInTheirRowAndTheyFloat) {
 // The first diamond draw is free by time, the second takes the one ticket, and the third is priced again.
 TEST_F(FortuneCards, TheDiamondPriceReturnsOnceTheLastTicketIsUsed) {
   Enter();
-  OnBoth([](core::Core& side) { side.me.AddItem(DIAMOND_TICKET, 1); });
+  OnBoth([](core::Core& side) {
+    side.me.AddItem(DIAMOND_TICKET, 1);
+    side.me.CostMoney(0, side.me.GetBaseAttrib().Diamonds());  // neither draw asks for money
+  });
   OpenCards();
   Tap("BtnPanelRight");
   EXPECT_THAT(Shown("TxtCost1Ticket"), testing::StartsWith("消耗1张"));
@@ -254,7 +257,9 @@ TEST_F(FortuneCards, TenCardsAreTurnedTogetherAndADrawThePlayerCantPayIsRefused)
   Tap("BtnTenReward");
   Wait({.seconds = 10});
   ASSERT_TRUE(IsOpen(UI_BONUS)) << Screen();
-  for (int entry = 0; entry < 20 && IsOpen(UI_BONUS); ++entry) Tap("BtnContinue");
+  int entries = 0;
+  for (; entries < 20 && IsOpen(UI_BONUS); ++entries) Tap("BtnContinue");
+  EXPECT_EQ(entries, 10) << "one entry for each card, the sample's cards bringing no stuff";
   ASSERT_TRUE(Visible("WndPublic")) << "back to the pages";
 
   // A second ten-card draw of the same visit lays its cards face down again.
@@ -423,6 +428,15 @@ TEST_F(FortuneCards, TheClassicPageShowsItsDiscountsItsCounterAndItsHelp) {
   EXPECT_EQ(Shown("TxtTimes2"), "3/5");
   EXPECT_EQ(Shown("TxtBuyLimit2"), Text("今日剩余购买次数：", core::LOTTERY_DAILY_MAX_COUNT));
 
+  // Neither free nor paid by a ticket, the diamond draw wants its price.
+  const Number diamonds = base().Diamonds();
+  OnBoth([](core::Core& side) { side.me.CostMoney(0, side.me.GetBaseAttrib().Diamonds()); });
+  Tap("BtnSecret");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "支付失败") << Screen();
+  CloseBox();
+  EXPECT_FALSE(Visible("PnlCards"));
+  OnBoth([diamonds](core::Core& side) { side.me.AddMoney2(diamonds); });
+
   Tap("BtnHelp2");
   EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "朦胧星光");
   EXPECT_EQ(BoxText(), "填写您的生日信息，买到与您填写相同的星座会增加进度，集满进度可免费购买一次");
@@ -443,6 +457,8 @@ TEST_F(FortuneCards, TheClassicPageShowsItsDiscountsItsCounterAndItsHelp) {
   Tap("BtnCenter");
   Wait({.seconds = 5});
   EXPECT_GE(base().nMoney1, cash) << "free today: nothing paid";
+  ASSERT_TRUE(Visible("PnlReward")) << Screen();
+  EXPECT_EQ(TextOf(UI_LUCKYCARD, "ImgRewardPrgCard"), "image/ui/common/white_purple_star") << "the cash draw's counter";
   EXPECT_EQ(Sent("lottery").back()["type"], Value(core::LOTTERY_TYPE_MONEY1));
 }
 
