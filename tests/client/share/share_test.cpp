@@ -456,5 +456,31 @@ TEST_F(Sharing, APictureShareOffersMomentsAndWeiboAndASuccessOnlyCloses) {
   EXPECT_EQ(Claims(), 0);
 }
 
+class SharingOnNixa : public Journey {
+ protected:
+  SharingOnNixa() : Journey({.now = START_TIME, .platform = "nixa"}) { host.app.device.sOemString = "nixa"; }
+};
+
+// On the Nixa edition the chooser offers the Nixa app too, the others staying where they stand, and the Nixa app gets
+// the comment alone.
+TEST_F(SharingOnNixa, TheChooserOffersTheNixaAppWhichGetsTheCommentAlone) {
+  Login(PastGuideSave());
+  Wait({.seconds = 2});
+  ui().CloseOtherWindow();
+  Open(UI_AVATAR);
+  Tap("BtnCamera");
+  ASSERT_TRUE(IsOpen(UI_SHARE)) << Screen();
+  Tap("btnCamera");
+  ASSERT_TRUE(IsOpen(UI_SHARE_PLATFORM));
+  EXPECT_TRUE(At(UI_SHARE_PLATFORM, "BtnNixa").IsVisible());
+  EXPECT_NE(At(UI_SHARE_PLATFORM, "BtnWeibo").GetPosition().y, At(UI_SHARE_PLATFORM, "BtnNixa").GetPosition().y);
+  Tap("BtnNixa");
+  ASSERT_THAT(host.phone.shares, SizeIs(1));
+  EXPECT_EQ(host.phone.shares[0].platform, 2);
+  EXPECT_THAT(host.phone.shares[0].text, StartsWith("在家里拍了一张美美的照片"));
+  EXPECT_THAT(host.phone.shares[0].text, Not(HasSubstr(" ")));
+  EXPECT_THAT(host.phone.shares[0].text, Not(HasSubstr("http")));
+}
+
 }  // namespace
 }  // namespace perlan::client
