@@ -13,6 +13,7 @@ namespace perlan::client {
 namespace {
 
 using testing::SizeIs;
+using testing::StartsWith;
 
 constexpr int DIAMOND_TICKET = 9002;
 
@@ -506,6 +507,30 @@ TEST_F(FortuneCards, TheWitchGuidesAFirstDrawAndThenAsksForTheBirthday) {
   Tap("BtnSecret");
   Wait({.seconds = 0.5});
   EXPECT_EQ(Shown("TxtDialog"), "先填写生日吧。");
+}
+
+// A full counter pays the diamond draw: it starts without diamonds, and the card's counter starts from the progress
+// that the free draw uses up.
+TEST_F(FortuneCards, AFullCounterPaysTheDiamondDrawFromItsStart) {
+  const Value drawn = List{Record{{"type", core::LOTTERY_TYPE_MONEY2},
+                                  {"time", Encode(START_TIME)},
+                                  {"last_free_time", Encode(START_TIME)},
+                                  {"progress", 8}}};
+  Login(Patched(PastGuideSave(), Record{{"lottery", drawn}}));
+  Wait({.seconds = 2});
+  OnBoth([](core::Core& side) { side.me.CostMoney(0, side.me.GetBaseAttrib().Diamonds()); });
+  OpenCards();
+  Tap("BtnPanelRight");
+  EXPECT_TRUE(Visible("ImgFreeHint1"));
+  EXPECT_FALSE(Visible("ImgCostBg1"));
+  EXPECT_EQ(At(UI_LUCKYCARD, "TxtCost1").Colour(), "#FFFFFF") << "free, for all the discount";
+  EXPECT_EQ(Shown("TxtTimes1"), "8/8");
+  Tap("BtnSecret");
+  ASSERT_TRUE(Visible("PnlCards")) << Screen();
+  Tap("BtnCenter");
+  Wait({.seconds = 5});
+  ASSERT_TRUE(Visible("PnlReward")) << Screen();
+  EXPECT_THAT(Shown("TxtRewardPrg"), StartsWith("0/8"));
 }
 
 }  // namespace
