@@ -417,6 +417,7 @@ TEST_F(Sharing, ADateNewsSeatsThePairWhereItsCommentSaysSo) {
   ASSERT_TRUE(At(UI_OTHERSHARE, "ImgScreenForeBg").IsVisible());
   EXPECT_EQ(TextOf(UI_OTHERSHARE, "ImgScreenForeBg"), "image/ui/share/share_date_restaurant_fore");
   EXPECT_EQ(At(UI_OTHERSHARE, "AvtPlayer").FigurePlace(), (Place{pos1_sit, {1, 1}}));
+  EXPECT_THAT(At(UI_OTHERSHARE, "AvtPlayer").Content(), HasSubstr("image/avatar/")) << "the player in her outfit";
   ASSERT_TRUE(At(UI_OTHERSHARE, "AvtStar").IsVisible());
   EXPECT_EQ(At(UI_OTHERSHARE, "AvtStar").FigurePlace(), (Place{pos2_sit, {-1, 1}}));
   Tap("BtnWeibo");
