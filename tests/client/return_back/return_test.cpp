@@ -239,5 +239,27 @@ TEST_F(Returning, AHotEventLeadsItsTypeOnly) {
   EXPECT_EQ(TextOf(UI_EVENTVIEW1, "TxtContentDetail"), "五") << "the first entry's page";
 }
 
+// A sale with a picture opens on its cover, whose button leads to the goods; goods that may not be bought are refused
+// there before anything is sent.
+TEST_F(Returning, ASaleWithAPictureOpensOnItsCoverAndRefusesWhatMayNotBeBought) {
+  Login(ComingBack());
+  Wait({.seconds = 3});
+  ui().CloseOtherWindow();
+  game().client.UpdateReturnEvent("return_buy", Json(R"([
+      {"id": 1, "label": "回归特卖", "icon": "return_buy", "begin_date": 0, "end_date": 2, "picture": "return_buy_banner",
+       "desc": "好物", "costume_list": [], "item_list": [5], "star_costume_list": [], "baby_costume_list": []}])"));
+  Open(UI_RETURN);
+  Tap("TbvEvent/3/1");
+  ASSERT_TRUE(IsOpen(UI_EVENTVIEW7)) << Screen();
+  EXPECT_EQ(TextOf(UI_EVENTVIEW7, "BtnAction"), "去购买");
+  Tap("UI_EVENTVIEW7.BtnAction");
+  ASSERT_TRUE(IsOpen(UI_EVENTVIEW11)) << Screen();
+  Tap("GrdGoodsList/0/11");
+  Tap("确定");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "购买信息");
+  EXPECT_EQ(CloseBox(), "此件物品不允许购买。");
+  EXPECT_TRUE(Sent("return_action").empty());
+}
+
 }  // namespace
 }  // namespace perlan::client
