@@ -304,6 +304,25 @@ TEST_F(Marquee, BlockedAndBlackListedSendersAreHidden) {
   EXPECT_TRUE(channel().GetFilterAccount().empty());
 }
 
+// A notice goes back just before the entry that plays next, so that it comes again right after that one and before
+// the others, here once a box has held the queue past its thirty seconds.
+TEST_F(Marquee, ANoticeGoesBackRightBehindTheNextEntry) {
+  Enter();
+  ui().Notice("提示", "稍等");
+  channel().AddHorn(ChannelMessage{.sMsg = "A", .bHorn = true});
+  channel().AddHorn(ChannelMessage{.sMsg = "B", .bHorn = true}, -1);
+  channel().AddHorn(ChannelMessage{.sMsg = "C", .bHorn = true});
+  Receive(core::message::BROADCAST, {.msg = "N", .time = 2});
+  CloseBox();
+  for (int step = 0; step < 100 && played.size() < 2; ++step) Wait({.seconds = 0.1});
+  ASSERT_EQ(Order(), (std::vector<std::string>{"B", "notice:N"}));
+  ui().Notice("提示", "稍等");
+  Wait({.seconds = 31});
+  CloseBox();
+  Wait({.seconds = 10});
+  EXPECT_EQ(Order(), (std::vector<std::string>{"B", "notice:N", "A", "notice:N", "C"}));
+}
+
 // The NPC dialogue holds the queue as a box does; a contest notice and a free-recharge brag play, and a plain line is
 // dropped.
 TEST_F(Marquee, TheDialogueHoldsTheQueueAndEachKindPlaysOrIsDropped) {
