@@ -380,6 +380,9 @@ TEST_F(FortuneCards, TheLimitedPagePaysWithTicketsAndClosesWithItsEvent) {
   Tap("BtnPanelRight");
   Tap("BtnPanelLeft");
   EXPECT_EQ(Shown("TxtLeftTime"), "活动已结束");
+  Tap("BtnBg");
+  EXPECT_EQ(BoxText(), "确定花费540钻石购买十个吗？") << "the series button asks without the event's test";
+  Tap("取消");
   Tap("BtnBuyOne");
   EXPECT_EQ(BoxText(), "活动已结束!");
   CloseBox();
@@ -472,8 +475,11 @@ TEST_F(FortuneCards, TheStarterEditionDrawsNothing) {
   Open(UI_LUCKYCARD);
   Wait({.seconds = 1});
   ASSERT_TRUE(Visible("ImgNewCardBg")) << "page 2";
-  const std::vector<std::pair<const char*, const char*>> buttons{
-      {"BtnBuyOne", "心愿"}, {"BtnBuyTen", "心愿"}, {"BtnItemView", "图鉴"}, {"BtnExchange", "兑换"}};
+  const std::vector<std::pair<const char*, const char*>> buttons{{"BtnBuyOne", "心愿"},
+                                                                 {"BtnBuyTen", "心愿"},
+                                                                 {"BtnBg", "心愿"},
+                                                                 {"BtnItemView", "图鉴"},
+                                                                 {"BtnExchange", "兑换"}};
   for (const auto& [button, feature] : buttons) {
     Tap(button);
     EXPECT_EQ(BoxText(), Text("当前新手包不能使用", feature, "功能，想体验完整功能请下载完整版游戏。")) << button;
