@@ -5,6 +5,7 @@
 #include "client/msg/msg.h"
 #include "client/msg/windows.h"
 #include "client/runtime/client.h"
+#include "client/scene/windows.h"
 #include "core/me/me.h"
 #include "core/player/chat_protocol.h"
 #include "standin/server/addresses.h"
@@ -38,6 +39,13 @@ class LuckyCard final : public Window, public LuckyCardApi {
   bool GetShowLotteryNoticeStatus() const override { return !drawing; }
   void DoShuffleCards(const core::LotteryReward&) override {}
   void DoCircleTenCard(const std::vector<core::LotteryReward>&) override {}
+};
+
+// The NPC dialogue, standing still until it is closed.
+class Dialogue final : public Window {
+ public:
+  using Window::Window;
+  void OnOpen(const ChatArgs&) {}
 };
 
 std::string Said(const MarqueeEntry& entry) {
@@ -294,6 +302,41 @@ TEST_F(Marquee, BlockedAndBlackListedSendersAreHidden) {
 
   Relogin();
   EXPECT_TRUE(channel().GetFilterAccount().empty());
+}
+
+// A notice goes back just before the entry that plays next, so that it comes again right after that one and before
+// the others, here once a box has held the queue past its thirty seconds.
+TEST_F(Marquee, ANoticeGoesBackRightBehindTheNextEntry) {
+  Enter();
+  ui().Notice("提示", "稍等");
+  channel().AddHorn(ChannelMessage{.sMsg = "A", .bHorn = true});
+  channel().AddHorn(ChannelMessage{.sMsg = "B", .bHorn = true}, -1);
+  channel().AddHorn(ChannelMessage{.sMsg = "C", .bHorn = true});
+  Receive(core::message::BROADCAST, {.msg = "N", .time = 2});
+  CloseBox();
+  for (int step = 0; step < 100 && played.size() < 2; ++step) Wait({.seconds = 0.1});
+  ASSERT_EQ(Order(), (std::vector<std::string>{"B", "notice:N"}));
+  ui().Notice("提示", "稍等");
+  Wait({.seconds = 31});
+  CloseBox();
+  Wait({.seconds = 10});
+  EXPECT_EQ(Order(), (std::vector<std::string>{"B", "notice:N", "A", "notice:N", "C"}));
+}
+
+// The NPC dialogue holds the queue as a box does; a contest notice and a free-recharge brag play, and a plain line is
+// dropped.
+TEST_F(Marquee, TheDialogueHoldsTheQueueAndEachKindPlaysOrIsDropped) {
+  Enter();
+  Replace<Dialogue>(host, UI_CHAT);
+  Open(UI_CHAT, {});
+  channel().AddHorn(ContestNotice{.sMsg = "搭配赛结果"});
+  channel().AddHorn(ChannelMessage{.sMsg = "充值送", .nRechargeFree = 1});
+  channel().AddHorn(ChannelMessage{.sMsg = "闲聊"});
+  Wait({.seconds = 5});
+  EXPECT_TRUE(played.empty()) << "the dialogue holds the queue";
+  ui().CloseWindow(UI_CHAT);
+  Wait({.seconds = 10});
+  EXPECT_EQ(Order(), (std::vector<std::string>{"contest", "充值送"}));
 }
 
 // A message's bubble is its own, or the default one without an id; the starter edition draws every message with the

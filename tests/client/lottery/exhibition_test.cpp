@@ -29,6 +29,8 @@ TEST_F(Exhibition, PagesOfTenLimitedFirstAndTabsStartOnTheirFirstPage) {
   const std::vector<std::string> first = CellsOf("GrdCostume");
   ASSERT_THAT(first, SizeIs(10));
   EXPECT_THAT(first[0], AllOf(HasSubstr("item_limit_goods"), HasSubstr("未获得"))) << "the limited hair comes first";
+  EXPECT_THAT(first[0], AllOf(HasSubstr("image/ui/avatar/costume_bg_9sprite"), HasSubstr("shade_base_9sprite"),
+                              HasSubstr("costume_outline_9sprite"), HasSubstr("costume_base_outline_9sprite")));
   EXPECT_THAT(first[1], HasSubstr("suit_common_16")) << "then the highest level: the crystal gown, level 6";
   EXPECT_THAT(first[2], HasSubstr("avatar_perlan_icon")) << "and the celebrity's feather gown, level 5";
   EXPECT_THAT(std::vector(first.begin() + 1, first.end()), Each(Not(HasSubstr("item_limit_goods"))))

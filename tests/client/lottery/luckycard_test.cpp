@@ -13,6 +13,7 @@ namespace perlan::client {
 namespace {
 
 using testing::SizeIs;
+using testing::StartsWith;
 
 constexpr int DIAMOND_TICKET = 9002;
 
@@ -148,7 +149,10 @@ TEST_F(FortuneCards, ASecondDrawLaysTheCardsOutAgainInTheirRowAndTheyFloat) {
 // The first diamond draw is free by time, the second takes the one ticket, and the third is priced again.
 TEST_F(FortuneCards, TheDiamondPriceReturnsOnceTheLastTicketIsUsed) {
   Enter();
-  OnBoth([](core::Core& side) { side.me.AddItem(DIAMOND_TICKET, 1); });
+  OnBoth([](core::Core& side) {
+    side.me.AddItem(DIAMOND_TICKET, 1);
+    side.me.CostMoney(0, side.me.GetBaseAttrib().Diamonds());  // neither draw asks for money
+  });
   OpenCards();
   Tap("BtnPanelRight");
   EXPECT_THAT(Shown("TxtCost1Ticket"), testing::StartsWith("消耗1张"));
@@ -254,7 +258,9 @@ TEST_F(FortuneCards, TenCardsAreTurnedTogetherAndADrawThePlayerCantPayIsRefused)
   Tap("BtnTenReward");
   Wait({.seconds = 10});
   ASSERT_TRUE(IsOpen(UI_BONUS)) << Screen();
-  for (int entry = 0; entry < 20 && IsOpen(UI_BONUS); ++entry) Tap("BtnContinue");
+  int entries = 0;
+  for (; entries < 20 && IsOpen(UI_BONUS); ++entries) Tap("BtnContinue");
+  EXPECT_EQ(entries, 10) << "one entry for each card, the sample's cards bringing no stuff";
   ASSERT_TRUE(Visible("WndPublic")) << "back to the pages";
 
   // A second ten-card draw of the same visit lays its cards face down again.
@@ -374,6 +380,9 @@ TEST_F(FortuneCards, TheLimitedPagePaysWithTicketsAndClosesWithItsEvent) {
   Tap("BtnPanelRight");
   Tap("BtnPanelLeft");
   EXPECT_EQ(Shown("TxtLeftTime"), "活动已结束");
+  Tap("BtnBg");
+  EXPECT_EQ(BoxText(), "确定花费540钻石购买十个吗？") << "the series button asks without the event's test";
+  Tap("取消");
   Tap("BtnBuyOne");
   EXPECT_EQ(BoxText(), "活动已结束!");
   CloseBox();
@@ -423,6 +432,15 @@ TEST_F(FortuneCards, TheClassicPageShowsItsDiscountsItsCounterAndItsHelp) {
   EXPECT_EQ(Shown("TxtTimes2"), "3/5");
   EXPECT_EQ(Shown("TxtBuyLimit2"), Text("今日剩余购买次数：", core::LOTTERY_DAILY_MAX_COUNT));
 
+  // Neither free nor paid by a ticket, the diamond draw wants its price.
+  const Number diamonds = base().Diamonds();
+  OnBoth([](core::Core& side) { side.me.CostMoney(0, side.me.GetBaseAttrib().Diamonds()); });
+  Tap("BtnSecret");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "支付失败") << Screen();
+  CloseBox();
+  EXPECT_FALSE(Visible("PnlCards"));
+  OnBoth([diamonds](core::Core& side) { side.me.AddMoney2(diamonds); });
+
   Tap("BtnHelp2");
   EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "朦胧星光");
   EXPECT_EQ(BoxText(), "填写您的生日信息，买到与您填写相同的星座会增加进度，集满进度可免费购买一次");
@@ -443,6 +461,8 @@ TEST_F(FortuneCards, TheClassicPageShowsItsDiscountsItsCounterAndItsHelp) {
   Tap("BtnCenter");
   Wait({.seconds = 5});
   EXPECT_GE(base().nMoney1, cash) << "free today: nothing paid";
+  ASSERT_TRUE(Visible("PnlReward")) << Screen();
+  EXPECT_EQ(TextOf(UI_LUCKYCARD, "ImgRewardPrgCard"), "image/ui/common/white_purple_star") << "the cash draw's counter";
   EXPECT_EQ(Sent("lottery").back()["type"], Value(core::LOTTERY_TYPE_MONEY1));
 }
 
@@ -455,8 +475,11 @@ TEST_F(FortuneCards, TheStarterEditionDrawsNothing) {
   Open(UI_LUCKYCARD);
   Wait({.seconds = 1});
   ASSERT_TRUE(Visible("ImgNewCardBg")) << "page 2";
-  const std::vector<std::pair<const char*, const char*>> buttons{
-      {"BtnBuyOne", "心愿"}, {"BtnBuyTen", "心愿"}, {"BtnItemView", "图鉴"}, {"BtnExchange", "兑换"}};
+  const std::vector<std::pair<const char*, const char*>> buttons{{"BtnBuyOne", "心愿"},
+                                                                 {"BtnBuyTen", "心愿"},
+                                                                 {"BtnBg", "心愿"},
+                                                                 {"BtnItemView", "图鉴"},
+                                                                 {"BtnExchange", "兑换"}};
   for (const auto& [button, feature] : buttons) {
     Tap(button);
     EXPECT_EQ(BoxText(), Text("当前新手包不能使用", feature, "功能，想体验完整功能请下载完整版游戏。")) << button;
@@ -490,6 +513,30 @@ TEST_F(FortuneCards, TheWitchGuidesAFirstDrawAndThenAsksForTheBirthday) {
   Tap("BtnSecret");
   Wait({.seconds = 0.5});
   EXPECT_EQ(Shown("TxtDialog"), "先填写生日吧。");
+}
+
+// A full counter pays the diamond draw: it starts without diamonds, and the card's counter starts from the progress
+// that the free draw uses up.
+TEST_F(FortuneCards, AFullCounterPaysTheDiamondDrawFromItsStart) {
+  const Value drawn = List{Record{{"type", core::LOTTERY_TYPE_MONEY2},
+                                  {"time", Encode(START_TIME)},
+                                  {"last_free_time", Encode(START_TIME)},
+                                  {"progress", 8}}};
+  Login(Patched(PastGuideSave(), Record{{"lottery", drawn}}));
+  Wait({.seconds = 2});
+  OnBoth([](core::Core& side) { side.me.CostMoney(0, side.me.GetBaseAttrib().Diamonds()); });
+  OpenCards();
+  Tap("BtnPanelRight");
+  EXPECT_TRUE(Visible("ImgFreeHint1"));
+  EXPECT_FALSE(Visible("ImgCostBg1"));
+  EXPECT_EQ(At(UI_LUCKYCARD, "TxtCost1").Colour(), "#FFFFFF") << "free, for all the discount";
+  EXPECT_EQ(Shown("TxtTimes1"), "8/8");
+  Tap("BtnSecret");
+  ASSERT_TRUE(Visible("PnlCards")) << Screen();
+  Tap("BtnCenter");
+  Wait({.seconds = 5});
+  ASSERT_TRUE(Visible("PnlReward")) << Screen();
+  EXPECT_THAT(Shown("TxtRewardPrg"), StartsWith("0/8"));
 }
 
 }  // namespace

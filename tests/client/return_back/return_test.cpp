@@ -9,6 +9,7 @@
 namespace perlan::client {
 namespace {
 
+using testing::AllOf;
 using testing::SizeIs;
 
 class Returning : public Journey {
@@ -220,6 +221,44 @@ TEST_F(Returning, TheRechargeGiftIsClaimedOnceItsAmountIsReached) {
   EXPECT_FALSE(At(UI_EVENTVIEW5, "BtnItem").IsEnabled());
   EXPECT_EQ(TextOf(UI_EVENTVIEW5, "TxtTip"), "奖励已领取");
   EXPECT_THAT(Rows()[2], Not(HasSubstr("notify_icon_style_1")));
+}
+
+// Within a type a hot event comes first, then the others by id; the types keep their order.
+TEST_F(Returning, AHotEventLeadsItsTypeOnly) {
+  Login(ComingBack());
+  Wait({.seconds = 3});
+  ui().CloseOtherWindow();
+  game().client.UpdateReturnEvent("notice", Json(R"([
+      {"id": 3, "label": "旧公告", "begin_date": 0, "end_date": 6, "content": "三"},
+      {"id": 5, "label": "新公告", "hot": true, "begin_date": 0, "end_date": 6, "content": "五"}])"));
+  Open(UI_RETURN);
+  ASSERT_THAT(Rows(), SizeIs(5));
+  EXPECT_THAT(Rows()[0], AllOf(HasSubstr("新公告"), HasSubstr("activity_hot_text")));
+  EXPECT_THAT(Rows()[1], AllOf(HasSubstr("旧公告"), Not(HasSubstr("activity_hot_text"))));
+  EXPECT_THAT(Rows()[2], HasSubstr("回归登录礼")) << "a hot event of a later type comes after";
+  EXPECT_EQ(TextOf(UI_EVENTVIEW1, "TxtContentDetail"), "五") << "the first entry's page";
+}
+
+// A sale with a picture opens on its cover, whose button leads to the goods; goods that may not be bought are refused
+// there before anything is sent.
+TEST_F(Returning, ASaleWithAPictureOpensOnItsCoverAndRefusesWhatMayNotBeBought) {
+  Login(ComingBack());
+  Wait({.seconds = 3});
+  ui().CloseOtherWindow();
+  game().client.UpdateReturnEvent("return_buy", Json(R"([
+      {"id": 1, "label": "回归特卖", "icon": "return_buy", "begin_date": 0, "end_date": 2, "picture": "return_buy_banner",
+       "desc": "好物", "costume_list": [], "item_list": [5], "star_costume_list": [], "baby_costume_list": []}])"));
+  Open(UI_RETURN);
+  Tap("TbvEvent/3/1");
+  ASSERT_TRUE(IsOpen(UI_EVENTVIEW7)) << Screen();
+  EXPECT_EQ(TextOf(UI_EVENTVIEW7, "BtnAction"), "去购买");
+  Tap("UI_EVENTVIEW7.BtnAction");
+  ASSERT_TRUE(IsOpen(UI_EVENTVIEW11)) << Screen();
+  Tap("GrdGoodsList/0/11");
+  Tap("确定");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "购买信息");
+  EXPECT_EQ(CloseBox(), "此件物品不允许购买。");
+  EXPECT_TRUE(Sent("return_action").empty());
 }
 
 }  // namespace

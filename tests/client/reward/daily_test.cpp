@@ -423,7 +423,9 @@ TEST_F(BonusList, AGradeShowsItsLightAndItsStarsAndADuplicateItsExchange) {
                              {.type = BonusType::Costume, .id = 340007, .limit = true},
                              CostumeBonus(310004),
                              ItemBonus(801, 3),
-                             {.type = BonusType::ExistItem, .id = 2, .gem_id = 1, .gem_count = 4}}});
+                             {.type = BonusType::ExistItem, .id = 2, .gem_id = 1, .gem_count = 4},
+                             {.type = BonusType::ExistCostume, .id = 190010, .gem_id = 1, .gem_count = 2},
+                             ItemBonus(2, 4)}});
   EXPECT_EQ(TextOf(UI_BONUS, "TxtBonus"), "高定水晶礼服");
   EXPECT_EQ(At(UI_BONUS, "ImgBonus_Bg").Content(), "image/ui/item/item_reward_light_gold_white");
   EXPECT_EQ(StarsShown("ImgStarDouble", 6), 6);
@@ -445,6 +447,18 @@ TEST_F(BonusList, AGradeShowsItsLightAndItsStarsAndADuplicateItsExchange) {
   EXPECT_TRUE(At(UI_BONUS, "ImgLotteryBg").IsVisible());
   EXPECT_EQ(TextOf(UI_BONUS, "TxtExist"), "丝绸");
   EXPECT_EQ(TextOf(UI_BONUS, "TxtGem"), "棉布 ×4");
+  EXPECT_EQ(TextOf(UI_BONUS, "ImgItem"), "image/ui/item/item_2_size_2");
+  EXPECT_FALSE(At(UI_BONUS, "AvtCostume").IsVisible());
+  Tap("BtnContinue");
+  // A duplicate costume shows its figure in place of the item's picture.
+  EXPECT_EQ(TextOf(UI_BONUS, "TxtExist"), "高定水晶礼服");
+  EXPECT_TRUE(At(UI_BONUS, "AvtCostume").IsVisible());
+  EXPECT_FALSE(At(UI_BONUS, "ImgItem").IsVisible());
+  EXPECT_EQ(TextOf(UI_BONUS, "TxtGem"), "棉布 ×2");
+  Tap("BtnContinue");
+  EXPECT_EQ(TextOf(UI_BONUS, "TxtBonus"), "丝绸 ×4");
+  EXPECT_EQ(TextOf(UI_BONUS, "ImgBonus_Icon"), "image/ui/item/item_2_size_2");
+  EXPECT_FALSE(At(UI_BONUS, "AvtBonus_Avatar").IsVisible());
 }
 
 }  // namespace

@@ -365,7 +365,8 @@ TEST_F(Sharing, TheChildStaysOnTheBackgroundTabAndTheCelebritysTabClearsHer) {
   Tap("tabBaby");
   Tap("lstAssets/0");
   EXPECT_FALSE(At(UI_SHARE, "avtNpc").IsVisible()) << "the son is not grown up";
-  EXPECT_THAT(Assets()[0], AllOf(HasSubstr("share_lock_icon"), HasSubstr("21"), HasSubstr("frame_size_6_9sprite")));
+  EXPECT_THAT(Assets()[0], AllOf(HasSubstr("img_loading_cd_bg"), HasSubstr("share_lock_icon"), HasSubstr("lv_size_2"),
+                                 HasSubstr("21"), HasSubstr("frame_size_6_9sprite")));
   Tap("lstAssets/1");
   ASSERT_TRUE(At(UI_SHARE, "avtNpc").IsVisible());
   using Place = std::pair<host::Point, host::Point>;
@@ -416,6 +417,7 @@ TEST_F(Sharing, ADateNewsSeatsThePairWhereItsCommentSaysSo) {
   ASSERT_TRUE(At(UI_OTHERSHARE, "ImgScreenForeBg").IsVisible());
   EXPECT_EQ(TextOf(UI_OTHERSHARE, "ImgScreenForeBg"), "image/ui/share/share_date_restaurant_fore");
   EXPECT_EQ(At(UI_OTHERSHARE, "AvtPlayer").FigurePlace(), (Place{pos1_sit, {1, 1}}));
+  EXPECT_THAT(At(UI_OTHERSHARE, "AvtPlayer").Content(), HasSubstr("image/avatar/")) << "the player in her outfit";
   ASSERT_TRUE(At(UI_OTHERSHARE, "AvtStar").IsVisible());
   EXPECT_EQ(At(UI_OTHERSHARE, "AvtStar").FigurePlace(), (Place{pos2_sit, {-1, 1}}));
   Tap("BtnWeibo");
@@ -454,6 +456,51 @@ TEST_F(Sharing, APictureShareOffersMomentsAndWeiboAndASuccessOnlyCloses) {
   EXPECT_FALSE(IsOpen(UI_RECVREWARD));
   EXPECT_FALSE(IsOpen(UI_ACTIVITY));
   EXPECT_EQ(Claims(), 0);
+}
+
+class SharingOnNixa : public Journey {
+ protected:
+  SharingOnNixa() : Journey({.now = START_TIME, .platform = "nixa"}) { host.app.device.sOemString = "nixa"; }
+};
+
+// On the Nixa edition the chooser offers the Nixa app too, the others staying where they stand, and the Nixa app gets
+// the comment alone.
+TEST_F(SharingOnNixa, TheChooserOffersTheNixaAppWhichGetsTheCommentAlone) {
+  Login(PastGuideSave());
+  Wait({.seconds = 2});
+  ui().CloseOtherWindow();
+  Open(UI_AVATAR);
+  Tap("BtnCamera");
+  ASSERT_TRUE(IsOpen(UI_SHARE)) << Screen();
+  Tap("btnCamera");
+  ASSERT_TRUE(IsOpen(UI_SHARE_PLATFORM));
+  EXPECT_TRUE(At(UI_SHARE_PLATFORM, "BtnNixa").IsVisible());
+  EXPECT_NE(At(UI_SHARE_PLATFORM, "BtnWeibo").GetPosition().y, At(UI_SHARE_PLATFORM, "BtnNixa").GetPosition().y);
+  Tap("BtnNixa");
+  ASSERT_THAT(host.phone.shares, SizeIs(1));
+  EXPECT_EQ(host.phone.shares[0].platform, 2);
+  EXPECT_THAT(host.phone.shares[0].text, StartsWith("在家里拍了一张美美的照片"));
+  EXPECT_THAT(host.phone.shares[0].text, Not(HasSubstr(" ")));
+  EXPECT_THAT(host.phone.shares[0].text, Not(HasSubstr("http")));
+}
+
+// Locked backgrounds name what they wait for: the level with its icon, the rank with its picture.
+TEST_F(Sharing, ALockedBackgroundShowsTheLevelOrTheRankItWaitsFor) {
+  files.Override("/common/share/background.csv",
+                 "scene,req_lv,req_rank,cost_money1,cost_money2,pic\n"
+                 "sh_home,,,,,bg_home\n"
+                 "sh_nanjing_road,40,,,,bg_nanjing_road\n"
+                 "hollywood,,9,,,bg_hollywood\n");
+  Enter();
+  OpenStudio();
+  const std::vector<std::string> cells = Assets();
+  ASSERT_THAT(cells, SizeIs(3));
+  EXPECT_THAT(cells[1], AllOf(HasSubstr("img_loading_cd_bg"), HasSubstr("share_lock_icon"),
+                              HasSubstr("image/ui/player/lv_size_2"), HasSubstr("40")));
+  EXPECT_THAT(cells[2], AllOf(HasSubstr("share_lock_icon"), HasSubstr("rank"), Not(HasSubstr("lv_size_2"))));
+  Tap("lstAssets/1");
+  EXPECT_FALSE(IsOpen(UI_MSGBOX));
+  EXPECT_EQ(TextOf(UI_SHARE, "ImgScreenBg"), "image/ui/share/bg_home_size_2");
 }
 
 }  // namespace
