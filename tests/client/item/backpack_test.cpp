@@ -9,6 +9,8 @@ namespace perlan::client {
 namespace {
 
 using testing::Contains;
+using testing::HasSubstr;
+using testing::Not;
 
 constexpr char HOARD[] = R"({"item": {"inventory": [
   {"id": 602, "count": 3}, {"id": 1, "count": 12}, {"id": 5, "count": 10}, {"id": 21, "count": 40},
@@ -149,6 +151,63 @@ TEST_F(Backpack, ListsWhatABoxOrACutGaveWhenItsAnswerLands) {
       << "the stuffs tab lists the pieces of the cut";
 }
 
+// The stuffs tab lists the usable items first, then the others, each from the latest gained; photo frames and bestie
+// coins are never listed. Each tab says when it is empty, and tidying counts the whole merges.
+TEST_F(Backpack, TheStuffsTabListsUsableItemsFirstAndHidesFramesAndCoins) {
+  Login(RichSave(R"({"item": {"inventory": [{"id": 1, "count": 3}, {"id": 251, "count": 1}, {"id": 909001, "count": 1},
+                     {"id": 6101, "count": 5}, {"id": 301, "count": 1}, {"id": 5, "count": 25}]}})"));
+  OpenBackpack();
+  const standin::Control& grid = At(UI_ITEM, "GrdItems");
+  EXPECT_EQ(grid.GridSize(), std::pair(1, 4));
+  struct Shown {
+    std::string icon, count, function;
+  };
+  const std::vector<Shown> shown{{"image/ui/item/item_301_size_1", "1", "使用"},
+                                 {"image/ui/item/item_5_size_1", "25", "获取途径"},
+                                 {"image/ui/item/item_251_size_1", "1", "详情"},
+                                 {"image/ui/item/item_1_size_1", "3", "送给朋友"}};
+  for (int cell = 0; cell < Count(shown); ++cell) {
+    EXPECT_EQ(grid.Layer(cell, 2).Picture(), shown[cell].icon) << cell;
+    EXPECT_EQ(grid.Layer(cell, 3).Words(), shown[cell].count) << cell;
+    Tap(Text("GrdItems/", cell));
+    EXPECT_EQ(TextOf(UI_ITEM, "BtnFunc"), shown[cell].function) << cell;
+    EXPECT_EQ(grid.Layer(cell, 5).Picture(), "image/ui/avatar/click_outline") << cell;
+  }
+  EXPECT_FALSE(At(UI_ITEM, "TxtNoItemHint").IsVisible());
+  Tap("BtnMerge");
+  EXPECT_EQ(BoxText(), "当前拥有2个道具可以整理，确定需要整理吗？") << "25 rags make two merges of ten";
+  Tap("取消");
+  for (const auto& [tab, hint] :
+       std::vector<std::pair<std::string, std::string>>{{"TabDrawing", "您还没有服饰图纸，努力去搜集吧！"},
+                                                        {"TabGift", "您还没有相同服饰，努力去搜集吧！"},
+                                                        {"TabGardenItem", "您还没有道具，努力去搜集吧！"}}) {
+    Tap(tab);
+    EXPECT_TRUE(At(UI_ITEM, "TxtNoItemHint").IsVisible()) << tab;
+    EXPECT_EQ(TextOf(UI_ITEM, "TxtNoItemHint"), hint);
+    EXPECT_FALSE(At(UI_ITEM, "BtnMerge").IsVisible()) << tab;
+  }
+}
+
+// A coupon that ends today is good until tomorrow begins; a design map whose costume is owned is marked so.
+TEST_F(Backpack, ACouponEndingTodayIsStillGoodAndAMadeDesignIsMarked) {
+  files.Override("/common/item/activity_coupon.csv",
+                 "id,type,name,desc,pic,level,sell1,sell2,buy1,buy2,sellable,buyable,unique,begin_date,end_date,"
+                 "deadline,support_money1,support_money2,support_money3,time_limited_buy,daily_buy,money3_buy,"
+                 "discount\n"
+                 "901,15,活动八折券,活动中的钻石商品打八折。,item_901,3,,,,,,,,2025-01-01,2026-01-05,2026-01-05,,1,1,1,"
+                 "1,1,8\n");
+  Login(RichSave(R"({"item": {"inventory": [{"id": 901, "count": 1}, {"id": 201, "count": 1}]},
+                     "costume": {"list": [{"id": 290001, "wear": true}, {"id": 190015}]}})"));
+  OpenBackpack();
+  Tap("GrdItems/0");
+  ASSERT_EQ(TextOf(UI_ITEM, "TxtName"), "活动八折券");
+  EXPECT_THAT(TextOf(UI_ITEM, "TxtPortionDesc"), HasSubstr("2025-01-01到2026-01-05"));
+  EXPECT_THAT(TextOf(UI_ITEM, "TxtPortionDesc"), HasSubstr("还有"));
+  EXPECT_THAT(TextOf(UI_ITEM, "TxtPortionDesc"), Not(HasSubstr("已经过期")));
+  Tap("TabDrawing");
+  EXPECT_EQ(At(UI_ITEM, "GrdItems").Layer(0, 4).Picture(), "image/ui/item/item_drawing_complete_icon");
+}
+
 // A key lists only the conditions above the lowest step; once its story is under way it reads as used and can't be
 // used again.
 TEST_F(Backpack, AKeyListsTheConditionsAboveTheFirstStepAndAUsedOneIsDisabled) {
@@ -171,6 +230,7 @@ TEST_F(Backpack, AKeyListsTheConditionsAboveTheFirstStepAndAUsedOneIsDisabled) {
   EXPECT_TRUE(At(UI_ITEM, "TxtConditionTitle").IsVisible());
   EXPECT_EQ(TextOf(UI_ITEM, "TxtCondition1"), "角色等级达到2级");
   EXPECT_EQ(TextOf(UI_ITEM, "TxtConditionValue1"), Text(base().nLevel, "/2"));
+  EXPECT_EQ(At(UI_ITEM, "TxtConditionValue1").Colour(), "#00FF00") << "met";
   EXPECT_FALSE(At(UI_ITEM, "TxtCondition2").IsVisible());
   EXPECT_EQ(TextOf(UI_ITEM, "BtnFunc"), "使用");
   EXPECT_TRUE(At(UI_ITEM, "BtnFunc").IsEnabled());
