@@ -186,6 +186,41 @@ TEST_F(ExchangeDialog, ADailyGoodsTellsTodaysCount) {
   EXPECT_EQ(Text("TxtSellCount"), "1/2");
 }
 
+// Married to star 1: flowers given to her bring a fifth more friendship, which the dialog adds; none for star 2.
+class FlowerGift : public Journey {
+ protected:
+  void SetUp() override {
+    Login(RichSave(R"({"item": {"inventory": [{"id": 6221, "count": 10}]},
+                       "star": {"list": [{"id": 1, "favor": 1300, "favor_lv": 5, "married": true,
+                                          "active_time": {"week": 2922, "msec": 266400000},
+                                          "check": {"week": 2922, "msec": 266400000}}]}})"));
+  }
+  std::vector<int> chosen;
+};
+
+TEST_F(FlowerGift, TheSpouseBonusIsShownAndAsked) {
+  constexpr int DAISY = 6221;  // 3 friendship and 1 fame a flower
+  for (const int star : {1, 2}) {
+    SCOPED_TRACE(star);
+    Open(UI_ITEM_EXCHANGE, {.goods = {core::GoodsKind::Item, DAISY},
+                            .terms = Exchange<TYPE_GARDEN_STAR>{
+                                .star_id = star, .fnCallback = [this](int count) { chosen.push_back(count); }}});
+    EXPECT_EQ(TextOf(UI_ITEM_EXCHANGE, "BtnExchange"), "赠送");
+    EXPECT_EQ(TextOf(UI_ITEM_EXCHANGE, "TxtGainHint"), "获得：");
+    EXPECT_EQ(TextOf(UI_ITEM_EXCHANGE, "TxtSellCount"), "1/10");
+    for (int more = 1; more < 5; ++more) Tap("BtnInc");
+    EXPECT_EQ(TextOf(UI_ITEM_EXCHANGE, "TxtCostTotal1"), "15");
+    EXPECT_EQ(TextOf(UI_ITEM_EXCHANGE, "TxtCostTotal2"), "5");
+    EXPECT_EQ(At(UI_ITEM_EXCHANGE, "TxtExtra1").IsVisible(), star == 1);
+    if (star == 1) EXPECT_EQ(TextOf(UI_ITEM_EXCHANGE, "TxtExtra1"), "+3");
+    Tap("BtnExchange");
+    EXPECT_FALSE(IsOpen(UI_ITEM_EXCHANGE)) << "the dialog closes as the box opens";
+    EXPECT_THAT(BoxText(), testing::HasSubstr(star == 1 ? "(可提升友好度：18," : "(可提升友好度：15,"));
+    Tap("确定");
+  }
+  EXPECT_EQ(chosen, (std::vector<int>{5, 5}));
+}
+
 // Nothing is bought or given at a count of 0.
 TEST_F(ExchangeDialog, NeitherButtonTakesACountOfNothing) {
   OpenWith(1, Exchange<TYPE_BESTIE_SHOP>{.cost_money2 = 1});
