@@ -1,5 +1,6 @@
 #include "client/item/exchange_window.h"
 #include "client/item/windows.h"
+#include "client/relation/windows.h"
 #include "client/reward/windows.h"
 #include "core/item/item.h"
 #include "core/me/me.h"
@@ -206,6 +207,40 @@ TEST_F(Backpack, ACouponEndingTodayIsStillGoodAndAMadeDesignIsMarked) {
   EXPECT_THAT(TextOf(UI_ITEM, "TxtPortionDesc"), Not(HasSubstr("已经过期")));
   Tap("TabDrawing");
   EXPECT_EQ(At(UI_ITEM, "GrdItems").Layer(0, 4).Picture(), "image/ui/item/item_drawing_complete_icon");
+}
+
+// Cotton may be given, one a friend here. The picker stays for the next friend and closes with the last piece.
+TEST_F(Backpack, AGiftGoesOneAFriendAndThePickerClosesWithTheLast) {
+  std::string stuffs = *files.GetSetting("/common/item/stuff_item.csv");
+  const std::string cotton = "1,1,棉布,柔软的基础布料。,item_1,,10,,50,,1,1,,,,1,10,5";
+  ASSERT_NE(stuffs.find(cotton), std::string::npos);
+  stuffs.replace(stuffs.find(cotton), cotton.size(), "1,1,棉布,柔软的基础布料。,item_1,,10,,50,,1,1,,,,1,1,5");
+  files.Override("/common/item/stuff_item.csv", stuffs);
+  host.population().Befriend("veteran", ACCOUNT);
+  Login(RichSave(R"({"item": {"inventory": [{"id": 1, "count": 2}]}})"));
+  OpenBackpack();
+  Tap("GrdItems/0");
+  ASSERT_EQ(TextOf(UI_ITEM, "BtnFunc"), "送给朋友");
+  Tap("BtnFunc");
+  ASSERT_TRUE(IsOpen(UI_FRIEND));
+  ASSERT_THAT(At(UI_FRIEND, "TbvFriendList").Cells(true).at(0), HasSubstr("街角的阿杰"));
+  Tap("TbvFriendList/0/18");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "赠送棉布");
+  EXPECT_EQ(BoxText(), "确定要赠送给“街角的阿杰”棉布吗？");
+  Tap("确定");
+  EXPECT_EQ(CloseBox(), "成功赠送给“街角的阿杰”棉布！");
+  EXPECT_EQ(Held(1), 1);
+  EXPECT_EQ(TextOf(UI_ITEM, "TxtCount"), "拥有1件");
+  ASSERT_TRUE(IsOpen(UI_FRIEND)) << "one is left";
+  Tap("TbvFriendList/0/18");
+  EXPECT_EQ(CloseBox(), "您已经送给“街角的阿杰”1份棉布啦！（同一个好友最多只能送1份棉布）");
+  EXPECT_TRUE(IsOpen(UI_FRIEND));
+  Tap("TbvFriendList/1/18");
+  Tap("确定");
+  EXPECT_EQ(CloseBox(), "成功赠送给“林小鹿”棉布！");
+  EXPECT_EQ(Held(1), 0);
+  EXPECT_FALSE(IsOpen(UI_FRIEND)) << "none is left";
+  EXPECT_EQ(Sent("send_wedding_candy").size(), 2u);
 }
 
 // A key lists only the conditions above the lowest step; once its story is under way it reads as used and can't be
