@@ -107,6 +107,39 @@ TEST_F(Backpack, BoxesSaleMergeSplitExchangeAndTheCostumeMade) {
   EXPECT_EQ(TextOf(UI_ITEM_MANUFACTURE, "TxtHint"), "您已拥有此服饰");
 }
 
+// The designer lists first what can be made now, then what lacks materials, and last what was made. The make button
+// tells a shortage of materials itself, and the cost is red where money is short.
+TEST_F(Backpack, TheDesignerListsWhatCanBeMadeFirstAndWhatWasMadeLast) {
+  // The map of the cardigan asks three cotton and 100 cash, that of the gown four cotton and more.
+  Login(RichSave(R"({"base": {"money1": 50}, "item": {"inventory": [{"id": 201, "count": 1}, {"id": 202, "count": 1},
+                     {"id": 1, "count": 3}]}})"));
+  Open(UI_ITEM_MANUFACTURE, {.nNpcId = 3});
+  const standin::Control& grid = At(UI_ITEM_MANUFACTURE, "GrdDrawingList");
+  EXPECT_EQ(grid.Layer(0, 2).Picture(), "image/ui/item/item_202_size_1");
+  EXPECT_EQ(grid.Layer(0, 3).Picture(), "image/ui/common/notify_icon_style_1") << "enough materials";
+  EXPECT_EQ(grid.Layer(1, 2).Picture(), "image/ui/item/item_201_size_1");
+  EXPECT_FALSE(grid.Layer(1, 3).object);
+  EXPECT_EQ(TextOf(UI_ITEM_MANUFACTURE, "TxtCost"), "100");
+  EXPECT_EQ(At(UI_ITEM_MANUFACTURE, "TxtCost").Colour(), "#F8405F");
+  EXPECT_EQ(TextOf(UI_ITEM_MANUFACTURE, "ImgCostType"), "image/ui/player/money1_size_1");
+  Tap("BtnMake");
+  EXPECT_EQ(CloseBox(), "您的现金不足，无法完成本次支付！");
+  Tap("GrdDrawingList/1");
+  Tap("BtnMake");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "制作");
+  EXPECT_EQ(CloseBox(), "材料不足！");
+  EXPECT_TRUE(Sent("manufacture").empty());
+  ui().CloseWindow(UI_ITEM_MANUFACTURE);
+
+  OnBoth([](core::Core& side) { side.me.AddCostume(220003); });
+  Open(UI_ITEM_MANUFACTURE, {.nNpcId = 3});
+  EXPECT_EQ(grid.Layer(0, 2).Picture(), "image/ui/item/item_201_size_1");
+  EXPECT_EQ(grid.Layer(1, 3).Picture(), "image/ui/item/item_drawing_complete_icon");
+  Tap("GrdDrawingList/1");
+  EXPECT_EQ(TextOf(UI_ITEM_MANUFACTURE, "TxtHint"), "您已拥有此服饰");
+  EXPECT_FALSE(At(UI_ITEM_MANUFACTURE, "BtnMake").IsVisible());
+}
+
 // The answers to a box and a cut come late: when they land the backpack shows what they gave, on every tab, as the
 // same backpack opened afresh would, with the box or the clothes still selected at their new place.
 TEST_F(Backpack, ListsWhatABoxOrACutGaveWhenItsAnswerLands) {
