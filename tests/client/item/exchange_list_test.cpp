@@ -148,6 +148,20 @@ TEST_F(ExchangeList, WhatIsHeldIsRefusedAndAnOwnedCostumeOffersItsCutUpItem) {
     ui().CloseWindow(UI_ITEM_EXCHANGE);
   }
   EXPECT_THAT(refusals, testing::ElementsAre("您已经兑换过设计师徽章，无法再次兑换"));
+
+  // Two of the gold thread: the pop-up shows the two.
+  const standin::Control& stuffs = Grid("GrdStuff");
+  int thread = 0;
+  while (thread < 10 && stuffs.Layer(thread, 4).Words() != "金线") ++thread;
+  ASSERT_LT(thread, 10);
+  const int held = core().me.GetItemCount(4);
+  Tap(Text("GrdStuff/", thread));
+  Tap("BtnInc");
+  Tap("BtnExchange");
+  ASSERT_TRUE(IsOpen(UI_BONUS));
+  EXPECT_THAT(Screen(), HasSubstr("×2"));
+  while (IsOpen(UI_BONUS)) Tap("BtnContinue");
+  EXPECT_EQ(core().me.GetItemCount(4), held + 2);
 }
 
 }  // namespace
