@@ -89,6 +89,20 @@ TEST_F(JigsawJourney, TwelvePiecesFromTheBackpackCompleteThePictureForAReward) {
   EXPECT_FALSE(IsOpen(UI_JIGSAW_REWARD));
 }
 
+// A piece offered for another slot lights nothing, and the backpack stays for the right one.
+TEST_F(JigsawJourney, APieceForAnotherSlotLightsNothing) {
+  OpenBoard();
+  Tap("btnpuzzle1");
+  ASSERT_TRUE(IsOpen(UI_ITEM));
+  Tap("GrdItems/0");
+  ASSERT_EQ(TextOf(UI_ITEM, "TxtName"), "拼图碎片12");
+  Tap("BtnFunc");
+  EXPECT_EQ(CloseBox(), "点亮的位置不对！");
+  EXPECT_TRUE(IsOpen(UI_ITEM));
+  EXPECT_TRUE(Sent("jigsaw_update_puzzle").empty());
+  EXPECT_EQ(Progress(), "拼图进度:0/12");
+}
+
 // Every reward of the list taken: the board answers each press so, and the list it was built with stays.
 class JigsawAllTaken : public JigsawJourney {
  protected:

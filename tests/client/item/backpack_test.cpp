@@ -1,5 +1,6 @@
 #include "client/item/exchange_window.h"
 #include "client/item/windows.h"
+#include "client/relation/windows.h"
 #include "client/reward/windows.h"
 #include "core/item/item.h"
 #include "core/me/me.h"
@@ -9,6 +10,8 @@ namespace perlan::client {
 namespace {
 
 using testing::Contains;
+using testing::HasSubstr;
+using testing::Not;
 
 constexpr char HOARD[] = R"({"item": {"inventory": [
   {"id": 602, "count": 3}, {"id": 1, "count": 12}, {"id": 5, "count": 10}, {"id": 21, "count": 40},
@@ -104,6 +107,39 @@ TEST_F(Backpack, BoxesSaleMergeSplitExchangeAndTheCostumeMade) {
   EXPECT_EQ(TextOf(UI_ITEM_MANUFACTURE, "TxtHint"), "您已拥有此服饰");
 }
 
+// The designer lists first what can be made now, then what lacks materials, and last what was made. The make button
+// tells a shortage of materials itself, and the cost is red where money is short.
+TEST_F(Backpack, TheDesignerListsWhatCanBeMadeFirstAndWhatWasMadeLast) {
+  // The map of the cardigan asks three cotton and 100 cash, that of the gown four cotton and more.
+  Login(RichSave(R"({"base": {"money1": 50}, "item": {"inventory": [{"id": 201, "count": 1}, {"id": 202, "count": 1},
+                     {"id": 1, "count": 3}]}})"));
+  Open(UI_ITEM_MANUFACTURE, {.nNpcId = 3});
+  const standin::Control& grid = At(UI_ITEM_MANUFACTURE, "GrdDrawingList");
+  EXPECT_EQ(grid.Layer(0, 2).Picture(), "image/ui/item/item_202_size_1");
+  EXPECT_EQ(grid.Layer(0, 3).Picture(), "image/ui/common/notify_icon_style_1") << "enough materials";
+  EXPECT_EQ(grid.Layer(1, 2).Picture(), "image/ui/item/item_201_size_1");
+  EXPECT_FALSE(grid.Layer(1, 3).object);
+  EXPECT_EQ(TextOf(UI_ITEM_MANUFACTURE, "TxtCost"), "100");
+  EXPECT_EQ(At(UI_ITEM_MANUFACTURE, "TxtCost").Colour(), "#F8405F");
+  EXPECT_EQ(TextOf(UI_ITEM_MANUFACTURE, "ImgCostType"), "image/ui/player/money1_size_1");
+  Tap("BtnMake");
+  EXPECT_EQ(CloseBox(), "您的现金不足，无法完成本次支付！");
+  Tap("GrdDrawingList/1");
+  Tap("BtnMake");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "制作");
+  EXPECT_EQ(CloseBox(), "材料不足！");
+  EXPECT_TRUE(Sent("manufacture").empty());
+  ui().CloseWindow(UI_ITEM_MANUFACTURE);
+
+  OnBoth([](core::Core& side) { side.me.AddCostume(220003); });
+  Open(UI_ITEM_MANUFACTURE, {.nNpcId = 3});
+  EXPECT_EQ(grid.Layer(0, 2).Picture(), "image/ui/item/item_201_size_1");
+  EXPECT_EQ(grid.Layer(1, 3).Picture(), "image/ui/item/item_drawing_complete_icon");
+  Tap("GrdDrawingList/1");
+  EXPECT_EQ(TextOf(UI_ITEM_MANUFACTURE, "TxtHint"), "您已拥有此服饰");
+  EXPECT_FALSE(At(UI_ITEM_MANUFACTURE, "BtnMake").IsVisible());
+}
+
 // The answers to a box and a cut come late: when they land the backpack shows what they gave, on every tab, as the
 // same backpack opened afresh would, with the box or the clothes still selected at their new place.
 TEST_F(Backpack, ListsWhatABoxOrACutGaveWhenItsAnswerLands) {
@@ -149,6 +185,97 @@ TEST_F(Backpack, ListsWhatABoxOrACutGaveWhenItsAnswerLands) {
       << "the stuffs tab lists the pieces of the cut";
 }
 
+// The stuffs tab lists the usable items first, then the others, each from the latest gained; photo frames and bestie
+// coins are never listed. Each tab says when it is empty, and tidying counts the whole merges.
+TEST_F(Backpack, TheStuffsTabListsUsableItemsFirstAndHidesFramesAndCoins) {
+  Login(RichSave(R"({"item": {"inventory": [{"id": 1, "count": 3}, {"id": 251, "count": 1}, {"id": 909001, "count": 1},
+                     {"id": 6101, "count": 5}, {"id": 301, "count": 1}, {"id": 5, "count": 25}]}})"));
+  OpenBackpack();
+  const standin::Control& grid = At(UI_ITEM, "GrdItems");
+  EXPECT_EQ(grid.GridSize(), std::pair(1, 4));
+  struct Shown {
+    std::string icon, count, function;
+  };
+  const std::vector<Shown> shown{{"image/ui/item/item_301_size_1", "1", "使用"},
+                                 {"image/ui/item/item_5_size_1", "25", "获取途径"},
+                                 {"image/ui/item/item_251_size_1", "1", "详情"},
+                                 {"image/ui/item/item_1_size_1", "3", "送给朋友"}};
+  for (int cell = 0; cell < Count(shown); ++cell) {
+    EXPECT_EQ(grid.Layer(cell, 2).Picture(), shown[cell].icon) << cell;
+    EXPECT_EQ(grid.Layer(cell, 3).Words(), shown[cell].count) << cell;
+    Tap(Text("GrdItems/", cell));
+    EXPECT_EQ(TextOf(UI_ITEM, "BtnFunc"), shown[cell].function) << cell;
+    EXPECT_EQ(grid.Layer(cell, 5).Picture(), "image/ui/avatar/click_outline") << cell;
+  }
+  EXPECT_FALSE(At(UI_ITEM, "TxtNoItemHint").IsVisible());
+  Tap("BtnMerge");
+  EXPECT_EQ(BoxText(), "当前拥有2个道具可以整理，确定需要整理吗？") << "25 rags make two merges of ten";
+  Tap("取消");
+  for (const auto& [tab, hint] :
+       std::vector<std::pair<std::string, std::string>>{{"TabDrawing", "您还没有服饰图纸，努力去搜集吧！"},
+                                                        {"TabGift", "您还没有相同服饰，努力去搜集吧！"},
+                                                        {"TabGardenItem", "您还没有道具，努力去搜集吧！"}}) {
+    Tap(tab);
+    EXPECT_TRUE(At(UI_ITEM, "TxtNoItemHint").IsVisible()) << tab;
+    EXPECT_EQ(TextOf(UI_ITEM, "TxtNoItemHint"), hint);
+    EXPECT_FALSE(At(UI_ITEM, "BtnMerge").IsVisible()) << tab;
+  }
+}
+
+// A coupon that ends today is good until tomorrow begins; a design map whose costume is owned is marked so.
+TEST_F(Backpack, ACouponEndingTodayIsStillGoodAndAMadeDesignIsMarked) {
+  files.Override("/common/item/activity_coupon.csv",
+                 "id,type,name,desc,pic,level,sell1,sell2,buy1,buy2,sellable,buyable,unique,begin_date,end_date,"
+                 "deadline,support_money1,support_money2,support_money3,time_limited_buy,daily_buy,money3_buy,"
+                 "discount\n"
+                 "901,15,活动八折券,活动中的钻石商品打八折。,item_901,3,,,,,,,,2025-01-01,2026-01-05,2026-01-05,,1,1,1,"
+                 "1,1,8\n");
+  Login(RichSave(R"({"item": {"inventory": [{"id": 901, "count": 1}, {"id": 201, "count": 1}]},
+                     "costume": {"list": [{"id": 290001, "wear": true}, {"id": 190015}]}})"));
+  OpenBackpack();
+  Tap("GrdItems/0");
+  ASSERT_EQ(TextOf(UI_ITEM, "TxtName"), "活动八折券");
+  EXPECT_THAT(TextOf(UI_ITEM, "TxtPortionDesc"), HasSubstr("2025-01-01到2026-01-05"));
+  EXPECT_THAT(TextOf(UI_ITEM, "TxtPortionDesc"), HasSubstr("还有"));
+  EXPECT_THAT(TextOf(UI_ITEM, "TxtPortionDesc"), Not(HasSubstr("已经过期")));
+  Tap("TabDrawing");
+  EXPECT_EQ(At(UI_ITEM, "GrdItems").Layer(0, 4).Picture(), "image/ui/item/item_drawing_complete_icon");
+}
+
+// Cotton may be given, one a friend here. The picker stays for the next friend and closes with the last piece.
+TEST_F(Backpack, AGiftGoesOneAFriendAndThePickerClosesWithTheLast) {
+  std::string stuffs = *files.GetSetting("/common/item/stuff_item.csv");
+  const std::string cotton = "1,1,棉布,柔软的基础布料。,item_1,,10,,50,,1,1,,,,1,10,5";
+  ASSERT_NE(stuffs.find(cotton), std::string::npos);
+  stuffs.replace(stuffs.find(cotton), cotton.size(), "1,1,棉布,柔软的基础布料。,item_1,,10,,50,,1,1,,,,1,1,5");
+  files.Override("/common/item/stuff_item.csv", stuffs);
+  host.population().Befriend("veteran", ACCOUNT);
+  Login(RichSave(R"({"item": {"inventory": [{"id": 1, "count": 2}]}})"));
+  OpenBackpack();
+  Tap("GrdItems/0");
+  ASSERT_EQ(TextOf(UI_ITEM, "BtnFunc"), "送给朋友");
+  Tap("BtnFunc");
+  ASSERT_TRUE(IsOpen(UI_FRIEND));
+  ASSERT_THAT(At(UI_FRIEND, "TbvFriendList").Cells(true).at(0), HasSubstr("街角的阿杰"));
+  Tap("TbvFriendList/0/18");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "赠送棉布");
+  EXPECT_EQ(BoxText(), "确定要赠送给“街角的阿杰”棉布吗？");
+  Tap("确定");
+  EXPECT_EQ(CloseBox(), "成功赠送给“街角的阿杰”棉布！");
+  EXPECT_EQ(Held(1), 1);
+  EXPECT_EQ(TextOf(UI_ITEM, "TxtCount"), "拥有1件");
+  ASSERT_TRUE(IsOpen(UI_FRIEND)) << "one is left";
+  Tap("TbvFriendList/0/18");
+  EXPECT_EQ(CloseBox(), "您已经送给“街角的阿杰”1份棉布啦！（同一个好友最多只能送1份棉布）");
+  EXPECT_TRUE(IsOpen(UI_FRIEND));
+  Tap("TbvFriendList/1/18");
+  Tap("确定");
+  EXPECT_EQ(CloseBox(), "成功赠送给“林小鹿”棉布！");
+  EXPECT_EQ(Held(1), 0);
+  EXPECT_FALSE(IsOpen(UI_FRIEND)) << "none is left";
+  EXPECT_EQ(Sent("send_wedding_candy").size(), 2u);
+}
+
 // A key lists only the conditions above the lowest step; once its story is under way it reads as used and can't be
 // used again.
 TEST_F(Backpack, AKeyListsTheConditionsAboveTheFirstStepAndAUsedOneIsDisabled) {
@@ -171,6 +298,7 @@ TEST_F(Backpack, AKeyListsTheConditionsAboveTheFirstStepAndAUsedOneIsDisabled) {
   EXPECT_TRUE(At(UI_ITEM, "TxtConditionTitle").IsVisible());
   EXPECT_EQ(TextOf(UI_ITEM, "TxtCondition1"), "角色等级达到2级");
   EXPECT_EQ(TextOf(UI_ITEM, "TxtConditionValue1"), Text(base().nLevel, "/2"));
+  EXPECT_EQ(At(UI_ITEM, "TxtConditionValue1").Colour(), "#00FF00") << "met";
   EXPECT_FALSE(At(UI_ITEM, "TxtCondition2").IsVisible());
   EXPECT_EQ(TextOf(UI_ITEM, "BtnFunc"), "使用");
   EXPECT_TRUE(At(UI_ITEM, "BtnFunc").IsEnabled());

@@ -90,6 +90,30 @@ TEST_F(ExchangeList, TheTabsFollowWhatTheLotteryOffers) {
   EXPECT_FALSE(Shows("BtnRight"));
 }
 
+// Two dresses of level 5 on the gold lottery: the cheaper first, the celebrity one marked. After an exchange the stuff
+// count and the marks follow.
+TEST_F(ExchangeList, EqualLevelsGoByPriceAndAnExchangeRedrawsTheCountAndTheMarks) {
+  constexpr int GOLD_STUFF = 9003;
+  Offer(Text("1,,190014,", GOLD_STUFF, ",30\n1,,190009,", GOLD_STUFF, ",10\n"));
+  Login(RichSave(Text(R"({"item": {"inventory": [{"id": )", GOLD_STUFF, R"(, "count": 50}]}})")));
+  OpenFor(1);
+  EXPECT_EQ(TextOf(UI_EXCHANGE_LIST, "TxtCount"), "50");
+  const standin::Control& costumes = Grid("GrdCostume");
+  EXPECT_EQ(costumes.Layer(0, 8).Words(), "10");
+  EXPECT_EQ(costumes.Layer(0, 8).Colour(), "#BE7D17");
+  EXPECT_EQ(costumes.Layer(0, 6).Picture(), "image/ui/avatar/avatar_perlan_icon");
+  EXPECT_EQ(costumes.Layer(0, 4).Words(), "高定羽毛礼服");
+  EXPECT_EQ(costumes.Layer(1, 8).Words(), "30");
+  EXPECT_FALSE(costumes.Layer(1, 6).object);
+  EXPECT_FALSE(costumes.Layer(0, 5).object);
+  Tap("GrdCostume/0");
+  Tap("BtnExchange");
+  while (IsOpen(UI_BONUS)) Tap("BtnContinue");
+  EXPECT_FALSE(IsOpen(UI_ITEM_EXCHANGE));
+  EXPECT_EQ(TextOf(UI_EXCHANGE_LIST, "TxtCount"), "40");
+  EXPECT_EQ(costumes.Layer(0, 5).Picture(), "image/ui/item/exchange_acquired_icon");
+}
+
 TEST_F(ExchangeList, WhatIsHeldIsRefusedAndAnOwnedCostumeOffersItsCutUpItem) {
   Offer(Text("2,,", FLORAL_DRESS, ",21,10\n2,", BADGE, ",,21,5\n"));
   Login(RichSave(
@@ -124,6 +148,20 @@ TEST_F(ExchangeList, WhatIsHeldIsRefusedAndAnOwnedCostumeOffersItsCutUpItem) {
     ui().CloseWindow(UI_ITEM_EXCHANGE);
   }
   EXPECT_THAT(refusals, testing::ElementsAre("您已经兑换过设计师徽章，无法再次兑换"));
+
+  // Two of the gold thread: the pop-up shows the two.
+  const standin::Control& stuffs = Grid("GrdStuff");
+  int thread = 0;
+  while (thread < 10 && stuffs.Layer(thread, 4).Words() != "金线") ++thread;
+  ASSERT_LT(thread, 10);
+  const int held = core().me.GetItemCount(4);
+  Tap(Text("GrdStuff/", thread));
+  Tap("BtnInc");
+  Tap("BtnExchange");
+  ASSERT_TRUE(IsOpen(UI_BONUS));
+  EXPECT_THAT(Screen(), HasSubstr("×2"));
+  while (IsOpen(UI_BONUS)) Tap("BtnContinue");
+  EXPECT_EQ(core().me.GetItemCount(4), held + 2);
 }
 
 }  // namespace

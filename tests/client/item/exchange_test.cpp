@@ -122,6 +122,105 @@ TEST_F(ExchangeDialog, TheBestieShopGiftNeedsABestie) {
   EXPECT_TRUE(IsOpen(UI_ITEM_EXCHANGE));
 }
 
+// Three horns are held. A cost that the holding covers, to the last one, is in the usual colour; one that it doesn't is
+// in the shortage colour, and confirming names where more are had, by the mode.
+TEST_F(ExchangeDialog, AShortCostIsColouredAndItsBoxSaysWhereToGetMore) {
+  constexpr int HORN = 101;
+  struct Case {
+    ExchangeTerms terms;
+    std::string icon;
+    std::string box;  // none: the holding covers it
+  };
+  const std::vector<Case> cases{
+      {Exchange<TYPE_LOTTERY>{.cost_item = {HORN, 3}}, "image/ui/item/item_101_size_1", ""},
+      {Exchange<TYPE_LOTTERY>{.cost_item = {HORN, 5}}, "image/ui/item/item_101_size_1",
+       "您的喇叭不足，无法兑换，您可以通过星愿获得喇叭。"},
+      {Exchange<TYPE_STAR_EXCHANGE>{.cost_item = {HORN, 5}, .fnCallback = Record()},
+       "image/ui/activity/collect_stuff_icon_58_size_3", "您的喇叭不足，无法兑换，您可以通过守护天使获得喇叭。"},
+      {Exchange<TYPE_DAILY_EXCHANGE>{.cost_item = {HORN, 5}, .fnCallback = Record()}, "image/ui/item/item_101_size_1",
+       "您的喇叭不足，无法兑换，您可以通过星顾问获得喇叭。"},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.box);
+    OpenWith(1, each.terms);
+    EXPECT_EQ(Text("ImgGainType"), each.icon);
+    EXPECT_EQ(At(UI_ITEM_EXCHANGE, "TxtCostTotal").Colour(), each.box.empty() ? "#BE7D17" : "#F8405F");
+    if (each.box.empty()) {
+      ui().CloseWindow(UI_ITEM_EXCHANGE);
+      continue;
+    }
+    Tap("BtnExchange");
+    EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "兑换信息");
+    EXPECT_EQ(CloseBox(), each.box);
+    EXPECT_TRUE(IsOpen(UI_ITEM_EXCHANGE));
+    ui().CloseWindow(UI_ITEM_EXCHANGE);
+  }
+  EXPECT_TRUE(chosen.empty());
+}
+
+// Garden coin short, or no academy: the dialog says so and stays.
+TEST_F(ExchangeDialog, TheGardenCoinAndTheAcademyAreCheckedOnConfirming) {
+  OpenWith(1, Exchange<TYPE_GARDEN_SHOP>{.price = {.price_garden_money = 10}, .fnCallback = Record()});
+  EXPECT_EQ(Text("ImgGainType1"), "image/ui/garden/garden_money_icon_1_size_3");
+  EXPECT_EQ(Text("TxtCostTotal1"), "10");
+  Tap("BtnExchange");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "花园币不足，无法兑换！");
+  EXPECT_EQ(CloseBox(), "");
+  EXPECT_TRUE(IsOpen(UI_ITEM_EXCHANGE));
+  ui().CloseWindow(UI_ITEM_EXCHANGE);
+
+  OpenWith(1, Exchange<TYPE_GUILD>{.cost_count = 10});
+  EXPECT_EQ(Text("ImgGainType1"), "image/ui/common/gonghui_coin_reward_size_1");
+  Tap("BtnExchange");
+  EXPECT_EQ(CloseBox(), "您已经不在学院内，请加入新的学院重新购买。");
+  EXPECT_TRUE(IsOpen(UI_ITEM_EXCHANGE));
+  EXPECT_TRUE(chosen.empty());
+}
+
+// A goods sold so many a day says how many were had today, and no more may be chosen.
+TEST_F(ExchangeDialog, ADailyGoodsTellsTodaysCount) {
+  Open(UI_ITEM_EXCHANGE,
+       {.goods = {core::GoodsKind::Item, 1}, .terms = Exchange<TYPE_ITEM_USE>{.fnCallback = Record()}, .daily = 2});
+  EXPECT_TRUE(At(UI_ITEM_EXCHANGE, "TxtLimit").IsVisible());
+  EXPECT_EQ(Text("TxtLimit"), "今日已购买0/2个");
+  EXPECT_EQ(Text("TxtSellCount"), "1/2");
+}
+
+// Married to star 1: flowers given to her bring a fifth more friendship, which the dialog adds; none for star 2.
+class FlowerGift : public Journey {
+ protected:
+  void SetUp() override {
+    Login(RichSave(R"({"item": {"inventory": [{"id": 6221, "count": 10}]},
+                       "star": {"list": [{"id": 1, "favor": 1300, "favor_lv": 5, "married": true,
+                                          "active_time": {"week": 2922, "msec": 266400000},
+                                          "check": {"week": 2922, "msec": 266400000}}]}})"));
+  }
+  std::vector<int> chosen;
+};
+
+TEST_F(FlowerGift, TheSpouseBonusIsShownAndAsked) {
+  constexpr int DAISY = 6221;  // 3 friendship and 1 fame a flower
+  for (const int star : {1, 2}) {
+    SCOPED_TRACE(star);
+    Open(UI_ITEM_EXCHANGE, {.goods = {core::GoodsKind::Item, DAISY},
+                            .terms = Exchange<TYPE_GARDEN_STAR>{
+                                .star_id = star, .fnCallback = [this](int count) { chosen.push_back(count); }}});
+    EXPECT_EQ(TextOf(UI_ITEM_EXCHANGE, "BtnExchange"), "赠送");
+    EXPECT_EQ(TextOf(UI_ITEM_EXCHANGE, "TxtGainHint"), "获得：");
+    EXPECT_EQ(TextOf(UI_ITEM_EXCHANGE, "TxtSellCount"), "1/10");
+    for (int more = 1; more < 5; ++more) Tap("BtnInc");
+    EXPECT_EQ(TextOf(UI_ITEM_EXCHANGE, "TxtCostTotal1"), "15");
+    EXPECT_EQ(TextOf(UI_ITEM_EXCHANGE, "TxtCostTotal2"), "5");
+    EXPECT_EQ(At(UI_ITEM_EXCHANGE, "TxtExtra1").IsVisible(), star == 1);
+    if (star == 1) EXPECT_EQ(TextOf(UI_ITEM_EXCHANGE, "TxtExtra1"), "+3");
+    Tap("BtnExchange");
+    EXPECT_FALSE(IsOpen(UI_ITEM_EXCHANGE)) << "the dialog closes as the box opens";
+    EXPECT_THAT(BoxText(), testing::HasSubstr(star == 1 ? "(可提升友好度：18," : "(可提升友好度：15,"));
+    Tap("确定");
+  }
+  EXPECT_EQ(chosen, (std::vector<int>{5, 5}));
+}
+
 // Nothing is bought or given at a count of 0.
 TEST_F(ExchangeDialog, NeitherButtonTakesACountOfNothing) {
   OpenWith(1, Exchange<TYPE_BESTIE_SHOP>{.cost_money2 = 1});

@@ -1,7 +1,10 @@
 #include "client/item/item.h"
+#include "client/casual_game/windows.h"
+#include "client/dye/windows.h"
 #include "client/item/windows.h"
 #include "client/lottery/windows.h"
 #include "client/reward/windows.h"
+#include "client/scene/scene.h"
 #include "core/activity/activity.h"
 #include "core/item/settings.h"
 #include "core/me/me.h"
@@ -204,6 +207,81 @@ TEST_F(ItemsPastTheGuide, ADrawSourceLeadsToTheDiamondLotteryAndBack) {
   EXPECT_EQ(reopened, 0);
   ui().CloseWindow(UI_LUCKYCARD);
   EXPECT_EQ(reopened, 1);
+}
+
+// Each open source but a task has a button that leads to its place, closing the detail; a closed one is greyed.
+TEST_F(ItemsPastTheGuide, EachOpenSourceLeadsToItsPlace) {
+  const auto row = [this](std::string_view title) {
+    const standin::Control& list = At(UI_ITEM_DETAIL, "TblList");
+    for (int index = 0; index < Count(list.Cells()); ++index) {
+      if (list.Layer(index, 2).Words() == title) return index;
+    }
+    ADD_FAILURE() << title << " is not listed";
+    return 0;
+  };
+  struct Case {
+    int item;
+    std::string title;
+    std::vector<WindowKey> opens;
+    std::string scene;
+  };
+  const std::vector<Case> cases{
+      {1, "通过表演常识课获取", {UI_CASUALGAME_LIST}, ""},
+      {4, "通过星愿兑换获取", {UI_LUCKYCARD, UI_EXCHANGE_LIST}, ""},
+      {3, "通过随机商店获得。", {UI_RANDOM_SHOP}, ""},
+      {4, "通过搭配赛获得。", {}, "competition_scene"},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.title);
+    Open(UI_ITEM_DETAIL, {.nItemId = each.item});
+    const int index = row(each.title);
+    EXPECT_EQ(At(UI_ITEM_DETAIL, "TblList").Layer(index, 2).Colour(), "#995617");
+    Tap(Text("TblList/", index, "/3"));
+    EXPECT_FALSE(IsOpen(UI_ITEM_DETAIL));
+    for (const WindowKey window : each.opens) {
+      EXPECT_TRUE(IsOpen(window) || std::ranges::any_of(log.warnings,
+                                                        [&](const std::string& line) {
+                                                          return line ==
+                                                                 Text(window.name, " does not open: it has no class");
+                                                        }))
+          << window.name;
+    }
+    if (!each.scene.empty()) {
+      Settle();
+      EXPECT_EQ(game().scene.GetCurrentScene(), each.scene);
+    }
+    ui().CloseOtherWindow();
+  }
+  Open(UI_ITEM_DETAIL, {.nItemId = 5});
+  EXPECT_EQ(At(UI_ITEM_DETAIL, "TblList").Layer(0, 2).Words(), "暂时无法通过明星课堂获得");
+  EXPECT_FALSE(At(UI_ITEM_DETAIL, "TblList").Layer(0, 3).object) << "a task has no way there";
+}
+
+// Before the guide's draws a draw source is greyed and locked.
+TEST_F(Items, AClosedSourceIsGreyedAndLocked) {
+  Open(UI_ITEM_DETAIL, {.nItemId = 4});
+  const standin::Control& list = At(UI_ITEM_DETAIL, "TblList");
+  const int last = Count(list.Cells()) - 1;
+  EXPECT_EQ(list.Layer(last, 4).Picture(), "image/ui/common/btn_corner_gray_lock_9sprite");
+  EXPECT_EQ(list.Layer(last, 5).Words(), "未开启");
+  EXPECT_EQ(list.Layer(last, 2).Colour(), "#70654F");
+}
+
+// The starter edition's detail leads nowhere: it offers the full game.
+class ItemsOnTheStarter : public Items {
+ protected:
+  void SetUp() override {
+    host.app.data.bStarterEdition = true;
+    Login(RichSave(R"({"base": {"level": 10}})"));
+  }
+};
+
+TEST_F(ItemsOnTheStarter, TheDetailOffersTheFullGame) {
+  Open(UI_ITEM_DETAIL, {.nItemId = 3});
+  Tap("TblList/0/3");
+  EXPECT_THAT(BoxText(), HasSubstr("获取途径"));
+  EXPECT_TRUE(IsOpen(UI_ITEM_DETAIL));
+  EXPECT_FALSE(IsOpen(UI_ITEM));
 }
 
 TEST_F(Items, TheBackpackOffersOnlyTicketsBetterThanTheVipDiscount) {

@@ -1,6 +1,5 @@
 // Where an item can be had. Each open source but a task leads there, closing the item screens on the way. The lesson
-// list brings the player back to the opener when it closes; the lottery screen takes no callback, so that way back
-// ends there.
+// list and the lottery screen bring the player back to the opener when they close.
 #include <algorithm>
 
 #include "client/casual_game/casual_game.h"
