@@ -165,9 +165,9 @@ int main(int argc, char** argv) {
        ratio("action_among/1000", "action_among/1"), 1.5, "x"},
       {"  the same, always of one of them", "at most 1.5 times as slow as with one",
        ratio("action_of_one_among/1000", "action_among/1"), 1.5, "x"},
-      {"start-up", "at most 2 times the readers' own parsing of the files", ratio("startup_full", "readers_alone"), 2,
-       "x"},
-      {"  the same in instructions", "at most 2 times", countRatio("startup", "readers_alone"), 2, "x"},
+      {"start-up", "at most 1.5 times the readers' own parsing of the files", ratio("startup_full", "readers_alone"),
+       1.5, "x"},
+      {"  the same in instructions", "at most 1.4 times", countRatio("startup", "readers_alone"), 1.4, "x"},
       {"start-up on 10 times the rows", "at most 12 times as long", ratio("startup_full", "startup_tenth"), 12, "x"},
       {"the word filter with 20,000 plain words", "at most 2 times as slow as with 100",
        ratio("word_filter/20000", "word_filter/100"), 2, "x"},
@@ -217,8 +217,8 @@ int main(int argc, char** argv) {
          return std::ranges::max(windows | std::views::values) / 1e6;
        },
        20, "M"},
-      {"start-up with every feature's settings", "at most 2 times the readers' own parsing of the files",
-       ratio("startup_full", "readers_alone"), 2, "x"},
+      {"start-up with every feature's settings", "at most 1.5 times the readers' own parsing of the files",
+       ratio("startup_full", "readers_alone"), 1.5, "x"},
   };
 
   // How steady the ratios of sides measured in turns were: the least, median and greatest of the rounds' ratios, and

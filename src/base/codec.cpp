@@ -117,7 +117,7 @@ const Value& Fields::source() const { return row_ ? row_->record() : *source_; }
 
 void Fields::Flag(std::string_view name, bool& field) {
   if (reading()) {
-    field = (number_ ? Field(Numbering(name)) : Field(name)).IsSet();
+    field = (number_ ? NumberedField(name) : Field(name)).IsSet();
   } else if (field) {
     if (heldCount_ == HELD) Spill();
     if (spilled_) return Write(name, true);
@@ -160,8 +160,15 @@ void Fields::Fail(std::string_view name, std::string_view problem) const {
 
 const Value& Fields::Raw(std::string_view name) const {
   static const Value nothing;
-  if (!reading()) return nothing;
-  return number_ ? Field(Numbering(name)) : Field(name);
+  if (number_) return NumberedField(name);
+  if (row_) return row_->Find(plan_, &cursor_, name);
+  return record_ ? Field(name) : nothing;
+}
+
+// Out of line, so that the name made for the number is no cost to the common case.
+[[gnu::noinline]] const Value& Fields::NumberedField(std::string_view name) const {
+  static const Value nothing;
+  return reading() ? Field(Numbering(name)) : nothing;
 }
 
 // Each name holds its last value, and one whose last value is null is left out. The held members are ordered by their
@@ -205,15 +212,20 @@ Value Fields::TakeWritten() {
 }
 
 void Fields::Visit(std::string_view name, void* field, Presence presence, Reader read, Writer write) {
-  // A table's row, read field by field by the thousand, takes the shortest way.
-  if (row_ && !number_) [[likely]] {
-    if (const Value& value = row_->Find(plan_, &cursor_, name); !value.IsNull()) {
-      read(value, field, place_->Member(name));
-    } else if (presence == Presence::Required) {
-      place_->Member(name).Fail("missing");
-    }
-    return;
-  }
+  // A table's row, read field by field by the thousand, takes the shortest way; most of its cells are empty. Each way
+  // is a call of its own, so that neither pays for what the other sets up.
+  const auto readCell =
+      [](Fields & io, std::string_view name, void* field, Presence presence, Reader read) __attribute__((noinline)) {
+    const Value& value = io.row_->Find(io.plan_, &io.cursor_, name);
+    if (!value.IsNull()) return read(value, field, io.place_->Member(name));
+    if (presence == Presence::Required) io.Fail(name, "missing");
+  };
+  if (row_ && !number_) return readCell(*this, name, field, presence, read);
+  VisitOther(name, field, presence, read, write);
+}
+
+[[gnu::noinline]] void Fields::VisitOther(std::string_view name, void* field, Presence presence, Reader read,
+                                          Writer write) {
   if (!reading()) {
     if (heldCount_ == HELD) Spill();
     if (spilled_) {
@@ -224,16 +236,19 @@ void Fields::Visit(std::string_view name, void* field, Presence presence, Reader
     ::new (&held_[heldCount_]) Written(name, write, field);
     return Hold(presence);
   }
+  if (!number_) {
+    const Value& value = Field(name);
+    if (!value.IsNull()) return read(value, field, place_->Member(name));
+    if (presence == Presence::Required) Fail(name, "missing");
+    return;
+  }
   // Only a numbered column needs its name made.
-  const auto readAs = [&](std::string_view column) {
-    if (const Value& value = Field(column); !value.IsNull()) {
-      read(value, field, place_->Member(column));
-    } else if (presence == Presence::Required) {
-      place_->Member(column).Fail("missing");
-    }
-  };
-  if (!number_) return readAs(name);
-  readAs(Numbering(name));
+  const std::string column = Numbering(name);
+  if (const Value& value = Field(column); !value.IsNull()) {
+    read(value, field, place_->Member(column));
+  } else if (presence == Presence::Required) {
+    place_->Member(column).Fail("missing");
+  }
 }
 
 void Fields::Spill() {

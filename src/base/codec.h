@@ -207,6 +207,8 @@ class Fields {
   static constexpr size_t HELD = 8;
 
   void Visit(std::string_view name, void* field, Presence presence, Reader read, Writer write);
+  // The same for a record, a numbered column or writing: the row's cell, the common case, keeps its step short.
+  void VisitOther(std::string_view name, void* field, Presence presence, Reader read, Writer write);
   // Keeps the member just made in the next place held, unless it is no write.
   void Hold(Presence presence);
   // Once more are written than are held: each member goes to its place in `more_`.
@@ -214,6 +216,8 @@ class Fields {
   void Write(std::string_view name, Value value);
   // While reading: the field as it came, null when absent.
   const Value& Field(std::string_view name) const;
+  // The same inside Numbered, whose names are made for the number.
+  const Value& NumberedField(std::string_view name) const;
   std::string Numbering(std::string_view name) const;
   [[noreturn]] void Fail(std::string_view name, std::string_view problem) const;
   template <class T, class Parse>

@@ -37,7 +37,7 @@ TableColumns::Span TableColumns::Learn(size_t plan, size_t* cursor, std::string_
   }
   const Span span = Search(name);
   if (steps.size() < MAX_STEPS_PER_COLUMN * (columns_.size() + 1)) {
-    steps.insert(steps.begin() + static_cast<std::ptrdiff_t>(*cursor), Step{std::string(name), span});
+    steps.insert(steps.begin() + static_cast<std::ptrdiff_t>(*cursor), Step(name, span));
     ++*cursor;
   }
   return span;

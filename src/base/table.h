@@ -44,8 +44,14 @@ class TableColumns {
   // One lookup that a field list made, remembered so that the next row's same lookup costs one comparison of
   // names. A field list asks for its fields in the same order on every row, save where it branches on a cell.
   struct Step {
+    Step(std::string_view name, Span span)
+        : name(name), span(span), head(Word(name, 0)), tail(Word(name, name.size() < 8 ? 0 : name.size() - 8)) {}
+
     std::string name;
     Span span;
+    // Words of the name that a comparison loads in place of its bytes: see SameName.
+    uint64_t head = 0;
+    uint64_t tail = 0;
   };
   using Plan = std::vector<Step>;
   // Field lists on a row beyond these many search every time.
@@ -56,35 +62,36 @@ class TableColumns {
   [[gnu::always_inline]] Span Lookup(size_t plan, size_t* cursor, std::string_view name) const {
     if (plan < MAX_PLANS) {
       const Plan& steps = plans_[plan];
-      if (*cursor < steps.size() && SameName(steps[*cursor].name, name)) return steps[(*cursor)++].span;
+      if (*cursor < steps.size() && SameName(steps[*cursor], name)) return steps[(*cursor)++].span;
     }
     return Learn(plan, cursor, name);
   }
-  // Names are short, so this compares them a few bytes at a time, in line. The last load may overlap the one before.
-  static bool SameName(std::string_view a, std::string_view b) {
-    const size_t size = a.size();
-    if (size != b.size()) return false;
-    if (size >= 8) {
-      for (size_t at = 0;; at += 8) {
-        const size_t from = std::min(at, size - 8);
-        if (Load<uint64_t>(a.data() + from) != Load<uint64_t>(b.data() + from)) return false;
-        if (from + 8 == size) return true;
-      }
-    }
-    if (size >= 4) {
-      return Load<uint32_t>(a.data()) == Load<uint32_t>(b.data()) &&
-             Load<uint32_t>(a.data() + size - 4) == Load<uint32_t>(b.data() + size - 4);
-    }
-    for (size_t at = 0; at < size; ++at) {
-      if (a[at] != b[at]) return false;
-    }
-    return true;
+  // Names are short, so this compares them a word or two at a time, in line, against the words the step keeps: a
+  // name of 8 to 16 bytes is its first eight and its last eight, which may overlap, and a shorter one is told by a
+  // word made of bytes that cover it. Only a longer name compares its middle too.
+  [[gnu::always_inline]] static bool SameName(const Step& step, std::string_view name) {
+    const size_t size = name.size();
+    if (size != step.name.size()) return false;
+    if (size < 8) return Word(name, 0) == step.head;
+    return Load<uint64_t>(name.data()) == step.head && Load<uint64_t>(name.data() + size - 8) == step.tail &&
+           (size <= 16 || std::equal(name.begin() + 8, name.end() - 8, step.name.begin() + 8));
   }
-  template <class Word>
-  static Word Load(const char* bytes) {
-    std::array<char, sizeof(Word)> word;
+  // Eight bytes of a name from `at`; of a name shorter than that, a word that tells it from any other of its size:
+  // its first four and last four bytes, or for fewer than four its first, middle and last.
+  static uint64_t Word(std::string_view name, size_t at) {
+    const size_t size = name.size();
+    const char* bytes = name.data();
+    if (size >= 8) return Load<uint64_t>(bytes + at);
+    if (size >= 4) return Load<uint32_t>(bytes) | uint64_t{Load<uint32_t>(bytes + size - 4)} << 32;
+    if (size == 0) return 0;
+    const auto byte = [&](size_t n) { return uint64_t{static_cast<unsigned char>(bytes[n])}; };
+    return byte(0) | byte(size / 2) << 8 | byte(size - 1) << 16;
+  }
+  template <class T>
+  static T Load(const char* bytes) {
+    std::array<char, sizeof(T)> word;
     std::copy_n(bytes, word.size(), word.begin());
-    return std::bit_cast<Word>(word);
+    return std::bit_cast<T>(word);
   }
   // The same where the plan doesn't have the lookup at its cursor yet.
   Span Learn(size_t plan, size_t* cursor, std::string_view name) const;
@@ -98,7 +105,7 @@ class TableColumns {
 // absent, as is a column that the header doesn't have.
 class TableRow {
  public:
-  TableRow(const TableColumns& columns, const List& cells) : columns_(columns), cells_(cells) {}
+  TableRow(const TableColumns& columns, const List& cells) : columns_(columns), cells_(cells), count_(cells.size()) {}
   TableRow(const TableRow&) = delete;
   TableRow& operator=(const TableRow&) = delete;
 
@@ -118,7 +125,7 @@ class TableRow {
     return CellOf(columns_.Lookup(plan, cursor, name));
   }
   [[gnu::always_inline]] const Value& CellOf(TableColumns::Span span) const {
-    if (span.count == 1 && span.cell < cells_.size()) return cells_[span.cell];
+    if (span.count == 1 && span.cell < count_) return cells_[span.cell];
     return span.count > 1 ? LastCellOf(span) : Nothing();
   }
   // Of several columns with one name.
@@ -127,6 +134,7 @@ class TableRow {
 
   const TableColumns& columns_;
   const List& cells_;
+  size_t count_;  // of the cells
   mutable size_t plansStarted_ = 0;
   mutable std::optional<Value> record_;
 };

@@ -42,6 +42,32 @@ struct StallPrice {
   bool operator==(const StallPrice&) const = default;
 };
 
+// Pairs of column names of one length that differ in a single byte: at the start, in the middle and at the end of
+// names as short as one byte and longer than sixteen.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 6> TWIN_NAMES{{
+    {"a", "b"},
+    {"abc", "axc"},
+    {"abcde", "abXde"},
+    {"price_of_one", "price_Of_one"},
+    {"abcdefghijklmnopqrst", "abcdefghiXklmnopqrst"},
+    {"abcdefghijklmnopqrst_x", "abcdefghijklmnopqrst_y"},
+}};
+
+// Asks, as its kind says, for one name or the other of a pair, so that a row asks in the place where the row before
+// asked for the twin.
+template <size_t PAIR>
+struct Twin {
+  int kind = 0;
+  int cell = 0;
+
+  void Describe(Fields& io) {
+    io.Required("kind", kind);
+    const auto& [one, other] = TWIN_NAMES[PAIR];
+    io.Required(kind == 1 ? one : other, cell);
+  }
+  bool operator==(const Twin&) const = default;
+};
+
 class SettingsRows : public testing::Test {
  protected:
   SettingsRows() : services(""), files(services.settings, services.codecs) {}
@@ -88,6 +114,20 @@ TEST_F(SettingsRows, ReadEachRowThroughTheHeader) {
                                    Stall{5, 6, "", {}, {}, {}}));
   EXPECT_THAT(Read<StallPrice>(STALLS), testing::ElementsAre(StallPrice{3, 1}, StallPrice{{}, 2}, StallPrice{{}, 3},
                                                              StallPrice{5, 4}, StallPrice{6, 5}));
+}
+
+TEST_F(SettingsRows, EachRowReadsTheColumnItNames) {
+  const auto read = [&]<size_t PAIR>(std::integral_constant<size_t, PAIR>) {
+    const auto& [one, other] = TWIN_NAMES[PAIR];
+    using Row = Twin<PAIR>;
+    EXPECT_THAT(Read<Row>(Text("kind,", one, ",", other, "\n1,10,11\n2,20,21\n2,30,31\n1,40,41\n")),
+                testing::ElementsAre(Row{1, 10}, Row{2, 21}, Row{2, 31}, Row{1, 40}))
+        << one;
+  };
+  const auto readEach = [&]<size_t... PAIRS>(std::index_sequence<PAIRS...>) {
+    (read(std::integral_constant<size_t, PAIRS>()), ...);
+  };
+  readEach(std::make_index_sequence<TWIN_NAMES.size()>());
 }
 
 TEST_F(SettingsRows, ARowIsARecordToo) {

@@ -27,7 +27,7 @@ class Avatar final : public Group {
   std::optional<int> GetCostumeClass(int costumeId) const;
   // What the wardrobe sells, in file order. A store reviewer gets less.
   const std::vector<int>& GetBuyableList() const;
-  bool GetBuyableList(int costumeId) const { return settings_.BuyableTable.contains(costumeId); }
+  bool GetBuyableList(int costumeId) const { return std::ranges::binary_search(settings_.BuyableTable, costumeId); }
   const std::map<int, DiySetting>& GetDiyList(int classId) const;
   const std::vector<SpecialSuitSetting>& GetSpecialSuitSetting() const { return settings_.specialSuits; }
   const SpecialSuitSetting* GetSpecialSuitSetting(int suitId) const;

@@ -34,15 +34,19 @@ struct OnSale {
   bool audit = false;
 };
 
-// The indexes are made from the rows as they are read, not by walking the table's nodes again. Gives what the list
-// of costumes on sale asks of them.
+// The indexes are made from the rows as they are read, not by walking the table's nodes again, and sorted by id
+// together, once. Gives what the list of costumes on sale asks of them.
 SortedIndex<int, OnSale> LoadCostumes(const SettingsReader& files, AvatarSettings& all) {
   // Bodies are few among many thousand costumes, so only their rows are looked at again, each as the last row with its
   // id left it.
   std::set<int> bodies;
-  std::vector<std::pair<int, const CostumeSetting*>> rows;
-  std::vector<std::pair<int, int>> classes;
-  std::vector<std::pair<int, OnSale>> onSale;
+  struct Read {
+    int id = 0;
+    int classid = 0;
+    OnSale onSale;
+    const CostumeSetting* row = nullptr;
+  };
+  std::vector<Read> read;
   files.ForEachRow<CostumeSetting>("/common/avatar/costume.csv", [&](CostumeSetting row, const Place& place) {
     const CostumeClass* costumeClass = Nth(all.ClassList, FindOr(all.SortTable, row.classid));
     if (!costumeClass) place.Member("classid").Fail("no such class");
@@ -52,13 +56,23 @@ SortedIndex<int, OnSale> LoadCostumes(const SettingsReader& files, AvatarSetting
     picture.append(FOLDER).append(costumeClass->name).append(1, '/').append(row.picture).append(1, '/');
     row.picture = std::move(picture);
     const int id = row.id;
-    const int classid = row.classid;
-    if (classid == CLASS_BODY) bodies.insert(id);
-    rows.emplace_back(id, nullptr);
-    classes.emplace_back(id, classid);
-    onSale.emplace_back(id, OnSale{row.sex == PLAYER_FEMALE, row.audit});
-    rows.back().second = &all.CostumeTable.insert_or_assign(id, std::move(row)).first->second;
+    if (row.classid == CLASS_BODY) bodies.insert(id);
+    read.push_back({id, row.classid, {row.sex == PLAYER_FEMALE, row.audit}});
+    read.back().row = &all.CostumeTable.insert_or_assign(id, std::move(row)).first->second;
   });
+  // Of rows with one id the last holds, so the sort keeps their order; the indexes, given pairs in order, sort nothing.
+  if (!std::ranges::is_sorted(read, {}, &Read::id)) std::ranges::stable_sort(read, {}, &Read::id);
+  std::vector<std::pair<int, const CostumeSetting*>> rows;
+  std::vector<std::pair<int, int>> classes;
+  std::vector<std::pair<int, OnSale>> onSale;
+  rows.reserve(read.size());
+  classes.reserve(read.size());
+  onSale.reserve(read.size());
+  for (const Read& costume : read) {
+    rows.emplace_back(costume.id, costume.row);
+    classes.emplace_back(costume.id, costume.classid);
+    onSale.emplace_back(costume.id, costume.onSale);
+  }
   all.costumeRows = SortedIndex(std::move(rows));
   all.costumeClasses = SortedIndex(std::move(classes));
   for (const int id : bodies) {
@@ -75,10 +89,12 @@ void LoadBuyable(const SettingsReader& files, const SortedIndex<int, OnSale>& co
     if (!costume) place.Fail("no such costume");
     if (!costume->female) place.Fail("not a female costume");
     all.BuyableList.push_back(id);
-    // The list is mostly in order: then each goes in at the end without a search.
-    all.BuyableTable.insert(all.BuyableTable.end(), id);
     if (!costume->audit) all.auditedBuyableList.push_back(id);
   });
+  // Thousands of ids, looked up one at a time: a sorted array instead of a tree of as many nodes.
+  all.BuyableTable = all.BuyableList;
+  if (!std::ranges::is_sorted(all.BuyableTable)) std::ranges::sort(all.BuyableTable);
+  all.BuyableTable.erase(std::unique(all.BuyableTable.begin(), all.BuyableTable.end()), all.BuyableTable.end());
 }
 
 // Only the cells below the diagonal count; a filled one parts its two classes.

@@ -101,7 +101,7 @@ struct AvatarSettings {
   std::map<int, std::vector<int>> bodiesByStyle;
   std::vector<int> BuyableList;
   std::vector<int> auditedBuyableList;
-  std::set<int> BuyableTable;
+  std::vector<int> BuyableTable;                 // the same ids, sorted, each once
   std::vector<std::vector<bool>> MatchingTable;  // by the ranks of two classes, less one
   std::map<int, DiySetting> DiyList;
   std::map<int, std::map<int, DiySetting>> DiyClassList;

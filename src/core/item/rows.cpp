@@ -28,11 +28,11 @@ std::vector<MaterialColumns> ReadMaterials(Fields& io) {
 
 void DescribePictures(Fields& io, ItemSetting& row) {
   io.Optional("pic", row.pic);
-  if (!row.pic.empty()) row.pic = Text("image/ui/item/", row.pic);
+  if (!row.pic.empty()) row.pic.insert(0, "image/ui/item/");
 
   io.Optional("frame", row.frame);
   if (!row.frame.empty()) {
-    row.frame = Text("image/ui/item/", row.frame);
+    row.frame.insert(0, "image/ui/item/");
   } else if (row.level > PLAIN_FRAME_LEVELS) {
     row.frame = Text("image/ui/common/frame_outline_drawing_", row.level - PLAIN_FRAME_LEVELS);
   } else {

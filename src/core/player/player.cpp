@@ -157,8 +157,9 @@ void Player::TransformStringsIn(Value& value) const {
   } else if (List* list = value.AsList()) {
     for (Value& element : *list) TransformStringsIn(element);
   } else if (Record* record = value.AsRecord()) {
-    // A text never becomes null, so the record keeps its keys.
-    for (const Record::Member& member : *record) TransformStringsIn(*record->Find(member.first));
+    // A text never becomes null, so the record keeps its keys and their order; the record is this one's own, so its
+    // members may change in place.
+    for (const Record::Member& member : *record) TransformStringsIn(const_cast<Value&>(member.second));
   }
 }
 

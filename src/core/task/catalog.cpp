@@ -14,12 +14,14 @@ constexpr std::string_view JSON_ENDING = ".json";
 
 // A task's content lies in the bucket of its id.
 int BucketOf(int taskId) { return taskId % BUCKETS + 1; }
+constexpr std::string_view BUCKET_FOLDER = "/common/task/task_content/";
+void AppendBucketPath(std::string& path, int bucket) {
+  path.append(BUCKET_FOLDER).append(std::to_string(bucket)).append(JSON_ENDING);
+}
 std::string BucketPath(int bucket) {
-  constexpr std::string_view FOLDER = "/common/task/task_content/";
-  const std::string number = std::to_string(bucket);
   std::string path;
-  path.reserve(FOLDER.size() + number.size() + JSON_ENDING.size());
-  path.append(FOLDER).append(number).append(JSON_ENDING);
+  path.reserve(BUCKET_FOLDER.size() + 3 + JSON_ENDING.size());
+  AppendBucketPath(path, bucket);
   return path;
 }
 
@@ -121,15 +123,26 @@ TaskSetting TaskCatalog::Merge(const Core& core, int taskId, Record listed, Buck
   Record* inBucket = bucket ? Find(*bucket, taskId) : nullptr;
   Record read;
   if (TEST_TASK_DEBUG) read = core.settings.Json<Record>(ContentPath(taskId));
-  Record& content = TEST_TASK_DEBUG ? read : Require(inBucket, Text("未找到任务 ", taskId, " 的配置!"));
+  // The message is made only for a task that has no content.
+  if (!TEST_TASK_DEBUG && !inBucket) Fail(Text("未找到任务 ", taskId, " 的配置!"));
+  Record& content = TEST_TASK_DEBUG ? read : *inBucket;
   Value transformed = TEST_TASK_DEBUG || lastReading ? Value(std::move(content)) : Value(content);
   core.player.TransformStringsIn(transformed);
   Record* fields = transformed.AsRecord();
   listed.Merge(fields ? std::move(*fields) : Decode<Record>(transformed));
   listed.Set("id", taskId);
 
-  std::string source = ContentPath(taskId);
-  source.append(", task ").append(std::to_string(taskId));
+  // What the task's errors name: its content's file and the task, made in one go.
+  constexpr std::string_view TASK = ", task ";
+  const std::string number = std::to_string(taskId);
+  std::string source;
+  if (TEST_TASK_DEBUG) {
+    source = ContentPath(taskId);
+  } else {
+    source.reserve(BUCKET_FOLDER.size() + 3 + JSON_ENDING.size() + TASK.size() + number.size());
+    AppendBucketPath(source, BucketOf(taskId));
+  }
+  source.append(TASK).append(number);
   auto setting = Decode<TaskSetting>(std::move(listed), Place::InSettings(source));
   if (const Listing* listing = FindListing(taskId)) setting.taskpath = listing->taskpath;
   for (SubTaskSetting& subTask : setting.subtask) {
