@@ -44,7 +44,7 @@ TEST_F(EventJourney, SyncEventBringsEventsAndTheBarCountsWhatCanBeClaimed) {
 TEST_F(EventJourney, TheDailyVipTicketsAreClaimedWhenTheSceneIsIdle) {
   // VIP 3 by her recharge; the quick-job tickets of VIP 2 were claimed this morning.
   Login(PastGuideSave(R"({"base": {"recharge": 1000}, "activity": {"get_vip_right_time": [
-      {"right": "quick_job_ticket", "time": {"week": 2922, "msec": 295200000}, "vip_level": 2}]}})"));
+      {"right": "quick_job_ticket", "time": {"week": 2922, "msec": 266000000}, "vip_level": 2}]}})"));
   Wait({.seconds = 2});
   EXPECT_EQ(Sent("get_vip_right_ticket"), (List{Value("garden_order_ticket"), Value("quick_job_ticket")}));
   ASSERT_TRUE(IsOpen(UI_RECVREWARD)) << Screen();

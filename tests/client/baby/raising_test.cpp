@@ -83,6 +83,47 @@ TEST_F(Raising, ABabyIsFedForCashWithItsCooldownAndForDiamondsUpToTheVipLimit) {
   EXPECT_EQ(Sent("feed_baby").size(), 4);
 }
 
+// A grown child talks as a child does, and asks to wait when fed too soon; the day's feedings run out by kind, and at
+// the top VIP level both together.
+TEST_F(Raising, AGrownChildTalksAndTheDaysFeedingsRunOutByKind) {
+  const auto child = [](int cash, const char* cashTime, int diamonds) {
+    return Text(R"({"base": {"name": "小米", "sex": 1, "level": 23, "sort": 1, "growup": true},
+                    "feed": {"money1": )",
+                cash, R"(, "time1": )", cashTime, R"(, "money2": )", diamonds, R"(, "time2": )", cashTime, "}}");
+  };
+  // Fed a minute ago, three of five left.
+  AtHome(child(2, R"({"week": 2922, "msec": 266340000})", 0));
+  EXPECT_THAT(game().baby.GetBabyChatMsg(false, core::PLAYER_FEMALE),
+              testing::StartsWith("妈妈，要亲亲~我们一起玩好不好？（成长度"));
+  EXPECT_FALSE(game().baby.FeedBaby({.sex = core::PLAYER_FEMALE, .money1 = true}));
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "喂养信息");
+  const std::string box = CloseBox();
+  EXPECT_THAT(box, testing::MatchesRegex(
+                       "妈妈~我吃得饱饱的吃不下了，[89]分[0-9]+秒后再给我准备好吃的东西吧~（今日剩余次数3/5）"));
+  Logout();
+
+  // Hungry a while after her fourth cash feeding of the day; the fifth is the last, and then diamonds are offered.
+  AtHome(child(4, R"({"week": 2922, "msec": 265700000})", 0));
+  EXPECT_THAT(game().baby.GetBabyChatMsg(false, core::PLAYER_FEMALE),
+              testing::StartsWith("妈妈我饿了，我要吃好多好多好吃的~~（成长度"));
+  EXPECT_TRUE(game().baby.FeedBaby({.sex = core::PLAYER_FEMALE, .money1 = true}));
+  EXPECT_FALSE(game().baby.FeedBaby({.sex = core::PLAYER_FEMALE, .money1 = true}));
+  EXPECT_EQ(CloseBox(), "现金喂养次数已经用完，可以给小米钻石喂养。");
+  Logout();
+
+  // At the top VIP level, with both kinds done, there is nothing more today.
+  Value save = PastGuideSave(R"({"base": {"recharge": 100000}})");
+  save.AsRecord()->Set("baby",
+                       test::Json(Text(R"({"list": [)", child(5, R"({"week": 2922, "msec": 265700000})", 13), "]}")));
+  Enter(save);
+  for (const core::FeedBabyOrder& order : {core::FeedBabyOrder{.sex = core::PLAYER_FEMALE, .money1 = true},
+                                           core::FeedBabyOrder{.sex = core::PLAYER_FEMALE, .money2 = true}}) {
+    EXPECT_FALSE(game().baby.FeedBaby(order));
+    EXPECT_EQ(CloseBox(), "今日的喂养次数都用完了，请明天再给小米进行喂养。");
+  }
+  EXPECT_EQ(Sent("feed_baby").size(), 1u) << "only the fifth cash feeding before";
+}
+
 TEST_F(Raising, TwoChildrenHalveTheCashAndShortCashSaysSo) {
   Value save = PastGuideSave(R"({"base": {"money1": 50}})");
   save.AsRecord()->Set("baby", test::Json(R"({"list": [

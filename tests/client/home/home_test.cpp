@@ -231,6 +231,24 @@ TEST_F(SpouseMenu, SweetTalkGivesItsItemAndACareItemComesWithALoveLine) {
   EXPECT_TRUE(IsOpen(UI_RECVREWARD));
 }
 
+// The third wedding's spouse parts as a friend for diamonds: the box says what stays, and fame drops.
+TEST_F(SpouseMenu, AFriendlyDivorceAsksAtItsPriceAndLeavesFame) {
+  const Number diamonds = base().Diamonds();
+  Tap("npc/4001");
+  Tap("友好离婚");
+  EXPECT_EQ(BoxText(),
+            "是否确定消耗200钻石与当前明星友好离婚?"
+            "（友好离婚后，与明星好感度保持不变）单身后可以收到更多5心好感明星好友的求婚哦~");
+  Tap("离婚");
+  EXPECT_EQ(Sent("divorce_star"), List{Value(true)});
+  EXPECT_THAT(CloseBox(), testing::EndsWith("伤心欲绝！"));
+  EXPECT_EQ(base().Diamonds(), diamonds - 200);
+  const Number fame = base().nFame;
+  Tap("drops");
+  EXPECT_EQ(base().nFame, fame + 2000) << "on the ground";
+  EXPECT_FALSE(core().me.GetMarriedStar());
+}
+
 TEST_F(SpouseMenu, ADivorceAsksFirstThenTheSpouseIsHeartbroken) {
   Tap("npc/4001");
   Tap("离婚");
@@ -280,6 +298,21 @@ TEST_F(ChildrenAtHome, ABabyInTheCribIsFedOrHeldAndAChildWithoutAPlaceStaysAway)
   EXPECT_THAT(Screen(), Not(HasSubstr("<chatpop> (player)")));
 }
 
+// Below level 10 a baby can't be held yet.
+TEST_F(ChildrenAtHome, ABabyBelowLevelTenIsNotHeld) {
+  Value save = PastGuideSave();
+  save.AsRecord()->Set("baby", test::Json(R"({"list": [{"base": {"name": "小米", "sex": 1, "level": 9}}]})"));
+  Enter(save);
+  GoTo("sh_home");
+  TakeTheCall();
+  Tap("npc/281");
+  EXPECT_EQ(TextOf(UI_CHAT, "TxtSelect2"), "10级");
+  Tap("怀抱");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "宝宝信息");
+  EXPECT_EQ(CloseBox(), "您的宝宝等级达到10级才能解锁此功能。");
+  EXPECT_TRUE(IsOpen(UI_CHAT)) << "the dialog stays";
+}
+
 TEST_F(ChildrenAtHome, AGrownChildIsNotHeldAndAsksToGoToThePark) {
   Value save = PastGuideSave();
   save.AsRecord()->Set("baby",
@@ -303,6 +336,7 @@ TEST_F(ChildrenAtHome, ABabyGrowsUpForDiamondsBehindItsCover) {
   const Number diamonds = base().nMoney2;
   Tap("npc/281");
   Tap("成长快乐");
+  EXPECT_EQ(BoxText(), "您是否花费246钻石使宝宝等级提升至21级？");
   Tap("确定");
   ASSERT_EQ(Sent("direct_grow_up").size(), 1);
   EXPECT_LT(base().nMoney2, diamonds);

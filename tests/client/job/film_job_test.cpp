@@ -159,13 +159,13 @@ TEST_F(FilmJob, AStarThatCantBeInvitedSaysWhy) {
   } cases[] = {
       // The empress's star, the general's part of star 1, was invited this morning: her day is used up, and so is the
       // player's one invitation.
-      {R"({"job": {"invite": [{"starid": 1, "num": 1, "time": {"week": 2922, "msec": 295200000}}]}})", 7,
+      {R"({"job": {"invite": [{"starid": 1, "num": 1, "time": {"week": 2922, "msec": 266000000}}]}})", 7,
        "该明星今天的邀请次数已经用完并且您今天的明星邀请次数也已用尽，是否提升会员等级增加邀请上限来邀请其他明星？",
        true},
-      {R"({"job": {"invite": [{"starid": 1, "num": 1, "time": {"week": 2922, "msec": 295200000}}]}})", 2,
+      {R"({"job": {"invite": [{"starid": 1, "num": 1, "time": {"week": 2922, "msec": 266000000}}]}})", 2,
        "您今天的明星邀请次数已用尽，是否提升会员等级增加邀请上限？", true},
       // At VIP 2 she may invite two stars a day, but each star only once.
-      {R"({"base": {"recharge": 300}, "job": {"invite": [{"starid": 1, "num": 1, "time": {"week": 2922, "msec": 295200000}}]}})",
+      {R"({"base": {"recharge": 300}, "job": {"invite": [{"starid": 1, "num": 1, "time": {"week": 2922, "msec": 266000000}}]}})",
        7, "该明星今天已被邀请参与了1次拍摄，无法再次邀请。请邀请其他明星或者明天再邀请此明星。", false},
   };
   for (const auto& [save, star, text, offersVip] : cases) {

@@ -3,6 +3,7 @@
 #include "client/push_task/push_task.h"
 #include "client/push_task/windows.h"
 #include "client/runtime/client.h"
+#include "client/scene/scene.h"
 #include "client/task/task.h"
 #include "client/task/windows.h"
 #include "client/ui/windows.h"
@@ -110,6 +111,39 @@ TEST_F(PushOffers, TheWaitBesideTheTracker) {
   Tap("BtnClose");
   EXPECT_FALSE(IsOpen(UI_PUSHTASKINFO));
   EXPECT_FALSE(ui().IsExclusiveWindowShowed());
+}
+
+// Each type's panel names its daily task and what its agent does, and offers to call only outdoors.
+TEST_F(PushOffers, EachTypesPanelSaysWhatItsCallIsFor) {
+  Enter();
+  const struct {
+    core::PushType type;
+    std::string title;
+    std::string first;
+    std::string second;
+  } types[] = {
+      {core::TASK_PUSH_JOB, "星星冉冉", "vud会为你准备一些通告活动，增加曝光率。", "致电vud询问是否有新的行程安排。"},
+      {core::TASK_PUSH_ESTIMATE, "封面女郎", "viz会给你安排一些杂志拍摄的工作，增加知名度。",
+       "致电viz询问杂志拍摄工作。"},
+      {core::TASK_PUSH_BABY_JOB, "天天向上", "vud会为你孩子准备一些适合他的通告，增加他的粉丝。",
+       "致电vud询问是否有新的通告。"},
+  };
+  for (const auto& [type, title, first, second] : types) {
+    Open(UI_PUSHTASKINFO, {.nIndex = 1, .nType = type});
+    EXPECT_EQ(At(UI_PUSHTASKINFO, "TxtTitle").Runs(), (std::vector<host::TextRun>{{"(每日)", "#FFF710"}, {title}}));
+    EXPECT_EQ(TextOf(UI_PUSHTASKINFO, "TxtDesc1"), first);
+    EXPECT_EQ(TextOf(UI_PUSHTASKINFO, "TxtDesc2"), second);
+    // The new world is outdoors.
+    EXPECT_TRUE(At(UI_PUSHTASKINFO, "BtnCallAgain").IsVisible());
+    EXPECT_FALSE(At(UI_PUSHTASKINFO, "TxtIndoor").IsVisible());
+    Tap("BtnClose");
+  }
+  game().scene.LoadScene("agent_office");
+  Wait({.seconds = 5});
+  ui().CloseOtherWindow();
+  Open(UI_PUSHTASKINFO, {.nIndex = 1, .nType = core::TASK_PUSH_JOB});
+  EXPECT_FALSE(At(UI_PUSHTASKINFO, "BtnCallAgain").IsVisible());
+  EXPECT_TRUE(At(UI_PUSHTASKINFO, "TxtIndoor").IsVisible());
 }
 
 }  // namespace

@@ -73,6 +73,19 @@ TEST_F(NpcScripts, TheHomeSellerOffersTheWaysTheHomeIsSold) {
   EXPECT_FALSE(IsOpen(UI_CHAT));
 }
 
+// A home above the player's fame says which rank it wants, and nothing is bought: the plane, for diamonds only.
+TEST_F(NpcScripts, TheHomeSellerNamesTheFameAHomeWants) {
+  Enter(PastGuideSave(R"({"home": [{"id": 1}]})"));
+  ASSERT_LT(base().nRank, 8);
+  game().scene.LoadScene("airplane_home");
+  Wait({.seconds = 5});
+  Tap("npc/4301");
+  Tap("钻石购买");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "名望不足");
+  EXPECT_EQ(CloseBox(), "您的名望等级不足，购买私人飞机需名望达到新晋主角！");
+  EXPECT_TRUE(Sent("buy_home").empty());
+}
+
 TEST_F(NpcScripts, TheCelebrityAtHomeWearsTheEncounterBubbleOnceNoTaskNeedsHer) {
   Enter();
   GoTo("perlan_home");

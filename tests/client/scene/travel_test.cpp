@@ -216,6 +216,22 @@ TEST_F(Travel, TheGuideKeepsHerInTheSceneUntilItsStepIsDone) {
   }
 }
 
+// A destination above the player's level or fame is shown locked, and a touch on it says which she lacks.
+TEST_F(Travel, ADestinationAboveHerLevelOrFameSaysWhichSheLacks) {
+  files.AppendTo("/client/traffic/scene.csv", "sh_nanjing_road,40,\nbj_wangfujing,,20\n");
+  Enter();
+  ASSERT_EQ(Here(), "sh_new_world");
+  Tap("plane");
+  Tap("list/1");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "等级不足");
+  EXPECT_EQ(CloseBox(), "您的角色等级不足！");
+  Tap("plane");
+  Tap("list/2");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "名望不足");
+  EXPECT_EQ(CloseBox(), "您的角色名望不足！");
+  EXPECT_EQ(Here(), "sh_new_world");
+}
+
 TEST_F(Travel, EachScenePlaysItsOwnMusic) {
   Enter();
   EXPECT_EQ(host.sound.music, "audio/music/bgm_shanghai");

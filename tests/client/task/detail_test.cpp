@@ -42,7 +42,11 @@ TEST_F(TaskDetail, HidesWhatLiesAheadAndOffersNavigation) {
   OpenDetail(1);
   EXPECT_TRUE(ui().IsExclusiveWindowShowed());
   EXPECT_EQ(TextOf(UI_TASKINFO, "TxtTitle"), "(主线)一通电话");
+  EXPECT_EQ(At(UI_TASKINFO, "TxtTitle").Runs(), (std::vector<host::TextRun>{{"(主线)", "#F15D84"}, {"一通电话"}}));
   EXPECT_EQ(TextOf(UI_TASKINFO, "TxtSubTask1"), "去王府井找店员小艾了解情况");
+  // The place stands out in its colour.
+  EXPECT_EQ(At(UI_TASKINFO, "TxtSubTask1").Runs(),
+            (std::vector<host::TextRun>{{"去"}, {"王府井", "#F456A4"}, {"找店员小艾了解情况"}}));
   EXPECT_EQ(TextOf(UI_TASKINFO, "TxtSubTask2"), HIDDEN);
   EXPECT_EQ(TextOf(UI_TASKINFO, "TxtSubTask3"), HIDDEN);
   EXPECT_FALSE(At(UI_TASKINFO, "ImgCheckBox1").IsVisible());

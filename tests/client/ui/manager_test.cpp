@@ -186,7 +186,7 @@ TEST_F(MainUi, TheRightMenuAndTheSignInStayAwayWhenTheyShould) {
   MenuStatus::opened.clear();
   // Signed in this morning, the 5th.
   Login(RichSave(R"({"guide": {"status": 39},
-                     "activity": {"signin": {"time": {"week": 2922, "msec": 295200000}, "day_record": [1, 4, 5]}}})"));
+                     "activity": {"signin": {"time": {"week": 2922, "msec": 266000000}, "day_record": [1, 4, 5]}}})"));
   ui().CloseOtherWindow();
   ui().ShowMainUi();
   EXPECT_TRUE(MenuStatus::opened.empty());
