@@ -159,17 +159,25 @@ class BubbleControl final : public ButtonControl, public host::BubbleWidget {
 
   void SpawnBubble(const host::BubbleFlight& flight) override {
     Hold();
+    look_.clear();
     left_ = FlightTime(flight);
     Fly();
   }
 
-  void BoomBubble(int id, std::string_view /*burst*/, std::string_view /*mark*/) override {
+  void BoomBubble(int id, std::string_view burst, std::string_view mark) override {
     Hold();
     left_.reset();
+    look_ = mark.empty() ? std::string(burst) : Text(burst, " ", mark);
     Finish(ANIMATION_SECONDS, host::HOST_MSG_IMG_ANIMATE_OVER, id);
   }
 
-  void SetFrozze(bool frozen, std::string_view /*image*/) override { SetPause(frozen); }
+  void SetFrozze(bool frozen, std::string_view image) override {
+    look_ = frozen ? std::string(image) : "";
+    SetPause(frozen);
+  }
+
+  // While it bursts, the burst and its mark; while frozen, the frozen look.
+  std::string Content() const override { return look_.empty() ? ButtonControl::Content() : look_; }
 
   void SetPause(bool paused) override {
     Hold();
@@ -208,6 +216,7 @@ class BubbleControl final : public ButtonControl, public host::BubbleWidget {
   }
 
   Number deadLine_ = 1;
+  std::string look_;            // the images it shows in place of its own, if any
   std::optional<Number> left_;  // seconds of flight
   Number started_ = 0;
   EventId flight_ = 0;

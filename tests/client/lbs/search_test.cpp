@@ -5,6 +5,7 @@
 #include "client/lbs/lbs.h"
 #include "client/lbs/windows.h"
 #include "core/me/me.h"
+#include "core/player/constants.h"
 #include "core/player/profile_protocol.h"
 #include "standin/server/lobby.h"
 #include "support/client/journey.h"
@@ -173,6 +174,23 @@ TEST_F(PlayerCard, ShowsTheProfileAndTheAlbum) {
   EXPECT_EQ(Sent("view_photo").size(), 1u) << "asked once per opening";
 }
 
+// What another player wrote passes the chat's word filter before the card shows it, and the name the name dictionary.
+TEST_F(PlayerCard, TheProfilesTextsArriveMasked) {
+  Enter();
+  server.On(core::action::ACCOUNT_PROFILE, [&](const std::string&) {
+    server.Send(core::message::ACCOUNT_PROFILE,
+                core::PlayerProfile{.name = "客服小美", .address = "傻瓜路", .signature = "笨蛋真多"});
+  });
+  Open(UI_LBSDETAILINFO, {.sAccount = KEEN});
+  EXPECT_EQ(TextOf(UI_LBSDETAILINFO, "TxtNameInfo"), "**小美");
+  EXPECT_EQ(TextOf(UI_LBSDETAILINFO, "TxtAddressInfo"), "**路");
+  EXPECT_EQ(TextOf(UI_LBSDETAILINFO, "TxtSignatureInfo"), "**真多");
+  // The profile is kept masked for every screen that reads it.
+  ASSERT_NE(game().lbs.GetAccountProfile(KEEN), nullptr);
+  EXPECT_EQ(game().lbs.GetAccountProfile(KEEN)->address, "**路");
+  EXPECT_EQ(game().lbs.GetAccountProfile(KEEN)->signature, "**真多");
+}
+
 // A profile that leaves everything out says so in the missing colour; the buttons that act on the player wait for the
 // profile; hiding the chat is told on the button and kept for the next opening; a friend is warned that the black
 // list ends the friendship, and a second listing is refused.
@@ -272,11 +290,15 @@ TEST_F(PlayerCard, TheStarterEditionShowsNoChildren) {
   Enter();
   server.On(core::action::ACCOUNT_PROFILE, [&](const std::string&) {
     core::PlayerProfile profile{.name = "带娃的人"};
+    profile.wearing = {191008};
     profile.baby = {{.name = "小妹", .sex = core::PLAYER_FEMALE, .sort = 1}};
     server.Send(core::message::ACCOUNT_PROFILE, profile);
   });
   Open(UI_LBSDETAILINFO, {.sAccount = KEEN});
   EXPECT_TRUE(At(UI_LBSDETAILINFO, "AvtFriend").IsVisible());
+  // The player wears a starting outfit in place of a dress that the starter lacks.
+  EXPECT_THAT(At(UI_LBSDETAILINFO, "AvtFriend").Content(),
+              AllOf(HasSubstr("top_common_"), Not(HasSubstr("dress_event_9"))));
   EXPECT_FALSE(At(UI_LBSDETAILINFO, "AvtMother").IsVisible());
   EXPECT_FALSE(At(UI_LBSDETAILINFO, "AvtBaby").IsVisible());
   Tap("BtnBabyInfo");
@@ -313,6 +335,9 @@ TEST_F(PlayerCard, WithoutChildrenThePlayerStandsAlone) {
   Enter();
   Open(UI_LBSDETAILINFO, {.sAccount = KEEN});
   EXPECT_TRUE(At(UI_LBSDETAILINFO, "AvtFriend").IsVisible());
+  // The player wears a starting outfit in place of a dress that the starter lacks.
+  EXPECT_THAT(At(UI_LBSDETAILINFO, "AvtFriend").Content(),
+              AllOf(HasSubstr("top_common_"), Not(HasSubstr("dress_event_9"))));
   EXPECT_FALSE(At(UI_LBSDETAILINFO, "AvtMother").IsVisible());
   Tap("BtnBabyInfo");
   EXPECT_TRUE(At(UI_LBSDETAILINFO, "TxtNoBabyTip").IsVisible());
@@ -425,6 +450,11 @@ class LbsRequests : public Journey {
 // The server's busy answer asks again, with what was asked first.
 TEST_F(LbsRequests, ABusyServerIsAskedAgain) {
   Enter();
+  server.On(core::action::DOWNLOAD_PHOTO,
+            [&] { server.Send(core::message::DOWNLOAD_PHOTO, std::vector<core::AlbumPhoto>(3)); });
+  ASSERT_TRUE(lbs().DownloadPhoto(0, 3));
+  Settle();
+  EXPECT_EQ(lbs().GetPhotoNum(), 3);
   int asked = 0;
   server.On(core::action::DOWNLOAD_PHOTO, [&](const core::AlbumRange& range) {
     EXPECT_EQ(range, (core::AlbumRange{0, 3}));
@@ -436,6 +466,115 @@ TEST_F(LbsRequests, ABusyServerIsAskedAgain) {
   ASSERT_NE(lbs().GetAlbumDown(), nullptr);
   EXPECT_TRUE(lbs().GetAlbumDown()->empty()) << "not found is an empty album";
   EXPECT_EQ(lbs().GetPhotoNum(), 0);
+}
+
+// Every kind that a screen waits for asks again while the server is busy, each time with what was asked first, and
+// keeps the answer that comes in the end.
+TEST_F(LbsRequests, EveryKindAsksAgainWhileTheServerIsBusy) {
+  Enter();
+  // The server is busy twice, then gives the final answer.
+  const auto busyTwice = [this](auto action, auto message, auto final) {
+    auto asked = std::make_shared<int>(0);
+    server.On(action, [this, asked, message, final] {
+      if (++*asked < 3) return server.Send(message, core::KV_HTTP_CONTINUE);
+      server.Send(message, final);
+    });
+  };
+  namespace action = core::action;
+  namespace message = core::message;
+  const struct {
+    const char* name;
+    std::function<void()> answer;
+    std::function<bool()> ask;
+    std::function<bool()> kept;
+  } cases[] = {
+      {"view_photo", [&] { busyTwice(action::VIEW_PHOTO, message::VIEW_PHOTO, std::vector<core::AlbumPhoto>(2)); },
+       [&] { return lbs().ViewPhoto("200001", 0, 3); },
+       [&] { return lbs().GetViewPhoto() && lbs().GetViewPhoto()->size() == 2; }},
+      {"upload_photo",
+       [&] { busyTwice(action::UPLOAD_PHOTO, message::UPLOAD_PHOTO, std::vector<core::UploadCertificate>(1)); },
+       [&] { return lbs().UploadPhoto(1); }, [&] { return lbs().GetAlbumUp() && lbs().GetAlbumUp()->size() == 1; }},
+      {"delete_photo", [&] { busyTwice(action::DELETE_PHOTO, message::DELETE_PHOTO, std::optional(host::KV_HTTP_OK)); },
+       [&] { return lbs().DeletePhoto(1); }, [&] { return lbs().GetAlbumDelete() == host::KV_HTTP_OK; }},
+      {"account_profile",
+       [&] { busyTwice(action::ACCOUNT_PROFILE, message::ACCOUNT_PROFILE, core::PlayerProfile{.name = "林小鹿"}); },
+       [&] { return lbs().AccountProfile("200001"); },
+       [&] { return lbs().GetAccountProfile() && lbs().GetAccountProfile()->name == "林小鹿"; }},
+      {"update_profile", [&] { busyTwice(action::UPDATE_PROFILE, message::UPDATE_PROFILE, std::optional<int>()); },
+       [&] { return lbs().UpdateProfile({.signature = "你好"}); }, [] { return true; }},
+      {"query_profile",
+       [&] { busyTwice(action::QUERY_PROFILE, message::QUERY_PROFILE, core::PlayerProfile{.name = "小星"}); },
+       [&] { return lbs().QueryProfile(); },
+       [&] { return lbs().GetQueryProfile() && lbs().GetQueryProfile()->name == "小星"; }},
+      {"post_portrait",
+       [&] { busyTwice(action::POST_PORTRAIT, message::POST_PORTRAIT, std::optional(host::KV_HTTP_OK)); },
+       [&] { return lbs().PostPortrait(1); }, [&] { return lbs().GetPostPortrait() == host::KV_HTTP_OK; }},
+      {"query_portrait",
+       [&] {
+         busyTwice(action::QUERY_PORTRAIT, message::QUERY_PORTRAIT,
+                   std::optional<std::string>("https://pictures.perlan.test/album/200001-1-?"));
+       },
+       [&] { return lbs().QueryPortrait("200001"); },
+       [&] { return lbs().GetQueryPortrait() == "https://pictures.perlan.test/album/200001-1-?"; }},
+  };
+  for (const auto& [name, answer, ask, kept] : cases) {
+    answer();
+    ASSERT_TRUE(ask()) << name;
+    Settle();
+    const List sent = Sent(name);
+    ASSERT_EQ(sent.size(), 3u) << name;
+    EXPECT_THAT(sent, testing::Each(sent[0])) << name;
+    EXPECT_TRUE(kept()) << name;
+  }
+}
+
+// A new number search forgets the last answer at once; an answer that is no list means that nobody was found.
+TEST_F(LbsRequests, ANewNumberSearchForgetsTheLastAnswer) {
+  Enter();
+  server.On(core::action::SEARCH_BY_ACCOUNT, [&](const std::string&) {
+    server.Send(core::message::SEARCH_BY_ACCOUNT,
+                std::optional(std::vector<core::PlayerSearchEntry>{{.account = "200001"}}));
+  });
+  ASSERT_TRUE(lbs().SearchByAccount("200001"));
+  Settle();
+  ASSERT_NE(lbs().GetSearchResult(), nullptr);
+  EXPECT_EQ(lbs().GetSearchResult()->size(), 1u);
+  Wait({.seconds = core::SEARCH_REFRESH_TIME});
+  server.On(core::action::SEARCH_BY_ACCOUNT,
+            [&](const std::string&) { server.Send(core::message::SEARCH_BY_ACCOUNT, host::KV_HTTP_NOT_FOUND); });
+  ASSERT_TRUE(lbs().SearchByAccount("300000"));
+  EXPECT_EQ(lbs().GetSearchResult(), nullptr);
+  Settle();
+  ASSERT_NE(lbs().GetSearchResult(), nullptr);
+  EXPECT_TRUE(lbs().GetSearchResult()->empty());
+}
+
+// A refresh ends the running search and starts a new one with its first page, all three in one batch, and forgets
+// what the old search found.
+TEST_F(LbsRequests, ARefreshSendsItsThreeStepsInOneBatch) {
+  Enter();
+  server.On(core::action::NEXT_SEARCH, [&] {
+    server.Send(core::message::NEXT_SEARCH, std::vector<core::PlayerSearchEntry>{{.account = "200001"}, {}});
+  });
+  ASSERT_TRUE(lbs().StartAroundSearch());
+  ASSERT_TRUE(lbs().NextAroundSearch());
+  Settle();
+  ASSERT_EQ(lbs().GetNextAroundSearch().tbResult.size(), 1u);
+  server.On(core::action::NEXT_SEARCH, [] {});
+  const size_t before = server.received.size();
+  ASSERT_TRUE(lbs().RefreshAroundSearch());
+  EXPECT_TRUE(lbs().GetNextAroundSearch().tbResult.empty());
+  EXPECT_FALSE(lbs().GetNearByFreshStatus());
+  Settle();
+  std::vector<std::vector<std::string>> batches;
+  for (size_t at = before; at < server.received.size(); ++at) {
+    const ProtocolMessage& message = server.received[at];
+    if (message.name != "sync") continue;
+    std::vector<std::string>& names = batches.emplace_back();
+    for (const Value& record : *message.data.AsList()) names.push_back(*record["name"].AsText());
+  }
+  ASSERT_EQ(batches.size(), 1u);
+  EXPECT_THAT(batches[0], testing::IsSupersetOf({"end_search", "start_search", "next_search"}));
 }
 
 TEST_F(LbsRequests, AnErrorShowsItsNumberAndStoresNothing) {
@@ -487,10 +626,23 @@ TEST_F(LbsRequests, APositionIsPostedOnceInItsIntervalAndNotAtAllWhenDisabled) {
   EXPECT_EQ(base().tbLocation, (core::GeoLocation{2.3, 0.5}));
   EXPECT_FALSE(host.phone.locating);
 
+  // Leaving the game stops positioning that was still on; at the title screen a resume starts nothing.
+  Do("pause 1m");
+  ASSERT_TRUE(host.phone.locating);
+  Logout();
+  EXPECT_FALSE(host.phone.locating);
+  Do("pause 1m");
+  EXPECT_FALSE(host.phone.locating);
+
   Login(PastGuideSave(R"({"config": {"disable_location": true}})"));
   EXPECT_FALSE(host.phone.locating);
   Do("pause 1m");
   EXPECT_FALSE(host.phone.locating);
+  // A position that the phone reports all the same is not posted.
+  const size_t posted = Sent("post_location").size();
+  Wait({.minutes = 11});
+  Do("location 2.4 0.5");
+  EXPECT_EQ(Sent("post_location").size(), posted);
 }
 
 }  // namespace

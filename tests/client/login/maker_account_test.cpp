@@ -1,3 +1,4 @@
+#include "client/lbs/lbs.h"
 #include "client/login/login.h"
 #include "client/login/windows.h"
 #include "client/runtime/client.h"
@@ -66,6 +67,23 @@ TEST_F(MakerAccount, ARoleBoundOnTheChannelLogsInLaterThroughTheMakerAccount) {
   Logout();
   EXPECT_EQ(game().client.GetOem(), "nixa");
   EXPECT_TRUE(game().login.IsNixaPackage());
+}
+
+// The own profile's portrait goes to the role's record, where the role list shows it at the next start.
+TEST_F(MakerAccount, TheOwnProfilesPortraitIsKeptForTheRoleList) {
+  host.web.ScriptOnce("pkg_list", host.web.Json(Record{{"ret", 0}, {"login_way", 0}}));
+  Start();
+  Enter();
+  ASSERT_TRUE(core().me.GetPlayer()) << Screen();
+  const std::string portrait = "https://pictures.perlan.test/album/portrait-1-?";
+  server.On(core::action::QUERY_PROFILE, [&] {
+    server.Send(core::message::QUERY_PROFILE, core::PlayerProfile{.name = "小星", .portrait = portrait});
+  });
+  ASSERT_TRUE(game().lbs.QueryProfile());
+  Settle();
+  const std::optional<BindRecord> record = ui().GetBrivaneBindInfo(2, account);
+  ASSERT_TRUE(record);
+  EXPECT_EQ(record->portrait, portrait);
 }
 
 TEST_F(MakerAccount, WithoutABoundRoleTheFormStartsEmptyAndAWrongPasswordIsShown) {

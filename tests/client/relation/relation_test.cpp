@@ -125,6 +125,9 @@ TEST_F(Encounters, NamesAndRemarksAreMasked) {
   files.AppendTo("/common/player/namefilter.csv", "坏名\n");
   Enter();
   EXPECT_EQ(relation().GetFriendRemark("073001", "坏名字"), "**字");
+  // Spaces and ampersands hide no banned word, and go with the mask; a clean name keeps them.
+  EXPECT_EQ(relation().GetFriendRemark("073001", "坏 名&字"), "**字");
+  EXPECT_EQ(relation().GetFriendRemark("073001", "小 美&"), "小 美&");
   Receive(core::message::SYNC_FRIEND, {.add = {"073001"}});
   ui().SaveFriendRemark("073001", "坏名");
   EXPECT_EQ(relation().GetFriendRemark("073001", "小美"), "**");

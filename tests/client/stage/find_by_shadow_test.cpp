@@ -35,6 +35,11 @@ class Silhouette : public Journey {
 TEST_F(Silhouette, RightCardsScoreAndTheColumnMovesOn) {
   ASSERT_TRUE(current().running);
   EXPECT_EQ(Shown(), (std::vector<int>{3, 5, 6, 7}));
+  // A place that the difficulty leaves out takes no taps.
+  const Number time = current().curTime;
+  ui().OnMessage({.window = std::string(UI_GAME2_FIND_BY_SHADOW.name), .control = "btnSelectBg1"});
+  EXPECT_EQ(current().curTime, time);
+  EXPECT_EQ(current().curScore, 0);
   std::string before;
   for (int round = 0; round < 8; ++round) {
     const std::string asked = Asked();

@@ -10,6 +10,7 @@
 #include "core/stage/stage.h"
 #include "host/widget_event.h"
 
+#include "client/stage/right_answers.h"
 #include "support/client/journey.h"
 
 namespace perlan::client {
@@ -543,6 +544,11 @@ TEST_F(Lesson, TheLessonAskedForFlickersUntilTheListIsRefreshed) {
   Tap("确定");
   ASSERT_TRUE(IsOpen(UI_CASUALGAME_LIST));
   EXPECT_THAT(flickers(), testing::Each(false));
+  // At the guide's lesson step itself nothing flickers, also for a player whom the step shows no cover.
+  Login(PastGuideSave(R"({"sex": 2, "guide": {"status": 46}})"));
+  Open(UI_CASUALGAME_LIST, {.tbStageIds = {3}});
+  EXPECT_FALSE(IsOpen(UI_GUIDECOVER));
+  EXPECT_THAT(flickers(), testing::Each(false));
 }
 
 class Quiz : public Lesson {
@@ -658,6 +664,39 @@ TEST_F(Quiz, TheOverlayShowsTheClockTheStarsAndANewBest) {
   EXPECT_FALSE(alerting());
   tickTo(5);
   EXPECT_TRUE(alerting());
+}
+
+// At difficulty 2 the quiz offers four answers in two rows; a hint during the panel change shows nothing but counts,
+// and the answered panel, moving off, takes no presses.
+TEST_F(Quiz, FourAnswersAHintBetweenPanelsAndTheAnsweredPanel) {
+  Login(RichSave(R"({"stage": {"history": [{"id": 1, "difficulty": 2, "finish": 0}]}})"));
+  Enter(1);
+  const Point places[] = {{0.25, -1.5}, {0.75, -1.5}, {0.25, -2.5}, {0.75, -2.5}};
+  for (int slot = 1; slot <= 4; ++slot) {
+    const standin::Control& button = At(UI_GAME1_QUESTION, Text("btn_answer1_", slot));
+    EXPECT_TRUE(button.IsVisible()) << slot;
+    EXPECT_EQ(button.GetPosition().x, places[slot - 1].x) << slot;
+    EXPECT_EQ(button.GetPosition().y, places[slot - 1].y) << slot;
+  }
+  const auto click = [this](WindowKey window, const std::string& control) {
+    ui().OnMessage({.window = std::string(window.name), .control = control});
+  };
+  const std::optional<std::string> right = lesson::QuizAnswer(host);
+  ASSERT_TRUE(right);
+  click(UI_GAME1_QUESTION, *right);
+  EXPECT_EQ(current().curScore, 15);
+  click(UI_CASUALGAME_COMMON, "BtnUseItem");
+  EXPECT_EQ(current().hintUsed, 1);
+  for (int panel = 1; panel <= 2; ++panel) {
+    for (int slot = 1; slot <= 4; ++slot) {
+      EXPECT_FALSE(At(UI_GAME1_QUESTION, Text("answer_hint", panel, "_", slot)).IsVisible()) << panel << slot;
+    }
+  }
+  Settle();
+  const Number time = current().curTime;
+  for (int slot = 1; slot <= 4; ++slot) click(UI_GAME1_QUESTION, Text("btn_answer1_", slot));
+  EXPECT_EQ(current().curScore, 15);
+  EXPECT_EQ(current().curTime, time);
 }
 
 // A difficulty with one question asks it every time.

@@ -1,3 +1,5 @@
+#include <map>
+
 #include "client/casual_game/casual_game.h"
 #include "client/casual_game/windows.h"
 #include "host/widget_event.h"
@@ -71,18 +73,40 @@ TEST_F(Bubbles, BadTapsLoseTheGame) {
   EXPECT_TRUE(IsOpen(UI_CASUALGAME_RESULT));
 }
 
-// A tap that comes again while its bubble bursts is no second score.
+// A tap that comes again while its bubble bursts is no second score. The girl pulls the face of the bubble's look.
 TEST_F(Bubbles, ABurstingBubbleScoresOnce) {
   while (Flying(false).empty()) host.Wait(0.5);
   const std::string bubble = Flying(false)[0];
+  const std::map<std::string, std::string> faces = {{"image/ui/stage/stage_pop_purple", "image/ui/stage/lolita_smug"},
+                                                    {"image/ui/stage/stage_pop_red", "image/ui/stage/lolita_mahogany"},
+                                                    {"image/ui/stage/stage_pop_yellow", "image/ui/stage/lolita_anger"}};
+  const std::string face = faces.at(At(UI_GAME5_TICK_BUBBLES, bubble).Images().normal);
+  EXPECT_EQ(TextOf(UI_GAME5_TICK_BUBBLES, "Avatar"), "image/ui/stage/lolita_wait");
   const Number before = current().curScore;
   const host::WidgetEvent tap{.window = std::string(UI_GAME5_TICK_BUBBLES.name), .control = bubble};
   ui().OnMessage(tap);
   const Number scored = current().curScore - before;
   EXPECT_TRUE(scored == 10 || scored == 30);
+  EXPECT_EQ(TextOf(UI_GAME5_TICK_BUBBLES, bubble), "image/ui/stage/stage_pop_explode");
+  EXPECT_EQ(TextOf(UI_GAME5_TICK_BUBBLES, "Avatar"), face);
   ui().OnMessage(tap);
   Settle();
   EXPECT_EQ(current().curScore, before + scored);
+}
+
+// A bubble that gets away bursts with the miss mark, but a bad one without it: missing it is no miss.
+TEST_F(Bubbles, AnEscapedBubbleBurstsWithAMissMarkUnlessItIsBad) {
+  std::map<bool, std::string> bursts;  // by badness
+  while (current().running && bursts.size() < 2) {
+    host.Wait(0.1);
+    for (int bubble = 1; bubble <= 30; ++bubble) {
+      const standin::Control& view = At(UI_GAME5_TICK_BUBBLES, Text("Bubble_", bubble));
+      if (!view.IsVisible() || view.Content().find("explode") == std::string::npos) continue;
+      bursts.emplace(view.Images().normal == "image/ui/stage/stage_pop_blue_purple", view.Content());
+    }
+  }
+  EXPECT_EQ(bursts[false], "image/ui/stage/stage_pop_explode image/ui/stage/stage_miss_text");
+  EXPECT_EQ(bursts[true], "image/ui/stage/stage_pop_explode");
 }
 
 // Waves that come every 6 seconds, one bubble of each kind that stays in view; the lesson has hints.
@@ -132,13 +156,20 @@ TEST_F(BubbleWaves, AFreezeHoldsTheWavesAndItsThawStartsThemOnce) {
   EXPECT_EQ(Bad(), 3);
 }
 
+// A frozen bubble bursts into ice, once however often it is tapped.
 TEST_F(BubbleWaves, FrozenBubblesStillScore) {
   while (Normal() == 0) host.Wait(0.25);
   Tap("BtnUseItem");
   const Number before = current().curScore;
   for (int bubble = 1; bubble <= 30; ++bubble) {
     const std::string name = Text("Bubble_", bubble);
-    if (At(UI_GAME5_TICK_BUBBLES, name).IsVisible()) Tap(name);
+    if (!At(UI_GAME5_TICK_BUBBLES, name).IsVisible()) continue;
+    EXPECT_EQ(TextOf(UI_GAME5_TICK_BUBBLES, name), "image/ui/stage/stage_pop_frozen");
+    const host::WidgetEvent tap{.window = std::string(UI_GAME5_TICK_BUBBLES.name), .control = name};
+    ui().OnMessage(tap);
+    EXPECT_EQ(TextOf(UI_GAME5_TICK_BUBBLES, name), "image/ui/stage/stage_pop_ice_fragment");
+    ui().OnMessage(tap);
+    Settle();
   }
   EXPECT_EQ(current().curScore, before + 10);
   EXPECT_EQ(Normal() + Good(), 0);
