@@ -58,6 +58,18 @@ TEST_F(Contest, TheSidePanelShowsTheWeeksVotesItsDaysAndTheRules) {
   EXPECT_FALSE(At(UI_LESSONRULE, "TbvContent").Cells().empty());
 }
 
+// Below the opening level the contest's button says which level opens it, and asks for nothing.
+TEST_F(Contest, BelowItsLevelTheContestButtonSaysWhichLevelOpensIt) {
+  Enter(PastGuideSave(R"({"base": {"level": 11}})"));
+  ui().ShowMainUi();
+  Settle();
+  if (!CanTap("BtnDress")) Tap("BtnOpen");
+  Tap("BtnDress");
+  EXPECT_EQ(CloseBox(), "您的等级未达到12级，还不能参加搭配赛！");
+  EXPECT_TRUE(Sent("dress_info").empty());
+  EXPECT_NE(game().scene.GetCurrentScene(), core::DRESS_SCENE);
+}
+
 TEST_F(Contest, AnEntryTakesTheOutfitAndAChangeMustWait) {
   Enter();
   ToTheContest();
@@ -370,9 +382,12 @@ TEST_F(Contest, OnSundayTheResultsGoToTheMarquee) {
   ASSERT_GE(rank.size(), 3u);
   EXPECT_THAT(Screen(), HasSubstr(Text("本届搭配赛圆满结束，恭喜“", rank[0].name, "”获得最美女神称号！“", rank[1].name,
                                        "”获得亚军！“", rank[2].name, "”获得季军！")));
-  // The host is gone for the day; the leaders stay.
+  // The host is gone for the day; the leaders stay, and the friends can't be voted for.
   EXPECT_FALSE(CanTap(HOST));
   EXPECT_TRUE(CanTap("stand/1"));
+  Tap("BtnDressCare");
+  EXPECT_EQ(CloseBox(), "操作失败，当前不在比赛时间！");
+  EXPECT_FALSE(IsOpen(UI_FRIEND));
   // Once an hour, in its first two minutes.
   const size_t notices = Sent("dress_info").size();
   Wait({.minutes = 30});

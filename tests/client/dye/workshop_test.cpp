@@ -159,6 +159,80 @@ TEST_F(Workshop, PetalsBecomeAPowderAndThePowderADyeInABottle) {
   EXPECT_FALSE(Record().bottle_list[0].item);
 }
 
+// Each refusal that the workshop makes before sending says why, and sends nothing: vim already full, nothing to speed
+// up, no pick ticket, a bottle unlocked without the diamonds, too few petals, and too little vim for a stir, a powder
+// or a speed-up.
+TEST_F(Workshop, EachRefusalOfTheWorkshopSaysWhyAndSendsNothing) {
+  ToTheWorkshop();
+  const auto sent = [this](core::RanliaoType type) {
+    int count = 0;
+    for (const Value& request : Sent("ranse_cailiao")) count += request["ntype"] == Value(type) ? 1 : 0;
+    return count;
+  };
+  const auto useVim = [this](int amount) {
+    const TimeStamp now = game().Now();
+    OnBoth([now, amount](core::Core& core) { ASSERT_TRUE(core.me.UseVim(now, amount)); });
+  };
+  Tap("btnAddVim");
+  EXPECT_EQ(CloseBox(), "当前精力值已满！");
+  EXPECT_FALSE(IsOpen(UI_ITEM_EXCHANGE));
+  Tap("pop/250");
+  EXPECT_EQ(CloseBox(), "当前没有可加速的染料制作！");
+  Tap("pop/150");
+  Tap("采摘券");
+  EXPECT_EQ(CloseBox(), "当前采摘券数量不足");
+
+  Tap("pop/101");
+  EXPECT_EQ(BoxText(), "200钻解锁一个染料制作瓶，解锁染色瓶可以大大加速制作染料的工作效率");
+  Tap("确定");
+  EXPECT_EQ(CloseBox(), "购买成功！");
+  OnBoth([](core::Core& core) { core.me.CostMoney(0, core.me.GetBaseAttrib().Diamonds() - 199); });
+  Tap("pop/102");
+  Tap("确定");
+  EXPECT_EQ(CloseBox(), "您的钻石不足，无法完成本次支付！");
+  EXPECT_EQ(sent(core::TYPE_RANLIAO_BUYBOTTLE), 1);
+
+  OnBoth([](core::Core& core) { core.me.AddItem(PETAL, 14 - core.me.GetItemCount(PETAL)); });
+  Tap("pop/200");
+  EXPECT_EQ(CloseBox(), "当前原材料的数量不足（当前拥有14个），采摘可以获得更多的原材料哦。");
+  useVim(86);
+  Tap("pop/200");
+  EXPECT_EQ(CloseBox(), "今天有点疲惫啦！休息一下吧。(PS:食用能量甜甜圈可以快速提升精力值哦) ");
+  EXPECT_EQ(sent(core::TYPE_RANLIAO_GETT2), 0);
+
+  // A powder of 5 vim at 4, and at 5 a quarter of an hour later.
+  const core::DyePowder& powder = core().shop.GetDyePowerList()[0];
+  ASSERT_EQ(powder.cost_vim, 5);
+  OnBoth([&](core::Core& core) { core.me.AddItem(powder.id, 1); });
+  useVim(10);
+  const auto addPowder = [this] {
+    Tap("pop/100");
+    Tap("list/1");
+    Tap(Text("GrdItems/", 0));
+    Tap("BtnFunc");
+  };
+  addPowder();
+  EXPECT_EQ(CloseBox(), "当前精力值不足，休息一会吧（PS:食用能量甜甜圈可以快速提示精力值哦）");
+  EXPECT_EQ(Record().bottle_list[0].style, core::BOTTLE_EMPTY);
+  Wait({.minutes = 15});
+  addPowder();
+  EXPECT_EQ(CloseBox(), "添加成功，精力值扣除。");
+  EXPECT_FALSE(CanTap("pop/100")) << "a bottle at work hides its hand";
+
+  // A donut brings 10, which is short of a speed-up's 15.
+  OnBoth([](core::Core& core) { core.me.AddItem(1010491, 1); });
+  Tap("btnAddVim");
+  ASSERT_TRUE(IsOpen(UI_ITEM_EXCHANGE));
+  Tap("BtnExchange");
+  EXPECT_EQ(CloseBox(), "使用成功，精力值回复。");
+  EXPECT_EQ(TextOf(UI_RANLIAO_VIM, "txtVim"), "10/100");
+  Tap("pop/250");
+  Tap("确定");
+  EXPECT_EQ(CloseBox(), "今天有点疲惫啦！休息一下吧。（PS:食用能量甜甜圈可以快速提示精力值哦）");
+  EXPECT_EQ(sent(core::TYPE_RANLIAO_ALLFIRE), 0);
+  EXPECT_EQ(sent(core::TYPE_RANLIAO_ADDT2), 1);
+}
+
 // Each step's bubble points at the control whose touch moves the guide on.
 TEST_F(Workshop, EachGuideBubblePointsAtItsControl) {
   const std::vector<std::string_view> controls{"pop/150", "pop/200", "pop/100", "pop/250", "pop/300", "pop/310"};
