@@ -311,6 +311,39 @@ TEST_F(OutfitSlots, TheSkinCellsOfTheEditorKeepTheOutfitsFeatures) {
               AllOf(HasSubstr("eyes_common_1/"), Not(HasSubstr("eyes_common_2/"))));
 }
 
+// An outfit with a piece used up in dyeing isn't saved; an indecent one refused on the way to the make-up pages takes
+// the opening outfit there.
+TEST_F(OutfitSlots, TheEditorRefusesADyedPieceAndTakesTheOpeningOutfitToMakeUp) {
+  Enter(Patched(FullSave(), Json(R"({"ranse": {"biaojilist": [{"id": 190001}]}})")));
+  const core::WornList date = core().me.GetCostumeSet()[0].tbCostume;
+  Open(UI_SUIT_AVATAR, {.tbWearing = date, .nSelectedPos = 1});
+  Tap("BtnSave");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "换装信息");
+  EXPECT_EQ(CloseBox(), "无法保存，需要更换被染色的服装白色连衣裙");
+  EXPECT_TRUE(IsOpen(UI_SUIT_AVATAR));
+
+  Tap("BtnTakeOff");
+  Tap("BtnMakeup");
+  EXPECT_EQ(BoxText(), "开始化妆前，必须穿好鞋子");
+  Tap("恢复原装");
+  ASSERT_TRUE(IsOpen(UI_SUIT_AVATARDIY));
+  EXPECT_THAT(At(UI_SUIT_AVATARDIY, "AvtTry").Content(), HasSubstr("shoes_common_4/"));
+}
+
+// Editing a special suit keeps its pieces on at a touch.
+TEST_F(OutfitSlots, TheMakeUpOfASpecialSuitKeepsItsPieces) {
+  Enter(FullSave());
+  Open(UI_SUIT_AVATARDIY, {.tbWearing = core::WornList{290028, 300001, 310001, 330017, 190019, 390003, 340007, 410007},
+                           .nSelectedPos = SUIT_POS_SPECIAL,
+                           .nSpecialId = 1});
+  Tap("PageAvatarDiy/1");
+  Tap("BtnEyes");
+  Tap("GrdFaces/1");
+  EXPECT_NE(TextOf(UI_SUIT_AVATARDIY, "TxtName"), "");
+  EXPECT_THAT(At(UI_SUIT_AVATARDIY, "AvtTry").Content(),
+              AllOf(HasSubstr("body_common_28/"), HasSubstr("suit_common_25/")));
+}
+
 TEST_F(OutfitSlots, ACallerGetsTheSavedOutfitOnceAndHearsOfEveryOtherClose) {
   Enter();
   const core::WornList worn = core().me.GetWearing();

@@ -1,6 +1,7 @@
 #include "client/avatar/dress_up.h"
 #include "client/avatar/dressing.h"
 #include "client/avatar/windows.h"
+#include "client/baby/windows.h"
 #include "client/guide/windows.h"
 #include "client/item/windows.h"
 #include "client/scene/scene.h"
@@ -510,6 +511,48 @@ TEST_F(Wardrobe, ARefusedPurchaseStopsTheOthersAndKeepsTheWardrobeOpen) {
   EXPECT_TRUE(IsOpen(UI_AVATAR));
   EXPECT_FALSE(core().me.GetCostumeStatus(CANVAS_BAG));
   EXPECT_EQ(Cash(), cash);
+}
+
+// A child in the shoot stands beside the player, with the switch to the child's wardrobe in the child's picture, and
+// the first time a cover shows the way there; without a child's sex the player stands alone.
+TEST_F(Wardrobe, AChildInTheShootStandsBesideThePlayerWithItsSwitch) {
+  Enter();
+  for (const core::Sex sex : {core::PLAYER_FEMALE, core::PLAYER_MALE}) {
+    Open(UI_AVATAR, {.bEstimate = true, .tbBaby = {.nSex = sex}});
+    const std::string picture =
+        sex == core::PLAYER_FEMALE ? "image/ui/player/icon_switchgirl_btn" : "image/ui/player/icon_switchboy_btn";
+    const standin::Control& change = At(UI_AVATAR, "BtnChangeBody");
+    EXPECT_TRUE(change.IsVisible());
+    EXPECT_EQ(change.Images().normal, picture);
+    EXPECT_EQ(change.Images().down, picture + "_hl");
+    EXPECT_EQ(change.Images().selected, picture + "_hl");
+    EXPECT_FALSE(At(UI_AVATAR, "AvtTry").IsVisible());
+    EXPECT_TRUE(At(UI_AVATAR, "AvtTryLeft").IsVisible());
+    EXPECT_TRUE(At(UI_AVATAR, "AvtTryRight").IsVisible());
+    if (sex == core::PLAYER_FEMALE) {
+      EXPECT_THAT(Screen(), HasSubstr("点击这里给宝宝换衣服"));
+      Tap("UI_GUIDECOVER.ImgCover");
+      EXPECT_FALSE(IsOpen(UI_AVATAR));
+      EXPECT_TRUE(IsOpen(UI_BABYAVATAR));
+      EXPECT_TRUE(ui().CheckGuideRecord("baby_estimate"));
+      ui().CloseWindow(UI_BABYAVATAR);
+      Settle();
+    } else {
+      EXPECT_FALSE(IsOpen(UI_GUIDECOVER)) << "shown once";
+      ui().CloseWindow(UI_AVATAR);
+      Settle();
+    }
+  }
+  Open(UI_AVATAR, {.bEstimate = true, .tbBaby = {}});
+  EXPECT_FALSE(At(UI_AVATAR, "BtnChangeBody").IsVisible());
+  EXPECT_TRUE(At(UI_AVATAR, "AvtTry").IsVisible());
+  EXPECT_FALSE(At(UI_AVATAR, "AvtTryLeft").IsVisible());
+  ui().CloseWindow(UI_AVATAR);
+  // The make-up room of the shoot stands them alike.
+  Open(UI_AVATARDIY, {.bEstimate = true, .tbBaby = {.nSex = core::PLAYER_MALE}});
+  EXPECT_FALSE(At(UI_AVATARDIY, "AvtTry").IsVisible());
+  EXPECT_TRUE(At(UI_AVATARDIY, "AvtTryLeft").IsVisible());
+  EXPECT_TRUE(At(UI_AVATARDIY, "AvtTryRight").IsVisible());
 }
 
 // Every way out checks the outfit in its own words, barefoot first; "继续挑选" stays.

@@ -9,9 +9,11 @@ class OutfitViewer : public Dressing {};
 TEST_F(OutfitViewer, ShowsThePiecesButNotTheFaceAndSaysWhereTheyCanBeHad) {
   Enter(PastGuideSave());
   bool reopened = false;
+  Open(UI_SUIT);
   Open(UI_WEARING, {.wearing = {290001, 300001, 310001, 330017, 348012, 190002, 191000},
                     .sLastUI = UI_SUIT,
                     .fnReopen = [&reopened] { reopened = true; }});
+  EXPECT_FALSE(IsOpen(UI_SUIT)) << "the viewer takes the place of its opener";
   EXPECT_TRUE(At(UI_WEARING, "AvtMiddle").IsVisible());
   EXPECT_FALSE(At(UI_WEARING, "AvtLeft").IsVisible());
   EXPECT_TRUE(CanTap("GrdWearing/2"));

@@ -55,6 +55,7 @@ void ShowShootFigures(const Window& window, std::array<UiPaintNpc*, 3> painters,
   const core::WornList player = avatar.WithUnderwear(outfit, sex);
   if (child && child->nSex && child->tbWearing) {
     window.Hide("AvtTry");
+    window.Show("AvtTryLeft", "AvtTryRight");
     painters[1]->Show(sex, player, Shadow::None);
     painters[2]->Show(*child->nSex, avatar.WithUnderwear(*child->tbWearing, *child->nSex, core::CHILD), Shadow::None);
     return;
