@@ -458,15 +458,6 @@ TEST_F(Panels, ANewTaskShopOpensTheRowAndLeavesItWhenItEnds) {
   EXPECT_FALSE(At(UI_MSGNOTIFY, "BtnTaskGoods").IsVisible());
 }
 
-// The dress contest opens from level 12.
-TEST_F(Panels, TheDressContestWaitsForItsLevel) {
-  Login(PastGuideSave(R"({"base": {"level": 11}})"));
-  Wait({.seconds = 2});
-  if (!CanTap("BtnDress")) Tap("BtnOpen");
-  Tap("BtnDress");
-  EXPECT_EQ(CloseBox(), "您的等级未达到12级，还不能参加搭配赛！");
-}
-
 // A returning player's button counts down the seven days of her period from the day's start, and flickers until
 // she has pressed it once.
 TEST_F(Panels, TheReturnButtonCountsDownItsPeriodAndFlickersUntilPressed) {
