@@ -27,6 +27,9 @@ std::vector<Entry> ReadEntries(const SettingsReader& files, std::string_view pat
   return entries;
 }
 
+// The words are kept in lower case, and match in either.
+char LowerCase(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c; }
+
 bool IsLetter(char c) {
   const char lower = static_cast<char>(c | 0x20);
   return lower >= 'a' && lower <= 'z';
@@ -72,9 +75,14 @@ void FilterDictionary::InsertDictionary(std::string_view entry, bool caseSensiti
     return;
   }
 
-  int node = ROOT;
-  for (const char letter : entry) {
-    const char byte = letter >= 'A' && letter <= 'Z' ? static_cast<char>(letter + ('a' - 'A')) : letter;
+  // Settings list their words in order, so that a word mostly goes on from the beginning it shares with the last.
+  size_t shared = 0;
+  while (shared < entry.size() && shared < lastWord_.size() && LowerCase(entry[shared]) == lastWord_[shared]) ++shared;
+  lastWord_.resize(shared);
+  lastPath_.resize(shared + 1);
+  int node = lastPath_.back();
+  for (const char letter : entry.substr(shared)) {
+    const char byte = LowerCase(letter);
     int child = Child(node, byte);
     if (child == ROOT) {
       child = Count(trie_);
@@ -83,6 +91,8 @@ void FilterDictionary::InsertDictionary(std::string_view entry, bool caseSensiti
       trie_.emplace_back();
     }
     node = child;
+    lastWord_ += byte;
+    lastPath_.push_back(node);
   }
   trie_[node].word = Count(words_);
   words_.push_back(PatternForm(entry, caseSensitive));
@@ -110,8 +120,7 @@ const std::string* FilterDictionary::FindBanned(std::string_view text) const {
   }
   int node = ROOT;
   for (const char letter : text) {
-    // The words are kept in lower case, and match in either.
-    node = Advance(node, letter >= 'A' && letter <= 'Z' ? static_cast<char>(letter + ('a' - 'A')) : letter);
+    node = Advance(node, LowerCase(letter));
     if (trie_[node].longestWord != NO_WORD) return &words_[trie_[node].longestWord];
   }
   return nullptr;

@@ -46,6 +46,9 @@ class FilterDictionary {
   std::vector<Node> trie_{1};
   // The root's child by each byte, where every search starts again: the root has the most children.
   std::array<int, 256> rootChildren_{};
+  // The word put in last, in lower case, and the nodes along it from the root.
+  std::string lastWord_;
+  std::vector<int> lastPath_{ROOT};
 };
 
 // The older filter, whose entries are all patterns.

@@ -108,5 +108,18 @@ TEST(Filter, ChecksAndMasks) {
   EXPECT_THAT(Filter::split("a||b|", "|+"), testing::ElementsAre("a", "b", ""));
 }
 
+// Words go in after others that share their beginnings, shorter and longer, in either case.
+TEST(Filter, BansEachOfWordsThatShareTheirBeginnings) {
+  standin::RuleServices services("");
+  services.settings.Override("/words.csv", "expr\n禁词1\n禁词10\n禁词2\nAb\nabc\nABD\n禁区\n");
+  const SettingsReader files(services.settings, services.codecs);
+  const FilterDictionary words = Filter::CreateDictionary(files, "/words.csv");
+  const std::pair<const char*, std::optional<std::string>> cases[] = {
+      {"禁词2", "禁词2"}, {"x禁词10", "禁词1"}, {"禁区", "禁区"},    {"禁词", {}},
+      {"禁词3", {}},      {"aB", "[aA][bB]"},   {"ABD", "[aA][bB]"}, {"a d", {}},
+  };
+  for (const auto& [text, banned] : cases) EXPECT_EQ(Filter::CheckDictionary(words, text), banned) << text;
+}
+
 }  // namespace
 }  // namespace perlan
