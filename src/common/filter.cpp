@@ -198,7 +198,23 @@ std::string MaskFilter(const host::Codecs& codecs, const PatternList& filter, st
   return masked;
 }
 
-bool ExistModel(std::string_view entry) { return entry.find_first_of(".*?%$^[(") != std::string_view::npos; }
+bool ExistModel(std::string_view entry) {
+  return std::ranges::any_of(entry, [](char c) {
+    switch (c) {
+      case '.':
+      case '*':
+      case '?':
+      case '%':
+      case '$':
+      case '^':
+      case '[':
+      case '(':
+        return true;
+      default:
+        return false;
+    }
+  });
+}
 
 std::string DelIgnoreChars(std::string_view text) {
   std::string cleaned(text);
