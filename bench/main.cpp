@@ -152,6 +152,13 @@ int main(int argc, char** argv) {
       return counts.at(over) / counts.at(under);
     };
   };
+  // A window's opening on the tour.
+  const auto window = [&windows](std::string name) {
+    return [&windows, name](const Collector&) -> std::optional<double> {
+      if (!windows.contains(name)) return std::nullopt;
+      return windows.at(name) / 1e6;
+    };
+  };
   const std::vector<Figure> figures{
       {"replaying a mixed sync batch (decode and rules)", "at most 2 times parsing its JSON",
        ratio("replay_batch", "parse_batch"), 2, "x"},
@@ -211,6 +218,12 @@ int main(int argc, char** argv) {
        ratio("social_action_among/1000", "social_action_among/1"), 1.5, "x"},
       {"  the same, always of one of them", "at most 1.5 times as slow as with one",
        ratio("social_action_of_one_among/1000", "social_action_among/1"), 1.5, "x"},
+      // The two openings of the tour that do the most: the app's start to its title screen, without the rule
+      // core's start, which is the start-up's figure; and the login from the tap on the game's entry, with the 200
+      // conversations that waited for her.
+      {"the app's start to the title screen, social veteran", "at most 20 million instructions", window("UI_MAINMENU"),
+       20, "M"},
+      {"the tap on the game's entry, social veteran", "at most 20 million instructions", window("UI_LOADING"), 20, "M"},
       {"opening any window, social veteran: the costliest", "at most 20 million instructions",
        [&windows](const Collector&) -> std::optional<double> {
          if (windows.empty()) return std::nullopt;

@@ -27,6 +27,9 @@ std::vector<Entry> ReadEntries(const SettingsReader& files, std::string_view pat
   return entries;
 }
 
+// The words are kept in lower case, and match in either.
+char LowerCase(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c; }
+
 bool IsLetter(char c) {
   const char lower = static_cast<char>(c | 0x20);
   return lower >= 'a' && lower <= 'z';
@@ -66,11 +69,20 @@ std::string MaskMatches(const host::Codecs& codecs, std::string_view text, std::
 
 void FilterDictionary::InsertDictionary(std::string_view entry, bool caseSensitive) {
   if (entry.empty()) return;
-  if (Filter::ExistModel(entry)) return patterns_.push_back(PatternForm(entry, caseSensitive));
+  if (Filter::ExistModel(entry)) {
+    patterns_.push_back(PatternForm(entry, caseSensitive));
+    patternStarts_.push_back(Pattern::FirstBytes(patterns_.back()));
+    return;
+  }
 
-  int node = ROOT;
-  for (const char letter : entry) {
-    const char byte = letter >= 'A' && letter <= 'Z' ? static_cast<char>(letter + ('a' - 'A')) : letter;
+  // Settings list their words in order, so that a word mostly goes on from the beginning it shares with the last.
+  size_t shared = 0;
+  while (shared < entry.size() && shared < lastWord_.size() && LowerCase(entry[shared]) == lastWord_[shared]) ++shared;
+  lastWord_.resize(shared);
+  lastPath_.resize(shared + 1);
+  int node = lastPath_.back();
+  for (const char letter : entry.substr(shared)) {
+    const char byte = LowerCase(letter);
     int child = Child(node, byte);
     if (child == ROOT) {
       child = Count(trie_);
@@ -79,12 +91,15 @@ void FilterDictionary::InsertDictionary(std::string_view entry, bool caseSensiti
       trie_.emplace_back();
     }
     node = child;
+    lastWord_ += byte;
+    lastPath_.push_back(node);
   }
   trie_[node].word = Count(words_);
   words_.push_back(PatternForm(entry, caseSensitive));
 }
 
 void FilterDictionary::CreateAutomaton() {
+  for (int byte = 0; byte < 256; ++byte) rootChildren_[byte] = Child(ROOT, static_cast<char>(byte));
   std::vector<int> byDepth{ROOT};
   for (size_t visited = 0; visited < byDepth.size(); ++visited) {
     const int parent = byDepth[visited];
@@ -97,12 +112,15 @@ void FilterDictionary::CreateAutomaton() {
 }
 
 const std::string* FilterDictionary::FindBanned(std::string_view text) const {
-  for (const std::string& pattern : patterns_) {
-    if (Pattern::Find(text, pattern)) return &pattern;
+  for (size_t n = 0; n < patterns_.size(); ++n) {
+    const std::optional<std::bitset<256>>& starts = patternStarts_[n];
+    const auto startsHere = [&](char byte) { return (*starts)[static_cast<unsigned char>(byte)]; };
+    if (starts && std::ranges::none_of(text, startsHere)) continue;
+    if (Pattern::Find(text, patterns_[n])) return &patterns_[n];
   }
   int node = ROOT;
-  for (const char byte : ToLower(text)) {
-    node = Advance(node, byte);
+  for (const char letter : text) {
+    node = Advance(node, LowerCase(letter));
     if (trie_[node].longestWord != NO_WORD) return &words_[trie_[node].longestWord];
   }
   return nullptr;
@@ -123,9 +141,11 @@ int FilterDictionary::Child(int node, char byte) const {
 }
 
 int FilterDictionary::Advance(int node, char byte) const {
-  int child = Child(node, byte);
-  while (child == ROOT && node != ROOT) child = Child(node = trie_[node].fail, byte);
-  return child;
+  while (node != ROOT) {
+    if (const int child = Child(node, byte); child != ROOT) return child;
+    node = trie_[node].fail;
+  }
+  return rootChildren_[static_cast<unsigned char>(byte)];
 }
 
 namespace Filter {
@@ -144,15 +164,19 @@ std::optional<std::string> CheckDictionary(const FilterDictionary& dictionary, s
 
 std::string MaskDictionary(const host::Codecs& codecs, const FilterDictionary& dictionary, std::string_view text,
                            std::string_view mask) {
-  const std::string cleaned = DelIgnoreChars(text);
-  std::string current = cleaned;
+  // Most texts pass as they are: they are not copied to be looked through.
+  const bool ignoring = std::ranges::any_of(text, [](char c) { return c == ' ' || c == '&'; });
+  const std::string withoutIgnored = ignoring ? DelIgnoreChars(text) : std::string();
+  const std::string_view cleaned = ignoring ? std::string_view(withoutIgnored) : text;
+  const std::string* banned = dictionary.FindBanned(cleaned);
+  if (!banned) return std::string(text);
+  std::string current(cleaned);
   // Each round hides at least one byte, unless the mask is itself banned.
-  for (size_t round = 0; round <= cleaned.size(); ++round) {
-    const std::string* banned = dictionary.FindBanned(current);
-    if (!banned) break;
+  for (size_t round = 0; banned && round <= cleaned.size(); ++round) {
     std::string masked = MaskMatches(codecs, current, *banned, mask);
     if (masked == current) break;
     current = std::move(masked);
+    banned = dictionary.FindBanned(current);
   }
   return current == cleaned ? std::string(text) : current;
 }
@@ -174,7 +198,23 @@ std::string MaskFilter(const host::Codecs& codecs, const PatternList& filter, st
   return masked;
 }
 
-bool ExistModel(std::string_view entry) { return entry.find_first_of(".*?%$^[(") != std::string_view::npos; }
+bool ExistModel(std::string_view entry) {
+  return std::ranges::any_of(entry, [](char c) {
+    switch (c) {
+      case '.':
+      case '*':
+      case '?':
+      case '%':
+      case '$':
+      case '^':
+      case '[':
+      case '(':
+        return true;
+      default:
+        return false;
+    }
+  });
+}
 
 std::string DelIgnoreChars(std::string_view text) {
   std::string cleaned(text);

@@ -1,6 +1,8 @@
 // Checking and masking what players write against lists of banned words.
 #pragma once
 
+#include <array>
+#include <bitset>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -38,8 +40,15 @@ class FilterDictionary {
   int Advance(int node, char byte) const;
 
   std::vector<std::string> patterns_;
+  // Of each pattern, the bytes that its matches start with, if they can be told: a text without one is not searched.
+  std::vector<std::optional<std::bitset<256>>> patternStarts_;
   std::vector<std::string> words_;
   std::vector<Node> trie_{1};
+  // The root's child by each byte, where every search starts again: the root has the most children.
+  std::array<int, 256> rootChildren_{};
+  // The word put in last, in lower case, and the nodes along it from the root.
+  std::string lastWord_;
+  std::vector<int> lastPath_{ROOT};
 };
 
 // The older filter, whose entries are all patterns.

@@ -80,6 +80,19 @@ bool Accepts(std::string_view item, char c) {
   return item[0] == '.' || item[0] == c;
 }
 
+// The single-byte item that every match of a pattern without its "^" starts with, or empty when a match may start
+// otherwise: with a capture, a special item, or an item that may be taken no times.
+std::string_view LeadItem(std::string_view pattern) {
+  if (pattern.empty() || pattern[0] == '(' || pattern[0] == ')' || pattern == "$") return {};
+  if (pattern[0] == '%' && pattern.size() > 1 &&
+      (pattern[1] == 'b' || pattern[1] == 'f' || Between(pattern[1], '0', '9')))
+    return {};
+  const std::string_view item = FirstItem(pattern);
+  if (item.empty() || item == ".") return {};
+  const bool optional = pattern.size() > item.size() && std::string_view("*-?").find(pattern[item.size()]) != NONE;
+  return optional ? std::string_view() : item;
+}
+
 // Each step takes a position and the rest of the pattern, and gives the end of the match or NONE.
 class Matcher {
  public:
@@ -89,8 +102,14 @@ class Matcher {
   bool anchored() const { return anchored_; }
 
   std::optional<Match> Search(size_t from) {
+    const std::string_view lead = LeadItem(pattern_);
     for (size_t begin = from; begin <= text_.size() && !gaveUp_; ++begin) {
-      if (const size_t end = Try(begin, pattern_); end != NONE && !gaveUp_) return Found(begin, end);
+      // A start whose byte the first item refuses fails in the one step that trying it would take.
+      if (!lead.empty() && !Takes(begin, lead)) {
+        OutOfSteps();
+      } else if (const size_t end = Try(begin, pattern_); end != NONE && !gaveUp_) {
+        return Found(begin, end);
+      }
       if (anchored_) break;
     }
     return std::nullopt;
@@ -264,6 +283,14 @@ std::string Replace(std::string_view text, std::string_view pattern,
     copied = match.end;
   }
   return out += text.substr(copied);
+}
+
+std::optional<std::bitset<256>> FirstBytes(std::string_view pattern) {
+  const std::string_view lead = LeadItem(pattern.starts_with('^') ? pattern.substr(1) : pattern);
+  if (lead.empty()) return std::nullopt;
+  std::bitset<256> bytes;
+  for (int byte = 0; byte < 256; ++byte) bytes[byte] = Accepts(lead, static_cast<char>(byte));
+  return bytes;
 }
 
 bool IsPlain(std::string_view pattern) { return pattern.find_first_of("^$*+?.()[%-") == NONE; }

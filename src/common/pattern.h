@@ -5,6 +5,7 @@
 // too many steps. A malformed pattern matches nothing.
 #pragma once
 
+#include <bitset>
 #include <functional>
 #include <optional>
 #include <string>
@@ -28,6 +29,10 @@ std::vector<Match> FindAll(std::string_view text, std::string_view pattern);
 std::string Replace(std::string_view text, std::string_view pattern, std::string_view replacement);
 std::string Replace(std::string_view text, std::string_view pattern,
                     const std::function<std::string(const Match&)>& replacement);
+
+// The bytes that every match of the pattern starts with, or nothing when a match may start otherwise: empty, with a
+// capture or a special item, or with an item that may be taken no times. A text without any of them has no match.
+std::optional<std::bitset<256>> FirstBytes(std::string_view pattern);
 
 // Whether the pattern holds no character with a special meaning.
 bool IsPlain(std::string_view pattern);

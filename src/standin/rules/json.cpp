@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <nlohmann/json.hpp>
 
@@ -74,91 +73,22 @@ class ValueBuilder final : public Json::json_sax_t {
   std::vector<Container> open_;
 };
 
-// The UTF-8 sequence that starts the text: its length, or 0 if it is not well formed.
-size_t Utf8Length(std::string_view text) {
-  const auto byte = [&](size_t at) { return static_cast<unsigned char>(text[at]); };
-  const auto follows = [&](size_t at, unsigned char least, unsigned char most) {
-    return at < text.size() && byte(at) >= least && byte(at) <= most;
-  };
-  const unsigned char lead = byte(0);
-  if (lead < 0x80) return 1;
-  if (lead >= 0xC2 && lead <= 0xDF) return follows(1, 0x80, 0xBF) ? 2 : 0;
-  if (lead >= 0xE0 && lead <= 0xEF) {
-    const unsigned char least = lead == 0xE0 ? 0xA0 : 0x80;
-    const unsigned char most = lead == 0xED ? 0x9F : 0xBF;
-    return follows(1, least, most) && follows(2, 0x80, 0xBF) ? 3 : 0;
-  }
-  if (lead >= 0xF0 && lead <= 0xF4) {
-    const unsigned char least = lead == 0xF0 ? 0x90 : 0x80;
-    const unsigned char most = lead == 0xF4 ? 0x8F : 0xBF;
-    return follows(1, least, most) && follows(2, 0x80, 0xBF) && follows(3, 0x80, 0xBF) ? 4 : 0;
-  }
-  return 0;
-}
-
-// A text that is well-formed UTF-8 without a byte that JSON escapes is written as it stands.
-bool WrittenAsItStands(std::string_view text) {
-  for (size_t at = 0; at < text.size();) {
-    const unsigned char c = static_cast<unsigned char>(text[at]);
-    if (c < 0x20 || c == '"' || c == '\\') return false;
-    const size_t length = Utf8Length(text.substr(at));
-    if (length == 0) return false;
-    at += length;
-  }
-  return true;
-}
-
-void WriteText(std::string& out, const std::string& text) {
-  if (WrittenAsItStands(text)) {
-    out.append(1, '"').append(text).append(1, '"');
-  } else {
-    out += Json(text).dump(-1, ' ', false, Json::error_handler_t::replace);
-  }
-}
-
-// The library's own text, written straight from the value: members in the order of their names, a repeated name
-// once with its last value, whole numbers without a fraction, and every other number, escape and replacement of a
-// broken byte as the library writes it.
-void Write(std::string& out, const Value& value) {
+Json ToJson(const Value& value) {
   if (const Number* number = value.AsNumber()) {
-    if (IsWhole(*number) && std::abs(*number) <= LARGEST_EXACT_WHOLE) {
-      char digits[24];
-      const auto written = std::to_chars(digits, digits + sizeof digits, static_cast<std::int64_t>(*number));
-      out.append(digits, written.ptr);
-    } else {
-      out += Json(*number).dump();
-    }
-  } else if (const std::string* text = value.AsText()) {
-    WriteText(out, *text);
-  } else if (const bool* flag = value.AsBool()) {
-    out += *flag ? "true" : "false";
-  } else if (const List* list = value.AsList()) {
-    out += '[';
-    for (const Value& element : *list) {
-      if (&element != list->data()) out += ',';
-      Write(out, element);
-    }
-    out += ']';
-  } else if (const Record* record = value.AsRecord()) {
-    // A record keeps its members in that order already; one that does not is put in order here.
-    const auto byName = [](const Record::Member& member) { return std::string_view(member.first); };
-    std::vector<const Record::Member*> sorted;
-    if (!std::ranges::is_sorted(*record, {}, byName)) {
-      for (const Record::Member& member : *record) sorted.push_back(&member);
-      std::ranges::stable_sort(sorted, {}, [&](const Record::Member* member) { return byName(*member); });
-    }
-    const auto at = [&](size_t n) -> const Record::Member& { return sorted.empty() ? record->begin()[n] : *sorted[n]; };
-    out += '{';
-    const char* separator = "";
-    for (size_t n = 0; n < record->size(); ++n) {
-      if (n + 1 < record->size() && at(n + 1).first == at(n).first) continue;
-      WriteText(out += std::exchange(separator, ","), at(n).first);
-      Write(out += ':', at(n).second);
-    }
-    out += '}';
-  } else {
-    out += "null";
+    const bool whole = IsWhole(*number) && std::abs(*number) <= LARGEST_EXACT_WHOLE;
+    return whole ? Json(static_cast<std::int64_t>(*number)) : Json(*number);
   }
+  if (const std::string* text = value.AsText()) return *text;
+  if (const bool* flag = value.AsBool()) return *flag;
+  Json json;
+  if (const List* list = value.AsList()) {
+    json = Json::array();
+    for (const Value& element : *list) json.push_back(ToJson(element));
+  } else if (const Record* record = value.AsRecord()) {
+    json = Json::object();
+    for (const auto& [key, member] : *record) json[key] = ToJson(member);
+  }
+  return json;
 }
 
 }  // namespace
@@ -183,9 +113,7 @@ std::optional<std::string> LibraryCodecs::JsonFault(std::string_view text) const
 }
 
 std::string LibraryCodecs::WriteJson(const Value& value) const {
-  std::string out;
-  Write(out, value);
-  return out;
+  return ToJson(value).dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
 }  // namespace perlan::standin
