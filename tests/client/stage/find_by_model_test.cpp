@@ -79,6 +79,10 @@ TEST_F(Model, WrongCardsCostTimeAndTheHintMarksTheRightCard) {
   // The hint's mark flashed on the right card alone.
   for (int card : Shown()) EXPECT_EQ(View(Text("answer_hint", card)).opacity() < 1, card == right) << card;
   EXPECT_FALSE(View(Text("answer_hint", right)).IsVisible());
+  // A card that the difficulty leaves out takes no taps.
+  const Number before = current().curTime;
+  ui().OnMessage({.window = std::string(UI_GAME3_FIND_BY_MODEL.name), .control = "card5"});
+  EXPECT_EQ(current().curTime, before);
   const int wrong = WrongCard();
   const Number time = current().curTime;
   Tap(Text("card", wrong));
@@ -168,6 +172,11 @@ TEST_F(Model, TheFirstGameTeachesWithTheClockStopped) {
   EXPECT_EQ(current().curScore, 10);
   ASSERT_TRUE(IsOpen(UI_GUIDECOVER2));
   EXPECT_THAT(Screen(), HasSubstr("在游戏时间内，得到的星级越高奖励越好！"));
+  // The cover rings the overlay's top bar, as wide as the screen stretches it over the design's 1136 by 640.
+  const std::optional<host::Rect> bar = At(UI_GUIDECOVER2, "ImgCover").CutOut();
+  ASSERT_TRUE(bar);
+  EXPECT_NEAR(bar->width, 0.68 * 1280 * 640 / (720 * 1136), 1e-9);
+  EXPECT_EQ(bar->y, 0.93);
   Tap("UI_GUIDECOVER2.BtnCover");
   ASSERT_TRUE(IsOpen(UI_GUIDECOVER2));
   EXPECT_THAT(Screen(), HasSubstr("看清模特身上的服装和配饰，选出正确的服饰和配饰"));

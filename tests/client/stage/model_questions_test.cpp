@@ -70,6 +70,9 @@ TEST_F(ModelQuestionsTest, DecoysAreOfTheModelsOtherKindsAndNoneIsHers) {
     // A fourth card is a filler.
     EXPECT_EQ(Make(4).display_answer.size(), 4u);
   }
+  // More garments than cards: the decoys stop at the cards.
+  Load({Outfit({100, 200, 300, 400})});
+  EXPECT_EQ(Make(2).display_answer.size(), 2u);
   // A single garment to ask: the other cards are all fillers.
   Load({Outfit({100})});
   EXPECT_EQ(Make(6).display_answer.size(), 6u);
