@@ -165,6 +165,21 @@ TEST_F(CompletionPopUp, AJobShowsItsBonusesInGreenAndTheInvitedStarAndDropsTheir
   EXPECT_EQ(FavorOf(STAR), 60);
 }
 
+// Without a favour speed-up the invitation's favour is written plain, and drops as it is.
+TEST_F(CompletionPopUp, AnInvitationWithoutASpeedUpWritesItsFavourPlain) {
+  Leave(core::PLAYER_DROP_EXP, 100 + 5);
+  Leave(core::PLAYER_DROP_FAME, 15);
+  LeaveFavor(30);
+  Open(UI_REWARD, {.nRewardType = REWARD_JOB,
+                   .tbReward = {.nStar = 0, .nExp = 100},
+                   .tbInvite = RewardInvite{.nStarId = STAR, .nRank = 6, .nFame = 15, .nFavor = 30, .nExp = 5}});
+  EXPECT_EQ(TextOf(UI_REWARD, "TxtFavor"), "30");
+  EXPECT_EQ(TextOf(UI_REWARD, "TxtOneReward"), "100");
+  Tap("BtnOk");
+  Tap("drops");
+  EXPECT_EQ(FavorOf(STAR), 30);
+}
+
 TEST_F(CompletionPopUp, ADateWithAnAdviserAndASpeedUpWritesItsFavourInTheWideField) {
   Leave(core::PLAYER_DROP_EXP, 30);
   Leave(core::PLAYER_DROP_MONEY1, 100);
