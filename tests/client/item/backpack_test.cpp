@@ -276,6 +276,31 @@ TEST_F(Backpack, AGiftGoesOneAFriendAndThePickerClosesWithTheLast) {
   EXPECT_EQ(Sent("send_wedding_candy").size(), 2u);
 }
 
+// The lucky envelope may be used twice a day, one at a time; the baby's item needs a grown child.
+TEST_F(Backpack, ADailyPotionIsRefusedPastItsUsesAndTheBabyItemWithoutAGrownChild) {
+  Login(RichSave(R"({"item": {"inventory": [{"id": 6001, "count": 1}, {"id": 306, "count": 5}]}})"));
+  OpenBackpack();
+  Tap("GrdItems/0");
+  ASSERT_EQ(TextOf(UI_ITEM, "TxtName"), "幸运红包");
+  for (int use = 1; use <= 2; ++use) {
+    Tap("BtnFunc");
+    EXPECT_FALSE(IsOpen(UI_ITEM_EXCHANGE)) << "one at a time";
+    while (IsOpen(UI_MSGBOX) || IsOpen(UI_BONUS))
+      ui().CloseWindow(IsOpen(UI_BONUS) ? WindowKey(UI_BONUS) : WindowKey(UI_MSGBOX));
+  }
+  EXPECT_EQ(Held(306), 3);
+  Tap("BtnFunc");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "使用信息");
+  EXPECT_EQ(CloseBox(), "您今天已经使用了2个幸运红包，今日无法再次使用，请明天再使用。");
+  EXPECT_EQ(Held(306), 3);
+
+  Tap("GrdItems/1");
+  ASSERT_EQ(TextOf(UI_ITEM, "TxtName"), "神奇小奶嘴");
+  Tap("BtnFunc");
+  EXPECT_EQ(CloseBox(), "宝宝等级不足，需要宝宝等级20以上才能使用该道具。");
+  EXPECT_EQ(Held(6001), 1);
+}
+
 // A key lists only the conditions above the lowest step; once its story is under way it reads as used and can't be
 // used again.
 TEST_F(Backpack, AKeyListsTheConditionsAboveTheFirstStepAndAUsedOneIsDisabled) {
