@@ -208,6 +208,27 @@ TEST_F(FreePieceShops, TheAdvancedShopWaitsForAFreePieceToComeOff) {
   LeaveIn("taiwan_shop", UI_SHOP_ADVANCE, "PageShop/1", "GrdOutCoat/0");
 }
 
+// A cash ticket better than the VIP discount is offered for the cash dress, and charges its own price: 700 cash pay
+// for it, though not for the VIP price.
+TEST_F(CostumeShops, TheSceneShopsTicketChargesItsOwnPrice) {
+  constexpr int CASH_TICKET = 112;  // 30% off cash prices
+  EnterShop("sh_shop", UI_SHOP,
+            R"({"base": {"recharge": 5000, "money1": 700}, "item": {"inventory": [{"id": 112, "count": 1}]}})");
+  PickTicketsInTheBackpack<core::MONEY_TYPE_MONEY1, CASH_TICKET>(host);
+  const Number cash = base().nMoney1;
+  Tap("GrdSuit/0");
+  Tap("购买");
+  EXPECT_EQ(BoxText(), "是否愿意花费855现金购买此件服饰，也可使用贵宾券享受更多折扣");
+  Tap("贵宾券");
+  EXPECT_EQ(BoxText(), "是否愿意花费630现金购买此件服饰（原价900现金，打7折）");
+  Tap("确定");
+  EXPECT_TRUE(Owns(190020));
+  EXPECT_EQ(base().nMoney1, cash - 630);
+  EXPECT_EQ(core().me.GetItemCount(CASH_TICKET), 0);
+  ASSERT_EQ(Sent("shop_buy").size(), 1u);
+  EXPECT_EQ(Sent("shop_buy")[0]["nSaleTicket"], Value(CASH_TICKET));
+}
+
 TEST_F(CostumeShops, AShopWindowInASceneWithoutAShopShowsNoTab) {
   EnterShop("sh_new_world", UI_SHOP);
   ASSERT_TRUE(IsOpen(UI_SHOP));
