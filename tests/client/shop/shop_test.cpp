@@ -257,6 +257,22 @@ TEST_F(CostumeShops, ASearchKeepsTheShopInView) {
   EXPECT_FALSE(IsOpen(UI_SHOP));
 }
 
+// A search begun on the jewellery bar gives it back when cancelled.
+TEST_F(CostumeShops, CancellingASearchShowsTheBarItHid) {
+  EnterShop("sh_shop", UI_SHOP);
+  Tap("PageShop/6");
+  ASSERT_TRUE(CanTap("PageJewelry/2")) << Screen();
+  Tap("BtnInputName");
+  Type("裙");
+  EXPECT_FALSE(CanTap("PageJewelry/2"));
+  EXPECT_FALSE(At(UI_SHOP, "BtnShowPart").IsVisible());
+  Tap("BtnCancel");
+  EXPECT_TRUE(CanTap("PageJewelry/2")) << Screen();
+  EXPECT_FALSE(CanTap("PageShop/1")) << "the class bar stays away";
+  EXPECT_TRUE(At(UI_SHOP, "BtnShowPart").IsVisible());
+  EXPECT_EQ(TextOf(UI_SHOP, "TxtInputName"), "");
+}
+
 TEST_F(CostumeShops, ASearchByNameListsTheGoodsThatCarryIt) {
   EnterShop("sh_shop", UI_SHOP);
   Tap("BtnInputName");
