@@ -1,3 +1,4 @@
+#include "client/garden/windows.h"
 #include "client/item/exchange_window.h"
 #include "client/item/windows.h"
 #include "client/relation/windows.h"
@@ -274,6 +275,60 @@ TEST_F(Backpack, AGiftGoesOneAFriendAndThePickerClosesWithTheLast) {
   EXPECT_EQ(Held(1), 0);
   EXPECT_FALSE(IsOpen(UI_FRIEND)) << "none is left";
   EXPECT_EQ(Sent("send_wedding_candy").size(), 2u);
+}
+
+// The lucky envelope may be used twice a day, one at a time; the baby's item needs a grown child.
+TEST_F(Backpack, ADailyPotionIsRefusedPastItsUsesAndTheBabyItemWithoutAGrownChild) {
+  Login(RichSave(R"({"item": {"inventory": [{"id": 6001, "count": 1}, {"id": 306, "count": 5}]}})"));
+  OpenBackpack();
+  Tap("GrdItems/0");
+  ASSERT_EQ(TextOf(UI_ITEM, "TxtName"), "幸运红包");
+  for (int use = 1; use <= 2; ++use) {
+    Tap("BtnFunc");
+    EXPECT_FALSE(IsOpen(UI_ITEM_EXCHANGE)) << "one at a time";
+    while (IsOpen(UI_MSGBOX) || IsOpen(UI_BONUS))
+      ui().CloseWindow(IsOpen(UI_BONUS) ? WindowKey(UI_BONUS) : WindowKey(UI_MSGBOX));
+  }
+  EXPECT_EQ(Held(306), 3);
+  Tap("BtnFunc");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "使用信息");
+  EXPECT_EQ(CloseBox(), "您今天已经使用了2个幸运红包，今日无法再次使用，请明天再使用。");
+  EXPECT_EQ(Held(306), 3);
+
+  Tap("GrdItems/1");
+  ASSERT_EQ(TextOf(UI_ITEM, "TxtName"), "神奇小奶嘴");
+  Tap("BtnFunc");
+  EXPECT_EQ(CloseBox(), "宝宝等级不足，需要宝宝等级20以上才能使用该道具。");
+  EXPECT_EQ(Held(6001), 1);
+}
+
+// A pick mode with nothing of its kind held does not open, and says where to get some; the coupon mode says nothing.
+TEST_F(Backpack, APickModeWithNothingToOfferDoesNotOpen) {
+  Login(RichSave(R"({"item": {"inventory": [{"id": 1, "count": 3}]}})"));
+  struct Case {
+    PickMode pick;
+    std::string title, text, button;
+  };
+  const std::vector<Case> cases{
+      {PickFlower{.nStarId = 1}, "花房信息", "您还没有花朵，是否去花房种花?", "去花房"},
+      {PickGardenItem{}, "花房信息", "您还没有肥料，是否去购买一些肥料?", "去购买"},
+      {PickPuzzlePiece{.nAcId = 1, .pos = 1}, "拼图碎片", "你还没有碎片，快去收集拼图碎片吧！", ""},
+      {PickCoupon{.event_type = "time_limited_buy", .money_type = core::MONEY_TYPE_MONEY2}, "", "", ""},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.text);
+    Open(UI_ITEM, {.pick = each.pick});
+    EXPECT_FALSE(IsOpen(UI_ITEM));
+    EXPECT_EQ(IsOpen(UI_MSGBOX) ? TextOf(UI_MSGBOX, "TxtTitle") : "", each.title);
+    EXPECT_EQ(BoxText(), each.text);
+    if (!each.button.empty()) EXPECT_TRUE(CanTap(each.button)) << Screen();
+    while (IsOpen(UI_MSGBOX)) ui().CloseWindow(UI_MSGBOX);
+  }
+  // The fertiliser leads to the garden shop's page of garden items.
+  Open(UI_ITEM, {.pick = PickGardenItem{}});
+  Tap("去购买");
+  EXPECT_TRUE(IsOpen(UI_GARDEN_SHOP));
+  EXPECT_FALSE(IsOpen(UI_ITEM));
 }
 
 // A key lists only the conditions above the lowest step; once its story is under way it reads as used and can't be

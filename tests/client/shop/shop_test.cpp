@@ -13,6 +13,7 @@ namespace perlan::client {
 namespace {
 
 using testing::HasSubstr;
+using testing::Not;
 
 // VIP level 5 pays 95 of a hundred.
 constexpr char VIP5[] = R"({"base": {"recharge": 5000, "money1": 100, "money2": 5000, "money3": 5000}})";
@@ -208,6 +209,27 @@ TEST_F(FreePieceShops, TheAdvancedShopWaitsForAFreePieceToComeOff) {
   LeaveIn("taiwan_shop", UI_SHOP_ADVANCE, "PageShop/1", "GrdOutCoat/0");
 }
 
+// A cash ticket better than the VIP discount is offered for the cash dress, and charges its own price: 700 cash pay
+// for it, though not for the VIP price.
+TEST_F(CostumeShops, TheSceneShopsTicketChargesItsOwnPrice) {
+  constexpr int CASH_TICKET = 112;  // 30% off cash prices
+  EnterShop("sh_shop", UI_SHOP,
+            R"({"base": {"recharge": 5000, "money1": 700}, "item": {"inventory": [{"id": 112, "count": 1}]}})");
+  PickTicketsInTheBackpack<core::MONEY_TYPE_MONEY1, CASH_TICKET>(host);
+  const Number cash = base().nMoney1;
+  Tap("GrdSuit/0");
+  Tap("购买");
+  EXPECT_EQ(BoxText(), "是否愿意花费855现金购买此件服饰，也可使用贵宾券享受更多折扣");
+  Tap("贵宾券");
+  EXPECT_EQ(BoxText(), "是否愿意花费630现金购买此件服饰（原价900现金，打7折）");
+  Tap("确定");
+  EXPECT_TRUE(Owns(190020));
+  EXPECT_EQ(base().nMoney1, cash - 630);
+  EXPECT_EQ(core().me.GetItemCount(CASH_TICKET), 0);
+  ASSERT_EQ(Sent("shop_buy").size(), 1u);
+  EXPECT_EQ(Sent("shop_buy")[0]["nSaleTicket"], Value(CASH_TICKET));
+}
+
 TEST_F(CostumeShops, AShopWindowInASceneWithoutAShopShowsNoTab) {
   EnterShop("sh_new_world", UI_SHOP);
   ASSERT_TRUE(IsOpen(UI_SHOP));
@@ -233,6 +255,22 @@ TEST_F(CostumeShops, ASearchKeepsTheShopInView) {
   EXPECT_TRUE(CanTap("GrdOutCoat/0")) << Screen();
   Tap("BtnClose");
   EXPECT_FALSE(IsOpen(UI_SHOP));
+}
+
+// A search begun on the jewellery bar gives it back when cancelled.
+TEST_F(CostumeShops, CancellingASearchShowsTheBarItHid) {
+  EnterShop("sh_shop", UI_SHOP);
+  Tap("PageShop/6");
+  ASSERT_TRUE(CanTap("PageJewelry/2")) << Screen();
+  Tap("BtnInputName");
+  Type("裙");
+  EXPECT_FALSE(CanTap("PageJewelry/2"));
+  EXPECT_FALSE(At(UI_SHOP, "BtnShowPart").IsVisible());
+  Tap("BtnCancel");
+  EXPECT_TRUE(CanTap("PageJewelry/2")) << Screen();
+  EXPECT_FALSE(CanTap("PageShop/1")) << "the class bar stays away";
+  EXPECT_TRUE(At(UI_SHOP, "BtnShowPart").IsVisible());
+  EXPECT_EQ(TextOf(UI_SHOP, "TxtInputName"), "");
 }
 
 TEST_F(CostumeShops, ASearchByNameListsTheGoodsThatCarryIt) {
@@ -365,6 +403,49 @@ TEST_F(CostumeShops, TheBodiesThatComeWithAPieceAreAnnouncedOneAfterAnother) {
   }
   EXPECT_EQ(BoxText(), "");
   EXPECT_TRUE(Owns(290031));
+}
+
+// A body the player has already is not announced again.
+TEST_F(CostumeShops, OnlyTheBodiesThePlayerLacksAreAnnounced) {
+  EnterShop("taiwan_shop", WindowKey{},
+            R"({"base": {"recharge": 5000, "money3": 5000}, "costume": {"list": [{"id": 290001, "wear": true},
+                {"id": 290032}]}})");
+  const std::vector<ShopGoodsEntry> skirt = {{3, core().avatar.GetCostumeSetting(190016)}};
+  ASSERT_TRUE(game().shop.BuyAdvancedGoods(2, skirt));
+  for (std::string_view body : {"白皙肤色·起舞", "小麦肤色·起舞"}) {
+    EXPECT_EQ(BoxText(), Text("恭喜你获得了“", body, "”，可在化妆间查看。"));
+    Tap("确定");
+  }
+  EXPECT_EQ(BoxText(), "");
+}
+
+// The advanced shop marks the VIP level a piece asks for over the cell's frame, lists by that level, and prices a piece
+// of cash alone at 0 paid diamonds, which its buy button does not sell. The fairy dress belongs to a special suit.
+TEST_F(CostumeShops, TheAdvancedShopMarksVipLevelsAndSellsNoCashPiece) {
+  files.Override("/common/shop/taiwan_couture.csv", "190009\n190010\n190016\n190019\n190020\n");
+  EnterShop("taiwan_shop", UI_SHOP_ADVANCE);
+  constexpr char FRAME[] = "image/ui/avatar/costume_base_outline_9sprite";
+  const standin::Control& perlan = At(UI_SHOP_ADVANCE, "GrdPerlan");
+  EXPECT_EQ(perlan.Layer(0, 12).Picture(), "image/ui/avatar/avatar_perlan_icon");
+  EXPECT_EQ(perlan.Layer(0, 16).Picture(), FRAME);
+  EXPECT_THAT(perlan.Cells(true).at(0), HasSubstr("image/ui/player/vip_icon_1_size_2"));
+  Tap("PageShop/1");
+  const standin::Control& others = At(UI_SHOP_ADVANCE, "GrdOutCoat");
+  const std::vector<std::string> cells = others.Cells(true);
+  ASSERT_EQ(cells.size(), 3u);
+  EXPECT_THAT(cells[0], HasSubstr("suit_common_22"));
+  EXPECT_THAT(cells[0], Not(HasSubstr("vip_icon")));
+  EXPECT_THAT(cells[1], HasSubstr("suit_common_26"));
+  EXPECT_THAT(cells[2], HasSubstr("suit_common_16"));
+  EXPECT_THAT(cells[2], HasSubstr("image/ui/player/vip_icon_3_size_2")) << "the crystal gown asks for level 3";
+  EXPECT_EQ(others.Layer(2, 16).Picture(), FRAME);
+  EXPECT_EQ(others.Layer(1, 7).Picture(), "image/ui/player/money2_size_2");
+  EXPECT_EQ(others.Layer(1, 8).Words(), "0");
+  Tap("GrdOutCoat/1");
+  ASSERT_EQ(TextOf(UI_SHOP_ADVANCE, "TxtName"), "奶油针织裙");
+  Tap("购买");
+  EXPECT_FALSE(IsOpen(UI_MSGBOX));
+  EXPECT_FALSE(Owns(190020));
 }
 
 TEST_F(CostumeShops, APieceThatTheRuleRefusesIsNotBoughtAndBringsNothing) {

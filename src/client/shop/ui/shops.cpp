@@ -21,6 +21,8 @@ namespace {
 constexpr int GUIDE_SHOP_STEP = 12;
 constexpr int GUIDE_AFTER_SHOP_STEP = 13;
 constexpr Number VIP_BADGE_SCALE = 0.54;
+// Above the cell's frame and its buttons, which take the tags below.
+constexpr int TAG_VIP_BADGE = 20;
 
 std::vector<DressUpTab> SceneShopTabs() {
   return {
@@ -220,7 +222,8 @@ class AdvancedShop final : public ShopScreen {
       return;
     }
     if (costume.req_vip > 0) {
-      cell.SetImageObj(16, game.scene.GetVipImg(costume.req_vip, 2), {.x = 0.8, .y = 0.8, .scale = VIP_BADGE_SCALE});
+      cell.SetImageObj(TAG_VIP_BADGE, game.scene.GetVipImg(costume.req_vip, 2),
+                       {.x = 0.8, .y = 0.8, .scale = VIP_BADGE_SCALE});
     }
   }
 
