@@ -95,6 +95,34 @@ TEST_F(FirstChild, FreeAndDreamPrayersFillTheWishDayByDay) {
   EXPECT_EQ(Prayer().nAspiration, 105);
 }
 
+// One kind of prayer used up points to the other, and a VIP who has used her dream prayers is pointed to the free ones.
+TEST_F(FirstChild, APrayerUsedUpPointsToTheOtherKind) {
+  const auto prayed = [](int free, int dream) {
+    return Text(R"(, "pray": {"baby_sex": 1, "aspiration_value": 50, "money1_time": {"week": 2922, "msec": 265000000},
+                  "money2_time": {"week": 2922, "msec": 265000000}, "money1_day_count": )",
+                free, R"(, "money2_day_count": )", dream, "}");
+  };
+  const struct {
+    std::string more;
+    const char* button;
+    std::string box;
+  } cases[] = {
+      {prayed(3, 0), "BtnPray1", "您今日免费祈愿次数已经用完，可以梦之祈愿"},
+      {Text(prayed(0, 6), R"(, "base": {"recharge": 300})"), "BtnPray2", "您今日梦之祈愿次数已经用完，可以免费祈愿。"},
+      {Text(prayed(3, 6), R"(, "base": {"recharge": 300})"), "BtnPray2", "您今日祈愿次数已经用完，请明日再来祈愿。"},
+  };
+  for (const auto& [more, button, box] : cases) {
+    Enter(PastGuideSave(Family(7, more)));
+    GoTo("thailand_temple");
+    Tap("pop/1");
+    ASSERT_TRUE(IsOpen(UI_PRAY)) << more;
+    Tap(button);
+    EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "祈愿信息");
+    EXPECT_EQ(CloseBox(), box) << more;
+    EXPECT_EQ(Prayer().nAspiration, 50);
+  }
+}
+
 TEST_F(FirstChild, AFulfilledPrayerBringsTheBabyWhichIsAdoptedForCashAndLivesAtHome) {
   Enter(PastGuideSave(Family(7, R"(, "pray": {"baby_sex": 1, "aspiration_value": 190,
       "money1_time": {"week": 2922, "msec": 100000000}, "money1_day_count": 3})")));

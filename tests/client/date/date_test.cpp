@@ -3,6 +3,7 @@
 #include "client/reward/windows.h"
 #include "client/scene/scene.h"
 #include "client/scene/windows.h"
+#include "client/star/contact.h"
 #include "client/star/star.h"
 #include "client/star/windows.h"
 #include "client/task/windows.h"
@@ -11,7 +12,7 @@
 #include "core/date/record.h"
 #include "core/item/item.h"
 #include "core/me/me.h"
-#include "support/client/journey.h"
+#include "support/client/probe.h"
 
 namespace perlan::client {
 namespace {
@@ -329,6 +330,43 @@ TEST_F(DateJourney, AQuickDateNeedsAFiveStarDate) {
   Tap("快速完成约会");
   EXPECT_THAT(BoxText(), HasSubstr("约会单次约会达到过五星（当前最高0星）。"));
   EXPECT_EQ(core().me.GetItemCount(4005), 1);
+}
+
+class DateInviteBook final : public Window {
+ public:
+  using Window::Window;
+
+  void OnOpen(const StarContactArgs& args) { invite = args.fnBtnCallback; }
+
+  static inline StarInviteCallback invite;
+};
+
+// A celebrity asked out says why she won't come: beyond what this version holds, or above the player's level for her
+// favour; a star the game doesn't know is named as such. The book stays open for another choice.
+TEST_F(DateJourney, ACelebrityWhoCantBeDatedSaysWhy) {
+  // Celebrities 6 at favour 6 and 78 at favour 3, unlocked.
+  Enter("bj_restaurant", R"({"base": {"level": 21}, "star": {"list": [
+      {"id": 6, "favor": 10, "favor_lv": 6, "active_time": {"week": 2922, "msec": 266400000},
+       "check": {"week": 2922, "msec": 266400000}},
+      {"id": 78, "favor": 10, "favor_lv": 3, "active_time": {"week": 2922, "msec": 266400000},
+       "check": {"week": 2922, "msec": 266400000}}]}})");
+  Replace<DateInviteBook>(host, UI_STARCONTACT);
+  DateInviteBook::invite = nullptr;
+  Tap("pop/0");
+  ASSERT_TRUE(DateInviteBook::invite) << Screen();
+  const std::pair<StarContact, std::string> cases[] = {
+      {{.nStarId = 9999}, "名人信息获取失败。"},
+      // Star 6 dates up to favour 5 in this version.
+      {{.nStarId = 6}, "当前版本暂时未开放，敬请期待后续开放！"},
+      // At favour 3 star 78 wants level 25.
+      {{.nStarId = 78}, "您的等级未达到25级不能与该名人约会"},
+  };
+  for (const auto& [contact, text] : cases) {
+    EXPECT_TRUE(DateInviteBook::invite(contact)) << contact.nStarId;
+    EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "提示");
+    EXPECT_EQ(CloseBox(), text) << contact.nStarId;
+  }
+  EXPECT_FALSE(Held());
 }
 
 // A star that does not date at this spot calls to say so, and the book closes.
