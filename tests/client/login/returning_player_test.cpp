@@ -77,6 +77,28 @@ TEST_F(ReturningPlayer, WaitsOutTheOldLoginTakesASplitSaveRecoversFromADropAndIs
 
 // The link breaks while the loading screen still covers the first scene: the offline notice stays on top, and
 // confirming it, whether before or after the scene is there, leads to the title screen alone.
+// The server ends a login for a reason it names, and the title says it; a code of no known reason says its number.
+TEST_F(ReturningPlayer, EachEndOfALoginByTheServerSaysWhy) {
+  const std::pair<core::SessionCode, std::string> ends[] = {
+      {core::LOGOUT_FROZEN, Text("您的帐号出现异常，已被系统冻结。如果存在任何疑问请联系客服QQ：",
+                                 host.config.edition.support_contact, "。")},
+      {core::LOGOUT_MAINTENANCE, "服务器进入维护状态，请稍后重试。"},
+      {static_cast<core::SessionCode>(99), "网络错误，请稍后重试。错误码：99"},
+  };
+  for (const auto& [code, text] : ends) {
+    Tap("BtnEnterGame");
+    ASSERT_TRUE(core().me.GetPlayer()) << Screen();
+    Sync();
+    server.Kick(code);
+    Settle();
+    EXPECT_TRUE(IsOpen(UI_MAINMENU));
+    EXPECT_EQ(BoxText(), text) << code;
+    Tap("确定");
+    EXPECT_FALSE(core().me.GetPlayer());
+  }
+  EndsUncompared("the server ended each login before a logout could compare the saves");
+}
+
 TEST_F(ReturningPlayer, ALinkLostBehindTheLoadingScreenLeavesTheOfflineNoticeOnTop) {
   for (const bool confirmAtOnce : {false, true}) {
     SCOPED_TRACE(confirmAtOnce ? "confirmed while loading" : "confirmed once loaded");
