@@ -1,5 +1,6 @@
 #include "client/garden/garden.h"
 #include "client/garden/windows.h"
+#include "client/lbs/windows.h"
 #include "client/reward/windows.h"
 #include "client/scene/scene.h"
 #include "client/ui/windows.h"
@@ -65,6 +66,28 @@ TEST_F(GardenVisit, AFriendsGardenFromTheVisitListIsWateredAndItsSurprisePicked)
   Wait({.seconds = 1});
   EXPECT_FALSE(CanTap("pop/101"));
   EXPECT_TRUE(CanTap("pop/103"));
+}
+
+// A garden that is not a friend's shows no surprise flower, though its record lists them; its owner's talk leads to
+// her card.
+TEST_F(GardenVisit, AGardenNotAFriendsShowsNoSurpriseFlower) {
+  Login(PastGuideSave());
+  Wait({.seconds = 2});
+  ui().CloseOtherWindow();
+  game().garden.SetVisitAccount("200001");
+  game().scene.LoadScene("sh_others_garden");
+  Wait({.seconds = 3});
+  ASSERT_EQ(game().scene.GetCurrentScene(), "sh_others_garden");
+  const core::GardenVisitRecord* visit = game().garden.GetVisitGardenInfo();
+  ASSERT_TRUE(visit);
+  EXPECT_FALSE(visit->is_friend);
+  ASSERT_FALSE(visit->surprise.empty());
+  EXPECT_TRUE(CanTap("pop/401"));
+  EXPECT_FALSE(CanTap("pop/101"));
+  EXPECT_FALSE(CanTap("pop/103"));
+  Tap("owner");
+  Tap("查看名片");
+  EXPECT_TRUE(IsOpen(UI_LBSDETAILINFO));
 }
 
 // With the day's waterings and picks used up, a friend's garden shows no watering mark and no surprise flower, and
