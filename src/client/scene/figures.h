@@ -73,6 +73,8 @@ class SceneFigures : public SceneComponent {
   // A caller that wants to undo only its own hiding calls ShowAllNpc only when this gave true.
   bool HideAllNpc();
   void ShowAllNpc();
+  // True between HideAllNpc and ShowAllNpc, in a scene without a player figure too.
+  bool AreAllNpcHidden() const { return NpcDisappeared; }
 
  protected:
   void OpenFigureDialog(SceneId figure);

@@ -495,6 +495,7 @@ TEST_F(Contest, TheServersRefusalsSayWhy) {
 // The vote and the ranking cover the stage while they are open: the contestants, their crowns and the host go, and
 // come back as the screen closes.
 TEST_F(Contest, TheFullScreenWindowsGiveTheStageBack) {
+  host.population().Befriend("veteran", ACCOUNT);
   Enter();
   ToTheContest();
   struct Case {
@@ -503,7 +504,8 @@ TEST_F(Contest, TheFullScreenWindowsGiveTheStageBack) {
     const char* close;
   };
   const Case cases[] = {{UI_DRESS_VOTE, [this] { AskHost("我要评比"); }, "BtnReturn"},
-                        {UI_DRESS_RANK, [this] { Tap("BtnDressRank"); }, "BtnClose"}};
+                        {UI_DRESS_RANK, [this] { Tap("BtnDressRank"); }, "BtnClose"},
+                        {UI_FRIEND, [this] { Tap("BtnDressCare"); }, "BtnClose"}};
   for (const auto& [window, open, close] : cases) {
     ASSERT_EQ(host.scenes.CountImages("image/ui/player/crown_"), 10) << window.name;
     open();

@@ -31,7 +31,10 @@ constexpr std::array<PageLook, PAGE_COUNT> PAGES{{
 }  // namespace
 
 void FriendScreen::OnOpen(const std::optional<FriendPickerOption>& option) {
-  npcHidden_ = game.scene.HideAllNpc();
+  // The screen gives back what its opening hid, in a scene without a player figure too (the contest's friend vote),
+  // and leaves hidden what a window beneath it hid.
+  npcHidden_ = !game.scene.AreAllNpcHidden();
+  game.scene.HideAllNpc();
   picker_ = option;
   if (picker_) {
     pages_.SetActivePageIdx(PAGE_FRIENDS);
