@@ -565,6 +565,8 @@ TEST_F(Contest, TheLeadersStandCrownedAndOfferTheirProfiles) {
   Tap("BtnReturn");
 
   const std::pair<const char*, WindowKey> profiles[] = {{"stand/1", UI_ATTRIBUTE}, {"stand/2", UI_LBSDETAILINFO}};
+  const int crowns = host.scenes.CountImages("image/ui/player/crown_");
+  ASSERT_GT(crowns, 0);
   for (const auto& [stand, window] : profiles) {
     Tap(stand);
     ASSERT_TRUE(ui().GetCurrentNpc());
@@ -572,6 +574,10 @@ TEST_F(Contest, TheLeadersStandCrownedAndOfferTheirProfiles) {
     Tap("个人资料");
     EXPECT_TRUE(IsOpen(window)) << stand;
     ui().CloseWindow(window);
+    Wait({.seconds = 1});
+    // The card gives the stage back though the contest has no player figure.
+    EXPECT_EQ(host.scenes.CountImages("image/ui/player/crown_"), crowns) << stand;
+    EXPECT_TRUE(CanTap(stand)) << stand;
   }
 }
 

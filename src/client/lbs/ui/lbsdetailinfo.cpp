@@ -81,7 +81,9 @@ class LbsDetailInfo final : public Window {
   bool OnOpen(const LbsDetailInfoArgs& args) {
     if (args.sAccount.empty() || args.sAccount == core.me.GetAccount()) return false;
     args_ = args;
-    npcHidden_ = game.scene.HideAllNpc();
+    // What this opening hid comes back at closing, in a scene without a player figure too (a contest leader's card).
+    npcHidden_ = !game.scene.AreAllNpcHidden();
+    game.scene.HideAllNpc();
     if (core.me.IsAuditor()) return false;
     InitProfile();
     BindButtons();
