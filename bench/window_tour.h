@@ -15,11 +15,14 @@ constexpr std::string_view SOCIAL_ROLE = "social";
 // players sent them.
 void SendSocialMail(standin::Host& host, std::string_view role);
 
-// From each starting place of the social veteran, at its time, every thing on the screen is touched, and every thing
-// on each window that a touch opened first, three touches deep. Each touch that opened windows not counted before is a
-// dump "open:UI_A,UI_B/1", from the touch to the first frame after it settled. Then a line "unopened ID: WHY" goes to
-// the standard output for each window that the tour never opened. The places are dealt out to `parts` runs side by
-// side, of which this is the `part`th from 0; each run names the windows that it did not open.
+// From each starting place of the social veteran, at its time, and from her title screen, every thing on the screen is
+// touched, and every thing on each window that a touch opened first, three touches deep; a scene that a touch took
+// her to is a place of its own, reached by the same way. Each of these touches, and each command of the first way to
+// a starting place, is counted: instrumented from the command to the first frame after the game settled, and a dump
+// "open:UI_A,UI_B/1" if it opened windows not counted before; the rest runs uninstrumented. Then a
+// line "unopened ID: WHY" goes to the standard output for each window that the tour never opened. The places are dealt
+// out to `parts` runs side by side, the first to a run of its own, of which this is the `part`th from 0; each run names
+// the windows that it did not open.
 void CountWindowOpenings(const std::filesystem::path& data, int part = 0, int parts = 1);
 
 }  // namespace perlan::bench
