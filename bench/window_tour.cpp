@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <deque>
+#include <fstream>
 #include <iostream>
 #include <memory>
 #include <ranges>
@@ -153,6 +154,17 @@ std::string KindOf(const standin::Choice& choice, std::string_view scene, const 
   return Text(choice.owner == "scene" ? Text("scene@", scene) : choice.owner, ".", kind);
 }
 
+// A touch that opened windows first on the tour, and how the tour reached it: the place, the way from its starting
+// point to the scene where it is, the way there and the touch; or, without a touch, the arrival at the place.
+struct WindowWay {
+  std::string place;
+  std::vector<std::string> prefix;
+  std::vector<std::string> way;
+  std::string touch;
+
+  bool operator==(const WindowWay&) const = default;
+};
+
 class Tour {
  public:
   explicit Tour(const std::filesystem::path& data) : data_(data) {}
@@ -161,12 +173,14 @@ class Tour {
   // same way reaches.
   void Visit(const client::StartingPoint& point) {
     point_ = &point;
+    recorded_ = {.place = std::string(point.name)};
     if (TRACE) std::cerr << "PLACE " << point.name << "\n";
     std::deque<std::vector<std::string>> places{{}};
     while (!places.empty()) {
       prefix_ = std::move(places.front());
       places.pop_front();
       arrivals_ = 0;
+      recorded_ = {.place = std::string(point.name), .prefix = prefix_};
       if (TRACE) std::cerr << "SCENE " << Join(prefix_, " / ") << "\n";
       if (!Arrive()) continue;
       if (TRACE) std::cerr << "AT " << scene_ << "\n";
@@ -175,8 +189,24 @@ class Tour {
     }
   }
 
+  // The one touch that opened windows first on the tour, as the tour reached it: a new app at the place, along the
+  // way from there, and the touch, which alone is counted; or the arrival at the place, all of whose way is.
+  void Repeat(const client::StartingPoint& point, const WindowWay& way) {
+    point_ = &point;
+    prefix_ = way.prefix;
+    arrivals_ = way.touch.empty() ? 0 : 1;
+    if (!Arrive()) return;
+    if (way.touch.empty()) return;
+    if (!Follow(way.way)) {
+      complaints.push_back(Text(point.name, ": the way to \"", way.touch, "\" is lost:\n", host_->Look().text));
+      return;
+    }
+    if (!Run(way.touch, COUNTED)) complaints.push_back(Text(point.name, ": \"", way.touch, "\" could not be done"));
+  }
+
   TextSet opened;  // the windows counted
   std::vector<std::string> complaints;
+  std::vector<WindowWay> ways;  // the touches that opened windows first, with their ways
 
  private:
   client::Game& game() { return host_->game(); }
@@ -200,7 +230,10 @@ class Tour {
       std::ranges::stable_partition(targets, [](std::string_view target) { return !target.ends_with(".BtnClose"); });
       for (const std::string& target : targets) {
         if (!Reach(way)) break;
-        const std::optional<TextSet> loaded = Run(Text("tap ", target), COUNTED);
+        recorded_.way = way;
+        recorded_.touch = Text("tap ", target);
+        const std::optional<TextSet> loaded = Run(recorded_.touch, COUNTED);
+        recorded_.touch.clear();
         if (!loaded) continue;
         std::vector<std::string> next = way;
         next.push_back(Text("tap ", target));
@@ -380,6 +413,7 @@ class Tour {
       const std::string dump = Text("open:", Join(fresh, ","), "/1");
       CALLGRIND_DUMP_STATS_AT(dump.c_str());
       opened.insert(fresh.begin(), fresh.end());
+      if (ways.empty() || ways.back() != recorded_) ways.push_back(recorded_);
     }
     if (counted == COUNTED) CALLGRIND_STOP_INSTRUMENTATION;
     return host_->windows.everLoaded();
@@ -389,6 +423,7 @@ class Tour {
   const client::StartingPoint* point_ = nullptr;
   std::unique_ptr<standin::Host> host_;
   std::unique_ptr<standin::Driver> driver_;
+  WindowWay recorded_;               // the way of the command that runs
   std::vector<std::string> prefix_;  // the way from the starting point's place to the scene toured
   std::vector<std::string> place_;   // the windows open at the place
   std::string scene_;
@@ -433,18 +468,60 @@ void SendSocialMail(standin::Host& host, std::string_view role) {
   lobby.SendTo(account.account, core::message::RECV_CHAT.name, Encode(chats));
 }
 
-void CountWindowOpenings(const std::filesystem::path& data, int part, int parts) {
-  Tour tour(data);
-  // The first place, her main screen with the scenes that its doors lead to, is the longest: it has a part of its own
-  // when there are several, and the others share the rest.
-  const auto mine = [&](int place) {
-    return parts == 1 || (place == 0 ? part == 0 : part == 1 + (place - 1) % (parts - 1));
-  };
-  int place = 0;
+namespace {
+
+// The places of the tour: the social veteran's starting points and her title screen.
+std::vector<const client::StartingPoint*> Places() {
+  std::vector<const client::StartingPoint*> places;
   for (const client::StartingPoint& point : client::StartingPoints()) {
-    if (point.role == "social" && mine(place++)) tour.Visit(point);
+    if (point.role == SOCIAL_ROLE) places.push_back(&point);
   }
-  if (mine(place)) tour.Visit(TITLE_SCREEN);
+  places.push_back(&TITLE_SCREEN);
+  return places;
+}
+
+constexpr char FIELD = '\x1f';
+constexpr char COMMAND = '\x1e';
+
+std::vector<std::string> Commands(std::string_view joined) {
+  std::vector<std::string> commands;
+  if (!joined.empty()) {
+    for (const std::string_view command : Split(joined, COMMAND)) commands.emplace_back(command);
+  }
+  return commands;
+}
+
+}  // namespace
+
+void WriteWindowWays(const std::filesystem::path& data, const std::filesystem::path& file) {
+  Tour tour(data);
+  for (const client::StartingPoint* point : Places()) tour.Visit(*point);
+  for (const std::string& complaint : tour.complaints) std::cerr << complaint << "\n";
+  std::ofstream out(file);
+  for (const WindowWay& way : tour.ways) {
+    out << way.place << FIELD << Join(way.prefix, std::string(1, COMMAND)) << FIELD
+        << Join(way.way, std::string(1, COMMAND)) << FIELD << way.touch << "\n";
+  }
+  Ensure(out.good(), Text("the tour's ways could not be written to ", file.string()));
+}
+
+void CountWindowOpenings(const std::filesystem::path& data, int part, int parts, const std::filesystem::path& file) {
+  Tour tour(data);
+  const std::vector<const client::StartingPoint*> places = Places();
+  std::ifstream in(file);
+  Ensure(in.good(), Text("there are no ways of the tour in ", file.string()));
+  int n = 0;
+  for (std::string line; std::getline(in, line);) {
+    const std::vector<std::string_view> fields = Split(line, FIELD);
+    Ensure(fields.size() == 4, Text("a way of the tour is not one: ", line));
+    const auto place = std::ranges::find(places, fields[0], &client::StartingPoint::name);
+    Ensure(place != places.end(), Text("the tour has no place \"", fields[0], "\""));
+    if (n++ % parts != part) continue;
+    tour.Repeat(**place, {.place = std::string(fields[0]),
+                          .prefix = Commands(fields[1]),
+                          .way = Commands(fields[2]),
+                          .touch = std::string(fields[3])});
+  }
   CALLGRIND_STOP_INSTRUMENTATION;
   for (const std::string& complaint : tour.complaints) std::cerr << complaint << "\n";
   std::vector<std::string> windows;
