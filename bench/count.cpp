@@ -8,7 +8,8 @@
 //
 //   valgrind --tool=callgrind --instr-atstart=no --toggle-collect=... perlan_count FULL_FOLDER [FIGURE...]
 //
-// "open:" is the windows' tour, and "open:K/N" the Kth of N parts of it, from 0, which bench/run counts side by side.
+// "ways:FILE" takes the windows' tour, uncounted, and writes the touches that opened windows first, with their ways, to
+// FILE; "open:K/N:FILE" counts the Kth of N parts of those, from 0, which bench/run counts side by side.
 // bench/run leaves the stand-in's own work out of the client's figures with those toggles. Named figures, or the
 // beginnings of their names ("startup", "open_"), count only those and build only the sessions that they need, which
 // is quick to repeat while working on one.
@@ -331,16 +332,20 @@ int main(int argc, char** argv) {
       if (wanted({"open_wardrobe_veteran"})) veteran.CountOpeningTheWardrobe("open_wardrobe_veteran");
       Check(veteran);
     }
-    // "open:K/N" takes the Kth of N parts of the tour's places.
+    // "ways:FILE" takes the windows' tour and writes the ways to the windows that it opened to FILE; "open:K/N:FILE"
+    // counts the Kth of N parts of those openings.
+    const auto tour = std::ranges::find_if(named, [](std::string_view name) { return name.starts_with("ways:"); });
+    if (tour != named.end()) WriteWindowWays(full / "data", std::string(tour->substr(5)));
     const auto part = std::ranges::find_if(named, [](std::string_view name) { return name.starts_with("open:"); });
-    if (named.empty() || part != named.end()) {
-      const std::vector<std::string_view> figures =
-          part == named.end() ? std::vector<std::string_view>() : Split(part->substr(5), '/');
-      if (figures.size() == 2) {
-        CountWindowOpenings(full / "data", ToInt(figures[0]).value(), ToInt(figures[1]).value());
-      } else {
-        CountWindowOpenings(full / "data");
-      }
+    if (part != named.end()) {
+      const std::vector<std::string_view> figures = Split(part->substr(5), ':');
+      const std::vector<std::string_view> parts = Split(figures.front(), '/');
+      Ensure(figures.size() == 2 && parts.size() == 2, "the tour's part is open:K/N:FILE");
+      CountWindowOpenings(full / "data", ToInt(parts[0]).value(), ToInt(parts[1]).value(), std::string(figures[1]));
+    } else if (named.empty()) {
+      const std::filesystem::path ways = full / "window_ways.txt";
+      WriteWindowWays(full / "data", ways);
+      CountWindowOpenings(full / "data", 0, 1, ways);
     }
     const std::initializer_list<std::string_view> socialFigures{
         "idle_frame_social",      "open_mailbox_social",   "open_friends_social",       "open_events_social",

@@ -3,7 +3,9 @@
 #include <valgrind/callgrind.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <deque>
+#include <fstream>
 #include <iostream>
 #include <memory>
 #include <ranges>
@@ -44,8 +46,40 @@ constexpr std::array<std::string_view, 5> CLOSERS{"BtnClose", "BtnOk", "BtnPortr
 // The answers to the day's calls and the close of the task that a call gives, which come as the day has them.
 constexpr std::array<std::string_view, 3> CALL_ANSWERS{"tap 好的。", "tap 忽略短信", "tap UI_TASKINFO.BtnClose"};
 
+// The windows whose rows each lead somewhere else, though they show no marks that tell them apart: the games of the
+// list, the event hub's events, each of its kind.
+constexpr std::array<std::string_view, 2> ROWS_APART{"UI_CASUALGAME_LIST", "UI_ACTIVITY"};
+
+// TOUR_TRACE=1 in the environment prints each command of the tour and what it opened to the standard error.
+const bool TRACE = std::getenv("TOUR_TRACE") != nullptr;
+
+// Whether a command of the tour is counted.
+enum Counted : bool { UNCOUNTED, COUNTED };
+
+// The windows whose answers are those of what they ask: a talk with someone in the scene, a question.
+constexpr std::array<std::string_view, 2> TALKS{"UI_CHAT", "UI_MSGBOX"};
+
+// A label with its figures as one mark: the events "限时活动1" and "限时活动2" are of one kind.
+std::string Shape(std::string_view label) {
+  std::string shape;
+  for (const char c : label) {
+    const bool figure = c >= '0' && c <= '9';
+    if (!figure)
+      shape += c;
+    else if (shape.empty() || shape.back() != '#')
+      shape += '#';
+  }
+  return shape;
+}
+
 // The command after the app's start, which counts the windows that the start loaded with those that it loads.
 constexpr std::string_view FIRST_LOOK = "wait 0s";
+
+// The started app's title screen, with its notices, its zones and the way into the game.
+constexpr client::StartingPoint TITLE_SCREEN{.name = "the social veteran at the title screen",
+                                             .role = SOCIAL_ROLE,
+                                             .now = "2026-01-05 10:00:00",
+                                             .commands = ""};
 
 // Why the tour opens no window of these on the generated data.
 constexpr std::pair<std::string_view, std::string_view> UNOPENED[] = {
@@ -53,7 +87,14 @@ constexpr std::pair<std::string_view, std::string_view> UNOPENED[] = {
     {"UI_SDKLOGIN", "the login of the edition with accounts of its own: she logs in through the channel"},
     {"UI_SDKREGISTER", "the login of the edition with accounts of its own: she logs in through the channel"},
     {"UI_SDKROLESELECT", "the login of the edition with accounts of its own: she logs in through the channel"},
+    {"UI_CAPTCHA", "the check of a new account's registration: she has her account"},
+    {"UI_ROLE_SELECT", "the role choice of the login through the maker's accounts: she logs in through the channel"},
+    {"UI_LOGIN_NIXA", "the role choice of the login through the maker's accounts: she logs in through the channel"},
+    {"UI_UPGRADE_CONFIRM",
+     "the starter edition's call to the full one, and the question before a large update's "
+     "download: she plays the full edition, up to date"},
     {"UI_CREATEROLE", "a new player's: she has her role"},
+    {"UI_GUIDEARROW", "the guide's arrow to the next step: she is past the guide"},
     {"UI_RETURN", "a returning player's welcome: she plays every day"},
     {"UI_RETURN_MAIL", "a returning player's welcome: she plays every day"},
     {"UI_EVENTVIEW13", "a returning player's reward in the event hub: she plays every day"},
@@ -99,6 +140,8 @@ std::string KindOf(const standin::Choice& choice, std::string_view scene, const 
         page.choices, [&](const standin::Choice& other) { return other.owner == choice.owner && other.name == row; });
     label = cell == page.choices.end() ? std::string_view() : std::string_view(cell->label);
   }
+  // The rows of such a list are told apart by their labels.
+  if (!row.empty() && std::ranges::find(ROWS_APART, choice.owner) != ROWS_APART.end()) kind += Text(" ", Shape(label));
   if (!row.empty()) {
     for (size_t open = label.find('<'); open != std::string_view::npos; open = label.find('<', open + 1)) {
       const size_t close = label.find('>', open);
@@ -106,17 +149,71 @@ std::string KindOf(const standin::Choice& choice, std::string_view scene, const 
       kind += Text(" ", label.substr(open, close + 1 - open));
     }
   }
+  // A talk's answers are those of whom she talks to: the shop assistant's "买衣服" is no other's.
+  if (std::ranges::find(TALKS, choice.owner) != TALKS.end()) kind += Text(" ", choice.label);
   return Text(choice.owner == "scene" ? Text("scene@", scene) : choice.owner, ".", kind);
 }
+
+// A touch that opened windows first on the tour, and how the tour reached it: the place, the way from its starting
+// point to the scene where it is, the way there and the touch; or, without a touch, the arrival at the place.
+struct WindowWay {
+  std::string place;
+  std::vector<std::string> prefix;
+  std::vector<std::string> way;
+  std::string touch;
+
+  bool operator==(const WindowWay&) const = default;
+};
 
 class Tour {
  public:
   explicit Tour(const std::filesystem::path& data) : data_(data) {}
 
+  // The starting point's place, and each scene that a touch from there took her to, as a place of its own that the
+  // same way reaches.
   void Visit(const client::StartingPoint& point) {
     point_ = &point;
-    arrivals_ = 0;
+    recorded_ = {.place = std::string(point.name)};
+    if (TRACE) std::cerr << "PLACE " << point.name << "\n";
+    std::deque<std::vector<std::string>> places{{}};
+    while (!places.empty()) {
+      prefix_ = std::move(places.front());
+      places.pop_front();
+      arrivals_ = 0;
+      recorded_ = {.place = std::string(point.name), .prefix = prefix_};
+      if (TRACE) std::cerr << "SCENE " << Join(prefix_, " / ") << "\n";
+      if (!Arrive()) continue;
+      if (TRACE) std::cerr << "AT " << scene_ << "\n";
+      scenes_.insert(scene_);
+      Explore(places);
+    }
+  }
+
+  // The one touch that opened windows first on the tour, as the tour reached it: a new app at the place, along the
+  // way from there, and the touch, which alone is counted; or the arrival at the place, all of whose way is.
+  void Repeat(const client::StartingPoint& point, const WindowWay& way) {
+    point_ = &point;
+    prefix_ = way.prefix;
+    arrivals_ = way.touch.empty() ? 0 : 1;
     if (!Arrive()) return;
+    if (way.touch.empty()) return;
+    if (!Follow(way.way)) {
+      complaints.push_back(Text(point.name, ": the way to \"", way.touch, "\" is lost:\n", host_->Look().text));
+      return;
+    }
+    if (!Run(way.touch, COUNTED)) complaints.push_back(Text(point.name, ": \"", way.touch, "\" could not be done"));
+  }
+
+  TextSet opened;  // the windows counted
+  std::vector<std::string> complaints;
+  std::vector<WindowWay> ways;  // the touches that opened windows first, with their ways
+
+ private:
+  client::Game& game() { return host_->game(); }
+
+  // Every thing at the place, and on the windows that they open, DEPTH touches deep; a touch that took her to a scene
+  // not toured yet adds that scene's place.
+  void Explore(std::deque<std::vector<std::string>>& places) {
     std::deque<std::vector<std::string>> ways{{}};
     while (!ways.empty()) {
       const std::vector<std::string> way = std::move(ways.front());
@@ -129,39 +226,44 @@ class Tour {
         if (touched_.insert(KindOf(choice, scene, page)).second)
           targets.push_back(Text(choice.owner, ".", choice.name));
       }
+      // What a window holds is touched before its close, which may fold away the rest, as the notification bar's.
+      std::ranges::stable_partition(targets, [](std::string_view target) { return !target.ends_with(".BtnClose"); });
       for (const std::string& target : targets) {
         if (!Reach(way)) break;
-        const std::optional<TextSet> loaded = Run(Text("tap ", target));
-        if (!loaded || Count(way) + 1 >= DEPTH) continue;
+        recorded_.way = way;
+        recorded_.touch = Text("tap ", target);
+        const std::optional<TextSet> loaded = Run(recorded_.touch, COUNTED);
+        recorded_.touch.clear();
+        if (!loaded) continue;
+        std::vector<std::string> next = way;
+        next.push_back(Text("tap ", target));
+        const bool elsewhere =
+            host_->IsRunning() && game().core.me.GetPlayer() && game().scene.GetCurrentScene() != scene;
+        if (elsewhere && scenes_.insert(game().scene.GetCurrentScene()).second) {
+          places.push_back(prefix_);
+          places.back().insert(places.back().end(), next.begin(), next.end());
+        }
+        if (Count(way) + 1 >= DEPTH) continue;
         // A touch leads on if it loaded a window not explored yet or, in the same scene, showed things of a kind not
         // touched yet, as a menu that slides out does.
         bool leads = false;
         for (const std::string& window : *loaded) leads = explored_.insert(window).second || leads;
-        if (!leads && host_->IsRunning() && game().scene.GetCurrentScene() == scene) {
+        if (!leads && host_->IsRunning() && !elsewhere) {
           const standin::Page shown = host_->Look();
           leads = std::ranges::any_of(shown.choices, [&](const standin::Choice& choice) {
             return choice.owner != "scene" && !touched_.contains(KindOf(choice, scene, shown));
           });
         }
-        if (leads) {
-          ways.push_back(way);
-          ways.back().push_back(Text("tap ", target));
-        }
+        if (leads && !elsewhere) ways.push_back(std::move(next));
       }
     }
   }
 
-  TextSet opened;  // the windows counted
-  std::vector<std::string> complaints;
-
- private:
-  client::Game& game() { return host_->game(); }
-
   // A new app at the starting point's time, logged out, and the way to its place. The app's and the server's starts
-  // are no opening of a window and run uninstrumented, many times faster; what follows is instrumented, and each
-  // opening is counted on its own.
+  // are no opening of a window; what follows is counted the first time that the place is reached, as a player first
+  // takes that way, and each opening on it on its own. Taking the way again counts nothing.
   bool Arrive() {
-    CALLGRIND_STOP_INSTRUMENTATION;
+    const Counted counted = arrivals_ == 0 && prefix_.empty() ? COUNTED : UNCOUNTED;
     driver_.reset();
     host_.reset();
     host_ = std::make_unique<standin::Host>(
@@ -170,11 +272,10 @@ class Tour {
     SendSocialMail(*host_, SOCIAL_ROLE);
     host_->server.Prepare();
     host_->Start();
-    CALLGRIND_START_INSTRUMENTATION;
     driver_ = std::make_unique<standin::Driver>(*host_);
     // The title screen and what comes with it, as the started app first shows them: the first command counts what
     // the start loaded.
-    Run(FIRST_LOOK);
+    Run(FIRST_LOOK, counted);
     const auto popUp = [](std::string_view line) {
       return std::ranges::any_of(POP_UPS,
                                  [&](std::string_view window) { return line.find(window) != std::string_view::npos; });
@@ -184,38 +285,54 @@ class Tour {
     for (const std::string_view line : Lines(point_->commands)) {
       if (line.empty() || line.starts_with('#')) continue;
       // The day's pop-ups and calls come as the day has them: a touch of one that did not come is left out.
-      if (!Run(line) && !popUp(line) && std::ranges::find(CALL_ANSWERS, Trim(line)) == CALL_ANSWERS.end()) {
+      if (!Run(line, counted) && !popUp(line) && std::ranges::find(CALL_ANSWERS, Trim(line)) == CALL_ANSWERS.end()) {
         complaints.push_back(Text(point_->name, ": \"", line, "\" could not be done:\n", host_->Look().text));
         return false;
       }
-      if (line == "tap BtnEnterGame" && !ownGreetings) CloseGreetings();
+      if (line == "tap BtnEnterGame" && !ownGreetings) CloseGreetings(counted);
+    }
+    // The way to a scene that the tour came to from the starting point's place, counted where the tour took it first,
+    // and what the scene shows as it has loaded.
+    if (!prefix_.empty()) {
+      if (!Follow(prefix_)) return false;
+      Run("wait 3s", arrivals_ == 0 ? COUNTED : UNCOUNTED);
     }
     place_ = host_->windows.OpenWindows();
     scene_ = game().scene.GetCurrentScene();
+    loggedIn_ = game().core.me.GetPlayer() != nullptr;
     return true;
   }
 
   // The day's pop-ups, closed as a player closes them, until the main screen is free; a pop-up may bring the next.
-  void CloseGreetings() {
-    Run("wait 3s");
+  void CloseGreetings(Counted counted) {
+    Run("wait 3s", counted);
     for (int pass = 0, quiet = 0; pass < 12 && quiet < 3; ++pass) {
       const std::vector<std::string> open = host_->windows.OpenWindows();
       // The topmost first: the frames are listed from the bottom.
       const auto greeting = std::ranges::find_first_of(open | std::views::reverse, POP_UPS);
       quiet = greeting == open.rend() ? quiet + 1 : 0;
       if (greeting != open.rend() && std::ranges::none_of(CLOSERS, [&](std::string_view button) {
-            return Run(Text("tap ", *greeting, ".", button)).has_value();
+            return Run(Text("tap ", *greeting, ".", button), counted).has_value();
           })) {
         return;
       }
-      Run("wait 1s");
+      Run("wait 1s", counted);
     }
   }
 
-  // Back at the place, and along the way from there; a new app if the way back is lost. A thing of the way that is
-  // not there yet may come back in a while, as the menu's button does once the menu has slid back.
+  // Back at the place, and along the way from there; a new app if the way back is lost, or if the way can't be taken
+  // from where she is (a keyboard up, a talk gone on).
   bool Reach(const std::vector<std::string>& way) {
-    if (!Back() && (++arrivals_ > ARRIVALS || !Arrive() || !Back())) return false;
+    if (!Back() && !Renew()) return false;
+    return Follow(way) || (Renew() && Follow(way));
+  }
+
+  // A new app, back at the place, unless the place was taken too often.
+  bool Renew() { return ++arrivals_ <= ARRIVALS && Arrive() && Back(); }
+
+  // A thing of the way that is not there yet may come back in a while, as the menu's button does once the menu has
+  // slid back.
+  bool Follow(const std::vector<std::string>& way) {
     return std::ranges::all_of(way, [this](const std::string& command) {
       for (int second = 0; second < WAY_BACK; ++second) {
         if (Run(command)) return true;
@@ -225,8 +342,27 @@ class Tour {
     });
   }
 
-  // Closes what was opened since the place was reached; false if the place is gone.
+  // Closes what was opened since the place was reached, and comes back to its scene; false if the place is gone.
   bool Back() {
+    CloseOver();
+    // Gone through a door, she goes back through the door of the place, as a player does.
+    const bool player = host_->IsRunning() && game().core.me.GetPlayer();
+    if (player && game().scene.GetCurrentScene() != scene_ && Run(Text("tap scene.door/", scene_))) {
+      Run("wait 3s");
+      CloseOver();
+    }
+    if (!host_->IsRunning() || (game().core.me.GetPlayer() != nullptr) != loggedIn_ ||
+        game().scene.GetCurrentScene() != scene_) {
+      return false;
+    }
+    const std::vector<std::string> open = host_->windows.OpenWindows();
+    return std::ranges::all_of(
+        place_, [&](const std::string& window) { return std::ranges::find(open, window) != open.end(); });
+  }
+
+  // Puts away a keyboard or a picker that a touch brought up, and closes the windows that are not the place's.
+  void CloseOver() {
+    for (int round = 0; round < 3 && host_->IsRunning() && host_->phone.Covers(); ++round) Run("tap phone.Cancel");
     for (int round = 0; round < 3 && host_->IsRunning(); ++round) {
       std::vector<std::string> over;
       for (const std::string& window : host_->windows.OpenWindows()) {
@@ -238,40 +374,48 @@ class Tour {
       }
       host_->Settle();
     }
-    if (!host_->IsRunning() || !game().core.me.GetPlayer() || game().scene.GetCurrentScene() != scene_) return false;
-    const std::vector<std::string> open = host_->windows.OpenWindows();
-    return std::ranges::all_of(
-        place_, [&](const std::string& window) { return std::ranges::find(open, window) != open.end(); });
   }
 
-  // A command of the terminal, and the windows that it loaded; a touch is counted from the touch to the first frame
-  // after the game settled, and dumped if it loaded windows that were not counted before.
-  std::optional<TextSet> Run(std::string_view line) {
+  // A command of the terminal, and the windows that it loaded. A counted touch is instrumented from the touch to the
+  // first frame after the game settled, and dumped if it loaded windows that were not counted before; the rest runs
+  // uninstrumented, many times faster.
+  std::optional<TextSet> Run(std::string_view line, Counted counted = UNCOUNTED) {
     line = Trim(line);
     if (line != FIRST_LOOK) host_->windows.ForgetLoaded();
-    const standin::Page page = host_->Look();
     const standin::Choice* choice = nullptr;
+    std::optional<standin::Page> page;
     if (line.starts_with("tap ")) {
-      choice = FindChoice(page, Trim(line.substr(4)));
-      if (!choice) return std::nullopt;
+      page = host_->Look();
+      choice = FindChoice(*page, Trim(line.substr(4)));
+      if (!choice) {
+        if (TRACE) std::cerr << "  " << line << " MISSING\n";
+        return std::nullopt;
+      }
     }
-    CALLGRIND_ZERO_STATS;
+    if (counted == COUNTED) {
+      CALLGRIND_START_INSTRUMENTATION;
+      CALLGRIND_ZERO_STATS;
+    }
     if (choice) {
       choice->touch();
       host_->Settle();
     } else if (driver_->Run(line)) {
+      if (counted == COUNTED) CALLGRIND_STOP_INSTRUMENTATION;
       return std::nullopt;
     }
     if (host_->IsRunning()) host_->Frame();
     std::vector<std::string> fresh;
     for (const std::string& window : host_->windows.everLoaded()) {
-      if (!opened.contains(window)) fresh.push_back(window);
+      if (counted == COUNTED && !opened.contains(window)) fresh.push_back(window);
     }
+    if (TRACE) std::cerr << "  " << line << (counted == COUNTED ? " => " : " -> ") << Join(fresh, ",") << "\n";
     if (!fresh.empty()) {
       const std::string dump = Text("open:", Join(fresh, ","), "/1");
       CALLGRIND_DUMP_STATS_AT(dump.c_str());
       opened.insert(fresh.begin(), fresh.end());
+      if (ways.empty() || ways.back() != recorded_) ways.push_back(recorded_);
     }
+    if (counted == COUNTED) CALLGRIND_STOP_INSTRUMENTATION;
     return host_->windows.everLoaded();
   }
 
@@ -279,11 +423,15 @@ class Tour {
   const client::StartingPoint* point_ = nullptr;
   std::unique_ptr<standin::Host> host_;
   std::unique_ptr<standin::Driver> driver_;
-  std::vector<std::string> place_;  // the windows open at the place
+  WindowWay recorded_;               // the way of the command that runs
+  std::vector<std::string> prefix_;  // the way from the starting point's place to the scene toured
+  std::vector<std::string> place_;   // the windows open at the place
   std::string scene_;
-  int arrivals_ = 0;  // the new apps that took the way to the place again
-  TextSet touched_;   // the kinds of things touched, once each in the whole tour
-  TextSet explored_;  // the windows whose things were touched
+  bool loggedIn_ = false;  // whether she is logged in at the place: the title screen is before it
+  int arrivals_ = 0;       // the new apps that took the way to the place again
+  TextSet touched_;        // the kinds of things touched, once each in the whole tour
+  TextSet explored_;       // the windows whose things were touched
+  TextSet scenes_;         // the scenes toured
 };
 
 }  // namespace
@@ -320,11 +468,59 @@ void SendSocialMail(standin::Host& host, std::string_view role) {
   lobby.SendTo(account.account, core::message::RECV_CHAT.name, Encode(chats));
 }
 
-void CountWindowOpenings(const std::filesystem::path& data, int part, int parts) {
-  Tour tour(data);
-  int place = 0;
+namespace {
+
+// The places of the tour: the social veteran's starting points and her title screen.
+std::vector<const client::StartingPoint*> Places() {
+  std::vector<const client::StartingPoint*> places;
   for (const client::StartingPoint& point : client::StartingPoints()) {
-    if (point.role == "social" && place++ % parts == part) tour.Visit(point);
+    if (point.role == SOCIAL_ROLE) places.push_back(&point);
+  }
+  places.push_back(&TITLE_SCREEN);
+  return places;
+}
+
+constexpr char FIELD = '\x1f';
+constexpr char COMMAND = '\x1e';
+
+std::vector<std::string> Commands(std::string_view joined) {
+  std::vector<std::string> commands;
+  if (!joined.empty()) {
+    for (const std::string_view command : Split(joined, COMMAND)) commands.emplace_back(command);
+  }
+  return commands;
+}
+
+}  // namespace
+
+void WriteWindowWays(const std::filesystem::path& data, const std::filesystem::path& file) {
+  Tour tour(data);
+  for (const client::StartingPoint* point : Places()) tour.Visit(*point);
+  for (const std::string& complaint : tour.complaints) std::cerr << complaint << "\n";
+  std::ofstream out(file);
+  for (const WindowWay& way : tour.ways) {
+    out << way.place << FIELD << Join(way.prefix, std::string(1, COMMAND)) << FIELD
+        << Join(way.way, std::string(1, COMMAND)) << FIELD << way.touch << "\n";
+  }
+  Ensure(out.good(), Text("the tour's ways could not be written to ", file.string()));
+}
+
+void CountWindowOpenings(const std::filesystem::path& data, int part, int parts, const std::filesystem::path& file) {
+  Tour tour(data);
+  const std::vector<const client::StartingPoint*> places = Places();
+  std::ifstream in(file);
+  Ensure(in.good(), Text("there are no ways of the tour in ", file.string()));
+  int n = 0;
+  for (std::string line; std::getline(in, line);) {
+    const std::vector<std::string_view> fields = Split(line, FIELD);
+    Ensure(fields.size() == 4, Text("a way of the tour is not one: ", line));
+    const auto place = std::ranges::find(places, fields[0], &client::StartingPoint::name);
+    Ensure(place != places.end(), Text("the tour has no place \"", fields[0], "\""));
+    if (n++ % parts != part) continue;
+    tour.Repeat(**place, {.place = std::string(fields[0]),
+                          .prefix = Commands(fields[1]),
+                          .way = Commands(fields[2]),
+                          .touch = std::string(fields[3])});
   }
   CALLGRIND_STOP_INSTRUMENTATION;
   for (const std::string& complaint : tour.complaints) std::cerr << complaint << "\n";

@@ -15,11 +15,17 @@ constexpr std::string_view SOCIAL_ROLE = "social";
 // players sent them.
 void SendSocialMail(standin::Host& host, std::string_view role);
 
-// From each starting place of the social veteran, at its time, every thing on the screen is touched, and every thing
-// on each window that a touch opened first, three touches deep. Each touch that opened windows not counted before is a
-// dump "open:UI_A,UI_B/1", from the touch to the first frame after it settled. Then a line "unopened ID: WHY" goes to
-// the standard output for each window that the tour never opened. The places are dealt out to `parts` runs side by
-// side, of which this is the `part`th from 0; each run names the windows that it did not open.
-void CountWindowOpenings(const std::filesystem::path& data, int part = 0, int parts = 1);
+// From each starting place of the social veteran, at its time, and from her title screen, every thing on the screen is
+// touched, and every thing on each window that a touch opened first, three touches deep; a scene that a touch took
+// her to is a place of its own, reached by the same way. Each touch that opened windows not opened before on the tour
+// is written to `file`, one a line, with the way that reached it. This is the tour itself, quick to run as it is.
+void WriteWindowWays(const std::filesystem::path& data, const std::filesystem::path& file);
+
+// Each touch of `file` that `WriteWindowWays` wrote, as the tour reached it: a new app at the place and the way there,
+// uninstrumented, then the touch, instrumented from the touch to the first frame after the game settled, a dump
+// "open:UI_A,UI_B/1" of the windows that it opened first in this run. The arrival at a place is counted command by
+// command. Then a line "unopened ID: WHY" goes to the standard output for each window that this run did not open. The
+// touches are dealt out to `parts` runs side by side, of which this is the `part`th from 0.
+void CountWindowOpenings(const std::filesystem::path& data, int part, int parts, const std::filesystem::path& file);
 
 }  // namespace perlan::bench
