@@ -2,6 +2,7 @@
 #include "client/avatar/windows.h"
 #include "client/estimate/estimate.h"
 #include "client/estimate/windows.h"
+#include "client/ibshop/windows.h"
 #include "client/reward/windows.h"
 #include "client/scene/scene.h"
 #include "client/share/windows.h"
@@ -14,7 +15,18 @@ namespace perlan::client {
 namespace {
 
 constexpr int CAMPUS = 1;
-constexpr int ORDER_BUTTON = 21;  // the tag of a row's order button
+constexpr int SEASIDE = 2;
+constexpr int GALA = 3;
+// The tags of a booking row's frame, first star, place, condition, shade, lock texts and order button.
+constexpr int FRAME = 1;
+constexpr int FIRST_STAR = 6;
+constexpr int PLACE = 12;
+constexpr int CONDITION = 14;
+constexpr int SHADE = 15;
+constexpr int LOCK_LEVEL = 18;
+constexpr int LOCK_SEX = 19;
+constexpr int LOCK_CLOSE = 20;
+constexpr int ORDER_BUTTON = 21;
 
 class Shoot : public Journey {
  protected:
@@ -36,6 +48,20 @@ class Shoot : public Journey {
   }
 
   const core::EstimateShoot* Booked() { return core().me.GetCurrentEstimate(); }
+
+  const standin::Control& Roles() const { return At(UI_ORDERESTIMATE, "TbvRoleList"); }
+
+  // The row's five stars, lit as "*" and dull as ".".
+  std::string Stars(int row) const {
+    std::string stars;
+    for (int tag = FIRST_STAR; tag < FIRST_STAR + 5; ++tag) {
+      const std::string picture = Roles().Layer(row, tag).Picture();
+      stars += picture == "image/ui/estimate/order_estimate_star"        ? '*'
+               : picture == "image/ui/estimate/order_estimate_star_dull" ? '.'
+                                                                         : '?';
+    }
+    return stars;
+  }
 };
 
 TEST_F(Shoot, ThenAQuickShoot) {
@@ -96,7 +122,6 @@ TEST_F(Shoot, ThenAQuickShoot) {
 // All by taps: booked at the manager, briefed, dressed in the wardrobe and rated five stars; then shot again at once
 // with a quick card from the booking screen's quick mode.
 TEST_F(Shoot, ByTapsThenAQuickShoot) {
-  constexpr int SEASIDE = 2;
   constexpr int QUICK_CARD = 701;
   Enter(R"({"item": {"inventory": [{"id": 701, "count": 1}]}})");
   Tap("npc/7");
@@ -152,6 +177,107 @@ TEST_F(Shoot, ByTapsThenAQuickShoot) {
   // Its rewards are picked up as soon as they were shown.
   EXPECT_GT(core().me.GetBaseAttrib().nFame, fame);
   EXPECT_FALSE(Booked());
+}
+
+// Each row shows its best rating, its place and whether it is unlocked; a shoot above the player's level shows that
+// level behind a shade and no button. Once one is booked, its row carries the booked mark and no row an order button.
+TEST_F(Shoot, TheBookingListShowsStarsPlacesLocksAndTheBookedShoot) {
+  Enter(R"({"base": {"level": 5}, "estimate": {"history": [{"id": 2, "star": 3, "maxstar": 3,
+            "time": {"week": 2922, "msec": 262000000}}]}})");
+  Tap("npc/7");
+  Tap("拍摄杂志封面");
+  ASSERT_TRUE(IsOpen(UI_ORDERESTIMATE)) << Screen();
+  EXPECT_FALSE(At(UI_ORDERESTIMATE, "BtnBaby").IsVisible());
+  EXPECT_FALSE(At(UI_ORDERESTIMATE, "TxtNoRoleMsg").IsVisible());
+  const standin::Control& rows = Roles();
+  EXPECT_EQ(Stars(RowOf(SEASIDE)), "***..");
+  EXPECT_EQ(Stars(RowOf(GALA)), ".....");
+  EXPECT_EQ(rows.Layer(RowOf(SEASIDE), PLACE).Words(), "上海·封面摄影棚");
+  EXPECT_EQ(rows.Layer(RowOf(SEASIDE), CONDITION).Words(), "您已经解锁了这个主题");
+  EXPECT_EQ(rows.Layer(RowOf(SEASIDE), ORDER_BUTTON).Words(), "预约");
+  EXPECT_EQ(rows.Layer(RowOf(SEASIDE), FRAME).Picture(), "image/ui/common/frame_size_16_9sprite");
+  const int gala = RowOf(GALA);
+  ASSERT_GE(gala, 0);
+  EXPECT_EQ(rows.Layer(gala, CONDITION).Words(), "您尚未解锁这个主题");
+  EXPECT_EQ(rows.Layer(gala, SHADE).Picture(), "image/ui/common/shade_9sprite");
+  EXPECT_EQ(rows.Layer(gala, LOCK_LEVEL).Words(), "8级");
+  EXPECT_FALSE(rows.Layer(gala, ORDER_BUTTON).object);
+
+  Tap(Text("TbvRoleList/", RowOf(SEASIDE), "/", ORDER_BUTTON));
+  Tap("确定");
+  // Five free shoots a day without VIP, one of them now used.
+  EXPECT_EQ(CloseBox(), "您已经成功预约海边假日，您今日还剩4次免费拍摄机会。");
+  EXPECT_FALSE(IsOpen(UI_ORDERESTIMATE));
+  Open(UI_ORDERESTIMATE);
+  EXPECT_EQ(Roles().Layer(RowOf(SEASIDE), FRAME).Picture(), "image/ui/common/order_complete_9sprite");
+  EXPECT_EQ(Roles().Layer(RowOf(SEASIDE), ORDER_BUTTON).Picture(), "image/ui/common/order_complete_text");
+
+  Logout();
+  Enter(R"({"estimate": {"current": {"id": 2}}})");
+  Open(UI_ORDERESTIMATE);
+  ASSERT_GE(RowOf(CAMPUS), 0);
+  EXPECT_EQ(Roles().Layer(RowOf(CAMPUS), CONDITION).Words(), "您已经解锁了这个主题");
+  EXPECT_FALSE(Roles().Layer(RowOf(CAMPUS), ORDER_BUTTON).object);
+}
+
+// From level 40 the child page opens; a child shoot without a child shows the child's sex, and its level and closeness
+// in red.
+TEST_F(Shoot, AChildShootWithoutAChildShowsWhatItNeedsInRed) {
+  Enter(R"({"base": {"level": 40}})");
+  Open(UI_ORDERESTIMATE, {.nPage = 1});
+  ASSERT_TRUE(At(UI_ORDERESTIMATE, "BtnBaby").IsVisible());
+  const standin::Control& babies = At(UI_ORDERESTIMATE, "TbvBabyList");
+  EXPECT_EQ(babies.Layer(0, CONDITION).Words(), "您尚未解锁这个主题");
+  EXPECT_EQ(babies.Layer(0, LOCK_SEX).Words(), "女孩");
+  EXPECT_EQ(babies.Layer(0, LOCK_LEVEL).Words(), "1级");
+  EXPECT_EQ(babies.Layer(0, LOCK_LEVEL).Colour(), "#F8405F");
+  EXPECT_EQ(babies.Layer(0, LOCK_CLOSE).Words(), "亲密度：10");
+  EXPECT_EQ(babies.Layer(0, LOCK_CLOSE).Colour(), "#F8405F");
+  EXPECT_FALSE(babies.Layer(0, ORDER_BUTTON).object);
+}
+
+// In quick mode: without the VIP right or a quick card, any shoot asks for a higher VIP level; a shoot not yet rated
+// five stars is offered as an ordinary booking, and the box counts the free shoots left, none after a bought one.
+TEST_F(Shoot, AQuickShootNeedsTheRightOrACardAndFiveStars) {
+  constexpr char RAISE[] = "您的会员等级不足无法进行闪拍，是否提升会员等级开通此功能？";
+  constexpr char FIVE_FIRST[] = "您需要五星完成此杂志拍摄后，才能进行闪拍，是否预约此杂志拍摄？";
+  const std::string rated = R"("history": [{"id": 2, "star": 5, "maxstar": 5, "time": {"week": 2922, "msec": 0}}])";
+  const struct {
+    std::string save;
+    int theme;
+    const char* question;
+    std::string booked;  // the box after OK, empty where nothing is booked
+  } cases[] = {
+      {Text(R"({"estimate": {)", rated, "}}"), SEASIDE, RAISE, ""},
+      {"{}", SEASIDE, RAISE, ""},
+      {R"({"base": {"recharge": 1000}})", SEASIDE, FIVE_FIRST, "您已经成功预约海边假日，您今日还剩7次免费拍摄机会。"},
+      {R"({"item": {"inventory": [{"id": 701, "count": 1}]},
+           "estimate": {"count": 5, "deposit": true, "time": {"week": 2922, "msec": 266400000}}})",
+       SEASIDE, FIVE_FIRST, "您已经成功预约海边假日，您今日还剩0次免费拍摄机会。"},
+  };
+  for (const auto& [save, theme, question, booked] : cases) {
+    Enter(save);
+    ui().CloseOtherWindow();
+    Tap("npc/7");
+    Tap("闪拍");
+    ASSERT_TRUE(IsOpen(UI_ORDERESTIMATE)) << save << Screen();
+    EXPECT_EQ(Roles().Layer(RowOf(theme), ORDER_BUTTON).Words(), "闪拍");
+    Tap(Text("TbvRoleList/", RowOf(theme), "/", ORDER_BUTTON));
+    EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "闪拍") << save;
+    EXPECT_EQ(BoxText(), question) << save;
+    if (booked.empty()) {
+      Tap("去提升");
+      EXPECT_TRUE(IsOpen(UI_IBSHOP)) << save;
+      EXPECT_FALSE(Booked());
+    } else {
+      Tap("确定");
+      EXPECT_EQ(CloseBox(), booked) << save;
+      EXPECT_FALSE(IsOpen(UI_ORDERESTIMATE)) << save;
+      ASSERT_TRUE(Booked()) << save;
+      EXPECT_EQ(Booked()->nId, theme);
+    }
+    Logout();
+  }
 }
 
 TEST_F(Shoot, ARefusedOutfitLeavesTheWayOut) {
