@@ -333,6 +333,70 @@ TEST_F(Shoot, TheManagerSellsAnExtraShootOnceTheFreeOnesAreUsedUp) {
   EXPECT_TRUE(IsOpen(UI_ORDERESTIMATE));
 }
 
+// What the manager offers, by the guide's step, the booked shoot and the day's free shoots: "闪拍" and the Weibo line
+// from step 50, the way to give a shoot up only once its briefing was heard and not in the guide's step 37, and free
+// entries while a bought shoot waits or once the used-up count is a day old.
+TEST_F(Shoot, TheManagerOffersWhatTheStepTheShootAndTheDayAllow) {
+  const struct {
+    const char* save;
+    std::vector<std::string> offered, withheld;
+    std::optional<int> step = std::nullopt;
+  } cases[] = {
+      {R"({"guide": {"status": 49}})", {"拍摄杂志封面", "取消"}, {"闪拍", "关注微博最新搭配"}},
+      {"{}", {"拍摄杂志封面", "闪拍", "关注微博最新搭配", "取消"}, {}, 50},
+      {R"({"estimate": {"current": {"id": 2}}})", {"海边度假", "知道了"}, {"放弃本次拍摄", "拍摄杂志封面"}},
+      {R"({"estimate": {"current": {"id": 2, "tips": true}}})", {"知道了", "放弃本次拍摄"}, {}},
+      {R"({"guide": {"status": 37}, "estimate": {"current": {"id": 2, "tips": true}}})", {"知道了"}, {"放弃本次拍摄"}},
+      {R"({"estimate": {"count": 5, "deposit": true, "time": {"week": 2922, "msec": 266400000}}})",
+       {"拍摄杂志封面"},
+       {"今天的免费拍摄次数已经用完了"}},
+      {R"({"estimate": {"count": 5, "time": {"week": 2922, "msec": 100000000}}})",
+       {"拍摄杂志封面"},
+       {"今天的免费拍摄次数已经用完了"}},
+      {R"({"estimate": {"count": 5, "time": {"week": 2922, "msec": 266400000}}})",
+       {"今天的免费拍摄次数已经用完了"},
+       {}},
+  };
+  for (const auto& [save, offered, withheld, step] : cases) {
+    Enter(save);
+    ui().CloseOtherWindow();
+    // The guide passes step 50 as the player logs in; it is set on both sides once she is in.
+    if (const std::optional<int> at = step) OnBoth([at](core::Core& rules) { rules.me.SetGuideInfo(*at); });
+    Tap("npc/7");
+    for (const std::string& text : offered) EXPECT_THAT(Screen(), HasSubstr(text)) << save;
+    for (const std::string& text : withheld) EXPECT_THAT(Screen(), Not(HasSubstr(text))) << save;
+    Logout();
+  }
+}
+
+// Giving a briefed shoot up locks the studio's door again at once; a lack of diamonds at the extra shoot's box opens
+// no booking and buys nothing.
+TEST_F(Shoot, GivingUpLocksTheDoorAndNoDiamondsBuyNoShoot) {
+  Enter(R"({"estimate": {"current": {"id": 2, "tips": true}}})");
+  Wait({.seconds = 1});
+  ASSERT_TRUE(CanTap("door/sh_magazine_studio")) << Screen();
+  Tap("npc/7");
+  Tap("放弃本次拍摄");
+  EXPECT_EQ(BoxText(), "您确认放弃本次拍摄吗？");
+  Tap("取消");
+  EXPECT_TRUE(Booked());
+  Tap("npc/7");
+  Tap("放弃本次拍摄");
+  Tap("确定");
+  EXPECT_FALSE(Booked());
+  EXPECT_FALSE(CanTap("door/sh_magazine_studio"));
+  Logout();
+
+  Enter(R"({"base": {"money2": 0, "money3": 0}, "estimate": {"count": 5, "time": {"week": 2922, "msec": 266400000}}})");
+  Tap("npc/7");
+  Tap("BtnChatBg");
+  Tap("拍摄杂志封面");
+  Tap("确定");
+  EXPECT_EQ(BoxText(), "您的钻石不足，无法完成本次支付！");
+  EXPECT_FALSE(core().me.IsEstimateDeposit());
+  EXPECT_FALSE(IsOpen(UI_ORDERESTIMATE));
+}
+
 TEST_F(Shoot, AManOnlyHearsFarewell) {
   Enter(R"({"sex": 2})");
   Tap("npc/7");
