@@ -397,6 +397,98 @@ TEST_F(Shoot, GivingUpLocksTheDoorAndNoDiamondsBuyNoShoot) {
   EXPECT_FALSE(IsOpen(UI_ORDERESTIMATE));
 }
 
+// A studio save whose last finished shoot is the seaside one, rated with that many stars.
+std::string AfterSeaside(int stars, std::string_view more = "") {
+  return Text(R"({"scene": "sh_magazine_studio", )", more,
+              R"("estimate": {"lastid": 2, "history": [{"id": 2, "star": )", stars, R"(, "maxstar": )", stars,
+              R"(, "time": {"week": 2922, "msec": 262000000}}])");
+}
+
+// The director's line and menu follow the last result: tips and a new try below five stars, only the tips at five, and
+// with the day's free shoots used up the line says so. With a shoot booked, the tips are offered for a theme shot
+// before.
+TEST_F(Shoot, TheDirectorSpeaksByTheLastResultAndTheDay) {
+  const struct {
+    std::string save;
+    std::vector<std::string> offered, withheld;
+  } cases[] = {
+      {AfterSeaside(3) + "}}",
+       {"还差点意思，看看我的提示找找灵感吧。", "形象总监的提示", "再拍摄一次", "关注微博最新搭配", "取消"},
+       {}},
+      {AfterSeaside(4) + "}}", {"很不错，不过还能更好。", "再拍摄一次"}, {}},
+      {AfterSeaside(5) + "}}", {"完美！这就是我想要的封面。", "形象总监的提示", "确定"}, {"再拍摄一次", "取消"}},
+      {AfterSeaside(3) + R"(, "count": 5, "time": {"week": 2922, "msec": 266400000}}})",
+       {"今天的免费拍摄次数用完了"},
+       {"还差点意思"}},
+      {R"({"scene": "sh_magazine_studio"})", {"关注微博最新搭配", "取消"}, {"形象总监的提示", "再拍摄一次"}},
+      {AfterSeaside(3) + R"(, "current": {"id": 2, "tips": true}}})", {"准备好了，去换衣", "形象总监的提示"}, {}},
+      {AfterSeaside(3) + R"(, "current": {"id": 1, "tips": true}}})", {"准备好了，去换衣"}, {"形象总监的提示"}},
+  };
+  for (const auto& [save, offered, withheld] : cases) {
+    Enter(save);
+    ASSERT_EQ(game().scene.GetCurrentScene(), "sh_magazine_studio") << save;
+    Tap("npc/138");
+    if (!CanTap(offered.back()) && CanTap("BtnChatBg")) Tap("BtnChatBg");
+    for (const std::string& text : offered) EXPECT_THAT(Screen(), HasSubstr(text)) << save;
+    for (const std::string& text : withheld) EXPECT_THAT(Screen(), Not(HasSubstr(text))) << save;
+    Logout();
+  }
+}
+
+// A tip is shown free with the VIP right, and bought otherwise: the advanced one for cash, the super one for diamonds.
+// A purchase that fails leaves the tip menu; each label names the lowest VIP level that reads it free.
+TEST_F(Shoot, TheDirectorsTipsAreFreeWithTheRightOrBought) {
+  constexpr char ADVANCED[] = "高级提示（会员2免费）";
+  constexpr char SUPER[] = "超级提示（会员6免费）";
+  Enter(AfterSeaside(3, R"("base": {"money1": 0}, )") + "}}");
+  Tap("npc/138");
+  Tap("形象总监的提示");
+  EXPECT_THAT(Screen(), HasSubstr(SUPER));
+  Tap(ADVANCED);
+  EXPECT_EQ(CloseBox(), "您的现金不足，无法完成本次支付！");
+  EXPECT_TRUE(CanTap("免费提示")) << Screen();
+  Tap(SUPER);
+  EXPECT_THAT(Screen(), HasSubstr("海风度假裙、绑带凉鞋和草编帽。"));
+  EXPECT_TRUE(core().me.GetEstimateHistory(SEASIDE)->bMostTips);
+  Logout();
+
+  Enter(AfterSeaside(3, R"("base": {"recharge": 300}, )") + "}}");
+  ui().CloseOtherWindow();
+  const size_t bought = Sent("buy_estimate_tip").size();
+  Tap("npc/138");
+  Tap("形象总监的提示");
+  Tap(ADVANCED);
+  EXPECT_THAT(Screen(), HasSubstr("一条度假裙，再加一顶帽子。"));
+  EXPECT_EQ(Sent("buy_estimate_tip").size(), bought);
+  EXPECT_FALSE(core().me.GetEstimateHistory(SEASIDE)->bMoreTips);
+}
+
+// A free new try books the last theme as briefed, so the wardrobe opens at once; a paid one asks for the diamonds
+// first, and cancelling books nothing.
+TEST_F(Shoot, TheDirectorBooksTheLastThemeAgain) {
+  Enter(AfterSeaside(3) + "}}");
+  Tap("npc/138");
+  Tap("再拍摄一次");
+  ASSERT_TRUE(Booked());
+  EXPECT_EQ(Booked()->nId, SEASIDE);
+  EXPECT_TRUE(Booked()->bTips);
+  EXPECT_TRUE(game().estimate.GetAgainFlag());
+  Tap("npc/138");
+  Tap("准备好了，去换衣");
+  EXPECT_TRUE(IsOpen(UI_AVATAR));
+  ui().CloseWindow(UI_AVATAR);
+  Logout();
+
+  Enter(AfterSeaside(3) + R"(, "count": 5, "time": {"week": 2922, "msec": 266400000}}})");
+  Tap("npc/138");
+  if (!CanTap("再拍摄一次")) Tap("BtnChatBg");
+  Tap("再拍摄一次");
+  EXPECT_EQ(BoxText(), Text("你确定花费", core::ESTIMATE_DEPOSIT, "钻石拍摄杂志封面吗？"));
+  Tap("取消");
+  EXPECT_FALSE(Booked());
+  EXPECT_FALSE(core().me.IsEstimateDeposit());
+}
+
 TEST_F(Shoot, AManOnlyHearsFarewell) {
   Enter(R"({"sex": 2})");
   Tap("npc/7");
