@@ -280,6 +280,23 @@ TEST_F(Shoot, AQuickShootNeedsTheRightOrACardAndFiveStars) {
   }
 }
 
+// Below five stars, once the result was shown, the studio is as before: the way out open, the shoot-again mark gone
+// and the director's task mark back over him.
+TEST_F(Shoot, AfterAResultBelowFiveStarsTheDirectorWaitsForTheNextShoot) {
+  Enter(R"({"scene": "sh_magazine_studio", "estimate": {"current": {"id": 2, "tips": true}}})");
+  ASSERT_EQ(game().scene.GetCurrentScene(), "sh_magazine_studio");
+  game().estimate.SetAgainFlag(true);
+  ASSERT_TRUE(game().estimate.DoEstimate(std::nullopt, std::nullopt));
+  EXPECT_THAT(Screen(), Not(HasSubstr("<npctask_green> (npc/138)")));
+  Wait({.seconds = 30});
+  ASSERT_TRUE(IsOpen(UI_ESTIMATE)) << Screen();
+  Tap("BtnOk");
+  ASSERT_LT(core().me.GetEstimateHistory(SEASIDE)->nStar, core::ESTIMATE_STAR_MAX);
+  EXPECT_FALSE(game().estimate.GetAgainFlag());
+  EXPECT_TRUE(CanTap("door/sh_magazine"));
+  EXPECT_THAT(Screen(), HasSubstr("<npctask_green> (npc/138)"));
+}
+
 TEST_F(Shoot, ARefusedOutfitLeavesTheWayOut) {
   Enter(R"({"scene": "sh_magazine_studio"})");
   ASSERT_EQ(game().scene.GetCurrentScene(), "sh_magazine_studio");
