@@ -533,6 +533,53 @@ TEST_F(Shoot, TheResultShowsItsStarsThenTheRewards) {
   EXPECT_THAT(Screen(), HasSubstr("+3名望 <fame1>"));
 }
 
+// The director's mood follows the stars; one kind of reward takes the middle of the three rows and three kinds all
+// three, while four leave every row and the first-clear note empty; diamonds come with the note of a first rating.
+// Star 3 flies both ways, star 2 only left, star 4 only right.
+TEST_F(Shoot, TheResultShowsTheMoodTheRowsAndTheNoteByTheReward) {
+  const struct {
+    core::EstimateReward reward;
+    const char* mood;
+    std::vector<std::pair<const char*, const char*>> rows;  // the text control and its icon
+    std::string note;
+  } cases[] = {
+      {{.nStar = 3, .nFame = 20}, "role_normal", {{"TxtThreeReward2", "fame"}}, ""},
+      {{.nStar = 5, .nMoney1 = 300, .nMoney2 = 10, .nFame = 20},
+       "role_happy",
+       {{"TxtThreeReward1", "money1"}, {"TxtThreeReward2", "money2"}, {"TxtThreeReward3", "fame"}},
+       "（首次获得5星评价，获得额外钻石奖励）"},
+      {{.nStar = 2, .nEnergy = 2, .nMoney1 = 300, .nMoney2 = 10, .nFame = 20}, "role_unhappy", {}, ""},
+      {{.nStar = 4, .nEnergy = 2, .nMoney1 = 300},
+       "role_normal",
+       {{"TxtTwoReward1", "money1"}, {"TxtTwoReward2", "energy"}},
+       ""},
+  };
+  Enter();
+  for (const auto& [reward, mood, rows, note] : cases) {
+    Open(UI_ESTIMATE, {.tbReward = reward});
+    EXPECT_EQ(TextOf(UI_ESTIMATE, "ImgDirector"), Text("image/ui/estimate/", mood));
+    Wait({.seconds = 4});
+    ASSERT_TRUE(At(UI_ESTIMATE, "BtnOk").IsVisible()) << reward.nStar;
+    EXPECT_TRUE(At(UI_ESTIMATE, "TxtEstimate").IsVisible());
+    for (const char* row :
+         {"TxtTwoReward1", "TxtTwoReward2", "TxtThreeReward1", "TxtThreeReward2", "TxtThreeReward3"}) {
+      const auto filled = std::ranges::find(rows, std::string_view(row), [](const auto& pair) { return pair.first; });
+      EXPECT_EQ(At(UI_ESTIMATE, row).IsVisible(), filled != rows.end()) << reward.nStar << row;
+      if (filled == rows.end()) continue;
+      const std::string icon = std::string(row).replace(0, 3, "Img");
+      EXPECT_EQ(TextOf(UI_ESTIMATE, icon), Text("image/ui/player/", filled->second, "_size_2")) << row;
+    }
+    EXPECT_EQ(At(UI_ESTIMATE, "TxtTips").IsVisible(), !note.empty()) << reward.nStar;
+    if (!note.empty()) EXPECT_EQ(TextOf(UI_ESTIMATE, "TxtTips"), note);
+    for (int star = 1; star <= reward.nStar; ++star) {
+      EXPECT_EQ(At(UI_ESTIMATE, Text("ImgLeftAnimStar", star)).IsVisible(), star <= 3) << star;
+      EXPECT_EQ(At(UI_ESTIMATE, Text("ImgRightAnimStar", star)).IsVisible(), star >= 3) << star;
+    }
+    Tap("BtnOk");
+    ASSERT_FALSE(IsOpen(UI_ESTIMATE));
+  }
+}
+
 // The free shoot again lets its player skip the briefing that she heard before; the next role on the device has heard
 // none of hers.
 TEST_F(Shoot, AShootAgainLeavesNoWayPastTheBriefingForTheNextRole) {
