@@ -213,6 +213,13 @@ TEST_F(Shoot, TheBookingListShowsStarsPlacesLocksAndTheBookedShoot) {
   EXPECT_EQ(Roles().Layer(RowOf(SEASIDE), ORDER_BUTTON).Picture(), "image/ui/common/order_complete_text");
 
   Logout();
+  // A shoot opens at its own level.
+  Enter(R"({"base": {"level": 3}})");
+  Open(UI_ORDERESTIMATE);
+  ASSERT_GE(RowOf(SEASIDE), 0);
+  EXPECT_EQ(Roles().Layer(RowOf(SEASIDE), CONDITION).Words(), "您已经解锁了这个主题");
+  ui().CloseWindow(UI_ORDERESTIMATE);
+  Logout();
   Enter(R"({"estimate": {"current": {"id": 2}}})");
   Open(UI_ORDERESTIMATE);
   ASSERT_GE(RowOf(CAMPUS), 0);
