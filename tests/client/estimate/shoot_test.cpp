@@ -2,6 +2,7 @@
 #include "client/avatar/windows.h"
 #include "client/estimate/estimate.h"
 #include "client/estimate/windows.h"
+#include "client/ibshop/windows.h"
 #include "client/reward/windows.h"
 #include "client/scene/scene.h"
 #include "client/share/windows.h"
@@ -14,7 +15,18 @@ namespace perlan::client {
 namespace {
 
 constexpr int CAMPUS = 1;
-constexpr int ORDER_BUTTON = 21;  // the tag of a row's order button
+constexpr int SEASIDE = 2;
+constexpr int GALA = 3;
+// The tags of a booking row's frame, first star, place, condition, shade, lock texts and order button.
+constexpr int FRAME = 1;
+constexpr int FIRST_STAR = 6;
+constexpr int PLACE = 12;
+constexpr int CONDITION = 14;
+constexpr int SHADE = 15;
+constexpr int LOCK_LEVEL = 18;
+constexpr int LOCK_SEX = 19;
+constexpr int LOCK_CLOSE = 20;
+constexpr int ORDER_BUTTON = 21;
 
 class Shoot : public Journey {
  protected:
@@ -36,6 +48,20 @@ class Shoot : public Journey {
   }
 
   const core::EstimateShoot* Booked() { return core().me.GetCurrentEstimate(); }
+
+  const standin::Control& Roles() const { return At(UI_ORDERESTIMATE, "TbvRoleList"); }
+
+  // The row's five stars, lit as "*" and dull as ".".
+  std::string Stars(int row) const {
+    std::string stars;
+    for (int tag = FIRST_STAR; tag < FIRST_STAR + 5; ++tag) {
+      const std::string picture = Roles().Layer(row, tag).Picture();
+      stars += picture == "image/ui/estimate/order_estimate_star"        ? '*'
+               : picture == "image/ui/estimate/order_estimate_star_dull" ? '.'
+                                                                         : '?';
+    }
+    return stars;
+  }
 };
 
 TEST_F(Shoot, ThenAQuickShoot) {
@@ -96,7 +122,6 @@ TEST_F(Shoot, ThenAQuickShoot) {
 // All by taps: booked at the manager, briefed, dressed in the wardrobe and rated five stars; then shot again at once
 // with a quick card from the booking screen's quick mode.
 TEST_F(Shoot, ByTapsThenAQuickShoot) {
-  constexpr int SEASIDE = 2;
   constexpr int QUICK_CARD = 701;
   Enter(R"({"item": {"inventory": [{"id": 701, "count": 1}]}})");
   Tap("npc/7");
@@ -154,6 +179,131 @@ TEST_F(Shoot, ByTapsThenAQuickShoot) {
   EXPECT_FALSE(Booked());
 }
 
+// Each row shows its best rating, its place and whether it is unlocked; a shoot above the player's level shows that
+// level behind a shade and no button. Once one is booked, its row carries the booked mark and no row an order button.
+TEST_F(Shoot, TheBookingListShowsStarsPlacesLocksAndTheBookedShoot) {
+  Enter(R"({"base": {"level": 5}, "estimate": {"history": [{"id": 2, "star": 3, "maxstar": 3,
+            "time": {"week": 2922, "msec": 262000000}}]}})");
+  Tap("npc/7");
+  Tap("拍摄杂志封面");
+  ASSERT_TRUE(IsOpen(UI_ORDERESTIMATE)) << Screen();
+  EXPECT_FALSE(At(UI_ORDERESTIMATE, "BtnBaby").IsVisible());
+  EXPECT_FALSE(At(UI_ORDERESTIMATE, "TxtNoRoleMsg").IsVisible());
+  const standin::Control& rows = Roles();
+  EXPECT_EQ(Stars(RowOf(SEASIDE)), "***..");
+  EXPECT_EQ(Stars(RowOf(GALA)), ".....");
+  EXPECT_EQ(rows.Layer(RowOf(SEASIDE), PLACE).Words(), "上海·封面摄影棚");
+  EXPECT_EQ(rows.Layer(RowOf(SEASIDE), CONDITION).Words(), "您已经解锁了这个主题");
+  EXPECT_EQ(rows.Layer(RowOf(SEASIDE), ORDER_BUTTON).Words(), "预约");
+  EXPECT_EQ(rows.Layer(RowOf(SEASIDE), FRAME).Picture(), "image/ui/common/frame_size_16_9sprite");
+  const int gala = RowOf(GALA);
+  ASSERT_GE(gala, 0);
+  EXPECT_EQ(rows.Layer(gala, CONDITION).Words(), "您尚未解锁这个主题");
+  EXPECT_EQ(rows.Layer(gala, SHADE).Picture(), "image/ui/common/shade_9sprite");
+  EXPECT_EQ(rows.Layer(gala, LOCK_LEVEL).Words(), "8级");
+  EXPECT_FALSE(rows.Layer(gala, ORDER_BUTTON).object);
+
+  Tap(Text("TbvRoleList/", RowOf(SEASIDE), "/", ORDER_BUTTON));
+  Tap("确定");
+  // Five free shoots a day without VIP, one of them now used.
+  EXPECT_EQ(CloseBox(), "您已经成功预约海边假日，您今日还剩4次免费拍摄机会。");
+  EXPECT_FALSE(IsOpen(UI_ORDERESTIMATE));
+  Open(UI_ORDERESTIMATE);
+  EXPECT_EQ(Roles().Layer(RowOf(SEASIDE), FRAME).Picture(), "image/ui/common/order_complete_9sprite");
+  EXPECT_EQ(Roles().Layer(RowOf(SEASIDE), ORDER_BUTTON).Picture(), "image/ui/common/order_complete_text");
+
+  Logout();
+  // A shoot opens at its own level.
+  Enter(R"({"base": {"level": 3}})");
+  Open(UI_ORDERESTIMATE);
+  ASSERT_GE(RowOf(SEASIDE), 0);
+  EXPECT_EQ(Roles().Layer(RowOf(SEASIDE), CONDITION).Words(), "您已经解锁了这个主题");
+  ui().CloseWindow(UI_ORDERESTIMATE);
+  Logout();
+  Enter(R"({"estimate": {"current": {"id": 2}}})");
+  Open(UI_ORDERESTIMATE);
+  ASSERT_GE(RowOf(CAMPUS), 0);
+  EXPECT_EQ(Roles().Layer(RowOf(CAMPUS), CONDITION).Words(), "您已经解锁了这个主题");
+  EXPECT_FALSE(Roles().Layer(RowOf(CAMPUS), ORDER_BUTTON).object);
+}
+
+// From level 40 the child page opens; a child shoot without a child shows the child's sex, and its level and closeness
+// in red.
+TEST_F(Shoot, AChildShootWithoutAChildShowsWhatItNeedsInRed) {
+  Enter(R"({"base": {"level": 40}})");
+  Open(UI_ORDERESTIMATE, {.nPage = 1});
+  ASSERT_TRUE(At(UI_ORDERESTIMATE, "BtnBaby").IsVisible());
+  const standin::Control& babies = At(UI_ORDERESTIMATE, "TbvBabyList");
+  EXPECT_EQ(babies.Layer(0, CONDITION).Words(), "您尚未解锁这个主题");
+  EXPECT_EQ(babies.Layer(0, LOCK_SEX).Words(), "女孩");
+  EXPECT_EQ(babies.Layer(0, LOCK_LEVEL).Words(), "1级");
+  EXPECT_EQ(babies.Layer(0, LOCK_LEVEL).Colour(), "#F8405F");
+  EXPECT_EQ(babies.Layer(0, LOCK_CLOSE).Words(), "亲密度：10");
+  EXPECT_EQ(babies.Layer(0, LOCK_CLOSE).Colour(), "#F8405F");
+  EXPECT_FALSE(babies.Layer(0, ORDER_BUTTON).object);
+}
+
+// In quick mode: without the VIP right or a quick card, any shoot asks for a higher VIP level; a shoot not yet rated
+// five stars is offered as an ordinary booking, and the box counts the free shoots left, none after a bought one.
+TEST_F(Shoot, AQuickShootNeedsTheRightOrACardAndFiveStars) {
+  constexpr char RAISE[] = "您的会员等级不足无法进行闪拍，是否提升会员等级开通此功能？";
+  constexpr char FIVE_FIRST[] = "您需要五星完成此杂志拍摄后，才能进行闪拍，是否预约此杂志拍摄？";
+  const std::string rated = R"("history": [{"id": 2, "star": 5, "maxstar": 5, "time": {"week": 2922, "msec": 0}}])";
+  const struct {
+    std::string save;
+    int theme;
+    const char* question;
+    std::string booked;  // the box after OK, empty where nothing is booked
+  } cases[] = {
+      {Text(R"({"estimate": {)", rated, "}}"), SEASIDE, RAISE, ""},
+      {"{}", SEASIDE, RAISE, ""},
+      {R"({"base": {"recharge": 1000}})", SEASIDE, FIVE_FIRST, "您已经成功预约海边假日，您今日还剩7次免费拍摄机会。"},
+      {R"({"item": {"inventory": [{"id": 701, "count": 1}]},
+           "estimate": {"count": 5, "deposit": true, "time": {"week": 2922, "msec": 266400000}}})",
+       SEASIDE, FIVE_FIRST, "您已经成功预约海边假日，您今日还剩0次免费拍摄机会。"},
+  };
+  for (const auto& [save, theme, question, booked] : cases) {
+    Enter(save);
+    ui().CloseOtherWindow();
+    Tap("npc/7");
+    Tap("闪拍");
+    ASSERT_TRUE(IsOpen(UI_ORDERESTIMATE)) << save << Screen();
+    EXPECT_EQ(Roles().Layer(RowOf(theme), ORDER_BUTTON).Words(), "闪拍");
+    Tap(Text("TbvRoleList/", RowOf(theme), "/", ORDER_BUTTON));
+    EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "闪拍") << save;
+    EXPECT_EQ(BoxText(), question) << save;
+    if (booked.empty()) {
+      Tap("去提升");
+      EXPECT_TRUE(IsOpen(UI_IBSHOP)) << save;
+      EXPECT_FALSE(Booked());
+    } else {
+      Tap("确定");
+      EXPECT_EQ(CloseBox(), booked) << save;
+      EXPECT_FALSE(IsOpen(UI_ORDERESTIMATE)) << save;
+      ASSERT_TRUE(Booked()) << save;
+      EXPECT_EQ(Booked()->nId, theme);
+    }
+    Logout();
+  }
+}
+
+// Below five stars, once the result was shown, the studio is as before: the way out open, the shoot-again mark gone
+// and the director's task mark back over him.
+TEST_F(Shoot, AfterAResultBelowFiveStarsTheDirectorWaitsForTheNextShoot) {
+  Enter(R"({"scene": "sh_magazine_studio", "estimate": {"current": {"id": 2, "tips": true}}})");
+  ASSERT_EQ(game().scene.GetCurrentScene(), "sh_magazine_studio");
+  game().estimate.SetAgainFlag(true);
+  ASSERT_TRUE(game().estimate.DoEstimate(std::nullopt, std::nullopt));
+  EXPECT_THAT(Screen(), Not(HasSubstr("<npctask_green> (npc/138)")));
+  Wait({.seconds = 30});
+  ASSERT_TRUE(IsOpen(UI_ESTIMATE)) << Screen();
+  Tap("BtnOk");
+  ASSERT_LT(core().me.GetEstimateHistory(SEASIDE)->nStar, core::ESTIMATE_STAR_MAX);
+  EXPECT_FALSE(game().estimate.GetAgainFlag());
+  EXPECT_TRUE(CanTap("door/sh_magazine"));
+  EXPECT_THAT(Screen(), HasSubstr("<npctask_green> (npc/138)"));
+}
+
 TEST_F(Shoot, ARefusedOutfitLeavesTheWayOut) {
   Enter(R"({"scene": "sh_magazine_studio"})");
   ASSERT_EQ(game().scene.GetCurrentScene(), "sh_magazine_studio");
@@ -207,6 +357,162 @@ TEST_F(Shoot, TheManagerSellsAnExtraShootOnceTheFreeOnesAreUsedUp) {
   EXPECT_TRUE(IsOpen(UI_ORDERESTIMATE));
 }
 
+// What the manager offers, by the guide's step, the booked shoot and the day's free shoots: "闪拍" and the Weibo line
+// from step 50, the way to give a shoot up only once its briefing was heard and not in the guide's step 37, and free
+// entries while a bought shoot waits or once the used-up count is a day old.
+TEST_F(Shoot, TheManagerOffersWhatTheStepTheShootAndTheDayAllow) {
+  const struct {
+    const char* save;
+    std::vector<std::string> offered, withheld;
+    std::optional<int> step = std::nullopt;
+  } cases[] = {
+      {R"({"guide": {"status": 49}})", {"拍摄杂志封面", "取消"}, {"闪拍", "关注微博最新搭配"}},
+      {"{}", {"拍摄杂志封面", "闪拍", "关注微博最新搭配", "取消"}, {}, 50},
+      {R"({"estimate": {"current": {"id": 2}}})", {"海边度假", "知道了"}, {"放弃本次拍摄", "拍摄杂志封面"}},
+      {R"({"estimate": {"current": {"id": 2, "tips": true}}})", {"知道了", "放弃本次拍摄"}, {}},
+      {R"({"guide": {"status": 37}, "estimate": {"current": {"id": 2, "tips": true}}})", {"知道了"}, {"放弃本次拍摄"}},
+      {R"({"estimate": {"count": 5, "deposit": true, "time": {"week": 2922, "msec": 266400000}}})",
+       {"拍摄杂志封面"},
+       {"今天的免费拍摄次数已经用完了"}},
+      {R"({"estimate": {"count": 5, "time": {"week": 2922, "msec": 100000000}}})",
+       {"拍摄杂志封面"},
+       {"今天的免费拍摄次数已经用完了"}},
+      {R"({"estimate": {"count": 5, "time": {"week": 2922, "msec": 266400000}}})",
+       {"今天的免费拍摄次数已经用完了"},
+       {}},
+  };
+  for (const auto& [save, offered, withheld, step] : cases) {
+    Enter(save);
+    ui().CloseOtherWindow();
+    // The guide passes step 50 as the player logs in; it is set on both sides once she is in.
+    if (const std::optional<int> at = step) OnBoth([at](core::Core& rules) { rules.me.SetGuideInfo(*at); });
+    Tap("npc/7");
+    for (const std::string& text : offered) EXPECT_THAT(Screen(), HasSubstr(text)) << save;
+    for (const std::string& text : withheld) EXPECT_THAT(Screen(), Not(HasSubstr(text))) << save;
+    Logout();
+  }
+}
+
+// Giving a briefed shoot up locks the studio's door again at once; a lack of diamonds at the extra shoot's box opens
+// no booking and buys nothing.
+TEST_F(Shoot, GivingUpLocksTheDoorAndNoDiamondsBuyNoShoot) {
+  Enter(R"({"estimate": {"current": {"id": 2, "tips": true}}})");
+  Wait({.seconds = 1});
+  ASSERT_TRUE(CanTap("door/sh_magazine_studio")) << Screen();
+  Tap("npc/7");
+  Tap("放弃本次拍摄");
+  EXPECT_EQ(BoxText(), "您确认放弃本次拍摄吗？");
+  Tap("取消");
+  EXPECT_TRUE(Booked());
+  Tap("npc/7");
+  Tap("放弃本次拍摄");
+  Tap("确定");
+  EXPECT_FALSE(Booked());
+  EXPECT_FALSE(CanTap("door/sh_magazine_studio"));
+  Logout();
+
+  Enter(R"({"base": {"money2": 0, "money3": 0}, "estimate": {"count": 5, "time": {"week": 2922, "msec": 266400000}}})");
+  Tap("npc/7");
+  Tap("BtnChatBg");
+  Tap("拍摄杂志封面");
+  Tap("确定");
+  EXPECT_EQ(BoxText(), "您的钻石不足，无法完成本次支付！");
+  EXPECT_FALSE(core().me.IsEstimateDeposit());
+  EXPECT_FALSE(IsOpen(UI_ORDERESTIMATE));
+}
+
+// A studio save whose last finished shoot is the seaside one, rated with that many stars.
+std::string AfterSeaside(int stars, std::string_view more = "") {
+  return Text(R"({"scene": "sh_magazine_studio", )", more,
+              R"("estimate": {"lastid": 2, "history": [{"id": 2, "star": )", stars, R"(, "maxstar": )", stars,
+              R"(, "time": {"week": 2922, "msec": 262000000}}])");
+}
+
+// The director's line and menu follow the last result: tips and a new try below five stars, only the tips at five, and
+// with the day's free shoots used up the line says so. With a shoot booked, the tips are offered for a theme shot
+// before.
+TEST_F(Shoot, TheDirectorSpeaksByTheLastResultAndTheDay) {
+  const struct {
+    std::string save;
+    std::vector<std::string> offered, withheld;
+  } cases[] = {
+      {AfterSeaside(3) + "}}",
+       {"还差点意思，看看我的提示找找灵感吧。", "形象总监的提示", "再拍摄一次", "关注微博最新搭配", "取消"},
+       {}},
+      {AfterSeaside(4) + "}}", {"很不错，不过还能更好。", "再拍摄一次"}, {}},
+      {AfterSeaside(5) + "}}", {"完美！这就是我想要的封面。", "形象总监的提示", "确定"}, {"再拍摄一次", "取消"}},
+      {AfterSeaside(3) + R"(, "count": 5, "time": {"week": 2922, "msec": 266400000}}})",
+       {"今天的免费拍摄次数用完了"},
+       {"还差点意思"}},
+      {R"({"scene": "sh_magazine_studio"})", {"关注微博最新搭配", "取消"}, {"形象总监的提示", "再拍摄一次"}},
+      {AfterSeaside(3) + R"(, "current": {"id": 2, "tips": true}}})", {"准备好了，去换衣", "形象总监的提示"}, {}},
+      {AfterSeaside(3) + R"(, "current": {"id": 1, "tips": true}}})", {"准备好了，去换衣"}, {"形象总监的提示"}},
+  };
+  for (const auto& [save, offered, withheld] : cases) {
+    Enter(save);
+    ASSERT_EQ(game().scene.GetCurrentScene(), "sh_magazine_studio") << save;
+    Tap("npc/138");
+    if (!CanTap(offered.back()) && CanTap("BtnChatBg")) Tap("BtnChatBg");
+    for (const std::string& text : offered) EXPECT_THAT(Screen(), HasSubstr(text)) << save;
+    for (const std::string& text : withheld) EXPECT_THAT(Screen(), Not(HasSubstr(text))) << save;
+    Logout();
+  }
+}
+
+// A tip is shown free with the VIP right, and bought otherwise: the advanced one for cash, the super one for diamonds.
+// A purchase that fails leaves the tip menu; each label names the lowest VIP level that reads it free.
+TEST_F(Shoot, TheDirectorsTipsAreFreeWithTheRightOrBought) {
+  constexpr char ADVANCED[] = "高级提示（会员2免费）";
+  constexpr char SUPER[] = "超级提示（会员6免费）";
+  Enter(AfterSeaside(3, R"("base": {"money1": 0}, )") + "}}");
+  Tap("npc/138");
+  Tap("形象总监的提示");
+  EXPECT_THAT(Screen(), HasSubstr(SUPER));
+  Tap(ADVANCED);
+  EXPECT_EQ(CloseBox(), "您的现金不足，无法完成本次支付！");
+  EXPECT_TRUE(CanTap("免费提示")) << Screen();
+  Tap(SUPER);
+  EXPECT_THAT(Screen(), HasSubstr("海风度假裙、绑带凉鞋和草编帽。"));
+  EXPECT_TRUE(core().me.GetEstimateHistory(SEASIDE)->bMostTips);
+  Logout();
+
+  Enter(AfterSeaside(3, R"("base": {"recharge": 300}, )") + "}}");
+  ui().CloseOtherWindow();
+  const size_t bought = Sent("buy_estimate_tip").size();
+  Tap("npc/138");
+  Tap("形象总监的提示");
+  Tap(ADVANCED);
+  EXPECT_THAT(Screen(), HasSubstr("一条度假裙，再加一顶帽子。"));
+  EXPECT_EQ(Sent("buy_estimate_tip").size(), bought);
+  EXPECT_FALSE(core().me.GetEstimateHistory(SEASIDE)->bMoreTips);
+}
+
+// A free new try books the last theme as briefed, so the wardrobe opens at once; a paid one asks for the diamonds
+// first, and cancelling books nothing.
+TEST_F(Shoot, TheDirectorBooksTheLastThemeAgain) {
+  Enter(AfterSeaside(3) + "}}");
+  Tap("npc/138");
+  Tap("再拍摄一次");
+  ASSERT_TRUE(Booked());
+  EXPECT_EQ(Booked()->nId, SEASIDE);
+  EXPECT_TRUE(Booked()->bTips);
+  EXPECT_TRUE(game().estimate.GetAgainFlag());
+  Tap("npc/138");
+  Tap("准备好了，去换衣");
+  EXPECT_TRUE(IsOpen(UI_AVATAR));
+  ui().CloseWindow(UI_AVATAR);
+  Logout();
+
+  Enter(AfterSeaside(3) + R"(, "count": 5, "time": {"week": 2922, "msec": 266400000}}})");
+  Tap("npc/138");
+  if (!CanTap("再拍摄一次")) Tap("BtnChatBg");
+  Tap("再拍摄一次");
+  EXPECT_EQ(BoxText(), Text("你确定花费", core::ESTIMATE_DEPOSIT, "钻石拍摄杂志封面吗？"));
+  Tap("取消");
+  EXPECT_FALSE(Booked());
+  EXPECT_FALSE(core().me.IsEstimateDeposit());
+}
+
 TEST_F(Shoot, AManOnlyHearsFarewell) {
   Enter(R"({"sex": 2})");
   Tap("npc/7");
@@ -232,6 +538,53 @@ TEST_F(Shoot, TheResultShowsItsStarsThenTheRewards) {
   // 25 and the bonus of 3, in piles.
   EXPECT_THAT(Screen(), HasSubstr("+20名望 <fame2>"));
   EXPECT_THAT(Screen(), HasSubstr("+3名望 <fame1>"));
+}
+
+// The director's mood follows the stars; one kind of reward takes the middle of the three rows and three kinds all
+// three, while four leave every row and the first-clear note empty; diamonds come with the note of a first rating.
+// Star 3 flies both ways, star 2 only left, star 4 only right.
+TEST_F(Shoot, TheResultShowsTheMoodTheRowsAndTheNoteByTheReward) {
+  const struct {
+    core::EstimateReward reward;
+    const char* mood;
+    std::vector<std::pair<const char*, const char*>> rows;  // the text control and its icon
+    std::string note;
+  } cases[] = {
+      {{.nStar = 3, .nFame = 20}, "role_normal", {{"TxtThreeReward2", "fame"}}, ""},
+      {{.nStar = 5, .nMoney1 = 300, .nMoney2 = 10, .nFame = 20},
+       "role_happy",
+       {{"TxtThreeReward1", "money1"}, {"TxtThreeReward2", "money2"}, {"TxtThreeReward3", "fame"}},
+       "（首次获得5星评价，获得额外钻石奖励）"},
+      {{.nStar = 2, .nEnergy = 2, .nMoney1 = 300, .nMoney2 = 10, .nFame = 20}, "role_unhappy", {}, ""},
+      {{.nStar = 4, .nEnergy = 2, .nMoney1 = 300},
+       "role_normal",
+       {{"TxtTwoReward1", "money1"}, {"TxtTwoReward2", "energy"}},
+       ""},
+  };
+  Enter();
+  for (const auto& [reward, mood, rows, note] : cases) {
+    Open(UI_ESTIMATE, {.tbReward = reward});
+    EXPECT_EQ(TextOf(UI_ESTIMATE, "ImgDirector"), Text("image/ui/estimate/", mood));
+    Wait({.seconds = 4});
+    ASSERT_TRUE(At(UI_ESTIMATE, "BtnOk").IsVisible()) << reward.nStar;
+    EXPECT_TRUE(At(UI_ESTIMATE, "TxtEstimate").IsVisible());
+    for (const char* row :
+         {"TxtTwoReward1", "TxtTwoReward2", "TxtThreeReward1", "TxtThreeReward2", "TxtThreeReward3"}) {
+      const auto filled = std::ranges::find(rows, std::string_view(row), [](const auto& pair) { return pair.first; });
+      EXPECT_EQ(At(UI_ESTIMATE, row).IsVisible(), filled != rows.end()) << reward.nStar << row;
+      if (filled == rows.end()) continue;
+      const std::string icon = std::string(row).replace(0, 3, "Img");
+      EXPECT_EQ(TextOf(UI_ESTIMATE, icon), Text("image/ui/player/", filled->second, "_size_2")) << row;
+    }
+    EXPECT_EQ(At(UI_ESTIMATE, "TxtTips").IsVisible(), !note.empty()) << reward.nStar;
+    if (!note.empty()) EXPECT_EQ(TextOf(UI_ESTIMATE, "TxtTips"), note);
+    for (int star = 1; star <= reward.nStar; ++star) {
+      EXPECT_EQ(At(UI_ESTIMATE, Text("ImgLeftAnimStar", star)).IsVisible(), star <= 3) << star;
+      EXPECT_EQ(At(UI_ESTIMATE, Text("ImgRightAnimStar", star)).IsVisible(), star >= 3) << star;
+    }
+    Tap("BtnOk");
+    ASSERT_FALSE(IsOpen(UI_ESTIMATE));
+  }
 }
 
 // The free shoot again lets its player skip the briefing that she heard before; the next role on the device has heard
