@@ -134,8 +134,10 @@ TEST_F(Backpack, TheDesignerListsWhatCanBeMadeFirstAndWhatWasMadeLast) {
 
   OnBoth([](core::Core& side) { side.me.AddCostume(220003); });
   Open(UI_ITEM_MANUFACTURE, {.nNpcId = 3});
-  EXPECT_EQ(grid.Layer(0, 2).Picture(), "image/ui/item/item_201_size_1");
-  EXPECT_EQ(grid.Layer(1, 3).Picture(), "image/ui/item/item_drawing_complete_icon");
+  // The designer opened afresh has a grid of its own.
+  const standin::Control& reopened = At(UI_ITEM_MANUFACTURE, "GrdDrawingList");
+  EXPECT_EQ(reopened.Layer(0, 2).Picture(), "image/ui/item/item_201_size_1");
+  EXPECT_EQ(reopened.Layer(1, 3).Picture(), "image/ui/item/item_drawing_complete_icon");
   Tap("GrdDrawingList/1");
   EXPECT_EQ(TextOf(UI_ITEM_MANUFACTURE, "TxtHint"), "您已拥有此服饰");
   EXPECT_FALSE(At(UI_ITEM_MANUFACTURE, "BtnMake").IsVisible());
