@@ -173,6 +173,8 @@ TEST_F(LeaderBoards, EachLadderWritesItsRowsAndThePodiumPlacesTheChildren) {
 TEST_F(LeaderBoards, AnotherPlayersCardHidesThePodiumUntilItCloses) {
   Enter();
   AnswerWith({Row("20009001", "第一名", 900), Row("200001", "第二名", 800)});
+  const int figures = host.scenes.CountFigures();
+  ASSERT_GT(figures, 0);
   Open(UI_LEADERBOARD, 1);
   Tap("TbvTopFameFemaleList/1/4");
   ASSERT_TRUE(IsOpen(UI_LBSDETAILINFO));
@@ -184,6 +186,10 @@ TEST_F(LeaderBoards, AnotherPlayersCardHidesThePodiumUntilItCloses) {
   EXPECT_TRUE(At(UI_LEADERBOARD, "ImgLight").IsVisible());
   EXPECT_EQ(TextOf(UI_LEADERBOARD, "TxtName"), "第二名");
   EXPECT_THAT(At(UI_LEADERBOARD, "TbvTopFameFemaleList").Cells(true).at(1), HasSubstr("frame_size_21_sl_9sprite"));
+  // The scene's figures, which the board hid before the card opened, stay hidden until the board closes.
+  EXPECT_EQ(host.scenes.CountFigures(), 0);
+  ui().CloseWindow(UI_LEADERBOARD);
+  EXPECT_EQ(host.scenes.CountFigures(), figures);
 }
 
 // With the location service off the screen says so at every opening and works behind the box; a merged zone reads
