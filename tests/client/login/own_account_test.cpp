@@ -138,6 +138,7 @@ TEST_F(OwnAccount, TheFormsAreCheckedBeforeAnythingIsSent) {
   EXPECT_EQ(sure(PHONE), "验证码只能由数字组成，请输入正确的验证码！");
   // Ten digits, and passwords of six and eighteen characters, pass up to the code.
   EXPECT_EQ(sure("1380000000"), "验证码只能由数字组成，请输入正确的验证码！");
+  EXPECT_EQ(sure("0x1380000A"), "验证码只能由数字组成，请输入正确的验证码！") << "a number in hexadecimal";
   EXPECT_EQ(sure(PHONE, "123456"), "验证码只能由数字组成，请输入正确的验证码！");
   EXPECT_EQ(sure(PHONE, "123456789012345678"), "验证码只能由数字组成，请输入正确的验证码！");
   EXPECT_EQ(sure(PHONE, "12345"), "密码不符合要求：请输入6-18位密码");
@@ -185,6 +186,29 @@ TEST_F(OwnAccount, AResetPasswordLogsInAgainAndAForgottenRoleLeavesTheList) {
   EXPECT_FALSE(IsOpen(UI_SDKROLESELECT));
   EXPECT_TRUE(IsOpen(UI_SDKLOGIN));
   EXPECT_TRUE(game().sdk.GetRoleList().empty());
+}
+
+// A login name that reads whole as a number, in any of the forms that numbers are written in, is taken for a phone:
+// the user needs no binding and goes on at once.
+TEST_F(OwnAccount, ALoginNameThatReadsAsANumberIsAPhone) {
+  const char* names[] = {"123", "1e5", "0x1F"};
+  Record users;
+  for (const char* name : names) users.Set(name, Record{{"password", "secret12"}});
+  server.WriteTable("own_accounts", users);
+  for (const char* name : names) {
+    Start();
+    Tap("BtnAccount");
+    Type(name);
+    Tap("BtnPassword");
+    Type("secret12");
+    Tap("BtnLogin");
+    EXPECT_EQ(BoxText(), "") << name;
+    EXPECT_TRUE(game().login.IsChannelLogeed()) << name;
+    const std::optional<SdkUserRecord> user = game().sdk.GetUserInfo(name);
+    ASSERT_TRUE(user) << name;
+    EXPECT_EQ(user->phone, name);
+    EXPECT_FALSE(user->account) << name;
+  }
 }
 
 TEST_F(OwnAccount, LaterSkipsTheBindingAndGoesOnToTheZones) {
