@@ -59,10 +59,16 @@ const char* SmsKind(int mode) {
   }
 }
 
-// A login name that reads whole as a number is a phone.
-bool IsNumber(std::string_view text) { return !text.empty() && ToNumber(text).has_value(); }
-
 }  // namespace
+
+bool ReadsAsNumber(std::string_view text) {
+  if (ToNumber(text)) return true;
+  text = Trim(text);
+  if (text.starts_with('-') || text.starts_with('+')) text.remove_prefix(1);
+  if (!text.starts_with("0x") && !text.starts_with("0X")) return false;
+  text.remove_prefix(2);
+  return !text.empty() && std::ranges::all_of(text, [](unsigned char c) { return std::isxdigit(c) != 0; });
+}
 
 void Sdk::Init() {
   ownSdk_.reset();
@@ -74,7 +80,6 @@ void Sdk::Init() {
 
 void Sdk::Register() {
   game.client.entries.OnGetSmsCode = [this](int result, std::string_view message) { OnGetSmsCode(result, message); };
-  RegisterSdkScreens(game.ui);
   RegisterSdkScreens(game.ui);
   game.scene.AddIdleCheck(IdleCheck::USER_INFO, [this] { UpdateUserInfo(); });
 }
@@ -141,7 +146,7 @@ void Sdk::OnLogin(const HttpAnswer& answer) {
   std::optional<SdkUserRecord> user = GetUserInfo(name);
   if (!user) {
     user.emplace();
-    (IsNumber(name) ? user->phone : user->account) = name;
+    (ReadsAsNumber(name) ? user->phone : user->account) = name;
     user->password = password;
     user->vistor = LoginType_ == LOGIN_TYPE_VISTOR;
   }

@@ -79,6 +79,10 @@ struct SdkUserRecord {
   std::string Key() const { return account ? *account : phone.value_or(""); }
 };
 
+// Whether a text reads whole as a number: a decimal, with or without an exponent, or a hexadecimal number after "0x".
+// A login name that does is a phone.
+bool ReadsAsNumber(std::string_view text);
+
 class Sdk final : public Group {
  public:
   using Group::Group;

@@ -10,13 +10,40 @@ namespace {
 using Editions = Journey;
 
 TEST_F(Editions, ABranchNoticeHoldsTheChannelLoginUntilItIsConfirmed) {
-  host.app.device.sOemString = "pelio.store";
-  Start();
-  EXPECT_EQ(BoxText(),
-            "近期出现网络波动，如果您在游戏中出现异常情况，可添加我们官方人员qq为您解决处理。官方qq：10000。");
-  EXPECT_FALSE(game().login.IsChannelLogeed());
-  Tap("确定");
-  EXPECT_TRUE(game().login.IsChannelLogeed());
+  const struct {
+    std::string oem;
+    std::string version;
+    std::string title;
+    std::string text;
+  } cases[] = {
+      {"pelio.store", "1.3.0", "友情提示",
+       "近期出现网络波动，如果您在游戏中出现异常情况，可添加我们官方人员qq为您解决处理。官方qq：10000。"},
+      {"brivane", "1.2.2", "重要通知",
+       "官网平台优化升级，您的版本会出现异常，请您添加我们官方人员QQ升级最新版本。官方qq：10000。"},
+      // Compared as texts: 1.2.10 is below 1.2.3.
+      {"brivane", "1.2.10", "重要通知",
+       "官网平台优化升级，您的版本会出现异常，请您添加我们官方人员QQ升级最新版本。官方qq：10000。"},
+      {"brivane", "1.2.3", "", ""},
+      {"brivane.starter", "1.2.2", "", ""},
+      {"zanvo", "1.3.0", "重要通知",
+       "赞沃平台将于3月15日停止运营。为了保障您账号的权利，请您添加我们官方人员QQ为您的账号进行处理。以免届时无法继续"
+       "游戏。官方qq：10000。"},
+      {"tamsa", "1.3.0", "重要通知",
+       "塔姆平台将优化升级。为了保障您账号的权利，请您添加我们官方人员QQ为您的账号进行处理。以免届时无法继续游戏。官方"
+       "qq：10000。"},
+      {"store.pelio", "1.3.0", "", ""},
+  };
+  for (const auto& [oem, version, title, text] : cases) {
+    host.app.device.sOemString = oem;
+    host.app.version = host.updates.latestApp = version;
+    Start();
+    EXPECT_EQ(BoxText(), text) << oem << " " << version;
+    EXPECT_EQ(game().login.IsChannelLogeed(), text.empty()) << oem << " " << version;
+    if (text.empty()) continue;
+    EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), title);
+    Tap("确定");
+    EXPECT_TRUE(game().login.IsChannelLogeed()) << oem << " " << version;
+  }
 }
 
 TEST_F(Editions, TheDevelopmentEditionLogsInWithItsOwnAccounts) {
@@ -25,6 +52,8 @@ TEST_F(Editions, TheDevelopmentEditionLogsInWithItsOwnAccounts) {
   ASSERT_TRUE(IsOpen(UI_LOGIN)) << Screen();
   EXPECT_EQ(SubmitLogin("你好", "x"), "帐号名只能由数字、字母和下划线组成");
   EXPECT_EQ(SubmitLogin("a_1", "perlan1"), "帐号名或密码错误");
+  // Each end of the letters and digits passes the form; the developers' list refuses it.
+  EXPECT_EQ(SubmitLogin("az_AZ09", "perlan1"), "帐号名或密码错误");
   EXPECT_EQ(SubmitLogin("dev01", "perlan1"), "");
   EXPECT_FALSE(IsOpen(UI_LOGIN));
   EXPECT_EQ(game().login.GetUid(), "dev01");
@@ -43,7 +72,7 @@ TEST_F(Editions, OldPackagesOfTheMakersPaymentAreToldToUpgrade) {
       {"1.3.0", false, ""},
   };
   for (const auto& [version, old, tip] : cases) {
-    host.app.version = version;
+    host.app.version = host.updates.latestApp = version;
     Start();
     EXPECT_EQ(game().client.IsRavuOldPkg(), old) << version;
     game().login.LoginTips();

@@ -44,6 +44,8 @@ TEST_F(MakerAccount, ARoleBoundOnTheChannelLogsInLaterThroughTheMakerAccount) {
   ASSERT_TRUE(record);
   EXPECT_TRUE(record->check_all_zone);
   EXPECT_EQ(record->makeraccount, "maker01");
+  EXPECT_EQ(record->uid, "u-1");
+  EXPECT_EQ(record->zone_name, game().login.GetZoneInfo()->name);
   EXPECT_EQ(record->name, core().me.GetPlayerName());
   // The silent maker login has given the token for payments.
   EXPECT_EQ(game().client.GetBrivaneToken(false), "maker-maker01");

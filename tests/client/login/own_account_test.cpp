@@ -45,6 +45,16 @@ TEST_F(OwnAccount, RegistersByPhoneReachesTheGameAndComesBackThroughTheRecentRol
   Settle();
   EXPECT_EQ(BoxText(), "每60秒只能获取一次验证码，请稍后再试！");
   Tap("确定");
+  // The wait is sixty seconds to the second.
+  const auto askAfter = [&](Number seconds) {
+    host.Wait(game().sdk.GetSmsCodeTime() + seconds - host.clock.GetDeviceTime());
+    game().sdk.GetSmsCode(PHONE, UI_REGISTER);
+    Settle();
+    return CloseBox();
+  };
+  EXPECT_EQ(askAfter(59.5), "每60秒只能获取一次验证码，请稍后再试！");
+  EXPECT_EQ(askAfter(60), "验证码获取成功，本次验证码有效时间5分钟。如果60秒后没有收到短信，请重试！");
+  EXPECT_EQ(host.phone.smsRequests.size(), 2u);
   Tap("BtnVerifyCode");
   Type(standin::Phone::SMS_CODE);
   Tap("UI_SDKREGISTER.BtnSure");
@@ -106,22 +116,33 @@ TEST_F(OwnAccount, TheFormsAreCheckedBeforeAnythingIsSent) {
   EXPECT_EQ(SubmitLogin("ab", "secret12"), "帐号名至少有3个字符");
   EXPECT_EQ(SubmitLogin("ab-c", "secret12"), "帐号名只能由数字、字母和下划线组成");
   EXPECT_EQ(SubmitLogin("abc", "1234567890123456789"), "密码不符合要求：请输入6-18位密码");
+  EXPECT_EQ(SubmitLogin("abc", "12345"), "密码不符合要求：请输入6-18位密码");
+  // Six and eighteen characters are passwords the service is asked about.
+  EXPECT_EQ(SubmitLogin("abc", "123456"), "帐号或密码错误");
+  EXPECT_EQ(SubmitLogin("abc", "123456789012345678"), "帐号或密码错误");
   EXPECT_EQ(SubmitLogin("abc", "pass word"), "密码中不能含有特殊字符“ ”！");
   EXPECT_EQ(SubmitLogin("abc", "secret12"), "帐号或密码错误");
   EXPECT_EQ(game().sdk.CheckPasswordValid("ok密"), std::make_pair(false, std::string("\xE5")));
 
   Tap("BtnRegister");
-  const auto sure = [&](std::string_view phone) {
+  const auto sure = [&](std::string_view phone, std::string_view password = "secret12") {
     Tap("BtnAccount");
     Type(phone);
     Tap("UI_SDKREGISTER.BtnPassword");
-    Type("secret12");
+    Type(password);
     Tap("UI_SDKREGISTER.BtnSure");
     return CloseBox();
   };
   EXPECT_EQ(sure("138000000"), "手机号至少有10个数字");
   EXPECT_EQ(sure("1380000000a"), "手机号只能由数字组成");
   EXPECT_EQ(sure(PHONE), "验证码只能由数字组成，请输入正确的验证码！");
+  // Ten digits, and passwords of six and eighteen characters, pass up to the code.
+  EXPECT_EQ(sure("1380000000"), "验证码只能由数字组成，请输入正确的验证码！");
+  EXPECT_EQ(sure("0x1380000A"), "验证码只能由数字组成，请输入正确的验证码！") << "a number in hexadecimal";
+  EXPECT_EQ(sure(PHONE, "123456"), "验证码只能由数字组成，请输入正确的验证码！");
+  EXPECT_EQ(sure(PHONE, "123456789012345678"), "验证码只能由数字组成，请输入正确的验证码！");
+  EXPECT_EQ(sure(PHONE, "12345"), "密码不符合要求：请输入6-18位密码");
+  EXPECT_EQ(sure(PHONE, "pass%12"), "密码中不能含有特殊字符“%”！");
   EXPECT_TRUE(host.phone.smsRequests.empty());
 }
 
@@ -165,6 +186,29 @@ TEST_F(OwnAccount, AResetPasswordLogsInAgainAndAForgottenRoleLeavesTheList) {
   EXPECT_FALSE(IsOpen(UI_SDKROLESELECT));
   EXPECT_TRUE(IsOpen(UI_SDKLOGIN));
   EXPECT_TRUE(game().sdk.GetRoleList().empty());
+}
+
+// A login name that reads whole as a number, in any of the forms that numbers are written in, is taken for a phone:
+// the user needs no binding and goes on at once.
+TEST_F(OwnAccount, ALoginNameThatReadsAsANumberIsAPhone) {
+  const char* names[] = {"123", "1e5", "0x1F"};
+  Record users;
+  for (const char* name : names) users.Set(name, Record{{"password", "secret12"}});
+  server.WriteTable("own_accounts", users);
+  for (const char* name : names) {
+    Start();
+    Tap("BtnAccount");
+    Type(name);
+    Tap("BtnPassword");
+    Type("secret12");
+    Tap("BtnLogin");
+    EXPECT_EQ(BoxText(), "") << name;
+    EXPECT_TRUE(game().login.IsChannelLogeed()) << name;
+    const std::optional<SdkUserRecord> user = game().sdk.GetUserInfo(name);
+    ASSERT_TRUE(user) << name;
+    EXPECT_EQ(user->phone, name);
+    EXPECT_FALSE(user->account) << name;
+  }
 }
 
 TEST_F(OwnAccount, LaterSkipsTheBindingAndGoesOnToTheZones) {

@@ -40,6 +40,28 @@ class TitleScreen : public Journey {
   std::string Zone() { return TextOf(UI_MAINMENU, "TxtZone"); }
 };
 
+// The privacy policy asks once and takes a refusal too, but not its close button; the day's notices keep their
+// layout's title, and the agreements their own.
+TEST_F(TitleScreen, TheNoticesCloseOnTheirOwnButtons) {
+  Start();
+  ASSERT_TRUE(IsOpen(UI_NOTICE_CONFIRM)) << Screen();
+  EXPECT_EQ(TextOf(UI_NOTICE_CONFIRM, "TxtTitle"), "隐私政策");
+  Tap("UI_NOTICE_CONFIRM.BtnClose");
+  EXPECT_TRUE(IsOpen(UI_NOTICE_CONFIRM));
+  Tap("BtnCancle");
+  EXPECT_FALSE(IsOpen(UI_NOTICE_CONFIRM));
+  host.Quit();
+  Start();
+  ASSERT_TRUE(IsOpen(UI_NOTICE)) << Screen();
+  EXPECT_EQ(TextOf(UI_NOTICE, "TxtTitle"), "公告");
+  EXPECT_THAT(At(UI_NOTICE, "TbvNoticeList").Cells(),
+              testing::ElementsAre("欢迎来到珀岚学院 新学期开学啦，登录即可领取开学礼包！"));
+  Tap("BtnClose");
+  EXPECT_FALSE(IsOpen(UI_NOTICE));
+  Tap("BtnUserRule");
+  EXPECT_EQ(TextOf(UI_NOTICE, "TxtTitle"), "用户协议");
+}
+
 TEST_F(TitleScreen, WithoutALastZoneTheBestOpenZoneIsShown) {
   const std::vector<std::pair<std::vector<int>, std::string>> cases{
       {{1, 2, 0}, "1区"}, {{3, 2, 0}, "3区"}, {{2, 3}, "1区"}, {{0}, "1区"}};

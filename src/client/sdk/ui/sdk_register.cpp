@@ -26,8 +26,6 @@ const char* TitleOf(int mode) {
   }
 }
 
-bool IsDigits(std::string_view text) { return !text.empty() && ToNumber(text).has_value(); }
-
 class SdkRegister final : public Window, public SdkRegisterApi {
  public:
   using Window::Window;
@@ -103,13 +101,13 @@ class SdkRegister final : public Window, public SdkRegisterApi {
     if (!sure && typed.phone.empty()) return "请输入手机号";
     if (sure && (typed.phone.empty() || typed.password.empty())) return "请输入手机号和密码";
     if (typed.phone.size() < PHONE_MIN_CHARS) return Text("手机号至少有", PHONE_MIN_CHARS, "个数字");
-    if (!IsDigits(typed.phone)) return "手机号只能由数字组成";
+    if (!ReadsAsNumber(typed.phone)) return "手机号只能由数字组成";
     if (!sure) return std::nullopt;
     if (typed.password.size() < PASSWORD_MIN_CHARS || typed.password.size() > size_t{PASSWORD_MAX_CHARS})
       return Text("密码不符合要求：请输入", PASSWORD_MIN_CHARS, "-", PASSWORD_MAX_CHARS, "位密码");
     if (const auto [valid, character] = game.sdk.CheckPasswordValid(typed.password); !valid)
       return Text("密码中不能含有特殊字符“", character, "”！");
-    if (!IsDigits(code_)) return "验证码只能由数字组成，请输入正确的验证码！";
+    if (!ReadsAsNumber(code_)) return "验证码只能由数字组成，请输入正确的验证码！";
     return std::nullopt;
   }
 
