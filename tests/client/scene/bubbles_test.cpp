@@ -1,4 +1,5 @@
 #include "client/scene/scene.h"
+#include "core/me/attributes.h"
 #include "core/me/drops.h"
 #include "support/client/scene_journey.h"
 
@@ -38,6 +39,90 @@ TEST_F(SceneBubbles, ASearchDropsItsRewardAndTheDropsPay) {
   EXPECT_EQ(BoxText(), "恭喜您升至31级了，您的体力恢复了！");
   Tap("确定");
   EXPECT_EQ(Sent("levelup_reward").size(), 1);
+}
+
+// Each drop lies in the piles of its type: hundreds, tens and ones (five of a unit make one pile, the rest another), at
+// most five counted objects, one object for diamonds and items, each with the picture of its pile's size.
+TEST_F(SceneBubbles, EachDropLiesInThePilesOfItsType) {
+  Enter(PastGuideSave());
+  struct Case {
+    core::DropType type;
+    int id;
+    Number amount;
+    std::vector<std::string> objects;  // the picture, the amount and, for a drop by id, the id
+  };
+  const std::string obj = "image/scene/obj/";
+  const Case cases[] = {
+      {core::PLAYER_DROP_EXP, 0, 500, {obj + "img_obj_exp3 500"}},
+      {core::PLAYER_DROP_EXP,
+       0,
+       499,
+       {obj + "img_obj_exp3 400", obj + "img_obj_exp2 50", obj + "img_obj_exp2 40", obj + "img_obj_exp1 5",
+        obj + "img_obj_exp1 4"}},
+      {core::PLAYER_DROP_MONEY1, 0, 1000, {obj + "img_obj_money1_3 500", obj + "img_obj_money1_3 500"}},
+      {core::PLAYER_DROP_MONEY1,
+       0,
+       1234,
+       {obj + "img_obj_money1_3 500", obj + "img_obj_money1_3 700", obj + "img_obj_money1_2 30",
+        obj + "img_obj_money1_1 4"}},
+      {core::PLAYER_DROP_FAME, 0, 60, {obj + "img_obj_fame2 50 flies", obj + "img_obj_fame2 10 flies"}},
+      {core::PLAYER_DROP_BABYEXP_GIRL, 0, 7, {obj + "img_obj_girl_exp_size_1 5", obj + "img_obj_girl_exp_size_1 2"}},
+      {core::GARDEN_DROP_SWEAT, 0, 20, {obj + "garden_work_size_2 20"}},
+      {core::PLAYER_DROP_ENERGY,
+       0,
+       7,
+       {obj + "img_obj_energy 3", obj + "img_obj_energy 1", obj + "img_obj_energy 1", obj + "img_obj_energy 1",
+        obj + "img_obj_energy 1"}},
+      {core::PLAYER_DROP_JOBSTAR,
+       0,
+       5,
+       {obj + "img_obj_job_star 1", obj + "img_obj_job_star 1", obj + "img_obj_job_star 1", obj + "img_obj_job_star 1",
+        obj + "img_obj_job_star 1"}},
+      {core::PLAYER_DROP_DATESTAR, 0, 2, {obj + "img_obj_date_star 1", obj + "img_obj_date_star 1"}},
+      {core::PLAYER_DROP_MONEY2, 0, 0, {}},
+      {core::PLAYER_DROP_MONEY2, 0, 120, {obj + "img_obj_money2 120"}},
+      {core::PLAYER_DROP_FAVOR, 8, 120, {obj + "img_obj_love3 8:100", obj + "img_obj_love2 8:20"}},
+      {core::PLAYER_DROP_DECORATE, 2, 15, {obj + "img_obj_decorate2 2:10", obj + "img_obj_decorate1 2:5"}},
+      {core::PLAYER_DROP_ITEM, 0, 0, {}},
+      {core::PLAYER_DROP_ITEM, 1, 3, {obj + "item_box_size_2 1:3"}},
+      {core::PLAYER_DROP_ITEM, 201, 2, {obj + "reward_drawing_icon_size_2 201:2"}},  // a design map
+  };
+  for (const Case& drop : cases) {
+    host.scenes.rewards.clear();
+    if (drop.id) {
+      game().scene.DropObj(drop.type, drop.id, drop.amount);
+    } else {
+      game().scene.DropObj(drop.type, drop.amount);
+    }
+    std::vector<std::string> objects;
+    for (const auto& [number, reward] : host.scenes.rewards) {
+      const Value& info = reward.data["info"];
+      const std::string amount =
+          info.AsNumber() ? Text(*info.AsNumber()) : Text(*info["id"].AsNumber(), ":", *info["num"].AsNumber());
+      objects.push_back(Text(reward.image, " ", amount, reward.flies ? " flies" : ""));
+      EXPECT_EQ(*reward.data["type"].AsNumber(), drop.type) << drop.type;
+    }
+    EXPECT_EQ(objects, drop.objects) << drop.type << " " << drop.amount;
+  }
+  host.scenes.rewards.clear();
+}
+
+// At the top level with the experience one short of the level's end, experience falls as fame, which flies to the bar.
+TEST_F(SceneBubbles, ExperienceAtTheTopFallsAsFame) {
+  Enter(PastGuideSave(R"({"base": {"level": 60, "exp": 0}})"));
+  const Number fame = base().nFame;
+  OnBoth([](core::Core& side) {
+    side.me.AddExp(side.me.GetBaseAttrib().nMaxExp - 1);
+    side.me.DropReward(core::PLAYER_DROP_EXP, 20);
+  });
+  ASSERT_TRUE(core().me.IsExpFull());
+  host.scenes.rewards.clear();
+  game().scene.DropObj(core::PLAYER_DROP_EXP, 20);
+  ASSERT_EQ(Count(host.scenes.rewards), 1);
+  EXPECT_EQ(host.scenes.rewards.begin()->second.image, "image/scene/obj/img_obj_fame2");
+  EXPECT_TRUE(host.scenes.rewards.begin()->second.flies);
+  Tap("drops");
+  EXPECT_EQ(base().nFame, fame + 20);
 }
 
 TEST_F(SceneBubbles, DropsLeftOnTheGroundAreKeptWhenThePlayerLeaves) {

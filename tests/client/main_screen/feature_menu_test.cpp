@@ -1,0 +1,215 @@
+// The feature menu of an ordinary scene: which features fill its slots, what each slot opens once the list is back,
+// the taps it answers with a box instead, and when the list slides back by itself.
+#include "client/achievement/windows.h"
+#include "client/avatar/windows.h"
+#include "client/bestie/windows.h"
+#include "client/casual_game/windows.h"
+#include "client/guild/windows.h"
+#include "client/item/windows.h"
+#include "client/ladder/windows.h"
+#include "client/lbs/windows.h"
+#include "client/main_screen/windows.h"
+#include "client/relation/windows.h"
+#include "client/star/windows.h"
+#include "core/guild/record.h"
+#include "core/me/me.h"
+#include "core/task/record.h"
+#include "support/client/probe.h"
+
+namespace perlan::client {
+namespace {
+
+class FeatureMenu : public Journey {
+ protected:
+  using Journey::Journey;
+
+  // Past the loading screen. Each window that the menu opens stands in as a bare one, so that only the opening is
+  // seen.
+  void Enter(const Value& save = PastGuideSave()) {
+    Login(save);
+    Wait({.seconds = 4});
+    Replace(host, UI_AVATAR);
+    Replace(host, UI_AVATARDIY);
+    Replace(host, UI_ATTRIBUTE);
+    Replace(host, UI_BESTIE);
+    Replace(host, UI_STARCONTACT);
+    Replace(host, UI_ITEM);
+    Replace(host, UI_FRIEND);
+    Replace(host, UI_ACHIEVEMENT);
+    Replace(host, UI_LBS);
+    Replace(host, UI_LEADERBOARD);
+    Replace(host, UI_GUILD);
+    Replace(host, UI_GUILD_HOME);
+    Replace(host, UI_PERSONALINFO);
+  }
+
+  void Reopen() {
+    ui().CloseWindow(UI_RIGHTMENU);
+    Open(UI_RIGHTMENU);
+  }
+
+  // The button of each filled slot, by the picture it was given.
+  std::vector<std::string> Slots(std::string_view row, int count) {
+    std::vector<std::string> shown;
+    for (int slot = 1; slot <= count; ++slot) {
+      const standin::Control& button = At(UI_RIGHTMENU, Text(row, slot));
+      if (button.IsVisible()) shown.push_back(button.Images().normal);
+    }
+    return shown;
+  }
+};
+
+TEST_F(FeatureMenu, EachSlotOpensItsFeatureOnceTheListIsBack) {
+  Enter();
+  ASSERT_TRUE(IsOpen(UI_RIGHTMENU));
+  EXPECT_THAT(Slots("BtnHorizontal", 6),
+              testing::ElementsAre("image/ui/player/icon_avatar_btn", "image/ui/player/icon_cosmetic_btn",
+                                   "image/ui/player/icon_property_btn", "image/ui/close_friend/icon_closefriend_btn",
+                                   "image/ui/player/icon_star_contact_btn", "image/ui/player/icon_bag_btn"));
+  EXPECT_THAT(Slots("BtnVertical", 5),
+              testing::ElementsAre("image/ui/player/icon_relation_btn", "image/ui/player/icon_achievement_btn",
+                                   "image/ui/player/icon_lbs_btn", "image/ui/player/icon_ladder_btn",
+                                   "image/ui/player/icon_gonghui_btn"));
+  const host::ButtonImages images = At(UI_RIGHTMENU, "BtnHorizontal2").Images();
+  EXPECT_EQ(images.selected, "image/ui/player/icon_cosmetic_btn_hl");
+  EXPECT_EQ(images.down, "image/ui/player/icon_cosmetic_btn_hl");
+  EXPECT_EQ(images.disabled, "image/ui/player/icon_cosmetic_btn");
+  const host::Size row = At(UI_RIGHTMENU, "ImgBackgroundLeft").GetSize();
+  EXPECT_DOUBLE_EQ(row.width, 0.09765625 + 0.0927734375 * 5);
+  EXPECT_DOUBLE_EQ(row.height, 0.14583333333333334);
+  EXPECT_DOUBLE_EQ(At(UI_RIGHTMENU, "ImgBackgroundTop").GetSize().height, 0.13020833333333334 + 0.1236979166666667 * 4);
+
+  const std::pair<const char*, WindowKey> cases[] = {
+      {"BtnHorizontal1", UI_AVATAR},    {"BtnHorizontal2", UI_AVATARDIY},     {"BtnHorizontal3", UI_ATTRIBUTE},
+      {"BtnHorizontal4", UI_BESTIE},    {"BtnHorizontal5", UI_STARCONTACT},   {"BtnHorizontal6", UI_ITEM},
+      {"BtnVertical1", UI_FRIEND},      {"BtnVertical2", UI_ACHIEVEMENT},     {"BtnVertical3", UI_LBS},
+      {"BtnVertical4", UI_LEADERBOARD}, {"BtnConfiguration", UI_PERSONALINFO}};
+  for (const auto& [slot, window] : cases) {
+    Tap("BtnRightMenu");
+    Tap(slot);
+    EXPECT_TRUE(IsOpen(window)) << slot;
+    EXPECT_EQ(At(UI_RIGHTMENU, "WndBackground").GetPosition().x, 2) << slot << ": the list is away";
+    EXPECT_EQ(At(UI_RIGHTMENU, "ImgRightMenuBg").GetPosition().x, 1) << slot << ": the menu button is back";
+    ui().CloseWindow(window);
+    Settle();
+  }
+  // The academy's button opens its home for a member, and the academy list for anyone else.
+  Tap("BtnRightMenu");
+  Tap("BtnVertical5");
+  EXPECT_EQ(IsOpen(UI_GUILD_HOME), core().me.GetPlayerGuildInfo()->sGuildId.has_value());
+  EXPECT_NE(IsOpen(UI_GUILD), IsOpen(UI_GUILD_HOME));
+}
+
+// A second tap before the list is back replaces the first window in the queue; the list, once out, goes back by itself
+// after five seconds.
+TEST_F(FeatureMenu, TheLastTapBeforeTheListIsBackOpensAndTheListGoesBackByItself) {
+  Enter();
+  Tap("BtnRightMenu");
+  ui().OnMessage({.window = "UI_RIGHTMENU", .control = "BtnHorizontal1"});
+  ui().OnMessage({.window = "UI_RIGHTMENU", .control = "BtnHorizontal3"});
+  Settle();
+  EXPECT_FALSE(IsOpen(UI_AVATAR));
+  EXPECT_TRUE(IsOpen(UI_ATTRIBUTE));
+  ui().CloseWindow(UI_ATTRIBUTE);
+
+  Tap("BtnRightMenu");
+  EXPECT_EQ(At(UI_RIGHTMENU, "WndBackground").GetPosition().x, 1);
+  Wait({.seconds = 4});
+  EXPECT_EQ(At(UI_RIGHTMENU, "WndBackground").GetPosition().x, 1);
+  Wait({.seconds = 2});
+  EXPECT_EQ(At(UI_RIGHTMENU, "WndBackground").GetPosition().x, 2);
+  EXPECT_EQ(At(UI_RIGHTMENU, "ImgRightMenuBg").GetPosition().x, 1);
+}
+
+// At the wardrobe's and the make-up room's steps the list stays out with the step's own guide button, which opens its
+// room.
+TEST_F(FeatureMenu, AtTheDressingStepsTheListWaitsForTheGuideButton) {
+  struct Case {
+    int step;
+    const char* button;
+    const char* other;
+    WindowKey window;
+  };
+  Enter();
+  for (const auto& [step, button, other, window] : {Case{4, "BtnAvatarGuide", "BtnAvatarDiyGuide", UI_AVATAR},
+                                                    Case{11, "BtnAvatarDiyGuide", "BtnAvatarGuide", UI_AVATARDIY}}) {
+    OnBoth([step = step](core::Core& side) { side.me.SetGuideInfo(step); });
+    Reopen();
+    EXPECT_EQ(TextOf(UI_RIGHTMENU, "TxtAvatarTip1") == "参加晚宴前先换个发型", step == 11) << step;
+    EXPECT_TRUE(At(UI_RIGHTMENU, "WndAvatarGuide").IsVisible()) << step;
+    Tap("BtnRightMenu");
+    Wait({.seconds = 10});
+    EXPECT_EQ(At(UI_RIGHTMENU, "WndBackground").GetPosition().x, 1) << step;
+    EXPECT_TRUE(At(UI_RIGHTMENU, button).IsVisible()) << step;
+    EXPECT_FALSE(At(UI_RIGHTMENU, other).IsVisible()) << step;
+    Tap(button);
+    EXPECT_TRUE(IsOpen(window)) << step;
+    ui().CloseWindow(window);
+    Settle();
+  }
+}
+
+// Taps that a box answers, or nothing: the list slides back all the same and no window opens.
+TEST_F(FeatureMenu, TheDressingRoomsAtTheStudioStepAnswerByTheOpenSubTasks) {
+  struct Case {
+    const char* subTasks;
+    const char* box;
+  };
+  for (const auto& [subTasks, box] :
+       {Case{R"([{"id": 1}, {"id": 2}, {"id": 3}])", "vud在工作室等你呢，先去找他吧"},
+        Case{R"([{"id": 2}, {"id": 3}])", "先要提升“气质”才行哦"}, Case{R"([{"id": 3}])", ""}}) {
+    Enter(PastGuideSave(
+        Text(R"({"guide": {"status": 46}, "task": {"list": [{"id": 3, "active": true, "sub": )", subTasks, "}]}}")));
+    for (const char* slot : {"BtnHorizontal1", "BtnHorizontal2"}) {
+      Tap("BtnRightMenu");
+      Tap(slot);
+      EXPECT_EQ(BoxText(), box) << subTasks << " " << slot;
+      if (*box) CloseBox();
+      EXPECT_FALSE(IsOpen(UI_AVATAR) || IsOpen(UI_AVATARDIY)) << subTasks << " " << slot;
+    }
+    Logout();
+  }
+}
+
+class StarterMenu : public FeatureMenu {
+ protected:
+  StarterMenu() { host.app.data.bStarterEdition = true; }
+};
+
+TEST_F(StarterMenu, TheLeaderboardsAskForTheFullPackage) {
+  Enter(PastGuideSave(R"({"base": {"level": 14, "reward_lv": 14, "fame": 0}, "star": {}})"));
+  ASSERT_TRUE(game().client.IsStarterEdition());
+  Tap("BtnRightMenu");
+  Tap("BtnVertical4");
+  EXPECT_EQ(BoxText(), "当前新手包不能使用排行榜功能，想体验完整功能请下载完整版游戏。");
+  EXPECT_FALSE(IsOpen(UI_LEADERBOARD));
+}
+
+// The review build withholds the star contacts, the backpack and the leaderboards, and packs the slots without them.
+class ReviewedMenu : public FeatureMenu {
+ protected:
+  ReviewedMenu() : FeatureMenu({.now = START_TIME, .platform = "nixa"}) {
+    host.config.pending = true;
+    host.app.device.sOemString = "brivane";  // the maker's own package asks for no bound account
+  }
+};
+
+TEST_F(ReviewedMenu, TheReviewBuildPacksTheSlotsWithoutItsWithheldFeatures) {
+  Enter();
+  ASSERT_TRUE(game().client.IsNixaAudit());
+  EXPECT_THAT(Slots("BtnHorizontal", 6),
+              testing::ElementsAre("image/ui/player/icon_avatar_btn", "image/ui/player/icon_cosmetic_btn",
+                                   "image/ui/player/icon_property_btn", "image/ui/close_friend/icon_closefriend_btn"));
+  EXPECT_THAT(Slots("BtnVertical", 5),
+              testing::ElementsAre("image/ui/player/icon_relation_btn", "image/ui/player/icon_achievement_btn",
+                                   "image/ui/player/icon_lbs_btn", "image/ui/player/icon_gonghui_btn"));
+  EXPECT_DOUBLE_EQ(At(UI_RIGHTMENU, "ImgBackgroundLeft").GetSize().width, 0.09765625 + 0.0927734375 * 3);
+  ui().CloseWindow(UI_CASUALGAME_LIST);  // the review build's first screen
+  Settle();
+  Tap("BtnRightMenu");
+  Tap("BtnVertical4");
+  EXPECT_TRUE(IsOpen(UI_GUILD) || IsOpen(UI_GUILD_HOME));
+}
+
+}  // namespace
+}  // namespace perlan::client
