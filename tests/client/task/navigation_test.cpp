@@ -145,6 +145,29 @@ TEST_F(GuidedKinds, EachKindLeadsToItsPlaceOrSaysWhy) {
   EXPECT_EQ(Guide(77904), (std::pair<bool, std::string>{true, "您已经在北京·王府井，与角色对话即可完成任务。"}));
 }
 
+// The bar is entered by talking to its doorman, so the arrow stands over his talk bubble: he is a man, mirrored, of
+// the men's default figure size (0.245254 by 0.722109), at 0.55, 0.15 of a layer twice as wide as high.
+TEST_F(GuidedKinds, TheWayIntoTheBarPointsAtTheDoormansBubble) {
+  AddTask(77905, R"({"type": "dialognpc", "cond": {"npcpos": {"npcid": 3, "scene": "bj_mix_bar", "posid": 1},
+                                                  "talkstep": [{"talkmsg": "你好", "answer": [{"txt": "你好"}]}]}})");
+  Login(PastGuideSave());
+  game().scene.LoadScene("bj_wudaokou");
+  Wait({.seconds = 5});
+  EXPECT_EQ(Guide(77905), (std::pair<bool, std::string>{true, ""}));
+  EXPECT_EQ(game().task_guide.GetCurGuideInfo().nStatus, GUIDE_STATUS_CLICK_NPC);
+  std::vector<host::Spot> arrows;
+  for (const auto& [id, thing] : host.scenes.things) {
+    if (thing.content == "image/ui/guide/guide_down_arrows") arrows.push_back(thing.spot);
+  }
+  ASSERT_EQ(arrows.size(), 1u);
+  // His bubble's mirrored talk point lies 0.36 of his width to the left and 0.96 of his height up.
+  const Number x = 0.55 - 0.36 * 0.245254 / 2;
+  const Number y = 0.15 + 0.96 * 0.722109;
+  EXPECT_EQ(arrows[0].layer, 3);
+  EXPECT_NEAR(arrows[0].x, x - 0.1 / 2 * 0.6, 1e-9);
+  EXPECT_NEAR(arrows[0].y, y + 0.14, 1e-9);
+}
+
 }  // namespace
 }  // namespace perlan::client
 
