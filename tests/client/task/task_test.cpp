@@ -26,6 +26,27 @@ class Tasks : public Journey {
 
   const core::TaskRecord* Record(int taskId) { return core().me.GetTaskInfo(taskId); }
   Task& task() { return game().task; }
+
+  // A branch task of the player's own, with these conditions and one sub-task that is done at once. Before the start.
+  void AddTask(int id, std::string_view condition) {
+    files.AppendTo("/common/task/tasklist_f.csv", Text(id, ",3,sample/added.json,\n"));
+    const auto append = [this](std::string_view path, const Value& entry) {
+      Value list = Json(*files.GetSetting(path));
+      list.AsList()->push_back(entry);
+      files.Override(path, host.world.services.codecs.WriteJson(list));
+    };
+    append("/common/task/task_condition.json",
+           Json(Text(R"({"id": )", id, R"(, "tasktype": 1, "condition": {)", condition, "}}")));
+    append(
+        Text("/common/task/task_content/", id % 100 + 1, ".json"),
+        Json(Text(R"({"id": )", id,
+                  R"(, "content": {"name": "添加", "getmethod": 1, "subtask": [{"type": "levelup", "cond": 1}]}})")));
+  }
+
+  void GoTo(std::string_view scene) {
+    game().scene.LoadScene(scene);
+    Wait({.seconds = 4});
+  }
 };
 
 TEST_F(Tasks, ThePhoneRingsAndTheLastReplyStartsTheTask) {
@@ -199,6 +220,51 @@ TEST_F(Tasks, AWaitingTalkMovesOnOnceTheWaitIsOver) {
   Settle();
   EXPECT_FALSE(Record(WAITING)->FindOpen(1));
   EXPECT_EQ(Sent("dialog_task").size(), 2u);
+}
+
+// A task that is taken only outdoors is new in an outdoor scene; a task finished above level 15 keeps it away until
+// two more outdoor scenes have loaded.
+TEST_F(Tasks, AFinishAboveLevelFifteenKeepsOutdoorTasksAwayForTwoOutdoorScenes) {
+  static constexpr int OUTDOOR = 77911;
+  constexpr int AT_FIFTEEN = 77912;
+  constexpr int AT_SIXTEEN = 77913;
+  AddTask(OUTDOOR, R"("accept_property": "outdoor_call", "outdoor": 1)");
+  AddTask(AT_FIFTEEN, R"("accept_property": "at_fifteen")");
+  AddTask(AT_SIXTEEN, R"("accept_property": "at_sixteen")");
+  // The magazine's calls count as outdoor scenes too: they keep away for now.
+  Login(PastGuideSave(
+      R"({"base": {"level": 15}, "task": {"push": [{"type": 2, "cd_time": {"week": 2922, "msec": 266400000}}]}})"));
+  Wait({.seconds = 3});
+  const auto isNew = [this] { return std::ranges::count(task().GetNewTaskTable(), OUTDOOR) == 1; };
+  const auto finish = [this](int taskId) {
+    ASSERT_TRUE(task().StartTask(taskId));
+    Settle();
+    ui().CloseOtherWindow();
+    ASSERT_TRUE(Record(taskId));
+    ASSERT_FALSE(Record(taskId)->bActive);
+  };
+  Unlock("outdoor_call");
+  ASSERT_EQ(game().scene.GetCurrentScene(), "sh_new_world");
+  EXPECT_TRUE(isNew());
+  GoTo("agent_office");
+  EXPECT_FALSE(isNew()) << "indoors";
+  GoTo("sh_new_world");
+  EXPECT_TRUE(isNew());
+
+  Unlock("at_fifteen");
+  finish(AT_FIFTEEN);
+  EXPECT_TRUE(isNew()) << "a finish at level 15 keeps nothing away";
+
+  OnBoth([this](core::Core& side) { side.me.AddExp(side.me.GetBaseAttrib().nMaxExp, game().Now()); });
+  ASSERT_EQ(base().nLevel, 16);
+  Unlock("at_sixteen");
+  finish(AT_SIXTEEN);
+  EXPECT_FALSE(isNew());
+  GoTo("bj_wangfujing");
+  EXPECT_FALSE(isNew()) << "one outdoor scene";
+  GoTo("agent_office");
+  GoTo("sh_new_world");
+  EXPECT_TRUE(isNew()) << "the second outdoor scene";
 }
 
 // The shop assistant on Wangfujing offers her task by a talk at her place.
