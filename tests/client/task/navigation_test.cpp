@@ -38,6 +38,10 @@ TEST_F(Navigation, LeadsAcrossTwoCitiesToTheNpc) {
   EXPECT_EQ(guide().GetCurGuideTask(), PHONE_TASK);
   EXPECT_EQ(guide().GetGuideNextScene(false), "bj_wangfujing");
   EXPECT_THAT(Screen(), HasSubstr("marks: guide_down_arrows"));
+  // A load of the same scene clears the arrow, and the next step places it anew.
+  game().scene.LoadScene("sh_new_world");
+  Wait({.seconds = 4});
+  EXPECT_THAT(Screen(), HasSubstr("marks: guide_down_arrows"));
   Tap("机场");
   EXPECT_THAT(Screen(), HasSubstr("北京·王府井 <guide_left_arrows>"));
   Tap("list/2");
