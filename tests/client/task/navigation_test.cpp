@@ -154,6 +154,8 @@ TEST_F(GuidedKinds, EachKindLeadsToItsPlaceOrSaysWhy) {
 TEST_F(GuidedKinds, TheWayIntoTheBarPointsAtTheDoormansBubble) {
   AddTask(77905, R"({"type": "dialognpc", "cond": {"npcpos": {"npcid": 3, "scene": "bj_mix_bar", "posid": 1},
                                                   "talkstep": [{"talkmsg": "你好", "answer": [{"txt": "你好"}]}]}})");
+  AddTask(77906, R"({"type": "dialognpc", "cond": {"npcpos": {"npcid": 3, "scene": "bj_wangfujing", "posid": 1},
+                                                  "talkstep": [{"talkmsg": "你好", "answer": [{"txt": "你好"}]}]}})");
   Login(PastGuideSave());
   game().scene.LoadScene("bj_wudaokou");
   Wait({.seconds = 5});
@@ -170,6 +172,11 @@ TEST_F(GuidedKinds, TheWayIntoTheBarPointsAtTheDoormansBubble) {
   EXPECT_EQ(arrows[0].layer, 3);
   EXPECT_NEAR(arrows[0].x, x - 0.1 / 2 * 0.6, 1e-9);
   EXPECT_NEAR(arrows[0].y, y + 0.14, 1e-9);
+
+  // Any other way out of the street is a door or a transport, whoever stands there.
+  game().task_guide.StopGuide();
+  EXPECT_EQ(Guide(77906), (std::pair<bool, std::string>{true, ""}));
+  EXPECT_EQ(game().task_guide.GetCurGuideInfo().nStatus, GUIDE_STATUS_CLICK_TRAGGER);
 }
 
 }  // namespace

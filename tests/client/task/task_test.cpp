@@ -135,6 +135,9 @@ TEST_F(Tasks, ACallRingsAboveTheMainScreenOfTheSceneThatLoadsAndOneBrokenOffRing
 }
 
 TEST_F(Tasks, APricedAnswerABubbleRoundAndTheReward) {
+  const std::string rewards(*files.GetSetting("/common/task/task_reward_f.csv"));
+  files.Override("/common/task/task_reward_f.csv",
+                 ReplaceAll(rewards, "\n77001,30,,100,,,,,,,,,,,,", "\n77001,30,2,100,3,4,,,,,,,,,,"));
   Login(PastGuideSave());
   OnBoth([](core::Core& side) { side.me.SetTaskProperty("sample_phone_call", START_TIME); });
   ASSERT_TRUE(task().StartTask(PHONE_TASK));
@@ -172,6 +175,10 @@ TEST_F(Tasks, APricedAnswerABubbleRoundAndTheReward) {
   EXPECT_FALSE(Record(PHONE_TASK)->bActive);
   EXPECT_EQ(Sent("finish_task"), List{PHONE_TASK});
   EXPECT_EQ(core().me.GetPlayerDropReward(core::PLAYER_DROP_MONEY1).amount, cash + 100);
+  // The piles lie in the scene in their order: experience, fame, cash, diamonds and energy.
+  EXPECT_THAT(Screen(), HasSubstr("on the ground: [33] +30经验 <exp2> (drop/1)   [34] +2名望"));
+  EXPECT_THAT(Screen(), HasSubstr("+100现金 <money1_3> (drop/3)   [36] +3钻石 <money2> (drop/4)   [37] +1体力"));
+  EXPECT_THAT(Screen(), HasSubstr("+1体力 <energy> (drop/8)   [41] pick up all"));
 }
 
 // On the screen each tracker button is followed by its own marks: its label and the category of its task.
