@@ -207,6 +207,17 @@ TEST_F(Routes, TenHopsAtMostAndGatesOnTheWay) {
   EXPECT_EQ(graph().FindShortfall("famous"), "名望");
   EXPECT_TRUE(graph().SearchWay("g0", "beyond").empty());  // a gated city also blocks the way through it
   EXPECT_EQ(graph().FindCity("gated"), "gated");
+  // A room's city is the first city its doors lead to; rooms that only lead into each other have none.
+  const auto door = [this](const std::string& from, const std::string& to) {
+    TriggerRow row;
+    row.scene = to;
+    graph().AddTrigger(from, row);
+  };
+  door("room", "hall");
+  door("hall", "room");
+  EXPECT_EQ(graph().FindCity("room"), std::nullopt);
+  door("hall", "g0");
+  EXPECT_EQ(graph().FindCity("room"), "g0");
 
   Line("taiwan_1", "r0");
   EXPECT_TRUE(graph().SearchWay("taiwan_1", "r0").empty());
