@@ -27,8 +27,9 @@ class Tasks : public Journey {
   const core::TaskRecord* Record(int taskId) { return core().me.GetTaskInfo(taskId); }
   Task& task() { return game().task; }
 
-  // A branch task of the player's own, with these conditions and one sub-task that is done at once. Before the start.
-  void AddTask(int id, std::string_view condition) {
+  // A branch task of the player's own, with these conditions and one sub-task, by default one that is done at once.
+  // Before the start.
+  void AddTask(int id, std::string_view condition, std::string_view subtask = R"({"type": "levelup", "cond": 1})") {
     files.AppendTo("/common/task/tasklist_f.csv", Text(id, ",3,sample/added.json,\n"));
     const auto append = [this](std::string_view path, const Value& entry) {
       Value list = Json(*files.GetSetting(path));
@@ -39,8 +40,7 @@ class Tasks : public Journey {
            Json(Text(R"({"id": )", id, R"(, "tasktype": 1, "condition": {)", condition, "}}")));
     append(
         Text("/common/task/task_content/", id % 100 + 1, ".json"),
-        Json(Text(R"({"id": )", id,
-                  R"(, "content": {"name": "添加", "getmethod": 1, "subtask": [{"type": "levelup", "cond": 1}]}})")));
+        Json(Text(R"({"id": )", id, R"(, "content": {"name": "添加", "getmethod": 1, "subtask": [)", subtask, "]}}")));
   }
 
   void GoTo(std::string_view scene) {
@@ -197,6 +197,27 @@ TEST_F(Tasks, TheTrackerShowsEachTaskWithItsOwnMarks) {
   ASSERT_EQ(task().GetOrderedActiveTask().size(), 2u);
   EXPECT_THAT(Screen(), HasSubstr("(BtnTask1)   <task_zhixian_icon>   ["));
   EXPECT_THAT(Screen(), HasSubstr("(BtnTask2)   <new_task_label>"));
+}
+
+// The task started last comes first, and the other open ones follow by category, main before branch, whenever they
+// were started.
+TEST_F(Tasks, TheTrackerPutsTheLastStartedFirstAndTheRestByCategory) {
+  constexpr int BRANCH = 77002;
+  constexpr int LAST = 77921;  // a branch task too
+  AddTask(LAST, R"("accept_property": "branch_last")", R"({"type": "levelup", "cond": 99})");
+  Login(PastGuideSave());
+  Wait({.seconds = 3});
+  OnBoth([this](core::Core& side) {
+    for (const char* property : {"sample_phone_call", "sample_every_kind", "branch_last"}) {
+      side.me.SetTaskProperty(property, game().Now());
+    }
+  });
+  for (const int taskId : {PHONE_TASK, BRANCH, LAST}) {
+    ASSERT_TRUE(task().StartTask(taskId));
+    Wait({.seconds = 1});
+  }
+  EXPECT_EQ(task().GetOrderedActiveTask(),
+            (std::vector<ActiveTaskEntry>{{LAST, false}, {PHONE_TASK, false}, {BRANCH, false}}));
 }
 
 TEST(TaskTimeText, TheMinuteThatHasBegunCounts) {
