@@ -51,6 +51,7 @@ class Tasks : public Journey {
 
 TEST_F(Tasks, ThePhoneRingsAndTheLastReplyStartsTheTask) {
   Login(PastGuideSave());
+  EXPECT_FALSE(task().StartTask(PHONE_TASK)) << "not to be taken yet";
   Unlock("sample_phone_call");
   ASSERT_TRUE(IsOpen(UI_TELNOTIFY));
   EXPECT_EQ(TextOf(UI_TELNOTIFY, "TxtCaption"), "主编苏珊来电");
@@ -137,7 +138,7 @@ TEST_F(Tasks, ACallRingsAboveTheMainScreenOfTheSceneThatLoadsAndOneBrokenOffRing
 TEST_F(Tasks, APricedAnswerABubbleRoundAndTheReward) {
   const std::string rewards(*files.GetSetting("/common/task/task_reward_f.csv"));
   files.Override("/common/task/task_reward_f.csv",
-                 ReplaceAll(rewards, "\n77001,30,,100,,,,,,,,,,,,", "\n77001,30,2,100,3,4,,,,,,,,,,"));
+                 ReplaceAll(rewards, "\n77001,30,,100,,,,,,,,,,,,", "\n77001,30,2,100,3,4,,5,6,7,8,,,,,"));
   Login(PastGuideSave());
   OnBoth([](core::Core& side) { side.me.SetTaskProperty("sample_phone_call", START_TIME); });
   ASSERT_TRUE(task().StartTask(PHONE_TASK));
@@ -175,10 +176,12 @@ TEST_F(Tasks, APricedAnswerABubbleRoundAndTheReward) {
   EXPECT_FALSE(Record(PHONE_TASK)->bActive);
   EXPECT_EQ(Sent("finish_task"), List{PHONE_TASK});
   EXPECT_EQ(core().me.GetPlayerDropReward(core::PLAYER_DROP_MONEY1).amount, cash + 100);
-  // The piles lie in the scene in their order: experience, fame, cash, diamonds and energy.
+  // The piles lie in the scene in their order: experience, fame, cash, diamonds, energy and the skills.
   EXPECT_THAT(Screen(), HasSubstr("on the ground: [33] +30经验 <exp2> (drop/1)   [34] +2名望"));
   EXPECT_THAT(Screen(), HasSubstr("+100现金 <money1_3> (drop/3)   [36] +3钻石 <money2> (drop/4)   [37] +1体力"));
-  EXPECT_THAT(Screen(), HasSubstr("+1体力 <energy> (drop/8)   [41] pick up all"));
+  EXPECT_THAT(Screen(), HasSubstr("+1体力 <energy> (drop/8)   [41] +5舞蹈 <baby_dance1> (drop/9)   [42] +5魅力"));
+  EXPECT_THAT(Screen(), HasSubstr("+1魅力 <baby_charm1> (drop/11)   [44] +5音乐"));
+  EXPECT_THAT(Screen(), HasSubstr("+2音乐 <baby_music1> (drop/13)   [46] +5表演 <baby_show1> (drop/14)   [47] +3表演"));
 }
 
 // On the screen each tracker button is followed by its own marks: its label and the category of its task.
