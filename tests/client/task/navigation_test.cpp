@@ -1,3 +1,4 @@
+#include "client/main_screen/windows.h"
 #include "client/runtime/client.h"
 #include "client/scene/scene.h"
 #include "client/task/task.h"
@@ -221,6 +222,20 @@ TEST_F(Routes, TenHopsAtMostAndGatesOnTheWay) {
 
   Line("taiwan_1", "r0");
   EXPECT_TRUE(graph().SearchWay("taiwan_1", "r0").empty());
+}
+
+// With the private plane owned, every plane scene boards it; the one the player stands in only while the left bar
+// shows the plane's button.
+TEST_F(Routes, ThePlaneBoardsEverywhereButHereOnlyByItsButton) {
+  Login(PastGuideSave(R"({"home": [{"id": 1}, {"id": 22}]})"));
+  Wait({.seconds = 3});
+  ASSERT_EQ(game().scene.GetCurrentScene(), "sh_new_world");
+  const auto aboard = [this](const std::string& from) { return graph().SearchWay(from, "airplane_home").size(); };
+  EXPECT_EQ(aboard("sh_new_world"), 2u);
+  EXPECT_EQ(aboard("bj_wangfujing"), 2u);
+  ui().CloseWindow(UI_LEFTBAR);
+  EXPECT_GT(aboard("sh_new_world"), 2u);
+  EXPECT_EQ(aboard("bj_wangfujing"), 2u);
 }
 
 }  // namespace
