@@ -31,8 +31,9 @@ struct ModelSize {
   Number height;
 };
 
+// The default figure sizes, women's and men's.
 ModelSize MODEL_SIZE(core::Sex sex) {
-  return sex == core::PLAYER_FEMALE ? ModelSize{0.245254, 0.722109} : ModelSize{0.255254, 0.712109};
+  return sex == core::PLAYER_FEMALE ? ModelSize{0.255254, 0.712109} : ModelSize{0.245254, 0.722109};
 }
 
 }  // namespace

@@ -304,6 +304,33 @@ TEST_F(FilmJob, TheGuideHintBeforeTheShoot) {
   EXPECT_THAT(Screen(), Not(HasSubstr("正式开拍前")));
 }
 
+// Leaving the office with a booked job whose lines were never read asks first; once they are read it asks no more.
+TEST_F(FilmJob, LeavingTheOfficeBeforeTheScriptIsReadAsksFirst) {
+  constexpr char QUESTION[] = "您还没有查看凤仪天下的台词，是否先读完台词后离开？";
+  Enter();
+  Book("凤仪天下");
+  Tap("door/bj_wangfujing");
+  EXPECT_EQ(BoxText(), QUESTION);
+  Tap("直接离开");
+  Wait({.seconds = 5});
+  ASSERT_EQ(game().scene.GetCurrentScene(), "bj_wangfujing");
+  EXPECT_FALSE(Held()->tbScript);
+
+  game().scene.LoadScene("agent_office");
+  Wait({.seconds = 5});
+  Tap("door/bj_wangfujing");
+  EXPECT_EQ(BoxText(), QUESTION);
+  Tap("先读台词");
+  ASSERT_TRUE(IsOpen(UI_JOBREADSCRIPT));
+  EXPECT_EQ(game().scene.GetCurrentScene(), "agent_office");
+  EXPECT_TRUE(Held()->tbScript);
+  Tap("BtnClose");
+  Tap("door/bj_wangfujing");
+  EXPECT_EQ(BoxText(), "");
+  Wait({.seconds = 5});
+  EXPECT_EQ(game().scene.GetCurrentScene(), "bj_wangfujing");
+}
+
 TEST_F(FilmJob, GivingUp) {
   Enter();
   BookAndGo("无法说出口");

@@ -484,6 +484,46 @@ TEST_F(SharingOnNixa, TheChooserOffersTheNixaAppWhichGetsTheCommentAlone) {
   EXPECT_THAT(host.phone.shares[0].text, Not(HasSubstr("http")));
 }
 
+// On the maker's own edition a press claims the next job share reward, for a cover and an invitation alike, and the
+// share goes on: a cover's success then claims the one after it, an invitation's claims nothing more.
+class SharingOnTheOwnEdition : public Journey {
+ protected:
+  SharingOnTheOwnEdition() : Journey({.now = START_TIME, .platform = "nixa"}) {
+    host.app.device.sOemString = "makerinner";
+  }
+  int Claims() { return Count(Sent("share_daily_reward")); }
+};
+
+TEST_F(SharingOnTheOwnEdition, APressClaimsTheNextRewardAndTheShareGoesOn) {
+  Login(PastGuideSave());
+  Wait({.seconds = 2});
+  ui().CloseOtherWindow();
+  Open(UI_ESTIMATESHARE, {.sWnd = "UI_RECRUIT"});
+  EXPECT_FALSE(At(UI_ESTIMATESHARE, "ImgBonus").IsVisible());
+  Tap("BtnWeibo");
+  EXPECT_EQ(Claims(), 1) << "at the press";
+  ASSERT_THAT(host.phone.shares, SizeIs(1));
+  EXPECT_EQ(BoxText(), "分享成功");
+  CloseBox();
+  EXPECT_EQ(Claims(), 1);
+  EXPECT_TRUE(IsOpen(UI_ESTIMATESHARE));
+  ui().CloseWindow(UI_ESTIMATESHARE);
+
+  // The day's second and last job reward goes at the press; the success finds none left and just closes.
+  core::NewsRecord cover{.nType = core::NEWS_ESTIMATE, .nEstimateId = 1, .nStar = 5};
+  Open(UI_ESTIMATESHARE, {.tbNewsInfo = cover, .sWnd = "UI_NEWS"});
+  EXPECT_TRUE(At(UI_ESTIMATESHARE, "ImgBonus").IsVisible());
+  Tap("BtnWeibo");
+  EXPECT_EQ(Claims(), 2) << "at the press";
+  EXPECT_FALSE(At(UI_ESTIMATESHARE, "ImgBonus").IsVisible());
+  ASSERT_THAT(host.phone.shares, SizeIs(2));
+  EXPECT_EQ(BoxText(), "分享成功");
+  CloseBox();
+  EXPECT_EQ(Claims(), 2);
+  EXPECT_FALSE(IsOpen(UI_ESTIMATESHARE));
+  EXPECT_FALSE(IsOpen(UI_RECVREWARD));
+}
+
 // Locked backgrounds name what they wait for: the level with its icon, the rank with its picture.
 TEST_F(Sharing, ALockedBackgroundShowsTheLevelOrTheRankItWaitsFor) {
   files.Override("/common/share/background.csv",

@@ -1,3 +1,4 @@
+#include "client/main_screen/windows.h"
 #include "client/runtime/client.h"
 #include "client/scene/scene.h"
 #include "client/task/task.h"
@@ -37,6 +38,10 @@ TEST_F(Navigation, LeadsAcrossTwoCitiesToTheNpc) {
   EXPECT_FALSE(IsOpen(UI_TASKINFO));
   EXPECT_EQ(guide().GetCurGuideTask(), PHONE_TASK);
   EXPECT_EQ(guide().GetGuideNextScene(false), "bj_wangfujing");
+  EXPECT_THAT(Screen(), HasSubstr("marks: guide_down_arrows"));
+  // A load of the same scene clears the arrow, and the next step places it anew.
+  game().scene.LoadScene("sh_new_world");
+  Wait({.seconds = 4});
   EXPECT_THAT(Screen(), HasSubstr("marks: guide_down_arrows"));
   Tap("机场");
   EXPECT_THAT(Screen(), HasSubstr("北京·王府井 <guide_left_arrows>"));
@@ -145,6 +150,36 @@ TEST_F(GuidedKinds, EachKindLeadsToItsPlaceOrSaysWhy) {
   EXPECT_EQ(Guide(77904), (std::pair<bool, std::string>{true, "您已经在北京·王府井，与角色对话即可完成任务。"}));
 }
 
+// The bar is entered by talking to its doorman, so the arrow stands over his talk bubble: he is a man, mirrored, of
+// the men's default figure size (0.245254 by 0.722109), at 0.55, 0.15 of a layer twice as wide as high.
+TEST_F(GuidedKinds, TheWayIntoTheBarPointsAtTheDoormansBubble) {
+  AddTask(77905, R"({"type": "dialognpc", "cond": {"npcpos": {"npcid": 3, "scene": "bj_mix_bar", "posid": 1},
+                                                  "talkstep": [{"talkmsg": "你好", "answer": [{"txt": "你好"}]}]}})");
+  AddTask(77906, R"({"type": "dialognpc", "cond": {"npcpos": {"npcid": 3, "scene": "bj_wangfujing", "posid": 1},
+                                                  "talkstep": [{"talkmsg": "你好", "answer": [{"txt": "你好"}]}]}})");
+  Login(PastGuideSave());
+  game().scene.LoadScene("bj_wudaokou");
+  Wait({.seconds = 5});
+  EXPECT_EQ(Guide(77905), (std::pair<bool, std::string>{true, ""}));
+  EXPECT_EQ(game().task_guide.GetCurGuideInfo().nStatus, GUIDE_STATUS_CLICK_NPC);
+  std::vector<host::Spot> arrows;
+  for (const auto& [id, thing] : host.scenes.things) {
+    if (thing.content == "image/ui/guide/guide_down_arrows") arrows.push_back(thing.spot);
+  }
+  ASSERT_EQ(arrows.size(), 1u);
+  // His bubble's mirrored talk point lies 0.36 of his width to the left and 0.96 of his height up.
+  const Number x = 0.55 - 0.36 * 0.245254 / 2;
+  const Number y = 0.15 + 0.96 * 0.722109;
+  EXPECT_EQ(arrows[0].layer, 3);
+  EXPECT_NEAR(arrows[0].x, x - 0.1 / 2 * 0.6, 1e-9);
+  EXPECT_NEAR(arrows[0].y, y + 0.14, 1e-9);
+
+  // Any other way out of the street is a door or a transport, whoever stands there.
+  game().task_guide.StopGuide();
+  EXPECT_EQ(Guide(77906), (std::pair<bool, std::string>{true, ""}));
+  EXPECT_EQ(game().task_guide.GetCurGuideInfo().nStatus, GUIDE_STATUS_CLICK_TRAGGER);
+}
+
 }  // namespace
 }  // namespace perlan::client
 
@@ -173,9 +208,34 @@ TEST_F(Routes, TenHopsAtMostAndGatesOnTheWay) {
   EXPECT_EQ(graph().FindShortfall("famous"), "名望");
   EXPECT_TRUE(graph().SearchWay("g0", "beyond").empty());  // a gated city also blocks the way through it
   EXPECT_EQ(graph().FindCity("gated"), "gated");
+  // A room's city is the first city its doors lead to; rooms that only lead into each other have none.
+  const auto door = [this](const std::string& from, const std::string& to) {
+    TriggerRow row;
+    row.scene = to;
+    graph().AddTrigger(from, row);
+  };
+  door("room", "hall");
+  door("hall", "room");
+  EXPECT_EQ(graph().FindCity("room"), std::nullopt);
+  door("hall", "g0");
+  EXPECT_EQ(graph().FindCity("room"), "g0");
 
   Line("taiwan_1", "r0");
   EXPECT_TRUE(graph().SearchWay("taiwan_1", "r0").empty());
+}
+
+// With the private plane owned, every plane scene boards it; the one the player stands in only while the left bar
+// shows the plane's button.
+TEST_F(Routes, ThePlaneBoardsEverywhereButHereOnlyByItsButton) {
+  Login(PastGuideSave(R"({"home": [{"id": 1}, {"id": 22}]})"));
+  Wait({.seconds = 3});
+  ASSERT_EQ(game().scene.GetCurrentScene(), "sh_new_world");
+  const auto aboard = [this](const std::string& from) { return graph().SearchWay(from, "airplane_home").size(); };
+  EXPECT_EQ(aboard("sh_new_world"), 2u);
+  EXPECT_EQ(aboard("bj_wangfujing"), 2u);
+  ui().CloseWindow(UI_LEFTBAR);
+  EXPECT_GT(aboard("sh_new_world"), 2u);
+  EXPECT_EQ(aboard("bj_wangfujing"), 2u);
 }
 
 }  // namespace

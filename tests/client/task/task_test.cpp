@@ -26,10 +26,32 @@ class Tasks : public Journey {
 
   const core::TaskRecord* Record(int taskId) { return core().me.GetTaskInfo(taskId); }
   Task& task() { return game().task; }
+
+  // A branch task of the player's own, with these conditions and one sub-task, by default one that is done at once.
+  // Before the start.
+  void AddTask(int id, std::string_view condition, std::string_view subtask = R"({"type": "levelup", "cond": 1})") {
+    files.AppendTo("/common/task/tasklist_f.csv", Text(id, ",3,sample/added.json,\n"));
+    const auto append = [this](std::string_view path, const Value& entry) {
+      Value list = Json(*files.GetSetting(path));
+      list.AsList()->push_back(entry);
+      files.Override(path, host.world.services.codecs.WriteJson(list));
+    };
+    append("/common/task/task_condition.json",
+           Json(Text(R"({"id": )", id, R"(, "tasktype": 1, "condition": {)", condition, "}}")));
+    append(
+        Text("/common/task/task_content/", id % 100 + 1, ".json"),
+        Json(Text(R"({"id": )", id, R"(, "content": {"name": "添加", "getmethod": 1, "subtask": [)", subtask, "]}}")));
+  }
+
+  void GoTo(std::string_view scene) {
+    game().scene.LoadScene(scene);
+    Wait({.seconds = 4});
+  }
 };
 
 TEST_F(Tasks, ThePhoneRingsAndTheLastReplyStartsTheTask) {
   Login(PastGuideSave());
+  EXPECT_FALSE(task().StartTask(PHONE_TASK)) << "not to be taken yet";
   Unlock("sample_phone_call");
   ASSERT_TRUE(IsOpen(UI_TELNOTIFY));
   EXPECT_EQ(TextOf(UI_TELNOTIFY, "TxtCaption"), "主编苏珊来电");
@@ -114,6 +136,9 @@ TEST_F(Tasks, ACallRingsAboveTheMainScreenOfTheSceneThatLoadsAndOneBrokenOffRing
 }
 
 TEST_F(Tasks, APricedAnswerABubbleRoundAndTheReward) {
+  const std::string rewards(*files.GetSetting("/common/task/task_reward_f.csv"));
+  files.Override("/common/task/task_reward_f.csv",
+                 ReplaceAll(rewards, "\n77001,30,,100,,,,,,,,,,,,", "\n77001,30,2,100,3,4,,5,6,7,8,,,,,"));
   Login(PastGuideSave());
   OnBoth([](core::Core& side) { side.me.SetTaskProperty("sample_phone_call", START_TIME); });
   ASSERT_TRUE(task().StartTask(PHONE_TASK));
@@ -151,6 +176,12 @@ TEST_F(Tasks, APricedAnswerABubbleRoundAndTheReward) {
   EXPECT_FALSE(Record(PHONE_TASK)->bActive);
   EXPECT_EQ(Sent("finish_task"), List{PHONE_TASK});
   EXPECT_EQ(core().me.GetPlayerDropReward(core::PLAYER_DROP_MONEY1).amount, cash + 100);
+  // The piles lie in the scene in their order: experience, fame, cash, diamonds, energy and the skills.
+  EXPECT_THAT(Screen(), HasSubstr("on the ground: [33] +30经验 <exp2> (drop/1)   [34] +2名望"));
+  EXPECT_THAT(Screen(), HasSubstr("+100现金 <money1_3> (drop/3)   [36] +3钻石 <money2> (drop/4)   [37] +1体力"));
+  EXPECT_THAT(Screen(), HasSubstr("+1体力 <energy> (drop/8)   [41] +5舞蹈 <baby_dance1> (drop/9)   [42] +5魅力"));
+  EXPECT_THAT(Screen(), HasSubstr("+1魅力 <baby_charm1> (drop/11)   [44] +5音乐"));
+  EXPECT_THAT(Screen(), HasSubstr("+2音乐 <baby_music1> (drop/13)   [46] +5表演 <baby_show1> (drop/14)   [47] +3表演"));
 }
 
 // On the screen each tracker button is followed by its own marks: its label and the category of its task.
@@ -169,6 +200,27 @@ TEST_F(Tasks, TheTrackerShowsEachTaskWithItsOwnMarks) {
   ASSERT_EQ(task().GetOrderedActiveTask().size(), 2u);
   EXPECT_THAT(Screen(), HasSubstr("(BtnTask1)   <task_zhixian_icon>   ["));
   EXPECT_THAT(Screen(), HasSubstr("(BtnTask2)   <new_task_label>"));
+}
+
+// The task started last comes first, and the other open ones follow by category, main before branch, whenever they
+// were started.
+TEST_F(Tasks, TheTrackerPutsTheLastStartedFirstAndTheRestByCategory) {
+  constexpr int BRANCH = 77002;
+  constexpr int LAST = 77921;  // a branch task too
+  AddTask(LAST, R"("accept_property": "branch_last")", R"({"type": "levelup", "cond": 99})");
+  Login(PastGuideSave());
+  Wait({.seconds = 3});
+  OnBoth([this](core::Core& side) {
+    for (const char* property : {"sample_phone_call", "sample_every_kind", "branch_last"}) {
+      side.me.SetTaskProperty(property, game().Now());
+    }
+  });
+  for (const int taskId : {PHONE_TASK, BRANCH, LAST}) {
+    ASSERT_TRUE(task().StartTask(taskId));
+    Wait({.seconds = 1});
+  }
+  EXPECT_EQ(task().GetOrderedActiveTask(),
+            (std::vector<ActiveTaskEntry>{{LAST, false}, {PHONE_TASK, false}, {BRANCH, false}}));
 }
 
 TEST(TaskTimeText, TheMinuteThatHasBegunCounts) {
@@ -199,6 +251,51 @@ TEST_F(Tasks, AWaitingTalkMovesOnOnceTheWaitIsOver) {
   Settle();
   EXPECT_FALSE(Record(WAITING)->FindOpen(1));
   EXPECT_EQ(Sent("dialog_task").size(), 2u);
+}
+
+// A task that is taken only outdoors is new in an outdoor scene; a task finished above level 15 keeps it away until
+// two more outdoor scenes have loaded.
+TEST_F(Tasks, AFinishAboveLevelFifteenKeepsOutdoorTasksAwayForTwoOutdoorScenes) {
+  static constexpr int OUTDOOR = 77911;
+  constexpr int AT_FIFTEEN = 77912;
+  constexpr int AT_SIXTEEN = 77913;
+  AddTask(OUTDOOR, R"("accept_property": "outdoor_call", "outdoor": 1)");
+  AddTask(AT_FIFTEEN, R"("accept_property": "at_fifteen")");
+  AddTask(AT_SIXTEEN, R"("accept_property": "at_sixteen")");
+  // The magazine's calls count as outdoor scenes too: they keep away for now.
+  Login(PastGuideSave(
+      R"({"base": {"level": 15}, "task": {"push": [{"type": 2, "cd_time": {"week": 2922, "msec": 266400000}}]}})"));
+  Wait({.seconds = 3});
+  const auto isNew = [this] { return std::ranges::count(task().GetNewTaskTable(), OUTDOOR) == 1; };
+  const auto finish = [this](int taskId) {
+    ASSERT_TRUE(task().StartTask(taskId));
+    Settle();
+    ui().CloseOtherWindow();
+    ASSERT_TRUE(Record(taskId));
+    ASSERT_FALSE(Record(taskId)->bActive);
+  };
+  Unlock("outdoor_call");
+  ASSERT_EQ(game().scene.GetCurrentScene(), "sh_new_world");
+  EXPECT_TRUE(isNew());
+  GoTo("agent_office");
+  EXPECT_FALSE(isNew()) << "indoors";
+  GoTo("sh_new_world");
+  EXPECT_TRUE(isNew());
+
+  Unlock("at_fifteen");
+  finish(AT_FIFTEEN);
+  EXPECT_TRUE(isNew()) << "a finish at level 15 keeps nothing away";
+
+  OnBoth([this](core::Core& side) { side.me.AddExp(side.me.GetBaseAttrib().nMaxExp, game().Now()); });
+  ASSERT_EQ(base().nLevel, 16);
+  Unlock("at_sixteen");
+  finish(AT_SIXTEEN);
+  EXPECT_FALSE(isNew());
+  GoTo("bj_wangfujing");
+  EXPECT_FALSE(isNew()) << "one outdoor scene";
+  GoTo("agent_office");
+  GoTo("sh_new_world");
+  EXPECT_TRUE(isNew()) << "the second outdoor scene";
 }
 
 // The shop assistant on Wangfujing offers her task by a talk at her place.

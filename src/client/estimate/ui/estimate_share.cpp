@@ -48,6 +48,10 @@ class EstimateShare final : public ShareWindow {
 
   std::string Comment() const override { return comment_.sDesc; }
 
+  // On the maker's own edition a press claims the next job share reward, the invitation's too, and the share goes on.
+  std::optional<core::ShareKind> PressClaimKind() const override { return core::SHARE_DAILY_REWARD_JOB; }
+  void OnPressClaimed(const core::ShareRewardSetting&, int platform) override { Send(platform); }
+
   void DrawPicture() {
     SetImage("ImgScreenBg", comment_.sPic);
     if (recruiting_) {

@@ -56,13 +56,18 @@ ShareContent ShareWindow::GenerateShareContent(std::string_view channel, int pla
 }
 
 void ShareWindow::ShareTo(int platform) {
-  if (kind_ && game.client.IsIOSPerlanOem()) {
-    const std::optional<core::ShareRewardSetting> next = game.share.GetNextDailyReward(*kind_);
-    if (next && game.share.ShareDailyReward(*kind_)) {
+  const std::optional<core::ShareKind> claim = PressClaimKind();
+  if (claim && game.client.IsIOSPerlanOem()) {
+    const std::optional<core::ShareRewardSetting> next = game.share.GetNextDailyReward(*claim);
+    if (next && game.share.ShareDailyReward(*claim)) {
       DrawBonusLine();
       return OnPressClaimed(*next, platform);
     }
   }
+  Send(platform);
+}
+
+void ShareWindow::Send(int platform) {
   const ShareContent content = GenerateShareContent("", platform);
   game.host.phone.GetShareStatus();
   if (game.host.phone.Share(platform, content.file, content.text)) {

@@ -32,6 +32,8 @@ class ShareWindow : public Window, public ShareSource {
   std::string snapshot(std::string_view channel, int platform);
   // A target button of the window's own.
   void ShareTo(int platform);
+  // The picture and the text handed to the phone's share, whose outcome is read in a later frame.
+  void Send(int platform);
   // The four targets' buttons and the close button.
   void BindTargets();
   // Hidden when the day's rewards are used up, or when the window's shares earn none.
@@ -47,7 +49,9 @@ class ShareWindow : public Window, public ShareSource {
   // A finished share of this window's own buttons: by default the box, then OnShared after a success.
   virtual void OnOutcome(bool shared);
   virtual void OnShared() {}
-  // On the maker's own edition a press claims the next reward first; a granted claim ends the press.
+  // On the maker's own edition a press claims the next reward of this kind first, by default the kind of the window's
+  // shares; a granted claim ends the press, unless the window sends the share on.
+  virtual std::optional<core::ShareKind> PressClaimKind() const { return kind_; }
   virtual void OnPressClaimed(const core::ShareRewardSetting& reward, int platform);
 
  private:
