@@ -82,10 +82,17 @@ TEST_F(DateJourney, FromTheInviteBubbleToTheReward) {
 
   const int events = Play();
   EXPECT_GE(events, 1);
+  // The end goes out at once, and the waiting window covers the screen until its answer comes; a second end waits
+  // for the first.
+  server.DelayOnce("end_date", 3);
   Tap("drops");
-  Settle();
+  EXPECT_TRUE(IsOpen(UI_WAITING)) << Screen();
+  EXPECT_FALSE(game().date.EndDate());
+  Wait({.seconds = 4});
+  EXPECT_FALSE(IsOpen(UI_WAITING));
   EXPECT_FALSE(Held());
   ASSERT_TRUE(IsOpen(UI_REWARD)) << Screen();
+  EXPECT_THAT(host.sound.effects, testing::Contains("audio/sound/sound_complete"));
   Tap("BtnOk");
   Tap("drops");
   Settle();
