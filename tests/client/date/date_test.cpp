@@ -184,6 +184,7 @@ TEST_F(DateJourney, TheFirstDatesTaskGuidesItsSteps) {
   EXPECT_TRUE(IsOpen(UI_GUIDEARROW));
   Tap("pop/0");
   EXPECT_THAT(Screen(), Not(HasSubstr("点击爱心图标")));
+  EXPECT_THAT(At(UI_STARCONTACT, "TbvStarList").Cells(true).at(0), HasSubstr("icon_flicker"));
   Tap("TbvStarList/0/20");
   EXPECT_THAT(Screen(), HasSubstr("点击爱心气泡开始约会吧~"));
   Tap("npc/4001");
@@ -195,6 +196,11 @@ TEST_F(DateJourney, TheFirstDatesTaskGuidesItsSteps) {
   Settle();
   ASSERT_TRUE(Held()->tbStartTime);
   EXPECT_FALSE(IsOpen(UI_GUIDEARROW));
+
+  // A man's book shows no ring.
+  Enter("bj_restaurant", R"({"sex": 2, "task": {"list": [{"id": 139, "active": true, "sub": [{"id": 1}]}]}})");
+  Tap("pop/0");
+  EXPECT_THAT(At(UI_STARCONTACT, "TbvStarList").Cells(true).at(0), Not(HasSubstr("icon_flicker")));
 }
 
 // At the bar the guide points down at the door from its 41st step to its 53rd.
