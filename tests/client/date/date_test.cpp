@@ -82,10 +82,17 @@ TEST_F(DateJourney, FromTheInviteBubbleToTheReward) {
 
   const int events = Play();
   EXPECT_GE(events, 1);
+  // The end goes out at once, and the waiting window covers the screen until its answer comes; a second end waits
+  // for the first.
+  server.DelayOnce("end_date", 3);
   Tap("drops");
-  Settle();
+  EXPECT_TRUE(IsOpen(UI_WAITING)) << Screen();
+  EXPECT_FALSE(game().date.EndDate());
+  Wait({.seconds = 4});
+  EXPECT_FALSE(IsOpen(UI_WAITING));
   EXPECT_FALSE(Held());
   ASSERT_TRUE(IsOpen(UI_REWARD)) << Screen();
+  EXPECT_THAT(host.sound.effects, testing::Contains("audio/sound/sound_complete"));
   Tap("BtnOk");
   Tap("drops");
   Settle();
@@ -177,6 +184,7 @@ TEST_F(DateJourney, TheFirstDatesTaskGuidesItsSteps) {
   EXPECT_TRUE(IsOpen(UI_GUIDEARROW));
   Tap("pop/0");
   EXPECT_THAT(Screen(), Not(HasSubstr("点击爱心图标")));
+  EXPECT_THAT(At(UI_STARCONTACT, "TbvStarList").Cells(true).at(0), HasSubstr("icon_flicker"));
   Tap("TbvStarList/0/20");
   EXPECT_THAT(Screen(), HasSubstr("点击爱心气泡开始约会吧~"));
   Tap("npc/4001");
@@ -188,6 +196,11 @@ TEST_F(DateJourney, TheFirstDatesTaskGuidesItsSteps) {
   Settle();
   ASSERT_TRUE(Held()->tbStartTime);
   EXPECT_FALSE(IsOpen(UI_GUIDEARROW));
+
+  // A man's book shows no ring.
+  Enter("bj_restaurant", R"({"sex": 2, "task": {"list": [{"id": 139, "active": true, "sub": [{"id": 1}]}]}})");
+  Tap("pop/0");
+  EXPECT_THAT(At(UI_STARCONTACT, "TbvStarList").Cells(true).at(0), Not(HasSubstr("icon_flicker")));
 }
 
 // At the bar the guide points down at the door from its 41st step to its 53rd.

@@ -64,13 +64,26 @@ TEST_F(Vouching, AFriendOfAHigherRankOpensTheSpot) {
   EXPECT_FALSE(a.game().date.GetHelperInfo()) << "the helper is forgotten once the date begins";
 }
 
-// A friend of no higher rank than the spot asks is named, and nothing is sent.
+// A friend of no higher rank than the spot asks, here of its very rank, is named, and nothing is sent.
 TEST_F(Vouching, AFriendOfTooLowARankIsNamed) {
-  Enter("300");
+  Enter("4000");
   AskFriend();
-  EXPECT_THAT(a.Screen(), HasSubstr("您的朋友大明星只是"));
+  EXPECT_THAT(a.Screen(), HasSubstr("您的朋友大明星只是人气配角，需要金牌配角以上的名人担保才行。"));
   EXPECT_FALSE(a.core().me.GetCurrentDate());
   EXPECT_FALSE(a.game().date.GetHelperInfo());
+}
+
+// While the server checks the friend, the picker stays open under the waiting window.
+TEST_F(Vouching, ThePickerWaitsForTheServer) {
+  Enter("9000");
+  a.host.server.DelayOnce("enter_date_spot", 3);
+  AskFriend();
+  EXPECT_TRUE(a.host.windows.IsFrameOpen(UI_FRIEND.name));
+  EXPECT_TRUE(a.host.windows.IsFrameOpen("UI_WAITING"));
+  a.host.Wait(4);
+  SettleBoth();
+  EXPECT_FALSE(a.host.windows.IsFrameOpen(UI_FRIEND.name));
+  EXPECT_TRUE(a.game().date.GetHelperInfo());
 }
 
 // A friend is asked once a day: after the spot was given up, the same friend is refused and the picker stays.
@@ -81,6 +94,7 @@ TEST_F(Vouching, AFriendIsAskedOnceADay) {
   a.host.Wait(5);
   SettleBoth();
   EXPECT_FALSE(a.core().me.GetCurrentDate()) << "leaving gives the spot up";
+  EXPECT_FALSE(a.game().date.GetHelperInfo()) << "and forgets the friend";
   a.game().scene.LoadScene(RESTAURANT);
   a.host.Wait(5);
   SettleBoth();

@@ -4,16 +4,23 @@
 #include "client/avatar/windows.h"
 #include "client/dress/dress.h"
 #include "client/dress/windows.h"
+#include "client/dye/windows.h"
+#include "client/estimate/windows.h"
+#include "client/garden/windows.h"
+#include "client/guild/windows.h"
 #include "client/item/exchange_window.h"
+#include "client/ladder/windows.h"
 #include "client/lbs/windows.h"
 #include "client/main_screen/windows.h"
 #include "client/relation/windows.h"
 #include "client/reward/windows.h"
+#include "client/star/windows.h"
 #include "client/ui/windows.h"
 #include "common/time.h"
 #include "core/dress/constants.h"
 #include "core/dress/dress.h"
 #include "core/me/me.h"
+#include "core/shop/shop.h"
 #include "standin/server/population.h"
 #include "support/client/scene_journey.h"
 
@@ -503,16 +510,37 @@ TEST_F(Contest, TheFullScreenWindowsGiveTheStageBack) {
     std::function<void()> open;
     const char* close;
   };
-  const Case cases[] = {{UI_DRESS_VOTE, [this] { AskHost("我要评比"); }, "BtnReturn"},
-                        {UI_DRESS_RANK, [this] { Tap("BtnDressRank"); }, "BtnClose"},
-                        {UI_FRIEND, [this] { Tap("BtnDressCare"); }, "BtnClose"}};
+  // The other features' windows that cover the scene give it back too, however they close.
+  const auto opener = [this](auto window, auto args) { return [this, window, args] { Open(window, args); }; };
+  const core::IllutrateSet& set = core().shop.GetIllutrateList().begin()->second;
+  const Case cases[] = {
+      {UI_DRESS_VOTE, [this] { AskHost("我要评比"); }, "BtnReturn"},
+      {UI_DRESS_RANK, [this] { Tap("BtnDressRank"); }, "BtnClose"},
+      {UI_FRIEND, [this] { Tap("BtnDressCare"); }, "BtnClose"},
+      {UI_STARCONTACT, opener(UI_STARCONTACT, StarContactArgs{}), nullptr},
+      {UI_STAR_LOVE_RECORD, opener(UI_STAR_LOVE_RECORD, StarLoveRecordArgs{.nStarId = 5}), nullptr},
+      {UI_STAR_ITEM, opener(UI_STAR_ITEM, StarLoveRecordArgs{.nStarId = 5}), nullptr},
+      {UI_GARDEN_CARE, opener(UI_GARDEN_CARE, NoArgs{}), nullptr},
+      {UI_GARDEN_RANK, opener(UI_GARDEN_RANK, GardenRankArgs{}), nullptr},
+      {UI_GARDEN_STAR, opener(UI_GARDEN_STAR, GardenStarArgs{}), nullptr},
+      {UI_GARDEN_STAR_RANK, opener(UI_GARDEN_STAR_RANK, GardenStarRankArgs{.tbStar = {.nStarId = 1}}), nullptr},
+      {UI_LEADERBOARD, opener(UI_LEADERBOARD, std::optional<int>(1)), nullptr},
+      {UI_GUILD_ADVISER, opener(UI_GUILD_ADVISER, std::optional<core::AdviserType>()), nullptr},
+      {UI_GUILD_HALL, opener(UI_GUILD_HALL, GuildHallArgs{}), nullptr},
+      {UI_DYE_REWARD, opener(UI_DYE_REWARD, set), nullptr},
+      {UI_ESTIMATE, opener(UI_ESTIMATE, EstimateResultArgs{.tbReward = {.nStar = 3}}), nullptr},
+      {UI_REWARD, opener(UI_REWARD, RewardArgs{}), nullptr}};
   for (const auto& [window, open, close] : cases) {
     ASSERT_EQ(host.scenes.CountImages("image/ui/player/crown_"), 10) << window.name;
     open();
     ASSERT_TRUE(IsOpen(window)) << window.name;
     EXPECT_EQ(host.scenes.CountImages("image/ui/player/crown_"), 0) << window.name;
     EXPECT_FALSE(CanTap(HOST)) << window.name;
-    Tap(close);
+    if (close) {
+      Tap(close);
+    } else {
+      ui().CloseWindow(window);
+    }
     Wait({.seconds = 1});
     EXPECT_EQ(host.scenes.CountImages("image/ui/player/crown_"), 10) << window.name;
     EXPECT_TRUE(CanTap("stand/1")) << window.name;

@@ -181,8 +181,17 @@ TEST_F(LoveDiary, TheLoveCostumes) {
   EXPECT_FALSE(At(UI_STAR_LOVE_RECORD, "TxtName").IsVisible());
   const std::vector<std::string> cells = At(UI_STAR_LOVE_COSTUME, "GrdWearing").Cells(true);
   ASSERT_EQ(cells.size(), 1u);
+  EXPECT_THAT(TextOf(UI_STAR_LOVE_COSTUME, "AvtMiddle"), HasSubstr("top/top_common_2")) << "the player's own outfit";
   Tap("GrdWearing/0");
   EXPECT_EQ(TextOf(UI_STAR_LOVE_COSTUME, "TxtName"), "酒红丝绒裙");
+  // The dress in its display outfit: the set's own hair in place of the default one, the default shoes, and nothing
+  // of the player's outfit.
+  const std::string shown = TextOf(UI_STAR_LOVE_COSTUME, "AvtMiddle");
+  for (const char* piece : {"suit/suit_common_12", "hairstyle/hairstyle_common_4", "shoes/shoes_common_1"}) {
+    EXPECT_THAT(shown, HasSubstr(piece));
+  }
+  for (const char* piece : {"hairstyle/hairstyle_common_3", "top/top_common_2"})
+    EXPECT_THAT(shown, Not(HasSubstr(piece)));
   EXPECT_THAT(At(UI_STAR_LOVE_COSTUME, "GrdWearing").Cells(true)[0], HasSubstr("出处"));
   Tap("GrdWearing/0/6");
   EXPECT_EQ(CloseBox(), "与裴景行好感等级达成2星，回赠获得");

@@ -88,11 +88,18 @@ TEST_F(Stars, ACelebrityIsUnlockedWithDiamondsFromTheBook) {
   EXPECT_TRUE(game().star.Showing());
 }
 
+// 苏晚晴 unlocks at level 15: below it the book tells only the level, at it the price is asked.
 TEST_F(Stars, TheUnlockLevelComesBeforeThePrice) {
-  Enter(R"({"base": {"level": 12}})");
-  Open(UI_STARCONTACT, {.nSelectedStarId = 6});
-  Tap("TbvNpcList/1/10");
-  EXPECT_EQ(BoxText(), "您等级不足,无法解锁此名人!");
+  const std::pair<int, std::string_view> cases[] = {{12, "您等级不足,无法解锁此名人!"},
+                                                    {15, "您是否确定要花费150钻石解锁名人“苏晚晴”吗？"}};
+  for (const auto& [level, box] : cases) {
+    Enter(Text(R"({"base": {"level": )", level, "}}"));
+    Open(UI_STARCONTACT, {.nSelectedStarId = 6});
+    Tap("TbvNpcList/1/10");
+    EXPECT_EQ(BoxText(), box) << level;
+    ui().CloseOtherWindow();
+  }
+  EXPECT_FALSE(core().me.GetUnlockedStar(6));
 }
 
 TEST_F(Stars, AnInviteThatTheCallbackKeepsLeavesTheBookOpen) {
@@ -127,6 +134,9 @@ TEST_F(Stars, TheBookOpensOnAStarWithALineDue) {
   ASSERT_EQ(Ids(stars), (std::vector<int>{1, 2}));
   Open(UI_STARCONTACT);
   EXPECT_EQ(TextOf(UI_STARCONTACT, "TxtName"), stars[1].sName);
+  for (const char* stage : {"ImgLight", "ImgNameBase", "TxtName", "ImgDesc", "TxtDesc", "ImgStep"}) {
+    EXPECT_TRUE(At(UI_STARCONTACT, stage).IsVisible()) << stage;
+  }
   EXPECT_TRUE(At(UI_STARCONTACT, "BtnStarMsg").IsVisible());
 }
 

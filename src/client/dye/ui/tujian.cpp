@@ -75,7 +75,9 @@ class DyeReward final : public Window {
              set_.reward_pic.empty() ? game.item.GetItemIcon(set_.reward_item.value_or(0), 2) : set_.reward_pic);
     SetTxt("TxtItemCount", Amount());
     SetTxt("TxtName", "");
-    npcHidden_ = game.scene.HideAllNpc();
+    // Gives back at closing what this opening hid, also in a scene without a player figure (the contest stage).
+    npcHidden_ = !game.scene.AreAllNpcHidden();
+    game.scene.HideAllNpc();
     figure_.Show(core.me.GetPlayerSex(), core.avatar.SupplyAvatar(set_.costume_list));
     grid_.Fill(Count(set_.costume_list), GRID_COLUMNS, [this](const Cell& cell, int index) { DrawCell(cell, index); });
     grid_.OnTouch([this](int index) { Select(index); });

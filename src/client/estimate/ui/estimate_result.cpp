@@ -38,7 +38,9 @@ class EstimateResult final : public Window {
   void OnOpen(const EstimateResultArgs& args) {
     args_ = args;
     next_ = 1;
-    npcHidden_ = game.scene.HideAllNpc();
+    // Gives back at closing what this opening hid, also in a scene without a player figure (the contest stage).
+    npcHidden_ = !game.scene.AreAllNpcHidden();
+    game.scene.HideAllNpc();
     firstStar_ = SetTimer(FIRST_STAR_SECONDS, [this] { ShowStar(); });
     SetImage("ImgDirector", Mood(args_.tbReward.nStar));
     if (const std::vector<std::string>* comments = game.estimate.GetCommentSetting(args_.tbReward.nStar);

@@ -69,7 +69,9 @@ class GardenCare final : public Window, public GardenCareApi {
 
   void OnOpen() {
     SetVisible("ImgTips", game.garden.GetGardenRecordTimeStatus());
-    npcHidden_ = game.scene.HideAllNpc();
+    // Gives back at closing what this opening hid, also in a scene without a player figure (the contest stage).
+    npcHidden_ = !game.scene.AreAllNpcHidden();
+    game.scene.HideAllNpc();
     CloseOn("BtnClose");
     OnClick("BtnRefresh", [this] { Refresh(); });
     OnClick("BtnLog", [this] { game.ui.OpenWindow(UI_GARDEN_LOG); });

@@ -49,7 +49,9 @@ class GardenRank final : public Window {
     game.garden.ClearGardenRank();
     rewards_ = GardenRankRewardTexts(core);
     SetTxt("TxtRankTips", " ");
-    npcHidden_ = game.scene.HideAllNpc();
+    // Gives back at closing what this opening hid, also in a scene without a player figure (the contest stage).
+    npcHidden_ = !game.scene.AreAllNpcHidden();
+    game.scene.HideAllNpc();
     Hide("ImgVip", "BtnRate");
     const char* label = lastDay_ ? "上期排行" : "辛勤排行";
     SetVisible("BtnLastDay", !lastDay_);

@@ -70,7 +70,9 @@ class GardenStar final : public Window, public GardenStarApi {
     args_ = args;
     lastWeek_ = args.bLastWeek.value_or(false);
     firstStar_ = args.nStarId;
-    npcHidden_ = game.scene.HideAllNpc();
+    // Gives back at closing what this opening hid, also in a scene without a player figure (the contest stage).
+    npcHidden_ = !game.scene.AreAllNpcHidden();
+    game.scene.HideAllNpc();
     SetTxt("TxtTitle", lastWeek_ ? "上周守护天使排行榜" : "守护天使");
     for (const char* button : {"BtnGuide", "BtnItemExchange", "BtnOwner", "BtnOwnerTips", "BtnRank"}) {
       SetVisible(button, !lastWeek_);

@@ -21,7 +21,9 @@ class GardenStarRank final : public Window {
     star_ = args.tbStar;
     rewards_ = FindOr(GardenRankRewardTexts(core), core::GARDEN_RANK_SEND_FLOWER);
     SetTxt("TxtRankTips", "您还没进入排行榜！");
-    npcHidden_ = game.scene.HideAllNpc();
+    // Gives back at closing what this opening hid, also in a scene without a player figure (the contest stage).
+    npcHidden_ = !game.scene.AreAllNpcHidden();
+    game.scene.HideAllNpc();
     SetTxt("TxtTitle", Text(star_.sName, args.bLastWeek ? "的上周友好值排行榜" : "的友好值排行榜"));
     SetVisible("BtnLastWeek", !args.bLastWeek);
     Show("ImgLoading");

@@ -56,7 +56,9 @@ class GuildAdviser final : public Window, public GuildAdviserApi {
 
   void OnOpen(std::optional<core::AdviserType> type) {
     lastType_ = type;
-    npcHidden_ = game.scene.HideAllNpc();
+    // Gives back at closing what this opening hid, also in a scene without a player figure (the contest stage).
+    npcHidden_ = !game.scene.AreAllNpcHidden();
+    game.scene.HideAllNpc();
     ReloadDate();
     game.guild.QueryAdviserFavor();
     Bind<Button>("BtnRank").SetEnabled(false);

@@ -58,7 +58,9 @@ class GuildHall final : public Window {
     if (args_.nShowType != SHOW_TYPE_WELFARE && args_.nShowType != SHOW_TYPE_ADVISER) {
       args_.nShowType = SHOW_TYPE_ACTIVE;
     }
-    npcHidden_ = game.scene.HideAllNpc();
+    // Gives back at closing what this opening hid, also in a scene without a player figure (the contest stage).
+    npcHidden_ = !game.scene.AreAllNpcHidden();
+    game.scene.HideAllNpc();
     SetTxt("TxtTitle", args_.nShowType == SHOW_TYPE_ACTIVE    ? std::string("学院大厅")
                        : args_.nShowType == SHOW_TYPE_WELFARE ? std::string("星福利")
                                                               : Text("星顾问-", args_.sName));

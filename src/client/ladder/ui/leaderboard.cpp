@@ -91,7 +91,9 @@ class LeaderBoard final : public Window {
     const std::optional<core::ZoneStatus>& zone = game.player.ServerStatus;
     rewards_ =
         zone && zone->mix_zone == 1 ? RewardTexts(core::LADDER_REWARD_MIXZONE) : RewardTexts(core::LADDER_REWARD);
-    npcHidden_ = game.scene.HideAllNpc();
+    // Gives back at closing what this opening hid, also in a scene without a player figure (the contest stage).
+    npcHidden_ = !game.scene.AreAllNpcHidden();
+    game.scene.HideAllNpc();
     for (int index = 0; index < Count(PAGES); ++index) {
       portraits_.push_back(std::make_unique<PortraitLoader>(*this, game.ui.PHOTO_SIZE_TINY, [this, index](auto&) {
         if (current_ == index) ListControl(index).ReloadData();

@@ -89,7 +89,9 @@ class CompletionRewardScreen final : public Window {
   using Window::Window;
 
   void OnOpen(const RewardArgs& args) {
-    hidden_ = game.scene.HideAllNpc();
+    // Gives back at closing what this opening hid, also in a scene without a player figure (the contest stage).
+    hidden_ = !game.scene.AreAllNpcHidden();
+    game.scene.HideAllNpc();
     args_ = args;
     const Look look = LookOf(args.nRewardType);
     SetImage("ImgTitle", look.title);

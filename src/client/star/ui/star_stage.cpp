@@ -34,7 +34,9 @@ bool CelebrityScreen::OpenFor(int starId, Callback back) {
   if (!star || star->nStarId != starId) return false;
   star_ = std::move(*star);
   back_ = std::move(back);
-  npcHidden_ = game.scene.HideAllNpc();
+  // Gives back at closing what this opening hid, also in a scene without a player figure (the contest stage).
+  npcHidden_ = !game.scene.AreAllNpcHidden();
+  game.scene.HideAllNpc();
   OnClick("BtnClose", [this] {
     Callback back = back_;
     Close();

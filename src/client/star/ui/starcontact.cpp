@@ -83,7 +83,9 @@ class StarContactBook final : public Window {
     selected_.reset();
     helpShown_ = guideShown_ = false;
     full_ = !game.client.IsStarterEdition();
-    npcHidden_ = game.scene.HideAllNpc();
+    // Gives back at closing what this opening hid, also in a scene without a player figure (the contest stage).
+    npcHidden_ = !game.scene.AreAllNpcHidden();
+    game.scene.HideAllNpc();
     if (!GardenOpen()) Hide("BtnGardenNpc");
     Hide("BtnStarMsg");
 
