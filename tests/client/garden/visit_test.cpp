@@ -68,6 +68,24 @@ TEST_F(GardenVisit, AFriendsGardenFromTheVisitListIsWateredAndItsSurprisePicked)
   EXPECT_TRUE(CanTap("pop/103"));
 }
 
+// Each friend's portrait comes into her own row as its download ends, at the list's smallest size, and its loading mark
+// goes.
+TEST_F(GardenVisit, TheVisitListDrawsEachPortraitInItsOwnRow) {
+  Enter();
+  Tap("BtnGardenCare");
+  Settle();
+  const std::vector<std::string> rows = At(UI_GARDEN_CARE, "TbvFriendList").Cells(true);
+  ASSERT_EQ(rows.size(), 2u);
+  constexpr std::string_view TINY =
+      "-1-?imageMogr/v2/auto-orient/thumbnail/160.93333333333x160.93333333333/format/jpg&";
+  for (const auto& [row, account, name] : {std::tuple{0, "200001", "林小鹿"}, {1, "200002", "街角的阿杰"}}) {
+    EXPECT_THAT(rows[row], HasSubstr(name));
+    EXPECT_THAT(rows[row], HasSubstr(Text("/album/", account, TINY))) << row;
+    EXPECT_THAT(rows[row], Not(HasSubstr("base_pic_size_3"))) << row;
+    EXPECT_THAT(rows[row], Not(HasSubstr("network_connect"))) << row;
+  }
+}
+
 // A garden that is not a friend's shows no surprise flower, though its record lists them; its owner's talk leads to
 // her card.
 TEST_F(GardenVisit, AGardenNotAFriendsShowsNoSurpriseFlower) {

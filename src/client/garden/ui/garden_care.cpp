@@ -99,6 +99,7 @@ class GardenCare final : public Window, public GardenCareApi {
     const auto group = [&](const CareRow& row) { return !row.tbGarden ? 2 : MayWater(*row.tbGarden, now) ? 0 : 1; };
     std::stable_sort(rows.begin(), rows.end(), [&](const CareRow& a, const CareRow& b) { return group(a) < group(b); });
     rows_[page] = std::move(rows);
+    IndexRows(page);
     if (page != current_) return;
     ShowRows();
   }
@@ -239,6 +240,21 @@ class GardenCare final : public Window, public GardenCareApi {
                                                                })});
   }
 
+  // A portrait that came in shows at once in the rows of its player. The other rows stay as they are drawn: a list of
+  // hundreds of players would otherwise be drawn again for each of their portraits.
+  void PortraitLoaded(const std::string& account) {
+    const auto row = rowOf_[current_].find(account);
+    if (row == rowOf_[current_].end()) return;
+    DrawRow(current_, Bind<Table>(PAGES[current_].list).At(row->second), row->second);
+  }
+
+  // Each list holds a player once.
+  void IndexRows(int page) {
+    rowOf_[page].clear();
+    if (!rows_[page]) return;
+    for (int row = 0; row < Count(*rows_[page]); ++row) rowOf_[page].emplace((*rows_[page])[row].sAccount, row);
+  }
+
   // A friend deleted or a follow ended on the card takes the row away at once.
   void Dropped(int page, const std::string& account) {
     const bool still = PAGES[page].type == core::GARDEN_CARE_LIST_TYPE_FRIEND ? game.relation.IsFriend(account)
@@ -251,6 +267,7 @@ class GardenCare final : public Window, public GardenCareApi {
     if (page == current_ && selected_ == index) Unselect();
     if (page == current_ && selected_ && *selected_ > index) --*selected_;
     rows.erase(found);
+    IndexRows(page);
     if (page == current_) {
       Bind<Table>(PAGES[page].list).Fill(Count(rows), [this, page](const Cell& cell, int row) {
         DrawRow(page, cell, row);
@@ -261,8 +278,9 @@ class GardenCare final : public Window, public GardenCareApi {
   Pages pages_ = Bind<Pages>("PageFriend");
   Podium podium_{*this, {.middle = "AvtTry"}};
   PortraitLoader portraits_{*this, game.ui.PHOTO_SIZE_TINY,
-                            [this](const std::string&) { Bind<Table>(PAGES[current_].list).ReloadData(); }};
+                            [this](const std::string& account) { PortraitLoaded(account); }};
   std::optional<std::vector<CareRow>> rows_[PAGE_COUNT];
+  TextMap<int> rowOf_[PAGE_COUNT];  // the row of each player of a page's list
   int current_ = 0;
   std::optional<int> selected_;
   std::optional<int> awaited_;
