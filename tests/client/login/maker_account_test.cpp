@@ -54,6 +54,11 @@ TEST_F(MakerAccount, ARoleBoundOnTheChannelLogsInLaterThroughTheMakerAccount) {
   host.Quit();
   Start();
   ASSERT_TRUE(IsOpen(UI_ROLE_SELECT)) << Screen();
+  // A touched row is framed as chosen.
+  const auto frame = [this] { return At(UI_ROLE_SELECT, "TbvMemberList").Layer(0, 2).Picture(); };
+  EXPECT_EQ(frame(), "image/ui/common/frame_size_4_9sprite");
+  Tap("TbvMemberList/0");
+  EXPECT_EQ(frame(), "image/ui/common/frame_size_4_sl_9sprite");
   Tap("TbvMemberList/0/15");
   ASSERT_TRUE(IsOpen(UI_LOGIN_NIXA)) << Screen();
   EXPECT_EQ(TextOf(UI_LOGIN_NIXA, "TxtAccountEdit"), "maker01");

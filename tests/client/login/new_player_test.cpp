@@ -121,6 +121,15 @@ TEST_F(NewPlayer, ANewCaptchaOpensWithoutBlameAndAnExpiredOneKeepsTheConnection)
   Tap("UI_CAPTCHA.BtnOk");
   EXPECT_EQ(BoxText(), "验证码输入不正确，请重新输入！");
   Tap("确定");
+  // Asking to type the answer again clears the last one, also when the typing is cancelled.
+  Tap("BtnCaptcha");
+  Type(standin::GameServer::CAPTCHA);
+  Tap("BtnCaptcha");
+  Tap("Cancel");
+  EXPECT_EQ(TextOf(UI_CAPTCHA, "TxtCaptchaEdit"), "");
+  Tap("UI_CAPTCHA.BtnOk");
+  EXPECT_EQ(BoxText(), "验证码输入不正确，请重新输入！");
+  Tap("确定");
 
   // Five minutes later the captcha has expired, and a new one is asked for.
   Wait({.seconds = standin::GameServer::CAPTCHA_LIFETIME + 1});
@@ -162,6 +171,22 @@ TEST_F(NewPlayer, ARoleWhoseAnswerWasLostIsLeftAndTheNextIsPlayed) {
   EXPECT_NE(core().me.GetAccount(), ACCOUNT);
   Do("restart");
   EXPECT_EQ(host.audit.compared, 1);
+}
+
+// The social app names the role after the channel's user, cut to six characters; a user without a name has to give one.
+TEST_F(NewPlayer, OnTheSocialAppTheRoleStartsWithTheUsersName) {
+  host.app.device.sOemString = "nixa";
+  for (const auto& [user, name] : {std::pair("一二三四五六七", "一二三四五六"), {"", ""}}) {
+    host.channel.user.sName = user;
+    host.web.ScriptOnce("pkg_list", host.web.Json(Record{{"ret", 0}, {"login_way", 0}}));
+    StartAtTitle();
+    if (IsOpen(UI_NOTICE)) Tap("BtnClose");
+    Tap("BtnEnterGame");
+    ASSERT_TRUE(IsOpen(UI_CREATEROLE)) << Screen();
+    EXPECT_EQ(TextOf(UI_CREATEROLE, "TxtInputName"), name);
+  }
+  Tap("BtnSure");
+  EXPECT_EQ(BoxText(), "请输入您的角色的名字。");
 }
 
 // A package older than the server takes makes no role: the player is told to update, and the app closes for it.

@@ -57,6 +57,7 @@ TEST_F(OwnAccount, RegistersByPhoneReachesTheGameAndComesBackThroughTheRecentRol
   EXPECT_EQ(host.phone.smsRequests.size(), 2u);
   Tap("BtnVerifyCode");
   Type(standin::Phone::SMS_CODE);
+  EXPECT_EQ(TextOf(UI_SDKREGISTER, "TxtVerifyCodeEdit"), standin::Phone::SMS_CODE);
   Tap("UI_SDKREGISTER.BtnSure");
   EXPECT_EQ(BoxText(), "注册成功！");
   Tap("确定");
@@ -66,6 +67,7 @@ TEST_F(OwnAccount, RegistersByPhoneReachesTheGameAndComesBackThroughTheRecentRol
   ASSERT_TRUE(core().me.GetPlayer()) << Screen();
   const std::string account = core().me.GetAccount();
   Wait({.seconds = 5});
+  EXPECT_EQ(Sent("query_profile").size(), 1u);
   // The password is kept with the credentials, not in the save.
   EXPECT_THAT(*host.files.GetSave("sdkuser.json"), Not(HasSubstr("secret12")));
 
@@ -79,6 +81,10 @@ TEST_F(OwnAccount, RegistersByPhoneReachesTheGameAndComesBackThroughTheRecentRol
   Tap("BtnEnterGame");
   ASSERT_TRUE(core().me.GetPlayer()) << Screen();
   EXPECT_EQ(core().me.GetAccount(), account);
+  // The role played again is the same record, and the own profile is asked for once in a run.
+  Wait({.seconds = 5});
+  EXPECT_EQ(game().sdk.GetRoleList().size(), 1u);
+  EXPECT_EQ(Sent("query_profile").size(), 2u) << "one in each run";
 }
 
 TEST_F(OwnAccount, AVisitorIsAskedToBindAPhoneAndThenIsARegularAccount) {
@@ -87,6 +93,7 @@ TEST_F(OwnAccount, AVisitorIsAskedToBindAPhoneAndThenIsARegularAccount) {
   EXPECT_EQ(BoxText(), "建议您尽快绑定手机号，提高游戏安全性，以防游戏记录丢失！");
   Tap("绑定手机");
   ASSERT_TRUE(IsOpen(UI_SDKREGISTER)) << Screen();
+  EXPECT_FALSE(IsOpen(UI_SDKLOGIN));
   EXPECT_EQ(TextOf(UI_SDKREGISTER, "TxtTitle"), "账号绑定");
   EXPECT_FALSE(game().login.IsChannelLogeed());
   Tap("BtnAccount");
@@ -121,6 +128,7 @@ TEST_F(OwnAccount, TheFormsAreCheckedBeforeAnythingIsSent) {
   EXPECT_EQ(SubmitLogin("abc", "123456"), "帐号或密码错误");
   EXPECT_EQ(SubmitLogin("abc", "123456789012345678"), "帐号或密码错误");
   EXPECT_EQ(SubmitLogin("abc", "pass word"), "密码中不能含有特殊字符“ ”！");
+  EXPECT_EQ(SubmitLogin("abc", "!pass~"), "帐号或密码错误") << "the first and the last printable character";
   EXPECT_EQ(SubmitLogin("abc", "secret12"), "帐号或密码错误");
   EXPECT_EQ(game().sdk.CheckPasswordValid("ok密"), std::make_pair(false, std::string("\xE5")));
 
@@ -211,6 +219,31 @@ TEST_F(OwnAccount, ALoginNameThatReadsAsANumberIsAPhone) {
   }
 }
 
+// Each request of the service holds the waiting window until its answer comes, the first after the window that the
+// channel login left; an answer that is no JSON, or a refusal without a reason, is told as a network error.
+TEST_F(OwnAccount, EachRequestWaitsUnderTheWaitingWindow) {
+  Start();
+  const struct {
+    const char* api;
+    std::string body;
+    std::function<void()> ask;
+  } cases[] = {
+      {"\"login\"", "oops", [&] { game().sdk.Login(PHONE, "oldpass1"); }},
+      {"\"vistor%5Fregister\"", R"({"ret": 1})", [&] { Tap("BtnVisitorLogin"); }},
+      {"\"forget%5Fpwd\"", "oops", [&] { game().sdk.RegisterFunc(UI_FORGETPASSWORD, PHONE, "newpass1", "1234"); }},
+      {"\"login\"", R"({"ret": 1})", [&] { game().sdk.Login(PHONE, "oldpass1"); }},
+  };
+  for (const auto& [api, body, ask] : cases) {
+    host.web.ScriptOnce(api, {.body = body, .delay = 5});
+    ask();
+    Settle();
+    EXPECT_TRUE(IsOpen(UI_WAITING)) << api;
+    Wait({.seconds = 6});
+    EXPECT_FALSE(IsOpen(UI_WAITING)) << api;
+    EXPECT_EQ(CloseBox(), "网络错误，请稍后重试。错误码：200") << api << " " << body;
+  }
+}
+
 TEST_F(OwnAccount, LaterSkipsTheBindingAndGoesOnToTheZones) {
   server.WriteTable("own_accounts", Record{{"ab_1", Record{{"password", "secret12"}}}});
   Start();
@@ -223,6 +256,10 @@ TEST_F(OwnAccount, LaterSkipsTheBindingAndGoesOnToTheZones) {
   Tap("稍后再说");
   EXPECT_FALSE(IsOpen(UI_SDKLOGIN));
   EXPECT_TRUE(game().login.IsChannelLogeed());
+  // Texts travel between bare quotes, every byte but letters, digits, "." and "-" as its code.
+  EXPECT_TRUE(FindIf(host.web.requested, [](const std::string& url) {
+    return HasText(url, "account=\"ab%5F1\"") && HasText(url, "password=\"c2VjcmV0MTI%3D\"");
+  })) << Join(host.web.requested, "\n");
   const std::optional<SdkUserRecord> user = game().sdk.GetUserInfo("ab_1");
   ASSERT_TRUE(user);
   EXPECT_EQ(user->account, "ab_1");

@@ -38,6 +38,15 @@ class TitleScreen : public Journey {
   }
 
   std::string Zone() { return TextOf(UI_MAINMENU, "TxtZone"); }
+
+  // The registrations sent, which go to the server by themselves, outside the batches.
+  std::vector<Value> Registrations() const {
+    std::vector<Value> sent;
+    for (const ProtocolMessage& message : server.received) {
+      if (message.name == "register") sent.push_back(message.data);
+    }
+    return sent;
+  }
 };
 
 // The privacy policy asks once and takes a refusal too, but not its close button; the day's notices keep their
@@ -221,10 +230,16 @@ TEST_F(TitleScreen, ANameIsCheckedBeforeTheRoleIsRegistered) {
   EXPECT_EQ(confirm("星"), "角色名必须为2至6个字符。");
   EXPECT_EQ(confirm("坏 名字"), "您输入角色名中含有非法字词！");
   EXPECT_TRUE(IsOpen(UI_CREATEROLE));
-  EXPECT_TRUE(Sent("register").empty());
+  EXPECT_TRUE(Registrations().empty());
   Tap("BtnBack");
   EXPECT_TRUE(IsOpen(UI_MAINMENU));
   EXPECT_TRUE(CanTap("BtnEnterGame"));
+  // Six characters are counted as six, however many bytes they take.
+  Tap("BtnEnterGame");
+  EXPECT_EQ(confirm("一二三四五六"), "");
+  EXPECT_FALSE(IsOpen(UI_CREATEROLE));
+  ASSERT_EQ(Registrations().size(), 1u);
+  EXPECT_EQ(Registrations()[0]["name"], Value("一二三四五六"));
 }
 
 TEST_F(TitleScreen, ARefusedNameBringsBackRoleCreationWithIt) {

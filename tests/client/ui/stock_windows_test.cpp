@@ -104,9 +104,22 @@ TEST_F(StockWindows, ACountDownFromNothingAndAHighlightThatComesTooLate) {
   EXPECT_FALSE(At(UI_MSGBOX, "ImgGuideFlicker3").IsVisible());
 }
 
+// Each paragraph is one brown text in the top left corner of its cell, as large as it measures.
 TEST_F(StockWindows, RulesAreOneCellAParagraph) {
   Open(UI_LESSONRULE, {"规则", {"一\n二", "三"}});
-  EXPECT_THAT(At(UI_LESSONRULE, "TbvContent").Cells(), ElementsAre("一\n二", "三"));
+  const standin::Control& table = At(UI_LESSONRULE, "TbvContent");
+  EXPECT_THAT(table.Cells(), ElementsAre("一\n二", "三"));
+  for (int cell = 0; cell < 2; ++cell) {
+    const standin::CellLayer text = table.Layer(cell, 1);
+    const auto* object = std::get_if<host::CellText>(text.object.get());
+    ASSERT_TRUE(object) << cell;
+    EXPECT_EQ(object->style.color, "#995617");
+    EXPECT_EQ(object->style.font, 1);
+    const host::Placement& at = text.placement;
+    EXPECT_THAT((std::array{at.x, at.y, at.anchorX, at.anchorY}), ElementsAre(0, 1, 0, 1)) << cell;
+    EXPECT_GT(at.width, 0) << cell;
+  }
+  EXPECT_GT(table.Layer(0, 1).placement.height, table.Layer(1, 1).placement.height) << "two lines against one";
 }
 
 TEST_F(StockWindows, RulesWithoutParagraphsShowTheirTitleOverAnEmptyTable) {
