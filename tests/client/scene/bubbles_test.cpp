@@ -224,10 +224,11 @@ TEST_F(SceneBubbles, OnlyTheFirstTapOfATaskBubblePaysItsMoney) {
                               "recover": {"energy_time": {"week": 2922, "msec": 266400000}}})"),
                 Json(R"({"task": {"list": [{"id": 20, "active": true,
       "last_time": {"week": 2922, "msec": 262800000}, "sub": [{"id": 1, "count": 0, "group": 1, "scene": "sh_home",
-      "pop": [{"id": 3, "hit": 0, "max": 3}]}]}]}})")));
+      "pop": [{"id": 1, "hit": 0, "max": 1}, {"id": 3, "hit": 0, "max": 3}]}]}]}})")));
   Tap("door/sh_home");
   Arrive();
   Tap("pop/20003");
+  EXPECT_FALSE(CanTap("pop/20003")) << "its bar takes the bubble's place";
   EXPECT_THAT(Screen(), HasSubstr("摆上鲜花 0% <energy_icon 3> <money1_icon 5> <money2_icon 2> (bar/20003)"));
   Tap("bar/20003");
   EXPECT_THAT(CloseBox(), HasSubstr("体力点不足无法完成此次操作"));
@@ -261,6 +262,13 @@ TEST_F(SceneBubbles, OnlyTheFirstTapOfATaskBubblePaysItsMoney) {
   EXPECT_EQ(base().Diamonds(), diamonds - 2 + 1);
   EXPECT_EQ(base().nEnergy, 7 + 1);
   EXPECT_EQ(base().nFame, fame + 2);
+
+  // The other bubble's one tap drops its item.
+  const int items = core().me.GetItemCount(1);
+  Tap("pop/20001");
+  Tap("bar/20001");
+  Tap("drops");
+  EXPECT_EQ(core().me.GetItemCount(1), items + 1);
 }
 
 TEST_F(SceneBubbles, AFestivalBubbleIsTappedOnceADayAndLeavesItsFinishedPicture) {
