@@ -10,6 +10,7 @@
 #include "client/lbs/windows.h"
 #include "client/main_screen/windows.h"
 #include "client/relation/windows.h"
+#include "client/scene/scene.h"
 #include "client/star/windows.h"
 #include "core/guild/record.h"
 #include "core/me/me.h"
@@ -209,6 +210,52 @@ TEST_F(ReviewedMenu, TheReviewBuildPacksTheSlotsWithoutItsWithheldFeatures) {
   Tap("BtnRightMenu");
   Tap("BtnVertical4");
   EXPECT_TRUE(IsOpen(UI_GUILD) || IsOpen(UI_GUILD_HOME));
+}
+
+class ItemPage final : public Window {
+ public:
+  using Window::Window;
+
+  void OnOpen(const ItemArgs& args) { opened.push_back(args.nPage); }
+
+  static inline std::vector<std::optional<ItemTab>> opened;
+};
+
+// In the garden the menu is the garden's own strip: its shown buttons stand from the right at equal steps, the log's
+// button is left out, and the bag opens the backpack on its garden page.
+TEST_F(FeatureMenu, TheGardenShowsItsOwnStrip) {
+  Enter();
+  game().scene.LoadScene("sh_home_garden");
+  Wait({.seconds = 4});
+  ASSERT_EQ(game().scene.GetCurrentScene(), "sh_home_garden");
+  Replace<ItemPage>(host, UI_ITEM);
+  ASSERT_TRUE(IsOpen(UI_RIGHTMENU));
+  EXPECT_TRUE(At(UI_RIGHTMENU, "WndGardenBtn").IsVisible());
+  for (const char* other : {"WndBeeBtn", "WndDressBtn", "WndBestieBtn", "WndBackground", "ImgRightMenuBg"})
+    EXPECT_FALSE(At(UI_RIGHTMENU, other).IsVisible()) << other;
+  const char* shown[] = {"BtnGardenOrder", "BtnGardenShop", "BtnGardenBag",
+                         "BtnGardenCare",  "BtnGardenRank", "BtnGardenChat"};
+  for (int place = 0; place < 6; ++place) {
+    const standin::Control& button = At(UI_RIGHTMENU, shown[place]);
+    EXPECT_TRUE(button.IsVisible()) << shown[place];
+    EXPECT_DOUBLE_EQ(button.GetPosition().x, 0.9098360655737705 - place * 0.14084507042253525) << shown[place];
+    EXPECT_DOUBLE_EQ(button.GetPosition().y, 0.5) << shown[place];
+  }
+  EXPECT_FALSE(At(UI_RIGHTMENU, "BtnGardenLog").IsVisible());
+  Tap("BtnGardenBag");
+  EXPECT_EQ(ItemPage::opened, std::vector<std::optional<ItemTab>>{TAB_GARGEN_ITEM});
+  EXPECT_EQ(TAB_GARGEN_ITEM, 4);
+}
+
+// A window on the right sends the menu button away, and the menu opened meanwhile has it away at once.
+TEST_F(FeatureMenu, TheMenuOpensWithItsButtonAwayWhileAWindowStandsOnTheRight) {
+  Enter();
+  EXPECT_DOUBLE_EQ(At(UI_RIGHTMENU, "ImgRightMenuBg").GetPosition().x, 1);
+  Open(UI_RIGHTMENU, {.nStatus = RIGHTMENU_STATUS_MENUBTN_HIDE});
+  EXPECT_DOUBLE_EQ(At(UI_RIGHTMENU, "ImgRightMenuBg").GetPosition().x, 1.5);
+  ui().ReopenRightMenu(RIGHTMENU_STATUS_MENUBTN_SHOW);
+  Settle();
+  EXPECT_DOUBLE_EQ(At(UI_RIGHTMENU, "ImgRightMenuBg").GetPosition().x, 1);
 }
 
 }  // namespace

@@ -22,7 +22,14 @@ TEST_F(SceneBubbles, ASearchDropsItsRewardAndTheDropsPay) {
   const Number cash = base().nMoney1;
   const Number fame = base().nFame;
   const Number energy = base().nEnergy;
-  Tap("bar/10002");
+  // While the bar fills the other spot's bubble is away; it comes back once the fill is over.
+  const auto bar = std::ranges::find_if(host.scenes.bars, [](const auto& shown) { return shown.first.id == 10002; });
+  ASSERT_NE(bar, host.scenes.bars.end());
+  game().scene.OnMessage({.message = host::SCENE_POP_PROGRESS_TOUCHED, .target = bar->first});
+  EXPECT_FALSE(CanTap("pop/10001"));
+  Settle();
+  EXPECT_TRUE(CanTap("pop/10001"));
+  EXPECT_FALSE(CanTap("bar/10002"));
   EXPECT_EQ(Sent("search_obj").size(), 1);
   ASSERT_TRUE(CanTap("drops")) << Screen();
   Tap("drops");
@@ -39,6 +46,30 @@ TEST_F(SceneBubbles, ASearchDropsItsRewardAndTheDropsPay) {
   EXPECT_EQ(BoxText(), "恭喜您升至31级了，您的体力恢复了！");
   Tap("确定");
   EXPECT_EQ(Sent("levelup_reward").size(), 1);
+}
+
+// The number of search bubbles is that of the usable points, two at most; energy points count only while the energy is
+// below its limit.
+TEST_F(SceneBubbles, TheSearchPointsSayHowManyBubblesShow) {
+  struct Case {
+    const char* base;
+    int bubbles;
+  };
+  const Case cases[] = {{R"({"search": [0, 1, 0]})", 1},
+                        {R"({"search": [0, 0, 3]})", 2},
+                        {R"({"search": [0, 0, 0]})", 0},
+                        {R"({"search": [2, 0, 0], "energy": 84})", 0},
+                        {R"({"search": [2, 0, 0], "energy": 50})", 2},
+                        {R"({"search": [1, 0, 0], "energy": 50})", 1}};
+  for (const auto& [base, bubbles] : cases) {
+    if (host.IsRunning()) host.Kill();
+    // The clocks start now, so that nothing is recovered at the login.
+    Enter(PastGuideSave(Text(R"({"base": )", base, R"(, "recover": {"energy_time": {"week": 2922, "msec": 266400000},
+        "search_time": [{"id": 1, "time": {"week": 2922, "msec": 266400000}},
+                        {"id": 2, "time": {"week": 2922, "msec": 266400000}},
+                        {"id": 3, "time": {"week": 2922, "msec": 266400000}}]}})")));
+    EXPECT_EQ(CanTap("pop/10001") + CanTap("pop/10002"), bubbles) << base;
+  }
 }
 
 // Each drop lies in the piles of its type: hundreds, tens and ones (five of a unit make one pile, the rest another), at
@@ -180,6 +211,66 @@ TEST_F(SceneBubbles, ATaskBubbleCostsEnergyPerTapAndPaysWhenItsTapsAreDone) {
 namespace perlan::client {
 namespace {
 
+// A bubble of three taps: each tap wants a point of energy, the first also its cash and diamonds, whose icons show only
+// before it; a tap that can't be paid opens the box that says what is missing and sends nothing.
+TEST_F(SceneBubbles, OnlyTheFirstTapOfATaskBubblePaysItsMoney) {
+  files.Override("/common/task/female/side/tidy_home/pop1.csv",
+                 "id,layer,x,y,desc,pop_dir,progress_dir,hit_num,cost_money1,cost_money2,drop_item,drop_item_count,"
+                 "drop_energy,drop_money1,drop_money2,drop_fame,drop_exp,achievement\n"
+                 "1,2,0.3,0.5,叠衣服,0,1,1,,,1,1,,,,,2,10\n"
+                 "2,2,0.5,0.6,擦窗户,1,1,2,,,,,,10,,,4,10\n"
+                 "3,2,0.7,0.5,摆上鲜花,0,0,3,5,2,,,1,20,1,2,6,\n");
+  Enter(Patched(PastGuideSave(R"({"base": {"energy": 0, "money1": 3},
+                              "recover": {"energy_time": {"week": 2922, "msec": 266400000}}})"),
+                Json(R"({"task": {"list": [{"id": 20, "active": true,
+      "last_time": {"week": 2922, "msec": 262800000}, "sub": [{"id": 1, "count": 0, "group": 1, "scene": "sh_home",
+      "pop": [{"id": 1, "hit": 0, "max": 1}, {"id": 3, "hit": 0, "max": 3}]}]}]}})")));
+  Tap("door/sh_home");
+  Arrive();
+  Tap("pop/20003");
+  EXPECT_FALSE(CanTap("pop/20003")) << "its bar takes the bubble's place";
+  EXPECT_THAT(Screen(), HasSubstr("摆上鲜花 0% <energy_icon 3> <money1_icon 5> <money2_icon 2> (bar/20003)"));
+  Tap("bar/20003");
+  EXPECT_THAT(CloseBox(), HasSubstr("体力点不足无法完成此次操作"));
+  OnBoth([](core::Core& side) { side.me.AddEnergy(10, true, std::nullopt); });
+  Tap("bar/20003");
+  EXPECT_EQ(CloseBox(), "您的现金不足，无法完成本次支付！");
+  EXPECT_TRUE(Sent("do_touchpop").empty());
+
+  OnBoth([](core::Core& side) { side.me.AddMoney1(100); });
+  const Number diamonds = base().Diamonds();
+  Tap("bar/20003");
+  EXPECT_EQ(Sent("do_touchpop").size(), 1);
+  EXPECT_EQ(base().nMoney1, 103 - 5);
+  EXPECT_EQ(base().Diamonds(), diamonds - 2);
+  EXPECT_EQ(base().nEnergy, 9);
+  EXPECT_THAT(Screen(), HasSubstr("摆上鲜花 33% <energy_icon 2> (bar/20003)"));
+  EXPECT_FALSE(CanTap("pop/20003")) << "the bubble stays away under its bar";
+  Tap("bar/20003");
+  EXPECT_EQ(base().nMoney1, 98);
+  EXPECT_EQ(base().Diamonds(), diamonds - 2);
+  EXPECT_EQ(base().nEnergy, 8);
+  // The last tap: the bubble is done, and its rewards fall with the cash of each tap.
+  const int sounds = Count(host.sound.effects);
+  Tap("bar/20003");
+  EXPECT_FALSE(CanTap("bar/20003"));
+  EXPECT_THAT(host.sound.effects, testing::Contains("audio/sound/sound_bubble_vanish"));
+  EXPECT_GT(Count(host.sound.effects), sounds);
+  const Number fame = base().nFame;
+  Tap("drops");
+  EXPECT_EQ(base().nMoney1, 98 + 3 + 20);
+  EXPECT_EQ(base().Diamonds(), diamonds - 2 + 1);
+  EXPECT_EQ(base().nEnergy, 7 + 1);
+  EXPECT_EQ(base().nFame, fame + 2);
+
+  // The other bubble's one tap drops its item.
+  const int items = core().me.GetItemCount(1);
+  Tap("pop/20001");
+  Tap("bar/20001");
+  Tap("drops");
+  EXPECT_EQ(core().me.GetItemCount(1), items + 1);
+}
+
 TEST_F(SceneBubbles, AFestivalBubbleIsTappedOnceADayAndLeavesItsFinishedPicture) {
   Enter(PastGuideSave());
   Tap("door/sh_home");
@@ -193,7 +284,13 @@ TEST_F(SceneBubbles, AFestivalBubbleIsTappedOnceADayAndLeavesItsFinishedPicture)
   EXPECT_FALSE(CanTap("pop/30001"));
   EXPECT_FALSE(CanTap("bar/30001"));
   EXPECT_THAT(Screen(), HasSubstr("fame"));
+  // The running festival's rewards: a diamond, five fame and two of its item, for a point of energy and 20 cash.
+  const core::BaseAttrib before = base();
+  const int items = core().me.GetItemCount(1001);
   Tap("drops");
+  EXPECT_EQ(base().Diamonds(), before.Diamonds() + 1);
+  EXPECT_EQ(base().nFame, before.nFame + 5);
+  EXPECT_EQ(core().me.GetItemCount(1001), items + 2);
 
   Tap("door/sh_new_world");
   Arrive();

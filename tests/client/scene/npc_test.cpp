@@ -12,7 +12,13 @@ namespace {
 
 class Talks : public SceneJourney {
  protected:
+  static constexpr int CARTOONIST = 4306;  // in the street where the player starts
+
   std::string Said() const { return TextOf(UI_CHAT, "TxtChat"); }
+  bool BubbleShows() const {
+    const auto& thing = host.scenes.things.at(game().scene.GetNpc(CARTOONIST)->figure());
+    return thing.bubble && thing.bubbleVisible;
+  }
 };
 
 TEST_F(Talks, TheEmceeSpeaksPageByPageAndThenOffersItsRows) {
@@ -35,6 +41,90 @@ TEST_F(Talks, TheEmceeSpeaksPageByPageAndThenOffersItsRows) {
   Tap("取消");
   EXPECT_FALSE(IsOpen(UI_CHAT));
   EXPECT_TRUE(CanTap("npc/136"));
+}
+
+// Each row answers by what its callbacks say: stay as it is, stay with the update, close and bring the bubble back, or
+// close and leave the figure to whoever took it over. Each row shows its style's pictures and its price.
+TEST_F(Talks, EachRowAnswersByItsCallbacksAndShowsItsStyleAndPrice) {
+  Enter();
+  const auto open = [this] {
+    game().scene.Dialog(*game().scene.GetNpc(CARTOONIST),
+                        {.message = "你好",
+                         .rows = {{.label = "留下", .select = [] { return AfterRow::Stay; }},
+                                  {.label = "换话",
+                                   .update = [] { return Dialogue{.message = "换了话", .rows = {CancelRow("再见")}}; },
+                                   .style = CHAT_LOCK,
+                                   .icon = CHAT_MONEY2_URL,
+                                   .iconText = "30"},
+                                  {.label = "走开", .select = [] { return AfterRow::Close; }, .style = CHAT_SCENE},
+                                  {.label = "交给别人", .select = [] { return AfterRow::CloseNoBubble; }},
+                                  CancelRow("取消")}});
+    Settle();
+  };
+  open();
+  ASSERT_TRUE(IsOpen(UI_CHAT));
+  EXPECT_FALSE(BubbleShows());
+  const std::pair<const char*, const char*> pictures[] = {
+      {"image/ui/common/dialog_btn_size_1_9sprite", "image/ui/common/dialog_btn_size_1_hl_9sprite"},
+      {"image/ui/common/dialog_btn_size_1_gray_9sprite", "image/ui/common/dialog_btn_size_1_gray_9sprite"},
+      {"image/ui/common/dialog_btn_size_1_green_9sprite", "image/ui/common/dialog_btn_size_1_green_hl_9sprite"},
+      {"image/ui/common/dialog_btn_size_1_9sprite", "image/ui/common/dialog_btn_size_1_hl_9sprite"},
+      {"image/ui/common/dialog_btn_size_1_red_9sprite", "image/ui/common/dialog_btn_size_1_red_hl_9sprite"}};
+  for (int slot = 1; slot <= 5; ++slot) {
+    const host::ButtonImages images = At(UI_CHAT, Text("BtnSelect", slot)).Images();
+    EXPECT_EQ(images.normal, pictures[slot - 1].first) << slot;
+    EXPECT_EQ(images.down, pictures[slot - 1].second) << slot;
+    EXPECT_EQ(At(UI_CHAT, Text("ImgSelect", slot)).IsVisible(), slot == 2) << slot;
+  }
+  EXPECT_EQ(TextOf(UI_CHAT, "ImgSelect2"), CHAT_MONEY2_URL);
+  EXPECT_EQ(TextOf(UI_CHAT, "TxtSelect2"), "30");
+  EXPECT_EQ(TextOf(UI_CHAT, "TxtSelect3"), "");
+
+  Tap("留下");
+  EXPECT_TRUE(IsOpen(UI_CHAT));
+  EXPECT_EQ(Said(), "你好");
+  EXPECT_TRUE(CanTap("走开"));
+  Tap("换话");
+  EXPECT_EQ(Said(), "换了话");
+  EXPECT_FALSE(CanTap("走开"));
+  Tap("再见");
+  EXPECT_FALSE(IsOpen(UI_CHAT));
+  EXPECT_TRUE(BubbleShows());
+
+  const std::pair<const char*, bool> closing[] = {{"走开", true}, {"交给别人", false}, {"取消", true}};
+  for (const auto& [row, bubble] : closing) {
+    open();
+    Tap(row);
+    EXPECT_FALSE(IsOpen(UI_CHAT)) << row;
+    EXPECT_EQ(BubbleShows(), bubble) << row;
+    game().host.scenes.SetNpcStatusVisible(game().scene.GetNpc(CARTOONIST)->figure(), true);
+  }
+}
+
+// The player's own words stand in the second part, and the rows sink below it; a message without them takes the part
+// away again. Of more than five rows five show, and the log says so.
+TEST_F(Talks, ThePlayersLineSinksTheRowsAndASixthRowIsLogged) {
+  Enter();
+  std::vector<DialogMenuRow> six;
+  for (int row = 1; row <= 6; ++row) six.push_back(CancelRow(Text("选项", row)));
+  game().scene.Dialog(
+      *game().scene.GetNpc(CARTOONIST),
+      {.message = "你是谁？",
+       .rows = {{.label = "说话", .update = [six] { return Dialogue{.message = "好吧。", .rows = six}; }},
+                CancelRow("取消")},
+       .playerLine = "我是新人。"});
+  Settle();
+  ASSERT_TRUE(IsOpen(UI_CHAT));
+  EXPECT_TRUE(At(UI_CHAT, "ImgSecondBg").IsVisible());
+  EXPECT_EQ(TextOf(UI_CHAT, "TxtPlayerChat"), "我是新人。");
+  const Number sunk = At(UI_CHAT, "BtnBgSelect1").GetPosition().y;
+  Tap("说话");
+  EXPECT_FALSE(At(UI_CHAT, "ImgSecondBg").IsVisible());
+  EXPECT_NEAR(sunk + At(UI_CHAT, "ImgSecondBg").GetSize().height / At(UI_CHAT, "").GetSize().height,
+              At(UI_CHAT, "BtnBgSelect1").GetPosition().y, 1e-9);
+  EXPECT_TRUE(At(UI_CHAT, "BtnBgSelect5").IsVisible());
+  EXPECT_THAT(log.warnings, testing::Contains(HasSubstr("对话选项数目超过5个！为6个。")));
+  Tap("选项1");
 }
 
 TEST_F(Talks, AShopAssistantOpensTheShopAndASellerSellsTheHome) {
