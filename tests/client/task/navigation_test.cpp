@@ -1,6 +1,7 @@
 #include "client/main_screen/windows.h"
 #include "client/runtime/client.h"
 #include "client/scene/scene.h"
+#include "client/scene/windows.h"
 #include "client/task/task.h"
 #include "client/task/windows.h"
 #include "client/task_guide/task_guide.h"
@@ -42,6 +43,14 @@ TEST_F(Navigation, LeadsAcrossTwoCitiesToTheNpc) {
   // A load of the same scene clears the arrow, and the next step places it anew.
   game().scene.LoadScene("sh_new_world");
   Wait({.seconds = 4});
+  EXPECT_THAT(Screen(), HasSubstr("marks: guide_down_arrows"));
+  // A talk pauses it: no arrow while the dialogue is open, and it is back once the dialogue closes.
+  Tap("npc/4306");
+  ASSERT_TRUE(IsOpen(UI_CHAT));
+  Settle();
+  EXPECT_THAT(Screen(), Not(HasSubstr("guide_down_arrows")));
+  ui().CloseWindow(UI_CHAT);
+  Settle();
   EXPECT_THAT(Screen(), HasSubstr("marks: guide_down_arrows"));
   Tap("机场");
   EXPECT_THAT(Screen(), HasSubstr("北京·王府井 <guide_left_arrows>"));
