@@ -52,6 +52,13 @@ TEST_F(Navigation, LeadsAcrossTwoCitiesToTheNpc) {
   ui().CloseWindow(UI_CHAT);
   Settle();
   EXPECT_THAT(Screen(), HasSubstr("marks: guide_down_arrows"));
+  // The pause that an order list makes keeps it away in every frame, until it is lifted.
+  guide().ClearGuide(true);
+  Settle();
+  EXPECT_THAT(Screen(), Not(HasSubstr("guide_down_arrows")));
+  guide().RemoveIntermit();
+  Settle();
+  EXPECT_THAT(Screen(), HasSubstr("marks: guide_down_arrows"));
   Tap("机场");
   EXPECT_THAT(Screen(), HasSubstr("北京·王府井 <guide_left_arrows>"));
   Tap("list/2");
