@@ -166,6 +166,23 @@ TEST_F(GuidedKinds, EachKindLeadsToItsPlaceOrSaysWhy) {
   EXPECT_EQ(Guide(77904), (std::pair<bool, std::string>{true, "您已经在北京·王府井，与角色对话即可完成任务。"}));
 }
 
+// A place that no way leads to is looked for again at every step, and each search that fails says so.
+TEST_F(GuidedKinds, APlaceWithoutAWayIsLookedForAgainAtEveryStep) {
+  AddTask(77907, R"({"type": "dialognpc", "cond": {"npcpos": {"npcid": 3, "scene": "nowhere", "posid": 1},
+                                                  "talkstep": [{"talkmsg": "你好", "answer": [{"txt": "你好"}]}]}})");
+  Login(PastGuideSave());
+  Wait({.seconds = 3});
+  const auto warned = [this] {
+    return std::ranges::count(log.warnings, "任务引导：从sh_new_world未找到去nowhere的路线");
+  };
+  EXPECT_EQ(Guide(77907), (std::pair<bool, std::string>{true, ""}));
+  const auto once = warned();
+  EXPECT_GE(once, 1);
+  host.Frame();
+  EXPECT_EQ(warned(), once + 1);
+  EXPECT_EQ(game().task_guide.GetCurGuideTask(), 77907);
+}
+
 // The bar is entered by talking to its doorman, so the arrow stands over his talk bubble: he is a man, mirrored, of
 // the men's default figure size (0.245254 by 0.722109), at 0.55, 0.15 of a layer twice as wide as high.
 TEST_F(GuidedKinds, TheWayIntoTheBarPointsAtTheDoormansBubble) {
