@@ -1,3 +1,5 @@
+#include "client/guide/guide.h"
+#include "client/guide/windows.h"
 #include "client/job/job.h"
 #include "client/job/windows.h"
 #include "client/reward/windows.h"
@@ -330,6 +332,43 @@ TEST_F(FilmJob, LeavingTheOfficeBeforeTheScriptIsReadAsksFirst) {
   Wait({.seconds = 5});
   EXPECT_EQ(game().scene.GetCurrentScene(), "bj_wangfujing");
 }
+
+// From the end of her first job on, the guide points her the way out of the studio, once a visit; at step 44 only
+// until she has greeted the celebrity.
+struct WayOutCase {
+  int step;
+  bool greeted;
+  bool pointed;
+};
+
+class StudioWayOut : public JobJourney, public testing::WithParamInterface<WayOutCase> {};
+
+TEST_P(StudioWayOut, TheGuidePointsTheWayOutOfTheStudio) {
+  const WayOutCase& way = GetParam();
+  const std::string greeted =
+      way.greeted ? R"(, "task": {"property": {"RespectPerlan": {"week": 2922, "msec": 0}}})" : "";
+  Login(RichSave(Text(R"({"scene": "studio_secret", "guide": {"status": )", way.step, "}", greeted, "}")));
+  Wait({.seconds = 5});
+  ASSERT_EQ(core().me.GetGuideInfo(), way.step);
+  const auto pointsOut = [this] {
+    return std::ranges::count_if(host.scenes.things, [](const auto& thing) {
+      const auto& [id, shown] = thing;
+      return shown.content == "image/ui/guide/guide_down_arrows" && shown.spot.layer == 1 && shown.spot.x == 0.927835 &&
+             shown.spot.y == 0.494169;
+    });
+  };
+  EXPECT_EQ(pointsOut(), way.pointed ? 1 : 0);
+  EXPECT_EQ(IsOpen(UI_GUIDEARROW), way.pointed);
+  Wait({.seconds = 2});
+  EXPECT_EQ(pointsOut(), way.pointed ? 1 : 0) << "once a visit";
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, StudioWayOut,
+                         testing::Values(WayOutCase{33, false, true}, WayOutCase{34, false, true},
+                                         WayOutCase{44, false, true}, WayOutCase{44, true, false},
+                                         WayOutCase{45, true, true}, WayOutCase{50, false, false},
+                                         WayOutCase{51, false, true}),
+                         [](const auto& info) { return Text("step", info.param.step, "_", info.index); });
 
 TEST_F(FilmJob, GivingUp) {
   Enter();
