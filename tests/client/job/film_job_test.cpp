@@ -100,6 +100,11 @@ TEST_F(FilmJob, QuizInvitedStarAndReward) {
   Tap("开始工作");
   ASSERT_TRUE(Held()->tbStartTime);
   Settle();
+  const auto standsAt = [this](Number x, Number y) {
+    const standin::Scenes::Thing* me = host.scenes.Named("player");
+    return me && me->spot.layer == 2 && me->spot.x == x && me->spot.y == y;
+  };
+  EXPECT_TRUE(standsAt(0.4, 0.25)) << "at the job's place";
 
   Tap("pop/0");
   ASSERT_TRUE(IsOpen(UI_STARCONTACT));
@@ -127,6 +132,7 @@ TEST_F(FilmJob, QuizInvitedStarAndReward) {
   EXPECT_FALSE(Held());
   // The completion reward rates the job, and closing it lets the studio go on.
   ASSERT_TRUE(IsOpen(UI_REWARD)) << Screen();
+  EXPECT_TRUE(standsAt(0.25, 0.2)) << "back at the studio's own place";
   // The invited star's share of the fame.
   const std::string inviteFame = TextOf(UI_REWARD, "TxtFame");
   EXPECT_NE(inviteFame, "0");
