@@ -376,6 +376,33 @@ INSTANTIATE_TEST_SUITE_P(Steps, StudioWayOut,
                                          WayOutCase{51, false, true}),
                          [](const auto& info) { return Text("step", info.param.step, "_", info.index); });
 
+// The guide's hints in the agent's office, by step: whom to talk to, and why.
+struct OfficeHintCase {
+  int step;
+  const char* hint;  // empty: none
+  bool arrow;
+};
+
+class OfficeHints : public JobJourney, public testing::WithParamInterface<OfficeHintCase> {};
+
+TEST_P(OfficeHints, TheGuideSaysWhomToTalkTo) {
+  const OfficeHintCase& hint = GetParam();
+  Login(RichSave(Text(R"({"scene": "agent_office", "guide": {"status": )", hint.step, "}}")));
+  Wait({.seconds = 5});
+  ASSERT_EQ(core().me.GetGuideInfo(), hint.step);
+  for (const char* text : {"点击气泡和vud对话", "和vud对话可以预约节目"}) {
+    EXPECT_EQ(HasText(Screen(), text), text == std::string_view(hint.hint)) << text;
+  }
+  EXPECT_EQ(host.scenes.ShowsImage("guide_down_arrows"), hint.arrow);
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, OfficeHints,
+                         testing::Values(OfficeHintCase{27, "点击气泡和vud对话", false},
+                                         OfficeHintCase{28, "和vud对话可以预约节目", false},
+                                         OfficeHintCase{41, "和vud对话可以预约节目", false},
+                                         OfficeHintCase{29, "", false}, OfficeHintCase{30, "", true}),
+                         [](const auto& info) { return Text("step", info.param.step); });
+
 TEST_F(FilmJob, GivingUp) {
   Enter();
   BookAndGo("无法说出口");
