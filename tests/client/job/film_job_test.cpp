@@ -457,6 +457,17 @@ TEST_F(FilmJob, TheKowloonCurtain) {
   EXPECT_TRUE(CanTap("pop/1"));
 }
 
+// A job with a view shift of its own shows the stage shifted while it is shot.
+TEST_F(FilmJob, TheShootShiftsTheViewByTheJobsOffset) {
+  const std::string misc(*files.GetSetting("/common/job/the_empress/misc.ini"));
+  files.Override("/common/job/the_empress/misc.ini", Text(misc, "\n[scene_offset]\nlayer=3\noffset=0.2\n"));
+  Enter();
+  BookAndGo("凤仪天下");
+  const Number before = host.scenes.layerOffsets[3];
+  StartShooting();
+  EXPECT_DOUBLE_EQ(host.scenes.layerOffsets[3] - before, 0.2);
+}
+
 // A drag that closes a bar during the fill of a tap that isn't its last: the tap counts, the bubble comes back with it,
 // and so do the bubbles that the fill hid.
 TEST_F(FilmJob, ADragDuringAFillKeepsItsTap) {
