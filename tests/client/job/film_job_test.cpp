@@ -105,6 +105,7 @@ TEST_F(FilmJob, QuizInvitedStarAndReward) {
     return me && me->spot.layer == 2 && me->spot.x == x && me->spot.y == y;
   };
   EXPECT_TRUE(standsAt(0.4, 0.25)) << "at the job's place";
+  EXPECT_THAT(Screen(), HasSubstr("拍摄过程中点击星星标记可邀请明星助阵，额外获得好感和现金。"));
 
   Tap("pop/0");
   ASSERT_TRUE(IsOpen(UI_STARCONTACT));
@@ -326,6 +327,7 @@ TEST_F(FilmJob, LeavingTheOfficeBeforeTheScriptIsReadAsksFirst) {
 
   game().scene.LoadScene("agent_office");
   Wait({.seconds = 5});
+  EXPECT_TRUE(CanTap("pop/0")) << "the script waits on the desk";
   Tap("door/bj_wangfujing");
   EXPECT_EQ(BoxText(), QUESTION);
   Tap("先读台词");
