@@ -89,6 +89,9 @@ TEST_F(FilmJob, QuizInvitedStarAndReward) {
   Tap("BtnBackground");
   EXPECT_TRUE(At(UI_JOBREADSCRIPT, "ImgCloseBg").IsVisible());
   EXPECT_FALSE(At(UI_JOBREADSCRIPT, "ImgNext").IsVisible());
+  const std::string second = TextOf(UI_JOBREADSCRIPT, "TxtScript");
+  Tap("BtnBackground");
+  EXPECT_EQ(TextOf(UI_JOBREADSCRIPT, "TxtScript"), second) << "a further tap changes nothing";
   Tap("BtnClose");
   ASSERT_TRUE(Held()->tbScript);
 

@@ -2,6 +2,7 @@
 #include "client/activity/windows.h"
 #include "client/avatar/windows.h"
 #include "client/estimate/windows.h"
+#include "client/login/login.h"
 #include "client/news/windows.h"
 #include "client/reward/windows.h"
 #include "client/share/windows.h"
@@ -520,6 +521,10 @@ TEST_F(SharingOnTheOwnEdition, APressClaimsTheNextRewardAndTheShareGoesOn) {
   ui().CloseOtherWindow();
   Open(UI_ESTIMATESHARE, {.sWnd = "UI_RECRUIT"});
   EXPECT_FALSE(At(UI_ESTIMATESHARE, "ImgBonus").IsVisible());
+  EXPECT_EQ(TextOf(UI_ESTIMATESHARE, "TxtName"), core().me.GetPlayerName());
+  EXPECT_EQ(TextOf(UI_ESTIMATESHARE, "TxtAccount"), Text("ID：", core().me.GetAccount()));
+  ASSERT_TRUE(game().login.GetZoneInfo());
+  EXPECT_EQ(TextOf(UI_ESTIMATESHARE, "TxtServer"), Text("服务器：", game().login.GetZoneInfo()->name));
   Tap("BtnWeibo");
   EXPECT_EQ(Claims(), 1) << "at the press";
   ASSERT_THAT(host.phone.shares, SizeIs(1));
