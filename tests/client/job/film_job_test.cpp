@@ -1,3 +1,5 @@
+#include "client/guide/guide.h"
+#include "client/guide/windows.h"
 #include "client/job/job.h"
 #include "client/job/windows.h"
 #include "client/reward/windows.h"
@@ -87,6 +89,9 @@ TEST_F(FilmJob, QuizInvitedStarAndReward) {
   Tap("BtnBackground");
   EXPECT_TRUE(At(UI_JOBREADSCRIPT, "ImgCloseBg").IsVisible());
   EXPECT_FALSE(At(UI_JOBREADSCRIPT, "ImgNext").IsVisible());
+  const std::string second = TextOf(UI_JOBREADSCRIPT, "TxtScript");
+  Tap("BtnBackground");
+  EXPECT_EQ(TextOf(UI_JOBREADSCRIPT, "TxtScript"), second) << "a further tap changes nothing";
   Tap("BtnClose");
   ASSERT_TRUE(Held()->tbScript);
 
@@ -98,6 +103,12 @@ TEST_F(FilmJob, QuizInvitedStarAndReward) {
   Tap("开始工作");
   ASSERT_TRUE(Held()->tbStartTime);
   Settle();
+  const auto standsAt = [this](Number x, Number y) {
+    const standin::Scenes::Thing* me = host.scenes.Named("player");
+    return me && me->spot.layer == 2 && me->spot.x == x && me->spot.y == y;
+  };
+  EXPECT_TRUE(standsAt(0.4, 0.25)) << "at the job's place";
+  EXPECT_THAT(Screen(), HasSubstr("拍摄过程中点击星星标记可邀请明星助阵，额外获得好感和现金。"));
 
   Tap("pop/0");
   ASSERT_TRUE(IsOpen(UI_STARCONTACT));
@@ -125,6 +136,7 @@ TEST_F(FilmJob, QuizInvitedStarAndReward) {
   EXPECT_FALSE(Held());
   // The completion reward rates the job, and closing it lets the studio go on.
   ASSERT_TRUE(IsOpen(UI_REWARD)) << Screen();
+  EXPECT_TRUE(standsAt(0.25, 0.2)) << "back at the studio's own place";
   // The invited star's share of the fame.
   const std::string inviteFame = TextOf(UI_REWARD, "TxtFame");
   EXPECT_NE(inviteFame, "0");
@@ -318,6 +330,7 @@ TEST_F(FilmJob, LeavingTheOfficeBeforeTheScriptIsReadAsksFirst) {
 
   game().scene.LoadScene("agent_office");
   Wait({.seconds = 5});
+  EXPECT_TRUE(CanTap("pop/0")) << "the script waits on the desk";
   Tap("door/bj_wangfujing");
   EXPECT_EQ(BoxText(), QUESTION);
   Tap("先读台词");
@@ -330,6 +343,70 @@ TEST_F(FilmJob, LeavingTheOfficeBeforeTheScriptIsReadAsksFirst) {
   Wait({.seconds = 5});
   EXPECT_EQ(game().scene.GetCurrentScene(), "bj_wangfujing");
 }
+
+// From the end of her first job on, the guide points her the way out of the studio, once a visit; at step 44 only
+// until she has greeted the celebrity.
+struct WayOutCase {
+  int step;
+  bool greeted;
+  bool pointed;
+};
+
+class StudioWayOut : public JobJourney, public testing::WithParamInterface<WayOutCase> {};
+
+TEST_P(StudioWayOut, TheGuidePointsTheWayOutOfTheStudio) {
+  const WayOutCase& way = GetParam();
+  const std::string greeted =
+      way.greeted ? R"(, "task": {"property": {"RespectPerlan": {"week": 2922, "msec": 0}}})" : "";
+  Login(RichSave(Text(R"({"scene": "studio_secret", "guide": {"status": )", way.step, "}", greeted, "}")));
+  Wait({.seconds = 5});
+  ASSERT_EQ(core().me.GetGuideInfo(), way.step);
+  const auto pointsOut = [this] {
+    return std::ranges::count_if(host.scenes.things, [](const auto& thing) {
+      const auto& [id, shown] = thing;
+      return shown.content == "image/ui/guide/guide_down_arrows" && shown.spot.layer == 1 && shown.spot.x == 0.927835 &&
+             shown.spot.y == 0.494169;
+    });
+  };
+  EXPECT_EQ(pointsOut(), way.pointed ? 1 : 0);
+  EXPECT_EQ(IsOpen(UI_GUIDEARROW), way.pointed);
+  Wait({.seconds = 2});
+  EXPECT_EQ(pointsOut(), way.pointed ? 1 : 0) << "once a visit";
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, StudioWayOut,
+                         testing::Values(WayOutCase{33, false, true}, WayOutCase{34, false, true},
+                                         WayOutCase{44, false, true}, WayOutCase{44, true, false},
+                                         WayOutCase{45, true, true}, WayOutCase{50, false, false},
+                                         WayOutCase{51, false, true}),
+                         [](const auto& info) { return Text("step", info.param.step, "_", info.index); });
+
+// The guide's hints in the agent's office, by step: whom to talk to, and why.
+struct OfficeHintCase {
+  int step;
+  const char* hint;  // empty: none
+  bool arrow;
+};
+
+class OfficeHints : public JobJourney, public testing::WithParamInterface<OfficeHintCase> {};
+
+TEST_P(OfficeHints, TheGuideSaysWhomToTalkTo) {
+  const OfficeHintCase& hint = GetParam();
+  Login(RichSave(Text(R"({"scene": "agent_office", "guide": {"status": )", hint.step, "}}")));
+  Wait({.seconds = 5});
+  ASSERT_EQ(core().me.GetGuideInfo(), hint.step);
+  for (const char* text : {"点击气泡和vud对话", "和vud对话可以预约节目"}) {
+    EXPECT_EQ(HasText(Screen(), text), text == std::string_view(hint.hint)) << text;
+  }
+  EXPECT_EQ(host.scenes.ShowsImage("guide_down_arrows"), hint.arrow);
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, OfficeHints,
+                         testing::Values(OfficeHintCase{27, "点击气泡和vud对话", false},
+                                         OfficeHintCase{28, "和vud对话可以预约节目", false},
+                                         OfficeHintCase{41, "和vud对话可以预约节目", false},
+                                         OfficeHintCase{29, "", false}, OfficeHintCase{30, "", true}),
+                         [](const auto& info) { return Text("step", info.param.step); });
 
 TEST_F(FilmJob, GivingUp) {
   Enter();
@@ -383,6 +460,17 @@ TEST_F(FilmJob, TheKowloonCurtain) {
   GoToStudio();
   EXPECT_TRUE(curtain().empty());
   EXPECT_TRUE(CanTap("pop/1"));
+}
+
+// A job with a view shift of its own shows the stage shifted while it is shot.
+TEST_F(FilmJob, TheShootShiftsTheViewByTheJobsOffset) {
+  const std::string misc(*files.GetSetting("/common/job/the_empress/misc.ini"));
+  files.Override("/common/job/the_empress/misc.ini", Text(misc, "\n[scene_offset]\nlayer=3\noffset=0.2\n"));
+  Enter();
+  BookAndGo("凤仪天下");
+  const Number before = host.scenes.layerOffsets[3];
+  StartShooting();
+  EXPECT_DOUBLE_EQ(host.scenes.layerOffsets[3] - before, 0.2);
 }
 
 // A drag that closes a bar during the fill of a tap that isn't its last: the tap counts, the bubble comes back with it,

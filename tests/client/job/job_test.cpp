@@ -1,3 +1,5 @@
+#include <map>
+
 #include "client/job/job.h"
 #include "core/job/job.h"
 #include "support/client/journey.h"
@@ -44,6 +46,17 @@ TEST_F(JobController, AStarsFirstChatIsOneOfItsVoicedLines) {
   EXPECT_TRUE(first.voice);
   const InviteChat other = game().job.GetInviteChat(4001);
   EXPECT_FALSE(other.voice);
+  // Later chats mix the lines that any star may say with the star's own, voiced as they are.
+  std::map<std::string, bool> later;
+  for (int chat = 0; chat < 60; ++chat) {
+    const InviteChat line = game().job.GetInviteChat(4007);
+    later[line.msg] = line.voice.has_value();
+  }
+  EXPECT_EQ(later, (std::map<std::string, bool>{{"和你合作真愉快，我们继续加油！", false},
+                                                {"这场戏你演得真自然。", false},
+                                                {"休息一下，喝口水吧。", false},
+                                                {"末将领命，这一仗必胜！", true},
+                                                {"穿上这身铠甲，我就是将军。", false}}));
   EXPECT_EQ(game().job.GetCostumeSetting(1)->size(), 2u);
   EXPECT_FALSE(game().job.GetCostumeSetting(std::nullopt));
 }

@@ -2,6 +2,7 @@
 #include "client/activity/windows.h"
 #include "client/avatar/windows.h"
 #include "client/estimate/windows.h"
+#include "client/login/login.h"
 #include "client/news/windows.h"
 #include "client/reward/windows.h"
 #include "client/share/windows.h"
@@ -284,6 +285,26 @@ TEST_F(Sharing, AnOutcomeThatNoWindowReadIsDroppedAndTheCoverShareClaimsOncePerS
   EXPECT_FALSE(IsOpen(UI_ESTIMATESHARE));
 }
 
+// A cover shows the outfit of the theme's best shoot, with the child's beside it for a child's theme; without a kept
+// outfit, what the player wears now.
+TEST_F(Sharing, ACoverShowsTheOutfitOfTheBestShoot) {
+  Enter(R"({"estimate": {"history": [{"id": 1, "star": 5, "maxstar": 5, "costume": [190003, 410003],
+                                      "baby_costume": [719001]}]}})");
+  core::NewsRecord cover{.nType = core::NEWS_ESTIMATE, .nEstimateId = 1, .nStar = 5};
+  Open(UI_ESTIMATESHARE, {.tbNewsInfo = cover, .sWnd = "UI_NEWS"});
+  EXPECT_EQ(At(UI_ESTIMATESHARE, "AvtPlayer").Content(),
+            "image/scene/obj/img_player_shadow image/avatar/shoes/shoes_common_5/main "
+            "image/avatar/suit/suit_common_9/main");
+  EXPECT_TRUE(At(UI_ESTIMATESHARE, "AvtBaby").IsVisible());
+  EXPECT_EQ(At(UI_ESTIMATESHARE, "AvtBaby").Content(),
+            "image/scene/obj/img_player_shadow image/avatar/child_suit/child_suit_common_1/main");
+  ui().CloseWindow(UI_ESTIMATESHARE);
+  cover.nEstimateId = 2;
+  Open(UI_ESTIMATESHARE, {.tbNewsInfo = cover, .sWnd = "UI_NEWS"});
+  EXPECT_THAT(At(UI_ESTIMATESHARE, "AvtPlayer").Content(), HasSubstr("image/avatar/top/top_common_2/main"));
+  EXPECT_FALSE(At(UI_ESTIMATESHARE, "AvtBaby").IsVisible());
+}
+
 TEST_F(Sharing, AnEventIsSharedFromItsPageOnceItsPictureHasArrived) {
   Enter();
   Tap("BtnActivity");
@@ -500,6 +521,10 @@ TEST_F(SharingOnTheOwnEdition, APressClaimsTheNextRewardAndTheShareGoesOn) {
   ui().CloseOtherWindow();
   Open(UI_ESTIMATESHARE, {.sWnd = "UI_RECRUIT"});
   EXPECT_FALSE(At(UI_ESTIMATESHARE, "ImgBonus").IsVisible());
+  EXPECT_EQ(TextOf(UI_ESTIMATESHARE, "TxtName"), core().me.GetPlayerName());
+  EXPECT_EQ(TextOf(UI_ESTIMATESHARE, "TxtAccount"), Text("ID：", core().me.GetAccount()));
+  ASSERT_TRUE(game().login.GetZoneInfo());
+  EXPECT_EQ(TextOf(UI_ESTIMATESHARE, "TxtServer"), Text("服务器：", game().login.GetZoneInfo()->name));
   Tap("BtnWeibo");
   EXPECT_EQ(Claims(), 1) << "at the press";
   ASSERT_THAT(host.phone.shares, SizeIs(1));

@@ -1,6 +1,7 @@
 #include "client/main_screen/windows.h"
 #include "client/runtime/client.h"
 #include "client/scene/scene.h"
+#include "client/scene/windows.h"
 #include "client/task/task.h"
 #include "client/task/windows.h"
 #include "client/task_guide/task_guide.h"
@@ -42,6 +43,21 @@ TEST_F(Navigation, LeadsAcrossTwoCitiesToTheNpc) {
   // A load of the same scene clears the arrow, and the next step places it anew.
   game().scene.LoadScene("sh_new_world");
   Wait({.seconds = 4});
+  EXPECT_THAT(Screen(), HasSubstr("marks: guide_down_arrows"));
+  // A talk pauses it: no arrow while the dialogue is open, and it is back once the dialogue closes.
+  Tap("npc/4306");
+  ASSERT_TRUE(IsOpen(UI_CHAT));
+  Settle();
+  EXPECT_THAT(Screen(), Not(HasSubstr("guide_down_arrows")));
+  ui().CloseWindow(UI_CHAT);
+  Settle();
+  EXPECT_THAT(Screen(), HasSubstr("marks: guide_down_arrows"));
+  // The pause that an order list makes keeps it away in every frame, until it is lifted.
+  guide().ClearGuide(true);
+  Settle();
+  EXPECT_THAT(Screen(), Not(HasSubstr("guide_down_arrows")));
+  guide().RemoveIntermit();
+  Settle();
   EXPECT_THAT(Screen(), HasSubstr("marks: guide_down_arrows"));
   Tap("机场");
   EXPECT_THAT(Screen(), HasSubstr("北京·王府井 <guide_left_arrows>"));
@@ -148,6 +164,23 @@ TEST_F(GuidedKinds, EachKindLeadsToItsPlaceOrSaysWhy) {
   game().scene.LoadScene("bj_wangfujing");
   Wait({.seconds = 5});
   EXPECT_EQ(Guide(77904), (std::pair<bool, std::string>{true, "您已经在北京·王府井，与角色对话即可完成任务。"}));
+}
+
+// A place that no way leads to is looked for again at every step, and each search that fails says so.
+TEST_F(GuidedKinds, APlaceWithoutAWayIsLookedForAgainAtEveryStep) {
+  AddTask(77907, R"({"type": "dialognpc", "cond": {"npcpos": {"npcid": 3, "scene": "nowhere", "posid": 1},
+                                                  "talkstep": [{"talkmsg": "你好", "answer": [{"txt": "你好"}]}]}})");
+  Login(PastGuideSave());
+  Wait({.seconds = 3});
+  const auto warned = [this] {
+    return std::ranges::count(log.warnings, "任务引导：从sh_new_world未找到去nowhere的路线");
+  };
+  EXPECT_EQ(Guide(77907), (std::pair<bool, std::string>{true, ""}));
+  const auto once = warned();
+  EXPECT_GE(once, 1);
+  host.Frame();
+  EXPECT_EQ(warned(), once + 1);
+  EXPECT_EQ(game().task_guide.GetCurGuideTask(), 77907);
 }
 
 // The bar is entered by talking to its doorman, so the arrow stands over his talk bubble: he is a man, mirrored, of

@@ -48,6 +48,11 @@ TEST_F(TaskShops, TaskGoodsAreBoughtWithPaidDiamondsOnly) {
 }
 
 TEST_F(TaskShops, ThePromptListsWhereTasksAreTaken) {
+  // A push task is offered by a call and never listed, though it could be taken now and names where.
+  const std::string conditions(*files.GetSetting("/common/task/task_condition.json"));
+  files.Override("/common/task/task_condition.json",
+                 ReplaceAll(conditions, R"("randomtask": 1, "condition": {"dependtask": 7})",
+                            R"("randomtask": 1, "condition": {"scene": "bj_wangfujing"})"));
   Login(PastGuideSave());
   Wait({.seconds = 3});
   Open(UI_TASK_PROMPT, {.sOpener = UI_ATTRIBUTE});

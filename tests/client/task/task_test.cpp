@@ -223,6 +223,20 @@ TEST_F(Tasks, TheTrackerPutsTheLastStartedFirstAndTheRestByCategory) {
             (std::vector<ActiveTaskEntry>{{LAST, false}, {PHONE_TASK, false}, {BRANCH, false}}));
 }
 
+// The shoot that a running task asks for, which the shoot list puts first; none without such a task.
+TEST_F(Tasks, ARunningTaskNamesTheShootItAsksFor) {
+  Login(PastGuideSave());
+  Wait({.seconds = 3});
+  OnBoth([this](core::Core& side) {
+    side.me.SetTaskProperty("sample_phone_call", game().Now());
+    side.me.SetTaskProperty("sample_every_kind", game().Now());
+  });
+  ASSERT_TRUE(task().StartTask(PHONE_TASK));
+  EXPECT_EQ(task().GetTaskEstimateId(), std::nullopt);
+  ASSERT_TRUE(task().StartTask(77002));  // among its many sub-tasks, a three-star shoot of theme 1
+  EXPECT_EQ(task().GetTaskEstimateId(), 1);
+}
+
 TEST(TaskTimeText, TheMinuteThatHasBegunCounts) {
   const std::vector<std::pair<Number, std::string>> cases{{0, "1分钟"},     {59, "1分钟"},   {60, "2分钟"},
                                                           {3539, "59分钟"}, {3540, "1小时"}, {3600, "1小时1分钟"},
