@@ -50,8 +50,15 @@ TEST_F(Stars, EachCellShowsItsHeartsItsFavourAndItsInvitation) {
   EXPECT_EQ(hearts(cells[0]), (std::pair{0, 0}));
   EXPECT_THAT(cells[2], HasSubstr("好感值已满")) << "the top level, 7";
   EXPECT_EQ(hearts(cells[2]), (std::pair{6, 0}));
-  EXPECT_THAT(cells[3], HasSubstr("10/"));
+  EXPECT_THAT(cells[3], HasSubstr("10/200"));
+  EXPECT_THAT(cells[3], HasSubstr(" 5% ")) << "the bar filled to the favour";
   EXPECT_EQ(hearts(cells[3]), (std::pair{1, 5}));
+  // Each with its name, and the spouse with her ring.
+  const char* names[] = {"少年将军", "顾言舟", "温若岚", "沈知夏"};
+  for (int cell = 0; cell < 4; ++cell) {
+    EXPECT_THAT(cells[cell], HasSubstr(Text("frame_size_12_9sprite ", names[cell], " ")));
+    EXPECT_EQ(cells[cell].find("star_ring_icon") != std::string::npos, cell == 1) << cell;
+  }
   for (const std::string& cell : cells) EXPECT_THAT(cell, HasSubstr("邀请"));
   for (const std::string& cell : cells) EXPECT_THAT(cell, Not(HasSubstr("求婚")));
 }
