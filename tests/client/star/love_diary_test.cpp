@@ -130,6 +130,7 @@ TEST_F(SocialVeteransDiary, EveryStarWindowOpensFromTheBook) {
   EnterAndOpenTheBook();
   Tap("BtnAvatar");
   ASSERT_TRUE(IsOpen(UI_STARAVATAR)) << Screen();
+  EXPECT_FALSE(IsOpen(UI_STARCONTACT)) << "the book makes way";
   Tap("BtnDressUp");
   ASSERT_TRUE(IsOpen(UI_STARAVATARDIY)) << Screen();
   Tap("BtnClose");

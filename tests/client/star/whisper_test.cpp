@@ -79,6 +79,20 @@ TEST_F(Whispers, AConversationFromTheContactBook) {
   EXPECT_TRUE(IsOpen(UI_STARCONTACT));
 }
 
+// The menu's mark for a due line is looked at again as the conversation closes: the reply that was due went out.
+TEST_F(Whispers, ClosingLooksAgainAtTheDueLines) {
+  Enter(R"({"msg_list": [{"msg_id": 1, "label": "", "last_time": {"week": 2922, "msec": 266000000}}],
+            "cur_msg": [{"star_id": 1, "msg_id": 1}]})");
+  OpenFromBook();
+  Wait({.seconds = 3});
+  ASSERT_EQ(game().star.CheckStarMsg(true), GU) << "as a scene load finds it: the player's reply is due";
+  Tap("BtnInput");
+  Tap("BtnSlt1");
+  Tap("BtnSend");
+  Tap("BtnClose");
+  EXPECT_EQ(game().star.CheckStarMsg(), std::nullopt);
+}
+
 // Without a whisper of its own the star has nothing to say.
 TEST_F(Whispers, AStarWithoutAWhisper) {
   Enter("{}");
@@ -100,6 +114,7 @@ TEST_F(Whispers, TheListUnlocksAndStarts) {
   ASSERT_EQ(cells.size(), 2u);
   EXPECT_THAT(cells[0], HasSubstr("icon_msg_base_hl"));
   EXPECT_THAT(cells[1], testing::ContainsRegex("深夜食堂 .* 3( |$)")) << "its price in kisses";
+  for (const std::string& cell : cells) EXPECT_THAT(cell, Not(HasSubstr("notify_icon_style_2"))) << "none can start";
 
   Tap("GridList/1");
   EXPECT_EQ(BoxText(), "确定用3个心语卡解锁“深夜食堂”吗？");
