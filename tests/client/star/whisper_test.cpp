@@ -93,6 +93,19 @@ TEST_F(Whispers, ClosingLooksAgainAtTheDueLines) {
   EXPECT_EQ(game().star.CheckStarMsg(), std::nullopt);
 }
 
+// A finished whisper opens from the list for reading again, though another of the star's whispers runs.
+TEST_F(Whispers, AFinishedWhisperIsReadAgainWhileAnotherRuns) {
+  Enter(R"({"msg_list": [{"msg_id": 1, "label": "a|b1|c"}, {"msg_id": 2, "label": "a"}],
+            "cur_msg": [{"star_id": 1, "msg_id": 2}]})");
+  OpenFromBook();
+  Tap("BtnList");
+  Tap("GridList/0");
+  EXPECT_FALSE(IsOpen(UI_MSGBOX)) << BoxText();
+  ASSERT_TRUE(IsOpen(UI_MESSAGE));
+  EXPECT_THAT(Lines()[0], HasSubstr("那就早点休息，晚安。"));
+  EXPECT_EQ(TextOf(UI_MESSAGE, "TxtInput"), "对话结束");
+}
+
 // Without a whisper of its own the star has nothing to say.
 TEST_F(Whispers, AStarWithoutAWhisper) {
   Enter("{}");
@@ -124,6 +137,9 @@ TEST_F(Whispers, TheListUnlocksAndStarts) {
   EXPECT_EQ(BoxText(), "您要现在开始“深夜食堂”吗？");
   Tap("开始");
   EXPECT_EQ(BoxText(), "请先完成“收工以后”!");
+  Tap("确定");
+  Tap("GridList/1");
+  EXPECT_EQ(BoxText(), "请先完成“收工以后”!") << "the bought one waits for the running one";
   Tap("确定");
 
   // Reading the running one again.
