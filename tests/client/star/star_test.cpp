@@ -145,6 +145,12 @@ TEST_F(Stars, TheBookOpensOnAStarWithALineDue) {
     EXPECT_TRUE(At(UI_STARCONTACT, stage).IsVisible()) << stage;
   }
   EXPECT_TRUE(At(UI_STARCONTACT, "BtnStarMsg").IsVisible());
+  // On the celebrities' tab the stars' tab carries the red dot of that line.
+  EXPECT_FALSE(At(UI_STARCONTACT, "ImgStarMsgNotify").IsVisible());
+  Tap("名人");
+  const standin::Control& mark = At(UI_STARCONTACT, "ImgStarMsgNotify");
+  EXPECT_TRUE(mark.IsVisible());
+  EXPECT_EQ(mark.Content(), "image/ui/common/notify_icon_style_2");
 }
 
 // The guardian stars' tab leads to the garden only once the garden is open.
