@@ -169,6 +169,32 @@ TEST_F(Stars, TheGardenTabWaitsForTheGarden) {
   EXPECT_FALSE(IsOpen(UI_STARCONTACT));
 }
 
+// The starter edition keeps the book to its stars: the celebrities' and the angels' tabs, the wardrobe and the
+// whispers each tell of the full game, and the book stays on the stars.
+TEST_F(Stars, TheStarterEditionKeepsTheBookToItsStars) {
+  host.app.data.bStarterEdition = true;
+  Enter(R"({"task": {"property": {"unlock_sh_home_garden": {"week": 2922, "msec": 0}}}})");
+  Open(UI_STARCONTACT);
+  const auto upgrade = [](std::string_view feature) {
+    return Text("当前新手包不能使用", feature, "功能，想体验完整功能请下载完整版游戏。");
+  };
+  const std::pair<const char*, std::vector<const char*>> taps[] = {
+      {"名人", {"名人"}}, {"守护天使", {"守护天使"}}, {"BtnAvatar", {"明星换装"}}, {"BtnStarMsg", {"悄悄话功能"}}};
+  for (const auto& [tap, features] : taps) {
+    Tap(tap);
+    std::vector<std::string> boxes;
+    while (IsOpen(UI_MSGBOX) && boxes.size() < 3) {
+      boxes.push_back(BoxText());
+      Tap("取消");
+    }
+    std::vector<std::string> expected;
+    for (const char* feature : features) expected.push_back(upgrade(feature));
+    EXPECT_THAT(boxes, testing::UnorderedElementsAreArray(expected)) << tap;
+    EXPECT_TRUE(IsOpen(UI_STARCONTACT)) << tap;
+    EXPECT_TRUE(At(UI_STARCONTACT, "TbvStarList").IsVisible()) << tap;
+  }
+}
+
 // An unlocked star wears its own outfit over its looks; a locked one the costume of its NPC.
 TEST_F(Stars, AStarWearsItsOwnOutfit) {
   Enter();
