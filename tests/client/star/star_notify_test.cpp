@@ -40,6 +40,14 @@ TEST_F(StarBanner, ANewCelebritySlidesInShowsItsNameAndSlidesOut) {
   EXPECT_FALSE(game().star.Showing());
 }
 
+// A star that is no celebrity keeps the banner's own title.
+TEST_F(StarBanner, AnOrdinaryStarKeepsTheBannersTitle) {
+  Enter();
+  Open(UI_STARNOTIFY, {.tbStatus = {.nStarId = 1}});
+  EXPECT_EQ(TextOf(UI_STARNOTIFY, "TxtTitle"), "新的明星关系");
+  EXPECT_EQ(TextOf(UI_STARNOTIFY, "TxtName"), "顾言舟");
+}
+
 TEST_F(StarBanner, ATouchWhileItSlidesInOpensTheContactBookAndFreesTheSlot) {
   Enter();
   UnlockCelebrity();
