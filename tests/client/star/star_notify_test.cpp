@@ -38,6 +38,13 @@ TEST_F(StarBanner, ANewCelebritySlidesInShowsItsNameAndSlidesOut) {
   Wait({.seconds = 2.5});
   EXPECT_FALSE(IsOpen(UI_STARNOTIFY));
   EXPECT_FALSE(game().star.Showing());
+  // The next new contact has a banner of its own, and the one before is not told again.
+  ASSERT_TRUE(game().star.UnlockStar(78));
+  Wait({.seconds = 0.1});
+  ASSERT_TRUE(IsOpen(UI_STARNOTIFY));
+  EXPECT_EQ(TextOf(UI_STARNOTIFY, "TxtName"), "霍云深");
+  Wait({.seconds = 5});
+  EXPECT_FALSE(IsOpen(UI_STARNOTIFY));
 }
 
 // A star that is no celebrity keeps the banner's own title.

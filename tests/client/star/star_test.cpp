@@ -1,4 +1,5 @@
 #include "client/star/star.h"
+#include "client/scene/scene.h"
 #include "client/star/windows.h"
 #include "core/star/star.h"
 #include "support/client/journey.h"
@@ -137,6 +138,11 @@ TEST_F(Stars, TheBookOpensOnAStarWithALineDue) {
        "check": {"week": 2922, "msec": 266000000}}]})"));
   Login(save);
   Wait({.seconds = 5});
+  // The menu's mark is looked for at each scene load after the login's own.
+  EXPECT_EQ(game().star.CheckStarMsg(), std::nullopt);
+  game().scene.LoadScene("sh_nanjing_road");
+  Wait({.seconds = 5});
+  EXPECT_EQ(game().star.CheckStarMsg(), 2);
   const std::vector<StarContact> stars = game().star.GetStarContact(std::nullopt);
   ASSERT_EQ(Ids(stars), (std::vector<int>{1, 2}));
   Open(UI_STARCONTACT);
