@@ -41,6 +41,7 @@ TEST_F(LoveDiary, TheTroubleLeadsToTheHelp) {
   ASSERT_FALSE(Rows().empty());
   EXPECT_THAT(Rows()[0], HasSubstr("来自他的困扰"));
   EXPECT_THAT(Rows()[0], HasSubstr("帮助他"));
+  EXPECT_THAT(Rows()[0], Not(HasSubstr("line_divide"))) << "the first row has no divider above it";
   EXPECT_FALSE(At(UI_STAR_LOVE_RECORD, "TxtNoRecord").IsVisible());
 
   Tap("TbvRecordList/0/4");

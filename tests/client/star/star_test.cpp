@@ -221,6 +221,8 @@ TEST_F(Stars, WhisperMarks) {
   EXPECT_EQ(game().star.CheckCanStartMsg(true), 2);
   EXPECT_EQ(game().star.CheckCanStartMsg(), 2);
   EXPECT_TRUE(game().star.CheckSingleMsgCanStart(2, 3));
+  // Whisper 3 is the current one of star 2, started with no line chosen: it keeps her from starting another.
+  EXPECT_EQ(game().star.CheckCanStartMsg(true, 2), std::nullopt);
   Wait({.seconds = 10});
   EXPECT_EQ(game().star.CheckStarMsg(true), 1);
   EXPECT_EQ(game().star.CheckStarMsg(), 1);

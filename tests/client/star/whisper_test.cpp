@@ -298,5 +298,22 @@ TEST_F(ActivityWhispers, TheActivityLineComesFirst) {
   EXPECT_FALSE(game().star.CheckActivityStarMsg());
 }
 
+// Without a spouse the activity whisper comes from its own star while she is a contact, and from star 64 while she is
+// locked.
+TEST_F(ActivityWhispers, ItsSenderWithoutASpouse) {
+  for (const auto& [locked, sender] : {std::pair{false, 1}, std::pair{true, 64}}) {
+    Value save = PastGuideSave();
+    save.AsRecord()->Set(
+        "star", Json(Text(R"({"list": [{"id": 1, "favor": 30, "favor_lv": 2, "locked": )", locked ? "true" : "false",
+                          R"(, "active_time": {"week": 2922, "msec": 266000000},
+                                                "check": {"week": 2922, "msec": 266000000}}]})")));
+    EnterGame(save);
+    const std::optional<WaitingActivityWhispers> waiting = game().star.CheckActivityStarMsg();
+    ASSERT_TRUE(waiting) << locked;
+    EXPECT_EQ(waiting->first.star_id, sender) << locked;
+    EXPECT_EQ(waiting->stars, std::set<int>{sender}) << locked;
+  }
+}
+
 }  // namespace
 }  // namespace perlan::client
