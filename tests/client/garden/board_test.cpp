@@ -141,5 +141,41 @@ TEST_F(GardenBoard, FreeWhispersOfTheDayGoFirstAndThenAnItemIsWanted) {
   EXPECT_EQ(Sent("send_garden_chat").size(), 2u);
 }
 
+// The pushes of the server: a message of another player on the own board marks its time, the player's own does not;
+// a board is forgotten while it is asked for again, and a clearing of the board held asks for it again.
+TEST_F(GardenBoard, ThePushesMarkTheOwnBoardAndRenewTheOneHeld) {
+  Enter();
+  Garden& garden = game().garden;
+  const std::string own = core().me.GetAccount();
+  const TimeStamp early = game().Now();
+  const auto push = [&](std::string_view writer, TimeStamp at) {
+    Receive(
+        core::message::SYNC_GARDEN_CHAT,
+        {.garden_account = own, .chat = core::GardenChatMessage{.id = 7, .account = std::string(writer), .time = at}});
+  };
+  garden.QueryGardenChatTime();
+  Settle();
+  const std::optional<TimeStamp> before = garden.GetLastGardenChatTime();
+  push(own, early);
+  EXPECT_EQ(garden.GetLastGardenChatTime(), before) << "the player's own message";
+  push("200001", early);
+  EXPECT_EQ(garden.GetLastGardenChatTime(), early);
+  EXPECT_EQ(garden.GetGardenNewChatAccount(), own);
+
+  ASSERT_TRUE(garden.QueryGardenChat(own));
+  Settle();
+  ASSERT_TRUE(garden.GetGardenChat(own));
+  server.DelayOnce("query_garden_chat", 3);
+  ASSERT_TRUE(garden.QueryGardenChat(own));
+  EXPECT_FALSE(garden.GetGardenChat(own)) << "while it is asked for again";
+  Wait({.seconds = 4});
+  ASSERT_TRUE(garden.GetGardenChat(own));
+  const size_t asked = Sent("query_garden_chat").size();
+  Receive(core::message::SYNC_GARDEN_CHAT, {.clear_msg = true, .account = "200001"});
+  EXPECT_EQ(Sent("query_garden_chat").size(), asked) << "another board was cleared";
+  Receive(core::message::SYNC_GARDEN_CHAT, {.clear_msg = true, .account = own});
+  EXPECT_EQ(Sent("query_garden_chat").size(), asked + 1);
+}
+
 }  // namespace
 }  // namespace perlan::client

@@ -60,7 +60,9 @@ TEST_F(GardenClient, EachPeriodWaitsForItsOwnRankAndALateOneIsShownOnce) {
   Wait({.seconds = 5});
   server.DelayOnce("get_garden_rank", 4);
   EXPECT_EQ(garden().GetGardenRank(core::GARDEN_RANK_SWEAT, false), nullptr) << "asked again";
-  Wait({.seconds = 5});
+  Wait({.seconds = 1});
+  EXPECT_EQ(garden().GetGardenRank(core::GARDEN_RANK_SWEAT, false), nullptr) << "the old answer went with the query";
+  Wait({.seconds = 4});
   EXPECT_NE(garden().GetGardenRank(core::GARDEN_RANK_SWEAT, false), nullptr) << "the late answer shows";
 }
 

@@ -41,11 +41,16 @@ TEST_F(LoveDiary, TheTroubleLeadsToTheHelp) {
   ASSERT_FALSE(Rows().empty());
   EXPECT_THAT(Rows()[0], HasSubstr("来自他的困扰"));
   EXPECT_THAT(Rows()[0], HasSubstr("帮助他"));
+  EXPECT_THAT(Rows()[0], Not(HasSubstr("line_divide"))) << "the first row has no divider above it";
   EXPECT_FALSE(At(UI_STAR_LOVE_RECORD, "TxtNoRecord").IsVisible());
 
   Tap("TbvRecordList/0/4");
   EXPECT_FALSE(IsOpen(UI_STAR_LOVE_RECORD));
   ASSERT_TRUE(IsOpen(UI_STAR_ITEM));
+  EXPECT_EQ(TextOf(UI_STAR_ITEM, "TxtItemName"), "手工领巾");
+  EXPECT_EQ(TextOf(UI_STAR_ITEM, "TxtItemDesc"), "明星正需要的小物件。");
+  EXPECT_EQ(TextOf(UI_STAR_ITEM, "TxtNeedName1"), "棉布");
+  EXPECT_EQ(TextOf(UI_STAR_ITEM, "TxtNeedName2"), "蕾丝");
   EXPECT_TRUE(At(UI_STAR_ITEM, "ImgBottom1").IsVisible());
   EXPECT_TRUE(At(UI_STAR_ITEM, "ImgBottom2").IsVisible());
   EXPECT_FALSE(At(UI_STAR_ITEM, "ImgBottom3").IsVisible());
@@ -85,6 +90,7 @@ TEST_F(LoveDiary, TheFirstTroubleIsGuided) {
   ASSERT_TRUE(IsOpen(UI_GUIDECOVER));
   Tap("ImgCover");
   EXPECT_FALSE(IsOpen(UI_STAR_LOVE_RECORD));
+  EXPECT_FALSE(IsOpen(UI_GUIDECOVER));
   EXPECT_TRUE(IsOpen(UI_STAR_ITEM));
   EXPECT_TRUE(ui().CheckGuideRecord("date_trouble"));
 }
@@ -130,6 +136,7 @@ TEST_F(SocialVeteransDiary, EveryStarWindowOpensFromTheBook) {
   EnterAndOpenTheBook();
   Tap("BtnAvatar");
   ASSERT_TRUE(IsOpen(UI_STARAVATAR)) << Screen();
+  EXPECT_FALSE(IsOpen(UI_STARCONTACT)) << "the book makes way";
   Tap("BtnDressUp");
   ASSERT_TRUE(IsOpen(UI_STARAVATARDIY)) << Screen();
   Tap("BtnClose");
@@ -181,6 +188,7 @@ TEST_F(LoveDiary, TheLoveCostumes) {
   EXPECT_FALSE(At(UI_STAR_LOVE_RECORD, "TxtName").IsVisible());
   const std::vector<std::string> cells = At(UI_STAR_LOVE_COSTUME, "GrdWearing").Cells(true);
   ASSERT_EQ(cells.size(), 1u);
+  EXPECT_THAT(cells[0], AllOf(HasSubstr("costume_outline_9sprite"), HasSubstr("costume_base_outline_9sprite")));
   EXPECT_THAT(TextOf(UI_STAR_LOVE_COSTUME, "AvtMiddle"), HasSubstr("top/top_common_2")) << "the player's own outfit";
   Tap("GrdWearing/0");
   EXPECT_EQ(TextOf(UI_STAR_LOVE_COSTUME, "TxtName"), "酒红丝绒裙");
@@ -200,11 +208,13 @@ TEST_F(LoveDiary, TheLoveCostumes) {
   EXPECT_TRUE(At(UI_STAR_LOVE_RECORD, "TxtName").IsVisible()) << "the diary shows the star again";
 }
 
-// A star that is no celebrity has no diary.
+// A star that is no celebrity has no diary, nor a help screen.
 TEST_F(LoveDiary, OnlyCelebritiesHaveOne) {
   Enter();
   Open(UI_STAR_LOVE_RECORD, {.nStarId = 1});
   EXPECT_FALSE(IsOpen(UI_STAR_LOVE_RECORD));
+  Open(UI_STAR_ITEM, {.nStarId = 1});
+  EXPECT_FALSE(IsOpen(UI_STAR_ITEM));
 }
 
 }  // namespace

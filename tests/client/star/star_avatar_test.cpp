@@ -72,6 +72,24 @@ TEST_F(StarWardrobe, LeavingAsksForWhatIsWornAndNotBought) {
   EXPECT_EQ(Sorted(Gu().tbWearing), (std::vector<int>{510002, 520001, 534001}));
 }
 
+// The flying jacket costs 30 diamonds from the second rank on: below it the cell shows the rank's lock and a touch
+// does nothing; at it the cell shows the price, and its buy question names the diamonds.
+TEST_F(StarWardrobe, AJacketForDiamondsFromTheSecondRank) {
+  Enter(6, R"({"base": {"fame": 0}})");
+  Tap("外套");
+  EXPECT_THAT(Cells("GrdOutCoatMale").at(1), AllOf(HasSubstr("avatar_lock"), HasSubstr("player_rank_2_size_2")));
+  Tap("GrdOutCoatMale/1");
+  EXPECT_EQ(TextOf(UI_STARAVATAR, "TxtName"), "");
+
+  Enter(6, R"({"base": {"fame": 200}})");
+  Tap("外套");
+  EXPECT_THAT(Cells("GrdOutCoatMale").at(1), HasSubstr("money2_size_2 30"));
+  Tap("GrdOutCoatMale/1");
+  EXPECT_EQ(TextOf(UI_STARAVATAR, "TxtName"), "飞行夹克");
+  Tap("GrdOutCoatMale/1/2");
+  EXPECT_EQ(BoxText(), "是否愿意花费30钻石购买此件服饰");
+}
+
 TEST_F(StarWardrobe, APieceAboveTheFavourIsExplained) {
   Enter(1);
   Tap("上衣");

@@ -38,6 +38,21 @@ TEST_F(StarBanner, ANewCelebritySlidesInShowsItsNameAndSlidesOut) {
   Wait({.seconds = 2.5});
   EXPECT_FALSE(IsOpen(UI_STARNOTIFY));
   EXPECT_FALSE(game().star.Showing());
+  // The next new contact has a banner of its own, and the one before is not told again.
+  ASSERT_TRUE(game().star.UnlockStar(78));
+  Wait({.seconds = 0.1});
+  ASSERT_TRUE(IsOpen(UI_STARNOTIFY));
+  EXPECT_EQ(TextOf(UI_STARNOTIFY, "TxtName"), "霍云深");
+  Wait({.seconds = 5});
+  EXPECT_FALSE(IsOpen(UI_STARNOTIFY));
+}
+
+// A star that is no celebrity keeps the banner's own title.
+TEST_F(StarBanner, AnOrdinaryStarKeepsTheBannersTitle) {
+  Enter();
+  Open(UI_STARNOTIFY, {.tbStatus = {.nStarId = 1}});
+  EXPECT_EQ(TextOf(UI_STARNOTIFY, "TxtTitle"), "新的明星关系");
+  EXPECT_EQ(TextOf(UI_STARNOTIFY, "TxtName"), "顾言舟");
 }
 
 TEST_F(StarBanner, ATouchWhileItSlidesInOpensTheContactBookAndFreesTheSlot) {

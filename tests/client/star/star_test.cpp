@@ -1,4 +1,5 @@
 #include "client/star/star.h"
+#include "client/scene/scene.h"
 #include "client/star/windows.h"
 #include "core/star/star.h"
 #include "support/client/journey.h"
@@ -50,8 +51,15 @@ TEST_F(Stars, EachCellShowsItsHeartsItsFavourAndItsInvitation) {
   EXPECT_EQ(hearts(cells[0]), (std::pair{0, 0}));
   EXPECT_THAT(cells[2], HasSubstr("好感值已满")) << "the top level, 7";
   EXPECT_EQ(hearts(cells[2]), (std::pair{6, 0}));
-  EXPECT_THAT(cells[3], HasSubstr("10/"));
+  EXPECT_THAT(cells[3], HasSubstr("10/200"));
+  EXPECT_THAT(cells[3], HasSubstr(" 5% ")) << "the bar filled to the favour";
   EXPECT_EQ(hearts(cells[3]), (std::pair{1, 5}));
+  // Each with its name, and the spouse with her ring.
+  const char* names[] = {"少年将军", "顾言舟", "温若岚", "沈知夏"};
+  for (int cell = 0; cell < 4; ++cell) {
+    EXPECT_THAT(cells[cell], HasSubstr(Text("frame_size_12_9sprite ", names[cell], " ")));
+    EXPECT_EQ(cells[cell].find("star_ring_icon") != std::string::npos, cell == 1) << cell;
+  }
   for (const std::string& cell : cells) EXPECT_THAT(cell, HasSubstr("邀请"));
   for (const std::string& cell : cells) EXPECT_THAT(cell, Not(HasSubstr("求婚")));
 }
@@ -130,6 +138,11 @@ TEST_F(Stars, TheBookOpensOnAStarWithALineDue) {
        "check": {"week": 2922, "msec": 266000000}}]})"));
   Login(save);
   Wait({.seconds = 5});
+  // The menu's mark is looked for at each scene load after the login's own.
+  EXPECT_EQ(game().star.CheckStarMsg(), std::nullopt);
+  game().scene.LoadScene("sh_nanjing_road");
+  Wait({.seconds = 5});
+  EXPECT_EQ(game().star.CheckStarMsg(), 2);
   const std::vector<StarContact> stars = game().star.GetStarContact(std::nullopt);
   ASSERT_EQ(Ids(stars), (std::vector<int>{1, 2}));
   Open(UI_STARCONTACT);
@@ -138,6 +151,12 @@ TEST_F(Stars, TheBookOpensOnAStarWithALineDue) {
     EXPECT_TRUE(At(UI_STARCONTACT, stage).IsVisible()) << stage;
   }
   EXPECT_TRUE(At(UI_STARCONTACT, "BtnStarMsg").IsVisible());
+  // On the celebrities' tab the stars' tab carries the red dot of that line.
+  EXPECT_FALSE(At(UI_STARCONTACT, "ImgStarMsgNotify").IsVisible());
+  Tap("名人");
+  const standin::Control& mark = At(UI_STARCONTACT, "ImgStarMsgNotify");
+  EXPECT_TRUE(mark.IsVisible());
+  EXPECT_EQ(mark.Content(), "image/ui/common/notify_icon_style_2");
 }
 
 // The guardian stars' tab leads to the garden only once the garden is open.
@@ -154,6 +173,32 @@ TEST_F(Stars, TheGardenTabWaitsForTheGarden) {
   EXPECT_TRUE(At(UI_STARCONTACT, "BtnGardenNpc").IsVisible());
   Tap("守护天使");
   EXPECT_FALSE(IsOpen(UI_STARCONTACT));
+}
+
+// The starter edition keeps the book to its stars: the celebrities' and the angels' tabs, the wardrobe and the
+// whispers each tell of the full game, and the book stays on the stars.
+TEST_F(Stars, TheStarterEditionKeepsTheBookToItsStars) {
+  host.app.data.bStarterEdition = true;
+  Enter(R"({"task": {"property": {"unlock_sh_home_garden": {"week": 2922, "msec": 0}}}})");
+  Open(UI_STARCONTACT);
+  const auto upgrade = [](std::string_view feature) {
+    return Text("当前新手包不能使用", feature, "功能，想体验完整功能请下载完整版游戏。");
+  };
+  const std::pair<const char*, std::vector<const char*>> taps[] = {
+      {"名人", {"名人"}}, {"守护天使", {"守护天使"}}, {"BtnAvatar", {"明星换装"}}, {"BtnStarMsg", {"悄悄话功能"}}};
+  for (const auto& [tap, features] : taps) {
+    Tap(tap);
+    std::vector<std::string> boxes;
+    while (IsOpen(UI_MSGBOX) && boxes.size() < 3) {
+      boxes.push_back(BoxText());
+      Tap("取消");
+    }
+    std::vector<std::string> expected;
+    for (const char* feature : features) expected.push_back(upgrade(feature));
+    EXPECT_THAT(boxes, testing::UnorderedElementsAreArray(expected)) << tap;
+    EXPECT_TRUE(IsOpen(UI_STARCONTACT)) << tap;
+    EXPECT_TRUE(At(UI_STARCONTACT, "TbvStarList").IsVisible()) << tap;
+  }
 }
 
 // An unlocked star wears its own outfit over its looks; a locked one the costume of its NPC.
@@ -176,6 +221,8 @@ TEST_F(Stars, WhisperMarks) {
   EXPECT_EQ(game().star.CheckCanStartMsg(true), 2);
   EXPECT_EQ(game().star.CheckCanStartMsg(), 2);
   EXPECT_TRUE(game().star.CheckSingleMsgCanStart(2, 3));
+  // Whisper 3 is the current one of star 2, started with no line chosen: it keeps her from starting another.
+  EXPECT_EQ(game().star.CheckCanStartMsg(true, 2), std::nullopt);
   Wait({.seconds = 10});
   EXPECT_EQ(game().star.CheckStarMsg(true), 1);
   EXPECT_EQ(game().star.CheckStarMsg(), 1);

@@ -79,6 +79,33 @@ TEST_F(Whispers, AConversationFromTheContactBook) {
   EXPECT_TRUE(IsOpen(UI_STARCONTACT));
 }
 
+// The menu's mark for a due line is looked at again as the conversation closes: the reply that was due went out.
+TEST_F(Whispers, ClosingLooksAgainAtTheDueLines) {
+  Enter(R"({"msg_list": [{"msg_id": 1, "label": "", "last_time": {"week": 2922, "msec": 266000000}}],
+            "cur_msg": [{"star_id": 1, "msg_id": 1}]})");
+  OpenFromBook();
+  Wait({.seconds = 3});
+  ASSERT_EQ(game().star.CheckStarMsg(true), GU) << "as a scene load finds it: the player's reply is due";
+  Tap("BtnInput");
+  Tap("BtnSlt1");
+  Tap("BtnSend");
+  Tap("BtnClose");
+  EXPECT_EQ(game().star.CheckStarMsg(), std::nullopt);
+}
+
+// A finished whisper opens from the list for reading again, though another of the star's whispers runs.
+TEST_F(Whispers, AFinishedWhisperIsReadAgainWhileAnotherRuns) {
+  Enter(R"({"msg_list": [{"msg_id": 1, "label": "a|b1|c"}, {"msg_id": 2, "label": "a"}],
+            "cur_msg": [{"star_id": 1, "msg_id": 2}]})");
+  OpenFromBook();
+  Tap("BtnList");
+  Tap("GridList/0");
+  EXPECT_FALSE(IsOpen(UI_MSGBOX)) << BoxText();
+  ASSERT_TRUE(IsOpen(UI_MESSAGE));
+  EXPECT_THAT(Lines()[0], HasSubstr("那就早点休息，晚安。"));
+  EXPECT_EQ(TextOf(UI_MESSAGE, "TxtInput"), "对话结束");
+}
+
 // Without a whisper of its own the star has nothing to say.
 TEST_F(Whispers, AStarWithoutAWhisper) {
   Enter("{}");
@@ -100,6 +127,7 @@ TEST_F(Whispers, TheListUnlocksAndStarts) {
   ASSERT_EQ(cells.size(), 2u);
   EXPECT_THAT(cells[0], HasSubstr("icon_msg_base_hl"));
   EXPECT_THAT(cells[1], testing::ContainsRegex("深夜食堂 .* 3( |$)")) << "its price in kisses";
+  for (const std::string& cell : cells) EXPECT_THAT(cell, Not(HasSubstr("notify_icon_style_2"))) << "none can start";
 
   Tap("GridList/1");
   EXPECT_EQ(BoxText(), "确定用3个心语卡解锁“深夜食堂”吗？");
@@ -109,6 +137,9 @@ TEST_F(Whispers, TheListUnlocksAndStarts) {
   EXPECT_EQ(BoxText(), "您要现在开始“深夜食堂”吗？");
   Tap("开始");
   EXPECT_EQ(BoxText(), "请先完成“收工以后”!");
+  Tap("确定");
+  Tap("GridList/1");
+  EXPECT_EQ(BoxText(), "请先完成“收工以后”!") << "the bought one waits for the running one";
   Tap("确定");
 
   // Reading the running one again.
@@ -265,6 +296,23 @@ TEST_F(ActivityWhispers, TheActivityLineComesFirst) {
   EXPECT_THAT(lines[0], HasSubstr("情人节快乐！今晚我在老地方等你。"));
   EXPECT_TRUE(core().me.GetStarMsg(901001)) << "the activity whisper's thread is started";
   EXPECT_FALSE(game().star.CheckActivityStarMsg());
+}
+
+// Without a spouse the activity whisper comes from its own star while she is a contact, and from star 64 while she is
+// locked.
+TEST_F(ActivityWhispers, ItsSenderWithoutASpouse) {
+  for (const auto& [locked, sender] : {std::pair{false, 1}, std::pair{true, 64}}) {
+    Value save = PastGuideSave();
+    save.AsRecord()->Set(
+        "star", Json(Text(R"({"list": [{"id": 1, "favor": 30, "favor_lv": 2, "locked": )", locked ? "true" : "false",
+                          R"(, "active_time": {"week": 2922, "msec": 266000000},
+                                                "check": {"week": 2922, "msec": 266000000}}]})")));
+    EnterGame(save);
+    const std::optional<WaitingActivityWhispers> waiting = game().star.CheckActivityStarMsg();
+    ASSERT_TRUE(waiting) << locked;
+    EXPECT_EQ(waiting->first.star_id, sender) << locked;
+    EXPECT_EQ(waiting->stars, std::set<int>{sender}) << locked;
+  }
 }
 
 }  // namespace

@@ -64,32 +64,51 @@ TEST_F(WeddingJourney, TheVowsMarryTheCoupleAndTakeThemHome) {
   EXPECT_NE(game().scene.GetCurrentScene(), "wedding_island");
 }
 
-// In the third wedding the emcee hands out candy before the marriage, and ten more cost diamonds and bring fame.
+// In the third wedding the emcee hands out candy before the marriage: more of it costs diamonds and brings fame, and
+// the pop-up shows the fame, the candy and the candy received, each by the choice.
 TEST_F(WeddingJourney, TheThirdWeddingHandsOutCandyFirst) {
-  Enter(true);
-  Vows();
-  EXPECT_FALSE(Married());
-  EXPECT_TRUE(game().wedding.CanRewardCandy());
-  Tap(Text("npc/", EMCEE));
-  EXPECT_THAT(Screen(), HasSubstr(Text(core::WEDDING_CANDY_DEFAULT, "份喜糖")));
-  Answer("我可以再要几份吗？");
-  const Number diamonds = base().Diamonds();
-  const Number fame = base().nFame;
-  Answer("10份");
-  Settle();
-  EXPECT_TRUE(Married());
-  ASSERT_TRUE(IsOpen(UI_RECVREWARD)) << Screen();
-  EXPECT_EQ(diamonds - base().Diamonds(), core::WEDDING_CANDY_10_MONEY2);
-  EXPECT_EQ(base().nFame - fame, core::WEDDING_CANDY_10_MONEY2 * 10);
-  EXPECT_EQ(core().me.GetItemCount(core::WEDDING_CANDY_ITEM_ID), core::WEDDING_CANDY_DEFAULT + 10);
-  EXPECT_EQ(core().me.GetItemCount(core::WEDDING_CANDY_RCV_ITEM_ID), 10 + core::WEDDING_CANDY_USE_DEFAULT);
-  // The move home waits for the pop-up's last reward.
-  EXPECT_EQ(game().scene.GetCurrentScene(), "wedding_island");
-  while (IsOpen(UI_RECVREWARD)) Tap("BtnOk");
-  Wait({.seconds = 5});
-  EXPECT_NE(game().scene.GetCurrentScene(), "wedding_island");
-  EXPECT_FALSE(game().wedding.CanRewardCandy());
-  EXPECT_FALSE(game().wedding.GetCandyCount());
+  struct Case {
+    std::vector<std::string_view> rows;
+    int extra;
+    Number price;
+  };
+  const Case cases[] = {{{"我可以再要几份吗？", "10份"}, 10, core::WEDDING_CANDY_10_MONEY2},
+                        {{"我可以再要几份吗？", "20份"}, 20, core::WEDDING_CANDY_20_MONEY2},
+                        {{"谢谢"}, 0, 0}};
+  for (const auto& [rows, extra, price] : cases) {
+    Enter(true);
+    Vows();
+    EXPECT_FALSE(Married()) << extra;
+    EXPECT_TRUE(game().wedding.CanRewardCandy());
+    Tap(Text("npc/", EMCEE));
+    EXPECT_THAT(Screen(), HasSubstr(Text(core::WEDDING_CANDY_DEFAULT, "份喜糖")));
+    const Number diamonds = base().Diamonds();
+    const Number fame = base().nFame;
+    for (const std::string_view row : rows) Answer(row);
+    Settle();
+    EXPECT_TRUE(Married()) << extra;
+    ASSERT_TRUE(IsOpen(UI_RECVREWARD)) << Screen();
+    EXPECT_EQ(diamonds - base().Diamonds(), price);
+    EXPECT_EQ(base().nFame - fame, price * 10);
+    EXPECT_EQ(core().me.GetItemCount(core::WEDDING_CANDY_ITEM_ID), core::WEDDING_CANDY_DEFAULT + extra);
+    EXPECT_EQ(core().me.GetItemCount(core::WEDDING_CANDY_RCV_ITEM_ID), extra + core::WEDDING_CANDY_USE_DEFAULT);
+    // The move home waits for the pop-up's last reward.
+    EXPECT_EQ(game().scene.GetCurrentScene(), "wedding_island");
+    std::vector<std::string> shown;
+    while (IsOpen(UI_RECVREWARD)) {
+      shown.push_back(TextOf(UI_RECVREWARD, "TxtDesc"));
+      Tap("BtnOk");
+    }
+    std::vector<std::string> expected;
+    if (extra > 0) expected.push_back(Text("名望×", price * 10));
+    expected.push_back(Text("喜糖×", core::WEDDING_CANDY_DEFAULT + extra));
+    expected.push_back(Text("收到的喜糖×", extra + core::WEDDING_CANDY_USE_DEFAULT));
+    EXPECT_EQ(shown, expected) << extra;
+    Wait({.seconds = 5});
+    EXPECT_NE(game().scene.GetCurrentScene(), "wedding_island");
+    EXPECT_FALSE(game().wedding.CanRewardCandy());
+    EXPECT_FALSE(game().wedding.GetCandyCount());
+  }
 }
 
 // At six hearts the contact book offers the proposal, whose story leads to the wedding; below, it explains.

@@ -121,9 +121,11 @@ class StarContactBook final : public Window {
 
   void BuildTab(int tab) {
     Hide("ImgStarMsgNotify", "ImgNpcMsgNotify", "BtnStarMsg");
+    // The starter edition has the stars alone. Both refused tabs fall back on the stars at once: falling back on the
+    // celebrities would put their prompt in place of the angels' own.
     if (!full_ && tab != TAB_STAR) {
       game.ui.ShowUpgradeMsg(tab == TAB_CELEBRITY ? "名人" : "守护天使");
-      return pages_.SetActivePageIdx(tab - 1);
+      return pages_.SetActivePageIdx(TAB_STAR);
     }
     if (tab == TAB_GARDEN) {
       // Its tab button is hidden until the garden opens.
