@@ -9,6 +9,7 @@
 #include <iostream>
 #include <memory>
 #include <ranges>
+#include <utility>
 
 #include "base/text.h"
 #include "client/game.h"
@@ -34,7 +35,7 @@ constexpr int CHAT_LINES = 10;
 constexpr int DEPTH = 4;
 // New apps that may take the way to a place again, when what a touch did can't be undone by closing its windows: a
 // talk that went on, a door gone through. The rest of that place's ways are left.
-constexpr int ARRIVALS = 10;
+constexpr int ARRIVALS = 20;
 // Seconds that a thing of the way may take to come back: the slid-out menu's button takes five.
 constexpr int WAY_BACK = 8;
 
@@ -50,8 +51,19 @@ constexpr std::array<std::string_view, 3> CALL_ANSWERS{"tap 好的。", "tap 忽
 // list, the event hub's events, each of its kind.
 constexpr std::array<std::string_view, 2> ROWS_APART{"UI_CASUALGAME_LIST", "UI_ACTIVITY"};
 
+// The windows that a touch opens as a place of their own, as a door leads to a scene: a casual game, which she leaves
+// only by playing it out or giving it up, and until then starts no other.
+constexpr std::array<std::string_view, 1> OWN_PLACES{"UI_CASUALGAME_COMMON"};
+
+// The things that open what runs at the place, touched again at each place: the party game's start and its menu's
+// entry open the game that the host runs, the fashion show at one party and the quiz at another.
+constexpr std::array<std::string_view, 2> PLACE_THINGS{"UI_LEFTUNIT.BtnGameStart", "UI_BEE_QUESTION.BtnStartGame"};
+
 // TOUR_TRACE=1 in the environment prints each command of the tour and what it opened to the standard error.
 const bool TRACE = std::getenv("TOUR_TRACE") != nullptr;
+// TOUR_PLACE=WORDS|WORDS takes only the places whose names hold some of them, which is quick to repeat while working on
+// one.
+const char* const ONLY = std::getenv("TOUR_PLACE");
 
 // Whether a command of the tour is counted.
 enum Counted : bool { UNCOUNTED, COUNTED };
@@ -80,6 +92,120 @@ constexpr client::StartingPoint TITLE_SCREEN{.name = "the social veteran at the 
                                              .role = SOCIAL_ROLE,
                                              .now = "2026-01-05 10:00:00",
                                              .commands = ""};
+
+// The places of the tour's own, deeper than the starting points go: her personal page, behind the slid-out menu, and
+// her sign-in's rules, behind the greeting that the tour closes.
+constexpr client::StartingPoint OWN_POINTS[] = {
+    {.name = "the social veteran at her personal page",
+     .role = SOCIAL_ROLE,
+     .now = "2026-01-05 10:00:00",
+     .commands = "tap BtnOk\n"
+                 "tap BtnEnterGame\n"
+                 "wait 3s\n"
+                 "tap BtnRightMenu\n"
+                 "tap BtnConfiguration\n"},
+    // Her children's page of her attributes, and the wardrobe of the grown-up daughter.
+    {.name = "the social veteran at her daughter's wardrobe",
+     .role = SOCIAL_ROLE,
+     .now = "2026-01-05 10:00:00",
+     .commands = "tap BtnOk\n"
+                 "tap BtnEnterGame\n"
+                 "wait 3s\n"
+                 "tap UI_MAIN.BtnRank\n"
+                 "tap UI_ATTRIBUTE.BtnBaby\n"
+                 "tap UI_ATTRIBUTE.BtnAvatar\n"},
+    // Her suits, whose camera takes her look to the share studio.
+    {.name = "the social veteran sharing her look",
+     .role = SOCIAL_ROLE,
+     .now = "2026-01-05 10:00:00",
+     .commands = "tap BtnOk\n"
+                 "tap BtnEnterGame\n"
+                 "wait 3s\n"
+                 "tap UI_MAIN.BtnRank\n"
+                 "tap UI_ATTRIBUTE.BtnSuit\n"
+                 "tap UI_SUIT.BtnCamera\n"},
+    // The channels' chat, whose guide points to the scene's effects the first time: past it, the chat itself.
+    {.name = "the social veteran in the channels' chat past its guide",
+     .role = SOCIAL_ROLE,
+     .now = "2026-01-05 10:00:00",
+     .commands = "tap BtnOk\n"
+                 "tap BtnEnterGame\n"
+                 "wait 3s\n"
+                 "tap UI_MSGNOTIFY.BtnChat\n"
+                 "tap UI_CHANNELCHAT.BtnSceneEffect\n"
+                 "tap UI_SCENE_EFFECT.BtnClose\n"
+                 "wait 1s\n"
+                 "tap UI_MSGNOTIFY.BtnChat\n"},
+    // A casual game from the list, played out: its result.
+    {.name = "the social veteran at the result of a casual game",
+     .role = SOCIAL_ROLE,
+     .now = "2026-01-05 10:00:00",
+     .commands = "tap BtnOk\n"
+                 "tap BtnEnterGame\n"
+                 "wait 3s\n"
+                 "tap UI_MSGNOTIFY.BtnStage\n"
+                 "tap UI_CASUALGAME_LIST.TbvGameList/0/18\n"
+                 "wait 70s\n"},
+    // Her star contact book past its guides, at the garden's celebrity visitors.
+    {.name = "the social veteran at her garden's celebrity visitors",
+     .role = SOCIAL_ROLE,
+     .now = "2026-01-05 10:00:00",
+     .commands = "tap BtnOk\n"
+                 "tap BtnEnterGame\n"
+                 "wait 3s\n"
+                 "tap BtnRightMenu\n"
+                 "tap 明星\n"
+                 "tap PageStar/1\n"
+                 "tap ImgCover\n"
+                 "tap ImgCover\n"
+                 "tap UI_STAR_ITEM.BtnClose\n"
+                 "tap BtnRightMenu\n"
+                 "tap 明星\n"
+                 "tap UI_STARCONTACT.BtnGardenNpc\n"},
+    // The same book at the wardrobe of her celebrity.
+    {.name = "the social veteran at her celebrity's wardrobe",
+     .role = SOCIAL_ROLE,
+     .now = "2026-01-05 10:00:00",
+     .commands = "tap BtnOk\n"
+                 "tap BtnEnterGame\n"
+                 "wait 3s\n"
+                 "tap BtnRightMenu\n"
+                 "tap 明星\n"
+                 "tap PageStar/1\n"
+                 "tap ImgCover\n"
+                 "tap ImgCover\n"
+                 "tap UI_STAR_ITEM.BtnClose\n"
+                 "tap BtnRightMenu\n"
+                 "tap 明星\n"
+                 "tap UI_STARCONTACT.BtnAvatar\n"},
+    // The evening of the New Year's welfare, which the academy's red packets bring at eight.
+    {.name = "the social veteran on the evening of the New Year's welfare",
+     .role = SOCIAL_ROLE,
+     .now = "2026-02-17 20:05:00",
+     .commands = "tap BtnOk\n"
+                 "tap BtnEnterGame\n"
+                 "wait 3s\n"
+                 "wait 5s\n"},
+    // The day's sign-in as it greets her, with its rules.
+    {.name = "the social veteran at the rules of her sign-in",
+     .role = SOCIAL_ROLE,
+     .now = "2026-01-05 10:00:00",
+     .commands = "tap BtnOk\n"
+                 "tap BtnEnterGame\n"
+                 "wait 3s\n"
+                 "tap UI_DAILY_SIGNIN.BtnExplain\n"},
+};
+
+// The starting points of other sample roles, whose scenes or days are theirs: the veteran's couture house of Taipei,
+// cover studio, agent's desk and jigsaw's board, whose ways begin in Beijing where she lives (the social veteran lives
+// in Shanghai), and the returning player's welcome back.
+constexpr std::array<std::string_view, 6> OTHERS_PLACES{
+    "the veteran at the couturier's of Taipei",
+    "the veteran in the cover studio with a shoot booked",
+    "the veteran at her agent's desk with a film job booked",
+    "the veteran at the jigsaw's board",
+    "the returning player at the event hub after her login's letters",
+    "the returning player at the event hub on the evening after her return"};
 
 // Why the tour opens no window of these on the generated data.
 constexpr std::pair<std::string_view, std::string_view> UNOPENED[] = {
@@ -219,17 +345,24 @@ class Tour {
       const std::vector<std::string> way = std::move(ways.front());
       ways.pop_front();
       if (!Reach(way)) continue;
-      std::vector<std::string> targets;
+      // Each kind of thing once, and only once it is touched: a kind left when the way was lost is touched where the
+      // tour finds it next.
+      std::vector<std::pair<std::string, std::string>> targets;
+      TextSet listed;
       const standin::Page page = host_->Look();
       const std::string scene = game().scene.GetCurrentScene();
+      const std::string beside = RowOf(way, page);
       for (const standin::Choice& choice : page.choices) {
-        if (touched_.insert(KindOf(choice, scene, page)).second)
-          targets.push_back(Text(choice.owner, ".", choice.name));
+        std::string kind = Beside(KindOf(choice, scene, page), choice, beside);
+        if (!touched_.contains(kind) && listed.insert(kind).second)
+          targets.emplace_back(std::move(kind), Text(choice.owner, ".", choice.name));
       }
       // What a window holds is touched before its close, which may fold away the rest, as the notification bar's.
-      std::ranges::stable_partition(targets, [](std::string_view target) { return !target.ends_with(".BtnClose"); });
-      for (const std::string& target : targets) {
+      std::ranges::stable_partition(targets, [](const auto& target) { return !target.second.ends_with(".BtnClose"); });
+      for (const auto& [kind, target] : targets) {
+        if (touched_.contains(kind)) continue;
         if (!Reach(way)) break;
+        touched_.insert(kind);
         recorded_.way = way;
         recorded_.touch = Text("tap ", target);
         const std::optional<TextSet> loaded = Run(recorded_.touch, COUNTED);
@@ -237,9 +370,19 @@ class Tour {
         if (!loaded) continue;
         std::vector<std::string> next = way;
         next.push_back(Text("tap ", target));
-        const bool elsewhere =
-            host_->IsRunning() && game().core.me.GetPlayer() && game().scene.GetCurrentScene() != scene;
-        if (elsewhere && scenes_.insert(game().scene.GetCurrentScene()).second) {
+        const bool player = host_->IsRunning() && game().core.me.GetPlayer();
+        const bool own = player && std::ranges::any_of(OWN_PLACES, [&](std::string_view window) {
+                           return loaded->contains(window) && host_->windows.IsFrameOpen(window);
+                         });
+        const bool elsewhere = player && (own || game().scene.GetCurrentScene() != scene);
+        const std::string there =
+            own ? Text(scene, " ",
+                       Beside(KindOf(*FindChoice(page, target), scene, page), *FindChoice(page, target), beside))
+                : game().scene.GetCurrentScene();
+        // What she left behind in such a place is only left by a new app: a game given up by closing its windows
+        // still runs in the rule core.
+        if (own) renew_ = true;
+        if (elsewhere && scenes_.insert(there).second) {
           places.push_back(prefix_);
           places.back().insert(places.back().end(), next.begin(), next.end());
         }
@@ -250,13 +393,46 @@ class Tour {
         for (const std::string& window : *loaded) leads = explored_.insert(window).second || leads;
         if (!leads && host_->IsRunning() && !elsewhere) {
           const standin::Page shown = host_->Look();
+          const std::string row = RowOf(next, shown);
           leads = std::ranges::any_of(shown.choices, [&](const standin::Choice& choice) {
-            return choice.owner != "scene" && !touched_.contains(KindOf(choice, scene, shown));
+            return choice.owner != "scene" && !touched_.contains(Beside(KindOf(choice, scene, shown), choice, row));
           });
         }
         if (leads && !elsewhere) ways.push_back(std::move(next));
       }
     }
+  }
+
+  // The row of a list whose rows lead apart that the way touched last, by its kind: the event that the hub shows.
+  static std::string RowOf(const std::vector<std::string>& way, const standin::Page& page) {
+    for (const std::string& command : way | std::views::reverse) {
+      const std::string_view target = Trim(std::string_view(command).substr(std::string_view("tap ").size()));
+      const auto list = std::ranges::find_if(ROWS_APART, [&](std::string_view owner) {
+        return target.starts_with(owner) && target.substr(owner.size()).starts_with('.');
+      });
+      if (list == ROWS_APART.end()) continue;
+      const std::vector<std::string_view> parts = Split(target, '/');
+      if (parts.size() < 2) continue;
+      const std::string row = Text(parts[0], "/", parts[1]);
+      const standin::Choice* cell = FindChoice(page, row);
+      return cell ? Shape(cell->label) : std::string();
+    }
+    return {};
+  }
+
+  // The things of the windows beside such a list, which show its row, are of that row: the banner page's button opens
+  // the jigsaw for the jigsaw's event, and the circle draw for the circle draw's. A thing that opens what runs at the
+  // place is of the place, and so are the answers of a question or a talk open there: it asks what the place is for.
+  std::string Beside(std::string kind, const standin::Choice& choice, std::string_view row) const {
+    const bool question = std::ranges::find(TALKS, choice.owner) != TALKS.end() &&
+                          std::ranges::find(place_, choice.owner) != place_.end();
+    if (question || std::ranges::find(PLACE_THINGS, Text(choice.owner, ".", choice.name)) != PLACE_THINGS.end())
+      kind += Text(" @", point_->name);
+    if (row.empty() || choice.owner == "scene" || std::ranges::find(ROWS_APART, choice.owner) != ROWS_APART.end() ||
+        std::ranges::find(place_, choice.owner) != place_.end()) {
+      return kind;
+    }
+    return Text(kind, " @", row);
   }
 
   // A new app at the starting point's time, logged out, and the way to its place. The app's and the server's starts
@@ -268,8 +444,8 @@ class Tour {
     host_.reset();
     host_ = std::make_unique<standin::Host>(
         standin::HostOptions{.data = data_, .now = standin::ParseStartTime(point_->now).value()});
-    host_->AddSampleRole(SOCIAL_ROLE);
-    SendSocialMail(*host_, SOCIAL_ROLE);
+    host_->AddSampleRole(point_->role);
+    if (point_->role == SOCIAL_ROLE) SendSocialMail(*host_, SOCIAL_ROLE);
     host_->server.Prepare();
     host_->Start();
     driver_ = std::make_unique<standin::Driver>(*host_);
@@ -323,7 +499,7 @@ class Tour {
   // Back at the place, and along the way from there; a new app if the way back is lost, or if the way can't be taken
   // from where she is (a keyboard up, a talk gone on).
   bool Reach(const std::vector<std::string>& way) {
-    if (!Back() && !Renew()) return false;
+    if ((std::exchange(renew_, false) || !Back()) && !Renew()) return false;
     return Follow(way) || (Renew() && Follow(way));
   }
 
@@ -429,6 +605,7 @@ class Tour {
   std::string scene_;
   bool loggedIn_ = false;  // whether she is logged in at the place: the title screen is before it
   int arrivals_ = 0;       // the new apps that took the way to the place again
+  bool renew_ = false;     // whether the next way needs a new app
   TextSet touched_;        // the kinds of things touched, once each in the whole tour
   TextSet explored_;       // the windows whose things were touched
   TextSet scenes_;         // the scenes toured
@@ -470,11 +647,40 @@ void SendSocialMail(standin::Host& host, std::string_view role) {
 
 namespace {
 
-// The places of the tour: the social veteran's starting points and her title screen.
+// The places of the tour: the social veteran's starting points, the veteran's that she takes too, the tour's own and
+// her title screen.
 std::vector<const client::StartingPoint*> Places() {
   std::vector<const client::StartingPoint*> places;
   for (const client::StartingPoint& point : client::StartingPoints()) {
-    if (point.role == SOCIAL_ROLE) places.push_back(&point);
+    if (point.role == SOCIAL_ROLE || std::ranges::find(OTHERS_PLACES, point.name) != OTHERS_PLACES.end()) {
+      places.push_back(&point);
+    }
+  }
+  for (const client::StartingPoint& point : OWN_POINTS) places.push_back(&point);
+  // The veteran's shoot in the cover studio, dressed by the art director and rated half a minute later.
+  const auto studio = std::ranges::find(client::StartingPoints(), OTHERS_PLACES[1], &client::StartingPoint::name);
+  if (studio != client::StartingPoints().end()) {
+    static const std::string shoot = Text(studio->commands,
+                                          "tap npc/138\n"
+                                          "tap 准备好了，去换衣\n"
+                                          "tap BtnReady\n"
+                                          "wait 30s\n");
+    static const client::StartingPoint rated{.name = "the veteran's shoot in the cover studio, rated",
+                                             .role = studio->role,
+                                             .now = studio->now,
+                                             .commands = shoot};
+    places.push_back(&rated);
+  }
+  // The veteran in Osaka, whose street has the lucky cat's paw: the couture house's flight, to another city.
+  const auto couture = std::ranges::find(client::StartingPoints(), OTHERS_PLACES[0], &client::StartingPoint::name);
+  const size_t taipei =
+      couture == client::StartingPoints().end() ? std::string_view::npos : couture->commands.find("tap 台北·西门町\n");
+  if (taipei != std::string_view::npos) {
+    static const std::string flight =
+        Text(couture->commands.substr(0, taipei), "tap 其他城市\n", "tap 大阪·道顿堀\n", "wait 5s\n");
+    static const client::StartingPoint osaka{
+        .name = "the veteran in Osaka", .role = couture->role, .now = couture->now, .commands = flight};
+    places.push_back(&osaka);
   }
   places.push_back(&TITLE_SCREEN);
   return places;
@@ -495,7 +701,10 @@ std::vector<std::string> Commands(std::string_view joined) {
 
 void WriteWindowWays(const std::filesystem::path& data, const std::filesystem::path& file) {
   Tour tour(data);
-  for (const client::StartingPoint* point : Places()) tour.Visit(*point);
+  for (const client::StartingPoint* point : Places()) {
+    const auto named = [&](std::string_view words) { return point->name.find(words) != std::string_view::npos; };
+    if (!ONLY || std::ranges::any_of(Split(ONLY, '|'), named)) tour.Visit(*point);
+  }
   for (const std::string& complaint : tour.complaints) std::cerr << complaint << "\n";
   std::ofstream out(file);
   for (const WindowWay& way : tour.ways) {
