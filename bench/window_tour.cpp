@@ -104,16 +104,32 @@ constexpr client::StartingPoint OWN_POINTS[] = {
                  "wait 3s\n"
                  "tap BtnRightMenu\n"
                  "tap BtnConfiguration\n"},
-    // Her children's page of her attributes, and the wardrobe of the grown-up daughter.
-    {.name = "the social veteran at her daughter's wardrobe",
+    // Her children's page of her attributes, with their names and their wardrobes.
+    {.name = "the social veteran at her children's page",
      .role = SOCIAL_ROLE,
      .now = "2026-01-05 10:00:00",
      .commands = "tap BtnOk\n"
                  "tap BtnEnterGame\n"
                  "wait 3s\n"
                  "tap UI_MAIN.BtnRank\n"
-                 "tap UI_ATTRIBUTE.BtnBaby\n"
-                 "tap UI_ATTRIBUTE.BtnAvatar\n"},
+                 "tap UI_ATTRIBUTE.BtnBaby\n"},
+    // The event hub, whose events' pages lead three touches further.
+    {.name = "the social veteran at the event hub",
+     .role = SOCIAL_ROLE,
+     .now = "2026-01-05 10:00:00",
+     .commands = "tap BtnOk\n"
+                 "tap BtnEnterGame\n"
+                 "wait 3s\n"
+                 "tap UI_MSGNOTIFY.BtnActivity\n"},
+    // The list of the parties, which the notification bar's party button offers beside the way to the party.
+    {.name = "the social veteran at the list of the parties",
+     .role = SOCIAL_ROLE,
+     .now = "2026-01-05 10:00:00",
+     .commands = "tap BtnOk\n"
+                 "tap BtnEnterGame\n"
+                 "wait 3s\n"
+                 "tap UI_MSGNOTIFY.BtnBee\n"
+                 "tap UI_MSGBOX.BtnButton1\n"},
     // Her suits, whose camera takes her look to the share studio.
     {.name = "the social veteran sharing her look",
      .role = SOCIAL_ROLE,
@@ -134,8 +150,7 @@ constexpr client::StartingPoint OWN_POINTS[] = {
                  "tap UI_MSGNOTIFY.BtnChat\n"
                  "tap UI_CHANNELCHAT.BtnSceneEffect\n"
                  "tap UI_SCENE_EFFECT.BtnClose\n"
-                 "wait 1s\n"
-                 "tap UI_MSGNOTIFY.BtnChat\n"},
+                 "wait 1s\n"},
     // A casual game from the list, played out: its result.
     {.name = "the social veteran at the result of a casual game",
      .role = SOCIAL_ROLE,
@@ -162,6 +177,22 @@ constexpr client::StartingPoint OWN_POINTS[] = {
                  "tap BtnRightMenu\n"
                  "tap 明星\n"
                  "tap UI_STARCONTACT.BtnGardenNpc\n"},
+    // The same book at her celebrity's whispers.
+    {.name = "the social veteran at her celebrity's whispers",
+     .role = SOCIAL_ROLE,
+     .now = "2026-01-05 10:00:00",
+     .commands = "tap BtnOk\n"
+                 "tap BtnEnterGame\n"
+                 "wait 3s\n"
+                 "tap BtnRightMenu\n"
+                 "tap 明星\n"
+                 "tap PageStar/1\n"
+                 "tap ImgCover\n"
+                 "tap ImgCover\n"
+                 "tap UI_STAR_ITEM.BtnClose\n"
+                 "tap BtnRightMenu\n"
+                 "tap 明星\n"
+                 "tap UI_STARCONTACT.BtnStarMsg\n"},
     // The same book at the wardrobe of her celebrity.
     {.name = "the social veteran at her celebrity's wardrobe",
      .role = SOCIAL_ROLE,
@@ -211,16 +242,39 @@ constexpr std::array<std::string_view, 6> OTHERS_PLACES{
 constexpr std::pair<std::string_view, std::string_view> UNOPENED[] = {
     {"UI_LOGIN", "the developers' login, which the channel's edition that she plays has not"},
     {"UI_SDKLOGIN", "the login of the edition with accounts of its own: she logs in through the channel"},
-    {"UI_SDKREGISTER", "the login of the edition with accounts of its own: she logs in through the channel"},
-    {"UI_SDKROLESELECT", "the login of the edition with accounts of its own: she logs in through the channel"},
+    {"UI_SDKREGISTER", "the registration of the edition with accounts of its own: she logs in through the channel"},
+    {"UI_SDKROLESELECT", "the role choice of the edition with accounts of its own: she logs in through the channel"},
     {"UI_CAPTCHA", "the check of a new account's registration: she has her account"},
     {"UI_ROLE_SELECT", "the role choice of the login through the maker's accounts: she logs in through the channel"},
-    {"UI_LOGIN_NIXA", "the role choice of the login through the maker's accounts: she logs in through the channel"},
+    {"UI_LOGIN_NIXA", "the login through the maker's accounts, from its role choice: she logs in through the channel"},
     {"UI_UPGRADE_CONFIRM",
-     "the starter edition's call to the full one, and the question before a large update's "
-     "download: she plays the full edition, up to date"},
+     "the starter edition's call to the full one, and the question before a large update's download: she plays the "
+     "full edition, up to date"},
     {"UI_CREATEROLE", "a new player's: she has her role"},
     {"UI_GUIDEARROW", "the guide's arrow to the next step: she is past the guide"},
+    {"UI_BIND_PAGE",
+     "the page that asks a player from level 15 to bind her account, only on the maker's own platform: "
+     "she plays on the channel's"},
+    {"UI_IBSHOP_SP", "the mall of a new maker's edition under the store's review, which no edition of the game is"},
+    {"UI_EVENTVIEW10", "no event's page is drawn on it: the hub only closes it with its pages"},
+    {"UI_JIGSAW_PUZZLE", "a name of the window list with no screen of its own: nothing opens it"},
+    {"UI_ITEM_BUY", "nothing opens it: of the backpack's three count dialogs the game opens only the sale's"},
+    {"UI_ITEM_SEND", "nothing opens it: of the backpack's three count dialogs the game opens only the sale's"},
+    {"UI_SHARE_EVENT2", "nothing opens it: the event pages share through the first share page"},
+    {"UI_CASUALGAME_BONUS",
+     "opened only by itself, from its first step to its second, and nothing opens its first: a casual game's result "
+     "hands its rewards to the bonus window"},
+    {"UI_ACHIEVENOTIFY",
+     "the notice of an achievement whose row notifies, and no row of the achievements' settings does"},
+    {"UI_PRAY",
+     "the temple's wish for a child, only once a marriage has six hearts and no child: she has two children"},
+    {"UI_LOADINGRECALL",
+     "the loading screen of the guide's first and 22nd steps and of a wedding's change of scene, and the cover of a "
+     "child growing up: she is past the guide, at no wedding, and her children are grown"},
+    {"UI_RECRUITED", "the acceptance of a recruiter, only for a player up to level 30 who has none: she is level 40"},
+    {"UI_REWARD",
+     "the reward at the end of a film job, a date or a party in a venue, each over only after many touches of its own "
+     "(a party's bubbles until its stars are full): the tour touches each kind of thing once"},
     {"UI_RETURN", "a returning player's welcome: she plays every day"},
     {"UI_RETURN_MAIL", "a returning player's welcome: she plays every day"},
     {"UI_EVENTVIEW13", "a returning player's reward in the event hub: she plays every day"},
@@ -241,7 +295,7 @@ const standin::Choice* FindChoice(const standin::Page& page, std::string_view ta
   return named ? named : labelled ? labelled : marked;
 }
 
-// What a thing is of: the cells of a list are one kind ("UI_SHOP.TbvList/*/BtnBuy"), each other thing is its own; a
+// What a thing is of: the cells of a list are one kind ("UI_SHOP.TbvList/*/3"), each other thing is its own; a
 // scene's things are those of that scene, and of them only the rows of a selection list and the rewards on the ground
 // are one kind each.
 //
@@ -251,14 +305,19 @@ std::string KindOf(const standin::Choice& choice, std::string_view scene, const 
   if (choice.owner == "scene" && !choice.name.starts_with("list/") && !choice.name.starts_with("drop/")) {
     return Text("scene@", scene, ".", choice.name);
   }
+  // The figure after a list is its row, and the rows are one kind; a figure after the row is the button of the cell,
+  // and a figure after a set of pages is its tab, each a thing of its own: a member's "编辑" is not her "显示", and the
+  // party list's third tab is the new party's.
   std::string kind;
   std::string_view row;
+  std::string_view before;
   for (const std::string_view part : Split(choice.name, '/')) {
     if (!kind.empty()) kind += '/';
     const bool figure = !part.empty() && std::ranges::all_of(part, [](char c) { return c >= '0' && c <= '9'; });
-    kind += figure ? std::string_view("*") : part;
-    if (figure && row.empty())
-      row = std::string_view(choice.name).substr(0, part.data() + part.size() - choice.name.data());
+    const bool isRow = figure && row.empty() && !before.starts_with("Page");
+    kind += isRow ? std::string_view("*") : part;
+    if (isRow) row = std::string_view(choice.name).substr(0, part.data() + part.size() - choice.name.data());
+    before = part;
   }
   std::string_view label = choice.label;
   if (!row.empty() && row != choice.name) {
@@ -330,7 +389,8 @@ class Tour {
     if (!Run(way.touch, COUNTED)) complaints.push_back(Text(point.name, ": \"", way.touch, "\" could not be done"));
   }
 
-  TextSet opened;  // the windows counted
+  TextSet opened;              // the windows counted
+  TextMap<std::string> roles;  // the sample role at whose place each window opened
   std::vector<std::string> complaints;
   std::vector<WindowWay> ways;  // the touches that opened windows first, with their ways
 
@@ -589,6 +649,7 @@ class Tour {
       const std::string dump = Text("open:", Join(fresh, ","), "/1");
       CALLGRIND_DUMP_STATS_AT(dump.c_str());
       opened.insert(fresh.begin(), fresh.end());
+      for (const std::string& window : fresh) roles[window] = std::string(point_->role);
       if (ways.empty() || ways.back() != recorded_) ways.push_back(recorded_);
     }
     if (counted == COUNTED) CALLGRIND_STOP_INSTRUMENTATION;
@@ -733,7 +794,7 @@ void CountWindowOpenings(const std::filesystem::path& data, int part, int parts,
   }
   CALLGRIND_STOP_INSTRUMENTATION;
   for (const std::string& complaint : tour.complaints) std::cerr << complaint << "\n";
-  std::vector<std::string> windows;
+  for (const auto& [window, role] : tour.roles) std::cout << "by " << window << ": " << role << "\n";
   for (const client::WindowRow& row : client::GetWindowList()) {
     if (tour.opened.contains(row.id)) continue;
     const auto* why = std::ranges::find(UNOPENED, row.id, &std::pair<std::string_view, std::string_view>::first);
