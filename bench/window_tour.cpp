@@ -36,6 +36,10 @@ constexpr int DEPTH = 4;
 // New apps that may take the way to a place again, when what a touch did can't be undone by closing its windows: a
 // talk that went on, a door gone through. The rest of that place's ways are left.
 constexpr int ARRIVALS = 20;
+// Kinds of row of one list that the tour touches, the first it finds: the backpack's items and the leaderboard's
+// players are each of a kind of their own by their pictures, and beyond the first rows open nothing new. The lists
+// whose rows lead apart are touched whole.
+constexpr int ROW_KINDS = 24;
 // Seconds that a thing of the way may take to come back: the slid-out menu's button takes five.
 constexpr int WAY_BACK = 8;
 
@@ -414,7 +418,8 @@ class Tour {
       const std::string beside = RowOf(way, page);
       for (const standin::Choice& choice : page.choices) {
         std::string kind = Beside(KindOf(choice, scene, page), choice, beside);
-        if (!touched_.contains(kind) && listed.insert(kind).second)
+        const bool apart = std::ranges::find(ROWS_APART, choice.owner) != ROWS_APART.end();
+        if (!touched_.contains(kind) && (apart || rowKinds_[ListOf(kind)] < ROW_KINDS) && listed.insert(kind).second)
           targets.emplace_back(std::move(kind), Text(choice.owner, ".", choice.name));
       }
       // What a window holds is touched before its close, which may fold away the rest, as the notification bar's.
@@ -423,6 +428,7 @@ class Tour {
         if (touched_.contains(kind)) continue;
         if (!Reach(way)) break;
         touched_.insert(kind);
+        if (const std::string list = ListOf(kind); !list.empty()) ++rowKinds_[list];
         recorded_.way = way;
         recorded_.touch = Text("tap ", target);
         const std::optional<TextSet> loaded = Run(recorded_.touch, COUNTED);
@@ -461,6 +467,12 @@ class Tour {
         if (leads && !elsewhere) ways.push_back(std::move(next));
       }
     }
+  }
+
+  // The list of a kind of row, "UI_ITEM.GrdItems" of "UI_ITEM.GrdItems/* <item_1001>"; nothing for another thing.
+  static std::string ListOf(std::string_view kind) {
+    const size_t row = kind.find("/*");
+    return row == std::string_view::npos ? std::string() : std::string(kind.substr(0, row));
   }
 
   // The row of a list whose rows lead apart that the way touched last, by its kind: the event that the hub shows.
@@ -668,6 +680,7 @@ class Tour {
   int arrivals_ = 0;       // the new apps that took the way to the place again
   bool renew_ = false;     // whether the next way needs a new app
   TextSet touched_;        // the kinds of things touched, once each in the whole tour
+  TextMap<int> rowKinds_;  // the kinds of row touched of each list
   TextSet explored_;       // the windows whose things were touched
   TextSet scenes_;         // the scenes toured
 };
