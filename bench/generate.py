@@ -147,6 +147,10 @@ def social(out, data, veteran, scale):
     role["garden"] = {"exp": 100000, "tubs": list(range(1, GARDEN_POTS + 1)),
                       "plants": [{"tub": tub, "plant_time": plant_time, "garden_seed": 6201}
                                  for tub in range(1, GARDEN_POTS + 1)]}
+    # The news of last night's party at the Waldorf, which airs as she comes home: elsewhere, as on the main screen
+    # where the other figures are taken, it waits.
+    role["news"] = role.get("news", []) + [{"type": 2, "partyid": 1, "fame": 10, "scene": "sh_waldorf",
+                                            "require_scene": "sh_home"}]
     child = role["baby"]["list"][0]
     second = json.loads(json.dumps(child))
     second["base"].update(name="豆豆", sex=2, sort=2)

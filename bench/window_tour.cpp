@@ -9,6 +9,7 @@
 #include <iostream>
 #include <memory>
 #include <ranges>
+#include <utility>
 
 #include "base/text.h"
 #include "client/game.h"
@@ -34,7 +35,11 @@ constexpr int CHAT_LINES = 10;
 constexpr int DEPTH = 4;
 // New apps that may take the way to a place again, when what a touch did can't be undone by closing its windows: a
 // talk that went on, a door gone through. The rest of that place's ways are left.
-constexpr int ARRIVALS = 10;
+constexpr int ARRIVALS = 20;
+// Kinds of row of one list that the tour touches, the first it finds: the backpack's items and the leaderboard's
+// players are each of a kind of their own by their pictures, and beyond the first rows open nothing new. The lists
+// whose rows lead apart are touched whole.
+constexpr int ROW_KINDS = 24;
 // Seconds that a thing of the way may take to come back: the slid-out menu's button takes five.
 constexpr int WAY_BACK = 8;
 
@@ -50,8 +55,19 @@ constexpr std::array<std::string_view, 3> CALL_ANSWERS{"tap 好的。", "tap 忽
 // list, the event hub's events, each of its kind.
 constexpr std::array<std::string_view, 2> ROWS_APART{"UI_CASUALGAME_LIST", "UI_ACTIVITY"};
 
+// The windows that a touch opens as a place of their own, as a door leads to a scene: a casual game, which she leaves
+// only by playing it out or giving it up, and until then starts no other.
+constexpr std::array<std::string_view, 1> OWN_PLACES{"UI_CASUALGAME_COMMON"};
+
+// The things that open what runs at the place, touched again at each place: the party game's start and its menu's
+// entry open the game that the host runs, the fashion show at one party and the quiz at another.
+constexpr std::array<std::string_view, 2> PLACE_THINGS{"UI_LEFTUNIT.BtnGameStart", "UI_BEE_QUESTION.BtnStartGame"};
+
 // TOUR_TRACE=1 in the environment prints each command of the tour and what it opened to the standard error.
 const bool TRACE = std::getenv("TOUR_TRACE") != nullptr;
+// TOUR_PLACE=WORDS|WORDS takes only the places whose names hold some of them, which is quick to repeat while working on
+// one.
+const char* const ONLY = std::getenv("TOUR_PLACE");
 
 // Whether a command of the tour is counted.
 enum Counted : bool { UNCOUNTED, COUNTED };
@@ -81,20 +97,188 @@ constexpr client::StartingPoint TITLE_SCREEN{.name = "the social veteran at the 
                                              .now = "2026-01-05 10:00:00",
                                              .commands = ""};
 
+// The places of the tour's own, deeper than the starting points go: her personal page, behind the slid-out menu, and
+// her sign-in's rules, behind the greeting that the tour closes.
+constexpr client::StartingPoint OWN_POINTS[] = {
+    {.name = "the social veteran at her personal page",
+     .role = SOCIAL_ROLE,
+     .now = "2026-01-05 10:00:00",
+     .commands = "tap BtnOk\n"
+                 "tap BtnEnterGame\n"
+                 "wait 3s\n"
+                 "tap BtnRightMenu\n"
+                 "tap BtnConfiguration\n"},
+    // Her children's page of her attributes, with their names and their wardrobes.
+    {.name = "the social veteran at her children's page",
+     .role = SOCIAL_ROLE,
+     .now = "2026-01-05 10:00:00",
+     .commands = "tap BtnOk\n"
+                 "tap BtnEnterGame\n"
+                 "wait 3s\n"
+                 "tap UI_MAIN.BtnRank\n"
+                 "tap UI_ATTRIBUTE.BtnBaby\n"},
+    // The event hub, whose events' pages lead three touches further.
+    {.name = "the social veteran at the event hub",
+     .role = SOCIAL_ROLE,
+     .now = "2026-01-05 10:00:00",
+     .commands = "tap BtnOk\n"
+                 "tap BtnEnterGame\n"
+                 "wait 3s\n"
+                 "tap UI_MSGNOTIFY.BtnActivity\n"},
+    // The list of the parties, which the notification bar's party button offers beside the way to the party.
+    {.name = "the social veteran at the list of the parties",
+     .role = SOCIAL_ROLE,
+     .now = "2026-01-05 10:00:00",
+     .commands = "tap BtnOk\n"
+                 "tap BtnEnterGame\n"
+                 "wait 3s\n"
+                 "tap UI_MSGNOTIFY.BtnBee\n"
+                 "tap UI_MSGBOX.BtnButton1\n"},
+    // Her suits, whose camera takes her look to the share studio.
+    {.name = "the social veteran sharing her look",
+     .role = SOCIAL_ROLE,
+     .now = "2026-01-05 10:00:00",
+     .commands = "tap BtnOk\n"
+                 "tap BtnEnterGame\n"
+                 "wait 3s\n"
+                 "tap UI_MAIN.BtnRank\n"
+                 "tap UI_ATTRIBUTE.BtnSuit\n"
+                 "tap UI_SUIT.BtnCamera\n"},
+    // The channels' chat, whose guide points to the scene's effects the first time: past it, the chat itself.
+    {.name = "the social veteran in the channels' chat past its guide",
+     .role = SOCIAL_ROLE,
+     .now = "2026-01-05 10:00:00",
+     .commands = "tap BtnOk\n"
+                 "tap BtnEnterGame\n"
+                 "wait 3s\n"
+                 "tap UI_MSGNOTIFY.BtnChat\n"
+                 "tap UI_CHANNELCHAT.BtnSceneEffect\n"
+                 "tap UI_SCENE_EFFECT.BtnClose\n"
+                 "wait 1s\n"},
+    // A casual game from the list, played out: its result.
+    {.name = "the social veteran at the result of a casual game",
+     .role = SOCIAL_ROLE,
+     .now = "2026-01-05 10:00:00",
+     .commands = "tap BtnOk\n"
+                 "tap BtnEnterGame\n"
+                 "wait 3s\n"
+                 "tap UI_MSGNOTIFY.BtnStage\n"
+                 "tap UI_CASUALGAME_LIST.TbvGameList/0/18\n"
+                 "wait 70s\n"},
+    // Her star contact book past its guides, at the garden's celebrity visitors.
+    {.name = "the social veteran at her garden's celebrity visitors",
+     .role = SOCIAL_ROLE,
+     .now = "2026-01-05 10:00:00",
+     .commands = "tap BtnOk\n"
+                 "tap BtnEnterGame\n"
+                 "wait 3s\n"
+                 "tap BtnRightMenu\n"
+                 "tap 明星\n"
+                 "tap PageStar/1\n"
+                 "tap ImgCover\n"
+                 "tap ImgCover\n"
+                 "tap UI_STAR_ITEM.BtnClose\n"
+                 "tap BtnRightMenu\n"
+                 "tap 明星\n"
+                 "tap UI_STARCONTACT.BtnGardenNpc\n"},
+    // The same book at her celebrity's whispers.
+    {.name = "the social veteran at her celebrity's whispers",
+     .role = SOCIAL_ROLE,
+     .now = "2026-01-05 10:00:00",
+     .commands = "tap BtnOk\n"
+                 "tap BtnEnterGame\n"
+                 "wait 3s\n"
+                 "tap BtnRightMenu\n"
+                 "tap 明星\n"
+                 "tap PageStar/1\n"
+                 "tap ImgCover\n"
+                 "tap ImgCover\n"
+                 "tap UI_STAR_ITEM.BtnClose\n"
+                 "tap BtnRightMenu\n"
+                 "tap 明星\n"
+                 "tap UI_STARCONTACT.BtnStarMsg\n"},
+    // The same book at the wardrobe of her celebrity.
+    {.name = "the social veteran at her celebrity's wardrobe",
+     .role = SOCIAL_ROLE,
+     .now = "2026-01-05 10:00:00",
+     .commands = "tap BtnOk\n"
+                 "tap BtnEnterGame\n"
+                 "wait 3s\n"
+                 "tap BtnRightMenu\n"
+                 "tap 明星\n"
+                 "tap PageStar/1\n"
+                 "tap ImgCover\n"
+                 "tap ImgCover\n"
+                 "tap UI_STAR_ITEM.BtnClose\n"
+                 "tap BtnRightMenu\n"
+                 "tap 明星\n"
+                 "tap UI_STARCONTACT.BtnAvatar\n"},
+    // The evening of the New Year's welfare, which the academy's red packets bring at eight.
+    {.name = "the social veteran on the evening of the New Year's welfare",
+     .role = SOCIAL_ROLE,
+     .now = "2026-02-17 20:05:00",
+     .commands = "tap BtnOk\n"
+                 "tap BtnEnterGame\n"
+                 "wait 3s\n"
+                 "wait 5s\n"},
+    // The day's sign-in as it greets her, with its rules.
+    {.name = "the social veteran at the rules of her sign-in",
+     .role = SOCIAL_ROLE,
+     .now = "2026-01-05 10:00:00",
+     .commands = "tap BtnOk\n"
+                 "tap BtnEnterGame\n"
+                 "wait 3s\n"
+                 "tap UI_DAILY_SIGNIN.BtnExplain\n"},
+};
+
+// The starting points of other sample roles, whose scenes or days are theirs: the veteran's couture house of Taipei,
+// cover studio, agent's desk and jigsaw's board, whose ways begin in Beijing where she lives (the social veteran lives
+// in Shanghai), and the returning player's welcome back.
+constexpr std::array<std::string_view, 6> OTHERS_PLACES{
+    "the veteran at the couturier's of Taipei",
+    "the veteran in the cover studio with a shoot booked",
+    "the veteran at her agent's desk with a film job booked",
+    "the veteran at the jigsaw's board",
+    "the returning player at the event hub after her login's letters",
+    "the returning player at the event hub on the evening after her return"};
+
 // Why the tour opens no window of these on the generated data.
 constexpr std::pair<std::string_view, std::string_view> UNOPENED[] = {
     {"UI_LOGIN", "the developers' login, which the channel's edition that she plays has not"},
     {"UI_SDKLOGIN", "the login of the edition with accounts of its own: she logs in through the channel"},
-    {"UI_SDKREGISTER", "the login of the edition with accounts of its own: she logs in through the channel"},
-    {"UI_SDKROLESELECT", "the login of the edition with accounts of its own: she logs in through the channel"},
+    {"UI_SDKREGISTER", "the registration of the edition with accounts of its own: she logs in through the channel"},
+    {"UI_SDKROLESELECT", "the role choice of the edition with accounts of its own: she logs in through the channel"},
     {"UI_CAPTCHA", "the check of a new account's registration: she has her account"},
     {"UI_ROLE_SELECT", "the role choice of the login through the maker's accounts: she logs in through the channel"},
-    {"UI_LOGIN_NIXA", "the role choice of the login through the maker's accounts: she logs in through the channel"},
+    {"UI_LOGIN_NIXA", "the login through the maker's accounts, from its role choice: she logs in through the channel"},
     {"UI_UPGRADE_CONFIRM",
-     "the starter edition's call to the full one, and the question before a large update's "
-     "download: she plays the full edition, up to date"},
+     "the starter edition's call to the full one, and the question before a large update's download: she plays the "
+     "full edition, up to date"},
     {"UI_CREATEROLE", "a new player's: she has her role"},
     {"UI_GUIDEARROW", "the guide's arrow to the next step: she is past the guide"},
+    {"UI_BIND_PAGE",
+     "the page that asks a player from level 15 to bind her account, only on the maker's own platform: "
+     "she plays on the channel's"},
+    {"UI_IBSHOP_SP", "the mall of a new maker's edition under the store's review, which no edition of the game is"},
+    {"UI_EVENTVIEW10", "no event's page is drawn on it: the hub only closes it with its pages"},
+    {"UI_JIGSAW_PUZZLE", "a name of the window list with no screen of its own: nothing opens it"},
+    {"UI_ITEM_BUY", "nothing opens it: of the backpack's three count dialogs the game opens only the sale's"},
+    {"UI_ITEM_SEND", "nothing opens it: of the backpack's three count dialogs the game opens only the sale's"},
+    {"UI_SHARE_EVENT2", "nothing opens it: the event pages share through the first share page"},
+    {"UI_CASUALGAME_BONUS",
+     "opened only by itself, from its first step to its second, and nothing opens its first: a casual game's result "
+     "hands its rewards to the bonus window"},
+    {"UI_ACHIEVENOTIFY",
+     "the notice of an achievement whose row notifies, and no row of the achievements' settings does"},
+    {"UI_PRAY",
+     "the temple's wish for a child, only once a marriage has six hearts and no child: she has two children"},
+    {"UI_LOADINGRECALL",
+     "the loading screen of the guide's first and 22nd steps and of a wedding's change of scene, and the cover of a "
+     "child growing up: she is past the guide, at no wedding, and her children are grown"},
+    {"UI_RECRUITED", "the acceptance of a recruiter, only for a player up to level 30 who has none: she is level 40"},
+    {"UI_REWARD",
+     "the reward at the end of a film job, a date or a party in a venue, each over only after many touches of its own "
+     "(a party's bubbles until its stars are full): the tour touches each kind of thing once"},
     {"UI_RETURN", "a returning player's welcome: she plays every day"},
     {"UI_RETURN_MAIL", "a returning player's welcome: she plays every day"},
     {"UI_EVENTVIEW13", "a returning player's reward in the event hub: she plays every day"},
@@ -115,7 +299,7 @@ const standin::Choice* FindChoice(const standin::Page& page, std::string_view ta
   return named ? named : labelled ? labelled : marked;
 }
 
-// What a thing is of: the cells of a list are one kind ("UI_SHOP.TbvList/*/BtnBuy"), each other thing is its own; a
+// What a thing is of: the cells of a list are one kind ("UI_SHOP.TbvList/*/3"), each other thing is its own; a
 // scene's things are those of that scene, and of them only the rows of a selection list and the rewards on the ground
 // are one kind each.
 //
@@ -125,14 +309,19 @@ std::string KindOf(const standin::Choice& choice, std::string_view scene, const 
   if (choice.owner == "scene" && !choice.name.starts_with("list/") && !choice.name.starts_with("drop/")) {
     return Text("scene@", scene, ".", choice.name);
   }
+  // The figure after a list is its row, and the rows are one kind; a figure after the row is the button of the cell,
+  // and a figure after a set of pages is its tab, each a thing of its own: a member's "编辑" is not her "显示", and the
+  // party list's third tab is the new party's.
   std::string kind;
   std::string_view row;
+  std::string_view before;
   for (const std::string_view part : Split(choice.name, '/')) {
     if (!kind.empty()) kind += '/';
     const bool figure = !part.empty() && std::ranges::all_of(part, [](char c) { return c >= '0' && c <= '9'; });
-    kind += figure ? std::string_view("*") : part;
-    if (figure && row.empty())
-      row = std::string_view(choice.name).substr(0, part.data() + part.size() - choice.name.data());
+    const bool isRow = figure && row.empty() && !before.starts_with("Page");
+    kind += isRow ? std::string_view("*") : part;
+    if (isRow) row = std::string_view(choice.name).substr(0, part.data() + part.size() - choice.name.data());
+    before = part;
   }
   std::string_view label = choice.label;
   if (!row.empty() && row != choice.name) {
@@ -204,7 +393,8 @@ class Tour {
     if (!Run(way.touch, COUNTED)) complaints.push_back(Text(point.name, ": \"", way.touch, "\" could not be done"));
   }
 
-  TextSet opened;  // the windows counted
+  TextSet opened;              // the windows counted
+  TextMap<std::string> roles;  // the sample role at whose place each window opened
   std::vector<std::string> complaints;
   std::vector<WindowWay> ways;  // the touches that opened windows first, with their ways
 
@@ -219,17 +409,26 @@ class Tour {
       const std::vector<std::string> way = std::move(ways.front());
       ways.pop_front();
       if (!Reach(way)) continue;
-      std::vector<std::string> targets;
+      // Each kind of thing once, and only once it is touched: a kind left when the way was lost is touched where the
+      // tour finds it next.
+      std::vector<std::pair<std::string, std::string>> targets;
+      TextSet listed;
       const standin::Page page = host_->Look();
       const std::string scene = game().scene.GetCurrentScene();
+      const std::string beside = RowOf(way, page);
       for (const standin::Choice& choice : page.choices) {
-        if (touched_.insert(KindOf(choice, scene, page)).second)
-          targets.push_back(Text(choice.owner, ".", choice.name));
+        std::string kind = Beside(KindOf(choice, scene, page), choice, beside);
+        const bool apart = std::ranges::find(ROWS_APART, choice.owner) != ROWS_APART.end();
+        if (!touched_.contains(kind) && (apart || rowKinds_[ListOf(kind)] < ROW_KINDS) && listed.insert(kind).second)
+          targets.emplace_back(std::move(kind), Text(choice.owner, ".", choice.name));
       }
       // What a window holds is touched before its close, which may fold away the rest, as the notification bar's.
-      std::ranges::stable_partition(targets, [](std::string_view target) { return !target.ends_with(".BtnClose"); });
-      for (const std::string& target : targets) {
+      std::ranges::stable_partition(targets, [](const auto& target) { return !target.second.ends_with(".BtnClose"); });
+      for (const auto& [kind, target] : targets) {
+        if (touched_.contains(kind)) continue;
         if (!Reach(way)) break;
+        touched_.insert(kind);
+        if (const std::string list = ListOf(kind); !list.empty()) ++rowKinds_[list];
         recorded_.way = way;
         recorded_.touch = Text("tap ", target);
         const std::optional<TextSet> loaded = Run(recorded_.touch, COUNTED);
@@ -237,9 +436,19 @@ class Tour {
         if (!loaded) continue;
         std::vector<std::string> next = way;
         next.push_back(Text("tap ", target));
-        const bool elsewhere =
-            host_->IsRunning() && game().core.me.GetPlayer() && game().scene.GetCurrentScene() != scene;
-        if (elsewhere && scenes_.insert(game().scene.GetCurrentScene()).second) {
+        const bool player = host_->IsRunning() && game().core.me.GetPlayer();
+        const bool own = player && std::ranges::any_of(OWN_PLACES, [&](std::string_view window) {
+                           return loaded->contains(window) && host_->windows.IsFrameOpen(window);
+                         });
+        const bool elsewhere = player && (own || game().scene.GetCurrentScene() != scene);
+        const std::string there =
+            own ? Text(scene, " ",
+                       Beside(KindOf(*FindChoice(page, target), scene, page), *FindChoice(page, target), beside))
+                : game().scene.GetCurrentScene();
+        // What she left behind in such a place is only left by a new app: a game given up by closing its windows
+        // still runs in the rule core.
+        if (own) renew_ = true;
+        if (elsewhere && scenes_.insert(there).second) {
           places.push_back(prefix_);
           places.back().insert(places.back().end(), next.begin(), next.end());
         }
@@ -250,13 +459,52 @@ class Tour {
         for (const std::string& window : *loaded) leads = explored_.insert(window).second || leads;
         if (!leads && host_->IsRunning() && !elsewhere) {
           const standin::Page shown = host_->Look();
+          const std::string row = RowOf(next, shown);
           leads = std::ranges::any_of(shown.choices, [&](const standin::Choice& choice) {
-            return choice.owner != "scene" && !touched_.contains(KindOf(choice, scene, shown));
+            return choice.owner != "scene" && !touched_.contains(Beside(KindOf(choice, scene, shown), choice, row));
           });
         }
         if (leads && !elsewhere) ways.push_back(std::move(next));
       }
     }
+  }
+
+  // The list of a kind of row, "UI_ITEM.GrdItems" of "UI_ITEM.GrdItems/* <item_1001>"; nothing for another thing.
+  static std::string ListOf(std::string_view kind) {
+    const size_t row = kind.find("/*");
+    return row == std::string_view::npos ? std::string() : std::string(kind.substr(0, row));
+  }
+
+  // The row of a list whose rows lead apart that the way touched last, by its kind: the event that the hub shows.
+  static std::string RowOf(const std::vector<std::string>& way, const standin::Page& page) {
+    for (const std::string& command : way | std::views::reverse) {
+      const std::string_view target = Trim(std::string_view(command).substr(std::string_view("tap ").size()));
+      const auto list = std::ranges::find_if(ROWS_APART, [&](std::string_view owner) {
+        return target.starts_with(owner) && target.substr(owner.size()).starts_with('.');
+      });
+      if (list == ROWS_APART.end()) continue;
+      const std::vector<std::string_view> parts = Split(target, '/');
+      if (parts.size() < 2) continue;
+      const std::string row = Text(parts[0], "/", parts[1]);
+      const standin::Choice* cell = FindChoice(page, row);
+      return cell ? Shape(cell->label) : std::string();
+    }
+    return {};
+  }
+
+  // The things of the windows beside such a list, which show its row, are of that row: the banner page's button opens
+  // the jigsaw for the jigsaw's event, and the circle draw for the circle draw's. A thing that opens what runs at the
+  // place is of the place, and so are the answers of a question or a talk open there: it asks what the place is for.
+  std::string Beside(std::string kind, const standin::Choice& choice, std::string_view row) const {
+    const bool question = std::ranges::find(TALKS, choice.owner) != TALKS.end() &&
+                          std::ranges::find(place_, choice.owner) != place_.end();
+    if (question || std::ranges::find(PLACE_THINGS, Text(choice.owner, ".", choice.name)) != PLACE_THINGS.end())
+      kind += Text(" @", point_->name);
+    if (row.empty() || choice.owner == "scene" || std::ranges::find(ROWS_APART, choice.owner) != ROWS_APART.end() ||
+        std::ranges::find(place_, choice.owner) != place_.end()) {
+      return kind;
+    }
+    return Text(kind, " @", row);
   }
 
   // A new app at the starting point's time, logged out, and the way to its place. The app's and the server's starts
@@ -268,8 +516,8 @@ class Tour {
     host_.reset();
     host_ = std::make_unique<standin::Host>(
         standin::HostOptions{.data = data_, .now = standin::ParseStartTime(point_->now).value()});
-    host_->AddSampleRole(SOCIAL_ROLE);
-    SendSocialMail(*host_, SOCIAL_ROLE);
+    host_->AddSampleRole(point_->role);
+    if (point_->role == SOCIAL_ROLE) SendSocialMail(*host_, SOCIAL_ROLE);
     host_->server.Prepare();
     host_->Start();
     driver_ = std::make_unique<standin::Driver>(*host_);
@@ -323,7 +571,7 @@ class Tour {
   // Back at the place, and along the way from there; a new app if the way back is lost, or if the way can't be taken
   // from where she is (a keyboard up, a talk gone on).
   bool Reach(const std::vector<std::string>& way) {
-    if (!Back() && !Renew()) return false;
+    if ((std::exchange(renew_, false) || !Back()) && !Renew()) return false;
     return Follow(way) || (Renew() && Follow(way));
   }
 
@@ -413,6 +661,7 @@ class Tour {
       const std::string dump = Text("open:", Join(fresh, ","), "/1");
       CALLGRIND_DUMP_STATS_AT(dump.c_str());
       opened.insert(fresh.begin(), fresh.end());
+      for (const std::string& window : fresh) roles[window] = std::string(point_->role);
       if (ways.empty() || ways.back() != recorded_) ways.push_back(recorded_);
     }
     if (counted == COUNTED) CALLGRIND_STOP_INSTRUMENTATION;
@@ -429,7 +678,9 @@ class Tour {
   std::string scene_;
   bool loggedIn_ = false;  // whether she is logged in at the place: the title screen is before it
   int arrivals_ = 0;       // the new apps that took the way to the place again
+  bool renew_ = false;     // whether the next way needs a new app
   TextSet touched_;        // the kinds of things touched, once each in the whole tour
+  TextMap<int> rowKinds_;  // the kinds of row touched of each list
   TextSet explored_;       // the windows whose things were touched
   TextSet scenes_;         // the scenes toured
 };
@@ -470,11 +721,40 @@ void SendSocialMail(standin::Host& host, std::string_view role) {
 
 namespace {
 
-// The places of the tour: the social veteran's starting points and her title screen.
+// The places of the tour: the social veteran's starting points, the veteran's that she takes too, the tour's own and
+// her title screen.
 std::vector<const client::StartingPoint*> Places() {
   std::vector<const client::StartingPoint*> places;
   for (const client::StartingPoint& point : client::StartingPoints()) {
-    if (point.role == SOCIAL_ROLE) places.push_back(&point);
+    if (point.role == SOCIAL_ROLE || std::ranges::find(OTHERS_PLACES, point.name) != OTHERS_PLACES.end()) {
+      places.push_back(&point);
+    }
+  }
+  for (const client::StartingPoint& point : OWN_POINTS) places.push_back(&point);
+  // The veteran's shoot in the cover studio, dressed by the art director and rated half a minute later.
+  const auto studio = std::ranges::find(client::StartingPoints(), OTHERS_PLACES[1], &client::StartingPoint::name);
+  if (studio != client::StartingPoints().end()) {
+    static const std::string shoot = Text(studio->commands,
+                                          "tap npc/138\n"
+                                          "tap 准备好了，去换衣\n"
+                                          "tap BtnReady\n"
+                                          "wait 30s\n");
+    static const client::StartingPoint rated{.name = "the veteran's shoot in the cover studio, rated",
+                                             .role = studio->role,
+                                             .now = studio->now,
+                                             .commands = shoot};
+    places.push_back(&rated);
+  }
+  // The veteran in Osaka, whose street has the lucky cat's paw: the couture house's flight, to another city.
+  const auto couture = std::ranges::find(client::StartingPoints(), OTHERS_PLACES[0], &client::StartingPoint::name);
+  const size_t taipei =
+      couture == client::StartingPoints().end() ? std::string_view::npos : couture->commands.find("tap 台北·西门町\n");
+  if (taipei != std::string_view::npos) {
+    static const std::string flight =
+        Text(couture->commands.substr(0, taipei), "tap 其他城市\n", "tap 大阪·道顿堀\n", "wait 5s\n");
+    static const client::StartingPoint osaka{
+        .name = "the veteran in Osaka", .role = couture->role, .now = couture->now, .commands = flight};
+    places.push_back(&osaka);
   }
   places.push_back(&TITLE_SCREEN);
   return places;
@@ -495,7 +775,10 @@ std::vector<std::string> Commands(std::string_view joined) {
 
 void WriteWindowWays(const std::filesystem::path& data, const std::filesystem::path& file) {
   Tour tour(data);
-  for (const client::StartingPoint* point : Places()) tour.Visit(*point);
+  for (const client::StartingPoint* point : Places()) {
+    const auto named = [&](std::string_view words) { return point->name.find(words) != std::string_view::npos; };
+    if (!ONLY || std::ranges::any_of(Split(ONLY, '|'), named)) tour.Visit(*point);
+  }
   for (const std::string& complaint : tour.complaints) std::cerr << complaint << "\n";
   std::ofstream out(file);
   for (const WindowWay& way : tour.ways) {
@@ -524,7 +807,7 @@ void CountWindowOpenings(const std::filesystem::path& data, int part, int parts,
   }
   CALLGRIND_STOP_INSTRUMENTATION;
   for (const std::string& complaint : tour.complaints) std::cerr << complaint << "\n";
-  std::vector<std::string> windows;
+  for (const auto& [window, role] : tour.roles) std::cout << "by " << window << ": " << role << "\n";
   for (const client::WindowRow& row : client::GetWindowList()) {
     if (tour.opened.contains(row.id)) continue;
     const auto* why = std::ranges::find(UNOPENED, row.id, &std::pair<std::string_view, std::string_view>::first);

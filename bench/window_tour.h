@@ -24,7 +24,8 @@ void WriteWindowWays(const std::filesystem::path& data, const std::filesystem::p
 // Each touch of `file` that `WriteWindowWays` wrote, as the tour reached it: a new app at the place and the way there,
 // uninstrumented, then the touch, instrumented from the touch to the first frame after the game settled, a dump
 // "open:UI_A,UI_B/1" of the windows that it opened first in this run. The arrival at a place is counted command by
-// command. Then a line "unopened ID: WHY" goes to the standard output for each window that this run did not open. The
+// command. Then a line "by ID: ROLE" goes to the standard output for each window that it opened, with the sample role
+// at whose place it opened, and a line "unopened ID: WHY" for each window that this run did not open. The
 // touches are dealt out to `parts` runs side by side, of which this is the `part`th from 0.
 void CountWindowOpenings(const std::filesystem::path& data, int part, int parts, const std::filesystem::path& file);
 
