@@ -31,6 +31,7 @@
 #include "client/avatar/windows.h"
 #include "client/casual_game/windows.h"
 #include "client/game.h"
+#include "client/garden/windows.h"
 #include "client/guild/windows.h"
 #include "client/lbs/windows.h"
 #include "client/login/login.h"
@@ -38,6 +39,7 @@
 #include "client/msg/windows.h"
 #include "client/relation/windows.h"
 #include "client/reward/windows.h"
+#include "client/scene/scene.h"
 #include "client/ui/ui.h"
 #include "client/ui/window_list.h"
 #include "core/core.h"
@@ -210,6 +212,13 @@ class Session {
 
   std::vector<std::string> OpenWindows() const { return host_.windows.OpenWindows(); }
 
+  // Another scene of hers, as a door takes her there, with its windows loaded.
+  void GoTo(std::string_view scene) {
+    game().scene.LoadScene(scene);
+    host_.Wait(3);
+    Ensure(game().scene.GetCurrentScene() == scene, Text("the scene ", scene, " did not load"));
+  }
+
   // The touch of a thing on the screen by its window and name, found as the terminal finds it: the look draws the
   // whole screen, as a player scrolls through its lists.
   std::function<void()> Find(std::string_view target) {
@@ -347,10 +356,18 @@ int main(int argc, char** argv) {
       WriteWindowWays(full / "data", ways);
       CountWindowOpenings(full / "data", 0, 1, ways);
     }
-    const std::initializer_list<std::string_view> socialFigures{
-        "idle_frame_social",      "open_mailbox_social",   "open_friends_social",       "open_events_social",
-        "open_academy_social",    "open_msgbox_social",    "open_lbsdetailinfo_social", "open_recvreward_social",
-        "open_msg_by_bar_social", "open_casualgame_social"};
+    const std::initializer_list<std::string_view> socialFigures{"idle_frame_social",
+                                                                "open_mailbox_social",
+                                                                "open_friends_social",
+                                                                "open_events_social",
+                                                                "open_academy_social",
+                                                                "open_msgbox_social",
+                                                                "open_lbsdetailinfo_social",
+                                                                "open_recvreward_social",
+                                                                "open_msg_by_bar_social",
+                                                                "open_casualgame_social",
+                                                                "open_lbsdetailinfo_looked_social",
+                                                                "open_garden_log_social"};
     if (!wanted(socialFigures)) return 0;
     Session social(full / "data", SOCIAL_ROLE);
     if (wanted({"idle_frame_social"})) social.CountIdleFrames("idle_frame_social");
@@ -391,6 +408,20 @@ int main(int argc, char** argv) {
       social.Touch("UI_MSGNOTIFY.BtnStage");
       social.CountTouch("open_casualgame_social", client::UI_CASUALGAME_BG, "UI_CASUALGAME_LIST.TbvGameList/0/18");
       social.CloseAllBut(main);
+    }
+    // As the windows' tour reaches them: the card from the mailbox of an app that had not opened it before, while the
+    // portraits of the look through its chat page come in, one partner's address at a time; and the garden's log from
+    // the visit list, while the portraits of its 500 rows come in.
+    if (wanted({"open_lbsdetailinfo_looked_social"})) {
+      Session fresh(full / "data", SOCIAL_ROLE);
+      fresh.Touch("UI_MSGNOTIFY.BtnMsgNotify");
+      fresh.CountTouch("open_lbsdetailinfo_looked_social", client::UI_LBSDETAILINFO, "UI_MSG.TbvChatMsgList/0/1");
+      Check(fresh);
+    }
+    if (wanted({"open_garden_log_social"})) {
+      social.GoTo("sh_home_garden");
+      social.Touch("UI_RIGHTMENU.BtnGardenCare");
+      social.CountTouch("open_garden_log_social", client::UI_GARDEN_LOG, "UI_GARDEN_CARE.BtnLog");
     }
     Check(social);
   } catch (const std::exception& error) {

@@ -232,6 +232,11 @@ int main(int argc, char** argv) {
        20, "M"},
       {"start-up with every feature's settings", "at most 1.5 times the readers' own parsing of the files",
        ratio("startup_full", "readers_alone"), 1.5, "x"},
+      // Two windows as the tour reaches them, with what the look before the touch set going under them.
+      {"a chat partner's card, the chat page's portraits coming", "at most 20 million instructions",
+       count("open_lbsdetailinfo_looked_social", 1e6), 20, "M"},
+      {"the garden's log from the visit list, social veteran", "at most 20 million instructions",
+       count("open_garden_log_social", 1e6), 20, "M"},
   };
 
   // How steady the ratios of sides measured in turns were: the least, median and greatest of the rounds' ratios, and
