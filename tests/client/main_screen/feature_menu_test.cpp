@@ -145,6 +145,8 @@ TEST_F(FeatureMenu, AtTheDressingStepsTheListWaitsForTheGuideButton) {
     EXPECT_FALSE(At(UI_RIGHTMENU, other).IsVisible()) << step;
     Tap(button);
     EXPECT_TRUE(IsOpen(window)) << step;
+    EXPECT_FALSE(At(UI_RIGHTMENU, "WndGuideFrame").IsVisible()) << step;
+    EXPECT_EQ(At(UI_RIGHTMENU, "WndGuideFrame").GetPosition().x, 2) << step << ": the guide goes back with the list";
     ui().CloseWindow(window);
     Settle();
   }
@@ -256,6 +258,9 @@ TEST_F(FeatureMenu, TheMenuOpensWithItsButtonAwayWhileAWindowStandsOnTheRight) {
   ui().ReopenRightMenu(RIGHTMENU_STATUS_MENUBTN_SHOW);
   Settle();
   EXPECT_DOUBLE_EQ(At(UI_RIGHTMENU, "ImgRightMenuBg").GetPosition().x, 1);
+  ui().ReopenRightMenu(RIGHTMENU_STATUS_MENUBTN_HIDE);
+  Settle();
+  EXPECT_DOUBLE_EQ(At(UI_RIGHTMENU, "ImgRightMenuBg").GetPosition().x, 1.5);
 }
 
 }  // namespace
