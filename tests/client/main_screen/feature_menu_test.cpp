@@ -153,6 +153,19 @@ TEST_F(FeatureMenu, AtTheDressingStepsTheListWaitsForTheGuideButton) {
   }
 }
 
+// While the photo task waits for its upload, the list brings the guide frame out with only the photo guide in it.
+TEST_F(FeatureMenu, ThePhotoTaskBringsOutThePhotoGuide) {
+  for (const auto& [subTask, frame] : {std::pair{1, true}, {2, false}}) {
+    Enter(PastGuideSave(Text(R"({"task": {"list": [{"id": 4, "active": true, "sub": [{"id": )", subTask, "}]}]}}")));
+    Tap("BtnRightMenu");
+    EXPECT_EQ(At(UI_RIGHTMENU, "WndGuideFrame").IsVisible(), frame) << subTask;
+    for (const char* away : {"ImgGuideBackground", "ImgGuideBackgroundLeft", "ImgGuideBackgroundTop", "BtnAvatarGuide",
+                             "BtnAvatarDiyGuide"})
+      EXPECT_FALSE(At(UI_RIGHTMENU, away).IsVisible()) << subTask << " " << away;
+    Logout();
+  }
+}
+
 // Taps that a box answers, or nothing: the list slides back all the same and no window opens.
 TEST_F(FeatureMenu, TheDressingRoomsAtTheStudioStepAnswerByTheOpenSubTasks) {
   struct Case {
