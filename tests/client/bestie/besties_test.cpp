@@ -121,6 +121,13 @@ TEST_F(Besties, AnApplicationTakenUpInTheMailboxMakesThePair) {
   EXPECT_EQ(Box(a), "闺蜜树生长良好，产出倍率为100%");
   a.Tap("确定");
 
+  // The album waits for the tree's second level.
+  ASSERT_EQ(a.game().bestie.GetBestieTreeLevel().level, 1);
+  a.Tap("BtnBestiePhoto");
+  EXPECT_EQ(Box(a), "该功能需要庄园等级达到2级，快去养育小树解锁吧！");
+  a.Tap("确定");
+  EXPECT_FALSE(IsOpen(a, UI_BESTIE_PHOTO));
+
   // Both read the care in the log, each under the name she knows the carer by.
   a.Tap("BtnBestieLog");
   ASSERT_TRUE(IsOpen(a, UI_BESTIE_LOG));

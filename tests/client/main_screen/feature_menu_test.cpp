@@ -14,6 +14,7 @@
 #include "client/star/windows.h"
 #include "core/guild/record.h"
 #include "core/me/me.h"
+#include "core/player/protocol.h"
 #include "core/task/record.h"
 #include "support/client/probe.h"
 
@@ -145,8 +146,23 @@ TEST_F(FeatureMenu, AtTheDressingStepsTheListWaitsForTheGuideButton) {
     EXPECT_FALSE(At(UI_RIGHTMENU, other).IsVisible()) << step;
     Tap(button);
     EXPECT_TRUE(IsOpen(window)) << step;
+    EXPECT_FALSE(At(UI_RIGHTMENU, "WndGuideFrame").IsVisible()) << step;
+    EXPECT_EQ(At(UI_RIGHTMENU, "WndGuideFrame").GetPosition().x, 2) << step << ": the guide goes back with the list";
     ui().CloseWindow(window);
     Settle();
+  }
+}
+
+// While the photo task waits for its upload, the list brings the guide frame out with only the photo guide in it.
+TEST_F(FeatureMenu, ThePhotoTaskBringsOutThePhotoGuide) {
+  for (const auto& [subTask, frame] : {std::pair{1, true}, {2, false}}) {
+    Enter(PastGuideSave(Text(R"({"task": {"list": [{"id": 4, "active": true, "sub": [{"id": )", subTask, "}]}]}}")));
+    Tap("BtnRightMenu");
+    EXPECT_EQ(At(UI_RIGHTMENU, "WndGuideFrame").IsVisible(), frame) << subTask;
+    for (const char* away : {"ImgGuideBackground", "ImgGuideBackgroundLeft", "ImgGuideBackgroundTop", "BtnAvatarGuide",
+                             "BtnAvatarDiyGuide"})
+      EXPECT_FALSE(At(UI_RIGHTMENU, away).IsVisible()) << subTask << " " << away;
+    Logout();
   }
 }
 
@@ -256,6 +272,38 @@ TEST_F(FeatureMenu, TheMenuOpensWithItsButtonAwayWhileAWindowStandsOnTheRight) {
   ui().ReopenRightMenu(RIGHTMENU_STATUS_MENUBTN_SHOW);
   Settle();
   EXPECT_DOUBLE_EQ(At(UI_RIGHTMENU, "ImgRightMenuBg").GetPosition().x, 1);
+  ui().ReopenRightMenu(RIGHTMENU_STATUS_MENUBTN_HIDE);
+  Settle();
+  EXPECT_DOUBLE_EQ(At(UI_RIGHTMENU, "ImgRightMenuBg").GetPosition().x, 1.5);
+}
+
+// An achievement reward to take, known from the second scene on, marks the menu button and the achievements' slot,
+// wherever the packing put it.
+TEST_F(FeatureMenu, ARewardToTakeMarksTheMenuButtonAndItsFeaturesSlot) {
+  Enter();
+  const auto marked = [this] {
+    std::vector<std::string> shown;
+    for (const std::string_view mark : {"ImgMenuNotify", "ImgMenuGuide"})
+      if (At(UI_RIGHTMENU, mark).IsVisible()) shown.emplace_back(mark);
+    for (int slot = 1; slot <= 6; ++slot) {
+      if (At(UI_RIGHTMENU, Text("ImgHNotify", slot)).IsVisible()) shown.push_back(Text("ImgHNotify", slot));
+      if (slot <= 5 && At(UI_RIGHTMENU, Text("ImgVNotify", slot)).IsVisible())
+        shown.push_back(Text("ImgVNotify", slot));
+    }
+    return shown;
+  };
+  EXPECT_THAT(marked(), testing::IsEmpty());
+  game().scene.LoadScene("sh_shop");
+  Wait({.seconds = 4});
+  EXPECT_THAT(marked(), testing::ElementsAre("ImgMenuNotify", "ImgVNotify2"));
+  // Without the relations, the achievements stand first in the column.
+  Receive(core::message::CHECK_AUDITOR, Value(true));
+  Reopen();
+  EXPECT_THAT(marked(), testing::ElementsAre("ImgMenuNotify", "ImgVNotify1"));
+  // The feature marks from the step that shows it.
+  OnBoth([](core::Core& side) { side.me.SetGuideInfo(4); });
+  Reopen();
+  EXPECT_THAT(marked(), testing::ElementsAre("ImgMenuNotify", "ImgVNotify1"));
 }
 
 }  // namespace

@@ -127,6 +127,43 @@ TEST_F(Talks, ThePlayersLineSinksTheRowsAndASixthRowIsLogged) {
   Tap("选项1");
 }
 
+// At its steps the guide marks a row of the dialogue once the box has stood for the step's wait; at other steps, or
+// without the row it waits for, nothing is marked.
+TEST_F(Talks, AtItsStepsTheGuideMarksARowAfterItsWait) {
+  Enter();
+  struct Case {
+    int step;
+    const char* scene;
+    const char* secondRow;
+    Number wait;
+    std::vector<std::string> marks;
+  };
+  const Case cases[] = {{12, "sh_shop", "好", 1.2, {"ImgGuideFlicker"}},
+                        {8, "sh_sinan_mansions", "好", 1.2, {}},
+                        {12, "sh_sinan_mansions", "好", 1.2, {}}};
+  const std::vector<std::string> all = {"ImgGuideFlicker", "ImgGuideFlicker2", "ImgGuideTxtBg1", "ImgGuideTxtBg2"};
+  for (const auto& [step, scene, secondRow, wait, marks] : cases) {
+    OnBoth([](core::Core& side) { side.me.SetGuideInfo(55); });
+    GoTo(scene);
+    ASSERT_EQ(game().scene.GetCurrentScene(), scene);
+    OnBoth([step = step](core::Core& side) { side.me.SetGuideInfo(step); });
+    game().scene.Dialog(*game().scene.GetPlayerNpc(),
+                        {.message = "你好", .rows = {CancelRow("好"), CancelRow(secondRow)}});
+    // The wait begins once the box has grown, which takes the camera's time.
+    Wait({.seconds = 0.3 + wait - 0.15});
+    ASSERT_TRUE(IsOpen(UI_CHAT)) << step;
+    for (const std::string& mark : all) EXPECT_FALSE(At(UI_CHAT, mark).IsVisible()) << step << " " << mark;
+    Wait({.seconds = 0.3});
+    std::vector<std::string> shown;
+    for (const std::string& mark : all) {
+      if (At(UI_CHAT, mark).IsVisible()) shown.push_back(mark);
+    }
+    EXPECT_EQ(shown, marks) << step << " in " << scene;
+    ui().CloseWindow(UI_CHAT);
+    Settle();
+  }
+}
+
 TEST_F(Talks, AShopAssistantOpensTheShopAndASellerSellsTheHome) {
   Enter();
   Tap("door/sh_shop");

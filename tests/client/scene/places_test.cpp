@@ -2,6 +2,7 @@
 #include "client/scene/scene.h"
 #include "core/draw/draw.h"
 #include "core/guild/guild.h"
+#include "core/player/protocol.h"
 #include "core/relation/constants.h"
 #include "support/client/scene_journey.h"
 
@@ -198,6 +199,37 @@ TEST_F(Places, TheAwardsHallDressesTheFirstGuideStepAndHasNoWayToHollywood) {
   GoTo("los_angeles_awards");
   for (const TriggerRow& row : game().scene.GetCurrentSetting()->trigger) EXPECT_NE(row.scene, "hollywood");
   EXPECT_THAT(Screen(), HasSubstr("与主持人对话（点击感叹号气泡)"));
+}
+
+// The badges of ranks and VIP levels: a reviewer sees the first rank whatever is asked, and the starter edition has no
+// badge beyond rank 34 and VIP level 11.
+class Badges : public SceneJourney {};
+
+TEST_F(Badges, TheReviewerAndTheStarterEditionBoundTheBadges) {
+  Enter();
+  const Scene& scene = game().scene;
+  EXPECT_EQ(scene.GetRankImg(5), "image/ui/player/player_rank_5_size_1");
+  EXPECT_EQ(scene.GetRankImg(40, 2), "image/ui/player/player_rank_40_size_2");
+  EXPECT_EQ(scene.GetRankImg(std::nullopt), "image/ui/player/player_rank_1_size_1");
+  EXPECT_EQ(scene.GetVipImg(12, 2), "image/ui/player/vip_icon_12_size_2");
+  EXPECT_EQ(scene.GetVipImg(std::nullopt, 2), "image/ui/player/vip_icon_0_size_2");
+  Receive(core::message::CHECK_AUDITOR, Value(true));
+  EXPECT_EQ(scene.GetRankImg(5), "image/ui/player/player_rank_1_size_1");
+}
+
+class StarterBadges : public Badges {
+ protected:
+  StarterBadges() { host.app.data.bStarterEdition = true; }
+};
+
+TEST_F(StarterBadges, StopAtTheStarterEditionsTop) {
+  Enter(PastGuideSave(R"({"base": {"level": 14, "reward_lv": 14, "fame": 0}, "star": {}})"));
+  ASSERT_TRUE(game().client.IsStarterEdition());
+  const Scene& scene = game().scene;
+  EXPECT_EQ(scene.GetRankImg(34), "image/ui/player/player_rank_34_size_1");
+  EXPECT_EQ(scene.GetRankImg(35), "image/ui/player/player_rank_34_size_1");
+  EXPECT_EQ(scene.GetVipImg(11, 2), "image/ui/player/vip_icon_11_size_2");
+  EXPECT_EQ(scene.GetVipImg(12, 2), "image/ui/player/vip_icon_11_size_2");
 }
 
 }  // namespace
