@@ -235,6 +235,10 @@ TEST_F(FilmJob, AQuickJobFinishesTheShoot) {
   Tap("确定");
   EXPECT_EQ(core().me.GetItemCount(4004), 0);
   EXPECT_FALSE(CanTap("pop/1"));
+  // The quick job's piles, in their order: experience, the progress, and cash.
+  EXPECT_THAT(Screen(), HasSubstr("+10经验 <exp2> (drop/1)"));
+  EXPECT_THAT(Screen(), HasSubstr("+1进度 <job_star> (drop/6)"));
+  EXPECT_THAT(Screen(), HasSubstr("+50现金 <money1_2> (drop/7)"));
   Tap("drops");
   Settle();
   EXPECT_FALSE(Held());
