@@ -137,6 +137,7 @@ TEST_F(FilmJob, QuizInvitedStarAndReward) {
   // The completion reward rates the job, and closing it lets the studio go on.
   ASSERT_TRUE(IsOpen(UI_REWARD)) << Screen();
   EXPECT_TRUE(standsAt(0.25, 0.2)) << "back at the studio's own place";
+  EXPECT_EQ(game().job.GetJobInvitStar(), 7) << "the star that the job's news shows";
   // The invited star's share of the fame.
   const std::string inviteFame = TextOf(UI_REWARD, "TxtFame");
   EXPECT_NE(inviteFame, "0");
@@ -234,6 +235,10 @@ TEST_F(FilmJob, AQuickJobFinishesTheShoot) {
   Tap("确定");
   EXPECT_EQ(core().me.GetItemCount(4004), 0);
   EXPECT_FALSE(CanTap("pop/1"));
+  // The quick job's piles, in their order: experience, the progress, and cash.
+  EXPECT_THAT(Screen(), HasSubstr("+10经验 <exp2> (drop/1)"));
+  EXPECT_THAT(Screen(), HasSubstr("+1进度 <job_star> (drop/6)"));
+  EXPECT_THAT(Screen(), HasSubstr("+50现金 <money1_2> (drop/7)"));
   Tap("drops");
   Settle();
   EXPECT_FALSE(Held());
@@ -308,6 +313,7 @@ TEST_F(FilmJob, TheGuideHintBeforeTheShoot) {
                           "job": {"current": {"id": 1, "script": [1, 2]}}})"));
   Wait({.seconds = 5});
   EXPECT_THAT(Screen(), HasSubstr("正式开拍前，先要和场记对台词，别紧张！"));
+  EXPECT_TRUE(IsOpen(UI_GUIDEARROW));
   Quiz(true, true);
   Tap("谢谢夸奖");
   Tap("稍后再来");

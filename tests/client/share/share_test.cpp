@@ -303,6 +303,7 @@ TEST_F(Sharing, ACoverShowsTheOutfitOfTheBestShoot) {
   Open(UI_ESTIMATESHARE, {.tbNewsInfo = cover, .sWnd = "UI_NEWS"});
   EXPECT_THAT(At(UI_ESTIMATESHARE, "AvtPlayer").Content(), HasSubstr("image/avatar/top/top_common_2/main"));
   EXPECT_FALSE(At(UI_ESTIMATESHARE, "AvtBaby").IsVisible());
+  EXPECT_EQ(TextOf(UI_ESTIMATESHARE, "ImgScreenForeBg"), "image/ui/share/share_cover_seaside_fore");
 }
 
 TEST_F(Sharing, AnEventIsSharedFromItsPageOnceItsPictureHasArrived) {
