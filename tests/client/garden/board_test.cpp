@@ -165,6 +165,9 @@ TEST_F(GardenBoard, ThePushesMarkTheOwnBoardAndRenewTheOneHeld) {
   ASSERT_TRUE(garden.QueryGardenChat(own));
   Settle();
   ASSERT_TRUE(garden.GetGardenChat(own));
+  EXPECT_EQ(garden.GetLastGardenChatTime(), std::nullopt) << "the own board read";
+  EXPECT_EQ(garden.SendGardenChat("   ", own, false, false), std::nullopt) << "a message of blanks";
+  EXPECT_TRUE(Sent("send_garden_chat").empty());
   server.DelayOnce("query_garden_chat", 3);
   ASSERT_TRUE(garden.QueryGardenChat(own));
   EXPECT_FALSE(garden.GetGardenChat(own)) << "while it is asked for again";
