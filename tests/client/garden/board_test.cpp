@@ -165,6 +165,18 @@ TEST_F(GardenBoard, ThePushesMarkTheOwnBoardAndRenewTheOneHeld) {
   ASSERT_TRUE(garden.QueryGardenChat(own));
   Settle();
   ASSERT_TRUE(garden.GetGardenChat(own));
+  EXPECT_EQ(garden.GetLastGardenChatTime(), std::nullopt) << "the own board read";
+  EXPECT_EQ(garden.SendGardenChat("   ", own, false, false), std::nullopt) << "a message of blanks";
+  EXPECT_TRUE(Sent("send_garden_chat").empty());
+  EXPECT_EQ(garden.GetGardenNewChatAccount(), std::nullopt) << "a board read";
+  // A message for another board leaves the one held as it was, and asking for another owner's board finds none.
+  const size_t held = garden.GetGardenChat(own)->chat.size();
+  Receive(core::message::SYNC_GARDEN_CHAT,
+          {.garden_account = "200001", .chat = core::GardenChatMessage{.id = 8, .account = "200002", .time = early}});
+  EXPECT_EQ(garden.GetGardenNewChatAccount(), "200001");
+  EXPECT_EQ(garden.GetGardenChat("200001"), std::nullopt);
+  EXPECT_EQ(garden.GetGardenNewChatAccount(), std::nullopt);
+  EXPECT_EQ(garden.GetGardenChat(own)->chat.size(), held);
   server.DelayOnce("query_garden_chat", 3);
   ASSERT_TRUE(garden.QueryGardenChat(own));
   EXPECT_FALSE(garden.GetGardenChat(own)) << "while it is asked for again";

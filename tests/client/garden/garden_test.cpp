@@ -117,5 +117,21 @@ TEST_F(GardenClient, TheRankCheckGoesOutOnceADayAndTheLevelNoticeOnlyForARise) {
   EXPECT_FALSE(IsOpen(UI_MSGBOX)) << "and none while the level stays";
 }
 
+// A star is made to follow at once while no pet goes along; a carried pet is asked about first.
+TEST_F(GardenClient, TheFollowAsksAboutACarriedPetOnly) {
+  const std::pair<bool, std::string_view> cases[] = {{false, ""},
+                                                     {true, "您当前有已经有宠物陪伴，当前操作会替换你的宠物"}};
+  for (const auto& [carried, box] : cases) {
+    Enter(Text(R"({"pet": [{"id": 1, "bring": )", carried ? "true" : "false",
+               R"(, "favor": 25, "keep": 3, "time": {"week": 2922, "msec": 266000000},
+                    "feed_time": {"week": 2922, "msec": 266000000}}]})"));
+    const size_t sent = Sent("star_follow").size();
+    garden().StarFollow(3);
+    EXPECT_EQ(BoxText(), box) << carried;
+    if (!box.empty()) Tap("确认");
+    EXPECT_EQ(Sent("star_follow").size(), sent + 1) << carried;
+  }
+}
+
 }  // namespace
 }  // namespace perlan::client

@@ -221,12 +221,15 @@ TEST_F(Stars, WhisperMarks) {
   EXPECT_EQ(game().star.CheckCanStartMsg(true), 2);
   EXPECT_EQ(game().star.CheckCanStartMsg(), 2);
   EXPECT_TRUE(game().star.CheckSingleMsgCanStart(2, 3));
-  // Whisper 3 is the current one of star 2, started with no line chosen: it keeps her from starting another.
-  EXPECT_EQ(game().star.CheckCanStartMsg(true, 2), std::nullopt);
   Wait({.seconds = 10});
   EXPECT_EQ(game().star.CheckStarMsg(true), 1);
   EXPECT_EQ(game().star.CheckStarMsg(), 1);
   EXPECT_EQ(game().star.CheckStarMsg(false, 1), 1);
+
+  // A star whose only whisper is her current one, started with no line chosen yet, can't start another.
+  Enter(R"({"message": {"msg_list": [{"msg_id": 3, "label": ""}], "cur_msg": [{"star_id": 2, "msg_id": 3}]}})");
+  EXPECT_EQ(game().star.CheckCanStartMsg(true, 2), std::nullopt);
+  EXPECT_EQ(game().star.CheckCanStartMsg(true), std::nullopt);
 }
 
 }  // namespace
