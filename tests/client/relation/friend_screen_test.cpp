@@ -83,6 +83,20 @@ TEST_F(FriendScreen, FriendsShowByFameWithTheirPointsAgainstTheNextLevel) {
   ASSERT_TRUE(IsOpen(UI_MESSAGECHAT));
 }
 
+// Each friend's portrait comes into her own row as its download ends, with no touch: the row that is not selected too.
+TEST_F(FriendScreen, EachPortraitComesIntoItsOwnFriendsRow) {
+  Enter();
+  OpenFriends();
+  Settle();
+  ASSERT_EQ(Rows().size(), 2u);
+  for (const auto& [row, account, name] : {std::tuple{0, SPORTY, "街角的阿杰"}, {1, KEEN, "林小鹿"}}) {
+    EXPECT_THAT(Row(row), HasSubstr(name));
+    EXPECT_THAT(Row(row), HasSubstr(Text("/album/", account, "-1-?imageMogr"))) << row;
+    EXPECT_THAT(Row(row), Not(HasSubstr("base_pic_size_1"))) << row;
+    EXPECT_THAT(Row(row), Not(HasSubstr("network_connect"))) << row;
+  }
+}
+
 TEST_F(FriendScreen, WithNobodyEachPageSaysSoAndOnlyTheFriendsAreAskedFor) {
   Login();
   OpenFriends();

@@ -103,6 +103,7 @@ void FriendScreen::RemoveRow(FriendPage page, const std::string& account) {
   if (selected_ && selected_->page == page && selected_->row == row) ClearSelection(page);
   if (selected_ && selected_->page == page && selected_->row > row) --selected_->row;
   rows->erase(found);
+  rowKeys_[page].clear();
   if (page <= PAGE_FOLLOWS) batch_[page].ticked.erase(account);
   ResetList(page);
 }

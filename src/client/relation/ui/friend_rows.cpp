@@ -174,21 +174,38 @@ void FriendScreen::ResetList(FriendPage page) {
   list.Fill(Count(*rows_[page]), [this, page](const Cell& cell, int row) { DrawRow(page, cell, row); });
 }
 
-// A portrait that came in shows at once in the rows of its player; the player's choice of row stays. The other rows
-// stay as they are drawn: with hundreds of friends, drawing them all again for each portrait would cost the square of
-// their number.
+// A portrait that came in shows at once in the rows of its player, found by its key; the player's choice of row stays.
+// The other rows stay as they are drawn: with hundreds of friends, drawing them all again for each portrait would cost
+// the square of their number.
 void FriendScreen::PortraitLoaded(const std::string& key) {
   if (rows_[page_] && page_ != PAGE_BLACK) {
     const Table list = ListOf(page_);
-    const Rows& rows = *rows_[page_];
-    for (int row = 0; row < Count(rows); ++row) {
-      if ((page_ == PAGE_CHANNEL ? rows[row].sChannelUserId : rows[row].sAccount) != key) continue;
+    for (const int row : RowsOfKey(page_, key)) {
       const Cell cell = list.At(row);
       cell.ClearObj();
       DrawRow(page_, cell, row);
     }
   }
   if (!selected_ && rows_[page_] && !rows_[page_]->empty()) Select(page_, 0);
+}
+
+// The portraits of the social app's friends are kept by their user ids, the others' by their accounts. The rows are
+// found by their keys once a portrait first asks after the list changed, which a list whose portraits are all in never
+// pays.
+std::vector<int> FriendScreen::RowsOfKey(FriendPage page, std::string_view key) {
+  RowKeys& keys = rowKeys_[page];
+  if (keys.empty() && rows_[page]) {
+    const Rows& rows = *rows_[page];
+    keys.reserve(rows.size());
+    for (int row = 0; row < Count(rows); ++row) {
+      keys.emplace(page == PAGE_CHANNEL ? rows[row].sChannelUserId : rows[row].sAccount, row);
+    }
+  }
+  std::vector<int> found;
+  const auto [first, last] = keys.equal_range(key);
+  for (auto each = first; each != last; ++each) found.push_back(each->second);
+  std::ranges::sort(found);
+  return found;
 }
 
 }  // namespace perlan::client

@@ -251,6 +251,7 @@ void FriendScreen::Finish(FriendPage page, Rows rows) {
   Show(PAGES[page].list);
   const int count = Count(rows);
   rows_[page] = std::move(rows);
+  rowKeys_[page].clear();
   ListOf(page).Fill(count, [this, page](const Cell& cell, int row) { DrawRow(page, cell, row); });
   if (count > 0) Select(page, 0);
   if (page != PAGE_FRIENDS) {

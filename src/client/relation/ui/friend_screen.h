@@ -5,6 +5,8 @@
 
 #include <array>
 #include <optional>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "client/relation/windows.h"
@@ -74,6 +76,7 @@ class FriendScreen final : public Window, public FriendApi {
   void ClearSelection(std::optional<FriendPage> redraw);
   void ResetList(FriendPage page);
   void PortraitLoaded(const std::string& key);
+  std::vector<int> RowsOfKey(FriendPage page, std::string_view key);
 
   // friend_actions.cpp: row buttons, batch mode, remarks and the card's callbacks.
   void PressRow(FriendPage page, int row, int tag);
@@ -94,6 +97,9 @@ class FriendScreen final : public Window, public FriendApi {
 
   FriendPage page_ = PAGE_FRIENDS;
   std::array<std::optional<Rows>, PAGE_COUNT> rows_;
+  // Each page's rows by their portraits' keys, which point into its rows: emptied whenever the rows change.
+  using RowKeys = std::unordered_multimap<std::string_view, int>;
+  std::array<RowKeys, PAGE_COUNT> rowKeys_;
   std::optional<FriendPage> waiting_;
   std::optional<Selection> selected_;
   std::array<Batch, 2> batch_;  // friends and follows
