@@ -89,6 +89,7 @@ class Core {
   using ActionWatch = std::function<Verdict(TimeStamp now, std::string_view name, const Value& data,
                                             const std::function<Verdict()>& rule)>;
   ActionWatch watch;
+  // The delivery may point into `data`, as a login reply's save does: it lasts no longer than the data.
   Delivery Sync2Client(std::string_view name, const Value& data);
 
   // Writes an operation log entry with the current player's account, sex, level, rank and vip beside its own fields.

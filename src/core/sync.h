@@ -126,6 +126,7 @@ class Sync final : public Group {
   Verdict Sync2Server(TimeStamp now, std::string_view name, const Value& data) {
     return Sync2Server(now, name, data, now);
   }
+  // The delivery may point into `data`, as a login reply's save does: it lasts no longer than the data.
   Delivery Sync2Client(std::string_view name, const Value& data);
 
   // Every row: its name, and its data with all fields at their defaults.

@@ -52,7 +52,7 @@ TEST_F(GameServerTest, ARoleRegistersBehindTheCaptchaAndLogsInWithItsPassword) {
   for (int part = 0; part < 3; ++part) {
     const auto reply = Decode<core::LoginReply>(heard.at(part).data);
     EXPECT_EQ(reply.nofinish, part < 2);
-    save.Merge(*reply.save.AsRecord());
+    save.Merge(*reply.save.get().AsRecord());
   }
   EXPECT_EQ(Value(save), server.StoredSave(role.account));
   EXPECT_EQ(server.core.me.GetPlayerName(), "小星");

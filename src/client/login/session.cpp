@@ -183,7 +183,7 @@ void Login::OnLogin(const core::LoginAnswer& answer) {
     return FinishLogin(reply);
   }
   if (!LoginData) LoginData.emplace();
-  if (const Record* part = reply.save.AsRecord()) LoginData->Merge(*part);
+  if (const Record* part = reply.save.get().AsRecord()) LoginData->Merge(*part);
   // The time-out guards the gap before each part, up to the last.
   if (reply.nofinish) {
     if (ConnectTimer) game.timer.ResetTimer(ConnectTimer, game.host.config.server.game_server_timeout);
@@ -213,8 +213,9 @@ void Login::OnLoginRefused(core::SessionCode code) {
 }
 
 void Login::FinishLogin(const core::LoginReply& reply) {
-  const bool usable = reply.login_time && reply.save.AsRecord() &&
-                      game.client.LoginPlayer(CurrentAccount, *reply.login_time, reply.save, reply.back_reward);
+  const Value& save = reply.save.get();
+  const bool usable = reply.login_time && save.AsRecord() &&
+                      game.client.LoginPlayer(CurrentAccount, *reply.login_time, save, reply.back_reward);
   if (!usable) return ErrorMsgBox(ErrorText(core::LOGIN_DATA_ERROR), [this] { game.ui.OpenWindow(UI_MAINMENU); });
   // Whatever the player does from here on is stamped by this clock, also under the upgrade question below.
   game.host.clock.StartServerTime(*reply.login_time);

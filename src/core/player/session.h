@@ -1,6 +1,7 @@
 // What client and game server say to each other to register a role, log it in and log it out. No rule runs on these.
 #pragma once
 
+#include <concepts>
 #include <optional>
 #include <string>
 #include <variant>
@@ -92,10 +93,33 @@ struct RegisterRequest {
   }
 };
 
+// The save that a login reply carries: the whole record of a player, tens of thousands of values for one who has played
+// long. One read from a message is the message's own, not a copy, and so lasts only as long as the message, which
+// outlives its delivery; one made to be sent holds its save.
+class CarriedSave {
+ public:
+  CarriedSave() = default;
+  template <class Save>
+  requires std::constructible_from<Value, Save> CarriedSave(Save&& save) : held_(std::forward<Save>(save)) {}
+
+  static CarriedSave FromValue(const Value& value, const Place&) {
+    CarriedSave save;
+    save.read_ = &value;
+    return save;
+  }
+  Value ToValue() const { return get(); }
+
+  const Value& get() const { return read_ ? *read_ : held_; }
+
+ private:
+  Value held_;
+  const Value* read_ = nullptr;  // in the message that it was read from
+};
+
 // Every field may be missing, so that the login gets to see an unusable reply and can tell the player.
 struct LoginReply {
   std::optional<TimeStamp> login_time;
-  Value save;
+  CarriedSave save;
   Value back_reward;
   bool part = false;      // the save holds only some of the top-level keys
   bool nofinish = false;  // more parts follow

@@ -18,8 +18,9 @@ namespace perlan::standin {
 namespace fs = std::filesystem;
 namespace {
 
+// The message is built only for a path that leaves, since every read and write of a file is checked.
 void CheckPath(std::string_view path) {
-  Ensure(client::StaysInside(path), Text("the path ", Lex(path), " leaves its folder"));
+  if (!client::StaysInside(path)) Fail(Text("the path ", Lex(path), " leaves its folder"));
 }
 
 [[noreturn]] void CannotWrite(const fs::path& file, int error) {

@@ -172,7 +172,7 @@ void Host::CheckHome() const {
 void Host::Start() {
   Kill();
   RuleServices& services = world.services;
-  const host::RuleHost rules{settings_, services.codecs, services.calendar, services.random, services.log, platform_};
+  const host::RuleHost rules{settings_, codecs, services.calendar, services.random, services.log, platform_};
   game_ = std::make_unique<client::Game>(
       host::ClientHost{rules, config, app, clock, link, http, files, sound, phone, channel, windows, scenes});
   game_->MutableCore().watch = [this](TimeStamp now, std::string_view name, const Value& data,

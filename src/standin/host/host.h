@@ -103,6 +103,7 @@ class Host {
   GameServer server;
   UpdateService updates{web, config.server.update_server_url};
 
+  PhoneCodecs codecs;  // the phone's, which the game uses; the servers and the link use the world's
   App app{world};
   Clock clock{world};
   Files files{world};

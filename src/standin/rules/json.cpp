@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <nlohmann/json.hpp>
 
@@ -91,6 +92,92 @@ Json ToJson(const Value& value) {
   return json;
 }
 
+// The UTF-8 sequence that starts the text: its length, or 0 if it is not well formed.
+size_t Utf8Length(std::string_view text) {
+  const auto byte = [&](size_t at) { return static_cast<unsigned char>(text[at]); };
+  const auto follows = [&](size_t at, unsigned char least, unsigned char most) {
+    return at < text.size() && byte(at) >= least && byte(at) <= most;
+  };
+  const unsigned char lead = byte(0);
+  if (lead < 0x80) return 1;
+  if (lead >= 0xC2 && lead <= 0xDF) return follows(1, 0x80, 0xBF) ? 2 : 0;
+  if (lead >= 0xE0 && lead <= 0xEF) {
+    const unsigned char least = lead == 0xE0 ? 0xA0 : 0x80;
+    const unsigned char most = lead == 0xED ? 0x9F : 0xBF;
+    return follows(1, least, most) && follows(2, 0x80, 0xBF) ? 3 : 0;
+  }
+  if (lead >= 0xF0 && lead <= 0xF4) {
+    const unsigned char least = lead == 0xF0 ? 0x90 : 0x80;
+    const unsigned char most = lead == 0xF4 ? 0x8F : 0xBF;
+    return follows(1, least, most) && follows(2, 0x80, 0xBF) && follows(3, 0x80, 0xBF) ? 4 : 0;
+  }
+  return 0;
+}
+
+// A text that is well-formed UTF-8 without a byte that JSON escapes is written as it stands. Most bytes of the
+// game's texts and of every name are plain ASCII, which is looked at alone.
+bool WrittenAsItStands(std::string_view text) {
+  for (size_t at = 0; at < text.size();) {
+    const unsigned char c = static_cast<unsigned char>(text[at]);
+    if (c < 0x80) {
+      if (c < 0x20 || c == '"' || c == '\\') return false;
+      ++at;
+      continue;
+    }
+    const size_t length = Utf8Length(text.substr(at));
+    if (length == 0) return false;
+    at += length;
+  }
+  return true;
+}
+
+void WriteText(std::string& out, const std::string& text) {
+  if (WrittenAsItStands(text)) {
+    out += '"';
+    out += text;
+    out += '"';
+  } else {
+    out += Json(text).dump(-1, ' ', false, Json::error_handler_t::replace);
+  }
+}
+
+// The library's own text, written straight from the value: whole numbers without a fraction, and every other number,
+// escape and replacement of a broken byte as the library writes it. A record holds its members in the order of their
+// names, each name once, which is the library's order too.
+void Write(std::string& out, const Value& value) {
+  if (const Number* number = value.AsNumber()) {
+    if (IsWhole(*number) && std::abs(*number) <= LARGEST_EXACT_WHOLE) {
+      char digits[24];
+      const auto written = std::to_chars(digits, digits + sizeof digits, static_cast<std::int64_t>(*number));
+      out.append(digits, written.ptr);
+    } else {
+      out += Json(*number).dump();
+    }
+  } else if (const std::string* text = value.AsText()) {
+    WriteText(out, *text);
+  } else if (const bool* flag = value.AsBool()) {
+    out += *flag ? std::string_view("true") : std::string_view("false");
+  } else if (const List* list = value.AsList()) {
+    out += '[';
+    for (const Value& element : *list) {
+      if (&element != list->data()) out += ',';
+      Write(out, element);
+    }
+    out += ']';
+  } else if (const Record* record = value.AsRecord()) {
+    out += '{';
+    for (const auto& [name, member] : *record) {
+      if (&name != &record->begin()->first) out += ',';
+      WriteText(out, name);
+      out += ':';
+      Write(out, member);
+    }
+    out += '}';
+  } else {
+    out += std::string_view("null");
+  }
+}
+
 }  // namespace
 
 std::optional<Value> LibraryCodecs::ParseJson(std::string_view text) const {
@@ -114,6 +201,14 @@ std::optional<std::string> LibraryCodecs::JsonFault(std::string_view text) const
 
 std::string LibraryCodecs::WriteJson(const Value& value) const {
   return ToJson(value).dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+std::string PhoneCodecs::WriteJson(const Value& value) const {
+  std::string out;
+  // Most saves are small: a history, a list, a setting.
+  out.reserve(256);
+  Write(out, value);
+  return out;
 }
 
 }  // namespace perlan::standin

@@ -41,7 +41,8 @@ class FolderSettings final : public host::Settings {
   TextMap<Known> cache_;
 };
 
-class LibraryCodecs final : public host::Codecs {
+// The servers' codecs, whose JSON goes through its library's own tree both ways.
+class LibraryCodecs : public host::Codecs {
  public:
   std::optional<std::vector<host::CsvRow>> ParseCsv(std::string_view text) const override;
   std::optional<Value> ParseJson(std::string_view text) const override;
@@ -57,6 +58,14 @@ class LibraryCodecs final : public host::Codecs {
   std::optional<std::string> JsonFault(std::string_view text) const;
   // For the stand-in's web services.
   std::string UrlDecode(std::string_view text) const;
+};
+
+// The phone's: the same readers, and a JSON writer that writes straight from the value, byte for byte as the library
+// writes it, as a phone's platform writes its saves without building a tree of its own first: a quarter of the
+// library's work for the histories that a login with many waiting conversations writes.
+class PhoneCodecs final : public LibraryCodecs {
+ public:
+  std::string WriteJson(const Value& value) const override;
 };
 
 // Week 0 begins on Friday, 2 January 1970.

@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <nlohmann/json.hpp>
+
+#include "base/value.h"
+#include "standin/rules/services.h"
+
+namespace perlan::standin {
+namespace {
+
+// The phone's writer, which must write what the library writes.
+std::string Written(const Value& value) { return PhoneCodecs().WriteJson(value); }
+
+// What the library writes for a text of its own, escapes and replaced bytes included.
+std::string LibraryText(const std::string& text) {
+  return nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+TEST(JsonWriter, WritesValuesAsTheLibraryDoes) {
+  const struct {
+    Value value;
+    std::string text;
+  } cases[] = {
+      {Value(), "null"},
+      {true, "true"},
+      {Value(List{}), "[]"},
+      {Value(Record{}), "{}"},
+      {3, "3"},
+      {-0.0, "0"},
+      {-12345678901234.0, "-12345678901234"},
+      {9007199254740992.0, "9007199254740992"},
+      {1.5, "1.5"},
+      {0.1, "0.1"},
+      {1e20, "1e+20"},
+      {std::numeric_limits<Number>::quiet_NaN(), "null"},
+      {std::numeric_limits<Number>::infinity(), "null"},
+      {"你好，第1句话", "\"你好，第1句话\""},
+      {"a\"b\\c/d\ne\tf\x01", "\"a\\\"b\\\\c/d\\ne\\tf\\u0001\""},
+      {"\x7f", "\"\x7f\""},
+      {Value(List{1, "x", List{}, Record{{"k", false}}}), "[1,\"x\",[],{\"k\":false}]"},
+      {Value(Record{{"time", Record{{"week", 2922}, {"msec", 5}}}, {"msg", "你好"}, {"b", 1}, {"B", 2}, {"bb", 3}}),
+       "{\"B\":2,\"b\":1,\"bb\":3,\"msg\":\"你好\",\"time\":{\"msec\":5,\"week\":2922}}"},
+  };
+  for (const auto& [value, text] : cases) {
+    EXPECT_EQ(Written(value), text) << text;
+    EXPECT_EQ(LibraryCodecs().WriteJson(value), text) << text;
+  }
+}
+
+// A broken byte is replaced, and an escaped one escaped, as the library does, in texts and in names alike.
+TEST(JsonWriter, ReplacesBrokenBytesAsTheLibraryDoes) {
+  const std::string texts[] = {"\xff",         "a\xe4\xbd",        "\xc0\x80",   "\xed\xa0\x80",     "\xf4\x90\x80\x80",
+                               "\xe4\xbd\xa0", "\xf0\x9f\x98\x80", "x\xc3\x28y", "\x1f\xe4\xbd\xa0", "\xc2\xa0\""};
+  for (const std::string& text : texts) {
+    EXPECT_EQ(Written(text), LibraryText(text)) << LibraryText(text);
+    EXPECT_EQ(Written(Record{{text, 1}}), "{" + LibraryText(text) + ":1}") << LibraryText(text);
+  }
+}
+
+TEST(JsonWriter, ReadsBackWhatItWrote) {
+  const Value save(Record{{"name", "小\"美\""},
+                          {"list", List{Record{{"id", 1}, {"count", 2.25}}, Record{{"id", -3}}}},
+                          {"flag", true},
+                          {"empty", Record{}}});
+  const PhoneCodecs codecs;
+  EXPECT_EQ(codecs.ParseJson(codecs.WriteJson(save)), save);
+}
+
+}  // namespace
+}  // namespace perlan::standin
