@@ -4,6 +4,7 @@
 #include "client/scene/windows.h"
 #include "client/task/task.h"
 #include "core/bee/bee.h"
+#include "core/me/me.h"
 #include "core/npc/npc.h"
 #include "support/client/scene_journey.h"
 
@@ -162,6 +163,51 @@ TEST_F(Talks, AtItsStepsTheGuideMarksARowAfterItsWait) {
     ui().CloseWindow(UI_CHAT);
     Settle();
   }
+}
+
+// A conversation of two steps runs in one opening: the first answer is sent, drops its reward and shows the next step;
+// the last finishes the sub-task and closes the window.
+TEST_F(Talks, AConversationRunsStepByStepInOneOpening) {
+  Enter(PastGuideSave(R"({"task": {"list": [{"id": 100002, "active": true, "sub": [{"id": 1, "dialog": 0}]}]}})"));
+  GoTo("sh_sinan_mansions");
+  ASSERT_TRUE(CanTap("npc/4303")) << Screen();
+  Tap("npc/4303");
+  EXPECT_EQ(Said(), "你为什么想当演员？");
+  EXPECT_TRUE(CanTap("想被更多人看见。"));
+  const Number exp = base().nExp;
+  Tap("因为热爱表演。");
+  ASSERT_TRUE(IsOpen(UI_CHAT));
+  EXPECT_EQ(Said(), "期待你的第一部作品！");
+  EXPECT_EQ(Sent("dialog_task").size(), 1);
+  EXPECT_TRUE(Sent("finish_subtask").empty());
+  Tap("一定不负期待。");
+  EXPECT_FALSE(IsOpen(UI_CHAT));
+  EXPECT_EQ(Sent("dialog_task").size(), 2);
+  EXPECT_EQ(Sent("finish_subtask").size(), 1);
+  Tap("drops");
+  EXPECT_EQ(base().nExp, exp + 5);
+}
+
+// A task offered in one step shows its reply and a red cancel row, which closes the window and sends nothing; the reply
+// takes the task.
+TEST_F(Talks, AnOfferOfOneStepCanBeTurnedDown) {
+  Enter();
+  OnBoth([this](core::Core& side) { side.me.SetTaskProperty("sample_prompt", game().Now()); });
+  GoTo("bj_wangfujing");
+  ASSERT_TRUE(CanTap("npc/3")) << Screen();
+  Tap("npc/3");
+  ASSERT_EQ(Said(), "能帮我个忙吗？");
+  EXPECT_EQ(TextOf(UI_CHAT, "BtnSelect1"), "当然");
+  EXPECT_EQ(TextOf(UI_CHAT, "BtnSelect2"), "取消");
+  EXPECT_EQ(At(UI_CHAT, "BtnSelect2").Images().normal, "image/ui/common/dialog_btn_size_1_red_9sprite");
+  EXPECT_FALSE(At(UI_CHAT, "BtnBgSelect3").IsVisible());
+  Tap("取消");
+  EXPECT_FALSE(IsOpen(UI_CHAT));
+  EXPECT_TRUE(Sent("start_task").empty());
+  Tap("npc/3");
+  Tap("当然");
+  EXPECT_FALSE(IsOpen(UI_CHAT));
+  EXPECT_EQ(Sent("start_task"), List{Value(77005)});
 }
 
 TEST_F(Talks, AShopAssistantOpensTheShopAndASellerSellsTheHome) {
