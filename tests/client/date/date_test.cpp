@@ -32,6 +32,15 @@ class DateJourney : public Journey {
 
   const core::DateRecord* Held() { return core().me.GetCurrentDate(); }
 
+  // Where the player's figure stands: its layer and x.
+  std::optional<std::pair<int, Number>> PlayerAt() const {
+    for (const auto& [id, thing] : host.scenes.things) {
+      if (thing.kind == standin::Scenes::Kind::Figure && thing.caption.name == "player" && thing.enabled)
+        return std::pair{thing.spot.layer, thing.spot.x};
+    }
+    return std::nullopt;
+  }
+
   // Through the invite bubble and the contact book to the star at the spot, and the date begun.
   void Invite(int row = 0) {
     Tap("pop/0");
@@ -168,6 +177,7 @@ TEST_F(DateJourney, LeftHalfway) {
   Wait({.seconds = 5});
   EXPECT_FALSE(CanTap("pop/0"));
   EXPECT_THAT(Screen(), HasSubstr("(npc/4001)"));
+  EXPECT_EQ(PlayerAt(), (std::pair{3, 0.45})) << "back at the date's own place";
   ASSERT_TRUE(Held()->tbPop);
   EXPECT_TRUE(CanTap(Text("pop/", Held()->tbPop->begin()->first)));
   Play();
