@@ -101,6 +101,14 @@ TEST_F(SceneBubbles, AFestivalBubbleIsTappedOnceADayAndLeavesItsFinishedPicture)
   Arrive();
   ASSERT_TRUE(CanTap("pop/30001")) << Screen();
   ASSERT_TRUE(CanTap("pop/30002"));
+  // The pictures of the festival's file lie in the scene's object folder.
+  const auto picture = [this](int pop) {
+    for (const auto& [id, shown] : host.scenes.pops) {
+      if (id.id == pop && !shown.images.empty()) return shown.images.front();
+    }
+    return std::string();
+  };
+  EXPECT_EQ(picture(30001), "image/scene/obj/lantern");
   Tap("pop/30001");
   EXPECT_THAT(Screen(), HasSubstr("挂起灯笼 0% <energy_icon 1> <money1_icon 20> (bar/30001)"));
   Tap("bar/30001");
@@ -108,6 +116,7 @@ TEST_F(SceneBubbles, AFestivalBubbleIsTappedOnceADayAndLeavesItsFinishedPicture)
   EXPECT_FALSE(CanTap("pop/30001"));
   EXPECT_FALSE(CanTap("bar/30001"));
   EXPECT_THAT(Screen(), HasSubstr("fame"));
+  EXPECT_TRUE(host.scenes.ShowsImage("image/scene/obj/lantern_lit"));
   Tap("drops");
 
   Tap("door/sh_new_world");
