@@ -46,6 +46,17 @@ TEST_F(Editions, ABranchNoticeHoldsTheChannelLoginUntilItIsConfirmed) {
   }
 }
 
+// Off the social app's branch the own-account edition logs in through its channel, and no review is presented.
+TEST_F(Editions, TheOwnAccountEditionAndTheReviewBelongToTheSocialAppsBranch) {
+  host.app.device.sOemString = "makerinner";
+  host.config.pending = true;
+  Start();
+  EXPECT_FALSE(game().client.IsIOSPerlanOem());
+  EXPECT_FALSE(game().client.IsNixaAudit());
+  EXPECT_FALSE(IsOpen(UI_SDKLOGIN));
+  EXPECT_TRUE(game().login.IsChannelLogeed());
+}
+
 TEST_F(Editions, TheDevelopmentEditionLogsInWithItsOwnAccounts) {
   host.channel.developerEdition = true;
   Start();

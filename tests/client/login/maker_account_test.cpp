@@ -76,6 +76,32 @@ TEST_F(MakerAccount, ARoleBoundOnTheChannelLogsInLaterThroughTheMakerAccount) {
   EXPECT_TRUE(game().login.IsNixaPackage());
 }
 
+// The package list decides the route: a failure is told, a refusal ends the attempt quietly, and login_way 1 takes
+// the maker's account, also written as a text: here a device without a bound role, led on to the empty maker login.
+// Whatever the answer says, the waiting window goes.
+TEST_F(MakerAccount, ThePackageListDecidesTheRoute) {
+  const struct {
+    standin::WebAnswer answer;
+    std::string box;
+    bool makerLogin;
+  } cases[] = {
+      {{.status = 500}, "网络错误，请稍后重试。错误码：500", false},
+      {{.body = R"({"ret": 3, "login_way": 1})"}, "", false},
+      {{.body = R"({"ret": 0, "login_way": "1"})"},
+       "我们发现您的角色异常，请添加我们的客服qq：10000，为您后续处理。",
+       true},
+  };
+  for (const auto& [answer, box, makerLogin] : cases) {
+    host.web.ScriptOnce("pkg_list", answer);
+    Start();
+    if (IsOpen(UI_NOTICE_CONFIRM)) Tap("BtnOk");
+    EXPECT_EQ(CloseBox(), box) << answer.body;
+    EXPECT_FALSE(IsOpen(UI_WAITING)) << answer.body;
+    EXPECT_EQ(IsOpen(UI_LOGIN_NIXA), makerLogin) << answer.body;
+    EXPECT_FALSE(game().login.IsChannelLogeed()) << answer.body;
+  }
+}
+
 // The own profile's portrait goes to the role's record, where the role list shows it at the next start.
 TEST_F(MakerAccount, TheOwnProfilesPortraitIsKeptForTheRoleList) {
   host.web.ScriptOnce("pkg_list", host.web.Json(Record{{"ret", 0}, {"login_way", 0}}));

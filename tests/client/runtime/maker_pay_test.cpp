@@ -48,6 +48,7 @@ TEST_F(MakerPay, TheOrderKeepsEachValueInItsOwnKeyAndOpensOnlyAWebPage) {
   EXPECT_THAT(url, HasSubstr("?api=%22order%22&channel_bill=%22b%26fee%3D0%22&fee=6&channel_id=2&package_id=2"
                              "&gameId=1&token=%22maker-maker01%22&product="));
   EXPECT_THAT(host.phone.openedUrls, ElementsAre("https://pay.test/page?id=1"));
+  EXPECT_FALSE(IsOpen(UI_MSGBOX)) << "the page is all there is to show";
 
   Order("c", host.web.Json(Record{{"ret", 0}, {"error", "javascript:alert(1)"}}));
   EXPECT_THAT(host.phone.openedUrls, ElementsAre("https://pay.test/page?id=1"));

@@ -240,9 +240,16 @@ TEST_F(RuntimeTest, SettingsFillInWhatAnOlderSaveLacks) {
   EXPECT_THAT((std::array{host.sound.musicVolume, setting.sfx}), ElementsAre(0, 1));
   EXPECT_FALSE(host.sound.introSkippable);
   for (const int zone : {1, 2, 3, 2, 4}) game().client.RecordLastLoginZone(zone);
+  // A switch turned off is written as off, but the two of the full package only while they are on.
+  game().client.SaveSystemSetting();
+  const Value saved = game().client.ReadSave("system");
+  EXPECT_EQ(saved["chat_tips"], Value(false));
+  EXPECT_TRUE(saved["RequireUpgrade"].IsNull());
+  EXPECT_TRUE(saved["downloading_upgrade_package"].IsNull());
 
   Start();
   EXPECT_TRUE(host.sound.introSkippable);
+  EXPECT_FALSE(game().client.GetSystemSetting().chat_tips);
   EXPECT_THAT(game().client.GetLastLoginZoneList(), ElementsAre(4, 2, 3));
 }
 

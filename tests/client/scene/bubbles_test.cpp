@@ -277,6 +277,14 @@ TEST_F(SceneBubbles, AFestivalBubbleIsTappedOnceADayAndLeavesItsFinishedPicture)
   Arrive();
   ASSERT_TRUE(CanTap("pop/30001")) << Screen();
   ASSERT_TRUE(CanTap("pop/30002"));
+  // The pictures of the festival's file lie in the scene's object folder.
+  const auto picture = [this](int pop) {
+    for (const auto& [id, shown] : host.scenes.pops) {
+      if (id.id == pop && !shown.images.empty()) return shown.images.front();
+    }
+    return std::string();
+  };
+  EXPECT_EQ(picture(30001), "image/scene/obj/lantern");
   Tap("pop/30001");
   EXPECT_THAT(Screen(), HasSubstr("挂起灯笼 0% <energy_icon 1> <money1_icon 20> (bar/30001)"));
   Tap("bar/30001");
@@ -284,6 +292,7 @@ TEST_F(SceneBubbles, AFestivalBubbleIsTappedOnceADayAndLeavesItsFinishedPicture)
   EXPECT_FALSE(CanTap("pop/30001"));
   EXPECT_FALSE(CanTap("bar/30001"));
   EXPECT_THAT(Screen(), HasSubstr("fame"));
+  EXPECT_TRUE(host.scenes.ShowsImage("image/scene/obj/lantern_lit"));
   // The running festival's rewards: a diamond, five fame and two of its item, for a point of energy and 20 cash.
   const core::BaseAttrib before = base();
   const int items = core().me.GetItemCount(1001);
