@@ -59,8 +59,13 @@ TEST_F(Tasks, ThePhoneRingsAndTheLastReplyStartsTheTask) {
   ASSERT_TRUE(IsOpen(UI_TELNOTIFY));
   EXPECT_EQ(TextOf(UI_TELNOTIFY, "TxtCaption"), "主编苏珊来电");
   EXPECT_TRUE(ui().IsExclusiveWindowShowed());
+  const auto rings = std::ranges::find(host.sound.effects, "audio/sound/sound_phone");
+  ASSERT_NE(rings, host.sound.effects.end());
+  const int ring = static_cast<int>(rings - host.sound.effects.begin()) + 1;
+  EXPECT_FALSE(Contains(host.sound.stopped, ring));
   Wait({.seconds = 5});
   ASSERT_TRUE(IsOpen(UI_TELDIALOG));
+  EXPECT_TRUE(Contains(host.sound.stopped, ring)) << "the ring stops once the call is answered";
   EXPECT_EQ(TextOf(UI_TELDIALOG, "TxtDialog"), Text(core().me.GetPlayerName(), "，我是主编苏珊。"));
   Tap("BtnReply");
   EXPECT_FALSE(Record(PHONE_TASK));
