@@ -30,6 +30,21 @@ class PushOffers : public Journey {
   PushTask& push() { return game().push_task; }
 };
 
+// A job's time is told in whole hours and whole minutes, the minute that has begun not counted.
+TEST_F(PushOffers, AnOfferTellsItsJobsTimeInWholeHoursAndMinutes) {
+  const std::string stage(*files.GetSetting("/common/job/summer_ad/stage.json"));
+  files.Override("/common/job/summer_ad/stage.json", ReplaceAll(stage, R"("timeout": 3600)", R"("timeout": 3719)"));
+  Enter();
+  push().Refresh();
+  Settle();
+  Tap("BtnPortrait");
+  Tap("说来听听");
+  std::map<std::string, std::string> offered{{Said(), TextOf(UI_PUSHTELDIALOG, "TxtTime")}};
+  Tap("BtnOption2");
+  offered.emplace(Said(), TextOf(UI_PUSHTELDIALOG, "TxtTime"));
+  EXPECT_EQ(offered["有个街头广告，拍一个小时就好。"], "1小时1分");
+}
+
 TEST_F(PushOffers, DeclinedCooledDownCalledAgainForDiamondsAndAccepted) {
   Enter();
   push().Refresh();

@@ -1,4 +1,7 @@
 #include "client/task/task.h"
+
+#include <array>
+
 #include "client/main_screen/windows.h"
 #include "client/msg/windows.h"
 #include "client/relation/relation.h"
@@ -56,8 +59,13 @@ TEST_F(Tasks, ThePhoneRingsAndTheLastReplyStartsTheTask) {
   ASSERT_TRUE(IsOpen(UI_TELNOTIFY));
   EXPECT_EQ(TextOf(UI_TELNOTIFY, "TxtCaption"), "主编苏珊来电");
   EXPECT_TRUE(ui().IsExclusiveWindowShowed());
+  const auto rings = std::ranges::find(host.sound.effects, "audio/sound/sound_phone");
+  ASSERT_NE(rings, host.sound.effects.end());
+  const int ring = static_cast<int>(rings - host.sound.effects.begin()) + 1;
+  EXPECT_FALSE(Contains(host.sound.stopped, ring));
   Wait({.seconds = 5});
   ASSERT_TRUE(IsOpen(UI_TELDIALOG));
+  EXPECT_TRUE(Contains(host.sound.stopped, ring)) << "the ring stops once the call is answered";
   EXPECT_EQ(TextOf(UI_TELDIALOG, "TxtDialog"), Text(core().me.GetPlayerName(), "，我是主编苏珊。"));
   Tap("BtnReply");
   EXPECT_FALSE(Record(PHONE_TASK));
@@ -221,6 +229,49 @@ TEST_F(Tasks, TheTrackerPutsTheLastStartedFirstAndTheRestByCategory) {
   }
   EXPECT_EQ(task().GetOrderedActiveTask(),
             (std::vector<ActiveTaskEntry>{{LAST, false}, {PHONE_TASK, false}, {BRANCH, false}}));
+}
+
+// The tracker shows four entries, and More once there are more.
+TEST_F(Tasks, TheTrackerShowsMoreBeyondFourTasks) {
+  constexpr std::array<int, 3> OPEN{77921, 77922, 77923};
+  for (const int taskId : OPEN)
+    AddTask(taskId, R"("accept_property": "branch_last")", R"({"type": "levelup", "cond": 99})");
+  Login(PastGuideSave());
+  Wait({.seconds = 3});
+  OnBoth([this](core::Core& side) {
+    for (const char* property : {"sample_phone_call", "sample_every_kind", "branch_last"}) {
+      side.me.SetTaskProperty(property, game().Now());
+    }
+  });
+  for (const int taskId : {PHONE_TASK, 77002, OPEN[0], OPEN[1]}) ASSERT_TRUE(task().StartTask(taskId));
+  Settle();
+  ui().CloseWindow(UI_TASKINFO);
+  Settle();
+  EXPECT_TRUE(At(UI_TASKNAVIGATE, "BtnTask4").IsVisible());
+  EXPECT_FALSE(At(UI_TASKNAVIGATE, "BtnMore").IsVisible()) << "four fit";
+  ASSERT_TRUE(task().StartTask(OPEN[2]));
+  Settle();
+  EXPECT_TRUE(At(UI_TASKNAVIGATE, "BtnMore").IsVisible());
+}
+
+// After a reward is taken the tracker opens the next task whose reward waits, though it had seen it waiting before.
+TEST_F(Tasks, TakingARewardOpensTheNextOneThatWaits) {
+  constexpr std::array<int, 2> DONE{77931, 77932};
+  for (const int taskId : DONE) AddTask(taskId, R"("accept_property": "rewarded")");
+  files.AppendTo("/common/task/task_reward_f.csv", "77931,10,,,,,,,,,,,,,,\n77932,20,,,,,,,,,,,,,,\n");
+  Login(PastGuideSave());
+  Wait({.seconds = 3});
+  OnBoth([this](core::Core& side) { side.me.SetTaskProperty("rewarded", game().Now()); });
+  for (const int taskId : DONE) ASSERT_TRUE(task().StartTask(taskId));
+  Settle();
+  ASSERT_TRUE(Record(DONE[0])->IsDone() && Record(DONE[1])->IsDone());
+  // The tracker of the new scene finds both waiting and opens the first; the other is no news to it.
+  GoTo("sh_new_world");
+  ASSERT_TRUE(IsOpen(UI_TASKINFO)) << Screen();
+  Tap("BtnTakeReward");
+  const int left = Record(DONE[0])->bActive ? DONE[0] : DONE[1];
+  ASSERT_TRUE(Record(left)->bActive) << "one reward taken";
+  EXPECT_TRUE(IsOpen(UI_TASKINFO)) << "the other's detail";
 }
 
 // The shoot that a running task asks for, which the shoot list puts first; none without such a task.
