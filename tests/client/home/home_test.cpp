@@ -181,6 +181,14 @@ TEST_F(HomeController, AnOrdinaryHomeIsBoughtWithoutWaitingAndARefusedStyleSaysS
       1, 1, 1, [&] { ++done; }, [&] { ++refused; });
   EXPECT_EQ((std::pair{done, refused}), (std::pair{1, 1}));
   EXPECT_EQ(Sent("buy_furniture").size(), 1);
+
+  // Showing an owned style is drawn at once; the one already shown is refused and draws nothing.
+  game().home.BuyFurniture(1, 1, 2, [&] { ++done; });
+  std::vector<int> drawn;
+  game().home.ChangeFurniture(1, 1, 1, [&] { drawn.push_back(1); });
+  EXPECT_FALSE(IsOpen(UI_WAITING));
+  game().home.ChangeFurniture(1, 1, 1, [&] { drawn.push_back(2); });
+  EXPECT_EQ(drawn, (std::vector<int>{1}));
 }
 
 }  // namespace
