@@ -120,6 +120,46 @@ TEST_F(BestieHome, ARefusedPurchaseDrawsTheOwnedStyleAgain) {
   EXPECT_FALSE(Shows("style_2"));
 }
 
+// What the pair already owns is refused at once with a word on the bestie's purchase; the server's refusals of a
+// waiting request say theirs once the price is back.
+TEST_F(BestieHome, RefusalsOfTheSharedHomeTellWhatTheBestieDid) {
+  const Number diamonds = base().nMoney2 + base().nMoney3;
+  EXPECT_FALSE(game().home.BuyHome(core::BESTIE_HOME_ID, core::HOME_MONEY2_BUY));
+  EXPECT_FALSE(IsOpen(UI_WAITING));
+  EXPECT_EQ(CloseBox(), "您的闺蜜已经购买，无需要重复购买！");
+  int done = 0;
+  game().home.BuyFurniture(core::BESTIE_HOME_ID, 1, 1, [&] { ++done; });
+  EXPECT_FALSE(IsOpen(UI_WAITING));
+  EXPECT_EQ(CloseBox(), "对方已经购买了该家具，无需重复购买！");
+
+  server.On(core::action::BUY_FURNITURE, [this] {
+    server.Send(core::message::BUY_FURNITURE, {.nStatus = core::MSG_STATUS_HAVE_DONE, .time = server.Now()});
+  });
+  game().home.BuyFurniture(core::BESTIE_HOME_ID, 1, 2, [&] { ++done; });
+  Settle();
+  EXPECT_FALSE(IsOpen(UI_WAITING));
+  EXPECT_EQ(CloseBox(), "对方已经购买了该家具，无需重复购买！");
+  EXPECT_EQ(base().nMoney2 + base().nMoney3, diamonds);
+
+  server.On(core::action::BUY_FURNITURE, [] {});
+  game().home.BuyFurniture(core::BESTIE_HOME_ID, 1, 2, [&] { ++done; });
+  game().home.BuyFurniture(core::BESTIE_HOME_ID, 1, 3, [&] { ++done; });
+  EXPECT_EQ(BoxText(), "") << "a purchase already waits";
+  Receive(core::message::BUY_FURNITURE, {.nStatus = core::MSG_STATUS_SUCCESS, .time = server.Now()});
+  EXPECT_EQ(done, 1);
+  Receive(core::message::BUY_FURNITURE, {.nStatus = core::MSG_STATUS_SUCCESS, .time = server.Now()});
+  EXPECT_EQ(done, 1) << "the callback runs once";
+
+  server.On(core::action::CHANGE_FURNITURE, [this] {
+    server.Send(core::message::CHANGE_FURNITURE, {.nStatus = core::MSG_STATUS_BESTIE_NO_HOME, .time = server.Now()});
+  });
+  game().home.ChangeFurniture(core::BESTIE_HOME_ID, 1, 1, [&] { ++done; });
+  Settle();
+  EXPECT_FALSE(IsOpen(UI_WAITING));
+  EXPECT_EQ(CloseBox(), "您当前没有购买闺蜜小家，不能装饰闺蜜小家！");
+  EXPECT_EQ(done, 1);
+}
+
 TEST_F(BestieHome, TheBestieStandsAtHomeWithHerMenuAndAskingAgainToPartMustWait) {
   ASSERT_TRUE(CanTap("bestie"));
   // The player has no children, so neither hers nor the bestie's are drawn.
@@ -248,6 +288,24 @@ TEST_F(SharedHomeSeller, WithoutABestieTheSharedHomeIsNotSoldAndItsPriceComesBac
   EXPECT_FALSE(core().me.GetHomeInfo(core::BESTIE_HOME_ID));
   Tap("确定");
   EXPECT_TRUE(CanTap("npc/4301"));
+}
+
+// The bestie bought the home first: the server says so and the diamonds come back.
+TEST_F(SharedHomeSeller, WhenTheBestieBoughtTheHomeFirstThePriceComesBack) {
+  Login(PastGuideSave());
+  Wait({.seconds = 2});
+  ui().CloseOtherWindow();
+  Settle();
+  server.On(core::action::BUY_HOME, [this] {
+    server.Send(core::message::BUY_HOME, {.nStatus = core::MSG_STATUS_HAVE_DONE, .time = server.Now()});
+  });
+  const Number diamonds = base().nMoney2 + base().nMoney3;
+  EXPECT_TRUE(game().home.BuyHome(core::BESTIE_HOME_ID, core::HOME_MONEY2_BUY));
+  EXPECT_TRUE(IsOpen(UI_WAITING));
+  Settle();
+  EXPECT_FALSE(IsOpen(UI_WAITING));
+  EXPECT_EQ(CloseBox(), "您的闺蜜已经购买，无需要重复购买！");
+  EXPECT_EQ(base().nMoney2 + base().nMoney3, diamonds);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "client/scene/scene.h"
 #include "client/scene/windows.h"
 #include "client/ui/windows.h"
+#include "core/guide/constants.h"
 #include "core/me/me.h"
 #include "core/star/protocol.h"
 #include "core/whisper/settings.h"
@@ -43,9 +44,10 @@ TEST_F(HomeJourney, AHomeIsBoughtFromItsSellerAndFurnished) {
   Tap("pop/101");
   EXPECT_THAT(Screen(), HasSubstr("简约沙发 <money1_size_2 300>"));
   EXPECT_THAT(Screen(), HasSubstr("奢华沙发 <money2_size_2 20>"));
-  // While the list is open the other bubbles are gone.
+  // While the list is open the other bubbles are gone, and so is the way out.
   EXPECT_FALSE(CanTap("pop/102"));
   EXPECT_FALSE(CanTap("pop/100"));
+  EXPECT_FALSE(CanTap("door/sh_new_world"));
 
   // Cancelling the confirmation keeps the two rows and the preview.
   Tap("list/1");
@@ -68,6 +70,9 @@ TEST_F(HomeJourney, AHomeIsBoughtFromItsSellerAndFurnished) {
   EXPECT_TRUE(Shows("style_1"));
   EXPECT_TRUE(CanTap("pop/101"));
   EXPECT_TRUE(CanTap("pop/100"));
+  EXPECT_TRUE(CanTap("door/sh_new_world"));
+  // A style that makes no news drops its fame where it stands.
+  EXPECT_THAT(Screen(), HasSubstr("+5名望"));
 
   // A second style is bought for diamonds, and then the first is shown again without paying.
   Choose(1, "list/2");
@@ -77,6 +82,7 @@ TEST_F(HomeJourney, AHomeIsBoughtFromItsSellerAndFurnished) {
   EXPECT_EQ(Home(1)->tbFurniture.front().tbStyle, (std::vector<int>{2, 1}));
   EXPECT_TRUE(Shows("style_2"));
   EXPECT_FALSE(Shows("style_1"));
+  EXPECT_THAT(Screen(), Not(HasSubstr("+40名望"))) << "its fame goes with the news";
   Tap("pop/101");
   EXPECT_THAT(Screen(), Not(HasSubstr("简约沙发 <")));
   const Number diamonds = base().nMoney2;
@@ -121,6 +127,78 @@ TEST_F(HomeJourney, ShortOfDiamondsNothingIsBoughtAndTheOwnedStyleComesBack) {
   EXPECT_FALSE(Shows("style_6"));
   Tap("取消");
   EXPECT_TRUE(CanTap("pop/103"));
+}
+
+// A style that costs no money shows its coin, the party-club coin also when it costs nothing at all, and a purchase
+// short of coins is refused with a word on them.
+TEST_F(HomeJourney, CoinPricedStylesShowTheirCoinAndAskForIt) {
+  files.Override("/common/home/sh_home/pos.csv",
+                 "id,layer,x,y,dir,style1,style2,style3\n"
+                 "1,2,0.2,0.55,0,1,2,17\n2,2,0.35,0.7,1,3,4,18\n3,2,0.5,0.5,0,5,6,19\n4,2,0.65,0.68,1,7,8,\n"
+                 "5,2,0.8,0.52,0,9,10,\n6,2,0.28,0.38,0,11,12,\n7,2,0.58,0.34,0,13,14,\n8,2,0.86,0.72,1,15,16,\n");
+  files.AppendTo("/common/home/sh_home/furniture.csv",
+                 "17,心愿摆件,style_17,2,0.2,0.35,,,,,0,0,\n"
+                 "18,闺蜜摆件,style_18,2,0.35,0.5,,,,5,0,0,\n"
+                 "19,派对摆件,style_19,2,0.5,0.3,,,3,,0,0,\n");
+  Enter();
+  GoTo("sh_home");
+  Tap("pop/100");
+  Tap("pop/101");
+  EXPECT_THAT(Screen(), HasSubstr("心愿摆件 <party_coin 0>"));
+  Tap("取消");
+  Tap("pop/102");
+  EXPECT_THAT(Screen(), HasSubstr("闺蜜摆件 <closefriend_coin 5>"));
+  Tap("闺蜜摆件");
+  Tap("确认");
+  EXPECT_EQ(CloseBox(), "您的闺蜜币不足！");
+  Tap("取消");
+  Tap("取消");
+  Tap("pop/103");
+  EXPECT_THAT(Screen(), HasSubstr("派对摆件 <party_coin 3>"));
+  Tap("派对摆件");
+  Tap("确认");
+  EXPECT_EQ(CloseBox(), "您的派对币不足！");
+  EXPECT_TRUE(Sent("buy_furniture").empty());
+}
+
+// At the guide's fifth step the TV of the first home is switched off with two touches, for diamonds; a drag between
+// them starts it over, and once it is off an arrow points the way out.
+TEST_F(HomeJourney, TheGuideHasTheTvSwitchedOffForItsDiamonds) {
+  Enter(PastGuideSave(R"({"scene": "sh_home", "guide": {"status": 5}})"));
+  ASSERT_EQ(core().me.GetGuideInfo(), 5);
+  EXPECT_THAT(Screen(), HasSubstr("点击气泡关闭电视机"));
+  Tap("pop/0");
+  EXPECT_THAT(Screen(), HasSubstr("再次点击"));
+  EXPECT_THAT(Screen(), Not(HasSubstr("点击气泡关闭电视机")));
+  game().scene.OnMessage({.message = host::SCENE_DRAGGING_BEGIN});
+  Wait({.seconds = 1});
+  EXPECT_FALSE(CanTap("bar/1"));
+  EXPECT_THAT(Screen(), HasSubstr("点击气泡关闭电视机"));
+
+  Tap("pop/0");
+  const Number diamonds = base().nMoney2;
+  Tap("bar/1");
+  EXPECT_TRUE(Shows("image/scene/anim/close_tv"));
+  EXPECT_THAT(Screen(), HasSubstr("点击方向气泡离开当前场景"));
+  EXPECT_EQ(core().me.GetGuideInfo(), 7);
+  Tap("drops");
+  EXPECT_EQ(base().nMoney2, diamonds + core::GUIDE_TRUN_OFF_TV_REWARD);
+}
+
+// A player who dropped out while the TV was being switched off is not held at that step.
+TEST_F(HomeJourney, EnteringTheHomeAtTheTvsSecondTouchGoesOnWithTheGuide) {
+  Enter(PastGuideSave(R"({"scene": "sh_home", "guide": {"status": 6}})"));
+  EXPECT_EQ(core().me.GetGuideInfo(), 7);
+  EXPECT_THAT(Screen(), HasSubstr("点击方向气泡离开当前场景"));
+}
+
+// The plane's butler serves only a player who owns the Hong Kong home as well.
+TEST_F(HomeJourney, ThePlaneWithoutTheHongKongHomeHasNoButler) {
+  Enter(PastGuideSave(R"({"home": [{"id": 1}, {"id": 23}, {"id": 22}]})"));
+  GoTo("airplane_home");
+  ASSERT_TRUE(core().me.GetHomeInfo(22));
+  EXPECT_FALSE(CanTap("npc/337"));
+  EXPECT_THAT(Screen(), Not(HasSubstr("点击方向气泡离开当前场景"))) << "the guide is over";
 }
 
 TEST_F(HomeJourney, BeforeTheGuideReachesTheHomeThereIsNoDecorationBubble) {
@@ -181,6 +259,14 @@ TEST_F(HomeController, AnOrdinaryHomeIsBoughtWithoutWaitingAndARefusedStyleSaysS
       1, 1, 1, [&] { ++done; }, [&] { ++refused; });
   EXPECT_EQ((std::pair{done, refused}), (std::pair{1, 1}));
   EXPECT_EQ(Sent("buy_furniture").size(), 1);
+
+  // Showing an owned style is drawn at once; the one already shown is refused and draws nothing.
+  game().home.BuyFurniture(1, 1, 2, [&] { ++done; });
+  std::vector<int> drawn;
+  game().home.ChangeFurniture(1, 1, 1, [&] { drawn.push_back(1); });
+  EXPECT_FALSE(IsOpen(UI_WAITING));
+  game().home.ChangeFurniture(1, 1, 1, [&] { drawn.push_back(2); });
+  EXPECT_EQ(drawn, (std::vector<int>{1}));
 }
 
 }  // namespace

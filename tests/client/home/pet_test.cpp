@@ -102,6 +102,19 @@ TEST_F(PetsAtHome, APetWithoutACashPriceShowsItsDiamondPrice) {
   EXPECT_THAT(Screen(), HasSubstr("<money2_size_2 0> (list/1)"));
 }
 
+// The money is there, the fame is not: the box names the rank the pet wants, and the list stays.
+TEST_F(PetsAtHome, APetAboveThePlayersRankIsNotSold) {
+  files.Override("/common/home/sh_home/pet.csv", "id,pet,layer,x,y,dir\n1,3,2,0.3,0.2,0\n");
+  Enter(PastGuideSave(R"({"base": {"fame": 0}})"));
+  GoTo("sh_home");
+  Tap("pop/201");
+  Tap("list/1");
+  Tap("确认");
+  EXPECT_EQ(CloseBox(), "您的名望还没有达到特约演员级");
+  EXPECT_TRUE(CanTap("确认"));
+  EXPECT_TRUE(Sent("own_pet").empty());
+}
+
 class Butler : public PetsAtHome {
  protected:
   // Homes 8 and 22 bring the butler aboard the plane; both pets are hungry.
