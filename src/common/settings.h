@@ -49,8 +49,8 @@ class SettingsReader {
     return rows;
   }
 
-  // Each row below the header row decoded straight into a node of a map of rows, which `visit` finishes and puts in
-  // with PutRow, so that a large row is neither moved nor destroyed on its way into the map:
+  // Each row below the header row decoded straight into a node of a map of rows, which `visit` finishes and puts in,
+  // with PutRow or in an order of its own, so that a large row is neither moved nor destroyed on its way into the map:
   //   ForEachRowNode<Costumes>(path, [&](Costumes::node_type node, const TableRow& cells, const Place& place) {...});
   template <class Map, class Visit>
   void ForEachRowNode(std::string_view path, Visit visit) const {
