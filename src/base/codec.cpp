@@ -212,15 +212,26 @@ Value Fields::TakeWritten() {
 }
 
 void Fields::Visit(std::string_view name, void* field, Presence presence, Reader read, Writer write) {
-  // A table's row, read field by field by the thousand, takes the shortest way; most of its cells are empty. Each way
-  // is a call of its own, so that neither pays for what the other sets up.
-  const auto readCell =
+  // A table's row, read field by field by the thousand, takes the shortest way: a cell that the row's plan has found
+  // is read in line, and most cells are empty. Each way is a call of its own, so that neither pays for what the other
+  // sets up, and a row's other cells a call of their own again.
+  static constexpr auto readCell =
       [](Fields & io, std::string_view name, void* field, Presence presence, Reader read) __attribute__((noinline)) {
     const Value& value = io.row_->Find(io.plan_, &io.cursor_, name);
     if (!value.IsNull()) return read(value, field, io.place_->Member(name));
     if (presence == Presence::Required) io.Fail(name, "missing");
   };
-  if (row_ && !number_) return readCell(*this, name, field, presence, read);
+  static constexpr auto readRow =
+      [](Fields & io, std::string_view name, void* field, Presence presence, Reader read) __attribute__((noinline)) {
+    const TableRow& row = *io.row_;
+    const TableRow::Planned planned = row.PlannedCell(io.plan_, &io.cursor_, name);
+    if (planned == TableRow::Planned::Full) {
+      return read(row.PlannedBefore(io.plan_, io.cursor_), field, io.place_->Member(name));
+    }
+    if (planned == TableRow::Planned::No) return readCell(io, name, field, presence, read);
+    if (presence == Presence::Required) io.Fail(name, "missing");
+  };
+  if (row_ && !number_) return readRow(*this, name, field, presence, read);
   VisitOther(name, field, presence, read, write);
 }
 

@@ -60,12 +60,9 @@ const Value& TableRow::LastCellOf(TableColumns::Span span) const {
     const size_t index = columns_.columns_[column].index;
     if (index < cells_.size() && !cells_[index].IsNull()) return cells_[index];
   }
-  return Nothing();
+  return NO_CELL;
 }
 
-const Value& TableRow::Nothing() {
-  static const Value nothing;
-  return nothing;
-}
+const Value TableRow::NO_CELL;
 
 }  // namespace perlan

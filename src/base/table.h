@@ -58,11 +58,17 @@ class TableColumns {
   static constexpr size_t MAX_PLANS = 8;
 
   Span Search(std::string_view name) const;
+  // The step at `cursor` of a plan where it is the lookup of `name`, else null.
+  [[gnu::always_inline]] const Step* Planned(size_t plan, size_t cursor, std::string_view name) const {
+    if (plan >= MAX_PLANS) return nullptr;
+    const Plan& steps = plans_[plan];
+    return cursor < steps.size() && SameName(steps[cursor], name) ? &steps[cursor] : nullptr;
+  }
   // The span of `name` for the lookup at `*cursor` of a plan, which moves past it.
   [[gnu::always_inline]] Span Lookup(size_t plan, size_t* cursor, std::string_view name) const {
-    if (plan < MAX_PLANS) {
-      const Plan& steps = plans_[plan];
-      if (*cursor < steps.size() && SameName(steps[*cursor], name)) return steps[(*cursor)++].span;
+    if (const Step* step = Planned(plan, *cursor, name)) {
+      ++*cursor;
+      return step->span;
     }
     return Learn(plan, cursor, name);
   }
@@ -73,8 +79,12 @@ class TableColumns {
     const size_t size = name.size();
     if (size != step.name.size()) return false;
     if (size < 8) return Word(name, 0) == step.head;
-    return Load<uint64_t>(name.data()) == step.head && Load<uint64_t>(name.data() + size - 8) == step.tail &&
-           (size <= 16 || std::equal(name.begin() + 8, name.end() - 8, step.name.begin() + 8));
+    if (Load<uint64_t>(name.data()) != step.head || Load<uint64_t>(name.data() + size - 8) != step.tail) return false;
+    // A loop rather than a call, which would cost the short names' way a stack frame.
+    for (size_t at = 8; at + 8 < size; ++at) {
+      if (name[at] != step.name[at]) return false;
+    }
+    return true;
   }
   // Eight bytes of a name from `at`; of a name shorter than that, a word that tells it from any other of its size:
   // its first four and last four bytes, or for fewer than four its first, middle and last.
@@ -124,13 +134,29 @@ class TableRow {
   [[gnu::always_inline]] const Value& Find(size_t plan, size_t* cursor, std::string_view name) const {
     return CellOf(columns_.Lookup(plan, cursor, name));
   }
+  // What the plan knows of a lookup at `*cursor`: nothing, or that it is of a name that no other column has, with an
+  // empty cell or a full one. Told without a call, so that a field list's step over an empty cell, the most common of
+  // all, is over in a few instructions. Moves the cursor past a lookup that the plan has.
+  enum class Planned { No, Empty, Full };
+  [[gnu::always_inline]] Planned PlannedCell(size_t plan, size_t* cursor, std::string_view name) const {
+    const TableColumns::Step* step = columns_.Planned(plan, *cursor, name);
+    if (!step || step->span.count > 1) return Planned::No;
+    ++*cursor;
+    const bool empty = step->span.count == 0 || step->span.cell >= count_ || cells_[step->span.cell].IsNull();
+    return empty ? Planned::Empty : Planned::Full;
+  }
+  // The cell of the lookup that the plan had just before `cursor`.
+  const Value& PlannedBefore(size_t plan, size_t cursor) const {
+    return CellOf(columns_.plans_[plan][cursor - 1].span);
+  }
   [[gnu::always_inline]] const Value& CellOf(TableColumns::Span span) const {
     if (span.count == 1 && span.cell < count_) return cells_[span.cell];
-    return span.count > 1 ? LastCellOf(span) : Nothing();
+    return span.count > 1 ? LastCellOf(span) : NO_CELL;
   }
   // Of several columns with one name.
   const Value& LastCellOf(TableColumns::Span span) const;
-  static const Value& Nothing();
+  // What an absent cell reads as.
+  static const Value NO_CELL;
 
   const TableColumns& columns_;
   const List& cells_;

@@ -16,15 +16,19 @@ struct Entry {
 
   void Describe(auto& io) {
     io.Optional("expr", expr);
-    sensitive = io.Has("sensitive") && io.Raw("sensitive") != 0;
+    const Value& cell = io.Raw("sensitive");
+    sensitive = !cell.IsNull() && cell != 0;
   }
 };
 
-std::vector<Entry> ReadEntries(const SettingsReader& files, std::string_view path) {
-  if (!files.Exists(path)) return {};
-  std::vector<Entry> entries = files.Rows<Entry>(path);
-  std::erase_if(entries, [](const Entry& entry) { return entry.expr.empty(); });
-  return entries;
+// Each entry that has an expression, in file order, as it is read: a dictionary of many thousand words needs no list
+// of them first.
+template <class Visit>
+void ForEachEntry(const SettingsReader& files, std::string_view path, Visit visit) {
+  if (!files.Exists(path)) return;
+  files.ForEachRow<Entry>(path, [&](const Entry& entry, const Place&) {
+    if (!entry.expr.empty()) visit(entry);
+  });
 }
 
 // The words are kept in lower case, and match in either.
@@ -152,7 +156,7 @@ namespace Filter {
 
 FilterDictionary CreateDictionary(const SettingsReader& files, std::string_view path) {
   FilterDictionary dictionary;
-  for (const Entry& entry : ReadEntries(files, path)) dictionary.InsertDictionary(entry.expr, entry.sensitive);
+  ForEachEntry(files, path, [&](const Entry& entry) { dictionary.InsertDictionary(entry.expr, entry.sensitive); });
   dictionary.CreateAutomaton();
   return dictionary;
 }
@@ -183,7 +187,7 @@ std::string MaskDictionary(const host::Codecs& codecs, const FilterDictionary& d
 
 PatternList CreateFilter(const SettingsReader& files, std::string_view path) {
   PatternList filter;
-  for (const Entry& entry : ReadEntries(files, path)) filter.push_back(PatternForm(entry.expr, entry.sensitive));
+  ForEachEntry(files, path, [&](const Entry& entry) { filter.push_back(PatternForm(entry.expr, entry.sensitive)); });
   return filter;
 }
 

@@ -49,6 +49,20 @@ class SettingsReader {
     return rows;
   }
 
+  // Each row below the header row decoded straight into a node of a map of rows, which `visit` finishes and puts in,
+  // with PutRow or in an order of its own, so that a large row is neither moved nor destroyed on its way into the map:
+  //   ForEachRowNode<Costumes>(path, [&](Costumes::node_type node, const TableRow& cells, const Place& place) {...});
+  template <class Map, class Visit>
+  void ForEachRowNode(std::string_view path, Visit visit) const {
+    ForEachRecord(path, [&](const TableRow& cells, const Place& place) {
+      Map made;
+      typename Map::node_type node = made.extract(made.try_emplace(typename Map::key_type{}).first);
+      Fields io(cells, place);
+      node.mapped().Describe(io);
+      visit(std::move(node), cells, place);
+    });
+  }
+
   // Each row below the header row as a record keyed by the column names; empty cells are absent.
   void ForEachRecord(std::string_view path, const RecordVisitor& visit) const;
   // Each row of a file without a header row, as a list of its cells; empty cells are null, and dropped at the end.
@@ -77,5 +91,14 @@ class SettingsReader {
   host::Settings& files_;
   const host::Codecs& codecs_;
 };
+
+// Puts a row's node in its map under the node's key, or its row in the place of the one that has that key, as a later
+// row replaces an earlier one. Gives the row in the map.
+template <class Map>
+typename Map::mapped_type& PutRow(Map& rows, typename Map::node_type node) {
+  auto [row, inserted, left] = rows.insert(std::move(node));
+  if (!inserted) row->second = std::move(left.mapped());
+  return row->second;
+}
 
 }  // namespace perlan

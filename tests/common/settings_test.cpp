@@ -154,6 +154,25 @@ TEST_F(SettingsRows, ARowIsARecordToo) {
                       [&, row = 0](const Value& cells, const Place&) mutable { EXPECT_EQ(cells, records[row++]); });
 }
 
+// Rows decoded into the nodes of their map, the map's own row replaced by a later one of its key, as RowsBy keeps them.
+TEST_F(SettingsRows, RowsGoIntoTheirMapAsTheyAreDecoded) {
+  services.settings.Override("/stalls.csv", std::string(STALLS) + "2,quince,9,4\n");
+  using Stalls = std::map<int, Stall>;
+  Stalls stalls;
+  std::vector<const Stall*> kept;
+  files.ForEachRowNode<Stalls>("/stalls.csv", [&](Stalls::node_type node, const TableRow& cells, const Place& place) {
+    EXPECT_EQ(node.mapped(), Decode<Stall>(cells.record(), place));
+    node.key() = node.mapped().id;
+    kept.push_back(&PutRow(stalls, std::move(node)));
+  });
+  EXPECT_EQ(stalls, files.RowsBy("/stalls.csv", &Stall::id));
+  EXPECT_EQ(stalls.at(2), (Stall{2, 9, "quince", {4}, {}, {}}));
+  // What PutRow gave for each row is that row's place in the map, the second row's and the last the same.
+  ASSERT_EQ(kept.size(), 6);
+  EXPECT_EQ(kept[1], kept[5]);
+  for (const Stall* row : kept) EXPECT_EQ(row, &stalls.at(row->id));
+}
+
 TEST_F(SettingsRows, AnErrorNamesTheFileTheRowAndTheColumn) {
   EXPECT_EQ(ErrorOf("id,price\n1,2\n,3\n"), "/stalls.csv:3: id: missing");
   EXPECT_EQ(ErrorOf("price,id\n2,1\n3\n"), "/stalls.csv:3: id: missing");

@@ -1,6 +1,7 @@
 #include "core/avatar/settings.h"
 
 #include "base/lists.h"
+#include "base/sort.h"
 #include "base/text.h"
 #include "common/settings.h"
 #include "core/shared/columns.h"
@@ -35,19 +36,23 @@ struct OnSale {
 };
 
 // The indexes are made from the rows as they are read, not by walking the table's nodes again, and sorted by id
-// together, once. Gives what the list of costumes on sale asks of them.
+// together, once; the table itself takes its nodes in that order, each at its end, where putting thousands of them in
+// as they were read walked the tree for each. Gives what the list of costumes on sale asks of them.
 SortedIndex<int, OnSale> LoadCostumes(const SettingsReader& files, AvatarSettings& all) {
   // Bodies are few among many thousand costumes, so only their rows are looked at again, each as the last row with its
   // id left it.
   std::set<int> bodies;
+  using Costumes = std::map<int, CostumeSetting>;
+  std::vector<Costumes::node_type> nodes;
   struct Read {
     int id = 0;
     int classid = 0;
     OnSale onSale;
-    const CostumeSetting* row = nullptr;
+    size_t node = 0;
   };
   std::vector<Read> read;
-  files.ForEachRow<CostumeSetting>("/common/avatar/costume.csv", [&](CostumeSetting row, const Place& place) {
+  const auto readRow = [&](Costumes::node_type node, const TableRow&, const Place& place) {
+    CostumeSetting& row = node.mapped();
     const CostumeClass* costumeClass = Nth(all.ClassList, FindOr(all.SortTable, row.classid));
     if (!costumeClass) place.Member("classid").Fail("no such class");
     constexpr std::string_view FOLDER = "image/avatar/";
@@ -57,11 +62,13 @@ SortedIndex<int, OnSale> LoadCostumes(const SettingsReader& files, AvatarSetting
     row.picture = std::move(picture);
     const int id = row.id;
     if (row.classid == CLASS_BODY) bodies.insert(id);
-    read.push_back({id, row.classid, {row.sex == PLAYER_FEMALE, row.audit}});
-    read.back().row = &all.CostumeTable.insert_or_assign(id, std::move(row)).first->second;
-  });
+    read.push_back({id, row.classid, {row.sex == PLAYER_FEMALE, row.audit}, nodes.size()});
+    node.key() = id;
+    nodes.push_back(std::move(node));
+  };
+  files.ForEachRowNode<Costumes>("/common/avatar/costume.csv", readRow);
   // Of rows with one id the last holds, so the sort keeps their order; the indexes, given pairs in order, sort nothing.
-  if (!std::ranges::is_sorted(read, {}, &Read::id)) std::ranges::stable_sort(read, {}, &Read::id);
+  if (!std::ranges::is_sorted(read, {}, &Read::id)) StableSortByKey(read, &Read::id);
   std::vector<std::pair<int, const CostumeSetting*>> rows;
   std::vector<std::pair<int, int>> classes;
   std::vector<std::pair<int, OnSale>> onSale;
@@ -69,7 +76,11 @@ SortedIndex<int, OnSale> LoadCostumes(const SettingsReader& files, AvatarSetting
   classes.reserve(read.size());
   onSale.reserve(read.size());
   for (const Read& costume : read) {
-    rows.emplace_back(costume.id, costume.row);
+    Costumes::node_type& node = nodes[costume.node];
+    const auto placed = all.CostumeTable.insert(all.CostumeTable.end(), std::move(node));
+    // A node that is left is a later row of the id just put in, which takes its place.
+    if (node) placed->second = std::move(node.mapped());
+    rows.emplace_back(costume.id, &placed->second);
     classes.emplace_back(costume.id, costume.classid);
     onSale.emplace_back(costume.id, costume.onSale);
   }
@@ -93,7 +104,7 @@ void LoadBuyable(const SettingsReader& files, const SortedIndex<int, OnSale>& co
   });
   // Thousands of ids, looked up one at a time: a sorted array instead of a tree of as many nodes.
   all.BuyableTable = all.BuyableList;
-  if (!std::ranges::is_sorted(all.BuyableTable)) std::ranges::sort(all.BuyableTable);
+  if (!std::ranges::is_sorted(all.BuyableTable)) StableSortByKey(all.BuyableTable);
   all.BuyableTable.erase(std::unique(all.BuyableTable.begin(), all.BuyableTable.end()), all.BuyableTable.end());
 }
 

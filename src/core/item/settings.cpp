@@ -73,8 +73,9 @@ void ReadCoupon(const host::Calendar& calendar, Fields io, ItemSetting& coupon) 
 }
 
 void LoadFamily(const Core& core, std::string_view family, ItemSettings& all) {
-  core.settings.ForEachRecord(ItemFile(family), [&](const TableRow& cells, const Place& place) {
-    ItemSetting row = Decode<ItemSetting>(cells, place);
+  using Items = decltype(all.items);
+  const auto read = [&](Items::node_type node, const TableRow& cells, const Place& place) {
+    ItemSetting& row = node.mapped();
     const int id = row.id;
     row.name = core.player.TransformString(row.name);
     row.desc = core.player.TransformString(row.desc);
@@ -82,8 +83,10 @@ void LoadFamily(const Core& core, std::string_view family, ItemSettings& all) {
     if (row.type == ITEM_TYPE_QUICKCARD_ITEM) all.quickCards[row.quick_type] = id;
     if (row.type == ITEM_TYPE_ACTIVITY_DISCOUNT) ReadCoupon(core.calendar, Fields(cells, place), row);
     if (family == "stuff_costume" && row.costume) all.duplicates[*row.costume].push_back(id);
-    all.items.insert_or_assign(id, std::move(row));
-  });
+    node.key() = id;
+    PutRow(all.items, std::move(node));
+  };
+  core.settings.ForEachRowNode<Items>(ItemFile(family), read);
 }
 
 void LoadExchange(const Core& core, ItemSettings& all) {

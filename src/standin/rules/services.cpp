@@ -30,13 +30,17 @@ std::optional<std::string> ReadFile(const std::string& path) {
   std::optional<std::string> text;
   struct stat status {};
   if (fstat(file, &status) == 0 && S_ISREG(status.st_mode)) {
-    // One byte more than its size, so that the first read meets the end of a file that did not grow meanwhile.
-    text.emplace(static_cast<size_t>(status.st_size) + 1, '\0');
+    // One byte more than its size, so that the first read meets the end of a file that did not grow meanwhile: a read
+    // that gives fewer bytes than it asked for, all that the file had, needs no second read to find the end.
+    const auto size = static_cast<size_t>(status.st_size);
+    text.emplace(size + 1, '\0');
     size_t read = 0;
     while (true) {
-      const ssize_t got = ::read(file, text->data() + read, text->size() - read);
+      const size_t asked = text->size() - read;
+      const ssize_t got = ::read(file, text->data() + read, asked);
       if (got <= 0) break;
       read += static_cast<size_t>(got);
+      if (read == size && static_cast<size_t>(got) < asked) break;
       if (read == text->size()) text->resize(text->size() * 2);
     }
     text->resize(read);
