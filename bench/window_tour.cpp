@@ -282,7 +282,13 @@ constexpr std::pair<std::string_view, std::string_view> UNOPENED[] = {
     {"UI_RETURN", "a returning player's welcome: she plays every day"},
     {"UI_RETURN_MAIL", "a returning player's welcome: she plays every day"},
     {"UI_EVENTVIEW13", "a returning player's reward in the event hub: she plays every day"},
-    {"UI_OTHERSHARE", "a returning player's news of what she did before she left: she plays every day"},
+    {"UI_OTHERSHARE",
+     "the share of a news shown off, which only the news of a job, of a date of three stars or more and of a shoot "
+     "offer: the news that airs on the tour is of a party"},
+    {"UI_EVENT_IMAGE2",
+     "the congratulation of a free order: the mall's goods 4 is her next free order, but its touch first asks whether "
+     "she recharges, for the gift of her first recharge of it, and the tour answers a question's \"充值\" once, for "
+     "the first goods"},
 };
 
 // A thing on the page by its name, "BtnOk" or "UI_MSGBOX.BtnOk", or by its label, as the terminal finds it.
@@ -427,13 +433,14 @@ class Tour {
       for (const auto& [kind, target] : targets) {
         if (touched_.contains(kind)) continue;
         if (!Reach(way)) break;
-        touched_.insert(kind);
-        if (const std::string list = ListOf(kind); !list.empty()) ++rowKinds_[list];
         recorded_.way = way;
         recorded_.touch = Text("tap ", target);
         const std::optional<TextSet> loaded = Run(recorded_.touch, COUNTED);
         recorded_.touch.clear();
+        // A thing that the way reached without, as a menu slid back, is touched where the tour finds it next.
         if (!loaded) continue;
+        touched_.insert(kind);
+        if (const std::string list = ListOf(kind); !list.empty()) ++rowKinds_[list];
         std::vector<std::string> next = way;
         next.push_back(Text("tap ", target));
         const bool player = host_->IsRunning() && game().core.me.GetPlayer();
