@@ -129,6 +129,9 @@ TEST_F(Lessons, TheOtherChildMustBeGrownUpToBeChosen) {
   EXPECT_EQ(CloseBox(), "您的男宝宝还没有长大，请先培养宝宝长大！");
   EXPECT_TRUE(IsOpen(UI_STARLESSON));
   EXPECT_EQ(TextOf(UI_STARLESSON, "TxtBabySex"), "女宝");
+  EXPECT_THAT(Screen(), HasSubstr("开  课")) << "a free lesson is left";
+  Tap("BtnClose");
+  EXPECT_FALSE(IsOpen(UI_STARLESSON));
 }
 
 // A skill level that asks for nothing has no fraction to show: its bar stays empty.
@@ -216,6 +219,9 @@ TEST_F(Lessons, QuickAndExtraLessonsAreBoughtWithDiamonds) {
   AtHome(R"(, "lesson": {"num": 2, "time": {"week": 2922, "msec": 260000000}})");
   OpenClassroom();
   EXPECT_EQ(TextOf(UI_STARLESSON, "TxtTimes"), "0/2");
+  // No free lesson is left: each start button names the price of the next one, in diamonds.
+  EXPECT_THAT(Screen(), HasSubstr("15 | 开课"));
+  EXPECT_THAT(Screen(), Not(HasSubstr("开  课")));
 
   // A quick lesson pays all its bubbles, the bought lesson and the speed-up, and teaches at once.
   const Number cash = base().nMoney1;

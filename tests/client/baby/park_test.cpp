@@ -111,6 +111,23 @@ TEST_F(Park, AnOutingWithOneChildIsTwoTurnsOfTalkAndPaidHits) {
 
 // With both children the girl has the odd turns and the boy the even ones: the invite is on the turn's child, and the
 // closeness of its hits goes to that child alone.
+// A hit is paid before it is posted: short of cash, the box says so and the bar stays.
+TEST_F(Park, AHitShortOfCashIsNotPosted) {
+  AtHome(Text(R"({"money1": )", core::ONE_BABY_ENTER_DISNEY_COST_MONEY1 + core::DISNEY_POP_COST_MONEY1 - 1, "}"));
+  AskForThePark();
+  Arrive();
+  ASSERT_TRUE(Outing());
+  Tap("npc/283");
+  Tap("BtnSelect1");
+  Settle();
+  const int pop = Outing()->tbPop.front().nPopId;
+  Tap(Text("pop/", pop));
+  Tap(Text("bar/", pop));
+  EXPECT_EQ(CloseBox(), "您的现金不足，无法完成本次支付！");
+  EXPECT_TRUE(Sent("disney_hit_pop").empty());
+  EXPECT_TRUE(CanTap(Text("bar/", pop)));
+}
+
 TEST_F(Park, TwoChildrenTakeTurns) {
   AtHome("{}", true);
   Tap("npc/283");

@@ -67,11 +67,22 @@ TEST_F(PartyHall, AHostedPartyFromTheGreetingToTheReward) {
   EXPECT_EQ(Sent("begin_party"), List{1});
   EXPECT_TRUE(CanTap("pop/1") && CanTap("pop/2"));
   EXPECT_FALSE(CanTap(Text("npc/", HOST_NPC)));
+  // A tap drops its experience; a drag folds the bar back into its bubble.
+  Tap("pop/1");
+  Tap("bar/1");
+  EXPECT_THAT(Screen(), HasSubstr("+2经验"));
+  Tap("pop/2");
+  game().scene.OnMessage({.message = host::SCENE_DRAGGING_BEGIN});
+  Settle();
+  EXPECT_FALSE(CanTap("bar/2"));
+  EXPECT_TRUE(CanTap("pop/2"));
 
   PlayGroup();
   ASSERT_TRUE(Running());
   EXPECT_EQ(Running()->nEvent, 1);
+  Tap("drops");
   Answer();
+  EXPECT_THAT(Screen(), HasSubstr("+4名望"));
   ASSERT_TRUE(Running()->tbPop);
   EXPECT_TRUE(CanTap("pop/3"));
   PlayGroup();
@@ -143,12 +154,23 @@ TEST_F(PartyHall, TheGuidePointsTheWayThroughTheFirstBubbles) {
   EXPECT_THAT(Screen(), Not(HasSubstr("点击进入派对")));
   Tap("bar/1");
   EXPECT_THAT(Screen(), Not(HasSubstr("再次点击，消耗一点体力")));
+  // When the first group is done the guide moves on and points at the talk.
+  PlayGroup();
+  EXPECT_THAT(Screen(), HasSubstr("点击浮动的假面气泡，与珀岚对话。"));
+  Tap(Text("npc/", EVENT_NPC));
+  EXPECT_THAT(Screen(), Not(HasSubstr("点击浮动的假面气泡，与珀岚对话。")));
 }
 
 // Between the guide's steps 12 and 30, and again from 48 to 52, an arrow in the other hall points the way out.
 TEST_F(PartyHall, TheOtherHallPointsTheWayOutDuringTheGuidesPartySteps) {
   for (const auto& [step, pointed] : {std::pair{12, true}, {30, true}, {31, false}, {48, true}, {52, true}}) {
     Enter("sh_sinan_mansions", step);
+    EXPECT_EQ(HasText(Screen(), "guide_down_arrows"), pointed) << step;
+    Logout();
+  }
+  // In the party's own hall the arrow comes once the party is behind the player.
+  for (const auto& [step, pointed] : {std::pair{15, true}, {30, true}, {31, false}, {34, true}}) {
+    Enter("sh_waldorf", step);
     EXPECT_EQ(HasText(Screen(), "guide_down_arrows"), pointed) << step;
     Logout();
   }
