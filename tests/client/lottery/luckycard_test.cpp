@@ -241,6 +241,8 @@ TEST_F(FortuneCards, TenCardsAreTurnedTogetherAndADrawThePlayerCantPayIsRefused)
   Wait({.seconds = 5});
   EXPECT_EQ(base().Diamonds(), diamonds - 540);
   EXPECT_THAT(Sent("lottery_ten_times"), SizeIs(1));
+  ASSERT_THAT(Sent("pick_async_drop"), SizeIs(1)) << "the cards are credited by the pick";
+  EXPECT_EQ(Sent("pick_async_drop")[0]["name"], Value("lottery_ten_times"));
   // Each card shows its sign with the sign's picture, as the sign list pairs them.
   std::map<std::string, std::string> pictures;
   std::istringstream signs(*files.GetSetting("/client/item/astro_list.csv"));
