@@ -59,6 +59,9 @@ TEST_F(Items, ASaleOfADiamondItemSaysWhatItGave) {
   Tap("确定");
   EXPECT_FALSE(item().SellItem(2, 5));
   EXPECT_EQ(BoxText(), "") << "a refused sale shows nothing";
+  OnBoth([](core::Core& side) { side.me.AddItem(4, 2); });
+  ASSERT_TRUE(item().SellItem(4, 2));
+  EXPECT_EQ(BoxText(), "获得钻石6") << "gold thread has no cash price";
 }
 
 TEST_F(Items, APotionShowsItsGainsWhenTheBoxIsClosed) {
@@ -102,6 +105,7 @@ TEST_F(Items, ARefusedActionShowsNothing) {
   EXPECT_FALSE(item().UseItem(76001, 4)) << "three are held";
   EXPECT_EQ(BoxText(), "");
   EXPECT_FALSE(item().Manufacture(99999)) << "no such design map";
+  EXPECT_FALSE(item().UseItem(99999, 1)) << "no such item";
   EXPECT_EQ(BoxText(), "");
 }
 
