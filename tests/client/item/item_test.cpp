@@ -106,6 +106,8 @@ TEST_F(Items, ARefusedActionShowsNothing) {
   EXPECT_EQ(BoxText(), "");
   EXPECT_FALSE(item().Manufacture(99999)) << "no such design map";
   EXPECT_FALSE(item().UseItem(99999, 1)) << "no such item";
+  EXPECT_FALSE(item().BuyItem(99999, 1));
+  EXPECT_EQ(BoxText(), "");
   EXPECT_EQ(BoxText(), "");
 }
 
