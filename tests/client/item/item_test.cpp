@@ -50,6 +50,7 @@ TEST_F(Items, PicturesOfItemsAndDesignMaps) {
   EXPECT_EQ(item().GetItemShowPic(2, SHOW_TYPE_SIZE3), "image/ui/item/item_2_size_2");
   EXPECT_EQ(item().GetItemIcon(2, 2), "image/ui/item/item_2_size_2");
   EXPECT_EQ(item().GetItemIcon(99999), "");
+  EXPECT_EQ(item().GetItemIcon(909001, 2), "frame_starlight_size_2") << "a frame item shows its frame";
 }
 
 TEST_F(Items, ASaleOfADiamondItemSaysWhatItGave) {
@@ -58,6 +59,9 @@ TEST_F(Items, ASaleOfADiamondItemSaysWhatItGave) {
   Tap("确定");
   EXPECT_FALSE(item().SellItem(2, 5));
   EXPECT_EQ(BoxText(), "") << "a refused sale shows nothing";
+  OnBoth([](core::Core& side) { side.me.AddItem(4, 2); });
+  ASSERT_TRUE(item().SellItem(4, 2));
+  EXPECT_EQ(BoxText(), "获得钻石6") << "gold thread has no cash price";
 }
 
 TEST_F(Items, APotionShowsItsGainsWhenTheBoxIsClosed) {
@@ -71,6 +75,40 @@ TEST_F(Items, APotionShowsItsGainsWhenTheBoxIsClosed) {
   EXPECT_THAT(Screen(), HasSubstr("×20")) << "the bound and paid diamonds of both, in one entry";
   EXPECT_EQ(base().nMoney2, bound + 10);
   EXPECT_EQ(base().nMoney3, paid + 10);
+}
+
+// The gift box of wishes brings its gown once, and three of its silk each time: a second box, the gown now owned and
+// having no exchange, brings the silk alone.
+TEST_F(Items, APotionGivesItsCostumeOnceAndItsItemsEachTime) {
+  Login(RichSave(R"({"item": {"inventory": [{"id": 307, "count": 3}]}})"));
+  const auto shown = [&] {
+    std::vector<std::string> entries;
+    for (int n = 0; n < 10 && IsOpen(UI_BONUS); ++n) {
+      entries.push_back(TextOf(UI_BONUS, "TxtBonus"));
+      Tap("BtnContinue");
+    }
+    return entries;
+  };
+  ASSERT_TRUE(item().UseItem(307, 2));
+  EXPECT_EQ(BoxText(), "成功使用星愿礼盒");
+  Tap("确定");
+  EXPECT_EQ(shown(), (std::vector<std::string>{"星愿礼服", "丝绸 ×6"}));
+  ASSERT_TRUE(item().UseItem(307, 1));
+  Tap("确定");
+  EXPECT_EQ(shown(), std::vector<std::string>{"丝绸 ×3"});
+}
+
+// An action that the rule refuses shows nothing and says so to the caller.
+TEST_F(Items, ARefusedActionShowsNothing) {
+  EXPECT_FALSE(item().ExchangeItem(core::ITEM_TYPE_STUFF_ITEM, 202, 1)) << "ten of item 21 are not held";
+  EXPECT_FALSE(IsOpen(UI_BONUS));
+  EXPECT_FALSE(item().UseItem(76001, 4)) << "three are held";
+  EXPECT_EQ(BoxText(), "");
+  EXPECT_FALSE(item().Manufacture(99999)) << "no such design map";
+  EXPECT_FALSE(item().UseItem(99999, 1)) << "no such item";
+  EXPECT_FALSE(item().BuyItem(99999, 1));
+  EXPECT_EQ(BoxText(), "");
+  EXPECT_EQ(BoxText(), "");
 }
 
 TEST_F(Items, TheBuyDialogCountsWhatTheMoneyPays) {
@@ -299,6 +337,28 @@ TEST_F(Items, TheBackpackOffersOnlyTicketsBetterThanTheVipDiscount) {
   EXPECT_EQ(picked, 113);
   EXPECT_TRUE(IsOpen(UI_ITEM)) << "the opener closes it";
   EXPECT_FALSE(CanTap("GrdItems/1")) << "the cash ticket is not offered";
+}
+
+// A box whose only drop is stuff, cash, diamonds and energy at once.
+class RandomBoxes : public Items {
+ protected:
+  void SetUp() override {
+    files.Override("/common/item/box_cloth.csv",
+                   "item_id,item_count,costume_id,money1,money2,energy,sure_count,rid,channce\n5,2,,200,7,4,,,1\n");
+    Login(RichSave(R"({"item": {"inventory": [{"id": 602, "count": 1}]}})"));
+  }
+};
+
+// The answer shows the energy, the cash and the diamonds before the stuff.
+TEST_F(RandomBoxes, TheAnswerShowsWhatTheBoxGaveInItsOrder) {
+  ASSERT_TRUE(item().OpenRandomBox(602, 1));
+  Wait({.seconds = 2});
+  std::vector<std::string> entries;
+  for (int n = 0; n < 10 && IsOpen(UI_BONUS); ++n) {
+    entries.push_back(TextOf(UI_BONUS, "TxtBonus"));
+    Tap("BtnContinue");
+  }
+  EXPECT_EQ(entries, (std::vector<std::string>{"体力 ×4", "现金 ×200", "钻石 ×7", "碎布 ×2"}));
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 #include <map>
 #include <sstream>
 
+#include "client/item/item.h"
 #include "client/lbs/windows.h"
 #include "client/lottery/windows.h"
+#include "client/main_screen/windows.h"
 #include "client/reward/windows.h"
 #include "core/lottery/lottery.h"
 #include "core/me/me.h"
@@ -239,6 +241,8 @@ TEST_F(FortuneCards, TenCardsAreTurnedTogetherAndADrawThePlayerCantPayIsRefused)
   Wait({.seconds = 5});
   EXPECT_EQ(base().Diamonds(), diamonds - 540);
   EXPECT_THAT(Sent("lottery_ten_times"), SizeIs(1));
+  ASSERT_THAT(Sent("pick_async_drop"), SizeIs(1)) << "the cards are credited by the pick";
+  EXPECT_EQ(Sent("pick_async_drop")[0]["name"], Value("lottery_ten_times"));
   // Each card shows its sign with the sign's picture, as the sign list pairs them.
   std::map<std::string, std::string> pictures;
   std::istringstream signs(*files.GetSetting("/client/item/astro_list.csv"));
@@ -537,6 +541,51 @@ TEST_F(FortuneCards, AFullCounterPaysTheDiamondDrawFromItsStart) {
   Wait({.seconds = 5});
   ASSERT_TRUE(Visible("PnlReward")) << Screen();
   EXPECT_THAT(Shown("TxtRewardPrg"), StartsWith("0/8"));
+}
+
+// The free draws waiting, which the main screen's lottery button shows: the cash draw's free turn of the day and its
+// full counter (5), the diamond draw's free turn every 48 hours and its full counter (8), and on the open limited page
+// its own free turn and one draw for each full counter (10).
+TEST_F(FortuneCards, TheLotteryButtonCountsTheFreeDrawsWaiting) {
+  struct Draw {
+    int progress = 0;
+    Number daysAgo = 0;
+  };
+  struct Case {
+    Draw cash, diamond, limited;
+    int waiting;
+  };
+  const std::vector<Case> cases{
+      {{4}, {7}, {9}, 0},
+      {{5}, {7}, {9}, 1},
+      {{4, 1}, {7}, {9}, 1},
+      {{5, 1}, {7}, {9}, 2},  // drawn yesterday with
+                              // a full counter
+      {{4}, {8}, {9}, 1},
+      {{4}, {7, 3}, {9}, 1},
+      {{4}, {8, 3}, {9}, 2},
+      {{4}, {7}, {25}, 2},
+      {{4}, {7}, {12, 3}, 2},
+  };
+  for (const auto& [cash, diamond, limited, waiting] : cases) {
+    List drawn;
+    for (const auto& [type, draw] : {std::pair{core::LOTTERY_TYPE_MONEY1, cash},
+                                     std::pair{core::LOTTERY_TYPE_MONEY2, diamond}, std::pair{164, limited}}) {
+      const Value at = Encode(Time::AddTime(START_TIME, {.days = -draw.daysAgo}));
+      drawn.push_back(Record{{"type", type}, {"time", at}, {"last_free_time", at}, {"progress", draw.progress}});
+    }
+    Login(Patched(PastGuideSave(), Record{{"lottery", drawn}}));
+    Wait({.seconds = 2});
+    EXPECT_EQ(game().item.GetLuckyCardCount(), waiting)
+        << cash.progress << " " << diamond.progress << " " << limited.progress;
+    EXPECT_EQ(At(UI_MSGNOTIFY, "ImgLuckyCardCount").IsVisible(), waiting > 0);
+    if (waiting > 0) EXPECT_EQ(TextOf(UI_MSGNOTIFY, "TxtLuckyCardCount"), Text(waiting));
+  }
+  // Nothing drawn yet: each of the three has its free turn.
+  Login(Patched(PastGuideSave(), Record{{"lottery", List{}}}));
+  Wait({.seconds = 2});
+  EXPECT_EQ(game().item.GetLuckyCardCount(), 3);
+  EXPECT_FALSE(game().item.CheckLotteryTypeIsActive(7)) << "a type on no page is never open";
 }
 
 }  // namespace
