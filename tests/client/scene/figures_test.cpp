@@ -185,5 +185,20 @@ TEST_F(Figures, ThePlayerAndAnEncounterPlayerAreDrawnAsThemselves) {
   EXPECT_EQ(npc().CreateNeighbor(int(list.size()) + 1)->sName, "");
 }
 
+// In the pet shop a pet for sale has a talk bubble and opens its dialogue; one the player owns and leaves at home
+// still stands there, without bubble.
+TEST_F(Figures, InThePetShopAnOwnedPetIsOnlyAPicture) {
+  Enter(PastGuideSave(R"({"pet": [{"id": 1}]})"));
+  GoTo("hk_pets");
+  const auto figure = [this](int npcId) { return game().scene.GetNpc(npcId)->figure(); };
+  ASSERT_TRUE(host.scenes.things.contains(figure(CAT))) << Screen();
+  EXPECT_FALSE(Drawn(figure(CAT)).bubble);
+  EXPECT_TRUE(Drawn(figure(4402)).bubble);
+  const std::string before = Screen();
+  game().scene.OnMessage({.message = host::SCENE_CHAT_POP_TOUCHED, .target = figure(4402)});
+  Settle();
+  EXPECT_NE(Screen(), before);
+}
+
 }  // namespace
 }  // namespace perlan::client
