@@ -195,6 +195,7 @@ void Scenes::SetFigureParts(SceneId figure, const host::AvatarPartList& parts, h
   for (auto& [part, event] : std::exchange(thing->playing, {})) scheduler_.Cancel(event);
   thing->parts = parts;
   thing->pose = pose;
+  thing->delay = delay;
   for (int part = 0; part < Count(parts); ++part) {
     if (parts[part].Moves()) ResetFigurePart(figure, part, delay + parts[part].fDalay);
   }

@@ -29,6 +29,7 @@ class Scenes final : public host::Scenes, public View {
     host::Unfold unfold = host::Unfold::Downward;  // of a list, from its spot
     host::AvatarPartList parts;
     host::Pose pose;
+    Number delay = 0;  // of a figure, before its parts first play
     std::optional<std::string> bubble;
     bool bubbleVisible = true;
     std::string remark;  // the last emoji or tip

@@ -1,0 +1,204 @@
+#include "client/npc/npc.h"
+#include "client/npc/painters.h"
+#include "client/relation/relation.h"
+#include "client/scene/scene.h"
+#include "core/me/me.h"
+#include "core/npc/npc.h"
+#include "support/client/scene_journey.h"
+
+namespace perlan::client {
+namespace {
+
+constexpr char SHADOW[] = "image/scene/obj/img_player_shadow";
+constexpr int BUSKER = 317;    // a picture NPC drawn without a shadow, whose frames keep step with the scene
+constexpr int CAT = 4401;      // a picture NPC whose folder has no frames listed
+constexpr int WINGS = 390001;  // a separate wing
+
+class Figures : public SceneJourney {
+ protected:
+  void SetUp() override {
+    SceneJourney::SetUp();
+    files.AppendTo("/client/npc/res.csv", "busker,1,2\npet_corgi,7\n");
+    files.AppendTo("/common/npc/npclist.csv", "99001,无名,1,1,no_such_class,,,,,,,,,,,,,,,,\n");
+    Enter();
+  }
+  Npc& npc() const { return game().npc; }
+  const standin::Scenes::Thing& Drawn(SceneId figure) const { return host.scenes.things.at(figure); }
+  static auto Of(const core::BubbleAnchor& anchor) { return std::tuple(anchor.x, anchor.flip_x, anchor.y); }
+  static constexpr ScenePosition PLACE{{.layer = 1, .x = 100, .y = 200}, true, 0.5};
+};
+
+// A picture NPC's frames are its folder's, after the shadow unless its row has none; an unlisted folder gives the
+// shadow alone.
+TEST_F(Figures, APictureNpcIsDrawnFromTheFramesOfItsFolder) {
+  EXPECT_EQ(npc().GetNpcPictures(BUSKER), (std::vector<std::string>{"image/npc/busker/ani1", "image/npc/busker/ani2"}));
+  EXPECT_EQ(npc().GetNpcPictures(BUSKER, Shadow::Drawn),
+            (std::vector<std::string>{SHADOW, "image/npc/busker/ani1", "image/npc/busker/ani2"}));
+  EXPECT_EQ(npc().GetNpcPictures(CAT), std::vector<std::string>{SHADOW});
+  EXPECT_TRUE(npc().GetNpcPictures(CAT, Shadow::None).empty());
+
+  EXPECT_FALSE(npc().CreateNpc(999999));
+  EXPECT_FALSE(npc().CreateNpc(99001)) << "a row whose class is not registered";
+}
+
+// Asked for a start delay, a picture NPC starts 1 to 6 seconds later, the busker always at once.
+TEST_F(Figures, APictureNpcAskedToWaitStartsOneToSixSecondsLater) {
+  const std::shared_ptr<NpcObject> busker = npc().CreateNpc(BUSKER);
+  const std::shared_ptr<NpcObject> corgi = npc().CreateNpc(4402);
+  ASSERT_TRUE(busker && corgi);
+  EXPECT_EQ(Drawn(busker->Show(PLACE, Start::Delayed)).delay, 0);
+  EXPECT_EQ(Drawn(corgi->Show(PLACE, Start::AtOnce)).delay, 0);
+  EXPECT_EQ(Drawn(corgi->figure()).parts, (AvatarPartList{{SHADOW}, {"image/npc/pet_corgi/ani7"}}));
+  EXPECT_EQ(Drawn(corgi->figure()).pose.flip, true);
+  for (int draw = 0; draw < 50; ++draw) {
+    const Number delay = Drawn(corgi->Show(PLACE, Start::Delayed)).delay;
+    EXPECT_GE(delay, 1);
+    EXPECT_LT(delay, 6);
+  }
+}
+
+// Each face part plays its expression after a delay of its own: 3 to 6 seconds for a woman, 4 to 8 for a man; the
+// still parts have none. Drawing again through the same painter keeps the figure; another layer or a hide makes a new
+// one.
+TEST_F(Figures, EachFacePartPlaysAfterADelayOfTheFiguresSex) {
+  struct Case {
+    core::Sex sex;
+    Number from, to;
+  };
+  const std::vector<int> worn = core().me.GetWearing();
+  for (const Case& c : {Case{core::PLAYER_FEMALE, 3, 6}, Case{core::PLAYER_MALE, 4, 8}}) {
+    ScenePaintNpc painter(game());
+    Number longest = 0;
+    for (int draw = 0; draw < 40; ++draw) {
+      int moving = 0;
+      for (const host::ActionPart& part : Drawn(painter.Show(c.sex, worn, PLACE)).parts) {
+        if (!part.Moves()) {
+          EXPECT_EQ(part.fDalay, 0);
+          continue;
+        }
+        ++moving;
+        EXPECT_GE(part.fDalay, c.from);
+        EXPECT_LT(part.fDalay, c.to);
+        longest = std::max(longest, part.fDalay);
+      }
+      EXPECT_GT(moving, 0);
+    }
+    EXPECT_GT(longest, c.to - 0.5) << "the delays spread over the whole span";
+    const SceneId first = painter.figure();
+    EXPECT_EQ(painter.Show(c.sex, worn, PLACE), first);
+    EXPECT_NE(painter.Show(c.sex, worn, {{.layer = 2}}), first);
+    EXPECT_FALSE(host.scenes.things.contains(first));
+    const SceneId second = painter.figure();
+    painter.Hide();
+    EXPECT_FALSE(host.scenes.things.contains(second));
+    EXPECT_FALSE(painter.figure());
+  }
+}
+
+// With the wing drawn apart, the figure leaves out that wing and nothing else.
+TEST_F(Figures, AWingDrawnApartIsLeftOutOfTheFigure) {
+  std::vector<int> worn = core().me.GetWearing();
+  worn.push_back(WINGS);
+  const auto wingParts = [](const AvatarPartList& parts) {
+    return std::ranges::count_if(
+        parts, [](const host::ActionPart& part) { return part.sStaticImg.find("/wings/") != std::string::npos; });
+  };
+  ScenePaintNpc painter(game());
+  const AvatarPartList whole = Drawn(painter.Show(core::PLAYER_FEMALE, worn, PLACE)).parts;
+  EXPECT_GT(wingParts(whole), 0);
+  const AvatarPartList apart = Drawn(painter.Show(core::PLAYER_FEMALE, worn, PLACE, Shadow::Drawn, WINGS)).parts;
+  EXPECT_EQ(wingParts(apart), 0);
+  EXPECT_EQ(apart.size() + wingParts(whole), whole.size());
+  EXPECT_EQ(apart.front(), host::ActionPart{SHADOW});
+  EXPECT_NE(Drawn(painter.Show(core::PLAYER_FEMALE, worn, PLACE, Shadow::None)).parts.front(),
+            host::ActionPart{SHADOW});
+}
+
+// A configured NPC wears its row's costume and appearance sets, in that order; the grown-up child wears the child's
+// look whatever its row says.
+TEST_F(Figures, ANpcWearsItsRowsSetsAndTheGrownUpChildTheChildsLook) {
+  constexpr int CARTOONIST = 4306;  // costume set 1, appearance set 3
+  std::vector<int> sets;
+  for (const int piece : core().npc.GetNpcCostume(1, core::PLAYER_FEMALE)) sets.push_back(piece);
+  for (const int piece : core().npc.GetNpcAppearance(3, core::PLAYER_FEMALE)) sets.push_back(piece);
+  ASSERT_FALSE(sets.empty());
+  EXPECT_EQ(npc().CreateNpc(CARTOONIST)->tbWearing, sets);
+
+  game().npc.SetBabyLook([](core::Sex sex) { return std::vector<int>{sex == core::PLAYER_FEMALE ? 1 : 2}; });
+  EXPECT_EQ(npc().CreateNpc(283)->tbWearing, std::vector<int>{1});
+  EXPECT_EQ(npc().CreateNpc(284)->tbWearing, std::vector<int>{2});
+}
+
+// An encounter player's follow star without clothes of its own wears its follow NPC's appearance and costume sets;
+// with clothes, those first; never a piece twice.
+TEST_F(Figures, AFollowStarWithoutClothesWearsItsNpcsSets) {
+  const core::NpcSetting& star = *core().npc.GetNpcSetting(4101);  // costume set 1, appearance set 2
+  std::vector<int> sets;
+  for (const int piece : core().npc.GetNpcAppearance(2, star.sex)) sets.push_back(piece);
+  for (const int piece : core().npc.GetNpcCostume(1, star.sex)) {
+    if (std::ranges::find(sets, piece) == sets.end()) sets.push_back(piece);
+  }
+  EXPECT_EQ(npc().CompleteStarOutfit(star, {}), sets);
+  const std::vector<int> own = npc().CompleteStarOutfit(star, {150001});
+  EXPECT_EQ(own.front(), 150001);
+}
+
+// The host's report that a face part has played re-arms that part while the figure is shown; after a hide, a figure
+// drawn still through the same painter is not re-armed.
+TEST_F(Figures, APlayedPartIsReArmedWhileItsFigureIsShown) {
+  ScenePaintNpc painter(game());
+  const SceneId figure = painter.Show(core::PLAYER_FEMALE, core().me.GetWearing(), PLACE);
+  const auto& parts = Drawn(figure).parts;
+  const int face = int(std::ranges::find_if(parts, &host::ActionPart::Moves) - parts.begin());
+  ASSERT_LT(face, int(parts.size()));
+  const auto armed = Drawn(figure).playing.at(face);
+  painter.ShowCallback(face);
+  EXPECT_NE(Drawn(figure).playing.at(face), armed);
+
+  painter.Hide();
+  const SceneId still = painter.ShowStaticNpc({SHADOW}, PLACE);
+  painter.ShowCallback(0);
+  EXPECT_TRUE(Drawn(still).playing.empty());
+}
+
+// The player and an encounter player stand as themselves, with the anchors of their sex and their outfit first; an
+// encounter id beyond the list leaves an empty figure.
+TEST_F(Figures, ThePlayerAndAnEncounterPlayerAreDrawnAsThemselves) {
+  const std::shared_ptr<NpcObject> player = npc().CreatePlayer();
+  EXPECT_EQ(player->sName, core().me.GetPlayerName());
+  EXPECT_EQ(player->nSex, core().me.GetPlayerSex());
+  EXPECT_EQ(player->nRank, core().me.GetBaseAttrib().nRank);
+  EXPECT_EQ(Of(player->tbTalkPos), Of(core::NPC_DEFALUT_TALKPOS[player->nSex]));
+  const std::vector<int> worn = core().me.GetWearing();
+  ASSERT_GE(player->tbWearing.size(), worn.size());
+  EXPECT_TRUE(std::equal(worn.begin(), worn.end(), player->tbWearing.begin()));
+
+  game().relation.DownloadEncounter();
+  Settle();
+  const auto& list = core().me.GetEncounterList().tbAvailable;
+  ASSERT_FALSE(list.empty());
+  const std::shared_ptr<NpcObject> met = npc().CreateNeighbor(1);
+  EXPECT_EQ(std::tuple(met->sName, met->sAccount, met->nSex, met->nRank, met->nNeighborId),
+            std::tuple(list.front().sName, list.front().sAccount, list.front().nSex, list.front().nRank, 1));
+  EXPECT_EQ(Of(met->tbEmojiPos), Of(core::NPC_DEFALUT_EMOJIPOS[met->nSex]));
+  EXPECT_FALSE(met->tbWearing.empty());
+  EXPECT_EQ(npc().CreateNeighbor(int(list.size()) + 1)->sName, "");
+}
+
+// In the pet shop a pet for sale has a talk bubble and opens its dialogue; one the player owns and leaves at home
+// still stands there, without bubble.
+TEST_F(Figures, InThePetShopAnOwnedPetIsOnlyAPicture) {
+  Enter(PastGuideSave(R"({"pet": [{"id": 1}]})"));
+  GoTo("hk_pets");
+  const auto figure = [this](int npcId) { return game().scene.GetNpc(npcId)->figure(); };
+  ASSERT_TRUE(host.scenes.things.contains(figure(CAT))) << Screen();
+  EXPECT_FALSE(Drawn(figure(CAT)).bubble);
+  EXPECT_TRUE(Drawn(figure(4402)).bubble);
+  const std::string before = Screen();
+  game().scene.OnMessage({.message = host::SCENE_CHAT_POP_TOUCHED, .target = figure(4402)});
+  Settle();
+  EXPECT_NE(Screen(), before);
+}
+
+}  // namespace
+}  // namespace perlan::client
