@@ -219,6 +219,14 @@ TEST_F(OwnAccount, ALoginNameThatReadsAsANumberIsAPhone) {
   }
 }
 
+// A hexadecimal number has at least one digit after its "0x", and only hexadecimal digits.
+TEST(ReadsAsNumber, TellsNumbersFromNames) {
+  const std::pair<const char*, bool> cases[] = {{"13800000000", true}, {"1e5", true},  {"0x1F", true},
+                                                {"0X1f", true},        {"0x", false},  {"0x1G", false},
+                                                {"x1F", false},        {"abc", false}, {"", false}};
+  for (const auto& [text, number] : cases) EXPECT_EQ(ReadsAsNumber(text), number) << '"' << text << '"';
+}
+
 // Each request of the service holds the waiting window until its answer comes, the first after the window that the
 // channel login left; an answer that is no JSON, or a refusal without a reason, is told as a network error.
 TEST_F(OwnAccount, EachRequestWaitsUnderTheWaitingWindow) {
