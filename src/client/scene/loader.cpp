@@ -147,7 +147,8 @@ std::vector<std::string> SceneLoader::GetProLoadImgList() const {
 }
 
 bool SceneLoader::isReplaceTime(TimeStamp time) const {
-  const auto clock = core::ClockValue(time);
+  // On the clock of UTC+8, which turns at its own midnight: 07:00 is still night, 07:01 is day.
+  const int clock = core::ClockValue(time) % (24 * core::CLOCK_HOUR);
   return clock >= 1900 || clock <= 700;
 }
 

@@ -232,6 +232,75 @@ TEST_F(Travel, ADestinationAboveHerLevelOrFameSaysWhichSheLacks) {
   EXPECT_EQ(Here(), "sh_new_world");
 }
 
+// Where a change really leads: a scene the list lacks is the default one, another's garden without a visit the own,
+// a party venue without a valid entry the scene behind its first door, and the guide's two flashbacks, once their
+// tasks are done, her home.
+TEST_F(Travel, AChangeLeadsWhereItsRedirectsSay) {
+  const struct {
+    int step;
+    std::string asked;
+    std::string reached;
+  } cases[] = {
+      {core::GUIDE_FINISHED, "no_such_place", "sh_new_world"},
+      {core::GUIDE_FINISHED, "sh_others_garden", "sh_home_garden"},
+      {core::GUIDE_FINISHED, "party_villa_hold", "sh_nanjing_road"},
+      {0, "los_angeles_awards", "sh_home"},
+      {40, "los_angeles_awards", "los_angeles_awards"},
+      {22, "sh_downtowm", "sh_home"},
+      {21, "sh_downtowm", "sh_new_world"},
+  };
+  Enter();
+  for (const auto& [step, asked, reached] : cases) {
+    GoTo("sh_shop");
+    OnBoth([at = step](core::Core& side) { side.me.SetGuideInfo(at); });
+    GoTo(asked);
+    EXPECT_EQ(Here(), reached) << step << " " << asked;
+    EXPECT_EQ(Sent("goto_scene").back(), Value(reached)) << step << " " << asked;
+    OnBoth([](core::Core& side) { side.me.SetGuideInfo(core::GUIDE_FINISHED); });
+  }
+}
+
+// From 19:00 to 07:00 in UTC+8, both included, a scene with a night layout shows it; its settings stay its own.
+TEST_F(Travel, AtNightASceneShowsItsNightLayout) {
+  const struct {
+    Time::Span after;  // 10:00 in UTC+8
+    bool night;
+  } cases[] = {{{.hours = 8, .minutes = 59}, false},
+               {{.hours = 9}, true},
+               {{.hours = 21}, true},
+               {{.hours = 21, .minutes = 1}, false},
+               {{.hours = 22}, false}};
+  Enter();
+  for (const auto& [after, night] : cases) {
+    EXPECT_EQ(game().scene.isReplaceTime(Time::AddTime(START_TIME, after)), night)
+        << after.hours << ":" << after.minutes;
+  }
+  GoTo("harry_potter");
+  EXPECT_TRUE(host.scenes.ShowsImage("image/scene/harry_potter/background"));
+  EXPECT_FALSE(host.scenes.ShowsImage("harry_potter_dark"));
+  Wait({.hours = 9});
+  GoTo("sh_new_world");
+  GoTo("harry_potter");
+  EXPECT_EQ(Here(), "harry_potter");
+  EXPECT_TRUE(host.scenes.ShowsImage("image/scene/harry_potter_dark/background"));
+  EXPECT_FALSE(host.scenes.ShowsImage("harry_potter/background"));
+}
+
+// The private plane's exit leads back to the scene it was boarded from where the plane can be boarded, for the rest of
+// the run; boarding it from anywhere else leaves the exit as it was.
+TEST_F(Travel, ThePlanesExitLeadsBackWhereItWasBoarded) {
+  Enter(PastGuideSave(R"({"home": [{"id": 1}]})"));
+  GoTo("sh_nanjing_road");
+  GoTo("airplane_home");
+  ASSERT_EQ(Here(), "airplane_home");
+  EXPECT_TRUE(CanTap("door/sh_nanjing_road")) << Screen();
+  GoTo("sh_shop");
+  GoTo("airplane_home");
+  Tap("door/sh_nanjing_road");
+  Arrive();
+  EXPECT_EQ(Here(), "sh_nanjing_road");
+}
+
 TEST_F(Travel, EachScenePlaysItsOwnMusic) {
   Enter();
   EXPECT_EQ(host.sound.music, "audio/music/bgm_shanghai");

@@ -9,6 +9,8 @@ namespace perlan::client {
 
 class SceneJourney : public Journey {
  protected:
+  using Journey::Journey;
+
   void Enter(const Value& save = PastGuideSave()) {
     Login(save);
     Arrive();
