@@ -86,6 +86,53 @@ TEST_F(GardenVisit, TheVisitListDrawsEachPortraitInItsOwnRow) {
   }
 }
 
+// A portrait still on its way when its player leaves the list lands nowhere; the others land in the rows their players
+// have moved to.
+TEST_F(GardenVisit, APortraitThatComesInAfterAFriendWentLandsInItsOwnPlayersRow) {
+  Enter();
+  host.web.ScriptOnce("/album/200001-1-", {.delay = 20});
+  host.web.ScriptOnce("/album/200002-1-", {.delay = 20});
+  Tap("BtnGardenCare");
+  Settle();
+  const auto rows = [this] { return At(UI_GARDEN_CARE, "TbvFriendList").Cells(true); };
+  ASSERT_EQ(rows().size(), 2u);
+  EXPECT_THAT(rows()[0], AllOf(HasSubstr("林小鹿"), HasSubstr("network_connect_size_3")));
+  EXPECT_THAT(rows()[1], AllOf(HasSubstr("街角的阿杰"), HasSubstr("network_connect_size_3")));
+  Tap("TbvFriendList/0/1");
+  Settle();
+  Tap("BtnDelFriend");
+  EXPECT_EQ(BoxText(), "你确定解除与林小鹿的好友关系吗？");
+  Tap("确定");
+  ui().CloseWindow(UI_LBSDETAILINFO);
+  ASSERT_EQ(rows().size(), 1u);
+  EXPECT_THAT(rows()[0], AllOf(HasSubstr("街角的阿杰"), HasSubstr("network_connect_size_3")));
+  Wait({.seconds = 21});
+  ASSERT_EQ(rows().size(), 1u);
+  EXPECT_THAT(rows()[0], AllOf(HasSubstr("/album/200002-1-"), Not(HasSubstr("network_connect")),
+                               Not(HasSubstr("base_pic_size_3"))));
+  EXPECT_THAT(rows()[0], Not(HasSubstr("/album/200001-1-")));
+}
+
+// A portrait whose download failed keeps the placeholder under its loading mark, through every redraw, and is not asked
+// for again.
+TEST_F(GardenVisit, AFailedPortraitKeepsItsLoadingMarkAndIsNotAskedAgain) {
+  Enter();
+  host.web.ScriptOnce("/album/200002-1-", {.status = 404});
+  Tap("BtnGardenCare");
+  Settle();
+  const auto row = [this](int index) { return At(UI_GARDEN_CARE, "TbvFriendList").Cells(true).at(index); };
+  ASSERT_THAT(row(1), HasSubstr("街角的阿杰"));
+  for (const char* tap : {"", "TbvFriendList/1", "TbvFriendList/0"}) {
+    if (*tap) Tap(tap);
+    Settle();
+    EXPECT_THAT(row(1), AllOf(HasSubstr("base_pic_size_3"), HasSubstr("network_connect_size_3"))) << tap;
+    EXPECT_THAT(row(0), Not(HasSubstr("network_connect"))) << tap;
+  }
+  EXPECT_EQ(std::ranges::count_if(host.web.requested,
+                                  [](const std::string& url) { return HasText(url, "/album/200002-1-"); }),
+            1);
+}
+
 // A garden that is not a friend's shows no surprise flower, though its record lists them; its owner's talk leads to
 // her card.
 TEST_F(GardenVisit, AGardenNotAFriendsShowsNoSurpriseFlower) {

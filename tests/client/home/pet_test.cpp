@@ -95,6 +95,27 @@ TEST_F(PetsAtHome, APetIsBoughtAtHomeThenFedAndCaredFor) {
 }
 
 // The garden's puppy has no price at all: it is offered for nothing, in diamonds.
+// Each pet stands where owning it puts it: at home when owned and left there, beside the player when carried, in the
+// shop only when for sale or owned; a pet of another home, or not owned, stands in no home.
+TEST_F(PetsAtHome, EachPetStandsWhereOwningItPutsIt) {
+  Enter(PastGuideSave(R"({"pet": [{"id": 1}, {"id": 2, "bring": 1}]})"));
+  const auto at = [this](std::string_view figure) {
+    const standin::Scenes::Thing* thing = host.scenes.Named(figure);
+    return thing ? std::optional(std::tuple(thing->spot.layer, thing->spot.x, thing->spot.y)) : std::nullopt;
+  };
+  GoTo("sh_home");
+  EXPECT_EQ(at("npc/4401"), std::tuple(2, 0.3, 0.18)) << "at home";
+  ASSERT_TRUE(at("npc/4402")) << "carried";
+  EXPECT_NE(at("npc/4402"), std::tuple(2, 0.45, 0.18));
+  EXPECT_FALSE(at("npc/4403")) << "not owned, and of another home";
+  EXPECT_FALSE(at("npc/4404")) << "not owned";
+  GoTo("hk_pets");
+  EXPECT_EQ(at("npc/4401"), std::tuple(2, 0.3, 0.2)) << "owned, shown where it was bought";
+  EXPECT_NE(at("npc/4402"), std::tuple(2, 0.45, 0.2)) << "carried: beside the player";
+  EXPECT_EQ(at("npc/4403"), std::tuple(2, 0.6, 0.2)) << "for sale";
+  EXPECT_EQ(at("npc/4404"), std::tuple(2, 0.75, 0.2)) << "for sale";
+}
+
 TEST_F(PetsAtHome, APetWithoutACashPriceShowsItsDiamondPrice) {
   Enter(PastGuideSave());
   GoTo("sh_home_garden");

@@ -97,6 +97,39 @@ TEST_F(FriendScreen, EachPortraitComesIntoItsOwnFriendsRow) {
   }
 }
 
+// Portraits still on their way when the card takes a row away: one lands in its own player's row, which has moved up,
+// and one whose player went lands nowhere. The portrait that came first had the rows found by their players; with the
+// whole crowd followed, the list is long enough for that to be a real index.
+TEST_F(FriendScreen, APortraitThatComesInAfterARowWentLandsInItsOwnPlayersRow) {
+  StubCard();
+  std::string follows;
+  for (const standin::PlayerFace& face : host.population().faces()) {
+    follows += Text(follows.empty() ? "" : ", ", "\"", face.account, "\"");
+  }
+  Enter(Text(R"({"relation": {"follow": [)", follows, "]}}"));
+  host.web.ScriptOnce("/album/200005-1-", {.delay = 20});
+  host.web.ScriptOnce("/album/200004-1-", {.delay = 20});
+  OpenFriends();
+  Tap("BtnFollow");
+  Settle();
+  const size_t count = host.population().faces().size();
+  ASSERT_EQ(Rows("TbvFollowList").size(), count);
+  EXPECT_THAT(Row(0, "TbvFollowList"), AllOf(HasSubstr("闪耀的前辈"), HasSubstr(Text("/album/", PROUD, "-1-"))));
+  EXPECT_THAT(Row(2, "TbvFollowList"), AllOf(HasSubstr("夜空%s旅人"), HasSubstr("network_connect")));
+  EXPECT_THAT(Row(count - 1, "TbvFollowList"), AllOf(HasSubstr("糖果#r少女"), HasSubstr("network_connect")));
+  Tap("TbvFollowList/2/1");
+  ASSERT_TRUE(game().relation.Unfollow(STARRY));
+  CardStub::opened.back().fnChange();
+  ui().CloseWindow(UI_LBSDETAILINFO);
+  Tap("TbvFollowList/0");
+  Wait({.seconds = 21});
+  const std::vector<std::string> rows = Rows("TbvFollowList");
+  ASSERT_EQ(rows.size(), count - 1);
+  EXPECT_THAT(rows.back(),
+              AllOf(HasSubstr("糖果#r少女"), HasSubstr("/album/200004-1-"), Not(HasSubstr("network_connect"))));
+  for (const std::string& row : rows) EXPECT_THAT(row, Not(HasSubstr(Text("/album/", STARRY))));
+}
+
 TEST_F(FriendScreen, WithNobodyEachPageSaysSoAndOnlyTheFriendsAreAskedFor) {
   Login();
   OpenFriends();

@@ -5,9 +5,11 @@
 #include "client/scene/scene.h"
 #include "client/scene/windows.h"
 #include "client/ui/windows.h"
+#include "common/time.h"
 #include "core/me/me.h"
 #include "core/player/protocol.h"
 #include "core/relation/constants.h"
+#include "core/relation/protocol.h"
 #include "host/http.h"
 #include "standin/server/population.h"
 #include "support/client/journey.h"
@@ -108,6 +110,69 @@ TEST_F(Encounters, APlayerOfALowerRankIsPraisedOnceADay) {
   Tap("neighbor/3");
   Tap("查看名片");
   EXPECT_TRUE(IsOpen(UI_LBSDETAILINFO));
+}
+
+// A passer-by whose star follows her this week faces the other way from her place, her star beside her on the side she
+// turned to, facing as the place says; a star who can't change clothes is drawn still, and her pet stays away. One
+// whose star followed him last week comes with his pet instead, at a man's distance, and faces as his place says. A
+// senior has the proud bubble.
+TEST_F(Encounters, APasserByComesWithHerStarOfThisWeekOrElseHerPet) {
+  Enter();
+  const TimeStamp now = game().Now();
+  server.On(core::action::ENCOUNTER_LIST, [this, now] {
+    server.Send(core::message::ENCOUNTER_LIST,
+                std::vector<core::EncounterRow>{
+                    {.account = "073101",
+                     .name = "带着明星的她",
+                     .sex = core::PLAYER_FEMALE,
+                     .fame = 900000,
+                     .wearing = {},
+                     .pet = 2,
+                     .follow_star = core::EncounterStar{.nStarId = 5, .tbTime = now}},
+                    {.account = "073102",
+                     .name = "带着宠物的他",
+                     .sex = core::PLAYER_MALE,
+                     .fame = 0,
+                     .wearing = {},
+                     .pet = 1,
+                     .follow_star = core::EncounterStar{.nStarId = 1, .tbTime = Time::AddTime(now, {.days = -7})}}});
+  });
+  game().scene.LoadScene("sh_nanjing_road");
+  Wait({.seconds = 4});
+  ASSERT_EQ(core().me.GetEncounterList().tbAvailable.size(), 2u);
+  // The street's places for passers-by: x and the way each faces.
+  const std::map<Number, bool> placeFlip{{0.15, false}, {0.72, true}, {0.88, true}};
+  const auto unnamedFigureAt = [this](Number x) -> const standin::Scenes::Thing* {
+    for (const auto& [id, thing] : host.scenes.things) {
+      if (thing.kind == standin::Scenes::Kind::Figure && thing.caption.name.empty() &&
+          std::abs(thing.spot.x - x) < 1e-9)
+        return &thing;
+    }
+    return nullptr;
+  };
+
+  const standin::Scenes::Thing* her = host.scenes.Named("neighbor/1");
+  ASSERT_TRUE(her);
+  const bool herPlace = placeFlip.at(her->spot.x);
+  EXPECT_EQ(her->pose.flip, !herPlace);
+  EXPECT_EQ(her->bubble, "image/scene/obj/img_npc_encounter");
+  // The star's step aside is 0.22 over the layer's aspect ratio, 2.
+  const standin::Scenes::Thing* star = unnamedFigureAt(her->spot.x + (herPlace ? 0.11 : -0.11));
+  ASSERT_TRUE(star);
+  EXPECT_EQ(star->pose.flip, herPlace);
+  EXPECT_EQ(star->parts, (AvatarPartList{{"image/scene/obj/img_player_shadow"}})) << "still, in no outfit";
+  EXPECT_FALSE(host.scenes.Named("npc/4402")) << "her pet stays away while her star is there";
+
+  const standin::Scenes::Thing* him = host.scenes.Named("neighbor/2");
+  ASSERT_TRUE(him);
+  const bool hisPlace = placeFlip.at(him->spot.x);
+  EXPECT_EQ(him->pose.flip, hisPlace);
+  EXPECT_EQ(him->bubble, "image/scene/obj/chatpop");
+  EXPECT_FALSE(unnamedFigureAt(him->spot.x + 0.11) || unnamedFigureAt(him->spot.x - 0.11)) << "last week's star";
+  const standin::Scenes::Thing* pet = host.scenes.Named("npc/4401");
+  ASSERT_TRUE(pet);
+  EXPECT_DOUBLE_EQ(pet->spot.x, him->spot.x + 0.1);
+  EXPECT_EQ(pet->pose.flip, !hisPlace);
 }
 
 TEST_F(Encounters, WithoutAnAnswerTheStreetStillLoadsWithinTwentySeconds) {

@@ -177,7 +177,9 @@ class GardenCare final : public Window, public GardenCareApi {
     const std::optional<std::string> picture =
         row->sPortrait ? portraits_.Get(row->sAccount, *row->sPortrait) : std::nullopt;
     cell.SetBtnObj(OPER_PROFILE, {.normal = picture.value_or("image/ui/player/base_pic_size_3")}, "", {}, {.x = 0.1});
-    if (portraits_.State(row->sAccount) == PORTRAIT_DOWNLOADING) {
+    // A failed download keeps its loading mark: that portrait is not asked for again.
+    if (const PortraitState state = portraits_.State(row->sAccount);
+        state == PORTRAIT_DOWNLOADING || state == PORTRAIT_FAILED) {
       cell.SetImageObj(TAG_CONNECTING, "image/ui/common/network_connect_size_3", {.x = 0.1});
     }
     cell.SetImageObj(TAG_FRAME, selected_ == index ? "image/ui/common/frame_size_21_sl_9sprite"
