@@ -101,6 +101,15 @@ TEST_F(JigsawJourney, APieceForAnotherSlotLightsNothing) {
   EXPECT_TRUE(IsOpen(UI_ITEM));
   EXPECT_TRUE(Sent("jigsaw_update_puzzle").empty());
   EXPECT_EQ(Progress(), "拼图进度:0/12");
+
+  // The right piece, gone before it is pressed, lights nothing either.
+  Tap("GrdItems/11");
+  ASSERT_EQ(TextOf(UI_ITEM, "TxtName"), "拼图碎片1");
+  OnBoth([](core::Core& side) { side.me.RemoveItem(1101, 1); });
+  Tap("BtnFunc");
+  EXPECT_EQ(CloseBox(), "还未完成拼图，缺失的拼图还可以与小伙伴分享获得！");
+  EXPECT_TRUE(IsOpen(UI_ITEM));
+  EXPECT_TRUE(Sent("jigsaw_update_puzzle").empty());
 }
 
 // Every reward of the list taken: the board answers each press so, and the list it was built with stays.

@@ -83,6 +83,25 @@ TEST_F(AcademyShop, GoodsPricedInBothMoneysAreBoundedByTheScarcer) {
   EXPECT_EQ(TextOf(UI_ITEM_EXCHANGE, "TxtSellCount"), "2/2") << "25 diamonds pay for two, 100 academy money for 20";
 }
 
+// Too little academy money for even one is told on confirming; the dialog stays and nothing is bought.
+TEST_F(AcademyShop, TooLittleAcademyMoneyIsToldOnConfirming) {
+  Join(R"({"base": {"level": 20}, "guild": {"money": 1}})");
+  Open(UI_GUILD_EXCHANGE_LIST);
+  const std::vector<std::string> stuff = Cells(UI_GUILD_EXCHANGE_LIST, "GrdStuff");
+  const auto at =
+      std::find_if(stuff.begin(), stuff.end(), [](const std::string& cell) { return HasText(cell, "亲密券"); });
+  ASSERT_NE(at, stuff.end());
+  Tap(Text("GrdStuff/", at - stuff.begin()));
+  ASSERT_TRUE(IsOpen(UI_ITEM_EXCHANGE));
+  EXPECT_EQ(TextOf(UI_ITEM_EXCHANGE, "TxtSellCount"), "1/1");
+  Tap("BtnExchange");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "购买信息");
+  EXPECT_EQ(CloseBox(), "您的学院币不足，无法购买。");
+  EXPECT_TRUE(IsOpen(UI_ITEM_EXCHANGE));
+  EXPECT_EQ(core().guild.GetGuildMoney(), 1);
+  EXPECT_EQ(core().me.GetItemCount(core::ADVISER_ITEM_ADD_FAVOR_LIMIT), 0);
+}
+
 // A costume's tab sorts by the costumes' grades in stars before their price; a unique item once held shows its name
 // and price under the stamp and is refused; an empty tab's page box goes to page 0 of 0.
 TEST_F(AcademyShop, CostumesSortByTheirGradeAndAUniqueItemOnceHeldIsStamped) {

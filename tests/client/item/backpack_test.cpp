@@ -1,8 +1,10 @@
+#include "client/activity/windows.h"
 #include "client/garden/windows.h"
 #include "client/item/exchange_window.h"
 #include "client/item/windows.h"
 #include "client/relation/windows.h"
 #include "client/reward/windows.h"
+#include "core/garden/record.h"
 #include "core/item/item.h"
 #include "core/me/me.h"
 #include "support/client/journey.h"
@@ -243,6 +245,12 @@ TEST_F(Backpack, ACouponEndingTodayIsStillGoodAndAMadeDesignIsMarked) {
   EXPECT_THAT(TextOf(UI_ITEM, "TxtPortionDesc"), Not(HasSubstr("已经过期")));
   Tap("TabDrawing");
   EXPECT_EQ(At(UI_ITEM, "GrdItems").Layer(0, 4).Picture(), "image/ui/item/item_drawing_complete_icon");
+
+  // Outside the coupon pick, a coupon leads to the events it is good for.
+  Tap("TabStuff");
+  Tap("GrdItems/0");
+  Tap("BtnFunc");
+  EXPECT_TRUE(IsOpen(UI_ACTIVITY));
 }
 
 // Cotton may be given, one a friend here. The picker stays for the next friend and closes with the last piece.
@@ -383,6 +391,137 @@ TEST_F(Backpack, APotionWhoseEffectRunsIsRefused) {
               testing::StartsWith("您已经使用了体力加速道具，无法重复使用，请等待加速结束再尝试使用，加速剩余时间："));
   CloseBox();
   EXPECT_EQ(Held(302), 1);
+}
+
+// A potion that only gives is used as many at once as the count dialog says; one with a timed effect goes one at a
+// time, without the dialog.
+TEST_F(Backpack, OnlyAPotionWithoutATimedEffectIsUsedInNumbers) {
+  Login(RichSave(
+      R"({"base": {"energy": 0}, "item": {"inventory": [{"id": 301, "count": 3}, {"id": 305, "count": 2}]}})"));
+  OpenBackpack();
+  const auto select = [this](std::string_view name) {
+    for (int cell = 0; cell < 2; ++cell) {
+      Tap(Text("GrdItems/", cell));
+      if (TextOf(UI_ITEM, "TxtName") == name) return;
+    }
+    ADD_FAILURE() << name << " is not listed";
+  };
+  select("能量饮料");
+  Tap("BtnFunc");
+  ASSERT_TRUE(IsOpen(UI_ITEM_EXCHANGE));
+  EXPECT_EQ(TextOf(UI_ITEM_EXCHANGE, "TxtSellCount"), "1/3");
+  Tap("BtnInc");
+  Tap("BtnExchange");
+  EXPECT_EQ(Held(301), 1);
+  EXPECT_EQ(TextOf(UI_ITEM, "TxtCount"), "拥有1件");
+  while (IsOpen(UI_MSGBOX) || IsOpen(UI_BONUS))
+    ui().CloseWindow(IsOpen(UI_BONUS) ? WindowKey(UI_BONUS) : WindowKey(UI_MSGBOX));
+
+  select("丰收花肥");
+  Tap("BtnFunc");
+  EXPECT_FALSE(IsOpen(UI_ITEM_EXCHANGE));
+  EXPECT_EQ(Held(305), 1);
+}
+
+// Picked for a pot, a seed is planted there and a fertiliser used on it; picked for the whole garden, each asks first
+// and says when no pot could take it. The backpack closes when something was done, and stays when the pot refused.
+TEST_F(Backpack, SeedsAndFertiliserGoToTheirPotOrToTheWholeGarden) {
+  Login(Patched(PastGuideSave(), Json(R"({"garden": {"exp": 350, "plants": [
+      {"tub": 1, "plant_time": {"week": 2922, "msec": 262809000}, "garden_seed": 6201}]},
+      "item": {"inventory": [{"id": 6201, "count": 20}, {"id": 6241, "count": 20}]}})")));
+  struct Case {
+    PickMode pick;
+    std::string question;  // none: nothing is asked
+    std::string box;       // none: nothing is told
+    bool closes;
+  };
+  const std::vector<Case> cases{
+      {PickSeed{1}, "", "种植失败！", false},
+      {PickGardenItem{99}, "", "打理失败！", false},
+      {PickGardenItem{1}, "", "成功使用普通花肥", true},
+      {PickSeed{}, "您是否要把所有空置的花盆种植“雏菊种子”。", "", true},
+      {PickSeed{}, "您是否要把所有空置的花盆种植“雏菊种子”。", "好像暂时没有空的花盆可以种下种子呢", true},
+      {PickGardenItem{}, "您是否要把所有未成熟的花用“普通花肥”施肥？", "", true},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.question + each.box);
+    Open(UI_ITEM, {.pick = each.pick});
+    Tap("GrdItems/0");
+    Tap("BtnFunc");
+    if (!each.question.empty()) {
+      EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "花园信息");
+      EXPECT_EQ(BoxText(), each.question);
+      Tap("确定");
+    }
+    if (!each.box.empty()) {
+      EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "花园信息");
+      EXPECT_EQ(CloseBox(), each.box);
+    }
+    EXPECT_FALSE(IsOpen(UI_MSGBOX)) << BoxText();
+    EXPECT_EQ(IsOpen(UI_ITEM), !each.closes);
+    ui().CloseWindow(UI_ITEM);
+  }
+  EXPECT_EQ(Count(core().me.GetPlantTable()), Count(core().me.GetGardenTub()));
+}
+
+// Below the level a gift asks for, the friend's button says so and the picker closes; so it does once none is left.
+TEST_F(Backpack, AGiftNeedsItsLevelAndOneLeft) {
+  std::string stuffs = *files.GetSetting("/common/item/stuff_item.csv");
+  const std::string cotton = "1,1,棉布,柔软的基础布料。,item_1,,10,,50,,1,1,,,,1,10,5";
+  ASSERT_NE(stuffs.find(cotton), std::string::npos);
+  stuffs.replace(stuffs.find(cotton), cotton.size(), "1,1,棉布,柔软的基础布料。,item_1,,10,,50,,1,1,,,,1,10,99");
+  files.Override("/common/item/stuff_item.csv", stuffs);
+  host.population().Befriend("veteran", ACCOUNT);
+  Login(RichSave(R"({"item": {"inventory": [{"id": 1, "count": 2}]}})"));
+  OpenBackpack();
+  Tap("GrdItems/0");
+  Tap("BtnFunc");
+  Tap("TbvFriendList/0/18");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "赠送棉布");
+  EXPECT_EQ(CloseBox(), "等级需要达到99才能赠送棉布");
+  EXPECT_FALSE(IsOpen(UI_FRIEND));
+
+  Tap("BtnFunc");
+  OnBoth([](core::Core& side) { side.me.RemoveItem(1, 2); });
+  Tap("TbvFriendList/0/18");
+  EXPECT_EQ(CloseBox(), "您的棉布送完啦！");
+  EXPECT_FALSE(IsOpen(UI_FRIEND));
+  EXPECT_TRUE(Sent("send_wedding_candy").empty());
+}
+
+// The starter edition uses only the potions that speed up energy or raise its limit; any other potion, a material
+// pack and a random box ask for the full package, and nothing is used.
+class StarterBackpack : public Backpack {
+ protected:
+  void SetUp() override {
+    host.app.data.bStarterEdition = true;
+    Login(RichSave(R"({"item": {"inventory": [{"id": 302, "count": 1}, {"id": 303, "count": 1},
+                                              {"id": 501, "count": 1}, {"id": 602, "count": 1}]}})"));
+  }
+  void Select(std::string_view name) {
+    for (int cell = 0; cell < 4; ++cell) {
+      Tap(Text("GrdItems/", cell));
+      if (TextOf(UI_ITEM, "TxtName") == name) return;
+    }
+    ADD_FAILURE() << name << " is not listed";
+  }
+};
+
+TEST_F(StarterBackpack, OnlyAnEnergyPotionIsUsed) {
+  OpenBackpack();
+  for (const char* refused : {"魅力香氛", "裁缝材料包", "布料福袋"}) {
+    SCOPED_TRACE(refused);
+    Select(refused);
+    Tap("BtnFunc");
+    EXPECT_EQ(BoxText(), "当前新手包不能使用打开道具功能，想体验完整功能请下载完整版游戏。");
+    Tap("取消");
+  }
+  EXPECT_TRUE(Sent("use_item").empty());
+  EXPECT_TRUE(Sent("open_random_box").empty());
+  EXPECT_EQ(Held(303) + Held(501) + Held(602), 3);
+  Select("提神咖啡");
+  Tap("BtnFunc");
+  EXPECT_EQ(Held(302), 0);
 }
 
 }  // namespace

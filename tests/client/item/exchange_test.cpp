@@ -1,4 +1,5 @@
 #include "client/item/exchange_window.h"
+#include "core/activity/activity.h"
 #include "core/me/me.h"
 #include "support/client/journey.h"
 
@@ -55,9 +56,19 @@ TEST_F(ExchangeDialog, AUniqueGoodsOnceHeldAndADuplicateCostume) {
   OpenWith(801, Exchange<TYPE_ITEM_USE>{.btn_name = "裁剪", .fnCallback = Record()});
   EXPECT_EQ(Text("TxtCount"), "拥有3件") << "the costume itself counts";
   EXPECT_EQ(Text("BtnExchange"), "裁剪");
+  ui().CloseWindow(UI_ITEM_EXCHANGE);
+
+  // Exchanged for something held in plenty, a duplicate costume is still one at a time; it has three stars.
+  OpenWith(801, Exchange<TYPE_STAR_EXCHANGE>{.cost_item = {1, 10}, .fnCallback = Record()});
+  EXPECT_EQ(Text("TxtSellCount"), "1/1");
+  EXPECT_TRUE(At(UI_ITEM_EXCHANGE, "ImgStar3").IsVisible());
+  EXPECT_FALSE(At(UI_ITEM_EXCHANGE, "ImgStar4").IsVisible());
 }
 
 TEST_F(ExchangeDialog, TheGardenShopAsksBeforeItHandsTheCountOver) {
+  OpenWith(1, Exchange<TYPE_GARDEN_SHOP>{.price = {.price1 = 50}, .fnCallback = Record()});
+  Tap("BtnReturn");
+  EXPECT_FALSE(IsOpen(UI_ITEM_EXCHANGE)) << "the return button hands nothing over";
   OpenWith(1, Exchange<TYPE_GARDEN_SHOP>{.price = {.price1 = 50}, .fnCallback = Record()});
   EXPECT_EQ(Text("TxtSellCount"), "1/2") << "120 cash pays for two";
   Tap("BtnMax");
@@ -82,6 +93,19 @@ TEST_F(ExchangeDialog, PaidDiamondsAreAskedForAfterTheDialogHasClosed) {
   EXPECT_EQ(BoxText(), "是否愿意花费20付费钻石购买2个棉布？(当前拥有25付费钻石和10免费钻石)");
   Tap("确定");
   EXPECT_EQ(chosen, std::vector<int>{2});
+
+  // A daily buy priced in paid diamonds asks the same; bound diamonds don't pay for it.
+  OpenWith(1, Exchange<TYPE_DAILY_BUY>{.cost = {.cost_money3 = 10}, .fnCallback = Record()});
+  EXPECT_EQ(Text("TxtSellCount"), "1/2");
+  Tap("BtnExchange");
+  EXPECT_FALSE(IsOpen(UI_ITEM_EXCHANGE));
+  EXPECT_EQ(BoxText(), "是否愿意花费10付费钻石购买1个棉布？(当前拥有25付费钻石和10免费钻石)");
+  Tap("确定");
+  OpenWith(1, Exchange<TYPE_DAILY_BUY>{.cost = {.cost_money3 = 30}, .fnCallback = Record()});
+  Tap("BtnExchange");
+  EXPECT_EQ(CloseBox(), "您的付费钻石不足，无法完成本次支付！");
+  EXPECT_TRUE(IsOpen(UI_ITEM_EXCHANGE));
+  EXPECT_EQ(chosen, (std::vector<int>{2, 1}));
 }
 
 TEST_F(ExchangeDialog, AShortageKeepsTheDialogAndLeadsToTheMall) {
@@ -186,6 +210,45 @@ TEST_F(ExchangeDialog, ADailyGoodsTellsTodaysCount) {
   EXPECT_EQ(Text("TxtSellCount"), "1/2");
 }
 
+// Daily exchanges and daily buys each count today's from their own record; a day used up keeps the dialog shut and
+// says so in the mode's own words.
+TEST_F(ExchangeDialog, EachDailyModeCountsItsOwnDay) {
+  const TimeStamp now = game().Now();
+  OnBoth([now](core::Core& side) {
+    side.me.SignDailyExchangeItem(1, 1, now);
+    side.activity.UpdateDailyBuyItem(1, 3, now);
+  });
+  constexpr int HORN = 101;  // three are held
+  struct Case {
+    ExchangeTerms terms;
+    int daily;
+    std::string limit;  // the day's line, or the box when the day is used up
+    std::string count;  // none: the dialog doesn't open
+  };
+  const std::vector<Case> cases{
+      {Exchange<TYPE_DAILY_EXCHANGE>{.cost_item = {HORN, 1}, .fnCallback = Record()}, 3, "今日已兑换1/3个", "1/2"},
+      {Exchange<TYPE_DAILY_BUY>{.cost = {.cost_money1 = 1}, .fnCallback = Record()}, 5, "今日已购买3/5个", "1/2"},
+      {Exchange<TYPE_DAILY_EXCHANGE>{.cost_item = {HORN, 1}, .fnCallback = Record()}, 1,
+       "兑换信息：您今日已经达到限兑个数（每日限兑1个），请明日再来兑换", ""},
+      {Exchange<TYPE_DAILY_BUY>{.cost = {.cost_money1 = 1}, .fnCallback = Record()}, 3,
+       "购买信息：您今日已经达到限购个数（每日限购3个），请明日再来购买", ""},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.limit);
+    Open(UI_ITEM_EXCHANGE, {.goods = {core::GoodsKind::Item, 1}, .terms = each.terms, .daily = each.daily});
+    if (each.count.empty()) {
+      EXPECT_FALSE(IsOpen(UI_ITEM_EXCHANGE));
+      const std::string title = TextOf(UI_MSGBOX, "TxtTitle");
+      EXPECT_EQ(title + "：" + CloseBox(), each.limit);
+      continue;
+    }
+    EXPECT_EQ(Text("TxtLimit"), each.limit);
+    EXPECT_EQ(Text("TxtSellCount"), each.count);
+    ui().CloseWindow(UI_ITEM_EXCHANGE);
+  }
+  EXPECT_TRUE(chosen.empty());
+}
+
 // Married to star 1: flowers given to her bring a fifth more friendship, which the dialog adds; none for star 2.
 class FlowerGift : public Journey {
  protected:
@@ -230,6 +293,47 @@ TEST_F(ExchangeDialog, NeitherButtonTakesACountOfNothing) {
   EXPECT_FALSE(Enabled("BtnExtra"));
   Tap("BtnInc");
   EXPECT_TRUE(Enabled("BtnExtra"));
+}
+
+// A costume, a child's costume, a design map whose costume is made, a unique goods once held: the bestie shop sells
+// none of these again, and says which on confirming; a gift is only asked whether it is paid for.
+class OnceOnly : public Journey {
+ protected:
+  void SetUp() override {
+    Login(RichSave(R"({"costume": {"list": [{"id": 290001, "wear": true}, {"id": 190015}]},
+                       "baby": {"costume": [729601]},
+                       "item": {"inventory": [{"id": 6, "count": 0}, {"id": 101, "count": 3}]}})"));
+  }
+};
+
+TEST_F(OnceOnly, TheBestieShopSaysWhatIsHeldAlready) {
+  const Exchange<TYPE_BESTIE_SHOP> horns{.cost_item = core::ItemStack{101, 5}};  // three are held
+  struct Case {
+    core::Goods goods;
+    std::string box;
+  };
+  const std::vector<Case> cases{
+      {{core::GoodsKind::Costume, 190015}, "您已经拥有了云锦华服，无法再次购买"},
+      {{core::GoodsKind::BabyCostume, 729601}, "您的宝宝已经拥有了女童双马尾，无法再次购买"},
+      {{core::GoodsKind::Item, 201}, "您已经合成了云锦华服设计图，无法再次购买"},
+      {{core::GoodsKind::Item, 6}, "您已经购买过设计师徽章，无法再次购买"},
+      {{core::GoodsKind::Item, 101}, "您的喇叭不足，无法兑换。"},  // held, but not unique
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.box);
+    Open(UI_ITEM_EXCHANGE, {.goods = each.goods, .terms = horns});
+    Tap("BtnExchange");
+    EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "购买信息");
+    EXPECT_EQ(CloseBox(), each.box);
+    EXPECT_TRUE(IsOpen(UI_ITEM_EXCHANGE));
+    ui().CloseWindow(UI_ITEM_EXCHANGE);
+  }
+  Open(UI_ITEM_EXCHANGE, {.goods = {core::GoodsKind::Costume, 190015}, .terms = horns});
+  Tap("BtnExtra");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "赠送");
+  EXPECT_EQ(CloseBox(), "您的喇叭不足，无法赠送。");
+  EXPECT_TRUE(IsOpen(UI_ITEM_EXCHANGE));
+  EXPECT_TRUE(Sent("bestie_exchange").empty());
 }
 
 }  // namespace

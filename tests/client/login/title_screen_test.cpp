@@ -216,6 +216,37 @@ TEST_F(TitleScreen, AFailedZoneListOffersToTryAgain) {
   EXPECT_TRUE(At(UI_ZONELIST, "BtnZone1").IsVisible());
 }
 
+// The border and the enter button cover the screen, so a touch that no other button takes enters; the three small
+// buttons keep to the right by the screen's width in design widths: 0.06 in from the edge up to one, in the middle of
+// the margin up to two, and at 1.4 beyond.
+TEST_F(TitleScreen, TheButtonsFollowTheWidthOfTheScreen) {
+  struct Case {
+    host::Size screen;  // the design is 1136 by 640
+    Number width;
+    Number x;
+  };
+  const Case cases[] = {
+      {{852, 640}, 0.75, 0.69}, {{1136, 640}, 1, 0.94},  {{1704, 640}, 1.5, 1.19},
+      {{2272, 640}, 2, 1.44},   {{2840, 640}, 2.5, 1.4},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.width);
+    if (host.IsRunning()) host.Kill();
+    host.windows.SetResolution(each.screen);
+    StartAtTitle();
+    for (const char* cover : {"ImgMainMenuBorder", "BtnEnterGame"}) {
+      EXPECT_NEAR(At(UI_MAINMENU, cover).GetSize().width, each.width, 1e-9) << cover;
+      EXPECT_EQ(At(UI_MAINMENU, cover).GetSize().height, 1) << cover;
+    }
+    const std::pair<const char*, Number> buttons[] = {
+        {"BtnLogout", 0.9}, {"BtnUserRule", 0.8}, {"BtnSelfSaveRule", 0.7}};
+    for (const auto& [button, y] : buttons) {
+      EXPECT_NEAR(At(UI_MAINMENU, button).GetPosition().x, each.x, 1e-9) << button;
+      EXPECT_EQ(At(UI_MAINMENU, button).GetPosition().y, y) << button;
+    }
+  }
+}
+
 TEST_F(TitleScreen, ANameIsCheckedBeforeTheRoleIsRegistered) {
   files.AppendTo("/common/player/namefilter.csv", "坏名\n");
   StartAtTitle();

@@ -164,6 +164,26 @@ TEST_F(StockWindows, TheLoadingScreenShowsTheStepsOfALoginAndTheTipsOfThePlayers
   }
 }
 
+// The tip band spans the screen's width in design widths; the picture keeps its size on a screen of the design's
+// shape and grows to cover a wider one.
+TEST_F(StockWindows, TheLoadingScreenCoversScreensOfEveryShape) {
+  struct Case {
+    host::Size screen;  // the design is 1136 by 640
+    Number width;
+    Number scale;
+  };
+  const Case cases[] = {{{852, 640}, 0.75, 1}, {{1136, 640}, 1, 1}, {{2840, 640}, 2.5, 0.5625 / (640.0 / 2840)}};
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.width);
+    host.windows.SetResolution(each.screen);
+    Open(UI_LOADING, {.bLogin = true});
+    EXPECT_NEAR(At(UI_LOADING, "ImgTipsBg").GetSize().width, each.width, 1e-9);
+    EXPECT_EQ(At(UI_LOADING, "ImgTipsBg").GetSize().height, 0.046875);
+    EXPECT_NEAR(At(UI_LOADING, "ImgLoading").scale().x, each.scale, 1e-9);
+    EXPECT_NEAR(At(UI_LOADING, "ImgLoading").scale().y, each.scale, 1e-9);
+  }
+}
+
 // Half of the openings show the second picture, the others the layout's own.
 TEST_F(StockWindows, TheLoadingScreensPictureIsTheSecondOneOnHalfTheOpenings) {
   Login();
