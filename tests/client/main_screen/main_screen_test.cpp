@@ -52,10 +52,20 @@ TEST_F(MainScreenJourney, TheTopBarShowsTheRecordAndFollowsItsChanges) {
   EXPECT_EQ(Top("PrgEnergy"), Text(base().nEnergy / core().me.GetEnergyLimit(game().Now())));
   EXPECT_EQ(Top("PrgExp"), Text(base().nExp / base().nMaxExp));
   EXPECT_EQ(Top("PrgFame"), Text(base().nCurFame / base().nMaxFame));
+  EXPECT_FALSE(At(UI_MAIN, "TxtEnergy").IsVisible()) << "above 4 points the centred number stands alone";
+  EXPECT_FALSE(At(UI_MAIN, "ImgGuideBg").IsVisible());
 
   OnBoth([](core::Core& side) { side.me.AddMoney1(250); });
   Wait({.seconds = 2});
   EXPECT_EQ(Top("TxtMoney1"), Text(base().nMoney1));
+
+  // Half way to the next rank, the bar opens half full.
+  OnBoth([](core::Core& side) {
+    side.me.AddFame(side.me.GetBaseAttrib().nMaxFame / 2 - side.me.GetBaseAttrib().nCurFame);
+  });
+  ui().CloseWindow(UI_MAIN);
+  Open(UI_MAIN);
+  EXPECT_EQ(Top("PrgFame"), "0.5");
 
   // Low energy shows the countdown beside the small number.
   const TimeStamp now = game().Now();
@@ -85,6 +95,10 @@ TEST_F(MainScreenJourney, TheEnergyBandsTheColoursAndTheMallButtons) {
   EXPECT_TRUE(At(UI_MAIN, "TxtEnergy").IsVisible() && At(UI_MAIN, "TxtEnergyRecover").IsVisible());
   EXPECT_FALSE(At(UI_MAIN, "TxtEnergyOnly").IsVisible());
   EXPECT_EQ(Top("TxtEnergy"), "4");
+  ui().CloseWindow(UI_MAIN);
+  Open(UI_MAIN);
+  EXPECT_TRUE(At(UI_MAIN, "TxtEnergy").IsVisible() && At(UI_MAIN, "TxtEnergyRecover").IsVisible()) << "at opening";
+  EXPECT_FALSE(At(UI_MAIN, "TxtEnergyOnly").IsVisible()) << "at opening";
   setEnergy(5);
   EXPECT_FALSE(At(UI_MAIN, "TxtEnergy").IsVisible() || At(UI_MAIN, "TxtEnergyRecover").IsVisible());
   EXPECT_TRUE(At(UI_MAIN, "TxtEnergyOnly").IsVisible());
