@@ -12,6 +12,7 @@
 #include "common/time.h"
 #include "core/me/me.h"
 #include "core/player/chat_protocol.h"
+#include "core/player/constants.h"
 #include "core/player/protocol.h"
 #include "core/recharge_bonus/recharge_bonus.h"
 #include "host/sound.h"
@@ -496,6 +497,60 @@ TEST_F(Panels, ThePotionLinesCountDown) {
   EXPECT_EQ(TextOf(UI_ATTRIBUTE, "TxtBuffDetail1"), Text("体力加速：体力额外恢复2点,剩余1小时2分", 5 - passed, "秒"));
 }
 
+// Past the first rank the page names the rank, shows its emblem and the next one's, and fills the fame bar in the
+// rank's own picture; at the last rank there is no next emblem.
+TEST_F(Panels, ThePlayersPageNamesTheRankAndShowsItsEmblems) {
+  Login(PastGuideSave(R"({"stage": {"acting": 11, "wisdom": 22, "elegance": 33, "beauty": 44}})"));
+  Wait({.seconds = 2});
+  Open(UI_ATTRIBUTE);
+  EXPECT_EQ(TextOf(UI_ATTRIBUTE, "TxtRank"), "当前名望：") << "the first rank goes unnamed";
+  const std::pair<const char*, const char*> attributes[] = {
+      {"TxtActing", "11"}, {"TxtWisdom", "22"}, {"TxtElegance", "33"}, {"TxtBeauty", "44"}};
+  for (const auto& [text, value] : attributes) EXPECT_EQ(TextOf(UI_ATTRIBUTE, text), value) << text;
+  ui().CloseWindow(UI_ATTRIBUTE);
+  OnBoth([](core::Core& side) { side.me.AddFame(side.me.GetBaseAttrib().nMaxFame); });
+  ASSERT_EQ(base().nRank, 2);
+  Open(UI_ATTRIBUTE);
+  EXPECT_EQ(TextOf(UI_ATTRIBUTE, "TxtRank"), "当前名望：龙套演员");
+  EXPECT_EQ(TextOf(UI_ATTRIBUTE, "ImgCurRank"), "image/ui/player/player_rank_2_size_1");
+  EXPECT_EQ(TextOf(UI_ATTRIBUTE, "ImgNextRank"), "image/ui/player/player_rank_3_size_1");
+  EXPECT_EQ(TextOf(UI_ATTRIBUTE, "TxtFame"), Text(base().nCurFame, "/", 300));
+  EXPECT_EQ(At(UI_ATTRIBUTE, "PrgFame").Images().normal, "image/ui/player/rank_2_prg_9sprite");
+  EXPECT_EQ(TextOf(UI_ATTRIBUTE, "PrgFame"), Text(base().nCurFame / 300));
+  EXPECT_TRUE(At(UI_ATTRIBUTE, "BtnSuit").IsVisible()) << "past the guide";
+  ui().CloseWindow(UI_ATTRIBUTE);
+
+  while (base().nRank < core::PLAYER_RANK_MAX) OnBoth([](core::Core& side) { side.me.AddFame(100000); });
+  Open(UI_ATTRIBUTE);
+  EXPECT_EQ(TextOf(UI_ATTRIBUTE, "ImgCurRank"), "image/ui/player/player_rank_40_size_1");
+  EXPECT_NE(TextOf(UI_ATTRIBUTE, "ImgNextRank"), "image/ui/player/player_rank_41_size_1");
+}
+
+// Each running speed-up has its line in the fixed order: the first in the upper line, the last in the lower one.
+TEST_F(Panels, EachSpeedUpHasItsLineAndTheLastTakesTheLowerOne) {
+  Enter();
+  const TimeStamp now = game().Now();
+  // A day, an hour, a minute and half a minute: the seconds are left out, and they pass unseen.
+  const Time::Span left{.days = 1, .hours = 1, .minutes = 1, .seconds = 30};
+  OnBoth([&](core::Core& side) {
+    side.me.AddAcceleration(core::PLAYER_ACCELERATION_REWARD_FAVOR, core::PLAYER_ACCELERATION_SOURCE_PORTION, 1,
+                            Time::AddTime(now, left), now);
+    side.me.AddAcceleration(core::PLAYER_ACCELERATION_ADD_ENERGY_LIMIT, core::PLAYER_ACCELERATION_SOURCE_PORTION, 20,
+                            Time::AddTime(now, left), now);
+  });
+  Open(UI_ATTRIBUTE);
+  const std::string time = "1天1小时1分";
+  EXPECT_EQ(TextOf(UI_ATTRIBUTE, "TxtBuffDetail1"), Text("好感加速：好感值获取双倍,剩余", time));
+  EXPECT_EQ(TextOf(UI_ATTRIBUTE, "TxtBuffDetail2"), Text("体力上限：体力上限增加20点,剩余", time));
+  OnBoth([&](core::Core& side) {
+    side.me.AddAcceleration(core::PLAYER_ACCELERATION_ADD_FLOWER_COUNT, core::PLAYER_ACCELERATION_SOURCE_PORTION, 3,
+                            Time::AddTime(now, left), now);
+  });
+  Wait({.seconds = 1});
+  EXPECT_EQ(TextOf(UI_ATTRIBUTE, "TxtBuffDetail1"), Text("好感加速：好感值获取双倍,剩余", time));
+  EXPECT_EQ(TextOf(UI_ATTRIBUTE, "TxtBuffDetail2"), Text("收获增加：收获花束增加3朵,剩余", time));
+}
+
 TEST_F(Panels, ThePanelShowsTheNpcAndThenTheSceneAgain) {
   Enter();
   ASSERT_TRUE(IsOpen(UI_LEFTBAR));
@@ -624,7 +679,7 @@ TEST_F(Panels, TheChatTipShowsTheNewestPublicLine) {
   EXPECT_TRUE(At(UI_MSGNOTIFY, "ImgChatNotify").IsVisible());
 }
 
-// The review build shows a beginner's level until the guide's story task is done.
+// The review build shows a beginner's level until the guide's story task is done, and no task list.
 class ReviewedTopBar : public MainScreenJourney {
  protected:
   ReviewedTopBar() : MainScreenJourney({.now = START_TIME, .platform = "nixa"}) {
@@ -640,6 +695,9 @@ TEST_F(ReviewedTopBar, TheLevelReadsOneUntilTheGuideTaskIsDone) {
   ASSERT_GT(base().nLevel, 1);
   EXPECT_EQ(TextOf(UI_MAIN, "TxtLevel"), "1");
   EXPECT_EQ(TextOf(UI_MAIN, "PrgExp"), "0");
+  Open(UI_ATTRIBUTE);
+  EXPECT_FALSE(At(UI_ATTRIBUTE, "BtnTaskPrompt").IsVisible()) << "the review build offers no task list";
+  ui().CloseWindow(UI_ATTRIBUTE);
   OnBoth([](core::Core& side) { side.me.AddExp(1); });
   Wait({.seconds = 2});
   EXPECT_EQ(TextOf(UI_MAIN, "TxtLevel"), Text(base().nLevel)) << "the first change shows the real level";
