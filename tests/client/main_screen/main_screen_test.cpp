@@ -12,6 +12,7 @@
 #include "common/time.h"
 #include "core/me/me.h"
 #include "core/player/chat_protocol.h"
+#include "core/player/constants.h"
 #include "core/player/protocol.h"
 #include "core/recharge_bonus/recharge_bonus.h"
 #include "host/sound.h"
@@ -31,6 +32,8 @@ class MallPage final : public Window {
 
 class MainScreenJourney : public Journey {
  protected:
+  using Journey::Journey;
+
   // Past the guide, and past the first loading screen.
   void Enter() {
     Login(PastGuideSave());
@@ -47,10 +50,23 @@ TEST_F(MainScreenJourney, TheTopBarShowsTheRecordAndFollowsItsChanges) {
   EXPECT_EQ(Top("TxtMoney1"), Text(base().nMoney1));
   EXPECT_EQ(Top("TxtMoney2"), Text(base().Diamonds()));
   EXPECT_EQ(Top("TxtEnergyOnly"), Text(base().nEnergy));
+  EXPECT_EQ(Top("PrgEnergy"), Text(base().nEnergy / core().me.GetEnergyLimit(game().Now())));
+  EXPECT_EQ(Top("PrgExp"), Text(base().nExp / base().nMaxExp));
+  EXPECT_EQ(Top("PrgFame"), Text(base().nCurFame / base().nMaxFame));
+  EXPECT_FALSE(At(UI_MAIN, "TxtEnergy").IsVisible()) << "above 4 points the centred number stands alone";
+  EXPECT_FALSE(At(UI_MAIN, "ImgGuideBg").IsVisible());
 
   OnBoth([](core::Core& side) { side.me.AddMoney1(250); });
   Wait({.seconds = 2});
   EXPECT_EQ(Top("TxtMoney1"), Text(base().nMoney1));
+
+  // Half way to the next rank, the bar opens half full.
+  OnBoth([](core::Core& side) {
+    side.me.AddFame(side.me.GetBaseAttrib().nMaxFame / 2 - side.me.GetBaseAttrib().nCurFame);
+  });
+  ui().CloseWindow(UI_MAIN);
+  Open(UI_MAIN);
+  EXPECT_EQ(Top("PrgFame"), "0.5");
 
   // Low energy shows the countdown beside the small number.
   const TimeStamp now = game().Now();
@@ -74,12 +90,16 @@ TEST_F(MainScreenJourney, TheEnergyBandsTheColoursAndTheMallButtons) {
     });
     Wait({.seconds = 2});
   };
-  for (const char* text : {"TxtLevel", "TxtEnergyOnly", "TxtMoney1", "TxtMoney2"})
+  for (const char* text : {"TxtLevel", "TxtEnergyOnly", "TxtEnergyRecover", "TxtMoney1", "TxtMoney2"})
     EXPECT_EQ(At(UI_MAIN, text).Colour(), "#995617") << text;
   setEnergy(4);
   EXPECT_TRUE(At(UI_MAIN, "TxtEnergy").IsVisible() && At(UI_MAIN, "TxtEnergyRecover").IsVisible());
   EXPECT_FALSE(At(UI_MAIN, "TxtEnergyOnly").IsVisible());
   EXPECT_EQ(Top("TxtEnergy"), "4");
+  ui().CloseWindow(UI_MAIN);
+  Open(UI_MAIN);
+  EXPECT_TRUE(At(UI_MAIN, "TxtEnergy").IsVisible() && At(UI_MAIN, "TxtEnergyRecover").IsVisible()) << "at opening";
+  EXPECT_FALSE(At(UI_MAIN, "TxtEnergyOnly").IsVisible()) << "at opening";
   setEnergy(5);
   EXPECT_FALSE(At(UI_MAIN, "TxtEnergy").IsVisible() || At(UI_MAIN, "TxtEnergyRecover").IsVisible());
   EXPECT_TRUE(At(UI_MAIN, "TxtEnergyOnly").IsVisible());
@@ -237,11 +257,95 @@ TEST_F(Panels, LeavingTheFirstRankShowsATipForSixSeconds) {
   ASSERT_EQ(base().nRank, 1);
   OnBoth([](core::Core& side) { side.me.AddFame(side.me.GetBaseAttrib().nMaxFame); });
   Wait({.seconds = 2});
-  ASSERT_GT(base().nRank, 1);
+  ASSERT_EQ(base().nRank, 2);
   EXPECT_TRUE(At(UI_MAIN, "BtnRankTip").IsVisible());
   EXPECT_EQ(TextOf(UI_MAIN, "TxtRankTip"), "恭喜你！已经成为一颗小星星。名利场里有你更精彩！");
+  EXPECT_EQ(At(UI_MAIN, "BtnRank").Images().normal, "image/ui/player/rank_2");
+  EXPECT_EQ(At(UI_MAIN, "PrgFame").Images().normal, "image/ui/player/main_rank_2_prg_9sprite");
   Wait({.seconds = 5});
   EXPECT_FALSE(At(UI_MAIN, "BtnRankTip").IsVisible());
+
+  // Only the first rank is left with a tip.
+  OnBoth([](core::Core& side) { side.me.AddFame(side.me.GetBaseAttrib().nMaxFame); });
+  Wait({.seconds = 2});
+  ASSERT_EQ(base().nRank, 3);
+  EXPECT_FALSE(At(UI_MAIN, "BtnRankTip").IsVisible());
+  EXPECT_EQ(At(UI_MAIN, "BtnRank").Images().normal, "image/ui/player/rank_3");
+}
+
+// A gain plays its icon's animation until the number has rolled to it, and the icon then stands still again; a loss
+// rolls the number alone.
+TEST_F(Panels, AGainPlaysItsIconUntilItsNumberHasRolled) {
+  Enter();
+  const TimeStamp now = game().Now();
+  OnBoth([now](core::Core& side) { side.me.CostEnergy(10, now); });
+  Wait({.seconds = 2});
+  struct Case {
+    const char* icon;
+    const char* animation;
+    const char* still;
+    std::function<void(core::Core&)> change;
+    bool outlivesOnePlay = true;  // experience stops at the first of its play and its bar
+  };
+  const Case cases[] = {
+      {"ImgMoney1", "image/ui/player/money1_ani", "image/ui/player/money1_size_1",
+       [](core::Core& side) { side.me.AddMoney1(100); }},
+      {"ImgMoney2", "image/ui/player/money2_ani", "image/ui/player/money2_size_1",
+       [](core::Core& side) { side.me.AddMoney3(5); }},
+      {"ImgEnergy", "image/ui/player/energy_ani", "image/ui/player/energy_size_1",
+       [now](core::Core& side) { side.me.AddEnergy(3, true, now); }},
+      {"ImgLevel", "image/ui/player/lv_ani", "image/ui/player/lv_size_1", [](core::Core& side) { side.me.AddExp(1); },
+       false},
+  };
+  for (const Case& c : cases) {
+    OnBoth(c.change);
+    host.Wait(0.1);  // a frame, and no more
+    EXPECT_EQ(TextOf(UI_MAIN, c.icon), c.animation) << c.icon;
+    host.Wait(0.6);  // one play is over, the roll is not
+    EXPECT_EQ(TextOf(UI_MAIN, c.icon), c.outlivesOnePlay ? c.animation : c.still) << c.icon;
+    Wait({.seconds = 2});
+    EXPECT_EQ(TextOf(UI_MAIN, c.icon), c.still) << c.icon;
+  }
+
+  const Number cash = base().nMoney1;
+  OnBoth([](core::Core& side) { side.me.CostMoney(100, 0); });
+  host.Wait(0.1);  // a frame, and no more
+  EXPECT_EQ(TextOf(UI_MAIN, "ImgMoney1"), "image/ui/player/money1_size_1") << "spent";
+  Wait({.seconds = 2});
+  EXPECT_EQ(TextOf(UI_MAIN, "TxtMoney1"), Text(cash - 100));
+
+  // A potion that raises the limit redraws the bar over the same energy, and plays nothing.
+  const Number energy = base().nEnergy;
+  const Number limit = core().me.GetEnergyLimit(now);
+  OnBoth([now](core::Core& side) {
+    side.me.AddAcceleration(core::PLAYER_ACCELERATION_ADD_ENERGY_LIMIT, core::PLAYER_ACCELERATION_SOURCE_PORTION, 20,
+                            Time::AddTime(now, {.seconds = 3600}), now);
+  });
+  host.Wait(0.1);  // a frame, and no more
+  EXPECT_EQ(TextOf(UI_MAIN, "ImgEnergy"), "image/ui/player/energy_size_1");
+  Wait({.seconds = 2});
+  EXPECT_EQ(TextOf(UI_MAIN, "PrgEnergy"), Text(energy / (limit + 20)));
+}
+
+// The red mark beside the energy shows while a potion runs and the energy is below the limit in force.
+TEST_F(Panels, TheEnergyPotionMarkShowsWhileThePotionRunsBelowTheLimit) {
+  Enter();
+  const TimeStamp now = game().Now();
+  OnBoth([now](core::Core& side) {
+    side.me.CostEnergy(side.me.GetBaseAttrib().nEnergy - 10, now);
+    side.me.AddAcceleration(core::PLAYER_ACCELERATION_RECOVER_ENERGY, core::PLAYER_ACCELERATION_SOURCE_PORTION, 2,
+                            Time::AddTime(now, {.seconds = 3600}), now);
+  });
+  Wait({.seconds = 2});
+  EXPECT_TRUE(At(UI_MAIN, "ImgEnergyAcc").IsVisible());
+  ui().CloseWindow(UI_MAIN);
+  Open(UI_MAIN);
+  EXPECT_TRUE(At(UI_MAIN, "ImgEnergyAcc").IsVisible()) << "at opening too";
+  OnBoth([now](core::Core& side) {
+    side.me.AddEnergy(side.me.GetEnergyLimit(now) - side.me.GetBaseAttrib().nEnergy, true, now);
+  });
+  Wait({.seconds = 2});
+  EXPECT_FALSE(At(UI_MAIN, "ImgEnergyAcc").IsVisible()) << "at the limit";
 }
 
 TEST_F(Panels, TheBadgeTellsThatTheNextRechargeIsFree) {
@@ -304,6 +408,8 @@ TEST_F(Panels, AReviewerSeesTheFirstRankAndNoSocialFeatures) {
   Tap("BtnVertical1");
   EXPECT_EQ(IsOpen(UI_ACHIEVEMENT), ui().HasClass(UI_ACHIEVEMENT));
   EXPECT_FALSE(At(UI_MAIN, "BtnRankTip").IsVisible());
+  EXPECT_EQ(At(UI_MAIN, "BtnRank").Images().normal, "image/ui/player/rank_1");
+  EXPECT_EQ(At(UI_MAIN, "PrgFame").Images().normal, "image/ui/player/main_rank_1_prg_9sprite");
   Open(UI_ATTRIBUTE);
   EXPECT_EQ(TextOf(UI_ATTRIBUTE, "TxtRank"), "当前名望：");
 }
@@ -389,6 +495,60 @@ TEST_F(Panels, ThePotionLinesCountDown) {
   EXPECT_EQ(TextOf(UI_ATTRIBUTE, "TxtBuffDetail2"), "收获增加：收获花束增加3朵,剩余1天1小时1分");
   Wait({.seconds = 5});
   EXPECT_EQ(TextOf(UI_ATTRIBUTE, "TxtBuffDetail1"), Text("体力加速：体力额外恢复2点,剩余1小时2分", 5 - passed, "秒"));
+}
+
+// Past the first rank the page names the rank, shows its emblem and the next one's, and fills the fame bar in the
+// rank's own picture; at the last rank there is no next emblem.
+TEST_F(Panels, ThePlayersPageNamesTheRankAndShowsItsEmblems) {
+  Login(PastGuideSave(R"({"stage": {"acting": 11, "wisdom": 22, "elegance": 33, "beauty": 44}})"));
+  Wait({.seconds = 2});
+  Open(UI_ATTRIBUTE);
+  EXPECT_EQ(TextOf(UI_ATTRIBUTE, "TxtRank"), "当前名望：") << "the first rank goes unnamed";
+  const std::pair<const char*, const char*> attributes[] = {
+      {"TxtActing", "11"}, {"TxtWisdom", "22"}, {"TxtElegance", "33"}, {"TxtBeauty", "44"}};
+  for (const auto& [text, value] : attributes) EXPECT_EQ(TextOf(UI_ATTRIBUTE, text), value) << text;
+  ui().CloseWindow(UI_ATTRIBUTE);
+  OnBoth([](core::Core& side) { side.me.AddFame(side.me.GetBaseAttrib().nMaxFame); });
+  ASSERT_EQ(base().nRank, 2);
+  Open(UI_ATTRIBUTE);
+  EXPECT_EQ(TextOf(UI_ATTRIBUTE, "TxtRank"), "当前名望：龙套演员");
+  EXPECT_EQ(TextOf(UI_ATTRIBUTE, "ImgCurRank"), "image/ui/player/player_rank_2_size_1");
+  EXPECT_EQ(TextOf(UI_ATTRIBUTE, "ImgNextRank"), "image/ui/player/player_rank_3_size_1");
+  EXPECT_EQ(TextOf(UI_ATTRIBUTE, "TxtFame"), Text(base().nCurFame, "/", 300));
+  EXPECT_EQ(At(UI_ATTRIBUTE, "PrgFame").Images().normal, "image/ui/player/rank_2_prg_9sprite");
+  EXPECT_EQ(TextOf(UI_ATTRIBUTE, "PrgFame"), Text(base().nCurFame / 300));
+  EXPECT_TRUE(At(UI_ATTRIBUTE, "BtnSuit").IsVisible()) << "past the guide";
+  ui().CloseWindow(UI_ATTRIBUTE);
+
+  while (base().nRank < core::PLAYER_RANK_MAX) OnBoth([](core::Core& side) { side.me.AddFame(100000); });
+  Open(UI_ATTRIBUTE);
+  EXPECT_EQ(TextOf(UI_ATTRIBUTE, "ImgCurRank"), "image/ui/player/player_rank_40_size_1");
+  EXPECT_NE(TextOf(UI_ATTRIBUTE, "ImgNextRank"), "image/ui/player/player_rank_41_size_1");
+}
+
+// Each running speed-up has its line in the fixed order: the first in the upper line, the last in the lower one.
+TEST_F(Panels, EachSpeedUpHasItsLineAndTheLastTakesTheLowerOne) {
+  Enter();
+  const TimeStamp now = game().Now();
+  // A day, an hour, a minute and half a minute: the seconds are left out, and they pass unseen.
+  const Time::Span left{.days = 1, .hours = 1, .minutes = 1, .seconds = 30};
+  OnBoth([&](core::Core& side) {
+    side.me.AddAcceleration(core::PLAYER_ACCELERATION_REWARD_FAVOR, core::PLAYER_ACCELERATION_SOURCE_PORTION, 1,
+                            Time::AddTime(now, left), now);
+    side.me.AddAcceleration(core::PLAYER_ACCELERATION_ADD_ENERGY_LIMIT, core::PLAYER_ACCELERATION_SOURCE_PORTION, 20,
+                            Time::AddTime(now, left), now);
+  });
+  Open(UI_ATTRIBUTE);
+  const std::string time = "1天1小时1分";
+  EXPECT_EQ(TextOf(UI_ATTRIBUTE, "TxtBuffDetail1"), Text("好感加速：好感值获取双倍,剩余", time));
+  EXPECT_EQ(TextOf(UI_ATTRIBUTE, "TxtBuffDetail2"), Text("体力上限：体力上限增加20点,剩余", time));
+  OnBoth([&](core::Core& side) {
+    side.me.AddAcceleration(core::PLAYER_ACCELERATION_ADD_FLOWER_COUNT, core::PLAYER_ACCELERATION_SOURCE_PORTION, 3,
+                            Time::AddTime(now, left), now);
+  });
+  Wait({.seconds = 1});
+  EXPECT_EQ(TextOf(UI_ATTRIBUTE, "TxtBuffDetail1"), Text("好感加速：好感值获取双倍,剩余", time));
+  EXPECT_EQ(TextOf(UI_ATTRIBUTE, "TxtBuffDetail2"), Text("收获增加：收获花束增加3朵,剩余", time));
 }
 
 TEST_F(Panels, ThePanelShowsTheNpcAndThenTheSceneAgain) {
@@ -517,6 +677,36 @@ TEST_F(Panels, TheChatTipShowsTheNewestPublicLine) {
   Wait({.seconds = 6});
   EXPECT_EQ(TextOf(UI_MSGNOTIFY, "TxtChatTips"), "路人甲：大家好");
   EXPECT_TRUE(At(UI_MSGNOTIFY, "ImgChatNotify").IsVisible());
+}
+
+// The review build shows a beginner's level until the guide's story task is done, and no task list.
+class ReviewedTopBar : public MainScreenJourney {
+ protected:
+  ReviewedTopBar() : MainScreenJourney({.now = START_TIME, .platform = "nixa"}) {
+    host.config.pending = true;
+    host.app.device.sOemString = "brivane";
+  }
+};
+
+TEST_F(ReviewedTopBar, TheLevelReadsOneUntilTheGuideTaskIsDone) {
+  Login(PastGuideSave(R"({"task": {"list": [{"id": 100057, "count": 0, "active": true}]}})"));
+  Wait({.seconds = 4});
+  ASSERT_TRUE(game().client.IsNixaAudit());
+  ASSERT_GT(base().nLevel, 1);
+  EXPECT_EQ(TextOf(UI_MAIN, "TxtLevel"), "1");
+  EXPECT_EQ(TextOf(UI_MAIN, "PrgExp"), "0");
+  Open(UI_ATTRIBUTE);
+  EXPECT_FALSE(At(UI_ATTRIBUTE, "BtnTaskPrompt").IsVisible()) << "the review build offers no task list";
+  ui().CloseWindow(UI_ATTRIBUTE);
+  OnBoth([](core::Core& side) { side.me.AddExp(1); });
+  Wait({.seconds = 2});
+  EXPECT_EQ(TextOf(UI_MAIN, "TxtLevel"), Text(base().nLevel)) << "the first change shows the real level";
+}
+
+TEST_F(ReviewedTopBar, TheRealLevelOnceTheGuideTaskIsDone) {
+  Login(PastGuideSave());
+  Wait({.seconds = 4});
+  EXPECT_EQ(TextOf(UI_MAIN, "TxtLevel"), Text(base().nLevel));
 }
 
 TEST_F(Panels, DeletingTheAccountQueuesItBeforeTheLogout) {

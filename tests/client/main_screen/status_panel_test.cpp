@@ -1,8 +1,13 @@
+#include "client/bee/bee.h"
+#include "client/bestie/bestie.h"
 #include "client/job/job.h"
 #include "client/job/windows.h"
 #include "client/main_screen/windows.h"
 #include "client/scene/scene.h"
+#include "core/bee/constants.h"
+#include "core/bestie/constants.h"
 #include "core/job/record.h"
+#include "core/me/me.h"
 #include "support/client/job_journey.h"
 #include "support/client/scene_journey.h"
 
@@ -77,6 +82,56 @@ TEST_F(StatusPanelScenes, DecoratingShowsTheLevelAndALevelReachedSaysSo) {
   Wait({.seconds = 1});
   EXPECT_TRUE(At(UI_LEFTBAR, "ImgSceneBg").IsVisible());
   EXPECT_EQ(Panel("TxtSceneDesc"), "公寓");
+}
+
+// Some scenes add to their name what belongs to them: the party coins held in a party club's home, the bestie coins in
+// the bestie home; the garden shows its level in place of the name.
+TEST_F(StatusPanelScenes, TheSceneNameCarriesWhatBelongsToTheScene) {
+  Enter();
+  OnBoth([](core::Core& side) {
+    side.me.AddItem(core::BEE_COIN_ITEM_ID, 7);
+    side.me.AddItem(core::BESTIE_COIN_ITEM, 3);
+  });
+  const std::pair<const char*, const char*> cases[] = {
+      {"party_villa", "派对别墅（拥有7个派对币）"},
+      {"close_friend_home", "闺蜜小家（拥有3个闺蜜币）"},
+      {"close_friend", "闺蜜庄园"},  // no tree yet, so no level
+  };
+  for (const auto& [scene, text] : cases) {
+    // As a decoration left them: the side unit was to show both coins.
+    game().bee.SetShowBeeCoin(true);
+    game().bestie.SetShowBestieCoin(true);
+    GoTo(scene);
+    ASSERT_EQ(game().scene.GetCurrentScene(), scene);
+    EXPECT_EQ(Panel("TxtSceneDesc"), text) << scene;
+    EXPECT_TRUE(At(UI_LEFTBAR, "TxtSceneDesc").IsVisible()) << scene;
+    EXPECT_FALSE(At(UI_LEFTBAR, "TxtGardenDesc").IsVisible()) << scene;
+    EXPECT_FALSE(At(UI_LEFTUNIT, "ImgBeeCoinBg").IsVisible()) << scene << ": the panel's text holds the coins";
+  }
+
+  // 130 garden points: the first level's 100 and 30 of the second's 200.
+  OnBoth([](core::Core& side) { side.me.AddGardenExp(130); });
+  GoTo("sh_home_garden");
+  EXPECT_FALSE(At(UI_LEFTBAR, "TxtSceneDesc").IsVisible());
+  EXPECT_TRUE(At(UI_LEFTBAR, "TxtGardenDesc").IsVisible() && At(UI_LEFTBAR, "PrgGardenProgress").IsVisible());
+  EXPECT_EQ(Panel("TxtGardenDesc"), "花园（LV 2）");
+  EXPECT_EQ(Panel("TxtGardenLevel"), "30/200");
+  EXPECT_EQ(Panel("PrgGardenProgress"), "0.15");
+  // The level follows the points while the panel is open.
+  OnBoth([](core::Core& side) { side.me.AddGardenExp(50); });
+  Wait({.seconds = 1});
+  EXPECT_EQ(Panel("TxtGardenLevel"), "80/200");
+}
+
+// The side unit comes with the panel from the level at which the dress contest opens.
+TEST_F(StatusPanelScenes, TheSideUnitComesFromTheContestsLevel) {
+  for (const int level : {11, 12}) {
+    Enter(PastGuideSave(Text(R"({"base": {"level": )", level, R"(, "reward_lv": )", level, "}}")));
+    ASSERT_EQ(base().nLevel, level);
+    GoTo("sh_home");  // the first loading screen's windows are closed on entering
+    EXPECT_EQ(IsOpen(UI_LEFTUNIT), level >= 12) << level;
+    Logout();
+  }
 }
 
 // The private plane's guide covers the screen in Wangfujing from fame rank 9 on, and once its cover is touched it
