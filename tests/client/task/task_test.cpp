@@ -8,6 +8,7 @@
 #include "client/reward/windows.h"
 #include "client/scene/scene.h"
 #include "client/task/windows.h"
+#include "client/task_guide/task_guide.h"
 #include "core/me/me.h"
 #include "core/task/task.h"
 #include "support/client/journey.h"
@@ -325,7 +326,7 @@ TEST_F(Tasks, TheDetailListsTheRewardsInOrderWithTheirPictures) {
 
 // From the list, a task whose sub-tasks are all done reads as done; its detail offers the reward and no navigation,
 // and taking it closes the list and tells the list's opener which task it was. A task without a reward row shows no
-// reward area.
+// reward area and no navigation button.
 TEST_F(Tasks, TheListHandsOnTheTaskWhoseRewardIsTaken) {
   constexpr int DONE = 77933;
   constexpr int OPEN = 77934;
@@ -333,7 +334,7 @@ TEST_F(Tasks, TheListHandsOnTheTaskWhoseRewardIsTaken) {
   AddTask(DONE, R"("accept_property": "rewarded")");
   AddTask(OPEN, R"("accept_property": "rewarded")",
           R"({"type": "levelup", "cond": 1}, {"type": "levelup", "cond": 99}, {"type": "levelup", "cond": 98})");
-  AddTask(BARE, R"("accept_property": "rewarded")", R"({"type": "levelup", "cond": 99})");
+  AddTask(BARE, R"("accept_property": "rewarded")", R"({"type": "stardate", "cond": {"starid": 0}})");
   files.AppendTo("/common/task/task_reward_f.csv", "77933,10,,,,,,,,,,,,,,\n77934,20,,,,,,,,,,,,,,\n");
   Login(PastGuideSave());
   Wait({.seconds = 3});
@@ -356,10 +357,15 @@ TEST_F(Tasks, TheListHandsOnTheTaskWhoseRewardIsTaken) {
   EXPECT_EQ(list.Layer(row(OPEN), 2).Picture(), "image/ui/common/frame_size_7_9sprite");
   EXPECT_EQ(list.Layer(row(OPEN), 9).Words(), "1/3");
 
+  // Even while it is navigated to, the detail then offers no navigation button.
+  ASSERT_TRUE(game().task_guide.StartGuide(BARE));
   Tap(Text("TbvTaskList/", row(BARE), "/2"));
   ASSERT_TRUE(IsOpen(UI_TASKINFO));
+  Settle();
   EXPECT_FALSE(At(UI_TASKINFO, "BtnTakeReward").IsVisible());
   EXPECT_FALSE(At(UI_TASKINFO, "TxtRewardText").IsVisible());
+  EXPECT_FALSE(At(UI_TASKINFO, "BtnCancelTaskGuide").IsVisible());
+  EXPECT_FALSE(At(UI_TASKINFO, "BtnTaskGuide").IsVisible());
   Tap("BtnClose");
 
   Tap(Text("TbvTaskList/", row(DONE), "/2"));
