@@ -119,6 +119,30 @@ TEST_F(PushOffers, DeclinedCooledDownCalledAgainForDiamondsAndAccepted) {
   EXPECT_EQ(Status().nCount, points);
 }
 
+// A line too long for the box is shown page by page, each tap on it turning one; its answer waits for the last page.
+TEST_F(PushOffers, ALongLineIsShownPageByPage) {
+  std::string calls(*files.GetSetting("/common/pushtask/female/agent_jobs.json"));
+  std::string line;
+  for (int i = 0; i < 12; ++i) line += "最近有几个通告，想听听吗？";
+  files.Override("/common/pushtask/female/agent_jobs.json", ReplaceAll(calls, "最近有几个通告，想听听吗？", line));
+  Enter();
+  push().Refresh();
+  Settle();
+  Tap("BtnPortrait");
+  std::string shown = Said();
+  ASSERT_NE(shown, line);
+  int pages = 1;
+  for (; At(UI_PUSHTELDIALOG, "ImgNext").IsVisible() && pages < 20; ++pages) {
+    EXPECT_FALSE(At(UI_PUSHTELDIALOG, "BtnReply").IsVisible());
+    Tap("BtnDialog");
+    shown += Said();
+  }
+  EXPECT_GT(pages, 1);
+  EXPECT_EQ(shown, line);
+  EXPECT_TRUE(At(UI_PUSHTELDIALOG, "BtnReply").IsVisible());
+  EXPECT_TRUE(At(UI_PUSHTELDIALOG, "ImgReplyBg").IsVisible());
+}
+
 // A star's message comes as a call that shows its first line alone and asks whether to read it: either answer starts
 // the task and opens the message once, and only reading opens the message window.
 TEST_F(PushOffers, AMessageCallShowsItsFirstLineAndAsksWhetherToReadIt) {
@@ -169,6 +193,7 @@ TEST_F(PushOffers, TheWaitBesideTheTracker) {
   Open(UI_PUSHTASKINFO, {.nIndex = 1, .nType = core::TASK_PUSH_JOB});
   // Under a minute the minutes still show, as 0.
   EXPECT_THAT(TextOf(UI_PUSHTASKINFO, "TxtWaiting"), testing::StartsWith("等候时间：9分5"));
+  EXPECT_TRUE(At(UI_PUSHTASKINFO, "TxtWaiting").IsVisible());
   Wait({.seconds = 555});
   EXPECT_THAT(TextOf(UI_PUSHTASKINFO, "TxtWaiting"), testing::StartsWith("等候时间：0分4"));
   EXPECT_THAT(TextOf(UI_PUSHTASKINFO, "TxtWaiting"), testing::EndsWith("秒"));
