@@ -2,6 +2,7 @@
 
 #include "client/push_task/push_task.h"
 #include "client/push_task/windows.h"
+#include "client/reward/windows.h"
 #include "client/runtime/client.h"
 #include "client/scene/scene.h"
 #include "client/star/windows.h"
@@ -117,6 +118,37 @@ TEST_F(PushOffers, DeclinedCooledDownCalledAgainForDiamondsAndAccepted) {
 
   Wait({.seconds = core::TASK_PUSH_TASK_RECOVER_INTERVAL[0] + 5});
   EXPECT_EQ(Status().nCount, points);
+}
+
+// A member of VIP 4 and up is first asked whether to work or to date; a choice that finds nothing to offer says so and
+// asks again, with only its first answer left, and one that finds offers goes on as a plain call.
+TEST_F(PushOffers, AVipChoosesBetweenWorkAndDatesFirst) {
+  // The cameo's job brings its star, which makes it work to a member's liking.
+  files.AppendTo("/common/job/secret/misc.ini", "\n[star_position]\nlayer=2\nx=0.65\ny=0.25\nstarid=1\n");
+  Login(PastGuideSave(R"({"base": {"recharge": 2000}})"));
+  Wait({.seconds = 3});
+  // The members' daily gifts and the events they open.
+  for (int gifts = 0; IsOpen(UI_RECVREWARD) && gifts < 5; ++gifts) Tap("确定");
+  ui().CloseOtherWindow();
+  Settle();
+  OnBoth([this](core::Core& side) { side.me.SetTaskProperty("sample_push", game().Now()); });
+  game().task.TaskRefresh();
+  push().Refresh();
+  Settle();
+  Tap("BtnPortrait");
+  EXPECT_EQ(Said(), "HI，我觉得你最近的曝光度不够，你需要增加一些曝光度。");
+  EXPECT_EQ(At(UI_PUSHTELDIALOG, "BtnOption1").Content(), "我要去工作");
+  EXPECT_EQ(At(UI_PUSHTELDIALOG, "BtnOption2").Content(), "我要去约会");
+  EXPECT_FALSE(At(UI_PUSHTELDIALOG, "TxtCost").IsVisible());
+  Tap("我要去约会");
+  EXPECT_EQ(Said(), "大家都在为电影节做准备，没有空闲，我觉得你也应该去接一些通告");
+  EXPECT_TRUE(At(UI_PUSHTELDIALOG, "BtnOption1").IsVisible());
+  EXPECT_FALSE(At(UI_PUSHTELDIALOG, "BtnOption2").IsVisible());
+  Tap("我要去工作");
+  EXPECT_EQ(Said(), "最近有几个通告，想听听吗？");
+  EXPECT_TRUE(At(UI_PUSHTELDIALOG, "BtnReply").IsVisible());
+  Tap("说来听听");
+  EXPECT_EQ(Said(), "有部戏想请你去客串，不限时间。");
 }
 
 // A line too long for the box is shown page by page, each tap on it turning one; its answer waits for the last page.

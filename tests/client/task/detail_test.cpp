@@ -93,6 +93,16 @@ TEST_F(TaskDetail, StandsBesideTheTrackerButtonItWasOpenedFrom) {
   }
   OpenDetail();
   EXPECT_FALSE(At(UI_TASKINFO, "ImgArrow").IsVisible());
+  Tap("BtnClose");
+  // Past the guide no hint comes up beside the tracker.
+  OpenDetail(1);
+  Wait({.seconds = 3});
+  EXPECT_FALSE(At(UI_TASKINFO, "ImgGuideFlicker1").IsVisible());
+  EXPECT_FALSE(At(UI_TASKINFO, "ImgGuideFlicker2").IsVisible());
+  Tap("BtnClose");
+  // A task that no setting describes has no detail.
+  Open(UI_TASKINFO, {.nTaskId = 99999, .fnCallback = [](bool) {}});
+  EXPECT_FALSE(IsOpen(UI_TASKINFO));
 }
 
 TEST_F(TaskDetail, TheListOpensTheDetailWhoseRewardIsTaken) {
