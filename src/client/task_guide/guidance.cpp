@@ -41,11 +41,11 @@ std::string Guidance::Names(TaskGuide& guide, std::string_view scene) {
   return setting ? Text(setting->citydesc, "·", setting->scenedesc) : "";
 }
 
-void Guidance::MoveToFixed(TaskGuide& guide, GuideStatus status, Spot camera, Spot arrow, std::string scene,
-                           bool afterGuide) {
+void Guidance::MoveToFixed(TaskGuide& guide, GuideStatus status, std::optional<Spot> camera, Spot arrow,
+                           std::string scene, bool afterGuide) {
   GuideInfo& info = guide.CurGuideInfo;
   if (info.nStatus == status) return;
-  guide.MoveScene(camera);
+  if (camera) guide.MoveScene(*camera);
   if (afterGuide && guide.core.me.GetGuideInfo() < GUIDE_FINISHED) return;
   if (guide.GuideArrow && guide.GuideArrow->sScene == guide.game.scene.GetCurrentScene()) {
     guide.game.host.scenes.DelImage(guide.GuideArrow->wnd);
@@ -56,17 +56,17 @@ void Guidance::MoveToFixed(TaskGuide& guide, GuideStatus status, Spot camera, Sp
 }
 
 void Guidance::MoveToAgent(TaskGuide& guide) {
-  MoveToFixed(guide, GUIDE_STATUS_CLICK_AGENT_POP, {1, 0.279701, 0.567708}, {2, 0.39799, 0.68039},
+  MoveToFixed(guide, GUIDE_STATUS_CLICK_AGENT_POP, Spot{1, 0.279701, 0.567708}, {2, 0.39799, 0.68039},
               std::string(AGENT_OFFICE), false);
 }
 
 void Guidance::MoveToManager(TaskGuide& guide) {
-  MoveToFixed(guide, GUIDE_STATUS_CLICK_MANAGER_POP, {3, 0.789098, 0.044922}, {5, 0.75709, 0.81039},
+  MoveToFixed(guide, GUIDE_STATUS_CLICK_MANAGER_POP, Spot{3, 0.789098, 0.044922}, {5, 0.75709, 0.81039},
               std::string(MAGAZINE), true);
 }
 
 void Guidance::MoveToArtDirector(TaskGuide& guide) {
-  MoveToFixed(guide, GUIDE_STATUS_CLICK_ART_DIRECTOR_POP, {3, 0.681966, 0.048177}, {2, 0.63497, 0.88039},
+  MoveToFixed(guide, GUIDE_STATUS_CLICK_ART_DIRECTOR_POP, Spot{3, 0.681966, 0.048177}, {2, 0.63497, 0.88039},
               std::string(MAGAZINE_STUDIO), true);
 }
 
@@ -111,7 +111,8 @@ Guidance::Result Guidance::JobGuide(TaskGuide& guide, int jobId) {
     if (!job->tbScript && !job->nStar) {
       if (game.scene.GetCurrentScene() == AGENT_OFFICE) {
         if (guide.CurGuideInfo.nStatus != GUIDE_STATUS_CLICK_READ_TEXT) {
-          MoveToFixed(guide, GUIDE_STATUS_CLICK_READ_TEXT, {3, 0.26015, 0.619531}, {3, 0.26015, 0.619531},
+          // The desk is in view: the camera stays.
+          MoveToFixed(guide, GUIDE_STATUS_CLICK_READ_TEXT, std::nullopt, {3, 0.26015, 0.619531},
                       std::string(AGENT_OFFICE), false);
         }
         return {};

@@ -31,8 +31,9 @@ class Guidance {
 
  private:
   static Result JobGuide(TaskGuide& guide, int jobId);
-  static void MoveToFixed(TaskGuide& guide, GuideStatus status, Spot camera, Spot arrow, std::string scene,
-                          bool afterGuide);
+  // The camera pans to its point first, where it has one.
+  static void MoveToFixed(TaskGuide& guide, GuideStatus status, std::optional<Spot> camera, Spot arrow,
+                          std::string scene, bool afterGuide);
   static void MoveToAgent(TaskGuide& guide);
   static void MoveToManager(TaskGuide& guide);
   static void MoveToArtDirector(TaskGuide& guide);

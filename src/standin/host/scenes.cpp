@@ -66,7 +66,8 @@ host::Point Scenes::MoveCameraNear(Point, Number factor) {
   return {0.5, 0.5};
 }
 
-void Scenes::AutoMoveToPos(Point) {
+void Scenes::AutoMoveToPos(Point target) {
+  pans.push_back(target);
   scheduler_.Cancel(pan_);
   pan_ = ReportLater(PAN_SECONDS, Pace::Animation, {host::SCENE_AUTO_MOVE_OVER});
 }

@@ -139,6 +139,7 @@ class Scenes final : public host::Scenes, public View {
   // The game's own words for a reward on the ground, from the data that it lies with; empty when there are none.
   std::function<std::string(const Value&)> rewardWords;
   Number zoom = 1;
+  std::vector<Point> pans;  // where the camera was sent to, oldest first
 
  private:
   SceneId Add(Kind kind, Spot spot, std::string_view content);

@@ -2,8 +2,10 @@
 
 #include "client/push_task/push_task.h"
 #include "client/push_task/windows.h"
+#include "client/reward/windows.h"
 #include "client/runtime/client.h"
 #include "client/scene/scene.h"
+#include "client/star/windows.h"
 #include "client/task/task.h"
 #include "client/task/windows.h"
 #include "client/ui/windows.h"
@@ -53,6 +55,10 @@ TEST_F(PushOffers, DeclinedCooledDownCalledAgainForDiamondsAndAccepted) {
   EXPECT_TRUE(ui().IsExclusiveWindowShowed());
   Tap("BtnPortrait");
   EXPECT_EQ(Said(), "最近有几个通告，想听听吗？");
+  // The opening line is answered by its one reply.
+  EXPECT_TRUE(At(UI_PUSHTELDIALOG, "BtnReply").IsVisible());
+  EXPECT_FALSE(At(UI_PUSHTELDIALOG, "BtnOption1").IsVisible());
+  EXPECT_FALSE(At(UI_PUSHTELDIALOG, "BtnOption2").IsVisible());
   Tap("说来听听");
   // Each offer with the time its job takes.
   std::map<std::string, std::string> offered{{Said(), TextOf(UI_PUSHTELDIALOG, "TxtTime")}};
@@ -87,6 +93,8 @@ TEST_F(PushOffers, DeclinedCooledDownCalledAgainForDiamondsAndAccepted) {
   const Number cost = core().task.CalcTaskMoney2OfTime(game().Now(), Status().tbCdTime, core::TASK_PUSH_TASK_CD_TIME);
   ASSERT_GT(cost, 0);
   EXPECT_EQ(TextOf(UI_PUSHTELDIALOG, "TxtCost"), Text(cost));
+  EXPECT_TRUE(At(UI_PUSHTELDIALOG, "TxtCost").IsVisible());
+  EXPECT_TRUE(At(UI_PUSHTELDIALOG, "ImgDiamond").IsVisible());
   const Number diamonds = base().nMoney2 + base().nMoney3;
   Tap("有没有新的通告？");
   EXPECT_EQ(base().nMoney2 + base().nMoney3, diamonds - cost);
@@ -112,12 +120,112 @@ TEST_F(PushOffers, DeclinedCooledDownCalledAgainForDiamondsAndAccepted) {
   EXPECT_EQ(Status().nCount, points);
 }
 
+// A member of VIP 4 and up is first asked whether to work or to date; a choice that finds nothing to offer says so and
+// asks again, with only its first answer left, and one that finds offers goes on as a plain call.
+TEST_F(PushOffers, AVipChoosesBetweenWorkAndDatesFirst) {
+  // The cameo's job brings its star, which makes it work to a member's liking.
+  files.AppendTo("/common/job/secret/misc.ini", "\n[star_position]\nlayer=2\nx=0.65\ny=0.25\nstarid=1\n");
+  Login(PastGuideSave(R"({"base": {"recharge": 2000}})"));
+  Wait({.seconds = 3});
+  // The members' daily gifts and the events they open.
+  for (int gifts = 0; IsOpen(UI_RECVREWARD) && gifts < 5; ++gifts) Tap("确定");
+  ui().CloseOtherWindow();
+  Settle();
+  OnBoth([this](core::Core& side) { side.me.SetTaskProperty("sample_push", game().Now()); });
+  game().task.TaskRefresh();
+  push().Refresh();
+  Settle();
+  Tap("BtnPortrait");
+  EXPECT_EQ(Said(), "HI，我觉得你最近的曝光度不够，你需要增加一些曝光度。");
+  EXPECT_EQ(At(UI_PUSHTELDIALOG, "BtnOption1").Content(), "我要去工作");
+  EXPECT_EQ(At(UI_PUSHTELDIALOG, "BtnOption2").Content(), "我要去约会");
+  EXPECT_FALSE(At(UI_PUSHTELDIALOG, "TxtCost").IsVisible());
+  Tap("我要去约会");
+  EXPECT_EQ(Said(), "大家都在为电影节做准备，没有空闲，我觉得你也应该去接一些通告");
+  EXPECT_TRUE(At(UI_PUSHTELDIALOG, "BtnOption1").IsVisible());
+  EXPECT_FALSE(At(UI_PUSHTELDIALOG, "BtnOption2").IsVisible());
+  Tap("我要去工作");
+  EXPECT_EQ(Said(), "最近有几个通告，想听听吗？");
+  EXPECT_TRUE(At(UI_PUSHTELDIALOG, "BtnReply").IsVisible());
+  Tap("说来听听");
+  EXPECT_EQ(Said(), "有部戏想请你去客串，不限时间。");
+}
+
+// A line too long for the box is shown page by page, each tap on it turning one; its answer waits for the last page.
+TEST_F(PushOffers, ALongLineIsShownPageByPage) {
+  std::string calls(*files.GetSetting("/common/pushtask/female/agent_jobs.json"));
+  std::string line;
+  for (int i = 0; i < 12; ++i) line += "最近有几个通告，想听听吗？";
+  files.Override("/common/pushtask/female/agent_jobs.json", ReplaceAll(calls, "最近有几个通告，想听听吗？", line));
+  Enter();
+  push().Refresh();
+  Settle();
+  Tap("BtnPortrait");
+  std::string shown = Said();
+  ASSERT_NE(shown, line);
+  int pages = 1;
+  for (; At(UI_PUSHTELDIALOG, "ImgNext").IsVisible() && pages < 20; ++pages) {
+    EXPECT_FALSE(At(UI_PUSHTELDIALOG, "BtnReply").IsVisible());
+    Tap("BtnDialog");
+    shown += Said();
+  }
+  EXPECT_GT(pages, 1);
+  EXPECT_EQ(shown, line);
+  EXPECT_TRUE(At(UI_PUSHTELDIALOG, "BtnReply").IsVisible());
+  EXPECT_TRUE(At(UI_PUSHTELDIALOG, "ImgReplyBg").IsVisible());
+}
+
+// A star's message comes as a call that shows its first line alone and asks whether to read it: either answer starts
+// the task and opens the message once, and only reading opens the message window.
+TEST_F(PushOffers, AMessageCallShowsItsFirstLineAndAsksWhetherToReadIt) {
+  constexpr int READ = 77921;
+  constexpr int IGNORED = 77922;
+  for (const int id : {READ, IGNORED}) {
+    files.AppendTo("/common/task/tasklist_f.csv", Text(id, ",3,sample/message.json,\n"));
+    const auto append = [this](std::string_view path, const Value& entry) {
+      Value list = Json(*files.GetSetting(path));
+      list.AsList()->push_back(entry);
+      files.Override(path, host.world.services.codecs.WriteJson(list));
+    };
+    append(
+        "/common/task/task_condition.json",
+        Json(Text(R"({"id": )", id, R"(, "tasktype": 1, "condition": {"accept_property": "message_)", id, R"("}})")));
+    append(Text("/common/task/task_content/", id % 100 + 1, ".json"),
+           Json(Text(R"({"id": )", id, R"(, "content": {"name": "短信", "getmethod": 1,
+                "npctel": {"npcid": 4304, "talkstep": [{"talkmsg": "我给你发了条短信。", "reply": "我看看。"},
+                                                       {"talkmsg": "记得回复。", "reply": "好。"}]},
+                "subtask": [{"type": "push_message", "desc": "回复助理的短信", "cond": {"msg_id": 101}}]}})")));
+  }
+  Login(PastGuideSave());
+  Wait({.seconds = 3});
+  for (const auto& [id, answer] : {std::pair{READ, "查看短信"}, std::pair{IGNORED, "忽略短信"}}) {
+    const std::string property = Text("message_", id);
+    OnBoth([this, property](core::Core& side) { side.me.SetTaskProperty(property, game().Now()); });
+    game().task.TaskRefresh();
+    Settle();
+    ASSERT_TRUE(IsOpen(UI_TELNOTIFY)) << id;
+    Tap("BtnPortrait");
+    EXPECT_EQ(Said(), "我给你发了条短信。");
+    EXPECT_EQ(At(UI_PUSHTELDIALOG, "BtnOption1").Content(), "查看短信");
+    EXPECT_EQ(At(UI_PUSHTELDIALOG, "BtnOption2").Content(), "忽略短信");
+    EXPECT_FALSE(At(UI_PUSHTELDIALOG, "TxtCost").IsVisible());
+    Tap(answer);
+    EXPECT_FALSE(IsOpen(UI_PUSHTELDIALOG));
+    ASSERT_TRUE(core().me.GetTaskInfo(id)) << id;
+    EXPECT_EQ(IsOpen(UI_MESSAGE), id == READ) << id;
+    ui().CloseOtherWindow();
+    Settle();
+  }
+  EXPECT_EQ(Sent("start_star_msg").size(), 2u) << "once for each call";
+}
+
 TEST_F(PushOffers, TheWaitBesideTheTracker) {
   Enter();
   ASSERT_TRUE(game().client.PostSync(core::action::ENTER_TASK_CD, core::TASK_PUSH_JOB));
   Open(UI_PUSHTASKINFO, {.nIndex = 1, .nType = core::TASK_PUSH_JOB});
   // Under a minute the minutes still show, as 0.
   EXPECT_THAT(TextOf(UI_PUSHTASKINFO, "TxtWaiting"), testing::StartsWith("等候时间：9分5"));
+  EXPECT_TRUE(At(UI_PUSHTASKINFO, "TxtWaiting").IsVisible());
   Wait({.seconds = 555});
   EXPECT_THAT(TextOf(UI_PUSHTASKINFO, "TxtWaiting"), testing::StartsWith("等候时间：0分4"));
   EXPECT_THAT(TextOf(UI_PUSHTASKINFO, "TxtWaiting"), testing::EndsWith("秒"));
@@ -126,6 +234,22 @@ TEST_F(PushOffers, TheWaitBesideTheTracker) {
   Tap("BtnClose");
   EXPECT_FALSE(IsOpen(UI_PUSHTASKINFO));
   EXPECT_FALSE(ui().IsExclusiveWindowShowed());
+}
+
+// Beside the tracker's button of its type, frame and arrow alike; opened from elsewhere, without the arrow.
+TEST_F(PushOffers, ThePanelStandsBesideTheTrackerButton) {
+  Enter();
+  const std::pair<Number, Number> places[] = {{516, 578}, {436, 478}, {356, 378}, {276, 278}};
+  for (int slot = 1; slot <= 4; ++slot) {
+    Open(UI_PUSHTASKINFO, {.nIndex = slot, .nType = core::TASK_PUSH_JOB});
+    const auto [frame, arrow] = places[slot - 1];
+    EXPECT_EQ(At(UI_PUSHTASKINFO, "ImgFrame").GetPosition(), (host::Point{410.0 / 1024, frame / 768})) << slot;
+    EXPECT_EQ(At(UI_PUSHTASKINFO, "ImgArrow").GetPosition(), (host::Point{86.0 / 1024, arrow / 768})) << slot;
+    EXPECT_TRUE(At(UI_PUSHTASKINFO, "ImgArrow").IsVisible()) << slot;
+    Tap("BtnClose");
+  }
+  Open(UI_PUSHTASKINFO, {.nType = core::TASK_PUSH_JOB});
+  EXPECT_FALSE(At(UI_PUSHTASKINFO, "ImgArrow").IsVisible());
 }
 
 // Each type's panel names its daily task and what its agent does, and offers to call only outdoors.

@@ -54,7 +54,8 @@ TEST_F(SubTaskLines, EveryKindHasItsLine) {
   }
 }
 
-// The kinds that name a star and a job, each with both, with the job alone and with the star alone.
+// The kinds that name a star and a job, each with both, with the job alone and with the star alone; and the kinds
+// that have no line of their own.
 TEST_F(SubTaskLines, AStarAndAJobAreNamedWhereTheyAreGiven) {
   constexpr int NAMED = 77912;
   const std::pair<const char*, std::string> kinds[] = {
@@ -74,6 +75,9 @@ TEST_F(SubTaskLines, AStarAndAJobAreNamedWhereTheyAreGiven) {
       {R"({"type": "starjobtotal", "cond": {"starid": 1, "jobid": 0, "jobstar": 5}})",
        "邀请顾言舟参与影视拍摄达成5星(0/5)"},
       {R"({"type": "stardate", "cond": {"starid": 1, "datestar": 0}})", "与顾言舟完成一次约会"},
+      // Two kinds have no line of their own: without a description of theirs they read as empty.
+      {R"({"type": "second_baby", "cond": 1})", ""},
+      {R"({"type": "push_message", "cond": {"msg_id": 1}})", ""},
   };
   std::string subtasks;
   for (const auto& [kind, line] : kinds) subtasks += Text(subtasks.empty() ? "" : ", ", kind);

@@ -72,6 +72,37 @@ TEST_F(TaskDetail, HidesWhatLiesAheadAndOffersNavigation) {
   Tap("BtnCancelTaskGuide");
   EXPECT_FALSE(game().task_guide.GetCurGuideTask());
   EXPECT_TRUE(At(UI_TASKINFO, "BtnTaskGuide").IsVisible());
+  EXPECT_FALSE(At(UI_TASKINFO, "BtnCancelTaskGuide").IsVisible());
+  Tap("BtnClose");
+  // The dinner's hint flickers only at its own guide step, and this player is past the guide.
+  Open(UI_TASKINFO, {.nTaskId = 100003, .fnCallback = [](bool) {}});
+  EXPECT_FALSE(At(UI_TASKINFO, "ImgGuideFlicker3").IsVisible());
+}
+
+// Beside the tracker's button it was opened from, frame and arrow alike; opened from elsewhere, without the arrow.
+TEST_F(TaskDetail, StandsBesideTheTrackerButtonItWasOpenedFrom) {
+  Enter();
+  const std::pair<Number, Number> places[] = {{516, 578}, {436, 478}, {356, 378}, {276, 278}};
+  for (int slot = 1; slot <= 4; ++slot) {
+    OpenDetail(slot);
+    const auto [frame, arrow] = places[slot - 1];
+    EXPECT_EQ(At(UI_TASKINFO, "ImgFrame").GetPosition(), (host::Point{410.0 / 1024, frame / 768})) << slot;
+    EXPECT_EQ(At(UI_TASKINFO, "ImgArrow").GetPosition(), (host::Point{86.0 / 1024, arrow / 768})) << slot;
+    EXPECT_TRUE(At(UI_TASKINFO, "ImgArrow").IsVisible()) << slot;
+    Tap("BtnClose");
+  }
+  OpenDetail();
+  EXPECT_FALSE(At(UI_TASKINFO, "ImgArrow").IsVisible());
+  Tap("BtnClose");
+  // Past the guide no hint comes up beside the tracker.
+  OpenDetail(1);
+  Wait({.seconds = 3});
+  EXPECT_FALSE(At(UI_TASKINFO, "ImgGuideFlicker1").IsVisible());
+  EXPECT_FALSE(At(UI_TASKINFO, "ImgGuideFlicker2").IsVisible());
+  Tap("BtnClose");
+  // A task that no setting describes has no detail.
+  Open(UI_TASKINFO, {.nTaskId = 99999, .fnCallback = [](bool) {}});
+  EXPECT_FALSE(IsOpen(UI_TASKINFO));
 }
 
 TEST_F(TaskDetail, TheListOpensTheDetailWhoseRewardIsTaken) {

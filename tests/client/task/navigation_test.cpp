@@ -7,7 +7,7 @@
 #include "client/task_guide/task_guide.h"
 #include "core/me/me.h"
 #include "core/task/record.h"
-#include "support/client/journey.h"
+#include "support/client/job_journey.h"
 
 namespace perlan::client {
 namespace {
@@ -110,7 +110,7 @@ TEST_F(Navigation, SwitchedOffInThePreferences) {
 }
 
 // Tasks of one sub-task each, to be guided to: each kind leads to its own place, or says why it can't.
-class GuidedKinds : public Journey {
+class GuidedKinds : public JobJourney {
  protected:
   // A task of the player's own, accepted under the property "guided_<id>", with that one sub-task. Before the start.
   void AddTask(int id, std::string_view subtask) {
@@ -141,6 +141,16 @@ class GuidedKinds : public Journey {
     if (!box.empty()) CloseBox();
     return {started, box};
   }
+
+  // The navigation's arrows in the scene: layer, x and y.
+  std::vector<std::tuple<int, Number, Number>> Arrows() const {
+    std::vector<std::tuple<int, Number, Number>> arrows;
+    for (const auto& [id, thing] : host.scenes.things) {
+      if (thing.content == "image/ui/guide/guide_down_arrows")
+        arrows.emplace_back(thing.spot.layer, thing.spot.x, thing.spot.y);
+    }
+    return arrows;
+  }
 };
 
 TEST_F(GuidedKinds, EachKindLeadsToItsPlaceOrSaysWhy) {
@@ -164,6 +174,42 @@ TEST_F(GuidedKinds, EachKindLeadsToItsPlaceOrSaysWhy) {
   game().scene.LoadScene("bj_wangfujing");
   Wait({.seconds = 5});
   EXPECT_EQ(Guide(77904), (std::pair<bool, std::string>{true, "您已经在北京·王府井，与角色对话即可完成任务。"}));
+}
+
+// A job is led to by way of the agent, who books it, and the script on his desk, which the player reads before the
+// shoot; while one job is held a sub-task of another is refused with the way to the held one's studio.
+TEST_F(GuidedKinds, AJobIsLedToByTheAgentAndTheScriptOnHisDesk) {
+  constexpr int ORDER = 77911;
+  constexpr int ANY_JOB = 77912;
+  constexpr int CITY_LIGHTS = 77913;
+  AddTask(ORDER, R"({"type": "orderjob", "cond": 4})");
+  AddTask(ANY_JOB, R"({"type": "finishjob", "cond": 0})");
+  AddTask(CITY_LIGHTS, R"({"type": "finishjob", "cond": 4})");
+  Enter();
+  const auto status = [this] { return game().task_guide.GetCurGuideInfo().nStatus; };
+  EXPECT_EQ(Guide(ORDER), (std::pair<bool, std::string>{true, ""}));
+  EXPECT_EQ(status(), GUIDE_STATUS_CLICK_AGENT_POP);
+  EXPECT_EQ(Arrows(), (std::vector<std::tuple<int, Number, Number>>{{2, 0.39799, 0.68039}}));
+  EXPECT_EQ(game().task_guide.GetCurGuideInfo().nJobId, 4);
+  game().task_guide.StopGuide();
+
+  Book("凤仪天下");
+  const std::string refused = "请先前往“香港·九龙”完成拍摄凤仪天下";  // the way into its studio
+  EXPECT_EQ(Guide(ORDER), (std::pair<bool, std::string>{false, refused}));
+  EXPECT_EQ(Guide(CITY_LIGHTS), (std::pair<bool, std::string>{false, refused}));
+  // The script not yet read: the arrow stands over the desk, and the camera stays where it is.
+  const std::size_t pans = host.scenes.pans.size();
+  EXPECT_EQ(Guide(ANY_JOB), (std::pair<bool, std::string>{true, ""}));
+  EXPECT_EQ(status(), GUIDE_STATUS_CLICK_READ_TEXT);
+  EXPECT_EQ(Arrows(), (std::vector<std::tuple<int, Number, Number>>{{3, 0.26015, 0.619531}}));
+  EXPECT_EQ(host.scenes.pans.size(), pans);
+  game().task_guide.StopGuide();
+
+  Tap("pop/0");
+  Tap("BtnClose");
+  EXPECT_EQ(Guide(ANY_JOB), (std::pair<bool, std::string>{true, ""}));
+  EXPECT_EQ(game().task_guide.GetGuideNextScene(false), "bj_wangfujing");
+  EXPECT_THAT(Arrows(), testing::Not(testing::Contains(std::tuple<int, Number, Number>{3, 0.26015, 0.619531})));
 }
 
 // A place that no way leads to is looked for again at every step, and each search that fails says so.

@@ -8,6 +8,7 @@
 #include "client/reward/windows.h"
 #include "client/scene/scene.h"
 #include "client/task/windows.h"
+#include "client/task_guide/task_guide.h"
 #include "core/me/me.h"
 #include "core/task/task.h"
 #include "support/client/journey.h"
@@ -32,7 +33,9 @@ class Tasks : public Journey {
 
   // A branch task of the player's own, with these conditions and one sub-task, by default one that is done at once.
   // Before the start.
-  void AddTask(int id, std::string_view condition, std::string_view subtask = R"({"type": "levelup", "cond": 1})") {
+  // `more` goes into the content before its sub-tasks, each field followed by a comma.
+  void AddTask(int id, std::string_view condition, std::string_view subtask = R"({"type": "levelup", "cond": 1})",
+               std::string_view more = "") {
     files.AppendTo("/common/task/tasklist_f.csv", Text(id, ",3,sample/added.json,\n"));
     const auto append = [this](std::string_view path, const Value& entry) {
       Value list = Json(*files.GetSetting(path));
@@ -41,9 +44,9 @@ class Tasks : public Journey {
     };
     append("/common/task/task_condition.json",
            Json(Text(R"({"id": )", id, R"(, "tasktype": 1, "condition": {)", condition, "}}")));
-    append(
-        Text("/common/task/task_content/", id % 100 + 1, ".json"),
-        Json(Text(R"({"id": )", id, R"(, "content": {"name": "添加", "getmethod": 1, "subtask": [)", subtask, "]}}")));
+    append(Text("/common/task/task_content/", id % 100 + 1, ".json"),
+           Json(Text(R"({"id": )", id, R"(, "content": {"name": "添加", "getmethod": 1, )", more, R"("subtask": [)",
+                     subtask, "]}}")));
   }
 
   void GoTo(std::string_view scene) {
@@ -272,6 +275,140 @@ TEST_F(Tasks, TakingARewardOpensTheNextOneThatWaits) {
   const int left = Record(DONE[0])->bActive ? DONE[0] : DONE[1];
   ASSERT_TRUE(Record(left)->bActive) << "one reward taken";
   EXPECT_TRUE(IsOpen(UI_TASKINFO)) << "the other's detail";
+}
+
+// The detail lists each kind of reward with its picture, in its order, leaving out the kinds of 0 and showing three at
+// most; a child's experience shows only with a child to gain it.
+TEST_F(Tasks, TheDetailListsTheRewardsInOrderWithTheirPictures) {
+  using Slots = std::vector<std::pair<std::string, std::string>>;
+  const std::pair<const char*, Slots> cases[] = {
+      {"77901,0,5,100,7,9,,,,,,,,,,",
+       {{"image/ui/player/fame_size_2", "5"},
+        {"image/ui/player/money2_size_2", "7"},
+        {"image/ui/player/energy_size_2", "9"}}},
+      {"77902,,,100,,,,2,3,,,,,,,",
+       {{"image/ui/player/money1_size_2", "100"},
+        {"image/ui/player/baby_dance_size_2", "2"},
+        {"image/ui/player/baby_charm_size_2", "3"}}},
+      {"77903,,,,,,,,,4,5,,,,,6",
+       {{"image/ui/player/baby_music_size_2", "4"},
+        {"image/ui/player/baby_show_size_2", "5"},
+        {"image/ui/player/friendly_size_2", "6"}}},
+      {"77904,,,,,,,,,,,150001,,701,2,",
+       {{"image/ui/common/reward_avatar_icon_size_1", "白色T恤"}, {"image/ui/common/item_box_size_1", "通用快速卡×2"}}},
+      {"77905,,,,,,,,,,,,150001,,,", {{"image/ui/common/reward_avatar_icon_size_1", "白色T恤"}}},
+      {"77906,8,,,,,8,,,,,,,,,", {{"image/ui/player/exp_size_2", "8"}}},
+  };
+  for (const auto& [row, slots] : cases) {
+    const std::string id(row, 5);
+    AddTask(std::stoi(id), R"("accept_property": "rewarded")", R"({"type": "levelup", "cond": 99})");
+    files.AppendTo("/common/task/task_reward_f.csv", Text(row, "\n"));
+  }
+  Login(PastGuideSave());
+  Wait({.seconds = 3});
+  OnBoth([this](core::Core& side) { side.me.SetTaskProperty("rewarded", game().Now()); });
+  for (const auto& [row, slots] : cases) {
+    const int taskId = std::stoi(std::string(row, 5));
+    ASSERT_TRUE(task().StartTask(taskId));
+    Settle();
+    ui().CloseWindow(UI_TASKINFO);
+    Open(UI_TASKINFO, {.nTaskId = taskId, .fnCallback = [](bool) {}});
+    Slots shown;
+    for (int slot = 1; slot <= 3; ++slot) {
+      if (!At(UI_TASKINFO, Text("ImgReward", slot)).IsVisible()) continue;
+      shown.emplace_back(TextOf(UI_TASKINFO, Text("ImgReward", slot)), TextOf(UI_TASKINFO, Text("TxtReward", slot)));
+    }
+    EXPECT_EQ(shown, slots) << row;
+    EXPECT_TRUE(At(UI_TASKINFO, "BtnTaskGuide").IsVisible()) << row;
+    EXPECT_FALSE(At(UI_TASKINFO, "BtnTakeReward").IsVisible()) << row;
+  }
+}
+
+// From the list, a task whose sub-tasks are all done reads as done; its detail offers the reward and no navigation,
+// and taking it closes the list and tells the list's opener which task it was. A task without a reward row shows no
+// reward area and no navigation button.
+TEST_F(Tasks, TheListHandsOnTheTaskWhoseRewardIsTaken) {
+  constexpr int DONE = 77933;
+  constexpr int OPEN = 77934;
+  constexpr int BARE = 77935;
+  AddTask(DONE, R"("accept_property": "rewarded")");
+  AddTask(OPEN, R"("accept_property": "rewarded")",
+          R"({"type": "levelup", "cond": 1}, {"type": "levelup", "cond": 99}, {"type": "levelup", "cond": 98})");
+  AddTask(BARE, R"("accept_property": "rewarded")", R"({"type": "stardate", "cond": {"starid": 0}})");
+  files.AppendTo("/common/task/task_reward_f.csv", "77933,10,,,,,,,,,,,,,,\n77934,20,,,,,,,,,,,,,,\n");
+  Login(PastGuideSave());
+  Wait({.seconds = 3});
+  OnBoth([this](core::Core& side) { side.me.SetTaskProperty("rewarded", game().Now()); });
+  for (const int taskId : {DONE, OPEN, BARE}) ASSERT_TRUE(task().StartTask(taskId));
+  Settle();
+  ui().CloseWindow(UI_TASKINFO);
+  std::vector<int> taken;
+  Open(UI_TASKLIST, {.fnCallback = [&](int taskId) { taken.push_back(taskId); }});
+  const std::vector<ActiveTaskEntry> order = task().GetOrderedActiveTask();
+  const auto row = [&](int taskId) {
+    return static_cast<int>(std::ranges::find(order, taskId, &ActiveTaskEntry::nTaskId) - order.begin());
+  };
+  const auto& list = At(UI_TASKLIST, "TbvTaskList");
+  EXPECT_EQ(list.Layer(row(DONE), 5).Picture(), "image/ui/task/task_award_text");
+  EXPECT_EQ(list.Layer(row(DONE), 4).Picture(), "image/ui/task/task_complete_label");
+  EXPECT_EQ(list.Layer(row(DONE), 2).Picture(), "image/ui/common/frame_size_7_sl_9sprite");
+  EXPECT_FALSE(list.Layer(row(DONE), 8).object) << "no bar";
+  EXPECT_EQ(list.Layer(row(OPEN), 4).Picture(), "image/ui/task/task_list_right_arrows");
+  EXPECT_EQ(list.Layer(row(OPEN), 2).Picture(), "image/ui/common/frame_size_7_9sprite");
+  EXPECT_EQ(list.Layer(row(OPEN), 9).Words(), "1/3");
+
+  // Even while it is navigated to, the detail then offers no navigation button.
+  ASSERT_TRUE(game().task_guide.StartGuide(BARE));
+  Tap(Text("TbvTaskList/", row(BARE), "/2"));
+  ASSERT_TRUE(IsOpen(UI_TASKINFO));
+  Settle();
+  EXPECT_FALSE(At(UI_TASKINFO, "BtnTakeReward").IsVisible());
+  EXPECT_FALSE(At(UI_TASKINFO, "TxtRewardText").IsVisible());
+  EXPECT_FALSE(At(UI_TASKINFO, "BtnCancelTaskGuide").IsVisible());
+  EXPECT_FALSE(At(UI_TASKINFO, "BtnTaskGuide").IsVisible());
+  Tap("BtnClose");
+
+  Tap(Text("TbvTaskList/", row(DONE), "/2"));
+  ASSERT_TRUE(IsOpen(UI_TASKINFO));
+  EXPECT_FALSE(At(UI_TASKINFO, "BtnTaskGuide").IsVisible());
+  EXPECT_FALSE(At(UI_TASKINFO, "BtnCancelTaskGuide").IsVisible());
+  Tap("BtnTakeReward");
+  EXPECT_FALSE(IsOpen(UI_TASKINFO));
+  EXPECT_FALSE(IsOpen(UI_TASKLIST));
+  EXPECT_EQ(taken, std::vector<int>{DONE});
+}
+
+// With a puzzle of 3 the lines after the first open sub-task from the second on are hidden: a later line comes to light
+// once the sub-task before it is done, though an earlier one is still open.
+TEST_F(Tasks, TheDetailHidesTheLinesBeyondThePuzzlesReach) {
+  constexpr int PUZZLE = 77939;
+  const char hidden[] =
+      "?????"
+      "(完成前面的子任务才能显示)";
+  AddTask(PUZZLE, R"("accept_property": "puzzled")",
+          R"({"type": "levelup", "cond": 99}, {"type": "gotoscene", "cond": "agent_office"},
+             {"type": "levelup", "cond": 98})",
+          R"("puzzle": 3, )");
+  Login(PastGuideSave());
+  Wait({.seconds = 3});
+  OnBoth([this](core::Core& side) { side.me.SetTaskProperty("puzzled", game().Now()); });
+  ASSERT_TRUE(task().StartTask(PUZZLE));
+  Settle();
+  ui().CloseWindow(UI_TASKINFO);
+  const auto lines = [this] {
+    std::vector<std::string> shown;
+    for (int line = 1; line <= 3; ++line) shown.push_back(TextOf(UI_TASKINFO, Text("TxtSubTask", line)));
+    return shown;
+  };
+  Open(UI_TASKINFO, {.nTaskId = PUZZLE, .fnCallback = [](bool) {}});
+  EXPECT_EQ(lines(), (std::vector<std::string>{"提升角色等级至99级", "前往经纪公司", hidden}));
+  ui().CloseWindow(UI_TASKINFO);
+  GoTo("agent_office");
+  ui().CloseOtherWindow();
+  Open(UI_TASKINFO, {.nTaskId = PUZZLE, .fnCallback = [](bool) {}});
+  EXPECT_EQ(lines(), (std::vector<std::string>{"提升角色等级至99级", "前往经纪公司", "提升角色等级至98级"}));
+  EXPECT_FALSE(At(UI_TASKINFO, "ImgCheckBox1").IsVisible());
+  EXPECT_TRUE(At(UI_TASKINFO, "ImgCheckBox2").IsVisible());
 }
 
 // The shoot that a running task asks for, which the shoot list puts first; none without such a task.
