@@ -4,6 +4,7 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "base/text.h"
 #include "base/value.h"
 #include "standin/rules/services.h"
 
@@ -51,12 +52,25 @@ TEST(JsonWriter, WritesValuesAsTheLibraryDoes) {
 
 // A broken byte is replaced, and an escaped one escaped, as the library does, in texts and in names alike.
 TEST(JsonWriter, ReplacesBrokenBytesAsTheLibraryDoes) {
-  const std::string texts[] = {"\xff",         "a\xe4\xbd",        "\xc0\x80",   "\xed\xa0\x80",     "\xf4\x90\x80\x80",
-                               "\xe4\xbd\xa0", "\xf0\x9f\x98\x80", "x\xc3\x28y", "\x1f\xe4\xbd\xa0", "\xc2\xa0\""};
+  const std::string texts[] = {
+      "\xff",         "a\xe4\xbd",        "\xc0\x80",     "\xed\xa0\x80",     "\xf4\x90\x80\x80",
+      "\xe4\xbd\xa0", "\xf0\x9f\x98\x80", "x\xc3\x28y",   "\x1f\xe4\xbd\xa0", "\xc2\xa0\"",
+      "\xe1\x80",     "\xec\xbf\xbf你",   "\xe4\xbd\x28", "\xe4\x28\xa0",     "\xee\x80\x80"};
   for (const std::string& text : texts) {
     EXPECT_EQ(Written(text), LibraryText(text)) << LibraryText(text);
     EXPECT_EQ(Written(Record{{text, 1}}), "{" + LibraryText(text) + ":1}") << LibraryText(text);
   }
+}
+
+// A save longer than the writer's first room, with texts that need escapes beside those that don't.
+TEST(JsonWriter, WritesALongSaveAsTheLibraryDoes) {
+  List lines;
+  for (int n = 0; n < 300; ++n) {
+    lines.push_back(Record{{"msg", Text("第", n, n % 2 ? "句话，\"你好\"呀" : "句话，你好呀")},
+                           {"time", Record{{"week", n}, {"msec", n * 7}}}});
+  }
+  const Value save(std::move(lines));
+  EXPECT_EQ(Written(save), LibraryCodecs().WriteJson(save));
 }
 
 TEST(JsonWriter, ReadsBackWhatItWrote) {

@@ -219,7 +219,7 @@ void Chat::OnRecvChat(const TextMap<core::ChatLines>& senders) {
     noted = true;
     GetChatInfoByAccount(account);
     std::vector<ChatLine>& history = histories_[account];
-    history.insert(history.end(), lines.begin(), lines.end());
+    history.insert(history.end(), std::make_move_iterator(lines.begin()), std::make_move_iterator(lines.end()));
     SaveHistory(account, history);
   }
   if (!noted) return;

@@ -235,7 +235,7 @@ void Msg::DelDealMsg() {
 void Msg::UpdateMsgChatPage() {
   chatPageFresh_ = countsFresh_ = true;
   if (!core.me.GetPlayer()) return;
-  const TextMap<ChatUserEntry> users = game.chat.GetChatUserList();
+  const TextMap<ChatUserEntry>& users = game.chat.GetChatUserList();
   counts_[core::MSG_PAGE_TYPE_CHAT] = game.chat.GetUnreadChatCount();
   std::vector<ChatPageEntry> chats;
   for (const auto& [account, user] : users) {

@@ -114,67 +114,100 @@ size_t Utf8Length(std::string_view text) {
   return 0;
 }
 
+// The text being written, grown by doubling, with each byte put in line: a save of thousands of members is written a
+// byte at a time, and a call for each would cost more than the byte.
+class Output {
+ public:
+  explicit Output(size_t capacity) { text_.resize(capacity); }
+
+  void Put(char c) {
+    if (size_ == text_.size()) Grow(1);
+    text_[size_++] = c;
+  }
+  void Put(std::string_view bytes) {
+    if (text_.size() - size_ < bytes.size()) Grow(bytes.size());
+    std::copy(bytes.begin(), bytes.end(), text_.begin() + static_cast<std::ptrdiff_t>(size_));
+    size_ += bytes.size();
+  }
+  std::string Take() && {
+    text_.resize(size_);
+    return std::move(text_);
+  }
+
+ private:
+  [[gnu::noinline]] void Grow(size_t more) { text_.resize(std::max(2 * text_.size(), size_ + more)); }
+
+  std::string text_;
+  size_t size_ = 0;
+};
+
 // A text that is well-formed UTF-8 without a byte that JSON escapes is written as it stands. Most bytes of the
-// game's texts and of every name are plain ASCII, which is looked at alone.
+// game's texts and of every name are plain ASCII, looked at alone, and the rest mostly Chinese, whose three
+// bytes are looked at in line.
 bool WrittenAsItStands(std::string_view text) {
+  const auto byte = [&](size_t at) { return static_cast<unsigned char>(text[at]); };
   for (size_t at = 0; at < text.size();) {
-    const unsigned char c = static_cast<unsigned char>(text[at]);
-    if (c < 0x80) {
-      if (c < 0x20 || c == '"' || c == '\\') return false;
+    const unsigned char c = byte(at);
+    if (c >= 0x20 && c < 0x80 && c != '"' && c != '\\') {
       ++at;
-      continue;
+    } else if (c >= 0xE1 && c <= 0xEC && text.size() - at >= 3 && (byte(at + 1) & 0xC0) == 0x80 &&
+               (byte(at + 2) & 0xC0) == 0x80) {
+      at += 3;
+    } else if (c < 0x80) {
+      return false;
+    } else if (const size_t length = Utf8Length(text.substr(at)); length > 0) {
+      at += length;
+    } else {
+      return false;
     }
-    const size_t length = Utf8Length(text.substr(at));
-    if (length == 0) return false;
-    at += length;
   }
   return true;
 }
 
-void WriteText(std::string& out, const std::string& text) {
+void WriteText(Output& out, const std::string& text) {
   if (WrittenAsItStands(text)) {
-    out += '"';
-    out += text;
-    out += '"';
+    out.Put('"');
+    out.Put(text);
+    out.Put('"');
   } else {
-    out += Json(text).dump(-1, ' ', false, Json::error_handler_t::replace);
+    out.Put(Json(text).dump(-1, ' ', false, Json::error_handler_t::replace));
   }
 }
 
 // The library's own text, written straight from the value: whole numbers without a fraction, and every other number,
 // escape and replacement of a broken byte as the library writes it. A record holds its members in the order of their
 // names, each name once, which is the library's order too.
-void Write(std::string& out, const Value& value) {
+void Write(Output& out, const Value& value) {
   if (const Number* number = value.AsNumber()) {
     if (IsWhole(*number) && std::abs(*number) <= LARGEST_EXACT_WHOLE) {
       char digits[24];
       const auto written = std::to_chars(digits, digits + sizeof digits, static_cast<std::int64_t>(*number));
-      out.append(digits, written.ptr);
+      out.Put(std::string_view(digits, written.ptr));
     } else {
-      out += Json(*number).dump();
+      out.Put(Json(*number).dump());
     }
   } else if (const std::string* text = value.AsText()) {
     WriteText(out, *text);
   } else if (const bool* flag = value.AsBool()) {
-    out += *flag ? std::string_view("true") : std::string_view("false");
+    out.Put(*flag ? std::string_view("true") : std::string_view("false"));
   } else if (const List* list = value.AsList()) {
-    out += '[';
+    out.Put('[');
     for (const Value& element : *list) {
-      if (&element != list->data()) out += ',';
+      if (&element != list->data()) out.Put(',');
       Write(out, element);
     }
-    out += ']';
+    out.Put(']');
   } else if (const Record* record = value.AsRecord()) {
-    out += '{';
+    out.Put('{');
     for (const auto& [name, member] : *record) {
-      if (&name != &record->begin()->first) out += ',';
+      if (&name != &record->begin()->first) out.Put(',');
       WriteText(out, name);
-      out += ':';
+      out.Put(':');
       Write(out, member);
     }
-    out += '}';
+    out.Put('}');
   } else {
-    out += std::string_view("null");
+    out.Put(std::string_view("null"));
   }
 }
 
@@ -204,11 +237,10 @@ std::string LibraryCodecs::WriteJson(const Value& value) const {
 }
 
 std::string PhoneCodecs::WriteJson(const Value& value) const {
-  std::string out;
   // Most saves are small: a history, a list, a setting.
-  out.reserve(256);
+  Output out(256);
   Write(out, value);
-  return out;
+  return std::move(out).Take();
 }
 
 }  // namespace perlan::standin
