@@ -126,6 +126,7 @@ TEST_F(TitleScreen, AZoneNotOpenYetTellsWhenItOpens) {
 // title screen keeps the recommended open zone.
 TEST_F(TitleScreen, AnAnnouncedZoneIsListedAndTellsWhenItOpens) {
   StartAtTitle();
+  EXPECT_EQ(TextOf(UI_MAINMENU, "TxtVersion"), Text(host.app.GetAppVersion(), "-", host.app.data.nPackageVersion));
   EXPECT_THAT(Zone(), testing::StartsWith("2区 梦想剧场"));
   Tap("BtnChangeZone");
   ASSERT_TRUE(IsOpen(UI_ZONELIST)) << Screen();
