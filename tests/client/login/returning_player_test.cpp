@@ -144,5 +144,25 @@ TEST_F(ReturningPlayer, ARoleWithoutASaveGoesBackToTheTitleAndAnOldPackageQuits)
   EXPECT_FALSE(host.IsRunning());
 }
 
+// A busy server and a code of no known reason each refuse the login with their text, and lead back to the title.
+TEST_F(ReturningPlayer, ABusyServerOrAnUnknownRefusalLeadsBackToTheTitle) {
+  const std::pair<core::SessionCode, std::string> refusals[] = {
+      {core::LOGIN_SERVER_BUSY, "服务器繁忙，请稍后重试。"},
+      {static_cast<core::SessionCode>(77), "网络错误，请稍后重试。错误码：77"},
+  };
+  for (const auto& [code, text] : refusals) {
+    server.scriptedLoginReplies.push_back(code);
+    Tap("BtnEnterGame");
+    EXPECT_FALSE(core().me.GetPlayer());
+    EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "错误");
+    EXPECT_EQ(BoxText(), text) << code;
+    Tap("确定");
+    EXPECT_TRUE(IsOpen(UI_MAINMENU)) << Screen();
+    EXPECT_TRUE(host.IsRunning());
+  }
+  Tap("BtnEnterGame");
+  EXPECT_TRUE(core().me.GetPlayer()) << Screen();
+}
+
 }  // namespace
 }  // namespace perlan::client

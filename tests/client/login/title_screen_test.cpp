@@ -97,8 +97,18 @@ TEST_F(TitleScreen, AZoneUnderMaintenanceTakesTheHiddenOrder) {
     EXPECT_THAT(BoxText(), HasSubstr("游戏正在维护中"));
     Tap("确定");
   }
+  // Looking at the zone list starts the order again too.
+  Tap("BtnChangeZone");
+  Tap("BtnClose");
+  Tap("BtnHidden2");
+  EXPECT_THAT(CloseBox(), HasSubstr("游戏正在维护中"));
+  for (const char* button : {"BtnHidden3", "BtnHidden1", "BtnHidden4"}) {
+    Tap(button);
+    Tap("确定");
+  }
   Tap("BtnHidden2");
   EXPECT_TRUE(IsOpen(UI_CREATEROLE)) << Screen();
+  EXPECT_FALSE(IsOpen(UI_MAINMENU)) << "role creation takes the title's place";
   EXPECT_EQ(game().client.GetLastLoginZoneList(), std::vector{1});
 }
 
@@ -116,6 +126,7 @@ TEST_F(TitleScreen, AZoneNotOpenYetTellsWhenItOpens) {
 // title screen keeps the recommended open zone.
 TEST_F(TitleScreen, AnAnnouncedZoneIsListedAndTellsWhenItOpens) {
   StartAtTitle();
+  EXPECT_EQ(TextOf(UI_MAINMENU, "TxtVersion"), Text(host.app.GetAppVersion(), "-", host.app.data.nPackageVersion));
   EXPECT_THAT(Zone(), testing::StartsWith("2区 梦想剧场"));
   Tap("BtnChangeZone");
   ASSERT_TRUE(IsOpen(UI_ZONELIST)) << Screen();
@@ -185,6 +196,47 @@ TEST_F(TitleScreen, TheRecommendedPageTakesTheOpenZonesFirstAndFillsUpByStatus) 
     ASSERT_TRUE(IsOpen(UI_ZONELIST)) << Screen();
     EXPECT_EQ(recommended(), page) << Screen();
   }
+}
+
+// A zone's name and status are in its status's colour, and a number without a zone in that of a zone not yet open.
+// The last zone entered that is still listed heads the list, and joins the recommended page after the open zones.
+TEST_F(TitleScreen, ZonesShowInTheirStatusColoursAndTheLastEnteredIsAdded) {
+  OfferNumberedZones({{1, 2}, {3, 5}, {5, 0}, {6, 1}, {7, 1}, {8, 1}, {9, 1}});
+  StartAtTitle();
+  EXPECT_EQ(Zone(), "9区 第9区   推荐");
+  EXPECT_EQ(At(UI_MAINMENU, "TxtZone").Colour(), "#55AD31");
+  Tap("BtnChangeZone");
+  EXPECT_EQ(TextOf(UI_ZONELIST, "TxtLastZone"), "------   ---");
+  EXPECT_EQ(At(UI_ZONELIST, "TxtLastZone").Colour(), "#9E9E9E");
+  Tap("BtnClose");
+
+  game().client.RecordLastLoginZone(3);
+  game().client.RecordLastLoginZone(2);  // no longer listed
+  Tap("BtnChangeZone");
+  EXPECT_EQ(TextOf(UI_ZONELIST, "TxtLastZone"), "3区 第3区   新区");
+  EXPECT_EQ(At(UI_ZONELIST, "TxtLastZone").Colour(), "#F18D1B");
+  EXPECT_EQ(TextOf(UI_ZONELIST, "TxtZone5"), "3区 第3区") << "after the four open zones";
+  EXPECT_FALSE(At(UI_ZONELIST, "BtnZone6").IsVisible());
+
+  Tap("TbvZoneGroup/1/3");
+  ASSERT_EQ(TextOf(UI_ZONELIST, "TxtZoneTitle"), "1--10区");
+  const struct {
+    int button;
+    std::string name, status, colour;
+  } rows[] = {
+      {1, "1区 第1区", "火爆", "#E8483B"},   {2, "2区 ----", "未开放", "#9E9E9E"}, {3, "3区 第3区", "新区", "#F18D1B"},
+      {5, "5区 第5区", "未开放", "#9E9E9E"}, {6, "6区 第6区", "推荐", "#55AD31"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(TextOf(UI_ZONELIST, Text("TxtZone", row.button)), row.name);
+    EXPECT_EQ(At(UI_ZONELIST, Text("TxtZone", row.button)).Colour(), row.colour);
+    EXPECT_EQ(TextOf(UI_ZONELIST, Text("TxtZoneStatus", row.button)), row.status);
+    EXPECT_EQ(At(UI_ZONELIST, Text("TxtZoneStatus", row.button)).Colour(), row.colour);
+  }
+  Tap("BtnZone1");
+  EXPECT_EQ(Zone(), "1区 第1区   火爆");
+  EXPECT_EQ(At(UI_MAINMENU, "TxtZone").Colour(), "#E8483B");
 }
 
 // A page of ten shows a missing zone number disabled, and stops after the highest zone.

@@ -78,6 +78,22 @@ TEST_F(PlayerController, EnergyComesBackByItselfUntilItIsFull) {
   EXPECT_EQ(Sent("recover_energy").size(), sent);
 }
 
+// Too little energy: the box's first button opens the mall on its energy page, its second only closes it.
+TEST_F(PlayerController, AnEnergyShortageLeadsToTheMallsEnergyPage) {
+  Login();
+  Replace<MallPage>(host, UI_IBSHOP);
+  MallPage::opened.clear();
+  OnBoth([&](core::Core& side) { side.me.CostEnergy(2, game().Now()); });
+  const std::pair<const char*, std::vector<IbShopPage>> presses[] = {{"确定", {}}, {"获取体力", {IBSHOP_ENERGY}}};
+  for (const auto& [button, opened] : presses) {
+    EXPECT_FALSE(player().CheckEnergy(base().nEnergy + 1));
+    EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "体力不足");
+    EXPECT_THAT(BoxText(), testing::StartsWith("体力点不足无法完成此次操作，"));
+    Tap(button);
+    EXPECT_EQ(MallPage::opened, opened) << button;
+  }
+}
+
 // Requests whose answers bring energy, given past the limit as the server sends them: a grab, which the server answers
 // with a share of a red envelope, the end of a stage and an opened box.
 class RecoveryOnTheLink : public PlayerController {

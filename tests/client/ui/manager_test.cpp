@@ -125,6 +125,13 @@ TEST_F(WindowManager, PicturesGrowToCoverAWideScreen) {
   EXPECT_NEAR(ui().GetSize(true).scale, 1.218, 0.001);
   EXPECT_EQ(ui().GetSize(false).scale, 1);
   EXPECT_TRUE(ui().IsWideScreen());
+  // Exactly twice as wide as high is wide already; 0.56 high for one wide still takes the picture as it is.
+  host.windows.SetResolution({2000, 1000});
+  EXPECT_TRUE(ui().IsWideScreen());
+  host.windows.SetResolution({1900, 1000});
+  EXPECT_FALSE(ui().IsWideScreen());
+  host.windows.SetResolution({1000, 560});
+  EXPECT_EQ(ui().GetSize(true).scale, 1);
 }
 
 TEST_F(WindowManager, ALogoutLeavesOnlyTheTitleScreenAlsoWhenAClosingWindowOpensAnother) {

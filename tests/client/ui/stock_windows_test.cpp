@@ -104,6 +104,31 @@ TEST_F(StockWindows, ACountDownFromNothingAndAHighlightThatComesTooLate) {
   EXPECT_FALSE(At(UI_MSGBOX, "ImgGuideFlicker3").IsVisible());
 }
 
+// The guide's highlight shows half a second after its box; at the step where a new player meets her first box it
+// waits a whole second, for her only.
+TEST_F(StockWindows, TheHighlightWaitsLongerAtTheGuidesFirstBox) {
+  struct Case {
+    std::string save;
+    bool slow;
+  };
+  const Case cases[] = {
+      {R"({"guide": {"status": 12}})", true},
+      {R"({"guide": {"status": 13}})", false},
+      {R"({"sex": 2, "guide": {"status": 12}})", false},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.save);
+    if (host.IsRunning()) host.Kill();
+    Login(RichSave(each.save));
+    ui().CloseOtherWindow();
+    ui().MsgBox("t", "m", {.nType = MB_OKCANCEL, .nGuideIndex = 2});
+    host.Wait(0.6);  // the host alone: settling would run the later timer too
+    EXPECT_EQ(At(UI_MSGBOX, "ImgGuideFlicker3").IsVisible(), !each.slow);
+    host.Wait(0.5);
+    EXPECT_TRUE(At(UI_MSGBOX, "ImgGuideFlicker3").IsVisible());
+  }
+}
+
 // Each paragraph is one brown text in the top left corner of its cell, as large as it measures.
 TEST_F(StockWindows, RulesAreOneCellAParagraph) {
   Open(UI_LESSONRULE, {"规则", {"一\n二", "三"}});
