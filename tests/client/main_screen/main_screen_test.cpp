@@ -446,7 +446,8 @@ TEST_F(Panels, TheChildPageNamesEachChild) {
   EXPECT_EQ(TextOf(UI_ATTRIBUTE, "TxtBabyFansNum"), "120");
   EXPECT_EQ(TextOf(UI_ATTRIBUTE, "TxtBabyCloseNum"), "36");
   EXPECT_EQ(TextOf(UI_ATTRIBUTE, "TxtBabyLevel"), "23");
-  EXPECT_THAT(TextOf(UI_ATTRIBUTE, "TxtBabyExp"), testing::StartsWith("40/"));
+  EXPECT_EQ(TextOf(UI_ATTRIBUTE, "TxtBabyExp"), "40/360");
+  EXPECT_EQ(TextOf(UI_ATTRIBUTE, "PrgBabyExp"), Text(40.0 / 360));
   EXPECT_THAT(TextOf(UI_ATTRIBUTE, "TxtDance"), testing::MatchesRegex("[0-9]+级"));
   EXPECT_FALSE(At(UI_ATTRIBUTE, "ImgBaby").IsVisible() || At(UI_ATTRIBUTE, "ImgShade").IsVisible());
   // The boy has not grown up: a picture in his place, no skills, and no dressing up.
