@@ -252,6 +252,17 @@ TEST_F(MainScreenJourney, TheFriendSwitchIsSentWhenTheScreenCloses) {
   EXPECT_TRUE(core().me.GetPlayerConfig().bDisableAddFriend);
 }
 
+// The location switch stops positioning at once and starts it again.
+TEST_F(MainScreenJourney, TheLocationSwitchStopsAndStartsPositioning) {
+  Enter();
+  Open(UI_SYSTEMSETTING);
+  host.phone.locating = true;
+  Tap("GrdSetting/2/2");
+  EXPECT_FALSE(host.phone.locating);
+  Tap("GrdSetting/2/2");
+  EXPECT_TRUE(host.phone.locating);
+}
+
 TEST_F(MainScreenJourney, LocationOffOnTheDeviceTurnsTheSwitchOff) {
   host.phone.locationEnabled = false;
   Enter();
@@ -771,7 +782,7 @@ TEST_F(Panels, TheChatTipShowsTheNewestPublicLine) {
   EXPECT_TRUE(At(UI_MSGNOTIFY, "ImgChatNotify").IsVisible());
 }
 
-// The review build shows a beginner's level until the guide's story task is done, and no task list.
+// The review build shows a beginner's level until the guide's story task is done, no task list and no gift codes.
 class ReviewedTopBar : public MainScreenJourney {
  protected:
   ReviewedTopBar() : MainScreenJourney({.now = START_TIME, .platform = "nixa"}) {
@@ -790,6 +801,10 @@ TEST_F(ReviewedTopBar, TheLevelReadsOneUntilTheGuideTaskIsDone) {
   Open(UI_ATTRIBUTE);
   EXPECT_FALSE(At(UI_ATTRIBUTE, "BtnTaskPrompt").IsVisible()) << "the review build offers no task list";
   ui().CloseWindow(UI_ATTRIBUTE);
+  Open(UI_SYSTEMSETTING);
+  EXPECT_FALSE(At(UI_SYSTEMSETTING, "BtnPresentCode").IsVisible()) << "nor gift codes";
+  EXPECT_EQ(At(UI_SYSTEMSETTING, "BtnLogout").GetPosition().x, 0.5);
+  ui().CloseWindow(UI_SYSTEMSETTING);
   OnBoth([](core::Core& side) { side.me.AddExp(1); });
   Wait({.seconds = 2});
   EXPECT_EQ(TextOf(UI_MAIN, "TxtLevel"), Text(base().nLevel)) << "the first change shows the real level";
