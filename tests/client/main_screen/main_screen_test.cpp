@@ -9,6 +9,7 @@
 #include "client/main_screen/windows.h"
 #include "client/return_back/windows.h"
 #include "client/runtime/client.h"
+#include "client/scene/scene.h"
 #include "client/task/windows.h"
 #include "common/time.h"
 #include "core/me/me.h"
@@ -780,6 +781,32 @@ TEST_F(Panels, TheChatTipShowsTheNewestPublicLine) {
   Wait({.seconds = 6});
   EXPECT_EQ(TextOf(UI_MSGNOTIFY, "TxtChatTips"), "路人甲：大家好");
   EXPECT_TRUE(At(UI_MSGNOTIFY, "ImgChatNotify").IsVisible());
+}
+
+// At guide step 44, before she has paid her respects, the laughing studio lays the guide's overlay over the bar.
+TEST_F(Panels, TheGuideOverlayShowsInTheLaughingStudioUntilTheRespectIsPaid) {
+  // At step 44 the guide waits for the second job to be done.
+  Login(PastGuideSave(
+      R"({"guide": {"status": 44}, "task": {"list": [{"id": 100001, "count": 1}, {"id": 100002, "count": 1},
+                                  {"id": 100003, "count": 1}, {"id": 100004, "count": 1}, {"id": 100005, "count": 1},
+                                  {"id": 1, "count": 1}, {"id": 100057, "count": 1}]}})"));
+  Wait({.seconds = 4});
+  ASSERT_EQ(core().me.GetGuideInfo(), 44);
+  EXPECT_FALSE(At(UI_MAIN, "ImgGuideBg").IsVisible()) << "elsewhere";
+  game().scene.LoadScene("studio_laugh");
+  Wait({.seconds = 4});
+  ASSERT_EQ(game().scene.GetCurrentScene(), "studio_laugh");
+  ASSERT_EQ(core().me.GetGuideInfo(), 44);
+  EXPECT_TRUE(At(UI_MAIN, "ImgGuideBg").IsVisible());
+  OnBoth([](core::Core& side) { side.me.SetGuideInfo(43); });
+  host.Wait(0.1);
+  EXPECT_FALSE(At(UI_MAIN, "ImgGuideBg").IsVisible()) << "at another step";
+  OnBoth([](core::Core& side) { side.me.SetGuideInfo(44); });
+  host.Wait(0.1);
+  EXPECT_TRUE(At(UI_MAIN, "ImgGuideBg").IsVisible());
+  OnBoth([](core::Core& side) { side.me.SetTaskProperty("RespectPerlan", START_TIME); });
+  Wait({.msec = 100});
+  EXPECT_FALSE(At(UI_MAIN, "ImgGuideBg").IsVisible()) << "respected";
 }
 
 // The review build shows a beginner's level until the guide's story task is done, no task list and no gift codes.
