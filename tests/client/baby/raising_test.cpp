@@ -170,6 +170,14 @@ TEST_F(Raising, ABabyGrowsUpBehindItsVerseAndTheGrownChildIsAnnounced) {
   Tap("太感谢了！");
   GoTo("los_angeles");
   ASSERT_TRUE(CanTap("npc/217"));
+  // The older child costs diamonds; a cancelled box takes nothing.
+  const Number diamonds = base().Diamonds();
+  Tap("npc/217");
+  Tap("孩子");
+  EXPECT_EQ(BoxText(), Text("您确定花费", core::SECOND_CHILD_ADOPT_PRICE_MONEY2, "钻石领养孩子吗？"));
+  Tap("取消");
+  EXPECT_EQ(base().Diamonds(), diamonds);
+  EXPECT_EQ(core().me.GetBabyCount(), 1);
   const Number cash = base().nMoney1;
   Tap("npc/217");
   Tap("宝宝");
@@ -179,6 +187,7 @@ TEST_F(Raising, ABabyGrowsUpBehindItsVerseAndTheGrownChildIsAnnounced) {
   EXPECT_EQ(base().nMoney1, cash - core::SECOND_BABY_ADOPT_PRICE_MONEY1);
   ASSERT_EQ(core().me.GetBabyCount(), 2);
   EXPECT_FALSE(Child(core::PLAYER_MALE).bGrowup);
+  EXPECT_TRUE(CanTap("drops")) << "the fame of the adoption lies on the street";
 }
 
 TEST_F(Raising, AJumpToTheTopBabyLevelIsNotAnnouncedButTheGrowingUpIs) {

@@ -63,6 +63,17 @@ TEST_F(Contest, TheSidePanelShowsTheWeeksVotesItsDaysAndTheRules) {
   ASSERT_TRUE(IsOpen(UI_LESSONRULE));
   EXPECT_EQ(TextOf(UI_LESSONRULE, "TxtTitle"), "搭配赛介绍");
   EXPECT_FALSE(At(UI_LESSONRULE, "TbvContent").Cells().empty());
+  ui().CloseWindow(UI_LESSONRULE);
+
+  // Votes count in the week they were given: this week's show, and follow the record; last week's read 0.
+  const TimeStamp now = game().Now();
+  const std::tuple<TimeStamp, Number, const char*> answers[] = {
+      {now, 12, "我的票数：12"}, {now, 13, "我的票数：13"}, {Time::AddTime(now, {.days = -7}), 13, "我的票数：0"}};
+  for (const auto& [given, score, shown] : answers) {
+    game().dress.UpdateDressInfo({.score = score, .score_time = given});
+    Wait({.seconds = 1});
+    EXPECT_EQ(TextOf(UI_LEFTUNIT, "TxtVote"), shown);
+  }
 }
 
 // Below the opening level the contest's button says which level opens it, and asks for nothing.

@@ -3,11 +3,13 @@
 #include "client/achievement/windows.h"
 #include "client/activity/windows.h"
 #include "client/baby/windows.h"
+#include "client/bee/windows.h"
 #include "client/ibshop/windows.h"
 #include "client/lottery/windows.h"
 #include "client/main_screen/windows.h"
 #include "client/return_back/windows.h"
 #include "client/runtime/client.h"
+#include "client/scene/scene.h"
 #include "client/task/windows.h"
 #include "common/time.h"
 #include "core/me/me.h"
@@ -41,6 +43,24 @@ class MainScreenJourney : public Journey {
   }
 
   std::string Top(std::string_view control) { return TextOf(UI_MAIN, control); }
+
+  // The buttons of the feature row on show, from the chat button leftwards, each where the row's step puts it.
+  std::vector<std::string> FeatureRow() {
+    std::vector<std::pair<Number, std::string>> shown;
+    for (const char* button :
+         {"BtnRed", "BtnChargeOne", "BtnRecruit", "BtnBee", "BtnDress", "BtnTaskGoods", "BtnReturn"}) {
+      if (At(UI_MSGNOTIFY, button).IsVisible()) shown.emplace_back(At(UI_MSGNOTIFY, button).GetPosition().x, button);
+    }
+    std::ranges::sort(shown, std::greater{});
+    std::vector<std::string> names;
+    for (const auto& [x, name] : shown) {
+      EXPECT_DOUBLE_EQ(x, 0.94921875 - 0.09765625 * (Count(names) + 1)) << name;
+      names.push_back(name);
+    }
+    if (!names.empty())
+      EXPECT_DOUBLE_EQ(At(UI_MSGNOTIFY, "BtnClose").GetPosition().x, 0.87841796875 - 0.09765625 * Count(names));
+    return names;
+  }
 };
 
 TEST_F(MainScreenJourney, TheTopBarShowsTheRecordAndFollowsItsChanges) {
@@ -231,6 +251,17 @@ TEST_F(MainScreenJourney, TheFriendSwitchIsSentWhenTheScreenCloses) {
   Tap("BtnClose");
   EXPECT_EQ(Sent("set_config"), List{Json(R"({"disable_add_frd": true, "disable_location": false})")});
   EXPECT_TRUE(core().me.GetPlayerConfig().bDisableAddFriend);
+}
+
+// The location switch stops positioning at once and starts it again.
+TEST_F(MainScreenJourney, TheLocationSwitchStopsAndStartsPositioning) {
+  Enter();
+  Open(UI_SYSTEMSETTING);
+  host.phone.locating = true;
+  Tap("GrdSetting/2/2");
+  EXPECT_FALSE(host.phone.locating);
+  Tap("GrdSetting/2/2");
+  EXPECT_TRUE(host.phone.locating);
 }
 
 TEST_F(MainScreenJourney, LocationOffOnTheDeviceTurnsTheSwitchOff) {
@@ -427,7 +458,8 @@ TEST_F(Panels, TheChildPageNamesEachChild) {
   EXPECT_EQ(TextOf(UI_ATTRIBUTE, "TxtBabyFansNum"), "120");
   EXPECT_EQ(TextOf(UI_ATTRIBUTE, "TxtBabyCloseNum"), "36");
   EXPECT_EQ(TextOf(UI_ATTRIBUTE, "TxtBabyLevel"), "23");
-  EXPECT_THAT(TextOf(UI_ATTRIBUTE, "TxtBabyExp"), testing::StartsWith("40/"));
+  EXPECT_EQ(TextOf(UI_ATTRIBUTE, "TxtBabyExp"), "40/360");
+  EXPECT_EQ(TextOf(UI_ATTRIBUTE, "PrgBabyExp"), Text(40.0 / 360));
   EXPECT_THAT(TextOf(UI_ATTRIBUTE, "TxtDance"), testing::MatchesRegex("[0-9]+级"));
   EXPECT_FALSE(At(UI_ATTRIBUTE, "ImgBaby").IsVisible() || At(UI_ATTRIBUTE, "ImgShade").IsVisible());
   // The boy has not grown up: a picture in his place, no skills, and no dressing up.
@@ -504,6 +536,7 @@ TEST_F(Panels, ThePlayersPageNamesTheRankAndShowsItsEmblems) {
   Wait({.seconds = 2});
   Open(UI_ATTRIBUTE);
   EXPECT_EQ(TextOf(UI_ATTRIBUTE, "TxtRank"), "当前名望：") << "the first rank goes unnamed";
+  EXPECT_EQ(TextOf(UI_ATTRIBUTE, "TxtLevel"), "30");
   const std::pair<const char*, const char*> attributes[] = {
       {"TxtActing", "11"}, {"TxtWisdom", "22"}, {"TxtElegance", "33"}, {"TxtBeauty", "44"}};
   for (const auto& [text, value] : attributes) EXPECT_EQ(TextOf(UI_ATTRIBUTE, text), value) << text;
@@ -583,6 +616,7 @@ TEST_F(Panels, ThePlaneWantsFame) {
 TEST_F(Panels, TheFeatureRowFollowsTheGuideAndItsToggles) {
   Enter();
   ASSERT_TRUE(IsOpen(UI_MSGNOTIFY));
+  EXPECT_EQ(FeatureRow(), (std::vector<std::string>{"BtnRed", "BtnChargeOne", "BtnRecruit", "BtnBee", "BtnDress"}));
   EXPECT_TRUE(At(UI_MSGNOTIFY, "BtnRed").IsVisible());
   Tap("BtnClose");
   EXPECT_FALSE(At(UI_MSGNOTIFY, "BtnRed").IsVisible());
@@ -638,6 +672,74 @@ TEST_F(Panels, TheReturnButtonCountsDownItsPeriodAndFlickersUntilPressed) {
   EXPECT_FALSE(At(UI_MSGNOTIFY, "ImgFlackerReturn").IsVisible());
 }
 
+// The lessons button and the fortune cards come for her past guide steps 46 and 47; a male player sees neither.
+TEST_F(Panels, TheLessonAndCardButtonsComeByStepAndSex) {
+  struct Case {
+    int sex;
+    int step;
+    bool shown;
+  };
+  for (const Case c : {Case{1, 46, false}, {1, 55, true}, {2, 60, false}}) {
+    Login(PastGuideSave(Text(R"({"sex": )", c.sex, R"(, "guide": {"status": )", c.step, "}}")));
+    Wait({.seconds = 2});
+    ui().CloseWindow(UI_MSGNOTIFY);
+    Open(UI_MSGNOTIFY);
+    ASSERT_EQ(core().me.GetGuideInfo(), c.step);
+    EXPECT_EQ(At(UI_MSGNOTIFY, "BtnStage").IsVisible(), c.shown) << c.step;
+    EXPECT_EQ(At(UI_MSGNOTIFY, "BtnLuckyCard").IsVisible(), c.shown) << c.step;
+    Wait({.seconds = 6});
+    EXPECT_EQ(At(UI_MSGNOTIFY, "BtnLuckyCard").IsVisible(), c.shown) << c.step << ", once the bar has looked again";
+    Logout();
+  }
+}
+
+class ChargeOnePage final : public Window {
+ public:
+  using Window::Window;
+
+  void OnOpen(const ChargeOneArgs& args) { opened.push_back(args.nGoodsId); }
+
+  static inline std::vector<std::optional<int>> opened;
+};
+
+// A pointer stands on the one-yuan purchase until its screen has been opened once; the button opens it for the goods
+// 900.
+TEST_F(Panels, TheOneYuanButtonPointsUntilItsScreenIsOpened) {
+  Enter();
+  ASSERT_FALSE(ui().CheckGuideRecord("charge_one"));
+  EXPECT_TRUE(At(UI_MSGNOTIFY, "WndGuide").IsVisible());
+  EXPECT_EQ(At(UI_MSGNOTIFY, "WndGuide").GetPosition().x, At(UI_MSGNOTIFY, "BtnChargeOne").GetPosition().x);
+  Replace<ChargeOnePage>(host, UI_CHARGE_ONE);
+  ChargeOnePage::opened.clear();
+  Tap("UI_MSGNOTIFY.BtnChargeOne");
+  EXPECT_EQ(ChargeOnePage::opened, (std::vector<std::optional<int>>{900}));
+  EXPECT_FALSE(At(UI_MSGNOTIFY, "WndGuide").IsVisible());
+  ui().CloseWindow(UI_CHARGE_ONE);
+  ui().SaveGuideRecord("charge_one");  // as that screen does
+  ui().CloseWindow(UI_MSGNOTIFY);
+  Open(UI_MSGNOTIFY);
+  EXPECT_FALSE(At(UI_MSGNOTIFY, "WndGuide").IsVisible());
+}
+
+// Without a party of her own the party club's button asks what she wants: to dress the scenes or to go to a party.
+TEST_F(Panels, ThePartyButtonAsksWithoutAPartyOfHerOwn) {
+  Enter();
+  Replace(host, UI_BEE_SCENE);
+  Replace(host, UI_BEE);
+  for (const auto& [label, opened] : {std::pair("装扮场景", UI_BEE_SCENE.name), {"参加派对", UI_BEE.name}}) {
+    Tap("UI_MSGNOTIFY.BtnBee");
+    EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "派对信息");
+    EXPECT_EQ(BoxText(), "您可以查看、装扮派对场景或者参加、举办派对");
+    Tap(label);
+    EXPECT_TRUE(IsOpen(WindowKey{opened})) << label;
+    ui().CloseWindow(UI_BEE_SCENE);
+    ui().CloseWindow(UI_BEE);
+  }
+  Tap("UI_MSGNOTIFY.BtnBee");
+  Tap("取消");
+  EXPECT_FALSE(IsOpen(UI_MSGBOX) || IsOpen(UI_BEE) || IsOpen(UI_BEE_SCENE));
+}
+
 // The starter edition points from the event button to the full package from level 10, until the hub has been opened
 // at that level.
 TEST_F(Panels, TheStarterEditionPointsToTheFullPackageUntilTheHubIsOpenedAtThatLevel) {
@@ -647,6 +749,8 @@ TEST_F(Panels, TheStarterEditionPointsToTheFullPackageUntilTheHubIsOpenedAtThatL
   ASSERT_TRUE(IsOpen(UI_MSGNOTIFY)) << Screen();
   EXPECT_TRUE(At(UI_MSGNOTIFY, "WndVerticalGuide").IsVisible());
   EXPECT_EQ(TextOf(UI_MSGNOTIFY, "TxtVerticalTipLeft"), "点击活动进入，可以提前下载完整包，优先体验全部内容。");
+  EXPECT_EQ(FeatureRow(), (std::vector<std::string>{"BtnRed", "BtnRecruit", "BtnDress"}))
+      << "no one-yuan purchase and no party club in the starter edition";
   Tap("UI_MSGNOTIFY.BtnActivity");
   ui().CloseWindow(UI_ACTIVITY);
   Wait({.seconds = 6});
@@ -679,7 +783,33 @@ TEST_F(Panels, TheChatTipShowsTheNewestPublicLine) {
   EXPECT_TRUE(At(UI_MSGNOTIFY, "ImgChatNotify").IsVisible());
 }
 
-// The review build shows a beginner's level until the guide's story task is done, and no task list.
+// At guide step 44, before she has paid her respects, the laughing studio lays the guide's overlay over the bar.
+TEST_F(Panels, TheGuideOverlayShowsInTheLaughingStudioUntilTheRespectIsPaid) {
+  // At step 44 the guide waits for the second job to be done.
+  Login(PastGuideSave(
+      R"({"guide": {"status": 44}, "task": {"list": [{"id": 100001, "count": 1}, {"id": 100002, "count": 1},
+                                  {"id": 100003, "count": 1}, {"id": 100004, "count": 1}, {"id": 100005, "count": 1},
+                                  {"id": 1, "count": 1}, {"id": 100057, "count": 1}]}})"));
+  Wait({.seconds = 4});
+  ASSERT_EQ(core().me.GetGuideInfo(), 44);
+  EXPECT_FALSE(At(UI_MAIN, "ImgGuideBg").IsVisible()) << "elsewhere";
+  game().scene.LoadScene("studio_laugh");
+  Wait({.seconds = 4});
+  ASSERT_EQ(game().scene.GetCurrentScene(), "studio_laugh");
+  ASSERT_EQ(core().me.GetGuideInfo(), 44);
+  EXPECT_TRUE(At(UI_MAIN, "ImgGuideBg").IsVisible());
+  OnBoth([](core::Core& side) { side.me.SetGuideInfo(43); });
+  host.Wait(0.1);
+  EXPECT_FALSE(At(UI_MAIN, "ImgGuideBg").IsVisible()) << "at another step";
+  OnBoth([](core::Core& side) { side.me.SetGuideInfo(44); });
+  host.Wait(0.1);
+  EXPECT_TRUE(At(UI_MAIN, "ImgGuideBg").IsVisible());
+  OnBoth([](core::Core& side) { side.me.SetTaskProperty("RespectPerlan", START_TIME); });
+  Wait({.msec = 100});
+  EXPECT_FALSE(At(UI_MAIN, "ImgGuideBg").IsVisible()) << "respected";
+}
+
+// The review build shows a beginner's level until the guide's story task is done, no task list and no gift codes.
 class ReviewedTopBar : public MainScreenJourney {
  protected:
   ReviewedTopBar() : MainScreenJourney({.now = START_TIME, .platform = "nixa"}) {
@@ -698,6 +828,10 @@ TEST_F(ReviewedTopBar, TheLevelReadsOneUntilTheGuideTaskIsDone) {
   Open(UI_ATTRIBUTE);
   EXPECT_FALSE(At(UI_ATTRIBUTE, "BtnTaskPrompt").IsVisible()) << "the review build offers no task list";
   ui().CloseWindow(UI_ATTRIBUTE);
+  Open(UI_SYSTEMSETTING);
+  EXPECT_FALSE(At(UI_SYSTEMSETTING, "BtnPresentCode").IsVisible()) << "nor gift codes";
+  EXPECT_EQ(At(UI_SYSTEMSETTING, "BtnLogout").GetPosition().x, 0.5);
+  ui().CloseWindow(UI_SYSTEMSETTING);
   OnBoth([](core::Core& side) { side.me.AddExp(1); });
   Wait({.seconds = 2});
   EXPECT_EQ(TextOf(UI_MAIN, "TxtLevel"), Text(base().nLevel)) << "the first change shows the real level";

@@ -105,6 +105,7 @@ TEST_F(StatusPanelScenes, TheSceneNameCarriesWhatBelongsToTheScene) {
     ASSERT_EQ(game().scene.GetCurrentScene(), scene);
     EXPECT_EQ(Panel("TxtSceneDesc"), text) << scene;
     EXPECT_TRUE(At(UI_LEFTBAR, "TxtSceneDesc").IsVisible()) << scene;
+    EXPECT_FALSE(At(UI_LEFTBAR, "BtnPlane").IsVisible()) << scene << " has no plane";
     EXPECT_FALSE(At(UI_LEFTBAR, "TxtGardenDesc").IsVisible()) << scene;
     EXPECT_FALSE(At(UI_LEFTUNIT, "ImgBeeCoinBg").IsVisible()) << scene << ": the panel's text holds the coins";
   }
