@@ -200,5 +200,36 @@ TEST_F(Figures, InThePetShopAnOwnedPetIsOnlyAPicture) {
   EXPECT_NE(Screen(), before);
 }
 
+// An NPC that talks carries a bubble, a shop assistant the shop's, one with nothing to say none; in the mansions a
+// woman sees none until the guide's step 17, a man always.
+struct MansionCase {
+  core::Sex sex;
+  int step;
+  bool bubbles;
+};
+
+class MansionNpcs : public SceneJourney, public testing::WithParamInterface<MansionCase> {};
+
+TEST_P(MansionNpcs, ShowTheBubbleOfWhatTheyOffer) {
+  files.AppendTo("/client/scene/sh_sinan_mansions/npc.csv", "3,2,0.5,0.2,0\n4307,2,0.7,0.2,1\n317,2,0.9,0.2,0\n");
+  Enter(PastGuideSave(
+      Text(R"({"sex": )", static_cast<int>(GetParam().sex), R"(, "guide": {"status": )", GetParam().step, "}}")));
+  GoTo("sh_sinan_mansions");
+  ASSERT_EQ(game().scene.GetCurrentScene(), "sh_sinan_mansions");
+  const auto bubble = [this](std::string_view figure) {
+    const standin::Scenes::Thing* thing = host.scenes.Named(figure);
+    return thing ? thing->bubble.value_or("none") : "no figure";
+  };
+  const bool on = GetParam().bubbles;
+  EXPECT_EQ(bubble("npc/3"), on ? "image/scene/obj/img_npc_buy" : "none");
+  EXPECT_EQ(bubble("npc/4307"), on ? "image/scene/obj/chatpop" : "none");
+  EXPECT_EQ(bubble("npc/317"), "none");
+}
+
+INSTANTIATE_TEST_SUITE_P(Figures, MansionNpcs,
+                         testing::Values(MansionCase{core::PLAYER_FEMALE, 16, false},
+                                         MansionCase{core::PLAYER_FEMALE, 17, true},
+                                         MansionCase{core::PLAYER_MALE, 16, true}));
+
 }  // namespace
 }  // namespace perlan::client
