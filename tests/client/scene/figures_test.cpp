@@ -200,6 +200,29 @@ TEST_F(Figures, InThePetShopAnOwnedPetIsOnlyAPicture) {
   EXPECT_NE(Screen(), before);
 }
 
+// Hiding every figure tells whether it hid the player, once: a second hiding hid nothing, one showing undoes it and a
+// second does nothing. Where there is no player figure the figures hide all the same, and the hiding says it hid no
+// player.
+TEST_F(Figures, HidingAllFiguresSaysOnceWhetherItHidThePlayer) {
+  GoTo("sh_nanjing_road");
+  const int shown = host.scenes.CountFigures();
+  ASSERT_GT(shown, 1);
+  EXPECT_TRUE(game().scene.HideAllNpc());
+  EXPECT_EQ(host.scenes.CountFigures(), 0);
+  EXPECT_FALSE(game().scene.HideAllNpc());
+  game().scene.ShowAllNpc();
+  EXPECT_EQ(host.scenes.CountFigures(), shown);
+  EXPECT_FALSE(game().scene.AreAllNpcHidden());
+  game().scene.ShowAllNpc();
+  EXPECT_EQ(host.scenes.CountFigures(), shown);
+
+  GoTo("competition_scene");
+  ASSERT_EQ(game().scene.GetCurrentScene(), "competition_scene");
+  EXPECT_FALSE(game().scene.HideAllNpc());
+  EXPECT_TRUE(game().scene.AreAllNpcHidden());
+  EXPECT_EQ(host.scenes.CountFigures(), 0);
+}
+
 // An NPC that talks carries a bubble, a shop assistant the shop's, one with nothing to say none; in the mansions a
 // woman sees none until the guide's step 17, a man always.
 struct MansionCase {
