@@ -100,7 +100,9 @@ TEST_F(Shoot, ThenAQuickShoot) {
   for (const int piece : {190003, 410003}) outfit = game().avatar.ApplyCostume(outfit, piece);
   ASSERT_TRUE(game().estimate.DoEstimate(outfit, std::nullopt));
   EXPECT_FALSE(CanTap("door/sh_magazine"));
-  Wait({.seconds = 30});
+  Wait({.seconds = 1});
+  EXPECT_EQ(host.scenes.zoom, 1.2) << "the camera closes in on her";
+  Wait({.seconds = 29});
   ASSERT_TRUE(IsOpen(UI_ESTIMATE)) << Screen();
   Tap("BtnOk");
   EXPECT_FALSE(Booked());
@@ -108,6 +110,7 @@ TEST_F(Shoot, ThenAQuickShoot) {
   ASSERT_TRUE(history);
   EXPECT_EQ(history->nMaxStar, core::ESTIMATE_STAR_MAX);
   EXPECT_TRUE(CanTap("door/sh_magazine"));
+  EXPECT_EQ(host.scenes.zoom, 1) << "back to the whole studio";
   Tap("drops");
 
   Tap("door/sh_magazine");

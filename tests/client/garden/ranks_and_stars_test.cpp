@@ -180,6 +180,14 @@ TEST_F(RanksAndStars, TheStarWhoFollowsWearsHerNewOutfitAndLeavesWhenSentAway) {
   };
   ASSERT_TRUE(follower()) << Screen();
   EXPECT_THAT(*follower(), HasSubstr("top_common_8"));
+  // The star takes the player's place, facing the other way; she steps aside by 0.22 over the layer's aspect ratio.
+  const ScenePosition place = *game().scene.GetCurrentSetting()->player_position;
+  const auto player = [this] { return host.scenes.Named("player"); };
+  ASSERT_TRUE(player() && host.scenes.Named("npc/4101"));
+  EXPECT_EQ(host.scenes.Named("npc/4101")->spot.x, place.x);
+  EXPECT_EQ(host.scenes.Named("npc/4101")->pose.flip, !place.flip);
+  EXPECT_DOUBLE_EQ(player()->spot.x, place.x - 0.22 / host.scenes.layerRatios.at(place.layer));
+  EXPECT_EQ(player()->pose.flip, place.flip);
 
   ASSERT_TRUE(game().client.PostSync(core::action::DRESS_UP_STAR, {.star = 1, .wearing = {510001, 520001, 534001}}));
   game().scene.RefreshStar(1);
@@ -190,6 +198,8 @@ TEST_F(RanksAndStars, TheStarWhoFollowsWearsHerNewOutfitAndLeavesWhenSentAway) {
   Tap("确认");
   EXPECT_EQ(CloseBox(), "该明星已经暂时离开你的身边");
   EXPECT_FALSE(follower()) << Screen();
+  ASSERT_TRUE(player());
+  EXPECT_EQ(player()->spot.x, place.x) << "back in her own place";
 }
 
 TEST_F(RanksAndStars, TheFansExchangeTakesCoinsAndMarksWhatIsOwned) {

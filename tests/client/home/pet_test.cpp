@@ -96,7 +96,8 @@ TEST_F(PetsAtHome, APetIsBoughtAtHomeThenFedAndCaredFor) {
 
 // The garden's puppy has no price at all: it is offered for nothing, in diamonds.
 // Each pet stands where owning it puts it: at home when owned and left there, beside the player when carried, in the
-// shop only when for sale or owned; a pet of another home, or not owned, stands in no home.
+// shop only when for sale or owned; a pet of another home, or not owned, stands in no home. A carried pet talks in
+// every home.
 TEST_F(PetsAtHome, EachPetStandsWhereOwningItPutsIt) {
   Enter(PastGuideSave(R"({"pet": [{"id": 1}, {"id": 2, "bring": 1}]})"));
   const auto at = [this](std::string_view figure) {
@@ -109,7 +110,17 @@ TEST_F(PetsAtHome, EachPetStandsWhereOwningItPutsIt) {
   EXPECT_NE(at("npc/4402"), std::tuple(2, 0.45, 0.18));
   EXPECT_FALSE(at("npc/4403")) << "not owned, and of another home";
   EXPECT_FALSE(at("npc/4404")) << "not owned";
+  // A carried pet talks in any home, its own or another.
+  const auto bubble = [this](std::string_view figure) {
+    const standin::Scenes::Thing* thing = host.scenes.Named(figure);
+    return thing ? thing->bubble.value_or("none") : "no figure";
+  };
+  EXPECT_EQ(bubble("npc/4402"), "image/scene/obj/chatpop");
+  GoTo("sh_home_garden");
+  EXPECT_FALSE(at("npc/4404")) << "not owned";
+  EXPECT_EQ(bubble("npc/4402"), "image/scene/obj/chatpop");
   GoTo("hk_pets");
+  EXPECT_EQ(bubble("npc/4402"), "none") << "nor does it talk outside a home";
   EXPECT_EQ(at("npc/4401"), std::tuple(2, 0.3, 0.2)) << "owned, shown where it was bought";
   EXPECT_NE(at("npc/4402"), std::tuple(2, 0.45, 0.2)) << "carried: beside the player";
   EXPECT_EQ(at("npc/4403"), std::tuple(2, 0.6, 0.2)) << "for sale";

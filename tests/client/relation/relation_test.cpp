@@ -175,6 +175,29 @@ TEST_F(Encounters, APasserByComesWithHerStarOfThisWeekOrElseHerPet) {
   EXPECT_EQ(pet->pose.flip, !hisPlace);
 }
 
+// With a full list, which is not asked for again, streets in a row show players not shown yet: five streets of two show
+// all ten.
+TEST_F(Encounters, StreetsInARowShowDifferentPassersBy) {
+  Enter();
+  std::vector<core::EncounterRow> rows;
+  for (int i = 1; i <= core::ENCOUNTER_AMOUNT; ++i) {
+    rows.push_back({.account = Text("0732", 10 + i), .name = Text("路人", i), .wearing = {}});
+  }
+  server.On(core::action::ENCOUNTER_LIST, [this, rows] { server.Send(core::message::ENCOUNTER_LIST, rows); });
+  std::set<std::string> shown;
+  for (int street = 0; street < 5; ++street) {
+    game().scene.LoadScene("sh_nanjing_road");
+    Wait({.seconds = 4});
+    for (const auto& [id, thing] : host.scenes.things) {
+      if (thing.caption.name.starts_with("neighbor/")) shown.insert(thing.caption.name);
+    }
+    game().scene.LoadScene("sh_shop");
+    Wait({.seconds = 4});
+  }
+  EXPECT_EQ(Sent("encounter_list").size(), 1u);
+  EXPECT_EQ(Count(shown), core::ENCOUNTER_AMOUNT);
+}
+
 TEST_F(Encounters, WithoutAnAnswerTheStreetStillLoadsWithinTwentySeconds) {
   Enter();
   server.On(core::action::ENCOUNTER_LIST, [] {});

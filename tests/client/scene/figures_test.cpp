@@ -200,5 +200,59 @@ TEST_F(Figures, InThePetShopAnOwnedPetIsOnlyAPicture) {
   EXPECT_NE(Screen(), before);
 }
 
+// Hiding every figure tells whether it hid the player, once: a second hiding hid nothing, one showing undoes it and a
+// second does nothing. Where there is no player figure the figures hide all the same, and the hiding says it hid no
+// player.
+TEST_F(Figures, HidingAllFiguresSaysOnceWhetherItHidThePlayer) {
+  GoTo("sh_nanjing_road");
+  const int shown = host.scenes.CountFigures();
+  ASSERT_GT(shown, 1);
+  EXPECT_TRUE(game().scene.HideAllNpc());
+  EXPECT_EQ(host.scenes.CountFigures(), 0);
+  EXPECT_FALSE(game().scene.HideAllNpc());
+  game().scene.ShowAllNpc();
+  EXPECT_EQ(host.scenes.CountFigures(), shown);
+  EXPECT_FALSE(game().scene.AreAllNpcHidden());
+  game().scene.ShowAllNpc();
+  EXPECT_EQ(host.scenes.CountFigures(), shown);
+
+  GoTo("competition_scene");
+  ASSERT_EQ(game().scene.GetCurrentScene(), "competition_scene");
+  EXPECT_FALSE(game().scene.HideAllNpc());
+  EXPECT_TRUE(game().scene.AreAllNpcHidden());
+  EXPECT_EQ(host.scenes.CountFigures(), 0);
+}
+
+// An NPC that talks carries a bubble, a shop assistant the shop's, one with nothing to say none; in the mansions a
+// woman sees none until the guide's step 17, a man always.
+struct MansionCase {
+  core::Sex sex;
+  int step;
+  bool bubbles;
+};
+
+class MansionNpcs : public SceneJourney, public testing::WithParamInterface<MansionCase> {};
+
+TEST_P(MansionNpcs, ShowTheBubbleOfWhatTheyOffer) {
+  files.AppendTo("/client/scene/sh_sinan_mansions/npc.csv", "3,2,0.5,0.2,0\n4307,2,0.7,0.2,1\n317,2,0.9,0.2,0\n");
+  Enter(PastGuideSave(
+      Text(R"({"sex": )", static_cast<int>(GetParam().sex), R"(, "guide": {"status": )", GetParam().step, "}}")));
+  GoTo("sh_sinan_mansions");
+  ASSERT_EQ(game().scene.GetCurrentScene(), "sh_sinan_mansions");
+  const auto bubble = [this](std::string_view figure) {
+    const standin::Scenes::Thing* thing = host.scenes.Named(figure);
+    return thing ? thing->bubble.value_or("none") : "no figure";
+  };
+  const bool on = GetParam().bubbles;
+  EXPECT_EQ(bubble("npc/3"), on ? "image/scene/obj/img_npc_buy" : "none");
+  EXPECT_EQ(bubble("npc/4307"), on ? "image/scene/obj/chatpop" : "none");
+  EXPECT_EQ(bubble("npc/317"), "none");
+}
+
+INSTANTIATE_TEST_SUITE_P(Figures, MansionNpcs,
+                         testing::Values(MansionCase{core::PLAYER_FEMALE, 16, false},
+                                         MansionCase{core::PLAYER_FEMALE, 17, true},
+                                         MansionCase{core::PLAYER_MALE, 16, true}));
+
 }  // namespace
 }  // namespace perlan::client

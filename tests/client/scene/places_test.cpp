@@ -56,6 +56,74 @@ TEST_F(Places, PassingCarsComeAndGoAndStopWithTheVisit) {
   EXPECT_EQ(Things(Kind::Object).count("image/scene/anim/hk_taxi"), 2);
 }
 
+// Once every row of a place has passed, each of its objects rests where its pass ends, on its layer, turned and scaled
+// as its row says; by day at the station.
+TEST_F(Places, EachPassingObjectEndsItsPassWhereItsRowSays) {
+  using Pass =
+      std::tuple<std::string, int, Number, Number, bool, Number>;  // image, layer, end x, end y, mirrored, scale
+  const std::vector<std::pair<std::string, std::multiset<Pass>>> places{
+      {"bj_wangfujing", {{"image/scene/anim/bj_wangfujing_car", 2, 1, 0.291667, false, 1.2}}},
+      {"hk_central",
+       {{"image/scene/anim/hk_bus", 2, -0.3, 0.18, false, 4},
+        {"image/scene/anim/hk_taxi", 3, 1.5, -0.1, false, 3},
+        {"image/scene/anim/hk_taxi", 4, -0.5, -0.7, true, 6}}},
+      {"hk_kowloon",
+       {{"image/scene/anim/hk_taxi", 3, 1.5, -0.1, false, 3}, {"image/scene/anim/hk_taxi", 4, -0.5, -0.7, true, 6}}},
+      {"los_angeles", {{"image/scene/anim/los_taxi", 4, -0.5, -0.1, false, 3}}},
+      {"sh_nanjing_road", {{"image/scene/anim/pudong_taxi", 3, -0.3, -0.07, true, 3.2}}},
+      {"harry_potter",
+       {{"image/scene/harry_potter_sun/yun", 1, 1.2, 0.86, false, 1},
+        {"image/scene/harry_potter_sun/huoche", 4, 0.8, 0.615, false, 1}}},
+  };
+  Enter();
+  for (const auto& [place, passes] : places) {
+    SCOPED_TRACE(place);
+    GoTo(place);
+    Wait({.seconds = 81});  // the longest wait and move of a first pass
+    std::multiset<Pass> found;
+    for (const auto& [id, thing] : host.scenes.things) {
+      if (thing.kind != Kind::Object || !thing.content.starts_with("image/scene/")) continue;
+      found.emplace(thing.content, thing.spot.layer, thing.spot.x, thing.spot.y, thing.pose.flip, thing.pose.scale);
+    }
+    EXPECT_EQ(found, passes);
+  }
+}
+
+// Each flash goes off at one of its group's places, and the press conference's audience and flashes come only while
+// it is on.
+TEST_F(Places, EachFlashGoesOffAtAPlaceOfItsGroup) {
+  using Light = std::tuple<int, Number, Number>;
+  const std::set<Light> carpet{{3, 0.196934, 0.695313}, {3, 0.225708, 0.645182}, {3, 0.259198, 0.564453},
+                               {3, 0.259198, 0.697917}, {3, 0.304481, 0.807292}, {3, 0.342217, 0.802734},
+                               {3, 0.366745, 0.865234}, {3, 0.391274, 0.744792}, {3, 0.432547, 0.808594},
+                               {3, 0.470755, 0.771484}, {3, 0.512264, 0.766276}, {3, 0.557075, 0.596354},
+                               {3, 0.662972, 0.638672}, {3, 0.724528, 0.660156}, {3, 0.772642, 0.808594},
+                               {3, 0.875943, 0.558594}, {3, 0.911321, 0.72526},  {5, 0.456329, 0.10026},
+                               {5, 0.301477, 0.22526},  {5, 0.212025, 0.311198}, {5, 0.064557, 0.138021}};
+  const std::set<Light> conference{{3, 0.054885, 0.319661}, {3, 0.131753, 0.208984}, {3, 0.218103, 0.287109},
+                                   {3, 0.357615, 0.177734}, {3, 0.435776, 0.067057}, {3, 0.522126, 0.138672}};
+  const auto lights = [this] {
+    std::vector<Light> found;
+    for (const auto& [id, thing] : host.scenes.things) {
+      if (thing.kind == Kind::Image && thing.content == "image/ui/common/ani_flash_light")
+        found.emplace_back(thing.spot.layer, thing.spot.x, thing.spot.y);
+    }
+    return found;
+  };
+  Enter(PastGuideSave(R"({"task": {"property": {"conference_state": {"week": 2922, "msec": 0}}}})"));
+  for (int visit = 0; visit < 3; ++visit) {
+    GoTo("cannes_awards");
+    Wait({.seconds = 7.0 * visit});
+    ASSERT_EQ(lights().size(), 5u);
+    for (const Light& light : lights()) EXPECT_TRUE(carpet.contains(light));
+    GoTo("bj_wudaokou");
+    ASSERT_EQ(lights().size(), 2u);
+    for (const Light& light : lights()) EXPECT_TRUE(conference.contains(light));
+  }
+  EXPECT_EQ(Things(Kind::Object).count("image/scene/anim/bj_wudaokou_audience_1"), 1);
+  EXPECT_EQ(Things(Kind::Object).count("image/scene/anim/bj_wudaokou_audience_2"), 1);
+}
+
 // The cloud sets out from the middle of the sky at once, the train from its platform after its first wait.
 TEST_F(Places, TheStationsCloudIsThereAtOnceAndItsTrainComesWithinItsWait) {
   Enter();
