@@ -121,7 +121,10 @@ class Sound final : public host::Sound {
  public:
   explicit Sound(World& world) : world_(world) {}
 
-  void PlayMusic(std::string_view path, bool) override { music = path; }
+  void PlayMusic(std::string_view path, bool) override {
+    music = path;
+    ++musicStarts;
+  }
   void StopMusic() override { music.clear(); }
   int PlaySfx(std::string_view path, bool loop) override;
   void StopSfx(int id) override { stopped.push_back(id); }
@@ -130,6 +133,7 @@ class Sound final : public host::Sound {
   void PlayIntroVideo(bool maySkip) override;
 
   std::string music;
+  int musicStarts = 0;               // each from its beginning
   std::vector<std::string> effects;  // all that were played; an id is a position here, from 1
   std::vector<int> stopped;
   Number musicVolume = 1;

@@ -101,6 +101,19 @@ TEST_F(PartyHall, AHostedPartyFromTheGreetingToTheReward) {
   EXPECT_FALSE(Running());
 }
 
+// In the hall of the party under way the scene's own bubbles go, but a level reached is still announced.
+TEST_F(PartyHall, InTheHallOfThePartyItsBubblesGoButALevelIsAnnounced) {
+  files.Override("client/scene/sh_waldorf/search.csv", "layer,x,y,pop_dir,progress_dir,desc\n3,0.2,0.4,1,1,看看\n");
+  Enter();
+  ASSERT_TRUE(CanTap("pop/10001")) << Screen();
+  Begin();
+  ASSERT_TRUE(Running());
+  EXPECT_FALSE(CanTap("pop/10001"));
+  OnBoth([](core::Core& side) { side.me.AddExp(100000); });
+  Settle();
+  EXPECT_THAT(BoxText(), HasSubstr("恭喜您升至"));
+}
+
 // The tap that finishes a bubble counts even when a drag closes its bar during the fill: its drops appear and the
 // bubbles hidden for it come back.
 TEST_F(PartyHall, ADragDuringTheLastFillKeepsItsDropsAndBringsTheBubblesBack) {

@@ -252,8 +252,11 @@ TEST_F(Talks, AWaitingTaskTalkShowsTheTimeLeftBesideTheNameAsItIs) {
 }
 
 // Viz holds the first place for one task; the other, whose talk at home has a place of the same number, still calls
-// vud over to the second.
+// vud over to the second, where he stands mirrored at his own size: a place's row says how its NPC stands only with
+// both a flip and a zoom.
 TEST_F(Talks, ATalkInAnotherSceneHoldsNoPlaceHere) {
+  files.Override("client/scene/sh_magazine/tasknpc.csv",
+                 "layer,x,y,flip,zoomsize\n3,0.6,0.12,,\n3,0.75,0.12,0,\n3,0.6,0.12,,\n");
   const char* tasks = "/common/task/task_content/6.json";
   files.Override(tasks, ReplaceAll(*files.GetSetting(tasks), R"("npcid": 7, "scene": "sh_magazine", "posid": 3)",
                                    R"("npcid": 5002, "scene": "sh_magazine", "posid": 2)"));
@@ -261,6 +264,10 @@ TEST_F(Talks, ATalkInAnotherSceneHoldsNoPlaceHere) {
                           {"id": 100005, "active": true, "sub": [{"id": 1}, {"id": 2}]}]}})"));
   EXPECT_TRUE(CanTap("npc/7")) << Screen();
   EXPECT_TRUE(CanTap("npc/5002")) << Screen();
+  const auto* vud = host.scenes.Named("npc/5002");
+  ASSERT_TRUE(vud);
+  EXPECT_TRUE(vud->pose.flip);
+  EXPECT_EQ(vud->pose.scale, 1);
 }
 
 // Every sample scene is entered and left, and every kind of NPC in it talks.

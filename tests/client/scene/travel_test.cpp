@@ -1,9 +1,13 @@
 #include "client/activity/windows.h"
+#include "client/casual_game/windows.h"
+#include "client/guide/guide.h"
+#include "client/login/login.h"
 #include "client/runtime/client.h"
 #include "client/scene/scene.h"
 #include "client/ui/windows.h"
 #include "core/guide/constants.h"
 #include "core/me/me.h"
+#include "standin/server/addresses.h"
 #include "support/client/scene_journey.h"
 
 namespace perlan::client {
@@ -11,6 +15,8 @@ namespace {
 
 class Travel : public SceneJourney {
  protected:
+  using SceneJourney::SceneJourney;
+
   std::string Here() const { return game().scene.GetCurrentScene(); }
 
   // A touch after which nothing runs yet, to see what comes up at once.
@@ -28,11 +34,21 @@ TEST_F(Travel, ADoorAPlaneAndATrainEachHaveTheirLoadingScreen) {
   Enter();
   ASSERT_EQ(Here(), "sh_new_world");
 
+  const host::SceneId door = std::ranges::find_if(host.scenes.things, [](const auto& thing) {
+                               return thing.second.caption.name == "door/sh_shop";
+                             })->first;
+  const auto beforeTouch = host.sound.effects.size();
   TouchOnly("door/sh_shop");
   EXPECT_EQ(Here(), "") << "until the new scene's pictures are loaded the player is in neither scene";
+  ASSERT_EQ(host.sound.effects.size(), beforeTouch + 1);
+  EXPECT_EQ(host.sound.effects.back(), "audio/sound/sound_btn_on");
+  const auto sounds = host.sound.effects.size();
+  game().scene.OnMessage({host::SCENE_TRIGGER_TOUCHED, door});
+  EXPECT_EQ(host.sound.effects.size(), sounds) << "a touch during the change is dropped";
   Settle();
   EXPECT_TRUE(IsOpen(UI_LOADING));
   EXPECT_TRUE(game().scene.IsLoading());
+  EXPECT_EQ(Here(), "sh_shop") << "its pictures are there while the loading screen stays its second and a half";
   Arrive();
   EXPECT_EQ(Here(), "sh_shop");
   EXPECT_FALSE(IsOpen(UI_LOADING));
@@ -159,16 +175,32 @@ TEST_F(Travel, EnablingAllDoorsLeavesTheLockedOnesLocked) {
 namespace perlan::client {
 namespace {
 
+// At the guide's steps 1 and 22 a woman goes home behind the black screen, at 22 with its words; at another step, or
+// going elsewhere, the plain loading screen covers the change.
 TEST_F(Travel, TheGuideTakesThePlayerHomeBehindTheBlackScreen) {
-  Enter(PastGuideSave(R"({"guide": {"status": 22}})"));
-  game().scene.LoadScene("sh_home");
-  Settle();
-  ASSERT_TRUE(IsOpen(UI_LOADINGRECALL)) << Screen();
-  EXPECT_FALSE(IsOpen(UI_LOADING));
-  EXPECT_EQ(TextOf(UI_LOADINGRECALL, "TextDesc"), "带珀岚摆脱狗仔");
-  Arrive();
-  EXPECT_FALSE(IsOpen(UI_LOADINGRECALL));
-  EXPECT_EQ(Here(), "sh_home");
+  const struct {
+    int step;
+    std::string scene;
+    bool black;
+    std::string text;
+  } cases[] = {
+      {22, "sh_home", true, "带珀岚摆脱狗仔"},
+      {1, "sh_home", true, ""},
+      {23, "sh_home", false, ""},
+      {22, "sh_shop", false, ""},
+  };
+  for (const auto& [step, scene, black, text] : cases) {
+    Enter(PastGuideSave(Text(R"({"guide": {"status": )", step, "}}")));
+    game().scene.LoadScene(scene);
+    Settle();
+    ASSERT_EQ(IsOpen(UI_LOADINGRECALL), black) << step << " " << scene << "\n" << Screen();
+    EXPECT_EQ(IsOpen(UI_LOADING), !black) << step << " " << scene;
+    if (black) EXPECT_EQ(TextOf(UI_LOADINGRECALL, "TextDesc"), text) << step;
+    Arrive();
+    EXPECT_FALSE(IsOpen(UI_LOADINGRECALL)) << step << " " << scene;
+    EXPECT_FALSE(IsOpen(UI_LOADING)) << step << " " << scene;
+    EXPECT_EQ(Here(), scene) << step;
+  }
 }
 
 // A woman in the newbie guide may not leave a scene before the guide's step there is done; each step says why.
@@ -301,6 +333,70 @@ TEST_F(Travel, ThePlanesExitLeadsBackWhereItWasBoarded) {
   EXPECT_EQ(Here(), "sh_nanjing_road");
 }
 
+// At its steps the guide opens the doors that a woman's scene kept locked before them: the Waldorf's at step 12 and no
+// other, the magazine's at 18.
+TEST_F(Travel, TheGuideOpensHerLockedDoorsAtTheirSteps) {
+  const struct {
+    int before;
+    int at;
+    std::string door;
+    bool opens;
+  } cases[] = {
+      {11, 12, "door/sh_waldorf", true},
+      {11, 13, "door/sh_waldorf", false},
+      {17, 18, "door/sh_magazine", true},
+      {17, 19, "door/sh_magazine", false},
+  };
+  for (const auto& [before, at, door, opens] : cases) {
+    Enter(PastGuideSave(Text(R"({"scene": "sh_nanjing_road", "guide": {"status": )", before, "}}")));
+    ui().CloseOtherWindow();
+    ASSERT_EQ(Here(), "sh_nanjing_road") << before;
+    ASSERT_FALSE(CanTap(door)) << before << " " << door;
+    OnBoth([step = at](core::Core& side) { side.me.SetGuideInfo(step); });
+    host.Frame();
+    EXPECT_EQ(CanTap(door), opens) << at << " " << door;
+  }
+}
+
+// The loading screen that the login put up stays as it is while the saved scene loads, and goes when it is there.
+TEST_F(Travel, TheLoginsLoadingScreenStaysUntilTheSavedSceneIsThere) {
+  server.AddPlayer(ACCOUNT, PastGuideSave());
+  Start();
+  game().login.LoginWith(standin::GAME_SERVER_HOST, standin::GAME_SERVER_PORT, server.FindAccount(ACCOUNT).value());
+  Settle();
+  ASSERT_TRUE(game().scene.IsLoading());
+  ASSERT_TRUE(IsOpen(UI_LOADING));
+  EXPECT_THAT(game().guide.GetTips(), testing::Contains(TextOf(UI_LOADING, "TxtTips")));
+  Arrive();
+  EXPECT_EQ(Here(), "sh_new_world");
+  EXPECT_FALSE(IsOpen(UI_LOADING));
+}
+
+// Other players stand in a street from the guide's step 45 on: only then does a change ask for them.
+TEST_F(Travel, OtherPlayersAreAskedForLateInTheGuide) {
+  const auto asked = [this] { return Sent("encounter_list").size(); };
+  Enter();
+  for (const auto& [step, asks] : {std::pair{30, false}, std::pair{45, true}}) {
+    GoTo("sh_shop");
+    OnBoth([at = step](core::Core& side) { side.me.SetGuideInfo(at); });
+    const auto before = asked();
+    GoTo("sh_nanjing_road");
+    EXPECT_EQ(asked() > before, asks) << step;
+  }
+}
+
+// A logout while the travel screen is up leaves the change unfinished; the next login starts where it led.
+TEST_F(Travel, ALogoutDuringTheJourneyFinishesNothing) {
+  Enter();
+  Tap("plane");
+  TouchOnly("北京·王府井");
+  ASSERT_TRUE(IsOpen(UI_LOADINGFLIGHT));
+  Relogin();
+  Arrive();
+  EXPECT_EQ(Here(), "bj_wangfujing");
+  EXPECT_FALSE(game().scene.IsLoading());
+}
+
 TEST_F(Travel, EachScenePlaysItsOwnMusic) {
   Enter();
   EXPECT_EQ(host.sound.music, "audio/music/bgm_shanghai");
@@ -310,9 +406,52 @@ TEST_F(Travel, EachScenePlaysItsOwnMusic) {
   Tap("door/sh_new_world");
   Arrive();
   EXPECT_EQ(host.sound.music, "audio/music/bgm_shanghai");
-  Relogin();
+  const int starts = host.sound.musicStarts;
+  GoTo("sh_nanjing_road");
+  EXPECT_EQ(host.sound.musicStarts, starts) << "the same music goes on";
+  Logout();
+  EXPECT_EQ(host.sound.music, "audio/music/bgm_login_scene");
+  LoginAgain();
   Arrive();
   EXPECT_EQ(host.sound.music, "audio/music/bgm_shanghai");
+}
+
+}  // namespace
+}  // namespace perlan::client
+
+namespace perlan::client {
+namespace {
+
+// The nixa edition while the store reviews it.
+class ReviewedTravel : public Travel {
+ protected:
+  ReviewedTravel() : Travel({.now = START_TIME, .platform = "nixa"}) {
+    host.app.device.sOemString = "nixa";
+    host.config.pending = true;
+  }
+};
+
+// The reviewer is shown the mini-games once an account, and the awards at the guide's start lead to the reviewer's
+// home, which the server is told.
+TEST_F(ReviewedTravel, TheAwardsAtTheGuidesStartLeadToTheReviewersHome) {
+  files.AppendTo("/client/scene/scenelist.csv", "hk_home_1,,香港,公寓,,,1,1,,,bgm_home,,,\n");
+  files.Override("client/scene/hk_home_1/layout.json", R"([{"layer": 1, "ar": 2}, {"layer": 2, "ar": 2}])");
+  Login(PastGuideSave());
+  Arrive();
+  EXPECT_TRUE(IsOpen(UI_CASUALGAME_LIST));
+  Relogin();
+  Arrive();
+  EXPECT_FALSE(IsOpen(UI_CASUALGAME_LIST));
+  ui().CloseOtherWindow();
+
+  for (const auto& [step, reached] :
+       {std::pair{core::GUIDE_FINISHED, "los_angeles_awards"}, std::pair{1, "hk_home_1"}}) {
+    GoTo("sh_shop");
+    OnBoth([at = step](core::Core& side) { side.me.SetGuideInfo(at); });
+    GoTo("los_angeles_awards");
+    EXPECT_EQ(Here(), reached) << step;
+  }
+  EXPECT_EQ(Sent("set_nixa_audit").size(), 1);
 }
 
 }  // namespace
