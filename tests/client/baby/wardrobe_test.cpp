@@ -178,6 +178,17 @@ TEST_F(BabyWardrobe, ForTheBestiePhotoTheOutfitIsHandedBackAndNotSaved) {
   EXPECT_TRUE(Sent("dress_up_baby").empty());
 }
 
+// The make-up room opens on the hair styles, with the face's tabs put away.
+TEST_F(BabyWardrobe, TheMakeUpRoomOpensOnTheHairStyles) {
+  Open(UI_BABYAVATARDIY, {.nSex = core::PLAYER_FEMALE});
+  ASSERT_TRUE(IsOpen(UI_BABYAVATARDIY));
+  EXPECT_FALSE(At(UI_BABYAVATARDIY, "GrdHairStyle").Cells().empty());
+  EXPECT_FALSE(At(UI_BABYAVATARDIY, "TxtNoAvatar").IsVisible());
+  for (const char* hidden : {"BtnEyes", "BtnMouth", "ImgArrowEye", "ImgArrowMouth"}) {
+    EXPECT_FALSE(At(UI_BABYAVATARDIY, hidden).IsVisible()) << hidden;
+  }
+}
+
 TEST_F(BabyWardrobe, TheOtherChildsWardrobeAndALevelLock) {
   Open(UI_BABYAVATAR, {.nSex = core::PLAYER_FEMALE});
   Tap("BtnChangeBaby");
