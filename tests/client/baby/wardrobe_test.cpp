@@ -38,6 +38,7 @@ TEST_F(BabyWardrobe, APieceIsBoughtFromItsCellAnotherOnLeavingAndTheOutfitIsSave
   ASSERT_TRUE(IsOpen(UI_BABYAVATAR));
   EXPECT_FALSE(At(UI_BABYAVATAR, "PageAvatarMale").IsVisible());
   EXPECT_TRUE(At(UI_BABYAVATAR, "BtnChangeBaby").IsVisible());
+  EXPECT_EQ(TextOf(UI_BABYAVATAR, "ImgChangeSex"), "image/ui/player/male_icon_size_2") << "the other child, a boy";
   EXPECT_FALSE(At(UI_BABYAVATAR, "BtnReady").IsVisible());
   // The owned dress first, then those for sale by the level they need.
   Tap("GrdSuitFemale/1");
@@ -53,6 +54,9 @@ TEST_F(BabyWardrobe, APieceIsBoughtFromItsCellAnotherOnLeavingAndTheOutfitIsSave
   // Shoes tried on and paid for on the way out.
   Tap("鞋袜");
   Tap("GrdShoesFemale/1");
+  Tap("GrdShoesFemale/1/2");
+  EXPECT_EQ(BoxText(), "是否愿意花费600现金购买此件服饰");
+  Tap("取消");
   const Number cash = base().nMoney1;
   Tap("BtnClose");
   EXPECT_EQ(BoxText(), "你需要支付600现金购买服饰，或者离开。");
@@ -86,6 +90,9 @@ TEST_F(BabyWardrobe, GivingUpAnUnpaidPieceOrABareFootedOutfitSavesNothing) {
   Tap("GrdShoesFemale/0/4");
   Tap("BtnClose");
   EXPECT_EQ(BoxText(), "你不能让小米光着脚丫出去，这会毁了他的名声");
+  Tap("继续挑选");
+  EXPECT_TRUE(IsOpen(UI_BABYAVATAR));
+  Tap("BtnClose");
   Tap("恢复原装");
   Settle();
   EXPECT_FALSE(IsOpen(UI_BABYAVATAR));
@@ -98,7 +105,14 @@ TEST_F(BabyWardrobe, GivingUpAnUnpaidPieceOrABareFootedOutfitSavesNothing) {
 TEST_F(BabyWardrobe, AFreePieceIsUnlockedOnLeavingAndTheOutfitSaved) {
   Open(UI_BABYAVATAR, {.nSex = core::PLAYER_FEMALE});
   Tap("饰品");
+  // Its cell names no price.
+  const auto& cell = At(UI_BABYAVATAR, "GrdAccessoryFemale");
+  EXPECT_EQ(cell.Layer(0, 6).Picture(), "image/ui/common/shade_base_9sprite");
+  EXPECT_FALSE(cell.Layer(0, 7).object);
+  EXPECT_FALSE(cell.Layer(0, 8).object);
   Tap("GrdAccessoryFemale/0");
+  Tap("GrdAccessoryFemale/0/2");
+  EXPECT_EQ(BoxText(), "") << "nothing to ask for it";
   Tap("BtnClose");
   EXPECT_EQ(BoxText(), "");
   Settle();
@@ -164,6 +178,17 @@ TEST_F(BabyWardrobe, ForTheBestiePhotoTheOutfitIsHandedBackAndNotSaved) {
   EXPECT_TRUE(Sent("dress_up_baby").empty());
 }
 
+// The make-up room opens on the hair styles, with the face's tabs put away.
+TEST_F(BabyWardrobe, TheMakeUpRoomOpensOnTheHairStyles) {
+  Open(UI_BABYAVATARDIY, {.nSex = core::PLAYER_FEMALE});
+  ASSERT_TRUE(IsOpen(UI_BABYAVATARDIY));
+  EXPECT_FALSE(At(UI_BABYAVATARDIY, "GrdHairStyle").Cells().empty());
+  EXPECT_FALSE(At(UI_BABYAVATARDIY, "TxtNoAvatar").IsVisible());
+  for (const char* hidden : {"BtnEyes", "BtnMouth", "ImgArrowEye", "ImgArrowMouth"}) {
+    EXPECT_FALSE(At(UI_BABYAVATARDIY, hidden).IsVisible()) << hidden;
+  }
+}
+
 TEST_F(BabyWardrobe, TheOtherChildsWardrobeAndALevelLock) {
   Open(UI_BABYAVATAR, {.nSex = core::PLAYER_FEMALE});
   Tap("BtnChangeBaby");
@@ -173,6 +198,11 @@ TEST_F(BabyWardrobe, TheOtherChildsWardrobeAndALevelLock) {
   EXPECT_FALSE(At(UI_BABYAVATAR, "PageAvatarFemale").IsVisible());
   // The cap needs the boy at level 25.
   Tap("饰品");
+  const auto& cell = At(UI_BABYAVATAR, "GrdAccessoryMale");
+  EXPECT_EQ(cell.Layer(0, 13).Picture(), "image/ui/avatar/costume_shade_9sprite");
+  EXPECT_EQ(cell.Layer(0, 14).Picture(), "image/ui/avatar/avatar_lock");
+  EXPECT_EQ(cell.Layer(0, 15).Words(), "25级");
+  EXPECT_FALSE(cell.Layer(0, 8).object) << "no price under a lock";
   Tap("GrdAccessoryMale/0");
   EXPECT_EQ(CloseBox(), "您需要培养小豆的等级达成25级以上才可以解锁。");
   EXPECT_EQ(TextOf(UI_BABYAVATAR, "TxtName"), "");
@@ -198,6 +228,33 @@ TEST_F(ChildUnderwear, IsNeverAPieceToPayFor) {
   Settle();
   EXPECT_EQ(BoxText(), "");
   EXPECT_FALSE(IsOpen(UI_BABYAVATAR));
+  EXPECT_TRUE(Sent("unlock_baby_costume").empty());
+  EXPECT_TRUE(Sent("dress_up_baby").empty());
+}
+
+}  // namespace
+}  // namespace perlan::client
+
+namespace perlan::client {
+namespace {
+
+using PoorWardrobe = SceneJourney;
+
+// Without the diamonds, buying on the way out shows the shortage and stays, with nothing bought or saved.
+TEST_F(PoorWardrobe, APieceThatCannotBePaidForKeepsTheWardrobeOpen) {
+  Value save = PastGuideSave(R"({"base": {"money2": 0, "money3": 0}})");
+  save.AsRecord()->Set("baby", test::Json(R"({"costume": [729601, 704601, 706601, 719601, 714601], "list": [
+    {"base": {"name": "小米", "sex": 1, "level": 30, "growup": true, "sort": 1,
+              "wearing": [719601, 714601, 729601, 704601, 706601]}}]})"));
+  Enter(save);
+  Open(UI_BABYAVATAR, {.nSex = core::PLAYER_FEMALE});
+  Tap("GrdSuitFemale/1");
+  Tap("BtnClose");
+  EXPECT_EQ(BoxText(), "你需要支付30钻石购买服饰，或者离开。");
+  Tap("立即购买");
+  EXPECT_EQ(BoxText(), "您的钻石不足，无法完成本次支付！");
+  CloseBox();
+  EXPECT_TRUE(IsOpen(UI_BABYAVATAR));
   EXPECT_TRUE(Sent("unlock_baby_costume").empty());
   EXPECT_TRUE(Sent("dress_up_baby").empty());
 }

@@ -258,17 +258,23 @@ TEST_F(FilmJob, QuickJobNeedsFiveStarsAndATicket) {
 }
 
 // Past five stars the quick job still wants its ticket, with the way to a higher VIP level, and the energy of a hit.
+// Without a ticket a member below the top VIP level is offered the mall, one at the top is not; with a ticket the
+// energy of one tap is enough to be asked.
 TEST_F(FilmJob, AQuickJobWithoutATicketOrEnergySaysWhy) {
   const struct {
     const char* inventory;
-    bool tired;
+    int recharge;
+    std::optional<Number> energyLeft;
     std::string text;
+    bool mall;
   } cases[] = {
-      {"[]", false, "您没有“快速拍摄券”无法使用快速拍摄，是否提升会员等级，每日获取更多的“快速拍摄券”。"},
-      {R"([{"id": 4004, "count": 1}])", true, "您的体力不足，无法使用快速拍摄。先努力积攒体力哦。"},
+      {"[]", 0, {}, "您没有“快速拍摄券”无法使用快速拍摄，是否提升会员等级，每日获取更多的“快速拍摄券”。", true},
+      {"[]", 100000, {}, "您没有“快速拍摄券”不能快速拍摄啦。", false},
+      {R"([{"id": 4004, "count": 1}])", 0, 0, "您的体力不足，无法使用快速拍摄。先努力积攒体力哦。", false},
+      {R"([{"id": 4004, "count": 1}])", 0, 1, "您是否使用“快速拍摄券”快速拍摄这部影片。", false},
   };
-  for (const auto& [inventory, tired, text] : cases) {
-    Login(PastGuideSave(Text(R"({"scene": "agent_office", "base": {"energy": 100},
+  for (const auto& [inventory, recharge, energyLeft, text, mall] : cases) {
+    Login(PastGuideSave(Text(R"({"scene": "agent_office", "base": {"energy": 100, "recharge": )", recharge, R"(},
                                  "job": {"history": [{"id": 1, "best_star": 5, "last_star": 5, "total_star": 5,
                                                       "total_finish": 1, "last_time": {"week": 2922, "msec": 0}}]},
                                  "item": {"inventory": )",
@@ -277,12 +283,20 @@ TEST_F(FilmJob, AQuickJobWithoutATicketOrEnergySaysWhy) {
     ui().CloseOtherWindow();
     BookAndGo("无法说出口");
     StartShooting();
-    if (tired) OnBoth([&](core::Core& side) { side.me.CostEnergy(side.me.GetBaseAttrib().nEnergy, game().Now()); });
+    // The top level's daily tickets are spent elsewhere.
+    const int tickets = core().me.GetItemCount(core::QUICK_JOB_TICKET);
+    if (std::string_view(inventory) == "[]" && tickets > 0) {
+      OnBoth([&](core::Core& side) { side.me.RemoveItem(core::QUICK_JOB_TICKET, tickets); });
+    }
+    if (energyLeft) {
+      const Number left = *energyLeft;
+      OnBoth([&](core::Core& side) { side.me.CostEnergy(side.me.GetBaseAttrib().nEnergy - left, game().Now()); });
+    }
     Tap("npc/78001");
     Tap("快速完成拍摄");
     EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "拍摄信息");
-    EXPECT_EQ(BoxText(), text);
-    EXPECT_EQ(CanTap("去提升"), !tired);
+    EXPECT_THAT(BoxText(), testing::StartsWith(text));
+    EXPECT_EQ(CanTap("去提升"), mall);
     ui().CloseWindow(UI_MSGBOX);
     EXPECT_TRUE(Sent("quick_job").empty());
   }

@@ -2,6 +2,7 @@
 #include "client/runtime/client.h"
 #include "client/scene/scene.h"
 #include "client/scene/windows.h"
+#include "client/star/windows.h"
 #include "client/task/task.h"
 #include "client/task/windows.h"
 #include "client/task_guide/task_guide.h"
@@ -210,6 +211,36 @@ TEST_F(GuidedKinds, AJobIsLedToByTheAgentAndTheScriptOnHisDesk) {
   EXPECT_EQ(Guide(ANY_JOB), (std::pair<bool, std::string>{true, ""}));
   EXPECT_EQ(game().task_guide.GetGuideNextScene(false), "bj_wangfujing");
   EXPECT_THAT(Arrows(), testing::Not(testing::Contains(std::tuple<int, Number, Number>{3, 0.26015, 0.619531})));
+}
+
+// Two places have an arrow of their own, the magazine's manager once the guide is over and Osaka's lucky cat; a
+// message sub-task opens its message and ends the navigation.
+TEST_F(GuidedKinds, TheManagerTheLuckyCatAndAMessage) {
+  AddTask(77921, R"({"type": "estimate", "cond": 3})");
+  AddTask(77922, R"({"type": "lucky_cat", "cond": 1})");
+  AddTask(77923, R"({"type": "push_message", "desc": "回复助理的短信", "cond": {"msg_id": 101}})");
+  Login(PastGuideSave(R"({"scene": "sh_magazine"})"));
+  Wait({.seconds = 5});
+  const auto status = [this] { return game().task_guide.GetCurGuideInfo().nStatus; };
+  EXPECT_EQ(Guide(77921), (std::pair<bool, std::string>{true, ""}));
+  EXPECT_EQ(status(), GUIDE_STATUS_CLICK_MANAGER_POP);
+  EXPECT_EQ(Arrows(), (std::vector<std::tuple<int, Number, Number>>{{5, 0.75709, 0.81039}}));
+  game().task_guide.StopGuide();
+
+  game().scene.LoadScene("japan_osaka");
+  Wait({.seconds = 5});
+  EXPECT_EQ(Guide(77922), (std::pair<bool, std::string>{true, ""}));
+  EXPECT_EQ(status(), GUIDE_STATUS_CLICK_LUCKY_CAT);
+  ASSERT_EQ(Arrows().size(), 1u);
+  const auto [layer, x, y] = Arrows()[0];
+  EXPECT_EQ(layer, 4);
+  EXPECT_NEAR(x, 0.34, 1e-9);
+  EXPECT_NEAR(y, 0.56 + 0.05, 1e-9) << "just above the cat";
+  game().task_guide.StopGuide();
+
+  Guide(77923);
+  EXPECT_TRUE(IsOpen(UI_MESSAGE));
+  EXPECT_FALSE(game().task_guide.GetCurGuideTask());
 }
 
 // A place that no way leads to is looked for again at every step, and each search that fails says so.
