@@ -159,10 +159,20 @@ void Fields::Fail(std::string_view name, std::string_view problem) const {
 }
 
 const Value& Fields::Raw(std::string_view name) const {
-  static const Value nothing;
-  if (number_) return NumberedField(name);
-  if (row_) return row_->Find(plan_, &cursor_, name);
-  return record_ ? Field(name) : nothing;
+  // A row's cell that the plan has is told in line, with no call and no frame; all else takes the longer way.
+  static constexpr auto other = [](const Fields& io, std::string_view name) __attribute__((noinline))->const Value& {
+    if (io.number_) return io.NumberedField(name);
+    if (io.row_) return io.row_->Find(io.plan_, &io.cursor_, name);
+    if (!io.record_) return TableRow::NO_CELL;
+    const Record::Member* member = members::Find(io.record_->members_.data(), io.record_->members_.size(), name);
+    return member ? member->second : TableRow::NO_CELL;
+  };
+  if (row_ && !number_) {
+    const TableRow::Planned planned = row_->PlannedCell(plan_, &cursor_, name);
+    if (planned == TableRow::Planned::Full) return row_->PlannedBefore(plan_, cursor_);
+    if (planned == TableRow::Planned::Empty) return TableRow::NO_CELL;
+  }
+  return other(*this, name);
 }
 
 // Out of line, so that the name made for the number is no cost to the common case.
@@ -231,7 +241,18 @@ void Fields::Visit(std::string_view name, void* field, Presence presence, Reader
     if (planned == TableRow::Planned::No) return readCell(io, name, field, presence, read);
     if (presence == Presence::Required) io.Fail(name, "missing");
   };
-  if (row_ && !number_) return readRow(*this, name, field, presence, read);
+  // A record's member, as saves, messages and settings files in JSON are read, by the thousand too.
+  static constexpr auto readMember =
+      [](Fields & io, std::string_view name, void* field, Presence presence, Reader read) __attribute__((noinline)) {
+    const Record& record = *io.record_;
+    const Record::Member* member = members::Find(record.members_.data(), record.members_.size(), name);
+    if (member) return read(member->second, field, io.place_->Member(name));
+    if (presence == Presence::Required) io.Fail(name, "missing");
+  };
+  if (!number_) {
+    if (row_) return readRow(*this, name, field, presence, read);
+    if (record_) return readMember(*this, name, field, presence, read);
+  }
   VisitOther(name, field, presence, read, write);
 }
 

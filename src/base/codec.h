@@ -85,6 +85,25 @@ struct Codec;
 
 class TableRow;
 
+namespace codec {
+
+// Whether a T surely fails to read from a value of that kind, known without reading it. A codec that can tell has a
+// `Refuses` of its own; for any other nothing is sure until it reads.
+template <class T>
+bool Refuses(const Value& value, const Place& place) {
+  if constexpr (requires { Codec<T>::Refuses(value, place); }) {
+    return Codec<T>::Refuses(value, place);
+  } else {
+    return false;
+  }
+}
+
+// What a field list and the lists take: a record, or a list, or an empty one of either.
+inline bool NoRecord(const Value& value) { return !value.AsRecord() && !value.IsEmptyTable(); }
+inline bool NoList(const Value& value) { return !value.AsList() && !value.IsEmptyTable(); }
+
+}  // namespace codec
+
 template <class T>
 T Decode(const Value& value, const Place& place = {}) {
   T result{};
@@ -252,6 +271,20 @@ template <class T>
 struct Plain {
   static void Read(const Value& value, T& field, const Place& place);
   static Value Write(const T& field) { return field; }
+  // As Read below takes each kind.
+  static bool Refuses(const Value& value, const Place& place) {
+    if constexpr (std::is_same_v<T, int> || std::is_same_v<T, Seed> || std::is_same_v<T, Number>) {
+      return !value.AsNumber();
+    } else if constexpr (std::is_same_v<T, bool>) {
+      return !value.AsBool() && !(place.inSettings() && value.AsNumber());
+    } else if constexpr (std::is_same_v<T, std::string>) {
+      return !value.AsText() && !(place.inSettings() && value.AsNumber());
+    } else if constexpr (std::is_same_v<T, Record>) {
+      return NoRecord(value);
+    } else {
+      return false;
+    }
+  }
 };
 template <>
 void Plain<bool>::Read(const Value& value, bool& field, const Place& place);
@@ -288,6 +321,7 @@ struct Listed {
     }
   }
   static Value Write(const Collection& field) { return WriteList(field); }
+  static bool Refuses(const Value& value, const Place&) { return NoList(value); }
 };
 
 }  // namespace codec
@@ -305,6 +339,17 @@ struct Codec {
     } else {
       Fields io(value, place);
       field.Describe(io);
+    }
+  }
+
+  // An enum reads as a whole number, and a field list from a record.
+  static bool Refuses(const Value& value, const Place& place) {
+    if constexpr (std::is_enum_v<T>) {
+      return codec::Refuses<int>(value, place);
+    } else if constexpr (requires { T::FromValue(value, place); }) {
+      return false;
+    } else {
+      return codec::NoRecord(value);
     }
   }
 
@@ -341,6 +386,9 @@ struct Codec<std::optional<T>> {
     if (!value.IsNull()) field = Decode<T>(value, place);
   }
   static Value Write(const std::optional<T>& field) { return field ? Encode(*field) : Value(); }
+  static bool Refuses(const Value& value, const Place& place) {
+    return !value.IsNull() && codec::Refuses<T>(value, place);
+  }
 };
 
 template <class T, size_t N>
@@ -398,7 +446,8 @@ struct Codec<std::map<Key, T, Less>> {
   }
 };
 
-// The first alternative that reads wins; when none does, the error is the last one's.
+// The first alternative that reads wins; when none does, the error is the last one's. An alternative that surely
+// refuses the value's kind, as a number refuses a text, is passed over without trying it.
 template <class... Alternatives>
 struct Codec<std::variant<Alternatives...>> {
   using Variant = std::variant<Alternatives...>;
@@ -408,6 +457,8 @@ struct Codec<std::variant<Alternatives...>> {
     using T = std::variant_alternative_t<INDEX, Variant>;
     if constexpr (INDEX + 1 == sizeof...(Alternatives)) {
       field.template emplace<INDEX>(Decode<T>(value, place));
+    } else if (codec::Refuses<T>(value, place)) {
+      Read<INDEX + 1>(value, field, place);
     } else if (std::optional<T> read = TryDecode<T>(value, place)) {
       field.template emplace<INDEX>(std::move(*read));
     } else {

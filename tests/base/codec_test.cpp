@@ -175,6 +175,42 @@ TEST(Codec, AnErrorNamesItsPlace) {
   EXPECT_FALSE(TryDecode<Number>(std::numeric_limits<Number>::infinity()));
 }
 
+// A variant reads as its first alternative that takes the value, and fails with its last alternative's error.
+TEST(Codec, AVariantReadsAsItsFirstAlternativeThatTakesTheValue) {
+  using Answer = std::variant<int, bool, std::optional<std::string>, std::vector<int>, Pot>;
+  const auto read = [](const Value& value, const Place& place) { return Decode<Answer>(value, place).index(); };
+  const Place save("answer");
+  const Place settings = Place::InSettings("/common/answer.csv", 2);
+  EXPECT_EQ(read(7, save), 0u);
+  EXPECT_EQ(read(true, save), 1u);
+  EXPECT_EQ(read("portrait.png", save), 2u);
+  EXPECT_EQ(read(Value(), save), 2u);
+  EXPECT_EQ(read(Json("[]"), save), 3u);
+  EXPECT_EQ(read(Json("{}"), save), 3u);
+  EXPECT_EQ(read(Json("[1, 2]"), save), 3u);
+  EXPECT_EQ(read(Json(R"({"seed": 4})"), save), 4u);
+  // A number that is not whole is no int, and in settings is read as a flag.
+  EXPECT_EQ(read(1.5, settings), 1u);
+  const std::pair<const char*, const char*> errors[] = {
+      {R"({"answer": 1.5})", "garden.answer: not a record"},
+      {R"({"answer": [1]})", "garden.answer: not a record"},
+      {R"({"answer": "x"})", "garden.answer: not a record"},
+      {R"({"answer": {"seed": "x"}})", "garden.answer.seed: not a whole number"},
+      {R"({"answer": {"seed": 1, "water": "x"}})", "garden.answer.water: not a number"},
+  };
+  for (const auto& [value, error] : errors) EXPECT_EQ(ErrorOf(Json(value)), error) << value;
+
+  using Flagged = std::variant<bool, std::string>;
+  EXPECT_EQ(Decode<Flagged>(0, settings).index(), 0u);
+  EXPECT_EQ(Decode<Flagged>("0", settings).index(), 1u);
+  try {
+    Decode<Flagged>(0, save);
+    ADD_FAILURE() << "a number read as a flag outside settings";
+  } catch (const DecodeError& error) {
+    EXPECT_STREQ(error.what(), "answer: not a text");
+  }
+}
+
 struct Prize {
   int id = 0;
   int count = 1;

@@ -1,5 +1,7 @@
 #include "core/task/catalog.h"
 
+#include <algorithm>
+
 #include "base/text.h"
 #include "core/core.h"
 #include "core/player/player.h"
@@ -72,21 +74,31 @@ void TaskCatalog::LoadSetting(const Core& core) {
       conditions.push_back(codec::TakeRecord(element, file.Element(position++)));
     }
   }
-  // How often each task is listed, so that its last reading can take its content. An id that doesn't read fails below.
-  std::map<int, int> readings;
-  for (size_t position = 1; const Record& listed : conditions) {
-    const Place place = file.Element(position++);
-    if (const std::optional<int> taskId = TryDecode<int>(listed["id"], place.Member("id"))) ++readings[*taskId];
+  // Each task's last listing takes its content, which those before it copy. An id that doesn't read fails below.
+  std::vector<std::pair<int, size_t>> listings;  // the id and the position, in that order
+  listings.reserve(conditions.size());
+  for (size_t position = 0; position < conditions.size(); ++position) {
+    const Place place = file.Element(position + 1);
+    const std::optional<int> taskId = TryDecode<int>(conditions[position]["id"], place.Member("id"));
+    if (taskId) listings.emplace_back(*taskId, position);
+  }
+  std::ranges::sort(listings);
+  std::vector<bool> lastReadings(conditions.size());
+  // The same ids as the table's, without a walk over thousands of its large nodes.
+  std::vector<int> ids;
+  for (size_t n = 0; n < listings.size(); ++n) {
+    if (n + 1 < listings.size() && listings[n + 1].first == listings[n].first) continue;
+    lastReadings[listings[n].second] = true;
+    ids.push_back(listings[n].first);
   }
   TaskList.clear();
-  for (size_t position = 1; Record & listed : conditions) {
-    const Place place = file.Element(position++);
+  for (size_t position = 0; position < conditions.size(); ++position) {
+    const Place place = file.Element(position + 1);
+    Record& listed = conditions[position];
     const int taskId = Decode<int>(listed["id"], place.Member("id"));
-    const bool lastReading = --readings[taskId] == 0;
-    TaskList.insert_or_assign(taskId, Merge(core, taskId, std::move(listed), buckets, lastReading));
+    TaskList.insert_or_assign(taskId, Merge(core, taskId, std::move(listed), buckets, lastReadings[position]));
   }
-  // The same ids as the table's, from the small nodes of the count rather than a walk over thousands of large ones.
-  ids_ = Keys(readings);
+  ids_ = std::move(ids);
 }
 
 std::string TaskCatalog::ContentPath(int taskId) const {
