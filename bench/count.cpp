@@ -9,7 +9,7 @@
 //   valgrind --tool=callgrind --instr-atstart=no --toggle-collect=... perlan_count FULL_FOLDER [FIGURE...]
 //
 // "ways:FILE" takes the windows' tour, uncounted, and writes the touches that opened windows first, with their ways, to
-// FILE; "open:K/N:FILE" counts the Kth of N parts of those, from 0, which bench/run counts side by side.
+// FILE; "open:K:FILE" counts the Kth part of those, from 0, which bench/run counts side by side as the tour goes on.
 // bench/run leaves the stand-in's own work out of the client's figures with those toggles. Named figures, or the
 // beginnings of their names ("startup", "open_"), count only those and build only the sessions that they need, which
 // is quick to repeat while working on one.
@@ -341,20 +341,20 @@ int main(int argc, char** argv) {
       if (wanted({"open_wardrobe_veteran"})) veteran.CountOpeningTheWardrobe("open_wardrobe_veteran");
       Check(veteran);
     }
-    // "ways:FILE" takes the windows' tour and writes the ways to the windows that it opened to FILE; "open:K/N:FILE"
-    // counts the Kth of N parts of those openings.
+    // "ways:FILE" takes the windows' tour and writes the ways to the windows that it opened to FILE; "open:K:FILE"
+    // counts the Kth part of those openings.
     const auto tour = std::ranges::find_if(named, [](std::string_view name) { return name.starts_with("ways:"); });
     if (tour != named.end()) WriteWindowWays(full / "data", std::string(tour->substr(5)));
     const auto part = std::ranges::find_if(named, [](std::string_view name) { return name.starts_with("open:"); });
     if (part != named.end()) {
       const std::vector<std::string_view> figures = Split(part->substr(5), ':');
-      const std::vector<std::string_view> parts = Split(figures.front(), '/');
-      Ensure(figures.size() == 2 && parts.size() == 2, "the tour's part is open:K/N:FILE");
-      CountWindowOpenings(full / "data", ToInt(parts[0]).value(), ToInt(parts[1]).value(), std::string(figures[1]));
+      const std::optional<int> nth = ToInt(figures.front());
+      Ensure(figures.size() == 2 && nth, "the tour's part is open:K:FILE");
+      CountWindowOpenings(full / "data", *nth, std::string(figures[1]));
     } else if (named.empty()) {
       const std::filesystem::path ways = full / "window_ways.txt";
       WriteWindowWays(full / "data", ways);
-      CountWindowOpenings(full / "data", 0, 1, ways);
+      CountWindowOpenings(full / "data", std::nullopt, ways);
     }
     const std::initializer_list<std::string_view> socialFigures{"idle_frame_social",
                                                                 "open_mailbox_social",

@@ -40,6 +40,13 @@ constexpr int ARRIVALS = 20;
 // players are each of a kind of their own by their pictures, and beyond the first rows open nothing new. The lists
 // whose rows lead apart are touched whole.
 constexpr int ROW_KINDS = 24;
+// Minutes that the windows open may take to have all that they wait for before a counted touch: a list of 500
+// friends asks for their portraits' addresses one at a time.
+constexpr int CALM_MINUTES = 30;
+// The longest that the host settles at a time, and the three quiet frames that end a settling in which nothing was
+// under way.
+constexpr standin::Milliseconds A_MINUTE = 60'000;
+constexpr standin::Milliseconds QUIET = 3 * standin::Host::FRAME;
 // Seconds that a thing of the way may take to come back: the slid-out menu's button takes five.
 constexpr int WAY_BACK = 8;
 
@@ -221,6 +228,57 @@ constexpr client::StartingPoint OWN_POINTS[] = {
                  "tap BtnEnterGame\n"
                  "wait 3s\n"
                  "wait 5s\n"},
+    // A friend's board in her garden, reached by the reply to a friend's message on her own board: the whisper to that
+    // friend, which her own board has not.
+    {.name = "the social veteran whispering to a friend on her garden's board",
+     .role = SOCIAL_ROLE,
+     .now = "2026-01-05 10:00:00",
+     .commands = "tap BtnOk\n"
+                 "tap BtnEnterGame\n"
+                 "wait 3s\n"
+                 "tap scene.door/sh_home\n"
+                 "wait 3s\n"
+                 "tap scene.door/sh_home_garden\n"
+                 "wait 3s\n"
+                 "tap UI_RIGHTMENU.BtnGardenChat\n"
+                 "tap UI_GARDENCHAT.TbvChatList/0/3\n"
+                 "tap UI_GARDENCHAT.BtnWhisper\n"},
+    // The gifts for a friend of her mails' chats, from the friend's card, at the special presents: the gifts' rows are
+    // of one kind, and the card's gifts lie a touch deeper than the tour goes from her main screen.
+    {.name = "the social veteran choosing a special present for a friend",
+     .role = SOCIAL_ROLE,
+     .now = "2026-01-05 10:00:00",
+     .commands = "tap BtnOk\n"
+                 "tap BtnEnterGame\n"
+                 "wait 3s\n"
+                 "tap UI_MSGNOTIFY.BtnMsgNotify\n"
+                 "tap UI_MSG.TbvChatMsgList/0/1\n"
+                 "tap UI_LBSDETAILINFO.BtnSendGift\n"
+                 "tap UI_GIFT.TbvGift/1/9\n"},
+    // The mystery gift box's goods, behind the box claimed free and its notice, a touch deeper than the tour goes from
+    // the event hub.
+    {.name = "the social veteran at the goods of the mystery gift box",
+     .role = SOCIAL_ROLE,
+     .now = "2026-01-05 10:00:00",
+     .commands = "tap BtnOk\n"
+                 "tap BtnEnterGame\n"
+                 "wait 3s\n"
+                 "tap UI_MSGNOTIFY.BtnActivity\n"
+                 "tap TbvEvent/37/1\n"
+                 "tap UI_EVENTVIEW7.BtnAction\n"
+                 "tap UI_MSGBOX.BtnButton1\n"
+                 "tap UI_EVENTVIEW18.BtnItemShow\n"},
+    // Her attributes' task prompt, bought for the day: the tour answers a question's "购买" once, for the first
+    // question that offers it.
+    {.name = "the social veteran buying the day's task prompt",
+     .role = SOCIAL_ROLE,
+     .now = "2026-01-05 10:00:00",
+     .commands = "tap BtnOk\n"
+                 "tap BtnEnterGame\n"
+                 "wait 3s\n"
+                 "tap UI_MAIN.BtnRank\n"
+                 "tap UI_ATTRIBUTE.BtnTaskPrompt\n"
+                 "tap 购买\n"},
     // The day's sign-in as it greets her, with its rules.
     {.name = "the social veteran at the rules of her sign-in",
      .role = SOCIAL_ROLE,
@@ -631,6 +689,20 @@ class Tour {
     }
   }
 
+  // Lets what the windows open wait for come in, before a touch that is counted: a list's portraits, asked for one
+  // player at a time as its rows show, and their pictures, which may take the game longer than one settling. The touch
+  // then counts its own work, not the rest of the window beneath. True if anything was under way.
+  bool Calm() {
+    const standin::Scheduler& time = host_->world.scheduler;
+    const standin::Milliseconds start = time.elapsed();
+    for (int minute = 0; minute < CALM_MINUTES && host_->IsRunning(); ++minute) {
+      const standin::Milliseconds settling = time.elapsed();
+      host_->Settle();
+      if (time.elapsed() - settling < A_MINUTE) break;
+    }
+    return time.elapsed() - start > QUIET;
+  }
+
   // A command of the terminal, and the windows that it loaded. A counted touch is instrumented from the touch to the
   // first frame after the game settled, and dumped if it loaded windows that were not counted before; the rest runs
   // uninstrumented, many times faster.
@@ -641,6 +713,12 @@ class Tour {
     std::optional<standin::Page> page;
     if (line.starts_with("tap ")) {
       page = host_->Look();
+      // What the look brought into view may have asked for more, as a list's rows for their portraits: it comes in
+      // before the counted touch, which then sees the page as it is.
+      if (counted == COUNTED && Calm()) {
+        host_->windows.ForgetLoaded();
+        page = host_->Look();
+      }
       choice = FindChoice(*page, Trim(line.substr(4)));
       if (!choice) {
         if (TRACE) std::cerr << "  " << line << " MISSING\n";
@@ -782,31 +860,38 @@ std::vector<std::string> Commands(std::string_view joined) {
 
 void WriteWindowWays(const std::filesystem::path& data, const std::filesystem::path& file) {
   Tour tour(data);
+  std::ofstream out(file);
+  size_t written = 0;
   for (const client::StartingPoint* point : Places()) {
     const auto named = [&](std::string_view words) { return point->name.find(words) != std::string_view::npos; };
-    if (!ONLY || std::ranges::any_of(Split(ONLY, '|'), named)) tour.Visit(*point);
+    if (ONLY && std::ranges::none_of(Split(ONLY, '|'), named)) continue;
+    tour.Visit(*point);
+    // Each place's ways as soon as it is toured, so that their counting can start while the tour goes on.
+    for (; written < tour.ways.size(); ++written) {
+      const WindowWay& way = tour.ways[written];
+      out << way.place << FIELD << Join(way.prefix, std::string(1, COMMAND)) << FIELD
+          << Join(way.way, std::string(1, COMMAND)) << FIELD << way.touch << "\n";
+    }
+    out.flush();
+    Ensure(out.good(), Text("the tour's ways could not be written to ", file.string()));
   }
   for (const std::string& complaint : tour.complaints) std::cerr << complaint << "\n";
-  std::ofstream out(file);
-  for (const WindowWay& way : tour.ways) {
-    out << way.place << FIELD << Join(way.prefix, std::string(1, COMMAND)) << FIELD
-        << Join(way.way, std::string(1, COMMAND)) << FIELD << way.touch << "\n";
-  }
-  Ensure(out.good(), Text("the tour's ways could not be written to ", file.string()));
 }
 
-void CountWindowOpenings(const std::filesystem::path& data, int part, int parts, const std::filesystem::path& file) {
+void CountWindowOpenings(const std::filesystem::path& data, std::optional<int> part,
+                         const std::filesystem::path& file) {
   Tour tour(data);
   const std::vector<const client::StartingPoint*> places = Places();
   std::ifstream in(file);
   Ensure(in.good(), Text("there are no ways of the tour in ", file.string()));
   int n = 0;
-  for (std::string line; std::getline(in, line);) {
+  // The tour may still be writing the lines after this part's.
+  for (std::string line; (!part || n < (*part + 1) * WAYS_A_PART) && std::getline(in, line);) {
+    if (part && n++ / WAYS_A_PART != *part) continue;
     const std::vector<std::string_view> fields = Split(line, FIELD);
     Ensure(fields.size() == 4, Text("a way of the tour is not one: ", line));
     const auto place = std::ranges::find(places, fields[0], &client::StartingPoint::name);
     Ensure(place != places.end(), Text("the tour has no place \"", fields[0], "\""));
-    if (n++ % parts != part) continue;
     tour.Repeat(**place, {.place = std::string(fields[0]),
                           .prefix = Commands(fields[1]),
                           .way = Commands(fields[2]),
