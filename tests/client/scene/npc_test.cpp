@@ -3,6 +3,7 @@
 #include "client/scene/scene.h"
 #include "client/scene/windows.h"
 #include "client/task/task.h"
+#include "client/task/windows.h"
 #include "core/bee/bee.h"
 #include "core/me/me.h"
 #include "core/npc/npc.h"
@@ -261,6 +262,26 @@ TEST_F(Talks, ATalkInAnotherSceneHoldsNoPlaceHere) {
                           {"id": 100005, "active": true, "sub": [{"id": 1}, {"id": 2}]}]}})"));
   EXPECT_TRUE(CanTap("npc/7")) << Screen();
   EXPECT_TRUE(CanTap("npc/5002")) << Screen();
+}
+
+// While the guide has her read her first task, a talk's NPC leaves its bubble as it stands; once the window closes the
+// bubble is called back.
+TEST_F(Talks, AtTheGuidesFirstTaskTheOpenTaskWindowHoldsTheBubblesBack) {
+  Enter(PastGuideSave(
+      R"({"scene": "sh_magazine", "task": {"list": [{"id": 100004, "active": true, "sub": [{"id": 1}]}]}})"));
+  ASSERT_TRUE(CanTap("npc/7")) << Screen();
+  const SceneId figure = game().scene.GetNpc(7)->figure();
+  const auto bubbleShows = [&] { return host.scenes.things.at(figure).bubbleVisible; };
+  for (const int step : {3, 4}) {
+    OnBoth([step](core::Core& side) { side.me.SetGuideInfo(step); });
+    Open(UI_TASKINFO, {.nTaskId = 100004});
+    game().host.scenes.SetNpcStatusVisible(figure, false);
+    Settle();
+    EXPECT_EQ(bubbleShows(), step != 3) << step;
+    ui().CloseWindow(UI_TASKINFO);
+    Settle();
+    EXPECT_TRUE(bubbleShows()) << step;
+  }
 }
 
 // Every sample scene is entered and left, and every kind of NPC in it talks.
