@@ -189,6 +189,21 @@ TEST_F(Talks, AConversationRunsStepByStepInOneOpening) {
   EXPECT_EQ(base().nExp, exp + 5);
 }
 
+// A talk that starts by itself brings the camera to its NPC once and opens there; the reminders wait until it is over.
+TEST_F(Talks, ATalkThatStartsByItselfOpensOnceAndTheRemindersWait) {
+  Login(PastGuideSave(R"({"scene": "sh_magazine", "base": {"level": 30, "reward_lv": 29},
+                          "task": {"list": [{"id": 100004, "active": true, "sub": [{"id": 2, "dialog": 0}]}]}})"));
+  Arrive();
+  ASSERT_TRUE(IsOpen(UI_CHAT)) << Screen();
+  EXPECT_EQ(Said(), "愿意加入星途经纪吗？");
+  EXPECT_EQ(host.scenes.pans.size(), 1);
+  EXPECT_EQ(BoxText(), "");
+  Tap("我愿意！");
+  Settle();
+  EXPECT_EQ(BoxText(), "恭喜您升至30级了，您的体力恢复了！");
+  EXPECT_EQ(host.scenes.pans.size(), 1);
+}
+
 // A task offered in one step shows its reply and a red cancel row, which closes the window and sends nothing; the reply
 // takes the task.
 TEST_F(Talks, AnOfferOfOneStepCanBeTurnedDown) {
@@ -209,6 +224,23 @@ TEST_F(Talks, AnOfferOfOneStepCanBeTurnedDown) {
   Tap("当然");
   EXPECT_FALSE(IsOpen(UI_CHAT));
   EXPECT_EQ(Sent("start_task"), List{Value(77005)});
+}
+
+// A task offered by the shop assistant in one street calls only her over there: in her own shop she keeps the shop's
+// bubble.
+TEST_F(Talks, AnOfferInOneSceneLeavesTheSameNpcElsewhereAlone) {
+  Enter();
+  OnBoth([this](core::Core& side) { side.me.SetTaskProperty("sample_prompt", game().Now()); });
+  const auto bubble = [this] {
+    const auto npc = game().scene.GetNpc(3);
+    return npc && npc->figure() ? host.scenes.things.at(npc->figure()).bubble.value_or("") : "";
+  };
+  GoTo("bj_wangfujing");
+  EXPECT_EQ(bubble(), "image/scene/obj/img_npctask");
+  GoTo("sh_shop");
+  EXPECT_EQ(bubble(), "image/scene/obj/img_npc_buy");
+  Tap("npc/3");
+  EXPECT_TRUE(CanTap("购物"));
 }
 
 TEST_F(Talks, AShopAssistantOpensTheShopAndASellerSellsTheHome) {
