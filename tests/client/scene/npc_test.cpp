@@ -284,6 +284,36 @@ TEST_F(Talks, AWaitingTaskTalkShowsTheTimeLeftBesideTheNameAsItIs) {
   EXPECT_EQ(Said(), "百分%s号，茶还要等6分钟才好。");
 }
 
+// A task calls over the NPCs of the talks that no started round of bubbles stands before, in the scene of its first
+// such talk only: a later talk waits while an earlier one is elsewhere.
+TEST_F(Talks, ATaskCallsOverOnlyTheTalksItCanReachInItsTalkScene) {
+  struct Case {
+    const char* task;
+    const char* scene;
+    int npc;
+    bool called;
+  };
+  const Case cases[] = {
+      {R"({"id": 77001, "active": true, "sub": [{"id": 1, "dialog": 0}]})", "bj_wangfujing", 3, true},
+      {R"({"id": 77001, "active": true, "sub": [{"id": 2}, {"id": 1, "dialog": 0}]})", "bj_wangfujing", 3, true},
+      {R"({"id": 77001, "active": true, "sub": [{"id": 2, "count": 0}, {"id": 1, "dialog": 0}]})", "bj_wangfujing", 3,
+       false},
+      {R"({"id": 100005, "active": true, "sub": [{"id": 2, "dialog": 0}]})", "sh_home", 3001, true},
+      {R"({"id": 100005, "active": true, "sub": [{"id": 1, "dialog": 0}, {"id": 2, "dialog": 0}]})", "sh_home", 3001,
+       false},
+      {R"({"id": 100005, "active": true, "sub": [{"id": 1, "dialog": 0}, {"id": 2, "dialog": 0}]})", "sh_magazine", 7,
+       true},
+  };
+  for (const auto& [task, scene, npc, called] : cases) {
+    if (host.IsRunning()) Logout();
+    Enter(PastGuideSave(Text(R"({"scene": ")", scene, R"(", "task": {"list": [)", task, "]}}")));
+    ASSERT_EQ(game().scene.GetCurrentScene(), scene);
+    const SceneId figure = game().scene.GetNpc(npc)->figure();
+    EXPECT_EQ(figure && host.scenes.things.at(figure).enabled, called) << task << " in " << scene;
+    EXPECT_EQ(CanTap(Text("npc/", npc)), called) << task << " in " << scene;
+  }
+}
+
 // Viz holds the first place for one task; the other, whose talk at home has a place of the same number, still calls
 // vud over to the second.
 TEST_F(Talks, ATalkInAnotherSceneHoldsNoPlaceHere) {
