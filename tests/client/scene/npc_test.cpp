@@ -3,6 +3,7 @@
 #include "client/scene/scene.h"
 #include "client/scene/windows.h"
 #include "client/task/task.h"
+#include "client/task/windows.h"
 #include "core/bee/bee.h"
 #include "core/me/me.h"
 #include "core/npc/npc.h"
@@ -188,6 +189,21 @@ TEST_F(Talks, AConversationRunsStepByStepInOneOpening) {
   EXPECT_EQ(base().nExp, exp + 5);
 }
 
+// A talk that starts by itself brings the camera to its NPC once and opens there; the reminders wait until it is over.
+TEST_F(Talks, ATalkThatStartsByItselfOpensOnceAndTheRemindersWait) {
+  Login(PastGuideSave(R"({"scene": "sh_magazine", "base": {"level": 30, "reward_lv": 29},
+                          "task": {"list": [{"id": 100004, "active": true, "sub": [{"id": 2, "dialog": 0}]}]}})"));
+  Arrive();
+  ASSERT_TRUE(IsOpen(UI_CHAT)) << Screen();
+  EXPECT_EQ(Said(), "愿意加入星途经纪吗？");
+  EXPECT_EQ(host.scenes.pans.size(), 1);
+  EXPECT_EQ(BoxText(), "");
+  Tap("我愿意！");
+  Settle();
+  EXPECT_EQ(BoxText(), "恭喜您升至30级了，您的体力恢复了！");
+  EXPECT_EQ(host.scenes.pans.size(), 1);
+}
+
 // A task offered in one step shows its reply and a red cancel row, which closes the window and sends nothing; the reply
 // takes the task.
 TEST_F(Talks, AnOfferOfOneStepCanBeTurnedDown) {
@@ -208,6 +224,23 @@ TEST_F(Talks, AnOfferOfOneStepCanBeTurnedDown) {
   Tap("当然");
   EXPECT_FALSE(IsOpen(UI_CHAT));
   EXPECT_EQ(Sent("start_task"), List{Value(77005)});
+}
+
+// A task offered by the shop assistant in one street calls only her over there: in her own shop she keeps the shop's
+// bubble.
+TEST_F(Talks, AnOfferInOneSceneLeavesTheSameNpcElsewhereAlone) {
+  Enter();
+  OnBoth([this](core::Core& side) { side.me.SetTaskProperty("sample_prompt", game().Now()); });
+  const auto bubble = [this] {
+    const auto npc = game().scene.GetNpc(3);
+    return npc && npc->figure() ? host.scenes.things.at(npc->figure()).bubble.value_or("") : "";
+  };
+  GoTo("bj_wangfujing");
+  EXPECT_EQ(bubble(), "image/scene/obj/img_npctask");
+  GoTo("sh_shop");
+  EXPECT_EQ(bubble(), "image/scene/obj/img_npc_buy");
+  Tap("npc/3");
+  EXPECT_TRUE(CanTap("购物"));
 }
 
 TEST_F(Talks, AShopAssistantOpensTheShopAndASellerSellsTheHome) {
@@ -251,6 +284,36 @@ TEST_F(Talks, AWaitingTaskTalkShowsTheTimeLeftBesideTheNameAsItIs) {
   EXPECT_EQ(Said(), "百分%s号，茶还要等6分钟才好。");
 }
 
+// A task calls over the NPCs of the talks that no started round of bubbles stands before, in the scene of its first
+// such talk only: a later talk waits while an earlier one is elsewhere.
+TEST_F(Talks, ATaskCallsOverOnlyTheTalksItCanReachInItsTalkScene) {
+  struct Case {
+    const char* task;
+    const char* scene;
+    int npc;
+    bool called;
+  };
+  const Case cases[] = {
+      {R"({"id": 77001, "active": true, "sub": [{"id": 1, "dialog": 0}]})", "bj_wangfujing", 3, true},
+      {R"({"id": 77001, "active": true, "sub": [{"id": 2}, {"id": 1, "dialog": 0}]})", "bj_wangfujing", 3, true},
+      {R"({"id": 77001, "active": true, "sub": [{"id": 2, "count": 0}, {"id": 1, "dialog": 0}]})", "bj_wangfujing", 3,
+       false},
+      {R"({"id": 100005, "active": true, "sub": [{"id": 2, "dialog": 0}]})", "sh_home", 3001, true},
+      {R"({"id": 100005, "active": true, "sub": [{"id": 1, "dialog": 0}, {"id": 2, "dialog": 0}]})", "sh_home", 3001,
+       false},
+      {R"({"id": 100005, "active": true, "sub": [{"id": 1, "dialog": 0}, {"id": 2, "dialog": 0}]})", "sh_magazine", 7,
+       true},
+  };
+  for (const auto& [task, scene, npc, called] : cases) {
+    if (host.IsRunning()) Logout();
+    Enter(PastGuideSave(Text(R"({"scene": ")", scene, R"(", "task": {"list": [)", task, "]}}")));
+    ASSERT_EQ(game().scene.GetCurrentScene(), scene);
+    const SceneId figure = game().scene.GetNpc(npc)->figure();
+    EXPECT_EQ(figure && host.scenes.things.at(figure).enabled, called) << task << " in " << scene;
+    EXPECT_EQ(CanTap(Text("npc/", npc)), called) << task << " in " << scene;
+  }
+}
+
 // Viz holds the first place for one task; the other, whose talk at home has a place of the same number, still calls
 // vud over to the second, where he stands mirrored at his own size: a place's row says how its NPC stands only with
 // both a flip and a zoom.
@@ -268,6 +331,26 @@ TEST_F(Talks, ATalkInAnotherSceneHoldsNoPlaceHere) {
   ASSERT_TRUE(vud);
   EXPECT_TRUE(vud->pose.flip);
   EXPECT_EQ(vud->pose.scale, 1);
+}
+
+// While the guide has her read her first task, a talk's NPC leaves its bubble as it stands; once the window closes the
+// bubble is called back.
+TEST_F(Talks, AtTheGuidesFirstTaskTheOpenTaskWindowHoldsTheBubblesBack) {
+  Enter(PastGuideSave(
+      R"({"scene": "sh_magazine", "task": {"list": [{"id": 100004, "active": true, "sub": [{"id": 1}]}]}})"));
+  ASSERT_TRUE(CanTap("npc/7")) << Screen();
+  const SceneId figure = game().scene.GetNpc(7)->figure();
+  const auto bubbleShows = [&] { return host.scenes.things.at(figure).bubbleVisible; };
+  for (const int step : {3, 4}) {
+    OnBoth([step](core::Core& side) { side.me.SetGuideInfo(step); });
+    Open(UI_TASKINFO, {.nTaskId = 100004});
+    game().host.scenes.SetNpcStatusVisible(figure, false);
+    Settle();
+    EXPECT_EQ(bubbleShows(), step != 3) << step;
+    ui().CloseWindow(UI_TASKINFO);
+    Settle();
+    EXPECT_TRUE(bubbleShows()) << step;
+  }
 }
 
 // Every sample scene is entered and left, and every kind of NPC in it talks.

@@ -248,6 +248,19 @@ TEST_F(Travel, TheGuideKeepsHerInTheSceneUntilItsStepIsDone) {
   }
 }
 
+// Other players are asked for on the way into a street from the guide's step 45 on; before it the street fills without
+// them.
+TEST_F(Travel, OtherPlayersAreAskedForFromTheGuidesStep45) {
+  for (const int step : {44, 45}) {
+    if (host.IsRunning()) Logout();
+    Enter(PastGuideSave(Text(R"({"guide": {"status": )", step, R"(}, "task": {"list": []}})")));
+    const std::size_t asked = Sent("encounter_list").size();
+    GoTo("sh_nanjing_road");
+    ASSERT_EQ(Here(), "sh_nanjing_road") << step;
+    EXPECT_EQ(Sent("encounter_list").size() - asked, step == 45 ? 1u : 0u) << step;
+  }
+}
+
 // A destination above the player's level or fame is shown locked, and a touch on it says which she lacks.
 TEST_F(Travel, ADestinationAboveHerLevelOrFameSaysWhichSheLacks) {
   files.AppendTo("/client/traffic/scene.csv", "sh_nanjing_road,40,\nbj_wangfujing,,20\n");
