@@ -88,6 +88,22 @@ TEST_F(Encounters, ASeniorIsRespectedOnceADay) {
   EXPECT_EQ(Sent("send_greet").size(), 1u);
 }
 
+// At the day's limit of respects a senior is met with the plain bubble, not the proud one.
+TEST_F(Encounters, ASeniorIsNotProudOnceTheDaysRespectsAreUsed) {
+  std::string accounts;
+  for (int i = 1; i <= core::ENCOUNTER_DAILY_RESPECT_MAX; ++i)
+    accounts += Text(i > 1 ? ", " : "", R"("07990)", i, R"(")");
+  Login(Patched(PastGuideSave(), Json(Text(R"({"relation": {"encounter": {"greet_time": )",
+                                           R"({"week": 2922, "msec": 266400000}, "respect": [)", accounts, "]}}}"))));
+  Wait({.seconds = 2});
+  ASSERT_EQ(core().me.GetEncounterList().GreetingsOn(game().Now()).nRespectNum, core::ENCOUNTER_DAILY_RESPECT_MAX);
+  game().scene.LoadScene("sh_nanjing_road");
+  Wait({.seconds = 4});
+  const standin::Scenes::Thing* senior = host.scenes.Named("neighbor/3");
+  ASSERT_TRUE(senior);
+  EXPECT_EQ(senior->bubble, "image/scene/obj/chatpop");
+}
+
 // One of a lower rank is praised: the box counts the praises left today and the cash drops; a second praise of her is
 // refused. Her card is a row away.
 TEST_F(Encounters, APlayerOfALowerRankIsPraisedOnceADay) {
