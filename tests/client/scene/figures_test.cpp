@@ -129,6 +129,23 @@ TEST_F(Figures, ANpcWearsItsRowsSetsAndTheGrownUpChildTheChildsLook) {
   EXPECT_EQ(npc().CreateNpc(284)->tbWearing, std::vector<int>{2});
 }
 
+// A new look of the grown-up child is put on the one standing in the scene, where she stands; the other child's look
+// leaves her as she is.
+TEST_F(Figures, TheGrownUpChildStandingInTheSceneTakesHerNewLook) {
+  const auto wings = [](const AvatarPartList& parts) {
+    return std::ranges::count_if(
+        parts, [](const host::ActionPart& part) { return part.sStaticImg.find("/wings/") != std::string::npos; });
+  };
+  const SceneId girl = game().scene.PlaceNpc(283, PLACE)->figure();
+  ASSERT_EQ(wings(Drawn(girl).parts), 0);
+  game().npc.SetBabyLook([](core::Sex) { return std::vector<int>{WINGS}; });
+  game().scene.RefreshBaby(core::PLAYER_MALE);
+  EXPECT_EQ(wings(Drawn(girl).parts), 0) << "the boy's look";
+  game().scene.RefreshBaby(core::PLAYER_FEMALE);
+  EXPECT_GT(wings(Drawn(girl).parts), 0);
+  EXPECT_EQ(std::tuple(Drawn(girl).spot.layer, Drawn(girl).spot.x, Drawn(girl).spot.y), std::tuple(1, 100.0, 200.0));
+}
+
 // An encounter player's follow star without clothes of its own wears its follow NPC's appearance and costume sets;
 // with clothes, those first; never a piece twice.
 TEST_F(Figures, AFollowStarWithoutClothesWearsItsNpcsSets) {
