@@ -233,6 +233,20 @@ TEST_F(Figures, InThePetShopAnOwnedPetIsOnlyAPicture) {
   EXPECT_NE(Screen(), before);
 }
 
+// The scene's own NPCs, which the automatic task talk looks among, are those of its list, as they stand now: none is
+// left over from the scene before.
+TEST_F(Figures, TheScenesOwnNpcsAreThoseOfItsList) {
+  GoTo("sh_nanjing_road");
+  GoTo("sh_shop");
+  ASSERT_EQ(game().scene.GetCurrentScene(), "sh_shop");
+  std::vector<int> standing;
+  for (const auto& npc : game().scene.GetSceneNpcList()) {
+    standing.push_back(npc->nNpcId);
+    EXPECT_TRUE(host.scenes.things.contains(npc->figure())) << npc->nNpcId;
+  }
+  EXPECT_EQ(standing, std::vector<int>{3});
+}
+
 // Hiding every figure tells whether it hid the player, once: a second hiding hid nothing, one showing undoes it and a
 // second does nothing. Where there is no player figure the figures hide all the same, and the hiding says it hid no
 // player.
