@@ -191,6 +191,36 @@ TEST_F(Encounters, APasserByComesWithHerStarOfThisWeekOrElseHerPet) {
   EXPECT_EQ(pet->pose.flip, !hisPlace);
 }
 
+// A passer-by's star goes with her street: hiding and showing the figures of the next scene touches no star of hers.
+TEST_F(Encounters, APasserBysStarGoesWithHerStreet) {
+  Enter();
+  const TimeStamp now = game().Now();
+  server.On(core::action::ENCOUNTER_LIST, [this, now] {
+    server.Send(core::message::ENCOUNTER_LIST,
+                std::vector<core::EncounterRow>{{.account = "073101",
+                                                 .name = "带着明星的她",
+                                                 .sex = core::PLAYER_FEMALE,
+                                                 .wearing = {},
+                                                 .follow_star = core::EncounterStar{.nStarId = 1, .tbTime = now}}});
+  });
+  game().scene.LoadScene("sh_nanjing_road");
+  Wait({.seconds = 4});
+  const standin::Scenes::Thing* her = host.scenes.Named("neighbor/1");
+  ASSERT_TRUE(her);
+  const int shown = host.scenes.CountFigures();
+  game().scene.HideAllNpc();
+  EXPECT_EQ(host.scenes.CountFigures(), 0) << "her star hides with her";
+  game().scene.ShowAllNpc();
+  EXPECT_EQ(host.scenes.CountFigures(), shown);
+
+  game().scene.LoadScene("sh_shop");
+  Wait({.seconds = 4});
+  ASSERT_EQ(game().scene.GetCurrentScene(), "sh_shop");
+  game().scene.HideAllNpc();
+  game().scene.ShowAllNpc();
+  EXPECT_EQ(host.scenes.strayFigures, 0);
+}
+
 // With a full list, which is not asked for again, streets in a row show players not shown yet: five streets of two show
 // all ten.
 TEST_F(Encounters, StreetsInARowShowDifferentPassersBy) {
