@@ -20,6 +20,7 @@ constexpr host::Size FIGURE_SIZE{0.2, 0.6};
 
 void Scenes::Reset(bool) {
   ++generation_;
+  lastIdBeforeFrame_ = lastId_;
   while (!things.empty()) Remove(things.begin()->first, things.begin()->second.kind);
   while (!bars.empty()) DelProgress(bars.begin()->first);
   for (auto& [id, reward] : std::exchange(rewards, {})) scheduler_.Cancel(reward.flight);
@@ -211,6 +212,7 @@ void Scenes::ResetFigurePart(SceneId figure, int part, Number delay) {
 }
 
 void Scenes::SetFigureVisible(SceneId figure, bool visible) {
+  if (figure && figure.id <= lastIdBeforeFrame_) ++strayFigures;
   if (Thing* thing = FindThing(figure, Kind::Figure)) thing->enabled = visible;
 }
 

@@ -136,6 +136,9 @@ class Scenes final : public host::Scenes, public View {
   std::map<SceneId, Bar> bars;
   std::map<int, Reward> rewards;
   std::vector<std::string> floatingTexts;  // of this scene, oldest first
+  // Figures of a frame since emptied that were shown or hidden: a real host, whose indexes start again with each
+  // frame, would have shown or hidden one of this frame's.
+  int strayFigures = 0;
   // The game's own words for a reward on the ground, from the data that it lies with; empty when there are none.
   std::function<std::string(const Value&)> rewardWords;
   Number zoom = 1;
@@ -163,7 +166,8 @@ class Scenes final : public host::Scenes, public View {
   std::function<void(const host::SceneEvent&)> report_;
   std::function<void(const host::RewardEvent&)> reportReward_;
   int lastId_ = 0;
-  int generation_ = 0;  // of the frame's contents
+  int lastIdBeforeFrame_ = 0;  // the ids of the frame's contents are all above it
+  int generation_ = 0;         // of the frame's contents
   EventId pan_ = 0;
 };
 

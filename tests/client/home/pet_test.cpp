@@ -127,6 +127,24 @@ TEST_F(PetsAtHome, EachPetStandsWhereOwningItPutsIt) {
   EXPECT_EQ(at("npc/4404"), std::tuple(2, 0.75, 0.2)) << "for sale";
 }
 
+// A fed pet at home whose favour has reached its pet's asks to go out with the talk bubble, but only while the player
+// carries no pet; once the carried one rests, it asks.
+TEST_F(PetsAtHome, AFondPetAsksToGoOutOnlyWhileNoPetIsCarried) {
+  Enter(PastGuideSave(R"({"pet": [{"id": 1, "favor": 20, "time": {"week": 2922, "msec": 266400000}},
+                                  {"id": 2, "bring": 1, "favor": 20, "time": {"week": 2922, "msec": 266400000}}]})"));
+  GoTo("sh_home");
+  const auto bubble = [this](std::string_view figure) {
+    const standin::Scenes::Thing* thing = host.scenes.Named(figure);
+    return thing ? thing->bubble.value_or("none") : "no figure";
+  };
+  EXPECT_EQ(bubble("npc/4401"), "none") << "another pet is carried";
+  Tap("npc/4402");
+  Tap("让它休息");
+  Wait({.seconds = 1});
+  ASSERT_FALSE(Pet(2)->bBring);
+  EXPECT_EQ(bubble("npc/4401"), "image/scene/obj/chatpop");
+}
+
 TEST_F(PetsAtHome, APetWithoutACashPriceShowsItsDiamondPrice) {
   Enter(PastGuideSave());
   GoTo("sh_home_garden");

@@ -88,6 +88,22 @@ TEST_F(Encounters, ASeniorIsRespectedOnceADay) {
   EXPECT_EQ(Sent("send_greet").size(), 1u);
 }
 
+// At the day's limit of respects a senior is met with the plain bubble, not the proud one.
+TEST_F(Encounters, ASeniorIsNotProudOnceTheDaysRespectsAreUsed) {
+  std::string accounts;
+  for (int i = 1; i <= core::ENCOUNTER_DAILY_RESPECT_MAX; ++i)
+    accounts += Text(i > 1 ? ", " : "", R"("07990)", i, R"(")");
+  Login(Patched(PastGuideSave(), Json(Text(R"({"relation": {"encounter": {"greet_time": )",
+                                           R"({"week": 2922, "msec": 266400000}, "respect": [)", accounts, "]}}}"))));
+  Wait({.seconds = 2});
+  ASSERT_EQ(core().me.GetEncounterList().GreetingsOn(game().Now()).nRespectNum, core::ENCOUNTER_DAILY_RESPECT_MAX);
+  game().scene.LoadScene("sh_nanjing_road");
+  Wait({.seconds = 4});
+  const standin::Scenes::Thing* senior = host.scenes.Named("neighbor/3");
+  ASSERT_TRUE(senior);
+  EXPECT_EQ(senior->bubble, "image/scene/obj/chatpop");
+}
+
 // One of a lower rank is praised: the box counts the praises left today and the cash drops; a second praise of her is
 // refused. Her card is a row away.
 TEST_F(Encounters, APlayerOfALowerRankIsPraisedOnceADay) {
@@ -173,6 +189,36 @@ TEST_F(Encounters, APasserByComesWithHerStarOfThisWeekOrElseHerPet) {
   ASSERT_TRUE(pet);
   EXPECT_DOUBLE_EQ(pet->spot.x, him->spot.x + 0.1);
   EXPECT_EQ(pet->pose.flip, !hisPlace);
+}
+
+// A passer-by's star goes with her street: hiding and showing the figures of the next scene touches no star of hers.
+TEST_F(Encounters, APasserBysStarGoesWithHerStreet) {
+  Enter();
+  const TimeStamp now = game().Now();
+  server.On(core::action::ENCOUNTER_LIST, [this, now] {
+    server.Send(core::message::ENCOUNTER_LIST,
+                std::vector<core::EncounterRow>{{.account = "073101",
+                                                 .name = "带着明星的她",
+                                                 .sex = core::PLAYER_FEMALE,
+                                                 .wearing = {},
+                                                 .follow_star = core::EncounterStar{.nStarId = 1, .tbTime = now}}});
+  });
+  game().scene.LoadScene("sh_nanjing_road");
+  Wait({.seconds = 4});
+  const standin::Scenes::Thing* her = host.scenes.Named("neighbor/1");
+  ASSERT_TRUE(her);
+  const int shown = host.scenes.CountFigures();
+  game().scene.HideAllNpc();
+  EXPECT_EQ(host.scenes.CountFigures(), 0) << "her star hides with her";
+  game().scene.ShowAllNpc();
+  EXPECT_EQ(host.scenes.CountFigures(), shown);
+
+  game().scene.LoadScene("sh_shop");
+  Wait({.seconds = 4});
+  ASSERT_EQ(game().scene.GetCurrentScene(), "sh_shop");
+  game().scene.HideAllNpc();
+  game().scene.ShowAllNpc();
+  EXPECT_EQ(host.scenes.strayFigures, 0);
 }
 
 // With a full list, which is not asked for again, streets in a row show players not shown yet: five streets of two show

@@ -14,6 +14,22 @@ constexpr int BUSKER = 317;    // a picture NPC drawn without a shadow, whose fr
 constexpr int CAT = 4401;      // a picture NPC whose folder has no frames listed
 constexpr int WINGS = 390001;  // a separate wing
 
+// What reaches a scene script's hooks.
+struct HookLog {
+  int shown = 0;
+  std::vector<std::pair<SceneId, int>> played;
+};
+
+class RecordingScript final : public SceneClass {
+ public:
+  RecordingScript(Game& owner, HookLog* log) : SceneClass(owner), log_(log) {}
+  void ShowAllNpc() override { ++log_->shown; }
+  void OnNpcActionOver(SceneId figure, int part) override { log_->played.emplace_back(figure, part); }
+
+ private:
+  HookLog* log_;
+};
+
 class Figures : public SceneJourney {
  protected:
   void SetUp() override {
@@ -129,6 +145,23 @@ TEST_F(Figures, ANpcWearsItsRowsSetsAndTheGrownUpChildTheChildsLook) {
   EXPECT_EQ(npc().CreateNpc(284)->tbWearing, std::vector<int>{2});
 }
 
+// A new look of the grown-up child is put on the one standing in the scene, where she stands; the other child's look
+// leaves her as she is.
+TEST_F(Figures, TheGrownUpChildStandingInTheSceneTakesHerNewLook) {
+  const auto wings = [](const AvatarPartList& parts) {
+    return std::ranges::count_if(
+        parts, [](const host::ActionPart& part) { return part.sStaticImg.find("/wings/") != std::string::npos; });
+  };
+  const SceneId girl = game().scene.PlaceNpc(283, PLACE)->figure();
+  ASSERT_EQ(wings(Drawn(girl).parts), 0);
+  game().npc.SetBabyLook([](core::Sex) { return std::vector<int>{WINGS}; });
+  game().scene.RefreshBaby(core::PLAYER_MALE);
+  EXPECT_EQ(wings(Drawn(girl).parts), 0) << "the boy's look";
+  game().scene.RefreshBaby(core::PLAYER_FEMALE);
+  EXPECT_GT(wings(Drawn(girl).parts), 0);
+  EXPECT_EQ(std::tuple(Drawn(girl).spot.layer, Drawn(girl).spot.x, Drawn(girl).spot.y), std::tuple(1, 100.0, 200.0));
+}
+
 // An encounter player's follow star without clothes of its own wears its follow NPC's appearance and costume sets;
 // with clothes, those first; never a piece twice.
 TEST_F(Figures, AFollowStarWithoutClothesWearsItsNpcsSets) {
@@ -200,6 +233,20 @@ TEST_F(Figures, InThePetShopAnOwnedPetIsOnlyAPicture) {
   EXPECT_NE(Screen(), before);
 }
 
+// The scene's own NPCs, which the automatic task talk looks among, are those of its list, as they stand now: none is
+// left over from the scene before.
+TEST_F(Figures, TheScenesOwnNpcsAreThoseOfItsList) {
+  GoTo("sh_nanjing_road");
+  GoTo("sh_shop");
+  ASSERT_EQ(game().scene.GetCurrentScene(), "sh_shop");
+  std::vector<int> standing;
+  for (const auto& npc : game().scene.GetSceneNpcList()) {
+    standing.push_back(npc->nNpcId);
+    EXPECT_TRUE(host.scenes.things.contains(npc->figure())) << npc->nNpcId;
+  }
+  EXPECT_EQ(standing, std::vector<int>{3});
+}
+
 // Hiding every figure tells whether it hid the player, once: a second hiding hid nothing, one showing undoes it and a
 // second does nothing. Where there is no player figure the figures hide all the same, and the hiding says it hid no
 // player.
@@ -221,6 +268,43 @@ TEST_F(Figures, HidingAllFiguresSaysOnceWhetherItHidThePlayer) {
   EXPECT_FALSE(game().scene.HideAllNpc());
   EXPECT_TRUE(game().scene.AreAllNpcHidden());
   EXPECT_EQ(host.scenes.CountFigures(), 0);
+}
+
+// Showing the figures again undoes a hiding in force, and only that: the scene's script hears of it once, and not at
+// all when nothing was hidden.
+TEST_F(Figures, OnlyAHidingInForceIsUndone) {
+  HookLog log;
+  game().scene.AddClass<RecordingScript>("dress", &log);
+  GoTo("competition_scene");
+  ASSERT_EQ(game().scene.GetCurrentScene(), "competition_scene");
+  game().scene.ShowAllNpc();
+  EXPECT_EQ(log.shown, 0) << "nothing was hidden";
+  game().scene.HideAllNpc();
+  game().scene.ShowAllNpc();
+  game().scene.ShowAllNpc();
+  EXPECT_EQ(log.shown, 1);
+}
+
+// The host's report that a face part of a figure has played re-arms it when the scene placed that figure; a report of
+// a figure that the scene's script drew itself goes to the script, with its part.
+TEST_F(Figures, AReportOfAPlayedPartGoesToWhoeverDrewTheFigure) {
+  HookLog log;
+  game().scene.AddClass<RecordingScript>("dress", &log);
+  GoTo("competition_scene");
+  ASSERT_EQ(game().scene.GetCurrentScene(), "competition_scene");
+  const SceneId placed = game().scene.PlaceNpc(4306, PLACE)->figure();
+  const auto& parts = Drawn(placed).parts;
+  const int face = int(std::ranges::find_if(parts, &host::ActionPart::Moves) - parts.begin());
+  ASSERT_LT(face, int(parts.size()));
+  const auto armed = Drawn(placed).playing.at(face);
+  game().scene.OnMessage({.message = host::SCENE_NPC_ACTION_OVER, .target = placed, .detail = face});
+  EXPECT_NE(Drawn(placed).playing.at(face), armed);
+  EXPECT_TRUE(log.played.empty());
+
+  ScenePaintNpc own(game());
+  const SceneId drawn = own.Show(core::PLAYER_FEMALE, core().me.GetWearing(), PLACE);
+  game().scene.OnMessage({.message = host::SCENE_NPC_ACTION_OVER, .target = drawn, .detail = 2});
+  EXPECT_EQ(log.played, (std::vector<std::pair<SceneId, int>>{{drawn, 2}}));
 }
 
 // An NPC that talks carries a bubble, a shop assistant the shop's, one with nothing to say none; in the mansions a
