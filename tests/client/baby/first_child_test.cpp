@@ -53,6 +53,7 @@ TEST_F(FirstChild, FreeAndDreamPrayersFillTheWishDayByDay) {
   Tap("BtnPray1");
   EXPECT_EQ(Prayer().nAspiration, 10);
   EXPECT_EQ(Pray("TxtPrg"), "10");
+  EXPECT_EQ(Pray("PrgAspiration"), "0.05");
   EXPECT_EQ(Pray("TxtLeft1"), "2/3");
   EXPECT_THAT(Pray("TxtRefreshTime"), HasSubstr("09:5"));
   EXPECT_TRUE(At(UI_PRAY, "TxtRefreshTime").IsVisible());
@@ -108,6 +109,8 @@ TEST_F(FirstChild, APrayerUsedUpPointsToTheOtherKind) {
     std::string box;
   } cases[] = {
       {prayed(3, 0), "BtnPray1", "您今日免费祈愿次数已经用完，可以梦之祈愿"},
+      {prayed(3, 2), "BtnPray1", "您今日免费祈愿次数已经用完，可以梦之祈愿"},
+      {Text(prayed(1, 6), R"(, "base": {"recharge": 60})"), "BtnPray2", "您今日梦之祈愿次数已经用完，可以免费祈愿。"},
       {Text(prayed(0, 6), R"(, "base": {"recharge": 300})"), "BtnPray2", "您今日梦之祈愿次数已经用完，可以免费祈愿。"},
       {Text(prayed(3, 6), R"(, "base": {"recharge": 300})"), "BtnPray2", "您今日祈愿次数已经用完，请明日再来祈愿。"},
   };
@@ -151,6 +154,7 @@ TEST_F(FirstChild, TheScreenOpensOnTheDaysCounts) {
     Tap("pop/1");
     ASSERT_TRUE(IsOpen(UI_PRAY)) << more;
     EXPECT_EQ(Pray("TxtPrg"), "50") << more;
+    EXPECT_EQ(Pray("PrgAspiration"), "0.25") << more;
     EXPECT_EQ(Pray("TxtLeft1"), left1) << more;
     EXPECT_EQ(Pray("TxtLeft2"), left2) << more;
     EXPECT_EQ(Pray("TxtMoney2"), price) << more;
@@ -194,10 +198,16 @@ TEST_F(FirstChild, AFulfilledPrayerBringsTheBabyWhichIsAdoptedForCashAndLivesAtH
   EXPECT_TRUE(At(UI_PRAY, "BtnAdopt").IsVisible());
   EXPECT_FALSE(At(UI_PRAY, "BtnPray1").IsEnabled());
   EXPECT_FALSE(At(UI_PRAY, "BtnPray2").IsEnabled());
+  EXPECT_TRUE(At(UI_PRAY, "BtnAdopt").IsEnabled());
+  Settle();
+  EXPECT_EQ(Pray("PrgAspiration"), "0.95") << "no stars flew";
   Tap("BtnAdopt");
   EXPECT_EQ(CloseBox(), "您的心愿已经达成，小天使已经出现在你的身边。");
   EXPECT_FALSE(IsOpen(UI_PRAY));
   EXPECT_TRUE(Prayer().bFinished);
+  Open(UI_PRAY);
+  EXPECT_FALSE(At(UI_PRAY, "BtnAdopt").IsEnabled()) << "the prayer is fulfilled";
+  ui().CloseWindow(UI_PRAY);
   // The baby fades in without leaving the temple.
   Settle();
   ASSERT_TRUE(CanTap("npc/287"));
