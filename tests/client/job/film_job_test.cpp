@@ -1,3 +1,4 @@
+#include "client/casual_game/windows.h"
 #include "client/guide/guide.h"
 #include "client/guide/windows.h"
 #include "client/job/job.h"
@@ -519,6 +520,60 @@ TEST_F(FilmJob, ABookingThatLacksAttributesOffersTheLessons) {
   Tap(Text("TbvJobList/", RowOf("城市之光"), "/", ORDER_BUTTON));
   Tap("去提升");
   EXPECT_FALSE(IsOpen(UI_ORDERJOB));
+}
+
+// A row tells the time limit in whole hours and minutes; the first requirement takes the first slot and the last of the
+// others the second, red while the player lacks it.
+TEST_F(FilmJob, TheRowsTimeLimitAndItsTwoRequirementSlots) {
+  constexpr int TIME = 7, ICON1 = 10, TEXT1 = 11, ICON2 = 12, TEXT2 = 13;
+  const auto timeout = [this](std::string_view job, int seconds) {
+    const std::string path = Text("/common/job/", job, "/stage.json");
+    const std::string stage(*files.GetSetting(path));
+    files.Override(path, ReplaceAll(stage, R"("timeout": 3600)", Text(R"("timeout": )", seconds)));
+  };
+  timeout("summer_ad", 90);
+  timeout("city_lights", 30);
+  const std::string conditions(*files.GetSetting("/common/job/total_condition.csv"));
+  files.Override("/common/job/total_condition.csv",
+                 ReplaceAll(conditions, "city_lights,5,5,,,10", "city_lights,5,5,8,4,10"));
+  Login(PastGuideSave(R"({"scene": "agent_office", "base": {"fame": 1000},
+      "stage": {"acting": 12, "wisdom": 6, "elegance": 2, "beauty": 1},
+      "job": {"history": [{"id": 4, "best_star": 3, "last_star": 3, "total_star": 6, "total_finish": 2,
+                           "last_time": {"week": 2922, "msec": 0}}]}})"));
+  Wait({.seconds = 5});
+  Tap("npc/78002");
+  Tap("接拍影视剧");
+  ASSERT_TRUE(IsOpen(UI_ORDERJOB));
+  const standin::Control& list = At(UI_ORDERJOB, "TbvJobList");
+  const std::pair<const char*, const char*> limits[] = {
+      {"夏日汽水广告", "1分钟"}, {"城市之光", "即将结束"}, {"无法说出口", "不限时间"}};
+  for (const auto& [title, shown] : limits) {
+    ASSERT_LT(RowOf(title), Count(game().job.GetOrderList())) << title;
+    EXPECT_EQ(list.Layer(RowOf(title), TIME).Words(), shown) << title;
+  }
+  const int row = RowOf("城市之光");
+  EXPECT_EQ(list.Layer(row, ICON1).Picture(), "image/ui/player/stage_acting_icon");
+  EXPECT_EQ(list.Layer(row, TEXT1).Words(), "10");
+  EXPECT_EQ(list.Layer(row, TEXT1).Colour(), "#87442B");
+  EXPECT_EQ(list.Layer(row, ICON2).Picture(), "image/ui/player/stage_beauty_icon");
+  EXPECT_EQ(list.Layer(row, TEXT2).Words(), "8");
+  EXPECT_EQ(list.Layer(row, TEXT2).Colour(), "#F8405F");
+
+  // What is lacking is named in the order of the row, and the lessons that raise it come first in the lesson list,
+  // which gives the booking screen back when it closes.
+  Tap(Text("TbvJobList/", row, "/", ORDER_BUTTON));
+  EXPECT_EQ(BoxText(), "您的气质和颜值没达到要求，不能参演此次拍摄！");
+  Tap("去提升");
+  Settle();
+  EXPECT_FALSE(IsOpen(UI_ORDERJOB));
+  ASSERT_TRUE(IsOpen(UI_CASUALGAME_LIST));
+  const std::vector<std::string> lessons = At(UI_CASUALGAME_LIST, "TbvGameList").Cells();
+  ASSERT_GE(lessons.size(), 2u);
+  EXPECT_THAT(lessons[0], HasSubstr("气质常识课"));
+  EXPECT_THAT(lessons[1], HasSubstr("形象常识课"));
+  Tap("BtnClose");
+  Settle();
+  EXPECT_TRUE(IsOpen(UI_ORDERJOB));
 }
 
 // A children's job adds fans by its art skill instead of asking for attributes, and is refused without a child, with a
