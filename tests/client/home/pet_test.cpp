@@ -85,11 +85,18 @@ TEST_F(PetsAtHome, APetIsBoughtAtHomeThenFedAndCaredFor) {
   Wait({.seconds = 1});
   EXPECT_THAT(Screen(), HasSubstr("<invite> (npc/4401)"));
   const Number energy = base().nEnergy;
+  const Number fame = base().nFame;
   Tap("npc/4401");
   EXPECT_EQ(Sent("care_pet").size(), 1);
   EXPECT_EQ(Pet(CAT)->nKeep, 4);
+  // One reward's fame and energy, at the cat's place at home.
+  ASSERT_EQ(host.scenes.rewards.size(), 2u);
+  for (const auto& [number, reward] : host.scenes.rewards) {
+    EXPECT_EQ(std::tuple(reward.spot.layer, reward.spot.x, reward.spot.y), std::tuple(2, 0.3, 0.18));
+  }
   Tap("drops");
   EXPECT_EQ(base().nEnergy, energy + 1);
+  EXPECT_EQ(base().nFame, fame + 2);
   // Cared for, it waits for the next hour.
   Wait({.seconds = 1});
   EXPECT_THAT(Screen(), Not(HasSubstr("(npc/4401)")));
@@ -244,6 +251,13 @@ TEST_F(Butler, FeedsAllHungryPetsWithItsCardThenCaresForThemForDiamonds) {
 TEST_F(Butler, OffersItsOwnCardBeforeTheCommonOne) {
   OnBoth([](core::Core& core) { core.me.AddItem(701, 2); });
   AskButler("喂养宠物");
+  Tap("中级口粮");
+  Tap("使用钻石");
+  EXPECT_EQ(BoxText(),
+            "每喂养3只宠物需要花费1个钻石哦，您确定需要我帮您喂养宠物吗？\n("
+            "目前预计有2只宠物需要喂养，将花费600现金和1钻石喂养它们中级口粮)");
+  Tap("取消");
+  AskButler("喂养宠物");
   Tap("高级口粮");
   EXPECT_EQ(BoxText(), "发现有未使用的管家服务卡,请选择是否使用?(拥有1张)");
   Tap("使用管家服务卡");
@@ -272,6 +286,36 @@ TEST_F(Butler, OffersItsOwnCardBeforeTheCommonOne) {
   const Number energy = base().nEnergy;
   Tap("drops");
   EXPECT_EQ(base().nEnergy, energy + 2);
+}
+
+// Diamonds short for a service are told before anything is posted, and the card stays.
+TEST_F(Butler, AServiceThePlayerCannotPayForPostsNothing) {
+  OnBoth([](core::Core& core) {
+    core.me.CostMoney(0, core.me.GetBaseAttrib().nMoney2 + core.me.GetBaseAttrib().nMoney3);
+  });
+  ASSERT_EQ(base().nMoney2 + base().nMoney3, 0);
+  AskButler("喂养宠物");
+  Tap("高级口粮");
+  Tap("使用管家服务卡");
+  Tap("确定");
+  EXPECT_THAT(CloseBox(), HasSubstr("钻石不足")) << "the card pays the service, not the food";
+  AskButler("喂养宠物");
+  Tap("普通口粮");
+  Tap("使用钻石");
+  Tap("确定");
+  EXPECT_THAT(CloseBox(), HasSubstr("钻石不足")) << "the fee";
+  EXPECT_TRUE(Sent("feed_all_pets").empty());
+  EXPECT_EQ(core().me.GetItemCount(702), 1);
+
+  AskButler("喂养宠物");
+  Tap("普通口粮");
+  Tap("使用管家服务卡");
+  Tap("确定");
+  EXPECT_EQ(CloseBox(), "喂养2只宠物普通口粮成功，花费200现金和0钻石。");
+  AskButler("关爱宠物");
+  Tap("确定");
+  EXPECT_THAT(CloseBox(), HasSubstr("钻石不足"));
+  EXPECT_TRUE(Sent("care_all_pets").empty());
 }
 
 TEST_F(Butler, ACancelledCardBoxOrConfirmationTakesNothing) {
