@@ -53,6 +53,7 @@ TEST_F(FirstChild, FreeAndDreamPrayersFillTheWishDayByDay) {
   Tap("BtnPray1");
   EXPECT_EQ(Prayer().nAspiration, 10);
   EXPECT_EQ(Pray("TxtPrg"), "10");
+  EXPECT_EQ(Pray("PrgAspiration"), "0.05");
   EXPECT_EQ(Pray("TxtLeft1"), "2/3");
   EXPECT_THAT(Pray("TxtRefreshTime"), HasSubstr("09:5"));
   EXPECT_TRUE(At(UI_PRAY, "TxtRefreshTime").IsVisible());
@@ -108,6 +109,8 @@ TEST_F(FirstChild, APrayerUsedUpPointsToTheOtherKind) {
     std::string box;
   } cases[] = {
       {prayed(3, 0), "BtnPray1", "您今日免费祈愿次数已经用完，可以梦之祈愿"},
+      {prayed(3, 2), "BtnPray1", "您今日免费祈愿次数已经用完，可以梦之祈愿"},
+      {Text(prayed(1, 6), R"(, "base": {"recharge": 60})"), "BtnPray2", "您今日梦之祈愿次数已经用完，可以免费祈愿。"},
       {Text(prayed(0, 6), R"(, "base": {"recharge": 300})"), "BtnPray2", "您今日梦之祈愿次数已经用完，可以免费祈愿。"},
       {Text(prayed(3, 6), R"(, "base": {"recharge": 300})"), "BtnPray2", "您今日祈愿次数已经用完，请明日再来祈愿。"},
   };
@@ -123,6 +126,67 @@ TEST_F(FirstChild, APrayerUsedUpPointsToTheOtherKind) {
   }
 }
 
+// The screen opens on the day's counts: yesterday's prayers count for nothing, a used-up kind greys its button, a VIP
+// has six dream prayers, and a cooldown that runs at opening counts down by itself.
+TEST_F(FirstChild, TheScreenOpensOnTheDaysCounts) {
+  const auto prayed = [](int free, int dream, int msec, std::string_view more = "") {
+    return Text(R"(, "pray": {"baby_sex": 1, "aspiration_value": 50, "money1_time": {"week": 2922, "msec": )", msec,
+                R"(}, "money2_time": {"week": 2922, "msec": )", msec, R"(}, "money1_day_count": )", free,
+                R"(, "money2_day_count": )", dream, "}", more);
+  };
+  constexpr const char* FREE_GREY = "image/ui/common/btn_size_6_uu_9sprite";
+  constexpr const char* DIAMOND_GREY = "image/ui/common/btn_size_4_uu_9sprite";
+  const struct {
+    std::string more;
+    const char *left1, *left2, *price;
+    bool freeGrey, diamondGrey;
+    bool countdown;
+  } cases[] = {
+      {prayed(3, 3, 200'000'000), "3/3", "3/3", "10", false, false, false},
+      {prayed(3, 3, 265'000'000), "0/3", "0/3", "30", true, true, false},
+      {prayed(1, 2, 266'300'000), "2/3", "1/3", "30", true, false, true},
+      {prayed(2, 2, 265'000'000, R"(, "base": {"recharge": 300})"), "1/3", "4/6", "30", false, false, false},
+      {prayed(0, 6, 265'000'000, R"(, "base": {"recharge": 300})"), "3/3", "0/6", "60", false, true, false},
+  };
+  for (const auto& [more, left1, left2, price, freeGrey, diamondGrey, countdown] : cases) {
+    Enter(PastGuideSave(Family(7, more)));
+    GoTo("thailand_temple");
+    Tap("pop/1");
+    ASSERT_TRUE(IsOpen(UI_PRAY)) << more;
+    EXPECT_EQ(Pray("TxtPrg"), "50") << more;
+    EXPECT_EQ(Pray("PrgAspiration"), "0.25") << more;
+    EXPECT_EQ(Pray("TxtLeft1"), left1) << more;
+    EXPECT_EQ(Pray("TxtLeft2"), left2) << more;
+    EXPECT_EQ(Pray("TxtMoney2"), price) << more;
+    EXPECT_EQ(At(UI_PRAY, "BtnPray1").Images().normal == FREE_GREY, freeGrey) << more;
+    EXPECT_EQ(At(UI_PRAY, "BtnPray2").Images().normal == DIAMOND_GREY, diamondGrey) << more;
+    EXPECT_EQ(At(UI_PRAY, "TxtRefreshTime").IsVisible(), countdown) << more;
+    EXPECT_EQ(At(UI_PRAY, "TxtLeftTitle1").IsVisible(), !countdown) << more;
+    if (!countdown) continue;
+    // To 30 seconds before the next free prayer.
+    Wait({.seconds = 569.5 - Time::CalcTimeStampDiff(game().Now(), *Prayer().tbMoney1LastTime)});
+    EXPECT_EQ(Pray("TxtRefreshTime"), "00:30");
+    Wait({.seconds = 31});
+    EXPECT_FALSE(At(UI_PRAY, "TxtRefreshTime").IsVisible());
+    EXPECT_TRUE(At(UI_PRAY, "TxtLeftTitle1").IsVisible());
+    EXPECT_EQ(At(UI_PRAY, "BtnPray1").Images().normal, "image/ui/common/btn_size_6_9sprite");
+    EXPECT_EQ(At(UI_PRAY, "BtnPray1").Images().down, "image/ui/common/btn_size_6_hl_9sprite");
+  }
+}
+
+// A dream prayer the player cannot pay for shows the payment box and leaves the wish and the counts as they were.
+TEST_F(FirstChild, ADreamPrayerWithoutTheDiamondsChangesNothing) {
+  Enter(PastGuideSave(Family(7, R"(, "base": {"money2": 5, "money3": 0})")));
+  GoTo("thailand_temple");
+  Tap("pop/1");
+  ASSERT_TRUE(IsOpen(UI_PRAY));
+  Tap("BtnPray2");
+  EXPECT_THAT(BoxText(), HasSubstr("钻石不足"));
+  EXPECT_TRUE(Sent("pray").empty());
+  EXPECT_EQ(Prayer().nAspiration, 0);
+  EXPECT_EQ(Pray("TxtLeft2"), "3/3");
+}
+
 TEST_F(FirstChild, AFulfilledPrayerBringsTheBabyWhichIsAdoptedForCashAndLivesAtHome) {
   Enter(PastGuideSave(Family(7, R"(, "pray": {"baby_sex": 1, "aspiration_value": 190,
       "money1_time": {"week": 2922, "msec": 100000000}, "money1_day_count": 3})")));
@@ -134,10 +198,16 @@ TEST_F(FirstChild, AFulfilledPrayerBringsTheBabyWhichIsAdoptedForCashAndLivesAtH
   EXPECT_TRUE(At(UI_PRAY, "BtnAdopt").IsVisible());
   EXPECT_FALSE(At(UI_PRAY, "BtnPray1").IsEnabled());
   EXPECT_FALSE(At(UI_PRAY, "BtnPray2").IsEnabled());
+  EXPECT_TRUE(At(UI_PRAY, "BtnAdopt").IsEnabled());
+  Settle();
+  EXPECT_EQ(Pray("PrgAspiration"), "0.95") << "no stars flew";
   Tap("BtnAdopt");
   EXPECT_EQ(CloseBox(), "您的心愿已经达成，小天使已经出现在你的身边。");
   EXPECT_FALSE(IsOpen(UI_PRAY));
   EXPECT_TRUE(Prayer().bFinished);
+  Open(UI_PRAY);
+  EXPECT_FALSE(At(UI_PRAY, "BtnAdopt").IsEnabled()) << "the prayer is fulfilled";
+  ui().CloseWindow(UI_PRAY);
   // The baby fades in without leaving the temple.
   Settle();
   ASSERT_TRUE(CanTap("npc/287"));

@@ -1,6 +1,7 @@
 #include "client/scene/scene.h"
 #include "client/scene/windows.h"
 #include "client/ui/windows.h"
+#include "core/garden/garden.h"
 #include "core/me/me.h"
 #include "core/pet/record.h"
 #include "support/client/journey.h"
@@ -84,11 +85,18 @@ TEST_F(PetsAtHome, APetIsBoughtAtHomeThenFedAndCaredFor) {
   Wait({.seconds = 1});
   EXPECT_THAT(Screen(), HasSubstr("<invite> (npc/4401)"));
   const Number energy = base().nEnergy;
+  const Number fame = base().nFame;
   Tap("npc/4401");
   EXPECT_EQ(Sent("care_pet").size(), 1);
   EXPECT_EQ(Pet(CAT)->nKeep, 4);
+  // One reward's fame and energy, at the cat's place at home.
+  ASSERT_EQ(host.scenes.rewards.size(), 2u);
+  for (const auto& [number, reward] : host.scenes.rewards) {
+    EXPECT_EQ(std::tuple(reward.spot.layer, reward.spot.x, reward.spot.y), std::tuple(2, 0.3, 0.18));
+  }
   Tap("drops");
   EXPECT_EQ(base().nEnergy, energy + 1);
+  EXPECT_EQ(base().nFame, fame + 2);
   // Cared for, it waits for the next hour.
   Wait({.seconds = 1});
   EXPECT_THAT(Screen(), Not(HasSubstr("(npc/4401)")));
@@ -143,6 +151,41 @@ TEST_F(PetsAtHome, AFondPetAsksToGoOutOnlyWhileNoPetIsCarried) {
   Wait({.seconds = 1});
   ASSERT_FALSE(Pet(2)->bBring);
   EXPECT_EQ(bubble("npc/4401"), "image/scene/obj/chatpop");
+}
+
+// A pet fed to its favour goes along, and asks first only while a star follows the player, whom it would replace; it
+// goes back to rest without a question.
+TEST_F(PetsAtHome, APetGoesAlongAskingFirstOnlyWhileAStarFollows) {
+  for (const bool star : {false, true}) {
+    Enter(PastGuideSave(Text(R"({"pet": [{"id": 1, "favor": 20, "keep": 5, "time": {"week": 2922, "msec": 266000000},
+                                          "feed_time": {"week": 2922, "msec": 266000000}}])",
+                             star ? R"(, "garden": {"follow_star": {"star_id": 3,
+                                        "time": {"week": 2922, "msec": 266000000}}})"
+                                  : "",
+                             "}")));
+    GoTo("sh_home");
+    ASSERT_EQ(core().garden.GetFollowStar(game().Now()).has_value(), star);
+    const size_t sent = Sent("bring_pet").size();
+    Tap("npc/4401");
+    Tap("带它出去");
+    if (star) {
+      EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "提示");
+      EXPECT_EQ(BoxText(), "您当前有已经有明星陪伴，当前操作会替换你的明星");
+      EXPECT_EQ(Sent("bring_pet").size(), sent) << "asked first";
+      Tap("确认");
+    }
+    EXPECT_FALSE(IsOpen(UI_MSGBOX)) << star;
+    ASSERT_EQ(Sent("bring_pet").size(), sent + 1) << star;
+    EXPECT_EQ(Sent("bring_pet").back(), Json(R"({"pet": 1, "bring": true})"));
+    ASSERT_TRUE(Pet(CAT)->bBring);
+
+    Tap("npc/4401");
+    Tap("让它休息");
+    EXPECT_FALSE(IsOpen(UI_MSGBOX)) << star;
+    ASSERT_EQ(Sent("bring_pet").size(), sent + 2) << star;
+    EXPECT_EQ(Sent("bring_pet").back(), Json(R"({"pet": 1})"));
+    EXPECT_FALSE(Pet(CAT)->bBring);
+  }
 }
 
 TEST_F(PetsAtHome, APetWithoutACashPriceShowsItsDiamondPrice) {
@@ -219,6 +262,78 @@ TEST_F(Butler, FeedsAllHungryPetsWithItsCardThenCaresForThemForDiamonds) {
   // Nobody is left to care for.
   AskButler("关爱宠物");
   EXPECT_EQ(BoxText(), "目前没有需要关爱的宠物");
+}
+
+// Holding both cards the butler offers its own, and then the common one; a food paid in diamonds alone names no cash,
+// and once all are fed nobody is left to feed.
+TEST_F(Butler, OffersItsOwnCardBeforeTheCommonOne) {
+  OnBoth([](core::Core& core) { core.me.AddItem(701, 2); });
+  AskButler("喂养宠物");
+  Tap("中级口粮");
+  Tap("使用钻石");
+  EXPECT_EQ(BoxText(),
+            "每喂养3只宠物需要花费1个钻石哦，您确定需要我帮您喂养宠物吗？\n("
+            "目前预计有2只宠物需要喂养，将花费600现金和1钻石喂养它们中级口粮)");
+  Tap("取消");
+  AskButler("喂养宠物");
+  Tap("高级口粮");
+  EXPECT_EQ(BoxText(), "发现有未使用的管家服务卡,请选择是否使用?(拥有1张)");
+  Tap("使用管家服务卡");
+  EXPECT_EQ(BoxText(),
+            "您确定使用一张管家服务卡让我帮您喂养宠物吗？\n("
+            "目前预计有2只宠物需要喂养，将花费10钻石喂养它们高级口粮)");
+  const Number diamonds = base().nMoney2 + base().nMoney3;
+  Tap("确定");
+  EXPECT_EQ(CloseBox(), "喂养2只宠物高级口粮成功，花费10钻石。");
+  EXPECT_EQ(base().nMoney2 + base().nMoney3, diamonds - 10);
+  EXPECT_EQ(Sent("feed_all_pets").back(), Json(R"({"food_level": 3, "quick_type": 1})"));
+  AskButler("喂养宠物");
+  Tap("中级口粮");
+  EXPECT_EQ(CloseBox(), "目前没有需要喂养的宠物");
+
+  AskButler("关爱宠物");
+  EXPECT_EQ(BoxText(), "发现有未使用的通用快速卡,请选择是否使用?(拥有2张)");
+  Tap("使用通用快速卡");
+  EXPECT_EQ(BoxText(),
+            "您确定使用一张通用快速卡让我帮您关爱宠物吗？\n("
+            "目前预计有2只宠物需要被关爱，可获得2点体力)");
+  Tap("确定");
+  EXPECT_EQ(CloseBox(), "关爱2只宠物成功，获得2点体力。");
+  EXPECT_EQ(Sent("care_all_pets").back(), Value(2));
+  EXPECT_EQ(core().me.GetItemCount(701), 1);
+  const Number energy = base().nEnergy;
+  Tap("drops");
+  EXPECT_EQ(base().nEnergy, energy + 2);
+}
+
+// Diamonds short for a service are told before anything is posted, and the card stays.
+TEST_F(Butler, AServiceThePlayerCannotPayForPostsNothing) {
+  OnBoth([](core::Core& core) {
+    core.me.CostMoney(0, core.me.GetBaseAttrib().nMoney2 + core.me.GetBaseAttrib().nMoney3);
+  });
+  ASSERT_EQ(base().nMoney2 + base().nMoney3, 0);
+  AskButler("喂养宠物");
+  Tap("高级口粮");
+  Tap("使用管家服务卡");
+  Tap("确定");
+  EXPECT_THAT(CloseBox(), HasSubstr("钻石不足")) << "the card pays the service, not the food";
+  AskButler("喂养宠物");
+  Tap("普通口粮");
+  Tap("使用钻石");
+  Tap("确定");
+  EXPECT_THAT(CloseBox(), HasSubstr("钻石不足")) << "the fee";
+  EXPECT_TRUE(Sent("feed_all_pets").empty());
+  EXPECT_EQ(core().me.GetItemCount(702), 1);
+
+  AskButler("喂养宠物");
+  Tap("普通口粮");
+  Tap("使用管家服务卡");
+  Tap("确定");
+  EXPECT_EQ(CloseBox(), "喂养2只宠物普通口粮成功，花费200现金和0钻石。");
+  AskButler("关爱宠物");
+  Tap("确定");
+  EXPECT_THAT(CloseBox(), HasSubstr("钻石不足"));
+  EXPECT_TRUE(Sent("care_all_pets").empty());
 }
 
 TEST_F(Butler, ACancelledCardBoxOrConfirmationTakesNothing) {

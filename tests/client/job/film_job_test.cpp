@@ -1,3 +1,4 @@
+#include "client/casual_game/windows.h"
 #include "client/guide/guide.h"
 #include "client/guide/windows.h"
 #include "client/job/job.h"
@@ -535,6 +536,109 @@ TEST_F(FilmJob, ABookingThatLacksAttributesOffersTheLessons) {
   EXPECT_FALSE(IsOpen(UI_ORDERJOB));
 }
 
+// A row tells the time limit in whole hours and minutes; the first requirement takes the first slot and the last of the
+// others the second, red while the player lacks it.
+TEST_F(FilmJob, TheRowsTimeLimitAndItsTwoRequirementSlots) {
+  constexpr int TIME = 7, ICON1 = 10, TEXT1 = 11, ICON2 = 12, TEXT2 = 13;
+  const auto timeout = [this](std::string_view job, int seconds) {
+    const std::string path = Text("/common/job/", job, "/stage.json");
+    const std::string stage(*files.GetSetting(path));
+    files.Override(path, ReplaceAll(stage, R"("timeout": 3600)", Text(R"("timeout": )", seconds)));
+  };
+  timeout("summer_ad", 90);
+  timeout("city_lights", 30);
+  const std::string conditions(*files.GetSetting("/common/job/total_condition.csv"));
+  files.Override("/common/job/total_condition.csv",
+                 ReplaceAll(conditions, "city_lights,5,5,,,10", "city_lights,5,5,8,4,10"));
+  Login(PastGuideSave(R"({"scene": "agent_office", "base": {"fame": 1000},
+      "stage": {"acting": 10, "wisdom": 6, "elegance": 2, "beauty": 1},
+      "job": {"history": [{"id": 4, "best_star": 3, "last_star": 3, "total_star": 6, "total_finish": 2,
+                           "last_time": {"week": 2922, "msec": 0}},
+                          {"id": 2, "best_star": 3, "last_star": 3, "total_star": 3, "total_finish": 1,
+                           "last_time": {"week": 2922, "msec": 0}}]}})"));
+  Wait({.seconds = 5});
+  Tap("npc/78002");
+  Tap("接拍影视剧");
+  ASSERT_TRUE(IsOpen(UI_ORDERJOB));
+  const standin::Control& list = At(UI_ORDERJOB, "TbvJobList");
+  // Without episodes, five stars, as many lit as were won; with episodes, the sum, and the place of the studio.
+  constexpr int PLACE = 18, STAR = 20, STAR_COUNT = 25;
+  EXPECT_EQ(list.Layer(RowOf("欢笑一刻"), STAR + 2).Picture(), "image/ui/job/order_job_star");
+  EXPECT_EQ(list.Layer(RowOf("欢笑一刻"), STAR + 3).Picture(), "image/ui/job/order_job_star_dull");
+  EXPECT_EQ(list.Layer(RowOf("城市之光"), STAR_COUNT).Words(), "6");
+  EXPECT_EQ(list.Layer(RowOf("城市之光"), PLACE).Words(), "北京·喜剧影棚");
+  const std::pair<const char*, const char*> limits[] = {
+      {"夏日汽水广告", "1分钟"}, {"城市之光", "即将结束"}, {"无法说出口", "不限时间"}};
+  for (const auto& [title, shown] : limits) {
+    ASSERT_LT(RowOf(title), Count(game().job.GetOrderList())) << title;
+    EXPECT_EQ(list.Layer(RowOf(title), TIME).Words(), shown) << title;
+  }
+  EXPECT_EQ(list.Layer(RowOf("无法说出口"), TEXT1).Words(), "无") << "no minimum";
+  const int row = RowOf("城市之光");
+  EXPECT_EQ(list.Layer(row, ICON1).Picture(), "image/ui/player/stage_acting_icon");
+  EXPECT_EQ(list.Layer(row, TEXT1).Words(), "10");
+  EXPECT_EQ(list.Layer(row, TEXT1).Colour(), "#87442B") << "the player has just enough";
+  EXPECT_EQ(list.Layer(row, ICON2).Picture(), "image/ui/player/stage_beauty_icon");
+  EXPECT_EQ(list.Layer(row, TEXT2).Words(), "8");
+  EXPECT_EQ(list.Layer(row, TEXT2).Colour(), "#F8405F");
+
+  // What is lacking is named in the order of the row, and the lessons that raise it come first in the lesson list,
+  // which gives the booking screen back when it closes.
+  Tap(Text("TbvJobList/", row, "/", ORDER_BUTTON));
+  EXPECT_EQ(BoxText(), "您的气质和颜值没达到要求，不能参演此次拍摄！");
+  Tap("去提升");
+  Settle();
+  EXPECT_FALSE(IsOpen(UI_ORDERJOB));
+  ASSERT_TRUE(IsOpen(UI_CASUALGAME_LIST));
+  const std::vector<std::string> lessons = At(UI_CASUALGAME_LIST, "TbvGameList").Cells();
+  ASSERT_GE(lessons.size(), 2u);
+  EXPECT_THAT(lessons[0], HasSubstr("气质常识课"));
+  EXPECT_THAT(lessons[1], HasSubstr("形象常识课"));
+  Tap("BtnClose");
+  Settle();
+  EXPECT_TRUE(IsOpen(UI_ORDERJOB));
+}
+
+// While a job is held its row is marked done and every other row's button is greyed and answers nothing; with no job
+// held, a woman at a booking step of the guide sees the first row's button flicker.
+TEST_F(FilmJob, TheHeldJobAndTheGuideMarkTheOrderButtons) {
+  constexpr int FRAME = 1, FLICKER = 27;
+  Login(PastGuideSave(R"({"scene": "agent_office", "job": {"current": {"id": 1, "script": [1, 2]}}})"));
+  Wait({.seconds = 5});
+  ui().CloseOtherWindow();
+  Open(UI_ORDERJOB, {.tbOrderList = game().job.GetOrderList()});
+  const standin::Control& list = At(UI_ORDERJOB, "TbvJobList");
+  const int held = RowOf("无法说出口");
+  const int other = RowOf("欢笑一刻");
+  EXPECT_EQ(list.Layer(held, FRAME).Picture(), "image/ui/common/order_complete_9sprite");
+  EXPECT_EQ(list.Layer(held, ORDER_BUTTON).Picture(), "image/ui/common/order_complete_text");
+  EXPECT_EQ(list.Layer(other, FRAME).Picture(), "image/ui/common/frame_size_16_9sprite");
+  EXPECT_EQ(list.Layer(other, ORDER_BUTTON).Picture(), "image/ui/common/btn_size_1_disable_9sprite");
+  Tap(Text("TbvJobList/", other, "/", ORDER_BUTTON));
+  EXPECT_FALSE(IsOpen(UI_MSGBOX));
+  EXPECT_TRUE(IsOpen(UI_ORDERJOB));
+  EXPECT_TRUE(Sent("order_job").empty());
+
+  const std::pair<int, bool> cases[] = {{1, true}, {2, false}};
+  for (const auto& [sex, flickers] : cases) {
+    Login(PastGuideSave(Text(R"({"scene": "agent_office", "sex": )", sex, R"(, "guide": {"status": 28}})")));
+    Wait({.seconds = 5});
+    ui().CloseOtherWindow();
+    Open(UI_ORDERJOB, {.tbOrderList = game().job.GetOrderList()});
+    const standin::Control& rows = At(UI_ORDERJOB, "TbvJobList");
+    EXPECT_EQ(rows.Layer(0, ORDER_BUTTON).Words(), "预约");
+    EXPECT_EQ(rows.Layer(0, FLICKER).Picture(), flickers ? "image/ui/guide/icon_flicker" : "") << sex;
+    EXPECT_EQ(rows.Layer(1, FLICKER).Picture(), "") << sex;
+    // The confirmation marks its first button for her too.
+    Tap(Text("TbvJobList/", RowOf("无法说出口"), "/", ORDER_BUTTON));
+    EXPECT_EQ(BoxText(), "确认要预定这项工作吗？");
+    Wait({.seconds = 1});
+    EXPECT_EQ(At(UI_MSGBOX, "ImgGuideFlicker2").IsVisible(), flickers) << sex;
+    Tap("取消");
+    ui().CloseWindow(UI_ORDERJOB);
+  }
+}
+
 // A children's job adds fans by its art skill instead of asking for attributes, and is refused without a child, with a
 // child not grown up, and once the day's three are done.
 TEST_F(FilmJob, AChildsJobNeedsAGrownChildAndADayNotYetDone) {
@@ -564,6 +668,8 @@ TEST_F(FilmJob, AChildsJobNeedsAGrownChildAndADayNotYetDone) {
     const standin::Control& list = At(UI_ORDERJOB, "TbvJobList");
     EXPECT_EQ(list.Layer(row, 9).Words(), "加粉：");
     EXPECT_EQ(list.Layer(row, 8).Picture(), "image/ui/job/label_baby_job");
+    EXPECT_EQ(list.Layer(row, 10).Picture(), "image/ui/player/baby_show_icon") << "the acting skill";
+    EXPECT_EQ(list.Layer(row, 12).Picture(), "image/ui/player/baby_show_text_icon");
     Tap(Text("TbvJobList/", row, "/", ORDER_BUTTON));
     EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "预约失败");
     EXPECT_EQ(CloseBox(), refusal);
@@ -586,7 +692,12 @@ TEST_F(FilmJob, AJobAboveTheLevelOrTheFameIsRefused) {
     ui().CloseOtherWindow();
     Tap("npc/78002");
     Tap("接拍影视剧");
+    const size_t sounds = host.sound.effects.size();
     Tap(Text("TbvJobList/", RowOf("城市之光"), "/", ORDER_BUTTON));
+    EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "预约失败");
+    EXPECT_EQ(std::count(host.sound.effects.begin() + sounds, host.sound.effects.end(), "audio/sound/sound_false_hint"),
+              0)
+        << "a refusal plays no sound";
     EXPECT_EQ(CloseBox(), refusal) << save;
     ui().CloseWindow(UI_ORDERJOB);
   }
