@@ -1,3 +1,4 @@
+#include "client/guild/guild.h"
 #include "client/lottery/windows.h"
 #include "client/scene/scene.h"
 #include "core/draw/draw.h"
@@ -120,6 +121,32 @@ TEST_F(Places, WithoutAFilmJobTheJobDoorsStayLocked) {
   EXPECT_TRUE(awards->lock);
 }
 
+// The door of the venue of the party the player may go to wears the party icon; another party door keeps its own
+// picture, and so does every party door when no party is to be had. The awards hall opens with the story's flag.
+TEST_F(Places, ThePartyVenuesDoorWearsThePartyIconAndTheAwardsOpenWithTheStory) {
+  const auto row = [this](std::string_view type) {
+    for (const TriggerRow& each : game().scene.GetCurrentSetting()->trigger) {
+      if (each.type == type) return each;
+    }
+    return TriggerRow{};
+  };
+  const std::string door = "image/scene/trigger/door";
+  Enter();
+  GoTo("sh_nanjing_road");
+  EXPECT_EQ(row(SCENE_TYPE_PARTY).image, door);
+
+  Enter(PastGuideSave(R"({"task": {"property": {"party_1": {"week": 2922, "msec": 0},
+                                                 "awards_state": {"week": 2922, "msec": 0}}}})"));
+  GoTo("sh_nanjing_road");  // its party door leads to the welcome party's hall
+  EXPECT_EQ(row(SCENE_TYPE_PARTY).image, "image/scene/trigger/party_icon");
+  EXPECT_FALSE(row(SCENE_TYPE_PARTY).lock);
+  GoTo("sh_new_world");
+  EXPECT_EQ(row(SCENE_TYPE_PARTY).image, door);
+  GoTo("hollywood");
+  EXPECT_FALSE(row(SCENE_TYPE_AWARDS).lock);
+  EXPECT_TRUE(row(SCENE_TYPE_JOB).lock);
+}
+
 TEST_F(Places, TheJobDoorOfTheStreetThatLeadsToTheStudioOpensOnIt) {
   Enter(PastGuideSave(R"({"job": {"current": {"id": 4, "star": 0, "readstar": 0, "seed": 2024,
                                               "time": {"week": 2922, "msec": 266000000}}}})"));
@@ -147,12 +174,36 @@ TEST_F(Places, TheInterviewStudioOpensWhileAnInterviewRuns) {
   EXPECT_EQ(Things(Kind::Image).count("image/ui/common/ani_flash_light"), 0);
 }
 
+// A student who books a star interview while standing in the street finds the studio open on the next frame.
+TEST_F(Places, TheInterviewStudioOpensWhenAnInterviewBeginsWhileThePlayerIsThere) {
+  Enter(PastGuideSave(R"({"base": {"level": 20}})"));
+  ASSERT_TRUE(game().guild.RequestJoinGuild("903001"));
+  Settle();
+  ui().CloseOtherWindow();
+  GoTo("bj_wudaokou");
+  EXPECT_FALSE(CanTap("door/studio_live"));
+  const std::optional<core::InterviewTheme> theme = game().guild.GetCurThemeInfo();
+  ASSERT_TRUE(theme);
+  ASSERT_TRUE(game().guild.StartInterview(theme->id));
+  Settle();
+  ui().CloseOtherWindow();
+  Settle();
+  ASSERT_TRUE(core().guild.GetCurInterview());
+  EXPECT_TRUE(CanTap("door/studio_live")) << Screen();
+}
+
 // The sample's lucky-cat time began long before the journeys' start; its bubble opens the draw.
 TEST_F(Places, TheLuckyCatAppearsOnceItsTimeHasCome) {
   Enter();
   GoTo("japan_osaka");
   ASSERT_TRUE(core().draw.InLuckyCatTime(game().Now()));
   ASSERT_TRUE(CanTap("pop/1")) << Screen();
+  const auto cat = std::ranges::find_if(host.scenes.pops, [](const auto& pop) { return pop.first.id == 1; });
+  ASSERT_NE(cat, host.scenes.pops.end());
+  EXPECT_EQ(cat->second.spot.layer, 3);
+  EXPECT_EQ(cat->second.spot.x, 0.34);
+  EXPECT_EQ(cat->second.spot.y, 0.56);
+  EXPECT_THAT(cat->second.images, testing::ElementsAre("image/ui/activity/maozhua", "image/ui/activity/maozhua"));
   Tap("pop/1");
   EXPECT_TRUE(IsOpen(UI_LUCKY_CAT)) << Screen();
   EXPECT_EQ(game().scene.GetLuckyCatFuncPos()->layer, 4);

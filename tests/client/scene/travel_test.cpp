@@ -123,8 +123,12 @@ TEST_F(Travel, TheTravelScreenWritesTheOriginThenTheDestination) {
   Enter();
   host.windows.SetResolution({2272, 640});  // twice the design's width
   int arrived = 0;
+  ui().Notice("提示", "一个挡在前面的窗口");
+  host.Frame();
+  ASSERT_NE(BoxText(), "");
   ui().OpenWindow(UI_LOADINGFLIGHT, {{"上海·新天地", "北京·王府井", BY_PLANE}, [&] { ++arrived; }});
   host.Frame();
+  EXPECT_EQ(BoxText(), "") << "the travel screen closes every other window";
   EXPECT_NEAR(At(UI_LOADINGFLIGHT, "ImgLoadingBg").GetSize().width, 2, 1e-9);
   EXPECT_EQ(At(UI_LOADINGFLIGHT, "ImgLoadingBg").GetSize().height, 1);
   EXPECT_EQ(host.sound.effects.back(), "audio/sound/sound_fly");
