@@ -1,6 +1,7 @@
 #include "client/guild/guild.h"
 #include "client/lottery/windows.h"
 #include "client/scene/scene.h"
+#include "client/scene/windows.h"
 #include "core/draw/draw.h"
 #include "core/guild/guild.h"
 #include "core/player/protocol.h"
@@ -250,6 +251,44 @@ TEST_F(Places, TheAwardsHallDressesTheFirstGuideStepAndHasNoWayToHollywood) {
   GoTo("los_angeles_awards");
   for (const TriggerRow& row : game().scene.GetCurrentSetting()->trigger) EXPECT_NE(row.scene, "hollywood");
   EXPECT_THAT(Screen(), HasSubstr("与主持人对话（点击感叹号气泡)"));
+}
+
+// At the guide's first step only her figure wears the ceremony's shoes, dress and hair, and the guide text steps
+// aside while a dialogue is open; once the host's task is taken it is gone. A man's hall loses its exit too, but he
+// sees no guide text.
+TEST_F(Places, TheAwardsHallsGuideTextWaitsForTheHostsTask) {
+  const auto dressed = [this] {
+    for (const auto& [id, thing] : host.scenes.things) {
+      const std::string worn = standin::FigureText(thing.parts);
+      if (thing.kind == Kind::Figure && worn.find("shoes_common_1") != std::string::npos &&
+          worn.find("suit_common_1") != std::string::npos && worn.find("hairstyle_common_11") != std::string::npos)
+        return true;
+    }
+    return false;
+  };
+  const std::string text = "与主持人对话（点击感叹号气泡)";
+  Enter(RichSave(R"({"guide": {"status": 0}})"));
+  GoTo("los_angeles_awards");
+  EXPECT_TRUE(dressed()) << Screen();
+  EXPECT_FALSE(Contains(core().me.GetWearing(), 160056));
+  ui().OpenWindow(UI_CHAT, {.dialogue = {.message = "你好", .rows = {CancelRow("再见")}}});
+  Settle();
+  EXPECT_THAT(Screen(), Not(HasSubstr(text)));
+  ui().CloseWindow(UI_CHAT);
+  Settle();
+  EXPECT_THAT(Screen(), HasSubstr(text));
+
+  Logout();
+  Enter(RichSave(R"({"guide": {"status": 0}, "task": {"list": [{"id": 100001, "active": true}]}})"));
+  GoTo("los_angeles_awards");
+  EXPECT_THAT(Screen(), Not(HasSubstr(text)));
+
+  Logout();
+  Enter(Patched(RichSave(R"({"guide": {"status": 0}})"), Json(R"({"sex": 2})")));
+  GoTo("los_angeles_awards");
+  for (const TriggerRow& row : game().scene.GetCurrentSetting()->trigger) EXPECT_NE(row.scene, "hollywood");
+  EXPECT_THAT(Screen(), Not(HasSubstr(text)));
+  EXPECT_FALSE(dressed());
 }
 
 // The badges of ranks and VIP levels: a reviewer sees the first rank whatever is asked, and the starter edition has no
