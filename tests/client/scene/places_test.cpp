@@ -208,6 +208,11 @@ TEST_F(Places, TheLuckyCatAppearsOnceItsTimeHasCome) {
   Tap("pop/1");
   EXPECT_TRUE(IsOpen(UI_LUCKY_CAT)) << Screen();
   EXPECT_EQ(game().scene.GetLuckyCatFuncPos()->layer, 4);
+  ui().CloseOtherWindow();
+  // Each visit brings the cat back.
+  GoTo("cannes");
+  GoTo("japan_osaka");
+  EXPECT_TRUE(CanTap("pop/1")) << Screen();
 }
 
 TEST_F(Places, TheCelebrityWaitsInTheStreetUntilSheIsRespected) {
@@ -271,12 +276,13 @@ TEST_F(Places, TheAwardsHallsGuideTextWaitsForTheHostsTask) {
   GoTo("los_angeles_awards");
   EXPECT_TRUE(dressed()) << Screen();
   EXPECT_FALSE(Contains(core().me.GetWearing(), 160056));
+  EXPECT_EQ(Things(Kind::Text).count(text), 1);
   ui().OpenWindow(UI_CHAT, {.dialogue = {.message = "你好", .rows = {CancelRow("再见")}}});
   Settle();
-  EXPECT_THAT(Screen(), Not(HasSubstr(text)));
+  EXPECT_EQ(Things(Kind::Text).count(text), 0);
   ui().CloseWindow(UI_CHAT);
   Settle();
-  EXPECT_THAT(Screen(), HasSubstr(text));
+  EXPECT_EQ(Things(Kind::Text).count(text), 1);
 
   Logout();
   Enter(RichSave(R"({"guide": {"status": 0}, "task": {"list": [{"id": 100001, "active": true}]}})"));
