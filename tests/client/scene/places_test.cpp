@@ -369,6 +369,16 @@ TEST_F(GuideMarks, TheBoutiqueSendsThePlayerToTheAssistant) {
   Tap("npc/3");
   EXPECT_THAT(Screen(), Not(HasSubstr("和营业员对话选购礼服")));
   EXPECT_EQ(core().me.GetGuideInfo(), 12);
+
+  // Before that step a touch on her is swallowed.
+  Logout();
+  Enter(PastGuideSave(R"({"guide": {"status": 10}})"));
+  GoTo("sh_shop");
+  ui().CloseOtherWindow();
+  Settle();
+  Tap("npc/3");
+  EXPECT_FALSE(IsOpen(UI_CHAT));
+  EXPECT_EQ(core().me.GetGuideInfo(), 10);
 }
 
 }  // namespace
