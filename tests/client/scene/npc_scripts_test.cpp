@@ -95,5 +95,15 @@ TEST_F(NpcScripts, TheCelebrityAtHomeWearsTheEncounterBubbleOnceNoTaskNeedsHer) 
   Tap("取消");
 }
 
+// While a task still waits to talk with her at home her bubble stays the task's, not the encounter's.
+TEST_F(NpcScripts, TheCelebrityAtHomeKeepsHerTaskBubbleWhileATaskNeedsHer) {
+  const char* tasks = "/common/task/task_content/14.json";
+  files.Override(tasks, ReplaceAll(*files.GetSetting(tasks), R"("npcid": 3001, "scene": "perlan_home")",
+                                   R"("npcid": 339, "scene": "perlan_home")"));
+  Enter(PastGuideSave(R"({"task": {"list": [{"id": 13, "active": true, "sub": [{"id": 2}]}]}})"));
+  GoTo("perlan_home");
+  EXPECT_THAT(Screen(), HasSubstr("<npctask> (npc/339)"));
+}
+
 }  // namespace
 }  // namespace perlan::client

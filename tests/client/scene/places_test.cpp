@@ -1,5 +1,7 @@
+#include "client/guild/guild.h"
 #include "client/lottery/windows.h"
 #include "client/scene/scene.h"
+#include "client/scene/windows.h"
 #include "core/draw/draw.h"
 #include "core/guild/guild.h"
 #include "core/player/protocol.h"
@@ -188,6 +190,32 @@ TEST_F(Places, WithoutAFilmJobTheJobDoorsStayLocked) {
   EXPECT_TRUE(awards->lock);
 }
 
+// The door of the venue of the party the player may go to wears the party icon; another party door keeps its own
+// picture, and so does every party door when no party is to be had. The awards hall opens with the story's flag.
+TEST_F(Places, ThePartyVenuesDoorWearsThePartyIconAndTheAwardsOpenWithTheStory) {
+  const auto row = [this](std::string_view type) {
+    for (const TriggerRow& each : game().scene.GetCurrentSetting()->trigger) {
+      if (each.type == type) return each;
+    }
+    return TriggerRow{};
+  };
+  const std::string door = "image/scene/trigger/door";
+  Enter();
+  GoTo("sh_nanjing_road");
+  EXPECT_EQ(row(SCENE_TYPE_PARTY).image, door);
+
+  Enter(PastGuideSave(R"({"task": {"property": {"party_1": {"week": 2922, "msec": 0},
+                                                 "awards_state": {"week": 2922, "msec": 0}}}})"));
+  GoTo("sh_nanjing_road");  // its party door leads to the welcome party's hall
+  EXPECT_EQ(row(SCENE_TYPE_PARTY).image, "image/scene/trigger/party_icon");
+  EXPECT_FALSE(row(SCENE_TYPE_PARTY).lock);
+  GoTo("sh_new_world");
+  EXPECT_EQ(row(SCENE_TYPE_PARTY).image, door);
+  GoTo("hollywood");
+  EXPECT_FALSE(row(SCENE_TYPE_AWARDS).lock);
+  EXPECT_TRUE(row(SCENE_TYPE_JOB).lock);
+}
+
 TEST_F(Places, TheJobDoorOfTheStreetThatLeadsToTheStudioOpensOnIt) {
   Enter(PastGuideSave(R"({"job": {"current": {"id": 4, "star": 0, "readstar": 0, "seed": 2024,
                                               "time": {"week": 2922, "msec": 266000000}}}})"));
@@ -215,15 +243,44 @@ TEST_F(Places, TheInterviewStudioOpensWhileAnInterviewRuns) {
   EXPECT_EQ(Things(Kind::Image).count("image/ui/common/ani_flash_light"), 0);
 }
 
+// A student who books a star interview while standing in the street finds the studio open on the next frame.
+TEST_F(Places, TheInterviewStudioOpensWhenAnInterviewBeginsWhileThePlayerIsThere) {
+  Enter(PastGuideSave(R"({"base": {"level": 20}})"));
+  ASSERT_TRUE(game().guild.RequestJoinGuild("903001"));
+  Settle();
+  ui().CloseOtherWindow();
+  GoTo("bj_wudaokou");
+  EXPECT_FALSE(CanTap("door/studio_live"));
+  const std::optional<core::InterviewTheme> theme = game().guild.GetCurThemeInfo();
+  ASSERT_TRUE(theme);
+  ASSERT_TRUE(game().guild.StartInterview(theme->id));
+  Settle();
+  ui().CloseOtherWindow();
+  Settle();
+  ASSERT_TRUE(core().guild.GetCurInterview());
+  EXPECT_TRUE(CanTap("door/studio_live")) << Screen();
+}
+
 // The sample's lucky-cat time began long before the journeys' start; its bubble opens the draw.
 TEST_F(Places, TheLuckyCatAppearsOnceItsTimeHasCome) {
   Enter();
   GoTo("japan_osaka");
   ASSERT_TRUE(core().draw.InLuckyCatTime(game().Now()));
   ASSERT_TRUE(CanTap("pop/1")) << Screen();
+  const auto cat = std::ranges::find_if(host.scenes.pops, [](const auto& pop) { return pop.first.id == 1; });
+  ASSERT_NE(cat, host.scenes.pops.end());
+  EXPECT_EQ(cat->second.spot.layer, 3);
+  EXPECT_EQ(cat->second.spot.x, 0.34);
+  EXPECT_EQ(cat->second.spot.y, 0.56);
+  EXPECT_THAT(cat->second.images, testing::ElementsAre("image/ui/activity/maozhua", "image/ui/activity/maozhua"));
   Tap("pop/1");
   EXPECT_TRUE(IsOpen(UI_LUCKY_CAT)) << Screen();
   EXPECT_EQ(game().scene.GetLuckyCatFuncPos()->layer, 4);
+  ui().CloseOtherWindow();
+  // Each visit brings the cat back.
+  GoTo("cannes");
+  GoTo("japan_osaka");
+  EXPECT_TRUE(CanTap("pop/1")) << Screen();
 }
 
 TEST_F(Places, TheCelebrityWaitsInTheStreetUntilSheIsRespected) {
@@ -267,6 +324,45 @@ TEST_F(Places, TheAwardsHallDressesTheFirstGuideStepAndHasNoWayToHollywood) {
   GoTo("los_angeles_awards");
   for (const TriggerRow& row : game().scene.GetCurrentSetting()->trigger) EXPECT_NE(row.scene, "hollywood");
   EXPECT_THAT(Screen(), HasSubstr("与主持人对话（点击感叹号气泡)"));
+}
+
+// At the guide's first step only her figure wears the ceremony's shoes, dress and hair, and the guide text steps
+// aside while a dialogue is open; once the host's task is taken it is gone. A man's hall loses its exit too, but he
+// sees no guide text.
+TEST_F(Places, TheAwardsHallsGuideTextWaitsForTheHostsTask) {
+  const auto dressed = [this] {
+    for (const auto& [id, thing] : host.scenes.things) {
+      const std::string worn = standin::FigureText(thing.parts);
+      if (thing.kind == Kind::Figure && worn.find("shoes_common_1") != std::string::npos &&
+          worn.find("suit_common_1") != std::string::npos && worn.find("hairstyle_common_11") != std::string::npos)
+        return true;
+    }
+    return false;
+  };
+  const std::string text = "与主持人对话（点击感叹号气泡)";
+  Enter(RichSave(R"({"guide": {"status": 0}})"));
+  GoTo("los_angeles_awards");
+  EXPECT_TRUE(dressed()) << Screen();
+  EXPECT_FALSE(Contains(core().me.GetWearing(), 160056));
+  EXPECT_EQ(Things(Kind::Text).count(text), 1);
+  ui().OpenWindow(UI_CHAT, {.dialogue = {.message = "你好", .rows = {CancelRow("再见")}}});
+  Settle();
+  EXPECT_EQ(Things(Kind::Text).count(text), 0);
+  ui().CloseWindow(UI_CHAT);
+  Settle();
+  EXPECT_EQ(Things(Kind::Text).count(text), 1);
+
+  Logout();
+  Enter(RichSave(R"({"guide": {"status": 0}, "task": {"list": [{"id": 100001, "active": true}]}})"));
+  GoTo("los_angeles_awards");
+  EXPECT_THAT(Screen(), Not(HasSubstr(text)));
+
+  Logout();
+  Enter(Patched(RichSave(R"({"guide": {"status": 0}})"), Json(R"({"sex": 2})")));
+  GoTo("los_angeles_awards");
+  for (const TriggerRow& row : game().scene.GetCurrentSetting()->trigger) EXPECT_NE(row.scene, "hollywood");
+  EXPECT_THAT(Screen(), Not(HasSubstr(text)));
+  EXPECT_FALSE(dressed());
 }
 
 // The badges of ranks and VIP levels: a reviewer sees the first rank whatever is asked, and the starter edition has no
@@ -341,6 +437,16 @@ TEST_F(GuideMarks, TheBoutiqueSendsThePlayerToTheAssistant) {
   Tap("npc/3");
   EXPECT_THAT(Screen(), Not(HasSubstr("和营业员对话选购礼服")));
   EXPECT_EQ(core().me.GetGuideInfo(), 12);
+
+  // Before that step a touch on her is swallowed.
+  Logout();
+  Enter(PastGuideSave(R"({"guide": {"status": 10}})"));
+  GoTo("sh_shop");
+  ui().CloseOtherWindow();
+  Settle();
+  Tap("npc/3");
+  EXPECT_FALSE(IsOpen(UI_CHAT));
+  EXPECT_EQ(core().me.GetGuideInfo(), 10);
 }
 
 }  // namespace

@@ -133,6 +133,59 @@ TEST_F(Travel, TheTravelScreenNamesBothEndsAndReportsItsEndOnce) {
   EXPECT_EQ(arrived, 1);
 }
 
+// The origin comes up half a second after the opening and the destination a second later, over a background as
+// wide as the screen; the end of the travel line reports the journey's end, and the closing after it nothing more.
+TEST_F(Travel, TheTravelScreenWritesTheOriginThenTheDestination) {
+  Enter();
+  host.windows.SetResolution({2272, 640});  // twice the design's width
+  int arrived = 0;
+  ui().Notice("提示", "一个挡在前面的窗口");
+  host.Frame();
+  ASSERT_NE(BoxText(), "");
+  ui().OpenWindow(UI_LOADINGFLIGHT, {{"上海·新天地", "北京·王府井", BY_PLANE}, [&] { ++arrived; }});
+  host.Frame();
+  EXPECT_EQ(BoxText(), "") << "the travel screen closes every other window";
+  EXPECT_NEAR(At(UI_LOADINGFLIGHT, "ImgLoadingBg").GetSize().width, 2, 1e-9);
+  EXPECT_EQ(At(UI_LOADINGFLIGHT, "ImgLoadingBg").GetSize().height, 1);
+  EXPECT_EQ(host.sound.effects.back(), "audio/sound/sound_fly");
+  host.Wait(0.6);
+  EXPECT_EQ(TextOf(UI_LOADINGFLIGHT, "TextStart"), "上海·新天地");
+  EXPECT_EQ(TextOf(UI_LOADINGFLIGHT, "TextEnd"), "");
+  host.Wait(1);
+  EXPECT_EQ(TextOf(UI_LOADINGFLIGHT, "TextEnd"), "北京·王府井");
+  Wait({.seconds = 10});
+  EXPECT_EQ(arrived, 1);
+  ui().CloseWindow(UI_LOADINGFLIGHT);
+  host.Frame();
+  EXPECT_EQ(arrived, 1);
+}
+
+// The black screen writes its one line; while a child grows up it shows the verse and the cover in its place, the
+// cover moving up out of the screen for 25 seconds.
+TEST_F(Travel, TheBlackScreenShowsItsLineOrTheGrowUpVerse) {
+  Enter();
+  ui().OpenWindow(UI_LOADINGRECALL, {.text = ""});
+  host.Frame();
+  EXPECT_TRUE(At(UI_LOADINGRECALL, "TextDesc").IsVisible());
+  EXPECT_EQ(TextOf(UI_LOADINGRECALL, "TextDesc"), "");
+  EXPECT_EQ(TextOf(UI_LOADINGRECALL, "TextDesc2"), "");
+  EXPECT_FALSE(At(UI_LOADINGRECALL, "ImgCoverBg").IsVisible());
+  ui().CloseWindow(UI_LOADINGRECALL);
+
+  ui().OpenWindow(UI_LOADINGRECALL, {.growUp = true});
+  host.Frame();
+  EXPECT_FALSE(At(UI_LOADINGRECALL, "TextDesc").IsVisible());
+  const std::string verse = TextOf(UI_LOADINGRECALL, "TextDesc2");
+  EXPECT_EQ(std::ranges::count(verse, '\n'), 11);
+  EXPECT_TRUE(verse.ends_with("妈妈，抱抱\n")) << verse;
+  EXPECT_TRUE(At(UI_LOADINGRECALL, "ImgCoverBg").IsVisible());
+  host.Wait(24);
+  EXPECT_NE(At(UI_LOADINGRECALL, "ImgCoverBg").GetPosition().y, -0.5);
+  host.Wait(2);
+  EXPECT_EQ(At(UI_LOADINGRECALL, "ImgCoverBg").GetPosition().x, 0.5);
+  EXPECT_EQ(At(UI_LOADINGRECALL, "ImgCoverBg").GetPosition().y, -0.5);
+}
+
 TEST_F(Travel, AChangeAskedForWhileAnotherLoadsIsRefused) {
   Enter();
   Tap("door/sh_shop");
