@@ -248,6 +248,15 @@ TEST_F(Park, AVipFinishesAnOutingOfBothChildrenForTwiceTheCash) {
   EXPECT_EQ(base().nFame, fame + 400);
 }
 
+// The quick outing of one child costs its cash and the entry's; short of both together, nothing is posted.
+TEST_F(Park, AQuickOutingShortOfCashIsNotPosted) {
+  AtHome(Text(R"({"recharge": 5000, "money1": )", core::ONE_BABY_ENTER_DISNEY_COST_MONEY1 + 300 - 1, "}"));
+  AskForThePark();
+  Tap("快速完成");
+  EXPECT_EQ(CloseBox(), "您的现金不足，无法完成本次支付！");
+  EXPECT_TRUE(Sent("quick_disney").empty());
+}
+
 TEST_F(Park, TheVipMayStillEnterButBothChildrenGoOnlyWhenBothAreGrown) {
   AtHome(R"({"recharge": 5000})");
   Tap("npc/283");
