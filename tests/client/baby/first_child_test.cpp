@@ -39,6 +39,12 @@ TEST_F(FirstChild, TheFirstPrayerWaitsForSixHearts) {
   EXPECT_EQ(CloseBox(), "您需要和您的配偶达成6心，才能解锁此功能。");
   EXPECT_FALSE(IsOpen(UI_PRAY));
   EXPECT_FALSE(CanTap("npc/287"));
+  // The window holds the same gate.
+  ui().OpenWindow(UI_PRAY);
+  Settle();
+  Tap("BtnPray1");
+  EXPECT_EQ(CloseBox(), "您需要和您的配偶达成6心，才能解锁此功能。");
+  EXPECT_EQ(Prayer().nAspiration, 0);
 }
 
 TEST_F(FirstChild, FreeAndDreamPrayersFillTheWishDayByDay) {
@@ -64,6 +70,7 @@ TEST_F(FirstChild, FreeAndDreamPrayersFillTheWishDayByDay) {
   // To 90 seconds before the next free prayer.
   Wait({.seconds = 509.5 - Time::CalcTimeStampDiff(game().Now(), *Prayer().tbMoney1LastTime)});
   EXPECT_EQ(Pray("TxtRefreshTime"), "01:30");
+  EXPECT_EQ(Pray("PrgAspiration"), "0.05") << "the bar follows the stars";
   Tap("BtnPray1");
   EXPECT_EQ(CloseBox(), "免费祈愿还未准备好，还需要等待1分30秒才能再次免费祈愿");
   EXPECT_EQ(Prayer().nAspiration, 10);
@@ -119,6 +126,7 @@ TEST_F(FirstChild, APrayerUsedUpPointsToTheOtherKind) {
   } cases[] = {
       {prayed(3, 0), "BtnPray1", "您今日免费祈愿次数已经用完，可以梦之祈愿"},
       {Text(prayed(0, 6), R"(, "base": {"recharge": 300})"), "BtnPray2", "您今日梦之祈愿次数已经用完，可以免费祈愿。"},
+      {Text(prayed(0, 6), R"(, "base": {"recharge": 60})"), "BtnPray2", "您今日梦之祈愿次数已经用完，可以免费祈愿。"},
       {Text(prayed(3, 6), R"(, "base": {"recharge": 300})"), "BtnPray2", "您今日祈愿次数已经用完，请明日再来祈愿。"},
   };
   for (const auto& [more, button, box] : cases) {
@@ -144,6 +152,8 @@ TEST_F(FirstChild, AFulfilledPrayerBringsTheBabyWhichIsAdoptedForCashAndLivesAtH
   EXPECT_TRUE(At(UI_PRAY, "BtnAdopt").IsVisible());
   EXPECT_TRUE(At(UI_PRAY, "BtnAdopt").IsEnabled());
   EXPECT_FALSE(At(UI_PRAY, "ImgPrgBg").IsVisible());
+  Wait({.seconds = 3});
+  EXPECT_EQ(Pray("TxtPrg"), "190") << "no stars flew to count it up";
   EXPECT_FALSE(At(UI_PRAY, "BtnPray1").IsEnabled());
   EXPECT_FALSE(At(UI_PRAY, "BtnPray2").IsEnabled());
   Tap("BtnAdopt");
