@@ -403,6 +403,8 @@ TEST_F(SpouseMenu, ADivorceAsksFirstThenTheSpouseIsHeartbroken) {
   EXPECT_EQ(Sent("divorce_star").size(), 1);
   EXPECT_THAT(Screen(), HasSubstr("伤心欲绝！"));
   EXPECT_FALSE(core().me.GetMarriedStar());
+  CloseBox();
+  Settle();
   EXPECT_THAT(Screen(), Not(HasSubstr("(npc/4001)"))) << "the figure stays without its bubble";
 }
 
