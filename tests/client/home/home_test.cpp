@@ -503,6 +503,11 @@ TEST_F(ChildrenAtHome, ABabyReadyToGrowUpIsOfferedOnlyTheFreeGrowingUp) {
     EXPECT_EQ(Screen().find("喂养") == std::string::npos, ready) << exp;
     EXPECT_EQ(TextOf(UI_CHAT, ready ? "TxtSelect2" : "TxtSelect3").empty(), ready) << "the diamond price, " << exp;
     EXPECT_EQ(TextOf(UI_CHAT, ready ? "TxtSelect3" : "TxtSelect4"), "") << exp;
+    // Held in the arms, it is put back but not fed either.
+    Tap("怀抱");
+    Tap("player");
+    EXPECT_THAT(Screen(), HasSubstr("放回婴儿床"));
+    EXPECT_EQ(Screen().find("喂养") == std::string::npos, ready) << exp;
     Logout();
   }
 }
