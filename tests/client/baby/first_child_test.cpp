@@ -29,6 +29,7 @@ class FirstChild : public SceneJourney {
   const core::PrayStatus& Prayer() const { return core().pray.GetPrayStatus(); }
   const core::BabyAttrib* Child(core::Sex sex = core::PLAYER_FEMALE) const { return core().me.GetBabyBaseAttrib(sex); }
   std::string Pray(std::string_view control) const { return TextOf(UI_PRAY, control); }
+  std::string Look(std::string_view button) const { return At(UI_PRAY, button).Images().normal; }
 };
 
 TEST_F(FirstChild, TheFirstPrayerWaitsForSixHearts) {
@@ -38,6 +39,12 @@ TEST_F(FirstChild, TheFirstPrayerWaitsForSixHearts) {
   EXPECT_EQ(CloseBox(), "您需要和您的配偶达成6心，才能解锁此功能。");
   EXPECT_FALSE(IsOpen(UI_PRAY));
   EXPECT_FALSE(CanTap("npc/287"));
+  // The window holds the same gate.
+  ui().OpenWindow(UI_PRAY);
+  Settle();
+  Tap("BtnPray1");
+  EXPECT_EQ(CloseBox(), "您需要和您的配偶达成6心，才能解锁此功能。");
+  EXPECT_EQ(Prayer().nAspiration, 0);
 }
 
 TEST_F(FirstChild, FreeAndDreamPrayersFillTheWishDayByDay) {
@@ -49,6 +56,8 @@ TEST_F(FirstChild, FreeAndDreamPrayersFillTheWishDayByDay) {
   EXPECT_EQ(Pray("TxtLeft2"), "3/3");
   EXPECT_EQ(Pray("TxtMoney2"), "10");
   EXPECT_EQ(Pray("TxtTotal"), "/200");
+  EXPECT_TRUE(At(UI_PRAY, "ImgPrgBg").IsVisible());
+  EXPECT_FALSE(At(UI_PRAY, "BtnAdopt").IsVisible());
 
   Tap("BtnPray1");
   EXPECT_EQ(Prayer().nAspiration, 10);
@@ -57,9 +66,12 @@ TEST_F(FirstChild, FreeAndDreamPrayersFillTheWishDayByDay) {
   EXPECT_EQ(Pray("TxtLeft1"), "2/3");
   EXPECT_THAT(Pray("TxtRefreshTime"), HasSubstr("09:5"));
   EXPECT_TRUE(At(UI_PRAY, "TxtRefreshTime").IsVisible());
+  EXPECT_FALSE(At(UI_PRAY, "TxtLeftTitle1").IsVisible());
+  EXPECT_EQ(Look("BtnPray1"), "image/ui/common/btn_size_6_uu_9sprite") << "grey while it cools down";
   // To 90 seconds before the next free prayer.
   Wait({.seconds = 509.5 - Time::CalcTimeStampDiff(game().Now(), *Prayer().tbMoney1LastTime)});
   EXPECT_EQ(Pray("TxtRefreshTime"), "01:30");
+  EXPECT_EQ(Pray("PrgAspiration"), "0.05") << "the bar follows the stars";
   Tap("BtnPray1");
   EXPECT_EQ(CloseBox(), "免费祈愿还未准备好，还需要等待1分30秒才能再次免费祈愿");
   EXPECT_EQ(Prayer().nAspiration, 10);
@@ -75,6 +87,7 @@ TEST_F(FirstChild, FreeAndDreamPrayersFillTheWishDayByDay) {
   // At the cap the price stays that of the last allowed prayer, and a player without VIP is offered more.
   EXPECT_EQ(Pray("TxtLeft2"), "0/3");
   EXPECT_EQ(Pray("TxtMoney2"), "30");
+  EXPECT_EQ(Look("BtnPray2"), "image/ui/common/btn_size_4_uu_9sprite");
   Tap("BtnPray2");
   EXPECT_EQ(BoxText(), "您今日梦之祈愿次数已经用完，是否提升会员等级增加梦之祈愿次数？");
   Tap("去提升");
@@ -86,11 +99,15 @@ TEST_F(FirstChild, FreeAndDreamPrayersFillTheWishDayByDay) {
   // Once the cooldown is over the countdown ends by itself; the last free prayer of the day shows none.
   Wait({.seconds = 91});
   EXPECT_FALSE(At(UI_PRAY, "TxtRefreshTime").IsVisible());
+  EXPECT_TRUE(At(UI_PRAY, "TxtLeftTitle1").IsVisible());
+  EXPECT_EQ(Look("BtnPray1"), "image/ui/common/btn_size_6_9sprite");
+  EXPECT_EQ(At(UI_PRAY, "BtnPray1").Images().down, "image/ui/common/btn_size_6_hl_9sprite");
   Tap("BtnPray1");
   Wait({.seconds = 601});
   Tap("BtnPray1");
   EXPECT_EQ(Pray("TxtLeft1"), "0/3");
   EXPECT_FALSE(At(UI_PRAY, "TxtRefreshTime").IsVisible());
+  EXPECT_EQ(Look("BtnPray1"), "image/ui/common/btn_size_6_uu_9sprite");
   Tap("BtnPray1");
   EXPECT_EQ(CloseBox(), "您今日祈愿次数已经用完，请明日再来祈愿。");
   EXPECT_EQ(Prayer().nAspiration, 105);
@@ -112,6 +129,7 @@ TEST_F(FirstChild, APrayerUsedUpPointsToTheOtherKind) {
       {prayed(3, 2), "BtnPray1", "您今日免费祈愿次数已经用完，可以梦之祈愿"},
       {Text(prayed(1, 6), R"(, "base": {"recharge": 60})"), "BtnPray2", "您今日梦之祈愿次数已经用完，可以免费祈愿。"},
       {Text(prayed(0, 6), R"(, "base": {"recharge": 300})"), "BtnPray2", "您今日梦之祈愿次数已经用完，可以免费祈愿。"},
+      {Text(prayed(0, 6), R"(, "base": {"recharge": 60})"), "BtnPray2", "您今日梦之祈愿次数已经用完，可以免费祈愿。"},
       {Text(prayed(3, 6), R"(, "base": {"recharge": 300})"), "BtnPray2", "您今日祈愿次数已经用完，请明日再来祈愿。"},
   };
   for (const auto& [more, button, box] : cases) {
@@ -196,6 +214,10 @@ TEST_F(FirstChild, AFulfilledPrayerBringsTheBabyWhichIsAdoptedForCashAndLivesAtH
   // The prayer that fills the wish flies no stars: the fulfil button is there at once.
   EXPECT_GE(Prayer().nAspiration, core::MAX_ASPIRATION_VALUE);
   EXPECT_TRUE(At(UI_PRAY, "BtnAdopt").IsVisible());
+  EXPECT_TRUE(At(UI_PRAY, "BtnAdopt").IsEnabled());
+  EXPECT_FALSE(At(UI_PRAY, "ImgPrgBg").IsVisible());
+  Wait({.seconds = 3});
+  EXPECT_EQ(Pray("TxtPrg"), "190") << "no stars flew to count it up";
   EXPECT_FALSE(At(UI_PRAY, "BtnPray1").IsEnabled());
   EXPECT_FALSE(At(UI_PRAY, "BtnPray2").IsEnabled());
   EXPECT_TRUE(At(UI_PRAY, "BtnAdopt").IsEnabled());
@@ -253,6 +275,12 @@ TEST_F(FirstChild, AdoptionNeedsTheLosAngelesHomeBeforeAnyMoney) {
   save.AsRecord()->Set("home", test::Json(R"([{"id": 1}, {"id": 23}])"));
   Enter(save);
   GoTo("thailand_temple");
+  // A fulfilled prayer leaves nothing to press.
+  ui().OpenWindow(UI_PRAY);
+  Settle();
+  EXPECT_FALSE(At(UI_PRAY, "BtnAdopt").IsEnabled());
+  ui().CloseWindow(UI_PRAY);
+  Settle();
   Tap("npc/287");
   Tap("钻石领养");
   EXPECT_EQ(CloseBox(), "您还没有拥有洛杉矶的家。");

@@ -12,13 +12,13 @@ namespace {
 
 class Park : public SceneJourney {
  protected:
-  void AtHome(std::string_view base = "{}", bool withBoy = false) {
+  // park: more fields of the children's record, such as the day's outings.
+  void AtHome(std::string_view base = "{}", bool withBoy = false, std::string_view park = "") {
     Value save = PastGuideSave(Text(R"({"base": )", base, "}"));
-    save.AsRecord()->Set("baby", test::Json(withBoy ? R"({"list": [
-      {"base": {"name": "小米", "sex": 1, "level": 30, "growup": true, "sort": 1}},
-      {"base": {"name": "小豆", "sex": 2, "level": 30, "growup": true, "sort": 2}}]})"
-                                                    : R"({"list": [
-      {"base": {"name": "小米", "sex": 1, "level": 30, "growup": true, "sort": 1}}]})"));
+    constexpr std::string_view girl = R"({"base": {"name": "小米", "sex": 1, "level": 30, "growup": true, "sort": 1}})";
+    constexpr std::string_view boy = R"({"base": {"name": "小豆", "sex": 2, "level": 30, "growup": true, "sort": 2}})";
+    save.AsRecord()->Set("baby",
+                         test::Json(Text(R"({"list": [)", girl, withBoy ? Text(", ", boy) : "", "]", park, "}")));
     Enter(save);
     GoTo("sh_home");
     // The grown child's story rings first.
@@ -107,6 +107,26 @@ TEST_F(Park, AnOutingWithOneChildIsTwoTurnsOfTalkAndPaidHits) {
   EXPECT_THAT(Screen(), HasSubstr("(今天已经进入1/2次)"));
   Tap("当然可以～");
   EXPECT_EQ(CloseBox(), "请先完成“迪斯尼乐园”任务才能前往");
+}
+
+// The day's tickets belong to the day of the last outing: used up today they keep the child home, from yesterday not.
+TEST_F(Park, TheTicketsOfADayRunOutOnThatDayOnly) {
+  const struct {
+    const char* park;
+    bool enters;
+  } cases[] = {
+      {R"(, "disney": {"num": 2, "time": {"week": 2922, "msec": 266000000}})", false},
+      {R"(, "disney": {"num": 1, "time": {"week": 2922, "msec": 266000000}})", true},
+      {R"(, "disney": {"num": 2, "time": {"week": 2922, "msec": 180000000}})", true},
+  };
+  for (const auto& [park, enters] : cases) {
+    AtHome("{}", false, park);
+    const size_t before = Sent("enter_disney").size();
+    AskForThePark();
+    if (!enters) EXPECT_EQ(CloseBox(), "今天的门票已经用完了，请明天再来！") << park;
+    EXPECT_EQ(Sent("enter_disney").size() - before, enters ? 1u : 0u) << park;
+    Logout();
+  }
 }
 
 // With both children the girl has the odd turns and the boy the even ones: the invite is on the turn's child, and the
@@ -201,6 +221,40 @@ TEST_F(Park, AVipMayFinishTheOutingAtOnce) {
   EXPECT_EQ(base().nFame, fame + 200);
   EXPECT_FALSE(Outing());
   EXPECT_EQ(game().scene.GetCurrentScene(), "sh_home");
+}
+
+// Both children finish at once for twice the cash of one, and the diamonds of their entry; both get the closeness.
+TEST_F(Park, AVipFinishesAnOutingOfBothChildrenForTwiceTheCash) {
+  AtHome(R"({"recharge": 5000})", true);
+  const Number cash = base().nMoney1;
+  const Number diamonds = base().Diamonds();
+  Tap("npc/283");
+  Tap("前往迪士尼乐园");
+  Tap("带你们一起去～");
+  EXPECT_EQ(BoxText(), "会员3特权您可以选择“快速完成”使宝宝快速完成迪斯尼游玩，需要消耗600现金");
+  Tap("快速完成");
+  EXPECT_EQ(base().nMoney1, cash - 600);
+  EXPECT_EQ(base().Diamonds(), diamonds - core::TWO_BABY_ENTER_DISNEY_COST_MONEY2);
+  EXPECT_EQ(CloseBox(), "已完成迪士尼游玩！");
+  Settle();
+  if (IsOpen(UI_RECVREWARD)) ui().CloseWindow(UI_RECVREWARD);
+  Settle();
+  const Number girl = Close(core::PLAYER_FEMALE);
+  const Number boy = Close(core::PLAYER_MALE);
+  const Number fame = base().nFame;
+  Tap("drops");
+  EXPECT_EQ(Close(core::PLAYER_FEMALE), girl + 20);
+  EXPECT_EQ(Close(core::PLAYER_MALE), boy + 20);
+  EXPECT_EQ(base().nFame, fame + 400);
+}
+
+// The quick outing of one child costs its cash and the entry's; short of both together, nothing is posted.
+TEST_F(Park, AQuickOutingShortOfCashIsNotPosted) {
+  AtHome(Text(R"({"recharge": 5000, "money1": )", core::ONE_BABY_ENTER_DISNEY_COST_MONEY1 + 300 - 1, "}"));
+  AskForThePark();
+  Tap("快速完成");
+  EXPECT_EQ(CloseBox(), "您的现金不足，无法完成本次支付！");
+  EXPECT_TRUE(Sent("quick_disney").empty());
 }
 
 TEST_F(Park, TheVipMayStillEnterButBothChildrenGoOnlyWhenBothAreGrown) {

@@ -23,6 +23,7 @@ class Raising : public SceneJourney {
     TakeTheCall();
   }
   const core::BabyAttrib& Child(core::Sex sex = core::PLAYER_FEMALE) const { return *core().me.GetBabyBaseAttrib(sex); }
+  core::BabyFeed Feeding(core::Sex sex) const { return *core().me.GetBabyFeedInfo(sex, game().Now()); }
   void Feed(std::string_view food) {
     Tap("npc/281");
     Tap("喂养");
@@ -49,25 +50,39 @@ TEST_F(Raising, ABabyIsFedForCashWithItsCooldownAndForDiamondsUpToTheVipLimit) {
   EXPECT_EQ(Sent("feed_baby").size(), 1);
   EXPECT_THAT(game().baby.GetBabyChatMsg(false, core::PLAYER_FEMALE),
               HasSubstr("小米瞪着大眼睛看着你~求抱抱。（成长度20/50）"));
+  // Exactly the cooldown after the feeding is still too soon.
+  host.Wait(core::BABY_FEED_CD - Time::CalcTimeStampDiff(game().Now(), *Feeding(core::PLAYER_FEMALE).tbMoney1Time));
+  EXPECT_FALSE(game().baby.FeedBaby({.sex = core::PLAYER_FEMALE, .money1 = true}));
+  EXPECT_EQ(CloseBox(), "你喂的太快了，这样对小米消化不好，0秒后才能再次喂养。（今日剩余次数4/5）");
   Wait({.minutes = 10});
   EXPECT_TRUE(game().baby.IsBabyHungry(core::PLAYER_FEMALE));
   EXPECT_THAT(game().baby.GetBabyChatMsg(false, core::PLAYER_FEMALE), HasSubstr("小米好像饿了"));
 
   // The diamond food of the day's first feeding gives energy as well; it levels the baby, whose notice opens the
   // level's fame.
+  // The notice waits while another window is marked exclusive, and while a box shows.
   const Number energy = base().nEnergy;
+  ui().SetExclusiveWindowShowed(true);
   Feed("果泥");
   Tap("drops");
   EXPECT_EQ(base().nEnergy, energy + 2);
   EXPECT_EQ(Child().nLevel, 2);
+  Settle();
+  EXPECT_EQ(BoxText(), "");
+  ui().SetExclusiveWindowShowed(false);
+  ui().Notice("喂养信息", "小米吃饱了");
+  Settle();
+  EXPECT_EQ(CloseBox(), "小米吃饱了");
   Settle();
   EXPECT_EQ(BoxText(), "小米的等级提升到了2级");
   Tap("确定");
   Settle();
   ASSERT_TRUE(IsOpen(UI_RECVREWARD));
   EXPECT_THAT(Screen(), HasSubstr("名望×5"));
-  ui().CloseWindow(UI_RECVREWARD);
+  EXPECT_TRUE(ui().IsExclusiveWindowShowed()) << "until the reward window ends";
+  Tap("BtnOk");
   Settle();
+  EXPECT_FALSE(ui().IsExclusiveWindowShowed());
 
   Feed("鲜虾粥");
   Feed("进口奶粉");
@@ -122,6 +137,27 @@ TEST_F(Raising, AGrownChildTalksAndTheDaysFeedingsRunOutByKind) {
     EXPECT_EQ(CloseBox(), "今日的喂养次数都用完了，请明天再给小米进行喂养。");
   }
   EXPECT_EQ(Sent("feed_baby").size(), 1u) << "only the fifth cash feeding before";
+  Logout();
+
+  // Each kind used up points to the other while it is left; below the top VIP level the cash text never names the day.
+  const struct {
+    const char* recharge;
+    int cash, diamonds;
+    bool money1;
+    const char* box;
+  } cases[] = {
+      {"100000", 2, 13, false, "钻石喂养次数已经用完，可以给小米现金喂养。"},
+      {"0", 5, 3, true, "现金喂养次数已经用完，可以给小米钻石喂养。"},
+  };
+  for (const auto& [recharge, cash, diamonds, money1, box] : cases) {
+    Value one = PastGuideSave(Text(R"({"base": {"recharge": )", recharge, "}}"));
+    one.AsRecord()->Set(
+        "baby", test::Json(Text(R"({"list": [)", child(cash, R"({"week": 2922, "msec": 265700000})", diamonds), "]}")));
+    Enter(one);
+    EXPECT_FALSE(game().baby.FeedBaby({.sex = core::PLAYER_FEMALE, .money1 = money1, .money2 = !money1}));
+    EXPECT_EQ(CloseBox(), box) << recharge;
+    Logout();
+  }
 }
 
 TEST_F(Raising, TwoChildrenHalveTheCashAndShortCashSaysSo) {
@@ -188,6 +224,9 @@ TEST_F(Raising, ABabyGrowsUpBehindItsVerseAndTheGrownChildIsAnnounced) {
   ASSERT_EQ(core().me.GetBabyCount(), 2);
   EXPECT_FALSE(Child(core::PLAYER_MALE).bGrowup);
   EXPECT_TRUE(CanTap("drops")) << "the fame of the adoption lies on the street";
+  // A third child is refused.
+  EXPECT_FALSE(game().baby.AdoptSecondBaby(core::ADOPT_SECOND_CHILD));
+  EXPECT_EQ(CloseBox(), "领养失败。");
 }
 
 TEST_F(Raising, AJumpToTheTopBabyLevelIsNotAnnouncedButTheGrowingUpIs) {

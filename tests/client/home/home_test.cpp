@@ -1,11 +1,15 @@
-#include "core/home/home.h"
 #include "client/home/home.h"
 #include "client/reward/windows.h"
 #include "client/scene/scene.h"
 #include "client/scene/windows.h"
 #include "client/ui/windows.h"
+#include "core/baby/baby.h"
+#include "core/baby/constants.h"
 #include "core/guide/constants.h"
+#include "core/home/home.h"
+#include "core/me/babies.h"
 #include "core/me/me.h"
+#include "core/star/constants.h"
 #include "core/star/protocol.h"
 #include "core/whisper/settings.h"
 #include "support/client/scene_journey.h"
@@ -74,7 +78,8 @@ TEST_F(HomeJourney, AHomeIsBoughtFromItsSellerAndFurnished) {
   // A style that makes no news drops its fame where it stands.
   EXPECT_THAT(Screen(), HasSubstr("+5名望"));
 
-  // A second style is bought for diamonds, and then the first is shown again without paying.
+  // A second style is bought for diamonds, and then the first is shown again
+  // without paying.
   Choose(1, "list/2");
   Tap("确认");
   Tap("确定");
@@ -129,13 +134,16 @@ TEST_F(HomeJourney, ShortOfDiamondsNothingIsBoughtAndTheOwnedStyleComesBack) {
   EXPECT_TRUE(CanTap("pop/103"));
 }
 
-// A style that costs no money shows its coin, the party-club coin also when it costs nothing at all, and a purchase
-// short of coins is refused with a word on them.
+// A style that costs no money shows its coin, the party-club coin also when it
+// costs nothing at all, and a purchase short of coins is refused with a word on
+// them.
 TEST_F(HomeJourney, CoinPricedStylesShowTheirCoinAndAskForIt) {
   files.Override("/common/home/sh_home/pos.csv",
                  "id,layer,x,y,dir,style1,style2,style3\n"
-                 "1,2,0.2,0.55,0,1,2,17\n2,2,0.35,0.7,1,3,4,18\n3,2,0.5,0.5,0,5,6,19\n4,2,0.65,0.68,1,7,8,\n"
-                 "5,2,0.8,0.52,0,9,10,\n6,2,0.28,0.38,0,11,12,\n7,2,0.58,0.34,0,13,14,\n8,2,0.86,0.72,1,15,16,\n");
+                 "1,2,0.2,0.55,0,1,2,17\n2,2,0.35,0.7,1,3,4,18\n3,2,0.5,0.5,0,"
+                 "5,6,19\n4,2,0.65,0.68,1,7,8,\n"
+                 "5,2,0.8,0.52,0,9,10,\n6,2,0.28,0.38,0,11,12,\n7,2,0.58,0.34,"
+                 "0,13,14,\n8,2,0.86,0.72,1,15,16,\n");
   files.AppendTo("/common/home/sh_home/furniture.csv",
                  "17,心愿摆件,style_17,2,0.2,0.35,,,,,0,0,\n"
                  "18,闺蜜摆件,style_18,2,0.35,0.5,,,,5,0,0,\n"
@@ -161,8 +169,9 @@ TEST_F(HomeJourney, CoinPricedStylesShowTheirCoinAndAskForIt) {
   EXPECT_TRUE(Sent("buy_furniture").empty());
 }
 
-// At the guide's fifth step the TV of the first home is switched off with two touches, for diamonds; a drag between
-// them starts it over, and once it is off an arrow points the way out.
+// At the guide's fifth step the TV of the first home is switched off with two
+// touches, for diamonds; a drag between them starts it over, and once it is off
+// an arrow points the way out.
 TEST_F(HomeJourney, TheGuideHasTheTvSwitchedOffForItsDiamonds) {
   Enter(PastGuideSave(R"({"scene": "sh_home", "guide": {"status": 5}})"));
   ASSERT_EQ(core().me.GetGuideInfo(), 5);
@@ -185,7 +194,8 @@ TEST_F(HomeJourney, TheGuideHasTheTvSwitchedOffForItsDiamonds) {
   EXPECT_EQ(base().nMoney2, diamonds + core::GUIDE_TRUN_OFF_TV_REWARD);
 }
 
-// A player who dropped out while the TV was being switched off is not held at that step.
+// A player who dropped out while the TV was being switched off is not held at
+// that step.
 TEST_F(HomeJourney, EnteringTheHomeAtTheTvsSecondTouchGoesOnWithTheGuide) {
   Enter(PastGuideSave(R"({"scene": "sh_home", "guide": {"status": 6}})"));
   EXPECT_EQ(core().me.GetGuideInfo(), 7);
@@ -216,6 +226,28 @@ namespace perlan::client {
 namespace {
 
 class SpouseAtHome : public HomeJourney {};
+
+// The third wedding's frame comes with the first visit home, once; only that wedding's spouse may part as a friend.
+TEST_F(SpouseAtHome, TheThirdWeddingsSpouseGivesItsFrameOnceAndMayPartAsAFriend) {
+  for (const int wedding : {2, 1}) {
+    Value save = PastGuideSave();
+    Value star = TestJson("saves/star.json");
+    star.AsRecord()->Set("wedding_provence", test::Json(Text(R"({"star_id": )", wedding, R"(, "candy": true})")));
+    save.AsRecord()->Set("star", star);
+    Enter(save);
+    GoTo("sh_home");
+    if (wedding == 1) {
+      EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "结婚奖励");
+      EXPECT_THAT(CloseBox(), testing::MatchesRegex("恭喜您获得“.+”头像挂件！"));
+    }
+    Wait({.seconds = 2});
+    EXPECT_EQ(Sent("buy_photo_frame").size(), wedding == 1 ? 1u : 0u) << wedding;
+    EXPECT_FALSE(IsOpen(UI_MSGBOX));
+    Tap("npc/4001");
+    EXPECT_EQ(Screen().find("友好离婚") != std::string::npos, wedding == 1) << wedding;
+    Logout();
+  }
+}
 
 TEST_F(SpouseAtHome, TheSpouseWaitsAtHomeAndIsCaredForWhenItIsTime) {
   Value save = PastGuideSave();
@@ -260,7 +292,8 @@ TEST_F(HomeController, AnOrdinaryHomeIsBoughtWithoutWaitingAndARefusedStyleSaysS
   EXPECT_EQ((std::pair{done, refused}), (std::pair{1, 1}));
   EXPECT_EQ(Sent("buy_furniture").size(), 1);
 
-  // Showing an owned style is drawn at once; the one already shown is refused and draws nothing.
+  // Showing an owned style is drawn at once; the one already shown is refused
+  // and draws nothing.
   game().home.BuyFurniture(1, 1, 2, [&] { ++done; });
   std::vector<int> drawn;
   game().home.ChangeFurniture(1, 1, 1, [&] { drawn.push_back(1); });
@@ -317,14 +350,16 @@ TEST_F(SpouseMenu, SweetTalkGivesItsItemAndACareItemComesWithALoveLine) {
   EXPECT_TRUE(IsOpen(UI_RECVREWARD));
 }
 
-// The third wedding's spouse parts as a friend for diamonds: the box says what stays, and fame drops.
+// The third wedding's spouse parts as a friend for diamonds: the box says what
+// stays, and fame drops.
 TEST_F(SpouseMenu, AFriendlyDivorceAsksAtItsPriceAndLeavesFame) {
   const Number diamonds = base().Diamonds();
   Tap("npc/4001");
   Tap("友好离婚");
   EXPECT_EQ(BoxText(),
             "是否确定消耗200钻石与当前明星友好离婚?"
-            "（友好离婚后，与明星好感度保持不变）单身后可以收到更多5心好感明星好友的求婚哦~");
+            "（友好离婚后，与明星好感度保持不变）单身后可以收到更多5"
+            "心好感明星好友的求婚哦~");
   Tap("离婚");
   EXPECT_EQ(Sent("divorce_star"), List{Value(true)});
   EXPECT_THAT(CloseBox(), testing::EndsWith("伤心欲绝！"));
@@ -335,6 +370,31 @@ TEST_F(SpouseMenu, AFriendlyDivorceAsksAtItsPriceAndLeavesFame) {
   EXPECT_FALSE(core().me.GetMarriedStar());
 }
 
+// Sweet talk shows the price of the next one while one is left today; the first
+// two are free, and past the day's eight the box says so and nothing is posted.
+TEST_F(SpouseMenu, SweetTalkShowsItsPriceWhileOneIsLeftToday) {
+  const struct {
+    int count;
+    const char* price;
+  } cases[] = {{1, ""}, {2, "5"}, {5, "10"}, {core::STAR_GREET_MAX_COUNT, ""}};
+  for (const auto& [count, price] : cases) {
+    Logout();
+    Value save = PastGuideSave();
+    save.AsRecord()->Set("star", TestJson("saves/star.json"));
+    save.AsRecord()->Set("message", test::Json(Text(R"({"greet": {"count": )", count,
+                                                    R"(, "time": {"week": 2922, "msec": 266000000}}})")));
+    Enter(save);
+    GoTo("sh_home");
+    Tap("npc/4001");
+    EXPECT_EQ(TextOf(UI_CHAT, "TxtSelect2"), price) << count;
+  }
+  const size_t sent = Sent("star_greet").size();
+  Tap("甜言蜜语");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "提示");
+  EXPECT_EQ(CloseBox(), "今天的次数已用完，明天再聊吧！");
+  EXPECT_EQ(Sent("star_greet").size(), sent);
+}
+
 TEST_F(SpouseMenu, ADivorceAsksFirstThenTheSpouseIsHeartbroken) {
   Tap("npc/4001");
   Tap("离婚");
@@ -343,6 +403,9 @@ TEST_F(SpouseMenu, ADivorceAsksFirstThenTheSpouseIsHeartbroken) {
   EXPECT_EQ(Sent("divorce_star").size(), 1);
   EXPECT_THAT(Screen(), HasSubstr("伤心欲绝！"));
   EXPECT_FALSE(core().me.GetMarriedStar());
+  CloseBox();
+  Settle();
+  EXPECT_THAT(Screen(), Not(HasSubstr("(npc/4001)"))) << "the figure stays without its bubble";
 }
 
 }  // namespace
@@ -376,7 +439,8 @@ TEST_F(ChildrenAtHome, ABabyInTheCribIsFedOrHeldAndAChildWithoutAPlaceStaysAway)
   Tap("npc/281");
   Tap("怀抱");
   EXPECT_FALSE(CanTap("npc/281"));
-  // In the player's arms the baby answers from the player's figure, and goes back to its crib.
+  // In the player's arms the baby answers from the player's figure, and goes
+  // back to its crib.
   Tap("player");
   Tap("放回婴儿床");
   Settle();
@@ -397,6 +461,55 @@ TEST_F(ChildrenAtHome, ABabyBelowLevelTenIsNotHeld) {
   EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "宝宝信息");
   EXPECT_EQ(CloseBox(), "您的宝宝等级达到10级才能解锁此功能。");
   EXPECT_TRUE(IsOpen(UI_CHAT)) << "the dialog stays";
+}
+
+// From level 10 a baby is held; a boy fed for cash gets the boy's experience,
+// and his bubble turns from hunger to chat.
+TEST_F(ChildrenAtHome, ABabyBoyIsHeldFromLevelTenAndFedForHisOwnExperience) {
+  Value save = PastGuideSave();
+  save.AsRecord()->Set("baby", test::Json(R"({"list": [{"base": {"name": "小豆", "sex": 2, "level": 10}}]})"));
+  Enter(save);
+  GoTo("sh_home");
+  TakeTheCall();
+  EXPECT_THAT(Screen(), HasSubstr("<baby_feeding> (npc/282)"));
+  Tap("npc/282");
+  EXPECT_EQ(TextOf(UI_CHAT, "TxtSelect2"), "");
+  Tap("喂养");
+  Tap("儿童营养粥");
+  Settle();
+  Tap("drops");
+  EXPECT_EQ(core().me.GetBabyBaseAttrib(core::PLAYER_MALE)->nExp, core::BABY_FEED_MONEY1_EXP);
+  EXPECT_THAT(Screen(), HasSubstr("<chatpop> (npc/282)"));
+  Tap("npc/282");
+  Tap("怀抱");
+  EXPECT_FALSE(IsOpen(UI_MSGBOX));
+  EXPECT_FALSE(CanTap("npc/282"));
+}
+
+// One short of the top baby level's experience a baby is not fed nor sped up, but grows up for free.
+TEST_F(ChildrenAtHome, ABabyReadyToGrowUpIsOfferedOnlyTheFreeGrowingUp) {
+  const struct {
+    int exp;
+    bool ready;
+  } cases[] = {{239, true}, {200, false}};
+  for (const auto& [exp, ready] : cases) {
+    Value save = PastGuideSave();
+    save.AsRecord()->Set(
+        "baby", test::Json(Text(R"({"list": [{"base": {"name": "小米", "sex": 1, "level": 20, "exp": )", exp, "}}]}")));
+    Enter(save);
+    GoTo("sh_home");
+    TakeTheCall();
+    Tap("npc/281");
+    EXPECT_EQ(Screen().find("喂养") == std::string::npos, ready) << exp;
+    EXPECT_EQ(TextOf(UI_CHAT, ready ? "TxtSelect2" : "TxtSelect3").empty(), ready) << "the diamond price, " << exp;
+    EXPECT_EQ(TextOf(UI_CHAT, ready ? "TxtSelect3" : "TxtSelect4"), "") << exp;
+    // Held in the arms, it is put back but not fed either.
+    Tap("怀抱");
+    Tap("player");
+    EXPECT_THAT(Screen(), HasSubstr("放回婴儿床"));
+    EXPECT_EQ(Screen().find("喂养") == std::string::npos, ready) << exp;
+    Logout();
+  }
 }
 
 TEST_F(ChildrenAtHome, AGrownChildIsNotHeldAndAsksToGoToThePark) {
