@@ -196,6 +196,30 @@ TEST_F(Travel, TheGuideKeepsHerInTheSceneUntilItsStepIsDone) {
       {37, "sh_nanjing_road", "sh_waldorf", "你还没有获得“复古学生鞋”请先领取任务奖励哦！",
        R"(, "costume": {"list": [{"id": 190003}]})"},
       {39, "sh_nanjing_road", "sh_waldorf", "先要完成杂志拍摄，才能离开"},
+      {6, "sh_nanjing_road", "sh_waldorf", "出门前要先关闭电视机"},
+      {13, "sh_nanjing_road", "sh_waldorf", "参加完晚宴才能离开"},
+      {20, "sh_nanjing_road", "sh_waldorf", "无法离开，vud和viz有事找你"},
+      {28, "sh_nanjing_road", "sh_waldorf", "你需要先预约《无法说出口》节目"},
+      {31, "sh_nanjing_road", "sh_waldorf", "新手引导阶段，拍摄完节目才能离开"},
+      {38, "sh_nanjing_road", "sh_waldorf", "先要完成杂志拍摄，才能离开"},
+      {35, "sh_magazine", "sh_nanjing_road", "先要完成杂志拍摄，才能离开"},
+      {37, "sh_nanjing_road", "sh_waldorf", "你还没有获得“复古的校服”请先领取任务奖励哦！",
+       R"(, "costume": {"list": [{"id": 410003}]})"},
+      // A task that holds her back: its reward is waiting while it is active.
+      {24, "sh_nanjing_road", "sh_waldorf", "请先领取任务奖励！",
+       R"(, "task": {"list": [{"id": 100004, "active": true}]})"},
+      {40, "sh_nanjing_road", "sh_waldorf", "请先领取任务奖励！",
+       R"(, "task": {"list": [{"id": 100057, "active": true}]})"},
+      {45, "sh_nanjing_road", "sh_waldorf", "请先领取任务奖励！", R"(, "task": {"list": [{"id": 2, "active": true}]})"},
+      {51, "sh_nanjing_road", "sh_waldorf", "请先领取任务奖励！", R"(, "task": {"list": [{"id": 5, "active": true}]})"},
+      {46, "sh_nanjing_road", "sh_waldorf", "先要提升“气质”才行哦",
+       R"(, "task": {"list": [{"id": 3, "active": true, "sub": [{"id": 1}, {"id": 2}]}]})"},
+      // Holding the task is enough in Beijing, active or not.
+      {36, "bj_wangfujing", "agent_office", "viz有事找你，要先去上海杂志社", R"(, "task": {"list": [{"id": 100057}]})"},
+      // Where the step's condition does not hold, the door leads away.
+      {24, "sh_nanjing_road", "sh_waldorf", "", R"(, "task": {"list": [{"id": 100004}]})"},
+      {46, "sh_nanjing_road", "sh_waldorf", "",
+       R"(, "task": {"list": [{"id": 3, "active": true, "sub": [{"id": 1}, {"id": 2}, {"id": 3}]}]})"},
   };
   for (const auto& [step, scene, door, text, more] : cases) {
     Enter(PastGuideSave(Text(R"({"scene": ")", scene, R"(", "guide": {"status": )", step, "}", more, "}")));
@@ -210,9 +234,53 @@ TEST_F(Travel, TheGuideKeepsHerInTheSceneUntilItsStepIsDone) {
     // The guide moves on by itself where it can; the touch comes at the step.
     OnBoth([at = step](core::Core& side) { side.me.SetGuideInfo(at); });
     Tap(name);
+    if (text.empty()) {
+      EXPECT_FALSE(IsOpen(UI_MSGBOX)) << step << " " << BoxText();
+      EXPECT_TRUE(game().scene.IsLoading()) << step;
+      Arrive();
+      EXPECT_EQ(Here(), door) << step;
+      continue;
+    }
     EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "提示") << step;
     EXPECT_EQ(BoxText(), text) << step;
     EXPECT_EQ(Here(), scene) << step;
+  }
+}
+
+// In Beijing the guide keeps her from the planes until the show is shot and its rewards taken; later it keeps her from
+// flying back to Shanghai too soon. A refused bubble opens no list; a refused destination leaves the list open.
+TEST_F(Travel, TheGuideKeepsHerFromTheWrongFlight) {
+  const struct {
+    int step;
+    std::string row;
+    std::string title;
+    std::string text;
+    std::string more = "";
+  } cases[] = {
+      {42, "", "提示", "先要完成《欢笑一刻》的拍摄"},
+      {44, "", "提示", "先要完成《欢笑一刻》的拍摄"},
+      {45, "", "提示", "先要领取任务奖励哦"},
+      {46, "", "提示", "vud在工作室等你呢，先去找他吧",
+       R"(, "task": {"list": [{"id": 3, "active": true, "sub": [{"id": 1}, {"id": 2}, {"id": 3}]}]})"},
+      {46, "", "", ""},
+      {26, "list/1", "新手提示", "此刻还是先去北京·王府井找vud吧！"},
+      {29, "list/2", "新手提示", "此刻还是先去北京·王府井找vud吧！"},
+      {30, "list/1", "新手提示", "此刻还是先去北京·华纳摄影棚拍摄节目！"},
+      {31, "list/2", "新手提示", "此刻还是先去北京·华纳摄影棚拍摄节目！"},
+      {34, "list/2", "新手提示", "此刻还是先去上海·南京路找viz吧！"},
+  };
+  for (const auto& [step, row, title, text, more] : cases) {
+    Enter(PastGuideSave(Text(R"({"scene": "bj_wangfujing", "guide": {"status": )", step, "}", more, "}")));
+    ui().CloseOtherWindow();
+    ASSERT_EQ(Here(), "bj_wangfujing") << step;
+    OnBoth([at = step](core::Core& side) { side.me.SetGuideInfo(at); });
+    Tap("plane");
+    if (!row.empty()) Tap(row);
+    ASSERT_EQ(IsOpen(UI_MSGBOX), !text.empty()) << step << " " << Screen();
+    if (!text.empty()) EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), title) << step;
+    EXPECT_EQ(CloseBox(), text) << step;
+    EXPECT_EQ(CanTap("list/1"), !row.empty()) << step << " " << Screen();
+    EXPECT_FALSE(game().scene.IsLoading()) << step;
   }
 }
 
