@@ -71,6 +71,12 @@ TEST_F(NpcScripts, TheHomeSellerOffersTheWaysTheHomeIsSold) {
   EXPECT_FALSE(CanTap("钻石购买"));
   Tap("离开");
   EXPECT_FALSE(IsOpen(UI_CHAT));
+  EXPECT_TRUE(Sent("buy_home").empty());
+  // Bought for cash, the seller lets her go.
+  Tap("npc/4301");
+  Tap("现金购买");
+  EXPECT_EQ(Sent("buy_home").size(), 1u);
+  EXPECT_FALSE(IsOpen(UI_CHAT));
 }
 
 // A home above the player's fame says which rank it wants, and nothing is bought: the plane, for diamonds only.
