@@ -248,7 +248,8 @@ TEST_F(Travel, TheGuideKeepsHerInTheSceneUntilItsStepIsDone) {
 }
 
 // In Beijing the guide keeps her from the planes until the show is shot and its rewards taken; later it keeps her from
-// flying back to Shanghai too soon. A refused bubble opens no list; a refused destination leaves the list open.
+// flying back to Shanghai too soon. A refused bubble opens no list; a refused destination leaves the list open, and its
+// bubble rests while it shows.
 TEST_F(Travel, TheGuideKeepsHerFromTheWrongFlight) {
   const struct {
     int step;
@@ -275,11 +276,14 @@ TEST_F(Travel, TheGuideKeepsHerFromTheWrongFlight) {
     ASSERT_EQ(Here(), "bj_wangfujing") << step;
     OnBoth([at = step](core::Core& side) { side.me.SetGuideInfo(at); });
     Tap("plane");
+    // The guide's arrow points into the list at the step it waits at.
+    EXPECT_EQ(HasText(Screen(), "guide_right_arrows"), step == 34) << step;
     if (!row.empty()) Tap(row);
     ASSERT_EQ(IsOpen(UI_MSGBOX), !text.empty()) << step << " " << Screen();
     if (!text.empty()) EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), title) << step;
     EXPECT_EQ(CloseBox(), text) << step;
     EXPECT_EQ(CanTap("list/1"), !row.empty()) << step << " " << Screen();
+    EXPECT_EQ(CanTap("plane"), row.empty()) << step;
     EXPECT_FALSE(game().scene.IsLoading()) << step;
   }
 }
