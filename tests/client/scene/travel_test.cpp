@@ -151,6 +151,18 @@ TEST_F(Travel, EnablingAllDoorsLeavesTheLockedOnesLocked) {
   Settle();
   EXPECT_EQ(Screen(), before);
   EXPECT_TRUE(CanTap("door/perlan_home"));
+
+  // The next scene's doors are its own: those left behind are neither disabled nor enabled with them.
+  Tap("train");
+  Tap("北京·五道口");
+  Arrive();
+  ASSERT_EQ(Here(), "bj_wudaokou");
+  const std::string there = Screen();
+  game().scene.DisableAllTrigger();
+  Settle();
+  game().scene.EnableAllTrigger();
+  Settle();
+  EXPECT_EQ(Screen(), there);
 }
 
 }  // namespace
