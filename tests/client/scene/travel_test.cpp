@@ -300,6 +300,22 @@ TEST_F(Travel, TheGuideKeepsHerFromTheWrongFlight) {
   }
 }
 
+// Once an island wedding is unlocked, the island stands first in the flight list, on the plain buttons that mark a
+// wedding; the cities follow on the blue ones.
+TEST_F(Travel, AnUnlockedWeddingFliesFirst) {
+  Enter(PastGuideSave(R"({"task": {"property": {"unlock_island": {"week": 2922, "msec": 0}}}})"));
+  Tap("plane");
+  const auto list = std::ranges::find_if(
+      host.scenes.things, [](const auto& thing) { return thing.second.kind == standin::Scenes::Kind::List; });
+  ASSERT_NE(list, host.scenes.things.end());
+  const std::vector<host::SelectionRow>& rows = list->second.rows;
+  ASSERT_GE(rows.size(), 2u);
+  EXPECT_EQ(rows[0].text, "马尔代夫·海岛婚礼");
+  EXPECT_EQ(rows[0].normal, "image/ui/common/dialog_btn_size_1_9sprite");
+  EXPECT_EQ(rows[0].highlighted, "image/ui/common/dialog_btn_size_1_hl_9sprite");
+  EXPECT_EQ(rows[1].normal, "image/ui/common/dialog_btn_size_1_blue_9sprite");
+}
+
 // A destination above the player's level or fame is shown locked, and a touch on it says which she lacks.
 TEST_F(Travel, ADestinationAboveHerLevelOrFameSaysWhichSheLacks) {
   files.AppendTo("/client/traffic/scene.csv", "sh_nanjing_road,40,\nbj_wangfujing,,20\n");
