@@ -19,10 +19,10 @@ constexpr int RECEPTIONIST = 4309;
 
 class Vouching : public TwoPlayers {
  protected:
-  void Enter(std::string_view friendFame) {
+  void Enter(std::string_view friendFame, std::string_view more = "") {
     firstHost.lobby().MakeFriends(a.account, b.account);
     b.Login(test::PastGuideSave(Text(R"({"name": "大明星", "base": {"fame": )", friendFame, "}}")));
-    Value save = test::PastGuideSave(Text(R"({"scene": ")", RESTAURANT, R"(", "base": {"fame": 200}})"));
+    Value save = test::PastGuideSave(Text(R"({"scene": ")", RESTAURANT, R"(", "base": {"fame": 200})", more, "}"));
     save.AsRecord()->Set("star", test::TestJson("saves/star.json"));
     a.Login(save);
     a.host.Wait(5);
@@ -102,6 +102,17 @@ TEST_F(Vouching, AFriendIsAskedOnceADay) {
   EXPECT_THAT(a.Screen(), HasSubstr("该玩家今天已被求助过，请求助其他玩家或者明天再求助此玩家。"));
   EXPECT_TRUE(a.host.windows.IsFrameOpen(UI_FRIEND.name));
   EXPECT_FALSE(a.core().me.GetCurrentDate());
+}
+
+// Once the day's friends to ask are used up, the box names the limit, no picker opens and the receptionist stays.
+TEST_F(Vouching, TheDaysRequestsForHelpAreLimited) {
+  Enter("9000", R"(, "date": {"seek_help": {"time": {"week": 2922, "msec": 266000000}, "list": ["f1", "f2", "f3"]}})");
+  a.Tap(Text("npc/", RECEPTIONIST));
+  a.Tap("我的朋友是...");
+  EXPECT_THAT(a.Screen(), HasSubstr(Text("今天求助好友的次数已达最大上限", core::DATE_SEEK_HELP_DAILY_MAX,
+                                         "次，请明天再继续邀请。")));
+  EXPECT_FALSE(a.host.windows.IsFrameOpen(UI_FRIEND.name));
+  EXPECT_TRUE(a.host.windows.IsFrameOpen(UI_CHAT.name));
 }
 
 // A friendship that ended while the picker was open: the server finds no friend, and the player is told.

@@ -208,6 +208,91 @@ TEST_F(PetsAtHome, APetAboveThePlayersRankIsNotSold) {
   EXPECT_TRUE(Sent("own_pet").empty());
 }
 
+// In the pet shop a pet not yet owned offers itself, with what it asks for; ignored it sulks, and it is refused to one
+// below its rank. One free to take goes to its home at once. The pet she carries, let rest at its home, stays
+// there.
+TEST_F(PetsAtHome, APetInTheShopIsAdoptedOrIgnoredAndTheCarriedOneLetRest) {
+  files.AppendTo("/client/scene/scenelist.csv", "hk_home_1,home,香港,半山豪宅,,,1,1,,,bgm_home,,,\n");
+  Enter(PastGuideSave(R"({"base": {"fame": 0}, "pet": [{"id": 2, "bring": 1}]})"));
+  GoTo("hk_pets");
+  Tap("npc/4403");
+  EXPECT_EQ(TextOf(UI_CHAT, "TxtChat"),
+            "这只鹦鹉正眼巴巴地望着你，带它回家吧。（需要名望达到特约演员级并拥有半山豪宅）");
+  EXPECT_EQ(TextOf(UI_CHAT, "TxtSelect1"), "50");
+  EXPECT_EQ(TextOf(UI_CHAT, "ImgSelect1"), "image/ui/player/money2_size_2");
+  EXPECT_EQ(TextOf(UI_CHAT, "BtnSelect2"), "无视离开");
+  Tap("无视离开");
+  EXPECT_EQ(host.scenes.Named("npc/4403")->remark, "image/scene/obj/emoji_8");
+  Tap("npc/4403");
+  Tap("领养");
+  EXPECT_EQ(BoxText(), "确定要领养鹦鹉吗？");
+  Tap("确定");
+  EXPECT_EQ(CloseBox(), "您的名望还没有达到特约演员级");
+  EXPECT_TRUE(Sent("own_pet").empty());
+
+  Tap("npc/4404");
+  EXPECT_EQ(TextOf(UI_CHAT, "TxtChat"), "这只垂耳兔正眼巴巴地望着你，带它回家吧。");
+  EXPECT_EQ(TextOf(UI_CHAT, "ImgSelect1"), "image/ui/player/money1_size_2");
+  EXPECT_EQ(TextOf(UI_CHAT, "TxtSelect1"), "0");
+  Tap("领养");
+  Tap("确定");
+  EXPECT_EQ(CloseBox(), "垂耳兔已经身处花园中，快去看看它吧。");
+  EXPECT_EQ(Sent("own_pet").size(), 1u);
+  EXPECT_FALSE(Stands("npc/4404"));
+  EXPECT_THAT(Screen(), HasSubstr("+40名望"));
+
+  GoTo("sh_home");
+  Tap("npc/4402");
+  EXPECT_EQ(TextOf(UI_CHAT, "TxtChat"), "柯基可能已经累了，你可以不让它再跟着你了。");
+  Tap("让它休息");
+  EXPECT_EQ(Sent("bring_pet"), List{Json(R"({"pet": 2})")});
+  // At its home it stays, where it lives.
+  const standin::Scenes::Thing* resting = host.scenes.Named("npc/4402");
+  ASSERT_TRUE(resting);
+  EXPECT_EQ(std::tuple(resting->spot.layer, resting->spot.x, resting->spot.y), std::tuple(2, 0.45, 0.18));
+  EXPECT_FALSE(Pet(2)->bBring);
+}
+
+// An owned pet at its home, fed, asks to go out once its favour reaches the goal, if it may go out at all. A hungry one
+// at the goal no longer counts the way there.
+TEST_F(PetsAtHome, AnOwnedPetAsksToGoOutOnceItsFavourIsReached) {
+  std::string pets = files.GetSetting("/common/pet/pet.csv").value();
+  const size_t corgi = pets.find("\n2,4402,");
+  ASSERT_NE(corgi, std::string::npos);
+  pets.replace(pets.find(",20,20,1,", corgi), 9, ",20,20,,");  // the corgi may not go out
+  files.Override("/common/pet/pet.csv", pets);
+  Enter(PastGuideSave(R"({"pet": [
+      {"id": 1, "favor": 20, "time": {"week": 2922, "msec": 266000000}},
+      {"id": 2, "favor": 20, "time": {"week": 2922, "msec": 266000000}},
+      {"id": 4, "favor": 20, "time": {"week": 2922, "msec": 0}}]})"));
+  const struct {
+    std::string scene;
+    std::string pet;
+    std::string message;
+    std::vector<std::string> rows;
+  } cases[] = {
+      {"sh_home", "npc/4401", "橘猫蹭了蹭你，想和你一起出门。", {"带它出去", "取消"}},
+      {"sh_home", "npc/4402", "柯基蹭了蹭你，想和你一起出门。", {"取消"}},
+      {"sh_home_garden",
+       "npc/4404",
+       "喂食可以培养和垂耳兔的亲密度，达到一定亲密度后就可以带垂耳兔出去散步了。",
+       {"普通口粮", "高级口粮", "顶级口粮", "取消"}},
+  };
+  for (const auto& [scene, pet, message, rows] : cases) {
+    if (game().scene.GetCurrentScene() != scene) GoTo(scene);
+    Tap(pet);
+    ASSERT_TRUE(IsOpen(UI_CHAT)) << pet;
+    EXPECT_EQ(TextOf(UI_CHAT, "TxtChat"), message) << pet;
+    std::vector<std::string> shown;
+    for (int i = 1; i <= 4; ++i) {
+      const standin::Control& row = At(UI_CHAT, Text("BtnSelect", i));
+      if (row.InView()) shown.push_back(row.Content());
+    }
+    EXPECT_EQ(shown, rows) << pet;
+    Tap("取消");
+  }
+}
+
 class Butler : public PetsAtHome {
  protected:
   // Homes 8 and 22 bring the butler aboard the plane; both pets are hungry.

@@ -202,6 +202,11 @@ TEST_F(PartyHall, AnotherHallOfTheSameCityHoldsNoParty) {
   EXPECT_FALSE(CanTap(Text("npc/", HOST_NPC)));
   ASSERT_TRUE(CanTap(Text("npc/", WAITRESS_NPC)));
   EXPECT_THAT(Screen(), Not(HasSubstr("img_npc_party")));
+  // Its waitress names the hall where the party is held, and only says goodbye.
+  Tap(Text("npc/", WAITRESS_NPC));
+  EXPECT_EQ(TextOf(UI_CHAT, "TxtChat"), "今天的派对在上海·华尔道夫举行。");
+  EXPECT_EQ(TextOf(UI_CHAT, "BtnSelect1"), "再见");
+  EXPECT_FALSE(At(UI_CHAT, "BtnSelect2").InView());
 }
 
 }  // namespace

@@ -128,6 +128,47 @@ TEST_F(Encounters, APlayerOfALowerRankIsPraisedOnceADay) {
   EXPECT_TRUE(IsOpen(UI_LBSDETAILINFO));
 }
 
+// The day's last praise says that none are left, and a praise after it is refused for that before any other reason; so
+// is a respect after the day's last one, whose leave row is no longer proud.
+TEST_F(Encounters, TheDaysLastGreetingsSayThatNoneAreLeft) {
+  const auto accounts = [](int count) {
+    std::string list;
+    for (int i = 1; i <= count; ++i) list += Text(i > 1 ? ", " : "", R"("p)", i, R"(")");
+    return list;
+  };
+  const auto enter = [&](std::string_view fame, std::string_view kind, int count) {
+    Login(PastGuideSave(Text(R"({"base": {"fame": )", fame, R"(}, "relation": {"encounter": {)",
+                             R"("greet_time": {"week": 2922, "msec": 266000000}, ")", kind, R"(": [)", accounts(count),
+                             "]}}}")));
+    Wait({.seconds = 2});
+    game().scene.LoadScene("sh_nanjing_road");
+    Wait({.seconds = 4});
+  };
+
+  enter("1000000", "praise", core::ENCOUNTER_DAILY_PRAISE_MAX - 1);
+  Tap("neighbor/3");
+  Tap("赞外型");
+  EXPECT_EQ(CloseBox(), "赠人玫瑰手留余香，你今天赞的次数已经用完了");
+  Tap("neighbor/3");
+  Tap("赞外型");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "点赞信息");
+  EXPECT_EQ(CloseBox(), "你今天赞的次数已经用完，请明天再试吧！");
+  EXPECT_EQ(Sent("send_greet").size(), 1u);
+
+  enter("0", "respect", core::ENCOUNTER_DAILY_RESPECT_MAX - 1);
+  Tap("neighbor/1");
+  Tap("膜拜前辈");
+  EXPECT_EQ(BoxText(), "");
+  // Another senior, not respected yet, is still shown as one; but no respect is left today.
+  EXPECT_THAT(Screen(), HasSubstr("<encounter> (neighbor/2)"));
+  Tap("neighbor/2");
+  EXPECT_TRUE(CanTap("离开"));
+  EXPECT_FALSE(CanTap("高傲的离开"));
+  Tap("膜拜前辈");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "膜拜信息");
+  EXPECT_EQ(CloseBox(), "你今天膜拜的次数已经用完，请明天再试吧！");
+}
+
 // A passer-by whose star follows her this week faces the other way from her place, her star beside her on the side she
 // turned to, facing as the place says; a star who can't change clothes is drawn still, and her pet stays away. One
 // whose star followed him last week comes with his pet instead, at a man's distance, and faces as his place says. A

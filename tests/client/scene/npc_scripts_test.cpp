@@ -60,6 +60,25 @@ TEST_F(NpcScripts, TheBartenderLetsTheGuestInAndTheDesignerMakesAndDyes) {
   EXPECT_EQ(game().scene.GetCurrentScene(), "dye_factory");
 }
 
+// The receptionist of a date spot lets in a guest of the spot's very rank; one a point of fame below is refused.
+TEST_F(NpcScripts, TheReceptionistLetsInAGuestOfTheSpotsOwnRank) {
+  for (const auto& [fame, said] :
+       {std::pair{"3500", "很高兴为您服务，请进。"}, {"3499", "抱歉，这里只接待人气配角以上的贵宾。"}}) {
+    Enter(PastGuideSave(Text(R"({"scene": "paris_restaurant_vefour", "base": {"fame": )", fame, "}}")));
+    Tap("npc/4309");
+    EXPECT_EQ(Said(), said) << fame;
+    EXPECT_EQ(CanTap("进入"), fame == std::string_view("3500")) << fame;
+    EXPECT_TRUE(CanTap("取消")) << fame;
+    Tap("取消");
+  }
+  Tap("npc/4309");
+  ASSERT_TRUE(CanTap("我的朋友是..."));
+  Enter(PastGuideSave(R"({"scene": "paris_restaurant_vefour", "base": {"fame": 3500}})"));
+  Tap("npc/4309");
+  Tap("进入");
+  EXPECT_EQ(Sent("enter_date_spot").size(), 1u);
+}
+
 TEST_F(NpcScripts, TheHomeSellerOffersTheWaysTheHomeIsSold) {
   Enter(PastGuideSave(R"({"home": []})"));
   Tap("door/sh_home");
@@ -70,6 +89,12 @@ TEST_F(NpcScripts, TheHomeSellerOffersTheWaysTheHomeIsSold) {
   EXPECT_TRUE(CanTap("现金购买"));
   EXPECT_FALSE(CanTap("钻石购买"));
   Tap("离开");
+  EXPECT_FALSE(IsOpen(UI_CHAT));
+  EXPECT_TRUE(Sent("buy_home").empty());
+  // Bought for cash, the seller lets her go.
+  Tap("npc/4301");
+  Tap("现金购买");
+  EXPECT_EQ(Sent("buy_home").size(), 1u);
   EXPECT_FALSE(IsOpen(UI_CHAT));
 }
 

@@ -220,6 +220,18 @@ TEST_F(Travel, EnablingAllDoorsLeavesTheLockedOnesLocked) {
   Settle();
   EXPECT_EQ(Screen(), before);
   EXPECT_TRUE(CanTap("door/perlan_home"));
+
+  // The next scene's doors are its own: those left behind are neither disabled nor enabled with them.
+  Tap("train");
+  Tap("北京·五道口");
+  Arrive();
+  ASSERT_EQ(Here(), "bj_wudaokou");
+  const std::string there = Screen();
+  game().scene.DisableAllTrigger();
+  Settle();
+  game().scene.EnableAllTrigger();
+  Settle();
+  EXPECT_EQ(Screen(), there);
 }
 
 }  // namespace
@@ -281,6 +293,30 @@ TEST_F(Travel, TheGuideKeepsHerInTheSceneUntilItsStepIsDone) {
       {37, "sh_nanjing_road", "sh_waldorf", "你还没有获得“复古学生鞋”请先领取任务奖励哦！",
        R"(, "costume": {"list": [{"id": 190003}]})"},
       {39, "sh_nanjing_road", "sh_waldorf", "先要完成杂志拍摄，才能离开"},
+      {6, "sh_nanjing_road", "sh_waldorf", "出门前要先关闭电视机"},
+      {13, "sh_nanjing_road", "sh_waldorf", "参加完晚宴才能离开"},
+      {20, "sh_nanjing_road", "sh_waldorf", "无法离开，vud和viz有事找你"},
+      {28, "sh_nanjing_road", "sh_waldorf", "你需要先预约《无法说出口》节目"},
+      {31, "sh_nanjing_road", "sh_waldorf", "新手引导阶段，拍摄完节目才能离开"},
+      {38, "sh_nanjing_road", "sh_waldorf", "先要完成杂志拍摄，才能离开"},
+      {35, "sh_magazine", "sh_nanjing_road", "先要完成杂志拍摄，才能离开"},
+      {37, "sh_nanjing_road", "sh_waldorf", "你还没有获得“复古的校服”请先领取任务奖励哦！",
+       R"(, "costume": {"list": [{"id": 410003}]})"},
+      // A task that holds her back: its reward is waiting while it is active.
+      {24, "sh_nanjing_road", "sh_waldorf", "请先领取任务奖励！",
+       R"(, "task": {"list": [{"id": 100004, "active": true}]})"},
+      {40, "sh_nanjing_road", "sh_waldorf", "请先领取任务奖励！",
+       R"(, "task": {"list": [{"id": 100057, "active": true}]})"},
+      {45, "sh_nanjing_road", "sh_waldorf", "请先领取任务奖励！", R"(, "task": {"list": [{"id": 2, "active": true}]})"},
+      {51, "sh_nanjing_road", "sh_waldorf", "请先领取任务奖励！", R"(, "task": {"list": [{"id": 5, "active": true}]})"},
+      {46, "sh_nanjing_road", "sh_waldorf", "先要提升“气质”才行哦",
+       R"(, "task": {"list": [{"id": 3, "active": true, "sub": [{"id": 1}, {"id": 2}]}]})"},
+      // Holding the task is enough in Beijing, active or not.
+      {36, "bj_wangfujing", "agent_office", "viz有事找你，要先去上海杂志社", R"(, "task": {"list": [{"id": 100057}]})"},
+      // Where the step's condition does not hold, the door leads away.
+      {24, "sh_nanjing_road", "sh_waldorf", "", R"(, "task": {"list": [{"id": 100004}]})"},
+      {46, "sh_nanjing_road", "sh_waldorf", "",
+       R"(, "task": {"list": [{"id": 3, "active": true, "sub": [{"id": 1}, {"id": 2}, {"id": 3}]}]})"},
   };
   for (const auto& [step, scene, door, text, more] : cases) {
     Enter(PastGuideSave(Text(R"({"scene": ")", scene, R"(", "guide": {"status": )", step, "}", more, "}")));
@@ -295,6 +331,13 @@ TEST_F(Travel, TheGuideKeepsHerInTheSceneUntilItsStepIsDone) {
     // The guide moves on by itself where it can; the touch comes at the step.
     OnBoth([at = step](core::Core& side) { side.me.SetGuideInfo(at); });
     Tap(name);
+    if (text.empty()) {
+      EXPECT_FALSE(IsOpen(UI_MSGBOX)) << step << " " << BoxText();
+      EXPECT_TRUE(game().scene.IsLoading()) << step;
+      Arrive();
+      EXPECT_EQ(Here(), door) << step;
+      continue;
+    }
     EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "提示") << step;
     EXPECT_EQ(BoxText(), text) << step;
     EXPECT_EQ(Here(), scene) << step;
@@ -312,6 +355,63 @@ TEST_F(Travel, OtherPlayersAreAskedForFromTheGuidesStep45) {
     ASSERT_EQ(Here(), "sh_nanjing_road") << step;
     EXPECT_EQ(Sent("encounter_list").size() - asked, step == 45 ? 1u : 0u) << step;
   }
+}
+
+// In Beijing the guide keeps her from the planes until the show is shot and its rewards taken; later it keeps her from
+// flying back to Shanghai too soon. A refused bubble opens no list; a refused destination leaves the list open, and its
+// bubble rests while it shows.
+TEST_F(Travel, TheGuideKeepsHerFromTheWrongFlight) {
+  const struct {
+    int step;
+    std::string row;
+    std::string title;
+    std::string text;
+    std::string more = "";
+  } cases[] = {
+      {42, "", "提示", "先要完成《欢笑一刻》的拍摄"},
+      {44, "", "提示", "先要完成《欢笑一刻》的拍摄"},
+      {45, "", "提示", "先要领取任务奖励哦"},
+      {46, "", "提示", "vud在工作室等你呢，先去找他吧",
+       R"(, "task": {"list": [{"id": 3, "active": true, "sub": [{"id": 1}, {"id": 2}, {"id": 3}]}]})"},
+      {46, "", "", ""},
+      {26, "list/1", "新手提示", "此刻还是先去北京·王府井找vud吧！"},
+      {29, "list/2", "新手提示", "此刻还是先去北京·王府井找vud吧！"},
+      {30, "list/1", "新手提示", "此刻还是先去北京·华纳摄影棚拍摄节目！"},
+      {31, "list/2", "新手提示", "此刻还是先去北京·华纳摄影棚拍摄节目！"},
+      {34, "list/2", "新手提示", "此刻还是先去上海·南京路找viz吧！"},
+  };
+  for (const auto& [step, row, title, text, more] : cases) {
+    Enter(PastGuideSave(Text(R"({"scene": "bj_wangfujing", "guide": {"status": )", step, "}", more, "}")));
+    ui().CloseOtherWindow();
+    ASSERT_EQ(Here(), "bj_wangfujing") << step;
+    OnBoth([at = step](core::Core& side) { side.me.SetGuideInfo(at); });
+    Tap("plane");
+    // The guide's arrow points into the list at the step it waits at.
+    EXPECT_EQ(HasText(Screen(), "guide_right_arrows"), step == 34) << step;
+    if (!row.empty()) Tap(row);
+    ASSERT_EQ(IsOpen(UI_MSGBOX), !text.empty()) << step << " " << Screen();
+    if (!text.empty()) EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), title) << step;
+    EXPECT_EQ(CloseBox(), text) << step;
+    EXPECT_EQ(CanTap("list/1"), !row.empty()) << step << " " << Screen();
+    EXPECT_EQ(CanTap("plane"), row.empty()) << step;
+    EXPECT_FALSE(game().scene.IsLoading()) << step;
+  }
+}
+
+// Once an island wedding is unlocked, the island stands first in the flight list, on the plain buttons that mark a
+// wedding; the cities follow on the blue ones.
+TEST_F(Travel, AnUnlockedWeddingFliesFirst) {
+  Enter(PastGuideSave(R"({"task": {"property": {"unlock_island": {"week": 2922, "msec": 0}}}})"));
+  Tap("plane");
+  const auto list = std::ranges::find_if(
+      host.scenes.things, [](const auto& thing) { return thing.second.kind == standin::Scenes::Kind::List; });
+  ASSERT_NE(list, host.scenes.things.end());
+  const std::vector<host::SelectionRow>& rows = list->second.rows;
+  ASSERT_GE(rows.size(), 2u);
+  EXPECT_EQ(rows[0].text, "马尔代夫·海岛婚礼");
+  EXPECT_EQ(rows[0].normal, "image/ui/common/dialog_btn_size_1_9sprite");
+  EXPECT_EQ(rows[0].highlighted, "image/ui/common/dialog_btn_size_1_hl_9sprite");
+  EXPECT_EQ(rows[1].normal, "image/ui/common/dialog_btn_size_1_blue_9sprite");
 }
 
 // A destination above the player's level or fame is shown locked, and a touch on it says which she lacks.
