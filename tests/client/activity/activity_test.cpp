@@ -57,12 +57,18 @@ TEST_F(EventJourney, TheDailyVipTicketsAreClaimedWhenTheSceneIsIdle) {
 // VIP 3 by her recharge, her level-2 pack and today's first welfare taken: the badge counts the first-recharge pack and
 // the packs of levels 1 and 3, and the welfare of level 3; the level-6 welfare is above her.
 TEST_F(EventJourney, TheBadgeCountsThePacksAndTheWelfareStillDue) {
-  Login(PastGuideSave(R"({"base": {"recharge": 1000}, "activity": {"vip_pack": [2],
-      "vip_welfare": {"time": {"week": 2922, "msec": 262800000}, "list": [1]}}})"));
+  for (const auto& [taken, hint] : {std::pair{"[]", 2}, std::pair{"[1]", 1}}) {
+    Login(PastGuideSave(Text(R"({"base": {"recharge": 1000}, "activity": {"vip_pack": [2],
+        "vip_welfare": {"time": {"week": 2922, "msec": 262800000}, "list": )",
+                             taken, "}}}")));
+    Wait({.seconds = 2});
+    EXPECT_EQ(activity().RewardVipNum(), 3);
+    const int welfare = *core().activity.GetEventType("vip_welfare");
+    EXPECT_EQ(activity().CheckEventStatus(welfare, "vip_welfare", 1, game().Now())->hint, hint) << taken;
+  }
+  Login(PastGuideSave());
   Wait({.seconds = 2});
-  EXPECT_EQ(activity().RewardVipNum(), 3);
-  const int welfare = *core().activity.GetEventType("vip_welfare");
-  EXPECT_EQ(activity().CheckEventStatus(welfare, "vip_welfare", 1, game().Now())->hint, 1);
+  EXPECT_EQ(activity().RewardVipNum(), 0) << "no recharge, no first-recharge pack";
   const int starter = *core().activity.GetEventType("starter_reward");
   const auto status = activity().CheckEventStatus(starter, "starter_reward", 1, game().Now());
   ASSERT_TRUE(status) << "not taken yet";
@@ -97,7 +103,10 @@ TEST_F(EventJourney, TheHubIsNewUntilEveryEventButTheWebPagesIsViewed) {
   for (const core::EventTypeRow& row : core().activity.GetEventOrder()) {
     const core::EventSet* events = activity().GetEventSetting(row.type, row.name);
     if (!events || row.name == "open_web_page") continue;
-    for (const auto& [id, event] : *events) activity().SaveViewedActivityTable(row.type, id);
+    for (const auto& [id, event] : *events) {
+      const auto status = activity().CheckEventStatus(row.type, row.name, id, game().Now());
+      if (status && status->shown) activity().SaveViewedActivityTable(row.type, id);
+    }
   }
   EXPECT_FALSE(activity().CheckUnViewedActivity());
 }
@@ -127,6 +136,19 @@ TEST_F(EventJourney, TheStarterRewardIsGoneOnceTaken) {
   Wait({.seconds = 2});
   const int starter = *core().activity.GetEventType("starter_reward");
   EXPECT_FALSE(activity().CheckEventStatus(starter, "starter_reward", 1, game().Now()));
+}
+
+// With no tickets to claim, the login tips come at once, and only the first time the scene is idle.
+TEST_F(EventJourney, TheLoginTipsComeOnceWhenNoTicketIsDue) {
+  host.app.device.sOemString = "ravu";
+  host.app.version = host.updates.latestApp = "1.2.3";
+  Enter();
+  EXPECT_THAT(BoxText(), testing::StartsWith("拉芙平台优化升级，您的游戏包版本较低可能出现异常情况"));
+  EXPECT_TRUE(Sent("get_vip_right_ticket").empty());
+  CloseBox();
+  Tap("door/sh_home");
+  Wait({.seconds = 2});
+  EXPECT_EQ(BoxText(), "");
 }
 
 TEST_F(EventJourney, ASecondSyncEventInOneLoginChangesNothing) {
