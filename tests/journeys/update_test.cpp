@@ -1,5 +1,6 @@
 #include "client/update/update.h"
 
+#include "client/login/login.h"
 #include "client/login/windows.h"
 #include "client/update/update_list.h"
 #include "client/update/windows.h"
@@ -259,6 +260,7 @@ TEST_F(StarterJourney, AnOutgrownStarterEditionHoldsTheLoginUntilItIsUpgraded) {
 
   Login(NewSave(R"({"base": {"level": 15, "reward_lv": 15}})"));
   EXPECT_THAT(TextOf(UI_UPGRADE_CONFIRM, "TxtMsg"), HasSubstr("要继续游戏需要更新完整资源包"));
+  EXPECT_FALSE(game().login.GetEnterGameStatus()) << "the login stops at the prompt";
   EXPECT_FALSE(game().update.CheckUpgrade()) << "it prompts once";
   Tap("BtnOk");
 

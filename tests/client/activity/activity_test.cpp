@@ -54,6 +54,103 @@ TEST_F(EventJourney, TheDailyVipTicketsAreClaimedWhenTheSceneIsIdle) {
   EXPECT_TRUE(game().login.GetLoginTipsStatus());
 }
 
+// VIP 3 by her recharge, her level-2 pack and today's first welfare taken: the badge counts the first-recharge pack and
+// the packs of levels 1 and 3, and the welfare of level 3; the level-6 welfare is above her.
+TEST_F(EventJourney, TheBadgeCountsThePacksAndTheWelfareStillDue) {
+  for (const auto& [taken, hint] : {std::pair{"[]", 2}, std::pair{"[1]", 1}}) {
+    Login(PastGuideSave(Text(R"({"base": {"recharge": 1000}, "activity": {"vip_pack": [2],
+        "vip_welfare": {"time": {"week": 2922, "msec": 262800000}, "list": )",
+                             taken, "}}}")));
+    Wait({.seconds = 2});
+    EXPECT_EQ(activity().RewardVipNum(), 3);
+    const int welfare = *core().activity.GetEventType("vip_welfare");
+    EXPECT_EQ(activity().CheckEventStatus(welfare, "vip_welfare", 1, game().Now())->hint, hint) << taken;
+  }
+  Login(PastGuideSave());
+  Wait({.seconds = 2});
+  EXPECT_EQ(activity().RewardVipNum(), 0) << "no recharge, no first-recharge pack";
+  const int starter = *core().activity.GetEventType("starter_reward");
+  const auto status = activity().CheckEventStatus(starter, "starter_reward", 1, game().Now());
+  ASSERT_TRUE(status) << "not taken yet";
+  EXPECT_EQ(status->hint, 1);
+}
+
+// Three shoots and the login make the thirty points of the small daily gift, which counts until it is taken.
+TEST_F(EventJourney, TheDailyGiftCountsFromItsPointsUntilTaken) {
+  for (const auto& [taken, hint] : {std::pair{"[]", 1}, std::pair{"[1]", 0}}) {
+    Login(PastGuideSave(Text(R"({"activity": {"daily_active": {"time": {"week": 2922, "msec": 262800000},
+        "list": [{"id": 9, "count": 3}], "reward": )",
+                             taken, "}}}")));
+    Wait({.seconds = 2});
+    ASSERT_EQ(core().me.CountDailyActiveTotalPoint(game().Now()), 30);
+    const int daily = *core().activity.GetEventType("daily_active");
+    EXPECT_EQ(activity().CheckEventStatus(daily, "daily_active", 1, game().Now())->hint, hint) << taken;
+    Logout();
+  }
+}
+
+// The role was made today, on the fifth of January: its seventh day after is the twelfth.
+TEST_F(EventJourney, ADayPlaceholderCountsFromTheRolesCreation) {
+  Enter();
+  EXPECT_EQ(activity().EscapeDesc("${7}起"), "1月12日起");
+  EXPECT_EQ(activity().EscapeDesc("${DAY}起"), "1月5日起");
+}
+
+// Each event shown and not yet seen makes the hub's button new, but a web page's link never does.
+TEST_F(EventJourney, TheHubIsNewUntilEveryEventButTheWebPagesIsViewed) {
+  Enter();
+  EXPECT_TRUE(activity().CheckUnViewedActivity());
+  for (const core::EventTypeRow& row : core().activity.GetEventOrder()) {
+    const core::EventSet* events = activity().GetEventSetting(row.type, row.name);
+    if (!events || row.name == "open_web_page") continue;
+    for (const auto& [id, event] : *events) {
+      const auto status = activity().CheckEventStatus(row.type, row.name, id, game().Now());
+      if (status && status->shown) activity().SaveViewedActivityTable(row.type, id);
+    }
+  }
+  EXPECT_FALSE(activity().CheckUnViewedActivity());
+}
+
+// A bubble tapped today stays tapped after a new login; one tapped on an earlier day is fresh again.
+TEST_F(EventJourney, TheFestivalBubblesTappedTodayAreKeptAcrossLogins) {
+  Enter();
+  const std::string key = Text(ACCOUNT, "/festival_pop");
+  for (const auto& [week, msec, used] : {std::tuple{2922, 262800000, true}, std::tuple{2922, 172800000, false}}) {
+    game().client.WriteSave(
+        key, Record{{"time", Record{{"week", week}, {"msec", msec}}}, {"list", List{Value(List{1, 1})}}});
+    Relogin();
+    Wait({.seconds = 2});
+    const std::vector<FestivalPop> pops = activity().GetFestivalActivitySetting("sh_home");
+    ASSERT_EQ(Count(pops), 2) << "the two lanterns of today";
+    EXPECT_EQ(pops[0].id, 1);
+    EXPECT_EQ(pops[0].used, used) << msec;
+    EXPECT_FALSE(pops[1].used);
+    EXPECT_EQ(pops[1].pop_init_img, "image/scene/obj/lantern");
+    EXPECT_TRUE(pops[1].pop_dir);
+    EXPECT_FALSE(pops[0].pop_dir);
+  }
+}
+
+TEST_F(EventJourney, TheStarterRewardIsGoneOnceTaken) {
+  Login(PastGuideSave(R"({"activity": {"starter_reward": true}})"));
+  Wait({.seconds = 2});
+  const int starter = *core().activity.GetEventType("starter_reward");
+  EXPECT_FALSE(activity().CheckEventStatus(starter, "starter_reward", 1, game().Now()));
+}
+
+// With no tickets to claim, the login tips come at once, and only the first time the scene is idle.
+TEST_F(EventJourney, TheLoginTipsComeOnceWhenNoTicketIsDue) {
+  host.app.device.sOemString = "ravu";
+  host.app.version = host.updates.latestApp = "1.2.3";
+  Enter();
+  EXPECT_THAT(BoxText(), testing::StartsWith("拉芙平台优化升级，您的游戏包版本较低可能出现异常情况"));
+  EXPECT_TRUE(Sent("get_vip_right_ticket").empty());
+  CloseBox();
+  Tap("door/sh_home");
+  Wait({.seconds = 2});
+  EXPECT_EQ(BoxText(), "");
+}
+
 TEST_F(EventJourney, ASecondSyncEventInOneLoginChangesNothing) {
   Enter();
   const size_t before = core().activity.GetEventSetting("special_event").size();

@@ -86,6 +86,18 @@ TEST_F(LoginServer, AStrayOrUnusableLoginReplyIsNotTakenForTheRole) {
   EXPECT_EQ(core().me.GetPlayerName(), name);
 }
 
+// The payment and the own-account service use the same box while a role plays: confirming it ends her login.
+TEST_F(LoginServer, ConfirmingTheErrorBoxLogsAPlayingRoleOut) {
+  EndsUncompared("the box drops the link before the logout, which the server never hears");
+  Login(PastGuideSave());
+  game().login.ErrorMsgBox("支付失败", {});
+  Settle();
+  EXPECT_TRUE(core().me.GetPlayer()) << "until it is confirmed";
+  Tap("确定");
+  EXPECT_FALSE(core().me.GetPlayer());
+  EXPECT_TRUE(IsOpen(UI_MAINMENU)) << Screen();
+}
+
 TEST_F(LoginServer, TheTimeOutGuardsEveryPartOfASplitSave) {
   server.scriptedLoginReplies.push_back(Encode(
       core::LoginReply{.login_time = START_TIME, .save = Record{{"name", "半个"}}, .part = true, .nofinish = true}));

@@ -51,6 +51,26 @@ TEST_F(NewPlayer, CreatesARoleThroughTheCaptchaAndFindsItAgain) {
   EXPECT_EQ(core().me.GetPlayerName(), "小星星");
 }
 
+// A player without a role who is handed one plays it: once she has left it, the title screen's enter button logs her
+// in with it again instead of making a new role.
+TEST_F(NewPlayer, ARoleHandedToAPlayerWithoutOneIsHersFromThen) {
+  StartAtTitle();
+  Tap("BtnEnterGame");
+  ASSERT_TRUE(IsOpen(UI_CREATEROLE)) << Screen();
+  server.AddPlayer(ACCOUNT, PastGuideSave());
+  LoginAgain();
+  game().login.Logout();
+  Settle();
+  ui().CloseOtherWindow();
+  ui().OpenWindow(UI_MAINMENU);
+  Settle();
+  Tap("BtnEnterGame");
+  Settle();
+  EXPECT_FALSE(IsOpen(UI_CREATEROLE)) << Screen();
+  ASSERT_TRUE(core().me.GetPlayer()) << Screen();
+  EXPECT_EQ(core().me.GetAccount(), ACCOUNT);
+}
+
 // Each look button steps through its own half of the starting looks and leaves the other half as it is: three
 // outfits come round after three taps, two faces after two.
 TEST_F(NewPlayer, EachLookButtonStepsThroughItsOwnHalf) {

@@ -125,13 +125,20 @@ TEST_F(WindowManager, PicturesGrowToCoverAWideScreen) {
   EXPECT_NEAR(ui().GetSize(true).scale, 1.218, 0.001);
   EXPECT_EQ(ui().GetSize(false).scale, 1);
   EXPECT_TRUE(ui().IsWideScreen());
-  // Exactly twice as wide as high is wide already; 0.56 high for one wide still takes the picture as it is.
+  // Without the flag, a picture of the 1136 by 640 design is stretched to the width: 2436 * 640 / 1125 / 1136.
+  EXPECT_NEAR(ui().GetSize(false).width.value_or(0), 1.2199, 0.0001);
+  EXPECT_EQ(ui().GetSize(false, 0.5).height, 0.5);
+  EXPECT_FALSE(ui().GetSize(true).width);
+  // Exactly two to one is wide; a height of 0.56 of the width is still the design's shape.
   host.windows.SetResolution({2000, 1000});
   EXPECT_TRUE(ui().IsWideScreen());
   host.windows.SetResolution({1900, 1000});
   EXPECT_FALSE(ui().IsWideScreen());
   host.windows.SetResolution({1000, 560});
   EXPECT_EQ(ui().GetSize(true).scale, 1);
+  host.windows.SetResolution({1250, 700});
+  EXPECT_EQ(ui().GetSize(true).scale, 1);
+  EXPECT_NEAR(ui().GetSize(true).width.value_or(0), 1.0060, 0.0001);
 }
 
 TEST_F(WindowManager, ALogoutLeavesOnlyTheTitleScreenAlsoWhenAClosingWindowOpensAnother) {
