@@ -4,6 +4,7 @@
 #include "client/activity/windows.h"
 #include "client/baby/windows.h"
 #include "client/bee/windows.h"
+#include "client/casual_game/windows.h"
 #include "client/ibshop/windows.h"
 #include "client/lottery/windows.h"
 #include "client/main_screen/windows.h"
@@ -691,6 +692,23 @@ TEST_F(Panels, TheLessonAndCardButtonsComeByStepAndSex) {
     EXPECT_EQ(At(UI_MSGNOTIFY, "BtnLuckyCard").IsVisible(), c.shown) << c.step << ", once the bar has looked again";
     Logout();
   }
+}
+
+// At guide step 47 alone her fortune cards come at the bar's next look, and the lessons send her to the director.
+TEST_F(Panels, AtStepFortySevenTheLessonsSendHerToTheDirector) {
+  // Her third film, still open, holds the step.
+  Login(PastGuideSave(R"({"sex": 1, "task": {"list": [{"id": 3, "active": true, "sub": [{"id": 1}]}]}})"));
+  Wait({.seconds = 2});
+  OnBoth([](core::Core& side) { side.me.SetGuideInfo(47); });
+  ui().CloseWindow(UI_MSGNOTIFY);
+  Open(UI_MSGNOTIFY);
+  ASSERT_EQ(core().me.GetGuideInfo(), 47);
+  EXPECT_FALSE(At(UI_MSGNOTIFY, "BtnLuckyCard").IsVisible()) << "the opening shows it past the step only";
+  Wait({.seconds = 6});
+  EXPECT_TRUE(At(UI_MSGNOTIFY, "BtnLuckyCard").IsVisible()) << "the bar's next look shows it";
+  Tap("UI_MSGNOTIFY.BtnStage");
+  EXPECT_EQ(BoxText(), "气质提升了，现在去上海·思南公馆找导演吧！");
+  EXPECT_FALSE(IsOpen(UI_CASUALGAME_LIST));
 }
 
 class ChargeOnePage final : public Window {
