@@ -827,6 +827,21 @@ TEST_F(Panels, TheGuideOverlayShowsInTheLaughingStudioUntilTheRespectIsPaid) {
   EXPECT_FALSE(At(UI_MAIN, "ImgGuideBg").IsVisible()) << "respected";
 }
 
+// The overlay is her guide's: a man at the same step in the same studio sees the bar bare.
+TEST_F(Panels, TheGuideOverlayIsNotLaidForAMan) {
+  Login(PastGuideSave(
+      R"({"sex": 2, "guide": {"status": 44}, "task": {"list": [{"id": 100001, "count": 1}, {"id": 100002, "count": 1},
+                                  {"id": 100003, "count": 1}, {"id": 100004, "count": 1}, {"id": 100005, "count": 1},
+                                  {"id": 1, "count": 1}, {"id": 100057, "count": 1}]}})"));
+  Wait({.seconds = 4});
+  game().scene.LoadScene("studio_laugh");
+  Wait({.seconds = 4});
+  ASSERT_EQ(game().scene.GetCurrentScene(), "studio_laugh");
+  ASSERT_EQ(core().me.GetGuideInfo(), 44);
+  ASSERT_EQ(core().me.GetPlayerSex(), core::PLAYER_MALE);
+  EXPECT_FALSE(At(UI_MAIN, "ImgGuideBg").IsVisible());
+}
+
 // The review build shows a beginner's level until the guide's story task is done, no task list and no gift codes.
 class ReviewedTopBar : public MainScreenJourney {
  protected:
