@@ -3,6 +3,7 @@
 #include "client/guide/windows.h"
 #include "client/job/job.h"
 #include "client/job/windows.h"
+#include "client/main_screen/windows.h"
 #include "client/reward/windows.h"
 #include "client/scene/scene.h"
 #include "client/star/contact.h"
@@ -775,6 +776,49 @@ TEST_F(FilmJob, TheJobRunsOnlyInItsOwnStudio) {
   EXPECT_FALSE(CanTap("pop/1"));
   GoToStudio();
   EXPECT_TRUE(CanTap("pop/1") || CanTap("pop/2") || CanTap("pop/3"));
+}
+
+}  // namespace
+}  // namespace perlan::client
+
+namespace perlan::client {
+namespace {
+
+// At the guide's job step a woman's shoot that reaches one to four stars shows the job hint on the panel, for five
+// seconds; the script's stars, which come while talking, bring none.
+TEST_F(FilmJob, TheGuidesJobStepHintsAtTheShootsFirstStars) {
+  struct Case {
+    int guide;
+    int sex;
+    bool hint;
+  };
+  for (const Case& c : {Case{32, 1, true}, Case{33, 1, false}, Case{32, 2, false}}) {
+    // The guide holds its job step while the first film's task is open.
+    Login(PastGuideSave(Text(R"({"sex": )", c.sex, R"(, "scene": "agent_office", "base": {"energy": 100},
+                                 "task": {"list": [{"id": 1, "active": true, "sub": [{"id": 1}]}]}})")));
+    Wait({.seconds = 5});
+    BookAndGo("夏日汽水广告");
+    OnBoth([&](core::Core& side) { side.me.SetGuideInfo(c.guide); });
+    Wait({.seconds = 1});
+    ASSERT_EQ(core().me.GetGuideInfo(), c.guide);
+    ASSERT_FALSE(At(UI_LEFTBAR, "ImgGuideJob").IsVisible());
+    Quiz(false, false);
+    if (IsOpen(UI_MSGBOX)) Tap("确定");
+    Tap("BtnSelect1");
+    Tap("开始工作");
+    Settle();
+    ASSERT_FALSE(At(UI_LEFTBAR, "ImgGuideJob").IsVisible()) << "the script's stars came while talking";
+    const int id = Held()->tbPop->begin()->first;
+    Tap(Text("pop/", id));
+    while (Held()->tbPop && Held()->tbPop->contains(id)) Tap(Text("bar/", id));
+    Tap("drops");
+    Wait({.seconds = 1});
+    ASSERT_TRUE(Held()->nStar >= 1 && Held()->nStar <= 4) << *Held()->nStar;
+    EXPECT_EQ(At(UI_LEFTBAR, "ImgGuideJob").IsVisible(), c.hint) << c.guide << " " << c.sex;
+    Wait({.seconds = 5});
+    EXPECT_FALSE(At(UI_LEFTBAR, "ImgGuideJob").IsVisible());
+    Logout();
+  }
 }
 
 }  // namespace

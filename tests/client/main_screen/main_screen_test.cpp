@@ -4,6 +4,7 @@
 #include "client/activity/windows.h"
 #include "client/baby/windows.h"
 #include "client/bee/windows.h"
+#include "client/casual_game/windows.h"
 #include "client/ibshop/windows.h"
 #include "client/lottery/windows.h"
 #include "client/main_screen/windows.h"
@@ -693,6 +694,23 @@ TEST_F(Panels, TheLessonAndCardButtonsComeByStepAndSex) {
   }
 }
 
+// At guide step 47 alone her fortune cards come at the bar's next look, and the lessons send her to the director.
+TEST_F(Panels, AtStepFortySevenTheLessonsSendHerToTheDirector) {
+  // Her third film, still open, holds the step.
+  Login(PastGuideSave(R"({"sex": 1, "task": {"list": [{"id": 3, "active": true, "sub": [{"id": 1}]}]}})"));
+  Wait({.seconds = 2});
+  OnBoth([](core::Core& side) { side.me.SetGuideInfo(47); });
+  ui().CloseWindow(UI_MSGNOTIFY);
+  Open(UI_MSGNOTIFY);
+  ASSERT_EQ(core().me.GetGuideInfo(), 47);
+  EXPECT_FALSE(At(UI_MSGNOTIFY, "BtnLuckyCard").IsVisible()) << "the opening shows it past the step only";
+  Wait({.seconds = 6});
+  EXPECT_TRUE(At(UI_MSGNOTIFY, "BtnLuckyCard").IsVisible()) << "the bar's next look shows it";
+  Tap("UI_MSGNOTIFY.BtnStage");
+  EXPECT_EQ(BoxText(), "气质提升了，现在去上海·思南公馆找导演吧！");
+  EXPECT_FALSE(IsOpen(UI_CASUALGAME_LIST));
+}
+
 class ChargeOnePage final : public Window {
  public:
   using Window::Window;
@@ -807,6 +825,21 @@ TEST_F(Panels, TheGuideOverlayShowsInTheLaughingStudioUntilTheRespectIsPaid) {
   OnBoth([](core::Core& side) { side.me.SetTaskProperty("RespectPerlan", START_TIME); });
   Wait({.msec = 100});
   EXPECT_FALSE(At(UI_MAIN, "ImgGuideBg").IsVisible()) << "respected";
+}
+
+// The overlay is her guide's: a man at the same step in the same studio sees the bar bare.
+TEST_F(Panels, TheGuideOverlayIsNotLaidForAMan) {
+  Login(PastGuideSave(
+      R"({"sex": 2, "guide": {"status": 44}, "task": {"list": [{"id": 100001, "count": 1}, {"id": 100002, "count": 1},
+                                  {"id": 100003, "count": 1}, {"id": 100004, "count": 1}, {"id": 100005, "count": 1},
+                                  {"id": 1, "count": 1}, {"id": 100057, "count": 1}]}})"));
+  Wait({.seconds = 4});
+  game().scene.LoadScene("studio_laugh");
+  Wait({.seconds = 4});
+  ASSERT_EQ(game().scene.GetCurrentScene(), "studio_laugh");
+  ASSERT_EQ(core().me.GetGuideInfo(), 44);
+  ASSERT_EQ(core().me.GetPlayerSex(), core::PLAYER_MALE);
+  EXPECT_FALSE(At(UI_MAIN, "ImgGuideBg").IsVisible());
 }
 
 // The review build shows a beginner's level until the guide's story task is done, no task list and no gift codes.

@@ -8,6 +8,7 @@
 #include "core/bestie/constants.h"
 #include "core/job/record.h"
 #include "core/me/me.h"
+#include "core/party/record.h"
 #include "support/client/job_journey.h"
 #include "support/client/scene_journey.h"
 
@@ -155,6 +156,35 @@ TEST_F(StatusPanelScenes, ThePlanesGuideShowsOnceInWangfujingFromRankNine) {
   EXPECT_TRUE(ui().CheckGuideRecord("airplane_home"));
   GoTo("bj_wangfujing");
   EXPECT_FALSE(At(UI_LEFTBAR, "PlaneGuide").IsVisible());
+}
+
+}  // namespace
+}  // namespace perlan::client
+
+namespace perlan::client {
+namespace {
+
+class StatusPanelParty : public Journey {};
+
+// At the guide's party step a party of one or two stars brings the party hint, which goes after five seconds.
+TEST_F(StatusPanelParty, TheGuidesPartyStepsHintAtTheFirstStars) {
+  struct Case {
+    int guide;
+    int star;
+    bool hint;
+  };
+  for (const Case& c :
+       {Case{13, 1, true}, Case{13, 2, true}, Case{15, 1, false}, Case{13, 0, false}, Case{13, 3, false}}) {
+    Login(PastGuideSave(Text(
+        R"({"scene": "sh_waldorf", "guide": {"status": 15}, "party": {"current": {"id": 1, "star": )", c.star, "}}}")));
+    ASSERT_TRUE(At(UI_LEFTBAR, "ImgPartyBg").IsVisible()) << c.star;
+    OnBoth([&](core::Core& side) { side.me.SetGuideInfo(c.guide); });
+    Wait({.seconds = 1});
+    EXPECT_EQ(At(UI_LEFTBAR, "ImgGuideParty").IsVisible(), c.hint) << c.guide << " " << c.star;
+    Wait({.seconds = 5});
+    EXPECT_FALSE(At(UI_LEFTBAR, "ImgGuideParty").IsVisible()) << c.guide << " " << c.star;
+    Logout();
+  }
 }
 
 }  // namespace
