@@ -187,6 +187,96 @@ TEST_F(BabyWardrobe, TheMakeUpRoomOpensOnTheHairStyles) {
   for (const char* hidden : {"BtnEyes", "BtnMouth", "ImgArrowEye", "ImgArrowMouth"}) {
     EXPECT_FALSE(At(UI_BABYAVATARDIY, hidden).IsVisible()) << hidden;
   }
+  Tap("BtnClose");
+  Settle();
+  // Asked for, it opens on the face, eyes first.
+  Open(UI_BABYAVATARDIY, {.nSex = core::PLAYER_FEMALE, .nPage = 1});
+  EXPECT_TRUE(At(UI_BABYAVATARDIY, "ImgArrowEye").IsVisible());
+  EXPECT_FALSE(At(UI_BABYAVATARDIY, "ImgArrowMouth").IsVisible());
+  Tap("GrdFaces/0");
+  EXPECT_EQ(TextOf(UI_BABYAVATARDIY, "TxtName"), "女童圆圆眼");
+  Tap("BtnMouth");
+  EXPECT_EQ(TextOf(UI_BABYAVATARDIY, "TxtName"), "");
+  Tap("GrdFaces/0");
+  EXPECT_EQ(TextOf(UI_BABYAVATARDIY, "TxtName"), "女童笑脸");
+}
+
+// The make-up room asks in its own words, lets the player stay to make up on, and leaving without paying takes the
+// unpaid hair style off; its child switch leads to the other child's make-up room.
+TEST_F(BabyWardrobe, TheMakeUpRoomAsksForItsLooksAndGivingUpSavesNothing) {
+  Open(UI_BABYAVATARDIY, {.nSex = core::PLAYER_FEMALE});
+  Tap("GrdHairStyle/1");
+  EXPECT_EQ(TextOf(UI_BABYAVATARDIY, "TxtName"), "女童丸子头");
+  Tap("GrdHairStyle/1/2");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "购买信息");
+  EXPECT_EQ(BoxText(), "是否愿意花费20钻石购买此件外形装扮");
+  Tap("取消");
+  Tap("BtnClose");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "支付信息");
+  EXPECT_EQ(BoxText(), "你需要支付20钻石购买身上的装扮，或者卸妆离开。");
+  Tap("继续打扮");
+  Settle();
+  EXPECT_TRUE(IsOpen(UI_BABYAVATARDIY));
+  Tap("BtnClose");
+  Tap("卸妆离开");
+  Settle();
+  EXPECT_FALSE(IsOpen(UI_BABYAVATARDIY));
+  EXPECT_TRUE(Sent("unlock_baby_costume").empty());
+  EXPECT_TRUE(Sent("dress_up_baby").empty());
+  EXPECT_THAT(Wearing(), testing::UnorderedElementsAreArray(SAVED));
+
+  Open(UI_BABYAVATARDIY, {.nSex = core::PLAYER_FEMALE});
+  Tap("BtnChangeBaby");
+  Settle();
+  ASSERT_TRUE(IsOpen(UI_BABYAVATARDIY));
+  Tap("GrdHairStyle/0");
+  EXPECT_EQ(TextOf(UI_BABYAVATARDIY, "TxtName"), "男童西瓜头");
+}
+
+// Unlike the wardrobe, the make-up room saves the outfit it hands back for the bestie photo.
+TEST_F(BabyWardrobe, ForTheBestiePhotoTheMakeUpRoomSavesTheOutfit) {
+  std::vector<std::optional<std::vector<int>>> handed;
+  Open(UI_BABYAVATARDIY,
+       {.nSex = core::PLAYER_FEMALE,
+        .nType = USE_TYPE_BESTIE_PHOTO,
+        .fnCallback = [&](const std::optional<std::vector<int>>& outfit) { handed.push_back(outfit); }});
+  Tap("GrdHairStyle/1");
+  Tap("BtnReady");
+  Tap("立即购买");
+  Settle();
+  EXPECT_FALSE(IsOpen(UI_BABYAVATARDIY));
+  ASSERT_EQ(handed.size(), 2);
+  ASSERT_TRUE(handed[1]);
+  EXPECT_THAT(*handed[1], testing::Contains(729602));
+  EXPECT_EQ(Sent("unlock_baby_costume"), List{729602});
+  EXPECT_EQ(Sent("dress_up_baby").size(), 1);
+  EXPECT_THAT(Wearing(), testing::UnorderedElementsAre(719601, 714601, 729602, 704601, 706601));
+}
+
+// Giving up in the make-up room leads to the wardrobe in the outfit the make-up room opened with, not the saved one:
+// here barefoot, which the wardrobe then will not let out.
+TEST_F(BabyWardrobe, GivingUpInTheMakeUpRoomCarriesTheOutfitAtOpeningToTheWardrobe) {
+  Open(UI_BABYAVATARDIY,
+       {.nSex = core::PLAYER_FEMALE, .tbBabyWearing = core::WornList{719601, 729601, 704601, 706601}});
+  Tap("GrdHairStyle/1");
+  Tap("BtnDressUp");
+  Tap("卸妆离开");
+  Settle();
+  ASSERT_TRUE(IsOpen(UI_BABYAVATAR));
+  Tap("BtnClose");
+  EXPECT_EQ(BoxText(), "你不能让小米光着脚丫出去，这会毁了他的名声");
+  Tap("恢复原装");
+  Settle();
+  EXPECT_FALSE(IsOpen(UI_BABYAVATAR));
+  EXPECT_TRUE(Sent("dress_up_baby").empty());
+
+  // The make-up room itself lets the child out barefoot.
+  Open(UI_BABYAVATARDIY,
+       {.nSex = core::PLAYER_FEMALE, .tbBabyWearing = core::WornList{719601, 729601, 704601, 706601}});
+  Tap("BtnClose");
+  Settle();
+  EXPECT_FALSE(IsOpen(UI_BABYAVATARDIY));
+  EXPECT_THAT(Wearing(), testing::UnorderedElementsAre(719601, 729601, 704601, 706601));
 }
 
 TEST_F(BabyWardrobe, TheOtherChildsWardrobeAndALevelLock) {

@@ -243,6 +243,16 @@ TEST_F(GuidedKinds, TheManagerTheLuckyCatAndAMessage) {
   EXPECT_FALSE(game().task_guide.GetCurGuideTask());
 }
 
+// Once the shoot's briefing is heard, a shoot is led to the art director in the studio.
+TEST_F(GuidedKinds, AShootBriefedIsLedToTheArtDirector) {
+  AddTask(77924, R"({"type": "estimate", "cond": 3})");
+  Login(PastGuideSave(R"({"scene": "sh_magazine_studio", "estimate": {"current": {"id": 3, "tips": true}}})"));
+  Wait({.seconds = 5});
+  EXPECT_EQ(Guide(77924), (std::pair<bool, std::string>{true, ""}));
+  EXPECT_EQ(game().task_guide.GetCurGuideInfo().nStatus, GUIDE_STATUS_CLICK_ART_DIRECTOR_POP);
+  EXPECT_EQ(Arrows(), (std::vector<std::tuple<int, Number, Number>>{{2, 0.63497, 0.88039}}));
+}
+
 // A place that no way leads to is looked for again at every step, and each search that fails says so.
 TEST_F(GuidedKinds, APlaceWithoutAWayIsLookedForAgainAtEveryStep) {
   AddTask(77907, R"({"type": "dialognpc", "cond": {"npcpos": {"npcid": 3, "scene": "nowhere", "posid": 1},
