@@ -1,11 +1,14 @@
+#include "client/garden/garden.h"
 #include "client/guild/guild.h"
 #include "client/lottery/windows.h"
 #include "client/scene/scene.h"
 #include "client/scene/windows.h"
 #include "core/draw/draw.h"
+#include "core/garden/social_protocol.h"
 #include "core/guild/guild.h"
 #include "core/player/protocol.h"
 #include "core/relation/constants.h"
+#include "core/scene_effect/protocol.h"
 #include "support/client/scene_journey.h"
 
 namespace perlan::client {
@@ -381,6 +384,27 @@ TEST_F(Badges, TheReviewerAndTheStarterEditionBoundTheBadges) {
   EXPECT_EQ(scene.GetRankImg(5), "image/ui/player/player_rank_1_size_1");
 }
 
+// A home's decoration level counts the furniture of that one scene, each style where its position offers it; the
+// level is the first whose threshold lies above the sum (the Shanghai flat's are 100, 300 and 600), else the last.
+TEST_F(Badges, TheDecorationLevelIsTheFirstWhoseThresholdLiesAboveTheSum) {
+  Enter();
+  const auto level = [this](std::string_view scene, std::vector<FurnishedPosition> furniture) {
+    return game().scene.GetDecorateLevel(scene, furniture);
+  };
+  // Even styles add 80 and odd ones 20; styles 1 and 2 stand at position 1, 3 and 4 at position 2.
+  EXPECT_EQ(level("sh_home", {}), "朴素");
+  EXPECT_EQ(level("sh_home", {{1, {2}}}), "朴素");
+  EXPECT_EQ(level("sh_home", {{1, {2}}, {2, {3}}}), "温馨");
+  EXPECT_EQ(level("sh_home", {{1, {1, 2}}}), "温馨");
+  EXPECT_EQ(level("sh_home", {{1, {2, 3}}, {2, {1}}}), "朴素") << "a style counts only where its position offers it";
+  EXPECT_EQ(level("sh_home", {{1, {2}}, {2, {4}}, {3, {6}}, {4, {7}}, {5, {9}}}), "温馨") << "280";
+  EXPECT_EQ(level("sh_home", {{1, {2}}, {2, {4}}, {3, {6}}, {4, {7}}, {5, {9}}, {6, {11}}}), "华丽") << "300";
+  EXPECT_EQ(level("sh_home", {{1, {2}}, {2, {4}}, {3, {6}}, {4, {8}}, {5, {10}}, {6, {12}}, {7, {14}}, {8, {16}}}),
+            "华丽")
+      << "640, above the last threshold";
+  EXPECT_EQ(level("", {{1, {2}}}), "");
+}
+
 class StarterBadges : public Badges {
  protected:
   StarterBadges() { host.app.data.bStarterEdition = true; }
@@ -458,9 +482,14 @@ namespace {
 TEST_F(Places, AWornSceneEffectFallsImageByImageWhileItLasts) {
   Enter(PastGuideSave(R"({"activity": {"scene_effect": {"wear": [{"scene": "sh_home", "id": 1}],
                                                          "list": [{"id": 1, "end_time": {"week": 2922,
+                                                                                         "msec": 352800000}},
+                                                                  {"id": 2, "end_time": {"week": 2922,
                                                                                          "msec": 352800000}}]}}})"));
   Tap("door/sh_home");
   Arrive();
+  EXPECT_EQ(Things(Kind::Image).count("image/scene/effect/cherry"), 2);
+  // Each visit shows it anew.
+  GoTo("sh_home");
   EXPECT_EQ(Things(Kind::Image).count("image/scene/effect/cherry"), 2);
   GoTo("sh_new_world");
   EXPECT_EQ(Things(Kind::Image).count("image/scene/effect/cherry"), 0);
@@ -470,6 +499,127 @@ TEST_F(Places, AWornSceneEffectFallsImageByImageWhileItLasts) {
   EXPECT_EQ(Things(Kind::Image).count("image/scene/effect/cherry"), 1);
   Wait({.seconds = 2});
   EXPECT_EQ(Things(Kind::Image).count("image/scene/effect/cherry"), 2);
+
+  // Another effect worn in its place, one without images: the image still waiting is never placed, and those placed
+  // go at once.
+  game().scene.LoadScene("sh_home");
+  Wait({.seconds = 2.5});
+  ASSERT_EQ(Things(Kind::Image).count("image/scene/effect/cherry"), 1);
+  ASSERT_TRUE(game().client.PostSync(core::action::WEAR_SCENE_EFFECT, 2));
+  Wait({.seconds = 2});
+  EXPECT_EQ(Things(Kind::Image).count("image/scene/effect/cherry"), 0);
+  EXPECT_EQ(Things(Kind::Image).count("image/scene/effect/firefly"), 0);
+}
+
+}  // namespace
+}  // namespace perlan::client
+
+namespace perlan::client {
+namespace {
+
+// The photo of the wedding hung on the garden's wall: the player in her wedding outfit, the star beside her, turned
+// towards her, and the frame laid over both.
+class WeddingPhoto : public Places {
+ protected:
+  static constexpr char PLAYER_OUTFIT[] = "[190001, 410001]";
+
+  WeddingPhoto() { files.Override("/client/npc/res.csv", "pei_jingxing,1,2\n"); }
+
+  static std::string Star(int id, bool married) {
+    return Text(R"({"id": )", id, R"(, "favor": 120, "favor_lv": 6, "married": )", married ? "true" : "false",
+                R"(, "active_time": {"week": 2922, "msec": 266000000}, "check": {"week": 2922, "msec": 266000000}})");
+  }
+
+  // What layer 1 holds besides the garden's background, in the order it was added: each figure's place, turn,
+  // size and pictures, and each image's name and place.
+  std::vector<std::string> Wall() const {
+    std::vector<std::string> found;
+    for (const auto& [id, thing] : host.scenes.things) {
+      if (id.layer != 1 || thing.content.ends_with("/background")) continue;
+      std::string line = Text(thing.content, " ", thing.spot.x, ",", thing.spot.y);
+      if (thing.kind == Kind::Figure) {
+        line += Text(" flip ", thing.pose.flip ? 1 : 0, " scale ", thing.pose.scale, ":");
+        for (const auto& part : thing.parts) line += " " + part.sStaticImg;
+      }
+      found.push_back(line);
+    }
+    return found;
+  }
+};
+
+constexpr char SHADOW[] = " image/scene/obj/img_player_shadow";
+constexpr char PLAYER[] = " image/avatar/shoes/shoes_common_3/main image/avatar/suit/suit_common_7/main";
+// The star's face and hair around the middle of his outfit.
+constexpr char STAR_FACE[] =
+    " image/avatar/hairstyle/hairstyle_common_15/back image/avatar/body/body_common_35/main"
+    " image/avatar/face/face_common_12/main image/avatar/eyes/eyes_common_6/main "
+    "image/avatar/mouth/mouth_common_5/main";
+constexpr char STAR_HAIR[] = " image/avatar/hairstyle/hairstyle_common_15/main";
+const std::string FRAME = Text("image/scene/sh_home_garden/wall_photo_frame ", -0.04910714285714286, ",0");
+
+// The star in the clothes of his own figure.
+std::string OwnClothes() {
+  return Text(STAR_FACE,
+              " image/avatar/trousers/trousers_common_7/main image/avatar/shoes/shoes_common_10/main"
+              " image/avatar/top/top_common_8/main",
+              STAR_HAIR);
+}
+
+std::vector<std::string> Photo(const std::string& star) {
+  return {Text(" 0.1,0.5 flip 0 scale 0.3:", SHADOW, PLAYER), Text(" 0.14,0.5 flip 1 scale 0.3:", SHADOW, star), FRAME};
+}
+
+TEST_F(WeddingPhoto, HangsInTheOwnGardenForTheStarSheIsMarriedTo) {
+  struct Case {
+    std::string stars;
+    std::string wedding;
+    std::vector<std::string> wall;
+  };
+  const Case cases[] = {
+      // In his wedding outfit, with his face and hair.
+      {Star(1, true),
+       Text(R"({"star_id": 1, "player_costume": )", PLAYER_OUTFIT,
+            R"(, "star_costume": [510001, 520002, 534002, 545001]})"),
+       Photo(Text(STAR_FACE,
+                  " image/avatar/trousers/trousers_common_8/main image/avatar/shoes/shoes_common_11/main"
+                  " image/avatar/top/top_common_7/main image/avatar/coat/coat_common_4/main",
+                  STAR_HAIR))},
+      // Without a wedding outfit, in his own clothes.
+      {Star(1, true), Text(R"({"star_id": 1, "player_costume": )", PLAYER_OUTFIT, "}"), Photo(OwnClothes())},
+      // A star who has a picture of his own stands in it.
+      {Star(5, true), Text(R"({"star_id": 5, "player_costume": )", PLAYER_OUTFIT, "}"),
+       Photo(" image/npc/pei_jingxing/ani1 image/npc/pei_jingxing/ani2")},
+      // No longer married to the star of the wedding, or no outfit of hers kept: no photo.
+      {Text(Star(1, false), ", ", Star(5, true)), Text(R"({"star_id": 1, "player_costume": )", PLAYER_OUTFIT, "}"), {}},
+      {Star(1, true), R"({"star_id": 1})", {}},
+  };
+  for (const Case& c : cases) {
+    Enter(PastGuideSave(Text(R"({"star": {"list": [)", c.stars, R"(], "wedding_provence": )", c.wedding, "}}")));
+    GoTo("sh_home_garden");
+    EXPECT_EQ(Wall(), c.wall) << c.wedding;
+    // It hangs again at the next visit, once.
+    GoTo("sh_home");
+    GoTo("sh_home_garden");
+    EXPECT_EQ(Wall(), c.wall) << c.wedding;
+    Logout();
+  }
+}
+
+// In a friend's garden the photo hangs once the visit's answer brings her wedding record with her outfit.
+TEST_F(WeddingPhoto, HangsInAVisitedGardenWhenTheVisitBringsIt) {
+  for (const bool wedding : {true, false}) {
+    Enter();
+    server.On(core::action::VISIT_GARDEN, [this, wedding](const std::string& account) {
+      core::GardenVisitRecord record{.account = account, .name = "林小鹿"};
+      if (wedding) record.wedding_provence = {{.star_id = 1, .player_costume = {190001, 410001}}};
+      server.Send(core::message::VISIT_GARDEN, record);
+    });
+    game().garden.SetVisitAccount("200001");
+    GoTo("sh_others_garden");
+    ASSERT_EQ(game().scene.GetCurrentScene(), "sh_others_garden");
+    EXPECT_EQ(Wall(), wedding ? Photo(OwnClothes()) : std::vector<std::string>()) << wedding;
+    Logout();
+  }
 }
 
 }  // namespace
