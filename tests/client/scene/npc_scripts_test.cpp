@@ -38,11 +38,13 @@ TEST_F(NpcScripts, TheCartoonistPointsAtHerMicroblogAfterTheGuide) {
   ASSERT_EQ(host.phone.openedUrls.size(), 1);
   EXPECT_THAT(host.phone.openedUrls.front(), HasSubstr("weibo"));
 
-  Logout();
-  Enter(PastGuideSave(R"({"guide": {"status": 49}})"));
-  Tap("npc/4306");
-  EXPECT_FALSE(CanTap("关注我的微博"));
-  EXPECT_TRUE(CanTap("取消"));
+  for (const int step : {49, 50}) {
+    Logout();
+    Enter(PastGuideSave(Text(R"({"guide": {"status": )", step, "}}")));
+    Tap("npc/4306");
+    EXPECT_EQ(CanTap("关注我的微博"), step == 50) << step;
+    EXPECT_TRUE(CanTap("取消"));
+  }
 }
 
 TEST_F(NpcScripts, TheBartenderLetsTheGuestInAndTheDesignerMakesAndDyes) {
@@ -164,6 +166,11 @@ TEST_F(NpcScripts, TheCelebritySpeaksWithHerClipUnlessSheAdvisesAnAcademy) {
     Tap("取消");
   }
   EXPECT_EQ(lines.size(), 2u);
+  // Her respect is the senior's.
+  Tap("npc/339");
+  Tap("膜拜前辈");
+  EXPECT_FALSE(IsOpen(UI_CHAT));
+  EXPECT_EQ(Sent("respect_perlan").size(), 1u);
 }
 
 // While a task still waits to talk with her at home her bubble stays the task's, not the encounter's.
