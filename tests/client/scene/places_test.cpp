@@ -1,4 +1,5 @@
 #include "client/garden/garden.h"
+#include "client/guide/windows.h"
 #include "client/guild/guild.h"
 #include "client/lottery/windows.h"
 #include "client/scene/scene.h"
@@ -426,7 +427,47 @@ TEST_F(StarterBadges, StopAtTheStarterEditionsTop) {
 namespace perlan::client {
 namespace {
 
-class GuideMarks : public Places {};
+class GuideMarks : public Places {
+ protected:
+  // The guide's arrows on the layers: the way each points, its layer and its point.
+  std::multiset<std::string> Arrows() const {
+    std::multiset<std::string> found;
+    for (const auto& [id, thing] : host.scenes.things) {
+      if (thing.kind != Kind::Image || !thing.content.starts_with("image/ui/guide/guide_")) continue;
+      if (!thing.content.ends_with("_arrows")) continue;
+      const std::string way = thing.content.ends_with("down_arrows") ? "down" : "right";
+      found.insert(Text(way, " ", id.layer, " ", thing.spot.x, ",", thing.spot.y));
+    }
+    return found;
+  }
+
+  // Whether each trigger row of the scene is locked, in the order of its settings.
+  std::vector<std::string> Locks() const {
+    std::vector<std::string> locks;
+    for (const TriggerRow& row : game().scene.GetCurrentSetting()->trigger) {
+      locks.push_back(Text(row.scene.value_or(""), row.lock ? " locked" : " open"));
+    }
+    return locks;
+  }
+
+  void EnterAt(int step, std::string_view scene, std::string_view more = "", bool male = false) {
+    // Without the story's tasks done, the guide waits at the step for them.
+    Value save = PastGuideSave(Text(R"({"guide": {"status": )", step, R"(}, "task": {"list": []})", more, "}"));
+    if (male) save = Patched(save, Json(R"({"sex": 2})"));
+    Enter(save);
+    // The login moves the guide on by what the story has done: the step is set again here.
+    OnBoth([step](core::Core& side) { side.me.SetGuideInfo(step); });
+    GoTo(scene);
+  }
+};
+
+struct MarkCase {
+  int step;
+  std::string more;  // further changes to the save
+  std::multiset<std::string> arrows;
+  bool hint;
+  bool male = false;
+};
 
 TEST_F(GuideMarks, TheDefaultSceneMarksTheAirportUntilItsListOpens) {
   Enter(PastGuideSave(R"({"guide": {"status": 12}})"));
@@ -618,6 +659,162 @@ TEST_F(WeddingPhoto, HangsInAVisitedGardenWhenTheVisitBringsIt) {
     GoTo("sh_others_garden");
     ASSERT_EQ(game().scene.GetCurrentScene(), "sh_others_garden");
     EXPECT_EQ(Wall(), wedding ? Photo(OwnClothes()) : std::vector<std::string>()) << wedding;
+    Logout();
+  }
+}
+
+}  // namespace
+}  // namespace perlan::client
+
+namespace perlan::client {
+namespace {
+
+using Marks = std::multiset<std::string>;
+
+TEST_F(GuideMarks, TheShoppingStreetLocksItsDoorsByTheStep) {
+  files.Override("/client/scene/sh_nanjing_road/trigger.csv",
+                 "scene,layer,x,y,image,halo,type\n"
+                 "sh_waldorf,2,0.253,0.5,door,door_halo,party\n"
+                 "sh_magazine,2,0.623,0.5,door,door_halo,\n"
+                 "sh_magazine,2,0.7,0.5,door,door_halo,\n"
+                 "sh_waldorf,2,0.8,0.5,door,door_halo,\n");
+  struct Case {
+    int step;
+    bool male;
+    std::vector<std::string> locks;
+  } cases[] = {
+      {11, false, {"sh_waldorf locked", "sh_magazine locked", "sh_magazine open", "sh_waldorf locked"}},
+      {12, false, {"sh_waldorf open", "sh_magazine locked", "sh_magazine open", "sh_waldorf open"}},
+      {17, false, {"sh_waldorf open", "sh_magazine locked", "sh_magazine locked", "sh_waldorf open"}},
+      {18, false, {"sh_waldorf open", "sh_magazine open", "sh_magazine open", "sh_waldorf open"}},
+      {11, true, {"sh_waldorf open", "sh_magazine open", "sh_magazine open", "sh_waldorf open"}},
+  };
+  for (const Case& c : cases) {
+    EnterAt(c.step, "sh_nanjing_road", "", c.male);
+    EXPECT_EQ(Locks(), c.locks) << c.step << " " << c.male;
+    Logout();
+  }
+}
+
+TEST_F(GuideMarks, TheShoppingStreetPointsByTheStep) {
+  const std::string street = "down 2 0.253486,0.614063";
+  const std::string magazine = "down 2 0.622642,0.614063";
+  const std::string plane = "right 3 0.28521875,0.841984";
+  const MarkCase cases[] = {
+      {12, "", {street}, true},       {53, "", {street}, true},  {34, "", {magazine}, true},
+      {18, "", {magazine}, true},     {41, "", {plane}, true},   {43, "", {}, true},
+      {47, "", {plane}, true},        {52, "", {plane}, true},   {44, "", {}, false},
+      {52, "", {plane}, false, true}, {12, "", {}, false, true}, {41, "", {}, false, true},
+  };
+  for (const MarkCase& c : cases) {
+    EnterAt(c.step, "sh_nanjing_road", c.more, c.male);
+    Wait({.seconds = 1});
+    EXPECT_EQ(Arrows(), c.arrows) << c.step << " " << c.male;
+    EXPECT_EQ(IsOpen(UI_GUIDEARROW), c.hint) << c.step << " " << c.male;
+    Logout();
+  }
+  // The arrow at the airport goes while its list is open, where the list points on by itself.
+  EnterAt(47, "sh_nanjing_road");
+  Tap("plane");
+  EXPECT_EQ(Arrows().count(plane), 0);
+  Tap("取消");
+  EXPECT_EQ(Arrows(), Marks{plane});
+}
+
+TEST_F(GuideMarks, WangfujingLocksTheRestaurantUntilTheStudiosStep) {
+  files.Override("/client/scene/bj_wangfujing/trigger.csv",
+                 "scene,layer,x,y,image,halo,type\n"
+                 "bj_restaurant,3,0.6,0.5,door,door_halo,\n"
+                 "bj_restaurant,3,0.7,0.5,door,door_halo,\n");
+  for (const auto& [step, male, locked] : {std::tuple{30, false, true}, {31, false, false}, {30, true, false}}) {
+    EnterAt(step, "bj_wangfujing", "", male);
+    const std::string lock = locked ? "bj_restaurant locked" : "bj_restaurant open";
+    EXPECT_EQ(Locks(), (std::vector<std::string>{lock, lock})) << step << " " << male;
+    Logout();
+  }
+}
+
+TEST_F(GuideMarks, WangfujingPointsByTheStepAndTheTasks) {
+  const std::string agency = "down 3 0.354788,0.619141";
+  const std::string studio = "down 3 0.144333,0.61849";
+  const std::string plane = "down 4 0.432217,0.822917";
+  const std::string home = "down 3 0.843882,0.613281";
+  const std::string homeTask = R"(, "task": {"list": [{"id": 13, "active": true, "sub": [{"id": 2}]}]})";
+  const MarkCase cases[] = {
+      {26, "", {agency}, true},
+      {41, "", {agency}, true},
+      {49, "", {agency}, true},
+      {52, "", {agency}, true},
+      {30, "", {studio}, true},
+      {42, "", {studio}, true},
+      {43, "", {studio}, true},
+      {50, "", {studio}, true},
+      {34, R"(, "task": {"list": [{"id": 100057, "active": true, "sub": [{"id": 1}, {"id": 2}]}]})", {plane}, true},
+      {34, "", {}, false},
+      {44, R"(, "task": {"list": [], "property": {"RespectPerlan": {"week": 2922, "msec": 0}}})", {studio}, true},
+      {46,
+       R"(, "task": {"list": [{"id": 3, "active": true, "sub": [{"id": 1}, {"id": 2}, {"id": 3}]}]})",
+       {agency},
+       true},
+      {46, R"(, "task": {"list": [{"id": 3, "active": true, "sub": [{"id": 2}, {"id": 3}]}]})", {}, false},
+      {47, "", {plane}, true},
+      {53, "", {plane}, true},
+      {55, homeTask, {home}, true},
+      {55, R"(, "task": {"list": [{"id": 13, "active": true, "sub": []}]})", {}, false},
+      // The first arrow of the visit is the one that stays.
+      {26, homeTask, {agency}, true},
+      {26, "", {}, false, true},
+  };
+  for (const MarkCase& c : cases) {
+    EnterAt(c.step, "bj_wangfujing", c.more, c.male);
+    Wait({.seconds = 1});
+    EXPECT_EQ(Arrows(), c.arrows) << c.step << " " << c.more << " " << c.male;
+    EXPECT_EQ(IsOpen(UI_GUIDEARROW), c.hint) << c.step << " " << c.more << " " << c.male;
+    Logout();
+  }
+  EnterAt(47, "bj_wangfujing");
+  Tap("plane");
+  EXPECT_EQ(Arrows().count(plane), 0);
+  Tap("取消");
+  EXPECT_EQ(Arrows(), Marks{plane});
+}
+
+TEST_F(GuideMarks, WudaokouPointsWhileTheDateTaskWaits) {
+  const MarkCase cases[] = {
+      {55, R"(, "task": {"list": [{"id": 139, "active": true, "sub": [{"id": 1}]}]})", {"down 1 0.569,0.563281"}, true},
+      {55, R"(, "task": {"list": [{"id": 139, "active": true, "sub": []}]})", {}, false},
+      {55, R"(, "task": {"list": [{"id": 139, "count": 1, "sub": [{"id": 1}]}]})", {}, false},
+      {55, R"(, "task": {"list": [{"id": 139, "active": true, "sub": [{"id": 1}]}]})", {}, false, true},
+  };
+  for (const MarkCase& c : cases) {
+    EnterAt(c.step, "bj_wudaokou", c.more, c.male);
+    Wait({.seconds = 1});
+    EXPECT_EQ(Arrows(), c.arrows) << c.more << " " << c.male;
+    EXPECT_EQ(IsOpen(UI_GUIDEARROW), c.hint) << c.more << " " << c.male;
+    Logout();
+  }
+}
+
+// At the celebrity's home the hint asks to scroll while her task waits at its last talk, and is put away once that
+// task has none left.
+TEST_F(GuideMarks, TheCelebritysHomeHintsWhileHerTaskWaits) {
+  struct Case {
+    std::string task;
+    bool hint;
+    bool keepsOneOpened;
+  } cases[] = {
+      {R"({"id": 13, "active": true, "sub": [{"id": 2}]})", true, true},
+      {R"({"id": 13, "active": true, "sub": []})", false, false},
+      {R"({"id": 13, "count": 1})", false, false},
+      {R"({"id": 5, "count": 1})", false, true},
+  };
+  for (const Case& c : cases) {
+    EnterAt(55, "perlan_home", Text(R"(, "task": {"list": [)", c.task, "]}"));
+    Wait({.seconds = 1});
+    EXPECT_EQ(IsOpen(UI_GUIDEARROW), c.hint) << c.task;
+    Open(UI_GUIDEARROW, {.nLayerId = 3, .nLeftOffset = 0.5});
+    Wait({.seconds = 1});
+    EXPECT_EQ(IsOpen(UI_GUIDEARROW), c.keepsOneOpened) << c.task;
     Logout();
   }
 }
