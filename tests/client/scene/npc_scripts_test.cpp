@@ -1,6 +1,9 @@
+#include "client/guild/guild.h"
 #include "client/item/windows.h"
 #include "client/scene/scene.h"
 #include "client/scene/windows.h"
+#include "core/guild/adviser_protocol.h"
+#include "core/guild/constants.h"
 #include "support/client/scene_journey.h"
 
 namespace perlan::client {
@@ -35,11 +38,13 @@ TEST_F(NpcScripts, TheCartoonistPointsAtHerMicroblogAfterTheGuide) {
   ASSERT_EQ(host.phone.openedUrls.size(), 1);
   EXPECT_THAT(host.phone.openedUrls.front(), HasSubstr("weibo"));
 
-  Logout();
-  Enter(PastGuideSave(R"({"guide": {"status": 49}})"));
-  Tap("npc/4306");
-  EXPECT_FALSE(CanTap("关注我的微博"));
-  EXPECT_TRUE(CanTap("取消"));
+  for (const int step : {49, 50}) {
+    Logout();
+    Enter(PastGuideSave(Text(R"({"guide": {"status": )", step, "}}")));
+    Tap("npc/4306");
+    EXPECT_EQ(CanTap("关注我的微博"), step == 50) << step;
+    EXPECT_TRUE(CanTap("取消"));
+  }
 }
 
 TEST_F(NpcScripts, TheBartenderLetsTheGuestInAndTheDesignerMakesAndDyes) {
@@ -118,6 +123,54 @@ TEST_F(NpcScripts, TheCelebrityAtHomeWearsTheEncounterBubbleOnceNoTaskNeedsHer) 
   Tap("npc/339");
   EXPECT_TRUE(CanTap("膜拜前辈"));
   Tap("取消");
+}
+
+// Each of her own lines comes with its voice clip; in a week in which an academy holds her as its date adviser she
+// names the academy, without a clip.
+TEST_F(NpcScripts, TheCelebritySpeaksWithHerClipUnlessSheAdvisesAnAcademy) {
+  server.On(core::action::QUERY_ADVISER_BELONG, [this] {
+    server.Send(core::message::QUERY_ADVISER_BELONG, core::GuildAnswer<std::vector<core::AdviserHolder>>());
+  });
+  Enter();
+  GoTo("perlan_home");
+  const auto clipsSince = [this](int from) {
+    std::vector<std::string> clips;
+    for (int i = from; i < Count(host.sound.effects); ++i) {
+      if (host.sound.effects[i].starts_with("audio/voice/")) clips.push_back(host.sound.effects[i]);
+    }
+    return clips;
+  };
+  std::map<std::string, std::string> clipOf;
+  std::set<std::string> clips;
+  for (int i = 0; i < 20; ++i) {
+    const int from = Count(host.sound.effects);
+    Tap("npc/339");
+    const std::vector<std::string> played = clipsSince(from);
+    ASSERT_EQ(played.size(), 1u) << Said();
+    EXPECT_EQ(clipOf.try_emplace(Said(), played[0]).first->second, played[0]) << "one clip for each line";
+    clips.insert(played[0]);
+    EXPECT_TRUE(CanTap("膜拜前辈"));
+    Tap("取消");
+  }
+  EXPECT_EQ(clips, (std::set<std::string>{"audio/voice/perlan_voice_2", "audio/voice/perlan_voice_5",
+                                          "audio/voice/perlan_voice_7"}));
+
+  game().guild.UpdateAdviserBelong(core::ADVISER_REWARD_DATE, game().Now(), "星辰学院");
+  std::set<std::string> lines;
+  for (int i = 0; i < 12; ++i) {
+    const int from = Count(host.sound.effects);
+    Tap("npc/339");
+    EXPECT_THAT(Said(), HasSubstr("星辰学院"));
+    EXPECT_TRUE(clipsSince(from).empty()) << Said();
+    lines.insert(Said());
+    Tap("取消");
+  }
+  EXPECT_EQ(lines.size(), 2u);
+  // Her respect is the senior's.
+  Tap("npc/339");
+  Tap("膜拜前辈");
+  EXPECT_FALSE(IsOpen(UI_CHAT));
+  EXPECT_EQ(Sent("respect_perlan").size(), 1u);
 }
 
 // While a task still waits to talk with her at home her bubble stays the task's, not the encounter's.

@@ -1,11 +1,15 @@
+#include "client/garden/garden.h"
+#include "client/guide/windows.h"
 #include "client/guild/guild.h"
 #include "client/lottery/windows.h"
 #include "client/scene/scene.h"
 #include "client/scene/windows.h"
 #include "core/draw/draw.h"
+#include "core/garden/social_protocol.h"
 #include "core/guild/guild.h"
 #include "core/player/protocol.h"
 #include "core/relation/constants.h"
+#include "core/scene_effect/protocol.h"
 #include "support/client/scene_journey.h"
 
 namespace perlan::client {
@@ -381,6 +385,27 @@ TEST_F(Badges, TheReviewerAndTheStarterEditionBoundTheBadges) {
   EXPECT_EQ(scene.GetRankImg(5), "image/ui/player/player_rank_1_size_1");
 }
 
+// A home's decoration level counts the furniture of that one scene, each style where its position offers it; the
+// level is the first whose threshold lies above the sum (the Shanghai flat's are 100, 300 and 600), else the last.
+TEST_F(Badges, TheDecorationLevelIsTheFirstWhoseThresholdLiesAboveTheSum) {
+  Enter();
+  const auto level = [this](std::string_view scene, std::vector<FurnishedPosition> furniture) {
+    return game().scene.GetDecorateLevel(scene, furniture);
+  };
+  // Even styles add 80 and odd ones 20; styles 1 and 2 stand at position 1, 3 and 4 at position 2.
+  EXPECT_EQ(level("sh_home", {}), "朴素");
+  EXPECT_EQ(level("sh_home", {{1, {2}}}), "朴素");
+  EXPECT_EQ(level("sh_home", {{1, {2}}, {2, {3}}}), "温馨");
+  EXPECT_EQ(level("sh_home", {{1, {1, 2}}}), "温馨");
+  EXPECT_EQ(level("sh_home", {{1, {2, 3}}, {2, {1}}}), "朴素") << "a style counts only where its position offers it";
+  EXPECT_EQ(level("sh_home", {{1, {2}}, {2, {4}}, {3, {6}}, {4, {7}}, {5, {9}}}), "温馨") << "280";
+  EXPECT_EQ(level("sh_home", {{1, {2}}, {2, {4}}, {3, {6}}, {4, {7}}, {5, {9}}, {6, {11}}}), "华丽") << "300";
+  EXPECT_EQ(level("sh_home", {{1, {2}}, {2, {4}}, {3, {6}}, {4, {8}}, {5, {10}}, {6, {12}}, {7, {14}}, {8, {16}}}),
+            "华丽")
+      << "640, above the last threshold";
+  EXPECT_EQ(level("", {{1, {2}}}), "");
+}
+
 class StarterBadges : public Badges {
  protected:
   StarterBadges() { host.app.data.bStarterEdition = true; }
@@ -402,7 +427,47 @@ TEST_F(StarterBadges, StopAtTheStarterEditionsTop) {
 namespace perlan::client {
 namespace {
 
-class GuideMarks : public Places {};
+class GuideMarks : public Places {
+ protected:
+  // The guide's arrows on the layers: the way each points, its layer and its point.
+  std::multiset<std::string> Arrows() const {
+    std::multiset<std::string> found;
+    for (const auto& [id, thing] : host.scenes.things) {
+      if (thing.kind != Kind::Image || !thing.content.starts_with("image/ui/guide/guide_")) continue;
+      if (!thing.content.ends_with("_arrows")) continue;
+      const std::string way = thing.content.ends_with("down_arrows") ? "down" : "right";
+      found.insert(Text(way, " ", id.layer, " ", thing.spot.x, ",", thing.spot.y));
+    }
+    return found;
+  }
+
+  // Whether each trigger row of the scene is locked, in the order of its settings.
+  std::vector<std::string> Locks() const {
+    std::vector<std::string> locks;
+    for (const TriggerRow& row : game().scene.GetCurrentSetting()->trigger) {
+      locks.push_back(Text(row.scene.value_or(""), row.lock ? " locked" : " open"));
+    }
+    return locks;
+  }
+
+  void EnterAt(int step, std::string_view scene, std::string_view more = "", bool male = false) {
+    // Without the story's tasks done, the guide waits at the step for them.
+    Value save = PastGuideSave(Text(R"({"guide": {"status": )", step, R"(}, "task": {"list": []})", more, "}"));
+    if (male) save = Patched(save, Json(R"({"sex": 2})"));
+    Enter(save);
+    // The login moves the guide on by what the story has done: the step is set again here.
+    OnBoth([step](core::Core& side) { side.me.SetGuideInfo(step); });
+    GoTo(scene);
+  }
+};
+
+struct MarkCase {
+  int step;
+  std::string more;  // further changes to the save
+  std::multiset<std::string> arrows;
+  bool hint;
+  bool male = false;
+};
 
 TEST_F(GuideMarks, TheDefaultSceneMarksTheAirportUntilItsListOpens) {
   Enter(PastGuideSave(R"({"guide": {"status": 12}})"));
@@ -458,9 +523,14 @@ namespace {
 TEST_F(Places, AWornSceneEffectFallsImageByImageWhileItLasts) {
   Enter(PastGuideSave(R"({"activity": {"scene_effect": {"wear": [{"scene": "sh_home", "id": 1}],
                                                          "list": [{"id": 1, "end_time": {"week": 2922,
+                                                                                         "msec": 352800000}},
+                                                                  {"id": 2, "end_time": {"week": 2922,
                                                                                          "msec": 352800000}}]}}})"));
   Tap("door/sh_home");
   Arrive();
+  EXPECT_EQ(Things(Kind::Image).count("image/scene/effect/cherry"), 2);
+  // Each visit shows it anew.
+  GoTo("sh_home");
   EXPECT_EQ(Things(Kind::Image).count("image/scene/effect/cherry"), 2);
   GoTo("sh_new_world");
   EXPECT_EQ(Things(Kind::Image).count("image/scene/effect/cherry"), 0);
@@ -470,6 +540,283 @@ TEST_F(Places, AWornSceneEffectFallsImageByImageWhileItLasts) {
   EXPECT_EQ(Things(Kind::Image).count("image/scene/effect/cherry"), 1);
   Wait({.seconds = 2});
   EXPECT_EQ(Things(Kind::Image).count("image/scene/effect/cherry"), 2);
+
+  // Another effect worn in its place, one without images: the image still waiting is never placed, and those placed
+  // go at once.
+  game().scene.LoadScene("sh_home");
+  Wait({.seconds = 2.5});
+  ASSERT_EQ(Things(Kind::Image).count("image/scene/effect/cherry"), 1);
+  ASSERT_TRUE(game().client.PostSync(core::action::WEAR_SCENE_EFFECT, 2));
+  Wait({.seconds = 2});
+  EXPECT_EQ(Things(Kind::Image).count("image/scene/effect/cherry"), 0);
+  EXPECT_EQ(Things(Kind::Image).count("image/scene/effect/firefly"), 0);
+}
+
+}  // namespace
+}  // namespace perlan::client
+
+namespace perlan::client {
+namespace {
+
+// The photo of the wedding hung on the garden's wall: the player in her wedding outfit, the star beside her, turned
+// towards her, and the frame laid over both.
+class WeddingPhoto : public Places {
+ protected:
+  static constexpr char PLAYER_OUTFIT[] = "[190001, 410001]";
+
+  WeddingPhoto() { files.Override("/client/npc/res.csv", "pei_jingxing,1,2\n"); }
+
+  static std::string Star(int id, bool married) {
+    return Text(R"({"id": )", id, R"(, "favor": 120, "favor_lv": 6, "married": )", married ? "true" : "false",
+                R"(, "active_time": {"week": 2922, "msec": 266000000}, "check": {"week": 2922, "msec": 266000000}})");
+  }
+
+  // What layer 1 holds besides the garden's background, in the order it was added: each figure's place, turn,
+  // size and pictures, and each image's name and place.
+  std::vector<std::string> Wall() const {
+    std::vector<std::string> found;
+    for (const auto& [id, thing] : host.scenes.things) {
+      if (id.layer != 1 || thing.content.ends_with("/background")) continue;
+      std::string line = Text(thing.content, " ", thing.spot.x, ",", thing.spot.y);
+      if (thing.kind == Kind::Figure) {
+        line += Text(" flip ", thing.pose.flip ? 1 : 0, " scale ", thing.pose.scale, ":");
+        for (const auto& part : thing.parts) line += " " + part.sStaticImg;
+      }
+      found.push_back(line);
+    }
+    return found;
+  }
+};
+
+constexpr char SHADOW[] = " image/scene/obj/img_player_shadow";
+constexpr char PLAYER[] = " image/avatar/shoes/shoes_common_3/main image/avatar/suit/suit_common_7/main";
+// The star's face and hair around the middle of his outfit.
+constexpr char STAR_FACE[] =
+    " image/avatar/hairstyle/hairstyle_common_15/back image/avatar/body/body_common_35/main"
+    " image/avatar/face/face_common_12/main image/avatar/eyes/eyes_common_6/main "
+    "image/avatar/mouth/mouth_common_5/main";
+constexpr char STAR_HAIR[] = " image/avatar/hairstyle/hairstyle_common_15/main";
+const std::string FRAME = Text("image/scene/sh_home_garden/wall_photo_frame ", -0.04910714285714286, ",0");
+
+// The star in the clothes of his own figure.
+std::string OwnClothes() {
+  return Text(STAR_FACE,
+              " image/avatar/trousers/trousers_common_7/main image/avatar/shoes/shoes_common_10/main"
+              " image/avatar/top/top_common_8/main",
+              STAR_HAIR);
+}
+
+std::vector<std::string> Photo(const std::string& star) {
+  return {Text(" 0.1,0.5 flip 0 scale 0.3:", SHADOW, PLAYER), Text(" 0.14,0.5 flip 1 scale 0.3:", SHADOW, star), FRAME};
+}
+
+TEST_F(WeddingPhoto, HangsInTheOwnGardenForTheStarSheIsMarriedTo) {
+  struct Case {
+    std::string stars;
+    std::string wedding;
+    std::vector<std::string> wall;
+  };
+  const Case cases[] = {
+      // In his wedding outfit, with his face and hair.
+      {Star(1, true),
+       Text(R"({"star_id": 1, "player_costume": )", PLAYER_OUTFIT,
+            R"(, "star_costume": [510001, 520002, 534002, 545001]})"),
+       Photo(Text(STAR_FACE,
+                  " image/avatar/trousers/trousers_common_8/main image/avatar/shoes/shoes_common_11/main"
+                  " image/avatar/top/top_common_7/main image/avatar/coat/coat_common_4/main",
+                  STAR_HAIR))},
+      // Without a wedding outfit, in his own clothes.
+      {Star(1, true), Text(R"({"star_id": 1, "player_costume": )", PLAYER_OUTFIT, "}"), Photo(OwnClothes())},
+      // A star who has a picture of his own stands in it.
+      {Star(5, true), Text(R"({"star_id": 5, "player_costume": )", PLAYER_OUTFIT, "}"),
+       Photo(" image/npc/pei_jingxing/ani1 image/npc/pei_jingxing/ani2")},
+      // No longer married to the star of the wedding, or no outfit of hers kept: no photo.
+      {Text(Star(1, false), ", ", Star(5, true)), Text(R"({"star_id": 1, "player_costume": )", PLAYER_OUTFIT, "}"), {}},
+      {Star(1, true), R"({"star_id": 1})", {}},
+  };
+  for (const Case& c : cases) {
+    Enter(PastGuideSave(Text(R"({"star": {"list": [)", c.stars, R"(], "wedding_provence": )", c.wedding, "}}")));
+    GoTo("sh_home_garden");
+    EXPECT_EQ(Wall(), c.wall) << c.wedding;
+    // It hangs again at the next visit, once.
+    GoTo("sh_home");
+    GoTo("sh_home_garden");
+    EXPECT_EQ(Wall(), c.wall) << c.wedding;
+    Logout();
+  }
+}
+
+// In a friend's garden the photo hangs once the visit's answer brings her wedding record with her outfit.
+TEST_F(WeddingPhoto, HangsInAVisitedGardenWhenTheVisitBringsIt) {
+  for (const bool wedding : {true, false}) {
+    Enter();
+    server.On(core::action::VISIT_GARDEN, [this, wedding](const std::string& account) {
+      core::GardenVisitRecord record{.account = account, .name = "林小鹿"};
+      if (wedding) record.wedding_provence = {{.star_id = 1, .player_costume = {190001, 410001}}};
+      server.Send(core::message::VISIT_GARDEN, record);
+    });
+    game().garden.SetVisitAccount("200001");
+    GoTo("sh_others_garden");
+    ASSERT_EQ(game().scene.GetCurrentScene(), "sh_others_garden");
+    EXPECT_EQ(Wall(), wedding ? Photo(OwnClothes()) : std::vector<std::string>()) << wedding;
+    Logout();
+  }
+}
+
+}  // namespace
+}  // namespace perlan::client
+
+namespace perlan::client {
+namespace {
+
+using Marks = std::multiset<std::string>;
+
+TEST_F(GuideMarks, TheShoppingStreetLocksItsDoorsByTheStep) {
+  files.Override("/client/scene/sh_nanjing_road/trigger.csv",
+                 "scene,layer,x,y,image,halo,type\n"
+                 "sh_waldorf,2,0.253,0.5,door,door_halo,party\n"
+                 "sh_magazine,2,0.623,0.5,door,door_halo,\n"
+                 "sh_magazine,2,0.7,0.5,door,door_halo,\n"
+                 "sh_waldorf,2,0.8,0.5,door,door_halo,\n");
+  struct Case {
+    int step;
+    bool male;
+    std::vector<std::string> locks;
+  } cases[] = {
+      {11, false, {"sh_waldorf locked", "sh_magazine locked", "sh_magazine open", "sh_waldorf locked"}},
+      {12, false, {"sh_waldorf open", "sh_magazine locked", "sh_magazine open", "sh_waldorf open"}},
+      {17, false, {"sh_waldorf open", "sh_magazine locked", "sh_magazine locked", "sh_waldorf open"}},
+      {18, false, {"sh_waldorf open", "sh_magazine open", "sh_magazine open", "sh_waldorf open"}},
+      {11, true, {"sh_waldorf open", "sh_magazine open", "sh_magazine open", "sh_waldorf open"}},
+  };
+  for (const Case& c : cases) {
+    EnterAt(c.step, "sh_nanjing_road", "", c.male);
+    EXPECT_EQ(Locks(), c.locks) << c.step << " " << c.male;
+    Logout();
+  }
+}
+
+TEST_F(GuideMarks, TheShoppingStreetPointsByTheStep) {
+  const std::string street = "down 2 0.253486,0.614063";
+  const std::string magazine = "down 2 0.622642,0.614063";
+  const std::string plane = "right 3 0.28521875,0.841984";
+  const MarkCase cases[] = {
+      {12, "", {street}, true},       {53, "", {street}, true},  {34, "", {magazine}, true},
+      {18, "", {magazine}, true},     {41, "", {plane}, true},   {43, "", {}, true},
+      {47, "", {plane}, true},        {52, "", {plane}, true},   {44, "", {}, false},
+      {52, "", {plane}, false, true}, {12, "", {}, false, true}, {41, "", {}, false, true},
+  };
+  for (const MarkCase& c : cases) {
+    EnterAt(c.step, "sh_nanjing_road", c.more, c.male);
+    Wait({.seconds = 1});
+    EXPECT_EQ(Arrows(), c.arrows) << c.step << " " << c.male;
+    EXPECT_EQ(IsOpen(UI_GUIDEARROW), c.hint) << c.step << " " << c.male;
+    Logout();
+  }
+  // The arrow at the airport goes while its list is open, where the list points on by itself.
+  EnterAt(47, "sh_nanjing_road");
+  Tap("plane");
+  EXPECT_EQ(Arrows().count(plane), 0);
+  Tap("取消");
+  EXPECT_EQ(Arrows(), Marks{plane});
+}
+
+TEST_F(GuideMarks, WangfujingLocksTheRestaurantUntilTheStudiosStep) {
+  files.Override("/client/scene/bj_wangfujing/trigger.csv",
+                 "scene,layer,x,y,image,halo,type\n"
+                 "bj_restaurant,3,0.6,0.5,door,door_halo,\n"
+                 "bj_restaurant,3,0.7,0.5,door,door_halo,\n");
+  for (const auto& [step, male, locked] : {std::tuple{30, false, true}, {31, false, false}, {30, true, false}}) {
+    EnterAt(step, "bj_wangfujing", "", male);
+    const std::string lock = locked ? "bj_restaurant locked" : "bj_restaurant open";
+    EXPECT_EQ(Locks(), (std::vector<std::string>{lock, lock})) << step << " " << male;
+    Logout();
+  }
+}
+
+TEST_F(GuideMarks, WangfujingPointsByTheStepAndTheTasks) {
+  const std::string agency = "down 3 0.354788,0.619141";
+  const std::string studio = "down 3 0.144333,0.61849";
+  const std::string plane = "down 4 0.432217,0.822917";
+  const std::string home = "down 3 0.843882,0.613281";
+  const std::string homeTask = R"(, "task": {"list": [{"id": 13, "active": true, "sub": [{"id": 2}]}]})";
+  const MarkCase cases[] = {
+      {26, "", {agency}, true},
+      {41, "", {agency}, true},
+      {49, "", {agency}, true},
+      {52, "", {agency}, true},
+      {30, "", {studio}, true},
+      {42, "", {studio}, true},
+      {43, "", {studio}, true},
+      {50, "", {studio}, true},
+      {34, R"(, "task": {"list": [{"id": 100057, "active": true, "sub": [{"id": 1}, {"id": 2}]}]})", {plane}, true},
+      {34, "", {}, false},
+      {44, R"(, "task": {"list": [], "property": {"RespectPerlan": {"week": 2922, "msec": 0}}})", {studio}, true},
+      {46,
+       R"(, "task": {"list": [{"id": 3, "active": true, "sub": [{"id": 1}, {"id": 2}, {"id": 3}]}]})",
+       {agency},
+       true},
+      {46, R"(, "task": {"list": [{"id": 3, "active": true, "sub": [{"id": 2}, {"id": 3}]}]})", {}, false},
+      {47, "", {plane}, true},
+      {53, "", {plane}, true},
+      {55, homeTask, {home}, true},
+      {55, R"(, "task": {"list": [{"id": 13, "active": true, "sub": []}]})", {}, false},
+      // The first arrow of the visit is the one that stays.
+      {26, homeTask, {agency}, true},
+      {26, "", {}, false, true},
+  };
+  for (const MarkCase& c : cases) {
+    EnterAt(c.step, "bj_wangfujing", c.more, c.male);
+    Wait({.seconds = 1});
+    EXPECT_EQ(Arrows(), c.arrows) << c.step << " " << c.more << " " << c.male;
+    EXPECT_EQ(IsOpen(UI_GUIDEARROW), c.hint) << c.step << " " << c.more << " " << c.male;
+    Logout();
+  }
+  EnterAt(47, "bj_wangfujing");
+  Tap("plane");
+  EXPECT_EQ(Arrows().count(plane), 0);
+  Tap("取消");
+  EXPECT_EQ(Arrows(), Marks{plane});
+}
+
+TEST_F(GuideMarks, WudaokouPointsWhileTheDateTaskWaits) {
+  const MarkCase cases[] = {
+      {55, R"(, "task": {"list": [{"id": 139, "active": true, "sub": [{"id": 1}]}]})", {"down 1 0.569,0.563281"}, true},
+      {55, R"(, "task": {"list": [{"id": 139, "active": true, "sub": []}]})", {}, false},
+      {55, R"(, "task": {"list": [{"id": 139, "count": 1, "sub": [{"id": 1}]}]})", {}, false},
+      {55, R"(, "task": {"list": [{"id": 139, "active": true, "sub": [{"id": 1}]}]})", {}, false, true},
+  };
+  for (const MarkCase& c : cases) {
+    EnterAt(c.step, "bj_wudaokou", c.more, c.male);
+    Wait({.seconds = 1});
+    EXPECT_EQ(Arrows(), c.arrows) << c.more << " " << c.male;
+    EXPECT_EQ(IsOpen(UI_GUIDEARROW), c.hint) << c.more << " " << c.male;
+    Logout();
+  }
+}
+
+// At the celebrity's home the hint asks to scroll while her task waits at its last talk, and is put away once that
+// task has none left.
+TEST_F(GuideMarks, TheCelebritysHomeHintsWhileHerTaskWaits) {
+  struct Case {
+    std::string task;
+    bool hint;
+    bool keepsOneOpened;
+  } cases[] = {
+      {R"({"id": 13, "active": true, "sub": [{"id": 2}]})", true, true},
+      {R"({"id": 13, "active": true, "sub": []})", false, false},
+      {R"({"id": 13, "count": 1})", false, false},
+      {R"({"id": 5, "count": 1})", false, true},
+  };
+  for (const Case& c : cases) {
+    EnterAt(55, "perlan_home", Text(R"(, "task": {"list": [)", c.task, "]}"));
+    Wait({.seconds = 1});
+    EXPECT_EQ(IsOpen(UI_GUIDEARROW), c.hint) << c.task;
+    Open(UI_GUIDEARROW, {.nLayerId = 3, .nLeftOffset = 0.5});
+    Wait({.seconds = 1});
+    EXPECT_EQ(IsOpen(UI_GUIDEARROW), c.keepsOneOpened) << c.task;
+    Logout();
+  }
 }
 
 }  // namespace

@@ -19,8 +19,8 @@ constexpr int WEN_NPC = 4004;
 class WeddingJourney : public Journey {
  protected:
   // On the island with Wen Ruolan at the top of her favour, whose proposal was accepted; `third` makes it the
-  // wedding that hands out candy.
-  void Enter(bool third) {
+  // wedding that hands out candy, `candyGiven` one whose candy was handed out already.
+  void Enter(bool third, bool candyGiven = false) {
     Value save = PastGuideSave(R"({"scene": "wedding_island",
                                    "task": {"property": {"married_4": {"week": 2922, "msec": 0},
                                                          "unlock_island": {"week": 2922, "msec": 0}}}})");
@@ -28,7 +28,7 @@ class WeddingJourney : public Journey {
                                                          "active_time": {"week": 2922, "msec": 266400000},
                                                          "check": {"week": 2922, "msec": 266400000}}],
                                               "wedding_provence": {"star_id": )",
-                                           third ? WEN : 1, "}}")));
+                                           third ? WEN : 1, candyGiven ? R"(, "candy": true)" : "", "}}")));
     EnterGame(save);
   }
 
@@ -72,8 +72,10 @@ TEST_F(WeddingJourney, TheThirdWeddingHandsOutCandyFirst) {
     int extra;
     Number price;
   };
-  const Case cases[] = {{{"我可以再要几份吗？", "10份"}, 10, core::WEDDING_CANDY_10_MONEY2},
+  const Case cases[] = {{{"我可以再要几份吗？", "5份"}, 5, core::WEDDING_CANDY_5_MONEY2},
+                        {{"我可以再要几份吗？", "10份"}, 10, core::WEDDING_CANDY_10_MONEY2},
                         {{"我可以再要几份吗？", "20份"}, 20, core::WEDDING_CANDY_20_MONEY2},
+                        {{"我可以再要几份吗？", "还是算了"}, 0, 0},
                         {{"谢谢"}, 0, 0}};
   for (const auto& [rows, extra, price] : cases) {
     Enter(true);
@@ -109,6 +111,54 @@ TEST_F(WeddingJourney, TheThirdWeddingHandsOutCandyFirst) {
     EXPECT_FALSE(game().wedding.CanRewardCandy());
     EXPECT_FALSE(game().wedding.GetCandyCount());
   }
+}
+
+// More candy than the diamonds pay for is not handed out, and the free portions stay on offer.
+TEST_F(WeddingJourney, CandyThatCannotBePaidForIsNotHandedOut) {
+  Enter(true);
+  Vows();
+  OnBoth([](core::Core& core) { core.me.CostMoney(0, core.me.GetBaseAttrib().Diamonds()); });
+  Tap(Text("npc/", EMCEE));
+  Answer("我可以再要几份吗？");
+  Answer("5份");
+  EXPECT_EQ(BoxText(), "您的钻石不足，无法完成本次支付！");
+  ui().CloseOtherWindow();
+  Settle();
+  EXPECT_TRUE(Sent("reward_candy").empty());
+  EXPECT_FALSE(Married());
+  EXPECT_EQ(core().me.GetItemCount(core::WEDDING_CANDY_ITEM_ID), 0);
+  Tap(Text("npc/", EMCEE));
+  Answer("谢谢");
+  Settle();
+  EXPECT_EQ(Sent("reward_candy"), List{Value(0)});
+  EXPECT_TRUE(Married());
+}
+
+// The emcee leads the vows unless this is the candy step of the wedding whose record names this star; a record whose
+// candy was handed out opens nothing there and ends the wedding.
+TEST_F(WeddingJourney, TheEmceeHandsOutTheCandyOnlyForItsOwnWeddingAndOnce) {
+  Enter(false);
+  game().wedding.SetRewardCandy(true);
+  Tap(Text("npc/", EMCEE));
+  EXPECT_THAT(Screen(), HasSubstr("你愿意嫁给你身边的这个男人"));
+  ui().CloseOtherWindow();
+  Logout();
+
+  Value save = PastGuideSave(R"({"scene": "wedding_island", "sex": 2,
+                                 "task": {"property": {"married_4": {"week": 2922, "msec": 0}}}})");
+  EnterGame(save);
+  Tap(Text("npc/", EMCEE));
+  EXPECT_THAT(Screen(), HasSubstr("你愿意娶你身边的这个女人"));
+  ui().CloseOtherWindow();
+  Logout();
+
+  Enter(true, true);
+  game().wedding.SetRewardCandy(true);
+  Tap(Text("npc/", EMCEE));
+  EXPECT_FALSE(IsOpen(UI_CHAT));
+  Settle();
+  EXPECT_TRUE(Married()) << "the wedding ends";
+  EXPECT_TRUE(Sent("reward_candy").empty());
 }
 
 // At six hearts the contact book offers the proposal, whose story leads to the wedding; below, it explains.
