@@ -122,8 +122,13 @@ TEST_F(FilmJob, QuizInvitedStarAndReward) {
   int chats = 0;
   while (!core().job.CanFinishJob()) {
     if (!Held()->tbPop) {
+      EXPECT_THAT(Screen(), HasSubstr("<invite> (npc/4007)"));
+      const int before = LastDrop();
       Tap("npc/4007");
       Tap("谢谢");
+      // The cash of the star's rank 4, over the whole view.
+      EXPECT_THAT(Drops(before), testing::ElementsAre(Text(core::PLAYER_DROP_MONEY1, " 50 at 0 0.5 0.5")));
+      EXPECT_THAT(Screen(), Not(HasSubstr("<invite> (npc/4007)")));
       ++chats;
       continue;
     }
@@ -516,6 +521,77 @@ TEST_F(FilmJob, ADragDuringAFillKeepsItsTap) {
   EXPECT_THAT(Screen(), HasSubstr("换戏服 50% <energy_icon 1> (bar/2)"));
 }
 
+// Bubble 2 of the first job points down and takes two hits of one energy each. Each hit drops the stage's 2 experience
+// where the bubble stands; the last one's fill drops job stars and cash for both hits (1 and 10 each) and raises the
+// badge of the row's achievement just right of the bubble, whose bar points left.
+TEST_F(FilmJob, EachHitDropsAtItsBubbleAndTheLastOneRaisesTheBadge) {
+  const auto at = [](core::DropType type, std::string_view amount) {
+    return Text(type, " ", amount, " at 2 0.35 0.7");
+  };
+  Enter();
+  BookAndGo("无法说出口");
+  StartShooting();
+  EXPECT_EQ(host.scenes.pops.at({2, 1}).images, std::vector<std::string>{"image/scene/obj/img_job_pop_up"});
+  EXPECT_EQ(host.scenes.pops.at({2, 2}).images, std::vector<std::string>{"image/scene/obj/img_job_pop_down"});
+  const int before = LastDrop();
+  Tap("pop/2");
+  EXPECT_EQ(host.scenes.bars.at({2, 2}).look.barImage, "image/scene/obj/img_job_progress");
+  Tap("bar/2");
+  EXPECT_THAT(Drops(before), testing::ElementsAre(at(core::PLAYER_DROP_EXP, "2")));
+  EXPECT_THAT(Screen(), HasSubstr("换戏服 50% <energy_icon 1> (bar/2)"));
+  host.sound.effects.clear();
+  game().scene.OnMessage({.message = host::SCENE_POP_PROGRESS_TOUCHED, .target = {2, 2}});
+  host.Wait(1.3);
+  EXPECT_THAT(Drops(before),
+              testing::ElementsAre(at(core::PLAYER_DROP_EXP, "2"), at(core::PLAYER_DROP_EXP, "2"),
+                                   at(core::PLAYER_DROP_JOBSTAR, "1"), at(core::PLAYER_DROP_JOBSTAR, "1"),
+                                   at(core::PLAYER_DROP_MONEY1, "20")));
+  EXPECT_THAT(host.sound.effects, testing::Contains("audio/sound/sound_bubble_vanish"));
+  std::vector<std::string> badge;
+  for (const auto& [id, thing] : host.scenes.things) {
+    if (thing.kind == standin::Scenes::Kind::Object)
+      badge.push_back(Text(thing.content, " at ", thing.spot.layer, " ", thing.spot.x, " ", thing.spot.y));
+  }
+  EXPECT_THAT(badge, testing::UnorderedElementsAre(
+                         "image/scene/achievement/image/ui/achievement/ani_clapper at 2 0.4 0.68828125",
+                         "image/scene/achievement/show_achievement_star_ani at 2 0.4 0.68828125"));
+  Settle();
+  EXPECT_EQ(host.scenes.CountImages("show_achievement_star_ani"), 0) << "the badge fades and goes";
+  EXPECT_FALSE(CanTap("pop/2"));
+}
+
+// Where a bubble was used up the rules may leave a rainbow surprise: one hit that asks for the energy without spending
+// it and drops no experience, a bar with one of the job's surprise texts, the same at each opening, and at its end the
+// surprise row's item where it stood.
+TEST_F(FilmJob, ASurpriseBubbleDropsItsItem) {
+  files.Override("/common/job/job.csv",
+                 ReplaceAll(*files.GetSetting("/common/job/job.csv"), "1,secret,,,,", "1,secret,,,1,"));
+  files.Override("/common/job/secret/surprise.csv", "item_id,item_count,channce\n1,2,1\n");
+  Enter();
+  BookAndGo("无法说出口");
+  StartShooting();
+  Tap("pop/1");
+  Tap("bar/1");
+  ASSERT_TRUE(Held()->tbPop->at(1).nSurpriseIdx);
+  EXPECT_EQ(host.scenes.pops.at({2, 1}).images, std::vector<std::string>{"image/scene/obj/img_rainbow_pop_up"});
+  const Number energy = base().nEnergy;
+  Tap("pop/1");
+  const std::string text = host.scenes.bars.at({2, 1}).look.text;
+  EXPECT_THAT((std::vector<std::string>{"现场来了神秘嘉宾", "导演临时加了一场戏", "粉丝送来了应援礼物"}),
+              testing::Contains(text));
+  EXPECT_EQ(host.scenes.bars.at({2, 1}).look.barImage, "image/scene/obj/img_rainbow_progress");
+  EXPECT_THAT(host.scenes.bars.at({2, 1}).look.icons, testing::IsEmpty());
+  Tap("pop/2");
+  Tap("pop/1");
+  EXPECT_EQ(host.scenes.bars.at({2, 1}).look.text, text) << "drawn once";
+  const int before = LastDrop();
+  Tap("bar/1");
+  EXPECT_EQ(base().nEnergy, energy);
+  EXPECT_THAT(Drops(before), testing::ElementsAre(Text(core::PLAYER_DROP_ITEM, " 1:2 at 2 0.2 0.55")));
+  EXPECT_FALSE(CanTap("pop/1"));
+  EXPECT_FALSE(CanTap("bar/1"));
+}
+
 // The requirements of the next booking; what is lacking is named in their order, and the lessons that raise it wait.
 TEST_F(FilmJob, ABookingThatLacksAttributesOffersTheLessons) {
   Login(PastGuideSave(R"({"scene": "agent_office", "base": {"fame": 1000},
@@ -722,15 +798,30 @@ TEST_F(FilmJob, AChildsJobWaitsForAChatWithTheChild) {
   Settle();
   const int girl = core::GROWUP_BABY[core::PLAYER_FEMALE];
   EXPECT_THAT(Screen(), HasSubstr("女儿"));
+  // Each hit drops the stage's 3 child experience for the grown daughter alone, and no experience of the player's.
+  const int first = Held()->tbPop->begin()->first;
+  const core::PopSetting& row = core().job.GetJobSetting(101)->pop.at(first);
+  const int beforeHit = LastDrop();
+  Tap(Text("pop/", first));
+  Tap(Text("bar/", first));
+  EXPECT_THAT(Drops(beforeHit).front(),
+              Text(core::PLAYER_DROP_BABYEXP_GIRL, " 3 at ", row.layer, " ", row.x, " ", row.y));
+  EXPECT_THAT(Drops(beforeHit), testing::Each(Not(testing::StartsWith(Text(core::PLAYER_DROP_EXP, " ")))));
+  EXPECT_THAT(Drops(beforeHit), testing::Each(Not(testing::StartsWith(Text(core::PLAYER_DROP_BABYEXP_BOY, " ")))));
+  while (Held()->tbPop && Held()->tbPop->contains(first)) Tap(Text("bar/", first));
   while (Held()->tbPop) {
     const int id = Held()->tbPop->begin()->first;
     Tap(Text("pop/", id));
     while (Held()->tbPop && Held()->tbPop->contains(id)) Tap(Text("bar/", id));
   }
   EXPECT_THAT(Screen(), HasSubstr(Text("<invite> (npc/", girl, ")")));
+  const int beforeChat = LastDrop();
   Tap(Text("npc/", girl));
   ASSERT_TRUE(IsOpen(UI_CHAT));
   Tap("BtnSelect1");
+  // The stage's 15 cash, over the whole view, in piles of 10 and 5.
+  EXPECT_THAT(Drops(beforeChat), testing::ElementsAre(Text(core::PLAYER_DROP_MONEY1, " 10 at 0 0.5 0.5"),
+                                                      Text(core::PLAYER_DROP_MONEY1, " 5 at 0 0.5 0.5")));
   EXPECT_TRUE(Held()->tbPop);
   EXPECT_THAT(Screen(), HasSubstr("pop/"));
 }
