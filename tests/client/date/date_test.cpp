@@ -222,6 +222,38 @@ TEST_F(DateJourney, TheBubblesTheirDropsAndTheEventBetweenGroups) {
   }
 }
 
+// Without the energy of a tap the bar says so, sends nothing and keeps the other bubbles.
+TEST_F(DateJourney, TooLittleEnergyForATap) {
+  Enter();
+  Invite();
+  Begin();
+  OnBoth([&](core::Core& side) { side.me.CostEnergy(side.me.GetBaseAttrib().nEnergy - 1, game().Now()); });
+  const int id = Held()->tbPop->begin()->first;
+  const int other = std::next(Held()->tbPop->begin())->first;
+  Tap(Text("pop/", id));
+  Tap(Text("bar/", id));
+  EXPECT_THAT(CloseBox(), HasSubstr("体力"));
+  EXPECT_TRUE(Sent("do_date").empty());
+  EXPECT_TRUE(CanTap(Text("pop/", other)));
+}
+
+// The star's invitation can be declined: a line of regret, and the way out gives the spot up, the star goes and the
+// player stands where she stood before.
+TEST_F(DateJourney, GivingTheSpotUp) {
+  Enter();
+  const auto where = PlayerAt();
+  Invite();
+  Tap("npc/4001");
+  Tap("取消约会");
+  EXPECT_THAT(Screen(), HasSubstr("真遗憾，顾言舟期待下次和你约会。"));
+  Tap("退出");
+  Settle();
+  EXPECT_FALSE(Held());
+  EXPECT_EQ(PlayerAt(), where);
+  EXPECT_THAT(Screen(), Not(HasSubstr("npc/4001")));
+  EXPECT_TRUE(CanTap("pop/0")) << "the spot invites again";
+}
+
 // The first tap of a bubble pays the cash of all its taps; without it the shop is offered and nothing is sent.
 TEST_F(DateJourney, TooLittleCashForABubble) {
   Enter("bj_restaurant", R"({"base": {"money1": 0}})");
@@ -369,9 +401,14 @@ TEST_F(DateJourney, AQuickDateWithItsTicket) {
   ASSERT_TRUE(Held()->tbStartTime);
   Tap("npc/4001");
   Tap("快速完成约会");
-  EXPECT_THAT(BoxText(), HasSubstr("快速约会。（完成约会预计需要消耗"));
+  // The rest of the date's 18 stars at the sixth stage's 2 energy and 60 cash a tap.
+  EXPECT_EQ(BoxText(), "您是否使用“快速约会券”与顾言舟快速约会。（完成约会预计需要消耗36点体力和1080现金）");
+  const int before = LastDrop();
   Tap("确定");
   Settle();
+  for (const core::DropType type :
+       {core::PLAYER_DROP_EXP, core::PLAYER_DROP_DATESTAR, core::PLAYER_DROP_FAME, core::PLAYER_DROP_FAVOR})
+    EXPECT_THAT(Drops(before), testing::Contains(testing::StartsWith(Text(type, " ")))) << type;
   EXPECT_EQ(core().me.GetItemCount(4005), 0);
   EXPECT_TRUE(core().date.CanFinishDate());
   EXPECT_FALSE(CanTap(Text("pop/", 1)));
