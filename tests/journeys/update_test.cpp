@@ -125,6 +125,37 @@ TEST_F(UpdateJourney, TheProgressDarkensFromNineTenths) {
   ExpectStartedAt("1.3.0-2");
 }
 
+// Each stage with a bar starts without it and shows it from its first move on: the figure with two decimals, dark from
+// nine tenths on, and the bar at the same fraction. Ten files are replaced one a frame.
+TEST_F(UpdateJourney, EachStageShowsItsOwnProgress) {
+  standin::ArchiveFiles tenFiles;
+  for (int file = 0; file < 10; ++file) tenFiles[Text("res/file", file)] = "x";
+  host.updates.Publish(2, "v2/ten.zip", tenFiles);
+  host.Start();
+  std::vector<std::string> shown;
+  RunUntil([&] {
+    if (!IsOpen(UI_UPDATING)) return true;
+    const bool bar = At(UI_UPDATING, "ImgPrgBg").IsVisible() && At(UI_UPDATING, "PrgLoading").IsVisible();
+    const std::string line = bar ? Text(TextOf(UI_UPDATING, "TxtStatus"), " ", TextOf(UI_UPDATING, "TxtProgress"), " ",
+                                        At(UI_UPDATING, "TxtProgress").Colour(), " ", TextOf(UI_UPDATING, "PrgLoading"))
+                                 : TextOf(UI_UPDATING, "TxtStatus");
+    if (shown.empty() || shown.back() != line) shown.push_back(line);
+    return false;
+  });
+  EXPECT_THAT(
+      shown,
+      ElementsAre("正在检查客户端是否正确……", "正在检查资源是否需要更新……", "资源更新处理中……",
+                  "资源更新处理中…… 100.00% #995617 1", "正在解包更新文件……", "正在解包更新文件…… 100.00% #995617 1",
+                  "正在替换资源，请耐心等待……", "正在替换资源，请耐心等待…… 10.00% #FFFFFF 0.1",
+                  "正在替换资源，请耐心等待…… 20.00% #FFFFFF 0.2", "正在替换资源，请耐心等待…… 30.00% #FFFFFF 0.3",
+                  "正在替换资源，请耐心等待…… 40.00% #FFFFFF 0.4", "正在替换资源，请耐心等待…… 50.00% #FFFFFF 0.5",
+                  "正在替换资源，请耐心等待…… 60.00% #FFFFFF 0.6", "正在替换资源，请耐心等待…… 70.00% #FFFFFF 0.7",
+                  "正在替换资源，请耐心等待…… 80.00% #FFFFFF 0.8", "正在替换资源，请耐心等待…… 90.00% #995617 0.9",
+                  "正在替换资源，请耐心等待…… 100.00% #995617 1", "正在检查客户端是否正确……",
+                  "正在检查资源是否需要更新……", "正在初始化游戏，请稍候……"));
+  ExpectStartedAt("1.3.0-2");
+}
+
 TEST_F(UpdateJourney, UpdatedSettingsAreReadAndTheLastEntryDecidesAFile) {
   for (const char* app : {"1.3.0", "1.2.1"}) {
     host.app.version = host.updates.latestApp = app;
@@ -201,6 +232,36 @@ TEST_F(UpdateJourney, TheConfirmationStatesTheSizeAndClosesAfterItsAnswer) {
   Open(UI_UPGRADE_CONFIRM);
   Tap("BtnExit");
   EXPECT_FALSE(host.IsRunning());
+}
+
+// The first screen names the version. Under the store's review its picture is the edition's own,
+// else the layout's; either way it grows to cover a screen wider than the design's shape.
+class FirstScreen : public Journey {
+ protected:
+  FirstScreen() : Journey({.now = START_TIME, .platform = "nixa"}) {}
+};
+
+TEST_F(FirstScreen, ShowsTheVersionAndThePictureOfTheEdition) {
+  const struct {
+    const char* oem;
+    bool reviewed;
+    const char* picture;
+  } cases[] = {{"brivane", true, "image/ui/login/img_first_login_bg_2"},
+               {"nixa", true, "image/ui/loading/img_loading_4"},
+               {"brivane", false, ""}};
+  for (const auto& [oem, reviewed, picture] : cases) {
+    SCOPED_TRACE(Text(oem, reviewed ? " reviewed" : ""));
+    if (host.IsRunning()) host.Kill();
+    host.app.device.sOemString = oem;
+    host.config.pending = reviewed;
+    host.windows.SetResolution({2840, 640});
+    host.Start();
+    ASSERT_TRUE(IsOpen(UI_UPDATING));
+    EXPECT_EQ(TextOf(UI_UPDATING, "TxtVersion"), "1.3.0-1");
+    EXPECT_EQ(TextOf(UI_UPDATING, "ImgLoading"), picture);
+    EXPECT_NEAR(At(UI_UPDATING, "ImgLoading").scale().x, 0.5625 / (640.0 / 2840), 1e-9);
+    EXPECT_NEAR(At(UI_UPDATING, "ImgLoading").scale().y, 0.5625 / (640.0 / 2840), 1e-9);
+  }
 }
 
 TEST(AppVersion, OnlyALaterLastPartMayPlay) {

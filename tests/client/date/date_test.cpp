@@ -136,6 +136,124 @@ TEST_F(DateJourney, ADragDuringTheLastFillKeepsTheDropsAndTheBubbles) {
   EXPECT_GT(Held()->nStar, 0);
 }
 
+// At favour level 6 (the sixth stage) a tap costs 2 energy and, paid at a bubble's first tap, 60 cash for each of its
+// taps, and drops 7 experience where the bubble stands; the last tap's fill drops there 1 date star, 6 fame and 12
+// favour for each of the bubble's taps. Between groups the star poses an event with its four answers in some order and
+// a way out; a right answer drops its 24 experience, 12 fame and 60 favour in the frame, a wrong one its 6 experience,
+// and either shows the answer's emoji over the star (a wrong one's is 4 where the row names none) and brings the next
+// group.
+TEST_F(DateJourney, TheBubblesTheirDropsAndTheEventBetweenGroups) {
+  using core::PLAYER_DROP_DATESTAR, core::PLAYER_DROP_EXP, core::PLAYER_DROP_FAME, core::PLAYER_DROP_FAVOR;
+  const auto at = [](core::DropType type, std::string_view amount) {
+    return Text(type, " ", amount, " at 2 0.2 0.55");
+  };
+  const auto inFrame = [](core::DropType type, std::string_view amount) {
+    return Text(type, " ", amount, " at 0 0.5 0.5");
+  };
+  const struct {
+    const char* answer;
+    std::vector<std::string> drops;
+    const char* emoji;
+  } cases[] = {
+      {"别担心，有我在",
+       {inFrame(PLAYER_DROP_FAME, "10"), inFrame(PLAYER_DROP_FAME, "2"), inFrame(PLAYER_DROP_EXP, "20"),
+        inFrame(PLAYER_DROP_EXP, "4"), inFrame(PLAYER_DROP_FAVOR, "1:50"), inFrame(PLAYER_DROP_FAVOR, "1:10")},
+       "image/scene/obj/emoji_1"},
+      {"正好上个头条", {inFrame(PLAYER_DROP_EXP, "5"), inFrame(PLAYER_DROP_EXP, "1")}, "image/scene/obj/emoji_4"},
+  };
+  // Every event is the reporters' one, whose first wrong answer has no emoji of its own.
+  const char* reporters = "刚才好像有记者跟着我们。,别担心，有我在,我们从后门走,正好上个头条,那我先走了,1,1,,2";
+  files.Override("/common/date/gu_yanzhou/event.csv",
+                 Text("id,dialog,right1,right2,wrong1,wrong2,right1_emoji,right2_emoji,wrong1_emoji,wrong2_emoji\n",
+                      "1,", reporters, "\n2,", reporters, "\n3,", reporters, "\n"));
+  for (const auto& [answer, drops, emoji] : cases) {
+    SCOPED_TRACE(answer);
+    Enter();
+    Invite();
+    Begin();
+    ASSERT_EQ(Held()->nFavorLevel, 6);
+    if (answer == cases[0].answer) {
+      ASSERT_EQ(Held()->tbPop->at(1).nHitMax, 3);
+      EXPECT_EQ(host.scenes.pops.at({2, 1}).images, std::vector<std::string>{"image/scene/obj/img_date_pop_up"});
+      EXPECT_EQ(host.scenes.pops.at({2, 4}).images, std::vector<std::string>{"image/scene/obj/img_date_pop_down"});
+      const int before = LastDrop();
+      Tap("pop/1");
+      EXPECT_THAT(Screen(), HasSubstr("点一份招牌菜 0% <energy_icon 6> <money1_icon 180> (bar/1)"));
+      EXPECT_EQ(host.scenes.bars.at({2, 1}).look.barImage, "image/scene/obj/img_date_progress");
+      Tap("bar/1");
+      EXPECT_EQ(base().nMoney1, 5000 - 180);
+      EXPECT_THAT(Screen(), HasSubstr("点一份招牌菜 33% <energy_icon 4> (bar/1)")) << "the cash is paid";
+      EXPECT_THAT(Drops(before), testing::ElementsAre(at(PLAYER_DROP_EXP, "5"), at(PLAYER_DROP_EXP, "2")));
+      Tap("bar/1");
+      Tap("bar/1");
+      EXPECT_THAT(Drops(before),
+                  testing::ElementsAre(
+                      at(PLAYER_DROP_EXP, "5"), at(PLAYER_DROP_EXP, "2"), at(PLAYER_DROP_EXP, "5"),
+                      at(PLAYER_DROP_EXP, "2"), at(PLAYER_DROP_EXP, "5"), at(PLAYER_DROP_EXP, "2"),
+                      at(PLAYER_DROP_DATESTAR, "1"), at(PLAYER_DROP_DATESTAR, "1"), at(PLAYER_DROP_DATESTAR, "1"),
+                      at(PLAYER_DROP_FAME, "10"), at(PLAYER_DROP_FAME, "5"), at(PLAYER_DROP_FAME, "3"),
+                      at(PLAYER_DROP_FAVOR, "1:30"), at(PLAYER_DROP_FAVOR, "1:5"), at(PLAYER_DROP_FAVOR, "1:1")));
+    }
+
+    while (Held()->tbPop) {
+      const int id = Held()->tbPop->begin()->first;
+      Tap(Text("pop/", id));
+      while (Held()->tbPop && Held()->tbPop->contains(id)) Tap(Text("bar/", id));
+    }
+    ASSERT_TRUE(Held()->nEvent);
+    EXPECT_THAT(Screen(), HasSubstr("<invite> (npc/4001)"));
+    Tap("npc/4001");
+    EXPECT_THAT(Screen(), HasSubstr("刚才好像有记者跟着我们。"));
+    std::vector<std::string> answers;
+    for (int row = 1; row <= 4; ++row) answers.push_back(TextOf(UI_CHAT, Text("BtnSelect", row)));
+    EXPECT_THAT(answers, testing::UnorderedElementsAre("别担心，有我在", "我们从后门走", "正好上个头条", "那我先走了"));
+    EXPECT_EQ(TextOf(UI_CHAT, "BtnSelect5"), "稍后再聊");
+    const int beforeAnswer = LastDrop();
+    Tap(Text("BtnSelect", 1 + (std::ranges::find(answers, answer) - answers.begin())));
+    EXPECT_EQ(Drops(beforeAnswer), drops);
+    EXPECT_TRUE(std::ranges::any_of(host.scenes.things,
+                                    [emoji = emoji](const auto& thing) { return thing.second.remark == emoji; }));
+    ASSERT_TRUE(Held()->tbPop);
+    EXPECT_TRUE(CanTap(Text("pop/", Held()->tbPop->begin()->first)));
+    // The answer ends the event's talk: the star's next chat offers the quick date.
+    Tap("npc/4001");
+    EXPECT_EQ(TextOf(UI_CHAT, "BtnSelect1"), "快速完成约会");
+    ui().CloseWindow(UI_CHAT);
+  }
+}
+
+// Without the energy of a tap the bar says so, sends nothing and keeps the other bubbles.
+TEST_F(DateJourney, TooLittleEnergyForATap) {
+  Enter();
+  Invite();
+  Begin();
+  OnBoth([&](core::Core& side) { side.me.CostEnergy(side.me.GetBaseAttrib().nEnergy - 1, game().Now()); });
+  const int id = Held()->tbPop->begin()->first;
+  const int other = std::next(Held()->tbPop->begin())->first;
+  Tap(Text("pop/", id));
+  Tap(Text("bar/", id));
+  EXPECT_THAT(CloseBox(), HasSubstr("体力"));
+  EXPECT_TRUE(Sent("do_date").empty());
+  EXPECT_TRUE(CanTap(Text("pop/", other)));
+}
+
+// The star's invitation can be declined: a line of regret, and the way out gives the spot up, the star goes and the
+// player stands where she stood before.
+TEST_F(DateJourney, GivingTheSpotUp) {
+  Enter();
+  const auto where = PlayerAt();
+  Invite();
+  Tap("npc/4001");
+  Tap("取消约会");
+  EXPECT_THAT(Screen(), HasSubstr("真遗憾，顾言舟期待下次和你约会。"));
+  Tap("退出");
+  Settle();
+  EXPECT_FALSE(Held());
+  EXPECT_EQ(PlayerAt(), where);
+  EXPECT_THAT(Screen(), Not(HasSubstr("npc/4001")));
+  EXPECT_TRUE(CanTap("pop/0")) << "the spot invites again";
+}
+
 // The first tap of a bubble pays the cash of all its taps; without it the shop is offered and nothing is sent.
 TEST_F(DateJourney, TooLittleCashForABubble) {
   Enter("bj_restaurant", R"({"base": {"money1": 0}})");
@@ -283,9 +401,14 @@ TEST_F(DateJourney, AQuickDateWithItsTicket) {
   ASSERT_TRUE(Held()->tbStartTime);
   Tap("npc/4001");
   Tap("快速完成约会");
-  EXPECT_THAT(BoxText(), HasSubstr("快速约会。（完成约会预计需要消耗"));
+  // The rest of the date's 18 stars at the sixth stage's 2 energy and 60 cash a tap.
+  EXPECT_EQ(BoxText(), "您是否使用“快速约会券”与顾言舟快速约会。（完成约会预计需要消耗36点体力和1080现金）");
+  const int before = LastDrop();
   Tap("确定");
   Settle();
+  for (const core::DropType type :
+       {core::PLAYER_DROP_EXP, core::PLAYER_DROP_DATESTAR, core::PLAYER_DROP_FAME, core::PLAYER_DROP_FAVOR})
+    EXPECT_THAT(Drops(before), testing::Contains(testing::StartsWith(Text(type, " ")))) << type;
   EXPECT_EQ(core().me.GetItemCount(4005), 0);
   EXPECT_TRUE(core().date.CanFinishDate());
   EXPECT_FALSE(CanTap(Text("pop/", 1)));

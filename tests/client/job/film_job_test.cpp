@@ -111,6 +111,17 @@ TEST_F(FilmJob, QuizInvitedStarAndReward) {
   };
   EXPECT_TRUE(standsAt(0.4, 0.25)) << "at the job's place";
   EXPECT_THAT(Screen(), HasSubstr("拍摄过程中点击星星标记可邀请明星助阵，额外获得好感和现金。"));
+  EXPECT_EQ(host.scenes.pops.at({2, 0}).images,
+            (std::vector<std::string>{"image/scene/obj/img_invite_star", "image/scene/obj/img_invite_star_hl"}));
+  // While a hit's bar fills, no other bubble shows, nor the invite bubble.
+  const int hit = Held()->tbPop->begin()->first;
+  Tap(Text("pop/", hit));
+  game().scene.OnMessage({.message = host::SCENE_POP_PROGRESS_TOUCHED,
+                          .target = {core().job.GetJobSetting(EMPRESS)->pop.at(hit).layer, hit}});
+  EXPECT_FALSE(CanTap("pop/0"));
+  Settle();
+  EXPECT_TRUE(CanTap("pop/0"));
+  while (Held()->tbPop->contains(hit)) Tap(Text("bar/", hit));
 
   Tap("pop/0");
   ASSERT_TRUE(IsOpen(UI_STARCONTACT));
@@ -118,12 +129,19 @@ TEST_F(FilmJob, QuizInvitedStarAndReward) {
   EXPECT_FALSE(IsOpen(UI_STARCONTACT));
   EXPECT_EQ(Held()->nStarId, 7);
   Settle();
+  EXPECT_FALSE(CanTap("pop/0"));
+  EXPECT_THAT(Screen(), Not(HasSubstr("拍摄过程中点击星星标记"))) << "the invite bubble's hint goes with it";
 
   int chats = 0;
   while (!core().job.CanFinishJob()) {
     if (!Held()->tbPop) {
+      EXPECT_THAT(Screen(), HasSubstr("<invite> (npc/4007)"));
+      const int before = LastDrop();
       Tap("npc/4007");
       Tap("谢谢");
+      // The cash of the star's rank 4, over the whole view.
+      EXPECT_THAT(Drops(before), testing::ElementsAre(Text(core::PLAYER_DROP_MONEY1, " 50 at 0 0.5 0.5")));
+      EXPECT_THAT(Screen(), Not(HasSubstr("<invite> (npc/4007)")));
       ++chats;
       continue;
     }
@@ -214,6 +232,8 @@ TEST_F(FilmJob, AStarThatCantBeInvitedSaysWhy) {
     EXPECT_EQ(CloseBox(), Text("与", contact(7, 2).sName, "的好感度需要达到2颗心才能邀请拍摄，可以和",
                                contact(7, 2).sName, "约会培养好感度。"));
     EXPECT_TRUE(InviteBook::invite(contact(9999, 5)));
+    EXPECT_EQ(CloseBox(), "暂时不能邀请名人参加。");
+    EXPECT_TRUE(InviteBook::invite(contact(6, 5))) << "a celebrity";
     EXPECT_EQ(CloseBox(), "暂时不能邀请名人参加。");
     EXPECT_TRUE(Sent("invite_job_star").empty());
   }
@@ -516,6 +536,81 @@ TEST_F(FilmJob, ADragDuringAFillKeepsItsTap) {
   EXPECT_THAT(Screen(), HasSubstr("换戏服 50% <energy_icon 1> (bar/2)"));
 }
 
+// Bubble 2 of the first job points down and takes two hits of one energy each. Each hit drops the stage's 2 experience
+// where the bubble stands; the last one's fill drops job stars and cash for both hits (1 and 10 each) and raises the
+// badge of the row's achievement just right of the bubble, whose bar points left.
+TEST_F(FilmJob, EachHitDropsAtItsBubbleAndTheLastOneRaisesTheBadge) {
+  const auto at = [](core::DropType type, std::string_view amount) {
+    return Text(type, " ", amount, " at 2 0.35 0.7");
+  };
+  Enter();
+  BookAndGo("无法说出口");
+  StartShooting();
+  EXPECT_EQ(host.scenes.pops.at({2, 1}).images, std::vector<std::string>{"image/scene/obj/img_job_pop_up"});
+  EXPECT_EQ(host.scenes.pops.at({2, 2}).images, std::vector<std::string>{"image/scene/obj/img_job_pop_down"});
+  const int before = LastDrop();
+  Tap("pop/2");
+  EXPECT_EQ(host.scenes.bars.at({2, 2}).look.barImage, "image/scene/obj/img_job_progress");
+  Tap("bar/2");
+  EXPECT_THAT(Drops(before), testing::ElementsAre(at(core::PLAYER_DROP_EXP, "2")));
+  EXPECT_THAT(Screen(), HasSubstr("换戏服 50% <energy_icon 1> (bar/2)"));
+  host.sound.effects.clear();
+  game().scene.OnMessage({.message = host::SCENE_POP_PROGRESS_TOUCHED, .target = {2, 2}});
+  host.Wait(1.3);
+  EXPECT_THAT(Drops(before),
+              testing::ElementsAre(at(core::PLAYER_DROP_EXP, "2"), at(core::PLAYER_DROP_EXP, "2"),
+                                   at(core::PLAYER_DROP_JOBSTAR, "1"), at(core::PLAYER_DROP_JOBSTAR, "1"),
+                                   at(core::PLAYER_DROP_MONEY1, "20")));
+  EXPECT_THAT(host.sound.effects, testing::Contains("audio/sound/sound_bubble_vanish"));
+  std::vector<std::string> badge;
+  for (const auto& [id, thing] : host.scenes.things) {
+    if (thing.kind == standin::Scenes::Kind::Object)
+      badge.push_back(Text(thing.content, " at ", thing.spot.layer, " ", thing.spot.x, " ", thing.spot.y));
+  }
+  EXPECT_THAT(badge, testing::UnorderedElementsAre(
+                         "image/scene/achievement/image/ui/achievement/ani_clapper at 2 0.4 0.68828125",
+                         "image/scene/achievement/show_achievement_star_ani at 2 0.4 0.68828125"));
+  Settle();
+  EXPECT_EQ(host.scenes.CountImages("show_achievement_star_ani"), 0) << "the badge fades and goes";
+  EXPECT_FALSE(CanTap("pop/2"));
+}
+
+// Where a bubble was used up the rules may leave a rainbow surprise: one hit that asks for the energy without spending
+// it and drops no experience, a bar with one of the job's surprise texts, the same at each opening, and at its end the
+// surprise row's item where it stood.
+TEST_F(FilmJob, ASurpriseBubbleDropsItsItem) {
+  files.Override("/common/job/job.csv",
+                 ReplaceAll(*files.GetSetting("/common/job/job.csv"), "1,secret,,,,", "1,secret,,,1,"));
+  files.Override("/common/job/secret/surprise.csv", "item_id,item_count,channce\n1,2,1\n");
+  Enter();
+  BookAndGo("无法说出口");
+  StartShooting();
+  Tap("pop/1");
+  Tap("bar/1");
+  ASSERT_TRUE(Held()->tbPop->at(1).nSurpriseIdx);
+  EXPECT_EQ(host.scenes.pops.at({2, 1}).images, std::vector<std::string>{"image/scene/obj/img_rainbow_pop_up"});
+  Tap("pop/1");
+  const std::string text = host.scenes.bars.at({2, 1}).look.text;
+  EXPECT_THAT((std::vector<std::string>{"现场来了神秘嘉宾", "导演临时加了一场戏", "粉丝送来了应援礼物"}),
+              testing::Contains(text));
+  EXPECT_EQ(host.scenes.bars.at({2, 1}).look.barImage, "image/scene/obj/img_rainbow_progress");
+  EXPECT_THAT(host.scenes.bars.at({2, 1}).look.icons, testing::IsEmpty());
+  // Each hit of bubble 2 draws the bubbles again.
+  for (int hit = 0; hit < 2; ++hit) {
+    Tap("pop/2");
+    Tap("bar/2");
+    Tap("pop/1");
+    EXPECT_EQ(host.scenes.bars.at({2, 1}).look.text, text) << "drawn once";
+  }
+  const Number energy = base().nEnergy;
+  const int before = LastDrop();
+  Tap("bar/1");
+  EXPECT_EQ(base().nEnergy, energy);
+  EXPECT_THAT(Drops(before), testing::ElementsAre(Text(core::PLAYER_DROP_ITEM, " 1:2 at 2 0.2 0.55")));
+  EXPECT_FALSE(CanTap("pop/1"));
+  EXPECT_FALSE(CanTap("bar/1"));
+}
+
 // The requirements of the next booking; what is lacking is named in their order, and the lessons that raise it wait.
 TEST_F(FilmJob, ABookingThatLacksAttributesOffersTheLessons) {
   Login(PastGuideSave(R"({"scene": "agent_office", "base": {"fame": 1000},
@@ -722,17 +817,91 @@ TEST_F(FilmJob, AChildsJobWaitsForAChatWithTheChild) {
   Settle();
   const int girl = core::GROWUP_BABY[core::PLAYER_FEMALE];
   EXPECT_THAT(Screen(), HasSubstr("女儿"));
+  EXPECT_THAT(Screen(), Not(HasSubstr("儿子"))) << "the son is not grown up";
+  const auto daughter = std::ranges::find_if(host.scenes.things, [](const auto& thing) {
+    return thing.second.kind == standin::Scenes::Kind::Figure && thing.second.caption.text == "女儿";
+  });
+  ASSERT_NE(daughter, host.scenes.things.end());
+  EXPECT_EQ(daughter->second.spot.x, 0.55) << "the first child's place";
+  // Each hit drops the stage's 3 child experience for the grown daughter alone, and no experience of the player's.
+  const int first = Held()->tbPop->begin()->first;
+  const core::PopSetting& row = core().job.GetJobSetting(101)->pop.at(first);
+  const int beforeHit = LastDrop();
+  Tap(Text("pop/", first));
+  Tap(Text("bar/", first));
+  EXPECT_THAT(Drops(beforeHit).front(),
+              Text(core::PLAYER_DROP_BABYEXP_GIRL, " 3 at ", row.layer, " ", row.x, " ", row.y));
+  EXPECT_THAT(Drops(beforeHit), testing::Each(Not(testing::StartsWith(Text(core::PLAYER_DROP_EXP, " ")))));
+  EXPECT_THAT(Drops(beforeHit), testing::Each(Not(testing::StartsWith(Text(core::PLAYER_DROP_BABYEXP_BOY, " ")))));
+  while (Held()->tbPop && Held()->tbPop->contains(first)) Tap(Text("bar/", first));
   while (Held()->tbPop) {
     const int id = Held()->tbPop->begin()->first;
     Tap(Text("pop/", id));
     while (Held()->tbPop && Held()->tbPop->contains(id)) Tap(Text("bar/", id));
   }
   EXPECT_THAT(Screen(), HasSubstr(Text("<invite> (npc/", girl, ")")));
+  const int beforeChat = LastDrop();
   Tap(Text("npc/", girl));
   ASSERT_TRUE(IsOpen(UI_CHAT));
   Tap("BtnSelect1");
+  // The stage's 15 cash, over the whole view, in piles of 10 and 5.
+  EXPECT_THAT(Drops(beforeChat), testing::ElementsAre(Text(core::PLAYER_DROP_MONEY1, " 10 at 0 0.5 0.5"),
+                                                      Text(core::PLAYER_DROP_MONEY1, " 5 at 0 0.5 0.5")));
   EXPECT_TRUE(Held()->tbPop);
   EXPECT_THAT(Screen(), HasSubstr("pop/"));
+}
+
+// With both children grown, each hit drops child experience for both, and between groups the chat icon stands over
+// either of them, drawn anew for each wait; the chat of the one that carries it brings the next group. The job is made
+// long enough for several waits.
+TEST_F(FilmJob, WithBothChildrenGrownEitherCarriesTheChat) {
+  const std::string stage = "/common/baby_job/milk_ad/stage.json";
+  files.Override(stage, ReplaceAll(*files.GetSetting(stage), "\"req_star\": 20", "\"req_star\": 100"));
+  Value baby = TestJson("saves/baby.json");
+  (*baby.AsRecord()->Find("list")->AsList())[1].AsRecord()->Find("base")->AsRecord()->Set("growup", true);
+  Value save = PastGuideSave(R"({"scene": "agent_office", "base": {"energy": 1000}})");
+  save.AsRecord()->Set("baby", baby);
+  Login(save);
+  Wait({.seconds = 5});
+  Book("萌宝牛奶广告");
+  Tap("pop/0");
+  Tap("BtnClose");
+  GoToStudio();
+  Quiz(true, true);
+  if (IsOpen(UI_MSGBOX)) Tap("确定");
+  Tap("谢谢夸奖");
+  Tap("开始工作");
+  Settle();
+  const int girl = core::GROWUP_BABY[core::PLAYER_FEMALE];
+  const int boy = core::GROWUP_BABY[core::PLAYER_MALE];
+  const int first = Held()->tbPop->begin()->first;
+  const core::PopSetting& row = core().job.GetJobSetting(101)->pop.at(first);
+  const std::string place = Text(" 3 at ", row.layer, " ", row.x, " ", row.y);
+  const int beforeHit = LastDrop();
+  Tap(Text("pop/", first));
+  Tap(Text("bar/", first));
+  EXPECT_THAT(Drops(beforeHit), testing::IsSupersetOf({Text(core::PLAYER_DROP_BABYEXP_BOY, place),
+                                                       Text(core::PLAYER_DROP_BABYEXP_GIRL, place)}));
+  std::set<int> carriers;
+  int waits = 0;
+  for (int wait = 0; wait < 8 && Held() && !core().job.CanFinishJob(); ++wait) {
+    while (Held()->tbPop) {
+      const int id = Held()->tbPop->begin()->first;
+      if (!CanTap(Text("bar/", id))) Tap(Text("pop/", id));
+      while (Held()->tbPop && Held()->tbPop->contains(id)) Tap(Text("bar/", id));
+    }
+    if (core().job.CanFinishJob()) break;
+    const bool overGirl = Screen().find(Text("<invite> (npc/", girl, ")")) != std::string::npos;
+    const bool overBoy = Screen().find(Text("<invite> (npc/", boy, ")")) != std::string::npos;
+    ASSERT_NE(overGirl, overBoy) << Screen();
+    const int carrier = overGirl ? girl : boy;
+    carriers.insert(carrier);
+    ++waits;
+    Tap(Text("npc/", carrier));
+    Tap("BtnSelect1");
+    ASSERT_TRUE(Held()->tbPop) << "the chat brought the next group";
+  }
+  EXPECT_EQ(carriers, (std::set<int>{girl, boy})) << waits;
 }
 
 // A job with a time limit ends when its time is up, also while the player is elsewhere.

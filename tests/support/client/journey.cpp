@@ -102,6 +102,19 @@ void Journey::DragDuringFill(host::SceneId bar) {
   Settle();
 }
 
+std::vector<std::string> Journey::Drops(int after) const {
+  std::vector<std::string> drops;
+  for (auto reward = host.scenes.rewards.upper_bound(after); reward != host.scenes.rewards.end(); ++reward) {
+    const Value& data = reward->second.data;
+    const Value& info = data["info"];
+    const std::string amount =
+        info.AsNumber() ? Text(*info.AsNumber()) : Text(*info["id"].AsNumber(), ":", *info["num"].AsNumber());
+    const host::Spot& spot = reward->second.spot;
+    drops.push_back(Text(*data["type"].AsNumber(), " ", amount, " at ", spot.layer, " ", spot.x, " ", spot.y));
+  }
+  return drops;
+}
+
 std::string Journey::SubmitLogin(std::string_view account, std::string_view password) {
   Tap("BtnAccount");
   Type(account);

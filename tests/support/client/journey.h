@@ -86,6 +86,10 @@ class Journey : public testing::Test {
   void Sync();
   // Sets something up by hand, the same on both sides.
   void OnBoth(const std::function<void(core::Core&)>& change);
+  // The scene's reward objects that lie on the ground, each as "type amount at layer x y" (an item's or a star's
+  // amount as "id:count"); only those dropped after the object numbered `after`, which LastDrop gives.
+  std::vector<std::string> Drops(int after = 0) const;
+  int LastDrop() const { return host.scenes.rewards.empty() ? 0 : host.scenes.rewards.rbegin()->first; }
 
   std::string Screen() { return host.Look().text; }
   bool CanTap(std::string_view target) { return driver.CanTap(target); }
