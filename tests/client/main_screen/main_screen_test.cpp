@@ -3,16 +3,20 @@
 #include "client/achievement/windows.h"
 #include "client/activity/windows.h"
 #include "client/baby/windows.h"
+#include "client/bee/bee.h"
+#include "client/bee/party_support.h"
 #include "client/bee/windows.h"
 #include "client/casual_game/windows.h"
 #include "client/ibshop/windows.h"
 #include "client/lottery/windows.h"
 #include "client/main_screen/windows.h"
+#include "client/red_envelope/windows.h"
 #include "client/return_back/windows.h"
 #include "client/runtime/client.h"
 #include "client/scene/scene.h"
 #include "client/task/windows.h"
 #include "common/time.h"
+#include "core/bee/bee.h"
 #include "core/me/me.h"
 #include "core/player/chat_protocol.h"
 #include "core/player/constants.h"
@@ -758,6 +762,28 @@ TEST_F(Panels, ThePartyButtonAsksWithoutAPartyOfHerOwn) {
   EXPECT_FALSE(IsOpen(UI_MSGBOX) || IsOpen(UI_BEE) || IsOpen(UI_BEE_SCENE));
 }
 
+// The red envelope button is marked while an envelope waits to be grabbed, and no longer once it is grabbed.
+TEST_F(Panels, TheRedEnvelopeButtonIsMarkedWhileAnEnvelopeWaits) {
+  Enter();
+  ASSERT_TRUE(At(UI_MSGNOTIFY, "BtnRed").IsVisible());
+  EXPECT_FALSE(At(UI_MSGNOTIFY, "ImgRedNotify").IsVisible());
+  host.lobby().HandOut({.sAccount = "200001",
+                        .nId = 1,
+                        .sMsg = "恭喜发财",
+                        .nNumber = 3,
+                        .tbSender = core::RedEnvelopeSender{{.sName = "林小鹿"}}});
+  Wait({.seconds = 1});
+  EXPECT_TRUE(At(UI_MSGNOTIFY, "ImgRedNotify").IsVisible());
+  Tap("UI_MSGNOTIFY.BtnRed");
+  Tap("公频");
+  Tap("TbvChannelRedList/0/10");
+  CloseBox();
+  ui().CloseWindow(UI_RED_INFO);
+  ui().CloseWindow(UI_RED_PACKET);
+  Wait({.seconds = 1});
+  EXPECT_FALSE(At(UI_MSGNOTIFY, "ImgRedNotify").IsVisible());
+}
+
 // The starter edition points from the event button to the full package from level 10, until the hub has been opened
 // at that level.
 TEST_F(Panels, TheStarterEditionPointsToTheFullPackageUntilTheHubIsOpenedAtThatLevel) {
@@ -886,6 +912,66 @@ TEST_F(Panels, DeletingTheAccountQueuesItBeforeTheLogout) {
   Tap("确定");
   EXPECT_FALSE(core().me.GetPlayer());
   EXPECT_EQ(Count(Sent("delete_account")), 1);
+}
+
+}  // namespace
+}  // namespace perlan::client
+
+namespace perlan::client {
+namespace {
+
+constexpr TimeStamp PARTY_EVENING{party::WEDNESDAY.week, party::WEDNESDAY.msec + (party::TO_EVENING + 300) * 1000};
+
+// A Wednesday, in the morning's apply window.
+class PartyButton : public MainScreenJourney {
+ protected:
+  PartyButton() : MainScreenJourney({.now = party::WEDNESDAY}) {}
+
+  void EnterWith(std::optional<core::BeeRecord> party) {
+    party::PutParties(host, party ? std::vector{*party} : std::vector<core::BeeRecord>{});
+    Login(party::HostSave());
+    Wait({.seconds = 4});
+    ReopenBar();
+  }
+
+  void ReopenBar() {
+    ui().CloseOtherWindow();
+    ui().CloseWindow(UI_MSGNOTIFY);
+    Open(UI_MSGNOTIFY);
+  }
+};
+
+// While the parties run, a member of one goes straight to its entry from the party button, which is marked while one
+// of its games runs away from the venue; before they run, or without a party, the button asks what she wants.
+TEST_F(PartyButton, DuringThePartiesAMemberGoesStraightToHers) {
+  core::BeeRecord held = party::Held("BEE1", party::STAYS, party::WEDNESDAY, {ACCOUNT});
+  core::BeeGameState& round = held.game[core::BEE_GAME_LIST.front()];
+  round.round = 2;
+  round.begin_time = Time::AddTime(PARTY_EVENING, {.seconds = -15});
+  round.question_list = {{.index = 1, .count = 3, .costume = 500001}};
+  EnterWith(held);
+  ASSERT_TRUE(game().bee.GetBeeInfo());
+  Tap("UI_MSGNOTIFY.BtnBee");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "派对信息") << "not yet time";
+  Tap("取消");
+
+  Wait({.seconds = party::TO_EVENING + 300});
+  ASSERT_TRUE(core::Bee::IsBeeGameTime(game().Now()));
+  ReopenBar();
+  EXPECT_TRUE(At(UI_MSGNOTIFY, "ImgBtnBee").IsVisible());
+  Tap("UI_MSGNOTIFY.BtnBee");
+  EXPECT_EQ(BoxText(), "您确认要进入派对吗？");
+  Tap("进入");
+  Wait({.seconds = 4});
+  ASSERT_EQ(game().scene.GetCurrentScene(), party::VENUE);
+  EXPECT_FALSE(At(UI_MSGNOTIFY, "ImgBtnBee").IsVisible()) << "at the venue";
+  Logout();
+
+  EnterWith(std::nullopt);
+  EXPECT_FALSE(At(UI_MSGNOTIFY, "ImgBtnBee").IsVisible());
+  Tap("UI_MSGNOTIFY.BtnBee");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "派对信息");
+  EXPECT_EQ(BoxText(), "您可以查看、装扮派对场景或者参加、举办派对");
 }
 
 }  // namespace
