@@ -925,19 +925,15 @@ constexpr TimeStamp PARTY_EVENING{party::WEDNESDAY.week, party::WEDNESDAY.msec +
 // A Wednesday, in the morning's apply window.
 class PartyButton : public MainScreenJourney {
  protected:
-  PartyButton() : MainScreenJourney({.now = party::WEDNESDAY}) {}
+  explicit PartyButton(TimeStamp now = party::WEDNESDAY) : MainScreenJourney({.now = now}) {}
 
   void EnterWith(std::optional<core::BeeRecord> party) {
     party::PutParties(host, party ? std::vector{*party} : std::vector<core::BeeRecord>{});
     Login(party::HostSave());
     Wait({.seconds = 4});
-    ReopenBar();
-  }
-
-  void ReopenBar() {
     ui().CloseOtherWindow();
-    ui().CloseWindow(UI_MSGNOTIFY);
-    Open(UI_MSGNOTIFY);
+    game().scene.LoadScene("sh_home");
+    Wait({.seconds = 4});
   }
 };
 
@@ -954,10 +950,10 @@ TEST_F(PartyButton, DuringThePartiesAMemberGoesStraightToHers) {
   Tap("UI_MSGNOTIFY.BtnBee");
   EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "派对信息") << "not yet time";
   Tap("取消");
+  EXPECT_FALSE(At(UI_LEFTUNIT, "BtnGameStart").IsVisible()) << "not yet time";
 
   Wait({.seconds = party::TO_EVENING + 300});
   ASSERT_TRUE(core::Bee::IsBeeGameTime(game().Now()));
-  ReopenBar();
   EXPECT_TRUE(At(UI_MSGNOTIFY, "ImgBtnBee").IsVisible());
   Tap("UI_MSGNOTIFY.BtnBee");
   EXPECT_EQ(BoxText(), "您确认要进入派对吗？");
@@ -972,6 +968,69 @@ TEST_F(PartyButton, DuringThePartiesAMemberGoesStraightToHers) {
   Tap("UI_MSGNOTIFY.BtnBee");
   EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "派对信息");
   EXPECT_EQ(BoxText(), "您可以查看、装扮派对场景或者参加、举办派对");
+}
+
+// The side unit of a party that runs: a member away from the venue, or one who has just come, is offered the entry.
+class PartySideUnit : public PartyButton {
+ protected:
+  PartySideUnit() : PartyButton(PARTY_EVENING) {}
+
+  std::string Unit(std::string_view control) const { return TextOf(UI_LEFTUNIT, control); }
+};
+
+// The venue's strip holds the 20 newest lines, of which at most 10 of the chat: here the ten newest messages and the
+// ten latest entries of the fourteen.
+TEST_F(PartySideUnit, TheStripHoldsTheTwentyNewestLines) {
+  core::BeeRecord held = party::Held("BEE1", party::STAYS, PARTY_EVENING, {ACCOUNT});
+  std::vector<std::string> entered{party::STAYS, ACCOUNT};
+  for (int guest = 701; guest <= 712; ++guest) entered.push_back(Text(200000 + guest));
+  for (int k = 0; k < Count(entered); ++k) {
+    held.member_list[entered[k]] = {.account = entered[k],
+                                    .join_time = PARTY_EVENING,
+                                    .enter_time = Time::AddTime(PARTY_EVENING, {.seconds = -3600.0 + 60 * k}),
+                                    .wearing = std::vector<int>{150001, 130001, 410001, 290001}};
+  }
+  for (int line = 1; line <= 12; ++line) {
+    held.msg_list.push_back({.account = "200701",
+                             .msg = Text("第", line, "句"),
+                             .time = Time::AddTime(PARTY_EVENING, {.seconds = -600.0 + 10 * line})});
+  }
+  EnterWith(held);
+  Tap("UI_MSGNOTIFY.BtnBee");
+  Tap("进入");
+  Wait({.seconds = 4});
+  ASSERT_EQ(game().scene.GetCurrentScene(), party::VENUE);
+  const std::vector<std::string> strip = At(UI_LEFTUNIT, "TbvChat").Cells();
+  ASSERT_EQ(Count(strip), 20) << testing::PrintToString(strip);
+  EXPECT_EQ(strip[0], "苏小晴：第12句");
+  EXPECT_EQ(strip[9], "苏小晴：第3句");
+  EXPECT_EQ(strip[10], "月半弯进入了派对");
+  EXPECT_EQ(strip[19], "夏沫进入了派对");
+}
+
+// Away from the venue during the run window the button offers the entry, once in this opening; in the venue, having
+// entered, it shows the running game.
+TEST_F(PartySideUnit, TheGameButtonOffersTheEntryAwayAndTheGameInTheVenue) {
+  core::BeeRecord held = party::Held("BEE1", party::STAYS, PARTY_EVENING, {ACCOUNT});
+  core::BeeGameState& round = held.game[core::BEE_GAME_LIST.front()];
+  round.round = 2;
+  round.begin_time = Time::AddTime(PARTY_EVENING, {.seconds = -15});
+  round.question_list = {{.index = 1, .count = 3, .costume = 500001}};
+  EnterWith(held);
+  ASSERT_TRUE(At(UI_LEFTUNIT, "BtnGameStart").IsVisible());
+  EXPECT_EQ(At(UI_LEFTUNIT, "BtnGameStart").Images().normal, "image/ui/party/party_enter");
+  EXPECT_EQ(At(UI_LEFTUNIT, "BtnGameStart").Images().down, "image/ui/party/party_enter_hl");
+  Tap("UI_LEFTUNIT.BtnGameStart");
+  EXPECT_EQ(BoxText(), "您确认要进入派对吗？");
+  Tap("稍后再来");
+  Wait({.seconds = 1});
+  EXPECT_FALSE(At(UI_LEFTUNIT, "BtnGameStart").IsVisible()) << "offered once in this opening";
+  Tap("UI_MSGNOTIFY.BtnBee");
+  Tap("进入");
+  Wait({.seconds = 4});
+  ASSERT_EQ(game().scene.GetCurrentScene(), party::VENUE);
+  ASSERT_TRUE(At(UI_LEFTUNIT, "BtnGameStart").IsVisible());
+  EXPECT_EQ(At(UI_LEFTUNIT, "BtnGameStart").Images().normal, "image/ui/party/party_game");
 }
 
 }  // namespace
