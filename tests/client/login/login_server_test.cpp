@@ -86,6 +86,20 @@ TEST_F(LoginServer, AStrayOrUnusableLoginReplyIsNotTakenForTheRole) {
   EXPECT_EQ(core().me.GetPlayerName(), name);
 }
 
+// The login's log record: both kinds of diamonds apart, and the role's creation in whole seconds since 1970 (the week
+// of the time stamps begins on Friday, 2 January 1970).
+TEST_F(LoginServer, TheLoginLogCarriesEachKindOfDiamondAndTheCreationInWholeSeconds) {
+  Login(PastGuideSave(R"({"base": {"money2": 700, "money3": 300}, "create_time": {"week": 2900, "msec": 86399500}})"));
+  const auto* entry = FindIf(log.entries, [](const auto& entry) { return entry.event == "login"; });
+  ASSERT_TRUE(entry);
+  EXPECT_EQ(entry->record["account"], Value(ACCOUNT));
+  EXPECT_EQ(entry->record["name"], Value("小星"));
+  EXPECT_EQ(entry->record["level"], Value(30));
+  EXPECT_EQ(entry->record["money2"], Value(700));
+  EXPECT_EQ(entry->record["money3"], Value(300));
+  EXPECT_EQ(entry->record["cTime"], Value(86400 + 2900 * 604800 + 86399));
+}
+
 // The payment and the own-account service use the same box while a role plays: confirming it ends her login.
 TEST_F(LoginServer, ConfirmingTheErrorBoxLogsAPlayingRoleOut) {
   EndsUncompared("the box drops the link before the logout, which the server never hears");

@@ -40,6 +40,10 @@ TEST_F(MakerAccount, ARoleBoundOnTheChannelLogsInLaterThroughTheMakerAccount) {
   Enter();
   ASSERT_TRUE(core().me.GetPlayer()) << Screen();
   EXPECT_TRUE(Contains(host.channel.calls, Text("RegisterRole 2 ", account)));
+  // The role as the channel is told it: account, name, level, zone, zone name, diamonds, VIP level and no academy.
+  EXPECT_TRUE(
+      Contains(host.channel.calls, Text("SubmitData enterServer ", account, ",小星,30,2,梦想剧场,10000,0,无帮派")))
+      << testing::PrintToString(host.channel.calls);
   const std::optional<BindRecord> record = ui().GetBrivaneBindInfo(2, account);
   ASSERT_TRUE(record);
   EXPECT_TRUE(record->check_all_zone);
