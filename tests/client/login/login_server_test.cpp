@@ -1,5 +1,6 @@
 #include "client/login/login.h"
 #include "client/login/windows.h"
+#include "common/time.h"
 #include "core/me/me.h"
 #include "standin/server/addresses.h"
 #include "support/client/journey.h"
@@ -110,6 +111,10 @@ TEST_F(LoginServer, ConfirmingTheErrorBoxLogsAPlayingRoleOut) {
   Tap("确定");
   EXPECT_FALSE(core().me.GetPlayer());
   EXPECT_TRUE(IsOpen(UI_MAINMENU)) << Screen();
+  // The server's clock stops with the login.
+  const TimeStamp stopped = game().Now();
+  Wait({.seconds = 5});
+  EXPECT_EQ(Time::CalcTimeStampDiff(game().Now(), stopped), 0);
 }
 
 TEST_F(LoginServer, TheTimeOutGuardsEveryPartOfASplitSave) {
@@ -119,6 +124,11 @@ TEST_F(LoginServer, TheTimeOutGuardsEveryPartOfASplitSave) {
   EnterWith({.body = host.world.services.codecs.WriteJson(Encode(server.FindBoundRole("player").value()))});
   EXPECT_FALSE(core().me.GetPlayer());
   Wait({.seconds = host.config.server.game_server_timeout + 1});
+  EXPECT_EQ(BoxText(), "连接服务器超时！");
+  // A reply that comes after the time-out belongs to an attempt given up.
+  server.Push("login", Encode(core::LoginReply{START_TIME, Record{{"name", "迟到"}}}));
+  Settle();
+  EXPECT_FALSE(core().me.GetPlayer());
   EXPECT_EQ(BoxText(), "连接服务器超时！");
   Tap("确定");
   EXPECT_TRUE(IsOpen(UI_MAINMENU));

@@ -55,6 +55,10 @@ TEST_F(MakerAccount, ARoleBoundOnTheChannelLogsInLaterThroughTheMakerAccount) {
   EXPECT_EQ(game().client.GetBrivaneToken(false), "maker-maker01");
   EXPECT_THAT(host.files.GetSave("brivane_bind.json").value_or(""), Not(HasSubstr("c2VjcmV0MQ")));
 
+  // Leaving the game forgets the token, so no later role pays with it.
+  Logout();
+  EXPECT_EQ(game().client.GetBrivaneToken(false), std::nullopt);
+
   host.Quit();
   Start();
   ASSERT_TRUE(IsOpen(UI_ROLE_SELECT)) << Screen();
