@@ -610,6 +610,22 @@ TEST_F(Panels, ThePanelShowsTheNpcAndThenTheSceneAgain) {
   EXPECT_FALSE(At(UI_LEFTBAR, "ImgNpcBg").IsVisible());
 }
 
+// The grown-up daughter's NPC bears the player's own daughter's name; without a son the son's NPC keeps its own.
+TEST_F(Panels, TheGrownUpChildsNpcBearsTheChildsName) {
+  Value save = PastGuideSave();
+  save.AsRecord()->Set("baby", Json(R"({"list": [{"base": {"name": "小米", "sex": 1, "level": 30, "growup": true,
+                                                             "sort": 1}}]})"));
+  Login(save);
+  Wait({.seconds = 2});
+  for (const auto& [npc, shown] : {std::pair{"女儿", "小米"}, {"儿子", "儿子"}}) {
+    ui().SelectNpc(npc, 1, {});
+    Wait({.seconds = 1});
+    EXPECT_EQ(TextOf(UI_LEFTBAR, "TxtNpcName"), shown) << npc;
+    ui().ReleaseNpc();
+    Wait({.seconds = 1});
+  }
+}
+
 TEST_F(Panels, ThePlaneWantsFame) {
   Enter();
   ASSERT_TRUE(At(UI_LEFTBAR, "BtnPlane").IsVisible());
