@@ -202,7 +202,11 @@ void Login::OnLoginRefused(core::SessionCode code) {
   switch (code) {
     case core::LOGIN_DATA_ERROR:
     case core::LOGIN_AUTH_ERROR:
-      return ErrorMsgBox(ErrorText(code), [this] { game.host.channel.ChannelLogout(); });
+      // The login's loading screen has closed the title; the channel's new login starts over from it.
+      return ErrorMsgBox(ErrorText(code), [this, toTitle] {
+        toTitle();
+        game.host.channel.ChannelLogout();
+      });
     case core::LOGIN_VERSION_ERROR:
       return ErrorMsgBox(ErrorText(code), [this] { game.host.app.ForceQuit(); });
     case core::LOGIN_NO_CHARACTER:

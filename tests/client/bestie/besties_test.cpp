@@ -108,6 +108,9 @@ TEST_F(Besties, AnApplicationTakenUpInTheMailboxMakesThePair) {
   EXPECT_EQ(a.core().me.GetItemCount(core::BESTIE_COIN_ITEM), 100 + 3);
   EXPECT_EQ(b.game().bestie.GetBestieTree()->exp, 10);
   EXPECT_EQ(b.game().bestie.GetHealthPoint(), 82);
+  // The status panel follows the tree's growth while she stays: 10 of the first level's 100.
+  EXPECT_EQ(a.host.windows.At(UI_LEFTBAR.name, "TxtGardenLevel").Content(), "10/100");
+  EXPECT_EQ(a.host.windows.At(UI_LEFTBAR.name, "TxtGardenDesc").Content(), "闺蜜庄园（LV 1）");
   a.game().ui.CloseWindow(UI_RECVREWARD);
   a.Settle();
   // 82 health is the fourth level of five: four trees lit, the fifth in shadow.
@@ -197,6 +200,9 @@ TEST_F(Besties, TheTreeIsRenamedAndARenameThatCrossesTheBestiesIsRefused) {
   EXPECT_EQ(Box(a), "修改成功！");
   a.Tap("确定");
   EXPECT_EQ(b.game().bestie.GetBestieTree()->name, "友谊树");
+  a.host.Wait(1);
+  EXPECT_EQ(a.host.windows.At(UI_LEFTUNIT.name, "TxtTreeName").Content(), "友谊树")
+      << "the side unit shows the new name";
   b.Tap("BtnInputName");
   ASSERT_EQ(b.driver.Type("姐妹树"), std::nullopt);
   b.Tap("BtnSure");

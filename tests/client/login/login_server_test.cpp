@@ -1,5 +1,6 @@
 #include "client/login/login.h"
 #include "client/login/windows.h"
+#include "common/time.h"
 #include "core/me/me.h"
 #include "standin/server/addresses.h"
 #include "support/client/journey.h"
@@ -86,6 +87,20 @@ TEST_F(LoginServer, AStrayOrUnusableLoginReplyIsNotTakenForTheRole) {
   EXPECT_EQ(core().me.GetPlayerName(), name);
 }
 
+// The login's log record: both kinds of diamonds apart, and the role's creation in whole seconds since 1970 (the week
+// of the time stamps begins on Friday, 2 January 1970).
+TEST_F(LoginServer, TheLoginLogCarriesEachKindOfDiamondAndTheCreationInWholeSeconds) {
+  Login(PastGuideSave(R"({"base": {"money2": 700, "money3": 300}, "create_time": {"week": 2900, "msec": 86399500}})"));
+  const auto* entry = FindIf(log.entries, [](const auto& entry) { return entry.event == "login"; });
+  ASSERT_TRUE(entry);
+  EXPECT_EQ(entry->record["account"], Value(ACCOUNT));
+  EXPECT_EQ(entry->record["name"], Value("小星"));
+  EXPECT_EQ(entry->record["level"], Value(30));
+  EXPECT_EQ(entry->record["money2"], Value(700));
+  EXPECT_EQ(entry->record["money3"], Value(300));
+  EXPECT_EQ(entry->record["cTime"], Value(86400 + 2900 * 604800 + 86399));
+}
+
 // The payment and the own-account service use the same box while a role plays: confirming it ends her login.
 TEST_F(LoginServer, ConfirmingTheErrorBoxLogsAPlayingRoleOut) {
   EndsUncompared("the box drops the link before the logout, which the server never hears");
@@ -96,6 +111,10 @@ TEST_F(LoginServer, ConfirmingTheErrorBoxLogsAPlayingRoleOut) {
   Tap("确定");
   EXPECT_FALSE(core().me.GetPlayer());
   EXPECT_TRUE(IsOpen(UI_MAINMENU)) << Screen();
+  // The server's clock stops with the login.
+  const TimeStamp stopped = game().Now();
+  Wait({.seconds = 5});
+  EXPECT_EQ(Time::CalcTimeStampDiff(game().Now(), stopped), 0);
 }
 
 TEST_F(LoginServer, TheTimeOutGuardsEveryPartOfASplitSave) {
@@ -105,6 +124,11 @@ TEST_F(LoginServer, TheTimeOutGuardsEveryPartOfASplitSave) {
   EnterWith({.body = host.world.services.codecs.WriteJson(Encode(server.FindBoundRole("player").value()))});
   EXPECT_FALSE(core().me.GetPlayer());
   Wait({.seconds = host.config.server.game_server_timeout + 1});
+  EXPECT_EQ(BoxText(), "连接服务器超时！");
+  // A reply that comes after the time-out belongs to an attempt given up.
+  server.Push("login", Encode(core::LoginReply{START_TIME, Record{{"name", "迟到"}}}));
+  Settle();
+  EXPECT_FALSE(core().me.GetPlayer());
   EXPECT_EQ(BoxText(), "连接服务器超时！");
   Tap("确定");
   EXPECT_TRUE(IsOpen(UI_MAINMENU));

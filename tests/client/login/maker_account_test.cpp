@@ -40,6 +40,10 @@ TEST_F(MakerAccount, ARoleBoundOnTheChannelLogsInLaterThroughTheMakerAccount) {
   Enter();
   ASSERT_TRUE(core().me.GetPlayer()) << Screen();
   EXPECT_TRUE(Contains(host.channel.calls, Text("RegisterRole 2 ", account)));
+  // The role as the channel is told it: account, name, level, zone, zone name, diamonds, VIP level and no academy.
+  EXPECT_TRUE(
+      Contains(host.channel.calls, Text("SubmitData enterServer ", account, ",小星,30,2,梦想剧场,10000,0,无帮派")))
+      << testing::PrintToString(host.channel.calls);
   const std::optional<BindRecord> record = ui().GetBrivaneBindInfo(2, account);
   ASSERT_TRUE(record);
   EXPECT_TRUE(record->check_all_zone);
@@ -50,6 +54,10 @@ TEST_F(MakerAccount, ARoleBoundOnTheChannelLogsInLaterThroughTheMakerAccount) {
   // The silent maker login has given the token for payments.
   EXPECT_EQ(game().client.GetBrivaneToken(false), "maker-maker01");
   EXPECT_THAT(host.files.GetSave("brivane_bind.json").value_or(""), Not(HasSubstr("c2VjcmV0MQ")));
+
+  // Leaving the game forgets the token, so no later role pays with it.
+  Logout();
+  EXPECT_EQ(game().client.GetBrivaneToken(false), std::nullopt);
 
   host.Quit();
   Start();

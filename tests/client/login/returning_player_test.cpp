@@ -144,21 +144,27 @@ TEST_F(ReturningPlayer, ARoleWithoutASaveGoesBackToTheTitleAndAnOldPackageQuits)
   EXPECT_FALSE(host.IsRunning());
 }
 
-// A busy server and a code of no known reason each refuse the login with their text, and lead back to the title.
+// A busy server and a code of no known reason each refuse the login with their text, and lead back to the title;
+// faulty account data or a wrong password log the channel out as well, so that the zone is authenticated anew.
 TEST_F(ReturningPlayer, ABusyServerOrAnUnknownRefusalLeadsBackToTheTitle) {
-  const std::pair<core::SessionCode, std::string> refusals[] = {
-      {core::LOGIN_SERVER_BUSY, "服务器繁忙，请稍后重试。"},
-      {static_cast<core::SessionCode>(77), "网络错误，请稍后重试。错误码：77"},
+  const std::tuple<core::SessionCode, std::string, bool> refusals[] = {
+      {core::LOGIN_SERVER_BUSY, "服务器繁忙，请稍后重试。", false},
+      {static_cast<core::SessionCode>(77), "网络错误，请稍后重试。错误码：77", false},
+      {core::LOGIN_DATA_ERROR, "您的帐号数据存在异常，请联系客服。", true},
+      {core::LOGIN_AUTH_ERROR, "您请求的帐号不存在或者密码不匹配！", true},
   };
-  for (const auto& [code, text] : refusals) {
+  for (const auto& [code, text, channelLogout] : refusals) {
     server.scriptedLoginReplies.push_back(code);
     Tap("BtnEnterGame");
     EXPECT_FALSE(core().me.GetPlayer());
     EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "错误");
     EXPECT_EQ(BoxText(), text) << code;
+    ASSERT_TRUE(game().login.IsLoginAuthed());
     Tap("确定");
-    EXPECT_TRUE(IsOpen(UI_MAINMENU)) << Screen();
+    EXPECT_EQ(game().login.IsLoginAuthed(), !channelLogout) << code;
+    EXPECT_TRUE(IsOpen(UI_MAINMENU)) << code << Screen();
     EXPECT_TRUE(host.IsRunning());
+    EXPECT_TRUE(game().login.IsChannelLogeed());
   }
   Tap("BtnEnterGame");
   EXPECT_TRUE(core().me.GetPlayer()) << Screen();

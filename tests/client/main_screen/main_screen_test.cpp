@@ -3,16 +3,20 @@
 #include "client/achievement/windows.h"
 #include "client/activity/windows.h"
 #include "client/baby/windows.h"
+#include "client/bee/bee.h"
+#include "client/bee/party_support.h"
 #include "client/bee/windows.h"
 #include "client/casual_game/windows.h"
 #include "client/ibshop/windows.h"
 #include "client/lottery/windows.h"
 #include "client/main_screen/windows.h"
+#include "client/red_envelope/windows.h"
 #include "client/return_back/windows.h"
 #include "client/runtime/client.h"
 #include "client/scene/scene.h"
 #include "client/task/windows.h"
 #include "common/time.h"
+#include "core/bee/bee.h"
 #include "core/me/me.h"
 #include "core/player/chat_protocol.h"
 #include "core/player/constants.h"
@@ -606,6 +610,22 @@ TEST_F(Panels, ThePanelShowsTheNpcAndThenTheSceneAgain) {
   EXPECT_FALSE(At(UI_LEFTBAR, "ImgNpcBg").IsVisible());
 }
 
+// The grown-up daughter's NPC bears the player's own daughter's name; without a son the son's NPC keeps its own.
+TEST_F(Panels, TheGrownUpChildsNpcBearsTheChildsName) {
+  Value save = PastGuideSave();
+  save.AsRecord()->Set("baby", Json(R"({"list": [{"base": {"name": "小米", "sex": 1, "level": 30, "growup": true,
+                                                             "sort": 1}}]})"));
+  Login(save);
+  Wait({.seconds = 2});
+  for (const auto& [npc, shown] : {std::pair{"女儿", "小米"}, {"儿子", "儿子"}}) {
+    ui().SelectNpc(npc, 1, {});
+    Wait({.seconds = 1});
+    EXPECT_EQ(TextOf(UI_LEFTBAR, "TxtNpcName"), shown) << npc;
+    ui().ReleaseNpc();
+    Wait({.seconds = 1});
+  }
+}
+
 TEST_F(Panels, ThePlaneWantsFame) {
   Enter();
   ASSERT_TRUE(At(UI_LEFTBAR, "BtnPlane").IsVisible());
@@ -758,6 +778,28 @@ TEST_F(Panels, ThePartyButtonAsksWithoutAPartyOfHerOwn) {
   EXPECT_FALSE(IsOpen(UI_MSGBOX) || IsOpen(UI_BEE) || IsOpen(UI_BEE_SCENE));
 }
 
+// The red envelope button is marked while an envelope waits to be grabbed, and no longer once it is grabbed.
+TEST_F(Panels, TheRedEnvelopeButtonIsMarkedWhileAnEnvelopeWaits) {
+  Enter();
+  ASSERT_TRUE(At(UI_MSGNOTIFY, "BtnRed").IsVisible());
+  EXPECT_FALSE(At(UI_MSGNOTIFY, "ImgRedNotify").IsVisible());
+  host.lobby().HandOut({.sAccount = "200001",
+                        .nId = 1,
+                        .sMsg = "恭喜发财",
+                        .nNumber = 3,
+                        .tbSender = core::RedEnvelopeSender{{.sName = "林小鹿"}}});
+  Wait({.seconds = 1});
+  EXPECT_TRUE(At(UI_MSGNOTIFY, "ImgRedNotify").IsVisible());
+  Tap("UI_MSGNOTIFY.BtnRed");
+  Tap("公频");
+  Tap("TbvChannelRedList/0/10");
+  CloseBox();
+  ui().CloseWindow(UI_RED_INFO);
+  ui().CloseWindow(UI_RED_PACKET);
+  Wait({.seconds = 1});
+  EXPECT_FALSE(At(UI_MSGNOTIFY, "ImgRedNotify").IsVisible());
+}
+
 // The starter edition points from the event button to the full package from level 10, until the hub has been opened
 // at that level.
 TEST_F(Panels, TheStarterEditionPointsToTheFullPackageUntilTheHubIsOpenedAtThatLevel) {
@@ -886,6 +928,125 @@ TEST_F(Panels, DeletingTheAccountQueuesItBeforeTheLogout) {
   Tap("确定");
   EXPECT_FALSE(core().me.GetPlayer());
   EXPECT_EQ(Count(Sent("delete_account")), 1);
+}
+
+}  // namespace
+}  // namespace perlan::client
+
+namespace perlan::client {
+namespace {
+
+constexpr TimeStamp PARTY_EVENING{party::WEDNESDAY.week, party::WEDNESDAY.msec + (party::TO_EVENING + 300) * 1000};
+
+// A Wednesday, in the morning's apply window.
+class PartyButton : public MainScreenJourney {
+ protected:
+  explicit PartyButton(TimeStamp now = party::WEDNESDAY) : MainScreenJourney({.now = now}) {}
+
+  void EnterWith(std::optional<core::BeeRecord> party) {
+    party::PutParties(host, party ? std::vector{*party} : std::vector<core::BeeRecord>{});
+    Login(party::HostSave());
+    Wait({.seconds = 4});
+    ui().CloseOtherWindow();
+    game().scene.LoadScene("sh_home");
+    Wait({.seconds = 4});
+  }
+};
+
+// While the parties run, a member of one goes straight to its entry from the party button, which is marked while one
+// of its games runs away from the venue; before they run, or without a party, the button asks what she wants.
+TEST_F(PartyButton, DuringThePartiesAMemberGoesStraightToHers) {
+  core::BeeRecord held = party::Held("BEE1", party::STAYS, party::WEDNESDAY, {ACCOUNT});
+  core::BeeGameState& round = held.game[core::BEE_GAME_LIST.front()];
+  round.round = 2;
+  round.begin_time = Time::AddTime(PARTY_EVENING, {.seconds = -15});
+  round.question_list = {{.index = 1, .count = 3, .costume = 500001}};
+  EnterWith(held);
+  ASSERT_TRUE(game().bee.GetBeeInfo());
+  Tap("UI_MSGNOTIFY.BtnBee");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "派对信息") << "not yet time";
+  Tap("取消");
+  EXPECT_FALSE(At(UI_LEFTUNIT, "BtnGameStart").IsVisible()) << "not yet time";
+
+  Wait({.seconds = party::TO_EVENING + 300});
+  ASSERT_TRUE(core::Bee::IsBeeGameTime(game().Now()));
+  EXPECT_TRUE(At(UI_MSGNOTIFY, "ImgBtnBee").IsVisible());
+  Tap("UI_MSGNOTIFY.BtnBee");
+  EXPECT_EQ(BoxText(), "您确认要进入派对吗？");
+  Tap("进入");
+  Wait({.seconds = 4});
+  ASSERT_EQ(game().scene.GetCurrentScene(), party::VENUE);
+  EXPECT_FALSE(At(UI_MSGNOTIFY, "ImgBtnBee").IsVisible()) << "at the venue";
+  Logout();
+
+  EnterWith(std::nullopt);
+  EXPECT_FALSE(At(UI_MSGNOTIFY, "ImgBtnBee").IsVisible());
+  Tap("UI_MSGNOTIFY.BtnBee");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "派对信息");
+  EXPECT_EQ(BoxText(), "您可以查看、装扮派对场景或者参加、举办派对");
+}
+
+// The side unit of a party that runs: a member away from the venue, or one who has just come, is offered the entry.
+class PartySideUnit : public PartyButton {
+ protected:
+  PartySideUnit() : PartyButton(PARTY_EVENING) {}
+
+  std::string Unit(std::string_view control) const { return TextOf(UI_LEFTUNIT, control); }
+};
+
+// The venue's strip holds the 20 newest lines, of which at most 10 of the chat: here the ten newest messages and the
+// ten latest entries of the fourteen.
+TEST_F(PartySideUnit, TheStripHoldsTheTwentyNewestLines) {
+  core::BeeRecord held = party::Held("BEE1", party::STAYS, PARTY_EVENING, {ACCOUNT});
+  std::vector<std::string> entered{party::STAYS, ACCOUNT};
+  for (int guest = 701; guest <= 712; ++guest) entered.push_back(Text(200000 + guest));
+  for (int k = 0; k < Count(entered); ++k) {
+    held.member_list[entered[k]] = {.account = entered[k],
+                                    .join_time = PARTY_EVENING,
+                                    .enter_time = Time::AddTime(PARTY_EVENING, {.seconds = -3600.0 + 60 * k}),
+                                    .wearing = std::vector<int>{150001, 130001, 410001, 290001}};
+  }
+  for (int line = 1; line <= 12; ++line) {
+    held.msg_list.push_back({.account = "200701",
+                             .msg = Text("第", line, "句"),
+                             .time = Time::AddTime(PARTY_EVENING, {.seconds = -600.0 + 10 * line})});
+  }
+  EnterWith(held);
+  Tap("UI_MSGNOTIFY.BtnBee");
+  Tap("进入");
+  Wait({.seconds = 4});
+  ASSERT_EQ(game().scene.GetCurrentScene(), party::VENUE);
+  const std::vector<std::string> strip = At(UI_LEFTUNIT, "TbvChat").Cells();
+  ASSERT_EQ(Count(strip), 20) << testing::PrintToString(strip);
+  EXPECT_EQ(strip[0], "苏小晴：第12句");
+  EXPECT_EQ(strip[9], "苏小晴：第3句");
+  EXPECT_EQ(strip[10], "月半弯进入了派对");
+  EXPECT_EQ(strip[19], "夏沫进入了派对");
+}
+
+// Away from the venue during the run window the button offers the entry, once in this opening; in the venue, having
+// entered, it shows the running game.
+TEST_F(PartySideUnit, TheGameButtonOffersTheEntryAwayAndTheGameInTheVenue) {
+  core::BeeRecord held = party::Held("BEE1", party::STAYS, PARTY_EVENING, {ACCOUNT});
+  core::BeeGameState& round = held.game[core::BEE_GAME_LIST.front()];
+  round.round = 2;
+  round.begin_time = Time::AddTime(PARTY_EVENING, {.seconds = -15});
+  round.question_list = {{.index = 1, .count = 3, .costume = 500001}};
+  EnterWith(held);
+  ASSERT_TRUE(At(UI_LEFTUNIT, "BtnGameStart").IsVisible());
+  EXPECT_EQ(At(UI_LEFTUNIT, "BtnGameStart").Images().normal, "image/ui/party/party_enter");
+  EXPECT_EQ(At(UI_LEFTUNIT, "BtnGameStart").Images().down, "image/ui/party/party_enter_hl");
+  Tap("UI_LEFTUNIT.BtnGameStart");
+  EXPECT_EQ(BoxText(), "您确认要进入派对吗？");
+  Tap("稍后再来");
+  Wait({.seconds = 1});
+  EXPECT_FALSE(At(UI_LEFTUNIT, "BtnGameStart").IsVisible()) << "offered once in this opening";
+  Tap("UI_MSGNOTIFY.BtnBee");
+  Tap("进入");
+  Wait({.seconds = 4});
+  ASSERT_EQ(game().scene.GetCurrentScene(), party::VENUE);
+  ASSERT_TRUE(At(UI_LEFTUNIT, "BtnGameStart").IsVisible());
+  EXPECT_EQ(At(UI_LEFTUNIT, "BtnGameStart").Images().normal, "image/ui/party/party_game");
 }
 
 }  // namespace

@@ -4,8 +4,11 @@
 #include "client/job/windows.h"
 #include "client/main_screen/windows.h"
 #include "client/scene/scene.h"
+#include "common/time.h"
 #include "core/bee/constants.h"
 #include "core/bestie/constants.h"
+#include "core/bestie/protocol.h"
+#include "core/home/settings.h"
 #include "core/job/record.h"
 #include "core/me/me.h"
 #include "core/party/record.h"
@@ -125,6 +128,32 @@ TEST_F(StatusPanelScenes, TheSceneNameCarriesWhatBelongsToTheScene) {
   EXPECT_EQ(Panel("TxtGardenLevel"), "80/200");
 }
 
+// Decorating the bestie home moves its coins from the panel's text to the side unit, and back when it ends.
+TEST_F(StatusPanelScenes, DecoratingTheBestieHomeShowsItsCoinsInTheSideUnit) {
+  Enter();
+  OnBoth([](core::Core& side) { side.me.AddItem(core::BESTIE_COIN_ITEM, 3); });
+  Receive(core::message::QUERY_BESTIE_INFO,
+          {.bestie_info = core::BestieRecord{.index = Value(1),
+                                             .first = ACCOUNT,
+                                             .second = "002002",
+                                             .home = core::HomeInfo{.nHomeId = core::BESTIE_HOME_ID},
+                                             .player_info = core::BestiePartner{.account = "002002", .name = "小月"}},
+           .time = server.Now()});
+  GoTo("close_friend_home");
+  ASSERT_EQ(Panel("TxtSceneDesc"), "闺蜜小家（拥有3个闺蜜币）");
+  Tap("pop/100");
+  Wait({.seconds = 1});
+  ASSERT_TRUE(At(UI_LEFTBAR, "ImgDecorateBg").IsVisible());
+  EXPECT_TRUE(At(UI_LEFTUNIT, "ImgBeeCoinBg").IsVisible());
+  EXPECT_EQ(TextOf(UI_LEFTUNIT, "ImgBeeCoin"), "image/ui/close_friend/closefriend_coin");
+  EXPECT_EQ(TextOf(UI_LEFTUNIT, "TxtBeeCoin"), "3");
+  Tap("pop/100");
+  Wait({.seconds = 1});
+  EXPECT_TRUE(At(UI_LEFTBAR, "ImgSceneBg").IsVisible());
+  EXPECT_EQ(Panel("TxtSceneDesc"), "闺蜜小家（拥有3个闺蜜币）");
+  EXPECT_FALSE(At(UI_LEFTUNIT, "ImgBeeCoinBg").IsVisible());
+}
+
 // The side unit comes with the panel from the level at which the dress contest opens.
 TEST_F(StatusPanelScenes, TheSideUnitComesFromTheContestsLevel) {
   for (const int level : {11, 12}) {
@@ -183,6 +212,91 @@ TEST_F(StatusPanelParty, TheGuidesPartyStepsHintAtTheFirstStars) {
     EXPECT_EQ(At(UI_LEFTBAR, "ImgGuideParty").IsVisible(), c.hint) << c.guide << " " << c.star;
     Wait({.seconds = 5});
     EXPECT_FALSE(At(UI_LEFTBAR, "ImgGuideParty").IsVisible()) << c.guide << " " << c.star;
+    Logout();
+  }
+}
+
+// A party held elsewhere leaves the panel on the scene's name; in its own scene the panel shows the party.
+TEST_F(StatusPanelParty, APartyShowsOnlyInItsOwnScene) {
+  Login(PastGuideSave(R"({"scene": "sh_home", "party": {"current": {"id": 1, "star": 1}}})"));
+  Wait({.seconds = 4});
+  ASSERT_EQ(game().scene.GetCurrentScene(), "sh_home");
+  EXPECT_FALSE(At(UI_LEFTBAR, "ImgPartyBg").IsVisible());
+  EXPECT_TRUE(At(UI_LEFTBAR, "ImgSceneBg").IsVisible());
+  EXPECT_EQ(TextOf(UI_LEFTBAR, "TxtSceneDesc"), "公寓");
+  game().scene.LoadScene("sh_waldorf");
+  Wait({.seconds = 4});
+  EXPECT_TRUE(At(UI_LEFTBAR, "ImgPartyBg").IsVisible());
+  EXPECT_FALSE(At(UI_LEFTBAR, "ImgSceneBg").IsVisible());
+}
+
+}  // namespace
+}  // namespace perlan::client
+
+namespace perlan::client {
+namespace {
+
+// A soda advert under way in its studio, given three hours here so that the hours show.
+class StatusPanelJob : public Journey {
+ protected:
+  void SetUp() override {
+    Journey::SetUp();
+    std::string stage = *files.GetSetting("/common/job/summer_ad/stage.json");
+    stage.replace(stage.find("3600"), 4, "10800");
+    files.Override("/common/job/summer_ad/stage.json", stage);
+  }
+
+  // The first film's task, still open, holds the guide at its job step.
+  void Shoot(int star, TimeStamp started, int id = 3) {
+    const Record job{{"id", id}, {"star", star}, {"time", Encode(started)}};
+    Login(Patched(PastGuideSave(R"({"scene": "studio_secret",
+                                    "task": {"list": [{"id": 1, "active": true, "sub": [{"id": 1}]}]}})"),
+                  Record{{"job", Record{{"current", job}}}}));
+    Wait({.seconds = 5});
+    ASSERT_TRUE(At(UI_LEFTBAR, "ImgJobBg").IsVisible()) << Screen();
+  }
+
+  std::string Left() const { return TextOf(UI_LEFTBAR, "TxtJobRemainingTime"); }
+};
+
+// The time left is in whole hours and minutes, each part only when above 0; under a minute it is about to end, and
+// once over the text stays as it was.
+TEST_F(StatusPanelJob, TheTimeLeftShowsItsHoursAndMinutes) {
+  // 2 hours and 30 minutes and a little are left at the login.
+  Shoot(2, Time::AddTime(START_TIME, {.seconds = -1770}));
+  EXPECT_EQ(Left(), "2小时30分钟");
+  Wait({.minutes = 30});
+  EXPECT_EQ(Left(), "2小时");
+  Wait({.hours = 1, .minutes = 59});
+  EXPECT_EQ(Left(), "1分钟");
+  Wait({.seconds = 30});
+  EXPECT_EQ(Left(), "即将结束");
+  Wait({.minutes = 1});
+  ASSERT_FALSE(game().job.GetLeftTime());
+  EXPECT_EQ(Left(), "即将结束");
+  Logout();
+  // The first job, with no time limit, shows none.
+  Shoot(2, Time::AddTime(game().Now(), {.seconds = -100}), 1);
+  EXPECT_EQ(Left(), "");
+}
+
+// At the guide's job step a star gained, up to the fourth, brings the job hint for five seconds.
+TEST_F(StatusPanelJob, TheGuidesJobStepHintsUpToTheFourthStar) {
+  struct Case {
+    int entered;
+    int now;
+    bool hint;
+  };
+  for (const Case& c : {Case{3, 4, true}, Case{4, 5, false}, Case{2, 2, false}}) {
+    Shoot(c.entered, START_TIME);
+    OnBoth([&](core::Core& side) {
+      side.me.SetGuideInfo(32);
+      side.me.GetPlayer()->job->tbCurrentJob->nStar = c.now;
+    });
+    Wait({.seconds = 1});
+    EXPECT_EQ(At(UI_LEFTBAR, "ImgGuideJob").IsVisible(), c.hint) << c.entered << " to " << c.now;
+    Wait({.seconds = 5});
+    EXPECT_FALSE(At(UI_LEFTBAR, "ImgGuideJob").IsVisible());
     Logout();
   }
 }
