@@ -473,6 +473,19 @@ std::string KindOf(const standin::Choice& choice, std::string_view scene, const 
   return Text(choice.owner == "scene" ? Text("scene@", scene) : choice.owner, ".", kind);
 }
 
+// On the way to a touch, a row of a list whose rows lead apart, named by its words, stands for the page of its event:
+// the event hub shows the page of the row that it marks, whose plate is no button, and a touch of that row does
+// nothing. Where the row is not the marked one, as in a new app whose hub marks another first, its plate is touched.
+const standin::Choice* PageOfRow(const standin::Page& page, const standin::Choice& row, std::string_view target) {
+  const std::optional<RowName> named = RowNameOf(row.name);
+  if (target.find(SHOWING) == std::string_view::npos || !named || !named->rest.empty()) return &row;
+  const std::string plate = Text(row.name, "/");
+  const auto button = std::ranges::find_if(page.choices, [&](const standin::Choice& choice) {
+    return choice.owner == row.owner && choice.name.starts_with(plate);
+  });
+  return button == page.choices.end() ? &row : &*button;
+}
+
 // How the tour names a thing to touch: by its window and name, and a thing of a list whose rows lead apart also by the
 // words of its row, so that a new app whose list stands otherwise, with an event claimed or come since, touches the
 // same event.
@@ -803,6 +816,7 @@ class Tour {
         page = host_->Look();
       }
       choice = FindChoice(*page, Trim(line.substr(4)));
+      if (choice && counted == UNCOUNTED) choice = PageOfRow(*page, *choice, Trim(line.substr(4)));
       if (!choice) {
         if (TRACE) std::cerr << "  " << line << " MISSING\n";
         return std::nullopt;
