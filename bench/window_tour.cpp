@@ -204,8 +204,9 @@ constexpr client::StartingPoint OWN_POINTS[] = {
                  "tap BtnRightMenu\n"
                  "tap 明星\n"
                  "tap UI_STARCONTACT.BtnStarMsg\n"},
-    // The same book at the wardrobe of her celebrity.
-    {.name = "the social veteran at her celebrity's wardrobe",
+    // The same book at the wardrobe of her celebrity, with an accessory tried on: dressing him then asks first, in
+    // every app that takes the way.
+    {.name = "the social veteran at her celebrity's wardrobe, an accessory tried on",
      .role = SOCIAL_ROLE,
      .now = "2026-01-05 10:00:00",
      .commands = "tap BtnOk\n"
@@ -219,7 +220,9 @@ constexpr client::StartingPoint OWN_POINTS[] = {
                  "tap UI_STAR_ITEM.BtnClose\n"
                  "tap BtnRightMenu\n"
                  "tap 明星\n"
-                 "tap UI_STARCONTACT.BtnAvatar\n"},
+                 "tap UI_STARCONTACT.BtnAvatar\n"
+                 "tap UI_STARAVATAR.PageAvatarMale/6\n"
+                 "tap UI_STARAVATAR.GrdAccessoryMale/0\n"},
     // The evening of the New Year's welfare, which the academy's red packets bring at eight.
     {.name = "the social veteran on the evening of the New Year's welfare",
      .role = SOCIAL_ROLE,
