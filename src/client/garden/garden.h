@@ -10,6 +10,7 @@
 
 #include "base/codec.h"
 #include "client/group.h"
+#include "client/shared/portrait_loader.h"
 #include "core/garden/constants.h"
 #include "core/garden/protocol.h"
 #include "core/garden/record.h"
@@ -112,6 +113,9 @@ class Garden final : public Group {
   bool QueryGardenCareList(core::GardenCareListType type);
   const TextMap<core::GardenCareEntry>* GetGardenCareList(core::GardenCareListType type) const;
   void EraseGardenCareList(std::optional<core::GardenCareListType> type = {});
+  // The visit list's portraits that came in or failed, kept for as long as the game runs, through logouts: the list
+  // asks for none of them again. A download that the list's closing cut short is not kept, and is asked for anew.
+  SettledPictures& GetCarePortraits() { return carePortraits_; }
 
   // The log. A list read once is asked for again at the next reading, and kept while the rule holds that back.
   bool QueryGardenLog(const std::string& type);
@@ -195,6 +199,7 @@ class Garden final : public Group {
   std::optional<std::string> visitAccount_;
   std::optional<core::GardenVisitRecord> visitInfo_;
   std::map<core::GardenCareListType, TextMap<core::GardenCareEntry>> careLists_;
+  SettledPictures carePortraits_;
   TextMap<Cached<std::vector<core::GardenLogEntry>>> logs_;
   std::optional<bool> recordTimeStatus_;    // the garden log has entries not seen yet
   std::optional<Number> recordCheckClock_;  // of the last question, on the local clock

@@ -21,10 +21,10 @@ void PortraitLoader::Settle(const std::string& key, const Picture& picture) {
   if (settled_) (*settled_)[key] = {.state = picture.state, .image = picture.image};
 }
 
-std::optional<std::string> PortraitLoader::Get(const std::string& key, std::string_view address) {
+std::optional<std::string> PortraitLoader::Get(const std::string& key, std::string_view address, bool kept) {
   const Picture& picture = pictures_[key];
   if (picture.state == PORTRAIT_SUCCEEDED) return picture.image;
-  if (picture.state == PORTRAIT_IDLE) Fetch(key, address, false);
+  if (picture.state == PORTRAIT_IDLE) Fetch(key, address, kept);
   return std::nullopt;
 }
 

@@ -42,7 +42,8 @@ class PortraitLoader {
   PortraitLoader& operator=(const PortraitLoader&) = delete;
 
   // The picture's image once it is in; otherwise starts its download, unless one runs or it failed, and gives nothing.
-  std::optional<std::string> Get(const std::string& key, std::string_view address);
+  // `kept`: a loader given `settled` keeps the picture there too once it settles.
+  std::optional<std::string> Get(const std::string& key, std::string_view address, bool kept = false);
   // For a player whose address isn't known: the server is asked for it, one player at a time. A refusal, a time-out
   // or the window's closing gives the turn to the next.
   std::optional<std::string> GetByAccount(const std::string& account);

@@ -133,6 +133,49 @@ TEST_F(GardenVisit, AFailedPortraitKeepsItsLoadingMarkAndIsNotAskedAgain) {
             1);
 }
 
+// The visit list keeps the portraits that came in or failed for as long as the game runs: at the next opening one that
+// came in shows and one that failed keeps its loading mark, and neither is asked for again, after a logout too. One cut
+// short by the list's closing is asked for anew.
+TEST_F(GardenVisit, TheVisitListKeepsItsSettledPortraitsFromOneOpeningToTheNext) {
+  Enter();
+  host.web.ScriptOnce("/album/200001-1-", {.delay = 20});
+  host.web.ScriptOnce("/album/200002-1-", {.status = 404});
+  const auto asked = [this](std::string_view account) {
+    return std::ranges::count_if(host.web.requested, [account](const std::string& url) {
+      return HasText(url, Text("/album/", account, "-1-"));
+    });
+  };
+  const auto rows = [this] { return At(UI_GARDEN_CARE, "TbvFriendList").Cells(true); };
+  Tap("BtnGardenCare");
+  Settle();
+  ASSERT_EQ(rows().size(), 2u);
+  EXPECT_THAT(rows()[0], AllOf(HasSubstr("林小鹿"), HasSubstr("network_connect_size_3")));
+  Tap("BtnClose");
+  Wait({.seconds = 21});
+
+  Tap("BtnGardenCare");
+  Settle();
+  ASSERT_EQ(rows().size(), 2u);
+  EXPECT_EQ(asked("200001"), 2);
+  EXPECT_THAT(rows()[0], AllOf(HasSubstr("/album/200001-1-"), Not(HasSubstr("network_connect"))));
+  EXPECT_THAT(rows()[1], AllOf(HasSubstr("base_pic_size_3"), HasSubstr("network_connect_size_3")));
+  Tap("BtnClose");
+
+  // Kept through a logout too.
+  Relogin();
+  ui().CloseOtherWindow();
+  Settle();
+  game().scene.LoadScene("sh_home_garden");
+  Wait({.seconds = 2});
+  Tap("BtnGardenCare");
+  Settle();
+  ASSERT_EQ(rows().size(), 2u);
+  EXPECT_THAT(rows()[0], AllOf(HasSubstr("/album/200001-1-"), Not(HasSubstr("network_connect"))));
+  EXPECT_THAT(rows()[1], AllOf(HasSubstr("base_pic_size_3"), HasSubstr("network_connect_size_3")));
+  EXPECT_EQ(asked("200001"), 2);
+  EXPECT_EQ(asked("200002"), 1);
+}
+
 // A garden that is not a friend's shows no surprise flower, though its record lists them; its owner's talk leads to
 // her card.
 TEST_F(GardenVisit, AGardenNotAFriendsShowsNoSurpriseFlower) {

@@ -175,7 +175,7 @@ class GardenCare final : public Window, public GardenCareApi {
     if (!row) return;
     cell.ClearObj();
     const std::optional<std::string> picture =
-        row->sPortrait ? portraits_.Get(row->sAccount, *row->sPortrait) : std::nullopt;
+        row->sPortrait ? portraits_.Get(row->sAccount, *row->sPortrait, true) : std::nullopt;
     cell.SetBtnObj(OPER_PROFILE, {.normal = picture.value_or("image/ui/player/base_pic_size_3")}, "", {}, {.x = 0.1});
     // A failed download keeps its loading mark: that portrait is not asked for again.
     if (const PortraitState state = portraits_.State(row->sAccount);
@@ -280,7 +280,8 @@ class GardenCare final : public Window, public GardenCareApi {
   Pages pages_ = Bind<Pages>("PageFriend");
   Podium podium_{*this, {.middle = "AvtTry"}};
   PortraitLoader portraits_{*this, game.ui.PHOTO_SIZE_TINY,
-                            [this](const std::string& account) { PortraitLoaded(account); }};
+                            [this](const std::string& account) { PortraitLoaded(account); },
+                            &game.garden.GetCarePortraits()};
   std::optional<std::vector<CareRow>> rows_[PAGE_COUNT];
   TextMap<int> rowOf_[PAGE_COUNT];  // the row of each player of a page's list
   int current_ = 0;
