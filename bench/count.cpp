@@ -198,6 +198,30 @@ class Session {
     host_.Settle();
   }
 
+  // A look at the whole screen, and the frames that what it set going takes until the game settled, for at most half an
+  // hour: each frame is a dump "figure/1" of its own, and the costliest of them is the figure. A frame runs to what is
+  // under way next, as the host's settling runs them, and three quiet frames end it.
+  void CountFramesAfterLook(std::string_view figure) {
+    constexpr int QUIET = 3;
+    constexpr standin::Milliseconds LONGEST_FRAME = 1000;
+    constexpr standin::Milliseconds HALF_AN_HOUR = 30 * 60'000;
+    const std::string dump = Text(figure, "/1");
+    const standin::Scheduler& time = host_.world.scheduler;
+    host_.Look();
+    const standin::Milliseconds limit = time.elapsed() + HALF_AN_HOUR;
+    for (int quiet = 0; quiet < QUIET && time.elapsed() < limit;) {
+      const bool busy = time.Busy();
+      const standin::Milliseconds step =
+          busy ? std::clamp(*time.UntilNext(), standin::Host::FRAME, LONGEST_FRAME) : standin::Host::FRAME;
+      CALLGRIND_START_INSTRUMENTATION;
+      CALLGRIND_ZERO_STATS;
+      host_.Frame(step);
+      CALLGRIND_DUMP_STATS_AT(dump.c_str());
+      CALLGRIND_STOP_INSTRUMENTATION;
+      quiet = busy || time.Busy() ? 0 : quiet + 1;
+    }
+  }
+
   // Closes every window opened since those were open, the topmost first.
   void CloseAllBut(const std::vector<std::string>& kept) {
     std::vector<std::string> over;
@@ -367,6 +391,7 @@ int main(int argc, char** argv) {
                                                                 "open_msg_by_bar_social",
                                                                 "open_casualgame_social",
                                                                 "open_lbsdetailinfo_looked_social",
+                                                                "chat_portraits_frame_social",
                                                                 "open_garden_log_social"};
     if (!wanted(socialFigures)) return 0;
     Session social(full / "data", SOCIAL_ROLE);
@@ -409,12 +434,14 @@ int main(int argc, char** argv) {
       social.CountTouch("open_casualgame_social", client::UI_CASUALGAME_BG, "UI_CASUALGAME_LIST.TbvGameList/0/18");
       social.CloseAllBut(main);
     }
-    // As the windows' tour reaches them: the card from the mailbox of an app that had not opened it before, while the
-    // portraits of the look through its chat page come in, one partner's address at a time; and the garden's log from
-    // the visit list, while the portraits of its 500 rows come in.
-    if (wanted({"open_lbsdetailinfo_looked_social"})) {
+    // As the windows' tour reaches them: the card from the mailbox of an app that had not opened it before, once the
+    // portraits that the look through its chat page asked for came in, one partner's address at a time, each frame of
+    // which is counted on its own; and the garden's log from the visit list, while the portraits of its 500 rows come
+    // in.
+    if (wanted({"open_lbsdetailinfo_looked_social", "chat_portraits_frame_social"})) {
       Session fresh(full / "data", SOCIAL_ROLE);
       fresh.Touch("UI_MSGNOTIFY.BtnMsgNotify");
+      fresh.CountFramesAfterLook("chat_portraits_frame_social");
       fresh.CountTouch("open_lbsdetailinfo_looked_social", client::UI_LBSDETAILINFO, "UI_MSG.TbvChatMsgList/0/1");
       Check(fresh);
     }

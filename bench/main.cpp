@@ -232,9 +232,12 @@ int main(int argc, char** argv) {
        20, "M"},
       {"start-up with every feature's settings", "at most 1.5 times the readers' own parsing of the files",
        ratio("startup_full", "readers_alone"), 1.5, "x"},
-      // Two windows as the tour reaches them, with what the look before the touch set going under them.
-      {"a chat partner's card, the chat page's portraits coming", "at most 20 million instructions",
+      // Two windows as the tour reaches them: the card once what the look through the chat page set going came in,
+      // and the costliest frame of that; the garden's log with what the look set going under it.
+      {"a chat partner's card, the chat page's portraits come", "at most 20 million instructions",
        count("open_lbsdetailinfo_looked_social", 1e6), 20, "M"},
+      {"  the costliest frame of those portraits coming", "at most 20 million instructions",
+       count("chat_portraits_frame_social", 1e6), 20, "M"},
       {"the garden's log from the visit list, social veteran", "at most 20 million instructions",
        count("open_garden_log_social", 1e6), 20, "M"},
   };

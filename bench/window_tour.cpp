@@ -204,8 +204,9 @@ constexpr client::StartingPoint OWN_POINTS[] = {
                  "tap BtnRightMenu\n"
                  "tap 明星\n"
                  "tap UI_STARCONTACT.BtnStarMsg\n"},
-    // The same book at the wardrobe of her celebrity.
-    {.name = "the social veteran at her celebrity's wardrobe",
+    // The same book at the wardrobe of her celebrity, with an accessory tried on: dressing him then asks first, in
+    // every app that takes the way.
+    {.name = "the social veteran at her celebrity's wardrobe, an accessory tried on",
      .role = SOCIAL_ROLE,
      .now = "2026-01-05 10:00:00",
      .commands = "tap BtnOk\n"
@@ -219,7 +220,9 @@ constexpr client::StartingPoint OWN_POINTS[] = {
                  "tap UI_STAR_ITEM.BtnClose\n"
                  "tap BtnRightMenu\n"
                  "tap 明星\n"
-                 "tap UI_STARCONTACT.BtnAvatar\n"},
+                 "tap UI_STARCONTACT.BtnAvatar\n"
+                 "tap UI_STARAVATAR.PageAvatarMale/6\n"
+                 "tap UI_STARAVATAR.GrdAccessoryMale/0\n"},
     // The evening of the New Year's welfare, which the academy's red packets bring at eight.
     {.name = "the social veteran on the evening of the New Year's welfare",
      .role = SOCIAL_ROLE,
@@ -255,6 +258,17 @@ constexpr client::StartingPoint OWN_POINTS[] = {
                  "tap UI_MSG.TbvChatMsgList/0/1\n"
                  "tap UI_LBSDETAILINFO.BtnSendGift\n"
                  "tap UI_GIFT.TbvGift/1/9\n"},
+    // The album of a friend of her mails' chats, on the friend's card, a touch deeper than the tour goes from her main
+    // screen: a photo of it.
+    {.name = "the social veteran at a friend's album",
+     .role = SOCIAL_ROLE,
+     .now = "2026-01-05 10:00:00",
+     .commands = "tap BtnOk\n"
+                 "tap BtnEnterGame\n"
+                 "wait 3s\n"
+                 "tap UI_MSGNOTIFY.BtnMsgNotify\n"
+                 "tap UI_MSG.TbvChatMsgList/0/1\n"
+                 "tap UI_LBSDETAILINFO.BtnAlbumManage\n"},
     // The mystery gift box's goods, behind the box claimed free and its notice, a touch deeper than the tour goes from
     // the event hub.
     {.name = "the social veteran at the goods of the mystery gift box",
@@ -264,7 +278,7 @@ constexpr client::StartingPoint OWN_POINTS[] = {
                  "tap BtnEnterGame\n"
                  "wait 3s\n"
                  "tap UI_MSGNOTIFY.BtnActivity\n"
-                 "tap TbvEvent/37/1\n"
+                 "tap TbvEvent/37/1 = 神秘礼盒\n"
                  "tap UI_EVENTVIEW7.BtnAction\n"
                  "tap UI_MSGBOX.BtnButton1\n"
                  "tap UI_EVENTVIEW18.BtnItemShow\n"},
@@ -349,8 +363,63 @@ constexpr std::pair<std::string_view, std::string_view> UNOPENED[] = {
      "the first goods"},
 };
 
-// A thing on the page by its name, "BtnOk" or "UI_MSGBOX.BtnOk", or by its label, as the terminal finds it.
+// Between the name of a thing in a row and the words of its row: "UI_ACTIVITY.TbvEvent/8/1 = 神秘礼盒".
+constexpr std::string_view SHOWING = " = ";
+
+// What a row shows in words, without its pictures before and after: the event's title of a row of the event hub,
+// whose picture of the page shown and marks of what waits in it come and go. Nothing for a row that begins with a
+// picture of its own, as a casual game's.
+std::string_view RowWords(std::string_view label) {
+  while (label.starts_with('<')) {
+    const size_t close = label.find('>');
+    if (close == std::string_view::npos) return {};
+    label = Trim(label.substr(close + 1));
+  }
+  return Trim(label.substr(0, label.find(" <")));
+}
+
+// A row of a list, "UI_ACTIVITY.TbvEvent/8", of a thing in it, "UI_ACTIVITY.TbvEvent/8/1"; and what follows it.
+struct RowName {
+  std::string_view row;
+  std::string_view rest;
+};
+std::optional<RowName> RowNameOf(std::string_view name) {
+  const size_t list = name.find('/');
+  if (list == std::string_view::npos) return std::nullopt;
+  const size_t end = std::min(name.find('/', list + 1), name.size());
+  const std::string_view number = name.substr(list + 1, end - list - 1);
+  if (number.empty() || !std::ranges::all_of(number, [](char c) { return c >= '0' && c <= '9'; })) return std::nullopt;
+  return RowName{name.substr(0, end), name.substr(end)};
+}
+
+// A thing on the page by its name, "BtnOk" or "UI_MSGBOX.BtnOk", or by its label, as the terminal finds it; or a thing
+// in a row named by the row's words, in the row of those words nearest to the number, wherever the list has it now.
 const standin::Choice* FindChoice(const standin::Page& page, std::string_view target) {
+  if (const size_t showing = target.find(SHOWING); showing != std::string_view::npos) {
+    const std::string_view words = target.substr(showing + SHOWING.size());
+    const std::optional<RowName> named = RowNameOf(target.substr(0, showing));
+    if (!named) return nullptr;
+    const std::string_view number = named->row.substr(named->row.rfind('/') + 1);
+    const std::string_view list = named->row.substr(0, named->row.size() - number.size());
+    const int wanted = ToInt(number).value_or(0);
+    const standin::Choice* row = nullptr;
+    int distance = 0;
+    for (const standin::Choice& choice : page.choices) {
+      const std::string owned = Text(choice.owner, ".", choice.name);
+      const std::string_view name = list.find('.') == std::string_view::npos ? choice.name : owned;
+      const std::optional<int> at = name.starts_with(list) ? ToInt(name.substr(list.size())) : std::nullopt;
+      if (!at || RowWords(choice.label) != words) continue;
+      if (!row || std::abs(*at - wanted) < distance) {
+        row = &choice;
+        distance = std::abs(*at - wanted);
+      }
+    }
+    if (!row || named->rest.empty()) return row;
+    const std::string thing = Text(row->owner, ".", row->name, named->rest);
+    const auto found = std::ranges::find_if(
+        page.choices, [&](const standin::Choice& choice) { return Text(choice.owner, ".", choice.name) == thing; });
+    return found == page.choices.end() ? nullptr : &*found;
+  }
   const standin::Choice* named = nullptr;
   const standin::Choice* labelled = nullptr;
   const standin::Choice* marked = nullptr;
@@ -405,6 +474,33 @@ std::string KindOf(const standin::Choice& choice, std::string_view scene, const 
   // A talk's answers are those of whom she talks to: the shop assistant's "买衣服" is no other's.
   if (std::ranges::find(TALKS, choice.owner) != TALKS.end()) kind += Text(" ", choice.label);
   return Text(choice.owner == "scene" ? Text("scene@", scene) : choice.owner, ".", kind);
+}
+
+// On the way to a touch, a row of a list whose rows lead apart, named by its words, stands for the page of its event:
+// the event hub shows the page of the row that it marks, whose plate is no button, and a touch of that row does
+// nothing. Where the row is not the marked one, as in a new app whose hub marks another first, its plate is touched.
+const standin::Choice* PageOfRow(const standin::Page& page, const standin::Choice& row, std::string_view target) {
+  const std::optional<RowName> named = RowNameOf(row.name);
+  if (target.find(SHOWING) == std::string_view::npos || !named || !named->rest.empty()) return &row;
+  const std::string plate = Text(row.name, "/");
+  const auto button = std::ranges::find_if(page.choices, [&](const standin::Choice& choice) {
+    return choice.owner == row.owner && choice.name.starts_with(plate);
+  });
+  return button == page.choices.end() ? &row : &*button;
+}
+
+// How the tour names a thing to touch: by its window and name, and a thing of a list whose rows lead apart also by the
+// words of its row, so that a new app whose list stands otherwise, with an event claimed or come since, touches the
+// same event.
+std::string TargetOf(const standin::Choice& choice, const standin::Page& page) {
+  std::string target = Text(choice.owner, ".", choice.name);
+  const std::optional<RowName> named = RowNameOf(target);
+  if (!named || std::ranges::find(ROWS_APART, choice.owner) == ROWS_APART.end()) return target;
+  const std::string row(named->row);
+  const auto cell = std::ranges::find_if(
+      page.choices, [&](const standin::Choice& other) { return Text(other.owner, ".", other.name) == row; });
+  const std::string_view words = cell == page.choices.end() ? std::string_view() : RowWords(cell->label);
+  return words.empty() ? target : Text(target, SHOWING, words);
 }
 
 // A touch that opened windows first on the tour, and how the tour reached it: the place, the way from its starting
@@ -484,7 +580,7 @@ class Tour {
         std::string kind = Beside(KindOf(choice, scene, page), choice, beside);
         const bool apart = std::ranges::find(ROWS_APART, choice.owner) != ROWS_APART.end();
         if (!touched_.contains(kind) && (apart || rowKinds_[ListOf(kind)] < ROW_KINDS) && listed.insert(kind).second)
-          targets.emplace_back(std::move(kind), Text(choice.owner, ".", choice.name));
+          targets.emplace_back(std::move(kind), TargetOf(choice, page));
       }
       // What a window holds is touched before its close, which may fold away the rest, as the notification bar's.
       std::ranges::stable_partition(targets, [](const auto& target) { return !target.second.ends_with(".BtnClose"); });
@@ -548,9 +644,12 @@ class Tour {
         return target.starts_with(owner) && target.substr(owner.size()).starts_with('.');
       });
       if (list == ROWS_APART.end()) continue;
-      const std::vector<std::string_view> parts = Split(target, '/');
-      if (parts.size() < 2) continue;
-      const std::string row = Text(parts[0], "/", parts[1]);
+      // The row itself, by its words where the way names it by them.
+      const size_t showing = target.find(SHOWING);
+      const std::optional<RowName> named = RowNameOf(target.substr(0, showing));
+      if (!named) continue;
+      const std::string row =
+          showing == std::string_view::npos ? std::string(named->row) : Text(named->row, target.substr(showing));
       const standin::Choice* cell = FindChoice(page, row);
       return cell ? Shape(cell->label) : std::string();
     }
@@ -720,6 +819,7 @@ class Tour {
         page = host_->Look();
       }
       choice = FindChoice(*page, Trim(line.substr(4)));
+      if (choice && counted == UNCOUNTED) choice = PageOfRow(*page, *choice, Trim(line.substr(4)));
       if (!choice) {
         if (TRACE) std::cerr << "  " << line << " MISSING\n";
         return std::nullopt;
