@@ -200,6 +200,20 @@ TEST_F(GuidedKinds, AJobIsLedToByTheAgentAndTheScriptOnHisDesk) {
   EXPECT_EQ(status(), GUIDE_STATUS_CLICK_AGENT_POP);
   EXPECT_EQ(Arrows(), (std::vector<std::tuple<int, Number, Number>>{{2, 0.39799, 0.68039}}));
   EXPECT_EQ(game().task_guide.GetCurGuideInfo().nJobId, 4);
+  // The agent's list puts the job led to first, its button flickering, and the others after it in their order.
+  const std::vector<core::JobEntry> plain = game().job.GetOrderList();
+  ASSERT_NE(RowOf("城市之光"), 0);
+  Tap("npc/78002");
+  Tap("接拍影视剧");
+  ASSERT_TRUE(IsOpen(UI_ORDERJOB));
+  constexpr int TITLE = 3, FLICKER = 27;
+  const standin::Control& rows = At(UI_ORDERJOB, "TbvJobList");
+  ASSERT_EQ(rows.Cells().size(), plain.size());
+  EXPECT_EQ(rows.Layer(0, TITLE).Words(), "城市之光");
+  EXPECT_EQ(rows.Layer(0, FLICKER).Picture(), "image/ui/guide/icon_flicker");
+  EXPECT_EQ(rows.Layer(1, TITLE).Words(), game().job.GetJobName(plain[0].id));
+  EXPECT_EQ(rows.Layer(1, FLICKER).Picture(), "");
+  ui().CloseWindow(UI_ORDERJOB);
   game().task_guide.StopGuide();
 
   Book("凤仪天下");
