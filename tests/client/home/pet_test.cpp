@@ -253,6 +253,21 @@ TEST_F(PetsAtHome, APetInTheShopIsAdoptedOrIgnoredAndTheCarriedOneLetRest) {
   EXPECT_FALSE(Pet(2)->bBring);
 }
 
+// A pet of a home the player doesn't own is refused to her by that home's name, once the rank is there.
+TEST_F(PetsAtHome, APetOfAHomeNotOwnedIsNotAdopted) {
+  files.AppendTo("/client/scene/scenelist.csv", "hk_home_1,home,香港,半山豪宅,,,1,1,,,bgm_home,,,\n");
+  Enter(PastGuideSave(R"({"base": {"fame": 600}})"));
+  GoTo("hk_pets");
+  const Number diamonds = base().nMoney2;
+  Tap("npc/4403");
+  Tap("领养");
+  Tap("确定");
+  EXPECT_EQ(CloseBox(), "您还没有拥有半山豪宅");
+  EXPECT_TRUE(Sent("own_pet").empty());
+  EXPECT_EQ(base().nMoney2, diamonds);
+  EXPECT_TRUE(Stands("npc/4403"));
+}
+
 // An owned pet at its home, fed, asks to go out once its favour reaches the goal, if it may go out at all. A hungry one
 // at the goal no longer counts the way there.
 TEST_F(PetsAtHome, AnOwnedPetAsksToGoOutOnceItsFavourIsReached) {
@@ -260,10 +275,14 @@ TEST_F(PetsAtHome, AnOwnedPetAsksToGoOutOnceItsFavourIsReached) {
   const size_t corgi = pets.find("\n2,4402,");
   ASSERT_NE(corgi, std::string::npos);
   pets.replace(pets.find(",20,20,1,", corgi), 9, ",20,20,,");  // the corgi may not go out
+  const size_t parrot = pets.find("\n3,4403,");
+  ASSERT_NE(parrot, std::string::npos);
+  pets.replace(pets.find("hk_home_1", parrot), 9, "sh_home_garden");  // the parrot, which never goes out, lives there
   files.Override("/common/pet/pet.csv", pets);
   Enter(PastGuideSave(R"({"pet": [
       {"id": 1, "favor": 20, "time": {"week": 2922, "msec": 266000000}},
       {"id": 2, "favor": 20, "time": {"week": 2922, "msec": 266000000}},
+      {"id": 3, "favor": 20, "time": {"week": 2922, "msec": 0}},
       {"id": 4, "favor": 20, "time": {"week": 2922, "msec": 0}}]})"));
   const struct {
     std::string scene;
@@ -277,6 +296,7 @@ TEST_F(PetsAtHome, AnOwnedPetAsksToGoOutOnceItsFavourIsReached) {
        "npc/4404",
        "喂食可以培养和垂耳兔的亲密度，达到一定亲密度后就可以带垂耳兔出去散步了。",
        {"普通口粮", "高级口粮", "顶级口粮", "取消"}},
+      {"sh_home_garden", "npc/4403", "鹦鹉从来不挑食～～～", {"普通口粮", "高级口粮", "取消"}},
   };
   for (const auto& [scene, pet, message, rows] : cases) {
     if (game().scene.GetCurrentScene() != scene) GoTo(scene);
