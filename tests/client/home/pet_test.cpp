@@ -79,7 +79,8 @@ TEST_F(PetsAtHome, APetIsBoughtAtHomeThenFedAndCaredFor) {
   Tap("普通口粮");
   EXPECT_EQ(BoxText(), "确定要喂橘猫普通口粮吗？");
   Tap("确定");
-  EXPECT_EQ(host.scenes.Named("npc/4401")->remark, "亲密度+5") << "the first food shows no emoji";
+  EXPECT_EQ(host.scenes.Named("npc/4401")->remarks, std::vector<std::string>{"亲密度+5"})
+      << "the first food shows no emoji";
   EXPECT_EQ(Pet(CAT)->nFavor, 5);
   EXPECT_EQ(Pet(CAT)->nKeep, 5);
   Wait({.seconds = 1});
@@ -229,6 +230,10 @@ TEST_F(PetsAtHome, APetInTheShopIsAdoptedOrIgnoredAndTheCarriedOneLetRest) {
   Tap("确定");
   EXPECT_EQ(CloseBox(), "您的名望还没有达到特约演员级");
   EXPECT_TRUE(Sent("own_pet").empty());
+  // A pet of the first rank names neither the rank nor its home.
+  Tap("npc/4401");
+  EXPECT_EQ(TextOf(UI_CHAT, "TxtChat"), "这只橘猫正眼巴巴地望着你，带它回家吧。");
+  Tap("无视离开");
 
   Tap("npc/4404");
   EXPECT_EQ(TextOf(UI_CHAT, "TxtChat"), "这只垂耳兔正眼巴巴地望着你，带它回家吧。");
@@ -311,6 +316,15 @@ TEST_F(PetsAtHome, AnOwnedPetAsksToGoOutOnceItsFavourIsReached) {
     EXPECT_EQ(shown, rows) << pet;
     Tap("取消");
   }
+  // A better food than the first delights the pet.
+  Tap("npc/4404");
+  Tap("高级口粮");
+  EXPECT_EQ(BoxText(), "确定要喂垂耳兔高级口粮吗？");
+  Tap("确定");
+  const std::vector<std::string>& shown = host.scenes.Named("npc/4404")->remarks;
+  ASSERT_GE(shown.size(), 2u);
+  EXPECT_EQ(std::vector(shown.end() - 2, shown.end()),
+            (std::vector<std::string>{"image/scene/obj/emoji_9", "亲密度+10"}));
 }
 
 class Butler : public PetsAtHome {

@@ -1,3 +1,5 @@
+#include "client/guild/guild.h"
+#include "client/guild/windows.h"
 #include "client/main_screen/windows.h"
 #include "client/runtime/client.h"
 #include "client/scene/scene.h"
@@ -6,6 +8,7 @@
 #include "client/task/task.h"
 #include "client/task/windows.h"
 #include "client/task_guide/task_guide.h"
+#include "core/guild/guild.h"
 #include "core/me/me.h"
 #include "core/task/record.h"
 #include "support/client/job_journey.h"
@@ -183,6 +186,18 @@ TEST_F(GuidedKinds, EachKindLeadsToItsPlaceOrSaysWhy) {
   EXPECT_NEAR(host.scenes.pans.back().x, 0.6, 1e-9);
   EXPECT_NEAR(host.scenes.pans.back().y, 0.1 + 0.6182 * 0.6, 1e-9) << "its mouth, of a figure 0.6 high";
   EXPECT_TRUE(Arrows().empty());
+}
+
+// A member's star interview is booked on the academy's screens, which navigation marks; it leads nowhere.
+TEST_F(GuidedKinds, AMembersInterviewIsBookedOnTheAcademysScreens) {
+  AddTask(77912, R"({"type": "interview", "cond": 1})");
+  Login(PastGuideSave(R"({"base": {"level": 20}})"));
+  Wait({.seconds = 3});
+  ASSERT_TRUE(game().guild.RequestJoinGuild("903001"));
+  Settle();
+  EXPECT_EQ(Guide(77912), (std::pair<bool, std::string>{true, ""}));
+  EXPECT_TRUE(game().task_guide.GetGuideInterviewStatus());
+  EXPECT_FALSE(game().task_guide.GetGuideNextScene(false));
 }
 
 // A job is led to by way of the agent, who books it, and the script on his desk, which the player reads before the
