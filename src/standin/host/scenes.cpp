@@ -236,7 +236,10 @@ void Scenes::SetNpcStatusVisible(SceneId figure, bool visible) {
 }
 
 void Scenes::ShowPetTip(SceneId figure, std::string_view text) {
-  if (Thing* thing = FindThing(figure, Kind::Figure)) thing->remark = text;
+  if (Thing* thing = FindThing(figure, Kind::Figure)) {
+    thing->remark = text;
+    thing->remarks.emplace_back(text);
+  }
 }
 
 void Scenes::AddReward(std::string_view image, std::optional<Spot> spot, Value data, std::optional<Point> flyTo) {

@@ -32,7 +32,8 @@ class Scenes final : public host::Scenes, public View {
     Number delay = 0;  // of a figure, before its parts first play
     std::optional<std::string> bubble;
     bool bubbleVisible = true;
-    std::string remark;  // the last emoji or tip
+    std::string remark;                // the last emoji or tip
+    std::vector<std::string> remarks;  // every emoji and tip, in order
     std::map<int, EventId> playing;
   };
 

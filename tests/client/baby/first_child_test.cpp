@@ -263,6 +263,18 @@ TEST_F(FirstChild, AFulfilledPrayerBringsTheBabyWhichIsAdoptedForCashAndLivesAtH
 
   GoTo("sh_home");
   EXPECT_TRUE(CanTap("npc/282"));
+  // His first level is announced at once, not only after the next login.
+  ui().CloseOtherWindow();
+  for (const char* food : {"儿童营养粥", "果泥"}) {
+    Tap("npc/282");
+    Tap("喂养");
+    Tap(food);
+    Settle();
+    Tap("drops");
+  }
+  ASSERT_EQ(Child(core::PLAYER_MALE)->nLevel, 2);
+  Settle();
+  EXPECT_EQ(CloseBox(), Text(Child(core::PLAYER_MALE)->sName, "的等级提升到了2级"));
   // The child and the fulfilled prayer come back with the next login.
   Relogin();
   ASSERT_TRUE(Child(core::PLAYER_MALE));

@@ -3,6 +3,7 @@
 #include "client/ibshop/windows.h"
 #include "client/reward/windows.h"
 #include "client/scene/windows.h"
+#include "client/task/windows.h"
 #include "client/ui/windows.h"
 #include "core/baby/baby.h"
 #include "core/me/babies.h"
@@ -188,7 +189,8 @@ TEST_F(Raising, ABabyGrowsUpBehindItsVerseAndTheGrownChildIsAnnounced) {
   EXPECT_EQ(BoxText(), "小米的等级提升到了21级");
   Tap("确定");
   Settle();
-  ui().CloseWindow(UI_RECVREWARD);
+  ASSERT_TRUE(IsOpen(UI_RECVREWARD));
+  Tap("BtnOk");
   Settle();
   EXPECT_TRUE(CanTap("npc/283"));
   // The item experience came back as one exchange item on the ground.
@@ -227,6 +229,24 @@ TEST_F(Raising, ABabyGrowsUpBehindItsVerseAndTheGrownChildIsAnnounced) {
   // A third child is refused.
   EXPECT_FALSE(game().baby.AdoptSecondBaby(core::ADOPT_SECOND_CHILD));
   EXPECT_EQ(CloseBox(), "领养失败。");
+  // The new baby's first level is announced at once, not only after the next login.
+  GoTo("sh_home");
+  // The agency's call and the details of the tasks it brings show first.
+  for (int i = 0; i < 3 && ui().IsExclusiveWindowShowed(); ++i) {
+    TakeTheCall();
+    if (IsOpen(UI_TASKINFO)) Tap("BtnClose");
+  }
+  ASSERT_FALSE(ui().IsExclusiveWindowShowed());
+  for (const char* food : {"儿童营养粥", "果泥"}) {
+    Tap("npc/282");
+    Tap("喂养");
+    Tap(food);
+    Settle();
+    Tap("drops");
+  }
+  ASSERT_EQ(Child(core::PLAYER_MALE).nLevel, 2);
+  Settle();
+  EXPECT_EQ(CloseBox(), Text(Child(core::PLAYER_MALE).sName, "的等级提升到了2级"));
 }
 
 TEST_F(Raising, AJumpToTheTopBabyLevelIsNotAnnouncedButTheGrowingUpIs) {

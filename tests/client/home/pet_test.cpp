@@ -79,7 +79,8 @@ TEST_F(PetsAtHome, APetIsBoughtAtHomeThenFedAndCaredFor) {
   Tap("普通口粮");
   EXPECT_EQ(BoxText(), "确定要喂橘猫普通口粮吗？");
   Tap("确定");
-  EXPECT_EQ(host.scenes.Named("npc/4401")->remark, "亲密度+5") << "the first food shows no emoji";
+  EXPECT_EQ(host.scenes.Named("npc/4401")->remarks, std::vector<std::string>{"亲密度+5"})
+      << "the first food shows no emoji";
   EXPECT_EQ(Pet(CAT)->nFavor, 5);
   EXPECT_EQ(Pet(CAT)->nKeep, 5);
   Wait({.seconds = 1});
@@ -229,6 +230,10 @@ TEST_F(PetsAtHome, APetInTheShopIsAdoptedOrIgnoredAndTheCarriedOneLetRest) {
   Tap("确定");
   EXPECT_EQ(CloseBox(), "您的名望还没有达到特约演员级");
   EXPECT_TRUE(Sent("own_pet").empty());
+  // A pet of the first rank names neither the rank nor its home.
+  Tap("npc/4401");
+  EXPECT_EQ(TextOf(UI_CHAT, "TxtChat"), "这只橘猫正眼巴巴地望着你，带它回家吧。");
+  Tap("无视离开");
 
   Tap("npc/4404");
   EXPECT_EQ(TextOf(UI_CHAT, "TxtChat"), "这只垂耳兔正眼巴巴地望着你，带它回家吧。");
@@ -253,6 +258,21 @@ TEST_F(PetsAtHome, APetInTheShopIsAdoptedOrIgnoredAndTheCarriedOneLetRest) {
   EXPECT_FALSE(Pet(2)->bBring);
 }
 
+// A pet of a home the player doesn't own is refused to her by that home's name, once the rank is there.
+TEST_F(PetsAtHome, APetOfAHomeNotOwnedIsNotAdopted) {
+  files.AppendTo("/client/scene/scenelist.csv", "hk_home_1,home,香港,半山豪宅,,,1,1,,,bgm_home,,,\n");
+  Enter(PastGuideSave(R"({"base": {"fame": 600}})"));
+  GoTo("hk_pets");
+  const Number diamonds = base().nMoney2;
+  Tap("npc/4403");
+  Tap("领养");
+  Tap("确定");
+  EXPECT_EQ(CloseBox(), "您还没有拥有半山豪宅");
+  EXPECT_TRUE(Sent("own_pet").empty());
+  EXPECT_EQ(base().nMoney2, diamonds);
+  EXPECT_TRUE(Stands("npc/4403"));
+}
+
 // An owned pet at its home, fed, asks to go out once its favour reaches the goal, if it may go out at all. A hungry one
 // at the goal no longer counts the way there.
 TEST_F(PetsAtHome, AnOwnedPetAsksToGoOutOnceItsFavourIsReached) {
@@ -260,10 +280,14 @@ TEST_F(PetsAtHome, AnOwnedPetAsksToGoOutOnceItsFavourIsReached) {
   const size_t corgi = pets.find("\n2,4402,");
   ASSERT_NE(corgi, std::string::npos);
   pets.replace(pets.find(",20,20,1,", corgi), 9, ",20,20,,");  // the corgi may not go out
+  const size_t parrot = pets.find("\n3,4403,");
+  ASSERT_NE(parrot, std::string::npos);
+  pets.replace(pets.find("hk_home_1", parrot), 9, "sh_home_garden");  // the parrot, which never goes out, lives there
   files.Override("/common/pet/pet.csv", pets);
   Enter(PastGuideSave(R"({"pet": [
       {"id": 1, "favor": 20, "time": {"week": 2922, "msec": 266000000}},
       {"id": 2, "favor": 20, "time": {"week": 2922, "msec": 266000000}},
+      {"id": 3, "favor": 20, "time": {"week": 2922, "msec": 0}},
       {"id": 4, "favor": 20, "time": {"week": 2922, "msec": 0}}]})"));
   const struct {
     std::string scene;
@@ -277,6 +301,7 @@ TEST_F(PetsAtHome, AnOwnedPetAsksToGoOutOnceItsFavourIsReached) {
        "npc/4404",
        "喂食可以培养和垂耳兔的亲密度，达到一定亲密度后就可以带垂耳兔出去散步了。",
        {"普通口粮", "高级口粮", "顶级口粮", "取消"}},
+      {"sh_home_garden", "npc/4403", "鹦鹉从来不挑食～～～", {"普通口粮", "高级口粮", "取消"}},
   };
   for (const auto& [scene, pet, message, rows] : cases) {
     if (game().scene.GetCurrentScene() != scene) GoTo(scene);
@@ -291,6 +316,15 @@ TEST_F(PetsAtHome, AnOwnedPetAsksToGoOutOnceItsFavourIsReached) {
     EXPECT_EQ(shown, rows) << pet;
     Tap("取消");
   }
+  // A better food than the first delights the pet.
+  Tap("npc/4404");
+  Tap("高级口粮");
+  EXPECT_EQ(BoxText(), "确定要喂垂耳兔高级口粮吗？");
+  Tap("确定");
+  const std::vector<std::string>& shown = host.scenes.Named("npc/4404")->remarks;
+  ASSERT_GE(shown.size(), 2u);
+  EXPECT_EQ(std::vector(shown.end() - 2, shown.end()),
+            (std::vector<std::string>{"image/scene/obj/emoji_9", "亲密度+10"}));
 }
 
 class Butler : public PetsAtHome {

@@ -4,12 +4,14 @@
 #include "client/lottery/windows.h"
 #include "client/scene/scene.h"
 #include "client/scene/windows.h"
+#include "client/task/windows.h"
 #include "core/draw/draw.h"
 #include "core/garden/social_protocol.h"
 #include "core/guild/guild.h"
 #include "core/player/protocol.h"
 #include "core/relation/constants.h"
 #include "core/scene_effect/protocol.h"
+#include "core/task/record.h"
 #include "support/client/scene_journey.h"
 
 namespace perlan::client {
@@ -292,10 +294,15 @@ TEST_F(Places, TheCelebrityWaitsInTheStreetUntilSheIsRespected) {
   Enter(PastGuideSave(
       R"({"guide": {"status": 44}, "task": {"list": [{"id": 100001, "count": 1}, {"id": 100002, "count": 1},
                                   {"id": 100003, "count": 1}, {"id": 100004, "count": 1}, {"id": 100005, "count": 1},
-                                  {"id": 1, "count": 1}, {"id": 100057, "count": 1}]}})"));
+                                  {"id": 1, "count": 1}, {"id": 100057, "count": 1},
+                                  {"id": 2, "active": true}]}})"));
   GoTo("bj_wangfujing");
   ASSERT_TRUE(CanTap("npc/217")) << Screen();
   EXPECT_THAT(Screen(), HasSubstr("膜拜皇冠气泡的角色,可以获得体力奖励。"));
+  // The new task's detail, open by itself, keeps any hint away.
+  ui().CloseWindow(UI_TASKINFO);
+  Wait({.seconds = 1});
+  EXPECT_FALSE(IsOpen(UI_GUIDEARROW)) << "the second task has no sub-task left open";
   Tap("npc/217");
   // The guide text steps aside while they talk.
   EXPECT_THAT(Screen(), Not(HasSubstr("膜拜皇冠气泡的角色")));
@@ -321,6 +328,19 @@ TEST_F(Places, TheCelebrityWaitsInTheStreetUntilSheIsRespected) {
   EXPECT_FALSE(CanTap("npc/217"));
   // Passers-by may stand in the street; the celebrity doesn't.
   EXPECT_THAT(Screen(), Not(HasSubstr("珀岚 <")));
+
+  // While the second task has its last sub-task open, the scroll hint shows the way to her end of the street.
+  Logout();
+  Enter(PastGuideSave(
+      R"({"guide": {"status": 44}, "task": {"list": [{"id": 100001, "count": 1}, {"id": 100002, "count": 1},
+                                  {"id": 100003, "count": 1}, {"id": 100004, "count": 1}, {"id": 100005, "count": 1},
+                                  {"id": 1, "count": 1}, {"id": 100057, "count": 1},
+                                  {"id": 2, "active": true, "sub": [{"id": 2}]}]}})"));
+  GoTo("bj_wangfujing");
+  ASSERT_TRUE(CanTap("npc/217"));
+  ui().CloseWindow(UI_TASKINFO);
+  Wait({.seconds = 1});
+  EXPECT_TRUE(IsOpen(UI_GUIDEARROW));
 }
 
 TEST_F(Places, TheAwardsHallDressesTheFirstGuideStepAndHasNoWayToHollywood) {

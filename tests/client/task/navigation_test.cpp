@@ -1,3 +1,5 @@
+#include "client/guild/guild.h"
+#include "client/guild/windows.h"
 #include "client/main_screen/windows.h"
 #include "client/runtime/client.h"
 #include "client/scene/scene.h"
@@ -6,6 +8,7 @@
 #include "client/task/task.h"
 #include "client/task/windows.h"
 #include "client/task_guide/task_guide.h"
+#include "core/guild/guild.h"
 #include "core/me/me.h"
 #include "core/task/record.h"
 #include "support/client/job_journey.h"
@@ -174,7 +177,27 @@ TEST_F(GuidedKinds, EachKindLeadsToItsPlaceOrSaysWhy) {
   game().task_guide.StopGuide();
   game().scene.LoadScene("bj_wangfujing");
   Wait({.seconds = 5});
+  const std::size_t pans = host.scenes.pans.size();
   EXPECT_EQ(Guide(77904), (std::pair<bool, std::string>{true, "您已经在北京·王府井，与角色对话即可完成任务。"}));
+  // At the next steps the camera pans once to the NPC's task position, the first of the street's (4, 0.6, 0.1); no
+  // arrow is placed.
+  Wait({.seconds = 2});
+  ASSERT_EQ(host.scenes.pans.size(), pans + 1);
+  EXPECT_NEAR(host.scenes.pans.back().x, 0.6, 1e-9);
+  EXPECT_NEAR(host.scenes.pans.back().y, 0.1 + 0.6182 * 0.6, 1e-9) << "its mouth, of a figure 0.6 high";
+  EXPECT_TRUE(Arrows().empty());
+}
+
+// A member's star interview is booked on the academy's screens, which navigation marks; it leads nowhere.
+TEST_F(GuidedKinds, AMembersInterviewIsBookedOnTheAcademysScreens) {
+  AddTask(77912, R"({"type": "interview", "cond": 1})");
+  Login(PastGuideSave(R"({"base": {"level": 20}})"));
+  Wait({.seconds = 3});
+  ASSERT_TRUE(game().guild.RequestJoinGuild("903001"));
+  Settle();
+  EXPECT_EQ(Guide(77912), (std::pair<bool, std::string>{true, ""}));
+  EXPECT_TRUE(game().task_guide.GetGuideInterviewStatus());
+  EXPECT_FALSE(game().task_guide.GetGuideNextScene(false));
 }
 
 // A job is led to by way of the agent, who books it, and the script on his desk, which the player reads before the
@@ -192,6 +215,20 @@ TEST_F(GuidedKinds, AJobIsLedToByTheAgentAndTheScriptOnHisDesk) {
   EXPECT_EQ(status(), GUIDE_STATUS_CLICK_AGENT_POP);
   EXPECT_EQ(Arrows(), (std::vector<std::tuple<int, Number, Number>>{{2, 0.39799, 0.68039}}));
   EXPECT_EQ(game().task_guide.GetCurGuideInfo().nJobId, 4);
+  // The agent's list puts the job led to first, its button flickering, and the others after it in their order.
+  const std::vector<core::JobEntry> plain = game().job.GetOrderList();
+  ASSERT_NE(RowOf("城市之光"), 0);
+  Tap("npc/78002");
+  Tap("接拍影视剧");
+  ASSERT_TRUE(IsOpen(UI_ORDERJOB));
+  constexpr int TITLE = 3, FLICKER = 27;
+  const standin::Control& rows = At(UI_ORDERJOB, "TbvJobList");
+  ASSERT_EQ(rows.Cells().size(), plain.size());
+  EXPECT_EQ(rows.Layer(0, TITLE).Words(), "城市之光");
+  EXPECT_EQ(rows.Layer(0, FLICKER).Picture(), "image/ui/guide/icon_flicker");
+  EXPECT_EQ(rows.Layer(1, TITLE).Words(), game().job.GetJobName(plain[0].id));
+  EXPECT_EQ(rows.Layer(1, FLICKER).Picture(), "");
+  ui().CloseWindow(UI_ORDERJOB);
   game().task_guide.StopGuide();
 
   Book("凤仪天下");
@@ -211,6 +248,44 @@ TEST_F(GuidedKinds, AJobIsLedToByTheAgentAndTheScriptOnHisDesk) {
   EXPECT_EQ(Guide(ANY_JOB), (std::pair<bool, std::string>{true, ""}));
   EXPECT_EQ(game().task_guide.GetGuideNextScene(false), "bj_wangfujing");
   EXPECT_THAT(Arrows(), testing::Not(testing::Contains(std::tuple<int, Number, Number>{3, 0.26015, 0.619531})));
+  // The job given up, the way out gives place to the agent's arrow.
+  ASSERT_EQ(Arrows().size(), 1u);
+  ASSERT_TRUE(game().job.QuitJob());
+  Settle();
+  EXPECT_EQ(status(), GUIDE_STATUS_CLICK_AGENT_POP);
+  EXPECT_EQ(Arrows(), (std::vector<std::tuple<int, Number, Number>>{{2, 0.39799, 0.68039}}));
+}
+
+// A date or a party held elsewhere is to be finished first; in their own scene the player is told to go on there.
+TEST_F(GuidedKinds, ADateOrAPartyHeldElsewhereComesFirst) {
+  AddTask(77931, R"({"type": "stardate", "cond": {"starid": 1}})");
+  AddTask(77932, R"({"type": "stardate", "cond": {"starid": 2}})");
+  AddTask(77933, R"({"type": "finishparty", "cond": 1})");
+  AddTask(77934, R"({"type": "finishparty", "cond": 3})");
+  AddTask(77935, R"({"type": "stardate", "cond": {"starid": 0}})");
+  // A date with the second star runs in the bar.
+  Login(PastGuideSave(R"({"scene": "bj_restaurant", "date": {"current": {"spot": 2, "id": 2, "favor_lv": 1,
+                                                                          "time": {"week": 2922, "msec": 266000000}}}})"));
+  Wait({.seconds = 5});
+  EXPECT_EQ(Guide(77931), (std::pair<bool, std::string>{false, "请先前往“北京·夜色酒吧”完成约会！"}));
+  // Her own first spot is the restaurant; a date with any star takes the one that runs.
+  EXPECT_EQ(Guide(77932), (std::pair<bool, std::string>{true, "您已经在和陆星河的约会场景中，约会完成即可！"}));
+  game().task_guide.StopGuide();
+  EXPECT_EQ(Guide(77935), (std::pair<bool, std::string>{true, "您已经在约会场景中，约会完成即可！"}));
+  game().task_guide.StopGuide();
+
+  EXPECT_EQ(Guide(77933), (std::pair<bool, std::string>{true, ""})) << "no party held: on the way to the Waldorf";
+  game().task_guide.StopGuide();
+  game().scene.LoadScene("sh_waldorf");
+  Wait({.seconds = 5});
+  EXPECT_EQ(Guide(77933), (std::pair<bool, std::string>{true, "您已经在派对场景中，参加完成即可！"}));
+  game().task_guide.StopGuide();
+  // The charity dinner becomes the first party the player may join.
+  OnBoth([this](core::Core& side) { side.me.SetTaskProperty("party_3", game().Now()); });
+  EXPECT_EQ(Guide(77933), (std::pair<bool, std::string>{false, "请先前往“上海·思南公馆”完成派对！"}));
+  game().scene.LoadScene("sh_sinan_mansions");
+  Wait({.seconds = 5});
+  EXPECT_EQ(Guide(77934), (std::pair<bool, std::string>{true, "您已经在慈善晚宴内，参加完成即可！"}));
 }
 
 // Two places have an arrow of their own, the magazine's manager once the guide is over and Osaka's lucky cat; a
