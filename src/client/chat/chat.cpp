@@ -211,6 +211,7 @@ void Chat::OnRecvChat(const TextMap<core::ChatLines>& senders) {
   for (const auto& [account, sent] : senders) {
     if (!IsAccountName(account) || sent.list.empty() || game.channel.IsFilterAccount(account)) continue;
     std::vector<ChatLine> lines;
+    lines.reserve(sent.list.size());
     for (const core::ChatLine& item : sent.list) lines.push_back({.msg = FilterText(item.msg), .time = item.time});
     const int unread = current_ == account ? 0 : Count(lines);
     unread_ += unread;
@@ -219,7 +220,12 @@ void Chat::OnRecvChat(const TextMap<core::ChatLines>& senders) {
     noted = true;
     GetChatInfoByAccount(account);
     std::vector<ChatLine>& history = histories_[account];
-    history.insert(history.end(), std::make_move_iterator(lines.begin()), std::make_move_iterator(lines.end()));
+    // A conversation with no history yet takes the new lines as they stand.
+    if (history.empty()) {
+      history = std::move(lines);
+    } else {
+      history.insert(history.end(), std::make_move_iterator(lines.begin()), std::make_move_iterator(lines.end()));
+    }
     SaveHistory(account, history);
   }
   if (!noted) return;

@@ -237,8 +237,8 @@ std::string LibraryCodecs::WriteJson(const Value& value) const {
 }
 
 std::string PhoneCodecs::WriteJson(const Value& value) const {
-  // Most saves are small: a history, a list, a setting.
-  Output out(256);
+  // Most saves are small: a setting, a list, a history of a few lines, which is some hundred bytes a line.
+  Output out(1024);
   Write(out, value);
   return std::move(out).Take();
 }
