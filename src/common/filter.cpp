@@ -1,6 +1,7 @@
 #include "common/filter.h"
 
 #include <algorithm>
+#include <bitset>
 
 #include "base/lists.h"
 #include "base/text.h"
@@ -31,6 +32,15 @@ void ForEachEntry(const SettingsReader& files, std::string_view path, Visit visi
   });
 }
 
+void Add(std::array<uint64_t, 4>& bytes, char byte) {
+  const auto bit = static_cast<unsigned char>(byte);
+  bytes[bit >> 6] |= uint64_t{1} << (bit & 63);
+}
+
+bool Meet(const std::array<uint64_t, 4>& some, const std::array<uint64_t, 4>& others) {
+  return ((some[0] & others[0]) | (some[1] & others[1]) | (some[2] & others[2]) | (some[3] & others[3])) != 0;
+}
+
 // The words are kept in lower case, and match in either.
 char LowerCase(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c; }
 
@@ -39,10 +49,28 @@ bool IsLetter(char c) {
   return lower >= 'a' && lower <= 'z';
 }
 
+// What a byte is to an entry: a character that makes it a pattern, or a Latin letter. Told by a table, since a
+// dictionary of many thousand words looks at each of their bytes.
+constexpr uint8_t SPECIAL = 1;
+constexpr uint8_t LETTER = 2;
+constexpr std::array<uint8_t, 256> ENTRY_BYTES = [] {
+  std::array<uint8_t, 256> kinds{};
+  for (const char c : std::string_view(".*?%$^[(")) kinds[static_cast<unsigned char>(c)] = SPECIAL;
+  for (int c = 'a'; c <= 'z'; ++c) kinds[c] = kinds[c - 'a' + 'A'] = LETTER;
+  return kinds;
+}();
+
+// Of all the bytes of an entry.
+uint8_t KindsOf(std::string_view entry) {
+  uint8_t kinds = 0;
+  for (const char c : entry) kinds |= ENTRY_BYTES[static_cast<unsigned char>(c)];
+  return kinds;
+}
+
 // Makes each bare letter match in either case.
-std::string PatternForm(std::string_view entry, bool caseSensitive) {
+std::string PatternForm(std::string_view entry, bool caseSensitive, uint8_t kinds) {
   // Most banned words have no Latin letter at all.
-  if (caseSensitive || std::ranges::none_of(entry, IsLetter)) return std::string(entry);
+  if (caseSensitive || !(kinds & LETTER)) return std::string(entry);
   std::string form;
   form.reserve(entry.size() * 2);
   bool escaped = false;
@@ -56,6 +84,11 @@ std::string PatternForm(std::string_view entry, bool caseSensitive) {
     escaped = !escaped && c == '%';
   }
   return form;
+}
+
+// Two searches of the whole text for a byte each, quicker than a look at each byte for either.
+bool HasIgnoredChars(std::string_view text) {
+  return text.find(' ') != std::string_view::npos || text.find('&') != std::string_view::npos;
 }
 
 std::string MaskMatches(const host::Codecs& codecs, std::string_view text, std::string_view pattern,
@@ -73,15 +106,27 @@ std::string MaskMatches(const host::Codecs& codecs, std::string_view text, std::
 
 void FilterDictionary::InsertDictionary(std::string_view entry, bool caseSensitive) {
   if (entry.empty()) return;
-  if (Filter::ExistModel(entry)) {
-    patterns_.push_back(PatternForm(entry, caseSensitive));
-    patternStarts_.push_back(Pattern::FirstBytes(patterns_.back()));
+  const uint8_t kinds = KindsOf(entry);
+  if (kinds & SPECIAL) {
+    patterns_.push_back(PatternForm(entry, caseSensitive, kinds));
+    const std::optional<std::bitset<256>> starts = Pattern::FirstBytes(patterns_.back());
+    if (starts) {
+      ByteSet& bytes = patternStarts_.emplace_back().emplace();
+      for (int byte = 0; byte < 256; ++byte) {
+        if (!(*starts)[byte]) continue;
+        Add(bytes, static_cast<char>(byte));
+        byteKinds_[byte] |= STARTS_PATTERN;
+      }
+    } else {
+      patternStarts_.emplace_back();
+    }
     return;
   }
 
   // Settings list their words in order, so that a word mostly goes on from the beginning it shares with the last.
+  const size_t most = std::min(entry.size(), lastWord_.size());
   size_t shared = 0;
-  while (shared < entry.size() && shared < lastWord_.size() && LowerCase(entry[shared]) == lastWord_[shared]) ++shared;
+  while (shared < most && LowerCase(entry[shared]) == lastWord_[shared]) ++shared;
   lastWord_.resize(shared);
   lastPath_.resize(shared + 1);
   int node = lastPath_.back();
@@ -90,58 +135,105 @@ void FilterDictionary::InsertDictionary(std::string_view entry, bool caseSensiti
     int child = Child(node, byte);
     if (child == ROOT) {
       child = Count(trie_);
-      trie_[node].bytes += byte;
-      trie_[node].children.push_back(child);
       trie_.emplace_back();
+      AddChild(node, byte, child);
+      byteKinds_[static_cast<unsigned char>(byte)] |= IN_WORDS;
+      if (IsLetter(byte)) byteKinds_[static_cast<unsigned char>(byte & ~0x20)] |= IN_WORDS;
     }
     node = child;
     lastWord_ += byte;
     lastPath_.push_back(node);
   }
   trie_[node].word = Count(words_);
-  words_.push_back(PatternForm(entry, caseSensitive));
+  words_.push_back(PatternForm(entry, caseSensitive, kinds));
 }
 
 void FilterDictionary::CreateAutomaton() {
-  for (int byte = 0; byte < 256; ++byte) rootChildren_[byte] = Child(ROOT, static_cast<char>(byte));
+  rootChildren_.fill(ROOT);
+  const Node& root = trie_[ROOT];
+  for (uint32_t at = root.first; at < root.first + root.count; ++at) {
+    rootChildren_[static_cast<unsigned char>(childBytes_[at])] = childNodes_[at];
+  }
   std::vector<int> byDepth{ROOT};
+  byDepth.reserve(trie_.size());
   for (size_t visited = 0; visited < byDepth.size(); ++visited) {
     const int parent = byDepth[visited];
-    for (size_t i = 0; i < trie_[parent].children.size(); ++i) {
-      Node& child = trie_[byDepth.emplace_back(trie_[parent].children[i])];
-      child.fail = parent == ROOT ? ROOT : Advance(trie_[parent].fail, trie_[parent].bytes[i]);
+    const uint32_t first = trie_[parent].first;
+    for (uint32_t at = first; at < first + trie_[parent].count; ++at) {
+      Node& child = trie_[byDepth.emplace_back(childNodes_[at])];
+      child.fail = parent == ROOT ? ROOT : Advance(trie_[parent].fail, childBytes_[at]);
       child.longestWord = child.word != NO_WORD ? child.word : trie_[child.fail].longestWord;
     }
   }
 }
 
+// One pass over the text finds the word that ends first in it and notes the bytes that it holds, which tell each
+// pattern that can't match it without a search of its own. Patterns come first, in their order.
 const std::string* FilterDictionary::FindBanned(std::string_view text) const {
-  for (size_t n = 0; n < patterns_.size(); ++n) {
-    const std::optional<std::bitset<256>>& starts = patternStarts_[n];
-    const auto startsHere = [&](char byte) { return (*starts)[static_cast<unsigned char>(byte)]; };
-    if (starts && std::ranges::none_of(text, startsHere)) continue;
-    if (Pattern::Find(text, patterns_[n])) return &patterns_[n];
+  ByteSet present{};
+  int word = NO_WORD;
+  size_t at = 0;
+  for (int node = ROOT; at < text.size(); ++at) {
+    const char letter = text[at];
+    const uint8_t kind = byteKinds_[static_cast<unsigned char>(letter)];
+    if (kind == 0) {
+      node = ROOT;
+      continue;
+    }
+    if (kind & STARTS_PATTERN) Add(present, letter);
+    node = kind & IN_WORDS ? Advance(node, LowerCase(letter)) : ROOT;
+    if (trie_[node].longestWord != NO_WORD) {
+      word = trie_[node].longestWord;
+      break;
+    }
   }
-  int node = ROOT;
-  for (const char letter : text) {
-    node = Advance(node, LowerCase(letter));
-    if (trie_[node].longestWord != NO_WORD) return &words_[trie_[node].longestWord];
+  if (!patterns_.empty()) {
+    for (; at < text.size(); ++at) {
+      if (byteKinds_[static_cast<unsigned char>(text[at])] & STARTS_PATTERN) Add(present, text[at]);
+    }
+    for (size_t n = 0; n < patterns_.size(); ++n) {
+      const std::optional<ByteSet>& starts = patternStarts_[n];
+      if (starts && !Meet(*starts, present)) continue;
+      if (Pattern::Find(text, patterns_[n])) return &patterns_[n];
+    }
   }
-  return nullptr;
+  return word == NO_WORD ? nullptr : &words_[word];
 }
 
 // The root when there is none.
 int FilterDictionary::Child(int node, char byte) const {
   const Node& parent = trie_[node];
+  const char* bytes = childBytes_.data() + parent.first;
   // Below the first few bytes a node has a child or two, which are quicker looked at than searched for.
-  if (parent.bytes.size() <= 4) {
-    for (size_t index = 0; index < parent.bytes.size(); ++index) {
-      if (parent.bytes[index] == byte) return parent.children[index];
+  if (parent.count <= 4) {
+    for (uint32_t index = 0; index < parent.count; ++index) {
+      if (bytes[index] == byte) return childNodes_[parent.first + index];
     }
     return ROOT;
   }
-  const size_t index = parent.bytes.find(byte);
-  return index == std::string::npos ? ROOT : parent.children[index];
+  const size_t index = std::string_view(bytes, parent.count).find(byte);
+  return index == std::string_view::npos ? ROOT : childNodes_[parent.first + index];
+}
+
+void FilterDictionary::AddChild(int node, char byte, int child) {
+  Node& parent = trie_[node];
+  if (parent.count == parent.room) {
+    const uint32_t room = std::max<uint32_t>(2, parent.room * 2);
+    const auto end = static_cast<uint32_t>(childBytes_.size());
+    // The children at the end grow where they are; others move there.
+    const uint32_t first = parent.room > 0 && parent.first + parent.room == end ? parent.first : end;
+    childBytes_.resize(first + room);
+    childNodes_.resize(first + room);
+    if (first != parent.first) {
+      std::copy_n(childBytes_.begin() + parent.first, parent.count, childBytes_.begin() + first);
+      std::copy_n(childNodes_.begin() + parent.first, parent.count, childNodes_.begin() + first);
+    }
+    parent.first = first;
+    parent.room = room;
+  }
+  childBytes_[parent.first + parent.count] = byte;
+  childNodes_[parent.first + parent.count] = child;
+  ++parent.count;
 }
 
 int FilterDictionary::Advance(int node, char byte) const {
@@ -162,14 +254,16 @@ FilterDictionary CreateDictionary(const SettingsReader& files, std::string_view 
 }
 
 std::optional<std::string> CheckDictionary(const FilterDictionary& dictionary, std::string_view text) {
-  const std::string* banned = dictionary.FindBanned(DelIgnoreChars(text));
+  const bool ignoring = HasIgnoredChars(text);
+  const std::string withoutIgnored = ignoring ? DelIgnoreChars(text) : std::string();
+  const std::string* banned = dictionary.FindBanned(ignoring ? std::string_view(withoutIgnored) : text);
   return banned ? std::optional(*banned) : std::nullopt;
 }
 
 std::string MaskDictionary(const host::Codecs& codecs, const FilterDictionary& dictionary, std::string_view text,
                            std::string_view mask) {
   // Most texts pass as they are: they are not copied to be looked through.
-  const bool ignoring = std::ranges::any_of(text, [](char c) { return c == ' ' || c == '&'; });
+  const bool ignoring = HasIgnoredChars(text);
   const std::string withoutIgnored = ignoring ? DelIgnoreChars(text) : std::string();
   const std::string_view cleaned = ignoring ? std::string_view(withoutIgnored) : text;
   const std::string* banned = dictionary.FindBanned(cleaned);
@@ -187,7 +281,9 @@ std::string MaskDictionary(const host::Codecs& codecs, const FilterDictionary& d
 
 PatternList CreateFilter(const SettingsReader& files, std::string_view path) {
   PatternList filter;
-  ForEachEntry(files, path, [&](const Entry& entry) { filter.push_back(PatternForm(entry.expr, entry.sensitive)); });
+  ForEachEntry(files, path, [&](const Entry& entry) {
+    filter.push_back(PatternForm(entry.expr, entry.sensitive, KindsOf(entry.expr)));
+  });
   return filter;
 }
 
@@ -202,23 +298,7 @@ std::string MaskFilter(const host::Codecs& codecs, const PatternList& filter, st
   return masked;
 }
 
-bool ExistModel(std::string_view entry) {
-  return std::ranges::any_of(entry, [](char c) {
-    switch (c) {
-      case '.':
-      case '*':
-      case '?':
-      case '%':
-      case '$':
-      case '^':
-      case '[':
-      case '(':
-        return true;
-      default:
-        return false;
-    }
-  });
-}
+bool ExistModel(std::string_view entry) { return KindsOf(entry) & SPECIAL; }
 
 std::string DelIgnoreChars(std::string_view text) {
   std::string cleaned(text);

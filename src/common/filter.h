@@ -2,7 +2,7 @@
 #pragma once
 
 #include <array>
-#include <bitset>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,25 +27,39 @@ class FilterDictionary {
  private:
   static constexpr int ROOT = 0;
   static constexpr int NO_WORD = -1;
+  // A set of bytes, a bit for each.
+  using ByteSet = std::array<uint64_t, 4>;
 
+  // A node's children lie side by side in `childBytes_` and `childNodes_`, from `first`, with room for `room`: a node
+  // that outgrows it moves them to the end with twice the room, so that no node has an allocation of its own and
+  // thousands of words go in without one each.
   struct Node {
-    std::string bytes;  // of the children
-    std::vector<int> children;
+    uint32_t first = 0;
+    uint32_t count = 0;
+    uint32_t room = 0;
     int fail = ROOT;
     int word = NO_WORD;
     int longestWord = NO_WORD;  // of those that end here, also as a suffix
   };
 
   int Child(int node, char byte) const;
+  void AddChild(int node, char byte, int child);
   int Advance(int node, char byte) const;
 
   std::vector<std::string> patterns_;
   // Of each pattern, the bytes that its matches start with, if they can be told: a text without one is not searched.
-  std::vector<std::optional<std::bitset<256>>> patternStarts_;
+  std::vector<std::optional<ByteSet>> patternStarts_;
   std::vector<std::string> words_;
   std::vector<Node> trie_{1};
+  std::string childBytes_;
+  std::vector<int> childNodes_;
   // The root's child by each byte, where every search starts again: the root has the most children.
   std::array<int, 256> rootChildren_{};
+  // What each byte of a text may be: a byte of a word in either case, which the search walks with, and a byte that a
+  // pattern's match starts with, which it notes. A byte of neither leads back to the root from anywhere.
+  static constexpr uint8_t IN_WORDS = 1;
+  static constexpr uint8_t STARTS_PATTERN = 2;
+  std::array<uint8_t, 256> byteKinds_{};
   // The word put in last, in lower case, and the nodes along it from the root.
   std::string lastWord_;
   std::vector<int> lastPath_{ROOT};

@@ -29,25 +29,25 @@ std::string SettingsReader::Text(std::string_view path) const {
 }
 
 void SettingsReader::ForEachRecord(std::string_view path, const RecordVisitor& visit) const {
-  std::vector<host::CsvRow> rows = ParseCsv(path);
-  if (rows.empty()) return;
-  const TableColumns columns(NamedColumns(rows.front(), path));
-  for (auto row = rows.begin() + 1; row != rows.end(); ++row) {
-    visit(TableRow(columns, row->cells), Place::InSettings(path, row->line));
-    // Freed while still in the cache: a big file's cells outgrow it, and a second pass to free them would miss.
-    List().swap(row->cells);
-  }
+  std::optional<TableColumns> columns;
+  ForEachCsvRow(path, [&](host::CsvRow& row) {
+    if (columns) {
+      visit(TableRow(*columns, row.cells), Place::InSettings(path, row.line));
+    } else {
+      columns.emplace(NamedColumns(row, path));
+    }
+  });
 }
 
 void SettingsReader::ForEachPlainRow(std::string_view path, const RowVisitor& visit) const {
-  for (host::CsvRow& row : ParseCsv(path)) {
+  ForEachCsvRow(path, [&](host::CsvRow& row) {
     while (!row.cells.empty() && row.cells.back().IsNull()) row.cells.pop_back();
     visit(std::move(row.cells), Place::InSettings(path, row.line));
-  }
+  });
 }
 
-std::vector<host::CsvRow> SettingsReader::ParseCsv(std::string_view path) const {
-  return Readable(codecs_.ParseCsv(Text(path)), path, "not CSV");
+void SettingsReader::ForEachCsvRow(std::string_view path, const std::function<void(host::CsvRow& row)>& visit) const {
+  if (!codecs_.ForEachCsvRow(Text(path), visit)) Place::InSettings(path).Fail("not CSV");
 }
 
 Value SettingsReader::ParseJson(std::string_view path) const {

@@ -84,7 +84,8 @@ class SettingsReader {
   }
 
  private:
-  std::vector<host::CsvRow> ParseCsv(std::string_view path) const;
+  // Each row of a CSV file as it is read, the header row first.
+  void ForEachCsvRow(std::string_view path, const std::function<void(host::CsvRow& row)>& visit) const;
   Value ParseJson(std::string_view path) const;
   Value ParseIni(std::string_view path) const;
 

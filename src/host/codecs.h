@@ -1,6 +1,7 @@
 // Readers and writers of the text formats that the game uses.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,6 +27,15 @@ class Codecs {
 
   // Every row that is not blank, the header row included.
   virtual std::optional<std::vector<CsvRow>> ParseCsv(std::string_view text) const = 0;
+  // The same rows, each handed to `visit` as it is read, which may take its cells: a table of many thousand rows is
+  // then never held whole, and each row is read while it is still in the cache. False for a text that is not CSV,
+  // which a reader may find only after it handed over the rows before the fault.
+  virtual bool ForEachCsvRow(std::string_view text, const std::function<void(CsvRow& row)>& visit) const {
+    std::optional<std::vector<CsvRow>> rows = ParseCsv(text);
+    if (!rows) return false;
+    for (CsvRow& row : *rows) visit(row);
+    return true;
+  }
 
   virtual std::optional<Value> ParseJson(std::string_view text) const = 0;
   // Whole numbers are written without a fraction, and every number reads back with the same bits.

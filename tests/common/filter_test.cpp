@@ -121,5 +121,40 @@ TEST(Filter, BansEachOfWordsThatShareTheirBeginnings) {
   for (const auto& [text, banned] : cases) EXPECT_EQ(Filter::CheckDictionary(words, text), banned) << text;
 }
 
+// The first pattern in the file's order that matches anywhere holds; else the word that ends first in the text, the
+// longest of those that end there. Words and patterns overlap, stand side by side and span several bytes.
+TEST(Filter, FindsTheBannedEntryThatTheOrderGives) {
+  standin::RuleServices services("");
+  services.settings.Override("/words.csv",
+                             "expr\n%d%d%d%d\n坏.蛋\nabc\nbcd\ncd\n他妈\n妈的\nx1a\nx2\nx3\nx4\nx5\nx6\n");
+  const SettingsReader files(services.settings, services.codecs);
+  const FilterDictionary words = Filter::CreateDictionary(files, "/words.csv");
+  const std::pair<const char*, std::optional<std::string>> cases[] = {
+      {"1234", "%d%d%d%d"},     {"abc1234", "%d%d%d%d"}, {"妈的坏x蛋", "坏.蛋"}, {"12 3&4", "%d%d%d%d"},
+      {"1 2&3y4", {}},          {"坏x蛋", "坏.蛋"},      {"好坏了蛋", {}},       {"abcd", "[aA][bB][cC]"},
+      {"xbcd", "[bB][cC][dD]"}, {"BCD", "[bB][cC][dD]"}, {"xcd", "[cC][dD]"},    {"xbcxd", {}},
+      {"他妈的", "他妈"},       {"你妈的", "妈的"},      {"他们的妈", {}},       {"X1A", "[xX]1[aA]"},
+      {"yx5", "[xX]5"},         {"x6", "[xX]6"},         {"x1x7", {}},           {"", {}},
+  };
+  for (const auto& [text, banned] : cases) EXPECT_EQ(Filter::CheckDictionary(words, text), banned) << text;
+
+  // Each round masks the first banned entry's matches, each of them a mask for each character.
+  const std::pair<const char*, const char*> masked[] = {
+      {"abcbcd", "******"}, {"你妈的坏x蛋", "你*****"}, {"他妈的", "**的"}, {"a b&c", "***"},
+      {"a b", "a b"},       {"1234567", "****567"},
+  };
+  for (const auto& [text, result] : masked) EXPECT_EQ(Filter::MaskDictionary(services.codecs, words, text), result);
+
+  // Entries that come later, as the server sends its own, go in a copy.
+  FilterDictionary more = words;
+  more.InsertDictionary("q%d");
+  more.InsertDictionary("的");
+  more.CreateAutomaton();
+  EXPECT_EQ(Filter::CheckDictionary(more, "Q1他妈"), "[qQ]%d");
+  EXPECT_EQ(Filter::CheckDictionary(more, "他妈的"), "他妈");
+  EXPECT_EQ(Filter::CheckDictionary(more, "我的"), "的");
+  EXPECT_FALSE(Filter::CheckDictionary(words, "我的Q1"));
+}
+
 }  // namespace
 }  // namespace perlan

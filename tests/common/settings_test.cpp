@@ -93,6 +93,15 @@ class SettingsRows : public testing::Test {
     }
   }
 
+  std::string ErrorOf(std::string_view path, const SettingsReader::RecordVisitor& visit) {
+    try {
+      files.ForEachRecord(path, visit);
+      return "";
+    } catch (const DecodeError& error) {
+      return error.what();
+    }
+  }
+
   standin::RuleServices services;
   const SettingsReader files;
 };
@@ -179,6 +188,59 @@ TEST_F(SettingsRows, AnErrorNamesTheFileTheRowAndTheColumn) {
   EXPECT_EQ(ErrorOf("id,price\n1\n2,x\n"), "/stalls.csv:3: price: not a whole number");
   EXPECT_EQ(ErrorOf("id,true\n1,2\n"), "/stalls.csv:1: not a text");
   EXPECT_EQ(ErrorOf("id\n"), "");
+}
+
+// A table many times longer than what a reader takes in at once: cells that run over two lines, blank lines and rows
+// longer and shorter than the one before, anywhere in the text. Each row reads as its own line says, no cell of a
+// longer row before it left over, and its place is the line where it starts.
+TEST_F(SettingsRows, ALongTableReadsAsItsLinesSay) {
+  std::string text = "id,note,price\n";
+  std::map<int, int> lines;
+  for (int id = 1, line = 2; id <= 12000; ++id) {
+    lines[id] = line++;
+    if (id % 7 == 0) {
+      text += Text(id, ",\"a\nb,", id, "\"\n");
+      ++line;
+    } else if (id % 5 == 0) {
+      text += Text(id, ",,", id, ",x,y,z\n");
+    } else {
+      text += Text(id, "\n");
+    }
+    if (id % 11 == 0) {
+      text += "\n";
+      ++line;
+    }
+  }
+  ASSERT_GT(text.size(), 100'000);
+  services.settings.Override("/long.csv", text);
+  int next = 1;
+  files.ForEachRecord("/long.csv", [&](const Value& cells, const Place&) {
+    const int id = next++;
+    Record row;
+    row.Set("id", id);
+    if (id % 7 == 0) row.Set("note", Text("a\nb,", id));
+    if (id % 7 != 0 && id % 5 == 0) row.Set("price", id);
+    EXPECT_EQ(cells, Value(row)) << id;
+  });
+  EXPECT_EQ(next, 12001);
+  std::vector<List> plain;
+  files.ForEachPlainRow("/long.csv", [&](const Value& cells, const Place&) { plain.push_back(*cells.AsList()); });
+  ASSERT_EQ(plain.size(), 12001);
+  EXPECT_EQ(plain[5], (List{5, {}, 5, "x", "y", "z"}));
+  EXPECT_EQ(plain[11996], List{11996});
+  for (const int id : {1, 700, 2100, 11999, 12000}) {
+    EXPECT_EQ(ErrorOf("/long.csv",
+                      [&](const Value& cells, const Place& place) {
+                        if (cells["id"] == id) place.Member("id").Fail("this one");
+                      }),
+              Text("/long.csv:", lines[id], ": id: this one"));
+  }
+  // A quoted cell that runs to the end of the text, with no line after it, ends the last row.
+  services.settings.Override("/long.csv", text + "12001,\"a");
+  Value last;
+  files.ForEachRecord("/long.csv", [&](const Value& cells, const Place&) { last = cells; });
+  EXPECT_EQ(last["id"], 12001);
+  EXPECT_EQ(last["note"], "a");
 }
 
 }  // namespace

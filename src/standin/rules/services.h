@@ -45,6 +45,7 @@ class FolderSettings final : public host::Settings {
 class LibraryCodecs : public host::Codecs {
  public:
   std::optional<std::vector<host::CsvRow>> ParseCsv(std::string_view text) const override;
+  bool ForEachCsvRow(std::string_view text, const std::function<void(host::CsvRow& row)>& visit) const override;
   std::optional<Value> ParseJson(std::string_view text) const override;
   std::string WriteJson(const Value& value) const override;
   std::optional<Record> ParseIni(std::string_view text) const override;
