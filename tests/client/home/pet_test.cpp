@@ -457,6 +457,10 @@ TEST_F(Butler, AServiceThePlayerCannotPayForPostsNothing) {
 
 TEST_F(Butler, ACancelledCardBoxOrConfirmationTakesNothing) {
   AskButler("喂养宠物");
+  for (const char* row : {"普通口粮", "中级口粮", "高级口粮"}) EXPECT_TRUE(CanTap(row)) << row;
+  Tap("取消");
+  EXPECT_FALSE(IsOpen(UI_CHAT));
+  AskButler("喂养宠物");
   Tap("普通口粮");
   Tap("取消");
   EXPECT_FALSE(IsOpen(UI_MSGBOX));

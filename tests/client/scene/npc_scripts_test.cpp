@@ -21,10 +21,12 @@ TEST_F(NpcScripts, TheButlerServesOnlyInTheJapaneseHome) {
   ASSERT_TRUE(IsOpen(UI_CHAT));
   // Feeding keeps the first menu when there is no home to serve in.
   Tap("喂养宠物");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "喂养宠物");
   EXPECT_EQ(BoxText(), "你还没有购买日本的家，暂时不能为您服务");
   Tap("确定");
   EXPECT_TRUE(CanTap("关爱宠物"));
   Tap("关爱宠物");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "关爱宠物");
   EXPECT_EQ(BoxText(), "你还没有购买日本的家，暂时不能为您服务");
   Tap("确定");
   EXPECT_FALSE(IsOpen(UI_CHAT));
@@ -41,6 +43,8 @@ TEST_F(NpcScripts, TheCartoonistPointsAtHerMicroblogAfterTheGuide) {
   for (const int step : {49, 50}) {
     Logout();
     Enter(PastGuideSave(Text(R"({"guide": {"status": )", step, "}}")));
+    // The login moves the guide on by what the story has done: the step is set again here.
+    OnBoth([step](core::Core& side) { side.me.SetGuideInfo(step); });
     Tap("npc/4306");
     EXPECT_EQ(CanTap("关注我的微博"), step == 50) << step;
     EXPECT_TRUE(CanTap("取消"));

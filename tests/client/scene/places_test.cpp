@@ -1,3 +1,4 @@
+#include "client/achievement/windows.h"
 #include "client/garden/garden.h"
 #include "client/guide/windows.h"
 #include "client/guild/guild.h"
@@ -548,7 +549,13 @@ TEST_F(Places, AWornSceneEffectFallsImageByImageWhileItLasts) {
                                                                                          "msec": 352800000}}]}}})"));
   Tap("door/sh_home");
   Arrive();
-  EXPECT_EQ(Things(Kind::Image).count("image/scene/effect/cherry"), 2);
+  // One image at each of its rows' places.
+  std::multiset<std::string> places;
+  for (const auto& [id, thing] : host.scenes.things) {
+    if (thing.content == "image/scene/effect/cherry")
+      places.insert(Text(id.layer, " ", thing.spot.x, ",", thing.spot.y));
+  }
+  EXPECT_EQ(places, (std::multiset<std::string>{"3 0.3,0.6", "3 0.7,0.6"}));
   // Each visit shows it anew.
   GoTo("sh_home");
   EXPECT_EQ(Things(Kind::Image).count("image/scene/effect/cherry"), 2);
@@ -736,9 +743,27 @@ TEST_F(GuideMarks, TheShoppingStreetPointsByTheStep) {
   // The arrow at the airport goes while its list is open, where the list points on by itself.
   EnterAt(47, "sh_nanjing_road");
   Tap("plane");
-  EXPECT_EQ(Arrows().count(plane), 0);
+  for (int frame = 0; frame < 4; ++frame) {
+    host.Wait(0.05);
+    EXPECT_EQ(Arrows().count(plane), 0) << frame;
+  }
   Tap("取消");
-  EXPECT_EQ(Arrows(), Marks{plane});
+  for (int frame = 0; frame < 4; ++frame) {
+    host.Wait(0.05);
+    EXPECT_EQ(Arrows(), Marks{plane}) << frame;
+  }
+}
+
+// A screen of the feature list puts the hint away, and the hint stays away while that screen is open.
+TEST_F(GuideMarks, TheHintWaitsForTheFeatureScreensToClose) {
+  EnterAt(12, "sh_nanjing_road");
+  ASSERT_TRUE(IsOpen(UI_GUIDEARROW));
+  Open(UI_ACHIEVEMENT);
+  Wait({.seconds = 1});
+  EXPECT_FALSE(IsOpen(UI_GUIDEARROW));
+  ui().CloseWindow(UI_ACHIEVEMENT);
+  Wait({.seconds = 1});
+  EXPECT_TRUE(IsOpen(UI_GUIDEARROW));
 }
 
 TEST_F(GuideMarks, WangfujingLocksTheRestaurantUntilTheStudiosStep) {
@@ -772,6 +797,7 @@ TEST_F(GuideMarks, WangfujingPointsByTheStepAndTheTasks) {
       {34, R"(, "task": {"list": [{"id": 100057, "active": true, "sub": [{"id": 1}, {"id": 2}]}]})", {plane}, true},
       {34, "", {}, false},
       {44, R"(, "task": {"list": [], "property": {"RespectPerlan": {"week": 2922, "msec": 0}}})", {studio}, true},
+      {55, R"(, "task": {"list": [], "property": {"RespectPerlan": {"week": 2922, "msec": 0}}})", {}, false},
       {46,
        R"(, "task": {"list": [{"id": 3, "active": true, "sub": [{"id": 1}, {"id": 2}, {"id": 3}]}]})",
        {agency},
@@ -794,9 +820,15 @@ TEST_F(GuideMarks, WangfujingPointsByTheStepAndTheTasks) {
   }
   EnterAt(47, "bj_wangfujing");
   Tap("plane");
-  EXPECT_EQ(Arrows().count(plane), 0);
+  for (int frame = 0; frame < 4; ++frame) {
+    host.Wait(0.05);
+    EXPECT_EQ(Arrows().count(plane), 0) << frame;
+  }
   Tap("取消");
-  EXPECT_EQ(Arrows(), Marks{plane});
+  for (int frame = 0; frame < 4; ++frame) {
+    host.Wait(0.05);
+    EXPECT_EQ(Arrows(), Marks{plane}) << frame;
+  }
 }
 
 TEST_F(GuideMarks, WudaokouPointsWhileTheDateTaskWaits) {

@@ -120,6 +120,13 @@ TEST_F(WeddingJourney, CandyThatCannotBePaidForIsNotHandedOut) {
   OnBoth([](core::Core& core) { core.me.CostMoney(0, core.me.GetBaseAttrib().Diamonds()); });
   Tap(Text("npc/", EMCEE));
   Answer("我可以再要几份吗？");
+  // Each extra portion shows its price in diamonds; giving up costs nothing.
+  while (At(UI_CHAT, "ImgNext").IsVisible()) Tap("BtnChatBg");
+  for (const auto& [slot, price] : {std::pair{1, "25"}, {2, "45"}, {3, "80"}}) {
+    EXPECT_EQ(TextOf(UI_CHAT, Text("ImgSelect", slot)), CHAT_MONEY2_URL) << slot;
+    EXPECT_EQ(TextOf(UI_CHAT, Text("TxtSelect", slot)), price) << slot;
+  }
+  EXPECT_FALSE(At(UI_CHAT, "ImgSelect4").IsVisible());
   Answer("5份");
   EXPECT_EQ(BoxText(), "您的钻石不足，无法完成本次支付！");
   ui().CloseOtherWindow();
