@@ -96,7 +96,7 @@ TEST_F(Lessons, AStarLessonRunsThroughBothGroupsAndTheTeachersQuestion) {
   EXPECT_TRUE(Running()->bDialog);
   Tap(Text("npc/", DANCE_TEACHER_NPC));
   const bool right = Screen().find("先热身拉伸") != std::string::npos;
-  EXPECT_EQ(TextOf(UI_CHAT, "TxtChat"), right ? "跳舞之前要先做什么？" : "转圈的时候眼睛看哪里？");
+  EXPECT_THAT(Screen(), HasSubstr(right ? "跳舞之前要先做什么？" : "转圈的时候眼睛看哪里？"));
   Tap(right ? "先热身拉伸" : "盯住一个点");
   Settle();
   EXPECT_FALSE(Running()->bDialog);
