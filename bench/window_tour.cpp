@@ -204,9 +204,9 @@ constexpr client::StartingPoint OWN_POINTS[] = {
                  "tap BtnRightMenu\n"
                  "tap 明星\n"
                  "tap UI_STARCONTACT.BtnStarMsg\n"},
-    // The same book at the wardrobe of her celebrity, with an accessory tried on: dressing him then asks first, in
-    // every app that takes the way.
-    {.name = "the social veteran at her celebrity's wardrobe, an accessory tried on",
+    // The same book at the wardrobe of her celebrity, his clothes taken off: dressing him then asks first, as he can't
+    // go out barefoot, in every app that takes the way, and leaving him as he came goes on to his own wardrobe.
+    {.name = "the social veteran at her celebrity's wardrobe, his clothes taken off",
      .role = SOCIAL_ROLE,
      .now = "2026-01-05 10:00:00",
      .commands = "tap BtnOk\n"
@@ -221,8 +221,7 @@ constexpr client::StartingPoint OWN_POINTS[] = {
                  "tap BtnRightMenu\n"
                  "tap 明星\n"
                  "tap UI_STARCONTACT.BtnAvatar\n"
-                 "tap UI_STARAVATAR.PageAvatarMale/6\n"
-                 "tap UI_STARAVATAR.GrdAccessoryMale/0\n"},
+                 "tap UI_STARAVATAR.BtnTakeOff\n"},
     // The evening of the New Year's welfare, which the academy's red packets bring at eight.
     {.name = "the social veteran on the evening of the New Year's welfare",
      .role = SOCIAL_ROLE,
