@@ -300,6 +300,7 @@ TEST_F(EventAnswers, EachGiftCodeResultHasItsText) {
   };
   for (const auto& [result, text] : cases) {
     Receive(core::message::PRESENT_CODE, result);
+    EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "兑换码") << result;
     EXPECT_EQ(BoxText(), text) << result;
     Tap("确定");
   }
@@ -308,6 +309,7 @@ TEST_F(EventAnswers, EachGiftCodeResultHasItsText) {
 TEST_F(EventAnswers, ADiscountReadsInTenths) {
   for (const auto& [discount, shown] : {std::pair{0.8, "8"}, std::pair{0.85, "85"}}) {
     Receive(core::message::GET_DISCOUNT_BUY, {.id = 1, .discount = discount});
+    EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "专属折扣");
     EXPECT_EQ(BoxText(), Text("恭喜你获得", shown, "折的专属折扣"));
     Tap("确定");
   }
@@ -330,7 +332,10 @@ TEST_F(EventAnswers, ARefusedRequestSendsNothingAndTheDrawsAndTheJigsawSaySo) {
     EXPECT_FALSE(request()) << index;
     EXPECT_FALSE(IsOpen(UI_WAITING)) << index;
     EXPECT_EQ(BoxText(), says ? "操作失败，请重试！" : "") << index;
-    if (says) CloseBox();
+    if (says) {
+      EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "提示") << index;
+      CloseBox();
+    }
     ++index;
   }
   for (const char* action : {"circle_draw", "jigsaw", "jigsaw_update_puzzle", "jigsaw_table_change", "cost_lucky",
