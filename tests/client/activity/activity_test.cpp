@@ -326,6 +326,8 @@ TEST_F(EventAnswers, ARefusedRequestSendsNothingAndTheDrawsAndTheJigsawSaySo) {
       {[&] { return activity.CostLucky({.draw_id = 9999, .event_id = 9999, .count = 1}); }, true},
       {[&] { return activity.GetDiscountBuy(9999); }, false},
       {[&] { return activity.RandomBuy(9999, 1); }, false},
+      {[&] { return activity.RefreshBoutiqueItem(); }, false},
+      {[&] { return activity.ExchangePresent(""); }, false},
   };
   int index = 0;
   for (const auto& [request, says] : cases) {
@@ -339,7 +341,7 @@ TEST_F(EventAnswers, ARefusedRequestSendsNothingAndTheDrawsAndTheJigsawSaySo) {
     ++index;
   }
   for (const char* action : {"circle_draw", "jigsaw", "jigsaw_update_puzzle", "jigsaw_table_change", "cost_lucky",
-                             "get_discount_buy", "random_buy"}) {
+                             "get_discount_buy", "random_buy", "refresh_boutique_item", "present_code"}) {
     EXPECT_TRUE(Sent(action).empty()) << action;
   }
 }
