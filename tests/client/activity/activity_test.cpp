@@ -300,6 +300,7 @@ TEST_F(EventAnswers, EachGiftCodeResultHasItsText) {
   };
   for (const auto& [result, text] : cases) {
     Receive(core::message::PRESENT_CODE, result);
+    EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "兑换码") << result;
     EXPECT_EQ(BoxText(), text) << result;
     Tap("确定");
   }
@@ -308,6 +309,7 @@ TEST_F(EventAnswers, EachGiftCodeResultHasItsText) {
 TEST_F(EventAnswers, ADiscountReadsInTenths) {
   for (const auto& [discount, shown] : {std::pair{0.8, "8"}, std::pair{0.85, "85"}}) {
     Receive(core::message::GET_DISCOUNT_BUY, {.id = 1, .discount = discount});
+    EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "专属折扣");
     EXPECT_EQ(BoxText(), Text("恭喜你获得", shown, "折的专属折扣"));
     Tap("确定");
   }
@@ -324,17 +326,22 @@ TEST_F(EventAnswers, ARefusedRequestSendsNothingAndTheDrawsAndTheJigsawSaySo) {
       {[&] { return activity.CostLucky({.draw_id = 9999, .event_id = 9999, .count = 1}); }, true},
       {[&] { return activity.GetDiscountBuy(9999); }, false},
       {[&] { return activity.RandomBuy(9999, 1); }, false},
+      {[&] { return activity.RefreshBoutiqueItem(); }, false},
+      {[&] { return activity.ExchangePresent(""); }, false},
   };
   int index = 0;
   for (const auto& [request, says] : cases) {
     EXPECT_FALSE(request()) << index;
     EXPECT_FALSE(IsOpen(UI_WAITING)) << index;
     EXPECT_EQ(BoxText(), says ? "操作失败，请重试！" : "") << index;
-    if (says) CloseBox();
+    if (says) {
+      EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "提示") << index;
+      CloseBox();
+    }
     ++index;
   }
   for (const char* action : {"circle_draw", "jigsaw", "jigsaw_update_puzzle", "jigsaw_table_change", "cost_lucky",
-                             "get_discount_buy", "random_buy"}) {
+                             "get_discount_buy", "random_buy", "refresh_boutique_item", "present_code"}) {
     EXPECT_TRUE(Sent(action).empty()) << action;
   }
 }

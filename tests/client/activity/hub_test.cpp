@@ -176,6 +176,7 @@ TEST_F(HubJourney, TheVipTabMeasuresTheNextLevelAndEachPackSaysWhatItGave) {
               HasSubstr("money2_size_2 10 image/ui/player/energy_size_2 10 image/ui/player/money1_size_2 1000"))
       << "diamonds, energy, cash";
   EXPECT_THAT(rows[3], AllOf(HasSubstr("item_box_size_1"), HasSubstr("非洲鹦鹉")));
+  EXPECT_THAT(rows[0], HasSubstr("任意充值即可领取限定礼服")) << "each pack in its own words";
   EXPECT_THAT(rows[4], AllOf(HasSubstr("会员4大礼包"), HasSubstr("btn_size_4_9sprite 领取"))) << "above her level";
 
   Tap("TbvVip/1/4");

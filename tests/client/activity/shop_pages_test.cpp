@@ -37,6 +37,13 @@ TEST_F(ShopPages, ARandomBuyOpensAFreeBoxThenPaidOnesAndShowsWhatEachHeld) {
   const Number diamonds = Diamonds();
   Tap("GrdDetail/1/8");
   ASSERT_TRUE(IsOpen(UI_RECVREWARD)) << Screen();
+  int picks = 0;  // the box's drop is picked at once, not with a later batch
+  for (const ProtocolMessage& message : server.received) {
+    if (message.name != "sync") continue;
+    for (const Value& record : *message.data.AsList())
+      picks += record["name"] == Value("pick_async_drop") && record["data"]["name"] == Value("random_buy");
+  }
+  EXPECT_EQ(picks, 1);
   EXPECT_THAT(TextOf(UI_RECVREWARD, "TxtDesc"), HasSubstr("能量饮料×3"));
   EXPECT_EQ(Diamonds(), diamonds) << "the first box is free";
   EXPECT_EQ(core().me.GetItemCount(301), 3);

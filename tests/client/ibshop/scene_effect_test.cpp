@@ -1,6 +1,7 @@
 #include "core/scene_effect/scene_effect.h"
 #include "client/channel/windows.h"
 #include "client/ibshop/windows.h"
+#include "client/relation/relation.h"
 #include "core/activity/protocol.h"
 #include "core/me/me.h"
 #include "support/client/probe.h"
@@ -103,6 +104,7 @@ TEST_F(SceneEffectShop, TheTimeLeftInWholeDaysShowsNoHours) {
 }
 
 TEST_F(SceneEffectShop, AGiftNamesTheFriendAndRaisesTheFriendship) {
+  host.lobby().MakeFriends(ACCOUNT, FRIEND);
   Enter(R"({"activity": {"scene_effect": {"wear": [{"scene": "sh_home", "id": 1}],
             "list": [{"id": 1, "end_time": {"week": 2922, "msec": 556200000}}]}}})");
   server.On(core::action::BUY_SCENE_EFFECT, [] {});  // answered below
@@ -121,9 +123,11 @@ TEST_F(SceneEffectShop, AGiftNamesTheFriendAndRaisesTheFriendship) {
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0], Json(R"({"id": 2, "account": "073001", "name": "路过的小美"})"));
 
+  // The answer names the friend as the player calls her.
+  game().relation.SetFriendRemark(FRIEND, "小美");
   Receive(core::message::BUY_SCENE_EFFECT,
           {.is_friend = true, .id = FIREFLY, .account = FRIEND, .recv_name = "路过的小美"});
-  EXPECT_EQ(CloseBox(), "增加了与“路过的小美”的亲密度20点");
+  EXPECT_EQ(CloseBox(), "增加了与“小美”的亲密度20点");
   EXPECT_EQ(core().me.GetFriendshipPoint(FRIEND), 20);
 }
 

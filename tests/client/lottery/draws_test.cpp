@@ -417,6 +417,16 @@ TEST_F(Draws, TheLuckyCatAsksThenPaysAndRefusesWhenTheDrawsAreUsedUp) {
   EXPECT_EQ(BoxText(), "你是否确定消耗20钻石进行一次幸运招财？（幸运招财必定获得超值奖励）");
   Tap("确定");
   ASSERT_TRUE(IsOpen(UI_RECVREWARD)) << Screen();
+  const auto picked = [this] {  // as sent so far: the cat's drop is picked with the next batch
+    return std::ranges::any_of(server.received, [](const ProtocolMessage& message) {
+      return message.name == "sync" && std::ranges::any_of(*message.data.AsList(), [](const Value& record) {
+               return record["name"] == Value("pick_async_drop") && record["data"]["name"] == Value("lucky_cat");
+             });
+    });
+  };
+  EXPECT_FALSE(picked());
+  Sync();
+  EXPECT_TRUE(picked());
   ui().CloseWindow(UI_RECVREWARD);
   EXPECT_GE(base().Diamonds(), diamonds - 20 + 22);
   EXPECT_LE(base().Diamonds(), diamonds - 20 + 40);

@@ -2,8 +2,11 @@
 #include "client/item/windows.h"
 #include "client/scene/scene.h"
 #include "client/scene/windows.h"
+#include "core/date/protocol.h"
 #include "core/guild/adviser_protocol.h"
 #include "core/guild/constants.h"
+#include "core/me/me.h"
+#include "core/player/constants.h"
 #include "support/client/scene_journey.h"
 
 namespace perlan::client {
@@ -88,6 +91,30 @@ TEST_F(NpcScripts, TheReceptionistLetsInAGuestOfTheSpotsOwnRank) {
   EXPECT_EQ(Sent("enter_date_spot").size(), 1u);
 }
 
+// A friend known to have vouched but of no higher rank than the spot, here its very rank, is named with the rank that
+// could vouch, and the way in stays shut.
+TEST_F(NpcScripts, TheReceptionistNamesAVouchingFriendOfNoHigherRank) {
+  Enter(PastGuideSave(R"({"scene": "paris_restaurant_vefour", "base": {"fame": 200}})"));
+  Receive(core::message::ENTER_DATE_SPOT,
+          core::DateHelper{.spot = 3, .account = "200001", .rank = 6, .time = game().Now(), .name = "大明星"});
+  ASSERT_FALSE(core().me.GetCurrentDate());
+  Tap("npc/4309");
+  EXPECT_EQ(Said(), "您的朋友大明星只是人气配角，需要金牌配角以上的名人担保才行。");
+  EXPECT_FALSE(CanTap("进入"));
+  EXPECT_FALSE(CanTap("我的朋友是..."));
+  EXPECT_TRUE(CanTap("取消"));
+}
+
+// Nobody outranks a spot of the top rank, so its refusal offers no friend to name.
+TEST_F(NpcScripts, AReceptionistOfTheTopRankOffersNoFriend) {
+  files.Override("/common/date/spotlist.csv", Text("id,req_rank\n1,1\n2,3\n3,", core::PLAYER_RANK_MAX, "\n"));
+  Enter(PastGuideSave(R"({"scene": "paris_restaurant_vefour", "base": {"fame": 200}})"));
+  Tap("npc/4309");
+  EXPECT_EQ(Said(), "抱歉，这里只接待不朽传奇20星以上的贵宾。");
+  EXPECT_FALSE(CanTap("我的朋友是..."));
+  EXPECT_TRUE(CanTap("取消"));
+}
+
 TEST_F(NpcScripts, TheHomeSellerOffersTheWaysTheHomeIsSold) {
   Enter(PastGuideSave(R"({"home": []})"));
   Tap("door/sh_home");
@@ -104,6 +131,35 @@ TEST_F(NpcScripts, TheHomeSellerOffersTheWaysTheHomeIsSold) {
   Tap("npc/4301");
   Tap("现金购买");
   EXPECT_EQ(Sent("buy_home").size(), 1u);
+  EXPECT_FALSE(IsOpen(UI_CHAT));
+}
+
+// A home sold both ways offers cash first, then diamonds, each with its price, and each row asks for its own money:
+// short of cash, she buys it for diamonds.
+TEST_F(NpcScripts, TheHomeSellerAsksForTheMoneyOfTheRowChosen) {
+  const char* homes = "/common/home/homelist.csv";
+  files.Override(homes, ReplaceAll(*files.GetSetting(homes), "1,sh_home,1,0,0,,,", "1,sh_home,1,0,50000,300,,"));
+  Enter(PastGuideSave(R"({"home": [], "base": {"money1": 3, "money2": 500}})"));
+  Tap("door/sh_home");
+  Wait({.seconds = 4});
+  Tap("npc/4301");
+  const std::tuple<std::string, std::string, std::string> rows[] = {
+      {"现金购买", CHAT_MONEY1_URL, "50000"}, {"钻石购买", CHAT_MONEY2_URL, "300"}, {"离开", "", ""}};
+  for (int slot = 1; slot <= 3; ++slot) {
+    const auto& [label, icon, price] = rows[slot - 1];
+    EXPECT_EQ(TextOf(UI_CHAT, Text("BtnSelect", slot)), label) << slot;
+    EXPECT_EQ(At(UI_CHAT, Text("ImgSelect", slot)).IsVisible(), !icon.empty()) << slot;
+    if (!icon.empty()) EXPECT_EQ(TextOf(UI_CHAT, Text("ImgSelect", slot)), icon) << slot;
+    EXPECT_EQ(TextOf(UI_CHAT, Text("TxtSelect", slot)), price) << slot;
+  }
+  Tap("现金购买");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "支付失败");
+  EXPECT_EQ(CloseBox(), "您的现金不足，无法完成本次支付！");
+  EXPECT_TRUE(IsOpen(UI_CHAT));
+  EXPECT_TRUE(Sent("buy_home").empty());
+  Tap("钻石购买");
+  ASSERT_EQ(Sent("buy_home").size(), 1u);
+  EXPECT_EQ(Sent("buy_home")[0], Json(R"({"id": 1, "type": 2})"));
   EXPECT_FALSE(IsOpen(UI_CHAT));
 }
 

@@ -1,7 +1,9 @@
 #include "client/npc/npc.h"
 #include "client/garden/garden.h"
+#include "client/npc/npc_object.h"
 #include "client/scene/scene.h"
 #include "client/scene/windows.h"
+#include "client/shop/windows.h"
 #include "client/task/task.h"
 #include "client/task/windows.h"
 #include "core/bee/bee.h"
@@ -249,7 +251,15 @@ TEST_F(Talks, AShopAssistantOpensTheShopAndASellerSellsTheHome) {
   Arrive();
   Tap("npc/3");
   EXPECT_TRUE(CanTap("购物"));
+  // Away from Taipei she is a boutique's assistant, of four lines.
+  const std::vector<std::string> lines = game().scene.GetNpc(3)->GetNpcChatList();
+  EXPECT_EQ(lines.size(), 4u);
+  EXPECT_THAT(lines, testing::Contains(Said()));
   Tap("默默离开");
+  EXPECT_FALSE(IsOpen(UI_CHAT));
+  Tap("npc/3");
+  Tap("购物");
+  EXPECT_TRUE(IsOpen(UI_SHOP));
   EXPECT_FALSE(IsOpen(UI_CHAT));
 
   // A male player is turned away whatever his rank.

@@ -2,7 +2,9 @@
 #include "client/guide/windows.h"
 #include "client/ibshop/windows.h"
 #include "client/item/windows.h"
+#include "client/npc/npc_object.h"
 #include "client/scene/scene.h"
+#include "client/scene/windows.h"
 #include "client/shop/windows.h"
 #include "core/avatar/avatar.h"
 #include "core/me/me.h"
@@ -470,6 +472,22 @@ TEST_F(CoutureHouse, TheCouturierSendsAPlayerOfNoFameAway) {
   EXPECT_FALSE(CanTap("高级定制"));
   Tap("再见");
   EXPECT_FALSE(IsOpen(UI_SHOP_ADVANCE));
+}
+
+// She serves from her shop's very rank, the third: a point of fame below it she sends away. She is a couturier, of
+// five lines.
+TEST_F(CoutureHouse, TheCouturierServesFromTheShopsRank) {
+  for (const auto& [fame, served] : {std::pair{"400", true}, {"399", false}}) {
+    Login(PastGuideSave(Text(R"({"scene": "taiwan_shop", "base": {"fame": )", fame, "}}")));
+    Wait({.seconds = 5});
+    Tap("npc/4308");
+    EXPECT_EQ(CanTap("高级定制"), served) << fame;
+    if (!served) continue;
+    const std::vector<std::string> lines = game().scene.GetNpc(4308)->GetNpcChatList();
+    EXPECT_EQ(lines.size(), 5u);
+    EXPECT_THAT(lines, testing::Contains(TextOf(UI_CHAT, "TxtChat")));
+    Tap("默默离开");
+  }
 }
 
 // The sample veteran has the fame, and comes there by plane from Beijing.
