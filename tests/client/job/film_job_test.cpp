@@ -68,6 +68,24 @@ class FilmJob : public JobJourney {
     }
   }
 
+  // With the children of the save's own, to the shoot of the children's job.
+  void StartChildsJob(Value baby, Number energy) {
+    Value save = PastGuideSave(Text(R"({"scene": "agent_office", "base": {"energy": )", energy, "}}"));
+    save.AsRecord()->Set("baby", std::move(baby));
+    Login(save);
+    Wait({.seconds = 5});
+    Book("萌宝牛奶广告");
+    ASSERT_TRUE(Held());
+    Tap("pop/0");
+    Tap("BtnClose");
+    GoToStudio();
+    Quiz(true, true);
+    if (IsOpen(UI_MSGBOX)) Tap("确定");
+    Tap("谢谢夸奖");
+    Tap("开始工作");
+    Settle();
+  }
+
   bool HasRight(const core::JobSetting& setting) {
     for (const auto& [id, line] : setting.script) {
       if (Screen().find(line.correct) != std::string::npos) return true;
@@ -801,20 +819,7 @@ TEST_F(FilmJob, AJobAboveTheLevelOrTheFameIsRefused) {
 
 // Between the groups of a children's job the player chats with a grown child on stage.
 TEST_F(FilmJob, AChildsJobWaitsForAChatWithTheChild) {
-  Value save = PastGuideSave(R"({"scene": "agent_office", "base": {"energy": 100}})");
-  save.AsRecord()->Set("baby", TestJson("saves/baby.json"));
-  Login(save);
-  Wait({.seconds = 5});
-  Book("萌宝牛奶广告");
-  ASSERT_TRUE(Held());
-  Tap("pop/0");
-  Tap("BtnClose");
-  GoToStudio();
-  Quiz(true, true);
-  if (IsOpen(UI_MSGBOX)) Tap("确定");
-  Tap("谢谢夸奖");
-  Tap("开始工作");
-  Settle();
+  StartChildsJob(TestJson("saves/baby.json"), 100);
   const int girl = core::GROWUP_BABY[core::PLAYER_FEMALE];
   EXPECT_THAT(Screen(), HasSubstr("女儿"));
   EXPECT_THAT(Screen(), Not(HasSubstr("儿子"))) << "the son is not grown up";
@@ -859,19 +864,7 @@ TEST_F(FilmJob, WithBothChildrenGrownEitherCarriesTheChat) {
   files.Override(stage, ReplaceAll(*files.GetSetting(stage), "\"req_star\": 20", "\"req_star\": 100"));
   Value baby = TestJson("saves/baby.json");
   (*baby.AsRecord()->Find("list")->AsList())[1].AsRecord()->Find("base")->AsRecord()->Set("growup", true);
-  Value save = PastGuideSave(R"({"scene": "agent_office", "base": {"energy": 1000}})");
-  save.AsRecord()->Set("baby", baby);
-  Login(save);
-  Wait({.seconds = 5});
-  Book("萌宝牛奶广告");
-  Tap("pop/0");
-  Tap("BtnClose");
-  GoToStudio();
-  Quiz(true, true);
-  if (IsOpen(UI_MSGBOX)) Tap("确定");
-  Tap("谢谢夸奖");
-  Tap("开始工作");
-  Settle();
+  StartChildsJob(baby, 1000);
   const int girl = core::GROWUP_BABY[core::PLAYER_FEMALE];
   const int boy = core::GROWUP_BABY[core::PLAYER_MALE];
   const int first = Held()->tbPop->begin()->first;
