@@ -222,6 +222,27 @@ TEST_F(DateJourney, TheBubblesTheirDropsAndTheEventBetweenGroups) {
   }
 }
 
+// A favour speed-up of a half raises the favour that a finished bubble drops by a half: 54 for bubble 1's three taps.
+TEST_F(DateJourney, AFavourSpeedUpRaisesABubblesFavour) {
+  Enter();
+  Invite();
+  Begin();
+  ASSERT_EQ(Held()->tbPop->at(1).nHitMax, 3);
+  OnBoth([this](core::Core& side) {
+    side.me.AddAcceleration(core::PLAYER_ACCELERATION_REWARD_FAVOR, core::PLAYER_ACCELERATION_SOURCE_PORTION, 0.5,
+                            Time::AddTime(game().Now(), {.seconds = 3600}), game().Now());
+  });
+  const int before = LastDrop();
+  Tap("pop/1");
+  for (int tap = 0; tap < 3; ++tap) Tap("bar/1");
+  Number favour = 0;
+  const std::string favourAt = Text(core::PLAYER_DROP_FAVOR, " ", GU, ":");
+  for (const std::string& drop : Drops(before)) {
+    if (drop.starts_with(favourAt)) favour += std::stod(drop.substr(favourAt.size()));
+  }
+  EXPECT_EQ(favour, 54);
+}
+
 // Without the energy of a tap the bar says so, sends nothing and keeps the other bubbles.
 TEST_F(DateJourney, TooLittleEnergyForATap) {
   Enter();
