@@ -580,14 +580,9 @@ TEST_F(FilmJob, EachHitDropsAtItsBubbleAndTheLastOneRaisesTheBadge) {
                                    at(core::PLAYER_DROP_JOBSTAR, "1"), at(core::PLAYER_DROP_JOBSTAR, "1"),
                                    at(core::PLAYER_DROP_MONEY1, "20")));
   EXPECT_THAT(host.sound.effects, testing::Contains("audio/sound/sound_bubble_vanish"));
-  std::vector<std::string> badge;
-  for (const auto& [id, thing] : host.scenes.things) {
-    if (thing.kind == standin::Scenes::Kind::Object)
-      badge.push_back(Text(thing.content, " at ", thing.spot.layer, " ", thing.spot.x, " ", thing.spot.y));
-  }
-  EXPECT_THAT(badge, testing::UnorderedElementsAre(
-                         "image/scene/achievement/image/ui/achievement/ani_clapper at 2 0.4 0.68828125",
-                         "image/scene/achievement/show_achievement_star_ani at 2 0.4 0.68828125"));
+  EXPECT_THAT(SceneObjects(), testing::UnorderedElementsAre(
+                                  "image/scene/achievement/image/ui/achievement/ani_clapper at 2 0.4 0.68828125",
+                                  "image/scene/achievement/show_achievement_star_ani at 2 0.4 0.68828125"));
   Settle();
   EXPECT_EQ(host.scenes.CountImages("show_achievement_star_ani"), 0) << "the badge fades and goes";
   EXPECT_FALSE(CanTap("pop/2"));
