@@ -8,6 +8,7 @@
 #include "client/star/windows.h"
 #include "client/task/windows.h"
 #include "client/ui/ui.h"
+#include "core/achievement/constants.h"
 #include "core/date/date.h"
 #include "core/date/record.h"
 #include "core/item/item.h"
@@ -220,6 +221,49 @@ TEST_F(DateJourney, TheBubblesTheirDropsAndTheEventBetweenGroups) {
     EXPECT_EQ(TextOf(UI_CHAT, "BtnSelect1"), "快速完成约会");
     ui().CloseWindow(UI_CHAT);
   }
+}
+
+// A favour speed-up of a half raises the favour that a finished bubble drops by a half: 54 for bubble 1's three taps.
+TEST_F(DateJourney, AFavourSpeedUpRaisesABubblesFavour) {
+  Enter();
+  Invite();
+  Begin();
+  ASSERT_EQ(Held()->tbPop->at(1).nHitMax, 3);
+  OnBoth([this](core::Core& side) {
+    side.me.AddAcceleration(core::PLAYER_ACCELERATION_REWARD_FAVOR, core::PLAYER_ACCELERATION_SOURCE_PORTION, 0.5,
+                            Time::AddTime(game().Now(), {.seconds = 3600}), game().Now());
+  });
+  const int before = LastDrop();
+  Tap("pop/1");
+  for (int tap = 0; tap < 3; ++tap) Tap("bar/1");
+  Number favour = 0;
+  const std::string favourAt = Text(core::PLAYER_DROP_FAVOR, " ", GU, ":");
+  for (const std::string& drop : Drops(before)) {
+    if (drop.starts_with(favourAt)) favour += std::stod(drop.substr(favourAt.size()));
+  }
+  EXPECT_EQ(favour, 54);
+}
+
+// A finished bubble whose row names an achievement that the player holds raises its badge just right of the bubble,
+// whose bar points left; the badge fades and goes.
+TEST_F(DateJourney, AFinishedBubbleRaisesTheBadgeOfItsAchievement) {
+  const std::string spot = "/common/date/spot_1.csv";
+  files.Override(spot, ReplaceAll(*files.GetSetting(spot), "点一份招牌菜,0,1,\n", "点一份招牌菜,0,1,82\n"));
+  Enter();
+  Invite();
+  Begin();
+  ASSERT_EQ(Held()->tbPop->at(1).nHitMax, 3);
+  OnBoth([](core::Core& side) { side.me.AddAchieve(core::ACHIEVE_POP, 82, 1); });
+  Tap("pop/1");
+  Tap("bar/1");
+  Tap("bar/1");
+  game().scene.OnMessage({.message = host::SCENE_POP_PROGRESS_TOUCHED, .target = {2, 1}});
+  host.Wait(1.3);
+  EXPECT_THAT(SceneObjects(), testing::UnorderedElementsAre(
+                                  "image/scene/achievement/image/ui/achievement/ani_clapper at 2 0.25 0.53828125",
+                                  "image/scene/achievement/show_achievement_star_ani at 2 0.25 0.53828125"));
+  Settle();
+  EXPECT_EQ(host.scenes.CountImages("show_achievement_star_ani"), 0);
 }
 
 // Without the energy of a tap the bar says so, sends nothing and keeps the other bubbles.

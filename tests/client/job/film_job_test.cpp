@@ -68,6 +68,24 @@ class FilmJob : public JobJourney {
     }
   }
 
+  // With the children of the save's own, to the shoot of the children's job.
+  void StartChildsJob(Value baby, Number energy) {
+    Value save = PastGuideSave(Text(R"({"scene": "agent_office", "base": {"energy": )", energy, "}}"));
+    save.AsRecord()->Set("baby", std::move(baby));
+    Login(save);
+    Wait({.seconds = 5});
+    Book("萌宝牛奶广告");
+    ASSERT_TRUE(Held());
+    Tap("pop/0");
+    Tap("BtnClose");
+    GoToStudio();
+    Quiz(true, true);
+    if (IsOpen(UI_MSGBOX)) Tap("确定");
+    Tap("谢谢夸奖");
+    Tap("开始工作");
+    Settle();
+  }
+
   bool HasRight(const core::JobSetting& setting) {
     for (const auto& [id, line] : setting.script) {
       if (Screen().find(line.correct) != std::string::npos) return true;
@@ -562,14 +580,9 @@ TEST_F(FilmJob, EachHitDropsAtItsBubbleAndTheLastOneRaisesTheBadge) {
                                    at(core::PLAYER_DROP_JOBSTAR, "1"), at(core::PLAYER_DROP_JOBSTAR, "1"),
                                    at(core::PLAYER_DROP_MONEY1, "20")));
   EXPECT_THAT(host.sound.effects, testing::Contains("audio/sound/sound_bubble_vanish"));
-  std::vector<std::string> badge;
-  for (const auto& [id, thing] : host.scenes.things) {
-    if (thing.kind == standin::Scenes::Kind::Object)
-      badge.push_back(Text(thing.content, " at ", thing.spot.layer, " ", thing.spot.x, " ", thing.spot.y));
-  }
-  EXPECT_THAT(badge, testing::UnorderedElementsAre(
-                         "image/scene/achievement/image/ui/achievement/ani_clapper at 2 0.4 0.68828125",
-                         "image/scene/achievement/show_achievement_star_ani at 2 0.4 0.68828125"));
+  EXPECT_THAT(SceneObjects(), testing::UnorderedElementsAre(
+                                  "image/scene/achievement/image/ui/achievement/ani_clapper at 2 0.4 0.68828125",
+                                  "image/scene/achievement/show_achievement_star_ani at 2 0.4 0.68828125"));
   Settle();
   EXPECT_EQ(host.scenes.CountImages("show_achievement_star_ani"), 0) << "the badge fades and goes";
   EXPECT_FALSE(CanTap("pop/2"));
@@ -801,20 +814,7 @@ TEST_F(FilmJob, AJobAboveTheLevelOrTheFameIsRefused) {
 
 // Between the groups of a children's job the player chats with a grown child on stage.
 TEST_F(FilmJob, AChildsJobWaitsForAChatWithTheChild) {
-  Value save = PastGuideSave(R"({"scene": "agent_office", "base": {"energy": 100}})");
-  save.AsRecord()->Set("baby", TestJson("saves/baby.json"));
-  Login(save);
-  Wait({.seconds = 5});
-  Book("萌宝牛奶广告");
-  ASSERT_TRUE(Held());
-  Tap("pop/0");
-  Tap("BtnClose");
-  GoToStudio();
-  Quiz(true, true);
-  if (IsOpen(UI_MSGBOX)) Tap("确定");
-  Tap("谢谢夸奖");
-  Tap("开始工作");
-  Settle();
+  StartChildsJob(TestJson("saves/baby.json"), 100);
   const int girl = core::GROWUP_BABY[core::PLAYER_FEMALE];
   EXPECT_THAT(Screen(), HasSubstr("女儿"));
   EXPECT_THAT(Screen(), Not(HasSubstr("儿子"))) << "the son is not grown up";
@@ -859,19 +859,7 @@ TEST_F(FilmJob, WithBothChildrenGrownEitherCarriesTheChat) {
   files.Override(stage, ReplaceAll(*files.GetSetting(stage), "\"req_star\": 20", "\"req_star\": 100"));
   Value baby = TestJson("saves/baby.json");
   (*baby.AsRecord()->Find("list")->AsList())[1].AsRecord()->Find("base")->AsRecord()->Set("growup", true);
-  Value save = PastGuideSave(R"({"scene": "agent_office", "base": {"energy": 1000}})");
-  save.AsRecord()->Set("baby", baby);
-  Login(save);
-  Wait({.seconds = 5});
-  Book("萌宝牛奶广告");
-  Tap("pop/0");
-  Tap("BtnClose");
-  GoToStudio();
-  Quiz(true, true);
-  if (IsOpen(UI_MSGBOX)) Tap("确定");
-  Tap("谢谢夸奖");
-  Tap("开始工作");
-  Settle();
+  StartChildsJob(baby, 1000);
   const int girl = core::GROWUP_BABY[core::PLAYER_FEMALE];
   const int boy = core::GROWUP_BABY[core::PLAYER_MALE];
   const int first = Held()->tbPop->begin()->first;

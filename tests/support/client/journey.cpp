@@ -115,6 +115,15 @@ std::vector<std::string> Journey::Drops(int after) const {
   return drops;
 }
 
+std::vector<std::string> Journey::SceneObjects() const {
+  std::vector<std::string> objects;
+  for (const auto& [id, thing] : host.scenes.things) {
+    if (thing.kind == standin::Scenes::Kind::Object)
+      objects.push_back(Text(thing.content, " at ", thing.spot.layer, " ", thing.spot.x, " ", thing.spot.y));
+  }
+  return objects;
+}
+
 std::string Journey::SubmitLogin(std::string_view account, std::string_view password) {
   Tap("BtnAccount");
   Type(account);

@@ -90,6 +90,8 @@ class Journey : public testing::Test {
   // amount as "id:count"); only those dropped after the object numbered `after`, which LastDrop gives.
   std::vector<std::string> Drops(int after = 0) const;
   int LastDrop() const { return host.scenes.rewards.empty() ? 0 : host.scenes.rewards.rbegin()->first; }
+  // The scene's moving pictures, each as "image at layer x y".
+  std::vector<std::string> SceneObjects() const;
 
   std::string Screen() { return host.Look().text; }
   bool CanTap(std::string_view target) { return driver.CanTap(target); }
