@@ -188,6 +188,24 @@ TEST_F(GuidedKinds, EachKindLeadsToItsPlaceOrSaysWhy) {
   EXPECT_TRUE(Arrows().empty());
 }
 
+// Nobody stands at the task position of a talk in this very street: each step loads the street again, which places
+// its task NPCs anew, and says nothing.
+TEST_F(GuidedKinds, ATalkWithNobodyAtItsPlaceLoadsTheStreetAgain) {
+  AddTask(77802, R"({"type": "dialognpc", "cond": {"npcpos": {"npcid": 99999, "scene": "bj_wangfujing", "posid": 1},
+                                                  "talkstep": [{"talkmsg": "你好", "answer": [{"txt": "你好"}]}]}})");
+  Login(PastGuideSave());
+  game().scene.LoadScene("bj_wangfujing");
+  Wait({.seconds = 5});
+  const int loads = game().scene.GetLoadSceneCount();
+  EXPECT_EQ(Guide(77802), (std::pair<bool, std::string>{true, ""}));
+  const int reloaded = game().scene.GetLoadSceneCount();
+  EXPECT_GT(reloaded, loads);
+  Wait({.seconds = 5});
+  EXPECT_GT(game().scene.GetLoadSceneCount(), reloaded) << "and again once that load is over";
+  EXPECT_EQ(game().scene.GetCurrentScene(), "bj_wangfujing");
+  EXPECT_EQ(game().task_guide.GetCurGuideTask(), 77802);
+}
+
 // A member's star interview is booked on the academy's screens, which navigation marks; it leads nowhere.
 TEST_F(GuidedKinds, AMembersInterviewIsBookedOnTheAcademysScreens) {
   AddTask(77912, R"({"type": "interview", "cond": 1})");
