@@ -288,6 +288,8 @@ TEST_P(GrowingUp, DropsOneExchangeItemForEachFull200OfItemExperience) {
   Tap("成长快乐");
   Wait({.seconds = 16});
   ASSERT_TRUE(Child().bGrowup);
+  // The grown child's level is announced with the level-up sound.
+  EXPECT_THAT(host.sound.effects, testing::Contains("audio/sound/sound_lv_up"));
   EXPECT_EQ(CloseBox(), "小米的等级提升到了21级");
   Settle();
   Tap("BtnOk");
