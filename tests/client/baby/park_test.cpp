@@ -10,6 +10,18 @@
 namespace perlan::client {
 namespace {
 
+// The park's lines, by the child's sex and the turn's ride: what the child says and the answer offered.
+const std::map<std::pair<int, int>, std::pair<std::string_view, std::string_view>> PARK_LINES{
+    {{1, 1}, {"妈妈，旋转木马好漂亮，我想坐那匹小白马！", "好呀，妈妈陪你一起去～"}},
+    {{1, 2}, {"过山车好高呀，我有点害怕……", "别怕，妈妈握着你的手。"}},
+    {{1, 3}, {"花车游行开始啦，快看快看！", "我们去前面看得更清楚～"}},
+    {{1, 4}, {"烟花什么时候放呀？", "天黑了就放，我们先找个好位置。"}},
+    {{2, 1}, {"我要骑最快的那匹马！", "坐稳了，小骑士！"}},
+    {{2, 2}, {"过山车！我要坐第一排！", "真勇敢，系好安全带哦。"}},
+    {{2, 3}, {"那个大玩偶在跟我招手！", "我们去和它合个影吧。"}},
+    {{2, 4}, {"烟花会有多少种颜色呀？", "等一会儿我们一起数一数。"}},
+};
+
 class Park : public SceneJourney {
  protected:
   // park: more fields of the children's record, such as the day's outings.
@@ -162,6 +174,10 @@ TEST_F(Park, TwoChildrenTakeTurns) {
     ASSERT_THAT(Screen(), HasSubstr(Text("<invite> (npc/", child, ")"))) << turn;
     EXPECT_THAT(Screen(), Not(HasSubstr(Text("<invite> (npc/", girls ? 284 : 283, ")"))));
     Tap(Text("npc/", child));
+    // The child whose turn it is says its own line of the turn's ride.
+    const auto& [line, answer] = PARK_LINES.at({girls ? 1 : 2, Outing()->tbDialog[turn - 1]});
+    EXPECT_EQ(TextOf(UI_CHAT, "TxtChat"), line) << turn;
+    EXPECT_EQ(TextOf(UI_CHAT, "BtnSelect1"), answer) << turn;
     Tap("BtnSelect1");
     Settle();
     if (CanTap("drops")) Tap("drops");

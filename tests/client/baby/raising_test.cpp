@@ -267,3 +267,41 @@ TEST_F(Raising, AJumpToTheTopBabyLevelIsNotAnnouncedButTheGrowingUpIs) {
 
 }  // namespace
 }  // namespace perlan::client
+
+namespace perlan::client {
+namespace {
+
+// Growing up turns the baby's item experience into exchange items on the ground: one for each full 200, none short
+// of it.
+struct ItemExpCase {
+  int itemExp;
+  int items;
+};
+
+class GrowingUp : public Raising, public testing::WithParamInterface<ItemExpCase> {};
+
+TEST_P(GrowingUp, DropsOneExchangeItemForEachFull200OfItemExperience) {
+  AtHome(Text(R"({"base": {"name": "小米", "sex": 1, "level": 20, "exp": 239, "itemexp": )", GetParam().itemExp,
+              R"(, "sort": 1}})"));
+  const int items = core().me.GetItemCount(core::BABY_EXCHANGE_ITEM_ID);
+  Tap("npc/281");
+  Tap("成长快乐");
+  Wait({.seconds = 16});
+  ASSERT_TRUE(Child().bGrowup);
+  // The grown child's level is announced with the level-up sound.
+  EXPECT_THAT(host.sound.effects, testing::Contains("audio/sound/sound_lv_up"));
+  EXPECT_EQ(CloseBox(), "小米的等级提升到了21级");
+  Settle();
+  Tap("BtnOk");
+  Settle();
+  EXPECT_EQ(CanTap("drops"), GetParam().items > 0);
+  for (int taps = 0; taps < 5 && CanTap("drops"); ++taps) Tap("drops");
+  EXPECT_EQ(core().me.GetItemCount(core::BABY_EXCHANGE_ITEM_ID), items + GetParam().items);
+}
+
+INSTANTIATE_TEST_SUITE_P(ItemExperience, GrowingUp,
+                         testing::Values(ItemExpCase{199, 0}, ItemExpCase{200, 1}, ItemExpCase{450, 2}),
+                         [](const auto& info) { return Text("ItemExp", info.param.itemExp); });
+
+}  // namespace
+}  // namespace perlan::client

@@ -188,6 +188,24 @@ TEST_F(GuidedKinds, EachKindLeadsToItsPlaceOrSaysWhy) {
   EXPECT_TRUE(Arrows().empty());
 }
 
+// Nobody stands at the task position of a talk in this very street: each step loads the street again, which places
+// its task NPCs anew, and says nothing.
+TEST_F(GuidedKinds, ATalkWithNobodyAtItsPlaceLoadsTheStreetAgain) {
+  AddTask(77802, R"({"type": "dialognpc", "cond": {"npcpos": {"npcid": 99999, "scene": "bj_wangfujing", "posid": 1},
+                                                  "talkstep": [{"talkmsg": "你好", "answer": [{"txt": "你好"}]}]}})");
+  Login(PastGuideSave());
+  game().scene.LoadScene("bj_wangfujing");
+  Wait({.seconds = 5});
+  const int loads = game().scene.GetLoadSceneCount();
+  EXPECT_EQ(Guide(77802), (std::pair<bool, std::string>{true, ""}));
+  const int reloaded = game().scene.GetLoadSceneCount();
+  EXPECT_GT(reloaded, loads);
+  Wait({.seconds = 5});
+  EXPECT_GT(game().scene.GetLoadSceneCount(), reloaded) << "and again once that load is over";
+  EXPECT_EQ(game().scene.GetCurrentScene(), "bj_wangfujing");
+  EXPECT_EQ(game().task_guide.GetCurGuideTask(), 77802);
+}
+
 // A member's star interview is booked on the academy's screens, which navigation marks; it leads nowhere.
 TEST_F(GuidedKinds, AMembersInterviewIsBookedOnTheAcademysScreens) {
   AddTask(77912, R"({"type": "interview", "cond": 1})");
@@ -198,6 +216,36 @@ TEST_F(GuidedKinds, AMembersInterviewIsBookedOnTheAcademysScreens) {
   EXPECT_EQ(Guide(77912), (std::pair<bool, std::string>{true, ""}));
   EXPECT_TRUE(game().task_guide.GetGuideInterviewStatus());
   EXPECT_FALSE(game().task_guide.GetGuideNextScene(false));
+
+  // Once booked, the interview is held in the studio in Wudaokou, where navigation leads, but not while the academy's
+  // screens are open. The studio's door takes its destination only as the street is loaded, so no way there is known:
+  // each step that looks for one says so in the log.
+  game().scene.LoadScene("bj_wudaokou");
+  Wait({.seconds = 5});
+  const auto lookedFor = [this] {
+    return std::ranges::count(log.warnings, "任务引导：从bj_wudaokou未找到去studio_live的路线");
+  };
+  const std::optional<core::InterviewTheme> theme = game().guild.GetCurThemeInfo();
+  ASSERT_TRUE(theme);
+  Open(UI_GUILD_VIEW, {.nCount = 12, .nYesterdayCount = 26});
+  ASSERT_TRUE(game().guild.StartInterview(theme->id));
+  Settle();
+  CloseBox();
+  Wait({.seconds = 2});
+  ASSERT_TRUE(IsOpen(UI_GUILD_VIEW));
+  EXPECT_TRUE(game().task_guide.GetGuideInterviewStatus());
+  EXPECT_EQ(lookedFor(), 0);
+  ui().CloseOtherWindow();
+  Open(UI_GUILD_HOME);
+  Wait({.seconds = 2});
+  ASSERT_TRUE(IsOpen(UI_GUILD_HOME));
+  EXPECT_TRUE(game().task_guide.GetGuideInterviewStatus());
+  EXPECT_EQ(lookedFor(), 0);
+  ui().CloseOtherWindow();
+  Wait({.seconds = 2});
+  EXPECT_FALSE(game().task_guide.GetGuideInterviewStatus());
+  EXPECT_GE(lookedFor(), 1);
+  EXPECT_EQ(game().task_guide.GetCurGuideTask(), 77912);
 }
 
 // A job is led to by way of the agent, who books it, and the script on his desk, which the player reads before the
