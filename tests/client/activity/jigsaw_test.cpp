@@ -60,7 +60,11 @@ TEST_F(JigsawJourney, TwelvePiecesFromTheBackpackCompleteThePictureForAReward) {
   EXPECT_EQ(CloseBox(), "该位置点亮成功，请勿重复点亮");
   EXPECT_FALSE(IsOpen(UI_ITEM));
 
+  host.link.lag = 2;
   Tap("BtnPuzzleCreated");
+  EXPECT_TRUE(IsOpen(UI_WAITING)) << "while the draw is out";
+  host.link.lag = 0;
+  Wait({.seconds = 3});
   ASSERT_TRUE(IsOpen(UI_RECVREWARD)) << Screen();
   EXPECT_FALSE(IsOpen(UI_WAITING));
   EXPECT_EQ(Progress(), "拼图进度:0/12") << "the board starts empty again";

@@ -265,6 +265,25 @@ TEST_F(Raising, AJumpToTheTopBabyLevelIsNotAnnouncedButTheGrowingUpIs) {
   EXPECT_EQ(BoxText(), "小米的等级提升到了21级");
 }
 
+// Only the grow-up's jump is silent: a feeding that reaches the top baby level is announced as any other.
+TEST_F(Raising, AFeedingToTheTopBabyLevelIsAnnounced) {
+  AtHome(R"({"base": {"name": "小米", "sex": 1, "level": 19, "exp": 220, "sort": 1}})");
+  // The details of the tasks the agency's call brings show first.
+  for (int i = 0; i < 3 && ui().IsExclusiveWindowShowed(); ++i) {
+    TakeTheCall();
+    if (IsOpen(UI_TASKINFO)) Tap("BtnClose");
+  }
+  ASSERT_FALSE(ui().IsExclusiveWindowShowed());
+  Feed("儿童营养粥");
+  Tap("drops");
+  ASSERT_EQ(Child().nLevel, 20);
+  Settle();
+  EXPECT_EQ(CloseBox(), "小米的等级提升到了20级");
+  Settle();
+  ASSERT_TRUE(IsOpen(UI_RECVREWARD));
+  EXPECT_THAT(Screen(), HasSubstr("名望×95"));
+}
+
 }  // namespace
 }  // namespace perlan::client
 

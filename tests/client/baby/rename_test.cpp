@@ -54,6 +54,7 @@ TEST_F(RenameBaby, TheFreeRenameIsCheckedConfirmedAndAnsweredAndClosesTheWindow)
   const Number diamonds = base().nMoney2;
   Tap("确定");
   EXPECT_EQ(CloseBox(), "修改宝宝名成功");
+  EXPECT_FALSE(IsOpen(UI_WAITING));
   EXPECT_FALSE(IsOpen(UI_CHANGE_BABYNAME));
   EXPECT_EQ(named, std::vector<std::string>{"米米"});
   EXPECT_EQ(Name(core::PLAYER_FEMALE), "米米");
@@ -94,6 +95,7 @@ TEST_F(RenameBaby, TheServersRefusalKeepsTheWindowAndGivesTheDiamondsBack) {
   Tap("BtnSure");
   Tap("确定");
   EXPECT_EQ(CloseBox(), "网络错误，请稍后重试。错误码：500");
+  EXPECT_FALSE(IsOpen(UI_WAITING));
   EXPECT_TRUE(IsOpen(UI_CHANGE_BABYNAME));
   EXPECT_EQ(Name(core::PLAYER_MALE), "小豆");
   EXPECT_EQ(base().nMoney2 + base().nMoney3, diamonds);

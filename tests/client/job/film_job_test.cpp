@@ -201,6 +201,32 @@ class InviteBook final : public Window {
 
 // The star's book says why a star can't be invited: a celebrity, too little favour, or the day's invitations used up,
 // of the star or of the player, with the way to a higher VIP level while there is one.
+// A chat that the rule no longer takes, because one already brought the next group, pays nothing.
+TEST_F(FilmJob, AStarsChatThatTheRuleRefusesPaysNothing) {
+  Enter();
+  BookAndGo("凤仪天下");
+  StartShooting();
+  const int hit = Held()->tbPop->begin()->first;
+  Tap(Text("pop/", hit));
+  while (Held()->tbPop->contains(hit)) Tap(Text("bar/", hit));
+  Tap("pop/0");
+  Tap("TbvStarList/0/20");
+  ASSERT_EQ(Held()->nStarId, 7);
+  while (Held()->tbPop) {
+    const int id = Held()->tbPop->begin()->first;
+    Tap(Text("pop/", id));
+    while (Held()->tbPop && Held()->tbPop->contains(id)) Tap(Text("bar/", id));
+  }
+  Tap("npc/4007");
+  ASSERT_TRUE(game().job.ChatWithStar());
+  Settle();
+  const int before = LastDrop();
+  const Number cash = Held()->nRewardMoney1;
+  Tap("谢谢");
+  EXPECT_THAT(Drops(before), testing::IsEmpty());
+  EXPECT_EQ(Held()->nRewardMoney1, cash);
+}
+
 TEST_F(FilmJob, AStarThatCantBeInvitedSaysWhy) {
   const struct {
     const char* save;

@@ -93,6 +93,15 @@ class Draws : public Journey {
     Tap("UI_EVENTVIEW7.BtnAction");
   }
 
+  // Whether a batch sent so far picked the named draw's drop.
+  bool Picked(std::string_view draw) const {
+    return std::ranges::any_of(server.received, [draw](const ProtocolMessage& message) {
+      return message.name == "sync" && std::ranges::any_of(*message.data.AsList(), [draw](const Value& record) {
+               return record["name"] == Value("pick_async_drop") && record["data"]["name"] == Value(std::string(draw));
+             });
+    });
+  }
+
   // The light's run is longer than a tap waits for.
   void Spin(std::string_view button) {
     Tap(button);
@@ -287,7 +296,17 @@ TEST_F(Draws, TheRechargeLotteryCountsFreeAndEarnedDrawsAndPaysItsAccumulatedRew
   EXPECT_THAT(At(UI_COST_LUCKY, "TbvRewardList").Cells(true),
               ElementsAre(HasSubstr("0/3"), HasSubstr("0/10"), HasSubstr("0/30")));
 
-  Spin("BtnBuyOne");
+  // The cover stands while the draw is out, and its drop is picked with the next batch.
+  host.link.lag = 2;
+  Tap("BtnBuyOne");
+  EXPECT_TRUE(IsOpen(UI_WAITING)) << "while the draw is out";
+  host.link.lag = 0;
+  Wait({.seconds = 3});
+  EXPECT_FALSE(IsOpen(UI_WAITING));
+  EXPECT_FALSE(Picked("cost_lucky"));
+  Sync();
+  EXPECT_TRUE(Picked("cost_lucky"));
+  Wait({.seconds = 60});
   ASSERT_TRUE(IsOpen(UI_BONUS)) << Screen();
   ui().CloseWindow(UI_BONUS);
   EXPECT_FALSE(At(UI_COST_LUCKY, "BtnBuyOne").IsEnabled()) << "the free draw is used";
@@ -417,16 +436,10 @@ TEST_F(Draws, TheLuckyCatAsksThenPaysAndRefusesWhenTheDrawsAreUsedUp) {
   EXPECT_EQ(BoxText(), "你是否确定消耗20钻石进行一次幸运招财？（幸运招财必定获得超值奖励）");
   Tap("确定");
   ASSERT_TRUE(IsOpen(UI_RECVREWARD)) << Screen();
-  const auto picked = [this] {  // as sent so far: the cat's drop is picked with the next batch
-    return std::ranges::any_of(server.received, [](const ProtocolMessage& message) {
-      return message.name == "sync" && std::ranges::any_of(*message.data.AsList(), [](const Value& record) {
-               return record["name"] == Value("pick_async_drop") && record["data"]["name"] == Value("lucky_cat");
-             });
-    });
-  };
-  EXPECT_FALSE(picked());
+  // The cat's drop is picked with the next batch.
+  EXPECT_FALSE(Picked("lucky_cat"));
   Sync();
-  EXPECT_TRUE(picked());
+  EXPECT_TRUE(Picked("lucky_cat"));
   ui().CloseWindow(UI_RECVREWARD);
   EXPECT_GE(base().Diamonds(), diamonds - 20 + 22);
   EXPECT_LE(base().Diamonds(), diamonds - 20 + 40);
