@@ -126,7 +126,7 @@ TEST(Filter, BansEachOfWordsThatShareTheirBeginnings) {
 TEST(Filter, FindsTheBannedEntryThatTheOrderGives) {
   standin::RuleServices services("");
   services.settings.Override("/words.csv",
-                             "expr\n%d%d%d%d\n坏.蛋\nabc\nbcd\ncd\n他妈\n妈的\nx1a\nx2\nx3\nx4\nx5\nx6\n");
+                             "expr\n%d%d%d%d\n坏.蛋\nabc\nbcd\ncd\n他妈\n妈的\nx1a\nx2\nx3\nx4\nx5\nx6\nzz\n");
   const SettingsReader files(services.settings, services.codecs);
   const FilterDictionary words = Filter::CreateDictionary(files, "/words.csv");
   const std::pair<const char*, std::optional<std::string>> cases[] = {
@@ -135,6 +135,7 @@ TEST(Filter, FindsTheBannedEntryThatTheOrderGives) {
       {"xbcd", "[bB][cC][dD]"}, {"BCD", "[bB][cC][dD]"}, {"xcd", "[cC][dD]"},    {"xbcxd", {}},
       {"他妈的", "他妈"},       {"你妈的", "妈的"},      {"他们的妈", {}},       {"X1A", "[xX]1[aA]"},
       {"yx5", "[xX]5"},         {"x6", "[xX]6"},         {"x1x7", {}},           {"", {}},
+      {"aZZ", "[zZ][zZ]"},
   };
   for (const auto& [text, banned] : cases) EXPECT_EQ(Filter::CheckDictionary(words, text), banned) << text;
 
