@@ -174,14 +174,7 @@ class GardenCare final : public Window, public GardenCareApi {
     const CareRow* row = RowAt(page, index);
     if (!row) return;
     cell.ClearObj();
-    const std::optional<std::string> picture =
-        row->sPortrait ? portraits_.Get(row->sAccount, *row->sPortrait, true) : std::nullopt;
-    cell.SetBtnObj(OPER_PROFILE, {.normal = picture.value_or("image/ui/player/base_pic_size_3")}, "", {}, {.x = 0.1});
-    // A failed download keeps its loading mark: that portrait is not asked for again.
-    if (const PortraitState state = portraits_.State(row->sAccount);
-        state == PORTRAIT_DOWNLOADING || state == PORTRAIT_FAILED) {
-      cell.SetImageObj(TAG_CONNECTING, "image/ui/common/network_connect_size_3", {.x = 0.1});
-    }
+    DrawPortrait(cell, *row);
     cell.SetImageObj(TAG_FRAME, selected_ == index ? "image/ui/common/frame_size_21_sl_9sprite"
                                                    : "image/ui/common/frame_size_21_9sprite");
     cell.SetImageObj(TAG_RING, Text("image/ui/player/round_rank_", row->nRank, "_size_3"), {.x = 0.1});
@@ -199,6 +192,18 @@ class GardenCare final : public Window, public GardenCareApi {
       cell.SetImageObj(TAG_WATER, "image/ui/garden/garden_water_ani", {.x = 0.75});
     }
     if (row->tbGarden) cell.SetTextObj(TAG_GARDEN_LEVEL, Text("花园等级LV", row->nGardenLevel));
+  }
+
+  // The player's portrait, or the placeholder under the loading mark while it comes. A failed download keeps its
+  // loading mark: that portrait is not asked for again.
+  void DrawPortrait(const Cell& cell, const CareRow& row) {
+    const std::optional<std::string> picture =
+        row.sPortrait ? portraits_.Get(row.sAccount, *row.sPortrait, true) : std::nullopt;
+    cell.SetBtnObj(OPER_PROFILE, {.normal = picture.value_or("image/ui/player/base_pic_size_3")}, "", {}, {.x = 0.1});
+    if (const PortraitState state = portraits_.State(row.sAccount);
+        state == PORTRAIT_DOWNLOADING || state == PORTRAIT_FAILED) {
+      cell.SetImageObj(TAG_CONNECTING, "image/ui/common/network_connect_size_3", {.x = 0.1});
+    }
   }
 
   void Select(int page, int index) {
@@ -242,12 +247,16 @@ class GardenCare final : public Window, public GardenCareApi {
                                                                })});
   }
 
-  // A portrait that came in shows at once in the rows of its player. The other rows stay as they are drawn: a list of
-  // hundreds of players would otherwise be drawn again for each of their portraits.
+  // A portrait that came in shows at once in the row of its player, in the placeholder's place and without the loading
+  // mark; one that failed leaves the row as it is drawn. The rest of the row and the other rows stay as they are drawn:
+  // a list of hundreds of players would otherwise be drawn again, texts and all, for each of their portraits.
   void PortraitLoaded(const std::string& account) {
-    const auto row = rowOf_[current_].find(account);
-    if (row == rowOf_[current_].end()) return;
-    DrawRow(current_, Bind<Table>(PAGES[current_].list).At(row->second), row->second);
+    const auto index = rowOf_[current_].find(account);
+    const CareRow* row = index == rowOf_[current_].end() ? nullptr : RowAt(current_, index->second);
+    if (!row || portraits_.State(account) != PORTRAIT_SUCCEEDED) return;
+    const Cell cell = Bind<Table>(PAGES[current_].list).At(index->second);
+    DrawPortrait(cell, *row);
+    cell.RemoveObj(TAG_CONNECTING);
   }
 
   // Each list holds a player once.
