@@ -120,10 +120,7 @@ const CostumeSetting* Avatar::GetCostumeSetting(int costumeId) const {
   return row ? *row : nullptr;
 }
 
-std::optional<int> Avatar::GetCostumeClass(int costumeId) const {
-  const int* costumeClass = settings_.costumeClasses.Find(costumeId);
-  return costumeClass ? std::optional(*costumeClass) : std::nullopt;
-}
+std::optional<int> Avatar::GetCostumeClass(int costumeId) const { return settings_.costumeClasses.Find(costumeId); }
 
 const std::vector<int>& Avatar::GetBuyableList() const {
   return core.me.IsAuditor() ? settings_.auditedBuyableList : settings_.BuyableList;

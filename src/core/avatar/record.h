@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/sort.h"
 #include "core/avatar/constants.h"
 
 namespace perlan::core {
@@ -38,7 +39,7 @@ class CostumeStatusMap {
   CostumeStatusMap() = default;
   // Held, each of them, in any order and with repeats.
   static CostumeStatusMap Holding(std::vector<int> ids) {
-    std::sort(ids.begin(), ids.end());
+    StableSortByKey(ids);
     ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
     CostumeStatusMap held;
     held.entries_.reserve(ids.size());

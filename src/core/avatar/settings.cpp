@@ -1,5 +1,7 @@
 #include "core/avatar/settings.h"
 
+#include <bit>
+
 #include "base/lists.h"
 #include "base/sort.h"
 #include "base/text.h"
@@ -85,7 +87,7 @@ SortedIndex<int, OnSale> LoadCostumes(const SettingsReader& files, AvatarSetting
     onSale.emplace_back(costume.id, costume.onSale);
   }
   all.costumeRows = SortedIndex(std::move(rows));
-  all.costumeClasses = SortedIndex(std::move(classes));
+  all.costumeClasses = CostumeClassTable(classes);
   for (const int id : bodies) {
     const CostumeSetting& row = all.CostumeTable.at(id);
     if (row.classid == CLASS_BODY && row.body_style) all.bodiesByStyle[*row.body_style].push_back(id);
@@ -143,7 +145,7 @@ void LoadMatching(const SettingsReader& files, AvatarSettings& all) {
 
 void LoadDiy(const SettingsReader& files, AvatarSettings& all) {
   files.ForEachRow<DiyRow>("/common/avatar/diy.csv", [&](const DiyRow& row, const Place& place) {
-    const int* classId = all.costumeClasses.Find(row.costume1);
+    const std::optional<int> classId = all.costumeClasses.Find(row.costume1);
     if (!classId) place.Member("costume1").Fail("no such costume");
     all.DiyList[row.setting.id] = row.setting;
     all.DiyClassList[*classId][row.setting.id] = row.setting;
@@ -204,6 +206,16 @@ void CostumeSetting::Describe(Fields& io) {
     io.Required("spec_y", spec->y);
     io.Required("spec_width", spec->width);
     io.Required("spec_height", spec->height);
+  }
+}
+
+CostumeClassTable::CostumeClassTable(std::span<const std::pair<int, int>> classes) {
+  slots_.resize(std::bit_ceil(std::max<size_t>(classes.size() + classes.size() / 2 + 1, 2)));
+  shift_ = 64 - std::countr_zero(slots_.size());
+  for (const auto& [id, classid] : classes) {
+    size_t n = Home(id);
+    while (slots_[n].classid && slots_[n].id != id) n = (n + 1) & (slots_.size() - 1);
+    slots_[n] = {id, classid};
   }
 }
 

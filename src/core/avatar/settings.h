@@ -1,9 +1,11 @@
 // The costume catalogue: classes, costumes, make-up choices and special suits.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <set>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -91,13 +93,45 @@ struct SpecialSuitSetting {
   std::set<int> can_dress_class;  // may be worn freely with the suit
 };
 
+// The class of each costume by id. A login counts a wardrobe of thousands by class: each is found here in a probe or
+// two of one array, where a search of the sorted ids takes a dozen steps.
+class CostumeClassTable {
+ public:
+  CostumeClassTable() = default;
+  // Of pairs with one id the later holds.
+  explicit CostumeClassTable(std::span<const std::pair<int, int>> classes);
+
+  std::optional<int> Find(int costumeId) const {
+    if (slots_.empty()) return std::nullopt;
+    for (size_t n = Home(costumeId);; n = (n + 1) & (slots_.size() - 1)) {
+      const Slot& slot = slots_[n];
+      if (!slot.classid || slot.id == costumeId) return slot.classid;
+    }
+  }
+
+ private:
+  struct Slot {
+    int id = 0;
+    std::optional<int> classid;  // empty while the slot is free
+  };
+
+  // Where a costume's search begins: the id's bits, well mixed, taken from the top.
+  size_t Home(int costumeId) const {
+    return static_cast<size_t>((static_cast<uint64_t>(static_cast<uint32_t>(costumeId)) * 0x9E3779B97F4A7C15) >>
+                               shift_);
+  }
+
+  std::vector<Slot> slots_;  // a power of two of them, a third or more free, so that every search meets a free one
+  int shift_ = 63;
+};
+
 struct AvatarSettings {
   std::vector<CostumeClass> ClassList;
   std::unordered_map<int, int> SortTable;  // class to its rank in the drawing order, from 1
   std::map<int, CostumeSetting> CostumeTable;
   // A wardrobe looks up thousands.
   SortedIndex<int, const CostumeSetting*> costumeRows;
-  SortedIndex<int, int> costumeClasses;
+  CostumeClassTable costumeClasses;
   std::map<int, std::vector<int>> bodiesByStyle;
   std::vector<int> BuyableList;
   std::vector<int> auditedBuyableList;

@@ -62,6 +62,9 @@ void Item::Init() { settings_.Load(core); }
 
 void Item::OnLoad(const Saved& saved) {
   SavedItems items = saved.ReadOrEmpty<SavedItems>();
+  // A veteran holds a thousand kinds: room for them all, made once.
+  state().tbInventory.reserve(items.inventory.size());
+  state().tbInventoryMap.reserve(items.inventory.size());
   for (const auto& [stack, deadline] : items.inventory) {
     if (!GetItemSetting(stack.id)) Fail(Text("玩家存档中道具ID ", stack.id, " 配置中不存在！"));
     const bool expired = deadline && Time::CompareDay(*deadline, player().tbLoginTime) < 0;

@@ -71,7 +71,8 @@ std::uint32_t AccountTable::FreeSlot() {
     free_.reserve((blocks_.size() + 1) * RECORDS_PER_BLOCK);
     const std::size_t first = blocks_.size() * RECORDS_PER_BLOCK;
     Ensure(first + RECORDS_PER_BLOCK <= UINT32_MAX, "too many records");
-    blocks_.emplace_back(std::make_unique<Slot[]>(RECORDS_PER_BLOCK));
+    // Left as it comes: each slot is made a record when taken, and a client, which holds one, never touches the rest.
+    blocks_.emplace_back(std::make_unique_for_overwrite<Slot[]>(RECORDS_PER_BLOCK));
     // Taken from the back: the block fills from its start.
     for (std::size_t slot = RECORDS_PER_BLOCK; slot-- > 0;) free_.push_back(static_cast<std::uint32_t>(first + slot));
   }

@@ -67,22 +67,31 @@ std::string WithZone(const std::string& account, const std::string& own) {
 
 }  // namespace
 
+// The lists were saved in account order, so each account is put in with the end as its hint, which spares a friend list
+// of hundreds a walk down the tree for each; an old account given its zone may fall elsewhere, and goes where it
+// belongs. A later row with an account holds.
 void Relation::OnLoad(const Saved& saved) {
-  const auto save = saved.ReadOrEmpty<SavedRelation>();
+  auto save = saved.ReadOrEmpty<SavedRelation>();
   const std::string& own = player().sAccount;
   RelationState& relation = state();
 
-  for (const std::string& account : save.black) relation.tbBlackList.insert(WithZone(account, own));
-  for (const std::string& account : save.follow) relation.tbFollowList.insert(WithZone(account, own));
+  for (const std::string& account : save.black) {
+    relation.tbBlackList.insert(relation.tbBlackList.end(), WithZone(account, own));
+  }
+  for (const std::string& account : save.follow) {
+    relation.tbFollowList.insert(relation.tbFollowList.end(), WithZone(account, own));
+  }
   if (!IsNewDay(save.add_frd_time, player().tbLoginTime, Resets::OnOtherDay)) {
     relation.tbAddFriendTime = save.add_frd_time;
     for (const auto& [account, sent] : save.add_frd_record) relation.tbAddFriendRecord[WithZone(account, own)] = sent;
   }
   for (const SavedFriendship& row : save.friendship) {
-    if (row.account) relation.tbFriendship[WithZone(*row.account, own)] = row.point;
+    if (row.account) {
+      relation.tbFriendship.insert_or_assign(relation.tbFriendship.end(), WithZone(*row.account, own), row.point);
+    }
   }
 
-  EncounterRecord& encounter = relation.tbEncounter = save.encounter.record;
+  EncounterRecord& encounter = relation.tbEncounter = std::move(save.encounter.record);
   encounter.nPraiseNum = Count(encounter.tbPraise);
   encounter.nRespectNum = Count(encounter.tbRespect);
   for (std::string& account : encounter.tbSaveList) account = WithZone(account, own);

@@ -58,12 +58,10 @@ class SavedTaskList {
       SavedTask task = Decode<SavedTask>(row, place.Element(position++));
       task.record.tbLastTime = task.last_time.value_or(TimeStamp{});
       const int taskId = task.record.nTaskId;
-      if (task.record.bActive) {
-        list.running.insert(taskId);
-      } else {
-        list.running.erase(taskId);
-      }
       list.read.insert_or_assign(list.read.end(), taskId, std::move(task.record));
+    }
+    for (const auto& [taskId, record] : list.read) {
+      if (record.bActive) list.running.insert(list.running.end(), taskId);
     }
     return list;
   }

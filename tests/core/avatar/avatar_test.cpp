@@ -76,6 +76,33 @@ TEST_F(AvatarTest, ACostumeReadAgainIsItsLaterRowEverywhere) {
   EXPECT_TRUE(core.avatar.GetDiyList(19).contains(22)) << "filed under the later row's class";
 }
 
+// Ids that crowd together in the table's slots, and the ends of the range, are each found with their own class, a
+// later pair with an id holds, and an id without a pair has none; against a plain map of the same pairs.
+TEST(CostumeClassTable, FindsEachIdsClassAndNothingForOthers) {
+  std::vector<std::pair<int, int>> pairs;
+  for (int n = 0; n < 700; ++n) pairs.emplace_back(190001 + n, 19);    // a run, as a class's costumes come
+  for (int n = 0; n < 700; ++n) pairs.emplace_back(n << 12, n % 40);   // strides of a power of two
+  for (int n = 0; n < 300; ++n) pairs.emplace_back(-n * 4096, n % 7);  // and of their negatives
+  for (const int id : {std::numeric_limits<int>::max(), std::numeric_limits<int>::min(), -1}) pairs.emplace_back(id, 5);
+  for (int n = 0; n < 50; ++n) pairs.emplace_back(190001 + n * 7, 15);  // read again with another class
+  std::ranges::stable_sort(pairs, {}, &std::pair<int, int>::first);
+  const CostumeClassTable table(pairs);
+  const std::map<int, int> expected = [&] {
+    std::map<int, int> byId;
+    for (const auto& [id, classid] : pairs) byId[id] = classid;
+    return byId;
+  }();
+
+  for (const auto& [id, classid] : expected) EXPECT_EQ(table.Find(id), classid) << id;
+  for (const int id : {190000, 190701, 1, 4095, 4097, -4097, std::numeric_limits<int>::max() - 1}) {
+    EXPECT_EQ(table.Find(id), std::nullopt) << id;
+  }
+  EXPECT_EQ(table.Find(190008), 15);
+  EXPECT_EQ(table.Find(190009), 19);
+  EXPECT_EQ(CostumeClassTable().Find(0), std::nullopt);
+  EXPECT_EQ(CostumeClassTable(std::vector<std::pair<int, int>>{{7, 1}}).Find(8), std::nullopt);
+}
+
 TEST_F(AvatarTest, TheOldSaveFormLoadsAndGetsABodyThatItDoesNotOwn) {
   Login(RichSave(R"({"costume": [{"id": 190001, "wear": true, "like": true}, {"id": 77, "wear": true}]})"));
   EXPECT_THAT(core.me.GetWearing(), ElementsAre(WHITE_DRESS, 77, DEFAULT_BODY));

@@ -178,5 +178,19 @@ TEST_F(RelationTest, AccountsSavedBeforeAZoneMergeGetThePlayersZone) {
   EXPECT_EQ(Save()["relation"], Json(R"({"nixa": {"invite": {"num": 0, "list": []}}})"));
 }
 
+// An old account given the zone may sort before accounts read ahead of it; it takes its place all the same, and of two
+// rows with one account the later holds.
+TEST_F(RelationTest, AnOldAccountGivenTheZoneTakesItsPlaceAndALaterRowHolds) {
+  Start();
+  ASSERT_TRUE(core.Login("0700000001", now, RichSave(R"({"relation": {
+    "black": ["00000009", "0600000001"], "follow": ["00000003", "0500000001", "0800000001"],
+    "friendship": [{"account": "0500000009", "point": 1}, {"account": "0900000001", "point": 2},
+                   {"account": "00000002", "point": 3}, {"account": "0900000001", "point": 4}]}})")));
+  EXPECT_EQ((*core.Logout(now))["relation"], Json(R"({
+    "black": ["0600000001", "0700000009"], "follow": ["0500000001", "0700000003", "0800000001"],
+    "friendship": [{"account": "0500000009", "point": 1}, {"account": "0700000002", "point": 3},
+                   {"account": "0900000001", "point": 4}], "nixa": {"invite": {"num": 0, "list": []}}})"));
+}
+
 }  // namespace
 }  // namespace perlan::core
