@@ -263,6 +263,23 @@ Value Fields::TakeWritten() {
     return written;
   }
   if (heldCount_ == 0) return written;
+  // Most field lists write their names in key order, each once, and none null: then they move as they are.
+  const auto inOrder = [&] {
+    if (held_[0].value.IsNull()) return false;
+    for (size_t n = 1; n < heldCount_; ++n) {
+      if (members::CompareKeys(held_[n - 1].name, held_[n].name) >= 0 || held_[n].value.IsNull()) return false;
+    }
+    return true;
+  };
+  if (inOrder()) {
+    record.members_.reserve(heldCount_);
+    for (size_t n = 0; n < heldCount_; ++n) {
+      record.members_.emplace_back(std::move(held_[n].name), std::move(held_[n].value));
+      held_[n].~Written();
+    }
+    heldCount_ = 0;
+    return written;
+  }
   std::array<uint8_t, HELD> order;
   order[0] = 0;
   for (size_t n = 1; n < heldCount_; ++n) {
