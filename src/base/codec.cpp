@@ -22,8 +22,12 @@ bool IsBlank(const Value& value) {
 
 template <class Whole>
 Whole ReadWhole(const Value& value, const Place& place) {
-  // As IsWhole, in line.
   const Number* number = value.AsNumber();
+  // Within the range the cast is exact for a whole number and for no other; anything else is told below.
+  if (number && *number >= std::numeric_limits<Whole>::min() && *number <= std::numeric_limits<Whole>::max() &&
+      static_cast<Whole>(*number) == *number)
+    return static_cast<Whole>(*number);
+  // As IsWhole, in line.
   if (!number || !std::isfinite(*number) || std::floor(*number) != *number) place.Fail("not a whole number");
   if (*number < std::numeric_limits<Whole>::min() || *number > std::numeric_limits<Whole>::max()) {
     place.Fail("out of range");

@@ -241,6 +241,42 @@ TEST(Codec, AnErrorNamesItsPlace) {
   EXPECT_FALSE(TryDecode<Number>(std::numeric_limits<Number>::infinity()));
 }
 
+// A whole number reads to the ends of its type's range, and no further; one that is not whole fails as such.
+TEST(Codec, AWholeNumberReadsToTheEndsOfItsRange) {
+  const auto outcome = [](const auto& read) {
+    try {
+      return Text(read());
+    } catch (const DecodeError& error) {
+      return std::string(error.what());
+    }
+  };
+  const struct {
+    Number number;
+    const char* asInt;
+    const char* asSeed;
+  } cases[] = {
+      {0, "0", "0"},
+      {-0.0, "0", "0"},
+      {7, "7", "7"},
+      {2147483647, "2147483647", "2147483647"},
+      {2147483647.5, "n: not a whole number", "n: not a whole number"},
+      {2147483648, "n: out of range", "2147483648"},
+      {-2147483648.0, "-2147483648", "n: out of range"},
+      {-2147483649.0, "n: out of range", "n: out of range"},
+      {4294967295, "n: out of range", "4294967295"},
+      {4294967296, "n: out of range", "n: out of range"},
+      {-0.5, "n: not a whole number", "n: not a whole number"},
+      {1e300, "n: out of range", "n: out of range"},
+      {std::numeric_limits<Number>::infinity(), "n: not a whole number", "n: not a whole number"},
+      {std::numeric_limits<Number>::quiet_NaN(), "n: not a whole number", "n: not a whole number"},
+  };
+  for (const auto& each : cases) {
+    EXPECT_EQ(outcome([&] { return Decode<int>(each.number, Place("n")); }), each.asInt) << each.number;
+    EXPECT_EQ(outcome([&] { return Decode<Seed>(each.number, Place("n")); }), each.asSeed) << each.number;
+  }
+  EXPECT_EQ(outcome([] { return Decode<int>("7", Place("n")); }), "n: not a whole number");
+}
+
 // A variant reads as its first alternative that takes the value, and fails with its last alternative's error.
 TEST(Codec, AVariantReadsAsItsFirstAlternativeThatTakesTheValue) {
   using Answer = std::variant<int, bool, std::optional<std::string>, std::vector<int>, Pot>;
