@@ -94,9 +94,15 @@ template <class Word>
   return true;
 }
 
+// Out of line, so that the way through a few members keeps to the registers that a call leaves free.
+[[gnu::noinline]] const Record::Member* FindByHalves(const Record::Member* members, size_t size,
+                                                     std::string_view name) {
+  return members::Find(members, size, name);
+}
+
 [[gnu::always_inline]] inline const Record::Member* FindMember(const Record::Member* members, size_t size,
                                                                std::string_view name) {
-  if (size > FEW_MEMBERS) return members::Find(members, size, name);
+  if (size > FEW_MEMBERS) return FindByHalves(members, size, name);
   for (const Record::Member* member = members; member != members + size; ++member) {
     if (SameKey(member->first, name)) return member;
   }
@@ -150,7 +156,9 @@ void Place::Fail(std::string_view problem) const {
 }
 
 Fields::Fields(const Value& source, const Place& place)
-    : source_(&source), record_(&codec::RecordAt(source, place)), place_(&place) {}
+    : source_(&source),
+      record_(source.AsRecord() ? source.AsRecord() : &codec::RecordAt(source, place)),
+      place_(&place) {}
 
 Fields::Fields(const TableRow& row, const Place& place) : row_(&row), plan_(row.StartPlan()), place_(&place) {}
 
@@ -403,17 +411,18 @@ std::string Fields::Numbering(std::string_view name) const {
 
 namespace codec {
 
+// The empty one is made, and looked for, only when it is wanted.
 const List& ListAt(const Value& value, const Place& place) {
-  static const List empty;
   if (const List* list = value.AsList()) return *list;
   if (!value.IsEmptyTable()) place.Fail("not a list");
+  static const List empty;
   return empty;
 }
 
 const Record& RecordAt(const Value& value, const Place& place) {
-  static const Record empty;
   if (const Record* record = value.AsRecord()) return *record;
   if (!value.IsEmptyTable()) place.Fail(value.IsNull() ? "missing" : "not a record");
+  static const Record empty;
   return empty;
 }
 
