@@ -1,9 +1,10 @@
 #include "base/codec.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <limits>
 
 #include "base/members.h"
@@ -66,9 +67,9 @@ constexpr size_t FEW_MEMBERS = 16;
 
 template <class Word>
 [[gnu::always_inline]] inline Word Load(const char* bytes) {
-  Word word;
-  std::memcpy(&word, bytes, sizeof word);
-  return word;
+  std::array<char, sizeof(Word)> word;
+  std::copy_n(bytes, word.size(), word.begin());
+  return std::bit_cast<Word>(word);
 }
 
 // Keys are short, so two of one size are compared a word at a time, in line: the first and the last eight bytes,
@@ -411,18 +412,17 @@ std::string Fields::Numbering(std::string_view name) const {
 
 namespace codec {
 
-// The empty one is made, and looked for, only when it is wanted.
 const List& ListAt(const Value& value, const Place& place) {
+  static const List empty;
   if (const List* list = value.AsList()) return *list;
   if (!value.IsEmptyTable()) place.Fail("not a list");
-  static const List empty;
   return empty;
 }
 
 const Record& RecordAt(const Value& value, const Place& place) {
+  static const Record empty;
   if (const Record* record = value.AsRecord()) return *record;
   if (!value.IsEmptyTable()) place.Fail(value.IsNull() ? "missing" : "not a record");
-  static const Record empty;
   return empty;
 }
 
