@@ -1,7 +1,10 @@
 #include "base/codec.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include "base/members.h"
@@ -20,8 +23,12 @@ bool IsBlank(const Value& value) {
 
 template <class Whole>
 Whole ReadWhole(const Value& value, const Place& place) {
-  // As IsWhole, in line.
   const Number* number = value.AsNumber();
+  // Within the range the cast is exact for a whole number and for no other; anything else is told below.
+  if (number && *number >= std::numeric_limits<Whole>::min() && *number <= std::numeric_limits<Whole>::max() &&
+      static_cast<Whole>(*number) == *number)
+    return static_cast<Whole>(*number);
+  // As IsWhole, in line.
   if (!number || !std::isfinite(*number) || std::floor(*number) != *number) place.Fail("not a whole number");
   if (*number < std::numeric_limits<Whole>::min() || *number > std::numeric_limits<Whole>::max()) {
     place.Fail("out of range");
@@ -51,6 +58,71 @@ void CheckTaken(const Value& value, const Place& place, int depth) {
       CheckTaken(member, place, depth + 1);
     }
   }
+}
+
+// Field lists read records of a few members by the thousand, and mostly find the name or learn that it is absent.
+// Among a few members the keys' sizes alone tell most names apart, in fewer steps than halving the range, and the
+// bytes of a key of the same size are compared in line; a larger record is searched by halves.
+constexpr size_t FEW_MEMBERS = 16;
+
+template <class Word>
+[[gnu::always_inline]] inline Word Load(const char* bytes) {
+  std::array<char, sizeof(Word)> word;
+  std::copy_n(bytes, word.size(), word.begin());
+  return std::bit_cast<Word>(word);
+}
+
+// Keys are short, so two of one size are compared a word at a time, in line: the first and the last eight bytes,
+// which may overlap, or four for a shorter key. Only a key of more than 16 bytes compares its middle too.
+[[gnu::always_inline]] inline bool SameKey(std::string_view key, std::string_view name) {
+  const size_t size = name.size();
+  if (key.size() != size) return false;
+  const char* a = key.data();
+  const char* b = name.data();
+  if (size >= 8) {
+    if (Load<uint64_t>(a) != Load<uint64_t>(b) || Load<uint64_t>(a + size - 8) != Load<uint64_t>(b + size - 8))
+      return false;
+    for (size_t at = 8; at + 8 < size; ++at) {
+      if (a[at] != b[at]) return false;
+    }
+    return true;
+  }
+  if (size >= 4)
+    return Load<uint32_t>(a) == Load<uint32_t>(b) && Load<uint32_t>(a + size - 4) == Load<uint32_t>(b + size - 4);
+  for (size_t at = 0; at < size; ++at) {
+    if (a[at] != b[at]) return false;
+  }
+  return true;
+}
+
+// Out of line, so that the way through a few members keeps to the registers that a call leaves free.
+[[gnu::noinline]] const Record::Member* FindByHalves(const Record::Member* members, size_t size,
+                                                     std::string_view name) {
+  return members::Find(members, size, name);
+}
+
+[[gnu::always_inline]] inline const Record::Member* FindMember(const Record::Member* members, size_t size,
+                                                               std::string_view name) {
+  if (size > FEW_MEMBERS) return FindByHalves(members, size, name);
+  for (const Record::Member* member = members; member != members + size; ++member) {
+    if (SameKey(member->first, name)) return member;
+  }
+  return nullptr;
+}
+
+// A stamp in any form but the one it is written in: reads what it can, and names what is wrong.
+[[gnu::noinline]] void ReadStampMembers(const Value& value, TimeStamp& field, const Place& place) {
+  const Record& record = codec::RecordAt(value, place);
+  const auto read = [&]<class T>(std::string_view name, T& member) {
+    const Record::Member* found = members::Find(record.begin(), record.size(), name);
+    if (!found) place.Member(name).Fail("missing");
+    Codec<T>::Read(found->second, member, place.Member(name));
+  };
+  read("week", field.week);
+  read("msec", field.msec);
+  if (!(field.week > -TimeStamp::MAX_WEEK && field.week < TimeStamp::MAX_WEEK))
+    place.Member("week").Fail("out of range");
+  if (!(field.msec >= 0 && field.msec < TimeStamp::WEEK_MSEC)) place.Member("msec").Fail("out of range");
 }
 
 }  // namespace
@@ -85,7 +157,9 @@ void Place::Fail(std::string_view problem) const {
 }
 
 Fields::Fields(const Value& source, const Place& place)
-    : source_(&source), record_(&codec::RecordAt(source, place)), place_(&place) {}
+    : source_(&source),
+      record_(source.AsRecord() ? source.AsRecord() : &codec::RecordAt(source, place)),
+      place_(&place) {}
 
 Fields::Fields(const TableRow& row, const Place& place) : row_(&row), plan_(row.StartPlan()), place_(&place) {}
 
@@ -93,10 +167,9 @@ const Value& Fields::source() const { return row_ ? row_->record() : *source_; }
 
 // Every field that is read comes through here, hundreds of thousands of times at the start, so it is in line.
 [[gnu::always_inline]] inline const Value& Fields::Field(std::string_view name) const {
-  static const Value nothing;
   if (row_) return row_->Find(plan_, &cursor_, name);
-  const Record::Member* member = members::Find(record_->members_.data(), record_->members_.size(), name);
-  return member ? member->second : nothing;
+  const Record::Member* member = FindMember(record_->members_.data(), record_->members_.size(), name);
+  return member ? member->second : TableRow::NO_CELL;
 }
 
 // A blank value of a sparse field is not written. A null value is not held, and leaves out what was written under
@@ -116,14 +189,23 @@ const Value& Fields::source() const { return row_ ? row_->record() : *source_; }
 }
 
 void Fields::Flag(std::string_view name, bool& field) {
-  if (reading()) {
-    field = (number_ ? NumberedField(name) : Field(name)).IsSet();
-  } else if (field) {
-    if (heldCount_ == HELD) Spill();
-    if (spilled_) return Write(name, true);
-    ::new (&held_[heldCount_]) Written(name, true);
-    Hold(Presence::Required);
+  // A record's flag, mostly absent, is told in line; a row's, a numbered one and writing take a call of their own.
+  static constexpr auto other = [](Fields & io, std::string_view name, bool& field) __attribute__((noinline)) {
+    if (io.reading()) {
+      field = (io.number_ ? io.NumberedField(name) : io.Field(name)).IsSet();
+    } else if (field) {
+      if (io.heldCount_ == HELD) io.Spill();
+      if (io.spilled_) return io.Write(name, true);
+      ::new (&io.held_[io.heldCount_]) Written(name, true);
+      io.Hold(Presence::Required);
+    }
+  };
+  if (record_ && !number_) {
+    const Record::Member* member = FindMember(record_->members_.data(), record_->members_.size(), name);
+    field = member && member->second.IsSet();
+    return;
   }
+  other(*this, name, field);
 }
 
 template <class T, class Parse>
@@ -164,7 +246,7 @@ const Value& Fields::Raw(std::string_view name) const {
     if (io.number_) return io.NumberedField(name);
     if (io.row_) return io.row_->Find(io.plan_, &io.cursor_, name);
     if (!io.record_) return TableRow::NO_CELL;
-    const Record::Member* member = members::Find(io.record_->members_.data(), io.record_->members_.size(), name);
+    const Record::Member* member = FindMember(io.record_->members_.data(), io.record_->members_.size(), name);
     return member ? member->second : TableRow::NO_CELL;
   };
   if (row_ && !number_) {
@@ -194,6 +276,23 @@ Value Fields::TakeWritten() {
     return written;
   }
   if (heldCount_ == 0) return written;
+  // Most field lists write their names in key order, each once, and none null: then they move as they are.
+  const auto inOrder = [&] {
+    if (held_[0].value.IsNull()) return false;
+    for (size_t n = 1; n < heldCount_; ++n) {
+      if (members::CompareKeys(held_[n - 1].name, held_[n].name) >= 0 || held_[n].value.IsNull()) return false;
+    }
+    return true;
+  };
+  if (inOrder()) {
+    record.members_.reserve(heldCount_);
+    for (size_t n = 0; n < heldCount_; ++n) {
+      record.members_.emplace_back(std::move(held_[n].name), std::move(held_[n].value));
+      held_[n].~Written();
+    }
+    heldCount_ = 0;
+    return written;
+  }
   std::array<uint8_t, HELD> order;
   order[0] = 0;
   for (size_t n = 1; n < heldCount_; ++n) {
@@ -245,7 +344,7 @@ void Fields::Visit(std::string_view name, void* field, Presence presence, Reader
   static constexpr auto readMember =
       [](Fields & io, std::string_view name, void* field, Presence presence, Reader read) __attribute__((noinline)) {
     const Record& record = *io.record_;
-    const Record::Member* member = members::Find(record.members_.data(), record.members_.size(), name);
+    const Record::Member* member = FindMember(record.members_.data(), record.members_.size(), name);
     if (member) return read(member->second, field, io.place_->Member(name));
     if (presence == Presence::Required) io.Fail(name, "missing");
   };
@@ -398,18 +497,23 @@ void Plain<Value>::Read(const Value& value, Value& field, const Place& place) {
 
 }  // namespace codec
 
+// A stamp as it is written, its two members numbers within range, is read in a few steps.
 void Codec<TimeStamp>::Read(const Value& value, TimeStamp& field, const Place& place) {
-  const Record& record = codec::RecordAt(value, place);
-  const auto read = [&]<class T>(std::string_view name, T& member) {
-    const Record::Member* found = members::Find(record.begin(), record.size(), name);
-    if (!found) place.Member(name).Fail("missing");
-    Codec<T>::Read(found->second, member, place.Member(name));
-  };
-  read("week", field.week);
-  read("msec", field.msec);
-  if (!(field.week > -TimeStamp::MAX_WEEK && field.week < TimeStamp::MAX_WEEK))
-    place.Member("week").Fail("out of range");
-  if (!(field.msec >= 0 && field.msec < TimeStamp::WEEK_MSEC)) place.Member("msec").Fail("out of range");
+  if (const Record* record = value.AsRecord()) {
+    const Record::Member* members = record->begin();
+    if (record->end() - members == 2 && SameKey(members[0].first, "msec") && SameKey(members[1].first, "week")) {
+      const Number* msec = members[0].second.AsNumber();
+      const Number* week = members[1].second.AsNumber();
+      // Within the range the cast is exact for a whole week and for no other.
+      if (msec && week && *week > -TimeStamp::MAX_WEEK && *week < TimeStamp::MAX_WEEK &&
+          static_cast<int>(*week) == *week && *msec >= 0 && *msec < TimeStamp::WEEK_MSEC) {
+        field.week = static_cast<int>(*week);
+        field.msec = *msec;
+        return;
+      }
+    }
+  }
+  ReadStampMembers(value, field, place);
 }
 
 Value Codec<TimeStamp>::Write(const TimeStamp& field) {

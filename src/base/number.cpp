@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include "base/text.h"
@@ -16,6 +17,21 @@ constexpr Number HIGHEST_INT = std::numeric_limits<int>::max();
 
 int Saturate(Number whole) {
   return std::isnan(whole) ? 0 : static_cast<int>(std::clamp(whole, LOWEST_INT, HIGHEST_INT));
+}
+
+// Most numbers of the settings are whole and short: "100001". Of at most fifteen digits, with a minus sign or none,
+// one is read digit by digit, exactly, as the general reader would read it; any other text is left to that reader.
+std::optional<Number> ToWhole(std::string_view text) {
+  const bool negative = text.starts_with('-');
+  const std::string_view digits = text.substr(negative ? 1 : 0);
+  if (digits.empty() || digits.size() > 15) return std::nullopt;
+  int64_t whole = 0;
+  for (const char digit : digits) {
+    if (digit < '0' || digit > '9') return std::nullopt;
+    whole = whole * 10 + (digit - '0');
+  }
+  // -0 stays the negative zero that it reads as.
+  return negative ? -static_cast<Number>(whole) : static_cast<Number>(whole);
 }
 
 }  // namespace
@@ -45,6 +61,7 @@ std::string NumberText(Number n) {
 std::optional<Number> ToNumber(std::string_view text) {
   text = Trim(text);
   if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
+  if (std::optional<Number> whole = ToWhole(text)) return whole;
   Number n = 0;
   const char* end = text.data() + text.size();
   const auto read = std::from_chars(text.data(), end, n);

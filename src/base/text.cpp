@@ -79,11 +79,17 @@ std::string FormatPieces(std::string_view pattern, std::initializer_list<TextPie
   return out += pattern;
 }
 
+// Every number of a settings file is trimmed, hundreds of thousands at the start, and mostly has no blank at either
+// end: a look at its first and last byte, in line, where a search for each byte among the blanks is a call.
 std::string_view Trim(std::string_view text) {
-  constexpr std::string_view BLANKS = " \t\n\v\f\r";
-  const size_t first = text.find_first_not_of(BLANKS);
-  if (first == NOT_FOUND) return text.substr(0, 0);
-  return text.substr(first, text.find_last_not_of(BLANKS) - first + 1);
+  // The space, and the controls from tab to carriage return: tab, line feed, vertical tab, form feed, return.
+  const auto blank = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+  size_t first = 0;
+  size_t end = text.size();
+  while (first < end && blank(text[first])) ++first;
+  if (first == end) return text.substr(0, 0);
+  while (blank(text[end - 1])) --end;
+  return text.substr(first, end - first);
 }
 
 std::vector<std::string_view> Lines(std::string_view text) {

@@ -151,6 +151,12 @@ TEST(Codec, AStampReadsAndWritesAsItsFieldList) {
       R"({"week": 1, "msec": 604799999.5})",
       R"({"week": "1", "msec": 1})",
       R"({"week": 1, "msec": true})",
+      R"({"week": 99999999, "msec": 604799999})",
+      R"({"week": -100000000, "msec": 0})",
+      R"({"week": -0.5, "msec": 0})",
+      R"({"week": 1, "msex": 1})",
+      R"({"weeks": 1, "msec": 1})",
+      R"({"week": 1, "msec": "1"})",
   };
   for (const char* text : cases) {
     const Value value = Json(text);
@@ -158,6 +164,66 @@ TEST(Codec, AStampReadsAndWritesAsItsFieldList) {
       EXPECT_EQ(outcome([&] { return Decode<TimeStamp>(value, place); }),
                 outcome([&] { return Decode<StampByFields>(value, place); }))
           << text;
+    }
+  }
+}
+
+// Asks a record for each name in turn, as a field and as a flag.
+struct Lookups {
+  std::vector<std::string> names;
+  std::vector<std::optional<int>> found;
+  std::vector<bool> flagged;
+
+  void Describe(auto& io) {
+    found.assign(names.size(), std::nullopt);
+    flagged.assign(names.size(), false);
+    for (size_t n = 0; n < names.size(); ++n) {
+      io.Optional(names[n], found[n]);
+      bool flag = false;
+      io.Flag(names[n], flag);
+      flagged[n] = flag;
+    }
+  }
+};
+
+// Records small and large, whose keys of each length mostly share their size, their first and their last bytes, find
+// each member by its whole name, and nothing for a name that differs in any one byte or in its size.
+TEST(Codec, AFieldIsFoundByItsWholeNameInARecordOfAnySize) {
+  const auto key = [](int n) {
+    switch (n % 4) {
+      case 0:
+        return Text("k", n);
+      case 1:
+        return Text("key", n, "x");
+      case 2:
+        return Text("key_", n, "_end");
+      default:
+        return Text("a_key_", n, "_longer_than_sixteen");
+    }
+  };
+  for (const int size : {1, 2, 3, 4, 15, 16, 17, 40}) {
+    std::vector<Record::Member> members;
+    Lookups lookups;
+    for (int n = 0; n < size; ++n) {
+      members.emplace_back(key(n), n);
+      lookups.names.push_back(key(n));
+    }
+    for (int n = 0; n < 4; ++n) {
+      for (const size_t at : {size_t{0}, key(n).size() / 2, key(n).size() - 1}) {
+        std::string other = key(n);
+        other[at] = '#';
+        lookups.names.push_back(other);
+      }
+      lookups.names.push_back(key(n) + "!");
+      lookups.names.push_back(key(n).substr(1));
+    }
+    lookups.names.emplace_back("");
+    Codec<Lookups>::Read(Record(std::move(members)), lookups, Place("row"));
+    for (size_t n = 0; n < lookups.names.size(); ++n) {
+      const bool present = n < static_cast<size_t>(size);
+      EXPECT_EQ(lookups.found[n], present ? std::optional(static_cast<int>(n)) : std::nullopt)
+          << size << " members, " << lookups.names[n];
+      EXPECT_EQ(lookups.flagged[n], present) << size << " members, " << lookups.names[n];
     }
   }
 }
@@ -173,6 +239,42 @@ TEST(Codec, AnErrorNamesItsPlace) {
   };
   for (const auto& [read, error] : cases) EXPECT_EQ(ErrorOf(Json(read)), error);
   EXPECT_FALSE(TryDecode<Number>(std::numeric_limits<Number>::infinity()));
+}
+
+// A whole number reads to the ends of its type's range, and no further; one that is not whole fails as such.
+TEST(Codec, AWholeNumberReadsToTheEndsOfItsRange) {
+  const auto outcome = [](const auto& read) {
+    try {
+      return Text(read());
+    } catch (const DecodeError& error) {
+      return std::string(error.what());
+    }
+  };
+  const struct {
+    Number number;
+    const char* asInt;
+    const char* asSeed;
+  } cases[] = {
+      {0, "0", "0"},
+      {-0.0, "0", "0"},
+      {7, "7", "7"},
+      {2147483647, "2147483647", "2147483647"},
+      {2147483647.5, "n: not a whole number", "n: not a whole number"},
+      {2147483648, "n: out of range", "2147483648"},
+      {-2147483648.0, "-2147483648", "n: out of range"},
+      {-2147483649.0, "n: out of range", "n: out of range"},
+      {4294967295, "n: out of range", "4294967295"},
+      {4294967296, "n: out of range", "n: out of range"},
+      {-0.5, "n: not a whole number", "n: not a whole number"},
+      {1e300, "n: out of range", "n: out of range"},
+      {std::numeric_limits<Number>::infinity(), "n: not a whole number", "n: not a whole number"},
+      {std::numeric_limits<Number>::quiet_NaN(), "n: not a whole number", "n: not a whole number"},
+  };
+  for (const auto& each : cases) {
+    EXPECT_EQ(outcome([&] { return Decode<int>(each.number, Place("n")); }), each.asInt) << each.number;
+    EXPECT_EQ(outcome([&] { return Decode<Seed>(each.number, Place("n")); }), each.asSeed) << each.number;
+  }
+  EXPECT_EQ(outcome([] { return Decode<int>("7", Place("n")); }), "n: not a whole number");
 }
 
 // A variant reads as its first alternative that takes the value, and fails with its last alternative's error.

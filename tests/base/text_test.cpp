@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <limits>
+
 namespace perlan {
 namespace {
 
@@ -19,6 +22,51 @@ TEST(Text, OnlyWholeFiniteTextsAreNumbers) {
   EXPECT_EQ(ToNumber(" +1.5e2 "), 150);
   for (const char* text : {"", "1/2", "12a", "inf", "nan", "1e999", "+-1"}) EXPECT_FALSE(ToNumber(text)) << text;
   for (const char* text : {"1.5", "2147483648"}) EXPECT_FALSE(ToInt(text)) << text;
+}
+
+// A whole number is read exactly, with its sign, however many digits it has; any other form as the general reader
+// takes it.
+TEST(Text, ANumberReadsAsItIsWritten) {
+  const std::pair<const char*, Number> numbers[] = {
+      {"0", 0},
+      {"007", 7},
+      {"100001", 100001},
+      {"-42", -42},
+      {"+42", 42},
+      {"\t 5\r\n", 5},
+      {"999999999999999", 999999999999999},
+      {"-999999999999999", -999999999999999},
+      {"9007199254740993", 9007199254740992},
+      {"1234567890123456789", 1234567890123456789.0},
+      {"1.5", 1.5},
+      {"-.5", -0.5},
+      {"1e3", 1000},
+      {"5.", 5},
+  };
+  for (const auto& [text, number] : numbers) EXPECT_EQ(ToNumber(text), number) << text;
+  EXPECT_TRUE(std::signbit(*ToNumber("-0")));
+  EXPECT_FALSE(std::signbit(*ToNumber("+0")));
+  for (const char* text : {"-", "+", "--1", "-+1", "1-", "1 2", "0x10", "١٢"}) EXPECT_FALSE(ToNumber(text)) << text;
+  EXPECT_EQ(ToInt("-2147483648"), std::numeric_limits<int>::min());
+  EXPECT_FALSE(ToInt("-2147483649"));
+}
+
+// Only the space and the controls from tab to carriage return are blanks, at either end; an all-blank text trims to
+// nothing where it begins.
+TEST(Text, TrimTakesTheBlanksOffBothEnds) {
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"", ""},
+      {"a", "a"},
+      {" \t\n\v\f\ra b\r\f\v\n\t ", "a b"},
+      {"\x08a\x0e", "\x08a\x0e"},
+      {"\xc2\xa0名\xc2\xa0", "\xc2\xa0名\xc2\xa0"},
+      {"  x", "x"},
+      {"x  ", "x"},
+  };
+  for (const auto& [text, trimmed] : cases) EXPECT_EQ(Trim(text), trimmed) << Lex(text);
+  const std::string_view blanks = " \t ";
+  EXPECT_EQ(Trim(blanks).data(), blanks.data());
+  EXPECT_TRUE(Trim(blanks).empty());
 }
 
 TEST(Text, FormatNeverReadsItsArguments) {
