@@ -71,6 +71,28 @@ TextMap<ChatUserEntry> ReadUsers(const Value& saved) {
 
 }  // namespace
 
+void ChatHistory::Append(std::vector<ChatLine> lines) {
+  List& saved = *saved_.AsList();
+  const std::size_t from = lines.size() > MAX_CHAT_NUM ? lines.size() - MAX_CHAT_NUM : 0;
+  // Room for a whole batch at once, and growing by doubling for the lines sent one at a time.
+  if (const std::size_t wanted = saved.size() + lines.size() - from; wanted > saved.capacity()) {
+    saved.reserve(std::max(wanted, saved.capacity() * 2));
+  }
+  for (std::size_t line = from; line < lines.size(); ++line) saved.push_back(Encode(lines[line]));
+  if (saved.size() > MAX_CHAT_NUM) saved.erase(saved.begin(), saved.end() - MAX_CHAT_NUM);
+  // A conversation with no lines yet takes the new ones as they stand.
+  if (lines_.empty()) {
+    lines_ = std::move(lines);
+  } else {
+    lines_.insert(lines_.end(), std::make_move_iterator(lines.begin()), std::make_move_iterator(lines.end()));
+  }
+}
+
+void ChatHistory::Clear() {
+  lines_.clear();
+  saved_.AsList()->clear();
+}
+
 void Chat::Register() {
   game.ui.SetRemarkFilter([this](std::string_view remark) { return FilterText(remark); });
   game.protocol.Add(core::message::QUERY_FILTER, this, &Chat::OnRecvFilter);
@@ -134,7 +156,7 @@ void Chat::LoadChatUserList() {
 
 void Chat::SaveChatUserList() { game.client.WriteSave(Text(core.me.GetAccount(), CHAT_USER_LIST), Encode(users_)); }
 
-std::vector<ChatLine> Chat::LoadHistory(const std::string& account) {
+ChatHistory Chat::LoadHistory(const std::string& account) {
   const std::string own = core.me.GetAccount();
   if (!IsAccountName(account)) return {};
   std::vector<ChatLine> lines;
@@ -147,25 +169,21 @@ std::vector<ChatLine> Chat::LoadHistory(const std::string& account) {
     copied = !lines.empty();
   }
   for (ChatLine& line : lines) line.msg = FilterText(line.msg);
-  if (copied) SaveHistory(account, lines);
-  return lines;
+  ChatHistory history;
+  history.Append(std::move(lines));
+  if (copied) SaveHistory(account, history);
+  return history;
 }
 
-// The file keeps the newest lines; the live list may grow past them within a login.
-void Chat::SaveHistory(const std::string& account, const std::vector<ChatLine>& lines) {
-  if (!IsAccountName(account)) return;
-  const std::size_t from = lines.size() > MAX_CHAT_NUM ? lines.size() - MAX_CHAT_NUM : 0;
-  List kept;
-  kept.reserve(lines.size() - from);
-  for (std::size_t line = from; line < lines.size(); ++line) kept.push_back(Encode(lines[line]));
-  game.client.WriteSave(HistoryKey(core.me.GetAccount(), account), Value(std::move(kept)));
+void Chat::SaveHistory(const std::string& account, const ChatHistory& history) {
+  if (IsAccountName(account)) game.client.WriteSave(HistoryKey(core.me.GetAccount(), account), history.saved());
 }
 
 const std::vector<ChatLine>& Chat::GetChatInfoByAccount(const std::string& account) {
   auto found = histories_.find(account);
   if (found == histories_.end()) found = histories_.emplace(account, LoadHistory(account)).first;
-  if (game.channel.IsFilterAccount(account) || core.me.GetBlackList(account)) found->second.clear();
-  return found->second;
+  if (game.channel.IsFilterAccount(account) || core.me.GetBlackList(account)) found->second.Clear();
+  return found->second.lines();
 }
 
 bool Chat::GetChatFreshFlag(const std::string& account) {
@@ -197,8 +215,8 @@ bool Chat::SendChat(const std::string& account, const std::string& name, std::st
   fresh_.insert(account);
   UpdateChatUser(account, name, line.time, masked, 0);
   GetChatInfoByAccount(account);
-  std::vector<ChatLine>& history = histories_[account];
-  history.push_back(line);
+  ChatHistory& history = histories_[account];
+  history.Append({line});
   SaveHistory(account, history);
   return true;
 }
@@ -219,13 +237,8 @@ void Chat::OnRecvChat(const TextMap<core::ChatLines>& senders) {
     NoteChatUser(account, sent.name, lines.back().time, lines.back().msg, unread);
     noted = true;
     GetChatInfoByAccount(account);
-    std::vector<ChatLine>& history = histories_[account];
-    // A conversation with no history yet takes the new lines as they stand.
-    if (history.empty()) {
-      history = std::move(lines);
-    } else {
-      history.insert(history.end(), std::make_move_iterator(lines.begin()), std::make_move_iterator(lines.end()));
-    }
+    ChatHistory& history = histories_[account];
+    history.Append(std::move(lines));
     SaveHistory(account, history);
   }
   if (!noted) return;

@@ -93,6 +93,59 @@ TEST_F(PrivateChat, AHistoryFileKeepsTheNewestFiveHundredLines) {
   EXPECT_EQ(chat().GetChatInfoByAccount(PEER).size(), 500u);
 }
 
+// The file is what the newest lines of the live history encode to, whatever way they came: heard, sent, read from the
+// file at a login, or emptied for a muted peer.
+TEST_F(PrivateChat, AHistoryFileFollowsTheNewestLinesAtEveryStep) {
+  Login();
+  const std::string key = Text(ACCOUNT, "/chat/", PEER, ".json");
+  const auto savedMsgs = [&] {
+    const Value saved = Saved(key);
+    std::vector<std::string> msgs;
+    for (const Value& line : *saved.AsList()) msgs.push_back(*line["msg"].AsText());
+    return msgs;
+  };
+  const auto fileMatchesTheNewestLines = [&] {
+    const std::vector<ChatLine>& lines = chat().GetChatInfoByAccount(PEER);
+    List newest;
+    for (std::size_t n = lines.size() > 500 ? lines.size() - 500 : 0; n < lines.size(); ++n) {
+      newest.push_back(Record{
+          {"msg", lines[n].msg}, {"post", lines[n].post ? Value(true) : Value()}, {"time", Encode(lines[n].time)}});
+    }
+    return Saved(key) == Value(newest);
+  };
+  Hear(PEER, "陈安娜", {"早", "你是笨蛋"});
+  EXPECT_EQ(savedMsgs(), (std::vector<std::string>{"早", "你是**"}));
+  ASSERT_TRUE(chat().SendChat(PEER, "陈安娜", "不是"));
+  EXPECT_EQ(savedMsgs(), (std::vector<std::string>{"早", "你是**", "不是"}));
+  EXPECT_TRUE(fileMatchesTheNewestLines());
+
+  std::vector<std::string> many;
+  for (int i = 1; i <= 600; ++i) many.push_back(Text("第", i, "句"));
+  Hear(PEER, "陈安娜", many);
+  EXPECT_EQ(savedMsgs().size(), 500u);
+  EXPECT_EQ(savedMsgs().front(), "第101句");
+  EXPECT_TRUE(fileMatchesTheNewestLines());
+  ASSERT_TRUE(chat().SendChat(PEER, "陈安娜", "好多"));
+  EXPECT_EQ(savedMsgs().front(), "第102句");
+  EXPECT_EQ(savedMsgs().back(), "好多");
+  EXPECT_TRUE(fileMatchesTheNewestLines());
+
+  Relogin();
+  Hear(PEER, "陈安娜", {"在吗"});
+  EXPECT_EQ(savedMsgs().front(), "第103句");
+  EXPECT_EQ(savedMsgs().back(), "在吗");
+  EXPECT_TRUE(fileMatchesTheNewestLines());
+
+  // A black-listed peer's history is emptied as it is opened; what comes once she is off the list starts the file
+  // again.
+  OnBoth([](core::Core& rules) { rules.me.AddBlack(PEER); });
+  EXPECT_TRUE(chat().GetChatInfoByAccount(PEER).empty());
+  OnBoth([](core::Core& rules) { rules.me.DelBlack(PEER); });
+  Hear(PEER, "陈安娜", {"又是我"});
+  EXPECT_EQ(savedMsgs(), std::vector<std::string>{"又是我"});
+  EXPECT_TRUE(fileMatchesTheNewestLines());
+}
+
 // A sender's account becomes part of a file's name.
 TEST_F(PrivateChat, ASenderWhoseAccountCouldLeaveTheChatFolderIsDropped) {
   Login();
