@@ -179,11 +179,15 @@ void Chat::SaveHistory(const std::string& account, const ChatHistory& history) {
   if (IsAccountName(account)) game.client.WriteSave(HistoryKey(core.me.GetAccount(), account), history.saved());
 }
 
-const std::vector<ChatLine>& Chat::GetChatInfoByAccount(const std::string& account) {
-  auto found = histories_.find(account);
-  if (found == histories_.end()) found = histories_.emplace(account, LoadHistory(account)).first;
+const std::vector<ChatLine>& Chat::GetChatInfoByAccount(const std::string& account) { return History(account).lines(); }
+
+ChatHistory& Chat::History(const std::string& account) {
+  auto found = histories_.lower_bound(account);
+  if (found == histories_.end() || found->first != account) {
+    found = histories_.emplace_hint(found, account, LoadHistory(account));
+  }
   if (game.channel.IsFilterAccount(account) || core.me.GetBlackList(account)) found->second.Clear();
-  return found->second.lines();
+  return found->second;
 }
 
 bool Chat::GetChatFreshFlag(const std::string& account) {
@@ -204,8 +208,9 @@ void Chat::NoteChatUser(const std::string& account, const std::string& name, Tim
                         int unread) {
   LoadChatUserList();
   ChatUserEntry entry{.name = name, .msg = msg, .time = time, .unread = unread, .photo_frame = GetPhotoFrame(account)};
-  if (const auto before = users_.find(account); before != users_.end()) entry.unread += before->second.unread;
-  users_.insert_or_assign(account, std::move(entry));
+  ChatUserEntry& noted = users_.try_emplace(account).first->second;
+  entry.unread += noted.unread;
+  noted = std::move(entry);
 }
 
 bool Chat::SendChat(const std::string& account, const std::string& name, std::string_view text) {
@@ -214,8 +219,7 @@ bool Chat::SendChat(const std::string& account, const std::string& name, std::st
   const ChatLine line{.post = true, .msg = masked, .time = game.Now()};
   fresh_.insert(account);
   UpdateChatUser(account, name, line.time, masked, 0);
-  GetChatInfoByAccount(account);
-  ChatHistory& history = histories_[account];
+  ChatHistory& history = History(account);
   history.Append({line});
   SaveHistory(account, history);
   return true;
@@ -236,8 +240,7 @@ void Chat::OnRecvChat(const TextMap<core::ChatLines>& senders) {
     fresh_.insert(account);
     NoteChatUser(account, sent.name, lines.back().time, lines.back().msg, unread);
     noted = true;
-    GetChatInfoByAccount(account);
-    ChatHistory& history = histories_[account];
+    ChatHistory& history = History(account);
     history.Append(std::move(lines));
     SaveHistory(account, history);
   }

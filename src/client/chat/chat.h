@@ -111,6 +111,8 @@ class Chat final : public Group {
  private:
   void OnRecvChat(const TextMap<core::ChatLines>& senders);
   void LoadChatUserList();
+  // The live history, loaded on first use; emptied for a muted or black-listed peer.
+  ChatHistory& History(const std::string& account);
   ChatHistory LoadHistory(const std::string& account);
   void SaveHistory(const std::string& account, const ChatHistory& history);
   void UpdateChatUser(const std::string& account, const std::string& name, TimeStamp time, const std::string& msg,
