@@ -48,23 +48,47 @@ struct ChatUserEntry {
   }
 };
 
-// A conversation's lines and, beside them, the newest as its file keeps them: a line is encoded once as it comes,
-// not again with the whole history at each write. Only these calls change either, so the two can't part.
+// A conversation's lines and, once a write asks for it, the newest as its file keeps them: from then on a line is
+// encoded once as it comes, not again with the whole history at each write. Only these calls change either, so the
+// two can't part.
 class ChatHistory {
  public:
   // The newest lines a history file keeps.
   static constexpr std::size_t MAX_CHAT_NUM = 500;
 
+  explicit ChatHistory(std::vector<ChatLine> lines = {}) : lines_(std::move(lines)) {}
+
   const std::vector<ChatLine>& lines() const { return lines_; }
   // What the file holds: the newest lines; the live lines may grow past them within a login.
-  const Value& saved() const { return saved_; }
+  const Value& Saved();
 
   void Append(std::vector<ChatLine> lines);
   void Clear();
 
  private:
+  void Keep(const std::vector<ChatLine>& lines);
+
   std::vector<ChatLine> lines_;
-  Value saved_ = List();
+  std::optional<Value> saved_;
+};
+
+// The conversations by peer and, once a write asks for it, the list's file form: from then on a change encodes its own
+// entry, not the whole list at each write. Only these calls change either, so the two can't part.
+class ChatUserList {
+ public:
+  const TextMap<ChatUserEntry>& entries() const { return entries_; }
+  // Null when there is none.
+  const ChatUserEntry* Find(const std::string& account) const;
+  const Value& Saved();
+
+  void Assign(TextMap<ChatUserEntry> entries);
+  void Set(const std::string& account, ChatUserEntry entry);
+  void Erase(const std::string& account);
+  void Clear();
+
+ private:
+  TextMap<ChatUserEntry> entries_;
+  std::optional<Value> saved_;
 };
 
 // A peer's photo frame as last noted, and when.
@@ -114,7 +138,7 @@ class Chat final : public Group {
   // The live history, loaded on first use; emptied for a muted or black-listed peer.
   ChatHistory& History(const std::string& account);
   ChatHistory LoadHistory(const std::string& account);
-  void SaveHistory(const std::string& account, const ChatHistory& history);
+  void SaveHistory(const std::string& account, ChatHistory& history);
   void UpdateChatUser(const std::string& account, const std::string& name, TimeStamp time, const std::string& msg,
                       int unread);
   // The same without writing the list or drawing the mailbox's page.
@@ -124,7 +148,7 @@ class Chat final : public Group {
   void Forget();
 
   TextMap<ChatHistory> histories_;
-  TextMap<ChatUserEntry> users_;
+  ChatUserList users_;
   bool usersLoaded_ = false;
   TextSet fresh_;
   int unread_ = 0;

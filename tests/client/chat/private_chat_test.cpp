@@ -146,6 +146,42 @@ TEST_F(PrivateChat, AHistoryFileFollowsTheNewestLinesAtEveryStep) {
   EXPECT_TRUE(fileMatchesTheNewestLines());
 }
 
+// The list's file holds every conversation as the list shows it, whatever changed it: lines heard and sent, a
+// conversation read or deleted, a login that read the file, a peer black-listed.
+TEST_F(PrivateChat, TheConversationListFileFollowsTheListAtEveryStep) {
+  Login();
+  const std::string key = Text(ACCOUNT, "/chat/chatuser.lst");
+  const auto fileMatchesTheList = [&] { return Saved(key) == Encode(chat().GetChatUserList()); };
+  Hear(PEER, "陈安娜", {"早", "你是笨蛋"});
+  EXPECT_EQ(Saved(key)[PEER]["msg"], Value("你是**"));
+  EXPECT_EQ(Saved(key)[PEER]["unread"], Value(2));
+  chat().SetPhotoFrame("073001", 7, game().Now());
+  Hear("073001", "林小鹿", {"嗨"});
+  EXPECT_EQ(Saved(key)["073001"]["photo_frame"], Value(7));
+  EXPECT_TRUE(fileMatchesTheList());
+  chat().ReadChat(PEER);
+  EXPECT_EQ(Saved(key)[PEER]["unread"], Value(0));
+  EXPECT_TRUE(fileMatchesTheList());
+  ASSERT_TRUE(chat().SendChat("073003", "前辈", "你好"));
+  EXPECT_EQ(Saved(key)["073003"]["msg"], Value("你好"));
+  EXPECT_TRUE(fileMatchesTheList());
+  chat().DeleteChat("073001");
+  EXPECT_TRUE(Saved(key)["073001"].IsNull());
+  EXPECT_TRUE(fileMatchesTheList());
+
+  Relogin();
+  chat().SetCurrentChatUser({});
+  Hear(PEER, "陈安娜", {"又来了"});
+  EXPECT_EQ(Saved(key)[PEER]["msg"], Value("又来了"));
+  EXPECT_EQ(Saved(key)[PEER]["unread"], Value(1));
+  EXPECT_EQ(Saved(key)["073003"]["msg"], Value("你好"));
+  EXPECT_TRUE(fileMatchesTheList());
+  OnBoth([](core::Core& rules) { rules.me.AddBlack("073003"); });
+  EXPECT_EQ(chat().GetChatUserList().size(), 1u);
+  EXPECT_TRUE(Saved(key)["073003"].IsNull());
+  EXPECT_TRUE(fileMatchesTheList());
+}
+
 // A sender's account becomes part of a file's name.
 TEST_F(PrivateChat, ASenderWhoseAccountCouldLeaveTheChatFolderIsDropped) {
   Login();
