@@ -71,6 +71,71 @@ TextMap<ChatUserEntry> ReadUsers(const Value& saved) {
 
 }  // namespace
 
+const Value& ChatHistory::Saved() {
+  if (!saved_) {
+    saved_ = List();
+    Keep(lines_);
+  }
+  return *saved_;
+}
+
+void ChatHistory::Append(std::vector<ChatLine> lines) {
+  if (saved_) Keep(lines);
+  // A conversation with no lines yet takes the new ones as they stand.
+  if (lines_.empty()) {
+    lines_ = std::move(lines);
+  } else {
+    lines_.insert(lines_.end(), std::make_move_iterator(lines.begin()), std::make_move_iterator(lines.end()));
+  }
+}
+
+void ChatHistory::Clear() {
+  lines_.clear();
+  saved_.reset();
+}
+
+// The newest of the lines go after those kept, and the oldest kept go beyond the file's room.
+void ChatHistory::Keep(const std::vector<ChatLine>& lines) {
+  List& saved = *saved_->AsList();
+  const std::size_t from = lines.size() > MAX_CHAT_NUM ? lines.size() - MAX_CHAT_NUM : 0;
+  // Room for a whole batch at once, and growing by doubling for the lines sent one at a time.
+  if (const std::size_t wanted = saved.size() + lines.size() - from; wanted > saved.capacity()) {
+    saved.reserve(std::max(wanted, saved.capacity() * 2));
+  }
+  for (std::size_t line = from; line < lines.size(); ++line) saved.push_back(Encode(lines[line]));
+  if (saved.size() > MAX_CHAT_NUM) saved.erase(saved.begin(), saved.end() - MAX_CHAT_NUM);
+}
+
+const ChatUserEntry* ChatUserList::Find(const std::string& account) const {
+  const auto found = entries_.find(account);
+  return found == entries_.end() ? nullptr : &found->second;
+}
+
+const Value& ChatUserList::Saved() {
+  if (!saved_) saved_ = Encode(entries_);
+  return *saved_;
+}
+
+void ChatUserList::Assign(TextMap<ChatUserEntry> entries) {
+  entries_ = std::move(entries);
+  saved_.reset();
+}
+
+void ChatUserList::Set(const std::string& account, ChatUserEntry entry) {
+  if (saved_) saved_->AsRecord()->Set(account, Encode(entry));
+  entries_.insert_or_assign(account, std::move(entry));
+}
+
+void ChatUserList::Erase(const std::string& account) {
+  if (saved_) saved_->AsRecord()->Set(account, Value());
+  entries_.erase(account);
+}
+
+void ChatUserList::Clear() {
+  entries_.clear();
+  saved_.reset();
+}
+
 void Chat::Register() {
   game.ui.SetRemarkFilter([this](std::string_view remark) { return FilterText(remark); });
   game.protocol.Add(core::message::QUERY_FILTER, this, &Chat::OnRecvFilter);
@@ -97,7 +162,7 @@ void Chat::OnLeaveGame() {
 
 void Chat::Forget() {
   histories_.clear();
-  users_.clear();
+  users_.Clear();
   usersLoaded_ = false;
   fresh_.clear();
   unread_ = 0;
@@ -112,31 +177,33 @@ void Chat::LoadChatUserList() {
   usersLoaded_ = true;
   const std::string own = core.me.GetAccount();
   const Value saved = game.client.ReadSave(Text(own, CHAT_USER_LIST));
+  TextMap<ChatUserEntry> users;
   bool copied = false;
   if (!saved.IsNull()) {
-    users_ = ReadUsers(saved);
+    users = ReadUsers(saved);
   } else if (IsMergedAccount(own)) {
     const std::string_view prefix = std::string_view(own).substr(0, MERGE_PREFIX_LENGTH);
     const TimeStamp now = game.Now();
     for (auto& [old, entry] : ReadUsers(game.client.ReadSave(Text(own.substr(MERGE_PREFIX_LENGTH), CHAT_USER_LIST)))) {
-      if (Time::CompareDay(now, entry.time) <= MERGED_LIST_DAYS) users_.emplace(Text(prefix, old), std::move(entry));
+      if (Time::CompareDay(now, entry.time) <= MERGED_LIST_DAYS) users.emplace(Text(prefix, old), std::move(entry));
     }
-    copied = !users_.empty();
+    copied = !users.empty();
   }
-  for (auto& [account, entry] : users_) {
+  for (auto& [account, entry] : users) {
     entry.msg = FilterText(entry.msg);
     if (entry.photo_frame) SetPhotoFrame(account, entry.photo_frame, entry.time);
     unread_ += entry.unread;
   }
+  users_.Assign(std::move(users));
   // What comes along from before the merge is written as it is shown, masked.
   if (copied) SaveChatUserList();
 }
 
-void Chat::SaveChatUserList() { game.client.WriteSave(Text(core.me.GetAccount(), CHAT_USER_LIST), Encode(users_)); }
+void Chat::SaveChatUserList() { game.client.WriteSave(Text(core.me.GetAccount(), CHAT_USER_LIST), users_.Saved()); }
 
-std::vector<ChatLine> Chat::LoadHistory(const std::string& account) {
+ChatHistory Chat::LoadHistory(const std::string& account) {
   const std::string own = core.me.GetAccount();
-  if (!IsAccountName(account)) return {};
+  if (!IsAccountName(account)) return ChatHistory();
   std::vector<ChatLine> lines;
   const Value saved = game.client.ReadSave(HistoryKey(own, account));
   bool copied = false;
@@ -147,24 +214,23 @@ std::vector<ChatLine> Chat::LoadHistory(const std::string& account) {
     copied = !lines.empty();
   }
   for (ChatLine& line : lines) line.msg = FilterText(line.msg);
-  if (copied) SaveHistory(account, lines);
-  return lines;
+  ChatHistory history(std::move(lines));
+  if (copied) SaveHistory(account, history);
+  return history;
 }
 
-// The file keeps the newest lines; the live list may grow past them within a login.
-void Chat::SaveHistory(const std::string& account, const std::vector<ChatLine>& lines) {
-  if (!IsAccountName(account)) return;
-  const std::size_t from = lines.size() > MAX_CHAT_NUM ? lines.size() - MAX_CHAT_NUM : 0;
-  List kept;
-  kept.reserve(lines.size() - from);
-  for (std::size_t line = from; line < lines.size(); ++line) kept.push_back(Encode(lines[line]));
-  game.client.WriteSave(HistoryKey(core.me.GetAccount(), account), Value(std::move(kept)));
+void Chat::SaveHistory(const std::string& account, ChatHistory& history) {
+  if (IsAccountName(account)) game.client.WriteSave(HistoryKey(core.me.GetAccount(), account), history.Saved());
 }
 
-const std::vector<ChatLine>& Chat::GetChatInfoByAccount(const std::string& account) {
-  auto found = histories_.find(account);
-  if (found == histories_.end()) found = histories_.emplace(account, LoadHistory(account)).first;
-  if (game.channel.IsFilterAccount(account) || core.me.GetBlackList(account)) found->second.clear();
+const std::vector<ChatLine>& Chat::GetChatInfoByAccount(const std::string& account) { return History(account).lines(); }
+
+ChatHistory& Chat::History(const std::string& account) {
+  auto found = histories_.lower_bound(account);
+  if (found == histories_.end() || found->first != account) {
+    found = histories_.emplace_hint(found, account, LoadHistory(account));
+  }
+  if (game.channel.IsFilterAccount(account) || core.me.GetBlackList(account)) found->second.Clear();
   return found->second;
 }
 
@@ -186,8 +252,8 @@ void Chat::NoteChatUser(const std::string& account, const std::string& name, Tim
                         int unread) {
   LoadChatUserList();
   ChatUserEntry entry{.name = name, .msg = msg, .time = time, .unread = unread, .photo_frame = GetPhotoFrame(account)};
-  if (const auto before = users_.find(account); before != users_.end()) entry.unread += before->second.unread;
-  users_.insert_or_assign(account, std::move(entry));
+  if (const ChatUserEntry* before = users_.Find(account)) entry.unread += before->unread;
+  users_.Set(account, std::move(entry));
 }
 
 bool Chat::SendChat(const std::string& account, const std::string& name, std::string_view text) {
@@ -196,9 +262,8 @@ bool Chat::SendChat(const std::string& account, const std::string& name, std::st
   const ChatLine line{.post = true, .msg = masked, .time = game.Now()};
   fresh_.insert(account);
   UpdateChatUser(account, name, line.time, masked, 0);
-  GetChatInfoByAccount(account);
-  std::vector<ChatLine>& history = histories_[account];
-  history.push_back(line);
+  ChatHistory& history = History(account);
+  history.Append({line});
   SaveHistory(account, history);
   return true;
 }
@@ -218,14 +283,8 @@ void Chat::OnRecvChat(const TextMap<core::ChatLines>& senders) {
     fresh_.insert(account);
     NoteChatUser(account, sent.name, lines.back().time, lines.back().msg, unread);
     noted = true;
-    GetChatInfoByAccount(account);
-    std::vector<ChatLine>& history = histories_[account];
-    // A conversation with no history yet takes the new lines as they stand.
-    if (history.empty()) {
-      history = std::move(lines);
-    } else {
-      history.insert(history.end(), std::make_move_iterator(lines.begin()), std::make_move_iterator(lines.end()));
-    }
+    ChatHistory& history = History(account);
+    history.Append(std::move(lines));
     SaveHistory(account, history);
   }
   if (!noted) return;
@@ -238,20 +297,21 @@ void Chat::OnRecvChat(const TextMap<core::ChatLines>& senders) {
 const TextMap<ChatUserEntry>& Chat::GetChatUserList() {
   LoadChatUserList();
   std::vector<std::string> hidden;
-  for (const auto& [account, entry] : users_) {
+  for (const auto& [account, entry] : users_.entries()) {
     if (game.channel.IsFilterAccount(account) || core.me.GetBlackList(account)) hidden.push_back(account);
   }
   for (const std::string& account : hidden) DeleteChat(account);
-  return users_;
+  return users_.entries();
 }
 
 void Chat::ReadChat(const std::string& account) {
   current_ = account;
-  const auto found = users_.find(account);
-  if (found == users_.end()) return;
-  ChatUserEntry entry = found->second;
+  const ChatUserEntry* found = users_.Find(account);
+  if (!found) return;
+  ChatUserEntry entry = *found;
   unread_ -= entry.unread;
-  found->second.unread = 0;
+  entry.unread = 0;
+  users_.Set(account, entry);
   UpdateChatUser(account, entry.name, entry.time, entry.msg, 0);
 }
 
@@ -259,8 +319,8 @@ void Chat::SetCurrentChatUser(const std::optional<std::string>& account) { curre
 
 // A merged account's history from before the merge goes too, or it would come back at the next opening.
 void Chat::DeleteChat(const std::string& account) {
-  const auto found = users_.find(account);
-  if (found == users_.end()) return;
+  const ChatUserEntry* found = users_.Find(account);
+  if (!found) return;
   if (IsAccountName(account)) {
     const std::string own = core.me.GetAccount();
     game.host.files.PutSave(HistoryKey(own, account), "");
@@ -268,8 +328,8 @@ void Chat::DeleteChat(const std::string& account) {
   }
   histories_.erase(account);
   fresh_.erase(account);
-  unread_ -= found->second.unread;
-  users_.erase(found);
+  unread_ -= found->unread;
+  users_.Erase(account);
   SaveChatUserList();
   game.msg.UpdateMsgChatPage();
 }

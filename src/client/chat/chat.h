@@ -11,6 +11,7 @@
 
 #include "base/lists.h"
 #include "base/time_stamp.h"
+#include "base/value.h"
 #include "client/group.h"
 #include "common/filter.h"
 #include "core/player/chat_protocol.h"
@@ -47,6 +48,49 @@ struct ChatUserEntry {
   }
 };
 
+// A conversation's lines and, once a write asks for it, the newest as its file keeps them: from then on a line is
+// encoded once as it comes, not again with the whole history at each write. Only these calls change either, so the
+// two can't part.
+class ChatHistory {
+ public:
+  // The newest lines a history file keeps.
+  static constexpr std::size_t MAX_CHAT_NUM = 500;
+
+  explicit ChatHistory(std::vector<ChatLine> lines = {}) : lines_(std::move(lines)) {}
+
+  const std::vector<ChatLine>& lines() const { return lines_; }
+  // What the file holds: the newest lines; the live lines may grow past them within a login.
+  const Value& Saved();
+
+  void Append(std::vector<ChatLine> lines);
+  void Clear();
+
+ private:
+  void Keep(const std::vector<ChatLine>& lines);
+
+  std::vector<ChatLine> lines_;
+  std::optional<Value> saved_;
+};
+
+// The conversations by peer and, once a write asks for it, the list's file form: from then on a change encodes its own
+// entry, not the whole list at each write. Only these calls change either, so the two can't part.
+class ChatUserList {
+ public:
+  const TextMap<ChatUserEntry>& entries() const { return entries_; }
+  // Null when there is none.
+  const ChatUserEntry* Find(const std::string& account) const;
+  const Value& Saved();
+
+  void Assign(TextMap<ChatUserEntry> entries);
+  void Set(const std::string& account, ChatUserEntry entry);
+  void Erase(const std::string& account);
+  void Clear();
+
+ private:
+  TextMap<ChatUserEntry> entries_;
+  std::optional<Value> saved_;
+};
+
 // A peer's photo frame as last noted, and when.
 struct ChatPhotoFrame {
   int id = 0;
@@ -71,9 +115,6 @@ class Chat final : public Group {
 
   // Masks the text and sends it at once; false when the rule refuses, and then nothing is stored.
   bool SendChat(const std::string& account, const std::string& name, std::string_view text);
-  // The newest lines a history file keeps.
-  static constexpr int MAX_CHAT_NUM = 500;
-
   // The live history, loaded on first use; empty for a muted or black-listed peer.
   const std::vector<ChatLine>& GetChatInfoByAccount(const std::string& account);
   // The history changed since the last call.
@@ -94,8 +135,10 @@ class Chat final : public Group {
  private:
   void OnRecvChat(const TextMap<core::ChatLines>& senders);
   void LoadChatUserList();
-  std::vector<ChatLine> LoadHistory(const std::string& account);
-  void SaveHistory(const std::string& account, const std::vector<ChatLine>& lines);
+  // The live history, loaded on first use; emptied for a muted or black-listed peer.
+  ChatHistory& History(const std::string& account);
+  ChatHistory LoadHistory(const std::string& account);
+  void SaveHistory(const std::string& account, ChatHistory& history);
   void UpdateChatUser(const std::string& account, const std::string& name, TimeStamp time, const std::string& msg,
                       int unread);
   // The same without writing the list or drawing the mailbox's page.
@@ -104,8 +147,8 @@ class Chat final : public Group {
   void SaveChatUserList();
   void Forget();
 
-  TextMap<std::vector<ChatLine>> histories_;
-  TextMap<ChatUserEntry> users_;
+  TextMap<ChatHistory> histories_;
+  ChatUserList users_;
   bool usersLoaded_ = false;
   TextSet fresh_;
   int unread_ = 0;

@@ -93,6 +93,95 @@ TEST_F(PrivateChat, AHistoryFileKeepsTheNewestFiveHundredLines) {
   EXPECT_EQ(chat().GetChatInfoByAccount(PEER).size(), 500u);
 }
 
+// The file is what the newest lines of the live history encode to, whatever way they came: heard, sent, read from the
+// file at a login, or emptied for a muted peer.
+TEST_F(PrivateChat, AHistoryFileFollowsTheNewestLinesAtEveryStep) {
+  Login();
+  const std::string key = Text(ACCOUNT, "/chat/", PEER, ".json");
+  const auto savedMsgs = [&] {
+    const Value saved = Saved(key);
+    std::vector<std::string> msgs;
+    for (const Value& line : *saved.AsList()) msgs.push_back(*line["msg"].AsText());
+    return msgs;
+  };
+  const auto fileMatchesTheNewestLines = [&] {
+    const std::vector<ChatLine>& lines = chat().GetChatInfoByAccount(PEER);
+    List newest;
+    for (std::size_t n = lines.size() > 500 ? lines.size() - 500 : 0; n < lines.size(); ++n) {
+      newest.push_back(Record{
+          {"msg", lines[n].msg}, {"post", lines[n].post ? Value(true) : Value()}, {"time", Encode(lines[n].time)}});
+    }
+    return Saved(key) == Value(newest);
+  };
+  Hear(PEER, "陈安娜", {"早", "你是笨蛋"});
+  EXPECT_EQ(savedMsgs(), (std::vector<std::string>{"早", "你是**"}));
+  ASSERT_TRUE(chat().SendChat(PEER, "陈安娜", "不是"));
+  EXPECT_EQ(savedMsgs(), (std::vector<std::string>{"早", "你是**", "不是"}));
+  EXPECT_TRUE(fileMatchesTheNewestLines());
+
+  std::vector<std::string> many;
+  for (int i = 1; i <= 600; ++i) many.push_back(Text("第", i, "句"));
+  Hear(PEER, "陈安娜", many);
+  EXPECT_EQ(savedMsgs().size(), 500u);
+  EXPECT_EQ(savedMsgs().front(), "第101句");
+  EXPECT_TRUE(fileMatchesTheNewestLines());
+  ASSERT_TRUE(chat().SendChat(PEER, "陈安娜", "好多"));
+  EXPECT_EQ(savedMsgs().front(), "第102句");
+  EXPECT_EQ(savedMsgs().back(), "好多");
+  EXPECT_TRUE(fileMatchesTheNewestLines());
+
+  Relogin();
+  Hear(PEER, "陈安娜", {"在吗"});
+  EXPECT_EQ(savedMsgs().front(), "第103句");
+  EXPECT_EQ(savedMsgs().back(), "在吗");
+  EXPECT_TRUE(fileMatchesTheNewestLines());
+
+  // A black-listed peer's history is emptied as it is opened; what comes once she is off the list starts the file
+  // again.
+  OnBoth([](core::Core& rules) { rules.me.AddBlack(PEER); });
+  EXPECT_TRUE(chat().GetChatInfoByAccount(PEER).empty());
+  OnBoth([](core::Core& rules) { rules.me.DelBlack(PEER); });
+  Hear(PEER, "陈安娜", {"又是我"});
+  EXPECT_EQ(savedMsgs(), std::vector<std::string>{"又是我"});
+  EXPECT_TRUE(fileMatchesTheNewestLines());
+}
+
+// The list's file holds every conversation as the list shows it, whatever changed it: lines heard and sent, a
+// conversation read or deleted, a login that read the file, a peer black-listed.
+TEST_F(PrivateChat, TheConversationListFileFollowsTheListAtEveryStep) {
+  Login();
+  const std::string key = Text(ACCOUNT, "/chat/chatuser.lst");
+  const auto fileMatchesTheList = [&] { return Saved(key) == Encode(chat().GetChatUserList()); };
+  Hear(PEER, "陈安娜", {"早", "你是笨蛋"});
+  EXPECT_EQ(Saved(key)[PEER]["msg"], Value("你是**"));
+  EXPECT_EQ(Saved(key)[PEER]["unread"], Value(2));
+  chat().SetPhotoFrame("073001", 7, game().Now());
+  Hear("073001", "林小鹿", {"嗨"});
+  EXPECT_EQ(Saved(key)["073001"]["photo_frame"], Value(7));
+  EXPECT_TRUE(fileMatchesTheList());
+  chat().ReadChat(PEER);
+  EXPECT_EQ(Saved(key)[PEER]["unread"], Value(0));
+  EXPECT_TRUE(fileMatchesTheList());
+  ASSERT_TRUE(chat().SendChat("073003", "前辈", "你好"));
+  EXPECT_EQ(Saved(key)["073003"]["msg"], Value("你好"));
+  EXPECT_TRUE(fileMatchesTheList());
+  chat().DeleteChat("073001");
+  EXPECT_TRUE(Saved(key)["073001"].IsNull());
+  EXPECT_TRUE(fileMatchesTheList());
+
+  Relogin();
+  chat().SetCurrentChatUser({});
+  Hear(PEER, "陈安娜", {"又来了"});
+  EXPECT_EQ(Saved(key)[PEER]["msg"], Value("又来了"));
+  EXPECT_EQ(Saved(key)[PEER]["unread"], Value(1));
+  EXPECT_EQ(Saved(key)["073003"]["msg"], Value("你好"));
+  EXPECT_TRUE(fileMatchesTheList());
+  OnBoth([](core::Core& rules) { rules.me.AddBlack("073003"); });
+  EXPECT_EQ(chat().GetChatUserList().size(), 1u);
+  EXPECT_TRUE(Saved(key)["073003"].IsNull());
+  EXPECT_TRUE(fileMatchesTheList());
+}
+
 // A sender's account becomes part of a file's name.
 TEST_F(PrivateChat, ASenderWhoseAccountCouldLeaveTheChatFolderIsDropped) {
   Login();
