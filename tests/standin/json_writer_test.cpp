@@ -53,12 +53,28 @@ TEST(JsonWriter, WritesValuesAsTheLibraryDoes) {
 // A broken byte is replaced, and an escaped one escaped, as the library does, in texts and in names alike.
 TEST(JsonWriter, ReplacesBrokenBytesAsTheLibraryDoes) {
   const std::string texts[] = {
-      "\xff",         "a\xe4\xbd",        "\xc0\x80",     "\xed\xa0\x80",     "\xf4\x90\x80\x80",
-      "\xe4\xbd\xa0", "\xf0\x9f\x98\x80", "x\xc3\x28y",   "\x1f\xe4\xbd\xa0", "\xc2\xa0\"",
-      "\xe1\x80",     "\xec\xbf\xbf你",   "\xe4\xbd\x28", "\xe4\x28\xa0",     "\xee\x80\x80"};
+      "\xff",         "a\xe4\xbd",        "\xc0\x80",         "\xed\xa0\x80",     "\xf4\x90\x80\x80",
+      "\xe4\xbd\xa0", "\xf0\x9f\x98\x80", "x\xc3\x28y",       "\x1f\xe4\xbd\xa0", "\xc2\xa0\"",
+      "\xe1\x80",     "\xec\xbf\xbf你",   "\xe4\xbd\x28",     "\xe4\x28\xa0",     "\xee\x80\x80",
+      "\xe0\xa4\x85", "\xe0\x9f\x80",     "\xed\x9f\xbf",     "\xef\xbf\xbf",     "\xef\xbc",
+      "\xef\xbc\x28", "你好\xe5\x8f",     "\xe5\x8f\xa5\xe5", "ab\xc3",           "\xf0\x9f\x98"};
   for (const std::string& text : texts) {
     EXPECT_EQ(Written(text), LibraryText(text)) << LibraryText(text);
     EXPECT_EQ(Written(Record{{text, 1}}), "{" + LibraryText(text) + ":1}") << LibraryText(text);
+  }
+}
+
+// Every byte that JSON escapes, alone, beside Chinese, and in a name, is escaped as the library escapes it.
+TEST(JsonWriter, EscapesEveryByteAsTheLibraryDoes) {
+  std::vector<char> escaped{'"', '\\', '\x7f'};
+  for (char c = 0; c < 0x20; ++c) escaped.push_back(c);
+  for (const char c : escaped) {
+    const std::string alone(1, c);
+    for (const std::string& text : {alone, "你" + alone + "好", "ab" + alone + alone + "cd"}) {
+      EXPECT_EQ(Written(text), LibraryText(text)) << LibraryText(text);
+      EXPECT_EQ(Written(Record{{text, text}}), "{" + LibraryText(text) + ":" + LibraryText(text) + "}")
+          << LibraryText(text);
+    }
   }
 }
 

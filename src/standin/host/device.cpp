@@ -9,15 +9,12 @@
 namespace perlan::standin {
 namespace {
 
+constexpr std::string_view DEVICE = "device/";
 constexpr std::string_view FILE_SYSTEM_FOLDERS[] = {"package", "res", "conf", "save", "temp"};
 
 // A timer this short is the next step of some work, and one up to a second most likely part of an effect.
 constexpr Number NEXT_STEP = 0.01;
 constexpr Number SHORT_DELAY = 1;
-
-std::string DiskPath(const host::FilePath& file) {
-  return Text("device/", FILE_SYSTEM_FOLDERS[file.system], "/", file.path);
-}
 
 }  // namespace
 
@@ -117,20 +114,30 @@ void Clock::Clear() {
   runningSince_.reset();
 }
 
-std::optional<std::string> Files::Read(const host::FilePath& file) const { return world_.disk.Read(DiskPath(file)); }
+std::string Files::DiskPath(host::FileSystem system, std::string_view path) const {
+  const std::string_view folder = FILE_SYSTEM_FOLDERS[system];
+  std::string whole;
+  whole.reserve(DEVICE.size() + folder.size() + 1 + path.size());
+  return whole.append(DEVICE).append(folder).append("/").append(path);
+}
 
-void Files::Write(const host::FilePath& file, std::string_view bytes) { world_.disk.Write(DiskPath(file), bytes); }
+std::optional<std::string> Files::Read(const host::FilePath& file) const {
+  return world_.disk.Read(DiskPath(file.system, file.path));
+}
+
+void Files::Write(const host::FilePath& file, std::string_view bytes) {
+  world_.disk.Write(DiskPath(file.system, file.path), bytes);
+}
 
 std::optional<std::string> Files::GetSave(std::string_view key) const {
-  return Read({host::KV_FS_SAVEDATA, std::string(key)});
+  return world_.disk.Read(DiskPath(host::KV_FS_SAVEDATA, key));
 }
 
 void Files::PutSave(std::string_view key, std::string_view text) {
-  const host::FilePath file{host::KV_FS_SAVEDATA, std::string(key)};
   if (text.empty()) {
-    DeleteFile(file);
+    world_.disk.Remove(DiskPath(host::KV_FS_SAVEDATA, key));
   } else {
-    Write(file, text);
+    world_.disk.Write(DiskPath(host::KV_FS_SAVEDATA, key), text);
   }
 }
 
@@ -153,7 +160,7 @@ std::optional<std::uint32_t> Files::CalcFileCrc32(const host::FilePath& file) co
 }
 
 bool Files::DeleteFile(const host::FilePath& file) {
-  world_.disk.Remove(DiskPath(file));
+  world_.disk.Remove(DiskPath(file.system, file.path));
   return true;
 }
 

@@ -99,6 +99,8 @@ class Files final : public host::Files {
 
  private:
   bool Unpack(std::string_view archive, const host::FilePath& folder, std::vector<std::string> names);
+  // The file's path on the disk, made in one allocation: every save is read and written through it.
+  std::string DiskPath(host::FileSystem system, std::string_view path) const;
 
   World& world_;
   int unzipped_ = 0;

@@ -1,6 +1,9 @@
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <nlohmann/json.hpp>
 
 #include "base/text.h"
@@ -114,20 +117,27 @@ size_t Utf8Length(std::string_view text) {
   return 0;
 }
 
-// The text being written, grown by doubling, with each byte put in line: a save of thousands of members is written a
-// byte at a time, and a call for each would cost more than the byte.
+// The text being written, grown by doubling. Each piece asks once for the room it needs and is written into it: a save
+// of thousands of members is written a few bytes at a time, and a check for each byte would cost more than the byte.
 class Output {
  public:
   explicit Output(size_t capacity) { text_.resize(capacity); }
 
+  // Room for that many bytes at the end; Wrote counts those written into it.
+  char* Room(size_t bytes) {
+    if (text_.size() - size_ < bytes) Grow(bytes);
+    return text_.data() + size_;
+  }
+  void Wrote(const char* end) { size_ = static_cast<size_t>(end - text_.data()); }
+
   void Put(char c) {
-    if (size_ == text_.size()) Grow(1);
-    text_[size_++] = c;
+    char* at = Room(1);
+    *at++ = c;
+    Wrote(at);
   }
   void Put(std::string_view bytes) {
-    if (text_.size() - size_ < bytes.size()) Grow(bytes.size());
-    std::copy(bytes.begin(), bytes.end(), text_.begin() + static_cast<std::ptrdiff_t>(size_));
-    size_ += bytes.size();
+    char* at = Room(bytes.size());
+    Wrote(std::copy(bytes.begin(), bytes.end(), at));
   }
   std::string Take() && {
     text_.resize(size_);
@@ -141,37 +151,83 @@ class Output {
   size_t size_ = 0;
 };
 
-// A text that is well-formed UTF-8 without a byte that JSON escapes is written as it stands. Most bytes of the
-// game's texts and of every name are plain ASCII, looked at alone, and the rest mostly Chinese, whose three
-// bytes are looked at in line.
-bool WrittenAsItStands(std::string_view text) {
-  const auto byte = [&](size_t at) { return static_cast<unsigned char>(text[at]); };
-  for (size_t at = 0; at < text.size();) {
-    const unsigned char c = byte(at);
-    if (c >= 0x20 && c < 0x80 && c != '"' && c != '\\') {
-      ++at;
-    } else if (c >= 0xE1 && c <= 0xEC && text.size() - at >= 3 && (byte(at + 1) & 0xC0) == 0x80 &&
-               (byte(at + 2) & 0xC0) == 0x80) {
-      at += 3;
-    } else if (c < 0x80) {
-      return false;
-    } else if (const size_t length = Utf8Length(text.substr(at)); length > 0) {
-      at += length;
-    } else {
-      return false;
-    }
+// What the writer makes of a byte of a text on its own: plain ASCII that JSON writes as it stands, the first of three
+// bytes of UTF-8 that are well formed whenever the two that follow continue it, which is most of Chinese, or any
+// other, which a closer look decides on.
+enum class ByteKind : unsigned char { Plain, LeadOfThree, Other };
+
+constexpr std::array<ByteKind, 256> BYTE_KINDS = [] {
+  std::array<ByteKind, 256> kinds{};
+  for (int c = 0; c < 256; ++c) {
+    const bool plain = c >= 0x20 && c < 0x80 && c != '"' && c != '\\';
+    // Leads 0xE0 and 0xED limit their second byte.
+    const bool leadOfThree = c >= 0xE1 && c <= 0xEF && c != 0xED;
+    kinds[c] = plain ? ByteKind::Plain : leadOfThree ? ByteKind::LeadOfThree : ByteKind::Other;
   }
-  return true;
+  return kinds;
+}();
+
+// Copies a text that is well-formed UTF-8 without a byte that JSON escapes, which JSON writes as it stands, and gives
+// the end of the copy; null for any other text. The bytes are copied as they are looked at, since most texts are a
+// name or a line of a few words, for which a call to copy them costs more than the copy.
+char* CopyAsItStands(std::string_view text, char* to) {
+  const auto* const start = reinterpret_cast<const unsigned char*>(text.data());
+  const auto* const end = start + text.size();
+  for (const auto* byte = start; byte != end;) {
+    const ByteKind kind = BYTE_KINDS[*byte];
+    if (kind == ByteKind::Plain) {
+      *to++ = static_cast<char>(*byte++);
+      continue;
+    }
+    if (kind == ByteKind::LeadOfThree && end - byte >= 3) {
+      // Both bytes that follow continue it, each 0b10xxxxxx, looked at together.
+      std::uint16_t next;
+      std::memcpy(&next, byte + 1, sizeof next);
+      if ((next & 0xC0C0) != 0x8080) return nullptr;
+      std::memcpy(to, byte, 3);
+      to += 3;
+      byte += 3;
+      continue;
+    }
+    const size_t length = *byte < 0x80 ? 0 : Utf8Length(text.substr(static_cast<size_t>(byte - start)));
+    if (length == 0) return nullptr;
+    std::memcpy(to, byte, length);
+    to += length;
+    byte += length;
+  }
+  return to;
 }
 
-void WriteText(Output& out, const std::string& text) {
-  if (WrittenAsItStands(text)) {
-    out.Put('"');
-    out.Put(text);
-    out.Put('"');
-  } else {
-    out.Put(Json(text).dump(-1, ' ', false, Json::error_handler_t::replace));
+// A text that needs escapes, or holds a broken byte, as the library writes it.
+[[gnu::noinline]] void WriteEscaped(Output& out, const std::string& text, char after) {
+  out.Put(Json(text).dump(-1, ' ', false, Json::error_handler_t::replace));
+  if (after) out.Put(after);
+}
+
+// The text in quotes, and the byte that follows it, if any, in one piece of room.
+void WriteText(Output& out, const std::string& text, char after = 0) {
+  char* at = out.Room(text.size() + 3);
+  *at++ = '"';
+  at = CopyAsItStands(text, at);
+  if (!at) return WriteEscaped(out, text, after);
+  *at++ = '"';
+  if (after) *at++ = after;
+  out.Wrote(at);
+}
+
+// A whole number that a double holds exactly is written without a fraction, straight into the text; every other number
+// as the library writes it. NaN fails the first comparison.
+void WriteNumber(Output& out, Number number) {
+  if (std::abs(number) <= LARGEST_EXACT_WHOLE) {
+    const auto whole = static_cast<std::int64_t>(number);
+    if (static_cast<Number>(whole) == number) {
+      constexpr size_t MOST_DIGITS = 20;  // of a sign and 16 digits, with room to spare
+      char* at = out.Room(MOST_DIGITS);
+      out.Wrote(std::to_chars(at, at + MOST_DIGITS, whole).ptr);
+      return;
+    }
   }
+  out.Put(Json(number).dump());
 }
 
 // The library's own text, written straight from the value: whole numbers without a fraction, and every other number,
@@ -179,13 +235,7 @@ void WriteText(Output& out, const std::string& text) {
 // names, each name once, which is the library's order too.
 void Write(Output& out, const Value& value) {
   if (const Number* number = value.AsNumber()) {
-    if (IsWhole(*number) && std::abs(*number) <= LARGEST_EXACT_WHOLE) {
-      char digits[24];
-      const auto written = std::to_chars(digits, digits + sizeof digits, static_cast<std::int64_t>(*number));
-      out.Put(std::string_view(digits, written.ptr));
-    } else {
-      out.Put(Json(*number).dump());
-    }
+    WriteNumber(out, *number);
   } else if (const std::string* text = value.AsText()) {
     WriteText(out, *text);
   } else if (const bool* flag = value.AsBool()) {
@@ -199,11 +249,12 @@ void Write(Output& out, const Value& value) {
     out.Put(']');
   } else if (const Record* record = value.AsRecord()) {
     out.Put('{');
-    for (const auto& [name, member] : *record) {
-      if (&name != &record->begin()->first) out.Put(',');
-      WriteText(out, name);
-      out.Put(':');
-      Write(out, member);
+    const Record::Member* const first = record->begin();
+    const Record::Member* const end = record->end();
+    for (const Record::Member* member = first; member != end; ++member) {
+      if (member != first) out.Put(',');
+      WriteText(out, member->first, ':');
+      Write(out, member->second);
     }
     out.Put('}');
   } else {
