@@ -68,11 +68,11 @@ void Relation::OnLeaveGame() {
   Init();
 }
 
-void Relation::OnSyncFriend(const core::FriendSyncRecord& sync) {
+void Relation::OnSyncFriend(core::FriendSyncRecord& sync) {
   // A list that arrives while no role is logged in, after a login the client refused, belongs to nobody.
   if (!core.me.GetPlayer()) return;
   owner_ = core.me.GetAccount();
-  for (const std::string& account : sync.add) friends_.insert(account);
+  for (std::string& account : sync.add) friends_.insert(std::move(account));
   for (const std::string& account : sync.del) friends_.erase(account);
 }
 

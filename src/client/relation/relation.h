@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "base/lists.h"
@@ -76,13 +77,15 @@ class Relation final : public Group {
   void SetFriendRemark(const std::string& account, const std::string& remark);
 
  private:
-  void OnSyncFriend(const core::FriendSyncRecord& sync);
+  // Takes the accounts from the record, which no one reads after this handler.
+  void OnSyncFriend(core::FriendSyncRecord& sync);
   void OnFriendList(const core::FriendListRecord& list);
   void OnBlackList(const core::BlackListRecord& list);
   void OnFollowList(const core::FollowListRecord& list);
   void OnEncounterList(const core::EncounterAnswer& answer);
 
-  TextSet friends_;
+  // Looked up for every name shown and each friend's change, and never walked in order.
+  std::unordered_set<std::string> friends_;
   std::optional<core::FriendListRecord> friendList_;
   std::optional<std::vector<host::ChannelFriend>> channelFriends_;
   std::optional<core::BlackListRecord> blackList_;
