@@ -5,7 +5,6 @@
 
 #include <optional>
 #include <string>
-#include <unordered_set>
 #include <vector>
 
 #include "base/lists.h"
@@ -84,8 +83,7 @@ class Relation final : public Group {
   void OnFollowList(const core::FollowListRecord& list);
   void OnEncounterList(const core::EncounterAnswer& answer);
 
-  // Looked up for every name shown and each friend's change, and never walked in order.
-  std::unordered_set<std::string> friends_;
+  TextSet friends_;
   std::optional<core::FriendListRecord> friendList_;
   std::optional<std::vector<host::ChannelFriend>> channelFriends_;
   std::optional<core::BlackListRecord> blackList_;
