@@ -1,5 +1,7 @@
 #include "core/sync.h"
 
+#include <algorithm>
+
 #include "core/player/player.h"
 #include "core/rules.h"
 
@@ -8,8 +10,13 @@ namespace {
 
 template <class Rows>
 std::vector<ProtocolMessage> ListRows(const Rows& rows) {
+  std::vector<const typename Rows::value_type*> sorted;
+  sorted.reserve(rows.size());
+  for (const auto& row : rows) sorted.push_back(&row);
+  std::sort(sorted.begin(), sorted.end(), [](const auto* a, const auto* b) { return a->first < b->first; });
   std::vector<ProtocolMessage> list;
-  for (const auto& [name, row] : rows) list.push_back({name, row.blank()});
+  list.reserve(sorted.size());
+  for (const auto* row : sorted) list.push_back({row->first, row->second.blank()});
   return list;
 }
 

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "base/lists.h"
@@ -12,6 +13,15 @@
 #include "core/group.h"
 
 namespace perlan::core {
+
+// Rows by their name on the wire. Every message and action looks its row up once or twice, some hundreds of times in a
+// login, among hundreds of rows: a hash and one comparison instead of a walk down the names. Lists are sorted by name.
+struct NameHash {
+  using is_transparent = void;
+  size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+};
+template <class Row>
+using NameTable = std::unordered_map<std::string, Row, NameHash, std::equal_to<>>;
 
 // What a rule answered.
 class Verdict {
@@ -165,8 +175,8 @@ class Sync final : public Group {
   // The stamp's problem, if it has one.
   std::optional<std::string_view> CheckTime(TimeStamp now, TimeStamp clock) const;
 
-  TextMap<ActionRow> actions_;
-  TextMap<MessageRow> messages_;
+  NameTable<ActionRow> actions_;
+  NameTable<MessageRow> messages_;
   Number allowedSkew_ = 0;  // seconds
 };
 

@@ -68,11 +68,12 @@ void Relation::OnLeaveGame() {
   Init();
 }
 
-void Relation::OnSyncFriend(const core::FriendSyncRecord& sync) {
+void Relation::OnSyncFriend(core::FriendSyncRecord& sync) {
   // A list that arrives while no role is logged in, after a login the client refused, belongs to nobody.
   if (!core.me.GetPlayer()) return;
   owner_ = core.me.GetAccount();
-  for (const std::string& account : sync.add) friends_.insert(account);
+  // The login's list comes in name order, so each account of it goes in at the end without a search.
+  for (std::string& account : sync.add) friends_.insert(friends_.end(), std::move(account));
   for (const std::string& account : sync.del) friends_.erase(account);
 }
 

@@ -76,7 +76,8 @@ class Relation final : public Group {
   void SetFriendRemark(const std::string& account, const std::string& remark);
 
  private:
-  void OnSyncFriend(const core::FriendSyncRecord& sync);
+  // Takes the accounts from the record, which no one reads after this handler.
+  void OnSyncFriend(core::FriendSyncRecord& sync);
   void OnFriendList(const core::FriendListRecord& list);
   void OnBlackList(const core::BlackListRecord& list);
   void OnFollowList(const core::FollowListRecord& list);

@@ -1,5 +1,7 @@
 #include "client/runtime/protocol.h"
 
+#include <algorithm>
+
 #include "base/text.h"
 #include "client/game.h"
 #include "core/view.h"
@@ -15,6 +17,12 @@ void Protocol::OnProtocol(std::string_view name, const Value& data) {
   }
   const core::Delivery delivery = game.MutableCore().Sync2Client(name, data);
   if (delivery.data && *handler) (*handler)(delivery);
+}
+
+std::vector<std::string> Protocol::ListMessages() const {
+  std::vector<std::string> names = Keys(handlers_);
+  std::sort(names.begin(), names.end());
+  return names;
 }
 
 void Protocol::AddRow(std::string_view name, Row row) {

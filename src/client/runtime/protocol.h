@@ -44,7 +44,8 @@ class Protocol final : public Group {
 
   void OnProtocol(std::string_view name, const Value& data);
 
-  std::vector<std::string> ListMessages() const { return Keys(handlers_); }
+  // In name order.
+  std::vector<std::string> ListMessages() const;
   bool Receives(std::string_view name) const { return handlers_.contains(name); }
 
  private:
@@ -52,7 +53,7 @@ class Protocol final : public Group {
 
   void AddRow(std::string_view name, Row row);
 
-  TextMap<Row> handlers_;
+  core::NameTable<Row> handlers_;
 };
 
 }  // namespace perlan::client

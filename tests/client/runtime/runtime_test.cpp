@@ -144,6 +144,24 @@ TEST_F(RuntimeTest, EveryHandledMessageHasARule) {
     EXPECT_TRUE(FindBy(rules, &ProtocolMessage::name, name)) << name;
 }
 
+// Tools and the hostile-data shards walk these lists by position, so each is in name order, every name once.
+TEST_F(RuntimeTest, RowsAreListedOnceEachInNameOrder) {
+  Start();
+  const auto names = [](const std::vector<ProtocolMessage>& rows) {
+    std::vector<std::string> list;
+    for (const ProtocolMessage& row : rows) list.push_back(row.name);
+    return list;
+  };
+  const auto ordered = [](const std::vector<std::string>& list) {
+    return std::adjacent_find(list.begin(), list.end(), std::greater_equal<>()) == list.end();
+  };
+  for (const std::vector<std::string>& list :
+       {names(core().sync.ListActions()), names(core().sync.ListMessages()), game().protocol.ListMessages()}) {
+    EXPECT_GT(list.size(), 100u);
+    EXPECT_TRUE(ordered(list)) << Join(list, " ");
+  }
+}
+
 TEST_F(RuntimeTest, TimersRunOnceRepeatAndEndThemselves) {
   Start();
   Timer& timer = game().timer;
