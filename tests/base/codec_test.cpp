@@ -228,6 +228,34 @@ TEST(Codec, AFieldIsFoundByItsWholeNameInARecordOfAnySize) {
   }
 }
 
+// In a record of a few members, a name of any size up to and past two words is found whole: one that differs in any
+// single byte, multi-byte text included, or by a byte more or less, finds nothing, also where a member of its size
+// shares all its other bytes.
+TEST(Codec, AFieldAmongAFewTellsEveryByteOfItsName) {
+  const std::string letters = "abcdefghijklmnopqrstuvwxyz0123456789名字";
+  for (size_t size = 0; size <= letters.size(); ++size) {
+    const std::string name = letters.substr(0, size);
+    Lookups lookups{.names = {name, name + "a", name + "\xc3"}};
+    std::vector<Record::Member> members = {{name, 1}};
+    for (size_t at = 0; at < size; ++at) {
+      std::string other = name;
+      other[at] = static_cast<char>(other[at] ^ 0x40);
+      lookups.names.push_back(other);
+    }
+    if (size > 0) {
+      lookups.names.push_back(name.substr(0, size - 1));
+      std::string neighbour = name;
+      neighbour.back() = static_cast<char>(neighbour.back() + 1);
+      members.emplace_back(neighbour, 2);
+    }
+    Codec<Lookups>::Read(Record(std::move(members)), lookups, Place("row"));
+    for (size_t n = 0; n < lookups.names.size(); ++n) {
+      EXPECT_EQ(lookups.found[n], n == 0 ? std::optional(1) : std::nullopt) << size << ", " << n;
+      EXPECT_EQ(lookups.flagged[n], n == 0) << size << ", " << n;
+    }
+  }
+}
+
 TEST(Codec, AnErrorNamesItsPlace) {
   const std::pair<const char*, const char*> cases[] = {
       {R"({"plant": [{"seed": 1}, {"seed": 1.5}]})", "garden.plant[2].seed: not a whole number"},

@@ -113,6 +113,28 @@ TEST_F(GardenVisit, APortraitThatComesInAfterAFriendWentLandsInItsOwnPlayersRow)
   EXPECT_THAT(rows()[0], Not(HasSubstr("/album/200001-1-")));
 }
 
+// A portrait that comes in while the list is shown leaves its row just as a full drawing of the row shows it, and the
+// other rows as they were.
+TEST_F(GardenVisit, APortraitThatComesInLeavesItsRowAsAFullDrawingShowsIt) {
+  Enter();
+  host.web.ScriptOnce("/album/200002-1-", {.delay = 20});
+  Tap("BtnGardenCare");
+  Settle();
+  const auto rows = [this] { return At(UI_GARDEN_CARE, "TbvFriendList").Cells(true); };
+  ASSERT_EQ(rows().size(), 2u);
+  const std::string first = rows()[0];
+  ASSERT_THAT(rows()[1], HasSubstr("network_connect_size_3"));
+  Wait({.seconds = 21});
+  const std::vector<std::string> arrived = rows();
+  EXPECT_EQ(arrived[0], first);
+  EXPECT_THAT(arrived[1], AllOf(HasSubstr("街角的阿杰"), HasSubstr("/album/200002-1-"), HasSubstr("花园等级LV"),
+                                Not(HasSubstr("network_connect")), Not(HasSubstr("base_pic_size_3"))));
+  Tap("TbvFriendList/1");
+  Tap("TbvFriendList/0");
+  Settle();
+  EXPECT_EQ(rows(), arrived) << "drawn again whole, with the first row selected again";
+}
+
 // A portrait whose download failed keeps the placeholder under its loading mark, through every redraw, and is not asked
 // for again.
 TEST_F(GardenVisit, AFailedPortraitKeepsItsLoadingMarkAndIsNotAskedAgain) {
