@@ -121,10 +121,6 @@ void Record::Merge(Record other) {
   members_ = std::move(merged);
 }
 
-bool Record::empty() const { return members_.empty(); }
-size_t Record::size() const { return members_.size(); }
-const Record::Member* Record::begin() const { return members_.data(); }
-const Record::Member* Record::end() const { return members_.data() + members_.size(); }
 bool Record::operator==(const Record& other) const { return members_ == other.members_; }
 
 Value::Value() = default;
@@ -138,39 +134,29 @@ Value::Value(const Value&) = default;
 Value::Value(Value&&) noexcept = default;
 Value& Value::operator=(Value&&) noexcept = default;
 
-// A value nests as deep as its source wrote it, which outside data may make deeper than any stack. So the first levels
-// below a value are emptied where they lie, the deepest first, each by a call of its own; below them the nested parts
-// are taken out and destroyed one by one, each with nothing nested left in it. A value of a save or a message is
-// emptied by the first way alone, without a walk to look for nested parts first.
-Value::~Value() {
-  if (!AsList() && !AsRecord()) return;
+// A value nests as deep as its source wrote it, which outside data may make deeper than any stack. So for the first
+// levels, counted on each thread, a list or a record lets go of its members through their own destructors, which is
+// the least work for the shallow values of saves and messages; below them the nested parts are taken out and
+// destroyed one by one, each with nothing nested left in it.
+void Value::Release() noexcept {
   constexpr int LEVELS_ON_THE_STACK = 32;
-  const auto takeApart = [](Value& value) {
-    std::vector<Value> nested;
-    value.TakeNested(nested);
-    while (!nested.empty()) {
-      Value part = std::move(nested.back());
-      nested.pop_back();
-      part.TakeNested(nested);
-    }
-  };
-  const auto empty = [&takeApart](const auto& self, Value& value, int level) -> void {
-    const auto emptyMember = [&](Value& member) {
-      if (!member.AsList() && !member.AsRecord()) return;
-      if (level < LEVELS_ON_THE_STACK) {
-        self(self, member, level + 1);
-      } else {
-        takeApart(member);
-      }
-      member.data_.emplace<std::monostate>();
-    };
-    if (List* list = value.AsList()) {
-      for (Value& element : *list) emptyMember(element);
-    } else if (Record* record = value.AsRecord()) {
-      for (auto& [key, member] : record->members_) emptyMember(member);
-    }
-  };
-  empty(empty, *this, 0);
+  thread_local int level = 0;
+  if (level == LEVELS_ON_THE_STACK) return TakeApart();
+  ++level;
+  data_.emplace<std::monostate>();
+  --level;
+}
+
+// Out of line, so that the common case needs no room for it.
+[[gnu::noinline]] void Value::TakeApart() noexcept {
+  std::vector<Value> nested;
+  TakeNested(nested);
+  while (!nested.empty()) {
+    Value part = std::move(nested.back());
+    nested.pop_back();
+    part.TakeNested(nested);
+  }
+  data_.emplace<std::monostate>();
 }
 
 bool Value::HoldsTables() const {

@@ -75,8 +75,13 @@ class Value {
   Value(Value&&) noexcept;
   Value& operator=(const Value&);
   Value& operator=(Value&&) noexcept;
-  // Takes apart any depth of nesting without recursing.
-  ~Value();
+  // Takes apart any depth of nesting without recursing without bound. Most values hold no list or record, and are let
+  // go of in line.
+  ~Value() {
+    if (IsTable()) Release();
+    // Which the compiler is told, so that only a text is left to let go of here.
+    if (IsTable()) __builtin_unreachable();
+  }
 
   bool IsNull() const { return data_.index() == 0; }
   // Present and not false: 0 and the empty text count as set.
@@ -105,6 +110,11 @@ class Value {
   template <class T>
   using Scalar = std::conditional_t<std::is_same_v<T, bool>, bool, Number>;
 
+  bool IsTable() const { return std::holds_alternative<List>(data_) || std::holds_alternative<Record>(data_); }
+  // Lets go of a list's or a record's members, leaving the value null.
+  void Release() noexcept;
+  // Takes the nested parts out and destroys them one by one, each with nothing nested left in it.
+  void TakeApart() noexcept;
   // Whether a member is a list or a record that is not empty.
   bool HoldsTables() const;
   // Moves out the members that hold lists or records of their own.
@@ -112,6 +122,12 @@ class Value {
 
   std::variant<std::monostate, bool, Number, std::string, List, Record> data_;
 };
+
+// Read by the thousand where saves and messages are decoded, so in line.
+inline bool Record::empty() const { return members_.empty(); }
+inline size_t Record::size() const { return members_.size(); }
+inline const Record::Member* Record::begin() const { return members_.data(); }
+inline const Record::Member* Record::end() const { return members_.data() + members_.size(); }
 
 // The printable form, for warnings and error messages.
 std::string Content(const Value& value);
