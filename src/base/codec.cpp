@@ -285,12 +285,7 @@ Value Fields::TakeWritten() {
     return true;
   };
   if (inOrder()) {
-    record.members_.reserve(heldCount_);
-    for (size_t n = 0; n < heldCount_; ++n) {
-      record.members_.emplace_back(std::move(held_[n].name), std::move(held_[n].value));
-      held_[n].~Written();
-    }
-    heldCount_ = 0;
+    MoveHeldInOrder(record);
     return written;
   }
   std::array<uint8_t, HELD> order;
@@ -318,6 +313,22 @@ Value Fields::TakeWritten() {
   for (size_t n = 0; n < heldCount_; ++n) held_[n].~Written();
   heldCount_ = 0;
   return written;
+}
+
+// Flattened, so that each member is added to the room made for it in line, not by a call.
+[[gnu::flatten]] void Fields::MoveHeldInOrder(Record& record) {
+  record.members_.reserve(heldCount_);
+  for (size_t n = 0; n < heldCount_; ++n) {
+    record.members_.emplace_back(std::move(held_[n].name), std::move(held_[n].value));
+    held_[n].~Written();
+  }
+  heldCount_ = 0;
+}
+
+Value Fields::InOrder(std::vector<Record::Member> members) {
+  Value made;
+  made.data_.emplace<Record>().members_ = std::move(members);
+  return made;
 }
 
 void Fields::Visit(std::string_view name, void* field, Presence presence, Reader read, Writer write) {
@@ -516,12 +527,13 @@ void Codec<TimeStamp>::Read(const Value& value, TimeStamp& field, const Place& p
   ReadStampMembers(value, field, place);
 }
 
-Value Codec<TimeStamp>::Write(const TimeStamp& field) {
+// Flattened, so that the two members are added in line; their names are in key order.
+[[gnu::flatten]] Value Codec<TimeStamp>::Write(const TimeStamp& field) {
   std::vector<Record::Member> members;
   members.reserve(2);
   members.emplace_back("msec", field.msec);
   members.emplace_back("week", field.week);
-  return Record(std::move(members));
+  return Fields::InOrder(std::move(members));
 }
 
 }  // namespace perlan

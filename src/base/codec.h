@@ -84,6 +84,7 @@ template <class T>
 struct Codec;
 
 class TableRow;
+struct TimeStamp;
 
 namespace codec {
 
@@ -208,6 +209,15 @@ class Fields {
   static Value WriteField(const void* field) {
     return Codec<T>::Write(*static_cast<const T*>(field));
   }
+
+  // Stamps are written by the thousand, their two members known to be in key order and neither null.
+  friend struct Codec<TimeStamp>;
+
+  // A record of members in key order, each once and none null, made as they are, without the check of their order
+  // that a record made of a list pays.
+  static Value InOrder(std::vector<Record::Member> members);
+  // Moves the held members, in key order, each once and none null, to the record's one allocation.
+  void MoveHeldInOrder(Record& record);
 
   // A member as it was written. Its value is made where it stays until the record is taken.
   struct Written {

@@ -34,6 +34,10 @@ std::optional<Number> ToWhole(std::string_view text) {
   return negative ? -static_cast<Number>(whole) : static_cast<Number>(whole);
 }
 
+constexpr Number WHOLE_DIGITS_END = 1e14;
+
+bool HasWholeDigits(Number n) { return std::abs(n) < WHOLE_DIGITS_END && std::trunc(n) == n; }
+
 }  // namespace
 
 bool IsWhole(Number n) { return std::isfinite(n) && std::floor(n) == n; }
@@ -47,15 +51,26 @@ int FloorToInt(Number n) { return Saturate(std::floor(n)); }
 int CeilToInt(Number n) { return Saturate(std::ceil(n)); }
 
 // A whole number of at most fourteen digits reads the same in both forms, and prices and counts mostly are one.
-std::string NumberText(Number n) {
-  if (n == 0) return "0";
-  std::array<char, 32> digits{};
-  if (constexpr Number WHOLE_DIGITS_END = 1e14; std::abs(n) < WHOLE_DIGITS_END && std::trunc(n) == n) {
-    const auto whole = std::to_chars(digits.begin(), digits.end(), static_cast<long long>(n));
-    return {digits.data(), whole.ptr};
+char* WriteNumberText(Number n, char* room) {
+  char* const end = room + NUMBER_TEXT_ROOM;
+  if (n == 0) {
+    *room = '0';
+    return room + 1;
   }
-  const auto written = std::to_chars(digits.begin(), digits.end(), n, std::chars_format::general, 14);
-  return {digits.data(), written.ptr};
+  if (HasWholeDigits(n)) return std::to_chars(room, end, static_cast<long long>(n)).ptr;
+  return std::to_chars(room, end, n, std::chars_format::general, 14).ptr;
+}
+
+std::string NumberText(Number n) {
+  std::array<char, NUMBER_TEXT_ROOM> digits;
+  return {digits.data(), WriteNumberText(n, digits.data())};
+}
+
+size_t NumberTextBound(Number n) {
+  if (!HasWholeDigits(n)) return NUMBER_TEXT_ROOM;
+  size_t size = n < 0 ? 2 : 1;
+  for (auto rest = static_cast<unsigned long long>(std::abs(n)); rest >= 10; rest /= 10) ++size;
+  return size;
 }
 
 std::optional<Number> ToNumber(std::string_view text) {

@@ -44,7 +44,8 @@ std::string ShiftLetters(std::string_view text, char first, char last, int by) {
 
 void TextPiece::AppendTo(std::string& out) const {
   if (isNumber_) {
-    out += NumberText(number_);
+    std::array<char, NUMBER_TEXT_ROOM> digits;
+    out.append(digits.data(), WriteNumberText(number_, digits.data()));
   } else {
     out += text_;
   }
@@ -55,8 +56,12 @@ Number TextPiece::number() const {
   return number_;
 }
 
+// The text is sized once from its pieces, so that it grows no more as they are appended.
 std::string JoinPieces(std::initializer_list<TextPiece> pieces) {
+  size_t size = 0;
+  for (const TextPiece& piece : pieces) size += piece.SizeBound();
   std::string joined;
+  joined.reserve(size);
   for (const TextPiece& piece : pieces) piece.AppendTo(joined);
   return joined;
 }

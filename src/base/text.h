@@ -24,6 +24,8 @@ class TextPiece {
   isNumber_(true) {}
 
   void AppendTo(std::string& out) const;
+  // At least the size that AppendTo adds, and for a text or a whole number of up to fourteen digits just that.
+  size_t SizeBound() const { return isNumber_ ? NumberTextBound(number_) : text_.size(); }
   Number number() const;
 
  private:

@@ -18,6 +18,32 @@ TEST(Text, NumbersHaveFourteenDigitsAndNoPointZero) {
   EXPECT_EQ(Round(-2.5), -2);
 }
 
+// The longest forms a number takes, each written whole wherever it stands in a text, and a text sized from its
+// pieces holds them all.
+TEST(Text, EveryNumberIsWrittenWholeInAnyText) {
+  const std::pair<Number, const char*> numbers[] = {
+      {0, "0"},
+      {-7, "-7"},
+      {99999999999999.0, "99999999999999"},
+      {-99999999999999.0, "-99999999999999"},
+      {-1.2345678901234e-308, "-1.2345678901234e-308"},
+      {-std::numeric_limits<Number>::max(), "-1.7976931348623e+308"},
+      {-std::numeric_limits<Number>::denorm_min(), "-4.9406564584125e-324"},
+      {-std::numeric_limits<Number>::infinity(), "-inf"},
+  };
+  for (const auto& [number, text] : numbers) {
+    EXPECT_EQ(NumberText(number), text);
+    EXPECT_LE(NumberText(number).size(), TextPiece(number).SizeBound()) << text;
+    EXPECT_EQ(Text(number), text);
+    EXPECT_EQ(Text("[", number, "]"), Text("[", text, "]"));
+    EXPECT_EQ(Text(number, std::string(40, 'x'), number), Text(text, std::string(40, 'x'), text));
+  }
+  // A text and a whole number of up to fourteen digits are sized exactly, so that a short text is made in place.
+  EXPECT_EQ(TextPiece(-99999999999999.0).SizeBound(), 15U);
+  EXPECT_EQ(TextPiece(100).SizeBound(), 3U);
+  EXPECT_EQ(TextPiece("Btn").SizeBound(), 3U);
+}
+
 TEST(Text, OnlyWholeFiniteTextsAreNumbers) {
   EXPECT_EQ(ToNumber(" +1.5e2 "), 150);
   for (const char* text : {"", "1/2", "12a", "inf", "nan", "1e999", "+-1"}) EXPECT_FALSE(ToNumber(text)) << text;
