@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 #include "base/error.h"
 #include "base/text.h"
@@ -24,10 +26,17 @@ bool InRange(TimeStamp t, std::optional<TimeStamp> from, std::optional<TimeStamp
   return !to || compare(t, *to) <= (open.to ? -1 : 0);
 }
 
+// The run of digits at the start of `text`, taken off it. Nothing for no digits, or for a number beyond an int (the
+// whole run is taken all the same). Read here digit by digit: the events' dates go through it by the hundred.
 std::optional<int> TakeDigits(std::string_view& text) {
-  const std::string_view digits = text.substr(0, text.find_first_not_of("0123456789"));
-  text.remove_prefix(digits.size());
-  return ToInt(digits);
+  size_t length = 0;
+  int64_t number = 0;
+  for (; length < text.size() && text[length] >= '0' && text[length] <= '9'; ++length) {
+    if (number <= std::numeric_limits<int>::max()) number = number * 10 + (text[length] - '0');
+  }
+  text.remove_prefix(length);
+  if (length == 0 || number > std::numeric_limits<int>::max()) return std::nullopt;
+  return static_cast<int>(number);
 }
 
 // The first three runs of digits joined by the separator. On success `text` is what follows them.

@@ -1,5 +1,7 @@
 #include "common/time.h"
 
+#include <array>
+
 #include <gmock/gmock.h>
 
 #include "standin/rules/services.h"
@@ -48,6 +50,36 @@ TEST(Time, TextsAreReadAndWritten) {
                                                   {59, ""},
                                                   {-5, ""}};
   for (const auto& [seconds, text] : spans) EXPECT_EQ(FormatLeftTime(seconds), text);
+}
+
+// A date is the first three runs of digits joined by '-' anywhere in the text, a clock the first three joined by ':'
+// after it, and milliseconds the first run of digits after a '.' past the clock. A run beyond an int is no number.
+TEST(Time, DatesAreFoundInTexts) {
+  const std::pair<const char*, std::array<int, 7>> found[] = {
+      {"2025-01-01", {2025, 1, 1, 0, 0, 0, 0}},
+      {"2035-12-31", {2035, 12, 31, 0, 0, 0, 0}},
+      {"  from 2016-3-8 on", {2016, 3, 8, 0, 0, 0, 0}},
+      {"12-2016-3-8", {12, 2016, 3, 0, 0, 0, 0}},
+      {"2016--3-8-9", {3, 8, 9, 0, 0, 0, 0}},
+      {"99999999999-1-2-3", {1, 2, 3, 0, 0, 0, 0}},
+      {"2147483647-0002-0000000000003", {2147483647, 2, 3, 0, 0, 0, 0}},
+      {"2016-3-8 9:05", {2016, 3, 8, 0, 0, 0, 0}},
+      {"9:05:07 2016-3-8", {2016, 3, 8, 0, 0, 0, 0}},
+      {"2016-3-8T25:61:61", {2016, 3, 8, 25, 61, 61, 0}},
+      {"2016-3-8.5 1:2 3:4:5", {2016, 3, 8, 3, 4, 5, 0}},
+      {"2016-3-8 9:05:07. .5.6", {2016, 3, 8, 9, 5, 7, 5}},
+      {"2016-3-8 9:05:07.99999999999", {2016, 3, 8, 9, 5, 7, 0}},
+  };
+  for (const auto& [text, parts] : found) {
+    const std::optional<CalendarTime> time = ParseTimeStr(text);
+    ASSERT_TRUE(time) << text;
+    EXPECT_EQ((std::array{time->nYear, time->nMon, time->nDay, time->nHour, time->nMin, time->nSec, time->nMsec}),
+              parts)
+        << text;
+  }
+  for (const char* text : {"", "2016", "2016-3", "2016-3-", "2016--3-8", "2016-3-x8", "2147483648-1-2", "a-b-c"}) {
+    EXPECT_FALSE(ParseTimeStr(text)) << text;
+  }
 }
 
 TEST(Time, RangesAreClosedUnlessOpened) {

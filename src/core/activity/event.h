@@ -34,6 +34,22 @@ struct EventDate {
   std::optional<TimeStamp> From(TimeStamp origin) const;
 };
 
+// An event's record seen as one Value while its terms are read: lent rather than copied, since every event at the
+// login is read this way, and given back when the reading ends, even by a refusal.
+class RecordLoan {
+ public:
+  explicit RecordLoan(Record& fields) : fields_(fields), value_(std::move(fields)) {}
+  RecordLoan(const RecordLoan&) = delete;
+  RecordLoan& operator=(const RecordLoan&) = delete;
+  ~RecordLoan() { fields_ = std::move(*value_.AsRecord()); }
+
+  const Value& value() const { return value_; }
+
+ private:
+  Record& fields_;
+  Value value_;
+};
+
 // One event. Its record is open-ended: pages read the texts and pictures they know by name. What the rules of its type
 // work with is read once, into that type's terms.
 struct EventSetting {
@@ -60,7 +76,8 @@ struct EventSetting {
   // For InitSetting, which rejects a record by throwing.
   template <class T>
   T& ReadTerms() {
-    return SetTerms(Decode<T>(fields, Place::InSettings("record")));
+    const RecordLoan record(fields);
+    return SetTerms(Decode<T>(record.value(), Place::InSettings("record")));
   }
   template <class T>
   T& SetTerms(T terms) {

@@ -4,9 +4,9 @@ namespace perlan::core {
 
 void ShopEvent::InitSetting(EventSetting& event) {
   event.AllowPicture();
-  const Value record = event.fields;
+  const RecordLoan record(event.fields);
   const Place place = Place::InSettings("record");
-  Fields io(record, place);
+  Fields io(record.value(), place);
   ReadShop(io, event.SetTerms(ShopTerms{}));
 }
 
