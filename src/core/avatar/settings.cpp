@@ -1,7 +1,5 @@
 #include "core/avatar/settings.h"
 
-#include <bit>
-
 #include "base/lists.h"
 #include "base/sort.h"
 #include "base/text.h"
@@ -206,16 +204,6 @@ void CostumeSetting::Describe(Fields& io) {
     io.Required("spec_y", spec->y);
     io.Required("spec_width", spec->width);
     io.Required("spec_height", spec->height);
-  }
-}
-
-CostumeClassTable::CostumeClassTable(std::span<const std::pair<int, int>> classes) {
-  slots_.resize(std::bit_ceil(std::max<size_t>(classes.size() + classes.size() / 2 + 1, 2)));
-  shift_ = 64 - std::countr_zero(slots_.size());
-  for (const auto& [id, classid] : classes) {
-    size_t n = Home(id);
-    while (slots_[n].classid && slots_[n].id != id) n = (n + 1) & (slots_.size() - 1);
-    slots_[n] = {id, classid};
   }
 }
 

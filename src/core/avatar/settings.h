@@ -14,6 +14,7 @@
 #include "base/codec.h"
 #include "base/lists.h"
 #include "core/avatar/constants.h"
+#include "core/shared/id_table.h"
 
 namespace perlan {
 class SettingsReader;
@@ -93,36 +94,20 @@ struct SpecialSuitSetting {
   std::set<int> can_dress_class;  // may be worn freely with the suit
 };
 
-// The class of each costume by id. A login counts a wardrobe of thousands by class: each is found here in a probe or
-// two of one array, where a search of the sorted ids takes a dozen steps.
+// The class of each costume by id.
 class CostumeClassTable {
  public:
   CostumeClassTable() = default;
   // Of pairs with one id the later holds.
-  explicit CostumeClassTable(std::span<const std::pair<int, int>> classes);
+  explicit CostumeClassTable(std::span<const std::pair<int, int>> classes) : classes_(classes) {}
 
   std::optional<int> Find(int costumeId) const {
-    if (slots_.empty()) return std::nullopt;
-    for (size_t n = Home(costumeId);; n = (n + 1) & (slots_.size() - 1)) {
-      const Slot& slot = slots_[n];
-      if (!slot.classid || slot.id == costumeId) return slot.classid;
-    }
+    const int* classid = classes_.Find(costumeId);
+    return classid ? std::optional(*classid) : std::nullopt;
   }
 
  private:
-  struct Slot {
-    int id = 0;
-    std::optional<int> classid;  // empty while the slot is free
-  };
-
-  // Where a costume's search begins: the id's bits, well mixed, taken from the top.
-  size_t Home(int costumeId) const {
-    return static_cast<size_t>((static_cast<uint64_t>(static_cast<uint32_t>(costumeId)) * 0x9E3779B97F4A7C15) >>
-                               shift_);
-  }
-
-  std::vector<Slot> slots_;  // a power of two of them, a third or more free, so that every search meets a free one
-  int shift_ = 63;
+  IdTable<int> classes_;
 };
 
 struct AvatarSettings {

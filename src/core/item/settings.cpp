@@ -155,7 +155,7 @@ void ItemSettings::Load(const Core& core) {
     rows.emplace_back(id, &row);
     byType[row.type].push_back(&row);
   }
-  itemRows = SortedIndex(std::move(rows));
+  itemRows = IdTable<const ItemSetting*>(rows);
   LoadExchange(core, *this);
   LoadSplits(core.settings, *this);
   LoadMerges(core.settings, *this);

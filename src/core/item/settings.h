@@ -15,6 +15,7 @@
 #include "core/item/constants.h"
 #include "core/player/constants.h"
 #include "core/shared/goods.h"
+#include "core/shared/id_table.h"
 #include "core/shared/item_stack.h"
 
 namespace perlan::core {
@@ -218,7 +219,7 @@ struct DyeRecipe {
 
 struct ItemSettings {
   std::map<int, ItemSetting> items;
-  SortedIndex<int, const ItemSetting*> itemRows;  // an inventory looks up hundreds
+  IdTable<const ItemSetting*> itemRows;  // a login checks an inventory of a thousand kinds
   std::map<ItemType, std::vector<const ItemSetting*>> byType;
   std::map<int, int> quickCards;                                  // quick type to item
   std::map<int, std::map<int, int>> sureCounts;                   // by box: sure_count to rid
