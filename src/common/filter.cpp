@@ -260,14 +260,16 @@ std::optional<std::string> CheckDictionary(const FilterDictionary& dictionary, s
   return banned ? std::optional(*banned) : std::nullopt;
 }
 
-std::string MaskDictionary(const host::Codecs& codecs, const FilterDictionary& dictionary, std::string_view text,
-                           std::string_view mask) {
-  // Most texts pass as they are: they are not copied to be looked through.
+namespace {
+
+// The masked form of a text, or nothing when it passes as it stands: most texts do, and are then not copied.
+std::optional<std::string> Masked(const host::Codecs& codecs, const FilterDictionary& dictionary, std::string_view text,
+                                  std::string_view mask) {
   const bool ignoring = HasIgnoredChars(text);
   const std::string withoutIgnored = ignoring ? DelIgnoreChars(text) : std::string();
   const std::string_view cleaned = ignoring ? std::string_view(withoutIgnored) : text;
   const std::string* banned = dictionary.FindBanned(cleaned);
-  if (!banned) return std::string(text);
+  if (!banned) return std::nullopt;
   std::string current(cleaned);
   // Each round hides at least one byte, unless the mask is itself banned.
   for (size_t round = 0; banned && round <= cleaned.size(); ++round) {
@@ -276,7 +278,21 @@ std::string MaskDictionary(const host::Codecs& codecs, const FilterDictionary& d
     current = std::move(masked);
     banned = dictionary.FindBanned(current);
   }
-  return current == cleaned ? std::string(text) : current;
+  if (current == cleaned) return std::nullopt;
+  return current;
+}
+
+}  // namespace
+
+std::string MaskDictionary(const host::Codecs& codecs, const FilterDictionary& dictionary, std::string_view text,
+                           std::string_view mask) {
+  std::optional<std::string> masked = Masked(codecs, dictionary, text, mask);
+  return masked ? std::move(*masked) : std::string(text);
+}
+
+void MaskDictionaryInPlace(const host::Codecs& codecs, const FilterDictionary& dictionary, std::string& text,
+                           std::string_view mask) {
+  if (std::optional<std::string> masked = Masked(codecs, dictionary, text, mask)) text = std::move(*masked);
 }
 
 PatternList CreateFilter(const SettingsReader& files, std::string_view path) {

@@ -77,6 +77,9 @@ std::optional<std::string> CheckDictionary(const FilterDictionary& dictionary, s
 // One mask for each banned character. A text that gets masked also loses its spaces and "&".
 std::string MaskDictionary(const host::Codecs& codecs, const FilterDictionary& dictionary, std::string_view text,
                            std::string_view mask = "*");
+// The same, where the text is kept: a text that passes is left as it is, without a copy.
+void MaskDictionaryInPlace(const host::Codecs& codecs, const FilterDictionary& dictionary, std::string& text,
+                           std::string_view mask = "*");
 
 PatternList CreateFilter(const SettingsReader& files, std::string_view path);
 // True when the text passes.

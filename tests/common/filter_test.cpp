@@ -144,7 +144,13 @@ TEST(Filter, FindsTheBannedEntryThatTheOrderGives) {
       {"abcbcd", "******"}, {"你妈的坏x蛋", "你*****"}, {"他妈的", "**的"}, {"a b&c", "***"},
       {"a b", "a b"},       {"1234567", "****567"},
   };
-  for (const auto& [text, result] : masked) EXPECT_EQ(Filter::MaskDictionary(services.codecs, words, text), result);
+  for (const auto& [text, result] : masked) {
+    EXPECT_EQ(Filter::MaskDictionary(services.codecs, words, text), result);
+    // A kept text that passes keeps its spaces as well.
+    std::string kept = text;
+    Filter::MaskDictionaryInPlace(services.codecs, words, kept);
+    EXPECT_EQ(kept, result) << text;
+  }
 
   // Entries that come later, as the server sends its own, go in a copy.
   FilterDictionary more = words;

@@ -190,7 +190,7 @@ void Chat::LoadChatUserList() {
     copied = !users.empty();
   }
   for (auto& [account, entry] : users) {
-    entry.msg = FilterText(entry.msg);
+    MaskText(entry.msg);
     if (entry.photo_frame) SetPhotoFrame(account, entry.photo_frame, entry.time);
     unread_ += entry.unread;
   }
@@ -213,7 +213,7 @@ ChatHistory Chat::LoadHistory(const std::string& account) {
     lines = ReadLines(game.client.ReadSave(*old));
     copied = !lines.empty();
   }
-  for (ChatLine& line : lines) line.msg = FilterText(line.msg);
+  for (ChatLine& line : lines) MaskText(line.msg);
   ChatHistory history(std::move(lines));
   if (copied) SaveHistory(account, history);
   return history;
@@ -270,14 +270,18 @@ bool Chat::SendChat(const std::string& account, const std::string& name, std::st
 
 // Lines that waited while the player was away come in one batch per sender; a muted sender's are dropped. The list of
 // conversations is written and the mailbox's page drawn once for the whole batch, which may hold hundreds of senders.
-void Chat::OnRecvChat(const TextMap<core::ChatLines>& senders) {
+void Chat::OnRecvChat(TextMap<core::ChatLines>& senders) {
   if (!core.me.GetPlayer()) return;
   bool noted = false;
-  for (const auto& [account, sent] : senders) {
+  for (auto& [account, sent] : senders) {
     if (!IsAccountName(account) || sent.list.empty() || game.channel.IsFilterAccount(account)) continue;
     std::vector<ChatLine> lines;
     lines.reserve(sent.list.size());
-    for (const core::ChatLine& item : sent.list) lines.push_back({.msg = FilterText(item.msg), .time = item.time});
+    // The rule core only took the lines in: each text moves on, and a copy is made only of one that gets masked.
+    for (core::ChatLine& item : sent.list) {
+      MaskText(item.msg);
+      lines.push_back({.msg = std::move(item.msg), .time = item.time});
+    }
     const int unread = current_ == account ? 0 : Count(lines);
     unread_ += unread;
     fresh_.insert(account);

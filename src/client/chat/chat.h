@@ -133,7 +133,9 @@ class Chat final : public Group {
   void SetPhotoFrame(const std::string& account, std::optional<int> frame, std::optional<TimeStamp> time);
 
  private:
-  void OnRecvChat(const TextMap<core::ChatLines>& senders);
+  void OnRecvChat(TextMap<core::ChatLines>& senders);
+  // FilterText where the text is kept.
+  void MaskText(std::string& text) const;
   void LoadChatUserList();
   // The live history, loaded on first use; emptied for a muted or black-listed peer.
   ChatHistory& History(const std::string& account);

@@ -10,6 +10,8 @@ std::string Chat::FilterText(std::string_view text) const {
   return Filter::MaskDictionary(core.codecs, dictionary_, text, "*");
 }
 
+void Chat::MaskText(std::string& text) const { Filter::MaskDictionaryInPlace(core.codecs, dictionary_, text, "*"); }
+
 std::optional<std::string> Chat::CheckFilter(std::string_view text) const {
   return Filter::CheckDictionary(dictionary_, ToLower(text));
 }
