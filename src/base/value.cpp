@@ -135,16 +135,25 @@ Value::Value(Value&&) noexcept = default;
 Value& Value::operator=(Value&&) noexcept = default;
 
 // A value nests as deep as its source wrote it, which outside data may make deeper than any stack. So for the first
-// levels, counted on each thread, a list or a record lets go of its members through their own destructors, which is
-// the least work for the shallow values of saves and messages; below them the nested parts are taken out and
-// destroyed one by one, each with nothing nested left in it.
+// levels the members that are lists or records are emptied where they lie, a level deeper each, before their own
+// list or record goes, whose members then let go of their texts in line; below those levels the nested parts are taken
+// out and destroyed one by one, each with nothing nested left in it.
 void Value::Release() noexcept {
   constexpr int LEVELS_ON_THE_STACK = 32;
-  thread_local int level = 0;
-  if (level == LEVELS_ON_THE_STACK) return TakeApart();
-  ++level;
-  data_.emplace<std::monostate>();
-  --level;
+  const auto empty = [](const auto& self, Value& value, int level) noexcept -> void {
+    if (level == LEVELS_ON_THE_STACK) return value.TakeApart();
+    if (List* list = value.AsList()) {
+      for (Value& element : *list) {
+        if (element.IsTable()) self(self, element, level + 1);
+      }
+    } else if (Record* record = value.AsRecord()) {
+      for (auto& [key, member] : record->members_) {
+        if (member.IsTable()) self(self, member, level + 1);
+      }
+    }
+    value.data_.emplace<std::monostate>();
+  };
+  empty(empty, *this, 0);
 }
 
 // Out of line, so that the common case needs no room for it.
