@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <memory>
 
 #include "base/members.h"
 #include "base/table.h"
@@ -310,17 +311,20 @@ Value Fields::TakeWritten() {
     Written& member = held_[order[k]];
     if (!member.value.IsNull()) record.members_.emplace_back(std::move(member.name), std::move(member.value));
   }
-  for (size_t n = 0; n < heldCount_; ++n) held_[n].~Written();
+  // Each value is null or moved from, as in MoveHeldInOrder below.
+  for (size_t n = 0; n < heldCount_; ++n) std::destroy_at(&held_[n].name);
   heldCount_ = 0;
   return written;
 }
 
-// Flattened, so that each member is added to the room made for it in line, not by a call.
+// Flattened, so that each member is added to the room made for it in line, not by a call. A value moved from holds
+// nothing, but one that held a list or a record, as a stamp, would still take the call that lets go of a table: so
+// only the name is destroyed, and the value, which the member's union leaves to us, ends with the move.
 [[gnu::flatten]] void Fields::MoveHeldInOrder(Record& record) {
   record.members_.reserve(heldCount_);
   for (size_t n = 0; n < heldCount_; ++n) {
     record.members_.emplace_back(std::move(held_[n].name), std::move(held_[n].value));
-    held_[n].~Written();
+    std::destroy_at(&held_[n].name);
   }
   heldCount_ = 0;
 }

@@ -142,16 +142,21 @@ void Value::Release() noexcept {
   constexpr int LEVELS_ON_THE_STACK = 32;
   const auto empty = [](const auto& self, Value& value, int level) noexcept -> void {
     if (level == LEVELS_ON_THE_STACK) return value.TakeApart();
+    // Each table is still of its kind after its members are emptied, which the compiler is told, so that the
+    // destructor's step through the kinds of value is left out.
     if (List* list = value.AsList()) {
       for (Value& element : *list) {
         if (element.IsTable()) self(self, element, level + 1);
       }
-    } else if (Record* record = value.AsRecord()) {
-      for (auto& [key, member] : record->members_) {
+      if (!std::holds_alternative<List>(value.data_)) __builtin_unreachable();
+      value.data_.emplace<std::monostate>();
+    } else {
+      for (auto& [key, member] : value.AsRecord()->members_) {
         if (member.IsTable()) self(self, member, level + 1);
       }
+      if (!std::holds_alternative<Record>(value.data_)) __builtin_unreachable();
+      value.data_.emplace<std::monostate>();
     }
-    value.data_.emplace<std::monostate>();
   };
   empty(empty, *this, 0);
 }

@@ -119,6 +119,57 @@ TEST(Codec, AnyFieldListWritesAsARecordOfItsMembers) {
   }
 }
 
+// A field list of values of every kind, each written under its name in turn.
+struct Holdings {
+  std::vector<std::pair<std::string, Value>> fields;
+
+  void Describe(auto& io) {
+    for (auto& [name, value] : fields) io.Optional(name, value);
+  }
+};
+
+// Members that own what they hold, texts too long to keep in place, lists and records, stamps among them, move to the
+// record whole, whether the list wrote them in key order or out of it, again under one name or more than a few; and
+// nothing that they held is left behind, as the sanitizers' runs see.
+TEST(Codec, AFieldListsHoldingsMoveToItsRecordWhole) {
+  const std::string text = "a text too long for the room inside";
+  const Value stamp = Record{{"msec", 5}, {"week", 2}};
+  const Value nested = Record{{"lines", List{text, Record{{"time", stamp}, {"msg", text}}}}, {"time", stamp}};
+  using Fields = std::vector<std::pair<std::string, Value>>;
+  const struct {
+    Fields written;
+    Record record;
+  } cases[] = {
+      {{{"a", text}, {"b", List{text, stamp}}, {"c", nested}, {"t", stamp}},
+       {{"a", text}, {"b", List{text, stamp}}, {"c", nested}, {"t", stamp}}},
+      {{{"t", stamp}, {"c", nested}, {"a", text}}, {{"a", text}, {"c", nested}, {"t", stamp}}},
+      {{{"b", nested}, {"a", stamp}, {"b", text}}, {{"a", stamp}, {"b", text}}},
+      {{{"a", nested}, {"b", stamp}, {"a", Value()}}, {{"b", stamp}}},
+      {{{"k1", text},
+        {"k2", stamp},
+        {"k3", nested},
+        {"k4", text},
+        {"k5", stamp},
+        {"k6", nested},
+        {"k7", text},
+        {"k8", stamp},
+        {"k0", nested},
+        {"k2", text}},
+       {{"k0", nested},
+        {"k1", text},
+        {"k2", text},
+        {"k3", nested},
+        {"k4", text},
+        {"k5", stamp},
+        {"k6", nested},
+        {"k7", text},
+        {"k8", stamp}}},
+  };
+  for (const auto& [written, record] : cases) {
+    EXPECT_EQ(Encode(Holdings{written}), Value(record)) << Record(written);
+  }
+}
+
 // A stamp through its field list alone.
 struct StampByFields {
   TimeStamp stamp;
