@@ -151,10 +151,10 @@ void ChatUserList::Assign(TextMap<ChatUserEntry> entries) {
   changed_.clear();
 }
 
-// Marked as they come. A batch of peers comes in key order, so the write mostly takes the marks as they stand; a
-// record made of members out of order sorts them, the later of two with one key holding.
+// A batch of peers comes in key order, so a new one mostly goes at the end, and the write mostly takes the marks as
+// they stand; a record made of members out of order sorts them, the later of two with one key holding.
 ChatUserEntry& ChatUserList::Change(const std::string& account) {
-  const Entry entry = entries_.try_emplace(account).first;
+  const Entry entry = entries_.try_emplace(entries_.end(), account);
   if (saved_ && (changed_.empty() || changed_.back() != entry)) changed_.push_back(entry);
   return entry->second;
 }
@@ -268,8 +268,10 @@ void Chat::SaveHistory(ChatHistory& history) {
 
 const std::vector<ChatLine>& Chat::GetChatInfoByAccount(const std::string& account) { return History(account).lines(); }
 
+// A batch's senders come in key order, so a new one mostly goes at the end.
 ChatHistory& Chat::History(const std::string& account) {
-  auto found = histories_.lower_bound(account);
+  const bool last = histories_.empty() || histories_.rbegin()->first < account;
+  auto found = last ? histories_.end() : histories_.lower_bound(account);
   if (found == histories_.end() || found->first != account) {
     found = histories_.emplace_hint(found, account, LoadHistory(account));
   }
@@ -327,7 +329,8 @@ void Chat::OnRecvChat(TextMap<core::ChatLines>& senders) {
     }
     const int unread = current_ == account ? 0 : Count(lines);
     unread_ += unread;
-    fresh_.insert(account);
+    // The senders come in key order, so each mostly goes at the end.
+    fresh_.emplace_hint(fresh_.end(), account);
     NoteChatUser(account, sent.name, lines.back().time, lines.back().msg, unread);
     noted = true;
     ChatHistory& history = History(account);
