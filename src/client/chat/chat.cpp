@@ -71,6 +71,27 @@ TextMap<ChatUserEntry> ReadUsers(const Value& saved) {
 
 }  // namespace
 
+// The members go in key order, so the record takes them as they are.
+Value ChatLine::ToValue() const {
+  std::vector<Record::Member> members;
+  members.reserve(post ? 3 : 2);
+  members.emplace_back("msg", msg);
+  if (post) members.emplace_back("post", true);
+  members.emplace_back("time", Encode(time));
+  return Record(std::move(members));
+}
+
+Value ChatUserEntry::ToValue() const {
+  std::vector<Record::Member> members;
+  members.reserve(photo_frame ? 5 : 4);
+  members.emplace_back("msg", msg);
+  members.emplace_back("name", name);
+  if (photo_frame) members.emplace_back("photo_frame", *photo_frame);
+  members.emplace_back("time", Encode(time));
+  members.emplace_back("unread", unread);
+  return Record(std::move(members));
+}
+
 const Value& ChatHistory::Saved() {
   if (!saved_) {
     saved_ = List();
@@ -112,28 +133,48 @@ const ChatUserEntry* ChatUserList::Find(const std::string& account) const {
 }
 
 const Value& ChatUserList::Saved() {
-  if (!saved_) saved_ = Encode(entries_);
+  if (!saved_) {
+    saved_ = Encode(entries_);
+  } else if (!changed_.empty()) {
+    std::vector<Record::Member> members;
+    members.reserve(changed_.size());
+    for (const Entry entry : changed_) members.emplace_back(entry->first, Encode(entry->second));
+    saved_->AsRecord()->Merge(Record(std::move(members)));
+  }
+  changed_.clear();
   return *saved_;
 }
 
 void ChatUserList::Assign(TextMap<ChatUserEntry> entries) {
   entries_ = std::move(entries);
   saved_.reset();
+  changed_.clear();
 }
 
-void ChatUserList::Set(const std::string& account, ChatUserEntry entry) {
-  if (saved_) saved_->AsRecord()->Set(account, Encode(entry));
-  entries_.insert_or_assign(account, std::move(entry));
+// A batch of peers comes in key order, so a new one mostly goes at the end, and the write mostly takes the marks as
+// they stand; a record made of members out of order sorts them, the later of two with one key holding.
+ChatUserEntry& ChatUserList::Change(const std::string& account) {
+  const Entry entry = entries_.try_emplace(entries_.end(), account);
+  if (saved_ && (changed_.empty() || changed_.back() != entry)) changed_.push_back(entry);
+  return entry->second;
 }
+
+void ChatUserList::Set(const std::string& account, ChatUserEntry entry) { Change(account) = std::move(entry); }
 
 void ChatUserList::Erase(const std::string& account) {
-  if (saved_) saved_->AsRecord()->Set(account, Value());
-  entries_.erase(account);
+  const Entry found = entries_.find(account);
+  if (found == entries_.end()) return;
+  if (saved_) {
+    saved_->AsRecord()->Set(account, Value());
+    std::erase(changed_, found);
+  }
+  entries_.erase(found);
 }
 
 void ChatUserList::Clear() {
   entries_.clear();
   saved_.reset();
+  changed_.clear();
 }
 
 void Chat::Register() {
@@ -201,11 +242,13 @@ void Chat::LoadChatUserList() {
 
 void Chat::SaveChatUserList() { game.client.WriteSave(Text(core.me.GetAccount(), CHAT_USER_LIST), users_.Saved()); }
 
+// The file's key is made once, for the reads and every write of the login.
 ChatHistory Chat::LoadHistory(const std::string& account) {
-  const std::string own = core.me.GetAccount();
   if (!IsAccountName(account)) return ChatHistory();
+  const std::string& own = core.me.GetAccount();
+  std::string key = HistoryKey(own, account);
   std::vector<ChatLine> lines;
-  const Value saved = game.client.ReadSave(HistoryKey(own, account));
+  const Value saved = game.client.ReadSave(key);
   bool copied = false;
   if (!saved.IsNull()) {
     lines = ReadLines(saved);
@@ -214,19 +257,21 @@ ChatHistory Chat::LoadHistory(const std::string& account) {
     copied = !lines.empty();
   }
   for (ChatLine& line : lines) MaskText(line.msg);
-  ChatHistory history(std::move(lines));
-  if (copied) SaveHistory(account, history);
+  ChatHistory history(std::move(key), std::move(lines));
+  if (copied) SaveHistory(history);
   return history;
 }
 
-void Chat::SaveHistory(const std::string& account, ChatHistory& history) {
-  if (IsAccountName(account)) game.client.WriteSave(HistoryKey(core.me.GetAccount(), account), history.Saved());
+void Chat::SaveHistory(ChatHistory& history) {
+  if (!history.key().empty()) game.client.WriteSave(history.key(), history.Saved());
 }
 
 const std::vector<ChatLine>& Chat::GetChatInfoByAccount(const std::string& account) { return History(account).lines(); }
 
+// A batch's senders come in key order, so a new one mostly goes at the end.
 ChatHistory& Chat::History(const std::string& account) {
-  auto found = histories_.lower_bound(account);
+  const bool last = histories_.empty() || histories_.rbegin()->first < account;
+  auto found = last ? histories_.end() : histories_.lower_bound(account);
   if (found == histories_.end() || found->first != account) {
     found = histories_.emplace_hint(found, account, LoadHistory(account));
   }
@@ -251,9 +296,9 @@ void Chat::UpdateChatUser(const std::string& account, const std::string& name, T
 void Chat::NoteChatUser(const std::string& account, const std::string& name, TimeStamp time, const std::string& msg,
                         int unread) {
   LoadChatUserList();
-  ChatUserEntry entry{.name = name, .msg = msg, .time = time, .unread = unread, .photo_frame = GetPhotoFrame(account)};
-  if (const ChatUserEntry* before = users_.Find(account)) entry.unread += before->unread;
-  users_.Set(account, std::move(entry));
+  ChatUserEntry& entry = users_.Change(account);
+  entry = {
+      .name = name, .msg = msg, .time = time, .unread = entry.unread + unread, .photo_frame = GetPhotoFrame(account)};
 }
 
 bool Chat::SendChat(const std::string& account, const std::string& name, std::string_view text) {
@@ -264,7 +309,7 @@ bool Chat::SendChat(const std::string& account, const std::string& name, std::st
   UpdateChatUser(account, name, line.time, masked, 0);
   ChatHistory& history = History(account);
   history.Append({line});
-  SaveHistory(account, history);
+  SaveHistory(history);
   return true;
 }
 
@@ -284,12 +329,13 @@ void Chat::OnRecvChat(TextMap<core::ChatLines>& senders) {
     }
     const int unread = current_ == account ? 0 : Count(lines);
     unread_ += unread;
-    fresh_.insert(account);
+    // The senders come in key order, so each mostly goes at the end.
+    fresh_.emplace_hint(fresh_.end(), account);
     NoteChatUser(account, sent.name, lines.back().time, lines.back().msg, unread);
     noted = true;
     ChatHistory& history = History(account);
     history.Append(std::move(lines));
-    SaveHistory(account, history);
+    SaveHistory(history);
   }
   if (!noted) return;
   SaveChatUserList();

@@ -29,6 +29,8 @@ struct ChatLine {
     io.Required("msg", msg);
     io.Required("time", time);
   }
+  // The record that Describe writes, made in one step: lines are written by the thousand as they come.
+  Value ToValue() const;
 };
 
 // One conversation of the list, by the newest line.
@@ -46,6 +48,8 @@ struct ChatUserEntry {
     io.Optional("unread", unread);
     io.Optional("photo_frame", photo_frame);
   }
+  // The record that Describe writes, made in one step, as the line's is.
+  Value ToValue() const;
 };
 
 // A conversation's lines and, once a write asks for it, the newest as its file keeps them: from then on a line is
@@ -56,8 +60,11 @@ class ChatHistory {
   // The newest lines a history file keeps.
   static constexpr std::size_t MAX_CHAT_NUM = 500;
 
-  explicit ChatHistory(std::vector<ChatLine> lines = {}) : lines_(std::move(lines)) {}
+  // Without a key the history has no file: its peer's account can't name one.
+  explicit ChatHistory(std::string key = {}, std::vector<ChatLine> lines = {})
+      : key_(std::move(key)), lines_(std::move(lines)) {}
 
+  const std::string& key() const { return key_; }
   const std::vector<ChatLine>& lines() const { return lines_; }
   // What the file holds: the newest lines; the live lines may grow past them within a login.
   const Value& Saved();
@@ -68,12 +75,14 @@ class ChatHistory {
  private:
   void Keep(const std::vector<ChatLine>& lines);
 
+  std::string key_;
   std::vector<ChatLine> lines_;
   std::optional<Value> saved_;
 };
 
-// The conversations by peer and, once a write asks for it, the list's file form: from then on a change encodes its own
-// entry, not the whole list at each write. Only these calls change either, so the two can't part.
+// The conversations by peer and, once a write asks for it, the list's file form: from then on a write encodes only the
+// entries changed since the last, and merges them in one pass, not the whole list each time nor an entry at each
+// change. Only these calls change either, so the two can't part.
 class ChatUserList {
  public:
   const TextMap<ChatUserEntry>& entries() const { return entries_; }
@@ -82,13 +91,19 @@ class ChatUserList {
   const Value& Saved();
 
   void Assign(TextMap<ChatUserEntry> entries);
+  // The entry to change in place, made empty for a new peer.
+  ChatUserEntry& Change(const std::string& account);
   void Set(const std::string& account, ChatUserEntry entry);
   void Erase(const std::string& account);
   void Clear();
 
  private:
+  using Entry = TextMap<ChatUserEntry>::iterator;
+
   TextMap<ChatUserEntry> entries_;
   std::optional<Value> saved_;
+  // The entries changed since the file form was brought up to date.
+  std::vector<Entry> changed_;
 };
 
 // A peer's photo frame as last noted, and when.
@@ -140,7 +155,7 @@ class Chat final : public Group {
   // The live history, loaded on first use; emptied for a muted or black-listed peer.
   ChatHistory& History(const std::string& account);
   ChatHistory LoadHistory(const std::string& account);
-  void SaveHistory(const std::string& account, ChatHistory& history);
+  void SaveHistory(ChatHistory& history);
   void UpdateChatUser(const std::string& account, const std::string& name, TimeStamp time, const std::string& msg,
                       int unread);
   // The same without writing the list or drawing the mailbox's page.

@@ -237,13 +237,20 @@ void Msg::UpdateMsgChatPage() {
   if (!core.me.GetPlayer()) return;
   const TextMap<ChatUserEntry>& users = game.chat.GetChatUserList();
   counts_[core::MSG_PAGE_TYPE_CHAT] = game.chat.GetUnreadChatCount();
+  // The newest first, and of equal times in the list's order; what is sorted is the list's entries, not the page's
+  // texts.
+  std::vector<const TextMap<ChatUserEntry>::value_type*> newest;
+  newest.reserve(users.size());
+  for (const auto& user : users) newest.push_back(&user);
+  std::stable_sort(newest.begin(), newest.end(),
+                   [](const auto* a, const auto* b) { return b->second.time < a->second.time; });
   std::vector<ChatPageEntry> chats;
-  for (const auto& [account, user] : users) {
+  chats.reserve(newest.size());
+  for (const auto* user : newest) {
+    const auto& [account, entry] = *user;
     chats.push_back(
-        {.sAccount = account, .sName = user.name, .tbTime = user.time, .nUnread = user.unread, .sMsg = user.msg});
+        {.sAccount = account, .sName = entry.name, .tbTime = entry.time, .nUnread = entry.unread, .sMsg = entry.msg});
   }
-  std::stable_sort(chats.begin(), chats.end(),
-                   [](const ChatPageEntry& a, const ChatPageEntry& b) { return b.tbTime < a.tbTime; });
   pages_[core::MSG_PAGE_TYPE_CHAT].chats = std::move(chats);
 }
 

@@ -182,6 +182,52 @@ TEST_F(PrivateChat, TheConversationListFileFollowsTheListAtEveryStep) {
   EXPECT_TRUE(fileMatchesTheList());
 }
 
+// Lines that waited come in one message from many senders: each conversation ends as if its sender's lines had come
+// alone, and the list's file holds them all.
+TEST_F(PrivateChat, ABatchOfSendersIsKeptAsEachWouldBeAlone) {
+  Login();
+  Hear(PEER, "陈安娜", {"早", "在吗"});
+  ASSERT_TRUE(chat().SendChat("073003", "前辈", "你好"));
+  chat().ReadChat("073003");
+  const TimeStamp now = game().Now();
+  const TimeStamp before = Time::AddTime(now, {.minutes = -5});
+  Receive(core::message::RECV_CHAT, {{"073001", {.name = "林小鹿", .list = {{"嗨", before}, {"你是笨蛋", now}}}},
+                                     {PEER, {.name = "安娜", .list = {{"人呢", before}}}},
+                                     {"073003", {.name = "前辈", .list = {{"收到", now}}}},
+                                     {"073004", {.name = "路人", .list = {}}}});
+  const auto stamp = [](TimeStamp time) { return Text(R"({"msec": )", time.msec, R"(, "week": )", time.week, "}"); };
+  EXPECT_EQ(Saved(Text(ACCOUNT, "/chat/chatuser.lst")),
+            Json(Text(R"({"073001": {"msg": "你是**", "name": "林小鹿", "time": )", stamp(now), R"(, "unread": 2},
+                          "073002": {"msg": "人呢", "name": "安娜", "time": )",
+                      stamp(before), R"(, "unread": 3},
+                          "073003": {"msg": "收到", "name": "前辈", "time": )",
+                      stamp(now), R"(, "unread": 0}})")));
+  EXPECT_EQ(chat().GetUnreadChatCount(), 5);
+  const auto msgs = [&](const std::string& account) {
+    const Value saved = Saved(Text(ACCOUNT, "/chat/", account, ".json"));
+    std::vector<std::string> kept;
+    for (const Value& line : *saved.AsList()) kept.push_back(*line["msg"].AsText());
+    return kept;
+  };
+  EXPECT_EQ(msgs("073001"), (std::vector<std::string>{"嗨", "你是**"}));
+  EXPECT_EQ(msgs(PEER), (std::vector<std::string>{"早", "在吗", "人呢"}));
+  EXPECT_EQ(msgs("073003"), (std::vector<std::string>{"你好", "收到"}));
+  EXPECT_FALSE(File(Text(ACCOUNT, "/chat/073004.json")));
+  for (const std::string account : {"073001", "073002", "073003"})
+    EXPECT_TRUE(chat().GetChatFreshFlag(account)) << account;
+  EXPECT_FALSE(chat().GetChatFreshFlag("073004"));
+  // The newest first, and of equal times in the list's order.
+  std::vector<std::string> page;
+  for (const ChatPageEntry& entry : game().msg.GetPageInfo().at(core::MSG_PAGE_TYPE_CHAT).chats) {
+    page.push_back(entry.sAccount);
+  }
+  EXPECT_EQ(page, (std::vector<std::string>{"073001", "073003", "073002"}));
+
+  Relogin();
+  EXPECT_EQ(chat().GetUnreadChatCount(), 5);
+  EXPECT_EQ(chat().GetChatInfoByAccount("073001").size(), 2u);
+}
+
 // A sender's account becomes part of a file's name.
 TEST_F(PrivateChat, ASenderWhoseAccountCouldLeaveTheChatFolderIsDropped) {
   Login();
