@@ -43,7 +43,7 @@ void Relation::DelFriend(const std::string& account, const std::string& name, Ca
 
 void Relation::DirectDelFriend(const std::string& account) {
   game.client.PostSync(core::action::DEL_FRIEND, account, Send::Now);
-  friends_.erase(account);
+  RemoveFriendAccount(account);
 }
 
 bool Relation::AddBlack(const std::string& account) {

@@ -1,5 +1,6 @@
 #include "client/relation/relation.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "client/channel/channel.h"
@@ -72,9 +73,25 @@ void Relation::OnSyncFriend(core::FriendSyncRecord& sync) {
   // A list that arrives while no role is logged in, after a login the client refused, belongs to nobody.
   if (!core.me.GetPlayer()) return;
   owner_ = core.me.GetAccount();
-  // The login's list comes in name order, so each account of it goes in at the end without a search.
-  for (std::string& account : sync.add) friends_.insert(friends_.end(), std::move(account));
-  for (const std::string& account : sync.del) friends_.erase(account);
+  // The login's list comes in name order, each account once, and is the whole set when none was known before.
+  if (friends_.empty() && std::ranges::adjacent_find(sync.add, std::ranges::greater_equal{}) == sync.add.end()) {
+    friends_ = std::move(sync.add);
+  } else {
+    for (std::string& account : sync.add) AddFriendAccount(std::move(account));
+  }
+  for (const std::string& account : sync.del) RemoveFriendAccount(account);
+}
+
+bool Relation::IsFriend(const std::string& account) const { return std::ranges::binary_search(friends_, account); }
+
+void Relation::AddFriendAccount(std::string account) {
+  const auto place = std::ranges::lower_bound(friends_, account);
+  if (place == friends_.end() || *place != account) friends_.insert(place, std::move(account));
+}
+
+void Relation::RemoveFriendAccount(const std::string& account) {
+  const auto place = std::ranges::lower_bound(friends_, account);
+  if (place != friends_.end() && *place == account) friends_.erase(place);
 }
 
 // The stand-in server may answer before the post returns, so the time-out is set up first.

@@ -29,7 +29,7 @@ class Relation final : public Group {
   void OnLeaveGame() override;
 
   int GetFriendNum() const { return Count(friends_); }
-  bool IsFriend(const std::string& account) const { return friends_.contains(account); }
+  bool IsFriend(const std::string& account) const;
 
   // Each asks the server at once and forgets the held answer; false when the rule refuses (one is pending, or the
   // black or follow list is empty).
@@ -82,8 +82,12 @@ class Relation final : public Group {
   void OnBlackList(const core::BlackListRecord& list);
   void OnFollowList(const core::FollowListRecord& list);
   void OnEncounterList(const core::EncounterAnswer& answer);
+  void AddFriendAccount(std::string account);
+  void RemoveFriendAccount(const std::string& account);
 
-  TextSet friends_;
+  // The friends' accounts in name order, each once. A login brings them all in one list already in that order, which
+  // is taken as it comes: one allocation, where a tree makes one for each of a few hundred friends.
+  std::vector<std::string> friends_;
   std::optional<core::FriendListRecord> friendList_;
   std::optional<std::vector<host::ChannelFriend>> channelFriends_;
   std::optional<core::BlackListRecord> blackList_;

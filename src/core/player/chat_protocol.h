@@ -99,6 +99,9 @@ struct ChatLine {
     io.Required("msg", msg);
     io.Required("time", time);
   }
+  // Lines are read by the thousand, from the messages of a login and from the kept histories, nearly all of them a
+  // record of just these two members: such a line reads its two members straight, any other through its field list.
+  static ChatLine FromValue(const Value& value, const Place& place);
 };
 
 // What one sender wrote, oldest first.

@@ -83,6 +83,19 @@ struct FriendSyncRecord {
     io.Sparse("add", add);
     io.Sparse("del", del);
   }
+  // One comes for each friendship made while the player was away, hundreds at a login, each a record of its one
+  // list of additions: such a record reads that list straight, any other through its field list.
+  static FriendSyncRecord FromValue(const Value& value, const Place& place) {
+    FriendSyncRecord sync;
+    const Record* record = value.AsRecord();
+    if (record && record->size() == 1 && record->begin()->first == std::string_view("add")) {
+      Codec<std::vector<std::string>>::Read(record->begin()->second, sync.add, place.Member("add"));
+      return sync;
+    }
+    Fields io(value, place);
+    sync.Describe(io);
+    return sync;
+  }
 };
 
 namespace action {

@@ -321,6 +321,39 @@ TEST_F(Encounters, ARemarkShowsOnlyForAFriend) {
   EXPECT_EQ(relation().GetFriendRemark("073001", "路过的小美"), "路过的小美");
 }
 
+// However the pushes order and repeat them, the friends are each account added and not taken away since, once.
+TEST_F(Encounters, TheFriendsAreEachAccountPushedOnce) {
+  Enter();
+  ASSERT_EQ(relation().GetFriendNum(), 0);
+  const struct {
+    std::vector<core::FriendSyncRecord> pushes;
+    std::vector<std::string> friends;
+  } cases[] = {
+      {{{.add = {"073001", "073002", "073003"}}}, {"073001", "073002", "073003"}},
+      {{{.add = {"073003", "073001", "073002", "073001"}}}, {"073001", "073002", "073003"}},
+      {{{.add = {"073001", "073001"}}}, {"073001"}},
+      {{{.add = {"073", "07300", "0730", "073001"}}}, {"073", "0730", "07300", "073001"}},
+      {{{.add = {"073001", "073003"}}, {.add = {"073002", "073003", "073000"}}, {.add = {"073004"}}},
+       {"073000", "073001", "073002", "073003", "073004"}},
+      {{{.add = {"073001", "073002", "073003"}}, {.del = {"073002", "073009"}}, {.del = {"073001", "073001"}}},
+       {"073003"}},
+      // A record's additions come before its removals.
+      {{{.add = {"073001"}}, {.add = {"073002"}, .del = {"073002", "073001"}}, {.add = {"073001"}}}, {"073001"}},
+      {{{.del = {"073001"}}, {.add = {}}}, {}},
+  };
+  const std::vector<std::string> asked = {"",       "07",     "073",    "0730",   "07300",  "073000",
+                                          "073001", "073002", "073003", "073004", "073009", "0730010"};
+  for (const auto& [pushes, friends] : cases) {
+    for (const core::FriendSyncRecord& push : pushes) Receive(core::message::SYNC_FRIEND, push);
+    EXPECT_EQ(relation().GetFriendNum(), Count(friends)) << friends.size();
+    for (const std::string& account : asked) {
+      EXPECT_EQ(relation().IsFriend(account), Contains(friends, account)) << account;
+    }
+    Receive(core::message::SYNC_FRIEND, {.del = asked});
+    ASSERT_EQ(relation().GetFriendNum(), 0);
+  }
+}
+
 }  // namespace
 }  // namespace perlan::client
 
