@@ -88,6 +88,11 @@ TEST(JsonWriter, TellsEachByteOfAShortTextAsTheLibraryDoes) {
         text[at] = static_cast<char>(byte);
         ASSERT_EQ(Written(text), LibraryText(text)) << LibraryText(text);
         ASSERT_EQ(Written(Record{{text, 1}}), "{" + LibraryText(text) + ":1}") << LibraryText(text);
+        // First or later in a record, after its brace or a comma.
+        if (at == 0 || at == size - 1) {
+          const Value beside(Record{{"k", 0}, {text, List{text}}, {"kl", 2}});
+          ASSERT_EQ(Written(beside), LibraryCodecs().WriteJson(beside)) << LibraryText(text);
+        }
       }
     }
   }

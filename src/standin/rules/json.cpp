@@ -260,22 +260,28 @@ char* CopyAsItStands(std::string_view text, char* to) {
   if (after) out.Put(after);
 }
 
-// The rest of a text that is not short and plain, from where its opening quote left off: as it stands when it can be,
-// or else with escapes and replaced bytes as the library writes it.
-[[gnu::noinline]] void WriteOtherText(Output& out, const std::string& text, char* at, char after) {
-  at = CopyAsItStands(text, at);
-  if (!at) return WriteEscaped(out, text, after);
+// The rest of a text that is not short and plain, from its opening quote on: as it stands when it can be, or else with
+// escapes and replaced bytes as the library writes it.
+[[gnu::noinline]] void WriteOtherText(Output& out, const std::string& text, char* quote, char after) {
+  char* at = CopyAsItStands(text, quote + 1);
+  if (!at) {
+    out.Wrote(quote);
+    return WriteEscaped(out, text, after);
+  }
   *at++ = '"';
   if (after) *at++ = after;
   out.Wrote(at);
 }
 
-// The text in quotes, and the byte that follows it, if any, in one piece of room: in line for a name or a short value.
-[[gnu::always_inline]] inline void WriteText(Output& out, const std::string& text, char after = 0) {
-  char* at = out.Room(std::max(text.size(), LONGEST_SHORT_TEXT) + 3);
+// The text in quotes, with the byte before it and the one after it, if any, in one piece of room: in line for a name
+// or a short value.
+[[gnu::always_inline]] inline void WriteText(Output& out, const std::string& text, char before = 0, char after = 0) {
+  char* at = out.Room(std::max(text.size(), LONGEST_SHORT_TEXT) + 4);
+  if (before) *at++ = before;
+  char* const quote = at;
   *at++ = '"';
   char* const end = text.size() <= LONGEST_SHORT_TEXT ? CopyShortPlain(text, at) : nullptr;
-  if (!end) return WriteOtherText(out, text, at, after);
+  if (!end) return WriteOtherText(out, text, quote, after);
   at = end;
   *at++ = '"';
   if (after) *at++ = after;
@@ -377,15 +383,14 @@ void WriteList(Output& out, const List& list) {
   out.Put(']');
 }
 
-// A record holds its members in the order of their names, each name once, which is the library's order too.
+// A record holds its members in the order of their names, each name once, which is the library's order too. Each name
+// is written with the brace or the comma before it.
 void WriteRecord(Output& out, const Record& record) {
-  out.Put('{');
-  const Record::Member* const first = record.begin();
-  const Record::Member* const end = record.end();
-  for (const Record::Member* member = first; member != end; ++member) {
-    if (member != first) out.Put(',');
-    WriteText(out, member->first, ':');
-    Write(out, member->second);
+  if (record.empty()) return out.Put(std::string_view("{}"));
+  char before = '{';
+  for (const auto& [name, member] : record) {
+    WriteText(out, name, std::exchange(before, ','), ':');
+    Write(out, member);
   }
   out.Put('}');
 }
