@@ -78,6 +78,46 @@ TEST(JsonWriter, EscapesEveryByteAsTheLibraryDoes) {
   }
 }
 
+// A short text is looked at a word or two at a time: any byte that is not plain, at any place in a text of up to 16
+// bytes or just longer, sends it to the closer look, in a name and in a value alike.
+TEST(JsonWriter, TellsEachByteOfAShortTextAsTheLibraryDoes) {
+  for (size_t size = 1; size <= 17; ++size) {
+    for (size_t at = 0; at < size; ++at) {
+      for (int byte = 0; byte < 256; ++byte) {
+        std::string text(size, 'k');
+        text[at] = static_cast<char>(byte);
+        ASSERT_EQ(Written(text), LibraryText(text)) << LibraryText(text);
+        ASSERT_EQ(Written(Record{{text, 1}}), "{" + LibraryText(text) + ":1}") << LibraryText(text);
+        // First or later in a record, after its brace or a comma.
+        if (at == 0 || at == size - 1) {
+          const Value beside(Record{{"k", 0}, {text, List{text}}, {"kl", 2}});
+          ASSERT_EQ(Written(beside), LibraryCodecs().WriteJson(beside)) << LibraryText(text);
+        }
+      }
+    }
+  }
+  for (const std::string text : {"", "a", "ab", "abc", "abcd", "abcdefg", "abcdefgh", "abcdefghijklmnop", "你", "你好",
+                                 "a你", "你a", "小美a", "ab小美cd"}) {
+    EXPECT_EQ(Written(Record{{text, text}}), "{" + LibraryText(text) + ":" + LibraryText(text) + "}") << text;
+  }
+}
+
+// Whole numbers are written digit pair by digit pair: every count of digits, on both sides of each power of ten and of
+// 32 bits, as the library writes them.
+TEST(JsonWriter, WritesEveryLengthOfWholeNumberAsTheLibraryDoes) {
+  std::vector<Number> numbers{0, 4294967295.0, 4294967296.0, 4294967297.0, 9007199254740991.0, 9007199254740993.0};
+  for (Number power = 1; power <= 1e16; power *= 10) {
+    for (const Number near : {power - 1, power, power + 1, 2 * power, 9 * power + 9}) numbers.push_back(near);
+  }
+  for (const Number number : numbers) {
+    for (const Number signed_ : {number, -number}) {
+      EXPECT_EQ(Written(signed_), LibraryCodecs().WriteJson(signed_)) << signed_;
+      EXPECT_EQ(Written(List{signed_, Record{{"n", signed_}}}),
+                LibraryCodecs().WriteJson(List{signed_, Record{{"n", signed_}}}));
+    }
+  }
+}
+
 // A save longer than the writer's first room, with texts that need escapes beside those that don't.
 TEST(JsonWriter, WritesALongSaveAsTheLibraryDoes) {
   List lines;

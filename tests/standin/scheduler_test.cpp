@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "standin/host/scheduler.h"
@@ -36,6 +37,21 @@ TEST(SchedulerTest, RepeatedEventsRunInOrderAtTheirTimes) {
   EXPECT_THAT(ran, ElementsAre("now 20", "beat 40", "answer 80", "beat 80", "beat 120"));
   EXPECT_FALSE(clock.Busy());
   EXPECT_EQ(clock.UntilNext(), 40);
+}
+
+// A slow frame runs all that fell due in it by their times, not in the order they were set, and those due together in
+// the order they were set.
+TEST(SchedulerTest, ASlowFrameRunsWhatFellDueInItByTheirTimes) {
+  Scheduler clock;
+  std::vector<std::string> ran;
+  for (const auto& [seconds, name] : std::vector<std::pair<Number, std::string>>{
+           {0.05, "fifth"}, {0.01, "first"}, {0.03, "third"}, {0.01, "second"}, {0.2, "later"}, {0.04, "fourth"}}) {
+    clock.After(seconds, Pace::Answer, [&ran, named = name] { ran.push_back(named); });
+  }
+  clock.Advance(100);
+  EXPECT_THAT(ran, ElementsAre("first", "second", "third", "fourth", "fifth"));
+  clock.Advance(100);
+  EXPECT_THAT(ran, ElementsAre("first", "second", "third", "fourth", "fifth", "later"));
 }
 
 // What an event holds is let go as soon as it has run or is cancelled, not when its place in the queue is next used.

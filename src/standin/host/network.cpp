@@ -36,19 +36,24 @@ bool Link::PostProtocol(const ProtocolMessage& message) {
 
 // Like a real connection it keeps their order: a message never overtakes one sent before it, when the lag shrinks.
 void Link::Deliver(const ProtocolMessage& sent) {
-  ProtocolMessage message = sent;
-  if (tamper) tamper(message);
+  // Only a tamper, which changes what was sent, needs a copy of it.
+  ProtocolMessage carried = tamper ? Carry(Tampered(sent)) : Carry(sent);
   ++inFlight_;
   const Milliseconds now = world_.scheduler.elapsed();
   lastArrival_ = std::max<Milliseconds>(now + std::llround(lag * 1000), lastArrival_);
   const Number delay = static_cast<Number>(lastArrival_ - now) / 1000;
   world_.Report(
-      [this, carried = Carry(message), connection = connection_](host::Entries& client) {
+      [this, carried = std::move(carried), connection = connection_](host::Entries& client) {
         if (connection != connection_) return;
         --inFlight_;
         client.OnProtocol(carried);
       },
       delay, delay > 0 ? Pace::Background : Pace::Answer);
+}
+
+ProtocolMessage Link::Tampered(ProtocolMessage message) const {
+  tamper(message);
+  return message;
 }
 
 ProtocolMessage Link::Carry(const ProtocolMessage& message) const {

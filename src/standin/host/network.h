@@ -42,6 +42,8 @@ class Link final : public host::Link {
 
  private:
   ProtocolMessage Carry(const ProtocolMessage& message) const;
+  // A copy, changed as `tamper` says.
+  ProtocolMessage Tampered(ProtocolMessage message) const;
   void Deliver(const ProtocolMessage& message);
 
   World& world_;

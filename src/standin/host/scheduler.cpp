@@ -65,10 +65,13 @@ void Scheduler::Advance(Milliseconds step) {
   // An event that moves the clock on itself finds the list taken, and makes one of its own.
   std::vector<std::pair<Milliseconds, EventId>> due = std::move(clock.due);
   due.clear();
+  // Room for all at once: a login's hundreds of messages fall due in one frame.
+  due.reserve(clock.events.size());
   for (const auto& [id, event] : clock.events) {
     if (event.due <= clock.now) due.emplace_back(event.due, id);
   }
-  std::sort(due.begin(), due.end());
+  // The queue is in the order that events were added, which is most often the order they fall due in as well.
+  if (!std::is_sorted(due.begin(), due.end())) std::sort(due.begin(), due.end());
   for (const auto& [when, id] : due) {
     auto entry = clock.events.extract(id);
     if (!entry) continue;

@@ -12,12 +12,6 @@ namespace perlan::standin {
 
 TimeStamp World::Now() const { return Time::AddTime(start, {.msec = static_cast<Number>(scheduler.elapsed())}); }
 
-void World::Report(std::function<void(host::Entries&)> call, Number delay, Pace pace) {
-  scheduler.After(delay, pace, [this, call = std::move(call)] {
-    if (client) call(*client);
-  });
-}
-
 namespace {
 
 // Whether two values are written as the same text: as equal as values are, and of the same kind throughout, where

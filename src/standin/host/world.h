@@ -1,6 +1,7 @@
 // What the stand-in's device and servers share: the time, the disk and the settings tree.
 #pragma once
 
+#include <concepts>
 #include <functional>
 #include <string>
 
@@ -28,8 +29,14 @@ struct World {
 
   // The true time, which is the server's.
   TimeStamp Now() const;
-  // Calls the client in a later frame.
-  void Report(std::function<void(host::Entries&)> call, Number delay = 0, Pace pace = Pace::Answer);
+  // Calls the client in a later frame. The call is held as the scheduler's event itself, not wrapped in a function of
+  // its own: what it carries goes with the event.
+  template <std::invocable<host::Entries&> Call>
+  void Report(Call call, Number delay = 0, Pace pace = Pace::Answer) {
+    scheduler.After(delay, pace, [this, call = std::move(call)] {
+      if (client) std::invoke(call, *client);
+    });
+  }
 
   // Null when the file is missing. One that is there must be JSON.
   Value ReadJson(std::string_view path) const;

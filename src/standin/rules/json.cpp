@@ -1,10 +1,11 @@
 #include <algorithm>
 #include <array>
-#include <charconv>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <nlohmann/json.hpp>
+#include <utility>
 
 #include "base/text.h"
 #include "standin/rules/services.h"
@@ -121,34 +122,33 @@ size_t Utf8Length(std::string_view text) {
 // of thousands of members is written a few bytes at a time, and a check for each byte would cost more than the byte.
 class Output {
  public:
-  explicit Output(size_t capacity) { text_.resize(capacity); }
+  explicit Output(size_t capacity) : text_(capacity, '\0'), at_(text_.data()), end_(at_ + capacity) {}
 
-  // Room for that many bytes at the end; Wrote counts those written into it.
+  // Room for that many bytes at the end; Wrote says where those written into it end.
   char* Room(size_t bytes) {
-    if (text_.size() - size_ < bytes) Grow(bytes);
-    return text_.data() + size_;
+    if (static_cast<size_t>(end_ - at_) < bytes) Grow(bytes);
+    return at_;
   }
-  void Wrote(const char* end) { size_ = static_cast<size_t>(end - text_.data()); }
+  void Wrote(char* end) { at_ = end; }
 
-  void Put(char c) {
-    char* at = Room(1);
-    *at++ = c;
-    Wrote(at);
-  }
-  void Put(std::string_view bytes) {
-    char* at = Room(bytes.size());
-    Wrote(std::copy(bytes.begin(), bytes.end(), at));
-  }
+  void Put(char c) { *Room(1) = c, ++at_; }
+  void Put(std::string_view bytes) { at_ = std::copy(bytes.begin(), bytes.end(), Room(bytes.size())); }
   std::string Take() && {
-    text_.resize(size_);
+    text_.resize(static_cast<size_t>(at_ - text_.data()));
     return std::move(text_);
   }
 
  private:
-  [[gnu::noinline]] void Grow(size_t more) { text_.resize(std::max(2 * text_.size(), size_ + more)); }
+  [[gnu::noinline]] void Grow(size_t more) {
+    const auto size = static_cast<size_t>(at_ - text_.data());
+    text_.resize(std::max(2 * text_.size(), size + more));
+    at_ = text_.data() + size;
+    end_ = text_.data() + text_.size();
+  }
 
   std::string text_;
-  size_t size_ = 0;
+  char* at_;
+  char* end_;
 };
 
 // What the writer makes of a byte of a text on its own: plain ASCII that JSON writes as it stands, the first of three
@@ -167,6 +167,61 @@ constexpr std::array<ByteKind, 256> BYTE_KINDS = [] {
   return kinds;
 }();
 
+// Whether each of the eight bytes is plain, all looked at together: none has its high bit set, and, with that, none
+// is under 0x20, which sets the high bit once 0x20 is taken from each byte, nor a quote or a backslash, which the same
+// does to 1 taken from each byte of the exclusive or with it. A borrow from one byte to the next follows only a byte
+// that is not plain.
+constexpr bool AllPlain(std::uint64_t bytes) {
+  constexpr std::uint64_t ONES = 0x0101010101010101;
+  constexpr std::uint64_t HIGHS = 0x8080808080808080;
+  return ((bytes | (bytes - 0x20 * ONES) | ((bytes ^ '"' * ONES) - ONES) | ((bytes ^ '\\' * ONES) - ONES)) & HIGHS) ==
+         0;
+}
+
+template <class Word>
+Word Load(const char* from) {
+  Word word;
+  std::memcpy(&word, from, sizeof word);
+  return word;
+}
+
+template <class Word>
+void Store(char* to, Word word) {
+  std::memcpy(to, &word, sizeof word);
+}
+
+constexpr size_t LONGEST_SHORT_TEXT = 16;
+
+// Copies a text of up to 16 bytes that are all plain, which is most names of members and many a short value, and
+// gives the end of the copy; null for any other text. Its bytes are looked at and copied as two words that overlap
+// where the text is shorter than both, and a text of up to three bytes as its first, middle and last byte, with plain
+// spaces for the rest of the word.
+[[gnu::always_inline]] inline char* CopyShortPlain(std::string_view text, char* to) {
+  const char* const from = text.data();
+  const size_t size = text.size();
+  if (size >= 8) {
+    const auto first = Load<std::uint64_t>(from);
+    const auto last = Load<std::uint64_t>(from + size - 8);
+    if (!AllPlain(first) || !AllPlain(last)) return nullptr;
+    Store(to, first);
+    Store(to + size - 8, last);
+  } else if (size >= 4) {
+    const auto first = Load<std::uint32_t>(from);
+    const auto last = Load<std::uint32_t>(from + size - 4);
+    if (!AllPlain(first | std::uint64_t{last} << 32)) return nullptr;
+    Store(to, first);
+    Store(to + size - 4, last);
+  } else if (size > 0) {
+    const auto byte = [&](size_t at) { return std::uint64_t{static_cast<unsigned char>(from[at])}; };
+    constexpr std::uint64_t SPACES = 0x2020202020000000;
+    if (!AllPlain(byte(0) | byte(size / 2) << 8 | byte(size - 1) << 16 | SPACES)) return nullptr;
+    to[0] = from[0];
+    to[size / 2] = from[size / 2];
+    to[size - 1] = from[size - 1];
+  }
+  return to + size;
+}
+
 // Copies a text that is well-formed UTF-8 without a byte that JSON escapes, which JSON writes as it stands, and gives
 // the end of the copy; null for any other text. The bytes are copied as they are looked at, since most texts are a
 // name or a line of a few words, for which a call to copy them costs more than the copy.
@@ -184,7 +239,8 @@ char* CopyAsItStands(std::string_view text, char* to) {
       std::uint16_t next;
       std::memcpy(&next, byte + 1, sizeof next);
       if ((next & 0xC0C0) != 0x8080) return nullptr;
-      std::memcpy(to, byte, 3);
+      *to = static_cast<char>(*byte);
+      std::memcpy(to + 1, &next, sizeof next);
       to += 3;
       byte += 3;
       continue;
@@ -200,40 +256,109 @@ char* CopyAsItStands(std::string_view text, char* to) {
 
 // A text that needs escapes, or holds a broken byte, as the library writes it.
 [[gnu::noinline]] void WriteEscaped(Output& out, const std::string& text, char after) {
-  out.Put(Json(text).dump(-1, ' ', false, Json::error_handler_t::replace));
+  out.Put(LibraryCodecs().WriteJson(text));
   if (after) out.Put(after);
 }
 
-// The text in quotes, and the byte that follows it, if any, in one piece of room.
-void WriteText(Output& out, const std::string& text, char after = 0) {
-  char* at = out.Room(text.size() + 3);
-  *at++ = '"';
-  at = CopyAsItStands(text, at);
-  if (!at) return WriteEscaped(out, text, after);
+// The rest of a text that is not short and plain, from its opening quote on: as it stands when it can be, or else with
+// escapes and replaced bytes as the library writes it.
+[[gnu::noinline]] void WriteOtherText(Output& out, const std::string& text, char* quote, char after) {
+  char* at = CopyAsItStands(text, quote + 1);
+  if (!at) {
+    out.Wrote(quote);
+    return WriteEscaped(out, text, after);
+  }
   *at++ = '"';
   if (after) *at++ = after;
   out.Wrote(at);
 }
 
+// The text in quotes, with the byte before it and the one after it, if any, in one piece of room: in line for a name
+// or a short value.
+[[gnu::always_inline]] inline void WriteText(Output& out, const std::string& text, char before = 0, char after = 0) {
+  char* at = out.Room(std::max(text.size(), LONGEST_SHORT_TEXT) + 4);
+  if (before) *at++ = before;
+  char* const quote = at;
+  *at++ = '"';
+  char* const end = text.size() <= LONGEST_SHORT_TEXT ? CopyShortPlain(text, at) : nullptr;
+  if (!end) return WriteOtherText(out, text, quote, after);
+  at = end;
+  *at++ = '"';
+  if (after) *at++ = after;
+  out.Wrote(at);
+}
+
+// The hundred pairs of digits, "00" to "99", so that a number is written two digits at a time.
+constexpr std::array<char, 200> DIGIT_PAIRS = [] {
+  std::array<char, 200> pairs{};
+  for (int n = 0; n < 100; ++n) {
+    pairs[2 * n] = static_cast<char>('0' + n / 10);
+    pairs[2 * n + 1] = static_cast<char>('0' + n % 10);
+  }
+  return pairs;
+}();
+
+constexpr std::array<std::uint64_t, 20> POWERS_OF_TEN = [] {
+  std::array<std::uint64_t, 20> powers{};
+  std::uint64_t power = 1;
+  for (std::uint64_t& each : powers) each = std::exchange(power, power * 10);
+  return powers;
+}();
+
+// How many digits a whole number has, at least one: those of the power of two below it less one (1233 / 4096 is just
+// above log10 2), and one more where it reaches the next power of ten. Zero is counted as one.
+int Digits(std::uint64_t whole) {
+  const std::uint64_t counted = whole | 1;
+  const int belowPowerOfTwo = std::bit_width(counted) * 1233 >> 12;
+  return belowPowerOfTwo + (counted >= POWERS_OF_TEN[belowPowerOfTwo]);
+}
+
+// Writes the digits backwards from their end, two at a time. Most numbers of a save fit in 32 bits, whose division is
+// the cheaper.
+template <class Whole>
+void WriteDigits(char* end, Whole whole) {
+  for (; whole >= 100; whole /= 100) std::memcpy(end -= 2, &DIGIT_PAIRS[whole % 100 * 2], 2);
+  if (whole >= 10) {
+    std::memcpy(end - 2, &DIGIT_PAIRS[whole * 2], 2);
+  } else {
+    end[-1] = static_cast<char>('0' + whole);
+  }
+}
+
+// Gives the end of the digits.
+char* WriteWhole(char* to, std::uint64_t whole) {
+  char* const end = to + Digits(whole);
+  if (whole <= UINT32_MAX) {
+    WriteDigits(end, static_cast<std::uint32_t>(whole));
+  } else {
+    WriteDigits(end, whole);
+  }
+  return end;
+}
+
 // A whole number that a double holds exactly is written without a fraction, straight into the text; every other number
 // as the library writes it. NaN fails the first comparison.
-void WriteNumber(Output& out, Number number) {
+[[gnu::always_inline]] inline void WriteNumber(Output& out, Number number) {
   if (std::abs(number) <= LARGEST_EXACT_WHOLE) {
     const auto whole = static_cast<std::int64_t>(number);
     if (static_cast<Number>(whole) == number) {
-      constexpr size_t MOST_DIGITS = 20;  // of a sign and 16 digits, with room to spare
-      char* at = out.Room(MOST_DIGITS);
-      out.Wrote(std::to_chars(at, at + MOST_DIGITS, whole).ptr);
+      constexpr size_t MOST_BYTES = 17;  // of a sign and 16 digits
+      char* at = out.Room(MOST_BYTES);
+      if (whole < 0) *at++ = '-';
+      out.Wrote(WriteWhole(at, static_cast<std::uint64_t>(whole < 0 ? -whole : whole)));
       return;
     }
   }
-  out.Put(Json(number).dump());
+  out.Put(LibraryCodecs().WriteJson(number));
 }
 
+[[gnu::noinline]] void WriteList(Output& out, const List& list);
+[[gnu::noinline]] void WriteRecord(Output& out, const Record& record);
+
 // The library's own text, written straight from the value: whole numbers without a fraction, and every other number,
-// escape and replacement of a broken byte as the library writes it. A record holds its members in the order of their
-// names, each name once, which is the library's order too.
-void Write(Output& out, const Value& value) {
+// escape and replacement of a broken byte as the library writes it. Most of a save's values are numbers and texts,
+// written here in line without a call of their own.
+[[gnu::always_inline]] inline void Write(Output& out, const Value& value) {
   if (const Number* number = value.AsNumber()) {
     WriteNumber(out, *number);
   } else if (const std::string* text = value.AsText()) {
@@ -241,25 +366,33 @@ void Write(Output& out, const Value& value) {
   } else if (const bool* flag = value.AsBool()) {
     out.Put(*flag ? std::string_view("true") : std::string_view("false"));
   } else if (const List* list = value.AsList()) {
-    out.Put('[');
-    for (const Value& element : *list) {
-      if (&element != list->data()) out.Put(',');
-      Write(out, element);
-    }
-    out.Put(']');
+    WriteList(out, *list);
   } else if (const Record* record = value.AsRecord()) {
-    out.Put('{');
-    const Record::Member* const first = record->begin();
-    const Record::Member* const end = record->end();
-    for (const Record::Member* member = first; member != end; ++member) {
-      if (member != first) out.Put(',');
-      WriteText(out, member->first, ':');
-      Write(out, member->second);
-    }
-    out.Put('}');
+    WriteRecord(out, *record);
   } else {
     out.Put(std::string_view("null"));
   }
+}
+
+void WriteList(Output& out, const List& list) {
+  out.Put('[');
+  for (const Value& element : list) {
+    if (&element != list.data()) out.Put(',');
+    Write(out, element);
+  }
+  out.Put(']');
+}
+
+// A record holds its members in the order of their names, each name once, which is the library's order too. Each name
+// is written with the brace or the comma before it.
+void WriteRecord(Output& out, const Record& record) {
+  if (record.empty()) return out.Put(std::string_view("{}"));
+  char before = '{';
+  for (const auto& [name, member] : record) {
+    WriteText(out, name, std::exchange(before, ','), ':');
+    Write(out, member);
+  }
+  out.Put('}');
 }
 
 }  // namespace
