@@ -32,15 +32,6 @@ void ForEachEntry(const SettingsReader& files, std::string_view path, Visit visi
   });
 }
 
-void Add(std::array<uint64_t, 4>& bytes, char byte) {
-  const auto bit = static_cast<unsigned char>(byte);
-  bytes[bit >> 6] |= uint64_t{1} << (bit & 63);
-}
-
-bool Meet(const std::array<uint64_t, 4>& some, const std::array<uint64_t, 4>& others) {
-  return ((some[0] & others[0]) | (some[1] & others[1]) | (some[2] & others[2]) | (some[3] & others[3])) != 0;
-}
-
 // The words are kept in lower case, and match in either.
 char LowerCase(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c; }
 
@@ -106,20 +97,16 @@ std::string MaskMatches(const host::Codecs& codecs, std::string_view text, std::
 
 void FilterDictionary::InsertDictionary(std::string_view entry, bool caseSensitive) {
   if (entry.empty()) return;
+  moves_.clear();
   const uint8_t kinds = KindsOf(entry);
   if (kinds & SPECIAL) {
+    const int bit = std::min(Count(patterns_), 63);
     patterns_.push_back(PatternForm(entry, caseSensitive, kinds));
     const std::optional<std::bitset<256>> starts = Pattern::FirstBytes(patterns_.back());
-    if (starts) {
-      ByteSet& bytes = patternStarts_.emplace_back().emplace();
-      for (int byte = 0; byte < 256; ++byte) {
-        if (!(*starts)[byte]) continue;
-        Add(bytes, static_cast<char>(byte));
-        byteKinds_[byte] |= STARTS_PATTERN;
-      }
-    } else {
-      patternStarts_.emplace_back();
+    for (int byte = 0; byte < 256; ++byte) {
+      if (!starts || (*starts)[byte]) patternStarts_[byte] |= uint64_t{1} << bit;
     }
+    if (!starts) patternsAlwaysTried_ |= uint64_t{1} << bit;
     return;
   }
 
@@ -137,8 +124,11 @@ void FilterDictionary::InsertDictionary(std::string_view entry, bool caseSensiti
       child = Count(trie_);
       trie_.emplace_back();
       AddChild(node, byte, child);
-      byteKinds_[static_cast<unsigned char>(byte)] |= IN_WORDS;
-      if (IsLetter(byte)) byteKinds_[static_cast<unsigned char>(byte & ~0x20)] |= IN_WORDS;
+      uint8_t& number = wordBytes_[static_cast<unsigned char>(byte)];
+      if (number == 0) {
+        number = static_cast<uint8_t>(++wordByteCount_);
+        if (IsLetter(byte)) wordBytes_[static_cast<unsigned char>(byte & ~0x20)] = number;
+      }
     }
     node = child;
     lastWord_ += byte;
@@ -165,39 +155,67 @@ void FilterDictionary::CreateAutomaton() {
       child.longestWord = child.word != NO_WORD ? child.word : trie_[child.fail].longestWord;
     }
   }
+
+  // A node moves by a byte to its child, else where its failure link moves, whose row is made before its own.
+  const size_t row = wordByteCount_ + 1;
+  moves_.clear();
+  if (trie_.size() * row > MOST_MOVES) return;
+  moves_.resize(trie_.size() * row, 0);
+  for (const int node : byDepth) {
+    uint32_t* const moves = moves_.data() + node * row;
+    if (node != ROOT) std::copy_n(moves_.data() + trie_[node].fail * row, row, moves);
+    const uint32_t first = trie_[node].first;
+    for (uint32_t at = first; at < first + trie_[node].count; ++at) {
+      const int child = childNodes_[at];
+      moves[wordBytes_[static_cast<unsigned char>(childBytes_[at])]] =
+          trie_[child].longestWord == NO_WORD ? static_cast<uint32_t>(child * row) : WORD_ENDS;
+    }
+  }
 }
 
-// One pass over the text finds the word that ends first in it and notes the bytes that it holds, which tell each
-// pattern that can't match it without a search of its own. Patterns come first, in their order.
+// One pass over the text finds the word that ends first in it and notes the patterns that one of its bytes can start,
+// so that the others are passed over without a search of their own. Patterns come first, in their order.
 const std::string* FilterDictionary::FindBanned(std::string_view text) const {
-  ByteSet present{};
-  int word = NO_WORD;
+  const Walk walk = moves_.empty() ? WalkTrie(text) : WalkTable(text);
+  for (size_t n = 0; n < patterns_.size(); ++n) {
+    if (!(walk.patterns & uint64_t{1} << std::min<size_t>(n, 63))) continue;
+    if (Pattern::Find(text, patterns_[n])) return &patterns_[n];
+  }
+  return walk.word == NO_WORD ? nullptr : &words_[walk.word];
+}
+
+FilterDictionary::Walk FilterDictionary::WalkTable(std::string_view text) const {
+  Walk walk{.patterns = patternsAlwaysTried_};
+  size_t at = 0;
+  size_t row = 0;
+  for (; at < text.size(); ++at) {
+    const auto byte = static_cast<unsigned char>(text[at]);
+    walk.patterns |= patternStarts_[byte];
+    const uint32_t next = moves_[row + wordBytes_[byte]];
+    if (next == WORD_ENDS) break;
+    row = next;
+  }
+  if (at == text.size()) return walk;
+  // The trie tells which word, once.
+  walk.word = trie_[Advance(static_cast<int>(row / (wordByteCount_ + 1)), LowerCase(text[at]))].longestWord;
+  for (; at < text.size(); ++at) walk.patterns |= patternStarts_[static_cast<unsigned char>(text[at])];
+  return walk;
+}
+
+FilterDictionary::Walk FilterDictionary::WalkTrie(std::string_view text) const {
+  Walk walk{.patterns = patternsAlwaysTried_};
   size_t at = 0;
   for (int node = ROOT; at < text.size(); ++at) {
     const char letter = text[at];
-    const uint8_t kind = byteKinds_[static_cast<unsigned char>(letter)];
-    if (kind == 0) {
-      node = ROOT;
-      continue;
-    }
-    if (kind & STARTS_PATTERN) Add(present, letter);
-    node = kind & IN_WORDS ? Advance(node, LowerCase(letter)) : ROOT;
+    walk.patterns |= patternStarts_[static_cast<unsigned char>(letter)];
+    node = wordBytes_[static_cast<unsigned char>(letter)] != 0 ? Advance(node, LowerCase(letter)) : ROOT;
     if (trie_[node].longestWord != NO_WORD) {
-      word = trie_[node].longestWord;
+      walk.word = trie_[node].longestWord;
       break;
     }
   }
-  if (!patterns_.empty()) {
-    for (; at < text.size(); ++at) {
-      if (byteKinds_[static_cast<unsigned char>(text[at])] & STARTS_PATTERN) Add(present, text[at]);
-    }
-    for (size_t n = 0; n < patterns_.size(); ++n) {
-      const std::optional<ByteSet>& starts = patternStarts_[n];
-      if (starts && !Meet(*starts, present)) continue;
-      if (Pattern::Find(text, patterns_[n])) return &patterns_[n];
-    }
-  }
-  return word == NO_WORD ? nullptr : &words_[word];
+  for (; at < text.size(); ++at) walk.patterns |= patternStarts_[static_cast<unsigned char>(text[at])];
+  return walk;
 }
 
 // The root when there is none.

@@ -27,8 +27,8 @@ class FilterDictionary {
  private:
   static constexpr int ROOT = 0;
   static constexpr int NO_WORD = -1;
-  // A set of bytes, a bit for each.
-  using ByteSet = std::array<uint64_t, 4>;
+  // A dictionary whose table of moves would hold more than this many, a quarter of a megabyte, walks its trie instead.
+  static constexpr size_t MOST_MOVES = size_t{1} << 16;
 
   // A node's children lie side by side in `childBytes_` and `childNodes_`, from `first`, with room for `room`: a node
   // that outgrows it moves them to the end with twice the room, so that no node has an allocation of its own and
@@ -42,24 +42,39 @@ class FilterDictionary {
     int longestWord = NO_WORD;  // of those that end here, also as a suffix
   };
 
+  // The word that ends first in a text, if any, and the patterns that could match it, a bit each.
+  struct Walk {
+    int word = NO_WORD;
+    uint64_t patterns = 0;
+  };
+  Walk WalkTable(std::string_view text) const;
+  Walk WalkTrie(std::string_view text) const;
+
   int Child(int node, char byte) const;
   void AddChild(int node, char byte, int child);
   int Advance(int node, char byte) const;
 
   std::vector<std::string> patterns_;
-  // Of each pattern, the bytes that its matches start with, if they can be told: a text without one is not searched.
-  std::vector<std::optional<ByteSet>> patternStarts_;
+  // The patterns that a text can match only if it holds a byte that their matches start with, a bit each, the 64th
+  // standing for all the patterns from there on: the bits of those that start with each byte, and of those whose
+  // starts can't be told, which every text is searched for.
+  std::array<uint64_t, 256> patternStarts_{};
+  uint64_t patternsAlwaysTried_ = 0;
   std::vector<std::string> words_;
   std::vector<Node> trie_{1};
   std::string childBytes_;
   std::vector<int> childNodes_;
   // The root's child by each byte, where every search starts again: the root has the most children.
   std::array<int, 256> rootChildren_{};
-  // What each byte of a text may be: a byte of a word in either case, which the search walks with, and a byte that a
-  // pattern's match starts with, which it notes. A byte of neither leads back to the root from anywhere.
-  static constexpr uint8_t IN_WORDS = 1;
-  static constexpr uint8_t STARTS_PATTERN = 2;
-  std::array<uint8_t, 256> byteKinds_{};
+  // Each byte of a word, in either case, numbered from 1; 0 for a byte in no word, which leads back to the root from
+  // anywhere.
+  std::array<uint8_t, 256> wordBytes_{};
+  int wordByteCount_ = 0;
+  // Where each node moves by each byte's number, in a row of `wordByteCount_ + 1` for each node: the start of the row
+  // of the node it moves to, or WORD_ENDS where that node ends a word, at which the walk stops. So a walk takes one
+  // look at each byte of a text. Empty when the dictionary is too large, or a word went in after it.
+  static constexpr uint32_t WORD_ENDS = UINT32_MAX;
+  std::vector<uint32_t> moves_;
   // The word put in last, in lower case, and the nodes along it from the root.
   std::string lastWord_;
   std::vector<int> lastPath_{ROOT};
