@@ -77,11 +77,6 @@ std::string PatternForm(std::string_view entry, bool caseSensitive, uint8_t kind
   return form;
 }
 
-// Two searches of the whole text for a byte each, quicker than a look at each byte for either.
-bool HasIgnoredChars(std::string_view text) {
-  return text.find(' ') != std::string_view::npos || text.find('&') != std::string_view::npos;
-}
-
 std::string MaskMatches(const host::Codecs& codecs, std::string_view text, std::string_view pattern,
                         std::string_view mask) {
   return Pattern::Replace(text, pattern, [&](const Pattern::Match& match) {
@@ -95,16 +90,21 @@ std::string MaskMatches(const host::Codecs& codecs, std::string_view text, std::
 
 }  // namespace
 
+FilterDictionary::FilterDictionary() {
+  byteMarks_[' '] = IGNORED;
+  byteMarks_['&'] = IGNORED;
+}
+
 void FilterDictionary::InsertDictionary(std::string_view entry, bool caseSensitive) {
   if (entry.empty()) return;
   moves_.clear();
   const uint8_t kinds = KindsOf(entry);
   if (kinds & SPECIAL) {
-    const int bit = std::min(Count(patterns_), 63);
+    const int bit = std::min(Count(patterns_), LAST_PATTERN_BIT);
     patterns_.push_back(PatternForm(entry, caseSensitive, kinds));
     const std::optional<std::bitset<256>> starts = Pattern::FirstBytes(patterns_.back());
     for (int byte = 0; byte < 256; ++byte) {
-      if (!starts || (*starts)[byte]) patternStarts_[byte] |= uint64_t{1} << bit;
+      if (!starts || (*starts)[byte]) byteMarks_[byte] |= uint64_t{1} << bit;
     }
     if (!starts) patternsAlwaysTried_ |= uint64_t{1} << bit;
     return;
@@ -177,20 +177,22 @@ void FilterDictionary::CreateAutomaton() {
 // so that the others are passed over without a search of their own. Patterns come first, in their order.
 const std::string* FilterDictionary::FindBanned(std::string_view text) const {
   const Walk walk = moves_.empty() ? WalkTrie(text) : WalkTable(text);
+  // Words may stand across the ignored characters, and patterns are matched without them.
+  if (walk.marks & IGNORED) return FindBanned(Filter::DelIgnoreChars(text));
   for (size_t n = 0; n < patterns_.size(); ++n) {
-    if (!(walk.patterns & uint64_t{1} << std::min<size_t>(n, 63))) continue;
+    if (!(walk.marks & uint64_t{1} << std::min<size_t>(n, LAST_PATTERN_BIT))) continue;
     if (Pattern::Find(text, patterns_[n])) return &patterns_[n];
   }
   return walk.word == NO_WORD ? nullptr : &words_[walk.word];
 }
 
 FilterDictionary::Walk FilterDictionary::WalkTable(std::string_view text) const {
-  Walk walk{.patterns = patternsAlwaysTried_};
+  Walk walk{.marks = patternsAlwaysTried_};
   size_t at = 0;
   size_t row = 0;
   for (; at < text.size(); ++at) {
     const auto byte = static_cast<unsigned char>(text[at]);
-    walk.patterns |= patternStarts_[byte];
+    walk.marks |= byteMarks_[byte];
     const uint32_t next = moves_[row + wordBytes_[byte]];
     if (next == WORD_ENDS) break;
     row = next;
@@ -198,23 +200,23 @@ FilterDictionary::Walk FilterDictionary::WalkTable(std::string_view text) const 
   if (at == text.size()) return walk;
   // The trie tells which word, once.
   walk.word = trie_[Advance(static_cast<int>(row / (wordByteCount_ + 1)), LowerCase(text[at]))].longestWord;
-  for (; at < text.size(); ++at) walk.patterns |= patternStarts_[static_cast<unsigned char>(text[at])];
+  for (; at < text.size(); ++at) walk.marks |= byteMarks_[static_cast<unsigned char>(text[at])];
   return walk;
 }
 
 FilterDictionary::Walk FilterDictionary::WalkTrie(std::string_view text) const {
-  Walk walk{.patterns = patternsAlwaysTried_};
+  Walk walk{.marks = patternsAlwaysTried_};
   size_t at = 0;
   for (int node = ROOT; at < text.size(); ++at) {
     const char letter = text[at];
-    walk.patterns |= patternStarts_[static_cast<unsigned char>(letter)];
+    walk.marks |= byteMarks_[static_cast<unsigned char>(letter)];
     node = wordBytes_[static_cast<unsigned char>(letter)] != 0 ? Advance(node, LowerCase(letter)) : ROOT;
     if (trie_[node].longestWord != NO_WORD) {
       walk.word = trie_[node].longestWord;
       break;
     }
   }
-  for (; at < text.size(); ++at) walk.patterns |= patternStarts_[static_cast<unsigned char>(text[at])];
+  for (; at < text.size(); ++at) walk.marks |= byteMarks_[static_cast<unsigned char>(text[at])];
   return walk;
 }
 
@@ -272,9 +274,7 @@ FilterDictionary CreateDictionary(const SettingsReader& files, std::string_view 
 }
 
 std::optional<std::string> CheckDictionary(const FilterDictionary& dictionary, std::string_view text) {
-  const bool ignoring = HasIgnoredChars(text);
-  const std::string withoutIgnored = ignoring ? DelIgnoreChars(text) : std::string();
-  const std::string* banned = dictionary.FindBanned(ignoring ? std::string_view(withoutIgnored) : text);
+  const std::string* banned = dictionary.FindBanned(text);
   return banned ? std::optional(*banned) : std::nullopt;
 }
 
@@ -283,12 +283,10 @@ namespace {
 // The masked form of a text, or nothing when it passes as it stands: most texts do, and are then not copied.
 std::optional<std::string> Masked(const host::Codecs& codecs, const FilterDictionary& dictionary, std::string_view text,
                                   std::string_view mask) {
-  const bool ignoring = HasIgnoredChars(text);
-  const std::string withoutIgnored = ignoring ? DelIgnoreChars(text) : std::string();
-  const std::string_view cleaned = ignoring ? std::string_view(withoutIgnored) : text;
-  const std::string* banned = dictionary.FindBanned(cleaned);
+  const std::string* banned = dictionary.FindBanned(text);
   if (!banned) return std::nullopt;
-  std::string current(cleaned);
+  const std::string cleaned = DelIgnoreChars(text);
+  std::string current = cleaned;
   // Each round hides at least one byte, unless the mask is itself banned.
   for (size_t round = 0; banned && round <= cleaned.size(); ++round) {
     std::string masked = MaskMatches(codecs, current, *banned, mask);

@@ -17,11 +17,13 @@ class SettingsReader;
 // Patterns, which are tried one by one, and plain words, which are all found in one pass.
 class FilterDictionary {
  public:
+  FilterDictionary();
+
   // CreateAutomaton must follow the last insertion.
   void InsertDictionary(std::string_view entry, bool caseSensitive = false);
   void CreateAutomaton();
 
-  // The pattern form of the first banned entry in a text that has no ignored characters left.
+  // The pattern form of the first banned entry in a text, once its ignored characters are taken out.
   const std::string* FindBanned(std::string_view text) const;
 
  private:
@@ -29,6 +31,10 @@ class FilterDictionary {
   static constexpr int NO_WORD = -1;
   // A dictionary whose table of moves would hold more than this many, a quarter of a megabyte, walks its trie instead.
   static constexpr size_t MOST_MOVES = size_t{1} << 16;
+  // Of what a text's bytes tell: the patterns have a bit each up to the last, which stands for all from there on, and
+  // the bit after it tells that the text holds an ignored character.
+  static constexpr int LAST_PATTERN_BIT = 62;
+  static constexpr uint64_t IGNORED = uint64_t{1} << 63;
 
   // A node's children lie side by side in `childBytes_` and `childNodes_`, from `first`, with room for `room`: a node
   // that outgrows it moves them to the end with twice the room, so that no node has an allocation of its own and
@@ -42,10 +48,10 @@ class FilterDictionary {
     int longestWord = NO_WORD;  // of those that end here, also as a suffix
   };
 
-  // The word that ends first in a text, if any, and the patterns that could match it, a bit each.
+  // The word that ends first in a text, if any, and what its bytes tell.
   struct Walk {
     int word = NO_WORD;
-    uint64_t patterns = 0;
+    uint64_t marks = 0;
   };
   Walk WalkTable(std::string_view text) const;
   Walk WalkTrie(std::string_view text) const;
@@ -55,10 +61,10 @@ class FilterDictionary {
   int Advance(int node, char byte) const;
 
   std::vector<std::string> patterns_;
-  // The patterns that a text can match only if it holds a byte that their matches start with, a bit each, the 64th
-  // standing for all the patterns from there on: the bits of those that start with each byte, and of those whose
-  // starts can't be told, which every text is searched for.
-  std::array<uint64_t, 256> patternStarts_{};
+  // What each byte tells of a text that holds it: the patterns whose matches can start with it, which a text without
+  // such a byte can't match, and for a space or "&" that the text has to be searched without them. The patterns whose
+  // starts can't be told are tried on every text.
+  std::array<uint64_t, 256> byteMarks_{};
   uint64_t patternsAlwaysTried_ = 0;
   std::vector<std::string> words_;
   std::vector<Node> trie_{1};

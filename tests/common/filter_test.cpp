@@ -165,10 +165,11 @@ TEST(Filter, FindsTheBannedEntryThatTheOrderGives) {
 }
 
 // Wherever a word stands in a text, the same entry is found by a small dictionary and by one that holds thousands of
-// words more, which share the first bytes of the texts' characters but stand in none of them whole.
+// words more, which share the first bytes of the texts' characters but stand in none of them whole. The word that
+// ends first is that of the text without its spaces: "b cd" is banned for bc.
 TEST(Filter, FindsWordsWhereverTheyStandInSmallAndLargeDictionaries) {
   standin::RuleServices services("");
-  const std::string words = "expr,sensitive\nabcd,\nbc,\n坏,\n坏蛋,\n笨蛋,\n他妈,\n妈的,\nq%d,\nXYZ,1\n";
+  const std::string words = "expr,sensitive\nabcd,\nbc,\ncd,\n坏,\n坏蛋,\n笨蛋,\n他妈,\n妈的,\nq%d,\nXYZ,1\n";
   std::string padded = words;
   for (int n = 0; n < 5000; ++n) padded += Text("屏蔽", n, ",\n");
   services.settings.Override("/small.csv", words);
@@ -192,6 +193,7 @@ TEST(Filter, FindsWordsWhereverTheyStandInSmallAndLargeDictionaries) {
       {"你妈的", "妈的"},
       {"他", {}},
       {"他 妈&", "他妈"},
+      {"b cd", "[bB][cC]"},
       {"bc Q1", "[qQ]%d"},
       {"q", {}},
       {"xyz", "XYZ"},
