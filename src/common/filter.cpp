@@ -32,15 +32,6 @@ void ForEachEntry(const SettingsReader& files, std::string_view path, Visit visi
   });
 }
 
-void Add(std::array<uint64_t, 4>& bytes, char byte) {
-  const auto bit = static_cast<unsigned char>(byte);
-  bytes[bit >> 6] |= uint64_t{1} << (bit & 63);
-}
-
-bool Meet(const std::array<uint64_t, 4>& some, const std::array<uint64_t, 4>& others) {
-  return ((some[0] & others[0]) | (some[1] & others[1]) | (some[2] & others[2]) | (some[3] & others[3])) != 0;
-}
-
 // The words are kept in lower case, and match in either.
 char LowerCase(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c; }
 
@@ -86,11 +77,6 @@ std::string PatternForm(std::string_view entry, bool caseSensitive, uint8_t kind
   return form;
 }
 
-// Two searches of the whole text for a byte each, quicker than a look at each byte for either.
-bool HasIgnoredChars(std::string_view text) {
-  return text.find(' ') != std::string_view::npos || text.find('&') != std::string_view::npos;
-}
-
 std::string MaskMatches(const host::Codecs& codecs, std::string_view text, std::string_view pattern,
                         std::string_view mask) {
   return Pattern::Replace(text, pattern, [&](const Pattern::Match& match) {
@@ -104,22 +90,23 @@ std::string MaskMatches(const host::Codecs& codecs, std::string_view text, std::
 
 }  // namespace
 
+FilterDictionary::FilterDictionary() {
+  byteMarks_[' '] = IGNORED;
+  byteMarks_['&'] = IGNORED;
+}
+
 void FilterDictionary::InsertDictionary(std::string_view entry, bool caseSensitive) {
   if (entry.empty()) return;
+  moves_.clear();
   const uint8_t kinds = KindsOf(entry);
   if (kinds & SPECIAL) {
+    const int bit = std::min(Count(patterns_), LAST_PATTERN_BIT);
     patterns_.push_back(PatternForm(entry, caseSensitive, kinds));
     const std::optional<std::bitset<256>> starts = Pattern::FirstBytes(patterns_.back());
-    if (starts) {
-      ByteSet& bytes = patternStarts_.emplace_back().emplace();
-      for (int byte = 0; byte < 256; ++byte) {
-        if (!(*starts)[byte]) continue;
-        Add(bytes, static_cast<char>(byte));
-        byteKinds_[byte] |= STARTS_PATTERN;
-      }
-    } else {
-      patternStarts_.emplace_back();
+    for (int byte = 0; byte < 256; ++byte) {
+      if (!starts || (*starts)[byte]) byteMarks_[byte] |= uint64_t{1} << bit;
     }
+    if (!starts) patternsAlwaysTried_ |= uint64_t{1} << bit;
     return;
   }
 
@@ -137,8 +124,11 @@ void FilterDictionary::InsertDictionary(std::string_view entry, bool caseSensiti
       child = Count(trie_);
       trie_.emplace_back();
       AddChild(node, byte, child);
-      byteKinds_[static_cast<unsigned char>(byte)] |= IN_WORDS;
-      if (IsLetter(byte)) byteKinds_[static_cast<unsigned char>(byte & ~0x20)] |= IN_WORDS;
+      uint8_t& number = wordBytes_[static_cast<unsigned char>(byte)];
+      if (number == 0) {
+        number = static_cast<uint8_t>(++wordByteCount_);
+        if (IsLetter(byte)) wordBytes_[static_cast<unsigned char>(byte & ~0x20)] = number;
+      }
     }
     node = child;
     lastWord_ += byte;
@@ -165,39 +155,69 @@ void FilterDictionary::CreateAutomaton() {
       child.longestWord = child.word != NO_WORD ? child.word : trie_[child.fail].longestWord;
     }
   }
+
+  // A node moves by a byte to its child, else where its failure link moves, whose row is made before its own.
+  const size_t row = wordByteCount_ + 1;
+  moves_.clear();
+  if (trie_.size() * row > MOST_MOVES) return;
+  moves_.resize(trie_.size() * row, 0);
+  for (const int node : byDepth) {
+    uint32_t* const moves = moves_.data() + node * row;
+    if (node != ROOT) std::copy_n(moves_.data() + trie_[node].fail * row, row, moves);
+    const uint32_t first = trie_[node].first;
+    for (uint32_t at = first; at < first + trie_[node].count; ++at) {
+      const int child = childNodes_[at];
+      moves[wordBytes_[static_cast<unsigned char>(childBytes_[at])]] =
+          trie_[child].longestWord == NO_WORD ? static_cast<uint32_t>(child * row) : WORD_ENDS;
+    }
+  }
 }
 
-// One pass over the text finds the word that ends first in it and notes the bytes that it holds, which tell each
-// pattern that can't match it without a search of its own. Patterns come first, in their order.
+// One pass over the text finds the word that ends first in it and notes the patterns that one of its bytes can start,
+// so that the others are passed over without a search of their own. Patterns come first, in their order.
 const std::string* FilterDictionary::FindBanned(std::string_view text) const {
-  ByteSet present{};
-  int word = NO_WORD;
+  const Walk walk = moves_.empty() ? WalkTrie(text) : WalkTable(text);
+  // Words may stand across the ignored characters, and patterns are matched without them.
+  if (walk.marks & IGNORED) return FindBanned(Filter::DelIgnoreChars(text));
+  for (size_t n = 0; n < patterns_.size(); ++n) {
+    if (!(walk.marks & uint64_t{1} << std::min<size_t>(n, LAST_PATTERN_BIT))) continue;
+    if (Pattern::Find(text, patterns_[n])) return &patterns_[n];
+  }
+  return walk.word == NO_WORD ? nullptr : &words_[walk.word];
+}
+
+FilterDictionary::Walk FilterDictionary::WalkTable(std::string_view text) const {
+  Walk walk{.marks = patternsAlwaysTried_};
+  size_t at = 0;
+  size_t row = 0;
+  for (; at < text.size(); ++at) {
+    const auto byte = static_cast<unsigned char>(text[at]);
+    walk.marks |= byteMarks_[byte];
+    const uint32_t next = moves_[row + wordBytes_[byte]];
+    if (next == WORD_ENDS) break;
+    row = next;
+  }
+  if (at == text.size()) return walk;
+  // The trie tells which word, once.
+  walk.word = trie_[Advance(static_cast<int>(row / (wordByteCount_ + 1)), LowerCase(text[at]))].longestWord;
+  for (; at < text.size(); ++at) walk.marks |= byteMarks_[static_cast<unsigned char>(text[at])];
+  return walk;
+}
+
+FilterDictionary::Walk FilterDictionary::WalkTrie(std::string_view text) const {
+  Walk walk{.marks = patternsAlwaysTried_};
   size_t at = 0;
   for (int node = ROOT; at < text.size(); ++at) {
     const char letter = text[at];
-    const uint8_t kind = byteKinds_[static_cast<unsigned char>(letter)];
-    if (kind == 0) {
-      node = ROOT;
-      continue;
-    }
-    if (kind & STARTS_PATTERN) Add(present, letter);
-    node = kind & IN_WORDS ? Advance(node, LowerCase(letter)) : ROOT;
+    walk.marks |= byteMarks_[static_cast<unsigned char>(letter)];
+    node = wordBytes_[static_cast<unsigned char>(letter)] != 0 ? Advance(node, LowerCase(letter)) : ROOT;
     if (trie_[node].longestWord != NO_WORD) {
-      word = trie_[node].longestWord;
+      walk.word = trie_[node].longestWord;
       break;
     }
   }
-  if (!patterns_.empty()) {
-    for (; at < text.size(); ++at) {
-      if (byteKinds_[static_cast<unsigned char>(text[at])] & STARTS_PATTERN) Add(present, text[at]);
-    }
-    for (size_t n = 0; n < patterns_.size(); ++n) {
-      const std::optional<ByteSet>& starts = patternStarts_[n];
-      if (starts && !Meet(*starts, present)) continue;
-      if (Pattern::Find(text, patterns_[n])) return &patterns_[n];
-    }
-  }
-  return word == NO_WORD ? nullptr : &words_[word];
+  for (; at < text.size(); ++at) walk.marks |= byteMarks_[static_cast<unsigned char>(text[at])];
+  return walk;
 }
 
 // The root when there is none.
@@ -254,9 +274,7 @@ FilterDictionary CreateDictionary(const SettingsReader& files, std::string_view 
 }
 
 std::optional<std::string> CheckDictionary(const FilterDictionary& dictionary, std::string_view text) {
-  const bool ignoring = HasIgnoredChars(text);
-  const std::string withoutIgnored = ignoring ? DelIgnoreChars(text) : std::string();
-  const std::string* banned = dictionary.FindBanned(ignoring ? std::string_view(withoutIgnored) : text);
+  const std::string* banned = dictionary.FindBanned(text);
   return banned ? std::optional(*banned) : std::nullopt;
 }
 
@@ -265,12 +283,10 @@ namespace {
 // The masked form of a text, or nothing when it passes as it stands: most texts do, and are then not copied.
 std::optional<std::string> Masked(const host::Codecs& codecs, const FilterDictionary& dictionary, std::string_view text,
                                   std::string_view mask) {
-  const bool ignoring = HasIgnoredChars(text);
-  const std::string withoutIgnored = ignoring ? DelIgnoreChars(text) : std::string();
-  const std::string_view cleaned = ignoring ? std::string_view(withoutIgnored) : text;
-  const std::string* banned = dictionary.FindBanned(cleaned);
+  const std::string* banned = dictionary.FindBanned(text);
   if (!banned) return std::nullopt;
-  std::string current(cleaned);
+  const std::string cleaned = DelIgnoreChars(text);
+  std::string current = cleaned;
   // Each round hides at least one byte, unless the mask is itself banned.
   for (size_t round = 0; banned && round <= cleaned.size(); ++round) {
     std::string masked = MaskMatches(codecs, current, *banned, mask);

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "base/text.h"
 #include "common/pattern.h"
 #include "common/settings.h"
 #include "standin/rules/services.h"
@@ -161,6 +162,82 @@ TEST(Filter, FindsTheBannedEntryThatTheOrderGives) {
   EXPECT_EQ(Filter::CheckDictionary(more, "他妈的"), "他妈");
   EXPECT_EQ(Filter::CheckDictionary(more, "我的"), "的");
   EXPECT_FALSE(Filter::CheckDictionary(words, "我的Q1"));
+}
+
+// Wherever a word stands in a text, the same entry is found by a small dictionary and by one that holds thousands of
+// words more, which share the first bytes of the texts' characters but stand in none of them whole. The word that
+// ends first is that of the text without its spaces: "b cd" is banned for bc.
+TEST(Filter, FindsWordsWhereverTheyStandInSmallAndLargeDictionaries) {
+  standin::RuleServices services("");
+  const std::string words = "expr,sensitive\nabcd,\nbc,\ncd,\n坏,\n坏蛋,\n笨蛋,\n他妈,\n妈的,\nq%d,\nXYZ,1\n";
+  std::string padded = words;
+  for (int n = 0; n < 5000; ++n) padded += Text("屏蔽", n, ",\n");
+  services.settings.Override("/small.csv", words);
+  services.settings.Override("/large.csv", padded);
+  const SettingsReader files(services.settings, services.codecs);
+
+  const std::pair<const char*, std::optional<std::string>> found[] = {
+      {"abcd", "[bB][cC]"},  // of two words the one that ends first
+      {"bcxx", "[bB][cC]"},
+      {"xxbc", "[bB][cC]"},
+      {"abce", "[bB][cC]"},
+      {"ABcD", "[bB][cC]"},
+      {"b-c", {}},
+      {"b", {}},
+      {"", {}},
+      {"坏蛋", "坏"},
+      {"好坏", "坏"},
+      {"第蛋", {}},  // 第 and 笨 share their first two bytes
+      {"笨笨蛋", "笨蛋"},
+      {"他妈的", "他妈"},
+      {"你妈的", "妈的"},
+      {"他", {}},
+      {"他 妈&", "他妈"},
+      {"b cd", "[bB][cC]"},
+      {"bc Q1", "[qQ]%d"},
+      {"q", {}},
+      {"xyz", "XYZ"},
+      {"屏蔽", {}},
+      {"屏蔽x1", {}},
+  };
+  const std::pair<const char*, const char*> masked[] = {
+      {"坏蛋", "*蛋"},     {"笨笨蛋", "笨**"}, {"他 妈的", "**的"},
+      {"x abcd", "xa**d"}, {"q 1", "**"},      {"屏蔽 x", "屏蔽 x"},
+  };
+  for (const char* path : {"/small.csv", "/large.csv"}) {
+    const FilterDictionary dictionary = Filter::CreateDictionary(files, path);
+    for (const auto& [text, banned] : found) {
+      EXPECT_EQ(Filter::CheckDictionary(dictionary, text), banned) << path << " " << text;
+    }
+    for (const auto& [text, result] : masked) {
+      EXPECT_EQ(Filter::MaskDictionary(services.codecs, dictionary, text), result) << path << " " << text;
+    }
+  }
+}
+
+// Of many patterns, each is tried on a text that holds a byte its matches start with, the first in the file's order
+// holding, however far down the file it stands.
+TEST(Filter, TriesEachPatternThatATextCanMatch) {
+  standin::RuleServices services("");
+  std::string entries = "expr\n";
+  for (int n = 0; n < 70; ++n) entries += std::string(1, static_cast<char>(0x80 + n)) + ".\n";
+  entries += "a%d\n";
+  services.settings.Override("/words.csv", entries);
+  const SettingsReader files(services.settings, services.codecs);
+  const FilterDictionary patterns = Filter::CreateDictionary(files, "/words.csv");
+  const std::pair<std::string, std::optional<std::string>> cases[] = {
+      {"x\xC5y", "\xC5."},
+      {"x\xC5", {}},
+      {"\xC5y\x81y", "\x81."},
+      {"\xBFz\xC4z", "\xBF."},
+      {"\xC6z", {}},
+      {"\xC4"
+       "a1",
+       "\xC4."},
+      {"A1\xC6z", "[aA]%d"},
+      {"xyz", {}},
+  };
+  for (const auto& [text, banned] : cases) EXPECT_EQ(Filter::CheckDictionary(patterns, text), banned) << text;
 }
 
 }  // namespace

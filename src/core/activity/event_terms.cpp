@@ -1,5 +1,7 @@
 #include "core/activity/event_terms.h"
 
+#include <charconv>
+
 #include "base/text.h"
 
 namespace perlan::core {
@@ -26,16 +28,16 @@ constexpr std::pair<AccelerationKind, std::string_view> BOOST_COLUMNS[] = {
     {PLAYER_ACCELERATION_REWARD_BEE_GAME, "bee_game_reward"},
     {PLAYER_ACCELERATION_REWARD_BEE_COIN, "bee_coin"}};
 
-ThresholdReward ReadThreshold(Fields& io, Goods goods, const std::string& slot) {
+ThresholdReward ReadThreshold(Fields& io, Goods goods, const GoodsSlot& slot) {
   ThresholdReward reward{.goods = goods};
-  io.Required(slot + "_require", reward.require);
-  io.Optional(slot + "_desc", reward.desc);
+  io.Required(slot.Column("_require"), reward.require);
+  io.Optional(slot.Column("_desc"), reward.desc);
   return reward;
 }
 
 void AppendThresholds(Fields& io, GoodsKind kind, int last, std::vector<ThresholdReward>& rewards) {
   ForEachGoodsSlot(io, kind, last,
-                   [&](Goods goods, const std::string& slot) { rewards.push_back(ReadThreshold(io, goods, slot)); });
+                   [&](Goods goods, const GoodsSlot& slot) { rewards.push_back(ReadThreshold(io, goods, slot)); });
 }
 
 template <class Row, class Key>
@@ -68,14 +70,14 @@ std::string_view GoodsColumn(GoodsKind kind) {
   return key.substr(0, key.rfind("_id"));
 }
 
-void ForEachGoodsSlot(Fields& io, GoodsKind kind, int last,
-                      const std::function<void(Goods goods, const std::string& slot)>& visit) {
-  for (int n = 1; n <= last; ++n) {
-    const std::string slot = Text(GoodsColumn(kind), n);
-    std::optional<int> id;
-    io.Optional(slot + "_id", id);
-    if (id) visit({kind, *id}, slot);
-  }
+ColumnName::ColumnName(std::string_view start, int number, std::string_view ending) {
+  char* const begin = text_.data();
+  char* const end = begin + text_.size();
+  Ensure(start.size() + ending.size() + 11 <= text_.size(), "a column's name is too long");
+  char* at = std::copy(start.begin(), start.end(), begin);
+  at = std::to_chars(at, end, number).ptr;
+  at = std::copy(ending.begin(), ending.end(), at);
+  size_ = at - begin;
 }
 
 void RechargeRewardTerms::Describe(Fields& io) {
@@ -99,19 +101,19 @@ void ThresholdTerms::Describe(Fields& io) {
   io.Optional("only_money3", only_money3);
   io.Optional("lottery_type", lottery_type);
   for (int n = 1; n <= DUTY_SLOTS; ++n) {
-    if (!io.Has(Text("duty", n, "_class"))) continue;
+    if (!io.Has(ColumnName("duty", n, "_class"))) continue;
     DutyGoal& goal = duty.emplace_back();
-    io.Required(Text("duty", n, "_class"), goal.dutyClass);
-    io.Optional(Text("duty", n, "_type"), goal.type);
-    io.Required(Text("duty", n, "_require"), goal.require);
+    io.Required(ColumnName("duty", n, "_class"), goal.dutyClass);
+    io.Optional(ColumnName("duty", n, "_type"), goal.type);
+    io.Required(ColumnName("duty", n, "_require"), goal.require);
     if (goal.type <= 0) goal.type.reset();
   }
 }
 
 void DailyCostTerms::Describe(Fields& io) {
-  ForEachGoodsSlot(io, GoodsKind::Item, REWARD_SLOTS, [&](Goods goods, const std::string& slot) {
+  ForEachGoodsSlot(io, GoodsKind::Item, REWARD_SLOTS, [&](Goods goods, const GoodsSlot& slot) {
     reward.push_back(ReadThreshold(io, goods, slot));
-    io.Optional(slot + "_count", reward.back().item_count);
+    io.Optional(slot.Column("_count"), reward.back().item_count);
   });
   SortBy(reward, &ThresholdReward::require);
   io.Optional("only_money3", only_money3);
@@ -122,7 +124,7 @@ void CollectExchangeTerms::Describe(Fields& io) {
   io.Optional("estimate_extra", estimate_extra);
   io.Optional("estimate_drop", estimate_drop);
   io.Optional("stage_id", stage_id);
-  for (int rank = 1; int& drop : stage_rank_drop) io.Optional(Text("stage_rank", rank++, "_drop"), drop);
+  for (int rank = 1; int& drop : stage_rank_drop) io.Optional(ColumnName("stage_rank", rank++, "_drop"), drop);
   AppendThresholds(io, GoodsKind::Costume, REWARD_SLOTS, reward);
   AppendThresholds(io, GoodsKind::Item, SHORT_REWARD_SLOTS, reward);
   AppendThresholds(io, GoodsKind::StarCostume, SHORT_REWARD_SLOTS, reward);
@@ -162,8 +164,8 @@ void ChanceUpTerms::Describe(Fields& io) {
   for (int n = 1; n <= GUARANTEE_SLOTS; ++n) {
     std::optional<int> costume;
     std::optional<int> times;
-    io.Optional(Text("costume", n, "_id"), costume);
-    io.Optional(Text("lottery_times", n), times);
+    io.Optional(ColumnName("costume", n, "_id"), costume);
+    io.Optional(ColumnName("lottery_times", n), times);
     if (costume) costumes.push_back(*costume);
     if (costume && times) min_guarantee[*times] = *costume;
   }
@@ -181,9 +183,9 @@ void FundTerms::Describe(Fields& io) {
   io.Optional("need_vip", need_vip);
   for (int n = 1; n <= REWARD_SLOTS; ++n) {
     FundReward row{.index = n};
-    io.Optional(Text("reward", n, "_money2"), row.reward_money2);
+    io.Optional(ColumnName("reward", n, "_money2"), row.reward_money2);
     if (row.reward_money2 <= 0) continue;
-    io.Required(Text("cond", n, "_level"), row.cond_level);
+    io.Required(ColumnName("cond", n, "_level"), row.cond_level);
     reward.push_back(row);
   }
 }
@@ -197,14 +199,14 @@ void TimeLimitedRewardTerms::Describe(Fields& io) {
 
 void LoginEventTerms::Describe(Fields& io) {
   io.Optional("type", byDate);
-  ForEachGoodsSlot(io, GoodsKind::Costume, LOGIN_SLOTS, [&](Goods goods, const std::string& slot) {
+  ForEachGoodsSlot(io, GoodsKind::Costume, LOGIN_SLOTS, [&](Goods goods, const GoodsSlot& slot) {
     reward.push_back({.goods = goods});
-    io.Optional(slot + "_order", reward.back().order);
+    io.Optional(slot.Column("_order"), reward.back().order);
   });
-  ForEachGoodsSlot(io, GoodsKind::Item, LOGIN_SLOTS, [&](Goods goods, const std::string& slot) {
+  ForEachGoodsSlot(io, GoodsKind::Item, LOGIN_SLOTS, [&](Goods goods, const GoodsSlot& slot) {
     reward.push_back({.goods = goods});
-    io.Optional(slot + "_count", reward.back().item_count);
-    io.Required(slot + "_order", reward.back().order);
+    io.Optional(slot.Column("_count"), reward.back().item_count);
+    io.Required(slot.Column("_order"), reward.back().order);
   });
   SortBy(reward, &LoginEventReward::order);
   for (size_t i = 1; i < reward.size(); ++i) {
@@ -215,7 +217,7 @@ void LoginEventTerms::Describe(Fields& io) {
 
 void RechargeDoubleTerms::Describe(Fields& io) {
   for (int goods = 1; goods <= BONUS_GOODS; ++goods) {
-    const std::string column = Text("id", goods, "_add_times");
+    const ColumnName column("id", goods, "_add_times");
     if (io.Has(column)) io.Required(column, double_list[goods]);
   }
 }
@@ -223,28 +225,28 @@ void RechargeDoubleTerms::Describe(Fields& io) {
 void RechargeFreeTerms::Describe(Fields& io) {
   for (int goods = 1; goods <= BONUS_GOODS; ++goods) {
     std::optional<std::string> schedule;
-    io.Optional(Text("rule_id", goods), schedule);
+    io.Optional(ColumnName("rule_id", goods), schedule);
     if (schedule) rule[goods] = ParseSchedule(*schedule, io.Raw("id"));
   }
 }
 
 void SingleRechargeTerms::Describe(Fields& io) {
   for (int goods = 1; goods <= BONUS_GOODS; ++goods) {
-    if (!io.Has(Text("item_id", goods))) continue;
+    if (!io.Has(ColumnName("item_id", goods))) continue;
     Gift gift;
-    io.Required(Text("item_id", goods), gift.item_id);
-    io.Optional(Text("item_count", goods), gift.item_count);
-    io.Optional(Text("limit_times", goods), gift.limit_times);
+    io.Required(ColumnName("item_id", goods), gift.item_id);
+    io.Optional(ColumnName("item_count", goods), gift.item_count);
+    io.Optional(ColumnName("limit_times", goods), gift.limit_times);
     if (gift.item_count > 0) reward_list[goods] = gift;
   }
 }
 
 void JigsawTerms::Describe(Fields& io) {
   ForEachGoodsSlot(io, GoodsKind::Costume, JIGSAW_MAX_REWARDS,
-                   [&](Goods goods, const std::string&) { reward.push_back({.costume_id = goods.id}); });
-  ForEachGoodsSlot(io, GoodsKind::Item, JIGSAW_MAX_REWARDS, [&](Goods goods, const std::string& slot) {
+                   [&](Goods goods, const GoodsSlot&) { reward.push_back({.costume_id = goods.id}); });
+  ForEachGoodsSlot(io, GoodsKind::Item, JIGSAW_MAX_REWARDS, [&](Goods goods, const GoodsSlot& slot) {
     reward.push_back({.item_id = goods.id});
-    io.Optional(slot + "_count", reward.back().item_count);
+    io.Optional(slot.Column("_count"), reward.back().item_count);
   });
   if (Count(reward) > JIGSAW_MAX_REWARDS) io.place().Fail("more rewards than the board can hold");
 }

@@ -98,10 +98,44 @@ struct ShopTerms {
   int free_count = 0;
 };
 
-// Calls `visit` with the goods of each of the kind's id columns up to `last`, and with what that slot's columns begin
-// with: "costume3".
-void ForEachGoodsSlot(Fields& io, GoodsKind kind, int last,
-                      const std::function<void(Goods goods, const std::string& slot)>& visit);
+// A numbered column's name, "duty3_class", held in place for as long as it lives: an event's terms look at each of
+// the numbered columns they may have, most of which are absent, and make no text for any.
+class ColumnName {
+ public:
+  ColumnName(std::string_view start, int number, std::string_view ending = {});
+
+  operator std::string_view() const { return {text_.data(), size_}; }
+
+ private:
+  std::array<char, 48> text_;
+  size_t size_ = 0;
+};
+
+// A numbered slot, "costume3" of "costume", whose columns begin so.
+class GoodsSlot {
+ public:
+  GoodsSlot(std::string_view column, int number) : column_(column), number_(number) {}
+
+  int number() const { return number_; }
+  // "costume3_id" for "_id".
+  ColumnName Column(std::string_view ending = {}) const { return {column_, number_, ending}; }
+
+ private:
+  std::string_view column_;
+  int number_;
+};
+
+// Calls `visit` with the goods of each of the kind's id columns up to `last`, and with its slot.
+template <class Visit>
+void ForEachGoodsSlot(Fields& io, GoodsKind kind, int last, Visit visit) {
+  const std::string_view column = GoodsColumn(kind);
+  for (int n = 1; n <= last; ++n) {
+    const GoodsSlot slot(column, n);
+    std::optional<int> id;
+    io.Optional(slot.Column("_id"), id);
+    if (id) visit(Goods{kind, *id}, slot);
+  }
+}
 
 // double_accelerate
 struct BoostTerms {

@@ -117,12 +117,12 @@ class RandomBuy final : public ShopEvent {
     io.Optional("money2", shop.money2);
     io.Optional("money3", shop.money3);
     if (io.Has("free_count")) ReadPrice(io, "free_count", shop.free_count);
-    ForEachGoodsSlot(io, GoodsKind::Costume, SHOP_SLOTS, [&](Goods goods, const std::string& slot) {
-      shop.goods.push_back({.goods = goods, .init_id = SlotNumber(goods, slot)});
+    ForEachGoodsSlot(io, GoodsKind::Costume, SHOP_SLOTS, [&](Goods goods, const GoodsSlot& slot) {
+      shop.goods.push_back({.goods = goods, .init_id = slot.number()});
     });
-    ForEachGoodsSlot(io, GoodsKind::Item, SHOP_SLOTS, [&](Goods goods, const std::string& slot) {
-      EventGoods offer{.goods = goods, .init_id = RANDOM_ITEM_ID_BASE + SlotNumber(goods, slot)};
-      io.Optional(slot + "_count", offer.item_count);
+    ForEachGoodsSlot(io, GoodsKind::Item, SHOP_SLOTS, [&](Goods goods, const GoodsSlot& slot) {
+      EventGoods offer{.goods = goods, .init_id = RANDOM_ITEM_ID_BASE + slot.number()};
+      io.Optional(slot.Column("_count"), offer.item_count);
       if (offer.item_count > 0 && GoodsExists(core, goods)) shop.goods.push_back(offer);
     });
 
@@ -132,10 +132,6 @@ class RandomBuy final : public ShopEvent {
     Ensure(chances.size() == shop.goods.size(),
            Text("random_buy活动id：", Content(io.Raw("id")), "，概率个数与商品个数不一致"));
     for (size_t i = 0; i < chances.size(); ++i) shop.goods[i].chance = chances[i];
-  }
-
-  static int SlotNumber(Goods goods, std::string_view slot) {
-    return *ToInt(slot.substr(GoodsColumn(goods.kind).size()));
   }
 
   bool Buy(const EventSetting&, const EventGoods&, const EventGoods&, TimeStamp) override { return false; }

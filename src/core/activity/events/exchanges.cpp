@@ -66,8 +66,8 @@ class TimeLimitedExchange final : public Exchange {
   void ReadShop(Fields& io, ShopTerms& shop) const override {
     io.Required("event_item", shop.event_item);
     for (const GoodsKind kind : GOODS_KINDS) {
-      ForEachGoodsSlot(io, kind, SHOP_SLOTS, [&](Goods goods, const std::string& slot) {
-        ReadPrice(io, slot + "_require", shop.goods.emplace_back(EventGoods{goods}).require_count);
+      ForEachGoodsSlot(io, kind, SHOP_SLOTS, [&](Goods goods, const GoodsSlot& slot) {
+        ReadPrice(io, slot.Column("_require"), shop.goods.emplace_back(EventGoods{goods}).require_count);
       });
     }
   }
@@ -89,16 +89,16 @@ class DailyExchange final : public Exchange {
   void ReadShop(Fields& io, ShopTerms& shop) const override {
     io.Required("event_item", shop.event_item);
     for (int n = 1; const int picture : ENERGY_OFFER_ITEMS) {
-      const std::string slot = Text("energy", n++);
-      if (!io.Has(slot)) continue;
+      const GoodsSlot slot("energy", n++);
+      if (!io.Has(slot.Column())) continue;
       EventGoods& offer = shop.goods.emplace_back(EventGoods{{GoodsKind::Item, picture}, OfferKind::Energy});
-      ReadPrice(io, slot, offer.energy);
-      ReadPrice(io, slot + "_require", offer.require_count);
+      ReadPrice(io, slot.Column(), offer.energy);
+      ReadPrice(io, slot.Column("_require"), offer.require_count);
     }
-    ForEachGoodsSlot(io, GoodsKind::Item, SHOP_SLOTS, [&](Goods goods, const std::string& slot) {
+    ForEachGoodsSlot(io, GoodsKind::Item, SHOP_SLOTS, [&](Goods goods, const GoodsSlot& slot) {
       EventGoods& offer = shop.goods.emplace_back(EventGoods{goods});
-      ReadPrice(io, slot + "_require", offer.require_count);
-      io.Optional(slot + "_count", offer.limit_count);
+      ReadPrice(io, slot.Column("_require"), offer.require_count);
+      io.Optional(slot.Column("_count"), offer.limit_count);
     });
   }
 

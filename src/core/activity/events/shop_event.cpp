@@ -25,7 +25,7 @@ bool ShopEvent::OnAction(const EventSetting& event, TimeStamp now, const Value& 
 
 void ShopEvent::ReadShop(Fields& io, ShopTerms& shop) const {
   for (const GoodsKind kind : GOODS_KINDS) {
-    ForEachGoodsSlot(io, kind, SHOP_SLOTS, [&](Goods goods, const std::string&) { shop.goods.push_back({goods}); });
+    ForEachGoodsSlot(io, kind, SHOP_SLOTS, [&](Goods goods, const GoodsSlot&) { shop.goods.push_back({goods}); });
   }
 }
 

@@ -42,12 +42,12 @@ class DailyBuy final : public ShopEvent {
 
  private:
   void ReadShop(Fields& io, ShopTerms& shop) const override {
-    ForEachGoodsSlot(io, GoodsKind::Item, SHOP_SLOTS, [&](Goods goods, const std::string& slot) {
+    ForEachGoodsSlot(io, GoodsKind::Item, SHOP_SLOTS, [&](Goods goods, const GoodsSlot& slot) {
       EventGoods& offer = shop.goods.emplace_back(EventGoods{goods, OfferKind::DailyItem});
-      ReadPrice(io, slot + "_require_money1", offer.require_money1);
-      ReadPrice(io, slot + "_require_money2", offer.require_money2);
-      ReadPrice(io, slot + "_require_money3", offer.require_money3);
-      io.Required(slot + "_limit_count", offer.limit_count);
+      ReadPrice(io, slot.Column("_require_money1"), offer.require_money1);
+      ReadPrice(io, slot.Column("_require_money2"), offer.require_money2);
+      ReadPrice(io, slot.Column("_require_money3"), offer.require_money3);
+      io.Required(slot.Column("_limit_count"), offer.limit_count);
     });
   }
 
@@ -94,14 +94,14 @@ class Money3Buy final : public ShopEvent {
 
  private:
   void ReadShop(Fields& io, ShopTerms& shop) const override {
-    const auto readCostume = [&](Goods goods, const std::string& slot) {
-      ReadPrice(io, slot + "_money3", shop.goods.emplace_back(EventGoods{goods}).cost_money3);
+    const auto readCostume = [&](Goods goods, const GoodsSlot& slot) {
+      ReadPrice(io, slot.Column("_money3"), shop.goods.emplace_back(EventGoods{goods}).cost_money3);
     };
     ForEachGoodsSlot(io, GoodsKind::Costume, SHOP_SLOTS, readCostume);
-    ForEachGoodsSlot(io, GoodsKind::Item, SHOP_SLOTS, [&](Goods goods, const std::string& slot) {
+    ForEachGoodsSlot(io, GoodsKind::Item, SHOP_SLOTS, [&](Goods goods, const GoodsSlot& slot) {
       EventGoods& offer = shop.goods.emplace_back(EventGoods{goods, OfferKind::Money3Item});
-      if (io.Has(slot + "_money3")) ReadPrice(io, slot + "_money3", offer.cost_money3);
-      io.Optional(slot + "_count", offer.limit_count);
+      if (io.Has(slot.Column("_money3"))) ReadPrice(io, slot.Column("_money3"), offer.cost_money3);
+      io.Optional(slot.Column("_count"), offer.limit_count);
     });
     ForEachGoodsSlot(io, GoodsKind::StarCostume, SHOP_SLOTS, readCostume);
   }
