@@ -110,6 +110,22 @@ TEST_F(AvatarTest, TheOldSaveFormLoadsAndGetsABodyThatItDoesNotOwn) {
                                         "last_wearing": [], "buy_set": 0})"));
 }
 
+// A saved costume's flag is set by any value but false, 0 and the empty text too, and a member it does not know is
+// passed over; each form of the save reads alike.
+TEST_F(AvatarTest, ASavedCostumesFlagsAreSetByAnyValueButFalse) {
+  for (const char* form : {R"({"costume": {"list": %s}})", R"({"costume": %s})"}) {
+    const std::string list = R"([{"id": 190001, "wear": 0, "like": ""}, {"id": 190002, "wear": false, "like": false},
+                                 {"like": true, "id": 190005, "wear": "no", "colour": 3}, {"id": 190016, "wear": null}])";
+    std::string save = form;
+    save.replace(save.find("%s"), 2, list);
+    Login(RichSave(save));
+    EXPECT_THAT(core.me.GetWearing(), ElementsAre(WHITE_DRESS, GALA_DRESS, DEFAULT_BODY)) << form;
+    EXPECT_THAT(core.me.GetLikeCostume(), ElementsAre(WHITE_DRESS, GALA_DRESS)) << form;
+    EXPECT_THAT(core.me.GetCostumeList(), ElementsAre(WHITE_DRESS, FLORAL_DRESS, GALA_DRESS, TANGO_DRESS)) << form;
+    Logout();
+  }
+}
+
 // A saved list comes in the order obtained, repeats and all; the statuses are by id as costumes come and go.
 TEST_F(AvatarTest, TheStatusesAreByIdWhateverTheOrderOfTheList) {
   Login(RichSave(R"({"costume": {"list": [{"id": 190002}, {"id": 510025}, {"id": 150001, "wear": true},

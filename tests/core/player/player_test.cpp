@@ -48,6 +48,10 @@ TEST_F(PlayerTest, ABrokenSaveNamesItsFieldAndLeavesTheAccountFree) {
       {R"({"task": {"list": [{"id": 100001, "last_time": {"week": 1}}]}})", "task.list[1].last_time.msec: missing"},
       {R"({"costume": {"list": "all"}})", "costume.list: not a list"},
       {R"({"costume": {"list": [{"id": 190001}, {"wear": true}]}})", "costume.list[2].id: missing"},
+      {R"({"costume": {"list": [{"id": 190001}, 7]}})", "costume.list[2]: not a record"},
+      {R"({"costume": {"list": [null]}})", "costume.list[1]: missing"},
+      {R"({"costume": {"list": [{"id": 190001.5}]}})", "costume.list[1].id: not a whole number"},
+      {R"({"costume": [{"id": "190001"}]})", "costume[1].id: not a whole number"},
       {R"({"item": {"inventory": [{"id": 77, "count": 1}]}})", "玩家存档中道具ID 77 配置中不存在！"},
       {R"({"item": {"inventory": [{"id": -2147483648, "count": 1}]}})", "玩家存档中道具ID -2147483648 配置中不存在！"},
   };
