@@ -19,12 +19,6 @@ struct SavedCostume {
   }
 };
 
-// Whether a member's key is that name, told in line: the names are short and known.
-template <size_t N>
-bool IsKey(const std::string& key, const char (&name)[N]) {
-  return key.size() == N - 1 && std::equal(name, name + N - 1, key.data());
-}
-
 // The costumes of a save, in the order obtained. A veteran has thousands, each a record of its id and a flag or two:
 // read, each goes straight into the lists the wardrobe keeps, its few members taken in one walk as their field list
 // would take them (the id required, a flag set by any value but false, any other member passed over); written, each is
@@ -126,7 +120,7 @@ void Avatar::OnLoad(const Saved& saved) {
   AvatarState& mine = state();
   mine.tbCostumeList = std::move(wardrobe.list.ids);
   mine.tbLikeCostumeList.insert(wardrobe.list.liked.begin(), wardrobe.list.liked.end());
-  mine.tbCostumeStatus = CostumeStatusMap::Holding(mine.tbCostumeList);
+  mine.tbCostumeStatus = CostumeStatusMap::Holding(settings_.costumeClasses.Sorted(mine.tbCostumeList));
   mine.PutOn(WithBody(std::move(wardrobe.list.worn)));
   mine.tbCostumeSet = std::move(wardrobe.set);
   for (SavedSpecialSet& row : wardrobe.special_set) mine.tbCostumeSpecialSet[row.id] = std::move(row.outfit);

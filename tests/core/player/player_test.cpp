@@ -54,6 +54,16 @@ TEST_F(PlayerTest, ABrokenSaveNamesItsFieldAndLeavesTheAccountFree) {
       {R"({"costume": [{"id": "190001"}]})", "costume[1].id: not a whole number"},
       {R"({"item": {"inventory": [{"id": 77, "count": 1}]}})", "玩家存档中道具ID 77 配置中不存在！"},
       {R"({"item": {"inventory": [{"id": -2147483648, "count": 1}]}})", "玩家存档中道具ID -2147483648 配置中不存在！"},
+      {R"({"item": {"inventory": [{"id": 1, "count": 1}, [1, 1]]}})", "item.inventory[2]: not a record"},
+      {R"({"item": {"inventory": [{"count": -1}]}})", "item.inventory[1].id: missing"},
+      {R"({"item": {"inventory": [{"id": 1}]}})", "item.inventory[1].count: missing"},
+      {R"({"item": {"inventory": [{"id": 1, "count": -1, "deadline": 7}]}})", "item.inventory[1].count: negative"},
+      {R"({"item": {"inventory": [{"id": 1, "count": 1, "deadline": {"week": 1}}]}})",
+       "item.inventory[1].deadline.msec: missing"},
+      {R"({"task": {"list": [{"id": 100001, "count": 1.5, "jobstar": "a"}]}})",
+       "task.list[1].count: not a whole number"},
+      {R"({"task": {"list": [{"id": 100001, "active": 1, "sub": [{"id": 1}, {}]}]}})",
+       "task.list[1].sub[2].id: missing"},
   };
   for (const auto& [change, error] : cases) {
     const Value save = NewSave(change);
