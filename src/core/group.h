@@ -1,7 +1,9 @@
 // What all rule groups and all facets of Me have in common.
 #pragma once
 
+#include <algorithm>
 #include <optional>
+#include <string>
 
 #include "base/codec.h"
 #include "base/time_stamp.h"
@@ -46,6 +48,13 @@ struct Saved {
     return value.IsNull() ? T{} : Decode<T>(value, place);
   }
 };
+
+// Whether a saved record's member has that key, told in line. The rows that a login reads by the thousand take their
+// few members in one walk of the record and compare each key with the short names they know.
+template <size_t N>
+bool IsKey(const std::string& key, const char (&name)[N]) {
+  return key.size() == N - 1 && std::equal(name, name + N - 1, key.data());
+}
 
 class Group : public CorePart {
  public:

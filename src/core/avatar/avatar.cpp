@@ -19,14 +19,42 @@ struct SavedCostume {
   }
 };
 
-// The costumes of a save, in the order obtained. Written, each is encoded from the live wardrobe as it comes, so that a
-// veteran's thousands are not gathered in a list of their own first.
+// The costumes of a save, in the order obtained. A veteran has thousands, each a record of its id and a flag or two:
+// read, each goes straight into the lists the wardrobe keeps, its few members taken in one walk as their field list
+// would take them (the id required, a flag set by any value but false, any other member passed over); written, each is
+// encoded from the live wardrobe as it comes. Neither way are they gathered in a list of their own first.
 struct SavedCostumeList {
-  std::vector<SavedCostume> read;
+  std::vector<int> ids;
+  WornList worn;
+  std::vector<int> liked;
   const AvatarState* live = nullptr;
 
   static SavedCostumeList FromValue(const Value& value, const Place& place) {
-    return {Decode<std::vector<SavedCostume>>(value, place)};
+    const List& rows = codec::ListAt(value, place);
+    codec::CheckCount(rows.size(), place);
+    SavedCostumeList list;
+    list.ids.reserve(rows.size());
+    for (size_t position = 1; const Value& row : rows) {
+      const Place at = place.Element(position++);
+      const Value* id = nullptr;
+      bool wear = false;
+      bool like = false;
+      const Record* record = row.AsRecord();
+      for (const auto& [key, member] : record ? *record : codec::RecordAt(row, at)) {
+        if (IsKey(key, "id")) {
+          id = &member;
+        } else if (IsKey(key, "wear")) {
+          wear = member.IsSet();
+        } else if (IsKey(key, "like")) {
+          like = member.IsSet();
+        }
+      }
+      if (!id) at.Member("id").Fail("missing");
+      const int costumeId = list.ids.emplace_back(Decode<int>(*id, at.Member("id")));
+      if (wear) list.worn.push_back(costumeId);
+      if (like) list.liked.push_back(costumeId);
+    }
+    return list;
   }
 
   Value ToValue() const {
@@ -71,7 +99,7 @@ struct SavedWardrobe {
 SavedWardrobe ReadWardrobe(const Saved& saved) {
   if (saved.value.IsNull()) saved.place.Fail("missing");
   // The old form is the bare list.
-  if (saved.value.AsList()) return {.list = {saved.ReadOrEmpty<std::vector<SavedCostume>>()}};
+  if (saved.value.AsList()) return {.list = saved.ReadOrEmpty<SavedCostumeList>()};
   return saved.ReadOrEmpty<SavedWardrobe>();
 }
 
@@ -90,15 +118,10 @@ void Avatar::Init() { settings_ = AvatarSettings::Load(core.settings); }
 void Avatar::OnLoad(const Saved& saved) {
   SavedWardrobe wardrobe = ReadWardrobe(saved);
   AvatarState& mine = state();
-  WornList worn;
-  mine.tbCostumeList.reserve(wardrobe.list.read.size());
-  for (const SavedCostume& costume : wardrobe.list.read) {
-    mine.tbCostumeList.push_back(costume.id);
-    if (costume.wear) worn.push_back(costume.id);
-    if (costume.like) mine.tbLikeCostumeList.insert(costume.id);
-  }
-  mine.tbCostumeStatus = CostumeStatusMap::Holding(mine.tbCostumeList);
-  mine.PutOn(WithBody(std::move(worn)));
+  mine.tbCostumeList = std::move(wardrobe.list.ids);
+  mine.tbLikeCostumeList.insert(wardrobe.list.liked.begin(), wardrobe.list.liked.end());
+  mine.tbCostumeStatus = CostumeStatusMap::Holding(settings_.costumeClasses.Sorted(mine.tbCostumeList));
+  mine.PutOn(WithBody(std::move(wardrobe.list.worn)));
   mine.tbCostumeSet = std::move(wardrobe.set);
   for (SavedSpecialSet& row : wardrobe.special_set) mine.tbCostumeSpecialSet[row.id] = std::move(row.outfit);
   mine.tbLastWearing = std::move(wardrobe.last_wearing);

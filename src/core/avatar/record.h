@@ -5,12 +5,12 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "base/sort.h"
 #include "core/avatar/constants.h"
 
 namespace perlan::core {
@@ -37,10 +37,8 @@ class CostumeStatusMap {
   using const_iterator = std::vector<value_type>::const_iterator;
 
   CostumeStatusMap() = default;
-  // Held, each of them, in any order and with repeats.
-  static CostumeStatusMap Holding(std::vector<int> ids) {
-    StableSortByKey(ids);
-    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+  // Held, each of them, given in order and once.
+  static CostumeStatusMap Holding(std::span<const int> ids) {
     CostumeStatusMap held;
     held.entries_.reserve(ids.size());
     for (const int id : ids) held.entries_.emplace_back(id, AVATAR_COSTUME_HOLD);

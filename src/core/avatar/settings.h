@@ -1,7 +1,10 @@
 // The costume catalogue: classes, costumes, make-up choices and special suits.
 #pragma once
 
+#include <algorithm>
+#include <bit>
 #include <cstdint>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <set>
@@ -94,20 +97,63 @@ struct SpecialSuitSetting {
   std::set<int> can_dress_class;  // may be worn freely with the suit
 };
 
-// The class of each costume by id.
+// The class of each costume by id, and the costumes in id order, by which a wardrobe of thousands is put in order
+// with a mark for each of them where a sort would move each id several times.
 class CostumeClassTable {
  public:
   CostumeClassTable() = default;
-  // Of pairs with one id the later holds.
-  explicit CostumeClassTable(std::span<const std::pair<int, int>> classes) : classes_(classes) {}
+  // In id order; of pairs with one id the later holds.
+  explicit CostumeClassTable(std::span<const std::pair<int, int>> classes) {
+    std::vector<std::pair<int, Entry>> entries;
+    entries.reserve(classes.size());
+    for (const auto& [id, classid] : classes) {
+      if (ids_.empty() || ids_.back() != id) ids_.push_back(id);
+      entries.push_back({id, {classid, static_cast<uint32_t>(ids_.size() - 1)}});
+    }
+    entries_ = IdTable<Entry>(entries);
+  }
 
   std::optional<int> Find(int costumeId) const {
-    const int* classid = classes_.Find(costumeId);
-    return classid ? std::optional(*classid) : std::nullopt;
+    const Entry* entry = entries_.Find(costumeId);
+    return entry ? std::optional(entry->classid) : std::nullopt;
+  }
+
+  // The ids in order, each once: those of the catalogue marked at their place in it, any other sorted apart.
+  std::vector<int> Sorted(std::span<const int> ids) const {
+    constexpr size_t BITS = 64;
+    std::vector<uint64_t> marks((ids_.size() + BITS - 1) / BITS);
+    std::vector<int> others;
+    for (const int id : ids) {
+      if (const Entry* entry = entries_.Find(id)) {
+        marks[entry->rank / BITS] |= uint64_t{1} << (entry->rank % BITS);
+      } else {
+        others.push_back(id);
+      }
+    }
+    std::vector<int> sorted;
+    sorted.reserve(ids.size());
+    for (size_t word = 0; word < marks.size(); ++word) {
+      for (uint64_t bits = marks[word]; bits; bits &= bits - 1) {
+        sorted.push_back(ids_[word * BITS + std::countr_zero(bits)]);
+      }
+    }
+    if (others.empty()) return sorted;
+    std::ranges::sort(others);
+    others.erase(std::unique(others.begin(), others.end()), others.end());
+    std::vector<int> all;
+    all.reserve(sorted.size() + others.size());
+    std::ranges::merge(sorted, others, std::back_inserter(all));
+    return all;
   }
 
  private:
-  IdTable<int> classes_;
+  struct Entry {
+    int classid = 0;
+    uint32_t rank = 0;  // of the id in ids_
+  };
+
+  IdTable<Entry> entries_;
+  std::vector<int> ids_;  // in order, each once
 };
 
 struct AvatarSettings {

@@ -6,6 +6,7 @@
 namespace perlan::core {
 namespace {
 
+// An entry as it is written; SavedInventory reads it.
 struct SavedEntry {
   ItemStack stack;
   std::optional<TimeStamp> deadline;  // read, and never written
@@ -14,6 +15,46 @@ struct SavedEntry {
     stack.Describe(io);
     io.Optional("deadline", deadline);
   }
+};
+
+// The saved inventory. A veteran holds a thousand kinds: read, each entry's members are found in one walk of its record
+// and read in the order of SavedEntry's field list, which names the first of several faults; written, each entry by
+// that list.
+struct SavedInventory {
+  std::vector<SavedEntry> entries;
+
+  static SavedInventory FromValue(const Value& value, const Place& place) {
+    const List& rows = codec::ListAt(value, place);
+    codec::CheckCount(rows.size(), place);
+    SavedInventory inventory;
+    inventory.entries.reserve(rows.size());
+    for (size_t position = 1; const Value& row : rows) {
+      const Place at = place.Element(position++);
+      const Value* id = nullptr;
+      const Value* count = nullptr;
+      const Value* deadline = nullptr;
+      const Record* record = row.AsRecord();
+      for (const auto& [key, member] : record ? *record : codec::RecordAt(row, at)) {
+        if (IsKey(key, "id")) {
+          id = &member;
+        } else if (IsKey(key, "count")) {
+          count = &member;
+        } else if (IsKey(key, "deadline")) {
+          deadline = &member;
+        }
+      }
+      SavedEntry& entry = inventory.entries.emplace_back();
+      if (!id) at.Member("id").Fail("missing");
+      Codec<int>::Read(*id, entry.stack.id, at.Member("id"));
+      if (!count) at.Member("count").Fail("missing");
+      Codec<int>::Read(*count, entry.stack.count, at.Member("count"));
+      if (entry.stack.count < 0) at.Member("count").Fail("negative");
+      if (deadline) entry.deadline = Decode<TimeStamp>(*deadline, at.Member("deadline"));
+    }
+    return inventory;
+  }
+
+  Value ToValue() const { return Encode(entries); }
 };
 
 struct SavedOpenInfo {
@@ -28,7 +69,7 @@ struct SavedOpenInfo {
 };
 
 struct SavedItems {
-  std::vector<SavedEntry> inventory;
+  SavedInventory inventory;
   std::vector<ItemUseRecord> usehis;
   std::vector<SavedOpenInfo> random_item_open;
 
@@ -63,9 +104,9 @@ void Item::Init() { settings_.Load(core); }
 void Item::OnLoad(const Saved& saved) {
   SavedItems items = saved.ReadOrEmpty<SavedItems>();
   // A veteran holds a thousand kinds: room for them all, made once.
-  state().tbInventory.reserve(items.inventory.size());
-  state().tbInventoryMap.reserve(items.inventory.size());
-  for (const auto& [stack, deadline] : items.inventory) {
+  state().tbInventory.reserve(items.inventory.entries.size());
+  state().tbInventoryMap.reserve(items.inventory.entries.size());
+  for (const auto& [stack, deadline] : items.inventory.entries) {
     if (!GetItemSetting(stack.id)) Fail(Text("玩家存档中道具ID ", stack.id, " 配置中不存在！"));
     const bool expired = deadline && Time::CompareDay(*deadline, player().tbLoginTime) < 0;
     state().Entry(stack.id).nCount = expired ? 0 : stack.count;
@@ -76,7 +117,9 @@ void Item::OnLoad(const Saved& saved) {
 
 Value Item::OnSave(std::optional<TimeStamp>) const {
   SavedItems items{.usehis = state().tbUseHis};
-  for (const InventoryEntry& entry : GetInventory()) items.inventory.push_back({.stack = {entry.nId, entry.nCount}});
+  for (const InventoryEntry& entry : GetInventory()) {
+    items.inventory.entries.push_back({.stack = {entry.nId, entry.nCount}});
+  }
   for (const auto& [boxId, info] : state().tbRandomItemOpenInfo) items.random_item_open.push_back({boxId, info});
   Value record = Encode(items);
   return record.IsEmptyTable() ? Value() : std::move(record);

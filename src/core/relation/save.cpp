@@ -23,6 +23,7 @@ struct SavedEncounter {
   }
 };
 
+// A friendship as it is written; SavedFriendships reads it.
 struct SavedFriendship {
   std::optional<std::string> account;
   Number point = 0;
@@ -31,6 +32,38 @@ struct SavedFriendship {
     io.Optional("account", account);
     io.Optional("point", point);
   }
+};
+
+// The saved friendships. A player has hundreds of friends: read, each row's members are found in one walk of its record
+// and read in the order of SavedFriendship's field list; written, each row by that list.
+struct SavedFriendships {
+  std::vector<SavedFriendship> rows;
+
+  static SavedFriendships FromValue(const Value& value, const Place& place) {
+    const List& list = codec::ListAt(value, place);
+    codec::CheckCount(list.size(), place);
+    SavedFriendships friendships;
+    friendships.rows.reserve(list.size());
+    for (size_t position = 1; const Value& row : list) {
+      const Place at = place.Element(position++);
+      const Value* account = nullptr;
+      const Value* point = nullptr;
+      const Record* record = row.AsRecord();
+      for (const auto& [key, member] : record ? *record : codec::RecordAt(row, at)) {
+        if (IsKey(key, "account")) {
+          account = &member;
+        } else if (IsKey(key, "point")) {
+          point = &member;
+        }
+      }
+      SavedFriendship& friendship = friendships.rows.emplace_back();
+      if (account) friendship.account = Decode<std::string>(*account, at.Member("account"));
+      if (point) Codec<Number>::Read(*point, friendship.point, at.Member("point"));
+    }
+    return friendships;
+  }
+
+  Value ToValue() const { return Encode(rows); }
 };
 
 struct SavedNixa {
@@ -45,7 +78,7 @@ struct SavedRelation {
   std::optional<TimeStamp> add_frd_time;
   TextSet follow;
   SavedEncounter encounter;
-  std::vector<SavedFriendship> friendship;
+  SavedFriendships friendship;
   SavedNixa nixa;
 
   void Describe(auto& io) {
@@ -85,7 +118,7 @@ void Relation::OnLoad(const Saved& saved) {
     relation.tbAddFriendTime = save.add_frd_time;
     for (const auto& [account, sent] : save.add_frd_record) relation.tbAddFriendRecord[WithZone(account, own)] = sent;
   }
-  for (const SavedFriendship& row : save.friendship) {
+  for (const SavedFriendship& row : save.friendship.rows) {
     if (row.account) {
       relation.tbFriendship.insert_or_assign(relation.tbFriendship.end(), WithZone(*row.account, own), row.point);
     }
@@ -114,7 +147,7 @@ Value Relation::OnSave(std::optional<TimeStamp> now) const {
   met.clear();
   for (const EncounterEntry& entry : relation.tbEncounter.tbAvailable) met.push_back(entry.sAccount);
   Append(met, relation.tbEncounter.tbSaveList);
-  for (const auto& [account, points] : relation.tbFriendship) save.friendship.push_back({account, points});
+  for (const auto& [account, points] : relation.tbFriendship) save.friendship.rows.push_back({account, points});
   return Encode(save);
 }
 

@@ -1,13 +1,19 @@
 // The player's record of tasks, with the story flags, push points, task shops and messages that go with them.
 #pragma once
 
+#include <algorithm>
+#include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "base/sort.h"
 #include "base/time_stamp.h"
+#include "core/shared/id_table.h"
 #include "core/shared/talk_tree.h"
 #include "core/task/constants.h"
 
@@ -47,6 +53,78 @@ struct TaskRecord {
   bool IsDone() const { return tbSubTask.empty(); }
   const SubTaskRecord* FindOpen(int subTaskId) const { return FindBy(tbSubTask, &SubTaskRecord::id, subTaskId); }
   SubTaskRecord* FindOpen(int subTaskId) { return FindBy(tbSubTask, &SubTaskRecord::id, subTaskId); }
+};
+
+// Every task ever accepted, by id, with the operations of a map. A veteran has done thousands: in one sorted array a
+// login fills it with one allocation, in the save's own order when that is by id, as the rule core writes it; and the
+// screens that ask after every task of the catalogue find each in a probe or two of a table of places. A task accepted
+// for the first time moves those after it along and places them all again, which a player does a few times a day. A
+// record's address holds only until then, as a map's would not.
+class TaskList {
+ public:
+  using key_type = int;
+  using mapped_type = TaskRecord;
+  using value_type = std::pair<int, TaskRecord>;
+  using iterator = std::vector<value_type>::iterator;
+  using const_iterator = std::vector<value_type>::const_iterator;
+
+  TaskList() = default;
+  // In any order; of records with one id the later holds. Out of order, the ids and their places are sorted, not the
+  // records, and each record moves once.
+  explicit TaskList(std::vector<value_type> records) : entries_(std::move(records)) {
+    const auto byId = [](const value_type& a, const value_type& b) { return a.first < b.first; };
+    if (std::ranges::adjacent_find(entries_, std::not_fn(byId)) != entries_.end()) {
+      std::vector<std::pair<int, uint32_t>> order;
+      order.reserve(entries_.size());
+      for (uint32_t n = 0; n < entries_.size(); ++n) order.emplace_back(entries_[n].first, n);
+      StableSortByKey(order, &std::pair<int, uint32_t>::first);
+      std::vector<value_type> sorted;
+      sorted.reserve(order.size());
+      for (auto next = order.begin(); next != order.end(); ++next) {
+        // The last of each run of one id.
+        if (next + 1 == order.end() || next[1].first != next->first)
+          sorted.push_back(std::move(entries_[next->second]));
+      }
+      entries_ = std::move(sorted);
+    }
+    Index();
+  }
+
+  iterator begin() { return entries_.begin(); }
+  iterator end() { return entries_.end(); }
+  const_iterator begin() const { return entries_.begin(); }
+  const_iterator end() const { return entries_.end(); }
+  size_t size() const { return entries_.size(); }
+  bool empty() const { return entries_.empty(); }
+
+  iterator find(int id) {
+    const uint32_t* place = places_.Find(id);
+    return place ? entries_.begin() + *place : entries_.end();
+  }
+  const_iterator find(int id) const {
+    const uint32_t* place = places_.Find(id);
+    return place ? entries_.begin() + *place : entries_.end();
+  }
+  bool contains(int id) const { return places_.Find(id) != nullptr; }
+  // Adds an empty record for a task never accepted.
+  TaskRecord& operator[](int id) {
+    if (const uint32_t* place = places_.Find(id)) return entries_[*place].second;
+    const auto after = std::ranges::upper_bound(entries_, id, {}, &value_type::first);
+    const size_t place = entries_.emplace(after, id, TaskRecord{}) - entries_.begin();
+    Index();
+    return entries_[place].second;
+  }
+
+ private:
+  void Index() {
+    std::vector<std::pair<int, uint32_t>> places;
+    places.reserve(entries_.size());
+    for (uint32_t n = 0; n < entries_.size(); ++n) places.emplace_back(entries_[n].first, n);
+    places_ = IdTable<uint32_t>(places);
+  }
+
+  std::vector<value_type> entries_;  // by id, each once
+  IdTable<uint32_t> places_;         // of each id in entries_
 };
 
 struct PushTaskStatus {
@@ -93,8 +171,8 @@ struct TaskMessageEntry {
 };
 
 struct TaskState {
-  std::map<int, TaskRecord> tbTaskList;  // every task ever accepted
-  std::set<int> activeTasks;             // the few of them that run
+  TaskList tbTaskList;        // every task ever accepted
+  std::set<int> activeTasks;  // the few of them that run
   TextMap<TimeStamp> tbTaskProperty;
   std::map<PushType, PushTaskStatus> tbPushTaskStatus;
   std::map<int, TaskGoodsRecord> tbTaskGoods;

@@ -21,6 +21,7 @@ struct SavedBubble {
   }
 };
 
+// A task as it is written. It is read by ReadSavedTask, which takes the same members in the same order.
 struct SavedTask {
   TaskRecord record;
   std::optional<TimeStamp> last_time;
@@ -36,30 +37,73 @@ struct SavedTask {
   }
 };
 
+// A saved task, read as the field list of SavedTask reads it: a veteran has done thousands, so each row's members are
+// found in one walk of the record, then read in the list's order, which names the first of several faults.
+TaskRecord ReadSavedTask(const Value& row, const Place& place) {
+  const Value* id = nullptr;
+  const Value* lastTime = nullptr;
+  const Value* count = nullptr;
+  const Value* sub = nullptr;
+  const Value* jobStar = nullptr;
+  const Value* dateStar = nullptr;
+  bool active = false;
+  const Record* record = row.AsRecord();
+  for (const auto& [key, member] : record ? *record : codec::RecordAt(row, place)) {
+    if (IsKey(key, "id")) {
+      id = &member;
+    } else if (IsKey(key, "last_time")) {
+      lastTime = &member;
+    } else if (IsKey(key, "count")) {
+      count = &member;
+    } else if (IsKey(key, "active")) {
+      active = member.IsSet();
+    } else if (IsKey(key, "sub")) {
+      sub = &member;
+    } else if (IsKey(key, "jobstar")) {
+      jobStar = &member;
+    } else if (IsKey(key, "datestar")) {
+      dateStar = &member;
+    }
+  }
+  const auto read = [&place]<class T>(const Value* member, std::string_view name, T& field) {
+    if (member) Codec<T>::Read(*member, field, place.Member(name));
+  };
+  TaskRecord task{.bActive = active};
+  if (!id) place.Member("id").Fail("missing");
+  read(id, "id", task.nTaskId);
+  read(lastTime, "last_time", task.tbLastTime);
+  read(count, "count", task.nCount);
+  if (active) read(sub, "sub", task.tbSubTask);
+  read(jobStar, "jobstar", task.nJobStar);
+  read(dateStar, "datestar", task.nDateStar);
+  return task;
+}
+
 // A task finished long ago loads with the zero stamp, which is long past for every comparison.
 bool KeepsItsTime(const TaskRecord& record, std::optional<TimeStamp> now) {
   if (record.bActive) return true;
   return now ? Time::CompareDay(*now, record.tbLastTime) <= TASK_TIME_MAX_SAVE_DAY : record.tbLastTime != TimeStamp{};
 }
 
-// The saved list of tasks, in id order. A veteran has thousands: read, they go straight into records by id; written,
-// each live record is encoded where it lies. Neither way are they gathered in a list of their own first.
+// The saved list of tasks, in id order. A veteran has thousands: read, they go straight into the records of the table
+// by id, which takes them as they come when they are in order; written, each live record is encoded where it lies.
 class SavedTaskList {
  public:
   SavedTaskList() = default;
-  SavedTaskList(const std::map<int, TaskRecord>& live, std::optional<TimeStamp> now) : live_(&live), now_(now) {}
+  SavedTaskList(const TaskList& live, std::optional<TimeStamp> now) : live_(&live), now_(now) {}
 
   // Of rows with one id the later holds.
   static SavedTaskList FromValue(const Value& value, const Place& place) {
     const List& rows = codec::ListAt(value, place);
     codec::CheckCount(rows.size(), place);
-    SavedTaskList list;
+    std::vector<TaskList::value_type> read;
+    read.reserve(rows.size());
     for (size_t position = 1; const Value& row : rows) {
-      SavedTask task = Decode<SavedTask>(row, place.Element(position++));
-      task.record.tbLastTime = task.last_time.value_or(TimeStamp{});
-      const int taskId = task.record.nTaskId;
-      list.read.insert_or_assign(list.read.end(), taskId, std::move(task.record));
+      TaskRecord task = ReadSavedTask(row, place.Element(position++));
+      read.emplace_back(task.nTaskId, std::move(task));
     }
+    SavedTaskList list;
+    list.read = TaskList(std::move(read));
     for (const auto& [taskId, record] : list.read) {
       if (record.bActive) list.running.insert(list.running.end(), taskId);
     }
@@ -77,11 +121,11 @@ class SavedTaskList {
     return rows;
   }
 
-  std::map<int, TaskRecord> read;
+  TaskList read;
   std::set<int> running;  // the ids of the active ones among them
 
  private:
-  const std::map<int, TaskRecord>* live_ = nullptr;
+  const TaskList* live_ = nullptr;
   std::optional<TimeStamp> now_;
 };
 
@@ -161,9 +205,9 @@ void Task::OnLoad(const Saved& saved) {
 }
 
 // Into a player who has no tasks yet. Only a running task has sub-tasks.
-void Task::LoadRecords(std::map<int, TaskRecord> records, std::set<int> running) {
+void Task::LoadRecords(TaskList records, std::set<int> running) {
   for (const int taskId : running) {
-    TaskRecord& record = records.at(taskId);
+    TaskRecord& record = records[taskId];
     if (Contains(STUCK_TASKS, taskId) && record.tbSubTask.size() == 1 && record.FindOpen(1)) record.tbSubTask.clear();
   }
   state().tbTaskList = std::move(records);

@@ -100,7 +100,7 @@ class Task final : public Group {
   bool c2sBuyTaskGoods(TimeStamp now, const TaskGoodsOrder& order);
   bool c2sChangeTaskMsg(const TaskMessageChange& change);
 
-  void LoadRecords(std::map<int, TaskRecord> records, std::set<int> running);
+  void LoadRecords(TaskList records, std::set<int> running);
   void GrantMissedProperties();
   void OpenMissedShops();
 

@@ -103,11 +103,54 @@ TEST(CostumeClassTable, FindsEachIdsClassAndNothingForOthers) {
   EXPECT_EQ(CostumeClassTable(std::vector<std::pair<int, int>>{{7, 1}}).Find(8), std::nullopt);
 }
 
+// A wardrobe comes in the order obtained, repeats and ids the catalogue lacks among them, and is put in id order with
+// each id once, against a plain sort. The catalogue's ids span several words of marks, at both ends of the range.
+TEST(CostumeClassTable, PutsAnyWardrobeInOrder) {
+  std::vector<std::pair<int, int>> pairs;
+  for (int n = 0; n < 200; ++n) pairs.emplace_back(190001 + n * 3, 19);
+  pairs.emplace_back(190004, 20);  // read again
+  for (const int id : {std::numeric_limits<int>::min(), -5, std::numeric_limits<int>::max()}) pairs.emplace_back(id, 5);
+  std::ranges::stable_sort(pairs, {}, &std::pair<int, int>::first);
+  const CostumeClassTable table(pairs);
+
+  const std::vector<int> cases[] = {
+      {},
+      {190004},
+      {190598, 190001, 190004, 190001, 190598},
+      {190002, 7, 190001, 190002, -5, 7, std::numeric_limits<int>::max(), 190191, 190190},
+      {std::numeric_limits<int>::max(), 190301, std::numeric_limits<int>::min(), 190598, 190595, 1, 190001},
+      {3, 2, 1, 2},
+  };
+  for (const std::vector<int>& wardrobe : cases) {
+    std::vector<int> expected = wardrobe;
+    std::ranges::sort(expected);
+    expected.erase(std::unique(expected.begin(), expected.end()), expected.end());
+    EXPECT_EQ(table.Sorted(wardrobe), expected) << testing::PrintToString(wardrobe);
+  }
+  EXPECT_EQ(CostumeClassTable().Sorted(std::vector{4, 2, 4}), (std::vector{2, 4}));
+}
+
 TEST_F(AvatarTest, TheOldSaveFormLoadsAndGetsABodyThatItDoesNotOwn) {
   Login(RichSave(R"({"costume": [{"id": 190001, "wear": true, "like": true}, {"id": 77, "wear": true}]})"));
   EXPECT_THAT(core.me.GetWearing(), ElementsAre(WHITE_DRESS, 77, DEFAULT_BODY));
   EXPECT_EQ(Save()["costume"], Json(R"({"list": [{"id": 190001, "wear": true, "like": true}, {"id": 77, "wear": true}],
                                         "last_wearing": [], "buy_set": 0})"));
+}
+
+// A saved costume's flag is set by any value but false, 0 and the empty text too, and a member it does not know is
+// passed over; each form of the save reads alike.
+TEST_F(AvatarTest, ASavedCostumesFlagsAreSetByAnyValueButFalse) {
+  for (const char* form : {R"({"costume": {"list": %s}})", R"({"costume": %s})"}) {
+    const std::string list = R"([{"id": 190001, "wear": 0, "like": ""}, {"id": 190002, "wear": false, "like": false},
+                                 {"like": true, "id": 190005, "wear": "no", "colour": 3}, {"id": 190016, "wear": null}])";
+    std::string save = form;
+    save.replace(save.find("%s"), 2, list);
+    Login(RichSave(save));
+    EXPECT_THAT(core.me.GetWearing(), ElementsAre(WHITE_DRESS, GALA_DRESS, DEFAULT_BODY)) << form;
+    EXPECT_THAT(core.me.GetLikeCostume(), ElementsAre(WHITE_DRESS, GALA_DRESS)) << form;
+    EXPECT_THAT(core.me.GetCostumeList(), ElementsAre(WHITE_DRESS, FLORAL_DRESS, GALA_DRESS, TANGO_DRESS)) << form;
+    Logout();
+  }
 }
 
 // A saved list comes in the order obtained, repeats and all; the statuses are by id as costumes come and go.

@@ -105,6 +105,51 @@ TEST_F(TaskTest, TheLoadRepairsOldSaves) {
   EXPECT_EQ(Save()["task"]["push"].AsList()->size(), 3u);
 }
 
+// The table of tasks answers as a map by id would, whatever the order it was filled in and after a task is added
+// between others, which moves those after it.
+TEST(TaskListTest, FindsEachTaskByIdAfterAnyFillAndAnyAddition) {
+  const auto tasks = [](std::vector<std::pair<int, int>> counts) {
+    std::vector<TaskList::value_type> records;
+    for (const auto& [id, count] : counts) records.push_back({id, {.nTaskId = id, .nCount = count}});
+    return TaskList(std::move(records));
+  };
+  const auto contents = [](const TaskList& list) {
+    std::vector<std::pair<int, int>> seen;
+    for (const auto& [id, record] : list) seen.emplace_back(id, record.nCount);
+    return seen;
+  };
+  using Counts = std::vector<std::pair<int, int>>;
+  const std::pair<Counts, Counts> cases[] = {
+      {{}, {}},
+      {{{5, 1}}, {{5, 1}}},
+      {{{3, 1}, {7, 2}, {100001, 3}}, {{3, 1}, {7, 2}, {100001, 3}}},
+      {{{100001, 3}, {7, 2}, {3, 1}}, {{3, 1}, {7, 2}, {100001, 3}}},
+      {{{7, 1}, {3, 1}, {7, 2}, {7, 3}, {-4, 1}, {3, 2}}, {{-4, 1}, {3, 2}, {7, 3}}},
+      {{{3, 1}, {3, 2}}, {{3, 2}}},
+  };
+  for (const auto& [filled, expected] : cases) {
+    TaskList list = tasks(filled);
+    EXPECT_EQ(contents(list), expected);
+    for (const auto& [id, count] : expected) {
+      ASSERT_NE(list.find(id), list.end()) << id;
+      EXPECT_EQ(list.find(id)->second.nCount, count) << id;
+    }
+    EXPECT_EQ(list.find(4), list.end());
+    EXPECT_FALSE(list.contains(4));
+
+    list[4].nCount = 9;
+    ++list[4].nCount;
+    Counts added = expected;
+    added.insert(std::ranges::upper_bound(added, std::pair(4, 0)), {4, 10});
+    EXPECT_EQ(contents(list), added);
+    EXPECT_EQ(list.size(), added.size());
+    for (const auto& [id, count] : added) {
+      ASSERT_TRUE(list.contains(id)) << id;
+      EXPECT_EQ(std::as_const(list).find(id)->second.nCount, count) << id;
+    }
+  }
+}
+
 TEST_F(TaskTest, AFinishedTaskLosesItsTimeAfterAWeek) {
   const int id = Define("");
   Login();
