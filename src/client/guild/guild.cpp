@@ -143,7 +143,9 @@ void Guild::LoadFiles() {
       if (std::optional<TimeStamp> stamp = TryDecode<TimeStamp>(time)) joinHistory_.push_back(*stamp);
     }
   }
-  viewAttackTime_ = TryDecode<TimeStamp>(game.client.ReadSave(Text(account, VIEW_ATTACK_FILE)));
+  // Until the player first looks at an attack there is no save, which is no stamp without trying to read one.
+  const Value viewed = game.client.ReadSave(Text(account, VIEW_ATTACK_FILE));
+  viewAttackTime_ = viewed.IsNull() ? std::nullopt : TryDecode<TimeStamp>(viewed);
 }
 
 bool Guild::CreateGuild(const std::string& name, int photo, const std::optional<std::string>& notice) {

@@ -150,7 +150,9 @@ void News::Init() {
 void News::OnEnterGame() {
   state_ = NEWS_INIT;
   refresh_ = game.client.RegisterRefresh([this] { OnRefresh(); });
-  lastGuildNews_ = TryDecode<TimeStamp>(game.client.ReadSave(GuildNewsKey()));
+  // A player who was never shown the academy news has no save: it is no stamp, known without trying to read one.
+  const Value saved = game.client.ReadSave(GuildNewsKey());
+  lastGuildNews_ = saved.IsNull() ? std::nullopt : TryDecode<TimeStamp>(saved);
   const bool seenToday = lastGuildNews_ && Time::CompareDay(game.Now(), *lastGuildNews_) == 0;
   if (core.me.GetBaseAttrib().nLevel >= core::JOIN_GUILD_LEVEL_LIMIT && !seenToday) {
     game.client.PostSync(core::action::QUERY_GUILD_IN_NEWS, Send::Now);

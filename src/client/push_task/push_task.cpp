@@ -114,8 +114,10 @@ void PushTask::Init() {
   });
   for (const std::string& name : names) {
     const std::string path = Text(OFFER_FOLDER, name);
-    PushOfferSetting offer =
-        Decode<PushOfferSetting>(core.player.TransformStringInTable(files.Json(path)), Place::InSettings(path));
+    // The parsed file is wanted only with its placeholders filled in, so they are filled in where they stand.
+    Value file = files.ParsedJson(path);
+    core.player.TransformStringsIn(file);
+    PushOfferSetting offer = Decode<PushOfferSetting>(file, Place::InSettings(path));
     offer.id = name;
     PushTaskList.push_back(std::move(offer));
   }

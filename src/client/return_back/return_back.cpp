@@ -31,7 +31,7 @@ void Return::Init() { viewed_.clear(); }
 
 void Return::OnEnterGame() {
   LoadViewedActivityTable();
-  const Value lists = game.client.ParseJson(core::RETURN_ACTIVITY_LIST);
+  const Value& lists = core.return_back.ActivityLists();
   for (const core::ReturnEventName& row : core::EVENT_TYPE_LIST)
     game.client.UpdateReturnEvent(row.name, lists[row.name]);
 }

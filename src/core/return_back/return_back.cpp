@@ -56,12 +56,12 @@ void Return::Init() {
   for (const ReturnEventName& row : EVENT_TYPE_LIST) order.push_back({row.type, std::string(row.name)});
   events_.SetEventOrder(std::move(order));
   seriesLogin_ = LoadSeriesLoginSettings(core.settings);
+  activityLists_ = core.codecs.ParseJson(RETURN_ACTIVITY_LIST).value();
   UpdateAllEvents();
 }
 
 void Return::UpdateAllEvents() {
-  const Value lists = core.codecs.ParseJson(RETURN_ACTIVITY_LIST).value();
-  for (const ReturnEventName& row : EVENT_TYPE_LIST) UpdateEvent(row.name, lists[row.name]);
+  for (const ReturnEventName& row : EVENT_TYPE_LIST) UpdateEvent(row.name, activityLists_[row.name]);
 }
 
 void Return::OnLoad(const Saved& saved) {

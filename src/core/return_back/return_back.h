@@ -29,6 +29,9 @@ class Return final : public Group {
   bool UpdateEvent(std::string_view name, const Value& records) { return events_.UpdateEvent(name, records); }
   // Feeds every type from RETURN_ACTIVITY_LIST, as the start does.
   void UpdateAllEvents();
+  // RETURN_ACTIVITY_LIST by type name. It is parsed once, at the start: the list is built into the program, so no
+  // download, update or login can change it.
+  const Value& ActivityLists() const { return activityLists_; }
 
   // Whether the player is returning and the time lies within the event's days. A missing date is the start day.
   bool CheckEventIsActive(const EventSetting& event, TimeStamp now) const;
@@ -51,6 +54,7 @@ class Return final : public Group {
 
   EventRegistry events_{core};
   SeriesLoginSettings seriesLogin_;
+  Value activityLists_;
 };
 
 }  // namespace perlan::core

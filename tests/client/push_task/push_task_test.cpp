@@ -151,6 +151,18 @@ TEST_F(PushOffers, AVipChoosesBetweenWorkAndDatesFirst) {
   EXPECT_EQ(Said(), "有部戏想请你去客串，不限时间。");
 }
 
+// The agent's lines fill in the game's placeholders; an unknown one and a lone "&" stay as they are.
+TEST_F(PushOffers, TheAgentsLinesFillInThePlaceholders) {
+  std::string calls(*files.GetSetting("/common/pushtask/female/agent_jobs.json"));
+  files.Override("/common/pushtask/female/agent_jobs.json",
+                 ReplaceAll(calls, "最近有几个通告，想听听吗？", "&game@的通告&none@来了 & &game@"));
+  Enter();
+  push().Refresh();
+  Settle();
+  Tap("BtnPortrait");
+  EXPECT_EQ(Said(), "星途的通告&none@来了 & 星途");
+}
+
 // A line too long for the box is shown page by page, each tap on it turning one; its answer waits for the last page.
 TEST_F(PushOffers, ALongLineIsShownPageByPage) {
   std::string calls(*files.GetSetting("/common/pushtask/female/agent_jobs.json"));

@@ -4,6 +4,7 @@
 #include "client/return_back/windows.h"
 #include "client/reward/windows.h"
 #include "core/me/me.h"
+#include "core/return_back/return_back.h"
 #include "support/client/journey.h"
 
 namespace perlan::client {
@@ -237,6 +238,27 @@ TEST_F(Returning, AHotEventLeadsItsTypeOnly) {
   EXPECT_THAT(Rows()[1], AllOf(HasSubstr("旧公告"), Not(HasSubstr("activity_hot_text"))));
   EXPECT_THAT(Rows()[2], HasSubstr("回归登录礼")) << "a hot event of a later type comes after";
   EXPECT_EQ(TextOf(UI_EVENTVIEW1, "TxtContentDetail"), "五") << "the first entry's page";
+}
+
+// The built-in events are fed anew at every entry: events that replaced them during one login are gone at the next.
+TEST_F(Returning, EachEntryFeedsTheBuiltInEventsAnew) {
+  Login(ComingBack());
+  Wait({.seconds = 3});
+  ui().CloseOtherWindow();
+  game().client.UpdateReturnEvent("notice",
+                                  Json(R"([{"id": 7, "label": "临时公告", "begin_date": 0, "end_date": 6}])"));
+  game().client.UpdateReturnEvent("return_buy", Json("[]"));
+  Open(UI_RETURN);
+  ASSERT_THAT(Rows(), SizeIs(3));
+  EXPECT_THAT(Rows()[0], HasSubstr("临时公告"));
+  Relogin({.minutes = 10});
+  Wait({.seconds = 3});
+  ui().CloseOtherWindow();
+  Open(UI_RETURN);
+  ASSERT_THAT(Rows(), SizeIs(4));
+  EXPECT_THAT(Rows()[0], HasSubstr("欢迎回来"));
+  EXPECT_THAT(Rows()[3], HasSubstr("回归特卖"));
+  EXPECT_EQ(core().return_back.events().GetEventSetting("notice", 7), nullptr);
 }
 
 // A sale with a picture opens on its cover, whose button leads to the goods; goods that may not be bought are refused
