@@ -37,9 +37,7 @@ Whole ReadWhole(const Value& value, const Place& place) {
   return static_cast<Whole>(*number);
 }
 
-void CheckText(std::string_view text, const Place& place) {
-  if (place.bounded() && text.size() > MAX_ACTION_TEXT) place.Fail("too long");
-}
+using codec::CheckText;
 
 // A value taken as it is: its nesting has a limit everywhere, and in action data its texts and lists have bounds too.
 // The recursion stops at the limit.

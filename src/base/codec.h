@@ -276,6 +276,10 @@ Record TakeRecord(Value& value, const Place& place);
 int NumberKey(std::string_view key, const Place& place);
 // Fails for more elements than a bounded place takes.
 void CheckCount(size_t count, const Place& place);
+// Fails for a longer text than a bounded place takes.
+inline void CheckText(std::string_view text, const Place& place) {
+  if (place.bounded() && text.size() > MAX_ACTION_TEXT) place.Fail("too long");
+}
 
 template <class T>
 struct Plain {
@@ -326,8 +330,14 @@ struct Listed {
     const List& list = ListAt(value, place);
     CheckCount(list.size(), place);
     if constexpr (requires { field.reserve(list.size()); }) field.reserve(list.size());
+    using T = typename Collection::value_type;
     for (size_t position = 1; const Value& element : list) {
-      field.insert(field.end(), Decode<typename Collection::value_type>(element, place.Element(position++)));
+      // A list reads each element where it stays; a set makes it first, to find its place.
+      if constexpr (requires { Codec<T>::Read(element, field.emplace_back(), place); }) {
+        Codec<T>::Read(element, field.emplace_back(), place.Element(position++));
+      } else {
+        field.insert(field.end(), Decode<T>(element, place.Element(position++)));
+      }
     }
   }
   static Value Write(const Collection& field) { return WriteList(field); }
@@ -434,8 +444,9 @@ struct Codec<std::map<Key, T, Less>> {
     for (const auto& [key, member] : record) {
       const Place at = place.Member(key);
       if constexpr (BY_TEXT) {
-        Decode<std::string>(key, at);  // for its bound
-        Codec<T>::Read(member, field[key], at);
+        codec::CheckText(key, at);
+        // The record's key order is the map's, mostly, so each key goes last; a key that doesn't is put in its place.
+        Codec<T>::Read(member, field.try_emplace(field.end(), key)->second, at);
       } else {
         Codec<T>::Read(member, field[Decode<Key>(codec::NumberKey(key, at), at)], at);
       }

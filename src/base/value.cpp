@@ -1,6 +1,7 @@
 #include "base/value.h"
 
 #include <algorithm>
+#include <exception>
 #include <ostream>
 
 #include "base/members.h"
@@ -79,6 +80,20 @@ Record::Record(std::vector<Member> members) : members_(std::move(members)) {
     members_.erase(members_.begin(), std::unique(members_.rbegin(), members_.rend(), sameKey).base());
   }
   std::erase_if(members_, [](const Member& member) { return member.second.IsNull(); });
+}
+
+Record Record::InKeyOrder(std::vector<Member> members) {
+  // Where the tests run, unoptimised or under the sanitizers, the promise is checked; elsewhere it is taken.
+#if !defined(__OPTIMIZE__) || defined(_GLIBCXX_ASSERTIONS)
+  const auto outOfOrder = [](const Member& a, const Member& b) { return CompareKeys(a.first, b.first) >= 0; };
+  if (std::adjacent_find(members.begin(), members.end(), outOfOrder) != members.end() ||
+      std::any_of(members.begin(), members.end(), [](const Member& member) { return member.second.IsNull(); })) {
+    std::terminate();
+  }
+#endif
+  Record record;
+  record.members_ = std::move(members);
+  return record;
 }
 
 const Value& Record::operator[](std::string_view key) const {

@@ -27,6 +27,9 @@ class Record {
   Record(std::initializer_list<Member> members);
   // Of two members with one key the later holds.
   explicit Record(std::vector<Member> members);
+  // Members already in key order, each once and none null, as a record writer that makes them in order knows: they are
+  // taken as they are. Builds without optimisation and the checked builds stop at members that break that promise.
+  static Record InKeyOrder(std::vector<Member> members);
   Record(const Record&);
   Record(Record&&) noexcept;
   Record& operator=(const Record&);

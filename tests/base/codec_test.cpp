@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cctype>
+
 #include "base/text.h"
 #include "support/rules/samples.h"
 
@@ -318,6 +321,73 @@ TEST(Codec, AnErrorNamesItsPlace) {
   };
   for (const auto& [read, error] : cases) EXPECT_EQ(ErrorOf(Json(read)), error);
   EXPECT_FALSE(TryDecode<Number>(std::numeric_limits<Number>::infinity()));
+}
+
+template <class T>
+std::string ReadError(const Value& value, const Place& place) {
+  try {
+    Decode<T>(value, place);
+    return "";
+  } catch (const DecodeError& error) {
+    return error.what();
+  }
+}
+
+// Each element of a list is read afresh: what one leaves unset stays at its default in the next. A set keeps each
+// element once, in its own order; a list of flags reads as any list.
+TEST(Codec, EachElementOfAListOrSetReadsOnItsOwn) {
+  EXPECT_EQ(Encode(Decode<std::vector<Pot>>(Json(R"([{"seed": 1, "water": 2, "ripe": 1}, {"seed": 2}, {"seed": 3}])"))),
+            Json(R"([{"seed": 1, "water": 2, "ripe": true}, {"seed": 2}, {"seed": 3}])"));
+  EXPECT_EQ(Decode<std::vector<std::vector<int>>>(Json("[[1, 2], [], [3]]")),
+            (std::vector<std::vector<int>>{{1, 2}, {}, {3}}));
+  EXPECT_EQ(Decode<std::vector<std::optional<int>>>(Json("[null, 1]")), (std::vector<std::optional<int>>{{}, 1}));
+  EXPECT_EQ(Decode<std::vector<bool>>(Json("[true, false, true]")), (std::vector<bool>{true, false, true}));
+  EXPECT_EQ(Decode<std::set<int>>(Json("[3, 1, 3, 2]")), (std::set<int>{1, 2, 3}));
+  using Descending = std::set<int, std::greater<>>;
+  EXPECT_EQ(Decode<Descending>(Json("[1, 3, 2]")), (Descending{1, 2, 3}));
+
+  const std::pair<Value, const char*> refused[] = {
+      {Json(R"([{"seed": 1}, {"seed": 2}, {}])"), "pots[3].seed: missing"},
+      {Json(R"([{"seed": 1}, 7])"), "pots[2]: not a record"},
+      {Json(R"({"seed": 1})"), "pots: not a list"},
+  };
+  for (const auto& [value, error] : refused) EXPECT_EQ(ReadError<std::vector<Pot>>(value, Place("pots")), error);
+  EXPECT_EQ(ReadError<std::set<int>>(Json("[1, 1.5]"), Place("marks")), "marks[2]: not a whole number");
+}
+
+// Compares keys without their letters' case, so that two keys of a record fall on one key of the map.
+struct CaseBlind {
+  bool operator()(std::string_view a, std::string_view b) const {
+    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
+                                        [](char x, char y) { return std::tolower(x) < std::tolower(y); });
+  }
+};
+
+// A map takes every member of its record, whatever the map's own order; where two members fall on one key the later
+// one's value holds. A key is a text like any other: an action bounds its length, a save does not.
+TEST(Codec, AMapTakesEveryMemberWhereverItsKeyFalls) {
+  using Tags = std::map<std::string, int>;
+  EXPECT_EQ(Decode<Tags>(Json(R"({"b": 2, "a": 1, "名": 3, "B": 0, "ba": 4})")),
+            (Tags{{"B", 0}, {"a", 1}, {"b", 2}, {"ba", 4}, {"名", 3}}));
+  using Backwards = std::map<std::string, int, std::greater<>>;
+  const Value three = Json(R"({"a": 1, "c": 3, "b": 2})");
+  EXPECT_EQ(Decode<Backwards>(three), (Backwards{{"a", 1}, {"b", 2}, {"c", 3}}));
+  EXPECT_EQ(Encode(Decode<Backwards>(three)), three);
+  using Blind = std::map<std::string, int, CaseBlind>;
+  const Blind blind = Decode<Blind>(Json(R"({"b": 3, "a": 2, "A": 1, "Ab": 4})"));
+  EXPECT_EQ(std::vector(blind.begin(), blind.end()),
+            (std::vector<std::pair<const std::string, int>>{{"A", 2}, {"Ab", 4}, {"b", 3}}));
+  using Names = std::map<int, std::string>;
+  EXPECT_EQ(Decode<Names>(Json(R"({"10": "x", "9": "y", "2": "z"})")), (Names{{2, "z"}, {9, "y"}, {10, "x"}}));
+  using Pots = std::map<std::string, Pot>;
+  EXPECT_EQ(Decode<Pots>(Json(R"({"a": {"seed": 1, "water": 2}, "b": {"seed": 2}})")).at("b").water, std::nullopt);
+
+  const std::string longest(MAX_ACTION_TEXT, 'k');
+  EXPECT_EQ(ReadError<Tags>(Record{{longest, 1}}, Place::InAction("tags")), "");
+  const Record tooLong{{"a", 1}, {longest + "k", 2}};
+  EXPECT_EQ(ReadError<Tags>(tooLong, Place::InAction("tags")), Text("tags.", longest, "k: too long"));
+  EXPECT_EQ(Decode<Tags>(tooLong, Place("save")), (Tags{{"a", 1}, {longest + "k", 2}}));
+  EXPECT_EQ(ReadError<Tags>(Json(R"({"a": 1, "b": "2"})"), Place("tags")), "tags.b: not a whole number");
 }
 
 // A whole number reads to the ends of its type's range, and no further; one that is not whole fails as such.

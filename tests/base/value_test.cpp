@@ -32,5 +32,32 @@ TEST(Value, ARecordKeepsItsMembersInKeyOrderWithoutNulls) {
   }
 }
 
+// Members made in key order are taken as they are, and read as the same members given to be put in order. Where
+// they are checked, members out of order, repeated or null stop the program: the maker broke its promise.
+TEST(Value, ARecordTakesMembersAlreadyInKeyOrder) {
+  const Members cases[] = {
+      {},
+      {{"a", 1}},
+      {{"B", 4}, {"b", 1}, {"ba", List{3}}, {"名", Record{{"x", 2}}}},
+      {{"msg", "hi"}, {"post", true}, {"time", Record{{"nsec", 0}, {"sec", 9}}}},
+  };
+  for (const Members& members : cases) {
+    const Record record = Record::InKeyOrder(members);
+    EXPECT_THAT(Members(record.begin(), record.end()), testing::ElementsAreArray(members)) << record;
+    EXPECT_EQ(record, Record(members));
+  }
+#if !defined(__OPTIMIZE__) || defined(_GLIBCXX_ASSERTIONS)
+  const Members broken[] = {
+      {{"b", 1}, {"a", 2}},
+      {{"a", 1}, {"a", 2}},
+      {{"a", 1}, {"b", Value()}},
+      {{"ba", 1}, {"b", 2}},
+  };
+  for (const Members& members : broken) {
+    EXPECT_DEATH(Record::InKeyOrder(members), "") << Record(members);
+  }
+#endif
+}
+
 }  // namespace
 }  // namespace perlan

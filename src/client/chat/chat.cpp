@@ -78,7 +78,7 @@ Value ChatLine::ToValue() const {
   members.emplace_back("msg", msg);
   if (post) members.emplace_back("post", true);
   members.emplace_back("time", Encode(time));
-  return Record(std::move(members));
+  return Record::InKeyOrder(std::move(members));
 }
 
 Value ChatUserEntry::ToValue() const {
@@ -89,7 +89,7 @@ Value ChatUserEntry::ToValue() const {
   if (photo_frame) members.emplace_back("photo_frame", *photo_frame);
   members.emplace_back("time", Encode(time));
   members.emplace_back("unread", unread);
-  return Record(std::move(members));
+  return Record::InKeyOrder(std::move(members));
 }
 
 const Value& ChatHistory::Saved() {
