@@ -124,6 +124,7 @@ struct Hostile {
   std::string action;
   Value data;
   std::optional<Number> status;  // of the answer of the action's name
+  bool refused = false;          // by the rule, so that the player's own record stays as it was too
 };
 
 class HostileSocial : public ServerSocial {
@@ -140,7 +141,9 @@ class HostileSocial : public ServerSocial {
     if (form.before) form.before(*this);
     const TextMap<std::string> files = OthersFiles();
     const TextMap<Number> held = Holdings();
+    const std::string own = Content(server.core.GetSaveData(server.Now()).value());
     Act(form.action, form.data);
+    if (form.refused) EXPECT_EQ(Content(server.core.GetSaveData(server.Now()).value()), own);
     if (form.status) EXPECT_EQ(StatusOf(form.action), form.status);
     const TextMap<std::string> after = OthersFiles();
     for (const auto& [path, content] : after) {
@@ -247,8 +250,20 @@ const std::vector<Hostile>& Forms() {
   return forms;
 }
 
+// Friend requests, follows and black-listings of what is no player number, some of it near one.
+std::vector<Hostile> NoPlayerNumbers() {
+  std::vector<Hostile> forms;
+  for (const char* action : {"add_friend", "follow", "add_black"}) {
+    for (const char* account : {"", "ghost", "001001\n", "../saves/001002"}) {
+      forms.push_back({Text(action, " of ", Content(Value(account))), {}, action, account, {}, true});
+    }
+  }
+  return forms;
+}
+
 TEST_F(HostileSocial, NoFormChangesAnotherPlayerGrantsAnythingOrLeavesAFile) {
   for (const Hostile& form : Forms()) Check(form);
+  for (const Hostile& form : NoPlayerNumbers()) Check(form);
 }
 
 // Two hundred made-up accounts: neither the social folder nor the garden table grows.
