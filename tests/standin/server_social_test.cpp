@@ -232,6 +232,7 @@ const std::vector<Hostile>& Forms() {
       {"a reading of letters that aren't there", {}, "read_msg", List{-1, 0, 1'000'000}, {}},
       {"a gift to a made-up account", {}, "send_gift", Of(core::GiftOrder{1, MADE_UP}), {}},
       {"a present to a made-up account", {}, "send_present", Of(core::PresentOrder{MADE_UP, 1}), {}},
+      {"a present to oneself", {}, "send_present", Of(core::PresentOrder{ME, 1}), {}, true},
       // Profiles.
       {"the profile of a made-up account", {}, "account_profile", MADE_UP, {}},
       {"the album of a made-up account", {}, "view_photo", Record{{"account", MADE_UP}, {"range", List{0, 9}}}, {}},
