@@ -98,7 +98,7 @@ class ServerSocial : public Journey {
     }
     return files;
   }
-  // What the player holds of worth, by the server's record.
+  // What the player holds of worth, by the server's record, friendship points included.
   TextMap<Number> Holdings() {
     const core::BaseAttrib& base = server.core.me.GetBaseAttrib();
     TextMap<Number> held{
@@ -108,6 +108,10 @@ class ServerSocial : public Journey {
       held[Text("item ", Content(entry["id"]))] += *entry["count"].AsNumber();
     }
     held["costumes"] = Count(save["costume"]["list"].AsList() ? *save["costume"]["list"].AsList() : List());
+    const Value& friendship = save["relation"]["friendship"];
+    for (const Value& entry : friendship.AsList() ? *friendship.AsList() : List()) {
+      held["friendship"] += *entry["point"].AsNumber();
+    }
     return held;
   }
 
@@ -233,6 +237,11 @@ const std::vector<Hostile>& Forms() {
       {"a gift to a made-up account", {}, "send_gift", Of(core::GiftOrder{1, MADE_UP}), {}},
       {"a present to a made-up account", {}, "send_present", Of(core::PresentOrder{MADE_UP, 1}), {}},
       {"a present to oneself", {}, "send_present", Of(core::PresentOrder{ME, 1}), {}, true},
+      {"a scene effect for a made-up account",
+       {},
+       "buy_scene_effect",
+       Record{{"id", 1}, {"account", MADE_UP}, {"name", "路人"}},
+       {}},
       // Profiles.
       {"the profile of a made-up account", {}, "account_profile", MADE_UP, {}},
       {"the album of a made-up account", {}, "view_photo", Record{{"account", MADE_UP}, {"range", List{0, 9}}}, {}},
