@@ -1,6 +1,7 @@
 // Two players become friends: one finds the other by number, asks from the card and sends a box once the other has
 // taken the request, and the friendship that the box brought stays with the role.
 #include "client/gift/gift.h"
+#include "client/ibshop/windows.h"
 #include "client/lbs/windows.h"
 #include "client/msg/msg.h"
 #include "client/msg/windows.h"
@@ -11,6 +12,7 @@
 #include "core/me/me.h"
 #include "core/player/chat_protocol.h"
 #include "core/player/mail.h"
+#include "core/scene_effect/scene_effect.h"
 #include "core/vip/vip.h"
 #include "support/client/two_players.h"
 
@@ -182,6 +184,54 @@ TEST_F(Friends, FoundByNumberAskedFromTheCardAndGivenABox) {
   EXPECT_EQ(first(save["relation"]["friendship"])["point"], Value(1));
   EXPECT_EQ(first(save["gift"]["send"])["id"], Value(1));
   EXPECT_EQ(first(save["gift"]["send"])["daily"], Value(1));
+}
+
+constexpr int CHERRY = 1;  // 60 paid diamonds for 24 hours at home, and 10 friendship points
+
+// A scene effect given reaches the receiver at once while she plays, or at her next login, and runs from when it was
+// given; only one given to a friend raises the giver's friendship.
+TEST_F(Friends, AGivenSceneEffectReachesTheReceiverAndOnlyAFriendsRaisesTheFriendship) {
+  a.Login();
+  b.Login(test::RichSave(R"({"name": "第二位玩家"})"));
+  firstHost.lobby().MakeFriends(a.account, b.account);
+  SettleBoth();
+  const auto give = [&] {
+    a.game().ui.OpenWindow(UI_SCENE_EFFECT, {.tbFriend = EffectReceiver{b.account, "第二位玩家"}});
+    a.Settle();
+    a.Tap("TbvEffect/0/5");
+    EXPECT_THAT(a.Screen(), HasSubstr("确定要花费60付费钻石购买落樱并送给第二位玩家？"));
+    a.Tap("确定");
+    SettleBoth();
+  };
+  const auto ends = [](const PlayerPhone& phone) {
+    const core::SceneEffects effects = phone.core().scene_effect.GetSceneEffect(phone.game().Now());
+    EXPECT_EQ(effects.tbWear.contains("sh_home") ? effects.tbWear.at("sh_home") : 0, CHERRY);
+    return effects.tbList.contains(CHERRY) ? effects.tbList.at(CHERRY) : TimeStamp{};
+  };
+
+  const TimeStamp given = a.game().Now();
+  give();
+  EXPECT_THAT(a.Screen(), HasSubstr("增加了与“第二位玩家”的亲密度10点"));
+  a.Tap("确定");
+  EXPECT_EQ(a.core().me.GetFriendshipPoint(b.account), 10);
+  EXPECT_THAT(b.Screen(), HasSubstr("您成功使用了“落樱”前往“公寓”查看"));
+  b.Tap("确定");
+  const TimeStamp first = ends(b);
+  EXPECT_NEAR(Time::CalcTimeStampDiff(first, given), 24 * 3600, 60) << "from when it was given";
+
+  // No longer friends, and she is away: the second waits for her login and adds its hours to the first.
+  b.Logout();
+  firstHost.lobby().EndFriendship(a.account, b.account);
+  SettleBoth();
+  give();
+  EXPECT_THAT(a.Screen(), HasSubstr("成功赠送落樱"));
+  a.Tap("确定");
+  EXPECT_THAT(a.Screen(), Not(HasSubstr("亲密度")));
+  EXPECT_EQ(a.core().me.GetFriendshipPoint(b.account), 10);
+  b.Login(secondHost.server.StoredSave(b.account));
+  EXPECT_EQ(ends(b), Time::AddTime(first, {.hours = 24}));
+  a.Logout();
+  b.Logout();
 }
 
 }  // namespace

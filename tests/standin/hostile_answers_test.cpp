@@ -3,6 +3,8 @@
 // grants nothing and leaves no file behind, and no answer fails on it.
 #include <cstring>
 
+#include "client/bee/party_support.h"
+#include "core/bee/constants.h"
 #include "core/guild/guild.h"
 #include "core/item/item.h"
 #include "core/me/me.h"
@@ -212,7 +214,7 @@ const char* const MESSAGES[] = {
 
 class HostileAnswers : public Journey {
  protected:
-  HostileAnswers() {
+  explicit HostileAnswers(TimeStamp now = START_TIME) : Journey({.now = now}) {
     server.Connect([](const ProtocolMessage&) {});
     EndsUncompared("the test speaks for the client, which holds no save");
     Tolerate("unreadable action");
@@ -300,6 +302,29 @@ TEST_F(HostileAnswers, DataOfTheWrongTypeOrPastTheBoundsOrFromBeforeTheLoginIsRe
     Expect(name, Record{{"account", huge}, {"bee_id", huge}, {"name", huge}, {"msg", huge}});
     Expect(name, Value(), 1, 3600);
   }
+}
+
+// In the party's hours, a guest of the other role's party who has praised its host.
+class HostilePraise : public HostileAnswers {
+ protected:
+  HostilePraise() : HostileAnswers(Time::AddTime(party::WEDNESDAY, {.seconds = party::TO_EVENING + 600})) {}
+
+  void SetUp() override {
+    HostileAnswers::SetUp();
+    party::PutParties(host, {party::Held("BEE900001", other.account, server.Now(), {self.account})});
+    Run("bee_praise", Filled(R"({"account": "OTHER"})"), 1);
+  }
+
+  Number Hot() const { return party::Parties(host).at(0).member_list.at(self.account).hot; }
+};
+
+// Herself, made-up accounts and a player of no party of hers earn her no hot, however many of them she praises.
+TEST_F(HostilePraise, OnlyAnotherMemberOfHerPartyIsPraised) {
+  ASSERT_EQ(Hot(), core::BEE_PRAISE_REWARD_HOT);
+  for (const char* account : {"SELF", "999991", "999992", "999993", "999994", "999995", "999996", "200001"}) {
+    Expect("bee_praise", Filled(Text(R"({"account": ")", account, R"("})")));
+  }
+  EXPECT_EQ(Hot(), core::BEE_PRAISE_REWARD_HOT);
 }
 
 }  // namespace

@@ -98,7 +98,7 @@ class ServerSocial : public Journey {
     }
     return files;
   }
-  // What the player holds of worth, by the server's record.
+  // What the player holds of worth, by the server's record, friendship points included.
   TextMap<Number> Holdings() {
     const core::BaseAttrib& base = server.core.me.GetBaseAttrib();
     TextMap<Number> held{
@@ -108,6 +108,10 @@ class ServerSocial : public Journey {
       held[Text("item ", Content(entry["id"]))] += *entry["count"].AsNumber();
     }
     held["costumes"] = Count(save["costume"]["list"].AsList() ? *save["costume"]["list"].AsList() : List());
+    const Value& friendship = save["relation"]["friendship"];
+    for (const Value& entry : friendship.AsList() ? *friendship.AsList() : List()) {
+      held["friendship"] += *entry["point"].AsNumber();
+    }
     return held;
   }
 
@@ -124,6 +128,7 @@ struct Hostile {
   std::string action;
   Value data;
   std::optional<Number> status;  // of the answer of the action's name
+  bool refused = false;          // by the rule, so that the player's own record stays as it was too
 };
 
 class HostileSocial : public ServerSocial {
@@ -140,7 +145,9 @@ class HostileSocial : public ServerSocial {
     if (form.before) form.before(*this);
     const TextMap<std::string> files = OthersFiles();
     const TextMap<Number> held = Holdings();
+    const std::string own = Content(server.core.GetSaveData(server.Now()).value());
     Act(form.action, form.data);
+    if (form.refused) EXPECT_EQ(Content(server.core.GetSaveData(server.Now()).value()), own);
     if (form.status) EXPECT_EQ(StatusOf(form.action), form.status);
     const TextMap<std::string> after = OthersFiles();
     for (const auto& [path, content] : after) {
@@ -229,6 +236,12 @@ const std::vector<Hostile>& Forms() {
       {"a reading of letters that aren't there", {}, "read_msg", List{-1, 0, 1'000'000}, {}},
       {"a gift to a made-up account", {}, "send_gift", Of(core::GiftOrder{1, MADE_UP}), {}},
       {"a present to a made-up account", {}, "send_present", Of(core::PresentOrder{MADE_UP, 1}), {}},
+      {"a present to oneself", {}, "send_present", Of(core::PresentOrder{ME, 1}), {}, true},
+      {"a scene effect for a made-up account",
+       {},
+       "buy_scene_effect",
+       Record{{"id", 1}, {"account", MADE_UP}, {"name", "路人"}},
+       {}},
       // Profiles.
       {"the profile of a made-up account", {}, "account_profile", MADE_UP, {}},
       {"the album of a made-up account", {}, "view_photo", Record{{"account", MADE_UP}, {"range", List{0, 9}}}, {}},
@@ -247,8 +260,20 @@ const std::vector<Hostile>& Forms() {
   return forms;
 }
 
+// Friend requests, follows and black-listings of what is no player number, some of it near one.
+std::vector<Hostile> NoPlayerNumbers() {
+  std::vector<Hostile> forms;
+  for (const char* action : {"add_friend", "follow", "add_black"}) {
+    for (const char* account : {"", "ghost", "001001\n", "../saves/001002"}) {
+      forms.push_back({Text(action, " of ", Content(Value(account))), {}, action, account, {}, true});
+    }
+  }
+  return forms;
+}
+
 TEST_F(HostileSocial, NoFormChangesAnotherPlayerGrantsAnythingOrLeavesAFile) {
   for (const Hostile& form : Forms()) Check(form);
+  for (const Hostile& form : NoPlayerNumbers()) Check(form);
 }
 
 // Two hundred made-up accounts: neither the social folder nor the garden table grows.

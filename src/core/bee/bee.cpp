@@ -37,7 +37,6 @@ void Bee::Register(Sync& sync) {
   sync.AddBusyRequest(action::BEE_ACCEPT_INVITE, message::BEE_ACCEPT_INVITE);
   sync.AddBusyRequest(action::BEE_AGREE_APPLY, message::BEE_AGREE_APPLY);
   sync.AddBusyRequest(action::BEE_QUIT, message::BEE_QUIT);
-  sync.AddBusyRequest(action::BEE_PRAISE, message::BEE_PRAISE);
   sync.AddBusyRequest(action::BEE_REMARK, message::BEE_REMARK);
   sync.AddBusyRequest(action::BEE_START_GAME, message::BEE_START_GAME);
   sync.AddBusyRequest(action::BEE_ANSWER, message::BEE_ANSWER);
@@ -49,6 +48,7 @@ void Bee::Register(Sync& sync) {
   addMarked(action::BEE_INFO, &Bee::c2sBeeInfo, message::BEE_INFO, &Bee::s2cBeeInfo);
   addMarked(action::BEE_APPLY, &Bee::c2sBeeApply, message::BEE_APPLY, &Bee::s2cBeeApply);
   addMarked(action::BEE_ENTER, &Bee::c2sBeeEnter, message::BEE_ENTER, &Bee::s2cBeeEnter);
+  addMarked(action::BEE_PRAISE, &Bee::c2sBeePraise, message::BEE_PRAISE, &Bee::s2cBeePraise);
   addMarked(action::BEE_GET_GAME_REWARD, &Bee::c2sBeeGetGameReward, message::BEE_GET_GAME_REWARD,
             &Bee::s2cBeeGetGameReward);
   addMarked(action::BEE_GET_ALL_REWARD, &Bee::c2sBeeGetAllReward, message::BEE_GET_ALL_REWARD,

@@ -83,6 +83,8 @@ class Bee final : public Group {
   bool s2cBeeApply();
   bool c2sBeeEnter();
   bool s2cBeeEnter(const BeeEnterAnswer& answer);
+  bool c2sBeePraise(const BeePraiseOrder& order);
+  bool s2cBeePraise();
   bool c2sBeeSetShow(TimeStamp now, const BeeShowOrder& order);
   bool s2cNotifyBeeInfo(const BeeNotify& notify);
   bool c2sBeeSendChat(TimeStamp now);

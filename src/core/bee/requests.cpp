@@ -111,6 +111,13 @@ bool Bee::s2cBeeEnter(const BeeEnterAnswer& answer) {
   return core.sync.s2cRemoveBusy(action::BEE_ENTER.name);
 }
 
+// A praise is of another member: nobody praises herself.
+bool Bee::c2sBeePraise(const BeePraiseOrder& order) {
+  return order.account != core.me.GetAccount() && core.sync.c2sSignBusy(action::BEE_PRAISE.name);
+}
+
+bool Bee::s2cBeePraise() { return core.sync.s2cRemoveBusy(action::BEE_PRAISE.name); }
+
 bool Bee::c2sBeeSetShow(TimeStamp now, const BeeShowOrder& order) {
   core.me.SetBeeShow(order.show ? std::optional(now) : std::nullopt, order.account);
   return true;

@@ -1,5 +1,7 @@
 #include "core/me/relations.h"
 
+#include <algorithm>
+
 #include "core/achievement/constants.h"
 #include "core/relation/relation.h"
 #include "core/rules.h"
@@ -8,8 +10,11 @@
 namespace perlan::core {
 namespace {
 
+// A role's account is its player number, a string of digits.
 bool IsOtherPlayer(const PlayerInfo& player, const std::string& account) {
-  return Count(account) <= MAX_ACCOUNT_SIZE && account != player.sAccount;
+  const bool number =
+      !account.empty() && std::ranges::all_of(account, [](char digit) { return digit >= '0' && digit <= '9'; });
+  return number && Count(account) <= MAX_ACCOUNT_SIZE && account != player.sAccount;
 }
 
 }  // namespace

@@ -94,8 +94,9 @@ PresentStock& Present::StockOn(TimeStamp now) {
 }
 
 bool Present::c2sSendPresent(TimeStamp now, const PresentOrder& order) {
+  // A present goes to another player, as a gift box does.
   const PresentSetting* setting = GetPresentSetting(order.present_id);
-  if (state().tbSendPresentRcd || !setting) return false;
+  if (state().tbSendPresentRcd || order.account == player().sAccount || !setting) return false;
 
   PendingPresent send{.present_id = setting->id,
                       .log = core.MakeLog({{"present_id", setting->id}, {"recv_account", order.account}})};

@@ -128,6 +128,16 @@ TEST_F(BeeTest, TheVenueAndTheShowMarksLastADay) {
   EXPECT_TRUE(Save()["bee"]["show_list"].IsEmptyTable());
 }
 
+// Nobody praises herself, and a praise waits for its answer.
+TEST_F(BeeTest, APraiseIsOfAnotherAndWaitsForItsAnswer) {
+  LoginAt(BEE_JOIN_MIN_LEVEL);
+  EXPECT_FALSE(Act(action::BEE_PRAISE, {ACCOUNT}));
+  EXPECT_TRUE(Act(action::BEE_PRAISE, {"001002"}));
+  EXPECT_FALSE(Act(action::BEE_PRAISE, {"001003"}));
+  Receive(message::BEE_PRAISE, {});
+  EXPECT_TRUE(Act(action::BEE_PRAISE, {"001003"}));
+}
+
 TEST_F(BeeTest, ChatIsPaced) {
   Login();
   EXPECT_TRUE(Act(action::BEE_SEND_CHAT));

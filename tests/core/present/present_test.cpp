@@ -52,10 +52,11 @@ TEST_F(PresentTest, ASendTakesAFreePresentThenAnOwnedOneThenDiamondsAndAFailureG
   EXPECT_EQ(Save()["present"]["list"], Json(R"([{"id": 1, "count": 0}])"));
 }
 
-TEST_F(PresentTest, WhatHasNoPriceOrIsNoDrawIsRefused) {
+TEST_F(PresentTest, WhatHasNoPriceIsNoDrawOrGoesToOneselfIsRefused) {
   LoginAsVip();
   EXPECT_FALSE(Send(CRANE));
   EXPECT_FALSE(Send(99));
+  EXPECT_FALSE(Act(action::SEND_PRESENT, {ACCOUNT, BALLOON}));
   EXPECT_FALSE(Draw(ROSE, ROSE));
   Pick(Receive(message::RANDOM_PRESENT, {MSG_STATUS_SUCCESS, PAID_DRAW, ROSE, now}));
   EXPECT_EQ(core.present.GetPresentInfo(ROSE), 0) << "nothing was pending";

@@ -39,12 +39,15 @@ TEST_F(RelationTest, FriendshipPointsStopAtTheTopLevel) {
 }
 
 TEST_F(RelationTest, ListsRefuseStrangeAccountsAndEndAtTheirLimits) {
+  constexpr const char* NEWCOMER = "96000001";
   Login();
   EXPECT_FALSE(Act(action::BLACK_LIST));
   EXPECT_FALSE(Act(action::FOLLOW_LIST));
   for (const auto& add : {action::ADD_BLACK, action::FOLLOW, action::ADD_FRIEND}) {
-    EXPECT_FALSE(Act(add, ACCOUNT)) << add.name;
-    EXPECT_FALSE(Act(add, std::string(MAX_ACCOUNT_SIZE + 1, '7'))) << add.name;
+    for (const std::string& account : {std::string(ACCOUNT), std::string(MAX_ACCOUNT_SIZE + 1, '7'), std::string(),
+                                       std::string("ghost"), Text(ACCOUNT, "\n"), std::string("../saves/001002")}) {
+      EXPECT_FALSE(Act(add, account)) << add.name << " " << Lex(account);
+    }
   }
   OnBoth([](Core& side) {
     for (int i = 0; i < FOLLOW_MAX; ++i) side.me.Follow(Text(i));
@@ -52,14 +55,14 @@ TEST_F(RelationTest, ListsRefuseStrangeAccountsAndEndAtTheirLimits) {
   });
   for (const auto& [add, remove] :
        {std::pair{action::FOLLOW, action::UNFOLLOW}, {action::ADD_BLACK, action::DEL_BLACK}}) {
-    EXPECT_FALSE(Act(add, "new"));
-    EXPECT_FALSE(Act(remove, "new"));
+    EXPECT_FALSE(Act(add, NEWCOMER));
+    EXPECT_FALSE(Act(remove, NEWCOMER));
     EXPECT_TRUE(Act(remove, "1"));
     EXPECT_FALSE(Act(add, "2"));
-    EXPECT_TRUE(Act(add, "new"));
+    EXPECT_TRUE(Act(add, NEWCOMER));
   }
   EXPECT_TRUE(core.me.IsUpdatePublic());
-  EXPECT_FALSE(Act(action::ADD_FRIEND, "new"));
+  EXPECT_FALSE(Act(action::ADD_FRIEND, NEWCOMER));
 
   EXPECT_TRUE(Act(action::BLACK_LIST));
   EXPECT_FALSE(Act(action::BLACK_LIST));

@@ -1,6 +1,6 @@
 // Rolls what random boxes hold and what cut-up duplicates yield; opens recharge bills, pays them on the platform's
 // screen, and takes the maker's orders, whose pay page takes the money at once; gives the free orders of a free-order
-// event; answers each scene effect bought.
+// event; answers each scene effect bought, and hands one bought as a gift to its receiver.
 #include <map>
 #include <string>
 
@@ -109,12 +109,21 @@ void AnswerItemsAndMall(const Backend& backend) {
   server.On(action::SPLIT_COSTUME_ITEM,
             [&server](const ItemUse& use) { server.Send(message::SPLIT_COSTUME_ITEM, CutUp(server, use)); });
 
-  // A scene effect is given from a friend's page, so its receiver is a friend.
+  // The answer tells the buyer whether the receiver of a gift is her friend, which is what the friendship points go
+  // by, and the gift reaches its receiver now or at her next login, running from the moment it was given.
   server.On(action::BUY_SCENE_EFFECT, [&server](const SceneEffectOrder& order) {
-    server.Send(message::BUY_SCENE_EFFECT, {.is_friend = order.account.has_value(),
-                                            .id = order.id,
-                                            .account = order.account.value_or(""),
-                                            .recv_name = order.name.value_or("")});
+    Lobby& lobby = server.lobby();
+    const std::string receiver = order.account.value_or("");
+    const bool given = order.account && lobby.Exists(receiver);
+    server.Send(message::BUY_SCENE_EFFECT,
+                {.is_friend = given && lobby.ReadSocial(server.account()).friends.contains(receiver),
+                 .id = order.id,
+                 .account = receiver,
+                 .recv_name = order.name.value_or("")});
+    if (given) {
+      server.SendTo(receiver, message::RECV_SCENE_EFFECT,
+                    {.id = order.id, .time = server.Now(), .account = server.account()});
+    }
   });
 
   auto bills = std::make_shared<Bills>();

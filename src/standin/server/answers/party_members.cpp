@@ -379,7 +379,7 @@ void Parties::Enter() {
   }
 }
 
-// A praise or a remark on a member, in the party's hours.
+// A praise of another member or a remark on a member, in the party's hours.
 void Parties::Deed(std::string_view type, const std::string& target, const std::optional<std::string>& msg) {
   BeeDeedAnswer answer;
   answer.time = Now();
@@ -393,6 +393,8 @@ void Parties::Deed(std::string_view type, const std::string& target, const std::
       return;
     }
     if (type == "bee_praise") {
+      // Of another member of the party, once.
+      if (target == Self() || !party->member_list.contains(target)) return;
       const TextMap<BeePraiseEntry>* praised = Find(party->praise_list, Self());
       if (praised && praised->contains(target)) {
         answer.praised = true;
