@@ -1,6 +1,9 @@
 #include "client/sdk/sdk.h"
 #include "client/scene/scene.h"
 
+#include <cctype>
+#include <charconv>
+
 #include "base/text.h"
 #include "client/game.h"
 #include "client/lbs/lbs.h"
@@ -65,9 +68,16 @@ bool ReadsAsNumber(std::string_view text) {
   if (ToNumber(text)) return true;
   text = Trim(text);
   if (text.starts_with('-') || text.starts_with('+')) text.remove_prefix(1);
-  if (!text.starts_with("0x") && !text.starts_with("0X")) return false;
-  text.remove_prefix(2);
-  return !text.empty() && std::ranges::all_of(text, [](unsigned char c) { return std::isxdigit(c) != 0; });
+  if (text.starts_with("0x") || text.starts_with("0X")) {
+    text.remove_prefix(2);
+    return !text.empty() && std::ranges::all_of(text, [](unsigned char c) { return std::isxdigit(c) != 0; });
+  }
+  // A decimal form is a number whatever its size: one beyond a double's range, as 1e400 or 1e-400, as well.
+  if (text.empty() || !(std::isdigit(static_cast<unsigned char>(text[0])) || text[0] == '.')) return false;
+  Number n = 0;
+  const char* end = text.data() + text.size();
+  const auto read = std::from_chars(text.data(), end, n);
+  return read.ec == std::errc::result_out_of_range && read.ptr == end;
 }
 
 void Sdk::Init() {

@@ -44,7 +44,10 @@ void PortraitLoader::Fetch(const std::string& key, std::string_view address, boo
         if (loaded_) loaded_(key);
       }),
                                         {.owner = window_.UIGROUP.name});
-  if (!started) picture.state = PORTRAIT_FAILED;
+  if (!started) {
+    picture.state = PORTRAIT_FAILED;
+    picture.refused = true;
+  }
 }
 
 std::optional<std::string> PortraitLoader::GetByAccount(const std::string& account) {
@@ -65,6 +68,11 @@ PortraitState PortraitLoader::State(const std::string& key) const {
 bool PortraitLoader::IsSettled(const std::string& key) const {
   const PortraitState state = State(key);
   return state == PORTRAIT_SUCCEEDED || state == PORTRAIT_FAILED || state == PORTRAIT_NONE;
+}
+
+bool PortraitLoader::StartRefused(const std::string& key) const {
+  const auto found = pictures_.find(key);
+  return found != pictures_.end() && found->second.refused;
 }
 
 bool PortraitLoader::IsLoading() const {

@@ -50,6 +50,8 @@ class PortraitLoader {
   PortraitState State(const std::string& key) const;
   // The picture is in, failed or doesn't exist: nothing more will come of it.
   bool IsSettled(const std::string& key) const;
+  // The host refused to start its download: failed, though no answer ever said so.
+  bool StartRefused(const std::string& key) const;
   // Some download is still running.
   bool IsLoading() const;
   // Forgets every picture, as when a list is taken anew. Answers still on their way are ignored.
@@ -60,6 +62,7 @@ class PortraitLoader {
     PortraitState state = PORTRAIT_IDLE;
     std::string image;
     int generation = 0;
+    bool refused = false;
   };
 
   void PollAccounts();

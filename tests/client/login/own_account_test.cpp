@@ -199,7 +199,7 @@ TEST_F(OwnAccount, AResetPasswordLogsInAgainAndAForgottenRoleLeavesTheList) {
 // A login name that reads whole as a number, in any of the forms that numbers are written in, is taken for a phone:
 // the user needs no binding and goes on at once.
 TEST_F(OwnAccount, ALoginNameThatReadsAsANumberIsAPhone) {
-  const char* names[] = {"123", "1e5", "0x1F"};
+  const char* names[] = {"123", "1e5", "0x1F", "1e400"};
   Record users;
   for (const char* name : names) users.Set(name, Record{{"password", "secret12"}});
   server.WriteTable("own_accounts", users);
@@ -219,11 +219,14 @@ TEST_F(OwnAccount, ALoginNameThatReadsAsANumberIsAPhone) {
   }
 }
 
-// A hexadecimal number has at least one digit after its "0x", and only hexadecimal digits.
+// A hexadecimal number has at least one digit after its "0x", and only hexadecimal digits. A decimal form reads as a
+// number at any size, though not the words for infinity.
 TEST(ReadsAsNumber, TellsNumbersFromNames) {
-  const std::pair<const char*, bool> cases[] = {{"13800000000", true}, {"1e5", true},  {"0x1F", true},
-                                                {"0X1f", true},        {"0x", false},  {"0x1G", false},
-                                                {"x1F", false},        {"abc", false}, {"", false}};
+  const std::pair<const char*, bool> cases[] = {
+      {"13800000000", true}, {"1e5", true},      {"0x1F", true},   {"0X1f", true},   {"0x", false},
+      {"0x1G", false},       {"x1F", false},     {"abc", false},   {"", false},      {"1e400", true},
+      {"-1e400", true},      {"+1E400", true},   {"1e-400", true}, {".5e999", true}, {"1e400x", false},
+      {"1e", false},         {"+-1e400", false}, {"inf", false},   {"nan", false},   {"e400", false}};
   for (const auto& [text, number] : cases) EXPECT_EQ(ReadsAsNumber(text), number) << '"' << text << '"';
 }
 

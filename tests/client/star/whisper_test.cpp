@@ -79,6 +79,46 @@ TEST_F(Whispers, AConversationFromTheContactBook) {
   EXPECT_TRUE(IsOpen(UI_STARCONTACT));
 }
 
+// The player's own lines show her portrait once it is in. While the download runs, and for good once the host refused
+// to start it, the placeholder shows under the network badge, through every later drawing of the table; a download that
+// failed leaves the placeholder alone.
+TEST_F(Whispers, ThePlayersLinesShowHerPortraitOrThePlaceholder) {
+  constexpr char PORTRAIT[] = "https://pictures.perlan.test/own-portrait-?.jpg";
+  const struct {
+    const char* download;
+    std::optional<standin::WebAnswer> answer;  // none: the host refuses to start it
+    std::vector<const char*> shown, hidden;
+  } cases[] = {
+      {"refused", std::nullopt, {"base_pic_size_3", "network_connect_size_3"}, {"own-portrait"}},
+      {"failed", standin::WebAnswer{.status = 404}, {"base_pic_size_3"}, {"network_connect", "own-portrait"}},
+      {"came in", standin::WebAnswer{}, {"own-portrait-"}, {"network_connect", "base_pic_size_3"}},
+  };
+  for (const auto& [download, answer, shown, hidden] : cases) {
+    SCOPED_TRACE(download);
+    Enter(R"({"msg_list": [{"msg_id": 1, "label": "", "last_time": {"week": 2922, "msec": 266000000}}],
+              "cur_msg": [{"star_id": 1, "msg_id": 1}]})");
+    host.lobby().ChangeSocial(core().me.GetAccount(), [&](standin::SocialRecord& record) {
+      record.album = {{.url = PORTRAIT, .portrait = true, .audit = true}};
+    });
+    if (answer) host.web.ScriptOnce("own-portrait-", *answer);
+    host.http.refusesToStart = !answer;
+    OpenFromBook();
+    Wait({.seconds = 3});
+    Tap("BtnInput");
+    Tap("BtnSlt1");
+    Tap("BtnSend");
+    ASSERT_THAT(Lines().at(0), HasSubstr("还没有，在等你的消息。"));
+    // Gu's good night is drawn a minute later, with the whole table.
+    Wait({.seconds = 61});
+    ASSERT_THAT(Lines().at(1), HasSubstr("还没有，在等你的消息。"));
+    for (const char* picture : shown) EXPECT_THAT(Lines()[1], HasSubstr(picture));
+    for (const char* picture : hidden) EXPECT_THAT(Lines()[1], Not(HasSubstr(picture)));
+    EXPECT_THAT(Lines()[0], Not(HasSubstr("network_connect"))) << "Gu's line";
+    host.http.refusesToStart = false;
+    host.Quit();
+  }
+}
+
 // The menu's mark for a due line is looked at again as the conversation closes: the reply that was due went out.
 TEST_F(Whispers, ClosingLooksAgainAtTheDueLines) {
   Enter(R"({"msg_list": [{"msg_id": 1, "label": "", "last_time": {"week": 2922, "msec": 266000000}}],

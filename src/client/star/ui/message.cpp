@@ -371,7 +371,9 @@ class Message final : public Window {
       const std::string& account = core.me.GetAccount();
       const std::optional<std::string> picture = portraits_.GetByAccount(account);
       cell.SetImageObj(TAG_PORTRAIT, picture.value_or(PLACEHOLDER));
-      if (!picture && !portraits_.IsSettled(account)) cell.SetImageObj(TAG_LOADING, LOADING_MARK);
+      // A download that the host refused to start is as good as one still running.
+      if (!picture && (!portraits_.IsSettled(account) || portraits_.StartRefused(account)))
+        cell.SetImageObj(TAG_LOADING, LOADING_MARK);
       rank = core.me.GetBaseAttrib().nRank;
       frame = core.me.GetPhotoFrame().nWear;
     } else {
