@@ -98,6 +98,7 @@ class Phone final : public host::Phone, public View {
   std::optional<int> uploaded_;
   host::ShareStatus shareStatus_ = host::ShareStatus::Pending;
   bool positionIsNew_ = false;
+  std::optional<std::pair<TimeStamp, std::string>> message_;  // the last text message, and when it came
 };
 
 class Channel final : public host::Channel {
