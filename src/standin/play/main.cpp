@@ -94,7 +94,7 @@ int Main(int argc, char** argv) {
   CatchSignals();
   Host host(setup);
   UseEdition(host, build);
-  Begin(host, role, ownHome);
+  for (const std::string& note : Begin(host, role, ownHome)) std::cout << "note: " << note << '\n';
   if (lively) host.population().Liven();
   const int status = Play(host, {script ? file : std::cin, std::cout, script, [] { return interrupted != 0; }});
   host.world.KeepTime();
