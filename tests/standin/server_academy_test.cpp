@@ -8,6 +8,7 @@
 #include "core/item/protocol.h"
 #include "core/lottery/protocol.h"
 #include "core/me/me.h"
+#include "core/player/player.h"
 #include "core/player/protocol.h"
 #include "core/shop/protocol.h"
 #include "core/shop/shop.h"
@@ -61,6 +62,24 @@ class ServerAnswers : public Journey {
   core::GameAccount role;
   std::vector<ProtocolMessage> heard;
 };
+
+// The sample academy keeps its lines without their writers' ranks, portraits and VIP levels: they go out with them as
+// the writers have them now, as the world chat's lines do.
+TEST_F(ServerAnswers, AKeptChatLineGoesOutWithItsWritersRankAndPortrait) {
+  host.AddSampleRole("veteran");
+  role = server.FindBoundRole("player").value();
+  Send("login", Encode(core::LoginRequest{role}));
+  Batch({Action(core::action::QUERY_GUILD_MSG)});
+  const Value lines = Last("query_guild_msg");
+  ASSERT_TRUE(lines.AsList() && !lines.AsList()->empty()) << Content(lines);
+  const Value& first = lines.AsList()->front();
+  ASSERT_EQ(first["account"], Value("200003"));
+  EXPECT_EQ(first["rank"], Value(server.core.player.FameToRank(900000).rank));
+  EXPECT_NE(first["rank"], Value(1));
+  EXPECT_EQ(first["vip"], Value(6));
+  ASSERT_TRUE(first["portrait"].AsText());
+  EXPECT_THAT(*first["portrait"].AsText(), HasSubstr("200003-1"));
+}
 
 // The first rename of an academy is free and the later ones cost diamonds, which the answer takes: a master who can't
 // pay them keeps the name.

@@ -50,6 +50,9 @@ TEST(StartTime, OnlyADayAndAnHourOfTheCalendarAreTaken) {
     EXPECT_EQ(ParseStartTime(wrong), std::nullopt) << wrong;
   }
   EXPECT_THAT(ErrorOf([] { StartTime("2026-02-30", Disk()); }), HasSubstr("\"2026-02-30\" is none"));
+  EXPECT_THAT(ErrorOf([] { StartTime("1969-12-31 23:59:59", Disk()); }),
+              HasSubstr("--now takes a time from 1970-01-01 00:00:00 on: \"1969-12-31 23:59:59\" is earlier"));
+  EXPECT_NE(ParseStartTime("1970-01-01 00:00:00"), std::nullopt);
 }
 
 // The home's clock goes on from the last sitting; a start before it is refused with the earliest that is allowed.
@@ -62,7 +65,8 @@ TEST_F(AHome, AStartBeforeItsClockIsRefusedWithTheEarliestAllowed) {
   EXPECT_GE(StartTime(std::nullopt, Disk(home)), ParseStartTime("2026-01-05 10:00:01"));
 
   Put("clock.json", "{\"msec\": 1,\n \"week\" 2}");
-  EXPECT_THAT(ErrorOf([&] { StartTime(std::nullopt, Disk(home)); }), HasSubstr("clock.json:2:9: not JSON"));
+  EXPECT_THAT(ErrorOf([&] { StartTime(std::nullopt, Disk(home)); }),
+              testing::StartsWith((home / "clock.json:2:9: not JSON").string()));
 }
 
 // What the servers keep is read before the game starts, and a damaged file is named with the place in it.
@@ -80,7 +84,18 @@ TEST_F(AHome, ADamagedFileIsNamedWithItsPlaceAtTheStart) {
   }
   Put("server/binds.json", R"({"player": "001001"})");
   Put("server/saves/001001.json", "{]");
-  EXPECT_THAT(StartProblem(), HasSubstr("server/saves/001001.json:1:2: not JSON"));
+  EXPECT_THAT(StartProblem(), testing::StartsWith((home / "server/saves/001001.json:1:2: not JSON").string()));
+}
+
+// The game's own records on the device are the game's to judge: one that doesn't read starts anew, and the start says
+// so. The account that the developers' login keeps is no JSON.
+TEST_F(AHome, ADamagedRecordOfTheGameIsNotedAndStartsAnew) {
+  Put("device/save/001001/friend_remark.json", "[{\"account\": ");
+  Put("device/save/001001/new_costume.json", "{}");
+  Put("device/save/account", "dev01");
+  const std::vector<std::string> notes = Host({.home = home, .now = test::START_TIME}).CheckHome();
+  EXPECT_THAT(notes, testing::ElementsAre((home / "device/save/001001/friend_remark.json").string() +
+                                          " is damaged: the game starts that record anew"));
 }
 
 // Even a user who may write anywhere can't put a file where a folder is.

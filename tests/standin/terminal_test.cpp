@@ -219,11 +219,32 @@ TEST_F(TerminalTest, PicturesAreNamedAsTheGameNamesWhatTheyStandFor) {
 TEST_F(TerminalTest, AWrongCommandChangesNothing) {
   Start();
   const Number before = host.clock.GetProcessTime();
-  for (const char* command : {"99", "0", "tap", "tap BtnNone", "type x", "wait", "wait 5", "wait -1s", "wait 1e9d",
-                              "pause soon", "drop", "expect", "dance"}) {
+  for (const char* command :
+       {"99", "0", "tap", "tap BtnNone", "type x", "wait", "wait 5", "wait -1s", "wait 1e9d", "pause soon", "drop",
+        "expect", "dance", "location 99 -99", "location 3.2 0", "location 0 1.6", "location 1"}) {
     EXPECT_NE(driver.Run(command), std::nullopt) << command;
   }
   EXPECT_EQ(host.clock.GetProcessTime(), before);
+  EXPECT_EQ(driver.Run("tap \"13\""), "there is no \"13\" to touch");
+  EXPECT_EQ(driver.Run("location -3.14159 -1.5707"), std::nullopt);
+}
+
+// What doesn't fit into an input box is cut, and the terminal says what the box holds.
+TEST_F(TerminalTest, TypingMoreThanTheBoxTakesSaysWhatItHolds) {
+  Start();
+  for (const auto& [typed, note] :
+       std::vector<std::pair<std::string, std::string>>{{"1234", "the box takes up to 3 characters: it holds \"123\""},
+                                                        {"星星星星", "it holds \"星星星\""},
+                                                        {"123", ""}}) {
+    ASSERT_TRUE(host.phone.AsyncInputBox("", 3, false));
+    driver.noted.clear();
+    EXPECT_EQ(driver.Run(Text("type ", typed)), std::nullopt);
+    if (note.empty()) {
+      EXPECT_THAT(driver.noted, testing::IsEmpty()) << typed;
+    } else {
+      EXPECT_THAT(Join(driver.noted, "\n"), HasSubstr(note)) << typed;
+    }
+  }
 }
 
 // A guide arrow on a city of the airport list shows as a mark after its name; the name alone still takes her there.

@@ -162,6 +162,17 @@ void Sheet::EndLine() {
   if (!line_.empty()) page_.Line(Text("  ", std::exchange(line_, {})));
 }
 
+void Sheet::EndLineAfter(const Control& picture) {
+  if (!picture_) picture_ = &picture;
+}
+
+void Sheet::Reach(const Control& control) {
+  if (!picture_ || (control.kind() == ControlKind::Text && Trim(control.Content()).empty())) return;
+  if (!control.Within(*picture_)) picture_ = nullptr;
+  // A text ends the line itself, unless it is a figure that stands on it.
+  if (!picture_ || (control.kind() != ControlKind::Image && control.kind() != ControlKind::Text)) EndLine();
+}
+
 std::string Sheet::Offer(std::string name, std::string label, bool enabled, std::function<void()> touch) {
   if (!enabled || covered_) return Text("[-] ", label, label.empty() ? "(" : " (", name, ")");
   const auto whileLoaded = [weak = frame_.weak_from_this(), touch = std::move(touch)] {
@@ -290,14 +301,16 @@ void Control::Show(Sheet& sheet) {
   if (const std::string content = Content(); !content.empty()) sheet.Line(content);
 }
 
-EventId Control::Later(Number seconds, std::function<void()> event, Pace pace) {
+EventId Control::Later(Number seconds, std::function<void()> event, Pace pace, int led) {
   if (!frame_.loaded) return 0;
   const auto id = std::make_shared<EventId>();
-  *id = frame_.toolkit.scheduler.After(seconds, pace,
-                                       [this, id, frame = frame_.shared_from_this(), event = std::move(event)] {
-                                         running_.erase(*id);
-                                         event();
-                                       });
+  *id = frame_.toolkit.scheduler.After(
+      seconds, pace,
+      [this, id, frame = frame_.shared_from_this(), event = std::move(event)] {
+        running_.erase(*id);
+        event();
+      },
+      led);
   running_.insert(*id);
   return *id;
 }
@@ -307,11 +320,20 @@ void Control::Cancel(EventId& event) {
   frame_.toolkit.scheduler.Cancel(event);
 }
 
+// A control that the game sets off again and again, such as a button sent back and forth at every frame, holds the
+// player up no longer than any other endless chain of animations.
 void Control::Finish(Number seconds, host::WidgetMessage message, int id, std::function<void()> change) {
-  Later(seconds, [this, message, id, change = std::move(change)] {
-    if (change) change();
-    Report(message, id);
-  });
+  const Scheduler& clock = frame_.toolkit.scheduler;
+  const bool goesOn = running_.contains(effect_.event) || effect_.ended == clock.elapsed();
+  effect_.event = Later(
+      seconds,
+      [this, message, id, change = std::move(change), &clock] {
+        effect_.ended = clock.elapsed();
+        if (change) change();
+        Report(message, id);
+      },
+      Pace::Animation, goesOn ? effect_.chain : 0);
+  effect_.chain = clock.ChainOf(effect_.event);
 }
 
 void Control::Report(host::WidgetEvent event) {

@@ -77,6 +77,12 @@ class Sheet {
   // The text that stands for something to touch; unless `enabled` it is only named.
   std::string Offer(std::string name, std::string label, bool enabled, std::function<void()> touch);
   void EndLine();
+  // Of a text that lies on a picture: the pictures and figures that lie on it after the text go on the text's line,
+  // as the marks of a day's prize that come after its amount in the layout, and a button or anything else that lies
+  // on it starts a line. The line ends where the picture's ends, so nothing of it runs on into the next.
+  void EndLineAfter(const Control& picture);
+  // Before each control that is shown, in the layout's order.
+  void Reach(const Control& control);
   Page& page() { return page_; }
 
  private:
@@ -84,6 +90,7 @@ class Sheet {
   LoadedFrame& frame_;
   const bool covered_;
   std::string line_;
+  const Control* picture_ = nullptr;  // on which a text lies, while the walk is inside it
 };
 
 // By itself a panel.
@@ -163,8 +170,8 @@ class Control : public host::Widget {
  protected:
   virtual bool ShowsTab(int /*tab*/) const { return true; }
 
-  // Nothing is left to run once the window is unloaded.
-  EventId Later(Number seconds, std::function<void()> event, Pace pace = Pace::Animation);
+  // Nothing is left to run once the window is unloaded. `led` is as for Scheduler::After.
+  EventId Later(Number seconds, std::function<void()> event, Pace pace = Pace::Animation, int led = 0);
   void Cancel(EventId& event);
   // After that time, makes the change and reports the end.
   void Finish(Number seconds, host::WidgetMessage message, int id, std::function<void()> change = {});
@@ -186,6 +193,13 @@ class Control : public host::Widget {
   Number rotation_ = 0;
   Number opacity_ = 1;
   std::set<EventId> running_;
+  // The timed move, scale, rotation, fade or action list set off last: a new one given before it ends, or in the frame
+  // that it ends in, goes on with its animation.
+  struct Effect {
+    EventId event = 0;
+    int chain = 0;
+    std::optional<Milliseconds> ended;
+  } effect_;
 };
 
 // The last piece of an image's path; of a downloaded picture's address, before the size that it asks for after a "?"

@@ -17,19 +17,21 @@ class TextControl final : public Control, public host::TextWidget {
 
   // A figure alone is shown after the name that the layout gives it, "现金 400", or else after the control's own
   // name, "TxtMemberCount 5/30". Blanks show nothing. A text that lies on a picture, as a prize's count lies on the
-  // prize's cell, ends the line of what that picture holds, and a figure stands on it beside the prize.
+  // prize's cell, ends the line of what that picture holds, with the pictures that lie on it after the text, and a
+  // figure stands on it beside the prize.
   void Show(Sheet& sheet) override {
     const std::string content = Content();
-    const bool onPicture = Parent() && Parent()->kind() == ControlKind::Image;
-    if (Trim(content).empty()) {
-      if (onPicture) sheet.EndLine();
-      return;
+    const Control* picture = Parent() && Parent()->kind() == ControlKind::Image ? Parent() : nullptr;
+    if (!Trim(content).empty()) {
+      const bool bare = !IsFigure(content) || content == caption_;
+      const std::string shown = bare ? content : Text(caption_.empty() ? layout_.name : caption_, " ", content);
+      if (picture && !bare) {
+        sheet.Piece(shown);
+      } else {
+        sheet.Line(shown);
+      }
     }
-    if (!IsFigure(content) || content == caption_) return sheet.Line(content);
-    const std::string named = Text(caption_.empty() ? layout_.name : caption_, " ", content);
-    if (!onPicture) return sheet.Line(named);
-    sheet.Piece(named);
-    sheet.EndLine();
+    if (picture) sheet.EndLineAfter(*picture);
   }
 
   void SetTxt(std::string_view text) override {

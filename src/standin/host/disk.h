@@ -24,6 +24,9 @@ class Disk {
   // A file, or a folder with all that is in it.
   void Remove(std::string_view path);
 
+  // How an error names the file: with the folder that it is in, where there is one on the disk.
+  std::string Shown(std::string_view path) const { return folder_ ? (*folder_ / path).string() : std::string(path); }
+
   // The paths of the files below a folder, in order.
   std::vector<std::string> List(std::string_view folder) const;
   // Makes sure that a new file can take its place in each of these folders and in every folder that is below them

@@ -27,6 +27,7 @@ constexpr Milliseconds LONGEST_FRAME = 1000;
 constexpr Milliseconds LONGEST_EXACT_WAIT = 300'000;
 constexpr Milliseconds EXACT_MARGIN = 3000;
 constexpr int SLOW_FRAMES = 40;
+constexpr std::string_view SAVE_FOLDER = "device/save";
 
 Milliseconds ToMilliseconds(Number seconds) { return std::llround(seconds * 1000); }
 
@@ -145,7 +146,7 @@ void Host::AddSampleRole(std::string_view name) {
   HoldPartyToday(server, name, account);
 }
 
-void Host::CheckHome() const {
+std::vector<std::string> Host::CheckHome() const {
   static constexpr std::string_view WRITTEN[] = {
       "",           "server",      "server/saves", "server/social", "server/waiting", "device",
       "device/res", "device/conf", "device/save",  "device/temp",   "device/package", "device/credentials"};
@@ -158,15 +159,27 @@ void Host::CheckHome() const {
   }
   const auto table = [&](std::string_view name) {
     const std::string file = Text("server/", name, ".json");
-    return Decode<std::optional<TextMap<std::string>>>(world.ReadJson(file), Place(file))
+    return Decode<std::optional<TextMap<std::string>>>(world.ReadJson(file), Place(world.disk.Shown(file)))
         .value_or(TextMap<std::string>());
   };
   const TextMap<std::string> accounts = table("accounts");
   for (const auto& [user, account] : table("binds")) {
-    Ensure(accounts.contains(account),
-           Text("server/binds.json: ", user, ": there is no account ", account, " in server/accounts.json"));
+    Ensure(accounts.contains(account), Text(world.disk.Shown("server/binds.json"), ": ", user, ": there is no account ",
+                                            account, " in server/accounts.json"));
   }
   World::KeptTime(world.disk);
+  // The game reads its records as JSON, but for the account that the developers' login last typed and the key of its
+  // credentials.
+  std::vector<std::string> notes;
+  for (const std::string& record : world.disk.List(SAVE_FOLDER)) {
+    const std::string_view name = std::string_view(record).substr(record.rfind('/') + 1);
+    if (name == "account" || name == "secret") continue;
+    const std::optional<std::string> text = world.disk.Read(record);
+    if (text && !world.services.codecs.ParseJson(*text)) {
+      notes.push_back(Text(world.disk.Shown(record), " is damaged: the game starts that record anew"));
+    }
+  }
+  return notes;
 }
 
 void Host::Start() {

@@ -59,8 +59,9 @@ class Host {
   static void CheckSampleRole(std::string_view name, const std::filesystem::path& data = SampleDataFolder());
 
   // Before the app starts: every folder that the game and the servers write in can be written, and every file that
-  // the stand-in keeps there reads whole. An error names the file and the place in it.
-  void CheckHome() const;
+  // the stand-in keeps there reads whole. An error names the file and the place in it. Gives a note for each of the
+  // game's records under device/save that doesn't read, which the game starts anew.
+  std::vector<std::string> CheckHome() const;
 
   // Starts the app. Nothing more happens until time passes.
   void Start();

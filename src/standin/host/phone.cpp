@@ -4,6 +4,11 @@
 #include "common/time.h"
 
 namespace perlan::standin {
+namespace {
+
+constexpr Number SMS_SHOWN = 5 * Time::SEC_PER_MIN;
+
+}  // namespace
 
 bool Phone::Ask(Prompt prompt, std::string title) {
   if (Covers()) return false;
@@ -53,6 +58,8 @@ void Phone::Cancel() {
 }
 
 void Phone::Show(Page& page, bool) {
+  // A code is good for five minutes, and so long the phone shows the message that brought it.
+  if (message_ && Time::CalcTimeStampDiff(world_.Now(), message_->first) < SMS_SHOWN) page.Line(message_->second);
   if (!Covers()) return;
   page.Line(title_);
   const auto take = [this] {
@@ -101,8 +108,11 @@ void Phone::LocalNotificationAfter(std::string_view id, Number seconds, std::str
 
 bool Phone::GetSmsCode(std::string_view phone, std::string_view countryCode, std::string_view kind) {
   smsRequests.push_back(Text(countryCode, " ", phone, " ", kind));
-  world_.Report(
-      [failure = smsFailure](host::Entries& client) { client.OnGetSmsCode(failure ? 1 : 0, failure.value_or("")); });
+  const std::string message = Text("text message to ", countryCode, " ", phone, ": the code is ", SMS_CODE);
+  world_.Report([this, message, failure = smsFailure](host::Entries& client) {
+    if (!failure) message_ = {world_.Now(), message};
+    client.OnGetSmsCode(failure ? 1 : 0, failure.value_or(""));
+  });
   return true;
 }
 

@@ -62,6 +62,8 @@ class Phone final : public host::Phone, public View {
 
   bool WantsDate() const { return prompt_ == Prompt::Date; }
   bool WantsText() const { return prompt_ == Prompt::Text || WantsDate(); }
+  // How many characters the input box takes; 0 for as many as are typed, or where none is open.
+  int Room() const { return prompt_ == Prompt::Text ? maxChars_ : 0; }
   // Fills the input box, as far as it has room, or the date picker ("1995-3-8"). False when neither takes the text.
   bool Type(std::string_view text);
   // For a restart.
@@ -98,6 +100,7 @@ class Phone final : public host::Phone, public View {
   std::optional<int> uploaded_;
   host::ShareStatus shareStatus_ = host::ShareStatus::Pending;
   bool positionIsNew_ = false;
+  std::optional<std::pair<TimeStamp, std::string>> message_;  // the last text message, and when it came
 };
 
 class Channel final : public host::Channel {

@@ -21,9 +21,9 @@ Scheduler::Scheduler() : shared_(std::make_shared<Clock>()), lane_(++shared_->la
 
 Scheduler::Scheduler(const Scheduler& clock) : shared_(clock.shared_), lane_(++shared_->lanes) {}
 
-EventId Scheduler::After(Number seconds, Pace pace, std::function<void()> event) {
+EventId Scheduler::After(Number seconds, Pace pace, std::function<void()> event, int led) {
   Clock& clock = *shared_;
-  const int chain = pace == Pace::Answer ? 0 : std::min(clock.chain, LONGEST_AWAITED_CHAIN) + 1;
+  const int chain = pace == Pace::Answer ? 0 : std::min(std::max(clock.chain, led), LONGEST_AWAITED_CHAIN) + 1;
   const bool brief = seconds <= LONGEST_AWAITED_ANIMATION && chain <= LONGEST_AWAITED_CHAIN;
   const Milliseconds delay = seconds > 0 ? std::llround(std::min(seconds, LONGEST_DELAY) * 1000) : 0;
   const bool awaited = pace == Pace::Answer || (pace == Pace::Animation && brief);
@@ -83,6 +83,11 @@ void Scheduler::Advance(Milliseconds step) {
   clock.chain = 0;
   clock.running.reset();
   clock.due = std::move(due);
+}
+
+int Scheduler::ChainOf(EventId id) const {
+  const auto found = shared_->events.find(id);
+  return found == shared_->events.end() ? 0 : found->second.chain;
 }
 
 std::optional<Milliseconds> Scheduler::UntilNext() const {

@@ -38,8 +38,12 @@ class Scheduler {
   // When what is running now was due: in a slow frame, or after a skip, that is before elapsed(), the frame's end.
   Milliseconds DueOfRunning() const { return shared_->running.value_or(shared_->now); }
 
-  // Even after 0 seconds an event runs in a later frame, never inside this call.
-  EventId After(Number seconds, Pace pace, std::function<void()> event);
+  // Even after 0 seconds an event runs in a later frame, never inside this call. `led` counts the animations in a row
+  // that led to this one where the event that runs now does not: a control that the game keeps moving from frame to
+  // frame is one endless chain, whichever frame started each link.
+  EventId After(Number seconds, Pace pace, std::function<void()> event, int led = 0);
+  // How many animations in a row led to one that is waiting, itself included; 0 for an answer or a past event.
+  int ChainOf(EventId id) const;
   // Also empties the holder.
   void Cancel(EventId& id);
   // When the client is destroyed, so is everything that would have reported to it: this lane's events.

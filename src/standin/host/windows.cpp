@@ -182,6 +182,7 @@ void Windows::Show(Page& page, bool covered) {
     std::vector<const Control*> marks;
     for (const auto& control : frames_[i]->controls) {
       if (!control->InView()) continue;
+      sheet.Reach(*control);
       if (control->marks().empty()) {
         control->Show(sheet);
       } else {

@@ -43,7 +43,7 @@ Value World::ReadJson(std::string_view path) const {
   const auto found = parsed_.find(path);
   if (found != parsed_.end() && found->second.text == *text) return found->second.value;
   std::optional<Value> value = services.codecs.ParseJson(*text);
-  if (!value) Fail(Text(path, ":", services.codecs.JsonFault(*text).value_or("not JSON")));
+  if (!value) Fail(Text(disk.Shown(path), ":", services.codecs.JsonFault(*text).value_or("not JSON")));
   parsed_.insert_or_assign(std::string(path), Parsed{std::move(*text), *value});
   return std::move(*value);
 }
@@ -63,8 +63,8 @@ std::optional<TimeStamp> World::KeptTime(const Disk& disk) {
   if (!text) return std::nullopt;
   const LibraryCodecs codecs;
   const std::optional<Value> value = codecs.ParseJson(*text);
-  if (!value) Fail(Text(CLOCK_FILE, ":", codecs.JsonFault(*text).value_or("not JSON")));
-  return Decode<TimeStamp>(*value, Place(CLOCK_FILE));
+  if (!value) Fail(Text(disk.Shown(CLOCK_FILE), ":", codecs.JsonFault(*text).value_or("not JSON")));
+  return Decode<TimeStamp>(*value, Place(disk.Shown(CLOCK_FILE)));
 }
 
 void World::KeepTime() { WriteJson(CLOCK_FILE, Encode(Now())); }

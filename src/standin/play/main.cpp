@@ -70,7 +70,10 @@ int Main(int argc, char** argv) {
       ->type_name("NAME");
   options
       .add_option("--edition", edition,
-                  Text("Plays the app of that edition: ", Join(EditionNames(), ", "), " (default: channel)"))
+                  Text("Plays the app of that edition: ", Join(EditionNames(), ", "),
+                       " (default: channel). The developer edition logs in as dev01, password perlan1; maker as "
+                       "maker9701, password perlan9701; own registers a phone number with the code that the phone "
+                       "shows"))
       ->type_name("NAME");
   options.add_flag("--lively", lively,
                    "The other players greet, chat, give and blow the horn by themselves now and then");
@@ -91,7 +94,7 @@ int Main(int argc, char** argv) {
   CatchSignals();
   Host host(setup);
   UseEdition(host, build);
-  Begin(host, role, ownHome);
+  for (const std::string& note : Begin(host, role, ownHome)) std::cout << "note: " << note << '\n';
   if (lively) host.population().Liven();
   const int status = Play(host, {script ? file : std::cin, std::cout, script, [] { return interrupted != 0; }});
   host.world.KeepTime();

@@ -2,6 +2,8 @@
 
 #include <glib.h>
 
+#include <cmath>
+#include <numbers>
 #include <regex>
 
 #include "base/text.h"
@@ -163,7 +165,7 @@ Driver::Complaint Driver::Tap(std::string_view target) {
   if (!choice && ToInt(target) && FindChoice(page, Text("\"", target, "\""))) {
     return Text("nothing is numbered ", target, "; the thing labelled ", target, " is tap \"", target, "\"");
   }
-  if (!choice) return Text("there is no \"", target, "\" to touch");
+  if (!choice) return Text("there is no \"", Quoted(target).value_or(target), "\" to touch");
   if (std::optional<std::string> other = OtherOfNumber(page, target, *choice)) noted.push_back(std::move(*other));
   const std::vector<std::string>& lines = host_.world.services.log.lines;
   const auto since = [&lines](size_t from) {
@@ -195,7 +197,13 @@ bool Driver::CanTap(std::string_view target) { return FindChoice(host_.Look(), t
 Driver::Complaint Driver::Type(std::string_view text) {
   if (!host_.phone.WantsText()) return "no input box is open";
   if (!g_utf8_validate(text.data(), static_cast<gssize>(text.size()), nullptr)) return "the text is not UTF-8";
+  const int room = host_.phone.Room();
+  const host::Codecs& codecs = host_.world.services.codecs;
   if (!host_.phone.Type(text)) return "give a date such as 1995-3-8";
+  if (room > 0 && codecs.CharNum(text) > room) {
+    noted.push_back(
+        Text("the box takes up to ", room, " characters: it holds \"", codecs.SubString(text, 0, room), "\""));
+  }
   return Settled();
 }
 
@@ -229,7 +237,13 @@ Driver::Complaint Driver::Location(std::string_view setting) {
   const std::vector<std::string_view> numbers = Split(setting, ' ');
   const std::optional<Number> longitude = numbers.size() == 2 ? ToNumber(numbers[0]) : std::nullopt;
   const std::optional<Number> latitude = numbers.size() == 2 ? ToNumber(numbers[1]) : std::nullopt;
-  if (!longitude || !latitude) return "give on, off, or a longitude and a latitude in radians: location 2.12 0.545";
+  // A place on the earth: a longitude of at most pi either way, a latitude of at most half of it.
+  const bool onEarth =
+      longitude && latitude && std::abs(*longitude) <= std::numbers::pi && std::abs(*latitude) <= std::numbers::pi / 2;
+  if (!onEarth) {
+    return "give on, off, or a longitude and a latitude in radians, from -3.1416 to 3.1416 and from -1.5708 to "
+           "1.5708: location 2.12 0.545";
+  }
   host_.phone.MoveTo(*longitude, *latitude);
   return Settled();
 }

@@ -37,6 +37,9 @@ TimeStamp StartTime(const std::optional<std::string>& given, const Disk& disk) {
   const std::optional<TimeStamp> kept = World::KeptTime(disk);
   if (!given) return std::max(SystemTime(), kept.value_or(SystemTime()));
   const std::optional<TimeStamp> time = ParseStartTime(*given);
+  const std::optional<CalendarTime> early = Time::ParseTimeStr(*given);
+  Ensure(time || !early || early->nYear >= 1970,
+         Text("--now takes a time from 1970-01-01 00:00:00 on: \"", *given, "\" is earlier"));
   Ensure(time.has_value(), Text("--now takes a date and a time of the calendar, in UTC+8, such as \"2026-01-05 "
                                 "10:00:00\": \"",
                                 *given, "\" is none"));
@@ -44,18 +47,19 @@ TimeStamp StartTime(const std::optional<std::string>& given, const Disk& disk) {
   // Shown to the second, and the second shown is allowed.
   const std::string earliest = Time::FormatTimeZone8(UtcCalendar(), Time::AddTime(*kept, {.msec = 999}));
   Fail(Text("--now would turn the clock of this home back: the earliest allowed is \"", earliest,
-            "\"; give a later time, or give --home a new folder"));
+            "\"; give a later time, or start afresh: remove ", disk.Shown(""), " or give --home a new folder"));
 }
 
 std::filesystem::path RoleHome(const std::filesystem::path& usual, std::string_view role) {
   return usual / "roles" / role;
 }
 
-void Begin(Host& host, const std::optional<std::string>& role, bool ownHome) {
-  host.CheckHome();
+std::vector<std::string> Begin(Host& host, const std::optional<std::string>& role, bool ownHome) {
+  std::vector<std::string> notes = host.CheckHome();
   const bool playedOn = ownHome && host.server.FindBoundRole(host.channel.auth.value());
   if (role && !playedOn) host.AddSampleRole(*role);
   host.world.KeepTime();
+  return notes;
 }
 
 }  // namespace perlan::standin

@@ -24,7 +24,7 @@ std::filesystem::path RoleHome(const std::filesystem::path& usual, std::string_v
 
 // Gets the home ready for the game: checks it, adds the sample role, if one is named, and only then keeps the clock,
 // so that a start refused changes nothing on the disk. In the role's own home, which holds no other, a role added at
-// an earlier start is played on.
-void Begin(Host& host, const std::optional<std::string>& role, bool ownHome);
+// an earlier start is played on. Gives the notes of the check.
+std::vector<std::string> Begin(Host& host, const std::optional<std::string>& role, bool ownHome);
 
 }  // namespace perlan::standin

@@ -158,5 +158,35 @@ TEST_F(MakerAccount, WithoutABoundRoleTheFormStartsEmptyAndAWrongPasswordIsShown
   }
 }
 
+// The same edition on a home that keeps no maker accounts of its own, where the maker knows the sample one.
+class MakerSampleAccount : public Journey {
+ protected:
+  void SetUp() override { host.app.device.sOemString = "nixa"; }
+
+  // What the form says to the sample account.
+  std::string LogIn() {
+    Start();
+    Tap("确定");
+    Tap("BtnAccount");
+    Type("maker9701");
+    Tap("BtnPassword");
+    Type("perlan9701");
+    Tap("BtnLogin");
+    return BoxText();
+  }
+};
+
+TEST_F(MakerSampleAccount, LogsInOnAFreshHome) {
+  EXPECT_EQ(LogIn(), "");
+  EXPECT_FALSE(IsOpen(UI_LOGIN_NIXA)) << Screen();
+  EXPECT_TRUE(IsOpen(UI_NOTICE_CONFIRM)) << Screen();
+}
+
+TEST_F(MakerSampleAccount, IsUnknownWhereTheHomeKeepsAccountsOfItsOwn) {
+  server.WriteTable("maker_accounts", Record{{"maker01", "secret1"}});
+  EXPECT_EQ(LogIn(), "帐号或密码错误");
+  CloseBox();
+}
+
 }  // namespace
 }  // namespace perlan::client

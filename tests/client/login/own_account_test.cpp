@@ -39,6 +39,9 @@ TEST_F(OwnAccount, RegistersByPhoneReachesTheGameAndComesBackThroughTheRecentRol
   EXPECT_EQ(BoxText(), "验证码获取成功，本次验证码有效时间5分钟。如果60秒后没有收到短信，请重试！");
   Tap("确定");
   EXPECT_EQ(host.phone.smsRequests, std::vector<std::string>{Text("86 ", PHONE, " register")});
+  // The phone shows the message while the code holds.
+  const std::string message = Text("text message to 86 ", PHONE, ": the code is ", standin::Phone::SMS_CODE);
+  EXPECT_THAT(Screen(), HasSubstr(message));
   EXPECT_THAT(TextOf(UI_SDKREGISTER, "BtnGetVerifyCode"), HasSubstr("秒后重试"));
   EXPECT_FALSE(CanTap("BtnGetVerifyCode"));
   game().sdk.GetSmsCode(PHONE, UI_REGISTER);
@@ -55,6 +58,11 @@ TEST_F(OwnAccount, RegistersByPhoneReachesTheGameAndComesBackThroughTheRecentRol
   EXPECT_EQ(askAfter(59.5), "每60秒只能获取一次验证码，请稍后再试！");
   EXPECT_EQ(askAfter(60), "验证码获取成功，本次验证码有效时间5分钟。如果60秒后没有收到短信，请重试！");
   EXPECT_EQ(host.phone.smsRequests.size(), 2u);
+  // The second code came a second or so before.
+  host.Wait(5 * Time::SEC_PER_MIN - 3);
+  EXPECT_THAT(Screen(), HasSubstr(message));
+  host.Wait(3);
+  EXPECT_THAT(Screen(), Not(HasSubstr("text message")));
   Tap("BtnVerifyCode");
   Type(standin::Phone::SMS_CODE);
   EXPECT_EQ(TextOf(UI_SDKREGISTER, "TxtVerifyCodeEdit"), standin::Phone::SMS_CODE);

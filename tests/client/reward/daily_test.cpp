@@ -81,6 +81,18 @@ TEST_F(DailyRewards, TheSampleVeteranIsOfferedHerNextLoginDay) {
   EXPECT_TRUE(At(UI_DAILYREWARD, "ImgDay3FrameBgHl").IsVisible());
   EXPECT_TRUE(At(UI_DAILYREWARD, "ImgDay2AlreadyGet").IsVisible());
   EXPECT_FALSE(At(UI_DAILYREWARD, "ImgDay3AlreadyGet").IsVisible());
+  // At the terminal each day's marks stand on that day's line, though they come after its amount in the layout.
+  const std::string screen = Screen();
+  const std::vector<std::string_view> lines = Lines(screen);
+  const auto line = [&](int day) {
+    const std::string amount = Text("TxtDay", day, "Reward ");
+    const auto* found = FindIf(lines, [&](std::string_view shown) { return HasText(shown, amount); });
+    return found ? std::string(*found) : "";
+  };
+  for (const auto& [day, marks] : std::vector<std::pair<int, std::string>>{
+           {1, "200   <已领取>"}, {2, "300   <已领取>"}, {3, "400   <login_reward_bg_hl>"}, {4, "Reward 500"}}) {
+    EXPECT_THAT(line(day), testing::EndsWith(marks)) << screen;
+  }
 }
 
 // Six days taken, the last yesterday: the seventh is due, and it holds a gift.

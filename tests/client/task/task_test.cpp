@@ -113,6 +113,29 @@ TEST_F(Tasks, TheSecondCallWaitsForTheFirst) {
   EXPECT_FALSE(IsOpen(UI_RECVREWARD));
 }
 
+// A call that can't ring while a message box is open is offered again at every frame, and each offer moves the right
+// menu's button out of view and back. That holds nobody up: a second's wait, or a touch, passes in about a second.
+TEST_F(Tasks, ACallWaitingUnderAMessageBoxHoldsNobodyUp) {
+  Login(PastGuideSave());
+  OnBoth([this](core::Core& side) { side.me.SetTaskProperty("sample_second_call", game().Now()); });
+  Unlock("sample_phone_call");
+  ui().Confirm("问题", "好吗？", {});
+  // The box covers the ringing phone, which answers by itself.
+  Wait({.seconds = 5});
+  ASSERT_TRUE(IsOpen(UI_TELDIALOG)) << Screen();
+  for (int line = 0; line < 2; ++line) Tap("BtnReply");
+  ASSERT_TRUE(IsOpen(UI_MSGBOX));
+  EXPECT_FALSE(IsOpen(UI_TELNOTIFY)) << "the second call waits for the box";
+  for (const char* command : {"wait 1s", "wait 1s", "tap BtnButton3"}) {
+    const Number before = host.clock.GetProcessTime();
+    Do(command);
+    EXPECT_GE(host.clock.GetProcessTime() - before, command[0] == 'w' ? 1 : 0) << command;
+    EXPECT_LT(host.clock.GetProcessTime() - before, command[0] == 'w' ? 1.5 : 0.5) << command;
+  }
+  EXPECT_FALSE(IsOpen(UI_MSGBOX));
+  EXPECT_TRUE(IsOpen(UI_TELNOTIFY)) << "it rings once the box is gone";
+}
+
 // The loading screen closes what is open, and the new scene's main screen is built when the load is over: a call
 // waits for it, so that it lies above the main screen, and one that the load broke off before it was answered rings
 // again afterwards.

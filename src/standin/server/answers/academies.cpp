@@ -521,7 +521,16 @@ void AnswerMembership(GameServer& server, const Academies academies) {
     AcademyTable table = academies.Read();
     const Academy* academy = Academies::Of(table, server.account());
     if (!academy) return server.Send(message::QUERY_GUILD_MSG, GUILD_NOT_EXIST);
-    std::vector<GuildChatLine> lines(academy->chat.begin(), academy->chat.end());
+    // A line kept without its writer's rank, portrait and VIP level, as the sample academies' lines are, goes out with
+    // them as she has them now, as the world chat's lines do.
+    std::vector<GuildChatLine> lines;
+    for (ChannelPush line : academy->chat) {
+      const PlayerFace face = academies.lobby_.Face(line.account).value_or(PlayerFace{.account = line.account});
+      if (!line.rank) line.rank = server.core.player.FameToRank(face.fame).rank;
+      if (!line.portrait) line.portrait = PortraitOf(academies.lobby_, line.account);
+      if (!line.vip) line.vip = face.vip;
+      lines.emplace_back(std::move(line));
+    }
     server.Send(message::QUERY_GUILD_MSG, lines);
   });
 }

@@ -14,6 +14,7 @@ namespace {
 constexpr std::string_view SESSION = "session-";
 constexpr std::string_view OWN_TOKEN = "own-";
 constexpr std::string_view MAKER_TOKEN = "maker-";
+constexpr std::string_view MAKER_SAMPLE_ACCOUNTS = "/server/maker_accounts.json";  // by account, the password
 // Above the merged zones.
 constexpr int COMING_ZONE = 6;
 
@@ -187,7 +188,9 @@ void AnswerMaker(const Backend& backend) {
     return web.Json(Encode(client::PackageList{.ret = 0, .login_way = 1, .pay_way = 0}));
   });
   web.Route(edition.MAKER_LOGIN_URL, "login", [&web, &server](const WebRequest& request) {
-    const Value accounts = server.ReadTable("maker_accounts");
+    // Until a home has accounts of its own, the maker knows the sample one.
+    Value accounts = server.ReadTable("maker_accounts");
+    if (accounts.IsNull()) accounts = server.core.settings.ParsedJson(MAKER_SAMPLE_ACCOUNTS);
     const std::string account = request.TextAt("account");
     const std::string* password = accounts[account].AsText();
     if (!password || *password != Plain(server, request, "password")) return Refusal(web, "帐号或密码错误");
