@@ -109,8 +109,11 @@ class TaskList {
   // Adds an empty record for a task never accepted.
   TaskRecord& operator[](int id) {
     if (const uint32_t* place = places_.Find(id)) return entries_[*place].second;
+    // Its place is taken before it goes in: the insertion may move the whole table to new room, and the two sides of a
+    // difference may be taken in either order.
     const auto after = std::ranges::upper_bound(entries_, id, {}, &value_type::first);
-    const size_t place = entries_.emplace(after, id, TaskRecord{}) - entries_.begin();
+    const size_t place = after - entries_.begin();
+    entries_.emplace(after, id, TaskRecord{});
     Index();
     return entries_[place].second;
   }

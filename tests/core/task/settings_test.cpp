@@ -150,6 +150,25 @@ TEST(TaskListTest, FindsEachTaskByIdAfterAnyFillAndAnyAddition) {
   }
 }
 
+// A task accepted for the first time is the record that the table keeps, also when it comes to a table without room
+// for it, which moves every record: a login reads the saved tasks into room just large enough for them.
+TEST(TaskListTest, ATaskAddedToAFullTableIsTheRecordItKeeps) {
+  for (const int size : {0, 1, 2, 5}) {
+    for (const int id : {1, 3, 101}) {
+      std::vector<TaskList::value_type> records;
+      records.reserve(size);
+      for (int n = 1; n <= size; ++n) records.push_back({n * 2, {.nTaskId = n * 2, .nCount = n}});
+      TaskList list(std::move(records));
+
+      TaskRecord& added = list[id];
+      ASSERT_EQ(&added, &list.find(id)->second) << size << " " << id;
+      added.nCount = 9;
+      EXPECT_EQ(list.find(id)->second.nCount, 9) << size << " " << id;
+      for (int n = 1; n <= size; ++n) EXPECT_EQ(list.find(n * 2)->second.nCount, n) << size << " " << id;
+    }
+  }
+}
+
 TEST_F(TaskTest, AFinishedTaskLosesItsTimeAfterAWeek) {
   const int id = Define("");
   Login();
