@@ -63,6 +63,28 @@ TEST_F(SubTaskTest, ATaskRunsFromItsStartToItsReward) {
   EXPECT_EQ(Logged("task_reward").at(0)["item_count"], 2);
 }
 
+// A task's baby experience lies ready for each child the player has, by the child's sex, and for no other.
+TEST_F(SubTaskTest, ATasksBabyExperienceGoesToEachChildBySex) {
+  const struct {
+    const char* children;
+    Number girl, boy;
+  } cases[] = {
+      {"[]", 0, 0},
+      {R"([{"base": {"sex": 1, "level": 1}}])", 9, 0},
+      {R"([{"base": {"sex": 2, "level": 1}}])", 0, 9},
+      {R"([{"base": {"sex": 2, "level": 1}}, {"base": {"sex": 1, "level": 3}}])", 9, 9},
+  };
+  const int id = Define("");
+  files.AppendTo("/common/task/task_reward_f.csv", Text(id, ",,,,,,9,,,,,,,,,\n"));
+  for (const auto& [children, girl, boy] : cases) {
+    Login(RichSave(Text(R"({"baby": {"list": )", children, "}}")));
+    ASSERT_TRUE(Complete(id)) << children;
+    EXPECT_EQ(OnGround(PLAYER_DROP_BABYEXP_GIRL), girl) << children;
+    EXPECT_EQ(OnGround(PLAYER_DROP_BABYEXP_BOY), boy) << children;
+    Logout();
+  }
+}
+
 TEST_F(SubTaskTest, JobGoalsCountWhatTheyAskFor) {
   const int any = DefineSteps(R"({"type": "finishjob", "cond": 0})");
   const int best = DefineSteps(R"({"type": "jobstar", "cond": {"jobid": 3, "star": 4}})");
