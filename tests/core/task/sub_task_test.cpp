@@ -61,6 +61,9 @@ TEST_F(SubTaskTest, ATaskRunsFromItsStartToItsReward) {
   EXPECT_EQ(core.me.GetItemCount(1), 2);
   EXPECT_TRUE(core.me.GetCostumeStatus(190005));
   EXPECT_EQ(Logged("task_reward").at(0)["item_count"], 2);
+  EXPECT_EQ(LoggedFields("task_reward"),
+            Value(Record{
+                {"task", id}, {"money1", 70}, {"money2", 0}, {"costume", 190005}, {"item_id", 1}, {"item_count", 2}}));
 }
 
 // A task's baby experience lies ready for each child the player has, by the child's sex, and for no other.
