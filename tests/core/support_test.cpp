@@ -50,5 +50,16 @@ TEST_F(SupportTest, CatchesWhatWasNotUnderstood) {
   AllowUnreadableData();
 }
 
+// An entry of the operation log under a name that its readers don't know, on either side.
+TEST_F(SupportTest, CatchesALogEntryOfAnUnknownEvent) {
+  Login();
+  core.RecordLog("buy_icgoods", {});
+  EXPECT_NONFATAL_FAILURE(test::ExpectKnownLogEvents(services.log),
+                          "an operation log entry of an unknown event: buy_icgoods");
+  services.log.entries.clear();
+  EXPECT_TRUE(test::IsLogEvent("buy_ibgoods"));
+  EXPECT_TRUE(test::IsLogEvent("split_costune_item"));
+}
+
 }  // namespace
 }  // namespace perlan::core

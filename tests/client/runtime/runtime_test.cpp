@@ -275,7 +275,7 @@ TEST_F(RuntimeTest, TheSocialEditionKeepsNoOperationLog) {
   for (const auto& [oem, entries] : {std::pair("nixa", 0), {"brivane.starter", 1}}) {
     host.app.device.sOemString = oem;
     Start();
-    core().log.RecordLog("event", {});
+    core().log.RecordLog("levelup", {});
     EXPECT_EQ(Count(log.entries), entries);
     EXPECT_EQ(game().client.IsBrivaneOem(), entries == 1);
   }

@@ -24,8 +24,16 @@ TEST_F(AchievementTest, AClaimPaysAndMovesOnUntilTheLastLevel) {
   EXPECT_TRUE(record(2).bDone);
   EXPECT_EQ(base().nEnergy, energy + 30);
   EXPECT_EQ(base().nMoney1, 101200);
+  EXPECT_EQ(base().nMoney2, 5050);
+  EXPECT_EQ(base().nFame, 30);
   EXPECT_TRUE(Contains(core.me.GetPhotoFrame().tbList, 4));
-  EXPECT_EQ(Logged("achievement").back()["achieve_lv"], 3);
+  // Each level's reward amounts, its energy among them where the row has none.
+  const Value logged[] = {
+      Value(Record{{"achieve_id", 2}, {"achieve_lv", 1}, {"money1", 200}, {"money2", 0}, {"energy", 0}, {"fame", 5}}),
+      Value(Record{{"achieve_id", 2}, {"achieve_lv", 2}, {"money1", 400}, {"money2", 0}, {"energy", 30}, {"fame", 10}}),
+      Value(
+          Record{{"achieve_id", 2}, {"achieve_lv", 3}, {"money1", 600}, {"money2", 50}, {"energy", 0}, {"fame", 15}})};
+  for (int index = 0; index < 3; ++index) EXPECT_EQ(LoggedFields("achievement", index), logged[index]) << index;
   for (const int id : {2, 12, 999}) EXPECT_FALSE(Act(action::ACHIEVE_UP, id));
 }
 

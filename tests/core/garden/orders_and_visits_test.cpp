@@ -159,6 +159,17 @@ TEST_F(GardenTest, AFailedWhisperCostsNothingInTheEnd) {
   }
   EXPECT_EQ(core.vip.GetDailyWhisper(now).used, 1);
   EXPECT_EQ(Logged("garden_chat").size(), 1U);
+  EXPECT_EQ(LoggedFields("garden_chat"),
+            Value(Record{{"name", "小星"}, {"whisper", true}, {"garden_account", NEIGHBOUR}, {"msg", "嘘"}}));
+  // One paid with the item names the item it cost.
+  Give(ITEM_ID_GARDEN_WHISPER, 1);
+  EXPECT_TRUE(Act(action::SEND_GARDEN_CHAT, byItem));
+  EXPECT_TRUE(answer(byItem, true));
+  EXPECT_EQ(LoggedFields("garden_chat"), Value(Record{{"name", "小星"},
+                                                      {"whisper", true},
+                                                      {"cost_item", ITEM_ID_GARDEN_WHISPER},
+                                                      {"garden_account", NEIGHBOUR},
+                                                      {"msg", "嘘"}}));
 }
 
 TEST_F(GardenTest, OnlyTheOwnBoardIsClearedOrMarkedRead) {

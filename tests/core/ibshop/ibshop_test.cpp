@@ -22,11 +22,23 @@ TEST_F(IbShopTest, MallGoodsHaveADailyLimitEach) {
   const Number energy = base().nEnergy;
   EXPECT_EQ(Pay(action::BUY_IBGOODS, {IBSHOP_BUY_ENERGY, 8}), Bound(160));
   EXPECT_EQ(base().nEnergy, energy + 240);
+  EXPECT_EQ(LoggedFields("buy_ibgoods"), Value(Record{{"goods", IBSHOP_BUY_ENERGY},
+                                                      {"amount", 8},
+                                                      {"money1", 0},
+                                                      {"energy", 240},
+                                                      {"money2", 160},
+                                                      {"money3", 0}}));
   Relogin();
   for (const int amount : {3, 0, -1, 2147483647}) EXPECT_FALSE(Act(action::BUY_IBGOODS, {IBSHOP_BUY_ENERGY, amount}));
   EXPECT_TRUE(Act(action::BUY_IBGOODS, {IBSHOP_BUY_ENERGY, 2}));
   EXPECT_FALSE(Act(action::BUY_IBGOODS, {IBSHOP_BUY_MONEY1, 5}));
   EXPECT_EQ(Pay(action::BUY_IBGOODS, {IBSHOP_BUY_MONEY1, 4}), (Spent{-4000, 40, 0}));
+  EXPECT_EQ(LoggedFields("buy_ibgoods"), Value(Record{{"goods", IBSHOP_BUY_MONEY1},
+                                                      {"amount", 4},
+                                                      {"money1", 4000},
+                                                      {"energy", 0},
+                                                      {"money2", 40},
+                                                      {"money3", 0}}));
   Wait({.hours = 22});
   EXPECT_TRUE(Act(action::BUY_IBGOODS, {IBSHOP_BUY_ENERGY, 10}));
 }

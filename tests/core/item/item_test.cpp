@@ -210,6 +210,12 @@ TEST_F(ItemTest, TheGardenShopTakesMoneyBeforeCoin) {
   EXPECT_EQ(Pay(action::BUY_GARDEN_ITEM, {{}, COTTON, 2}), Cash(0));
   EXPECT_EQ(core.me.GetGardenCoin(), 0);
   EXPECT_EQ(Logged("buy_garden_item").size(), 3u);
+  // The garden-coin price is logged times the count even where money paid.
+  const Value logged[] = {
+      Value(Record{{"flowerpot", 4}, {"count", 1}, {"money1", 500}, {"money2", 0}, {"money3", 0}, {"garden_coin", 9}}),
+      Value(Record{{"item", 998}, {"count", 2}, {"money1", 400}, {"money2", 0}, {"money3", 0}, {"garden_coin", 14}}),
+      Value(Record{{"item", COTTON}, {"count", 2}, {"money1", 0}, {"money2", 0}, {"money3", 0}, {"garden_coin", 40}})};
+  for (int index = 0; index < 3; ++index) EXPECT_EQ(LoggedFields("buy_garden_item", index), logged[index]) << index;
 }
 
 TEST_F(ItemTest, ABoxWaitsForItsRollAndRemembersAnEarlyGuarantee) {

@@ -54,6 +54,13 @@ TEST_F(PetTest, ACardPaysTheButlerButNotTheFoods) {
   EXPECT_EQ(std::tuple(base().nMoney1, base().nMoney2), std::tuple(100000 - 400, 14));
   EXPECT_EQ(core.me.GetItemCount(BUTLER_CARD), 0);
   EXPECT_EQ(Count(Logged("feed_pet")), 4);
+  EXPECT_EQ(LoggedFields("butler_feed_pet"), Value(Record{{"quick_type", QUICK_FINISH_BY_EXCLUSIVE_CARD},
+                                                          {"food", 1},
+                                                          {"pet_count", 4},
+                                                          {"cost_item", BUTLER_CARD},
+                                                          {"cost_money1", 400},
+                                                          {"cost_money2", 0},
+                                                          {"cost_money3", 0}}));
 
   Wait({.minutes = 90});
   ASSERT_TRUE(Act(action::CARE_ALL_PETS, QUICK_FINISH_BY_MONEY2));

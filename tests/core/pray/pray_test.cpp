@@ -64,6 +64,10 @@ TEST_F(PrayTest, DiamondPrayersFillTheWishAndTheChildIsOfThePrayedSex) {
 
   for (int i = 0; i < 2; ++i) EXPECT_TRUE(Act(action::PRAY, PRAY_TYPE_MONEY2));
   EXPECT_EQ(prayer().nAspiration, 205);
+  EXPECT_EQ(
+      LoggedFields("pray"),
+      Value(Record{
+          {"type", PRAY_TYPE_MONEY2}, {"cost_money2", 20}, {"cost_money3", 0}, {"day_count", 2}, {"aspiration", 205}}));
   EXPECT_FALSE(Act(action::PRAY, PRAY_TYPE_FREE));
   EXPECT_TRUE(Act(action::PRAY_FINISH));
   EXPECT_TRUE(Act(action::CHANGE_BABY_SEX));

@@ -61,6 +61,31 @@ TEST_F(SubTaskTest, ATaskRunsFromItsStartToItsReward) {
   EXPECT_EQ(core.me.GetItemCount(1), 2);
   EXPECT_TRUE(core.me.GetCostumeStatus(190005));
   EXPECT_EQ(Logged("task_reward").at(0)["item_count"], 2);
+  EXPECT_EQ(LoggedFields("task_reward"),
+            Value(Record{
+                {"task", id}, {"money1", 70}, {"money2", 0}, {"costume", 190005}, {"item_id", 1}, {"item_count", 2}}));
+}
+
+// A task's baby experience lies ready for each child the player has, by the child's sex, and for no other.
+TEST_F(SubTaskTest, ATasksBabyExperienceGoesToEachChildBySex) {
+  const struct {
+    const char* children;
+    Number girl, boy;
+  } cases[] = {
+      {"[]", 0, 0},
+      {R"([{"base": {"sex": 1, "level": 1}}])", 9, 0},
+      {R"([{"base": {"sex": 2, "level": 1}}])", 0, 9},
+      {R"([{"base": {"sex": 2, "level": 1}}, {"base": {"sex": 1, "level": 3}}])", 9, 9},
+  };
+  const int id = Define("");
+  files.AppendTo("/common/task/task_reward_f.csv", Text(id, ",,,,,,9,,,,,,,,,\n"));
+  for (const auto& [children, girl, boy] : cases) {
+    Login(RichSave(Text(R"({"baby": {"list": )", children, "}}")));
+    ASSERT_TRUE(Complete(id)) << children;
+    EXPECT_EQ(OnGround(PLAYER_DROP_BABYEXP_GIRL), girl) << children;
+    EXPECT_EQ(OnGround(PLAYER_DROP_BABYEXP_BOY), boy) << children;
+    Logout();
+  }
 }
 
 TEST_F(SubTaskTest, JobGoalsCountWhatTheyAskFor) {

@@ -16,6 +16,10 @@ std::vector<std::string> FindFaults(const standin::Host& host) {
        {std::pair("client", &host.world.services.log), std::pair("server", &host.server.log)}) {
     for (const auto& [kind, line] : log->faults)
       faults.push_back(Text(standin::KindName(kind), " on the ", side, ": ", line));
+    for (const auto& entry : log->entries) {
+      if (!test::IsLogEvent(entry.event))
+        faults.push_back(Text("an operation log entry of an unknown event on the ", side, ": ", entry.event));
+    }
   }
   return faults;
 }

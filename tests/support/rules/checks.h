@@ -17,4 +17,8 @@ void ExpectSaveSettled(core::Core& core, const Value& save, TimeStamp now);
 // No action or message was unknown or unreadable: the log holds no fault of any kind.
 void ExpectAllUnderstood(const standin::MemoryLog& log);
 
+// The operation log's events are those that its readers know, by the names they know them by.
+bool IsLogEvent(std::string_view event);
+void ExpectKnownLogEvents(const standin::MemoryLog& log);
+
 }  // namespace perlan::test

@@ -13,6 +13,8 @@ RulesTest::RulesTest()
 
 void RulesTest::TearDown() {
   if (core.me.GetPlayer() && server.me.GetPlayer()) Logout();
+  test::ExpectKnownLogEvents(services.log);
+  test::ExpectKnownLogEvents(serverLog);
   if (allowUnreadable_) return;
   test::ExpectAllUnderstood(services.log);
   test::ExpectAllUnderstood(serverLog);
@@ -81,6 +83,17 @@ std::vector<Record> RulesTest::Logged(std::string_view event) const {
     if (entry.event == event) records.push_back(entry.record);
   }
   return records;
+}
+
+Value RulesTest::LoggedFields(std::string_view event, int index) const {
+  const std::vector<Record> records = Logged(event);
+  const int at = index < 0 ? Count(records) + index : index;
+  if (at < 0 || at >= Count(records)) return {};
+  Record fields;
+  for (const auto& [key, value] : records[at]) {
+    if (key != "account" && key != "level" && key != "rank" && key != "sex" && key != "vip") fields.Set(key, value);
+  }
+  return fields;
 }
 
 Value RulesTest::OverTheLink(const Value& value) const { return Json(services.codecs.WriteJson(value)); }

@@ -70,6 +70,9 @@ class RulesTest : public testing::Test {
   Value Save() const { return *core.GetSaveData(now); }
   // The client's operation log entries of one event, oldest first.
   std::vector<Record> Logged(std::string_view event) const;
+  // The fields of one entry of the event (the latest unless `index` says), without the five that every entry has, or
+  // null when there is none: compared whole, a field misnamed, missing or left over shows.
+  Value LoggedFields(std::string_view event, int index = -1) const;
 
   standin::RuleServices services;
   standin::FolderSettings& files = services.settings;
