@@ -13,18 +13,18 @@
 // bench/run leaves the stand-in's own work out of the client's figures with those toggles. Named figures, or the
 // beginnings of their names ("startup", "open_"), count only those and build only the sessions that they need, which
 // is quick to repeat while working on one.
-#include <valgrind/callgrind.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iostream>
+#include <new>
 #include <optional>
 #include <sstream>
 
 #include "base/text.h"
+#include "bench/callgrind.h"
 #include "bench/recording_codecs.h"
 #include "bench/window_tour.h"
 #include "client/activity/windows.h"
@@ -49,7 +49,10 @@
 #include "standin/rules/services.h"
 #include "standin/server/addresses.h"
 
-// Every allocation of the program is counted, so that a stretch of work can tell how many it made.
+// Every allocation of the program is counted, so that a stretch of work can tell how many it made. Each form of new
+// and delete is replaced, the nothrow ones too: the standard library's would otherwise come through the replaced ones,
+// counted the same, but a sanitizer's runtime makes those of its own, whose memory then reached a replaced delete that
+// frees what the sanitizer's new took.
 namespace {
 long allocations = 0;
 
@@ -61,6 +64,14 @@ void* Allocate(std::size_t size, std::size_t alignment = 0) {
   if (!memory) throw std::bad_alloc();
   return memory;
 }
+
+void* AllocateOrNull(std::size_t size, std::size_t alignment = 0) noexcept {
+  try {
+    return Allocate(size, alignment);
+  } catch (const std::bad_alloc&) {
+    return nullptr;
+  }
+}
 }  // namespace
 
 void* operator new(std::size_t size) { return Allocate(size); }
@@ -71,6 +82,14 @@ void* operator new(std::size_t size, std::align_val_t alignment) {
 void* operator new[](std::size_t size, std::align_val_t alignment) {
   return Allocate(size, static_cast<std::size_t>(alignment));
 }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return AllocateOrNull(size); }
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return AllocateOrNull(size); }
+void* operator new(std::size_t size, std::align_val_t alignment, const std::nothrow_t&) noexcept {
+  return AllocateOrNull(size, static_cast<std::size_t>(alignment));
+}
+void* operator new[](std::size_t size, std::align_val_t alignment, const std::nothrow_t&) noexcept {
+  return AllocateOrNull(size, static_cast<std::size_t>(alignment));
+}
 void operator delete(void* memory) noexcept { std::free(memory); }
 void operator delete[](void* memory) noexcept { std::free(memory); }
 void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
@@ -79,6 +98,10 @@ void operator delete(void* memory, std::align_val_t) noexcept { std::free(memory
 void operator delete[](void* memory, std::align_val_t) noexcept { std::free(memory); }
 void operator delete(void* memory, std::size_t, std::align_val_t) noexcept { std::free(memory); }
 void operator delete[](void* memory, std::size_t, std::align_val_t) noexcept { std::free(memory); }
+void operator delete(void* memory, const std::nothrow_t&) noexcept { std::free(memory); }
+void operator delete[](void* memory, const std::nothrow_t&) noexcept { std::free(memory); }
+void operator delete(void* memory, std::align_val_t, const std::nothrow_t&) noexcept { std::free(memory); }
+void operator delete[](void* memory, std::align_val_t, const std::nothrow_t&) noexcept { std::free(memory); }
 
 namespace perlan::bench {
 namespace {

@@ -1,17 +1,15 @@
 #include "bench/window_tour.h"
 
-#include <valgrind/callgrind.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <deque>
 #include <fstream>
 #include <iostream>
 #include <memory>
-#include <ranges>
 #include <utility>
 
 #include "base/text.h"
+#include "bench/callgrind.h"
 #include "client/game.h"
 #include "client/msg/msg.h"
 #include "client/scene/scene.h"
@@ -27,9 +25,6 @@
 namespace perlan::bench {
 namespace {
 
-constexpr int SOCIAL_MAILS = 1000;
-constexpr int SOCIAL_CHATS = 200;
-constexpr int CHAT_LINES = 10;
 // Touches from a starting place: the place's own things, those of the windows that they open, and those of the
 // windows that these open.
 constexpr int DEPTH = 4;
@@ -582,7 +577,8 @@ class Tour {
           targets.emplace_back(std::move(kind), TargetOf(choice, page));
       }
       // What a window holds is touched before its close, which may fold away the rest, as the notification bar's.
-      std::ranges::stable_partition(targets, [](const auto& target) { return !target.second.ends_with(".BtnClose"); });
+      std::stable_partition(targets.begin(), targets.end(),
+                            [](const auto& target) { return !target.second.ends_with(".BtnClose"); });
       for (const auto& [kind, target] : targets) {
         if (touched_.contains(kind)) continue;
         if (!Reach(way)) break;
@@ -637,8 +633,8 @@ class Tour {
 
   // The row of a list whose rows lead apart that the way touched last, by its kind: the event that the hub shows.
   static std::string RowOf(const std::vector<std::string>& way, const standin::Page& page) {
-    for (const std::string& command : way | std::views::reverse) {
-      const std::string_view target = Trim(std::string_view(command).substr(std::string_view("tap ").size()));
+    for (auto command = way.rbegin(); command != way.rend(); ++command) {
+      const std::string_view target = Trim(std::string_view(*command).substr(std::string_view("tap ").size()));
       const auto list = std::ranges::find_if(ROWS_APART, [&](std::string_view owner) {
         return target.starts_with(owner) && target.substr(owner.size()).starts_with('.');
       });
@@ -720,7 +716,7 @@ class Tour {
     for (int pass = 0, quiet = 0; pass < 12 && quiet < 3; ++pass) {
       const std::vector<std::string> open = host_->windows.OpenWindows();
       // The topmost first: the frames are listed from the bottom.
-      const auto greeting = std::ranges::find_first_of(open | std::views::reverse, POP_UPS);
+      const auto greeting = std::find_first_of(open.rbegin(), open.rend(), POP_UPS.begin(), POP_UPS.end());
       quiet = greeting == open.rend() ? quiet + 1 : 0;
       if (greeting != open.rend() && std::ranges::none_of(CLOSERS, [&](std::string_view button) {
             return Run(Text("tap ", *greeting, ".", button), counted).has_value();
@@ -869,42 +865,6 @@ class Tour {
   TextSet scenes_;         // the scenes toured
 };
 
-}  // namespace
-
-void SendSocialMail(standin::Host& host, std::string_view role) {
-  const core::GameAccount account = host.server.FindBoundRole(host.channel.auth.value()).value();
-  standin::Lobby& lobby = host.lobby();
-  const TextSet known = lobby.ReadSocial(account.account).friends;
-  const std::vector<std::string> friends(known.begin(), known.end());
-  Ensure(!friends.empty(), Text(role, " has no friends"));
-  const TimeStamp now = host.world.Now();
-  constexpr std::array KINDS{core::MSG_TYPE_PRAISE, core::MSG_TYPE_RESPECT, core::MSG_TYPE_FRIEND_APPLY_OK,
-                             core::MSG_TYPE_SYSTEM_NOTICE};
-  lobby.ChangeSocial(account.account, [&](standin::SocialRecord& record) {
-    for (int n = 0; n < SOCIAL_MAILS; ++n) {
-      const standin::PlayerFace& face = *host.population().Find(friends[n % friends.size()]);
-      core::MailRecord mail = standin::MailFrom(lobby, face, KINDS[n % KINDS.size()]);
-      mail.time = Time::AddTime(now, {.seconds = static_cast<Number>(n - SOCIAL_MAILS)});
-      mail.title = Text("第", n, "封信");
-      mail.content = Text("你好，这是第", n, "封信。");
-      mail.read = n % 3 == 0;
-      record.mail.push_back(std::move(mail));
-    }
-  });
-  TextMap<core::ChatLines> chats;
-  for (size_t n = 0; n < SOCIAL_CHATS && n < friends.size(); ++n) {
-    core::ChatLines& lines = chats[friends[n]];
-    lines.name = host.population().Find(friends[n])->name;
-    for (int line = 0; line < CHAT_LINES; ++line) {
-      lines.list.push_back({.msg = Text("第", line, "句话，你好呀"),
-                            .time = Time::AddTime(now, {.minutes = -static_cast<Number>(line)})});
-    }
-  }
-  lobby.SendTo(account.account, core::message::RECV_CHAT.name, Encode(chats));
-}
-
-namespace {
-
 // The places of the tour: the social veteran's starting points, the veteran's that she takes too, the tour's own and
 // her title screen.
 std::vector<const client::StartingPoint*> Places() {
@@ -944,6 +904,16 @@ std::vector<const client::StartingPoint*> Places() {
   return places;
 }
 
+// A line "unopened ID: WHY" for each window of the list that the tour did not open.
+void ListUnopened(const TextSet& opened) {
+  for (const client::WindowRow& row : client::GetWindowList()) {
+    if (opened.contains(row.id)) continue;
+    const auto* why = std::ranges::find(UNOPENED, row.id, &std::pair<std::string_view, std::string_view>::first);
+    std::cout << "unopened " << row.id << ": "
+              << (why == std::end(UNOPENED) ? std::string_view("the tour found no way to it") : why->second) << "\n";
+  }
+}
+
 constexpr char FIELD = '\x1f';
 constexpr char COMMAND = '\x1e';
 
@@ -965,6 +935,7 @@ void WriteWindowWays(const std::filesystem::path& data, const std::filesystem::p
     const auto named = [&](std::string_view words) { return point->name.find(words) != std::string_view::npos; };
     if (ONLY && std::ranges::none_of(Split(ONLY, '|'), named)) continue;
     tour.Visit(*point);
+    std::cout << "toured " << point->name << ": " << tour.opened.size() << " windows opened so far" << std::endl;
     // Each place's ways as soon as it is toured, so that their counting can start while the tour goes on.
     for (; written < tour.ways.size(); ++written) {
       const WindowWay& way = tour.ways[written];
@@ -975,6 +946,8 @@ void WriteWindowWays(const std::filesystem::path& data, const std::filesystem::p
     Ensure(out.good(), Text("the tour's ways could not be written to ", file.string()));
   }
   for (const std::string& complaint : tour.complaints) std::cerr << complaint << "\n";
+  for (const std::string& window : tour.opened) std::cout << "opened " << window << "\n";
+  ListUnopened(tour.opened);
 }
 
 void CountWindowOpenings(const std::filesystem::path& data, std::optional<int> part,
@@ -999,12 +972,7 @@ void CountWindowOpenings(const std::filesystem::path& data, std::optional<int> p
   CALLGRIND_STOP_INSTRUMENTATION;
   for (const std::string& complaint : tour.complaints) std::cerr << complaint << "\n";
   for (const auto& [window, role] : tour.roles) std::cout << "by " << window << ": " << role << "\n";
-  for (const client::WindowRow& row : client::GetWindowList()) {
-    if (tour.opened.contains(row.id)) continue;
-    const auto* why = std::ranges::find(UNOPENED, row.id, &std::pair<std::string_view, std::string_view>::first);
-    std::cout << "unopened " << row.id << ": "
-              << (why == std::end(UNOPENED) ? std::string_view("the tour found no way to it") : why->second) << "\n";
-  }
+  ListUnopened(tour.opened);
 }
 
 }  // namespace perlan::bench

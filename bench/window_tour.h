@@ -5,22 +5,20 @@
 #include <optional>
 #include <string_view>
 
+#include "journeys/live_social.h"
 #include "standin/host/host.h"
 
 namespace perlan::bench {
 
-// The sample role of the generated tree with 500 friends, an academy, a party, a bestie, a garden and two children.
-constexpr std::string_view SOCIAL_ROLE = "social";
-
-// Gives that role, before the app starts, the 1,000 mails and 200 chats that wait for her on the server, as the other
-// players sent them.
-void SendSocialMail(standin::Host& host, std::string_view role);
+using client::SendSocialMail;
+using client::SOCIAL_ROLE;
 
 // From each starting place of the social veteran, at its time, and from her title screen, every thing on the screen is
 // touched, and every thing on each window that a touch opened first, three touches deep; a scene that a touch took
 // her to is a place of its own, reached by the same way. Each touch that opened windows not opened before on the tour
 // is written to `file`, one a line, with the way that reached it, each place's as soon as it is toured. This is the
-// tour itself, quick to run as it is.
+// tour itself, quick to run as it is. The standard output has a line "toured PLACE: N windows opened so far" as each
+// place is done, then a line "opened ID" for each window that the tour opened and "unopened ID: WHY" for each other.
 void WriteWindowWays(const std::filesystem::path& data, const std::filesystem::path& file);
 
 // The touches of `file` that `WriteWindowWays` wrote, each as the tour reached it: a new app at the place and the way

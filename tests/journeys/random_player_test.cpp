@@ -7,6 +7,7 @@
 #include <regex>
 #include <span>
 
+#include "journeys/live_social.h"
 #include "journeys/starting_points.h"
 
 #include "client/chat/chat.h"
@@ -37,6 +38,9 @@ int FromEnvironment(const char* name, int fallback) {
 int FirstSeed() { return FromEnvironment("PERLAN_RANDOM_SEED", 1); }
 int Runs() { return FromEnvironment("PERLAN_RANDOM_RUNS", 3); }
 int Steps() { return FromEnvironment("PERLAN_RANDOM_STEPS", 300); }
+// PERLAN_RANDOM_LIVE names a folder that bench/generate.py made at a live game's size: the social veteran's sittings
+// play its social veteran, on its settings, with the mail and chats that wait for her.
+const char* LiveFolder() { return std::getenv("PERLAN_RANDOM_LIVE"); }
 // The sittings from a starting point: as many as there are points, so that the seeds in a row take each in turn, or
 // PERLAN_RANDOM_ROUNDS times as many, or as many as each role's, where those are more. PERLAN_RANDOM_POINTS sets
 // another number.
@@ -53,6 +57,7 @@ std::string Settings() {
     settings += Text(" PERLAN_RANDOM_PARTNER_PACE=", FromEnvironment("PERLAN_RANDOM_PARTNER_PACE", 0));
   if (std::getenv("PERLAN_RANDOM_ROUNDS")) settings += Text(" PERLAN_RANDOM_ROUNDS=", Rounds());
   if (std::getenv("PERLAN_RANDOM_POINTS")) settings += Text(" PERLAN_RANDOM_POINTS=", PointRuns());
+  if (LiveFolder()) settings += Text(" PERLAN_RANDOM_LIVE=", LiveFolder());
   return settings;
 }
 
@@ -172,10 +177,16 @@ class RandomPlay : public testing::WithParamInterface<int>, public Journey {
     return {};
   }
   static std::string_view TestName() { return testing::UnitTest::GetInstance()->current_test_info()->name(); }
+  // The social veteran's sittings at a live game's size play on the generated tree.
+  static bool Live(std::string_view test) { return LiveFolder() && test.starts_with("ASocialVeteran"); }
+  static std::filesystem::path DataOf(std::string_view test) {
+    return Live(test) ? std::filesystem::path(LiveFolder()) / "data" : standin::SampleDataFolder();
+  }
 
   // A fixed-time welfare within the first day of play, besides the sample's in February.
   RandomPlay()
-      : Journey({.seed = static_cast<Seed>(GetParam()),
+      : Journey({.data = DataOf(TestName()),
+                 .seed = static_cast<Seed>(GetParam()),
                  .now = StartOf(TestName(), GetParam()),
                  .platform = std::string(EditionOf(TestName(), GetParam()).platform)}),
         start_(StartOf(TestName(), GetParam())),
@@ -191,19 +202,22 @@ class RandomPlay : public testing::WithParamInterface<int>, public Journey {
   // A failure shows how to repeat it, and so does a crash or a sanitizer's report: with `./play`, the same seed, time
   // and role, and the commands so far, among which the partner's steps stand as comments; with the partner, this
   // process's settings and the sittings that it played, whose memory steered this one. The way to a starting point
-  // comes first.
+  // comes first. `./play` plays only the sample settings, and so a sitting at a live game's size names the tests alone.
   void Play(std::string_view role, std::string_view way = {}) {
     TakeTheRoute();
     test::RandomPlayer player(host, GetParam(), explored, WordsOf(edition_));
     test::RandomPartner partner(host, GetParam() + PARTNER_SEED, ACCOUNT);
     const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
     Sittings().push_back(Text(test.test_suite_name(), ".", test.name()));
-    test::CrashNote& note = note_.emplace(
-        Text("# ", Settings(), " client_tests --gtest_filter='", Join(Sittings(), ":"), "', or the player alone",
-             route_ == Route::Merged ? " (in the merged zones 3 and 5)" : "",
-             route_ == Route::Registered ? " (on a phone that has played before)" : "", ":\n", "# ./play --seed ",
-             GetParam(), " --now '", Time::FormatTimeZone8(host.world.services.calendar, start_), "'", role,
-             edition_.name == "channel" ? "" : Text(" --edition ", edition_.name), " --script FILE\n"));
+    const std::string alone =
+        Live(test.name())
+            ? std::string(":\n")
+            : Text(", or the player alone", route_ == Route::Merged ? " (in the merged zones 3 and 5)" : "",
+                   route_ == Route::Registered ? " (on a phone that has played before)" : "", ":\n", "# ./play --seed ",
+                   GetParam(), " --now '", Time::FormatTimeZone8(host.world.services.calendar, start_), "'", role,
+                   edition_.name == "channel" ? "" : Text(" --edition ", edition_.name), " --script FILE\n");
+    test::CrashNote& note =
+        note_.emplace(Text("# ", Settings(), " client_tests --gtest_filter='", Join(Sittings(), ":"), "'", alone));
     const auto faultless = [&] { return FindFaults(host).empty() && FindFaults(partner.host).empty(); };
     const int pace = FromEnvironment("PERLAN_RANDOM_PARTNER_PACE", PARTNER_PACE);
     for (const std::string_view line : Lines(way)) {
@@ -392,7 +406,8 @@ TEST_P(RandomPlay, AReturningPlayer) {
 // Friends with chats, mail with gifts and presents, an envelope, an academy that it heads, a party tonight, a bestie
 // with a garden and a child; no call waits for it.
 TEST_P(RandomPlay, ASocialVeteran) {
-  host.AddSampleRole("social");
+  host.AddSampleRole(SOCIAL_ROLE);
+  if (Live(TestName())) SendSocialMail(host, SOCIAL_ROLE);
   Start();
   reach.Note(ui());
   Play(" --role social");

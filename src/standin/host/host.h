@@ -121,6 +121,8 @@ class Host {
 
   Lobby& lobby() const { return *lobby_; }
   Population& population() const { return *lobby_->population; }
+  // The settings tree that the game and the servers read.
+  const std::filesystem::path& data() const { return data_; }
 
  private:
   void Connect();

@@ -38,7 +38,7 @@ Explored explored;
 }  // namespace
 
 RandomPartner::RandomPartner(standin::Host& first, Seed seed, std::string role)
-    : host(first, {.seed = seed, .now = first.world.Now()}),
+    : host(first, {.data = first.data(), .seed = seed, .now = first.world.Now()}),
       first_(first),
       role_(std::move(role)),
       phone_(host, std::string(ACCOUNT)),
