@@ -1,5 +1,9 @@
 #include "client/game.h"
 
+#include <algorithm>
+#include <concepts>
+#include <type_traits>
+
 #include "client/achievement/achievement.h"
 #include "client/activity/activity.h"
 #include "client/avatar/avatar.h"
@@ -93,64 +97,246 @@ struct Game::Rules {
   core::Core core;
 };
 
+namespace {
+
+// The hooks of Group that run in an order.
+enum class Hook { OnEnterGame, OnLeaveGame, Init, OnStartup, Refresh, OnPause, OnResume };
+
+// Whether the group gives the hook a body of its own, or a base between it and Group does.
+template <class T>
+constexpr bool Overrides(Hook hook) {
+  if constexpr (!std::derived_from<T, Group>) {
+    return false;
+  } else {
+    const auto differs = [](auto own, auto base) { return !std::is_same_v<decltype(own), decltype(base)>; };
+    switch (hook) {
+      case Hook::OnEnterGame:
+        return differs(&T::OnEnterGame, &Group::OnEnterGame);
+      case Hook::OnLeaveGame:
+        return differs(&T::OnLeaveGame, &Group::OnLeaveGame);
+      case Hook::Init:
+        return differs(&T::Init, &Group::Init);
+      case Hook::OnStartup:
+        return differs(&T::OnStartup, &Group::OnStartup);
+      case Hook::Refresh:
+        return differs(&T::Refresh, &Group::Refresh);
+      case Hook::OnPause:
+        return differs(&T::OnPause, &Group::OnPause);
+      case Hook::OnResume:
+        return differs(&T::OnResume, &Group::OnResume);
+    }
+    return false;
+  }
+}
+
+// Every group by its name in the list.
+enum class Name {
+#define PERLAN_GROUP(Type, name) name,
+#include "client/groups.inc"
+#undef PERLAN_GROUP
+};
+
+// A place in an order. An idle one is where the game's order puts a group that has nothing to do there: it keeps the
+// group's place, and runs nothing.
+struct Place {
+  // Implicit, so that an order reads as the groups' names.
+  constexpr Place(Name group) : group(group) {}
+
+  Name group;
+  bool idle = false;
+};
+
+constexpr Place Idle(Name group) {
+  Place place(group);
+  place.idle = true;
+  return place;
+}
+
+using enum Name;
+
+// Entering the game, in the login's order: a hook may read what an earlier one has set up (the chat words before the
+// mailbox, the scene's loading before the windows). The returning player comes last.
+constexpr Place ENTERING[] = {player,      relation,      chat,           msg,      lbs,    Idle(home), ladder,
+                              Idle(guide), channel,       Idle(pet),      baby,     news,   star,       date,
+                              achievement, Idle(wedding), Idle(estimate), activity, ibshop, task,       push_task,
+                              Idle(stage), Idle(share),   guild,          scene,    ui,     garden,     recruit,
+                              bee,         avatar,        task_guide,     dress,    bestie, job,        return_back};
+
+// Leaving the game: the stage first, to close a game under way, then the windows, which open the title screen.
+constexpr Place LEAVING[] = {stage,       ui,           scene,      guild,       Idle(share),   Idle(push_task),
+                             task,        ibshop,       activity,   estimate,    Idle(wedding), achievement,
+                             date,        star,         news,       baby,        Idle(pet),     channel,
+                             Idle(guide), Idle(ladder), Idle(home), lbs,         chat,          relation,
+                             player,      garden,       recruit,    bee,         avatar,        dress,
+                             msg,         bestie,       job,        return_back, main_screen,   red_envelope};
+
+// At the client's Init, what the data update needs; every other group starts at the Startup, in the list's order.
+constexpr Place BOOTING[] = {timer, Idle(ui), update};
+constexpr Place STARTING_UP[] = {update};
+// Once a frame, after the refresh callbacks.
+constexpr Place REFRESHING[] = {update, guide, task, scene, ui};
+constexpr Place PAUSING[] = {player};
+constexpr Place RESUMING[] = {lbs, player};
+
+struct Order {
+  Hook hook;
+  std::span<const Place> places;
+};
+
+constexpr Order ORDERS[] = {
+    {Hook::OnEnterGame, ENTERING},  {Hook::OnLeaveGame, LEAVING}, {Hook::Init, BOOTING},
+    {Hook::OnStartup, STARTING_UP}, {Hook::Refresh, REFRESHING},  {Hook::OnPause, PAUSING},
+    {Hook::OnResume, RESUMING},
+};
+
+// A hook that runs at a moment of its own rather than in its order, and what runs it.
+struct Elsewhere {
+  Name group;
+  Hook hook;
+  std::string_view why;
+};
+
+constexpr Elsewhere ELSEWHERE[] = {
+    {push_task, Hook::Init, "its OnEnterGame: the task pushes prepare themselves at each login"},
+    {push_task, Hook::Refresh, "a step of the scene's change, once the new scene has settled"},
+    {casual_game, Hook::OnLeaveGame, "the stage's OnLeaveGame: the mini-games leave with the stages, first of all"},
+};
+
+static_assert(std::ranges::none_of(ELSEWHERE, [](const Elsewhere& elsewhere) { return elsewhere.why.empty(); }),
+              "a hook that runs elsewhere says what runs it");
+
+constexpr std::span<const Place> PlacesOf(Hook hook) {
+  for (const Order& order : ORDERS) {
+    if (order.hook == hook) return order.places;
+  }
+  return {};
+}
+
+constexpr int CountIn(std::span<const Place> places, Name group, bool idle) {
+  int count = 0;
+  for (const Place& place : places) count += place.group == group && place.idle == idle;
+  return count;
+}
+
+constexpr bool IsElsewhere(Name group, Hook hook) {
+  for (const Elsewhere& elsewhere : ELSEWHERE) {
+    if (elsewhere.group == group && elsewhere.hook == hook) return true;
+  }
+  return false;
+}
+
+// Init runs at the Startup for every group that doesn't boot and doesn't start elsewhere.
+constexpr bool StartsAtStartup(Name group) {
+  return CountIn(BOOTING, group, false) + CountIn(BOOTING, group, true) == 0 && !IsElsewhere(group, Hook::Init);
+}
+
+constexpr bool RunsInOrder(Name group, Hook hook) {
+  return CountIn(PlacesOf(hook), group, false) > 0 || (hook == Hook::Init && StartsAtStartup(group));
+}
+
+template <size_t N>
+constexpr size_t Running(const Place (&places)[N]) {
+  size_t count = 0;
+  for (const Place& place : places) count += !place.idle;
+  return count;
+}
+
+// Each group against each order, named where it fails.
+template <class T>
+constexpr bool Missing(Name group, Hook hook) {
+  return Overrides<T>(hook) && !RunsInOrder(group, hook) && !IsElsewhere(group, hook);
+}
+
+template <class T>
+constexpr bool Stray(Name group, Hook hook) {
+  return !Overrides<T>(hook) && CountIn(PlacesOf(hook), group, false) > 0;
+}
+
+template <class T>
+constexpr bool NeedlesslyElsewhere(Name group, Hook hook) {
+  return IsElsewhere(group, hook) && (!Overrides<T>(hook) || CountIn(PlacesOf(hook), group, false) > 0);
+}
+
+constexpr bool Twice(Name group, Hook hook) {
+  return CountIn(PlacesOf(hook), group, false) + CountIn(PlacesOf(hook), group, true) > 1;
+}
+
+#define PERLAN_CHECK_HOOK(Type, name, hook)                                                                      \
+  static_assert(!Missing<Type>(name, Hook::hook),                                                                \
+                #name " overrides " #hook                                                                        \
+                      ", and its order in game.cpp doesn't run it: give it its place there, "                    \
+                      "or say in ELSEWHERE what runs it");                                                       \
+  static_assert(!Stray<Type>(name, Hook::hook),                                                                  \
+                #name " stands in the order of " #hook " without a hook of its own there: mark the place Idle"); \
+  static_assert(!NeedlesslyElsewhere<Type>(name, Hook::hook),                                                    \
+                #name " is said to run " #hook " elsewhere, but has no such hook or its order runs it");         \
+  static_assert(!Twice(name, Hook::hook), #name " stands twice in the order of " #hook);
+#define PERLAN_GROUP(Type, name)             \
+  PERLAN_CHECK_HOOK(Type, name, OnEnterGame) \
+  PERLAN_CHECK_HOOK(Type, name, OnLeaveGame) \
+  PERLAN_CHECK_HOOK(Type, name, Init)        \
+  PERLAN_CHECK_HOOK(Type, name, OnStartup)   \
+  PERLAN_CHECK_HOOK(Type, name, Refresh)     \
+  PERLAN_CHECK_HOOK(Type, name, OnPause)     \
+  PERLAN_CHECK_HOOK(Type, name, OnResume)
+#include "client/groups.inc"
+#undef PERLAN_GROUP
+#undef PERLAN_CHECK_HOOK
+
+Group* AsGroup(Group& group) { return &group; }
+Group* AsGroup(GamePart& /*notAGroup*/) { return nullptr; }
+
+}  // namespace
+
 struct Game::Groups {
   explicit Groups(Game& owner) : game(owner) {}
 
   Game& game;
-  Client client{game};
-  Timer timer{game};
-  Voice voice{game};
-  Ui ui{game};
-  Update update{game};
-  Protocol protocol{game};
-  Player player{game};
-  Avatar avatar{game};
-  TaskGuide task_guide{game};
-  Scene scene{game};
-  Npc npc{game};
-  Lbs lbs{game};
-  Chat chat{game};
-  Msg msg{game};
-  Task task{game};
-  Home home{game};
-  Relation relation{game};
-  Job job{game};
-  Party party{game};
-  IbShop ibshop{game};
-  Guide guide{game};
-  Gift gift{game};
-  Pet pet{game};
-  News news{game};
-  Date date{game};
-  Achievement achievement{game};
-  Wedding wedding{game};
-  Estimate estimate{game};
-  Activity activity{game};
-  Stage stage{game};
-  Share share{game};
-  Login login{game};
-  CasualGame casual_game{game};
-  Item item{game};
-  Pray pray{game};
-  Baby baby{game};
-  Guild guild{game};
-  Star star{game};
-  Channel channel{game};
-  Garden garden{game};
-  Recruit recruit{game};
-  Bee bee{game};
-  Sdk sdk{game};
-  Dress dress{game};
-  Bestie bestie{game};
-  Return return_back{game};
-  Ladder ladder{game};
-  PushTask push_task{game};
-  MainScreen main_screen{game};
-  Shop shop{game};
-  Lottery lottery{game};
-  RedEnvelope red_envelope{game};
-  Present present{game};
-  Dye dye{game};
+#define PERLAN_GROUP(Type, name) Type name{game};
+#include "client/groups.inc"
+#undef PERLAN_GROUP
+
+  Group* Find(Name group) {
+    switch (group) {
+#define PERLAN_GROUP(Type, name) \
+  case Name::name:               \
+    return AsGroup(name);
+#include "client/groups.inc"
+#undef PERLAN_GROUP
+    }
+    return nullptr;
+  }
+
+  // The groups that run in an order, in its order.
+  template <const auto& places>
+  std::array<Group*, Running(places)> Resolve() {
+    std::array<Group*, Running(places)> groups{};
+    size_t at = 0;
+    for (const Place& place : places) {
+      if (!place.idle) groups[at++] = Find(place.group);
+    }
+    return groups;
+  }
+
+  // Those whose Register runs, and those whose Init runs at the Startup: in the list's order.
+  std::vector<Group*> Listed(bool startsOnly) {
+    std::vector<Group*> groups;
+#define PERLAN_GROUP(Type, name) \
+  if (AsGroup(name) && (!startsOnly || StartsAtStartup(Name::name))) groups.push_back(AsGroup(name));
+#include "client/groups.inc"
+#undef PERLAN_GROUP
+    return groups;
+  }
+
+  const std::vector<Group*> registering = Listed(false);
+  const std::vector<Group*> starting = Listed(true);
+  const std::array<Group*, Running(BOOTING)> booting = Resolve<BOOTING>();
+  const std::array<Group*, Running(STARTING_UP)> startingUp = Resolve<STARTING_UP>();
+  const std::array<Group*, Running(ENTERING)> entering = Resolve<ENTERING>();
+  const std::array<Group*, Running(LEAVING)> leaving = Resolve<LEAVING>();
+  const std::array<Group*, Running(REFRESHING)> refreshing = Resolve<REFRESHING>();
+  const std::array<Group*, Running(PAUSING)> pausing = Resolve<PAUSING>();
+  const std::array<Group*, Running(RESUMING)> resuming = Resolve<RESUMING>();
 };
 
 GamePart::GamePart(Game& owner) : game(owner), core(owner.core) {}
@@ -161,61 +347,12 @@ Game::Game(const host::ClientHost& services)
       rules_(std::make_unique<Rules>(services)),
       mutableCore_(rules_->core),
       core(rules_->core),
-      groups_(std::make_unique<Groups>(*this)),
-      client(groups_->client),
-      timer(groups_->timer),
-      voice(groups_->voice),
-      ui(groups_->ui),
-      update(groups_->update),
-      protocol(groups_->protocol),
-      player(groups_->player),
-      avatar(groups_->avatar),
-      task_guide(groups_->task_guide),
-      scene(groups_->scene),
-      npc(groups_->npc),
-      lbs(groups_->lbs),
-      chat(groups_->chat),
-      msg(groups_->msg),
-      task(groups_->task),
-      home(groups_->home),
-      relation(groups_->relation),
-      job(groups_->job),
-      party(groups_->party),
-      ibshop(groups_->ibshop),
-      guide(groups_->guide),
-      gift(groups_->gift),
-      pet(groups_->pet),
-      news(groups_->news),
-      date(groups_->date),
-      achievement(groups_->achievement),
-      wedding(groups_->wedding),
-      estimate(groups_->estimate),
-      activity(groups_->activity),
-      stage(groups_->stage),
-      share(groups_->share),
-      login(groups_->login),
-      casual_game(groups_->casual_game),
-      item(groups_->item),
-      pray(groups_->pray),
-      baby(groups_->baby),
-      guild(groups_->guild),
-      star(groups_->star),
-      channel(groups_->channel),
-      garden(groups_->garden),
-      recruit(groups_->recruit),
-      bee(groups_->bee),
-      sdk(groups_->sdk),
-      dress(groups_->dress),
-      bestie(groups_->bestie),
-      return_back(groups_->return_back),
-      ladder(groups_->ladder),
-      push_task(groups_->push_task),
-      main_screen(groups_->main_screen),
-      shop(groups_->shop),
-      lottery(groups_->lottery),
-      red_envelope(groups_->red_envelope),
-      present(groups_->present),
-      dye(groups_->dye) {}
+      groups_(std::make_unique<Groups>(*this))
+#define PERLAN_GROUP(Type, name) , name(groups_->name)
+#include "client/groups.inc"
+#undef PERLAN_GROUP
+{
+}
 
 Game::~Game() = default;
 
@@ -229,43 +366,14 @@ void Game::Guard(std::string_view entry, const std::function<void()>& call) {
   }
 }
 
-std::vector<Group*> Game::AllGroups() const {
-  std::vector<Group*> groups{&ui, &update, &ladder, &push_task};
-  Append(groups, StartOrder());
-  return groups;
-}
-
-std::vector<Group*> Game::StartOrder() const {
-  return {&protocol,    &player,      &avatar, &task_guide,  &scene,        &npc,     &lbs,      &chat,
-          &msg,         &task,        &home,   &relation,    &job,          &party,   &ibshop,   &guide,
-          &gift,        &pet,         &news,   &date,        &achievement,  &wedding, &estimate, &activity,
-          &stage,       &share,       &login,  &casual_game, &item,         &pray,    &baby,     &guild,
-          &star,        &channel,     &garden, &recruit,     &bee,          &sdk,     &dress,    &bestie,
-          &return_back, &main_screen, &shop,   &lottery,     &red_envelope, &present, &dye};
-}
-
-std::vector<Group*> Game::EnterOrder() const {
-  return {&player,   &relation,    &chat,   &msg,     &lbs,          &home,    &ladder,      &guide,
-          &channel,  &pet,         &baby,   &news,    &star,         &date,    &achievement, &wedding,
-          &estimate, &activity,    &ibshop, &task,    &push_task,    &stage,   &share,       &guild,
-          &scene,    &ui,          &garden, &recruit, &bee,          &avatar,  &task_guide,  &dress,
-          &bestie,   &main_screen, &shop,   &lottery, &red_envelope, &present, &dye,         &return_back};
-}
-
-std::vector<Group*> Game::LeaveOrder() const {
-  return {&stage,       &ui,          &scene,   &guild,       &share,        &push_task, &task, &ibshop,
-          &activity,    &estimate,    &wedding, &achievement, &date,         &star,      &news, &baby,
-          &pet,         &channel,     &guide,   &ladder,      &home,         &lbs,       &chat, &relation,
-          &player,      &garden,      &recruit, &bee,         &avatar,       &dress,     &msg,  &bestie,
-          &return_back, &main_screen, &shop,    &lottery,     &red_envelope, &present,   &dye};
-}
-
-std::array<Group*, 2> Game::BootOrder() const { return {&ui, &update}; }
-
-std::array<Group*, 5> Game::RefreshOrder() const { return {&update, &guide, &task, &scene, &ui}; }
-
-std::array<Group*, 1> Game::PauseOrder() const { return {&player}; }
-
-std::array<Group*, 2> Game::ResumeOrder() const { return {&lbs, &player}; }
+std::span<Group* const> Game::RegisterOrder() const { return groups_->registering; }
+std::span<Group* const> Game::BootOrder() const { return groups_->booting; }
+std::span<Group* const> Game::StartupOrder() const { return groups_->startingUp; }
+std::span<Group* const> Game::StartOrder() const { return groups_->starting; }
+std::span<Group* const> Game::EnterOrder() const { return groups_->entering; }
+std::span<Group* const> Game::LeaveOrder() const { return groups_->leaving; }
+std::span<Group* const> Game::RefreshOrder() const { return groups_->refreshing; }
+std::span<Group* const> Game::PauseOrder() const { return groups_->pausing; }
+std::span<Group* const> Game::ResumeOrder() const { return groups_->resuming; }
 
 }  // namespace perlan::client

@@ -5,6 +5,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -18,60 +19,9 @@ class Host;
 
 namespace perlan::client {
 
-class Achievement;
-class Activity;
-class Avatar;
-class Baby;
-class Bee;
-class Bestie;
-class CasualGame;
-class Channel;
-class Chat;
-class Client;
-class Date;
-class Dress;
-class Dye;
-class Estimate;
-class Garden;
-class Gift;
-class Guide;
-class Guild;
-class Home;
-class IbShop;
-class Item;
-class Job;
-class Ladder;
-class Lbs;
-class Login;
-class Lottery;
-class MainScreen;
-class Msg;
-class News;
-class Npc;
-class Party;
-class Pet;
-class Player;
-class Pray;
-class Present;
-class Protocol;
-class PushTask;
-class Recruit;
-class RedEnvelope;
-class Relation;
-class Return;
-class Scene;
-class Sdk;
-class Share;
-class Shop;
-class Stage;
-class Star;
-class Task;
-class TaskGuide;
-class Timer;
-class Ui;
-class Update;
-class Voice;
-class Wedding;
+#define PERLAN_GROUP(Type, name) class Type;
+#include "client/groups.inc"
+#undef PERLAN_GROUP
 
 class Game {
  public:
@@ -86,16 +36,20 @@ class Game {
   // Runs one call from the host. What it throws is reported to the host and goes no further.
   void Guard(std::string_view entry, const std::function<void()>& call);
 
-  std::vector<Group*> AllGroups() const;
-  std::vector<Group*> StartOrder() const;
-  std::vector<Group*> EnterOrder() const;
-  std::vector<Group*> LeaveOrder() const;
+  // Where the hooks of Group run, each in the order that the game gives for it. Register runs over every group as the
+  // list builds them.
+  std::span<Group* const> RegisterOrder() const;
   // What the data update needs, which starts at the client's Init, before the rest.
-  std::array<Group*, 2> BootOrder() const;
+  std::span<Group* const> BootOrder() const;
+  std::span<Group* const> StartupOrder() const;
+  // The rest, at the client's Startup.
+  std::span<Group* const> StartOrder() const;
+  std::span<Group* const> EnterOrder() const;
+  std::span<Group* const> LeaveOrder() const;
   // Once a frame: a fixed list, so that an idle frame allocates nothing.
-  std::array<Group*, 5> RefreshOrder() const;
-  std::array<Group*, 1> PauseOrder() const;
-  std::array<Group*, 2> ResumeOrder() const;
+  std::span<Group* const> RefreshOrder() const;
+  std::span<Group* const> PauseOrder() const;
+  std::span<Group* const> ResumeOrder() const;
 
   const host::ClientHost host;
   // For draws that the server doesn't have to repeat.
@@ -130,60 +84,9 @@ class Game {
   const std::unique_ptr<Groups> groups_;
 
  public:
-  Client& client;
-  Timer& timer;
-  Voice& voice;
-  Ui& ui;
-  Update& update;
-  Protocol& protocol;
-  Player& player;
-  Avatar& avatar;
-  TaskGuide& task_guide;
-  Scene& scene;
-  Npc& npc;
-  Lbs& lbs;
-  Chat& chat;
-  Msg& msg;
-  Task& task;
-  Home& home;
-  Relation& relation;
-  Job& job;
-  Party& party;
-  IbShop& ibshop;
-  Guide& guide;
-  Gift& gift;
-  Pet& pet;
-  News& news;
-  Date& date;
-  Achievement& achievement;
-  Wedding& wedding;
-  Estimate& estimate;
-  Activity& activity;
-  Stage& stage;
-  Share& share;
-  Login& login;
-  CasualGame& casual_game;
-  Item& item;
-  Pray& pray;
-  Baby& baby;
-  Guild& guild;
-  Star& star;
-  Channel& channel;
-  Garden& garden;
-  Recruit& recruit;
-  Bee& bee;
-  Sdk& sdk;
-  Dress& dress;
-  Bestie& bestie;
-  Return& return_back;
-  Ladder& ladder;
-  PushTask& push_task;
-  MainScreen& main_screen;
-  Shop& shop;
-  Lottery& lottery;
-  RedEnvelope& red_envelope;
-  Present& present;
-  Dye& dye;
+#define PERLAN_GROUP(Type, name) Type& name;
+#include "client/groups.inc"
+#undef PERLAN_GROUP
 };
 
 }  // namespace perlan::client

@@ -1,5 +1,8 @@
 #include "core/core.h"
 
+#include <concepts>
+#include <vector>
+
 #include "core/achievement/achievement.h"
 #include "core/activity/activity.h"
 #include "core/avatar/avatar.h"
@@ -47,56 +50,26 @@
 #include "core/whisper/whisper.h"
 
 namespace perlan::core {
+namespace {
+
+template <class Part>
+Group* AsGroup(Part& part) {
+  if constexpr (std::derived_from<Part, Group>) {
+    return &part;
+  } else {
+    return nullptr;
+  }
+}
+
+}  // namespace
 
 struct Core::Groups {
   explicit Groups(Core& owner) : core(owner) {}
 
   Core& core;
-  Sync sync{core};
-  Player player{core};
-  Me me{core};
-  Npc npc{core};
-  Avatar avatar{core};
-  Task task{core};
-  Home home{core};
-  Relation relation{core};
-  Shop shop{core};
-  Job job{core};
-  Party party{core};
-  IbShop ibshop{core};
-  Guide guide{core};
-  Gift gift{core};
-  News news{core};
-  Pet pet{core};
-  Star star{core};
-  Date date{core};
-  Achievement achievement{core};
-  Estimate estimate{core};
-  Activity activity{core};
-  Vip vip{core};
-  DailyReward daily_reward{core};
-  MoneyHistory money_history{core};
-  RechargeBonus recharge_bonus{core};
-  Draw draw{core};
-  Jigsaw jigsaw{core};
-  SceneEffect scene_effect{core};
-  ChatPop chat_pop{core};
-  Stage stage{core};
-  Share share{core};
-  Item item{core};
-  Lottery lottery{core};
-  Pray pray{core};
-  Baby baby{core};
-  Guild guild{core};
-  RedEnvelope red_envelope{core};
-  Garden garden{core};
-  Recruit recruit{core};
-  Bee bee{core};
-  Present present{core};
-  Whisper whisper{core};
-  Dress dress{core};
-  Bestie bestie{core};
-  Return return_back{core};
+#define PERLAN_GROUP(Type, name) Type name{core};
+#include "core/groups.inc"
+#undef PERLAN_GROUP
 };
 
 Core::Core(const host::RuleHost& host)
@@ -107,64 +80,21 @@ Core::Core(const host::RuleHost& host)
       log(host.log),
       CURRENT_PLATFORM(host.platform),
       groups_(std::make_unique<Groups>(*this)),
-      sync(groups_->sync),
-      player(groups_->player),
-      me(groups_->me),
-      npc(groups_->npc),
-      avatar(groups_->avatar),
-      task(groups_->task),
-      home(groups_->home),
-      relation(groups_->relation),
-      shop(groups_->shop),
-      job(groups_->job),
-      party(groups_->party),
-      ibshop(groups_->ibshop),
-      guide(groups_->guide),
-      gift(groups_->gift),
-      news(groups_->news),
-      pet(groups_->pet),
-      star(groups_->star),
-      date(groups_->date),
-      achievement(groups_->achievement),
-      estimate(groups_->estimate),
-      activity(groups_->activity),
-      vip(groups_->vip),
-      daily_reward(groups_->daily_reward),
-      money_history(groups_->money_history),
-      recharge_bonus(groups_->recharge_bonus),
-      draw(groups_->draw),
-      jigsaw(groups_->jigsaw),
-      scene_effect(groups_->scene_effect),
-      chat_pop(groups_->chat_pop),
-      stage(groups_->stage),
-      share(groups_->share),
-      item(groups_->item),
-      lottery(groups_->lottery),
-      pray(groups_->pray),
-      baby(groups_->baby),
-      guild(groups_->guild),
-      red_envelope(groups_->red_envelope),
-      garden(groups_->garden),
-      recruit(groups_->recruit),
-      bee(groups_->bee),
-      present(groups_->present),
-      whisper(groups_->whisper),
-      dress(groups_->dress),
-      bestie(groups_->bestie),
-      return_back(groups_->return_back),
-      view_(std::make_unique<View>(*this)) {}
+#define PERLAN_GROUP(Type, name) name(groups_->name),
+#include "core/groups.inc"
+#undef PERLAN_GROUP
+      view_(std::make_unique<View>(*this)) {
+}
 
 Core::~Core() = default;
 
 void Core::Init() {
-  // A group starts after those whose settings it reads.
-  const std::initializer_list<Group*> startOrder{
-      &sync,    &player,      &npc,          &avatar,       &task,   &home,         &relation,      &shop,
-      &job,     &party,       &ibshop,       &guide,        &gift,   &news,         &pet,           &star,
-      &date,    &achievement, &estimate,     &activity,     &vip,    &daily_reward, &money_history, &recharge_bonus,
-      &draw,    &jigsaw,      &scene_effect, &chat_pop,     &stage,  &share,        &item,          &lottery,
-      &pray,    &baby,        &guild,        &red_envelope, &garden, &recruit,      &bee,           &present,
-      &whisper, &dress,       &bestie,       &return_back};
+  // Every group in the list's order, but Me, which is made of facets.
+  std::vector<Group*> startOrder;
+#define PERLAN_GROUP(Type, name) \
+  if (Group* group = AsGroup(name)) startOrder.push_back(group);
+#include "core/groups.inc"
+#undef PERLAN_GROUP
 
   player.InitTransformation();
   for (Group* group : startOrder) group->Register(sync);

@@ -15,50 +15,9 @@
 
 namespace perlan::core {
 
-class Achievement;
-class Activity;
-class Avatar;
-class Baby;
-class Bee;
-class Bestie;
-class ChatPop;
-class DailyReward;
-class Date;
-class Draw;
-class Dress;
-class Estimate;
-class Garden;
-class Gift;
-class Guide;
-class Guild;
-class Home;
-class IbShop;
-class Item;
-class Jigsaw;
-class Job;
-class Lottery;
-class Me;
-class MoneyHistory;
-class News;
-class Npc;
-class Party;
-class Pet;
-class Player;
-class Pray;
-class Present;
-class RechargeBonus;
-class Recruit;
-class RedEnvelope;
-class Relation;
-class Return;
-class SceneEffect;
-class Share;
-class Shop;
-class Stage;
-class Star;
-class Whisper;
-class Task;
-class Vip;
+#define PERLAN_GROUP(Type, name) class Type;
+#include "core/groups.inc"
+#undef PERLAN_GROUP
 class View;
 
 class Core {
@@ -115,51 +74,9 @@ class Core {
   const std::unique_ptr<Groups> groups_;
 
  public:
-  Sync& sync;
-  Player& player;
-  Me& me;
-  Npc& npc;
-  Avatar& avatar;
-  Task& task;
-  Home& home;
-  Relation& relation;
-  Shop& shop;
-  Job& job;
-  Party& party;
-  IbShop& ibshop;
-  Guide& guide;
-  Gift& gift;
-  News& news;
-  Pet& pet;
-  Star& star;
-  Date& date;
-  Achievement& achievement;
-  Estimate& estimate;
-  Activity& activity;
-  Vip& vip;
-  DailyReward& daily_reward;
-  MoneyHistory& money_history;
-  RechargeBonus& recharge_bonus;
-  Draw& draw;
-  Jigsaw& jigsaw;
-  SceneEffect& scene_effect;
-  ChatPop& chat_pop;
-  Stage& stage;
-  Share& share;
-  Item& item;
-  Lottery& lottery;
-  Pray& pray;
-  Baby& baby;
-  Guild& guild;
-  RedEnvelope& red_envelope;
-  Garden& garden;
-  Recruit& recruit;
-  Bee& bee;
-  Present& present;
-  Whisper& whisper;
-  Dress& dress;
-  Bestie& bestie;
-  Return& return_back;
+#define PERLAN_GROUP(Type, name) Type& name;
+#include "core/groups.inc"
+#undef PERLAN_GROUP
 
  private:
   const std::unique_ptr<const View> view_;

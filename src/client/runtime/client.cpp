@@ -12,10 +12,9 @@ namespace perlan::client {
 
 void Client::Init() {
   game.Guard("Init", [&] {
-    for (Group* group : game.AllGroups()) group->Register();
+    for (Group* group : game.RegisterOrder()) group->Register();
     LoadSystemSetting();
     LoadLastLoginZoneList();
-    game.timer.Init();
     starterEdition_ = game.host.app.GetDataVersion().bStarterEdition;
     for (Group* group : game.BootOrder()) group->Init();
     game.host.sound.PlayIntroVideo(setting_.skip_intro);
@@ -26,7 +25,7 @@ void Client::Startup() {
   game.timer.EndTimer(syncTimer_);
   queue_.clear();
   awaited_.clear();
-  for (Group* group : game.BootOrder()) group->OnStartup();
+  for (Group* group : game.StartupOrder()) group->OnStartup();
   game.ui.OpenTitleScreen();
   game.MutableCore().Init();
   for (Group* group : game.StartOrder()) group->Init();

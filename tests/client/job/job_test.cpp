@@ -61,5 +61,29 @@ TEST_F(JobController, AStarsFirstChatIsOneOfItsVoicedLines) {
   EXPECT_FALSE(game().job.GetCostumeSetting(std::nullopt));
 }
 
+// The stars heard and the star of the last job are forgotten on entering the game and on leaving it, so that each
+// login starts with both empty.
+TEST_F(JobController, ItsMemoriesLastFromEnteringTheGameToLeavingIt) {
+  const auto voicedFirst = [this] { return game().job.GetInviteChat(4007).voice.has_value(); };
+  Start();
+  ASSERT_TRUE(voicedFirst());
+  ASSERT_FALSE(voicedFirst()) << "the star's voiced line is heard once";
+  Login(PastGuideSave(R"({"job": {"current": {"id": 1, "star": 0, "readstar": 0, "seed": 2024, "starid": 7,
+                                              "time": {"week": 2922, "msec": 266000000}}}})"));
+  EXPECT_TRUE(voicedFirst()) << "entering the game forgets what was heard before";
+  const std::optional<int> star = core().me.GetCurrentJob()->nStarId;
+  ASSERT_TRUE(star);
+  ASSERT_TRUE(game().job.EndJob());
+  Settle();
+  EXPECT_EQ(game().job.GetJobInvitStar(), star);
+
+  Logout();
+  EXPECT_FALSE(game().job.GetJobInvitStar()) << "leaving the game forgets the last job's star";
+  EXPECT_TRUE(voicedFirst()) << "and what was heard in it";
+  LoginAgain();
+  EXPECT_TRUE(voicedFirst()) << "the second entry forgets as the first did";
+  EXPECT_FALSE(game().job.GetJobInvitStar());
+}
+
 }  // namespace
 }  // namespace perlan::client
