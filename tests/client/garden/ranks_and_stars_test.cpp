@@ -389,5 +389,34 @@ TEST_F(RanksAndStars, AStarToSelectIsSelectedOnceTheListHoldsIt) {
   EXPECT_EQ(TextOf(UI_GARDEN_STAR, "TxtName"), "少年将军");
 }
 
+// The flowers' fame comes in the reward window once the thanks is closed: from a single daisy on, one fame each.
+TEST_F(RanksAndStars, TheFameOfTheFlowersGivenComesAfterTheThanksFromOneFlowerOn) {
+  struct Case {
+    bool all;  // the whole stack of five, or one daisy
+    std::string thanks, reward;
+  };
+  const Case cases[] = {{false, "送花成功，获得该明星的专属友好度3", "名望×1"},
+                        {true, "送花成功，获得该明星的专属友好度12", "名望×4"}};
+  Enter();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.thanks);
+    ui().CloseOtherWindow();
+    Open(UI_GARDEN_STAR, {.fnCallback = [] {}});
+    Tap("TbvStarList/0/1");
+    Tap("送给明星");
+    if (c.all) Tap("BtnMax");
+    Tap("BtnExchange");
+    Tap("确定");
+    Settle();
+    EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "送花信息");
+    EXPECT_EQ(BoxText(), c.thanks);
+    EXPECT_FALSE(IsOpen(UI_RECVREWARD));
+    Tap("确定");
+    ASSERT_TRUE(IsOpen(UI_RECVREWARD));
+    EXPECT_THAT(TextOf(UI_RECVREWARD, "TxtDesc"), HasSubstr(c.reward));
+  }
+  EXPECT_EQ(core().me.GetItemCount(6221), 0);
+}
+
 }  // namespace
 }  // namespace perlan::client
