@@ -322,6 +322,8 @@ TEST_F(Backpack, APickModeWithNothingToOfferDoesNotOpen) {
   const std::vector<Case> cases{
       {PickFlower{.nStarId = 1}, "花房信息", "您还没有花朵，是否去花房种花?", "去花房"},
       {PickGardenItem{}, "花房信息", "您还没有肥料，是否去购买一些肥料?", "去购买"},
+      // Without a tree no fertiliser's row of health fits.
+      {PickTreeFertilizer{}, "施肥", "当前无需施肥，您可以选择其他方式养育小树！", "确定"},
       {PickPuzzlePiece{.nAcId = 1, .pos = 1}, "拼图碎片", "你还没有碎片，快去收集拼图碎片吧！", ""},
       {PickCoupon{.event_type = "time_limited_buy", .money_type = core::MONEY_TYPE_MONEY2}, "", "", ""},
   };
