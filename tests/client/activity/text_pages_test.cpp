@@ -101,6 +101,52 @@ TEST_F(TextPages, ALargePictureIsScaledByItsViewAndOpensInItsKindOfPopUp) {
   }
 }
 
+// The rules button of a goods, an exchange, a random-buy or a progress page turns back to the entry's first page; an
+// entry of one page stays where it is.
+TEST_F(TextPages, TheRulesButtonOfAPageTurnsBackToTheFirstPage) {
+  const auto opens = [this](auto view, std::string type, auto page) {
+    return [this, view, type, page](bool alone) {
+      std::vector<EventPage> pages;
+      if (!alone) pages.push_back(TextPage{.sTime = "首页"});
+      pages.push_back(page);
+      Open(view, {.entry = Entry(type, pages), .page = Count(pages)});
+    };
+  };
+  struct Case {
+    WindowKey view;
+    std::function<void(bool)> open;
+    std::string button;
+  };
+  Enter();
+  const std::vector<Case> cases = {
+      {UI_EVENTVIEW6, opens(UI_EVENTVIEW6, "cumulative_cost", ProgressPage{.nType = "cumulative_cost"}), "BtnDetail"},
+      {UI_EVENTVIEW11,
+       opens(UI_EVENTVIEW11, "time_limited_buy",
+             GoodsPage{.tbGoods = Shop("time_limited_buy").goods, .sEventType = "time_limited_buy"}),
+       "BtnRule"},
+      {UI_EVENTVIEW12,
+       opens(UI_EVENTVIEW12, "daily_exchange",
+             ExchangePage{.tbGoods = Shop("daily_exchange").goods, .nEventItemID = 1001, .bDailyExchange = true}),
+       "BtnRule"},
+      {UI_EVENTVIEW18,
+       opens(UI_EVENTVIEW18, "random_buy", RandomBuyPage{.tbSetting = Event("random_buy"), .bHidePagger = true}),
+       "BtnDetail"},
+  };
+  for (const Case& c : cases) {
+    for (const bool alone : {true, false}) {
+      SCOPED_TRACE(testing::Message() << c.view.name << (alone ? " alone" : " second"));
+      ui().CloseOtherWindow();
+      c.open(alone);
+      ASSERT_TRUE(IsOpen(c.view));
+      if (IsOpen(UI_MSGBOX)) CloseBox();  // the random buy's word on its free draw
+      Tap(Text(c.view.name, ".", c.button));
+      EXPECT_EQ(IsOpen(c.view), alone);
+      EXPECT_EQ(IsOpen(UI_EVENTVIEW1), !alone);
+      if (!alone) EXPECT_EQ(TextOf(UI_EVENTVIEW1, "TxtTimeDetail"), "活动时间：首页");
+    }
+  }
+}
+
 // Two amounts find a slot each, energy before diamonds, and a third finds none; the goods slot shows the item.
 TEST_F(TextPages, TheRewardStripFillsItsTwoSlotsInOrderAndOnlyWithAnEnabledButton) {
   Enter();
