@@ -41,6 +41,112 @@ TEST_F(TextPages, ThePagerShowsTheArrowsThatLeadSomewhere) {
   EXPECT_FALSE(IsOpen(UI_EVENTPAGER));
 }
 
+// A page's large picture is drawn at its view's scale with the magnifier, and opens in the pop-up of its view's kind,
+// turned and framed as that kind is; a small one neither shows the magnifier nor opens anything.
+TEST_F(TextPages, ALargePictureIsScaledByItsViewAndOpensInItsKindOfPopUp) {
+  const std::string image = "image/activity/poster_1";
+  const auto opens = [this](auto view, auto page) {
+    return [this, view, page](bool large) {
+      auto shown = page;
+      shown.bShowBigImg = large;
+      Open(view, {.entry = Entry("special_event", {shown}), .page = 1});
+    };
+  };
+  struct Case {
+    WindowKey view;
+    std::function<void(bool)> open;
+    std::string picture;
+    Number scale, turn;
+    host::Size frame;
+  };
+  const std::vector<Case> cases = {
+      {UI_EVENTVIEW4,
+       opens(UI_EVENTVIEW4, PicturePage{.sImage = image}),
+       "ImgItem",
+       0.222222,
+       90,
+       {1.071857884987, 0.9790933098591549}},
+      {UI_EVENTVIEW5,
+       opens(UI_EVENTVIEW5, RechargeRewardPage{.sImage = image}),
+       "ImgItem",
+       0.222222,
+       90,
+       {1.071857884987, 0.9790933098591549}},
+      {UI_EVENTVIEW7,
+       opens(UI_EVENTVIEW7, CoverPage{.sImage = image}),
+       "ImgShow",
+       0.4,
+       90,
+       {0.97900390625, 0.96549479166666663}},
+      {UI_EVENTVIEW8, opens(UI_EVENTVIEW8, BannerPage{.sImage = image}), "ImgPic", 0.54, 0, {0.98, 0.93}},
+  };
+  Enter();
+  for (const Case& c : cases) {
+    for (const bool large : {false, true}) {
+      SCOPED_TRACE(testing::Message() << c.view.name << (large ? " large" : " small"));
+      ui().CloseOtherWindow();
+      c.open(large);
+      ASSERT_TRUE(IsOpen(c.view));
+      EXPECT_EQ(TextOf(c.view, c.picture), image);
+      EXPECT_EQ(At(c.view, "ImgSearch").IsVisible(), large);
+      EXPECT_EQ(At(c.view, c.picture).scale().x, large ? c.scale : 1);
+      Tap(Text(c.view.name, ".BtnItemFrame"));
+      ASSERT_EQ(IsOpen(UI_EVENT_IMAGE), large);
+      if (!large) continue;
+      EXPECT_EQ(TextOf(UI_EVENT_IMAGE, "ImgShow"), image);
+      EXPECT_EQ(At(UI_EVENT_IMAGE, "ImgShow").rotation(), c.turn);
+      EXPECT_EQ(At(UI_EVENT_IMAGE, "ImgFrame").GetSize().width, c.frame.width);
+      EXPECT_EQ(At(UI_EVENT_IMAGE, "ImgFrame").GetSize().height, c.frame.height);
+    }
+  }
+}
+
+// The rules button of a goods, an exchange, a random-buy or a progress page turns back to the entry's first page; an
+// entry of one page stays where it is.
+TEST_F(TextPages, TheRulesButtonOfAPageTurnsBackToTheFirstPage) {
+  const auto opens = [this](auto view, std::string type, auto page) {
+    return [this, view, type, page](bool alone) {
+      std::vector<EventPage> pages;
+      if (!alone) pages.push_back(TextPage{.sTime = "首页"});
+      pages.push_back(page);
+      Open(view, {.entry = Entry(type, pages), .page = Count(pages)});
+    };
+  };
+  struct Case {
+    WindowKey view;
+    std::function<void(bool)> open;
+    std::string button;
+  };
+  Enter();
+  const std::vector<Case> cases = {
+      {UI_EVENTVIEW6, opens(UI_EVENTVIEW6, "cumulative_cost", ProgressPage{.nType = "cumulative_cost"}), "BtnDetail"},
+      {UI_EVENTVIEW11,
+       opens(UI_EVENTVIEW11, "time_limited_buy",
+             GoodsPage{.tbGoods = Shop("time_limited_buy").goods, .sEventType = "time_limited_buy"}),
+       "BtnRule"},
+      {UI_EVENTVIEW12,
+       opens(UI_EVENTVIEW12, "daily_exchange",
+             ExchangePage{.tbGoods = Shop("daily_exchange").goods, .nEventItemID = 1001, .bDailyExchange = true}),
+       "BtnRule"},
+      {UI_EVENTVIEW18,
+       opens(UI_EVENTVIEW18, "random_buy", RandomBuyPage{.tbSetting = Event("random_buy"), .bHidePagger = true}),
+       "BtnDetail"},
+  };
+  for (const Case& c : cases) {
+    for (const bool alone : {true, false}) {
+      SCOPED_TRACE(testing::Message() << c.view.name << (alone ? " alone" : " second"));
+      ui().CloseOtherWindow();
+      c.open(alone);
+      ASSERT_TRUE(IsOpen(c.view));
+      if (IsOpen(UI_MSGBOX)) CloseBox();  // the random buy's word on its free draw
+      Tap(Text(c.view.name, ".", c.button));
+      EXPECT_EQ(IsOpen(c.view), alone);
+      EXPECT_EQ(IsOpen(UI_EVENTVIEW1), !alone);
+      if (!alone) EXPECT_EQ(TextOf(UI_EVENTVIEW1, "TxtTimeDetail"), "活动时间：首页");
+    }
+  }
+}
+
 // Two amounts find a slot each, energy before diamonds, and a third finds none; the goods slot shows the item.
 TEST_F(TextPages, TheRewardStripFillsItsTwoSlotsInOrderAndOnlyWithAnEnabledButton) {
   Enter();

@@ -71,5 +71,27 @@ TEST_F(OutfitViewer, TwoChildrenStandGirlLeftAndBoyRight) {
   EXPECT_TRUE(CanTap("GrdWearing/1"));
 }
 
+// A piece that only an achievement gives says so; one that nothing gives comes from an event.
+TEST_F(OutfitViewer, APieceOfAnAchievementSaysSoAndOneThatNothingGivesComesFromAnEvent) {
+  files.AppendTo("/common/avatar/costume.csv",
+                 "199991,19,1,荣誉纱裙,suit_common_7,,,,1,,,,,,,,,,,,,,,,,,,,\n"
+                 "199992,19,1,无名纱裙,suit_common_7,,,,1,,,,,,,,,,,,,,,,,,,,\n");
+  files.AppendTo("/common/achievement/achievement.csv",
+                 "3,9,level,10,,,,荣誉之路,角色等级达到90级,achieve_level,,,,,,,,199991,,\n");
+  Enter(PastGuideSave());
+  Open(UI_WEARING, {.wearing = {199991, 199992}});
+  const std::pair<std::string, std::string> sources[] = {{"荣誉纱裙", "可以通过成就获得"},
+                                                         {"无名纱裙", "可以通过活动获得"}};
+  for (int cell = 0; cell < 2; ++cell) {
+    Tap(Text("GrdWearing/", cell));
+    const std::string name = TextOf(UI_WEARING, "TxtName");
+    const auto found = std::ranges::find(sources, name, &std::pair<std::string, std::string>::first);
+    ASSERT_NE(found, std::end(sources)) << name;
+    Tap(Text("GrdWearing/", cell, "/6"));
+    EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), name);
+    EXPECT_EQ(CloseBox(), found->second) << name;
+  }
+}
+
 }  // namespace
 }  // namespace perlan::client

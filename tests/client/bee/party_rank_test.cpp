@@ -52,6 +52,10 @@ TEST_F(PartyRank, PartiesStandByHotThenByTimeAndTheOwnPartyShowsItsPlace) {
   EXPECT_THAT(rows[2], AllOf(HasSubstr(" A "), HasSubstr("crown_3")));
   EXPECT_THAT(rows[3], AllOf(HasSubstr("MINE"), HasSubstr("crown_4 4 "), HasSubstr("frame_blue_9sprite")));
   EXPECT_THAT(rows[2], Not(HasSubstr("frame_blue_9sprite")));
+  for (const std::string& row : rows) {
+    EXPECT_THAT(row, AllOf(HasSubstr("image/ui/party/type_2 "), HasSubstr("image/ui/party/hot_icon")))
+        << "the party type's icon and the hot's";
+  }
   EXPECT_EQ(TextOf(UI_BEE_RANK, "TxtRankTips"), "您的派对的排名：第4名");
 
   Tap(Text("TbvBeeList/3/", RING));

@@ -133,5 +133,51 @@ TEST_F(GardenClient, TheFollowAsksAboutACarriedPetOnly) {
   }
 }
 
+// A follow asks first, in the words of what it replaces: a carried pet, or a star who follows this week; "取消" keeps
+// it. The server's refusal names the star twice, and sending the star away asks too.
+TEST_F(GardenClient, TheFollowAsksInTheWordsOfWhatItReplaces) {
+  struct Case {
+    const char* save;
+    std::string box;  // empty: posted at once
+  };
+  const Case cases[] = {
+      {R"({"pet": [{"id": 1, "bring": true, "favor": 25, "keep": 3, "time": {"week": 2922, "msec": 266000000},
+          "feed_time": {"week": 2922, "msec": 266000000}}],
+          "garden": {"follow_star": {"star_id": 1, "time": {"week": 2922, "msec": 266000000}}}})",
+       "您当前有已经有宠物陪伴，当前操作会替换你的宠物"},
+      {R"({"pet": [{"id": 1, "bring": false, "favor": 25, "keep": 3, "time": {"week": 2922, "msec": 266000000},
+          "feed_time": {"week": 2922, "msec": 266000000}}],
+          "garden": {"follow_star": {"star_id": 1, "time": {"week": 2922, "msec": 266000000}}}})",
+       "您当前已经有明星相伴，继续操作会顶替掉现在的明星，是否继续？"},
+      {"{}", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.save);
+    Enter(c.save);
+    const size_t sent = Sent("star_follow").size();
+    garden().StarFollow(3);
+    if (!c.box.empty()) {
+      EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "守护信息");
+      EXPECT_EQ(BoxText(), c.box);
+      Tap("取消");
+      EXPECT_EQ(Sent("star_follow").size(), sent);
+      garden().StarFollow(3);
+      Tap("确认");
+    }
+    EXPECT_EQ(Sent("star_follow").size(), sent + 1);
+    // She is not the star's best fan.
+    Settle();
+    EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "守护天使");
+    EXPECT_EQ(CloseBox(), "沈知夏暂时无法守护您，想要沈知夏成为你的守护天使，就快努力增加与他的友好值吧!");
+  }
+
+  garden().StarUnfollow();
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "守护信息");
+  EXPECT_EQ(BoxText(), "当前操作将会是你的守护天使暂时离开你，确定继续么？");
+  Tap("取消");
+  EXPECT_FALSE(IsOpen(UI_MSGBOX));
+  EXPECT_TRUE(Sent("star_unfollow").empty());
+}
+
 }  // namespace
 }  // namespace perlan::client

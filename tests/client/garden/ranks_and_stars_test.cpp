@@ -389,5 +389,55 @@ TEST_F(RanksAndStars, AStarToSelectIsSelectedOnceTheListHoldsIt) {
   EXPECT_EQ(TextOf(UI_GARDEN_STAR, "TxtName"), "少年将军");
 }
 
+// The stars stand by their popularity; between equal totals the one that reached it first, then those without a
+// time in the settings' order.
+TEST_F(RanksAndStars, EqualTotalsStandByWhoReachedThemFirstThenByTheSettings) {
+  Enter();
+  const auto at = [](Number seconds) { return Time::AddTime(START_TIME, {.seconds = seconds}); };
+  server.On(core::action::GARDEN_STAR, [this, at](const core::GardenStarQuery& query) {
+    core::GardenStarStandings standings{query};
+    standings.stars = {{.star_id = 1, .total_point = 10, .time = at(-100)},
+                       {.star_id = 2, .total_point = 10, .time = at(-200)},
+                       {.star_id = 3, .total_point = 10},
+                       {.star_id = 4, .total_point = 20, .time = at(-50)},
+                       {.star_id = 5, .total_point = 10}};
+    server.Send(core::message::GARDEN_STAR, standings);
+  });
+  Open(UI_GARDEN_STAR, {.fnCallback = [] {}});
+  const std::vector<std::string> rows = Rows(UI_GARDEN_STAR, "TbvStarList");
+  ASSERT_GE(rows.size(), 5u);
+  const char* order[] = {"温若岚", "陆星河", "顾言舟", "沈知夏", "裴景行"};
+  for (int place = 0; place < 5; ++place) EXPECT_THAT(rows[place], HasSubstr(order[place])) << place;
+}
+
+// The flowers' fame comes in the reward window once the thanks is closed: from a single daisy on, one fame each.
+TEST_F(RanksAndStars, TheFameOfTheFlowersGivenComesAfterTheThanksFromOneFlowerOn) {
+  struct Case {
+    bool all;  // the whole stack of five, or one daisy
+    std::string thanks, reward;
+  };
+  const Case cases[] = {{false, "送花成功，获得该明星的专属友好度3", "名望×1"},
+                        {true, "送花成功，获得该明星的专属友好度12", "名望×4"}};
+  Enter();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.thanks);
+    ui().CloseOtherWindow();
+    Open(UI_GARDEN_STAR, {.fnCallback = [] {}});
+    Tap("TbvStarList/0/1");
+    Tap("送给明星");
+    if (c.all) Tap("BtnMax");
+    Tap("BtnExchange");
+    Tap("确定");
+    Settle();
+    EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "送花信息");
+    EXPECT_EQ(BoxText(), c.thanks);
+    EXPECT_FALSE(IsOpen(UI_RECVREWARD));
+    Tap("确定");
+    ASSERT_TRUE(IsOpen(UI_RECVREWARD));
+    EXPECT_THAT(TextOf(UI_RECVREWARD, "TxtDesc"), HasSubstr(c.reward));
+  }
+  EXPECT_EQ(core().me.GetItemCount(6221), 0);
+}
+
 }  // namespace
 }  // namespace perlan::client

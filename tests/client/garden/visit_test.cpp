@@ -3,6 +3,7 @@
 #include "client/lbs/windows.h"
 #include "client/reward/windows.h"
 #include "client/scene/scene.h"
+#include "client/scene/windows.h"
 #include "client/ui/windows.h"
 #include "common/time.h"
 #include "core/me/me.h"
@@ -23,7 +24,36 @@ class GardenVisit : public Journey {
     game().scene.LoadScene("sh_home_garden");
     Wait({.seconds = 2});
   }
+
+  // The owner of a stranger's garden greets the player with one of the talk lines for her sex, and offers her card or
+  // leaving: leaving closes the talk and opens nothing.
+  void TalkToTheOwner(std::string_view lines, std::string_view greeting) {
+    files.Override("/client/encounter/talk.csv", std::string(lines));
+    Login(PastGuideSave());
+    Wait({.seconds = 2});
+    ui().CloseOtherWindow();
+    game().garden.SetVisitAccount("200001");
+    game().scene.LoadScene("sh_others_garden");
+    Wait({.seconds = 3});
+    ASSERT_EQ(game().scene.GetCurrentScene(), "sh_others_garden");
+    Tap("owner");
+    ASSERT_TRUE(IsOpen(UI_CHAT));
+    EXPECT_EQ(TextOf(UI_CHAT, "TxtChat"), greeting);
+    EXPECT_EQ(TextOf(UI_CHAT, "BtnSelect1"), "查看名片");
+    EXPECT_EQ(TextOf(UI_CHAT, "BtnSelect2"), "离开");
+    Tap("离开");
+    EXPECT_FALSE(IsOpen(UI_CHAT));
+    EXPECT_FALSE(IsOpen(UI_LBSDETAILINFO));
+  }
 };
+
+TEST_F(GardenVisit, TheOwnerGreetsWithALineForTheVisitorsSex) {
+  TalkToTheOwner("dialog,female,male\n只对男生说的话。,,1\n欢迎光临，随便看看！,1,\n", "欢迎光临，随便看看！");
+}
+
+TEST_F(GardenVisit, TheOwnerWithoutALineForTheVisitorsSexWelcomesHerToTheGarden) {
+  TalkToTheOwner("dialog,female,male\n只对男生说的话。,,1\n", "欢迎来我的花园！");
+}
 
 TEST_F(GardenVisit, AFriendsGardenFromTheVisitListIsWateredAndItsSurprisePicked) {
   Enter();

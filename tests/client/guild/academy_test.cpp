@@ -785,5 +785,72 @@ TEST_F(AcademyMember, AFiredMemberLeavesTheListAtTheRowAboveHers) {
   EXPECT_EQ(At(UI_GUILD_MANAGE, "TbvMemberList").Content(), "1");
 }
 
+// The home's buttons answer each post in their own words: a student changes neither the declaration, the
+// announcement nor the members, only the master changes the declaration, and a master leaves only an academy that
+// has nobody else, or hands her post on first.
+TEST_F(AcademyMember, TheHomesButtonsAnswerEachPostInItsOwnWords) {
+  struct Case {
+    core::GuildPost post;
+    bool alone;  // the only member left
+    std::vector<std::string> taps;
+    std::string title, says;  // empty: no box
+    std::string other;        // the box's button besides "确定"
+  };
+  constexpr auto STUDENT = core::GUILD_MEMBER_TYPE_NORMAL;
+  constexpr auto COUNSELLOR = core::GUILD_MEMBER_TYPE_ELDERS;
+  constexpr auto MASTER = core::GUILD_MEMBER_TYPE_MASTER;
+  const std::string stay = "您确定要退出学院么？退出后需要间隔24小时，才可重新申请加入学院哦~";
+  const std::vector<Case> cases = {
+      {STUDENT, false, {"BtnNotice"}, "修改宣言", "对不起，只有校长才能修改宣言!"},
+      {COUNSELLOR, false, {"BtnNotice"}, "修改宣言", "对不起，只有校长才能修改宣言!"},
+      {MASTER, false, {"BtnNotice"}, "", ""},
+      {STUDENT, false, {"BtnAnnouncement", "BtnAnnouncementSave"}, "公告栏", "您没有权限修改学院公告！"},
+      {STUDENT, false, {"BtnManage"}, "学院管理", "对不起，您没有权限访问学院管理!"},
+      {COUNSELLOR, false, {"BtnManage"}, "", ""},
+      {STUDENT, false, {"BtnQuit"}, "退出学院", stay, "取消"},
+      {COUNSELLOR, false, {"BtnQuit"}, "退出学院", stay, "取消"},
+      {MASTER, false, {"BtnQuit"}, "退出学院", "校长必须将职位移交给他人，才能退出学院", "去移交"},
+      {MASTER, true, {"BtnQuit"}, "退出学院", "您确定要退出学院么？当前学院没有其他学员，学院将会解散哦~", "取消"},
+  };
+  Join();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.post << (c.alone ? " alone" : "") << " " << c.taps.back());
+    SetPlayersPost(host, c.post);
+    if (c.alone) {
+      ChangeAcademy(host, [](Record& academy) {
+        List& members = *academy.Find("members")->AsList();
+        std::erase_if(members, [](const Value& member) { return member["account"] != Value("001001"); });
+      });
+    }
+    Relogin();
+    ui().CloseOtherWindow();
+    Open(UI_GUILD_HOME);
+    for (const std::string& tap : c.taps) Tap(tap);
+    if (c.says.empty()) {
+      EXPECT_FALSE(IsOpen(UI_MSGBOX)) << BoxText();
+      if (c.post == MASTER) EXPECT_TRUE(At(UI_GUILD_HOME, "ImgChangeNoticeBg").IsVisible());
+      if (c.post == COUNSELLOR) {
+        EXPECT_FALSE(IsOpen(UI_GUILD_HOME));
+        EXPECT_TRUE(IsOpen(UI_GUILD_MANAGE));
+      }
+    } else {
+      EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), c.title);
+      EXPECT_EQ(BoxText(), c.says);
+      if (c.other.empty()) {
+        EXPECT_EQ(CloseBox(), c.says);
+      } else {
+        Tap(c.other);
+      }
+      EXPECT_EQ(IsOpen(UI_GUILD_HOME), c.other != "去移交");
+      EXPECT_EQ(IsOpen(UI_GUILD_MANAGE), c.other == "去移交");
+    }
+    EXPECT_FALSE(IsOpen(UI_MSGBOX));
+    EXPECT_TRUE(Sent("change_guild_info").empty());
+    EXPECT_TRUE(Sent("quit_guild").empty());
+    ui().CloseOtherWindow();
+    Settle();
+  }
+}
+
 }  // namespace
 }  // namespace perlan::client

@@ -272,6 +272,105 @@ TEST_F(Advisers, ARecordOfAnUnknownSentenceOrItemShowsItsTimeAndName) {
 }
 
 // Each refusal of the server's answers in its own words; a lowering's box leads back to the lowering screen.
+// Courting offers the first two of the raising tickets held, in their order; one alone opens at once, and none
+// sends the player to the academy's shop.
+TEST_F(Advisers, CourtingOffersTheFirstTwoTicketsHeldOrTheShop) {
+  struct Case {
+    const char* inventory;
+    std::vector<std::string> offered;  // the box's buttons but "取消"; empty: no box
+    int opened;                        // the ticket whose dialog opens at once, or 0
+    std::string owned;
+  };
+  const std::vector<Case> cases = {
+      {R"([{"id": 5001, "count": 5}, {"id": 5002, "count": 1}, {"id": 5003, "count": 2}])", {"亲密券", "友好券"}},
+      {R"([{"id": 5001, "count": 0}, {"id": 5002, "count": 1}, {"id": 5003, "count": 2}])", {"友好券", "限定亲密券"}},
+      {R"([{"id": 5001, "count": 5}, {"id": 5003, "count": 2}])", {"亲密券", "限定亲密券"}},
+      {R"([{"id": 5003, "count": 2}])", {}, 5003, "拥有2件"},
+      {R"([{"id": 5002, "count": 3}, {"id": 5004, "count": 3}])", {}, 5002, "拥有3件"},
+      {R"([{"id": 5001, "count": 0}, {"id": 5004, "count": 3}])", {}},
+  };
+  Join();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.inventory);
+    Logout();
+    Login(Patched(server.StoredSave(ACCOUNT), Json(Text(R"({"item": {"inventory": )", c.inventory, "}}"))));
+    ui().CloseOtherWindow();
+    Open(UI_GUILD_ADVISER);
+    Tap("TbvStarList/0/7");
+    if (!c.offered.empty()) {
+      EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "拉拢");
+      EXPECT_EQ(BoxText(), "请选择您要使用的道具");
+      for (const std::string& button : c.offered) EXPECT_TRUE(CanTap(button)) << button;
+      Tap(c.offered[1]);
+      ASSERT_TRUE(IsOpen(UI_GUILD_ADVISER_ITEM));
+      EXPECT_EQ(TextOf(UI_GUILD_ADVISER_ITEM, "TxtName"), c.offered[1]);
+    } else if (c.opened) {
+      EXPECT_FALSE(IsOpen(UI_MSGBOX)) << BoxText();
+      ASSERT_TRUE(IsOpen(UI_GUILD_ADVISER_ITEM));
+      EXPECT_EQ(TextOf(UI_GUILD_ADVISER_ITEM, "TxtOwned"), c.owned);
+      EXPECT_EQ(TextOf(UI_GUILD_ADVISER_ITEM, "TxtSellCount"),
+                c.opened == core::ADVISER_ITEM_ADD_FAVOR_TASK ? "1/1" : "1/2")
+          << "the task ticket is used one at a time";
+      EXPECT_EQ(At(UI_GUILD_ADVISER_ITEM, "TxtTaskHint").IsVisible(), c.opened == core::ADVISER_ITEM_ADD_FAVOR_TASK);
+    } else {
+      EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "拉拢");
+      EXPECT_EQ(BoxText(), "当前没有可使用道具，是否去学院商店购买道具？");
+      Tap("去购买");
+      EXPECT_FALSE(IsOpen(UI_GUILD_ADVISER));
+      EXPECT_TRUE(IsOpen(UI_GUILD_EXCHANGE_LIST));
+    }
+    ui().CloseOtherWindow();
+  }
+}
+
+// Only the master and the counsellors see who contributed, to one adviser or to all, and only once the academy's
+// record has come.
+TEST_F(Advisers, TheContributionsAreTheMastersAndTheCounsellorsToSee) {
+  struct Case {
+    core::GuildPost post;
+    bool home;                // entered through the academy home, which asks for the record
+    std::string info, total;  // the refusals, or the hall's titles
+  };
+  const std::vector<Case> cases = {
+      {core::GUILD_MEMBER_TYPE_NORMAL, false, "您的当前没有加入学院！", "您的当前没有加入学院！"},
+      {core::GUILD_MEMBER_TYPE_NORMAL, true, "只有校长和辅导员才能查看星顾问详情！",
+       "只有校长和辅导员才能查看星顾问汇总详情！"},
+      {core::GUILD_MEMBER_TYPE_ELDERS, true, "viz", "总贡献"},
+      {core::GUILD_MEMBER_TYPE_MASTER, true, "viz", "总贡献"},
+  };
+  Join();
+  for (const Case& c : cases) {
+    Value table = host.lobby().store.ReadJson("server/academies.json");
+    for (Value& member :
+         *table.AsRecord()->Find("academies")->AsList()->front().AsRecord()->Find("members")->AsList()) {
+      if (member["account"] == Value(ACCOUNT)) member.AsRecord()->Set("type", c.post);
+    }
+    host.lobby().store.WriteJson("server/academies.json", table);
+    for (const auto& [button, says] : {std::pair{"BtnInfo", c.info}, std::pair{"BtnTotal", c.total}}) {
+      SCOPED_TRACE(testing::Message() << c.post << (c.home ? " through the home " : " ") << button);
+      ui().CloseOtherWindow();
+      if (c.home) {
+        Open(UI_GUILD_HOME);
+        Tap("GrdActList/3");
+      } else {
+        Open(UI_GUILD_ADVISER);
+      }
+      ASSERT_TRUE(IsOpen(UI_GUILD_ADVISER));
+      Tap(button);
+      if (c.post == core::GUILD_MEMBER_TYPE_NORMAL) {
+        EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "提示");
+        EXPECT_EQ(CloseBox(), says);
+        EXPECT_TRUE(IsOpen(UI_GUILD_ADVISER));
+      } else {
+        EXPECT_FALSE(IsOpen(UI_MSGBOX)) << BoxText();
+        EXPECT_FALSE(IsOpen(UI_GUILD_ADVISER));
+        ASSERT_TRUE(IsOpen(UI_GUILD_HALL));
+        EXPECT_THAT(TextOf(UI_GUILD_HALL, "TxtTitle"), HasSubstr(says));
+      }
+    }
+  }
+}
+
 TEST_F(Advisers, EachAnswerThatFailsSaysWhy) {
   Join();
   NextDay();

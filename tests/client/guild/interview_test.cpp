@@ -1,5 +1,6 @@
 #include "client/guild/guild.h"
 #include "client/guild/windows.h"
+#include "client/ibshop/windows.h"
 #include "client/reward/windows.h"
 #include "client/scene/scene.h"
 #include "client/scene/windows.h"
@@ -89,6 +90,63 @@ TEST_F(Interviews, BookedTalkedToItsFinishAndRewardedThenTheCoolDownIsReset) {
   EXPECT_EQ(CloseBox(), "预约成功，请前往“北京-五道口”的“演播室”参加星访谈");
   EXPECT_FALSE(IsOpen(UI_GUILD_VIEW));
   EXPECT_TRUE(Running());
+}
+
+// What a booking asks depends on the day's count against the free interviews and the VIP row's extra ones, and on the
+// cool-down: a free one is booked at once, an extra one is offered at its price, and past the last extra one a player
+// below full VIP is sent to recharge while a full VIP is told that the day is over, also when the cool-down runs.
+TEST_F(Interviews, EachBookingAsksByTheDaysCountTheVipRowAndTheCoolDown) {
+  struct Case {
+    int recharge;  // VIP 0, 2 (300), 9 (50000), 10 (100000): 1, 2, 5 and 6 extra interviews
+    int done;      // booked today
+    bool coolDown;
+    std::string title, says;
+    std::string other;  // the box's button besides "确定", which is pressed
+  };
+  const std::string over = "您今日已达最大购买次数，请明天再参加！";
+  const std::string recharge = "购买星访谈次数不足，充值提升会员等级继续购买！";
+  const std::vector<Case> cases = {
+      {0, 2, false, "预约访谈", "是否花费10钻石，开始一次星访谈？（今天已购买0次）", "取消"},
+      {0, 3, false, "预约访谈", recharge, "充值"},
+      {300, 3, false, "预约访谈", "是否花费20钻石，开始一次星访谈？（今天已购买1次）", "取消"},
+      {300, 4, false, "预约访谈", recharge, "取消"},
+      {50000, 7, false, "预约访谈", recharge, "取消"},
+      {100000, 7, false, "预约访谈", "是否花费40钻石，开始一次星访谈？（今天已购买5次）", "取消"},
+      {100000, 8, false, "预约访谈", over},
+      {100000, 8, true, "重置时间", over},
+      {100000, 7, true, "重置时间", "重置成功，现在可以预约访谈!"},
+      {50000, 7, true, "重置时间", "重置成功，现在可以预约访谈!"},
+      // Last, since it books.
+      {0, 1, false, "预约访谈", "预约成功，请前往“北京-五道口”的“演播室”参加星访谈", "取消"},
+  };
+  Join();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "recharge " << c.recharge << ", " << c.done << " today"
+                                    << (c.coolDown ? ", cooling down" : ""));
+    Logout();
+    // An hour ago, past the cool-down of half an hour, or five minutes ago, within it; today either way.
+    const int msec = START_TIME.msec - (c.coolDown ? 300'000 : 3'600'000);
+    Login(Patched(
+        server.StoredSave(ACCOUNT),
+        Json(Text(R"({"base": {"recharge": )", c.recharge, R"(, "money2": 1000}, "guild": {"interview": )",
+                  R"({"num": )", c.done, R"(, "time": {"week": )", START_TIME.week, R"(, "msec": )", msec, "}}}}"))));
+    ui().CloseOtherWindow();
+    const size_t booked = Sent("begin_interview").size(), reset = Sent("cancel_interview_cd").size();
+    OpenView();
+    Tap("BtnOrder");
+    EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), c.title);
+    EXPECT_EQ(BoxText(), c.says);
+    if (c.other.empty()) {
+      CloseBox();
+    } else {
+      Tap(c.other);
+    }
+    EXPECT_FALSE(IsOpen(UI_MSGBOX)) << BoxText();
+    EXPECT_EQ(IsOpen(UI_IBSHOP), c.other == "充值");
+    EXPECT_EQ(Sent("begin_interview").size() - booked, c.done == 1 ? 1u : 0u) << "only the free one is booked at once";
+    EXPECT_EQ(Sent("cancel_interview_cd").size() - reset, c.says.starts_with("重置成功") ? 1u : 0u);
+    ui().CloseOtherWindow();
+  }
 }
 
 class InterviewsAtMidnight : public Interviews {

@@ -136,6 +136,48 @@ TEST_F(AcademyShop, CostumesSortByTheirGradeAndAUniqueItemOnceHeldIsStamped) {
   EXPECT_THAT(costumes.at(1), HasSubstr("学院风衬衫"));
 }
 
+// A costume is sold once, and goods above the academy's level (4) are refused with the level they need; goods of its
+// level are sold.
+TEST_F(AcademyShop, ACostumeIsSoldOnceAndGoodsAboveTheAcademysLevelAreRefused) {
+  files.Override("/common/guild/item_exchange.csv",
+                 "item_id,costume_id,baby_costume_id,cost_count,cost_money2,guild_level,daily,cost_item_id,"
+                 "cost_item_count\n"
+                 ",150005,,10,,4,,,\n"
+                 ",150004,,10,,5,,,\n");
+  Join(R"({"base": {"level": 20}, "guild": {"money": 100}})");
+  Open(UI_GUILD_EXCHANGE_LIST);
+  Tap("服装");
+  const auto cell = [this](std::string_view name) {
+    const std::vector<std::string> cells = Cells(UI_GUILD_EXCHANGE_LIST, "GrdCostume");
+    for (int i = 0; i < Count(cells); ++i) {
+      if (HasText(cells[i], name)) return Text("GrdCostume/", i);
+    }
+    ADD_FAILURE() << name << " is not listed";
+    return std::string("GrdCostume/0");
+  };
+  Tap(cell("蕾丝上衣"));
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "购买信息");
+  EXPECT_EQ(CloseBox(), "需要学院等级5以上才能购买");
+  EXPECT_FALSE(IsOpen(UI_ITEM_EXCHANGE));
+
+  const std::string shirt = cell("学院风衬衫");
+  Tap(shirt);
+  EXPECT_FALSE(IsOpen(UI_MSGBOX)) << BoxText();
+  ASSERT_TRUE(IsOpen(UI_ITEM_EXCHANGE));
+  Tap("BtnExchange");
+  ASSERT_TRUE(core().me.GetCostumeStatus(150005));
+  EXPECT_EQ(core().guild.GetGuildMoney(), 90);
+  ui().CloseOtherWindow();
+  Open(UI_GUILD_EXCHANGE_LIST);
+  Tap("服装");
+  EXPECT_THAT(At(UI_GUILD_EXCHANGE_LIST, "GrdCostume").Cells(true),
+              testing::Contains(HasSubstr("exchange_acquired_icon")));
+  Tap(shirt);
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "购买信息");
+  EXPECT_EQ(CloseBox(), "您已经拥有了学院风衬衫，无法再次购买");
+  EXPECT_FALSE(IsOpen(UI_ITEM_EXCHANGE));
+}
+
 class AcademyWelfare : public AcademyShop {
  protected:
   AcademyWelfare() : AcademyShop(EVENING) {}

@@ -322,6 +322,8 @@ TEST_F(Backpack, APickModeWithNothingToOfferDoesNotOpen) {
   const std::vector<Case> cases{
       {PickFlower{.nStarId = 1}, "花房信息", "您还没有花朵，是否去花房种花?", "去花房"},
       {PickGardenItem{}, "花房信息", "您还没有肥料，是否去购买一些肥料?", "去购买"},
+      // Without a tree no fertiliser's row of health fits.
+      {PickTreeFertilizer{}, "施肥", "当前无需施肥，您可以选择其他方式养育小树！", "确定"},
       {PickPuzzlePiece{.nAcId = 1, .pos = 1}, "拼图碎片", "你还没有碎片，快去收集拼图碎片吧！", ""},
       {PickCoupon{.event_type = "time_limited_buy", .money_type = core::MONEY_TYPE_MONEY2}, "", "", ""},
   };
@@ -391,6 +393,49 @@ TEST_F(Backpack, APotionWhoseEffectRunsIsRefused) {
               testing::StartsWith("您已经使用了体力加速道具，无法重复使用，请等待加速结束再尝试使用，加速剩余时间："));
   CloseBox();
   EXPECT_EQ(Held(302), 1);
+}
+
+// Each timed potion is refused while an effect of its kind runs, in its own words and with the time its effect has
+// left, and the backpack shows that effect and its time beside it, two seconds before the box that the tap brings.
+TEST_F(Backpack, EachTimedPotionIsRefusedInItsOwnWordsWhileItsEffectRuns) {
+  struct Case {
+    int id;
+    std::string name, title, says, effect;
+    std::string left;  // in the backpack, two seconds before the refusal
+  };
+  const std::vector<Case> cases = {
+      {302, "提神咖啡", "加速信息",
+       "您已经使用了体力加速道具，无法重复使用，请等待加速结束再尝试使用，加速剩余时间：58分27秒",
+       "体力加速：体力额外恢复1点", "58分29秒"},
+      {304, "健身卡", "增加信息",
+       "您已经使用了增加体力上限道具，无法重复使用，请等待加速结束再尝试使用，增加剩余时间：23小时58分26秒",
+       "体力上限：体力上限增加20点", "23小时58分28秒"},
+      {305, "丰收花肥", "增加信息",
+       "您已经使用了增加收获花束的道具，无法重复使用，请等待加速结束再尝试使用，增加剩余时间：58分27秒",
+       "收获增加：花束收获增加1朵", "58分29秒"},
+      {303, "魅力香氛", "加速信息",
+       "您已经使用了好感加速道具，无法重复使用，请等待加速结束再尝试使用，加速剩余时间：58分27秒",
+       "好感加速：好感值获取双倍", "58分29秒"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Login(RichSave(Text(R"({"item": {"inventory": [{"id": )", c.id, R"(, "count": 2}]}})")));
+    OpenBackpack();
+    Tap("GrdItems/0");
+    ASSERT_EQ(TextOf(UI_ITEM, "TxtName"), c.name);
+    Tap("BtnFunc");
+    if (IsOpen(UI_ITEM_EXCHANGE)) Tap("BtnExchange");
+    while (IsOpen(UI_MSGBOX) || IsOpen(UI_BONUS))
+      ui().CloseWindow(IsOpen(UI_BONUS) ? WindowKey(UI_BONUS) : WindowKey(UI_MSGBOX));
+    ASSERT_EQ(Held(c.id), 1);
+    Wait({.seconds = 90});
+    EXPECT_THAT(TextOf(UI_ITEM, "TxtPortionDesc"), testing::StartsWith(c.effect));
+    EXPECT_THAT(TextOf(UI_ITEM, "TxtPortionDesc"), HasSubstr(Text("剩余", c.left)));
+    Tap("BtnFunc");
+    EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), c.title);
+    EXPECT_EQ(CloseBox(), c.says);
+    EXPECT_EQ(Held(c.id), 1);
+  }
 }
 
 // A potion that only gives is used as many at once as the count dialog says; one with a timed effect goes one at a
