@@ -97,12 +97,12 @@ struct Game::Groups {
   explicit Groups(Game& owner) : game(owner) {}
 
   Game& game;
-  Client client{game};
+  Client client{game, CoreWriter(game)};
   Timer timer{game};
   Voice voice{game};
   Ui ui{game};
   Update update{game};
-  Protocol protocol{game};
+  Protocol protocol{game, CoreWriter(game)};
   Player player{game};
   Avatar avatar{game};
   TaskGuide task_guide{game};
@@ -154,6 +154,12 @@ struct Game::Groups {
 };
 
 GamePart::GamePart(Game& owner) : game(owner), core(owner.core) {}
+
+Game::Made Game::Make(const host::ClientHost& services) {
+  std::unique_ptr<Game> game(new Game(services));
+  CoreWriter writer(*game);
+  return {std::move(game), writer};
+}
 
 Game::Game(const host::ClientHost& services)
     : host(services),
