@@ -292,7 +292,17 @@ struct Game::Groups {
   explicit Groups(Game& owner) : game(owner) {}
 
   Game& game;
-#define PERLAN_GROUP(Type, name) Type name{game};
+  // The runtime and the protocol run the rules' actions and messages: the game hands those two its writer.
+  template <class Type>
+  Type Make() {
+    if constexpr (std::is_constructible_v<Type, Game&, CoreWriter>) {
+      return Type(game, CoreWriter(game));
+    } else {
+      return Type(game);
+    }
+  }
+
+#define PERLAN_GROUP(Type, name) Type name = Make<Type>();
 #include "client/groups.inc"
 #undef PERLAN_GROUP
 
@@ -340,6 +350,12 @@ struct Game::Groups {
 };
 
 GamePart::GamePart(Game& owner) : game(owner), core(owner.core) {}
+
+Game::Made Game::Make(const host::ClientHost& services) {
+  std::unique_ptr<Game> game(new Game(services));
+  CoreWriter writer(*game);
+  return {std::move(game), writer};
+}
 
 Game::Game(const host::ClientHost& services)
     : host(services),

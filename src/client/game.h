@@ -13,19 +13,33 @@
 #include "common/math.h"
 #include "host/client_host.h"
 
-namespace perlan::standin {
-class Host;
-}
-
 namespace perlan::client {
 
 #define PERLAN_GROUP(Type, name) class Type;
 #include "client/groups.inc"
 #undef PERLAN_GROUP
 
+class Game;
+
+// The way to a game's writable rules. Only the game makes one: for its runtime, which runs the start, actions,
+// messages, the login and the logout, and for the one that makes the game, which may watch every action or set a record
+// up. The game trusts no other name, so no class that a client file defines can reach them.
+class CoreWriter {
+ public:
+  core::Core& MutableCore() const;
+
+ private:
+  friend class Game;
+  explicit CoreWriter(Game& game) : game_(&game) {}
+
+  Game* game_;
+};
+
 class Game {
  public:
-  explicit Game(const host::ClientHost& services);
+  struct Made;
+  // A game, and the writer of its rules for the caller.
+  static Made Make(const host::ClientHost& services);
   Game(const Game&) = delete;
   Game& operator=(const Game&) = delete;
   ~Game();
@@ -56,14 +70,11 @@ class Game {
   RandomBase random;
 
  private:
+  explicit Game(const host::ClientHost& services);
+
   struct Rules;
   const std::unique_ptr<Rules> rules_;
-  // The runtime runs the rules: the start, actions, messages, login and logout. Tests set up a record through
-  // TestAccess.
-  friend class Client;
-  friend class Protocol;
-  friend struct TestAccess;
-  friend class standin::Host;  // which audits each action that the client refuses
+  friend class CoreWriter;
   // Every way to write the record counts as a change of it.
   core::Core& MutableCore() {
     ++recordRevision_;
@@ -88,5 +99,12 @@ class Game {
 #include "client/groups.inc"
 #undef PERLAN_GROUP
 };
+
+struct Game::Made {
+  std::unique_ptr<Game> game;
+  CoreWriter writer;
+};
+
+inline core::Core& CoreWriter::MutableCore() const { return game_->MutableCore(); }
 
 }  // namespace perlan::client

@@ -18,18 +18,18 @@ struct Giver {
 
 class AuditTest : public Journey {
  public:
-  bool PayAndRefuse() { return !TestAccess::Rules(game()).me.CostMoney(1, 0); }
+  bool PayAndRefuse() { return !host.rules().me.CostMoney(1, 0); }
 };
 
 TEST_F(AuditTest, CatchesARefusalThatChangesTheSave) {
   constexpr Action<> FAULTY{"faulty"};
   Login();
-  TestAccess::Rules(game()).sync.Add(FAULTY, this, &AuditTest::PayAndRefuse);
+  host.rules().sync.Add(FAULTY, this, &AuditTest::PayAndRefuse);
   EXPECT_FALSE(game().client.PostSync(FAULTY));
   EXPECT_THAT(host.Problems(),
               testing::Contains("the refused faulty changed the save at base.money1: 100000 and 99999"));
   host.audit.refusals.clear();
-  TestAccess::Rules(game()).me.AddMoney1(1);
+  host.rules().me.AddMoney1(1);
 }
 
 TEST_F(AuditTest, ALoginThatEndsUncomparedSaysWhy) {
@@ -55,7 +55,7 @@ TEST_F(AuditTest, ComparesWhatTheInventoryHoldsAndNotTheOrderFirstGained) {
   constexpr int LACE = 3;
   Login();
   Sync();
-  core::Core& client = TestAccess::Rules(game());
+  core::Core& client = host.rules();
   client.me.AddItem(SILK, 1);
   client.me.AddItem(LACE, 1);
   server.core.me.AddItem(LACE, 1);
@@ -77,9 +77,9 @@ TEST_F(AuditTest, ComparesWhatTheInventoryHoldsAndNotTheOrderFirstGained) {
 TEST_F(AuditTest, TheEndWaitsForALateMessage) {
   constexpr Message<int> GIFT{"gift"};
   Login();
-  Giver client{TestAccess::Rules(game())};
+  Giver client{host.rules()};
   Giver kept{server.core};
-  TestAccess::Rules(game()).sync.Add(GIFT, &client, &Giver::Give);
+  host.rules().sync.Add(GIFT, &client, &Giver::Give);
   server.core.sync.Add(GIFT, &kept, &Giver::Give);
   game().protocol.Add(GIFT, [](int) {});
   Do("lag 20s");

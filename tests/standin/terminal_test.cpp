@@ -390,7 +390,7 @@ TEST_F(TerminalTest, TheEndOfInputLogsOutAndTheLastLineIsTheVerdict) {
 
   const auto cheat = [&] {
     Login();
-    TestAccess::Rules(game()).me.AddMoney1(1);
+    host.rules().me.AddMoney1(1);
   };
   EXPECT_EQ(Play("quit\n", std::nullopt, cheat), 1);
   EXPECT_THAT(shown, EndsWith("records differ at base.money1: 100001 and 100000.\n"));
@@ -417,7 +417,7 @@ TEST_F(TerminalTest, ALaggingLinkDeliversLateAndInOrder) {
   Login();
   std::vector<std::string> heard;
   game().protocol.Add(Message<int>{"late"}, [&](int data) { heard.push_back(Text("late ", data)); });
-  for (core::Core* side : {&TestAccess::Rules(game()), &server.core}) side->sync.Accept(Message<int>{"late"});
+  for (core::Core* side : {&host.rules(), &server.core}) side->sync.Accept(Message<int>{"late"});
   Do("lag 10s");
   server.Send(Message<int>{"late"}, 1);
   Do("lag 0s");

@@ -315,7 +315,7 @@ bool Chat::SendChat(const std::string& account, const std::string& name, std::st
 
 // Lines that waited while the player was away come in one batch per sender; a muted sender's are dropped. The list of
 // conversations is written and the mailbox's page drawn once for the whole batch, which may hold hundreds of senders.
-void Chat::OnRecvChat(TextMap<core::ChatLines>& senders) {
+void Chat::OnRecvChat(TextMap<core::ChatLines>&& senders) {
   if (!core.me.GetPlayer()) return;
   bool noted = false;
   for (auto& [account, sent] : senders) {

@@ -148,7 +148,7 @@ class Chat final : public Group {
   void SetPhotoFrame(const std::string& account, std::optional<int> frame, std::optional<TimeStamp> time);
 
  private:
-  void OnRecvChat(TextMap<core::ChatLines>& senders);
+  void OnRecvChat(TextMap<core::ChatLines>&& senders);
   // FilterText where the text is kept.
   void MaskText(std::string& text) const;
   void LoadChatUserList();

@@ -273,7 +273,7 @@ void Lbs::OnDeletePhoto(const std::optional<int>& status) {
   record->answer = answer;
 }
 
-void Lbs::OnAccountProfile(core::KvAnswer<core::PlayerProfile>& answer) {
+void Lbs::OnAccountProfile(core::KvAnswer<core::PlayerProfile>&& answer) {
   std::optional<std::string> answeredFor;
   if (!profileQueue_.empty()) {
     answeredFor = profileQueue_.front();
@@ -298,7 +298,7 @@ void Lbs::OnUpdateProfile(const std::optional<int>& status) {
   if (record && busy) UpdateProfile(record->args);
 }
 
-void Lbs::OnQueryProfile(core::KvAnswer<core::PlayerProfile>& answer) {
+void Lbs::OnQueryProfile(core::KvAnswer<core::PlayerProfile>&& answer) {
   auto* record = Answered(queryProfile_, !IsBusy(answer));
   if (!record) return;
   if (auto* profile = std::get_if<core::PlayerProfile>(&answer)) {

@@ -115,9 +115,9 @@ class Lbs final : public Group, public PortraitQuery {
   void OnViewPhoto(const core::KvAnswer<std::vector<core::AlbumPhoto>>& answer);
   void OnUploadPhoto(const core::KvAnswer<std::vector<core::UploadCertificate>>& answer);
   void OnDeletePhoto(const std::optional<int>& status);
-  void OnAccountProfile(core::KvAnswer<core::PlayerProfile>& answer);
+  void OnAccountProfile(core::KvAnswer<core::PlayerProfile>&& answer);
   void OnUpdateProfile(const std::optional<int>& status);
-  void OnQueryProfile(core::KvAnswer<core::PlayerProfile>& answer);
+  void OnQueryProfile(core::KvAnswer<core::PlayerProfile>&& answer);
   void OnPostPortrait(const std::optional<int>& status);
   void OnQueryPortrait(const core::KvAnswer<std::optional<std::string>>& answer);
   void OnNextSearch(const core::KvAnswer<std::optional<std::vector<core::PlayerSearchEntry>>>& answer);

@@ -69,7 +69,7 @@ void Relation::OnLeaveGame() {
   Init();
 }
 
-void Relation::OnSyncFriend(core::FriendSyncRecord& sync) {
+void Relation::OnSyncFriend(core::FriendSyncRecord&& sync) {
   // A list that arrives while no role is logged in, after a login the client refused, belongs to nobody.
   if (!core.me.GetPlayer()) return;
   owner_ = core.me.GetAccount();

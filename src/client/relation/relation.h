@@ -77,7 +77,7 @@ class Relation final : public Group {
 
  private:
   // Takes the accounts from the record, which no one reads after this handler.
-  void OnSyncFriend(core::FriendSyncRecord& sync);
+  void OnSyncFriend(core::FriendSyncRecord&& sync);
   void OnFriendList(const core::FriendListRecord& list);
   void OnBlackList(const core::BlackListRecord& list);
   void OnFollowList(const core::FollowListRecord& list);

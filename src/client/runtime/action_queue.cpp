@@ -21,7 +21,7 @@ constexpr Number SYNC_INTERVAL = 60;
 
 core::Verdict Client::Post(std::string_view name, Value data, Send send) {
   const TimeStamp now = game.Now();
-  core::Verdict verdict = game.MutableCore().Sync2Server(now, name, data);
+  core::Verdict verdict = rules_.MutableCore().Sync2Server(now, name, data);
   if (!verdict) {
     game.host.log.Print(Text("refused: the action ", name, data.IsNull() ? "" : Text(" ", Content(data))));
     return verdict;
@@ -53,13 +53,13 @@ void Client::Answered(std::string_view name) {
 }
 
 bool Client::LoginPlayer(const std::string& account, TimeStamp loginTime, const Value& save, const Value& backReward) {
-  return game.MutableCore().Login(account, loginTime, save, backReward);
+  return rules_.MutableCore().Login(account, loginTime, save, backReward);
 }
 
-void Client::LogoutPlayer() { game.MutableCore().Logout(game.Now()); }
+void Client::LogoutPlayer() { rules_.MutableCore().Logout(game.Now()); }
 
 void Client::UpdateReturnEvent(std::string_view name, const Value& records) {
-  game.MutableCore().return_back.UpdateEvent(name, records);
+  rules_.MutableCore().return_back.UpdateEvent(name, records);
 }
 
 // A batch that the link refuses is lost: the next login starts from the server's save.

@@ -27,7 +27,7 @@ void Client::Startup() {
   awaited_.clear();
   for (Group* group : game.StartupOrder()) group->OnStartup();
   game.ui.OpenTitleScreen();
-  game.MutableCore().Init();
+  rules_.MutableCore().Init();
   for (Group* group : game.StartOrder()) group->Init();
   started_ = true;
 }

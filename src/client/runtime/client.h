@@ -13,6 +13,7 @@
 
 #include "base/codec.h"
 #include "base/protocol.h"
+#include "client/game.h"
 #include "client/group.h"
 #include "client/runtime/edition.h"
 #include "client/runtime/handles.h"
@@ -57,7 +58,7 @@ struct EntryHandlers {
 
 class Client final : public GamePart, public host::Entries {
  public:
-  using GamePart::GamePart;
+  Client(Game& game, CoreWriter rules) : GamePart(game), rules_(rules) {}
 
   // The entry operations: see host::Entries.
   void Init() override;
@@ -191,6 +192,7 @@ class Client final : public GamePart, public host::Entries {
   std::optional<int> AccountZone() const;
   void OnRechargeBrivane(const HttpAnswer& answer);
 
+  const CoreWriter rules_;
   bool started_ = false;
   bool starterEdition_ = false;
   std::vector<SyncRecord> queue_;

@@ -15,7 +15,7 @@ void Protocol::OnProtocol(std::string_view name, const Value& data) {
                           host::WarningKind::UnknownMessage);
     return;
   }
-  const core::Delivery delivery = game.MutableCore().Sync2Client(name, data);
+  const core::Delivery delivery = rules_.MutableCore().Sync2Client(name, data);
   if (delivery.data && *handler) (*handler)(delivery);
 }
 

@@ -108,12 +108,14 @@ struct GroundPile {
 };
 using GroundDrop = std::map<DropType, GroundPile>;
 
-// The change that an async drop makes when it is picked. It runs only through a writable record: a screen that reads
-// the pending drops can't apply one.
+// The change that an async drop makes when it is picked. It runs only through a writable record, and it can't be
+// copied out of one: a screen that reads the pending drops can't apply one, nor can a copy of the record.
 class DropChange {
  public:
   DropChange() = default;
   DropChange(std::function<bool()> change) : change_(std::move(change)) {}
+  DropChange(DropChange&&) = default;
+  DropChange& operator=(DropChange&&) = default;
 
   // Answers whether it changed something that the server must change too.
   bool operator()() { return change_(); }

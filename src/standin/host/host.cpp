@@ -120,6 +120,11 @@ Host::~Host() { Kill(); }
 
 client::Game& Host::game() const { return Require(game_.get(), "the app is not running"); }
 
+core::Core& Host::rules() const {
+  Ensure(writer_.has_value(), "the app is not running");
+  return writer_->MutableCore();
+}
+
 std::vector<std::string> Host::SampleRoles(const std::filesystem::path& data) {
   std::vector<std::string> names;
   for (const std::string& path : Disk(data / "server/saves").List("")) {
@@ -186,10 +191,12 @@ void Host::Start() {
   Kill();
   RuleServices& services = world.services;
   const host::RuleHost rules{settings_, codecs, services.calendar, services.random, services.log, platform_};
-  game_ = std::make_unique<client::Game>(
+  client::Game::Made made = client::Game::Make(
       host::ClientHost{rules, config, app, clock, link, http, files, sound, phone, channel, windows, scenes});
-  game_->MutableCore().watch = [this](TimeStamp now, std::string_view name, const Value& data,
-                                      const std::function<core::Verdict()>& rule) {
+  game_ = std::move(made.game);
+  writer_.emplace(made.writer);
+  writer_->MutableCore().watch = [this](TimeStamp now, std::string_view name, const Value& data,
+                                        const std::function<core::Verdict()>& rule) {
     return AuditAction(now, name, data, rule);
   };
   world.client = &game_->client;
@@ -213,6 +220,7 @@ void Host::Kill() {
   world.client = nullptr;
   link.Disconnect();
   pictureWords_.reset();
+  writer_.reset();
   game_.reset();
   windows.Clear();
   scenes.Reset(false);
@@ -337,7 +345,7 @@ core::Verdict Host::AuditAction(TimeStamp now, std::string_view name, const Valu
   constexpr int LOOKS = 3;
   const std::string key = data.IsNull() ? std::string(name) : Text(name, " ", Content(data));
   if (const int* looks = Find(auditedRefusals_, key); looks && *looks >= LOOKS) return rule();
-  const core::Core& rules = game_->mutableCore_;
+  const core::View& rules = game_->core;
   const std::optional<Value> before = rules.GetSaveData(now);
   core::Verdict verdict = rule();
   if (verdict || !before) return verdict;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "client/game.h"
 #include "host/config.h"
 #include "standin/host/device.h"
 #include "standin/host/network.h"
@@ -19,10 +20,6 @@
 #include "standin/rules/sample_data.h"
 #include "standin/server/population.h"
 #include "standin/server/update_service.h"
-
-namespace perlan::client {
-class Game;
-}
 
 namespace perlan::standin {
 
@@ -72,6 +69,8 @@ class Host {
   bool IsRunning() const { return game_ != nullptr; }
   // Another one after each restart.
   client::Game& game() const;
+  // Its writable rules, where a test sets a record up that a player would take many steps to reach.
+  core::Core& rules() const;
 
   void Frame(Milliseconds step = FRAME);
   // Lets answers arrive and animations run out.
@@ -143,6 +142,7 @@ class Host {
   const std::filesystem::path data_;
   const std::string platform_;
   std::unique_ptr<client::Game> game_;
+  std::optional<client::CoreWriter> writer_;    // of the running game
   std::unique_ptr<PictureWords> pictureWords_;  // of the running game, once asked for
   TextMap<int> auditedRefusals_;                // by action and data
 };

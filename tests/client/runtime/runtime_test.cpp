@@ -122,7 +122,7 @@ TEST_F(RuntimeTest, AHandlerGetsItsDataAndTheRulesResult) {
   constexpr Message<int> KNOWN{"known"};
   Start();
   std::vector<std::pair<int, bool>> heard;
-  for (core::Core* side : {&TestAccess::Rules(game()), &server.core}) side->sync.Accept(KNOWN);
+  for (core::Core* side : {&host.rules(), &server.core}) side->sync.Accept(KNOWN);
   game().protocol.Add(KNOWN, [&](int data, bool accepted) { heard.emplace_back(data, accepted); });
 
   game().client.OnProtocol({"known", 1});
@@ -135,6 +135,47 @@ TEST_F(RuntimeTest, AHandlerGetsItsDataAndTheRulesResult) {
   EXPECT_THAT(log.warnings, testing::Contains("服务器协议\"strange\"无法识别！！！可能会导致不一致。"));
   Tolerate("strange");
   Tolerate("unreadable message: known");
+}
+
+// A handler that takes its data as an rvalue moves the record itself, unless a rule keeps the record for an async drop:
+// then it moves a copy of its own, and the drop's record stays as the rule left it.
+TEST_F(RuntimeTest, AHandlerMovesOnlyARecordThatNothingElseHolds) {
+  struct Rules {
+    bool Look(const std::string& text) {
+      seen = text.data();
+      return true;
+    }
+    bool Keep(std::shared_ptr<std::string> text) {
+      kept = std::move(text);
+      return true;
+    }
+    const void* seen = nullptr;
+    std::shared_ptr<std::string> kept;
+  };
+  constexpr Message<std::string> LOOKED{"looked"};
+  constexpr Message<std::string> KEPT{"kept"};
+  Start();
+  Rules rules;
+  host.rules().sync.Add(LOOKED, &rules, &Rules::Look);
+  host.rules().sync.Add(KEPT, &rules, &Rules::Keep);
+  std::vector<std::pair<std::string, const void*>> moved;  // each text, and where its characters were
+  const auto move = [&](std::string&& text) {
+    std::string own = std::move(text);
+    moved.emplace_back(own, own.data());
+  };
+  game().protocol.Add(LOOKED, move);
+  game().protocol.Add(KEPT, move);
+  Login();
+
+  const std::string line(100, 'x');  // too long to be kept inside the text, so a move leaves its characters in place
+  game().client.OnProtocol({"looked", line});
+  game().client.OnProtocol({"kept", line});
+  ASSERT_EQ(moved.size(), 2u);
+  EXPECT_EQ(moved[0], std::pair(line, rules.seen));
+  EXPECT_EQ(moved[1].first, line);
+  ASSERT_TRUE(rules.kept);
+  EXPECT_EQ(*rules.kept, line);
+  EXPECT_NE(moved[1].second, static_cast<const void*>(rules.kept->data()));
 }
 
 TEST_F(RuntimeTest, EveryHandledMessageHasARule) {

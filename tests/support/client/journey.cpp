@@ -155,7 +155,7 @@ void Journey::Sync() {
 
 void Journey::OnBoth(const std::function<void(core::Core&)>& change) {
   Sync();
-  change(TestAccess::Rules(game()));
+  change(host.rules());
   change(server.core);
 }
 

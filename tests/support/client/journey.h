@@ -31,11 +31,6 @@ using test::TestJson;
 using testing::HasSubstr;
 using testing::Not;
 
-// A test sets a record up on both sides directly, where a player would have taken many steps.
-struct TestAccess {
-  static core::Core& Rules(Game& game) { return game.MutableCore(); }
-};
-
 // The problems of the host, and the faults in the client's and the server's logs: what was not understood.
 std::vector<std::string> FindFaults(const standin::Host& host);
 
