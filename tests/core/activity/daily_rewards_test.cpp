@@ -148,10 +148,12 @@ TEST_F(DailyRewardTest, ChatBubblesAreBoughtWithGardenCoins) {
   EXPECT_FALSE(Act(action::BUY_CHAT_POP, 2));
   OnBoth([](Core& side) { side.me.AddGardenCoin(1); });
   EXPECT_TRUE(Act(action::BUY_CHAT_POP, 2));
+  EXPECT_EQ(LoggedFields("buy_garden_item"), Value(Record{{"chat_pop", 2}, {"garden_coin", 30}}));
   EXPECT_TRUE(core.me.IsUpdatePublic());
   EXPECT_TRUE(Act(action::USE_CHAT_POP, CHAT_POP_DEFAULT));
   EXPECT_TRUE(Act(action::BUY_CHAT_POP, 2)) << "owned, so only put on";
   EXPECT_EQ(core.me.GetCurChatPop(), 2);
+  EXPECT_EQ(Logged("buy_garden_item").size(), 1u);
 }
 
 TEST_F(DailyRewardTest, SmallRequestsHaveTheirLimits) {

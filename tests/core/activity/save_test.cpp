@@ -48,6 +48,16 @@ TEST_F(ActivitySaveTest, OldFormsAndOldDaysSettle) {
   EXPECT_FALSE(core.money_history.CheckFirstRecharge(3, now)) << "each reset date clears once";
 }
 
+TEST_F(ActivitySaveTest, AnEmptyListOfTheDayIsWrittenAsAnEmptyList) {
+  const Value activity = Json(R"({
+      "daily_active": {"time": {"week": 2922, "msec": 262800000}, "list": [], "reward": [1]},
+      "buy_daily_item": {"time": {"week": 2922, "msec": 262800000}, "list": []}})");
+  Login(Patched(RichSave(), Record{{"activity", activity}}));
+  for (const std::string_view key : {"daily_active", "buy_daily_item"}) {
+    EXPECT_EQ(Save()["activity"][key], activity[key]) << key;
+  }
+}
+
 TEST_F(ActivitySaveTest, ASaveLeavesOutTheDaysThatItsNextLoginWouldDrop) {
   Login(RichSave());
   core.money_history.UpdateSpendingRecord({.money2 = 5}, now);

@@ -43,7 +43,9 @@ TEST_F(BeeTest, OpeningsRepeatTheRowBeforeThemAndWaitForHotAndPurchases) {
   EXPECT_EQ(open(BEE_GAME_TYPE_QUICKSPOT, 2000, 0, 0), (BeeOpenCount{1, 1800}));
   EXPECT_EQ(open(BEE_GAME_TYPE_QUICKSPOT, 2000, 0, 1), (BeeOpenCount{2, 1800}));
   EXPECT_EQ(open(BEE_GAME_TYPE_FASHION, 2000, 1, 0), (BeeOpenCount{-1, 100000000}));
-  EXPECT_EQ(core.bee.GetBeeGameBuySetting(BEE_GAME_TYPE_QUICKSPOT, 2)->cost_money2, 20);
+  const BeeOpening* bought = core.bee.GetBeeGameBuySetting(BEE_GAME_TYPE_QUICKSPOT, 2);
+  ASSERT_TRUE(bought);
+  EXPECT_EQ(bought->cost_money2, 20);
   EXPECT_FALSE(core.bee.GetBeeGameBuySetting(BEE_GAME_TYPE_QUICKSPOT, 3));
   EXPECT_FALSE(core.bee.GetBeeGameBuySetting(BEE_GAME_TYPE_ANSWER, 1));
 }

@@ -91,6 +91,15 @@ TEST_F(BeeHotTest, DeedsEarnForTheOneWhoActs) {
   EXPECT_EQ(party.praise_list["a"]["8"].hot, 0);
 }
 
+// The server passes on what a member sent: a praise, a remark or a gift that names nobody is dropped.
+TEST_F(BeeHotTest, ADeedThatNamesNobodyChangesNothing) {
+  const Value before = Encode(party);
+  for (const auto deal : {&Bee::DealBeePraise, &Bee::DealBeeRemark, &Bee::DealBeeSendGift}) {
+    deal(party, "a", {.time = Wednesday(19), .msg = "好看"});
+    EXPECT_EQ(Encode(party), before);
+  }
+}
+
 TEST_F(BeeHotTest, TheClockTellsTheLiveQuestion) {
   Start();
   StartRound(BEE_GAME_TYPE_ANSWER, {});

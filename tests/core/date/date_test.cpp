@@ -145,6 +145,16 @@ TEST_F(DateTest, AFewFriendsADayOpenASpotWithTheirRank) {
 }
 
 // The dates are read at the start, so a broken one stops the server before any player logs in.
+TEST_F(DateTest, ACelebrityWithoutAHelpFileHasNoTroubles) {
+  for (const std::string_view star : {"huo_yunshen", "pei_jingxing", "su_wanqing"}) {
+    files.Override(Text("/common/date/", star, "/help.csv"), std::nullopt);
+  }
+  Start();
+  EXPECT_FALSE(core.date.GetTroubleSetting().empty());
+  for (const auto& [star, troubles] : core.date.GetTroubleSetting()) EXPECT_TRUE(troubles.empty()) << star;
+  EXPECT_TRUE(core.date.GetTroubleSetting(CELEBRITY).empty());
+}
+
 TEST_F(DateTest, ABrokenDateStopsTheStart) {
   files.Override("/common/date/gu_yanzhou/stage.json", "{");
   EXPECT_THAT(StartError(), testing::HasSubstr("/common/date/gu_yanzhou/stage.json"));

@@ -43,6 +43,15 @@ TEST_F(DressTest, AChangeIsPaidAtOnceAndRefundedWhenItFails) {
   EXPECT_EQ(Logged("change_dress")[0]["count"], 4);
 }
 
+TEST_F(DressTest, AChangeThatCannotBePaidIsRefused) {
+  Login(RichSave(R"({"base": {"money2": 5, "money3": 14}})"));
+  ASSERT_TRUE(Act(action::DRESS_INFO));
+  Receive(message::DRESS_INFO, {.info = DressContestRecord{.change_time = now, .change_count = 3}});
+  EXPECT_FALSE(Act(action::CHANGE_DRESS)) << "20 diamonds";
+  OnBoth([](Core& side) { side.me.AddMoney3(1); });
+  EXPECT_EQ(Pay(action::CHANGE_DRESS), (Spent{0, 5, 15}));
+}
+
 TEST_F(DressTest, TheDaysLastVoteIsRewarded) {
   Login();
   for (const int votes : {DRESS_VOTE_DAILY_MAX_COUNT - 1, DRESS_VOTE_DAILY_MAX_COUNT}) {

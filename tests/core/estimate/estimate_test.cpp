@@ -50,6 +50,56 @@ TEST_F(EstimateTest, GroupsGiveStarsAndFaultsTakeThem) {
   }
 }
 
+// Each group of k pieces is made of the ids 100 k + 1 to 100 k + k. Groups that match nothing give 2, so a group's
+// own stars show where they are 2 or more.
+TEST_F(EstimateTest, TheStarsOfAGroupGoByItsSizeAndItsMatchedPieces) {
+  const std::vector<std::vector<int>> five{{4, 5},
+                                           {3, 4, 5},
+                                           {3, 3, 4, 5},
+                                           {2, 3, 3, 4, 5},
+                                           {2, 3, 3, 4, 4, 5},
+                                           {2, 2, 3, 3, 4, 4, 5},
+                                           {2, 2, 2, 3, 3, 4, 4, 5},
+                                           {2, 2, 2, 3, 3, 3, 4, 4, 5},
+                                           {2, 2, 2, 3, 3, 3, 4, 4, 4, 5},
+                                           {2, 2, 2, 2, 3, 3, 3, 4, 4, 4, 5},
+                                           {2, 2, 2, 2, 3, 3, 3, 3, 4, 4, 4, 5},
+                                           {2, 2, 2, 2, 3, 3, 3, 3, 4, 4, 4, 4, 5},
+                                           {2, 2, 2, 2, 2, 3, 3, 3, 3, 4, 4, 4, 4, 5}};
+  const std::vector<std::vector<int>> four{{3, 4},
+                                           {3, 3, 4},
+                                           {2, 3, 3, 4},
+                                           {2, 3, 3, 3, 4},
+                                           {2, 2, 3, 3, 3, 4},
+                                           {2, 2, 3, 3, 3, 3, 4},
+                                           {1, 1, 1, 2, 2, 3, 3, 4},
+                                           {1, 1, 1, 2, 2, 2, 3, 3, 4},
+                                           {1, 1, 1, 2, 2, 2, 3, 3, 3, 4},
+                                           {1, 1, 1, 1, 2, 2, 2, 3, 3, 3, 4},
+                                           {1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 4},
+                                           {1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3, 4},
+                                           {1, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3, 4}};
+  const auto piece = [](int size, int number) { return 100 * size + number; };
+  std::string groups;
+  for (int size = 2; size <= 14; ++size) {
+    std::string ids;
+    for (int number = 1; number <= size; ++number) ids += Text(number == 1 ? "" : ", ", piece(size, number));
+    groups += Text(size == 2 ? "" : ", ", R"({"id": [)", ids, "]}");
+  }
+  files.Override("/common/estimate/campus/rule.json",
+                 Text(R"({"tips": ["a", "b", "c"], "cond_5": [)", groups, R"(], "cond_4": [)", groups, "]}"));
+  Start();
+  for (int size = 2; size <= 14; ++size) {
+    WornList outfit;
+    for (int matched = 1; matched <= size; ++matched) {
+      outfit.push_back(piece(size, matched));
+      SCOPED_TRACE(Text(size, " ", matched));
+      EXPECT_EQ(core.estimate.GetFiveStar(CAMPUS, outfit), std::max(five[size - 2][matched - 1], 2));
+      EXPECT_EQ(core.estimate.GetFourStar(CAMPUS, outfit), std::max(four[size - 2][matched - 1], 2));
+    }
+  }
+}
+
 TEST_F(EstimateTest, AShootGoesOnAfterANewLogin) {
   Login();
   Own(PERFECT);

@@ -47,6 +47,22 @@ TEST_F(GardenTest, AFlowerIsPlantedTendedAndHarvested) {
   EXPECT_EQ(base().nMoney2, 5010);
   EXPECT_EQ(garden().nExp, 3 + 2 * GARDEN_TAKE_CARE_ADD_EXP + 10);
   EXPECT_EQ(Logged("harvest_flower").at(0)["ext_moeny2"], 10);
+
+  const std::pair<std::string_view, Record> logged[] = {
+      {"plant_flower", {{"garden_seed", SEED}, {"tub", 1}}},
+      {"feed_flower", {{"garden_seed", SEED}, {"tub", 1}, {"fertilizer", FERTILIZER}}},
+      {"water_flower", {{"garden_seed", SEED}, {"tub", 1}}},
+      {"harvest_flower",
+       {{"garden_seed", SEED},
+        {"tub", 1},
+        {"flower_id", FLOWER},
+        {"flower_count", 5},
+        {"suprise", 6202},
+        {"sweat", 3},
+        {"ext_moeny2", 10}}},
+  };
+  for (const auto& [event, fields] : logged) EXPECT_EQ(LoggedFields(event), Value(fields)) << event;
+  EXPECT_EQ(Logged("water_flower").size(), 2u);
 }
 
 TEST_F(GardenTest, TheGardenIsClosedBelowItsLevel) {

@@ -27,12 +27,16 @@ TEST_F(GardenOrderTest, AGrowingOrderWeighsMoreUntilItIsDrawn) {
   Give(GARDEN_ORDER_REFRESH_TICKET, 1);
   EXPECT_TRUE(Refresh(false, 101));
   EXPECT_EQ(order().nId, 102) << "a roll beyond the total takes the last";
+  EXPECT_EQ(LoggedFields("refresh_garden_order"),
+            Value(Record{{"ticket", GARDEN_ORDER_REFRESH_TICKET}, {"ticket_count", 1}, {"id", 102}, {"type", 1}}));
   EXPECT_EQ(order().nTimes, 3);
   EXPECT_EQ(base().nMoney2, 5000);
   EXPECT_TRUE(Refresh(false, 120));
   EXPECT_EQ(order().nTimes, 1);
   EXPECT_EQ(base().nMoney2, 5000 - GARDEN_ORDER_TYPE[0].refresh_money2);
   EXPECT_EQ(Logged("refresh_garden_order").at(0)["ticket"], GARDEN_ORDER_REFRESH_TICKET);
+  EXPECT_EQ(LoggedFields("refresh_garden_order"),
+            Value(Record{{"moeny2", GARDEN_ORDER_TYPE[0].refresh_money2}, {"moeny3", 0}, {"id", 102}, {"type", 1}}));
 
   const TimeStamp start = now;
   Relogin({.hours = 5});
@@ -53,7 +57,14 @@ TEST_F(GardenOrderTest, AnOrderIsFinishedOnceWithinItsPeriod) {
   EXPECT_EQ(Held(FLOWER), 9);
   EXPECT_EQ(core.me.GetGardenCoin(), 5);
   EXPECT_EQ(core.me.GetGardenOrderCount(now), 1);
-  EXPECT_EQ(Logged("finish_garden_order").at(0)["cost_item1_count"], 3);
+  EXPECT_EQ(LoggedFields("finish_garden_order"), Value(Record{{"id", 101},
+                                                              {"type", 1},
+                                                              {"moeny1", 300},
+                                                              {"moeny2", 0},
+                                                              {"garden_coin", 5},
+                                                              {"garden_exp", 10},
+                                                              {"cost_item1_id", FLOWER},
+                                                              {"cost_item1_count", 3}}));
 
   ASSERT_TRUE(Refresh(false, 1));
   Wait({.hours = 2, .msec = 1});

@@ -53,6 +53,18 @@ TEST_F(GuideTest, GuardsLookAtTheOpenSubTasksAndTheLesson) {
   EXPECT_EQ(core.me.GetGuideInfo(), 17);
 }
 
+// A new player has no record of any guide task but the first, which is still running, and no job, shoot or party.
+TEST_F(GuideTest, EveryGuardedStepWaitsForItsOwnTaskOrDeed) {
+  Login();
+  for (const int step : {0,  1,  8,  9,  10, 14, 17, 19, 20, 21, 23, 24, 27, 28, 29, 31, 32,
+                         33, 35, 39, 40, 41, 42, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 54}) {
+    EXPECT_FALSE(core.guide.PassesGuard(step)) << step;
+  }
+  for (const int step : {2, 3, 4, 5, 6, 7, 11, 12, 13, 15, 16, 18, 22, 25, 26, 30, 34, 36, 37, 38, 43, 55}) {
+    EXPECT_TRUE(core.guide.PassesGuard(step)) << step;
+  }
+}
+
 TEST_F(GuideTest, RespectIsRewardedOnce) {
   Login();
   EXPECT_TRUE(Act(action::GUIDE_RESPECT));

@@ -79,6 +79,19 @@ TEST_F(IbShopTest, EventsDoubleGiveAndCountARecharge) {
   ASSERT_TRUE(Pick(paid.verdict.As<AsyncDropId>()));
   EXPECT_EQ(base().nMoney2, 540);
   EXPECT_EQ(base().nRecharge, 180);
+  EXPECT_EQ(LoggedFields("recharge"), Value(Record{{"id", SMALL_PACK},
+                                                   {"active_id", 1},
+                                                   {"amount", 3},
+                                                   {"bill", "B1"},
+                                                   {"price", 6},
+                                                   {"is_free", false},
+                                                   {"recharge", 180},
+                                                   {"money2", 540},
+                                                   {"money3", 180},
+                                                   {"cur_money2", 540},
+                                                   {"cur_money3", 180},
+                                                   {"srr_item_id", 602},
+                                                   {"srr_item_count", 2}}));
   EXPECT_EQ(core.ibshop.CalcRechargeReward(SMALL_PACK, 1, now)->nMoney2, 65) << "the first time is still to come";
   EXPECT_THAT(notice.gifts, testing::ElementsAre(ItemStack{602, 2}));
   EXPECT_TRUE(core.recharge_bonus.GetRechargeFreeInfo(SMALL_PACK, now)->IsNextFree());

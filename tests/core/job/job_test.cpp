@@ -176,6 +176,15 @@ TEST_F(JobTest, ABabyJobRewardsTheGrownChildren) {
   EXPECT_EQ(std::tuple(news.nStar, news.nBabySex, news.nFans), std::tuple(2, PLAYER_FEMALE, 20));
 }
 
+// Five stars, as the next test has, are the least.
+TEST_F(JobTest, AQuickJobNeedsAPerfectGradeBefore) {
+  LoginAsActress(R"({"job": {"history": [{"id": 3, "total_star": 4}]}})");
+  OnBoth([](Core& side) { side.me.AddItem(QUICK_JOB_TICKET, 1); });
+  Begin(ADVERT);
+  EXPECT_FALSE(Act(action::QUICK_JOB));
+  EXPECT_THAT(services.log.warnings, testing::ElementsAre("QuickJob not hist or hist.nTotalStar < 5"));
+}
+
 TEST_F(JobTest, AQuickJobTakesEffectWhenItsResultIsPicked) {
   LoginAsActress(R"({"job": {"history": [{"id": 3, "total_star": 5}]}})");
   Begin(ADVERT);

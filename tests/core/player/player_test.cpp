@@ -232,6 +232,16 @@ TEST_F(PlayerTest, ARequestWaitsForItsAnswerAndItsCoolDown) {
   EXPECT_FALSE(Act(action::DELETE_PHOTO, {0, PLAYER_ALBUM_FREE_MAX_PHOTO}));
 }
 
+TEST_F(PlayerTest, ChannelMessagesAreTenSecondsApartAtLeast) {
+  Login();
+  ASSERT_TRUE(Act(action::SEND_CHANNEL_MSG, {.msg = "早"}));
+  Wait({.seconds = 9, .msec = 999});
+  EXPECT_FALSE(Act(action::SEND_CHANNEL_MSG, {.msg = "太快"}));
+  Wait({.msec = 1});
+  EXPECT_TRUE(Act(action::SEND_CHANNEL_MSG, {.msg = "好了"}));
+  EXPECT_FALSE(Act(action::SEND_CHANNEL_MSG, {.msg = "又快"}));
+}
+
 TEST_F(PlayerTest, ASilencedPlayerPaysToSpeakAndIsRefundedForAFailedHorn) {
   Login();
   OnBoth([](Core& side) { side.me.AddItem(101, 1); });

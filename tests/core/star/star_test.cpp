@@ -1,5 +1,6 @@
 #include "core/star/star.h"
 
+#include "core/achievement/record.h"
 #include "core/player/player.h"
 #include "support/rules/rules_test.h"
 
@@ -16,6 +17,7 @@ constexpr int ROLE = 7;
 constexpr int TURTLENECK = 510003;
 constexpr int JACKET = 545002;   // from favour level 5
 constexpr int GLASSES = 551001;  // only for the actor
+constexpr int MARRIED_ACHIEVEMENT = 19;
 
 class StarTest : public RulesTest {
  protected:
@@ -88,7 +90,10 @@ TEST_F(StarTest, FromTheProposalToAHarshDivorce) {
 
   OpenWedding();
   Relogin({.days = 3});
+  EXPECT_EQ(core.me.GetAchievement(MARRIED_ACHIEVEMENT), nullptr);
   ASSERT_TRUE(Act(action::MARRY_STAR, ACTOR));
+  ASSERT_TRUE(core.me.GetAchievement(MARRIED_ACHIEVEMENT));
+  EXPECT_EQ(core.me.GetAchievement(MARRIED_ACHIEVEMENT)->nPoint, 1);
   EXPECT_EQ(Status().nFavor, 100) << "marriage forgives the decay";
   EXPECT_EQ(core.me.GetCurrentScene(), "sh_home");
   EXPECT_EQ(core.me.GetWeddingProvenceInfo().tbStarCostume, Status().tbWearing);

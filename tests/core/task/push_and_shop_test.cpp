@@ -66,6 +66,7 @@ TEST_F(PushTaskTest, ACooldownCostsWhatIsLeftOfIt) {
   EXPECT_TRUE(Act(action::CANCEL_TASK_CD, TASK_PUSH_JOB));
   EXPECT_EQ(base().nMoney2, 4998);
   EXPECT_EQ(Logged("cancel_task_cd").size(), 1u);
+  EXPECT_EQ(LoggedFields("cancel_task_cd"), Value(Record{{"type", TASK_PUSH_JOB}, {"money2", 2}, {"money3", 0}}));
   Act(action::ENTER_TASK_CD, TASK_PUSH_JOB);
   Complete(job);
   EXPECT_FALSE(status().tbCdTime);
@@ -79,6 +80,8 @@ TEST_F(TaskTest, ThePromptIsBoughtForTheDay) {
   Wait({.hours = 22});
   EXPECT_TRUE(Act(action::BUY_TASK_PROMPT));
   EXPECT_EQ(base().nMoney2, 5000 - 2 * TASK_PROMPT_COST_MONEY2);
+  EXPECT_EQ(Logged("buy_task_prompt").size(), 2u);
+  EXPECT_EQ(LoggedFields("buy_task_prompt"), Value(Record{{"money2", 5}, {"money3", 0}}));
 }
 
 TEST_F(TaskTest, ShopsOpenOnceAndOneAfterAnother) {
@@ -96,6 +99,12 @@ TEST_F(TaskTest, ShopsOpenOnceAndOneAfterAnother) {
   Wait({.hours = 1});
   EXPECT_TRUE(Act(action::BUY_TASK_GOODS, {1, 601}));
   EXPECT_EQ(base().nMoney3, 5000 - 35);
+  const Record bought[] = {
+      {{"item", 501}, {"count", 1}, {"total_count", 1}, {"money1", 0}, {"money2", 0}, {"money3", 10}},
+      {{"item", 601}, {"count", 1}, {"total_count", 1}, {"money1", 0}, {"money2", 0}, {"money3", 25}},
+  };
+  ASSERT_EQ(Logged("buy_item").size(), 2u);
+  for (int index = 0; index < 2; ++index) EXPECT_EQ(LoggedFields("buy_item", index), bought[index]) << index;
   EXPECT_EQ(core.me.GetCurTaskGoods(now)->nId, 2);
   EXPECT_EQ(core.me.GetCurTaskGoods(now)->tbStartTime, now);
 
