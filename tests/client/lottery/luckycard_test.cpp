@@ -289,6 +289,52 @@ TEST_F(FortuneCards, TenCardsAreTurnedTogetherAndADrawThePlayerCantPayIsRefused)
   EXPECT_THAT(Sent("lottery_ten_times"), SizeIs(1));
 }
 
+// A day allows a hundred draws of a type, ten-card draws counting ten under their base type: a draw that would pass
+// that is refused with a box and doesn't start.
+TEST_F(FortuneCards, TheDaysHundredDrawsAllowTheLastAndRefuseOneMore) {
+  Enter();
+  const TimeStamp now = game().Now();
+  OnBoth([&](core::Core& side) {
+    side.me.RecordDuty(now, core::DUTY_CLASS_LOTTERY, 99, core::LOTTERY_TYPE_MONEY2);
+    side.me.RecordDuty(now, core::DUTY_CLASS_LOTTERY, 90, 164);
+  });
+  OpenCards();
+  Tap("BtnBuyTen");
+  Tap("确定");
+  EXPECT_FALSE(IsOpen(UI_MSGBOX)) << BoxText();
+  EXPECT_TRUE(Visible("PnlTenReward")) << "90 and ten make the hundred";
+  Tap("BtnReturn");
+
+  OnBoth([&](core::Core& side) { side.me.RecordDuty(now, core::DUTY_CLASS_LOTTERY, 1, 164); });
+  OpenCards();
+  Tap("BtnBuyTen");
+  Tap("确定");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "提示") << Screen();
+  EXPECT_EQ(BoxText(), "今日购买次数不足！") << "91 and ten pass the hundred";
+  CloseBox();
+  EXPECT_FALSE(Visible("PnlTenReward"));
+  EXPECT_THAT(Sent("lottery_ten_times"), SizeIs(0));
+  Tap("BtnReturn");
+
+  OpenCards();
+  Tap("BtnPanelRight");
+  Tap("BtnSecret");
+  EXPECT_FALSE(IsOpen(UI_MSGBOX)) << BoxText();
+  ASSERT_TRUE(Visible("PnlCards")) << "the hundredth";
+  Tap("BtnCenter");
+  Wait({.seconds = 5});
+  Tap("PnlReward");
+  Wait({.seconds = 2});
+  while (IsOpen(UI_BONUS)) Tap("BtnContinue");
+  Wait({.seconds = 1});
+  ASSERT_TRUE(Visible("ImgSelectBg")) << Screen();
+  Tap("BtnSecret");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "提示") << Screen();
+  EXPECT_EQ(BoxText(), "今日购买次数不足！");
+  CloseBox();
+  EXPECT_FALSE(Visible("PnlCards"));
+}
+
 TEST_F(FortuneCards, AProfileThatNeverComesEndsTheWaitAtItsTimeOut) {
   Enter();
   server.On(core::action::ACCOUNT_PROFILE, [] {});
