@@ -289,6 +289,42 @@ TEST_F(FortuneCards, TenCardsAreTurnedTogetherAndADrawThePlayerCantPayIsRefused)
   EXPECT_THAT(Sent("lottery_ten_times"), SizeIs(1));
 }
 
+// The rays behind a turned card go by its goods' level: the first from level 4, the second from level 6, a costume
+// (or one owned already) before an item, and a card of neither hides both.
+TEST_F(FortuneCards, TheRaysBehindATurnedCardGoByItsGoodsLevel) {
+  struct Case {
+    core::LotteryReward card;
+    bool first;
+    bool second;
+  };
+  const Case cases[] = {
+      {{.costume = 310004}, false, false},  // level 3
+      {{.costume = 340006}, true, false},   // 4
+      {{.costume = 340007}, true, false},   // 5
+      {{.costume = 190010}, true, true},    // 6
+      {{.exist_costume = 190010}, true, true},
+      {{.costume = 310004, .item = core::ItemStack{.id = 201, .count = 1}}, false, false},
+      {{.item = core::ItemStack{.id = 201, .count = 1}}, true, false},  // 5
+      {{.exist_item = 201}, true, false},
+      {{.money1 = 100}, false, false},
+  };
+  Enter();
+  OpenCards();
+  Tap("BtnPanelRight");
+  Tap("BtnSecret");
+  Tap("BtnCenter");
+  Wait({.seconds = 5});
+  ASSERT_TRUE(Visible("PnlReward")) << Screen();
+  for (int n = 0; n < Count(cases); ++n) {
+    const Case& c = cases[n];
+    game().ui.FindOpenWindow(UI_LUCKYCARD)->DoShuffleCards(c.card);
+    Wait({.seconds = 5});
+    ASSERT_TRUE(Visible("PnlReward")) << Screen();
+    EXPECT_EQ(Visible("ImgBgLight1"), c.first) << "case " << n;
+    EXPECT_EQ(Visible("ImgBgLight2"), c.second) << "case " << n;
+  }
+}
+
 // A day allows a hundred draws of a type, ten-card draws counting ten under their base type: a draw that would pass
 // that is refused with a box and doesn't start.
 TEST_F(FortuneCards, TheDaysHundredDrawsAllowTheLastAndRefuseOneMore) {
