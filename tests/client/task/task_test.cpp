@@ -434,6 +434,33 @@ TEST_F(Tasks, TheDetailHidesTheLinesBeyondThePuzzlesReach) {
   EXPECT_TRUE(At(UI_TASKINFO, "ImgCheckBox2").IsVisible());
 }
 
+// A done sub-task of a puzzle task of p from 2 on reveals a new line when at most 4 - p sub-tasks are left open.
+TEST_F(Tasks, ADoneSubTaskRevealsANewLineWhereThePuzzleReachesTheOpenOnes) {
+  struct Case {
+    int id;
+    int puzzle;
+    int subTasks;  // one is done, the rest stay open
+    bool revealed;
+  };
+  const Case cases[] = {
+      {77931, 2, 3, true},  {77932, 2, 4, false}, {77933, 3, 2, true},
+      {77934, 3, 3, false}, {77935, 1, 2, false}, {77921, 2, 1, false},
+  };
+  for (const Case& c : cases) {
+    std::string subTasks;
+    for (int n = 0; n < c.subTasks; ++n) subTasks += Text(n ? ", " : "", R"({"type": "levelup", "cond": 1})");
+    AddTask(c.id, R"("accept_property": "puzzled")", subTasks, Text(R"("puzzle": )", c.puzzle, ", "));
+  }
+  Login(PastGuideSave());
+  Wait({.seconds = 3});
+  OnBoth([this](core::Core& side) { side.me.SetTaskProperty("puzzled", game().Now()); });
+  for (const Case& c : cases) {
+    ASSERT_TRUE(task().StartTask(c.id)) << c.id;
+    ASSERT_TRUE(task().FinishSubTask(c.id, 1)) << c.id;
+    EXPECT_EQ(task().GetOpenNewPuzzleFlag(c.id), c.revealed) << c.id;
+  }
+}
+
 // The shoot that a running task asks for, which the shoot list puts first; none without such a task.
 TEST_F(Tasks, ARunningTaskNamesTheShootItAsksFor) {
   Login(PastGuideSave());
