@@ -205,7 +205,11 @@ TEST_F(Tasks, APricedAnswerABubbleRoundAndTheReward) {
   // The tracker opens the detail of the task that has become done, and its reward is taken there.
   const Number cash = core().me.GetPlayerDropReward(core::PLAYER_DROP_MONEY1).amount;
   ASSERT_TRUE(IsOpen(UI_TASKINFO)) << Screen();
-  EXPECT_EQ(At(UI_TASKNAVIGATE, "BtnTask1").Images().normal, "image/ui/task/task_complete_icon");
+  const host::ButtonImages done = At(UI_TASKNAVIGATE, "BtnTask1").Images();
+  EXPECT_EQ(done.normal, "image/ui/task/task_complete_icon");
+  EXPECT_EQ(done.down, "image/ui/task/task_complete_icon_hl");
+  EXPECT_EQ(done.selected, "image/ui/task/task_complete_icon_hl");
+  EXPECT_EQ(TextOf(UI_TASKNAVIGATE, "ImgTaskInfo1"), "image/ui/task/task_award_label");
   Tap("BtnTakeReward");
   EXPECT_FALSE(Record(PHONE_TASK)->bActive);
   EXPECT_EQ(Sent("finish_task"), List{PHONE_TASK});
@@ -234,6 +238,15 @@ TEST_F(Tasks, TheTrackerShowsEachTaskWithItsOwnMarks) {
   ASSERT_EQ(task().GetOrderedActiveTask().size(), 2u);
   EXPECT_THAT(Screen(), HasSubstr("(BtnTask1)   <task_zhixian_icon>   ["));
   EXPECT_THAT(Screen(), HasSubstr("(BtnTask2)   <new_task_label>"));
+  // Open tasks show the open task's icon, and only the one with a revealed line its label.
+  for (const char* button : {"BtnTask1", "BtnTask2"}) {
+    const host::ButtonImages open = At(UI_TASKNAVIGATE, button).Images();
+    EXPECT_EQ(open.normal, "image/ui/task/task_icon") << button;
+    EXPECT_EQ(open.down, "image/ui/task/task_icon_hl") << button;
+    EXPECT_EQ(open.selected, "image/ui/task/task_icon_hl") << button;
+  }
+  EXPECT_FALSE(At(UI_TASKNAVIGATE, "ImgTaskInfo1").IsVisible());
+  EXPECT_EQ(TextOf(UI_TASKNAVIGATE, "ImgTaskInfo2"), "image/ui/task/new_task_label");
 }
 
 // The task started last comes first, and the other open ones follow by category, main before branch, whenever they
