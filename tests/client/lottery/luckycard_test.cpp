@@ -6,6 +6,7 @@
 #include "client/lottery/windows.h"
 #include "client/main_screen/windows.h"
 #include "client/reward/windows.h"
+#include "common/math.h"
 #include "core/lottery/lottery.h"
 #include "core/me/me.h"
 #include "core/player/profile_protocol.h"
@@ -207,6 +208,28 @@ TEST_F(FortuneCards, AFreeDrawShowsNoPriceAndAPricedOneNoFreeMark) {
 }
 
 // A bonus list that another one replaced never calls back: the reward's music loop ends with the screen all the same.
+// The limited page's draw is free again 48 hours after its last free one: the count runs to that second, and the page
+// turns free while it is shown.
+TEST_F(FortuneCards, TheLimitedPagesFreeDrawComesBackWhileItIsShown) {
+  const TimeStamp lastFree = Time::AddTime(START_TIME, {.hours = -48, .seconds = 20});
+  const Value drawn = List{Record{{"type", 164}, {"time", Encode(lastFree)}, {"last_free_time", Encode(lastFree)}}};
+  Login(Patched(PastGuideSave(), Record{{"lottery", drawn}}));
+  Wait({.seconds = 2});
+  OpenCards();
+  ASSERT_TRUE(Visible("ImgNewCardBg")) << Screen();
+  const int left = FloorToInt(20 - Time::CalcTimeStampDiff(game().Now(), START_TIME));
+  ASSERT_GT(left, 2);
+  EXPECT_TRUE(Visible("ImgNewFreeTimebg"));
+  EXPECT_EQ(Shown("TxtNewFreeTime"), Text("00:00:", left < 10 ? "0" : "", left, " 后免费购买"));
+  EXPECT_NE(Shown("TxtOneFree"), "免费购买1次");
+  Wait({.seconds = static_cast<Number>(left - 1)});
+  EXPECT_EQ(Shown("TxtNewFreeTime"), "00:00:01 后免费购买");
+  EXPECT_TRUE(Visible("ImgNewFreeTimebg"));
+  Wait({.seconds = 2});
+  EXPECT_FALSE(Visible("ImgNewFreeTimebg")) << "due";
+  EXPECT_EQ(Shown("TxtOneFree"), "免费购买1次");
+}
+
 TEST_F(FortuneCards, TheRewardLoopEndsWithTheScreenAlsoWhenItsBonusListWasReplaced) {
   Enter();
   OpenCards();
