@@ -4,6 +4,7 @@
 #include "client/reward/windows.h"
 #include "client/scene/scene.h"
 #include "client/ui/windows.h"
+#include "core/activity/constants.h"
 #include "core/baby/baby.h"
 #include "core/me/babies.h"
 #include "core/me/me.h"
@@ -133,6 +134,48 @@ TEST_F(Lessons, TheOtherChildMustBeGrownUpToBeChosen) {
   EXPECT_THAT(Screen(), HasSubstr("开  课")) << "a free lesson is left";
   Tap("BtnClose");
   EXPECT_FALSE(IsOpen(UI_STARLESSON));
+}
+
+// A skill stops one short of passing the child's level: a child of level 1 learns dance at 28 of its 30 and not at 29,
+// and the box names the skill.
+TEST_F(Lessons, ASkillOneShortOfPassingTheChildsLevelIsTaughtNoMore) {
+  Value save = PastGuideSave();
+  save.AsRecord()->Set("baby", test::Json(R"({"list": [{"base": {"name": "小米", "sex": 1, "level": 1, "growup": true,
+      "sort": 1, "skill": [{"exp": 29}, {"exp": 28}, {"exp": 0}, {"exp": 0}]}}]})"));
+  Enter(save);
+  GoTo("sh_home");
+  TakeTheCall();
+  OpenClassroom();
+  ASSERT_TRUE(IsOpen(UI_STARLESSON));
+  EXPECT_EQ(TextOf(UI_STARLESSON, "TxtDancePrg"), "29/30");
+  Tap("TbvLesson/0/27");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "明星课堂");
+  EXPECT_EQ(CloseBox(), "宝宝的舞蹈等级不能超过宝宝的等级，请先提升宝宝的等级。");
+  EXPECT_THAT(Sent("start_lesson"), testing::IsEmpty());
+
+  Tap("TbvLesson/1/27");
+  EXPECT_EQ(BoxText(), "");
+  EXPECT_EQ(Sent("start_lesson"), List{core::ART_SKILL_CHARM});
+}
+
+// At the top VIP level there is no level to go to for more lessons: the box says that today's are used up.
+TEST_F(Lessons, AtTheTopVipLevelTheLessonsOfTheDayAreUsedUp) {
+  // Two free lessons and the top level's six bought ones.
+  Value save = PastGuideSave(R"({"base": {"recharge": 100000}})");
+  save.AsRecord()->Set("baby", test::Json(R"({"list": [
+      {"base": {"name": "小米", "sex": 1, "level": 30, "growup": true, "sort": 1}}],
+      "lesson": {"num": 8, "time": {"week": 2922, "msec": 260000000}}})"));
+  Enter(save);
+  ASSERT_EQ(base().nVipLevel, core::PLAYER_VIP_MAX);
+  GoTo("sh_home");
+  TakeTheCall();
+  OpenClassroom();
+  ASSERT_TRUE(IsOpen(UI_STARLESSON)) << Screen();
+  Tap("TbvLesson/0/27");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "提示");
+  EXPECT_EQ(CloseBox(), "今日开课次数已经用完，请明日再来开课。");
+  EXPECT_FALSE(IsOpen(UI_IBSHOP));
+  EXPECT_THAT(Sent("start_lesson"), testing::IsEmpty());
 }
 
 // A skill level that asks for nothing has no fraction to show: its bar stays empty.

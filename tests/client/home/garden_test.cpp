@@ -127,7 +127,10 @@ TEST_F(HomeGarden, TheQuickGardenWantsAVipLevelWithItsRight) {
   for (const char* row : {"一键种花", "一键浇水", "一键收获", "一键施肥"}) {
     Tap("pop/500");
     Tap(row);
-    EXPECT_THAT(BoxText(), HasSubstr("无法使用花园的一键功能")) << row;
+    EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "花园信息") << row;
+    EXPECT_EQ(BoxText(),
+              "你当前会员等级不足会员1级，无法使用花园的一键功能，是否提升会员等级，就可以使用更便捷的功能管理花园了。")
+        << row;
     Tap("不了");
     EXPECT_FALSE(IsOpen(UI_IBSHOP));
   }

@@ -766,6 +766,7 @@ TEST_F(FilmJob, TheHeldJobAndTheGuideMarkTheOrderButtons) {
     EXPECT_EQ(rows.Layer(1, FLICKER).Picture(), "") << sex;
     // The confirmation marks its first button for her too.
     Tap(Text("TbvJobList/", RowOf("无法说出口"), "/", ORDER_BUTTON));
+    EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "工作预定");
     EXPECT_EQ(BoxText(), "确认要预定这项工作吗？");
     Wait({.seconds = 1});
     EXPECT_EQ(At(UI_MSGBOX, "ImgGuideFlicker2").IsVisible(), flickers) << sex;

@@ -455,6 +455,30 @@ TEST_F(Draws, TheLuckyCatAsksThenPaysAndRefusesWhenTheDrawsAreUsedUp) {
   EXPECT_TRUE(IsOpen(UI_IBSHOP));
 }
 
+// At the top VIP level no higher level gives more: the last draw is asked as any other, and after it the cat says
+// that its draws are used up.
+using TopVip = Journey;
+
+TEST_F(TopVip, TheLuckyCatAsksTheLastDrawAndThenSaysTheDrawsAreUsedUp) {
+  Login(PastGuideSave(R"({"base": {"recharge": 100000}})"));
+  Wait({.seconds = 2});
+  ASSERT_EQ(base().nVipLevel, core::PLAYER_VIP_MAX);
+  const TimeStamp now = game().Now();
+  OnBoth([&](core::Core& side) { side.me.UseLuckyCatCount(10, now); });
+  Open(UI_LUCKY_CAT);
+  ASSERT_EQ(core().me.GetLuckyCatLeftCount().left, 1);
+  Tap("BtnCost");
+  EXPECT_THAT(BoxText(), testing::StartsWith("你是否确定消耗")) << "one draw left";
+  Tap("取消");
+
+  OnBoth([&](core::Core& side) { side.me.UseLuckyCatCount(1, now); });
+  Tap("BtnCost");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "提示");
+  EXPECT_EQ(BoxText(), "您的招财次数已经用完！");
+  CloseBox();
+  EXPECT_FALSE(IsOpen(UI_IBSHOP)) << "nothing to go to";
+}
+
 TEST_F(Draws, AGiftCodeIsCheckedHereAndThenByTheServerOncePerPlayer) {
   // From the menu, through the own profile and its settings.
   Tap("BtnRightMenu");

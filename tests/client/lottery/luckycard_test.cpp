@@ -6,6 +6,7 @@
 #include "client/lottery/windows.h"
 #include "client/main_screen/windows.h"
 #include "client/reward/windows.h"
+#include "common/math.h"
 #include "core/lottery/lottery.h"
 #include "core/me/me.h"
 #include "core/player/profile_protocol.h"
@@ -207,6 +208,28 @@ TEST_F(FortuneCards, AFreeDrawShowsNoPriceAndAPricedOneNoFreeMark) {
 }
 
 // A bonus list that another one replaced never calls back: the reward's music loop ends with the screen all the same.
+// The limited page's draw is free again 48 hours after its last free one: the count runs to that second, and the page
+// turns free while it is shown.
+TEST_F(FortuneCards, TheLimitedPagesFreeDrawComesBackWhileItIsShown) {
+  const TimeStamp lastFree = Time::AddTime(START_TIME, {.hours = -48, .seconds = 20});
+  const Value drawn = List{Record{{"type", 164}, {"time", Encode(lastFree)}, {"last_free_time", Encode(lastFree)}}};
+  Login(Patched(PastGuideSave(), Record{{"lottery", drawn}}));
+  Wait({.seconds = 2});
+  OpenCards();
+  ASSERT_TRUE(Visible("ImgNewCardBg")) << Screen();
+  const int left = FloorToInt(20 - Time::CalcTimeStampDiff(game().Now(), START_TIME));
+  ASSERT_GT(left, 2);
+  EXPECT_TRUE(Visible("ImgNewFreeTimebg"));
+  EXPECT_EQ(Shown("TxtNewFreeTime"), Text("00:00:", left < 10 ? "0" : "", left, " 后免费购买"));
+  EXPECT_NE(Shown("TxtOneFree"), "免费购买1次");
+  Wait({.seconds = static_cast<Number>(left - 1)});
+  EXPECT_EQ(Shown("TxtNewFreeTime"), "00:00:01 后免费购买");
+  EXPECT_TRUE(Visible("ImgNewFreeTimebg"));
+  Wait({.seconds = 2});
+  EXPECT_FALSE(Visible("ImgNewFreeTimebg")) << "due";
+  EXPECT_EQ(Shown("TxtOneFree"), "免费购买1次");
+}
+
 TEST_F(FortuneCards, TheRewardLoopEndsWithTheScreenAlsoWhenItsBonusListWasReplaced) {
   Enter();
   OpenCards();
@@ -287,6 +310,88 @@ TEST_F(FortuneCards, TenCardsAreTurnedTogetherAndADrawThePlayerCantPayIsRefused)
   CloseBox();
   EXPECT_FALSE(Visible("PnlTenReward"));
   EXPECT_THAT(Sent("lottery_ten_times"), SizeIs(1));
+}
+
+// The rays behind a turned card go by its goods' level: the first from level 4, the second from level 6, a costume
+// (or one owned already) before an item, and a card of neither hides both.
+TEST_F(FortuneCards, TheRaysBehindATurnedCardGoByItsGoodsLevel) {
+  struct Case {
+    core::LotteryReward card;
+    bool first;
+    bool second;
+  };
+  const Case cases[] = {
+      {{.costume = 310004}, false, false},  // level 3
+      {{.costume = 340006}, true, false},   // 4
+      {{.costume = 340007}, true, false},   // 5
+      {{.costume = 190010}, true, true},    // 6
+      {{.exist_costume = 190010}, true, true},
+      {{.costume = 310004, .item = core::ItemStack{.id = 201, .count = 1}}, false, false},
+      {{.item = core::ItemStack{.id = 201, .count = 1}}, true, false},  // 5
+      {{.exist_item = 201}, true, false},
+      {{.money1 = 100}, false, false},
+  };
+  Enter();
+  OpenCards();
+  Tap("BtnPanelRight");
+  Tap("BtnSecret");
+  Tap("BtnCenter");
+  Wait({.seconds = 5});
+  ASSERT_TRUE(Visible("PnlReward")) << Screen();
+  for (int n = 0; n < Count(cases); ++n) {
+    const Case& c = cases[n];
+    game().ui.FindOpenWindow(UI_LUCKYCARD)->DoShuffleCards(c.card);
+    Wait({.seconds = 5});
+    ASSERT_TRUE(Visible("PnlReward")) << Screen();
+    EXPECT_EQ(Visible("ImgBgLight1"), c.first) << "case " << n;
+    EXPECT_EQ(Visible("ImgBgLight2"), c.second) << "case " << n;
+  }
+}
+
+// A day allows a hundred draws of a type, ten-card draws counting ten under their base type: a draw that would pass
+// that is refused with a box and doesn't start.
+TEST_F(FortuneCards, TheDaysHundredDrawsAllowTheLastAndRefuseOneMore) {
+  Enter();
+  const TimeStamp now = game().Now();
+  OnBoth([&](core::Core& side) {
+    side.me.RecordDuty(now, core::DUTY_CLASS_LOTTERY, 99, core::LOTTERY_TYPE_MONEY2);
+    side.me.RecordDuty(now, core::DUTY_CLASS_LOTTERY, 90, 164);
+  });
+  OpenCards();
+  Tap("BtnBuyTen");
+  Tap("确定");
+  EXPECT_FALSE(IsOpen(UI_MSGBOX)) << BoxText();
+  EXPECT_TRUE(Visible("PnlTenReward")) << "90 and ten make the hundred";
+  Tap("BtnReturn");
+
+  OnBoth([&](core::Core& side) { side.me.RecordDuty(now, core::DUTY_CLASS_LOTTERY, 1, 164); });
+  OpenCards();
+  Tap("BtnBuyTen");
+  Tap("确定");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "提示") << Screen();
+  EXPECT_EQ(BoxText(), "今日购买次数不足！") << "91 and ten pass the hundred";
+  CloseBox();
+  EXPECT_FALSE(Visible("PnlTenReward"));
+  EXPECT_THAT(Sent("lottery_ten_times"), SizeIs(0));
+  Tap("BtnReturn");
+
+  OpenCards();
+  Tap("BtnPanelRight");
+  Tap("BtnSecret");
+  EXPECT_FALSE(IsOpen(UI_MSGBOX)) << BoxText();
+  ASSERT_TRUE(Visible("PnlCards")) << "the hundredth";
+  Tap("BtnCenter");
+  Wait({.seconds = 5});
+  Tap("PnlReward");
+  Wait({.seconds = 2});
+  while (IsOpen(UI_BONUS)) Tap("BtnContinue");
+  Wait({.seconds = 1});
+  ASSERT_TRUE(Visible("ImgSelectBg")) << Screen();
+  Tap("BtnSecret");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "提示") << Screen();
+  EXPECT_EQ(BoxText(), "今日购买次数不足！");
+  CloseBox();
+  EXPECT_FALSE(Visible("PnlCards"));
 }
 
 TEST_F(FortuneCards, AProfileThatNeverComesEndsTheWaitAtItsTimeOut) {

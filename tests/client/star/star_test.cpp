@@ -27,6 +27,18 @@ class Stars : public Journey {
     Login(save);
     Wait({.seconds = 5});
   }
+
+  // The book, opened on Wen Ruolan at the given favour level, her only star.
+  void ProposeTo(int level) {
+    Value save = PastGuideSave();
+    save.AsRecord()->Set("star", Json(Text(R"({"list": [{"id": 4, "favor": 10, "favor_lv": )", level, R"(,
+                                                         "active_time": {"week": 2922, "msec": 266400000},
+                                                         "check": {"week": 2922, "msec": 266400000}}]})")));
+    Login(save);
+    Wait({.seconds = 5});
+    ui().CloseOtherWindow();
+    Open(UI_STARCONTACT, {.nSelectedStarId = 4});
+  }
 };
 
 // Each cell of the book: the job's own star first with its words instead of hearts, then the stars with their level
@@ -78,6 +90,42 @@ TEST_F(Stars, TheContactPages) {
   EXPECT_TRUE(celebrities[1].bLocked);
   EXPECT_EQ(celebrities[1].nUnLockLevel, 15);
   EXPECT_EQ(celebrities[1].nUnLockCostMoney2, 150);
+}
+
+// The proposal button is greyed below the marriage level, where it explains; at the level it asks before the story
+// starts.
+TEST_F(Stars, TheProposalAsksAtTheMarriageLevelAndExplainsBelowIt) {
+  struct Case {
+    int level;
+    std::string_view button;
+    std::string_view box;
+  };
+  const Case cases[] = {
+      {5, "image/ui/common/btn_size_4_disable_9sprite", "您当前不满足条件，暂时无法触发“温若岚”的求婚剧情"},
+      {6, "image/ui/common/btn_size_4_9sprite", "您确定要触发“温若岚”的求婚剧情么？（一旦触发，则必须和该明星结婚）"},
+  };
+  for (const Case& c : cases) {
+    ProposeTo(c.level);
+    EXPECT_EQ(At(UI_STARCONTACT, "TbvStarList").Layer(0, 22).Words(), "求婚");
+    EXPECT_EQ(At(UI_STARCONTACT, "TbvStarList").Layer(0, 22).Picture(), c.button) << c.level;
+    Tap("TbvStarList/0/22");
+    EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "求婚信息");
+    EXPECT_EQ(BoxText(), c.box) << c.level;
+    if (c.level == 6) Tap("取消");
+    CloseBox();
+    EXPECT_FALSE(core().me.JudgeTaskProperty("accept_4")) << "nothing starts from the box alone";
+    Logout();
+  }
+}
+
+// A star with words of her own gives them instead of the book's refusal.
+TEST_F(Stars, AStarWithWordsOfHerOwnRefusesTheProposalInThem) {
+  const std::string stars(*files.GetSetting("/common/star/star_list.csv"));
+  files.Override("/common/star/star_list.csv", ReplaceAll(stars, ",accept_4,,", ",accept_4,,她还想再等等。"));
+  ProposeTo(5);
+  Tap("TbvStarList/0/22");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "求婚信息");
+  EXPECT_EQ(BoxText(), "她还想再等等。");
 }
 
 TEST_F(Stars, ACelebrityIsUnlockedWithDiamondsFromTheBook) {

@@ -205,7 +205,11 @@ TEST_F(Tasks, APricedAnswerABubbleRoundAndTheReward) {
   // The tracker opens the detail of the task that has become done, and its reward is taken there.
   const Number cash = core().me.GetPlayerDropReward(core::PLAYER_DROP_MONEY1).amount;
   ASSERT_TRUE(IsOpen(UI_TASKINFO)) << Screen();
-  EXPECT_EQ(At(UI_TASKNAVIGATE, "BtnTask1").Images().normal, "image/ui/task/task_complete_icon");
+  const host::ButtonImages done = At(UI_TASKNAVIGATE, "BtnTask1").Images();
+  EXPECT_EQ(done.normal, "image/ui/task/task_complete_icon");
+  EXPECT_EQ(done.down, "image/ui/task/task_complete_icon_hl");
+  EXPECT_EQ(done.selected, "image/ui/task/task_complete_icon_hl");
+  EXPECT_EQ(TextOf(UI_TASKNAVIGATE, "ImgTaskInfo1"), "image/ui/task/task_award_label");
   Tap("BtnTakeReward");
   EXPECT_FALSE(Record(PHONE_TASK)->bActive);
   EXPECT_EQ(Sent("finish_task"), List{PHONE_TASK});
@@ -234,6 +238,15 @@ TEST_F(Tasks, TheTrackerShowsEachTaskWithItsOwnMarks) {
   ASSERT_EQ(task().GetOrderedActiveTask().size(), 2u);
   EXPECT_THAT(Screen(), HasSubstr("(BtnTask1)   <task_zhixian_icon>   ["));
   EXPECT_THAT(Screen(), HasSubstr("(BtnTask2)   <new_task_label>"));
+  // Open tasks show the open task's icon, and only the one with a revealed line its label.
+  for (const char* button : {"BtnTask1", "BtnTask2"}) {
+    const host::ButtonImages open = At(UI_TASKNAVIGATE, button).Images();
+    EXPECT_EQ(open.normal, "image/ui/task/task_icon") << button;
+    EXPECT_EQ(open.down, "image/ui/task/task_icon_hl") << button;
+    EXPECT_EQ(open.selected, "image/ui/task/task_icon_hl") << button;
+  }
+  EXPECT_FALSE(At(UI_TASKNAVIGATE, "ImgTaskInfo1").IsVisible());
+  EXPECT_EQ(TextOf(UI_TASKNAVIGATE, "ImgTaskInfo2"), "image/ui/task/new_task_label");
 }
 
 // The task started last comes first, and the other open ones follow by category, main before branch, whenever they
@@ -432,6 +445,33 @@ TEST_F(Tasks, TheDetailHidesTheLinesBeyondThePuzzlesReach) {
   EXPECT_EQ(lines(), (std::vector<std::string>{"提升角色等级至99级", "前往经纪公司", "提升角色等级至98级"}));
   EXPECT_FALSE(At(UI_TASKINFO, "ImgCheckBox1").IsVisible());
   EXPECT_TRUE(At(UI_TASKINFO, "ImgCheckBox2").IsVisible());
+}
+
+// A done sub-task of a puzzle task of p from 2 on reveals a new line when at most 4 - p sub-tasks are left open.
+TEST_F(Tasks, ADoneSubTaskRevealsANewLineWhereThePuzzleReachesTheOpenOnes) {
+  struct Case {
+    int id;
+    int puzzle;
+    int subTasks;  // one is done, the rest stay open
+    bool revealed;
+  };
+  const Case cases[] = {
+      {77931, 2, 3, true},  {77932, 2, 4, false}, {77933, 3, 2, true},
+      {77934, 3, 3, false}, {77935, 1, 2, false}, {77921, 2, 1, false},
+  };
+  for (const Case& c : cases) {
+    std::string subTasks;
+    for (int n = 0; n < c.subTasks; ++n) subTasks += Text(n ? ", " : "", R"({"type": "levelup", "cond": 1})");
+    AddTask(c.id, R"("accept_property": "puzzled")", subTasks, Text(R"("puzzle": )", c.puzzle, ", "));
+  }
+  Login(PastGuideSave());
+  Wait({.seconds = 3});
+  OnBoth([this](core::Core& side) { side.me.SetTaskProperty("puzzled", game().Now()); });
+  for (const Case& c : cases) {
+    ASSERT_TRUE(task().StartTask(c.id)) << c.id;
+    ASSERT_TRUE(task().FinishSubTask(c.id, 1)) << c.id;
+    EXPECT_EQ(task().GetOpenNewPuzzleFlag(c.id), c.revealed) << c.id;
+  }
 }
 
 // The shoot that a running task asks for, which the shoot list puts first; none without such a task.
