@@ -46,7 +46,7 @@ TEST_F(MailboxScreen, ReadsOpensAGiftAndTakesUpAFriendRequest) {
   EXPECT_EQ(core().me.GetUnreadMsgCnt(), 1);
 
   Tap("TbvGamMsgList/0");
-  EXPECT_THAT(BoxText(), HasSubstr("陈安娜申请成为你的好友"));
+  EXPECT_EQ(BoxText(), "陈安娜申请成为你的好友");
   Tap("接受");
   Settle();
   EXPECT_TRUE(game().relation.IsFriend("200002"));
@@ -66,7 +66,7 @@ TEST_F(MailboxScreen, AFriendRequestBoxHasThreeButtonsAndBlackListingAsksFirst) 
   EXPECT_THAT(Screen(), HasSubstr("接受"));
   EXPECT_THAT(Screen(), HasSubstr("拒绝"));
   Tap("拉黑");
-  EXPECT_THAT(BoxText(), HasSubstr("是否将对方加入黑名单"));
+  EXPECT_EQ(BoxText(), "是否将对方加入黑名单？进入黑名单后不能再和该玩家发生任何互动。");
   Tap("取消");
   Sync();
   EXPECT_TRUE(Sent("reply_msg").empty());
