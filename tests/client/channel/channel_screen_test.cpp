@@ -112,14 +112,15 @@ TEST_F(ChannelScreen, SilenceShowsAsTheOwnLineOrCostsDiamondsToSpeakThrough) {
   Receive(core::message::GET_SILENCE, core::Silence{.deadline = Time::AddTime(game().Now(), {.seconds = 3600})});
   Say("我被禁言了吗");
   EXPECT_TRUE(Sent("send_channel_msg").empty());
-  EXPECT_THAT(Lines(), HasSubstr("您的发言涉及内容违规，发言已被屏蔽，请在"));
+  EXPECT_THAT(Lines(), HasSubstr("您的发言涉及内容违规，发言已被屏蔽，请在59分钟之后再尝试发言。"));
 
   Wait({.seconds = 10});
   Receive(
       core::message::GET_SILENCE,
       core::Silence{.deadline = Time::AddTime(game().Now(), {.seconds = 3600}), .relative = true, .pass_money2 = 10});
   Say("花钱说话");
-  EXPECT_THAT(BoxText(), HasSubstr("每次公聊需要花费10钻石，是否花费钻石发送消息？"));
+  EXPECT_EQ(BoxText(),
+            "您的公聊信息存在违规行为，对您限制公聊还剩59分钟。每次公聊需要花费10钻石，是否花费钻石发送消息？");
   Tap("发送");
   EXPECT_EQ(Sent("send_channel_msg"), List{Json(R"({"msg": "花钱说话", "punish": true})")});
 }
@@ -130,7 +131,7 @@ TEST_F(ChannelScreen, TheServersSilenceAtLoginStopsTheHornWithABoxAndItsNoticesS
   Open(UI_CHANNELHORN);
   OnBoth([](core::Core& core) { core.me.AddItem(core::ITEM_ID_CHANNEL_HORN, 2); });
   Say("禁言中的喇叭");
-  EXPECT_THAT(CloseBox(), HasSubstr("您的发言涉及内容违规，发言已被屏蔽，请在"));
+  EXPECT_EQ(CloseBox(), "您的发言涉及内容违规，发言已被屏蔽，请在9分钟之后再尝试发言。");
   EXPECT_TRUE(Sent("send_channel_msg").empty());
   Tap("BtnClose");
 
@@ -149,7 +150,8 @@ TEST_F(ChannelScreen, AReportCountsTheDayAndMayHideThePlayer) {
   Tap("BtnReport");
   EXPECT_EQ(At(UI_CHANNELCHAT, "BtnReport").Content(), "普通模式");
   Tap("TbvPublicChatList/0/15");
-  EXPECT_THAT(BoxText(), HasSubstr(Text("今天还可以举报", core::REPORT_DAILY_COUNT - 1, "/")));
+  EXPECT_EQ(BoxText(), Text("举报成功（今天还可以举报", core::REPORT_DAILY_COUNT - 1, "/", core::REPORT_DAILY_COUNT,
+                            "次）,是否暂时屏蔽该玩家的信息？"));
   Tap("屏蔽");
   EXPECT_TRUE(game().channel.IsFilterAccount(KEEN));
   EXPECT_EQ(Sent("report").size(), 1u);
@@ -199,8 +201,8 @@ TEST_F(ChannelScreen, ReportModeMarksWhatMayBeReportedAndTheDaysReportsRunOut) {
 
   for (int n = 0; n < core::REPORT_DAILY_COUNT; ++n) {
     Tap(Text("TbvPublicChatList/", rowOf(Text("闲聊", n)), "/15"));
-    EXPECT_THAT(BoxText(), HasSubstr(Text("今天还可以举报", core::REPORT_DAILY_COUNT - 1 - n, "/",
-                                          core::REPORT_DAILY_COUNT, "次）")));
+    EXPECT_EQ(BoxText(), Text("举报成功（今天还可以举报", core::REPORT_DAILY_COUNT - 1 - n, "/",
+                              core::REPORT_DAILY_COUNT, "次）,是否暂时屏蔽该玩家的信息？"));
     Tap("取消");
     EXPECT_THAT(line(Text("闲聊", n)), HasSubstr("已举报"));
   }

@@ -276,7 +276,7 @@ TEST_F(DateJourney, TooLittleEnergyForATap) {
   const int other = std::next(Held()->tbPop->begin())->first;
   Tap(Text("pop/", id));
   Tap(Text("bar/", id));
-  EXPECT_THAT(CloseBox(), HasSubstr("体力"));
+  EXPECT_EQ(CloseBox(), "体力点不足无法完成此次操作，4分59秒后将自动恢复1点体力。");
   EXPECT_TRUE(Sent("do_date").empty());
   EXPECT_TRUE(CanTap(Text("pop/", other)));
 }
@@ -310,7 +310,7 @@ TEST_F(DateJourney, TooLittleCashForABubble) {
   Tap(Text("pop/", id));
   EXPECT_THAT(Screen(), HasSubstr("money1_icon"));
   Tap(Text("bar/", id));
-  EXPECT_THAT(BoxText(), HasSubstr("现金"));
+  EXPECT_EQ(BoxText(), "您的现金不足，无法完成本次支付！");
   EXPECT_EQ(Held()->tbPop->at(id).nHitNum, 0);
 }
 
@@ -508,7 +508,7 @@ TEST_F(DateJourney, AQuickDateEstimateWithoutProgressPerTap) {
   Begin();
   Tap("npc/4001");
   Tap("快速完成约会");
-  EXPECT_THAT(BoxText(), HasSubstr("预计需要消耗0点体力和0现金"));
+  EXPECT_EQ(BoxText(), "您是否使用“快速约会券”与顾言舟快速约会。（完成约会预计需要消耗0点体力和0现金）");
 }
 
 // Without a five-star date the quick date is explained and nothing is spent.
@@ -518,7 +518,7 @@ TEST_F(DateJourney, AQuickDateNeedsAFiveStarDate) {
   Begin();
   Tap("npc/4001");
   Tap("快速完成约会");
-  EXPECT_THAT(BoxText(), HasSubstr("约会单次约会达到过五星（当前最高0星）。"));
+  EXPECT_EQ(BoxText(), "与顾言舟快速约会需要与顾言舟约会单次约会达到过五星（当前最高0星）。");
   EXPECT_EQ(core().me.GetItemCount(4005), 1);
 }
 

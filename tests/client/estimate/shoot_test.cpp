@@ -73,7 +73,7 @@ TEST_F(Shoot, ThenAQuickShoot) {
   EXPECT_EQ(BoxText(), "确认要预定这期拍摄吗？");
   Tap("确定");
   ASSERT_TRUE(Booked());
-  EXPECT_THAT(BoxText(), HasSubstr("您已经成功预约复古校园"));
+  EXPECT_EQ(BoxText(), "您已经成功预约复古校园，您今日还剩4次免费拍摄机会。");
   Tap("确定");
   EXPECT_FALSE(IsOpen(UI_ORDERESTIMATE));
   EXPECT_FALSE(CanTap("door/sh_magazine_studio"));
@@ -131,7 +131,7 @@ TEST_F(Shoot, ByTapsThenAQuickShoot) {
   Tap("拍摄杂志封面");
   Tap(Text("TbvRoleList/", RowOf(SEASIDE), "/", ORDER_BUTTON));
   Tap("确定");
-  EXPECT_THAT(BoxText(), HasSubstr("您已经成功预约海边假日"));
+  EXPECT_EQ(BoxText(), "您已经成功预约海边假日，您今日还剩4次免费拍摄机会。");
   Tap("确定");
   Tap("npc/7");
   Tap("知道了");

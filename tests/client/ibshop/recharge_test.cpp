@@ -142,7 +142,8 @@ TEST_F(Recharge, AFailedPaymentGrantsNothing) {
   EXPECT_EQ(base().nMoney3, before.nMoney3);
   EXPECT_EQ(base().nRecharge, before.nRecharge);
   Tap("GridMoney2/1");
-  EXPECT_THAT(BoxText(), HasSubstr("本次充值将获得125钻石")) << "the bonus is still to be had";
+  EXPECT_EQ(BoxText(), "您本次充值可以获得额外赠送的钻石哦！（本次充值将获得125钻石）")
+      << "the bonus is still to be had";
 }
 
 TEST_F(Recharge, TheMakersEditionAsksThePayServiceFirst) {
@@ -190,7 +191,7 @@ TEST_F(Recharge, ARechargeOverABrokenLinkWaitsForNoBill) {
   Settle();
   BuyGoods3();
   EXPECT_FALSE(IsOpen(UI_WAITING));
-  EXPECT_THAT(BoxText(), HasSubstr("离线恢复"));
+  EXPECT_EQ(BoxText(), "您的角色进入了离线恢复状态，点击确定后重新进入。");
   EXPECT_TRUE(host.channel.payments.empty());
   EXPECT_GE(host.link.lostActions, 1);
   // The next login starts from the server's save, where the purchase never began.
@@ -495,7 +496,7 @@ TEST_F(Recharge, ASceneEffectIsBoughtWithPaidDiamonds) {
   Tap("购买");
   EXPECT_EQ(BoxText(), "确定要花费60付费钻石购买落樱？(当前拥有100付费钻石)");
   Tap("确定");
-  EXPECT_THAT(BoxText(), HasSubstr("您成功购买了“落樱”前往“"));
+  EXPECT_EQ(BoxText(), "您成功购买了“落樱”前往“公寓”查看");
   EXPECT_FALSE(IsOpen(UI_SCENE_EFFECT));
   EXPECT_EQ(base().nMoney3, 40);
   EXPECT_TRUE(core().scene_effect.GetSceneEffect(game().Now()).tbList.contains(1));

@@ -46,7 +46,7 @@ TEST_F(MailboxScreen, ReadsOpensAGiftAndTakesUpAFriendRequest) {
   EXPECT_EQ(core().me.GetUnreadMsgCnt(), 1);
 
   Tap("TbvGamMsgList/0");
-  EXPECT_THAT(BoxText(), HasSubstr("陈安娜申请成为你的好友"));
+  EXPECT_EQ(BoxText(), "陈安娜申请成为你的好友");
   Tap("接受");
   Settle();
   EXPECT_TRUE(game().relation.IsFriend("200002"));
@@ -66,7 +66,7 @@ TEST_F(MailboxScreen, AFriendRequestBoxHasThreeButtonsAndBlackListingAsksFirst) 
   EXPECT_THAT(Screen(), HasSubstr("接受"));
   EXPECT_THAT(Screen(), HasSubstr("拒绝"));
   Tap("拉黑");
-  EXPECT_THAT(BoxText(), HasSubstr("是否将对方加入黑名单"));
+  EXPECT_EQ(BoxText(), "是否将对方加入黑名单？进入黑名单后不能再和该玩家发生任何互动。");
   Tap("取消");
   Sync();
   EXPECT_TRUE(Sent("reply_msg").empty());
@@ -126,6 +126,69 @@ TEST_F(MailboxScreen, EachPraiseRewardBoxWaitsForTheOneBefore) {
   EXPECT_EQ(boxes, 2);
   EXPECT_EQ(base().nMoney1, cash + 2 * core::ENCOUNTER_PRAISED_REWARD_MONEY1);
   EXPECT_TRUE(game().msg.GetPageInfo().at(core::MSG_PAGE_TYPE_GAM).mails.empty());
+}
+
+// A praise or respect received brings a reward while today's count of that kind is below its day's limit, or when the
+// last one counted lies on another day: its box names the limit and offers only "领取", which pays the reward of its
+// kind. At the limit no box shows, and the mail still leaves the page at once.
+TEST_F(MailboxScreen, AGreetingsRewardBoxShowsBelowTheDaysLimitWithItsTitleTextAndReward) {
+  const struct {
+    core::MsgType type;
+    const char* counter;
+    int counted;
+    bool today;
+    const char* title;
+    std::string text;
+    std::string reward;
+  } cases[] = {
+      {core::MSG_TYPE_PRAISE, "praised", core::ENCOUNTER_DAILY_PRAISED_MAX - 1, true, "时尚达人",
+       Text("每天被赞美的前", core::ENCOUNTER_DAILY_PRAISED_MAX, "次可以获得现金奖励哦，赶快领取吧！"), "现金×10"},
+      {core::MSG_TYPE_PRAISE, "praised", core::ENCOUNTER_DAILY_PRAISED_MAX, true, "", "", ""},
+      {core::MSG_TYPE_PRAISE, "praised", core::ENCOUNTER_DAILY_PRAISED_MAX, false, "时尚达人",
+       Text("每天被赞美的前", core::ENCOUNTER_DAILY_PRAISED_MAX, "次可以获得现金奖励哦，赶快领取吧！"), "现金×10"},
+      {core::MSG_TYPE_RESPECT, "respected", core::ENCOUNTER_DAILY_RESPECTED_MAX - 1, true, "顶礼膜拜",
+       Text("每天被膜拜的前", core::ENCOUNTER_DAILY_RESPECTED_MAX, "次可以获得体力奖励哦，赶快领取吧！"), "体力×1"},
+      {core::MSG_TYPE_RESPECT, "respected", core::ENCOUNTER_DAILY_RESPECTED_MAX, true, "", "", ""},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(Text(each.counter, " ", each.counted, each.today ? " today" : " yesterday"));
+    // The virtual clock starts at week 2922, 266400000 ms: the greeting time is that moment or a day before it.
+    Login(PastGuideSave(Text(R"({"relation": {"encounter": {"greet_time": {"week": 2922, "msec": )",
+                             each.today ? 266000000 : 266000000 - 86400000, R"(}, ")", each.counter, R"(": )",
+                             each.counted, "}}}")));
+    Mail({.type = each.type, .account = KEEN, .name = "林小鹿"});
+    OpenMailbox();
+    const Number cash = base().nMoney1;
+    const Number energy = base().nEnergy;
+    Tap("BtnAllRecv");
+    Tap("确定");
+    Settle();
+    EXPECT_TRUE(game().msg.GetPageInfo().at(core::MSG_PAGE_TYPE_GAM).mails.empty());
+    if (each.text.empty()) {
+      EXPECT_FALSE(IsOpen(UI_MSGBOX)) << BoxText();
+      EXPECT_EQ(base().nMoney1, cash);
+      EXPECT_EQ(base().nEnergy, energy);
+      Logout();
+      continue;
+    }
+    ASSERT_TRUE(IsOpen(UI_MSGBOX)) << Screen();
+    EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), each.title);
+    EXPECT_EQ(BoxText(), each.text);
+    EXPECT_EQ(TextOf(UI_MSGBOX, "BtnButton1"), "领取");
+    EXPECT_FALSE(At(UI_MSGBOX, "BtnButton2").IsVisible());
+    Tap("领取");
+    Settle();
+    ASSERT_TRUE(IsOpen(UI_RECVREWARD)) << Screen();
+    EXPECT_EQ(TextOf(UI_RECVREWARD, "TxtDesc"), each.reward);
+    Tap("BtnOk");
+    Settle();
+    if (each.type == core::MSG_TYPE_PRAISE) {
+      EXPECT_EQ(base().nMoney1, cash + 10);
+    } else {
+      EXPECT_EQ(base().nEnergy, energy + 1);
+    }
+    Logout();
+  }
 }
 
 TEST_F(MailboxScreen, BlackListingFromAFriendRequestHidesThePlayersPrivateLines) {

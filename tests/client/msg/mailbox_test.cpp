@@ -148,6 +148,57 @@ TEST_F(Mailbox, WordsThatHangOnWhatTheMailBrings) {
   }
 }
 
+// The words that each type and each outcome of a reply give, with the sender in front or in their place.
+TEST_F(Mailbox, EachSendersTypeAndEachOutcomeOfAReplyHasItsWords) {
+  Login();
+  const auto from = [](core::MsgType type, std::optional<int> status = std::nullopt) {
+    return core::MailRecord{.type = type, .account = "200009", .name = "苏小晴", .fame = 10, .status = status};
+  };
+  const struct {
+    core::MailRecord mail;
+    std::string title, text;
+  } cases[] = {
+      {from(core::MSG_TYPE_FRIEND_APPLY_OK), "加好友成功", "苏小晴接受了你的好友申请，你们正式成为好友"},
+      {from(core::MSG_TYPE_PRAISE), "时尚达人", "苏小晴觉得你的着装打扮很有品味，由衷的赞了你一下。"},
+      {from(core::MSG_TYPE_RESPECT), "顶礼膜拜", "苏小晴有幸与你在附近邂逅，并向你的事业和名望表示膜拜"},
+      {from(core::MSG_TYPE_FRIEND_LIST_FULL), "加好友失败", "苏小晴的好友数目已达到最大上限"},
+      {from(core::MSG_TYPE_CANNOT_BE_FRIEND), "加好友失败", "你的名望等级过低，不满足加苏小晴为好友的条件"},
+      {from(core::MSG_TYPE_RECRUIT_SUCCESS), "招募成功", "苏小晴接受了你的招募!"},
+      {from(core::MSG_TYPE_RECRUIT), "招募申请", "苏小晴想要接受您的招募，您是否要招募他？"},
+      {from(core::MSG_TYPE_BESTIE_SEPARATE), "闺蜜解除", "苏小晴想与你解除闺蜜关系，您是否愿意？"},
+      {{.type = core::MSG_TYPE_JOIN_GUILD, .name = "星光学院"},
+       "学院信息",
+       "您已被学院“星光学院”批准入学，快去学院看看吧。"},
+      {{.type = core::MSG_TYPE_REMOVE_POS_GUILD, .name = "星光学院"},
+       "学院信息",
+       "您在“星光学院”学院中的职务已经被免除了……不要气馁再接再厉！"},
+      {from(core::MSG_TYPE_RECRUIT_DEAL, 1), "接受招募成功", "苏小晴成功招募了您！"},
+      {from(core::MSG_TYPE_RECRUIT_DEAL, 0), "接受招募失败", "苏小晴拒绝了您的招募申请！"},
+      {from(core::MSG_TYPE_RECRUIT_DEAL, 3), "", ""},
+      {from(core::MSG_TYPE_BESTIE_APPLY_REPLY, 1), "闺蜜信息", "苏小晴与您已经成为闺蜜！"},
+      {from(core::MSG_TYPE_BESTIE_APPLY_REPLY, 0), "闺蜜信息", "苏小晴拒绝了您的闺蜜申请！"},
+      {from(core::MSG_TYPE_BESTIE_APPLY_REPLY, 2), "", ""},
+      {from(core::MSG_TYPE_BESTIE_SEPARATE_REPLY, 1), "闺蜜解除", "苏小晴与您解除闺蜜！"},
+      {from(core::MSG_TYPE_BESTIE_SEPARATE_REPLY, 0), "闺蜜解除", "苏小晴拒绝了你解除闺蜜关系的请求！"},
+      {from(core::MSG_TYPE_BESTIE_SEPARATE_REPLY, 2), "闺蜜解除", "苏小晴强制与您解除了闺蜜关系！"},
+      {from(core::MSG_TYPE_BESTIE_SEPARATE_REPLY, 3), "闺蜜解除", "苏小晴与您解除了闺蜜关系！"},
+  };
+  for (const auto& row : cases) Mail(row.mail);
+  Refresh();
+  std::map<MsgIndex, const MailboxMessage*> shown;
+  for (const auto& [page, held] : msg().GetPageInfo()) {
+    for (const MailboxMessage& entry : held.mails) shown[entry.nMsgIdx] = &entry;
+  }
+  for (int position = 1; position <= Count(cases); ++position) {
+    const auto& row = cases[position - 1];
+    SCOPED_TRACE(Text(static_cast<int>(row.mail.type), " ", row.mail.status.value_or(-1)));
+    const MailboxMessage* entry = shown[MsgIndex(position)];
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->sTitle, row.title);
+    EXPECT_EQ(entry->sMsg, row.text);
+  }
+}
+
 TEST_F(Mailbox, TiesOpenOnTheFirstPageInTabOrder) {
   Login();
   Mail({.type = core::MSG_TYPE_GIFT, .account = "200001", .name = "林小鹿", .giftid = 1});

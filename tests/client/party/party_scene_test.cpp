@@ -111,7 +111,7 @@ TEST_F(PartyHall, InTheHallOfThePartyItsBubblesGoButALevelIsAnnounced) {
   EXPECT_FALSE(CanTap("pop/10001"));
   OnBoth([](core::Core& side) { side.me.AddExp(100000); });
   Settle();
-  EXPECT_THAT(BoxText(), HasSubstr("恭喜您升至"));
+  EXPECT_EQ(BoxText(), "恭喜您升至38级了，您的体力恢复了！");
 }
 
 // The tap that finishes a bubble counts even when a drag closes its bar during the fill: its drops appear and the

@@ -68,7 +68,7 @@ TEST_F(PlayerController, EnergyComesBackByItselfUntilItIsFull) {
   OnBoth([&](core::Core& side) { side.me.CostEnergy(2, game().Now()); });
   EXPECT_NEAR(player().CalcEnergyFullTime().value_or(0), 600, 1);
   EXPECT_FALSE(player().CheckEnergy(full));
-  EXPECT_THAT(BoxText(), HasSubstr("秒后将自动恢复1点体力。"));
+  EXPECT_EQ(BoxText(), "体力点不足无法完成此次操作，5分0秒后将自动恢复1点体力。");
   Wait({.seconds = 305});
   EXPECT_EQ(base().nEnergy, full - 1);
   Wait({.seconds = 300});
@@ -285,7 +285,7 @@ TEST_F(PlayerController, SearchesSkipEnergyAtItsLimitAndRecover) {
 TEST_F(PlayerController, SeveralLevelsGiveOneBox) {
   Login(RichSave(R"({"base": {"level": 24, "reward_lv": 22}})"));
   player().CheckLevelup();
-  EXPECT_THAT(BoxText(), HasSubstr("恭喜您升至24级了，您的体力已恢复满！"));
+  EXPECT_EQ(BoxText(), "恭喜您升至24级了，您的体力已恢复满！（等级达到25级后，升级体力值可以累加）");
   EXPECT_TRUE(ui().IsExclusiveWindowShowed());
   Tap("确定");
   player().CheckLevelup();

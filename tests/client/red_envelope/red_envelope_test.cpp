@@ -203,6 +203,32 @@ TEST_F(Envelopes, GrabOneSeeItsDetailAndTheOwnList) {
   EXPECT_EQ(Sent("grab_red_envelope").back()["bNoGrab"], Value(true));
 }
 
+// The box of a grab names what the share brought, in the kind that the envelope holds.
+TEST_F(Envelopes, AGrabsBoxNamesTheShareInItsKind) {
+  const struct {
+    int kind;
+    Number core::BaseAttrib::*amount;
+    const char* word;
+  } cases[] = {
+      {CASH_KIND, &core::BaseAttrib::nMoney1, "现金!"},
+      {2, &core::BaseAttrib::nEnergy, "体力!"},
+      {DIAMOND_KIND, &core::BaseAttrib::nMoney2, "钻石!"},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.word);
+    Enter();
+    const Number before = base().*each.amount;
+    Put({.nId = each.kind, .sMsg = "拿去", .nNumber = 2});
+    OpenPage(1);
+    Tap("TbvChannelRedList/0/10");
+    ASSERT_TRUE(IsOpen(UI_RED_INFO)) << Screen();
+    const Number got = base().*each.amount - before;
+    EXPECT_GT(got, 0);
+    EXPECT_EQ(CloseBox(), Text("恭喜您成功抢到了", got, each.word));
+    Logout();
+  }
+}
+
 // Newest first; the player's own envelope on the right under her name as sent, a system envelope on the left with the
 // system's portrait, name and ring and nothing to tap, another player's on the left with his card behind the portrait.
 TEST_F(Envelopes, EachEnvelopeIsDrawnAsItsSenderSays) {

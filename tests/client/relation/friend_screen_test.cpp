@@ -133,7 +133,7 @@ TEST_F(FriendScreen, APortraitThatComesInAfterARowWentLandsInItsOwnPlayersRow) {
 TEST_F(FriendScreen, WithNobodyEachPageSaysSoAndOnlyTheFriendsAreAskedFor) {
   Login();
   OpenFriends();
-  EXPECT_THAT(BoxText(), HasSubstr("您暂时没有好友"));
+  EXPECT_EQ(BoxText(), "您暂时没有好友，可以尝试打开周围玩家列表，浏览照片，交一些新的朋友。");
   Tap("确定");
   EXPECT_EQ(NoMsg(), "寂寞如雪，您现在还没有好友哦");
   Tap("BtnFollow");
@@ -369,7 +369,7 @@ TEST_F(FriendScreen, TheBackpackGivesAnItemToAFriendThroughThePicker) {
   EXPECT_THAT(Row(0), HasSubstr("btn_size_4_disable_9sprite 赠送"));
   EXPECT_THAT(Row(1), HasSubstr("btn_size_4_9sprite 赠送"));
   Tap("TbvFriendList/0/18");
-  EXPECT_THAT(CloseBox(), HasSubstr("您已经送给“街角的阿杰”10份棉布啦！"));
+  EXPECT_EQ(CloseBox(), "您已经送给“街角的阿杰”10份棉布啦！（同一个好友最多只能送10份棉布）");
   EXPECT_TRUE(IsOpen(UI_FRIEND));
 
   // The last two go to the other friend, and then the picker closes.

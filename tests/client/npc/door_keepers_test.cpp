@@ -1,0 +1,46 @@
+#include "client/scene/windows.h"
+#include "support/client/scene_journey.h"
+
+namespace perlan::client {
+namespace {
+
+class DoorKeepers : public SceneJourney {
+ protected:
+  std::string Said() const { return TextOf(UI_CHAT, "TxtChat"); }
+};
+
+// A door keeper lets in a guest of the rank that his date spot asks, and turns away one a point of fame below it with
+// the words of his post, naming that rank; the bar's keeper picks his words from three. A rank is reached at the sum of
+// the fame of the ranks below it.
+TEST_F(DoorKeepers, LetInAGuestOfTheSpotsRankAndTurnAwayOneBelowIt) {
+  const std::vector<std::string> barRefusals = {"抱歉，本店只接待特约演员以上的贵宾。",
+                                                "您的名望还不够，特约演员以上的客人才能进去哦。",
+                                                "今晚只招待特约演员及以上的名流，改天再来吧。"};
+  const struct {
+    const char* street;
+    const char* keeper;
+    const char* fame;
+    bool enters;
+    std::vector<std::string> said;
+  } cases[] = {
+      {"bj_wudaokou", "npc/181", "400", true, {"欢迎光临夜色酒吧，里面请！"}},
+      {"bj_wudaokou", "npc/181", "399", false, barRefusals},
+      {"paris_downtown_eight", "npc/175", "3500", true, {"很高兴再次为您服务，请进。"}},
+      {"paris_downtown_eight", "npc/175", "3499", false, {"请不要在这里逗留，这里只对人气配角以上的名人开放。"}},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(Text(each.keeper, " ", each.fame));
+    Enter(PastGuideSave(Text(R"({"base": {"fame": )", each.fame, "}}")));
+    GoTo(each.street);
+    Tap(each.keeper);
+    ASSERT_TRUE(IsOpen(UI_CHAT)) << Screen();
+    EXPECT_THAT(each.said, testing::Contains(Said()));
+    EXPECT_EQ(CanTap("进入"), each.enters);
+    EXPECT_EQ(CanTap("离开"), each.enters);
+    EXPECT_EQ(CanTap("再见"), !each.enters);
+    Logout();
+  }
+}
+
+}  // namespace
+}  // namespace perlan::client
