@@ -33,6 +33,7 @@
 #include "client/msg/msg.h"
 #include "client/news/news.h"
 #include "client/npc/npc.h"
+#include "client/npc/scripts/scripts.h"
 #include "client/party/party.h"
 #include "client/pet/pet.h"
 #include "client/player/player.h"
@@ -48,7 +49,9 @@
 #include "client/runtime/protocol.h"
 #include "client/runtime/timer.h"
 #include "client/runtime/voice.h"
+#include "client/scene/places/places.h"
 #include "client/scene/scene.h"
+#include "client/scene/ui/screens.h"
 #include "client/sdk/sdk.h"
 #include "client/share/share.h"
 #include "client/shop/shop.h"
@@ -380,6 +383,13 @@ void Game::Guard(std::string_view entry, const std::function<void()>& call) {
   } catch (const std::exception& error) {
     host.app.ReportError(entry, error.what());
   }
+}
+
+void Game::Register() {
+  for (Group* group : RegisterOrder()) group->Register();
+  RegisterSceneScreens(ui);
+  RegisterPlaceScripts(scene);
+  RegisterNpcScripts(npc);
 }
 
 std::span<Group* const> Game::RegisterOrder() const { return groups_->registering; }

@@ -50,6 +50,10 @@ class Game {
   // Runs one call from the host. What it throws is reported to the host and goes no further.
   void Guard(std::string_view entry, const std::function<void()>& call);
 
+  // Adds every group's server messages, windows and scripts, then the windows and scripts of the frameworks' own
+  // folders, which the frameworks make by name. It runs first of all, when no settings are loaded yet.
+  void Register();
+
   // Where the hooks of Group run, each in the order that the game gives for it. Register runs over every group as the
   // list builds them.
   std::span<Group* const> RegisterOrder() const;

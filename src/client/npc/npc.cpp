@@ -2,7 +2,6 @@
 #include "base/text.h"
 #include "client/game.h"
 #include "client/npc/painters.h"
-#include "client/npc/scripts/scripts.h"
 #include "client/ui/ui.h"
 #include "core/avatar/constants.h"
 #include "core/me/me.h"
@@ -40,8 +39,6 @@ void Npc::Register() {
   game.ui.shared.MakeFigurePainter = [this](const AvatarView& view) -> std::unique_ptr<FigurePainter> {
     return std::make_unique<ViewFigure>(game, view);
   };
-  RegisterGuardScripts(*this);
-  RegisterHostScripts(*this);
 }
 
 void Npc::Init() {

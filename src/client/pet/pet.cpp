@@ -32,6 +32,10 @@ std::string CashPart(Number cash) { return cash > 0 ? Text(cash, "现金和") : 
 
 }  // namespace
 
+void Pet::Register() {
+  game.scene.SetPetDialog([this](int petId) { DisplayPetDialog(petId); });
+}
+
 bool Pet::OwnPet(int petId) { return game.client.PostSync(core::action::OWN_PET, petId); }
 
 bool Pet::FeedPet(int petId, int foodId) {

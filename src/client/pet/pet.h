@@ -13,6 +13,8 @@ class Pet final : public Group {
  public:
   using Group::Group;
 
+  void Register() override;
+
   bool OwnPet(int petId);
   bool FeedPet(int petId, int foodId);
   // Drops the rewards at the pet's home place.
@@ -28,6 +30,8 @@ class Pet final : public Group {
   void FeedAllPetsByMoney2(int foodLevel, const std::string& foodName);
 
  private:
+  // Addressing a pet in a scene: adopting it, feeding it, taking it along or letting it rest.
+  void DisplayPetDialog(int petId);
   // The butler's own card first, else the common one; without either, the diamonds.
   void ChoosePayment(const std::string& title, std::function<void(const std::string&, int)> byCard,
                      std::function<void()> byMoney2);

@@ -39,6 +39,7 @@ void Relation::Register() {
     OnChannelFriendList(friends);
   };
   game.scene.SetEncounterSource([this] { return DownloadEncounter(); }, [this] { return GetEncounterFlag(); });
+  game.scene.SetNeighborDialog([this](int neighborId) { DisplayNeighborDialog(neighborId); });
   game.protocol.Add(core::message::SYNC_FRIEND, this, &Relation::OnSyncFriend);
   game.protocol.Add(core::message::ENCOUNTER_LIST, this, &Relation::OnEncounterList);
   game.protocol.Add(core::message::FRIEND_LIST, this, &Relation::OnFriendList);

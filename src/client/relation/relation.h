@@ -76,6 +76,8 @@ class Relation final : public Group {
   void SetFriendRemark(const std::string& account, const std::string& remark);
 
  private:
+  // Greets another player's figure in a scene: her card, a word of praise, or respect for a senior.
+  void DisplayNeighborDialog(int neighborId);
   // Takes the accounts from the record, which no one reads after this handler.
   void OnSyncFriend(core::FriendSyncRecord&& sync);
   void OnFriendList(const core::FriendListRecord& list);

@@ -12,7 +12,7 @@ namespace perlan::client {
 
 void Client::Init() {
   game.Guard("Init", [&] {
-    for (Group* group : game.RegisterOrder()) group->Register();
+    game.Register();
     LoadSystemSetting();
     LoadLastLoginZoneList();
     starterEdition_ = game.host.app.GetDataVersion().bStarterEdition;

@@ -54,6 +54,14 @@ void SceneDialogs::DisplayNpcDialog(int npcId, Dialogue dialogue) {
   Dialog(*npc, std::move(dialogue));
 }
 
+void SceneDialogs::DisplayNeighborDialog(int neighborId) {
+  if (neighborDialog_) neighborDialog_(neighborId);
+}
+
+void SceneDialogs::DisplayPetDialog(int petId) {
+  if (petDialog_) petDialog_(petId);
+}
+
 void SceneDialogs::SetNpcEmoji(int npcId, int emojiId) {
   if (const auto npc = scene.GetNpc(npcId)) npc->ShowEmoji(emojiId);
 }

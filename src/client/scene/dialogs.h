@@ -24,8 +24,11 @@ class SceneDialogs : public SceneComponent {
 
   // Without a message and rows, the NPC's own. Tasks that wait at the NPC take either's place.
   void DisplayNpcDialog(int npcId, Dialogue dialogue = {});
+  // Another player's figure and a pet talk as the feature that keeps them says, in its Register.
   void DisplayNeighborDialog(int neighborId);
   void DisplayPetDialog(int petId);
+  void SetNeighborDialog(std::function<void(int neighborId)> display) { neighborDialog_ = std::move(display); }
+  void SetPetDialog(std::function<void(int petId)> display) { petDialog_ = std::move(display); }
   void SetNpcEmoji(int npcId, int emojiId);
 
   std::string ReplacePlayerName(std::string_view text) const;
@@ -40,6 +43,8 @@ class SceneDialogs : public SceneComponent {
 
   SceneSteps<NpcAddressed, int> addressed_;
   std::function<Dialogue(int npcId, bool hasOwnDialogue)> taskTalks_;
+  std::function<void(int neighborId)> neighborDialog_;
+  std::function<void(int petId)> petDialog_;
 };
 
 }  // namespace perlan::client

@@ -1,5 +1,4 @@
 #include "client/runtime/client.h"
-#include "client/scene/places/places.h"
 #include "client/scene/script.h"
 #include "core/bee/bee.h"
 #include "core/bestie/constants.h"
@@ -8,10 +7,6 @@
 #include "host/sound.h"
 
 namespace perlan::client {
-
-void RegisterChatWindow(Ui& ui);
-void RegisterLoadingWindows(Ui& ui);
-
 namespace {
 
 // The starter edition lacks the higher badges.
@@ -36,9 +31,6 @@ Scene::Scene(Game& owner)
 void Scene::Register() {
   game.ui.shared.GetRankImg = [this](std::optional<int> rank, int size) { return GetRankImg(rank, size); };
   game.ui.shared.GetVipImg = [this](std::optional<int> level, int size) { return GetVipImg(level, size); };
-  RegisterChatWindow(game.ui);
-  RegisterLoadingWindows(game.ui);
-  RegisterPlaceScripts(*this);
 }
 
 void Scene::Init() { LoadWorld(); }

@@ -8,4 +8,7 @@ class Npc;
 void RegisterGuardScripts(Npc& npc);
 void RegisterHostScripts(Npc& npc);
 
+// Makes every NPC script the class of the NPCs that name it.
+void RegisterNpcScripts(Npc& npc);
+
 }  // namespace perlan::client

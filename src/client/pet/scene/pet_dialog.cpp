@@ -126,20 +126,21 @@ class PetTalk final : public GamePart, public std::enable_shared_from_this<PetTa
 
 }  // namespace
 
-void SceneDialogs::DisplayPetDialog(int petId) {
+void Pet::DisplayPetDialog(int petId) {
   const core::PetSetting* pet = core.pet.GetPetSetting(petId);
-  const std::shared_ptr<NpcObject> figure = pet ? scene.GetNpc(pet->npcid) : nullptr;
+  const std::shared_ptr<NpcObject> figure = pet ? game.scene.GetNpc(pet->npcid) : nullptr;
   if (!figure) return;
   const auto talk = std::make_shared<PetTalk>(game, *pet, figure);
   const core::PetInfo* owned = core.me.GetPetInfo(petId);
-  if (!owned) return Dialog(*figure, talk->GetOwnPetDialog());
-  if (owned->bBring) return Dialog(*figure, talk->GetPetRestDialog());
-  if (core.pet.IsPetHungry(petId, game.Now())) return Dialog(*figure, talk->GetPetHungryDialog(owned->nFavor));
+  if (!owned) return game.scene.Dialog(*figure, talk->GetOwnPetDialog());
+  if (owned->bBring) return game.scene.Dialog(*figure, talk->GetPetRestDialog());
+  if (core.pet.IsPetHungry(petId, game.Now()))
+    return game.scene.Dialog(*figure, talk->GetPetHungryDialog(owned->nFavor));
   if (core.pet.CanPetCare(petId, game.Now())) {
-    game.pet.CarePet(petId);
+    CarePet(petId);
     return;
   }
-  Dialog(*figure, owned->nFavor >= pet->favor ? talk->GetPetBringDialog() : figure->OnDialog());
+  game.scene.Dialog(*figure, owned->nFavor >= pet->favor ? talk->GetPetBringDialog() : figure->OnDialog());
 }
 
 }  // namespace perlan::client

@@ -41,8 +41,8 @@ void ShowCard(Game& game, NpcObject& neighbor) { game.ui.OpenWindow(UI_LBSDETAIL
 
 }  // namespace
 
-void SceneDialogs::DisplayNeighborDialog(int neighborId) {
-  const std::shared_ptr<NpcObject> neighbor = scene.GetNeighbor(neighborId);
+void Relation::DisplayNeighborDialog(int neighborId) {
+  const std::shared_ptr<NpcObject> neighbor = game.scene.GetNeighbor(neighborId);
   const core::Greetings today = GreetingsToday(game);
   const bool respected = today.tbRespect.contains(neighbor->sAccount);
   neighbor->SetBubble(neighbor->bSpecial && !respected ? BUBBLE_SENIOR : BUBBLE_TALK);
@@ -59,8 +59,8 @@ void SceneDialogs::DisplayNeighborDialog(int neighborId) {
   if (senior) dialogue.rows.push_back(row("膜拜前辈", Respect));
   const bool owesRespect = senior && !respected && today.nRespectNum < core::ENCOUNTER_DAILY_RESPECT_MAX;
   dialogue.rows.push_back(CancelRow(owesRespect ? "高傲的离开" : "离开"));
-  Dialog(neighbor->figure(), game.relation.GetFriendRemark(neighbor->sAccount, neighbor->sName), neighbor->nRank,
-         std::move(dialogue));
+  game.scene.Dialog(neighbor->figure(), GetFriendRemark(neighbor->sAccount, neighbor->sName), neighbor->nRank,
+                    std::move(dialogue));
 }
 
 }  // namespace perlan::client

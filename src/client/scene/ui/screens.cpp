@@ -1,0 +1,10 @@
+#include "client/scene/ui/screens.h"
+
+namespace perlan::client {
+
+void RegisterSceneScreens(Ui& ui) {
+  RegisterChatWindow(ui);
+  RegisterLoadingWindows(ui);
+}
+
+}  // namespace perlan::client
