@@ -12,10 +12,10 @@ endif()
 
 install(TARGETS ${PERLAN_INSTALLED} EXPORT perlan ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
 foreach(folder base host common core client)
-  install(DIRECTORY src/${folder} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR} FILES_MATCHING PATTERN "*.h")
+  install(DIRECTORY src/${folder} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR} FILES_MATCHING PATTERN "*.h" PATTERN "*.inc")
 endforeach()
 if(PERLAN_WITH_STANDIN_RULES)
-  install(DIRECTORY src/standin/rules DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/standin FILES_MATCHING PATTERN "*.h")
+  install(DIRECTORY src/standin/rules DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/standin FILES_MATCHING PATTERN "*.h" PATTERN "*.inc")
 endif()
 
 install(EXPORT perlan NAMESPACE perlan:: FILE perlanTargets.cmake DESTINATION ${PERLAN_CMAKE_DIR})
