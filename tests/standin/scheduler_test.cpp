@@ -86,5 +86,58 @@ TEST(SchedulerTest, ARunOrCancelledEventLetsGoOfWhatItHeld) {
   EXPECT_EQ(held.use_count(), 1);
 }
 
+// The player is kept waiting for an animation only while it is brief and one of a short chain: up to five seconds, and
+// up to twelve in a row, each set off by the one before or led by a control that the game keeps moving. An answer
+// always holds her up, and starts no chain; a background timer never does.
+TEST(SchedulerTest, AnAnimationHoldsThePlayerUpOnlyWhileBriefAndOneOfAShortChain) {
+  struct Case {
+    Number seconds;
+    int links;  // animations in a row, this one included
+    bool awaited;
+  };
+  for (const Case& example : std::vector<Case>{
+           {0.2, 1, true}, {5, 1, true}, {5.001, 1, false}, {0.2, 12, true}, {0.2, 13, false}, {0.2, 40, false}}) {
+    SCOPED_TRACE(testing::Message() << example.seconds << " s, link " << example.links);
+    Scheduler clock;
+    std::function<void(int)> link = [&](int made) {
+      if (made == example.links) return;
+      clock.After(made + 1 == example.links ? example.seconds : 0, Pace::Animation, [&link, made] { link(made + 1); });
+    };
+    link(0);
+    for (int frame = 1; frame < example.links; ++frame) clock.Advance(20);
+    EXPECT_EQ(clock.Busy(), example.awaited);
+  }
+
+  // A control moved at every frame leads each new link from wherever it was started.
+  for (const auto& [led, awaited] : std::vector<std::pair<int, bool>>{{0, true}, {11, true}, {12, false}}) {
+    Scheduler clock;
+    const EventId id = clock.After(
+        0.1, Pace::Animation, [] {}, led);
+    EXPECT_EQ(clock.ChainOf(id), led + 1);
+    EXPECT_EQ(clock.Busy(), awaited) << "led by " << led;
+  }
+
+  // Whatever the chain, an answer is awaited and counts none, and a background timer is never awaited.
+  Scheduler clock;
+  std::vector<EventId> set;
+  const EventId first = clock.After(
+      0, Pace::Animation,
+      [&] {
+        set.push_back(clock.After(0, Pace::Answer, [] {}));
+        set.push_back(clock.After(
+            0, Pace::Animation, [] {}, 20));
+      },
+      20);
+  EXPECT_EQ(clock.ChainOf(first), 13);
+  clock.Advance(20);
+  ASSERT_EQ(set.size(), 2u);
+  EXPECT_EQ(clock.ChainOf(set[0]), 0);
+  EXPECT_EQ(clock.ChainOf(set[1]), 13);
+  EXPECT_TRUE(clock.Busy());
+  clock.Advance(20);
+  clock.After(0.1, Pace::Background, [] {});
+  EXPECT_FALSE(clock.Busy());
+}
+
 }  // namespace
 }  // namespace perlan::standin
