@@ -1,0 +1,84 @@
+// Each column of the activity settings is read under its own name.
+#include "core/activity/settings.h"
+#include "support/rules/checks.h"
+#include "support/rules/samples.h"
+
+namespace perlan::core {
+namespace {
+
+using test::ColumnsLost;
+using test::Json;
+using testing::IsEmpty;
+
+TEST(ActivityColumnsTest, EveryColumnIsReadUnderItsName) {
+  EXPECT_THAT(ColumnsLost<LoginRewardSetting>(Json(R"({"day": 3, "reward_money1": 11, "reward_money2": 12,
+      "fame": 13, "giftid": 14, "gift_money2": 15})")),
+              IsEmpty());
+  EXPECT_THAT(ColumnsLost<VipLevelSetting>(Json(R"({"vip": 2, "recharge": 300, "max_buy_energy": 1,
+      "max_buy_money1": 2, "max_friend": 3, "max_send_gift": 4, "max_open_gift": 5, "max_estimate": 6,
+      "max_invitestar": 7, "max_feed_times": 8, "max_extra_lesson": 9, "max_extra_interview": 10, "costume_set": 11,
+      "extra_energy": 12, "channel_horn": 13, "garden_whisper": 14, "flowerpot": 15, "garden_order_ticket": 16,
+      "quick_job_ticket": 17, "free_present": 18, "max_collect": 19, "max_free_collect": 20, "lucky_cat": 21,
+      "avatar_discounts": 0.8, "lottery_discounts": 0.9, "open_estimate_tips_free": true,
+      "open_estimate_super_tips_free": true, "unlock_quick_estimate": true, "quick_lesson_free": true,
+      "push_jobwithstar": true, "quick_garden": true, "task_prompt": true, "quick_disney": true})")),
+              IsEmpty());
+  EXPECT_THAT(ColumnsLost<VipPackSetting>(Json(R"({"vip": 2, "reward_money1": 1, "reward_money2": 2,
+      "reward_energy": 3, "pet_id": 4, "costume_id": 5, "desc": "礼包"})")),
+              IsEmpty());
+  EXPECT_THAT(ColumnsLost<DailySigninSetting>(Json(R"({"date": "20260105", "money1": 1, "money2": 2, "energy": 3,
+      "costume": 4, "item_id": 5, "item_count": 6, "vip_double": 7})")),
+              IsEmpty());
+  EXPECT_THAT(ColumnsLost<FestivalActivitySetting>(Json(R"({"daily_count": 3, "pop_path": "pop", "cost_energy": 1,
+      "cost_money1": 2, "reward_money1": 3, "reward_money2": 4, "reward_energy": 5, "reward_fame": 6,
+      "reward_item_id": 7, "reward_item_count": 8})")),
+              IsEmpty());
+  EXPECT_THAT(ColumnsLost<BoutiqueItemSetting>(Json(R"({"item_id": 1, "item_count": 2, "cost_money1": 3,
+      "cost_money2": 4, "chance": 5})")),
+              IsEmpty());
+  EXPECT_THAT(ColumnsLost<SceneEffectSetting>(Json(R"({"id": 1, "money3": 2, "show_hour": 3, "need_level": 4,
+      "need_rank": 5, "reward_fame": 6, "friend_point": 7, "scene": "s", "icon": "i", "show_bg": "b",
+      "show_effect": "e", "name": "n", "horn_desc": "h", "group_effect": "g", "show_shade": "d", "desc": "x"})")),
+              IsEmpty());
+  EXPECT_THAT(
+      ColumnsLost<DailyActiveSetting>(Json(R"({"id": 1, "type": "login", "name": "n", "count": 3, "point": 4})")),
+      IsEmpty());
+  EXPECT_THAT(ColumnsLost<DailyActiveReward>(Json(R"({"id": 1, "name": "n", "desc": "d", "need_point": 2,
+      "money1": 3, "money2": 4, "energy": 5, "item_id": 6, "item_count": 7, "no_starter": true})")),
+              IsEmpty());
+  EXPECT_THAT(ColumnsLost<JigsawFragment>(Json(R"({"pos": 1, "item_id": 2, "pic": "p", "replace_pic": "r"})")),
+              IsEmpty());
+  EXPECT_THAT(ColumnsLost<DrawPrizeSetting>(Json(R"({"pos": 1, "item_id": 2, "item_count": 3, "costume_id": 4,
+      "chance": 5, "sure_count": 6, "no_repeat": true})")),
+              IsEmpty());
+  EXPECT_THAT(ColumnsLost<CircleDrawSetting>(Json(R"({"id": 1, "price2": 2, "price3": 3, "mult_count": 4,
+      "mult_discount": 0.5, "clear_count": 6, "daily_free_count": 7, "free_item_id": 8})")),
+              IsEmpty());
+  EXPECT_THAT(ColumnsLost<CostLuckyAccReward>(Json(R"({"index": 1, "count": 2, "item_id": 3})")), IsEmpty());
+  EXPECT_THAT(ColumnsLost<CostLuckySetting>(Json(R"({"id": 1, "recharge": 2, "mult_reward_item": 3,
+      "daily_free_count": 4})")),
+              IsEmpty());
+  EXPECT_THAT(ColumnsLost<SeriesRechargeSetting>(Json(R"({"id": 1, "day": 2, "need_recharge": 3})")), IsEmpty());
+}
+
+// Pictures are kept with their folder in front; a chat bubble without a right frame uses its left one.
+TEST(ActivityColumnsTest, PicturesAreReadUnderTheirNames) {
+  const auto bubble = Decode<ChatPopSetting>(Json(R"({"id": 1, "name": "n", "price_garden_money": 2,
+      "garden_level": 3, "event": true, "img_frame_left": "l", "img_frame_right": "r", "img_arrow": "a",
+      "img_adorn": "d"})"));
+  EXPECT_EQ(bubble.name, "n");
+  EXPECT_EQ(bubble.price_garden_money, 2);
+  EXPECT_EQ(bubble.garden_level, 3);
+  EXPECT_TRUE(bubble.event);
+  EXPECT_EQ(bubble.img_frame_left, "image/ui/chat/l");
+  EXPECT_EQ(bubble.img_frame_right, "image/ui/chat/r");
+  EXPECT_EQ(bubble.img_arrow, "image/ui/chat/a");
+  EXPECT_EQ(bubble.img_adorn, "image/ui/chat/d");
+  EXPECT_EQ(Decode<ChatPopSetting>(Json(R"({"id": 1, "img_frame_left": "l"})")).img_frame_right, "image/ui/chat/l");
+
+  const auto day = Decode<DailySigninSetting>(Json(R"({"date": "20260105", "background_path": "b"})"));
+  EXPECT_EQ(day.background_path, "image/ui/common/b");
+}
+
+}  // namespace
+}  // namespace perlan::core

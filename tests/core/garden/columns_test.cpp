@@ -1,0 +1,50 @@
+// Each column of the garden settings is read under its own name.
+#include "core/garden/settings.h"
+#include "support/rules/checks.h"
+#include "support/rules/samples.h"
+
+namespace perlan::core {
+namespace {
+
+using test::ColumnsLost;
+using test::Json;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+TEST(GardenColumnsTest, EveryColumnIsReadUnderItsName) {
+  EXPECT_THAT(ColumnsLost<FlowerpotSetting>(Json(R"({"pos": 1, "name": "n", "price1": 2, "price_garden_money": 3,
+      "garden_level": 4, "fame": 5, "no_buy": true})")),
+              IsEmpty());
+  EXPECT_THAT(ColumnsLost<FlowerpotSetting>(Json(R"({"pos": 1, "price2": 2})")), IsEmpty());
+  EXPECT_THAT(ColumnsLost<GardenOrderSetting>(Json(R"({"id": 101, "type": 1, "garden_level": 2, "times": 3,
+      "chance": 4, "reward_money1": 5, "reward_money2": 6, "reward_garden_coin": 7, "reward_garden_exp": 8,
+      "cost_item_id_1": 6221, "cost_item_count_1": 1})"),
+                                              {"cost_item_id_1", "cost_item_count_1"}),
+              IsEmpty());
+  EXPECT_THAT(ColumnsLost<GardenExchangeSetting>(Json(R"({"id": 1, "price_garden_money": 2, "garden_level": 3,
+      "name": "n", "req_rank": 4})")),
+              IsEmpty());
+  EXPECT_THAT(ColumnsLost<GardenStarSetting>(Json(R"({"star_id": 1, "event": true, "picture": "p"})")), IsEmpty());
+  EXPECT_THAT(ColumnsLost<HelpWaterRewardSetting>(Json(R"({"money1": 1, "item_id": 2, "item_count": 3,
+      "chance": 4})")),
+              IsEmpty());
+  EXPECT_THAT(ColumnsLost<StarExchangeSetting>(Json(R"({"item_id": 1, "costume_id": 2, "star_costume_id": 3,
+      "cost_item": 4, "cost_count": 5})")),
+              IsEmpty());
+  EXPECT_THAT(ColumnsLost<HarvestExtra>(Json(R"({"money1": 1, "money2": 2, "energy": 3, "exp": 4, "fame": 5,
+      "item_id": 6, "item_count": 7})")),
+              IsEmpty());
+}
+
+// An order's goods are the pairs of its three numbered columns whose id and count are both above 0.
+TEST(GardenColumnsTest, AnOrdersGoodsAreItsFilledPairs) {
+  const auto order = Decode<GardenOrderSetting>(Json(R"({"id": 101, "type": 1, "cost_item_id_1": 11,
+      "cost_item_count_1": 1, "cost_item_id_2": 12, "cost_item_count_2": 0, "cost_item_id_3": 13,
+      "cost_item_count_3": 3, "reward_item_id_1": 21, "reward_item_count_1": 4, "reward_item_id_2": 0,
+      "reward_item_count_2": 5, "reward_item_id_3": 23, "reward_item_count_3": 6})"));
+  EXPECT_THAT(order.cost_item_list, ElementsAre(ItemStack{11, 1}, ItemStack{13, 3}));
+  EXPECT_THAT(order.reward_item_list, ElementsAre(ItemStack{21, 4}, ItemStack{23, 6}));
+}
+
+}  // namespace
+}  // namespace perlan::core

@@ -1,0 +1,99 @@
+// Each column of the item settings is read under its own name, those of a type only for that type.
+#include "core/item/settings.h"
+#include "support/rules/checks.h"
+#include "support/rules/samples.h"
+
+namespace perlan::core {
+namespace {
+
+using test::ColumnsLost;
+using test::Json;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+// The columns that every item has, with those of its type.
+Value ItemRow(int type, std::string_view own) {
+  return test::Patched(Json(R"({"id": 9700, "name": "n", "desc": "d", "level": 2, "req_lv": 3, "req_rank": 4,
+      "costume": 5, "fame": 6, "sell1": 7, "sell2": 8, "buy1": 9, "buy2": 10, "sellable": true, "buyable": true,
+      "unique": true, "send_item_id": 11, "send_limit_count": 12, "send_req_level": 13, "no_buy": true,
+      "price1": 14, "price2": 15, "price_garden_money": 16, "garden_level": 17})"),
+                       test::Patched(Json(own), Json(Text(R"({"type": )", type, "}"))));
+}
+
+TEST(ItemColumnsTest, EveryColumnIsReadUnderItsName) {
+  EXPECT_THAT(ColumnsLost<ItemSetting>(ItemRow(ITEM_TYPE_STUFF_ITEM, "{}")), IsEmpty());
+  EXPECT_THAT(ColumnsLost<ItemSetting>(ItemRow(ITEM_TYPE_DESIGN_MAP, R"({"material_price1": 1,
+      "material_price2": 2, "favor_lv": 3, "cost_money1": 4, "cost_money2": 5})")),
+              IsEmpty());
+  EXPECT_THAT(ColumnsLost<ItemSetting>(ItemRow(ITEM_TYPE_PRESENT, R"({"favor": 1})")), IsEmpty());
+  EXPECT_THAT(ColumnsLost<ItemSetting>(ItemRow(ITEM_TYPE_PORTION, R"({"reward_energy": 1, "reward_money1": 2,
+      "reward_money2": 3, "reward_money3": 4, "reward_fans": 5, "reward_exp": 6, "recover_energy": 7,
+      "reward_favor": 8, "add_energy_limit": 9, "add_flower_count": 10, "second": 11, "daily_use": 12})")),
+              IsEmpty());
+  EXPECT_THAT(ColumnsLost<ItemSetting>(ItemRow(ITEM_TYPE_QUEST_KEY, R"({"property": "p", "req_star_id": 1,
+      "req_star_favor": 2})")),
+              IsEmpty());
+  EXPECT_THAT(ColumnsLost<ItemSetting>(ItemRow(ITEM_TYPE_RANDOM_ITEM, R"({"random_lib_src": "r"})")), IsEmpty());
+  EXPECT_THAT(ColumnsLost<ItemSetting>(ItemRow(ITEM_TYPE_QUICKCARD_ITEM, R"({"quick_type": 1})")), IsEmpty());
+  EXPECT_THAT(ColumnsLost<ItemSetting>(ItemRow(ITEM_TYPE_COSTUME_ITEM, R"({"splite_type": 1})")), IsEmpty());
+  EXPECT_THAT(ColumnsLost<ItemSetting>(ItemRow(ITEM_TYPE_FLOWER_SEED, R"({"chance": 1, "exp": 2, "acc": 3,
+      "sweat": 4, "grow_time": 5, "water_count": 6, "water_up_time": 7, "flower_id": 8, "seedling_img": "s",
+      "grow_img": "g", "ripe_img": "r"})"),
+                                       {"seedling_img", "grow_img", "ripe_img"}),
+              IsEmpty());
+  EXPECT_THAT(ColumnsLost<ItemSetting>(ItemRow(ITEM_TYPE_GARDEN_ITEM, R"({"chance": 1, "exp": 2, "acc": 3})")),
+              IsEmpty());
+  EXPECT_THAT(ColumnsLost<ItemSetting>(ItemRow(ITEM_TYPE_FLOWER, R"({"point": 1, "send_fame": 2})")), IsEmpty());
+  EXPECT_THAT(ColumnsLost<ItemSetting>(ItemRow(ITEM_TYPE_PHOTO_FRAME, R"({"photo_frame": 1})")), IsEmpty());
+
+  EXPECT_THAT(ColumnsLost<RandomBoxDropRow>(Json(R"({"item_id": 1, "item_count": 2, "costume_id": 3,
+      "sure_count": 4, "rid": 5, "money1": 6, "money2": 7, "energy": 8, "channce": 0.5})")),
+              IsEmpty());
+  EXPECT_THAT(ColumnsLost<CostumeSplitRow>(Json(R"({"splite_type": 1, "level": 3, "value_type": 1, "item1_id": 1,
+      "item1_count": 2, "item2_id": 3, "item2_count": 4, "money1": 5, "money2": 6, "energy": 7, "channce": 8})")),
+              IsEmpty());
+  EXPECT_THAT(ColumnsLost<ItemMergeRow>(Json(R"({"id": 1, "count": 2, "merge_to_id": 3, "merge_to_count": 4})")),
+              IsEmpty());
+  EXPECT_THAT(ColumnsLost<DyeRecipe>(Json(R"({"id": 1, "cost_money1": 2, "cost_money2": 3})")), IsEmpty());
+}
+
+// An item's pictures are kept with their folders; a frame left empty is drawn by the item's level.
+TEST(ItemColumnsTest, PicturesAndListedColumns) {
+  const auto seed = Decode<ItemSetting>(ItemRow(ITEM_TYPE_FLOWER_SEED, R"({"pic": "p", "frame": "f",
+      "seedling_img": "s", "grow_img": "g", "ripe_img": "r"})"));
+  EXPECT_EQ(seed.pic, "image/ui/item/p");
+  EXPECT_EQ(seed.frame, "image/ui/item/f");
+  EXPECT_EQ(seed.seedling_img, "image/ui/garden/s");
+  EXPECT_EQ(seed.grow_img, "image/ui/garden/g");
+  EXPECT_EQ(seed.ripe_img, "image/ui/garden/r");
+  EXPECT_EQ(Decode<ItemSetting>(Json(R"({"id": 1, "type": 1, "level": 3})")).frame,
+            "image/ui/common/frame_outline_drawing_gray");
+  EXPECT_EQ(Decode<ItemSetting>(Json(R"({"id": 1, "type": 1, "level": 4})")).frame,
+            "image/ui/common/frame_outline_drawing_1");
+
+  const auto map = Decode<ItemSetting>(ItemRow(ITEM_TYPE_DESIGN_MAP, R"({"material_1": 11, "quantity_1": 2,
+      "material_2": 12, "material_3": 13, "quantity_3": 0, "material_4": 14, "quantity_4": 5})"));
+  EXPECT_THAT(map.material, ElementsAre(ItemStack{11, 2}, ItemStack{12, 1}, ItemStack{14, 5}));
+
+  const auto portion = Decode<ItemSetting>(ItemRow(ITEM_TYPE_PORTION, R"({"reward_costume1": 1,
+      "reward_baby_costume2": 2, "reward_star_costume3": 3, "reward_item_id10": 4, "reward_item_count10": 5,
+      "reward_item_count4": 6})"));
+  ASSERT_EQ(portion.rewards.size(), 4);
+  EXPECT_EQ(portion.rewards[0].reward_costume, 1);
+  EXPECT_EQ(portion.rewards[1].reward_baby_costume, 2);
+  EXPECT_EQ(portion.rewards[2].reward_star_costume, 3);
+  EXPECT_EQ(portion.rewards[3].reward_item_id, 4);
+  EXPECT_EQ(portion.rewards[3].reward_item_count, 5);
+
+  const auto split = Decode<CostumeSplitRow>(Json(R"({"splite_type": 1, "level": 3, "value_type": 1, "channce": 1})"));
+  EXPECT_GT(split.common_item, 0);
+  EXPECT_GT(split.common_item_count, 0);
+
+  const auto recipe = Decode<DyeRecipe>(Json(R"({"id": 1, "material_1": 11, "quantity_1": 2, "material_2": 12})"));
+  EXPECT_THAT(recipe.material, ElementsAre(ItemStack{11, 2}, ItemStack{12, 0}));
+  EXPECT_FALSE(recipe.complete);
+  EXPECT_TRUE(Decode<DyeRecipe>(Json(R"({"id": 1, "material_1": 11, "quantity_1": 2})")).complete);
+}
+
+}  // namespace
+}  // namespace perlan::core

@@ -1,0 +1,59 @@
+// Each column of the task settings is read under its own name.
+#include "core/task/settings.h"
+#include "core/task/sub_task.h"
+#include "support/rules/checks.h"
+#include "support/rules/samples.h"
+
+namespace perlan::core {
+namespace {
+
+using test::ColumnsLost;
+using test::Json;
+using testing::IsEmpty;
+
+TEST(TaskColumnsTest, EveryColumnIsReadUnderItsName) {
+  EXPECT_THAT(ColumnsLost<TaskReward>(Json(R"({"task_id": 1, "exp": 2, "fame": 3, "reward_money1": 4,
+      "reward_money2": 5, "reward_energy": 6, "baby_exp": 7, "skill_dance": 8, "skill_charm": 9, "skill_music": 10,
+      "skill_acting": 11, "costume_id": 12, "baby_costume_id": 13, "item_id": 14, "item_count": 15,
+      "adviser_favor": 16})")),
+              IsEmpty());
+  EXPECT_THAT(ColumnsLost<TaskTalkLine>(Json(R"({"talkmsg": "t", "reply": "r", "voice": "v"})")), IsEmpty());
+  EXPECT_THAT(ColumnsLost<TaskRepeat>(Json(R"({"timetype": true, "count": 3})")), IsEmpty());
+  EXPECT_THAT(ColumnsLost<TalkAnswer>(Json(R"({"txt": "t", "emoji": 1, "speedup": true, "constenergy": 2,
+      "costmoney1": 3, "costmoney2": 4, "costitem": 5, "costitem_count": 6, "exp": 7, "rewardmoney1": 8,
+      "rewardmoney2": 9, "rewardenergy": 10, "rewardfame": 11, "rewarditem": 12, "rewarditem_count": 13,
+      "rewardfavor": 14})")),
+              IsEmpty());
+  EXPECT_THAT(ColumnsLost<TaskNpcPos>(Json(R"({"npcid": 1, "scene": "s", "posid": 2, "zoomsize": 1.5})")), IsEmpty());
+  EXPECT_THAT(ColumnsLost<TouchPopSetting>(Json(R"({"id": 1, "layer": 2, "x": 3, "y": 4, "desc": "d",
+      "hit_num": 5, "cost_money1": 6, "cost_money2": 7, "drop_item": 8, "drop_item_count": 9, "drop_energy": 10,
+      "drop_money1": 11, "drop_money2": 12, "drop_fame": 13, "drop_exp": 14, "achievement": 15})")),
+              IsEmpty());
+  EXPECT_THAT(ColumnsLost<JobGoal>(Json(R"({"jobid": 1, "starid": 2, "star": 3, "jobstar": 4})")), IsEmpty());
+  EXPECT_THAT(ColumnsLost<DateGoal>(Json(R"({"starid": 1, "datestar": 2})")), IsEmpty());
+  EXPECT_THAT(ColumnsLost<ShootGoal>(Json(R"({"estimateid": 1, "star": 2})")), IsEmpty());
+  EXPECT_THAT(ColumnsLost<TouchPopGoal>(Json(R"({"scene": "s", "pop": 2})")), IsEmpty());
+  EXPECT_THAT(ColumnsLost<MessageGoal>(Json(R"({"msg_id": 1})")), IsEmpty());
+  EXPECT_THAT(ColumnsLost<TaskNews>(Json(R"({"id": 1, "require_scene": "a", "forbid_scene": "b", "exp": 2,
+      "fame": 3})")),
+              IsEmpty());
+}
+
+// Switches take anything but an empty cell and 0; waits are given in minutes.
+TEST(TaskColumnsTest, SwitchesAndMinutes) {
+  EXPECT_TRUE(Decode<TaskNpcPos>(Json(R"({"npcid": 1, "flip": 1})")).flip);
+  EXPECT_FALSE(Decode<TaskNpcPos>(Json(R"({"npcid": 1, "flip": 0})")).flip);
+  const auto pop = Decode<TouchPopSetting>(Json(R"({"id": 1, "hit_num": 1, "pop_dir": 1, "progress_dir": 1})"));
+  EXPECT_TRUE(pop.pop_dir);
+  EXPECT_TRUE(pop.progress_dir);
+  const auto still = Decode<TouchPopSetting>(Json(R"({"id": 1, "hit_num": 1})"));
+  EXPECT_FALSE(still.pop_dir || still.progress_dir);
+
+  EXPECT_EQ(Decode<TalkStep>(Json(R"({"talkmsg": "m", "voice": "v", "delaytime": 3})")).delaytime, 180);
+  const auto wait = Decode<TaskWaitCost>(Json(R"({"remaining_time": 2, "cost_money2": 5})"));
+  EXPECT_EQ(wait.remaining_time, 120);
+  EXPECT_EQ(wait.cost_money2, 5);
+}
+
+}  // namespace
+}  // namespace perlan::core
