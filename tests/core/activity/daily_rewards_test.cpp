@@ -181,6 +181,7 @@ TEST_F(DailyRewardTest, SmallRequestsHaveTheirLimits) {
   EXPECT_EQ(accepted(action::LOTTERY_QUERY_LADDER, LOTTERY_RANK_TYPE), 1);
   EXPECT_TRUE(Act(action::SET_BIND_TIME));
   EXPECT_EQ(core.activity.GetBindTime(), START_TIME);
+  EXPECT_EQ(LoggedFields("report", 0), Json(R"({"msg": "喂", "reporter": "001001"})"));
 }
 
 TEST_F(DailyRewardTest, ACashChangeLogsThreeDetailsAsText) {

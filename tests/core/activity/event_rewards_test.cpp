@@ -30,6 +30,7 @@ TEST_F(EventRewardTest, AMonthCardPaysOnceADayWhileItRuns) {
   const auto& cards = core.me.GetActivityInfo().tbRecharge.tbDailyReturn;
   EXPECT_EQ(cards.at(1).tbStartTime, now);
   EXPECT_EQ(cards.at(2).nLifetime, 90);
+  EXPECT_EQ(LoggedFields("recharge_daily_return", 0), Json(R"({"id": 1, "money2": 30})"));
 }
 
 TEST_F(EventRewardTest, TheBackRewardIsGivenWholeOrNotAtAll) {
@@ -48,6 +49,7 @@ TEST_F(EventRewardTest, TheBackRewardIsGivenWholeOrNotAtAll) {
   EXPECT_FALSE(Status(SPECIAL_EVENT, SPECIAL_EVENT_BACK_REWARD).shown);
   Relogin({.days = 3});
   EXPECT_FALSE(core.me.GetActivityInfo().tbBackReward);
+  EXPECT_EQ(LoggedFields("back_reward"), Json(R"({"leave_days": 40})"));
 }
 
 TEST_F(EventRewardTest, ARechargePrizeCountsTheDaysOfItsWindow) {
@@ -62,6 +64,7 @@ TEST_F(EventRewardTest, ARechargePrizeCountsTheDaysOfItsWindow) {
   EXPECT_TRUE(Do(RECHARGE_REWARD));
   EXPECT_EQ(LastLog("daily_recharge_reward"), Entry(R"({"date": "2026-01-06", "costume": 191007, "item": 1004})"));
   EXPECT_FALSE(Do(RECHARGE_REWARD));
+  EXPECT_EQ(LoggedFields("daily_recharge_reward"), Json(R"({"costume": 191007, "date": "2026-01-06", "item": 1004})"));
 }
 
 TEST_F(EventRewardTest, AChainedRechargeEventOpensTheDayAfter) {
@@ -209,6 +212,9 @@ TEST_F(EventRewardTest, AFundPaysBackByLevel) {
   Change(FUND, R"({"reward3_money2": 0})");
   EXPECT_TRUE(Do(FUND, R"({"index": 1})"));
   EXPECT_FALSE(Status(FUND).shown);
+  EXPECT_EQ(LoggedFields("invest"), Json(R"({"fund": 1, "money2": 500, "money3": 0})"));
+  EXPECT_EQ(LoggedFields("fund_reward", 0), Json(R"({"fund": 1, "index": 2, "money2": 400})"));
+  EXPECT_EQ(LoggedFields("fund_reward"), Json(R"({"fund": 1, "index": 1, "money2": 200})"));
 }
 
 TEST_F(EventRewardTest, LoginRewardsGoByLoginOrByDate) {
@@ -237,6 +243,8 @@ TEST_F(EventRewardTest, SharingPaysOnceInEachEvent) {
   EXPECT_EQ(Buy(SHARE_EVENT, "null"), Spent{});
   EXPECT_EQ(Held(DRINK), 1);
   EXPECT_FALSE(Owns(191012));
+  EXPECT_EQ(LoggedFields("share_event_reward"),
+            Json(R"({"energy": 0, "item_count": 1, "item_id": 301, "money1": 0, "money2": 0})"));
 }
 
 TEST_F(EventRewardTest, SceneEffectsRunForHoursAndEarnTheirReward) {
@@ -259,6 +267,9 @@ TEST_F(EventRewardTest, SceneEffectsRunForHoursAndEarnTheirReward) {
   EXPECT_TRUE(Do(TIME_LIMITED_REWARD));
   EXPECT_TRUE(Owns(191018));
   EXPECT_FALSE(Do(TIME_LIMITED_REWARD));
+  EXPECT_EQ(LoggedFields("rankup"), Json(R"({})"));
+  EXPECT_EQ(LoggedFields("time_limited_reward"),
+            Json(R"({"action_id": 1, "action_type": "buy_scene_effect", "reward_costume": 191018})"));
 }
 
 }  // namespace

@@ -36,6 +36,7 @@ TEST_F(LessonTest, ALessonIsTwoSeededGroupsWithAQuestionBetween) {
   EXPECT_EQ(child(BOY).tbSkill[ART_SKILL_DANCE].nExp, 0);
   EXPECT_EQ(Logged("money1_change").at(0)["cost_money1"], 6 * pop.cash);
   EXPECT_FALSE(Act(action::QUICK_LESSON, ART_SKILL_CHARM)) << "the task's reward comes first";
+  EXPECT_EQ(LoggedFields("task_start"), Json(R"({"task": 6001})"));
 }
 
 TEST_F(LessonTest, QuickLessonsCountAgainstTheDayAndCostMoreBeyondTheFreeOnes) {
@@ -54,6 +55,14 @@ TEST_F(LessonTest, QuickLessonsCountAgainstTheDayAndCostMoreBeyondTheFreeOnes) {
   EXPECT_EQ(core.baby.GetNextLessonPrice(now, true), 25) << "and a quick one costs no more";
   EXPECT_TRUE(Act(action::START_LESSON, ART_SKILL_MUSIC));
   EXPECT_EQ(Logged("start_lesson").back()["money2"], 25);
+  EXPECT_EQ(
+      LoggedFields("quick_lesson", 0),
+      Json(
+          R"({"acting_female": 0, "add_exp": 80, "charm_female": 0, "cost_money1": 600, "cost_money2": 10, "cost_money3": 0, "dance_female": 0, "level_femal": 30, "music_female": 80, "type": 3})"));
+  EXPECT_EQ(
+      LoggedFields("start_lesson"),
+      Json(
+          R"({"acting_female": 0, "charm_female": 0, "dance_female": 0, "money2": 25, "money3": 0, "music_female": 240, "type": 3})"));
 }
 
 TEST_F(LessonTest, ASkillStopsAtTheChildsLevelAndKeepsItsSurplus) {
@@ -138,6 +147,10 @@ TEST_F(BabyTest, AQuickOutingIsAVipRightWithFixedRewards) {
   EXPECT_EQ(core.me.GetItemCount(DISNEY_REWARD_ITEM[0].id), 2);
   Wait({.days = 1});
   EXPECT_TRUE(Act(action::QUICK_DISNEY, BOY));
+  EXPECT_EQ(
+      LoggedFields("enter_disney", 0),
+      Json(
+          R"({"baby_sex": 2, "item_count": 1, "item_id": 6002, "money1": 800, "money2": 0, "money3": 0, "quick_disney": 1})"));
 }
 
 }  // namespace

@@ -45,6 +45,8 @@ TEST_F(BabyTest, ABabyIsAdoptedFedAndGrowsUpAndThenGetsABrother) {
   EXPECT_EQ(child(BOY).nSort, 2);
   EXPECT_TRUE(core.me.GetBabyCostumeStatus(child(BOY).tbWearing.at(5)));
   EXPECT_FALSE(Act(action::ADOPT_SECOND_BABY, ADOPT_SECOND_BABY));
+  EXPECT_EQ(LoggedFields("adopt_baby"), Json(R"({"money1": 0, "money2": 800, "money3": 0})"));
+  EXPECT_EQ(LoggedFields("direct_grow_up"), Json(R"({"add_exp": 1880, "money2": 273, "money3": 0, "ori_level": 11})"));
 }
 
 TEST_F(BabyTest, ExperienceBeyondACapBecomesItemExperience) {
@@ -76,6 +78,7 @@ TEST_F(BabyTest, ItemExperienceIsExchangedAndItsRestGrowsUpWithTheChild) {
   EXPECT_EQ(child(GIRL).nExp, 100);
   PickAllRewards();
   EXPECT_EQ(core.me.GetItemCount(BABY_EXCHANGE_ITEM_ID), 3);
+  EXPECT_EQ(LoggedFields("exchange_exp"), Json(R"({"count": 1})"));
 }
 
 TEST_F(BabyTest, CashFeedingCoolsDownAcrossMidnightAndIsCheaperForTwo) {
@@ -104,6 +107,7 @@ TEST_F(BabyTest, DiamondFeedingRepeatsTheLastFoodUpToTheVipLimit) {
   EXPECT_FALSE(Act(action::FEED_BABY, {.sex = GIRL, .money2 = true}));
   EXPECT_FALSE(Act(action::FEED_BABY, {.sex = BOY, .money2 = true}));
   EXPECT_EQ(base().nMoney2, 5000 - 5 - 10 - 20 * (limit - 2));
+  EXPECT_EQ(LoggedFields("feed_baby", 0), Json(R"({"money2": 5, "money3": 0})"));
 }
 
 TEST_F(BabyTest, TheOldSingleChildFormLoadsAndGetsItsOutfit) {
@@ -156,6 +160,8 @@ TEST_F(BabyTest, OnlyTheFirstRenameIsFreeAndARefusedOneIsRefunded) {
   Relogin();
   EXPECT_EQ(child(GIRL).sName, "朵朵");
   EXPECT_EQ(base().nMoney2, 5000 - BABY_RENAME_COST_MONEY2);
+  EXPECT_EQ(LoggedFields("rename_baby"),
+            Json(R"({"money2": 50, "money3": 0, "name": "一二三四五六", "rename": "朵朵"})"));
 }
 
 TEST_F(BabyTest, ChildJobsAreLimitedByTheDay) {

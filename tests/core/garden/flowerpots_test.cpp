@@ -147,6 +147,8 @@ TEST_F(GardenTest, OnlyASuccessfulHelpWateringCountsAndCoolsDown) {
   EXPECT_TRUE(core.garden.CheckCanHelpWater({.garden_seed = SEED, .time = now, .water = 2}, now));
   EXPECT_FALSE(core.garden.CheckCanHelpWater({.garden_seed = SEED, .time = now, .water = 3}, now));
   EXPECT_FALSE(core.garden.CheckCanHelpWater({.garden_seed = SEED, .time = now, .acc = 3601}, now));
+  EXPECT_EQ(LoggedFields("help_water_flower", 0),
+            Json(R"({"reward_item_count": 1, "reward_item_id": 6201, "reward_money1": 50})"));
 }
 
 TEST_F(GardenTest, AFailedPickIsGivenBack) {
@@ -161,6 +163,7 @@ TEST_F(GardenTest, AFailedPickIsGivenBack) {
   }
   EXPECT_FALSE(Act(action::SURPRISE_FLOWER, {NEIGHBOUR, 1, FLOWER}));
   EXPECT_EQ(Held(FLOWER), 2 * GARGEN_MAX_PICK_UP_FLOWER_COUNT);
+  EXPECT_EQ(LoggedFields("surprise_flower", 0), Json(R"({"reward_item_count": 2, "reward_item_id": 6221})"));
 }
 
 TEST_F(GardenTest, LevelsAreWalkedUpToAFullLastOne) {

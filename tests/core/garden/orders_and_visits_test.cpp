@@ -83,6 +83,8 @@ TEST_F(GardenTest, OnlyFlowersAreSentToStars) {
   EXPECT_TRUE(Act(action::SEND_FLOWER, {1, FLOWER, 10, 100}));
   EXPECT_EQ(base().nFame - fame, 10);
   EXPECT_EQ(Logged("send_flower").at(0)["total_point"], 130);
+  EXPECT_EQ(LoggedFields("send_flower"),
+            Json(R"({"add_point": 30, "flower_count": 10, "flower_id": 6221, "star_id": 1, "total_point": 130})"));
 }
 
 TEST_F(GardenTest, AGuardianReplacesThePetUntilTheWeekTurns) {
@@ -119,6 +121,8 @@ TEST_F(GardenTest, TheStarExchangeGrantsOnlyWhatItsRowSells) {
   EXPECT_FALSE(Act(action::GARDEN_STAR_EXCHANGE, {.star_costume_id = 545002}));
   EXPECT_TRUE(Act(action::GARDEN_STAR_EXCHANGE, {.costume_id = 190019}));
   EXPECT_EQ(Held(GARDEN_STAR_EXCHANGE_COIN), 5);
+  EXPECT_EQ(LoggedFields("garden_star_exchange", 0),
+            Json(R"({"cost_count": 15, "cost_item": 6263, "item_count": 3, "item_id": 6242})"));
 }
 
 TEST_F(GardenTest, ListsLogsAndRanksArePacedByType) {

@@ -30,6 +30,7 @@ TEST_F(AdviserTest, ItemsGoOnlyWhenTheServerReportsSuccess) {
   EXPECT_TRUE(Receive(message::SUB_ADVISER_FAVOR, {.status = GUILD_COMMON_SUCESS, .type = DATE, .target_guild = "g2"}));
   EXPECT_EQ(Logged("adviser_item_use").at(1)["guild_id"], "g2");
   EXPECT_EQ(core.me.GetItemCount(ADVISER_REWARD_ITEM), 3 * ADVISER_REWARD_ITEM_COUNT.at(RAISE));
+  EXPECT_EQ(LoggedFields("adviser_item_use", 0), Json(R"({"count": 3, "guild_id": "g1", "item_id": 5003, "type": 3})"));
 }
 
 TEST_F(AdviserTest, ATicketOpensOneTaskForEachAdviser) {

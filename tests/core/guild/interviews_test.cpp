@@ -77,6 +77,10 @@ TEST_F(InterviewTest, TheLastAnswerWaitsForTheServer) {
   EXPECT_EQ(answers[0]["interview"], 3);
   EXPECT_EQ(core.me.GetItemCount(5001), 2);
   EXPECT_EQ(core.me.GetItemCount(2) + FindOr(core.me.GetPlayerDropReward(PLAYER_DROP_ITEM).byId, 2), 1);
+  EXPECT_EQ(LoggedFields("do_interview"),
+            Json(R"({"interview": 3, "item_count": 1, "item_id": 2, "money1": 0, "money2": 0})"));
+  EXPECT_EQ(LoggedFields("finish_interview"),
+            Json(R"({"cur_guild_money": 40, "guild_money": 20, "item_count": 2, "item_id": 5001})"));
 }
 
 TEST_F(InterviewTest, CoolDownsAndExtraInterviewsCostDiamonds) {
@@ -105,6 +109,8 @@ TEST_F(InterviewTest, CoolDownsAndExtraInterviewsCostDiamonds) {
   Wait({.days = 1});
   EXPECT_TRUE(Book());
   EXPECT_FALSE(Logged("begin_interview").back().Has("cost_money2"));
+  EXPECT_EQ(LoggedFields("begin_interview", 2), Json(R"({"cost_money2": 10, "cost_money3": 0})"));
+  EXPECT_EQ(LoggedFields("cancel_interview_cd"), Json(R"({"cost_money2": 10, "cost_money3": 0})"));
 }
 
 // The news that she was expelled reaches the server's record first: what she pays for meanwhile is paid on both sides.

@@ -47,6 +47,7 @@ TEST_F(GuildTest, FoundingIsPaidAtOnceAndRefundedOnFailureOrLogout) {
   Relogin();
   EXPECT_EQ(base().nMoney3, 5000 - CREATE_GUILD_COST_MONEY3);
   EXPECT_EQ(core.money_history.CountSpendingRecord(START_TIME, START_TIME), CREATE_GUILD_COST_MONEY3);
+  EXPECT_EQ(LoggedFields("create_guild"), Json(R"({"cost_money3": 200, "guild_id": "g1", "name": "星光学院"})"));
 }
 
 TEST_F(GuildTest, WhoeverAsksToLeaveWaitsADayUnlessMaster) {
@@ -134,6 +135,7 @@ TEST_F(GuildTest, ARequestThatCrossesNewsOfHerMembershipIsJudgedAlike) {
   EXPECT_TRUE(Receive(message::KICK_OUT_GUILD, {GUILD_COMMON_SUCESS, "a"}));
   EXPECT_EQ(Logged("quit_guild").at(0)["account"], "a");
   EXPECT_EQ(Logged("quit_guild").at(0)["exc_account"], ACCOUNT);
+  EXPECT_EQ(LoggedFields("quit_guild"), Json(R"({"exc_account": "001001", "guild_id": "g1"})"));
 }
 
 TEST_F(GuildTest, OnlyTheFirstRenameIsFree) {
@@ -146,6 +148,7 @@ TEST_F(GuildTest, OnlyTheFirstRenameIsFree) {
   EXPECT_FALSE(Logged("guild_rename").at(0).Has("cost_money2"));
   EXPECT_TRUE(rename(GuildRenaming{GUILD_COMMON_SUCESS, true}));
   EXPECT_EQ(base().nMoney2, 5000 - GUILD_RENAME_COST_MONEY2);
+  EXPECT_EQ(LoggedFields("guild_rename"), Json(R"({"cost_money2": 300, "cost_money3": 0, "guild_id": "g1"})"));
 }
 
 TEST_F(GuildTest, SearchesAndChatWaitForTheAnswerAndTheClock) {
@@ -210,6 +213,10 @@ TEST_F(GuildTest, TheShopTakesEveryPriceOrNone) {
     EXPECT_FALSE(
         ActRaw("guild_exchange_item", Record{{"type", ITEM_EXCHANGE_COSTUME}, {"id", 190008}, {"count", count}}));
   }
+  EXPECT_EQ(
+      LoggedFields("guild_buy_item", 4),
+      Json(
+          R"({"cost_item_count": 3, "cost_item_id": 5006, "cost_money2": 0, "cost_money3": 0, "guild_money": 2, "item_count": 2, "item_id": 2, "left_guild_money": 818})"));
 }
 
 }  // namespace

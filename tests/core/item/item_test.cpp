@@ -90,6 +90,7 @@ TEST_F(ItemTest, BuyingAndSelling) {
 
   AllowUnreadableData();
   EXPECT_FALSE(ActRaw("buy_item", Json(R"({"id": 2, "count": 0.5})")));
+  EXPECT_EQ(LoggedFields("sell_item"), Json(R"({"count": 3, "item": 2, "money1": 30, "money2": 6})"));
 }
 
 TEST_F(ItemTest, AUniqueItemIsGainedOnce) {
@@ -172,6 +173,7 @@ TEST_F(ItemTest, ADesignMapMakesItsCostumeOnce) {
   EXPECT_TRUE(Owns(190015));
   EXPECT_THAT((std::array{Held(BROCADE_MAP), Held(COTTON), Held(GOLD_THREAD)}), ElementsAre(1, 4, 1));
   EXPECT_FALSE(Act(action::MANUFACTURE, BROCADE_MAP));
+  EXPECT_EQ(LoggedFields("manufacture"), Json(R"({"design": 201, "money1": 500, "money2": 10, "money3": 0})"));
 }
 
 TEST_F(ItemTest, ExchangingAndMerging) {
@@ -237,6 +239,10 @@ TEST_F(ItemTest, ABoxWaitsForItsRollAndRemembersAnEarlyGuarantee) {
   ASSERT_TRUE(Act(action::OPEN_RANDOM_BOX, {SURPRISE_BOX, 1}));
   ASSERT_TRUE(Receive(message::OPEN_RANDOM_BOX));
   EXPECT_TRUE(core.me.GetRandomItemOpenInfo(SURPRISE_BOX)->tbGetList.empty());
+  EXPECT_EQ(
+      LoggedFields("use_item", 0),
+      Json(
+          R"({"costume": 190017, "energy": 15, "item": 601, "money1": 0, "money2": 10, "open_count": 10, "reward_count": 3, "reward_item": 2, "total_count": 1})"));
 }
 
 TEST_F(ItemTest, ADuplicateIsCutIntoWhatTheServerSays) {
@@ -248,6 +254,10 @@ TEST_F(ItemTest, ADuplicateIsCutIntoWhatTheServerSays) {
   EXPECT_EQ(Held(COTTON), 5);
   EXPECT_EQ(Logged("split_costune_item").at(0)["item2_id"], COTTON);
   EXPECT_FALSE(Receive(message::SPLIT_COSTUME_ITEM, {{COTTON, 5}}));
+  EXPECT_EQ(
+      LoggedFields("split_costune_item"),
+      Json(
+          R"({"item1_count": 8, "item1_id": 11, "item2_count": 5, "item2_id": 1, "open_count": 1, "split_item": 803})"));
 }
 
 // The server adds what it rolled as it answers, and the phone as the answer arrives: a merge, which takes all that is

@@ -138,6 +138,7 @@ TEST_F(JobTest, AnInvitedStarChatsBetweenGroupsAndCountsForTheDay) {
   EXPECT_FALSE(Act(action::INVITE_JOB_STAR, ACTORS_ROLE));
   Wait({.days = 1});
   EXPECT_TRUE(Act(action::INVITE_JOB_STAR, ACTORS_ROLE));
+  EXPECT_EQ(LoggedFields("finish_job"), Json(R"({"count": 1, "job": 3, "money1": 250, "star": 2, "starid": 1})"));
 }
 
 TEST_F(JobTest, AStarThatTheJobBringsGivesFameButNoFavour) {

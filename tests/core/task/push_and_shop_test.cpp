@@ -46,6 +46,7 @@ TEST_F(PushTaskTest, TheDailyCapEndsWithTheDayOrALevelUp) {
   useUp();
   OnBoth([&](Core& side) { side.me.AddExp(side.me.GetBaseAttrib().nMaxExp, now); });
   EXPECT_TRUE(Complete(babyJob));
+  EXPECT_EQ(LoggedFields("levelup"), Json(R"({})"));
 }
 
 TEST_F(PushTaskTest, ARefusedStartDoesNotTurnTheDay) {

@@ -245,6 +245,8 @@ TEST_F(SubTaskTest, AnAnswerIsPaidInFullOrNotAtAll) {
   EXPECT_EQ(base().nMoney1, 99900);
   EXPECT_EQ(core.me.GetItemCount(1), 0);
   EXPECT_EQ(core.me.GetPlayerDropReward(PLAYER_DROP_FAVOR).byId.at(1), 6);
+  EXPECT_EQ(LoggedFields("task_cost"),
+            Json(R"({"item_count": 2, "item_id": 1, "money1": 100, "money2": 0, "money3": 0, "task": 100})"));
 }
 
 TEST_F(SubTaskTest, BubblesComeRoundByRound) {
