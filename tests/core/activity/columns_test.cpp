@@ -8,6 +8,7 @@ namespace {
 
 using test::ColumnsLost;
 using test::Json;
+using test::RowError;
 using testing::IsEmpty;
 
 TEST(ActivityColumnsTest, EveryColumnIsReadUnderItsName) {
@@ -78,6 +79,35 @@ TEST(ActivityColumnsTest, PicturesAreReadUnderTheirNames) {
 
   const auto day = Decode<DailySigninSetting>(Json(R"({"date": "20260105", "background_path": "b"})"));
   EXPECT_EQ(day.background_path, "image/ui/common/b");
+}
+
+// A row that breaks a rule of its file is refused by the column and the rule; one on the right side of it passes.
+TEST(ActivityColumnsTest, BrokenRowsAreRefusedByName) {
+  EXPECT_EQ(RowError<LoginRewardSetting>(Json(R"({"day": 1, "gift_money2": -1})")), "row: gift_money2: negative");
+  EXPECT_EQ(RowError<VipLevelSetting>(Json(R"({"vip": 1, "recharge": 1, "lottery_discounts": -0.5})")),
+            "row: lottery_discounts: negative");
+  EXPECT_EQ(RowError<FestivalActivitySetting>(Json(R"({"daily_count": 0, "pop_path": "p"})")),
+            "row: daily_count: not above 0");
+  EXPECT_EQ(RowError<FestivalActivitySetting>(Json(R"({"daily_count": 1, "pop_path": "p"})")), "");
+  EXPECT_EQ(RowError<BoutiqueItemSetting>(Json(R"({"item_id": 1, "item_count": 0})")), "row: item_count: not above 0");
+  EXPECT_EQ(RowError<BoutiqueItemSetting>(Json(R"({"item_id": 1, "item_count": 1, "cost_money2": -1})")),
+            "row: cost_money2: negative");
+
+  const auto effect = [](std::string_view changes) {
+    return RowError<SceneEffectSetting>(
+        test::Patched(Json(R"({"id": 1, "money3": 1, "scene": "s", "icon": "i", "show_bg": "b", "show_effect": "e"})"),
+                      Json(changes)));
+  };
+  EXPECT_EQ(effect("{}"), "");
+  EXPECT_EQ(effect(R"({"money3": 0})"), "row: money3: not above 0");
+  EXPECT_EQ(effect(R"({"icon": ""})"), "row: icon: empty");
+  EXPECT_EQ(effect(R"({"show_effect": ""})"), "row: show_effect: empty");
+  EXPECT_EQ(effect(R"({"reward_fame": -1})"), "row: reward_fame: negative");
+
+  EXPECT_EQ(RowError<CostLuckyAccReward>(Json(R"({"index": 1, "count": 1, "item_id": 0})")),
+            "row: item_id: not above 0");
+  EXPECT_EQ(RowError<CostLuckySetting>(Json(R"({"id": 1, "recharge": 0})")), "row: recharge: not above 0");
+  EXPECT_EQ(RowError<CircleDrawSetting>(Json(R"({"id": 1, "mult_discount": -1})")), "row: mult_discount: negative");
 }
 
 }  // namespace

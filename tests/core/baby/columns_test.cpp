@@ -8,6 +8,7 @@ namespace {
 
 using test::ColumnsLost;
 using test::Json;
+using test::RowError;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -22,6 +23,14 @@ TEST(BabyColumnsTest, EveryColumnIsReadUnderItsName) {
               IsEmpty());
   EXPECT_THAT(Decode<LessonRankSetting>(Json(R"({"rank": "A", "favor1": 5, "favor2": 6, "favor3": 7})")).favor,
               ElementsAre(5, 6, 7));
+}
+
+TEST(BabyColumnsTest, NegativeAmountsAreRefused) {
+  EXPECT_EQ(RowError<BabyLevelSetting>(Json(R"({"level": 1, "reward_fame": -1})")), "row: reward_fame: negative");
+  EXPECT_EQ(RowError<BabyFoodSetting>(Json(R"({"count": 1, "energy": -1})")), "row: energy: negative");
+  EXPECT_EQ(RowError<LessonRankSetting>(Json(R"({"rank": "A", "cost_money1": -1})")), "row: cost_money1: negative");
+  EXPECT_EQ(RowError<BabyCostumeSetting>(Json(R"({"id": 1, "price2": -1})")), "row: price2: negative");
+  EXPECT_EQ(RowError<BabyCostumeSetting>(Json(R"({"id": 1, "price2": 0, "fame": 0})")), "");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@ namespace {
 
 using test::ColumnsLost;
 using test::Json;
+using test::RowError;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -44,6 +45,41 @@ TEST(GardenColumnsTest, AnOrdersGoodsAreItsFilledPairs) {
       "reward_item_count_2": 5, "reward_item_id_3": 23, "reward_item_count_3": 6})"));
   EXPECT_THAT(order.cost_item_list, ElementsAre(ItemStack{11, 1}, ItemStack{13, 3}));
   EXPECT_THAT(order.reward_item_list, ElementsAre(ItemStack{21, 4}, ItemStack{23, 6}));
+}
+
+// A row that breaks a rule of its file is refused by the column and the rule; one on the right side of it passes.
+TEST(GardenColumnsTest, BrokenRowsAreRefusedByName) {
+  const auto pot = [](std::string_view row) { return RowError<FlowerpotSetting>(Json(row)); };
+  EXPECT_EQ(pot(R"({"pos": 0})"), "row: pos: not above 0");
+  EXPECT_EQ(pot(R"({"pos": 1, "price1": 1, "price2": 1})"), "row: price2: a pot costs cash or diamonds, never both");
+  EXPECT_EQ(pot(R"({"pos": 1, "price1": -1})"), "row: price1: negative");
+  EXPECT_EQ(pot(R"({"pos": 1, "price2": 0, "price1": 1, "fame": 0})"), "");
+  EXPECT_EQ(pot(R"({"pos": 1, "price2": 1, "price1": 0})"), "");
+
+  const auto order = [](std::string_view changes) {
+    return RowError<GardenOrderSetting>(test::Patched(
+        Json(R"({"id": 101, "type": 1, "cost_item_id_1": 11, "cost_item_count_1": 1, "reward_money1": 1})"),
+        Json(changes)));
+  };
+  EXPECT_EQ(order("{}"), "");
+  EXPECT_EQ(order(R"({"type": 99})"), "row: type: no such order type");
+  EXPECT_EQ(order(R"({"cost_item_count_1": 0})"), "row: cost_item_id_1: an order must ask for something");
+  EXPECT_EQ(order(R"({"reward_money1": 0})"), "row: reward_money1: an order must reward something");
+  EXPECT_EQ(order(R"({"reward_money1": 0, "reward_garden_exp": 1})"), "");
+  EXPECT_EQ(order(R"({"reward_money1": 0, "reward_item_id_3": 5, "reward_item_count_3": 1})"), "");
+
+  EXPECT_EQ(RowError<GardenExchangeSetting>(Json(R"({"id": 1, "price_garden_money": 0})")),
+            "row: price_garden_money: not above 0");
+  EXPECT_EQ(RowError<GardenExchangeSetting>(Json(R"({"id": 1, "price_garden_money": 1})")), "");
+  EXPECT_EQ(RowError<HelpWaterRewardSetting>(Json(R"({"money1": 0})")), "row: money1: not above 0");
+  EXPECT_EQ(RowError<HelpWaterRewardSetting>(Json(R"({"money1": 1})")), "");
+  EXPECT_EQ(RowError<StarExchangeSetting>(Json(R"({"cost_item": 1, "cost_count": 1})")),
+            "row: item_id: the row names no goods");
+  EXPECT_EQ(RowError<StarExchangeSetting>(Json(R"({"star_costume_id": 3, "cost_item": 1, "cost_count": 0})")),
+            "row: cost_count: not above 0");
+  EXPECT_EQ(RowError<StarExchangeSetting>(Json(R"({"costume_id": 3, "cost_item": 1, "cost_count": 1})")), "");
+  EXPECT_EQ(RowError<HarvestExtra>(Json(R"({"fame": -1})")), "row: fame: negative");
+  EXPECT_EQ(RowError<HarvestExtra>(Json(R"({"fame": 0})")), "");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@ namespace {
 
 using test::ColumnsLost;
 using test::Json;
+using test::RowError;
 using testing::IsEmpty;
 
 TEST(GuildColumnsTest, EveryColumnIsReadUnderItsName) {
@@ -26,6 +27,17 @@ TEST(GuildColumnsTest, AnAnswersItem) {
   EXPECT_EQ(Decode<InterviewAnswer>(Json(R"({"rewarditem": 11})")).rewarditem, (ItemStack{11, 1}));
   EXPECT_FALSE(Decode<InterviewAnswer>(Json(R"({"rewarditem": 11, "rewarditem_count": 0})")).rewarditem);
   EXPECT_FALSE(Decode<InterviewAnswer>(Json(R"({"rewarditem_count": 2})")).rewarditem);
+}
+
+// A row that breaks a rule of its file is refused by the column and the rule; one on the right side of it passes.
+TEST(GuildColumnsTest, BrokenRowsAreRefusedByName) {
+  EXPECT_EQ(RowError<GuildGoods>(Json(R"({"cost_count": -1})")), "row: cost_count: negative");
+  EXPECT_EQ(RowError<GuildGoods>(Json(R"({"cost_money2": -1})")), "row: cost_money2: negative");
+  EXPECT_EQ(RowError<GuildGoods>(Json(R"({"cost_count": 0, "cost_money2": 0})")), "");
+  EXPECT_EQ(RowError<InterviewStep>(Json(R"({"talkmsg": "m"})")), "row: answer: missing");
+  EXPECT_EQ(RowError<InterviewStep>(Json(R"({"talkmsg": "m", "answer": {"txt": "a"}})")), "");
+  EXPECT_EQ(RowError<InterviewTalk>(Json(R"({})")), "row: talkstep: missing");
+  EXPECT_EQ(RowError<InterviewTalk>(Json(R"({"talkstep": [{"answer": [{"txt": "a"}, {"txt": "b"}]}]})")), "");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@ namespace {
 
 using test::ColumnsLost;
 using test::Json;
+using test::RowError;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -93,6 +94,39 @@ TEST(ItemColumnsTest, PicturesAndListedColumns) {
   EXPECT_THAT(recipe.material, ElementsAre(ItemStack{11, 2}, ItemStack{12, 0}));
   EXPECT_FALSE(recipe.complete);
   EXPECT_TRUE(Decode<DyeRecipe>(Json(R"({"id": 1, "material_1": 11, "quantity_1": 2})")).complete);
+}
+
+// A row that breaks a rule of its file is refused by the column and the rule; one on the right side of it passes.
+TEST(ItemColumnsTest, BrokenRowsAreRefusedByName) {
+  const auto item = [](int type, std::string_view row) { return RowError<ItemSetting>(ItemRow(type, row)); };
+  EXPECT_EQ(item(ITEM_TYPE_PORTION, R"({"recover_energy": 1})"), "row: second: not above 0");
+  EXPECT_EQ(item(ITEM_TYPE_PORTION, R"({"add_energy_limit": 1})"), "row: second: not above 0");
+  EXPECT_EQ(item(ITEM_TYPE_PORTION, R"({"add_flower_count": 1, "second": 1})"), "");
+  EXPECT_EQ(item(ITEM_TYPE_PORTION, R"({"reward_exp": -1})"), "row: reward_exp: negative");
+  EXPECT_EQ(item(ITEM_TYPE_PORTION, R"({"reward_favor": 0})"), "");
+  EXPECT_EQ(item(ITEM_TYPE_GARDEN_ITEM, R"({"price1": 0, "price2": 0, "price_garden_money": 0})"),
+            "row: price1: no price is above 0");
+  EXPECT_EQ(item(ITEM_TYPE_GARDEN_ITEM, R"({"price1": 0, "price2": 0, "price_garden_money": 1})"), "");
+  EXPECT_EQ(item(ITEM_TYPE_FLOWER_SEED, R"({"price1": 0, "price2": 0, "price_garden_money": 0})"),
+            "row: price1: no price is above 0");
+  EXPECT_EQ(item(ITEM_TYPE_FLOWER, R"({"send_fame": -1})"), "row: send_fame: negative");
+  EXPECT_EQ(item(ITEM_TYPE_PRESENT, R"({"favor": -1})"), "row: favor: negative");
+  EXPECT_EQ(item(ITEM_TYPE_RANDOM_ITEM, "{}"), "row: random_lib_src: missing");
+
+  const auto split = [](std::string_view row) { return RowError<CostumeSplitRow>(Json(row)); };
+  EXPECT_EQ(split(R"({"splite_type": 1, "level": 3, "value_type": 1, "channce": 1})"), "");
+  EXPECT_EQ(split(R"({"splite_type": 99, "level": 3, "value_type": 1, "channce": 1})"),
+            "row: splite_type: has no common stuff");
+  EXPECT_EQ(split(R"({"splite_type": 1, "level": 99, "value_type": 1, "channce": 1})"),
+            "row: value_type: has no count of common stuff at this level");
+  EXPECT_EQ(split(R"({"splite_type": 1, "level": 3, "value_type": 99, "channce": 1})"),
+            "row: value_type: has no count of common stuff at this level");
+  EXPECT_EQ(split(R"({"splite_type": 1, "level": 3, "value_type": 1, "channce": 1, "money2": -1})"),
+            "row: money2: negative");
+
+  EXPECT_EQ(RowError<DyeRecipe>(Json(R"({"id": 1, "cost_money1": -1})")), "row: cost_money1: negative");
+  EXPECT_EQ(RowError<DyeRecipe>(Json(R"({"id": 1, "cost_money2": -1})")), "row: cost_money2: negative");
+  EXPECT_EQ(RowError<DyeRecipe>(Json(R"({"id": 1, "cost_money1": 0, "cost_money2": 0})")), "");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@ namespace {
 
 using test::ColumnsLost;
 using test::Json;
+using test::RowError;
 using testing::IsEmpty;
 
 TEST(JobColumnsTest, EveryColumnIsReadUnderItsName) {
@@ -39,6 +40,26 @@ TEST(JobColumnsTest, EveryColumnIsReadUnderItsName) {
       ColumnsLost<JobStage>(Json(R"({"pop": {"cost_energy": 1, "exp": 2, "baby_exp": 3, "reward_money1": 4, "star": 5},
       "reward": {"exp": 1, "news_exp": 2, "baby_exp": 3, "reward_money1": 4}})")),
       IsEmpty());
+}
+
+// A row that breaks a rule of its file is refused by the column and the rule; one on the right side of it passes.
+TEST(JobColumnsTest, BrokenRowsAreRefusedByName) {
+  EXPECT_EQ(RowError<JobTap>(Json(R"({"cost_energy": 0})")), "row: cost_energy: not above 0");
+  EXPECT_EQ(RowError<JobTap>(Json(R"({"cost_energy": 1, "star": -1})")), "row: star: negative");
+  EXPECT_EQ(RowError<JobTap>(Json(R"({"cost_energy": 1})")), "");
+  EXPECT_EQ(RowError<JobGrade>(Json(R"({"req_star": 0})")), "row: req_star: not above 0");
+  EXPECT_EQ(RowError<JobGrade>(Json(R"({"req_star": 1, "news_exp": -1})")), "row: news_exp: negative");
+  EXPECT_EQ(RowError<JobSurprise>(Json(R"({"item_id": 1, "channce": -1})")), "row: channce: negative");
+  EXPECT_EQ(RowError<JobInviteSetting>(Json(R"({"rank": 1, "favor": -1})")), "row: favor: negative");
+
+  const std::string grades = R"("star_reward": [{"req_star": 1}, {"req_star": 2}, {"req_star": 3}, {"req_star": 4})";
+  EXPECT_EQ(RowError<JobStage>(Json(Text(R"({"pop": {"cost_energy": 1}, )", grades, "]}"))),
+            "row: star_reward: too few grades");
+  EXPECT_EQ(RowError<JobStage>(Json(Text(R"({"pop": {"cost_energy": 1}, )", grades, R"(, {"req_star": 5}]})"))), "");
+  EXPECT_EQ(RowError<JobStage>(Json(R"({"timeout": 1, "pop": {"cost_energy": 1}, "reward": {}})")),
+            "row: timeout: a job with fixed groups has no time limit");
+  EXPECT_EQ(RowError<JobStage>(Json(R"({"timeout": 0, "pop": {"cost_energy": 1}, "reward": {}})")), "");
+  EXPECT_EQ(RowError<JobStage>(Json(R"({"reward": {}})")), "row: pop: missing");
 }
 
 }  // namespace

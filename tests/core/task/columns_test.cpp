@@ -9,6 +9,7 @@ namespace {
 
 using test::ColumnsLost;
 using test::Json;
+using test::RowError;
 using testing::IsEmpty;
 
 TEST(TaskColumnsTest, EveryColumnIsReadUnderItsName) {
@@ -49,10 +50,47 @@ TEST(TaskColumnsTest, SwitchesAndMinutes) {
   const auto still = Decode<TouchPopSetting>(Json(R"({"id": 1, "hit_num": 1})"));
   EXPECT_FALSE(still.pop_dir || still.progress_dir);
 
+  // An answer's item counts with a count above 0, and once when none is given.
+  const auto answer = [](std::string_view row) { return Decode<TalkAnswer>(Json(row)); };
+  EXPECT_FALSE(answer(R"({"costitem": 5, "costitem_count": 0})").costitem);
+  EXPECT_EQ(answer(R"({"costitem": 5, "costitem_count": 1})").costitem, 5);
+  EXPECT_EQ(answer(R"({"costitem": 5})").costitem, 5);
+  EXPECT_FALSE(answer(R"({"rewarditem": 6, "rewarditem_count": 0})").rewarditem);
+  EXPECT_EQ(answer(R"({"rewarditem": 6, "rewarditem_count": 1})").rewarditem, 6);
+  EXPECT_EQ(answer(R"({"rewarditem": 6})").rewarditem, 6);
+
   EXPECT_EQ(Decode<TalkStep>(Json(R"({"talkmsg": "m", "voice": "v", "delaytime": 3})")).delaytime, 180);
   const auto wait = Decode<TaskWaitCost>(Json(R"({"remaining_time": 2, "cost_money2": 5})"));
   EXPECT_EQ(wait.remaining_time, 120);
   EXPECT_EQ(wait.cost_money2, 5);
+}
+
+// A row that breaks a rule of its file is refused by the column and the rule; one on the right side of it passes.
+TEST(TaskColumnsTest, BrokenRowsAreRefusedByName) {
+  EXPECT_EQ(RowError<TouchPopSetting>(Json(R"({"id": 1, "hit_num": 0})")), "row: hit_num: not above 0");
+  EXPECT_EQ(RowError<TouchPopSetting>(Json(R"({"id": 1, "hit_num": 1})")), "");
+  EXPECT_EQ(RowError<SubTaskSetting>(Json(R"({"type": "nosuchkind"})")), "row: type: no such kind of sub-task");
+
+  const auto shop = [](std::string_view changes) {
+    return RowError<TaskGoods>(test::Patched(Json(R"({"id": 1, "title": "t", "duration": 1, "property": "p",
+        "item1_id": 11, "item1_money3": 1, "item1_pic": "a", "item2_id": 12, "item2_money3": 2, "item2_pic": "b"})"),
+                                             Json(changes)));
+  };
+  EXPECT_EQ(shop("{}"), "");
+  EXPECT_EQ(shop(R"({"duration": 0})"), "row: duration: not above 0");
+  EXPECT_EQ(shop(R"({"item1_money3": 0})"), "row: item1_money3: not above 0");
+  EXPECT_EQ(shop(R"({"item2_money3": 0})"), "row: item2_money3: not above 0");
+
+  const auto goods = Decode<TaskGoods>(Json(R"({"id": 1, "title": "t", "duration": 2, "property": "p",
+      "miss_task_id": 7, "item1_id": 11, "item1_money3": 1, "item1_pic": "a", "item2_id": 12, "item2_money3": 2,
+      "item2_pic": "b"})"));
+  EXPECT_EQ(goods.title, "t");
+  EXPECT_EQ(goods.duration, 120);
+  EXPECT_EQ(goods.property, "p");
+  EXPECT_EQ(goods.miss_task_id, 7);
+  EXPECT_EQ(goods.goods[1].id, 12);
+  EXPECT_EQ(goods.goods[1].money3, 2);
+  EXPECT_EQ(goods.goods[1].pic, "image/ui/activity/b");
 }
 
 }  // namespace

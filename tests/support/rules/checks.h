@@ -43,3 +43,18 @@ std::vector<std::string> ColumnsLost(const Value& row, std::initializer_list<std
 }
 
 }  // namespace perlan::test
+
+namespace perlan::test {
+
+// What stops a T from reading a settings row, whole; empty when nothing does.
+template <class T>
+std::string RowError(const Value& row) {
+  try {
+    Decode<T>(row, Place::InSettings("row"));
+  } catch (const DecodeError& error) {
+    return error.what();
+  }
+  return {};
+}
+
+}  // namespace perlan::test
