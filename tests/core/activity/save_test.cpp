@@ -86,20 +86,21 @@ TEST_F(ActivitySaveTest, BrokenSettingsStopTheStart) {
     const char* row;
     const char* error;
   } cases[] = {
-      {"vip_welfare", "0,1", "vip_welfare.csv:id必须为大于0的数字"},
-      {"vip_welfare", "9", "vip_welfare.csv:req_vip必须为大于0的数字"},
-      {"daily_active", "30", "daily_active.csv:type不能为空！"},
-      {"daily_active", "30,job", "daily_active.csv:point必须为大于0的数字"},
-      {"daily_active_reward", "9", "daily_active_reward.csv:need_point必须为大于0的数字"},
-      {"series_recharge", "1,5,60", "series_recharge.csv:id为1的连续充值活动day配置有问题"},
-      {"festival_activity", "2026-02-02,2026-02-01,1,x", "start_date: after the end"},
-      {"daily_signin", "someday", "date: not a date"},
+      {"vip_welfare", "0,1", "/common/activity/vip_welfare.csv:id必须为大于0的数字"},
+      {"vip_welfare", "9", "/common/activity/vip_welfare.csv:req_vip必须为大于0的数字"},
+      {"daily_active", "30", "/common/activity/daily_active.csv:type不能为空！"},
+      {"daily_active", "30,job", "/common/activity/daily_active.csv:point必须为大于0的数字"},
+      {"daily_active_reward", "9", "/common/activity/daily_active_reward.csv:need_point必须为大于0的数字"},
+      {"series_recharge", "1,5,60", "/common/activity/series_recharge.csv:id为1的连续充值活动day配置有问题"},
+      {"festival_activity", "2026-02-02,2026-02-01,1,x",
+       "/common/activity/festival_activity.csv:4: start_date: after the end"},
+      {"daily_signin", "someday", "/common/activity/daily_signin.csv:123: date: not a date"},
   };
   for (const auto& row : cases) {
     const std::string path = Text("/common/activity/", row.file, ".csv");
     const std::optional<std::string> sound = files.GetSetting(path);
     files.AppendTo(path, Text(row.row, "\n"));
-    EXPECT_THAT(StartError(), HasSubstr(row.error));
+    EXPECT_EQ(StartError(), row.error) << row.file;
     files.Override(path, sound);
   }
 }
