@@ -68,26 +68,37 @@ TEST_F(EventModelTest, ABadRecordIsReportedAndTheOthersWork) {
   const struct {
     std::string_view type;
     const char* changes;
-    const char* warning;
+    const char* warning;  // after "skipped the event "
   } cases[] = {
-      {LOGIN_EVENT, R"({"id": 9, "item2_order": 1})", "login_event活动的order不能相等，出错活动ID：9"},
-      {RECHARGE_FREE, R"({"id": 9, "rule_id1": "1-3"})", "充值免单规则中不能出现第一单免单，错误活动id：9"},
-      {RECHARGE_FREE, R"({"id": 9, "rule_id1": "2-3;5-3"})", "充值免单规则中开始单不能大于结束单，错误活动id：9"},
-      {RANDOM_BUY, R"({"id": 9, "chance": "1,2"})", "random_buy活动id：9，概率个数与商品个数不一致"},
-      {RARE_COSTUME_BUY, R"({"id": 9, "discount": 100})", "rare_costume_buy活动ID：9 discount配置错误！"},
-      {RARE_COSTUME_BUY, R"({"id": 9, "need_homeid": 999})", " need_homeid配置错误！"},
-      {RARE_COSTUME_BUY, R"({"id": 9, "need_level": 0})", " need_level配置错误！"},
-      {SERIES_RECHARGE, R"({"id": 9})", "no such series"},
-      {COST_LUCKY, R"({"id": 9, "set_id": 9})", "set_id"},
-      {DUTY, R"({"id": 9, "end_date": "${400}"})", "longer than"},
-      {CUMULATIVE_COST, R"({"id": 9, "end_date": "2020-01-01"})", "ends before"},
-      {DAILY_BUY, R"({"id": 9, "item1_require_money3": -5})", "item1_require_money3: negative"},
-      {ANNOUNCEMENT, R"({"id": 1.5})", "id: not a whole number"},
+      {LOGIN_EVENT, R"({"id": 9, "item2_order": 1})", "login_event 9: login_event活动的order不能相等，出错活动ID：9"},
+      {RECHARGE_FREE, R"({"id": 9, "rule_id1": "1-3"})",
+       "recharge_free 9: 充值免单规则中不能出现第一单免单，错误活动id：9"},
+      {RECHARGE_FREE, R"({"id": 9, "rule_id1": "2-3;5-3"})",
+       "recharge_free 9: 充值免单规则中开始单不能大于结束单，错误活动id：9"},
+      {RANDOM_BUY, R"({"id": 9, "chance": "1,2"})", "random_buy 9: random_buy活动id：9，概率个数与商品个数不一致"},
+      {RARE_COSTUME_BUY, R"({"id": 9, "discount": 100})",
+       "rare_costume_buy 9: rare_costume_buy活动ID：9 discount配置错误！"},
+      {RARE_COSTUME_BUY, R"({"id": 9, "need_homeid": 999})",
+       "rare_costume_buy 9: rare_costume_buy活动ID：9 need_homeid配置错误！"},
+      {RARE_COSTUME_BUY, R"({"id": 9, "need_level": 0})",
+       "rare_costume_buy 9: rare_costume_buy活动ID：9 need_level配置错误！"},
+      {SERIES_RECHARGE, R"({"id": 9})", "series_recharge 9: no such series"},
+      {COST_LUCKY, R"({"id": 9, "set_id": 9})", "cost_lucky 9: set_id: no such draw"},
+      {DUTY, R"({"id": 9, "end_date": "${400}"})", "duty 9: it lasts longer than its records are kept"},
+      {CUMULATIVE_COST, R"({"id": 9, "end_date": "2020-01-01"})", "cumulative_cost 9: it ends before it begins"},
+      {DAILY_BUY, R"({"id": 9, "item1_require_money3": -5})", "daily_buy 9: record: item1_require_money3: negative"},
+      {ANNOUNCEMENT, R"({"id": 1.5})", "announcement 1.5: record: id: not a whole number"},
+      {"boutique", R"({"id": 9, "refresh_time": ""})", "boutique 9: refresh_time: missing"},
+      {"boutique", R"({"id": 9, "refresh_money2": -1})", "boutique 9: refresh_money2: negative"},
+      {"collect_exchange", R"({"id": 9, "item_icon": false})", "collect_exchange 9: item_icon: missing"},
+      {"collect_exchange", R"({"id": 9, "picture": false})", "collect_exchange 9: picture: missing"},
+      {"fund", R"({"id": 9, "invest_money2": -1})", "fund 9: record: invest_money2: negative"},
+      {"lottery_discounts", R"({"id": 9, "discounts": -1})", "lottery_discounts 9: record: discounts: negative"},
   };
   for (const auto& row : cases) {
     services.log.warnings.clear();
     Announce(row.type, List{Sample(row.type, row.changes), Sample(row.type, "{}")});
-    EXPECT_THAT(services.log.warnings, ElementsAre(HasSubstr(row.warning)));
+    EXPECT_THAT(services.log.warnings, ElementsAre(Text("skipped the event ", row.warning)));
     EXPECT_EQ(Keys(core.activity.GetEventSetting(row.type)), std::vector{1}) << row.changes;
   }
 
