@@ -1,0 +1,124 @@
+// The player's purses, energy and renames: what each call takes, on both sides of what she has.
+#include "core/player/player.h"
+#include "core/rules.h"
+#include "support/rules/rules_test.h"
+
+namespace perlan::core {
+namespace {
+
+class PurseTest : public RulesTest {
+ protected:
+  // Runs a change on both sides and gives the client's answer.
+  template <class Change>
+  auto Both(const Change& change) {
+    decltype(change(core)) answer{};
+    OnBoth([&](Core& side) { answer = change(side); });
+    return answer;
+  }
+
+  std::string FailureOf(const std::function<void()>& call) {
+    try {
+      call();
+    } catch (const Error& error) {
+      return error.what();
+    }
+    return {};
+  }
+};
+
+// Money comes in only above 0; a negative amount is a programming error.
+TEST_F(PurseTest, MoneyAddedCountsOnlyAbove0) {
+  Login();
+  EXPECT_FALSE(Both([](Core& side) { return side.me.AddMoney1(0); }));
+  EXPECT_TRUE(Both([](Core& side) { return side.me.AddMoney1(1); }));
+  EXPECT_FALSE(Both([](Core& side) { return side.me.AddMoney2(0); }));
+  EXPECT_TRUE(Both([](Core& side) { return side.me.AddMoney2(2); }));
+  EXPECT_FALSE(Both([](Core& side) { return side.me.AddMoney3(0); }));
+  EXPECT_TRUE(Both([](Core& side) { return side.me.AddMoney3(3); }));
+  EXPECT_EQ(base().nMoney1, 100001);
+  EXPECT_EQ(base().nMoney2, 5002);
+  EXPECT_EQ(base().nMoney3, 5003);
+  for (const auto add : {&Me::AddMoney1, &Me::AddMoney2, &Me::AddMoney3}) {
+    EXPECT_EQ(FailureOf([&] { (core.me.*add)(-1); }), "money added must not be negative");
+  }
+  EXPECT_FALSE(Both([](Core& side) { return side.me.AddRecharge(0); }));
+  EXPECT_TRUE(Both([](Core& side) { return side.me.AddRecharge(100); }));
+  EXPECT_EQ(base().nRecharge, 100);
+}
+
+// Diamonds are taken from the bound ones first, and the rest from the paid ones; a price is refused whole.
+TEST_F(PurseTest, APriceIsTakenBoundDiamondsFirstOrNotAtAll) {
+  Login();
+  const struct {
+    Number cash;
+    Number diamonds;
+    std::optional<Spent> spent;
+  } cases[] = {
+      {100000, 0, Spent{100000, 0, 0}}, {100001, 0, std::nullopt},        {0, 5000, Spent{0, 5000, 0}},
+      {0, 5001, Spent{0, 5000, 1}},     {0, 10000, Spent{0, 5000, 5000}}, {0, 10001, std::nullopt},
+      {1, 1, Spent{1, 1, 0}},           {100001, 1, std::nullopt},
+  };
+  for (const auto& row : cases) {
+    EXPECT_EQ(core.me.CanCostMoney(row.cash, row.diamonds), row.spent) << row.cash << " and " << row.diamonds;
+  }
+  EXPECT_EQ(FailureOf([&] { core.me.CanCostMoney(-1, 0); }), "a price must not be negative");
+  EXPECT_EQ(FailureOf([&] { core.me.CanCostMoney(0, -1); }), "a price must not be negative");
+
+  EXPECT_EQ(Both([&](Core& side) { return side.me.CostMoney(10, 5001, now); }), (Spent{10, 5000, 1}));
+  EXPECT_EQ(base().nMoney1, 99990);
+  EXPECT_EQ(base().nMoney2, 0);
+  EXPECT_EQ(base().nMoney3, 4999);
+  EXPECT_FALSE(Both([](Core& side) { return side.me.CostMoney3(5000); }));
+  EXPECT_TRUE(Both([](Core& side) { return side.me.CostMoney3(4999); }));
+  EXPECT_EQ(base().nMoney3, 0);
+  EXPECT_TRUE(Both([](Core& side) { return side.me.CostMoney3(0); }));
+  EXPECT_EQ(FailureOf([&] { core.me.CostMoney3(-1); }), "a price must not be negative");
+}
+
+TEST_F(PurseTest, EnergyIsSpentOnlyWhenThereIsEnough) {
+  Login();
+  const Number energy = base().nEnergy;
+  ASSERT_GT(energy, 0);
+  EXPECT_FALSE(Both([&](Core& side) { return side.me.CostEnergy(energy + 1, now); }));
+  EXPECT_TRUE(Both([&](Core& side) { return side.me.CostEnergy(energy, now); }));
+  EXPECT_EQ(base().nEnergy, 0);
+  EXPECT_TRUE(core.me.GetPlayer()->tbRecoverStatus.tbEnergyTime) << "the clock starts below the limit";
+  EXPECT_FALSE(Both([&](Core& side) { return side.me.AddEnergy(0, false, now, {}); }));
+  EXPECT_EQ(FailureOf([&] { core.me.CostEnergy(-1, now); }), "energy spent must not be negative");
+  EXPECT_EQ(FailureOf([&] { core.me.AddEnergy(-1, false, now, {}); }), "energy added must not be negative");
+
+  const Number limit = core.me.GetEnergyLimit(now);
+  EXPECT_TRUE(Both([&](Core& side) { return side.me.AddEnergy(limit + 5, false, now, {}); }));
+  EXPECT_EQ(base().nEnergy, limit) << "up to the limit";
+  EXPECT_FALSE(core.me.GetPlayer()->tbRecoverStatus.tbEnergyTime) << "and the clock stops there";
+  EXPECT_FALSE(Both([&](Core& side) { return side.me.AddEnergy(1, false, now, {}); }));
+  EXPECT_TRUE(Both([&](Core& side) { return side.me.AddEnergy(1, true, now, {}); })) << "forced";
+  EXPECT_EQ(base().nEnergy, limit + 1);
+}
+
+// The first rename is free, the second 50 diamonds, the third and fourth 100 and every later one 200.
+TEST_F(PurseTest, ARenamesPriceGoesByTheRenamesDone) {
+  const std::pair<int, Number> prices[] = {{0, 0}, {1, 50}, {2, 100}, {3, 100}, {4, 200}, {9, 200}};
+  for (const auto& [done, price] : prices) {
+    Login(RichSave(Text(R"({"rename": )", done, "}")));
+    EXPECT_EQ(core.me.GetRenameCount().price, price) << done;
+    EXPECT_EQ(core.me.GetRenameCount().done, done);
+    Logout();
+  }
+}
+
+// A name has two to six characters and differs from the present one.
+TEST_F(PurseTest, ANameHasTwoToSixCharacters) {
+  Login();
+  const std::pair<std::string_view, bool> names[] = {
+      {"一", false}, {"一二", true}, {"一二三四五六", true}, {"一二三四五六七", false}, {"小星", false}, {"ab", true},
+  };
+  for (const auto& [name, taken] : names) {
+    const std::string wish(name);
+    EXPECT_EQ(Both([&](Core& side) { return side.me.RequireRename(wish, now); }), taken) << wish;
+    if (taken) EXPECT_TRUE(Both([](Core& side) { return side.me.DoneRename(true); }));
+  }
+}
+
+}  // namespace
+}  // namespace perlan::core
