@@ -181,3 +181,36 @@ TEST_F(BabyTest, AGrowUpPriceForAGrownChildStopsTheStart) {
 
 }  // namespace
 }  // namespace perlan::core
+
+namespace perlan::core {
+namespace {
+
+// Fans go to the grown children, or to the one named when she has grown up; nothing comes of 0.
+TEST_F(BabyTest, FansGoToTheGrownChildren) {
+  const struct {
+    int girlLevel;
+    int boyLevel;
+    std::optional<Sex> to;
+    bool taken;
+    Number girlFans;
+    Number boyFans;
+  } cases[] = {
+      {21, 21, {}, true, 7, 7},  {21, 20, {}, true, 7, 0},    {21, 21, GIRL, true, 7, 0},
+      {21, 21, BOY, true, 0, 7}, {20, 21, GIRL, false, 0, 0}, {20, 21, {}, true, 0, 7},
+  };
+  for (const auto& row : cases) {
+    LoginWith({Child(GIRL, row.girlLevel), Child(BOY, row.boyLevel)});
+    bool taken = false;
+    OnBoth([&](Core& side) { taken = side.baby.AddFans(7, row.to); });
+    EXPECT_EQ(taken, row.taken) << row.girlLevel << " " << row.boyLevel;
+    EXPECT_EQ(child(GIRL).nFans, row.girlFans) << row.girlLevel << " " << row.boyLevel;
+    EXPECT_EQ(child(BOY).nFans, row.boyFans) << row.girlLevel << " " << row.boyLevel;
+    bool none = true;
+    OnBoth([&](Core& side) { none = side.baby.AddFans(0); });
+    EXPECT_FALSE(none);
+    Logout();
+  }
+}
+
+}  // namespace
+}  // namespace perlan::core
