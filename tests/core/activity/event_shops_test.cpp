@@ -78,12 +78,14 @@ TEST_F(EventShopTest, DailyGoodsHaveADailyLimit) {
 
 TEST_F(EventShopTest, ThePaidDiamondShopLimitsItemsOverTheWholeEvent) {
   Enter();
-  Change(MONEY3_BUY, R"({"whole_period": true})");
+  Change(MONEY3_BUY, R"({"whole_period": true, "star_costume1_id": 545002})");
   Give(DIAMOND_COUPON, 2);
   EXPECT_EQ(Buy(MONEY3_BUY, R"({"money3_item_id": 252, "buy_count": 2, "discount_item": 901})"), (Spent{0, 0, 30}));
   Relogin({.days = 3});
   EXPECT_FALSE(Buy(MONEY3_BUY, R"({"money3_item_id": 252, "buy_count": 2})"));
   EXPECT_TRUE(Buy(MONEY3_BUY, R"({"money3_item_id": 252})"));
+  EXPECT_EQ(Buy(MONEY3_BUY, R"({"star_costume_id": 545002})"), (Spent{0, 0, 50}));
+  EXPECT_FALSE(Buy(MONEY3_BUY, R"({"star_costume_id": 545002})")) << "owned";
   EXPECT_EQ(Buy(MONEY3_BUY, R"({"costume_id": 191019, "discount_item": 901})"), (Spent{0, 0, 160}));
   EXPECT_EQ(Held(DIAMOND_COUPON), 1);
   EXPECT_FALSE(Status(MONEY3_BUY).shown) << "only a star's costume is left";
