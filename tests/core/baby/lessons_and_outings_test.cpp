@@ -63,6 +63,7 @@ TEST_F(LessonTest, QuickLessonsCountAgainstTheDayAndCostMoreBeyondTheFreeOnes) {
       LoggedFields("start_lesson"),
       Json(
           R"({"acting_female": 0, "charm_female": 0, "dance_female": 0, "money2": 25, "money3": 0, "music_female": 240, "type": 3})"));
+  EXPECT_EQ(core.me.GetSignalDailyCount(now, DAILY_TYPE_BABY_CLASS).progress, 1);
 }
 
 TEST_F(LessonTest, ASkillStopsAtTheChildsLevelAndKeepsItsSurplus) {
@@ -125,6 +126,7 @@ TEST_F(BabyTest, OnAnOutingWithBothTheChildrenTakeTurns) {
   EXPECT_FALSE(core.me.GetDisneyCurInfo());
   EXPECT_EQ(base().nMoney1, 100000 - 20 * DISNEY_POP_COST_MONEY1);
   EXPECT_FALSE(Act(action::ENTER_DISNEY, GIRL)) << "the task's reward comes first";
+  EXPECT_EQ(core.me.GetSignalDailyCount(now, DAILY_TYPE_DISNEY).progress, 1);
 }
 
 TEST_F(BabyTest, OnAnOutingWithOneChildSheHasBothTurns) {

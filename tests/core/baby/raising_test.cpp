@@ -108,6 +108,7 @@ TEST_F(BabyTest, DiamondFeedingRepeatsTheLastFoodUpToTheVipLimit) {
   EXPECT_FALSE(Act(action::FEED_BABY, {.sex = BOY, .money2 = true}));
   EXPECT_EQ(base().nMoney2, 5000 - 5 - 10 - 20 * (limit - 2));
   EXPECT_EQ(LoggedFields("feed_baby", 0), Json(R"({"money2": 5, "money3": 0})"));
+  EXPECT_EQ(core.me.GetSignalDailyCount(now, DAILY_TYPE_FEED_BABY).progress, 2);
 }
 
 TEST_F(BabyTest, TheOldSingleChildFormLoadsAndGetsItsOutfit) {

@@ -69,6 +69,7 @@ TEST_F(GardenOrderTest, AnOrderIsFinishedOnceWithinItsPeriod) {
   ASSERT_TRUE(Refresh(false, 1));
   Wait({.hours = 2, .msec = 1});
   EXPECT_FALSE(Act(action::FINISH_GARDEN_ORDER, {101}));
+  EXPECT_EQ(core.me.GetSignalDailyCount(now, DAILY_TYPE_GARDEN_ORDER).progress, 1);
 }
 
 TEST_F(GardenTest, OnlyFlowersAreSentToStars) {

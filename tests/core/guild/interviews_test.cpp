@@ -111,6 +111,7 @@ TEST_F(InterviewTest, CoolDownsAndExtraInterviewsCostDiamonds) {
   EXPECT_FALSE(Logged("begin_interview").back().Has("cost_money2"));
   EXPECT_EQ(LoggedFields("begin_interview", 2), Json(R"({"cost_money2": 10, "cost_money3": 0})"));
   EXPECT_EQ(LoggedFields("cancel_interview_cd"), Json(R"({"cost_money2": 10, "cost_money3": 0})"));
+  EXPECT_EQ(core.me.GetSignalDailyCount(now, DAILY_TYPE_INTERVIEW).progress, 1);
 }
 
 // The news that she was expelled reaches the server's record first: what she pays for meanwhile is paid on both sides.
