@@ -39,6 +39,19 @@ TEST_F(LessonTest, ALessonIsTwoSeededGroupsWithAQuestionBetween) {
   EXPECT_EQ(LoggedFields("task_start"), Json(R"({"task": 6001})"));
 }
 
+TEST_F(LessonTest, AWrongAnswerBetweenTheGroupsEarnsNothing) {
+  LoginWith({Child(GIRL, 21)});
+  ASSERT_TRUE(Act(action::START_LESSON, ART_SKILL_DANCE));
+  ASSERT_TRUE(Receive(message::START_LESSON, {ART_SKILL_DANCE, 7}));
+  const LessonCostAndSkill pop = *core.baby.GetLessonPopCostAndSkill();
+  TapOpenGroup();
+  EXPECT_TRUE(Act(action::CHAT_LESSON, false));
+  EXPECT_FALSE(Act(action::CHAT_LESSON, true)) << "one question";
+  TapOpenGroup();
+  PickAllRewards();
+  EXPECT_EQ(child(GIRL).tbSkill[ART_SKILL_DANCE].nExp, 6 * pop.skill);
+}
+
 TEST_F(LessonTest, QuickLessonsCountAgainstTheDayAndCostMoreBeyondTheFreeOnes) {
   LoginWith({Child(GIRL, 30)});
   const LessonCostAndSkill whole = *core.baby.GetLessonTotalCostAndSkill(ART_SKILL_MUSIC, now);
