@@ -1,6 +1,7 @@
 // Each column of the baby settings is read under its own name.
 #include "core/baby/settings.h"
 #include "support/rules/checks.h"
+#include "support/rules/rules_test.h"
 #include "support/rules/samples.h"
 
 namespace perlan::core {
@@ -31,6 +32,41 @@ TEST(BabyColumnsTest, NegativeAmountsAreRefused) {
   EXPECT_EQ(RowError<LessonRankSetting>(Json(R"({"rank": "A", "cost_money1": -1})")), "row: cost_money1: negative");
   EXPECT_EQ(RowError<BabyCostumeSetting>(Json(R"({"id": 1, "price2": -1})")), "row: price2: negative");
   EXPECT_EQ(RowError<BabyCostumeSetting>(Json(R"({"id": 1, "price2": 0, "fame": 0})")), "");
+}
+
+}  // namespace
+}  // namespace perlan::core
+
+namespace perlan::core {
+namespace {
+
+using BabyFilesTest = RulesTest;
+
+// Every level of a child has its row, a grown child no price to grow up, and each art enough bubbles.
+TEST_F(BabyFilesTest, BrokenFilesStopTheStart) {
+  const std::array<std::array<std::string_view, 3>, 5> cases{{
+      {"level.csv",
+       "level,exp,reward_fame\n1,50,5\n2,50,5\n3,50,5\n4,50,5\n5,50,5\n6,50,5\n7,50,5\n8,50,5\n9,50,5\n10,50,5\n11,50,"
+       "5\n12,50,5\n13,50,5\n14,50,5\n15,50,5\n16,50,5\n17,50,5\n18,50,5\n19,50,5\n20,50,5\n21,50,5\n22,50,5\n23,50,"
+       "5\n24,50,5\n25,50,5\n26,50,5\n27,50,5\n28,50,5\n29,50,5\n30,50,5\n31,50,5\n32,50,5\n33,50,5\n34,50,5\n35,50,"
+       "5\n36,50,5\n37,50,5\n38,50,5\n39,50,5\n",
+       "/common/baby/level.csv: no row for level 40"},
+      {"baby_grow_up_cost.csv", "level,cost_money2\n21,5\n",
+       "/common/baby/baby_grow_up_cost.csv:2: level: no level of a baby"},
+      {"baby_grow_up_cost.csv", "level,cost_money2\n20,0\n",
+       "/common/baby/baby_grow_up_cost.csv:2: cost_money2: not above 0"},
+      {"lesson_pop.csv", "type,id,layer,x,y,desc,pop_dir,progress_dir\n1,1,1,0.1,0.1,a,1,1\n",
+       "/common/baby/lesson_pop.csv: too few bubbles of type 1"},
+      {"lesson_pop.csv", "type,id,layer,x,y,desc,pop_dir,progress_dir\n9,1,1,0.1,0.1,a,1,1\n",
+       "/common/baby/lesson_pop.csv:2: type: no art skill"},
+  }};
+  for (const auto& [file, text, error] : cases) {
+    const std::string path = Text("/common/baby/", file);
+    const std::optional<std::string> before = files.GetSetting(path);
+    files.Override(path, std::string(text));
+    EXPECT_EQ(StartError(), error) << file;
+    files.Override(path, before);
+  }
 }
 
 }  // namespace

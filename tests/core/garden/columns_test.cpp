@@ -1,6 +1,7 @@
 // Each column of the garden settings is read under its own name.
 #include "core/garden/settings.h"
 #include "support/rules/checks.h"
+#include "support/rules/rules_test.h"
 #include "support/rules/samples.h"
 
 namespace perlan::core {
@@ -80,6 +81,32 @@ TEST(GardenColumnsTest, BrokenRowsAreRefusedByName) {
   EXPECT_EQ(RowError<StarExchangeSetting>(Json(R"({"costume_id": 3, "cost_item": 1, "cost_count": 1})")), "");
   EXPECT_EQ(RowError<HarvestExtra>(Json(R"({"fame": -1})")), "row: fame: negative");
   EXPECT_EQ(RowError<HarvestExtra>(Json(R"({"fame": 0})")), "");
+}
+
+}  // namespace
+}  // namespace perlan::core
+
+namespace perlan::core {
+namespace {
+
+using GardenFilesTest = RulesTest;
+
+// A seed's extra reward gives something, with a chance above 0.
+TEST_F(GardenFilesTest, BrokenFilesStopTheStart) {
+  const std::array<std::array<std::string_view, 3>, 3> cases{{
+      {"garden_seed_extra_reward.csv", "seed_id,money1,chance\n6201,50,0\n",
+       "/common/garden/garden_seed_extra_reward.csv第2行概率值必须大于0"},
+      {"garden_seed_extra_reward.csv", "seed_id,money1,chance\n6201,50,1\n6202,0,1\n",
+       "/common/garden/garden_seed_extra_reward.csv第3行至少有一种奖励"},
+      {"garden_seed_extra_reward.csv", "seed_id,money1,chance\nx,0,0\n6201,1,1\n", ""},
+  }};
+  for (const auto& [file, text, error] : cases) {
+    const std::string path = Text("/common/garden/", file);
+    const std::optional<std::string> before = files.GetSetting(path);
+    files.Override(path, std::string(text));
+    EXPECT_EQ(StartError(), error) << file;
+    files.Override(path, before);
+  }
 }
 
 }  // namespace

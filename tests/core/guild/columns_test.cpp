@@ -1,6 +1,7 @@
 // Each column of the academy settings is read under its own name.
 #include "core/guild/settings.h"
 #include "support/rules/checks.h"
+#include "support/rules/rules_test.h"
 #include "support/rules/samples.h"
 
 namespace perlan::core {
@@ -38,6 +39,30 @@ TEST(GuildColumnsTest, BrokenRowsAreRefusedByName) {
   EXPECT_EQ(RowError<InterviewStep>(Json(R"({"talkmsg": "m", "answer": {"txt": "a"}})")), "");
   EXPECT_EQ(RowError<InterviewTalk>(Json(R"({})")), "row: talkstep: missing");
   EXPECT_EQ(RowError<InterviewTalk>(Json(R"({"talkstep": [{"answer": [{"txt": "a"}, {"txt": "b"}]}]})")), "");
+}
+
+}  // namespace
+}  // namespace perlan::core
+
+namespace perlan::core {
+namespace {
+
+using GuildFilesTest = RulesTest;
+
+// The levels run from 1 without a gap, and an extra interview has a price.
+TEST_F(GuildFilesTest, BrokenFilesStopTheStart) {
+  const std::array<std::array<std::string_view, 3>, 3> cases{{
+      {"level", "level,exp,member_max\n1,1000,20\n3,3000,25\n", "/common/guild/level.csv: no level 2"},
+      {"level", "level,exp,member_max\n2,1000,20\n", "/common/guild/level.csv: no level 1"},
+      {"buy_extra_interview", "cost_money2\n", "/common/guild/buy_extra_interview.csv: no rows"},
+  }};
+  for (const auto& [file, text, error] : cases) {
+    const std::string path = Text("/common/guild/", file, ".csv");
+    const std::optional<std::string> before = files.GetSetting(path);
+    files.Override(path, std::string(text));
+    EXPECT_EQ(StartError(), error);
+    files.Override(path, before);
+  }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "core/task/settings.h"
 #include "core/task/sub_task.h"
 #include "support/rules/checks.h"
+#include "support/rules/rules_test.h"
 #include "support/rules/samples.h"
 
 namespace perlan::core {
@@ -91,6 +92,28 @@ TEST(TaskColumnsTest, BrokenRowsAreRefusedByName) {
   EXPECT_EQ(goods.goods[1].id, 12);
   EXPECT_EQ(goods.goods[1].money3, 2);
   EXPECT_EQ(goods.goods[1].pic, "image/ui/activity/b");
+}
+
+}  // namespace
+}  // namespace perlan::core
+
+namespace perlan::core {
+namespace {
+
+using TaskFilesTest = RulesTest;
+
+// A wait has its prices.
+TEST_F(TaskFilesTest, BrokenFilesStopTheStart) {
+  const std::array<std::array<std::string_view, 3>, 1> cases{{
+      {"time2money2.csv", "remaining_time,cost_money2\n", "/common/task/time2money2.csv: no rows"},
+  }};
+  for (const auto& [file, text, error] : cases) {
+    const std::string path = Text("/common/task/", file);
+    const std::optional<std::string> before = files.GetSetting(path);
+    files.Override(path, std::string(text));
+    EXPECT_EQ(StartError(), error) << file;
+    files.Override(path, before);
+  }
 }
 
 }  // namespace
