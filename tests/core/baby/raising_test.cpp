@@ -1,4 +1,5 @@
 #include "baby_fixture.h"
+#include "core/player/player.h"
 #include "core/vip/vip.h"
 
 namespace perlan::core {
@@ -210,6 +211,48 @@ TEST_F(BabyTest, FansGoToTheGrownChildren) {
     OnBoth([&](Core& side) { none = side.baby.AddFans(0); });
     EXPECT_FALSE(none);
     Logout();
+  }
+}
+
+}  // namespace
+}  // namespace perlan::core
+
+namespace perlan::core {
+namespace {
+
+// A child's level lies within what her age allows, and her experiences are never negative.
+TEST_F(BabyTest, ASaveWithABrokenChildDoesNotLoad) {
+  Start();
+  const std::string_view level = "baby.list[1].base.level: out of range";
+  const struct {
+    int level;
+    Record more;
+    std::string_view error;
+  } cases[] = {
+      {1, {}, ""},
+      {0, {}, level},
+      {20, {{"growup", false}}, ""},
+      {21, {{"growup", false}}, level},
+      {40, {}, ""},
+      {41, {}, level},
+      {5, {{"exp", 0}, {"itemexp", 0}}, ""},
+      {5, {{"exp", -1}}, "baby.list[1].base.exp: negative"},
+      {5, {{"itemexp", -1}}, "baby.list[1].base.itemexp: negative"},
+  };
+  for (const auto& row : cases) {
+    Record child = Child(GIRL, row.level);
+    Record base = *child["base"].AsRecord();
+    for (const auto& [key, value] : row.more) base.Set(key, value);
+    child.Set("base", base);
+    const Value save = Patched(RichSave(), Record{{"baby", Record{{"list", List{child}}}}});
+    std::string error;
+    try {
+      EXPECT_TRUE(core.player.Load(ACCOUNT, now, save));
+      core.player.Unload();
+    } catch (const DecodeError& refused) {
+      error = refused.what();
+    }
+    EXPECT_EQ(error, row.error) << row.level << " " << Value(row.more);
   }
 }
 
