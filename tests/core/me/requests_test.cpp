@@ -1,0 +1,88 @@
+// The player's own requests to the server: what each may ask for, and that one of a kind waits at a time.
+#include <numbers>
+
+#include "core/player/player.h"
+#include "core/rules.h"
+#include "support/rules/rules_test.h"
+
+namespace perlan::core {
+namespace {
+
+class RequestsTest : public RulesTest {
+ protected:
+  bool Both(const std::function<bool(Core&)>& change) {
+    bool answer = false;
+    OnBoth([&](Core& side) { answer = change(side); });
+    return answer;
+  }
+};
+
+// Photos are numbered from 0; eight may be viewed, and as many handled as the album has room for.
+TEST_F(RequestsTest, AnAlbumRangeLiesWithinItsPlaces) {
+  Login(RichSave(R"({"base": {"album_extend_count": 1}})"));
+  const struct {
+    AlbumRange range;
+    bool viewed;
+    bool deleted;
+  } cases[] = {
+      {{0, 0}, true, true},  {{-1, 0}, false, false}, {{2, 1}, false, false}, {{0, 4}, true, true},
+      {{3, 5}, true, false}, {{0, 7}, true, false},   {{0, 8}, false, false},
+  };
+  for (const auto& row : cases) {
+    EXPECT_EQ(core.me.RequireViewPhoto(row.range), row.viewed) << row.range[0] << "-" << row.range[1];
+    EXPECT_EQ(Both([&](Core& side) { return side.me.RequireAlbumDelete(row.range); }), row.deleted)
+        << row.range[0] << "-" << row.range[1];
+    if (row.deleted) EXPECT_TRUE(Both([](Core& side) { return side.me.DoneAlbumDelete(); }));
+  }
+
+  EXPECT_FALSE(Both([](Core& side) { return side.me.RequireAlbumUp(0); }));
+  EXPECT_FALSE(Both([](Core& side) { return side.me.RequireAlbumUp(6); }));
+  EXPECT_TRUE(Both([](Core& side) { return side.me.RequireAlbumUp(5); }));
+  EXPECT_FALSE(Both([](Core& side) { return side.me.RequireAlbumUp(1); })) << "one at a time";
+  EXPECT_TRUE(Both([](Core& side) { return side.me.DoneAlbumUp(); }));
+  EXPECT_TRUE(Both([](Core& side) { return side.me.RequireAlbumUp(1); }));
+
+  EXPECT_TRUE(Both([](Core& side) { return side.me.RequireAlbumDown({0, 7}); }));
+  EXPECT_FALSE(Both([](Core& side) { return side.me.RequireAlbumDown({0, 0}); }));
+  EXPECT_TRUE(Both([](Core& side) { return side.me.DoneAlbumDown(); }));
+  EXPECT_FALSE(Both([](Core& side) { return side.me.RequireAlbumDown({0, 8}); }));
+}
+
+// A place on the globe in radians, the longitude from -π up to π, sent again only after ten minutes; the search
+// around her needs one.
+TEST_F(RequestsTest, ALocationIsOnTheGlobeAndNotTooFrequent) {
+  using std::numbers::pi;
+  Login();
+  EXPECT_FALSE(Both([](Core& side) { return side.me.RequireStartSearch(); })) << "nowhere yet";
+  const struct {
+    GeoLocation place;
+    bool taken;
+  } cases[] = {
+      {{pi, 0}, false},      {{-pi - 0.001, 0}, false}, {{0, pi / 2 + 0.001}, false}, {{0, -pi / 2 - 0.001}, false},
+      {{-pi, pi / 2}, true}, {{3, -pi / 2}, true},
+  };
+  for (const auto& row : cases) {
+    EXPECT_EQ(Both([&](Core& side) { return side.me.SetLocation(now, row.place); }), row.taken)
+        << row.place[0] << ", " << row.place[1];
+    if (row.taken) EXPECT_EQ(base().tbLocation, row.place);
+    Wait({.seconds = 600});
+  }
+  Wait({.seconds = 599 - 600});
+  EXPECT_FALSE(Both([&](Core& side) { return side.me.SetLocation(now, {1, 1}); }));
+  Wait({.seconds = 1});
+  EXPECT_TRUE(Both([&](Core& side) { return side.me.SetLocation(now, {1, 1}); }));
+
+  EXPECT_FALSE(Both([](Core& side) { return side.me.RequireNextSearch(); })) << "no search is on";
+  EXPECT_FALSE(Both([](Core& side) { return side.me.RequireEndSearch(); }));
+  EXPECT_TRUE(Both([](Core& side) { return side.me.RequireStartSearch(); }));
+  EXPECT_FALSE(Both([](Core& side) { return side.me.RequireStartSearch(); }));
+  EXPECT_TRUE(Both([](Core& side) { return side.me.RequireNextSearch(); }));
+  EXPECT_FALSE(Both([](Core& side) { return side.me.RequireNextSearch(); }));
+  EXPECT_TRUE(Both([](Core& side) { return side.me.RequireEndSearch(); }));
+  EXPECT_FALSE(Both([](Core& side) { return side.me.RequireEndSearch(); }));
+  EXPECT_TRUE(Both([](Core& side) { return side.me.RequireStartSearch(); })) << "and the next page is free again";
+  EXPECT_TRUE(Both([](Core& side) { return side.me.RequireNextSearch(); }));
+}
+
+}  // namespace
+}  // namespace perlan::core
