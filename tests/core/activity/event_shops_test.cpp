@@ -84,6 +84,7 @@ TEST_F(EventShopTest, ThePaidDiamondShopLimitsItemsOverTheWholeEvent) {
   Relogin({.days = 3});
   EXPECT_FALSE(Buy(MONEY3_BUY, R"({"money3_item_id": 252, "buy_count": 2})"));
   EXPECT_TRUE(Buy(MONEY3_BUY, R"({"money3_item_id": 252})"));
+  EXPECT_EQ(Held(252), 3);
   EXPECT_EQ(Buy(MONEY3_BUY, R"({"star_costume_id": 545002})"), (Spent{0, 0, 50}));
   EXPECT_FALSE(Buy(MONEY3_BUY, R"({"star_costume_id": 545002})")) << "owned";
   EXPECT_EQ(Buy(MONEY3_BUY, R"({"costume_id": 191019, "discount_item": 901})"), (Spent{0, 0, 160}));
@@ -142,6 +143,10 @@ TEST_F(EventShopTest, TheBoutiqueIsFilledByPeriodOrForAFee) {
   EXPECT_EQ(Held(3), 5);
   EXPECT_FALSE(Buy(BOUTIQUE, "3"));
   EXPECT_FALSE(Buy(BOUTIQUE, "1")) << "not on the list";
+  const Number diamonds = base().Diamonds();
+  OnBoth([&](Core& side) { ASSERT_TRUE(side.me.CostMoney(0, diamonds - 19)); });
+  EXPECT_FALSE(Act(action::REFRESH_BOUTIQUE_ITEM)) << "19 diamonds";
+  OnBoth([](Core& side) { side.me.AddMoney2(20); });
   EXPECT_EQ(Cost([&] { return Act(action::REFRESH_BOUTIQUE_ITEM); }), (Spent{0, 20, 0}));
   EXPECT_EQ(SpentToday(), 5);
 

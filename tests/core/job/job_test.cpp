@@ -100,10 +100,17 @@ TEST_F(JobTest, TheEndPaysTheServersSharesAndKeepsOnlySomeHistories) {
   ASSERT_TRUE(Act(action::END_JOB));
   EXPECT_FALSE(Act(action::END_JOB));
   EXPECT_EQ(core.job.GetJobReward()->nStar, JOB_STAR_MAX);
-  ASSERT_TRUE(Receive(message::END_JOB,
-                      {{.nStar = 5, .nMoney1 = 15, .nExp = 33, .nRecruitReward = 0.2, .nAdviserReward = 0.1}}));
+  ASSERT_TRUE(Receive(message::END_JOB, {{.nStar = 5,
+                                          .nMoney1 = 15,
+                                          .nExp = 33,
+                                          .nBoyExp = 7,
+                                          .nGirlExp = 8,
+                                          .nRecruitReward = 0.2,
+                                          .nAdviserReward = 0.1}}));
   EXPECT_EQ(Lying(PLAYER_DROP_MONEY1).amount, 17);
   EXPECT_EQ(Lying(PLAYER_DROP_EXP).amount, 39);
+  EXPECT_EQ(Lying(PLAYER_DROP_BABYEXP_BOY).amount, 7);
+  EXPECT_EQ(Lying(PLAYER_DROP_BABYEXP_GIRL).amount, 8);
   EXPECT_EQ(core.me.GetNews().rbegin()->second.nRecruitExp, 6);
   EXPECT_EQ(Logged("finish_job").at(0)["money1"], 50 + 17);
 
