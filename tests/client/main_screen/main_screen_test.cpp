@@ -1049,5 +1049,55 @@ TEST_F(PartySideUnit, TheGameButtonOffersTheEntryAwayAndTheGameInTheVenue) {
   EXPECT_EQ(At(UI_LEFTUNIT, "BtnGameStart").Images().normal, "image/ui/party/party_game");
 }
 
+// The party's rules open from the guide button and from the heat panel itself, the same three lines from both.
+TEST_F(PartySideUnit, TheRulesOpenFromTheGuideAndFromTheHeatPanel) {
+  EnterWith(party::Held("BEE1", party::STAYS, PARTY_EVENING, {ACCOUNT}));
+  Tap("UI_MSGNOTIFY.BtnBee");
+  Tap("进入");
+  Wait({.seconds = 4});
+  ASSERT_EQ(game().scene.GetCurrentScene(), party::VENUE);
+  ASSERT_TRUE(At(UI_LEFTUNIT, "ImgBeeHotShow").IsVisible());
+  for (const char* opener : {"UI_LEFTUNIT.BtnGuide", "UI_LEFTUNIT.ImgBeeHotShow"}) {
+    Tap(opener);
+    ASSERT_TRUE(IsOpen(UI_LESSONRULE)) << opener;
+    EXPECT_EQ(TextOf(UI_LESSONRULE, "TxtTitle"), "派对介绍") << opener;
+    EXPECT_THAT(
+        At(UI_LESSONRULE, "TbvContent").Cells(),
+        testing::ElementsAre(
+            "派对热力值：每位成员进入派对+40；发言每条+2，每人最多+20；点赞每次+5，每人最多+20；评论每条+20，"
+            "每人最多+80；送礼每次+40，每人最多收15份礼物；智力大比拼答对每题+16，火眼金睛和猜猜我是谁答对每题+44。",
+            "派对结束后全体成员的热力奖励：热力值达到2000奖励5体力，10000奖励10体力，20000奖励20体力，40000奖励30体力"
+            "。",
+            "个人热力值超过100才能获得奖励，奖励在每场派对结束后2小时内结算，以系统消息发放。"))
+        << opener;
+    ui().CloseWindow(UI_LESSONRULE);
+  }
+}
+
+// During the run the tip names the next heat goal: the first threshold above the heat, or the last once all are
+// reached; the heat shown is the party's total as the server last told it.
+TEST_F(PartySideUnit, TheTipNamesTheFirstGoalAboveTheHeat) {
+  EnterWith(party::Held("BEE1", party::STAYS, PARTY_EVENING, {ACCOUNT}));
+  Tap("UI_MSGNOTIFY.BtnBee");
+  Tap("进入");
+  Wait({.seconds = 4});
+  ASSERT_EQ(game().scene.GetCurrentScene(), party::VENUE);
+  const std::tuple<Number, Number, const char*> goals[] = {
+      {1, 280, "免费开启智力大比拼"},     {279, 280, "免费开启智力大比拼"},     {280, 1800, "免费开启火眼金睛"},
+      {1999, 2000, "全体奖励5体力"},      {2000, 4950, "免费开启智力大比拼"},   {4950, 6600, "免费开启猜猜我是谁"},
+      {6600, 10000, "全体奖励10体力"},    {10000, 10800, "免费开启智力大比拼"}, {10800, 20000, "全体奖励20体力"},
+      {39999, 40000, "全体奖励30体力"},   {40000, 100000, "全体奖励40体力"},    {100000, 100000, "全体奖励40体力"},
+      {250000, 100000, "全体奖励40体力"},
+  };
+  for (const auto& [hot, goal, reward] : goals) {
+    Receive(core::message::NOTIFY_BEE_INFO, {.notify_type = "bee_praise", .total_hot = hot});
+    Wait({.seconds = 2});
+    EXPECT_EQ(Unit("TxtHot"), Text(hot));
+    EXPECT_EQ(At(UI_LEFTUNIT, "TxtTips").Runs(),
+              (std::vector<host::TextRun>{{"热力值达到"}, {Text(goal), "#63F78D", true}, {reward}}))
+        << hot;
+  }
+}
+
 }  // namespace
 }  // namespace perlan::client

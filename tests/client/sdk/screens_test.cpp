@@ -1,0 +1,143 @@
+#include "client/login/windows.h"
+#include "client/sdk/sdk.h"
+#include "client/sdk/windows.h"
+#include "client/ui/windows.h"
+#include "standin/host/phone.h"
+#include "support/client/journey.h"
+
+namespace perlan::client {
+namespace {
+
+constexpr char PHONE[] = "13800000000";
+
+using Shown = std::pair<std::string, std::string>;  // a box: its title and its text
+using Button = std::pair<std::string, bool>;        // a button: its label and whether it is enabled
+
+// The own-account edition, whose login screen comes in place of the channel's.
+class OwnScreens : public Journey {
+ protected:
+  OwnScreens() : Journey({.now = START_TIME, .platform = "nixa"}) { host.app.device.sOemString = "makerinner"; }
+
+  // The refusal box: its title and its text, closed.
+  std::pair<std::string, std::string> Refusal() {
+    const std::string title = IsOpen(UI_MSGBOX) ? TextOf(UI_MSGBOX, "TxtTitle") : "";
+    return {title, CloseBox()};
+  }
+};
+
+// Each form refuses an empty field first, under the note's title, and sends nothing.
+TEST_F(OwnScreens, EmptyFieldsAreRefusedFirst) {
+  Start();
+  ASSERT_TRUE(IsOpen(UI_SDKLOGIN)) << Screen();
+  EXPECT_EQ(TextOf(UI_SDKLOGIN, "TxtAccountEdit"), "") << "no user yet";
+  Tap("BtnLogin");
+  EXPECT_EQ(Refusal(), Shown("温馨提示", "请输入帐号和密码"));
+  Tap("BtnAccount");
+  Type("abc");
+  Tap("BtnLogin");
+  EXPECT_EQ(Refusal().second, "请输入帐号和密码") << "without a password";
+
+  Tap("BtnRegister");
+  ASSERT_TRUE(IsOpen(UI_SDKREGISTER));
+  Tap("BtnGetVerifyCode");
+  EXPECT_EQ(Refusal(), Shown("温馨提示", "请输入手机号"));
+  Tap("UI_SDKREGISTER.BtnSure");
+  EXPECT_EQ(Refusal(), Shown("温馨提示", "请输入手机号和密码"));
+  Tap("BtnAccount");
+  Type(PHONE);
+  Tap("UI_SDKREGISTER.BtnSure");
+  EXPECT_EQ(Refusal().second, "请输入手机号和密码") << "without a password";
+  Tap("BtnGetVerifyCode");
+  EXPECT_EQ(Refusal().second, "验证码获取成功，本次验证码有效时间5分钟。如果60秒后没有收到短信，请重试！")
+      << "the code needs no password";
+  EXPECT_EQ(host.phone.smsRequests, std::vector<std::string>{Text("86 ", PHONE, " register")});
+}
+
+// The get-code button counts down the sixty seconds of the wait to the second, also across a reopening of the screen,
+// which keeps the phone and the password typed in this run but not the code.
+TEST_F(OwnScreens, TheGetCodeButtonCountsDownTheWaitAndTheFormStaysForTheRun) {
+  Start();
+  Tap("BtnRegister");
+  Tap("BtnAccount");
+  Type(PHONE);
+  Tap("UI_SDKREGISTER.BtnPassword");
+  Type("secret12");
+  Tap("BtnVerifyCode");
+  Type("1234");
+  EXPECT_EQ(TextOf(UI_SDKREGISTER, "BtnGetVerifyCode"), "获取验证码");
+  EXPECT_TRUE(At(UI_SDKREGISTER, "BtnGetVerifyCode").IsEnabled());
+  Tap("BtnGetVerifyCode");
+  const Number asked = game().sdk.GetSmsCodeTime();
+  ASSERT_GT(asked, 0);
+  const auto button = [&] {
+    return Button(TextOf(UI_SDKREGISTER, "BtnGetVerifyCode"), At(UI_SDKREGISTER, "BtnGetVerifyCode").IsEnabled());
+  };
+  const auto at = [&](Number seconds) {
+    host.Wait(asked + seconds - host.clock.GetDeviceTime());
+    return button();
+  };
+  EXPECT_EQ(button().second, false) << "under the box that tells of the code";
+  CloseBox();
+  EXPECT_EQ(at(20.5), Button("40秒后重试", false));
+
+  Tap("BtnCancel");
+  EXPECT_FALSE(IsOpen(UI_SDKREGISTER));
+  ASSERT_TRUE(IsOpen(UI_SDKLOGIN));
+  Tap("BtnRegister");
+  ASSERT_TRUE(IsOpen(UI_SDKREGISTER));
+  EXPECT_EQ(TextOf(UI_SDKREGISTER, "TxtTitle"), "帐号注册");
+  EXPECT_EQ(TextOf(UI_SDKREGISTER, "TxtAccountEdit"), PHONE);
+  EXPECT_EQ(TextOf(UI_SDKREGISTER, "TxtPasswordEdit"), "********");
+  EXPECT_EQ(TextOf(UI_SDKREGISTER, "TxtVerifyCodeEdit"), "");
+  // The reopened screen shows the seconds left at once, not the full wait.
+  const int left = CeilToInt(60 - (host.clock.GetDeviceTime() - asked));
+  EXPECT_THAT(button().first, testing::AnyOf(Text(left, "秒后重试"), Text(left + 1, "秒后重试")));
+  EXPECT_LT(left, 40);
+  EXPECT_EQ(at(58.9).second, false);
+  EXPECT_THAT(button().first, testing::AnyOf("1秒后重试", "2秒后重试"));
+  EXPECT_EQ(at(61.5), Button("获取验证码", true));
+}
+
+// The recent roles of every user of the device, newest first; a deleted role leaves the user's other roles.
+TEST_F(OwnScreens, TheRecentRolesComeNewestFirstAndADeletedRoleLeavesTheOthers) {
+  const auto role = [](int zone, const char* account, const char* name, Number msec) {
+    return Text(R"({"zone": )", zone, R"(, "account": ")", account, R"(", "zone_name": "区)", zone, R"(", "name": ")",
+                name, R"(", "last_login": {"week": 2922, "msec": )", msec, "}}");
+  };
+  host.files.PutSave(
+      "sdkuser.json",
+      Text(R"([{"phone": "13800000001", "last_login": 1, "list": [)", role(2, "0200000001", "小雨", 1000), ", ",
+           role(3, "0300000001", "阿星", 3000), R"(]}, {"account": "ab_1", "last_login": 2, "list": [)",
+           role(2, "0200000002", "晴天", 2000), "]}]"));
+  host.files.PutCredential("sdkuser.json#13800000001", "secret12");
+  Start();
+  ASSERT_TRUE(IsOpen(UI_SDKROLESELECT)) << Screen();
+  const auto names = [&] {
+    std::vector<std::string> shown;
+    for (const std::string& cell : At(UI_SDKROLESELECT, "TbvMemberList").Cells()) {
+      for (const char* name : {"小雨", "阿星", "晴天"}) {
+        if (HasText(cell, name)) shown.push_back(name);
+      }
+    }
+    return shown;
+  };
+  EXPECT_THAT(names(), testing::ElementsAre("阿星", "晴天", "小雨"));
+  Tap("TbvMemberList/2/1");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "温馨提示");
+  EXPECT_EQ(BoxText(), "你确定删除“小雨”的账号信息吗？");
+  Tap("确定");
+  EXPECT_THAT(names(), testing::ElementsAre("阿星", "晴天"));
+  const std::optional<SdkUserRecord> user = game().sdk.GetUserInfo("13800000001");
+  ASSERT_TRUE(user);
+  ASSERT_EQ(user->list.size(), 1u);
+  EXPECT_EQ(user->list[0].zone, 3);
+
+  Tap("BtnLogin");
+  EXPECT_FALSE(IsOpen(UI_SDKROLESELECT));
+  ASSERT_TRUE(IsOpen(UI_SDKLOGIN));
+  EXPECT_EQ(TextOf(UI_SDKLOGIN, "TxtAccountEdit"), "13800000001") << "the user saved last, by its phone";
+  EXPECT_EQ(TextOf(UI_SDKLOGIN, "TxtPasswordEdit"), "********");
+}
+
+}  // namespace
+}  // namespace perlan::client
