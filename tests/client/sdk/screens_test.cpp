@@ -107,30 +107,29 @@ TEST_F(OwnScreens, TheRecentRolesComeNewestFirstAndADeletedRoleLeavesTheOthers) 
   host.files.PutSave(
       "sdkuser.json",
       Text(R"([{"phone": "13800000001", "last_login": 1, "list": [)", role(2, "0200000001", "小雨", 1000), ", ",
-           role(3, "0300000001", "阿星", 3000), R"(]}, {"account": "ab_1", "last_login": 2, "list": [)",
-           role(2, "0200000002", "晴天", 2000), "]}]"));
+           role(3, "0300000001", "阿星", 3000), ", ", role(2, "0200000003", "小雪", 500),
+           R"(]}, {"account": "ab_1", "last_login": 2, "list": [)", role(2, "0200000002", "晴天", 2000), "]}]"));
   host.files.PutCredential("sdkuser.json#13800000001", "secret12");
   Start();
   ASSERT_TRUE(IsOpen(UI_SDKROLESELECT)) << Screen();
   const auto names = [&] {
     std::vector<std::string> shown;
     for (const std::string& cell : At(UI_SDKROLESELECT, "TbvMemberList").Cells()) {
-      for (const char* name : {"小雨", "阿星", "晴天"}) {
+      for (const char* name : {"小雨", "阿星", "晴天", "小雪"}) {
         if (HasText(cell, name)) shown.push_back(name);
       }
     }
     return shown;
   };
-  EXPECT_THAT(names(), testing::ElementsAre("阿星", "晴天", "小雨"));
+  EXPECT_THAT(names(), testing::ElementsAre("阿星", "晴天", "小雨", "小雪"));
   Tap("TbvMemberList/2/1");
   EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "温馨提示");
   EXPECT_EQ(BoxText(), "你确定删除“小雨”的账号信息吗？");
   Tap("确定");
-  EXPECT_THAT(names(), testing::ElementsAre("阿星", "晴天"));
+  EXPECT_THAT(names(), testing::ElementsAre("阿星", "晴天", "小雪")) << "the same zone's other role stays";
   const std::optional<SdkUserRecord> user = game().sdk.GetUserInfo("13800000001");
   ASSERT_TRUE(user);
-  ASSERT_EQ(user->list.size(), 1u);
-  EXPECT_EQ(user->list[0].zone, 3);
+  EXPECT_EQ(user->list.size(), 2u);
 
   Tap("BtnLogin");
   EXPECT_FALSE(IsOpen(UI_SDKROLESELECT));
