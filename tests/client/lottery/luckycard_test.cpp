@@ -10,6 +10,7 @@
 #include "core/lottery/lottery.h"
 #include "core/me/me.h"
 #include "core/player/profile_protocol.h"
+#include "standin/server/lobby.h"
 #include "support/client/journey.h"
 
 namespace perlan::client {
@@ -691,6 +692,54 @@ TEST_F(FortuneCards, TheLotteryButtonCountsTheFreeDrawsWaiting) {
   Wait({.seconds = 2});
   EXPECT_EQ(game().item.GetLuckyCardCount(), 3);
   EXPECT_FALSE(game().item.CheckLotteryTypeIsActive(7)) << "a type on no page is never open";
+}
+
+// Once she knows the player's sign, the witch says random lines: the bubble pops up in 0.2 s, stays 7.5 s and shrinks
+// in 0.1 s, and the next line comes 8 to 12 s after; at the pick the bubble shrinks in 0.2 s and no line follows.
+TEST_F(FortuneCards, TheWitchsRandomLinesPopUpStayAndShrink) {
+  files.Override("/client/item/witch_dialog.csv",
+                 "type,content\nguide,选一张牌吧。\nastro,先填写生日吧。\n,今天的星星格外明亮。\n");
+  host.lobby().ChangeSocial(ACCOUNT, [](standin::SocialRecord& record) {
+    record.birthday = core::Birthday{1995, 3, 8};
+  });
+  const Value drawn = List{Record{{"type", core::LOTTERY_TYPE_MONEY1}, {"time", Encode(START_TIME)}}};
+  Login(Patched(PastGuideSave(), Record{{"lottery", drawn}}));
+  Wait({.seconds = 2});
+  OpenCards();
+  Tap("BtnPanelRight");
+  Tap("BtnSecret");
+  EXPECT_EQ(Shown("TxtDialog"), "今天的星星格外明亮。");
+  const standin::Control& bubble = At(UI_LUCKYCARD, "ImgDialog");
+  const auto full = [&] { return bubble.scale().x == 1 && bubble.scale().y == 1; };
+  const auto gone = [&] { return bubble.scale().x == 0 && bubble.scale().y == 0; };
+  EXPECT_TRUE(bubble.IsVisible());
+  // The moment a line has fully popped up, to the twentieth of a second.
+  constexpr Number STEP = 0.05;
+  const auto nextLine = [&] {
+    for (int step = 0; step < 300 && !gone(); ++step) host.Wait(STEP);
+    for (int step = 0; step < 300 && gone(); ++step) host.Wait(STEP);
+    return host.clock.GetDeviceTime();
+  };
+  const Number first = nextLine();
+  ASSERT_TRUE(full());
+  host.Wait(7.45);
+  EXPECT_TRUE(full()) << "it stays 7.5 s";
+  host.Wait(0.2);
+  EXPECT_TRUE(gone()) << "and shrinks in 0.1 s";
+  Number shown = first;
+  for (int line = 0; line < 12; ++line) {
+    const Number next = nextLine();
+    EXPECT_GE(next - shown, 8 - STEP) << line;
+    EXPECT_LE(next - shown, 12 + STEP) << line;
+    shown = next;
+  }
+
+  Tap("BtnCenter");
+  EXPECT_TRUE(gone()) << "the pick ends the dialogue";
+  for (int step = 0; step < 13; ++step) {
+    host.Wait(1);
+    EXPECT_TRUE(gone()) << "no line after the pick";
+  }
 }
 
 }  // namespace
