@@ -5,6 +5,7 @@
 #include "client/scene/scene.h"
 #include "client/ui/windows.h"
 #include "common/time.h"
+#include "core/garden/constants.h"
 #include "core/me/me.h"
 #include "support/client/journey.h"
 
@@ -18,6 +19,15 @@ constexpr int REWARD = 30;
 
 class OwnGarden : public Journey {
  protected:
+  // How many of the action reached the server, without sending the queue first as `Sent` does.
+  int Arrived(std::string_view action) const {
+    int count = 0;
+    for (const ProtocolMessage& message : server.received) {
+      if (message.name != "sync") continue;
+      for (const Value& record : *message.data.AsList()) count += record["name"] == Value(action);
+    }
+    return count;
+  }
   void Enter(std::string_view changes = "{}") {
     Login(Patched(PastGuideSave(), Json(changes)));
     Wait({.seconds = 2});
@@ -229,6 +239,49 @@ INSTANTIATE_TEST_SUITE_P(
                     BoardTouch{"WithoutATicketTheDiamondsAreCheckedFirst", "{}", "GrdList/1/18",
                                "您的钻石不足，无法完成本次支付！"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// In the garden the log's time is asked on entering and then once a minute, each time at once: not with the next
+// batch, which another request sent at once in between has put off.
+TEST_F(OwnGarden, TheLogsTimeIsAskedAtOnceEveryMinute) {
+  const auto arrived = [this] { return Arrived("garden_record_time"); };
+  Login(PastGuideSave());
+  Wait({.seconds = 2});
+  ui().CloseOtherWindow();
+  Settle();
+  const Number before = host.clock.GetProcessTime();
+  game().scene.LoadScene("sh_home_garden");
+  Wait({.seconds = 2});
+  const Number entered = host.clock.GetProcessTime();
+  ASSERT_EQ(arrived(), 1);
+  Wait({.seconds = 25});
+  game().garden.SynchronizeFlower();
+  Settle();
+  while (arrived() == 1 && host.clock.GetProcessTime() < entered + 120) host.Wait(0.25);
+  const Number asked = host.clock.GetProcessTime();
+  EXPECT_GE(asked, before + 60);
+  EXPECT_LE(asked, entered + 61);
+}
+
+// The garden's questions leave at once, not with the next batch.
+TEST_F(OwnGarden, EachQuestionOfTheGardenLeavesAtOnce) {
+  Enter();
+  Garden& garden = game().garden;
+  const std::pair<const char*, std::function<void()>> cases[] = {
+      {"sync_flower", [&] { garden.SynchronizeFlower(); }},
+      {"query_garden_chat_time", [&] { garden.QueryGardenChatTime(); }},
+      {"query_garden_chat", [&] { garden.QueryGardenChat(ACCOUNT); }},
+      {"garden_care_list", [&] { garden.QueryGardenCareList(core::GARDEN_CARE_LIST_TYPE_FOLLOW); }},
+      {"get_garden_log", [&] { garden.QueryGardenLog(std::string(core::GARDEN_LOG_WATER)); }},
+      {"get_garden_rank", [&] { garden.QueryGardenRank(core::GARDEN_RANK_RATE, true); }},
+      {"garden_star", [&] { garden.QueryGardenStar(1, false); }},
+  };
+  for (const auto& [action, ask] : cases) {
+    const int before = Arrived(action);
+    ask();
+    Settle();
+    EXPECT_EQ(Arrived(action), before + 1) << action;
+  }
+}
 
 }  // namespace
 }  // namespace perlan::client
