@@ -6,6 +6,7 @@
 #include "client/lottery/windows.h"
 #include "client/main_screen/windows.h"
 #include "client/reward/windows.h"
+#include "client/shared/social_texts.h"
 #include "common/math.h"
 #include "core/lottery/lottery.h"
 #include "core/me/me.h"
@@ -740,6 +741,45 @@ TEST_F(FortuneCards, TheWitchsRandomLinesPopUpStayAndShrink) {
     host.Wait(1);
     EXPECT_TRUE(gone()) << "no line after the pick";
   }
+}
+
+// After the ten cards are turned, those of the player's sign fly to the counter, two full turns and shrinking to 0.15,
+// and each adds one to it; the others hide at once.
+TEST_F(FortuneCards, TheCardsOfHerSignFlyToTheCounterAndCount) {
+  host.lobby().ChangeSocial(ACCOUNT, [](standin::SocialRecord& record) {
+    record.birthday = core::Birthday{1995, 3, 8};
+  });
+  Enter();
+  OpenCards();
+  Tap("BtnBuyTen");
+  Tap("确定");
+  ASSERT_TRUE(Visible("PnlTenReward")) << Screen();
+  EXPECT_EQ(Shown("TxtTenRewardPrg"), "0/10");
+  Tap("BtnTenReward");
+  Wait({.seconds = 5});
+  // Her sign is the one of her birthday's index.
+  const AstroSign* sign = game().item.GetAstroSetting(GetAstro(3, 8)->index);
+  ASSERT_TRUE(sign);
+  std::vector<int> hers;
+  for (int card = 1; card <= 10; ++card) {
+    if (Shown(Text("TxtConstellationName", card)) == sign->name) hers.push_back(card);
+  }
+  ASSERT_FALSE(hers.empty()) << "a card of her sign";
+  Tap("BtnTenReward");
+  ASSERT_TRUE(IsOpen(UI_BONUS)) << Screen();
+  EXPECT_EQ(Shown("TxtTenRewardPrg"), Text(Count(hers), "/10"));
+  for (int card = 1; card <= 10; ++card) {
+    const standin::Control& face = At(UI_LUCKYCARD, Text("ImgConstellation", card));
+    EXPECT_FALSE(face.IsVisible()) << card;
+    const bool flew = Contains(hers, card);
+    EXPECT_EQ(face.rotation(), flew ? 720 : 0) << card;
+    if (flew) EXPECT_DOUBLE_EQ(face.scale().x, 0.15) << card;
+  }
+  EXPECT_EQ(At(UI_LUCKYCARD, "TxtTenRewardPrg").scale().x, 1) << "the pulse ends at full size";
+  EXPECT_EQ(At(UI_LUCKYCARD, "ImgTenRewardPrgCard").scale().x, 1);
+  EXPECT_TRUE(Visible("ImgTenRewardPrgEffect"));
+  EXPECT_TRUE(Visible("ImgBgLight3"));
+  EXPECT_TRUE(Visible("ImgBgLight4"));
 }
 
 }  // namespace
