@@ -143,6 +143,10 @@ TEST_F(Backpack, TheDesignerListsWhatCanBeMadeFirstAndWhatWasMadeLast) {
   Tap("GrdDrawingList/1");
   EXPECT_EQ(TextOf(UI_ITEM_MANUFACTURE, "TxtHint"), "您已拥有此服饰");
   EXPECT_FALSE(At(UI_ITEM_MANUFACTURE, "BtnMake").IsVisible());
+  // A map whose costume is still to be made offers the button again.
+  Tap("GrdDrawingList/0");
+  EXPECT_FALSE(At(UI_ITEM_MANUFACTURE, "TxtHint").IsVisible());
+  EXPECT_TRUE(At(UI_ITEM_MANUFACTURE, "BtnMake").IsVisible());
 }
 
 // The answers to a box and a cut come late: when they land the backpack shows what they gave, on every tab, as the

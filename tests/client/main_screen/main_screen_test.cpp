@@ -484,6 +484,18 @@ TEST_F(Panels, TheChildPageNamesEachChild) {
   EXPECT_TRUE(IsOpen(UI_BABYAVATAR) && !IsOpen(UI_ATTRIBUTE));
 }
 
+// With one child the page has no button to change to another.
+TEST_F(Panels, AnOnlyChildsPageOffersNoOther) {
+  Value baby = TestJson("saves/baby.json");
+  List only{(*baby["list"].AsList())[0]};
+  Login(Patched(PastGuideSave(), Record{{"baby", Patched(baby, Record{{"list", only}})}}));
+  Wait({.seconds = 2});
+  Open(UI_ATTRIBUTE);
+  Tap("BtnBaby");
+  EXPECT_EQ(TextOf(UI_ATTRIBUTE, "TxtBabyName"), "朵朵");
+  EXPECT_FALSE(At(UI_ATTRIBUTE, "BtnChangeBaby").IsVisible());
+}
+
 // Without a child there is no child's page; before the guide's end no saved outfits.
 TEST_F(Panels, TheButtonsThatThePlayerHasNoUseForAreHidden) {
   Login(RichSave(R"({"guide": {"status": 54}})"));
