@@ -336,5 +336,39 @@ TEST_F(OnceOnly, TheBestieShopSaysWhatIsHeldAlready) {
   EXPECT_TRUE(Sent("bestie_exchange").empty());
 }
 
+// Each way of paying refuses what the player can't pay, in its own words, and hands nothing over: 120 cash, 10 bound
+// and 25 paid diamonds, no garden coins and none of the badges.
+TEST_F(ExchangeDialog, EachPriceThePlayerCantPayIsRefusedInItsWords) {
+  const struct {
+    const char* title;
+    const char* text;
+    int itemId;
+    ExchangeTerms terms;
+  } cases[] = {
+      {"支付失败", "您的付费钻石不足，无法完成本次支付！", 1,
+       Exchange<TYPE_MONEY3_BUY>{.cost_money3 = 30, .fnCallback = Record()}},
+      {"支付失败", "您的现金不足，无法完成本次支付！", 1,
+       Exchange<TYPE_GARDEN_SHOP>{.price = {.price1 = 500}, .fnCallback = Record()}},
+      {"支付失败", "您的钻石不足，无法完成本次支付！", 1,
+       Exchange<TYPE_GARDEN_SHOP>{.price = {.price2 = 50}, .fnCallback = Record()}},
+      {"花园币不足，无法兑换！", "", 1,
+       Exchange<TYPE_GARDEN_SHOP>{.price = {.price_garden_money = 5}, .fnCallback = Record()}},
+      {"支付失败", "您的钻石不足，无法完成本次支付！", 1,
+       Exchange<TYPE_BUILD_BESTIE>{.cost_money2 = 50, .fnCallback = Record()}},
+      {"兑换信息", "您的设计师徽章不足，无法兑换，您可以通过星顾问获得设计师徽章。", 1,
+       Exchange<TYPE_DAILY_EXCHANGE>{.cost_item = {6, 1}, .fnCallback = Record()}},
+  };
+  for (const auto& [title, text, itemId, terms] : cases) {
+    OpenWith(itemId, terms);
+    Tap("BtnExchange");
+    ASSERT_TRUE(IsOpen(UI_MSGBOX)) << text;
+    EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), title) << text;
+    EXPECT_EQ(CloseBox(), text);
+    ui().CloseWindow(UI_ITEM_EXCHANGE);
+    Settle();
+  }
+  EXPECT_TRUE(chosen.empty());
+}
+
 }  // namespace
 }  // namespace perlan::client
