@@ -64,6 +64,7 @@ TEST_F(Backpack, BoxesSaleMergeSplitExchangeAndTheCostumeMade) {
   EXPECT_EQ(TextOf(UI_ITEM_SELL, "TxtSellCount"), Text("3/", cotton));
   EXPECT_EQ(TextOf(UI_ITEM_SELL, "TxtGain"), "30");
   Tap("UI_ITEM_SELL.BtnSale");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "出售信息");
   EXPECT_EQ(BoxText(), "获得现金30");
   Tap("确定");
   EXPECT_EQ(base().nMoney1, cash + 30);
@@ -71,6 +72,7 @@ TEST_F(Backpack, BoxesSaleMergeSplitExchangeAndTheCostumeMade) {
       << "the backpack shows the item after the sale";
 
   Tap("BtnMerge");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "道具整理");
   EXPECT_EQ(BoxText(), "当前拥有1个道具可以整理，确定需要整理吗？");
   Tap("确定");
   EXPECT_EQ(Held(5), 0);
@@ -102,6 +104,7 @@ TEST_F(Backpack, BoxesSaleMergeSplitExchangeAndTheCostumeMade) {
   Open(UI_ITEM_MANUFACTURE, {.nNpcId = 3});
   EXPECT_EQ(TextOf(UI_ITEM_MANUFACTURE, "TxtStuffCount1"), Text(Held(1), "/4"));
   Tap("BtnMake");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "制作");
   EXPECT_EQ(BoxText(), "制作成功");
   Tap("确定");
   EXPECT_TRUE(IsOpen(UI_BONUS)) << "the new costume is shown";
@@ -218,6 +221,7 @@ TEST_F(Backpack, TheStuffsTabListsUsableItemsFirstAndHidesFramesAndCoins) {
   }
   EXPECT_FALSE(At(UI_ITEM, "TxtNoItemHint").IsVisible());
   Tap("BtnMerge");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "道具整理");
   EXPECT_EQ(BoxText(), "当前拥有2个道具可以整理，确定需要整理吗？") << "25 rags make two merges of ten";
   Tap("取消");
   for (const auto& [tab, hint] :
@@ -274,13 +278,16 @@ TEST_F(Backpack, AGiftGoesOneAFriendAndThePickerClosesWithTheLast) {
   ASSERT_THAT(At(UI_FRIEND, "TbvFriendList").Cells(true).at(0), HasSubstr("街角的阿杰"));
   Tap("TbvFriendList/0/18");
   EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "赠送棉布");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "赠送棉布");
   EXPECT_EQ(BoxText(), "确定要赠送给“街角的阿杰”棉布吗？");
   Tap("确定");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "赠送棉布");
   EXPECT_EQ(CloseBox(), "成功赠送给“街角的阿杰”棉布！");
   EXPECT_EQ(Held(1), 1);
   EXPECT_EQ(TextOf(UI_ITEM, "TxtCount"), "拥有1件");
   ASSERT_TRUE(IsOpen(UI_FRIEND)) << "one is left";
   Tap("TbvFriendList/0/18");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "赠送棉布");
   EXPECT_EQ(CloseBox(), "您已经送给“街角的阿杰”1份棉布啦！（同一个好友最多只能送1份棉布）");
   EXPECT_TRUE(IsOpen(UI_FRIEND));
   Tap("TbvFriendList/1/18");
@@ -306,12 +313,14 @@ TEST_F(Backpack, ADailyPotionIsRefusedPastItsUsesAndTheBabyItemWithoutAGrownChil
   EXPECT_EQ(Held(306), 3);
   Tap("BtnFunc");
   EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "使用信息");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "使用信息");
   EXPECT_EQ(CloseBox(), "您今天已经使用了2个幸运红包，今日无法再次使用，请明天再使用。");
   EXPECT_EQ(Held(306), 3);
 
   Tap("GrdItems/1");
   ASSERT_EQ(TextOf(UI_ITEM, "TxtName"), "神奇小奶嘴");
   Tap("BtnFunc");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "使用信息");
   EXPECT_EQ(CloseBox(), "宝宝等级不足，需要宝宝等级20以上才能使用该道具。");
   EXPECT_EQ(Held(6001), 1);
 }
@@ -527,12 +536,14 @@ TEST_F(Backpack, AGiftNeedsItsLevelAndOneLeft) {
   Tap("BtnFunc");
   Tap("TbvFriendList/0/18");
   EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "赠送棉布");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "赠送棉布");
   EXPECT_EQ(CloseBox(), "等级需要达到99才能赠送棉布");
   EXPECT_FALSE(IsOpen(UI_FRIEND));
 
   Tap("BtnFunc");
   OnBoth([](core::Core& side) { side.me.RemoveItem(1, 2); });
   Tap("TbvFriendList/0/18");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "赠送棉布");
   EXPECT_EQ(CloseBox(), "您的棉布送完啦！");
   EXPECT_FALSE(IsOpen(UI_FRIEND));
   EXPECT_TRUE(Sent("send_wedding_candy").empty());

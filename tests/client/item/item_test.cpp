@@ -55,12 +55,14 @@ TEST_F(Items, PicturesOfItemsAndDesignMaps) {
 
 TEST_F(Items, ASaleOfADiamondItemSaysWhatItGave) {
   ASSERT_TRUE(item().SellItem(2, 2));
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "出售信息");
   EXPECT_EQ(BoxText(), "获得现金20") << "an item with both prices sells for cash";
   Tap("确定");
   EXPECT_FALSE(item().SellItem(2, 5));
   EXPECT_EQ(BoxText(), "") << "a refused sale shows nothing";
   OnBoth([](core::Core& side) { side.me.AddItem(4, 2); });
   ASSERT_TRUE(item().SellItem(4, 2));
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "出售信息");
   EXPECT_EQ(BoxText(), "获得钻石6") << "gold thread has no cash price";
 }
 
@@ -68,6 +70,7 @@ TEST_F(Items, APotionShowsItsGainsWhenTheBoxIsClosed) {
   const Number bound = base().nMoney2;
   const Number paid = base().nMoney3;
   ASSERT_TRUE(item().UseItem(76001, 2));
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "使用信息");
   EXPECT_EQ(BoxText(), "成功使用钻石福袋");
   EXPECT_FALSE(IsOpen(UI_BONUS));
   Tap("确定");
@@ -119,6 +122,7 @@ TEST_F(Items, TheBuyDialogCountsWhatTheMoneyPays) {
   Tap("BtnBuy");
   EXPECT_EQ(BoxText(), "你确定花费100现金购买2件棉布吗？");
   Tap("确定");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "购买信息");
   EXPECT_EQ(BoxText(), "获得棉布×2");
   EXPECT_FALSE(IsOpen(UI_ITEM_BUY));
   EXPECT_EQ(core().me.GetItemCount(1), 2);
@@ -196,6 +200,7 @@ TEST_F(Items, TheSendDialogGivesFlowersToTheRunningFlowerEventOnly) {
   EXPECT_FALSE(At(UI_ITEM_SEND, "BtnSend").IsEnabled());
   Tap("BtnMax");
   Tap("BtnSend");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "送花");
   EXPECT_EQ(CloseBox(), "送花成功");
   EXPECT_FALSE(IsOpen(UI_ITEM_SEND));
   const List sent = Sent("event_action");

@@ -256,6 +256,7 @@ TEST_F(FortuneCards, TenCardsAreTurnedTogetherAndADrawThePlayerCantPayIsRefused)
   OpenCards();
   EXPECT_EQ(Shown("TxtTenCost"), "540");
   Tap("BtnBuyTen");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "支付信息");
   EXPECT_EQ(BoxText(), "确定花费540钻石购买十个吗？");
   const Number diamonds = base().Diamonds();
   Tap("确定");
@@ -371,6 +372,7 @@ TEST_F(FortuneCards, TheDaysHundredDrawsAllowTheLastAndRefuseOneMore) {
   Tap("BtnBuyTen");
   Tap("确定");
   EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "提示") << Screen();
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "提示");
   EXPECT_EQ(BoxText(), "今日购买次数不足！") << "91 and ten pass the hundred";
   CloseBox();
   EXPECT_FALSE(Visible("PnlTenReward"));
@@ -495,6 +497,7 @@ TEST_F(FortuneCards, TheLimitedPagePaysWithTicketsAndClosesWithItsEvent) {
   EXPECT_EQ(BoxText(), "确定花费540钻石购买十个吗？") << "the series button asks without the event's test";
   Tap("取消");
   Tap("BtnBuyOne");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "提示");
   EXPECT_EQ(BoxText(), "活动已结束!");
   CloseBox();
   ASSERT_TRUE(IsOpen(UI_LUCKYCARD));
