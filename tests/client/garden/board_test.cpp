@@ -60,6 +60,7 @@ TEST_F(GardenBoard, TheOwnBoardIsReadAndRepliedToAndAMessageWrittenAndDeletedOnA
   EXPECT_THAT(Rows()[0], HasSubstr("来串门啦"));
   EXPECT_FALSE(CanTap("TbvChatList/0/3")) << "a visitor never replies";
   Tap("TbvChatList/0/2");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "删除留言");
   EXPECT_EQ(BoxText(), "你确定删除这条留言么，删除后你和好友均无法再看到");
   Tap("确定");
   EXPECT_TRUE(Rows().empty());
@@ -85,6 +86,7 @@ TEST_F(GardenBoard, TheOwnBoardIsReadAndRepliedToAndAMessageWrittenAndDeletedOnA
   Type("悄悄告诉你");
   Tap("BtnChatSend");
   Settle();
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "悄悄话");
   EXPECT_EQ(CloseBox(), "悄悄话发送成功！");
   EXPECT_EQ(core().me.GetItemCount(core::ITEM_ID_GARDEN_WHISPER), 0);
 
@@ -96,6 +98,7 @@ TEST_F(GardenBoard, TheOwnBoardIsReadAndRepliedToAndAMessageWrittenAndDeletedOnA
   EXPECT_EQ(TextOf(UI_GARDENCHAT, "TxtTitle"), "我的留言板");
   Tap("BtnClear");
   Tap("清空");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "清空留言板");
   EXPECT_EQ(CloseBox(), "留言板已清空!");
   EXPECT_TRUE(Rows().empty());
   Tap("BtnClose");
@@ -125,6 +128,7 @@ TEST_F(GardenBoard, FreeWhispersOfTheDayGoFirstAndThenAnItemIsWanted) {
     EXPECT_EQ(TextOf(UI_GARDENWHISPER, "TxtVipTips"), left);
     EXPECT_EQ(TextOf(UI_GARDENWHISPER, "TxtMsg"), "");
     Settle();
+    EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "悄悄话");
     EXPECT_EQ(CloseBox(), "悄悄话发送成功！");
   }
   EXPECT_EQ(Sent("send_garden_chat"), (List{Json(R"({"account": "200001", "msg": "悄悄告诉你", "whisper": true})"),

@@ -112,6 +112,7 @@ TEST_F(GardenClient, TheRankCheckGoesOutOnceADayAndTheLevelNoticeOnlyForARise) {
   garden().CheckLevelup();
   ASSERT_EQ(core().me.GetGardenLevel().level, 10);
   EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "花园升级");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "花园升级");
   EXPECT_EQ(CloseBox(), "恭喜您，您的花园升至10级了！") << "one notice for a rise of several levels";
   garden().CheckLevelup();
   EXPECT_FALSE(IsOpen(UI_MSGBOX)) << "and none while the level stays";
@@ -172,6 +173,7 @@ TEST_F(GardenClient, TheFollowAsksInTheWordsOfWhatItReplaces) {
   }
 
   garden().StarUnfollow();
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "守护信息");
   EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "守护信息");
   EXPECT_EQ(BoxText(), "当前操作将会是你的守护天使暂时离开你，确定继续么？");
   Tap("取消");

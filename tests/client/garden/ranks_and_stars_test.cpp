@@ -128,6 +128,7 @@ TEST_F(RanksAndStars, FlowersMakeTheBestFanWhoseStarFollowsHerTheWeekAfter) {
   EXPECT_THAT(BoxText(), HasSubstr("确定将5个雏菊送给"));
   Tap("确定");
   Settle();
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "送花信息");
   EXPECT_EQ(BoxText(), "送花成功，获得该明星的专属友好度15");
   EXPECT_EQ(core().me.GetItemCount(6221), 0);
   Tap("确定");
@@ -196,6 +197,7 @@ TEST_F(RanksAndStars, TheStarWhoFollowsWearsHerNewOutfitAndLeavesWhenSentAway) {
 
   game().garden.StarUnfollow();
   Tap("确认");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "守护信息");
   EXPECT_EQ(CloseBox(), "该明星已经暂时离开你的身边");
   EXPECT_FALSE(follower()) << Screen();
   ASSERT_TRUE(player());

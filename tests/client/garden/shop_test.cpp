@@ -71,6 +71,7 @@ TEST_F(GardenShopTest, PotsAreSoldInOrderUpToTheVipLevelsCount) {
   EXPECT_THAT(pots[3], HasSubstr("share_vip_icon_3"));
   EXPECT_THAT(pots[3], HasSubstr("解锁"));
   Tap("GrdPot/3");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "解锁");
   EXPECT_EQ(BoxText(), "您的会员等级不足，无法解锁！");
 }
 

@@ -82,6 +82,7 @@ TEST_F(GardenVisit, AFriendsGardenFromTheVisitListIsWateredAndItsSurprisePicked)
   Wait({.seconds = 1});
   EXPECT_EQ(host.scenes.CountImages("garden_water_ani"), 1);
   Tap("pop/401");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "帮助信息");
   EXPECT_EQ(CloseBox(), "距离上次帮助她需要间隔60分钟(剩余59分钟)");
   EXPECT_EQ(Sent("help_water_flower").size(), 1u);
   Tap("pop/403");
@@ -265,8 +266,10 @@ TEST_F(GardenVisit, AtTheDaysLimitsNothingIsWateredOrPickedInAFriendsGarden) {
   EXPECT_FALSE(IsOpen(UI_MSGBOX)) << "a flower that may not be watered today does nothing";
   // Asked all the same, the garden says why not.
   game().garden.GetSurpriseFlower("200001", 1, 6221);
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "提示");
   EXPECT_EQ(CloseBox(), "今天采摘朋友花朵的次数已达上限，就明天再来吧！");
   EXPECT_FALSE(game().garden.HelpWaterFlower("200001", 1));
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "帮助信息");
   EXPECT_EQ(CloseBox(), "今日浇水次数已经用完，请明天再来吧！");
   Settle();
   EXPECT_TRUE(Sent("surprise_flower").empty());
@@ -329,10 +332,12 @@ TEST_F(GardenVisit, TheVisitListPutsGardensToWaterFirstAndRefusesOneNotOpen) {
   for (size_t row = 1; row < rows.size(); ++row) EXPECT_LE(group(rows[row - 1]), group(rows[row])) << row;
   EXPECT_THAT(rows.back(), HasSubstr("btn_visit_dis"));
   Tap(Text("TbvNearList/", rows.size() - 1, "/12"));
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "提示");
   EXPECT_EQ(CloseBox(), "她还没有开放花园！");
   EXPECT_EQ(game().scene.GetCurrentScene(), "sh_home_garden");
   for (int twice = 0; twice < 2; ++twice) {
     Tap("BtnRefresh");
+    EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "刷新");
     EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "刷新");
     EXPECT_EQ(CloseBox(), "刷新成功!");
   }

@@ -170,6 +170,7 @@ TEST_F(Draws, TheWheelDrawsFreeThenForDiamondsAndTenAtOnceWithoutTheRun) {
   // While the light runs the screen can't be closed.
   ui().FindOpenWindow(UI_CIRCLE_DRAW)->ShowReward({{.item_id = 301, .item_count = 1}});
   Tap("BtnClose");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "提示");
   EXPECT_EQ(BoxText(), "奖品正在打包，暂时无法关闭");
   CloseBox();
   EXPECT_TRUE(IsOpen(UI_CIRCLE_DRAW));
@@ -450,6 +451,7 @@ TEST_F(Draws, TheLuckyCatAsksThenPaysAndRefusesWhenTheDrawsAreUsedUp) {
   ASSERT_EQ(core().me.GetLuckyCatLeftCount().left, 0);
   EXPECT_EQ(At(UI_LUCKY_CAT, "TxtLeftCount").Runs(), (Runs{{"您还有"}, {"0", "#FF7676"}, {"次招财机会"}}));
   Tap("BtnCost");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "提示");
   EXPECT_EQ(BoxText(), "当前次数不足，提升会员等级，可额外获得机会。");
   Tap("去提升");
   EXPECT_TRUE(IsOpen(UI_IBSHOP));
@@ -473,6 +475,7 @@ TEST_F(TopVip, TheLuckyCatAsksTheLastDrawAndThenSaysTheDrawsAreUsedUp) {
 
   OnBoth([&](core::Core& side) { side.me.UseLuckyCatCount(1, now); });
   Tap("BtnCost");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "提示");
   EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "提示");
   EXPECT_EQ(BoxText(), "您的招财次数已经用完！");
   CloseBox();
