@@ -1069,6 +1069,7 @@ TEST_F(PartySideUnit, TheRulesOpenFromTheGuideAndFromTheHeatPanel) {
   Wait({.seconds = 4});
   ASSERT_EQ(game().scene.GetCurrentScene(), party::VENUE);
   ASSERT_TRUE(At(UI_LEFTUNIT, "ImgBeeHotShow").IsVisible());
+  EXPECT_EQ(TextOf(UI_LEFTBAR, "TxtSceneDesc"), "派对时间\n19:00-21:00") << "the venue names the party's hours";
   for (const char* opener : {"UI_LEFTUNIT.BtnGuide", "UI_LEFTUNIT.ImgBeeHotShow"}) {
     Tap(opener);
     ASSERT_TRUE(IsOpen(UI_LESSONRULE)) << opener;

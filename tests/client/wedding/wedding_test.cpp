@@ -192,5 +192,41 @@ TEST_F(WeddingJourney, TheProposalComesAtTheMarriageLevel) {
   }
 }
 
+// After the vows the star says three lines, one row each; the last can be left, which marries nobody, and touching her
+// again starts from her first line.
+TEST_F(WeddingJourney, TheStarsThreeLinesEndInTheMarriageOrCanBeLeft) {
+  Enter(false);
+  Tap(Text("npc/", EMCEE));
+  Answer("我愿意");
+  Answer("（害羞）");
+  Settle();
+  const auto line = [&] {
+    while (IsOpen(UI_CHAT) && At(UI_CHAT, "ImgNext").IsVisible()) Tap("BtnChatBg");
+    return TextOf(UI_CHAT, "TxtChat");
+  };
+  for (int round = 0; round < 2; ++round) {
+    Tap(Text("npc/", WEN_NPC));
+    ASSERT_TRUE(IsOpen(UI_CHAT)) << Screen();
+    EXPECT_EQ(line(), "这一刻我等了太久，真想再吻你一次。");
+    EXPECT_EQ(TextOf(UI_CHAT, "BtnSelect1"), "亲吻");
+    Tap("亲吻");
+    EXPECT_EQ(line(), "谢谢你出现在我的生命里，谢谢所有为我们祝福的人。");
+    EXPECT_EQ(TextOf(UI_CHAT, "BtnSelect1"), "感恩");
+    Tap("感恩");
+    EXPECT_EQ(line(), "从今以后，我们一起幸福地生活吧！");
+    EXPECT_EQ(TextOf(UI_CHAT, "BtnSelect1"), "幸福ing");
+    EXPECT_EQ(TextOf(UI_CHAT, "BtnSelect2"), "取消");
+    if (round == 0) {
+      Tap("取消");
+      Settle();
+      EXPECT_FALSE(IsOpen(UI_CHAT));
+      EXPECT_FALSE(Married());
+    }
+  }
+  Tap("幸福ing");
+  Settle();
+  EXPECT_TRUE(Married());
+}
+
 }  // namespace
 }  // namespace perlan::client
