@@ -74,6 +74,7 @@ TEST_F(ExchangeDialog, TheGardenShopAsksBeforeItHandsTheCountOver) {
   Tap("BtnMax");
   EXPECT_EQ(Text("TxtCostTotal1"), "100");
   Tap("BtnExchange");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "购买信息");
   EXPECT_EQ(BoxText(), "确定花费100现金购买2个棉布吗？");
   Tap("取消");
   EXPECT_TRUE(IsOpen(UI_ITEM_EXCHANGE));
@@ -90,6 +91,7 @@ TEST_F(ExchangeDialog, PaidDiamondsAreAskedForAfterTheDialogHasClosed) {
   Tap("BtnMax");
   Tap("BtnExchange");
   EXPECT_FALSE(IsOpen(UI_ITEM_EXCHANGE));
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "购买信息");
   EXPECT_EQ(BoxText(), "是否愿意花费20付费钻石购买2个棉布？(当前拥有25付费钻石和10免费钻石)");
   Tap("确定");
   EXPECT_EQ(chosen, std::vector<int>{2});
@@ -99,6 +101,7 @@ TEST_F(ExchangeDialog, PaidDiamondsAreAskedForAfterTheDialogHasClosed) {
   EXPECT_EQ(Text("TxtSellCount"), "1/2");
   Tap("BtnExchange");
   EXPECT_FALSE(IsOpen(UI_ITEM_EXCHANGE));
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "购买信息");
   EXPECT_EQ(BoxText(), "是否愿意花费10付费钻石购买1个棉布？(当前拥有25付费钻石和10免费钻石)");
   Tap("确定");
   OpenWith(1, Exchange<TYPE_DAILY_BUY>{.cost = {.cost_money3 = 30}, .fnCallback = Record()});
@@ -124,6 +127,7 @@ TEST_F(ExchangeDialog, TheHornHasItsPriceAndOtherGoodsAreRefused) {
   OpenWith(101, Exchange<TYPE_HORN>{.fnCallback = Record()});
   EXPECT_EQ(Text("TxtSellCount"), "1/3") << "35 diamonds pay for three";
   Tap("BtnExchange");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "购买信息");
   EXPECT_EQ(BoxText(), "确定花费10钻石购买1个喇叭吗？");
 }
 
@@ -368,6 +372,22 @@ TEST_F(ExchangeDialog, EachPriceThePlayerCantPayIsRefusedInItsWords) {
     Settle();
   }
   EXPECT_TRUE(chosen.empty());
+}
+
+// A shop's price is the first of cash and diamonds above nothing, down to a price of one.
+TEST_F(ExchangeDialog, AShopPaysInTheFirstMoneyPricedAboveNothing) {
+  const std::pair<ShopPrice, const char*> cases[] = {
+      {{.price1 = 1, .price2 = 1}, "确定花费1现金购买1个棉布吗？"},
+      {{.price2 = 1}, "确定花费1钻石购买1个棉布吗？"},
+  };
+  for (const auto& [price, question] : cases) {
+    OpenWith(1, Exchange<TYPE_GARDEN_SHOP>{.price = price, .fnCallback = Record()});
+    Tap("BtnExchange");
+    EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "购买信息") << question;
+    EXPECT_EQ(BoxText(), question);
+    Tap("确定");
+  }
+  EXPECT_EQ(chosen, (std::vector<int>{1, 1}));
 }
 
 }  // namespace
