@@ -6,6 +6,7 @@
 #include "core/item/item.h"
 #include "core/me/me.h"
 #include "core/shop/shop.h"
+#include "core/vip/vip.h"
 #include "support/client/scene_journey.h"
 
 namespace perlan::client {
@@ -233,13 +234,26 @@ TEST_F(Workshop, EachRefusalOfTheWorkshopSaysWhyAndSendsNothing) {
   EXPECT_EQ(sent(core::TYPE_RANLIAO_ADDT2), 1);
 }
 
-// Each step's bubble points at the control whose touch moves the guide on.
+// Each step's bubble points at the control whose touch moves the guide on, in its own frame and with its own words.
 TEST_F(Workshop, EachGuideBubblePointsAtItsControl) {
-  const std::vector<std::string_view> controls{"pop/150", "pop/200", "pop/100", "pop/250", "pop/300", "pop/310"};
-  for (int step = 0; step < Count(controls); ++step) {
+  const struct {
+    const char* control;
+    const char* frame;
+    const char* text;
+  } steps[] = {
+      {"pop/150", "guide_frame_left", "点击采摘可以获得搅拌所需的鲜花花瓣！"},
+      {"pop/200", "guide_frame_left", "让我们将鲜花花瓣搅拌成染色粉末吧！"},
+      {"pop/100", "guide_frame_right", "添加染色粉末，制作成可使用的染色剂吧！"},
+      {"pop/250", "guide_frame_bottom_right", "点击加速，可以大大加快生产速度"},
+      {"pop/300", "guide_frame_bottom_right", "随机商店有丰富的染色工坊所需的服装和材料！"},
+      {"pop/310", "guide_frame_right", "尝试着制作一件衣服吧！"},
+  };
+  for (int step = 0; step < Count(steps); ++step) {
     ToTheWorkshop(PastGuideSave(Text(R"({"ransecailiao": {"guide": )", step, "}}")));
     EXPECT_EQ(Record().nGuide, step);
-    EXPECT_THAT(Screen(), HasSubstr(Text(" → ", controls[step]))) << step;
+    const std::string screen = Screen();
+    EXPECT_THAT(screen, HasSubstr(Text("marks: ", steps[step].frame, " → ", steps[step].control))) << step;
+    EXPECT_THAT(screen, HasSubstr(Text("signs: ", steps[step].text, "\n"))) << step;
     Logout();
   }
   ToTheWorkshop(PastGuideSave(R"({"ransecailiao": {"guide": 6}})"));
@@ -564,5 +578,131 @@ TEST_F(Workshop, TheSetScreenShowsItsRewardAndStaysClaimed) {
   EXPECT_EQ(At(UI_DYE_REWARD, "BtnFunc").Content(), "已领取");
   EXPECT_FALSE(At(UI_DYE_REWARD, "BtnFunc").IsEnabled());
 }
+}  // namespace
+}  // namespace perlan::client
+
+namespace perlan::client {
+namespace {
+
+class WorkshopBoxes : public Workshop {};
+
+// The rules popup is titled with the workshop's name and holds its six paragraphs in order.
+TEST_F(WorkshopBoxes, TheRulesNameTheWorkshopAndHoldSixParagraphs) {
+  ToTheWorkshop();
+  Tap("pop/160");
+  ASSERT_TRUE(IsOpen(UI_LESSONRULE));
+  EXPECT_EQ(TextOf(UI_LESSONRULE, "TxtTitle"), "染色工坊");
+  EXPECT_THAT(At(UI_LESSONRULE, "TbvContent").Cells(),
+              testing::ElementsAre("1.染色前需要先采摘鲜花获得原材料，每天可以免费采摘6次。",
+                                   "2.搅拌鲜花花瓣可以获得染色粉末，每次搅拌消耗15点精力值。",
+                                   "3.精力值每15分钟回复1点，最多100点，食用能量甜甜圈也可以回复精力值。",
+                                   "4.染色粉末放入染料制作瓶可以制成染料，制作过程可以一键加速。",
+                                   "5.在随机商店购买未染色的样品服饰，选择染色方案，放入所需的染料和辅助材料即可染色。",
+                                   "6.随机商店出售可染色的服饰、染料和辅助材料，每天8:00和20:00自动刷新。"));
+}
+
+// The picks left count down in the box; past the free picks a pick asks for cash and is refused without it; with
+// none left the box offers only the tickets.
+TEST_F(WorkshopBoxes, APickAsksForCashPastTheFreeOnesAndNoneIsLeftAtTheDaysEnd) {
+  ToTheWorkshop();
+  const core::VipLevelSetting& vip = core().vip.GetOwnVipSetting();
+  const Number price = core().shop.GetRanseCailiaoSetting().collectMoney;
+  const auto asked = [&](int left) {
+    return Text("今日可采摘次数", left, "/", vip.max_collect, "(其中免费次数", vip.max_free_collect,
+                "次),是否进行一次采摘?（使用采摘券可进行一次采摘，并且不消耗今日可采摘次数）");
+  };
+  for (int pick = 0; pick < vip.max_free_collect; ++pick) {
+    Tap("pop/150");
+    EXPECT_EQ(BoxText(), asked(vip.max_collect - pick)) << pick;
+    EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "提示");
+    Tap("确定");
+    EXPECT_THAT(TakeReward(), HasSubstr("花瓣")) << pick;
+  }
+  const Number cash = base().nMoney1;
+  Tap("pop/150");
+  EXPECT_EQ(BoxText(), asked(vip.max_collect - vip.max_free_collect));
+  Tap("确定");
+  EXPECT_EQ(BoxText(), Text("是否消耗", price, "钞票收集材料？"));
+  Tap("确定");
+  EXPECT_THAT(TakeReward(), HasSubstr("花瓣"));
+  EXPECT_EQ(base().nMoney1, cash - price);
+
+  const size_t sent = Sent("ranse_cailiao").size();
+  OnBoth([price](core::Core& core) { core.me.CostMoney(core.me.GetBaseAttrib().nMoney1 - (price - 1), 0); });
+  Tap("pop/150");
+  Tap("确定");
+  Tap("确定");
+  EXPECT_EQ(CloseBox(), "免费次数已用完且钱不够");
+  EXPECT_EQ(Sent("ranse_cailiao").size(), sent);
+
+  OnBoth([price](core::Core& core) { core.me.AddMoney1(price * 100); });
+  for (int pick = vip.max_free_collect + 1; pick < vip.max_collect; ++pick) {
+    Tap("pop/150");
+    Tap("确定");
+    Tap("确定");
+    TakeReward();
+  }
+  Tap("pop/150");
+  EXPECT_EQ(BoxText(), "今日采摘数量已用完，明日再来采摘吧（PS:使用采摘券可以继续采摘）");
+  EXPECT_FALSE(CanTap("确定"));
+  Tap("采摘券");
+  EXPECT_EQ(CloseBox(), "当前采摘券数量不足");
+}
+
+// The stir and the speed-up ask with their costs in full; a finished bottle offers to be bottled.
+TEST_F(WorkshopBoxes, TheStirAndTheSpeedUpAskWithTheirCostsAndAFinishedBottleIsBottled) {
+  ToTheWorkshop();
+  OnBoth([](core::Core& core) { core.me.AddItem(PETAL, 31 - core.me.GetItemCount(PETAL)); });
+  Tap("pop/200");
+  EXPECT_EQ(BoxText(), " 是否消耗15数量的原材料进行一次搅拌（当前拥有31个），搅拌可随机获得一种染料。");
+  Tap("取消");
+  const int powder = core().shop.GetDyePowerList()[0].id;
+  OnBoth([&](core::Core& core) { core.me.AddItem(powder, 1); });
+  Tap("pop/100");
+  EXPECT_THAT(Screen(), HasSubstr("添加粉末"));
+  Tap("list/1");
+  Tap("BtnFunc");
+  CloseBox();
+  Tap("pop/250");
+  EXPECT_EQ(BoxText(), "是否消耗15精力值，进行一键加速，一键加速可使所有制作中的染料制作瓶中的完成时间减去60分钟。");
+  Tap("取消");
+  Wait({.seconds = core().shop.GetDyePowerList()[0].make_up_time + 2});
+  ASSERT_EQ(Record().bottle_list[0].style, core::BOTTLE_DONE);
+  Tap("pop/100");
+  EXPECT_THAT(Screen(), HasSubstr("染色装瓶"));
+  EXPECT_THAT(Screen(), Not(HasSubstr("添加粉末")));
+  Tap("list/2");
+  EXPECT_FALSE(IsOpen(UI_RECVREWARD)) << "the second row only closes the menu";
+  EXPECT_EQ(Record().bottle_list[0].style, core::BOTTLE_DONE);
+}
+
+// Donuts that would bring the vim past 100 ask first, naming the fewest that reach it: at 85 two are needed, at 90
+// one.
+TEST_F(WorkshopBoxes, DonutsPastAFullVimAskAndNameTheFewestThatFillIt) {
+  const struct {
+    int vim;
+    int used;
+  } cases[] = {{85, 2}, {90, 1}};
+  for (const auto& each : cases) {
+    const int vim = each.vim;
+    const int used = each.used;
+    ToTheWorkshop();
+    const TimeStamp now = game().Now();
+    OnBoth([now, vim](core::Core& core) {
+      ASSERT_TRUE(core.me.UseVim(now, 100 - vim));
+      core.me.AddItem(1010491, 2);
+    });
+    Tap("btnAddVim");
+    ASSERT_TRUE(IsOpen(UI_ITEM_EXCHANGE)) << vim;
+    Tap("BtnMax");
+    Tap("BtnExchange");
+    EXPECT_EQ(BoxText(), Text("当前使用能量甜甜圈只能加到100，是否继续食用？(只会使用", used, "个)")) << vim;
+    Tap("确定");
+    EXPECT_EQ(CloseBox(), "使用成功，精力值回复。") << vim;
+    EXPECT_EQ(TextOf(UI_RANLIAO_VIM, "txtVim"), "100/100") << vim;
+    Logout();
+  }
+}
+
 }  // namespace
 }  // namespace perlan::client
