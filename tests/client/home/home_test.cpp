@@ -7,10 +7,13 @@
 #include "core/baby/constants.h"
 #include "core/guide/constants.h"
 #include "core/home/home.h"
+#include "core/item/item.h"
 #include "core/me/babies.h"
 #include "core/me/me.h"
+#include "core/npc/npc.h"
 #include "core/star/constants.h"
 #include "core/star/protocol.h"
+#include "core/star/star.h"
 #include "core/whisper/settings.h"
 #include "support/client/scene_journey.h"
 
@@ -310,6 +313,12 @@ namespace {
 
 class SpouseMenu : public HomeJourney {
  protected:
+  std::string SpouseName() const {
+    const core::StarSetting* star = core().star.GetStarSetting(core().me.GetMarriedStar().value_or(0));
+    const core::NpcSetting* npc = star ? core().npc.GetNpcSetting(star->npcid) : nullptr;
+    return npc ? npc->name : "";
+  }
+
   void SetUp() override {
     HomeJourney::SetUp();
     Value save = PastGuideSave();
@@ -348,6 +357,69 @@ TEST_F(SpouseMenu, SweetTalkGivesItsItemAndACareItemComesWithALoveLine) {
   EXPECT_THAT(Screen(), HasSubstr("确定 (BtnSelect1)"));
   Tap("确定");
   EXPECT_TRUE(IsOpen(UI_RECVREWARD));
+}
+
+// At home the spouse says one of its lines of love, drawn afresh each time it is touched, and gives a care's item
+// with one of its three lines of a gift, which name the item.
+TEST_F(SpouseMenu, TheSpouseSaysEachOfItsLinesAndGivesACareItemWithALineOfAGift) {
+  const std::set<std::string> lines{
+      "今天过得好吗？看到你回家我就安心了。",
+      "不管外面多忙，家里永远有我等你。",
+      "你笑起来的样子，是我每天最想看到的风景。",
+      "累了就靠在我肩上歇一会儿吧。",
+      "有你在身边，平凡的日子也闪闪发光。",
+      "今天的你，比昨天又好看了一点点。",
+      "我给你留了一盏灯，也留了一颗心。",
+      "能和你一起回家，是我最幸福的事。",
+      "再忙也要记得吃饭，不然我会心疼的。",
+      "你的每一部戏，我都偷偷看了好几遍。",
+      "外面的掌声是你的，家里的拥抱也是你的。",
+      "和你在一起的每一天都像在拍爱情片。",
+      "别太拼了，我更想要一个健康的你。",
+      "今晚的月亮很美，和你一样。",
+      "想你了，虽然你就在我眼前。",
+      "你是我这辈子最好的剧本。",
+      "有什么烦恼都说给我听，我一直在。",
+      "我们的家，因为有你才温暖。",
+      "谢谢你选择了我，我会好好珍惜。",
+      "不管走多远，回头我都在这里。",
+      "今天也想对你说一声：我爱你。",
+      "你忙你的，我负责想你。",
+      "每次听到你的脚步声，我都会心跳加速。",
+      "我们一起把日子过成最甜的样子吧。",
+      "你是我最想炫耀的人。",
+      "等你有空，我们去看一场只属于我们的电影吧。",
+      "家里的花开了，就像我看到你时的心情。",
+      "无论发生什么，我都站在你这一边。",
+  };
+  ASSERT_EQ(lines.size(), 28u);
+  std::set<std::string> said;
+  for (int touch = 0; touch < 300 && said.size() < lines.size(); ++touch) {
+    Tap("npc/4001");
+    ASSERT_TRUE(IsOpen(UI_CHAT)) << touch;
+    said.insert(TextOf(UI_CHAT, "TxtChat"));
+    Tap("取消");
+    Settle();
+  }
+  EXPECT_EQ(said, lines);
+
+  const std::string item = core().item.GetItemSetting(core::STAR_KISS_GET_ITEM_ID)->name;
+  const std::set<std::string> gifts{
+      Text("路过商店时看到了", item, "，第一个就想到了你，收下吧！"),
+      Text("这是我特意为你准备的", item, "，希望你会喜欢。"),
+      Text("送你一份", item, "，就当作我爱你的小小证明。"),
+  };
+  std::set<std::string> given;
+  for (int care = 0; care < 60 && given.size() < gifts.size(); ++care) {
+    game().scene.CareStarReward({.item_id = core::STAR_KISS_GET_ITEM_ID, .item_count = 1});
+    Settle();
+    ASSERT_TRUE(IsOpen(UI_CHAT)) << care;
+    given.insert(TextOf(UI_CHAT, "TxtChat"));
+    Tap("确定");
+    ui().CloseOtherWindow();
+    Settle();
+  }
+  EXPECT_EQ(given, gifts);
 }
 
 // The third wedding's spouse parts as a friend for diamonds: the box says what
@@ -396,14 +468,16 @@ TEST_F(SpouseMenu, SweetTalkShowsItsPriceWhileOneIsLeftToday) {
 }
 
 TEST_F(SpouseMenu, ADivorceAsksFirstThenTheSpouseIsHeartbroken) {
+  const std::string name = SpouseName();
   Tap("npc/4001");
   Tap("离婚");
-  EXPECT_THAT(Screen(), HasSubstr("的好感度会降至3心"));
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "提示");
+  EXPECT_EQ(BoxText(), Text("离婚后与", name, "的好感度会降至3心，不过单身后会收到更多与你有5心好感的明星的求婚。"));
   Tap("离婚");
-  EXPECT_EQ(Sent("divorce_star").size(), 1);
-  EXPECT_THAT(Screen(), HasSubstr("伤心欲绝！"));
+  EXPECT_EQ(Sent("divorce_star"), List{Value()}) << "a plain divorce sends nothing with it";
   EXPECT_FALSE(core().me.GetMarriedStar());
-  CloseBox();
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "提示");
+  EXPECT_EQ(CloseBox(), name + "伤心欲绝！");
   Settle();
   EXPECT_THAT(Screen(), Not(HasSubstr("(npc/4001)"))) << "the figure stays without its bubble";
 }
