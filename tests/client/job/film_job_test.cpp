@@ -501,9 +501,79 @@ TEST_F(FilmJob, GivingUp) {
   EXPECT_THAT(Screen(), HasSubstr("开始台词"));
   Tap("放弃工作");
   EXPECT_FALSE(Held());
+  EXPECT_EQ(TextOf(UI_CHAT, "TxtChat"), "真可惜，下次有机会我们再合作吧。");
   EXPECT_THAT(Screen(), HasSubstr("退出"));
   Tap("退出");
   Tap("npc/78001");
+  EXPECT_EQ(TextOf(UI_CHAT, "TxtChat"), "你还没有接到工作呢，先去经纪人那里预约一份工作吧！");
+  EXPECT_THAT(Screen(), HasSubstr("知道了"));
+}
+
+// The agent greets with one of his four sayings; from guide step 50 on he also offers the news on the microblog, whose
+// row says where to follow it and opens its page. (A man: a woman's guide moves on from step 50 in the office.)
+TEST_F(FilmJob, TheAgentsSayingsAndTheMicroblogFromStepFifty) {
+  for (const int step : {49, 50}) {
+    Login(PastGuideSave(Text(R"({"scene": "agent_office", "sex": 2, "guide": {"status": )", step, "}}")));
+    Wait({.seconds = 5});
+    Tap("npc/78002");
+    ASSERT_TRUE(IsOpen(UI_CHAT)) << step;
+    ASSERT_EQ(core().me.GetGuideInfo(), step);
+    EXPECT_EQ(HasText(Screen(), "关注微博最新资讯"), step >= 50) << step;
+    Tap("取消");
+    Logout();
+  }
+  Login(PastGuideSave(R"({"scene": "agent_office"})"));
+  Wait({.seconds = 5});
+  const std::set<std::string> sayings{
+      "好久不来办公室，剧本都要落灰啦！",
+      "比起拍杂志封面，拍戏可有意思多了。",
+      "想让更多人认识你，接拍影视剧是最好的办法。",
+      "多演些正面角色，对你的形象大有好处。",
+  };
+  std::set<std::string> said;
+  for (int touch = 0; touch < 80 && said.size() < sayings.size(); ++touch) {
+    Tap("npc/78002");
+    ASSERT_TRUE(IsOpen(UI_CHAT)) << touch;
+    said.insert(TextOf(UI_CHAT, "TxtChat"));
+    Tap("取消");
+    Settle();
+  }
+  EXPECT_EQ(said, sayings);
+  Tap("npc/78002");
+  Tap("关注微博最新资讯");
+  EXPECT_EQ(TextOf(UI_CHAT, "TxtChat"), "关注我们的官方微博，就能第一时间知道新剧本的消息哦！");
+  EXPECT_THAT(Screen(), HasSubstr("下次再说吧"));
+  Tap("这就去关注");
+  EXPECT_THAT(host.phone.openedUrls, testing::ElementsAre(game().job.GetWeiboUrl()));
+  EXPECT_FALSE(IsOpen(UI_CHAT));
+}
+
+// Before the lines the director says one of his four sayings; a job booked but whose script was put away unread sends
+// the player back to the office desk.
+TEST_F(FilmJob, TheDirectorsSayingsAndTheUnreadScript) {
+  Login(PastGuideSave(R"({"scene": "studio_secret", "job": {"current": {"id": 1, "script": [1, 2]}}})"));
+  Wait({.seconds = 5});
+  const std::set<std::string> sayings{
+      "邀请明星好友来参加拍摄能提高收视率，片酬更高，名气也涨得更快哦！",
+      "各部门准备，三、二、一，开拍！",
+      "演戏最重要的是投入感情，把自己当成角色本人。",
+      "有空多读读《演员的自我修养》，对演技大有帮助。",
+  };
+  std::set<std::string> said;
+  for (int touch = 0; touch < 80 && said.size() < sayings.size(); ++touch) {
+    Tap("npc/78001");
+    ASSERT_TRUE(IsOpen(UI_CHAT)) << touch;
+    said.insert(TextOf(UI_CHAT, "TxtChat"));
+    Tap("退出");
+    Settle();
+  }
+  EXPECT_EQ(said, sayings);
+  Logout();
+
+  Login(PastGuideSave(R"({"scene": "studio_secret", "job": {"current": {"id": 1}}})"));
+  Wait({.seconds = 5});
+  Tap("npc/78001");
+  EXPECT_EQ(TextOf(UI_CHAT, "TxtChat"), "先去经纪人的办公桌上把剧本读熟，再来找我对台词吧。");
   EXPECT_THAT(Screen(), HasSubstr("知道了"));
 }
 
