@@ -324,3 +324,63 @@ INSTANTIATE_TEST_SUITE_P(ItemExperience, GrowingUp,
 
 }  // namespace
 }  // namespace perlan::client
+
+namespace perlan::client {
+namespace {
+
+class ChildTalk : public Raising {
+ protected:
+  std::string Growth(core::Sex sex) const {
+    const core::BabyAttrib& child = Child(sex);
+    return Text("（成长度", child.nExp + child.nItemExp, "/", child.nMaxExp, "）");
+  }
+};
+
+// What a child says, whole: a baby held sleeps; a hungry one cries, or asks for food once grown up; a fed one begs to
+// be held, or to play once grown up.
+TEST_F(ChildTalk, AChildSaysWhatItsAgeAndItsHungerAsk) {
+  AtHome(R"({"base": {"name": "小米", "sex": 1, "level": 3, "exp": 7, "itemexp": 2, "sort": 1}},
+            {"base": {"name": "小豆", "sex": 2, "level": 25, "exp": 4, "growup": true, "sort": 2}})");
+  const core::Sex baby = core::PLAYER_FEMALE;
+  const core::Sex grown = core::PLAYER_MALE;
+  EXPECT_EQ(game().baby.GetBabyChatMsg(true, baby), Text("(～﹃～)~zZ(～﹃～)~zZ", Growth(baby)));
+  EXPECT_EQ(game().baby.GetBabyChatMsg(false, baby),
+            Text("小米好像饿了，哇哇哇哭个不停，快给他喂些吃的！", Growth(baby)));
+  EXPECT_EQ(game().baby.GetBabyChatMsg(true, grown), Text("妈妈我饿了，我要吃好多好多好吃的~~", Growth(grown)))
+      << "one grown up is never asleep in the arms";
+  ASSERT_TRUE(game().baby.FeedBaby({.sex = baby, .money1 = true}));
+  ASSERT_TRUE(game().baby.FeedBaby({.sex = grown, .money1 = true}));
+  Settle();
+  EXPECT_EQ(game().baby.GetBabyChatMsg(false, baby), Text("小米瞪着大眼睛看着你~求抱抱。", Growth(baby)));
+  EXPECT_EQ(game().baby.GetBabyChatMsg(false, grown), Text("妈妈，要亲亲~我们一起玩好不好？", Growth(grown)));
+}
+
+// The experience gained at a level cap is changed for pacifiers, one for each whole 200: the box asks with the amount
+// and the count, and the pacifiers drop once the notice of the exchange is closed. Below 200 there is nothing to
+// change.
+TEST_F(ChildTalk, ExperienceAtTheCapIsChangedForPacifiersOneForEachWholeTwoHundred) {
+  AtHome(R"({"base": {"name": "小米", "sex": 1, "level": 20, "exp": 3, "itemexp": 450, "sort": 1}},
+            {"base": {"name": "小豆", "sex": 2, "level": 20, "exp": 3, "itemexp": 199, "sort": 2}})");
+  EXPECT_FALSE(game().baby.ExchangeExp(core::PLAYER_MALE));
+  EXPECT_EQ(BoxText(), "");
+  ASSERT_TRUE(game().baby.ExchangeExp(core::PLAYER_FEMALE));
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "兑换信息");
+  EXPECT_EQ(BoxText(), "确定用400经验兑换2个道具吗？");
+  Tap("不了");
+  EXPECT_TRUE(Sent("exchange_exp").empty());
+
+  const int held = core().me.GetItemCount(core::BABY_EXCHANGE_ITEM_ID);
+  ASSERT_TRUE(game().baby.ExchangeExp(core::PLAYER_FEMALE));
+  Tap("兑换");
+  Settle();
+  EXPECT_EQ(Sent("exchange_exp"), List{Value(core::PLAYER_FEMALE)});
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "兑换信息");
+  EXPECT_EQ(BoxText(), "成功兑换“神奇小奶嘴”，您可以在背包中查看该道具。");
+  EXPECT_FALSE(CanTap("drops")) << "nothing drops while the notice shows";
+  Tap("确定");
+  Tap("drops");
+  EXPECT_EQ(core().me.GetItemCount(core::BABY_EXCHANGE_ITEM_ID), held + 2);
+}
+
+}  // namespace
+}  // namespace perlan::client
