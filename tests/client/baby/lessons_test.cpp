@@ -308,3 +308,54 @@ TEST_F(Lessons, AnExtraLessonAsksForItsPriceAndStarts) {
 
 }  // namespace
 }  // namespace perlan::client
+namespace perlan::client {
+namespace {
+
+// Each lesson's card: the base, the teacher's picture, her name on its plate, the frame, her fame rank, six hearts,
+// the skill's icon and the two buttons; every card after the first has its divider. The hearts are the favour level
+// less one: six hearts show five, a level of one shows none.
+TEST_F(Lessons, EachCardShowsItsTeacherHerRankAndTheFavourLessOneInHearts) {
+  Value save = PastGuideSave();
+  save.AsRecord()->Set("star", TestJson("saves/star.json"));
+  save.AsRecord()->Set("baby", test::Json(R"({"list": [
+      {"base": {"name": "小米", "sex": 1, "level": 30, "growup": true, "sort": 1}}]})"));
+  Enter(save);
+  GoTo("sh_home");
+  TakeTheCall();
+  OpenClassroom();
+  ASSERT_TRUE(IsOpen(UI_STARLESSON));
+  const std::vector<std::string> cards = At(UI_STARLESSON, "TbvLesson").Cells(true);
+  ASSERT_EQ(cards.size(), 4u);
+  const auto hearts = [](int full) {
+    std::string shown;
+    for (int heart = 1; heart <= 6; ++heart) {
+      shown += heart <= full ? " image/ui/star/favor_size_1" : " image/ui/star/favor_size_1_null";
+    }
+    return shown;
+  };
+  const auto card = [&](int star, const char* name, int rank, int full, const char* skill, bool first) {
+    return Text("image/ui/share/share_pic_base image/ui/share/share_star_", star, " image/ui/star/star_name_base ",
+                name, " image/ui/star/star_pic_frame image/ui/player/player_rank_", rank, "_size_2", hearts(full),
+                " image/ui/player/baby_", skill, "_icon image/ui/player/money2_size_2",
+                first ? "" : " image/ui/common/line_upright_divide",
+                " image/ui/common/btn_size_6_9sprite 开  课 image/ui/common/btn_size_4_9sprite 10加速");
+  };
+  EXPECT_EQ(cards[0], card(4, "温若岚", 6, 0, "dance", true));
+  EXPECT_EQ(cards[1], card(3, "沈知夏", 4, 0, "charm", false));
+  EXPECT_EQ(cards[2], card(2, "陆星河", 6, 0, "music", false)) << "a favour level of one";
+  EXPECT_EQ(cards[3], card(1, "顾言舟", 4, 5, "show", false)) << "a favour level of six";
+
+  Tap("BtnGuide");
+  ASSERT_TRUE(IsOpen(UI_LESSONRULE));
+  EXPECT_EQ(TextOf(UI_LESSONRULE, "TxtTitle"), "明星课堂小规则");
+  EXPECT_THAT(At(UI_LESSONRULE, "TbvContent").Cells(),
+              testing::ElementsAre("1. 明星课堂可以培养孩子的四项才艺：音乐、舞蹈、表演和魅力。",
+                                   "2. 每周一早上8点，四门课程都会换上一位新的明星老师，每位老师都有自己擅长的才艺。",
+                                   "3. 好感度等级和名望等级不同的老师，每节课教给孩子的才艺值也不同。",
+                                   "4. 孩子接拍通告时，指定的才艺可以获得额外加分；才艺等级越高，获得的粉丝越多。",
+                                   "5. 一节课会同时教两个孩子，两个孩子的才艺都会提升（孩子的等级需要在21级以上）。",
+                                   "小提示：会员等级越高，每天可以购买的额外课程次数越多。"));
+}
+
+}  // namespace
+}  // namespace perlan::client
