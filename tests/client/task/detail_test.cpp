@@ -105,6 +105,48 @@ TEST_F(TaskDetail, StandsBesideTheTrackerButtonItWasOpenedFrom) {
   EXPECT_FALSE(IsOpen(UI_TASKINFO));
 }
 
+// In the guide a woman's detail points the way: at step 3, opened from the tracker, it says to set out two seconds on;
+// at step 9 it flickers over the reward; at step 12 the dinner's detail flickers over its button, and no other's.
+TEST_F(TaskDetail, TheGuidesHintsComeAtTheirOwnSteps) {
+  constexpr int DINNER = 100003;
+  const struct {
+    int sex;
+    int step;
+    std::optional<int> slot;
+    int task;
+    bool setOut, reward, dinner;
+  } cases[] = {
+      {1, 3, 1, PHONE_TASK, true, false, false},
+      {1, 3, std::nullopt, PHONE_TASK, false, false, false},
+      {2, 3, 1, PHONE_TASK, false, false, false},
+      {1, 4, 1, PHONE_TASK, false, false, false},
+      {1, 9, std::nullopt, PHONE_TASK, false, true, false},
+      {1, 12, std::nullopt, DINNER, false, false, true},
+      {1, 12, std::nullopt, PHONE_TASK, false, false, false},
+      {1, 11, std::nullopt, DINNER, false, false, false},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(
+        Text("sex ", each.sex, ", step ", each.step, ", task ", each.task, each.slot ? " from the tracker" : ""));
+    Login(PastGuideSave(Text(R"({"sex": )", each.sex, R"(, "guide": {"status": )", each.step, "}}")));
+    // Some steps move on as the game starts: the detail is opened at the step itself.
+    const int step = each.step;
+    OnBoth([step](core::Core& core) { core.me.SetGuideInfo(step); });
+    Open(UI_TASKINFO, {.nIndex = each.slot, .nTaskId = each.task, .fnCallback = [](bool) {}});
+    ASSERT_TRUE(IsOpen(UI_TASKINFO));
+    host.Wait(1.9);
+    EXPECT_FALSE(At(UI_TASKINFO, "ImgGuideFlicker1").IsVisible());
+    EXPECT_FALSE(At(UI_TASKINFO, "ImgGuideFlicker2").IsVisible());
+    host.Wait(0.2);
+    EXPECT_EQ(At(UI_TASKINFO, "ImgGuideFlicker1").IsVisible(), each.setOut);
+    EXPECT_EQ(TextOf(UI_TASKINFO, "TxtGuideTip1"), each.setOut ? "准备好就出发吧！" : "");
+    EXPECT_EQ(At(UI_TASKINFO, "ImgGuideFlicker2").IsVisible(), each.reward);
+    EXPECT_EQ(At(UI_TASKINFO, "ImgGuideFlicker3").IsVisible(), each.dinner);
+    ui().CloseWindow(UI_TASKINFO);
+    Logout();
+  }
+}
+
 TEST_F(TaskDetail, TheListOpensTheDetailWhoseRewardIsTaken) {
   Enter();
   std::vector<int> taken;
