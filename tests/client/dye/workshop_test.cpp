@@ -676,6 +676,45 @@ TEST_F(WorkshopBoxes, TheStirAndTheSpeedUpAskWithTheirCostsAndAFinishedBottleIsB
   EXPECT_EQ(Record().bottle_list[0].style, core::BOTTLE_DONE);
 }
 
+// The dyeing opens empty: no sample, its hint, a greyed button without price; a chosen sample's style lights the button
+// with its price, a style owned greys it again. Its rules are the three steps of a dyeing.
+TEST_F(WorkshopBoxes, TheDyeingOpensEmptyAndItsButtonLightsForAStyleNotOwned) {
+  ToTheWorkshop();
+  Tap("pop/310");
+  ASSERT_TRUE(IsOpen(UI_RANSE));
+  EXPECT_EQ(TextOf(UI_RANSE, "txtCostumeCount"), "拥有0件");
+  EXPECT_EQ(TextOf(UI_RANSE, "txtNoCostume"), "点击上方【添加服饰】，可以进行服装染色！");
+  EXPECT_TRUE(At(UI_RANSE, "txtNoCostume").IsVisible());
+  EXPECT_EQ(TextOf(UI_RANSE, "txtRanSeCost"), "未染色");
+  EXPECT_EQ(At(UI_RANSE, "BtnRanSe").Images().normal, "image/ui/common/btn_size_4_disable_9sprite");
+  EXPECT_FALSE(At(UI_RANSE, "txtRanSe").IsVisible());
+  EXPECT_FALSE(At(UI_RANSE, "ImgCost").IsVisible());
+  Tap("BtnGuide");
+  ASSERT_TRUE(IsOpen(UI_LESSONRULE));
+  EXPECT_EQ(TextOf(UI_LESSONRULE, "TxtTitle"), "染色step");
+  EXPECT_THAT(At(UI_LESSONRULE, "TbvContent").Cells(),
+              testing::ElementsAre("1.点击【添加服饰】，选择需要染色的样品服饰。",
+                                   "2.每件样品服饰都有各自的染色方案，选择一种方案后，收集方案所需的材料。",
+                                   "3.点击所需的材料可以查看获取途径，收集齐材料即可把样品染成所选的颜色。"));
+  ui().CloseWindow(UI_LESSONRULE);
+
+  Tap("btnCostumeBeforeKuang");
+  Tap("GrdItems/0");
+  Tap("BtnFunc");
+  EXPECT_FALSE(At(UI_RANSE, "txtNoCostume").IsVisible());
+  EXPECT_EQ(At(UI_RANSE, "BtnRanSe").Images().normal, "image/ui/common/btn_size_4_9sprite");
+  EXPECT_EQ(TextOf(UI_RANSE, "txtRanSe"), "染色");
+  EXPECT_TRUE(At(UI_RANSE, "txtRanSe").IsVisible());
+  EXPECT_TRUE(At(UI_RANSE, "ImgCost").IsVisible());
+  OnBoth([](core::Core& core) { core.me.AddCostume(RED_STYLE); });
+  Tap("btnRanSeStyle2");
+  Tap("btnRanSeStyle1");
+  EXPECT_EQ(TextOf(UI_RANSE, "txtRanSeCost"), "已染色");
+  EXPECT_EQ(At(UI_RANSE, "BtnRanSe").Images().normal, "image/ui/common/btn_size_4_disable_9sprite");
+  EXPECT_FALSE(At(UI_RANSE, "txtRanSe").IsVisible());
+  EXPECT_FALSE(At(UI_RANSE, "ImgCost").IsVisible());
+}
+
 // Donuts that would bring the vim past 100 ask first, naming the fewest that reach it: at 85 two are needed, at 90
 // one.
 TEST_F(WorkshopBoxes, DonutsPastAFullVimAskAndNameTheFewestThatFillIt) {
