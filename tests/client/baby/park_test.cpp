@@ -116,7 +116,11 @@ TEST_F(Park, AnOutingWithOneChildIsTwoTurnsOfTalkAndPaidHits) {
   GoTo("sh_home");
   Tap("npc/283");
   Tap("前往迪士尼乐园");
-  EXPECT_THAT(Screen(), HasSubstr("(今天已经进入1/2次)"));
+  EXPECT_EQ(TextOf(UI_CHAT, "TxtChat"), "妈咪，迪士尼乐园已经开了～，可以带我去吗？(今天已经进入1/2次)");
+  EXPECT_THAT(Screen(), HasSubstr(Text("当然可以～ (BtnSelect1)   现金 <money1_size_2>\n  TxtSelect1 ",
+                                       core::ONE_BABY_ENTER_DISNEY_COST_MONEY1)));
+  EXPECT_THAT(Screen(), HasSubstr(Text("带你们一起去～ (BtnSelect2)   钻石 <money2_size_2>\n  TxtSelect2 ",
+                                       core::TWO_BABY_ENTER_DISNEY_COST_MONEY2)));
   Tap("当然可以～");
   EXPECT_EQ(CloseBox(), "请先完成“迪斯尼乐园”任务才能前往");
 }
