@@ -75,6 +75,9 @@ TEST_F(TaskShops, ThePromptListsWhereTasksAreTaken) {
   ASSERT_EQ(rows.size(), 2u);
   EXPECT_THAT(rows[0], testing::AllOf(HasSubstr("接受任务"), Not(HasSubstr("line_divide"))));
   EXPECT_THAT(rows[1], HasSubstr("line_divide"));
+  // Each row: the task's name, and the city and the place where it is taken.
+  EXPECT_THAT(At(UI_TASK_PROMPT, "TbvList").Cells(),
+              testing::ElementsAre("逛逛王府井 前往“北京·王府井”接受任务", "店员的烦恼 前往“北京·王府井”接受任务"));
 }
 
 }  // namespace
