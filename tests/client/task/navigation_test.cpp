@@ -188,6 +188,24 @@ TEST_F(GuidedKinds, EachKindLeadsToItsPlaceOrSaysWhy) {
   EXPECT_TRUE(Arrows().empty());
 }
 
+// A place in a city above the player's level or fame is not led to: the first step says which she lacks and where,
+// and the guide stops.
+TEST_F(GuidedKinds, APlaceAboveHerLevelOrFameSaysWhichSheLacksAndStops) {
+  files.AppendTo("/client/traffic/scene.csv", "sh_nanjing_road,40,\nbj_wangfujing,,20\n");
+  AddTask(77905, R"({"type": "dialognpc", "cond": {"npcpos": {"npcid": 4307, "scene": "sh_nanjing_road", "posid": 1},
+                                                  "talkstep": [{"talkmsg": "你好", "answer": [{"txt": "你好"}]}]}})");
+  AddTask(77906, R"({"type": "dialognpc", "cond": {"npcpos": {"npcid": 3, "scene": "bj_wangfujing", "posid": 1},
+                                                  "talkstep": [{"talkmsg": "你好", "answer": [{"txt": "你好"}]}]}})");
+  Login(PastGuideSave());
+  Wait({.seconds = 3});
+  ASSERT_NE(game().scene.GetCurrentScene(), "sh_nanjing_road");
+  ASSERT_NE(game().scene.GetCurrentScene(), "bj_wangfujing");
+  EXPECT_EQ(Guide(77905), (std::pair<bool, std::string>{false, "您当前的等级不足，无法到达上海·南京路"}));
+  EXPECT_FALSE(game().task_guide.GetCurGuideTask()) << "the guide stops";
+  EXPECT_EQ(Guide(77906), (std::pair<bool, std::string>{false, "您当前的名望不足，无法到达北京·王府井"}));
+  EXPECT_FALSE(game().task_guide.GetCurGuideTask()) << "the guide stops";
+}
+
 // Nobody stands at the task position of a talk in this very street: each step loads the street again, which places
 // its task NPCs anew, and says nothing.
 TEST_F(GuidedKinds, ATalkWithNobodyAtItsPlaceLoadsTheStreetAgain) {
