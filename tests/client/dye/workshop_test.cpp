@@ -350,6 +350,7 @@ TEST_F(Workshop, TheRandomShopSellsASampleThatIsDyedAndItsSetPaysOnce) {
   Tap("BtnClose");
   Tap("TBv/0");
   Tap("BtnFunc");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "领奖失败");
   EXPECT_EQ(CloseBox(), "该服装还未收集全，继续努力吧！");
 }
 
@@ -503,7 +504,9 @@ TEST_F(Workshop, TheRefreshButtonSpendsATicketWhileOneIsHeldAndTenDiamondsWithou
   ToTheWorkshop();
   Tap("pop/300");
   ASSERT_TRUE(IsOpen(UI_RANDOM_SHOP));
+  EXPECT_EQ(TextOf(UI_RANDOM_SHOP, "txtRefreshItem"), "刷新道具");
   Tap("BtnRefreshShop");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "使用钻石");
   EXPECT_EQ(BoxText(), "是否消耗10钻石进行一次刷新？");
   Tap("确定");
   ASSERT_FALSE(Sent("random_shop").empty());
@@ -511,6 +514,7 @@ TEST_F(Workshop, TheRefreshButtonSpendsATicketWhileOneIsHeldAndTenDiamondsWithou
 
   OnBoth([](core::Core& core) { core.me.AddItem(core::RandomShopTicket, 1); });
   Tap("BtnRefreshShop");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "使用刷新劵");
   EXPECT_EQ(BoxText(), "是否使用一张刷新券进行一次刷新？");
   Tap("确定");
   EXPECT_EQ(Sent("random_shop").back()["vTicket"], Value(true));
