@@ -365,6 +365,28 @@ TEST_F(ControlsTest, ATableDrawsARowAsItComesIntoViewAsItStandsThen) {
   EXPECT_THAT(windows.At("W", "TbvA").Cells(), ElementsAre("first", "row1", "row2"));
 }
 
+// The host asks a row's height and its drawing by index: only the rows of the list are measured and drawn, and an index
+// before the first or past the last is ignored.
+TEST_F(ControlsTest, OnlyTheRowsOfAListAreMeasuredAndDrawn) {
+  Load(R"(["TbvA"])");
+  const Table table(frame, "TbvA");
+  std::vector<int> measured, drawn;
+  table.Fill(
+      3, [&](const Cell&, int row) { drawn.push_back(row); },
+      [&](int row) {
+        measured.push_back(row);
+        return 0.1;
+      });
+  measured.clear();
+  drawn.clear();
+  for (const int id : {-1, 0, 2, 3}) {
+    frame->Dispatch({.message = host::HOST_MSG_TBV_CELL_SIZE_UPDATE, .window = "W", .control = "TbvA", .id = id});
+    frame->Dispatch({.message = host::HOST_MSG_TBV_CELL_REFRESH, .window = "W", .control = "TbvA", .id = id});
+  }
+  EXPECT_THAT(measured, ElementsAre(0, 2));
+  EXPECT_THAT(drawn, ElementsAre(0, 2));
+}
+
 TEST_F(ControlsTest, DrawingACellMayRefillTheListOrCloseTheWindow) {
   Load(R"(["TbvA"])");
   const Table table(frame, "TbvA");
