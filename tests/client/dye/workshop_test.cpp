@@ -719,6 +719,22 @@ TEST_F(WorkshopBoxes, TheDyeingOpensEmptyAndItsButtonLightsForAStyleNotOwned) {
   EXPECT_FALSE(At(UI_RANSE, "ImgCost").IsVisible());
 }
 
+// A set whose reward is diamonds pays them, and its pop-up shows them.
+TEST_F(WorkshopBoxes, ASetOfDiamondsPaysThemAndShowsThem) {
+  ToTheWorkshop();
+  OnBoth([](core::Core& core) {
+    for (const int costume : {190012, 190013, 190014}) core.me.AddCostume(costume);
+  });
+  const Number diamonds = base().Diamonds();
+  Tap("pop/155");
+  Tap("TBv/0");
+  ASSERT_TRUE(IsOpen(UI_DYE_REWARD));
+  Tap("BtnFunc");
+  ASSERT_TRUE(IsOpen(UI_RECVREWARD));
+  EXPECT_THAT(TakeReward(), HasSubstr("50"));
+  EXPECT_EQ(base().Diamonds(), diamonds + 50);
+}
+
 // Donuts that would bring the vim past 100 ask first, naming the fewest that reach it: at 85 two are needed, at 90
 // one.
 TEST_F(WorkshopBoxes, DonutsPastAFullVimAskAndNameTheFewestThatFillIt) {

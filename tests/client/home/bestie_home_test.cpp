@@ -113,7 +113,9 @@ TEST_F(BestieHome, ARefusedPurchaseDrawsTheOwnedStyleAgain) {
   const Number diamonds = base().nMoney2 + base().nMoney3;
   ChooseSecondSofa();
   Settle();
-  EXPECT_EQ(BoxText(), "您当前没有购买闺蜜小家，不能装饰闺蜜小家！");
+  EXPECT_EQ(CloseBox(), "您当前没有购买闺蜜小家，不能装饰闺蜜小家！");
+  Settle();
+  EXPECT_EQ(BoxText(), "") << "that refusal alone";
   EXPECT_EQ(base().nMoney2 + base().nMoney3, diamonds);
   EXPECT_EQ(Shared().tbFurniture.front().tbStyle, (std::vector<int>{1}));
   EXPECT_TRUE(Shows("style_1"));

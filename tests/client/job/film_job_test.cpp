@@ -548,6 +548,26 @@ TEST_F(FilmJob, TheAgentsSayingsAndTheMicroblogFromStepFifty) {
   EXPECT_FALSE(IsOpen(UI_CHAT));
 }
 
+// The two lines of a script that was never read are drawn from the job's lines and come in either order.
+TEST_F(FilmJob, AScriptsTwoLinesComeInEitherOrder) {
+  files.Override("/common/job/total_script.csv",
+                 "job,id,correct,false1,false2\n"
+                 "secret,1,有些话，我只想说给你听。,今天天气真不错。,我忘词了。\n"
+                 "secret,2,放学后，老地方见。,请问洗手间在哪里？,导演，可以重来吗？\n");
+  std::set<std::pair<Number, Number>> orders;
+  for (int reading = 0; reading < 24 && orders.size() < 2; ++reading) {
+    Login(PastGuideSave(R"({"scene": "agent_office", "job": {"current": {"id": 1}}})"));
+    const std::optional<JobScriptTexts> texts = game().job.ReadScript();
+    ASSERT_TRUE(texts);
+    ASSERT_FALSE(Sent("read_job_script").empty());
+    const Value sent = Sent("read_job_script").back();
+    ASSERT_TRUE(sent.AsList() && sent.AsList()->size() == 2) << reading;
+    orders.insert({*(*sent.AsList())[0].AsNumber(), *(*sent.AsList())[1].AsNumber()});
+    Logout();
+  }
+  EXPECT_EQ(orders, (std::set<std::pair<Number, Number>>{{1, 2}, {2, 1}}));
+}
+
 // Before the lines the director says one of his four sayings; a job booked but whose script was put away unread sends
 // the player back to the office desk.
 TEST_F(FilmJob, TheDirectorsSayingsAndTheUnreadScript) {
