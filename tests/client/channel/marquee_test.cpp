@@ -478,6 +478,9 @@ TEST_F(MarqueeWindow, APresentWithoutAnimationStillCloses) {
   EXPECT_THAT(TextOf(UI_SYSTEMMSG, "TxtHornMsg"), HasSubstr("糖果#r少女邀请我乘热气球"));
   EXPECT_TRUE(At(UI_SYSTEMMSG, "WndAni").IsVisible());
   EXPECT_FALSE(At(UI_SYSTEMMSG, "ImgAni1").IsVisible());
+  // Each picture of the present is put in its place, hidden until its animation shows it.
+  EXPECT_EQ(At(UI_SYSTEMMSG, "ImgAni1").Content(), "image/ui/present/balloon_1");
+  EXPECT_EQ(At(UI_SYSTEMMSG, "ImgAni2").Content(), "image/ui/present/balloon_2");
   Wait({.seconds = 1});
   EXPECT_TRUE(Playing()) << "three seconds of animation";
   Wait({.seconds = 2});
