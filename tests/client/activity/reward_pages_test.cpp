@@ -229,6 +229,25 @@ TEST_F(RewardPages, ALoginEventOffersOneRewardADayInTheOrderOfItsDays) {
   EXPECT_THAT(CellsOf(UI_EVENTVIEW6, "GrdDetail")[1], HasSubstr("cyan_9sprite 领取"));
 }
 
+// Days without dates are named in words, up to the twenty-fourth; a day past them has no name.
+TEST_F(RewardPages, ALoginEventNamesItsDaysInWordsUpToTheTwentyFourth) {
+  Enter();
+  const core::EventSetting& event = Event("login_event");
+  ProgressPage page{.nType = "login_event", .tbSetting = event, .bHidePagger = true};
+  const core::LoginEventReward& first = event.Terms<core::LoginEventTerms>().reward.at(0);
+  for (int day = 1; day <= 25; ++day) page.tbReward.push_back({.goods = first.goods, .item_count = 1});
+  OpenPage(UI_EVENTVIEW6, Entry("login_event", {CoverPage{}, page}), 2);
+  const std::vector<std::string> cards = CellsOf(UI_EVENTVIEW6, "GrdDetail");
+  ASSERT_THAT(cards, SizeIs(25));
+  constexpr std::string_view WORDS[] = {"一",   "二",   "三",   "四",   "五",     "六",     "七",     "八",
+                                        "九",   "十",   "十一", "十二", "十三",   "十四",   "十五",   "十六",
+                                        "十七", "十八", "十九", "二十", "二十一", "二十二", "二十三", "二十四"};
+  for (int day = 0; day < 24; ++day) {
+    EXPECT_THAT(cards[day], HasSubstr(Text("第", WORDS[day], "天登陆领取"))) << day + 1;
+  }
+  EXPECT_THAT(cards[24], Not(HasSubstr("登陆领取")));
+}
+
 // A login event by dates that ran yesterday only, shown on until its finish: yesterday's reward was missed, and today's
 // and later ones are not due, though the event will not give them.
 TEST_F(RewardPages, ADatedLoginEventMissedYesterdayAndLocksTheDaysFromToday) {

@@ -148,6 +148,32 @@ TEST_F(Academy, ASearchThatFindsNothingLeavesNoRowsOfTheRecommendationsBefore) {
   EXPECT_EQ(Rows(UI_GUILD, "TbvSearchList").size(), 4u);
 }
 
+// An empty number is asked for and not sent; a search sent shows the loading mark until its answer comes.
+TEST_F(Academy, ASearchWantsANumberAndShowsItIsLoadingUntilTheAnswer) {
+  Enter(R"({"base": {"level": 20}})");
+  Open(UI_GUILD, 1);
+  Tap("BtnSearch");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "学院信息");
+  EXPECT_EQ(CloseBox(), "请输入您要查找的学院编号");
+  EXPECT_TRUE(Sent("search_guild").empty());
+
+  server.On(core::action::SEARCH_GUILD, [] {});
+  EXPECT_FALSE(At(UI_GUILD, "ImgSearchLoading").IsVisible());
+  Tap("BtnSearchBox");
+  Type("999999");
+  Tap("BtnSearch");
+  EXPECT_EQ(Count(Sent("search_guild")), 1);
+  EXPECT_TRUE(At(UI_GUILD, "ImgSearchLoading").IsVisible());
+  EXPECT_THAT(Rows(UI_GUILD, "TbvSearchList"), testing::IsEmpty()) << "the recommendations go at once";
+  Wait({.seconds = 1});
+  EXPECT_TRUE(At(UI_GUILD, "ImgSearchLoading").IsVisible());
+  Receive(core::message::SEARCH_GUILD, core::GuildAnswer<core::GuildSearchResult>{core::GUILD_COMMON_ERROR});
+  Wait({.seconds = 1});
+  EXPECT_FALSE(At(UI_GUILD, "ImgSearchLoading").IsVisible());
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "学院信息");
+  EXPECT_EQ(CloseBox(), "未找到您输入的学院编号，请重新输入");
+}
+
 }  // namespace
 }  // namespace perlan::client
 

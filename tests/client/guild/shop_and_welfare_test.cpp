@@ -63,6 +63,17 @@ TEST_F(AcademyShop, GoodsArePaidWithAcademyMoneyOrBadgesAndFoundByName) {
   Tap("BtnCancel");
   EXPECT_TRUE(At(UI_GUILD_EXCHANGE_LIST, "PageExchange").IsVisible());
   EXPECT_EQ(TextOf(UI_GUILD_EXCHANGE_LIST, "TxtCount"), "4");
+  // A word of blanks ends the search as the cancel button does, back on the page it began on.
+  Tap("BtnInputName");
+  Type("券");
+  EXPECT_EQ(TextOf(UI_GUILD_EXCHANGE_LIST, "TxtInputName"), "券");
+  EXPECT_TRUE(At(UI_GUILD_EXCHANGE_LIST, "GrdSearch").IsVisible());
+  Tap("BtnInputName");
+  Type("  ");
+  EXPECT_EQ(TextOf(UI_GUILD_EXCHANGE_LIST, "TxtInputName"), "");
+  EXPECT_FALSE(At(UI_GUILD_EXCHANGE_LIST, "GrdSearch").IsVisible());
+  EXPECT_TRUE(At(UI_GUILD_EXCHANGE_LIST, "PageExchange").IsVisible());
+  EXPECT_EQ(TextOf(UI_GUILD_EXCHANGE_LIST, "TxtCount"), "4");
   Tap("BtnClose");
   EXPECT_TRUE(IsOpen(UI_GUILD_HOME));
 }
@@ -176,6 +187,34 @@ TEST_F(AcademyShop, ACostumeIsSoldOnceAndGoodsAboveTheAcademysLevelAreRefused) {
   EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "购买信息");
   EXPECT_EQ(CloseBox(), "您已经拥有了学院风衬衫，无法再次购买");
   EXPECT_FALSE(IsOpen(UI_ITEM_EXCHANGE));
+}
+
+// A design map whose costume is held and a costume the child has show only the stamp, and are refused by name.
+TEST_F(AcademyShop, AMadeDesignMapAndTheChildsOwnCostumeAreNotSoldAgain) {
+  files.Override("/common/guild/item_exchange.csv",
+                 "item_id,costume_id,baby_costume_id,cost_count,cost_money2,guild_level,daily,cost_item_id,"
+                 "cost_item_count\n"
+                 "201,,,5,,,,,\n"
+                 ",,720601,80,,,,,\n");
+  Join(R"({"base": {"level": 20}, "guild": {"money": 100}, "costume": {"list": [{"id": 190015}]},
+           "baby": {"costume": [720601]}})");
+  Open(UI_GUILD_EXCHANGE_LIST);
+  Tap("图纸");
+  const std::string map = At(UI_GUILD_EXCHANGE_LIST, "GrdDrawing").Cells(true).at(0);
+  EXPECT_THAT(map, HasSubstr("exchange_acquired_icon"));
+  EXPECT_THAT(map, Not(HasSubstr("云锦华服设计图"))) << "only the stamp";
+  Tap("GrdDrawing/0");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "购买信息");
+  EXPECT_EQ(CloseBox(), "您已经合成了云锦华服设计图，无法再次购买");
+  EXPECT_FALSE(IsOpen(UI_ITEM_EXCHANGE));
+
+  Tap("服装");
+  EXPECT_THAT(At(UI_GUILD_EXCHANGE_LIST, "GrdCostume").Cells(true).at(0), HasSubstr("exchange_acquired_icon"));
+  Tap("GrdCostume/0");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "购买信息");
+  EXPECT_EQ(CloseBox(), "您的宝宝已经拥有了女童格子裙，无法再次购买");
+  EXPECT_FALSE(IsOpen(UI_ITEM_EXCHANGE));
+  EXPECT_EQ(core().guild.GetGuildMoney(), 100);
 }
 
 class AcademyWelfare : public AcademyShop {

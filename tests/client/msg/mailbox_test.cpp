@@ -2,6 +2,7 @@
 
 #include "base/text.h"
 #include "client/chat/chat.h"
+#include "client/date/date.h"
 #include "client/msg/msg.h"
 #include "client/relation/relation.h"
 #include "client/reward/windows.h"
@@ -9,11 +10,13 @@
 #include "client/ui/windows.h"
 #include "core/activity/constants.h"
 #include "core/bee/constants.h"
+#include "core/date/date.h"
 #include "core/gift/gift.h"
 #include "core/guild/constants.h"
 #include "core/item/item.h"
 #include "core/me/me.h"
 #include "core/player/chat_protocol.h"
+#include "core/player/player.h"
 #include "core/present/present.h"
 #include "core/scene_effect/protocol.h"
 #include "core/scene_effect/scene_effect.h"
@@ -64,7 +67,7 @@ TEST_F(Mailbox, EachTypeHasItsTitleAndTextAndAPlayersNameStaysWhole) {
   EXPECT_EQ(social[2].sTitle, "") << "an outcome without words";
   const MailboxMessage& gift = Page(core::MSG_PAGE_TYPE_GIFT).at(0);
   EXPECT_EQ(gift.nMsgIdx, MsgIndex(2));
-  EXPECT_THAT(gift.sMsg, testing::StartsWith("糖果#r少女对你一见如故,送给了你"));
+  EXPECT_EQ(gift.sMsg, Text("糖果#r少女对你一见如故,送给了你", core().gift.GetGiftSetting(1)->name, ",快打开看看吧！"));
   const std::vector<MailboxMessage>& system = Page(core::MSG_PAGE_TYPE_SYSTEM);
   ASSERT_EQ(system.size(), 2u);
   EXPECT_EQ(system[0].sTitle, "维护补偿");
@@ -111,6 +114,10 @@ TEST_F(Mailbox, WordsThatHangOnWhatTheMailBrings) {
   sent.present_id = present;
   core::MailRecord scene = from(core::MSG_TYPE_SCENE_EFFECT);
   scene.scene_effect = 1;
+  core::MailRecord helped = from(core::MSG_TYPE_ENTER_DATESPOT_HELP);
+  helped.spotid = 1;
+  const core::SpotSetting* spot = core().date.GetSpotSetting(1);
+  ASSERT_NE(spot, nullptr);
   const struct {
     core::MailRecord mail;
     std::string title, text;
@@ -128,6 +135,9 @@ TEST_F(Mailbox, WordsThatHangOnWhatTheMailBrings) {
        Text("苏小晴与您相见恨晚，送给了您", effect->name, "，使用后前往“",
             game().scene.GetSceneSetting(effect->scene)->scenedesc, "”看看吧！")},
       {from(core::MSG_TYPE_FRIEND_NOT_EXIST), "加好友失败", "你申请的好友帐号不存在或帐号异常"},
+      {helped, "声名远扬",
+       Text("苏小晴借助与你的好友关系，依靠你的名望顺利进入有", core().player.GetRankSetting(spot->req_rank)->name,
+            "级名望要求的", game().scene.GetSceneSetting(game().date.GetSpotScene(1))->scenedesc)},
       {{.type = core::MSG_TYPE_KICK_OUT_GUILD, .name = "星光学院"},
        "学院信息",
        "您已被学院“星光学院”开除，您可以重新申请加入其他学院。"},
@@ -166,6 +176,9 @@ TEST_F(Mailbox, EachSendersTypeAndEachOutcomeOfAReplyHasItsWords) {
       {from(core::MSG_TYPE_RECRUIT_SUCCESS), "招募成功", "苏小晴接受了你的招募!"},
       {from(core::MSG_TYPE_RECRUIT), "招募申请", "苏小晴想要接受您的招募，您是否要招募他？"},
       {from(core::MSG_TYPE_BESTIE_SEPARATE), "闺蜜解除", "苏小晴想与你解除闺蜜关系，您是否愿意？"},
+      {from(core::MSG_TYPE_BESTIE_APPLY), "闺蜜申请",
+       "苏小晴想与你建立闺蜜关系，您是否愿意？PS:建立关系需购买回礼，同意后可获得对方赠送的礼物。"},
+      {from(core::MSG_TYPE_BESTIE_GIFT), "闺蜜小礼", "收到来自闺蜜“苏小晴”的一份礼物"},
       {{.type = core::MSG_TYPE_JOIN_GUILD, .name = "星光学院"},
        "学院信息",
        "您已被学院“星光学院”批准入学，快去学院看看吧。"},

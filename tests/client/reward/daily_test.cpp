@@ -4,6 +4,7 @@
 #include "client/scene/scene.h"
 #include "core/activity/constants.h"
 #include "core/baby/constants.h"
+#include "core/item/item.h"
 #include "core/me/drops.h"
 #include "support/client/journey.h"
 
@@ -157,7 +158,42 @@ TEST_F(DailyRewards, AMissedDayIsReplenishedForDiamondsAndALaterOneWaits) {
   Tap("确定");
   Tap("UI_SIGNIN_DETAIL.BtnClose");
   Tap("规则");
-  EXPECT_THAT(TextOf(UI_SIGNIN_RULE, "TxtDesc"), HasSubstr("补签"));
+  EXPECT_EQ(TextOf(UI_SIGNIN_RULE, "TxtDesc"),
+            "1、签到奖励每月1日更新。\n\n2、每日签到于北京时间早上8点（UTC 0点）刷新。\n\n3、"
+            "当月未签到的日子可以花费钻石补签。");
+}
+
+// The detail of a prize of one kind: its name, its count, its picture and the words for it.
+TEST_F(DailyRewards, ThePrizeDetailDescribesEachKindOfPrize) {
+  Enter();
+  ui().CloseOtherWindow();
+  struct Case {
+    SigninReward reward;
+    std::string title, count, icon, desc;
+  };
+  const core::ItemSetting& drink = *core().item.GetItemSetting(301);
+  for (const Case& c : std::vector<Case>{
+           {{.money1 = 120}, "现金", "×120", "image/ui/common/money1_reward_size_1", "现金让你美美滴享受购物乐趣！"},
+           {{.money2 = 5}, "钻石", "×5", "image/ui/common/money2_reward_size_1", "闪亮亮的璀璨钻石，让人爱不释手！"},
+           {{.energy = 20},
+            "体力",
+            "×20",
+            "image/ui/common/energy_reward_size_1",
+            "帮你补充能量的神奇体力！玩家必备哦！"},
+           {{.fame = 30}, "名望", "×30", "image/ui/player/fame_size_2", "名望奖励"},
+           {{.item_id = 301, .item_count = 2}, drink.name, "×2", drink.pic + "_size_2", drink.desc},
+       }) {
+    SCOPED_TRACE(c.title);
+    SigninReward reward = c.reward;
+    reward.status = STATUS_VIP_WELFARE;
+    Open(UI_SIGNIN_DETAIL, {.tbReward = reward});
+    ASSERT_TRUE(IsOpen(UI_SIGNIN_DETAIL));
+    EXPECT_EQ(TextOf(UI_SIGNIN_DETAIL, "TxtTitle"), c.title);
+    EXPECT_EQ(TextOf(UI_SIGNIN_DETAIL, "TxtCount"), c.count);
+    EXPECT_EQ(At(UI_SIGNIN_DETAIL, "ImgIcon").Content(), c.icon);
+    EXPECT_EQ(TextOf(UI_SIGNIN_DETAIL, "TxtDesc"), c.desc);
+    ui().CloseWindow(UI_SIGNIN_DETAIL);
+  }
 }
 
 // Day 2 signed this month; today is the 5th.
