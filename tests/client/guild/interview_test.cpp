@@ -92,6 +92,45 @@ TEST_F(Interviews, BookedTalkedToItsFinishAndRewardedThenTheCoolDownIsReset) {
   EXPECT_TRUE(Running());
 }
 
+// The view's tips and its two rule windows, whole; a student of today waits for the star reward.
+TEST_F(Interviews, TheViewsTipsAndRulesAndASecondBooking) {
+  Join();
+  OpenView();
+  EXPECT_EQ(TextOf(UI_GUILD_VIEW, "TxtTipsContent"),
+            "1.预约后前往“北京-五道口”的“演播室”参加星访谈。\n2.每完成一次星访谈，学院获得10点学院经验，个人获得20"
+            "学院币，5点活跃度。\n3.7日活跃度只统计最近7天，学员退出学院后当天的活跃度作废。");
+  Tap("BtnTips");
+  ASSERT_TRUE(IsOpen(UI_LESSONRULE));
+  EXPECT_EQ(TextOf(UI_LESSONRULE, "TxtTitle"), "奖励说明");
+  EXPECT_THAT(At(UI_LESSONRULE, "TbvContent").Cells(),
+              testing::ElementsAre("1.星级进度条显示的是学院当天完成星访谈的总次数。",
+                                   "2.完成指定次数的星访谈可以点亮星星，星星越多奖励越好，每次只能领取一种奖励。",
+                                   "3.奖励在次日早上8点结算，需当天领取，新加入的学员不能领取前一天的奖励。",
+                                   "1星奖励：10学院币，5点体力", "2星奖励：20学院币，10点体力",
+                                   "3星奖励：35学院币，15点体力", "4星奖励：50学院币，20点体力"));
+  ui().CloseWindow(UI_LESSONRULE);
+  Tap("BtnGuide");
+  ASSERT_TRUE(IsOpen(UI_LESSONRULE));
+  EXPECT_EQ(TextOf(UI_LESSONRULE, "TxtTitle"), "活跃奖励");
+  EXPECT_THAT(
+      At(UI_LESSONRULE, "TbvContent").Cells(),
+      testing::ElementsAre("完成星访谈还可以获得学院徽章，学院徽章可以在学院商店兑换道具。",
+                           "按学院排名，每完成一次星访谈额外获得徽章：第1名25个粉色徽章，第2名25个蓝色徽章，第3名"
+                           "22个蓝色徽章，第4、5名25个黄色徽章，第6至8名22个黄色徽章。",
+                           "加入学院的第二天起才能获得活跃奖励。"));
+  ui().CloseWindow(UI_LESSONRULE);
+  // The student joined today: the star reward waits for tomorrow.
+  Tap("BtnReward");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "学院奖励");
+  EXPECT_EQ(CloseBox(), "新加入学院的次日才能领取星访谈奖励");
+
+  Tap("BtnOrder");
+  Tap("取消");
+  ASSERT_TRUE(Running());
+  if (!IsOpen(UI_GUILD_VIEW)) OpenView();
+  EXPECT_FALSE(At(UI_GUILD_VIEW, "BtnOrder").IsEnabled()) << "booked already";
+}
+
 // What a booking asks depends on the day's count against the free interviews and the VIP row's extra ones, and on the
 // cool-down: a free one is booked at once, an extra one is offered at its price, and past the last extra one a player
 // below full VIP is sent to recharge while a full VIP is told that the day is over, also when the cool-down runs.

@@ -343,5 +343,28 @@ TEST_F(AcademyWelfare, TheTiersReachedAreLitAndTheHighestIsOffered) {
   EXPECT_TRUE(host.lobby().Envelopes().empty());
 }
 
+// The window's tips give what each source brings, and its rules every tier of the sample, in words.
+TEST_F(AcademyWelfare, TheTipsAndTheRulesSayWhatBringsPointsAndWhatEachTierSends) {
+  Join(R"({"base": {"level": 20}})");
+  Open(UI_GUILD_WELFARE);
+  EXPECT_EQ(TextOf(UI_GUILD_WELFARE, "TxtTipsContent"),
+            "1）每日福利值达到指定数值可以由校长或者辅导员发放红包福利。\n2）福利值可以通过星访谈以及星顾问获得，"
+            "星访谈单次获得10点福利值。限定亲密券获得8点福利值，友好券获得5点福利值（需完成任务即可）。\n"
+            "3）当天福利发放时间：晚上18:00-次日7:59。先到先得哦。");
+  Tap("BtnTips");
+  ASSERT_TRUE(IsOpen(UI_LESSONRULE));
+  EXPECT_EQ(TextOf(UI_LESSONRULE, "TxtTitle"), "奖励说明");
+  EXPECT_THAT(
+      At(UI_LESSONRULE, "TbvContent").Cells(),
+      testing::ElementsAre("1、进度条显示的是学院每日福利值。\n"
+                           "2、每日学院达到指定福利值可以点亮红包福利。点亮的红包档次越高奖励越好（每次只能发放一"
+                           "种）\n"
+                           "3、福利发放时间：晚上18:00-次日7:59，系统将在次日8:30-10:00自动发送（提示：已发放当日"
+                           "福利后达到新档位的不予计算）\n"
+                           "4、个人福利值大于0才能领取福利红包。\n \n奖励说明：\n"
+                           "一档奖励：需达到100福利值，总共发放50钻红包福利，分成10份。\n"
+                           "二档奖励：需达到500福利值，总共发放200钻红包福利，分成20份。"));
+}
+
 }  // namespace
 }  // namespace perlan::client
