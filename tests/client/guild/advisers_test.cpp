@@ -1,10 +1,13 @@
 #include <set>
+#include <tuple>
 
 #include "client/guild/guild.h"
 #include "client/guild/windows.h"
 #include "client/reward/windows.h"
 #include "client/ui/windows.h"
+#include "core/guild/adviser_protocol.h"
 #include "core/guild/guild.h"
+#include "core/item/item.h"
 #include "core/me/me.h"
 #include "support/client/journey.h"
 
@@ -269,6 +272,115 @@ TEST_F(Advisers, ARecordOfAnUnknownSentenceOrItemShowsItsTimeAndName) {
   EXPECT_THAT(rows, testing::UnorderedElementsAre(HasSubstr("街角的阿杰"), HasSubstr("闪耀的前辈")));
   Tap("BtnThree");
   EXPECT_THAT(Rows(UI_GUILD_ADVISER_RECORD, "TbvRecordList"), ElementsAre(HasSubstr("月影学院")));
+}
+
+// The rules of the advisers, and each adviser's rules of the last period's bonuses, under their titles.
+TEST_F(Advisers, TheRulesOfTheAdvisersAndOfEachAdvisersBonuses) {
+  Join();
+  NextDay();
+  Open(UI_GUILD_ADVISER, std::nullopt);
+  Tap("BtnGuide");
+  ASSERT_TRUE(IsOpen(UI_LESSONRULE));
+  EXPECT_EQ(TextOf(UI_LESSONRULE, "TxtTitle"), "玩法说明");
+  EXPECT_THAT(
+      At(UI_LESSONRULE, "TbvContent").Cells(),
+      ElementsAre("1.学院与星顾问友好度最高的学院可以获得该星顾问的帮助，不同的星顾问提供不同的效果，可同时享受多个星顾"
+                  "问的加成。\n2.星顾问的归属每2小时刷新一次。\n3.每位学员都可以向星顾问赠送“亲密券”等道具来提升友好"
+                  "度。\n4.道具可以在学院商店购买，不同道具提升或降低的友好度不同。\n5.星顾问友好度每周一早上8点清零。"
+                  "\n6.加入学院的第二天起才能参与星顾问并享受加成。\n7.友好度达到15000即可获得基础加成，排名越高加成越"
+                  "多（见上期排行榜），排行榜加成按上期排名发放。\n"));
+  ui().CloseOtherWindow();
+  for (const auto& [type, star, reward] : std::vector<std::tuple<core::AdviserType, std::string, std::string>>{
+           {core::ADVISER_REWARD_ESTIMATE, "viz", "全员杂志名望结算加成"},
+           {core::ADVISER_REWARD_STUDIO, "vud", "全员拍摄金钱结算加成"},
+           {core::ADVISER_REWARD_DATE, "珀岚", "全员约会好感结算加成"}}) {
+    SCOPED_TRACE(star);
+    Open(UI_GUILD_ADVISER_HISTORY, type);
+    Tap("BtnInfo");
+    ASSERT_TRUE(IsOpen(UI_LESSONRULE));
+    EXPECT_EQ(TextOf(UI_LESSONRULE, "TxtTitle"), Text(star, "星顾问奖励说明"));
+    EXPECT_THAT(At(UI_LESSONRULE, "TbvContent").Cells(),
+                ElementsAre(testing::StartsWith(Text("奖励排行榜上榜学院。\n \n与", star, "友好度奖励“", reward,
+                                                     "”。\n \n星顾问友好度奖励说明：\n第1名：全体学员享受"))));
+    ui().CloseOtherWindow();
+  }
+}
+
+// Each adviser has three sentences for a raise, by its event; an assistance task's raise and a lowering, made by a
+// member or suffered from another academy, have one sentence each.
+TEST_F(Advisers, EachAdvisersRecordsTellEachDeedInItsOwnSentence) {
+  Join();
+  const std::string ticket = core().item.GetItemSetting(core::ADVISER_ITEM_ADD_FAVOR_LIMIT)->name;
+  const std::string rumour = core().item.GetItemSetting(core::ADVISER_ITEM_SUB_FAVOR_LOW)->name;
+  struct Case {
+    core::AdviserType type;
+    std::string star;
+    std::vector<std::string> raises;
+  };
+  for (const Case& c : std::vector<Case>{
+           {core::ADVISER_REWARD_ESTIMATE,
+            "viz",
+            {"为viz弄到了设计师的限量手袋，对本学院友好度增加了30点。",
+             "在脱口秀上感谢viz的提携，对本学院友好度增加了30点。", "在公关危机中力挺viz，对本学院友好度增加了30点。"}},
+           {core::ADVISER_REWARD_STUDIO,
+            "vud",
+            {"安排vud与viz共进晚餐，vud十分开心，对本学院友好度增加了30点。",
+             "在脱口秀上感谢vud的提携，vud非常感动，对本学院友好度增加了30点。",
+             "在公关危机中力挺vud，赢得了更多信任，对本学院友好度增加了30点。"}},
+           {core::ADVISER_REWARD_DATE,
+            "珀岚",
+            {"为珀岚挑选了在戛纳红毯上大放异彩的礼服，对本学院友好度增加了30点。",
+             "拒绝了想打听珀岚私生活的狗仔，对本学院友好度增加了30点。",
+             "在脱口秀上感谢珀岚的帮助，对本学院友好度增加了30点。"}},
+       }) {
+    SCOPED_TRACE(c.star);
+    server.On(core::action::QUERY_ADVISER_EVENT, [this, &c] {
+      core::AdviserEventRecord record{.type = c.type};
+      for (int event = 1; event <= 3; ++event) {
+        record.contribute.push_back({.time = server.Now(),
+                                     .account = "200002",
+                                     .player_name = "街角的阿杰",
+                                     .item_id = core::ADVISER_ITEM_ADD_FAVOR_LIMIT,
+                                     .item_count = 2,
+                                     .favor = 30,
+                                     .event = event});
+      }
+      record.contribute.push_back({.time = server.Now(),
+                                   .account = "200003",
+                                   .player_name = "闪耀的前辈",
+                                   .item_id = core::ADVISER_ITEM_ADD_FAVOR_TASK,
+                                   .item_count = 1,
+                                   .favor = 15});
+      record.contribute.push_back({.time = server.Now(),
+                                   .account = "200003",
+                                   .player_name = "闪耀的前辈",
+                                   .item_id = core::ADVISER_ITEM_SUB_FAVOR_LOW,
+                                   .item_count = 3,
+                                   .favor = 120,
+                                   .guild_id = "903002",
+                                   .guild_name = "月影学院"});
+      record.attack.push_back({.time = server.Now(),
+                               .item_id = core::ADVISER_ITEM_SUB_FAVOR_LOW,
+                               .item_count = 1,
+                               .favor = 40,
+                               .guild_name = "月影学院"});
+      server.Send(core::message::QUERY_ADVISER_EVENT, std::map<int, core::AdviserEventRecord>{{1, record}});
+    });
+    Open(UI_GUILD_ADVISER_RECORD, {.nType = c.type, .nPage = 2});
+    std::vector<std::string> expected;
+    for (const std::string& raise : c.raises) expected.push_back(Text("街角的阿杰使用了2张", ticket, "，", raise));
+    expected.push_back(Text("闪耀的前辈完成了“星援助”，", c.star, "对学院友好度增加了15。"));
+    expected.push_back(
+        Text("闪耀的前辈对月影学院学院使用了3张", rumour, "，", c.star, "对月影学院学院的友好度降低了120点。"));
+    const std::vector<std::string> rows = Rows(UI_GUILD_ADVISER_RECORD, "TbvRecordList");
+    ASSERT_EQ(rows.size(), expected.size());
+    for (size_t i = 0; i < rows.size(); ++i) EXPECT_THAT(rows[i], testing::EndsWith(expected[i])) << i;
+    Tap("BtnThree");
+    EXPECT_THAT(Rows(UI_GUILD_ADVISER_RECORD, "TbvRecordList"),
+                ElementsAre(testing::EndsWith(
+                    Text("月影学院学院对本学院使用了1张", rumour, "，", c.star, "对本学院的友好度降低了40点。"))));
+    ui().CloseWindow(UI_GUILD_ADVISER_RECORD);
+  }
 }
 
 // Each refusal of the server's answers in its own words; a lowering's box leads back to the lowering screen.
