@@ -1,9 +1,10 @@
-// The refusals that a plan's own callbacks give before the rule, for a row or a claim that the page itself would not
-// have offered: each says why, in a notice of its own, and sends nothing.
+// What a plan's own pages say, and the refusals that its callbacks give before the rule, for a row or a claim that the
+// page itself would not have offered: each says why, in a notice of its own, and sends nothing.
 #include <memory>
 
 #include "client/activity/plans.h"
 #include "core/activity/activity.h"
+#include "core/activity/constants.h"
 #include "core/money_history/money_history.h"
 #include "event_pages.h"
 
@@ -103,6 +104,45 @@ TEST_F(PlanRefusals, TheStarterEditionIsToldToInstallTheFullPackageFirst) {
   EXPECT_FALSE(refused.told);
   EXPECT_EQ(Told(), "提示: 请先安装完整包再来领奖！");
   EXPECT_TRUE(Sent("get_starter_reward").empty());
+}
+
+// The special events' own words: the first recharge's offer, the monthly cards' rules and the lottery ladder's.
+TEST_F(PlanRefusals, TheSpecialEventsCarryTheirOwnWords) {
+  Enter();
+  const auto special = [&](int id) {
+    plans = std::make_unique<EventPlans>(game(), *hub);
+    const std::shared_ptr<EventEntry> entry = Entry("special_event", {}, id);
+    return plans->MakeSpecialEventPages(*entry, Event("special_event", id));
+  };
+  const std::vector<EventPage> first = special(core::SPECIAL_EVENT_FIRST_RECHARGE);
+  ASSERT_FALSE(first.empty());
+  const auto& offer = std::get<PicturePage>(first[0]);
+  EXPECT_EQ(offer.sTime, "游戏运营期间");
+  EXPECT_EQ(offer.sContent,
+            "想穿上岚姐同款礼服受到众人的膜拜么？想身披‘跃动的红’展现东方女性独有的柔美么？\n"
+            "只要成功充值任意金额即送首冲限定服装——跃动的红，充值后，活动界面“充值礼包”领取。");
+  EXPECT_EQ(offer.sImage, "image/ui/activity/yuedongdehong");
+
+  const std::vector<EventPage> cards = special(core::SPECIAL_EVENT_MONTH_CARD);
+  ASSERT_EQ(Count(cards), 2);
+  const auto& rules = std::get<RulesPage>(cards[1]);
+  EXPECT_EQ(rules.sBanner, "活动规则");
+  EXPECT_EQ(rules.sTime, "运营期间");
+  EXPECT_EQ(rules.sContent,
+            "1.贵宾卡：购买后立即获得300钻石，之后30天内每天可领取60钻石。\n"
+            "2.钻石卡：购买后立即获得980钻石，之后30天内每天可领取300钻石。\n"
+            "3.每日返还的钻石需在每天08:00后点击活动图标领取。\n"
+            "4.重复购买同一种卡只会增加返还天数，累计不超过89天。\n"
+            "5.两种卡的奖励可以同时享有。");
+
+  const std::vector<EventPage> ladder = special(core::SPECIAL_EVENT_LOTTERY_RANK);
+  ASSERT_FALSE(ladder.empty());
+  const auto& text = std::get<TextPage>(ladder.back());
+  EXPECT_EQ(text.sContent,
+            "活动期间，每次购买星愿都会累计排行积分，活动结束时按积分排名发放奖励。\n"
+            "积分相同时，先达到该积分的玩家排名靠前。\n"
+            "奖励将在活动结束后通过邮件发放，请注意查收。");
+  EXPECT_TRUE(text.bShowRank);
 }
 
 }  // namespace
