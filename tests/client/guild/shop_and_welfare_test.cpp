@@ -166,6 +166,25 @@ TEST_F(AcademyShop, ACostumeIsSoldOnceAndGoodsAboveTheAcademysLevelAreRefused) {
     ADD_FAILURE() << name << " is not listed";
     return std::string("GrdCostume/0");
   };
+  // Each piece of a cell under its tag; a locked one is shaded, with the lock and the level it needs.
+  const standin::Control& grid = At(UI_GUILD_EXCHANGE_LIST, "GrdCostume");
+  const auto index = [&](std::string_view name) { return std::stoi(cell(name).substr(std::size("GrdCostume/") - 1)); };
+  const int locked = index("蕾丝上衣"), open = index("学院风衬衫");
+  for (const auto& [tag, picture] :
+       std::vector<std::pair<int, std::string>>{{5, "image/ui/common/shade_base_9sprite"},
+                                                {7, "image/ui/player/gonghui_coin"},
+                                                {12, "image/ui/avatar/costume_outline_9sprite"},
+                                                {13, "image/ui/avatar/costume_base_outline_9sprite"}}) {
+    EXPECT_EQ(grid.Layer(open, tag).Picture(), picture) << tag;
+    EXPECT_EQ(grid.Layer(locked, tag).Picture(), picture) << tag;
+  }
+  EXPECT_EQ(grid.Layer(open, 6).Words(), "学院风衬衫");
+  EXPECT_EQ(grid.Layer(open, 8).Words(), "10");
+  EXPECT_EQ(grid.Layer(locked, 14).Picture(), "image/ui/avatar/costume_shade_9sprite");
+  EXPECT_EQ(grid.Layer(locked, 15).Picture(), "image/ui/avatar/avatar_lock");
+  EXPECT_EQ(grid.Layer(locked, 16).Words(), "5级");
+  for (const int tag : {4, 14, 15, 16}) EXPECT_FALSE(grid.Layer(open, tag).object) << tag;
+
   Tap(cell("蕾丝上衣"));
   EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "购买信息");
   EXPECT_EQ(CloseBox(), "需要学院等级5以上才能购买");
