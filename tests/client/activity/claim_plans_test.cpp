@@ -1,6 +1,7 @@
 // The plans of the claim and notice events, through the hub as a player opens them: what each checks before it
 // claims, and the lines and labels that follow the claim state.
 #include "client/ibshop/windows.h"
+#include "client/reward/windows.h"
 #include "core/recharge_bonus/recharge_bonus.h"
 #include "event_pages.h"
 
@@ -53,24 +54,34 @@ TEST_F(ClaimPlans, ARechargeRewardAtItsAmountMayBeClaimed) {
   EXPECT_EQ(TextOf(UI_EVENTVIEW5, "TxtTip"), "已达充值金额，点击领取");
 }
 
-// Level 14 at fame rank 5 is told the level and gets no failure box; level 15 or rank 6 alone may claim.
+// Level 14 at fame rank 5 is told the level and gets no failure box; level 15 or rank 6 alone may claim. Rank 6
+// begins at 3500 fame, the five ranks before it together.
 TEST_F(ClaimPlans, TheFullPackageRewardWantsTheLevelOrTheRank) {
   struct Case {
-    int level, rank;
+    int level;
+    Number fame;
+    int rank;
     bool claims;
   };
-  for (const Case& c : {Case{14, 5, false}, Case{15, 5, true}, Case{3, 6, true}}) {
-    SCOPED_TRACE(Text(c.level, "/", c.rank));
-    Enter(PastGuideSave(Text(R"({"base": {"level": )", c.level, R"(, "rank": )", c.rank, "}}")));
+  for (const Case& c : {Case{14, 3499, 5, false}, Case{15, 3499, 5, true}, Case{3, 3500, 6, true}}) {
+    SCOPED_TRACE(Text(c.level, "/", c.fame));
+    Enter(PastGuideSave(Text(R"({"base": {"level": )", c.level, R"(, "fame": )", c.fame, "}}")));
+    ASSERT_EQ(base().nRank, c.rank);
+    const int sent = Count(Sent("get_starter_reward"));
     Open(UI_ACTIVITY, {.upgrade = true});
     ASSERT_TRUE(IsOpen(UI_EVENTVIEW16)) << Screen();
     Tap("UI_EVENTVIEW16.BtnAction");
     if (c.claims) {
-      EXPECT_EQ(Count(Sent("get_starter_reward")), 1);
+      EXPECT_EQ(Count(Sent("get_starter_reward")), sent + 1);
+      ASSERT_TRUE(IsOpen(UI_RECVREWARD)) << Screen();
+      ui().CloseWindow(UI_RECVREWARD);
+      EXPECT_EQ(TextOf(UI_EVENTVIEW16, "BtnAction"), "已领奖");
+      EXPECT_FALSE(At(UI_EVENTVIEW16, "BtnAction").IsEnabled());
+      EXPECT_EQ(TextOf(UI_EVENTVIEW16, "TxtPrg"), "100%");
     } else {
       EXPECT_EQ(CloseBox(), "角色等级达到15才能领取新手包奖励！");
       EXPECT_FALSE(IsOpen(UI_MSGBOX)) << "no second box";
-      EXPECT_TRUE(Sent("get_starter_reward").empty());
+      EXPECT_EQ(Count(Sent("get_starter_reward")), sent);
     }
     Logout();
   }

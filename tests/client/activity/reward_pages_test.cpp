@@ -332,6 +332,35 @@ TEST_F(RewardPages, TheStarterEditionOffersTheFullPackageForDownload) {
   EXPECT_FALSE(game().client.GetSystemSetting().downloading_upgrade_package);
 }
 
+// The full edition's claim: a refusal that told nothing is told as a failure, one that told its reason is not.
+TEST_F(RewardPages, AFullPackageClaimRefusedUntoldSaysItFailed) {
+  Enter();
+  for (const bool told : {false, true}) {
+    SCOPED_TRACE(told);
+    int asked = 0;
+    OpenPage(UI_EVENTVIEW16,
+             Entry("special_event", {FullPackagePage{.fnCallback =
+                                                         [&asked, told] {
+                                                           ++asked;
+                                                           return StarterClaim{.told = told};
+                                                         }}}),
+             1);
+    EXPECT_EQ(TextOf(UI_EVENTVIEW16, "BtnAction"), "领奖");
+    EXPECT_TRUE(At(UI_EVENTVIEW16, "BtnAction").IsEnabled());
+    EXPECT_EQ(TextOf(UI_EVENTVIEW16, "TxtPrg"), "100%");
+    Tap("UI_EVENTVIEW16.BtnAction");
+    EXPECT_EQ(asked, 1);
+    if (told) {
+      EXPECT_FALSE(IsOpen(UI_MSGBOX)) << BoxText();
+    } else {
+      EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "提示");
+      EXPECT_EQ(CloseBox(), "奖励领取失败！");
+    }
+    EXPECT_FALSE(IsOpen(UI_RECVREWARD));
+    ui().CloseWindow(UI_EVENTVIEW16);
+  }
+}
+
 TEST_F(RewardPages, AMonthlyCardNotBoughtLeadsToTheMall) {
   Enter();
   Replace(host, UI_EVENTPAGER);
