@@ -33,7 +33,12 @@ TEST_F(RewardPlans, DutyLinesAreNumberedInTheirFinalOrderWithTheFinishedOnesLast
   EXPECT_NE(LineColour(UI_EVENTVIEW7, 0), DONE);
 
   const TimeStamp now = game().Now();
-  OnBoth([&](core::Core& side) { side.me.RecordDuty(now, core::DUTY_CLASS_USE_ENERGY, 120); });
+  // One short of the goal is still open; the goal itself finishes the line.
+  OnBoth([&](core::Core& side) { side.me.RecordDuty(now, core::DUTY_CLASS_USE_ENERGY, 99); });
+  ui().CloseOtherWindow();
+  Select("新星挑战");
+  EXPECT_EQ(Lines(UI_EVENTVIEW7).at(0), "1.活动期间内，累计消耗100点体力(99/100)");
+  OnBoth([&](core::Core& side) { side.me.RecordDuty(now, core::DUTY_CLASS_USE_ENERGY, 1); });
   ui().CloseOtherWindow();
   Select("新星挑战");
   ASSERT_TRUE(IsOpen(UI_EVENTVIEW7)) << Screen();

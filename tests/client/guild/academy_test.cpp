@@ -878,5 +878,32 @@ TEST_F(AcademyMember, TheHomesButtonsAnswerEachPostInItsOwnWords) {
   }
 }
 
+// The requests' mark shows their number to the master and the counsellors while the academy has room; a student, an
+// academy without requests or a full one shows none.
+TEST_F(AcademyMember, TheRequestsMarkIsForTheStaffWhileThereIsRoom) {
+  struct Case {
+    core::GuildPost post;
+    int requests, members;
+    bool shown;
+  };
+  Join();
+  for (const Case& c :
+       {Case{core::GUILD_MEMBER_TYPE_ELDERS, 2, 5, true}, Case{core::GUILD_MEMBER_TYPE_MASTER, 1, 5, true},
+        Case{core::GUILD_MEMBER_TYPE_NORMAL, 2, 5, false}, Case{core::GUILD_MEMBER_TYPE_ELDERS, 0, 5, false},
+        Case{core::GUILD_MEMBER_TYPE_ELDERS, 2, 999, false}}) {
+    SCOPED_TRACE(testing::Message() << c.post << " " << c.requests << " " << c.members);
+    SetPlayersPost(host, c.post);
+    Relogin();
+    ui().CloseOtherWindow();
+    Open(UI_GUILD_HOME);
+    server.Send(
+        core::message::NOTIFY_GUILD_INFO,
+        core::GuildRecordPatch{.fields = Record{{"member_count", c.members}, {"member_request_count", c.requests}}});
+    Settle();
+    EXPECT_EQ(At(UI_GUILD_HOME, "ImgPoint").IsVisible(), c.shown);
+    if (c.shown) EXPECT_EQ(TextOf(UI_GUILD_HOME, "TxtApplyCount"), Text(c.requests));
+  }
+}
+
 }  // namespace
 }  // namespace perlan::client

@@ -93,7 +93,7 @@ TEST_F(Interviews, BookedTalkedToItsFinishAndRewardedThenTheCoolDownIsReset) {
 }
 
 // The view's tips and its two rule windows, whole; a student of today waits for the star reward.
-TEST_F(Interviews, TheViewsTipsAndRulesAndASecondBooking) {
+TEST_F(Interviews, TheViewsTipsAndRulesAndTheRewardOfADayOldStudent) {
   Join();
   OpenView();
   EXPECT_EQ(TextOf(UI_GUILD_VIEW, "TxtTipsContent"),
