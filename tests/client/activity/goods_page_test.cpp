@@ -3,6 +3,7 @@
 #include "client/scene/scene.h"
 #include "core/draw/protocol.h"
 #include "core/home/home.h"
+#include "core/home/record.h"
 #include "core/item/item.h"
 #include "core/me/me.h"
 #include "event_pages.h"
@@ -110,6 +111,49 @@ TEST_F(GoodsPages, ATwoPricedGoodsIsShownNamedAndChargedWithBothAndARarePageAsks
   EXPECT_EQ(Cash(), cash - 2000);
   EXPECT_EQ(Diamonds(), diamonds - 200);
   EXPECT_TRUE(IsOpen(UI_RECVREWARD));
+}
+
+// Without the home, going to buy it below its level is told the level and the discount; at its level the home's scene
+// is loaded. With the home, the page tells the discount once.
+TEST_F(GoodsPages, ARarePageSendsToItsHomeAtItsLevelAndTellsAnOwnerOnce) {
+  const auto open = [this] {
+    const core::ShopTerms& shop = Shop("rare_costume_buy");
+    const GoodsPage page{
+        .tbGoods = shop.goods,
+        .nId = 1,
+        .tbRareBuyInfo =
+            RareBuyInfo{.need_homeid = shop.need_homeid, .need_level = shop.need_level, .discount = shop.discount},
+        .fnCallback = Buys("rare_costume_buy")};
+    OpenPage(UI_EVENTVIEW11, Entry("rare_costume_buy", {CoverPage{}, page}), 2);
+  };
+  Enter(PastGuideSave(R"({"base": {"level": 19}})"));
+  const core::ShopTerms& shop = Shop("rare_costume_buy");
+  ASSERT_EQ(shop.need_level, 20);
+  const std::string scene = core().home.GetHomeSetting(shop.need_homeid)->scene;
+  const std::string place = game().scene.GetSceneDesc(scene);
+  open();
+  Tap("前往购买");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "提示");
+  EXPECT_EQ(CloseBox(), Text("当前等级不足，提升等级可以购买", place, "，享受城市限定服装5折优惠"));
+  EXPECT_NE(game().scene.GetCurrentScene(), scene);
+  Logout();
+
+  Enter(PastGuideSave(R"({"base": {"level": 20}})"));
+  open();
+  Tap("前往购买");
+  EXPECT_FALSE(IsOpen(UI_MSGBOX)) << BoxText();
+  Wait({.seconds = 5});
+  EXPECT_EQ(game().scene.GetCurrentScene(), scene);
+  Logout();
+
+  Enter(PastGuideSave(R"({"base": {"level": 20}})"));
+  OnBoth([&](core::Core& side) { side.me.SetHomeInfo(shop.need_homeid, {.nHomeId = shop.need_homeid}); });
+  open();
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "提示");
+  EXPECT_EQ(CloseBox(), Text("您已获得", place, "，购买同款服装可享受5折优惠"));
+  ui().CloseWindow(UI_EVENTVIEW11);
+  open();
+  EXPECT_FALSE(IsOpen(UI_MSGBOX)) << "told once: " << BoxText();
 }
 
 TEST_F(GoodsPages, APersonalDiscountIsAskedForOnceAndPricesFollowTheRulesSteps) {
