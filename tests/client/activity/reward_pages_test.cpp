@@ -229,6 +229,38 @@ TEST_F(RewardPages, ALoginEventOffersOneRewardADayInTheOrderOfItsDays) {
   EXPECT_THAT(CellsOf(UI_EVENTVIEW6, "GrdDetail")[1], HasSubstr("cyan_9sprite 领取"));
 }
 
+// The header shows the measure of the page's kind: an item held, money spent, draws, tasks done or activity points;
+// a login page hides its picture.
+TEST_F(RewardPages, EachKindOfProgressPageShowsItsOwnMeasure) {
+  Enter();
+  struct Case {
+    std::string type;
+    std::vector<std::string> shown;
+    std::string control, count;
+  };
+  const std::vector<std::string> header = {"TxtTips1", "ImgItem1",  "TxtCount1", "TxtTips2",
+                                           "ImgItem2", "TxtCount2", "TxtCount3"};
+  for (const Case& c : std::vector<Case>{
+           {"collect_exchange", {"TxtTips1", "ImgItem1", "TxtCount1"}, "TxtCount1", "×0"},
+           {"cumulative_cost", {"TxtTips2", "ImgItem2", "TxtCount2"}, "TxtCount2", "×0"},
+           {"daily_cost", {"TxtTips2", "ImgItem2", "TxtCount2"}, "TxtCount2", "×0"},
+           {"cumulative_lottery", {"TxtCount3"}, "TxtCount3", "累计星愿次数：0次"},
+           {"duty", {"TxtCount3"}, "TxtCount3", "已经完成0个任务"},
+           {"daily_active", {"TxtCount3"}, "TxtCount3", "当前活跃度：10"},
+       }) {
+    SCOPED_TRACE(c.type);
+    const ProgressPage page{.nType = c.type, .sImage = "image/ui/item/item_1001", .bHidePagger = true};
+    OpenPage(UI_EVENTVIEW6, Entry("duty", {CoverPage{}, page}), 2);
+    for (const std::string& control : header) {
+      EXPECT_EQ(At(UI_EVENTVIEW6, control).IsVisible(), std::ranges::count(c.shown, control) == 1) << control;
+    }
+    EXPECT_EQ(TextOf(UI_EVENTVIEW6, c.control), c.count);
+    if (c.shown.size() == 3) EXPECT_EQ(At(UI_EVENTVIEW6, c.shown[1]).Content(), "image/ui/item/item_1001");
+    EXPECT_TRUE(At(UI_EVENTVIEW6, "Image_88").IsVisible());
+    ui().CloseWindow(UI_EVENTVIEW6);
+  }
+}
+
 // Days without dates are named in words, up to the twenty-fourth; a day past them has no name.
 TEST_F(RewardPages, ALoginEventNamesItsDaysInWordsUpToTheTwentyFourth) {
   Enter();
