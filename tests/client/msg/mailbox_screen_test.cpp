@@ -33,6 +33,20 @@ class MailboxScreen : public Journey {
   }
 };
 
+// While the list is on its way the loading mark stays, on every page the player turns to.
+TEST_F(MailboxScreen, TheLoadingMarkStaysOnEveryPageUntilTheListComes) {
+  Login(PastGuideSave());
+  Wait({.seconds = 5});
+  server.On(core::action::REFRESH_MSG, [] {});
+  OpenMailbox();
+  EXPECT_FALSE(game().msg.GetFreshMsgDone());
+  EXPECT_TRUE(At(UI_MSG, "ImgLoading").IsVisible());
+  for (const char* page : {"PageMsg/2", "PageMsg/3", "PageMsg/1"}) {
+    Tap(page);
+    EXPECT_TRUE(At(UI_MSG, "ImgLoading").IsVisible()) << page;
+  }
+}
+
 TEST_F(MailboxScreen, ReadsOpensAGiftAndTakesUpAFriendRequest) {
   Login(PastGuideSave());
   ASSERT_TRUE(host.population().Act(KEEN, standin::Doing::Gift, ACCOUNT));
