@@ -5,8 +5,10 @@
 #include "client/chat/windows.h"
 #include "client/msg/msg.h"
 #include "client/msg/windows.h"
+#include "client/player/player.h"
 #include "client/relation/relation.h"
 #include "client/reward/windows.h"
+#include "client/scene/scene.h"
 #include "client/ui/windows.h"
 #include "core/me/me.h"
 #include "core/player/chat_protocol.h"
@@ -32,6 +34,25 @@ class MailboxScreen : public Journey {
     ASSERT_TRUE(IsOpen(UI_MSG)) << Screen();
   }
 };
+
+// A sender's row, piece by piece under its tags: portrait, background, photo frame, rank, ring, title and text.
+TEST_F(MailboxScreen, ASendersRowHasEachPieceUnderItsTag) {
+  Login(PastGuideSave());
+  Mail({.type = core::MSG_TYPE_FRIEND_APPLY, .photo_frame = 1, .account = "200002", .name = "陈安娜", .fame = 120});
+  Wait({.seconds = 5});
+  OpenMailbox();
+  Tap("PageMsg/2");
+  const standin::Control& table = At(UI_MSG, "TbvGamMsgList");
+  ASSERT_EQ(table.Cells().size(), 1u) << Screen();
+  const std::optional<std::string> frame = game().player.GetPhotoFramePic(1, 1);
+  ASSERT_TRUE(frame);
+  EXPECT_EQ(table.Layer(0, 3).Picture(), "image/ui/msg/msg_cell_bg_9sprite");
+  EXPECT_EQ(table.Layer(0, 4).Picture(), *frame);
+  EXPECT_EQ(table.Layer(0, 5).Picture(), game().scene.GetRankImg(2));
+  EXPECT_EQ(table.Layer(0, 6).Picture(), "image/ui/player/round_rank_2_size_1");
+  EXPECT_EQ(table.Layer(0, 8).Words(), "陈安娜申请成为你的好友");
+  EXPECT_EQ(table.Layer(0, 9).Words(), "好友申请");
+}
 
 // While the list is on its way the loading mark stays, on every page the player turns to.
 TEST_F(MailboxScreen, TheLoadingMarkStaysOnEveryPageUntilTheListComes) {
