@@ -905,5 +905,33 @@ TEST_F(AcademyMember, TheRequestsMarkIsForTheStaffWhileThereIsRoom) {
   }
 }
 
+// The staff write the announcement and the master the declaration, each into its own field; a student can't type
+// into the announcement.
+TEST_F(AcademyMember, EachTextIsWrittenIntoItsOwnField) {
+  Join();
+  for (const core::GuildPost post : {core::GUILD_MEMBER_TYPE_NORMAL, core::GUILD_MEMBER_TYPE_ELDERS}) {
+    SCOPED_TRACE(post);
+    SetPlayersPost(host, post);
+    Relogin();
+    ui().CloseOtherWindow();
+    Open(UI_GUILD_HOME);
+    Tap("BtnAnnouncement");
+    ASSERT_TRUE(At(UI_GUILD_HOME, "ImgChangeAnnouncementBg").IsVisible());
+    const std::string before = TextOf(UI_GUILD_HOME, "TxtInputAnnouncement");
+    Tap("BtnInputAnnouncement");
+    if (post == core::GUILD_MEMBER_TYPE_NORMAL) {
+      EXPECT_EQ(TextOf(UI_GUILD_HOME, "TxtInputAnnouncement"), before) << "nothing to type into";
+      continue;
+    }
+    Type("周末集合");
+    EXPECT_EQ(TextOf(UI_GUILD_HOME, "TxtInputAnnouncement"), "周末集合");
+    const std::string notice = TextOf(UI_GUILD_HOME, "TxtNotice");
+    Tap("BtnAnnouncementSave");
+    ASSERT_TRUE(game().guild.GetGuildInfo());
+    EXPECT_EQ(game().guild.GetGuildInfo()->announcement, "周末集合");
+    EXPECT_EQ(TextOf(UI_GUILD_HOME, "TxtNotice"), notice) << "the declaration stays";
+  }
+}
+
 }  // namespace
 }  // namespace perlan::client
