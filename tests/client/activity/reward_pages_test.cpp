@@ -350,6 +350,21 @@ TEST_F(RewardPages, AConsecutiveRechargeListsItsDaysAndSendsAShortDayToTheMall) 
   ASSERT_TRUE(IsOpen(UI_SIGNIN_DETAIL)) << "the second prize of the second day";
 }
 
+// A returning login list counts the days logged in on every row: before any, each is still closed, and the first
+// can't be taken.
+TEST_F(RewardPages, AReturningLoginListCountsTheDaysLoggedInOnEachRow) {
+  Enter();
+  OpenPage(UI_EVENTVIEW19,
+           Entry("series_recharge", {BannerPage{}, TextPage{}, ClaimListPage{.nType = "series_login", .nId = 1}}), 3);
+  const std::vector<std::string> rows = CellsOf(UI_EVENTVIEW19, "GrdContent");
+  ASSERT_THAT(rows, SizeIs(testing::Ge(2u)));
+  EXPECT_THAT(rows[0], HasSubstr("累计登录1天可获得（已累计登录0天）"));
+  EXPECT_THAT(rows[1], HasSubstr("累计登录2天可获得（已累计登录0天）"));
+  Tap("GrdContent/1/19");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "提示");
+  EXPECT_EQ(CloseBox(), "登录天数不足！");
+}
+
 // The starter edition with the updater idle: the full package is to be downloaded, and "下次再说" leaves it so.
 TEST_F(RewardPages, TheStarterEditionOffersTheFullPackageForDownload) {
   host.app.data.bStarterEdition = true;
