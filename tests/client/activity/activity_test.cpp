@@ -128,6 +128,10 @@ TEST_F(EventJourney, TheFestivalBubblesTappedTodayAreKeptAcrossLogins) {
     EXPECT_EQ(pops[1].pop_init_img, "image/scene/obj/lantern");
     EXPECT_TRUE(pops[1].pop_dir);
     EXPECT_FALSE(pops[0].pop_dir);
+    EXPECT_TRUE(pops[1].progress_dir);
+    EXPECT_FALSE(pops[0].progress_dir);
+    EXPECT_EQ(pops[1].pop_finish_img, "image/scene/obj/lantern_lit");
+    EXPECT_EQ(pops[1].desc, "点亮灯笼");
   }
 }
 

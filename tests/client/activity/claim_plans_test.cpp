@@ -52,6 +52,12 @@ TEST_F(ClaimPlans, ARechargeRewardAtItsAmountMayBeClaimed) {
   ASSERT_TRUE(IsOpen(UI_EVENTVIEW5)) << Screen();
   EXPECT_EQ(TextOf(UI_EVENTVIEW5, "BtnItem"), "领 取");
   EXPECT_EQ(TextOf(UI_EVENTVIEW5, "TxtTip"), "已达充值金额，点击领取");
+  Tap("BtnItem");
+  ui().CloseWindow(UI_RECVREWARD);
+  EXPECT_EQ(TextOf(UI_EVENTVIEW5, "BtnItem"), "已领取");
+  EXPECT_FALSE(At(UI_EVENTVIEW5, "BtnItem").IsEnabled());
+  EXPECT_EQ(TextOf(UI_EVENTVIEW5, "TxtTip"), "奖励已领取");
+  EXPECT_EQ(At(UI_EVENTVIEW5, "TxtTip").Runs().at(0).color, "#55AD31");
 }
 
 // Level 14 at fame rank 5 is told the level and gets no failure box; level 15 or rank 6 alone may claim. Rank 6

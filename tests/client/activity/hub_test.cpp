@@ -197,6 +197,26 @@ TEST_F(HubJourney, TheVipTabMeasuresTheNextLevelAndEachPackSaysWhatItGave) {
   EXPECT_FALSE(IsOpen(UI_ACTIVITY)) << "the mall closes the hub";
 }
 
+// A pack's amounts take their slots in the order diamonds, energy, cash, an amount of none taking no slot.
+TEST_F(HubJourney, APacksAmountsFillTheirSlotsWithoutGaps) {
+  files.Override("/common/activity/vip_packs_female.csv",
+                 "vip,reward_money1,reward_money2,reward_energy,pet_id,costume_id,desc\n"
+                 "1,1000,10,,,,会员1专属礼包\n2,,,20,,,会员2专属礼包\n");
+  Enter(PastGuideSave(R"({"base": {"recharge": 1000}})"));
+  Open(UI_ACTIVITY);
+  Tap("PageActivity/1");
+  const standin::Control& packs = At(UI_ACTIVITY, "TbvVip");
+  ASSERT_EQ(Count(packs.Cells()), 2) << Screen();
+  EXPECT_EQ(packs.Layer(0, 7).Picture(), "image/ui/player/money2_size_2");
+  EXPECT_EQ(packs.Layer(0, 8).Words(), "10");
+  EXPECT_EQ(packs.Layer(0, 9).Picture(), "image/ui/player/money1_size_2");
+  EXPECT_EQ(packs.Layer(0, 10).Words(), "1000");
+  EXPECT_EQ(packs.Layer(1, 7).Picture(), "image/ui/player/energy_size_2");
+  EXPECT_EQ(packs.Layer(1, 8).Words(), "20");
+  for (const int tag : {11, 12}) EXPECT_FALSE(packs.Layer(0, tag).object) << tag;
+  for (const int tag : {9, 10, 11, 12}) EXPECT_FALSE(packs.Layer(1, tag).object) << tag;
+}
+
 TEST_F(HubJourney, AtTheTopVipLevelTheHeaderMeasuresItsOwnThreshold) {
   Enter(PastGuideSave(R"({"base": {"recharge": 120000}})"));
   Open(UI_ACTIVITY);
