@@ -274,6 +274,18 @@ TEST_F(Advisers, ARecordOfAnUnknownSentenceOrItemShowsItsTimeAndName) {
   EXPECT_THAT(Rows(UI_GUILD_ADVISER_RECORD, "TbvRecordList"), ElementsAre(HasSubstr("月影学院")));
 }
 
+// The records' mark tells of an attack not yet viewed.
+TEST_F(Advisers, TheRecordsMarkShowsAnAttackNotYetViewed) {
+  Join();
+  NextDay();
+  Open(UI_GUILD_ADVISER, std::nullopt);
+  EXPECT_FALSE(At(UI_GUILD_ADVISER, "ImgRecordNotify").IsVisible());
+  ui().CloseOtherWindow();
+  Receive(core::message::GUILD_ATTACKED);
+  Open(UI_GUILD_ADVISER, std::nullopt);
+  EXPECT_TRUE(At(UI_GUILD_ADVISER, "ImgRecordNotify").IsVisible());
+}
+
 // The rules of the advisers, and each adviser's rules of the last period's bonuses, under their titles.
 TEST_F(Advisers, TheRulesOfTheAdvisersAndOfEachAdvisersBonuses) {
   Join();
