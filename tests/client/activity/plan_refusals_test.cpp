@@ -106,6 +106,19 @@ TEST_F(PlanRefusals, TheStarterEditionIsToldToInstallTheFullPackageFirst) {
   EXPECT_TRUE(Sent("get_starter_reward").empty());
 }
 
+// A share event's strip shows the item that its terms give, before any amount.
+TEST_F(PlanRefusals, AShareEventsStripShowsItsItemBeforeItsAmounts) {
+  ChangeEvents({{R"("reward_money1": 500,)", R"("item_id": 301, "item_count": 2, "reward_money1": 500,)"}});
+  Enter();
+  const auto item = std::get<TextPage>(Pages(&EventPlans::MakeShareEventPages, "share_event").at(0));
+  EXPECT_EQ(item.sBtnBack, "去分享");
+  EXPECT_TRUE(item.bShowReward);
+  EXPECT_EQ(item.tbReward.item_id, 301);
+  EXPECT_EQ(item.tbReward.item_count, 2);
+  EXPECT_EQ(item.tbReward.money1, 0);
+  EXPECT_EQ(item.tbReward.money2, 0);
+}
+
 // The special events' own words: the first recharge's offer, the monthly cards' rules and the lottery ladder's.
 TEST_F(PlanRefusals, TheSpecialEventsCarryTheirOwnWords) {
   Enter();

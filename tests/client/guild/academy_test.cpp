@@ -369,6 +369,9 @@ TEST_F(Academy, TenJoinRequestsAnHourAreAllowedAlsoAfterLoggingInAgain) {
   }
   EXPECT_FALSE(game().guild.RequestJoinGuild("903002"));
   EXPECT_EQ(CloseBox(), "短时间内学院申请次数太多！");
+  const Value kept = game().client.ReadSave(Text(ACCOUNT, "/requsetjoin"));
+  ASSERT_TRUE(kept.AsList()) << "the device's own file, under its name as it stands";
+  EXPECT_EQ(Count(*kept.AsList()), 10);
   Relogin({.minutes = 30});
   ui().CloseOtherWindow();
   EXPECT_FALSE(game().guild.RequestJoinGuild("903002"));
@@ -782,6 +785,7 @@ TEST_F(AcademyMember, AnAttackIsNewsUntilTheRecordsAreViewed) {
   EXPECT_TRUE(guild.CheckAttackedIsNew({})) << "the mark stays";
   guild.SaveViewAttackedTime();
   EXPECT_FALSE(guild.CheckAttackedIsNew(attacked));
+  EXPECT_EQ(game().client.ReadSave(Text(ACCOUNT, "/viewattack")), Encode(game().Now())) << "the device's own file";
   Wait({.seconds = 5});
   Relogin();
   EXPECT_FALSE(game().guild.CheckAttackedIsNew(attacked)) << "the time viewed was kept";

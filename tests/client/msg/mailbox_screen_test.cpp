@@ -54,6 +54,27 @@ TEST_F(MailboxScreen, ASendersRowHasEachPieceUnderItsTag) {
   EXPECT_EQ(table.Layer(0, 9).Words(), "好友申请");
 }
 
+// A partner's chat row: the unread lines counted on its badge, the partner's name, the last line and the delete
+// button, each under its tag.
+TEST_F(MailboxScreen, AChatRowCountsItsUnreadLinesOnItsBadge) {
+  Login(PastGuideSave());
+  Receive(core::message::RECV_CHAT,
+          {{"200003",
+            {.name = "闪耀的前辈",
+             .list = {{.msg = "你好", .time = game().Now()}, {.msg = "在吗", .time = game().Now()}}}}});
+  OpenMailbox();
+  Tap("PageMsg/0");
+  const standin::Control& table = At(UI_MSG, "TbvChatMsgList");
+  ASSERT_EQ(table.Cells().size(), 1u) << Screen();
+  EXPECT_EQ(table.Layer(0, 3).Picture(), "image/ui/msg/msg_cell_bg_9sprite");
+  EXPECT_EQ(table.Layer(0, 6).Picture(), "image/ui/player/round_rank_1_size_1");
+  EXPECT_EQ(table.Layer(0, 8).Words(), "在吗");
+  EXPECT_EQ(table.Layer(0, 9).Words(), "闪耀的前辈");
+  EXPECT_EQ(table.Layer(0, 11).Words(), "删除");
+  EXPECT_EQ(table.Layer(0, 12).Picture(), "image/ui/common/notify_icon_style_1");
+  EXPECT_EQ(table.Layer(0, 13).Words(), "2");
+}
+
 // While the list is on its way the loading mark stays, on every page the player turns to.
 TEST_F(MailboxScreen, TheLoadingMarkStaysOnEveryPageUntilTheListComes) {
   Login(PastGuideSave());

@@ -157,12 +157,13 @@ TEST_F(CompletionPopUp, AJobShowsItsBonusesInGreenAndTheInvitedStarAndDropsTheir
   Tap("BtnPortrait");
   EXPECT_FALSE(IsOpen(UI_LBSDETAILINFO));
 
-  const Number cash = base().nMoney1, fame = base().nFame;
+  const Number cash = base().nMoney1, fame = base().nFame, exp = base().nExp;
   Tap("BtnOk");
   Tap("drops");
   EXPECT_EQ(base().nMoney1, cash + 1150);
   EXPECT_EQ(base().nFame, fame + 15);
   EXPECT_EQ(FavorOf(STAR), 60);
+  EXPECT_EQ(base().nExp, exp + 115) << "the job's and the invitation's experience";
 }
 
 // Without a favour speed-up the invitation's favour is written plain, and drops as it is.
