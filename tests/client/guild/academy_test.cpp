@@ -937,5 +937,16 @@ TEST_F(AcademyMember, EachTextIsWrittenIntoItsOwnField) {
   }
 }
 
+// The advisers' tile carries the mark of an attack not yet viewed.
+TEST_F(AcademyMember, TheAdvisersTileIsMarkedForAnAttackNotYetViewed) {
+  Join();
+  Open(UI_GUILD_HOME);
+  EXPECT_THAT(At(UI_GUILD_HOME, "GrdActList").Cells(true).at(3), Not(HasSubstr("image/ui/common/notify_point")));
+  ui().CloseOtherWindow();
+  Receive(core::message::GUILD_ATTACKED);
+  Open(UI_GUILD_HOME);
+  EXPECT_THAT(At(UI_GUILD_HOME, "GrdActList").Cells(true).at(3), HasSubstr("image/ui/common/notify_point"));
+}
+
 }  // namespace
 }  // namespace perlan::client
