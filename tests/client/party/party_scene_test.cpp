@@ -156,23 +156,6 @@ TEST_F(PartyHall, APartyLeftHalfwayIsTakenUpAgainWhereItStopped) {
 }
 
 // At the guide's party step the hall points at the host, then at a bubble, then beside the bubble that was touched.
-TEST_F(PartyHall, TheGuidePointsTheWayThroughTheFirstBubbles) {
-  Enter("sh_waldorf", 13);
-  EXPECT_THAT(Screen(), HasSubstr("点击进入派对"));
-  Begin();
-  ASSERT_TRUE(Running());
-  EXPECT_THAT(Screen(), HasSubstr("点击气泡"));
-  Tap("pop/1");
-  EXPECT_THAT(Screen(), HasSubstr("再次点击，消耗一点体力"));
-  EXPECT_THAT(Screen(), Not(HasSubstr("点击进入派对")));
-  Tap("bar/1");
-  EXPECT_THAT(Screen(), Not(HasSubstr("再次点击，消耗一点体力")));
-  // When the first group is done the guide moves on and points at the talk.
-  PlayGroup();
-  EXPECT_THAT(Screen(), HasSubstr("点击浮动的假面气泡，与珀岚对话。"));
-  Tap(Text("npc/", EVENT_NPC));
-  EXPECT_THAT(Screen(), Not(HasSubstr("点击浮动的假面气泡，与珀岚对话。")));
-}
 
 // Between the guide's steps 12 and 30, and again from 48 to 52, an arrow in the other hall points the way out.
 TEST_F(PartyHall, TheOtherHallPointsTheWayOutDuringTheGuidesPartySteps) {
@@ -186,6 +169,97 @@ TEST_F(PartyHall, TheOtherHallPointsTheWayOutDuringTheGuidesPartySteps) {
     Enter("sh_waldorf", step);
     EXPECT_EQ(HasText(Screen(), "guide_down_arrows"), pointed) << step;
     Logout();
+  }
+}
+
+// The guide's frames and texts on the scene, each with its layer, sorted.
+std::vector<std::string> GuideOverlays(const standin::Scenes& scenes) {
+  std::vector<std::string> overlays;
+  for (const auto& [id, thing] : scenes.things) {
+    const bool frame = thing.kind == standin::Scenes::Kind::Image && HasText(thing.content, "guide_frame");
+    if (frame || thing.kind == standin::Scenes::Kind::Text) {
+      overlays.push_back(Text(thing.content, " @", thing.spot.layer));
+    }
+  }
+  std::ranges::sort(overlays);
+  return overlays;
+}
+
+TEST_F(PartyHall, TheGuidePointsTheWayThroughTheFirstBubbles) {
+  using Overlays = std::vector<std::string>;
+  const Overlays tapBubble{"image/ui/guide/guide_frame_top_right @6", "点击气泡 @6"};
+  Enter("sh_waldorf", 13);
+  EXPECT_EQ(GuideOverlays(host.scenes), (Overlays{"image/ui/guide/guide_frame_top_left @5", "点击进入派对 @5"}));
+  Begin();
+  ASSERT_TRUE(Running());
+  EXPECT_EQ(GuideOverlays(host.scenes), tapBubble);
+  // Each of the first bubbles has its own frame; a drag that folds the bar brings back the first hint.
+  const std::pair<int, Overlays> pointers[] = {
+      {2, {"image/ui/guide/guide_frame_bottom_right @6", "再次点击，消耗一点体力 @6"}},
+      {1, {"image/ui/guide/guide_frame_top_right @6", "再次点击，消耗一点体力 @6"}},
+  };
+  for (const auto& [bubble, overlays] : pointers) {
+    SCOPED_TRACE(bubble);
+    Tap(Text("pop/", bubble));
+    EXPECT_EQ(GuideOverlays(host.scenes), overlays);
+    if (bubble == 1) break;
+    game().scene.OnMessage({.message = host::SCENE_DRAGGING_BEGIN});
+    Settle();
+    EXPECT_EQ(GuideOverlays(host.scenes), tapBubble);
+  }
+  Tap("bar/1");
+  EXPECT_EQ(GuideOverlays(host.scenes), Overlays{});
+  // When the first group is done the guide moves on and points at the talk.
+  PlayGroup();
+  EXPECT_EQ(GuideOverlays(host.scenes),
+            (Overlays{"image/ui/guide/guide_frame_top_right @4", "点击浮动的假面气泡，与珀岚对话。 @4"}));
+  Tap(Text("npc/", EVENT_NPC));
+  EXPECT_EQ(GuideOverlays(host.scenes), Overlays{});
+}
+
+// The frames the guide puts up on entering and on the refresh, by its step and the hall; a man sees none of them.
+TEST_F(PartyHall, TheGuidesFramesFollowItsStepAndTheHall) {
+  const std::string right = "image/ui/guide/guide_frame_right @3";
+  struct Case {
+    std::string scene;
+    int step;
+    std::vector<std::string> overlays;
+  };
+  const Case cases[] = {
+      {"sh_waldorf", 6, {}},
+      {"sh_waldorf", 7, {right, "点击开始采访杰 @3"}},
+      {"sh_waldorf", 9, {}},
+      {"sh_waldorf", 11, {}},
+      {"sh_waldorf", 12, {"image/ui/guide/guide_frame_top_left @5", "点击进入派对 @5"}},
+      {"sh_sinan_mansions", 13, {}},
+      {"sh_waldorf", 14, {}},
+      {"sh_waldorf", 33, {}},
+      {"sh_waldorf", 40, {}},
+      {"sh_waldorf", 41, {}},
+      {"sh_waldorf", 52, {}},
+      {"sh_sinan_mansions", 40, {}},
+      {"sh_sinan_mansions", 41, {}},
+      {"sh_sinan_mansions", 46, {}},
+      {"sh_sinan_mansions", 47, {}},
+      {"sh_sinan_mansions", 53, {}},
+      {"sh_waldorf", 53, {right, "和杰对话进入发布会 @3"}},
+      {"sh_waldorf", 54, {}},
+  };
+  // The windows are left as they are: the guide's own close with the frames they bring.
+  const auto enter = [this](std::string_view scene, int step, int sex) {
+    Login(PastGuideSave(Text(R"({"scene": ")", scene, R"(", "sex": )", sex, R"(, "guide": {"status": )", step,
+                             R"(}, "task": {"property": {"party_1": {"week": 2922, "msec": 0}}}})")));
+    Wait({.seconds = 5});
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(Text(c.scene, " ", c.step));
+    enter(c.scene, c.step, core::PLAYER_FEMALE);
+    EXPECT_EQ(GuideOverlays(host.scenes), c.overlays);
+  }
+  for (const int step : {7, 12, 53}) {
+    SCOPED_TRACE(step);
+    enter("sh_waldorf", step, core::PLAYER_MALE);
+    EXPECT_EQ(GuideOverlays(host.scenes), std::vector<std::string>{});
   }
 }
 
