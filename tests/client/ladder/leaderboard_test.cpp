@@ -98,6 +98,53 @@ TEST_F(LeaderBoards, TheOwnRowIsMarkedAndItsPlaceToldAndTheRankFrameOpensOthersC
   EXPECT_THAT(At(UI_LEADERBOARD, "TbvTopFameFemaleList").Cells(true)[6], HasSubstr("frame_size_21_sl_9sprite"));
 }
 
+// Every row whole, by its place: the frame of the selection, of the own row or of another, the crown or the place,
+// and the page's own line.
+TEST_F(LeaderBoards, EachRowShowsItsFrameItsCrownOrPlaceAndItsPagesLine) {
+  Enter();
+  std::vector<core::LadderEntry> rows;
+  for (int place = 1; place <= 5; ++place) rows.push_back(Row(Text("2000900", place), Text("玩家", place), 0));
+  rows[3].account = ACCOUNT;
+  rows[1].sex = core::PLAYER_MALE;
+  rows[1].exp = 390;
+  AnswerWith(rows);
+  Open(UI_LEADERBOARD, 1);
+  const std::string selected = "image/ui/common/frame_size_21_sl_9sprite";
+  const std::string other = "image/ui/common/frame_size_21_9sprite";
+  const std::string own = "image/ui/common/frame_blue_9sprite";
+  const std::string ring = " image/ui/player/base_pic_size_3 image/ui/player/round_rank_1_size_3 image/ui/player/";
+  const std::string female = " image/ui/player/female_icon_size_2 玩家";
+  const std::string fameLine = " image/ui/player/player_rank_1_size_1 0%";
+  const std::string levelLine = " image/ui/player/level_icon 12级 ";
+  EXPECT_EQ(At(UI_LEADERBOARD, "TbvTopFameFemaleList").Cells(true),
+            (std::vector<std::string>{
+                Text(selected, ring, "crown_1", female, 1, fameLine),
+                Text(other, ring, "crown_2", female, 2, fameLine),
+                Text(other, ring, "crown_3", female, 3, fameLine),
+                Text(own, ring, "crown_4 4", female, 4, fameLine),
+                Text(other, ring, "crown_4 5", female, 5, fameLine),
+            }));
+  constexpr int TAG_PROGRESS = 17;
+  EXPECT_EQ(At(UI_LEADERBOARD, "TbvTopFameFemaleList").Layer(0, TAG_PROGRESS).Picture(),
+            "image/ui/player/rank_1_prg_9sprite");
+
+  // The level page names the sex of each, and fills the bar by the experience of the level.
+  Tap("等级排行");
+  EXPECT_EQ(At(UI_LEADERBOARD, "TbvLocalFameList").Cells(true),
+            (std::vector<std::string>{
+                Text(selected, ring, "crown_1", female, 1, levelLine, "0%"),
+                Text(other, ring, "crown_2 image/ui/player/male_icon_size_2 玩家2", levelLine, "25%"),
+                Text(other, ring, "crown_3", female, 3, levelLine, "0%"),
+                Text(own, ring, "crown_4 4", female, 4, levelLine, "0%"),
+                Text(other, ring, "crown_4 5", female, 5, levelLine, "0%"),
+            }));
+  EXPECT_EQ(At(UI_LEADERBOARD, "TbvLocalFameList").Layer(0, TAG_PROGRESS).Picture(), "image/ui/player/exp_prg_9sprite");
+  // Selection wins over the own row's mark, and leaves the first row plain.
+  Tap("TbvLocalFameList/3");
+  EXPECT_EQ(At(UI_LEADERBOARD, "TbvLocalFameList").Layer(3, 1).Picture(), selected);
+  EXPECT_EQ(At(UI_LEADERBOARD, "TbvLocalFameList").Layer(0, 1).Picture(), other);
+}
+
 TEST_F(LeaderBoards, RewardBracketsReadAsPlacesJoinedOrRanged) {
   Enter();
   Open(UI_LEADERBOARD, 1);
