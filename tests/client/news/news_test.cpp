@@ -89,6 +89,72 @@ TEST_F(NewsAnchor, TheHeaderShowsOnlyTheKindOfRewardThatTheNewsBrings) {
   }
 }
 
+// A plain news, whole: the header of its kind of reward with its bar, the bar after the reward and the button's words.
+TEST_F(NewsAnchor, APlainNewsShowsItsHeaderItsBarAndItsButtonByItsReward) {
+  struct Case {
+    std::string_view news;
+    std::string header;               // what the header's text or picture shows
+    std::string button;               // BtnOk's label
+    std::vector<host::TextRun> rich;  // TxtBtnOk
+    std::optional<Number> exp, fame;  // what the bar after the reward adds
+  };
+  const Case cases[] = {
+      {R"([{"type": 1, "jobid": 3, "star": 2, "startotal": 2, "exp": 100}])",
+       "TxtLevel",
+       "经验 +100",
+       {{.content = " "}},
+       100,
+       std::nullopt},
+      {R"([{"type": 1, "jobid": 3, "star": 2, "startotal": 2, "exp": 1, "recruit_exp": 1}])",
+       "TxtLevel",
+       " ",
+       {{.content = "经验 +1"}, {.content = "+1", .color = "#1E90FF"}},
+       1,
+       std::nullopt},
+      {R"([{"type": 1, "jobid": 3, "star": 2, "startotal": 2, "exp": 1, "recruit_exp": 0}])",
+       "TxtLevel",
+       "经验 +1",
+       {{.content = " "}},
+       1,
+       std::nullopt},
+      {R"([{"type": 10, "newsid": 1, "fame": 3}])", "ImgRank", "名望 +3", {{.content = " "}}, std::nullopt, 3},
+      {R"([{"type": 10, "newsid": 1, "fame": 1}])", "ImgRank", "名望 +1", {{.content = " "}}, std::nullopt, 1},
+  };
+  for (const Case& one : cases) {
+    SCOPED_TRACE(one.news);
+    Enter(one.news);
+    Air();
+    ASSERT_TRUE(Visible("WndDialogFrame"));
+    EXPECT_FALSE(Visible("WndDialogFrameShare"));
+    EXPECT_TRUE(Visible("ImgBtnBg"));
+    EXPECT_TRUE(Visible("BtnOk"));
+    EXPECT_EQ(At(UI_NEWS, "BtnOk").Content(), one.button);
+    EXPECT_EQ(At(UI_NEWS, "TxtBtnOk").Runs(), one.rich);
+    EXPECT_EQ(Shown("TxtAdd"), " ");
+    EXPECT_EQ(Shown("ImgFlyStar"), "image/ui/news/news_star_ani");
+    EXPECT_TRUE(Visible("ImgFlyStar"));
+    if (one.header == "TxtLevel") {
+      EXPECT_TRUE(Visible("ImgLevel"));
+      EXPECT_TRUE(Visible("PrgExp"));
+      EXPECT_FALSE(Visible("PrgFame"));
+      EXPECT_EQ(Shown("TxtLevel"), Text(base().nLevel));
+      EXPECT_NEAR(std::stod(Shown("PrgExp")), base().nExp / base().nMaxExp, 1e-9);
+    } else {
+      EXPECT_TRUE(Visible("ImgRank"));
+      EXPECT_TRUE(Visible("PrgFame"));
+      EXPECT_FALSE(Visible("PrgExp"));
+      EXPECT_EQ(Shown("ImgRank"), Text("image/ui/player/player_rank_", base().nRank, "_size_2"));
+      EXPECT_EQ(At(UI_NEWS, "PrgFame").Images().normal, Text("image/ui/player/rank_", base().nRank, "_prg_9sprite"));
+      EXPECT_NEAR(std::stod(Shown("PrgFame")), base().nCurFame / base().nMaxFame, 1e-9);
+    }
+    EXPECT_FALSE(Visible("ImgFans"));
+    ASSERT_TRUE(Visible("PrgNew"));
+    const Number after =
+        one.exp ? (base().nExp + *one.exp) / base().nMaxExp : (base().nCurFame + *one.fame) / base().nMaxFame;
+    EXPECT_NEAR(std::stod(Shown("PrgNew")), after, 1e-9);
+  }
+}
+
 // A bought costume without texts of its own reads from the texts of paid costumes, a new styling from those of paid
 // stylings.
 TEST_F(NewsAnchor, ACostumeNewsWithoutItsOwnTextsReadsFromItsKindsTexts) {
@@ -210,14 +276,28 @@ TEST_F(NewsAnchor, NewsWaitForTheirScene) {
   EXPECT_TRUE(core().me.GetNews().empty());
 }
 
-// At the guide's step 12 on Nanjing Road the news points at its text after two seconds.
+// At the guide's step 12 on Nanjing Road the news points at its text after two seconds; a turn of the page hides it.
 TEST_F(NewsAnchor, AtTheGuidesNewsStepTheTextIsPointedAt) {
+  files.Override("/client/news/news_task.csv",
+                 Text("id,news_title,news_content\n1,长篇报道,", std::string(600, 'a'), "\n"));
   Enter(R"([{"type": 10, "newsid": 1, "exp": 1}])", R"({"guide": {"status": 12}, "scene": "sh_nanjing_road"})");
   ASSERT_TRUE(IsOpen(UI_NEWS)) << Screen();
   Wait({.seconds = 1});
   EXPECT_FALSE(Visible("ImgGuideFlicker"));
   Wait({.seconds = 2});
   EXPECT_TRUE(Visible("ImgGuideFlicker"));
+  Tap("BtnDialogBg");
+  EXPECT_FALSE(Visible("ImgGuideFlicker"));
+
+  // Another step, or another street, points at nothing.
+  for (const std::string_view place : {R"({"guide": {"status": 11}, "scene": "sh_nanjing_road"})",
+                                       R"({"guide": {"status": 12}, "scene": "sh_new_world"})"}) {
+    SCOPED_TRACE(place);
+    Enter(R"([{"type": 10, "newsid": 1, "exp": 1}])", place);
+    ASSERT_TRUE(IsOpen(UI_NEWS)) << Screen();
+    Wait({.seconds = 3});
+    EXPECT_FALSE(Visible("ImgGuideFlicker"));
+  }
 }
 
 TEST_F(NewsAnchor, AnAdviserNewsNamesTheStarAndTheAcademyAndGivesNothing) {
