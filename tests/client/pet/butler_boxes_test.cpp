@@ -1,0 +1,87 @@
+#include "client/scene/scene.h"
+#include "client/ui/windows.h"
+#include "core/me/me.h"
+#include "support/client/journey.h"
+
+namespace perlan::client {
+namespace {
+
+// Homes 8 and 22 bring the butler aboard the plane; both pets are hungry, and two butler's cards are held.
+class ButlerBoxes : public Journey {
+ protected:
+  void SetUp() override {
+    Journey::SetUp();
+    Login(PastGuideSave(R"({
+      "home": [{"id": 1}, {"id": 23}, {"id": 8}, {"id": 9}, {"id": 22}],
+      "pet": [{"id": 1}, {"id": 4}],
+      "item": {"inventory": [{"id": 702, "count": 2}]}})"));
+    Wait({.seconds = 2});
+    ui().CloseOtherWindow();
+    Settle();
+    game().scene.LoadScene("airplane_home");
+    Wait({.seconds = 2});
+  }
+
+  // The box's title and words, then the touch that answers it.
+  std::string Answer(std::string_view button) {
+    if (!IsOpen(UI_MSGBOX)) return "";
+    const std::string box = Text(TextOf(UI_MSGBOX, "TxtTitle"), ": ", BoxText());
+    Tap(button);
+    return box;
+  }
+};
+
+// Every box of the butler's services carries the title of its service, from the choice of payment to the result.
+TEST_F(ButlerBoxes, EachBoxOfAServiceCarriesItsTitle) {
+  Tap("npc/337");
+  Tap("喂养宠物");
+  Tap("普通口粮");
+  EXPECT_EQ(Answer("使用管家服务卡"), "喂养宠物: 发现有未使用的管家服务卡,请选择是否使用?(拥有2张)");
+  EXPECT_EQ(Answer("确定"),
+            "喂养宠物: 您确定使用一张管家服务卡让我帮您喂养宠物吗？\n("
+            "目前预计有2只宠物需要喂养，将花费200现金和0钻石喂养它们普通口粮)");
+  EXPECT_EQ(Answer("确定"), "喂养宠物: 喂养2只宠物普通口粮成功，花费200现金和0钻石。");
+
+  Tap("npc/337");
+  Tap("关爱宠物");
+  EXPECT_EQ(Answer("使用钻石"), "关爱宠物: 发现有未使用的管家服务卡,请选择是否使用?(拥有1张)");
+  EXPECT_EQ(Answer("取消"),
+            "关爱宠物: 每关爱3只宠物需要花费1个钻石哦，您确定需要我帮您关爱宠物吗？\n("
+            "目前预计有2只宠物需要被关爱，将花费1钻石，可获得2点体力)");
+  Tap("npc/337");
+  Tap("关爱宠物");
+  EXPECT_EQ(Answer("使用管家服务卡"), "关爱宠物: 发现有未使用的管家服务卡,请选择是否使用?(拥有1张)");
+  EXPECT_EQ(Answer("确定"),
+            "关爱宠物: 您确定使用一张管家服务卡让我帮您关爱宠物吗？\n("
+            "目前预计有2只宠物需要被关爱，可获得2点体力)");
+  EXPECT_EQ(Answer("确定"), "关爱宠物: 关爱2只宠物成功，获得2点体力。");
+
+  Tap("npc/337");
+  Tap("关爱宠物");
+  EXPECT_EQ(Answer("确定"), "关爱宠物: 目前没有需要关爱的宠物");
+  Tap("npc/337");
+  Tap("喂养宠物");
+  Tap("高级口粮");
+  EXPECT_EQ(Answer("确定"), "喂养宠物: 目前没有需要喂养的宠物");
+}
+
+// Without a card the diamond way is asked at once, under the service's title.
+TEST_F(ButlerBoxes, TheDiamondWayOfFeedingCarriesItsTitleToTheResult) {
+  OnBoth([](core::Core& core) { core.me.RemoveItem(702, 2); });
+  Tap("npc/337");
+  Tap("喂养宠物");
+  Tap("中级口粮");
+  EXPECT_EQ(Answer("确定"),
+            "喂养宠物: 每喂养3只宠物需要花费1个钻石哦，您确定需要我帮您喂养宠物吗？\n("
+            "目前预计有2只宠物需要喂养，将花费600现金和1钻石喂养它们中级口粮)");
+  EXPECT_EQ(Answer("确定"), "喂养宠物: 喂养2只宠物中级口粮成功，花费600现金和1钻石。");
+  Tap("npc/337");
+  Tap("关爱宠物");
+  EXPECT_EQ(Answer("确定"),
+            "关爱宠物: 每关爱3只宠物需要花费1个钻石哦，您确定需要我帮您关爱宠物吗？\n("
+            "目前预计有2只宠物需要被关爱，将花费1钻石，可获得2点体力)");
+  EXPECT_EQ(Answer("确定"), "关爱宠物: 关爱2只宠物成功，花费1钻石,获得2点体力。");
+}
+
+}  // namespace
+}  // namespace perlan::client
