@@ -88,6 +88,49 @@ TEST_F(Encounters, ASeniorIsRespectedOnceADay) {
   EXPECT_EQ(Sent("send_greet").size(), 1u);
 }
 
+// The celebrity at home is respected once in ten minutes: the box names the wait in minutes and seconds, each only
+// when there are some, and at the day's limit of respects it says so instead.
+TEST_F(Encounters, TheCelebrityIsRespectedOnceInTenMinutes) {
+  Enter();
+  game().scene.LoadScene("perlan_home");
+  Wait({.seconds = 4});
+  const auto respect = [this] {
+    Tap("npc/339");
+    Tap("膜拜前辈");
+    if (!IsOpen(UI_MSGBOX)) return std::string();
+    const std::string box = Text(TextOf(UI_MSGBOX, "TxtTitle"), ": ", BoxText());
+    Tap("确定");
+    return box;
+  };
+  const Number energy = base().nEnergy;
+  EXPECT_EQ(respect(), "");
+  ASSERT_EQ(Sent("respect_perlan").size(), 1u);
+  Tap("drops");
+  EXPECT_GT(base().nEnergy, energy);
+  const TimeStamp respected = core().me.GetEncounterList().tbRespect2R.value();
+  const std::pair<Number, std::string> waits[] = {
+      {60, "9分钟"}, {510, "1分钟30秒"}, {540, "1分钟"}, {541, "59秒"}, {570, "30秒"}};
+  for (const auto& [after, wait] : waits) {
+    SCOPED_TRACE(after);
+    host.Wait(std::max<Number>(0, Time::CalcTimeStampDiff(Time::AddTime(respected, {.seconds = after}), game().Now())));
+    EXPECT_EQ(respect(), Text("膜拜信息: 目前不能膜拜，需要等待", wait));
+  }
+  EXPECT_EQ(Sent("respect_perlan").size(), 1u);
+  host.Wait(Time::CalcTimeStampDiff(Time::AddTime(respected, {.seconds = 601}), game().Now()));
+  EXPECT_EQ(respect(), "");
+  EXPECT_EQ(Sent("respect_perlan").size(), 2u);
+
+  std::string accounts;
+  for (int i = 1; i <= core::ENCOUNTER_DAILY_RESPECT_MAX; ++i)
+    accounts += Text(i > 1 ? ", " : "", R"("07990)", i, R"(")");
+  Login(Patched(PastGuideSave(), Json(Text(R"({"relation": {"encounter": {"greet_time": )",
+                                           R"({"week": 2922, "msec": 266400000}, "respect": [)", accounts, "]}}}"))));
+  game().scene.LoadScene("perlan_home");
+  Wait({.seconds = 4});
+  EXPECT_EQ(respect(), "膜拜信息: 你今天膜拜的次数已经用完，请明天再试吧！");
+  EXPECT_EQ(Sent("respect_perlan").size(), 2u);
+}
+
 // At the day's limit of respects a senior is met with the plain bubble, not the proud one.
 TEST_F(Encounters, ASeniorIsNotProudOnceTheDaysRespectsAreUsed) {
   std::string accounts;
