@@ -563,6 +563,16 @@ TEST_F(Shoot, TheResultShowsTheMoodTheRowsAndTheNoteByTheReward) {
        "role_normal",
        {{"TxtTwoReward1", "money1"}, {"TxtTwoReward2", "energy"}},
        ""},
+      {{.nStar = 4, .nMoney2 = 1},
+       "role_normal",
+       {{"TxtThreeReward2", "money2"}},
+       "（首次获得4星评价，获得额外钻石奖励）"},
+  };
+  const auto amount = [](const core::EstimateReward& reward, std::string_view icon) {
+    return icon == "money1"   ? reward.nMoney1
+           : icon == "money2" ? reward.nMoney2
+           : icon == "fame"   ? reward.nFame
+                              : reward.nEnergy;
   };
   Enter();
   for (const auto& [reward, mood, rows, note] : cases) {
@@ -578,6 +588,7 @@ TEST_F(Shoot, TheResultShowsTheMoodTheRowsAndTheNoteByTheReward) {
       if (filled == rows.end()) continue;
       const std::string icon = std::string(row).replace(0, 3, "Img");
       EXPECT_EQ(TextOf(UI_ESTIMATE, icon), Text("image/ui/player/", filled->second, "_size_2")) << row;
+      EXPECT_EQ(TextOf(UI_ESTIMATE, row), Text(amount(reward, filled->second))) << row;
     }
     EXPECT_EQ(At(UI_ESTIMATE, "TxtTips").IsVisible(), !note.empty()) << reward.nStar;
     if (!note.empty()) EXPECT_EQ(TextOf(UI_ESTIMATE, "TxtTips"), note);
