@@ -48,18 +48,33 @@ class Envelopes : public Journey {
   std::vector<std::string> Rows(std::string_view table) const { return At(UI_RED_PACKET, table).Cells(); }
 };
 
+// A kind's row whole: its frame, the two ways to send, the kind's icon, the three lines, the paid price and the closed
+// envelope.
+std::string KindRow(std::string_view kind, std::string_view content, std::string_view reward, std::string_view desc,
+                    int price) {
+  return Text(
+      "image/ui/common/frame_size_7_9sprite image/ui/common/btn_size_3 发送至公频 image/ui/common/btn_size_3 "
+      "发送至学院 image/ui/player/",
+      kind, "_size_1 红包内含有", content, " 发送即刻获得", reward, " ", desc, " image/ui/player/money2_size_2 ", price,
+      " image/ui/guild/img_red_packets");
+}
+
 TEST_F(Envelopes, TheSendPageListsTheKindsAndTheDiamondsThatPay) {
   Enter();
   OpenPage(0);
   EXPECT_FALSE(At(UI_RED_PACKET, "BtnMoney1Red").IsEnabled());
   EXPECT_THAT(Rows("TbvRedKindList"), ElementsAre(HasSubstr("红包内含有5000现金")));
   EXPECT_THAT(Rows("TbvRedKindList")[0], HasSubstr("发送即刻获得10体力"));
+  EXPECT_THAT(At(UI_RED_PACKET, "TbvRedKindList").Cells(true),
+              ElementsAre(KindRow("money1", "5000现金", "10体力", "发送后获得10点体力", 30)));
   EXPECT_EQ(
       TextOf(UI_RED_PACKET, "TxtRedSendTips"),
       "你拥有10000钻石。(其中付费钻石5000个，免费钻石5000个，需要付费钻石才能发送红包，付费钻石只能通过充值渠道获得)");
   // Academy welfare tiers are no kind to send.
   Tap("BtnMoney2Red");
   EXPECT_THAT(Rows("TbvRedKindList"), ElementsAre(HasSubstr("发送即刻获得喇叭×2")));
+  EXPECT_THAT(At(UI_RED_PACKET, "TbvRedKindList").Cells(true),
+              ElementsAre(KindRow("money2", "100钻石", "喇叭×2", "发送后获得2个喇叭", 100)));
   EXPECT_TRUE(At(UI_RED_PACKET, "BtnMoney1Red").IsEnabled());
 }
 
