@@ -108,7 +108,9 @@ TEST_F(RecruitHome, TheRemovalBoxSaysWhetherItCosts) {
   Answer(FOUR_JUNIORS);
   Tap("TbvRecruit1/0/14");
   EXPECT_EQ(BoxText(), "请选择对“小二”的操作");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "操作");
   Tap("解除招募");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "操作");
   EXPECT_EQ(BoxText(),
             "您确定花费50钻石解除与“小二”招募关系吗？（每隔3天只能与一个玩家解除招募关系，还需等待1天23小时59分钟）");
   ASSERT_TRUE(CanTap("花钻解除"));
@@ -122,6 +124,7 @@ TEST_F(RecruitHome, TheRemovalBoxSaysWhetherItCosts) {
           .info = {Member("002009", "学姐", 50), Member("002001", "小一", 20)}});
   Tap("TbvRecruited/0/14");
   EXPECT_EQ(BoxText(), "请选择对“学姐”的操作");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "操作");
   EXPECT_FALSE(CanTap("解除招募"));
   Tap("取消");
 }
@@ -132,6 +135,7 @@ TEST_F(RecruitHome, AFreeRemovalAsksPlainly) {
   Tap("TbvRecruit1/3/14");
   Tap("解除招募");
   EXPECT_EQ(BoxText(), "您确定解除与“小四”招募关系吗？");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "操作");
   ASSERT_TRUE(CanTap("解除"));
   Tap("解除");
   const List removed = Sent("remove_recruit");
