@@ -1,13 +1,16 @@
-#include "client/shop/shop.h"
+#include <set>
+
 #include "client/guide/windows.h"
 #include "client/ibshop/windows.h"
 #include "client/item/windows.h"
 #include "client/npc/npc_object.h"
 #include "client/scene/scene.h"
 #include "client/scene/windows.h"
+#include "client/shop/shop.h"
 #include "client/shop/windows.h"
 #include "core/avatar/avatar.h"
 #include "core/me/me.h"
+#include "core/shop/shop.h"
 #include "support/client/journey.h"
 #include "support/client/ticket_picker.h"
 
@@ -72,6 +75,43 @@ TEST_F(CostumeShops, TheSceneShopSellsAtTheVipPriceAndLeadsToTheMallWhenCashIsSh
 
 // The dresses by level: the cash dress, two diamond ones, and last the one of level 10, locked. A cell's list price is
 // struck above the VIP price; the piece tried on last carries the buy and strip buttons in its frame.
+// Each scene shop lays its goods on the eleven category tabs, in the order of the class bar and then the jewellery
+// bar, each tab with its classes; a costume of any other class is on none, and none is on two.
+TEST_F(CostumeShops, TheSceneShopsShelvesAreTheCategoryTabsWithTheirClasses) {
+  // A piece of every listed class, and one of a class that no tab lists.
+  files.AppendTo("/common/shop/sh_boutique.csv",
+                 "160056\n320001\n220001\n158001\n370001\n138001\n200001\n380001\n418012\n120001\n260001\n418053\n"
+                 "420356\n238003\n180001\n250001\n280001\n350001\n400001\n390001\n110001\n348012\n");
+  Login(RichSave());
+  const std::vector<std::pair<std::string, std::set<int>>> tabs = {
+      {"GrdSuit", {19, 32}},  {"GrdOutCoat", {22}},  {"GrdCoat", {15, 34}}, {"GrdPants", {13, 20, 35}},
+      {"GrdShoes", {14, 12}}, {"GrdBag", {26, 33}},  {"GrdNeck", {24}},     {"GrdHand", {23, 18}},
+      {"GrdFace", {25, 28}},  {"GrdHead", {30, 37}}, {"GrdBack", {36, 3}},
+  };
+  std::set<int> classesSeen;
+  for (int shop = 1; shop <= Count(core().shop.GetShopInfo()); ++shop) {
+    SCOPED_TRACE(shop);
+    const std::vector<ShopShelf> shelves = game().shop.ScenesShelves(shop);
+    ASSERT_EQ(shelves.size(), tabs.size());
+    size_t shelved = 0;
+    for (size_t tab = 0; tab < tabs.size(); ++tab) {
+      EXPECT_EQ(shelves[tab].grid, tabs[tab].first);
+      for (const ShopGoodsEntry& goods : shelves[tab].goods) {
+        EXPECT_TRUE(tabs[tab].second.contains(goods.tbSetting->classid)) << goods.tbSetting->id;
+        classesSeen.insert(goods.tbSetting->classid);
+      }
+      shelved += shelves[tab].goods.size();
+    }
+    size_t shelvable = 0;
+    for (const ShopGoodsEntry& goods : game().shop.ListGoods(shop)) {
+      shelvable +=
+          std::ranges::any_of(tabs, [&](const auto& each) { return each.second.contains(goods.tbSetting->classid); });
+    }
+    EXPECT_EQ(shelved, shelvable);
+  }
+  EXPECT_EQ(classesSeen.size(), 21u);
+}
+
 TEST_F(CostumeShops, TheSceneShopsCellsShowPricesLocksAndWhatIsTriedOn) {
   EnterShop("sh_shop", UI_SHOP, R"({"base": {"level": 5, "recharge": 5000, "money2": 5000}})");
   const standin::Control& suits = At(UI_SHOP, "GrdSuit");
