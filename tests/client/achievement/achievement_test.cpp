@@ -74,6 +74,84 @@ TEST_F(Achievements, WhatCanBeClaimedComesFirstOnEachPage) {
   EXPECT_EQ(achievement().CanGetAchieveReward(true), true);
 }
 
+// Every cell of both pages: icon, name and description, then the stamp of a done entry, the claim button of a
+// claimable one or the progress of any other (one lower for a star's favour, empty for the rank), and the reward's
+// amounts in the order of diamonds, energy and cash.
+TEST_F(Achievements, EachCellShowsItsStateAndItsReward) {
+  enum { ICON = 1, NAME, DESC, STAMP, BAR, PROGRESS, CLAIM = 10, REWARD_ICON };
+  Enter();
+  DoChores(1);
+  // The level's first level claimed, its second pays in two kinds.
+  OnBoth([](core::Core& side) { side.achievement.AddAchieve(core::ACHIEVE_LEVEL, {.value = 25}); });
+  Settle();
+  Open(UI_ACHIEVEMENT, {.nPageNo = ACHIEVE_PAGE_LIFE, .nAchieveId = 2});
+  Tap("TbvLifeAchieveList/0/10");
+  ui().CloseWindow(UI_RECVREWARD);
+  ui().CloseWindow(UI_ACHIEVEMENT);
+  std::map<std::string, int> kinds;
+  for (const AchievePage page : {ACHIEVE_PAGE_NORMAL, ACHIEVE_PAGE_LIFE}) {
+    Open(UI_ACHIEVEMENT, {.nPageNo = page});
+    const standin::Control& table =
+        At(UI_ACHIEVEMENT, page == ACHIEVE_PAGE_LIFE ? "TbvLifeAchieveList" : "TbvAchieveList");
+    const Achievement::Entries entries = achievement().GetAchieveList(page);
+    ASSERT_FALSE(entries.empty());
+    for (int index = 0; index < Count(entries); ++index) {
+      const AchievementListEntry& entry = entries[index];
+      const core::AchievementLevel& row = *entry.row;
+      SCOPED_TRACE(Text(page, " ", index, " ", row.name));
+      EXPECT_EQ(table.Layer(index, ICON).Picture(), row.pic);
+      EXPECT_EQ(table.Layer(index, NAME).Words(), row.name);
+      EXPECT_EQ(table.Layer(index, DESC).Words(), row.desc);
+      if (entry.bDone) {
+        ++kinds["done"];
+        EXPECT_EQ(table.Layer(index, STAMP).Picture(), "image/ui/achievement/achievement_reach");
+        EXPECT_EQ(table.Layer(index, PROGRESS).Words(), "");
+        EXPECT_EQ(table.Layer(index, REWARD_ICON).Picture(), "");
+        continue;
+      }
+      EXPECT_EQ(table.Layer(index, STAMP).Picture(), "");
+      if (entry.IsClaimable()) {
+        ++kinds["claimable"];
+        EXPECT_EQ(table.Layer(index, CLAIM).Words(), "领取");
+        EXPECT_EQ(table.Layer(index, PROGRESS).Words(), "");
+      } else {
+        EXPECT_EQ(table.Layer(index, CLAIM).Words(), "");
+        EXPECT_EQ(table.Layer(index, BAR).Picture(), "image/ui/common/prg_orange_size_1_9sprite");
+        std::string progress = Text(entry.nPoint, "/", entry.nMaxPoint);
+        if (row.achieveClass == core::ACHIEVE_STARFAVOR) {
+          ++kinds["starfavor"];
+          progress = Text(entry.nPoint > 0 ? entry.nPoint - 1 : 0, "/", entry.nMaxPoint - 1);
+        } else if (row.achieveClass == core::ACHIEVE_RANK) {
+          ++kinds["rank"];
+          progress = "0/1";
+        } else if (entry.nPoint > 0) {
+          ++kinds["begun"];
+        }
+        EXPECT_EQ(table.Layer(index, PROGRESS).Words(), progress);
+      }
+      if (row.costumeid || row.reward_chat_pop || row.reward_photo_frame) {
+        ++kinds["named reward"];
+        continue;
+      }
+      std::vector<std::string> shown, expected;
+      for (int tag = REWARD_ICON; tag < REWARD_ICON + 6; tag += 2) {
+        if (!table.Layer(index, tag).Picture().empty())
+          shown.push_back(Text(table.Layer(index, tag).Picture(), " ", table.Layer(index, tag + 1).Words()));
+      }
+      for (const auto& [icon, amount] :
+           {std::pair{"money2", row.reward_money2}, {"energy", row.reward_energy}, {"money1", row.reward_money1}}) {
+        if (amount > 0) expected.push_back(Text("image/ui/player/", icon, "_size_2 ", amount));
+      }
+      EXPECT_EQ(shown, expected);
+      if (expected.size() > 1) ++kinds["several amounts"];
+    }
+    ui().CloseWindow(UI_ACHIEVEMENT);
+  }
+  for (const char* kind : {"claimable", "starfavor", "rank", "begun", "several amounts"}) {
+    EXPECT_GT(kinds[kind], 0) << kind;
+  }
+}
+
 // A level that pays in two or three kinds draws an icon and an amount for each beside its claim button.
 TEST_F(Achievements, ALevelPayingInSeveralKindsCanBeClaimed) {
   constexpr int LEVELS = 2;  // its second level pays 400 cash and 30 energy
