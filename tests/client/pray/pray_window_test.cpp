@@ -159,8 +159,11 @@ TEST_F(PrayScreen, TheDayAfterTheLastPrayersBothButtonsAreGreyAndThePriceStaysTh
   EXPECT_EQ(TextOf(UI_PRAY, "TxtLeft1"), "0/3");
   EXPECT_EQ(TextOf(UI_PRAY, "TxtLeft2"), "0/3");
   EXPECT_EQ(TextOf(UI_PRAY, "TxtMoney2"), "30");
-  EXPECT_EQ(Look("BtnPray1"), FREE_GREY);
-  EXPECT_EQ(Look("BtnPray2"), DIAMOND_GREY);
+  // The grey looks hold for the normal, the pressed and the selected state alike.
+  for (const auto& [button, grey] : {std::pair{"BtnPray1", FREE_GREY}, {"BtnPray2", DIAMOND_GREY}}) {
+    const host::ButtonImages images = At(UI_PRAY, button).Images();
+    EXPECT_EQ(std::vector({images.normal, images.down, images.selected}), std::vector<std::string>(3, grey)) << button;
+  }
   // The free prayers are used up: no countdown shows.
   EXPECT_FALSE(Shown("TxtRefreshTime"));
   // A grey button still answers.
