@@ -3,6 +3,7 @@
 #include "client/lbs/windows.h"
 #include "core/player/profile_protocol.h"
 #include "core/player/zone_status.h"
+#include "host/http.h"
 #include "support/client/journey.h"
 
 namespace perlan::client {
@@ -143,6 +144,34 @@ TEST_F(LeaderBoards, EachRowShowsItsFrameItsCrownOrPlaceAndItsPagesLine) {
   Tap("TbvLocalFameList/3");
   EXPECT_EQ(At(UI_LEADERBOARD, "TbvLocalFameList").Layer(3, 1).Picture(), selected);
   EXPECT_EQ(At(UI_LEADERBOARD, "TbvLocalFameList").Layer(0, 1).Picture(), other);
+}
+
+// A portrait on its way shows the placeholder under the loading mark; once come, the picture alone; a failed one the
+// placeholder alone, and a row without a portrait asks for nothing.
+TEST_F(LeaderBoards, PortraitsShowTheirLoadingThenThePictureOrThePlaceholder) {
+  constexpr int PORTRAIT = 2;
+  constexpr int CONNECTING = 3;
+  Enter();
+  std::vector<core::LadderEntry> rows = {Row("20009001", "玩家1", 900), Row("20009002", "玩家2", 800),
+                                         Row("20009003", "玩家3", 700)};
+  rows[0].portrait = "http://photo/?/7.jpg";
+  rows[1].portrait = "http://photo/?/8.jpg";
+  AnswerWith(rows);
+  host.web.ScriptOnce("7.jpg", {.delay = 20});
+  host.web.ScriptOnce("8.jpg", {.status = host::KV_HTTP_NOT_FOUND, .delay = 20});
+  Open(UI_LEADERBOARD, 1);
+  const standin::Control& list = At(UI_LEADERBOARD, "TbvTopFameFemaleList");
+  for (const int row : {0, 1}) {
+    SCOPED_TRACE(row);
+    EXPECT_EQ(list.Layer(row, PORTRAIT).Picture(), "image/ui/player/base_pic_size_3");
+    EXPECT_EQ(list.Layer(row, CONNECTING).Picture(), "image/ui/common/network_connect_size_3");
+  }
+  EXPECT_EQ(list.Layer(2, PORTRAIT).Picture(), "image/ui/player/base_pic_size_3");
+  EXPECT_EQ(list.Layer(2, CONNECTING).Picture(), "");
+  Wait({.seconds = 21});
+  EXPECT_THAT(list.Layer(0, PORTRAIT).Picture(), HasSubstr("7.jpg"));
+  for (const int row : {0, 1}) EXPECT_EQ(list.Layer(row, CONNECTING).Picture(), "") << row;
+  EXPECT_EQ(list.Layer(1, PORTRAIT).Picture(), "image/ui/player/base_pic_size_3");
 }
 
 TEST_F(LeaderBoards, RewardBracketsReadAsPlacesJoinedOrRanged) {
