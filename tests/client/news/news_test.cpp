@@ -63,7 +63,8 @@ TEST_F(NewsAnchor, AJobNewsReadsItsFiveStarTextsAndTakesItsExperience) {
 TEST_F(NewsAnchor, AChildsJobNewsShowsItsFans) {
   Enter(R"([{"type": 1, "jobid": 101, "star": 2, "startotal": 2, "baby_sex": 1, "fans": 30}])");
   Air();
-  EXPECT_EQ(Shown("TxtFans"), "120+30");
+  EXPECT_EQ(At(UI_NEWS, "TxtFans").Runs(),
+            (std::vector<host::TextRun>{{.content = "120"}, {.content = "+30", .color = "#55AD31"}}));
   EXPECT_EQ(At(UI_NEWS, "BtnOk").Content(), "粉丝 +30");
   EXPECT_FALSE(Visible("PrgNew"));
   EXPECT_FALSE(Visible("ImgProgressBg"));
