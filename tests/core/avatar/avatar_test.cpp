@@ -192,7 +192,10 @@ TEST_F(AvatarTest, ATicketMustBeHeldAndNoWorseThanTheVipDiscount) {
   EXPECT_EQ(Held(DIAMOND_TICKET_70), 0);
   EXPECT_EQ(core.me.GetNews().size(), 1u);
   EXPECT_EQ(core.money_history.CountSpendingRecord(now, now), 69);
-  EXPECT_EQ(Logged("buy_costume").at(0)["cost_item_id"], DIAMOND_TICKET_70);
+  EXPECT_EQ(
+      LoggedFields("buy_costume", 0),
+      Json(
+          R"({"cost_item_count": 1, "cost_item_id": 114, "costume": 190005, "money1": 0, "money2": 69, "money3": 0})"));
 
   EXPECT_EQ(Pay(action::COSTUME_BUY, {FLORAL_DRESS}), Cash(85));
   EXPECT_FALSE(Act(action::COSTUME_BUY, {FLORAL_DRESS})) << "owned";
@@ -204,7 +207,7 @@ TEST_F(AvatarTest, ThePurchaseIsLoggedWithTheRankBeforeItsFame) {
   Login(RichSave(R"({"base": {"fame": 99}})"));
   ASSERT_TRUE(Act(action::COSTUME_BUY, {FLORAL_DRESS}));
   EXPECT_EQ(base().nRank, 2);
-  EXPECT_EQ(Logged("buy_costume").at(0)["rank"], 1);
+  EXPECT_EQ(LoggedFields("buy_costume", 0), Json(R"({"costume": 190002, "money1": 100, "money2": 0, "money3": 0})"));
 }
 
 TEST_F(AvatarTest, MakeUpIsBoughtInEveryToneOrNotAtAll) {
@@ -218,7 +221,7 @@ TEST_F(AvatarTest, MakeUpIsBoughtInEveryToneOrNotAtAll) {
   EXPECT_EQ(Pay(action::DIY_BUY, {{DOLL_FACE_ROW, PHOENIX_EYES_ROW}}), Cash(1200));
   EXPECT_TRUE(Owns(300007) && Owns(300009) && Owns(310003));
   ASSERT_EQ(Logged("buy_diy").size(), 4u);
-  EXPECT_EQ(Logged("buy_diy")[3]["money1"], 1200);
+  EXPECT_EQ(LoggedFields("buy_diy", 3), Json(R"({"diy": 310003, "money1": 1200, "money2": 0, "money3": 0})"));
 }
 
 TEST_F(AvatarTest, OutfitsFillTheirSlotsInOrder) {

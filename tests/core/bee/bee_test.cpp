@@ -74,7 +74,9 @@ TEST_F(BeeTest, HostingIsPaidAtOnceAndRefundedWhenTheServerRefuses) {
   EXPECT_TRUE(Pick(Receive(message::CREATE_BEE, Success<BeeCreateAnswer>())));
   EXPECT_EQ(base().nFame, fame + 50);
   EXPECT_EQ(core.money_history.CountSpendingRecord(now, now), 50);
-  EXPECT_EQ(Logged("bee_create").at(0)["money3"], 20);
+  EXPECT_EQ(LoggedFields("bee_create", 0),
+            Patched(Json(R"({"money1": 0, "money2": 30, "money3": 20, "scene": "party_villa", "type": 2})"),
+                    Record{{"time", Encode(now)}}));
 }
 
 TEST_F(BeeTest, GiftsBeyondTheFreeOnesAndExtraRoundsCostDiamonds) {

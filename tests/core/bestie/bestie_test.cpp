@@ -43,8 +43,8 @@ TEST_F(BestieTest, AnApplicationNeedsFriendshipAndIsRefundedToThePursesItCameFro
 
   ASSERT_TRUE(Act(action::BESTIE_APPLY, {FRIEND}));
   EXPECT_TRUE(Pick(Receive(message::BESTIE_APPLY, Success())));
-  EXPECT_EQ(Logged("bestie_build").at(0)["money3"], 59);
-  EXPECT_EQ(Logged("bestie_build").at(0)["is_apply"], 1);
+  EXPECT_EQ(LoggedFields("bestie_build", 0),
+            Json(R"({"dst_account": "001002", "is_apply": 1, "money2": 40, "money3": 59})"));
 }
 
 TEST_F(BestieTest, OnlyAcceptingAndForcingCost) {
@@ -55,7 +55,8 @@ TEST_F(BestieTest, OnlyAcceptingAndForcingCost) {
   EXPECT_TRUE(Act(action::DEL_BESTIE, {FRIEND}));
   EXPECT_TRUE(Pick(Receive(message::DEL_BESTIE, {Success(), false, {}, 1})));
   EXPECT_EQ(base().nMoney2, 5000 - BESTIE_BUILD_ITEM_MONEY2);
-  EXPECT_EQ(Logged("bestie_del").at(0)["apply"], 1);
+  EXPECT_EQ(LoggedFields("bestie_del", 0),
+            Json(R"({"apply": 1, "dst_account": "001002", "force": 0, "money2": 0, "money3": 0})"));
 
   EXPECT_TRUE(Act(action::DEL_BESTIE, {FRIEND, true}));
   Receive(message::DEL_BESTIE, {Success(), true});
@@ -133,7 +134,10 @@ TEST_F(BestieTest, TheShopSellsWholePiecesWithinTheDailyLimit) {
 
   EXPECT_TRUE(Buy({{ITEM_TYPE_STUFF_ITEM, NUTRIENT, 2}, true}));
   EXPECT_EQ(core.me.GetFriendshipPoint(FRIEND), 50 + 10) << "once for each gift";
-  EXPECT_EQ(Logged("bestie_exchange").back()["bestie"], FRIEND);
+  EXPECT_EQ(
+      LoggedFields("bestie_exchange"),
+      Json(
+          R"({"bestie": "001002", "cost_item_count": 10, "cost_item_id": 6101, "item_count": 2, "money2": 4, "money3": 0})"));
   Relogin();
   EXPECT_FALSE(Buy({{ITEM_TYPE_STUFF_ITEM, NUTRIENT, 2}}));
   Wait({.days = 1});
@@ -151,7 +155,7 @@ TEST_F(BestieTest, RenamesArePricedByTheirNumberUntilTheLastRow) {
     EXPECT_TRUE(Pick(Receive(message::BESTIE_CHANGE_NAME, Success())));
   }
   EXPECT_EQ(base().nMoney2, 5000 - 0 - 20 - 20 - 50);
-  EXPECT_EQ(Logged("bestie_change_name").back()["count"], 5);
+  EXPECT_EQ(LoggedFields("bestie_change_name"), Json(R"({"count": 5, "money2": 50, "money3": 0, "name": "小树"})"));
 }
 
 TEST_F(BestieTest, SlotsAndBackgroundsAreBoughtForThePair) {

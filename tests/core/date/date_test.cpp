@@ -61,7 +61,8 @@ TEST_F(DateTest, AFullDateKeepsItsSeededSequenceOverALogout) {
   EXPECT_EQ(core.me.GetPlayerDropReward(PLAYER_DROP_FAVOR).byId.at(ACTOR), 113);
   EXPECT_EQ(core.me.GetPlayerDropReward(PLAYER_DROP_EXP).amount, 62);
   EXPECT_EQ(core.me.GetDateHistory(ACTOR)->nBestStar, 5);
-  EXPECT_EQ(Logged("finish_date").at(0)["money1"], 18 * 20);
+  EXPECT_EQ(LoggedFields("finish_date", 0),
+            Json(R"({"favor_lv": 2, "money1": 360, "spot": 1, "star": 5, "starid": 1})"));
 }
 
 TEST_F(DateTest, TheTimeLimitStopsEverythingButTheEnd) {

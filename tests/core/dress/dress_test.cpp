@@ -40,7 +40,7 @@ TEST_F(DressTest, AChangeIsPaidAtOnceAndRefundedWhenItFails) {
   ASSERT_TRUE(Pick(Receive(message::CHANGE_DRESS, {.info = DressContestRecord{}, .time = now})));
   EXPECT_EQ(core.money_history.CountSpendingRecord(now, now), 20);
   ASSERT_EQ(Logged("change_dress").size(), 1u);
-  EXPECT_EQ(Logged("change_dress")[0]["count"], 4);
+  EXPECT_EQ(LoggedFields("change_dress", 0), Json(R"({"count": 4, "money1": 0, "money2": 5, "money3": 15})"));
 }
 
 TEST_F(DressTest, AChangeThatCannotBePaidIsRefused) {
@@ -61,7 +61,8 @@ TEST_F(DressTest, TheDaysLastVoteIsRewarded) {
     Receive(message::DRESS_VOTE, {.info = DressContestRecord{.vote_count = votes}, .account = "002"});
   }
   EXPECT_EQ(Held(TOKEN), DRESS_DAILY_VOTE_FINISH_REWARD.count);
-  EXPECT_EQ(Logged("dress_vote").at(1)["dst_account"], "002");
+  EXPECT_EQ(LoggedFields("dress_vote", 1),
+            Json(R"({"count": 10, "dst_account": "002", "item_count": 5, "item_id": 104})"));
 }
 
 TEST_F(DressTest, TheShopSellsNothingThatIsOfNoUse) {

@@ -169,7 +169,8 @@ TEST_F(EstimateTest, AQuickShootNeedsFiveStarsAndACard) {
   ASSERT_TRUE(Receive(message::QUICK_ESTIMATE, core.estimate.GetFixReward(5)));
   EXPECT_EQ(Held(QUICK_CARD), 0);
   EXPECT_EQ(History().tbCostume, PERFECT);
-  EXPECT_EQ(Logged("estimate_reward").at(1)["money1"], 500);
+  EXPECT_EQ(LoggedFields("estimate_reward", 1),
+            Json(R"({"energy": 0, "estimate": 1, "fame": 10, "money1": 500, "money2": 0, "star": 5})"));
 
   OnBoth([](Core& side) { side.me.AddRecharge(100); });
   EXPECT_FALSE(Act(action::QUICK_ESTIMATE, CAMPUS)) << "no shoot is left today";

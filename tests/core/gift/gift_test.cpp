@@ -32,7 +32,8 @@ TEST_F(GiftTest, FreeBoxesAreLimitedByTheDayAndPaidOnesByPaidDiamonds) {
   EXPECT_TRUE(Send(DIAMOND_BOX));
   EXPECT_FALSE(Send(DIAMOND_BOX));
   EXPECT_EQ(core.me.GetFriendshipPoint(FRIEND), limit + 1 + 30);
-  EXPECT_EQ(Logged("send_gift").back()["money3"], 30);
+  EXPECT_EQ(LoggedFields("send_gift"),
+            Patched(Json(R"({"gift": 3, "money3": 30, "recver": "001002"})"), Record{{"time", Encode(now)}}));
   EXPECT_FALSE(Act(action::SEND_GIFT, {ENERGY_BOX, ACCOUNT}));
   EXPECT_FALSE(Act(action::SEND_GIFT, {99, FRIEND}));
 }
@@ -61,7 +62,10 @@ TEST_F(GiftTest, OpeningGrantsTheRewardsUpToTheDailyLimit) {
   EXPECT_TRUE(Pick(Receive(message::OPEN_GIFT, {DIAMOND_BOX, FRIEND, now})));
   EXPECT_EQ(base().nMoney2, 5020);
   EXPECT_EQ(core.me.GetItemCount(2), 1);
-  EXPECT_EQ(Logged("open_gift").at(0)["sender"], FRIEND);
+  EXPECT_EQ(
+      LoggedFields("open_gift", 0),
+      Json(
+          R"({"energy": 0, "gift": 3, "item_count": 1, "item_id": 2, "money1": 0, "money2": 20, "sender": "001002"})"));
 
   const int limit = core.vip.GetOwnVipSetting().max_open_gift;
   ASSERT_GT(limit, 0);

@@ -33,7 +33,7 @@ TEST_F(GuideTest, TheFirstTaskEarnsTheFirstHome) {
   for (int step = 1; step < 8; ++step) EXPECT_TRUE(Act(action::GUIDE_NEXT)) << step;
   EXPECT_FALSE(Act(action::GUIDE_NEXT));
   EXPECT_EQ(core.me.GetPlayerDropReward(PLAYER_DROP_MONEY2).amount, GUIDE_TRUN_OFF_TV_REWARD);
-  EXPECT_EQ(Logged("guide_next").back()["now_guide"], 8);
+  EXPECT_EQ(LoggedFields("guide_next"), Json(R"({"now_guide": 8})"));
 }
 
 TEST_F(GuideTest, GuardsLookAtTheOpenSubTasksAndTheLesson) {

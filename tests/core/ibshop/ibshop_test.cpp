@@ -54,7 +54,10 @@ TEST_F(IbShopTest, APaymentIsCreditedWhenItsDropIsPicked) {
   EXPECT_EQ(base().nMoney3, 180);
   EXPECT_EQ(base().nMoney2, 75);
   EXPECT_EQ(base().nVipLevel, 1);
-  EXPECT_EQ(Logged("recharge").at(0)["cur_money2"], 75);
+  EXPECT_EQ(
+      LoggedFields("recharge", 0),
+      Json(
+          R"({"amount": 3, "bill": "B1", "cur_money2": 75, "cur_money3": 180, "id": 3, "is_free": false, "money2": 75, "money3": 180, "price": 6, "recharge": 180})"));
   EXPECT_EQ(core.ibshop.CalcRechargeReward(SMALL_PACK, 1, now)->nMoney2, 5) << "the first time is over";
 
   ASSERT_TRUE(Paid({{900, 2, "B2"}}));

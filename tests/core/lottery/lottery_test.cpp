@@ -44,7 +44,8 @@ TEST_F(LotteryTest, ACardOwnedAlreadyTurnsIntoItsExchange) {
   Draw(LOTTERY_TYPE_MONEY1, {.exist_costume = 190003, .money2 = 3});
   EXPECT_EQ(core.me.GetItemCount(CASH_STUFF), 5);
   EXPECT_EQ(base().nMoney2, 5003);
-  EXPECT_EQ(Logged("lottery").at(0)["item_count"], 5);
+  EXPECT_EQ(LoggedFields("lottery", 0),
+            Json(R"({"astro": 5, "item_count": 5, "item_id": 9003, "reward_money2": 3, "type": 1})"));
 }
 
 TEST_F(LotteryTest, TenCardsTakeTenTicketsOrNone) {
@@ -56,8 +57,12 @@ TEST_F(LotteryTest, TenCardsTakeTenTicketsOrNone) {
   EXPECT_EQ(core.me.GetItemCount(CASH_TICKET), 9);
   EXPECT_EQ(Progress(), 10);
   EXPECT_EQ(core.me.GetLotteryCount(LOTTERY_TYPE_MONEY1, now, now), 10);
-  EXPECT_EQ(Logged("lottery").at(0)["cost_money1"], 2690);
-  EXPECT_EQ(Logged("lottery").at(9)["cost_money1"], 0);
+  EXPECT_EQ(
+      LoggedFields("lottery", 0),
+      Json(R"({"astro": 5, "cost_money1": 2690, "cost_money2": 0, "cost_money3": 0, "reward_astro": 5, "type": 3})"));
+  EXPECT_EQ(
+      LoggedFields("lottery", 9),
+      Json(R"({"astro": 5, "cost_money1": 0, "cost_money2": 0, "cost_money3": 0, "reward_astro": 5, "type": 3})"));
 
   OnBoth([](Core& side) { side.me.AddItem(CASH_TICKET, 3); });
   ASSERT_TRUE(Act(action::LOTTERY_TEN_TIMES, {CASH_TEN, LEO}));

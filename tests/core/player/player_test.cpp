@@ -179,7 +179,7 @@ TEST_F(PlayerTest, APaidRenameIsRefundedUnlessTheServerAgrees) {
   Relogin();
   EXPECT_EQ(core.me.GetPlayerName(), "新名字");
   EXPECT_EQ(diamonds(), std::pair(0.0, 80.0));
-  EXPECT_EQ(Logged("rename").at(0)["money3"], 20);
+  EXPECT_EQ(LoggedFields("rename", 0), Json(R"({"money2": 30, "money3": 20, "name": "小星", "rename": "新名字"})"));
 }
 
 TEST_F(PlayerTest, ASystemRewardWaitsForItsPickOrTheLogout) {

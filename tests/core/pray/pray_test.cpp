@@ -60,7 +60,8 @@ TEST_F(PrayTest, DiamondPrayersFillTheWishAndTheChildIsOfThePrayedSex) {
     Relogin({.days = 1});
   }
   EXPECT_EQ(base().nMoney2, 5000 - 2 * (10 + 20 + 30));
-  EXPECT_EQ(Logged("pray").at(2)["cost_money2"], 30);
+  EXPECT_EQ(LoggedFields("pray", 2),
+            Json(R"({"aspiration": 85, "cost_money2": 30, "cost_money3": 0, "day_count": 3, "type": 2})"));
 
   for (int i = 0; i < 2; ++i) EXPECT_TRUE(Act(action::PRAY, PRAY_TYPE_MONEY2));
   EXPECT_EQ(prayer().nAspiration, 205);

@@ -47,8 +47,10 @@ TEST_F(PresentTest, ASendTakesAFreePresentThenAnOwnedOneThenDiamondsAndAFailureG
   EXPECT_EQ(core.me.GetFriendshipPoint(FRIEND), 30);
   EXPECT_EQ(core.money_history.CountSpendingRecord(now, now), 30);
   EXPECT_FALSE(Logged("send_present").at(0).Has("money2"));
-  EXPECT_EQ(Logged("send_present").at(2)["money3"], 5);
-  EXPECT_EQ(Logged("random_present").at(1)["get_present"], ROSE);
+  EXPECT_EQ(LoggedFields("send_present", 2),
+            Json(R"({"money2": 5, "money3": 5, "present_id": 1, "recv_account": "001002"})"));
+  EXPECT_EQ(LoggedFields("random_present", 1),
+            Json(R"({"get_present": 1, "money2": 20, "money3": 0, "present_id": 102})"));
   EXPECT_EQ(Save()["present"]["list"], Json(R"([{"id": 1, "count": 0}])"));
 }
 

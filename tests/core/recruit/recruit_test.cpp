@@ -52,7 +52,7 @@ TEST_F(RecruitTest, AnEarlyRemovalCostsDiamondsThatAFailureReturns) {
   EXPECT_EQ(base().nMoney2, 3);
   EXPECT_EQ(base().nMoney3, 5000);
   EXPECT_TRUE(remove(true));
-  EXPECT_EQ(Logged("recruit_remove").back()["money3"], RECRUIT_REMOVE_COST_MONEY2 - 3);
+  EXPECT_EQ(LoggedFields("recruit_remove"), Json(R"({"dst_account": "7", "money2": 3, "money3": 47})"));
   Wait({.seconds = RECRUIT_REMOVE_MIN_INTERVAL});
   EXPECT_TRUE(remove(true));
   EXPECT_FALSE(Logged("recruit_remove").back().Has("money3"));

@@ -47,7 +47,12 @@ TEST_F(RedEnvelopeTest, ASendIsCheckedPaidAndThenRewardedOrRefunded) {
   EXPECT_FALSE(AnswerSend(RED_ENVELOPE_SUCESS, 1)->refund);
   EXPECT_EQ(base().nMoney3, 4970);
   EXPECT_EQ(base().nEnergy, energy + 10);
-  EXPECT_EQ(Logged("create_red_packet").at(0)["red_envelope"], "N1");
+  EXPECT_EQ(
+      LoggedFields("create_red_packet", 0),
+      Patched(
+          Json(
+              R"({"energy": 10, "id": 1, "money3": 30, "msg": "恭喜", "number": 10, "red_envelope": "N1", "type": 1})"),
+          Record{{"time", Encode(now)}}));
 }
 
 TEST_F(RedEnvelopeTest, AWelfareEnvelopeIsFreeSoItsFailureRefundsNothing) {
@@ -64,7 +69,9 @@ TEST_F(RedEnvelopeTest, AWelfareEnvelopeIsFreeSoItsFailureRefundsNothing) {
   EXPECT_EQ(base().nEnergy, energy);
   EXPECT_TRUE(Act(action::CREATE_RED_ENVELOPE, {11}));
   EXPECT_FALSE(AnswerSend(RED_ENVELOPE_SUCESS, 13)->refund);
-  EXPECT_EQ(Logged("create_red_packet").at(0)["id"], 13);
+  EXPECT_EQ(
+      LoggedFields("create_red_packet", 0),
+      Patched(Json(R"({"id": 13, "money3": 0, "msg": "", "red_envelope": "N1"})"), Record{{"time", Encode(now)}}));
 }
 
 TEST_F(RedEnvelopeTest, AGrabCreditsThePlayersOwnShareOnce) {

@@ -112,7 +112,10 @@ TEST_F(RelationTest, AllGreetingsShareOneDay) {
   for (int i = 2; i <= ENCOUNTER_DAILY_PRAISE_MAX; ++i) EXPECT_TRUE(Greet(i, ENCOUNTER_GREET_PRAISE));
   EXPECT_FALSE(Greet(ENCOUNTER_DAILY_PRAISE_MAX + 1, ENCOUNTER_GREET_PRAISE));
   EXPECT_EQ(Dropped(PLAYER_DROP_MONEY1), ENCOUNTER_DAILY_PRAISE_MAX * ENCOUNTER_PRAISE_REWARD_MONEY1);
-  EXPECT_EQ(Logged("money1_change").at(1)["value2"], "p2");
+  EXPECT_EQ(
+      LoggedFields("money1_change", 1),
+      Json(
+          R"({"cost_money1": 0, "get_money1": 20, "key1": "已赞美次数", "key2": "赞美对象帐号", "type": "赞美", "value1": "2", "value2": "p2"})"));
   EXPECT_TRUE(Greet(1, ENCOUNTER_GREET_RESPECT));
   EXPECT_FALSE(Greet(1, ENCOUNTER_GREET_RESPECT));
   EXPECT_FALSE(Greet(2, GreetType{3}));

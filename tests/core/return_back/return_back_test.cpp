@@ -94,7 +94,7 @@ TEST_F(ReturnTest, TheRechargeRewardCountsTheEventsDaysAndIsClaimedOnce) {
   EXPECT_EQ(Status(RETURN_EVENT_PAY_REWARD).hint, 1);
   EXPECT_TRUE(Do(RETURN_EVENT_PAY_REWARD));
   EXPECT_FALSE(Do(RETURN_EVENT_PAY_REWARD));
-  EXPECT_EQ(Logged("daily_recharge_reward").at(0)["date"], "2026-01-05");
+  EXPECT_EQ(LoggedFields("daily_recharge_reward", 0), Json(R"({"costume": 190006, "date": "2026-01-05"})"));
 }
 
 TEST_F(ReturnTest, TheSaleTakesCouponsForCostumesOnly) {
@@ -110,7 +110,8 @@ TEST_F(ReturnTest, TheSaleTakesCouponsForCostumesOnly) {
   EXPECT_FALSE(Buy({GoodsKind::Item, 301}));
   EXPECT_EQ(core.me.GetItemCount(DIAMOND_COUPON), 0);
   EXPECT_EQ(base().nMoney2, 5000 - 10 - 80 - 40);
-  EXPECT_EQ(Logged("buy_costume").at(0)["discount_item"], DIAMOND_COUPON);
+  EXPECT_EQ(LoggedFields("buy_costume", 0),
+            Json(R"({"costume": 190005, "discount_item": 901, "money1": 0, "money2": 80, "money3": 0})"));
 }
 
 TEST_F(ReturnTest, AGapInTheLoginDaysStopsTheStart) {

@@ -19,7 +19,7 @@ TEST_F(ShareTest, EachKindHasItsOwnRewardsEachDay) {
   Relogin({.hours = 22});
   EXPECT_TRUE(Act(action::SHARE_DAILY_REWARD, SHARE_DAILY_REWARD_SHARE));
   EXPECT_EQ(base().nMoney2, 5010);
-  EXPECT_EQ(Logged("daily_share_reward").back()["count"], 1);
+  EXPECT_EQ(LoggedFields("daily_share_reward"), Json(R"({"count": 1, "energy": 0, "money1": 0, "money2": 5})"));
 }
 
 TEST_F(ShareTest, ABackgroundIsUnlockedOnce) {
@@ -31,7 +31,8 @@ TEST_F(ShareTest, ABackgroundIsUnlockedOnce) {
     EXPECT_FALSE(Act(action::UNLOCK_SHARE_BG, index));
   }
   ASSERT_EQ(Logged("buy_share_bg").size(), 1u);
-  EXPECT_EQ(Logged("buy_share_bg")[0]["money3"], 60);
+  EXPECT_EQ(LoggedFields("buy_share_bg", 0),
+            Json(R"({"money1": 0, "money2": 40, "money3": 60, "scene": "hollywood"})"));
 }
 
 }  // namespace

@@ -82,7 +82,8 @@ TEST_F(RandomShopTest, ARefreshLeavesTheGridAndACatchUpKeepsIt) {
   EXPECT_FALSE(Ask({.ntype = RANDOM_SHOP_REFRESH, .nDiamond = 20}));
   EXPECT_EQ(Ask({.ntype = RANDOM_SHOP_REFRESH, .nDiamond = 10}), Bound(10));
   EXPECT_EQ(PeriodAge(), 0);
-  EXPECT_EQ(Logged("random_shop").at(0)["dailyMoneyRefreshs"], 2);
+  EXPECT_EQ(LoggedFields("random_shop", 0),
+            Json(R"({"dailyMoneyRefreshs": 2, "diamond": 10, "money1": 0, "money2": 10, "money3": 0})"));
   EXPECT_EQ(core.money_history.CountSpendingRecord(now, now), 0);
   Give(RandomShopTicket);
   EXPECT_TRUE(Ask({.ntype = RANDOM_SHOP_REFRESH, .vTicket = true}));

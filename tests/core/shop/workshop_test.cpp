@@ -54,7 +54,8 @@ TEST_F(WorkshopTest, PicksAreFreeThenPaidUntilMidnightInZone8) {
   EXPECT_FALSE(Ask({TYPE_RANLIAO_ALLFIRE})) << "and the refusal doesn't store the new day";
   EXPECT_EQ(core.shop.GetDyePicks(now).all, 0);
   EXPECT_EQ(PickPetals(), Cash(0));
-  EXPECT_EQ(Logged("ranliao").back()["collect"], 1);
+  EXPECT_EQ(LoggedFields("ranliao"),
+            Json(R"({"collect": 1, "collect_count": 5, "costedVim": 100, "free_collect": 1, "use99_count": 0})"));
 }
 
 TEST_F(WorkshopTest, FromPetalsToDye) {
@@ -142,7 +143,10 @@ TEST_F(WorkshopTest, DyeingUsesUpADuplicateFirstAndThenTheSample) {
   EXPECT_FALSE(Act(action::RANSE, {SAMPLE, 340006})) << "not of its scheme";
   EXPECT_FALSE(Act(action::RANSE_TUJIAN, {2}));
   EXPECT_EQ(Pay(action::RANSE, {SAMPLE, RED_DRESS}), Cash(500));
-  EXPECT_EQ(Logged("ranse").at(0)["quantity_1"], 2);
+  EXPECT_EQ(
+      LoggedFields("ranse", 0),
+      Json(
+          R"({"costCostume": 190011, "material_1": 2101, "money1": 500, "money2": 0, "money3": 0, "quantity_1": 2, "tobeCostume": 190012})"));
   EXPECT_TRUE(Owns(SAMPLE));
   EXPECT_FALSE(Act(action::RANSE, {SAMPLE, RED_DRESS})) << "owned by now";
   EXPECT_FALSE(Act(action::RANSE, {SAMPLE, 190013})) << "the last copy is worn";

@@ -37,8 +37,8 @@ TEST_F(StageTest, TheScoreDecidesTheRewardThatComesWithTheAnswer) {
   EXPECT_EQ(wisdom(), 2);
   EXPECT_TRUE(Play({.quick = true, .score = 5}));
   EXPECT_EQ(wisdom(), 5);
-  EXPECT_EQ(Logged("leave_stage").back()["money2"], STAGE_FINISH_COST_MONEY2);
-  EXPECT_EQ(Logged("leave_stage").back()["difficulty"], 1);
+  EXPECT_EQ(LoggedFields("leave_stage"),
+            Json(R"({"difficulty": 1, "money2": 5, "money3": 0, "score": 5, "stage": 1})"));
   EXPECT_EQ(history().nDifficulty, 2);
   EXPECT_EQ(history().nTopScore, 200);
 }
@@ -72,7 +72,10 @@ TEST_F(StageTest, AQuickFinishTakesACardOrDiamonds) {
   EXPECT_EQ(base().nMoney2, 5000 - STAGE_FINISH_COST_MONEY2);
   EXPECT_EQ(wisdom(), 6);
   EXPECT_EQ(history().nDailyNum, 2);
-  EXPECT_EQ(Logged("quick_stage").back()["money1"], 100);
+  EXPECT_EQ(
+      LoggedFields("quick_stage"),
+      Json(
+          R"({"difficulty": 1, "item_count": 1, "item_id": 1, "money1": 100, "money2": 5, "money3": 0, "quick_type": 3, "stage": 1})"));
 }
 
 TEST_F(StageTest, AGameLeftRunningIsRefundedAtTheNextLogin) {
@@ -81,7 +84,7 @@ TEST_F(StageTest, AGameLeftRunningIsRefundedAtTheNextLogin) {
   EXPECT_EQ(Save()["stage"]["cur_stage"]["cost_money1"], 100);
   Relogin();
   EXPECT_EQ(base().nMoney1, 100000);
-  EXPECT_EQ(Logged("money1_change").back()["type"], "小游戏失败返还");
+  EXPECT_EQ(LoggedFields("money1_change"), Json(R"({"cost_money1": 0, "get_money1": 100, "type": "小游戏失败返还"})"));
   EXPECT_EQ(history().nDailyNum, 0);
   EXPECT_TRUE(Play({}));
 

@@ -74,7 +74,7 @@ TEST_F(StarTest, OnlyCelebritiesAreUnlockedForDiamonds) {
   for (int id : {ACTOR, ROLE, 6, 999}) EXPECT_FALSE(Act(action::UNLOCK_STAR, id)) << id;
   EXPECT_TRUE(Act(action::UNLOCK_STAR, CELEBRITY));
   EXPECT_FALSE(Act(action::UNLOCK_STAR, CELEBRITY));
-  EXPECT_EQ(Logged("unlock_special_star").at(0)["cost_money3"], 70);
+  EXPECT_EQ(LoggedFields("unlock_special_star", 0), Json(R"({"cost_money2": 30, "cost_money3": 70, "star": 5})"));
   EXPECT_EQ(core.me.GetOwnStarCostumeList(), Status(CELEBRITY).tbWearing);
   EXPECT_FALSE(Act(action::DRESS_UP_STAR, {CELEBRITY, {}}));
 }
