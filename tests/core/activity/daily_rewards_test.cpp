@@ -34,6 +34,9 @@ TEST_F(DailyRewardTest, EachVipPackIsGivenOnce) {
   EXPECT_TRUE(Act(action::REWARD_VIP_PACK, 3));
   EXPECT_TRUE(core.me.GetPetInfo(2));
   EXPECT_EQ(LastLog("vip_pack"), Entry(R"({"pack": 3, "money1": 3000, "money2": 30, "energy": 30, "pet": 2})"));
+  EXPECT_EQ(LoggedFields("vip_pack", 0),
+            Json(R"({"costume": 191000, "energy": 20, "money1": 1000, "money2": 20, "pack": 0})"));
+  EXPECT_EQ(LoggedFields("vip_pack", 1), Json(R"({"energy": 30, "money1": 3000, "money2": 30, "pack": 3, "pet": 2})"));
 }
 
 TEST_F(DailyRewardTest, VipRightsComeOnceADayAndGrowWithTheLevel) {
@@ -55,6 +58,8 @@ TEST_F(DailyRewardTest, VipRightsComeOnceADayAndGrowWithTheLevel) {
   EXPECT_EQ(core.vip.CheckVipRightsTicket("quick_job_ticket", now), 5);
   EXPECT_TRUE(Act(action::GET_VIP_WELFARE, 2));
   EXPECT_EQ(Held(DRINK), 2);
+  EXPECT_EQ(LoggedFields("vip_welfare", 0),
+            Json(R"({"id": 2, "item1_count": 1, "item1_id": 301, "item2_count": 1, "item2_id": 251, "money2": 5})"));
 }
 
 TEST_F(DailyRewardTest, AFreeHornComesBackWhenItsMessageFails) {
@@ -82,6 +87,7 @@ TEST_F(DailyRewardTest, TheLoginRewardOnlyGoesOn) {
   EXPECT_EQ(Cost([&] { return Act(action::REWARD_LOGIN); }), (Spent{0, -50, 0}));
   Wait({.days = 1});
   EXPECT_FALSE(Act(action::REWARD_LOGIN));
+  EXPECT_EQ(LoggedFields("login_reward", 0), Json(R"({"day": 6, "fame": 0, "money1": 800, "money2": 15})"));
 }
 
 TEST_F(DailyRewardTest, SigningInGoesByTheMonth) {
@@ -101,6 +107,13 @@ TEST_F(DailyRewardTest, SigningInGoesByTheMonth) {
   EXPECT_THAT(core.me.GetActivityInfo().tbSigninReward->tbDayRecord, ElementsAre(5));
   Wait({.days = 31});
   EXPECT_FALSE(Act(action::REWARD_SIGNIN)) << "March has no rows";
+  EXPECT_EQ(
+      LoggedFields("signin", 0),
+      Json(R"({"date": "2026-01-05", "energy": 0, "replenish": false, "reward_money1": 0, "reward_money2": 10})"));
+  EXPECT_EQ(
+      LoggedFields("signin", 1),
+      Json(
+          R"({"cost_money2": 10, "cost_money3": 0, "date": "2026-01-01", "energy": 0, "replenish": true, "reward_money1": 210, "reward_money2": 0})"));
 }
 
 TEST_F(DailyRewardTest, OneReadingInEachWindow) {
@@ -138,6 +151,8 @@ TEST_F(DailyRewardTest, ActivityPointsOpenTheDaysRewards) {
   EXPECT_TRUE(Act(action::GET_DAILY_ACTIVE_REWARD, 1));
   EXPECT_FALSE(core.me.AddDailyActive(now, "juggling"));
   EXPECT_THAT(services.log.warnings, ElementsAre("无效的活跃度类型：juggling"));
+  EXPECT_EQ(LoggedFields("daily_active_reward", 0),
+            Json(R"({"energy": 0, "item_count": 0, "money1": 500, "money2": 0})"));
 }
 
 TEST_F(DailyRewardTest, ChatBubblesAreBoughtWithGardenCoins) {
@@ -182,6 +197,11 @@ TEST_F(DailyRewardTest, SmallRequestsHaveTheirLimits) {
   EXPECT_TRUE(Act(action::SET_BIND_TIME));
   EXPECT_EQ(core.activity.GetBindTime(), START_TIME);
   EXPECT_EQ(LoggedFields("report", 0), Json(R"({"msg": "喂", "reporter": "001001"})"));
+  EXPECT_EQ(
+      LoggedFields("festival_pop", 0),
+      Json(
+          R"({"cost_energy": 1, "cost_money1": 20, "reward_energy": 0, "reward_fame": 5, "reward_item_count": 2, "reward_item_id": 1001, "reward_money1": 0, "reward_money2": 1})"));
+  EXPECT_EQ(LoggedFields("get_starter_reward", 0), Json(R"({"money2": 100})"));
 }
 
 TEST_F(DailyRewardTest, ACashChangeLogsThreeDetailsAsText) {

@@ -43,6 +43,7 @@ TEST_F(EventDrawTest, AJigsawTakesItsOwnFragmentsAndGivesItsOwnRewards) {
   EXPECT_FALSE(Owns(190010));
   EXPECT_FALSE(Receive(message::JIGSAW, {1, 1}));
   EXPECT_FALSE(Receive(message::JIGSAW, {1, 4}));
+  EXPECT_EQ(LoggedFields("jigsaw", 0), Json(R"({"costume": 191022, "id": 1})"));
 }
 
 TEST_F(EventDrawTest, TheWheelIsFreeThenTakesATicketThenDiamonds) {
@@ -100,6 +101,7 @@ TEST_F(EventDrawTest, RechargesEarnDraws) {
   EXPECT_FALSE(Act(action::GET_COST_LUCKY_ACC, {1, 1}));
   EXPECT_TRUE(core.me.GetCostLuckyInfo(1).tbGetRewardList.contains(1));
   EXPECT_EQ(Status(event_type::COST_LUCKY).hint, 1);
+  EXPECT_EQ(LoggedFields("cost_lucky", 0), Json(R"({"costume": 191005, "count": 3, "draw_id": 1})"));
 }
 
 // The server's event names the draw: one that names none of these settings earns nothing and draws nothing.
@@ -134,6 +136,7 @@ TEST_F(EventDrawTest, TheLuckyCatGetsDearerAndRefundsByKind) {
   const TimeStamp start = *core.activity.FormatDateTime("2025-06-01");
   EXPECT_TRUE(core.draw.InLuckyCatTime(start)) << "the cat sits from the first moment of its start date";
   EXPECT_FALSE(core.draw.InLuckyCatTime(Time::AddTime(start, {.seconds = -1})));
+  EXPECT_EQ(LoggedFields("lucky_cat", 0), Json(R"({"count": 1, "money2": 15, "money3": 5, "reward_money2": 30})"));
 }
 
 }  // namespace

@@ -270,6 +270,10 @@ TEST_F(EventRewardTest, SceneEffectsRunForHoursAndEarnTheirReward) {
   EXPECT_EQ(LoggedFields("rankup"), Json(R"({})"));
   EXPECT_EQ(LoggedFields("time_limited_reward"),
             Json(R"({"action_id": 1, "action_type": "buy_scene_effect", "reward_costume": 191018})"));
+  EXPECT_EQ(LoggedFields("add_scene_effect", 0),
+            Json(R"({"money3": 60, "recv_account": "002002", "scene_effect": 1})"));
+  EXPECT_EQ(LoggedFields("add_scene_effect", 1), Json(R"({"money3": 0, "scene_effect": 1, "send_account": "002002"})"));
+  EXPECT_EQ(LoggedFields("add_scene_effect", 2), Json(R"({"money3": 60, "scene_effect": 1})"));
 }
 
 }  // namespace

@@ -32,6 +32,8 @@ TEST_F(EventShopTest, ALimitedSaleSellsEachGoodsOnce) {
   EXPECT_EQ(LastLog("unlock_baby_costume")["money2"], 40);
   EXPECT_FALSE(Status(TIME_LIMITED_BUY).shown);
   EXPECT_EQ(SpentToday(), 170);
+  EXPECT_EQ(LoggedFields("unlock_star_costume", 0),
+            Json(R"({"costume": 545002, "fame": 60, "money1": 0, "money2": 30, "money3": 0})"));
 }
 
 TEST_F(EventShopTest, AShopWaitsForTheRoleToBeOldEnough) {
@@ -224,6 +226,8 @@ TEST_F(EventShopTest, RandomBoxesAreFreeAtFirstAndRefundedOnFailure) {
   Pick(Receive(message::RANDOM_BUY, {MSG_STATUS_SUCCESS, 1, 1, {.costume_id = 190004, .init_id = 1}, now}));
   EXPECT_EQ(LastLog("random_buy"), Entry(R"({"costume": 190004, "money2": 10, "money3": 20})"));
   EXPECT_EQ(SpentToday(), 30);
+  EXPECT_EQ(LoggedFields("random_buy", 0), Json(R"({"item_count": 3, "item_id": 301, "money2": 0, "money3": 0})"));
+  EXPECT_EQ(LoggedFields("random_buy", 1), Json(R"({"costume": 190004, "money2": 10, "money3": 20})"));
 }
 
 }  // namespace

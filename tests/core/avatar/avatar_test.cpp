@@ -244,6 +244,7 @@ TEST_F(AvatarTest, OutfitsFillTheirSlotsInOrder) {
   ASSERT_EQ(core.me.GetCostumeSet().size(), 3u);
   EXPECT_EQ(core.me.GetCostumeSet()[0].sName, "一二三四五六");
   EXPECT_EQ(core.me.GetCostumeSet()[0].tbCostume, outfit);
+  EXPECT_EQ(LoggedFields("extend_costume_set", 0), Json(R"({"costume_set": 1, "money2": 30, "money3": 0})"));
 }
 
 TEST_F(AvatarTest, NoSlotIsSoldBeyondTheMaximum) {

@@ -96,6 +96,7 @@ TEST_F(BeeTest, GiftsBeyondTheFreeOnesAndExtraRoundsCostDiamonds) {
   Wait({.days = 1});
   EXPECT_TRUE(Pick(Receive(message::BEE_BUY_GAME, {{.success = true, .time = now}})));
   EXPECT_EQ(core.money_history.CountSpendingRecord(now, now), 50) << "it counts on the day of the answer";
+  EXPECT_EQ(LoggedFields("bee_buy_game", 0), Json(R"({"buy_count": 2, "money2": 30, "money3": 20, "type": 3})"));
 }
 
 TEST_F(BeeTest, ClaimsWaitApartAndPayOnlyWhenPending) {

@@ -106,6 +106,10 @@ TEST_F(BestieTest, CaresAreCountedByDayAndAFailedOneIsUndone) {
   EXPECT_TRUE(Care(compost, MSG_STATUS_BESTIE_NO_TREE));
   EXPECT_TRUE(Care(compost));
   EXPECT_FALSE(Care(compost));
+  EXPECT_EQ(LoggedFields("bestie_care_tree", 0),
+            Json(R"({"add_item_count": 4, "add_item_id": 6101, "money1": 0, "money2": 0, "money3": 0, "type": 1})"));
+  EXPECT_EQ(LoggedFields("bestie_care_tree", 5),
+            Json(R"({"add_item_count": 0, "cost_item_id": 6111, "money1": 0, "money2": 0, "money3": 0, "type": 4})"));
 }
 
 TEST_F(BestieTest, AFailedPurchaseIsUndoneWhole) {
@@ -178,6 +182,7 @@ TEST_F(BestieTest, SlotsAndBackgroundsAreBoughtForThePair) {
   EXPECT_EQ(core.bestie.GetBestiePhotoCount(pair)->usable, 4);
   EXPECT_EQ(core.bestie.GetBestiePhotoCount(pair)->open, 6);
   EXPECT_FALSE(core.bestie.GetBestiePhotoCount({}));
+  EXPECT_EQ(LoggedFields("buy_bestie_photo_pos", 0), Json(R"({"money2": 50, "money3": 0, "pos": 7})"));
 }
 
 TEST_F(BestieTest, TheTreeLosesAPointOfHealthEachInterval) {

@@ -121,6 +121,9 @@ TEST_F(DateTest, ACelebritysTroubleHoldsUpDatesUntilItIsHelped) {
   OnBoth([](Core& side) { side.me.AddItem(4007, 1); });
   ASSERT_TRUE(Act(action::HELP_STAR, CELEBRITY) && Act(action::REWARD_HONORARIUM, CELEBRITY));
   EXPECT_TRUE(core.me.GetCostumeStatus(190006));
+  EXPECT_EQ(LoggedFields("date_trouble", 0), Json(R"({"item_count": 1, "money1": 500, "money2": 0, "star_id": 5})"));
+  EXPECT_EQ(LoggedFields("date_trouble", 1),
+            Json(R"({"costume": 190006, "item_count": 2, "item_id": 4005, "money1": 0, "money2": 10, "star_id": 5})"));
 }
 
 TEST_F(DateTest, AFewFriendsADayOpenASpotWithTheirRank) {

@@ -141,6 +141,8 @@ TEST_F(EstimateTest, OnlyNewStarsPayTheirFirstClearAndOnlyABestResultLosesTheTip
   Shoot(PERFECT);
   EXPECT_EQ(OnGround(PLAYER_DROP_MONEY1), 500 + 50);
   EXPECT_FALSE(History().bMoreTips);
+  EXPECT_EQ(LoggedFields("buy_estimate", 0), Json(R"({"estimate": 1, "money1": 500, "type": 2})"));
+  EXPECT_EQ(LoggedFields("buy_estimate", 1), Json(R"({"estimate": 1, "money2": 5, "money3": 0, "type": 3})"));
 }
 
 TEST_F(EstimateTest, ADepositBuysAShootOnceTheFreeOnesAreGone) {

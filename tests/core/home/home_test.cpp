@@ -40,6 +40,10 @@ TEST_F(HomeTest, AHomeComesWithItsRoomsAndPoolsTheirDecoration) {
   EXPECT_EQ(core.home.GetDecoration(VILLA).level, 2);
   Relogin();
   EXPECT_EQ(core.home.GetDecoration(NURSERY).points, 100);
+  EXPECT_EQ(
+      LoggedFields("buy_furniture", 0),
+      Json(R"({"bee_coin": 0, "bestie_coin": 0, "furniture": 1, "home": 4, "money1": 300, "money2": 0, "money3": 0})"));
+  EXPECT_EQ(LoggedFields("buy_home", 0), Json(R"({"home": 4, "money1": 0, "money2": 300, "money3": 0})"));
 }
 
 TEST_F(HomeTest, BoughtStylesStayAndTheShownOneIsFirst) {

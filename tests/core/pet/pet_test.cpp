@@ -39,6 +39,7 @@ TEST_F(PetTest, AFeedingPaysOneRewardForEachIntervalBegun) {
     EXPECT_TRUE(Act(action::BRING_PET, {CAT, true}));
     EXPECT_EQ(core.me.IsUpdatePublic(), changes);
   }
+  EXPECT_EQ(LoggedFields("buy_pet", 0), Json(R"({"money1": 500, "money2": 0, "money3": 0, "pet": 1})"));
 }
 
 TEST_F(PetTest, ACardPaysTheButlerButNotTheFoods) {
@@ -67,6 +68,8 @@ TEST_F(PetTest, ACardPaysTheButlerButNotTheFoods) {
   EXPECT_EQ(base().nMoney2, 12);
   EXPECT_EQ(Energy(), 8);
   EXPECT_FALSE(Act(action::CARE_ALL_PETS, QUICK_FINISH_BY_MONEY2));
+  EXPECT_EQ(LoggedFields("butler_care_pet", 0),
+            Json(R"({"cost_money2": 2, "cost_money3": 0, "pet_count": 4, "quick_type": 3, "reward_energy": 8})"));
 }
 
 }  // namespace

@@ -194,6 +194,9 @@ TEST_F(PlayerTest, ASystemRewardWaitsForItsPickOrTheLogout) {
   EXPECT_EQ(core.me.GetItemCount(9001), 2);
   Relogin();
   EXPECT_EQ(std::tie(base().nMoney1, base().nMoney2), std::tuple(7, 9));
+  EXPECT_EQ(LoggedFields("system_reward", 0),
+            Json(R"({"energy": 100, "item_count": 2, "item_id": 9001, "money1": 7})"));
+  EXPECT_EQ(LoggedFields("system_reward", 1), Json(R"({"money2": 9})"));
 }
 
 TEST_F(PlayerTest, FramesAndAlbumSlotsTakePaidDiamondsAndScenesAny) {
@@ -211,6 +214,8 @@ TEST_F(PlayerTest, FramesAndAlbumSlotsTakePaidDiamondsAndScenesAny) {
   Relogin();
   EXPECT_FALSE(Act(action::BUY_SCENE, {"maldives_beach"}));
   EXPECT_EQ(base().Diamonds(), 50);
+  EXPECT_EQ(LoggedFields("buy_photo_frame", 0), Json(R"({"money3": 20, "photo_frame": 2})"));
+  EXPECT_EQ(LoggedFields("buy_scene", 0), Json(R"({"money2": 60, "money3": 0, "scene": "maldives_beach"})"));
 }
 
 TEST_F(PlayerTest, ARequestWaitsForItsAnswerAndItsCoolDown) {

@@ -74,6 +74,7 @@ TEST_F(PrayTest, DiamondPrayersFillTheWishAndTheChildIsOfThePrayedSex) {
   EXPECT_TRUE(Act(action::CHANGE_BABY_SEX));
   EXPECT_TRUE(Act(action::ADOPT_BABY, {.money1 = true}));
   EXPECT_TRUE(core.me.GetBabyBaseAttrib(PLAYER_FEMALE));
+  EXPECT_EQ(LoggedFields("change_baby_sex", 0), Json(R"({"baby_sex": 1, "cost_money2": 60, "cost_money3": 0})"));
 }
 
 TEST_F(PrayTest, BothSidesAgreeOnTheSexBeforeAnyPrayerIsSaved) {

@@ -38,6 +38,8 @@ TEST_F(RecruitTest, ARewardComesOnceAndOnlyWhenAskedForAndGranted) {
   EXPECT_EQ(core.me.GetItemCount(701), 2);
   Relogin();
   EXPECT_FALSE(Act(action::RECRUIT_REWARD, {2}));
+  EXPECT_EQ(LoggedFields("recruit_reward", 0),
+            Json(R"({"energy": 0, "id": 2, "item_count": 2, "item_id": 701, "money1": 0, "money2": 30})"));
 }
 
 TEST_F(RecruitTest, AnEarlyRemovalCostsDiamondsThatAFailureReturns) {

@@ -83,6 +83,7 @@ TEST_F(RedEnvelopeTest, AGrabCreditsThePlayersOwnShareOnce) {
   ReceiveRaw("grab_red_envelope", answer);
   ReceiveRaw("grab_red_envelope", answer);
   EXPECT_EQ(base().nMoney2, 5007);
+  EXPECT_EQ(LoggedFields("grab_redenvelope", 0), Json(R"({"money2": 7, "red_envelope": "N1"})"));
 }
 
 TEST_F(RedEnvelopeTest, EachChannelsListWaitsByItself) {
@@ -109,6 +110,7 @@ TEST_F(RedEnvelopeTest, AWelfareIsClaimedOnceWithinItsWindow) {
   Relogin();
   EXPECT_FALSE(Act(action::FIXED_TIME_WELFARE, {5}));
   EXPECT_EQ(base().nMoney2, 5066);
+  EXPECT_EQ(LoggedFields("fixed_time_welfare", 0), Json(R"({"id": 5, "money2": 66})"));
 }
 
 }  // namespace

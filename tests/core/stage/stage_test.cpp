@@ -41,6 +41,8 @@ TEST_F(StageTest, TheScoreDecidesTheRewardThatComesWithTheAnswer) {
             Json(R"({"difficulty": 1, "money2": 5, "money3": 0, "score": 5, "stage": 1})"));
   EXPECT_EQ(history().nDifficulty, 2);
   EXPECT_EQ(history().nTopScore, 200);
+  EXPECT_EQ(LoggedFields("enter_stage", 0),
+            Json(R"({"difficulty": 1, "money1": 100, "money2": 0, "money3": 0, "stage": 1})"));
 }
 
 TEST_F(StageTest, PricesRiseAndHintsRunOutUntilTheNextDay) {

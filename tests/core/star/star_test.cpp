@@ -104,6 +104,8 @@ TEST_F(StarTest, FromTheProposalToAHarshDivorce) {
   EXPECT_EQ(std::tuple(Status().nFavorLevel, Status().nFavor, Status().nMaxFavor), std::tuple(4, 0, 500));
   EXPECT_EQ(core.me.GetWeddingProvenceInfo(), WeddingProvenceInfo{.nStarId = ACTOR});
   EXPECT_FALSE(Act(action::DIVORCE_STAR));
+  EXPECT_EQ(LoggedFields("divorce_star", 0), Json(R"({"star": 1})"));
+  EXPECT_EQ(LoggedFields("marry_star", 0), Json(R"({"star": 1})"));
 }
 
 TEST_F(StarTest, TheSpouseIsCaredForOnceAnIntervalAndLeavesFriendlyForDiamonds) {

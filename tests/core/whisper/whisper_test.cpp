@@ -38,6 +38,7 @@ TEST_F(MessageTest, AStarsWhispersRunOneAtATimeAndItsLinesWait) {
   EXPECT_EQ(core.me.GetItemCount(1), 2);
   EXPECT_TRUE(Act(action::START_STAR_MSG, {2}));
   EXPECT_FALSE(Act(action::START_STAR_MSG, {1}));
+  EXPECT_EQ(LoggedFields("buy_message", 0), Json(R"({"item_count": 1, "item_id": 4003, "msg_id": 1})"));
 }
 
 TEST_F(MessageTest, ATasksWhisperNeedsNoStar) {
@@ -74,6 +75,7 @@ TEST_F(MessageTest, KissesAndGreetingsAreCountedByTheDay) {
   Wait({.hours = 1});
   EXPECT_TRUE(Act(action::KISS) && Act(action::STAR_GREET));
   EXPECT_FALSE(Logged("star_greet").back().Has("money2"));
+  EXPECT_EQ(LoggedFields("star_kiss", 0), Json(R"({"item_count": 1, "item_id": 4003})"));
 }
 
 // The portrait frame a line is shown in: its own, else its whisper's.
