@@ -44,6 +44,14 @@ TEST_F(HomeTest, AHomeComesWithItsRoomsAndPoolsTheirDecoration) {
       LoggedFields("buy_furniture", 0),
       Json(R"({"bee_coin": 0, "bestie_coin": 0, "furniture": 1, "home": 4, "money1": 300, "money2": 0, "money3": 0})"));
   EXPECT_EQ(LoggedFields("buy_home", 0), Json(R"({"home": 4, "money1": 0, "money2": 300, "money3": 0})"));
+
+  // Showing another bought style is a new look too, which others see only in the villa.
+  for (const auto& [home, bought, shown, seen] : {std::tuple(NURSERY, 1, 2, false), {VILLA, 2, 1, true}}) {
+    ASSERT_TRUE(Act(action::BUY_FURNITURE, {home, 1, bought}));
+    OnBoth([](Core& side) { side.me.ResetUpdatePublic(); });
+    ASSERT_TRUE(Act(action::CHANGE_FURNITURE, {home, 1, shown}));
+    EXPECT_EQ(core.me.IsUpdatePublic(), seen) << home;
+  }
 }
 
 TEST_F(HomeTest, BoughtStylesStayAndTheShownOneIsFirst) {
