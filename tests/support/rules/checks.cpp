@@ -65,3 +65,19 @@ void ExpectKnownLogEvents(const standin::MemoryLog& log) {
 }
 
 }  // namespace perlan::test
+
+namespace perlan::test {
+
+std::vector<std::string> SettingsColumns(const SettingsReader& files, std::string_view path) {
+  std::vector<std::string> columns;
+  bool header = true;
+  files.ForEachPlainRow(path, [&](const Value& cells, const Place&) {
+    if (!std::exchange(header, false)) return;
+    for (const Value& cell : *cells.AsList()) {
+      if (const std::string* name = cell.AsText()) columns.push_back(*name);
+    }
+  });
+  return columns;
+}
+
+}  // namespace perlan::test

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "core/core.h"
 #include "standin/rules/services.h"
 
@@ -55,6 +57,42 @@ std::string RowError(const Value& row) {
     return error.what();
   }
   return {};
+}
+
+}  // namespace perlan::test
+
+namespace perlan::test {
+
+// The names in the header row of a settings file.
+std::vector<std::string> SettingsColumns(const SettingsReader& files, std::string_view path);
+
+// Each row of a settings file, read and written back, writes only members that are columns of the file, and every
+// column that holds a value in some row is written back by some row: a field read under a misspelt name shows by
+// either name. `apart` names the columns exempt both ways: read otherwise than as a member, or absent from the file.
+template <class Row>
+void ExpectColumnsRead(const SettingsReader& files, std::string_view path, const std::vector<std::string_view>& apart) {
+  const auto has = [](const auto& names, std::string_view name) {
+    return std::ranges::find(names, name) != names.end();
+  };
+  const std::vector<std::string> columns = SettingsColumns(files, path);
+  std::vector<std::string> filled;
+  std::vector<std::string> written;
+  files.ForEachRecord(path, [&](const TableRow& cells, const Place& place) {
+    for (const std::string& column : columns) {
+      if (!cells[column].IsNull() && !has(filled, column)) filled.push_back(column);
+    }
+    const Value row = Encode(Decode<Row>(cells, place));
+    for (const auto& [name, value] : *row.AsRecord()) {
+      if (!has(written, name)) written.push_back(name);
+    }
+  });
+  for (const std::string& name : written) {
+    if (!has(columns, name) && !has(apart, name)) ADD_FAILURE() << path << ": " << name << " is no column of the file";
+  }
+  for (const std::string& column : filled) {
+    if (!has(written, column) && !has(apart, column))
+      ADD_FAILURE() << path << ": the column " << column << " is never read";
+  }
 }
 
 }  // namespace perlan::test
