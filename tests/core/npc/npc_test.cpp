@@ -22,6 +22,21 @@ TEST_F(NpcTest, ARowTakesTheAnchorsItLacksFromItsSex) {
   EXPECT_THAT(ErrorWith("/common/npc/npclist.csv", "npcid,sex\n8,\n"), testing::HasSubstr("npcid:8,无性别"));
 }
 
+TEST_F(NpcTest, EveryColumnOfARowIsRead) {
+  files.AppendTo("/common/npc/npclist.csv",
+                 "99002,路人乙,1,3,13,510002,7,pf,po,ph,star_a,1,40,120,240,0.1,1,0.3,0.4,1,0.6\n");
+  Start();
+  const NpcSetting& npc = *core.npc.GetNpcSetting(99002);
+  EXPECT_EQ(std::tie(npc.name, npc.sex, npc.rank, npc.className, npc.costumeid, npc.appearanceid),
+            std::tuple("路人乙", PLAYER_FEMALE, 3, "13", 510002, 7));
+  EXPECT_EQ(std::tie(npc.picture, npc.portrait, npc.phoneicon, npc.pic),
+            std::tuple("image/npc/pf/", "image/npc/po/", "image/npc/ph/", "image/ui/star/star_a"));
+  EXPECT_TRUE(npc.no_shadow);
+  EXPECT_EQ(std::tie(npc.fame, npc.width, npc.height), std::tuple(40, 120, 240));
+  EXPECT_EQ(std::tie(npc.talk.x, npc.talk.flip_x, npc.talk.y), std::tuple(0.1, 1, 0.3));
+  EXPECT_EQ(std::tie(npc.emoji.x, npc.emoji.flip_x, npc.emoji.y), std::tuple(0.4, 1, 0.6));
+}
+
 TEST_F(NpcTest, IntimacyIsReadFromOldSavesAndNotWrittenAgain) {
   Login(RichSave(R"({"npc": {"relation": [{"id": 7, "level": 3, "intimate": 40}]}})"));
   EXPECT_EQ(core.npc.GetNpcRelation(7).nMaxIntimate, 600);
