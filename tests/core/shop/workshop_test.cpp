@@ -163,5 +163,13 @@ TEST_F(WorkshopTest, DyeingUsesUpADuplicateFirstAndThenTheSample) {
   EXPECT_FALSE(Act(action::RANSE_TUJIAN, {2}));
 }
 
+// The workshop's twelve bottles of powder each need a row; a file of eleven stops the start, and one of twelve starts.
+TEST_F(WorkshopTest, TwelvePowdersAreNeeded) {
+  const std::string powders = *files.GetSetting("/common/item/dye_power.csv");
+  const std::string eleven = powders.substr(0, powders.rfind('\n', powders.size() - 2) + 1);
+  EXPECT_EQ(ErrorWith("/common/item/dye_power.csv", eleven), "/common/item/dye_power.csv: fewer than twelve powders");
+  EXPECT_EQ(ErrorWith("/common/item/dye_power.csv", powders), "");
+}
+
 }  // namespace
 }  // namespace perlan::core
