@@ -163,6 +163,27 @@ TEST_F(WorkshopTest, DyeingUsesUpADuplicateFirstAndThenTheSample) {
   EXPECT_FALSE(Act(action::RANSE_TUJIAN, {2}));
 }
 
+// A completed catalogue set pays one reward: cash before bound diamonds before fame before an item.
+TEST_F(WorkshopTest, ACompletedSetPaysItsFirstRewardOnce) {
+  files.AppendTo("/common/dye/costume_illutrate.csv",
+                 "9801,甲,set_1,reward_cash,190011,70,80,5,1010491,1\n"
+                 "9802,乙,set_1,reward_diamond,190011,,50,5,1010491,1\n"
+                 "9803,丙,set_1,reward_fame,190011,,,30,1010491,1\n"
+                 "9804,丁,set_1,reward_item,190011,,,,1010491,2\n");
+  Login();
+  Own({SAMPLE});
+  const auto holdings = [&] { return std::tuple(base().nMoney1, base().nMoney2, base().nFame, Held(DONUT)); };
+  for (const auto& [set, gain] :
+       {std::pair(9801, std::tuple(70, 0, 0, 0)), {9802, {0, 50, 0, 0}}, {9803, {0, 0, 30, 0}}, {9804, {0, 0, 0, 2}}}) {
+    const auto [money1, money2, fame, donuts] = holdings();
+    ASSERT_TRUE(Act(action::RANSE_TUJIAN, {set})) << set;
+    EXPECT_EQ(holdings(), std::tuple(money1 + std::get<0>(gain), money2 + std::get<1>(gain), fame + std::get<2>(gain),
+                                     donuts + std::get<3>(gain)))
+        << set;
+    EXPECT_FALSE(Act(action::RANSE_TUJIAN, {set})) << set;
+  }
+}
+
 // The workshop's twelve bottles of powder each need a row; a file of eleven stops the start, and one of twelve starts.
 TEST_F(WorkshopTest, TwelvePowdersAreNeeded) {
   const std::string powders = *files.GetSetting("/common/item/dye_power.csv");
