@@ -1,0 +1,24 @@
+#include "core/activity/activity_test.h"
+#include "core/draw/draw.h"
+
+namespace perlan::core {
+namespace {
+
+constexpr int PAID_BOX = 907001;  // 60 paid diamonds a box, never free
+
+using RandomBuyTest = ActivityTest;
+
+// A box without a bound price takes paid diamonds only, and is refused one short of its price.
+TEST_F(RandomBuyTest, ABoxWithoutABoundPriceTakesPaidDiamondsOnly) {
+  Enter(R"({"base": {"money2": 5000, "money3": 59}})");
+  const auto open = [&](int index) { return Cost([&] { return Act(action::RANDOM_BUY, {PAID_BOX, index}); }); };
+  EXPECT_FALSE(open(1));
+  OnBoth([](Core& side) { side.me.AddMoney3(1); });
+  EXPECT_EQ(open(1), (Spent{0, 0, 60}));
+  Pick(Receive(message::RANDOM_BUY, {MSG_STATUS_SUCCESS, PAID_BOX, 1, {.costume_id = 190005, .init_id = 1}, now}));
+  EXPECT_EQ(LoggedFields("random_buy"), Json(R"({"costume": 190005, "money2": 0, "money3": 60})"));
+  EXPECT_EQ(SpentToday(), 60);
+}
+
+}  // namespace
+}  // namespace perlan::core
