@@ -1,10 +1,13 @@
 #include "core/pet/pet.h"
+#include "core/achievement/record.h"
 
 #include "core/item/constants.h"
 #include "support/rules/rules_test.h"
 
 namespace perlan::core {
 namespace {
+
+constexpr int PET_ACHIEVEMENT = 12;
 
 constexpr int CAT = 1;
 constexpr int PLAIN_FOOD = 1;  // five rewards, an hour apart
@@ -19,6 +22,8 @@ TEST_F(PetTest, AFeedingPaysOneRewardForEachIntervalBegun) {
   Login(RichSave(R"({"home": [{"id": 1}]})"));
   for (int id : {2, 3, 999}) EXPECT_FALSE(Act(action::OWN_PET, id)) << id;
   ASSERT_TRUE(Act(action::OWN_PET, CAT));
+  ASSERT_NE(core.me.GetAchievement(PET_ACHIEVEMENT), nullptr);
+  EXPECT_EQ(core.me.GetAchievement(PET_ACHIEVEMENT)->nPoint, 1) << "the bought pet counts at once";
   EXPECT_FALSE(Act(action::OWN_PET, CAT) || Act(action::CARE_PET, CAT));
   EXPECT_TRUE(core.pet.IsPetHungry(CAT, now));
   ASSERT_TRUE(Act(action::FEED_PET, {CAT, PLAIN_FOOD}));
