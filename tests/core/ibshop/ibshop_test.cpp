@@ -130,6 +130,7 @@ TEST_F(IbShopTest, APaymentNoticeThatCrossesAPaidRenameOnTheLinkIsCreditedOnBoth
   EXPECT_TRUE(Receive(message::RENAME));
   EXPECT_EQ(server.me.GetPlayerName(), "新名字");
   EXPECT_THAT(serverLog.warnings, testing::IsEmpty());
+  EXPECT_EQ(LoggedFields("rename", 0), Json(R"({"money2": 30, "money3": 20, "name": "小星", "rename": "新名字"})"));
 }
 
 TEST_F(IbShopTest, AMonthCardIsRenewedBelowSixtyDays) {

@@ -25,6 +25,7 @@ TEST_F(CostumeShopTest, SellsWhatFitsThePlayer) {
   EXPECT_FALSE(Act(action::SHOP_BUY, {COUTURE, 1})) << "needs VIP 1";
   EXPECT_FALSE(Act(action::SHOP_BUY, {BOUTIQUE, 0}));
   EXPECT_FALSE(Act(action::SHOP_BUY, {3, 1}));
+  EXPECT_EQ(LoggedFields("buy_costume", 0), Json(R"({"costume": 190020, "money1": 900, "money2": 0, "money3": 0})"));
 }
 
 TEST_F(CostumeShopTest, AVipCostumeTakesPaidDiamondsAndTheirTickets) {
@@ -35,6 +36,10 @@ TEST_F(CostumeShopTest, AVipCostumeTakesPaidDiamondsAndTheirTickets) {
   EXPECT_FALSE(Act(action::SHOP_BUY, {COUTURE, 1, 113}));
   EXPECT_EQ(Pay(action::SHOP_BUY, {COUTURE, 1, 114}), (Spent{0, 0, 240}));
   EXPECT_FALSE(Act(action::SHOP_BUY, {COUTURE, 2})) << "849 is more than the paid diamonds left";
+  EXPECT_EQ(
+      LoggedFields("buy_costume", 0),
+      Json(
+          R"({"cost_item_count": 1, "cost_item_id": 114, "costume": 190009, "money1": 0, "money2": 0, "money3": 240})"));
 }
 
 TEST_F(CostumeShopTest, SaleTicketsAreFoundByMoneyItemOwnershipAndDiscount) {

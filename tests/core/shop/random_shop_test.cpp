@@ -65,6 +65,13 @@ TEST_F(RandomShopTest, TheStoredSlotDecidesPriceAndLimit) {
   EXPECT_EQ(Buy(2, 1), Cash(2000));
   EXPECT_EQ(Buy(2, 1), Cash(2000));
   EXPECT_EQ(core.shop.GetSampleCopies(340005), 2);
+  EXPECT_EQ(
+      LoggedFields("random_shop", 0),
+      Json(R"({"dailyMoneyRefreshs": 1, "item_count": 3, "item_id": 2101, "money1": 0, "money2": 24, "money3": 0})"));
+  EXPECT_EQ(
+      LoggedFields("random_shop", 1),
+      Json(
+          R"({"costume": 340005, "dailyMoneyRefreshs": 1, "item_count": 1, "money1": 2000, "money2": 0, "money3": 0})"));
 }
 
 TEST_F(RandomShopTest, ARefreshLeavesTheGridAndACatchUpKeepsIt) {
@@ -88,6 +95,7 @@ TEST_F(RandomShopTest, ARefreshLeavesTheGridAndACatchUpKeepsIt) {
   Give(RandomShopTicket);
   EXPECT_TRUE(Ask({.ntype = RANDOM_SHOP_REFRESH, .vTicket = true}));
   EXPECT_EQ(core.shop.GetLeftRefreshItemCount(), 0);
+  EXPECT_EQ(LoggedFields("random_shop", 1), Json(R"({"dailyMoneyRefreshs": 2, "ticket": true})"));
 }
 
 // The server draws the goods anew as it answers a refresh of any kind. A buy that crossed that answer on the link

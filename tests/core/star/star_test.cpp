@@ -148,6 +148,8 @@ TEST_F(StarTest, WeddingCandyIsTakenOnceAndSharedUpToEachFriendsLimit) {
   EXPECT_TRUE(send(1, "002"));
   EXPECT_TRUE(send(5, "003"));
   for (int count : {0, -1, 8}) EXPECT_FALSE(send(count, "004"));
+  EXPECT_EQ(LoggedFields("buy_item", 0),
+            Json(R"({"count": 5, "item": 4001, "money2": 25, "money3": 0, "total_count": 15})"));
 }
 
 TEST_F(StarTest, AnOutfitNeedsOwnedFittingPiecesAndTheFavourToPutThemOn) {
@@ -175,6 +177,10 @@ TEST_F(StarTest, AnOutfitNeedsOwnedFittingPiecesAndTheFavourToPutThemOn) {
   Relogin();
   EXPECT_THAT(Status().tbWearing, testing::IsEmpty());
   EXPECT_FALSE(Act(action::DRESS_UP_STAR, {ACTOR, {JACKET}}));
+  EXPECT_EQ(LoggedFields("unlock_star_costume", 0),
+            Json(R"({"costume": 510003, "fame": 8, "money1": 800, "money2": 0, "money3": 0})"));
+  EXPECT_EQ(LoggedFields("unlock_star_costume", 1),
+            Json(R"({"costume": 545002, "fame": 60, "money1": 0, "money2": 30, "money3": 0})"));
 }
 
 TEST_F(StarTest, TheOldestSavesHoldOnlyTheList) {
