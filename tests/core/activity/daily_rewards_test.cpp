@@ -27,11 +27,15 @@ TEST_F(DailyRewardTest, EachVipPackIsGivenOnce) {
   Enter();
   EXPECT_FALSE(Act(action::REWARD_VIP_PACK));
   OnBoth([](Core& side) { side.me.AddRecharge(1000); });
+  const auto holdings = [&] { return std::tuple(base().nMoney1, base().nMoney2, base().nEnergy); };
+  const auto [money1, money2, energy] = holdings();
   EXPECT_TRUE(Act(action::REWARD_VIP_PACK));
+  EXPECT_EQ(holdings(), std::tuple(money1 + 1000, money2 + 20, energy + 20));
   EXPECT_TRUE(Owns(191000));
   EXPECT_FALSE(Status(event_type::SPECIAL_EVENT, SPECIAL_EVENT_FIRST_RECHARGE).shown);
   for (const Number level : {0.0, -1.0, 1.5, 4.0}) EXPECT_FALSE(ActRaw("reward_vip_pack", level)) << level;
   EXPECT_TRUE(Act(action::REWARD_VIP_PACK, 3));
+  EXPECT_EQ(holdings(), std::tuple(money1 + 4000, money2 + 50, energy + 50));
   EXPECT_TRUE(core.me.GetPetInfo(2));
   EXPECT_EQ(LastLog("vip_pack"), Entry(R"({"pack": 3, "money1": 3000, "money2": 30, "energy": 30, "pet": 2})"));
   EXPECT_EQ(LoggedFields("vip_pack", 0),
