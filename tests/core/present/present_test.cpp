@@ -6,8 +6,6 @@
 namespace perlan::core {
 namespace {
 
-using testing::HasSubstr;
-
 constexpr int ROSE = 1;
 constexpr int BALLOON = 2;
 constexpr int CRANE = 3;
@@ -83,14 +81,27 @@ TEST_F(PresentTest, FreeDrawsAndTheirWinningsLastOneDay) {
   EXPECT_EQ(core.present.GetLeftFreeCount(now), perDay + 1) << "a draw given back belongs to the day of the answer";
 }
 
+// Rows are counted from 2, a skipped one too; a present needs its name and its icon.
+TEST_F(PresentTest, APresentWithoutANameOrAnIconStopsTheStart) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"note\n9801,,image/ui/present/rose\n", "/common/present/present.csv:3:name不能为空"},
+      {"9801,玫瑰,\n", "/common/present/present.csv:2:icon不能为空"},
+      {"9801,玫瑰,image/ui/present/rose\n9802,,\n", "/common/present/present.csv:3:name不能为空"},
+  };
+  for (const auto& [rows, error] : cases) {
+    files.Override("/common/present/present.csv", Text("id,name,icon\n", rows));
+    EXPECT_EQ(StartError(), error) << rows;
+  }
+}
+
 TEST_F(PresentTest, BrokenAnimationsStopTheStartAndOddValuesOnlyWarn) {
   const auto animate = [&](std::string_view row) {
     files.Override("/common/present/animation.csv", Text("id,index,action,delay,time,param1,param2\nnote\n", row));
   };
   animate("1,pic2,show");
-  EXPECT_THAT(StartError(), HasSubstr("animation.csv:3:index在礼物配置中不存在"));
+  EXPECT_EQ(StartError(), "/common/present/animation.csv:3:index在礼物配置中不存在");
   animate("1,pic1,jump");
-  EXPECT_THAT(StartError(), HasSubstr("animation.csv：id:3:action动画不存在"));
+  EXPECT_EQ(StartError(), "/common/present/animation.csv：id:3:action动画不存在");
   animate("1,pic1,fadeto,0,,1,2");
   Start();
   EXPECT_THAT(services.log.warnings, testing::IsSupersetOf({"/common/present/animation.csv:3:time需要填写",
