@@ -100,6 +100,10 @@ TEST_F(PresentTest, BrokenAnimationsStopTheStartAndOddValuesOnlyWarn) {
   };
   animate("1,pic2,show");
   EXPECT_EQ(StartError(), "/common/present/animation.csv:3:index在礼物配置中不存在");
+  for (const char* index : {"pic6", "icon", "pic0"}) {
+    animate(Text("1,", index, ",show"));
+    EXPECT_EQ(StartError(), "/common/present/animation.csv:3:index在礼物配置中不存在") << index;
+  }
   animate("1,pic1,jump");
   EXPECT_EQ(StartError(), "/common/present/animation.csv：id:3:action动画不存在");
   animate("1,pic1,fadeto,0,,1,2");
