@@ -224,5 +224,14 @@ TEST_F(StarTest, AStarCostumeMustBeACostume) {
   EXPECT_THAT(StartError(), HasSubstr("star_costume.csv:3: id"));
 }
 
+// A level's favour target comes from its star's rank; the top level has none, and a star that can't be dated none.
+TEST_F(StarTest, EachFavourLevelHasTheTargetOfItsRank) {
+  Start();
+  const std::pair<int, Number> targets[] = {{1, 100}, {2, 200}, {5, 1000}, {6, 1250}, {7, 0}, {8, 0}};
+  for (const auto& [level, target] : targets) EXPECT_EQ(core.star.GetMaxFavorByLevel(ACTOR, level), target) << level;
+  EXPECT_EQ(core.star.GetMaxFavorByLevel(ROLE, 1), 0);
+  EXPECT_EQ(core.star.GetMaxFavorByLevel(999, 1), 0);
+}
+
 }  // namespace
 }  // namespace perlan::core
