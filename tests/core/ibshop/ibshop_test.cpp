@@ -14,7 +14,14 @@ constexpr int SMALL_PACK = 3;  // 60 paid and 5 bound diamonds, and 60 more the 
 
 class IbShopTest : public GoodsTest {
  protected:
-  bool Paid(const std::vector<PaidBill>& bills) { return Pick(Receive(message::PAID, {bills, now})); }
+  // Picked as the client picks a payment notice, by the name of its drop, which a wrong name would only warn of.
+  bool Paid(const std::vector<PaidBill>& bills) {
+    const std::optional<AsyncDropId> drop = Receive(message::PAID, {bills, now});
+    const size_t warnings = services.log.warnings.size();
+    const bool picked = drop && Act(action::PICK_ASYNC_DROP, {.id = *drop, .name = "recharge"});
+    EXPECT_EQ(services.log.warnings.size(), warnings) << services.log.warnings.back();
+    return picked;
+  }
 };
 
 TEST_F(IbShopTest, MallGoodsHaveADailyLimitEach) {
