@@ -1,4 +1,6 @@
 #include "core/shop/shop.h"
+
+#include "core/avatar/avatar.h"
 #include "support/rules/goods_test.h"
 
 namespace perlan::core {
@@ -68,6 +70,14 @@ TEST_F(CostumeShopTest, AReviewerCountsInAShorterList) {
   ASSERT_TRUE(Act(action::SHOP_BUY, {BOUTIQUE, 2}));
   EXPECT_TRUE(Owns(150005));
   EXPECT_EQ(core.shop.GetShopSetting().at(BOUTIQUE)[1], 190007);
+
+  // Of the buyable costumes a reviewer sees all but the one under review, in the same order.
+  std::vector<int> unreviewed = core.avatar.GetBuyableList();
+  OnBoth([](Core& side) { side.me.GetPlayer()->bAuditor = false; });
+  std::vector<int> all = core.avatar.GetBuyableList();
+  ASSERT_EQ(all.size(), 46u);
+  std::erase(all, 190007);
+  EXPECT_EQ(unreviewed, all);
 }
 
 }  // namespace
