@@ -41,6 +41,8 @@ TEST_F(DressTest, AChangeIsPaidAtOnceAndRefundedWhenItFails) {
   EXPECT_EQ(core.money_history.CountSpendingRecord(now, now), 20);
   ASSERT_EQ(Logged("change_dress").size(), 1u);
   EXPECT_EQ(LoggedFields("change_dress", 0), Json(R"({"count": 4, "money1": 0, "money2": 5, "money3": 15})"));
+  EXPECT_FALSE(Pick(Receive(message::CHANGE_DRESS, {.info = DressContestRecord{}, .time = now})))
+      << "an answer with no change waiting changes nothing";
 }
 
 TEST_F(DressTest, AChangeThatCannotBePaidIsRefused) {

@@ -30,6 +30,7 @@ TEST_F(HomeTest, AHomeComesWithItsRoomsAndPoolsTheirDecoration) {
   EXPECT_THAT(Owned(), ElementsAre(VILLA, 5, NURSERY));
   EXPECT_EQ(core.home.GetHighestHome(), VILLA);
   EXPECT_THAT(core.home.GetRelationList(NURSERY), ElementsAre(5, NURSERY, VILLA));
+  EXPECT_THAT(core.home.GetRelationList(999), ElementsAre(999)) << "a home without settings is alone";
 
   ASSERT_TRUE(Act(action::BUY_FURNITURE, {VILLA, 1, 1}));
   EXPECT_TRUE(core.me.IsUpdatePublic()) << "the villa hosts the party club";

@@ -26,6 +26,8 @@ TEST_F(PetTest, AFeedingPaysOneRewardForEachIntervalBegun) {
   EXPECT_EQ(core.me.GetAchievement(PET_ACHIEVEMENT)->nPoint, 1) << "the bought pet counts at once";
   EXPECT_FALSE(Act(action::OWN_PET, CAT) || Act(action::CARE_PET, CAT));
   EXPECT_TRUE(core.pet.IsPetHungry(CAT, now));
+  EXPECT_FALSE(Act(action::FEED_PET, {2, PLAIN_FOOD})) << "not owned";
+  EXPECT_FALSE(Act(action::FEED_PET, {CAT, 999})) << "no such food";
   ASSERT_TRUE(Act(action::FEED_PET, {CAT, PLAIN_FOOD}));
 
   const TimeStamp fed = now;

@@ -163,6 +163,17 @@ TEST_F(WorkshopTest, DyeingUsesUpADuplicateFirstAndThenTheSample) {
   EXPECT_FALSE(Act(action::RANSE_TUJIAN, {2}));
 }
 
+TEST_F(WorkshopTest, DyeingNeedsEveryDyeOfTheRecipe) {
+  Login();
+  Own({SAMPLE});
+  Give(SAMPLE_DUPLICATE);
+  EXPECT_FALSE(Act(action::RANSE, {SAMPLE, RED_DRESS})) << "no dyes";
+  Give(RED_DYE, 4);
+  Give(2106, 2);
+  Give(2111);
+  EXPECT_TRUE(Act(action::RANSE, {SAMPLE, RED_DRESS}));
+}
+
 // A completed catalogue set pays one reward: cash before bound diamonds before fame before an item.
 TEST_F(WorkshopTest, ACompletedSetPaysItsFirstRewardOnce) {
   files.AppendTo("/common/dye/costume_illutrate.csv",

@@ -97,5 +97,11 @@ TEST_F(StageTest, AGameLeftRunningIsRefundedAtTheNextLogin) {
   EXPECT_EQ(base().nMoney2, 5000) << "diamonds come back as cash does";
 }
 
+TEST_F(StageTest, AStageWithoutSettingsHasNoRank) {
+  Start();
+  EXPECT_EQ(core.stage.CalcStageRank(999, 1, false, 100), std::nullopt);
+  EXPECT_EQ(core.stage.CalcStageRank(999, 1, true, 100), std::nullopt);
+}
+
 }  // namespace
 }  // namespace perlan::core
