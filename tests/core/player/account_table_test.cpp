@@ -14,6 +14,8 @@ namespace {
 // Many accounts, some gone again and some back: each finds its own record, and only while it is in the table.
 TEST(AccountTable, FindsEachRecordByItsAccountWhileItIsThere) {
   AccountTable table;
+  EXPECT_FALSE(table.Remove("001001")) << "an empty table";
+  EXPECT_EQ(table.Find("001001"), nullptr);
   std::vector<std::string> accounts;
   for (int n = 0; n < 300; ++n) accounts.push_back(Text(n % 3 ? "00" : "crowd_", n));
   std::vector<PlayerInfo*> records;
