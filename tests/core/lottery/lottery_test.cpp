@@ -39,6 +39,18 @@ TEST_F(LotteryTest, DrawsAreFreeByTheDayByTheClockAndByProgress) {
   EXPECT_EQ(Draw(LOTTERY_TYPE_MONEY2), 0);
 }
 
+// A card gives what it names: its costume, its items, its exchange stuff and its money, each on its own.
+TEST_F(LotteryTest, ACardGivesWhatItNames) {
+  Login();
+  Draw(LOTTERY_TYPE_MONEY1, {.costume = 190003});
+  EXPECT_TRUE(core.me.GetCostumeStatus(190003));
+  Draw(LOTTERY_TYPE_MONEY1, {.item = ItemStack{CASH_STUFF, 2}, .money1 = 7});
+  EXPECT_EQ(core.me.GetItemCount(CASH_STUFF), 2);
+  Draw(LOTTERY_TYPE_MONEY1, {.exchange_stuff = ItemStack{CASH_STUFF, 3}});
+  EXPECT_EQ(core.me.GetItemCount(CASH_STUFF), 5);
+  EXPECT_EQ(base().nMoney1, 100000 - 2 * 299 + 7) << "the first draw of the day is free";
+}
+
 TEST_F(LotteryTest, ACardOwnedAlreadyTurnsIntoItsExchange) {
   Login();
   Draw(LOTTERY_TYPE_MONEY1, {.exist_costume = 190003, .money2 = 3});
