@@ -18,6 +18,7 @@
 #include "core/item/constants.h"
 #include "standin/server/addresses.h"
 #include "support/client/journey.h"
+#include "support/client/scene_choices.h"
 
 namespace perlan::client {
 namespace {
@@ -324,6 +325,14 @@ TEST_F(BestieRecords, TheTreeIsCaredForThroughItsMenu) {
   Wait({.seconds = 3});
   ui().CloseWindow(UI_MSGBOX);
   EXPECT_TRUE(host.scenes.ShowsImage("tree_1"));
+  // The four cares and the cancel row, soil and pruning with their prices in cash and diamonds.
+  Tap("pop/1");
+  EXPECT_THAT(SceneChoices(Screen()),
+              testing::ElementsAre("浇水 (list/1)", "松土 <money1_size_2 500> (list/2)",
+                                   "修剪 <money2_size_2 10> (list/3)", "施肥 (list/4)", "取消 (list/5)"));
+  Tap("list/5");
+  EXPECT_THAT(SceneChoices(Screen()), testing::IsEmpty());
+  EXPECT_EQ(BoxText(), "");
   const std::pair<int, std::string_view> confirmations[] = {
       {1, "确定为小树浇水？（今天可浇水次数3/3）"},
       {2, "是否花费500现金给小树松土?（今天可松土次数2/2）"},
@@ -347,7 +356,9 @@ TEST_F(BestieRecords, TheTreeIsCaredForThroughItsMenu) {
   EXPECT_EQ(Diamonds(), diamonds - 10);
   EXPECT_TRUE(host.scenes.ShowsImage("close_friend/rub"));
   Tap("pop/1");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "提示");
   EXPECT_EQ(CloseBox(), "当前正在修剪，请稍后重试！");
+  EXPECT_THAT(SceneChoices(Screen()), testing::IsEmpty());
   Wait({.seconds = 2});
   EXPECT_FALSE(host.scenes.ShowsImage("close_friend/rub"));
   EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "养护");
@@ -368,12 +379,58 @@ TEST_F(BestieRecords, TheTreeIsCaredForThroughItsMenu) {
   EXPECT_TRUE(host.scenes.ShowsImage("close_friend/rub"));
 }
 
-// Her figure offers her card and the shop.
+// Each care plays its own tool over the tree for two seconds, and then runs what was held for its end once; a care
+// with no tool of its own plays nothing.
+TEST_F(BestieRecords, EachCarePlaysItsToolForTwoSeconds) {
+  EnterWithPair();
+  game().scene.LoadScene(core::BESTIE_SCENE);
+  Wait({.seconds = 3});
+  ui().CloseWindow(UI_MSGBOX);
+  const std::pair<core::BestieCareType, const char*> tools[] = {
+      {core::BESTIE_TREE_CARE_TYPE_WATER, "image/ui/close_friend/sashuihu"},
+      {core::BESTIE_TREE_CARE_TYPE_SOIL, "image/ui/close_friend/chanzi"},
+      {core::BESTIE_TREE_CARE_TYPE_PRUNE, "image/ui/close_friend/rub"},
+      {core::BESTIE_TREE_CARE_TYPE_FERTILIZER, "image/ui/close_friend/elef"}};
+  for (const auto& [type, tool] : tools) {
+    SCOPED_TRACE(tool);
+    int ended = 0;
+    game().scene.BestieAnimation(type, [&ended] { ++ended; });
+    Wait({.seconds = 1});
+    EXPECT_EQ(host.scenes.CountImages(tool), 1);
+    EXPECT_EQ(ended, 0);
+    Wait({.seconds = 1});
+    EXPECT_EQ(host.scenes.CountImages(tool), 0);
+    EXPECT_EQ(ended, 1);
+  }
+  int ended = 0;
+  game().scene.BestieAnimation(0, [&ended] { ++ended; });
+  Wait({.seconds = 3});
+  EXPECT_EQ(ended, 0);
+  for (const auto& [type, tool] : tools) EXPECT_EQ(host.scenes.CountImages(tool), 0);
+}
+
+// Her figure offers her card and the shop. Tapped again and again, she says each of her five lines.
 TEST_F(BestieRecords, TheBestieOffersHerCardAndTheShop) {
   EnterWithPair();
   game().scene.LoadScene(core::BESTIE_SCENE);
   Wait({.seconds = 3});
   ui().CloseWindow(UI_MSGBOX);
+  std::set<std::string> said;
+  for (int tap = 0; tap < 40; ++tap) {
+    Tap("bestie");
+    said.insert(TextOf(UI_CHAT, "TxtChat"));
+    EXPECT_EQ(TextOf(UI_CHAT, "BtnSelect1"), "个人资料");
+    EXPECT_EQ(TextOf(UI_CHAT, "BtnSelect2"), "赠送礼物");
+    EXPECT_EQ(TextOf(UI_CHAT, "BtnSelect3"), "协议解除");
+    EXPECT_EQ(TextOf(UI_CHAT, "BtnSelect4"), "强制解除");
+    EXPECT_EQ(TextOf(UI_CHAT, "TxtSelect4"), Text(core::BESTIE_FORECE_SEPARATE_MONEY2));
+    EXPECT_EQ(TextOf(UI_CHAT, "BtnSelect5"), "离开");
+    Tap("离开");
+  }
+  EXPECT_THAT(said, testing::UnorderedElementsAre(
+                        "每天早上来看看我们的小树，跟它道声早安吧！", "小树旁边又冒出了杂草，我们一起除草浇水吧。",
+                        "能和你一起养一棵闺蜜树，我真的好开心！", "小树一天天长大，就像我们的友谊一样。",
+                        "这棵闺蜜树会见证我们的友谊，要好好照顾它哦。"));
   const std::pair<std::string_view, WindowKey> rows[] = {{"个人资料", UI_LBSDETAILINFO}, {"赠送礼物", UI_BESTIE_SHOP}};
   for (const auto& [row, window] : rows) {
     Tap("bestie");

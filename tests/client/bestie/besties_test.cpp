@@ -12,6 +12,7 @@
 #include "core/me/me.h"
 #include "standin/server/answers/bestie_pairs.h"
 #include "standin/server/lobby.h"
+#include "support/client/scene_choices.h"
 
 namespace perlan::client {
 namespace {
@@ -82,6 +83,7 @@ TEST_F(Besties, AnApplicationTakenUpInTheMailboxMakesThePair) {
   a.game().ui.CloseWindow(UI_LESSONRULE);
   a.Tap("pop/1");
   EXPECT_THAT(a.Screen(), Not(HasSubstr("点击这里种树")));
+  EXPECT_THAT(SceneChoices(a.Screen()), testing::ElementsAre("种树 (list/1)", "取消 (list/2)"));
   a.Tap("list/1");
   SettleBoth();
   EXPECT_EQ(Box(a), "小树成功种下，需要您和闺蜜细心照料才能茁壮成长！");

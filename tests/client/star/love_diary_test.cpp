@@ -2,6 +2,7 @@
 #include "client/guide/windows.h"
 #include "client/item/windows.h"
 #include "client/reward/windows.h"
+#include "client/star/star.h"
 #include "client/star/windows.h"
 #include "client/ui/ui.h"
 #include "client/ui/windows.h"
@@ -206,6 +207,36 @@ TEST_F(LoveDiary, TheLoveCostumes) {
   Tap("BtnClose");
   EXPECT_FALSE(IsOpen(UI_STAR_LOVE_COSTUME));
   EXPECT_TRUE(At(UI_STAR_LOVE_RECORD, "TxtName").IsVisible()) << "the diary shows the star again";
+}
+
+// Help is given only to a star whose trouble waits, with the materials or the thing itself in the bag; each refusal and
+// the thanks come in a box of the same title.
+TEST_F(LoveDiary, HelpIsGivenOnlyForAWaitingTroubleWithWhatItNeeds) {
+  const struct {
+    const char* items;
+    int status;
+    bool helped;
+    const char* box;
+  } cases[] = {
+      {R"([{"id": 1, "count": 3}, {"id": 3, "count": 1}])", 2, false, "裴景行目前不需要帮助"},
+      {R"([{"id": 1, "count": 2}, {"id": 3, "count": 1}])", 1, false, "材料不够，努力去收集吧"},
+      {R"([{"id": 1, "count": 3}])", 1, false, "材料不够，努力去收集吧"},
+      {R"([{"id": 1, "count": 3}, {"id": 3, "count": 1}])", 1, true, "帮助裴景行成功"},
+      {R"([{"id": 4006, "count": 1}])", 1, true, "帮助裴景行成功"},
+  };
+  for (const auto& [items, status, helped, box] : cases) {
+    SCOPED_TRACE(Text(items, " status ", status));
+    Enter(items, Text(status));
+    const size_t sent = Sent("help_star").size();
+    EXPECT_EQ(game().star.HelpStar(PEI), helped);
+    EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "提示信息");
+    EXPECT_EQ(CloseBox(), box);
+    EXPECT_EQ(Sent("help_star").size(), sent + (helped ? 1 : 0));
+    EXPECT_EQ(TroubleStatus(), helped ? core::DATE_TROUBLE_STATUS_REQUIRE_DONE : status);
+  }
+  // A star without any trouble needs no help either.
+  EXPECT_FALSE(game().star.HelpStar(4));
+  EXPECT_EQ(CloseBox(), "温若岚目前不需要帮助");
 }
 
 // A star that is no celebrity has no diary, nor a help screen.

@@ -1,0 +1,103 @@
+// The lessons' list: what each row shows under its tags, and the boxes of a bought play and of a quick finish.
+#include <map>
+
+#include "client/casual_game/windows.h"
+#include "support/client/journey.h"
+
+namespace perlan::client {
+namespace {
+
+class LessonList : public Journey {
+ protected:
+  // What each tag of a row holds: its words, or else its picture.
+  std::map<int, std::string> Row(int row) const {
+    std::map<int, std::string> parts;
+    const standin::Control& list = At(UI_CASUALGAME_LIST, "TbvGameList");
+    for (int tag = 1; tag < 64; ++tag) {
+      const standin::CellLayer layer = list.Layer(row, tag);
+      if (!layer.object) continue;
+      parts[tag] = layer.Words().empty() ? layer.Picture() : Text(layer.Picture(), " ", layer.Words());
+    }
+    return parts;
+  }
+};
+
+// A row bought with diamonds, one paid in cash and a locked one, each part under its own tag: the locked row has no
+// plays left to tell, no price and no buttons.
+TEST_F(LessonList, EachRowsPartsStandUnderTheirTags) {
+  Login(RichSave(R"({"base": {"level": 9}, "stage": {"history": [
+      {"id": 1, "difficulty": 2, "finish": 2, "daily": 4, "time": {"week": 2922, "msec": 266000000}}]}})"));
+  Open(UI_CASUALGAME_LIST, {.tbStageIds = {4, 1}});
+  const auto common = [](std::map<int, std::string> parts) {
+    parts.insert({{31, "image/ui/stage/stage_list_frame_9sprite"},
+                  {32, "image/ui/stage/stage_title_bg"},
+                  {34, "image/ui/stage/stage_pic_base"},
+                  {37, "image/ui/stage/stage_prg"},
+                  {39, " 课程奖励："}});
+    return parts;
+  };
+  EXPECT_EQ(Row(0), common({{18, "image/ui/common/btn_size_1_blue_9sprite 开始"},
+                            {24, "image/ui/common/btn_size_1_9sprite 快速"},
+                            {33, " 表演常识课"},
+                            {35, "image/ui/stage/stage_icon_1"},
+                            {36, " 学习次数（中级）"},
+                            {38, " 2/5"},
+                            {40, "image/ui/player/stage_wisdom_icon"},
+                            {41, " +智慧"},
+                            {42, " 今日剩余次数:0/3"},
+                            {48, "image/ui/player/money2_size_2"},
+                            {49, " 4"},
+                            {50, "image/ui/stage/stage_btn_divider"}}));
+  EXPECT_EQ(Row(1), common({{18, "image/ui/common/btn_size_1_9sprite 开始"},
+                            {24, "image/ui/common/btn_size_1_9sprite 快速"},
+                            {33, " 表演课"},
+                            {35, "image/ui/stage/stage_icon_4"},
+                            {36, " 学习次数（初级）"},
+                            {38, " 0/3"},
+                            {40, "image/ui/player/stage_acting_icon"},
+                            {41, " +演技"},
+                            {42, " 今日剩余次数:3/3"},
+                            {48, "image/ui/player/money1_size_2"},
+                            {49, " 100"},
+                            {50, "image/ui/stage/stage_btn_divider"}}));
+  EXPECT_EQ(Row(4), common({{33, " 搭配常识课"},
+                            {35, "image/ui/stage/stage_icon_9300"},
+                            {36, " 学习次数（初级）"},
+                            {38, " 0/3"},
+                            {40, "image/ui/player/stage_beauty_icon"},
+                            {41, " +颜值"},
+                            {43, "image/ui/stage/stage_list_shade_9sprite"},
+                            {44, "image/ui/stage/stage_lock_plate"},
+                            {45, "image/ui/common/lock_icon"},
+                            {46, " 10级"},
+                            {47, "image/ui/common/btn_size_1_disable_9sprite 未解锁"}}));
+}
+
+// A play beyond the day's free ones is bought in a box of its own title, and each box of a quick finish has the
+// title of the finish.
+TEST_F(LessonList, TheBoxesOfABoughtPlayAndOfAQuickFinishHaveTheirTitles) {
+  Login(RichSave(R"({"base": {"level": 9}, "item": {"inventory": [{"id": 701, "count": 2}]}, "stage": {"history": [
+      {"id": 1, "difficulty": 2, "finish": 2, "daily": 4, "time": {"week": 2922, "msec": 266000000}}]}})"));
+  Open(UI_CASUALGAME_LIST, {.tbStageIds = {1}});
+  Tap("TbvGameList/0/18");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "课程购买");
+  Tap("取消");
+  const std::pair<const char*, const char*> steps[] = {
+      {"TbvGameList/0/24", "发现有未使用的通用快速卡,请选择是否使用?(拥有2张)"},
+      {"使用钻石", "您确定花费9钻石直接完美通关吗？（其中进入游戏4钻石，直接通关5钻石）"}};
+  for (const auto& [tap, box] : steps) {
+    Tap(tap);
+    EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "立即完成");
+    EXPECT_EQ(BoxText(), box);
+  }
+  Tap("取消");
+  Tap("TbvGameList/0/24");
+  Tap("使用通用快速卡");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "立即完成");
+  EXPECT_EQ(BoxText(), "您确定花费4钻石和一张通用快速卡直接完美通关吗？(拥有2张)");
+  Tap("取消");
+  EXPECT_TRUE(Sent("quick_stage").empty());
+}
+
+}  // namespace
+}  // namespace perlan::client
