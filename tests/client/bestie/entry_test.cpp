@@ -1,4 +1,7 @@
 // The bestie entry: the friends by friendship, the chosen one on the stage, and the checks before an application.
+#include <map>
+#include <tuple>
+
 #include "client/bestie/bestie.h"
 #include "client/bestie/windows.h"
 #include "client/gift/windows.h"
@@ -8,6 +11,7 @@
 #include "client/ui/windows.h"
 #include "core/bestie/constants.h"
 #include "core/bestie/protocol.h"
+#include "support/client/cell_parts.h"
 #include "support/client/journey.h"
 
 namespace perlan::client {
@@ -135,6 +139,7 @@ TEST_F(BestieEntryTest, APlayerWithABestieIsSentToHerOrRefused) {
 // Without friends the entry says so, and offers the list of players around.
 TEST_F(BestieEntryTest, WithoutFriendsTheEntryOffersThePlayersAround) {
   OpenEntry({});
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "提示");
   EXPECT_EQ(BoxText(), "您暂时没有好友，可以尝试打开周围玩家列表，浏览照片，交一些新的朋友。");
   EXPECT_EQ(TextOf(UI_BESTIE, "TxtNoMsg"), "寂寞如雪，您现在还没有好友哦");
   EXPECT_TRUE(At(UI_BESTIE, "TxtNoMsg").IsVisible());
@@ -142,6 +147,54 @@ TEST_F(BestieEntryTest, WithoutFriendsTheEntryOffersThePlayersAround) {
   Tap("打开列表");
   EXPECT_TRUE(IsOpen(UI_LBS));
   EXPECT_FALSE(IsOpen(UI_BESTIE));
+}
+
+// Each row under its tags: the player's face, rank, sex, name and level, the friendship's standing with its points
+// towards the next one, when the friend was last seen, and the bestie button; the chosen row is lit.
+TEST_F(BestieEntryTest, EachRowShowsTheFriendAndTheFriendshipsStanding) {
+  OpenEntry(FRIENDS);
+  const std::map<int, std::string> row{{1, "image/ui/common/frame_size_4_9sprite"},
+                                       {2, "image/ui/player/base_pic_size_3"},
+                                       {4, "image/ui/player/round_rank_1_size_3"},
+                                       {6, "image/ui/player/player_rank_1_size_1"},
+                                       {7, "image/ui/player/female_icon_size_2"},
+                                       {8, " 小兰"},
+                                       {9, "image/ui/player/lv_size_2"},
+                                       {10, " 30"},
+                                       {11, " 形影不离"},
+                                       {12, "image/ui/friend/friendship_4"},
+                                       {13, " 1999/2000"},
+                                       {14, "image/ui/lbs/time_icon"},
+                                       {15, " --"},
+                                       {16, "image/ui/close_friend/bestie_btn 闺蜜"}};
+  EXPECT_EQ(CellParts(At(UI_BESTIE, "TbvFriendList"), RowOf("小兰")), row);
+  const std::tuple<const char*, const char*, const char*, const char*> standings[] = {
+      {"小紫", " 情同姐妹", "image/ui/friend/friendship_5", " 2000/5000"},
+      {"小白", " 意气相投", "image/ui/friend/friendship_2", " 100/300"}};
+  for (const auto& [name, standing, picture, points] : standings) {
+    const std::map<int, std::string> parts = CellParts(At(UI_BESTIE, "TbvFriendList"), RowOf(name));
+    EXPECT_EQ(parts.at(11), standing) << name;
+    EXPECT_EQ(parts.at(12), picture) << name;
+    EXPECT_EQ(parts.at(13), points) << name;
+  }
+  EXPECT_EQ(CellParts(At(UI_BESTIE, "TbvFriendList"), 0).at(1), "image/ui/common/frame_size_4_hl_9sprite");
+  Tap(Text("TbvFriendList/", RowOf("小兰")));
+  EXPECT_EQ(CellParts(At(UI_BESTIE, "TbvFriendList"), 0).at(1), "image/ui/common/frame_size_4_9sprite");
+  EXPECT_EQ(CellParts(At(UI_BESTIE, "TbvFriendList"), RowOf("小兰")).at(1), "image/ui/common/frame_size_4_hl_9sprite");
+}
+
+// The rules: five paragraphs, a blank line between each two.
+TEST_F(BestieEntryTest, TheGuideTellsTheRules) {
+  OpenEntry(FRIENDS);
+  Tap("BtnGuide");
+  ASSERT_TRUE(IsOpen(UI_LESSONRULE));
+  EXPECT_EQ(TextOf(UI_LESSONRULE, "TxtTitle"), "闺蜜系统");
+  EXPECT_EQ(At(UI_LESSONRULE, "TbvContent").Layer(0, 1).Words(),
+            "想拥有一个专属于你的闺蜜吗？在学院里找到那个可以一起聊天、八卦、分享小秘密的她吧！\n \n"
+            "闺蜜系统是你们两个人的秘密花园，你们可以一起种下一棵小树，用心照料，让友谊和小树一起茁壮成长。\n \n"
+            "成为闺蜜后还可以换上闺蜜装扮，拥有属于你们的小家，和一本装满回忆的相册。\n \n"
+            "玩家A与玩家B的亲密度达到2000后，A可以向B发送闺蜜请求，B同意后即可建立闺蜜关系。\n \n"
+            "学姐提醒：闺蜜都是有点小霸道的哦，每位玩家只能与一位好友建立闺蜜关系。");
 }
 
 }  // namespace

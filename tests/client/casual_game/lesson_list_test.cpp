@@ -2,6 +2,7 @@
 #include <map>
 
 #include "client/casual_game/windows.h"
+#include "support/client/cell_parts.h"
 #include "support/client/journey.h"
 
 namespace perlan::client {
@@ -9,17 +10,7 @@ namespace {
 
 class LessonList : public Journey {
  protected:
-  // What each tag of a row holds: its words, or else its picture.
-  std::map<int, std::string> Row(int row) const {
-    std::map<int, std::string> parts;
-    const standin::Control& list = At(UI_CASUALGAME_LIST, "TbvGameList");
-    for (int tag = 1; tag < 64; ++tag) {
-      const standin::CellLayer layer = list.Layer(row, tag);
-      if (!layer.object) continue;
-      parts[tag] = layer.Words().empty() ? layer.Picture() : Text(layer.Picture(), " ", layer.Words());
-    }
-    return parts;
-  }
+  std::map<int, std::string> Row(int row) const { return CellParts(At(UI_CASUALGAME_LIST, "TbvGameList"), row); }
 };
 
 // A row bought with diamonds, one paid in cash and a locked one, each part under its own tag: the locked row has no

@@ -549,6 +549,39 @@ TEST_F(LbsRequests, ANewNumberSearchForgetsTheLastAnswer) {
   EXPECT_TRUE(lbs().GetSearchResult()->empty());
 }
 
+// Every request of the profiles, the albums and the search leaves at once, with what was queued before it, and never
+// waits for the next batch.
+TEST_F(LbsRequests, EveryRequestLeavesAtOnce) {
+  Enter();
+  const std::pair<std::string_view, std::function<bool()>> requests[] = {
+      {core::action::DOWNLOAD_PHOTO.name, [&] { return lbs().DownloadPhoto(0, 3); }},
+      {core::action::VIEW_PHOTO.name, [&] { return lbs().ViewPhoto("200001", 0, 3); }},
+      {core::action::UPLOAD_PHOTO.name, [&] { return lbs().UploadPhoto(1); }},
+      {core::action::DELETE_PHOTO.name, [&] { return lbs().DeletePhoto(0); }},
+      {core::action::ACCOUNT_PROFILE.name, [&] { return lbs().AccountProfile("200001"); }},
+      {core::action::UPDATE_PROFILE.name, [&] { return lbs().UpdateProfile({.signature = "早"}); }},
+      {core::action::QUERY_PROFILE.name, [&] { return lbs().QueryProfile(); }},
+      {core::action::POST_PORTRAIT.name, [&] { return lbs().PostPortrait(0); }},
+      {core::action::QUERY_PORTRAIT.name, [&] { return lbs().QueryPortrait("200001"); }},
+      {core::action::RENAME.name, [&] { return lbs().Rename("新名字"); }},
+      {core::action::SEARCH_BY_ACCOUNT.name, [&] { return lbs().SearchByAccount("200001"); }},
+      {core::action::START_SEARCH.name, [&] { return lbs().StartAroundSearch(); }},
+      {core::action::NEXT_SEARCH.name, [&] { return lbs().NextAroundSearch(); }},
+      {core::action::END_SEARCH.name, [&] { return lbs().EndAroundSearch(); }},
+  };
+  for (const auto& [name, request] : requests) {
+    SCOPED_TRACE(name);
+    server.received.clear();
+    ASSERT_TRUE(request());
+    ASSERT_FALSE(server.received.empty());
+    const ProtocolMessage& batch = server.received.back();
+    ASSERT_EQ(batch.name, "sync");
+    EXPECT_EQ(batch.data.AsList()->back()["name"], Value(name));
+    Settle();
+    ui().CloseOtherWindow();
+  }
+}
+
 // A refresh ends the running search and starts a new one with its first page, all three in one batch, and forgets
 // what the old search found.
 TEST_F(LbsRequests, ARefreshSendsItsThreeStepsInOneBatch) {
