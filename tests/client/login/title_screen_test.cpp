@@ -1,6 +1,7 @@
 #include "client/login/login.h"
 #include "client/login/windows.h"
 #include "core/me/me.h"
+#include "core/player/session.h"
 #include "standin/server/addresses.h"
 #include "support/client/journey.h"
 
@@ -336,6 +337,38 @@ TEST_F(TitleScreen, ARefusedNameBringsBackRoleCreationWithIt) {
   Tap("确定");
   ASSERT_TRUE(IsOpen(UI_CREATEROLE)) << Screen();
   EXPECT_EQ(TextOf(UI_CREATEROLE, "TxtInputName"), "星光");
+}
+
+// A busy server and a refusal of no known reason lead back to the title, and a version too old ends the app.
+TEST_F(TitleScreen, EachRefusedRegistrationSaysWhyAndLeadsOn) {
+  const std::pair<core::SessionCode, const char*> refusals[] = {
+      {core::REGISTER_SERVER_BUSY, "服务器繁忙，请稍后重试。"},
+      {static_cast<core::SessionCode>(77), "网络错误，请稍后重试。错误码：77"},
+  };
+  StartAtTitle();
+  for (const auto& [code, text] : refusals) {
+    SCOPED_TRACE(code);
+    server.scriptedRegisterReplies.push_back(code);
+    Tap("BtnEnterGame");
+    Tap("BtnInputName");
+    Type("星光");
+    Tap("BtnSure");
+    EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "错误");
+    EXPECT_EQ(BoxText(), text);
+    Tap("确定");
+    EXPECT_FALSE(core().me.GetPlayer());
+    EXPECT_TRUE(IsOpen(UI_MAINMENU)) << Screen();
+    EXPECT_FALSE(IsOpen(UI_ROLE_SELECT));
+    EXPECT_FALSE(IsOpen(UI_CREATEROLE));
+  }
+  server.scriptedRegisterReplies.push_back(core::REGISTER_VERSION_ERROR);
+  Tap("BtnEnterGame");
+  Tap("BtnInputName");
+  Type("星光");
+  Tap("BtnSure");
+  EXPECT_EQ(BoxText(), "您的客户端版本过旧，请重启游戏进行自动更新。");
+  Tap("确定");
+  EXPECT_FALSE(host.IsRunning());
 }
 
 TEST_F(TitleScreen, AChannelLogoutLeadsFromRoleCreationBackToTheTitle) {
