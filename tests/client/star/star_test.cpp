@@ -1,7 +1,10 @@
-#include "client/star/star.h"
+#include <map>
+
 #include "client/scene/scene.h"
+#include "client/star/star.h"
 #include "client/star/windows.h"
 #include "core/star/star.h"
+#include "support/client/cell_parts.h"
 #include "support/client/journey.h"
 
 namespace perlan::client {
@@ -76,6 +79,44 @@ TEST_F(Stars, EachCellShowsItsHeartsItsFavourAndItsInvitation) {
   for (const std::string& cell : cells) EXPECT_THAT(cell, Not(HasSubstr("求婚")));
 }
 
+// The book's cells under their tags: the spouse chosen, with her ring, five of six hearts and her favour; a locked
+// celebrity with the level that unlocks her and her price in diamonds on the unlock button.
+TEST_F(Stars, TheBooksCellsUnderTheirTags) {
+  Enter("{}", R"([{"id": 4, "favor": 5000, "favor_lv": 7, "active_time": {"week": 2922, "msec": 266400000},
+                   "check": {"week": 2922, "msec": 266400000}}])");
+  Open(UI_STARCONTACT);
+  const auto parts = [this](std::string_view list, int cell) { return CellParts(At(UI_STARCONTACT, list), cell); };
+  std::map<int, std::string> spouse{{1, "image/ui/activity/vip_bg"},
+                                    {2, "image/ui/star/gu_yanzhou"},
+                                    {3, "image/ui/common/frame_size_4_sl_9sprite"},
+                                    {4, "image/ui/player/round_rank_4_size_1"},
+                                    {5, "image/ui/player/player_rank_4_size_1"},
+                                    {6, "image/ui/common/frame_size_12_9sprite"},
+                                    {7, " 顾言舟"},
+                                    {8, "image/ui/star/star_ring_icon"},
+                                    {16, "image/ui/star/favor_size_1_null"},
+                                    {17, "image/ui/common/prg_outline_size_1_9sprite"},
+                                    {18, "image/ui/common/prg_base_size_1_9sprite"},
+                                    {19, "image/ui/common/prg_red_size_1_9sprite"},
+                                    {23, " 120.5/1250"}};
+  for (int heart = 11; heart <= 15; ++heart) spouse[heart] = "image/ui/star/favor_size_1";
+  EXPECT_EQ(parts("TbvStarList", 0), spouse);
+  EXPECT_EQ(parts("TbvStarList", 1).at(3), "image/ui/common/frame_size_4_9sprite") << "not chosen";
+  Tap("名人");
+  EXPECT_EQ(parts("TbvNpcList", 1), (std::map<int, std::string>{{1, "image/ui/activity/vip_bg"},
+                                                                {2, "image/ui/star/su_wanqing"},
+                                                                {3, "image/ui/common/frame_size_4_9sprite"},
+                                                                {4, "image/ui/player/round_rank_21_size_1"},
+                                                                {6, "image/ui/common/frame_size_12_9sprite"},
+                                                                {7, " 苏晚晴"},
+                                                                {9, " 等级达到15级可以解锁"},
+                                                                {10, "image/ui/common/btn_size_4_9sprite"},
+                                                                {24, "image/ui/common/line_btn"},
+                                                                {25, " 解锁"},
+                                                                {26, " 150"},
+                                                                {27, "image/ui/player/money2_size_1"}}));
+}
+
 // The job's own star first, then the spouse, then the others by favour; locked stars and celebrities are left out.
 TEST_F(Stars, TheContactPages) {
   Enter("{}", R"([{"id": 3, "favor": 10, "favor_lv": 2, "active_time": {"week": 2922, "msec": 266400000},
@@ -134,8 +175,10 @@ TEST_F(Stars, ACelebrityIsUnlockedWithDiamondsFromTheBook) {
   Tap("名人");
   EXPECT_THAT(Screen(), HasSubstr("等级达到15级可以解锁"));
   Tap("TbvNpcList/1/10");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "解锁名人");
   EXPECT_EQ(BoxText(), "您是否确定要花费150钻石解锁名人“苏晚晴”吗？");
   Tap("确定");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "解锁名人");
   EXPECT_EQ(BoxText(), "您已经成功解锁名人 苏晚晴");
   EXPECT_TRUE(core().me.GetUnlockedStar(6));
   Tap("确定");
@@ -152,6 +195,7 @@ TEST_F(Stars, TheUnlockLevelComesBeforeThePrice) {
     Enter(Text(R"({"base": {"level": )", level, "}}"));
     Open(UI_STARCONTACT, {.nSelectedStarId = 6});
     Tap("TbvNpcList/1/10");
+    EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "解锁名人") << level;
     EXPECT_EQ(BoxText(), box) << level;
     ui().CloseOtherWindow();
   }
