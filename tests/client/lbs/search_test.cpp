@@ -240,6 +240,7 @@ TEST_F(PlayerCard, ABareProfileSaysWhatIsMissingAndTheActionsFollowTheRelation) 
   EXPECT_EQ(TextOf(UI_LBSDETAILINFO, "BtnFilterChat"), "屏蔽");
 
   Tap("BtnBlack");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "加入黑名单");
   EXPECT_EQ(BoxText(), "此玩家是您的好友，加入黑名单将解除你们的好友关系，是否确定加入黑名单？");
   Tap("确定");
   Settle();
@@ -264,10 +265,18 @@ TEST_F(PlayerCard, ChangesOfTheRelationAreToldAndTheGiftHintGoesOnceABoxIsSent) 
   EXPECT_TRUE(At(UI_LBSDETAILINFO, "BtnUnFollow").IsVisible());
   EXPECT_FALSE(At(UI_LBSDETAILINFO, "BtnFollow").IsVisible());
   Tap("BtnUnFollow");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "取消关注");
   EXPECT_EQ(BoxText(), "你是否要取消对此玩家的关注？");
+  Tap("取消");
+  EXPECT_EQ(changes, 1);
+  EXPECT_TRUE(core().me.GetFollowList(KEEN));
+  EXPECT_TRUE(At(UI_LBSDETAILINFO, "BtnUnFollow").IsVisible());
+  Tap("BtnUnFollow");
   Tap("确定");
   EXPECT_EQ(changes, 2);
+  EXPECT_FALSE(core().me.GetFollowList(KEEN));
   EXPECT_TRUE(At(UI_LBSDETAILINFO, "BtnFollow").IsVisible());
+  EXPECT_FALSE(At(UI_LBSDETAILINFO, "BtnUnFollow").IsVisible());
 
   Tap("BtnSendGift");
   ASSERT_TRUE(IsOpen(UI_GIFT));
@@ -282,6 +291,7 @@ TEST_F(PlayerCard, ChangesOfTheRelationAreToldAndTheGiftHintGoesOnceABoxIsSent) 
   Tap("确定");
   EXPECT_EQ(changes, 3);
   EXPECT_TRUE(At(UI_LBSDETAILINFO, "BtnAddFriend").IsVisible());
+  EXPECT_FALSE(At(UI_LBSDETAILINFO, "BtnDelFriend").IsVisible());
 }
 
 // The starter edition draws no children beside the player and keeps the children's page for the full game.
