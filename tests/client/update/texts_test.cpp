@@ -1,0 +1,34 @@
+// What the update tells the player: the confirmation of a large download or of the full package, and a list that
+// could not be fetched.
+#include "client/update/windows.h"
+#include "support/client/journey.h"
+
+namespace perlan::client {
+namespace {
+
+class UpdateTexts : public Journey {};
+
+TEST_F(UpdateTexts, TheConfirmationAsksForTheDownloadOrTheFullPackage) {
+  Start();
+  Open(UI_UPGRADE_CONFIRM, {.nSize = 2048});
+  EXPECT_EQ(TextOf(UI_UPGRADE_CONFIRM, "TxtMsg"),
+            "珀岚学院更新啦亲~是否现在就下载最新版本呢？请确保网络畅通哦~\n文件大小：2.00KB");
+  Open(UI_UPGRADE_CONFIRM);
+  EXPECT_EQ(TextOf(UI_UPGRADE_CONFIRM, "TxtMsg"),
+            "要继续游戏需要更新完整资源包，更新后有更多的精彩内容。不更新没法继续游戏哦~点击立即更新！");
+}
+
+// The list unreached says so under the update's title, and is asked for again.
+TEST_F(UpdateTexts, AListThatNoAnswerBringsIsAskedForAgain) {
+  host.web.ScriptOnce("update_list", {0});
+  Start();
+  Wait({.seconds = 20});
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "版本更新");
+  EXPECT_EQ(BoxText(), "获得文件更新列表失败，可能是您的网络连接不稳定。");
+  EXPECT_FALSE(game().client.IsStarted());
+  Tap("重试");
+  EXPECT_TRUE(game().client.IsStarted());
+}
+
+}  // namespace
+}  // namespace perlan::client
