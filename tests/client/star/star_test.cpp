@@ -317,6 +317,11 @@ TEST_F(Stars, WhisperMarks) {
   EXPECT_EQ(game().star.CheckStarMsg(true), 1);
   EXPECT_EQ(game().star.CheckStarMsg(), 1);
   EXPECT_EQ(game().star.CheckStarMsg(false, 1), 1);
+  // The book marks her whisper button with the red dot.
+  Open(UI_STARCONTACT, {.nSelectedStarId = 1});
+  EXPECT_TRUE(At(UI_STARCONTACT, "ImgBtnStarMsgNotify").IsVisible()) << Screen();
+  EXPECT_EQ(TextOf(UI_STARCONTACT, "ImgBtnStarMsgNotify"), "image/ui/common/notify_icon_style_2");
+  ui().CloseWindow(UI_STARCONTACT);
 
   // A star whose only whisper is her current one, started with no line chosen yet, can't start another.
   Enter(R"({"message": {"msg_list": [{"msg_id": 3, "label": ""}], "cur_msg": [{"star_id": 2, "msg_id": 3}]}})");
