@@ -334,11 +334,24 @@ TEST_F(PlayerCard, TheChildrensPageStartsWithTheFirstAdopted) {
   EXPECT_EQ(TextOf(UI_LBSDETAILINFO, "TxtBabySex"), "女宝");
   EXPECT_EQ(TextOf(UI_LBSDETAILINFO, "TxtBabyFansNum"), "120");
   EXPECT_EQ(TextOf(UI_LBSDETAILINFO, "ImgChangeSex"), "image/ui/player/male_icon_size_2");
+  EXPECT_EQ(TextOf(UI_LBSDETAILINFO, "ImgBabySex"), "image/ui/player/female_icon_size_2");
+  EXPECT_EQ(TextOf(UI_LBSDETAILINFO, "TxtBabyLevel"), "2");
   EXPECT_FALSE(At(UI_LBSDETAILINFO, "TxtNoBabyTip").IsVisible());
+  EXPECT_TRUE(At(UI_LBSDETAILINFO, "BabyAttr").IsVisible());
+  EXPECT_TRUE(At(UI_LBSDETAILINFO, "BtnChangeBaby").IsVisible()) << "two children to change between";
   Tap("BtnChangeBaby");
   EXPECT_EQ(TextOf(UI_LBSDETAILINFO, "TxtBabyName"), "小弟");
+  EXPECT_EQ(TextOf(UI_LBSDETAILINFO, "TxtBabySex"), "男宝");
+  EXPECT_EQ(TextOf(UI_LBSDETAILINFO, "ImgBabySex"), "image/ui/player/male_icon_size_2");
+  EXPECT_EQ(TextOf(UI_LBSDETAILINFO, "ImgChangeSex"), "image/ui/player/female_icon_size_2");
+  EXPECT_EQ(TextOf(UI_LBSDETAILINFO, "TxtBabyFansNum"), "0");
   EXPECT_EQ(TextOf(UI_LBSDETAILINFO, "TxtBabyLevel"), "3");
-  EXPECT_THAT(TextOf(UI_LBSDETAILINFO, "TxtDance"), testing::EndsWith("级")) << "a child without skills has levels";
+  // A child without skills stands at the first level of each.
+  for (const char* skill : {"TxtDance", "TxtCharm", "TxtMusic", "TxtShow"}) {
+    EXPECT_EQ(TextOf(UI_LBSDETAILINFO, skill), "1级") << skill;
+  }
+  Tap("BtnChangeBaby");
+  EXPECT_EQ(TextOf(UI_LBSDETAILINFO, "TxtBabyName"), "小妹");
 }
 
 TEST_F(PlayerCard, WithoutChildrenThePlayerStandsAlone) {
