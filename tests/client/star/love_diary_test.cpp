@@ -8,6 +8,7 @@
 #include "client/ui/windows.h"
 #include "core/date/record.h"
 #include "core/me/me.h"
+#include "support/client/cell_parts.h"
 #include "support/client/journey.h"
 
 namespace perlan::client {
@@ -191,8 +192,19 @@ TEST_F(LoveDiary, TheLoveCostumes) {
   ASSERT_EQ(cells.size(), 1u);
   EXPECT_THAT(cells[0], AllOf(HasSubstr("costume_outline_9sprite"), HasSubstr("costume_base_outline_9sprite")));
   EXPECT_THAT(TextOf(UI_STAR_LOVE_COSTUME, "AvtMiddle"), HasSubstr("top/top_common_2")) << "the player's own outfit";
+  const std::map<int, std::string> unchosen = CellParts(At(UI_STAR_LOVE_COSTUME, "GrdWearing"), 0);
   Tap("GrdWearing/0");
   EXPECT_EQ(TextOf(UI_STAR_LOVE_COSTUME, "TxtName"), "酒红丝绒裙");
+  // The chosen cell keeps what it showed, and adds its outline and the source button.
+  std::map<int, std::string> chosen = CellParts(At(UI_STAR_LOVE_COSTUME, "GrdWearing"), 0);
+  for (const auto& [tag, part] : unchosen) {
+    EXPECT_EQ(chosen[tag], part) << tag;
+    chosen.erase(tag);
+  }
+  std::vector<std::string> added;
+  for (const auto& [tag, part] : chosen) added.push_back(part);
+  EXPECT_THAT(
+      added, testing::UnorderedElementsAre("image/ui/avatar/click_outline", "image/ui/common/btn_size_6_9sprite 出处"));
   // The dress in its display outfit: the set's own hair in place of the default one, the default shoes, and nothing
   // of the player's outfit.
   const std::string shown = TextOf(UI_STAR_LOVE_COSTUME, "AvtMiddle");
