@@ -87,6 +87,21 @@ TEST_F(PushOffers, DeclinedCooledDownCalledAgainForDiamondsAndAccepted) {
   EXPECT_FALSE(IsOpen(UI_TELNOTIFY));
 
   Wait({.seconds = 60});
+  // Calling again, she is greeted with one of the agent's lines; not ready yet, she hangs up and pays nothing.
+  push().PushAgain(core::TASK_PUSH_JOB);
+  Settle();
+  Tap("BtnPortrait");
+  EXPECT_THAT(Said(), testing::AnyOf("终于等到你的电话了，准备好开工了吗？", "来得正好，手上刚好有几个通告。",
+                                     "休息够了吗？我们该去工作啦。", "你能主动找我真是太好了，最近机会不少。",
+                                     "随时待命？好，我这就给你安排。"));
+  EXPECT_EQ(At(UI_PUSHTELDIALOG, "BtnOption1").Content(), "有没有新的通告？");
+  EXPECT_EQ(At(UI_PUSHTELDIALOG, "BtnOption2").Content(), "还没准备好");
+  const Number before = base().nMoney2 + base().nMoney3;
+  Tap("还没准备好");
+  EXPECT_FALSE(IsOpen(UI_PUSHTELDIALOG));
+  EXPECT_EQ(base().nMoney2 + base().nMoney3, before);
+  EXPECT_TRUE(Status().tbCdTime);
+  Settle();
   push().PushAgain(core::TASK_PUSH_JOB);
   Settle();
   Tap("BtnPortrait");
