@@ -131,6 +131,7 @@ TEST_F(StarWardrobe, AFreeHairStyleIsUnlockedOnLeaving) {
 TEST_F(StarWardrobe, TheLooksScreenKeepsTheHairOn) {
   Enter();
   Tap("BtnDressUp");
+  EXPECT_TRUE(At(UI_STARAVATARDIY, "AvtTry").IsVisible()) << "the star's figure stands on the looks screen";
   Tap("GrdHairStyle/0");
   Tap("GrdHairStyle/0/4");
   const std::string cell = At(UI_STARAVATARDIY, "GrdHairStyle").Cells(true)[0];
