@@ -154,6 +154,21 @@ TEST_F(Whispers, AStarWithoutAWhisper) {
   EXPECT_EQ(TextOf(UI_MESSAGE, "TxtInput"), "对话结束");
 }
 
+// The guide tells in five rules how kisses are had and spent on whispers.
+TEST_F(Whispers, TheGuideTellsTheRules) {
+  Enter("{}");
+  OpenFromBook();
+  Tap("BtnGuide");
+  ASSERT_TRUE(IsOpen(UI_LESSONRULE));
+  EXPECT_EQ(TextOf(UI_LESSONRULE, "TxtTitle"), "悄悄话");
+  EXPECT_THAT(At(UI_LESSONRULE, "TbvContent").Cells(),
+              testing::ElementsAre("1. 每天在家中与老公“亲吻”，可获得道具“浓情之恋”（每天一次）。",
+                                   "2. 在家中与老公“甜言蜜语”，也可获得道具“浓情之恋”（每天最多八次，次日8点刷新）。",
+                                   "3. “浓情之恋”可以在历史记录中兑换专属悄悄话。",
+                                   "4. 已经完成的悄悄话可以在历史记录中再次查看。",
+                                   "5. 开始的悄悄话需要完成后才能开始下一个悄悄话。"));
+}
+
 // The list unlocks a whisper with kisses once the favour is high enough, and starts it after the running one ends.
 TEST_F(Whispers, TheListUnlocksAndStarts) {
   Enter(R"({"msg_list": [{"msg_id": 1, "label": "a"}], "cur_msg": [{"star_id": 1, "msg_id": 1}]})", 3);
