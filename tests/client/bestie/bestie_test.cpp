@@ -99,6 +99,7 @@ TEST_F(BestieRecords, TheTreesNewLevelIsAnnouncedOnceAndNeverToAnotherAccount) {
   Tap("确定");
   EXPECT_EQ(BoxText(), "");
   Tell(Pair(ACCOUNT, 300));
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "闺蜜树");
   EXPECT_EQ(CloseBox(), "恭喜您的庄园等级达到3级");
   Tell(Pair(ACCOUNT, 300));
   EXPECT_EQ(BoxText(), "");

@@ -235,13 +235,19 @@ TEST_F(Besties, AskingToPartWaitsForTheAnswerInTheMailboxAndAgainForItsInterval)
   b.Tap("BtnClose");
   a.Tap("bestie");
   a.Tap("协议解除");
+  EXPECT_EQ(TextOf(a, UI_MSGBOX, "TxtTitle"), "协议解除");
   EXPECT_THAT(Box(a), HasSubstr("请勿重复操作，下次操作需"));
+  EXPECT_THAT(Box(a), testing::EndsWith("后才能操作！"));
   a.Tap("确定");
 
   a.host.Wait(24 * 3600);
   SettleBoth();
   a.Tap("bestie");
   a.Tap("协议解除");
+  EXPECT_EQ(TextOf(a, UI_MSGBOX, "TxtTitle"), "兑换信息");
+  EXPECT_EQ(
+      Box(a),
+      "解除关系将清除除闺蜜币所有闺蜜相关信息，你确定要解除关系？（如果对方已经离线7天，则点击确定后关系直接解除）");
   a.Tap("解除");
   SettleBoth();
   a.Tap("确定");
@@ -258,6 +264,7 @@ TEST_F(Besties, AskingToPartWaitsForTheAnswerInTheMailboxAndAgainForItsInterval)
   }
   // The ended relation sends A out of the scene at her next touch.
   a.Tap("pop/1");
+  EXPECT_EQ(TextOf(a, UI_MSGBOX, "TxtTitle"), "闺蜜");
   EXPECT_EQ(Box(a), "您的闺蜜关系已经解除，请重新添加闺蜜！");
   a.Tap("确定");
   a.host.Wait(3);

@@ -61,6 +61,7 @@ TEST_F(OwnProfile, EveryFieldIsEditedAndSavedTogether) {
   EXPECT_EQ(TextOf(UI_MODIFYINFO, "TxtBirthdayEdit"), "1995.3.8");
   server.DelayOnce("query_profile", 2);
   Tap("BtnSave");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "修改资料");
   EXPECT_EQ(CloseBox(), "修改资料成功");
   EXPECT_FALSE(IsOpen(UI_MODIFYINFO));
   EXPECT_EQ(Sent("update_profile").back(),
@@ -131,6 +132,7 @@ TEST_F(OwnProfile, AnUnchangedProfileClosesAtOnceAndAChangeAsksFirst) {
   Tap("BtnSignature");
   Type("新签名");
   Tap("BtnClose");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "修改资料");
   EXPECT_EQ(BoxText(), "您已经对个人资料进行了修改，是否保存？");
   Tap("取消");
   EXPECT_EQ(TextOf(UI_MODIFYINFO, "TxtSignatureEdit"), "新签名");
@@ -153,6 +155,7 @@ TEST_F(OwnProfile, ARefusedSaveSaysSo) {
   Tap("BtnSignature");
   Type("第二次");
   Tap("BtnSave");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "修改资料");
   EXPECT_EQ(CloseBox(), "操作繁忙，请重试！");
   EXPECT_TRUE(IsOpen(UI_MODIFYINFO));
   EXPECT_EQ(Sent("update_profile").size(), 1u);
@@ -185,6 +188,7 @@ TEST_F(OwnProfile, AnUploadThePictureServiceRefusesIsTakenBack) {
   Tap("BtnPortrait");
   Tap("TakePhoto");
   EXPECT_FALSE(IsOpen(UI_WAITING));
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "照片信息");
   EXPECT_EQ(CloseBox(), "上传照片功能不可用。");
   EXPECT_EQ(Sent("delete_photo"), List{Json("[0, 0]")});
   EXPECT_TRUE(Sent("post_portrait").empty());
@@ -296,11 +300,14 @@ TEST_F(OwnProfile, TheAlbumGrowsUpToItsMaximum) {
   Open(UI_PERSONALINFO);
   Tap("相册");
   Tap("GridAlbum/0");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "照片信息");
   EXPECT_EQ(CloseBox(), "上传照片功能不可用。");
   for (int capacity = 4; capacity < 8; ++capacity) {
     Tap(Text("GridAlbum/", capacity, "/2"));
+    EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "扩充相册");
     EXPECT_EQ(BoxText(), Text("确定要花费50付费钻石扩充相册？(当前拥有", base().nMoney3, "付费钻石)"));
     Tap("确定");
+    EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "扩充相册");
     EXPECT_EQ(CloseBox(), "扩充成功！");
   }
   EXPECT_EQ(core().me.GetAlbumCount(), 8);

@@ -128,6 +128,7 @@ TEST_F(PushOffers, DeclinedCooledDownCalledAgainForDiamondsAndAccepted) {
   // A type whose push task runs is not offered again, not even when the player calls.
   push().PushAgain(core::TASK_PUSH_JOB);
   Settle();
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "通告行程");
   EXPECT_EQ(BoxText(), "您暂时没有可领取的通告，请稍后再尝试致电。");
   Tap("确定");
 
