@@ -380,6 +380,28 @@ TEST_F(BestieRecords, TheTreeIsCaredForThroughItsMenu) {
   EXPECT_TRUE(host.scenes.ShowsImage("close_friend/rub"));
 }
 
+// The pair's queries and a new name for the tree leave at once, and never wait for the next batch.
+TEST_F(BestieRecords, EveryRequestLeavesAtOnce) {
+  EnterWithPair();
+  Bestie& bestie = game().bestie;
+  const std::pair<std::string_view, std::function<bool()>> requests[] = {
+      {core::action::QUERY_BESTIE_INFO.name, [&] { return bestie.QueryBestieInfo(); }},
+      {core::action::QUERY_BESTIE_LIST.name, [&] { return bestie.QueryBestieList(true); }},
+      {core::action::BESTIE_CHANGE_NAME.name, [&] { return bestie.ChangeName("小花园", 1); }},
+  };
+  for (const auto& [name, request] : requests) {
+    SCOPED_TRACE(name);
+    server.received.clear();
+    ASSERT_TRUE(request());
+    ASSERT_FALSE(server.received.empty());
+    const ProtocolMessage& batch = server.received.back();
+    ASSERT_EQ(batch.name, "sync");
+    EXPECT_EQ(batch.data.AsList()->back()["name"], Value(name));
+    Settle();
+    ui().CloseOtherWindow();
+  }
+}
+
 // Each care plays its own tool over the tree for two seconds, and then runs what was held for its end once; a care
 // with no tool of its own plays nothing.
 TEST_F(BestieRecords, EachCarePlaysItsToolForTwoSeconds) {
