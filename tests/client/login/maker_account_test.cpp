@@ -1,8 +1,11 @@
+#include <map>
+
 #include "client/lbs/lbs.h"
 #include "client/login/login.h"
 #include "client/login/windows.h"
 #include "client/runtime/client.h"
 #include "core/me/me.h"
+#include "support/client/cell_parts.h"
 #include "support/client/journey.h"
 
 namespace perlan::client {
@@ -67,6 +70,18 @@ TEST_F(MakerAccount, ARoleBoundOnTheChannelLogsInLaterThroughTheMakerAccount) {
   EXPECT_EQ(frame(), "image/ui/common/frame_size_4_9sprite");
   Tap("TbvMemberList/0");
   EXPECT_EQ(frame(), "image/ui/common/frame_size_4_sl_9sprite");
+  // The row: the portrait in its rank's ring, the rank, the sex, the name, the level, the zone and the button.
+  EXPECT_EQ(CellParts(At(UI_ROLE_SELECT, "TbvMemberList"), 0),
+            (std::map<int, std::string>{{1, "image/ui/player/base_pic_size_1"},
+                                        {2, "image/ui/common/frame_size_4_sl_9sprite"},
+                                        {4, "image/ui/player/round_rank_4_size_1"},
+                                        {6, "image/ui/player/player_rank_4_size_1"},
+                                        {7, "image/ui/player/female_icon_size_2"},
+                                        {8, " 小星"},
+                                        {9, "image/ui/player/lv_size_2"},
+                                        {10, " 30"},
+                                        {11, " 服务器：2区，梦想剧场"},
+                                        {15, "image/ui/common/btn_size_4_9sprite 确 认"}}));
   Tap("TbvMemberList/0/15");
   ASSERT_TRUE(IsOpen(UI_LOGIN_NIXA)) << Screen();
   EXPECT_EQ(TextOf(UI_LOGIN_NIXA, "TxtAccountEdit"), "maker01");
