@@ -52,10 +52,10 @@ TEST_F(BestieAlbum, APhotoIsStagedUnderItsLockSavedViewedRenamedAndDeleted) {
   EXPECT_TRUE(At(a, UI_BESTIE_PREVIEW, "Avt4").IsVisible());
   EXPECT_FALSE(At(a, UI_BESTIE_PREVIEW, "Avt2").IsVisible());
 
-  // The bestie can't have the same slot meanwhile.
+  // The bestie can't have the same slot meanwhile, touched anywhere on it.
   b.game().ui.OpenWindow(UI_BESTIE_PHOTO);
   SettleBoth();
-  b.Tap("GridList/0/10");
+  b.Tap("GridList/0");
   SettleBoth();
   EXPECT_EQ(Box(b), "操作失败，您的闺蜜正在拍照，请稍后重试！");
   b.Tap("确定");
