@@ -397,6 +397,8 @@ TEST_F(BestieRecords, EveryRequestLeavesAtOnce) {
     const ProtocolMessage& batch = server.received.back();
     ASSERT_EQ(batch.name, "sync");
     EXPECT_EQ(batch.data.AsList()->back()["name"], Value(name));
+    // A new name waits for its answer behind the waiting mark.
+    EXPECT_EQ(IsOpen(UI_WAITING), name == core::action::BESTIE_CHANGE_NAME.name);
     Settle();
     ui().CloseOtherWindow();
   }

@@ -1,13 +1,17 @@
 // Finding players, by number and nearby, and another player's card.
+#include <map>
+
 #include "client/avatar/windows.h"
 #include "client/channel/channel.h"
 #include "client/gift/windows.h"
 #include "client/lbs/lbs.h"
 #include "client/lbs/windows.h"
+#include "client/ui/windows.h"
 #include "core/me/me.h"
 #include "core/player/constants.h"
 #include "core/player/profile_protocol.h"
 #include "standin/server/lobby.h"
+#include "support/client/cell_parts.h"
 #include "support/client/journey.h"
 
 namespace perlan::client {
@@ -36,6 +40,7 @@ TEST_F(PlayerSearch, ANumberIsCheckedThenFoundAndOpensTheCard) {
   Enter();
   Open(UI_LBS);
   Tap("BtnAction");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "提示");
   EXPECT_EQ(CloseBox(), "请输入玩家编号。");
   const std::vector<std::pair<std::string, std::string>> wrong{
       {"00100a", "您输错啦，玩家的编号由6位数字组成，请重新输入"}, {"12345", "玩家编号是6位数字，请重新输入。"}};
@@ -53,6 +58,25 @@ TEST_F(PlayerSearch, ANumberIsCheckedThenFoundAndOpensTheCard) {
   EXPECT_THAT(At(UI_LBS, "TbvSearchList").Cells(true).at(0),
               testing::ContainsRegex("image/ui/player/player_rank_[0-9]+_size_1"))
       << "the small rank badge";
+  // The row: the face in its rank's ring, the plates, the place mark with no distance known, the time mark with no
+  // time, the sex, the name, the level, the message button and the rank.
+  EXPECT_EQ(CellParts(At(UI_LBS, "TbvSearchList"), 0),
+            (std::map<int, std::string>{{1, "image/ui/player/base_pic_size_1"},
+                                        {3, "image/ui/common/frame_size_4_9sprite"},
+                                        {4, "image/ui/player/round_rank_1_size_1"},
+                                        {6, "image/ui/common/frame_size_12_9sprite"},
+                                        {7, "image/ui/common/frame_size_12_9sprite"},
+                                        {8, "image/ui/common/frame_size_12_9sprite"},
+                                        {9, "image/ui/lbs/lbs_icon"},
+                                        {10, " --"},
+                                        {11, "image/ui/lbs/time_icon"},
+                                        {12, ""},
+                                        {13, "image/ui/player/female_icon_size_2"},
+                                        {14, " 小星"},
+                                        {15, "image/ui/player/lv_size_2"},
+                                        {16, " 30"},
+                                        {18, "image/ui/msg/msg_btn"},
+                                        {22, "image/ui/player/player_rank_1_size_1"}}));
   // The same number again asks nothing, also once the server would take it.
   Tap("BtnAction");
   Wait({.seconds = 11});
@@ -600,6 +624,8 @@ TEST_F(LbsRequests, EveryRequestLeavesAtOnce) {
     const ProtocolMessage& batch = server.received.back();
     ASSERT_EQ(batch.name, "sync");
     EXPECT_EQ(batch.data.AsList()->back()["name"], Value(name));
+    // A new name waits for its answer behind the waiting mark.
+    EXPECT_EQ(IsOpen(UI_WAITING), name == core::action::RENAME.name);
     Settle();
     ui().CloseOtherWindow();
   }
