@@ -190,6 +190,7 @@ TEST_F(Whispers, TheListUnlocksAndStarts) {
   ASSERT_TRUE(Thread(LATE_DINNER));
   EXPECT_EQ(core().me.GetItemCount(KISS_ITEM), 0);
   EXPECT_EQ(BoxText(), "您要现在开始“深夜食堂”吗？");
+  EXPECT_TRUE(CanTap("取消"));
   Tap("开始");
   EXPECT_EQ(BoxText(), "请先完成“收工以后”!");
   Tap("确定");
