@@ -13,6 +13,12 @@ namespace {
 class PartyReplies : public Journey {
  protected:
   PartyReplies() : Journey({.now = party::WEDNESDAY}) {}
+
+  static core::BeeDeedAnswer Succeeded(std::string account) {
+    core::BeeDeedAnswer answer{.account = std::move(account)};
+    answer.success = true;
+    return answer;
+  }
 };
 
 TEST_F(PartyReplies, EachRefusalOfTheServerSaysWhy) {
@@ -93,6 +99,47 @@ TEST_F(PartyReplies, EachRefusalOfTheServerSaysWhy) {
   Tap("去购买");
   EXPECT_FALSE(IsOpen(UI_MSGBOX));
   Receive(core::message::BEE_ANSWER, {});
+  EXPECT_FALSE(IsOpen(UI_MSGBOX));
+}
+
+// The answers that carry a drop say why they failed as well, and those that succeed name whom they touched.
+TEST_F(PartyReplies, TheAnswersWithADropAndTheNamedSuccessesSayTheirOwnWords) {
+  Login(party::HostSave());
+  ui().CloseOtherWindow();
+  Settle();
+  using core::message::BEE_BUY_GAME, core::message::BEE_SEND_GIFT, core::message::CREATE_BEE;
+  struct Case {
+    std::function<void()> receive;
+    std::string title, says;
+  };
+  const Case cases[] = {
+      {[&] { Receive(CREATE_BEE, {.in_bee = true}); }, "提示", "您已经有派对了，无法举办新的派对！"},
+      {[&] { Receive(CREATE_BEE, {.not_bee_day = true}); }, "提示", "目前不在举办时间内，无法举办派对！"},
+      {[&] { Receive(BEE_SEND_GIFT, {.no_bee_time = true}); }, "提示", "派对已经结束！"},
+      {[&] { Receive(BEE_SEND_GIFT, {.max_rcv_count = true}); }, "提示",
+       "对方收到的礼物已经达到最大限度，无法再接收礼物。"},
+      {[&] { Receive(BEE_SEND_GIFT, {}); }, "提示", "送礼失败！"},
+      {[&] { Receive(BEE_BUY_GAME, {.no_bee_game_time = true}); }, "提示", "派对已经结束！"},
+      {[&] { Receive(BEE_BUY_GAME, {.need_update = true}); }, "提示", "购买失败，派对信息未同步！"},
+      {[&] { Receive(BEE_BUY_GAME, {.hot_not_enough = true}); }, "提示", "派对热力不足！"},
+      {[&] { Receive(BEE_BUY_GAME, {}); }, "提示", "购买失败！"},
+      {[&] { Receive(core::message::BEE_GET_GAME_REWARD, {.already_get = true}); }, "提示", "领取失败，奖励已领过！"},
+      {[&] { Receive(core::message::BEE_GET_ALL_REWARD, {.already_get = true}); }, "提示", "领取失败，奖励已领过！"},
+      {[&] { Receive(core::message::BEE_PRAISE, Succeeded("200009")); }, "提示", "您赞了200009一下。"},
+      {[&] { Receive(core::message::BEE_REMARK, Succeeded("200009")); }, "提示", "您成功对200009评语！"},
+  };
+  for (const std::string_view message : {"create_bee", "bee_send_gift", "bee_buy_game", "bee_get_game_reward",
+                                         "bee_get_all_reward", "bee_praise", "bee_remark"})
+    Tolerate(std::string(message));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.says);
+    c.receive();
+    EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), c.title);
+    EXPECT_EQ(CloseBox(), c.says);
+    EXPECT_FALSE(IsOpen(UI_MSGBOX));
+  }
+  // A failed claim for no named reason says nothing.
+  Receive(core::message::BEE_GET_GAME_REWARD, {});
   EXPECT_FALSE(IsOpen(UI_MSGBOX));
 }
 
