@@ -68,6 +68,74 @@ TEST_F(PartyCreate, ATypeAndAThemeAreNeededAndThePriceIsTheTypes) {
   EXPECT_EQ(Refusal(), Said("创建派对", "您已经有派对了，无法举办新的派对"));
 }
 
+// The scene's picture and its framed icon, the type buttons stacked with their pictures, and the rules in full.
+TEST_F(PartyCreate, TheWindowShowsItsSceneItsTypesAndItsRules) {
+  Enter(party::HostSave());
+  EXPECT_EQ(TextOf(UI_BEE_CREATE, "ImgSceneBg"), "image/ui/party/scene_1");
+  const standin::Control& scenes = At(UI_BEE_CREATE, "TbvList");
+  ASSERT_EQ(scenes.Cells().size(), 1u);
+  EXPECT_EQ(scenes.Layer(0, 0).Picture(), "image/ui/common/frame_size_21_sl_9sprite") << "the current scene";
+  EXPECT_EQ(scenes.Layer(0, 1).Picture(), "image/ui/party/scene_1_icon");
+
+  // Folded, only the button that unfolds shows.
+  EXPECT_TRUE(At(UI_BEE_CREATE, "BtnFuncOpen").IsVisible());
+  for (const char* hidden : {"BtnFuncClose", "ImgFuncListBg", "ImgSelected", "BtnSelect1", "BtnSelect3"})
+    EXPECT_FALSE(At(UI_BEE_CREATE, hidden).IsVisible()) << hidden;
+  Tap("BtnFuncOpen");
+  EXPECT_FALSE(At(UI_BEE_CREATE, "BtnFuncOpen").IsVisible());
+  EXPECT_TRUE(At(UI_BEE_CREATE, "BtnFuncClose").IsVisible());
+  EXPECT_TRUE(At(UI_BEE_CREATE, "ImgFuncListBg").IsVisible());
+  EXPECT_FALSE(At(UI_BEE_CREATE, "ImgSelected").IsVisible()) << "no type chosen";
+  const Number step = At(UI_BEE_CREATE, "BtnFuncOpen").GetSize().height;
+  const Number top = At(UI_BEE_CREATE, "BtnFuncOpen").GetPosition().y;
+  // A type without a highlight is pressed and selected in its own picture.
+  struct Type {
+    const char* button;
+    std::string normal, highlight;
+  };
+  const Type types[] = {{"BtnSelect1", "image/ui/party/type_1", "image/ui/party/type_1"},
+                        {"BtnSelect2", "image/ui/party/type_2", "image/ui/party/type_2_hl"},
+                        {"BtnSelect3", "image/ui/party/type_3", "image/ui/party/type_3_hl"}};
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(types[i].button);
+    const standin::Control& button = At(UI_BEE_CREATE, types[i].button);
+    EXPECT_TRUE(button.IsVisible());
+    EXPECT_EQ(button.Images().normal, types[i].normal);
+    EXPECT_EQ(button.Images().down, types[i].highlight);
+    EXPECT_EQ(button.Images().selected, types[i].highlight);
+    EXPECT_DOUBLE_EQ(button.GetPosition().y, top - step * (i + 1));
+  }
+  EXPECT_FALSE(At(UI_BEE_CREATE, "BtnSelect4").IsVisible()) << "three types";
+  EXPECT_DOUBLE_EQ(At(UI_BEE_CREATE, "BtnFuncClose").GetPosition().y, top - step * 4);
+  EXPECT_DOUBLE_EQ(At(UI_BEE_CREATE, "ImgFuncListBg").GetSize().height, step * 4);
+  Tap("BtnSelect3");
+  EXPECT_EQ(TextOf(UI_BEE_CREATE, "TxtFuncTips"), "最多邀请15位玩家");
+  EXPECT_EQ(TextOf(UI_BEE_CREATE, "TxtCost"), "150");
+  EXPECT_EQ(TextOf(UI_BEE_CREATE, "ImgCost"), "image/ui/player/money2_size_1");
+  EXPECT_TRUE(At(UI_BEE_CREATE, "ImgSelected").IsVisible());
+  EXPECT_DOUBLE_EQ(At(UI_BEE_CREATE, "ImgSelected").GetPosition().y, top - step * 3);
+  Tap("BtnSelect1");
+  EXPECT_EQ(TextOf(UI_BEE_CREATE, "ImgCost"), "image/ui/player/money1_size_1");
+
+  Tap("BtnGuide");
+  ASSERT_TRUE(IsOpen(UI_LESSONRULE));
+  EXPECT_EQ(TextOf(UI_LESSONRULE, "TxtTitle"), "派对介绍");
+  EXPECT_THAT(
+      At(UI_LESSONRULE, "TbvContent").Cells(),
+      ElementsAre("每周三、六、日8:00-18:30申请举办派对或者加入其他人举办的派对。晚上19:00-21:"
+                  "00派对正式开始。呼唤小伙伴参加哦！",
+                  "不同的派对类型决定了该场派对可以参加的最大人数限制。",
+                  "通过互动（聊天、送礼、赞美、评语游戏等方式）可以提升派对热力值，根据热力值排名可以获得不同的奖励。",
+                  "每个玩家同一时间只能参加一场派对", "派对申请时间结束后无法再更换人选以及退出该场派对。",
+                  "（提示：等级达到35级才能举办派对哦）"));
+  Tap("UI_LESSONRULE.BtnClose");
+
+  // Closing goes back to the party list, on the page it came from.
+  Tap("UI_BEE_CREATE.BtnClose");
+  EXPECT_FALSE(IsOpen(UI_BEE_CREATE));
+  EXPECT_TRUE(IsOpen(UI_BEE));
+}
+
 TEST_F(PartyCreate, ALevelBelowTheLimitIsRefused) {
   Enter(test::Patched(party::HostSave(), Json(R"({"base": {"level": 34, "reward_lv": 34}})")));
   EXPECT_EQ(Refusal(), Said("创建派对", "您的等级未达到35级，还不能创建派对！"));
