@@ -93,5 +93,38 @@ TEST_F(OutfitViewer, APieceOfAnAchievementSaysSoAndOneThatNothingGivesComesFromA
   }
 }
 
+// A piece made from a design map says where the map is had, after any place that has the piece itself. Each cell
+// frames the piece's icon; only the one selected is outlined and offers its source.
+TEST_F(OutfitViewer, APieceMadeFromADesignMapSaysWhereTheMapIsHad) {
+  files.AppendTo("/common/avatar/costume.csv", "199993,19,1,图纸纱裙,suit_common_7,,,,1,,,,,,,,,,,,,,,,,,,,\n");
+  files.AppendTo("/common/item/design_map.csv",
+                 "9201,2,图纸纱裙设计图,可以制作图纸纱裙。,item_201,5,200,,,,1,,,199993,500,10,,,,1,4,,,,,,\n");
+  files.AppendTo("/common/guild/item_exchange.csv", "9201,,,10,,,,,\n");
+  Enter(PastGuideSave());
+  Open(UI_WEARING, {.wearing = {190015, 199993, 220003}});
+  const std::pair<std::string, std::string> sources[] = {{"云锦华服", "可以在星愿兑换获得图纸制作（钻石许愿）"},
+                                                         {"图纸纱裙", "可以在学院商店购买图纸制作"},
+                                                         {"针织开衫", "可以在上海·精品店的商店购买"}};
+  const standin::Control& grid = At(UI_WEARING, "GrdWearing");
+  for (int cell = 0; cell < 3; ++cell) {
+    Tap(Text("GrdWearing/", cell));
+    const std::string name = TextOf(UI_WEARING, "TxtName");
+    SCOPED_TRACE(name);
+    const auto found = std::ranges::find(sources, name, &std::pair<std::string, std::string>::first);
+    ASSERT_NE(found, std::end(sources));
+    for (int other = 0; other < 3; ++other) {
+      EXPECT_EQ(grid.Layer(other, 1).Picture(), "image/ui/avatar/costume_bg_9sprite");
+      EXPECT_THAT(grid.Layer(other, 2).Picture(), testing::StartsWith("image/avatar/"));
+      EXPECT_EQ(grid.Layer(other, 3).Picture(), "image/ui/avatar/costume_outline_9sprite");
+      EXPECT_EQ(grid.Layer(other, 4).Picture(), "image/ui/avatar/costume_base_outline_9sprite");
+      EXPECT_EQ(grid.Layer(other, 5).Picture(), other == cell ? "image/ui/avatar/click_outline" : "") << other;
+      EXPECT_EQ(grid.Layer(other, 6).Words(), other == cell ? "出处" : "") << other;
+    }
+    Tap(Text("GrdWearing/", cell, "/6"));
+    EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), name);
+    EXPECT_EQ(CloseBox(), found->second);
+  }
+}
+
 }  // namespace
 }  // namespace perlan::client
