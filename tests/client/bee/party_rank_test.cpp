@@ -118,5 +118,116 @@ TEST_F(PartyRank, TheLastPeriodAndTheRulesOfTheRewards) {
                                   "星愿宝珠\n（提示：个人热力需达到以上，才能得到哦）（ps：需派对热力达到3000"))));
 }
 
+// Without a party of her own she has no place on either page; each row shows its parts by tag, and the rules of each
+// page are whole.
+TEST_F(PartyRank, WithoutAPartyOfHerOwnTheRowsShowTheirPartsAndTheRulesAreWhole) {
+  enum { FRAME = 0, PORTRAIT, LOADING, RING_TAG, PHOTO_FRAME, CROWN, PLACE, ICON, NAME, HOT_ICON, HOT_CAPTION, HOT };
+  party::PutParties(host, {Hot("A", "200001", 300, Ago(60)), Hot("B", "200002", 500, Ago(120))});
+  Login(party::HostSave());
+  ui().CloseOtherWindow();
+  Open(UI_BEE_RANK, {});
+  Settle();
+  EXPECT_EQ(TextOf(UI_BEE_RANK, "TxtRankTips"), "您的派对还没进入排行榜");
+  EXPECT_EQ(TextOf(UI_BEE_RANK, "TxtNoMsg"), "");
+  EXPECT_TRUE(At(UI_BEE_RANK, "TxtDescTips").IsVisible());
+  EXPECT_FALSE(At(UI_BEE_RANK, "ImgLoading").IsVisible());
+  const standin::Control& parties = At(UI_BEE_RANK, "TbvBeeList");
+  ASSERT_EQ(parties.Cells().size(), 2u);
+  struct Row {
+    int cell;
+    std::string frame, crown, theme, hot, account;
+  };
+  const Row rows[] = {{0, "image/ui/common/frame_size_21_sl_9sprite", "image/ui/player/crown_1", "B", "500", "200002"},
+                      {1, "image/ui/common/frame_size_21_9sprite", "image/ui/player/crown_2", "A", "300", "200001"}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.cell);
+    EXPECT_EQ(parties.Layer(row.cell, FRAME).Picture(), row.frame);
+    EXPECT_THAT(parties.Layer(row.cell, PORTRAIT).Picture(),
+                testing::StartsWith(Text("https://pictures.perlan.test/album/", row.account, "-1-")));
+    EXPECT_EQ(parties.Layer(row.cell, LOADING).Picture(), "");
+    EXPECT_EQ(parties.Layer(row.cell, CROWN).Picture(), row.crown);
+    EXPECT_EQ(parties.Layer(row.cell, PLACE).Words(), "");
+    EXPECT_EQ(parties.Layer(row.cell, ICON).Picture(), "image/ui/party/type_2");
+    EXPECT_EQ(parties.Layer(row.cell, NAME).Words(), row.theme);
+    EXPECT_EQ(parties.Layer(row.cell, HOT_ICON).Picture(), "image/ui/party/hot_icon");
+    EXPECT_EQ(parties.Layer(row.cell, HOT_CAPTION).Words(), "总热力");
+    EXPECT_EQ(parties.Layer(row.cell, HOT).Words(), row.hot);
+  }
+  Tap("BtnDesc");
+  EXPECT_EQ(TextOf(UI_LESSONRULE, "TxtTitle"), "派对热力值排行");
+  EXPECT_THAT(At(UI_LESSONRULE, "TbvContent").Cells(),
+              ElementsAre("奖励热力值排行榜前10派对人员，可以获得派对惊喜包和星愿宝珠。派对惊喜包打开可以获得派对币，"
+                          "可以用来装扮派对场景~\n"
+                          "奖励以次为单位，在每次派对结束后2小时内结算，通过“系统消息”发放给每位获奖的学员！\n"
+                          "奖励说明：\n"
+                          "第1名：\n举办者：10个派对惊喜包、6个星愿宝珠\n参与者：5个派对惊喜包、3个星愿宝珠\n"
+                          "第2、3名：\n举办者：6个派对惊喜包、4个星愿宝珠\n参与者：3个派对惊喜包、2个星愿宝珠\n"
+                          "第4-10名：\n举办者：4个派对惊喜包、2个星愿宝珠\n参与者：2个派对惊喜包、1个星愿宝珠\n"
+                          "（提示：个人热力需达到以上，才能得到哦）（ps：需派对热力达到3000以上才能获得奖励、个人热度需"
+                          "达到200以上，才能得到哦，奖励会在派对结束后2个小时内，通过“消息”发放给每位学员。）"));
+  Tap("UI_LESSONRULE.BtnClose");
+
+  Tap("PageRank/1");
+  Settle();
+  EXPECT_EQ(TextOf(UI_BEE_RANK, "TxtRankTips"), "您还没进入排行榜");
+  EXPECT_EQ(TextOf(UI_BEE_RANK, "TxtNoMsg"), "您没有参加本期派对");
+  EXPECT_FALSE(At(UI_BEE_RANK, "TxtDescTips").IsVisible());
+  EXPECT_FALSE(At(UI_BEE_RANK, "BeeTotal").IsVisible());
+  Tap("BtnDesc");
+  EXPECT_EQ(TextOf(UI_LESSONRULE, "TxtTitle"), "我的派对热力排行");
+  EXPECT_THAT(
+      At(UI_LESSONRULE, "TbvContent").Cells(),
+      ElementsAre("奖励派对贡献热力上榜学员，可以获得派对惊喜包。派对惊喜包打开可以获得派对币，可以用来装扮派"
+                  "对场景~\n"
+                  "奖励以次为单位，在每次派对结束后2小时内结算，通过“系统消息”发放给每位获奖的学员！\n"
+                  "奖励说明：\n第1名：3个派对惊喜包\n第2、3名：2个派对惊喜包\n第4-10名：1个派对惊喜包\n"
+                  "（提示：需派对热力达到1000以上才能获得奖励、个人热力需达到200以上，才能得到哦，奖励会在派对结"
+                  "束后2个小时内，通过“消息”发放给每位学员。）"));
+}
+
+// On the member page the host's panel shows her ring, the theme, the total and the type; each member's row carries
+// the sex's icon and the name, and no hot caption.
+TEST_F(PartyRank, TheMemberPageShowsTheHostsPanelAndEachMembersSexAndName) {
+  enum { FRAME = 0, CROWN = 5, PLACE, ICON, NAME, HOT_ICON, HOT_CAPTION, HOT };
+  core::BeeRecord mine = Hot("MINE", party::STAYS, 100, Ago(300), {ACCOUNT, "200001", "200002", "200004"});
+  mine.member_list.at(ACCOUNT).hot = 40;
+  mine.member_list.at(ACCOUNT).hot_time = Ago(200);
+  party::PutParties(host, {mine});
+  Login(party::HostSave());
+  ui().CloseOtherWindow();
+  Open(UI_BEE_RANK, {.nPage = 1});
+  Settle();
+  EXPECT_TRUE(At(UI_BEE_RANK, "BeeTotal").IsVisible());
+  EXPECT_EQ(TextOf(UI_BEE_RANK, "TxtSweat"), "140");
+  EXPECT_EQ(TextOf(UI_BEE_RANK, "TxtBeeName"), "MINE");
+  EXPECT_EQ(TextOf(UI_BEE_RANK, "ImgBeeType"), "image/ui/party/type_2");
+  EXPECT_THAT(TextOf(UI_BEE_RANK, "ImgPhoto"),
+              testing::StartsWith(Text("https://pictures.perlan.test/album/", party::STAYS, "-1-")));
+  EXPECT_THAT(TextOf(UI_BEE_RANK, "ImgPhotoRound"), testing::MatchesRegex("image/ui/player/round_rank_[0-9]+_size_3"));
+  EXPECT_EQ(TextOf(UI_BEE_RANK, "TxtRankTips"), "您的排名：第2名");
+  const standin::Control& members = At(UI_BEE_RANK, "TbvMemberList");
+  const std::vector<std::string> cells = members.Cells();
+  ASSERT_EQ(cells.size(), 5u);
+  EXPECT_EQ(members.Layer(1, NAME).Words(), "派对主人");
+  EXPECT_EQ(members.Layer(1, ICON).Picture(), "image/ui/player/female_icon_size_2");
+  EXPECT_EQ(members.Layer(1, FRAME).Picture(), "image/ui/common/frame_blue_9sprite") << "her own row";
+  EXPECT_EQ(members.Layer(0, FRAME).Picture(), "image/ui/common/frame_size_21_sl_9sprite");
+  EXPECT_EQ(members.Layer(4, FRAME).Picture(), "image/ui/common/frame_size_21_9sprite");
+  EXPECT_EQ(members.Layer(3, CROWN).Picture(), "image/ui/player/crown_4");
+  EXPECT_EQ(members.Layer(3, PLACE).Words(), "4");
+  EXPECT_EQ(members.Layer(4, PLACE).Words(), "5");
+  EXPECT_EQ(members.Layer(2, CROWN).Picture(), "image/ui/player/crown_3");
+  for (int cell = 0; cell < 5; ++cell) {
+    SCOPED_TRACE(cell);
+    EXPECT_EQ(members.Layer(cell, HOT_ICON).Picture(), "");
+    EXPECT_EQ(members.Layer(cell, HOT_CAPTION).Words(), "");
+  }
+  EXPECT_EQ(members.Layer(0, HOT).Words(), "100");
+  EXPECT_EQ(members.Layer(1, HOT).Words(), "40");
+  EXPECT_EQ(members.Layer(3, NAME).Words(), "街角的阿杰");
+  EXPECT_EQ(members.Layer(3, ICON).Picture(), "image/ui/player/male_icon_size_2");
+  EXPECT_EQ(members.Layer(4, NAME).Words(), "糖果#r少女") << "a name is shown as it is";
+}
+
 }  // namespace
 }  // namespace perlan::client
