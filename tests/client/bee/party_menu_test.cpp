@@ -96,6 +96,50 @@ TEST_F(PartyMenu, APurchaseIsRefusedPastTheLastPaidOpeningAndBelowItsHot) {
                   "得名望、经验和热力值奖励）"));
 }
 
+// Each game's page shows its own description and picture, and its rules in full; starting and buying ask first.
+TEST_F(PartyMenu, EachGameShowsItsOwnDescriptionAndRulesAndStartingAndBuyingAskFirst) {
+  struct Case {
+    core::BeeGameType type;
+    std::string title, desc, picture, rules;
+  };
+  const std::string opened = "派对达到指定热力值可以由举办者开启。\n";
+  const Case cases[] = {
+      {core::BEE_GAME_TYPE_ANSWER, "知识问答", "根据给出的问题，输入正确的答案。", "image/ui/party/game_1",
+       opened + "需热力值达到280、4950、10800免费开启（每场派对最多开启3次），每轮游戏共有5题，每题回答时间30秒。\n"
+                "游戏规则：根据给出的问题，输入正确的答案。（答对可以获得经验和热力值的奖励。提示：如果自身等级与目前"
+                "开放的最高等级相差20级之内，则会获得名望、经验和热力值奖励）\n"},
+      {core::BEE_GAME_TYPE_FASHION, "时尚达人", "找出穿戴这件单品的学员。", "image/ui/party/game_3",
+       opened + "需热力值达到6600开启。每轮游戏共有5题，每题回答时间20秒。\n"
+                "游戏规则：根据给出的时装单品，找出穿戴该单品的学员。（答对可以获得经验和热力值的奖励。提示：如果自身"
+                "等级与目前开放的最高等级相差20级之内，则会获得名望、经验和热力值奖励）"},
+  };
+  for (const Case& page : cases) {
+    SCOPED_TRACE(page.title);
+    Seat(page.type, 7000, 1, 1);
+    EXPECT_EQ(TextOf(UI_BEE_QUESTION, "TxtDesc"), page.desc);
+    EXPECT_EQ(TextOf(UI_BEE_QUESTION, "ImgSceneBg"), page.picture);
+    EXPECT_EQ(TextOf(UI_BEE_QUESTION, "BtnStartGame"), "开始游戏");
+    Tap("BtnGuide");
+    EXPECT_EQ(TextOf(UI_LESSONRULE, "TxtTitle"), page.title);
+    EXPECT_THAT(At(UI_LESSONRULE, "TbvContent").Cells(), ElementsAre(page.rules));
+    Tap("UI_LESSONRULE.BtnClose");
+  }
+
+  // The third fashion opening costs 50 diamonds at 6600 hot.
+  ui().FindOpenWindow(UI_BEE_QUESTION)->BuyGame();
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "提示");
+  EXPECT_EQ(BoxText(), "确定要花费50钻石购买一次派对游戏吗？");
+  EXPECT_TRUE(CanTap("购买"));
+  Tap("不了");
+  EXPECT_EQ(Sent("bee_buy_game").size(), 0u);
+  Tap("BtnStartGame");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "提示");
+  EXPECT_EQ(BoxText(), "您确定要开始游戏吗？");
+  EXPECT_TRUE(CanTap("开始"));
+  Tap("不了");
+  EXPECT_EQ(Sent("bee_start_game").size(), 0u);
+}
+
 // The purchase log lists the buyers, most first, the player's own row marked; a game nobody bought has no log.
 TEST_F(PartyMenu, ThePurchaseLogCountsEachBuyersOpeningsMostFirst) {
   core::BeeRecord party = party::Held("G", ACCOUNT, EVENING, {"200002"});
