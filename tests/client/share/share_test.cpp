@@ -569,5 +569,90 @@ TEST_F(Sharing, ALockedBackgroundShowsTheLevelOrTheRankItWaitsFor) {
   EXPECT_EQ(TextOf(UI_SHARE, "ImgScreenBg"), "image/ui/share/bg_home_size_2");
 }
 
+// Each background cell shows its lock by tag: a price on a strip, or the lock with the level or the rank it waits for;
+// cash shows before diamonds. A background for diamonds is bought after a question, and is then selected.
+TEST_F(Sharing, EachLockedBackgroundShowsItsConditionByTagAndDiamondsBuyOne) {
+  enum { BASE = 1, PICTURE, COVER, STRIP, LOCK, MARK, MARK_TEXT, NAME_STRIP, NAME, FRAME };
+  files.Override("/common/share/background.csv",
+                 "scene,req_lv,req_rank,cost_money1,cost_money2,pic\n"
+                 "sh_home,,,,,bg_home\n"
+                 "sh_nanjing_road,,,,100,bg_nanjing_road\n"
+                 "hollywood,40,,,,bg_hollywood\n"
+                 "bj_wangfujing,,9,,,bg_wangfujing\n"
+                 "bj_restaurant,,,300,100,bg_restaurant\n");
+  Enter();
+  OpenStudio();
+  const std::string cover = "image/ui/common/img_loading_cd_bg";
+  const std::string lock = "image/ui/share/share_lock_icon";
+  const std::string strip = "image/ui/common/shade_base_9sprite";
+  struct Cell {
+    std::string picture, cover, strip, lock, mark, markText, frame;
+  };
+  const Cell cells[] = {
+      {"image/ui/share/bg_home_size_1", "", "", "", "", "", "image/ui/share/share_click_outline_9sprit"},
+      {"image/ui/share/bg_nanjing_road_size_1", cover, strip, "", "image/ui/player/money2_size_2", "100",
+       "image/ui/common/frame_size_6_9sprite"},
+      {"image/ui/share/bg_hollywood_size_1", cover, "", lock, "image/ui/player/lv_size_2", "40",
+       "image/ui/common/frame_size_6_9sprite"},
+      {"image/ui/share/bg_wangfujing_size_1", cover, "", lock, "image/ui/player/player_rank_9_size_2", "",
+       "image/ui/common/frame_size_6_9sprite"},
+      {"image/ui/share/bg_restaurant_size_1", cover, strip, "", "image/ui/player/money1_size_2", "300",
+       "image/ui/common/frame_size_6_9sprite"},
+  };
+  const auto check = [&](const standin::Control& grid, int cell, const Cell& want) {
+    SCOPED_TRACE(cell);
+    EXPECT_EQ(grid.Layer(cell, BASE).Picture(), "");
+    EXPECT_EQ(grid.Layer(cell, PICTURE).Picture(), want.picture);
+    EXPECT_EQ(grid.Layer(cell, COVER).Picture(), want.cover);
+    EXPECT_EQ(grid.Layer(cell, STRIP).Picture(), want.strip);
+    EXPECT_EQ(grid.Layer(cell, LOCK).Picture(), want.lock);
+    EXPECT_EQ(grid.Layer(cell, MARK).Picture(), want.mark);
+    EXPECT_EQ(grid.Layer(cell, MARK_TEXT).Words(), want.markText);
+    EXPECT_EQ(grid.Layer(cell, FRAME).Picture(), want.frame);
+  };
+  const standin::Control& grid = At(UI_SHARE, "lstAssets");
+  ASSERT_EQ(grid.Cells().size(), std::size(cells));
+  for (int cell = 0; cell < Count(cells); ++cell) check(grid, cell, cells[cell]);
+
+  const Number diamonds = base().nMoney2 + base().nMoney3;
+  Tap("lstAssets/1");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "解锁背景");
+  EXPECT_EQ(BoxText(), "您确定花费100钻石解锁该背景吗？");
+  Tap("确定");
+  EXPECT_EQ(base().nMoney2 + base().nMoney3, diamonds - 100);
+  EXPECT_EQ(TextOf(UI_SHARE, "ImgScreenBg"), "image/ui/share/bg_nanjing_road_size_2");
+  check(At(UI_SHARE, "lstAssets"), 1,
+        {"image/ui/share/bg_nanjing_road_size_1", "", "", "", "", "", "image/ui/share/share_click_outline_9sprit"});
+  check(At(UI_SHARE, "lstAssets"), 0,
+        {"image/ui/share/bg_home_size_1", "", "", "", "", "", "image/ui/common/frame_size_6_9sprite"});
+}
+
+// A star that the favour has opened carries her name on a strip; one still locked shows the favour level it waits
+// for, less one. Each stands on the picture's base.
+TEST_F(Sharing, AStarsCellNamesHerOrShowsTheFavourItWaitsFor) {
+  enum { BASE = 1, PICTURE, COVER, STRIP, LOCK, MARK, MARK_TEXT, NAME_STRIP, NAME, FRAME };
+  Enter(R"({"star": [{"id": 1, "favor_lv": 2, "favor": 10}]})");
+  OpenStudio();
+  Tap("tabStars");
+  const standin::Control& grid = At(UI_SHARE, "lstAssets");
+  ASSERT_EQ(grid.Cells().size(), 3u);
+  for (int cell = 0; cell < 3; ++cell) {
+    SCOPED_TRACE(cell);
+    EXPECT_EQ(grid.Layer(cell, BASE).Picture(), "image/ui/share/share_pic_base");
+    EXPECT_EQ(grid.Layer(cell, FRAME).Picture(), "image/ui/common/frame_size_6_9sprite");
+  }
+  EXPECT_EQ(grid.Layer(0, NAME_STRIP).Picture(), "image/ui/common/shade_base_9sprite");
+  EXPECT_EQ(grid.Layer(0, NAME).Words(), "顾言舟");
+  EXPECT_EQ(grid.Layer(0, COVER).Picture(), "");
+  EXPECT_EQ(grid.Layer(0, LOCK).Picture(), "");
+  EXPECT_EQ(grid.Layer(2, NAME).Words(), "");
+  EXPECT_EQ(grid.Layer(2, COVER).Picture(), "image/ui/common/img_loading_cd_bg");
+  EXPECT_EQ(grid.Layer(2, LOCK).Picture(), "image/ui/share/share_lock_icon");
+  EXPECT_EQ(grid.Layer(2, MARK).Picture(), "image/ui/star/favor_size_2");
+  EXPECT_EQ(grid.Layer(2, MARK_TEXT).Words(), "×2");
+  Tap("lstAssets/0");
+  EXPECT_EQ(At(UI_SHARE, "lstAssets").Layer(0, FRAME).Picture(), "image/ui/share/share_click_outline_9sprit");
+}
+
 }  // namespace
 }  // namespace perlan::client
