@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "client/bee/bee.h"
+#include "client/reward/windows.h"
 #include "core/bee/protocol.h"
 #include "party_support.h"
 #include "support/client/journey.h"
@@ -141,6 +142,23 @@ TEST_F(PartyReplies, TheAnswersWithADropAndTheNamedSuccessesSayTheirOwnWords) {
   // A failed claim for no named reason says nothing.
   Receive(core::message::BEE_GET_GAME_REWARD, {});
   EXPECT_FALSE(IsOpen(UI_MSGBOX));
+
+  // A claim shows what it gave, and nothing when it gave neither experience nor fame.
+  struct Claim {
+    core::BeeGameReward reward;
+    std::string shown;
+  };
+  const Claim claims[] = {{{.fame = 5}, "名望×5"}, {{.exp = 8}, "经验×8"}, {{.exp = 0, .fame = 0}, ""}};
+  for (const Claim& claim : claims) {
+    SCOPED_TRACE(claim.shown);
+    core::BeeClaimAnswer answer{.reward = claim.reward};
+    answer.success = true;
+    Receive(core::message::BEE_GET_ALL_REWARD, answer);
+    EXPECT_EQ(IsOpen(UI_RECVREWARD), !claim.shown.empty());
+    if (!IsOpen(UI_RECVREWARD)) continue;
+    EXPECT_EQ(TextOf(UI_RECVREWARD, "TxtDesc"), claim.shown);
+    Tap("BtnOk");
+  }
 }
 
 // Without a party of her own the player can't invite, enter or start a game, and can't apply below the level.
