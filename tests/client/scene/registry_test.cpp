@@ -71,5 +71,82 @@ TEST_F(SceneSettings, EachCellAndSectionReadsAsTheSceneMeansIt) {
   EXPECT_EQ(sky->second.spot.y, 0.5);
 }
 
+// Every other cell of the list, every figure's place of the scene's own file, a door's pictures and lock, and a
+// station's pictures, vehicle and destinations with what each asks.
+TEST_F(SceneSettings, EveryCellOfTheListAndOfTheScenesFilesIsRead) {
+  files.AppendTo("/client/scene/scenelist.csv",
+                 "test_full,test_class,上海,三号,,,1,1,1,,bgm_test,sh_home,test_property,\n"
+                 "test_bare,,上海,四号,,,,,,,,,,\n");
+  std::string misc;
+  const char* figures[] = {"child1", "child2",      "baby",       "bestie",     "girl",
+                           "boy",    "bestie_girl", "bestie_boy", "closefriend"};
+  for (int n = 0; n < Count(figures); ++n)
+    misc += Text("[", figures[n], "_position]\nlayer=2\nx=0.", n + 1, "\ny=0.2\n");
+  misc += "[member3_position]\nlayer=3\nx=0.35\ny=0.25\n";
+  files.Override("client/scene/test_full/misc.ini", misc);
+  files.Override("client/scene/test_full/trigger.csv",
+                 "scene,layer,x,y,image,halo,type,lock\n"
+                 "sh_home,3,0.1,0.5,exit,door_halo,job,1\n"
+                 ",3,0.2,0.5,exit,,,\n");
+  files.Override("client/scene/test_full/traffic.json",
+                 R"([{"icon": {"image": "train", "halo": "traffic_halo"}, "position": {"layer": 4, "x": 0.6, "y": 0.75},
+                      "loadingflight": 1, "destination": [{"scene": "los_angeles"}]}])");
+  files.AppendTo("/client/traffic/network.csv", "test_full,,,,,,,1,,,,,,,\n");
+  Enter();
+
+  const SceneSetting* full = game().scene.GetSceneSetting("test_full");
+  const SceneSetting* bare = game().scene.GetSceneSetting("test_bare");
+  ASSERT_TRUE(full && bare);
+  EXPECT_EQ(full->className, "test_class");
+  EXPECT_EQ(full->FullName(), "上海·三号");
+  EXPECT_TRUE(full->show_pet && full->show_star && full->outdoor);
+  EXPECT_FALSE(bare->show_pet || bare->show_star || bare->outdoor);
+  EXPECT_EQ(full->music, "bgm_test");
+  EXPECT_EQ(full->replace_scene, "sh_home");
+  EXPECT_EQ(full->unlock_property, "test_property");
+  EXPECT_EQ(bare->music, std::nullopt);
+  EXPECT_EQ(bare->replace_scene, std::nullopt);
+  EXPECT_EQ(bare->unlock_property, std::nullopt);
+
+  const std::optional<ScenePosition>* places[] = {
+      &full->child1_position,      &full->child2_position,     &full->baby_position,
+      &full->bestie_position,      &full->girl_position,       &full->boy_position,
+      &full->bestie_girl_position, &full->bestie_boy_position, &full->closefriend_position};
+  for (int n = 0; n < Count(places); ++n) {
+    SCOPED_TRACE(figures[n]);
+    ASSERT_TRUE(places[n]->has_value());
+    EXPECT_DOUBLE_EQ((*places[n])->x, (n + 1) / 10.0);
+  }
+  ASSERT_EQ(full->member_position.size(), 1u);
+  EXPECT_EQ(full->member_position.at(3).layer, 3);
+  EXPECT_DOUBLE_EQ(full->member_position.at(3).x, 0.35);
+  EXPECT_TRUE(bare->member_position.empty());
+  EXPECT_EQ(bare->child1_position, std::nullopt);
+
+  ASSERT_EQ(full->trigger.size(), 2u);
+  const TriggerRow& door = full->trigger[0];
+  EXPECT_EQ(door.scene, "sh_home");
+  EXPECT_EQ(door.image, "image/scene/trigger/exit");
+  EXPECT_EQ(door.halo, "image/scene/trigger/door_halo");
+  EXPECT_EQ(door.type, "job");
+  EXPECT_TRUE(door.lock);
+  const TriggerRow& wall = full->trigger[1];
+  EXPECT_EQ(wall.scene, std::nullopt);
+  EXPECT_EQ(wall.halo, std::nullopt);
+  EXPECT_FALSE(wall.lock);
+
+  ASSERT_EQ(full->traffic.size(), 1u);
+  const TrafficPoint& station = full->traffic[0];
+  EXPECT_EQ(station.image, "image/scene/trigger/train");
+  EXPECT_EQ(station.halo, "image/scene/trigger/traffic_halo");
+  EXPECT_EQ(station.loadingflight, BY_TRAIN);
+  EXPECT_EQ(station.position.layer, 4);
+  EXPECT_DOUBLE_EQ(station.position.x, 0.6);
+  ASSERT_EQ(station.destination.size(), 1u);
+  EXPECT_EQ(station.destination[0].scene, "los_angeles");
+  EXPECT_EQ(station.destination[0].req_lv, 8);
+  EXPECT_EQ(station.destination[0].req_rank, 2);
+}
+
 }  // namespace
 }  // namespace perlan::client
