@@ -143,8 +143,16 @@ TEST_F(Talks, AtItsStepsTheGuideMarksARowAfterItsWait) {
     std::vector<std::string> marks;
   };
   const Case cases[] = {{12, "sh_shop", "好", 1.2, {"ImgGuideFlicker"}},
+                        {13, "sh_waldorf", "好", 1, {"ImgGuideFlicker"}},
+                        {28, "agent_office", "好", 2, {"ImgGuideFlicker"}},
+                        {41, "agent_office", "好", 2, {"ImgGuideFlicker"}},
+                        {49, "agent_office", "好", 2, {"ImgGuideFlicker"}},
+                        {31, "studio_secret", "好", 1.5, {"ImgGuideFlicker"}},
+                        {35, "sh_magazine", "好", 1, {"ImgGuideFlicker"}},
+                        {39, "sh_magazine_studio", "好", 1, {"ImgGuideFlicker"}},
                         {8, "sh_sinan_mansions", "好", 1.2, {}},
-                        {12, "sh_sinan_mansions", "好", 1.2, {}}};
+                        {12, "sh_sinan_mansions", "好", 1.2, {}},
+                        {28, "sh_shop", "好", 2, {}}};
   const std::vector<std::string> all = {"ImgGuideFlicker", "ImgGuideFlicker2", "ImgGuideTxtBg1", "ImgGuideTxtBg2"};
   for (const auto& [step, scene, secondRow, wait, marks] : cases) {
     OnBoth([](core::Core& side) { side.me.SetGuideInfo(55); });
@@ -153,11 +161,11 @@ TEST_F(Talks, AtItsStepsTheGuideMarksARowAfterItsWait) {
     OnBoth([step = step](core::Core& side) { side.me.SetGuideInfo(step); });
     game().scene.Dialog(*game().scene.GetPlayerNpc(),
                         {.message = "你好", .rows = {CancelRow("好"), CancelRow(secondRow)}});
-    // The wait begins once the box has grown, which takes the camera's time.
-    Wait({.seconds = 0.3 + wait - 0.15});
+    // The wait begins once the box has grown, which takes the camera's time. Nothing else is let run meanwhile.
+    host.Wait(0.3 + wait - 0.15);
     ASSERT_TRUE(IsOpen(UI_CHAT)) << step;
     for (const std::string& mark : all) EXPECT_FALSE(At(UI_CHAT, mark).IsVisible()) << step << " " << mark;
-    Wait({.seconds = 0.3});
+    host.Wait(0.3);
     std::vector<std::string> shown;
     for (const std::string& mark : all) {
       if (At(UI_CHAT, mark).IsVisible()) shown.push_back(mark);
