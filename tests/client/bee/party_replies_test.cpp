@@ -235,5 +235,17 @@ TEST_F(PartyReplies, TheVenueShowsAsManyOthersAsItHasPlacesLessOne) {
   EXPECT_EQ(game().bee.GetMaxShowCount(), 6) << "seven places";
 }
 
+// Only the first ten member places count: a venue with places 1 to 7, 9, 10 and 11 shows eight others.
+TEST_F(PartyReplies, AVenueCountsOnlyItsFirstTenPlaces) {
+  std::string places;
+  for (const int n : {9, 10, 11}) places += Text("\n[member", n, "_position]\nlayer=4\nx=0.", n - 8, "\ny=0.3\n");
+  files.AppendTo("client/scene/party_villa_hold/misc.ini", places);
+  party::PutParties(host, {party::Held("BEE3", ACCOUNT, party::WEDNESDAY)});
+  Login(party::HostSave());
+  ui().CloseOtherWindow();
+  Settle();
+  EXPECT_EQ(game().bee.GetMaxShowCount(), 8);
+}
+
 }  // namespace
 }  // namespace perlan::client
