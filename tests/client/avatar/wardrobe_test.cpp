@@ -223,6 +223,35 @@ TEST_F(Wardrobe, TheGuideLeadsFromTheDressToTheShoesAndOut) {
   EXPECT_FALSE(IsOpen(UI_GUIDECOVER));
 }
 
+// At the school step the guide leads to the school uniform, then to the shoes tab and its first pair, and on to the
+// make-up room; each cover says its own words. The player owns both, which the owned first put first.
+TEST_F(Wardrobe, AtTheSchoolStepTheGuideLeadsFromTheUniformToTheShoesAndOnToTheMakeUp) {
+  Enter();
+  OnBoth([](core::Core& side) {
+    side.me.SetGuideInfo(39);
+    for (const int piece : {190003, 410003}) side.me.AddCostume(piece);
+  });
+  Open(UI_AVATAR);
+  ASSERT_TRUE(IsOpen(UI_GUIDECOVER)) << Screen();
+  EXPECT_EQ(TextOf(UI_GUIDECOVER, "TxtTipLeft"), "换上“复古的校服”");
+  Tap("UI_GUIDECOVER.ImgCover");
+  EXPECT_EQ(TextOf(UI_AVATAR, "TxtName"), "复古的校服");
+  ASSERT_TRUE(IsOpen(UI_GUIDECOVER)) << Screen();
+  EXPECT_EQ(TextOf(UI_GUIDECOVER, "TxtTipLeft"), "再换双鞋子");
+  Tap("UI_GUIDECOVER.ImgCover");
+  ASSERT_TRUE(IsOpen(UI_GUIDECOVER)) << Screen();
+  EXPECT_EQ(TextOf(UI_GUIDECOVER, "TxtTipLeft"), "换上“复古学生鞋”");
+  Tap("UI_GUIDECOVER.ImgCover");
+  EXPECT_EQ(TextOf(UI_AVATAR, "TxtName"), "复古学生鞋");
+  ASSERT_TRUE(IsOpen(UI_GUIDECOVER)) << Screen();
+  EXPECT_THAT(Screen(), HasSubstr("换个发型就更完美了"));
+  Tap("UI_GUIDECOVER.ImgCover");
+  EXPECT_FALSE(IsOpen(UI_AVATAR));
+  ASSERT_TRUE(IsOpen(UI_AVATARDIY)) << Screen();
+  // There the guide goes on with the hair.
+  EXPECT_EQ(TextOf(UI_GUIDECOVER, "TxtTipLeft"), "点击换上这个发型");
+}
+
 TEST_F(Wardrobe, DressingForAShootNeverChangesWhatIsWorn) {
   Enter();
   const std::vector<int> worn = core().me.GetWearing();
