@@ -109,6 +109,8 @@ TEST_F(PartyGames, QuickSpotIsBoughtStartedAndPlayedByBoth) {
   EXPECT_EQ(Box(b), Text("每3秒只有回答一次，您确定要选 ", count + 1, " ？"));
   b.Tap("确定");
   SettleBoth();
+  b.Tap(Text("BtnNum", count + 2));
+  EXPECT_EQ(CloseBox(b), "发送过于频繁！") << "within the interval";
   a.Tap("BtnChatInput");
   Type(a, Text(" ", count, " "));
   a.Tap("BtnChatSend");
@@ -232,6 +234,7 @@ TEST_F(PartyGames, FashionPlaysTwoRoundsAndTheQuizOpensFree) {
   // The quiz, from a free opening: the answer of its first question.
   StartFromMenu(1);
   ASSERT_TRUE(IsOpen(a, UI_BEE_ANSWER));
+  EXPECT_THAT(TextOf(a, UI_BEE_ANSWER, "TxtQuestion"), testing::StartsWith("距离游戏开始还有 00:"));
   Wait(11);
   const core::BeeQuestion question = Live(a, core::BEE_GAME_TYPE_ANSWER);
   ASSERT_TRUE(question.id);
