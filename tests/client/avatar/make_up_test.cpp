@@ -362,5 +362,16 @@ TEST_F(MakeUpRoom, ASkinOfAnotherBodyStyleIsRefusedWhileAPieceNeedsItsOwn) {
   EXPECT_FALSE(IsOpen(UI_MSGBOX));
 }
 
+// A search finds each face in the tone of the player's skin: the first tone for the first body.
+TEST_F(MakeUpRoom, ASearchFindsTheFacesInTheSkinsTone) {
+  Enter(PastGuideSave());
+  Open(UI_AVATARDIY);
+  Search("鹅蛋脸");
+  ASSERT_TRUE(CanTap("GrdSearch/0"));
+  EXPECT_FALSE(CanTap("GrdSearch/1")) << "one cell a row";
+  Tap("GrdSearch/0");
+  EXPECT_EQ(Name(), "鹅蛋脸（白皙）");
+}
+
 }  // namespace
 }  // namespace perlan::client
