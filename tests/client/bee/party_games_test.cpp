@@ -194,6 +194,17 @@ TEST_F(PartyGames, FashionPlaysTwoRoundsAndTheQuizOpensFree) {
     // A picks who wears it, B who doesn't.
     const std::vector<std::string> grid = Cells(a, UI_BEE_FASHION, "GrdSelectList");
     ASSERT_FALSE(grid.empty());
+    // Each member's portrait under its shade and fame ring; the first, selected, offers to confirm.
+    const standin::Control& members = a.host.windows.At(UI_BEE_FASHION.name, "GrdSelectList");
+    for (int cell = 0; cell < Count(grid); ++cell) {
+      EXPECT_THAT(members.Layer(cell, 0).Picture(),
+                  testing::AnyOf("image/ui/player/base_pic_size_3", testing::StartsWith("https://")))
+          << cell;
+      EXPECT_EQ(members.Layer(cell, 2).Picture(), "image/ui/chat/pic_shade") << cell;
+      EXPECT_THAT(members.Layer(cell, 3).Picture(), testing::MatchesRegex("image/ui/player/round_rank_[0-9]+_size_3"))
+          << cell;
+      EXPECT_EQ(members.Layer(cell, 4).Words(), cell == 0 ? "确定" : "") << cell;
+    }
     const core::BeeRecord& party = *a.game().bee.GetBeeInfo();
     const auto wears = [&](const std::string& account) {
       const core::BeeMember& member = party.member_list.at(account);
