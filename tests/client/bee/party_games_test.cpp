@@ -131,6 +131,11 @@ TEST_F(PartyGames, QuickSpotIsBoughtStartedAndPlayedByBoth) {
     EXPECT_THAT(answer, HasSubstr(" image/ui/chat/pop_plain_"));
     EXPECT_THAT(answer, Not(HasSubstr("chat/image/")));
   }
+  // Opened again, the window lists the answers at once.
+  b.Tap("BtnClose");
+  b.game().ui.OpenWindow(UI_BEE_QUICKSPOT);
+  b.host.Wait(0.1);
+  EXPECT_EQ(b.host.windows.At(UI_BEE_QUICKSPOT.name, "TbvChatList").Cells(true), answers);
 
   // After the last question the round is over and the rewards wait in the record.
   Wait(100);
