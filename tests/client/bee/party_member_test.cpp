@@ -119,6 +119,7 @@ TEST_F(PartyMemberInTheMorning, TheHostRemovesAMemberLeavesAndAStrangerOnlyLooks
   ui().CloseOtherWindow();
   Open(UI_BEE_MEMBER, {});
   EXPECT_FALSE(IsOpen(UI_BEE_MEMBER));
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "提示");
   EXPECT_EQ(CloseBox(), "您当前没有参加派对！");
 
   Put(ACCOUNT, {"200001"});
