@@ -316,6 +316,7 @@ TEST_F(MakeUpRoom, TheNewViewListsWhatCameWithTheLevelsUntilItIsClosed) {
   EXPECT_FALSE(CanTap("GrdSearch/0"));
   EXPECT_EQ(ui().GetNewCostumeLevel().diy_level, 30);
   Tap("BtnNewCostume");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "服饰信息");
   EXPECT_EQ(CloseBox(), "暂时没有新服饰解锁，您可以提升等级解锁更多服饰。");
   EXPECT_TRUE(Shows("BtnShowPart"));
 }

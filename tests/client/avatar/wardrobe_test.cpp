@@ -283,6 +283,7 @@ TEST_F(Wardrobe, ASearchTakesTheWordAsItStandsAndCancellingBringsTheTabBack) {
   EXPECT_TRUE(At(UI_AVATAR, "BtnShowPart").IsVisible());
   EXPECT_TRUE(CanTap("GrdSuit/0"));
   Tap("BtnNewCostume");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "服饰信息");
   EXPECT_EQ(BoxText(), "暂时没有新服饰解锁，您可以提升等级解锁更多服饰。");
 }
 

@@ -59,6 +59,7 @@ TEST_F(PartyChecks, AWrongQuickSpotAnswerOfAnEarlierRoundDoesNotHoldBackThisRoun
   EXPECT_FALSE(bee.CheckAnswer({.type = core::BEE_GAME_TYPE_QUICKSPOT, .msg = "3"}));
   EXPECT_EQ(BoxText(), "");
   EXPECT_TRUE(bee.CheckAnswer({.type = core::BEE_GAME_TYPE_QUICKSPOT, .msg = "4"}));
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "游戏信息");
   EXPECT_EQ(CloseBox(), "答错啦！这个答案已经被答过了，可以看看别人的答案再次选择。");
   // For the interval after that refusal every answer of these two games waits, but the quiz's don't.
   EXPECT_TRUE(bee.CheckAnswer({.type = core::BEE_GAME_TYPE_QUICKSPOT, .msg = "3"}));

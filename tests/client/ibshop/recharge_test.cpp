@@ -406,6 +406,7 @@ TEST_F(Recharge, TheOneYuanPackIsBoughtOnceADay) {
   while (IsOpen(UI_BONUS)) Tap("BtnContinue");
   EXPECT_EQ(base().nRecharge, 10) << "a one-yuan pack counts ten, whatever it gives";
   Tap("BtnCharge");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "提示信息");
   EXPECT_EQ(BoxText(), "一元礼包每日只能购买一次，请明日再来购买。");
   EXPECT_TRUE(IsOpen(UI_CHARGE_ONE));
 }
@@ -459,6 +460,7 @@ TEST_F(Recharge, CashAndEnergyUnderTheDailyCap) {
   Tap("BtnEnergyBuy1");
   EXPECT_EQ(BoxText(), "您确认要花费20钻石购买30体力吗？");
   Tap("购买");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "体力恢复");
   EXPECT_EQ(BoxText(), "您已经恢复30点体力。");
   Tap("确定");
   EXPECT_EQ(base().nEnergy, energy + 30);
@@ -471,6 +473,7 @@ TEST_F(Recharge, CashAndEnergyUnderTheDailyCap) {
   Tap("BtnMoney1Buy1");
   EXPECT_EQ(BoxText(), "您确认要花费10钻石购买1000现金吗？");
   Tap("购买");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "兑换成功");
   EXPECT_EQ(BoxText(), "您成功兑换得到1000现金。");
   Tap("确定");
   EXPECT_EQ(base().nMoney1, cash + 1000);

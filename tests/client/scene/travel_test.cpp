@@ -100,10 +100,12 @@ TEST_F(Travel, APaidSceneIsBoughtOnceAndTheNextLoginStartsWhereThePlayerLeft) {
   Tap("其他城市");
   EXPECT_THAT(Screen(), HasSubstr("马尔代夫·海滩 <money2_size_2 60>"));
   Tap("list/2");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "场景购买");
   EXPECT_EQ(BoxText(), "是否花费60钻石购买该场景？");
   EXPECT_FALSE(game().scene.IsLoading());
   EXPECT_FALSE(IsOpen(UI_LOADINGFLIGHT));
   Tap("确定");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "场景购买");
   EXPECT_EQ(BoxText(), "恭喜你获得“海滩”场景");
   Tap("确定");
   EXPECT_EQ(base().nMoney2 + base().nMoney3, diamonds - 60);

@@ -67,6 +67,7 @@ TEST_F(Sharing, AStudioPhotoGoesOutThroughTheChooserAndEachSuccessPaysTheNextRew
   EXPECT_THAT(host.windows.snapshots().back(), HasSubstr("ImgHint")) << "moments carry the long-press hint";
   EXPECT_FALSE(At(UI_SHARE, "ImgHint").IsVisible()) << "only the saved picture shows it";
   EXPECT_FALSE(IsOpen(UI_SHARE_PLATFORM));
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "分享信息");
   EXPECT_EQ(BoxText(), "分享成功");
   CloseBox();
   ASSERT_TRUE(IsOpen(UI_RECVREWARD));
@@ -80,6 +81,7 @@ TEST_F(Sharing, AStudioPhotoGoesOutThroughTheChooserAndEachSuccessPaysTheNextRew
   Tap("btnCamera");
   Tap("BtnWeibo");
   EXPECT_THAT(host.windows.snapshots().back(), Not(HasSubstr("ImgHint")));
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "分享信息");
   EXPECT_EQ(BoxText(), "分享失败");
   CloseBox();
   EXPECT_FALSE(IsOpen(UI_RECVREWARD));
@@ -340,6 +342,7 @@ TEST_F(Sharing, AnEventPictureStillOnItsWayHoldsTheShareBackAndCloseLeadsToTheHu
   ASSERT_TRUE(IsOpen(UI_SHARE_EVENT));
   ASSERT_TRUE(At(UI_SHARE_EVENT, "ImgLoading").IsVisible());
   Tap("BtnFriend");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "分享信息");
   EXPECT_EQ(BoxText(), "需要等待图片加载完成才能分享，不要着急哦！");
   CloseBox();
   EXPECT_THAT(host.phone.shares, SizeIs(0));
