@@ -374,5 +374,20 @@ TEST_F(MakeUpRoom, ASearchFindsTheFacesInTheSkinsTone) {
   EXPECT_EQ(Name(), "鹅蛋脸（白皙）");
 }
 
+// A VIP's discount strikes the list price through beside the price she pays; the outfit editor's make-up pages show
+// the list price alone.
+TEST_F(MakeUpRoom, AVipsDiscountShowsBesideTheListPriceButNotInTheEditor) {
+  Enter(PastGuideSave(R"({"base": {"recharge": 30000}})"));
+  Open(UI_AVATARDIY);
+  Search("温柔长卷发");
+  EXPECT_THAT(Screen(), HasSubstr("<money1_size_2> 100 <red_line> 90"));
+  ui().CloseWindow(UI_AVATARDIY);
+  Settle();
+  Open(UI_SUIT_AVATARDIY, {.tbWearing = core().me.GetWearing(), .nSelectedPos = 1});
+  Search("温柔长卷发");
+  EXPECT_THAT(Screen(), HasSubstr("<money1_size_2> 100"));
+  EXPECT_THAT(Screen(), Not(HasSubstr("red_line")));
+}
+
 }  // namespace
 }  // namespace perlan::client
