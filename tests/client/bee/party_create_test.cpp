@@ -36,6 +36,7 @@ TEST_F(PartyCreate, ATypeAndAThemeAreNeededAndThePriceIsTheTypes) {
   Enter(party::HostSave());
   EXPECT_EQ(TextOf(UI_BEE_CREATE, "TxtFuncTips"), "点击选择派对类型");
   EXPECT_FALSE(At(UI_BEE_CREATE, "TxtCost").IsVisible());
+  EXPECT_FALSE(At(UI_BEE_CREATE, "ImgCost").IsVisible());
   EXPECT_EQ(Refusal(), Said("提示", "请先选择派对类型"));
 
   Tap("BtnFuncOpen");
@@ -111,6 +112,8 @@ TEST_F(PartyCreate, TheWindowShowsItsSceneItsTypesAndItsRules) {
   Tap("BtnSelect3");
   EXPECT_EQ(TextOf(UI_BEE_CREATE, "TxtFuncTips"), "最多邀请15位玩家");
   EXPECT_EQ(TextOf(UI_BEE_CREATE, "TxtCost"), "150");
+  EXPECT_TRUE(At(UI_BEE_CREATE, "TxtCost").IsVisible());
+  EXPECT_TRUE(At(UI_BEE_CREATE, "ImgCost").IsVisible());
   EXPECT_EQ(TextOf(UI_BEE_CREATE, "ImgCost"), "image/ui/player/money2_size_1");
   EXPECT_TRUE(At(UI_BEE_CREATE, "ImgSelected").IsVisible());
   EXPECT_DOUBLE_EQ(At(UI_BEE_CREATE, "ImgSelected").GetPosition().y, top - step * 3);

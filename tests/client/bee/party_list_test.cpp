@@ -74,6 +74,14 @@ TEST_F(PartyList, AllPartiesAreOrderedByRoomSizeAndAgeAndTheApplyButtonLooksOffW
   EXPECT_THAT(rows[2], AllOf(HasSubstr(" A "), HasSubstr("当前人数：3/10"), HasSubstr(off)));
   EXPECT_THAT(rows[3], AllOf(HasSubstr(" B "), HasSubstr("当前人数：10/10"), HasSubstr(off)));
   EXPECT_THAT(rows[0], AllOf(HasSubstr("19:00-21:00"), HasSubstr("type_3"), HasSubstr("查看")));
+  EXPECT_FALSE(At(UI_BEE, "TxtNoBee").IsVisible());
+  // She has applied to A only: her own tab lists it, and says nothing of an empty list.
+  Tap("PageBee/1");
+  Settle();
+  EXPECT_THAT(At(UI_BEE, "TbvMyBeeList").Cells(), ElementsAre(HasSubstr(" A ")));
+  EXPECT_FALSE(At(UI_BEE, "TxtNoBee").IsVisible());
+  Tap("PageBee/0");
+  Settle();
 
   Tap(Text("TbvBeeList/3/", APPLY));
   Settle();
@@ -162,6 +170,18 @@ TEST_F(PartyList, AnEmptyTargetIsNotSent) {
   EXPECT_FALSE(At(UI_BEE, "ImgChangeNoticeBg").IsVisible());
   Settle();
   EXPECT_THAT(Sent("bee_change_info"), ElementsAre(Json(R"({"bee_id": "MINE", "notice": "新的目标"})")));
+}
+
+// Without parties both tabs say that their list is empty, each in its own words.
+TEST_F(PartyList, EachEmptyTabSaysSoInItsOwnWords) {
+  Open(UI_BEE, 0);
+  Settle();
+  EXPECT_TRUE(At(UI_BEE, "TxtNoBee").IsVisible());
+  EXPECT_EQ(TextOf(UI_BEE, "TxtNoBee"), "当前没有人举办派对！");
+  Tap("PageBee/1");
+  Settle();
+  EXPECT_TRUE(At(UI_BEE, "TxtNoBee").IsVisible());
+  EXPECT_EQ(TextOf(UI_BEE, "TxtNoBee"), "您还没有加入或申请派对！");
 }
 
 }  // namespace
