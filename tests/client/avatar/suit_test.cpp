@@ -134,6 +134,22 @@ TEST_F(OutfitSlots, SpecialSuitsComeFirstAndCountInTheDefaultNames) {
   EXPECT_EQ(TextOf(UI_SUIT, "TxtName"), "花仙子");
 }
 
+// A special suit that lets no class be changed is not edited: the box says so, and the slots close.
+TEST_F(OutfitSlots, ASpecialSuitThatLetsNothingChangeIsNotEdited) {
+  files.Override("/common/avatar/special_suit.csv",
+                 "id,name,suit_1,suit_2,suit_3,suit_4,extra_1,extra_2,extra_3,can_dress_class_1,can_dress_class_2,"
+                 "can_dress_class_3\n"
+                 "1,花仙子,190019,390003,340007,410007,290028,290029,290030,,,\n");
+  Enter(FullSave());
+  Open(UI_SUIT, {.nSlot = 0, .nSpecialId = 1});
+  Tap("GrdSuit/0");
+  Tap("GrdSuit/0/3");
+  EXPECT_FALSE(IsOpen(UI_SUIT_AVATAR));
+  EXPECT_FALSE(IsOpen(UI_SUIT));
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "套装");
+  EXPECT_EQ(CloseBox(), "该套装暂不支持搭配其他部件哦！");
+}
+
 // The special suit in yellow with its badge, the slots in white and by position when unnamed, the slot on sale with
 // its price, and the slots of higher VIP levels with the lowest level that opens each. A touch on those moves the
 // choice there and nothing more: there is nothing to rename or to put on.
