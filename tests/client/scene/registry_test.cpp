@@ -71,8 +71,8 @@ TEST_F(SceneSettings, EachCellAndSectionReadsAsTheSceneMeansIt) {
   EXPECT_EQ(sky->second.spot.y, 0.5);
 }
 
-// Every other cell of the list, every figure's place of the scene's own file, a door's pictures and lock, and a
-// station's pictures, vehicle and destinations with what each asks.
+// Every other cell of the list, every figure's place of the scene's own file, a door's pictures and lock, a station's
+// pictures, vehicle and destinations with what each asks, and the greetings by sex.
 TEST_F(SceneSettings, EveryCellOfTheListAndOfTheScenesFilesIsRead) {
   files.AppendTo("/client/scene/scenelist.csv",
                  "test_full,test_class,上海,三号,,,1,1,1,,bgm_test,sh_home,test_property,\n"
@@ -92,7 +92,11 @@ TEST_F(SceneSettings, EveryCellOfTheListAndOfTheScenesFilesIsRead) {
                  R"([{"icon": {"image": "train", "halo": "traffic_halo"}, "position": {"layer": 4, "x": 0.6, "y": 0.75},
                       "loadingflight": 1, "destination": [{"scene": "los_angeles"}]}])");
   files.AppendTo("/client/traffic/network.csv", "test_full,,,,,,,1,,,,,,,\n");
+  files.Override("/client/encounter/talk.csv", "dialog,female,male\n对她说,1,\n对他说,,1\n对谁都说,1,1\n");
   Enter();
+  // A greeting is said to the players of the sexes it is marked for.
+  EXPECT_THAT(game().scene.GetWorld().femaleGreetings, testing::ElementsAre("对她说", "对谁都说"));
+  EXPECT_THAT(game().scene.GetWorld().maleGreetings, testing::ElementsAre("对他说", "对谁都说"));
 
   const SceneSetting* full = game().scene.GetSceneSetting("test_full");
   const SceneSetting* bare = game().scene.GetSceneSetting("test_bare");
