@@ -91,6 +91,44 @@ TEST_F(GardenShopTest, APotWithoutAPriceShowsTheAcquiredMark) {
   EXPECT_THAT(pots[2], AllOf(HasSubstr("三号花盆"), HasSubstr("exchange_acquired_icon")));
 }
 
+// The unpaid pot's price is in cash if it has one, else in diamonds, from one of either upwards (a pot never costs
+// both); the confirmation names the same price.
+struct PotPrice {
+  const char* name;
+  const char* prices;
+  const char* shown;
+  const char* confirm;
+};
+
+void PrintTo(const PotPrice& price, std::ostream* out) { *out << price.name; }
+
+class PotPrices : public GardenShopTest, public testing::WithParamInterface<PotPrice> {};
+
+TEST_P(PotPrices, ShowTheirCurrencyAndAmount) {
+  files.Override("/common/garden/flowerpot.csv", Text("pos,name,price1,price2,price_garden_money,garden_level,fame\n"
+                                                      "1,一号花盆,,,,,\n"
+                                                      "2,二号花盆,,,,,\n"
+                                                      "3,三号花盆,",
+                                                      GetParam().prices, ",,2,50\n"));
+  Enter(R"({"garden": {"exp": 900}})");
+  Open(UI_GARDEN_SHOP, {.nPage = 2});
+  const std::vector<std::string> pots = Cells("GrdPot", true);
+  ASSERT_EQ(pots.size(), 3u);
+  EXPECT_EQ(pots[2],
+            Text("image/ui/common/frame_size_4_9sprite image/ui/garden/garden_tubs 三号花盆 ", GetParam().shown));
+  Tap("GrdPot/2");
+  EXPECT_EQ(BoxText(), GetParam().confirm);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    GardenShop, PotPrices,
+    testing::Values(
+        PotPrice{"OneInCash", "1,", "image/ui/player/money1_size_2 1", "确定要花费1现金购买三号花盆吗？"},
+        PotPrice{"CashWithNoDiamonds", "3,0", "image/ui/player/money1_size_2 3", "确定要花费3现金购买三号花盆吗？"},
+        PotPrice{"OneInDiamonds", ",1", "image/ui/player/money2_size_2 1", "确定要花费1钻石购买三号花盆吗？"},
+        PotPrice{"NoCashLeavesDiamonds", "0,2", "image/ui/player/money2_size_2 2", "确定要花费2钻石购买三号花盆吗？"}),
+    [](const testing::TestParamInfo<PotPrice>& info) { return info.param.name; });
+
 // The seeds page opens by itself: a seed above the garden's level is shaded under a lock with its level and can't be
 // chosen, and the bubbles' tab leaves the shop for the bubbles, which lead back to it.
 TEST_F(GardenShopTest, ASeedAboveTheGardenLevelIsLockedAndTheBubblesLeadBack) {
