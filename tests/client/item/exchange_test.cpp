@@ -374,14 +374,23 @@ TEST_F(ExchangeDialog, EachPriceThePlayerCantPayIsRefusedInItsWords) {
   EXPECT_TRUE(chosen.empty());
 }
 
-// A shop's price is the first of cash and diamonds above nothing, down to a price of one.
+// A shop's price is the first of cash and diamonds above nothing, down to a price of one: its picture, its amount
+// and the count the player's holding of it pays for follow.
 TEST_F(ExchangeDialog, AShopPaysInTheFirstMoneyPricedAboveNothing) {
-  const std::pair<ShopPrice, const char*> cases[] = {
-      {{.price1 = 1, .price2 = 1}, "确定花费1现金购买1个棉布吗？"},
-      {{.price2 = 1}, "确定花费1钻石购买1个棉布吗？"},
+  const struct {
+    ShopPrice price;
+    const char* icon;
+    const char* count;
+    const char* question;
+  } cases[] = {
+      {{.price1 = 1, .price2 = 1}, "image/ui/player/money1_size_1", "1/120", "确定花费1现金购买1个棉布吗？"},
+      {{.price2 = 1}, "image/ui/player/money2_size_1", "1/35", "确定花费1钻石购买1个棉布吗？"},
   };
-  for (const auto& [price, question] : cases) {
+  for (const auto& [price, icon, count, question] : cases) {
     OpenWith(1, Exchange<TYPE_GARDEN_SHOP>{.price = price, .fnCallback = Record()});
+    EXPECT_EQ(Text("ImgGainType1"), icon) << question;
+    EXPECT_EQ(Text("TxtCostTotal1"), "1") << question;
+    EXPECT_EQ(Text("TxtSellCount"), count) << question;
     Tap("BtnExchange");
     EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "购买信息") << question;
     EXPECT_EQ(BoxText(), question);
