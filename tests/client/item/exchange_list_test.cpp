@@ -117,7 +117,8 @@ TEST_F(ExchangeList, EqualLevelsGoByPriceAndAnExchangeRedrawsTheCountAndTheMarks
 TEST_F(ExchangeList, WhatIsHeldIsRefusedAndAnOwnedCostumeOffersItsCutUpItem) {
   Offer(Text("2,,", FLORAL_DRESS, ",21,10\n2,", BADGE, ",,21,5\n"));
   Login(RichSave(
-      R"({"item": {"inventory": [{"id": 21, "count": 500}, {"id": 6, "count": 1}, {"id": 9004, "count": 7}]}})"));
+      R"({"item": {"inventory": [{"id": 21, "count": 500}, {"id": 6, "count": 1}, {"id": 4, "count": 2},
+                             {"id": 9004, "count": 7}]}})"));
   OnBoth([](core::Core& side) {
     for (const int costume : {STAR_DRESS, FLORAL_DRESS, BROCADE_GOWN}) side.me.AddCostume(costume);
   });
@@ -140,7 +141,10 @@ TEST_F(ExchangeList, WhatIsHeldIsRefusedAndAnOwnedCostumeOffersItsCutUpItem) {
   Tap("GrdDrawing/0");
   EXPECT_EQ(CloseBox(), "您已经合成了云锦华服设计图，无法再次兑换");
   Tap("BtnStuff");
-  EXPECT_THAT(Grid("GrdStuff").Cells(true), testing::Contains(HasSubstr("exchange_acquired_icon")));
+  // Only a held item that is had once at most is marked: gold thread is held too, but may be had again.
+  EXPECT_THAT(Grid("GrdStuff").Cells(true),
+              testing::ElementsAre(testing::AllOf(HasSubstr("设计师徽章"), HasSubstr("exchange_acquired_icon")),
+                                   testing::AllOf(HasSubstr("金线"), Not(HasSubstr("exchange_acquired_icon")))));
   std::vector<std::string> refusals;
   for (int cell = 0; CanTap(Text("GrdStuff/", cell)); ++cell) {
     Tap(Text("GrdStuff/", cell));
