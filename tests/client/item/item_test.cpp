@@ -193,6 +193,34 @@ TEST_F(Items, TheBuyDialogCountsByTheFirstPriceAndAsksForBoth) {
   EXPECT_EQ(TextOf(UI_ITEM_BUY, "TxtGain"), "10");
 }
 
+// The count starts at one when the money pays for one, and at none when it pays for none: lace at 100 cash, silk at
+// 5 diamonds, bound and paid together.
+TEST_F(Items, TheBuyDialogStartsAtOneOnlyWhenTheMoneyPaysForOne) {
+  const struct {
+    int item;
+    Number cash, bound, paid;
+    const char* count;
+  } cases[] = {
+      {3, 100, 0, 0, "1/1"}, {3, 99, 5, 0, "0/0"}, {2, 0, 5, 0, "1/1"},
+      {2, 0, 2, 3, "1/1"},   {2, 0, 0, 4, "0/0"},  {2, 99, 2, 2, "0/0"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.item << ": " << c.cash << " cash, " << c.bound << "+" << c.paid
+                                    << " diamonds");
+    OnBoth([&c](core::Core& side) {
+      const core::BaseAttrib& base = side.me.GetBaseAttrib();
+      side.me.CostMoney(base.nMoney1, base.Diamonds());
+      side.me.AddMoney1(c.cash);
+      side.me.AddMoney2(c.bound);
+      side.me.AddMoney3(c.paid);
+    });
+    Open(UI_ITEM_BUY, {.nItemId = c.item});
+    EXPECT_EQ(TextOf(UI_ITEM_BUY, "TxtBuyCount"), c.count);
+    EXPECT_EQ(At(UI_ITEM_BUY, "BtnBuy").IsEnabled(), c.count[0] == '1');
+    Tap("BtnReturn");
+  }
+}
+
 TEST_F(Items, TheSendDialogGivesFlowersToTheRunningFlowerEventOnly) {
   Open(UI_ITEM_SEND, {.nItemId = 5});
   EXPECT_EQ(TextOf(UI_ITEM_SEND, "TxtSellCount"), "1/7");
