@@ -374,6 +374,38 @@ TEST_F(ExchangeDialog, EachPriceThePlayerCantPayIsRefusedInItsWords) {
   EXPECT_TRUE(chosen.empty());
 }
 
+// What is priced in diamonds alone asks for no cash: a player without any still reaches the question, or is handed
+// the count.
+TEST_F(ExchangeDialog, ADiamondPriceAsksForNoCash) {
+  OnBoth([](core::Core& side) { side.me.CostMoney(side.me.GetBaseAttrib().nMoney1, 0); });
+  ASSERT_EQ(base().nMoney1, 0);
+  const struct {
+    int itemId;
+    ExchangeTerms terms;
+    const char* question;
+  } cases[] = {
+      {101, Exchange<TYPE_HORN>{.fnCallback = Record()}, "确定花费10钻石购买1个喇叭吗？"},
+      {1, Exchange<TYPE_GARDEN_SHOP>{.price = {.price2 = 3}, .fnCallback = Record()}, "确定花费3钻石购买1个棉布吗？"},
+      {1, Exchange<TYPE_BUILD_BESTIE>{.cost_money2 = 5, .fnCallback = Record()}, ""},
+  };
+  for (const auto& [itemId, terms, question] : cases) {
+    SCOPED_TRACE(question);
+    OpenWith(itemId, terms);
+    ASSERT_TRUE(IsOpen(UI_ITEM_EXCHANGE));
+    Tap("BtnExchange");
+    EXPECT_EQ(BoxText(), question);
+    if (IsOpen(UI_MSGBOX)) Tap("确定");
+  }
+  EXPECT_EQ(chosen, (std::vector<int>{1, 1, 1}));
+
+  // The bestie shop's diamonds pass too, to its next check: the badge is held already, and there is no bestie.
+  OpenWith(6, Exchange<TYPE_BESTIE_SHOP>{.cost_money2 = 2});
+  Tap("BtnExchange");
+  EXPECT_EQ(CloseBox(), "您已经购买过设计师徽章，无法再次购买");
+  Tap("BtnExtra");
+  EXPECT_EQ(CloseBox(), "您还没有闺蜜，无法赠送");
+}
+
 // A shop's price is the first of cash and diamonds above nothing, down to a price of one: its picture, its amount
 // and the count the player's holding of it pays for follow.
 TEST_F(ExchangeDialog, AShopPaysInTheFirstMoneyPricedAboveNothing) {
