@@ -552,6 +552,32 @@ namespace {
 
 using testing::Contains;
 
+// A wheel of three prizes shows three cells: the others, to the last of the ring, are hidden and put off the board.
+class ThreePrizeDraws : public Draws {
+ protected:
+  void SetUp() override {
+    std::string rows =
+        "id,pos,chance,item_id,item_count,costume_id,sure_count\n1,1,10,1,3,,\n1,2,10,2,2,,\n1,3,10,4,1,,\n";
+    for (int pos = 1; pos <= 14; ++pos) rows += Text("2,", pos, ",10,1,3,,\n");
+    files.Override("/common/activity/circle_draw_reward.csv", rows);
+    Draws::SetUp();
+  }
+};
+
+TEST_F(ThreePrizeDraws, TheWheelHidesTheCellsItHasNoPrizeFor) {
+  OpenEvent("幸运转盘");
+  ASSERT_TRUE(IsOpen(UI_CIRCLE_DRAW)) << Screen();
+  for (int cell = 1; cell <= 14; ++cell) {
+    SCOPED_TRACE(cell);
+    const standin::Control& image = At(UI_CIRCLE_DRAW, Text("ImgCell", cell));
+    EXPECT_EQ(image.IsVisible(), cell <= 3);
+    if (cell > 3) {
+      EXPECT_EQ(image.GetPosition().x, -1);
+      EXPECT_EQ(image.GetPosition().y, -1);
+    }
+  }
+}
+
 class DrawSettings : public Journey {};
 
 struct BrokenBoard {
