@@ -216,6 +216,31 @@ TEST_F(StatusPanelParty, TheGuidesPartyStepsHintAtTheFirstStars) {
   }
 }
 
+// In the date's own scene the panel names the star and fills with her stars toward the last star reward's of the
+// stage of her favour level, counted from the first level: twenty stars here at the first level, eighteen above.
+TEST_F(StatusPanelParty, TheDateFillsTowardTheLastStarRewardOfItsFavourLevel) {
+  std::string stages = *files.GetSetting("/common/date/lu_xinghe/stage.json");
+  constexpr std::string_view EIGHTEEN = R"("req_star": 18)";
+  const size_t first = stages.find(EIGHTEEN);
+  ASSERT_NE(first, std::string::npos);
+  stages.replace(first, EIGHTEEN.size(), R"("req_star": 20)");
+  files.Override("/common/date/lu_xinghe/stage.json", stages);
+  const struct {
+    int favour, star;
+    const char* progress;
+  } cases[] = {{1, 10, "0.5"}, {1, 0, "0"}, {1, 18, "0.9"}, {2, 9, "0.5"}, {7, 9, "0.5"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "favour " << c.favour << ", " << c.star << " stars");
+    Login(PastGuideSave(Text(R"({"scene": "bj_restaurant", "date": {"current": {"spot": 1, "id": 2, "favor_lv": )",
+                             c.favour, R"(, "star": )", c.star, R"(, "time": {"week": 2922, "msec": 266000000}}}})")));
+    Wait({.seconds = 4});
+    ASSERT_TRUE(At(UI_LEFTBAR, "ImgDateBg").IsVisible()) << Screen();
+    EXPECT_EQ(TextOf(UI_LEFTBAR, "TxtDateDesc"), "与陆星河的约会");
+    EXPECT_EQ(TextOf(UI_LEFTBAR, "PrgDateProgress"), c.progress);
+    Logout();
+  }
+}
+
 // A party held elsewhere leaves the panel on the scene's name; in its own scene the panel shows the party.
 TEST_F(StatusPanelParty, APartyShowsOnlyInItsOwnScene) {
   Login(PastGuideSave(R"({"scene": "sh_home", "party": {"current": {"id": 1, "star": 1}}})"));

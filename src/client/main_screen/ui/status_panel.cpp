@@ -350,12 +350,10 @@ class StatusPanel final : public Window, public LeftBarApi {
     const std::optional<Number> left = core.date.GetLeftTime(game.Now());
     if (!left) return;
     if (*left > 0) SetTxt("TxtDateRemainingTime", LeftTimeText(*left));
+    // The stage is the one of the date's favour level, as the date rules count them: from the first level up.
     Number required = 0;
-    if (const core::DateSetting* setting = core.date.GetDateSetting(date->nStarId);
-        setting && date->nFavorLevel >= 0 && date->nFavorLevel < Count(setting->stage)) {
-      const auto& rewards = setting->stage[date->nFavorLevel].star_reward;
-      if (core::DATE_STAR_MAX >= 1 && core::DATE_STAR_MAX <= Count(rewards))
-        required = rewards[core::DATE_STAR_MAX - 1].req_star;
+    if (const core::DateStage* stage = core.date.GetDateStage(date->nStarId, date->nFavorLevel)) {
+      if (const core::DateGrade* last = Nth(stage->star_reward, core::DATE_STAR_MAX)) required = last->req_star;
     }
     Bind<Progress>("PrgDateProgress").SetProgress(required > 0 ? date->nStar / required : 0);
     const core::StarSetting* star = core.star.GetStarSetting(date->nStarId);
