@@ -93,7 +93,8 @@ TEST_F(EventDrawTest, RechargesEarnDraws) {
   EXPECT_TRUE(Act(action::COST_LUCKY, {1, 1, 3}));
   EXPECT_FALSE(Act(action::COST_LUCKY, {1, 1, 1})) << "pending";
   const CostLuckyCounters counters{2, 1, 1, now, {Record{{"pos", 1}}}};
-  EXPECT_TRUE(Pick(Receive(message::COST_LUCKY, {1, counters, std::vector<DrawPrize>{{.costume_id = 191005}}})));
+  EXPECT_TRUE(
+      Pick(Receive(message::COST_LUCKY, {1, counters, std::vector<DrawPrize>{{.costume_id = 191005}}}), "cost_lucky"));
   EXPECT_EQ(LastLog("cost_lucky"), Entry(R"({"draw_id": 1, "count": 3, "costume": 191005})"));
   EXPECT_EQ(Status(event_type::COST_LUCKY).hint, 0);
   EXPECT_TRUE(Act(action::GET_COST_LUCKY_ACC, {1, 1}));
@@ -122,9 +123,9 @@ TEST_F(EventDrawTest, TheLuckyCatGetsDearerAndRefundsByKind) {
   EXPECT_EQ(core.me.GetLuckyCatLeftCount(), (LuckyCatCount{1, 0, true})) << "counted before the reset date";
   EXPECT_EQ(PayTheCat(), (Spent{0, 15, 5}));
   EXPECT_FALSE(PayTheCat()) << "pending";
-  Pick(Receive(message::LUCKY_CAT, {}));
+  Pick(Receive(message::LUCKY_CAT, {}), "lucky_cat");
   EXPECT_EQ(PayTheCat(), (Spent{0, 15, 5}));
-  Pick(Receive(message::LUCKY_CAT, {30, now}));
+  Pick(Receive(message::LUCKY_CAT, {30, now}), "lucky_cat");
   EXPECT_EQ(LastLog("lucky_cat"), Entry(R"({"count": 1, "money2": 15, "money3": 5, "reward_money2": 30})"));
   EXPECT_EQ(SpentToday(), 20);
   EXPECT_FALSE(PayTheCat()) << "none left";

@@ -61,17 +61,17 @@ TEST_F(BeeTest, HostingIsPaidAtOnceAndRefundedWhenTheServerRefuses) {
   LoginAt(BEE_JOIN_MIN_LEVEL);
   EXPECT_FALSE(Create());
   OwnTheHome();
-  Pick(Receive(message::CREATE_BEE, Success<BeeCreateAnswer>()));  // nothing is pending
+  Pick(Receive(message::CREATE_BEE, Success<BeeCreateAnswer>()), "create_bee");  // nothing is pending
 
   EXPECT_TRUE(Create());
   EXPECT_FALSE(Create());
-  EXPECT_TRUE(Pick(Receive(message::CREATE_BEE, {.not_bee_day = true})));
+  EXPECT_TRUE(Pick(Receive(message::CREATE_BEE, {.not_bee_day = true}), "create_bee"));
   EXPECT_EQ(std::pair(base().nMoney2, base().nMoney3), std::pair(30.0, 5000.0));
   EXPECT_TRUE(Logged("bee_create").empty());
 
   const Number fame = base().nFame;
   EXPECT_TRUE(Create());
-  EXPECT_TRUE(Pick(Receive(message::CREATE_BEE, Success<BeeCreateAnswer>())));
+  EXPECT_TRUE(Pick(Receive(message::CREATE_BEE, Success<BeeCreateAnswer>()), "create_bee"));
   EXPECT_EQ(base().nFame, fame + 50);
   EXPECT_EQ(core.money_history.CountSpendingRecord(now, now), 50);
   EXPECT_EQ(LoggedFields("bee_create", 0),
@@ -83,18 +83,18 @@ TEST_F(BeeTest, GiftsBeyondTheFreeOnesAndExtraRoundsCostDiamonds) {
   LoginAt(BEE_JOIN_MIN_LEVEL);
   EXPECT_FALSE(Act(action::BEE_SEND_GIFT, {"a", 0}));
   EXPECT_TRUE(Act(action::BEE_SEND_GIFT, {"a", BEE_SEND_GIFT_FREE_COUNT}));
-  EXPECT_TRUE(Pick(Receive(message::BEE_SEND_GIFT, Success<BeeDeedAnswer>())));
+  EXPECT_TRUE(Pick(Receive(message::BEE_SEND_GIFT, Success<BeeDeedAnswer>()), "bee_send_gift"));
   EXPECT_FALSE(Logged("bee_send_gift").at(0).Has("money2"));
   EXPECT_TRUE(Act(action::BEE_SEND_GIFT, {"a", BEE_SEND_GIFT_FREE_COUNT + 1}));
   EXPECT_EQ(base().nMoney2, 30 - BEE_SEND_GIFT_COST_MONEY2);
-  EXPECT_TRUE(Pick(Receive(message::BEE_SEND_GIFT, {.max_rcv_count = true})));
+  EXPECT_TRUE(Pick(Receive(message::BEE_SEND_GIFT, {.max_rcv_count = true}), "bee_send_gift"));
   EXPECT_EQ(base().nMoney2, 30);
 
   EXPECT_FALSE(Act(action::BEE_BUY_GAME, {BEE_GAME_TYPE_FASHION, 3}));
   EXPECT_TRUE(Act(action::BEE_BUY_GAME, {BEE_GAME_TYPE_FASHION, 2}));
   EXPECT_FALSE(Act(action::BEE_BUY_GAME, {BEE_GAME_TYPE_FASHION, 1}));
   Wait({.days = 1});
-  EXPECT_TRUE(Pick(Receive(message::BEE_BUY_GAME, {{.success = true, .time = now}})));
+  EXPECT_TRUE(Pick(Receive(message::BEE_BUY_GAME, {{.success = true, .time = now}}), "bee_buy_game"));
   EXPECT_EQ(core.money_history.CountSpendingRecord(now, now), 50) << "it counts on the day of the answer";
   EXPECT_EQ(LoggedFields("bee_buy_game", 0), Json(R"({"buy_count": 2, "money2": 30, "money3": 20, "type": 3})"));
 }
@@ -105,9 +105,9 @@ TEST_F(BeeTest, ClaimsWaitApartAndPayOnlyWhenPending) {
   const BeeClaimAnswer answer{{.success = true, .time = now}, BeeGameReward{.exp = 3, .fame = 4}};
   EXPECT_TRUE(Act(action::BEE_GET_ALL_REWARD));
   EXPECT_FALSE(Act(action::BEE_GET_ALL_REWARD));
-  Pick(Receive(message::BEE_GET_GAME_REWARD, answer));
+  Pick(Receive(message::BEE_GET_GAME_REWARD, answer), "bee_get_game_reward");
   EXPECT_TRUE(Act(action::BEE_GET_GAME_REWARD));
-  EXPECT_TRUE(Pick(Receive(message::BEE_GET_ALL_REWARD, answer)));
+  EXPECT_TRUE(Pick(Receive(message::BEE_GET_ALL_REWARD, answer), "bee_get_all_reward"));
   EXPECT_EQ(base().nFame, fame + 4);
   EXPECT_EQ(base().nExp, 3);
   EXPECT_TRUE(Act(action::BEE_GET_ALL_REWARD));

@@ -15,12 +15,12 @@ class BestieTest : public GoodsTest {
  protected:
   bool Buy(const BestiePurchase& order, MsgStatus status = MSG_STATUS_SUCCESS) {
     return Act(action::BESTIE_EXCHANGE, order) &&
-           Pick(Receive(message::BESTIE_EXCHANGE, {{status, now}, order, FRIEND}));
+           Pick(Receive(message::BESTIE_EXCHANGE, {{status, now}, order, FRIEND}), "bestie_exchange");
   }
 
   bool Care(const BestieCare& care, MsgStatus status = MSG_STATUS_SUCCESS, Number times = 1) {
     return Act(action::BESTIE_CARE_TREE, care) &&
-           Pick(Receive(message::BESTIE_CARE_TREE, {{status, now}, care, times}));
+           Pick(Receive(message::BESTIE_CARE_TREE, {{status, now}, care, times}), "bestie_care_tree");
   }
 
   BestieAnswer Success() const { return {MSG_STATUS_SUCCESS, now}; }
@@ -36,13 +36,13 @@ TEST_F(BestieTest, AnApplicationNeedsFriendshipAndIsRefundedToThePursesItCameFro
 
   ASSERT_TRUE(Act(action::BESTIE_APPLY, {FRIEND}));
   EXPECT_FALSE(Act(action::BESTIE_APPLY, {FRIEND}));
-  EXPECT_TRUE(Pick(Receive(message::BESTIE_APPLY, Failure())));
+  EXPECT_TRUE(Pick(Receive(message::BESTIE_APPLY, Failure()), "bestie_apply"));
   EXPECT_EQ(base().nMoney2, 40);
   EXPECT_EQ(base().nMoney3, 5000);
   EXPECT_TRUE(Logged("bestie_build").empty());
 
   ASSERT_TRUE(Act(action::BESTIE_APPLY, {FRIEND}));
-  EXPECT_TRUE(Pick(Receive(message::BESTIE_APPLY, Success())));
+  EXPECT_TRUE(Pick(Receive(message::BESTIE_APPLY, Success()), "bestie_apply"));
   EXPECT_EQ(LoggedFields("bestie_build", 0),
             Json(R"({"dst_account": "001002", "is_apply": 1, "money2": 40, "money3": 59})"));
 }
@@ -51,9 +51,9 @@ TEST_F(BestieTest, OnlyAcceptingAndForcingCost) {
   Login();
   EXPECT_TRUE(Act(action::BESTIE_BUILD, {FRIEND}));
   EXPECT_TRUE(Act(action::BESTIE_BUILD, {"001003", true}));
-  EXPECT_TRUE(Pick(Receive(message::BESTIE_BUILD, {Success()})));
+  EXPECT_TRUE(Pick(Receive(message::BESTIE_BUILD, {Success()}), "bestie_build"));
   EXPECT_TRUE(Act(action::DEL_BESTIE, {FRIEND}));
-  EXPECT_TRUE(Pick(Receive(message::DEL_BESTIE, {Success(), false, {}, 1})));
+  EXPECT_TRUE(Pick(Receive(message::DEL_BESTIE, {Success(), false, {}, 1}), "del_bestie"));
   EXPECT_EQ(base().nMoney2, 5000 - BESTIE_BUILD_ITEM_MONEY2);
   EXPECT_EQ(LoggedFields("bestie_del", 0),
             Json(R"({"apply": 1, "dst_account": "001002", "force": 0, "money2": 0, "money3": 0})"));
@@ -156,7 +156,7 @@ TEST_F(BestieTest, RenamesArePricedByTheirNumberUntilTheLastRow) {
     EXPECT_FALSE(Act(action::BESTIE_CHANGE_NAME, {"小树", count}));
   for (const int count : {0, 1, 3, 4}) {
     EXPECT_TRUE(Act(action::BESTIE_CHANGE_NAME, {"小树", count}));
-    EXPECT_TRUE(Pick(Receive(message::BESTIE_CHANGE_NAME, Success())));
+    EXPECT_TRUE(Pick(Receive(message::BESTIE_CHANGE_NAME, Success()), "bestie_change_name"));
   }
   EXPECT_EQ(base().nMoney2, 5000 - 0 - 20 - 20 - 50);
   EXPECT_EQ(LoggedFields("bestie_change_name"), Json(R"({"count": 5, "money2": 50, "money3": 0, "name": "小树"})"));
@@ -166,12 +166,12 @@ TEST_F(BestieTest, SlotsAndBackgroundsAreBoughtForThePair) {
   Login();
   for (const int pos : {-1, 3, 13}) EXPECT_FALSE(Act(action::BUY_BESTIE_PHOTO_POS, {pos}));
   EXPECT_TRUE(Act(action::BUY_BESTIE_PHOTO_POS, {7}));
-  EXPECT_TRUE(Pick(Receive(message::BUY_BESTIE_PHOTO_POS, Success())));
+  EXPECT_TRUE(Pick(Receive(message::BUY_BESTIE_PHOTO_POS, Success()), "buy_bestie_photo_pos"));
   EXPECT_FALSE(Act(action::BUY_BESTIE_PHOTO_BG, {3}));
   Give(BESTIE_COIN_ITEM, 20);
   EXPECT_TRUE(Act(action::BUY_BESTIE_PHOTO_BG, {3}));
   EXPECT_EQ(Coins(), 0);
-  EXPECT_TRUE(Pick(Receive(message::BUY_BESTIE_PHOTO_BG, Failure())));
+  EXPECT_TRUE(Pick(Receive(message::BUY_BESTIE_PHOTO_BG, Failure()), "buy_bestie_photo_bg"));
   EXPECT_EQ(Coins(), 20);
   EXPECT_EQ(base().nMoney2, 5000 - 50);
 

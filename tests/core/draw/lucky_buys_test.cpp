@@ -15,7 +15,8 @@ TEST_F(RandomBuyTest, ABoxWithoutABoundPriceTakesPaidDiamondsOnly) {
   EXPECT_FALSE(open(1));
   OnBoth([](Core& side) { side.me.AddMoney3(1); });
   EXPECT_EQ(open(1), (Spent{0, 0, 60}));
-  Pick(Receive(message::RANDOM_BUY, {MSG_STATUS_SUCCESS, PAID_BOX, 1, {.costume_id = 190005, .init_id = 1}, now}));
+  Pick(Receive(message::RANDOM_BUY, {MSG_STATUS_SUCCESS, PAID_BOX, 1, {.costume_id = 190005, .init_id = 1}, now}),
+       "random_buy");
   EXPECT_EQ(LoggedFields("random_buy"), Json(R"({"costume": 190005, "money2": 0, "money3": 60})"));
   EXPECT_EQ(SpentToday(), 60);
 }

@@ -32,16 +32,16 @@ TEST_F(DressTest, AChangeIsPaidAtOnceAndRefundedWhenItFails) {
 
   EXPECT_EQ(Pay(action::CHANGE_DRESS), (Spent{0, 5, 15}));
   EXPECT_FALSE(Act(action::CHANGE_DRESS));
-  ASSERT_TRUE(Pick(Receive(message::CHANGE_DRESS, {MSG_STATUS_INVALID_PARAM})));
+  ASSERT_TRUE(Pick(Receive(message::CHANGE_DRESS, {MSG_STATUS_INVALID_PARAM}), "change_dress"));
   EXPECT_EQ(base().nMoney2, 5);
   EXPECT_EQ(base().nMoney3, 5000);
 
   ASSERT_TRUE(Act(action::CHANGE_DRESS));
-  ASSERT_TRUE(Pick(Receive(message::CHANGE_DRESS, {.info = DressContestRecord{}, .time = now})));
+  ASSERT_TRUE(Pick(Receive(message::CHANGE_DRESS, {.info = DressContestRecord{}, .time = now}), "change_dress"));
   EXPECT_EQ(core.money_history.CountSpendingRecord(now, now), 20);
   ASSERT_EQ(Logged("change_dress").size(), 1u);
   EXPECT_EQ(LoggedFields("change_dress", 0), Json(R"({"count": 4, "money1": 0, "money2": 5, "money3": 15})"));
-  EXPECT_FALSE(Pick(Receive(message::CHANGE_DRESS, {.info = DressContestRecord{}, .time = now})))
+  EXPECT_FALSE(Pick(Receive(message::CHANGE_DRESS, {.info = DressContestRecord{}, .time = now}), "change_dress"))
       << "an answer with no change waiting changes nothing";
 }
 

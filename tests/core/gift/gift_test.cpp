@@ -49,7 +49,7 @@ TEST_F(GiftTest, AFailedSendIsUndoneWhenItsDropIsPicked) {
 
   const std::optional<GiftSettled> settled = Receive(message::SEND_GIFT, failure);
   EXPECT_EQ(base().nMoney3, 4970);
-  EXPECT_TRUE(Pick(settled.value().refund));
+  EXPECT_TRUE(Pick(settled.value().refund, "send_gift"));
   EXPECT_EQ(base().nMoney3, 5000);
   EXPECT_EQ(core.me.GetFriendshipPoint(FRIEND), 0);
   EXPECT_TRUE(Save()["gift"].IsNull());
@@ -59,7 +59,7 @@ TEST_F(GiftTest, AFailedSendIsUndoneWhenItsDropIsPicked) {
 TEST_F(GiftTest, OpeningGrantsTheRewardsUpToTheDailyLimit) {
   Login(RichSave(R"({"base": {"energy": 900}})"));
   EXPECT_FALSE(Receive(message::OPEN_GIFT, {99, FRIEND, now}));
-  EXPECT_TRUE(Pick(Receive(message::OPEN_GIFT, {DIAMOND_BOX, FRIEND, now})));
+  EXPECT_TRUE(Pick(Receive(message::OPEN_GIFT, {DIAMOND_BOX, FRIEND, now}), "open_gift"));
   EXPECT_EQ(base().nMoney2, 5020);
   EXPECT_EQ(core.me.GetItemCount(2), 1);
   EXPECT_EQ(
@@ -69,8 +69,9 @@ TEST_F(GiftTest, OpeningGrantsTheRewardsUpToTheDailyLimit) {
 
   const int limit = core.vip.GetOwnVipSetting().max_open_gift;
   ASSERT_GT(limit, 0);
-  for (int i = 0; i < limit; ++i) EXPECT_TRUE(Pick(Receive(message::OPEN_GIFT, {ENERGY_BOX, FRIEND, now})));
-  EXPECT_FALSE(Pick(Receive(message::OPEN_GIFT, {ENERGY_BOX, FRIEND, now})));
+  for (int i = 0; i < limit; ++i)
+    EXPECT_TRUE(Pick(Receive(message::OPEN_GIFT, {ENERGY_BOX, FRIEND, now}), "open_gift"));
+  EXPECT_FALSE(Pick(Receive(message::OPEN_GIFT, {ENERGY_BOX, FRIEND, now}), "open_gift"));
   EXPECT_EQ(base().nEnergy, 900 + 2 * limit);
 }
 

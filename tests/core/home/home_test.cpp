@@ -74,14 +74,14 @@ TEST_F(HomeTest, TheSharedHomeIsCompletedOrRefundedByTheServer) {
   const HomeInfo besties{BESTIE_HOME_ID, 20, {{1, {1}}}};
   ASSERT_TRUE(Act(action::BUY_HOME, {BESTIE_HOME_ID, HOME_MONEY2_BUY}));
   EXPECT_FALSE(Act(action::BUY_HOME, {1, HOME_MONEY1_BUY}));
-  ASSERT_TRUE(Pick(Receive(message::BUY_HOME, {MSG_STATUS_HAVE_DONE, now, besties})));
+  ASSERT_TRUE(Pick(Receive(message::BUY_HOME, {MSG_STATUS_HAVE_DONE, now, besties}), "buy_home"));
   EXPECT_EQ(std::tuple(base().nMoney2, base().nMoney3), std::tuple(40, 5000));
   EXPECT_EQ(*core.me.GetHomeInfo(BESTIE_HOME_ID), besties);
 
   OnBoth([](Core& side) { side.me.AddItem(BESTIE_COIN_ITEM, 15); });
   for (MsgStatus status : {MSG_STATUS_BESTIE_NO_HOME, MSG_STATUS_SUCCESS}) {
     ASSERT_TRUE(Act(action::BUY_FURNITURE, {BESTIE_HOME_ID, 2, 4}));
-    ASSERT_TRUE(Pick(Receive(message::BUY_FURNITURE, {status, now})));
+    ASSERT_TRUE(Pick(Receive(message::BUY_FURNITURE, {status, now}), "buy_furniture"));
     EXPECT_EQ(core.me.GetHomeInfo(BESTIE_HOME_ID)->HasStyle(2, 4), status == MSG_STATUS_SUCCESS);
   }
   EXPECT_EQ(base().nMoney1, 100000 - 100);
@@ -89,7 +89,7 @@ TEST_F(HomeTest, TheSharedHomeIsCompletedOrRefundedByTheServer) {
 
   ASSERT_TRUE(Act(action::CHANGE_FURNITURE, {BESTIE_HOME_ID, 1, 2}));
   EXPECT_FALSE(Act(action::CHANGE_FURNITURE, {BESTIE_HOME_ID, 1, 2}));
-  ASSERT_TRUE(Pick(Receive(message::CHANGE_FURNITURE, {MSG_STATUS_ERROR, now, besties})));
+  ASSERT_TRUE(Pick(Receive(message::CHANGE_FURNITURE, {MSG_STATUS_ERROR, now, besties}), "change_furniture"));
   EXPECT_EQ(*core.me.GetHomeInfo(BESTIE_HOME_ID), besties);
   EXPECT_TRUE(Save()["home"].IsNull());
 }
@@ -106,7 +106,7 @@ TEST_F(HomeTest, ABestieCoinPriceOfOneTakesAndGivesBackOneCoin) {
   for (MsgStatus status : {MSG_STATUS_BESTIE_NO_HOME, MSG_STATUS_SUCCESS}) {
     ASSERT_TRUE(Act(action::BUY_FURNITURE, {BESTIE_HOME_ID, 2, 4}));
     EXPECT_EQ(core.me.GetItemCount(BESTIE_COIN_ITEM), 0);
-    ASSERT_TRUE(Pick(Receive(message::BUY_FURNITURE, {status, now})));
+    ASSERT_TRUE(Pick(Receive(message::BUY_FURNITURE, {status, now}), "buy_furniture"));
     EXPECT_EQ(core.me.GetItemCount(BESTIE_COIN_ITEM), status == MSG_STATUS_SUCCESS ? 0 : 1) << status;
   }
 }

@@ -17,7 +17,7 @@ class LotteryTest : public RulesTest {
     const Number before = base().nMoney1 + base().Diamonds();
     EXPECT_TRUE(Act(action::LOTTERY, {type, LEO}));
     const Number price = before - base().nMoney1 - base().Diamonds();
-    EXPECT_TRUE(Pick(Receive(message::LOTTERY, card)));
+    EXPECT_TRUE(Pick(Receive(message::LOTTERY, card), "lottery"));
     return price;
   }
 
@@ -65,7 +65,7 @@ TEST_F(LotteryTest, TenCardsTakeTenTicketsOrNone) {
   const std::vector<LotteryReward> cards(10, {.astro = LEO});
   OnBoth([](Core& side) { side.me.AddItem(CASH_TICKET, 9); });
   ASSERT_TRUE(Act(action::LOTTERY_TEN_TIMES, {CASH_TEN, LEO}));
-  ASSERT_TRUE(Pick(Receive(message::LOTTERY_TEN_TIMES, cards)));
+  ASSERT_TRUE(Pick(Receive(message::LOTTERY_TEN_TIMES, cards), "lottery_ten_times"));
   EXPECT_EQ(core.me.GetItemCount(CASH_TICKET), 9);
   EXPECT_EQ(Progress(), 10);
   EXPECT_EQ(core.me.GetLotteryCount(LOTTERY_TYPE_MONEY1, now, now), 10);
@@ -88,7 +88,7 @@ TEST_F(LotteryTest, Refusals) {
   EXPECT_FALSE(Act(action::LOTTERY, {CASH_TEN, LEO}));
   EXPECT_FALSE(Act(action::LOTTERY_TEN_TIMES, {LOTTERY_TYPE_MONEY1, LEO}));
   EXPECT_FALSE(Act(action::LOTTERY_TEN_TIMES, {CASH_TEN, LEO})) << "no money";
-  EXPECT_FALSE(Pick(Receive(message::LOTTERY, {.money1 = 5}))) << "nothing pending";
+  EXPECT_FALSE(Pick(Receive(message::LOTTERY, {.money1 = 5}), "lottery")) << "nothing pending";
 
   ASSERT_TRUE(Act(action::LOTTERY, {LOTTERY_TYPE_MONEY1, LEO}));
   EXPECT_FALSE(Act(action::LOTTERY, {LOTTERY_TYPE_MONEY2, LEO})) << "one draw at a time";

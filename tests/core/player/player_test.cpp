@@ -3,6 +3,7 @@
 #include "core/player/chat_protocol.h"
 #include "core/player/profile_protocol.h"
 #include "core/player/protocol.h"
+#include "core/vip/vip.h"
 #include "support/rules/rules_test.h"
 
 namespace perlan::core {
@@ -197,6 +198,8 @@ TEST_F(PlayerTest, ASystemRewardWaitsForItsPickOrTheLogout) {
   EXPECT_EQ(LoggedFields("system_reward", 0),
             Json(R"({"energy": 100, "item_count": 2, "item_id": 9001, "money1": 7})"));
   EXPECT_EQ(LoggedFields("system_reward", 1), Json(R"({"money2": 9})"));
+  EXPECT_TRUE(Pick(Receive(message::SYSTEM_REWARD, {.money1 = 1}), "system_reward"));
+  EXPECT_EQ(base().nMoney1, 8);
 }
 
 TEST_F(PlayerTest, FramesAndAlbumSlotsTakePaidDiamondsAndScenesAny) {
@@ -259,6 +262,36 @@ TEST_F(PlayerTest, ASilencedPlayerPaysToSpeakAndIsRefundedForAFailedHorn) {
 
   Receive(message::SEND_CHANNEL_MSG, {.account = ACCOUNT, .horn = true, .send_fail = true, .punish = true});
   EXPECT_EQ(std::pair(base().nMoney2, core.me.GetChannelHornCount()), std::pair(5000.0, 1));
+}
+
+// A horn the server failed to broadcast comes back as it was paid: a bought horn as the item, a vip's free horn of
+// the day as a free use again. A reply for another player's message, or one that went out, gives back nothing.
+TEST_F(PlayerTest, AFailedHornComesBackAsItWasPaid) {
+  struct Case {
+    const char* what;
+    ChannelPush reply;
+    int hornsBack;
+    int freeUsed;
+  };
+  const TimeStamp sent = now;
+  const Case cases[] = {
+      {"a bought horn", {.account = ACCOUNT, .horn = true, .send_fail = true}, 1, 1},
+      {"a free horn", {.account = ACCOUNT, .horn = true, .send_fail = true, .horn_free = true, .time = sent}, 0, 0},
+      {"a free horn with no time", {.account = ACCOUNT, .horn = true, .send_fail = true, .horn_free = true}, 0, 1},
+      {"a horn broadcast", {.account = ACCOUNT, .horn = true}, 0, 1},
+      {"another's horn", {.account = "someone", .horn = true, .send_fail = true}, 0, 1},
+      {"a message without a horn", {.account = ACCOUNT, .send_fail = true}, 0, 1},
+  };
+  Login(RichSave(R"({"base": {"recharge": 300}})"));
+  for (const Case& c : cases) {
+    OnBoth([&](Core& side) {
+      if (side.vip.GetDailyHorn(now).used == 0) EXPECT_TRUE(side.vip.UseDailyHorn(now));
+    });
+    const int horns = core.me.GetChannelHornCount();
+    Receive(message::SEND_CHANNEL_MSG, c.reply);
+    EXPECT_EQ(core.me.GetChannelHornCount() - horns, c.hornsBack) << c.what;
+    EXPECT_EQ(core.vip.GetDailyHorn(now), (FreeUses{c.freeUsed, 1})) << c.what;
+  }
 }
 
 }  // namespace

@@ -19,12 +19,12 @@ class PresentTest : public RulesTest {
 
   bool Send(int present, MsgStatus status = MSG_STATUS_SUCCESS) {
     return Act(action::SEND_PRESENT, {FRIEND, present}) &&
-           Pick(Receive(message::SEND_PRESENT, {status, present, FRIEND, "小雨", true, now}));
+           Pick(Receive(message::SEND_PRESENT, {status, present, FRIEND, "小雨", true, now}), "send_present");
   }
 
   bool Draw(int kind, int won, MsgStatus status = MSG_STATUS_SUCCESS) {
     return Act(action::RANDOM_PRESENT, {FRIEND, kind}) &&
-           Pick(Receive(message::RANDOM_PRESENT, {status, kind, won, now}));
+           Pick(Receive(message::RANDOM_PRESENT, {status, kind, won, now}), "random_present");
   }
 };
 
@@ -58,7 +58,7 @@ TEST_F(PresentTest, WhatHasNoPriceIsNoDrawOrGoesToOneselfIsRefused) {
   EXPECT_FALSE(Send(99));
   EXPECT_FALSE(Act(action::SEND_PRESENT, {ACCOUNT, BALLOON}));
   EXPECT_FALSE(Draw(ROSE, ROSE));
-  Pick(Receive(message::RANDOM_PRESENT, {MSG_STATUS_SUCCESS, PAID_DRAW, ROSE, now}));
+  Pick(Receive(message::RANDOM_PRESENT, {MSG_STATUS_SUCCESS, PAID_DRAW, ROSE, now}), "random_present");
   EXPECT_EQ(core.present.GetPresentInfo(ROSE), 0) << "nothing was pending";
   EXPECT_TRUE(Act(action::SEND_PRESENT, {FRIEND, BALLOON}));
   EXPECT_EQ(base().nMoney3, 4940);
@@ -77,7 +77,7 @@ TEST_F(PresentTest, FreeDrawsAndTheirWinningsLastOneDay) {
 
   EXPECT_TRUE(Act(action::RANDOM_PRESENT, {FRIEND, FREE_DRAW}));
   Wait({.days = 1});
-  EXPECT_TRUE(Pick(Receive(message::RANDOM_PRESENT, {.present_id = FREE_DRAW, .time = now})));
+  EXPECT_TRUE(Pick(Receive(message::RANDOM_PRESENT, {.present_id = FREE_DRAW, .time = now}), "random_present"));
   EXPECT_EQ(core.present.GetLeftFreeCount(now), perDay + 1) << "a draw given back belongs to the day of the answer";
 }
 

@@ -32,7 +32,7 @@ TEST_F(RecruitTest, ARewardComesOnceAndOnlyWhenAskedForAndGranted) {
   for (const bool granted : {false, true}) {
     EXPECT_TRUE(Act(action::RECRUIT_REWARD, {2}));
     EXPECT_FALSE(Act(action::RECRUIT_REWARD, {1}));
-    EXPECT_TRUE(Pick(Receive(message::RECRUIT_REWARD, {granted, 2, now})));
+    EXPECT_TRUE(Pick(Receive(message::RECRUIT_REWARD, {granted, 2, now}), "recruit_reward"));
   }
   EXPECT_EQ(base().nMoney2, 5030);
   EXPECT_EQ(core.me.GetItemCount(701), 2);

@@ -32,12 +32,12 @@ TEST_F(RedEnvelopeTest, ASendIsCheckedPaidAndThenRewardedOrRefunded) {
   const RedEnvelopeOrder order{1, PUBLIC, "恭喜", 10};
   EXPECT_TRUE(Act(action::CREATE_RED_ENVELOPE, order));
   EXPECT_FALSE(Act(action::CREATE_RED_ENVELOPE, order));
-  EXPECT_TRUE(Pick(AnswerSend(RED_ENVELOPE_ERROR, 1)->refund));
+  EXPECT_TRUE(Pick(AnswerSend(RED_ENVELOPE_ERROR, 1)->refund, "create_red_envelope"));
   EXPECT_EQ(base().nMoney3, 5000);
   // An answer that names another envelope ends the send all the same, as a failure: nothing is rewarded or logged,
   // the price comes back, and the next send is free to go.
   EXPECT_TRUE(Act(action::CREATE_RED_ENVELOPE, order));
-  EXPECT_TRUE(Pick(AnswerSend(RED_ENVELOPE_SUCESS, 11)->refund));
+  EXPECT_TRUE(Pick(AnswerSend(RED_ENVELOPE_SUCESS, 11)->refund, "create_red_envelope"));
   EXPECT_FALSE(AnswerSend(RED_ENVELOPE_SUCESS, 1));
   EXPECT_EQ(base().nMoney3, 5000);
   EXPECT_EQ(base().nEnergy, energy);
@@ -61,11 +61,11 @@ TEST_F(RedEnvelopeTest, AWelfareEnvelopeIsFreeSoItsFailureRefundsNothing) {
   const Number energy = base().nEnergy;
   OnBoth([](Core& side) { side.me.GetPlayer()->guild->tbGuildInfo.emplace().sGuildId = "G1"; });
   EXPECT_TRUE(Act(action::CREATE_RED_ENVELOPE, {11}));
-  EXPECT_TRUE(Pick(AnswerSend(RED_ENVELOPE_ERROR, 13)->refund));
+  EXPECT_TRUE(Pick(AnswerSend(RED_ENVELOPE_ERROR, 13)->refund, "create_red_envelope"));
   EXPECT_EQ(base().nMoney3, 5000);
   // Its answer may name another welfare tier, and that tier's row is the one sent; a player's envelope is not one.
   EXPECT_TRUE(Act(action::CREATE_RED_ENVELOPE, {11}));
-  EXPECT_TRUE(Pick(AnswerSend(RED_ENVELOPE_SUCESS, 1)->refund));
+  EXPECT_TRUE(Pick(AnswerSend(RED_ENVELOPE_SUCESS, 1)->refund, "create_red_envelope"));
   EXPECT_EQ(base().nEnergy, energy);
   EXPECT_TRUE(Act(action::CREATE_RED_ENVELOPE, {11}));
   EXPECT_FALSE(AnswerSend(RED_ENVELOPE_SUCESS, 13)->refund);

@@ -70,6 +70,14 @@ Delivery RulesTest::ReceiveRaw(std::string_view name, const Value& data) {
 
 bool RulesTest::Pick(std::optional<AsyncDropId> drop) { return drop && Act(action::PICK_ASYNC_DROP, {.id = *drop}); }
 
+bool RulesTest::Pick(std::optional<AsyncDropId> drop, std::string_view name) {
+  const size_t warnings = services.log.warnings.size();
+  const bool picked = drop && Act(action::PICK_ASYNC_DROP, {.id = *drop, .name = std::string(name)});
+  EXPECT_EQ(services.log.warnings.size(), warnings)
+      << "the drop picked as " << name << ": " << services.log.warnings.back();
+  return picked;
+}
+
 bool RulesTest::PickAllRewards() { return Act(action::PICK_ALL_REWARDS); }
 
 void RulesTest::OnBoth(const std::function<void(Core&)>& change) {

@@ -59,6 +59,8 @@ class RulesTest : public testing::Test {
 
   // Confirms an async drop, as a message's handler does: Pick(Receive(message::LOTTERY, card)).
   bool Pick(std::optional<AsyncDropId> drop);
+  // Confirms it as the client does, by the drop's name, and fails where the drop was made under another name.
+  bool Pick(std::optional<AsyncDropId> drop, std::string_view name);
   bool PickAllRewards();
 
   // Sets something up by hand, the same on both sides.
