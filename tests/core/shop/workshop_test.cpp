@@ -195,6 +195,41 @@ TEST_F(WorkshopTest, ACompletedSetPaysItsFirstRewardOnce) {
   }
 }
 
+// Each answer gives only what its own kind names: petals for a pick or for tickets (which it takes), the powder it
+// made, the bottle's dye. An answer with every field filled shows one kind running into the next; a donut eaten and
+// the guide's next step, whose requests wait here unanswered, are each freed by their own answer only.
+TEST_F(WorkshopTest, EachAnswerGivesOnlyWhatItsKindNames) {
+  struct Case {
+    RanliaoType type;
+    std::tuple<int, int, int, int> gain;  // petals, powder, dye, tickets
+  };
+  const Case cases[] = {
+      {TYPE_RANLIAO_GETT1, {2, 0, 0, 0}},           {TYPE_RANLIAO_GETT2, {0, 2, 0, 0}},
+      {TYPE_RANLIAO_GETT3, {0, 0, 3, 0}},           {TYPE_RANLIAO_USE99, {0, 0, 0, 0}},
+      {TYPE_RANLIAO_USECOLLECTITEM, {2, 0, 0, -1}},
+  };
+  Login();
+  OnBoth([](Core& side) { side.me.AddItem(PICK_TICKET, 5); });
+  Give(DONUT, 5);
+  UseVim(60);
+  const RanliaoRequest eatOne{.ntype = TYPE_RANLIAO_USE99, .use99_count = 1};
+  const RanliaoRequest guide{.ntype = TYPE_RANLIAO_GUDIE_NEXT, .nGuide = 0};
+  ASSERT_TRUE(Ask(eatOne) && Ask(guide));
+  const auto held = [&] { return std::tuple(Held(PETAL), Held(QUICK_POWDER), Held(RED_DYE), Held(PICK_TICKET)); };
+  for (const Case& c : cases) {
+    RanliaoAnswer answer{{.ntype = c.type, .useCollectItem_count = 1}, 2, QUICK_POWDER, RED_DYE, 3};
+    const auto [petals, powder, dye, tickets] = held();
+    Answer(answer);
+    const auto [gainPetals, gainPowder, gainDye, gainTickets] = c.gain;
+    EXPECT_EQ(held(), std::tuple(petals + gainPetals, powder + gainPowder, dye + gainDye, tickets + gainTickets))
+        << c.type;
+    EXPECT_EQ(Ask(eatOne), c.type == TYPE_RANLIAO_USE99) << c.type;
+    EXPECT_FALSE(Ask(guide)) << c.type;
+  }
+  Answer({guide});
+  EXPECT_TRUE(Ask(guide));
+}
+
 // The workshop's twelve bottles of powder each need a row; a file of eleven stops the start, and one of twelve starts.
 TEST_F(WorkshopTest, TwelvePowdersAreNeeded) {
   const std::string powders = *files.GetSetting("/common/item/dye_power.csv");
