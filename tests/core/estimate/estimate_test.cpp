@@ -98,6 +98,24 @@ TEST_F(EstimateTest, TheStarsOfAGroupGoByItsSizeAndItsMatchedPieces) {
       EXPECT_EQ(core.estimate.GetFourStar(CAMPUS, outfit), std::max(four[size - 2][matched - 1], 2));
     }
   }
+
+  // A rule of one group alone shows the entries below the unmatched groups' two stars too.
+  for (int size = 2; size <= 14; ++size) {
+    std::string ids;
+    for (int number = 1; number <= size; ++number) ids += Text(number == 1 ? "" : ", ", piece(size, number));
+    const std::string group = Text(R"([{"id": [)", ids, "]}]");
+    files.Override("/common/estimate/campus/rule.json",
+                   Text(R"({"tips": ["a", "b", "c"], "cond_5": )", group, R"(, "cond_4": )", group, "}"));
+    Core alone(services.Host());
+    alone.Init();
+    WornList outfit;
+    for (int matched = 1; matched <= size; ++matched) {
+      outfit.push_back(piece(size, matched));
+      SCOPED_TRACE(Text("alone ", size, " ", matched));
+      EXPECT_EQ(alone.estimate.GetFiveStar(CAMPUS, outfit), five[size - 2][matched - 1]);
+      EXPECT_EQ(alone.estimate.GetFourStar(CAMPUS, outfit), four[size - 2][matched - 1]);
+    }
+  }
 }
 
 TEST_F(EstimateTest, AShootGoesOnAfterANewLogin) {
