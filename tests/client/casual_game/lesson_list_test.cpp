@@ -1,5 +1,7 @@
 // The lessons' list: what each row shows under its tags, and the boxes of a bought play and of a quick finish.
 #include <map>
+#include <utility>
+#include <vector>
 
 #include "client/casual_game/windows.h"
 #include "support/client/cell_parts.h"
@@ -88,6 +90,33 @@ TEST_F(LessonList, TheBoxesOfABoughtPlayAndOfAQuickFinishHaveTheirTitles) {
   EXPECT_EQ(BoxText(), "您确定花费4钻石和一张通用快速卡直接完美通关吗？(拥有2张)");
   Tap("取消");
   EXPECT_TRUE(Sent("quick_stage").empty());
+}
+
+// A quick finish of a play still free of diamonds counts the cash of entering in both boxes, and with no card the
+// diamonds' box opens at once.
+TEST_F(LessonList, TheQuickFinishBoxesOfAFreePlayNameItsCash) {
+  const std::pair<const char*, std::vector<std::pair<const char*, const char*>>> cases[] = {
+      {R"({"base": {"level": 9}, "item": {"inventory": [{"id": 701, "count": 1}]}})",
+       {{"TbvGameList/1/24", "发现有未使用的通用快速卡,请选择是否使用?(拥有1张)"},
+        {"使用钻石", "您确定花费100现金和5钻石直接完美通关吗？（其中进入游戏100现金，直接通关5钻石）"},
+        {"取消", nullptr},
+        {"TbvGameList/1/24", "发现有未使用的通用快速卡,请选择是否使用?(拥有1张)"},
+        {"使用通用快速卡", "您确定花费100现金和一张通用快速卡直接完美通关吗？(拥有1张)"}}},
+      {R"({"base": {"level": 9}})",
+       {{"TbvGameList/1/24", "您确定花费100现金和5钻石直接完美通关吗？（其中进入游戏100现金，直接通关5钻石）"}}}};
+  for (const auto& [save, steps] : cases) {
+    SCOPED_TRACE(save);
+    Login(RichSave(save));
+    Open(UI_CASUALGAME_LIST, {.tbStageIds = {4, 1}});
+    for (const auto& [tap, box] : steps) {
+      Tap(tap);
+      if (!box) continue;
+      EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "立即完成");
+      EXPECT_EQ(BoxText(), box);
+    }
+    Tap("取消");
+    EXPECT_TRUE(Sent("quick_stage").empty());
+  }
 }
 
 }  // namespace
