@@ -264,6 +264,25 @@ TEST_F(PushOffers, TheWaitBesideTheTracker) {
   EXPECT_FALSE(ui().IsExclusiveWindowShowed());
 }
 
+// The wait is told to the second, a begun second not counted: the minutes show, 0 included, while any whole second
+// is left, and in the last second only the seconds; the text goes when the cooldown is over.
+TEST_F(PushOffers, TheWaitIsToldInMinutesAndSecondsToTheLastSecond) {
+  // Logging in and opening the panel take a second and a little more.
+  const std::pair<Number, const char*> waits[] = {
+      {0, "等候时间：9分58秒"},  {57, "等候时间：9分1秒"},  {58, "等候时间：9分0秒"},
+      {59, "等候时间：8分59秒"}, {538, "等候时间：1分0秒"}, {539, "等候时间：0分59秒"},
+      {597, "等候时间：0分1秒"}, {598, "等候时间：0秒"},    {599, nullptr}};
+  for (const auto& [seconds, text] : waits) {
+    SCOPED_TRACE(seconds);
+    Enter();
+    ASSERT_TRUE(game().client.PostSync(core::action::ENTER_TASK_CD, core::TASK_PUSH_JOB));
+    Wait({.seconds = seconds});
+    Open(UI_PUSHTASKINFO, {.nIndex = 1, .nType = core::TASK_PUSH_JOB});
+    EXPECT_EQ(At(UI_PUSHTASKINFO, "TxtWaiting").IsVisible(), text != nullptr);
+    if (text) EXPECT_EQ(TextOf(UI_PUSHTASKINFO, "TxtWaiting"), text);
+  }
+}
+
 // Beside the tracker's button of its type, frame and arrow alike; opened from elsewhere, without the arrow.
 TEST_F(PushOffers, ThePanelStandsBesideTheTrackerButton) {
   Enter();
