@@ -275,6 +275,23 @@ TEST_F(SubTaskTest, BubblesComeRoundByRound) {
   EXPECT_EQ(Logged("task_cost").size(), 1u);
 }
 
+// Each tap on a bubble takes 1 energy: without it the tap is refused and the bubble keeps its count.
+TEST_F(SubTaskTest, ABubbleTapNeedsOneEnergy) {
+  LoginAfterGuide();
+  Act(action::START_TASK, 20);
+  Act(action::GOTO_SCENE, "sh_home");
+  ASSERT_TRUE(Act(action::START_TOUCHPOP, {20, 1}));
+  OnBoth([&](Core& side) { side.me.CostEnergy(side.me.GetBaseAttrib().nEnergy - 1, now); });
+  EXPECT_TRUE(Act(action::DO_TOUCHPOP, 2));
+  EXPECT_EQ(base().nEnergy, 0);
+  EXPECT_EQ(OnGround(PLAYER_DROP_MONEY1), 1);
+  EXPECT_FALSE(Act(action::DO_TOUCHPOP, 1));
+  EXPECT_EQ(OnGround(PLAYER_DROP_MONEY1), 1);
+  OnBoth([&](Core& side) { side.me.AddEnergy(1, true, now); });
+  EXPECT_TRUE(Act(action::DO_TOUCHPOP, 1));
+  EXPECT_EQ(base().nEnergy, 0);
+}
+
 TEST(TalkTree, LeavingADeepBranchGoesOnWithTheNextStepAroundIt) {
   const auto steps = Decode<std::vector<TalkStep>>(Json(R"([{"answer": {"talkstep": [
       {"answer": {"talkstep": {"answer": {"txt": "a"}}}}, {"answer": {"txt": "b"}}]}}])"));

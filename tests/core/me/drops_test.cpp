@@ -1,0 +1,72 @@
+// What each kind of drop lying on the ground gives when it is picked.
+#include "core/baby/baby.h"
+#include "core/home/record.h"
+#include "core/rules.h"
+#include "support/rules/checks.h"
+#include "support/rules/rules_test.h"
+
+namespace perlan::core {
+namespace {
+
+class DropTest : public RulesTest {};
+
+// Picking a drop gives what granting its amount straight would give, and nothing more: a drop of one kind never also
+// counts as another. The full save has both children, homes, stars and items, so every kind has something to change.
+TEST_F(DropTest, EachKindOfDropGivesWhatItNamesAndNothingElse) {
+  const struct {
+    DropType type;
+    int id;
+    Number num;
+    std::function<void(Core&)> straight;
+  } cases[] = {
+      {PLAYER_DROP_EXP, 0, 7, [&](Core& side) { side.me.AddExp(7, now); }},
+      {PLAYER_DROP_ENERGY, 0, 7, [&](Core& side) { side.me.AddEnergy(7, true, now); }},
+      {PLAYER_DROP_MONEY1, 0, 7, [](Core& side) { side.me.AddMoney1(7); }},
+      {PLAYER_DROP_MONEY2, 0, 7, [](Core& side) { side.me.AddMoney2(7); }},
+      {PLAYER_DROP_FAME, 0, 7, [](Core& side) { side.me.AddFame(7); }},
+      {PLAYER_DROP_FAVOR, 1, 7, [&](Core& side) { side.me.AddStarFavor(1, 7, now); }},
+      {PLAYER_DROP_JOBSTAR, 0, 7, [](Core& side) { side.me.AddJobStar(7); }},
+      {PLAYER_DROP_PARTYSTAR, 0, 7, [](Core& side) { side.me.AddPartyStar(7); }},
+      {PLAYER_DROP_DATESTAR, 0, 7, [](Core& side) { side.me.AddDateStar(7); }},
+      {PLAYER_DROP_DECORATE, 1, 7, [](Core& side) { side.me.AddDecorate(1, 7); }},
+      {PLAYER_DROP_ITEM, 301, 2, [](Core& side) { side.me.AddItem(301, 2); }},
+      {PLAYER_DROP_BABYEXP_BOY, 0, 7, [](Core& side) { side.baby.AddExp(PLAYER_MALE, 7); }},
+      {PLAYER_DROP_BABYEXP_GIRL, 0, 7, [](Core& side) { side.baby.AddExp(PLAYER_FEMALE, 7); }},
+      {PLAYER_DROP_BABYSKILL_DANCE, 0, 7, [](Core& side) { side.baby.AddSkill(ART_SKILL_DANCE, 7); }},
+      {PLAYER_DROP_BABYSKILL_CHARM, 0, 7, [](Core& side) { side.baby.AddSkill(ART_SKILL_CHARM, 7); }},
+      {PLAYER_DROP_BABYSKILL_MUSIC, 0, 7, [](Core& side) { side.baby.AddSkill(ART_SKILL_MUSIC, 7); }},
+      {PLAYER_DROP_BABYSKILL_ACTING, 0, 7, [](Core& side) { side.baby.AddSkill(ART_SKILL_ACTING, 7); }},
+      {PLAYER_DROP_BABYCLOSE_BOY, 0, 7, [](Core& side) { side.me.AddBabyClose(PLAYER_MALE, 7); }},
+      {PLAYER_DROP_BABYCLOSE_GIRL, 0, 7, [](Core& side) { side.me.AddBabyClose(PLAYER_FEMALE, 7); }},
+      {GARDEN_DROP_EXP, 0, 7, [](Core& side) { side.me.AddGardenExp(7); }},
+      {GARDEN_DROP_SWEAT, 0, 7, [](Core&) {}},  // the server keeps that count
+  };
+  Login(FullSave());
+  PickAllRewards();
+  const Value start = Logout();
+  for (const auto& row : cases) {
+    SCOPED_TRACE(testing::Message() << "drop type " << row.type);
+    Login(start);
+    OnBoth([&](Core& side) {
+      if (IsDroppedById(row.type)) {
+        side.me.DropReward(row.type, row.id, row.num);
+      } else {
+        side.me.DropReward(row.type, row.num);
+      }
+    });
+    const Number decorate = core.me.GetHomeInfo(1)->nDecorate;
+    EXPECT_TRUE(PickAllRewards());
+    // A home's points are counted from its furniture at each login, so they show only until the logout.
+    EXPECT_EQ(core.me.GetHomeInfo(1)->nDecorate - decorate, row.type == PLAYER_DROP_DECORATE ? 7 : 0);
+    const Value picked = Logout();
+
+    Login(start);
+    OnBoth(row.straight);
+    const Value straight = Logout();
+    test::ExpectSameSave(picked, straight, "picked and granted straight");
+    EXPECT_EQ(picked == start, row.type == GARDEN_DROP_SWEAT || row.type == PLAYER_DROP_DECORATE);
+  }
+}
+
+}  // namespace
+}  // namespace perlan::core
