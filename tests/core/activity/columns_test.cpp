@@ -1,4 +1,5 @@
 // Each column of the activity settings is read under its own name.
+#include "core/activity/event_terms.h"
 #include "core/activity/settings.h"
 #include "support/rules/checks.h"
 #include "support/rules/samples.h"
@@ -82,6 +83,39 @@ TEST(ActivityColumnsTest, PicturesAreReadUnderTheirNames) {
 }
 
 // A row that breaks a rule of its file is refused by the column and the rule; one on the right side of it passes.
+// Rewards by threshold are listed lowest threshold first, whatever their columns' order; equal thresholds keep the
+// order of their kinds and slots. Login rewards go by their order.
+TEST(ActivityColumnsTest, RewardsComeLowestThresholdFirst) {
+  const auto goods = [](const auto& terms) {
+    std::vector<std::pair<Goods, Number>> listed;
+    for (const auto& row : terms.reward) {
+      if constexpr (requires { row.require; }) {
+        listed.emplace_back(row.goods, row.require);
+      } else {
+        listed.emplace_back(row.goods, row.order);
+      }
+    }
+    return listed;
+  };
+  using enum GoodsKind;
+  const std::vector<std::pair<Goods, Number>> mixed{
+      {{Costume, 2}, 10}, {{Item, 2}, 10}, {{StarCostume, 1}, 10}, {{Item, 1}, 20}, {{Costume, 1}, 30}};
+  const std::string slots = R"("costume1_id": 1, "costume1_require": 30, "costume2_id": 2, "costume2_require": 10,
+      "item1_id": 1, "item1_require": 20, "item2_id": 2, "item2_require": 10,
+      "star_costume1_id": 1, "star_costume1_require": 10)";
+  EXPECT_EQ(goods(Decode<ThresholdTerms>(Json(Text("{", slots, "}")))), mixed);
+  EXPECT_EQ(goods(Decode<CollectExchangeTerms>(Json(Text(R"({"event_item": 5, )", slots, "}")))), mixed);
+
+  const auto daily = Decode<DailyCostTerms>(Json(R"({"item1_id": 1, "item1_require": 20, "item2_id": 2,
+      "item2_require": 5, "item3_id": 3, "item3_require": 20})"));
+  EXPECT_EQ(goods(daily), (std::vector<std::pair<Goods, Number>>{{{Item, 2}, 5}, {{Item, 1}, 20}, {{Item, 3}, 20}}));
+
+  const auto login = Decode<LoginEventTerms>(Json(R"({"costume1_id": 1, "costume1_order": 3, "costume2_id": 2,
+      "costume2_order": 1, "item1_id": 1, "item1_order": 2})"));
+  EXPECT_EQ(goods(login),
+            (std::vector<std::pair<Goods, Number>>{{{Costume, 2}, 1}, {{Item, 1}, 2}, {{Costume, 1}, 3}}));
+}
+
 TEST(ActivityColumnsTest, BrokenRowsAreRefusedByName) {
   EXPECT_EQ(RowError<LoginRewardSetting>(Json(R"({"day": 1, "gift_money2": -1})")), "row: gift_money2: negative");
   EXPECT_EQ(RowError<VipLevelSetting>(Json(R"({"vip": 1, "recharge": 1, "lottery_discounts": -0.5})")),
