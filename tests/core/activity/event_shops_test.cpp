@@ -83,9 +83,12 @@ TEST_F(EventShopTest, ThePaidDiamondShopLimitsItemsOverTheWholeEvent) {
   Change(MONEY3_BUY, R"({"whole_period": true, "star_costume1_id": 545002})");
   Give(DIAMOND_COUPON, 2);
   EXPECT_EQ(Buy(MONEY3_BUY, R"({"money3_item_id": 252, "buy_count": 2, "discount_item": 901})"), (Spent{0, 0, 30}));
+  EXPECT_EQ(LastLog("buy_item"), Entry(R"({"item": 252, "count": 2, "total_count": 2, "money3": 30})"))
+      << "the coupon is not applied to items";
   Relogin({.days = 3});
   EXPECT_FALSE(Buy(MONEY3_BUY, R"({"money3_item_id": 252, "buy_count": 2})"));
-  EXPECT_TRUE(Buy(MONEY3_BUY, R"({"money3_item_id": 252})"));
+  EXPECT_EQ(Buy(MONEY3_BUY, R"({"money3_item_id": 252})"), (Spent{0, 0, 15}));
+  EXPECT_EQ(LastLog("buy_item"), Entry(R"({"item": 252, "count": 1, "total_count": 3, "money3": 15})"));
   EXPECT_EQ(Held(252), 3);
   EXPECT_EQ(Buy(MONEY3_BUY, R"({"star_costume_id": 545002})"), (Spent{0, 0, 50}));
   EXPECT_FALSE(Buy(MONEY3_BUY, R"({"star_costume_id": 545002})")) << "owned";
