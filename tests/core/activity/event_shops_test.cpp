@@ -164,6 +164,21 @@ TEST_F(EventShopTest, TheBoutiqueIsFilledByPeriodOrForAFee) {
   EXPECT_TRUE(Act(action::GET_BOUTIQUE_ITEM)) << "an offer has left the settings";
 }
 
+// An offer needs a price in cash or diamonds: a price of 1 in either is enough, and one of neither is not sold.
+TEST_F(EventShopTest, TheBoutiqueSellsOnlyWhatHasAPrice) {
+  files.Override("/common/activity/boutique_item.csv",
+                 "item_id,item_count,cost_money1,cost_money2,chance\n1,1,0,0,30\n2,1,,1,20\n3,1,1,,20\n");
+  Login();
+  Change(BOUTIQUE, "{}");
+  ASSERT_TRUE(Act(action::GET_BOUTIQUE_ITEM));
+  Receive(message::GET_BOUTIQUE_ITEM, BoutiqueRecord{now, {{1, false}, {2, false}, {3, false}}});
+  EXPECT_FALSE(Buy(BOUTIQUE, "1"));
+  EXPECT_EQ(Held(1), 0);
+  EXPECT_EQ(Buy(BOUTIQUE, "2"), (Spent{0, 1, 0}));
+  EXPECT_EQ(Buy(BOUTIQUE, "3"), (Spent{1, 0, 0}));
+  EXPECT_EQ(Held(3), 1);
+}
+
 TEST_F(EventShopTest, APersonalDiscountIsRolledOnce) {
   Enter();
   EXPECT_TRUE(Act(action::GET_DISCOUNT_BUY, {1, {}}));
