@@ -66,6 +66,30 @@ TEST_F(SubTaskTest, ATaskRunsFromItsStartToItsReward) {
                 {"task", id}, {"money1", 70}, {"money2", 0}, {"costume", 190005}, {"item_id", 1}, {"item_count", 2}}));
 }
 
+// A task's reward is logged when it holds cash, diamonds or an item, from 1 of any; experience alone is not.
+TEST_F(SubTaskTest, ATasksRewardIsLoggedWhenItHoldsMoneyOrAnItem) {
+  const struct {
+    const char* reward;  // from the cash onwards
+    bool logged;
+  } cases[] = {
+      {",,,,,,,,,,,,", false},
+      {"1,,,,,,,,,,,,", true},
+      {",1,,,,,,,,,,,", true},
+      {",,,,,,,,,,1,1,", true},
+  };
+  std::vector<int> ids;
+  for (const auto& row : cases) {
+    ids.push_back(Define(""));
+    files.AppendTo("/common/task/task_reward_f.csv", Text(ids.back(), ",5,,", row.reward, "\n"));
+  }
+  Login();
+  for (size_t i = 0; i < ids.size(); ++i) {
+    const size_t before = Logged("task_reward").size();
+    ASSERT_TRUE(Complete(ids[i])) << cases[i].reward;
+    EXPECT_EQ(Logged("task_reward").size() - before, cases[i].logged ? 1u : 0u) << cases[i].reward;
+  }
+}
+
 // A task's baby experience lies ready for each child the player has, by the child's sex, and for no other.
 TEST_F(SubTaskTest, ATasksBabyExperienceGoesToEachChildBySex) {
   const struct {
