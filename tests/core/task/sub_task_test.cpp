@@ -273,6 +273,38 @@ TEST_F(SubTaskTest, AnAnswerIsPaidInFullOrNotAtAll) {
             Json(R"({"item_count": 2, "item_id": 1, "money1": 100, "money2": 0, "money3": 0, "task": 100})"));
 }
 
+// An answer's reward is logged when it holds cash, diamonds or an item, and its cost when anything was taken.
+TEST_F(SubTaskTest, AnAnswersRewardAndCostAreLoggedWhenThereIsOne) {
+  const struct {
+    const char* answer;
+    bool rewardLogged, costLogged;
+  } cases[] = {
+      {R"({"exp": 5, "rewardfame": 5})", false, false},
+      {R"({"rewardmoney1": 1})", true, false},
+      {R"({"rewardmoney2": 1})", true, false},
+      {R"({"rewarditem": 301})", true, false},
+      {R"({"costmoney1": 1})", false, true},
+      {R"({"costmoney2": 1})", false, true},
+      {R"({"costitem": 1, "costitem_count": 1})", false, true},
+  };
+  std::vector<int> ids;
+  for (const auto& row : cases) {
+    ids.push_back(DefineSteps(Text(
+        R"({"type": "dialognpc", "cond": {"npcpos": {"npcid": 4001}, "talkstep": {"answer": )", row.answer, "}}}")));
+  }
+  Login();
+  OnBoth([](Core& side) { side.me.AddItem(1, 1); });
+  for (size_t i = 0; i < ids.size(); ++i) {
+    const size_t rewards = Logged("task_reward").size();
+    const size_t costs = Logged("task_cost").size();
+    ASSERT_TRUE(Act(action::START_TASK, ids[i])) << cases[i].answer;
+    ASSERT_TRUE(Act(action::DIALOG_TASK, {ids[i], 1, 1})) << cases[i].answer;
+    EXPECT_EQ(Logged("task_reward").size() - rewards, cases[i].rewardLogged ? 1u : 0u) << cases[i].answer;
+    EXPECT_EQ(Logged("task_cost").size() - costs, cases[i].costLogged ? 1u : 0u) << cases[i].answer;
+    Act(action::FINISH_TASK, ids[i]);
+  }
+}
+
 TEST_F(SubTaskTest, BubblesComeRoundByRound) {
   LoginAfterGuide();
   Act(action::START_TASK, 20);
