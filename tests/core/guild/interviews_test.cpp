@@ -50,6 +50,23 @@ TEST_F(InterviewTest, AnAnswerWithoutABranchGoesOnOneListFurtherOut) { EXPECT_EQ
 TEST_F(InterviewTest, AShortBranchReturnsToTheTopList) { EXPECT_EQ(Walk("D", "E"), "ACEB"); }
 TEST_F(InterviewTest, TheWalkNeverEndsOnAStepThatIsNotThere) { EXPECT_EQ(Walk("", "EF"), "ACEB"); }
 
+// An answer is logged when it gives cash, diamonds or an item, from 1 of any.
+TEST_F(InterviewTest, AnAnswerIsLoggedFromOneCashOrDiamond) {
+  files.Override("/common/guild/interview/morning.json", R"({"talkstep": [
+      {"talkmsg": "A", "answer": {"txt": 1, "exp": 3, "rewardfame": 3}},
+      {"talkmsg": "B", "answer": {"txt": 1, "rewardmoney1": 1}},
+      {"talkmsg": "C", "answer": {"txt": 1, "rewardmoney2": 1}}]})");
+  LoginAs(GUILD_MEMBER_TYPE_NORMAL);
+  ASSERT_TRUE(Book());
+  const int talk = current().tbTalkList->front();
+  for (const std::size_t logged : {0u, 1u, 2u}) {
+    ASSERT_TRUE(Answer(1));
+    EXPECT_EQ(Logged("do_interview").size(), logged);
+  }
+  EXPECT_EQ(LoggedFields("do_interview", 0), Value(Record{{"interview", talk}, {"money1", 1}, {"money2", 0}}));
+  EXPECT_EQ(LoggedFields("do_interview", 1), Value(Record{{"interview", talk}, {"money1", 0}, {"money2", 1}}));
+}
+
 TEST_F(InterviewTest, TheLastAnswerWaitsForTheServer) {
   LoginAs(GUILD_MEMBER_TYPE_NORMAL);
   EXPECT_FALSE(Book(9));
