@@ -242,5 +242,43 @@ TEST_F(TextPages, TheDrawChanceCounterShowsWhileItsEventWorks) {
   EXPECT_FALSE(At(UI_EVENTVIEW8, "ImgLeft").IsVisible());
 }
 
+// The plans give a page its large picture by its event's "show_big_img" setting: set, the view shows the magnifier
+// and opens the picture; 0, it shows the picture small.
+struct LargePictureCase {
+  std::string_view type;
+  std::string_view label;
+  WindowKey view;
+};
+
+const LargePictureCase LARGE_PICTURE_CASES[] = {
+    {"time_limited_reward", "落樱之约", UI_EVENTVIEW4}, {"recharge_reward_special", "新人充值礼", UI_EVENTVIEW5},
+    {"series_recharge", "连续充值", UI_EVENTVIEW8},     {"daily_signin", "每日签到", UI_EVENTVIEW7},
+    {"circle_draw", "幸运转盘", UI_EVENTVIEW7},         {"cost_lucky", "充值抽奖", UI_EVENTVIEW7},
+    {"random_buy", "神秘礼盒", UI_EVENTVIEW7},          {"jigsaw", "海边的午后", UI_EVENTVIEW8},
+    {"time_limited_buy", "限时抢购", UI_EVENTVIEW7},    {"cumulative_cost", "累计消费", UI_EVENTVIEW7},
+};
+
+void PrintTo(const LargePictureCase& plan, std::ostream* out) { *out << plan.type; }
+
+class LargePictures : public EventPages, public testing::WithParamInterface<std::tuple<LargePictureCase, bool>> {};
+
+TEST_P(LargePictures, FollowTheEventsSetting) {
+  const auto& [plan, large] = GetParam();
+  const std::string label = Text(R"("label": ")", plan.label, R"(")");
+  ChangeEvents({{label, Text(label, R"(, "show_big_img": )", large ? 1 : 0)}});
+  Enter();
+  Select(plan.label);
+  ASSERT_TRUE(IsOpen(plan.view)) << Screen();
+  EXPECT_EQ(At(plan.view, "ImgSearch").IsVisible(), large);
+  Tap(Text(plan.view.name, ".BtnItemFrame"));
+  EXPECT_EQ(IsOpen(UI_EVENT_IMAGE), large);
+}
+
+INSTANTIATE_TEST_SUITE_P(Plans, LargePictures,
+                         testing::Combine(testing::ValuesIn(LARGE_PICTURE_CASES), testing::Bool()),
+                         [](const auto& info) {
+                           return Text(std::get<0>(info.param).type, std::get<1>(info.param) ? "_large" : "_small");
+                         });
+
 }  // namespace
 }  // namespace perlan::client
