@@ -132,8 +132,9 @@ TEST_F(Interviews, TheViewsTipsAndRulesAndTheRewardOfADayOldStudent) {
 }
 
 // What a booking asks depends on the day's count against the free interviews and the VIP row's extra ones, and on the
-// cool-down: a free one is booked at once, an extra one is offered at its price, and past the last extra one a player
-// below full VIP is sent to recharge while a full VIP is told that the day is over, also when the cool-down runs.
+// cool-down: a free one is booked at once, an extra one is offered at its price, a player short of the price of an
+// extra one or of a reset is sent for diamonds, and past the last extra one a player below full VIP is sent to recharge
+// while a full VIP is told that the day is over, also when the cool-down runs.
 TEST_F(Interviews, EachBookingAsksByTheDaysCountTheVipRowAndTheCoolDown) {
   struct Case {
     int recharge;  // VIP 0, 2 (300), 9 (50000), 10 (100000): 1, 2, 5 and 6 extra interviews
@@ -141,9 +142,11 @@ TEST_F(Interviews, EachBookingAsksByTheDaysCountTheVipRowAndTheCoolDown) {
     bool coolDown;
     std::string title, says;
     std::string other;  // the box's button besides "确定", which is pressed
+    int diamonds = 1000;
   };
   const std::string over = "您今日已达最大购买次数，请明天再参加！";
   const std::string recharge = "购买星访谈次数不足，充值提升会员等级继续购买！";
+  const std::string short_ = "您的钻石不足，无法完成本次支付！";
   const std::vector<Case> cases = {
       {0, 2, false, "预约访谈", "是否花费10钻石，开始一次星访谈？（今天已购买0次）", "取消"},
       {0, 3, false, "预约访谈", recharge, "充值"},
@@ -155,8 +158,13 @@ TEST_F(Interviews, EachBookingAsksByTheDaysCountTheVipRowAndTheCoolDown) {
       {100000, 8, true, "重置时间", over},
       {100000, 7, true, "重置时间", "重置成功，现在可以预约访谈!"},
       {50000, 7, true, "重置时间", "重置成功，现在可以预约访谈!"},
-      // Last, since it books.
-      {0, 1, false, "预约访谈", "预约成功，请前往“北京-五道口”的“演播室”参加星访谈", "取消"},
+      // The price of an extra one and of a reset, 10 diamonds each, with one diamond short and just enough.
+      {0, 2, false, "支付失败", short_, "", 9},
+      {0, 2, false, "预约访谈", "是否花费10钻石，开始一次星访谈？（今天已购买0次）", "取消", 10},
+      {50000, 7, true, "支付失败", short_, "", 9},
+      {50000, 7, true, "重置时间", "重置成功，现在可以预约访谈!", "", 10},
+      // Last, since it books: the last free one costs nothing.
+      {0, 1, false, "预约访谈", "预约成功，请前往“北京-五道口”的“演播室”参加星访谈", "取消", 0},
   };
   Join();
   for (const Case& c : cases) {
@@ -165,10 +173,10 @@ TEST_F(Interviews, EachBookingAsksByTheDaysCountTheVipRowAndTheCoolDown) {
     Logout();
     // An hour ago, past the cool-down of half an hour, or five minutes ago, within it; today either way.
     const int msec = START_TIME.msec - (c.coolDown ? 300'000 : 3'600'000);
-    Login(Patched(
-        server.StoredSave(ACCOUNT),
-        Json(Text(R"({"base": {"recharge": )", c.recharge, R"(, "money2": 1000}, "guild": {"interview": )",
-                  R"({"num": )", c.done, R"(, "time": {"week": )", START_TIME.week, R"(, "msec": )", msec, "}}}}"))));
+    Login(Patched(server.StoredSave(ACCOUNT),
+                  Json(Text(R"({"base": {"recharge": )", c.recharge, R"(, "money2": )", c.diamonds, R"(, "money3": 0)",
+                            R"(}, "guild": {"interview": )", R"({"num": )", c.done, R"(, "time": {"week": )",
+                            START_TIME.week, R"(, "msec": )", msec, "}}}}"))));
     ui().CloseOtherWindow();
     const size_t booked = Sent("begin_interview").size(), reset = Sent("cancel_interview_cd").size();
     OpenView();
