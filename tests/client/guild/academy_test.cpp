@@ -572,8 +572,14 @@ TEST_F(AcademyMember, TheHallsViewsScoreSortAndReturnEachInTheirOwnWay) {
   rows = At(UI_GUILD_HALL, "TbvMemberList").Cells(true);
   EXPECT_THAT(rows[0], HasSubstr("frame_size_4_9sprite"));
   EXPECT_THAT(rows[2], HasSubstr("frame_size_4_sl_9sprite"));
+  // Another's chat button opens the chat with her, her portrait her profile.
   Tap("TbvMemberList/1/17");
-  EXPECT_TRUE(IsOpen(UI_MESSAGECHAT));
+  ASSERT_TRUE(IsOpen(UI_MESSAGECHAT));
+  EXPECT_EQ(TextOf(UI_MESSAGECHAT, "TxtName"), "街角的阿杰");
+  ui().CloseWindow(UI_MESSAGECHAT);
+  Tap("TbvMemberList/0/1");
+  ASSERT_TRUE(IsOpen(UI_LBSDETAILINFO));
+  EXPECT_THAT(Screen(), HasSubstr("portrait of 闪耀的前辈 <200003-"));
 }
 
 }  // namespace
