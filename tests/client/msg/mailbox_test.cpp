@@ -3,6 +3,7 @@
 #include "base/text.h"
 #include "client/chat/chat.h"
 #include "client/date/date.h"
+#include "client/main_screen/windows.h"
 #include "client/msg/msg.h"
 #include "client/relation/relation.h"
 #include "client/reward/windows.h"
@@ -359,6 +360,36 @@ TEST_F(Mailbox, AReceivedSceneEffectSaysWhereToSeeIt) {
   Receive(core::message::RECV_SCENE_EFFECT, {.id = 1, .time = game().Now(), .account = "200001"});
   EXPECT_THAT(BoxText(), testing::StartsWith("您成功使用了“"));
   EXPECT_THAT(BoxText(), testing::EndsWith("”查看"));
+}
+
+}  // namespace
+}  // namespace perlan::client
+
+namespace perlan::client {
+namespace {
+
+class NotificationBar : public Journey {};
+
+// The bar opens with the main screen, but a new girl meets it only from the guide's step that opens the mailbox; a
+// boy meets it at once. The mailbox opens at step 34.
+TEST_F(NotificationBar, OpensForAGirlFromTheMailboxStepOfTheGuide) {
+  struct Case {
+    core::Sex sex;
+    int step;
+    bool shown;
+  };
+  const Case cases[] = {
+      {core::PLAYER_FEMALE, 33, false},
+      {core::PLAYER_FEMALE, 34, true},
+      {core::PLAYER_MALE, 33, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "sex " << c.sex << ", step " << c.step);
+    if (host.IsRunning()) host.Kill();
+    Login(RichSave(Text(R"({"sex": )", static_cast<int>(c.sex), R"(, "guide": {"status": )", c.step, "}}")));
+    Wait({.seconds = 2});
+    EXPECT_EQ(IsOpen(UI_MSGNOTIFY), c.shown) << Screen();
+  }
 }
 
 }  // namespace
