@@ -192,9 +192,11 @@ TEST_F(GoodsPages, DailyItemsThatThePlayerHoldsGoLast) {
   const std::vector<std::string> cells = CellsOf(UI_EVENTVIEW11, "GrdGoodsList");
   ASSERT_THAT(cells, SizeIs(3));
   // The box of cloth has no daily limit: never sold out, and no limit is written.
-  EXPECT_THAT(cells[0], AllOf(HasSubstr("布料福袋"), Not(HasSubstr("complete_label")), Not(HasSubstr("每日限购"))));
+  EXPECT_THAT(cells[0], AllOf(HasSubstr("布料福袋"), Not(HasSubstr("complete_label")), Not(HasSubstr("每日限购")),
+                              Not(HasSubstr("shade_base"))));
   EXPECT_THAT(cells[1], HasSubstr("能量饮料"));
-  EXPECT_THAT(cells[2], AllOf(HasSubstr("惊喜礼盒"), HasSubstr("每日限购5个"), Not(HasSubstr("complete_label"))));
+  EXPECT_THAT(cells[2], AllOf(HasSubstr("惊喜礼盒"), HasSubstr("shade_base_9sprite"), HasSubstr("每日限购5个"),
+                              Not(HasSubstr("complete_label"))));
 }
 
 // The sample event that sells for paid diamonds only, at a discount of 0.57 for everyone.

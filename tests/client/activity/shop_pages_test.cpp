@@ -147,14 +147,15 @@ TEST_F(ShopPages, ADailyExchangeMarksAnEnergyTierOnceADay) {
       }};
   OpenPage(UI_EVENTVIEW12, Entry("daily_exchange", {TextPage{}, page}), 2);
   EXPECT_EQ(TextOf(UI_EVENTVIEW12, "TxtLeftTime"), "活动时间：游戏运营期间");
-  EXPECT_THAT(CellsOf(UI_EVENTVIEW12, "GrdGoodsList")[0], HasSubstr("每日限兑1个"));
+  EXPECT_THAT(CellsOf(UI_EVENTVIEW12, "GrdGoodsList")[0],
+              AllOf(HasSubstr("shade_base_9sprite"), HasSubstr("每日限兑1个")));
   const Number energy = base().nEnergy;
   Tap("GrdGoodsList/0/11");
   Tap("确定");
   EXPECT_EQ(base().nEnergy, energy + 10);
   Tap("BtnOk");
   EXPECT_THAT(CellsOf(UI_EVENTVIEW12, "GrdGoodsList")[0],
-              AllOf(HasSubstr("complete_label"), Not(HasSubstr("每日限兑"))));
+              AllOf(HasSubstr("complete_label"), Not(HasSubstr("每日限兑")), Not(HasSubstr("shade_base"))));
   Tap("GrdGoodsList/0/11");
   EXPECT_EQ(CloseBox(), "您已经兑换过此档体力了，无法重复兑换。");
 }
