@@ -249,6 +249,20 @@ TEST_F(HubJourney, TheReadButtonSaysWhyItCantReadBeforeBetweenAndAfterTheWindows
   EXPECT_TRUE(Sent("read_book").empty());
 }
 
+// Inside a reading window the reading tab's badge counts the book to read, and the book read takes it off.
+TEST_F(HubJourney, TheBookReadTakesTheReadingBadgeOff) {
+  Enter();
+  Wait({.hours = 2});
+  Open(UI_ACTIVITY);
+  Tap("PageActivity/2");
+  EXPECT_TRUE(At(UI_ACTIVITY, "ImgBookUnread").IsVisible());
+  EXPECT_EQ(TextOf(UI_ACTIVITY, "TxtBookUnread"), "1");
+  Tap("BtnReadBook");
+  ASSERT_TRUE(IsOpen(UI_RECVREWARD)) << Screen();
+  EXPECT_FALSE(At(UI_ACTIVITY, "ImgBookUnread").IsVisible());
+  EXPECT_FALSE(At(UI_ACTIVITY, "TxtBookUnread").IsVisible());
+}
+
 // A claim on its page and a free draw that the server answers each take their count off the events tab and their row.
 TEST_F(HubJourney, AClaimAndAFreeDrawTakeTheirCountsOffTheTabAndTheirRows) {
   Enter();
