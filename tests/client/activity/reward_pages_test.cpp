@@ -261,6 +261,30 @@ TEST_F(RewardPages, EachKindOfProgressPageShowsItsOwnMeasure) {
   }
 }
 
+// A card of a daily spending or a daily activity list opens its prize, or the item that a card of amounts shows; a
+// card of amounts with no item to show, or a card of any other list, opens nothing.
+TEST_F(RewardPages, OnlyADailyListsCardOpensItsPrize) {
+  Enter();
+  const std::vector<ProgressReward> cards = {
+      {.goods = core::Goods{core::GoodsKind::Item, 301}, .item_count = 2, .require = 50},
+      {.require = 100, .name = "体力礼包", .energy = 5, .show_item = 301},
+      {.require = 200, .name = "现金礼包", .money1 = 100},
+  };
+  for (const std::string type : {"daily_cost", "daily_active", "cumulative_cost", "cumulative_lottery", "duty"}) {
+    const bool opens = type == "daily_cost" || type == "daily_active";
+    const ProgressPage page{.nType = type, .tbReward = cards, .bHidePagger = true};
+    OpenPage(UI_EVENTVIEW6, Entry("duty", {CoverPage{}, page}), 2);
+    for (int card = 0; card < 3; ++card) {
+      SCOPED_TRACE(testing::Message() << type << ", card " << card);
+      Tap(Text("GrdDetail/", card));
+      EXPECT_EQ(IsOpen(UI_EXHIBITION_DETAIL), opens && card < 2);
+      if (IsOpen(UI_EXHIBITION_DETAIL)) EXPECT_EQ(TextOf(UI_EXHIBITION_DETAIL, "TxtTitle"), "能量饮料");
+      ui().CloseWindow(UI_EXHIBITION_DETAIL);
+    }
+    ui().CloseWindow(UI_EVENTVIEW6);
+  }
+}
+
 // Days without dates are named in words, up to the twenty-fourth; a day past them has no name.
 TEST_F(RewardPages, ALoginEventNamesItsDaysInWordsUpToTheTwentyFourth) {
   Enter();
