@@ -114,6 +114,23 @@ TEST_F(Academy, AJoinRequestIsMarkedAndAnotherPlayersAcademyTakesThePlayerIn) {
   EXPECT_FALSE(At(UI_GUILD_HOME, "BtnChangeName").IsVisible());
 }
 
+// An academy of as many members as its level holds is full, with no button to apply; one short of it may be applied to.
+TEST_F(Academy, AFullAcademyOffersNoApplication) {
+  files.Override("/common/guild/level.csv",
+                 "level,exp,member_max\n1,1000,3\n2,3000,3\n3,8000,3\n4,20000,3\n5,50000,3\n");
+  Enter(R"({"base": {"level": 20}})");
+  Open(UI_GUILD);
+  const std::vector<std::string> ladder = Rows(UI_GUILD, "TbvGuildList");
+  ASSERT_EQ(ladder.size(), 4u);
+  const auto row = [&ladder](std::string_view name) {
+    return *std::ranges::find_if(ladder, [name](const std::string& text) { return HasText(text, name); });
+  };
+  EXPECT_THAT(row("星光学院"), AllOf(HasSubstr(" 3/3 "), HasSubstr("人数已满"), Not(HasSubstr("申请加入"))));
+  EXPECT_THAT(row("晚风剧社"), AllOf(HasSubstr(" 4/3 "), HasSubstr("人数已满"), Not(HasSubstr("申请加入"))));
+  EXPECT_THAT(row("月影学院"), AllOf(HasSubstr(" 2/3 "), HasSubstr("申请加入"), Not(HasSubstr("人数已满"))));
+  EXPECT_THAT(row("初心社"), AllOf(HasSubstr(" 1/3 "), HasSubstr("申请加入"), Not(HasSubstr("人数已满"))));
+}
+
 // An application made from the recommendations marks that academy there, as it stays marked when the batch turns.
 TEST_F(Academy, AnApplicationFromTheRecommendationsIsMarkedAmongThem) {
   Enter(R"({"base": {"level": 20}})");
