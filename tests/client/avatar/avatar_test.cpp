@@ -151,6 +151,20 @@ TEST_F(Costumes, ACostumeIsNewFromTheLevelAfterTheOneSeenUntilItIsMarked) {
   EXPECT_FALSE(avatar().IsNewCostume(dress, true));
 }
 
+// Unforced, the state is worked out once a level: what changes at the same level shows at the next forced check.
+TEST_F(Costumes, TheNewCostumeStateIsWorkedOutOnceALevel) {
+  Enter(PastGuideSave());
+  ui().SaveNewCostume({}, {.avatar_level = 9, .diy_level = 30});
+  EXPECT_TRUE(avatar().CheckNewCostumeStatus(true).bAvatar);
+  ui().SaveNewCostume({}, {.avatar_level = 30, .diy_level = 30});
+  const NewCostumeStatus cached = avatar().CheckNewCostumeStatus();
+  EXPECT_TRUE(cached.bAvatar) << "the answer of level 30 stands";
+  EXPECT_EQ(cached.nLastLevel, 30);
+  EXPECT_FALSE(avatar().CheckNewCostumeStatus(true).bAvatar);
+  ui().SaveNewCostume({}, {.avatar_level = 9, .diy_level = 30});
+  EXPECT_FALSE(avatar().CheckNewCostumeStatus().bAvatar) << "the cache keeps the level when nothing is new";
+}
+
 TEST_F(Costumes, AMakeUpRowIsNewWhenAnyOfItsCostumesIs) {
   files.AppendTo("/common/avatar/costume.csv",
                  "340099,29,1,晚风卷发,hairstyle_common_5,,50,25,3,5,,,,,,,,,,,,,,,,,,,\n");
