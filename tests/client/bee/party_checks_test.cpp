@@ -98,6 +98,38 @@ TEST_F(PartyChecks, TheVenueDrawsTheHostsFurnitureAndSkipsStylesWithoutARow) {
   EXPECT_THAT(Screen(), HasSubstr(Text("member/", party::STAYS)));
 }
 
+// A venue has at most ten places, the host's the first, whatever more its settings name: of ten guests chosen to be
+// shown, nine find one.
+TEST_F(PartyChecks, AVenueOfTenPlacesShowsNineGuestsBesideTheHost) {
+  std::string places;
+  for (int place = 8; place <= 11; ++place) {
+    places += Text("\n[member", place, "_position]\nlayer=4\nx=0.", place, "\ny=0.3\n");
+  }
+  files.AppendTo("/client/scene/party_villa_hold/misc.ini", places);
+  std::vector<std::string> guests;
+  for (int guest = 0; guest < 10; ++guest) guests.push_back(Text(200801 + guest));
+  std::vector<std::string> members = guests;
+  members.push_back(ACCOUNT);
+  party::PutParties(host, {party::Held("BEE9", party::STAYS, EVENING, members)});
+  Login(party::HostSave());
+  ui().CloseOtherWindow();
+  OnBoth([&guests](core::Core& side) {
+    for (const std::string& guest : guests) side.me.SetBeeShow(EVENING, guest);
+  });
+  game().bee.BeeEnter();
+  Settle();
+  Tap("进入");
+  Wait({.seconds = 4});
+  ASSERT_EQ(game().scene.GetCurrentScene(), party::VENUE);
+  const std::string screen = Screen();
+  EXPECT_THAT(screen, HasSubstr(Text("member/", party::STAYS)));
+  EXPECT_EQ(std::ranges::count_if(guests,
+                                  [&screen](const std::string& guest) {
+                                    return screen.find(Text("member/", guest)) != std::string::npos;
+                                  }),
+            9);
+}
+
 // A list older than a minute is asked for again when the tab comes back, instead of leaving it blank.
 TEST_F(PartyChecks, TheListTabAsksAgainWhenItsListHasGoneStale) {
   party::PutParties(host, {party::Held("BEE5", party::STAYS, EVENING)});
