@@ -185,6 +185,53 @@ TEST_F(PartyChecks, TheFashionGamePicturesThePieceToFind) {
   EXPECT_THAT(At(UI_BEE_FASHION, "AvtCostume").Content(), HasSubstr("top_common_3"));
 }
 
+// Of more members than the grid's six, every question's first wearer by account has a place and the rest are drawn;
+// the grid stands in the order of entering. A cell tapped puts its member on the podium, and its button picks her.
+TEST_F(PartyChecks, TheFashionGridHoldsEveryQuestionsFirstWearer) {
+  const std::vector<std::string> guests{party::STAYS, "200001", "200002", "200004", "200006",
+                                        "200701",     "200702", "200703", "200704", "200705"};
+  core::BeeRecord held = party::Held("BEE7", ACCOUNT, EVENING, guests);
+  // Each entered a minute before the one before her in the list: the grid's order is the list's, backwards.
+  for (int guest = 0; guest < Count(guests); ++guest) {
+    held.member_list.at(guests[guest]).enter_time = Time::AddTime(EVENING, {.seconds = -60.0 * (guest + 1)});
+  }
+  held.member_list.at("200704").wearing = std::vector<int>{150002, 200001};
+  held.member_list.at("200705").wearing = std::vector<int>{150002, 200001};
+  held.member_list.at("200702").wearing = std::vector<int>{190001};
+  core::BeeGameState& state = held.game[core::BEE_GAME_TYPE_FASHION];
+  state.round = 1;
+  state.begin_time = Time::AddTime(EVENING, {.seconds = -15});
+  state.question_list = {{.index = 1, .costume = 150002}, {.index = 2, .costume = 190001}};
+  party::PutParties(host, {held});
+  Login(party::HostSave());
+  ui().CloseOtherWindow();
+  Settle();
+  Open(UI_BEE_FASHION);
+  Settle();
+
+  std::map<std::string, std::string> accounts;
+  for (const auto& [account, member] : held.member_list) accounts[game().bee.GetPlayerInfo(account)->name] = account;
+  std::vector<std::string> grid;
+  const int cells = Count(At(UI_BEE_FASHION, "GrdSelectList").Cells());
+  ASSERT_EQ(cells, 6);
+  for (int cell = 0; cell < cells; ++cell) {
+    Tap(Text("GrdSelectList/", cell));
+    grid.push_back(accounts.at(TextOf(UI_BEE_FASHION, "TxtName")));
+    EXPECT_EQ(At(UI_BEE_FASHION, "GrdSelectList").Layer(cell, 4).Words(), "确定") << "the selected cell confirms";
+  }
+  EXPECT_THAT(grid, testing::IsSupersetOf({"200704", "200702"}));
+  const auto entered = [&held](const std::string& account) { return held.member_list.at(account).enter_time->msec; };
+  EXPECT_TRUE(std::ranges::is_sorted(grid, {}, entered));
+
+  const int wearer = static_cast<int>(std::ranges::find(grid, "200704") - grid.begin());
+  Tap(Text("GrdSelectList/", wearer));
+  Tap(Text("GrdSelectList/", wearer, "/4"));
+  Settle();
+  ASSERT_FALSE(Sent("bee_answer").empty());
+  EXPECT_EQ(Sent("bee_answer").back(),
+            Json(Text(R"({"type": )", int(core::BEE_GAME_TYPE_FASHION), R"(, "account": "200704"})")));
+}
+
 // A buyer whose portrait is still on its way shows the loading mark over the placeholder.
 TEST_F(PartyChecks, ABuyerWhosePortraitIsOnItsWayShowsTheLoadingMark) {
   core::BeeRecord held = party::Held("BEE5", ACCOUNT, EVENING, {party::STAYS});
