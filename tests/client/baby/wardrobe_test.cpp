@@ -19,6 +19,10 @@ class BabyWardrobe : public SceneJourney {
     // A piece that costs nothing but must still be unlocked.
     files.AppendTo("/common/avatar/costume.csv", "737601,137,1,女童草帽,child_hat_737601,,,,1,,,,,,,,,,,,,,,,,,,,\n");
     files.AppendTo("/common/baby/baby_costume.csv", "737601,1,,,,\n");
+    // One that asks for the child at 30, the player at 20 and her rank at 3.
+    files.AppendTo("/common/avatar/costume.csv",
+                   "737602,137,1,女童发箍,child_hat_737602,,15,,1,20,3,,,,,,,,,,,,,,,,,,\n");
+    files.AppendTo("/common/baby/baby_costume.csv", "737602,30,,15,,\n");
     Value save = PastGuideSave();
     save.AsRecord()->Set("baby", test::Json(R"({"costume": [729601, 704601, 706601, 719601, 714601], "list": [
       {"base": {"name": "小米", "sex": 1, "level": 30, "growup": true, "sort": 1,
@@ -296,6 +300,43 @@ TEST_F(BabyWardrobe, TheOtherChildsWardrobeAndALevelLock) {
   Tap("GrdAccessoryMale/0");
   EXPECT_EQ(CloseBox(), "您需要培养小豆的等级达成25级以上才可以解锁。");
   EXPECT_EQ(TextOf(UI_BABYAVATAR, "TxtName"), "");
+}
+
+// A piece is locked first by the child's level, then by the player's level, then by her rank, each shown on its cell;
+// at every boundary reached the cell shows the price instead.
+TEST_F(BabyWardrobe, EachLockShowsOnTheCellUntilItsBoundaryIsReached) {
+  constexpr const char* RANK_3 = "image/ui/player/player_rank_3_size_2";
+  const struct {
+    int child, level, fame;
+    const char *lock, *rank;
+  } cases[] = {
+      {29, 20, 400, "30级", nullptr}, {29, 19, 399, "30级", nullptr}, {30, 19, 400, "20级", nullptr},
+      {30, 19, 399, "20级", nullptr}, {30, 20, 399, nullptr, RANK_3}, {30, 20, 400, nullptr, nullptr},
+  };
+  for (const auto& [child, level, fame, lock, rank] : cases) {
+    const std::string more = Text(R"({"base": {"level": )", level, R"(, "fame": )", fame, "}}");
+    Value save = PastGuideSave(more);
+    save.AsRecord()->Set("baby", test::Json(Text(R"({"costume": [729601, 704601, 706601, 719601, 714601], "list": [
+      {"base": {"name": "小米", "sex": 1, "level": )",
+                                                 child, R"(, "growup": true, "sort": 1}}]})")));
+    Enter(save);
+    const std::string label = Text(child, "/", more);
+    Open(UI_BABYAVATAR, {.nSex = core::PLAYER_FEMALE});
+    Tap("饰品");
+    const auto& cell = At(UI_BABYAVATAR, "GrdAccessoryFemale");
+    const bool locked = lock || rank;
+    EXPECT_EQ(cell.Layer(1, 13).Picture(), locked ? "image/ui/avatar/costume_shade_9sprite" : "") << label;
+    EXPECT_EQ(cell.Layer(1, 14).Picture(), locked ? "image/ui/avatar/avatar_lock" : "") << label;
+    if (lock) EXPECT_EQ(cell.Layer(1, 15).Words(), lock) << label;
+    if (rank) EXPECT_EQ(cell.Layer(1, 15).Picture(), rank) << label;
+    if (!locked) EXPECT_FALSE(cell.Layer(1, 15).object) << label;
+    EXPECT_EQ(cell.Layer(1, 7).Picture(), locked ? "" : "image/ui/player/money2_size_2") << label;
+    EXPECT_EQ(cell.Layer(1, 8).Words(), locked ? "" : "15") << label;
+    Tap("GrdAccessoryFemale/1");
+    EXPECT_EQ(TextOf(UI_BABYAVATAR, "TxtName"), locked ? "" : "女童发箍") << label;
+    if (child < 30) EXPECT_EQ(CloseBox(), "您需要培养小米的等级达成30级以上才可以解锁。") << label;
+    EXPECT_EQ(BoxText(), "") << label;
+  }
 }
 
 }  // namespace
