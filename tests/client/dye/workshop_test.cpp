@@ -719,6 +719,78 @@ TEST_F(WorkshopBoxes, TheDyeingOpensEmptyAndItsButtonLightsForAStyleNotOwned) {
   EXPECT_FALSE(At(UI_RANSE, "ImgCost").IsVisible());
 }
 
+// The dyeing opens on blank boards for its three styles; a sample shows its own buttons, the chosen one lit, its stars
+// by its level, a finished mark on each style owned, and for the chosen style each material with held/needed, the rows
+// past its recipe hidden.
+TEST_F(WorkshopBoxes, TheStyleBoardsShowTheSamplesSchemeAndTheChosenStylesMaterials) {
+  ToTheWorkshop();
+  OnBoth([](core::Core& core) { core.me.AddItem(2106, 1); });
+  Tap("pop/310");
+  ASSERT_TRUE(IsOpen(UI_RANSE));
+  const auto styles = [this](std::string_view control) {
+    std::vector<std::string> shown;
+    for (int n = 1; n <= 3; ++n) {
+      const auto& at = At(UI_RANSE, Text(control, n));
+      shown.push_back(at.IsVisible() ? at.Content() : "-");
+    }
+    return shown;
+  };
+  const auto stars = [this] {
+    int shown = 0;
+    for (int star = 1; star <= 7; ++star) shown += At(UI_RANSE, Text("ImgCostumeStar", star)).IsVisible() ? 1 : 0;
+    return shown;
+  };
+  const std::string BOARD = "image/ui/dye/dye_board";
+  EXPECT_THAT(styles("imgRanSeStyle"), testing::ElementsAre(BOARD, BOARD, BOARD));
+  EXPECT_THAT(styles("imgRanSeFinish"), testing::ElementsAre("-", "-", "-"));
+  EXPECT_EQ(stars(), 1);
+  for (int k = 1; k <= 4; ++k) EXPECT_FALSE(At(UI_RANSE, Text("ImgCaiLiaoKuang", k)).IsVisible()) << k;
+
+  OnBoth([](core::Core& core) { core.me.AddCostume(RED_STYLE); });
+  Tap("btnCostumeBeforeKuang");
+  Tap("GrdItems/0");
+  Tap("BtnFunc");
+  EXPECT_EQ(stars(), 3);
+  const std::string FINISHED = "image/ui/dye/dye_finished";
+  EXPECT_THAT(styles("imgRanSeFinish"), testing::ElementsAre(FINISHED, "-", "-"));
+  using Materials = std::vector<std::string>;
+  const struct {
+    const char* button;
+    std::vector<std::string> boards;
+    Materials materials;
+  } cases[] = {
+      {nullptr,
+       {"image/ui/dye/btn_red_selected", "image/ui/dye/btn_blue", "image/ui/dye/btn_gold"},
+       {"红色染料 image/ui/item/item_2101_size_2 0/2"}},
+      {"btnRanSeStyle2",
+       {"image/ui/dye/btn_red", "image/ui/dye/btn_blue_selected", "image/ui/dye/btn_gold"},
+       {"蓝色染料 image/ui/item/item_2106_size_2 1/2", "白色染料 image/ui/item/item_2111_size_2 0/1"}},
+      {"btnRanSeStyle3",
+       {"image/ui/dye/btn_red", "image/ui/dye/btn_blue", "image/ui/dye/btn_gold_selected"},
+       {"金色染料 image/ui/item/item_2112_size_2 0/3", "金线 image/ui/item/item_4_size_2 0/1"}},
+      {"btnRanSeStyle1",
+       {"image/ui/dye/btn_red_selected", "image/ui/dye/btn_blue", "image/ui/dye/btn_gold"},
+       {"红色染料 image/ui/item/item_2101_size_2 0/2"}},
+  };
+  for (const auto& [button, boards, materials] : cases) {
+    if (button) Tap(button);
+    const std::string label = button ? button : "at choosing";
+    EXPECT_EQ(styles("imgRanSeStyle"), boards) << label;
+    EXPECT_THAT(styles("imgRanSeFinish"), testing::ElementsAre(FINISHED, "-", "-")) << label;
+    Materials shown;
+    for (int k = 1; k <= 4; ++k) {
+      const bool visible = At(UI_RANSE, Text("ImgCaiLiaoKuang", k)).IsVisible();
+      for (const char* part : {"txtCaiLiaoName", "ImgCaiLiao", "txtCaiLiao"})
+        EXPECT_EQ(At(UI_RANSE, Text(part, k)).IsVisible(), visible) << label << " " << part << k;
+      if (visible)
+        shown.push_back(Text(TextOf(UI_RANSE, Text("txtCaiLiaoName", k)), " ",
+                             At(UI_RANSE, Text("ImgCaiLiao", k)).Content(), " ",
+                             TextOf(UI_RANSE, Text("txtCaiLiao", k))));
+    }
+    EXPECT_EQ(shown, materials) << label;
+  }
+}
+
 // A set whose reward is diamonds pays them, and its pop-up shows them.
 TEST_F(WorkshopBoxes, ASetOfDiamondsPaysThemAndShowsThem) {
   ToTheWorkshop();
