@@ -252,6 +252,32 @@ TEST_F(SpouseAtHome, TheThirdWeddingsSpouseGivesItsFrameOnceAndMayPartAsAFriend)
   }
 }
 
+// The spouse stands at the home's star place, and only in a home of her own: one bought while standing in it has the
+// spouse come at once.
+TEST_F(SpouseAtHome, TheSpouseStandsAtTheStarPlaceOfAHomeOnlyOnceItIsBought) {
+  Value save = PastGuideSave(R"({"home": []})");
+  save.AsRecord()->Set("star", TestJson("saves/star.json"));
+  Enter(save);
+  GoTo("sh_home");
+  EXPECT_FALSE(host.scenes.Named("npc/4001")) << "not in a home still for sale";
+  Tap("npc/4301");
+  Tap("现金购买");
+  Wait({.seconds = 1});
+  ASSERT_TRUE(Home(1));
+  const auto at = [this](std::string_view what) {
+    const standin::Scenes::Thing* spouse = host.scenes.Named("npc/4001");
+    if (!spouse) return testing::AssertionFailure() << "no spouse " << what;
+    if (spouse->spot.layer != 3 || spouse->spot.x != 0.7 || spouse->spot.y != 0.2)
+      return testing::AssertionFailure() << what << " at " << spouse->spot.layer << " " << spouse->spot.x << " "
+                                         << spouse->spot.y;
+    return testing::AssertionSuccess();
+  };
+  EXPECT_TRUE(at("on buying"));
+  GoTo("sh_new_world");
+  GoTo("sh_home");
+  EXPECT_TRUE(at("on coming back"));
+}
+
 TEST_F(SpouseAtHome, TheSpouseWaitsAtHomeAndIsCaredForWhenItIsTime) {
   Value save = PastGuideSave();
   save.AsRecord()->Set("star", TestJson("saves/star.json"));
