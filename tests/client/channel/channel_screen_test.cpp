@@ -376,6 +376,63 @@ TEST_F(ChannelScreen, ChatBubblesListByLevelAndMarkTheOneInUse) {
   EXPECT_THAT(cells()[2], Not(HasSubstr("购买")));
 }
 
+// Each cell draws, bottom first, the background, the style's frame, arrow and adornment; a locked one then only its
+// shade, lock, needed level in white and frame; a priced one its plate, coin and price (the buy button only when
+// selected); the one in use its mark; and last the outline, lit when selected.
+TEST_F(ChannelScreen, EachBubbleCellDrawsItsStyleAndThenItsLockPriceOrMark) {
+  files.Override("/common/activity/chat_pop.csv",
+                 "id,name,price_garden_money,garden_level,img_frame_left,img_frame_right,img_arrow,img_adorn,event\n"
+                 "1,默认气泡,,,pop_plain_left,pop_plain_right,,,\n"
+                 "2,雏菊气泡,30,,pop_daisy,,pop_daisy_arrow,pop_daisy_adorn,\n"
+                 "3,高处气泡,40,3,pop_high,,pop_high_arrow,pop_high_adorn,\n");
+  Enter();
+  ASSERT_LT(core().me.GetGardenLevel().level, 3);
+  Open(UI_CHAT_POP);
+  const auto drawn = [this](int index) {
+    std::vector<std::string> layers;
+    for (int tag = 1; tag <= 20; ++tag) {
+      const standin::CellLayer layer = At(UI_CHAT_POP, "GridList").Layer(index, tag);
+      if (!layer.object) continue;
+      const std::string words = layer.Words();
+      layers.push_back(words.empty() ? layer.Picture() : Text(words, " ", layer.Colour()));
+    }
+    return layers;
+  };
+  const std::string BG = "image/ui/avatar/costume_bg_9sprite", FRAME = "image/ui/common/frame_size_6_9sprite",
+                    PLATE = "image/ui/common/shade_base_9sprite", COIN = "image/ui/garden/garden_money_icon_1_size_3",
+                    LIT = "image/ui/share/share_click_outline_9sprit";
+  const std::vector<std::string> daisy{BG,
+                                       "image/ui/chat/pop_daisy",
+                                       "image/ui/chat/pop_daisy_arrow",
+                                       "image/ui/chat/pop_daisy_adorn",
+                                       PLATE,
+                                       COIN,
+                                       "30 #FFFFFF",
+                                       FRAME};
+  const std::vector<std::string> high{BG,
+                                      "image/ui/chat/pop_high",
+                                      "image/ui/chat/pop_high_arrow",
+                                      "image/ui/chat/pop_high_adorn",
+                                      "image/ui/avatar/costume_shade_9sprite",
+                                      "image/ui/avatar/avatar_lock",
+                                      "3级 #FFFFFF",
+                                      FRAME};
+  EXPECT_EQ(drawn(0), (std::vector<std::string>{BG, "image/ui/chat/pop_plain_left",
+                                                "image/ui/item/exchange_acquired_icon", FRAME}));
+  EXPECT_EQ(drawn(1), daisy);
+  EXPECT_EQ(drawn(2), high);
+  EXPECT_EQ(At(UI_CHAT_POP, "GridList").Layer(2, 11).object ? 1 : 0, 0) << "no price under a lock";
+
+  Tap("GridList/1");
+  std::vector<std::string> selected = daisy;
+  selected.insert(selected.begin() + 4, "购买 ");
+  selected.back() = LIT;
+  EXPECT_EQ(drawn(1), selected);
+  EXPECT_EQ(At(UI_CHAT_POP, "GridList").Layer(1, 5).Words(), "购买");
+  EXPECT_EQ(drawn(0).back(), FRAME);
+  EXPECT_EQ(At(UI_CHAT_POP, "GridList").Layer(1, 10).placement.scale, 0.75);
+}
+
 using HornBetweenPhones = TwoPlayers;
 
 TEST_F(HornBetweenPhones, OneBlowsTheHornAndTheOthersMarqueePlaysIt) {
