@@ -773,8 +773,9 @@ TEST_F(FilmJob, TheRowsTimeLimitAndItsTwoRequirementSlots) {
   timeout("summer_ad", 90);
   timeout("city_lights", 30);
   const std::string conditions(*files.GetSetting("/common/job/total_condition.csv"));
-  files.Override("/common/job/total_condition.csv",
-                 ReplaceAll(conditions, "city_lights,5,5,,,10", "city_lights,5,5,8,4,10"));
+  files.Override(
+      "/common/job/total_condition.csv",
+      ReplaceAll(ReplaceAll(conditions, "city_lights,5,5,,,10", "city_lights,5,5,8,4,10"), "secret,1,,,,\n", ""));
   Login(PastGuideSave(R"({"scene": "agent_office", "base": {"fame": 1000},
       "stage": {"acting": 10, "wisdom": 6, "elegance": 2, "beauty": 1},
       "job": {"history": [{"id": 4, "best_star": 3, "last_star": 3, "total_star": 6, "total_finish": 2,
@@ -798,7 +799,13 @@ TEST_F(FilmJob, TheRowsTimeLimitAndItsTwoRequirementSlots) {
     ASSERT_LT(RowOf(title), Count(game().job.GetOrderList())) << title;
     EXPECT_EQ(list.Layer(RowOf(title), TIME).Words(), shown) << title;
   }
-  EXPECT_EQ(list.Layer(RowOf("无法说出口"), TEXT1).Words(), "无") << "no minimum";
+  // A job without a condition row, and one whose row asks for nothing.
+  for (const char* title : {"无法说出口", "欢笑一刻"}) {
+    const int none = RowOf(title);
+    EXPECT_EQ(list.Layer(none, TEXT1).Words(), "无") << title;
+    EXPECT_FALSE(list.Layer(none, ICON1).object || list.Layer(none, ICON2).object || list.Layer(none, TEXT2).object)
+        << title;
+  }
   const int row = RowOf("城市之光");
   EXPECT_EQ(list.Layer(row, ICON1).Picture(), "image/ui/player/stage_acting_icon");
   EXPECT_EQ(list.Layer(row, TEXT1).Words(), "10");
