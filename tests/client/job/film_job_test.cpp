@@ -1041,6 +1041,32 @@ TEST_F(FilmJob, TheTimeLimitEndsTheJob) {
   EXPECT_EQ(core().me.GetJobHistory(3)->nTotalFinish, 1);
 }
 
+// The time limit ends the shoot only in its studio: away from it the job stays held past its time, and it ends on
+// coming back.
+TEST_F(FilmJob, AShootLeftBeforeItsTimeEndsOnlyBackInItsStudio) {
+  Enter();
+  BookAndGo("夏日汽水广告");
+  Quiz(true, true);
+  Tap("确定");
+  Tap("谢谢夸奖");
+  Tap("开始工作");
+  Settle();
+  ASSERT_TRUE(Held() && Held()->tbStartTime);
+  const std::string studio = game().scene.GetCurrentScene();
+  game().scene.LoadScene("sh_new_world");
+  Wait({.seconds = 5});
+  Wait({.seconds = 3600});
+  EXPECT_TRUE(Sent("end_job").empty());
+  EXPECT_TRUE(Held());
+  EXPECT_FALSE(IsOpen(UI_REWARD));
+
+  game().scene.LoadScene(studio);
+  Wait({.seconds = 5});
+  EXPECT_EQ(Sent("end_job").size(), 1u);
+  EXPECT_FALSE(Held());
+  EXPECT_TRUE(IsOpen(UI_REWARD));
+}
+
 TEST_F(FilmJob, TheJobRunsOnlyInItsOwnStudio) {
   Enter();
   Book("夏日汽水广告");
