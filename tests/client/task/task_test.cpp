@@ -1,6 +1,7 @@
 #include "client/task/task.h"
 
 #include <array>
+#include <set>
 
 #include "client/main_screen/windows.h"
 #include "client/msg/windows.h"
@@ -247,6 +248,21 @@ TEST_F(Tasks, TheTrackerShowsEachTaskWithItsOwnMarks) {
   }
   EXPECT_FALSE(At(UI_TASKNAVIGATE, "ImgTaskInfo1").IsVisible());
   EXPECT_EQ(TextOf(UI_TASKNAVIGATE, "ImgTaskInfo2"), "image/ui/task/new_task_label");
+
+  // The labelled button bobs between its two places, its label beside it; the other stays where it is.
+  const host::Point still = At(UI_TASKNAVIGATE, "BtnTask1").GetPosition();
+  std::set<std::pair<Number, Number>> button, label;
+  for (int tick = 0; tick < 30; ++tick) {
+    Wait({.msec = 100});
+    const host::Point at = At(UI_TASKNAVIGATE, "BtnTask2").GetPosition();
+    const host::Point beside = At(UI_TASKNAVIGATE, "ImgTaskInfo2").GetPosition();
+    button.insert({at.x, at.y});
+    label.insert({beside.x, beside.y});
+    EXPECT_EQ(At(UI_TASKNAVIGATE, "BtnTask1").GetPosition(), still) << tick;
+  }
+  using Places = std::set<std::pair<Number, Number>>;
+  EXPECT_EQ(button, (Places{{46.0 / 1024, 472.0 / 768}, {46.0 / 1024, 478.0 / 768}}));
+  EXPECT_EQ(label, (Places{{146.0 / 1024, 478.0 / 768}, {152.0 / 1024, 478.0 / 768}}));
 }
 
 // The task started last comes first, and the other open ones follow by category, main before branch, whenever they
