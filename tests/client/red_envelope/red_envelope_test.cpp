@@ -473,6 +473,32 @@ TEST_F(Envelopes, AListRequestTravelsOnceAndOnlyTheWaitingOneShowsTheWait) {
   EXPECT_EQ(Count(Sent("query_my_red_envelope")), 1);
 }
 
+// A list that came is kept, save the academy's while it holds an envelope of an academy not the player's: that one is
+// asked for again. The public list is kept whatever academies its envelopes name.
+TEST_F(Envelopes, OnlyTheAcademysListIsAskedAgainForAnotherAcademysEnvelope) {
+  Enter();
+  RedEnvelope& envelopes = game().red_envelope;
+  struct Case {
+    core::RedEnvelopeChannel channel;
+    std::optional<std::string> academy;
+    bool asked;
+  };
+  for (const Case& c : {Case{core::RED_ENVELOPE_CHANNEL_TYPE_ALL, "g1", false},
+                        Case{core::RED_ENVELOPE_CHANNEL_TYPE_ALL, std::nullopt, false},
+                        Case{core::RED_ENVELOPE_CHANNEL_TYPE_GUILD, "g1", true},
+                        Case{core::RED_ENVELOPE_CHANNEL_TYPE_GUILD, std::nullopt, false}}) {
+    SCOPED_TRACE(Text(c.channel, " ", c.academy.value_or("-")));
+    Receive(core::message::QUERY_RED_ENVELOPE,
+            {.type = c.channel,
+             .list = std::vector<core::RedEnvelopeRecord>{
+                 {.sRedEnvelopeNo = "A1", .sAccount = KEEN, .nId = CASH_KIND, .sGuildId = c.academy, .nNumber = 2}}});
+    const int asked = Count(Sent("query_red_envelope"));
+    EXPECT_TRUE(envelopes.QueryRedEnvelope(c.channel, true));
+    EXPECT_EQ(Count(Sent("query_red_envelope")), asked + (c.asked ? 1 : 0));
+    Wait({.seconds = 3});
+  }
+}
+
 // Each kind shows the icon of what it holds; a dialog opens only for a kind and a channel that exist; a limit of a
 // thousand shows its count as 999 at most.
 TEST_F(Envelopes, TheDialogShowsItsKindsIconAndCountsUpTo999) {
