@@ -393,6 +393,8 @@ TEST_F(Contest, TheShopSellsForTokensAndAnOwnedCostumeOnlyOnce) {
 TEST_F(Contest, OnSundayTheResultsGoToTheMarquee) {
   Enter();
   ToTheContest();
+  // Through the week the host stands with a talk bubble.
+  EXPECT_THAT(Screen(), HasSubstr("<chatpop> (npc/907001)"));
   const TimeStamp sunday = Time::AddTime(Time::GetDayStartTime(game().Now()), {.days = 6, .hours = 10, .seconds = 30});
   Wait({.seconds = Time::CalcTimeStampDiff(sunday, game().Now())});
   EXPECT_FALSE(core::Dress::InDressRange(game().Now()));
@@ -413,6 +415,11 @@ TEST_F(Contest, OnSundayTheResultsGoToTheMarquee) {
   Wait({.minutes = 30});
   EXPECT_THAT(Screen(), HasSubstr("本届搭配赛圆满结束，恭喜“"));
   EXPECT_GE(Sent("dress_info").size(), notices);
+  // With Monday's contest he is back, bubble and all.
+  Wait({.seconds = Time::CalcTimeStampDiff(
+            Time::AddTime(Time::GetDayStartTime(game().Now()), {.days = 1, .minutes = 1}), game().Now())});
+  EXPECT_TRUE(core::Dress::InDressRange(game().Now()));
+  EXPECT_THAT(Screen(), HasSubstr("<chatpop> (npc/907001)"));
 }
 
 // A player who comes on Sunday in the second minute of an hour is told at once; one who comes later in the hour waits
