@@ -477,6 +477,14 @@ TEST_F(ChannelFriends, AskAChannelUserWithARoleAndInviteTheOthersOnceADay) {
   EXPECT_THAT(Row(2, "TbvChannelList"), HasSubstr("邀请加入"));
   EXPECT_TRUE(Shows("ImgCucoloris"));
   EXPECT_FALSE(Shows("AvtFriend"));
+  // A page with nobody to select leaves the stage empty: no silhouette, no figure, no remark.
+  Tap("BtnBlack");
+  EXPECT_EQ(NoMsg(), "讨厌的人还没出现");
+  EXPECT_FALSE(Shows("ImgCucoloris"));
+  EXPECT_FALSE(Shows("AvtFriend"));
+  EXPECT_FALSE(Shows("BtnRemark"));
+  Tap("BtnChannel");
+  EXPECT_TRUE(Shows("ImgCucoloris"));
 
   Tap("TbvChannelList/0/17");
   EXPECT_EQ(CloseBox(), "好友申请已发送！");
