@@ -15,6 +15,8 @@
 #include "core/me/me.h"
 #include "support/client/probe.h"
 
+#include <regex>
+
 namespace perlan::client {
 namespace {
 
@@ -459,6 +461,38 @@ TEST_F(DateJourney, AQuickDateWithItsTicket) {
   Tap("drops");
   Settle();
   EXPECT_TRUE(IsOpen(UI_REWARD));
+}
+
+// Energy for one tap buys a single tap of the quick date: a tap's one experience and one fame drop as such, and no
+// round of chat was reached to drop its reward.
+TEST_F(DateJourney, AQuickDateOfOneTapDropsEachRewardOfOne) {
+  const std::string path = "/common/date/gu_yanzhou/stage.json";
+  files.Override(path, std::regex_replace(*files.GetSetting(path), std::regex(R"("exp": \d+, "fame": \d+, "star")"),
+                                          R"("exp": 1, "fame": 1, "star")"));
+  Enter("bj_restaurant", R"({"item": {"inventory": [{"id": 4005, "count": 1}]},
+                            "date": {"history": [{"id": 1, "best_star": 5, "last_star": 5, "total_star": 5,
+                                                  "total_finish": 1}]}})");
+  Invite();
+  Begin();
+  OnBoth([this](core::Core& side) { side.me.CostEnergy(side.me.GetBaseAttrib().nEnergy - 2, game().Now()); });
+  Tap("npc/4001");
+  Tap("快速完成约会");
+  const int before = LastDrop();
+  Tap("确定");
+  Settle();
+  ASSERT_TRUE(Held() && Held()->QuickDateReward);
+  const core::QuickDateResult& reward = *Held()->QuickDateReward;
+  ASSERT_EQ(std::tuple(reward.exp, reward.fame, reward.star, reward.chat_reward_exp), std::tuple(1, 1, 1, 0));
+  // The favour drops in piles of its own.
+  std::vector<std::string> drops = Drops(before);
+  const auto favour = std::partition(drops.begin(), drops.end(), [](const std::string& drop) {
+    return !drop.starts_with(Text(core::PLAYER_DROP_FAVOR, " "));
+  });
+  EXPECT_NE(favour, drops.end());
+  drops.erase(favour, drops.end());
+  EXPECT_THAT(drops, testing::UnorderedElementsAre(Text(core::PLAYER_DROP_EXP, " 1 at 0 0.5 0.5"),
+                                                   Text(core::PLAYER_DROP_DATESTAR, " 1 at 0 0.5 0.5"),
+                                                   Text(core::PLAYER_DROP_FAME, " 1 at 0 0.5 0.5")));
 }
 
 // Past five stars the quick date still wants its ticket, the energy and the cash of a tap; each lack says so.
