@@ -350,6 +350,21 @@ TEST_F(CostumeShops, GoingOnChoosingInTheAdvancedShopBuysNothing) {
   EXPECT_EQ(base().nMoney3, paid);
 }
 
+// Paying on the way out of the advanced shop keeps the piece on.
+TEST_F(CostumeShops, APieceBoughtOnLeavingTheAdvancedShopStaysOn) {
+  EnterShop("taiwan_shop", UI_SHOP_ADVANCE);
+  const Number paid = base().nMoney3;
+  Tap("GrdPerlan/0");
+  Tap("BtnClose");
+  ASSERT_TRUE(IsOpen(UI_MSGBOX));
+  Tap("立即购买");
+  EXPECT_FALSE(IsOpen(UI_SHOP_ADVANCE));
+  EXPECT_TRUE(Owns(190009));
+  EXPECT_EQ(base().nMoney3, paid - 285);
+  Sync();
+  EXPECT_TRUE(Wears(190009));
+}
+
 TEST_F(CostumeShops, TheAdvancedShopChargesPaidDiamondsAtTheVipPrice) {
   EnterShop("taiwan_shop", UI_SHOP_ADVANCE);
   const Number paid = base().nMoney3;
