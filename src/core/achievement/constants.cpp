@@ -44,6 +44,11 @@ std::optional<AchieveClass> AchieveClassNamed(std::string_view name) {
   return named ? std::optional(named->achieveClass) : std::nullopt;
 }
 
+std::string_view AchieveClassName(AchieveClass achieveClass) {
+  const NamedClass* named = FindBy(CLASS_NAMES, &NamedClass::achieveClass, achieveClass);
+  return named ? named->name : std::string_view{};
+}
+
 std::optional<AchieveClass> AchieveClassOfCostume(int costumeClass) {
   switch (costumeClass) {
     case CLASS_DRESS:

@@ -37,6 +37,8 @@ enum AchieveClass : int {
 
 // By the name in the settings' "class" column.
 std::optional<AchieveClass> AchieveClassNamed(std::string_view name);
+// The name of the settings' "class" column for a class.
+std::string_view AchieveClassName(AchieveClass achieveClass);
 
 // The achievement class that counts the costumes of one costume class.
 std::optional<AchieveClass> AchieveClassOfCostume(int costumeClass);

@@ -30,10 +30,12 @@ int AchievementLevel::Threshold() const {
 }
 
 void AchievementLevel::Describe(Fields& io) {
-  std::string className;
+  // Written as the name it was read by.
+  std::string className{AchieveClassName(achieveClass)};
   io.Required("class", className);
-  io.Check(AchieveClassNamed(className).has_value(), "class", "no such class");
-  achieveClass = *AchieveClassNamed(className);
+  const std::optional<AchieveClass> named = AchieveClassNamed(className);
+  io.Check(named.has_value(), "class", "no such class");
+  if (named) achieveClass = *named;
 
   io.Required("id", id);
   io.Required("level", level);

@@ -127,7 +127,7 @@ TEST_F(GoodsPages, ARarePageSendsToItsHomeAtItsLevelAndTellsAnOwnerOnce) {
     OpenPage(UI_EVENTVIEW11, Entry("rare_costume_buy", {CoverPage{}, page}), 2);
   };
   Enter(PastGuideSave(R"({"base": {"level": 19}})"));
-  const core::ShopTerms& shop = Shop("rare_costume_buy");
+  const core::ShopTerms shop = Shop("rare_costume_buy");
   ASSERT_EQ(shop.need_level, 20);
   const std::string scene = core().home.GetHomeSetting(shop.need_homeid)->scene;
   const std::string place = game().scene.GetSceneDesc(scene);
