@@ -1,8 +1,10 @@
 #include "core/achievement/achievement.h"
 
+#include "core/achievement/settings.h"
 #include "core/avatar/constants.h"
 #include "core/player/protocol.h"
 #include "core/star/record.h"
+#include "support/rules/checks.h"
 #include "support/rules/rules_test.h"
 
 namespace perlan::core {
@@ -141,6 +143,16 @@ TEST_F(AchievementTest, OldSavesFollowTheSettings) {
   EXPECT_FALSE(record(10).bDone);
   EXPECT_EQ(record(500).nPoint, 9);
   EXPECT_FALSE(Act(action::ACHIEVE_UP, 500));
+}
+
+// A row is written back with the class it was read by, for the first, a middle and the last of the class names.
+TEST(AchievementColumnsTest, ARowKeepsTheNameOfItsClass) {
+  for (const std::string_view name : {"level", "pet", "party"}) {
+    EXPECT_THAT(test::ColumnsLost<AchievementLevel>(
+                    test::Json(Text(R"({"class": ")", name, R"(", "id": 1, "level": 2, "point": 3})"))),
+                testing::IsEmpty())
+        << name;
+  }
 }
 
 }  // namespace
