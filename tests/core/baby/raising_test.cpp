@@ -152,8 +152,16 @@ TEST_F(BabyTest, OnlyTheFirstRenameIsFreeAndARefusedOneIsRefunded) {
 
   EXPECT_TRUE(Act(action::RENAME_BABY, {GIRL, "朵朵"}));
   EXPECT_TRUE(Receive(message::RENAME_BABY, 406));
+  EXPECT_THAT(services.log.warnings, testing::IsEmpty()) << "the refund is picked under the name it was made by";
   EXPECT_TRUE(Act(action::RENAME_BABY, {GIRL, "朵朵"}));
   Relogin();
+  EXPECT_EQ(child(GIRL).sName, "一二三四五六");
+  EXPECT_EQ(base().nMoney2, 5000);
+
+  // A success that comes after the refund was taken is refused: she keeps her diamonds and the old name.
+  EXPECT_TRUE(Act(action::RENAME_BABY, {GIRL, "朵朵"}));
+  EXPECT_TRUE(Pick(PendingDrop(core, "baby_rename"), "baby_rename"));
+  EXPECT_FALSE(Receive(message::RENAME_BABY));
   EXPECT_EQ(child(GIRL).sName, "一二三四五六");
   EXPECT_EQ(base().nMoney2, 5000);
 

@@ -23,7 +23,8 @@ TEST_F(GardenTest, AFlowerIsPlantedTendedAndHarvested) {
   EXPECT_TRUE(Act(action::TAKE_CARE_FLOWER, 1));
 
   EXPECT_TRUE(Act(action::SYNC_FLOWER));
-  EXPECT_TRUE(Pick(Receive(message::SYNC_FLOWER, {{{1, {.garden_seed = SEED, .time = planted, .water = 2}}}})));
+  EXPECT_TRUE(
+      Pick(Receive(message::SYNC_FLOWER, {{{1, {.garden_seed = SEED, .time = planted, .water = 2}}}}), "sync_flower"));
   now = Time::AddTime(planted, {.seconds = 2400});
   EXPECT_FALSE(Act(action::HARVEST_FLOWER, 1));
   Wait({.msec = 500});
@@ -38,8 +39,8 @@ TEST_F(GardenTest, AFlowerIsPlantedTendedAndHarvested) {
                         .sweat = 3,
                         .extra = HarvestExtra{.money2 = 10},
                         .time = now};
-  EXPECT_TRUE(Pick(Receive(message::HARVEST_FLOWER, harvest)));
-  EXPECT_FALSE(Pick(Receive(message::HARVEST_FLOWER, harvest))) << "nothing is pending";
+  EXPECT_TRUE(Pick(Receive(message::HARVEST_FLOWER, harvest), "harvest_flower"));
+  EXPECT_FALSE(Pick(Receive(message::HARVEST_FLOWER, harvest), "harvest_flower")) << "nothing is pending";
   PickAllRewards();
   EXPECT_TRUE(garden().tbPlant.empty());
   EXPECT_EQ(Held(FLOWER), 5);
@@ -89,11 +90,11 @@ TEST_F(GardenTest, APotionAddsFlowersToASingleHarvestOnly) {
 
   ASSERT_TRUE(Act(action::HARVEST_FLOWER, 1));
   const Delivery answer = ReceiveRaw(message::HARVEST_FLOWER.name, Encode(yield(1)));
-  EXPECT_TRUE(Pick(answer.verdict.As<AsyncDropId>()));
+  EXPECT_TRUE(Pick(answer.verdict.As<AsyncDropId>(), "harvest_flower"));
   EXPECT_EQ(std::static_pointer_cast<Harvest>(answer.data)->flower_count, 7) << "the handler shows the raised count";
 
   ASSERT_TRUE(Act(action::HARVEST_ALL_FLOWER));
-  EXPECT_TRUE(Pick(Receive(message::HARVEST_ALL_FLOWER, {yield(2), yield(3)})));
+  EXPECT_TRUE(Pick(Receive(message::HARVEST_ALL_FLOWER, {yield(2), yield(3)}), "harvest_all_flower"));
   EXPECT_EQ(Held(FLOWER), 17);
   EXPECT_FALSE(Receive(message::HARVEST_ALL_FLOWER, {yield(2)}));
 }
@@ -105,7 +106,8 @@ TEST_F(GardenTest, AHarvestOfAllThatNamesAnEmptyPotTakesNothing) {
   Wait({.hours = 2});
   ASSERT_TRUE(Act(action::HARVEST_ALL_FLOWER));
   EXPECT_FALSE(
-      Pick(Receive(message::HARVEST_ALL_FLOWER, {{.tub = 1, .flower_id = FLOWER, .flower_count = 5}, {.tub = 2}})));
+      Pick(Receive(message::HARVEST_ALL_FLOWER, {{.tub = 1, .flower_id = FLOWER, .flower_count = 5}, {.tub = 2}}),
+           "harvest_all_flower"));
   EXPECT_EQ(garden().tbPlant.size(), 1U);
 }
 
@@ -114,7 +116,8 @@ TEST_F(GardenTest, VisitorsWateringsCountOnlyForTheSamePlantAndNeverGoDown) {
   Give(SEED, 1);
   EXPECT_TRUE(Act(action::PLANT_FLOWER, {1, SEED}));
   const auto synchronize = [&](TimeStamp planted, int water) {
-    EXPECT_TRUE(Pick(Receive(message::SYNC_FLOWER, {{{1, {.garden_seed = SEED, .time = planted, .water = water}}}})));
+    EXPECT_TRUE(Pick(Receive(message::SYNC_FLOWER, {{{1, {.garden_seed = SEED, .time = planted, .water = water}}}}),
+                     "sync_flower"));
     return garden().tbPlant.at(1).nWaterTimes;
   };
   EXPECT_EQ(synchronize(now, 2), 2);
@@ -125,7 +128,8 @@ TEST_F(GardenTest, VisitorsWateringsCountOnlyForTheSamePlantAndNeverGoDown) {
 TEST_F(GardenTest, OnlyASuccessfulHelpWateringCountsAndCoolsDown) {
   Login();
   const auto help = [&](const VisitReward& reward) {
-    return Act(action::HELP_WATER_FLOWER, {NEIGHBOUR, 2}) && Pick(Receive(message::HELP_WATER_FLOWER, reward));
+    return Act(action::HELP_WATER_FLOWER, {NEIGHBOUR, 2}) &&
+           Pick(Receive(message::HELP_WATER_FLOWER, reward), "help_water_flower");
   };
   EXPECT_TRUE(help({.status = 1}));
   EXPECT_EQ(core.garden.GetHelpWaterCD(NEIGHBOUR, 2, now), 0);
@@ -141,8 +145,11 @@ TEST_F(GardenTest, OnlyASuccessfulHelpWateringCountsAndCoolsDown) {
   EXPECT_FALSE(Save()["garden"]["help"].IsNull());
   Relogin({.days = 1});
   EXPECT_TRUE(Save()["garden"]["help"].IsNull());
-  EXPECT_TRUE(help({}));
+  const Number coins = base().nMoney1;
+  EXPECT_TRUE(help({.item_id = SEED, .item_count = 1}));
   EXPECT_EQ(core.garden.GetGardenHelpWaterCount(now), 1);
+  PickAllRewards();
+  EXPECT_EQ(base().nMoney1, coins) << "a reward without coins drops none";
 
   EXPECT_TRUE(core.garden.CheckCanHelpWater({.garden_seed = SEED, .time = now, .water = 2}, now));
   EXPECT_FALSE(core.garden.CheckCanHelpWater({.garden_seed = SEED, .time = now, .water = 3}, now));
@@ -156,10 +163,10 @@ TEST_F(GardenTest, AFailedPickIsGivenBack) {
   ASSERT_TRUE(Act(action::SURPRISE_FLOWER, {NEIGHBOUR, 1, FLOWER}));
   EXPECT_EQ(core.garden.GetGardenPickUpCount(now), 1);
   EXPECT_FALSE(Act(action::SURPRISE_FLOWER, {NEIGHBOUR, 2, FLOWER}));
-  EXPECT_TRUE(Pick(Receive(message::SURPRISE_FLOWER, {.status = 1})));
+  EXPECT_TRUE(Pick(Receive(message::SURPRISE_FLOWER, {.status = 1}), "surprise_flower"));
   for (int i = 0; i < GARGEN_MAX_PICK_UP_FLOWER_COUNT; ++i) {
     EXPECT_TRUE(Act(action::SURPRISE_FLOWER, {NEIGHBOUR, 1, FLOWER}));
-    EXPECT_TRUE(Pick(Receive(message::SURPRISE_FLOWER, {.item_id = FLOWER, .item_count = 2})));
+    EXPECT_TRUE(Pick(Receive(message::SURPRISE_FLOWER, {.item_id = FLOWER, .item_count = 2}), "surprise_flower"));
   }
   EXPECT_FALSE(Act(action::SURPRISE_FLOWER, {NEIGHBOUR, 1, FLOWER}));
   EXPECT_EQ(Held(FLOWER), 2 * GARGEN_MAX_PICK_UP_FLOWER_COUNT);

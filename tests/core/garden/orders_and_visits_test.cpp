@@ -147,7 +147,7 @@ TEST_F(GardenTest, ListsLogsAndRanksArePacedByType) {
   Wait({.seconds = GARDEN_RANK_REFRESH_TIME});
   EXPECT_FALSE(Act(action::GET_GARDEN_RANK, {GARDEN_RANK_SWEAT, true}));
   EXPECT_EQ(Held(SEED), 0);
-  EXPECT_TRUE(Pick(drop));
+  EXPECT_TRUE(Pick(drop, "get_garden_rank"));
   EXPECT_EQ(Held(SEED), 5);
   EXPECT_TRUE(Act(action::GET_GARDEN_RANK, {GARDEN_RANK_SWEAT, true}));
 }

@@ -34,6 +34,14 @@ TEST_F(GuildTest, FoundingIsPaidAtOnceAndRefundedOnFailureOrLogout) {
   EXPECT_FALSE(Act(action::CREATE_GUILD, {"月光学院"}));
   EXPECT_TRUE(ReceiveRaw("create_guild", 406).verdict);
   EXPECT_EQ(base().nMoney3, 5000);
+  EXPECT_THAT(services.log.warnings, testing::IsEmpty()) << "the refund is picked under the name it was made by";
+  EXPECT_TRUE(Act(action::CREATE_GUILD, {"星光学院"}));
+  EXPECT_TRUE(Pick(PendingDrop(core, "create_guild"), "create_guild"));
+  EXPECT_FALSE(Receive(message::CREATE_GUILD, GUILD_COMMON_SUCESS)) << "refunded already";
+  EXPECT_EQ(base().nMoney3, 5000);
+  EXPECT_TRUE(Logged("create_guild").empty());
+  Relogin();
+  Receive(message::REFRESH_GUILD_INFO);
   EXPECT_TRUE(Act(action::CREATE_GUILD, {"星光学院"}));
   Relogin();
   EXPECT_EQ(base().nMoney3, 5000);

@@ -206,7 +206,7 @@ TEST_F(JobTest, AQuickJobTakesEffectWhenItsResultIsPicked) {
   const QuickJobResult result{.cost_energy = 18, .time = now, .star = 18, .reward_money1 = 270, .item = {{1, 2}}};
   EXPECT_FALSE(Receive(message::QUICK_JOB, result));
   ASSERT_TRUE(Act(action::QUICK_JOB));
-  ASSERT_TRUE(Pick(Receive(message::QUICK_JOB, result)));
+  ASSERT_TRUE(Pick(Receive(message::QUICK_JOB, result), "quick_job"));
   EXPECT_EQ(base().nEnergy, 182);
   EXPECT_EQ(core.me.GetItemCount(QUICK_JOB_TICKET), 0);
   End();

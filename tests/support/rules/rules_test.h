@@ -92,3 +92,15 @@ class RulesTest : public testing::Test {
 };
 
 }  // namespace perlan::core
+
+namespace perlan::core {
+
+// The pending async drop that was made under `name`, if any: a refund that a test picks before the server answers.
+inline std::optional<AsyncDropId> PendingDrop(const Core& core, std::string_view name) {
+  for (const auto& [id, drop] : core.me.GetPlayer()->tbAsyncDropList) {
+    if (drop.name == name) return id;
+  }
+  return std::nullopt;
+}
+
+}  // namespace perlan::core
