@@ -1,5 +1,6 @@
 // Each column of the activity settings is read under its own name.
 #include "core/activity/event_terms.h"
+#include "core/activity/protocol.h"
 #include "core/activity/settings.h"
 #include "support/rules/checks.h"
 #include "support/rules/samples.h"
@@ -142,6 +143,14 @@ TEST(ActivityColumnsTest, BrokenRowsAreRefusedByName) {
             "row: item_id: not above 0");
   EXPECT_EQ(RowError<CostLuckySetting>(Json(R"({"id": 1, "recharge": 0})")), "row: recharge: not above 0");
   EXPECT_EQ(RowError<CircleDrawSetting>(Json(R"({"id": 1, "mult_discount": -1})")), "row: mult_discount: negative");
+}
+
+// The lottery's ladder, as the server sends it, and a report of a chat line, as the client sends it.
+TEST(ActivityColumnsTest, TheLadderAndTheReportKeepEveryMember) {
+  EXPECT_THAT(ColumnsLost<LotteryLadderInfo>(Json(R"({"point": 9, "ladder": [{"account": "002002", "name": "小雨",
+      "portrait": "p", "fame": 120, "photo_frame": 3, "point": 40}]})")),
+              IsEmpty());
+  EXPECT_THAT(ColumnsLost<ChatReport>(Json(R"({"account": "002002", "msg": "喂"})")), IsEmpty());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "core/job/job.h"
 
+#include "core/activity/duty.h"
 #include "core/news/record.h"
 #include "support/rules/rules_test.h"
 
@@ -126,6 +127,22 @@ TEST_F(JobTest, TheEndPaysTheServersSharesAndKeepsOnlySomeHistories) {
   EXPECT_FALSE(Act(action::ORDER_JOB, DRAMA)) << "the third booking needs attributes";
 }
 
+// A job of one star or more counts toward the day's activity, and one of five stars as a finished job's deed.
+TEST_F(JobTest, TheGradeDecidesWhatTheEndCountsFor) {
+  const std::tuple<int, int, Number> grades[] = {{0, 0, 0}, {1, 1, 0}, {4, 1, 0}, {5, 1, 1}};
+  for (const auto& [grade, active, deeds] : grades) {
+    LoginAsActress();
+    Begin(FIRST_JOB);
+    Work();
+    PickAllRewards();
+    ASSERT_TRUE(Act(action::END_JOB));
+    ASSERT_TRUE(Receive(message::END_JOB, {{.nStar = grade}}));
+    EXPECT_EQ(core.me.GetSignalDailyCount(now, DAILY_TYPE_JOB).progress, active) << grade;
+    EXPECT_EQ(core.me.GetDutyCount(now, now, DUTY_CLASS_FINISH_JOB), deeds) << grade;
+    Logout();
+  }
+}
+
 TEST_F(JobTest, AnInvitedStarChatsBetweenGroupsAndCountsForTheDay) {
   LoginAsActress();
   Begin(ADVERT);
@@ -214,6 +231,43 @@ TEST_F(JobTest, AQuickJobTakesEffectWhenItsResultIsPicked) {
   EXPECT_EQ(Logged("finish_job").at(0)["money1"], 270 + 500);
 }
 
+// Each refused quick job tells the host's log why; a bubble tapped with nothing booked says so too.
+TEST_F(JobTest, ARefusedQuickJobSaysWhy) {
+  LoginAsActress(R"({"job": {"history": [{"id": 3, "total_star": 5}]}})");
+  OnBoth([](Core& side) { side.me.AddItem(QUICK_JOB_TICKET, 1); });
+  const std::vector<std::string>& warnings = services.log.warnings;
+  const auto refusal = [&] {
+    const size_t before = warnings.size();
+    EXPECT_FALSE(Act(action::QUICK_JOB));
+    return warnings.size() == before + 1 ? warnings.back() : "no one warning";
+  };
+  EXPECT_EQ(refusal(), "还未预约工作");
+  EXPECT_FALSE(Act(action::DO_JOB, 1));
+  EXPECT_EQ(warnings.back(), "还未预约工作");
+
+  ASSERT_TRUE(Act(action::ORDER_JOB, ADVERT));
+  EXPECT_EQ(refusal(), "QuickJob not tbCurrentJob.tbStartTime");
+  const size_t booked = warnings.size();
+  EXPECT_FALSE(Act(action::DO_JOB, 1));
+  EXPECT_EQ(warnings.size(), booked) << "a booked job is no cause for a warning";
+  ASSERT_TRUE(Act(action::READ_JOB_SCRIPT, {1, 2}) && Act(action::CHECK_JOB_SCRIPT, 2) && Act(action::BEGIN_JOB));
+  ASSERT_TRUE(Receive(message::BEGIN_JOB, {2024, now}));
+
+  const Number energy = base().nEnergy;
+  OnBoth([&](Core& side) { side.me.CostEnergy(energy, now); });
+  EXPECT_EQ(refusal(), "QuickJob 体力太少0");
+  OnBoth([&](Core& side) { side.me.AddEnergy(1, true, now); });
+  ASSERT_TRUE(Act(action::QUICK_JOB)) << "one is all a bubble costs";
+  EXPECT_EQ(refusal(), "QuickJob bQuickJobBusy");
+  Relogin();
+  OnBoth([&](Core& side) { side.me.AddEnergy(energy, true, now); });
+  Work();
+  Wait({.seconds = 3599});
+  EXPECT_EQ(refusal(), "QuickJob 工作已完成");
+  Wait({.seconds = 1});
+  EXPECT_EQ(refusal(), "QuickJob 工作已经结束则不能进行工作");
+}
+
 TEST_F(JobTest, TheSettingsAreTidiedAsTheyLoad) {
   files.AppendTo("/common/job/total_condition.csv", "summer_ad,1,7\nsummer_ad,4,9");
   files.AppendTo("/common/job/total_pop.csv", "summer_ad,,,2,0.05,0.8\nsummer_ad,,,2,0.05,0.7");
@@ -224,6 +278,34 @@ TEST_F(JobTest, TheSettingsAreTidiedAsTheyLoad) {
   EXPECT_DOUBLE_EQ(advert.pop.at(11).x, 0.15);
   EXPECT_EQ(advert.pop.at(12).x, 0.05);
   EXPECT_EQ(core.job.GetJobSetting(DRAMA)->surprise.at(1).channce, 0.5);
+}
+
+// A saved job that has started needs its star count; one that is only booked doesn't.
+TEST_F(JobTest, ABrokenSavedJobStopsTheLoginAndNamesItsPlace) {
+  LoginAsActress();
+  Begin(FIRST_JOB);
+  const Record started = *Save()["job"]["current"].AsRecord();
+  Logout();
+  const auto changed = [&](std::initializer_list<std::string_view> dropped, Record more = {}) {
+    Record row;
+    for (const auto& [key, value] : started) {
+      if (std::ranges::find(dropped, key) == dropped.end()) row.Set(key, value);
+    }
+    row.Merge(std::move(more));
+    return Patched(RichSave(), Record{{"job", Record{{"current", row}}}});
+  };
+  const std::pair<Value, std::string_view> saves[] = {
+      {changed({"star"}), "job.current.star: missing"},
+      {changed({"id"}), "job.current.id: missing"},
+      {changed({}, {{"group", -1}}), "job.current.group: negative"},
+  };
+  for (const auto& [save, fault] : saves) {
+    const Value& broken = save;
+    EXPECT_THAT([&] { core.Login(ACCOUNT, now, broken); }, testing::ThrowsMessage<Error>(testing::StrEq(fault)));
+  }
+  ASSERT_TRUE(core.Login(ACCOUNT, now, changed({"star", "time"})));
+  EXPECT_FALSE(core.me.GetCurrentJob()->nStar);
+  core.Logout(now);
 }
 
 // Every job's content is read at the start, so a broken one stops the server before any player books it.

@@ -105,6 +105,26 @@ TEST_F(TaskTest, TheLoadRepairsOldSaves) {
   EXPECT_EQ(Save()["task"]["push"].AsList()->size(), 3u);
 }
 
+// A broken row of the saved tasks stops the login and names its place whole.
+TEST_F(TaskTest, ABrokenSavedTaskNamesItsMember) {
+  Start();
+  const std::pair<std::string_view, std::string_view> rows[] = {
+      {R"({"count": 1})", "id: missing"},
+      {R"({"id": 1.5})", "id: not a whole number"},
+      {R"({"id": 7, "last_time": "x"})", "last_time: not a record"},
+      {R"({"id": 7, "count": "x"})", "count: not a whole number"},
+      {R"({"id": 7, "active": true, "sub": 3})", "sub: not a list"},
+      {R"({"id": 7, "jobstar": 0.5})", "jobstar: not a whole number"},
+      {R"({"id": 7, "datestar": 0.5})", "datestar: not a whole number"},
+  };
+  for (const auto& [row, fault] : rows) {
+    const Value save = RichSave(Text(R"({"task": {"list": [{"id": 3}, )", row, "]}}"));
+    const std::string place = Text("task.list[2].", fault);
+    EXPECT_THAT([&] { core.Login(ACCOUNT, now, save); }, ThrowsMessage<Error>(testing::StrEq(place))) << row;
+    EXPECT_EQ(core.me.GetPlayer(), nullptr);
+  }
+}
+
 // The table of tasks answers as a map by id would, whatever the order it was filled in and after a task is added
 // between others, which moves those after it.
 TEST(TaskListTest, FindsEachTaskByIdAfterAnyFillAndAnyAddition) {
