@@ -153,5 +153,45 @@ TEST(ActivityColumnsTest, TheLadderAndTheReportKeepEveryMember) {
   EXPECT_THAT(ColumnsLost<ChatReport>(Json(R"({"account": "002002", "msg": "喂"})")), IsEmpty());
 }
 
+// The terms of the events and the goods they offer, each under the column that the event's row gives it.
+TEST(ActivityColumnsTest, EventTermsKeepEveryColumn) {
+  EXPECT_THAT(ColumnsLost<EventGoods>(Json(R"({"item_id": 5, "require_count": 1, "require_money1": 2,
+      "require_money2": 3, "require_money3": 4, "cost_money3": 5, "limit_count": 6, "init_id": 7, "item_count": 8,
+      "chance": 11, "buy_count": 9, "discount_item": 10})")),
+              IsEmpty());
+  EXPECT_THAT(ColumnsLost<BoostTerms>(Json(R"({"loop_type": 1, "loop_mask": 2, "hour_from": 3, "hour_len": 4,
+      "recover_energy": 1.5, "reward_favor": 2.5, "reward_guild_money": 3.5, "bee_game_reward": 4.5,
+      "bee_coin": 5.5})")),
+              IsEmpty());
+  EXPECT_THAT(ColumnsLost<FundReward>(Json(R"({"index": 1, "reward_money2": 2, "cond_level": 3})")), IsEmpty());
+
+  // Read only: the goods of a prize, the rows of a fund and the gifts of single recharges are kept in other forms.
+  const auto prize = Decode<RechargePrize>(Json(R"({"require_recharge": 60, "item_id": 5, "costume_id": 6})"));
+  EXPECT_EQ(prize.require_recharge, 60);
+  EXPECT_EQ(prize.goods, (std::vector<Goods>{{GoodsKind::Costume, 6}, {GoodsKind::Item, 5}}));
+  const auto fund = Decode<FundTerms>(Json(R"({"invest_money2": 100, "need_vip": 2, "reward1_money2": 20,
+      "cond1_level": 10, "reward8_money2": 30, "cond8_level": 20})"));
+  EXPECT_EQ(Encode(fund.reward), Json(R"([{"index": 1, "reward_money2": 20, "cond_level": 10},
+      {"index": 8, "reward_money2": 30, "cond_level": 20}])"));
+  const auto single = Decode<SingleRechargeTerms>(Json(R"({"item_id1": 5, "item_count1": 2, "limit_times1": 3,
+      "item_id8": 6, "item_count8": 1, "limit_times8": 4})"));
+  const auto gift = [&](int goods) {
+    const SingleRechargeTerms::Gift& row = single.reward_list.at(goods);
+    return std::tuple(row.item_id, row.item_count, row.limit_times);
+  };
+  EXPECT_EQ(gift(1), std::tuple(5, 2, 3));
+  EXPECT_EQ(gift(8), std::tuple(6, 1, 4));
+  const auto welfare = Decode<VipWelfareSetting>(Json(R"({"id": 1, "req_vip": 2, "costume1_id": 3,
+      "costume2_id": 4, "item1_id": 5, "item1_count": 6, "reward_money2": 7, "reward_money1": 8, "reward_energy": 9})"));
+  EXPECT_EQ(Encode(welfare.reward), Json(R"([{"costume": 3}, {"costume": 4}, {"item_id": 5, "item_count": 6},
+      {"money2": 7}, {"money1": 8}, {"energy": 9}])"));
+  EXPECT_EQ(Value(welfare.logFields), Json(R"({"costume1_id": 3, "costume2_id": 4, "energy": 9, "item1_count": 6,
+      "item1_id": 5, "money1": 8, "money2": 7})"));
+  const auto series = Decode<SeriesRechargeSetting>(Json(R"({"id": 1, "day": 2, "need_recharge": 3, "item1_id": 5,
+      "item1_count": 2, "costume1_id": 6, "costume4_id": 7, "star_costume2_id": 8})"));
+  EXPECT_EQ(Encode(series.reward), Json(R"([{"item_id": 5, "item_count": 2}, {"costume": 6}, {"costume": 7},
+      {"star_costume": 8}])"));
+}
+
 }  // namespace
 }  // namespace perlan::core

@@ -94,6 +94,12 @@ TEST_F(EventModelTest, ABadRecordIsReportedAndTheOthersWork) {
       {"collect_exchange", R"({"id": 9, "picture": false})", "collect_exchange 9: picture: missing"},
       {"fund", R"({"id": 9, "invest_money2": -1})", "fund 9: record: invest_money2: negative"},
       {"lottery_discounts", R"({"id": 9, "discounts": -1})", "lottery_discounts 9: record: discounts: negative"},
+      {LOGIN_EVENT, R"({"id": 9, "type": 1, "begin_date": ""})", "login_event 9: rewards by date need a begin_date"},
+      {CUMULATIVE_COST, R"({"id": 9, "end_date": ""})", "cumulative_cost 9: it needs a begin_date and an end_date"},
+      {"recharge_reward", R"({"id": 9, "begin_date": ""})", "recharge_reward 9: it needs a begin_date and an end_date"},
+      {JIGSAW, R"({"id": 9, "costume2_id": 190020, "costume3_id": 190020, "costume4_id": 190020,
+          "costume5_id": 190020, "costume6_id": 190020, "item3_id": 301, "item3_count": 1})",
+       "jigsaw 9: record: more rewards than the board can hold"},
   };
   for (const auto& row : cases) {
     services.log.warnings.clear();
@@ -102,8 +108,44 @@ TEST_F(EventModelTest, ABadRecordIsReportedAndTheOthersWork) {
     EXPECT_EQ(Keys(core.activity.GetEventSetting(row.type)), std::vector{1}) << row.changes;
   }
 
+  services.log.warnings.clear();
+  OnBoth([](Core& side) { EXPECT_FALSE(side.activity.UpdateEvent(JIGSAW, Json(R"({"id": 9})"))); });
+  EXPECT_THAT(services.log.warnings, ElementsAre("the events of jigsaw are no list"));
+  EXPECT_EQ(Keys(core.activity.GetEventSetting(JIGSAW)), std::vector{1});
+
   Change(DUTY, R"({"end_date": "2035-01-01"})");
   EXPECT_FALSE(Status(DUTY).shown) << "too long, which only the role's age tells";
+}
+
+// A task notice shows from the acceptance of its first task until its last one is finished, whatever the date.
+TEST_F(EventModelTest, ATaskNoticeShowsBetweenItsTasks) {
+  Enter(R"({"task": {"list": [{"id": 100001, "active": true, "sub": [{"id": 1}]}, {"id": 100003, "count": 1}]}})");
+  const std::pair<const char*, bool> cases[] = {
+      {R"({"begin_task": 100001, "end_task": 100001})", true},
+      {R"({"begin_task": 555, "end_task": 100001})", false},
+      {R"({"end_task": 100003})", false},
+      {R"({"end_task": 555})", true},
+      {R"({"begin_task": 100003, "end_task": 555})", true},
+  };
+  for (const auto& [changes, shown] : cases) {
+    Change(TASK_EVENT, changes);
+    EXPECT_EQ(Status(TASK_EVENT).shown, shown) << changes;
+  }
+}
+
+// The lottery ranking's type and last working day are its own, whatever the server sends; other special events keep
+// what they were sent.
+TEST_F(EventModelTest, TheLotteryRankingSetsItsOwnWindow) {
+  Enter();
+  Announce(SPECIAL_EVENT,
+           List{Sample(SPECIAL_EVENT, R"({"valid_end_date": "2026-01-01", "lottery_type": 9})"),
+                Sample(SPECIAL_EVENT, R"({"id": 3, "valid_end_date": "2026-01-01", "lottery_type": 9})")});
+  const EventSetting& ranking = *core.activity.GetEventSetting(SPECIAL_EVENT, SPECIAL_EVENT_LOTTERY_RANK);
+  EXPECT_EQ(ranking.GetText("valid_end_date"), std::string(LOTTERY_RANK_END_DATE));
+  EXPECT_EQ(ranking.GetInt("lottery_type"), LOTTERY_RANK_TYPE);
+  const EventSetting& other = *core.activity.GetEventSetting(SPECIAL_EVENT, SPECIAL_EVENT_FIRST_RECHARGE);
+  EXPECT_EQ(other.GetText("valid_end_date"), "2026-01-01");
+  EXPECT_EQ(other.GetInt("lottery_type"), 9);
 }
 
 TEST_F(EventModelTest, NoParamHarmsAnyType) {
