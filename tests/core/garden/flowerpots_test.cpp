@@ -32,19 +32,24 @@ TEST_F(GardenTest, AFlowerIsPlantedTendedAndHarvested) {
   ASSERT_TRUE(Act(action::HARVEST_FLOWER, 1));
   EXPECT_FALSE(Act(action::HARVEST_ALL_FLOWER));
 
-  const Harvest harvest{.flower_id = FLOWER,
-                        .flower_count = 5,
-                        .surprise = 6202,
-                        .garden_exp = 10,
-                        .sweat = 3,
-                        .extra = HarvestExtra{.money2 = 10},
-                        .time = now};
+  const Harvest harvest{
+      .flower_id = FLOWER,
+      .flower_count = 5,
+      .surprise = 6202,
+      .garden_exp = 10,
+      .sweat = 3,
+      .extra =
+          HarvestExtra{.money1 = 7, .money2 = 10, .energy = 4, .exp = 6, .fame = 8, .item_id = 6202, .item_count = 2},
+      .time = now};
+  const BaseAttrib before = base();
   EXPECT_TRUE(Pick(Receive(message::HARVEST_FLOWER, harvest), "harvest_flower"));
+  EXPECT_EQ(std::tuple(base().nMoney1, base().nEnergy, base().nFame),
+            std::tuple(before.nMoney1 + 7, before.nEnergy + 4, before.nFame + 8));
   EXPECT_FALSE(Pick(Receive(message::HARVEST_FLOWER, harvest), "harvest_flower")) << "nothing is pending";
   PickAllRewards();
   EXPECT_TRUE(garden().tbPlant.empty());
   EXPECT_EQ(Held(FLOWER), 5);
-  EXPECT_EQ(Held(6202), 1);
+  EXPECT_EQ(Held(6202), 1 + 2);
   EXPECT_EQ(base().nMoney2, 5010);
   EXPECT_EQ(garden().nExp, 3 + 2 * GARDEN_TAKE_CARE_ADD_EXP + 10);
   EXPECT_EQ(Logged("harvest_flower").at(0)["ext_moeny2"], 10);
@@ -60,7 +65,13 @@ TEST_F(GardenTest, AFlowerIsPlantedTendedAndHarvested) {
         {"flower_count", 5},
         {"suprise", 6202},
         {"sweat", 3},
-        {"ext_moeny2", 10}}},
+        {"ext_money1", 7},
+        {"ext_moeny2", 10},
+        {"ext_energy", 4},
+        {"ext_exp", 6},
+        {"ext_fame", 8},
+        {"ext_item_id", 6202},
+        {"ext_item_count", 2}}},
   };
   for (const auto& [event, fields] : logged) EXPECT_EQ(LoggedFields(event), Value(fields)) << event;
   EXPECT_EQ(Logged("water_flower").size(), 2u);

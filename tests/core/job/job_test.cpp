@@ -244,12 +244,16 @@ TEST_F(JobTest, ARefusedQuickJobSaysWhy) {
   EXPECT_EQ(refusal(), "还未预约工作");
   EXPECT_FALSE(Act(action::DO_JOB, 1));
   EXPECT_EQ(warnings.back(), "还未预约工作");
+  OnBoth([](Core& side) { EXPECT_FALSE(side.me.AddJobStar(1)); });
+  EXPECT_EQ(warnings.back(), "AddJobStar 没有工作");
 
   ASSERT_TRUE(Act(action::ORDER_JOB, ADVERT));
   EXPECT_EQ(refusal(), "QuickJob not tbCurrentJob.tbStartTime");
   const size_t booked = warnings.size();
   EXPECT_FALSE(Act(action::DO_JOB, 1));
   EXPECT_EQ(warnings.size(), booked) << "a booked job is no cause for a warning";
+  OnBoth([](Core& side) { EXPECT_FALSE(side.me.AddJobStar(1)); });
+  EXPECT_EQ(warnings.back(), "AddJobStar 工作没有开始");
   ASSERT_TRUE(Act(action::READ_JOB_SCRIPT, {1, 2}) && Act(action::CHECK_JOB_SCRIPT, 2) && Act(action::BEGIN_JOB));
   ASSERT_TRUE(Receive(message::BEGIN_JOB, {2024, now}));
 

@@ -1,6 +1,7 @@
 // What each kind of drop lying on the ground gives when it is picked.
 #include "core/baby/baby.h"
 #include "core/home/record.h"
+#include "core/player/protocol.h"
 #include "core/rules.h"
 #include "support/rules/checks.h"
 #include "support/rules/rules_test.h"
@@ -66,6 +67,38 @@ TEST_F(DropTest, EachKindOfDropGivesWhatItNamesAndNothingElse) {
     test::ExpectSameSave(picked, straight, "picked and granted straight");
     EXPECT_EQ(picked == start, row.type == GARDEN_DROP_SWEAT || row.type == PLAYER_DROP_DECORATE);
   }
+}
+
+// A cash search logs the scene it was made in; a scene entered again counts as a visit only for the one home that
+// always does.
+TEST_F(DropTest, ASearchLogsItsSceneAndOnlyOneSceneCountsTwice) {
+  Login();
+  EXPECT_TRUE(Act(action::GOTO_SCENE, "sh_home"));
+  EXPECT_FALSE(Act(action::GOTO_SCENE, "sh_home"));
+  EXPECT_TRUE(Act(action::GOTO_SCENE, "taiwan_home_1"));
+  EXPECT_TRUE(Act(action::GOTO_SCENE, "taiwan_home_1"));
+  ASSERT_TRUE(Act(action::SEARCH_OBJ, PLAYER_SEARCH_MONEY1));
+  EXPECT_EQ(core.me.GetPlayerDropReward(PLAYER_DROP_MONEY1).amount, 10);
+  EXPECT_EQ(LoggedFields("money1_change"),
+            Json(R"({"type": "探索", "cost_money1": 0, "get_money1": 10, "key1": "当前所在场景",
+                "value1": "taiwan_home_1"})"));
+  ASSERT_TRUE(Act(action::SEARCH_OBJ, PLAYER_SEARCH_FAME));
+  EXPECT_EQ(Logged("money1_change").size(), 1u) << "only cash is logged";
+}
+
+// An item is picked whole; other kinds may come in parts.
+TEST(DropRecordTest, AnItemIsPickedWhole) {
+  const auto failure = [](DropType type, Number num) -> std::string {
+    try {
+      DropRecord::FromValue(Record{{"type", type}, {"info", Record{{"id", 301}, {"num", num}}}}, Place("drop"));
+    } catch (const DecodeError& error) {
+      return error.what();
+    }
+    return "";
+  };
+  EXPECT_EQ(failure(PLAYER_DROP_ITEM, 1.5), "drop.info: a part of an item");
+  EXPECT_EQ(failure(PLAYER_DROP_ITEM, 2), "");
+  EXPECT_EQ(failure(PLAYER_DROP_FAVOR, 1.5), "");
 }
 
 }  // namespace

@@ -1,4 +1,7 @@
 // The player's purses, energy and renames: what each call takes, on both sides of what she has.
+#include "core/activity/constants.h"
+#include "core/activity/duty.h"
+#include "core/guild/guild.h"
 #include "core/player/player.h"
 #include "core/rules.h"
 #include "support/rules/rules_test.h"
@@ -44,6 +47,39 @@ TEST_F(PurseTest, MoneyAddedCountsOnlyAbove0) {
   EXPECT_FALSE(Both([](Core& side) { return side.me.AddRecharge(0); }));
   EXPECT_TRUE(Both([](Core& side) { return side.me.AddRecharge(100); }));
   EXPECT_EQ(base().nRecharge, 100);
+}
+
+// A gain of less than nothing, or a drop of the wrong form, is a programming error that names itself.
+TEST_F(PurseTest, AGainBelowNothingIsAProgrammingError) {
+  Login();
+  const std::pair<std::function<void(Core&)>, std::string_view> calls[] = {
+      {[](Core& side) { side.me.AddExp(-1); }, "experience added must not be negative"},
+      {[](Core& side) { side.me.AddFame(-1); }, "fame added must not be negative"},
+      {[](Core& side) { side.me.AddSearch(PLAYER_SEARCH_FAME, -1); }, "search points added must not be negative"},
+      {[](Core& side) { side.me.AddJobStar(-1); }, "negative job progress"},
+      {[](Core& side) { side.me.AddDateStar(-1); }, "negative date progress"},
+      {[](Core& side) { side.me.AddPartyStar(-1); }, "negative party progress"},
+      {[](Core& side) { side.guild.AddGuildMoney(-1); }, "academy money to add is negative"},
+      {[](Core& side) { side.guild.CostGuildMoney(-1); }, "academy money to take is negative"},
+      {[](Core& side) { side.me.DropReward(PLAYER_DROP_ITEM, 1); }, "this type is dropped by id"},
+      {[](Core& side) { side.me.DropReward(PLAYER_DROP_MONEY1, 5, 1); }, "this type is dropped without an id"},
+      {[&](Core& side) {
+         side.me.AddAcceleration(PLAYER_ACCELERATION_RECOVER_ENERGY, PLAYER_ACCELERATION_SOURCE_PORTION, 2, now, now);
+       },
+       "a speed-up must end after it is added"},
+      {[&](Core& side) {
+         side.me.GetDutyCount(now, Time::AddTime(now, {.days = MAX_DUTY_SAVE_DAY + 1}), DUTY_CLASS_FINISH_JOB);
+       },
+       "deeds are not kept for so long a period"},
+  };
+  for (const auto& [call, failure] : calls) {
+    const auto& made = call;
+    EXPECT_EQ(FailureOf([&] { made(core); }), failure);
+  }
+  EXPECT_EQ(FailureOf([&] {
+              core.me.GetDutyCount(now, Time::AddTime(now, {.days = MAX_DUTY_SAVE_DAY}), DUTY_CLASS_FINISH_JOB);
+            }),
+            "");
 }
 
 // Diamonds are taken from the bound ones first, and the rest from the paid ones; a price is refused whole.
