@@ -35,6 +35,8 @@ TEST_F(LessonTest, ALessonIsTwoSeededGroupsWithAQuestionBetween) {
   EXPECT_EQ(child(GIRL).tbSkill[ART_SKILL_DANCE].nExp, 7 * pop.skill);
   EXPECT_EQ(child(BOY).tbSkill[ART_SKILL_DANCE].nExp, 0);
   EXPECT_EQ(Logged("money1_change").at(0)["cost_money1"], 6 * pop.cash);
+  EXPECT_EQ(LoggedFields("money1_change", 0), Json(Text(R"({"type": "进行宝宝课程", "cost_money1": )", 6 * pop.cash,
+                                                        R"(, "get_money1": 0, "key1": "课程类型", "value1": "1"})")));
   EXPECT_FALSE(Act(action::QUICK_LESSON, ART_SKILL_CHARM)) << "the task's reward comes first";
   EXPECT_EQ(LoggedFields("task_start"), Json(R"({"task": 6001})"));
 }
@@ -77,6 +79,15 @@ TEST_F(LessonTest, QuickLessonsCountAgainstTheDayAndCostMoreBeyondTheFreeOnes) {
       Json(
           R"({"acting_female": 0, "charm_female": 0, "dance_female": 0, "money2": 25, "money3": 0, "music_female": 240, "type": 3})"));
   EXPECT_EQ(core.me.GetSignalDailyCount(now, DAILY_TYPE_BABY_CLASS).progress, 1);
+}
+
+// A grown boy's lesson is logged under the keys of his sex.
+TEST_F(LessonTest, ABoysQuickLessonIsLoggedUnderHisOwnKeys) {
+  LoginWith({Child(BOY, 30)});
+  ASSERT_TRUE(Act(action::QUICK_LESSON, ART_SKILL_MUSIC));
+  EXPECT_EQ(LoggedFields("quick_lesson"),
+            Json(R"({"acting_male": 0, "add_exp": 80, "charm_male": 0, "cost_money1": 600, "cost_money2": 10,
+                "cost_money3": 0, "dance_male": 0, "level_male": 30, "music_male": 80, "type": 3})"));
 }
 
 TEST_F(LessonTest, ASkillStopsAtTheChildsLevelAndKeepsItsSurplus) {

@@ -56,6 +56,12 @@ TEST(ItemColumnsTest, EveryColumnIsReadUnderItsName) {
   EXPECT_THAT(ColumnsLost<ItemMergeRow>(Json(R"({"id": 1, "count": 2, "merge_to_id": 3, "merge_to_count": 4})")),
               IsEmpty());
   EXPECT_THAT(ColumnsLost<DyeRecipe>(Json(R"({"id": 1, "cost_money1": 2, "cost_money2": 3})")), IsEmpty());
+  // A sample costume's styles are numbered, each with the buttons of its scheme.
+  const auto scheme = Decode<DyeScheme>(Json(R"({"id": 1, "style1": 2, "scheme1_btn": "a",
+      "scheme1_btn_selected": "b", "style2": 3, "scheme2_btn": "c", "scheme2_btn_selected": "d", "style3": 4})"));
+  std::vector<std::tuple<int, std::string, std::string>> styles;
+  for (const DyeStyle& style : scheme.styles) styles.emplace_back(style.style, style.btn, style.btn_selected);
+  EXPECT_THAT(styles, ElementsAre(std::tuple(2, "a", "b"), std::tuple(3, "c", "d"), std::tuple(4, "", "")));
 }
 
 // An item's pictures are kept with their folders; a frame left empty is drawn by the item's level.

@@ -49,10 +49,11 @@ TEST_F(ItemTest, RowsAreFoldedAtLoad) {
 
 TEST_F(ItemTest, BrokenSettingsStopTheStart) {
   const std::string merges = "id,count,merge_to_id,merge_to_count\n5,10,1,1\n";
-  const std::string coupons = "id,type,begin_date,end_date,deadline,support_money1,daily_buy,discount\n9,15,2026-1-1,";
+  const std::string columns = "id,type,begin_date,end_date,deadline,support_money1,daily_buy,discount\n";
+  const std::string coupons = columns + "9,15,2026-1-1,";
   const std::string merging = "/common/item/item_merge.csv 第3行 ";
   const std::string coupon = "common/item/activity_coupon.csv:id 9 ";
-  const std::array<std::array<std::string, 3>, 17> cases{{
+  const std::array<std::array<std::string, 3>, 19> cases{{
       {"item_merge", merges + "1,2,2,1\n", merging + "id在之前行的merge_to_id已经出现,不能再作为id！"},
       {"item_merge", merges + "2,2,5,1\n", merging + "merge_to_id在之前的id中已经出现，不能再作为merge_to_id！"},
       {"item_merge", merges + "2,0,3,1\n", merging + "count必须大于0"},
@@ -65,7 +66,9 @@ TEST_F(ItemTest, BrokenSettingsStopTheStart) {
       {"box_cloth", "sure_count,channce\n5,1\n", "/common/item/box_cloth.csv：第2行：保底道具必须配置rid字段！"},
       {"box_cloth", "sure_count,rid,channce\n5,7,1\n5,8,1\n",
        "/common/item/box_cloth.csv：第3行：保底次数不能相同(与第rid这7的道具相同)"},
+      {"activity_coupon", columns + "9,15,,2026-1-9,2026-1-9,1,1,8\n", coupon + "请正确填写begin_date"},
       {"activity_coupon", coupons + ",2026-1-9,1,1,8\n", coupon + "请正确填写end_date"},
+      {"activity_coupon", coupons + "2026-1-9,,1,1,8\n", coupon + "请正确填写deadline"},
       {"activity_coupon", coupons + "2026-1-9,2026-1-9,0,1,8\n", coupon + "至少支持一种货币"},
       {"activity_coupon", coupons + "2026-1-9,2026-1-9,1,0,8\n", coupon + "至少支持一种活动"},
       {"activity_coupon", coupons + "2026-1-9,2026-1-9,1,1,10\n", coupon + "请正确填写discount"},

@@ -11,6 +11,7 @@ namespace {
 using test::ColumnsLost;
 using test::Json;
 using test::RowError;
+using testing::ElementsAre;
 using testing::IsEmpty;
 
 TEST(TaskColumnsTest, EveryColumnIsReadUnderItsName) {
@@ -39,6 +40,31 @@ TEST(TaskColumnsTest, EveryColumnIsReadUnderItsName) {
   EXPECT_THAT(ColumnsLost<TaskNews>(Json(R"({"id": 1, "require_scene": "a", "forbid_scene": "b", "exp": 2,
       "fame": 3})")),
               IsEmpty());
+}
+
+// A task's own members and those of its steps, under the names of the task files.
+TEST(TaskColumnsTest, ATaskAndItsStepsReadEveryMember) {
+  const auto task = Decode<TaskSetting>(Json(R"({"id": 7, "name": "n", "npctel": {"npcid": 1},
+      "npctalk": {"npcid": 2}, "autotalk": 1, "puzzle": 3, "setpropertyonstart": "a", "clearpropertyonstart": ["b"],
+      "setpropertyonfinish": ["c", "d"], "clearpropertyonfinish": "e",
+      "subtask": [{"type": "uploadphoto", "cond": 4, "desc": "s", "autotalk": 1, "energyfree": 1,
+      "setproperty": "f", "clearproperty": "g"}]})"));
+  EXPECT_EQ(task.npctel->npcid, 1);
+  EXPECT_EQ(task.npctalk->npcid, 2);
+  EXPECT_TRUE(task.autotalk);
+  EXPECT_EQ(task.puzzle, 3);
+  EXPECT_THAT(task.onStart.set, ElementsAre("a"));
+  EXPECT_THAT(task.onStart.clear, ElementsAre("b"));
+  EXPECT_THAT(task.onFinish.set, ElementsAre("c", "d"));
+  EXPECT_THAT(task.onFinish.clear, ElementsAre("e"));
+  ASSERT_EQ(task.subtask.size(), 1u);
+  const SubTaskSetting& step = task.subtask[0];
+  EXPECT_EQ(step.type, SubTaskType::UploadPhoto);
+  EXPECT_TRUE(step.autotalk && step.energyfree);
+  EXPECT_THAT(step.properties.set, ElementsAre("f"));
+  EXPECT_THAT(step.properties.clear, ElementsAre("g"));
+  const auto plain = Decode<TaskSetting>(Json(R"({"id": 8, "subtask": {"type": "uploadphoto", "cond": 4}})"));
+  EXPECT_FALSE(plain.autotalk || plain.subtask.at(0).autotalk || plain.subtask.at(0).energyfree);
 }
 
 // Switches take anything but an empty cell and 0; waits are given in minutes.
