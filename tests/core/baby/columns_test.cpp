@@ -44,7 +44,7 @@ using BabyFilesTest = RulesTest;
 
 // Every level of a child has its row, a grown child no price to grow up, and each art enough bubbles.
 TEST_F(BabyFilesTest, BrokenFilesStopTheStart) {
-  const std::array<std::array<std::string_view, 3>, 5> cases{{
+  const std::array<std::array<std::string_view, 3>, 7> cases{{
       {"level.csv",
        "level,exp,reward_fame\n1,50,5\n2,50,5\n3,50,5\n4,50,5\n5,50,5\n6,50,5\n7,50,5\n8,50,5\n9,50,5\n10,50,5\n11,50,"
        "5\n12,50,5\n13,50,5\n14,50,5\n15,50,5\n16,50,5\n17,50,5\n18,50,5\n19,50,5\n20,50,5\n21,50,5\n22,50,5\n23,50,"
@@ -59,6 +59,11 @@ TEST_F(BabyFilesTest, BrokenFilesStopTheStart) {
        "/common/baby/lesson_pop.csv: too few bubbles of type 1"},
       {"lesson_pop.csv", "type,id,layer,x,y,desc,pop_dir,progress_dir\n9,1,1,0.1,0.1,a,1,1\n",
        "/common/baby/lesson_pop.csv:2: type: no art skill"},
+      {"lessonlist.csv",
+       "begin_date,end_date,dance_star,charm_star,music_star,acting_star\n2025-01-01,2026-01-05,4,3,99,1\n",
+       "/common/baby/lessonlist.csv:2: music_star: no such star"},
+      {"lessonlist.csv", "begin_date,end_date,dance_star,charm_star,music_star,acting_star\n2025-01-01,someday,4,3,2,1\n",
+       "/common/baby/lessonlist.csv:2: end_date: no date"},
   }};
   for (const auto& [file, text, error] : cases) {
     const std::string path = Text("/common/baby/", file);

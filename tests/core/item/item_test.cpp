@@ -53,7 +53,7 @@ TEST_F(ItemTest, BrokenSettingsStopTheStart) {
   const std::string coupons = columns + "9,15,2026-1-1,";
   const std::string merging = "/common/item/item_merge.csv 第3行 ";
   const std::string coupon = "common/item/activity_coupon.csv:id 9 ";
-  const std::array<std::array<std::string, 3>, 19> cases{{
+  const std::array<std::array<std::string, 3>, 21> cases{{
       {"item_merge", merges + "1,2,2,1\n", merging + "id在之前行的merge_to_id已经出现,不能再作为id！"},
       {"item_merge", merges + "2,2,5,1\n", merging + "merge_to_id在之前的id中已经出现，不能再作为merge_to_id！"},
       {"item_merge", merges + "2,0,3,1\n", merging + "count必须大于0"},
@@ -63,6 +63,8 @@ TEST_F(ItemTest, BrokenSettingsStopTheStart) {
       {"item_merge", merges + "2,2,2,1\n", merging + "merge_to_id与id相同"},
       {"item_merge", merges + "2,2,3,0\n", merging + "merge_to_count必须大于0"},
       {"item_merge", merges + "2,1,3,1\n", ""},
+      {"box_cloth", "item_id,item_count,channce\n1,1,0\n2,1,0\n", "/common/item/box_cloth.csv: no row has any weight"},
+      {"box_cloth", "item_id,item_count,channce\n1,1,0\n2,1,1\n", ""},
       {"box_cloth", "sure_count,channce\n5,1\n", "/common/item/box_cloth.csv：第2行：保底道具必须配置rid字段！"},
       {"box_cloth", "sure_count,rid,channce\n5,7,1\n5,8,1\n",
        "/common/item/box_cloth.csv：第3行：保底次数不能相同(与第rid这7的道具相同)"},

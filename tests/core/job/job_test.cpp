@@ -7,7 +7,6 @@
 namespace perlan::core {
 namespace {
 
-using testing::HasSubstr;
 
 constexpr int FIRST_JOB = 1;  // fixed groups
 constexpr int ADVERT = 3;     // a graded serial
@@ -314,8 +313,19 @@ TEST_F(JobTest, ABrokenSavedJobStopsTheLoginAndNamesItsPlace) {
 
 // Every job's content is read at the start, so a broken one stops the server before any player books it.
 TEST_F(JobTest, ABrokenJobStopsTheStart) {
-  files.Override("/common/job/laugh/stage.json", R"({"timeout": 5, "pop": {"cost_energy": 1}, "reward": {"exp": 1}})");
-  EXPECT_THAT(StartError(), HasSubstr("/common/job/laugh/stage.json: timeout: a job with fixed groups has no time"));
+  const std::array<std::array<std::string_view, 3>, 3> cases{{
+      {"/common/job/laugh/stage.json", R"({"timeout": 5, "pop": {"cost_energy": 1}, "reward": {"exp": 1}})",
+       "/common/job/laugh/stage.json: timeout: a job with fixed groups has no time limit"},
+      {"/common/job/city_lights/surprise.csv", "item_id,item_count,channce\n1,2,0\n3,,0\n",
+       "/common/job/city_lights/surprise.csv: no row has any weight"},
+      {"/common/job/city_lights/surprise.csv", "item_id,item_count,channce\n1,2,0\n3,,0.5\n", ""},
+  }};
+  for (const auto& [path, text, error] : cases) {
+    const std::optional<std::string> sample = files.GetSetting(path);
+    files.Override(path, std::string(text));
+    EXPECT_EQ(StartError(), error) << text;
+    files.Override(path, sample);
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The player's purses, energy and renames: what each call takes, on both sides of what she has.
 #include "core/activity/constants.h"
 #include "core/activity/duty.h"
+#include "core/baby/baby.h"
 #include "core/guild/guild.h"
 #include "core/player/player.h"
 #include "core/rules.h"
@@ -51,7 +52,7 @@ TEST_F(PurseTest, MoneyAddedCountsOnlyAbove0) {
 
 // A gain of less than nothing, or a drop of the wrong form, is a programming error that names itself.
 TEST_F(PurseTest, AGainBelowNothingIsAProgrammingError) {
-  Login();
+  Login(FullSave());
   const std::pair<std::function<void(Core&)>, std::string_view> calls[] = {
       {[](Core& side) { side.me.AddExp(-1); }, "experience added must not be negative"},
       {[](Core& side) { side.me.AddFame(-1); }, "fame added must not be negative"},
@@ -59,6 +60,9 @@ TEST_F(PurseTest, AGainBelowNothingIsAProgrammingError) {
       {[](Core& side) { side.me.AddJobStar(-1); }, "negative job progress"},
       {[](Core& side) { side.me.AddDateStar(-1); }, "negative date progress"},
       {[](Core& side) { side.me.AddPartyStar(-1); }, "negative party progress"},
+      {[](Core& side) { side.baby.AddExp(PLAYER_FEMALE, -1); }, "a child's experience can't go down"},
+      {[](Core& side) { side.baby.AddSkill(ART_SKILL_DANCE, -1); }, "a child's skill can't go down"},
+      {[](Core& side) { side.baby.AddFans(-1); }, "a child's fans can't go down"},
       {[](Core& side) { side.guild.AddGuildMoney(-1); }, "academy money to add is negative"},
       {[](Core& side) { side.guild.CostGuildMoney(-1); }, "academy money to take is negative"},
       {[](Core& side) { side.me.DropReward(PLAYER_DROP_ITEM, 1); }, "this type is dropped by id"},

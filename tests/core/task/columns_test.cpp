@@ -128,10 +128,13 @@ namespace {
 
 using TaskFilesTest = RulesTest;
 
-// A wait has its prices.
+// A wait has its prices, and a round of bubbles names only bubbles of its step.
 TEST_F(TaskFilesTest, BrokenFilesStopTheStart) {
-  const std::array<std::array<std::string_view, 3>, 1> cases{{
+  const std::array<std::array<std::string_view, 3>, 3> cases{{
       {"time2money2.csv", "remaining_time,cost_money2\n", "/common/task/time2money2.csv: no rows"},
+      {"female/side/tidy_home/group1.csv", "1,2\n3,99\n",
+       "/common/task/female/side/tidy_home/group1.csv:2: no such bubble"},
+      {"female/side/tidy_home/group1.csv", "1,2\n,3\n", ""},
   }};
   for (const auto& [file, text, error] : cases) {
     const std::string path = Text("/common/task/", file);

@@ -77,7 +77,9 @@ TEST_F(TaskTest, AnExpandRowAddsUpToThreeKindsOfReward) {
   EXPECT_FALSE(reward.costume_id);
 
   files.Override(EXPAND, "task_id,reward_energy\n100003,5\n");
-  EXPECT_THAT([&] { LoadTaskRewards(core.settings); }, ThrowsMessage<Error>(HasSubstr("expand.csv:2")));
+  EXPECT_THAT(
+      [&] { LoadTaskRewards(core.settings); },
+      ThrowsMessage<Error>(testing::StrEq("/common/task/task_reward_f_expand.csv:2: more than three kinds of reward")));
 }
 
 TEST_F(TaskTest, TheLoadRepairsOldSaves) {
