@@ -162,6 +162,8 @@ TEST_F(EventShopTest, TheBoutiqueIsFilledByPeriodOrForAFee) {
   EXPECT_TRUE(Act(action::GET_BOUTIQUE_ITEM));
   Receive(message::GET_BOUTIQUE_ITEM, BoutiqueRecord{now, {{99999, false}}});
   EXPECT_TRUE(Act(action::GET_BOUTIQUE_ITEM)) << "an offer has left the settings";
+  Receive(message::GET_BOUTIQUE_ITEM, BoutiqueRecord{now, {}});
+  EXPECT_TRUE(Act(action::GET_BOUTIQUE_ITEM)) << "an empty list is filled anew at once";
 }
 
 // An offer needs a price in cash or diamonds: a price of 1 in either is enough, and one of neither is not sold.

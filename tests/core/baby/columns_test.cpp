@@ -62,7 +62,8 @@ TEST_F(BabyFilesTest, BrokenFilesStopTheStart) {
       {"lessonlist.csv",
        "begin_date,end_date,dance_star,charm_star,music_star,acting_star\n2025-01-01,2026-01-05,4,3,99,1\n",
        "/common/baby/lessonlist.csv:2: music_star: no such star"},
-      {"lessonlist.csv", "begin_date,end_date,dance_star,charm_star,music_star,acting_star\n2025-01-01,someday,4,3,2,1\n",
+      {"lessonlist.csv",
+       "begin_date,end_date,dance_star,charm_star,music_star,acting_star\n2025-01-01,someday,4,3,2,1\n",
        "/common/baby/lessonlist.csv:2: end_date: no date"},
   }};
   for (const auto& [file, text, error] : cases) {

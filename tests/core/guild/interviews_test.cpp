@@ -1,4 +1,5 @@
 #include "academy.h"
+#include "core/task/task.h"
 
 namespace perlan::core {
 namespace {
@@ -98,6 +99,18 @@ TEST_F(InterviewTest, TheLastAnswerWaitsForTheServer) {
             Json(R"({"interview": 3, "item_count": 1, "item_id": 2, "money1": 0, "money2": 0})"));
   EXPECT_EQ(LoggedFields("finish_interview"),
             Json(R"({"cur_guild_money": 40, "guild_money": 20, "item_count": 2, "item_id": 5001})"));
+}
+
+// A finished interview counts for each open step of a task that asks for one.
+TEST_F(InterviewTest, AFinishedInterviewCountsForTheTasksThatAskForOne) {
+  constexpr int EVERY_KIND = 77002;
+  constexpr int ONE_INTERVIEW = 33;
+  LoginAs(GUILD_MEMBER_TYPE_NORMAL, R"({"task": {"list": [{"id": 77002, "active": true, "sub": [{"id": 33}]}]}})");
+  ASSERT_TRUE(core.me.GetTaskInfo(EVERY_KIND));
+  EXPECT_FALSE(core.task.IsSubTaskFinished(EVERY_KIND, ONE_INTERVIEW, now));
+  ASSERT_TRUE(Book());
+  Finish();
+  EXPECT_TRUE(core.task.IsSubTaskFinished(EVERY_KIND, ONE_INTERVIEW, now));
 }
 
 TEST_F(InterviewTest, CoolDownsAndExtraInterviewsCostDiamonds) {

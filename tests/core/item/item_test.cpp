@@ -260,6 +260,10 @@ TEST_F(ItemTest, ABoxWaitsForItsRollAndRemembersAnEarlyGuarantee) {
       LoggedFields("use_item", 0),
       Json(
           R"({"costume": 190017, "energy": 15, "item": 601, "money1": 0, "money2": 10, "open_count": 10, "reward_count": 3, "reward_item": 2, "total_count": 1})"));
+  EXPECT_EQ(LoggedFields("use_item", 1),
+            Json(R"({"costume": 190017, "energy": 0, "item": 601, "money1": 0, "money2": 0, "open_count": 0,
+                "total_count": 1})"))
+      << "only the first entry carries the count and the amounts";
 }
 
 TEST_F(ItemTest, ADuplicateIsCutIntoWhatTheServerSays) {

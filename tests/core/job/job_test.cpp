@@ -7,7 +7,6 @@
 namespace perlan::core {
 namespace {
 
-
 constexpr int FIRST_JOB = 1;  // fixed groups
 constexpr int ADVERT = 3;     // a graded serial
 constexpr int DRAMA = 4;      // with surprises, and conditions from its third booking
@@ -219,11 +218,22 @@ TEST_F(JobTest, AQuickJobTakesEffectWhenItsResultIsPicked) {
   ASSERT_TRUE(Act(action::QUICK_JOB));
   EXPECT_FALSE(Act(action::QUICK_JOB));
   Relogin();
-  const QuickJobResult result{.cost_energy = 18, .time = now, .star = 18, .reward_money1 = 270, .item = {{1, 2}}};
+  const QuickJobResult result{.cost_energy = 18,
+                              .time = now,
+                              .exp = 11,
+                              .baby_exp_boy = 12,
+                              .baby_exp_girl = 13,
+                              .star = 18,
+                              .reward_money1 = 270,
+                              .item = {{1, 2}}};
   EXPECT_FALSE(Receive(message::QUICK_JOB, result));
   ASSERT_TRUE(Act(action::QUICK_JOB));
   ASSERT_TRUE(Pick(Receive(message::QUICK_JOB, result), "quick_job"));
   EXPECT_EQ(base().nEnergy, 182);
+  EXPECT_EQ(std::tuple(Lying(PLAYER_DROP_EXP).amount, Lying(PLAYER_DROP_BABYEXP_BOY).amount,
+                       Lying(PLAYER_DROP_BABYEXP_GIRL).amount, Lying(PLAYER_DROP_JOBSTAR).amount),
+            std::tuple(11, 12, 13, 18));
+  EXPECT_EQ(Lying(PLAYER_DROP_ITEM).byId, (std::map<int, Number>{{1, 2}}));
   EXPECT_EQ(core.me.GetItemCount(QUICK_JOB_TICKET), 0);
   End();
   EXPECT_EQ(core.me.GetJobHistory(ADVERT)->nTotalStar, 10);

@@ -134,6 +134,11 @@ TEST_F(PurseTest, EnergyIsSpentOnlyWhenThereIsEnough) {
   EXPECT_FALSE(Both([&](Core& side) { return side.me.AddEnergy(1, false, now, {}); }));
   EXPECT_TRUE(Both([&](Core& side) { return side.me.AddEnergy(1, true, now, {}); })) << "forced";
   EXPECT_EQ(base().nEnergy, limit + 1);
+  EXPECT_TRUE(Both([&](Core& side) { return side.me.CostEnergy(1, now); }));
+  EXPECT_FALSE(core.me.GetPlayer()->tbRecoverStatus.tbEnergyTime) << "back at the limit, the clock stays still";
+  Wait({.seconds = 5});
+  EXPECT_TRUE(Both([&](Core& side) { return side.me.CostEnergy(1, now); }));
+  EXPECT_EQ(core.me.GetPlayer()->tbRecoverStatus.tbEnergyTime, now) << "one below it, it starts";
 }
 
 // The first rename is free, the second 50 diamonds, the third and fourth 100 and every later one 200.

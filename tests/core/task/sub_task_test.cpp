@@ -256,6 +256,20 @@ TEST_F(SubTaskTest, SpeedingUpPaysForWhatIsLeftOfTheWait) {
   EXPECT_EQ(core.task.CalcTaskMoney2OfTime(now, now, 1e6), 20);
 }
 
+// Only the answer that sets the Provence property starts a wedding there, with the star she married.
+TEST_F(SubTaskTest, AnAnswerThatUnlocksProvenceStartsTheWeddingThere) {
+  const int elsewhere = DefineSteps(R"({"type": "dialognpc", "cond": {"npcpos": {"npcid": 4001}, "talkstep":
+      {"answer": [{"setproperty": "unlock_paris"}]}}})");
+  const int provence = DefineSteps(R"({"type": "dialognpc", "cond": {"npcpos": {"npcid": 4001}, "talkstep":
+      {"answer": [{"setproperty": ["seen", "unlock_provence"]}]}}})");
+  Login();
+  OnBoth([&](Core& side) { side.me.SetTaskProperty("married_1", now); });
+  ASSERT_TRUE(Act(action::START_TASK, elsewhere) && Act(action::DIALOG_TASK, {elsewhere, 1, 1}));
+  EXPECT_EQ(core.me.GetWeddingProvenceInfo(), WeddingProvenceInfo{});
+  ASSERT_TRUE(Act(action::START_TASK, provence) && Act(action::DIALOG_TASK, {provence, 1, 1}));
+  EXPECT_EQ(core.me.GetWeddingProvenceInfo(), WeddingProvenceInfo{.nStarId = 1});
+}
+
 TEST_F(SubTaskTest, AnAnswerIsPaidInFullOrNotAtAll) {
   const int id = DefineSteps(R"({"type": "dialognpc", "cond": {"npcpos": {"npcid": 4001}, "talkstep": {"answer": [
       {"costmoney1": 100, "constenergy": 999}, {"costmoney1": 100, "costitem": 1, "costitem_count": 2, "rewardfavor": 6}]}}})");
