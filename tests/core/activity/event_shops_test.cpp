@@ -1,7 +1,9 @@
 #include "activity_test.h"
 #include "core/activity/activity.h"
+#include "core/activity/event_goods.h"
 #include "core/draw/draw.h"
 #include "core/home/record.h"
+#include "core/item/item.h"
 
 namespace perlan::core {
 namespace {
@@ -133,6 +135,27 @@ TEST_F(EventShopTest, ExchangesTakeTheEventsOwnCounts) {
   Wait({.days = 1});
   EXPECT_FALSE(Do(DAILY_EXCHANGE, R"({"item_id": 2, "buy_count": 6})")) << "11 of 12";
   EXPECT_TRUE(Do(DAILY_EXCHANGE, R"({"energy": 30})"));
+}
+
+// A coupon serves a price only when it supports each kind of money the price asks: cash, or diamonds.
+TEST_F(EventShopTest, ACouponServesAPriceOnlyInTheMoneyItSupports) {
+  files.AppendTo("/common/item/activity_coupon.csv",
+                 "9920,15,付费钻石券,,item_901,3,,,,,,,,2025-01-01,2035-12-31,2035-12-31,,,1,1,,,8\n");
+  Start();
+  const ItemSetting& paidOnly = *core.item.GetItemSetting(9920);
+  const ItemSetting& cashOnly = *core.item.GetItemSetting(CASH_COUPON);
+  const ItemSetting& diamonds = *core.item.GetItemSetting(DIAMOND_COUPON);
+  const std::tuple<const ItemSetting*, Price, bool> cases[] = {
+      {&paidOnly, {.diamonds = 10}, false},
+      {&paidOnly, {.cash = 10}, false},
+      {&paidOnly, {}, true},
+      {&cashOnly, {.cash = 10}, true},
+      {&cashOnly, {.diamonds = 10}, false},
+      {&diamonds, {.diamonds = 10}, true},
+      {&diamonds, {.cash = 10, .diamonds = 10}, false},
+  };
+  for (const auto& [coupon, price, serves] : cases)
+    EXPECT_EQ(CouponServes(*coupon, price), serves) << coupon->id << ": " << price.cash << ", " << price.diamonds;
 }
 
 TEST_F(EventShopTest, TheBoutiqueIsFilledByPeriodOrForAFee) {

@@ -176,9 +176,11 @@ TEST_F(InterviewTest, TheDailyRewardComesOnceADayFromTheDayAfterJoining) {
   EXPECT_TRUE(Act(action::INTERVIEW_REWARD));
   EXPECT_TRUE(Receive(message::INTERVIEW_REWARD, INTERVIEW_NO_REWARD));
   EXPECT_TRUE(Act(action::INTERVIEW_REWARD));
+  const Number energy = base().nEnergy;
   EXPECT_TRUE(Receive(message::INTERVIEW_REWARD, granted));
   EXPECT_FALSE(Act(action::INTERVIEW_REWARD));
   EXPECT_EQ(core.guild.GetGuildMoney(), 20);
+  EXPECT_EQ(base().nEnergy, energy + 10);
   EXPECT_EQ(core.me.GetItemCount(1), 3);
 }
 

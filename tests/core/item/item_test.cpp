@@ -317,6 +317,8 @@ TEST_F(ItemTest, ACouponServesOnlyItsOwnEventsMoneyAndDays) {
   EXPECT_THAT(core.item.GetActivityDiscountItem("daily_buy", now).items, ElementsAre(901)) << "past its deadline";
 
   EXPECT_EQ(core.item.GetRealPriceUseDiscount(99, 901).price, 80);
+  EXPECT_FALSE(core.item.GetRealPriceUseDiscount(99, 901).outOfDate) << "without a time, no coupon is out of date";
+  EXPECT_FALSE(core.item.GetRealPriceUseDiscount(99, 901, now).outOfDate);
   EXPECT_EQ(core.item.GetRealPriceUseDiscount(99, COTTON).price, 99);
   EXPECT_TRUE(core.item.GetRealPriceUseDiscount(99, 903, now).outOfDate);
 }
