@@ -146,6 +146,19 @@ TEST_F(GuildTest, ARequestThatCrossesNewsOfHerMembershipIsJudgedAlike) {
   EXPECT_EQ(LoggedFields("quit_guild"), Json(R"({"exc_account": "001001", "guild_id": "g1"})"));
 }
 
+// An officer's approval of an applicant waits for its one answer.
+TEST_F(GuildTest, AnApprovalIsAnsweredOnce) {
+  LoginAs(GUILD_MEMBER_TYPE_ELDERS);
+  const Value approval = Json(R"({"account": "a", "accept": true})");
+  const Value answer = Json(R"({"status": 1})");
+  EXPECT_FALSE(ReceiveRaw("approve_join_guild", answer).verdict) << "nothing was asked";
+  ASSERT_TRUE(ActRaw("approve_join_guild", approval));
+  EXPECT_FALSE(ActRaw("approve_join_guild", approval)) << "one at a time";
+  EXPECT_TRUE(ReceiveRaw("approve_join_guild", answer).verdict);
+  EXPECT_FALSE(ReceiveRaw("approve_join_guild", answer).verdict) << "answered already";
+  EXPECT_TRUE(ActRaw("approve_join_guild", approval));
+}
+
 TEST_F(GuildTest, OnlyTheFirstRenameIsFree) {
   LoginAs(GUILD_MEMBER_TYPE_MASTER);
   const auto rename = [&](const GuildAnswer<GuildRenaming>& answer) {

@@ -139,6 +139,20 @@ TEST_F(PurseTest, EnergyIsSpentOnlyWhenThereIsEnough) {
   Wait({.seconds = 5});
   EXPECT_TRUE(Both([&](Core& side) { return side.me.CostEnergy(1, now); }));
   EXPECT_EQ(core.me.GetPlayer()->tbRecoverStatus.tbEnergyTime, now) << "one below it, it starts";
+
+  // A point comes back each interval, and the clock moves on by whole intervals until the limit stops it.
+  const Time::Span interval{.seconds = PLAYER_ENERGY_RECOVER_INTERVAL};
+  EXPECT_TRUE(Both([&](Core& side) { return side.me.CostEnergy(1, now); }));
+  const TimeStamp started = now;
+  Wait(interval);
+  Wait({.seconds = PLAYER_ENERGY_RECOVER_INTERVAL / 2});
+  EXPECT_TRUE(Both([&](Core& side) { return side.me.RecoverEnergy(now); }));
+  EXPECT_EQ(base().nEnergy, limit - 1);
+  EXPECT_EQ(core.me.GetPlayer()->tbRecoverStatus.tbEnergyTime, Time::AddTime(started, interval));
+  Wait(interval);
+  EXPECT_TRUE(Both([&](Core& side) { return side.me.RecoverEnergy(now); }));
+  EXPECT_EQ(base().nEnergy, limit);
+  EXPECT_FALSE(core.me.GetPlayer()->tbRecoverStatus.tbEnergyTime) << "full, the clock stops";
 }
 
 // The first rename is free, the second 50 diamonds, the third and fourth 100 and every later one 200.
