@@ -3,6 +3,7 @@
 #include "client/login/login.h"
 #include "client/main_screen/windows.h"
 #include "client/reward/windows.h"
+#include "common/time.h"
 #include "core/activity/activity.h"
 #include "core/draw/protocol.h"
 #include "core/garden/constants.h"
@@ -134,6 +135,34 @@ TEST_F(EventJourney, TheFestivalBubblesTappedTodayAreKeptAcrossLogins) {
     EXPECT_EQ(pops[1].desc, "点亮灯笼");
   }
 }
+
+// The winter festival runs from 24 December to 15 January: a bubble dated on either of those days shows, one dated the
+// day before or the day after does not.
+struct FestivalDay {
+  Number days;  // after the first login's day
+  std::vector<int> shown;
+};
+
+class FestivalDays : public Journey, public testing::WithParamInterface<FestivalDay> {
+ protected:
+  FestivalDays() : Journey({.now = Time::AddTime(START_TIME, {.days = GetParam().days})}) {}
+};
+
+TEST_P(FestivalDays, ABubbleShowsFromTheFestivalsFirstDayToItsLast) {
+  Login(PastGuideSave());
+  Wait({.seconds = 2});
+  std::vector<int> shown;
+  for (const FestivalPop& pop : game().activity.GetFestivalActivitySetting("sh_home")) {
+    EXPECT_EQ(pop.activity_id, 2) << pop.id;
+    shown.push_back(pop.id);
+  }
+  EXPECT_EQ(shown, GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Activity, FestivalDays,
+                         testing::Values(FestivalDay{352, {}}, FestivalDay{353, {9801}}, FestivalDay{375, {9802}},
+                                         FestivalDay{376, {}}),
+                         [](const auto& info) { return Text("Day", info.param.days); });
 
 TEST_F(EventJourney, TheStarterRewardIsGoneOnceTaken) {
   Login(PastGuideSave(R"({"activity": {"starter_reward": true}})"));

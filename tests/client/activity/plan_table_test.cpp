@@ -154,6 +154,12 @@ const PlanCase CASES[] = {
      {{"", UI_EVENTVIEW8, "去领奖"},
       {"UI_EVENTVIEW8.BtnAction", UI_EVENTVIEW19, "累计第1天充值60钻石可获得（0/60）"},
       {"UI_EVENTVIEW19.GrdContent/0/19", UI_IBSHOP, ""}}},
+    // The text page's button leads to the days as well, not to the next page.
+    {"series_recharge",
+     "连续充值",
+     {{"", UI_EVENTVIEW8, "去领奖"},
+      {"UI_EVENTPAGER.BtnRight", UI_EVENTVIEW1, "去领奖"},
+      {"UI_EVENTVIEW1.BtnAction", UI_EVENTVIEW19, "累计第1天充值60钻石可获得（0/60）"}}},
     {"lottery_time_limit",
      "限时许愿池",
      {{"", UI_EVENTVIEW8, "去购买"}, {"UI_EVENTVIEW8.BtnAction", UI_LUCKYCARD, ""}}},
