@@ -125,6 +125,39 @@ TEST_F(Bonuses, GoodsHeldAlreadyShowTheGemsTheyTurnInto) {
   EXPECT_TRUE(Shows("ImgLimitExist"));
 }
 
+// The opening: the background springs up, and three bursts of light turn a fifth of a round as they grow and fade, and
+// then go.
+TEST_F(Bonuses, TheOpeningSpringsTheBackgroundAndBurstsThreeLights) {
+  struct Burst {
+    std::string light;
+    Number scale, opacity, grown, faded;
+  };
+  const Burst bursts[] = {{"ImgLight1", 0.3, 0.6, 9, 0}, {"ImgLight2", 0.2, 1, 8, 0.1}, {"ImgLight3", 0.1, 0.6, 6, 0}};
+  const auto scale = [this](std::string_view control) {
+    const host::Point scale = At(UI_BONUS, control).scale();
+    return std::pair{scale.x, scale.y};
+  };
+  ui().OpenWindow(UI_BONUS, {{AmountBonus(BonusType::Money1, 120)}});
+  EXPECT_EQ(scale("ImgBg"), std::pair(0.72, 0.36));
+  for (const Burst& burst : bursts) {
+    SCOPED_TRACE(burst.light);
+    EXPECT_EQ(scale(burst.light), std::pair(burst.scale, burst.scale));
+    EXPECT_EQ(At(UI_BONUS, burst.light).opacity(), burst.opacity);
+    EXPECT_EQ(At(UI_BONUS, burst.light).rotation(), 0);
+  }
+  host.Wait(0.5);
+  EXPECT_EQ(scale("ImgBg"), std::pair(1.08, 1.1));
+  host.Wait(0.3);
+  EXPECT_EQ(scale("ImgBg"), std::pair(1.0, 1.0));
+  for (const Burst& burst : bursts) {
+    SCOPED_TRACE(burst.light);
+    EXPECT_EQ(scale(burst.light), std::pair(burst.grown, burst.grown));
+    EXPECT_EQ(At(UI_BONUS, burst.light).opacity(), burst.faded);
+    EXPECT_EQ(At(UI_BONUS, burst.light).rotation(), 72);
+    EXPECT_FALSE(Shows(burst.light));
+  }
+}
+
 TEST_F(Bonuses, AnEmptyListOpensNothing) {
   int ended = 0;
   Open(UI_BONUS, {{}, [&ended] { ++ended; }});

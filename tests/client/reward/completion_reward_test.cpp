@@ -110,6 +110,13 @@ TEST_F(CompletionPopUp, FiveStarsComeOneByOneWithTheirSparksAndThenTheResult) {
   for (const int star : {3, 4, 5}) EXPECT_TRUE(Shown(Text("ImgRightAnimStar", star))) << star;
   for (const int star : {1, 2}) EXPECT_FALSE(Shown(Text("ImgRightAnimStar", star))) << star;
   EXPECT_EQ(ImageOf("ImgRightAnimStar5"), "image/ui/common/ani_reward_fly_star_right_party");
+  // Each star has grown from nothing to its full size.
+  for (int star = 1; star <= 5; ++star) {
+    const host::Point scale = At(UI_REWARD, Text("ImgStar", star)).scale();
+    EXPECT_EQ(scale.x, 1) << star;
+    EXPECT_EQ(scale.y, 1) << star;
+    EXPECT_EQ(ImageOf(Text("ImgStar", star)), Text("image/ui/party/party_star_", star));
+  }
 
   EXPECT_EQ(ImageOf("ImgTitle"), "image/ui/party/complete_reward_text");
   EXPECT_EQ(TextOf(UI_REWARD, "TxtThreeReward1"), "30");

@@ -6,6 +6,7 @@
 #include "core/baby/constants.h"
 #include "core/item/item.h"
 #include "core/me/drops.h"
+#include "support/client/cell_parts.h"
 #include "support/client/journey.h"
 
 namespace perlan::client {
@@ -559,6 +560,17 @@ TEST_F(RewardPreview, TheCostumesAndItemsEachHaveTheirGridAndTheirSelection) {
   EXPECT_THAT(cells("GrdItem")[0], AllOf(HasSubstr("棉布"), Not(HasSubstr("×"))));
   EXPECT_THAT(cells("GrdItem")[1], HasSubstr("丝绸×5"));
   for (const std::string& cell : cells("GrdCostume")) EXPECT_THAT(cell, Not(HasSubstr("click_outline")));
+  // Every cell lies on its background, under its shade and its frame, with its name below.
+  const std::map<int, std::string> costume = CellParts(At(UI_REWARD_SHOW, "GrdCostume"), 3);
+  const std::map<int, std::string> item = CellParts(At(UI_REWARD_SHOW, "GrdItem"), 1);
+  for (const auto* parts : {&costume, &item}) {
+    EXPECT_EQ(parts->at(1), "image/ui/avatar/costume_bg_9sprite");
+    EXPECT_EQ(parts->at(3), "image/ui/avatar/costume_outline_9sprite");
+    EXPECT_EQ(parts->at(4), "image/ui/avatar/costume_base_outline_9sprite");
+    EXPECT_FALSE(parts->contains(5)) << "nothing is selected yet";
+  }
+  EXPECT_EQ(costume.at(6), " 高定水晶礼服");
+  EXPECT_EQ(item.at(6), " 丝绸×5");
 
   Tap("GrdCostume/3");
   ASSERT_TRUE(IsOpen(UI_EXHIBITION_DETAIL));
