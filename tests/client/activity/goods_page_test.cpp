@@ -7,6 +7,7 @@
 #include "core/item/item.h"
 #include "core/me/me.h"
 #include "event_pages.h"
+#include "support/client/cell_parts.h"
 
 namespace perlan::client {
 namespace {
@@ -197,6 +198,74 @@ TEST_F(GoodsPages, DailyItemsThatThePlayerHoldsGoLast) {
   EXPECT_THAT(cells[1], HasSubstr("能量饮料"));
   EXPECT_THAT(cells[2], AllOf(HasSubstr("惊喜礼盒"), HasSubstr("shade_base_9sprite"), HasSubstr("每日限购5个"),
                               Not(HasSubstr("complete_label"))));
+}
+
+// A limit is written from one piece up, as a daily limit on a daily item; without one nothing is written.
+TEST_F(GoodsPages, ALimitOfOneOrMoreIsWrittenAndNoLimitIsNot) {
+  Enter();
+  const auto offer = [](core::OfferKind kind, int limit) {
+    return core::EventGoods{.goods = {core::GoodsKind::Item, 1},
+                            .kind = kind,
+                            .require_money2 = 10,
+                            .cost_money3 = 10,
+                            .limit_count = limit};
+  };
+  const struct {
+    core::EventGoods goods;
+    std::string limit;  // empty: none
+  } cases[] = {
+      {offer(core::OfferKind::Money3Item, 0), ""},           {offer(core::OfferKind::Money3Item, 1), "限购1个"},
+      {offer(core::OfferKind::Money3Item, 2), "限购2个"},    {offer(core::OfferKind::DailyItem, 0), ""},
+      {offer(core::OfferKind::DailyItem, 1), "每日限购1个"},
+  };
+  GoodsPage page{.nId = 1, .fnCallback = Buys("money3_buy")};
+  for (const auto& row : cases) page.tbGoods.push_back(row.goods);
+  OpenPage(UI_EVENTVIEW11, Entry("money3_buy", {CoverPage{}, page}), 2);
+  const std::vector<std::string> cells = CellsOf(UI_EVENTVIEW11, "GrdGoodsList");
+  ASSERT_THAT(cells, SizeIs(Count(cases)));
+  for (int i = 0; i < Count(cases); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_THAT(cells[i], Not(HasSubstr("complete_label"))) << "nothing was bought yet";
+    if (cases[i].limit.empty()) {
+      EXPECT_THAT(cells[i], AllOf(Not(HasSubstr("限购")), Not(HasSubstr("shade_base"))));
+      continue;
+    }
+    EXPECT_THAT(cells[i], AllOf(HasSubstr("image/ui/common/shade_base_9sprite"), HasSubstr(cases[i].limit)));
+    EXPECT_THAT(cells[i], Not(HasSubstr(Text("每", cases[i].limit))));
+  }
+}
+
+// A piece priced in both moneys shows both side by side, however small either is; one priced in one money shows it
+// alone, in the middle.
+TEST_F(GoodsPages, TwoPricesStandSideBySideAndOneStandsInTheMiddle) {
+  std::string items = files.GetSetting("/common/item/stuff_item.csv").value_or("");
+  items +=
+      "9800,1,两价布,,item_1,,10,,1,5,1,1,,,,,,\n9801,1,钻石布,,item_1,,10,,,5,1,1,,,,,,\n"
+      "9802,1,现金布,,item_1,,10,,1,,1,1,,,,,,\n";
+  files.Override("/common/item/stuff_item.csv", items);
+  Enter();
+  const struct {
+    int item;
+    std::map<Number, std::string> icons;  // by where they stand across the cell
+  } cases[] = {
+      {9800, {{0.05, "image/ui/player/money1_size_2"}, {0.5, "image/ui/player/money2_size_2"}}},
+      {9801, {{0.3, "image/ui/player/money2_size_2"}}},
+      {9802, {{0.3, "image/ui/player/money1_size_2"}}},
+  };
+  GoodsPage page{.nId = 1, .fnCallback = Buys("time_limited_buy")};
+  for (const auto& row : cases) page.tbGoods.push_back({.goods = {core::GoodsKind::Item, row.item}});
+  OpenPage(UI_EVENTVIEW11, Entry("time_limited_buy", {CoverPage{}, page}), 2);
+  const standin::Control& grid = At(UI_EVENTVIEW11, "GrdGoodsList");
+  for (int i = 0; i < Count(cases); ++i) {
+    SCOPED_TRACE(cases[i].item);
+    std::map<Number, std::string> icons;
+    for (int tag = 0; tag <= 64; ++tag) {
+      const standin::CellLayer layer = grid.Layer(i, tag);
+      const std::string picture = layer.object ? layer.Picture() : "";
+      if (picture.starts_with("image/ui/player/money")) icons[layer.placement.x] = picture;
+    }
+    EXPECT_EQ(icons, cases[i].icons);
+  }
 }
 
 // The sample event that sells for paid diamonds only, at a discount of 0.57 for everyone.

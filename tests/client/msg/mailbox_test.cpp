@@ -390,6 +390,16 @@ TEST_F(NotificationBar, OpensForAGirlFromTheMailboxStepOfTheGuide) {
     Wait({.seconds = 2});
     EXPECT_EQ(IsOpen(UI_MSGNOTIFY), c.shown) << Screen();
   }
+  // Asked for again while it is open, the bar stays as it is rather than being opened anew.
+  host.windows.ForgetLoaded();
+  game().msg.OpenMsgNotifyUi();
+  Settle();
+  EXPECT_TRUE(IsOpen(UI_MSGNOTIFY));
+  EXPECT_FALSE(host.windows.everLoaded().contains("UI_MSGNOTIFY"));
+  ui().CloseWindow(UI_MSGNOTIFY);
+  game().msg.OpenMsgNotifyUi();
+  Settle();
+  EXPECT_TRUE(host.windows.everLoaded().contains("UI_MSGNOTIFY")) << "once closed, it opens again";
 }
 
 }  // namespace
