@@ -154,6 +154,35 @@ TEST_F(HubJourney, TheTabFollowsTheCountsAndTheUpgradeSelectsTheFullPackage) {
   EXPECT_TRUE(IsOpen(UI_ACTIVITY));
 }
 
+// Without events to claim the hub opens on the VIP packs if any is due, else on the reading if it is due, else on the
+// events all the same.
+TEST_F(HubJourney, WithNothingToClaimTheHubOpensOnTheVipPacksTheReadingOrTheEvents) {
+  struct Case {
+    std::string save;
+    Number hours;  // of waiting before the hub opens: the reading is due from the second hour
+    std::string tab;
+  };
+  const std::string taken = R"({"activity": {"starter_reward": true})";
+  const Case cases[] = {
+      {taken + "}", 0, "0"},
+      {taken + "}", 2, "2"},
+      {taken + R"(, "base": {"recharge": 1000}})", 2, "1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(Text(c.save, " ", c.hours));
+    if (host.IsRunning()) host.Kill();
+    files.Override("/server/events.json", "{}");
+    // Nor any daily welfare for VIPs.
+    const std::string welfare = files.GetSetting("/common/activity/vip_welfare.csv").value_or("");
+    files.Override("/common/activity/vip_welfare.csv", welfare.substr(0, welfare.find('\n') + 1));
+    Enter(PastGuideSave(c.save));
+    Wait({.hours = c.hours});
+    Open(UI_ACTIVITY);
+    ASSERT_EQ(game().activity.EventHintNum().total, 0) << Screen();
+    EXPECT_EQ(At(UI_ACTIVITY, "PageActivity").Content(), c.tab);
+  }
+}
+
 // VIP 3 of 1,000 diamonds: the header measures the way to VIP 4, each pack's reward and button look follow its level,
 // and each claim says what it gave.
 TEST_F(HubJourney, TheVipTabMeasuresTheNextLevelAndEachPackSaysWhatItGave) {
