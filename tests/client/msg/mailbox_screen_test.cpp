@@ -75,6 +75,39 @@ TEST_F(MailboxScreen, AChatRowCountsItsUnreadLinesOnItsBadge) {
   EXPECT_EQ(table.Layer(0, 13).Words(), "2");
 }
 
+// Each page's tab counts its unread mails on its own badge; a page with none has no badge, and so has the page that
+// opens first, the one with the most unread, since opening reads it.
+TEST_F(MailboxScreen, EachTabCountsItsUnreadMailsOnItsBadge) {
+  Login(PastGuideSave());
+  const core::MailRecord notice{.type = core::MSG_TYPE_SYSTEM_NOTICE, .title = "通知", .content = "请收下"};
+  for (int i = 0; i < 3; ++i) Mail(notice);
+  Mail({.type = core::MSG_TYPE_GIFT, .account = "200004", .name = "糖果少女", .giftid = 1});
+  Mail({.type = core::MSG_TYPE_GIFT, .account = "200004", .name = "糖果少女", .giftid = 1});
+  Mail({.type = core::MSG_TYPE_PRAISE, .account = "200005", .name = "夜空旅人", .fame = 300});
+  Wait({.seconds = 5});
+  OpenMailbox();
+  Settle();
+  const struct {
+    std::string mark, count, shown;  // empty: no badge
+  } tabs[] = {
+      {"ImgChatUnread", "TxtChatUnread", ""},
+      {"ImgGamUnread", "TxtGamUnread", "1"},
+      {"ImgGiftUnread", "TxtGiftUnread", "2"},
+      {"ImgSystemUnread", "TxtSystemUnread", ""},
+  };
+  EXPECT_EQ(At(UI_MSG, "PageMsg").Content(), "3");
+  for (const auto& tab : tabs) {
+    SCOPED_TRACE(tab.mark);
+    EXPECT_EQ(At(UI_MSG, tab.mark).IsVisible(), !tab.shown.empty());
+    EXPECT_EQ(At(UI_MSG, tab.count).IsVisible(), !tab.shown.empty());
+    if (!tab.shown.empty()) EXPECT_EQ(TextOf(UI_MSG, tab.count), tab.shown);
+  }
+  Tap("PageMsg/2");
+  EXPECT_FALSE(At(UI_MSG, "ImgGiftUnread").IsVisible());
+  EXPECT_FALSE(At(UI_MSG, "TxtGiftUnread").IsVisible());
+  EXPECT_EQ(TextOf(UI_MSG, "TxtGamUnread"), "1");
+}
+
 // While the list is on its way the loading mark stays, on every page the player turns to.
 TEST_F(MailboxScreen, TheLoadingMarkStaysOnEveryPageUntilTheListComes) {
   Login(PastGuideSave());
@@ -419,10 +452,18 @@ TEST_F(MailboxScreen, EachRowShowsWhatItsMessageBrings) {
     core::SystemReward reward;
     std::vector<std::string> shows;
   } cases[] = {
-      {"衣服", {.costume = 191013}, {"夜莺长裙", "reward_avatar_icon_size_2", "msg_tips_9sprite"}},
-      {"道具", {.item = core::ItemStack{.id = 3, .count = 5}}, {"蕾丝×5", "msg_tips_9sprite"}},
-      {"现金", {.money1 = 100, .energy = 5}, {"money1_size_2", "energy_size_2", "msg_tips_2_9sprite"}},
-      {"三样", {.money1 = 1, .money2 = 2, .energy = 3}, {"msg_tips_3_9sprite"}},
+      {"衣服",
+       {.costume = 191013},
+       {"夜莺长裙", "image/ui/common/reward_avatar_icon_size_2", "image/ui/msg/msg_tips_9sprite"}},
+      {"道具", {.item = core::ItemStack{.id = 3, .count = 5}}, {"蕾丝×5", "image/ui/msg/msg_tips_9sprite"}},
+      {"现金",
+       {.money1 = 100, .energy = 5},
+       {"image/ui/common/item_box_size_2", "image/ui/player/money1_size_2", "image/ui/player/energy_size_2",
+        "image/ui/msg/msg_tips_2_9sprite"}},
+      {"三样",
+       {.money1 = 1, .money2 = 2, .energy = 3},
+       {"image/ui/common/item_box_size_2", "image/ui/player/money2_size_2", "image/ui/msg/msg_tips_3_9sprite"}},
+      {"钻石", {.money2 = 7}, {"image/ui/player/money2_size_2", "image/ui/msg/msg_tips_1_9sprite"}},
   };
   for (const auto& each : cases) {
     core::MailRecord mail = notice;
@@ -437,7 +478,7 @@ TEST_F(MailboxScreen, EachRowShowsWhatItsMessageBrings) {
   Tap("PageMsg/3");
   const standin::Control& table = At(UI_MSG, "TbvSystemMsgList");
   const std::vector<std::string> rows = table.Cells(true);
-  ASSERT_EQ(rows.size(), 5u) << Screen();
+  ASSERT_EQ(rows.size(), Count(cases) + 1) << Screen();
   const auto rowOf = [&](std::string_view title) {
     const auto found = std::ranges::find_if(rows, [&](const std::string& row) { return HasText(row, title); });
     return static_cast<int>(found - rows.begin());
@@ -448,7 +489,8 @@ TEST_F(MailboxScreen, EachRowShowsWhatItsMessageBrings) {
     EXPECT_THAT(row, Not(HasSubstr("msg_btn"))) << each.title;
   }
   const std::string& bare = rows.at(rowOf("通知"));
-  EXPECT_THAT(bare, AllOf(HasSubstr("msg_btn"), HasSubstr("system_portrait"), Not(HasSubstr("msg_tips"))));
+  EXPECT_THAT(bare, AllOf(HasSubstr("image/ui/msg/msg_btn"), HasSubstr("image/ui/msg/system_portrait"),
+                          Not(HasSubstr("msg_tips"))));
 
   // Cash lies rightmost, the energy beside it.
   const int cashRow = rowOf("现金");
