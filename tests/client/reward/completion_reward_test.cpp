@@ -188,6 +188,42 @@ TEST_F(CompletionPopUp, AnInvitationWithoutASpeedUpWritesItsFavourPlain) {
   EXPECT_EQ(FavorOf(STAR), 30);
 }
 
+// Each kind of completion has its own title, stars, icon and sparks; three stars send sparks both ways from the third.
+TEST_F(CompletionPopUp, EachKindHasItsTitleStarsIconAndSparks) {
+  const struct {
+    RewardType type;
+    std::string folder, title, star, icon, left, right;
+  } kinds[] = {
+      {REWARD_JOB, "job", "image/ui/common/complete_reward_text", "image/ui/job/job_star_", "image/ui/job/job_icon",
+       "image/ui/common/ani_reward_fly_star_left_job", "image/ui/common/ani_reward_fly_star_right_job"},
+      {REWARD_PARTY, "party", "image/ui/party/complete_reward_text", "image/ui/party/party_star_",
+       "image/ui/party/party_icon", "image/ui/common/ani_reward_fly_star_left_party",
+       "image/ui/common/ani_reward_fly_star_right_party"},
+      {REWARD_DATE, "date", "image/ui/date/complete_reward_text", "image/ui/date/date_star_", "image/ui/date/date_icon",
+       "image/ui/common/ani_reward_fly_star_left_date", "image/ui/common/ani_reward_fly_star_right_date"},
+  };
+  for (const auto& kind : kinds) {
+    SCOPED_TRACE(kind.folder);
+    ui().OpenWindow(UI_REWARD, {.nRewardType = kind.type, .tbReward = {.nStar = 3, .nBoyExp = 4, .nGirlExp = 5}});
+    host.Wait(3);
+    ASSERT_TRUE(Shown("BtnOk"));
+    EXPECT_EQ(ImageOf("ImgTitle"), kind.title);
+    for (const int star : {1, 2, 3}) EXPECT_EQ(ImageOf(Text("ImgStar", star)), Text(kind.star, star));
+    EXPECT_FALSE(Shown("ImgStar4"));
+    EXPECT_EQ(ImageOf("ImgTwoIcon"), kind.icon);
+    EXPECT_EQ(ImageOf("ImgLeftAnimStar1"), kind.left);
+    EXPECT_EQ(ImageOf("ImgLeftAnimStar3"), kind.left);
+    EXPECT_EQ(ImageOf("ImgRightAnimStar3"), kind.right);
+    EXPECT_FALSE(Shown("ImgRightAnimStar2"));
+    // The boy's experience and then the girl's.
+    EXPECT_EQ(TextOf(UI_REWARD, "TxtTwoReward1"), "4");
+    EXPECT_EQ(ImageOf("ImgTwoReward1"), "image/ui/player/boy_exp_size_1");
+    EXPECT_EQ(TextOf(UI_REWARD, "TxtTwoReward2"), "5");
+    EXPECT_EQ(ImageOf("ImgTwoReward2"), "image/ui/player/girl_exp_size_1");
+    Tap("BtnOk");
+  }
+}
+
 TEST_F(CompletionPopUp, ADateWithAnAdviserAndASpeedUpWritesItsFavourInTheWideField) {
   Leave(core::PLAYER_DROP_EXP, 30);
   Leave(core::PLAYER_DROP_MONEY1, 100);
