@@ -1,6 +1,8 @@
 #include "client/item/windows.h"
 #include "client/reward/windows.h"
 #include "client/scene/scene.h"
+#include "core/baby/baby.h"
+#include "core/core.h"
 #include "core/draw/protocol.h"
 #include "core/home/home.h"
 #include "core/home/record.h"
@@ -83,6 +85,21 @@ TEST_F(GoodsPages, GoodsGotAfterTheirCellsWereDrawnAreNotSoldAgain) {
   EXPECT_EQ(CloseBox(), "您已经拥有此件服饰了，可在衣帽间换上。");
   Tap("GrdGoodsList/2/11");
   EXPECT_EQ(CloseBox(), "您已经购买过此件物品了，无法重复购买。");
+
+  // A star's costume and a child's, each with the room where it is worn.
+  ui().CloseWindow(UI_EVENTVIEW11);
+  GoodsPage page = TimeLimited();
+  page.tbGoods = {{.goods = {core::GoodsKind::StarCostume, 510003}}, {.goods = {core::GoodsKind::BabyCostume, 729601}}};
+  OpenPage(UI_EVENTVIEW11, Entry("time_limited_buy", {TextPage{}, page}), 2);
+  OnBoth([](core::Core& side) {
+    side.me.AddStarCostume(510003);
+    side.baby.AddBabyCostume(729601);
+  });
+  Tap("GrdGoodsList/0/11");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "购买信息");
+  EXPECT_EQ(CloseBox(), "您已经拥有此件服饰了，可在明星妆扮间换上。");
+  Tap("GrdGoodsList/1/11");
+  EXPECT_EQ(CloseBox(), "您已经拥有此件服饰了，可在宝宝妆扮间换上。");
   EXPECT_THAT(Sent("event_action"), testing::IsEmpty());
   EXPECT_EQ(Cash(), base().nMoney1);
 }

@@ -1,5 +1,7 @@
 #include "client/lottery/windows.h"
 #include "client/reward/windows.h"
+#include "core/baby/baby.h"
+#include "core/core.h"
 #include "core/draw/draw.h"
 #include "core/draw/protocol.h"
 #include "core/me/me.h"
@@ -101,6 +103,37 @@ TEST_F(ShopPages, AnExchangeTakesTheEventItemOnceForEachGoodsAndTellsWhatIsShort
   EXPECT_EQ(CloseBox(), "您已经拥有此件服饰了，可在衣帽间换上。");
   Tap("GrdGoodsList/1/11");
   EXPECT_EQ(CloseBox(), "您的星光奖章不足");
+}
+
+// Goods held already are refused, each with the words of its kind, and nothing is spent.
+TEST_F(ShopPages, AnExchangeOfGoodsHeldSaysWhereTheyAre) {
+  Enter(PastGuideSave(R"({"item": {"inventory": [{"id": 1002, "count": 50}, {"id": 1, "count": 1}]}})"));
+  OnBoth([](core::Core& side) {
+    side.me.AddStarCostume(510003);
+    side.baby.AddBabyCostume(729601);
+  });
+  const struct {
+    core::Goods goods;
+    std::string told;
+  } cases[] = {
+      {{core::GoodsKind::Item, 1}, "您已经兑换过此件物品了，无法重复兑换。"},
+      {{core::GoodsKind::StarCostume, 510003}, "您已经拥有此件服饰了，可在明星妆扮间换上。"},
+      {{core::GoodsKind::BabyCostume, 729601}, "您已经拥有此件服饰了，可在宝宝妆扮间换上。"},
+  };
+  ExchangePage page{.nEventItemID = 1002, .sItemIcon = "item_1002", .fnCallback = [](const core::EventGoods&, int) {
+                      ADD_FAILURE() << "nothing is exchanged";
+                      return false;
+                    }};
+  for (const auto& row : cases) page.tbGoods.push_back({.goods = row.goods, .require_count = 1});
+  OpenPage(UI_EVENTVIEW12, Entry("time_limited_exchange", {TextPage{}, page}), 2);
+  for (int i = 0; i < Count(cases); ++i) {
+    SCOPED_TRACE(cases[i].told);
+    Tap(Text("GrdGoodsList/", i, "/11"));
+    ASSERT_TRUE(IsOpen(UI_MSGBOX));
+    EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "兑换信息");
+    EXPECT_EQ(CloseBox(), cases[i].told);
+  }
+  EXPECT_EQ(core().me.GetItemCount(1002), 50);
 }
 
 // A photo frame is pictured on the player's own rank portrait, and exchanged it is shown as the frame it gives.
