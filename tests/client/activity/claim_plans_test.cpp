@@ -28,8 +28,8 @@ TEST_F(ClaimPlans, SingleRechargeTiersCountWhatIsLeftAndAUsedUpTierGoesLastInRed
   ASSERT_EQ(Count(lines), 4) << Screen();
   EXPECT_EQ(lines[0], "充值好礼，单笔充值享受额外福利！每个档位限定福利次数。");
   EXPECT_EQ(lines[1], "ps：充值月卡无法享受该福利。");
-  EXPECT_THAT(lines[2], AllOf(HasSubstr("单笔充值30元档位，可额外获得布料福袋×1"), HasSubstr("（剩余999次）")));
-  EXPECT_THAT(lines[3], AllOf(HasSubstr("可额外获得惊喜礼盒×2"), HasSubstr("（剩余0次）")));
+  EXPECT_EQ(lines[2], "活动期间内，单笔充值30元档位，可额外获得布料福袋×1（剩余999次）");
+  EXPECT_EQ(lines[3], "活动期间内，单笔充值98元档位，可额外获得惊喜礼盒×2（剩余0次）");
   EXPECT_EQ(LineColour(UI_EVENTVIEW17, 3), "#F8405F");
   EXPECT_NE(LineColour(UI_EVENTVIEW17, 2), "#F8405F");
 }

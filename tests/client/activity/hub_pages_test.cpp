@@ -1,8 +1,13 @@
 #include "client/activity/windows.h"
 #include "client/ibshop/windows.h"
 #include "client/item/windows.h"
+#include "client/login/login.h"
 #include "client/lottery/windows.h"
+#include "client/player/player.h"
 #include "client/reward/windows.h"
+#include "client/runtime/client.h"
+#include "client/ui/windows.h"
+#include "core/activity/activity.h"
 #include "core/me/me.h"
 #include "support/client/journey.h"
 
@@ -68,9 +73,48 @@ TEST_F(HubPages, AWebLotteryFromItsPageToTheShopAndToItsWebPage) {
   EXPECT_THAT(TextOf(UI_EVENTVIEW8, "TxtRecharge"), testing::MatchesRegex("[0-9]+")) << "the diamonds recharged";
   Tap("BtnActionRight");
   ASSERT_EQ(host.phone.openedUrls.size(), 1u);
-  EXPECT_THAT(host.phone.openedUrls[0], testing::StartsWith("https://events.example.com/lottery?uin="));
+  // The edition, the zone and the account, and scrambled with the event's days besides; each value quoted.
+  const core::EventSetting* event = core().activity.GetEventSetting("lottery_web_page", 1);
+  ASSERT_NE(event, nullptr);
+  ASSERT_TRUE(game().client.GetSystemInfo() && game().login.GetZoneInfo());
+  const std::string info =
+      Text(game().client.GetSystemInfo()->sOemString, "|", game().login.GetZoneInfo()->zone, "|", ACCOUNT);
+  const auto quoted = [this](std::string_view text) { return game().host.codecs.UrlEncode(Text("\"", text, "\"")); };
+  const std::string& url = host.phone.openedUrls[0];
+  const std::string head = "https://events.example.com/lottery?uin=";
+  const std::string tail = Text("&info=", quoted(info), "&name=", quoted(core().me.GetPlayerName()));
+  ASSERT_TRUE(url.starts_with(head) && url.ends_with(tail)) << url;
+  // The scrambled value is unscrambled as the web page would.
+  std::string uin;
+  const std::string_view encoded = std::string_view(url).substr(head.size(), url.size() - head.size() - tail.size());
+  for (size_t i = 0; i < encoded.size(); ++i) {
+    if (encoded[i] == '%' && i + 2 < encoded.size()) {
+      uin += static_cast<char>(std::stoi(std::string(encoded.substr(i + 1, 2)), nullptr, 16));
+      i += 2;
+    } else {
+      uin += encoded[i];
+    }
+  }
+  ASSERT_TRUE(uin.size() >= 2 && uin.front() == '"' && uin.back() == '"') << uin;
+  EXPECT_EQ(
+      game().player.PrimeDecodeString(uin.substr(1, uin.size() - 2)),
+      Text(info, "|", event->GetText("begin_date").value_or(""), "|", event->GetText("finish_date").value_or("")));
   Tap("BtnActionLeft");
   EXPECT_TRUE(IsOpen(UI_IBSHOP));
+}
+
+// The web page of the offers is for VIPs: below VIP 1 the player is asked to rise, and may go to the diamond shop.
+TEST_F(HubPages, AWebPageAsksThoseBelowVipOneToRise) {
+  Choose("限时精品");
+  ASSERT_TRUE(IsOpen(UI_EVENTVIEW8)) << Screen();
+  EXPECT_EQ(TextOf(UI_EVENTVIEW8, "BtnAction"), "查看详情");
+  Tap("BtnAction");
+  ASSERT_TRUE(IsOpen(UI_MSGBOX));
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "会员认证");
+  EXPECT_EQ(BoxText(), "您需要达到会员1才能认证，请提升您的会员等级");
+  Tap("去提升");
+  EXPECT_TRUE(IsOpen(UI_IBSHOP));
+  EXPECT_TRUE(host.phone.openedUrls.empty());
 }
 
 TEST_F(HubPages, ARandomBuyFromItsPageAndItsPick) {

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "client/activity/plans.h"
+#include "client/reward/windows.h"
 #include "core/activity/activity.h"
 #include "core/activity/constants.h"
 #include "core/money_history/money_history.h"
@@ -74,6 +75,36 @@ TEST_F(PlanRefusals, AConsecutiveRechargeTakesOnlyTheDueDayOnceItsRechargeIsMade
 
 // The full package's reward: taken once, it is refused as taken even in the starter edition; not taken, the starter
 // edition is told to install the full package first.
+// The gift of the day is taken in its order, once: a later one is refused for its condition, today's once taken for
+// the day, and the next day yesterday's for having been taken.
+TEST_F(PlanRefusals, ALoginGiftIsTakenInItsOrderOnceADay) {
+  Enter();
+  const std::vector<EventPage> pages = Pages(&EventPlans::MakeLoginEventPages, "login_event");
+  const auto list =
+      std::ranges::find_if(pages, [](const EventPage& page) { return std::holds_alternative<ProgressPage>(page); });
+  ASSERT_NE(list, pages.end());
+  const ProgressPage& gifts = std::get<ProgressPage>(*list);
+  ASSERT_GE(Count(gifts.tbReward), 2);
+  const ProgressReward first = gifts.tbReward[0], second = gifts.tbReward[1];
+  ASSERT_EQ(first.order, 1);
+  ASSERT_EQ(second.order, 2);
+
+  gifts.fnCallback(second);
+  EXPECT_EQ(Told(), "提示: 未满足领取此奖励的条件！");
+  EXPECT_TRUE(Sent("event_action").empty());
+  gifts.fnCallback(first);
+  EXPECT_EQ(Told(), "");
+  EXPECT_EQ(Count(Sent("event_action")), 1);
+  ui().CloseWindow(UI_RECVREWARD);
+  gifts.fnCallback(first);
+  EXPECT_EQ(Told(), "提示: 今天的奖励已领取，明天再来吧！");
+
+  Wait({.days = 1});
+  gifts.fnCallback(first);
+  EXPECT_EQ(Told(), "提示: 此奖励已领取，无法重复领取！");
+  EXPECT_EQ(Count(Sent("event_action")), 1);
+}
+
 TEST_F(PlanRefusals, TheFullPackageRewardIsRefusedTakenAndThenToTheStarterEdition) {
   Enter(PastGuideSave(R"({"base": {"level": 15}})"));
   const auto claim = std::get<FullPackagePage>(Pages(&EventPlans::MakeStarterRewardPages, "special_event").at(0));
