@@ -11,6 +11,7 @@
 #include "core/guild/record.h"
 #include "core/me/me.h"
 #include "host/http.h"
+#include "support/client/cell_parts.h"
 #include "support/client/journey.h"
 
 namespace perlan::client {
@@ -85,10 +86,25 @@ TEST_F(Academy, APlayerWithoutOneSeesTheLadderAndFoundsAnAcademyWithNameAndIcon)
   EXPECT_EQ(diamonds - base().nMoney2 - base().nMoney3, core::GUILD_RENAME_COST_MONEY2);
   EXPECT_EQ(Membership()->sGuildName, "老梦想");
 
-  // A new academy has not the level for the advisers.
+  // A new academy has not the level for the advisers (3) nor for the welfare (2): their tiles are locked with the
+  // level and the name.
   EXPECT_THAT(At(UI_GUILD_HOME, "GrdActList").Cells()[3], HasSubstr("3 星顾问"));
+  const std::vector<std::map<int, std::string>> tiles = {
+      {{1, "image/ui/guild/act_hall"}},
+      {{1, "image/ui/guild/act_view"}},
+      {{1, "image/ui/guild/act_shop"}},
+      {{1, "image/ui/guild/act_locked"}, {2, " 3"}, {3, " 星顾问"}},
+      {{1, "image/ui/guild/act_locked"}, {2, " 2"}, {3, " 星福利"}},
+      {{1, "image/ui/guild/act_more"}},
+  };
+  for (int tile = 0; tile < Count(tiles); ++tile) {
+    EXPECT_EQ(CellParts(At(UI_GUILD_HOME, "GrdActList"), tile), tiles[tile]) << tile;
+  }
   Tap("GrdActList/3");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "学院信息");
   EXPECT_EQ(CloseBox(), "您的学院等级不足3级，尚未开启星顾问功能");
+  Tap("GrdActList/4");
+  EXPECT_EQ(CloseBox(), "您的学院等级不足2级，尚未开启星福利功能");
   EXPECT_TRUE(IsOpen(UI_GUILD_HOME));
 }
 
@@ -965,6 +981,11 @@ TEST_F(AcademyMember, TheAdvisersTileIsMarkedForAnAttackNotYetViewed) {
   Join();
   Open(UI_GUILD_HOME);
   EXPECT_THAT(At(UI_GUILD_HOME, "GrdActList").Cells(true).at(3), Not(HasSubstr("image/ui/common/notify_point")));
+  // The academy has the level of both: their tiles are open.
+  EXPECT_EQ(CellParts(At(UI_GUILD_HOME, "GrdActList"), 3),
+            (std::map<int, std::string>{{1, "image/ui/guild/act_adviser"}}));
+  EXPECT_EQ(CellParts(At(UI_GUILD_HOME, "GrdActList"), 4),
+            (std::map<int, std::string>{{1, "image/ui/guild/act_welfare"}}));
   ui().CloseOtherWindow();
   Receive(core::message::GUILD_ATTACKED);
   Open(UI_GUILD_HOME);
