@@ -644,6 +644,7 @@ TEST_F(AcademyMember, TheManagementScreenActsOnlyOnThePostsBelowTheViewers) {
     int tag;
     std::string box;                   // empty: the rights refusal
     std::string press = "取消", then;  // a button of that box, and the confirmation it leads to
+    std::string boxTitle = "", thenTitle = "";
   };
   // The sample's activity: today, yesterday and the last 7 days.
   const std::vector<std::string> underCounsellor = {"闪耀的前辈 校长 20/0/300", "街角的阿杰 辅导员 10/0/180",
@@ -653,14 +654,15 @@ TEST_F(AcademyMember, TheManagementScreenActsOnlyOnThePostsBelowTheViewers) {
   const std::vector<Case> cases = {
       {core::GUILD_MEMBER_TYPE_ELDERS, underCounsellor, "闪耀的前辈", 8, ""},
       {core::GUILD_MEMBER_TYPE_ELDERS, underCounsellor, "街角的阿杰", 8, ""},
-      {core::GUILD_MEMBER_TYPE_ELDERS, underCounsellor, "林小鹿", 8, "是否确定开除林小鹿？"},
-      {core::GUILD_MEMBER_TYPE_MASTER, underMaster, "街角的阿杰", 8, "是否确定开除街角的阿杰？"},
+      {core::GUILD_MEMBER_TYPE_ELDERS, underCounsellor, "林小鹿", 8, "是否确定开除林小鹿？", "取消", "", "开除学籍"},
+      {core::GUILD_MEMBER_TYPE_MASTER, underMaster, "街角的阿杰", 8, "是否确定开除街角的阿杰？", "取消", "",
+       "开除学籍"},
       {core::GUILD_MEMBER_TYPE_MASTER, underMaster, "街角的阿杰", 7, "您需要将街角的阿杰提升或降为什么职务？", "学员",
-       "是否确定要免除街角的阿杰的职务？"},
+       "是否确定要免除街角的阿杰的职务？", "管理职务", "免除职务"},
       {core::GUILD_MEMBER_TYPE_MASTER, underMaster, "林小鹿", 7, "您需要将林小鹿提升或降为什么职务？", "辅导员",
-       "是否确定要提升林小鹿为辅导员？"},
+       "是否确定要提升林小鹿为辅导员？", "管理职务", "提升职务"},
       {core::GUILD_MEMBER_TYPE_MASTER, underMaster, "林小鹿", 7, "您需要将林小鹿提升或降为什么职务？", "校长",
-       "您确定要将校长转让给林小鹿吗？"},
+       "您确定要将校长转让给林小鹿吗？", "管理职务", "转让职务"},
   };
   Join();
   for (const Case& c : cases) {
@@ -678,13 +680,21 @@ TEST_F(AcademyMember, TheManagementScreenActsOnlyOnThePostsBelowTheViewers) {
       if (rows[i].starts_with(c.name)) index = i;
     }
     ASSERT_GE(index, 0);
+    // The posts in yellow, the expulsion in red.
+    const standin::Control& list = At(UI_GUILD_MANAGE, "TbvMemberList");
+    EXPECT_EQ(list.Layer(index, 8).Picture(), "image/ui/common/btn_red");
+    EXPECT_EQ(list.Layer(index, 8).Words(), "开除学籍");
+    if (c.viewer == core::GUILD_MEMBER_TYPE_MASTER)
+      EXPECT_EQ(list.Layer(index, 7).Picture(), "image/ui/common/btn_yellow");
     Tap(Text("TbvMemberList/", index, "/", c.tag));
     if (c.box.empty()) {
       EXPECT_EQ(CloseBox(), "您的职务管理权限还不够，暂时无法对该学员进行操作哦~");
     } else {
+      EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), c.boxTitle);
       EXPECT_EQ(BoxText(), c.box);
       Tap(c.press);
       if (!c.then.empty()) {
+        EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), c.thenTitle);
         EXPECT_EQ(BoxText(), c.then);
         Tap("取消");
       }
