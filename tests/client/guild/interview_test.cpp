@@ -93,6 +93,33 @@ TEST_F(Interviews, BookedTalkedToItsFinishAndRewardedThenTheCoolDownIsReset) {
 }
 
 // The view's tips and its two rule windows, whole; a student of today waits for the star reward.
+// A star is lit from the day's count of its tier on, and the progress tells the way to the next; past the fourth, the
+// academy is congratulated.
+TEST_F(Interviews, EachStarIsLitFromItsCountOn) {
+  struct Case {
+    int count;
+    int lit;
+    std::string progress;
+  };
+  const Case cases[] = {
+      {9, 0, "学院目前完成:9次    距离1星奖励还差:1次"},
+      {10, 1, "学院目前完成:10次    距离2星奖励还差:15次"},
+      {69, 3, "学院目前完成:69次    距离4星奖励还差:1次"},
+      {70, 4, "祝贺全体学员已达成四星目标，最高奖励属于你们！"},
+  };
+  Join();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.count);
+    ui().CloseOtherWindow();
+    Open(UI_GUILD_VIEW, {.nCount = c.count, .nYesterdayCount = 26});
+    EXPECT_EQ(TextOf(UI_GUILD_VIEW, "TxtFinishProgress"), c.progress);
+    for (int star = 1; star <= 4; ++star) {
+      EXPECT_EQ(TextOf(UI_GUILD_VIEW, Text("ImgStar", star)) == "image/ui/stage/stage_score_star", star <= c.lit)
+          << star;
+    }
+  }
+}
+
 TEST_F(Interviews, TheViewsTipsAndRulesAndTheRewardOfADayOldStudent) {
   Join();
   OpenView();
@@ -119,7 +146,9 @@ TEST_F(Interviews, TheViewsTipsAndRulesAndTheRewardOfADayOldStudent) {
                            "22个蓝色徽章，第4、5名25个黄色徽章，第6至8名22个黄色徽章。",
                            "加入学院的第二天起才能获得活跃奖励。"));
   ui().CloseWindow(UI_LESSONRULE);
-  // The student joined today: the star reward waits for tomorrow.
+  // The student joined today: the star reward waits for tomorrow, its button blue and unmarked.
+  EXPECT_EQ(At(UI_GUILD_VIEW, "BtnReward").Images().normal, "image/ui/common/btn_blue");
+  EXPECT_FALSE(At(UI_GUILD_VIEW, "ImgPoint").IsVisible());
   Tap("BtnReward");
   EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "学院奖励");
   EXPECT_EQ(CloseBox(), "新加入学院的次日才能领取星访谈奖励");
