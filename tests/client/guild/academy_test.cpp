@@ -781,6 +781,30 @@ TEST_F(AcademyMember, TheRequestsThatThePhoneRefusesSayWhy) {
   EXPECT_TRUE(Sent("change_guild_name").empty());
 }
 
+// One who left an academy may ask to join another a whole day after leaving, not before.
+TEST_F(Academy, AJoinRequestWaitsADayAfterLeaving) {
+  struct Case {
+    Number hoursAgo;
+    bool asked;
+  };
+  for (const Case c : {Case{23, false}, Case{25, true}}) {
+    SCOPED_TRACE(c.hoursAgo);
+    if (host.IsRunning()) host.Kill();
+    const int msec = static_cast<int>(START_TIME.msec - c.hoursAgo * 3600 * 1000);
+    const std::string save = Text(R"({"base": {"level": 20}, "guild": {"quit_time": {"week": )", START_TIME.week,
+                                  R"(, "msec": )", msec, "}}}");
+    Enter(save.c_str());
+    EXPECT_EQ(game().guild.RequestJoinGuild("903001"), c.asked);
+    if (c.asked) {
+      EXPECT_EQ(Count(Sent("request_join_guild")), 1);
+    } else {
+      EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "申请失败");
+      EXPECT_EQ(CloseBox(), "退出学院后，需要间隔24小时后，才可重新申请加入学院哦~！");
+      EXPECT_TRUE(Sent("request_join_guild").empty());
+    }
+  }
+}
+
 TEST_F(Academy, AJoinRequestBelowLevelFifteenIsRefusedOnThePhone) {
   Enter(R"({"base": {"level": 14}})");
   EXPECT_FALSE(game().guild.RequestJoinGuild("903001"));
