@@ -5,6 +5,7 @@
 #include "client/guild/windows.h"
 #include "client/reward/windows.h"
 #include "client/ui/windows.h"
+#include "common/time.h"
 #include "core/guild/adviser_protocol.h"
 #include "core/guild/guild.h"
 #include "core/item/item.h"
@@ -22,6 +23,8 @@ constexpr char WITH_TICKETS[] = R"({"base": {"level": 20}, "item": {"inventory":
 
 class Advisers : public Journey {
  protected:
+  explicit Advisers(TimeStamp now = START_TIME) : Journey({.now = now}) {}
+
   // A student of the sample academy, which is at level 4 and holds viz.
   void Join(const char* save = WITH_TICKETS) {
     Login(PastGuideSave(save));
@@ -58,7 +61,26 @@ TEST_F(Advisers, ADayAfterJoiningAMemberCourtsLowersAndReadsTheLaddersAndRecords
   EXPECT_THAT(stars[2], HasSubstr("vud 友好度：9000"));
   EXPECT_THAT(stars[2], HasSubstr("暂未享受顾问收益加成"));
   EXPECT_EQ(TextOf(UI_GUILD_ADVISER, "TxtGuildName"), "星光学院");
-  EXPECT_THAT(TextOf(UI_GUILD_ADVISER, "TxtRefreshTime"), HasSubstr("刷新倒计时："));
+  EXPECT_TRUE(At(UI_GUILD_ADVISER, "ImgGuildIcon").IsVisible());
+  EXPECT_THAT(TextOf(UI_GUILD_ADVISER, "TxtRefreshTime"),
+              testing::MatchesRegex("刷新倒计时：[0-9]:[0-5][0-9]:[0-5][0-9]"));
+  // Each star's row lowers in red and courts in yellow.
+  const standin::Control& list = At(UI_GUILD_ADVISER, "TbvStarList");
+  for (int row = 0; row < 3; ++row) {
+    EXPECT_EQ(list.Layer(row, 6).Picture(), "image/ui/common/btn_red");
+    EXPECT_EQ(list.Layer(row, 6).Words(), "抹黑");
+    EXPECT_EQ(list.Layer(row, 7).Picture(), "image/ui/common/btn_yellow");
+    EXPECT_EQ(list.Layer(row, 7).Words(), "拉拢");
+  }
+  // A star that no academy holds says what it takes.
+  Tap("TbvStarList/2");
+  EXPECT_EQ(TextOf(UI_GUILD_ADVISER, "TxtStarName"), "vud");
+  EXPECT_EQ(TextOf(UI_GUILD_ADVISER, "TxtGuildName"), "还未担任学院顾问");
+  EXPECT_EQ(TextOf(UI_GUILD_ADVISER, "TxtGuildFavor"), "-------");
+  EXPECT_EQ(TextOf(UI_GUILD_ADVISER, "TxtRefreshTime"), "需达到友好度15000");
+  EXPECT_FALSE(At(UI_GUILD_ADVISER, "ImgGuildIcon").IsVisible());
+  Tap("TbvStarList/0");
+  EXPECT_EQ(TextOf(UI_GUILD_ADVISER, "TxtGuildName"), "星光学院");
 
   // Two kinds of ticket are offered; five of the first are given.
   Tap("TbvStarList/0/7");
@@ -580,6 +602,36 @@ TEST_F(Advisers, TheOfferedThemeStaysUntilBookedAndOneLadderQueryIsOutAtATime) {
   EXPECT_TRUE(game().guild.GetAdviserLadder(core::ADVISER_REWARD_DATE));
   EXPECT_TRUE(game().guild.QueryAdviserLadder(core::ADVISER_REWARD_STUDIO));
 }
+
+// The last hour before favour is cleared at midnight on Sunday counts down to it, by the minute and second; before it
+// nothing is shown.
+struct LastHour {
+  Number secondsBefore;  // the clearing, when the app starts
+  bool counted;
+};
+
+class AdvisersOnSundayNight : public Advisers, public testing::WithParamInterface<LastHour> {
+ protected:
+  // START_TIME is 02:00 on Monday.
+  AdvisersOnSundayNight() : Advisers(Start()) {}
+  static TimeStamp Start() { return Time::AddTime(START_TIME, {.seconds = -(2 * 3600 + GetParam().secondsBefore)}); }
+};
+
+TEST_P(AdvisersOnSundayNight, TheLastHourCountsDownToTheClearing) {
+  Join();
+  Open(UI_GUILD_ADVISER);
+  ASSERT_TRUE(IsOpen(UI_GUILD_ADVISER));
+  // Whole seconds of the clock: what is left is rounded up.
+  const int left =
+      static_cast<int>(std::ceil(GetParam().secondsBefore - Time::CalcTimeStampDiff(game().Now(), Start())));
+  ASSERT_GT(left, 0);
+  EXPECT_EQ(TextOf(UI_GUILD_ADVISER, "TxtLeftTime"),
+            GetParam().counted ? Text(Format("%02d:%02d", left / 60, left % 60), " 后，友好度全部清零") : " ");
+}
+
+INSTANTIATE_TEST_SUITE_P(Advisers, AdvisersOnSundayNight,
+                         testing::Values(LastHour{3660, false}, LastHour{3600, true}, LastHour{600, true}),
+                         [](const auto& info) { return Text("Seconds", static_cast<int>(info.param.secondsBefore)); });
 
 }  // namespace
 }  // namespace perlan::client
