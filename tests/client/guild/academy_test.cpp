@@ -48,7 +48,10 @@ TEST_F(Academy, APlayerWithoutOneSeesTheLadderAndFoundsAnAcademyWithNameAndIcon)
 
   Tap("BtnGuildCreate");
   EXPECT_EQ(TextOf(UI_GUILD, "TxtCondContent"), "等级需达到35级");
+  EXPECT_EQ(TextOf(UI_GUILD, "TxtMoneyDesc"), Text(base().nMoney2 + base().nMoney3, "个。（其中付费钻石",
+                                                   base().nMoney3, "个，免费钻石", base().nMoney2, "个）"));
   Tap("BtnCreate");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "创建学院");
   EXPECT_EQ(CloseBox(), "请填写学院名称");
   Tap("BtnGuildNameBox");
   Type("  梦想学院 ");
@@ -56,8 +59,17 @@ TEST_F(Academy, APlayerWithoutOneSeesTheLadderAndFoundsAnAcademyWithNameAndIcon)
   EXPECT_EQ(CloseBox(), "请选择学院图标");
   Tap("BtnIconSelect");
   Tap("GrdIconList/5");
+  // Each icon in its frame; the one picked framed as chosen and ticked.
+  const standin::Control& icons = At(UI_GUILD, "GrdIconList");
+  EXPECT_EQ(CellParts(icons, 5), (std::map<int, std::string>{{1, "image/ui/common/frame_size_2_9sprite"},
+                                                             {4, "image/ui/common/gonghui_icon_6"},
+                                                             {5, "image/ui/common/frame_select_9sprite"},
+                                                             {12, "image/ui/common/check_mark"}}));
+  EXPECT_EQ(CellParts(icons, 0), (std::map<int, std::string>{{1, "image/ui/common/frame_size_2_9sprite"},
+                                                             {4, "image/ui/common/gonghui_icon_1"}}));
   Tap("BtnIconSured");
   EXPECT_FALSE(At(UI_GUILD, "TxtSelectIcon").IsVisible());
+  EXPECT_EQ(At(UI_GUILD, "BtnIconSelect").Images().normal, "image/ui/common/gonghui_icon_6");
   const Number paid = base().nMoney3;
   Tap("BtnCreate");
   EXPECT_EQ(CloseBox(), "创建学院成功");
