@@ -46,8 +46,16 @@ TEST_F(Advisers, ADayAfterJoiningAMemberCourtsLowersAndReadsTheLaddersAndRecords
   Join();
   Open(UI_GUILD_ADVISER_ITEM, {.nItemId = core::ADVISER_ITEM_ADD_FAVOR_LIMIT, .nType = core::ADVISER_REWARD_ESTIMATE});
   Tap("BtnUse");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "拉拢信息");
   EXPECT_EQ(CloseBox(), "当天加入学院的新童鞋，需要第二天才能为学院拉拢顾问哦");
   EXPECT_TRUE(Sent("add_adviser_favor").empty());
+  ui().CloseOtherWindow();
+  Open(UI_GUILD_ADVISER_ITEM,
+       {.nItemId = core::ADVISER_ITEM_SUB_FAVOR_LOW, .nType = core::ADVISER_REWARD_ESTIMATE, .sGuildId = "903002"});
+  Tap("BtnUse");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "抹黑信息");
+  EXPECT_EQ(CloseBox(), "当天加入学院的新童鞋，需要第二天才能抹黑别的学院哦");
+  EXPECT_TRUE(Sent("sub_adviser_favor").empty());
 
   NextDay();
   Open(UI_GUILD_HOME);
