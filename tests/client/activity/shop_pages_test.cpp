@@ -1,3 +1,5 @@
+#include <set>
+
 #include "client/lottery/windows.h"
 #include "client/reward/windows.h"
 #include "core/baby/baby.h"
@@ -224,6 +226,51 @@ TEST_F(ShopPages, TheBoutiqueFillsItsListSellsEachOnceAndRenewsForDiamonds) {
   EXPECT_EQ(CloseBox(), "刷新成功！");
   EXPECT_EQ(Diamonds(), diamonds - 20);
   EXPECT_THAT(CellsOf(UI_EVENTVIEW14, "GrdGoodsList")[0], Not(HasSubstr("shop_sold_out")));
+}
+
+// Each goods asks for its price in the moneys it has, both where it has two, and for its count; bought, it is stamped
+// sold out and says so under the shop's title.
+TEST_F(ShopPages, TheBoutiqueAsksForEachPriceAndCount) {
+  files.Override("/common/activity/boutique_item.csv",
+                 "item_id,item_count,cost_money1,cost_money2,chance\n1,1,120,5,1\n2,3,,8,1\n3,1,50,,1\n");
+  Enter();
+  OpenPage(UI_EVENTVIEW14,
+           Entry("boutique", {BoutiquePage{.fnCallback =
+                                               [this](int item) {
+                                                 return game().activity.EventAction(TypeOf("boutique"), 1, Value(item));
+                                               }}}),
+           1);
+  Wait({.seconds = 2});
+  const std::map<std::string, std::string> asked = {
+      {"棉布", "确定花费120现金5钻石购买1个棉布吗？"},
+      {"丝绸×3", "确定花费8钻石购买3个丝绸吗？"},
+      {"蕾丝", "确定花费50现金购买1个蕾丝吗？"},
+  };
+  const std::vector<std::string> cells = CellsOf(UI_EVENTVIEW14, "GrdGoodsList");
+  ASSERT_FALSE(cells.empty());
+  std::set<std::string> seen;
+  for (int i = 0; i < Count(cells); ++i) {
+    const std::string title = At(UI_EVENTVIEW14, "GrdGoodsList").Layer(i, 3).Words();
+    SCOPED_TRACE(title);
+    ASSERT_TRUE(asked.contains(title)) << cells[i];
+    seen.insert(title);
+    Tap(Text("GrdGoodsList/", i));
+    EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "精品商店");
+    EXPECT_EQ(BoxText(), asked.at(title));
+    Tap("不了");
+  }
+  EXPECT_EQ(seen.size(), asked.size()) << "all three are on sale";
+  EXPECT_TRUE(Sent("event_action").empty());
+
+  Tap("GrdGoodsList/0");
+  Tap("购买");
+  ASSERT_TRUE(IsOpen(UI_RECVREWARD));
+  Tap("BtnOk");
+  EXPECT_THAT(CellsOf(UI_EVENTVIEW14, "GrdGoodsList")[0], HasSubstr("image/ui/activity/shop_sold_out"));
+  const std::string name = At(UI_EVENTVIEW14, "GrdGoodsList").Layer(0, 3).Words();
+  Tap("GrdGoodsList/0");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "精品商店");
+  EXPECT_EQ(CloseBox(), Text(name.substr(0, name.find("×")), " 已售罄！"));
 }
 
 // A page left open across a renewal asks for the new list when its time comes, and tells the next one.
