@@ -401,6 +401,19 @@ TEST_F(RewardPages, TheStarterEditionOffersTheFullPackageForDownload) {
   Tap("下次再说");
   EXPECT_EQ(TextOf(UI_EVENTVIEW16, "BtnAction"), "下载");
   EXPECT_FALSE(game().client.GetSystemSetting().downloading_upgrade_package);
+
+  // Downloaded, it offers to install.
+  Tap("BtnAction");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "完整包");
+  Tap("立即下载");
+  Wait({.seconds = 2});
+  EXPECT_EQ(TextOf(UI_EVENTVIEW16, "BtnAction"), "安装");
+  EXPECT_EQ(TextOf(UI_EVENTVIEW16, "TxtPrg"), "100%");
+  Tap("BtnAction");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "完整包");
+  EXPECT_EQ(BoxText(), "是否立即安装完整包，安装完成后体验更多精彩内容还可领取钻石奖励。");
+  Tap("下次再说");
+  EXPECT_EQ(TextOf(UI_EVENTVIEW16, "BtnAction"), "安装");
 }
 
 // The full edition's claim: a refusal that told nothing is told as a failure, one that told its reason is not.
