@@ -119,7 +119,15 @@ TEST_F(RewardPages, ACollectionOffersOnlyTheFirstRewardNotYetHeldAndLocksTheRest
   EXPECT_FALSE(At(UI_EVENTVIEW6, "TxtCount3").IsVisible());
   std::vector<std::string> cards = CellsOf(UI_EVENTVIEW6, "GrdDetail");
   ASSERT_THAT(cards, SizeIs(3));
-  EXPECT_THAT(cards[0], AllOf(HasSubstr("btn_corner_cyan_9sprite 10 换购"), HasSubstr("纪念相框")));
+  EXPECT_THAT(cards[0], AllOf(HasSubstr("image/ui/common/btn_corner_cyan_9sprite 10 换购"), HasSubstr("纪念相框"),
+                              HasSubstr("image/ui/common/line_pink_btn")));
+  // The claim button's pressed look, by the card.
+  const auto pressed = [this](int card) {
+    const standin::CellLayer layer = At(UI_EVENTVIEW6, "GrdDetail").Layer(card, 8);
+    const auto* button = layer.object ? std::get_if<host::CellButton>(layer.object.get()) : nullptr;
+    return button ? button->images.down : "";
+  };
+  EXPECT_EQ(pressed(0), "image/ui/common/btn_corner_cyan_hl_9sprite");
   EXPECT_THAT(cards[1], AllOf(HasSubstr("20 未解锁"), HasSubstr("换购左侧物品解锁")));
   EXPECT_THAT(cards[2], HasSubstr("30 未解锁"));
 
@@ -127,7 +135,8 @@ TEST_F(RewardPages, ACollectionOffersOnlyTheFirstRewardNotYetHeldAndLocksTheRest
   EXPECT_EQ(core().me.GetItemCount(1001), 2);
   cards = CellsOf(UI_EVENTVIEW6, "GrdDetail");
   EXPECT_THAT(cards[0], HasSubstr("已获得"));
-  EXPECT_THAT(cards[1], HasSubstr("btn_corner_pink_9sprite 20 换购"));
+  EXPECT_THAT(cards[1], HasSubstr("image/ui/common/btn_corner_pink_9sprite 20 换购"));
+  EXPECT_EQ(pressed(1), "image/ui/common/btn_corner_pink_hl_9sprite");
   Tap("GrdDetail/1/8");
   EXPECT_EQ(CloseBox(), "您收集的材料不足！");
 }
@@ -159,8 +168,9 @@ TEST_F(RewardPages, ADailySpendingRewardIsJudgedOnTodaysSpendingAndClaimedOnceAD
   EXPECT_FALSE(At(UI_EVENTVIEW6, "TxtCount3").IsVisible());
   std::vector<std::string> cards = CellsOf(UI_EVENTVIEW6, "GrdDetail");
   ASSERT_THAT(cards, SizeIs(2));
-  EXPECT_THAT(cards[0], AllOf(HasSubstr("能量饮料×2"), HasSubstr("btn_corner_cyan_9sprite 领取")));
-  EXPECT_THAT(cards[1], AllOf(HasSubstr("btn_corner_pink_9sprite 领取"), HasSubstr("line_upright_divide")));
+  EXPECT_THAT(cards[0], AllOf(HasSubstr("能量饮料×2"), HasSubstr("image/ui/common/btn_corner_cyan_9sprite 领取")));
+  EXPECT_THAT(cards[1], AllOf(HasSubstr("image/ui/common/btn_corner_pink_9sprite 领取"),
+                              HasSubstr("image/ui/common/line_upright_divide")));
   EXPECT_THAT(cards[0], Not(HasSubstr("line_upright_divide"))) << "no divider before the first card";
   Tap("GrdDetail/1/8");
   EXPECT_EQ(CloseBox(), "还未达到领取条件，无法领取。");
