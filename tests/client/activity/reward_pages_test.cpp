@@ -271,6 +271,27 @@ TEST_F(RewardPages, EachKindOfProgressPageShowsItsOwnMeasure) {
   }
 }
 
+// A card of amounts is pictured by its money: cash, diamonds or energy, in that order of precedence.
+TEST_F(RewardPages, ACardOfAmountsIsPicturedByItsMoney) {
+  Enter();
+  const struct {
+    ProgressReward card;
+    std::string picture;
+  } cases[] = {
+      {{.require = 10, .name = "现金礼包", .money1 = 100, .money2 = 5}, "image/ui/item/portion_gift_icon_2_size_2"},
+      {{.require = 20, .name = "钻石礼包", .money2 = 5, .energy = 5}, "image/ui/item/portion_gift_icon_1_size_2"},
+      {{.require = 30, .name = "体力礼包", .energy = 5}, "image/ui/item/portion_gift_icon_4_size_2"},
+  };
+  ProgressPage page{.nType = "daily_active", .bHidePagger = true};
+  for (const auto& row : cases) page.tbReward.push_back(row.card);
+  OpenPage(UI_EVENTVIEW6, Entry("duty", {CoverPage{}, page}), 2);
+  const std::vector<std::string> cards = CellsOf(UI_EVENTVIEW6, "GrdDetail");
+  ASSERT_THAT(cards, SizeIs(Count(cases)));
+  for (int i = 0; i < Count(cases); ++i) {
+    EXPECT_THAT(cards[i], AllOf(HasSubstr(cases[i].picture), HasSubstr(cases[i].card.name))) << i;
+  }
+}
+
 // A card of a daily spending or a daily activity list opens its prize, or the item that a card of amounts shows; a
 // card of amounts with no item to show, or a card of any other list, opens nothing.
 TEST_F(RewardPages, OnlyADailyListsCardOpensItsPrize) {
