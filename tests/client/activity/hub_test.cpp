@@ -413,7 +413,7 @@ TEST_F(HubJourney, TheHotMarkStandsOnlyOnAHotEventThatWorks) {
   ASSERT_TRUE(IsOpen(UI_ACTIVITY)) << Screen();
   for (const auto& [label, hot] :
        {std::pair("首充好礼", true), std::pair("限时精品", false), std::pair("限时抢购", false)}) {
-    EXPECT_EQ(HasText(Rows()[RowOf(label)], "activity_hot_text"), hot) << label;
+    EXPECT_EQ(HasText(Rows()[RowOf(label)], "image/ui/activity/activity_hot_text"), hot) << label;
   }
 }
 

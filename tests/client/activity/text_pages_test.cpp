@@ -240,6 +240,14 @@ TEST_F(TextPages, TheDrawChanceCounterShowsWhileItsEventWorks) {
   ui().CloseWindow(UI_EVENTVIEW8);
   OpenPage(UI_EVENTVIEW8, Entry("lottery_chance_up", {BannerPage{.sBtnAction = "去购买"}}), 1);
   EXPECT_FALSE(At(UI_EVENTVIEW8, "ImgLeft").IsVisible());
+  ui().CloseWindow(UI_EVENTVIEW8);
+
+  // Once its costume is owned the event no longer works: the hint says to get the chance, without a count.
+  OnBoth([](core::Core& side) { side.me.AddCostume(191011); });
+  OpenPage(UI_EVENTVIEW8, Entry("lottery_chance_up", {BannerPage{.sBtnAction = "去购买", .nLotteryCount = 7}}), 1);
+  EXPECT_TRUE(At(UI_EVENTVIEW8, "ImgLeft").IsVisible());
+  EXPECT_EQ(TextOf(UI_EVENTVIEW8, "ImgLeft"), "image/ui/activity/augury_activityt_get_text_tips");
+  EXPECT_FALSE(At(UI_EVENTVIEW8, "TxtLeft").IsVisible());
 }
 
 // The plans give a page its large picture by its event's "show_big_img" setting: set, the view shows the magnifier
