@@ -73,6 +73,8 @@ TEST_F(LadderPage, AfterItsLastDayTheLadderReadsOverAndTheRefreshOnlyTellsSo) {
       .sTitle = "排行榜", .bHidePagger = true, .tbEndTime = Time::AddTime(game().Now(), {.days = -2})};
   OpenPage(UI_EVENTVIEW9, Entry("special_event", {ranking}, 3), 1);
   EXPECT_EQ(TextOf(UI_EVENTVIEW9, "TxtLeftTime"), "活动已结束");
+  EXPECT_EQ(At(UI_EVENTVIEW9, "BtnRefresh").Images().normal, "image/ui/activity/activity_refresh_disable");
+  EXPECT_EQ(At(UI_EVENTVIEW9, "BtnRefresh").Images().down, "image/ui/activity/activity_refresh_disable");
   EXPECT_EQ(Sent("lottery_query_ladder").size(), 1u) << "the opening asks all the same";
   Tap("BtnRefresh");
   EXPECT_EQ(CloseBox(), "活动已结束，请留意活动信息。");

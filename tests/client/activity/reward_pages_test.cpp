@@ -64,8 +64,9 @@ TEST_F(RewardPages, AFundIsInvestedOnceAndItsRowsClaimedByLevel) {
   OpenPage(UI_EVENTVIEW15, Entry("fund", {page}), 1);
   const std::vector<std::string> rows = CellsOf(UI_EVENTVIEW15, "TbvRewardList");
   EXPECT_THAT(rows[0], HasSubstr("已领取"));
-  EXPECT_THAT(rows[1],
-              AllOf(HasSubstr("400钻石"), HasSubstr("等级需要达到30级"), HasSubstr("btn_size_6_9sprite 领取")));
+  EXPECT_THAT(rows[1], AllOf(HasSubstr("400钻石"), HasSubstr("等级需要达到30级"), HasSubstr("btn_size_6_9sprite 领取"),
+                             HasSubstr("image/ui/item/portion_gift_icon_1_size_1"),
+                             HasSubstr("image/ui/common/frame_size_6_9sprite")));
   EXPECT_THAT(rows[2], HasSubstr("btn_size_4_9sprite 领取"));
   EXPECT_FALSE(At(UI_EVENTVIEW15, "BtnInvest").IsVisible());
 }
