@@ -59,8 +59,9 @@ TEST_F(Academy, APlayerWithoutOneSeesTheLadderAndFoundsAnAcademyWithNameAndIcon)
   EXPECT_EQ(CloseBox(), "请选择学院图标");
   Tap("BtnIconSelect");
   Tap("GrdIconList/5");
-  // Each icon in its frame; the one picked framed as chosen and ticked.
+  // Each of the eight icons in its frame, four to a row; the one picked framed as chosen and ticked.
   const standin::Control& icons = At(UI_GUILD, "GrdIconList");
+  EXPECT_EQ(icons.GridSize(), std::pair(2, 4));
   EXPECT_EQ(CellParts(icons, 5), (std::map<int, std::string>{{1, "image/ui/common/frame_size_2_9sprite"},
                                                              {4, "image/ui/common/gonghui_icon_6"},
                                                              {5, "image/ui/common/frame_select_9sprite"},
@@ -109,6 +110,7 @@ TEST_F(Academy, APlayerWithoutOneSeesTheLadderAndFoundsAnAcademyWithNameAndIcon)
       {{1, "image/ui/guild/act_locked"}, {2, " 2"}, {3, " 星福利"}},
       {{1, "image/ui/guild/act_more"}},
   };
+  EXPECT_EQ(At(UI_GUILD_HOME, "GrdActList").GridSize(), std::pair(2, 3)) << "three to a row";
   for (int tile = 0; tile < Count(tiles); ++tile) {
     EXPECT_EQ(CellParts(At(UI_GUILD_HOME, "GrdActList"), tile), tiles[tile]) << tile;
   }

@@ -556,6 +556,8 @@ TEST_F(RewardPreview, TheCostumesAndItemsEachHaveTheirGridAndTheirSelection) {
   const auto cells = [this](std::string_view grid) { return At(UI_REWARD_SHOW, grid).Cells(true); };
   ASSERT_THAT(cells("GrdCostume"), testing::SizeIs(7));
   ASSERT_THAT(cells("GrdItem"), testing::SizeIs(2)) << "an entry of neither kind is left out";
+  EXPECT_EQ(At(UI_REWARD_SHOW, "GrdCostume").GridSize(), std::pair(2, 5)) << "five to a row";
+  EXPECT_EQ(At(UI_REWARD_SHOW, "GrdItem").GridSize(), std::pair(1, 5));
   EXPECT_THAT(cells("GrdCostume")[3], HasSubstr("高定水晶礼服")) << "in the order of the list";
   EXPECT_THAT(cells("GrdItem")[0], AllOf(HasSubstr("棉布"), Not(HasSubstr("×"))));
   EXPECT_THAT(cells("GrdItem")[1], HasSubstr("丝绸×5"));
