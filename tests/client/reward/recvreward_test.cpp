@@ -93,6 +93,23 @@ TEST_F(Rewards, EachArtSkillHasItsPictureAndName) {
   }
 }
 
+// The frame grows from nothing in half a second, and the light behind it turns a whole round in four.
+TEST_F(Rewards, TheFrameGrowsAndTheLightTurnsAsItOpens) {
+  ui().OpenWindow(UI_RECVREWARD, {{.nMoney1 = 10}});
+  ASSERT_TRUE(IsOpen(UI_RECVREWARD));
+  const auto scale = [this] { return At(UI_RECVREWARD, "ImgFrame").scale(); };
+  EXPECT_EQ(scale().x, 0);
+  host.Wait(0.45);
+  EXPECT_EQ(scale().x, 0);
+  host.Wait(0.1);
+  EXPECT_EQ(scale().x, 1);
+  EXPECT_EQ(scale().y, 1);
+  host.Wait(3.4);
+  EXPECT_EQ(At(UI_RECVREWARD, "ImgBackLight").rotation(), 0);
+  host.Wait(0.1);
+  EXPECT_EQ(At(UI_RECVREWARD, "ImgBackLight").rotation(), 360);
+}
+
 // Nothing to show opens nothing, and what was to follow follows at once.
 TEST_F(Rewards, AnEmptyRewardRunsItsCallbackAtOnce) {
   int ended = 0;
