@@ -609,10 +609,17 @@ TEST_F(AcademyMember, TheHallsViewsScoreSortAndReturnEachInTheirOwnWay) {
   Open(UI_GUILD_HALL);
   std::vector<std::string> rows = At(UI_GUILD_HALL, "TbvMemberList").Cells(true);
   ASSERT_EQ(rows.size(), 4u);
-  EXPECT_THAT(rows[0], AllOf(HasSubstr("frame_size_4_sl_9sprite"), HasSubstr("chat_btn")));
-  EXPECT_THAT(rows[1], AllOf(HasSubstr("frame_size_4_9sprite"), HasSubstr("chat_btn")));
-  EXPECT_THAT(rows[2],
-              AllOf(HasSubstr("frame_blue_size_4_9sprite"), HasSubstr("加为好友"), Not(HasSubstr("chat_btn"))));
+  EXPECT_THAT(rows[0],
+              AllOf(HasSubstr("image/ui/common/frame_size_4_sl_9sprite"), HasSubstr("image/ui/chat/chat_btn")));
+  EXPECT_THAT(rows[1], AllOf(HasSubstr("image/ui/common/frame_size_4_9sprite"), HasSubstr("image/ui/chat/chat_btn")));
+  EXPECT_THAT(rows[2], AllOf(HasSubstr("image/ui/common/frame_blue_size_4_9sprite"),
+                             HasSubstr("image/ui/common/btn_grey 加为好友"), Not(HasSubstr("chat_btn"))));
+  {
+    const standin::CellLayer chat = At(UI_GUILD_HALL, "TbvMemberList").Layer(1, 17);
+    const auto* button = chat.object ? std::get_if<host::CellButton>(chat.object.get()) : nullptr;
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->images.down, "image/ui/chat/chat_btn_hl");
+  }
   Tap("TbvMemberList/2/1");
   EXPECT_EQ(TextOf(UI_GUILD_HALL, "TxtActive"), "160") << "the player's own row is selected";
   EXPECT_FALSE(IsOpen(UI_LBSDETAILINFO));

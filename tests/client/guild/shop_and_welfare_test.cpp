@@ -228,7 +228,9 @@ TEST_F(AcademyShop, AMadeDesignMapAndTheChildsOwnCostumeAreNotSoldAgain) {
   EXPECT_FALSE(IsOpen(UI_ITEM_EXCHANGE));
 
   Tap("服装");
-  EXPECT_THAT(At(UI_GUILD_EXCHANGE_LIST, "GrdCostume").Cells(true).at(0), HasSubstr("exchange_acquired_icon"));
+  EXPECT_THAT(At(UI_GUILD_EXCHANGE_LIST, "GrdCostume").Cells(true).at(0),
+              AllOf(HasSubstr("exchange_acquired_icon"), HasSubstr("image/ui/avatar/avatar_girl_baby_icon")))
+      << "a girl's costume for the child";
   Tap("GrdCostume/0");
   EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "购买信息");
   EXPECT_EQ(CloseBox(), "您的宝宝已经拥有了女童格子裙，无法再次购买");
