@@ -59,6 +59,13 @@ TEST_F(Interviews, BookedTalkedToItsFinishAndRewardedThenTheCoolDownIsReset) {
   EXPECT_FALSE(IsOpen(UI_GUILD_VIEW));
   ASSERT_EQ(game().scene.GetCurrentScene(), "studio_live");
   ASSERT_TRUE(Running() && Running()->tbTalkList);
+  // The star waits with the interview's mark above her.
+  const auto marked = [this] {
+    return std::ranges::count_if(host.scenes.things, [](const auto& entry) {
+      return entry.second.bubble == "image/scene/obj/img_interview_icon" && entry.second.bubbleVisible;
+    });
+  };
+  EXPECT_EQ(marked(), 1);
 
   const Number money = core().guild.GetGuildMoney();
   const int badges = core().me.GetItemCount(core::ADVISER_REWARD_ITEM);
