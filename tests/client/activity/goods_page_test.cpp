@@ -185,7 +185,9 @@ TEST_F(GoodsPages, APersonalDiscountIsAskedForOnceAndPricesFollowTheRulesSteps) 
   OpenPage(UI_EVENTVIEW11, entry, 2);
   EXPECT_EQ(CloseBox(), "恭喜你获得55折的专属折扣");
   EXPECT_TRUE(At(UI_EVENTVIEW11, "ImgDiscountBg").IsVisible());
-  EXPECT_THAT(TextOf(UI_EVENTVIEW11, "TxtDiscount"), AllOf(HasSubstr("专属"), HasSubstr("55"), HasSubstr("折")));
+  EXPECT_EQ(
+      At(UI_EVENTVIEW11, "TxtDiscount").Runs(),
+      (std::vector<host::TextRun>{{.content = "专属"}, {.content = "55", .color = "#F8405F"}, {.content = "折"}}));
   // 0.55 × 100 comes out a little above 55.
   const std::vector<std::string> cells = CellsOf(UI_EVENTVIEW11, "GrdGoodsList");
   EXPECT_THAT(cells[0], AllOf(HasSubstr("money2_size_2 100"), HasSubstr("red_line 56")));
