@@ -40,7 +40,9 @@ TEST_F(ClaimPlans, ARechargeRewardOneDiamondShortOffersTheMallAndAtItsAmountTheC
   Select("充值送礼服");
   ASSERT_TRUE(IsOpen(UI_EVENTVIEW5)) << Screen();
   EXPECT_EQ(TextOf(UI_EVENTVIEW5, "BtnItem"), "去充值");
-  EXPECT_EQ(TextOf(UI_EVENTVIEW5, "TxtTip"), "再充值1钻石,即可获得");
+  EXPECT_EQ(At(UI_EVENTVIEW5, "TxtTip").Runs(),
+            (std::vector<host::TextRun>{
+                {.content = "再充值"}, {.content = "1", .color = "#55AD31"}, {.content = "钻石,即可获得"}}));
   Tap("BtnItem");
   EXPECT_TRUE(IsOpen(UI_IBSHOP));
   EXPECT_FALSE(IsOpen(UI_ACTIVITY)) << "the mall closes the hub";

@@ -150,6 +150,11 @@ TEST_F(CompletionPopUp, AJobShowsItsBonusesInGreenAndTheInvitedStarAndDropsTheir
         .nAcceleration = 1});
   EXPECT_EQ(TextOf(UI_REWARD, "TxtTwoReward1"), "100+10");
   EXPECT_EQ(TextOf(UI_REWARD, "TxtTwoReward2"), "1000+150");
+  // The bonuses stand in green after the amounts.
+  EXPECT_EQ(At(UI_REWARD, "TxtTwoReward1").Runs(),
+            (std::vector<host::TextRun>{{.content = "100"}, {.content = "+10", .color = "#55AD31"}}));
+  EXPECT_EQ(At(UI_REWARD, "TxtTwoReward2").Runs(),
+            (std::vector<host::TextRun>{{.content = "1000"}, {.content = "+150", .color = "#55AD31"}}));
   EXPECT_EQ(ImageOf("ImgTwoIcon"), "image/ui/guild/job_profit_up_icon");
   EXPECT_TRUE(Shown("TxtTwoAdviserReward"));
   EXPECT_EQ(TextOf(UI_REWARD, "TxtTwoAdviserReward"), "15%");
