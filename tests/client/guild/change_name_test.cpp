@@ -40,7 +40,10 @@ TEST_F(SharedRename, OnlyAConfirmedNameReachesTheOpener) {
 TEST_F(SharedRename, AnAcademyRenameAfterTheFreeOneNeedsTheDiamonds) {
   Enter(PastGuideSave(R"({"base": {"money2": 10, "money3": 0}})"));
   OpenFor({.nType = TYPE_GUILD_NAME, .bGuildRename = true, .sLastName = "星光"});
-  EXPECT_EQ(TextOf(UI_GUILD_CHANGENAME, "TxtTips"), "免费改名机会已用完，本次改名需要300钻");
+  EXPECT_EQ(
+      At(UI_GUILD_CHANGENAME, "TxtTips").Runs(),
+      (std::vector<host::TextRun>{
+          {.content = "免费改名机会已用完，本次改名需要"}, {.content = "300", .color = "#D95A2E"}, {.content = "钻"}}));
   EXPECT_TRUE(At(UI_GUILD_CHANGENAME, "WndCost").IsVisible());
   Tap("BtnSure");
   EXPECT_EQ(BoxText(), "您的钻石不足，无法完成本次支付！");
