@@ -310,6 +310,7 @@ TEST_F(MailboxScreen, AConversationOpensTheChatAndItsDeletionAsksFirst) {
   OpenMailbox();
   EXPECT_THAT(Screen(), HasSubstr("你好呀"));
   Tap("TbvChatMsgList/0/11");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "删除聊天记录");
   EXPECT_EQ(BoxText(), "你确定要删除与林小鹿的聊天记录吗？");
   Tap("取消");
   Tap("TbvChatMsgList/0");
