@@ -191,6 +191,7 @@ TEST_F(EventJourney, ASecondSyncEventInOneLoginChangesNothing) {
   server.SendRaw("sync_event", Json(R"({"special_event": []})"));
   Settle();
   EXPECT_EQ(core().activity.GetEventSetting("special_event").size(), before);
+  EXPECT_THAT(log.warnings, testing::Contains("sync_event: the events of this login have arrived already"));
 }
 
 // The events reach the phone once a login, right behind the server's reply to the login on the same link, and the

@@ -1025,6 +1025,8 @@ TEST_F(AcademyMember, EachTextIsWrittenIntoItsOwnField) {
     EXPECT_EQ(TextOf(UI_GUILD_HOME, "TxtInputAnnouncement"), "周末集合");
     const std::string notice = TextOf(UI_GUILD_HOME, "TxtNotice");
     Tap("BtnAnnouncementSave");
+    EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "学院信息");
+    EXPECT_EQ(CloseBox(), "修改学院资料成功");
     ASSERT_TRUE(game().guild.GetGuildInfo());
     EXPECT_EQ(game().guild.GetGuildInfo()->announcement, "周末集合");
     EXPECT_EQ(TextOf(UI_GUILD_HOME, "TxtNotice"), notice) << "the declaration stays";
