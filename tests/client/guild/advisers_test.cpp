@@ -134,12 +134,16 @@ TEST_F(Advisers, ADayAfterJoiningAMemberCourtsLowersAndReadsTheLaddersAndRecords
   EXPECT_THAT(Rows(UI_GUILD_ADVISER_LADDER, "TbvGuildList"),
               ElementsAre(HasSubstr("星光学院 24250"), HasSubstr("月影学院 17960")));
   // The academy that holds the star wears her label.
-  EXPECT_THAT(At(UI_GUILD_ADVISER_LADDER, "TbvGuildList").Cells(true),
-              ElementsAre(HasSubstr("guild_friendly_label_1"), Not(HasSubstr("guild_friendly_label_1"))));
+  EXPECT_THAT(
+      At(UI_GUILD_ADVISER_LADDER, "TbvGuildList").Cells(true),
+      ElementsAre(HasSubstr("image/ui/guild/guild_friendly_label_1"), Not(HasSubstr("guild_friendly_label_1"))));
   Tap("BtnHistoryRank");
   ASSERT_TRUE(IsOpen(UI_GUILD_ADVISER_HISTORY));
   EXPECT_THAT(Rows(UI_GUILD_ADVISER_HISTORY, "TbvGuildList"),
               ElementsAre(HasSubstr("月影学院 22000 30%"), HasSubstr("星光学院 21000 20%")));
+  EXPECT_THAT(At(UI_GUILD_ADVISER_HISTORY, "TbvGuildList").Cells(true),
+              Each(HasSubstr("image/ui/guild/adviser_bonus_icon")))
+      << "each bonus stands on its mark";
   EXPECT_EQ(TextOf(UI_GUILD_ADVISER_HISTORY, "TxtRankTip"), "我所在学院目前排名：2");
   Tap("BtnInfo");
   EXPECT_THAT(Screen(), HasSubstr("viz星顾问奖励说明"));
