@@ -435,7 +435,7 @@ TEST_F(MailboxScreen, ARowBelowTheViewIsDrawnAsItComesIntoViewAndGetsItsPortrait
   std::vector<std::string> rows = At(UI_MSG, "TbvGamMsgList").Cells(true);
   ASSERT_EQ(rows.size(), 12u) << Screen();
   EXPECT_THAT(rows[11], HasSubstr("闪耀的前辈"));
-  EXPECT_THAT(rows[11], HasSubstr("network_connect_size_2"));
+  EXPECT_THAT(rows[11], HasSubstr("image/ui/common/network_connect_size_2"));
   EXPECT_EQ(farPortrait(), 1);
   Settle();
   rows = At(UI_MSG, "TbvGamMsgList").Cells(true);
