@@ -287,6 +287,23 @@ TEST_F(ShopPages, TheBoutiqueOpenAcrossARenewalAsksForTheNewList) {
   EXPECT_EQ(TextOf(UI_EVENTVIEW14, "TxtRefreshTime"), "下次刷新时间：20:00");
 }
 
+// A paid renewal confirmed after the free one fell due is refused: the list was renewed already.
+TEST_F(ShopPages, APaidRenewalConfirmedAfterTheFreeOneIsRefused) {
+  Enter();
+  Wait({.hours = 3, .minutes = 57});
+  OpenPage(UI_EVENTVIEW14, Entry("boutique", {BoutiquePage{}}), 1);
+  Wait({.seconds = 2});
+  const Number diamonds = Diamonds();
+  Tap("BtnRefresh");
+  EXPECT_EQ(BoxText(), "确定要花费20钻石刷新精品商店吗？");
+  Wait({.minutes = 4});
+  Tap("刷新");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "精品商店");
+  EXPECT_EQ(CloseBox(), "刷新失败，服务器已经自动刷新，请确认是否有需要购买的商品！");
+  EXPECT_EQ(Diamonds(), diamonds);
+  EXPECT_TRUE(Sent("refresh_boutique_item").empty());
+}
+
 // On a slow link the list is reopened before the renewal's answer came: it is asked for once, as the server, whose
 // list that answer renews, would refuse a second request.
 TEST_F(ShopPages, TheBoutiqueReopenedOnASlowLinkAsksForItsRenewalOnce) {
