@@ -378,6 +378,27 @@ TEST_F(HubJourney, ViewedMarksOfBothHubsShareTheirFileWithoutLosingEachOthers) {
 namespace perlan::client {
 namespace {
 
+// A thirty-day card has its last day on the twenty-ninth after its purchase; on the thirtieth it asks to be renewed.
+TEST_F(HubJourney, AMonthlyCardShowsItsLastDayAndThenAsksToBeRenewed) {
+  struct Case {
+    Number daysAgo;
+    std::string desc, button;
+  };
+  for (const Case& c : {Case{29, "已购买，剩余1天", "领 取"}, Case{30, "福利到期，请续购", "去购买"}}) {
+    SCOPED_TRACE(c.daysAgo);
+    if (host.IsRunning()) host.Kill();
+    const Record card{
+        {"id", 1}, {"lifetime", 30}, {"start_time", Encode(Time::AddTime(START_TIME, {.days = -c.daysAgo}))}};
+    Enter(Patched(PastGuideSave(), Record{{"activity", Record{{"recharge", Record{{"daily_return", List{card}}}}}}}));
+    Open(UI_ACTIVITY);
+    Select("月卡福利");
+    ASSERT_TRUE(IsOpen(UI_EVENTVIEW2)) << Screen();
+    EXPECT_EQ(TextOf(UI_EVENTVIEW2, "TxtItemDesc1"), c.desc);
+    EXPECT_EQ(TextOf(UI_EVENTVIEW2, "BtnItem1"), c.button);
+    EXPECT_TRUE(At(UI_EVENTVIEW2, "BtnItem1").IsEnabled());
+  }
+}
+
 // A monthly card bought three days ago gives its daily diamonds once, and the claim holds over a new login.
 TEST_F(HubJourney, AHeldMonthlyCardIsClaimedOnceADay) {
   const Record card{{"id", 1}, {"lifetime", 30}, {"start_time", Encode(Time::AddTime(START_TIME, {.days = -3}))}};
