@@ -49,6 +49,23 @@ TEST_F(RewardPlans, DutyLinesAreNumberedInTheirFinalOrderWithTheFinishedOnesLast
   EXPECT_NE(LineColour(UI_EVENTVIEW7, 0), DONE);
 }
 
+// The other kinds of goal, each in its own words: magazines and dates of five stars, the garden's diligence, and a
+// draw or a lesson without a type of its own.
+TEST_F(RewardPlans, EachKindOfDutyHasItsOwnWords) {
+  ChangeEvents({{R"("duty1_class": 1,)", R"("duty1_class": 5,)"},
+                {R"("duty2_class": 2,)", R"("duty2_class": 6,)"},
+                {R"("duty3_class": 3,)", R"("duty3_class": 7,)"},
+                {R"("duty4_class": 4,)", R"("duty4_class": 8,)"}});
+  Enter();
+  Select("新星挑战");
+  ASSERT_TRUE(IsOpen(UI_EVENTVIEW7)) << Screen();
+  EXPECT_THAT(Lines(UI_EVENTVIEW7),
+              ElementsAre("完成下列目标，领取奖励。", "1.活动期间内，累计完成100次五星杂志(0/100)",
+                          "2.活动期间内，累计完成1000次五星约会(0/1000)", "3.活动期间内，累计获得5花园辛勤值(0/5)",
+                          "4.活动期间内，累计完成3次课程(0/3)"));
+  ui().CloseOtherWindow();
+}
+
 // The frame is held already, so the collection hands out the child's dress, whichever card was pressed.
 TEST_F(RewardPlans, ACollectionShowsTheRewardThatTheRuleHandsOut) {
   Enter(PastGuideSave(R"({"item": {"inventory": [{"id": 1001, "count": 25}, {"id": 1004, "count": 1}]}})"));
