@@ -18,6 +18,7 @@ struct Step {
   std::string tap;    // empty: the entry's first page, as the hub opens it
   WindowKey asks;     // open, or asked for though it has no class yet
   std::string shows;  // on the screen afterwards
+  std::string also;   // and this too
 };
 
 struct PlanCase {
@@ -70,12 +71,12 @@ const PlanCase CASES[] = {
       {"UI_EVENTVIEW11.GrdGoodsList/0/11", UI_MSGBOX, "是否愿意花费99钻石购买薄荷小礼服？"}}},
     {"time_limited_exchange",
      "奖章兑换",
-     {{"", UI_EVENTVIEW1, Period()},
+     {{"", UI_EVENTVIEW1, Period(), "去兑换"},
       {"UI_EVENTVIEW1.BtnAction", UI_EVENTVIEW12, "×0"},
       {"UI_EVENTVIEW12.GrdGoodsList/0/11", UI_MSGBOX, "您的星光奖章不足"}}},
     {"daily_exchange",
      "每日兑换",
-     {{"", UI_EVENTVIEW1, Period()},
+     {{"", UI_EVENTVIEW1, Period(), "去兑换"},
       {"UI_EVENTVIEW1.BtnAction", UI_EVENTVIEW12, "每日限兑1个"},
       {"UI_EVENTVIEW12.GrdGoodsList/0/11", UI_MSGBOX, "您的幸运星不足"}}},
     {"cumulative_cost",
@@ -113,7 +114,7 @@ const PlanCase CASES[] = {
      "新星挑战",
      {{"", UI_EVENTVIEW7, "1.活动期间内，累计消耗100点体力(0/100)"}, {"UI_EVENTVIEW7.BtnAction", UI_EVENTVIEW6, ""}}},
     {"starter_reward", "完整包下载", {{"", UI_EVENTVIEW16, "领奖"}}},
-    {"daily_active", "每日好礼", {{"", UI_EVENTVIEW6, "游戏运营期间"}}},
+    {"daily_active", "每日好礼", {{"", UI_EVENTVIEW6, "游戏运营期间", "完成每日活跃度任务，换取活跃度大礼"}}},
     {"vip_welfare",
      "会员每日福利",
      {{"", UI_EVENTVIEW19, "会员等级达到1级，每日可领取！"},
@@ -191,6 +192,7 @@ TEST_P(PlanTable, OpensEachPageWithItsTextsAndItsButtonsLeadOn) {
     if (!step.tap.empty()) Tap(step.tap);
     EXPECT_TRUE(Asked(step.asks)) << step.asks.name << "\n" << Screen();
     if (!step.shows.empty()) EXPECT_THAT(Screen(), HasSubstr(step.shows));
+    if (!step.also.empty()) EXPECT_THAT(Screen(), HasSubstr(step.also));
   }
 }
 
