@@ -167,6 +167,28 @@ TEST_F(Advisers, ADayAfterJoiningAMemberCourtsLowersAndReadsTheLaddersAndRecords
   EXPECT_TRUE(At(UI_GUILD_ADVISER_RECORD, "TxtNoData").IsVisible());
 }
 
+// An academy that is not on a ladder is told so, on the current ladder and on the last period's.
+TEST_F(Advisers, AnAcademyOffTheLadderIsToldToTryHarder) {
+  Login(PastGuideSave(WITH_TICKETS));
+  ui().CloseOtherWindow();
+  Settle();
+  ASSERT_TRUE(game().guild.RequestJoinGuild("903003"));
+  Settle();
+  CloseBox();
+  for (const WindowKey ladder : {WindowKey(UI_GUILD_ADVISER_LADDER), WindowKey(UI_GUILD_ADVISER_HISTORY)}) {
+    SCOPED_TRACE(ladder.name);
+    ui().CloseOtherWindow();
+    if (ladder == UI_GUILD_ADVISER_LADDER) {
+      Open(UI_GUILD_ADVISER_LADDER, core::ADVISER_REWARD_ESTIMATE);
+    } else {
+      Open(UI_GUILD_ADVISER_HISTORY, core::ADVISER_REWARD_ESTIMATE);
+    }
+    ASSERT_TRUE(IsOpen(ladder));
+    ASSERT_FALSE(Rows(ladder, "TbvGuildList").empty());
+    EXPECT_EQ(TextOf(ladder, "TxtRankTip"), "您的学院未进入前20，要加油哟！");
+  }
+}
+
 TEST_F(Advisers, YesterdaysStarRewardIsClaimedOnceFromTheDayAfterJoining) {
   Join();
   Open(UI_GUILD_VIEW, {.nCount = 12, .nYesterdayCount = 26});
