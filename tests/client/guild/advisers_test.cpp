@@ -167,6 +167,17 @@ TEST_F(Advisers, ADayAfterJoiningAMemberCourtsLowersAndReadsTheLaddersAndRecords
   EXPECT_TRUE(At(UI_GUILD_ADVISER_RECORD, "TxtNoData").IsVisible());
 }
 
+// Without a rumour to use, a rival is not lowered.
+TEST_F(Advisers, LoweringWithoutARumourIsNotOffered) {
+  Join(R"({"base": {"level": 20}})");
+  Open(UI_GUILD_ADVISER_BAD, core::ADVISER_REWARD_ESTIMATE);
+  ASSERT_EQ(Rows(UI_GUILD_ADVISER_BAD, "TbvGuildList").size(), 2u);
+  Tap("TbvGuildList/1/9");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "抹黑");
+  EXPECT_EQ(CloseBox(), "抱歉，当前版本暂不能抹黑，敬请期待！");
+  EXPECT_FALSE(IsOpen(UI_GUILD_ADVISER_ITEM));
+}
+
 // An academy that is not on a ladder is told so, on the current ladder and on the last period's.
 TEST_F(Advisers, AnAcademyOffTheLadderIsToldToTryHarder) {
   Login(PastGuideSave(WITH_TICKETS));
