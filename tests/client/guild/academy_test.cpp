@@ -219,6 +219,11 @@ TEST_F(Academy, ASearchWantsANumberAndShowsItIsLoadingUntilTheAnswer) {
   EXPECT_FALSE(At(UI_GUILD, "ImgSearchLoading").IsVisible());
   EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "学院信息");
   EXPECT_EQ(CloseBox(), "未找到您输入的学院编号，请重新输入");
+  // Another search so soon after is held back.
+  Tap("BtnSearch");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "学院搜索");
+  EXPECT_EQ(CloseBox(), "您的操作过于频繁,请稍后再试。");
+  EXPECT_EQ(Count(Sent("search_guild")), 1);
 }
 
 }  // namespace
