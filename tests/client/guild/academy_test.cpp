@@ -82,6 +82,10 @@ TEST_F(Academy, APlayerWithoutOneSeesTheLadderAndFoundsAnAcademyWithNameAndIcon)
   EXPECT_EQ(TextOf(UI_GUILD_HOME, "TxtRank"), "5") << "the last of the five academies on the ladder";
   EXPECT_EQ(Membership()->sGuildName, "梦想学院");
   EXPECT_TRUE(At(UI_GUILD_HOME, "BtnChangeName").IsVisible());
+  // A new academy has no announcement yet.
+  Tap("BtnAnnouncement");
+  EXPECT_EQ(TextOf(UI_GUILD_HOME, "TxtInputAnnouncement"), "暂无学院公告");
+  Tap("BtnAnnouncementClose");
 
   // The first rename is free; the second costs diamonds, taken with the server's answer.
   const Number diamonds = base().nMoney2 + base().nMoney3;
