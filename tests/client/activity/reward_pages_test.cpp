@@ -376,7 +376,8 @@ TEST_F(RewardPages, AConsecutiveRechargeListsItsDaysAndSendsAShortDayToTheMall) 
   OpenPage(UI_EVENTVIEW19, Entry("series_recharge", {BannerPage{}, TextPage{}, page}), 3);
   const std::vector<std::string> rows = CellsOf(UI_EVENTVIEW19, "GrdContent");
   ASSERT_THAT(rows, SizeIs(3));
-  EXPECT_THAT(rows[0], AllOf(HasSubstr("累计第1天充值60钻石可获得（0/60）"), HasSubstr("btn_size_4_9sprite 充值")));
+  EXPECT_THAT(rows[0], AllOf(HasSubstr("累计第1天充值60钻石可获得（0/60）"), HasSubstr("btn_size_4_9sprite 充值"),
+                             HasSubstr("image/ui/common/frame_size_17_9sprite")));
   EXPECT_THAT(rows[2], AllOf(HasSubstr("（0/300）"), HasSubstr("btn_size_4_disable_9sprite 未开启")));
   Tap("GrdContent/2/19");
   EXPECT_FALSE(IsOpen(UI_IBSHOP)) << "a later day does nothing";
