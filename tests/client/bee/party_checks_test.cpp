@@ -96,6 +96,36 @@ TEST_F(PartyChecks, TheVenueDrawsTheHostsFurnitureAndSkipsStylesWithoutARow) {
   EXPECT_FALSE(host.scenes.ShowsImage("style_1"));
   // The host stands on the first position; nobody else is shown yet.
   EXPECT_THAT(Screen(), HasSubstr(Text("member/", party::STAYS)));
+  // Entering again from the venue goes nowhere.
+  game().bee.BeeEnter();
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "提示");
+  EXPECT_EQ(CloseBox(), "当前已是举办派对的场景！");
+  EXPECT_EQ(game().scene.GetCurrentScene(), party::VENUE);
+}
+
+// On entering, the guests who entered before are set shown in the order they entered, neither the host nor the
+// player herself nor one who has not entered.
+TEST_F(PartyChecks, EnteringShowsTheGuestsWhoEnteredBeforeInTheirOrder) {
+  core::BeeRecord held = party::Held("BEE5", party::STAYS, EVENING, {ACCOUNT, "200801", "200802", "200803", "200804"});
+  held.member_list.at("200801").enter_time = Time::AddTime(EVENING, {.seconds = -60});
+  held.member_list.at("200802").enter_time = Time::AddTime(EVENING, {.seconds = -180});
+  held.member_list.at("200803").enter_time = Time::AddTime(EVENING, {.seconds = -120});
+  held.member_list.at("200804").enter_time.reset();
+  held.member_list.at(ACCOUNT).enter_time.reset();
+  party::PutParties(host, {held});
+  Login(party::HostSave());
+  ui().CloseOtherWindow();
+  game().bee.BeeEnter();
+  Settle();
+  Tap("进入");
+  Settle();
+  ASSERT_EQ(Sent("bee_enter").size(), 1u);
+  std::vector<std::string> shown;
+  for (const Value& order : Sent("bee_set_show")) {
+    EXPECT_EQ(order["show"], Value(true));
+    shown.push_back(std::string(*order["account"].AsText()));
+  }
+  EXPECT_EQ(shown, (std::vector<std::string>{"200802", "200803", "200801"}));
 }
 
 // A venue has at most ten places, the host's the first, whatever more its settings name: of ten guests chosen to be

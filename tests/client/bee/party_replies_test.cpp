@@ -7,6 +7,7 @@
 #include "core/bee/protocol.h"
 #include "party_support.h"
 #include "support/client/journey.h"
+#include "support/rules/samples.h"
 
 namespace perlan::client {
 namespace {
@@ -18,6 +19,12 @@ class PartyReplies : public Journey {
   static core::BeeDeedAnswer Succeeded(std::string account) {
     core::BeeDeedAnswer answer{.account = std::move(account)};
     answer.success = true;
+    return answer;
+  }
+  static core::BeeMembershipAnswer Joined(core::BeeMembershipAnswer answer,
+                                          std::optional<core::BeeRecord> bee = std::nullopt) {
+    answer.success = true;
+    answer.bee = std::move(bee);
     return answer;
   }
 };
@@ -113,6 +120,7 @@ TEST_F(PartyReplies, TheAnswersWithADropAndTheNamedSuccessesSayTheirOwnWords) {
     std::function<void()> receive;
     std::string title, says;
   };
+  const core::BeeRecord invited = party::Held("BEE7", party::STAYS, party::WEDNESDAY);
   const Case cases[] = {
       {[&] { Receive(CREATE_BEE, {.in_bee = true}); }, "提示", "您已经有派对了，无法举办新的派对！"},
       {[&] { Receive(CREATE_BEE, {.not_bee_day = true}); }, "提示", "目前不在举办时间内，无法举办派对！"},
@@ -128,9 +136,15 @@ TEST_F(PartyReplies, TheAnswersWithADropAndTheNamedSuccessesSayTheirOwnWords) {
       {[&] { Receive(core::message::BEE_GET_ALL_REWARD, {.already_get = true}); }, "提示", "领取失败，奖励已领过！"},
       {[&] { Receive(core::message::BEE_PRAISE, Succeeded("200009")); }, "提示", "您赞了200009一下。"},
       {[&] { Receive(core::message::BEE_REMARK, Succeeded("200009")); }, "提示", "您成功对200009评语！"},
+      {[&] { Receive(core::message::BEE_QUIT, Joined({.account = "200009"})); }, "提示", "您成功将200009踢出派对！"},
+      {[&] { Receive(core::message::BEE_ACCEPT_INVITE, Joined({.refuse = true}, invited)); }, "提示",
+       "您拒绝了星光夜派对的邀请！"},
+      {[&] { Receive(core::message::BEE_ACCEPT_INVITE, Joined({}, invited)); }, "提示", "您成功加入星光夜派对！"},
+      {[&] { Receive(core::message::BEE_QUIT, Joined({})); }, "提示", "您成功将退出派对！"},
   };
-  for (const std::string_view message : {"create_bee", "bee_send_gift", "bee_buy_game", "bee_get_game_reward",
-                                         "bee_get_all_reward", "bee_praise", "bee_remark"})
+  for (const std::string_view message :
+       {"create_bee", "bee_send_gift", "bee_buy_game", "bee_get_game_reward", "bee_get_all_reward", "bee_praise",
+        "bee_remark", "bee_quit", "bee_accept_invite"})
     Tolerate(std::string(message));
   for (const Case& c : cases) {
     SCOPED_TRACE(c.says);
@@ -188,6 +202,17 @@ TEST_F(PartyReplies, WhatThePhoneRefusesWithoutAPartySaysWhy) {
   EXPECT_EQ(CloseBox(), "很遗憾，您已经错过加入派对的时间！");
   bee.BeeInvite({.account = party::STAYS, .bee_id = "BEE9"});
   EXPECT_EQ(CloseBox(), "派对邀请时间已结束，无法邀请好友！");
+  EXPECT_TRUE(Sent("bee_apply").empty());
+}
+
+// One level below the party level she can't apply; at the level she can (see the list's tests).
+TEST_F(PartyReplies, BelowThePartyLevelSheCantApply) {
+  Login(test::Patched(party::HostSave(), Json(R"({"base": {"level": 34, "reward_lv": 34}})")));
+  ui().CloseOtherWindow();
+  Settle();
+  game().bee.BeeApply({.bee_id = "BEE9"});
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "提示");
+  EXPECT_EQ(CloseBox(), "您的等级未达到35级，还不能加入派对！");
   EXPECT_TRUE(Sent("bee_apply").empty());
 }
 
