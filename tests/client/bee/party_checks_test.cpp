@@ -5,6 +5,7 @@
 #include "client/bee/windows.h"
 #include "client/msg/msg.h"
 #include "client/scene/scene.h"
+#include "client/scene/windows.h"
 #include "client/ui/windows.h"
 #include "common/time.h"
 #include "core/avatar/avatar.h"
@@ -101,6 +102,41 @@ TEST_F(PartyChecks, TheVenueDrawsTheHostsFurnitureAndSkipsStylesWithoutARow) {
   EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "提示");
   EXPECT_EQ(CloseBox(), "当前已是举办派对的场景！");
   EXPECT_EQ(game().scene.GetCurrentScene(), party::VENUE);
+}
+
+// Three gifts are free; the question says how many are left, and once none is, what the next one costs.
+TEST_F(PartyChecks, TheLastFreeGiftIsCountedAndTheNextIsPaid) {
+  core::BeeRecord held = party::Held("BEE4", party::STAYS, EVENING, {ACCOUNT});
+  held.member_list.at(ACCOUNT).send_gift_count = 2;
+  party::PutParties(host, {held});
+  Login(party::HostSave());
+  ui().CloseOtherWindow();
+  game().bee.BeeEnter();
+  Settle();
+  Tap("进入");
+  Wait({.seconds = 4});
+  ASSERT_EQ(game().scene.GetCurrentScene(), party::VENUE);
+  // The last free one: the menu shows no price.
+  Tap(Text("member/", party::STAYS));
+  EXPECT_FALSE(At(UI_CHAT, "ImgSelect3").IsVisible());
+  EXPECT_EQ(TextOf(UI_CHAT, "TxtSelect3"), "");
+  Tap("送礼");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "提示");
+  EXPECT_EQ(BoxText(), "是否赠送礼物给闪耀的前辈?（剩余免费1次）");
+  Tap("赠送");
+  Settle();
+  EXPECT_EQ(CloseBox(), "送礼成功！");
+  // The next is paid: the menu and the question say its price in diamonds.
+  Tap(Text("member/", party::STAYS));
+  EXPECT_TRUE(At(UI_CHAT, "ImgSelect3").IsVisible());
+  EXPECT_EQ(TextOf(UI_CHAT, "ImgSelect3"), "image/ui/player/money2_size_2");
+  EXPECT_EQ(TextOf(UI_CHAT, "TxtSelect3"), "10");
+  Tap("送礼");
+  EXPECT_EQ(BoxText(), "是否赠送礼物给闪耀的前辈?(本次需花费10钻石)");
+  Tap("赠送");
+  Settle();
+  EXPECT_EQ(CloseBox(), "送礼成功！");
+  EXPECT_EQ(Sent("bee_send_gift").size(), 2u);
 }
 
 // On entering, the guests who entered before are set shown in the order they entered, neither the host nor the
