@@ -24,6 +24,7 @@ class Recharge : public Journey {
   void BuyGoods3() {
     Open(UI_IBSHOP, {.nPage = IBSHOP_MONEY2});
     Tap("GridMoney2/1");
+    EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "充值福利");
     EXPECT_EQ(BoxText(), "您本次充值可以获得额外赠送的钻石哦！（本次充值将获得125钻石）");
     Tap("充值");
   }
@@ -229,15 +230,23 @@ TEST_F(Recharge, ACreditConfirmedWhileAnAnswerCrossesItOnTheLinkLeavesBothHoldin
   EXPECT_THAT(host.audit.differences, testing::IsEmpty());
 }
 
-// The server opened no bill and says why by a code.
+// The server opened no bill and says why by a code, or opened none and says nothing.
 TEST_F(Recharge, ABillRefusedByACodeIsShownAndNothingIsPaid) {
   LoginAs("standin");
-  server.On(core::action::RECHARGE, [this] { server.Send(core::message::RECHARGE, {.bill = 7}); });
-  BuyGoods3();
-  EXPECT_FALSE(IsOpen(UI_WAITING));
-  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "错误");
-  EXPECT_EQ(BoxText(), "服务器错误：7。请稍后重试！");
-  EXPECT_TRUE(host.channel.payments.empty());
+  struct Case {
+    std::optional<std::variant<std::string, int>> bill;
+    std::string says;
+  };
+  for (const Case& refused : {Case{7, "服务器错误：7。请稍后重试！"}, Case{std::nullopt, "服务器错误。请稍后重试！"}}) {
+    SCOPED_TRACE(refused.says);
+    server.On(core::action::RECHARGE,
+              [this, &refused] { server.Send(core::message::RECHARGE, {.bill = refused.bill}); });
+    BuyGoods3();
+    EXPECT_FALSE(IsOpen(UI_WAITING));
+    EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "错误");
+    EXPECT_EQ(CloseBox(), refused.says);
+    EXPECT_TRUE(host.channel.payments.empty());
+  }
 }
 
 // A bill that no request of this client waits for opens no payment; the wait window goes.

@@ -60,6 +60,10 @@ TEST_F(SceneEffectShop, ALockedEffectShowsWhatItNeedsAndOffersNoPurchase) {
   EXPECT_FALSE(CanTap("TbvEffect/3/5"));
   EXPECT_TRUE(Shows("ImgShowShade"));
   EXPECT_EQ(At(UI_SCENE_EFFECT, "ImgShowShade").Content(), "image/ui/effect/aurora_shade");
+  // The showcase draws the chosen effect over its background.
+  EXPECT_EQ(Shown("ImgShowBg"), "image/ui/effect/sh_home_bg");
+  EXPECT_EQ(Shown("ImgShowEffect"), "image/scene/effect/aurora");
+  EXPECT_EQ(Shown("TxtDesc"), "天边亮起极光。");
 }
 
 TEST_F(SceneEffectShop, AnOwnedEffectCountsDownIsWornAgainAndGrowsByItsHours) {
