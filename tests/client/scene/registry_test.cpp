@@ -24,7 +24,8 @@ TEST_F(SceneSettings, EachCellAndSectionReadsAsTheSceneMeansIt) {
                  "[scene_offset]\nlayer=2\noffset=0.3\n");
   files.Override("client/scene/test_plain/date.ini", "[star_position]\nlayer=2\nx=0.6\ny=0.1\n");
   files.Override("client/scene/test_zoomed/date.ini",
-                 "[invite_position]\nlayer=2\nx=0.4\ny=0.1\nflip=1\n[star_position]\nlayer=2\nx=0.6\ny=0.1\n");
+                 "[invite_position]\nlayer=2\nx=0.4\ny=0.1\nflip=1\n[star_position]\nlayer=2\nx=0.6\ny=0.1\n"
+                 "[scene_offset]\nlayer=3\noffset=0.45\n");
   Enter();
 
   const SceneSetting* plain = game().scene.GetSceneSetting("test_plain");
@@ -56,6 +57,9 @@ TEST_F(SceneSettings, EachCellAndSectionReadsAsTheSceneMeansIt) {
   EXPECT_TRUE(zoomed->date->invite_position.flip);
   EXPECT_EQ(zoomed->date->star_position.x, 0.6);
   EXPECT_EQ(zoomed->date->player_position, std::nullopt);
+  ASSERT_TRUE(zoomed->date->scene_offset);
+  EXPECT_EQ(zoomed->date->scene_offset->layer, 3);
+  EXPECT_EQ(zoomed->date->scene_offset->offset, 0.45);
 
   // It has no music, and opens with its second layer scrolled.
   GoTo("test_plain");

@@ -416,6 +416,74 @@ TEST_F(Travel, AnUnlockedWeddingFliesFirst) {
   EXPECT_EQ(rows[1].normal, "image/ui/common/dialog_btn_size_1_blue_9sprite");
 }
 
+// The Los Angeles home's inner door asks which room: the bedroom or the baby's room, each leading to its own scene.
+TEST_F(Travel, TheLosAngelesHomesDoorAsksForTheRoom) {
+  files.AppendTo("/client/scene/scenelist.csv",
+                 "la_home,home,洛杉矶,别墅,,,1,1,,,,,,\n"
+                 "la_home_bedroom,home,洛杉矶,卧室,,,1,1,,,,,,\n"
+                 "la_home_babyroom,home,洛杉矶,宝宝房,,,1,1,,,,,,\n");
+  for (const char* room : {"la_home", "la_home_bedroom", "la_home_babyroom"}) {
+    files.Override(Text("client/scene/", room, "/layout.json"), R"([{"layer": 2, "ar": 2}])");
+    files.Override(Text("client/scene/", room, "/misc.ini"), "[player_position]\nlayer=2\nx=0.5\ny=0.1\n");
+  }
+  files.Override("client/scene/la_home/trigger.csv",
+                 "scene,layer,x,y,image,halo,type\nla_home_bedroom,2,0.5,0.5,door,door_halo,\n");
+  struct Case {
+    std::string room, scene;
+  };
+  for (const Case& c : {Case{"卧室", "la_home_bedroom"}, Case{"宝宝房", "la_home_babyroom"}}) {
+    SCOPED_TRACE(c.room);
+    if (host.IsRunning()) Logout();
+    Enter();
+    GoTo("la_home");
+    ASSERT_EQ(Here(), "la_home");
+    Tap("door/la_home_bedroom");
+    const auto list = std::ranges::find_if(
+        host.scenes.things, [](const auto& thing) { return thing.second.kind == standin::Scenes::Kind::List; });
+    ASSERT_NE(list, host.scenes.things.end());
+    std::vector<std::string> labels;
+    for (const host::SelectionRow& row : list->second.rows) labels.push_back(row.text);
+    EXPECT_EQ(labels, (std::vector<std::string>{"卧室", "宝宝房", "取消"}));
+    EXPECT_EQ(Here(), "la_home") << "the door itself goes nowhere";
+    Tap(c.room);
+    Arrive();
+    EXPECT_EQ(Here(), c.scene);
+  }
+}
+
+// The weddings are looked at island, church, Provence: the first one unlocked that has a scene flies first, and only
+// it.
+TEST_F(Travel, OnlyTheFirstUnlockedWeddingFlies) {
+  files.AppendTo("/client/scene/wedding.csv", "unlock_church,japan_osaka\nunlock_provence,paris_restaurant_vefour\n");
+  struct Case {
+    std::vector<std::string> unlocked;
+    std::string first;
+  };
+  const Case cases[] = {
+      {{"unlock_island", "unlock_church", "unlock_provence"}, "马尔代夫·海岛婚礼"},
+      {{"unlock_church", "unlock_provence"}, "大阪·道顿堀"},
+      {{"unlock_provence"}, "巴黎·花园餐厅"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.first);
+    std::string properties;
+    for (const std::string& flag : c.unlocked) {
+      properties += Text(properties.empty() ? "" : ", ", "\"", flag, R"(": {"week": 2922, "msec": 0})");
+    }
+    if (host.IsRunning()) Logout();
+    Enter(PastGuideSave(Text(R"({"task": {"property": {)", properties, "}}}")));
+    Tap("plane");
+    const auto list = std::ranges::find_if(
+        host.scenes.things, [](const auto& thing) { return thing.second.kind == standin::Scenes::Kind::List; });
+    ASSERT_NE(list, host.scenes.things.end());
+    const std::vector<host::SelectionRow>& rows = list->second.rows;
+    ASSERT_GE(rows.size(), 2u);
+    EXPECT_EQ(rows[0].text, c.first);
+    EXPECT_EQ(rows[0].normal, "image/ui/common/dialog_btn_size_1_9sprite");
+    EXPECT_EQ(rows[1].normal, "image/ui/common/dialog_btn_size_1_blue_9sprite") << rows[1].text;
+  }
+}
+
 // A destination above the player's level or fame is shown locked, and a touch on it says which she lacks.
 TEST_F(Travel, ADestinationAboveHerLevelOrFameSaysWhichSheLacks) {
   files.AppendTo("/client/traffic/scene.csv", "sh_nanjing_road,40,\nbj_wangfujing,,20\n");
