@@ -179,7 +179,9 @@ TEST_F(Travel, TheBlackScreenShowsItsLineOrTheGrowUpVerse) {
   EXPECT_FALSE(At(UI_LOADINGRECALL, "TextDesc").IsVisible());
   const std::string verse = TextOf(UI_LOADINGRECALL, "TextDesc2");
   EXPECT_EQ(std::ranges::count(verse, '\n'), 11);
-  EXPECT_TRUE(verse.ends_with("妈妈，抱抱\n")) << verse;
+  EXPECT_EQ(verse,
+            "还记得初见的那一天\n你那么小，那么软\n睡在我的臂弯里\n第一次对我笑\n第一次叫妈妈\n第一次扶着墙站起来\n"
+            "摇摇晃晃迈出第一步\n时光悄悄溜走\n一转眼你已经长大\n笑着向我跑来\n张开双手说：妈妈，抱抱\n");
   EXPECT_TRUE(At(UI_LOADINGRECALL, "ImgCoverBg").IsVisible());
   host.Wait(24);
   EXPECT_NE(At(UI_LOADINGRECALL, "ImgCoverBg").GetPosition().y, -0.5);
