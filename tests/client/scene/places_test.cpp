@@ -305,10 +305,12 @@ TEST_F(Places, TheCelebrityWaitsInTheStreetUntilSheIsRespected) {
   Wait({.seconds = 1});
   EXPECT_FALSE(IsOpen(UI_GUIDEARROW)) << "the second task has no sub-task left open";
   Tap("npc/217");
+  EXPECT_EQ(TextOf(UI_CHAT, "TxtChat"), "听说你在这里拍戏，我特地过来看看你。");
   // The guide text steps aside while they talk.
   EXPECT_THAT(Screen(), Not(HasSubstr("膜拜皇冠气泡的角色")));
   Tap("膜拜前辈");
   EXPECT_TRUE(IsOpen(UI_CHAT));
+  EXPECT_EQ(TextOf(UI_CHAT, "TxtChat"), "每天膜拜名望比你高的前辈，都可以获得体力奖励哦。");
   Tap("多谢珀岚姐");
   EXPECT_FALSE(IsOpen(UI_CHAT));
   EXPECT_FALSE(CanTap("npc/217"));
