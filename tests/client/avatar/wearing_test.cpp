@@ -4,6 +4,10 @@
 namespace perlan::client {
 namespace {
 
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::Not;
+
 class OutfitViewer : public Dressing {};
 
 TEST_F(OutfitViewer, ShowsThePiecesButNotTheFaceAndSaysWhereTheyCanBeHad) {
@@ -64,11 +68,23 @@ TEST_F(OutfitViewer, EachPieceSaysTheFirstPlaceThatHasIt) {
   EXPECT_EQ(mark(0), "");
 }
 
+// Whichever of two children comes first, the girl stands left and the boy right, each in her or his own clothes.
 TEST_F(OutfitViewer, TwoChildrenStandGirlLeftAndBoyRight) {
   Enter(PastGuideSave());
-  Open(UI_WEARING, {.wearing = {290001, 190002}, .baby = {{core::PLAYER_MALE, {814601}}, {core::PLAYER_FEMALE, {}}}});
-  for (const char* view : {"AvtLeft", "AvtMiddle", "AvtRight"}) EXPECT_TRUE(At(UI_WEARING, view).IsVisible()) << view;
-  EXPECT_TRUE(CanTap("GrdWearing/1"));
+  const WearingBaby boy{core::PLAYER_MALE, {814601}}, girl{core::PLAYER_FEMALE, {719602}};
+  for (const std::vector<WearingBaby>& babies : {std::vector{boy, girl}, std::vector{girl, boy}}) {
+    SCOPED_TRACE(babies[0].sex);
+    Open(UI_WEARING, {.wearing = {290001, 190002}, .baby = babies});
+    for (const char* view : {"AvtLeft", "AvtMiddle", "AvtRight"}) {
+      EXPECT_TRUE(At(UI_WEARING, view).IsVisible()) << view;
+    }
+    EXPECT_THAT(TextOf(UI_WEARING, "AvtLeft"),
+                AllOf(HasSubstr("child_suit_719602"), Not(HasSubstr("child_shoes_814601"))));
+    EXPECT_THAT(TextOf(UI_WEARING, "AvtRight"),
+                AllOf(HasSubstr("child_shoes_814601"), Not(HasSubstr("child_suit_719602"))));
+    EXPECT_TRUE(CanTap("GrdWearing/1"));
+    ui().CloseWindow(UI_WEARING);
+  }
 }
 
 // A piece that only an achievement gives says so; one that nothing gives comes from an event.
@@ -91,6 +107,34 @@ TEST_F(OutfitViewer, APieceOfAnAchievementSaysSoAndOneThatNothingGivesComesFromA
     EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), name);
     EXPECT_EQ(CloseBox(), found->second) << name;
   }
+}
+
+// A piece that a wish only shows for sale, or whose design map it shows, names the wish; a child's buyable hairstyle
+// is had in the child's dressing room.
+TEST_F(OutfitViewer, AWishesShowcaseAndAChildsHairstyleSayWhereTheyAreHad) {
+  files.AppendTo("/common/avatar/costume.csv",
+                 "9820,19,1,橱窗纱裙,suit_common_7,,,,1,,,,,,,,,,,,,,,,,,,,\n"
+                 "9821,19,1,橱窗图纸裙,suit_common_7,,,,1,,,,,,,,,,,,,,,,,,,,\n");
+  files.AppendTo("/common/item/design_map.csv",
+                 "9822,2,橱窗图纸裙设计图,可以制作橱窗图纸裙。,item_201,5,200,,,,1,,,9821,500,10,,,,1,4,,,,,,\n");
+  files.AppendTo("/client/item/items_exhibition.csv", "1,1,9820,\n1,2,,9822\n");
+  Enter(PastGuideSave());
+  Open(UI_WEARING, {.wearing = {9820, 9821}, .baby = {{core::PLAYER_FEMALE, {729602}}}});
+  const std::pair<std::string, std::string> sources[] = {{"橱窗纱裙", "可以在星愿购买获得（金币许愿）"},
+                                                         {"橱窗图纸裙", "可以在星愿购买获得图纸制作（金币许愿）"},
+                                                         {"女童丸子头", "可以在宝宝的化妆间购买"}};
+  std::vector<std::string> named;
+  for (int cell = 0; CanTap(Text("GrdWearing/", cell)); ++cell) {
+    Tap(Text("GrdWearing/", cell));
+    const std::string name = TextOf(UI_WEARING, "TxtName");
+    const auto found = std::ranges::find(sources, name, &std::pair<std::string, std::string>::first);
+    if (found == std::end(sources)) continue;
+    named.push_back(name);
+    Tap(Text("GrdWearing/", cell, "/6"));
+    EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), name);
+    EXPECT_EQ(CloseBox(), found->second) << name;
+  }
+  EXPECT_EQ(named.size(), std::size(sources));
 }
 
 // A piece made from a design map says where the map is had, after any place that has the piece itself. Each cell
