@@ -1,5 +1,6 @@
 #include "client/avatar/dressing.h"
 #include "client/avatar/windows.h"
+#include "client/ibshop/windows.h"
 #include "core/me/me.h"
 
 namespace perlan::client {
@@ -311,6 +312,11 @@ TEST_F(MakeUpRoom, TheNewViewListsWhatCameWithTheLevelsUntilItIsClosed) {
   Tap("GrdSearch/0");
   EXPECT_EQ(Name(), "星空眼妆");
   EXPECT_FALSE(CanTap("GrdSearch/1"));
+  // The search's cancel button leaves the new view as it is.
+  Tap("BtnCancel");
+  EXPECT_TRUE(CanTap("GrdSearch/0"));
+  EXPECT_EQ(Name(), "星空眼妆");
+  EXPECT_FALSE(Shows("BtnShowPart"));
 
   Tap("BtnNewCostume");
   EXPECT_FALSE(CanTap("GrdSearch/0"));
@@ -387,6 +393,27 @@ TEST_F(MakeUpRoom, AVipsDiscountShowsBesideTheListPriceButNotInTheEditor) {
   Search("温柔长卷发");
   EXPECT_THAT(Screen(), HasSubstr("<money1_size_2> 100"));
   EXPECT_THAT(Screen(), Not(HasSubstr("red_line")));
+}
+
+// Short of cash, the player goes to the mall; back from it, the search shows the prices of what she now is.
+TEST_F(MakeUpRoom, BackFromTheMallTheSearchShowsTheNewPrices) {
+  Enter(PastGuideSave(R"({"base": {"money1": 50}})"));
+  Open(UI_AVATARDIY);
+  Search("温柔长卷发");
+  EXPECT_THAT(Screen(), Not(HasSubstr("red_line")));
+  Tap("GrdSearch/0");
+  Tap("GrdSearch/0/2");
+  Tap("确定");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "支付失败");
+  EXPECT_EQ(BoxText(), "您的现金不足，无法完成本次支付！");
+  Tap("获取现金");
+  ASSERT_TRUE(IsOpen(UI_IBSHOP));
+  OnBoth([](core::Core& side) { side.me.AddRecharge(30000); });
+  Tap("UI_IBSHOP.BtnClose");
+  EXPECT_FALSE(IsOpen(UI_IBSHOP));
+  while (CanTap("BtnOk")) Tap("BtnOk");  // what the new VIP level brings
+  ASSERT_TRUE(IsOpen(UI_AVATARDIY));
+  EXPECT_THAT(Screen(), HasSubstr("<money1_size_2> 100 <red_line> 90"));
 }
 
 }  // namespace
