@@ -245,6 +245,11 @@ TEST_F(Sharing, ANewsItemIsSharedFromItsPopUpAndPaysTheJobRewardsUntilTheyAreUse
     EXPECT_FALSE(At(UI_OTHERSHARE, "AvtStar").IsVisible()) << "no star was invited";
     EXPECT_FALSE(At(UI_OTHERSHARE, "BtnNixa").IsVisible());
     EXPECT_EQ(At(UI_OTHERSHARE, "ImgBonus").IsVisible(), news < 3);
+    // The next reward's kind and amount; with none left, neither is drawn.
+    const std::pair<std::string, std::string> bonuses[] = {
+        {"image/ui/player/energy_size_2", "3"}, {"image/ui/player/money1_size_2", "100"}, {"", ""}};
+    EXPECT_EQ(TextOf(UI_OTHERSHARE, "ImgBonusType"), bonuses[news - 1].first) << news;
+    EXPECT_EQ(TextOf(UI_OTHERSHARE, "TxtBonusCount"), bonuses[news - 1].second) << news;
     if (news == 1) {
       // A failure keeps the screen open.
       host.phone.shareOutcome = host::ShareStatus::Failed;
