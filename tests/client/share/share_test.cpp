@@ -211,6 +211,34 @@ TEST_F(Sharing, AChildsEntryOpensOnceThatChildIsGrownUp) {
   EXPECT_THAT(entries[2], HasSubstr("share_lock_icon")) << "both";
 }
 
+// On the pelio branch a few editions keep the host's own link, and two of them their own QR code; the others end with
+// the branch's share page and share the common code.
+struct EditionCase {
+  const char* oem;
+  bool ownLink, ownCode;
+};
+
+class SharingByEdition : public Journey, public testing::WithParamInterface<EditionCase> {
+ protected:
+  SharingByEdition() { host.app.device.sOemString = GetParam().oem; }
+};
+
+TEST_P(SharingByEdition, EndsWithItsLinkAndShowsItsCode) {
+  Login(PastGuideSave());
+  const Share& share = game().share;
+  const std::string own = game().host.config.edition.share_url;
+  ASSERT_NE(own, LINK);
+  EXPECT_EQ(share.ShareUrl(), GetParam().ownLink ? own : LINK);
+  EXPECT_EQ(share.Get2DCodePath(""),
+            GetParam().ownCode ? Text(GetParam().oem, "/share_dimensional_code") : "share_dimensional_code");
+}
+
+constexpr EditionCase EDITIONS[] = {{"lumaro", true, false}, {"ozo", true, true},      {"pimola", true, true},
+                                    {"7162", true, false},   {"sorvik", true, false},  {"ulmo", true, false},
+                                    {"rendu", true, false},  {"standin", false, false}};
+INSTANTIATE_TEST_SUITE_P(Editions, SharingByEdition, testing::ValuesIn(EDITIONS),
+                         [](const auto& info) { return Text("oem_", info.param.oem); });
+
 TEST_F(Sharing, TheStudioTextNamesTheStarOrTheChildrenAndEndsWithTheLink) {
   Enter();
   Share& share = game().share;
