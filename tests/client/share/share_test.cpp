@@ -252,8 +252,19 @@ TEST_F(Sharing, TheStudioTextNamesTheStarOrTheChildrenAndEndsWithTheLink) {
   EXPECT_EQ(share.GetJobComment(53, 3).sDesc, "与沈知夏同框《凤仪天下》，沈知夏的演技太好了！");
   const ShareComment date = share.GetDateComment("bj_restaurant", 3);
   EXPECT_TRUE(date.bSit) << "a female star's list";
+  EXPECT_EQ(date.sPic, "image/ui/share/share_date_restaurant");
   EXPECT_EQ(date.sPicFore, "image/ui/share/share_date_restaurant_fore");
   EXPECT_FALSE(share.GetEstimateComment(99));
+  // A cover's comment, with the picture behind and the one in front, or only the one behind.
+  const std::optional<ShareComment> seaside = share.GetEstimateComment(2);
+  ASSERT_TRUE(seaside);
+  EXPECT_EQ(seaside->sPic, "image/ui/share/share_cover_seaside");
+  EXPECT_EQ(seaside->sPicFore, "image/ui/share/share_cover_seaside_fore");
+  EXPECT_EQ(seaside->sDesc, "海边大片出炉，这次的封面美不美？");
+  const std::optional<ShareComment> campus = share.GetEstimateComment(1);
+  ASSERT_TRUE(campus);
+  EXPECT_EQ(campus->sPic, "image/ui/share/share_cover_campus");
+  EXPECT_EQ(campus->sPicFore, std::nullopt);
 }
 
 TEST_F(Sharing, ANewsItemIsSharedFromItsPopUpAndPaysTheJobRewardsUntilTheyAreUsedUp) {
