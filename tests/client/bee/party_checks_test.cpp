@@ -29,12 +29,12 @@ class PartyChecks : public Journey {
   PartyChecks() : Journey({.now = EVENING}) {}
 
   // The player is at a party whose game of `type` is in its second round, its first question live for 5 seconds.
-  void InARound(core::BeeGameType type, const std::vector<core::BeeAnswerMessage>& answers) {
+  void InARound(core::BeeGameType type, const std::vector<core::BeeAnswerMessage>& answers, Number elapsed = 15) {
     core::BeeRecord held = party::Held("BEE3", ACCOUNT, EVENING, {party::STAYS});
     held.member_list.at(party::STAYS).wearing = std::vector<int>{500001, 501002};
     core::BeeGameState& state = held.game[type];
     state.round = 2;
-    state.begin_time = Time::AddTime(EVENING, {.seconds = -15});
+    state.begin_time = Time::AddTime(EVENING, {.seconds = -elapsed});
     state.question_list = {{.index = 1, .count = 3, .costume = 500001}};
     state.msg = answers;
     party::PutParties(host, {held});
@@ -79,6 +79,51 @@ TEST_F(PartyChecks, AFashionPickIsHeldBackOnlyForTheSameMemberOfThisRoundAndText
   EXPECT_FALSE(bee.CheckAnswer({.type = core::BEE_GAME_TYPE_FASHION, .msg = "在我这"}));
   EXPECT_TRUE(bee.CheckAnswer({.type = core::BEE_GAME_TYPE_FASHION, .account = party::STAYS}));
   EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "游戏信息");
+}
+
+// Each game's clock is purple, and red for its last nine seconds.
+TEST_F(PartyChecks, EachGamesClockTurnsRedBelowTenSeconds) {
+  core::BeeRecord held = party::Held("BEE3", ACCOUNT, EVENING, {party::STAYS});
+  for (const core::BeeGameType type :
+       {core::BEE_GAME_TYPE_ANSWER, core::BEE_GAME_TYPE_QUICKSPOT, core::BEE_GAME_TYPE_FASHION}) {
+    core::BeeGameState& state = held.game[type];
+    state.round = 1;
+    state.begin_time = EVENING;
+    state.question_list = {{.index = 1, .id = 1, .count = 3, .costume = 500001}};
+  }
+  party::PutParties(host, {held});
+  Login(party::HostSave());
+  ui().CloseOtherWindow();
+  Settle();
+  struct Case {
+    core::BeeGameType type;
+    WindowId<NoArgs, BeeMsgListApi> window;
+    const char* clock;
+    Number left;
+    const char* colour;
+  };
+  // In the order of time: the quiz asks for 30 seconds, the others for 20, after 10 to prepare.
+  constexpr char PURPLE[] = "#8C36AF", RED[] = "#FF0000";
+  const Case cases[] = {{core::BEE_GAME_TYPE_QUICKSPOT, UI_BEE_QUICKSPOT, "TxtLeftTime", 10.5, PURPLE},
+                        {core::BEE_GAME_TYPE_FASHION, UI_BEE_FASHION, "TxtTitle", 10.5, PURPLE},
+                        {core::BEE_GAME_TYPE_QUICKSPOT, UI_BEE_QUICKSPOT, "TxtLeftTime", 9.5, RED},
+                        {core::BEE_GAME_TYPE_FASHION, UI_BEE_FASHION, "TxtTitle", 9.5, RED},
+                        {core::BEE_GAME_TYPE_ANSWER, UI_BEE_ANSWER, "TxtLeftTime", 10.5, PURPLE},
+                        {core::BEE_GAME_TYPE_ANSWER, UI_BEE_ANSWER, "TxtLeftTime", 9.5, RED}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(Text(c.clock, " ", c.left));
+    const Number asked = c.type == core::BEE_GAME_TYPE_ANSWER ? 30 : 20;
+    const Number until = 10 + asked - c.left - Time::CalcTimeStampDiff(game().Now(), EVENING);
+    if (until > 0) Wait({.seconds = until});
+    ASSERT_TRUE(game().bee.GetBeeRunGame(c.type));
+    ASSERT_NEAR(game().bee.GetBeeRunGame(c.type)->secondsLeft, c.left, 0.2);
+    ui().OpenWindow(c.window);
+    host.Frame();
+    EXPECT_THAT(TextOf(c.window, c.clock), HasSubstr("剩余时间："));
+    EXPECT_EQ(At(c.window, c.clock).Colour(), c.colour);
+    ui().CloseWindow(c.window);
+    host.Frame();
+  }
 }
 
 // A style that the home does not offer, and a position without any, are left out of the venue.
