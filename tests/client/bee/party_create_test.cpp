@@ -42,6 +42,9 @@ TEST_F(PartyCreate, ATypeAndAThemeAreNeededAndThePriceIsTheTypes) {
   Tap("BtnFuncOpen");
   Tap("BtnSelect1");
   EXPECT_EQ(TextOf(UI_BEE_CREATE, "TxtFuncTips"), "最多邀请6位玩家");
+  EXPECT_EQ(At(UI_BEE_CREATE, "TxtFuncTips").Runs(),
+            (std::vector<host::TextRun>{{"最多邀请"}, {"6", "#FF6600"}, {"位玩家"}}))
+      << "the count stands out";
   EXPECT_EQ(TextOf(UI_BEE_CREATE, "TxtCost"), "5000");
   EXPECT_THAT(TextOf(UI_BEE_CREATE, "ImgCost"), testing::HasSubstr("money1_size_1"));
   EXPECT_TRUE(At(UI_BEE_CREATE, "ImgSelected").IsVisible());
