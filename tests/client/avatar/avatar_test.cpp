@@ -1,4 +1,5 @@
 #include "client/avatar/avatar.h"
+#include "client/avatar/dress_up.h"
 #include "client/avatar/dressing.h"
 #include "client/avatar/windows.h"
 #include "core/avatar/avatar.h"
@@ -128,6 +129,19 @@ TEST_F(Costumes, TheVipPriceCountsInWholeHundredths) {
   OnBoth([](core::Core& side) { side.me.AddRecharge(25000); });
   EXPECT_EQ(core().vip.GetOwnVipSetting().avatar_discounts, 0.9);
   EXPECT_EQ(avatar().vip_sale(99), 89);
+}
+
+// The bill on leaving names the cash and the diamonds that are due, each only when some is.
+TEST(PayText, NamesEachMoneyThatIsDue) {
+  struct Case {
+    core::Price price;
+    std::string says;
+  };
+  const Case cases[] = {{{.cash = 1, .diamonds = 1}, "你需要支付1现金1钻石离开。"},
+                        {{.cash = 1, .diamonds = 0}, "你需要支付1现金离开。"},
+                        {{.cash = 0, .diamonds = 1}, "你需要支付1钻石离开。"},
+                        {{.cash = 120, .diamonds = 30}, "你需要支付120现金30钻石离开。"}};
+  for (const Case& c : cases) EXPECT_EQ(PayText(c.price, "离开。"), c.says);
 }
 
 TEST_F(Costumes, ACostumeIsNewFromTheLevelAfterTheOneSeenUntilItIsMarked) {

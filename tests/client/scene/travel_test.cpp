@@ -361,6 +361,51 @@ TEST_F(Travel, OtherPlayersAreAskedForFromTheGuidesStep45) {
   }
 }
 
+// At its steps the guide's arrow points into a station's list at the row to take, by the scene; at the steps around
+// them there is none.
+TEST_F(Travel, TheGuidesArrowPointsAtTheRowOfItsStep) {
+  const struct {
+    int step;
+    std::string scene, arrow;
+  } cases[] = {
+      {11, "sh_new_world", ""},
+      {12, "sh_new_world", "4 0.30921875 0.65963541666667"},
+      {18, "sh_new_world", "4 0.30921875 0.65963541666667"},
+      {19, "sh_new_world", ""},
+      {25, "sh_new_world", "4 0.30921875 0.55963541666667"},
+      {26, "sh_new_world", "4 0.30921875 0.55963541666667"},
+      {32, "sh_new_world", "4 0.30921875 0.55963541666667"},
+      {33, "sh_new_world", ""},
+      {34, "bj_wangfujing", "4 0.400678 0.65963541666667"},
+      {41, "sh_new_world", "4 0.30921875 0.55963541666667"},
+      {41, "sh_nanjing_road", "3 0.26121875 0.631984"},
+      {47, "bj_wangfujing", "4 0.400678 0.56963541666667"},
+      {47, "sh_nanjing_road", "3 0.26121875 0.731984"},
+      {48, "sh_new_world", ""},
+      {49, "sh_new_world", "4 0.30921875 0.55963541666667"},
+      {48, "sh_nanjing_road", ""},
+      {49, "sh_nanjing_road", "3 0.26121875 0.631984"},
+      {52, "sh_nanjing_road", "3 0.26121875 0.631984"},
+      {53, "sh_new_world", "4 0.30921875 0.65963541666667"},
+      {53, "bj_wangfujing", "4 0.400678 0.65963541666667"},
+      {54, "sh_new_world", ""},
+  };
+  for (const auto& [step, scene, arrow] : cases) {
+    SCOPED_TRACE(Text(step, " ", scene));
+    Enter(PastGuideSave(Text(R"({"scene": ")", scene, R"(", "guide": {"status": )", step, "}}")));
+    ui().CloseOtherWindow();
+    ASSERT_EQ(Here(), scene);
+    OnBoth([at = step](core::Core& side) { side.me.SetGuideInfo(at); });
+    Tap("plane");
+    std::vector<std::string> arrows;
+    for (const auto& [id, thing] : host.scenes.things) {
+      if (thing.content == "image/ui/guide/guide_right_arrows")
+        arrows.push_back(Text(thing.spot.layer, " ", thing.spot.x, " ", thing.spot.y));
+    }
+    EXPECT_EQ(arrows, arrow.empty() ? std::vector<std::string>{} : std::vector<std::string>{arrow}) << Screen();
+  }
+}
+
 // In Beijing the guide keeps her from the planes until the show is shot and its rewards taken; later it keeps her from
 // flying back to Shanghai too soon. A refused bubble opens no list; a refused destination leaves the list open, and its
 // bubble rests while it shows.

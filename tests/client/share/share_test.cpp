@@ -44,6 +44,7 @@ TEST_F(Sharing, AStudioPhotoGoesOutThroughTheChooserAndEachSuccessPaysTheNextRew
   Enter();
   OpenStudio();
   EXPECT_EQ(TextOf(UI_SHARE, "ImgScreenBg"), "image/ui/share/bg_home_size_2") << "row 1 to begin with";
+  EXPECT_TRUE(At(UI_SHARE, "avtPlayer").IsVisible());
   EXPECT_FALSE(At(UI_SHARE, "avtNpc").IsVisible());
   EXPECT_TRUE(At(UI_SHARE, "ImgBonus").IsVisible());
   EXPECT_EQ(TextOf(UI_SHARE, "TxtBonusCount"), "5");
