@@ -224,12 +224,13 @@ TEST_F(Wardrobe, TheGuideLeadsFromTheDressToTheShoesAndOut) {
 }
 
 // At the school step the guide leads to the school uniform, then to the shoes tab and its first pair, and on to the
-// make-up room; each cover says its own words. The player owns both, which the owned first put first.
+// make-up room and its hair; each cover says its own words. The player owns all three, which the owned first put
+// first.
 TEST_F(Wardrobe, AtTheSchoolStepTheGuideLeadsFromTheUniformToTheShoesAndOnToTheMakeUp) {
   Enter();
   OnBoth([](core::Core& side) {
     side.me.SetGuideInfo(39);
-    for (const int piece : {190003, 410003}) side.me.AddCostume(piece);
+    for (const int piece : {190003, 410003, 340002}) side.me.AddCostume(piece);
   });
   Open(UI_AVATAR);
   ASSERT_TRUE(IsOpen(UI_GUIDECOVER)) << Screen();
@@ -248,8 +249,11 @@ TEST_F(Wardrobe, AtTheSchoolStepTheGuideLeadsFromTheUniformToTheShoesAndOnToTheM
   Tap("UI_GUIDECOVER.ImgCover");
   EXPECT_FALSE(IsOpen(UI_AVATAR));
   ASSERT_TRUE(IsOpen(UI_AVATARDIY)) << Screen();
-  // There the guide goes on with the hair.
+  // There the guide goes on with the hair, and then out.
   EXPECT_EQ(TextOf(UI_GUIDECOVER, "TxtTipLeft"), "点击换上这个发型");
+  Tap("UI_GUIDECOVER.ImgCover");
+  ASSERT_TRUE(IsOpen(UI_GUIDECOVER)) << Screen();
+  EXPECT_THAT(Screen(), HasSubstr("准备就绪，有点小期待"));
 }
 
 TEST_F(Wardrobe, DressingForAShootNeverChangesWhatIsWorn) {

@@ -137,6 +137,20 @@ TEST_F(OutfitViewer, AWishesShowcaseAndAChildsHairstyleSayWhereTheyAreHad) {
   EXPECT_EQ(named.size(), std::size(sources));
 }
 
+// A piece made from a design map that a celebrity's favour brings names her.
+TEST_F(OutfitViewer, APieceFromACelebritysDesignMapNamesHer) {
+  files.AppendTo("/common/avatar/costume.csv", "9824,19,1,名人图纸裙,suit_common_7,,,,1,,,,,,,,,,,,,,,,,,,,\n");
+  files.AppendTo("/common/item/design_map.csv",
+                 "9823,2,名人图纸裙设计图,可以制作名人图纸裙。,item_201,5,200,,,,1,,,9824,500,10,,,,1,4,,,,,,\n");
+  files.AppendTo("/common/date/huo_yunshen/help.csv", "4007,7,0,2,3,4,2,,20,,,9823,1,还差一件外套。,我来做。\n");
+  Enter(PastGuideSave());
+  Open(UI_WEARING, {.wearing = {9824}});
+  Tap("GrdWearing/0");
+  ASSERT_EQ(TextOf(UI_WEARING, "TxtName"), "名人图纸裙");
+  Tap("GrdWearing/0/6");
+  EXPECT_EQ(CloseBox(), "可以通过名人攻略（霍云深）图纸制作");
+}
+
 // A piece made from a design map says where the map is had, after any place that has the piece itself. Each cell
 // frames the piece's icon; only the one selected is outlined and offers its source.
 TEST_F(OutfitViewer, APieceMadeFromADesignMapSaysWhereTheMapIsHad) {
