@@ -431,11 +431,13 @@ TEST_F(FilmJob, LeavingTheOfficeBeforeTheScriptIsReadAsksFirst) {
 }
 
 // From the end of her first job on, the guide points her the way out of the studio, once a visit; at step 44 only
-// until she has greeted the celebrity.
+// until she has greeted the celebrity. At steps 44 and 45 the arrow waits for the view to reach 0.99 of the layer's
+// width, at the others 0.97.
 struct WayOutCase {
   int step;
   bool greeted;
   bool pointed;
+  Number rightEdge = 0;
 };
 
 class StudioWayOut : public JobJourney, public testing::WithParamInterface<WayOutCase> {};
@@ -458,13 +460,23 @@ TEST_P(StudioWayOut, TheGuidePointsTheWayOutOfTheStudio) {
   EXPECT_EQ(IsOpen(UI_GUIDEARROW), way.pointed);
   Wait({.seconds = 2});
   EXPECT_EQ(pointsOut(), way.pointed ? 1 : 0) << "once a visit";
+  if (!way.pointed) return;
+
+  // The view's right edge just short of the arrow's offset, then just past it.
+  const auto arrowAfterDragTo = [this](Number edge) {
+    host.scenes.Drag(1, edge - host.scenes.GetLayerView(1).visible.width);
+    host.Wait(4);
+    return At(UI_GUIDEARROW, "ImgRightArrow").IsVisible();
+  };
+  EXPECT_TRUE(arrowAfterDragTo(way.rightEdge - 0.005));
+  EXPECT_FALSE(arrowAfterDragTo(way.rightEdge + 0.005));
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, StudioWayOut,
-                         testing::Values(WayOutCase{33, false, true}, WayOutCase{34, false, true},
-                                         WayOutCase{44, false, true}, WayOutCase{44, true, false},
-                                         WayOutCase{45, true, true}, WayOutCase{50, false, false},
-                                         WayOutCase{51, false, true}),
+                         testing::Values(WayOutCase{33, false, true, 0.97}, WayOutCase{34, false, true, 0.97},
+                                         WayOutCase{44, false, true, 0.99}, WayOutCase{44, true, false},
+                                         WayOutCase{45, true, true, 0.99}, WayOutCase{50, false, false},
+                                         WayOutCase{51, false, true, 0.97}),
                          [](const auto& info) { return Text("step", info.param.step, "_", info.index); });
 
 // The guide's hints in the agent's office, by step: whom to talk to, and why.
@@ -614,21 +626,27 @@ TEST_F(FilmJob, ADragDuringTheLastFillKeepsItsRewards) {
   EXPECT_EQ(Held()->nStar, 1);
 }
 
-// A studio entered from Kowloon hangs a curtain until the shoot begins, and opens it before the first bubbles; once the
-// shoot has begun, coming back finds no curtain.
+// A studio entered from Kowloon hangs a curtain on the studio's second layer until the shoot begins, and opens it
+// before the first bubbles, bringing that layer back to its start; once the shoot has begun, coming back finds no
+// curtain.
 TEST_F(FilmJob, TheKowloonCurtain) {
+  static constexpr int CURTAIN_LAYER = 2;
   const auto curtain = [this] {
     std::vector<Number> heights;
     for (const auto& [id, thing] : host.scenes.things) {
-      if (thing.content == "image/scene/anim/curtain") heights.push_back(thing.spot.y);
+      if (thing.content != "image/scene/anim/curtain") continue;
+      EXPECT_EQ(thing.spot.layer, CURTAIN_LAYER);
+      heights.push_back(thing.spot.y);
     }
     return heights;
   };
   Enter();
   BookAndGo("凤仪天下");
   EXPECT_EQ(curtain(), std::vector<Number>(7, 0.12192));
+  host.scenes.Drag(CURTAIN_LAYER, 0.3);
   StartShooting();
   EXPECT_EQ(curtain(), std::vector<Number>(7, 0.9));
+  EXPECT_EQ(host.scenes.layerOffsets.at(CURTAIN_LAYER), 0);
   EXPECT_TRUE(CanTap("pop/1"));
 
   game().scene.LoadScene("hk_kowloon");
