@@ -3,6 +3,7 @@
 
 #include "base/error.h"
 #include "client/ui/cells.h"
+#include "client/ui/controls.h"
 #include "client/ui/frame.h"
 #include "standin/host/windows.h"
 #include "standin/rules/services.h"
@@ -413,6 +414,17 @@ TEST_F(ControlsTest, AFrozenBubbleLeavesThatMuchLater) {
   EXPECT_THAT(seen, IsEmpty());
   scheduler.Advance(200);
   EXPECT_THAT(seen, ElementsAre("out"));
+}
+
+// The acts that an animation's settings may name, each by its own word; any other word names none.
+TEST(AnimationActs, EachWordNamesItsAct) {
+  const std::pair<std::string_view, std::optional<Act>> words[] = {
+      {"show", Act::SHOW},          {"hide", Act::HIDE},       {"pos", Act::POS},        {"scale", Act::SCALE},
+      {"scaleto", Act::SCALE_TO},   {"opacity", Act::OPACITY}, {"fadeto", Act::FADE_TO}, {"rotate", Act::ROTATE},
+      {"rotateto", Act::ROTATE_TO}, {"moveto", Act::MOVE_TO},  {"skewto", Act::SKEW_TO}, {"move", std::nullopt},
+      {"Show", std::nullopt},       {"", std::nullopt},
+  };
+  for (const auto& [word, act] : words) EXPECT_EQ(ActNamed(word), act) << word;
 }
 
 }  // namespace
