@@ -11,6 +11,7 @@
 #include "core/item/protocol.h"
 #include "core/me/me.h"
 #include "core/player/chat_protocol.h"
+#include "core/red_envelope/envelope.h"
 #include "standin/server/population.h"
 #include "support/client/journey.h"
 #include "support/client/two_players.h"
@@ -84,6 +85,33 @@ TEST_F(ChannelScreen, TheListALineAndItsPushAndAHornBoughtAndSentThatTheMarqueeP
   Tap("BtnClose");
   EXPECT_TRUE(IsOpen(UI_CHANNELCHAT));
   EXPECT_EQ(Sent("open_channel_msg").size(), 2u);
+}
+
+// An envelope's line shows the envelope in the chat's bubble, with the picture of what it holds: cash, energy or
+// diamonds; a system envelope comes from the system's portrait.
+TEST_F(ChannelScreen, AnEnvelopesLineShowsWhatItHolds) {
+  enum Tag { PORTRAIT = 2, BUBBLE = 7, ARROW = 8, NAME = 10, ENVELOPE = 11, CONTENT = 14 };
+  Enter();
+  const core::RedEnvelopeSender sender{{.sName = "林小鹿", .sPortrait = "http://photo/?/1.jpg"}};
+  host.lobby().HandOut({.sAccount = KEEN, .nId = 1, .nNumber = 10, .tbSender = sender});
+  host.lobby().HandOut({.sAccount = KEEN, .nId = 2, .nNumber = 10, .tbSender = sender});
+  host.lobby().HandOut({.bSystem = true, .nMoney2 = 50, .nNumber = 10});
+  Wait({.seconds = 2});
+  Open(UI_CHANNELCHAT);
+  const standin::Control& rows = At(UI_CHANNELCHAT, "TbvPublicChatList");
+  ASSERT_EQ(rows.Cells().size(), 3u) << Lines();
+  // Newest first.
+  const std::string held[] = {"image/ui/player/money2_size_1", "image/ui/player/energy_size_1",
+                              "image/ui/player/money1_size_1"};
+  for (int row = 0; row < 3; ++row) {
+    EXPECT_EQ(rows.Layer(row, CONTENT).Picture(), held[row]) << row;
+    EXPECT_EQ(rows.Layer(row, BUBBLE).Picture(), "image/ui/chat/chat_content_frame_9sprite") << row;
+    EXPECT_EQ(rows.Layer(row, ARROW).Picture(), "image/ui/chat/chat_arrows_left") << row;
+    EXPECT_EQ(rows.Layer(row, ENVELOPE).Picture(), "image/ui/guild/img_red_packets") << row;
+  }
+  EXPECT_EQ(rows.Layer(0, NAME).Words(), "系统红包");
+  EXPECT_EQ(rows.Layer(0, PORTRAIT).Picture(), "image/ui/msg/system_portrait");
+  EXPECT_EQ(rows.Layer(2, NAME).Words(), "林小鹿");
 }
 
 TEST_F(ChannelScreen, LinesAndTheStyleListShowEachStylesOwnPictures) {
