@@ -113,13 +113,34 @@ TEST_F(BestieHome, ARefusedPurchaseDrawsTheOwnedStyleAgain) {
   const Number diamonds = base().nMoney2 + base().nMoney3;
   ChooseSecondSofa();
   Settle();
+  // Drawn with the refusal, under its box.
+  EXPECT_EQ(host.scenes.CountImages("style_1"), 1);
+  EXPECT_EQ(host.scenes.CountImages("style_2"), 0);
   EXPECT_EQ(CloseBox(), "您当前没有购买闺蜜小家，不能装饰闺蜜小家！");
   Settle();
   EXPECT_EQ(BoxText(), "") << "that refusal alone";
   EXPECT_EQ(base().nMoney2 + base().nMoney3, diamonds);
   EXPECT_EQ(Shared().tbFurniture.front().tbStyle, (std::vector<int>{1}));
-  EXPECT_TRUE(Shows("style_1"));
-  EXPECT_FALSE(Shows("style_2"));
+  EXPECT_EQ(host.scenes.CountImages("style_1"), 1);
+  EXPECT_EQ(host.scenes.CountImages("style_2"), 0);
+}
+
+// A style that the bestie bought while the player looked at it is refused at once, and the style shown comes back in
+// place of the preview.
+TEST_F(BestieHome, AStyleTheBestieBoughtMeanwhileIsRefusedAndTheShownOneComesBack) {
+  Tap("pop/100");
+  Tap("pop/101");
+  Tap("list/2");
+  ShareHome({{.nPos = 1, .tbStyle = {1, 2}}});
+  Wait({.seconds = 1});
+  ASSERT_EQ(host.scenes.CountImages("style_2"), 1);
+  ASSERT_EQ(host.scenes.CountImages("style_1"), 0);
+  Tap("确认");
+  Tap("确定");
+  EXPECT_EQ(CloseBox(), "对方已经购买了该家具，无需重复购买！");
+  EXPECT_TRUE(Sent("buy_furniture").empty());
+  EXPECT_EQ(host.scenes.CountImages("style_1"), 1);
+  EXPECT_EQ(host.scenes.CountImages("style_2"), 0);
 }
 
 // What the pair already owns is refused at once with a word on the bestie's purchase; the server's refusals of a
