@@ -7,6 +7,7 @@
 #include "core/me/me.h"
 #include "core/shop/shop.h"
 #include "core/vip/vip.h"
+#include "support/client/cell_parts.h"
 #include "support/client/scene_journey.h"
 
 namespace perlan::client {
@@ -423,6 +424,26 @@ TEST_F(Workshop, ARefreshWithoutTicketOrDiamondsIsNotSent) {
   EXPECT_THAT(BoxText(), Not(HasSubstr("是否消耗")));
   EXPECT_NE(BoxText(), "");
   EXPECT_EQ(Sent("random_shop").size(), sent);
+}
+
+// A sample whose every style is owned is marked complete in the bag, beside the count of its copies; the one chosen is
+// framed.
+TEST_F(Workshop, TheBagMarksASampleWhoseStylesAreAllOwned) {
+  ToTheWorkshop();
+  OnBoth([](core::Core& core) {
+    core.me.AddCostume(SAMPLE);
+    for (const core::DyeStyle& style : core.item.GetRanseCostumeList(SAMPLE)->styles) core.me.AddCostume(style.style);
+  });
+  Tap("pop/310");
+  Tap("btnCostumeBeforeKuang");
+  ASSERT_TRUE(IsOpen(UI_RANSE_BAG));
+  EXPECT_EQ(CellParts(At(UI_RANSE_BAG, "GrdItems"), 0), (std::map<int, std::string>{
+                                                            {1, "image/ui/avatar/costume_bg_9sprite"},
+                                                            {2, "image/avatar/suit/suit_common_17/main"},
+                                                            {3, " 1"},
+                                                            {4, "image/ui/item/item_drawing_complete_icon"},
+                                                            {5, "image/ui/avatar/click_outline"},
+                                                        }));
 }
 
 // The dyeing prices a style in cash when its recipe asks for cash, else in diamonds; it refuses a sample that is not
