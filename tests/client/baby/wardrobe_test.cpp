@@ -23,6 +23,7 @@ class BabyWardrobe : public SceneJourney {
     files.AppendTo("/common/avatar/costume.csv",
                    "737602,137,1,女童发箍,child_hat_737602,,15,,1,20,3,,,,,,,,,,,,,,,,,,\n");
     files.AppendTo("/common/baby/baby_costume.csv", "737602,30,,15,,\n");
+    AddSettings();
     Value save = PastGuideSave();
     save.AsRecord()->Set("baby", test::Json(R"({"costume": [729601, 704601, 706601, 719601, 714601], "list": [
       {"base": {"name": "小米", "sex": 1, "level": 30, "growup": true, "sort": 1,
@@ -30,6 +31,8 @@ class BabyWardrobe : public SceneJourney {
       {"base": {"name": "小豆", "sex": 2, "level": 22, "growup": true, "sort": 2}}]})"));
     Enter(save);
   }
+
+  virtual void AddSettings() {}
 
   std::vector<int> Wearing(core::Sex sex = core::PLAYER_FEMALE) const {
     return core().me.GetBabyBaseAttrib(sex)->tbWearing;
@@ -76,6 +79,65 @@ TEST_F(BabyWardrobe, APieceIsBoughtFromItsCellAnotherOnLeavingAndTheOutfitIsSave
   Tap("BtnClose");
   EXPECT_FALSE(IsOpen(UI_BABYAVATAR));
   EXPECT_EQ(Sent("dress_up_baby").size(), 1);
+}
+
+// Each page of the wardrobe lists the child's pieces of its own classes, for a girl as for a boy.
+class BabyWardrobePages : public BabyWardrobe {
+ protected:
+  struct Page {
+    std::string tab;
+    std::string grid;
+    std::vector<int> classes;
+  };
+  inline static const std::vector<Page> PAGES{
+      {"裙装", "Suit", {119, 132}},
+      {"外套", "OutCoat", {122}},
+      {"上衣", "Coat", {115, 134}},
+      {"下装", "Pants", {113, 120, 135}},
+      {"鞋袜", "Shoes", {114, 112}},
+      {"包包", "Bag", {126, 133}},
+      {"饰品", "Accessory", {103, 124, 123, 128, 125, 130, 118, 136}},
+  };
+
+  // A piece of each class, for a girl and for a boy in turn, priced at its class and its sex in diamonds.
+  void AddSettings() override {
+    int id = 9880;
+    for (const Page& page : PAGES) {
+      for (const int kind : page.classes) {
+        files.AppendTo("/common/avatar/costume.csv",
+                       Text(id, ",", kind, ",", SexOf(id), ",样衣,child_sample,,,,1,,,,,,,,,,,,,,,,,,,,\n"));
+        files.AppendTo("/common/baby/baby_costume.csv", Text(id, ",1,,", Price(kind, SexOf(id)), ",,\n"));
+        ++id;
+      }
+    }
+    ASSERT_LE(id, 9900);
+  }
+
+  static int SexOf(int id) { return id % 2 == 0 ? core::PLAYER_FEMALE : core::PLAYER_MALE; }
+  static int Price(int kind, int sex) { return kind * 10 + sex; }
+};
+
+TEST_F(BabyWardrobePages, EachPageListsItsOwnClasses) {
+  for (const auto& [sex, suffix] : {std::pair{core::PLAYER_FEMALE, "Female"}, std::pair{core::PLAYER_MALE, "Male"}}) {
+    Open(UI_BABYAVATAR, {.nSex = sex});
+    ASSERT_TRUE(IsOpen(UI_BABYAVATAR));
+    for (const Page& page : PAGES) {
+      Tap(page.tab);
+      std::string cells;
+      for (const std::string& cell : At(UI_BABYAVATAR, Text("Grd", page.grid, suffix)).Cells(true)) {
+        cells += cell + "\n";
+      }
+      int id = 9880;
+      for (const Page& other : PAGES) {
+        for (const int kind : other.classes) {
+          const int pieceSex = SexOf(id++);
+          const bool listed = cells.find(Text("money2_size_2 ", Price(kind, pieceSex), " ")) != std::string::npos;
+          EXPECT_EQ(listed, other.grid == page.grid && pieceSex == sex) << page.grid << suffix << " " << kind;
+        }
+      }
+    }
+    ui().CloseWindow(UI_BABYAVATAR);
+  }
 }
 
 TEST_F(BabyWardrobe, GivingUpAnUnpaidPieceOrABareFootedOutfitSavesNothing) {
