@@ -163,8 +163,11 @@ TEST_F(GuidedKinds, EachKindLeadsToItsPlaceOrSaysWhy) {
   AddTask(77903, R"({"type": "stardate", "cond": {"starid": 0}})");
   AddTask(77904, R"({"type": "dialognpc", "cond": {"npcpos": {"npcid": 3, "scene": "bj_wangfujing", "posid": 1},
                                                   "talkstep": [{"talkmsg": "你好", "answer": [{"txt": "你好"}]}]}})");
+  AddTask(77913, "");
   Login(PastGuideSave());
   Wait({.seconds = 3});
+  EXPECT_EQ(Guide(77913), (std::pair<bool, std::string>{false, "没有找到未完成的子任务！"}));
+  EXPECT_FALSE(game().task_guide.GetCurGuideTask());
   EXPECT_EQ(Guide(77901), (std::pair<bool, std::string>{false, "当前任务类型尚未开放任务引导，敬请期待！"}));
   EXPECT_EQ(Guide(77902), (std::pair<bool, std::string>{false, "您需要加入学院才能参加星访谈（通过菜单-学院加入）"}));
   // A date with any star leads to the restaurant, by way of Wangfujing, where it is done by dating.
