@@ -79,6 +79,32 @@ TEST_F(TaskDetail, HidesWhatLiesAheadAndOffersNavigation) {
   EXPECT_FALSE(At(UI_TASKINFO, "ImgGuideFlicker3").IsVisible());
 }
 
+// The category of a task stands before its title in its own colour, and the tracker shows it by its icon.
+TEST_F(TaskDetail, EachCategoryHasItsLabelAndIcon) {
+  struct Category {
+    int task;
+    std::string label;
+    std::string colour;
+    std::string icon;
+  };
+  const Category categories[] = {
+      {201, "(每日)", "#FFF710", "image/ui/task/task_meiri_icon"},
+      {1, "(主线)", "#F15D84", "image/ui/task/task_zhuxian_icon"},
+      {4, "(支线)", "#34E7D8", "image/ui/task/task_zhixian_icon"},
+  };
+  Login(PastGuideSave());
+  Wait({.seconds = 3});
+  for (const Category& category : categories) {
+    EXPECT_EQ(game().task.GetTaskTypeImg(category.task), category.icon) << category.task;
+    Open(UI_TASKINFO, {.nTaskId = category.task, .fnCallback = [](bool) {}});
+    const std::vector<host::TextRun> runs = At(UI_TASKINFO, "TxtTitle").Runs();
+    ASSERT_EQ(runs.size(), 2u) << category.task;
+    EXPECT_EQ(runs[0], (host::TextRun{category.label, category.colour})) << category.task;
+    ui().CloseWindow(UI_TASKINFO);
+  }
+  EXPECT_EQ(game().task.GetTaskTypeImg(999999), std::nullopt);
+}
+
 // Beside the tracker's button it was opened from, frame and arrow alike; opened from elsewhere, without the arrow.
 TEST_F(TaskDetail, StandsBesideTheTrackerButtonItWasOpenedFrom) {
   Enter();
