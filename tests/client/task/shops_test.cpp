@@ -1,6 +1,7 @@
 #include "client/main_screen/windows.h"
 #include "client/reward/windows.h"
 #include "client/runtime/client.h"
+#include "client/scene/scene.h"
 #include "client/task/task.h"
 #include "client/task/windows.h"
 #include "core/me/me.h"
@@ -56,6 +57,7 @@ TEST_F(TaskShops, ThePromptListsWhereTasksAreTaken) {
   Login(PastGuideSave());
   Wait({.seconds = 3});
   Open(UI_TASK_PROMPT, {.sOpener = UI_ATTRIBUTE});
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "任务信息");
   EXPECT_EQ(BoxText(), "您暂时没有可领取的任务，可稍后再试或者提升角色等级。");
   EXPECT_FALSE(IsOpen(UI_TASK_PROMPT));
   Tap("确定");
@@ -78,6 +80,24 @@ TEST_F(TaskShops, ThePromptListsWhereTasksAreTaken) {
   // Each row: the task's name, and the city and the place where it is taken.
   EXPECT_THAT(At(UI_TASK_PROMPT, "TbvList").Cells(),
               testing::ElementsAre("逛逛王府井 前往“北京·王府井”接受任务", "店员的烦恼 前往“北京·王府井”接受任务"));
+}
+
+// A task that no place offers, but a call outdoors, says so where no call can come.
+TEST_F(TaskShops, ThePromptSaysATaskComesByACallOutdoors) {
+  const std::string conditions(*files.GetSetting("/common/task/task_condition.json"));
+  files.Override("/common/task/task_condition.json",
+                 ReplaceAll(conditions, R"("accept_property": "sample_prompt", "scene": "bj_wangfujing")",
+                            R"("accept_property": "sample_prompt", "outdoor": 1)"));
+  Login(PastGuideSave());
+  Wait({.seconds = 3});
+  ASSERT_TRUE(game().client.PostSync(core::action::BUY_TASK_PROMPT));
+  Unlock("sample_prompt");
+  game().scene.LoadScene("agent_office");
+  Wait({.seconds = 5});
+  Open(UI_TASK_PROMPT, {.sOpener = UI_ATTRIBUTE});
+  ASSERT_TRUE(IsOpen(UI_TASK_PROMPT));
+  EXPECT_THAT(At(UI_TASK_PROMPT, "TbvList").Cells(),
+              testing::ElementsAre("逛逛王府井 户外电话触发", "店员的烦恼 前往“北京·王府井”接受任务"));
 }
 
 }  // namespace
