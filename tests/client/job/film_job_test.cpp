@@ -806,11 +806,19 @@ TEST_F(FilmJob, TheRowsTimeLimitAndItsTwoRequirementSlots) {
   ASSERT_TRUE(IsOpen(UI_ORDERJOB));
   const standin::Control& list = At(UI_ORDERJOB, "TbvJobList");
   // Without episodes, five stars, as many lit as were won; with episodes, the sum, and the place of the studio.
-  constexpr int PLACE = 18, STAR = 20, STAR_COUNT = 25;
+  constexpr int TIME_SHADE = 6, EPISODE_BG = 15, PLACE_CAPTION = 17, PLACE = 18, STAR_CAPTION = 19, STAR = 20,
+                STAR_COUNT = 25;
+  EXPECT_EQ(list.Layer(RowOf("欢笑一刻"), STAR_CAPTION).Words(), "拍摄进度：");
   EXPECT_EQ(list.Layer(RowOf("欢笑一刻"), STAR + 2).Picture(), "image/ui/job/order_job_star");
   EXPECT_EQ(list.Layer(RowOf("欢笑一刻"), STAR + 3).Picture(), "image/ui/job/order_job_star_dull");
+  EXPECT_FALSE(list.Layer(RowOf("欢笑一刻"), EPISODE_BG).object);
+  EXPECT_EQ(list.Layer(RowOf("城市之光"), STAR_CAPTION).Words(), "获得总星数：");
+  EXPECT_EQ(list.Layer(RowOf("城市之光"), STAR).Picture(), "image/ui/job/order_job_star");
   EXPECT_EQ(list.Layer(RowOf("城市之光"), STAR_COUNT).Words(), "6");
+  EXPECT_EQ(list.Layer(RowOf("城市之光"), EPISODE_BG).Picture(), "image/ui/job/job_title");
+  EXPECT_EQ(list.Layer(RowOf("城市之光"), PLACE_CAPTION).Words(), "地点：");
   EXPECT_EQ(list.Layer(RowOf("城市之光"), PLACE).Words(), "北京·喜剧影棚");
+  EXPECT_EQ(list.Layer(RowOf("城市之光"), TIME_SHADE).Picture(), "image/ui/job/job_time_shade");
   const std::pair<const char*, const char*> limits[] = {
       {"夏日汽水广告", "1分钟"}, {"城市之光", "即将结束"}, {"无法说出口", "不限时间"}};
   for (const auto& [title, shown] : limits) {
@@ -925,7 +933,9 @@ TEST_F(FilmJob, AChildsJobNeedsAGrownChildAndADayNotYetDone) {
     EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "预约失败");
     EXPECT_EQ(CloseBox(), refusal);
     EXPECT_FALSE(Held());
+    EXPECT_EQ(list.Layer(row, TIPS).Picture(), "image/ui/item/item_secret_icon");
     Tap(Text("TbvJobList/", row, "/", TIPS));
+    EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "宝宝才艺");
     EXPECT_EQ(CloseBox(), "宝宝满足该工作要求的才艺等级越高，工作完成后获得粉丝数也会越多哦！");
     ui().CloseWindow(UI_ORDERJOB);
   }
