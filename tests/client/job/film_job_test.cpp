@@ -233,6 +233,7 @@ TEST_F(FilmJob, AStarThatCantBeInvitedSaysWhy) {
     int star;
     std::string text;
     bool offersVip;
+    bool thenOthers = false;  // and then a star of too little favour, and a celebrity
   } cases[] = {
       // The empress's star, the general's part of star 1, was invited this morning: her day is used up, and so is the
       // player's one invitation.
@@ -243,9 +244,14 @@ TEST_F(FilmJob, AStarThatCantBeInvitedSaysWhy) {
        "您今天的明星邀请次数已用尽，是否提升会员等级增加邀请上限？", true},
       // At VIP 2 she may invite two stars a day, but each star only once.
       {R"({"base": {"recharge": 300}, "job": {"invite": [{"starid": 1, "num": 1, "time": {"week": 2922, "msec": 266000000}}]}})",
-       7, "该明星今天已被邀请参与了1次拍摄，无法再次邀请。请邀请其他明星或者明天再邀请此明星。", false},
+       7, "该明星今天已被邀请参与了1次拍摄，无法再次邀请。请邀请其他明星或者明天再邀请此明星。", false, true},
+      // At the highest VIP level, six a day: nothing is left to rise to.
+      {R"({"base": {"recharge": 100000}, "job": {"invite": [{"starid": 1, "num": 6, "time": {"week": 2922, "msec": 266000000}}]}})",
+       7, "该明星今天的邀请次数已经用完并且您今天的明星邀请次数也已用尽，请明天再邀请明星参加。", false},
+      {R"({"base": {"recharge": 100000}, "job": {"invite": [{"starid": 1, "num": 6, "time": {"week": 2922, "msec": 266000000}}]}})",
+       2, "您今天的明星邀请次数已用尽，无法再次邀请。请明天再邀请明星参加。", false},
   };
-  for (const auto& [save, star, text, offersVip] : cases) {
+  for (const auto& [save, star, text, offersVip, thenOthers] : cases) {
     Login(Patched(PastGuideSave(R"({"scene": "agent_office", "base": {"energy": 100},
                                     "task": {"property": {"job_53": {"week": 2922, "msec": 0}}}})"),
                   Json(save)));
@@ -269,7 +275,7 @@ TEST_F(FilmJob, AStarThatCantBeInvitedSaysWhy) {
     EXPECT_EQ(BoxText(), text);
     EXPECT_EQ(CanTap("去提升"), offersVip);
     ui().CloseWindow(UI_MSGBOX);
-    if (star != 7 || offersVip) continue;
+    if (!thenOthers) continue;
     // A star of too little favour, and a celebrity.
     EXPECT_TRUE(InviteBook::invite(contact(7, 2)));
     EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "好感度不足");
