@@ -159,6 +159,28 @@ TEST_F(Lessons, ASkillOneShortOfPassingTheChildsLevelIsTaughtNoMore) {
 }
 
 // At the top VIP level there is no level to go to for more lessons: the box says that today's are used up.
+// A speed-up costs diamonds below VIP level 5, and nothing from there on while a free lesson is left.
+TEST_F(Lessons, TheSpeedUpIsFreeFromVipLevelFive) {
+  const std::tuple<int, std::string, std::string> levels[] = {
+      {2000, "10加速", "image/ui/player/money2_size_2"},
+      {5000, "加  速", ""},
+  };
+  for (const auto& [recharge, label, icon] : levels) {
+    Value save = PastGuideSave(Text(R"({"base": {"recharge": )", recharge, "}}"));
+    save.AsRecord()->Set("baby", test::Json(R"({"list": [
+        {"base": {"name": "小米", "sex": 1, "level": 30, "growup": true, "sort": 1}}]})"));
+    Enter(save);
+    GoTo("sh_home");
+    TakeTheCall();
+    OpenClassroom();
+    ASSERT_TRUE(IsOpen(UI_STARLESSON)) << Screen();
+    const standin::Control& cards = At(UI_STARLESSON, "TbvLesson");
+    EXPECT_EQ(cards.Layer(0, 32).Words(), label) << recharge;
+    EXPECT_EQ(cards.Layer(0, 16).Picture(), icon) << recharge;
+    ui().CloseWindow(UI_STARLESSON);
+  }
+}
+
 TEST_F(Lessons, AtTheTopVipLevelTheLessonsOfTheDayAreUsedUp) {
   // Two free lessons and the top level's six bought ones.
   Value save = PastGuideSave(R"({"base": {"recharge": 100000}})");
@@ -225,6 +247,12 @@ TEST_F(Lessons, ALessonLeftHalfwayIsContinuedAndTheOthersWait) {
   ASSERT_TRUE(Running());
   GoTo("sh_home");
   OpenClassroom();
+  // The running lesson's card says it goes on; the others offer a start.
+  const standin::Control& cards = At(UI_STARLESSON, "TbvLesson");
+  EXPECT_EQ(cards.Layer(2, 14).Picture(), "image/ui/common/label_continue_study");
+  EXPECT_EQ(cards.Layer(2, 27).Words(), "继续上课");
+  EXPECT_FALSE(cards.Layer(0, 14).object);
+  EXPECT_EQ(cards.Layer(0, 27).Words(), "开  课");
   Tap("TbvLesson/0/27");
   EXPECT_EQ(CloseBox(), "您的课程还未结束，请先完成进行中的课程。");
   Tap("TbvLesson/2/32");
