@@ -64,6 +64,8 @@ TEST_F(RenameBaby, TheFreeRenameIsCheckedConfirmedAndAnsweredAndClosesTheWindow)
 
 TEST_F(RenameBaby, ALaterRenameCostsDiamondsAndABannedNameIsRefusedAfterTheConfirmation) {
   OpenFor(core::PLAYER_MALE);
+  EXPECT_EQ(At(UI_CHANGE_BABYNAME, "TxtTips").Runs(),
+            (std::vector<host::TextRun>{{"免费改名机会已用完，本次改名需要"}, {"50", "#D95A2E"}, {"钻"}}));
   EXPECT_TRUE(At(UI_CHANGE_BABYNAME, "WndCost").IsVisible());
   EXPECT_EQ(TextOf(UI_CHANGE_BABYNAME, "TxtCost"), "50");
   EXPECT_FALSE(At(UI_CHANGE_BABYNAME, "TxtChange").IsVisible());

@@ -360,6 +360,7 @@ TEST_F(BabyWardrobe, TheOtherChildsWardrobeAndALevelLock) {
   EXPECT_EQ(cell.Layer(0, 15).Words(), "25级");
   EXPECT_FALSE(cell.Layer(0, 8).object) << "no price under a lock";
   Tap("GrdAccessoryMale/0");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "装扮信息");
   EXPECT_EQ(CloseBox(), "您需要培养小豆的等级达成25级以上才可以解锁。");
   EXPECT_EQ(TextOf(UI_BABYAVATAR, "TxtName"), "");
 }
