@@ -183,6 +183,24 @@ TEST_F(BestieHome, RefusalsOfTheSharedHomeTellWhatTheBestieDid) {
   EXPECT_EQ(done, 1);
 }
 
+// At home the bestie talks of the tree they look after, each time with one of her five lines.
+TEST_F(BestieHome, TheBestieSaysEachOfHerLinesAboutTheirTree) {
+  const std::set<std::string> lines{
+      "我们的闺蜜树今天又长高了一点，要记得一起浇水哦！", "有空就回来看看我们的小树吧，它也想你了。",
+      "一起照顾的小树，会把我们的友谊也养得枝繁叶茂。",   "今天轮到谁给闺蜜树松土啦？别偷懒哦~",
+      "等小树开花的时候，我们一起在树下拍张合照吧！",
+  };
+  std::set<std::string> said;
+  for (int touch = 0; touch < 100 && said.size() < lines.size(); ++touch) {
+    Tap("bestie");
+    ASSERT_TRUE(IsOpen(UI_CHAT)) << touch;
+    said.insert(TextOf(UI_CHAT, "TxtChat"));
+    Tap("离开");
+    Settle();
+  }
+  EXPECT_EQ(said, lines);
+}
+
 TEST_F(BestieHome, TheBestieStandsAtHomeWithHerMenuAndAskingAgainToPartMustWait) {
   ASSERT_TRUE(CanTap("bestie"));
   // The player has no children, so neither hers nor the bestie's are drawn.
