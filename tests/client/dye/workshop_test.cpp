@@ -357,6 +357,36 @@ TEST_F(Workshop, TheRandomShopSellsASampleThatIsDyedAndItsSetPaysOnce) {
 
 // Each slot shows its goods as the shop drew them: an item's name with its bundle, the cash or diamond price with its
 // icon, the rare tag of a rare one; an item bought brings its bundles times the count.
+// A costume above the player's level is refused with a word; at her level it is sold.
+TEST_F(Workshop, TheRandomShopRefusesACostumeAboveThePlayersLevel) {
+  const std::string costumes(*files.GetSetting("/common/avatar/costume.csv"));
+  files.Override("/common/avatar/costume.csv", ReplaceAll(costumes, "190011,19,1,样品纱裙,suit_common_17,,,,3,,",
+                                                          "190011,19,1,样品纱裙,suit_common_17,,,,3,31,"));
+  for (const int level : {30, 31}) {
+    ToTheWorkshop(PastGuideSave(Text(R"({"base": {"level": )", level, "}}")));
+    Tap("pop/300");
+    ASSERT_TRUE(IsOpen(UI_RANDOM_SHOP));
+    const core::RandomShopRecord* shop = core().shop.GetRandomShopInfo();
+    ASSERT_TRUE(shop);
+    int slot = 1;
+    while (shop->tbSellItems[slot - 1].costume != SAMPLE) ++slot;
+    Tap(Text("btnItemKuang", slot));
+    ASSERT_TRUE(IsOpen(UI_ITEM_EXCHANGE));
+    Tap("BtnExchange");
+    ASSERT_EQ(BoxText(), "确定花费30钻石购买1个样品纱裙吗？");
+    Tap("确定");
+    if (level == 30) {
+      EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "提示");
+      EXPECT_EQ(CloseBox(), "等级或名望或vip等级不符!");
+      EXPECT_FALSE(core().me.GetCostumeStatus(SAMPLE));
+    } else {
+      EXPECT_TRUE(IsOpen(UI_RECVREWARD));
+      TakeReward();
+      EXPECT_TRUE(core().me.GetCostumeStatus(SAMPLE));
+    }
+  }
+}
+
 TEST_F(Workshop, TheRandomShopsSlotsShowTheirGoodsAndAnItemBroughtInBundles) {
   ToTheWorkshop();
   OnBoth([](core::Core& core) { core.me.AddItem(core::RandomShopTicket, 2); });
