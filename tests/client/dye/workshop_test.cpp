@@ -63,6 +63,28 @@ TEST_F(Workshop, ThePlaneTheDesignerAndTheWorkshopsBuildingsLeadToItsWindows) {
   EXPECT_TRUE(IsOpen(UI_RANSE_BAG)) << Screen();
 }
 
+// Each building of the workshop stands at its place with its own picture, and its lit picture where it has one.
+TEST_F(Workshop, EachBuildingHasItsPictureAndPlace) {
+  ToTheWorkshop();
+  const std::tuple<Number, Number, std::vector<std::string>> buildings[] = {
+      {0.12, 0.3, {"image/ui/dye/zaicai", "image/ui/dye/zaicai_hl"}},
+      {0.93, 0.88, {"image/ui/dye/shuoming"}},
+      {0.85, 0.88, {"image/ui/dye/tujian"}},
+      {0.28, 0.3, {"image/ui/dye/jiaoban", "image/ui/dye/jiaoban_hl"}},
+      {0.9, 0.55, {"image/scene/trigger/shop_icon"}},
+      {0.88, 0.3, {"image/ui/dye/ranse", "image/ui/dye/ranse_hl"}},
+      {0.72, 0.18, {"image/ui/dye/jiasu", "image/ui/dye/jiasu_hl"}},
+  };
+  for (const auto& building : buildings) {
+    const auto& [x, y, images] = building;
+    const auto stands = [&building](const auto& pop) {
+      return pop.second.images == std::get<2>(building) && pop.second.spot.x == std::get<0>(building) &&
+             pop.second.spot.y == std::get<1>(building);
+    };
+    EXPECT_EQ(std::ranges::count_if(host.scenes.pops, stands), 1) << images.front() << " at " << x << " " << y;
+  }
+}
+
 // The hint sends the player to "添加服饰", the picture inside the sample frame, which opens the bag as the frame does;
 // and a dye that the recipe asks for shows where it is got: the random shop, to which its source leads.
 TEST_F(Workshop, TheAddPictureChoosesASampleWhoseDyeLeadsToTheRandomShop) {
