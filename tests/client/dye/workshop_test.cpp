@@ -168,6 +168,21 @@ TEST_F(Workshop, PetalsBecomeAPowderAndThePowderADyeInABottle) {
   EXPECT_EQ(CloseBox(), "添加成功，精力值扣除。");
   EXPECT_EQ(Record().bottle_list[0].style, core::BOTTLE_PROCESSING);
   EXPECT_EQ(Record().nGuide, 3);
+  // The first bottle bubbles over its powder, with its clock on a plate below; the other two are locked.
+  std::vector<std::string> bottles;
+  for (const auto& [id, thing] : host.scenes.things) {
+    const bool atABottle = thing.spot.x == 0.45 || thing.spot.x == 0.55 || thing.spot.x == 0.65;
+    if (atABottle && (thing.spot.layer == 4 || thing.spot.layer == 5)) {
+      bottles.push_back(Text(thing.content, " ", thing.spot.layer, " ", thing.spot.x, " ", thing.spot.y));
+    }
+  }
+  const std::string powder = Text("image/ui/dye/", powders[held].making_img);
+  EXPECT_THAT(bottles, testing::UnorderedElementsAre(
+                           "image/ui/dye/dye_lock_bottom 4 0.55 0.35", "image/ui/dye/dye_lock_bottom 4 0.65 0.35",
+                           Text(powder, " 4 0.45 0.35"), "image/ui/dye/bubble_dye_making 4 0.45 0.35",
+                           "image/ui/garden/garden_time_bg 5 0.45 0.5", "00:29:59 5 0.45 0.5"));
+  EXPECT_FALSE(CanTap("pop/100"));
+  EXPECT_TRUE(CanTap("pop/101"));
 
   // A speed-up takes an hour off; the rest runs out by itself and the bottle is marked done.
   Tap("pop/250");
