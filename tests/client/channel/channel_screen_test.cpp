@@ -203,7 +203,12 @@ TEST_F(ChannelScreen, ReportModeMarksWhatMayBeReportedAndTheDaysReportsRunOut) {
   push({.account = "200020", .name = "吹喇叭的", .msg = "全服喊话", .horn = true});
   push({.account = "200021", .name = "送花的", .msg = "送出玫瑰", .present_id = 1});
   Say("我自己说的");
+  // The button names the mode it leads to, and is lit while report mode is on.
+  EXPECT_EQ(TextOf(UI_CHANNELCHAT, "BtnReport"), "举报模式");
+  EXPECT_EQ(At(UI_CHANNELCHAT, "BtnReport").Images().normal, "image/ui/common/btn_size_1_9sprite");
   Tap("BtnReport");
+  EXPECT_EQ(TextOf(UI_CHANNELCHAT, "BtnReport"), "普通模式");
+  EXPECT_EQ(At(UI_CHANNELCHAT, "BtnReport").Images().normal, "image/ui/common/btn_size_2_9sprite");
   const standin::Control& table = At(UI_CHANNELCHAT, "TbvPublicChatList");
   const auto rowOf = [&](std::string_view said) {
     const std::vector<std::string> rows = table.Cells();
@@ -325,7 +330,8 @@ TEST_F(ChannelScreen, BeforeTheGuideOnlyTheEffectButtonShowsAndItsCoverLeadsToTh
   Login(PastGuideSave());
   Wait({.seconds = 2});
   Open(UI_CHANNELCHAT);
-  EXPECT_TRUE(IsOpen(UI_GUIDECOVER));
+  ASSERT_TRUE(IsOpen(UI_GUIDECOVER));
+  EXPECT_EQ(TextOf(UI_GUIDECOVER, "TxtTipRight"), "点击进入梦幻意境给场景增加特殊效果");
   EXPECT_TRUE(At(UI_CHANNELCHAT, "BtnSceneEffect").IsVisible());
   EXPECT_FALSE(At(UI_CHANNELCHAT, "BtnFuncOpen").IsVisible());
   EXPECT_FALSE(At(UI_CHANNELCHAT, "BtnChatPop").IsVisible());
