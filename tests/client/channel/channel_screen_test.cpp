@@ -64,6 +64,9 @@ TEST_F(ChannelScreen, TheListALineAndItsPushAndAHornBoughtAndSentThatTheMarqueeP
   EXPECT_EQ(Sent("close_channel_msg").size(), 1u);
   ASSERT_TRUE(IsOpen(UI_CHANNELHORN));
   EXPECT_EQ(TextOf(UI_CHANNELHORN, "TxtHornCount"), "当前拥有0个大喇叭");
+  EXPECT_EQ(TextOf(UI_CHANNELHORN, "TxtTips"),
+            "使用大喇叭，把想说的内容告诉大家，会迅速显示在主屏幕。成为会员能享受每日免费喇叭的福利。");
+  EXPECT_FALSE(At(UI_CHANNELHORN, "TxtVipTips").IsVisible()) << "no free horn below VIP";
   Wait({.seconds = 10});
   Say("买个喇叭");
   EXPECT_EQ(BoxText(), "喇叭数量不足，是否需要购买?");
