@@ -163,11 +163,14 @@ TEST_F(GuidedKinds, EachKindLeadsToItsPlaceOrSaysWhy) {
   AddTask(77903, R"({"type": "stardate", "cond": {"starid": 0}})");
   AddTask(77904, R"({"type": "dialognpc", "cond": {"npcpos": {"npcid": 3, "scene": "bj_wangfujing", "posid": 1},
                                                   "talkstep": [{"talkmsg": "你好", "answer": [{"txt": "你好"}]}]}})");
+  AddTask(77905, R"({"type": "stardate", "cond": {"starid": 99}})");
   AddTask(77913, "");
   Login(PastGuideSave());
   Wait({.seconds = 3});
   EXPECT_EQ(Guide(77913), (std::pair<bool, std::string>{false, "没有找到未完成的子任务！"}));
   EXPECT_FALSE(game().task_guide.GetCurGuideTask());
+  // A star with no place to date.
+  EXPECT_EQ(Guide(77905), (std::pair<bool, std::string>{false, "没有找到可以约会的场景！"}));
   EXPECT_EQ(Guide(77901), (std::pair<bool, std::string>{false, "当前任务类型尚未开放任务引导，敬请期待！"}));
   EXPECT_EQ(Guide(77902), (std::pair<bool, std::string>{false, "您需要加入学院才能参加星访谈（通过菜单-学院加入）"}));
   // A date with any star leads to the restaurant, by way of Wangfujing, where it is done by dating.
@@ -390,11 +393,15 @@ TEST_F(GuidedKinds, TheManagerTheLuckyCatAndAMessage) {
 // Once the shoot's briefing is heard, a shoot is led to the art director in the studio.
 TEST_F(GuidedKinds, AShootBriefedIsLedToTheArtDirector) {
   AddTask(77924, R"({"type": "estimate", "cond": 3})");
+  AddTask(77923, R"({"type": "estimatestar", "cond": {"estimateid": 1, "star": 3}})");
   Login(PastGuideSave(R"({"scene": "sh_magazine_studio", "estimate": {"current": {"id": 3, "tips": true}}})"));
   Wait({.seconds = 5});
   EXPECT_EQ(Guide(77924), (std::pair<bool, std::string>{true, ""}));
   EXPECT_EQ(game().task_guide.GetCurGuideInfo().nStatus, GUIDE_STATUS_CLICK_ART_DIRECTOR_POP);
   EXPECT_EQ(Arrows(), (std::vector<std::tuple<int, Number, Number>>{{2, 0.63497, 0.88039}}));
+  game().task_guide.StopGuide();
+  // Another theme waits for the one being shot.
+  EXPECT_EQ(Guide(77923), (std::pair<bool, std::string>{false, "请先前往“上海·封面摄影棚”完成杂志《盛装晚宴》"}));
 }
 
 // A place that no way leads to is looked for again at every step, and each search that fails says so.
