@@ -48,6 +48,18 @@ TEST_F(HomeJourney, AHomeIsBoughtFromItsSellerAndFurnished) {
   Tap("pop/100");
   ASSERT_TRUE(CanTap("pop/101"));
   EXPECT_TRUE(game().scene.GetDecorate() == 1);
+  // The decoration bubble and each position's bubble, at its place.
+  const auto pop = [this](int id) {
+    const auto found = std::ranges::find_if(host.scenes.pops, [id](const auto& each) { return each.first.id == id; });
+    return found == host.scenes.pops.end()
+               ? std::string()
+               : Text(found->second.images.at(0), " ", found->second.images.at(1), " ", found->second.spot.layer, " ",
+                      found->second.spot.x, " ", found->second.spot.y);
+  };
+  EXPECT_THAT(pop(100),
+              testing::StartsWith("image/scene/obj/img_home_decoration image/scene/obj/img_home_decoration_hl"));
+  EXPECT_EQ(pop(101), "image/scene/obj/img_furniture image/scene/obj/img_furniture_hl 2 0.2 0.55");
+  EXPECT_EQ(pop(102), "image/scene/obj/img_furniture image/scene/obj/img_furniture_hl 2 0.35 0.7");
   Tap("pop/101");
   EXPECT_THAT(Screen(), HasSubstr("简约沙发 <money1_size_2 300>"));
   EXPECT_THAT(Screen(), HasSubstr("奢华沙发 <money2_size_2 20>"));
