@@ -34,6 +34,10 @@ TEST_F(PetsAtHome, APetIsBoughtAtHomeThenFedAndCaredFor) {
   Enter(PastGuideSave());
   GoTo("sh_home");
   ASSERT_TRUE(CanTap("pop/201"));
+  const auto bubble = std::ranges::find_if(host.scenes.pops, [](const auto& pop) { return pop.first.id == 201; });
+  ASSERT_NE(bubble, host.scenes.pops.end());
+  EXPECT_EQ(bubble->second.images,
+            (std::vector<std::string>{"image/scene/obj/buy_pet_icon", "image/scene/obj/buy_pet_icon_hl"}));
   Tap("pop/201");
   EXPECT_THAT(Screen(), HasSubstr("橘猫 <money1_size_2 500>"));
   EXPECT_FALSE(CanTap("pop/100"));
