@@ -947,6 +947,46 @@ TEST_F(FilmJob, AChildsJobNeedsAGrownChildAndADayNotYetDone) {
   }
 }
 
+// A child's job shows the art skill that decides its fans, by its icon and its name's picture.
+struct ChildsSkillCase {
+  int skill;
+  const char* icon;
+  const char* name;
+};
+
+class ChildsJobSkill : public FilmJob, public testing::WithParamInterface<ChildsSkillCase> {};
+
+TEST_P(ChildsJobSkill, TheRowShowsTheSkillThatBringsFans) {
+  const ChildsSkillCase& skill = GetParam();
+  const std::string jobs(*files.GetSetting("/common/baby_job/baby_job.csv"));
+  files.Override("/common/baby_job/baby_job.csv",
+                 ReplaceAll(jobs, "101,milk_ad,,,,job_101,4", Text("101,milk_ad,,,,job_101,", skill.skill)));
+  Value save = PastGuideSave(R"({"scene": "agent_office"})");
+  save.AsRecord()->Set("baby", TestJson("saves/baby.json"));
+  Login(save);
+  Wait({.seconds = 5});
+  ui().CloseOtherWindow();
+  Tap("npc/78002");
+  Tap("接拍影视剧");
+  ASSERT_TRUE(IsOpen(UI_ORDERJOB));
+  const int row = RowOf("萌宝牛奶广告");
+  ASSERT_LT(row, Count(game().job.GetOrderList()));
+  const standin::Control& list = At(UI_ORDERJOB, "TbvJobList");
+  EXPECT_EQ(list.Layer(row, 10).Picture(), skill.icon);
+  EXPECT_EQ(list.Layer(row, 12).Picture(), skill.name);
+}
+
+INSTANTIATE_TEST_SUITE_P(Skills, ChildsJobSkill,
+                         testing::Values(ChildsSkillCase{core::ART_SKILL_DANCE, "image/ui/player/baby_dance_icon",
+                                                         "image/ui/player/baby_dance_text_icon"},
+                                         ChildsSkillCase{core::ART_SKILL_CHARM, "image/ui/player/baby_charm_icon",
+                                                         "image/ui/player/baby_charm_text_icon"},
+                                         ChildsSkillCase{core::ART_SKILL_MUSIC, "image/ui/player/baby_music_icon",
+                                                         "image/ui/player/baby_music_text_icon"},
+                                         ChildsSkillCase{core::ART_SKILL_ACTING, "image/ui/player/baby_show_icon",
+                                                         "image/ui/player/baby_show_text_icon"}),
+                         [](const auto& info) { return Text("skill", info.param.skill); });
+
 // A film job's level and fame are checked before anything else.
 TEST_F(FilmJob, AJobAboveTheLevelOrTheFameIsRefused) {
   const std::pair<const char*, std::string> cases[] = {
