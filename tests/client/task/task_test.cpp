@@ -374,6 +374,20 @@ TEST_F(Tasks, TheDetailListsTheRewardsInOrderWithTheirPictures) {
     EXPECT_TRUE(At(UI_TASKINFO, "BtnTaskGuide").IsVisible()) << row;
     EXPECT_FALSE(At(UI_TASKINFO, "BtnTakeReward").IsVisible()) << row;
   }
+
+  // With a son and a daughter the children's experience follows, once for each.
+  Value parents = PastGuideSave();
+  parents.AsRecord()->Set("baby", TestJson("saves/baby.json"));
+  Login(parents);
+  Wait({.seconds = 3});
+  ui().CloseOtherWindow();
+  Open(UI_TASKINFO, {.nTaskId = 77906, .fnCallback = [](bool) {}});
+  for (const auto& [slot, icon] :
+       {std::pair{1, "image/ui/player/exp_size_2"}, std::pair{2, "image/ui/player/boy_exp_size_2"},
+        std::pair{3, "image/ui/player/girl_exp_size_2"}}) {
+    EXPECT_EQ(TextOf(UI_TASKINFO, Text("ImgReward", slot)), icon);
+    EXPECT_EQ(TextOf(UI_TASKINFO, Text("TxtReward", slot)), "8");
+  }
 }
 
 // From the list, a task whose sub-tasks are all done reads as done; its detail offers the reward and no navigation,
