@@ -5,6 +5,8 @@
 #include "client/guide/windows.h"
 #include "client/ibshop/windows.h"
 #include "client/item/exchange_window.h"
+#include "client/red_envelope/windows.h"
+#include "client/reward/windows.h"
 #include "client/runtime/client.h"
 #include "core/activity/constants.h"
 #include "core/item/constants.h"
@@ -115,6 +117,15 @@ TEST_F(ChannelScreen, AnEnvelopesLineShowsWhatItHolds) {
   EXPECT_EQ(rows.Layer(0, NAME).Words(), "系统红包");
   EXPECT_EQ(rows.Layer(0, PORTRAIT).Picture(), "image/ui/msg/system_portrait");
   EXPECT_EQ(rows.Layer(2, NAME).Words(), "林小鹿");
+
+  // Once grabbed, the envelope shows open.
+  Tap(Text("TbvPublicChatList/2/", ENVELOPE));
+  Settle();
+  ui().CloseWindow(UI_RECVREWARD);
+  ui().CloseWindow(UI_RED_INFO);
+  Settle();
+  EXPECT_EQ(At(UI_CHANNELCHAT, "TbvPublicChatList").Layer(2, ENVELOPE).Picture(), "image/ui/guild/img_red_packetson")
+      << Screen();
 }
 
 TEST_F(ChannelScreen, LinesAndTheStyleListShowEachStylesOwnPictures) {
