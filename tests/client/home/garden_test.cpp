@@ -34,24 +34,34 @@ class HomeGarden : public Journey {
 TEST_F(HomeGarden, PotsShowTheirFlowersAndAPotThatRipensLosesItsWaterMarkAndCountdown) {
   Enter();
   for (const char* pop : {"pop/401", "pop/402", "pop/403", "pop/500"}) EXPECT_TRUE(CanTap(pop)) << pop;
-  EXPECT_EQ(Drawn("garden_tubs"), 3);
+  // Each pot's bubble, and the quick garden's at the corner.
+  for (const auto& [id, pop] : host.scenes.pops) {
+    if (id.id == 500) {
+      EXPECT_EQ(pop.images,
+                (std::vector<std::string>{"image/ui/garden/garden_easy_icon", "image/ui/garden/garden_easy_icon_hl"}));
+      EXPECT_EQ(std::tuple(pop.spot.layer, pop.spot.x, pop.spot.y), std::tuple(3, 0.9, 0.75));
+    } else if (id.id > 400 && id.id < 500) {
+      EXPECT_EQ(pop.images, std::vector<std::string>{"image/ui/garden/garden_pop"}) << id.id;
+    }
+  }
+  EXPECT_EQ(Drawn("image/ui/garden/garden_tubs"), 3);
   EXPECT_TRUE(Shows("daisy_grow"));
   EXPECT_TRUE(Shows("seedling"));
   // Only the daisy wants water; both unripe flowers count down.
-  EXPECT_EQ(Drawn("garden_water_ani"), 1);
-  EXPECT_EQ(Drawn("garden_time_bg"), 2);
+  EXPECT_EQ(Drawn("image/ui/garden/garden_water_ani"), 1);
+  EXPECT_EQ(Drawn("image/ui/garden/garden_time_bg"), 2);
   EXPECT_THAT(Screen(), HasSubstr("00:00:"));
   EXPECT_THAT(Screen(), HasSubstr("01:59:"));
 
   Wait({.seconds = 8});
   EXPECT_TRUE(Shows("daisy_ripe"));
   EXPECT_FALSE(Shows("daisy_grow"));
-  EXPECT_EQ(Drawn("garden_water_ani"), 0);
-  EXPECT_EQ(Drawn("garden_hand_ani"), 1);
-  EXPECT_EQ(Drawn("garden_time_bg"), 1);
+  EXPECT_EQ(Drawn("image/ui/garden/garden_water_ani"), 0);
+  EXPECT_EQ(Drawn("image/ui/garden/garden_hand_ani"), 1);
+  EXPECT_EQ(Drawn("image/ui/garden/garden_time_bg"), 1);
   EXPECT_THAT(Screen(), Not(HasSubstr("00:00:")));
   // One pot image each, however many seconds were drawn.
-  EXPECT_EQ(Drawn("garden_tubs"), 3);
+  EXPECT_EQ(Drawn("image/ui/garden/garden_tubs"), 3);
 }
 
 TEST_F(HomeGarden, EachPotOffersWhatItsFlowerNeeds) {
