@@ -82,7 +82,18 @@ TEST_F(Park, AnOutingWithOneChildIsTwoTurnsOfTalkAndPaidHits) {
   const core::DisneyPop three = Outing()->tbPop.front();
   ASSERT_EQ(three.nHitMax, 3);
   const int other = Outing()->tbPop.back().nPopId;
+  // Mickey's bubbles point the way their rows give, and an open one fills Mickey's bar.
+  for (const core::DisneyPop& pop : Outing()->tbPop) {
+    const auto shown =
+        std::ranges::find_if(host.scenes.pops, [&](const auto& each) { return each.first.id == pop.nPopId; });
+    ASSERT_NE(shown, host.scenes.pops.end()) << pop.nPopId;
+    const bool down = core().baby.GetDisneySetting(pop.nPopId)->pop_dir;
+    EXPECT_EQ(shown->second.images, std::vector<std::string>{down ? "image/scene/obj/disney_mickey_down"
+                                                                  : "image/scene/obj/disney_mickey_up"});
+  }
   Tap(Text("pop/", three.nPopId));
+  ASSERT_EQ(host.scenes.bars.size(), 1u);
+  EXPECT_EQ(host.scenes.bars.begin()->second.look.barImage, "image/scene/obj/disney_mickey_progress");
   EXPECT_THAT(Screen(), HasSubstr("<money1_icon 90>"));
   const Number before = base().nMoney1;
   Tap(Text("bar/", three.nPopId));
