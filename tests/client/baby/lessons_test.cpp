@@ -73,8 +73,18 @@ TEST_F(Lessons, AStarLessonRunsThroughBothGroupsAndTheTeachersQuestion) {
 
   // Each bubble costs the teacher's rank price and teaches by the favour with her.
   const int first = *Running()->OpenPops().begin();
+  // The bubbles point the way their rows give, and an open one fills the lesson's bar.
+  for (const int id : Running()->OpenPops()) {
+    const auto shown = std::ranges::find_if(host.scenes.pops, [&](const auto& each) { return each.first.id == id; });
+    ASSERT_NE(shown, host.scenes.pops.end()) << id;
+    const bool down = core().baby.GetLessonPopSetting(core::ART_SKILL_DANCE, id)->pop_dir;
+    EXPECT_EQ(shown->second.images, std::vector<std::string>{down ? "image/scene/obj/img_babylesson_pop_down"
+                                                                  : "image/scene/obj/img_babylesson_pop_up"});
+  }
   const Number cash = base().nMoney1;
   Tap(Text("pop/", first));
+  ASSERT_EQ(host.scenes.bars.size(), 1u);
+  EXPECT_EQ(host.scenes.bars.begin()->second.look.barImage, "image/scene/obj/img_babylesson_progress");
   // A drag during the fill brings back the bubbles that the bar's touch hid, and not the one paid for.
   DragDuringFill({1, first});
   EXPECT_EQ(Running()->OpenPops().size(), 2);
@@ -90,6 +100,10 @@ TEST_F(Lessons, AStarLessonRunsThroughBothGroupsAndTheTeachersQuestion) {
   ASSERT_TRUE(Running());
   ASSERT_TRUE(Running()->bDialog);
   EXPECT_THAT(Screen(), HasSubstr(Text("温若岚 <study> (npc/", DANCE_TEACHER_NPC, ")")));
+  EXPECT_EQ(
+      std::ranges::count_if(host.scenes.things,
+                            [](const auto& each) { return each.second.bubble == "image/scene/obj/img_npc_study"; }),
+      1);
   // Later keeps the question due.
   Tap(Text("npc/", DANCE_TEACHER_NPC));
   Tap("稍后再聊");
