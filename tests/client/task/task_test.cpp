@@ -190,6 +190,15 @@ TEST_F(Tasks, APricedAnswerABubbleRoundAndTheReward) {
   Wait({.seconds = 3});
   TaskPops pops = task().LoadTaskPop();
   ASSERT_EQ(pops.pops.size(), 2u);
+  // The round's bubbles stand in the street, each pointing the way its row gives.
+  for (const auto& [popId, pop] : pops.pops) {
+    const int id = popId;
+    const auto shown =
+        std::ranges::find_if(host.scenes.pops, [id](const auto& each) { return each.first.id == 20000 + id; });
+    ASSERT_NE(shown, host.scenes.pops.end()) << id;
+    EXPECT_EQ(shown->second.images, std::vector<std::string>{pop.pop_dir ? "image/scene/obj/img_task_pop_down"
+                                                                         : "image/scene/obj/img_task_pop_up"});
+  }
   for (const auto& [id, pop] : pops.pops) {
     for (int tap = 0; tap < pop.nHitMax; ++tap) EXPECT_TRUE(task().DoTouchPop(id));
   }
