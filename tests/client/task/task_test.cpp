@@ -62,6 +62,11 @@ TEST_F(Tasks, ThePhoneRingsAndTheLastReplyStartsTheTask) {
   Unlock("sample_phone_call");
   ASSERT_TRUE(IsOpen(UI_TELNOTIFY));
   EXPECT_EQ(TextOf(UI_TELNOTIFY, "TxtCaption"), "主编苏珊来电");
+  // The caller's portrait in every state of its button.
+  const host::ButtonImages portrait = At(UI_TELNOTIFY, "BtnPortrait").Images();
+  EXPECT_EQ(portrait.normal, "image/npc/susan/phoneicon");
+  EXPECT_EQ(portrait.down, "image/npc/susan/phoneicon");
+  EXPECT_EQ(portrait.selected, "image/npc/susan/phoneicon");
   EXPECT_TRUE(ui().IsExclusiveWindowShowed());
   const auto rings = std::ranges::find(host.sound.effects, "audio/sound/sound_phone");
   ASSERT_NE(rings, host.sound.effects.end());
