@@ -86,6 +86,28 @@ TEST_F(StockWindows, EachKindOfBoxShowsItsOwnButtons) {
                                    Text("5 取消 (BtnButton5) ", BTN_SIZE_4)));
 }
 
+// Each colour gives its buttons, left to right, by its letters: O for the one picture, C for the other.
+TEST_F(StockWindows, EachColourPaintsItsButtonsByItsLetters) {
+  const std::pair<MsgBoxColor, std::string> colours[] = {
+      {BTN_COLOR_O, "O"},     {BTN_COLOR_C, "C"},     {BTN_COLOR_OO, "OO"},   {BTN_COLOR_OC, "OC"},
+      {BTN_COLOR_CO, "CO"},   {BTN_COLOR_CC, "CC"},   {BTN_COLOR_OOO, "OOO"}, {BTN_COLOR_OOC, "OOC"},
+      {BTN_COLOR_OCO, "OCO"}, {BTN_COLOR_OCC, "OCC"}, {BTN_COLOR_COO, "COO"}, {BTN_COLOR_COC, "COC"},
+      {BTN_COLOR_CCO, "CCO"}, {BTN_COLOR_CCC, "CCC"},
+  };
+  const std::vector<std::string> rows[] = {
+      {}, {"BtnButton1"}, {"BtnButton2", "BtnButton3"}, {"BtnButton4", "BtnButton1", "BtnButton5"}};
+  const MsgBoxType kinds[] = {MB_OK, MB_OK, MB_OKCANCEL, MB_YESNOCANCEL};
+  for (const auto& [colour, letters] : colours) {
+    const int count = static_cast<int>(letters.size());
+    ui().MsgBox("t", "m", {.nType = kinds[count], .nBtnColor = colour});
+    for (int i = 0; i < count; ++i) {
+      EXPECT_EQ(At(UI_MSGBOX, rows[count][i]).Images().normal, letters[i] == 'O' ? BTN_SIZE_4 : BTN_SIZE_6)
+          << letters << " " << i;
+    }
+    ui().CloseWindow(UI_MSGBOX);
+  }
+}
+
 // A count-down from nothing shows 0秒 and ends; a highlight comes a moment after the box, and never once it is gone.
 TEST_F(StockWindows, ACountDownFromNothingAndAHighlightThatComesTooLate) {
   ui().MsgBox("t", "%time后", {.nTime = 0});
