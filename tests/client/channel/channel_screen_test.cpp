@@ -354,6 +354,25 @@ TEST_F(ChannelScreen, BeforeTheGuideOnlyTheEffectButtonShowsAndItsCoverLeadsToTh
   EXPECT_TRUE(ui().CheckGuideRecord("scene_effect"));
 }
 
+// The starter edition offers neither the scene effects nor the chat bubbles: each button asks for the full game.
+TEST_F(ChannelScreen, TheStarterEditionAsksForTheFullGameForEffectsAndBubbles) {
+  Enter();
+  Logout();
+  host.app.data.bStarterEdition = true;
+  Do("restart");
+  LoginAgain();
+  ASSERT_TRUE(game().client.IsStarterEdition());
+  Open(UI_CHANNELCHAT);
+  for (const auto& [button, feature] : {std::pair{"BtnSceneEffect", "场景特效"}, std::pair{"BtnChatPop", "聊天气泡"}}) {
+    if (!At(UI_CHANNELCHAT, button).IsVisible()) Tap("BtnFuncOpen");
+    Tap(button);
+    EXPECT_EQ(BoxText(), Text("当前新手包不能使用", feature, "功能，想体验完整功能请下载完整版游戏。")) << button;
+    Tap("取消");
+  }
+  EXPECT_FALSE(IsOpen(UI_SCENE_EFFECT));
+  EXPECT_FALSE(IsOpen(UI_CHAT_POP));
+}
+
 TEST_F(ChannelScreen, ChatBubblesAreLockedByGardenLevelBoughtWithCoinsAndWorn) {
   Enter();
   ASSERT_LT(core().me.GetGardenLevel().level, 3);
