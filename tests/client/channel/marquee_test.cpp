@@ -136,6 +136,18 @@ TEST_F(Marquee, AnEnvelopePlaysFirstAndEffectsPresentsAndHornsAfterWhatWaits) {
   EXPECT_EQ(Said(played[2]), "林小鹿送给我一束玫瑰，满屋都是花香！");
 }
 
+// An effect's line names who bought it, or who gave it to whom; an effect without settings has no line.
+TEST_F(Marquee, AnEffectsLineNamesItsBuyerOrItsGiverAndReceiver) {
+  Enter();
+  EXPECT_EQ(channel().GetEffectMsg({.account = OTHER, .name = "林小鹿", .scene_effect = 1}),
+            "林小鹿购买了落樱，花瓣正轻轻飘落。");
+  EXPECT_EQ(
+      channel().GetEffectMsg(
+          {.account = OTHER, .name = "林小鹿", .scene_effect = 1, .recv_account = "200002", .recv_name = "陈安娜"}),
+      "林小鹿 送给 陈安娜 落樱，花瓣正轻轻飘落。");
+  EXPECT_EQ(channel().GetEffectMsg({.account = OTHER, .name = "林小鹿", .scene_effect = 999}), std::nullopt);
+}
+
 TEST_F(Marquee, WhatWaitsIsDroppedAtLogout) {
   Enter();
   ui().Notice("提示", "稍等");
