@@ -644,6 +644,15 @@ TEST_F(Workshop, TheSetScreenShowsItsRewardAndStaysClaimed) {
   EXPECT_EQ(TextOf(UI_RANLIAO_VIM, "PrgVim"), "1") << "full vim fills the bar";
   Tap("pop/155");
   ASSERT_TRUE(IsOpen(UI_RANSE_TUJIAN));
+  // A set's card: its frame and title plate, its name, how much of it is owned, and its picture.
+  EXPECT_EQ(CellParts(At(UI_RANSE_TUJIAN, "TBv"), 1), (std::map<int, std::string>{
+                                                          {1, "image/ui/dye/illustrate_frame"},
+                                                          {2, "image/ui/dye/illustrate_title"},
+                                                          {3, " 一抹绯红"},
+                                                          {4, "image/ui/common/frame_size_12_9sprite"},
+                                                          {5, " 收集进度0/1"},
+                                                          {6, "image/ui/dye/set_2"},
+                                                      }));
   const std::pair<int, const char*> amounts[] = {{0, "×50"}, {1, "×2"}, {2, "×3"}};
   for (const auto& [card, amount] : amounts) {
     Tap(Text("TBv/", card));
