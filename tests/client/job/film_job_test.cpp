@@ -512,6 +512,22 @@ INSTANTIATE_TEST_SUITE_P(Steps, OfficeHints,
                                          OfficeHintCase{29, "", false}, OfficeHintCase{30, "", true}),
                          [](const auto& info) { return Text("step", info.param.step); });
 
+// At the guide's reading steps the script on the agent's desk comes with the hint to learn its lines; past them it
+// comes alone.
+TEST_F(FilmJob, TheScriptOnTheDeskAndItsHint) {
+  for (const auto& [step, hinted] : {std::pair{29, true}, std::pair{41, true}, std::pair{30, false}}) {
+    Login(RichSave(
+        Text(R"({"scene": "agent_office", "guide": {"status": )", step, R"(}, "job": {"current": {"id": 1}}})")));
+    Wait({.seconds = 5});
+    const auto script = std::ranges::find_if(host.scenes.pops, [](const auto& pop) { return pop.first.id == 0; });
+    ASSERT_NE(script, host.scenes.pops.end()) << step;
+    EXPECT_EQ(script->second.images,
+              (std::vector<std::string>{"image/scene/obj/img_job_script", "image/scene/obj/img_job_script_hl"}));
+    EXPECT_EQ(HasText(Screen(), "拍摄前熟记台词，等下场记会考你哦~"), hinted) << step;
+    EXPECT_EQ(host.scenes.ShowsImage("image/ui/guide/guide_frame_bottom_left"), hinted) << step;
+  }
+}
+
 TEST_F(FilmJob, GivingUp) {
   Enter();
   BookAndGo("无法说出口");
