@@ -448,6 +448,35 @@ TEST_F(MarqueeWindow, EachHornBarEntrySaysItsWordsAndStandsItsTime) {
   }
 }
 
+// A lottery win and a free recharge are bragged of in the horn bar, in their own words, for 3 seconds.
+TEST_F(MarqueeWindow, ALotteryWinAndAFreeRechargeStandThreeSeconds) {
+  const std::pair<ChannelMessage, std::vector<host::TextRun>> brags[] = {
+      {{.sName = "林小鹿", .nLotteryType = 2, .nCostumeId = 150001},
+       {{"   "},
+        {"林小鹿", "#1E90FF"},
+        {"通过“"},
+        {"钻石许愿", "#F8405F"},
+        {"”获得了"},
+        {"白色T恤", "#C71585"},
+        {"！唯有最炫丽的巨星，才配拥有最顶级的战袍！"}}},
+      {{.sName = "林小鹿", .nRechargeFree = 2},
+       {{"   "},
+        {"林小鹿", "#1E90FF"},
+        {"被幸运女神的随机礼物砸中啦，惊喜获得“随便花”"},
+        {"68元免单！", "#F8405F"},
+        {"不愧是天选之子，幸运的宠儿！"}}},
+  };
+  Enter();
+  for (const auto& [line, runs] : brags) {
+    ASSERT_EQ(ui().OpenWindow(UI_SYSTEMMSG, MarqueeEntry{line}), Opening::Opened);
+    EXPECT_EQ(At(UI_SYSTEMMSG, "TxtHornMsg").Runs(), runs);
+    host.Wait(2.9);
+    EXPECT_TRUE(Playing());
+    host.Wait(0.2);
+    EXPECT_FALSE(Playing());
+  }
+}
+
 TEST_F(MarqueeWindow, AnEnvelopeEndsWithTheRedTipAndWordsAreMasked) {
   Enter();
   Play(ChannelMessage{.sName = "林小鹿", .sMsg = "笨蛋红包", .sRedEnvelopeNo = "R9"});
