@@ -1,8 +1,10 @@
 // The settings rows read every column under the name that the files give it.
 #include "core/achievement/settings.h"
+#include "core/avatar/avatar.h"
 #include "core/avatar/settings.h"
 #include "core/bee/settings.h"
 #include "core/bestie/settings.h"
+#include "core/date/date.h"
 #include "core/date/settings.h"
 #include "core/estimate/settings.h"
 #include "core/gift/gift.h"
@@ -20,6 +22,8 @@
 #include "core/shop/settings.h"
 #include "core/stage/settings.h"
 #include "core/star/settings.h"
+#include "core/star/star.h"
+#include "core/whisper/settings.h"
 #include "support/rules/checks.h"
 #include "support/rules/rules_test.h"
 
@@ -27,6 +31,9 @@ namespace perlan::core {
 namespace {
 
 using SettingsColumnsTest = RulesTest;
+using test::ColumnsLost;
+using testing::ElementsAre;
+using testing::IsEmpty;
 
 struct SettingsFile {
   std::string_view path;
@@ -39,16 +46,25 @@ struct SettingsFile {
 const SettingsFile FILES[] = {
     {"/common/achievement/achievement.csv", test::ExpectColumnsRead<AchievementLevel>, {"audit"}},
     {"/common/avatar/class.csv", test::ExpectColumnsRead<CostumeClass>},
+    {"/common/avatar/costume.csv",
+     test::ExpectColumnsRead<CostumeSetting>,
+     {"spec_x", "spec_y", "spec_width", "spec_height"}},
     {"/common/bee/bee_game_buy.csv", test::ExpectColumnsRead<BeeOpening>},
     {"/common/bee/bee_game_type.csv", test::ExpectColumnsRead<BeeGameSetting>},
     {"/common/bee/bee_scene.csv", test::ExpectColumnsRead<BeeSceneSetting>},
     {"/common/bee/bee_type.csv", test::ExpectColumnsRead<BeeTypeSetting>},
     {"/common/bestie/bestie_photo_bg.csv", test::ExpectColumnsRead<BestiePhotoBgSetting>},
     {"/common/bestie/care_tree.csv", test::ExpectColumnsRead<BestieCareSetting>},
+    {"/common/bestie/item_exchange.csv",
+     test::ExpectColumnsRead<BestieGoods>,
+     {"item_id", "costume_id", "baby_costume_id"}},
     {"/common/date/gu_yanzhou/event.csv",
      test::ExpectColumnsRead<DateEvent>,
      {"right1", "right2", "wrong1", "wrong2", "right1_emoji", "right2_emoji", "wrong1_emoji", "wrong2_emoji"}},
     {"/common/date/spotlist.csv", test::ExpectColumnsRead<SpotSetting>},
+    {"/common/date/huo_yunshen/help.csv",
+     test::ExpectColumnsRead<DateTroubleSetting>,
+     {"require_item1_id", "require_item1_count", "require_item2_id", "require_item2_count"}},
     {"/common/estimate/campus/clear_reward.csv", test::ExpectColumnsRead<EstimateRewardRow>},
     {"/common/estimate/estimate.csv", test::ExpectColumnsRead<EstimateTheme>, {"baby_sex"}},
     {"/common/gift/giftlist.csv", test::ExpectColumnsRead<GiftSetting>, {"is_show", "is_return"}},
@@ -64,7 +80,10 @@ const SettingsFile FILES[] = {
     {"/common/lottery/lottery.csv",
      test::ExpectColumnsRead<LotterySetting>,
      {"daily_free", "guarantee_interval", "guarantee_level", "times_force1", "times_force2"}},
-    {"/common/party/charity/event.csv", test::ExpectColumnsRead<PartyEvent>},
+    {"/common/party/premiere/event.csv",
+     test::ExpectColumnsRead<PartyEvent>,
+     {"question_1", "answer_1", "question_2", "right1", "right2", "wrong1", "wrong2", "right1_emoji", "wrong1_emoji",
+      "right1_reply", "wrong1_reply"}},
     {"/common/party/party.csv", test::ExpectColumnsRead<PartyEntry>},
     {"/common/pet/food.csv", test::ExpectColumnsRead<PetFoodSetting>},
     {"/common/pet/pet.csv",
@@ -85,6 +104,12 @@ const SettingsFile FILES[] = {
     {"/common/star/special_star_list.csv", test::ExpectColumnsRead<SpecialStarSetting>},
     {"/common/star/star_costume.csv", test::ExpectColumnsRead<StarCostumeSetting>, {"star_exclusive_1"}},
     {"/common/star/star_list.csv", test::ExpectColumnsRead<StarSetting>},
+    {"/common/star/gu_yanzhou/date_news.csv",
+     test::ExpectColumnsRead<StarDateNews>,
+     {"news_star0_content", "news_star1_content", "news_star2_content", "news_star3_content", "news_star4_content",
+      "news_star5_content"}},
+    {"/common/star/gu_yanzhou/party_chat.csv", test::ExpectColumnsRead<StarPartyChat>},
+    {"/common/message/msg_list.csv", test::ExpectColumnsRead<WhisperSetting>},
 };
 
 TEST_F(SettingsColumnsTest, EveryRowWritesOnlyColumnsOfItsFile) {
@@ -93,6 +118,83 @@ TEST_F(SettingsColumnsTest, EveryRowWritesOnlyColumnsOfItsFile) {
     SCOPED_TRACE(file.path);
     file.check(core.settings, file.path, file.apart);
   }
+}
+
+// The columns that the sample files leave empty, or don't have, are read under their names too.
+TEST(SettingsColumnsLostTest, ColumnsTheFilesLeaveEmptyAreReadUnderTheirNames) {
+  EXPECT_THAT(ColumnsLost<FurnitureSetting>(Json(R"({"id": 3, "name": "n", "picture": "p", "layer": 2, "x": 0.5,
+      "y": 0.25, "price1": 1, "price2": 2, "price_bee_coin": 3, "price_bestie_coin": 4, "fame": 5, "decorate": 6,
+      "no_news": true, "news_title": "t", "news_content": "c"})")),
+              IsEmpty());
+  EXPECT_THAT(ColumnsLost<WhisperSetting>(Json(R"({"msg_id": 1, "name": "n", "star_id": 2, "npc_id": 3,
+      "star_level": 4, "msg_path": "m", "star_img": "s", "wait_time": 5, "cost_item": 6, "cost_count": 7,
+      "reward_item": 8, "reward_count": 9, "chat_pop": 10, "frame_pic": 11})")),
+              IsEmpty());
+  EXPECT_THAT(ColumnsLost<CostumeSetting>(Json(R"({"id": 1, "classid": 2, "picture": "p", "sell1": 3, "sell2": 4})")),
+              IsEmpty());
+  EXPECT_THAT(ColumnsLost<BeeTypeSetting>(Json(R"({"id": 1, "hold_count": 2, "icon": "i", "need_hot": 3,
+      "reward_fame": 4})")),
+              IsEmpty());
+  EXPECT_THAT(ColumnsLost<RedEnvelopeSetting>(Json(R"({"id": 1, "limit": 2, "fame": 3})")), IsEmpty());
+  EXPECT_THAT(ColumnsLost<StarSetting>(Json(R"({"id": 1, "name": "n", "npcid": 2, "pic": "p", "dependtask": 3})")),
+              IsEmpty());
+  EXPECT_THAT(ColumnsLost<StageRankSetting>(Json(R"({"difficulty": 1, "rank": 2, "score": 3, "wisdom": 4,
+      "beauty": 5, "elegance": 6, "acting": 7})")),
+              IsEmpty());
+  EXPECT_THAT(ColumnsLost<IllutrateSet>(Json(R"({"id": 1, "reward_fame": 2})")), IsEmpty());
+  EXPECT_THAT(ColumnsLost<ShareRewardSetting>(Json(R"({"reward_money1": 1, "reward_money2": 2, "reward_energy": 3})")),
+              IsEmpty());
+  EXPECT_THAT(ColumnsLost<StarCostumeSetting>(Json(R"({"id": 1, "favor": 2})")), IsEmpty());
+  EXPECT_THAT(ColumnsLost<DateGrade>(Json(R"({"req_star": 1, "exp": 2, "fame": 3, "favor": 4, "news_fame": 5})")),
+              IsEmpty());
+  EXPECT_THAT(ColumnsLost<DateTroubleSetting>(Json(R"({"display_id": 1, "reward_money1": 2, "reward_money2": 3,
+      "reward_energy": 4, "reward_costume": 5, "reward_item_id": 6, "reward_item_count": 7, "favor_level": 8,
+      "favor": 9, "date_call": "c", "date_reply": "r"})")),
+              IsEmpty());
+}
+
+// A party's questions, their voices and the answers are read by their number, and the options with their emoji and
+// reply in the order right1, right2, wrong1, wrong2.
+TEST(SettingsColumnsLostTest, APartyEventReadsItsNumberedColumnsAndOptions) {
+  const auto event = Decode<PartyEvent>(Json(R"({"partynpc": 2, "question_1": "q1", "question_voice_1": "v1",
+      "answer_1": "a1", "question_2": "q2", "question_voice_2": "v2", "wrong2": "w2", "wrong2_reply": "wr",
+      "right1": "r1", "right1_emoji": 3, "right1_reply": "rr", "wrong1": "w1", "wrong1_emoji": 4})"));
+  EXPECT_EQ(event.partynpc, 2);
+  EXPECT_THAT(event.question, ElementsAre("q1", "q2"));
+  EXPECT_THAT(event.voice, ElementsAre("v1", "v2"));
+  EXPECT_THAT(event.answer, ElementsAre("a1"));
+  std::vector<std::tuple<std::string, bool, std::optional<int>, std::optional<std::string>>> options;
+  for (const ChatOption& option : event.options)
+    options.emplace_back(option.text, option.right, option.emoji, option.reply);
+  EXPECT_THAT(options, ElementsAre(std::tuple("r1", true, 3, "rr"), std::tuple("w1", false, 4, std::nullopt),
+                                   std::tuple("w2", false, std::nullopt, "wr")));
+}
+
+// The columns that a row reads by their number, or only when all of a group are there, are not written back: their
+// values are read from the settings that hold them.
+TEST_F(SettingsColumnsTest, ColumnsReadByNumberOrInGroupsHoldTheirValues) {
+  files.Override("/common/date/huo_yunshen/help.csv",
+                 "display_id,favor_level,require_item1_id,require_item1_count,require_item2_id,require_item2_count,"
+                 "require_item3_id\n4007,6,2,3,4,2,5\n");
+  Start();
+  const DateTroubleSetting* trouble = core.date.GetTroubleSetting(78, 1);
+  ASSERT_TRUE(trouble);
+  EXPECT_THAT(trouble->materials, testing::ElementsAre(ItemStack{2, 3}, ItemStack{4, 2}, ItemStack{5, 1}));
+
+  const StarSetting& star = Require(core.star.GetStarSetting(1), "no star 1");
+  ASSERT_TRUE(star.date_news);
+  EXPECT_EQ(star.date_news->news_title, "顾言舟被拍到神秘约会");
+  EXPECT_EQ(star.date_news->content, (std::map<int, std::string>{{0, "#PLAYER1#与顾言舟不欢而散。"},
+                                                                 {1, "#PLAYER1#与顾言舟匆匆见了一面。"},
+                                                                 {2, "#PLAYER1#与顾言舟客气地聊了几句。"},
+                                                                 {3, "#PLAYER1#与顾言舟相谈甚欢。"},
+                                                                 {4, "#PLAYER1#与顾言舟有说有笑，十分默契。"},
+                                                                 {5, "#PLAYER1#与顾言舟甜蜜同行，羡煞旁人。"}}));
+
+  const std::optional<SpecRect> wings = Require(core.avatar.GetCostumeSetting(390002), "no wings").spec;
+  ASSERT_TRUE(wings);
+  EXPECT_EQ(std::tuple(wings->x, wings->y, wings->width, wings->height), std::tuple(0.1, 0.4, 0.3, 0.45));
+  EXPECT_EQ(Require(core.avatar.GetCostumeSetting(290001), "no body").spec, std::nullopt);
 }
 
 }  // namespace
