@@ -6,9 +6,11 @@
 #include "core/bee/settings.h"
 #include "core/bestie/settings.h"
 #include "core/date/settings.h"
+#include "core/estimate/settings.h"
 #include "core/home/settings.h"
 #include "core/ibshop/settings.h"
 #include "core/lottery/settings.h"
+#include "core/party/settings.h"
 #include "core/pet/settings.h"
 #include "core/red_envelope/settings.h"
 #include "core/stage/settings.h"
@@ -138,6 +140,40 @@ TEST_F(SettingsRowChecks, EachBoundHasBothSides) {
   for (const RowCase& row : cases) {
     EXPECT_EQ(row.read(Patched(SampleRow(row.file, row.row), Json(row.change))), row.refusal)
         << row.file << " " << row.change;
+  }
+}
+
+// The rows of JSON and INI files: a date's stage has a reward for each of the five grades, a party's host stands in
+// the place of a star, a theme gives three tips, and a group of pieces has 2 to 14.
+TEST(SettingsDocumentChecks, EachBoundHasBothSides) {
+  using test::RowError;
+  const Value stage = test::SampleJson("common/date/gu_yanzhou/stage.json").AsList()->front();
+  List grades = *stage["star_reward"].AsList();
+  grades.pop_back();
+  const Value fourGrades = Patched(stage, Record{{"star_reward", grades}});
+  EXPECT_EQ(RowError<DateStage>(stage), "");
+  EXPECT_EQ(RowError<DateStage>(fourGrades), "row: star_reward: too few grades");
+
+  const Value player = Json(R"({"layer": 2, "x": 0.45, "y": 0.25})");
+  EXPECT_EQ(RowError<PartySetting>(Record{{"player_position", player}}), "");
+  EXPECT_EQ(RowError<PartySetting>(
+                Record{{"player_position", player}, {"host_position", Patched(player, Json(R"({"starid": 3})"))}}),
+            "");
+  EXPECT_EQ(RowError<PartySetting>(Record{{"player_position", player}, {"host_position", player}}),
+            "row: host_position: no starid");
+
+  const auto rule = [](std::string_view tips) {
+    return RowError<EstimateRule>(Patched(Json(R"({"cond_5": [], "cond_4": []})"), Json(tips)));
+  };
+  EXPECT_EQ(rule(R"({"tips": ["a", "b", "c"]})"), "");
+  EXPECT_EQ(rule(R"({"tips": ["a", "b"]})"), "row: tips: not three texts");
+  EXPECT_EQ(rule(R"({"tips": ["a", "b", "c", "d"]})"), "row: tips: not three texts");
+
+  for (const auto& [pieces, refusal] : std::vector<std::pair<int, std::string>>{
+           {1, "row: id: not 2 to 14 pieces"}, {2, ""}, {14, ""}, {15, "row: id: not 2 to 14 pieces"}}) {
+    List ids;
+    for (int piece = 0; piece < pieces; ++piece) ids.push_back(190001 + piece);
+    EXPECT_EQ(RowError<EstimateGroup>(Record{{"id", ids}}), refusal) << pieces;
   }
 }
 
