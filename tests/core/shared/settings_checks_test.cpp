@@ -177,5 +177,64 @@ TEST(SettingsDocumentChecks, EachBoundHasBothSides) {
   }
 }
 
+using SettingsFileChecks = RulesTest;
+
+// A file that breaks a rule across its rows stops the start, and the report names the file, the row and the rule.
+TEST_F(SettingsFileChecks, BrokenFilesStopTheStartByName) {
+  struct FileCase {
+    std::string_view path;
+    std::string_view text;
+    std::string_view error;
+  };
+  const FileCase cases[] = {
+      {"/common/home/sh_home/pos.csv", "id,style1\n1,1\n3,2\n",
+       "/common/home/sh_home/pos.csv:3: id: not the number of its row"},
+      {"/common/home/sh_home/pos.csv", "id,style1\n1,1\n2,2\n", ""},
+      {"/common/home/sh_home/pos.csv", "id,style1,style2\n1,1,999\n",
+       "/common/home/sh_home/pos.csv:2: no furniture 999"},
+      {"/common/home/homelist.csv", "id,scene,rank,belong\n1,sh_home,1,\n5,la_home_bedroom,1,77\n",
+       "/common/home/homelist.csv: room 5 belongs to no home"},
+      {"/common/date/gu_yanzhou/event.csv", "id,dialog\n", "/common/date/gu_yanzhou/event.csv: no events"},
+      {"/common/estimate/campus/clear_reward.csv", "star,fame\n1,5\n2,5\n4,5\n5,5\n",
+       "/common/estimate/campus/clear_reward.csv: no row for star 3"},
+      {"/common/lottery/rare_costume.csv", "type,id\n1,190003\n99,340002\n",
+       "/common/lottery/rare_costume.csv:3: type: no such lottery"},
+      {"/common/party/premiere/group.csv", "1,2\n3,4\n",
+       "/common/party/premiere/group.csv: no group after the last event"},
+      {"/common/party/premiere/group.csv", "1,2\n3,4\n5,6\n", ""},
+      {"/common/message/msg_list.csv", "msg_id,name,star_id,npc_id,msg_path\n1,n,,,gu_yanzhou\n",
+       "/common/message/msg_list.csv:2:star_id或npc_id 不能同时为空"},
+      {"/common/message/msg_list.csv", "msg_id,name,star_id,npc_id,msg_path\n1,n,1,,\n",
+       "/common/message/msg_list.csv:2:msg_path 不能为空"},
+      {"/common/message/message_content/assistant.csv", "msg_id,label,npc_id,content\n101,,4304,c\n",
+       "/common/message/message_content/assistant.csv:2:label 不能为空"},
+      {"/common/message/message_content/assistant.csv", "msg_id,label,npc_id,content\n101,a,4304,\n",
+       "/common/message/message_content/assistant.csv:2:content 不能为空"},
+      {"/common/red_envelope/fixed_time_welfare.csv",
+       "id,notice_time,start_time,end_time,min_money2,max_money2\n1,2026-02-17 19:30:00,2026-02-17 20:00:00,2026-02-17 "
+       "21:00:00,89,88\n",
+       "\n配置文件/common/red_envelope/fixed_time_welfare.csv第2行,id为1.请检查字段min_money2和max_money2"},
+      {"/common/bestie/item_exchange.csv", "item_id,costume_id,cost_count\n999999,,1\n",
+       "/common/bestie/item_exchange.csv:2: item_id: no such goods"},
+      {"/common/bestie/item_exchange.csv", "item_id,costume_id,cost_count\n,,1\n",
+       "/common/bestie/item_exchange.csv:2: item_id: no goods are named"},
+      {"/common/star/rank_favor.csv", "rank,favor_lv_1,favor_lv_2,favor_lv_3,favor_lv_4,favor_lv_5\n4,1,2,3,4,5\n",
+       "/common/star/rank_favor.csv:2: favor_lv_6: missing"},
+      {"/common/avatar/special_suit.csv", "id,name,suit_1\n1,花仙子,\n",
+       "/common/avatar/special_suit.csv:2: id为 1 的套装至少要有一件服饰"},
+      {"/common/avatar/matching.csv", "classid,1\n1,\n", "/common/avatar/matching.csv: no row for class 36"},
+      {"/common/pray/pray.csv", "num,cost_money2,aspiration\n1,10,20\n2,20,25\n4,30,30\n",
+       "/common/pray/pray.csv: no row for prayer 3"},
+      {"/common/activity/series_login.csv", "id,day,item1_id,item1_count\n1,0,301,2\n",
+       "/common/activity/series_login.csv:day必须为大于0的数字"},
+  };
+  for (const FileCase& row : cases) {
+    const std::optional<std::string> before = files.GetSetting(row.path);
+    files.Override(std::string(row.path), std::string(row.text));
+    EXPECT_EQ(StartError(), row.error) << row.path << " " << row.text;
+    files.Override(std::string(row.path), before);
+  }
+}
+
 }  // namespace
 }  // namespace perlan::core
