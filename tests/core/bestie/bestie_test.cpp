@@ -47,6 +47,15 @@ TEST_F(BestieTest, AnApplicationNeedsFriendshipAndIsRefundedToThePursesItCameFro
             Json(R"({"dst_account": "001002", "is_apply": 1, "money2": 40, "money3": 59})"));
 }
 
+TEST_F(BestieTest, ApplicationsOpenAtLevel20) {
+  for (const auto& [level, open] : {std::pair(19, false), std::pair(20, true)}) {
+    Login(RichSave(Text(R"({"base": {"level": )", level, "}}")));
+    OnBoth([](Core& side) { side.me.AddFriendPoint(FRIEND, BESTIE_FRIENDSHIP_POINT); });
+    EXPECT_EQ(Act(action::BESTIE_APPLY, {FRIEND}), open) << level;
+    Logout();
+  }
+}
+
 TEST_F(BestieTest, OnlyAcceptingAndForcingCost) {
   Login();
   EXPECT_TRUE(Act(action::BESTIE_BUILD, {FRIEND}));
@@ -194,6 +203,21 @@ TEST_F(BestieTest, TheTreeLosesAPointOfHealthEachInterval) {
   EXPECT_EQ(after(BESTIE_TREE_HEALTH_DROP_TIME), 49);
   EXPECT_EQ(after(Time::SEC_PER_WEEK), 0);
   EXPECT_FALSE(Bestie::GetBestieHealthLevelSetting(Bestie::GetBestieHealthPoint(nullptr, now)));
+}
+
+// The levels of a tree's health hold both their bounds; each names the state and multiplies the output.
+TEST_F(BestieTest, EachHealthLevelHoldsBothItsBounds) {
+  const std::vector<std::tuple<Number, int, std::string_view, Number>> levels{
+      {0, 1, "奄奄一息", 0},     {20, 1, "奄奄一息", 0},   {21, 2, "枝叶枯黄", 0.3}, {40, 2, "枝叶枯黄", 0.3},
+      {41, 3, "无精打采", 0.6},  {60, 3, "无精打采", 0.6}, {61, 4, "生长良好", 1},   {100, 4, "生长良好", 1},
+      {101, 5, "枝繁叶茂", 1.2}, {120, 5, "枝繁叶茂", 1.2}};
+  for (const auto& [health, level, name, times] : levels) {
+    const BestieHealthLevel* row = Bestie::GetBestieHealthLevelSetting(health);
+    ASSERT_TRUE(row) << health;
+    EXPECT_EQ(std::tuple(row->level, row->name, row->times), std::tuple(level, name, times)) << health;
+  }
+  EXPECT_EQ(Bestie::GetBestieHealthLevelSetting(121), nullptr);
+  EXPECT_EQ(Bestie::GetBestieHealthLevelSetting(20.5), nullptr);
 }
 
 }  // namespace
