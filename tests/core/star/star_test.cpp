@@ -193,14 +193,17 @@ TEST_F(StarTest, TheOldestSavesHoldOnlyTheList) {
 }
 
 TEST_F(StarTest, OldCandyCountsAndMisplacedCostumesMoveToTheirPlaces) {
+  const std::vector<int> strays{510025, 520054, 534054, 545059, 551015, 564011, 594015};
   Login();
-  OnBoth([](Core& side) { side.me.AddCostume(510025); });
+  OnBoth([&](Core& side) {
+    for (int id : strays) side.me.AddCostume(id);
+  });
   const Value wardrobe = Save();
   OnBoth([](Core& side) { side.player.Unload(); });
   Login(Patched(wardrobe, Json(R"({"star": {"costume": [190482],
       "wedding_provence": {"star_id": 1, "send_candy_list": [{"account": "002", "count": 2}]}}})")));
-  EXPECT_THAT(core.me.GetOwnStarCostumeList(), ElementsAre(510025));
-  EXPECT_FALSE(core.me.GetCostumeStatus(510025));
+  EXPECT_EQ(core.me.GetOwnStarCostumeList(), strays);
+  for (int id : strays) EXPECT_FALSE(core.me.GetCostumeStatus(id)) << id;
   EXPECT_TRUE(core.me.GetCostumeStatus(190482));
   EXPECT_EQ(core.me.GetSendCandyInfo(WEDDING_CANDY_ITEM_ID).at("002"), 2);
 }
