@@ -95,6 +95,15 @@ TEST_F(LotteryTest, Refusals) {
   AllowUnreadableData();
   ReceiveRaw("lottery", "garbled");
   EXPECT_TRUE(Act(action::LOTTERY, {LOTTERY_TYPE_MONEY2, LEO}));
+
+  // A card answered twice before the first is shown opens the draw once.
+  const std::optional<AsyncDropId> first = Receive(message::LOTTERY, {.money1 = 5});
+  const std::optional<AsyncDropId> second = Receive(message::LOTTERY, {.money1 = 5});
+  ASSERT_TRUE(first && second);
+  EXPECT_TRUE(Pick(first, "lottery"));
+  const Number cash = base().nMoney1;
+  EXPECT_FALSE(Pick(second, "lottery"));
+  EXPECT_EQ(base().nMoney1, cash);
 }
 
 TEST_F(LotteryTest, BrokenSettingsNameTheirPlace) {
