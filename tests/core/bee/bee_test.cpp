@@ -84,11 +84,12 @@ TEST_F(BeeTest, GiftsBeyondTheFreeOnesAndExtraRoundsCostDiamonds) {
   EXPECT_FALSE(Act(action::BEE_SEND_GIFT, {"a", 0}));
   EXPECT_TRUE(Act(action::BEE_SEND_GIFT, {"a", BEE_SEND_GIFT_FREE_COUNT}));
   EXPECT_TRUE(Pick(Receive(message::BEE_SEND_GIFT, Success<BeeDeedAnswer>()), "bee_send_gift"));
-  EXPECT_FALSE(Logged("bee_send_gift").at(0).Has("money2"));
+  EXPECT_EQ(LoggedFields("bee_send_gift", 0), Json(R"({"rcv_account": "a", "send_count": 3})"));
   EXPECT_TRUE(Act(action::BEE_SEND_GIFT, {"a", BEE_SEND_GIFT_FREE_COUNT + 1}));
   EXPECT_EQ(base().nMoney2, 30 - BEE_SEND_GIFT_COST_MONEY2);
   EXPECT_TRUE(Pick(Receive(message::BEE_SEND_GIFT, {.max_rcv_count = true}), "bee_send_gift"));
   EXPECT_EQ(base().nMoney2, 30);
+  EXPECT_EQ(Logged("bee_send_gift").size(), 1u) << "a refused gift is not logged";
 
   EXPECT_FALSE(Act(action::BEE_BUY_GAME, {BEE_GAME_TYPE_FASHION, 3}));
   EXPECT_TRUE(Act(action::BEE_BUY_GAME, {BEE_GAME_TYPE_FASHION, 2}));

@@ -63,10 +63,15 @@ TEST_F(WorkshopTest, FromPetalsToDye) {
   Give(PETAL, 29);
   ASSERT_TRUE(Ask({TYPE_RANLIAO_GETT2}));
   Answer({{TYPE_RANLIAO_GETT2}, 2, QUICK_POWDER});
+  EXPECT_EQ(LoggedFields("ranliao"), Json(R"({"T2Id": 2001, "collect": 0, "collect_count": 2, "costedVim": 85,
+      "free_collect": 0, "use99_count": 0})"));
   EXPECT_FALSE(Ask({TYPE_RANLIAO_GETT2})) << "14 petals";
 
   EXPECT_FALSE(Ask({TYPE_RANLIAO_ADDT2, 2, QUICK_POWDER})) << "not owned";
   ASSERT_TRUE(Ask({TYPE_RANLIAO_ADDT2, 1, QUICK_POWDER}));
+  Answer({{TYPE_RANLIAO_ADDT2, 1, QUICK_POWDER}});
+  EXPECT_EQ(LoggedFields("ranliao"), Json(R"({"bottle": 1, "collect": 0, "collect_count": 0, "costT2Id": 2001,
+      "costedVim": 80, "free_collect": 0, "use99_count": 0})"));
   EXPECT_FALSE(Ask({TYPE_RANLIAO_ADDT2, 1, QUICK_POWDER}));
   EXPECT_EQ(Vim(), 80);
   Relogin({.seconds = 1799});

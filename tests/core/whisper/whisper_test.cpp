@@ -75,6 +75,9 @@ TEST_F(MessageTest, KissesAndGreetingsAreCountedByTheDay) {
   Wait({.hours = 1});
   EXPECT_TRUE(Act(action::KISS) && Act(action::STAR_GREET));
   EXPECT_FALSE(Logged("star_greet").back().Has("money2"));
+  EXPECT_EQ(LoggedFields("star_greet", 0), Json(R"({"greet_count": 1, "item_count": 1, "item_id": 4003})"));
+  EXPECT_EQ(LoggedFields("star_greet", STAR_GREET_MAX_COUNT - 1),
+            Json(R"({"greet_count": 8, "item_count": 3, "item_id": 4003, "money2": 10, "money3": 0})"));
   EXPECT_EQ(LoggedFields("star_kiss", 0), Json(R"({"item_count": 1, "item_id": 4003})"));
 }
 
