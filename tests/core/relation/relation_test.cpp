@@ -119,7 +119,9 @@ TEST_F(RelationTest, AllGreetingsShareOneDay) {
   EXPECT_TRUE(Greet(1, ENCOUNTER_GREET_RESPECT));
   EXPECT_FALSE(Greet(1, ENCOUNTER_GREET_RESPECT));
   EXPECT_FALSE(Greet(2, GreetType{3}));
+  services.log.warnings.clear();
   EXPECT_FALSE(Act(action::RECV_GREET_REWARD, GreetType{3}));
+  EXPECT_THAT(services.log.warnings, ElementsAre("无效的偶遇打招呼类型：3"));
 
   const Number energy = base().nEnergy;
   for (int i = 0; i < ENCOUNTER_DAILY_RESPECTED_MAX; ++i)
@@ -130,6 +132,8 @@ TEST_F(RelationTest, AllGreetingsShareOneDay) {
   Wait({.days = 1});
   EXPECT_TRUE(Act(action::RECV_GREET_REWARD, ENCOUNTER_GREET_PRAISE));
   EXPECT_EQ(base().nMoney1, 100000 + ENCOUNTER_PRAISED_REWARD_MONEY1);
+  EXPECT_EQ(LoggedFields("money1_change"),
+            Json(R"({"cost_money1": 0, "get_money1": 10, "key1": "已被赞美次数", "type": "被赞美", "value1": "1"})"));
   EXPECT_EQ(record().nRespectedNum, 0);
   EXPECT_TRUE(Greet(1, ENCOUNTER_GREET_PRAISE));
 }
