@@ -157,3 +157,45 @@ TEST(AchievementColumnsTest, ARowKeepsTheNameOfItsClass) {
 
 }  // namespace
 }  // namespace perlan::core
+
+namespace perlan::core {
+namespace {
+
+// The settings name each class of achievement; the name is read and written the same.
+TEST(AchievementClassTest, EachClassGoesByItsName) {
+  const std::pair<std::string_view, AchieveClass> names[] = {
+      {"level", ACHIEVE_LEVEL},
+      {"level_up", ACHIEVE_LEVEL_UP},
+      {"rank", ACHIEVE_RANK},
+      {"pop", ACHIEVE_POP},
+      {"job", ACHIEVE_JOB},
+      {"pet", ACHIEVE_PET},
+      {"gift", ACHIEVE_GIFT},
+      {"decorate", ACHIEVE_DECORATE},
+      {"home", ACHIEVE_HOME},
+      {"scene", ACHIEVE_SCENE},
+      {"favor", ACHIEVE_FAVOR},
+      {"starfavor", ACHIEVE_STARFAVOR},
+      {"married", ACHIEVE_MARRIED},
+      {"estimate", ACHIEVE_ESTIMATE},
+      {"suit", ACHIEVE_SUIT},
+      {"outerwear", ACHIEVE_OUTERWEAR},
+      {"blouse", ACHIEVE_BLOUSE},
+      {"skirt", ACHIEVE_SKIRT},
+      {"shoes", ACHIEVE_SHOES},
+      {"bag", ACHIEVE_BAG},
+      {"accessory", ACHIEVE_ACCESSORY},
+      {"hairstyle", ACHIEVE_HAIRSTYLE},
+      {"bee_hot", ACHIEVE_BEE_HOT},
+      {"friend_point", ACHIEVE_FRIEND_POINT},
+      {"party", ACHIEVE_PARTY},
+  };
+  for (const auto& [name, achieveClass] : names) {
+    EXPECT_EQ(AchieveClassNamed(name), achieveClass) << name;
+    EXPECT_EQ(AchieveClassName(achieveClass), name) << name;
+  }
+  EXPECT_EQ(AchieveClassNamed("levels"), std::nullopt);
+}
+
+}  // namespace
+}  // namespace perlan::core
