@@ -88,6 +88,19 @@ TEST_F(PlayerTest, OldFormsAreConvertedOnce) {
   EXPECT_EQ(Save()["config"], Json("{}"));
 }
 
+// The scenes bought and the running speed-ups are kept under the names that stored saves give them.
+TEST_F(PlayerTest, BoughtScenesAndSpeedUpsComeFromTheSave) {
+  Login(RichSave(R"({"cost_money_scene": ["maldives_beach"], "recover": {"acceleration": [
+      {"type": 1, "src": 2, "acc": 0.5, "time": {"week": 2923, "msec": 0}}]}})"));
+  EXPECT_TRUE(core.me.GetCostMoneyScene("maldives_beach"));
+  EXPECT_FALSE(Act(action::BUY_SCENE, {"maldives_beach"}));
+  EXPECT_EQ(core.me.CheckAcceleration(PLAYER_ACCELERATION_RECOVER_ENERGY, PLAYER_ACCELERATION_SOURCE_ACTIVITY, now),
+            0.5);
+  EXPECT_EQ(Save()["cost_money_scene"], Json(R"(["maldives_beach"])"));
+  EXPECT_EQ(Save()["recover"]["acceleration"],
+            Json(R"([{"type": 1, "src": 2, "acc": 0.5, "time": {"week": 2923, "msec": 0}}])"));
+}
+
 TEST_F(PlayerTest, PlaceholdersAndRanks) {
   Start();
   EXPECT_EQ(core.player.TransformString("&x&game@ &game@ &none@ &"), "&x星途 星途 &none@ &");
