@@ -196,6 +196,21 @@ TEST_F(PlayerTest, APaidRenameIsRefundedUnlessTheServerAgrees) {
   EXPECT_EQ(LoggedFields("rename", 0), Json(R"({"money2": 30, "money3": 20, "name": "小星", "rename": "新名字"})"));
 }
 
+// In the store's review the reviewer skips the guide and its first award and waits in the review scene.
+TEST_F(PlayerTest, TheReviewersShortcutAndMark) {
+  Login(NewSave());
+  ASSERT_TRUE(Act(action::SET_NIXA_AUDIT));
+  EXPECT_EQ(core.me.GetGuideInfo(), 55);
+  EXPECT_EQ(core.me.JudgeTaskProperty("new_task_award"), now);
+  EXPECT_EQ(core.me.GetCurrentScene(), "hk_home_1");
+
+  EXPECT_FALSE(core.me.IsAuditor());
+  EXPECT_TRUE(Pick(Receive(message::CHECK_AUDITOR, Value(true)), "check_auditor"));
+  EXPECT_TRUE(core.me.IsAuditor());
+  EXPECT_TRUE(Pick(Receive(message::CHECK_AUDITOR, Value()), "check_auditor"));
+  EXPECT_FALSE(core.me.IsAuditor());
+}
+
 TEST_F(PlayerTest, ASystemRewardWaitsForItsPickOrTheLogout) {
   Login(NewSave());
   const auto first = Receive(message::SYSTEM_REWARD, {.money1 = 7, .energy = 100, .item = ItemStack{9001, 2}});
