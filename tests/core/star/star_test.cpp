@@ -85,6 +85,10 @@ TEST_F(StarTest, FromTheProposalToAHarshDivorce) {
   Meet(1e6, SINGER);
   EXPECT_FALSE(Act(action::SET_MARRY_PROPERTY, ACTOR));
   Gain(101);
+  OnBoth([&](Core& side) { side.me.SetTaskProperty("propose", now); });
+  EXPECT_FALSE(core.star.CanMarryStar(ACTOR)) << "while a star proposes of its own accord";
+  OnBoth([](Core& side) { side.me.ClearTaskProperty("propose"); });
+  EXPECT_TRUE(core.star.CanMarryStar(ACTOR));
   EXPECT_TRUE(Act(action::SET_MARRY_PROPERTY, ACTOR));
   EXPECT_FALSE(core.star.CanMarryStar(SINGER));
 
