@@ -114,6 +114,14 @@ TEST_F(ReturnTest, TheSaleTakesCouponsForCostumesOnly) {
             Json(R"({"costume": 190005, "discount_item": 901, "money1": 0, "money2": 80, "money3": 0})"));
 }
 
+TEST_F(ReturnTest, ALoginEventWithoutRewardsIsSkipped) {
+  files.Override("/common/activity/series_login.csv", "id,day,item1_id,item1_count\n2,1,301,2\n");
+  ComeBack();
+  EXPECT_THAT(services.log.warnings,
+              testing::ElementsAre("skipped the event series_login 1: no login rewards have this id"));
+  EXPECT_FALSE(Status(RETURN_EVENT_SERIES_LOGIN).shown);
+}
+
 TEST_F(ReturnTest, AGapInTheLoginDaysStopsTheStart) {
   files.Override("/common/activity/series_login.csv", "id,day\n编号,\n1,1\n1,3\n");
   EXPECT_THAT(StartError(), HasSubstr("series_login.csv:id为1的连续登录活动day配置有问题"));
