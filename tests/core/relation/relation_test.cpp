@@ -63,6 +63,7 @@ TEST_F(RelationTest, ListsRefuseStrangeAccountsAndEndAtTheirLimits) {
   }
   EXPECT_TRUE(core.me.IsUpdatePublic());
   EXPECT_FALSE(Act(action::ADD_FRIEND, NEWCOMER));
+  EXPECT_TRUE(Act(action::DEL_FRIEND, NEWCOMER)) << "accepted as it is: the server keeps the friends";
 
   EXPECT_TRUE(Act(action::BLACK_LIST));
   EXPECT_FALSE(Act(action::BLACK_LIST));
