@@ -105,6 +105,17 @@ TEST_F(RelationTest, EncountersAreToppedUpAndThenRefreshed) {
   EXPECT_TRUE(record().tbSaveList.empty());
 }
 
+// The players met before the save are sent again until a full refresh, which forgets them before its answer comes.
+TEST_F(RelationTest, AFullRefreshForgetsThePlayersMetBeforeTheSave) {
+  Login(RichSave(R"({"relation": {"encounter": {"available": ["p7"], "refresh_time": {"week": 2922, "msec": 0}}}})"));
+  EXPECT_THAT(record().tbSaveList, ElementsAre("p7"));
+  ASSERT_TRUE(Act(action::ENCOUNTER_LIST));
+  EXPECT_TRUE(record().tbSaveList.empty());
+  EXPECT_EQ(Save()["relation"]["encounter"]["available"], Value());
+  EXPECT_TRUE(ReceiveRaw("encounter_list", 100).verdict);
+  EXPECT_TRUE(record().tbSaveList.empty());
+}
+
 TEST_F(RelationTest, AllGreetingsShareOneDay) {
   Login();
   Meet(ENCOUNTER_DAILY_PRAISE_MAX + 1);
