@@ -21,5 +21,19 @@ TEST_F(RandomBuyTest, ABoxWithoutABoundPriceTakesPaidDiamondsOnly) {
   EXPECT_EQ(SpentToday(), 60);
 }
 
+// A roll that gave no discount, or a discount of 1, may be tried again; any discount below 1 is the player's for good.
+TEST_F(RandomBuyTest, ARollWithoutADiscountMayBeTriedAgain) {
+  Enter();
+  ASSERT_TRUE(Act(action::GET_DISCOUNT_BUY, {1, {}}));
+  Receive(message::GET_DISCOUNT_BUY, {1, {}});
+  ASSERT_TRUE(Act(action::GET_DISCOUNT_BUY, {1, {}}));
+  Receive(message::GET_DISCOUNT_BUY, {1, 1});
+  EXPECT_EQ(core.activity.GetBuyDiscount(1), 1);
+  ASSERT_TRUE(Act(action::GET_DISCOUNT_BUY, {1, {}}));
+  Receive(message::GET_DISCOUNT_BUY, {1, 0.99});
+  EXPECT_FALSE(Act(action::GET_DISCOUNT_BUY, {1, {}}));
+  EXPECT_EQ(core.activity.GetBuyDiscount(1), 0.99);
+}
+
 }  // namespace
 }  // namespace perlan::core
