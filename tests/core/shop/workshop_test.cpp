@@ -117,6 +117,12 @@ TEST_F(WorkshopTest, VimComesBackByTheClockAndByDonuts) {
   Relogin({.seconds = 1});
   EXPECT_EQ(Vim(), 46);
 
+  const RanliaoRequest eatNone{.ntype = TYPE_RANLIAO_USE99, .use99_count = 0};
+  EXPECT_FALSE(Ask({.ntype = TYPE_RANLIAO_USE99, .use99_count = -1}));
+  EXPECT_FALSE(Ask({.ntype = TYPE_RANLIAO_USE99})) << "no count";
+  ASSERT_TRUE(Ask(eatNone));
+  EXPECT_EQ(Vim(), 46);
+  Answer({eatNone});
   ASSERT_TRUE(Ask(eatThree));
   EXPECT_FALSE(Ask(eatThree));
   Answer({eatThree});
