@@ -91,6 +91,22 @@ TEST_F(BeeHotTest, DeedsEarnForTheOneWhoActs) {
   EXPECT_EQ(party.praise_list["a"]["8"].hot, 0);
 }
 
+// A round bought for a game under way is counted and listed with the buyer; one for a game not begun changes nothing.
+TEST_F(BeeHotTest, ABoughtRoundIsListedWithItsGame) {
+  StartRound(BEE_GAME_TYPE_FASHION, {});
+  Bee::DealBeeBuyGame(party, "b", {.time = Wednesday(19, 5), .type = BEE_GAME_TYPE_FASHION});
+  const BeeGameState& game = party.game.at(BEE_GAME_TYPE_FASHION);
+  EXPECT_EQ(game.buy_count, 1);
+  ASSERT_EQ(game.buy_list.size(), 1u);
+  EXPECT_EQ(std::tie(game.buy_list[0].account, game.buy_list[0].type, game.buy_list[0].time),
+            std::tuple("b", BEE_GAME_TYPE_FASHION, Wednesday(19, 5)));
+
+  const Value before = Encode(party);
+  Bee::DealBeeBuyGame(party, "b", {.time = Wednesday(19, 6), .type = BEE_GAME_TYPE_ANSWER});
+  Bee::DealBeeBuyGame(party, "b", {.time = Wednesday(19, 6)});
+  EXPECT_EQ(Encode(party), before);
+}
+
 // The server passes on what a member sent: a praise, a remark or a gift that names nobody is dropped.
 TEST_F(BeeHotTest, ADeedThatNamesNobodyChangesNothing) {
   const Value before = Encode(party);
