@@ -79,6 +79,27 @@ TEST_F(BeeTest, HostingIsPaidAtOnceAndRefundedWhenTheServerRefuses) {
                     Record{{"time", Encode(now)}}));
 }
 
+// These requests have no rule but one: each is refused until the answer to the last has come.
+TEST_F(BeeTest, RequestsWithoutRulesWaitForTheirAnswers) {
+  LoginAt(BEE_JOIN_MIN_LEVEL);
+  const auto busy = [&](auto action, auto message) {
+    EXPECT_TRUE(Act(action, {})) << action.name;
+    EXPECT_FALSE(Act(action, {})) << action.name;
+    Receive(message, {});
+    EXPECT_TRUE(Act(action, {})) << action.name;
+    Receive(message, {});
+  };
+  busy(action::BEE_CHANGE_INFO, message::BEE_CHANGE_INFO);
+  busy(action::BEE_LIST, message::BEE_LIST);
+  busy(action::BEE_INVITE, message::BEE_INVITE);
+  busy(action::BEE_ACCEPT_INVITE, message::BEE_ACCEPT_INVITE);
+  busy(action::BEE_AGREE_APPLY, message::BEE_AGREE_APPLY);
+  busy(action::BEE_QUIT, message::BEE_QUIT);
+  busy(action::BEE_REMARK, message::BEE_REMARK);
+  busy(action::BEE_START_GAME, message::BEE_START_GAME);
+  busy(action::BEE_ANSWER, message::BEE_ANSWER);
+}
+
 TEST_F(BeeTest, GiftsBeyondTheFreeOnesAndExtraRoundsCostDiamonds) {
   LoginAt(BEE_JOIN_MIN_LEVEL);
   EXPECT_FALSE(Act(action::BEE_SEND_GIFT, {"a", 0}));
