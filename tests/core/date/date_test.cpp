@@ -38,6 +38,8 @@ class DateTest : public RulesTest {
 
 TEST_F(DateTest, AFullDateKeepsItsSeededSequenceOverALogout) {
   LoginWithStars();
+  EXPECT_FALSE(Act(action::DO_DATE, 2));
+  EXPECT_THAT(services.log.warnings, testing::Contains("还未开始约会")) << "no date has begun";
   Begin();
   EXPECT_EQ(Current().tbPop, (PopMap{{2, {0, 2}}, {6, {0, 1}}, {7, {0, 1}}, {9, {0, 2}}, {10, {0, 3}}}));
   EXPECT_FALSE(Act(action::QUIT_DATE) || Act(action::CHAT_DATE, true) || Act(action::DO_DATE, 99));
