@@ -106,6 +106,19 @@ TEST_F(LotteryTest, Refusals) {
   EXPECT_EQ(base().nMoney1, cash);
 }
 
+// A type names the server's roll tables by their path; a ten-draw has none of its own. The rare goods go by type.
+TEST_F(LotteryTest, TheSettingsNameTheRollTablesAndTheRareGoods) {
+  Start();
+  const LotterySetting& cash = *core.lottery.GetLotterySetting(LOTTERY_TYPE_MONEY1);
+  EXPECT_EQ(cash.drop_rate, "/gameserver/lottery/cash_rate.csv");
+  EXPECT_EQ(cash.drop_reward, "/gameserver/lottery/cash_reward.csv");
+  EXPECT_EQ(core.lottery.GetLotterySetting(CASH_TEN)->drop_rate, std::nullopt);
+  EXPECT_THAT(core.lottery.GetRareCostumeList(LOTTERY_TYPE_MONEY1), testing::ElementsAre(190003));
+  EXPECT_THAT(core.lottery.GetRareItemList(LOTTERY_TYPE_MONEY2), testing::ElementsAre(9002));
+  EXPECT_TRUE(core.lottery.IsRareItem(LOTTERY_TYPE_MONEY2, 9002));
+  EXPECT_FALSE(core.lottery.IsRareItem(LOTTERY_TYPE_MONEY1, 9002));
+}
+
 TEST_F(LotteryTest, BrokenSettingsNameTheirPlace) {
   files.Override("/common/lottery/lottery.csv", "type,cost_money1\n1,5\n\n2,cheap\n");
   EXPECT_EQ(StartError(), "/common/lottery/lottery.csv:4: cost_money1: not a number");
