@@ -8,6 +8,7 @@
 #include "core/date/settings.h"
 #include "core/estimate/settings.h"
 #include "core/gift/gift.h"
+#include "core/home/home.h"
 #include "core/home/settings.h"
 #include "core/ibshop/settings.h"
 #include "core/lottery/settings.h"
@@ -16,6 +17,7 @@
 #include "core/player/settings.h"
 #include "core/pray/pray.h"
 #include "core/recruit/settings.h"
+#include "core/red_envelope/red_envelope.h"
 #include "core/red_envelope/settings.h"
 #include "core/share/settings.h"
 #include "core/shop/record.h"
@@ -145,6 +147,11 @@ TEST(SettingsColumnsLostTest, ColumnsTheFilesLeaveEmptyAreReadUnderTheirNames) {
   EXPECT_THAT(ColumnsLost<ShareRewardSetting>(Json(R"({"reward_money1": 1, "reward_money2": 2, "reward_energy": 3})")),
               IsEmpty());
   EXPECT_THAT(ColumnsLost<StarCostumeSetting>(Json(R"({"id": 1, "favor": 2})")), IsEmpty());
+  const auto date = Decode<DateStage>(test::SampleJson("common/date/gu_yanzhou/stage.json").AsList()->front());
+  EXPECT_EQ(std::tuple(date.event_right.exp, date.event_right.favor, date.event_wrong.exp), std::tuple(4, 10, 1));
+  const auto party = Decode<PartyStage>(Json(R"({"pop": {"cost_energy": 1}, "reward": {"news_fame": 2},
+      "event_right": {"exp": 3}, "event_wrong": {"favor": 4}})"));
+  EXPECT_EQ(std::tuple(party.reward.news_fame, party.event_right.exp, party.event_wrong.favor), std::tuple(2, 3, 4));
   EXPECT_THAT(ColumnsLost<DateGrade>(Json(R"({"req_star": 1, "exp": 2, "fame": 3, "favor": 4, "news_fame": 5})")),
               IsEmpty());
   EXPECT_THAT(ColumnsLost<DateTroubleSetting>(Json(R"({"display_id": 1, "reward_money1": 2, "reward_money2": 3,
@@ -195,6 +202,19 @@ TEST_F(SettingsColumnsTest, ColumnsReadByNumberOrInGroupsHoldTheirValues) {
   ASSERT_TRUE(wings);
   EXPECT_EQ(std::tuple(wings->x, wings->y, wings->width, wings->height), std::tuple(0.1, 0.4, 0.3, 0.45));
   EXPECT_EQ(Require(core.avatar.GetCostumeSetting(290001), "no body").spec, std::nullopt);
+
+  EXPECT_THAT(core.star.GetStarSetting(5)->voice_list, ElementsAre("pei_jingxing_1", "pei_jingxing_2"));
+  const std::map<int, DiySetting>& tones = core.avatar.GetDiyList(core.avatar.GetCostumeSetting(340005)->classid);
+  ASSERT_TRUE(tones.contains(19));
+  EXPECT_TRUE(tones.at(19).non_buyable);
+  EXPECT_EQ(core.red_envelope.GetFixedTimeWelfareSetting().at(1).notice_times, 3);
+
+  // A home's places offer the styles of their numbered columns, each pictured from the home's own folder.
+  const HomeSetting& flat = Require(core.home.GetHomeSetting(1), "no home 1");
+  std::vector<std::pair<int, std::string>> styles;
+  for (const FurnitureSetting& style : flat.pos.at(0).style) styles.emplace_back(style.id, style.picture);
+  EXPECT_THAT(styles, ElementsAre(std::pair(1, "image/scene/furniture/sh_home/style_1"),
+                                  std::pair(2, "image/scene/furniture/sh_home/style_2")));
 }
 
 }  // namespace
