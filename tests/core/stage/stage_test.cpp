@@ -1,5 +1,6 @@
 #include "core/stage/stage.h"
 
+#include "core/activity/activity.h"
 #include "core/activity/duty.h"
 #include "core/item/constants.h"
 #include "support/rules/rules_test.h"
@@ -43,6 +44,19 @@ TEST_F(StageTest, TheScoreDecidesTheRewardThatComesWithTheAnswer) {
   EXPECT_EQ(history().nTopScore, 200);
   EXPECT_EQ(LoggedFields("enter_stage", 0),
             Json(R"({"difficulty": 1, "money1": 100, "money2": 0, "money3": 0, "stage": 1})"));
+}
+
+// While a collecting event runs, a ranked lesson drops its lucky stars by the rank: one for rank 1, none unranked.
+TEST_F(StageTest, ARankedLessonDropsTheCollectingEventsItems) {
+  constexpr int LUCKY_STAR = 1001;
+  Login();
+  OnBoth([](Core& side) {
+    ASSERT_TRUE(side.activity.UpdateEvent("collect_exchange", SampleJson("server/events.json")["collect_exchange"]));
+  });
+  for (const auto& [score, stars] : {std::pair(99.0, 0), std::pair(100.0, 1), std::pair(200.0, 3)}) {
+    EXPECT_TRUE(Play({.score = score})) << score;
+    EXPECT_EQ(core.me.GetItemCount(LUCKY_STAR), stars) << score;
+  }
 }
 
 TEST_F(StageTest, PricesRiseAndHintsRunOutUntilTheNextDay) {
