@@ -204,11 +204,11 @@ TEST_F(StarTest, OldCandyCountsAndMisplacedCostumesMoveToTheirPlaces) {
   });
   const Value wardrobe = Save();
   OnBoth([](Core& side) { side.player.Unload(); });
-  Login(Patched(wardrobe, Json(R"({"star": {"costume": [190482],
+  Login(Patched(wardrobe, Json(R"({"star": {"costume": [190482, 160582, 340732, 420356, 410481],
       "wedding_provence": {"star_id": 1, "send_candy_list": [{"account": "002", "count": 2}]}}})")));
   EXPECT_EQ(core.me.GetOwnStarCostumeList(), strays);
   for (int id : strays) EXPECT_FALSE(core.me.GetCostumeStatus(id)) << id;
-  EXPECT_TRUE(core.me.GetCostumeStatus(190482));
+  for (int id : {190482, 160582, 340732, 420356, 410481}) EXPECT_TRUE(core.me.GetCostumeStatus(id)) << id;
   EXPECT_EQ(core.me.GetSendCandyInfo(WEDDING_CANDY_ITEM_ID).at("002"), 2);
 }
 
