@@ -134,6 +134,13 @@ TEST_F(AchievementTest, AFavourClaimLooksAtTheStarsAgain) {
   EXPECT_TRUE(record(17).IsClaimable());
 }
 
+// An owned costume without a catalogue row counts for no class and is reported.
+TEST_F(AchievementTest, ACostumeWithoutARowIsReported) {
+  Login(RichSave(R"({"costume": {"list": [{"id": 999999}]}})"));
+  Add(ACHIEVE_SUIT);
+  EXPECT_THAT(services.log.warnings, testing::Contains("conf/setting/common/avatar/costume.csv中不存在服饰：999999"));
+}
+
 TEST_F(AchievementTest, OldSavesFollowTheSettings) {
   Login(RichSave(R"({"achievement": [{"id": 89, "level": 2, "point": 7}, {"id": 82, "level": 3, "point": 100},
       {"id": 10, "level": 1, "point": 3, "done": true}, {"id": 500, "level": 2, "point": 9}]})"));
@@ -154,12 +161,6 @@ TEST(AchievementColumnsTest, ARowKeepsTheNameOfItsClass) {
         << name;
   }
 }
-
-}  // namespace
-}  // namespace perlan::core
-
-namespace perlan::core {
-namespace {
 
 // The settings name each class of achievement; the name is read and written the same.
 TEST(AchievementClassTest, EachClassGoesByItsName) {

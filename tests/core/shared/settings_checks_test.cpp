@@ -226,6 +226,8 @@ TEST_F(SettingsFileChecks, BrokenFilesStopTheStartByName) {
       {"/common/avatar/special_suit.csv", "id,name,suit_1\n1,花仙子,\n",
        "/common/avatar/special_suit.csv:2: id为 1 的套装至少要有一件服饰"},
       {"/common/avatar/matching.csv", "classid,1\n1,\n", "/common/avatar/matching.csv: no row for class 36"},
+      {"/common/star/special_star_list.csv", "id,unlock_money2\n999,30\n",
+       "/common/star/special_star_list.csv:2: id: no such star"},
       {"/common/pray/pray.csv", "num,cost_money2,aspiration\n1,10,20\n2,20,25\n4,30,30\n",
        "/common/pray/pray.csv: no row for prayer 3"},
       {"/common/activity/series_login.csv", "id,day,item1_id,item1_count\n1,0,301,2\n",
