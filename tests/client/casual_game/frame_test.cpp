@@ -1,6 +1,7 @@
-// The frame around a lesson game: where the star marks stand on the score bar.
+// The frame around a lesson game: where the star marks stand on the score bar, and the stars that scoring shows.
 #include "client/casual_game/casual_game.h"
 #include "client/casual_game/windows.h"
+#include "client/stage/right_answers.h"
 #include "support/client/journey.h"
 
 namespace perlan::client {
@@ -40,6 +41,35 @@ TEST_F(LessonFrame, TheStarMarksStandByTheirScores) {
     EXPECT_THAT(MarksX(), testing::Pointwise(testing::DoubleNear(1e-12), marks));
     game().casual_game.doQuitGame();
     Settle();
+  }
+}
+
+// The model lesson scores 10 for each right card. With its first two thresholds both at 10, the first card crosses both
+// at once and shows the lower star alone, and the next scorings never show the skipped one; the third shows at 30.
+TEST_F(LessonFrame, AScoringShowsAtMostOneStar) {
+  std::string ranks = "difficulty,rank,score,wisdom,beauty,elegance,acting,reward_energy\n";
+  for (int difficulty = 1; difficulty <= 3; ++difficulty) {
+    for (const auto& [rank, score] : {std::pair{1, 10}, {2, 10}, {3, 30}})
+      ranks += Text(difficulty, ",", rank, ",", score, ",,1,,,\n");
+  }
+  files.Override("/common/stage/stage_9300.csv", ranks);
+  Login(RichSave(R"({"stage": {"history": [{"id": 9300, "difficulty": 1, "finish": 1}]}})"));
+  game().casual_game.enterGame(9300);
+  Settle();
+  ASSERT_TRUE(game().casual_game.curGame().running) << Screen();
+  const auto stars = [this] {
+    std::string shown;
+    for (int star = 1; star <= 3; ++star)
+      shown += At(UI_CASUALGAME_COMMON, Text("ImgStar", star)).IsVisible() ? "*" : "-";
+    return shown;
+  };
+  EXPECT_EQ(stars(), "---");
+  for (const char* after : {"*--", "*--", "*-*"}) {
+    const std::optional<std::string> right = lesson::ModelAnswer(host);
+    ASSERT_TRUE(right);
+    Tap(*right);
+    Settle();
+    EXPECT_EQ(stars(), after) << game().casual_game.curGame().curScore;
   }
 }
 

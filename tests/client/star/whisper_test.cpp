@@ -56,6 +56,7 @@ TEST_F(Whispers, AConversationFromTheContactBook) {
   ASSERT_EQ(Lines().size(), 1u);
   EXPECT_THAT(Lines()[0], HasSubstr("刚收工，你睡了吗？"));
   EXPECT_EQ(TextOf(UI_MESSAGE, "TxtInput"), "");
+  EXPECT_EQ(At(UI_MESSAGE, "BtnInput").Images().normal, "image/ui/common/input_frame_size_3_9sprite");
   Tap("BtnInput");
   EXPECT_TRUE(At(UI_MESSAGE, "PnlSelect").IsVisible());
   EXPECT_EQ(At(UI_MESSAGE, "BtnSlt1").Content(), "在等你");
@@ -66,6 +67,7 @@ TEST_F(Whispers, AConversationFromTheContactBook) {
   Tap("BtnSend");
   EXPECT_EQ(Thread(AFTER_WORK)->tbLabel, (std::vector<std::string>{"a", "b1"}));
   EXPECT_EQ(TextOf(UI_MESSAGE, "TxtInput"), "等待他的信息...");
+  EXPECT_EQ(At(UI_MESSAGE, "BtnInput").Images().normal, "image/ui/msg/grey_base") << "greyed while he writes";
   EXPECT_FALSE(IsOpen(UI_RECVREWARD));
 
   Wait({.seconds = 61});
@@ -84,13 +86,15 @@ TEST_F(Whispers, AConversationFromTheContactBook) {
 // failed leaves the placeholder alone.
 TEST_F(Whispers, ThePlayersLinesShowHerPortraitOrThePlaceholder) {
   constexpr char PORTRAIT[] = "https://pictures.perlan.test/own-portrait-?.jpg";
+  constexpr char PLACEHOLDER[] = "image/ui/player/base_pic_size_3";
+  constexpr char LOADING[] = "image/ui/common/network_connect_size_3";
   const struct {
     const char* download;
     std::optional<standin::WebAnswer> answer;  // none: the host refuses to start it
     std::vector<const char*> shown, hidden;
   } cases[] = {
-      {"refused", std::nullopt, {"base_pic_size_3", "network_connect_size_3"}, {"own-portrait"}},
-      {"failed", standin::WebAnswer{.status = 404}, {"base_pic_size_3"}, {"network_connect", "own-portrait"}},
+      {"refused", std::nullopt, {PLACEHOLDER, LOADING}, {"own-portrait"}},
+      {"failed", standin::WebAnswer{.status = 404}, {PLACEHOLDER}, {"network_connect", "own-portrait"}},
       {"came in", standin::WebAnswer{}, {"own-portrait-"}, {"network_connect", "base_pic_size_3"}},
   };
   for (const auto& [download, answer, shown, hidden] : cases) {
