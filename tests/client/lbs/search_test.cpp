@@ -659,13 +659,40 @@ TEST_F(LbsRequests, ARefreshSendsItsThreeStepsInOneBatch) {
   EXPECT_THAT(batches[0], testing::IsSupersetOf({"end_search", "start_search", "next_search"}));
 }
 
+// Each request that fails tells the player of the network error with its number, and stores nothing.
 TEST_F(LbsRequests, AnErrorShowsItsNumberAndStoresNothing) {
   Enter();
-  server.On(core::action::QUERY_PROFILE, [&] { server.Send(core::message::QUERY_PROFILE, 500); });
-  ASSERT_TRUE(lbs().QueryProfile());
-  Settle();
-  EXPECT_EQ(CloseBox(), "网络错误，请稍后重试。错误码：500");
-  EXPECT_EQ(lbs().GetQueryProfile(), nullptr);
+  namespace action = core::action;
+  namespace message = core::message;
+  const struct {
+    const char* name;
+    std::function<bool()> ask;
+    std::function<bool()> stored;
+  } cases[] = {
+      {"download_photo", [&] { return lbs().DownloadPhoto(0, 3); }, [&] { return lbs().GetAlbumDown() != nullptr; }},
+      {"view_photo", [&] { return lbs().ViewPhoto("200001", 0, 3); }, [&] { return lbs().GetViewPhoto() != nullptr; }},
+      {"upload_photo", [&] { return lbs().UploadPhoto(1); }, [&] { return lbs().GetAlbumUp() != nullptr; }},
+      {"account_profile", [&] { return lbs().AccountProfile("200001"); },
+       [&] { return lbs().GetAccountProfile() != nullptr; }},
+      {"query_profile", [&] { return lbs().QueryProfile(); }, [&] { return lbs().GetQueryProfile() != nullptr; }},
+      {"rename", [&] { return lbs().Rename("新名字"); }, [] { return false; }},
+  };
+  server.On(action::DOWNLOAD_PHOTO, [&] { server.Send(message::DOWNLOAD_PHOTO, 500); });
+  server.On(action::VIEW_PHOTO, [&] { server.Send(message::VIEW_PHOTO, 501); });
+  server.On(action::UPLOAD_PHOTO, [&] { server.Send(message::UPLOAD_PHOTO, 502); });
+  server.On(action::ACCOUNT_PROFILE, [&] { server.Send(message::ACCOUNT_PROFILE, 503); });
+  server.On(action::QUERY_PROFILE, [&] { server.Send(message::QUERY_PROFILE, 504); });
+  server.On(action::RENAME, [&](const std::string&) { server.Send(message::RENAME, std::optional(505)); });
+  int status = 500;
+  for (const auto& [name, ask, stored] : cases) {
+    SCOPED_TRACE(name);
+    ASSERT_TRUE(ask());
+    Settle();
+    ASSERT_TRUE(IsOpen(UI_MSGBOX));
+    EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "网络错误");
+    EXPECT_EQ(CloseBox(), Text("网络错误，请稍后重试。错误码：", status++));
+    EXPECT_FALSE(stored());
+  }
 }
 
 TEST_F(LbsRequests, APortraitQueryWithoutDataIsNoPortrait) {
