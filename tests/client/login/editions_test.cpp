@@ -77,9 +77,17 @@ TEST_F(Editions, TheDevelopmentEditionLogsInWithItsOwnAccounts) {
 
 TEST_F(Editions, OldPackagesOfTheMakersPaymentAreToldToUpgrade) {
   host.app.device.sOemString = "ravu";
+  const std::string contact = host.config.edition.support_contact;
+  ASSERT_FALSE(contact.empty());
   const std::vector<std::tuple<std::string, bool, std::string>> cases{
-      {"1.2.10", true, "拉芙平台优化升级，您的游戏包版本过低会出现登录异常"},
-      {"1.2.3", false, "拉芙平台优化升级，您的游戏包版本较低可能出现异常情况"},
+      {"1.2.10", true,
+       Text("拉芙平台优化升级，您的游戏包版本过低会出现登录异常，建议添加我们官方人员qq为您解决处理。官方qq：", contact,
+            "。")},
+      {"1.2.3", false,
+       Text("拉芙平台优化升级，您的游戏包版本较低可能出现异常情况，建议您下载最新版本，遇到问题可添加官方人员qq为您解决"
+            "处"
+            "理。官方qq：",
+            contact)},
       {"1.3.0", false, ""},
   };
   for (const auto& [version, old, tip] : cases) {
@@ -88,7 +96,8 @@ TEST_F(Editions, OldPackagesOfTheMakersPaymentAreToldToUpgrade) {
     EXPECT_EQ(game().client.IsRavuOldPkg(), old) << version;
     game().login.LoginTips();
     Settle();
-    EXPECT_THAT(BoxText(), testing::StartsWith(tip)) << version;
+    EXPECT_EQ(BoxText(), tip) << version;
+    if (!tip.empty()) EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "重要提示") << version;
     EXPECT_TRUE(game().login.GetLoginTipsStatus());
   }
 }

@@ -61,6 +61,11 @@ TEST_F(LoginServer, TheChannelUserIdIsReadAsTheEditionWritesIt) {
   const std::vector<std::tuple<std::string, std::string, std::string>> cases{
       {"idra", "abcdefghijklmnopqrst", "hijklmnopq"},
       {"lumaro", R"({"suid": "s-1", "uid": "u-1"})", "s-1"},
+      {"7162", R"({"uid": "u-1", "userid": "x-1"})", "u-1"},
+      {"rendu", R"({"userid": "r-1", "uid": "u-1"})", "r-1"},
+      {"flenmo", R"({"umid": "f-1", "uid": "u-1"})", "f-1"},
+      {"marlo", R"({"openid": "m-1", "uid": "u-1"})", "m-1"},
+      {"pimola", R"({"uid": "p-1", "userid": "x-1"})", "p-1"},
       {"hbt", "plain-token", "plain-token"},
       {"other", R"({"uid": "u-1"})", "{}"},
   };
