@@ -47,6 +47,33 @@ TEST_F(PushOffers, AnOfferTellsItsJobsTimeInWholeHoursAndMinutes) {
   EXPECT_EQ(offered["有个街头广告，拍一个小时就好。"], "1小时1分");
 }
 
+// Heard to the end, the offers can be heard again; an offer without lines of its own for the acceptance is accepted
+// with the file's lines.
+TEST_F(PushOffers, TheOffersAreHeardAgainAndAcceptedWithTheFilesLines) {
+  Enter();
+  push().Refresh();
+  Settle();
+  Tap("BtnPortrait");
+  Tap("说来听听");
+  Tap("BtnOption2");
+  Tap("BtnOption2");
+  ASSERT_EQ(Said(), "就这些了，要再听一遍吗？");
+  EXPECT_EQ(At(UI_PUSHTELDIALOG, "BtnOption1").Content(), "再听一遍");
+  EXPECT_EQ(At(UI_PUSHTELDIALOG, "BtnOption2").Content(), "都不要");
+  Tap("再听一遍");
+  if (Said() != "有个街头广告，拍一个小时就好。") Tap("BtnOption2");
+  ASSERT_EQ(Said(), "有个街头广告，拍一个小时就好。");
+  EXPECT_EQ(At(UI_PUSHTELDIALOG, "BtnOption1").Content(), "我来拍");
+  EXPECT_EQ(At(UI_PUSHTELDIALOG, "BtnOption2").Content(), "下一个");
+  Tap("我来拍");
+  EXPECT_EQ(Said(), "好，我去安排。");
+  EXPECT_EQ(At(UI_PUSHTELDIALOG, "BtnReply").Content(), "谢谢");
+  Tap("谢谢");
+  EXPECT_FALSE(IsOpen(UI_PUSHTELDIALOG));
+  ASSERT_TRUE(core().me.GetTaskInfo(STREET_AD));
+  EXPECT_TRUE(core().me.GetTaskInfo(STREET_AD)->bActive);
+}
+
 TEST_F(PushOffers, DeclinedCooledDownCalledAgainForDiamondsAndAccepted) {
   Enter();
   push().Refresh();
