@@ -42,7 +42,9 @@ TEST_F(LoveDiary, TheTroubleLeadsToTheHelp) {
   EXPECT_EQ(TextOf(UI_STAR_LOVE_RECORD, "TxtName"), "裴景行");
   ASSERT_FALSE(Rows().empty());
   EXPECT_THAT(Rows()[0], HasSubstr("来自他的困扰"));
+  EXPECT_THAT(Rows()[0], HasSubstr("裴景行需要你的帮助，你能帮他制作完成手工领巾吗？"));
   EXPECT_THAT(Rows()[0], HasSubstr("帮助他"));
+  EXPECT_THAT(Rows()[0], HasSubstr("image/ui/common/btn_corner_pink_9sprite"));
   EXPECT_THAT(Rows()[0], Not(HasSubstr("line_divide"))) << "the first row has no divider above it";
   EXPECT_FALSE(At(UI_STAR_LOVE_RECORD, "TxtNoRecord").IsVisible());
 
@@ -125,8 +127,10 @@ TEST_F(SocialVeteransDiary, TheGuidesLeadFromTheMenuToTheHelp) {
   EnterAndOpenTheBook();
   Tap("PageStar/1");
   ASSERT_TRUE(IsOpen(UI_GUIDECOVER)) << Screen();
+  EXPECT_EQ(TextOf(UI_GUIDECOVER, "TxtTipLeft"), "点击“恋爱日志”查看与他的恋爱情感史。");
   Tap("ImgCover");
   ASSERT_TRUE(IsOpen(UI_STAR_LOVE_RECORD)) << Screen();
+  EXPECT_EQ(TextOf(UI_GUIDECOVER, "TxtTipLeft"), "点击“帮助他”帮助你心仪的他解决难题。");
   Tap("ImgCover");
   EXPECT_TRUE(IsOpen(UI_STAR_ITEM)) << Screen();
 }

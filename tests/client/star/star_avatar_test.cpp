@@ -94,8 +94,11 @@ TEST_F(StarWardrobe, APieceAboveTheFavourIsExplained) {
   Enter(1);
   Tap("上衣");
   // The lock's heart count sits below the cell's frame, which stays.
-  EXPECT_THAT(Cells("GrdCoatMale")[2], AllOf(HasSubstr("favor_size_3 ×1"), HasSubstr("costume_base_outline_9sprite")));
+  EXPECT_THAT(Cells("GrdCoatMale")[2],
+              AllOf(HasSubstr("image/ui/star/favor_size_3 ×1"), HasSubstr("image/ui/avatar/avatar_lock"),
+                    HasSubstr("costume_base_outline_9sprite")));
   Tap("GrdCoatMale/2");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "装扮信息");
   EXPECT_EQ(CloseBox(), "您需要和顾言舟的好感达成1心以上才可以解锁。");
   EXPECT_EQ(TextOf(UI_STARAVATAR, "TxtName"), "");
 }
@@ -105,6 +108,7 @@ TEST_F(StarWardrobe, NoStarGoesOutBarefoot) {
   Enter();
   Tap("BtnTakeOff");
   Tap("BtnClose");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "换装信息");
   EXPECT_EQ(BoxText(), "你不能让顾言舟光着脚丫出去，这会毁了他的名声");
   Tap("恢复原装");
   EXPECT_TRUE(IsOpen(UI_STARCONTACT));
