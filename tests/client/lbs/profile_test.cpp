@@ -7,6 +7,7 @@
 #include "core/player/profile_protocol.h"
 #include "standin/server/addresses.h"
 #include "standin/server/lobby.h"
+#include "support/client/cell_parts.h"
 #include "support/client/journey.h"
 
 namespace perlan::client {
@@ -302,7 +303,19 @@ TEST_F(OwnProfile, TheAlbumGrowsUpToItsMaximum) {
   Tap("GridAlbum/0");
   EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "照片信息");
   EXPECT_EQ(CloseBox(), "上传照片功能不可用。");
+  // An empty slot, and the extend cell after the last one.
+  EXPECT_EQ(
+      CellParts(At(UI_PERSONALINFO, "GridAlbum"), 3),
+      (std::map<int, std::string>{{1, "image/ui/player/pic_base"}, {10, "image/ui/common/frame_size_6_9sprite"}}));
   for (int capacity = 4; capacity < 8; ++capacity) {
+    EXPECT_EQ(CellParts(At(UI_PERSONALINFO, "GridAlbum"), capacity),
+              (std::map<int, std::string>{{1, "image/ui/player/pic_base"},
+                                          {2, "image/ui/common/btn_size_6_9sprite 扩充"},
+                                          {5, "image/ui/player/money2_size_2"},
+                                          {6, " 50"},
+                                          {9, "image/ui/common/line_btn"},
+                                          {10, "image/ui/common/frame_size_6_9sprite"}}))
+        << capacity;
     Tap(Text("GridAlbum/", capacity, "/2"));
     EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "扩充相册");
     EXPECT_EQ(BoxText(), Text("确定要花费50付费钻石扩充相册？(当前拥有", base().nMoney3, "付费钻石)"));
@@ -387,6 +400,54 @@ TEST_F(OwnProfile, FramesAreWornBoughtAndTakenOff) {
 
   Tap("GridPhotoFrameList/0");
   EXPECT_THAT(Screen(), Not(HasSubstr("GridPhotoFrameList/0/9"))) << "the wedding gives it";
+}
+
+// Each frame cell over the own portrait's base, shade and rank; what it takes to have it, or the mark of one owned; the
+// worn one outlined. The selected cell offers the purchase, or the take-off of the worn frame; the tips tell both kinds
+// of diamonds.
+TEST_F(OwnProfile, TheFrameCellsUnderTheirTags) {
+  Enter(R"({"photo_frame": {"list": [1, 44], "wear": 1}})");
+  Open(UI_PERSONALINFO);
+  Tap("头像框");
+  EXPECT_EQ(TextOf(UI_PERSONALINFO, "TxtPhotoFrameTips"),
+            "你拥有10000钻石。(其中付费钻石5000个，免费钻石5000个，购买挂件需要付费钻石才能购买，付费钻石只能通过充值渠"
+            "道获得)");
+  const auto cell = [](std::string_view frame, std::map<int, std::string> own) {
+    std::map<int, std::string> parts{
+        {1, "image/ui/player/base_pic_size_1"},      {3, "image/ui/player/ladder_pic_shade"},
+        {4, "image/ui/player/round_rank_1_size_1"},  {5, Text(frame, "_size_1")},
+        {6, "image/ui/player/player_rank_1_size_2"}, {10, "image/ui/common/shade_base_9sprite"},
+        {13, "image/ui/common/frame_size_6_9sprite"}};
+    for (auto& [tag, part] : own) parts[tag] = std::move(part);
+    return parts;
+  };
+  constexpr char ACQUIRED[] = "image/ui/item/exchange_acquired_icon";
+  constexpr char DIAMOND[] = "image/ui/player/money2_size_2";
+  const std::vector<std::map<int, std::string>> cells{
+      cell("frame_wedding", {{11, " 普罗旺斯结婚获得"}}),
+      cell("frame_rose_wedding", {{10, ACQUIRED}}),
+      cell("frame_plain", {{10, ACQUIRED}, {13, "image/ui/share/share_click_outline_9sprit"}}),
+      cell("frame_starlight", {{11, DIAMOND}, {12, " 20"}}),
+      cell("frame_gold", {{11, DIAMOND}, {12, " 60"}}),
+      cell("frame_gala", {{11, " 通过活动获得"}}),
+  };
+  const standin::Control& grid = At(UI_PERSONALINFO, "GridPhotoFrameList");
+  for (int at = 0; at < Count(cells); ++at) EXPECT_EQ(CellParts(grid, at), cells[at]) << at;
+  const std::pair<int, std::string> selected[] = {
+      {2, "image/ui/avatar/strip_btn 脱下"}, {3, "image/ui/avatar/buy_costume_btn 购买"}, {0, ""}};
+  for (const auto& [at, button] : selected) {
+    Tap(Text("GridPhotoFrameList/", at));
+    std::map<int, std::string> parts = cells[at];
+    if (!button.empty()) parts[9] = button;
+    EXPECT_EQ(CellParts(grid, at), parts) << at;
+  }
+  // An owned frame is worn at its touch, and the outline moves to it.
+  Tap("GridPhotoFrameList/1");
+  std::map<int, std::string> worn = cells[1];
+  worn[9] = "image/ui/avatar/strip_btn 脱下";
+  worn[13] = "image/ui/share/share_click_outline_9sprit";
+  EXPECT_EQ(CellParts(grid, 1), worn);
+  EXPECT_EQ(CellParts(grid, 2).at(13), "image/ui/common/frame_size_6_9sprite");
 }
 
 // The right menu's profile button leads to the profile, whose settings can turn the location off for good.
