@@ -174,7 +174,14 @@ TEST_F(PlayerSearch, WithLocationOffNoSearchStarts) {
   EXPECT_TRUE(Sent("end_search").empty());
 }
 
-class PlayerCard : public PlayerSearch {};
+class PlayerCard : public PlayerSearch {
+ protected:
+  // A photo of 林小鹿 as the card asks for it.
+  static std::string Photo(int photo) {
+    return Text("https://pictures.perlan.test/album/200001-", photo,
+                "-?imageMogr/v2/auto-orient/thumbnail/366.83333333333x366.83333333333/format/jpg&.jpg");
+  }
+};
 
 TEST_F(PlayerCard, ShowsTheProfileAndTheAlbum) {
   host.population().Befriend("veteran", ACCOUNT);
@@ -189,8 +196,18 @@ TEST_F(PlayerCard, ShowsTheProfileAndTheAlbum) {
   EXPECT_TRUE(At(UI_LBSDETAILINFO, "BtnDelFriend").IsVisible());
   EXPECT_FALSE(At(UI_LBSDETAILINFO, "BtnAddFriend").IsVisible());
 
+  EXPECT_EQ(TextOf(UI_LBSDETAILINFO, "ImgRankFrame"), "image/ui/player/round_rank_6_size_2");
+  EXPECT_EQ(TextOf(UI_LBSDETAILINFO, "ImgPortrait"), Photo(1));
   Tap("BtnAlbumManage");
   EXPECT_EQ(Sent("view_photo").size(), 1u);
+  // Two rows, filled column by column.
+  for (const auto& [cell, photo] : {std::pair{0, 1}, {1, 3}, {2, 2}, {3, 4}}) {
+    EXPECT_EQ(
+        CellParts(At(UI_LBSDETAILINFO, "GridAlbumManage"), cell),
+        (std::map<int, std::string>{
+            {0, "image/ui/player/other_pic_base"}, {1, Photo(photo)}, {3, "image/ui/common/frame_size_6_9sprite"}}))
+        << cell;
+  }
   EXPECT_THAT(Screen(), HasSubstr("GridAlbumManage/3"));
   EXPECT_THAT(Screen(), Not(HasSubstr("GridAlbumManage/4")));
   Tap("资料");
@@ -283,6 +300,7 @@ TEST_F(PlayerCard, ChangesOfTheRelationAreToldAndTheGiftHintGoesOnceABoxIsSent) 
   int changes = 0;
   Open(UI_LBSDETAILINFO, {.sAccount = KEEN, .fnChange = [&changes] { ++changes; }});
   EXPECT_TRUE(At(UI_LBSDETAILINFO, "ImgSendGiftGuide").IsVisible());
+  EXPECT_TRUE(At(UI_LBSDETAILINFO, "TxtSendGiftGuide").IsVisible());
   Tap("BtnFollow");
   EXPECT_EQ(CloseBox(), "关注成功");
   EXPECT_EQ(changes, 1);
@@ -309,6 +327,7 @@ TEST_F(PlayerCard, ChangesOfTheRelationAreToldAndTheGiftHintGoesOnceABoxIsSent) 
   while (IsOpen(UI_MSGBOX)) Tap("确定");
   Tap("UI_GIFT.BtnClose");
   EXPECT_FALSE(At(UI_LBSDETAILINFO, "ImgSendGiftGuide").IsVisible());
+  EXPECT_FALSE(At(UI_LBSDETAILINFO, "TxtSendGiftGuide").IsVisible());
 
   Tap("BtnDelFriend");
   EXPECT_EQ(BoxText(), "你确定解除与林小鹿的好友关系吗？");
@@ -406,6 +425,22 @@ TEST_F(PlayerCard, TheOutfitViewReopensTheCard) {
   EXPECT_EQ(BoxText(), "是否要把此玩家加入黑名单？");
   Tap("确定");
   EXPECT_EQ(changes, 1) << "the change callback runs whatever the black list gave";
+}
+
+// While the pictures can't be had, the card shows the portrait's placeholder, and each photo's cell the network mark.
+TEST_F(PlayerCard, PicturesThatCantBeHadShowTheirPlaceholders) {
+  Enter();
+  host.http.refusesToStart = true;
+  Open(UI_LBSDETAILINFO, {.sAccount = KEEN});
+  EXPECT_EQ(TextOf(UI_LBSDETAILINFO, "ImgPortrait"), "image/ui/player/base_pic_size_2");
+  Tap("BtnAlbumManage");
+  Settle();
+  ASSERT_EQ(At(UI_LBSDETAILINFO, "GridAlbumManage").Cells().size(), 4u);
+  EXPECT_EQ(CellParts(At(UI_LBSDETAILINFO, "GridAlbumManage"), 0),
+            (std::map<int, std::string>{{0, "image/ui/player/other_pic_base"},
+                                        {2, "image/ui/common/network_connect_size_2"},
+                                        {3, "image/ui/common/frame_size_6_9sprite"}}));
+  host.http.refusesToStart = false;
 }
 
 TEST_F(PlayerCard, TheAlbumOpensThePhotoViewer) {
