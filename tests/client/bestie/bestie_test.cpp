@@ -255,6 +255,37 @@ TEST_F(BestieRecords, EachAnswerOfTheServerSaysWhatCameOfIt) {
   EXPECT_FALSE(IsOpen(UI_RECVREWARD));
 }
 
+// Pruning suits a health of 21 to 100: outside it, and once the day's two prunings are spent, it is refused here and
+// nothing is sent.
+TEST_F(BestieRecords, ACareOutsideItsHealthOrItsDailyCountIsRefusedHere) {
+  EnterWithPair();
+  const core::BestieCare prune{.type = core::BESTIE_TREE_CARE_TYPE_PRUNE};
+  const auto pruneAt = [&](Number health) {
+    core::BestieRecord pair = Paired(0);
+    pair.tree->health = health;
+    Tell(pair);
+    const size_t sent = Sent(core::action::BESTIE_CARE_TREE.name).size();
+    Answer(core::action::BESTIE_CARE_TREE, core::message::BESTIE_CARE_TREE, {{}, prune, 1, 8});
+    const bool asked = game().bestie.BestieCareTree(prune);
+    Settle();
+    EXPECT_EQ(Sent(core::action::BESTIE_CARE_TREE.name).size(), sent + (asked ? 1 : 0)) << health;
+    return asked;
+  };
+  for (const auto& [health, suits] : {std::pair{20, false}, {101, false}, {21, true}, {100, true}}) {
+    SCOPED_TRACE(health);
+    EXPECT_EQ(pruneAt(health), suits);
+    if (suits) {
+      EXPECT_EQ(BoxText(), "");
+      continue;
+    }
+    EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "提示");
+    EXPECT_EQ(CloseBox(), "操作失败，当前方式仅适合健康值在不小于21不大于100时使用！");
+  }
+  EXPECT_FALSE(pruneAt(80)) << "both prunings of the day are spent";
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "提示");
+  EXPECT_EQ(CloseBox(), "次数不足，您可以通过其他方式提高健康值！");
+}
+
 // A separation that ended the relation, forced or after the partner's long absence, says so and leaves the scene.
 TEST_F(BestieRecords, ASeparationThatEndedTheRelationLeavesTheScene) {
   EnterWithPair();
