@@ -6,6 +6,7 @@
 #include "client/guild/windows.h"
 #include "client/ui/windows.h"
 #include "standin/server/answers/bestie_pairs.h"
+#include "support/client/cell_parts.h"
 
 namespace perlan::client {
 namespace {
@@ -30,11 +31,46 @@ TEST_F(BestieAlbum, APhotoIsStagedUnderItsLockSavedViewedRenamedAndDeleted) {
   a.Tap("BtnBestiePhoto");
   ASSERT_TRUE(IsOpen(a, UI_BESTIE_PHOTO)) << a.Screen();
   EXPECT_THAT(a.Screen(), HasSubstr("庄园等级达到6级解锁"));
+  // A free slot, one for sale and one locked, each under its frame and name plate.
+  const auto slot = [](std::map<int, std::string> own) {
+    std::map<int, std::string> parts{{1, "image/ui/close_friend/photo_empty"},
+                                     {6, "image/ui/close_friend/name_plate"},
+                                     {7, ""},
+                                     {10, "image/ui/close_friend/photo_frame"}};
+    parts.merge(own);
+    return parts;
+  };
+  const std::pair<int, std::map<int, std::string>> slots[] = {
+      {0, slot({})},
+      {3, slot({{2, "image/ui/common/dark_shade_9sprite"},
+                {4, "image/ui/player/money2_size_2"},
+                {5, " 30"},
+                {11, "image/ui/close_friend/unlock_btn 解锁"}})},
+      {6, slot({{2, "image/ui/common/dark_shade_9sprite"}, {3, " 庄园等级达到6级解锁"}})},
+  };
+  for (const auto& [cell, parts] : slots) EXPECT_EQ(CellParts(At(a, UI_BESTIE_PHOTO, "GridList"), cell), parts) << cell;
+  a.Tap("BtnGuide");
+  ASSERT_TRUE(IsOpen(a, UI_LESSONRULE));
+  EXPECT_EQ(TextOf(a, UI_LESSONRULE, "TxtTitle"), "相册说明");
+  EXPECT_THAT(
+      At(a, UI_LESSONRULE, "TbvContent").Cells(),
+      testing::ElementsAre(
+          "闺蜜相册惊喜登场！\n"
+          "1.相册共有12个相片位，玩家开启相册后，可免费获得3个相片位。其余9个相片位需要庄园等级解锁并消耗钻石购买"
+          "（只需闺蜜关系中其中一位购买即可）。\n"
+          "2.点击空白相册位即可拍照。进入拍照模式后，上方可修改名字（默认名字为背景名），点击左侧按钮可选择照片背景"
+          "（背景通过蜜柚币购买，一方购买即可）和选择拍照成员（包含自己与闺蜜、双方的宝宝）。\n"
+          "3.点击【拍照】，照片即可保存到相册中，可在相册列表中查看拍摄的相片。\n"
+          "4.拍摄的照片可进行预览和编辑，美美的照片还能通过分享至聊天公屏（照片不支持同时编辑）。"));
+  a.game().ui.CloseWindow(UI_LESSONRULE);
+  a.Settle();
 
   // Slot 4 is bought for diamonds.
   const Number diamonds = Diamonds(a);
   a.Tap("GridList/3/11");
   EXPECT_EQ(Box(a), "您确定花费30钻石解锁相册位置吗？");
+  EXPECT_EQ(CellParts(At(a, UI_BESTIE_PHOTO, "GridList"), 3).at(10), "image/ui/close_friend/photo_frame_hl")
+      << "the touched slot is the current one";
   a.Tap("解锁");
   SettleBoth();
   EXPECT_EQ(Box(a), "解锁成功！");
@@ -80,6 +116,18 @@ TEST_F(BestieAlbum, APhotoIsStagedUnderItsLockSavedViewedRenamedAndDeleted) {
   a.Tap("BtnPause");
   ASSERT_TRUE(IsOpen(a, UI_BESTIE_MEMBER));
   EXPECT_TRUE(At(a, UI_BESTIE_MEMBER, "BtnAvatar").IsVisible());
+  a.Tap("BtnGuide");
+  ASSERT_TRUE(IsOpen(a, UI_LESSONRULE));
+  EXPECT_EQ(TextOf(a, UI_LESSONRULE, "TxtTitle"), "成员说明");
+  EXPECT_THAT(At(a, UI_LESSONRULE, "TbvContent").Cells(),
+              testing::ElementsAre("1.点击【隐藏】/【显示】按钮，可选择拍照的成员\n"
+                                   "2.点击【装扮】按钮，可以更改自己和宝宝的装扮\n"
+                                   "3.点击【编辑】，可以修改人物站位、人物比例、人物朝向\n"
+                                   "4.人物站位可以通过修改【上下】和【左右】的数值调整。数值越小，人物站位越下/越左。"
+                                   "数值越大，人物站位越上/越右\n"
+                                   "5.人物比例随数值增加而增大。"));
+  a.game().ui.CloseWindow(UI_LESSONRULE);
+  a.Settle();
   a.Tap("TbvMemberList/1/9");
   EXPECT_FALSE(At(a, UI_BESTIE_MEMBER, "BtnAvatar").IsVisible());
   a.Tap("TbvMemberList/0/10");
