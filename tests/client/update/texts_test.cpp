@@ -8,11 +8,18 @@ namespace {
 
 class UpdateTexts : public Journey {};
 
+// The size in whole kilobytes below one, in kilobytes below 1024 of them, and in megabytes from there.
 TEST_F(UpdateTexts, TheConfirmationAsksForTheDownloadOrTheFullPackage) {
   Start();
-  Open(UI_UPGRADE_CONFIRM, {.nSize = 2048});
-  EXPECT_EQ(TextOf(UI_UPGRADE_CONFIRM, "TxtMsg"),
-            "珀岚学院更新啦亲~是否现在就下载最新版本呢？请确保网络畅通哦~\n文件大小：2.00KB");
+  const std::pair<Number, const char*> sizes[] = {{1023, "1KB"},           {1024, "1.00KB"},
+                                                  {2048, "2.00KB"},        {1024 * 1023, "1023.00KB"},
+                                                  {1024 * 1024, "1.00MB"}, {1024 * 1024 * 2.5, "2.50MB"}};
+  for (const auto& [bytes, size] : sizes) {
+    Open(UI_UPGRADE_CONFIRM, {.nSize = bytes});
+    EXPECT_EQ(TextOf(UI_UPGRADE_CONFIRM, "TxtMsg"),
+              Text("珀岚学院更新啦亲~是否现在就下载最新版本呢？请确保网络畅通哦~\n文件大小：", size))
+        << bytes;
+  }
   Open(UI_UPGRADE_CONFIRM);
   EXPECT_EQ(TextOf(UI_UPGRADE_CONFIRM, "TxtMsg"),
             "要继续游戏需要更新完整资源包，更新后有更多的精彩内容。不更新没法继续游戏哦~点击立即更新！");
