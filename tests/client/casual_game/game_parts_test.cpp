@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "base/text.h"
+#include "client/casual_game/casual_game.h"
 
 namespace perlan::client {
 namespace {
@@ -39,6 +40,29 @@ TEST(GameParts, AWrongAnswerRocksItsButton) {
 TEST(GameParts, EachDifficultyDealsItsCards) {
   const std::pair<int, int> cases[] = {{0, 4}, {1, 4}, {2, 6}, {3, 10}, {4, 4}};
   for (const auto& [difficulty, cards] : cases) EXPECT_EQ(CardCount(difficulty), cards) << difficulty;
+}
+
+// The result's attribute line is the first of wisdom, beauty, elegance and acting above 0, with its picture.
+TEST(GameParts, TheResultShowsTheFirstAttributeGained) {
+  using Bonus = GameResult::Bonus;
+  const struct {
+    Bonus bonus;
+    const char* image;
+    const char* title;
+  } cases[] = {
+      {{.wisdom = 2, .beauty = 3}, "image/ui/common/wisdom_reward_size_2", "智慧 +2"},
+      {{.beauty = 3, .elegance = 1}, "image/ui/common/beauty_reward_size_2", "颜值 +3"},
+      {{.elegance = 4, .acting = 5}, "image/ui/common/elegance_reward_size_2", "气质 +4"},
+      {{.acting = 1}, "image/ui/common/acting_reward_size_2", "演技 +1"},
+  };
+  for (const auto& [bonus, image, title] : cases) {
+    const std::optional<BonusEntry> entry = AttributeBonus(bonus);
+    ASSERT_TRUE(entry) << title;
+    EXPECT_EQ(entry->type, BonusType::Custom) << title;
+    EXPECT_EQ(entry->image, image);
+    EXPECT_EQ(entry->title, title);
+  }
+  EXPECT_FALSE(AttributeBonus({.energy = 2})) << "energy alone is no attribute";
 }
 
 }  // namespace
