@@ -4,6 +4,7 @@
 #include "core/me/me.h"
 #include "standin/server/addresses.h"
 #include "support/client/journey.h"
+#include "support/rules/checks.h"
 
 namespace perlan::client {
 namespace {
@@ -180,6 +181,16 @@ TEST_F(LoginServer, ThePhonesClockKeepsTheServersWhenTheLoginReplyComesInALongFr
     EXPECT_LE(behind, host.link.lag) << away;
     host.Quit();
   }
+}
+
+// Each field of a zone is read under its name; the zone is a number or the text "--", which is no number to record.
+TEST(ZoneRows, EveryFieldIsReadAndTheZoneIsANumberOrTwoDashes) {
+  EXPECT_THAT(test::ColumnsLost<ZoneInfo>(Json(R"({"zone": 3, "name": "三区", "status": 2, "open_time": "10:00",
+      "gs_host": "gs.perlan.test", "gs_port": 9001, "ls_url": "https://ls.perlan.test", "mix": true})")),
+              testing::IsEmpty());
+  EXPECT_EQ(test::RowError<ZoneInfo>(Json(R"({"zone": "--"})")), "");
+  EXPECT_TRUE(Decode<ZoneInfo>(Json(R"({"zone": "--"})")).unnumbered);
+  EXPECT_EQ(test::RowError<ZoneInfo>(Json(R"({"zone": "-"})")), "row: zone: neither a number nor \"--\"");
 }
 
 }  // namespace

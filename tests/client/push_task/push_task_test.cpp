@@ -12,6 +12,7 @@
 #include "core/me/me.h"
 #include "core/task/task.h"
 #include "support/client/journey.h"
+#include "support/rules/checks.h"
 
 namespace perlan::client {
 namespace {
@@ -357,6 +358,26 @@ TEST_F(PushOffers, EachTypesPanelSaysWhatItsCallIsFor) {
   Open(UI_PUSHTASKINFO, {.nIndex = 1, .nType = core::TASK_PUSH_JOB});
   EXPECT_FALSE(At(UI_PUSHTASKINFO, "BtnCallAgain").IsVisible());
   EXPECT_TRUE(At(UI_PUSHTASKINFO, "TxtIndoor").IsVisible());
+}
+
+// Each column of an offer file is read under its name; a type that is no push type, or no round to offer, is refused.
+TEST(PushOfferFiles, EveryColumnIsReadUnderItsNameAndBrokenFilesAreRefused) {
+  using test::ColumnsLost;
+  using test::RowError;
+  EXPECT_THAT(ColumnsLost<PushOfferCase>(Json(R"({"task": 5, "talk": "t", "answer": {"accept": "a", "reject": "r"},
+      "accept_talk": "at", "accept_answer": "aa"})")),
+              testing::IsEmpty());
+  const std::string lines = R"({"txt": ["一", "二"]})";
+  const std::string file =
+      Text(R"({"randomtask": 2, "maxround": 3, "case": [{"task": 5}], "call_talk": )", lines, R"(, "call_answer": )",
+           lines, R"(, "accept_talk": )", lines, R"(, "accept_answer": )", lines, R"(, "loop_over": )", lines,
+           R"(, "loop_over_answer": {"accept": "a", "reject": "r"}, "reject_talk": )", lines, R"(, "reject_answer": )",
+           lines, "}");
+  EXPECT_THAT(ColumnsLost<PushOfferSetting>(Json(file), {"case"}), testing::IsEmpty()) << "the case is read above";
+  EXPECT_EQ(RowError<PushOfferSetting>(Json(R"({"randomtask": 3})")), "");
+  EXPECT_EQ(RowError<PushOfferSetting>(Json(R"({"randomtask": 4})")), "row: randomtask: not one of the known values");
+  EXPECT_EQ(RowError<PushOfferSetting>(Json(R"({"randomtask": 1, "maxround": 1})")), "");
+  EXPECT_EQ(RowError<PushOfferSetting>(Json(R"({"randomtask": 1, "maxround": 0})")), "row: maxround: below 1");
 }
 
 }  // namespace
