@@ -303,6 +303,16 @@ TEST_F(Stars, AStarWearsItsOwnOutfit) {
   EXPECT_NE(locked, spouse);
 }
 
+// A celebrity thanks for the help with one of her own lines, the item named in it; a star without lines says nothing.
+TEST_F(Stars, TheHonorariumThanksNameTheItem) {
+  Enter();
+  const std::string thanks = game().star.GetStarHonorariumDialog(5, 4003);
+  EXPECT_THAT(thanks,
+              testing::AnyOf("多亏了你送来的心语卡，这次真的帮了大忙。", "收到心语卡的那一刻，我就知道可以信任你。"));
+  EXPECT_EQ(game().star.GetStarHonorariumDialog(6, 4003), "谢谢你的心语卡，下次演唱会给你留最好的位置！");
+  EXPECT_EQ(game().star.GetStarHonorariumDialog(1, 4003), "");
+}
+
 // A line is due once its wait has passed; a whisper under way keeps its star from starting another.
 TEST_F(Stars, WhisperMarks) {
   Enter(R"({"message": {"msg_list": [{"msg_id": 2, "label": "a", "last_time": {"week": 2922, "msec": 266400000}},

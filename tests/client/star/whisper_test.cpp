@@ -312,12 +312,19 @@ TEST_F(HomeWhispers, CareKissSweetTalkAndDivorce) {
   Tap("甜言蜜语");
   ASSERT_TRUE(IsOpen(UI_MESSAGE)) << Screen();
   ASSERT_EQ(Lines().size(), 1u);
+  // One of the greetings: her line at once, and the spouse's answer of the same row later.
+  const std::map<std::string, std::string> greetings{{"早安，今天也要开心哦！", "早安，想你了。"},
+                                                     {"晚上一起吃饭吧？", "好啊，我来订位子。"}};
+  const auto* greeting = FindIf(greetings, [&](const auto& row) { return HasText(Lines()[0], row.first); });
+  ASSERT_TRUE(greeting) << Lines()[0];
   EXPECT_FALSE(At(UI_MESSAGE, "BtnList").IsVisible());
   Tap("BtnClose");
   EXPECT_THAT(BoxText(), HasSubstr("请您耐心等待顾言舟的回话！"));
   Tap("确定");
   Wait({.seconds = 2.5});
-  EXPECT_EQ(Lines().size(), 2u);
+  ASSERT_EQ(Lines().size(), 2u);
+  EXPECT_THAT(Lines()[0], HasSubstr(greeting->second));
+  EXPECT_THAT(Lines()[1], HasSubstr(greeting->first));
   EXPECT_FALSE(IsOpen(UI_RECVREWARD));
   Wait({.seconds = 1});
   EXPECT_TRUE(IsOpen(UI_RECVREWARD)) << "the greeting's reward after three seconds";
