@@ -17,6 +17,7 @@
 #include "core/bestie/protocol.h"
 #include "core/item/constants.h"
 #include "standin/server/addresses.h"
+#include "support/client/cell_parts.h"
 #include "support/client/journey.h"
 #include "support/client/scene_choices.h"
 
@@ -121,6 +122,46 @@ TEST_F(BestieRecords, TheTreesNewLevelIsAnnouncedOnceAndNeverToAnotherAccount) {
   Settle();
   EXPECT_EQ(BoxText(), "");
   EXPECT_EQ(game().bestie.GetBestieTreeLevel().level, 5);
+}
+
+// A shop cell under its round frame and mask: the goods' picture, its name on a strip, its price in bestie coins and
+// diamonds, a baby's costume marked with the child's sex, and a lock with its level above the tree's.
+TEST_F(BestieRecords, TheShopCellsUnderTheirTags) {
+  EnterWithPair();
+  Open(UI_BESTIE_SHOP);
+  const auto cell = [](std::string picture, std::string name, std::map<int, std::string> own) {
+    std::map<int, std::string> parts{{0, "image/ui/avatar/costume_bg_9sprite"},
+                                     {1, std::move(picture)},
+                                     {2, "image/ui/common/round_mask_9sprite"},
+                                     {3, "image/ui/common/name_shade_9sprite"},
+                                     {4, " " + name},
+                                     {7, "image/ui/close_friend/bestie_coin_size_2"},
+                                     {12, "image/ui/common/round_frame_9sprite"}};
+    parts.merge(own);
+    return parts;
+  };
+  const std::map<int, std::string> locked{{13, "image/ui/common/dark_shade_9sprite"}, {14, "image/ui/common/lock"}};
+  const auto lockedAt = [&](std::string level, std::map<int, std::string> own) {
+    own.insert(locked.begin(), locked.end());
+    own[15] = " " + level;
+    return own;
+  };
+  Tap("PageExchange/0");
+  const standin::Control& costumes = At(UI_BESTIE_SHOP, "GrdCostume");
+  EXPECT_EQ(CellParts(costumes, 0),
+            cell("image/avatar/suit/suit_common_26/main", "奶油针织裙",
+                 lockedAt("3级", {{8, " 80"}, {9, "image/ui/player/money2_size_2"}, {10, " 20"}})));
+  EXPECT_EQ(CellParts(costumes, 1), cell("image/avatar/child_suit/child_suit_719602/main", "草莓公主裙",
+                                         lockedAt("4级", {{6, "image/ui/avatar/baby_girl_mark"},
+                                                          {8, " 60"},
+                                                          {9, "image/ui/player/money2_size_2"},
+                                                          {10, " 10"}})));
+  Tap("PageExchange/1");
+  const standin::Control& stuff = At(UI_BESTIE_SHOP, "GrdStuff");
+  EXPECT_EQ(CellParts(stuff, 0), cell("image/ui/item/item_6111_size_2", "有机肥", {{8, " 5"}}));
+  EXPECT_EQ(CellParts(stuff, 2), cell("image/ui/item/item_6112_size_2", "营养液",
+                                      lockedAt("2级", {{8, " 10"}, {9, "image/ui/player/money2_size_2"}, {10, " 2"}})));
+  EXPECT_EQ(TextOf(UI_BESTIE_SHOP, "Image_35"), "image/ui/close_friend/bestie_coin_size_2");
 }
 
 // Each tab of the shop draws its own goods, also after a tab with more of them: a page is drawn for the list it shows.
