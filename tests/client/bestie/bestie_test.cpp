@@ -562,6 +562,11 @@ TEST_F(BestieRecords, TheCareLogTellsEachCareTheLatestFirst) {
        .add_exp = 30,
        .add_health = 8,
        .care_time = at("2026-01-03 10:00:00")},
+      {.account = PARTNER,
+       .type = core::BESTIE_TREE_CARE_TYPE_SOIL,
+       .add_exp = 15,
+       .add_health = 4,
+       .care_time = at("2026-01-02 09:00:00")},
   };
   Wait({.seconds = 1});
   Tell(pair);
@@ -571,12 +576,21 @@ TEST_F(BestieRecords, TheCareLogTellsEachCareTheLatestFirst) {
       {"2026-01-04 20:30:00", Text("我为小树使用了有机肥，小树获得5成长值和20", GAINED)},
       {"2026-01-04 08:00:00", Text("小月为小树 浇水，小树获得10成长值和5", GAINED)},
       {"2026-01-03 10:00:00", Text("我为小树 修剪，小树获得30成长值和8", GAINED)},
+      {"2026-01-02 09:00:00", Text("小月为小树 松土，小树获得15成长值和4", GAINED)},
   };
-  const std::vector<std::string> cells = At(UI_BESTIE_LOG, "TbvCare").Cells();
+  const standin::Control& table = At(UI_BESTIE_LOG, "TbvCare");
+  const std::vector<std::string> cells = table.Cells(true);
   ASSERT_EQ(cells.size(), std::size(rows));
   for (std::size_t row = 0; row < cells.size(); ++row) {
     EXPECT_THAT(cells[row], HasSubstr(rows[row].first)) << row;
     EXPECT_THAT(cells[row], HasSubstr(rows[row].second)) << row;
+    // A line parts each row from the one above it; the date and the words are in the log's brown.
+    EXPECT_EQ(HasText(cells[row], "image/ui/common/line_9sprite"), row > 0) << row;
+    for (const int tag : {2, 3}) {
+      const auto* text = std::get_if<host::CellText>(table.Layer(static_cast<int>(row), tag).object.get());
+      ASSERT_TRUE(text) << row << " " << tag;
+      EXPECT_EQ(text->style.color, "#8A5A44") << row << " " << tag;
+    }
   }
   EXPECT_FALSE(At(UI_BESTIE_LOG, "TxtNoMsg").IsVisible());
 }
