@@ -99,6 +99,24 @@ TEST_F(BestieAlbum, APhotoIsStagedUnderItsLockSavedViewedRenamedAndDeleted) {
 
   // A background of bestie coins is bought and used.
   a.Tap("BtnUseItem");
+  // The owned background in use, selected; the others with their prices in bestie coins or diamonds.
+  const std::vector<std::map<int, std::string>> backgrounds{
+      {{1, "image/ui/close_friend/bg_lawn_icon"},
+       {8, "image/ui/common/btn_size_1 使用"},
+       {9, "image/ui/avatar/click_outline"}},
+      {{1, "image/ui/close_friend/bg_beach_icon"},
+       {4, "image/ui/common/price_strip_9sprite"},
+       {6, "image/ui/close_friend/bestie_coin_size_2"},
+       {7, " 30"},
+       {9, "image/ui/avatar/costume_outline_9sprite"}},
+      {{1, "image/ui/close_friend/bg_night_icon"},
+       {4, "image/ui/common/price_strip_9sprite"},
+       {6, "image/ui/player/money2_size_2"},
+       {7, " 40"},
+       {9, "image/ui/avatar/costume_outline_9sprite"}},
+  };
+  for (int row = 0; row < Count(backgrounds); ++row)
+    EXPECT_EQ(CellParts(At(a, UI_BESTIE_PHOTO_BG, "TbvEffectList"), row), backgrounds[row]) << row;
   a.Tap("TbvEffectList/1");
   a.Tap("TbvEffectList/1/5");
   EXPECT_EQ(Box(a), "确定要花费30闺蜜币购买夏日海滩？");
