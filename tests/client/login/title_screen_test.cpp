@@ -66,6 +66,11 @@ TEST_F(TitleScreen, TheNoticesCloseOnTheirOwnButtons) {
   EXPECT_EQ(TextOf(UI_NOTICE, "TxtTitle"), "公告");
   EXPECT_THAT(At(UI_NOTICE, "TbvNoticeList").Cells(),
               testing::ElementsAre("欢迎来到珀岚学院 新学期开学啦，登录即可领取开学礼包！"));
+  for (const int tag : {1, 2}) {
+    const auto* text = std::get_if<host::CellText>(At(UI_NOTICE, "TbvNoticeList").Layer(0, tag).object.get());
+    ASSERT_TRUE(text) << tag;
+    EXPECT_EQ(text->style.color, "#6B4A3A") << tag;
+  }
   Tap("BtnClose");
   EXPECT_FALSE(IsOpen(UI_NOTICE));
   Tap("BtnUserRule");
@@ -120,6 +125,8 @@ TEST_F(TitleScreen, AZoneNotOpenYetTellsWhenItOpens) {
   ASSERT_TRUE(IsOpen(UI_NOOPEN_MSG)) << Screen();
   EXPECT_EQ(TextOf(UI_NOOPEN_MSG, "TxtZone"), "1区-第1区服");
   EXPECT_EQ(TextOf(UI_NOOPEN_MSG, "TxtOpenTime"), "9月3日10时，《珀岚学院》准时开讲！");
+  EXPECT_EQ(At(UI_NOOPEN_MSG, "TxtOpenTime").Runs(),
+            (std::vector<host::TextRun>{{"9月3日10时", "#D95A2E"}, {"，《珀岚学院》准时开讲！"}}));
   EXPECT_FALSE(game().login.GetZoneInfo());
 }
 
