@@ -46,6 +46,35 @@ TEST_F(LoginServer, AFailedAuthenticationSaysWhyAndLeavesTheZoneUnauthenticated)
   EXPECT_TRUE(Sent("login").empty());
 }
 
+// A channel login that gives nothing says the server can't be reached, and its confirmation logs in again.
+TEST_F(LoginServer, AFailedChannelLoginSaysSoAndTriesAgain) {
+  host.channel.auth = std::nullopt;
+  Start();
+  Settle();
+  ASSERT_TRUE(IsOpen(UI_MSGBOX)) << Screen();
+  EXPECT_EQ(BoxText(), "无法连接到服务器，可能是服务器正在维护中，或是您的网络连接存在异常。");
+  host.channel.auth = "player";
+  Tap("确定");
+  Settle();
+  EXPECT_FALSE(IsOpen(UI_MSGBOX)) << BoxText();
+  EXPECT_EQ(game().client.GetSession().AuthInfo, "player");
+}
+
+// An authentication that can't be started says the same, and its confirmation asks again.
+TEST_F(LoginServer, AnAuthenticationThatCantStartSaysSoAndAsksAgain) {
+  Start();
+  if (IsOpen(UI_NOTICE_CONFIRM)) Tap("BtnOk");
+  if (IsOpen(UI_NOTICE)) Tap("BtnClose");
+  host.http.refusesToStart = true;
+  Tap("BtnEnterGame");
+  EXPECT_FALSE(IsOpen(UI_WAITING));
+  EXPECT_EQ(BoxText(), "无法连接到服务器，可能是服务器正在维护中，或是您的网络连接存在异常。");
+  host.http.refusesToStart = false;
+  Tap("确定");
+  Settle();
+  EXPECT_TRUE(game().login.IsLoginAuthed()) << Screen();
+}
+
 TEST_F(LoginServer, AMergedZoneTakesTheRoleWhoseAccountNamesIt) {
   EnterWith({.body = R"([{"account": "01aaaaaaaa", "password": "MQ==", "uid": "u-7"},
                          {"account": "02bbbbbbbb", "password": "Mg==", "uid": "u-8"},
