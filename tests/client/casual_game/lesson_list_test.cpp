@@ -64,6 +64,12 @@ TEST_F(LessonList, EachRowsPartsStandUnderTheirTags) {
                             {45, "image/ui/common/lock_icon"},
                             {46, " 10级"},
                             {47, "image/ui/common/btn_size_1_disable_9sprite 未解锁"}}));
+  // The plays left in red once none is left.
+  for (const auto& [row, colour] : {std::pair{0, "#F8405F"}, {1, "#8B5A3C"}}) {
+    const auto* text = std::get_if<host::CellText>(At(UI_CASUALGAME_LIST, "TbvGameList").Layer(row, 42).object.get());
+    ASSERT_TRUE(text) << row;
+    EXPECT_EQ(text->style.color, colour) << row;
+  }
 }
 
 // A play beyond the day's free ones is bought in a box of its own title, and each box of a quick finish has the
