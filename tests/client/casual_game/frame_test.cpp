@@ -64,12 +64,21 @@ TEST_F(LessonFrame, AScoringShowsAtMostOneStar) {
     return shown;
   };
   EXPECT_EQ(stars(), "---");
-  for (const char* after : {"*--", "*--", "*-*"}) {
+  EXPECT_EQ(TextOf(UI_CASUALGAME_COMMON, "TxtScore"), "0");
+  // The score counts up on its text, and the bar fills by the third star's score.
+  const std::tuple<const char*, const char*, const char*> steps[] = {
+      {"*--", "10", "0.33333333333333"}, {"*--", "20", "0.66666666666667"}, {"*-*", "30", "1"}};
+  for (const auto& [after, score, bar] : steps) {
     const std::optional<std::string> right = lesson::ModelAnswer(host);
     ASSERT_TRUE(right);
     Tap(*right);
     Settle();
-    EXPECT_EQ(stars(), after) << game().casual_game.curGame().curScore;
+    EXPECT_EQ(stars(), after) << score;
+    EXPECT_EQ(TextOf(UI_CASUALGAME_COMMON, "TxtScore"), score);
+    EXPECT_EQ(TextOf(UI_CASUALGAME_COMMON, "PrgScore"), bar) << score;
+    // Past the stored best, the best counts up with it; white again once its pulse is over.
+    EXPECT_EQ(TextOf(UI_CASUALGAME_COMMON, "TxtHighScore"), score);
+    EXPECT_EQ(At(UI_CASUALGAME_COMMON, "TxtHighScore").Colour(), "#FFFFFF");
   }
 }
 
