@@ -225,6 +225,24 @@ TEST_F(LoveDiary, TheLoveCostumes) {
   EXPECT_TRUE(At(UI_STAR_LOVE_RECORD, "TxtName").IsVisible()) << "the diary shows the star again";
 }
 
+// The gallery leaves out the body, the face, the eyes and the mouth, and the child forms of eyes and mouth; hair and
+// every other class show.
+TEST_F(LoveDiary, TheGalleryLeavesOutTheBodysOwnParts) {
+  Enter();
+  std::vector<core::DateTroubleSetting> rows;
+  // Classes 1, 2, 4, 6, 104 and 106, then hair (29) and a tattoo (3).
+  for (const int costume : {290001, 300001, 310001, 330017, 305002, 706601, 340001, 110001})
+    rows.push_back({.reward_costume = costume});
+  Open(UI_STAR_LOVE_COSTUME, {.nStarId = PEI, .tbCostumeList = rows});
+  ASSERT_TRUE(IsOpen(UI_STAR_LOVE_COSTUME));
+  ASSERT_EQ(At(UI_STAR_LOVE_COSTUME, "GrdWearing").Cells().size(), 2u);
+  const std::pair<int, const char*> shown[] = {{0, "齐肩短发"}, {1, "蝴蝶纹身"}};
+  for (const auto& [cell, name] : shown) {
+    Tap(Text("GrdWearing/", cell));
+    EXPECT_EQ(TextOf(UI_STAR_LOVE_COSTUME, "TxtName"), name) << cell;
+  }
+}
+
 // Help is given only to a star whose trouble waits, with the materials or the thing itself in the bag; each refusal and
 // the thanks come in a box of the same title.
 TEST_F(LoveDiary, HelpIsGivenOnlyForAWaitingTroubleWithWhatItNeeds) {
