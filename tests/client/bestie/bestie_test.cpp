@@ -436,7 +436,8 @@ TEST_F(BestieRecords, TheTreeIsCaredForThroughItsMenu) {
   EXPECT_FALSE(host.scenes.ShowsImage("close_friend/rub"));
   EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "养护");
   EXPECT_EQ(CloseBox(), "修剪增加了30成长值！增加了8健康值!");
-  EXPECT_TRUE(IsOpen(UI_RECVREWARD));
+  ASSERT_TRUE(IsOpen(UI_RECVREWARD));
+  EXPECT_THAT(TextOf(UI_RECVREWARD, "TxtDesc"), HasSubstr("×10")) << "the pruning's ten bestie coins";
   ui().CloseWindow(UI_RECVREWARD);
 
   // Soil that brings no growth, and pruning again before its tool is put away.
@@ -450,6 +451,8 @@ TEST_F(BestieRecords, TheTreeIsCaredForThroughItsMenu) {
   EXPECT_EQ(BoxText(), "松土！增加了4健康值!");
   EXPECT_FALSE(host.scenes.ShowsImage("close_friend/chanzi"));
   EXPECT_TRUE(host.scenes.ShowsImage("close_friend/rub"));
+  Tap("确定");
+  EXPECT_FALSE(IsOpen(UI_RECVREWARD)) << "no coins for a care that brought no growth";
 }
 
 // The pair's queries and a new name for the tree leave at once, and never wait for the next batch.
