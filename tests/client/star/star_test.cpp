@@ -131,6 +131,27 @@ TEST_F(Stars, TheContactPages) {
   EXPECT_TRUE(celebrities[1].bLocked);
   EXPECT_EQ(celebrities[1].nUnLockLevel, 15);
   EXPECT_EQ(celebrities[1].nUnLockCostMoney2, 150);
+  // The diary is the celebrities' alone.
+  Open(UI_STARCONTACT);
+  EXPECT_FALSE(At(UI_STARCONTACT, "BtnLoveRecord").IsVisible());
+  EXPECT_FALSE(At(UI_STARCONTACT, "TxtNoStar").IsVisible());
+  Tap("名人");
+  EXPECT_TRUE(At(UI_STARCONTACT, "BtnLoveRecord").IsVisible());
+  Tap("PageStar/0");
+  EXPECT_FALSE(At(UI_STARCONTACT, "BtnLoveRecord").IsVisible());
+}
+
+// Without a star of her own the stars' page says so, and offers no wardrobe.
+TEST_F(Stars, AnEmptyPageSaysSo) {
+  Value save = PastGuideSave();
+  save.AsRecord()->Set("star", Json(R"({"list": []})"));
+  Login(save);
+  Wait({.seconds = 5});
+  Open(UI_STARCONTACT);
+  EXPECT_TRUE(At(UI_STARCONTACT, "TxtNoStar").IsVisible()) << Screen();
+  EXPECT_FALSE(At(UI_STARCONTACT, "BtnAvatar").IsVisible());
+  Tap("名人");
+  EXPECT_FALSE(At(UI_STARCONTACT, "TxtNoStar").IsVisible());
 }
 
 // The proposal button is greyed below the marriage level, where it explains; at the level it asks before the story
