@@ -184,7 +184,8 @@ TEST_F(Whispers, TheListUnlocksAndStarts) {
   EXPECT_EQ(TextOf(UI_MESSAGE_LIST, "TxtItemCount"), "3");
   const std::vector<std::string> cells = At(UI_MESSAGE_LIST, "GridList").Cells(true);
   ASSERT_EQ(cells.size(), 2u);
-  EXPECT_THAT(cells[0], HasSubstr("icon_msg_base_hl"));
+  EXPECT_THAT(cells[0], HasSubstr("image/ui/msg/icon_msg_base_hl "));
+  EXPECT_THAT(cells[1], HasSubstr("image/ui/msg/icon_msg_base ")) << "not yet owned";
   EXPECT_THAT(cells[1], testing::ContainsRegex("深夜食堂 .* 3( |$)")) << "its price in kisses";
   for (const std::string& cell : cells) EXPECT_THAT(cell, Not(HasSubstr("notify_icon_style_2"))) << "none can start";
 
@@ -230,18 +231,32 @@ TEST_F(Whispers, TheHistoryButtonMarksAWhisperThatCanStart) {
 
 // Too little favour for a whisper is told before anything is spent.
 TEST_F(Whispers, FavourAndKissesAreCheckedFirst) {
-  Value save = PastGuideSave(R"({"item": {"inventory": [{"id": 4003, "count": 5}]}})");
-  save.AsRecord()->Set("star", Json(R"({"list": [{"id": 1, "favor": 20, "favor_lv": 2,
-                                                  "active_time": {"week": 2922, "msec": 266400000},
-                                                  "check": {"week": 2922, "msec": 266400000}}]})"));
-  Login(save);
-  Wait({.seconds = 5});
-  ui().CloseOtherWindow();
-  Open(UI_MESSAGE_LIST, {.tbStar = {.nStarId = GU, .sName = "顾言舟"}});
-  Tap("GridList/1");
-  Tap("确定");
-  EXPECT_EQ(BoxText(), "您与顾言舟好感等级未达到2星，无法解锁“深夜食堂”！");
-  EXPECT_EQ(core().me.GetItemCount(KISS_ITEM), 5);
+  // 深夜食堂 needs three hearts and three kisses.
+  const struct {
+    int favor;
+    int kisses;
+    const char* box;
+  } cases[] = {
+      {2, 5, "您与顾言舟好感等级未达到2星，无法解锁“深夜食堂”！"},
+      {3, 2, "心语卡数量不足，无法解锁“深夜食堂”！"},
+  };
+  for (const auto& [favor, kisses, box] : cases) {
+    SCOPED_TRACE(box);
+    Value save = PastGuideSave(Text(R"({"item": {"inventory": [{"id": 4003, "count": )", kisses, "}]}}"));
+    save.AsRecord()->Set("star", Json(Text(R"({"list": [{"id": 1, "favor": 20, "favor_lv": )", favor, R"(,
+                                                    "active_time": {"week": 2922, "msec": 266400000},
+                                                    "check": {"week": 2922, "msec": 266400000}}]})")));
+    Login(save);
+    Wait({.seconds = 5});
+    ui().CloseOtherWindow();
+    Open(UI_MESSAGE_LIST, {.tbStar = {.nStarId = GU, .sName = "顾言舟"}});
+    Tap("GridList/1");
+    Tap("确定");
+    EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "提示");
+    EXPECT_EQ(BoxText(), box);
+    EXPECT_EQ(core().me.GetItemCount(KISS_ITEM), kisses);
+    EXPECT_FALSE(Thread(LATE_DINNER));
+  }
 }
 
 // A whisper that a task delivered, from an NPC: no list, no help.
