@@ -206,6 +206,26 @@ TEST_F(OwnProfile, ACancelledCameraChangesNothing) {
   EXPECT_FALSE(IsOpen(UI_WAITING));
 }
 
+// A photo whose download can't be had shows the connecting mark on its base in the album and in the viewer.
+TEST_F(OwnProfile, APhotoThatCantBeHadShowsTheConnectingMark) {
+  GiveAlbum(2, 1);
+  Enter();
+  host.http.refusesToStart = true;
+  Open(UI_PERSONALINFO);
+  Tap("相册");
+  Settle();
+  EXPECT_EQ(CellParts(At(UI_PERSONALINFO, "GridAlbum"), 1),
+            (std::map<int, std::string>{{1, "image/ui/player/pic_base"},
+                                        {2, "image/ui/common/network_connect_size_2"},
+                                        {10, "image/ui/common/frame_size_6_9sprite"}}));
+  Tap("GridAlbum/1");
+  ASSERT_TRUE(IsOpen(UI_PHOTOVIEW));
+  EXPECT_EQ(CellParts(At(UI_PHOTOVIEW, "TbvPictureList"), 1),
+            (std::map<int, std::string>{{1, "image/ui/player/large_pic_base"},
+                                        {2, "image/ui/common/network_connect_size_1"}}));
+  host.http.refusesToStart = false;
+}
+
 TEST_F(OwnProfile, TheViewerPagesAndDeletesPhotosOfAFullAlbum) {
   GiveAlbum(4, 1);
   Enter();
