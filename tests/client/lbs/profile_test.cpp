@@ -91,6 +91,7 @@ TEST_F(OwnProfile, TheEditorShowsRankAndFrameAndOpensTheViewerAtThePortrait) {
   EXPECT_TRUE(At(UI_MODIFYINFO, "ImgPhotoFrame").IsVisible());
   EXPECT_EQ(TextOf(UI_MODIFYINFO, "ImgPhotoFrame"), "frame_plain_size_2");
   EXPECT_EQ(TextOf(UI_MODIFYINFO, "ImgRank"), Text("image/ui/player/player_rank_", base().nRank, "_size_1"));
+  EXPECT_EQ(TextOf(UI_MODIFYINFO, "ImgRankFrame"), Text("image/ui/player/round_rank_", base().nRank, "_size_2"));
   Tap("BtnSignature");
   Type("一二三四五六七八九十一二三四五六七八九十一二三四五六七八九十一二三四五六七");
   EXPECT_EQ(TextOf(UI_MODIFYINFO, "TxtSignatureEdit"),
@@ -101,6 +102,20 @@ TEST_F(OwnProfile, TheEditorShowsRankAndFrameAndOpensTheViewerAtThePortrait) {
 }
 
 // The texts arrive masked: one that was not edited must not overwrite what the server keeps.
+// Without a portrait the profile and its editor show the default one with the tip to take one, in the frame of the own
+// rank.
+TEST_F(OwnProfile, WithoutAPortraitTheDefaultShows) {
+  Enter();
+  Open(UI_PERSONALINFO);
+  EXPECT_EQ(At(UI_PERSONALINFO, "BtnPortrait").Images().normal, "image/ui/player/base_pic_size_2");
+  EXPECT_TRUE(At(UI_PERSONALINFO, "ImgTipBg").IsVisible());
+  EXPECT_EQ(TextOf(UI_PERSONALINFO, "ImgRankFrame"), Text("image/ui/player/round_rank_", base().nRank, "_size_2"));
+  Tap("BtnModifyInfo");
+  ASSERT_TRUE(IsOpen(UI_MODIFYINFO));
+  EXPECT_EQ(At(UI_MODIFYINFO, "BtnPortrait").Images().normal, "image/ui/player/base_pic_size_2");
+  EXPECT_TRUE(At(UI_MODIFYINFO, "ImgTipBg").IsVisible());
+}
+
 TEST_F(OwnProfile, OnlyTheEditedFieldsGoBack) {
   files.AppendTo("/client/msg/chatfilter.csv", "坏词\n");
   host.lobby().ChangeSocial(ACCOUNT, [](standin::SocialRecord& record) { record.signature = "坏词真多"; });
