@@ -3,6 +3,7 @@
 #include "core/me/me.h"
 #include "core/player/session.h"
 #include "standin/server/addresses.h"
+#include "support/client/cell_parts.h"
 #include "support/client/journey.h"
 
 namespace perlan::client {
@@ -228,6 +229,13 @@ TEST_F(TitleScreen, ZonesShowInTheirStatusColoursAndTheLastEnteredIsAdded) {
 
   Tap("TbvZoneGroup/1/3");
   ASSERT_EQ(TextOf(UI_ZONELIST, "TxtZoneTitle"), "1--10区");
+  // The chosen page's button is marked as chosen; each page under its dividing line.
+  EXPECT_EQ(CellParts(At(UI_ZONELIST, "TbvZoneGroup"), 0),
+            (std::map<int, std::string>{
+                {1, "image/ui/login/server_divide_line"}, {2, " 推荐"}, {3, "image/ui/common/btn_size_4_9sprite"}}));
+  EXPECT_EQ(CellParts(At(UI_ZONELIST, "TbvZoneGroup"), 1),
+            (std::map<int, std::string>{
+                {1, "image/ui/login/server_divide_line"}, {2, " 1--10区"}, {3, "image/ui/login/login_sl_9sprite"}}));
   const struct {
     int button;
     std::string name, status, colour;
