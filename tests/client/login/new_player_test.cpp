@@ -25,6 +25,9 @@ TEST_F(NewPlayer, CreatesARoleThroughTheCaptchaAndFindsItAgain) {
   Type("  小星星 ");
   Tap("BtnSure");
   ASSERT_TRUE(IsOpen(UI_CAPTCHA)) << Screen();
+  EXPECT_EQ(TextOf(UI_CAPTCHA, "ImgCaptcha"),
+            Text("https://pictures.perlan.test/captcha-1/", standin::GameServer::CAPTCHA, ".png"))
+      << "the server's picture";
   Tap("BtnCaptcha");
   Type("1357");
   Tap("UI_CAPTCHA.BtnOk");

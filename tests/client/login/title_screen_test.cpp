@@ -323,6 +323,7 @@ TEST_F(TitleScreen, ANameIsCheckedBeforeTheRoleIsRegistered) {
     Tap("BtnInputName");
     Type(name);
     Tap("BtnSure");
+    if (IsOpen(UI_MSGBOX)) EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "新建角色") << name;
     return CloseBox();
   };
   EXPECT_EQ(confirm("   "), "请输入您的角色的名字。");
