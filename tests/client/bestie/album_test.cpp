@@ -147,6 +147,18 @@ TEST_F(BestieAlbum, APhotoIsStagedUnderItsLockSavedViewedRenamedAndDeleted) {
   a.game().ui.CloseWindow(UI_LESSONRULE);
   a.Settle();
   a.Tap("TbvMemberList/1/9");
+  // The player's own row in blue, the chosen one lit, the hidden bestie's offering to show her again.
+  const auto member = [](const char* frame, const char* name, const char* show) {
+    return std::map<int, std::string>{{1, frame},
+                                      {2, "image/ui/player/female_icon_size_2"},
+                                      {3, Text(" ", name)},
+                                      {9, Text("image/ui/common/btn_size_1 ", show)},
+                                      {10, "image/ui/common/btn_size_1 编辑"}};
+  };
+  EXPECT_EQ(CellParts(At(a, UI_BESTIE_MEMBER, "TbvMemberList"), 0),
+            member("image/ui/common/frame_size_4_blue_9sprite", "小星", "隐藏"));
+  EXPECT_EQ(CellParts(At(a, UI_BESTIE_MEMBER, "TbvMemberList"), 1),
+            member("image/ui/common/frame_size_4_hl_9sprite", "小月", "显示"));
   EXPECT_FALSE(At(a, UI_BESTIE_MEMBER, "BtnAvatar").IsVisible());
   a.Tap("TbvMemberList/0/10");
   ASSERT_TRUE(IsOpen(a, UI_BESTIE_PHOTO_EDIT));
