@@ -1,6 +1,7 @@
 // What the update tells the player: the confirmation of a large download or of the full package, and a list that
 // could not be fetched.
 #include "client/update/windows.h"
+#include "standin/host/archive.h"
 #include "support/client/journey.h"
 
 namespace perlan::client {
@@ -35,6 +36,22 @@ TEST_F(UpdateTexts, AListThatNoAnswerBringsIsAskedForAgain) {
   EXPECT_FALSE(game().client.IsStarted());
   Tap("重试");
   EXPECT_TRUE(game().client.IsStarted());
+}
+
+// The log tells of the avatar images unpacked, and of them found unpacked at the next start; a debug build that
+// doesn't update says so.
+TEST_F(UpdateTexts, TheLogTellsWhatTheStartDidWithoutAnUpdate) {
+  host.files.Write({host::KV_FS_PACKAGE, "res/image/avatar.zip"},
+                   standin::Zip({{"avatarunzip.ini", "1"}, {"hair", "x"}}));
+  Start();
+  EXPECT_TRUE(Contains(log.lines, "unpacked res/image/avatar.zip with status 0")) << testing::PrintToString(log.lines);
+  EXPECT_FALSE(Contains(log.lines, "解压缩服饰资源成功！"));
+  log.lines.clear();
+  Start();
+  EXPECT_TRUE(Contains(log.lines, "解压缩服饰资源成功！")) << testing::PrintToString(log.lines);
+  host.config.debugBuild = true;
+  Start();
+  EXPECT_TRUE(Contains(log.lines, "自动更新处于关闭状态！"));
 }
 
 }  // namespace
