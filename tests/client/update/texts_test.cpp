@@ -54,5 +54,17 @@ TEST_F(UpdateTexts, TheLogTellsWhatTheStartDidWithoutAnUpdate) {
   EXPECT_TRUE(Contains(log.lines, "自动更新处于关闭状态！"));
 }
 
+// An archive is asked for by its path, each part of it encoded and its folders kept apart by "/".
+TEST_F(UpdateTexts, AnArchiveIsAskedForByItsPath) {
+  host.updates.Publish(2, "v2/big pack.zip", {{"res/big", "x"}});
+  Start();
+  std::vector<std::string> archives;
+  for (const std::string& url : host.web.requested) {
+    if (url.ends_with(".zip")) archives.push_back(url);
+  }
+  ASSERT_FALSE(archives.empty());
+  for (const std::string& url : archives) EXPECT_THAT(url, testing::EndsWith("/v2/big%20pack.zip"));
+}
+
 }  // namespace
 }  // namespace perlan::client
