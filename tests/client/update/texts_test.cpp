@@ -66,5 +66,15 @@ TEST_F(UpdateTexts, AnArchiveIsAskedForByItsPath) {
   for (const std::string& url : archives) EXPECT_THAT(url, testing::EndsWith("/v2/big%20pack.zip"));
 }
 
+// An archive that arrives broken is told in the log and downloaded again.
+TEST_F(UpdateTexts, TheLogTellsOfABrokenArchive) {
+  host.updates.Publish(2, "v2/big pack.zip", {{"res/big", "x"}});
+  host.web.ScriptOnce("v2/big%20pack.zip", {.body = "?"});
+  Start();
+  EXPECT_TRUE(Contains(log.lines, "v2/big pack.zip is broken and is downloaded again"))
+      << testing::PrintToString(log.lines);
+  EXPECT_TRUE(game().client.IsStarted());
+}
+
 }  // namespace
 }  // namespace perlan::client
