@@ -72,6 +72,10 @@ TEST_F(Besties, AnApplicationTakenUpInTheMailboxMakesThePair) {
   EXPECT_FALSE(IsOpen(a, UI_BESTIE));
   EXPECT_EQ(a.game().scene.GetCurrentScene(), core::BESTIE_SCENE);
   EXPECT_THAT(a.Screen(), HasSubstr("点击这里种树"));
+  // The hint in its guide frame beside the pop that offers the planting.
+  EXPECT_TRUE(a.host.scenes.ShowsImage("image/ui/guide/guide_frame_bottom_left"));
+  ASSERT_EQ(a.host.scenes.pops.size(), 1u);
+  EXPECT_EQ(a.host.scenes.pops.begin()->second.images, std::vector<std::string>{"image/ui/close_friend/plant_pop"});
   // Without a tree the side panel says so, with no health and five shadows.
   const auto panel = [&](std::string_view control) { return a.host.windows.At(UI_LEFTUNIT.name, control).Content(); };
   EXPECT_EQ(panel("TxtTreeName"), "你们还没有种树");
@@ -83,6 +87,7 @@ TEST_F(Besties, AnApplicationTakenUpInTheMailboxMakesThePair) {
   a.game().ui.CloseWindow(UI_LESSONRULE);
   a.Tap("pop/1");
   EXPECT_THAT(a.Screen(), Not(HasSubstr("点击这里种树")));
+  EXPECT_FALSE(a.host.scenes.ShowsImage("image/ui/guide/guide_frame_bottom_left"));
   EXPECT_THAT(SceneChoices(a.Screen()), testing::ElementsAre("种树 (list/1)", "取消 (list/2)"));
   a.Tap("list/1");
   SettleBoth();
