@@ -75,6 +75,11 @@ TEST_F(StarWardrobe, LeavingAsksForWhatIsWornAndNotBought) {
 // The flying jacket costs 30 diamonds from the second rank on: below it the cell shows the rank's lock and a touch
 // does nothing; at it the cell shows the price, and its buy question names the diamonds.
 TEST_F(StarWardrobe, AJacketForDiamondsFromTheSecondRank) {
+  // Below its level of 10 the lock tells the level first.
+  Enter(6, R"({"base": {"level": 9}})");
+  Tap("外套");
+  EXPECT_THAT(Cells("GrdOutCoatMale").at(1),
+              AllOf(HasSubstr("image/ui/avatar/avatar_lock"), HasSubstr("image/ui/player/lv_size_3 10")));
   Enter(6, R"({"base": {"fame": 0}})");
   Tap("外套");
   EXPECT_THAT(Cells("GrdOutCoatMale").at(1), AllOf(HasSubstr("avatar_lock"), HasSubstr("player_rank_2_size_2")));
@@ -101,6 +106,16 @@ TEST_F(StarWardrobe, APieceAboveTheFavourIsExplained) {
   EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "装扮信息");
   EXPECT_EQ(CloseBox(), "您需要和顾言舟的好感达成1心以上才可以解锁。");
   EXPECT_EQ(TextOf(UI_STARAVATAR, "TxtName"), "");
+}
+
+// A piece of the star's own carries the mark of one.
+TEST_F(StarWardrobe, TheStarsOwnPieceIsMarked) {
+  Enter();
+  Tap("饰品");
+  const std::vector<std::string> cells = Cells("GrdAccessoryMale");
+  const auto own = std::ranges::count_if(
+      cells, [](const std::string& cell) { return HasText(cell, "image/ui/avatar/avatar_star_unique_icon"); });
+  EXPECT_EQ(own, 1) << testing::PrintToString(cells);
 }
 
 // Without shoes the star may not go out; restoring goes back to the contact book and saves nothing.
