@@ -163,8 +163,18 @@ TEST_F(BestieAlbum, APhotoIsStagedUnderItsLockSavedViewedRenamedAndDeleted) {
   a.Tap("TbvMemberList/0/10");
   ASSERT_TRUE(IsOpen(a, UI_BESTIE_PHOTO_EDIT));
   EXPECT_EQ(TextOf(a, UI_BESTIE_PHOTO_EDIT, "TxtSellCount1"), "40/100");
+  EXPECT_EQ(TextOf(a, UI_BESTIE_PHOTO_EDIT, "TxtSellCount3"), "30/100") << "her scale of 0.8, between 0.5 and 1.5";
+  const auto mirrored = [&] {
+    std::string shown;
+    for (const char* part : {"ImgOnBg", "ImgOn", "TxtOn", "ImgOff", "TxtOff"})
+      shown += At(a, UI_BESTIE_PHOTO_EDIT, part).IsVisible() ? "+" : "-";
+    return shown;
+  };
+  EXPECT_EQ(mirrored(), "---++");
   a.Tap("BtnInc1");
+  a.Tap("BtnInc3");
   a.Tap("BtnFlip");
+  EXPECT_EQ(mirrored(), "+++--");
   a.Tap("BtnOk");
   // The dress button hands the outfit back to the photo only.
   a.Tap("BtnAvatar");
@@ -186,6 +196,11 @@ TEST_F(BestieAlbum, APhotoIsStagedUnderItsLockSavedViewedRenamedAndDeleted) {
   EXPECT_EQ(saved->bg, 2);
   EXPECT_EQ(saved->name, "夏日海滩");
   ASSERT_EQ(saved->person_list.size(), 6u);
+  const auto* own = FindIf(saved->person_list, [](const core::PhotoPerson& person) { return person.name == "小星"; });
+  ASSERT_TRUE(own);
+  EXPECT_EQ(own->x, 0.41);
+  EXPECT_EQ(own->scale, 0.81);
+  EXPECT_EQ(own->flip, -1);
   EXPECT_DOUBLE_EQ(saved->person_list[0].x, 0.41);
   EXPECT_EQ(saved->person_list[0].flip, -1);
   EXPECT_FALSE(saved->person_list[3].show);
