@@ -82,5 +82,21 @@ TEST_F(LessonFrame, AScoringShowsAtMostOneStar) {
   }
 }
 
+// The clock's alert flashes at each tick from 5 seconds left, not at 6.
+TEST_F(LessonFrame, TheAlertFlashesInTheLastFiveSeconds) {
+  Login(RichSave(R"({"stage": {"history": [{"id": 9300, "difficulty": 1, "finish": 1}]}})"));
+  game().casual_game.enterGame(9300);
+  Settle();
+  const CurGame& current = game().casual_game.curGame();
+  ASSERT_TRUE(current.running) << Screen();
+  Wait({.seconds = current.curTime - 7.5});
+  for (const auto& [left, flashes] : {std::pair{7, false}, {6, false}, {5, true}, {4, true}}) {
+    for (int step = 0; step < 20 && current.curTime > left; ++step) Wait({.seconds = 0.1});
+    ASSERT_EQ(current.curTime, left);
+    EXPECT_EQ(At(UI_CASUALGAME_COMMON, "ImgTimeAlert").IsVisible(), flashes) << left;
+    EXPECT_EQ(TextOf(UI_CASUALGAME_COMMON, "TxtTime"), Text("0", left));
+  }
+}
+
 }  // namespace
 }  // namespace perlan::client
