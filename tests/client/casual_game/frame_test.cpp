@@ -82,13 +82,21 @@ TEST_F(LessonFrame, AScoringShowsAtMostOneStar) {
   }
 }
 
-// The clock's alert flashes at each tick from 5 seconds left, not at 6.
+// The clock's alert flashes at each tick from 5 seconds left, not at 6; a penalty tells the seconds it took.
 TEST_F(LessonFrame, TheAlertFlashesInTheLastFiveSeconds) {
   Login(RichSave(R"({"stage": {"history": [{"id": 9300, "difficulty": 1, "finish": 1}]}})"));
   game().casual_game.enterGame(9300);
   Settle();
   const CurGame& current = game().casual_game.curGame();
   ASSERT_TRUE(current.running) << Screen();
+  // A wrong card takes its seconds, told beside the clock.
+  const std::vector<int> right = lesson::RightModelCards(host);
+  for (const int card : lesson::ModelCards(host)) {
+    if (std::ranges::find(right, card) != right.end()) continue;
+    Tap(Text("card", card));
+    break;
+  }
+  EXPECT_EQ(TextOf(UI_CASUALGAME_COMMON, "TxtDecTime"), "-3");
   Wait({.seconds = current.curTime - 7.5});
   for (const auto& [left, flashes] : {std::pair{7, false}, {6, false}, {5, true}, {4, true}}) {
     for (int step = 0; step < 20 && current.curTime > left; ++step) Wait({.seconds = 0.1});
