@@ -110,6 +110,11 @@ TEST_F(OwnProfile, WithoutAPortraitTheDefaultShows) {
   EXPECT_EQ(At(UI_PERSONALINFO, "BtnPortrait").Images().normal, "image/ui/player/base_pic_size_2");
   EXPECT_TRUE(At(UI_PERSONALINFO, "ImgTipBg").IsVisible());
   EXPECT_EQ(TextOf(UI_PERSONALINFO, "ImgRankFrame"), Text("image/ui/player/round_rank_", base().nRank, "_size_2"));
+  // Back from another page, the profile shows as it was, without the loading mark.
+  Tap("相册");
+  Tap("PageProfile/0");
+  EXPECT_TRUE(At(UI_PERSONALINFO, "ImgTipBg").IsVisible());
+  EXPECT_FALSE(At(UI_PERSONALINFO, "ImgLoading").IsVisible());
   Tap("BtnModifyInfo");
   ASSERT_TRUE(IsOpen(UI_MODIFYINFO));
   EXPECT_EQ(At(UI_MODIFYINFO, "BtnPortrait").Images().normal, "image/ui/player/base_pic_size_2");
