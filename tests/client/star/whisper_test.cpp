@@ -158,6 +158,17 @@ TEST_F(Whispers, AStarWithoutAWhisper) {
   EXPECT_EQ(TextOf(UI_MESSAGE, "TxtInput"), "对话结束");
 }
 
+// A star without a whisper of its own says so when its list is asked for, and no list opens.
+TEST_F(Whispers, AStarWithoutWhispersHasNoList) {
+  Enter("{}");
+  Open(UI_MESSAGE, {.tbStar = StarContact{.nStarId = 5, .sName = "裴景行"}});
+  ASSERT_TRUE(IsOpen(UI_MESSAGE)) << Screen();
+  Tap("BtnList");
+  EXPECT_FALSE(IsOpen(UI_MESSAGE_LIST));
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "提示");
+  EXPECT_EQ(BoxText(), "裴景行没有悄悄话跟您说！");
+}
+
 // The guide tells in five rules how kisses are had and spent on whispers.
 TEST_F(Whispers, TheGuideTellsTheRules) {
   Enter("{}");
