@@ -79,6 +79,19 @@ TEST_F(Stars, EachCellShowsItsHeartsItsFavourAndItsInvitation) {
   for (const std::string& cell : cells) EXPECT_THAT(cell, Not(HasSubstr("求婚")));
 }
 
+// A celebrity at the top level has her favour at its most, where a star has hers full.
+TEST_F(Stars, ACelebrityAtTheTopLevelHasHerFavourAtItsMost) {
+  Value save = PastGuideSave();
+  save.AsRecord()->Set("star", Json(R"({"list": [{"id": 5, "favor": 9000, "favor_lv": 7,
+                                                  "active_time": {"week": 2922, "msec": 266400000},
+                                                  "check": {"week": 2922, "msec": 266400000}}]})"));
+  Login(save);
+  Wait({.seconds = 5});
+  Open(UI_STARCONTACT);
+  Tap("名人");
+  EXPECT_THAT(At(UI_STARCONTACT, "TbvNpcList").Cells().at(0), HasSubstr("好感值最大"));
+}
+
 // The book's cells under their tags: the spouse chosen, with her ring, five of six hearts and her favour; a locked
 // celebrity with the level that unlocks her and her price in diamonds on the unlock button.
 TEST_F(Stars, TheBooksCellsUnderTheirTags) {
