@@ -164,6 +164,20 @@ TEST_F(BestieRecords, TheShopCellsUnderTheirTags) {
   EXPECT_EQ(TextOf(UI_BESTIE_SHOP, "Image_35"), "image/ui/close_friend/bestie_coin_size_2");
 }
 
+// A costume owned already is marked as had, without its name or its prices.
+TEST_F(BestieRecords, AnOwnedCostumeIsMarkedInTheShop) {
+  Login(RichSave(R"({"costume": {"list": [{"id": 190020}]}})"));
+  Tell(Paired(0));
+  ui().CloseOtherWindow();
+  Settle();
+  Open(UI_BESTIE_SHOP);
+  Tap("PageExchange/0");
+  const std::map<int, std::string> parts = CellParts(At(UI_BESTIE_SHOP, "GrdCostume"), 0);
+  EXPECT_EQ(parts.at(1), "image/avatar/suit/suit_common_26/main");
+  EXPECT_EQ(parts.at(5), "image/ui/common/acquired");
+  for (const int tag : {3, 4, 7, 8, 9, 10}) EXPECT_FALSE(parts.contains(tag)) << tag;
+}
+
 // Each tab of the shop draws its own goods, also after a tab with more of them: a page is drawn for the list it shows.
 TEST_F(BestieRecords, EachShopTabDrawsItsOwnGoodsAfterALongerTab) {
   Login(PastGuideSave());
