@@ -506,6 +506,70 @@ TEST_F(FortuneCards, TheLimitedPagePaysWithTicketsAndClosesWithItsEvent) {
   EXPECT_FALSE(Visible("BtnPanelRight"));
 }
 
+// Each single draw deals its own cards, the left one of the cash draw mirrored, and counts on its own bar; the picked
+// card flashes, the stars burst and the shuffle's effect plays as the cards fly, and the card turned shows the richer
+// background when its sign is hers.
+TEST_F(FortuneCards, EachSingleDrawDealsItsOwnCardsAndCountsOnItsOwnBar) {
+  struct Case {
+    const char* button;
+    const char* middle;
+    const char* side;
+    Number leftScale;
+    const char* bar;
+    const char* star;
+  };
+  const Case cases[] = {
+      {"BtnSecret", "image/ui/item/item_yellow_middle_card", "image/ui/item/item_yellow_side_card", 1,
+       "image/ui/common/prg_white_pink_size_1_9sprite", "image/ui/common/white_star"},
+      {"BtnTarot", "image/ui/item/item_augury_crad_middle", "image/ui/item/item_augury_crad_right", -1,
+       "image/ui/common/prg_white_purple_size_1_9sprite", "image/ui/common/white_purple_star"},
+  };
+  host.lobby().ChangeSocial(ACCOUNT, [](standin::SocialRecord& record) {
+    record.birthday = core::Birthday{1995, 3, 8};
+  });
+  Enter();
+  const AstroSign* hers = game().item.GetAstroSetting(GetAstro(3, 8)->index);
+  ASSERT_TRUE(hers);
+  OpenCards();
+  Tap("BtnPanelRight");
+  for (const Case& draw : cases) {
+    SCOPED_TRACE(draw.button);
+    Tap(draw.button);
+    if (IsOpen(UI_MSGBOX)) Tap("确定");
+    ASSERT_TRUE(Visible("PnlCards")) << Screen();
+    for (const auto& [card, picture] :
+         {std::pair{"BtnLeft", draw.side}, {"BtnCenter", draw.middle}, {"BtnRight", draw.side}}) {
+      const host::ButtonImages images = At(UI_LUCKYCARD, card).Images();
+      EXPECT_EQ(images.normal, picture) << card;
+      EXPECT_EQ(images.down, Text(picture, "_hl")) << card;
+      EXPECT_EQ(images.selected, Text(picture, "_hl")) << card;
+    }
+    EXPECT_EQ(At(UI_LUCKYCARD, "BtnLeft").scale().x, draw.leftScale);
+    EXPECT_EQ(At(UI_LUCKYCARD, "BtnRight").scale().x, 1);
+
+    Tap("BtnRight");
+    Wait({.seconds = 5});
+    ASSERT_TRUE(Visible("PnlReward")) << Screen();
+    EXPECT_EQ(Shown("ImgClickEffectStars"), "image/ui/stage/stage_disperse_star_light");
+    EXPECT_EQ(Shown("ImgCardEffect"), "image/ui/item/item_effect_augury_crad");
+    EXPECT_THAT(host.sound.effects, testing::Contains("audio/sound/sound_cardfly"));
+    EXPECT_EQ(At(UI_LUCKYCARD, "PrgReward").Images().normal, draw.bar);
+    EXPECT_EQ(Shown("ImgRewardPrgCard"), draw.star);
+    EXPECT_EQ(Shown("ImgConstellation"), Shown("TxtConstellationName") == hers->name
+                                             ? "image/ui/item/item_senior_constellation_card"
+                                             : "image/ui/item/item_constellation_card");
+
+    Tap("PnlReward");
+    Wait({.seconds = 2});
+    ASSERT_TRUE(IsOpen(UI_BONUS)) << Screen();
+    EXPECT_EQ(host.sound.effects.back(), "audio/sound/sound_star");
+    while (IsOpen(UI_BONUS)) Tap("BtnContinue");
+    Wait({.seconds = 1});
+    EXPECT_EQ(host.sound.music, "audio/music/bgm_constellation");
+    ASSERT_TRUE(Visible("ImgSelectBg")) << Screen();
+  }
+}
+
 // The classic page of a VIP of level 6 after the diamond draw's free turn: the event's discount of the diamond draw in
 // gold with its mark, before the VIP's; the cash draw, its free turn of the day used, at the VIP's price in gold with
 // the VIP's mark, and white again with the next day's free turn; the money and the stuff held, the countdown to the
@@ -768,6 +832,14 @@ TEST_F(FortuneCards, TheCardsOfHerSignFlyToTheCounterAndCount) {
     if (Shown(Text("TxtConstellationName", card)) == sign->name) hers.push_back(card);
   }
   ASSERT_FALSE(hers.empty()) << "a card of her sign";
+  for (int card = 1; card <= 10; ++card) {
+    EXPECT_EQ(Shown(Text("ImgConstellation", card)), Contains(hers, card)
+                                                         ? "image/ui/item/item_senior_constellation_card"
+                                                         : "image/ui/item/item_constellation_card")
+        << card;
+  }
+  EXPECT_EQ(At(UI_LUCKYCARD, "PrgTenReward").Images().normal, "image/ui/common/prg_white_pink_size_1_9sprite");
+  EXPECT_THAT(host.sound.effects, testing::Contains("audio/sound/sound_cardfly")) << "as the cards turn";
   Tap("BtnTenReward");
   ASSERT_TRUE(IsOpen(UI_BONUS)) << Screen();
   EXPECT_EQ(Shown("TxtTenRewardPrg"), Text(Count(hers), "/10"));
