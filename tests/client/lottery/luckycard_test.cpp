@@ -1,6 +1,7 @@
 #include <map>
 #include <sstream>
 
+#include "client/activity/windows.h"
 #include "client/item/item.h"
 #include "client/lbs/windows.h"
 #include "client/lottery/windows.h"
@@ -447,6 +448,37 @@ TEST_F(FortuneCards, ADiscountThatRanOutTakesItsMarkFromTheLimitedPage) {
   EXPECT_FALSE(Visible("ImgNewDiscountBg")) << Screen();
   EXPECT_FALSE(Visible("ImgVipSale3"));
   EXPECT_EQ(Shown("TxtTenCost"), "540");
+}
+
+// For a VIP the event's discount stands in place of hers while it runs; once it ran out her own mark and price take its
+// place, and the event's mark goes.
+TEST_F(FortuneCards, AVipsOwnDiscountReplacesTheEventsThatRanOut) {
+  Record events = *Json(*files.GetSetting("/server/events.json")).AsRecord();
+  List discounts = *events["lottery_discounts"].AsList();
+  discounts.push_back(Json(R"({"id": 2, "label": "限时星愿八折", "icon": "icon_lottery", "begin_date": "2025-01-01",
+                               "end_date": "2026-01-05", "desc": "", "type": 164, "discounts": 0.8})"));
+  events.Set("lottery_discounts", discounts);
+  files.Override("/server/events.json", host.world.services.codecs.WriteJson(events));
+  Enter(R"({"base": {"recharge": 10000}})");
+  ASSERT_EQ(base().nVipLevel, 6);
+  Open(UI_LUCKYCARD);
+  Wait({.seconds = 1});
+  EXPECT_TRUE(Visible("ImgNewDiscountBg")) << Screen();
+  EXPECT_FALSE(Visible("ImgVipSale3")) << "the event's discount goes first";
+  EXPECT_EQ(Shown("TxtTenCost"), "432");
+
+  Wait({.hours = 23});
+  // The VIP's gift of the new day, and the hub after it.
+  ui().CloseWindow(UI_RECVREWARD);
+  ui().CloseWindow(UI_ACTIVITY);
+  ASSERT_TRUE(IsOpen(UI_LUCKYCARD));
+  Tap("BtnPanelRight");
+  Tap("BtnPanelLeft");
+  EXPECT_FALSE(Visible("ImgNewDiscountBg")) << Screen();
+  EXPECT_TRUE(Visible("ImgVipSale3"));
+  EXPECT_EQ(Shown("TxtVipSale3"), "9.5");
+  EXPECT_EQ(Shown("TxtTenCost"), "513");
+  EXPECT_EQ(At(UI_LUCKYCARD, "TxtTenCost").Colour(), "#F0D019");
 }
 
 // The limited page with nine tickets, its timed free draw just taken: one ticket pays a single card and the ten cards
