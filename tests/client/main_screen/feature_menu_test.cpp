@@ -4,6 +4,7 @@
 #include "client/avatar/windows.h"
 #include "client/bestie/windows.h"
 #include "client/casual_game/windows.h"
+#include "client/guild/guild.h"
 #include "client/guild/windows.h"
 #include "client/item/windows.h"
 #include "client/ladder/windows.h"
@@ -12,6 +13,8 @@
 #include "client/relation/windows.h"
 #include "client/scene/scene.h"
 #include "client/star/windows.h"
+#include "client/task/task.h"
+#include "client/task_guide/task_guide.h"
 #include "core/guild/record.h"
 #include "core/me/me.h"
 #include "core/player/protocol.h"
@@ -304,6 +307,37 @@ TEST_F(FeatureMenu, ARewardToTakeMarksTheMenuButtonAndItsFeaturesSlot) {
   OnBoth([](core::Core& side) { side.me.SetGuideInfo(4); });
   Reopen();
   EXPECT_THAT(marked(), testing::ElementsAre("ImgMenuNotify", "ImgVNotify1"));
+}
+
+// While an interview is to be booked on the academy's screens the menu button and the academy's slot carry the guide's
+// mark, and no other slot does.
+TEST_F(FeatureMenu, AnInterviewToBookGuidesToTheAcademysSlot) {
+  constexpr int INTERVIEW_TASK = 9840;
+  files.AppendTo("/common/task/tasklist_f.csv", Text(INTERVIEW_TASK, ",3,sample/guided.json,\n"));
+  const auto append = [this](std::string_view path, const Value& entry) {
+    Value list = files.GetSetting(path) ? Json(*files.GetSetting(path)) : Value(List{});
+    list.AsList()->push_back(entry);
+    files.Override(path, host.world.services.codecs.WriteJson(list));
+  };
+  append(
+      "/common/task/task_condition.json",
+      Json(Text(R"({"id": )", INTERVIEW_TASK, R"(, "tasktype": 1, "condition": {"accept_property": "interview"}})")));
+  append(
+      Text("/common/task/task_content/", INTERVIEW_TASK % 100 + 1, ".json"),
+      Json(Text(R"({"id": )", INTERVIEW_TASK,
+                R"(, "content": {"name": "引导", "getmethod": 1, "subtask": [{"type": "interview", "cond": 1}]}})")));
+  Enter(PastGuideSave(R"({"base": {"level": 20}})"));
+  ASSERT_TRUE(game().guild.RequestJoinGuild("903001"));
+  Settle();
+  OnBoth([](core::Core& side) { side.me.SetTaskProperty("interview", START_TIME); });
+  ASSERT_TRUE(game().task.StartTask(INTERVIEW_TASK));
+  Settle();
+  ASSERT_TRUE(game().task_guide.StartGuide(INTERVIEW_TASK));
+  ASSERT_TRUE(game().task_guide.GetGuideInterviewStatus());
+  Reopen();
+  EXPECT_TRUE(At(UI_RIGHTMENU, "ImgMenuGuide").IsVisible());
+  for (int slot = 1; slot <= 5; ++slot)
+    EXPECT_EQ(At(UI_RIGHTMENU, Text("ImgVGuide", slot)).IsVisible(), slot == 5) << slot;
 }
 
 }  // namespace
