@@ -199,6 +199,7 @@ struct BoardTouch {
   const char* tap;
   const char* box;
   const char* tips = "今日还可完成订单数 8/8";
+  int tickets = 0;
 };
 
 void PrintTo(const BoardTouch& touch, std::ostream* out) { *out << touch.name; }
@@ -219,6 +220,18 @@ TEST_P(OrderBoardTouches, OpenTheirBox) {
   ui().CloseWindow(UI_MSGBOX);
   EXPECT_EQ(BoxText(), "") << "one box, and nothing asked after it";
   EXPECT_EQ(TextOf(UI_GARDEN_ORDER, "TxtOrderTips"), GetParam().tips);
+  EXPECT_EQ(TextOf(UI_GARDEN_ORDER, "TxtLeftCount"), Text("当前拥有刷新券：", GetParam().tickets));
+  // A ticket held labels the refresh button; without one its diamond price is drawn over it.
+  constexpr int REFRESH_ICON = 32;
+  const standin::Control& grid = At(UI_GARDEN_ORDER, "GrdList");
+  const bool ticket = GetParam().tickets > 0;
+  EXPECT_EQ(grid.Layer(1, 18).Words(), ticket ? "刷新" : "");
+  EXPECT_EQ(grid.Layer(1, REFRESH_ICON).Picture(), ticket ? "" : "image/ui/player/money2_size_2");
+  EXPECT_EQ(grid.Layer(1, REFRESH_ICON + 1).Words(), ticket ? "" : "10");
+  EXPECT_EQ(grid.Layer(1, REFRESH_ICON + 2).Picture(), ticket ? "" : "image/ui/common/divider");
+  EXPECT_EQ(grid.Layer(1, REFRESH_ICON + 3).Words(), ticket ? "" : "刷新");
+  EXPECT_EQ(grid.Layer(1, 23).Picture(), "image/ui/garden/garden_excellent_ani");
+  EXPECT_EQ(grid.Layer(1, 27).Words(), "完成可获得");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -235,7 +248,7 @@ INSTANTIATE_TEST_SUITE_P(
                                "GrdList/0/17", "此订单已经完成，不能重复完成！"},
                     BoardTouch{"ATicketPaysWhateverTheDiamonds",
                                R"({"item": {"inventory": [{"id": 6261, "count": 1}]}})", "GrdList/1/18",
-                               "确定要消耗一个订单刷新券刷新订单吗？"},
+                               "确定要消耗一个订单刷新券刷新订单吗？", "今日还可完成订单数 8/8", 1},
                     BoardTouch{"WithoutATicketTheDiamondsAreCheckedFirst", "{}", "GrdList/1/18",
                                "您的钻石不足，无法完成本次支付！"}),
     [](const auto& info) { return std::string(info.param.name); });
