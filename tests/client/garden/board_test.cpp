@@ -27,7 +27,9 @@ class GardenBoard : public Journey {
 // A message's bubble is its writer's style, whose pictures the settings give with their folder.
 TEST_F(GardenBoard, EachMessageShowsItsWritersBubblePictures) {
   Enter();
+  host.web.ScriptOnce("/album/200002-1-", {.status = 404});
   Tap("BtnGardenChat");
+  Settle();
   const std::vector<std::string> rows = At(UI_GARDENCHAT, "TbvChatList").Cells(true);
   ASSERT_EQ(rows.size(), 2u);
   for (const std::string& row : rows) {
@@ -35,6 +37,16 @@ TEST_F(GardenBoard, EachMessageShowsItsWritersBubblePictures) {
     EXPECT_THAT(row, HasSubstr(" image/ui/chat/pop_plain_arrow "));
     EXPECT_THAT(row, Not(HasSubstr("chat/image/")));
   }
+  // A writer whose portrait didn't come stands on the left in the placeholder, a button to her details; the owner may
+  // delete and reply.
+  const standin::Control& table = At(UI_GARDENCHAT, "TbvChatList");
+  EXPECT_THAT(table.Layer(0, 1).Picture(), HasSubstr("/album/200001-1-"));
+  EXPECT_EQ(table.Layer(1, 1).Picture(), "image/ui/player/base_pic_size_3");
+  EXPECT_EQ(table.Layer(0, 10).Picture(), "image/ui/chat/pic_shade");
+  EXPECT_EQ(table.Layer(0, 2).Picture(), "image/ui/garden/btn_delete");
+  EXPECT_EQ(table.Layer(0, 2).Words(), "删除");
+  EXPECT_EQ(table.Layer(0, 3).Picture(), "image/ui/garden/btn_reply");
+  EXPECT_EQ(table.Layer(0, 3).Words(), "回复");
 }
 
 TEST_F(GardenBoard, TheOwnBoardIsReadAndRepliedToAndAMessageWrittenAndDeletedOnAFriendsBoard) {
