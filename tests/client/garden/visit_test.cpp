@@ -315,12 +315,21 @@ TEST_F(GardenVisit, TheLogTellsTheNewestWateringFirstAndWhatEachDidForTheFlower)
 TEST_F(GardenVisit, TheVisitListPutsGardensToWaterFirstAndRefusesOneNotOpen) {
   Enter();
   Tap("BtnGardenCare");
+  EXPECT_EQ(TextOf(UI_GARDEN_CARE, "TxtRefreshTips"), "点击刷新可刷新当前好友列表");
+  // The log's mark follows the news of new records, both ways, while the list is open.
+  EXPECT_FALSE(At(UI_GARDEN_CARE, "ImgTips").IsVisible());
+  for (const bool news : {true, false}) {
+    Receive(core::message::GARDEN_RECORD_TIME, std::optional<bool>(news));
+    Settle();
+    EXPECT_EQ(At(UI_GARDEN_CARE, "ImgTips").IsVisible(), news) << news;
+  }
   Tap("PageFriend/1");
   Settle();
   EXPECT_EQ(TextOf(UI_GARDEN_CARE, "TxtNoMsg"), "在意的人还没出现");
   EXPECT_EQ(TextOf(UI_GARDEN_CARE, "TxtRefreshTips"), "点击刷新可刷新当前关注列表");
   Tap("PageFriend/2");
   Settle();
+  EXPECT_EQ(TextOf(UI_GARDEN_CARE, "TxtRefreshTips"), "点击刷新可刷新当前推荐列表");
   EXPECT_FALSE(At(UI_GARDEN_CARE, "TxtNoMsg").IsVisible());
   const std::vector<std::string> rows = At(UI_GARDEN_CARE, "TbvNearList").Cells(true);
   ASSERT_GE(rows.size(), 3u);
