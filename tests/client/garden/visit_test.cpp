@@ -91,12 +91,27 @@ TEST_F(GardenVisit, AFriendsGardenFromTheVisitListIsWateredAndItsSurprisePicked)
   // A friend picks a surprise flower, which is gone from the fresh garden.
   Tap("pop/101");
   Settle();
-  EXPECT_EQ(BoxText(), "获得1朵林小鹿种的雏菊\n（今日剩余4/5次）");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "提示");
+  EXPECT_EQ(CloseBox(), "获得1朵林小鹿种的雏菊\n（今日剩余4/5次）");
   EXPECT_EQ(core().me.GetItemCount(6221), 1);
+  ASSERT_TRUE(IsOpen(UI_BONUS)) << "the flower is listed once the box is closed";
+  EXPECT_EQ(TextOf(UI_BONUS, "TxtBonus"), "雏菊 ×1");
   ui().CloseOtherWindow();
   Wait({.seconds = 1});
   EXPECT_FALSE(CanTap("pop/101"));
   EXPECT_TRUE(CanTap("pop/103"));
+
+  // What the garden refuses: a flower it doesn't hold has withered, and a pot without a plant needs no water.
+  game().garden.GetSurpriseFlower("200001", 1, 6222);
+  Settle();
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "花园信息");
+  EXPECT_EQ(CloseBox(), "您采摘的花朵已经枯萎了，可以选择其他花朵采摘。");
+  EXPECT_FALSE(IsOpen(UI_BONUS));
+  ASSERT_TRUE(game().garden.HelpWaterFlower("200001", 3));
+  Settle();
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "帮助信息");
+  EXPECT_EQ(CloseBox(), "这盆花暂时不需要浇水");
+  EXPECT_FALSE(IsOpen(UI_BONUS));
 }
 
 // Each friend's portrait comes into her own row as its download ends, at the list's smallest size, and its loading mark
