@@ -200,6 +200,7 @@ TEST_F(ExchangeDialog, TheGardenCoinAndTheAcademyAreCheckedOnConfirming) {
   OpenWith(1, Exchange<TYPE_GUILD>{.cost_count = 10});
   EXPECT_EQ(Text("ImgGainType1"), "image/ui/common/gonghui_coin_reward_size_1");
   Tap("BtnExchange");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "购买信息");
   EXPECT_EQ(CloseBox(), "您已经不在学院内，请加入新的学院重新购买。");
   EXPECT_TRUE(IsOpen(UI_ITEM_EXCHANGE));
   EXPECT_TRUE(chosen.empty());
@@ -282,7 +283,9 @@ TEST_F(FlowerGift, TheSpouseBonusIsShownAndAsked) {
     if (star == 1) EXPECT_EQ(TextOf(UI_ITEM_EXCHANGE, "TxtExtra1"), "+3");
     Tap("BtnExchange");
     EXPECT_FALSE(IsOpen(UI_ITEM_EXCHANGE)) << "the dialog closes as the box opens";
-    EXPECT_THAT(BoxText(), testing::HasSubstr(star == 1 ? "(可提升友好度：18," : "(可提升友好度：15,"));
+    EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "赠送信息");
+    EXPECT_EQ(BoxText(), Text("确定将5个雏菊送给", star == 1 ? "顾言舟" : "陆星河", "吗？(可提升友好度：",
+                              star == 1 ? 18 : 15, ",同时可提升该明星总人气)"));
     Tap("确定");
   }
   EXPECT_EQ(chosen, (std::vector<int>{5, 5}));
