@@ -77,15 +77,19 @@ TEST_F(ExchangeList, TheTabsFollowWhatTheLotteryOffers) {
     std::optional<int> lottery;
     bool drawings;
     bool stuff;
-  } cases[] = {{std::nullopt, true, true}, {3, false, false}, {4, true, false}};
-  for (const auto& [lottery, drawings, stuff] : cases) {
+    const char* stuffIcon;  // the lottery's own stuff, which only the diamond draw has
+  } cases[] = {
+      {std::nullopt, true, true, "image/ui/item/item_9004_size_3"}, {3, false, false, ""}, {4, true, false, ""}};
+  for (const auto& [lottery, drawings, stuff, stuffIcon] : cases) {
     OpenFor(lottery);
     EXPECT_EQ(Shows("BtnDrawing"), drawings) << lottery.value_or(0);
     EXPECT_EQ(Shows("BtnStuff"), stuff) << lottery.value_or(0);
+    EXPECT_EQ(TextOf(UI_EXCHANGE_LIST, "ImgExchangeStuff"), stuffIcon) << lottery.value_or(0);
     ui().CloseWindow(UI_EXCHANGE_LIST);
   }
   OpenFor(9);
   EXPECT_EQ(Page(), "0/0") << "a lottery without goods";
+  EXPECT_EQ(TextOf(UI_EXCHANGE_LIST, "ImgExchangeStuff"), "");
   EXPECT_FALSE(Shows("BtnLeft"));
   EXPECT_FALSE(Shows("BtnRight"));
 }
