@@ -64,6 +64,10 @@ TEST_F(OwnScreens, TheGetCodeButtonCountsDownTheWaitAndTheFormStaysForTheRun) {
   Type("secret12");
   Tap("BtnVerifyCode");
   Type("1234");
+  // Each field shows what was typed in it as it is typed, the password hidden.
+  EXPECT_EQ(TextOf(UI_SDKREGISTER, "TxtAccountEdit"), PHONE);
+  EXPECT_EQ(TextOf(UI_SDKREGISTER, "TxtPasswordEdit"), "********");
+  EXPECT_EQ(TextOf(UI_SDKREGISTER, "TxtVerifyCodeEdit"), "1234");
   EXPECT_EQ(TextOf(UI_SDKREGISTER, "BtnGetVerifyCode"), "获取验证码");
   EXPECT_TRUE(At(UI_SDKREGISTER, "BtnGetVerifyCode").IsEnabled());
   Tap("BtnGetVerifyCode");
