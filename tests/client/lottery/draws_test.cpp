@@ -48,9 +48,17 @@ TEST(SpinPlan, EachStopTakesAtLeastEighteenStepsAndTheLightRestsOnTheLast) {
   const SpinPlan eighteen = PlanSpins(18, 1, {1});
   const Number end = eighteen.steps.back().delay;
   EXPECT_NEAR(end, 2.20 + 1.5, 0.05);
-  const auto flashes = std::ranges::count_if(
-      eighteen.steps, [](const ActionStep& step) { return step.control == "ImgReward1" && step.action == Act::SHOW; });
-  EXPECT_EQ(flashes, 4);
+  // The glitter shows at 0, 2g, 4g and 6g of the last step and hides at g, 3g, 5g and 7g, g being 1.5 / 7 s.
+  std::vector<std::pair<Act, Number>> glitter;
+  for (const ActionStep& step : eighteen.steps) {
+    if (step.control == "ImgReward1") glitter.emplace_back(step.action, step.delay);
+  }
+  ASSERT_THAT(glitter, SizeIs(8));
+  const Number begins = glitter.front().second;
+  for (int k = 0; k < 8; ++k) {
+    EXPECT_EQ(glitter[k].first, k % 2 == 0 ? Act::SHOW : Act::HIDE) << k;
+    EXPECT_NEAR(glitter[k].second - begins, k * 1.5 / 7, 1e-9) << k;
+  }
 
   const SpinPlan two = PlanSpins(12, 1, {4, 4});
   EXPECT_EQ(two.endCell, 4);
