@@ -99,10 +99,20 @@ TEST_F(RanksAndStars, TheRulesOfEachRankingListTheirRewardsByPlace) {
   Wait({.seconds = 4});
   Tap("BtnTips");
   EXPECT_EQ(TextOf(UI_LESSONRULE, "TxtTitle"), "花园辛勤值奖励");
-  const std::string rules = At(UI_LESSONRULE, "TbvContent").Cells().at(0);
-  EXPECT_EQ(std::ranges::count(rules, '\n'), 11) << rules;
-  EXPECT_THAT(rules, HasSubstr("\n第4、5名：白色洋荷花种子*2 茉莉花种子*3\n第6-10名："));
-  EXPECT_THAT(rules, testing::EndsWith("\n第31-50名：茉莉花种子*1\n"));
+  EXPECT_EQ(
+      At(UI_LESSONRULE, "TbvContent").Cells().at(0),
+      "收获花朵的同时，可以获得辛勤值。每朵花辛勤值不同。辛勤排行榜每天早上8点刷新。上榜的同学可以在第二天进入花房，"
+      "点击排行榜即可领取奖励。\n"
+      "奖品只保留一天，快去领取吧，错过不再来哦~~\n"
+      "奖励说明：\n"
+      "第1名：白色洋荷花种子*5 茉莉花种子*5\n"
+      "第2名：白色洋荷花种子*4 茉莉花种子*4\n"
+      "第3名：白色洋荷花种子*3 茉莉花种子*3\n"
+      "第4、5名：白色洋荷花种子*2 茉莉花种子*3\n"
+      "第6-10名：白色洋荷花种子*2 茉莉花种子*2\n"
+      "第11-20名：白色洋荷花种子*1 茉莉花种子*2\n"
+      "第21-30名：白色洋荷花种子*1 茉莉花种子*1\n"
+      "第31-50名：茉莉花种子*1\n");
 }
 
 TEST_F(RanksAndStars, FlowersMakeTheBestFanWhoseStarFollowsHerTheWeekAfter) {
