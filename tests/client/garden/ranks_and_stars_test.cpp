@@ -55,7 +55,7 @@ TEST_F(RanksAndStars, TheSweatRanksOfTodayAndYesterdayAndTheRewardForYesterdaysP
   EXPECT_EQ(TextOf(UI_GARDEN_RANK, "BtnSweat"), "上期排行");
   EXPECT_FALSE(At(UI_GARDEN_RANK, "BtnLastDay").IsVisible());
   EXPECT_EQ(Rows(UI_GARDEN_RANK, "TbvSweat").size(), 4u);
-  EXPECT_THAT(TextOf(UI_GARDEN_RANK, "TxtRankTips"), HasSubstr("未进入排行榜("));
+  EXPECT_EQ(TextOf(UI_GARDEN_RANK, "TxtRankTips"), "未进入排行榜(辛勤值0)") << "no sweat yesterday";
   Tap("BtnClose");
   ASSERT_TRUE(IsOpen(UI_GARDEN_RANK)) << "the last period closes into the current one";
   Tap("BtnClose");
