@@ -122,6 +122,29 @@ TEST_F(RanksAndStars, FlowersMakeTheBestFanWhoseStarFollowsHerTheWeekAfter) {
   ASSERT_EQ(stars.size(), 6u) << "the event star is listed while its event shows it";
   EXPECT_THAT(stars[0], HasSubstr("总人气：111"));
   EXPECT_THAT(TextOf(UI_GARDEN_STAR, "TxtRankTips"), HasSubstr("当前最佳粉丝：闪耀的前辈"));
+  const standin::Control& list = At(UI_GARDEN_STAR, "TbvStarList");
+  EXPECT_EQ(list.Layer(0, 10).Picture(), "image/ui/common/frame_size_4_bg_9sprite");
+  EXPECT_EQ(list.Layer(0, 16).Picture(), "image/ui/garden/garden_favor_icon_1");
+  EXPECT_EQ(list.Layer(0, 1).Picture(), "image/ui/garden/btn_flower");
+  EXPECT_EQ(list.Layer(0, 1).Words(), "送花");
+  const auto owner = [this] { return At(UI_GARDEN_STAR, "BtnOwner").Images(); };
+  EXPECT_EQ(owner().normal, "image/ui/garden/icon_star_follow");
+  EXPECT_EQ(owner().down, "image/ui/garden/icon_star_follow_hl");
+  EXPECT_EQ(owner().selected, "image/ui/garden/icon_star_follow_hl");
+  Tap("BtnGuide");
+  ASSERT_TRUE(IsOpen(UI_LESSONRULE));
+  EXPECT_EQ(TextOf(UI_LESSONRULE, "TxtTitle"), "守护天使");
+  EXPECT_EQ(At(UI_LESSONRULE, "TbvContent").Cells().at(0),
+            "每个人都有自己心水的男神，是否想让自己的男神守护着你呢。快快给男神送花，培养友好度，让男神成为你专属的守护"
+            "天使。\n"
+            "向明星赠送花朵（在花房中收获），可以获得与该明星的友好度和名望奖励，不同的花朵获得的名望和友好度均不同。"
+            "明星的总人气为送花给该明星的所有玩家的友好度的总和。\n"
+            "每周总人气排名前5的明星，会给支持他的粉丝发礼物哦，根据排名不同奖励也会不同。\n"
+            "另外在总人气前五名的明星中，友好度排名第一的玩家，在下一周的时间里，这位明星便是你的守护天使。"
+            "点击守护图标，就可让明星伴你身旁。\n"
+            "※把花送给自己的老公，会有额外的友好度加成哦~\n"
+            "友好度排行榜每周日重置。");
+  ui().CloseWindow(UI_LESSONRULE);
 
   // The star without flowers gets the player's daisies through the backpack.
   int quiet = 0;
@@ -167,6 +190,10 @@ TEST_F(RanksAndStars, FlowersMakeTheBestFanWhoseStarFollowsHerTheWeekAfter) {
   Settle();
   EXPECT_THAT(CloseBox(), HasSubstr("成功守护，陪伴在你身边。"));
   EXPECT_EQ(core().garden.GetFollowStar(game().Now()), 3);
+  Settle();
+  EXPECT_EQ(owner().normal, "image/ui/garden/icon_star_unfollow") << "her own guard may be sent away";
+  EXPECT_EQ(owner().down, "image/ui/garden/icon_star_unfollow_hl");
+  EXPECT_EQ(owner().selected, "image/ui/garden/icon_star_unfollow_hl");
   Tap("BtnClose");
   EXPECT_FALSE(IsOpen(UI_GARDEN_STAR));
 }
