@@ -215,8 +215,12 @@ TEST_F(MainScreenJourney, EachSwitchShowsItsStateAndTurnsItsOwnPreference) {
     }(on);
     EXPECT_EQ(look(), Text(label, " ", frame, " ", on ? "开" : "关"));
     EXPECT_EQ(grid.Layer(index, 1).Colour(), "#BE7D17");
+    // The knob stands at the lit end of the frame.
+    EXPECT_EQ(grid.Layer(index, 3).Picture(), "image/ui/player/set_round_icon") << label;
+    EXPECT_EQ(grid.Layer(index, 3).placement.x, on ? 0.85 : 0.65) << label;
     Tap(Text("GrdSetting/", index, "/2"));
     EXPECT_EQ(grid.Layer(index, 4).Words(), on ? "关" : "开") << label;
+    EXPECT_EQ(grid.Layer(index, 3).placement.x, on ? 0.65 : 0.85) << label;
     if (label != "好友申请") EXPECT_EQ(now(), !on) << label;
   }
   EXPECT_TRUE(host.phone.notifications.empty()) << "turning the notices off takes back those scheduled";
@@ -230,7 +234,14 @@ TEST_F(MainScreenJourney, TheGiftCodeAndTheLogoutButtons) {
   Tap("BtnPresentCode");
   EXPECT_TRUE(IsOpen(UI_PRESENTCODE));
   ui().CloseWindow(UI_PRESENTCODE);
+  Tap("BtnDeleteAccount");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "提示");
+  EXPECT_EQ(BoxText(), "您确定要删除账号吗？此次操作不可恢复，请谨慎操作");
+  Tap("取消");
+  EXPECT_TRUE(Sent("delete_account").empty());
+  EXPECT_TRUE(core().me.GetPlayer());
   Tap("BtnLogout");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "提示");
   EXPECT_EQ(BoxText(), "您确定要退出游戏吗？");
   Tap("取消");
   EXPECT_TRUE(core().me.GetPlayer());
