@@ -298,8 +298,9 @@ TEST_F(Draws, TheRechargeLotteryCountsFreeAndEarnedDrawsAndPaysItsAccumulatedRew
   OpenEvent("充值抽奖");
   ASSERT_TRUE(IsOpen(UI_COST_LUCKY)) << Screen();
   EXPECT_EQ(TextOf(UI_COST_LUCKY, "TxtTime"), "活动时间：1月1日至12月31日");
-  EXPECT_THAT(TextOf(UI_COST_LUCKY, "TxtCurTimes"), HasSubstr("1"));
-  EXPECT_THAT(TextOf(UI_COST_LUCKY, "TxtNextTime"), HasSubstr("60"));
+  EXPECT_EQ(TextOf(UI_COST_LUCKY, "TxtCurTimes"), "剩余抽奖机会：1次");
+  EXPECT_EQ(TextOf(UI_COST_LUCKY, "TxtNextTime"), "再充值60钻石可获得一次抽奖机会");
+  EXPECT_EQ(At(UI_COST_LUCKY, "TbvRewardList").Layer(0, 1).Picture(), "image/ui/common/cell_bg");
   EXPECT_TRUE(At(UI_COST_LUCKY, "BtnBuyOne").IsEnabled());
   EXPECT_FALSE(At(UI_COST_LUCKY, "BtnBuyMult").IsEnabled());
   EXPECT_THAT(At(UI_COST_LUCKY, "TbvRewardList").Cells(true),
@@ -326,7 +327,8 @@ TEST_F(Draws, TheRechargeLotteryCountsFreeAndEarnedDrawsAndPaysItsAccumulatedRew
     side.money_history.UpdateRechargeStatus(3, 11, game().Now());
   });
   Wait({.seconds = 1});
-  EXPECT_THAT(TextOf(UI_COST_LUCKY, "TxtCurTimes"), HasSubstr("11"));
+  EXPECT_EQ(TextOf(UI_COST_LUCKY, "TxtCurTimes"), "剩余抽奖机会：11次");
+  EXPECT_EQ(TextOf(UI_COST_LUCKY, "TxtNextTime"), "再充值60钻石可获得一次抽奖机会");
   EXPECT_TRUE(At(UI_COST_LUCKY, "BtnBuyMult").IsEnabled());
   Tap("BtnBuyMult");
   EXPECT_EQ(BoxText(), "您是否愿意消耗10次机会进行10次抽奖");
