@@ -640,6 +640,15 @@ TEST_F(FortuneCards, TheClassicPageShowsItsDiscountsItsCounterAndItsHelp) {
   EXPECT_EQ(At(UI_LUCKYCARD, "TxtCost2").Colour(), "#F0D019");
   EXPECT_FALSE(Visible("ImgTarotDiscountBg"));
   EXPECT_EQ(Shown("TxtTimes2"), "3/5");
+  EXPECT_EQ(Shown("PrgTimes2"), "0.6");
+  EXPECT_TRUE(Visible("ImgTimesBg2")) << "not free by progress";
+  EXPECT_FALSE(Visible("ImgFreeHint2"));
+  // The limited goods of each draw, as many as are held of them: two of the diamond draw, one costume of the cash
+  // draw.
+  EXPECT_TRUE(Visible("ImgLimitBg1"));
+  EXPECT_EQ(Shown("TxtLimit1"), "限定物品数量 0/2");
+  EXPECT_TRUE(Visible("ImgLimitBg2"));
+  EXPECT_EQ(Shown("TxtLimit2"), "限定物品数量 0/1");
   EXPECT_EQ(Shown("TxtBuyLimit2"), Text("今日剩余购买次数：", core::LOTTERY_DAILY_MAX_COUNT));
 
   // Neither free nor paid by a ticket, the diamond draw wants its price.
