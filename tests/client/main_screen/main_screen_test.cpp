@@ -89,6 +89,9 @@ TEST_F(MainScreenJourney, TheTopBarShowsTheRecordAndFollowsItsChanges) {
   OnBoth([](core::Core& side) {
     side.me.AddFame(side.me.GetBaseAttrib().nMaxFame / 2 - side.me.GetBaseAttrib().nCurFame);
   });
+  EXPECT_EQ(Top("ImgRankAni"), "") << "nothing twinkled at the opening";
+  Wait({.seconds = 1});
+  EXPECT_EQ(Top("ImgRankAni"), "image/ui/player/rank_ani") << "the rank twinkles as the bar runs";
   ui().CloseWindow(UI_MAIN);
   Open(UI_MAIN);
   EXPECT_EQ(Top("PrgFame"), "0.5");
