@@ -17,6 +17,7 @@
 #include "client/task/windows.h"
 #include "common/time.h"
 #include "core/bee/bee.h"
+#include "core/guild/protocol.h"
 #include "core/me/me.h"
 #include "core/player/chat_protocol.h"
 #include "core/player/constants.h"
@@ -852,6 +853,14 @@ TEST_F(Panels, TheChatTipShowsTheNewestPublicLine) {
             core::ChannelFeedItem(
                 core::ChannelPush{.account = "200010", .name = std::move(name), .rank = 1, .msg = std::move(msg)}));
   };
+  // A line of the academy's channel is tipped under the academy's own picture.
+  Receive(core::message::SYNC_GUILD_MSG,
+          core::GuildChatLine(core::ChannelPush{.account = "200011", .name = "同学丙", .rank = 1, .msg = "开会啦"}));
+  Wait({.seconds = 5});
+  EXPECT_EQ(TextOf(UI_MSGNOTIFY, "TxtChatTips"), "同学丙：开会啦");
+  EXPECT_EQ(TextOf(UI_MSGNOTIFY, "ImgChatTipsTrue"), "image/ui/channel/channel_gonghui_tips");
+  Wait({.seconds = 5});
+  // Then the public channel's newest line, under its own.
   push("路人甲", "第一句");
   push("路人甲", "大家好");
   Wait({.seconds = 5});
