@@ -11,6 +11,7 @@
 #include "client/lottery/windows.h"
 #include "client/main_screen/windows.h"
 #include "client/red_envelope/windows.h"
+#include "client/return_back/return_back.h"
 #include "client/return_back/windows.h"
 #include "client/runtime/client.h"
 #include "client/scene/scene.h"
@@ -713,6 +714,11 @@ TEST_F(Panels, TheReturnButtonCountsDownItsPeriodAndFlickersUntilPressed) {
   // Seven days from the start of today, two hours ago at 00:00 UTC, less the seconds of the login.
   EXPECT_THAT(TextOf(UI_MSGNOTIFY, "TxtLeftTimeReturn"), testing::MatchesRegex("6天21:59:[0-9][0-9]"));
   EXPECT_TRUE(At(UI_MSGNOTIFY, "ImgFlackerReturn").IsVisible());
+  // The badge counts the rewards waiting in her events.
+  const int waiting = game().return_back.RewardActvityNum();
+  ASSERT_GT(waiting, 0);
+  EXPECT_TRUE(At(UI_MSGNOTIFY, "ImgReturnUnread").IsVisible());
+  EXPECT_EQ(TextOf(UI_MSGNOTIFY, "TxtReturnUnread"), Text(waiting));
   Tap("UI_MSGNOTIFY.BtnReturn");
   EXPECT_TRUE(IsOpen(UI_RETURN));
   ui().CloseWindow(UI_RETURN);
