@@ -354,6 +354,15 @@ TEST_F(Backpack, APickModeWithNothingToOfferDoesNotOpen) {
   Tap("去购买");
   EXPECT_TRUE(IsOpen(UI_GARDEN_SHOP));
   EXPECT_FALSE(IsOpen(UI_ITEM));
+
+  // Nothing held makes a merge: the tidying says so and asks nothing.
+  ui().CloseOtherWindow();
+  Open(UI_ITEM);
+  Tap("BtnMerge");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "道具整理");
+  EXPECT_EQ(CloseBox(), "当前没有可整理的道具");
+  EXPECT_FALSE(IsOpen(UI_MSGBOX));
+  EXPECT_TRUE(Sent("merge_item").empty());
 }
 
 // A key lists only the conditions above the lowest step; once its story is under way it reads as used and can't be
