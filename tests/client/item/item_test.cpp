@@ -18,7 +18,14 @@ constexpr char ITEMS[] = R"({"base": {"money1": 120}, "item": {"inventory": [
 
 class Items : public Journey {
  protected:
-  void SetUp() override { Login(RichSave(ITEMS)); }
+  // The cutting sources of the other kinds, on rows of their own.
+  void SetUp() override {
+    files.AppendTo("/common/item/stuff_item.csv",
+                   "9840,1,碎布,,item_1,,,,,,,,,,,,,\n9841,1,锦缎,,item_2,,,,,,,,,,,,,\n"
+                   "9842,1,金丝,,item_3,,,,,,,,,,,,,\n");
+    files.AppendTo("/client/item/item_provenance.csv", "9840,,,,,,,,,,1,,\n9841,,,,,,,,,,2,,\n9842,,,,,,,,,,4,,\n");
+    Login(RichSave(ITEMS));
+  }
   Item& item() { return game().item; }
   std::string ItemName(int id) { return game().item.GetItemSetting(id)->name; }
 };
@@ -35,6 +42,9 @@ TEST_F(Items, EverySourceOfAnItemHasItsTitle) {
       {4, {"通过星愿兑换获取", "通过星愿获取（朦胧星光）", "", "通过搭配赛获得。"}},
       {5, {"暂时无法通过明星课堂获得"}},
       {1001, {"活动期间参加明星课堂可以获得"}},  // the event's lessons drop it
+      {9840, {"裁剪服饰获得。"}},
+      {9841, {"裁剪5星服饰获得。"}},
+      {9842, {"裁剪6至7星服饰有几率获得。"}},
   };
   for (const Case& row : cases) {
     std::vector<std::string> titles;
@@ -45,9 +55,22 @@ TEST_F(Items, EverySourceOfAnItemHasItsTitle) {
 }
 
 TEST_F(Items, PicturesOfItemsAndDesignMaps) {
-  EXPECT_EQ(item().GetItemShowPic(201, SHOW_TYPE_SIZE1), "image/ui/common/reward_drawing_icon_size_1");
-  EXPECT_EQ(item().GetItemShowPic(2, SHOW_TYPE_DROP), "image/scene/obj/item_box_size_2");
-  EXPECT_EQ(item().GetItemShowPic(2, SHOW_TYPE_SIZE3), "image/ui/item/item_2_size_2");
+  // A design map (201) and an item (2), at each size.
+  const struct {
+    ShowType type;
+    const char* design;
+    const char* item;
+  } shows[] = {
+      {SHOW_TYPE_SIZE1, "image/ui/common/reward_drawing_icon_size_1", "image/ui/common/item_box_size_1"},
+      {SHOW_TYPE_SIZE2, "image/ui/common/reward_drawing_icon_size_2", "image/ui/common/item_box_size_2"},
+      {SHOW_TYPE_SIZE3, "image/ui/item/item_201_size_2", "image/ui/item/item_2_size_2"},
+      {SHOW_TYPE_DROP, "image/scene/obj/reward_drawing_icon_size_2", "image/scene/obj/item_box_size_2"},
+  };
+  for (const auto& [type, design, plain] : shows) {
+    EXPECT_EQ(item().GetItemShowPic(201, type), design) << type;
+    EXPECT_EQ(item().GetItemShowPic(2, type), plain) << type;
+  }
+  EXPECT_EQ(item().GetItemShowPic(99999, SHOW_TYPE_SIZE1), "") << "no such item";
   EXPECT_EQ(item().GetItemIcon(2, 2), "image/ui/item/item_2_size_2");
   EXPECT_EQ(item().GetItemIcon(99999), "");
   EXPECT_EQ(item().GetItemIcon(909001, 2), "frame_starlight_size_2") << "a frame item shows its frame";
