@@ -149,6 +149,13 @@ TEST_F(Items, TheBuyDialogCountsWhatTheMoneyPays) {
   EXPECT_EQ(BoxText(), "获得棉布×2");
   EXPECT_FALSE(IsOpen(UI_ITEM_BUY));
   EXPECT_EQ(core().me.GetItemCount(1), 2);
+
+  // The 20 cash left pay for none: nothing may be chosen or bought.
+  ui().CloseWindow(UI_MSGBOX);
+  Open(UI_ITEM_BUY, {.nItemId = 1});
+  EXPECT_EQ(TextOf(UI_ITEM_BUY, "TxtBuyCount"), "0/0");
+  EXPECT_FALSE(At(UI_ITEM_BUY, "BtnBuy").IsEnabled());
+  EXPECT_FALSE(At(UI_ITEM_BUY, "BtnInc").IsEnabled());
 }
 
 // Silk has a cash and a diamond price: the dialog shows the cash. A typed count is bounded by what is held and a text
