@@ -231,6 +231,21 @@ TEST_F(ReviewedMenu, TheReviewBuildPacksTheSlotsWithoutItsWithheldFeatures) {
   EXPECT_TRUE(IsOpen(UI_GUILD) || IsOpen(UI_GUILD_HOME));
 }
 
+// Until the reviewer's guide task is done she is a beginner on the top bar, at level 1 with no experience; once it is
+// done her own level and experience show.
+TEST_F(ReviewedMenu, TheTopBarShowsABeginnerUntilTheReviewersGuideIsDone) {
+  for (const bool done : {false, true}) {
+    SCOPED_TRACE(done);
+    const Value save = PastGuideSave(R"({"base": {"exp": 50}})");
+    Enter(done ? save : Patched(save, Json(R"({"task": {"list": []}})")));
+    ASSERT_EQ(core().me.GetTaskInfo(100057) != nullptr, done);
+    ASSERT_GT(base().nLevel, 1);
+    ASSERT_GT(base().nExp, 0);
+    EXPECT_EQ(TextOf(UI_MAIN, "TxtLevel"), done ? Text(base().nLevel) : "1");
+    EXPECT_EQ(TextOf(UI_MAIN, "PrgExp"), done ? Text(base().nExp / base().nMaxExp) : "0");
+  }
+}
+
 class ItemPage final : public Window {
  public:
   using Window::Window;
