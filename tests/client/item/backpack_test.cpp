@@ -125,12 +125,18 @@ TEST_F(Backpack, TheDesignerListsWhatCanBeMadeFirstAndWhatWasMadeLast) {
   EXPECT_EQ(grid.Layer(0, 3).Picture(), "image/ui/common/notify_icon_style_1") << "enough materials";
   EXPECT_EQ(grid.Layer(1, 2).Picture(), "image/ui/item/item_201_size_1");
   EXPECT_FALSE(grid.Layer(1, 3).object);
+  // The first map stands selected in its outline, the other in the frame of its level, each on the cell's background.
+  EXPECT_EQ(grid.Layer(0, 1).Picture(), "image/ui/avatar/costume_bg_9sprite");
+  EXPECT_EQ(grid.Layer(0, 4).Picture(), "image/ui/avatar/click_outline");
+  EXPECT_EQ(grid.Layer(1, 4).Picture(), "image/ui/common/frame_outline_drawing_2");
   EXPECT_EQ(TextOf(UI_ITEM_MANUFACTURE, "TxtCost"), "100");
   EXPECT_EQ(At(UI_ITEM_MANUFACTURE, "TxtCost").Colour(), "#F8405F");
   EXPECT_EQ(TextOf(UI_ITEM_MANUFACTURE, "ImgCostType"), "image/ui/player/money1_size_1");
   Tap("BtnMake");
   EXPECT_EQ(CloseBox(), "您的现金不足，无法完成本次支付！");
   Tap("GrdDrawingList/1");
+  EXPECT_EQ(grid.Layer(0, 4).Picture(), "image/ui/common/frame_outline_drawing_gray");
+  EXPECT_EQ(grid.Layer(1, 4).Picture(), "image/ui/avatar/click_outline");
   Tap("BtnMake");
   EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "制作");
   EXPECT_EQ(CloseBox(), "材料不足！");
