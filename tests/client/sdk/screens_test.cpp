@@ -1,4 +1,6 @@
+#include "client/login/login.h"
 #include "client/login/windows.h"
+#include "client/runtime/client.h"
 #include "client/sdk/sdk.h"
 #include "client/sdk/windows.h"
 #include "client/ui/windows.h"
@@ -140,6 +142,21 @@ TEST_F(OwnScreens, TheRecentRolesComeNewestFirstAndADeletedRoleLeavesTheOthers) 
   ASSERT_TRUE(IsOpen(UI_SDKLOGIN));
   EXPECT_EQ(TextOf(UI_SDKLOGIN, "TxtAccountEdit"), "13800000001") << "the user saved last, by its phone";
   EXPECT_EQ(TextOf(UI_SDKLOGIN, "TxtPasswordEdit"), "********");
+}
+
+// The maker's bind page is opened with the role, "package|zone|account|platform", quoted in the query's info.
+class BindPageQuery : public Journey {};
+
+TEST_F(BindPageQuery, TheInfoNamesThePackageTheZoneTheAccountAndThePlatform) {
+  Login(RichSave());
+  Open(UI_BIND_PAGE);
+  Tap("BtnShow");
+  ASSERT_EQ(host.phone.openedUrls.size(), 1u);
+  const ZoneInfo* zone = game().login.GetZoneInfo();
+  ASSERT_TRUE(zone);
+  EXPECT_THAT(host.phone.openedUrls[0],
+              testing::HasSubstr(Text("&info=%22", game().client.GetOem(), "%7C", zone->zone, "%7C", ACCOUNT, "%7C",
+                                      core().CURRENT_PLATFORM, "%22&name=%22")));
 }
 
 }  // namespace
