@@ -230,6 +230,7 @@ TEST_P(OrderBoardTouches, OpenTheirBox) {
   EXPECT_EQ(grid.Layer(1, REFRESH_ICON + 1).Words(), ticket ? "" : "10");
   EXPECT_EQ(grid.Layer(1, REFRESH_ICON + 2).Picture(), ticket ? "" : "image/ui/common/divider");
   EXPECT_EQ(grid.Layer(1, REFRESH_ICON + 3).Words(), ticket ? "" : "刷新");
+  EXPECT_EQ(grid.Layer(1, 22).Picture(), "image/ui/garden/order_type_2") << "the type's own picture";
   EXPECT_EQ(grid.Layer(1, 23).Picture(), "image/ui/garden/garden_excellent_ani");
   EXPECT_EQ(grid.Layer(1, 27).Words(), "完成可获得");
 }

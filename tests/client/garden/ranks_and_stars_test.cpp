@@ -47,6 +47,12 @@ TEST_F(RanksAndStars, TheSweatRanksOfTodayAndYesterdayAndTheRewardForYesterdaysP
   ASSERT_EQ(today.size(), 5u);
   EXPECT_THAT(today[0], HasSubstr("闪耀的前辈"));
   EXPECT_THAT(today[4], HasSubstr("小星"));
+  // The first three wear their crowns; from the fourth on the plain crown holds the place's number.
+  const standin::Control& sweat = At(UI_GARDEN_RANK, "TbvSweat");
+  for (int row = 0; row < 5; ++row) {
+    EXPECT_EQ(sweat.Layer(row, 14).Picture(), Text("image/ui/player/crown_", std::min(row + 1, 4))) << row;
+    EXPECT_EQ(sweat.Layer(row, 15).Words(), row < 3 ? "" : Text(row + 1)) << row;
+  }
   EXPECT_EQ(TextOf(UI_GARDEN_RANK, "TxtRankTips"), "您的排名：第5名");
   EXPECT_TRUE(At(UI_GARDEN_RANK, "AvtLeader").IsVisible()) << "the first row is on the stage";
 
@@ -247,6 +253,7 @@ TEST_F(RanksAndStars, TheFansExchangeTakesCoinsAndMarksWhatIsOwned) {
   EXPECT_EQ(TextOf(UI_GARDEN_EXCHANGE, "TxtCount"), "10");
   Tap("道具");
   EXPECT_EQ(TextOf(UI_GARDEN_EXCHANGE, "TxtPage"), "1/1");
+  EXPECT_EQ(At(UI_GARDEN_EXCHANGE, "GrdStuff").Layer(0, 1).Picture(), "image/ui/avatar/costume_bg_9sprite");
   Tap("GrdStuff/0");
   ASSERT_TRUE(IsOpen(UI_ITEM_EXCHANGE));
   Tap("BtnExchange");
