@@ -609,17 +609,25 @@ TEST_P(BrokenBoards, StopTheStart) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lottery, BrokenBoards,
-    testing::Values(BrokenBoard{"/common/activity/circle_draw_reward.csv",
-                                "id,pos,chance,item_id,item_count,costume_id,sure_count\n1,1,10,1,3,,\n1,2,10,2,2,,\n",
-                                "抽奖列表必须大于2"},
-                    BrokenBoard{
-                        "/common/activity/circle_draw_reward.csv",
-                        "id,pos,chance,item_id,item_count,costume_id,sure_count\n1,1,10,1,3,,\n1,2,10,2,2,,\n1,3,10,,,"
-                        "999999,\n",
-                        "环形抽奖 不存在ID：999999"},
-                    BrokenBoard{"/common/activity/cost_lucky_reward.csv",
-                                "id,pos,chance,item_id,item_count,costume_id,sure_count,no_repeat\n1,1,10,1,3,,,\n",
-                                "抽奖列表必须为12"}));
+    testing::Values(
+        BrokenBoard{"/common/activity/circle_draw_reward.csv",
+                    "id,pos,chance,item_id,item_count,costume_id,sure_count\n1,1,10,1,3,,\n1,2,10,2,2,,\n",
+                    "抽奖列表必须大于2"},
+        BrokenBoard{"/common/activity/circle_draw_reward.csv",
+                    "id,pos,chance,item_id,item_count,costume_id,sure_count\n1,1,10,1,3,,\n1,2,10,2,2,,\n1,3,10,,,"
+                    "999999,\n",
+                    "环形抽奖 不存在ID：999999"},
+        BrokenBoard{"/common/activity/cost_lucky_reward.csv",
+                    "id,pos,chance,item_id,item_count,costume_id,sure_count,no_repeat\n1,1,10,1,3,,,\n",
+                    "抽奖列表必须为12"},
+        BrokenBoard{"/common/activity/cost_lucky_reward.csv",
+                    "id,pos,chance,item_id,item_count,costume_id,sure_count,no_repeat\n"
+                    "1,1,10,,,999999,,\n1,2,10,1,3,,,\n1,3,10,1,3,,,\n1,4,10,1,3,,,\n1,5,10,1,3,,,\n"
+                    "1,6,10,1,3,,,\n1,7,10,1,3,,,\n1,8,10,1,3,,,\n1,9,10,1,3,,,\n1,10,10,1,3,,,\n"
+                    "1,11,10,1,3,,,\n1,12,10,1,3,,,\n",
+                    "充值抽奖 不存在ID：999999"},
+        BrokenBoard{"/client/item/astro_desc.csv", "id,desc\n1,热情的白羊座今天运气不错。\n99,无人的星座。\n",
+                    "/client/item/astro_desc.csv:3: id: no such sign"}));
 
 TEST_F(DrawSettings, AnEventThatNamesNoLotteryIsNotShown) {
   Login(PastGuideSave());
