@@ -1,4 +1,5 @@
 #include "client/garden/garden.h"
+#include "client/login/windows.h"
 #include "client/ui/windows.h"
 #include "core/me/me.h"
 #include "support/client/journey.h"
@@ -180,6 +181,30 @@ TEST_F(GardenClient, TheFollowAsksInTheWordsOfWhatItReplaces) {
   EXPECT_FALSE(IsOpen(UI_MSGBOX));
   EXPECT_TRUE(Sent("star_unfollow").empty());
 }
+
+// A surprise spot without an id above 0 stops the start, with the row and the column in its report.
+struct BrokenSpot {
+  const char* rows;
+  const char* fault;
+};
+
+class BrokenSpots : public Journey, public testing::WithParamInterface<BrokenSpot> {};
+
+TEST_P(BrokenSpots, StopTheStart) {
+  files.Override("/client/garden/surprise.csv", GetParam().rows);
+  Tolerate(GetParam().fault);
+  Start();
+  EXPECT_THAT(FindFaults(host), testing::Contains(HasSubstr(GetParam().fault)));
+  EXPECT_FALSE(IsOpen(UI_LOGIN)) << Screen();
+  EndsUncompared("nobody logs in");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Garden, BrokenSpots,
+    testing::Values(BrokenSpot{"id,layer,x,y\n1,4,0.12,0.72\n0,4,0.3,0.78\n",
+                               "/client/garden/surprise.csv:3: id: a surprise spot needs an id above 0"},
+                    BrokenSpot{"id,layer,x,y\n-1,4,0.12,0.72\n",
+                               "/client/garden/surprise.csv:2: id: a surprise spot needs an id above 0"}));
 
 }  // namespace
 }  // namespace perlan::client
