@@ -2,6 +2,7 @@
 #include "client/casual_game/windows.h"
 #include "client/dye/windows.h"
 #include "client/item/windows.h"
+#include "client/login/windows.h"
 #include "client/lottery/windows.h"
 #include "client/reward/windows.h"
 #include "client/scene/scene.h"
@@ -422,6 +423,19 @@ TEST_F(RandomBoxes, TheAnswerShowsWhatTheBoxGaveInItsOrder) {
     Tap("BtnContinue");
   }
   EXPECT_EQ(entries, (std::vector<std::string>{"体力 ×4", "现金 ×200", "钻石 ×7", "碎布 ×2"}));
+}
+
+// A source row for an id that is no item stops the start, naming its row.
+class ItemSources : public Journey {};
+
+TEST_F(ItemSources, ARowForNoItemStopsTheStart) {
+  files.AppendTo("/client/item/item_provenance.csv", "99999,1,,,,,,,,,,,\n");
+  const std::string fault = "/client/item/item_provenance.csv:10: id: not an item";
+  Tolerate(fault);
+  Start();
+  EXPECT_THAT(FindFaults(host), testing::Contains(HasSubstr(fault)));
+  EXPECT_FALSE(IsOpen(UI_LOGIN)) << Screen();
+  EndsUncompared("nobody logs in");
 }
 
 }  // namespace
