@@ -194,7 +194,7 @@ TEST_P(BrokenSpots, StopTheStart) {
   files.Override("/client/garden/surprise.csv", GetParam().rows);
   Tolerate(GetParam().fault);
   Start();
-  EXPECT_THAT(FindFaults(host), testing::Contains(HasSubstr(GetParam().fault)));
+  EXPECT_THAT(FindFaults(host), testing::Contains(testing::EndsWith(GetParam().fault)));
   EXPECT_FALSE(IsOpen(UI_LOGIN)) << Screen();
   EndsUncompared("nobody logs in");
 }

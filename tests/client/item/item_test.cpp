@@ -433,7 +433,7 @@ TEST_F(ItemSources, ARowForNoItemStopsTheStart) {
   const std::string fault = "/client/item/item_provenance.csv:10: id: not an item";
   Tolerate(fault);
   Start();
-  EXPECT_THAT(FindFaults(host), testing::Contains(HasSubstr(fault)));
+  EXPECT_THAT(FindFaults(host), testing::Contains(testing::EndsWith(fault)));
   EXPECT_FALSE(IsOpen(UI_LOGIN)) << Screen();
   EndsUncompared("nobody logs in");
 }

@@ -602,7 +602,7 @@ TEST_P(BrokenBoards, StopTheStart) {
   files.Override(GetParam().file, GetParam().rows);
   Tolerate(GetParam().fault);
   Start();
-  EXPECT_THAT(FindFaults(host), Contains(HasSubstr(GetParam().fault)));
+  EXPECT_THAT(FindFaults(host), Contains(testing::EndsWith(GetParam().fault)));
   EXPECT_FALSE(IsOpen(UI_LOGIN)) << Screen();
   EndsUncompared("nobody logs in");
 }
