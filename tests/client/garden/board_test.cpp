@@ -109,6 +109,8 @@ TEST_F(GardenBoard, TheOwnBoardIsReadAndRepliedToAndAMessageWrittenAndDeletedOnA
   Tap("BtnClose");
   EXPECT_EQ(TextOf(UI_GARDENCHAT, "TxtTitle"), "我的留言板");
   Tap("BtnClear");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "清空留言板");
+  EXPECT_EQ(BoxText(), "清空留言板后将无法恢复，是否确定清空？");
   Tap("清空");
   EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "清空留言板");
   EXPECT_EQ(CloseBox(), "留言板已清空!");
