@@ -175,6 +175,45 @@ TEST_F(NewsAnchor, ACostumeNewsWithoutItsOwnTextsReadsFromItsKindsTexts) {
   }
 }
 
+// Each kind of news writes into its texts the names it is about: the magazine, the furniture, the star and the place
+// of the date, the costume; a paid scene's title stands as it is written.
+TEST_F(NewsAnchor, EachKindOfNewsFillsInTheNamesItIsAbout) {
+  files.Override("/common/star/gu_yanzhou/date_news.csv",
+                 "news_title,news_star0_content,news_star1_content,news_star2_content,news_star3_content,"
+                 "news_star4_content,news_star5_content\n");
+  files.Override("/client/news/news_date.csv",
+                 "star_begin,star_end,gender,news_title,news_content\n"
+                 "0,5,1,#PLAYER2#约会曝光,#PLAYER1#与#PLAYER2#在#SCENE#约会。\n");
+  files.Override("/common/scene/scene_price.csv",
+                 "scene,money2,fame,name,news_title,news_content\n"
+                 "maldives_beach,60,120,马尔代夫海滩,#SCENE#假期,#PLAYER1#现身#SCENE#。\n");
+  struct Case {
+    std::string_view news;
+    std::string title, dialog;
+  };
+  const Case cases[] = {
+      {R"([{"type": 9, "star": 3, "estimateid": 4, "fame": 2}])", "杂志封面",
+       "小星登上了亲子时光的封面，销量一路走高。"},
+      {R"([{"type": 9, "star": 5, "estimateid": 1, "fame": 2}])", "校园女神登上封面", "小星的复古校园封面惊艳全城。"},
+      {R"([{"type": 6, "homeid": 1, "posid": 1, "furnitureid": 1, "fame": 2}])", "装修有品",
+       "小星为家里添置了简约沙发，品味获得邻居称赞。"},
+      {R"([{"type": 8, "star": 1, "starid": 1, "spotid": 2, "fame": 2}])", "顾言舟约会曝光",
+       "小星与顾言舟在夜色酒吧约会。"},
+      {R"([{"type": 7, "sceneid": "maldives_beach", "fame": 2}])", "#SCENE#假期", "小星现身马尔代夫海滩。"},
+      {R"([{"type": 3, "costume_id": 340004, "fame": 2}])", "造型焕新",
+       "小星换上了复古大波浪的新造型，粉丝直呼认不出来。"},
+  };
+  for (const Case& one : cases) {
+    SCOPED_TRACE(one.news);
+    Enter(one.news);
+    Air();
+    ASSERT_TRUE(IsOpen(UI_NEWS));
+    EXPECT_EQ(Shown("TxtTitle"), one.title);
+    EXPECT_EQ(Shown(Visible("WndDialogFrameShare") ? "TxtShareDialog" : "TxtDialog"), one.dialog);
+    Logout();
+  }
+}
+
 TEST_F(NewsAnchor, ALongTextTurnsPageByPageBeforeTheButton) {
   files.Override("/client/news/news_task.csv",
                  Text("id,news_title,news_content\n1,长篇报道,", std::string(600, 'a'), "\n"));
