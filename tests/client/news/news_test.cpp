@@ -344,8 +344,7 @@ TEST_F(NewsAnchor, AnAdviserNewsNamesTheStarAndTheAcademyAndGivesNothing) {
   Enter(R"([{"type": 12, "now_belong": "星光", "adviser_type": 2}])");
   Air();
   EXPECT_EQ(Shown("TxtTitle"), "娱乐播报");
-  EXPECT_THAT(Shown("TxtDialog"), HasSubstr("星光的明星顾问，星光风头正劲！"));
-  EXPECT_THAT(Shown("TxtDialog"), Not(HasSubstr("#")));
+  EXPECT_EQ(Shown("TxtDialog"), "vud如今是星光的明星顾问，星光风头正劲！");
   EXPECT_TRUE(Visible("ImgRank"));
   EXPECT_EQ(At(UI_NEWS, "BtnOk").Content(), "确定");
   const Number fame = base().nFame;
@@ -353,6 +352,15 @@ TEST_F(NewsAnchor, AnAdviserNewsNamesTheStarAndTheAcademyAndGivesNothing) {
   Sync();
   EXPECT_EQ(base().nFame, fame);
   EXPECT_TRUE(core().me.GetNews().empty());
+
+  // A change of adviser tells it in one of its three ways.
+  Enter(R"([{"type": 11, "now_belong": "星光", "old_belong": "晨曦", "adviser_type": 2}])");
+  Air();
+  EXPECT_EQ(Shown("TxtTitle"), "娱乐播报");
+  EXPECT_THAT(
+      (std::vector<std::string>{"vud正式受聘，成为星光的明星顾问！", "星光出手挖角，vud从此转任星光的明星顾问！",
+                                "vud告别旧东家，转投星光担任明星顾问！"}),
+      testing::Contains(Shown("TxtDialog")));
 }
 
 TEST_F(NewsAnchor, TheAcademyNewsAirsFirstAndIsAskedForOnceADay) {
