@@ -179,6 +179,9 @@ TEST_F(Envelopes, AnAcademyEnvelopeWaitsForTheAcademyAndARefusedSendGivesThePric
   EXPECT_EQ(CloseBox(), "发送失败！");
   Settle();
   EXPECT_EQ(CloseBox(), "红包发送失败！");
+  const List picks = Sent("pick_async_drop");
+  ASSERT_EQ(picks.size(), 1u);
+  EXPECT_EQ(picks[0]["name"], Value("create_red_envelope"));
   Sync();
   EXPECT_EQ(base().nMoney3, paid);
   EXPECT_EQ(base().nEnergy, energy);
