@@ -609,6 +609,34 @@ TEST_F(Welfare, PopsUpWhileClaimableAndPaysOnce) {
   EXPECT_FALSE(IsOpen(UI_FIXED_TIME_WELFARE));
 }
 
+// A welfare taken already, or one outside its hours, is refused with a box that says which, and nothing is sent.
+TEST_F(Welfare, ATakenOrClosedWelfareIsRefusedWithItsReason) {
+  Enter();
+  Wait({.seconds = 1});
+  ASSERT_TRUE(IsOpen(UI_FIXED_TIME_WELFARE));
+  Tap("BtnGetWelfare");
+  ui().CloseOtherWindow();
+  ASSERT_EQ(Sent("fixed_time_welfare").size(), 1u);
+  struct Case {
+    int id;
+    std::string_view text;
+  };
+  const Case cases[] = {
+      {2, "当前红包已领取，无法重复领取！"},
+      {1, "当前红包不在可领取时间！"},
+  };
+  for (const Case& one : cases) {
+    SCOPED_TRACE(one.id);
+    ASSERT_EQ(ui().OpenWindow(UI_FIXED_TIME_WELFARE, one.id), Opening::Opened);
+    Tap("BtnGetWelfare");
+    ASSERT_TRUE(IsOpen(UI_MSGBOX));
+    EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "提示");
+    EXPECT_EQ(CloseBox(), one.text);
+    ui().CloseOtherWindow();
+  }
+  EXPECT_EQ(Sent("fixed_time_welfare").size(), 1u);
+}
+
 TEST_F(Envelopes, ANearWelfareIsAnnouncedInTheMarquee) {
   files.AppendTo("/common/red_envelope/fixed_time_welfare.csv",
                  "3,2026-01-05 09:50:00,2026-01-05 11:00:00,2026-01-05 12:00:00,5,5,1,11点整发福利红包！\n");
