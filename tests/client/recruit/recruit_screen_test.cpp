@@ -101,6 +101,24 @@ TEST_F(RecruitHome, AtTheLevelASeniorIsLookedForUnlessThereIsOne) {
   EXPECT_TRUE(IsOpen(UI_RECRUIT));
 }
 
+// The guide button opens the rules, one text of four paragraphs, over the screen.
+TEST_F(RecruitHome, TheGuideOpensTheRulesWhole) {
+  Enter(45);
+  Answer({});
+  Tap("BtnGuide");
+  ASSERT_TRUE(IsOpen(UI_LESSONRULE));
+  EXPECT_TRUE(IsOpen(UI_RECRUIT));
+  EXPECT_EQ(TextOf(UI_LESSONRULE, "TxtTitle"), "玩法说明");
+  EXPECT_THAT(
+      At(UI_LESSONRULE, "TbvContent").Cells(),
+      testing::ElementsAre(
+          "学长学姐们，快来帮助刚刚踏入星途的新人吧！\n \n"
+          "31级以上的玩家可以分享自己的玩家编号招募新人，30级以下的玩家输入编号接受招募后，即成为你的后辈。\n \n"
+          "招募关系建立后，双方在80级之前完成通告和约会时都可获得额外的经验加成；后辈每成长一步，前辈都可以领取相应的"
+          "招募奖励。\n \n"
+          "可招募的后辈人数有限，随等级提升而增加，最多可达30人；每位后辈只能接受一位前辈的招募。"));
+}
+
 // Once in three days a removal is free; a day after the last one it costs 50 diamonds and says how long to wait:
 // the two days less the few seconds the login took.
 TEST_F(RecruitHome, TheRemovalBoxSaysWhetherItCosts) {
