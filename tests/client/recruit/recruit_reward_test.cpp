@@ -19,6 +19,7 @@ TEST_F(RecruitRewards, RowsDrawnBeforeTheRelationIsKnownAreDrawnAgainWhenItComes
   ui().CloseOtherWindow();
   Open(UI_RECRUIT_REWARD);
   EXPECT_THAT(Screen(), HasSubstr("loading_size_2"));
+  EXPECT_EQ(At(UI_RECRUIT_REWARD, "TbvBase").Layer(0, 6).Picture(), "image/ui/common/loading_size_2");
   EXPECT_THAT(Screen(), Not(HasSubstr("0/1")));
   Receive(core::message::QUERY_RECRUIT,
           {.recruit_list = {"002001", "002002"},
@@ -87,6 +88,7 @@ TEST_F(RecruitRewards, EachRowShowsItsStateAndWhatItGrants) {
   EXPECT_EQ(rows.Layer(3, 6).Words(), "2/3");
   const auto* bar = std::get_if<host::CellProgress>(object(3, 5).get());
   ASSERT_TRUE(bar);
+  EXPECT_EQ(bar->image, "image/ui/common/progress_bar");
   EXPECT_DOUBLE_EQ(bar->fraction, 2.0 / 3);
   // Bound diamonds alone: one icon, centred with its amount.
   EXPECT_EQ(rows.Layer(3, 11).Picture(), "image/ui/player/money2_size_2");
@@ -106,6 +108,23 @@ TEST_F(RecruitRewards, EachRowShowsItsStateAndWhatItGrants) {
   Tap("BtnClose");
   EXPECT_FALSE(IsOpen(UI_RECRUIT_REWARD));
   EXPECT_TRUE(IsOpen(UI_RECRUIT));
+}
+
+// A claim button that stands after the juniors who reached it left is refused with a box, and nothing is asked.
+TEST_F(RecruitRewards, AClaimAfterTheJuniorsLeftIsRefused) {
+  host.lobby().store.WriteJson("server/recruit.json",
+                               Json(R"({"recruiter": {"200002": "001001", "200003": "001001"}})"));
+  Login(PastGuideSave());
+  ui().CloseOtherWindow();
+  Open(UI_RECRUIT_REWARD);
+  ASSERT_EQ(At(UI_RECRUIT_REWARD, "TbvBase").Layer(0, 10).Words(), "领取");
+  const std::size_t asked = Sent("recruit_reward").size();
+  Receive(core::message::QUERY_RECRUIT, {.time = server.Now()});
+  Tap("TbvBase/1/10");
+  ASSERT_TRUE(IsOpen(UI_MSGBOX));
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "领取奖励");
+  EXPECT_EQ(CloseBox(), "条件未达成，请继续努力！");
+  EXPECT_EQ(Sent("recruit_reward").size(), asked);
 }
 
 }  // namespace
