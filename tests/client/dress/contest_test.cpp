@@ -385,7 +385,20 @@ TEST_F(Contest, TheShopSellsForTokensAndAnOwnedCostumeOnlyOnce) {
   EXPECT_THAT(At(UI_DRESS_EXCHANGE, "GrdDrawing").Cells(true)[0], HasSubstr("exchange_acquired_icon"));
   EXPECT_EQ(At(UI_DRESS_EXCHANGE, "GrdDrawing").Layer(0, 7).Words(), "");
   Tap("GrdDrawing/0");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "购买信息");
   EXPECT_EQ(CloseBox(), "您已经合成了云锦华服设计图，无法再次购买");
+
+  // Every cell, badged or not, lies on the background under the outline and then the base outline, and a name strip
+  // shows wherever the badge doesn't stand alone.
+  for (const std::string_view grid : {"GrdCostume", "GrdStuff", "GrdDrawing"}) {
+    SCOPED_TRACE(grid);
+    const standin::Control& cells = At(UI_DRESS_EXCHANGE, grid);
+    EXPECT_EQ(cells.Layer(0, 1).Picture(), "image/ui/avatar/costume_bg_9sprite");
+    EXPECT_EQ(cells.Layer(0, 9).Picture(), "image/ui/avatar/costume_outline_9sprite");
+    EXPECT_EQ(cells.Layer(0, 10).Picture(), "image/ui/avatar/costume_base_outline_9sprite");
+  }
+  EXPECT_EQ(stuff.Layer(1, 4).Picture(), "image/ui/common/shade_base_9sprite");
+  EXPECT_FALSE(At(UI_DRESS_EXCHANGE, "GrdDrawing").Layer(0, 4).object);
 }
 
 // On Sunday the winners are announced in the first two minutes of every hour, and a record that can't be had is
