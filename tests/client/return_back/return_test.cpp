@@ -240,6 +240,31 @@ TEST_F(Returning, AHotEventLeadsItsTypeOnly) {
   EXPECT_EQ(TextOf(UI_EVENTVIEW1, "TxtContentDetail"), "五") << "the first entry's page";
 }
 
+// A list that empties forgets the entry chosen: when it fills again, the first entry is the one shown.
+TEST_F(Returning, AListThatEmptiesStartsAgainAtItsFirstEntry) {
+  Login(ComingBack());
+  Wait({.seconds = 3});
+  ui().CloseOtherWindow();
+  Open(UI_RETURN);
+  ASSERT_THAT(Rows(), SizeIs(4));
+  Tap("TbvEvent/2/1");
+  for (const std::string_view type : {"notice", "pay_reward", "return_buy", "series_login"}) {
+    game().client.UpdateReturnEvent(type, Json("[]"));
+  }
+  Tap("PageActivity/0");
+  EXPECT_THAT(Rows(), SizeIs(0));
+  EXPECT_FALSE(IsOpen(UI_EVENTVIEW1));
+
+  game().client.UpdateReturnEvent("notice", Json(R"([
+      {"id": 3, "label": "一号公告", "begin_date": 0, "end_date": 6, "content": "一"},
+      {"id": 4, "label": "二号公告", "begin_date": 0, "end_date": 6, "content": "二"},
+      {"id": 5, "label": "三号公告", "begin_date": 0, "end_date": 6, "content": "三"}])"));
+  Tap("PageActivity/0");
+  ASSERT_THAT(Rows(), SizeIs(3));
+  ASSERT_TRUE(IsOpen(UI_EVENTVIEW1));
+  EXPECT_EQ(TextOf(UI_EVENTVIEW1, "TxtContentDetail"), "一");
+}
+
 // The built-in events are fed anew at every entry: events that replaced them during one login are gone at the next.
 TEST_F(Returning, EachEntryFeedsTheBuiltInEventsAnew) {
   Login(ComingBack());
