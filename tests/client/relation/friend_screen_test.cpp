@@ -133,8 +133,10 @@ TEST_F(FriendScreen, APortraitThatComesInAfterARowWentLandsInItsOwnPlayersRow) {
 TEST_F(FriendScreen, WithNobodyEachPageSaysSoAndOnlyTheFriendsAreAskedFor) {
   Login();
   OpenFriends();
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "提示");
   EXPECT_EQ(BoxText(), "您暂时没有好友，可以尝试打开周围玩家列表，浏览照片，交一些新的朋友。");
   Tap("确定");
+  EXPECT_FALSE(IsOpen(UI_LBS));
   EXPECT_EQ(NoMsg(), "寂寞如雪，您现在还没有好友哦");
   Tap("BtnFollow");
   EXPECT_EQ(NoMsg(), "在意的人还没出现");
@@ -151,6 +153,7 @@ TEST_F(FriendScreen, WithNobodyEachPageSaysSoAndOnlyTheFriendsAreAskedFor) {
   OpenFriends();
   Tap("打开列表");
   EXPECT_FALSE(IsOpen(UI_FRIEND));
+  EXPECT_TRUE(IsOpen(UI_LBS));
 }
 
 // Leaving the follows page before its answer drops the wait: coming back at once tells of no follows, and the answer
