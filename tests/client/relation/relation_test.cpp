@@ -445,13 +445,19 @@ constexpr char PROUD[] = "200003";
 class RelationActions : public Journey {
  protected:
   Relation& relation() { return game().relation; }
+  // The box's title and text, and closes it.
+  std::pair<std::string, std::string> CloseTitledBox() {
+    std::string title = IsOpen(UI_MSGBOX) ? TextOf(UI_MSGBOX, "TxtTitle") : "";
+    return {std::move(title), CloseBox()};
+  }
 };
+using Box = std::pair<std::string, std::string>;
 
 // A black-listed player asked to be a friend comes off the black list first, and both go at once.
 TEST_F(RelationActions, AFriendRequestLiftsTheBlackListingFirst) {
   Login(RichSave(R"({"relation": {"black": ["200003"]}})"));
   relation().AddFriend(PROUD);
-  EXPECT_EQ(CloseBox(), "好友申请已发送！");
+  EXPECT_EQ(CloseTitledBox(), Box("好友申请", "好友申请已发送！"));
   EXPECT_FALSE(core().me.GetBlackList(PROUD));
   EXPECT_EQ(Sent("del_black"), List{Value(PROUD)});
   EXPECT_EQ(Sent("add_friend"), List{Value(PROUD)});
@@ -466,9 +472,9 @@ TEST_F(RelationActions, TodaysRequestsAreLimitedPerPlayerAndInAll) {
   const std::string today = host.world.services.codecs.WriteJson(Encode(START_TIME));
   Login(RichSave(Text(R"({"relation": {"add_frd_time": )", today, R"(, "add_frd_record": {)", asked, "}}}")));
   relation().AddFriend("21000001");
-  EXPECT_EQ(CloseBox(), "今天给此玩家发送的好友申请次数已达上限，请明天再试。");
+  EXPECT_EQ(CloseTitledBox(), Box("申请好友", "今天给此玩家发送的好友申请次数已达上限，请明天再试。"));
   relation().AddFriend(KEEN);
-  EXPECT_EQ(CloseBox(), "你今天发送的好友申请已达系统上限，请明天再试。");
+  EXPECT_EQ(CloseTitledBox(), Box("好友上限", "你今天发送的好友申请已达系统上限，请明天再试。"));
   EXPECT_TRUE(Sent("add_friend").empty());
   // One asked only once today may be asked again.
   relation().AddFriend("21000000");
@@ -483,7 +489,7 @@ TEST_F(RelationActions, AFullBlackListLeavesTheFriendshipAlone) {
   host.population().Befriend("veteran", ACCOUNT);
   Login(RichSave(Text(R"({"relation": {"black": [)", black, "]}}")));
   EXPECT_FALSE(relation().AddBlack(KEEN));
-  EXPECT_EQ(CloseBox(), "黑名单人数已满！");
+  EXPECT_EQ(CloseTitledBox(), Box("黑名单", "黑名单人数已满！"));
   EXPECT_TRUE(relation().IsFriend(KEEN));
   EXPECT_TRUE(Sent("del_friend").empty());
 }
@@ -491,8 +497,17 @@ TEST_F(RelationActions, AFullBlackListLeavesTheFriendshipAlone) {
 TEST_F(RelationActions, BlackListingAFriendEndsTheFriendship) {
   host.population().Befriend("veteran", ACCOUNT);
   Login();
+  relation().AddFriend(KEEN);
+  EXPECT_EQ(CloseTitledBox(), Box("申请好友", "你们已经是好友关系，不需要再发送好友申请"));
+  // A deletion asks first; turned down, it leaves the friendship.
+  relation().DelFriend(KEEN, "林小鹿", {});
+  ASSERT_TRUE(IsOpen(UI_MSGBOX));
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "删除好友");
+  EXPECT_EQ(BoxText(), "你确定解除与林小鹿的好友关系吗？");
+  Tap("取消");
+  EXPECT_TRUE(relation().IsFriend(KEEN));
   EXPECT_TRUE(relation().AddBlack(KEEN));
-  EXPECT_EQ(CloseBox(), "拉黑成功");
+  EXPECT_EQ(CloseTitledBox(), Box("黑名单信息", "拉黑成功"));
   EXPECT_FALSE(relation().IsFriend(KEEN));
   EXPECT_TRUE(core().me.GetBlackList(KEEN));
   EXPECT_FALSE(relation().AddBlack(KEEN)) << "listed already";
@@ -520,9 +535,9 @@ TEST_F(RelationActions, FriendsAndFollowsStopAtTheirLimits) {
   EXPECT_EQ(Sent("add_friend"), List{Value(PROUD)});
 
   EXPECT_TRUE(relation().Follow(KEEN));
-  EXPECT_EQ(CloseBox(), "关注成功");
+  EXPECT_EQ(CloseTitledBox(), Box("关注信息", "关注成功"));
   EXPECT_FALSE(relation().Follow(PROUD));
-  EXPECT_EQ(CloseBox(), "您的关注列表已达最大上限300人");
+  EXPECT_EQ(CloseTitledBox(), Box("关注信息", "您的关注列表已达最大上限300人"));
   EXPECT_FALSE(core().me.GetFollowList(PROUD));
 }
 
