@@ -44,6 +44,9 @@ class SocialJourney : public Journey {
     Tolerate("\"recv_chat\"");
     Tolerate("\"sync_channel_msg\"");
   }
+
+  // The open box's title; empty when there is none.
+  std::string BoxTitle() const { return IsOpen(UI_MSGBOX) ? TextOf(UI_MSGBOX, "TxtTitle") : ""; }
 };
 
 class Gifts : public SocialJourney {
@@ -84,10 +87,13 @@ TEST_F(Gifts, AFriendMadeAndAFreeBoxSentRaiseTheFriendship) {
   EXPECT_THAT(Row(4), HasSubstr("星钻礼盒 装着钻石和一匹丝绸。 image/ui/player/money2_size_2 20"));
   EXPECT_EQ(TextOf(UI_GIFT, "TxtMoney"), "10000（5000付费钻石，5000免费钻石）");
   Tap("TbvGift/2/9");
+  EXPECT_EQ(BoxTitle(), "赠送信息");
   EXPECT_EQ(BoxText(), "你要赠送元气礼盒给林小鹿吗？");
   Tap("确定");
+  EXPECT_EQ(BoxTitle(), "赠送信息");
   EXPECT_EQ(BoxText(), "成功赠送元气礼盒");
   Tap("确定");
+  EXPECT_EQ(BoxTitle(), "提示");
   EXPECT_EQ(BoxText(), "增加了与“林小鹿”的亲密度1点");
   Tap("确定");
   EXPECT_EQ(core().me.GetFriendshipPoint(KEEN), 1);
@@ -112,6 +118,7 @@ TEST_F(Gifts, ABoxThatCantBeDeliveredIsPaidBack) {
   Tap("TbvGift/4/9");
   EXPECT_EQ(BoxText(), "你要赠送星钻礼盒给林小鹿吗？");
   Tap("确定");
+  EXPECT_EQ(BoxTitle(), "赠送信息");
   EXPECT_EQ(BoxText(), "林小鹿今日星钻礼盒已经收满了，无法再收取，您可以选择其他礼盒赠送");
   Tap("确定");
   EXPECT_EQ(base().nMoney3, 5000);
@@ -121,6 +128,7 @@ TEST_F(Gifts, ABoxThatCantBeDeliveredIsPaidBack) {
   AnswerSendsWith(core::GIFT_ERROR);
   Tap("TbvGift/4/9");
   Tap("确定");
+  EXPECT_EQ(BoxTitle(), "赠送信息");
   EXPECT_EQ(BoxText(), "赠送失败，请稍后重试！");
   Tap("确定");
   EXPECT_EQ(base().nMoney3, 5000);
@@ -198,6 +206,7 @@ TEST_F(Gifts, FreeBoxesStopAtTheDailyLimitAndWithoutOneShowNoCount) {
   Tap("确定");
   EXPECT_THAT(Row(2), HasSubstr("今日可免费赠送个数：0"));
   Tap("TbvGift/2/9");
+  EXPECT_EQ(BoxTitle(), "赠送信息");
   EXPECT_EQ(BoxText(), "您今天已经赠送1个元气礼盒，无法再次赠予，请选择其他礼盒赠予！");
   Tap("确定");
 }
@@ -238,6 +247,7 @@ TEST_F(Gifts, OnlyABoxReallyOpenedOffersTheReturnGift) {
   Login();
   ASSERT_TRUE(game().gift.OpenGift(901001, "林小鹿"));
   Receive(core::message::OPEN_GIFT, {.id = 901001, .account = KEEN, .time = game().Now()});
+  EXPECT_EQ(BoxTitle(), "礼盒回赠");
   EXPECT_EQ(BoxText(), "对方给您赠送了空礼盒是否需要回赠给对方？");
   Tap("回赠");
   EXPECT_EQ(BoxText(), "成功赠送空礼盒");
@@ -246,6 +256,7 @@ TEST_F(Gifts, OnlyABoxReallyOpenedOffersTheReturnGift) {
   EXPECT_EQ(game().gift.GetGiftTodayInfo(901001).nOpened, 1);
 
   EXPECT_FALSE(game().gift.OpenGift(901001, "林小鹿"));
+  EXPECT_EQ(BoxTitle(), "提示");
   EXPECT_EQ(BoxText(), "今天您开启空礼盒的个数已达最大上限1个，请明天再继续开启！");
   Tap("确定");
   // The server opens it all the same: the rule refuses the drop, and nothing is shown.
@@ -267,6 +278,7 @@ TEST_F(Gifts, ABoxToAStrangerRaisesNoFriendshipAndARefusedSendGoesNowhere) {
   EXPECT_EQ(core().me.GetFriendshipPoint(KEEN), 0);
 
   EXPECT_FALSE(game().gift.SendGift(ACCOUNT, "我", ENERGY_BOX));
+  EXPECT_EQ(BoxTitle(), "赠送信息");
   EXPECT_EQ(CloseBox(), "赠送失败，请稍后重试！");
   EXPECT_EQ(Sent("send_gift").size(), 1u);
 }
@@ -293,6 +305,7 @@ TEST_F(Gifts, TheReturnOfferComesAfterTheRewardsAndChecksTodaysSendsAgain) {
   Tap("UI_RECVREWARD.BtnOk");
   Settle();
   Tap("回赠");
+  EXPECT_EQ(BoxTitle(), "赠送信息");
   EXPECT_EQ(CloseBox(), "您今天已经赠送1个元气礼盒，无法再次赠予，请选择其他礼盒赠予！");
   EXPECT_EQ(Sent("send_gift").size(), 1u);
 }
@@ -370,6 +383,7 @@ TEST_F(Presents, AFriendsPresentRaisesTheFriendshipWhileTheScreenIsOpen) {
   Tap("GrdStuff/0");
   Tap("GrdStuff/0/8");
   Tap("赠送");
+  EXPECT_EQ(BoxTitle(), "提示");
   EXPECT_EQ(BoxText(), "增加了与“林小鹿”的亲密度10点");
   Tap("确定");
   EXPECT_EQ(core().me.GetFriendshipPoint(KEEN), 10);
