@@ -66,6 +66,16 @@ TEST_F(CostumeShops, TheSceneShopSellsAtTheVipPriceAndLeadsToTheMallWhenCashIsSh
   EXPECT_FALSE(Owns(190020));
   ui().CloseWindow(UI_IBSHOP);
 
+  // Paying on the way out without the cash is refused, and the shop stays open.
+  Tap("BtnClose");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "支付信息");
+  EXPECT_EQ(BoxText(), "你需要支付855现金购买身上的服饰，或者宽衣离开。");
+  Tap("立即购买");
+  EXPECT_EQ(BoxText(), "您的现金不足，无法完成本次支付！");
+  ui().CloseWindow(UI_MSGBOX);
+  EXPECT_TRUE(IsOpen(UI_SHOP));
+  EXPECT_FALSE(Owns(190020));
+
   Tap("BtnClose");
   EXPECT_EQ(BoxText(), "你需要支付855现金购买身上的服饰，或者宽衣离开。");
   Tap("宽衣离开");
@@ -357,6 +367,9 @@ TEST_F(CostumeShops, APieceBoughtOnLeavingTheAdvancedShopStaysOn) {
   Tap("GrdPerlan/0");
   Tap("BtnClose");
   ASSERT_TRUE(IsOpen(UI_MSGBOX));
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "支付信息");
+  EXPECT_EQ(BoxText(),
+            "你需要支付285付费钻石购买身上的服饰，或者宽衣离开。(当前拥有10000钻石，其中有5000付费钻石、5000免费钻石)");
   Tap("立即购买");
   EXPECT_FALSE(IsOpen(UI_SHOP_ADVANCE));
   EXPECT_TRUE(Owns(190009));
@@ -455,6 +468,7 @@ TEST_F(CostumeShops, TheBodiesThatComeWithAPieceAreAnnouncedOneAfterAnother) {
   const std::vector<ShopGoodsEntry> skirt = {{3, core().avatar.GetCostumeSetting(190016)}};
   ASSERT_TRUE(game().shop.BuyAdvancedGoods(2, skirt));
   for (std::string_view body : {"白皙肤色·起舞", "自然肤色·起舞", "小麦肤色·起舞"}) {
+    EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "奖励信息");
     EXPECT_EQ(BoxText(), Text("恭喜你获得了“", body, "”，可在化妆间查看。"));
     Tap("确定");
   }
