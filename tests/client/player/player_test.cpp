@@ -476,6 +476,40 @@ TEST_F(PlayerController, ScrambledTextReadsBack) {
   EXPECT_EQ(Player::PrimeDecodeString(scrambled), "nixa|1|001001|z@");
 }
 
+// A generator whose every draw is the same number.
+class SameDraw final : public host::Random {
+ public:
+  explicit SameDraw(std::uint32_t draw) : draw_(draw) {}
+  Seed MakeSeed() override { return 0; }
+  std::uint32_t Rand(Seed& /*seed*/) const override { return draw_; }
+
+ private:
+  std::uint32_t draw_;
+};
+
+// The key is one of the four-digit numbers, written first; each character then moves along the 67 signs by the key and
+// by one more for each character before it: '0' is the first sign, '|' the 63rd.
+TEST_F(PlayerController, TheScrambleWritesItsFourDigitKeyAndShiftsEachCharacterFurther) {
+  Start();
+  struct Case {
+    std::uint32_t draw;
+    std::string scrambled;
+  };
+  const Case cases[] = {
+      {0, "1000|._"},     // the lowest key: 1000 is 62 past a multiple of 67
+      {8999, "9999GHI"},  // the highest: 9999 is 16 past one
+      {9000, "1000|._"},  // and the draws go round
+  };
+  const RandomBase kept = game().random;
+  for (const Case& one : cases) {
+    const SameDraw draws(one.draw);
+    game().random = RandomBase(draws, 0);
+    EXPECT_EQ(player().PrimeEncodeString("000"), one.scrambled) << one.draw;
+    EXPECT_EQ(Player::PrimeDecodeString(one.scrambled), "000") << one.draw;
+  }
+  game().random = kept;
+}
+
 class BindCheck : public Journey {
  protected:
   BindCheck() : Journey({.now = START_TIME, .platform = "nixa"}) {}
