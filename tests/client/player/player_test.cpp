@@ -532,6 +532,24 @@ TEST_F(BindCheck, AnUnboundRoleIsInvitedOnceInARun) {
   EXPECT_FALSE(IsOpen(UI_BIND_PAGE));
 }
 
+// The check asks with the role's place scrambled and in the clear, and its name, each value quoted and escaped whole.
+TEST_F(BindCheck, TheCheckAsksWithTheScrambledAndTheClearPlaceAndTheName) {
+  Login();
+  Settle();
+  const auto asked = std::ranges::find_if(
+      host.web.requested, [](const std::string& url) { return url.find("game_check_bind") != std::string::npos; });
+  ASSERT_NE(asked, host.web.requested.end());
+  // The same key scrambles the same place alike.
+  const std::string head = "https://maker.perlan.test/bind?api=%22game_check_bind%22&uin=%22";
+  ASSERT_THAT(*asked, testing::StartsWith(head));
+  const SameDraw draws(std::stoi(asked->substr(head.size(), 4)) - 1000);
+  game().random = RandomBase(draws, 0);
+  const std::string place = "standin|0|001001|nixa";
+  EXPECT_EQ(*asked, Text("https://maker.perlan.test/bind?api=%22game_check_bind%22&uin=",
+                         core().codecs.UrlEncode(Text("\"", game().player.PrimeEncodeString(place), "\"")),
+                         "&info=%22standin%7C0%7C001001%7Cnixa%22&name=%22%E5%B0%8F%E6%98%9F%22"));
+}
+
 TEST_F(BindCheck, ABoundRoleRecordsTheTime) {
   host.web.ScriptOnce("game_check_bind", {.body = "true"});
   Login();
