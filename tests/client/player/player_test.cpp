@@ -5,6 +5,7 @@
 #include "client/item/item.h"
 #include "client/reward/windows.h"
 #include "client/sdk/windows.h"
+#include "client/share/windows.h"
 #include "client/stage/stage.h"
 #include "core/activity/activity.h"
 #include "core/ibshop/ibshop.h"
@@ -63,7 +64,7 @@ TEST_F(PlayerController, EnergyComesBackByItselfUntilItIsFull) {
   OnBoth([&](core::Core& side) { side.me.AddEnergy(999, false, game().Now()); });
   const Number full = base().nEnergy;
   EXPECT_FALSE(player().CheckEnergy(full + 1));
-  EXPECT_THAT(BoxText(), Not(HasSubstr("恢复")));
+  EXPECT_EQ(BoxText(), "体力点不足无法完成此次操作。");
 
   OnBoth([&](core::Core& side) { side.me.CostEnergy(2, game().Now()); });
   EXPECT_NEAR(player().CalcEnergyFullTime().value_or(0), 600, 1);
@@ -92,6 +93,21 @@ TEST_F(PlayerController, AnEnergyShortageLeadsToTheMallsEnergyPage) {
     Tap(button);
     EXPECT_EQ(MallPage::opened, opened) << button;
   }
+}
+
+// While the day's next share would bring energy, the box says so and its second button leads to the share.
+TEST_F(PlayerController, WhileASharePaysEnergyTheShortageLeadsToIt) {
+  files.Override("/common/share/share_daily_reward.csv", "reward_money1,reward_money2,reward_energy\n,,5\n");
+  Login();
+  Replace<MallPage>(host, UI_IBSHOP);
+  MallPage::opened.clear();
+  OnBoth([&](core::Core& side) { side.me.CostEnergy(2, game().Now()); });
+  EXPECT_FALSE(player().CheckEnergy(base().nEnergy + 1));
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "体力不足");
+  EXPECT_EQ(BoxText(), "体力点不足无法完成此次操作，5分0秒后将自动恢复1点体力。提示：每日分享能获得体力奖励。");
+  Tap("去分享");
+  EXPECT_TRUE(IsOpen(UI_SHARE));
+  EXPECT_TRUE(MallPage::opened.empty());
 }
 
 // Requests whose answers bring energy, given past the limit as the server sends them: a grab, which the server answers
