@@ -301,12 +301,32 @@ TEST_F(PlayerController, SearchesSkipEnergyAtItsLimitAndRecover) {
 TEST_F(PlayerController, SeveralLevelsGiveOneBox) {
   Login(RichSave(R"({"base": {"level": 24, "reward_lv": 22}})"));
   player().CheckLevelup();
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "角色升级");
   EXPECT_EQ(BoxText(), "恭喜您升至24级了，您的体力已恢复满！（等级达到25级后，升级体力值可以累加）");
+  EXPECT_THAT(host.sound.effects, testing::Contains("audio/sound/sound_lv_up"));
   EXPECT_TRUE(ui().IsExclusiveWindowShowed());
   Tap("确定");
   player().CheckLevelup();
   EXPECT_EQ(BoxText(), "");
   EXPECT_FALSE(ui().IsExclusiveWindowShowed());
+}
+
+// Fame gained, and a rank reached, sound the renown; fame that stays sounds nothing.
+TEST_F(PlayerController, FameGainedSoundsTheRenown) {
+  Login();
+  Settle();
+  const auto renowns = [this] { return std::ranges::count(host.sound.effects, "audio/sound/sound_renown_up"); };
+  const auto before = renowns();
+  Settle();
+  EXPECT_EQ(renowns(), before);
+  OnBoth([](core::Core& side) { side.me.AddFame(1); });
+  Settle();
+  EXPECT_EQ(renowns(), before + 1);
+  const int rank = base().nRank;
+  OnBoth([](core::Core& side) { side.me.AddFame(side.me.GetBaseAttrib().nMaxFame); });
+  Settle();
+  ASSERT_GT(base().nRank, rank);
+  EXPECT_GT(renowns(), before + 1);
 }
 
 // The words that float up from a reward, by its kind: the number of most, the count of an item after its name.
@@ -432,11 +452,18 @@ TEST_F(PlayerController, TheServersRewardsAreConfirmed) {
   const core::BaseAttrib before = base();
   Receive(core::message::SYSTEM_REWARD, {.money1 = 7});
   EXPECT_EQ(base().nMoney1, before.nMoney1 + 7);
+  const List picks = Sent("pick_async_drop");
+  ASSERT_EQ(picks.size(), 1u);
+  EXPECT_EQ(picks[0]["name"], Value("system_reward"));
 
   const core::RechargeGoods& goods = core().ibshop.GetRechargeSetting().begin()->second;
   Receive(core::message::PAID, {.list = {{.id = goods.id, .bill = "1", .is_free = true}}, .time = game().Now()});
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "免单信息");
   EXPECT_EQ(BoxText(), Text("恭喜你获得", goods.reward_money3, "钻石的免单！再接再厉！"));
   EXPECT_GT(base().Diamonds(), before.Diamonds());
+
+  Receive(core::message::CHECK_AUDITOR, Value(true));
+  EXPECT_EQ(Sent("pick_async_drop").back()["name"], Value("check_auditor"));
 }
 
 class BonusList final : public Window {
