@@ -19,10 +19,15 @@ constexpr int SEASIDE = 2;
 constexpr int GALA = 3;
 // The tags of a booking row's frame, first star, place, condition, shade, lock texts and order button.
 constexpr int FRAME = 1;
+constexpr int PIC_BASE = 4;
 constexpr int FIRST_STAR = 6;
+constexpr int PLACE_CAPTION = 11;
 constexpr int PLACE = 12;
+constexpr int CONDITION_CAPTION = 13;
 constexpr int CONDITION = 14;
 constexpr int SHADE = 15;
+constexpr int LOCK_FRAME = 16;
+constexpr int LOCK_ICON = 17;
 constexpr int LOCK_LEVEL = 18;
 constexpr int LOCK_SEX = 19;
 constexpr int LOCK_CLOSE = 20;
@@ -199,15 +204,26 @@ TEST_F(Shoot, TheBookingListShowsStarsPlacesLocksAndTheBookedShoot) {
   EXPECT_EQ(rows.Layer(RowOf(SEASIDE), CONDITION).Words(), "您已经解锁了这个主题");
   EXPECT_EQ(rows.Layer(RowOf(SEASIDE), ORDER_BUTTON).Words(), "预约");
   EXPECT_EQ(rows.Layer(RowOf(SEASIDE), FRAME).Picture(), "image/ui/common/frame_size_16_9sprite");
+  EXPECT_EQ(rows.Layer(RowOf(SEASIDE), PIC_BASE).Picture(), "image/ui/estimate/estimate_pic_base");
   const int gala = RowOf(GALA);
   ASSERT_GE(gala, 0);
+  for (const int row : {RowOf(SEASIDE), gala}) {
+    EXPECT_EQ(rows.Layer(row, PLACE_CAPTION).Words(), "地点：") << row;
+    EXPECT_EQ(rows.Layer(row, CONDITION_CAPTION).Words(), "条件：") << row;
+  }
+  EXPECT_FALSE(rows.Layer(RowOf(SEASIDE), LOCK_FRAME).object);
   EXPECT_EQ(rows.Layer(gala, CONDITION).Words(), "您尚未解锁这个主题");
   EXPECT_EQ(rows.Layer(gala, SHADE).Picture(), "image/ui/common/shade_9sprite");
+  EXPECT_EQ(rows.Layer(gala, LOCK_FRAME).Picture(), "image/ui/common/frame_lock_base_9sprite");
+  EXPECT_EQ(rows.Layer(gala, LOCK_ICON).Picture(), "image/ui/common/lock_icon");
   EXPECT_EQ(rows.Layer(gala, LOCK_LEVEL).Words(), "8级");
   EXPECT_FALSE(rows.Layer(gala, ORDER_BUTTON).object);
 
   Tap(Text("TbvRoleList/", RowOf(SEASIDE), "/", ORDER_BUTTON));
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "杂志拍摄");
+  EXPECT_EQ(BoxText(), "确认要预定这期拍摄吗？");
   Tap("确定");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "杂志拍摄");
   // Five free shoots a day without VIP, one of them now used.
   EXPECT_EQ(CloseBox(), "您已经成功预约海边假日，您今日还剩4次免费拍摄机会。");
   EXPECT_FALSE(IsOpen(UI_ORDERESTIMATE));
@@ -239,6 +255,9 @@ TEST_F(Shoot, AChildShootWithoutAChildShowsWhatItNeedsInRed) {
   const standin::Control& babies = At(UI_ORDERESTIMATE, "TbvBabyList");
   EXPECT_EQ(babies.Layer(0, CONDITION).Words(), "您尚未解锁这个主题");
   EXPECT_EQ(babies.Layer(0, LOCK_SEX).Words(), "女孩");
+  EXPECT_EQ(babies.Layer(0, LOCK_FRAME).Picture(), "image/ui/common/frame_lock_base_9sprite");
+  EXPECT_EQ(babies.Layer(0, LOCK_FRAME).placement.width, 0.9);
+  EXPECT_EQ(babies.Layer(0, LOCK_ICON).Picture(), "image/ui/common/lock_icon");
   EXPECT_EQ(babies.Layer(0, LOCK_LEVEL).Words(), "1级");
   EXPECT_EQ(babies.Layer(0, LOCK_LEVEL).Colour(), "#F8405F");
   EXPECT_EQ(babies.Layer(0, LOCK_CLOSE).Words(), "亲密度：10");
@@ -288,6 +307,25 @@ TEST_F(Shoot, AQuickShootNeedsTheRightOrACardAndFiveStars) {
     }
     Logout();
   }
+}
+
+// A quick card held without the VIP right is offered on a shoot of five stars; turned down, the higher VIP level is.
+TEST_F(Shoot, AQuickCardIsOfferedAndTurnedDownLeadsToTheVipLevel) {
+  Enter(R"({"item": {"inventory": [{"id": 701, "count": 1}]},
+            "estimate": {"history": [{"id": 2, "star": 5, "maxstar": 5, "time": {"week": 2922, "msec": 0}}]}})");
+  ui().CloseOtherWindow();
+  Tap("npc/7");
+  Tap("闪拍");
+  ASSERT_TRUE(IsOpen(UI_ORDERESTIMATE)) << Screen();
+  Tap(Text("TbvRoleList/", RowOf(SEASIDE), "/", ORDER_BUTTON));
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "闪拍");
+  EXPECT_EQ(BoxText(), "发现有未使用的通用快速卡,请选择是否使用？(拥有1张)");
+  Tap("不使用");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "闪拍");
+  EXPECT_EQ(BoxText(), "您的会员等级不足无法进行闪拍，是否提升会员等级开通此功能？");
+  Tap("不了");
+  EXPECT_FALSE(IsOpen(UI_IBSHOP));
+  EXPECT_EQ(core().me.GetItemCount(701), 1);
 }
 
 // Below five stars, once the result was shown, the studio is as before: the way out open, the shoot-again mark gone
