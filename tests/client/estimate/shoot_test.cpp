@@ -328,6 +328,21 @@ TEST_F(Shoot, AQuickCardIsOfferedAndTurnedDownLeadsToTheVipLevel) {
   EXPECT_EQ(core().me.GetItemCount(701), 1);
 }
 
+// With the VIP right but the eight free shoots of its level used today, a quick shoot asks for the deposit first.
+TEST_F(Shoot, AQuickShootPastTheFreeOnesAsksForTheDeposit) {
+  Enter(R"({"base": {"recharge": 1000}, "estimate": {"count": 8, "time": {"week": 2922, "msec": 266400000},
+            "history": [{"id": 2, "star": 5, "maxstar": 5, "time": {"week": 2922, "msec": 0}}]}})");
+  ui().CloseOtherWindow();
+  Open(UI_ORDERESTIMATE, {.bQuick = true});
+  ASSERT_TRUE(IsOpen(UI_ORDERESTIMATE)) << Screen();
+  Tap(Text("TbvRoleList/", RowOf(SEASIDE), "/", ORDER_BUTTON));
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "杂志拍摄");
+  EXPECT_EQ(BoxText(), Text("今天的免费拍摄次数已经用完，你确定花费", core::ESTIMATE_DEPOSIT, "钻石拍摄杂志封面吗？"));
+  EXPECT_TRUE(Sent("quick_estimate").empty());
+  Tap("取消");
+  EXPECT_TRUE(Sent("quick_estimate").empty());
+}
+
 // Below five stars, once the result was shown, the studio is as before: the way out open, the shoot-again mark gone
 // and the director's task mark back over him.
 TEST_F(Shoot, AfterAResultBelowFiveStarsTheDirectorWaitsForTheNextShoot) {
