@@ -392,7 +392,12 @@ TEST_F(Shoot, ARecruitmentShareEarnsNothing) {
   Tap("BtnWeChat");
   Tap("确定");
   EXPECT_TRUE(IsOpen(UI_ESTIMATESHARE));
-  EXPECT_THAT(host.phone.shares[0].text, HasSubstr("#珀岚学院#"));
+  // The invitation, and then the link.
+  EXPECT_THAT(host.phone.shares[0].text,
+              testing::StartsWith(Text("我在《珀岚》等你！进入游戏后输入我的编号", core().me.GetAccount(),
+                                       "接受招募，成为我的直属学妹，一起获得更多成长经验！#珀岚学院# http")));
+  EXPECT_THAT((std::vector<std::string>{"image/ui/share/recruit_share_1", "image/ui/share/recruit_share_2"}),
+              testing::Contains(TextOf(UI_ESTIMATESHARE, "ImgScreenBg")));
 }
 
 TEST_F(Shoot, TheManagerSellsAnExtraShootOnceTheFreeOnesAreUsedUp) {
