@@ -186,6 +186,42 @@ TEST_F(LeaderBoards, RewardBracketsReadAsPlacesJoinedOrRanged) {
   EXPECT_THAT(text, HasSubstr("第4-10名：100钻石"));
 }
 
+// Each page's rewards open under its title: its own introduction, the weekly settlement and its brackets.
+TEST_F(LeaderBoards, EachPagesRewardsReadWhole) {
+  Enter();
+  struct Case {
+    int page;
+    std::string title, text;
+  };
+  const Case cases[] = {
+      {1, "顶级明星奖励",
+       "珀岚学院为奖励“顶级明星”上榜学员，特别发出排名奖励啦！\n"
+       "第1名：500钻石\n第2、3名：300钻石\n第4-10名：100钻石\n第11-50名：30钻石\n"},
+      {2, "人气宝贝奖励",
+       "珀岚学院为奖励“人气宝贝”上榜宝宝，特别发出排名奖励啦！\n"
+       "第1名：300钻石\n第2名：200钻石\n第3-10名：80钻石\n"},
+      {3, "等级排行奖励",
+       "珀岚学院为奖励“等级排行”上榜学员，特别发出排名奖励啦！\n"
+       "第1名：300钻石\n第2、3名：150钻石\n第4-20名：50钻石\n"},
+  };
+  // The settlement stands between the introduction and the brackets.
+  const auto whole = [](const std::string& text) {
+    const std::size_t brackets = text.find("\n") + 1;
+    return Text(text.substr(0, brackets),
+                "奖励以周为结算单位，在每周一的上午8点结算，通过“系统消息”发给每位获奖学员！\n奖励说明：\n",
+                text.substr(brackets));
+  };
+  for (const Case& one : cases) {
+    SCOPED_TRACE(one.page);
+    Open(UI_LEADERBOARD, one.page);
+    Tap("BtnTips");
+    ASSERT_TRUE(IsOpen(UI_LESSONRULE));
+    EXPECT_EQ(TextOf(UI_LESSONRULE, "TxtTitle"), one.title);
+    EXPECT_THAT(At(UI_LESSONRULE, "TbvContent").Cells(), testing::ElementsAre(whole(one.text)));
+    ui().CloseOtherWindow();
+  }
+}
+
 TEST_F(LeaderBoards, ChildrenStandBesideTheParentOnTheBabyPage) {
   Enter();
   core::LadderEntry one = Row("20009001", "独生妈妈", 500);
