@@ -283,6 +283,12 @@ TEST_F(Contest, TheRankingOrdersByVotesAndTheShopSellsForTokens) {
   Tap("BtnTips");
   ASSERT_TRUE(IsOpen(UI_LESSONRULE));
   EXPECT_THAT(Screen(), HasSubstr("第4-10名："));
+  EXPECT_EQ(TextOf(UI_LESSONRULE, "TxtTitle"), "搭配赛奖励");
+  EXPECT_THAT(At(UI_LESSONRULE, "TbvContent").Cells(),
+              testing::ElementsAre("学院将为搭配赛排行榜上的学员发放排行奖励。",
+                                   "奖励于每周日08:00（北京时间）结算，并以系统消息的形式发送给获奖的学员。",
+                                   "奖励说明：", "第1名：300个搭配币", "第2、3名：200个搭配币", "第4-10名：120个搭配币",
+                                   "第11-50名：60个搭配币", "第51-200名：30个搭配币"));
 }
 
 // Equal votes go to whoever reached them first; the player's own row is framed blue and her place told; the first three
