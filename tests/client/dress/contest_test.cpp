@@ -2,6 +2,7 @@
 #include <functional>
 
 #include "client/avatar/windows.h"
+#include "client/chat/windows.h"
 #include "client/dress/dress.h"
 #include "client/dress/windows.h"
 #include "client/dye/windows.h"
@@ -74,6 +75,22 @@ TEST_F(Contest, TheSidePanelShowsTheWeeksVotesItsDaysAndTheRules) {
     Wait({.seconds = 1});
     EXPECT_EQ(TextOf(UI_LEFTUNIT, "TxtVote"), shown);
   }
+}
+
+// The host welcomes with the week's theme, which a week without its own theme names plainly.
+TEST_F(Contest, TheHostWelcomesWithTheWeeksTheme) {
+  Enter();
+  ToTheContest();
+  Tap(HOST);
+  ASSERT_TRUE(IsOpen(UI_CHAT)) << Screen();
+  EXPECT_EQ(TextOf(UI_CHAT, "TxtChat"), "欢迎参加本届搭配赛！本周主题是“新年第一抹红”，本届的“最美女神”本周日揭晓！");
+
+  // Four weeks on, past the themes of the list.
+  Relogin({.days = 28});
+  ToTheContest();
+  Tap(HOST);
+  ASSERT_TRUE(IsOpen(UI_CHAT)) << Screen();
+  EXPECT_EQ(TextOf(UI_CHAT, "TxtChat"), "欢迎参加本届搭配赛！本周主题是“搭配赛主题”，本届的“最美女神”本周日揭晓！");
 }
 
 // Below the opening level the contest's button says which level opens it, and asks for nothing.
