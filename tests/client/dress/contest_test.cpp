@@ -2,7 +2,6 @@
 #include <functional>
 
 #include "client/avatar/windows.h"
-#include "client/chat/windows.h"
 #include "client/dress/dress.h"
 #include "client/dress/windows.h"
 #include "client/dye/windows.h"

@@ -1,5 +1,6 @@
 #include "client/ibshop/windows.h"
 #include "client/pray/windows.h"
+#include "client/scene/windows.h"
 #include "core/pray/pray.h"
 #include "core/star/constants.h"
 #include "support/client/journey.h"
@@ -258,6 +259,38 @@ TEST_F(PrayScreen, TheFirstPrayerWaitsForTheTopFavourLevel) {
       EXPECT_EQ(Box(), c.unlocked ? "" : "祈愿信息: 您需要和您的配偶达成6心，才能解锁此功能。");
     }
     EXPECT_EQ(prayer().HasPrayed(), c.unlocked);
+  }
+}
+
+// Once the wish is fulfilled the prayed child waits in the temple: she asks to be adopted, and adoption needs the home
+// in Los Angeles.
+class Temple : public Journey {
+ protected:
+  void Enter(int sex) {
+    Login(PastGuideSave(Text(R"({"scene": "thailand_temple", "pray": {"baby_sex": )", sex,
+                             R"(, "aspiration_value": 200, "finished": 1}})")));
+    Wait({.seconds = 3});
+  }
+};
+
+TEST_F(Temple, TheChildAsksToBeAdoptedAndWithoutTheHomeIsRefused) {
+  struct Case {
+    int sex;
+    std::string child, word;
+  };
+  const Case cases[] = {{1, "npc/287", "女"}, {2, "npc/288", "男"}};
+  for (const Case& one : cases) {
+    SCOPED_TRACE(one.sex);
+    Enter(one.sex);
+    Tap(one.child);
+    ASSERT_TRUE(IsOpen(UI_CHAT)) << Screen();
+    EXPECT_EQ(TextOf(UI_CHAT, "TxtChat"),
+              Text("虔诚之音，必将达天。赐福可爱的", one.word, "宝宝于你，是否领养他？您也可以花费钻石更换宝宝性别"));
+    Tap("钻石领养");
+    EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "提示");
+    EXPECT_EQ(CloseBox(), "您还没有拥有洛杉矶的家。");
+    EXPECT_EQ(core().me.GetBabyCount(), 0);
+    Logout();
   }
 }
 
