@@ -1,4 +1,5 @@
 #include "client/scene/scene.h"
+#include "client/scene/windows.h"
 #include "client/ui/windows.h"
 #include "core/me/me.h"
 #include "support/client/journey.h"
@@ -34,7 +35,12 @@ class ButlerBoxes : public Journey {
 // Every box of the butler's services carries the title of its service, from the choice of payment to the result.
 TEST_F(ButlerBoxes, EachBoxOfAServiceCarriesItsTitle) {
   Tap("npc/337");
+  EXPECT_THAT(
+      (std::vector<std::string>{"小姐，您的宠物们都很乖。", "小姐，今天想为宠物们做些什么？",
+                                "小姐，一切都已准备妥当。", "为小姐效劳是我的荣幸。", "小姐，宠物们在等您呢。"}),
+      testing::Contains(TextOf(UI_CHAT, "TxtChat")));
   Tap("喂养宠物");
+  EXPECT_EQ(TextOf(UI_CHAT, "TxtChat"), "小姐想用哪种口粮喂养宠物呢？每喂养三只宠物需要花费一颗钻石。");
   Tap("普通口粮");
   EXPECT_EQ(Answer("使用管家服务卡"), "喂养宠物: 发现有未使用的管家服务卡,请选择是否使用?(拥有2张)");
   EXPECT_EQ(Answer("确定"),
