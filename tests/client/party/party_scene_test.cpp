@@ -283,6 +283,31 @@ TEST_F(PartyHall, AnotherHallOfTheSameCityHoldsNoParty) {
   EXPECT_FALSE(At(UI_CHAT, "BtnSelect2").InView());
 }
 
+// The waitress of a hall whose party has no host asks in; without a party to go to she tells how to be invited.
+TEST_F(PartyHall, TheWaitressAsksInOrTellsHowToBeInvited) {
+  Login(
+      PastGuideSave(R"({"scene": "sh_sinan_mansions", "task": {"property": {"party_3": {"week": 2922, "msec": 0}}}})"));
+  Wait({.seconds = 5});
+  ui().CloseOtherWindow();
+  Settle();
+  Tap(Text("npc/", WAITRESS_NPC));
+  EXPECT_EQ(TextOf(UI_CHAT, "TxtChat"), "派对马上就要开始了，快进去吧！");
+  EXPECT_EQ(TextOf(UI_CHAT, "BtnSelect1"), "进入派对");
+  EXPECT_EQ(TextOf(UI_CHAT, "BtnSelect2"), "稍后再来");
+  Tap("稍后再来");
+  EXPECT_FALSE(Running());
+  Logout();
+
+  Login(PastGuideSave(R"({"scene": "sh_waldorf"})"));
+  Wait({.seconds = 5});
+  ui().CloseOtherWindow();
+  Settle();
+  Tap(Text("npc/", WAITRESS_NPC));
+  EXPECT_EQ(TextOf(UI_CHAT, "TxtChat"), "明星朋友们时常会举办派对，不过要先让自己出名才能受到邀请哦。");
+  EXPECT_EQ(TextOf(UI_CHAT, "BtnSelect1"), "我会努力的！");
+  EXPECT_FALSE(At(UI_CHAT, "BtnSelect2").InView());
+}
+
 }  // namespace
 }  // namespace perlan::client
 
