@@ -42,5 +42,18 @@ TEST_F(DoorKeepers, LetInAGuestOfTheSpotsRankAndTurnAwayOneBelowIt) {
   }
 }
 
+// On a date elsewhere, the restaurant's receptionist names its place and its star, and only lets the player leave.
+TEST_F(DoorKeepers, OnADateElsewhereTheReceptionistNamesItAndOnlyLetsThePlayerLeave) {
+  Enter(PastGuideSave(R"({"base": {"fame": 3500},
+                          "date": {"current": {"spot": 2, "time": {"week": 2922, "msec": 266000000}, "id": 1,
+                                               "favor_lv": 1}}})"));
+  GoTo("paris_restaurant_vefour");
+  Tap("npc/4309");
+  ASSERT_TRUE(IsOpen(UI_CHAT)) << Screen();
+  EXPECT_EQ(Said(), "您正在北京·夜色酒吧和顾言舟约会呢，可不能同时约两个人哦。");
+  EXPECT_TRUE(CanTap("离开"));
+  EXPECT_FALSE(CanTap("进入"));
+}
+
 }  // namespace
 }  // namespace perlan::client
