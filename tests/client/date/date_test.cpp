@@ -556,6 +556,17 @@ TEST_F(DateJourney, AQuickDateNeedsAFiveStarDate) {
   EXPECT_EQ(core().me.GetItemCount(4005), 1);
 }
 
+// A date held at another spot keeps the invitations of this one closed, and says where and with whom it is held.
+TEST_F(DateJourney, ADateHeldElsewhereKeepsTheInvitationsClosed) {
+  Enter("bj_restaurant", R"({"date": {"current": {"spot": 2, "time": {"week": 2922, "msec": 266000000}, "id": 1,
+                                                  "favor_lv": 1}}})");
+  Tap("pop/0");
+  EXPECT_FALSE(IsOpen(UI_STARCONTACT));
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "约会信息");
+  EXPECT_EQ(CloseBox(), "您此时在北京的夜色酒吧与顾言舟有约，不能同时和两人约会");
+  EXPECT_EQ(Held()->nSpotId, 2);
+}
+
 class DateInviteBook final : public Window {
  public:
   using Window::Window;
