@@ -503,11 +503,15 @@ TEST_F(Shoot, TheDirectorSpeaksByTheLastResultAndTheDay) {
       {AfterSeaside(4) + "}}", {"很不错，不过还能更好。", "再拍摄一次"}, {}},
       {AfterSeaside(5) + "}}", {"完美！这就是我想要的封面。", "形象总监的提示", "确定"}, {"再拍摄一次", "取消"}},
       {AfterSeaside(3) + R"(, "count": 5, "time": {"week": 2922, "msec": 266400000}}})",
-       {"今天的免费拍摄次数用完了"},
+       {"今天的免费拍摄次数用完了，会员等级越高次数越多。先看看我的提示吧。"},
        {"还差点意思"}},
       {R"({"scene": "sh_magazine_studio"})", {"关注微博最新搭配", "取消"}, {"形象总监的提示", "再拍摄一次"}},
-      {AfterSeaside(3) + R"(, "current": {"id": 2, "tips": true}}})", {"准备好了，去换衣", "形象总监的提示"}, {}},
-      {AfterSeaside(3) + R"(, "current": {"id": 1, "tips": true}}})", {"准备好了，去换衣"}, {"形象总监的提示"}},
+      {AfterSeaside(3) + R"(, "current": {"id": 2, "tips": true}}})",
+       {"衣服准备好了吗？拿不准的话，先看看我的提示，再点“准备好了，去换衣”。", "准备好了，去换衣", "形象总监的提示"},
+       {}},
+      {AfterSeaside(3) + R"(, "current": {"id": 1, "tips": true}}})",
+       {"把衣服准备好，就点“准备好了，去换衣”吧。", "准备好了，去换衣"},
+       {"形象总监的提示"}},
   };
   for (const auto& [save, offered, withheld] : cases) {
     Enter(save);
@@ -520,6 +524,18 @@ TEST_F(Shoot, TheDirectorSpeaksByTheLastResultAndTheDay) {
   }
 }
 
+// A shoot booked but not yet briefed sends the player to the editor first, and the wardrobe stays shut.
+TEST_F(Shoot, TheDirectorSendsAnUnbriefedPlayerToTheEditor) {
+  Enter(AfterSeaside(3) + R"(, "current": {"id": 2}}})");
+  ASSERT_EQ(game().scene.GetCurrentScene(), "sh_magazine_studio");
+  Tap("npc/138");
+  if (!CanTap("准备好了，去换衣")) Tap("BtnChatBg");
+  Tap("准备好了，去换衣");
+  EXPECT_THAT(Screen(), HasSubstr("先去找主编听听这期的拍摄要求，换好衣服再来找我吧。"));
+  EXPECT_TRUE(CanTap("知道了"));
+  EXPECT_FALSE(IsOpen(UI_AVATAR));
+}
+
 // A tip is shown free with the VIP right, and bought otherwise: the advanced one for cash, the super one for diamonds.
 // A purchase that fails leaves the tip menu; each label names the lowest VIP level that reads it free.
 TEST_F(Shoot, TheDirectorsTipsAreFreeWithTheRightOrBought) {
@@ -528,6 +544,7 @@ TEST_F(Shoot, TheDirectorsTipsAreFreeWithTheRightOrBought) {
   Enter(AfterSeaside(3, R"("base": {"money1": 0}, )") + "}}");
   Tap("npc/138");
   Tap("形象总监的提示");
+  EXPECT_THAT(Screen(), HasSubstr("免费提示人人可看；高级提示和超级提示说得更细，会员还能免费查看。"));
   EXPECT_THAT(Screen(), HasSubstr(SUPER));
   Tap(ADVANCED);
   EXPECT_EQ(CloseBox(), "您的现金不足，无法完成本次支付！");
