@@ -5,6 +5,7 @@
 #include "client/ibshop/windows.h"
 #include "client/reward/windows.h"
 #include "client/scene/scene.h"
+#include "client/scene/windows.h"
 #include "client/share/windows.h"
 #include "core/estimate/estimate.h"
 #include "core/estimate/record.h"
@@ -404,7 +405,11 @@ TEST_F(Shoot, TheManagerSellsAnExtraShootOnceTheFreeOnesAreUsedUp) {
   Enter(R"({"estimate": {"count": 5, "time": {"week": 2922, "msec": 266400000}}})");
   Tap("npc/7");
   EXPECT_THAT(Screen(), HasSubstr("今天的免费拍摄次数已经用完了"));
+  // The line turns to a second page for its last sign.
+  std::string said = TextOf(UI_CHAT, "TxtChat");
   Tap("BtnChatBg");
+  said += TextOf(UI_CHAT, "TxtChat");
+  EXPECT_EQ(said, "今天的免费拍摄次数已经用完了。会员等级越高，每天的免费拍摄越多；也可以花钻石再拍一次。");
   Tap("拍摄杂志封面");
   EXPECT_EQ(BoxText(), Text("你确定花费", core::ESTIMATE_DEPOSIT, "钻石拍摄杂志封面吗？"));
   Tap("取消");
@@ -594,6 +599,7 @@ TEST_F(Shoot, TheDirectorBooksTheLastThemeAgain) {
 TEST_F(Shoot, AManOnlyHearsFarewell) {
   Enter(R"({"sex": 2})");
   Tap("npc/7");
+  EXPECT_EQ(TextOf(UI_CHAT, "TxtChat"), "下次再来看看吧，再见！");
   EXPECT_THAT(Screen(), HasSubstr("再见"));
   EXPECT_THAT(Screen(), Not(HasSubstr("拍摄杂志封面")));
 }
