@@ -529,6 +529,35 @@ TEST_F(Shoot, TheDirectorSpeaksByTheLastResultAndTheDay) {
   }
 }
 
+// At the guide's steps of the magazine, a framed hint tells whom to talk to, or to read the brief; other steps show
+// none.
+TEST_F(Shoot, TheGuidesHintsNameTheNextTalk) {
+  const struct {
+    std::string_view scene;
+    int step;
+    std::optional<std::string> hint;
+  } cases[] = {
+      {"sh_magazine", 34, "和viz对话预约拍摄杂志封面"},
+      {"sh_magazine", 35, "和viz对话预约拍摄杂志封面"},
+      {"sh_magazine", 36, "点击查看拍摄封面详细内容，帮助你搭配服饰"},
+      {"sh_magazine", 37, std::nullopt},
+      {"sh_magazine_studio", 38, "和吉米对话拍摄杂志封面"},
+      {"sh_magazine_studio", 39, std::nullopt},
+  };
+  for (const auto& [scene, step, hint] : cases) {
+    SCOPED_TRACE(Text(scene, " ", step));
+    Enter(Text(R"({"scene": ")", scene, R"(", "guide": {"status": )", step, "}}"));
+    ui().CloseOtherWindow();
+    Wait({.seconds = 1});
+    std::vector<std::string> texts;
+    for (const auto& [id, thing] : host.scenes.things) {
+      if (thing.kind == standin::Scenes::Kind::Text) texts.push_back(thing.content);
+    }
+    EXPECT_EQ(texts, hint ? std::vector<std::string>{*hint} : std::vector<std::string>{});
+    Logout();
+  }
+}
+
 // A shoot booked but not yet briefed sends the player to the editor first, and the wardrobe stays shut.
 TEST_F(Shoot, TheDirectorSendsAnUnbriefedPlayerToTheEditor) {
   Enter(AfterSeaside(3) + R"(, "current": {"id": 2}}})");
