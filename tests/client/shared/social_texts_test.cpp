@@ -38,6 +38,20 @@ TEST(SocialTexts, StarSignsTurnOnTheirFirstDay) {
   EXPECT_EQ(astro(2, 19), std::pair(std::string("双鱼座"), 3));
   EXPECT_EQ(astro(12, 21), std::pair(std::string("射手座"), 12));
   EXPECT_EQ(astro(12, 22), std::pair(std::string("魔羯座"), 1));
+  // Every month, on the eve of its first day and on the day itself.
+  const struct {
+    int month, first;
+    std::string before, from;
+  } turns[] = {
+      {1, 20, "魔羯座", "水瓶座"},  {2, 19, "水瓶座", "双鱼座"},  {3, 21, "双鱼座", "白羊座"},
+      {4, 20, "白羊座", "金牛座"},  {5, 21, "金牛座", "双子座"},  {6, 22, "双子座", "巨蟹座"},
+      {7, 23, "巨蟹座", "狮子座"},  {8, 23, "狮子座", "处女座"},  {9, 23, "处女座", "天秤座"},
+      {10, 24, "天秤座", "天蝎座"}, {11, 23, "天蝎座", "射手座"}, {12, 22, "射手座", "魔羯座"},
+  };
+  for (const auto& [month, first, before, from] : turns) {
+    EXPECT_EQ(astro(month, first - 1), std::pair(before, month)) << month;
+    EXPECT_EQ(astro(month, first), std::pair(from, month % 12 + 1)) << month;
+  }
   // A birthday that another client made up shows no sign rather than breaking the card.
   EXPECT_FALSE(GetAstro(13, 1));
   EXPECT_FALSE(GetAstro(0, 10));
