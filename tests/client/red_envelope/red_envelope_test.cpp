@@ -210,6 +210,7 @@ TEST_F(Envelopes, GrabOneSeeItsDetailAndTheOwnList) {
 
   // The centre draws the grabbed envelope open at once, and the dot goes.
   EXPECT_THAT(At(UI_RED_PACKET, "TbvChannelRedList").Cells(true)[0], HasSubstr("img_red_packetson"));
+  EXPECT_EQ(At(UI_RED_PACKET, "TbvChannelRedList").Layer(0, 10).Picture(), "image/ui/guild/img_red_packetson");
   EXPECT_FALSE(At(UI_RED_PACKET, "ImgChannelNotify").IsVisible());
   Tap("我的");
   EXPECT_THAT(Rows("TbvMyRedList"),
@@ -283,6 +284,10 @@ TEST_F(Envelopes, EachEnvelopeIsDrawnAsItsSenderSays) {
   EXPECT_EQ(rows.Layer(2, 8).Picture(), "image/ui/chat/chat_arrows_left");
   EXPECT_TRUE(is_button(2, 1));
   EXPECT_EQ(rows.Layer(2, 10).Picture(), "image/ui/guild/img_red_packets");
+  // Each speaks from a bubble, whichever side it stands on.
+  for (int row = 0; row < 3; ++row) {
+    EXPECT_EQ(rows.Layer(row, 7).Picture(), "image/ui/chat/chat_content_frame_9sprite") << row;
+  }
 
   Tap("TbvChannelRedList/1/1");
   EXPECT_FALSE(IsOpen(UI_LBSDETAILINFO));
