@@ -13,6 +13,7 @@
 #include "core/dress/protocol.h"
 #include "core/me/me.h"
 #include "core/relation/protocol.h"
+#include "standin/host/control.h"
 #include "standin/server/population.h"
 #include "support/client/journey.h"
 
@@ -73,8 +74,22 @@ TEST_F(FriendScreen, FriendsShowByFameWithTheirPointsAgainstTheNextLevel) {
   EXPECT_TRUE(Shows("AvtFriend"));
   EXPECT_TRUE(Shows("BtnRemark"));
   EXPECT_THAT(Row(1), HasSubstr("image/ui/chat/chat_btn"));
+  // Each row's frames, the selected one lit.
+  const standin::Control& list = At(UI_FRIEND, "TbvFriendList");
+  for (int row = 0; row < 2; ++row) {
+    EXPECT_EQ(list.Layer(row, 3).Picture(),
+              row == 0 ? "image/ui/lbs/friend_row_bg_hl_9sprite" : "image/ui/lbs/friend_row_bg_9sprite")
+        << row;
+    EXPECT_EQ(list.Layer(row, 7).Picture(), "image/ui/lbs/name_frame_9sprite") << row;
+    EXPECT_EQ(list.Layer(row, 10).Picture(), "image/ui/lbs/level_frame_9sprite") << row;
+    EXPECT_EQ(list.Layer(row, 11).Picture(), "image/ui/player/lv_size_2") << row;
+    EXPECT_EQ(list.Layer(row, 13).Picture(), "image/ui/lbs/friendship_frame_9sprite") << row;
+    EXPECT_EQ(list.Layer(row, 16).Picture(), "image/ui/lbs/time_icon") << row;
+  }
   Tap("TbvFriendList/1");
   EXPECT_EQ(TextOf(UI_FRIEND, "TxtName"), "林小鹿");
+  EXPECT_EQ(list.Layer(0, 3).Picture(), "image/ui/lbs/friend_row_bg_9sprite");
+  EXPECT_EQ(list.Layer(1, 3).Picture(), "image/ui/lbs/friend_row_bg_hl_9sprite");
   // The portraits came in, each drawn from its own address.
   EXPECT_THAT(Row(1), Not(HasSubstr("base_pic_size_1")));
   EXPECT_THAT(Row(1), Not(HasSubstr("network_connect")));
