@@ -153,10 +153,15 @@ TEST_F(FriendScreen, WithNobodyEachPageSaysSoAndOnlyTheFriendsAreAskedFor) {
   Tap("确定");
   EXPECT_FALSE(IsOpen(UI_LBS));
   EXPECT_EQ(NoMsg(), "寂寞如雪，您现在还没有好友哦");
+  // The friends and the follows lie on the page with the stage, the black list on the plain one.
+  const auto backgrounds = [this] { return std::pair(Shows("ImgPageFdBg"), Shows("ImgPageBg")); };
+  EXPECT_EQ(backgrounds(), std::pair(true, false));
   Tap("BtnFollow");
   EXPECT_EQ(NoMsg(), "在意的人还没出现");
+  EXPECT_EQ(backgrounds(), std::pair(true, false));
   Tap("BtnBlack");
   EXPECT_EQ(NoMsg(), "讨厌的人还没出现");
+  EXPECT_EQ(backgrounds(), std::pair(false, true));
   EXPECT_TRUE(Sent("follow_list").empty());
   EXPECT_TRUE(Sent("black_list").empty());
   Tap("BtnFriend");
