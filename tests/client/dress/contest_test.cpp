@@ -652,6 +652,10 @@ TEST_F(Contest, TheLeadersStandCrownedAndOfferTheirProfiles) {
     Tap(stand);
     ASSERT_TRUE(ui().GetCurrentNpc());
     EXPECT_EQ(ui().GetCurrentNpc()->nRank, stand == std::string_view("stand/1") ? 1 : 6) << "the leader's fame rank";
+    EXPECT_THAT((std::vector<std::string>{"谢谢你喜欢我这身搭配！", "感谢大家一直以来的支持！",
+                                          "谢谢你投给我的每一票！", "喜欢我的搭配就为我投上一票吧！"}),
+                testing::Contains(TextOf(UI_CHAT, "TxtChat")))
+        << stand;
     Tap("个人资料");
     EXPECT_TRUE(IsOpen(window)) << stand;
     ui().CloseWindow(window);
