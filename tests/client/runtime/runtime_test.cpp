@@ -235,6 +235,36 @@ TEST_F(RuntimeTest, WhatATimerThrowsIsReportedAndEndsIt) {
   EXPECT_THAT(std::exchange(host.app.errors, {}), ElementsAre("OnTimer: broken"));
 }
 
+// What a handler throws is reported under the name of the entry the host called.
+TEST_F(RuntimeTest, WhatAnEntrysHandlerThrowsIsReportedUnderTheEntrysName) {
+  Start();
+  Client& client = game().client;
+  EntryHandlers& on = client.entries;
+  const auto broken = [] { Fail("broken"); };
+  on.OnDrop = broken;
+  on.OnUnzipCallback = [&](std::string_view, int) { broken(); };
+  on.OnChannelLogin = [&](const std::optional<std::string>&) { broken(); };
+  on.OnChannelLogout = broken;
+  on.OnDeveloperLogin = broken;
+  on.OnRechargeCallback = broken;
+  on.OnGetSmsCode = [&](int, std::string_view) { broken(); };
+  const std::pair<std::string_view, std::function<void()>> calls[] = {
+      {"OnDrop", [&] { client.OnDrop(); }},
+      {"OnUnzipCallback", [&] { client.OnUnzipCallback("a.zip", 0); }},
+      {"OnChannelLogin", [&] { client.OnChannelLogin("auth"); }},
+      {"OnChannelLogout", [&] { client.OnChannelLogout(); }},
+      {"OnDeveloperLogin", [&] { client.OnDeveloperLogin(); }},
+      {"OnRechargeCallback", [&] { client.OnRechargeCallback(); }},
+      {"OnGetSmsCode", [&] { client.OnGetSmsCode(0, "ok"); }},
+  };
+  for (const auto& [entry, call] : calls) {
+    host.app.errors.clear();
+    call();
+    EXPECT_THAT(host.app.errors, ElementsAre(Text(entry, ": broken")));
+  }
+  host.app.errors.clear();
+}
+
 TEST_F(RuntimeTest, RefreshCallbacksMayChangeTheTableWhileItIsWalked) {
   Start();
   Client& client = game().client;
