@@ -35,7 +35,7 @@ TEST_F(GuideArrowJourney, PointsRightUntilTheViewIsDraggedInRange) {
 
   host.Wait(0.3);
   EXPECT_TRUE(Right().IsVisible());
-  EXPECT_THAT(Right().Content(), HasSubstr("guide_light_left"));
+  EXPECT_EQ(Right().Content(), "image/ui/guide/guide_light_left");
   EXPECT_FALSE(Left().IsVisible());
   // The tip pulses, 1.32 seconds in and 1.32 out, for as long as the arrow is wanted.
   host.Wait(1.4);
@@ -81,7 +81,7 @@ TEST_F(GuideArrowJourney, WithOnlyALeftOffsetOnlyTheLeftArrowAppears) {
 
   host.Wait(1.1);
   EXPECT_TRUE(Left().IsVisible());
-  EXPECT_THAT(Left().Content(), HasSubstr("guide_light_right"));
+  EXPECT_EQ(Left().Content(), "image/ui/guide/guide_light_right");
   EXPECT_FALSE(Right().IsVisible());
   host.Wait(1.4);
   EXPECT_EQ(Tip(), 1);
