@@ -71,5 +71,25 @@ TEST_F(NewPlayerGuide, OnlyTheCutOutOfTheRingedCoverTakesATouch) {
   EXPECT_EQ(touched, 11);
 }
 
+// Each kind of frame shows its own picture with the tip in its own text, at the place given, and no other.
+TEST_F(NewPlayerGuide, EachFrameKindShowsItsOwnFrameAndTip) {
+  Login();
+  const std::pair<GuideCoverFrame, std::string_view> kinds[] = {
+      {GUIDECOVER_LEFT, "Left"},         {GUIDECOVER_RIGHT, "Right"},           {GUIDECOVER_LEFTTOP, "TopLeft"},
+      {GUIDECOVER_RIGHTTOP, "TopRight"}, {GUIDECOVER_LEFTBOTTOM, "BottomLeft"}, {GUIDECOVER_RIGHTBOTTOM, "BottomRight"},
+  };
+  for (const auto& [kind, name] : kinds) {
+    SCOPED_TRACE(name);
+    Open(UI_GUIDECOVER, {.nFrameType = kind, .sTip = "看这里", .tbFramePos = {0.3, 0.4}});
+    for (const auto& [other, otherName] : kinds) {
+      EXPECT_EQ(At(UI_GUIDECOVER, Text("ImgFrame", otherName)).IsVisible(), other == kind) << otherName;
+    }
+    EXPECT_EQ(TextOf(UI_GUIDECOVER, Text("TxtTip", name)), "看这里");
+    EXPECT_EQ(At(UI_GUIDECOVER, Text("ImgFrame", name)).GetPosition().x, 0.3);
+    EXPECT_EQ(At(UI_GUIDECOVER, Text("ImgFrame", name)).GetPosition().y, 0.4);
+    ui().CloseWindow(UI_GUIDECOVER);
+  }
+}
+
 }  // namespace
 }  // namespace perlan::client
