@@ -50,6 +50,36 @@ TEST_F(Achievements, TheBannerLeadsToTheScreenWhereTheLevelIsClaimed) {
   EXPECT_NE(achievement().CanGetAchieveReward(), std::nullopt);  // forced by the claim
 }
 
+// A banner of progress shows its name, its bar and its share in whole percents; a completed one its button instead.
+TEST_F(Achievements, TheBannerShowsTheProgressOrTheButtonByItsPoints) {
+  Enter();
+  struct Case {
+    Number point, max;
+    std::string notify;
+    std::optional<std::string> share;  // none where the button shows instead
+  };
+  const Case cases[] = {
+      {2, 3, "勤劳的双手", "66%"},
+      {0, 3, "勤劳的双手", "0%"},
+      {3, 3, "勤劳的双手 完成", std::nullopt},
+  };
+  for (const Case& one : cases) {
+    SCOPED_TRACE(one.point);
+    Open(UI_ACHIEVENOTIFY, {.nId = CHORES, .nPoint = one.point, .nLevel = 1, .nMaxPoint = one.max});
+    EXPECT_EQ(TextOf(UI_ACHIEVENOTIFY, "TxtNotify"), one.notify);
+    EXPECT_EQ(TextOf(UI_ACHIEVENOTIFY, "ImgAchieve"), "image/ui/achievement/achieve_pop");
+    EXPECT_EQ(At(UI_ACHIEVENOTIFY, "BtnAchieve").IsVisible(), !one.share);
+    for (const std::string_view control : {"ImgPrgBg", "PrgAchieve", "TxtPrg"}) {
+      EXPECT_EQ(At(UI_ACHIEVENOTIFY, control).IsVisible(), one.share.has_value()) << control;
+    }
+    if (one.share) {
+      EXPECT_EQ(TextOf(UI_ACHIEVENOTIFY, "TxtPrg"), *one.share);
+      EXPECT_NEAR(std::stod(TextOf(UI_ACHIEVENOTIFY, "PrgAchieve")), one.point / one.max, 1e-9);
+    }
+    ui().CloseWindow(UI_ACHIEVENOTIFY);
+  }
+}
+
 TEST_F(Achievements, TheBannerGoesByItselfAndOnlyAnExactHitIsAnnounced) {
   Enter();
   DoChores(3);
