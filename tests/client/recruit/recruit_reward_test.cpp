@@ -67,6 +67,19 @@ TEST_F(RecruitRewards, EachRowShowsItsStateAndWhatItGrants) {
   const standin::Control& rows = At(UI_RECRUIT_REWARD, "TbvBase");
   auto object = [&](int row, int tag) { return rows.Layer(row, tag).object; };
 
+  // Every row: its picture (the gift box where the row names none), its name and what it asks.
+  const std::pair<std::string, std::string> looks[] = {
+      {"image/ui/achievement/giftbox_lv1_size_2", "1名后辈达到10级"},
+      {"image/ui/achievement/giftbox_lv1_size_2", "2名后辈达到20级"},
+      {"image/ui/achievement/giftbox_lv3_size_2", "5名后辈达到30级"},
+      {"image/ui/achievement/giftbox_lv1_size_2", "3名后辈达到20级"},
+  };
+  for (int row = 0; row < 4; ++row) {
+    EXPECT_EQ(rows.Layer(row, 1).Picture(), looks[row].first) << row;
+    EXPECT_EQ(rows.Layer(row, 3).Words(), looks[row].second) << row;
+  }
+  EXPECT_EQ(rows.Layer(3, 2).Words(), "桃李三千");
+
   // Reached: the claim button, and energy before cash in a group centred on the cell.
   EXPECT_EQ(rows.Layer(0, 10).Words(), "领取");
   EXPECT_EQ(rows.Layer(0, 11).Picture(), "image/ui/player/energy_size_2");
