@@ -43,6 +43,7 @@ TEST_F(NewsAnchor, AJobNewsReadsItsFiveStarTextsAndTakesItsExperience) {
   ASSERT_TRUE(IsOpen(UI_NEWS));
   EXPECT_TRUE(game().news.Showing());
   EXPECT_FALSE(game().news.LeftCanShow());
+  EXPECT_THAT(host.sound.effects, testing::Contains("audio/sound/sound_news"));
   Air();
   EXPECT_EQ(Shown("TxtTitle"), "新作一夜爆红");
   EXPECT_EQ(Shown("TxtDialog"), "小星出演的《夏日汽水广告》一夜爆红。");
@@ -277,7 +278,11 @@ TEST_F(NewsAnchor, AShareableNewsWritesItsRewardAndItsBarCountsTheExperienceAlon
     Enter(one.news);
     Air();
     ASSERT_TRUE(Visible("WndDialogFrameShare"));
+    EXPECT_FALSE(Visible("WndDialogFrame"));
     EXPECT_TRUE(Visible("BtnFlaunt"));
+    EXPECT_TRUE(Visible("ImgBtnFlauntBg"));
+    EXPECT_TRUE(Visible("ImgBtnShareBg"));
+    EXPECT_FALSE(Visible("ImgShareNext"));
     EXPECT_EQ(At(UI_NEWS, "TxtAdd").Runs(), one.add);
     EXPECT_EQ(Visible("PrgNew"), one.gained.has_value());
     if (one.gained) {
