@@ -333,6 +333,9 @@ TEST_F(RuntimeTest, SettingsFillInWhatAnOlderSaveLacks) {
   game().client.SaveSystemSetting();
   const Value saved = game().client.ReadSave("system");
   EXPECT_EQ(saved["chat_tips"], Value(false));
+  // The intro played to its end is skippable from the next start on.
+  EXPECT_EQ(saved["skip_intro"], Value(true));
+  EXPECT_EQ(host.sound.music, "audio/music/bgm_login_scene");
   EXPECT_TRUE(saved["RequireUpgrade"].IsNull());
   EXPECT_TRUE(saved["downloading_upgrade_package"].IsNull());
 
