@@ -131,8 +131,8 @@ TEST_F(Talks, ThePlayersLineSinksTheRowsAndASixthRowIsLogged) {
   Tap("选项1");
 }
 
-// At its steps the guide marks a row of the dialogue once the box has stood for the step's wait; at other steps, or
-// without the row it waits for, nothing is marked.
+// At its steps the guide marks a row of the dialogue once the box has stood for the step's wait; in the scenes of other
+// steps nothing is marked.
 TEST_F(Talks, AtItsStepsTheGuideMarksARowAfterItsWait) {
   Enter();
   struct Case {
@@ -142,17 +142,12 @@ TEST_F(Talks, AtItsStepsTheGuideMarksARowAfterItsWait) {
     Number wait;
     std::vector<std::string> marks;
   };
-  const Case cases[] = {{12, "sh_shop", "好", 1.2, {"ImgGuideFlicker"}},
-                        {13, "sh_waldorf", "好", 1, {"ImgGuideFlicker"}},
-                        {28, "agent_office", "好", 2, {"ImgGuideFlicker"}},
-                        {41, "agent_office", "好", 2, {"ImgGuideFlicker"}},
-                        {49, "agent_office", "好", 2, {"ImgGuideFlicker"}},
-                        {31, "studio_secret", "好", 1.5, {"ImgGuideFlicker"}},
-                        {35, "sh_magazine", "好", 1, {"ImgGuideFlicker"}},
-                        {39, "sh_magazine_studio", "好", 1, {"ImgGuideFlicker"}},
-                        {8, "sh_sinan_mansions", "好", 1.2, {}},
-                        {12, "sh_sinan_mansions", "好", 1.2, {}},
-                        {28, "sh_shop", "好", 2, {}}};
+  const Case cases[] = {
+      {12, "sh_shop", "好", 1.2, {"ImgGuideFlicker"}},    {13, "sh_waldorf", "好", 1, {"ImgGuideFlicker"}},
+      {28, "agent_office", "好", 2, {"ImgGuideFlicker"}}, {41, "agent_office", "好", 2, {"ImgGuideFlicker"}},
+      {49, "agent_office", "好", 2, {"ImgGuideFlicker"}}, {31, "studio_secret", "好", 1.5, {"ImgGuideFlicker"}},
+      {35, "sh_magazine", "好", 1, {"ImgGuideFlicker"}},  {39, "sh_magazine_studio", "好", 1, {"ImgGuideFlicker"}},
+      {12, "sh_sinan_mansions", "好", 1.2, {}},           {28, "sh_shop", "好", 2, {}}};
   const std::vector<std::string> all = {"ImgGuideFlicker", "ImgGuideFlicker2", "ImgGuideTxtBg1", "ImgGuideTxtBg2"};
   for (const auto& [step, scene, secondRow, wait, marks] : cases) {
     OnBoth([](core::Core& side) { side.me.SetGuideInfo(55); });
@@ -174,6 +169,49 @@ TEST_F(Talks, AtItsStepsTheGuideMarksARowAfterItsWait) {
     ui().CloseWindow(UI_CHAT);
     Settle();
   }
+}
+
+// Arriving in the mansions for the first interview brings the guide to its eighth step, where it stays until the
+// interview is held. There it marks the apology, when the second row is one, once the box has stood for its wait.
+TEST_F(Talks, InTheMansionsTheGuideMarksOnlyTheApology) {
+  Enter(PastGuideSave(R"({"scene": "sh_home", "guide": {"status": 7},
+                          "task": {"list": [{"id": 100002, "active": true, "sub": [{"id": 1, "dialog": 0}]}]}})"));
+  ASSERT_EQ(core().me.GetGuideInfo(), 7);
+  GoTo("sh_sinan_mansions");
+  ASSERT_EQ(game().scene.GetCurrentScene(), "sh_sinan_mansions");
+  const std::vector<std::string> all = {"ImgGuideFlicker", "ImgGuideFlicker2", "ImgGuideTxtBg1", "ImgGuideTxtBg2"};
+  const auto shown = [&] {
+    std::vector<std::string> marks;
+    for (const std::string& mark : all) {
+      if (At(UI_CHAT, mark).IsVisible()) marks.push_back(mark);
+    }
+    return marks;
+  };
+  const std::pair<const char*, std::vector<std::string>> cases[] = {
+      {"非常抱歉来晚了", {"ImgGuideFlicker2", "ImgGuideTxtBg2"}}, {"好", {}}, {"非常抱歉", {}}};
+  for (const auto& [secondRow, marks] : cases) {
+    SCOPED_TRACE(secondRow);
+    ASSERT_EQ(core().me.GetGuideInfo(), 8);
+    ASSERT_NE(game().scene.GetNpc(4303), nullptr);
+    game().scene.Dialog(*game().scene.GetNpc(4303),
+                        {.message = "你好", .rows = {CancelRow("好"), CancelRow(secondRow)}});
+    // The wait of 1.2 s begins once the box has grown, which takes the camera's time.
+    host.Wait(0.3 + 1.2 - 0.15);
+    ASSERT_TRUE(IsOpen(UI_CHAT));
+    EXPECT_EQ(shown(), std::vector<std::string>{});
+    host.Wait(0.3);
+    EXPECT_EQ(shown(), marks);
+    EXPECT_EQ(core().me.GetGuideInfo(), 8);
+    ui().CloseWindow(UI_CHAT);
+    Settle();
+  }
+
+  // The interview itself, as its NPC holds it, asks no apology and has no mark.
+  ASSERT_TRUE(CanTap("npc/4303")) << Screen();
+  Tap("npc/4303");
+  ASSERT_EQ(Said(), "你为什么想当演员？");
+  host.Wait(2);
+  EXPECT_EQ(shown(), std::vector<std::string>{});
 }
 
 // A conversation of two steps runs in one opening: the first answer is sent, drops its reward and shows the next step;
