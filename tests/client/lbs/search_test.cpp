@@ -699,6 +699,7 @@ TEST_F(LbsRequests, AnErrorShowsItsNumberAndStoresNothing) {
   Enter();
   namespace action = core::action;
   namespace message = core::message;
+  const std::string held = core().me.GetPlayerName();
   const struct {
     const char* name;
     std::function<bool()> ask;
@@ -710,7 +711,7 @@ TEST_F(LbsRequests, AnErrorShowsItsNumberAndStoresNothing) {
       {"account_profile", [&] { return lbs().AccountProfile("200001"); },
        [&] { return lbs().GetAccountProfile() != nullptr; }},
       {"query_profile", [&] { return lbs().QueryProfile(); }, [&] { return lbs().GetQueryProfile() != nullptr; }},
-      {"rename", [&] { return lbs().Rename("新名字"); }, [] { return false; }},
+      {"rename", [&] { return lbs().Rename("新名字"); }, [&] { return core().me.GetPlayerName() != held; }},
   };
   server.On(action::DOWNLOAD_PHOTO, [&] { server.Send(message::DOWNLOAD_PHOTO, 500); });
   server.On(action::VIEW_PHOTO, [&] { server.Send(message::VIEW_PHOTO, 501); });

@@ -579,6 +579,7 @@ TEST_F(FortuneCards, EachSingleDrawDealsItsOwnCardsAndCountsOnItsOwnBar) {
     EXPECT_EQ(At(UI_LUCKYCARD, "BtnLeft").scale().x, draw.leftScale);
     EXPECT_EQ(At(UI_LUCKYCARD, "BtnRight").scale().x, 1);
 
+    host.sound.effects.clear();
     Tap("BtnRight");
     Wait({.seconds = 5});
     ASSERT_TRUE(Visible("PnlReward")) << Screen();

@@ -231,14 +231,23 @@ TEST_F(ReviewedMenu, TheReviewBuildPacksTheSlotsWithoutItsWithheldFeatures) {
   EXPECT_TRUE(IsOpen(UI_GUILD) || IsOpen(UI_GUILD_HOME));
 }
 
-// Until the reviewer's guide task is done she is a beginner on the top bar, at level 1 with no experience; once it is
-// done her own level and experience show.
+// Until the reviewer's guide task is done she is a beginner on the top bar, at level 1 with no experience: with no
+// record of the task or with the task still running; once it is done her own level and experience show.
 TEST_F(ReviewedMenu, TheTopBarShowsABeginnerUntilTheReviewersGuideIsDone) {
-  for (const bool done : {false, true}) {
-    SCOPED_TRACE(done);
+  const struct {
+    const char* tasks;
+    bool done;
+  } cases[] = {
+      {R"({"task": {"list": []}})", false},
+      {R"({"task": {"list": [{"id": 100057, "active": true, "sub": [{"id": 1}]}]}})", false},
+      {nullptr, true},
+  };
+  for (const auto& [tasks, done] : cases) {
+    SCOPED_TRACE(tasks ? tasks : "done");
     const Value save = PastGuideSave(R"({"base": {"exp": 50}})");
-    Enter(done ? save : Patched(save, Json(R"({"task": {"list": []}})")));
-    ASSERT_EQ(core().me.GetTaskInfo(100057) != nullptr, done);
+    Enter(tasks ? Patched(save, Json(tasks)) : save);
+    const core::TaskRecord* task = core().me.GetTaskInfo(100057);
+    ASSERT_EQ(task && !task->bActive, done);
     ASSERT_GT(base().nLevel, 1);
     ASSERT_GT(base().nExp, 0);
     EXPECT_EQ(TextOf(UI_MAIN, "TxtLevel"), done ? Text(base().nLevel) : "1");
