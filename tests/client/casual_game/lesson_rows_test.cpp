@@ -17,7 +17,7 @@ TEST_F(QuizRows, ABrokenRowIsReportedByItsColumn) {
       {"9860,问题,对,错,错,错,0", "diffcult: not 1, 2 or 3"},
       {"9861,问题,对,错,错,错,4", "diffcult: not 1, 2 or 3"},
       {"9862,问题,对,错,,错,2", "wrong2: four answers are needed"},
-      {"9863,问题,对,错,错,,3", "wrong2: four answers are needed"},
+      {"9863,问题,对,错,错,,3", "wrong3: four answers are needed"},
   };
   const std::string questions(*files.GetSetting("/client/casualgame/game1.csv"));
   for (const auto& [row, fault] : cases) {

@@ -100,7 +100,8 @@ class GameQuestion final : public Window, public GameWindow {
       Question question{.id = row.id, .text = text(row.question)};
       question.answers = {{text(row.answer1), true}, {text(row.wrong1), false}};
       if (row.diffcult > 1) {
-        if (row.wrong2.empty() || row.wrong3.empty()) return place.Member("wrong2").Fail("four answers are needed");
+        if (row.wrong2.empty()) return place.Member("wrong2").Fail("four answers are needed");
+        if (row.wrong3.empty()) return place.Member("wrong3").Fail("four answers are needed");
         question.answers.push_back({text(row.wrong2), false});
         question.answers.push_back({text(row.wrong3), false});
       }
