@@ -81,6 +81,26 @@ TEST_F(RanksAndStars, TheSweatRanksOfTodayAndYesterdayAndTheRewardForYesterdaysP
   EXPECT_FALSE(game().garden.GetGardenRankReward(core::GARDEN_RANK_SWEAT)->nRank) << "read, the badge goes";
 }
 
+// A player off the list reads her own sweat beside it, today's as yesterday's.
+TEST_F(RanksAndStars, APlayerOffTheListReadsHerOwnSweat) {
+  Enter();
+  server.On(core::action::GET_GARDEN_RANK, [this](const core::GardenRankQuery& query) {
+    core::GardenRank rank{{.type = query.type}};
+    core::GardenRankEntry leader{{.account = "100001", .name = "闪耀的前辈", .level = 20}};
+    leader.sweat = 120;
+    rank.list = {leader};
+    rank.my_sweat = query.last_day ? 35 : 12;
+    server.Send(core::message::GET_GARDEN_RANK, rank);
+  });
+  Open(UI_GARDEN_RANK);
+  ASSERT_EQ(Rows(UI_GARDEN_RANK, "TbvSweat").size(), 1u);
+  EXPECT_EQ(TextOf(UI_GARDEN_RANK, "TxtRankTips"), "未进入排行榜(辛勤值12)");
+  Tap("BtnLastDay");
+  Wait({.seconds = 4});
+  EXPECT_EQ(TextOf(UI_GARDEN_RANK, "BtnSweat"), "上期排行");
+  EXPECT_EQ(TextOf(UI_GARDEN_RANK, "TxtRankTips"), "未进入排行榜(辛勤值35)");
+}
+
 // The popularity page is reached only by opening it: its rules end in the rewards by place, a single place, two places
 // or a span; the sweat page's rules are a fixed text of eleven lines.
 TEST_F(RanksAndStars, TheRulesOfEachRankingListTheirRewardsByPlace) {
