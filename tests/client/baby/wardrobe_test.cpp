@@ -90,13 +90,13 @@ class BabyWardrobePages : public BabyWardrobe {
     std::vector<int> classes;
   };
   inline static const std::vector<Page> PAGES{
-      {"裙装", "Suit", {119, 132}},
-      {"外套", "OutCoat", {122}},
-      {"上衣", "Coat", {115, 134}},
-      {"下装", "Pants", {113, 120, 135}},
-      {"鞋袜", "Shoes", {114, 112}},
-      {"包包", "Bag", {126, 133}},
-      {"饰品", "Accessory", {103, 124, 123, 128, 125, 130, 118, 136}},
+      {"裙装", "Suit", {19, 119, 32, 132}},
+      {"外套", "OutCoat", {22, 122}},
+      {"上衣", "Coat", {15, 115, 34, 134}},
+      {"下装", "Pants", {13, 113, 20, 120, 35, 135}},
+      {"鞋袜", "Shoes", {14, 114, 12, 112}},
+      {"包包", "Bag", {26, 126, 33, 133}},
+      {"饰品", "Accessory", {3, 103, 24, 124, 23, 123, 28, 128, 25, 125, 30, 130, 18, 118, 36, 136, 37, 137}},
   };
 
   // A piece of each class, for a girl and for a boy in turn, priced at its class and its sex in diamonds.
@@ -110,7 +110,7 @@ class BabyWardrobePages : public BabyWardrobe {
         ++id;
       }
     }
-    ASSERT_LE(id, 9900);
+    ASSERT_LE(id, 9922);
   }
 
   static int SexOf(int id) { return id % 2 == 0 ? core::PLAYER_FEMALE : core::PLAYER_MALE; }
