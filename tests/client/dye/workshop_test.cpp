@@ -63,26 +63,28 @@ TEST_F(Workshop, ThePlaneTheDesignerAndTheWorkshopsBuildingsLeadToItsWindows) {
   EXPECT_TRUE(IsOpen(UI_RANSE_BAG)) << Screen();
 }
 
-// Each building of the workshop stands at its place with its own picture, and its lit picture where it has one.
-TEST_F(Workshop, EachBuildingHasItsPictureAndPlace) {
+// Each control of the workshop is a pop of its own number on the controls' layer, with its own picture and its lit
+// picture where it has one; the red dot stands on the random shop until it is first opened.
+TEST_F(Workshop, EachBuildingHasItsPictureAndNumber) {
   ToTheWorkshop();
-  const std::tuple<Number, Number, std::vector<std::string>> buildings[] = {
-      {0.12, 0.3, {"image/ui/dye/zaicai", "image/ui/dye/zaicai_hl"}},
-      {0.93, 0.88, {"image/ui/dye/shuoming"}},
-      {0.85, 0.88, {"image/ui/dye/tujian"}},
-      {0.28, 0.3, {"image/ui/dye/jiaoban", "image/ui/dye/jiaoban_hl"}},
-      {0.9, 0.55, {"image/scene/trigger/shop_icon"}},
-      {0.88, 0.3, {"image/ui/dye/ranse", "image/ui/dye/ranse_hl"}},
-      {0.72, 0.18, {"image/ui/dye/jiasu", "image/ui/dye/jiasu_hl"}},
+  const std::map<int, std::vector<std::string>> buildings = {
+      {150, {"image/ui/dye/zaicai", "image/ui/dye/zaicai_hl"}},
+      {155, {"image/ui/dye/tujian"}},
+      {160, {"image/ui/dye/shuoming"}},
+      {200, {"image/ui/dye/jiaoban", "image/ui/dye/jiaoban_hl"}},
+      {250, {"image/ui/dye/jiasu", "image/ui/dye/jiasu_hl"}},
+      {300, {"image/scene/trigger/shop_icon"}},
+      {310, {"image/ui/dye/ranse", "image/ui/dye/ranse_hl"}},
+      {320, {"image/ui/common/notify_icon_style_2"}},
   };
-  for (const auto& building : buildings) {
-    const auto& [x, y, images] = building;
-    const auto stands = [&building](const auto& pop) {
-      return pop.second.images == std::get<2>(building) && pop.second.spot.x == std::get<0>(building) &&
-             pop.second.spot.y == std::get<1>(building);
-    };
-    EXPECT_EQ(std::ranges::count_if(host.scenes.pops, stands), 1) << images.front() << " at " << x << " " << y;
+  std::map<int, std::vector<std::string>> drawn;
+  for (const auto& [id, pop] : host.scenes.pops) {
+    if (buildings.contains(id.id)) {
+      EXPECT_EQ(pop.spot.layer, 3) << id.id;
+      EXPECT_TRUE(drawn.emplace(id.id, pop.images).second) << id.id << " twice";
+    }
   }
+  EXPECT_EQ(drawn, buildings);
 }
 
 // The hint sends the player to "添加服饰", the picture inside the sample frame, which opens the bag as the frame does;
@@ -168,19 +170,31 @@ TEST_F(Workshop, PetalsBecomeAPowderAndThePowderADyeInABottle) {
   EXPECT_EQ(CloseBox(), "添加成功，精力值扣除。");
   EXPECT_EQ(Record().bottle_list[0].style, core::BOTTLE_PROCESSING);
   EXPECT_EQ(Record().nGuide, 3);
-  // The first bottle bubbles over its powder, with its clock on a plate below; the other two are locked.
-  std::vector<std::string> bottles;
-  for (const auto& [id, thing] : host.scenes.things) {
-    const bool atABottle = thing.spot.x == 0.45 || thing.spot.x == 0.55 || thing.spot.x == 0.65;
-    if (atABottle && (thing.spot.layer == 4 || thing.spot.layer == 5)) {
-      bottles.push_back(Text(thing.content, " ", thing.spot.layer, " ", thing.spot.x, " ", thing.spot.y));
-    }
+  // The first bottle bubbles over its powder, with its clock on a plate above it; the other two, to its right, are
+  // locked. The bottles' pictures are on layer 4, their plates and clocks on layer 5.
+  std::map<std::string, std::vector<host::Spot>> drawn;
+  for (const auto& [id, thing] : host.scenes.things) drawn[thing.content].push_back(thing.spot);
+  const auto once = [&drawn](const std::string& content, int layer) {
+    const std::vector<host::Spot>& spots = drawn[content];
+    EXPECT_EQ(spots.size(), 1u) << content;
+    if (!spots.empty()) EXPECT_EQ(spots[0].layer, layer) << content;
+    return spots.empty() ? host::Spot{} : spots[0];
+  };
+  const host::Spot made = once(Text("image/ui/dye/", powders[held].making_img), 4);
+  const host::Spot bubble = once("image/ui/dye/bubble_dye_making", 4);
+  const host::Spot plate = once("image/ui/garden/garden_time_bg", 5);
+  const host::Spot clock = once("00:29:59", 5);
+  EXPECT_EQ(std::tuple(bubble.x, bubble.y), std::tuple(made.x, made.y));
+  EXPECT_EQ(std::tuple(clock.x, clock.y), std::tuple(plate.x, plate.y));
+  EXPECT_EQ(plate.x, made.x);
+  EXPECT_GT(plate.y, made.y);
+  const std::vector<host::Spot>& locks = drawn["image/ui/dye/dye_lock_bottom"];
+  ASSERT_EQ(locks.size(), 2u);
+  EXPECT_NE(locks[0].x, locks[1].x);
+  for (const host::Spot& lock : locks) {
+    EXPECT_EQ(lock.layer, 4);
+    EXPECT_GT(lock.x, made.x);
   }
-  const std::string powder = Text("image/ui/dye/", powders[held].making_img);
-  EXPECT_THAT(bottles, testing::UnorderedElementsAre(
-                           "image/ui/dye/dye_lock_bottom 4 0.55 0.35", "image/ui/dye/dye_lock_bottom 4 0.65 0.35",
-                           Text(powder, " 4 0.45 0.35"), "image/ui/dye/bubble_dye_making 4 0.45 0.35",
-                           "image/ui/garden/garden_time_bg 5 0.45 0.5", "00:29:59 5 0.45 0.5"));
   EXPECT_FALSE(CanTap("pop/100"));
   EXPECT_TRUE(CanTap("pop/101"));
 

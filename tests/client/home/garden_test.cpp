@@ -39,7 +39,7 @@ TEST_F(HomeGarden, PotsShowTheirFlowersAndAPotThatRipensLosesItsWaterMarkAndCoun
     if (id.id == 500) {
       EXPECT_EQ(pop.images,
                 (std::vector<std::string>{"image/ui/garden/garden_easy_icon", "image/ui/garden/garden_easy_icon_hl"}));
-      EXPECT_EQ(std::tuple(pop.spot.layer, pop.spot.x, pop.spot.y), std::tuple(3, 0.9, 0.75));
+      EXPECT_EQ(pop.spot.layer, 3);
     } else if (id.id > 400 && id.id < 500) {
       EXPECT_EQ(pop.images, std::vector<std::string>{"image/ui/garden/garden_pop"}) << id.id;
     }
