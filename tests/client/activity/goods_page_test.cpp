@@ -15,6 +15,7 @@ namespace perlan::client {
 namespace {
 
 using testing::AllOf;
+using testing::Contains;
 using testing::SizeIs;
 using testing::StartsWith;
 
@@ -249,8 +250,8 @@ TEST_F(GoodsPages, ALimitOfOneOrMoreIsWrittenAndNoLimitIsNot) {
       EXPECT_THAT(cells[i], AllOf(Not(HasSubstr("限购")), Not(HasSubstr("shade_base"))));
       continue;
     }
-    EXPECT_THAT(cells[i], AllOf(HasSubstr("image/ui/common/shade_base_9sprite"), HasSubstr(cases[i].limit)));
-    EXPECT_THAT(cells[i], Not(HasSubstr(Text("每", cases[i].limit))));
+    EXPECT_THAT(cells[i], HasSubstr("image/ui/common/shade_base_9sprite"));
+    EXPECT_THAT(Split(cells[i], ' '), Contains(std::string_view(cases[i].limit))) << "the whole label";
   }
 }
 
