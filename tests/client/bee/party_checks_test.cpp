@@ -198,6 +198,13 @@ TEST_F(PartyChecks, EnteringShowsTheGuestsWhoEnteredBeforeInTheirOrder) {
   ui().CloseOtherWindow();
   game().bee.BeeEnter();
   Settle();
+  // While she is asked, the party's record comes again already holding her own entry, the earliest.
+  core::BeeNotify refreshed;
+  refreshed.notify_type = "bee_apply";
+  refreshed.time = server.Now();
+  refreshed.bee = held;
+  refreshed.bee->member_list.at(ACCOUNT).enter_time = Time::AddTime(EVENING, {.seconds = -240});
+  Receive(core::message::NOTIFY_BEE_INFO, refreshed);
   Tap("进入");
   Settle();
   ASSERT_EQ(Sent("bee_enter").size(), 1u);
