@@ -814,16 +814,18 @@ TEST_F(AcademyMember, TheRequestsThatThePhoneRefusesSayWhy) {
 // One who left an academy may ask to join another a whole day after leaving, not before.
 TEST_F(Academy, AJoinRequestWaitsADayAfterLeaving) {
   struct Case {
-    Number hoursAgo;
+    Number sinceLeaving;
     bool asked;
   };
-  for (const Case c : {Case{23, false}, Case{25, true}}) {
-    SCOPED_TRACE(c.hoursAgo);
+  for (const Case c : {Case{24 * 3600 - 1, false}, Case{24 * 3600, true}}) {
+    SCOPED_TRACE(c.sinceLeaving);
     if (host.IsRunning()) host.Kill();
-    const int msec = static_cast<int>(START_TIME.msec - c.hoursAgo * 3600 * 1000);
-    const std::string save = Text(R"({"base": {"level": 20}, "guild": {"quit_time": {"week": )", START_TIME.week,
-                                  R"(, "msec": )", msec, "}}}");
+    const TimeStamp left = server.Now();
+    const std::string save = Text(R"({"base": {"level": 20}, "guild": {"quit_time": {"week": )", left.week,
+                                  R"(, "msec": )", left.msec, "}}}");
     Enter(save.c_str());
+    // Logging in takes time of its own: the clock is brought to exactly that long after leaving.
+    host.Wait(c.sinceLeaving - Time::CalcTimeStampDiff(game().Now(), left));
     EXPECT_EQ(game().guild.RequestJoinGuild("903001"), c.asked);
     if (c.asked) {
       EXPECT_EQ(Count(Sent("request_join_guild")), 1);
