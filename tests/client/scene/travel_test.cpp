@@ -373,6 +373,7 @@ TEST_F(Travel, TheGuidesArrowPointsAtTheRowOfItsStep) {
       {18, "sh_new_world", "4 0.30921875 0.65963541666667"},
       {19, "sh_new_world", ""},
       {25, "sh_new_world", "4 0.30921875 0.55963541666667"},
+      {25, "bj_wangfujing", "4 0.30921875 0.55963541666667"},
       {26, "sh_new_world", "4 0.30921875 0.55963541666667"},
       {32, "sh_new_world", "4 0.30921875 0.55963541666667"},
       {33, "sh_new_world", ""},
