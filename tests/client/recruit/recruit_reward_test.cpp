@@ -130,9 +130,10 @@ TEST_F(RecruitRewards, AClaimAfterTheJuniorsLeftIsRefused) {
   Login(PastGuideSave());
   ui().CloseOtherWindow();
   Open(UI_RECRUIT_REWARD);
-  ASSERT_EQ(At(UI_RECRUIT_REWARD, "TbvBase").Layer(0, 10).Words(), "领取");
+  ASSERT_EQ(At(UI_RECRUIT_REWARD, "TbvBase").Layer(1, 10).Words(), "领取");
   const std::size_t asked = Sent("recruit_reward").size();
   Receive(core::message::QUERY_RECRUIT, {.time = server.Now()});
+  ASSERT_EQ(At(UI_RECRUIT_REWARD, "TbvBase").Layer(1, 10).Words(), "领取") << "the list is not drawn again";
   Tap("TbvBase/1/10");
   ASSERT_TRUE(IsOpen(UI_MSGBOX));
   EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "领取奖励");
