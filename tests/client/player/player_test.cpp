@@ -323,10 +323,12 @@ TEST_F(PlayerController, FameGainedSoundsTheRenown) {
   Settle();
   EXPECT_EQ(renowns(), before + 1);
   const int rank = base().nRank;
+  const Number fame = base().nCurFame;
   OnBoth([](core::Core& side) { side.me.AddFame(side.me.GetBaseAttrib().nMaxFame); });
   Settle();
   ASSERT_GT(base().nRank, rank);
-  EXPECT_GT(renowns(), before + 1);
+  // Once for the rank, once more when the current fame rose too.
+  EXPECT_EQ(renowns(), before + 2 + (base().nCurFame > fame ? 1 : 0)) << base().nCurFame << " from " << fame;
 }
 
 // The words that float up from a reward, by its kind: the number of most, the count of an item after its name.
