@@ -47,8 +47,9 @@ TEST_F(BestieTest, AnApplicationNeedsFriendshipAndIsRefundedToThePursesItCameFro
             Json(R"({"dst_account": "001002", "is_apply": 1, "money2": 40, "money3": 59})"));
 }
 
-TEST_F(BestieTest, ApplicationsOpenAtLevel20) {
-  for (const auto& [level, open] : {std::pair(19, false), std::pair(20, true)}) {
+// A player may ask a friend to be her bestie only from the bestie's opening level on.
+TEST_F(BestieTest, ApplicationsOpenAtTheirLevel) {
+  for (const auto& [level, open] : {std::pair(BESTIE_OPEN_LEVEL - 1, false), std::pair(BESTIE_OPEN_LEVEL, true)}) {
     Login(RichSave(Text(R"({"base": {"level": )", level, "}}")));
     OnBoth([](Core& side) { side.me.AddFriendPoint(FRIEND, BESTIE_FRIENDSHIP_POINT); });
     EXPECT_EQ(Act(action::BESTIE_APPLY, {FRIEND}), open) << level;
