@@ -46,17 +46,21 @@ TEST_F(StageTest, TheScoreDecidesTheRewardThatComesWithTheAnswer) {
             Json(R"({"difficulty": 1, "money1": 100, "money2": 0, "money3": 0, "stage": 1})"));
 }
 
-// While a collecting event runs, a ranked lesson drops its lucky stars by the rank: one for rank 1, none unranked.
+// While a collecting event runs, a ranked lesson drops its lucky stars by the rank: one for rank 1, two for rank 2,
+// three for rank 3, none unranked. The third finish opens the second difficulty, where rank 3 takes 450.
 TEST_F(StageTest, ARankedLessonDropsTheCollectingEventsItems) {
   constexpr int LUCKY_STAR = 1001;
   Login();
   OnBoth([](Core& side) {
     ASSERT_TRUE(side.activity.UpdateEvent("collect_exchange", SampleJson("server/events.json")["collect_exchange"]));
   });
-  for (const auto& [score, stars] : {std::pair(99.0, 0), std::pair(100.0, 1), std::pair(200.0, 3)}) {
+  for (const auto& [score, gained] :
+       {std::pair(99.0, 0), std::pair(100.0, 1), std::pair(200.0, 2), std::pair(450.0, 3)}) {
+    const int held = core.me.GetItemCount(LUCKY_STAR);
     EXPECT_TRUE(Play({.score = score})) << score;
-    EXPECT_EQ(core.me.GetItemCount(LUCKY_STAR), stars) << score;
+    EXPECT_EQ(core.me.GetItemCount(LUCKY_STAR) - held, gained) << score;
   }
+  EXPECT_EQ(history().nDifficulty, 2);
 }
 
 TEST_F(StageTest, PricesRiseAndHintsRunOutUntilTheNextDay) {
