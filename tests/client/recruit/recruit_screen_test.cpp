@@ -1,5 +1,6 @@
 // The recruitment screen against relations that the server answers: the two layouts, the juniors' order and
 // places, the refusals of the search, and the removal boxes.
+#include "client/chat/windows.h"
 #include "client/recruit/recruit.h"
 #include "client/recruit/windows.h"
 #include "common/time.h"
@@ -145,6 +146,41 @@ TEST_F(RecruitHome, TheRemovalBoxSaysWhetherItCosts) {
   EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "操作");
   EXPECT_FALSE(CanTap("解除招募"));
   Tap("取消");
+}
+
+// A touch selects the row, the senior's as a junior's; its chat button asks first, and only "聊天" opens the chat with
+// that player, to come back to this screen.
+TEST_F(RecruitHome, TheChatButtonOpensTheChatOnlyWhenChosen) {
+  server.AddPlayer("002009", RichSave(R"({"name": "学姐"})"));
+  server.AddPlayer("002001", RichSave(R"({"name": "小一"})"));
+  Enter(45);
+  const core::RecruitRelation relation{.recruiter = "002009",
+                                       .recruit_list = {"002001"},
+                                       .info = {Member("002009", "学姐", 50), Member("002001", "小一", 20)}};
+  for (const auto& [table, name] : {std::pair{"TbvRecruited", "学姐"}, {"TbvRecruit", "小一"}}) {
+    const std::string row = Text(table, "/0");
+    for (const char* choice : {"取消", "聊天"}) {
+      SCOPED_TRACE(Text(row, " ", choice));
+      if (!IsOpen(UI_RECRUIT)) Open(UI_RECRUIT);
+      Answer(relation);
+      Tap(row);
+      EXPECT_TRUE(Visible("TxtName"));
+      EXPECT_EQ(TextOf(UI_RECRUIT, "TxtName"), name);
+      EXPECT_EQ(At(UI_RECRUIT, table).Layer(0, 1).Picture(), "image/ui/common/frame_size_4_hl_9sprite");
+      Tap(row + "/14");
+      EXPECT_EQ(BoxText(), Text("请选择对“", name, "”的操作"));
+      Tap(choice);
+      EXPECT_EQ(BoxText(), "");
+      if (std::string_view(choice) == "取消") {
+        EXPECT_FALSE(IsOpen(UI_MESSAGECHAT));
+        EXPECT_TRUE(IsOpen(UI_RECRUIT));
+      } else {
+        ASSERT_TRUE(IsOpen(UI_MESSAGECHAT));
+        EXPECT_EQ(TextOf(UI_MESSAGECHAT, "TxtName"), name);
+        ui().CloseOtherWindow();
+      }
+    }
+  }
 }
 
 TEST_F(RecruitHome, AFreeRemovalAsksPlainly) {
