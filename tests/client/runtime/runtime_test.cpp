@@ -282,6 +282,12 @@ TEST_F(RuntimeTest, RefreshCallbacksMayChangeTheTableWhileItIsWalked) {
   client.UnregisterRefresh(third);
   host.Frame();
   EXPECT_EQ(ran, "13");
+
+  // An empty callback is refused with a warning and takes no id.
+  EXPECT_EQ(client.RegisterRefresh({}).id, RefreshId{}.id);
+  EXPECT_THAT(log.warnings, ElementsAre("the refresh callback must be a function"));
+  host.Frame();
+  Tolerate("the refresh callback must be a function");
 }
 
 TEST_F(RuntimeTest, AnAnswerForAClosedWindowIsDropped) {
