@@ -375,8 +375,11 @@ TEST_F(NewsAnchor, TheAcademyNewsAirsFirstAndIsAskedForOnceADay) {
   Air();
   ASSERT_TRUE(IsOpen(UI_NEWS));
   EXPECT_EQ(Shown("TxtDialog"), "星光学院近日人气高涨，众多新人慕名而来。");
+  const Value shownAt = Encode(game().Now());
   Tap("BtnOk");
   EXPECT_TRUE(Sent("del_news").empty());
+  // The day it was shown is kept in the player's own save.
+  EXPECT_EQ(game().client.ReadSave(Text(ACCOUNT, "/guildnews")), shownAt);
   Wait({.seconds = 1});
   Air();
   // The player's name goes in as it is.
