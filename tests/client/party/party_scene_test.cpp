@@ -1,3 +1,4 @@
+#include "client/guide/windows.h"
 #include "client/party/party.h"
 #include "client/reward/windows.h"
 #include "client/scene/scene.h"
@@ -21,6 +22,16 @@ class PartyHall : public Journey {
         PastGuideSave(Text(R"({"scene": ")", scene, R"(", "guide": {"status": )", guide, R"(}, "base": {"energy": 100},
                               "task": {"property": {"party_1": {"week": 2922, "msec": 0}}}})")));
     Wait({.seconds = 5});
+    ui().CloseOtherWindow();
+    Settle();
+  }
+
+  // With none of the guide's tasks behind her, the step she logs in at holds.
+  void EnterHeldAt(std::string_view scene, int step, int sex = core::PLAYER_FEMALE) {
+    Login(PastGuideSave(Text(R"({"scene": ")", scene, R"(", "sex": )", sex, R"(, "guide": {"status": )", step,
+                             R"(}, "task": {"list": [], "property": {"party_1": {"week": 2922, "msec": 0}}}})")));
+    Wait({.seconds = 5});
+    ASSERT_EQ(core().me.GetGuideInfo(), step);
     ui().CloseOtherWindow();
     Settle();
   }
@@ -157,17 +168,45 @@ TEST_F(PartyHall, APartyLeftHalfwayIsTakenUpAgainWhereItStopped) {
 
 // At the guide's party step the hall points at the host, then at a bubble, then beside the bubble that was touched.
 
-// Between the guide's steps 12 and 30, and again from 48 to 52, an arrow in the other hall points the way out.
+// Between the guide's steps 12 and 30, and again from 48 to 52, an arrow in the other hall points the way out; from
+// 41 to 46 and at 53 it points there from the start. Each of those steps, and 41 to 52 in the party's own hall, also
+// keeps the guide's drag arrow over the scene.
 TEST_F(PartyHall, TheOtherHallPointsTheWayOutDuringTheGuidesPartySteps) {
-  for (const auto& [step, pointed] : {std::pair{12, true}, {30, true}, {31, false}, {48, true}, {52, true}}) {
-    Enter("sh_sinan_mansions", step);
-    EXPECT_EQ(HasText(Screen(), "guide_down_arrows"), pointed) << step;
-    Logout();
-  }
-  // In the party's own hall the arrow comes once the party is behind the player.
-  for (const auto& [step, pointed] : {std::pair{15, true}, {30, true}, {31, false}, {34, true}}) {
-    Enter("sh_waldorf", step);
-    EXPECT_EQ(HasText(Screen(), "guide_down_arrows"), pointed) << step;
+  struct Case {
+    const char* scene;
+    int step;
+    bool pointed;
+    bool dragArrow;
+  };
+  const Case cases[] = {
+      {"sh_sinan_mansions", 11, false, false},
+      {"sh_sinan_mansions", 12, true, true},
+      {"sh_sinan_mansions", 30, true, true},
+      {"sh_sinan_mansions", 31, false, false},
+      {"sh_sinan_mansions", 40, false, false},
+      {"sh_sinan_mansions", 41, true, true},
+      {"sh_sinan_mansions", 46, true, true},
+      {"sh_sinan_mansions", 47, false, false},
+      {"sh_sinan_mansions", 48, true, true},
+      {"sh_sinan_mansions", 52, true, true},
+      {"sh_sinan_mansions", 53, true, true},
+      {"sh_sinan_mansions", 54, false, false},
+      // In the party's own hall the arrow comes once the party is behind the player.
+      {"sh_waldorf", 14, false, false},
+      {"sh_waldorf", 15, true, true},
+      {"sh_waldorf", 30, true, true},
+      {"sh_waldorf", 31, false, false},
+      {"sh_waldorf", 34, true, false},
+      {"sh_waldorf", 40, false, false},
+      {"sh_waldorf", 41, true, true},
+      {"sh_waldorf", 52, true, true},
+      {"sh_waldorf", 53, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(Text(c.scene, " ", c.step));
+    EnterHeldAt(c.scene, c.step);
+    EXPECT_EQ(HasText(Screen(), "guide_down_arrows"), c.pointed);
+    EXPECT_EQ(IsOpen(UI_GUIDEARROW), c.dragArrow);
     Logout();
   }
 }
@@ -230,7 +269,8 @@ TEST_F(PartyHall, TheGuidesFramesFollowItsStepAndTheHall) {
       {"sh_waldorf", 7, {right, "点击开始采访杰 @3"}},
       {"sh_waldorf", 9, {}},
       {"sh_waldorf", 11, {}},
-      {"sh_waldorf", 12, {"image/ui/guide/guide_frame_top_left @5", "点击进入派对 @5"}},
+      // Arriving in the hall at step 12 moves the guide on to 13.
+      {"sh_waldorf", 13, {"image/ui/guide/guide_frame_top_left @5", "点击进入派对 @5"}},
       {"sh_sinan_mansions", 13, {}},
       {"sh_waldorf", 14, {}},
       {"sh_waldorf", 33, {}},
@@ -248,8 +288,9 @@ TEST_F(PartyHall, TheGuidesFramesFollowItsStepAndTheHall) {
   // The windows are left as they are: the guide's own close with the frames they bring.
   const auto enter = [this](std::string_view scene, int step, int sex) {
     Login(PastGuideSave(Text(R"({"scene": ")", scene, R"(", "sex": )", sex, R"(, "guide": {"status": )", step,
-                             R"(}, "task": {"property": {"party_1": {"week": 2922, "msec": 0}}}})")));
+                             R"(}, "task": {"list": [], "property": {"party_1": {"week": 2922, "msec": 0}}}})")));
     Wait({.seconds = 5});
+    EXPECT_EQ(core().me.GetGuideInfo(), step);
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(Text(c.scene, " ", c.step));
@@ -326,6 +367,16 @@ class HostlessParty : public Journey {
     Settle();
     const TimeStamp now = game().Now();
     OnBoth([now](core::Core& side) { side.me.CostEnergy(side.me.GetBaseAttrib().nEnergy - 1, now); });
+  }
+
+  // With none of the guide's tasks behind her, the step she logs in at holds.
+  void EnterHeldAt(std::string_view scene, int step, int sex = core::PLAYER_FEMALE) {
+    Login(PastGuideSave(Text(R"({"scene": ")", scene, R"(", "sex": )", sex, R"(, "guide": {"status": )", step,
+                             R"(}, "task": {"list": [], "property": {"party_1": {"week": 2922, "msec": 0}}}})")));
+    Wait({.seconds = 5});
+    ASSERT_EQ(core().me.GetGuideInfo(), step);
+    ui().CloseOtherWindow();
+    Settle();
   }
 
   const core::PartyRecord* Running() { return core().me.GetCurrentParty(); }
