@@ -89,6 +89,33 @@ TEST_F(MessageChatWindow, ThePeersLinesTakeHerRankFrameAndBubbleOnceHerProfileIs
   EXPECT_THAT(drawn(0), AllOf(HasSubstr("pop_plain_right"), Not(HasSubstr("pop_daisy"))));
 }
 
+// The peer's portrait shows the placeholder under the loading mark while it is on its way; then the picture alone,
+// or after a failed download the placeholder alone.
+TEST_F(MessageChatWindow, ThePeersPortraitShowsItsLoadingThenThePictureOrThePlaceholder) {
+  constexpr char KEEN[] = "200001";  // a sample player with a portrait in her album
+  constexpr int PORTRAIT = 1;
+  constexpr int LOADING = 2;
+  Login(PastGuideSave());
+  for (const bool fails : {false, true}) {
+    SCOPED_TRACE(fails);
+    Receive(core::message::RECV_CHAT, {{KEEN, {.name = "林小鹿", .list = {{.msg = "嗨", .time = game().Now()}}}}});
+    host.web.ScriptOnce(Text(KEEN, "-1-"), {.status = fails ? host::KV_HTTP_NOT_FOUND : host::KV_HTTP_OK, .delay = 20});
+    Open(UI_MESSAGECHAT, {.sAccount = KEEN, .sName = "林小鹿"});
+    Settle();
+    const standin::Control& list = At(UI_MESSAGECHAT, "TbvChatList");
+    EXPECT_EQ(list.Layer(0, PORTRAIT).Picture(), "image/ui/player/base_pic_size_3");
+    EXPECT_EQ(list.Layer(0, LOADING).Picture(), "image/ui/common/network_connect_size_3");
+    Wait({.seconds = 21});
+    if (fails) {
+      EXPECT_EQ(list.Layer(0, PORTRAIT).Picture(), "image/ui/player/base_pic_size_3");
+    } else {
+      EXPECT_THAT(list.Layer(0, PORTRAIT).Picture(), HasSubstr(Text("/album/", KEEN, "-1-")));
+    }
+    EXPECT_EQ(list.Layer(0, LOADING).Picture(), "");
+    ui().CloseWindow(UI_MESSAGECHAT);
+  }
+}
+
 TEST_F(MessageChatWindow, TheHistoryIsThereAfterALogin) {
   Login(PastGuideSave());
   Open(UI_MESSAGECHAT, {.sAccount = PEER, .sName = "陈安娜"});
