@@ -128,6 +128,82 @@ TEST_F(Shoot, ThenAQuickShoot) {
   EXPECT_EQ(core().me.GetEstimateHistory(CAMPUS)->nMaxStar, core::ESTIMATE_STAR_MAX);
 }
 
+// A generator whose every draw is the same number.
+class SameDraw final : public host::Random {
+ public:
+  explicit SameDraw(std::uint32_t draw) : draw_(draw) {}
+  Seed MakeSeed() override { return 0; }
+  std::uint32_t Rand(Seed& /*seed*/) const override { return draw_; }
+
+ private:
+  std::uint32_t draw_;
+};
+
+// The flashes go off at their seven points 1.4 seconds into the show and a drawn delay after: a hundredth of a second
+// for each of 1 to 490, but never sooner than 0.6. The longest outlasts the show, which clears what it lit.
+TEST_F(Shoot, TheFlashesGoOffAtTheirPointsAfterTheirDrawnDelay) {
+  using Spot = std::tuple<int, Number, Number>;
+  std::vector<Spot> points{{5, 0.696024941, 0.424479166}, {5, 0.565601454, 0.107421875}, {5, 0.389191, 0.140625},
+                           {5, 0.25071447, 0.22265625},   {5, 0.277734476, 0.622395833}, {5, 0.382956612, 0.930989583},
+                           {5, 0.5378020, 0.8808593}};
+  std::ranges::sort(points);
+  const auto flashes = [this] {
+    std::vector<Spot> lit;
+    for (const auto& [id, thing] : host.scenes.things) {
+      if (thing.content == "image/ui/common/ani_flash_light")
+        lit.emplace_back(thing.spot.layer, thing.spot.x, thing.spot.y);
+    }
+    std::ranges::sort(lit);
+    return lit;
+  };
+  const auto cameramen = [this] {
+    return std::ranges::count_if(
+        host.scenes.things, [](const auto& thing) { return thing.second.content == "image/scene/anim/cameraman_1"; });
+  };
+  struct Case {
+    std::uint32_t draw;
+    std::optional<Number> lit;  // seconds into the show
+  };
+  Enter();
+  const RandomBase kept = game().random;
+  for (const Case& c : {Case{0, 2.0}, {99, 2.4}, {489, std::nullopt}}) {
+    SCOPED_TRACE(c.draw);
+    ASSERT_TRUE(game().estimate.OrderEstimate(CAMPUS));
+    Settle();
+    CloseBox();
+    Tap("npc/7");
+    Tap("知道了");
+    Wait({.seconds = 1});
+    Tap("door/sh_magazine_studio");
+    Wait({.seconds = 5});
+    ASSERT_EQ(game().scene.GetCurrentScene(), "sh_magazine_studio") << Screen();
+    core::WornList outfit = core().me.GetWearing();
+    for (const int piece : {190003, 410003}) outfit = game().avatar.ApplyCostume(outfit, piece);
+    const SameDraw draws(c.draw);
+    game().random = RandomBase(draws, 0);
+    ASSERT_TRUE(game().estimate.DoEstimate(outfit, std::nullopt));
+    for (int step = 0; step < 100 && cameramen() == 0; ++step) host.Wait(0.01);
+    ASSERT_EQ(cameramen(), 1) << "the show begins";
+    if (c.lit) {
+      host.Wait(*c.lit - 0.05);
+      EXPECT_EQ(flashes().size(), 0u);
+      host.Wait(0.1);
+      EXPECT_EQ(flashes(), points);
+    }
+    while (!IsOpen(UI_ESTIMATE) && !HasFailure()) {
+      EXPECT_EQ(flashes().size(), c.lit ? points.size() : 0u);
+      host.Wait(0.1);
+    }
+    EXPECT_EQ(flashes().size(), 0u) << "the show's end clears them";
+    game().random = kept;
+    Wait({.seconds = 30});
+    Tap("BtnOk");
+    Tap("drops");
+    Tap("door/sh_magazine");
+    Wait({.seconds = 5});
+  }
+}
+
 // All by taps: booked at the manager, briefed, dressed in the wardrobe and rated five stars; then shot again at once
 // with a quick card from the booking screen's quick mode.
 TEST_F(Shoot, ByTapsThenAQuickShoot) {
