@@ -56,6 +56,9 @@ TEST(SocialTexts, StarSignsTurnOnTheirFirstDay) {
   EXPECT_FALSE(GetAstro(13, 1));
   EXPECT_FALSE(GetAstro(0, 10));
   EXPECT_FALSE(GetAstro(5, 0));
+  EXPECT_FALSE(GetAstro(5, 32));
+  EXPECT_EQ(astro(5, 31), std::pair(std::string("双子座"), 6));
+  EXPECT_EQ(astro(12, 31), std::pair(std::string("魔羯座"), 1));
 }
 
 TEST(SocialTexts, TimeAgoRoundsDownAndStopsAtThreeDays) {
