@@ -120,6 +120,21 @@ TEST_F(CostumeShops, TheSceneShopsShelvesAreTheCategoryTabsWithTheirClasses) {
     EXPECT_EQ(shelved, shelvable);
   }
   EXPECT_EQ(classesSeen.size(), 21u);
+
+  // The screen lays each shelf on its own grid, piece for piece.
+  game().scene.LoadScene("sh_shop");
+  Settle();
+  Open(UI_SHOP);
+  const std::vector<ShopShelf> shelves = game().shop.ScenesShelves(game().shop.FindShopId("sh_shop").value());
+  ASSERT_EQ(shelves.size(), tabs.size());
+  for (size_t tab = 0; tab < tabs.size(); ++tab) {
+    SCOPED_TRACE(shelves[tab].grid);
+    ASSERT_FALSE(shelves[tab].goods.empty());
+    // The class bar's tabs first; its last opens the jewellery bar, whose first tab leads back.
+    if (tab == 6) Tap("PageShop/6");
+    Tap(tab < 6 ? Text("PageShop/", tab) : Text("PageJewelry/", tab - 5));
+    EXPECT_EQ(At(UI_SHOP, shelves[tab].grid).Cells(false).size(), shelves[tab].goods.size());
+  }
 }
 
 TEST_F(CostumeShops, TheSceneShopsCellsShowPricesLocksAndWhatIsTriedOn) {
