@@ -55,5 +55,31 @@ TEST_F(DoorKeepers, OnADateElsewhereTheReceptionistNamesItAndOnlyLetsThePlayerLe
   EXPECT_FALSE(CanTap("进入"));
 }
 
+// The cartoonist says one of her six lines; from the guide's step 50 she also offers her weibo, which opens it.
+TEST_F(DoorKeepers, TheCartoonistTalksOfHerComicsAndFromStepFiftyOffersHerWeibo) {
+  const std::vector<std::string> lines = {"我的新漫画连载啦，记得来微博看哦！",
+                                          "今天又画到半夜，快来微博给我打气！",
+                                          "主角的原型就是你哦，去微博找找看！",
+                                          "下一话的剧情已经想好了，微博上先剧透一点点～",
+                                          "画漫画最开心的就是收到大家的留言，来微博找我吧！",
+                                          "我在微博上画了新的四格漫画，快去关注！"};
+  for (const auto& [step, offered] : {std::pair{49, false}, {50, true}}) {
+    SCOPED_TRACE(step);
+    Enter(PastGuideSave(Text(R"({"guide": {"status": )", step, "}}")));
+    GoTo("sh_new_world");
+    Tap("npc/4306");
+    ASSERT_TRUE(IsOpen(UI_CHAT)) << Screen();
+    EXPECT_EQ(game().scene.GetNpc(4306)->GetNpcChatList(), lines);
+    EXPECT_THAT(lines, testing::Contains(Said()));
+    EXPECT_EQ(CanTap("关注我的微博"), offered);
+    if (offered) {
+      Tap("关注我的微博");
+      EXPECT_THAT(host.phone.openedUrls, testing::ElementsAre("https://weibo.com/perlan_cartoonist"));
+      EXPECT_FALSE(IsOpen(UI_CHAT));
+    }
+    Logout();
+  }
+}
+
 }  // namespace
 }  // namespace perlan::client
