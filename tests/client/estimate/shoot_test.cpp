@@ -709,6 +709,16 @@ TEST_F(Shoot, AManOnlyHearsFarewell) {
   EXPECT_THAT(Screen(), Not(HasSubstr("拍摄杂志封面")));
 }
 
+// Between talks the manager's bubble says one of her thirteen lines on fashion.
+TEST_F(Shoot, TheManagersBubbleSpeaksOfFashion) {
+  Enter();
+  EXPECT_EQ(game().scene.GetNpc(7)->GetNpcChatList(),
+            (std::vector<std::string>{"时尚是一种态度。", "少即是多。", "配饰决定整体的格调。", "颜色不要超过三种。",
+                                      "好的鞋子带你去好地方。", "自信是最好的妆容。", "经典永远不会过时。",
+                                      "混搭也要有主线。", "细节见品味。", "合身比名牌更重要。", "每季都要有一件亮色。",
+                                      "别忘了看天气穿衣。", "镜头会放大每一个细节。"}));
+}
+
 // The stars come one by one; two kinds of reward take the two-row controls, cash first.
 TEST_F(Shoot, TheResultShowsItsStarsThenTheRewards) {
   Enter();
