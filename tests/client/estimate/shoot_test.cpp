@@ -709,6 +709,32 @@ TEST_F(Shoot, AManOnlyHearsFarewell) {
   EXPECT_THAT(Screen(), Not(HasSubstr("拍摄杂志封面")));
 }
 
+// The director shows the shoot's bubble each time the player comes into the studio, not only the first.
+TEST_F(Shoot, TheDirectorShowsTheShootsBubbleOnEachVisit) {
+  constexpr int DIRECTOR = 138;
+  const auto bubble = [this]() -> std::optional<std::string> {
+    const auto& thing = host.scenes.things.at(game().scene.GetNpc(DIRECTOR)->figure());
+    return thing.bubbleVisible ? thing.bubble : std::nullopt;
+  };
+  Enter();
+  ASSERT_TRUE(game().estimate.OrderEstimate(CAMPUS));
+  Settle();
+  CloseBox();
+  Tap("npc/7");
+  Tap("知道了");
+  for (int visit = 0; visit < 2; ++visit) {
+    SCOPED_TRACE(visit);
+    Wait({.seconds = 1});
+    Tap("door/sh_magazine_studio");
+    Wait({.seconds = 5});
+    ASSERT_EQ(game().scene.GetCurrentScene(), "sh_magazine_studio") << Screen();
+    EXPECT_EQ(bubble(), "image/scene/obj/img_npctask_green");
+    Tap("door/sh_magazine");
+    Wait({.seconds = 5});
+    ASSERT_EQ(game().scene.GetCurrentScene(), "sh_magazine") << Screen();
+  }
+}
+
 // Between talks the manager's bubble says one of her thirteen lines on fashion.
 TEST_F(Shoot, TheManagersBubbleSpeaksOfFashion) {
   Enter();
