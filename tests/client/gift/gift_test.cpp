@@ -239,6 +239,28 @@ TEST_F(GiftsUnderReview, OfferOnlyTheFreeBoxes) {
   EXPECT_FALSE(At(UI_GIFT, "TxtMoney").IsVisible());
 }
 
+// A pending update of another edition is no review: every box is offered, with the diamonds held.
+class GiftsOfAnotherEditionPending : public Gifts {
+ protected:
+  GiftsOfAnotherEditionPending() : Gifts({.now = START_TIME, .platform = "nixa"}) { host.config.pending = true; }
+};
+
+TEST_F(GiftsOfAnotherEditionPending, OfferEveryBoxAndShowTheDiamonds) {
+  Login();
+  ASSERT_FALSE(game().client.IsNixaOem());
+  ASSERT_TRUE(game().client.IsNixaAudit());
+  OpenGifts();
+  const std::vector<std::string> rows = At(UI_GIFT, "TbvGift").Cells(true);
+  EXPECT_TRUE(FindIf(rows, [](const std::string& row) { return HasText(row, "星钻礼盒"); }));
+  EXPECT_FALSE(At(UI_GIFT, "TxtDesc").IsVisible());
+  for (const char* control : {"TxtDesc1", "ImgMoney", "TxtMoney", "TxtDesc3"}) {
+    EXPECT_TRUE(At(UI_GIFT, control).IsVisible()) << control;
+  }
+  const core::BaseAttrib& held = base();
+  EXPECT_EQ(TextOf(UI_GIFT, "TxtMoney"),
+            Text(held.nMoney2 + held.nMoney3, "（", held.nMoney3, "付费钻石，", held.nMoney2, "免费钻石）"));
+}
+
 // A box that the open limit refuses grants nothing, and then neither the rewards nor the return gift are offered.
 TEST_F(Gifts, OnlyABoxReallyOpenedOffersTheReturnGift) {
   files.AppendTo("/common/gift/giftlist.csv", "901001,空礼盒,,gift_9,gift_9_small,,,,,,,20,1,1,1\n");
