@@ -48,6 +48,13 @@ TEST_F(Achievements, TheBannerLeadsToTheScreenWhereTheLevelIsClaimed) {
   EXPECT_EQ(Sent("achieve_up"), List{CHORES});
   EXPECT_EQ(core().me.GetAchievement(CHORES)->nLevel, 2);
   EXPECT_NE(achievement().CanGetAchieveReward(), std::nullopt);  // forced by the claim
+  // The level's rewards are shown one by one, then the screen closes by its button.
+  for (const char* reward : {"<fame_reward_size_2>\n  名望×5", "<money1_reward_size_2>\n  现金×200"}) {
+    EXPECT_THAT(Screen(), HasSubstr(reward));
+    Tap("UI_RECVREWARD.BtnOk");
+  }
+  Tap("UI_ACHIEVEMENT.BtnClose");
+  EXPECT_FALSE(IsOpen(UI_ACHIEVEMENT));
 }
 
 // A banner of progress shows its name, its bar and its share in whole percents; a completed one its button instead.
