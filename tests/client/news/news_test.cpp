@@ -200,6 +200,8 @@ TEST_F(NewsAnchor, EachKindOfNewsFillsInTheNamesItIsAbout) {
        "小星为家里添置了简约沙发，品味获得邻居称赞。"},
       {R"([{"type": 8, "star": 1, "starid": 1, "spotid": 2, "fame": 2}])", "顾言舟约会曝光",
        "小星与顾言舟在夜色酒吧约会。"},
+      // Past the stars that the texts cover the news airs without words.
+      {R"([{"type": 8, "star": 6, "starid": 1, "spotid": 2, "fame": 2}])", "", ""},
       {R"([{"type": 7, "sceneid": "maldives_beach", "fame": 2}])", "#SCENE#假期", "小星现身马尔代夫海滩。"},
       {R"([{"type": 3, "costume_id": 340004, "fame": 2}])", "造型焕新",
        "小星换上了复古大波浪的新造型，粉丝直呼认不出来。"},
