@@ -75,5 +75,31 @@ TEST_F(GoodsCells, EachLookFramesTheIconOverTheBackground) {
   EXPECT_DOUBLE_EQ(Grid().Layer(2, 1).placement.scale, 0.5);
 }
 
+// A photo frame shown as goods: the player's own rank badge under the frame's picture, and the frame's name.
+class FrameScreen final : public Window {
+ public:
+  using Window::Window;
+
+  void OnOpen(int frameId) { name = ShowPhotoFrame(*this, frameId, "ImgItem", "ImgItemExtra"); }
+
+  std::string name;
+};
+
+TEST_F(GoodsCells, APhotoFrameShowsOverThePlayersRankBadge) {
+  constexpr WindowId<int, FrameScreen> FRAME{"UI_ITEM"};
+  ui().CloseOtherWindow();
+  Replace<FrameScreen>(host, FRAME, R"(["ImgItem", "ImgItemExtra"])");
+  ASSERT_EQ(base().nRank, 1);
+  for (const auto& [frame, picture, name] :
+       {std::tuple{2, "frame_starlight_size_1", "星光相框"}, {99, "", ""}}) {
+    SCOPED_TRACE(frame);
+    Open(FRAME, frame);
+    EXPECT_EQ(At(FRAME, "ImgItem").Content(), "image/ui/player/round_rank_1_size_1");
+    EXPECT_EQ(At(FRAME, "ImgItemExtra").Content(), picture);
+    EXPECT_EQ(ui().FindWindow(FRAME)->name, name);
+    ui().CloseWindow(FRAME);
+  }
+}
+
 }  // namespace
 }  // namespace perlan::client
