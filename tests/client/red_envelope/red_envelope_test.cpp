@@ -87,9 +87,16 @@ TEST_F(Envelopes, SendOneInWholeSharesWithAMessageCountedInBytes) {
   ASSERT_TRUE(IsOpen(UI_RED_SEND));
   EXPECT_EQ(TextOf(UI_RED_SEND, "TxtSellCount"), "1/10");
 
-  // Typed counts are held to whole shares within the limit.
-  for (const auto& [typed, shown] : std::vector<std::pair<std::string, std::string>>{
-           {"1.5", "0/10"}, {"25", "10/10"}, {"-3", "0/10"}, {"三", "0/10"}, {"4\n", "4/10"}}) {
+  // Typed counts are held to whole shares within the limit; the box takes twenty characters, so a 4 typed after twenty
+  // zeros is lost.
+  for (const auto& [typed, shown] :
+       std::vector<std::pair<std::string, std::string>>{{"1.5", "0/10"},
+                                                        {"25", "10/10"},
+                                                        {"-3", "0/10"},
+                                                        {"三", "0/10"},
+                                                        {std::string(19, '0') + "4", "4/10"},
+                                                        {std::string(20, '0') + "4", "0/10"},
+                                                        {"4\n", "4/10"}}) {
     Tap("BtnSellCount");
     Type(typed);
     EXPECT_EQ(TextOf(UI_RED_SEND, "TxtSellCount"), shown) << typed;
