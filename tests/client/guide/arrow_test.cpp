@@ -85,6 +85,13 @@ TEST_F(GuideArrowJourney, WithOnlyALeftOffsetOnlyTheLeftArrowAppears) {
   EXPECT_FALSE(Right().IsVisible());
   host.Wait(1.4);
   EXPECT_EQ(Tip(), 1);
+  // It plays again and again while wanted, and goes at the end of its play once the view is back in range.
+  host.Wait(3);
+  EXPECT_TRUE(Left().IsVisible());
+  Drag(0);
+  host.Wait(1.5);
+  EXPECT_FALSE(Left().IsVisible());
+  EXPECT_FALSE(Right().IsVisible());
 }
 
 }  // namespace
