@@ -1,8 +1,10 @@
 // The recruitment screen against relations that the server answers: the two layouts, the juniors' order and
 // places, the refusals of the search, and the removal boxes.
 #include "client/chat/windows.h"
+#include "client/lbs/windows.h"
 #include "client/recruit/recruit.h"
 #include "client/recruit/windows.h"
+#include "client/scene/scene.h"
 #include "common/time.h"
 #include "core/recruit/protocol.h"
 #include "core/recruit/settings.h"
@@ -136,6 +138,13 @@ TEST_F(RecruitHome, TheRemovalBoxSaysWhetherItCosts) {
   Tap("等待");
   EXPECT_EQ(BoxText(), "");
   EXPECT_TRUE(Sent("remove_recruit").empty());
+  // Paid, it asks the server, which here knows of no such junior.
+  Tap("TbvRecruit1/0/14");
+  Tap("解除招募");
+  Tap("花钻解除");
+  ASSERT_EQ(Sent("remove_recruit").size(), 1u);
+  EXPECT_EQ(Sent("remove_recruit")[0]["account"], Value("002002"));
+  EXPECT_EQ(CloseBox(), "操作失败，您没有招募对方！");
 
   // The senior's row offers a chat alone.
   Answer({.recruiter = "002009",
@@ -181,6 +190,30 @@ TEST_F(RecruitHome, TheChatButtonOpensTheChatOnlyWhenChosen) {
       }
     }
   }
+}
+
+// The rank ring selects the player and opens her card, the selection put away meanwhile; the card's close selects her
+// again. A VIP shows her badge beside her name.
+TEST_F(RecruitHome, TheRankRingOpensTheCardAndItsCloseSelectsThePlayerAgain) {
+  server.AddPlayer("002002", RichSave(R"({"name": "小二"})"));
+  Enter(45);
+  core::RecruitRelation relation = FOUR_JUNIORS;
+  relation.info[1].vip = 3;
+  Answer(relation);
+  Tap("TbvRecruit1/0");
+  EXPECT_EQ(TextOf(UI_RECRUIT, "TxtName"), "小二");
+  EXPECT_TRUE(Visible("ImgVip"));
+  EXPECT_EQ(At(UI_RECRUIT, "ImgVip").Content(), game().scene.GetVipImg(3, 2));
+  Tap("TbvRecruit1/1");
+  EXPECT_EQ(TextOf(UI_RECRUIT, "TxtName"), "小三");
+  EXPECT_FALSE(Visible("ImgVip"));
+  Tap("TbvRecruit1/0/4");
+  ASSERT_TRUE(IsOpen(UI_LBSDETAILINFO));
+  EXPECT_FALSE(Visible("TxtName"));
+  Tap("UI_LBSDETAILINFO.BtnClose");
+  EXPECT_FALSE(IsOpen(UI_LBSDETAILINFO));
+  EXPECT_TRUE(Visible("TxtName"));
+  EXPECT_EQ(TextOf(UI_RECRUIT, "TxtName"), "小二") << "the ring's touch selected her";
 }
 
 TEST_F(RecruitHome, AFreeRemovalAsksPlainly) {
