@@ -89,5 +89,25 @@ TEST_F(ButlerBoxes, TheDiamondWayOfFeedingCarriesItsTitleToTheResult) {
   EXPECT_EQ(Answer("确定"), "关爱宠物: 关爱2只宠物成功，花费1钻石,获得2点体力。");
 }
 
+// A pet priced in both shows its diamonds, even a single one, over its cash.
+class PetShop : public Journey {};
+
+TEST_F(PetShop, APriceOfOneDiamondShowsAsDiamonds) {
+  std::string pets = files.GetSetting("/common/pet/pet.csv").value();
+  const size_t corgi = pets.find("\n2,4402,2,1,,30,");
+  ASSERT_NE(corgi, std::string::npos);
+  pets.replace(corgi, 17, "\n2,4402,2,1,80,1,");
+  files.Override("/common/pet/pet.csv", pets);
+  Login(PastGuideSave());
+  Wait({.seconds = 2});
+  ui().CloseOtherWindow();
+  game().scene.LoadScene("hk_pets");
+  Wait({.seconds = 2});
+  Tap("npc/4402");
+  ASSERT_TRUE(IsOpen(UI_CHAT)) << Screen();
+  EXPECT_EQ(TextOf(UI_CHAT, "ImgSelect1"), "image/ui/player/money2_size_2");
+  EXPECT_EQ(TextOf(UI_CHAT, "TxtSelect1"), "1");
+}
+
 }  // namespace
 }  // namespace perlan::client
