@@ -373,6 +373,18 @@ TEST_F(Presents, EachKindShowsItsStockOrPriceAndTheSelectedCellItsButtons) {
   EXPECT_THAT(Cells()[2], HasSubstr("拥有×2"));
   EXPECT_THAT(Cells()[3], HasSubstr("免费抽"));
   EXPECT_THAT(Cells()[4], HasSubstr("money2_size_2 20"));
+  // Each on its own layer: the price's icon and amount, the stock's caption.
+  constexpr int CAPTION = 4, PRICE_ICON = 6, PRICE = 7;
+  const standin::Control& grid = At(UI_PRESENT, "GrdStuff");
+  for (const auto& [cell, amount] : {std::pair{0, "10"}, {1, "60"}, {4, "20"}}) {
+    SCOPED_TRACE(cell);
+    EXPECT_EQ(grid.Layer(cell, PRICE_ICON).Picture(), "image/ui/player/money2_size_2");
+    EXPECT_EQ(grid.Layer(cell, PRICE).Words(), amount);
+    EXPECT_FALSE(grid.Layer(cell, CAPTION).object);
+  }
+  EXPECT_EQ(grid.Layer(2, CAPTION).Words(), "拥有×2");
+  EXPECT_FALSE(grid.Layer(2, PRICE).object);
+  EXPECT_THAT(grid.Layer(3, CAPTION).Words(), testing::MatchesRegex("免费抽[0-9]+次"));
   EXPECT_FALSE(CanTap("GrdStuff/0/8"));
 
   Tap("GrdStuff/2");
