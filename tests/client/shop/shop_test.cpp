@@ -484,8 +484,15 @@ TEST_F(CostumeShops, BelowTheVipLevelOfAPieceTheMallIsOffered) {
   ASSERT_EQ(TextOf(UI_SHOP_ADVANCE, "TxtName"), "高定水晶礼服");
   Tap("购买");
   Tap("确定");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "提示");
   EXPECT_EQ(BoxText(), "您的会员等级无法进行购买，是否提升会员等级继续购买？");
   EXPECT_TRUE(Sent("shop_buy").empty());
+  // Turned down, the box goes and nothing opens.
+  Tap("不了");
+  EXPECT_EQ(BoxText(), "");
+  EXPECT_FALSE(IsOpen(UI_IBSHOP));
+  Tap("购买");
+  Tap("确定");
   Tap("去提升");
   EXPECT_TRUE(IsOpen(UI_IBSHOP));
 }
