@@ -2,6 +2,8 @@
 #include "client/avatar/windows.h"
 #include "client/estimate/estimate.h"
 #include "client/estimate/windows.h"
+#include "client/guide/guide.h"
+#include "client/guide/windows.h"
 #include "client/ibshop/windows.h"
 #include "client/reward/windows.h"
 #include "client/scene/scene.h"
@@ -632,6 +634,26 @@ TEST_F(Shoot, TheGuidesHintsNameTheNextTalk) {
     EXPECT_EQ(texts, hint ? std::vector<std::string>{*hint} : std::vector<std::string>{});
     Logout();
   }
+  // The studio's frame and its arrow go once the guide moves on from step 38.
+  const auto shown = [this] {
+    std::vector<std::string> things;
+    for (const auto& [id, thing] : host.scenes.things) {
+      if (thing.kind == standin::Scenes::Kind::Text || HasText(thing.content, "guide_frame")) {
+        things.push_back(thing.content);
+      }
+    }
+    return things;
+  };
+  Enter(R"({"scene": "sh_magazine_studio", "guide": {"status": 38}})");
+  ui().CloseOtherWindow();
+  Wait({.seconds = 1});
+  EXPECT_EQ(shown(), (std::vector<std::string>{"image/ui/guide/guide_frame_right", "和吉米对话拍摄杂志封面"}));
+  EXPECT_TRUE(IsOpen(UI_GUIDEARROW));
+  ASSERT_TRUE(game().guide.GuideNext());
+  Wait({.seconds = 1});
+  ASSERT_EQ(core().me.GetGuideInfo(), 39);
+  EXPECT_EQ(shown(), std::vector<std::string>{});
+  EXPECT_FALSE(IsOpen(UI_GUIDEARROW));
 }
 
 // A shoot booked but not yet briefed sends the player to the editor first, and the wardrobe stays shut.
