@@ -203,6 +203,8 @@ TEST_F(NewsAnchor, EachKindOfNewsFillsInTheNamesItIsAbout) {
       // Past the stars that the texts cover the news airs without words.
       {R"([{"type": 8, "star": 6, "starid": 1, "spotid": 2, "fame": 2}])", "", ""},
       {R"([{"type": 7, "sceneid": "maldives_beach", "fame": 2}])", "#SCENE#假期", "小星现身马尔代夫海滩。"},
+      // A piece with its own words airs them.
+      {R"([{"type": 4, "costume_id": 190005, "fame": 2}])", "小星惊艳亮相", "小星身穿星光晚礼服现身，引来无数闪光灯。"},
       {R"([{"type": 3, "costume_id": 340004, "fame": 2}])", "造型焕新",
        "小星换上了复古大波浪的新造型，粉丝直呼认不出来。"},
   };
