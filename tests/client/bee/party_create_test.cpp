@@ -4,6 +4,7 @@
 #include "client/scene/scene.h"
 #include "client/ui/windows.h"
 #include "party_support.h"
+#include "support/client/cell_parts.h"
 #include "support/client/journey.h"
 #include "support/rules/samples.h"
 
@@ -179,6 +180,40 @@ TEST_F(PartyCreate, TheSceneBrowserTakesOnlyAPlayerOfThePartyLevelToAScene) {
   EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "派对场景");
   EXPECT_EQ(CloseBox(), "您的等级未达到35级，不能进入派对场景！");
   EXPECT_NE(game().scene.GetCurrentScene(), party::HOME);
+}
+
+// Each scene's cell holds its icon in a frame; touching one makes it current, with the highlight, the enter button,
+// its picture and its words, and entering goes to that scene's home rather than the first one or the venue.
+TEST_F(PartyCreate, TouchingASceneMakesItTheOneShownAndEntered) {
+  files.AppendTo(
+      "/common/bee/bee_scene.csv",
+      "airplane_home,party_villa_hold,云端之上的派对。,image/ui/party/scene_2_icon,image/ui/party/scene_2\n");
+  Login(party::HostSave());
+  ui().CloseOtherWindow();
+  Open(UI_BEE_SCENE);
+  const auto cells = [this] {
+    const standin::Control& list = At(UI_BEE_SCENE, "TbvList");
+    return std::vector{CellParts(list, 0), CellParts(list, 1)};
+  };
+  using Parts = std::map<int, std::string>;
+  EXPECT_EQ(TextOf(UI_BEE_SCENE, "ImgSceneBg"), "image/ui/party/scene_1");
+  EXPECT_EQ(cells(),
+            (std::vector<Parts>{{{0, "image/ui/common/frame_size_21_sl_9sprite"},
+                                 {1, "image/ui/party/scene_1_icon"},
+                                 {2, "image/ui/common/btn_small_9sprite 进入"}},
+                                {{0, "image/ui/common/frame_size_21_9sprite"}, {1, "image/ui/party/scene_2_icon"}}}));
+
+  Tap("TbvList/1");
+  EXPECT_EQ(TextOf(UI_BEE_SCENE, "ImgSceneBg"), "image/ui/party/scene_2");
+  EXPECT_EQ(TextOf(UI_BEE_SCENE, "TxtDesc"), "云端之上的派对。");
+  EXPECT_EQ(cells(),
+            (std::vector<Parts>{{{0, "image/ui/common/frame_size_21_9sprite"}, {1, "image/ui/party/scene_1_icon"}},
+                                {{0, "image/ui/common/frame_size_21_sl_9sprite"},
+                                 {1, "image/ui/party/scene_2_icon"},
+                                 {2, "image/ui/common/btn_small_9sprite 进入"}}}));
+  Tap("TbvList/1/2");
+  Wait({.seconds = 4});
+  EXPECT_EQ(game().scene.GetCurrentScene(), "airplane_home");
 }
 
 }  // namespace
