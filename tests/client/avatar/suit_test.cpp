@@ -1,5 +1,6 @@
 #include "client/avatar/dressing.h"
 #include "client/avatar/windows.h"
+#include "client/guide/windows.h"
 #include "client/guild/windows.h"
 #include "client/ibshop/windows.h"
 #include "client/scene/scene.h"
@@ -7,6 +8,7 @@
 #include "core/avatar/avatar.h"
 #include "core/avatar/record.h"
 #include "standin/host/control.h"
+#include "support/client/cell_parts.h"
 
 namespace perlan::client {
 namespace {
@@ -375,6 +377,79 @@ TEST_F(OutfitSlots, ACallerGetsTheSavedOutfitOnceAndHearsOfEveryOtherClose) {
   ASSERT_EQ(heard.size(), 2u);
   EXPECT_FALSE(heard[0]);
   EXPECT_TRUE(heard[1] && core::Avatar::CompareCostumeList(*heard[1], worn));
+}
+
+// A cell's buy button asks the piece's cash price, else its diamond price, and buys that one piece and puts it on; a
+// piece priced nothing asks nothing. Saving an outfit not paid for and leaving without the make-up saves nothing.
+TEST_F(OutfitSlots, TheEditorsBuyButtonAsksThePiecesOwnPriceAndPutsItOn) {
+  Enter();
+  const Number cash = base().nMoney1, diamonds = base().nMoney2 + base().nMoney3;
+  Open(UI_SUIT_AVATARDIY, {.tbWearing = core().me.GetWearing(), .nSelectedPos = 1});
+  Tap("GrdHairStyle/1");
+  Tap("GrdHairStyle/1/2");  // free
+  EXPECT_FALSE(IsOpen(UI_MSGBOX)) << BoxText();
+  Tap("GrdHairStyle/2");
+  Tap("GrdHairStyle/2/2");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "购买信息");
+  EXPECT_EQ(BoxText(), "是否愿意花费100现金购买此件外形装扮");
+  Tap("取消");
+  EXPECT_FALSE(core().me.GetCostumeStatus(LONG_CURLS));
+  Tap("GrdHairStyle/2/2");
+  Tap("确定");
+  EXPECT_TRUE(core().me.GetCostumeStatus(LONG_CURLS));
+  EXPECT_EQ(cash - base().nMoney1, 100);
+  EXPECT_THAT(TextOf(UI_SUIT_AVATARDIY, "AvtTry"), HasSubstr("hairstyle_common_3"));
+  EXPECT_EQ(CellParts(At(UI_SUIT_AVATARDIY, "GrdHairStyle"), 2).at(3), "image/ui/common/complete_label");
+
+  Tap("GrdHairStyle/4");
+  Tap("GrdHairStyle/4/2");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "购买信息");
+  EXPECT_EQ(BoxText(), "是否愿意花费30钻石购买此件外形装扮");
+  Tap("确定");
+  EXPECT_EQ(diamonds - base().nMoney2 - base().nMoney3, 30);
+  EXPECT_THAT(TextOf(UI_SUIT_AVATARDIY, "AvtTry"), HasSubstr("hairstyle_common_6"));
+
+  Tap("GrdHairStyle/3");
+  Tap("BtnSave");
+  EXPECT_EQ(BoxText(), "你需要支付800现金购买身上的装扮，或者卸妆离开。");
+  Tap("卸妆离开");
+  EXPECT_FALSE(IsOpen(UI_SUIT_AVATARDIY));
+  EXPECT_TRUE(IsOpen(UI_SUIT));
+  EXPECT_TRUE(core().me.GetCostumeSet().empty());
+  EXPECT_EQ(cash - base().nMoney1, 100);
+}
+
+// At the party and the school steps a heroine's editor covers its first hair; the cover's touch puts that hair on and
+// goes. Other steps, and a hero, get no cover.
+TEST_F(OutfitSlots, AtTheGuidesHairStepsTheEditorCoversTheFirstHair) {
+  const core::WornList worn{190001, 340002, 300001, 310001, 320001, 330001};
+  Enter();
+  for (const auto& [guide, covered] :
+       std::vector<std::pair<int, bool>>{{11, true}, {39, true}, {10, false}, {12, false}}) {
+    const int step = guide;
+    SCOPED_TRACE(step);
+    OnBoth([step](core::Core& side) { side.me.SetGuideInfo(step); });
+    Open(UI_SUIT_AVATARDIY, {.tbWearing = worn, .nSelectedPos = 1});
+    ASSERT_EQ(IsOpen(UI_GUIDECOVER), covered);
+    if (covered) {
+      EXPECT_EQ(TextOf(UI_GUIDECOVER, "TxtTipLeft"), "点击换上这个发型");
+      EXPECT_TRUE(At(UI_GUIDECOVER, "ImgFrameLeft").IsVisible());
+      EXPECT_EQ(At(UI_GUIDECOVER, "ImgFrameLeft").GetPosition(), (host::Point{0.671386719, 0.627604167}));
+      EXPECT_EQ(At(UI_GUIDECOVER, "ImgCover").CutOut(),
+                (host::Rect{0.603027344, 0.627604167, 0.13671875, 0.260416667}));
+      EXPECT_THAT(TextOf(UI_SUIT_AVATARDIY, "AvtTry"), HasSubstr("hairstyle_common_3"));
+      Tap("UI_GUIDECOVER.ImgCover");
+      EXPECT_FALSE(IsOpen(UI_GUIDECOVER));
+      EXPECT_EQ(TextOf(UI_SUIT_AVATARDIY, "TxtName"), "清爽马尾");
+      EXPECT_THAT(TextOf(UI_SUIT_AVATARDIY, "AvtTry"), HasSubstr("hairstyle_common_1"));
+    }
+    ui().CloseWindow(UI_SUIT_AVATARDIY);
+  }
+  Logout();
+  Enter(PastGuideSave(R"({"sex": 2})"));
+  OnBoth([](core::Core& side) { side.me.SetGuideInfo(11); });
+  Open(UI_SUIT_AVATARDIY, {.tbWearing = core().me.GetWearing(), .nSelectedPos = 1});
+  EXPECT_FALSE(IsOpen(UI_GUIDECOVER)) << "a hero";
 }
 
 TEST_F(OutfitSlots, TheMallOpensThemAgainWhenItClosesButNotWhenThePlayerLeaves) {
