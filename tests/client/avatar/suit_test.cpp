@@ -15,6 +15,11 @@ namespace {
 
 constexpr int LONG_CURLS = 340002;  // a hair of 100 cash
 constexpr int SHORT_HAIR = 340001;  // a hair that costs nothing
+// The new player's costumes but her shoes.
+constexpr char BAREFOOT[] =
+    R"("costume": {"list": [{"id": 150001, "wear": true}, {"id": 130001, "wear": true}, {"id": 290001, "wear": true},)"
+    R"( {"id": 300001, "wear": true}, {"id": 310001, "wear": true}, {"id": 330017, "wear": true},)"
+    R"( {"id": 348012, "wear": true}]})";
 
 class OutfitSlots : public Dressing {
  protected:
@@ -377,6 +382,20 @@ TEST_F(OutfitSlots, ACallerGetsTheSavedOutfitOnceAndHearsOfEveryOtherClose) {
   ASSERT_EQ(heard.size(), 2u);
   EXPECT_FALSE(heard[0]);
   EXPECT_TRUE(heard[1] && core::Avatar::CompareCostumeList(*heard[1], worn));
+
+  // Giving up a piece not paid for tells the caller first that nothing was saved, then hands it the opening outfit.
+  heard.clear();
+  Open(UI_SUIT_AVATAR,
+       {.tbWearing = worn,
+        .nSelectedPos = SUIT_POS_CALLBACK,
+        .fnCallback = [&heard](const std::optional<core::WornList>& outfit) { heard.push_back(outfit); }});
+  Tap("GrdSuit/1");
+  Tap("BtnSave");
+  Tap("宽衣离开");
+  EXPECT_FALSE(IsOpen(UI_SUIT_AVATAR));
+  ASSERT_EQ(heard.size(), 2u);
+  EXPECT_FALSE(heard[0]);
+  EXPECT_TRUE(heard[1] && core::Avatar::CompareCostumeList(*heard[1], worn));
 }
 
 // A cell's buy button asks the piece's cash price, else its diamond price, and buys that one piece and puts it on; a
@@ -450,6 +469,94 @@ TEST_F(OutfitSlots, AtTheGuidesHairStepsTheEditorCoversTheFirstHair) {
   OnBoth([](core::Core& side) { side.me.SetGuideInfo(11); });
   Open(UI_SUIT_AVATARDIY, {.tbWearing = core().me.GetWearing(), .nSelectedPos = 1});
   EXPECT_FALSE(IsOpen(UI_GUIDECOVER)) << "a hero";
+}
+
+// The outfit editor keeps two of the wardrobe's guide marks for a heroine: at the dress step the first cell's buy box
+// marks its OK, and once bought a cover leads to the shoes; at the flicker step the shoes' first cell flickers in
+// place of its price icon. Other steps, other cells, other tabs and a hero get neither.
+TEST_F(OutfitSlots, TheEditorKeepsTheDressAndTheFlickerStepsForAHeroine) {
+  struct Case {
+    int step;
+    int sex;
+    bool guided;
+  };
+  for (const Case& c : {Case{4, 1, true}, Case{3, 1, false}, Case{5, 1, false}, Case{4, 2, false}}) {
+    SCOPED_TRACE(Text(c.step, " ", c.sex));
+    Enter(PastGuideSave(Text(R"({"sex": )", c.sex, R"(, "guide": {"status": )", c.step, "}}")));
+    Open(UI_SUIT_AVATAR, {.tbWearing = core().me.GetWearing(), .nSelectedPos = 1});
+    Tap("GrdSuit/1");
+    Tap("GrdSuit/1/2");
+    EXPECT_EQ(BoxText(), "是否愿意花费100现金购买此件服饰");
+    EXPECT_FALSE(At(UI_MSGBOX, "ImgGuideFlicker2").IsVisible()) << "not the first cell";
+    Tap("取消");
+    Tap("GrdSuit/0");
+    Tap("GrdSuit/0/2");
+    EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "购买信息");
+    EXPECT_EQ(BoxText(), "是否愿意花费60钻石购买此件服饰");
+    EXPECT_EQ(At(UI_MSGBOX, "ImgGuideFlicker2").IsVisible(), c.guided);
+    Tap("确定");
+    EXPECT_TRUE(core().me.GetCostumeStatus(100015));
+    ASSERT_EQ(IsOpen(UI_GUIDECOVER), c.guided);
+    if (c.guided) {
+      EXPECT_EQ(TextOf(UI_GUIDECOVER, "TxtTipLeft"), "换上我的高跟鞋");
+      EXPECT_TRUE(At(UI_GUIDECOVER, "ImgFrameLeft").IsVisible());
+      Tap("UI_GUIDECOVER.ImgCover");
+      EXPECT_FALSE(IsOpen(UI_GUIDECOVER));
+      EXPECT_THAT(Screen(), HasSubstr("*鞋袜 (PageAvatar/4)"));
+    }
+    Logout();
+  }
+
+  for (const auto& [step, sex, flickers] :
+       std::vector<std::tuple<int, int, bool>>{{13, 1, true}, {12, 1, false}, {14, 1, false}, {13, 2, false}}) {
+    SCOPED_TRACE(Text(step, " ", sex));
+    // Barefoot, with no shoes of her own: the first pair is on sale.
+    Enter(PastGuideSave(Text(R"({"sex": )", sex, R"(, "guide": {"status": )", step, "}, ", BAREFOOT, "}")));
+    Open(UI_SUIT_AVATAR, {.tbWearing = core().me.GetWearing(), .nSelectedPos = 1});
+    EXPECT_NE(At(UI_SUIT_AVATAR, "GrdSuit").Layer(0, 7).Picture(), "image/ui/guide/icon_flicker") << "the dresses";
+    Tap("PageAvatar/4");
+    const auto icon = [this](int cell) { return At(UI_SUIT_AVATAR, "GrdShoes").Layer(cell, 7); };
+    EXPECT_EQ(icon(0).Picture() == "image/ui/guide/icon_flicker", flickers) << icon(0).Picture();
+    if (flickers) {
+      EXPECT_EQ(icon(0).placement.x, 0.2);
+      EXPECT_EQ(icon(0).placement.y, 0.1);
+    }
+    EXPECT_NE(icon(1).Picture(), "image/ui/guide/icon_flicker");
+    Logout();
+  }
+}
+
+// Giving up the pieces not paid for saves the opening outfit into the slot, and takes it to the make-up pages.
+TEST_F(OutfitSlots, GivingUpWhatIsNotPaidForKeepsTheOpeningOutfit) {
+  Enter(PastGuideSave(R"({"costume": {"buy_set": 1}})"));
+  const Number cash = base().nMoney1;
+  const core::WornList worn = core().me.GetWearing();
+  Open(UI_SUIT);
+  Tap("GrdSuit/0");
+  ASSERT_TRUE(IsOpen(UI_SUIT_AVATAR));
+  Tap("GrdSuit/1");  // the floral dress, on sale
+  Tap("BtnSave");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "支付信息");
+  EXPECT_EQ(BoxText(), "你需要支付100现金购买身上的服饰，或者宽衣离开。");
+  Tap("宽衣离开");
+  EXPECT_FALSE(IsOpen(UI_SUIT_AVATAR));
+  EXPECT_TRUE(IsOpen(UI_SUIT));
+  ASSERT_EQ(core().me.GetCostumeSet().size(), 1u);
+  EXPECT_THAT(core().me.GetCostumeSet()[0].tbCostume, testing::UnorderedElementsAreArray(worn));
+  EXPECT_FALSE(core().me.GetCostumeStatus(190002));
+  EXPECT_EQ(base().nMoney1, cash);
+
+  Tap("GrdSuit/0/3");
+  ASSERT_TRUE(IsOpen(UI_SUIT_AVATAR));
+  Tap("GrdSuit/1");
+  Tap("BtnMakeup");
+  EXPECT_EQ(BoxText(), "你需要支付100现金购买身上的服饰，或者宽衣离开。");
+  Tap("宽衣离开");
+  EXPECT_FALSE(IsOpen(UI_SUIT_AVATAR));
+  ASSERT_TRUE(IsOpen(UI_SUIT_AVATARDIY));
+  EXPECT_THAT(TextOf(UI_SUIT_AVATARDIY, "AvtTry"), Not(HasSubstr("suit_common_8")));
+  EXPECT_THAT(TextOf(UI_SUIT_AVATARDIY, "AvtTry"), HasSubstr("shoes_common_3"));
+  EXPECT_FALSE(core().me.GetCostumeStatus(190002));
 }
 
 TEST_F(OutfitSlots, TheMallOpensThemAgainWhenItClosesButNotWhenThePlayerLeaves) {
