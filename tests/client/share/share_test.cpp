@@ -5,6 +5,7 @@
 #include "client/login/login.h"
 #include "client/news/windows.h"
 #include "client/reward/windows.h"
+#include "client/share/ui/share_window.h"
 #include "client/share/windows.h"
 #include "core/me/me.h"
 #include "core/player/protocol.h"
@@ -21,6 +22,20 @@ using testing::StartsWith;
 
 // The tests play the pelio branch, whose own share page the texts end with.
 constexpr char LINK[] = "https://pelio.perlan.test/share";
+
+// A share's reward pop-up shows its cash when there is any, else its diamonds when there are any, else its energy.
+TEST(ShareRewardShown, CashThenDiamondsThenEnergyFromOneUp) {
+  struct Case {
+    core::ShareRewardSetting reward;
+    Number money1, money2, energy;
+  };
+  for (const Case& c : {Case{{1, 5, 3}, 1, 0, 0}, Case{{0, 1, 3}, 0, 1, 0}, Case{{0, 0, 3}, 0, 0, 3},
+                        Case{{0, 0, 0}, 0, 0, 0}, Case{{-1, -1, 2}, 0, 0, 2}}) {
+    const RewardRecord shown = ShownReward(c.reward);
+    EXPECT_EQ((std::tuple{shown.nMoney1, shown.nMoney2, shown.nEnergy}), (std::tuple{c.money1, c.money2, c.energy}))
+        << c.reward.reward_money1 << " " << c.reward.reward_money2;
+  }
+}
 
 class Sharing : public Journey {
  protected:
