@@ -196,6 +196,12 @@ TEST_F(PartyGames, FashionPlaysTwoRoundsAndTheQuizOpensFree) {
     Wait(11);
     const core::BeeQuestion question = Live(a, core::BEE_GAME_TYPE_FASHION);
     ASSERT_TRUE(question.costume);
+    // Blanks are no message.
+    a.Tap("BtnChatInput");
+    Type(a, "  ");
+    a.Tap("BtnChatSend");
+    EXPECT_EQ(TextOf(a, UI_MSGBOX, "TxtTitle"), "提示");
+    EXPECT_EQ(CloseBox(a), "消息内容不能为空！");
     // A picks who wears it, B who doesn't.
     const std::vector<std::string> grid = Cells(a, UI_BEE_FASHION, "GrdSelectList");
     ASSERT_FALSE(grid.empty());
@@ -231,6 +237,14 @@ TEST_F(PartyGames, FashionPlaysTwoRoundsAndTheQuizOpensFree) {
     EXPECT_EQ(a.game().bee.GetCurRoundRightCount(core::BEE_GAME_TYPE_FASHION), 1);
     EXPECT_EQ(a.game().bee.CanGetReward(), round - 1) << "a round's reward waits for its end";
     EXPECT_THAT(Cells(b, UI_BEE_FASHION, "TbvChatList"), testing::Contains(HasSubstr("我找到了，在")));
+    // A message sent leaves the input empty.
+    a.Tap("BtnChatInput");
+    Type(a, "真好看");
+    EXPECT_EQ(TextOf(a, UI_BEE_FASHION, "TxtInput"), "真好看");
+    a.Tap("BtnChatSend");
+    SettleBoth();
+    EXPECT_EQ(TextOf(a, UI_BEE_FASHION, "TxtInput"), "");
+    EXPECT_THAT(Cells(b, UI_BEE_FASHION, "TbvChatList"), testing::Contains(HasSubstr("真好看")));
     Wait(100);
     EXPECT_EQ(TextOf(a, UI_BEE_FASHION, "TxtTitle"), "此轮已结束！您回答正确了1道题。");
     a.Tap("BtnClose");
