@@ -140,7 +140,12 @@ TEST_F(PartyGames, QuickSpotIsBoughtStartedAndPlayedByBoth) {
   // After the last question the round is over and the rewards wait in the record.
   Wait(100);
   EXPECT_EQ(TextOf(a, UI_BEE_QUICKSPOT, "TxtDesc"), "本轮游戏已经结束，您答对了1道题");
-  EXPECT_FALSE(a.host.windows.At(UI_BEE_QUICKSPOT.name, "PnlLeft").IsVisible());
+  for (const char* stage : {"PnlLeft", "PnlRight", "ImgLine"}) {
+    EXPECT_FALSE(a.host.windows.At(UI_BEE_QUICKSPOT.name, stage).IsVisible()) << stage;
+  }
+  for (const char* figure : {"AvtLeft", "AvtRight"}) {
+    EXPECT_EQ(a.host.windows.At(UI_BEE_QUICKSPOT.name, figure).Content(), "") << figure;
+  }
   a.Tap("BtnClose");
   EXPECT_EQ(a.game().bee.CanGetReward(), 1);
   a.game().ui.OpenWindow(UI_BEE_RECORD);
