@@ -85,6 +85,8 @@ TEST_F(PartyGames, QuickSpotIsBoughtStartedAndPlayedByBoth) {
   b.Tap("BtnStartGame");
   b.Tap("开始");
   EXPECT_EQ(CloseBox(b), "只有派对举办者才能开始游戏！");
+  EXPECT_FALSE(b.game().bee.BeeStartGame({.type = core::BEE_GAME_TYPE_QUICKSPOT})) << "the caller hears of it too";
+  EXPECT_EQ(CloseBox(b), "只有派对举办者才能开始游戏！");
   StartFromMenu(2);
   EXPECT_FALSE(IsOpen(a, UI_BEE_QUESTION));
   ASSERT_TRUE(IsOpen(a, UI_BEE_QUICKSPOT));

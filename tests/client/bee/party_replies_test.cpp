@@ -183,7 +183,7 @@ TEST_F(PartyReplies, WhatThePhoneRefusesWithoutAPartySaysWhy) {
   Bee& bee = game().bee;
   bee.BeeInvite({.account = party::STAYS, .bee_id = "BEE9"});
   EXPECT_EQ(CloseBox(), "您还没有派对或派对信息未同步！");
-  bee.BeeStartGame({.type = core::BEE_GAME_TYPE_QUICKSPOT});
+  EXPECT_FALSE(bee.BeeStartGame({.type = core::BEE_GAME_TYPE_QUICKSPOT}));
   EXPECT_EQ(CloseBox(), "您还没有加入派对，请先加入一个派对！");
   bee.BeeSetShow({.account = party::STAYS, .show = true});
   EXPECT_EQ(CloseBox(), "没有对应派对或派对中没有找到此玩家！");
@@ -203,6 +203,41 @@ TEST_F(PartyReplies, WhatThePhoneRefusesWithoutAPartySaysWhy) {
   bee.BeeInvite({.account = party::STAYS, .bee_id = "BEE9"});
   EXPECT_EQ(CloseBox(), "派对邀请时间已结束，无法邀请好友！");
   EXPECT_TRUE(Sent("bee_apply").empty());
+}
+
+// A request asked again before its answer has come is refused as busy, and the caller hears of it; only the first is
+// sent. Accepting an invitation again only fails, without a word.
+TEST_F(PartyReplies, ARequestAskedAgainBeforeItsAnswerIsBusy) {
+  Login(party::HostSave());
+  ui().CloseOtherWindow();
+  Settle();
+  Bee& bee = game().bee;
+  struct Case {
+    std::string action;
+    std::function<bool()> ask;
+    std::string says;
+    bool waits = true;  // for the answer, under the waiting screen
+  };
+  const Case cases[] = {
+      {"bee_apply", [&] { return bee.BeeApply({.bee_id = "BEE9"}); }, "操作繁忙，请重试！", false},
+      {"bee_change_info", [&] { return bee.BeeChangeInfo({.bee_id = "BEE9", .notice = "欢迎"}); },
+       "操作繁忙，请重试！"},
+      {"bee_accept_invite", [&] { return bee.BeeAcceptInvite({.account = party::STAYS, .bee_id = "BEE9"}); }, ""},
+      {"create_bee", [&] { return bee.CreatBee({.scene = party::HOME, .type = 2, .theme = "星光夜"}); },
+       "操作繁忙，请重试！"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.action);
+    EXPECT_TRUE(c.ask());
+    EXPECT_EQ(IsOpen(UI_WAITING), c.waits);
+    ui().CloseWindow(UI_WAITING);
+    EXPECT_FALSE(c.ask());
+    EXPECT_EQ(IsOpen(UI_MSGBOX) ? TextOf(UI_MSGBOX, "TxtTitle") : "", c.says.empty() ? "" : "提示");
+    EXPECT_EQ(BoxText(), c.says);
+    EXPECT_EQ(Sent(c.action).size(), 1u);
+    Settle();
+    ui().CloseOtherWindow();
+  }
 }
 
 // One level below the party level she can't apply; at the level she can (see the list's tests).
