@@ -240,6 +240,25 @@ TEST_F(PartyReplies, ARequestAskedAgainBeforeItsAnswerIsBusy) {
   }
 }
 
+// A party of ten places invites while it has nine members, and not once it has ten.
+TEST_F(PartyReplies, AFullPartyInvitesNobody) {
+  for (const int guests : {8, 9}) {
+    SCOPED_TRACE(guests);
+    std::vector<std::string> joined;
+    for (int guest = 1; guest <= guests; ++guest) joined.push_back(Text(300000 + guest));
+    party::PutParties(host, {party::Held("BEE3", ACCOUNT, party::WEDNESDAY, joined)});
+    Login(party::HostSave());
+    ui().CloseOtherWindow();
+    Settle();
+    const bool full = guests == 9;
+    const size_t sent = Sent("bee_invite").size();
+    EXPECT_EQ(game().bee.BeeInvite({.account = party::STAYS, .bee_id = "BEE3"}), !full);
+    EXPECT_EQ(BoxText(), full ? "您的派对已满，无法邀请他人！" : "");
+    EXPECT_EQ(Sent("bee_invite").size() - sent, full ? 0u : 1u);
+    Logout();
+  }
+}
+
 // One level below the party level she can't apply; at the level she can (see the list's tests).
 TEST_F(PartyReplies, BelowThePartyLevelSheCantApply) {
   Login(test::Patched(party::HostSave(), Json(R"({"base": {"level": 34, "reward_lv": 34}})")));
