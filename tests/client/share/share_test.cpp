@@ -222,9 +222,34 @@ TEST_F(Sharing, AChildsEntryOpensOnceThatChildIsGrownUp) {
   Tap("tabBaby");
   const std::vector<std::string> entries = Assets();
   ASSERT_EQ(entries.size(), 3u);
-  EXPECT_THAT(entries[0], HasSubstr("share_lock_icon")) << "the son";
+  EXPECT_THAT(entries[0], AllOf(HasSubstr("share_baby_1"), HasSubstr("share_lock_icon"))) << "the son";
   EXPECT_THAT(entries[1], AllOf(HasSubstr("share_baby_2"), Not(HasSubstr("share_lock_icon")))) << "the daughter";
-  EXPECT_THAT(entries[2], HasSubstr("share_lock_icon")) << "both";
+  EXPECT_THAT(entries[2], AllOf(HasSubstr("share_baby_3"), HasSubstr("share_lock_icon"))) << "both";
+}
+
+// A star of enough favour stands beside the player, mirrored, in her own clothes; the player moves aside for her and
+// back to the middle when the same star is touched again.
+TEST_F(Sharing, AStarStandsMirroredBesideThePlayerInHerOwnClothes) {
+  Login(Patched(PastGuideSave(), Record{{"star", TestJson("saves/star.json")}}));
+  Wait({.seconds = 2});
+  ui().CloseOtherWindow();
+  OpenStudio();
+  using Place = std::pair<host::Point, host::Point>;
+  const Place alone = At(UI_SHARE, "avtPlayer").FigurePlace();
+  EXPECT_EQ(alone, (Place{pos_single, {1, 1}}));
+  Tap("tabStars");
+  const std::vector<std::string> stars = Assets();
+  const auto open =
+      std::ranges::find_if(stars, [](const std::string& star) { return !HasText(star, "share_lock_icon"); });
+  ASSERT_NE(open, stars.end()) << Screen();
+  Tap(Text("lstAssets/", open - stars.begin()));
+  ASSERT_TRUE(At(UI_SHARE, "avtNpc").IsVisible()) << Screen();
+  EXPECT_EQ(At(UI_SHARE, "avtNpc").FigurePlace(), (Place{pos2_couple, {-1, 1}}));
+  EXPECT_EQ(At(UI_SHARE, "avtPlayer").FigurePlace(), (Place{pos1_couple, {1, 1}}));
+  EXPECT_THAT(At(UI_SHARE, "avtNpc").Content(), HasSubstr("/")) << "dressed";
+  Tap(Text("lstAssets/", open - stars.begin()));
+  EXPECT_FALSE(At(UI_SHARE, "avtNpc").IsVisible());
+  EXPECT_EQ(At(UI_SHARE, "avtPlayer").FigurePlace(), alone);
 }
 
 // On the pelio branch a few editions keep the host's own link, and two of them their own QR code; the others end with
