@@ -2,6 +2,7 @@
 #include "client/activity/windows.h"
 #include "client/avatar/windows.h"
 #include "client/estimate/windows.h"
+#include "client/job/job.h"
 #include "client/login/login.h"
 #include "client/news/windows.h"
 #include "client/reward/windows.h"
@@ -250,6 +251,25 @@ TEST_F(Sharing, AStarStandsMirroredBesideThePlayerInHerOwnClothes) {
   Tap(Text("lstAssets/", open - stars.begin()));
   EXPECT_FALSE(At(UI_SHARE, "avtNpc").IsVisible());
   EXPECT_EQ(At(UI_SHARE, "avtPlayer").FigurePlace(), alone);
+}
+
+// A job's news shows the star that the job invited beside the player, mirrored; without one the player stands alone.
+TEST_F(Sharing, AJobsNewsShowsTheStarItInvited) {
+  Login(PastGuideSave(R"({"job": {"current": {"id": 1, "star": 0, "readstar": 0, "seed": 2024, "starid": 7,
+                                              "time": {"week": 2922, "msec": 266000000}}}})"));
+  using Place = std::pair<host::Point, host::Point>;
+  Open(UI_OTHERSHARE, {.nType = core::NEWS_JOB, .nJobId = 1});
+  EXPECT_FALSE(At(UI_OTHERSHARE, "AvtStar").IsVisible());
+  EXPECT_EQ(At(UI_OTHERSHARE, "AvtPlayer").FigurePlace(), (Place{pos_single, {1, 1}}));
+  ui().CloseWindow(UI_OTHERSHARE);
+  ASSERT_TRUE(game().job.EndJob());
+  Settle();
+  ASSERT_EQ(game().job.GetJobInvitStar(), 7);
+  ui().CloseOtherWindow();
+  Open(UI_OTHERSHARE, {.nType = core::NEWS_JOB, .nJobId = 1});
+  ASSERT_TRUE(At(UI_OTHERSHARE, "AvtStar").IsVisible()) << Screen();
+  EXPECT_EQ(At(UI_OTHERSHARE, "AvtPlayer").FigurePlace(), (Place{pos1_couple, {1, 1}}));
+  EXPECT_EQ(At(UI_OTHERSHARE, "AvtStar").FigurePlace(), (Place{pos2_couple, {-1, 1}}));
 }
 
 // On the pelio branch a few editions keep the host's own link, and two of them their own QR code; the others end with
