@@ -65,6 +65,7 @@ TEST_F(OutfitSlots, ABoughtSlotIsEditedWithMakeUpNamedAndWorn) {
   Tap("确定");
   EXPECT_EQ(core().me.GetCostumeSet()[0].sName, "晚宴");
   EXPECT_EQ(TextOf(UI_SUIT, "TxtName"), "晚宴");
+  EXPECT_EQ(At(UI_SUIT, "GrdSuit").Layer(0, 8).Words(), "晚宴") << "the slot's own label";
 
   Tap("BtnClose");
   EXPECT_EQ(BoxText(), "你是否要穿上这套服饰离开");
