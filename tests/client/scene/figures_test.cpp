@@ -218,6 +218,22 @@ TEST_F(Figures, ThePlayerAndAnEncounterPlayerAreDrawnAsThemselves) {
   EXPECT_EQ(npc().CreateNeighbor(int(list.size()) + 1)->sName, "");
 }
 
+// Holding a child the player is drawn again in what she holds it in, with a talk bubble to chat; without a list she
+// goes back to what she wears.
+TEST_F(Figures, ThePlayerHoldingAChildIsRedrawnWithATalkBubble) {
+  const auto player = game().scene.GetPlayerNpc();
+  ASSERT_TRUE(player && player->figure());
+  const auto drawn = [&] { return standin::FigureText(Drawn(player->figure()).parts); };
+  ASSERT_THAT(drawn(), Not(HasSubstr("hairstyle_common_3")));
+  std::vector<int> holding = core().me.GetWearing();
+  std::ranges::replace(holding, 348012, 340002);  // the long curls for her ponytail
+  EXPECT_TRUE(game().scene.RefreshPlayerWithBabyChat(holding));
+  EXPECT_THAT(drawn(), HasSubstr("hairstyle_common_3"));
+  EXPECT_EQ(Drawn(player->figure()).bubble, "image/scene/obj/chatpop");
+  EXPECT_TRUE(game().scene.RefreshPlayerWithBabyChat());
+  EXPECT_THAT(drawn(), AllOf(HasSubstr("hairstyle_common_1"), Not(HasSubstr("hairstyle_common_3"))));
+}
+
 // In the pet shop a pet for sale has a talk bubble and opens its dialogue; one the player owns and leaves at home
 // still stands there, without bubble.
 TEST_F(Figures, InThePetShopAnOwnedPetIsOnlyAPicture) {
