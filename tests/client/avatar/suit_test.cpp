@@ -325,6 +325,12 @@ TEST_F(OutfitSlots, TheSkinCellsOfTheEditorKeepTheOutfitsFeatures) {
   Tap("PageAvatarDiy/2");
   EXPECT_THAT(At(UI_SUIT_AVATARDIY, "GrdSkin").Layer(0, 1).Picture(),
               AllOf(HasSubstr("eyes_common_2/"), Not(HasSubstr("eyes_common_1/"))));
+  // Each tone's cell wears the face of that tone.
+  for (int tone = 1; tone <= 3; ++tone) {
+    EXPECT_THAT(At(UI_SUIT_AVATARDIY, "GrdSkin").Layer(tone - 1, 1).Picture(),
+                AllOf(HasSubstr(Text("body_common_", tone, "/")), HasSubstr(Text("face_common_", tone, "/"))))
+        << tone;
+  }
   ui().CloseWindow(UI_SUIT_AVATARDIY);
   Settle();
   ui().CloseWindow(UI_SUIT);
