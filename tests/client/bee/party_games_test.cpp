@@ -242,6 +242,7 @@ TEST_F(PartyGames, FashionPlaysTwoRoundsAndTheQuizOpensFree) {
     b.Tap("BtnHere");
     SettleBoth();
     EXPECT_EQ(a.game().bee.GetCurRoundRightCount(core::BEE_GAME_TYPE_FASHION), 1);
+    EXPECT_EQ(TextOf(a, UI_BEE_FASHION, "TxtRightCount"), "当前您已经答对了1道题");
     EXPECT_EQ(a.game().bee.CanGetReward(), round - 1) << "a round's reward waits for its end";
     EXPECT_THAT(Cells(b, UI_BEE_FASHION, "TbvChatList"), testing::Contains(HasSubstr("我找到了，在")));
     // A message sent leaves the input empty.
