@@ -5,6 +5,7 @@
 #include "client/guide/windows.h"
 #include "client/item/windows.h"
 #include "client/scene/scene.h"
+#include "client/share/windows.h"
 #include "core/avatar/avatar.h"
 #include "core/estimate/record.h"
 #include "core/me/me.h"
@@ -92,6 +93,21 @@ TEST_F(Wardrobe, GivingUpPutsBackTheOutfitOfTheOpeningAndAnIndecentOneIsNotLeftI
   Tap("BtnClose");
   Tap("宽衣离开");
   EXPECT_FALSE(IsOpen(UI_AVATAR));
+  EXPECT_FALSE(IsOpen(UI_SHARE)) << "closing goes nowhere";
+  EXPECT_EQ(core().me.GetWearing(), worn);
+
+  // Given up on the way to the camera, the photo is taken in the opening outfit.
+  Open(UI_AVATAR);
+  Search("碎花");
+  Tap("GrdSearch/0");
+  Tap("BtnCamera");
+  EXPECT_EQ(BoxText(), "你需要支付100现金购买身上的服饰，或者宽衣离开。");
+  Tap("宽衣离开");
+  EXPECT_FALSE(IsOpen(UI_AVATAR));
+  ASSERT_TRUE(IsOpen(UI_SHARE));
+  EXPECT_THAT(TextOf(UI_SHARE, "avtPlayer"), Not(HasSubstr("suit_common_8")));
+  ui().CloseWindow(UI_SHARE);
+  Settle();
   EXPECT_EQ(core().me.GetWearing(), worn);
 
   Open(UI_AVATAR);
