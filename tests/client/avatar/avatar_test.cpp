@@ -45,6 +45,21 @@ TEST_F(Costumes, FiguresAndIconsAreDrawnFromTheCostumesImages) {
   EXPECT_EQ(hat.images, avatar().GetFigureImages({305001, 345001, HAT}));
   ASSERT_TRUE(hat.rect);
   EXPECT_EQ(hat.rect->x, 0.399006623);
+  // A child's eyes, mouth or hair are cut out of the model head of that child's sex wearing them.
+  struct Feature {
+    int id;
+    int model;
+    Rect crop;
+  };
+  const Rect girls{0.324503311258278, 0.326655052264808, 0.1025390625, 0.1953125};
+  const Rect boys{0.380794701986755, 0.381533101045296, 0.1025390625, 0.1953125};
+  for (const Feature& feature :
+       {Feature{704601, 345002, girls}, Feature{706601, 345002, girls}, Feature{729601, 345002, girls},
+        Feature{804601, 345003, boys}, Feature{806601, 345003, boys}, Feature{829601, 345003, boys}}) {
+    const ImageStack icon = avatar().GetCostumeIcon(feature.id);
+    EXPECT_EQ(icon.images, avatar().GetFigureImages({feature.model, feature.id})) << feature.id;
+    EXPECT_EQ(icon.rect, feature.crop) << feature.id;
+  }
   // A costume's own rectangle, given whole, crops it in place of its group's.
   const std::optional<Rect> angelWings = avatar().GetCostumeIcon(390002).rect;
   ASSERT_TRUE(angelWings);
