@@ -272,6 +272,37 @@ TEST_F(Wardrobe, AtTheSchoolStepTheGuideLeadsFromTheUniformToTheShoesAndOnToTheM
   EXPECT_THAT(Screen(), HasSubstr("准备就绪，有点小期待"));
 }
 
+// At the dress step a heroine who has the dress already is led straight to the shoes; at the flicker step the shoes'
+// first pair flickers in place of its price icon, for her alone and on that tab alone.
+TEST_F(Wardrobe, TheGuideSkipsAnOwnedDressAndFlickersOnTheFirstShoes) {
+  Enter(PastGuideSave(R"({"guide": {"status": 4}})"));
+  OnBoth([](core::Core& side) { side.me.AddCostume(FLORAL_DRESS); });
+  Open(UI_AVATAR);
+  ASSERT_TRUE(IsOpen(UI_GUIDECOVER)) << Screen();
+  EXPECT_EQ(TextOf(UI_GUIDECOVER, "TxtTipLeft"), "换上我的高跟鞋");
+  Logout();
+
+  // Barefoot, with no shoes of her own: the first pair is on sale.
+  const std::string barefoot =
+      R"("costume": {"list": [{"id": 150001, "wear": true}, {"id": 130001, "wear": true}, {"id": 290001, "wear": true},)"
+      R"( {"id": 300001, "wear": true}, {"id": 310001, "wear": true}, {"id": 330017, "wear": true},)"
+      R"( {"id": 348012, "wear": true}]})";
+  for (const auto& [step, sex, flickers] :
+       std::vector<std::tuple<int, int, bool>>{{13, 1, true}, {12, 1, false}, {14, 1, false}, {13, 2, false}}) {
+    SCOPED_TRACE(Text(step, " ", sex));
+    Enter(PastGuideSave(Text(R"({"sex": )", sex, R"(, "guide": {"status": )", step, "}, ", barefoot, "}")));
+    Open(UI_AVATAR);
+    ui().CloseWindow(UI_GUIDECOVER);
+    EXPECT_NE(At(UI_AVATAR, "GrdSuit").Layer(0, 7).Picture(), "image/ui/guide/icon_flicker") << "the dresses";
+    Tap("PageAvatar/4");
+    const auto icon = [this](int cell) { return At(UI_AVATAR, "GrdShoes").Layer(cell, 7); };
+    EXPECT_EQ(icon(0).Picture() == "image/ui/guide/icon_flicker", flickers) << icon(0).Picture();
+    if (flickers) EXPECT_EQ(std::pair(icon(0).placement.x, icon(0).placement.y), std::pair(0.2, 0.1));
+    EXPECT_NE(icon(1).Picture(), "image/ui/guide/icon_flicker");
+    Logout();
+  }
+}
+
 TEST_F(Wardrobe, DressingForAShootNeverChangesWhatIsWorn) {
   Enter();
   const std::vector<int> worn = core().me.GetWearing();
