@@ -28,6 +28,19 @@ class PartyRecord : public Journey {
   }
 };
 
+// Without a party there is no record to open, and the player is told so.
+TEST_F(PartyRecord, WithoutAPartyTheRecordDoesNotOpen) {
+  Login(party::HostSave());
+  ui().CloseOtherWindow();
+  Settle();
+  ASSERT_FALSE(game().bee.GetBeeInfo());
+  ui().OpenWindow(UI_BEE_RECORD, {});
+  Settle();
+  EXPECT_FALSE(IsOpen(UI_BEE_RECORD));
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "提示");
+  EXPECT_EQ(CloseBox(), "您当前没有参加派对！");
+}
+
 TEST_F(PartyRecord, EachDeedIsOnItsPagesInItsWordsAndFinishedRoundsWaitToBeClaimed) {
   // 闪耀的前辈 hosts; everybody entered twenty minutes ago, and each deed below came a minute after the one before.
   core::BeeRecord party = party::Held("R", party::STAYS, Ago(1200), {ACCOUNT, GUEST});
