@@ -366,6 +366,11 @@ TEST_F(PartyChecks, ABuyerWhosePortraitIsOnItsWayShowsTheLoadingMark) {
                                            AllOf(HasSubstr("base_pic_size_3"), Not(HasSubstr("network_connect")))));
   Wait({.seconds = 6});
   EXPECT_THAT(rows()[0], Not(HasSubstr("network_connect")));
+  // Her own row is framed in blue until it is touched, which highlights it.
+  EXPECT_THAT(rows()[1], AllOf(HasSubstr("frame_blue_9sprite"), Not(HasSubstr("frame_size_21_sl_9sprite"))));
+  Tap("TbvLog/1");
+  EXPECT_THAT(rows()[1], AllOf(HasSubstr("frame_size_21_sl_9sprite"), Not(HasSubstr("frame_blue_9sprite"))));
+  EXPECT_THAT(rows()[0], AllOf(HasSubstr("frame_size_21_9sprite"), Not(HasSubstr("frame_size_21_sl_9sprite"))));
 }
 
 // A fashion question asks for a piece of clothing that some member wears, never for the body or a feature of the
