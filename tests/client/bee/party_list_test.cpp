@@ -15,7 +15,7 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 
 // The cell tags of the list's rows.
-constexpr int VIEW = 10, APPLY = 11, EDIT = 12, CANCEL = 14, QUIT = 16;
+constexpr int VIEW = 10, APPLY = 11, EDIT = 12, CANCEL = 14, ENTER = 15, QUIT = 16;
 
 TimeStamp Today(Number seconds) { return Time::AddTime(party::WEDNESDAY, {.seconds = seconds}); }
 
@@ -119,6 +119,37 @@ TEST_F(PartyList, TheOwnCardShowsTheButtonsOfTheHourAndOfTheRole) {
     party::PutParties(host, {applied});
     EXPECT_EQ(Buttons(MyCard()), hour.applicant) << "an applicant at " << hour.at;
   }
+}
+
+// The own tab lists her applications oldest first, whatever the order of the parties.
+TEST_F(PartyList, TheOwnTabListsTheApplicationsOldestFirst) {
+  std::vector<core::BeeRecord> parties;
+  for (const auto& [id, ago] : std::vector<std::pair<std::string, Number>>{{"E", 60}, {"F", 600}, {"G", 300}}) {
+    core::BeeRecord party = Listed(id, Text(200000 + ago), 2, 0, Today(-3600));
+    party.apply_list[ACCOUNT] = Today(-ago);
+    parties.push_back(party);
+  }
+  party::PutParties(host, parties);
+  Open(UI_BEE, 1);
+  Settle();
+  EXPECT_THAT(At(UI_BEE, "TbvMyBeeList").Cells(), ElementsAre(HasSubstr(" F "), HasSubstr(" G "), HasSubstr(" E ")));
+}
+
+// In the run window the member's enter button asks whether to enter; the names list, left, brings the own tab back.
+TEST_F(PartyList, TheOwnCardEntersAndItsNamesLeadBack) {
+  Wait({.seconds = party::TO_EVENING + 300});
+  party::PutParties(host, {party::Held("THEIRS", party::STAYS, party::WEDNESDAY, {ACCOUNT})});
+  MyCard();
+  Tap(Text("TbvMyBeeList/0/", ENTER));
+  EXPECT_EQ(BoxText(), "您确认要进入派对吗？") << "she has entered it before";
+  ui().CloseWindow(UI_MSGBOX);
+  Tap(Text("TbvMyBeeList/0/", VIEW));
+  ASSERT_TRUE(IsOpen(UI_BEE_MEMBER));
+  EXPECT_FALSE(IsOpen(UI_BEE));
+  Tap("BtnClose");
+  Settle();
+  ASSERT_TRUE(IsOpen(UI_BEE)) << Screen();
+  EXPECT_THAT(Screen(), HasSubstr("*我的派对 (PageBee/1)"));
 }
 
 // Cancelling an application and quitting a party ask first, each in its own words.
