@@ -282,6 +282,64 @@ TEST_F(TitleScreen, AFailedZoneListOffersToTryAgain) {
   Tap("重试");
   EXPECT_EQ(TextOf(UI_ZONELIST, "TxtZoneTitle"), "推荐");
   EXPECT_TRUE(At(UI_ZONELIST, "BtnZone1").IsVisible());
+  EXPECT_TRUE(host.IsRunning());
+  // Leaving ends the app at once, without fetching again.
+  host.web.ScriptOnce(host.config.server.zone_server_url, {.status = 503});
+  Tap("BtnClose");
+  Tap("BtnChangeZone");
+  EXPECT_EQ(BoxText(), "网络错误，请稍后重试。错误码：503");
+  const std::size_t fetched = host.web.requested.size();
+  Tap("退出");
+  EXPECT_FALSE(host.IsRunning());
+  EXPECT_EQ(host.web.requested.size(), fetched);
+}
+
+// The title's own fetch of the zones asks the same when it fails, before any zone is shown.
+TEST_F(TitleScreen, AFailedZoneListAtTheTitleOffersToTryAgainOrToLeave) {
+  OfferZones({2});
+  for (const char* button : {"重试", "退出"}) {
+    SCOPED_TRACE(button);
+    if (host.IsRunning()) host.Kill();
+    host.web.ScriptOnce(host.config.server.zone_server_url, {.status = 502});
+    Start();
+    ASSERT_TRUE(IsOpen(UI_MSGBOX)) << Screen();
+    EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "获取服务器列表");
+    EXPECT_EQ(BoxText(), "网络错误，请稍后重试。错误码：502");
+    EXPECT_FALSE(At(UI_MAINMENU, "BtnEnterGame").IsVisible());
+    const std::size_t fetched = host.web.requested.size();
+    Tap(button);
+    if (std::string_view(button) == "退出") {
+      EXPECT_FALSE(host.IsRunning());
+      EXPECT_EQ(host.web.requested.size(), fetched);
+      continue;
+    }
+    EXPECT_TRUE(host.IsRunning());
+    if (IsOpen(UI_NOTICE_CONFIRM)) Tap("BtnOk");
+    EXPECT_EQ(Zone(), "1区 第1区   火爆");
+    EXPECT_TRUE(At(UI_MAINMENU, "BtnEnterGame").IsVisible());
+  }
+}
+
+// The logout button is the marlo edition's alone: it logs out of the channel, which logs in again.
+TEST_F(TitleScreen, OnlyTheMarloEditionOffersToLogOutOfItsChannel) {
+  for (const char* oem : {"marlo", "rendu"}) {
+    SCOPED_TRACE(oem);
+    if (host.IsRunning()) host.Kill();
+    host.app.device.sOemString = oem;
+    StartAtTitle();
+    ASSERT_TRUE(IsOpen(UI_MAINMENU)) << Screen();
+    EXPECT_EQ(At(UI_MAINMENU, "BtnLogout").IsVisible(), std::string_view(oem) == "marlo");
+  }
+  host.Kill();
+  host.app.device.sOemString = "marlo";
+  host.channel.auth = R"({"openid": "m-1"})";
+  StartAtTitle();
+  ASSERT_EQ(game().login.GetUid(), "m-1");
+  if (IsOpen(UI_NOTICE)) Tap("BtnClose");
+  host.channel.auth = R"({"openid": "m-2"})";
+  Tap("BtnLogout");
+  EXPECT_EQ(game().login.GetUid(), "m-2") << "logged in again";
+  EXPECT_TRUE(IsOpen(UI_MAINMENU));
 }
 
 // The border and the enter button cover the screen, so a touch that no other button takes enters; the three small
