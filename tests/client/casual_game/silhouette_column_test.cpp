@@ -1,0 +1,51 @@
+// The silhouette game's column: five slots from top to bottom, the middle one full size and opaque, the others
+// smaller and fainter the further they stand from it.
+#include "client/casual_game/casual_game.h"
+#include "client/casual_game/windows.h"
+#include "client/stage/right_answers.h"
+#include "support/client/journey.h"
+
+namespace perlan::client {
+namespace {
+
+class SilhouetteColumn : public Journey {
+ protected:
+  struct Slot {
+    host::Point position;
+    Number look;  // scale and opacity alike
+  };
+  static constexpr Slot SLOTS[] = {
+      {{0.5, 0.94}, 0.1}, {{0.5, 0.81}, 0.7}, {{0.5, 0.5}, 1}, {{0.5, 0.19}, 0.7}, {{0.5, 0.06}, 0.1}};
+
+  // Each image of the column, in the order of the slots it stands in, is there in its slot's look; only those
+  // given as shown are visible.
+  void ExpectColumn(const std::vector<int>& images, const std::vector<bool>& shown) {
+    for (int slot = 0; slot < 5; ++slot) {
+      SCOPED_TRACE(Text("slot ", slot + 1));
+      const standin::Control& view = At(UI_GAME2_FIND_BY_SHADOW, Text("imgShadow", images[slot]));
+      EXPECT_EQ(view.GetPosition(), SLOTS[slot].position);
+      EXPECT_NEAR(view.scale().x, SLOTS[slot].look, 1e-9);
+      EXPECT_NEAR(view.opacity(), SLOTS[slot].look, 1e-9);
+      EXPECT_EQ(view.IsVisible(), shown[slot]);
+    }
+  }
+};
+
+// The top slot waits hidden for the next silhouette, the two below the middle are out of sight until the column
+// moves; a right answer moves every image one slot down and brings the lowest back to the top.
+TEST_F(SilhouetteColumn, EachImageTakesItsSlotsPlaceSizeAndOpacity) {
+  Login();
+  game().casual_game.enterGame(2);
+  Settle();
+  ASSERT_TRUE(game().casual_game.curGame().running) << Screen();
+  ExpectColumn({1, 2, 3, 4, 5}, {false, true, true, false, false});
+  const std::string asked = lesson::AskedSilhouette(host);
+  Tap(Text("btnSelectBg", lesson::RightSilhouetteCard(host)));
+  host.Wait(1);
+  Settle();
+  ExpectColumn({5, 1, 2, 3, 4}, {false, true, true, true, false});
+  EXPECT_EQ(lesson::Garment(At(UI_GAME2_FIND_BY_SHADOW, "imgShadow3")), asked) << "the answered one shows its garment";
+}
+
+}  // namespace
+}  // namespace perlan::client
