@@ -220,6 +220,47 @@ TEST_F(Whispers, TheListUnlocksAndStarts) {
   EXPECT_THAT(Lines()[0], HasSubstr("刚收工，你睡了吗？"));
 }
 
+// With the last whisper over, a bought one starts at once, or later from its own cell; either way it opens.
+TEST_F(Whispers, ABoughtWhisperStartsWhenNoneRuns) {
+  for (const char* answer : {"开始", "取消"}) {
+    SCOPED_TRACE(answer);
+    Enter(R"({"msg_list": [{"msg_id": 1, "label": "a|b1|c"}], "cur_msg": [{"star_id": 1, "msg_id": 1}]})", 3);
+    OpenFromBook();
+    Tap("BtnList");
+    Tap("GridList/1");
+    Tap("确定");
+    EXPECT_EQ(BoxText(), "您要现在开始“深夜食堂”吗？");
+    Tap(answer);
+    if (std::string_view(answer) == "取消") {
+      EXPECT_EQ(core().whisper.GetCurMsg(GU)->msgId, AFTER_WORK);
+      EXPECT_FALSE(IsOpen(UI_MSGBOX));
+      Tap("GridList/1");
+    }
+    EXPECT_EQ(core().whisper.GetCurMsg(GU)->msgId, LATE_DINNER);
+    ASSERT_TRUE(IsOpen(UI_MESSAGE)) << Screen();
+    EXPECT_FALSE(IsOpen(UI_MSGBOX)) << Screen();
+    Settle();
+    Wait({.seconds = 10});
+    EXPECT_THAT(Lines()[0], HasSubstr("我新学了一道菜，想请你第一个尝。"));
+  }
+}
+
+// A debug build can list, for the writers, every line that ends a touched whisper, each once.
+TEST_F(Whispers, ADebugBuildLogsTheLinesThatEndATouchedWhisper) {
+  host.config.debugBuild = true;
+  host.config.debug.bCheckMsgEnd = true;
+  Enter(R"({"msg_list": [{"msg_id": 1, "label": "a"}], "cur_msg": [{"star_id": 1, "msg_id": 1}]})", 3);
+  OpenFromBook();
+  Tap("BtnList");
+  log.lines.clear();
+  Tap("GridList/0");
+  EXPECT_EQ(log.lines, std::vector<std::string>{"短信msg_id:1的所有可能结束语句如下：\nc 那就早点休息，晚安。\n"});
+  log.lines.clear();
+  Tap("BtnList");
+  Tap("GridList/1");
+  EXPECT_EQ(log.lines, std::vector<std::string>{"短信msg_id:2的所有可能结束语句如下：\nc 一言为定。\n"});
+}
+
 // The history button tells of what waits in the list, as the book's whisper button does: a new whisper not yet seen,
 // until the list has shown it, or a whisper that can be started now.
 TEST_F(Whispers, TheHistoryButtonMarksANewWhisperUntilTheListShowsIt) {
