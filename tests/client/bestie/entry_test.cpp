@@ -183,6 +183,20 @@ TEST_F(BestieEntryTest, EachRowShowsTheFriendAndTheFriendshipsStanding) {
   EXPECT_EQ(CellParts(At(UI_BESTIE, "TbvFriendList"), RowOf("小兰")).at(1), "image/ui/common/frame_size_4_hl_9sprite");
 }
 
+// A touch that the host reports past the last row, as after the list shrank beneath it, leaves the choice as it was.
+TEST_F(BestieEntryTest, ATouchPastTheLastRowChangesNothing) {
+  OpenEntry(FRIENDS);
+  ASSERT_EQ(TextOf(UI_BESTIE, "TxtName"), "小红");
+  for (const int row : {Count(FRIENDS), -1}) {
+    ui().OnMessage({.message = host::HOST_MSG_TBV_CELL_TOUCHED,
+                    .window = std::string(UI_BESTIE.name),
+                    .control = "TbvFriendList",
+                    .id = row});
+    EXPECT_EQ(TextOf(UI_BESTIE, "TxtName"), "小红") << row;
+    EXPECT_EQ(CellParts(At(UI_BESTIE, "TbvFriendList"), 0).at(1), "image/ui/common/frame_size_4_hl_9sprite") << row;
+  }
+}
+
 // The rules: five paragraphs, a blank line between each two.
 TEST_F(BestieEntryTest, TheGuideTellsTheRules) {
   OpenEntry(FRIENDS);

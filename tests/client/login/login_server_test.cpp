@@ -117,9 +117,11 @@ TEST_F(LoginServer, AStrayOrUnusableLoginReplyIsNotTakenForTheRole) {
   Tap("BtnEnterGame");
   ASSERT_TRUE(core().me.GetPlayer()) << Screen();
   const std::string name = core().me.GetPlayerName();
+  log.warnings.clear();
   server.Push("login", Encode(core::LoginReply{START_TIME, Record{{"name", "别人"}}}));
   Settle();
   EXPECT_EQ(core().me.GetPlayerName(), name);
+  EXPECT_EQ(log.warnings, std::vector<std::string>{"a \"login\" reply came while none was awaited"});
 }
 
 // The login's log record: both kinds of diamonds apart, and the role's creation in whole seconds since 1970 (the week
