@@ -178,6 +178,54 @@ TEST_F(BestieRecords, AnOwnedCostumeIsMarkedInTheShop) {
   for (const int tag : {3, 4, 7, 8, 9, 10}) EXPECT_FALSE(parts.contains(tag)) << tag;
 }
 
+// A unique item already held keeps its name and price under the had mark; goods for diamonds alone show that price
+// where the coins' would stand; a costume of the house style bears its mark.
+TEST_F(BestieRecords, TheShopMarksHeldUniquesHouseStyleAndDiamondPrices) {
+  files.AppendTo(
+      "/common/item/bestie_item.csv",
+      "9860,16,闺蜜相框,只能拥有一个。,item_6111,1,,,,,,,1\n9861,16,闺蜜香薰,只卖钻石。,item_6112,1,,,,,,,\n");
+  files.AppendTo("/common/bestie/item_exchange.csv",
+                 "9860,,,1,,1,,6101,7,,\n9861,,,1,1,1,,,,,\n,190009,,1,,1,,6101,90,,\n");
+  Login(RichSave(R"({"item": {"inventory": [{"id": 9860, "count": 1}]}})"));
+  Tell(Paired(0));
+  ui().CloseOtherWindow();
+  Settle();
+  Open(UI_BESTIE_SHOP);
+  const auto cellNamed = [this](std::string_view grid, std::string_view name) {
+    for (std::size_t index = 0; index < At(UI_BESTIE_SHOP, grid).Cells().size(); ++index) {
+      std::map<int, std::string> parts = CellParts(At(UI_BESTIE_SHOP, grid), static_cast<int>(index));
+      if (parts[4] == Text(" ", name)) return parts;
+    }
+    ADD_FAILURE() << "no cell of " << grid << " is named " << name;
+    return std::map<int, std::string>{};
+  };
+  const std::map<int, std::string> common{{0, "image/ui/avatar/costume_bg_9sprite"},
+                                          {2, "image/ui/common/round_mask_9sprite"},
+                                          {3, "image/ui/common/name_shade_9sprite"},
+                                          {12, "image/ui/common/round_frame_9sprite"}};
+  const auto with = [&common](std::map<int, std::string> own) {
+    own.insert(common.begin(), common.end());
+    return own;
+  };
+  Tap("PageExchange/1");
+  EXPECT_EQ(cellNamed("GrdStuff", "闺蜜相框"), with({{1, "image/ui/item/item_6111_size_2"},
+                                                     {4, " 闺蜜相框"},
+                                                     {5, "image/ui/common/acquired"},
+                                                     {7, "image/ui/close_friend/bestie_coin_size_2"},
+                                                     {8, " 7"}}));
+  const std::map<int, std::string> diamonds = cellNamed("GrdStuff", "闺蜜香薰");
+  EXPECT_EQ(
+      diamonds,
+      with(
+          {{1, "image/ui/item/item_6112_size_2"}, {4, " 闺蜜香薰"}, {9, "image/ui/player/money2_size_2"}, {10, " 1"}}));
+  Tap("PageExchange/0");
+  EXPECT_EQ(cellNamed("GrdCostume", "高定羽毛礼服"), with({{1, "image/avatar/suit/suit_common_15/main"},
+                                                           {4, " 高定羽毛礼服"},
+                                                           {6, "image/ui/avatar/perlan_style_mark"},
+                                                           {7, "image/ui/close_friend/bestie_coin_size_2"},
+                                                           {8, " 90"}}));
+}
+
 // Each tab of the shop draws its own goods, also after a tab with more of them: a page is drawn for the list it shows.
 TEST_F(BestieRecords, EachShopTabDrawsItsOwnGoodsAfterALongerTab) {
   Login(PastGuideSave());
