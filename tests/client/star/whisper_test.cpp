@@ -199,6 +199,12 @@ TEST_F(Whispers, TheListUnlocksAndStarts) {
   EXPECT_THAT(cells[1], HasSubstr("image/ui/msg/icon_msg_base ")) << "not yet owned";
   EXPECT_THAT(cells[1], testing::ContainsRegex("深夜食堂 .* 3( |$)")) << "its price in kisses";
   for (const std::string& cell : cells) EXPECT_THAT(cell, Not(HasSubstr("notify_icon_style_2"))) << "none can start";
+  // A touch that the host reports past the last cell asks nothing.
+  ui().OnMessage({.message = host::HOST_MSG_GRD_TOUCHED,
+                  .window = std::string(UI_MESSAGE_LIST.name),
+                  .control = "GridList",
+                  .id = Count(cells)});
+  EXPECT_FALSE(IsOpen(UI_MSGBOX)) << Screen();
 
   Tap("GridList/1");
   EXPECT_EQ(BoxText(), "确定用3个心语卡解锁“深夜食堂”吗？");
