@@ -1,5 +1,6 @@
 // What the update tells the player: the confirmation of a large download or of the full package, and a list that
 // could not be fetched.
+#include "client/update/update.h"
 #include "client/update/windows.h"
 #include "standin/host/archive.h"
 #include "support/client/journey.h"
@@ -74,6 +75,28 @@ TEST_F(UpdateTexts, TheLogTellsOfABrokenArchive) {
   EXPECT_TRUE(Contains(log.lines, "v2/big pack.zip is broken and is downloaded again"))
       << testing::PrintToString(log.lines);
   EXPECT_TRUE(game().client.IsStarted());
+}
+
+// A file that can't be moved into place names itself under the update's title; trying again starts the app afresh,
+// which installs the update again, and the version stays as it was until the update is whole.
+TEST_F(UpdateTexts, AFileThatCantBeMovedIntoPlaceNamesItself) {
+  host.updates.Publish(2, "a.zip", {{"res/good", "x"}, {"res/gone", "y"}});
+  const int version = host.app.data.nPackageVersion;
+  host.Start();
+  for (int frame = 0; game().update.GetWaitStatus() != STATUS_REPLACING; ++frame, host.Frame()) {
+    ASSERT_LT(frame, 1000) << Screen();
+  }
+  host.files.DeleteFile({host::KV_FS_TEMPORARY, "autoupdate/uncompress/res/gone"});
+  Settle();
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "版本更新");
+  EXPECT_EQ(BoxText(), "移动更新文件\"res/gone\"失败！");
+  EXPECT_EQ(std::ranges::count(log.lines, "移动更新文件\"res/gone\"失败！"), 1) << "the update stops there";
+  EXPECT_EQ(host.app.data.nPackageVersion, version);
+  EXPECT_FALSE(game().client.IsStarted());
+  Tap("重试");
+  Settle();
+  EXPECT_TRUE(game().client.IsStarted()) << Screen();
+  EXPECT_EQ(host.app.data.nPackageVersion, 2);
 }
 
 }  // namespace
