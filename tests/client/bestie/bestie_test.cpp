@@ -769,6 +769,32 @@ TEST_F(BestieRecords, BackgroundsAreLockedPricedOrUsed) {
   EXPECT_FALSE(IsOpen(UI_BESTIE_PHOTO_BG));
 }
 
+// A background bought with too few coins says so under its confirmation's title, and nothing is sent; its price
+// held exactly is enough.
+TEST_F(BestieRecords, ABackgroundNeedsItsCoinsHeld) {
+  for (const int coins : {29, 30}) {
+    SCOPED_TRACE(coins);
+    Login(
+        RichSave(Text(R"({"item": {"inventory": [{"id": )", core::BESTIE_COIN_ITEM, R"(, "count": )", coins, "}]}}")));
+    Tell(Paired(1500));
+    ui().CloseOtherWindow();
+    Settle();
+    Open(UI_BESTIE_PHOTO_BG);
+    Tap("TbvEffectList/1");
+    Tap("TbvEffectList/1/5");
+    EXPECT_EQ(BoxText(), "确定要花费30闺蜜币购买夏日海滩？");
+    Tap("确定");
+    if (coins == 30) {
+      EXPECT_EQ(Sent(core::action::BUY_BESTIE_PHOTO_BG.name).size(), 1u);
+      continue;
+    }
+    EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "提示");
+    EXPECT_EQ(CloseBox(), "当前闺蜜币不足！");
+    EXPECT_TRUE(Sent(core::action::BUY_BESTIE_PHOTO_BG.name).empty());
+    EXPECT_FALSE(IsOpen(UI_WAITING));
+  }
+}
+
 // A new photo has nothing to delete and takes a new name without sending it; a photo on a background the pair doesn't
 // own is not saved but offers the backgrounds; leaving gives the lock back once and returns to the album.
 TEST_F(BestieRecords, ThePreviewRefusesWhatItCantSave) {
