@@ -452,6 +452,9 @@ TEST_F(ActivityWhispers, ItsSenderWithoutASpouse) {
     ASSERT_TRUE(waiting) << locked;
     EXPECT_EQ(waiting->first.star_id, sender) << locked;
     EXPECT_EQ(waiting->stars, std::set<int>{sender}) << locked;
+    // The whisper button of that sender alone tells of it.
+    EXPECT_TRUE(game().star.CheckActivityStarMsg(sender)) << locked;
+    EXPECT_FALSE(game().star.CheckActivityStarMsg(sender == 1 ? 64 : 1)) << locked;
   }
 }
 
