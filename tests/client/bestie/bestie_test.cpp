@@ -737,6 +737,13 @@ TEST_F(BestieRecords, BackgroundsAreLockedPricedOrUsed) {
   EXPECT_THAT(rows[1], HasSubstr("2"));
   EXPECT_THAT(rows[2], HasSubstr("4"));
   EXPECT_EQ(TextOf(UI_BESTIE_PHOTO_BG, "TxtDesc"), "闺蜜树下的阳光正好。");
+  // A touch that the host reports past the last row chooses nothing.
+  for (const host::WidgetMessage message : {host::HOST_MSG_TBV_CELL_TOUCHED, host::HOST_MSG_TBV_CELL_BTN_TOUCHED}) {
+    ui().OnMessage(
+        {.message = message, .window = std::string(UI_BESTIE_PHOTO_BG.name), .control = "TbvEffectList", .id = 3});
+    EXPECT_EQ(TextOf(UI_BESTIE_PHOTO_BG, "TxtDesc"), "闺蜜树下的阳光正好。");
+    EXPECT_FALSE(IsOpen(UI_MSGBOX));
+  }
 
   // At the beach's level it is for sale; the terrace waits for its own.
   Tell(Paired(100));
