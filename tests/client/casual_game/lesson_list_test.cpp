@@ -64,6 +64,14 @@ TEST_F(LessonList, EachRowsPartsStandUnderTheirTags) {
                             {45, "image/ui/common/lock_icon"},
                             {46, " 10级"},
                             {47, "image/ui/common/btn_size_1_disable_9sprite 未解锁"}}));
+  // A button that the host reports past the last row starts nothing.
+  const std::string shown = Screen();
+  ui().OnMessage({.message = host::HOST_MSG_TBV_CELL_BTN_TOUCHED,
+                  .window = std::string(UI_CASUALGAME_LIST.name),
+                  .control = "TbvGameList",
+                  .id = 5,
+                  .tag = 18});
+  EXPECT_EQ(Screen(), shown);
   // The plays left in red once none is left.
   for (const auto& [row, colour] : {std::pair{0, "#F8405F"}, {1, "#8B5A3C"}}) {
     const auto* text = std::get_if<host::CellText>(At(UI_CASUALGAME_LIST, "TbvGameList").Layer(row, 42).object.get());

@@ -148,6 +148,12 @@ TEST_F(Stars, TheContactPages) {
   Open(UI_STARCONTACT);
   EXPECT_FALSE(At(UI_STARCONTACT, "BtnLoveRecord").IsVisible());
   EXPECT_FALSE(At(UI_STARCONTACT, "TxtNoStar").IsVisible());
+  // A touch that the host reports past the last cell, on the cell or on its button, changes nothing.
+  const std::string shown = Screen();
+  for (const host::WidgetMessage message : {host::HOST_MSG_TBV_CELL_TOUCHED, host::HOST_MSG_TBV_CELL_BTN_TOUCHED}) {
+    ui().OnMessage({.message = message, .window = std::string(UI_STARCONTACT.name), .control = "TbvStarList", .id = 3});
+    EXPECT_EQ(Screen(), shown);
+  }
   Tap("名人");
   EXPECT_TRUE(At(UI_STARCONTACT, "BtnLoveRecord").IsVisible());
   Tap("PageStar/0");
