@@ -76,6 +76,20 @@ TEST_F(Besties, AnApplicationTakenUpInTheMailboxMakesThePair) {
   EXPECT_TRUE(a.host.scenes.ShowsImage("image/ui/guide/guide_frame_bottom_left"));
   ASSERT_EQ(a.host.scenes.pops.size(), 1u);
   EXPECT_EQ(a.host.scenes.pops.begin()->second.images, std::vector<std::string>{"image/ui/close_friend/plant_pop"});
+  // Where each stands on the tree's layer: the pop, and the hint's frame with its words a little below and right.
+  const auto spotOf = [this](std::string_view content) {
+    for (const auto& [id, thing] : a.host.scenes.things) {
+      if (thing.content.find(content) != std::string::npos) {
+        return std::tuple(thing.spot.layer, thing.spot.x, thing.spot.y);
+      }
+    }
+    ADD_FAILURE() << "nothing shows " << content;
+    return std::tuple(0, 0.0, 0.0);
+  };
+  const host::Spot pop = a.host.scenes.pops.begin()->second.spot;
+  EXPECT_EQ(std::tuple(pop.layer, pop.x, pop.y), std::tuple(3, 0.62, 0.55));
+  EXPECT_EQ(spotOf("image/ui/guide/guide_frame_bottom_left"), std::tuple(3, 0.72, 0.62));
+  EXPECT_EQ(spotOf("点击这里种树"), std::tuple(3, 0.72, 0.62));
   // Without a tree the side panel says so, with no health and five shadows.
   const auto panel = [&](std::string_view control) { return a.host.windows.At(UI_LEFTUNIT.name, control).Content(); };
   EXPECT_EQ(panel("TxtTreeName"), "你们还没有种树");
@@ -89,11 +103,16 @@ TEST_F(Besties, AnApplicationTakenUpInTheMailboxMakesThePair) {
   EXPECT_THAT(a.Screen(), Not(HasSubstr("点击这里种树")));
   EXPECT_FALSE(a.host.scenes.ShowsImage("image/ui/guide/guide_frame_bottom_left"));
   EXPECT_THAT(SceneChoices(a.Screen()), testing::ElementsAre("种树 (list/1)", "取消 (list/2)"));
+  for (const auto& [id, thing] : a.host.scenes.things) {
+    if (!thing.rows.empty())
+      EXPECT_EQ(std::tuple(thing.spot.layer, thing.spot.x, thing.spot.y), std::tuple(3, 0.66, 0.5));
+  }
   a.Tap("list/1");
   SettleBoth();
   EXPECT_EQ(Box(a), "小树成功种下，需要您和闺蜜细心照料才能茁壮成长！");
   a.Tap("确定");
   EXPECT_TRUE(a.host.scenes.ShowsImage("tree_1"));
+  EXPECT_EQ(spotOf("tree_1"), std::tuple(3, 0.5, 0.45));
   EXPECT_TRUE(b.game().bestie.GetBestieTree());
 
   // A watering plays the can over the tree for two seconds, and then says what it brought.
@@ -103,6 +122,7 @@ TEST_F(Besties, AnApplicationTakenUpInTheMailboxMakesThePair) {
   a.Tap("确定");
   SettleBoth();
   EXPECT_TRUE(a.host.scenes.ShowsImage("sashuihu"));
+  EXPECT_EQ(spotOf("sashuihu"), std::tuple(3, 0.58, 0.6));
   a.Tap("pop/1");
   EXPECT_EQ(Box(a), "当前正在浇水，请稍后重试！");
   a.Tap("确定");
