@@ -548,17 +548,24 @@ TEST_F(BestieRecords, EachCarePlaysItsToolForTwoSeconds) {
   game().scene.LoadScene(core::BESTIE_SCENE);
   Wait({.seconds = 3});
   ui().CloseWindow(UI_MSGBOX);
-  const std::pair<core::BestieCareType, const char*> tools[] = {
-      {core::BESTIE_TREE_CARE_TYPE_WATER, "image/ui/close_friend/sashuihu"},
-      {core::BESTIE_TREE_CARE_TYPE_SOIL, "image/ui/close_friend/chanzi"},
-      {core::BESTIE_TREE_CARE_TYPE_PRUNE, "image/ui/close_friend/rub"},
-      {core::BESTIE_TREE_CARE_TYPE_FERTILIZER, "image/ui/close_friend/elef"}};
-  for (const auto& [type, tool] : tools) {
+  const struct {
+    core::BestieCareType type;
+    const char* tool;
+    Number x, y;  // on the tree's layer
+  } tools[] = {{core::BESTIE_TREE_CARE_TYPE_WATER, "image/ui/close_friend/sashuihu", 0.58, 0.6},
+               {core::BESTIE_TREE_CARE_TYPE_SOIL, "image/ui/close_friend/chanzi", 0.45, 0.2},
+               {core::BESTIE_TREE_CARE_TYPE_PRUNE, "image/ui/close_friend/rub", 0.56, 0.7},
+               {core::BESTIE_TREE_CARE_TYPE_FERTILIZER, "image/ui/close_friend/elef", 0.42, 0.25}};
+  for (const auto& [type, tool, x, y] : tools) {
     SCOPED_TRACE(tool);
     int ended = 0;
     game().scene.BestieAnimation(type, [&ended] { ++ended; });
     Wait({.seconds = 1});
     EXPECT_EQ(host.scenes.CountImages(tool), 1);
+    for (const auto& [id, thing] : host.scenes.things) {
+      if (thing.content == tool)
+        EXPECT_EQ(std::tuple(thing.spot.layer, thing.spot.x, thing.spot.y), std::tuple(3, x, y));
+    }
     EXPECT_EQ(ended, 0);
     Wait({.seconds = 1});
     EXPECT_EQ(host.scenes.CountImages(tool), 0);
@@ -568,7 +575,7 @@ TEST_F(BestieRecords, EachCarePlaysItsToolForTwoSeconds) {
   game().scene.BestieAnimation(0, [&ended] { ++ended; });
   Wait({.seconds = 3});
   EXPECT_EQ(ended, 0);
-  for (const auto& [type, tool] : tools) EXPECT_EQ(host.scenes.CountImages(tool), 0);
+  for (const auto& each : tools) EXPECT_EQ(host.scenes.CountImages(each.tool), 0);
 }
 
 // Her figure offers her card and the shop. Tapped again and again, she says each of her five lines.
