@@ -68,12 +68,12 @@ TEST_F(BestieAlbum, APhotoIsStagedUnderItsLockSavedViewedRenamedAndDeleted) {
   // Slot 4 is bought for diamonds.
   const Number diamonds = Diamonds(a);
   a.Tap("GridList/3/11");
-  EXPECT_EQ(Box(a), "您确定花费30钻石解锁相册位置吗？");
+  EXPECT_EQ(TitledBox(a), Titled("提示", "您确定花费30钻石解锁相册位置吗？"));
   EXPECT_EQ(CellParts(At(a, UI_BESTIE_PHOTO, "GridList"), 3).at(10), "image/ui/close_friend/photo_frame_hl")
       << "the touched slot is the current one";
   a.Tap("解锁");
   SettleBoth();
-  EXPECT_EQ(Box(a), "解锁成功！");
+  EXPECT_EQ(TitledBox(a), Titled("解锁", "解锁成功！"));
   a.Tap("确定");
   EXPECT_EQ(Diamonds(a), diamonds - 30);
   ASSERT_TRUE(b.game().bestie.GetBestiePhoto(4));
@@ -93,7 +93,7 @@ TEST_F(BestieAlbum, APhotoIsStagedUnderItsLockSavedViewedRenamedAndDeleted) {
   SettleBoth();
   b.Tap("GridList/0");
   SettleBoth();
-  EXPECT_EQ(Box(b), "操作失败，您的闺蜜正在拍照，请稍后重试！");
+  EXPECT_EQ(TitledBox(b), Titled("拍照", "操作失败，您的闺蜜正在拍照，请稍后重试！"));
   b.Tap("确定");
   EXPECT_FALSE(IsOpen(b, UI_BESTIE_PREVIEW));
 
@@ -119,14 +119,14 @@ TEST_F(BestieAlbum, APhotoIsStagedUnderItsLockSavedViewedRenamedAndDeleted) {
     EXPECT_EQ(CellParts(At(a, UI_BESTIE_PHOTO_BG, "TbvEffectList"), row), backgrounds[row]) << row;
   a.Tap("TbvEffectList/1");
   a.Tap("TbvEffectList/1/5");
-  EXPECT_EQ(Box(a), "确定要花费30闺蜜币购买夏日海滩？");
+  EXPECT_EQ(TitledBox(a), Titled("提示", "确定要花费30闺蜜币购买夏日海滩？"));
   a.Tap("确定");
   SettleBoth();
-  EXPECT_EQ(Box(a), "背景购买成功！");
+  EXPECT_EQ(TitledBox(a), Titled("购买背景", "背景购买成功！"));
   a.Tap("确定");
   EXPECT_TRUE(b.game().bestie.GetBestiePhotoBg(2));
   a.Tap("TbvEffectList/1/8");
-  EXPECT_EQ(Box(a), "更换背景成功！");
+  EXPECT_EQ(TitledBox(a), Titled("提示", "更换背景成功！"));
   a.Tap("确定");
   EXPECT_EQ(TextOf(a, UI_BESTIE_PREVIEW, "TxtName"), "夏日海滩");
 
@@ -187,7 +187,7 @@ TEST_F(BestieAlbum, APhotoIsStagedUnderItsLockSavedViewedRenamedAndDeleted) {
 
   a.Tap("BtnSure");
   SettleBoth();
-  EXPECT_EQ(Box(a), "拍照成功！照片已保存至相册。浏览相册可查看彼此的美好时光！");
+  EXPECT_EQ(TitledBox(a), Titled("拍照", "拍照成功！照片已保存至相册。浏览相册可查看彼此的美好时光！"));
   a.Tap("确定");
   EXPECT_FALSE(IsOpen(a, UI_BESTIE_PREVIEW));
   EXPECT_TRUE(IsOpen(a, UI_BESTIE_PHOTO));
@@ -211,7 +211,7 @@ TEST_F(BestieAlbum, APhotoIsStagedUnderItsLockSavedViewedRenamedAndDeleted) {
   ASSERT_TRUE(IsOpen(b, UI_BESTIE_VIEW));
   EXPECT_EQ(TextOf(b, UI_BESTIE_VIEW, "TxtTitle"), "夏日海滩");
   b.Tap("BtnShare");
-  EXPECT_EQ(Box(b), "暂未开放");
+  EXPECT_EQ(TitledBox(b), Titled("提示", "暂未开放"));
   b.Tap("确定");
   b.Tap("BtnClose");
   EXPECT_TRUE(IsOpen(b, UI_BESTIE_PHOTO));
@@ -227,14 +227,14 @@ TEST_F(BestieAlbum, APhotoIsStagedUnderItsLockSavedViewedRenamedAndDeleted) {
   a.Tap("BtnSure");
   a.Tap("确定");
   SettleBoth();
-  EXPECT_EQ(Box(a), "改名成功！用相机去记录与闺蜜的美好瞬间吧！");
+  EXPECT_EQ(TitledBox(a), Titled("拍照", "改名成功！用相机去记录与闺蜜的美好瞬间吧！"));
   a.Tap("确定");
   EXPECT_EQ(b.game().bestie.GetBestiePhoto(1)->name, "海边的我们");
   a.Tap("BtnDelete");
-  EXPECT_EQ(Box(a), "您是否确定删除照片“海边的我们”");
+  EXPECT_EQ(TitledBox(a), Titled("提示", "您是否确定删除照片“海边的我们”"));
   a.Tap("删除");
   SettleBoth();
-  EXPECT_EQ(Box(a), "删除成功！");
+  EXPECT_EQ(TitledBox(a), Titled("删除照片", "删除成功！"));
   a.Tap("确定");
   EXPECT_TRUE(IsOpen(a, UI_BESTIE_PHOTO));
   const BestiePhotoRef emptied = b.game().bestie.GetBestiePhoto(1);

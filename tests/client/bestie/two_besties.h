@@ -74,6 +74,11 @@ class BestiePair : public TwoPlayers {
   static std::string Box(PlayerPhone& phone) {
     return IsOpen(phone, UI_MSGBOX) ? TextOf(phone, UI_MSGBOX, "TxtMsg") : "";
   }
+  // The open box's title, then its text.
+  using Titled = std::pair<std::string, std::string>;
+  static Titled TitledBox(PlayerPhone& phone) {
+    return {IsOpen(phone, UI_MSGBOX) ? TextOf(phone, UI_MSGBOX, "TxtTitle") : "", Box(phone)};
+  }
   static Number Diamonds(PlayerPhone& phone) {
     return phone.core().me.GetBaseAttrib().nMoney2 + phone.core().me.GetBaseAttrib().nMoney3;
   }
