@@ -24,12 +24,12 @@ TEST_F(Besties, AnApplicationTakenUpInTheMailboxMakesThePair) {
   SettleBoth();
   ASSERT_TRUE(IsOpen(a, UI_BESTIE)) << a.Screen();
   a.Tap("TbvFriendList/0/16");
-  EXPECT_EQ(Box(a), "是否想与小月成为闺蜜？成为闺蜜需消耗1个闺蜜花束");
+  EXPECT_EQ(TitledBox(a), Titled("建立闺蜜", "是否想与小月成为闺蜜？成为闺蜜需消耗1个闺蜜花束"));
   a.Tap("确定");
   ASSERT_TRUE(IsOpen(a, UI_ITEM_EXCHANGE));
   a.Tap("BtnExchange");
   SettleBoth();
-  EXPECT_EQ(Box(a), "您的礼物已送出，耐心等待对方的回复吧！");
+  EXPECT_EQ(TitledBox(a), Titled("提示", "您的礼物已送出，耐心等待对方的回复吧！"));
   EXPECT_EQ(a.core().me.GetBaseAttrib().nMoney2 + a.core().me.GetBaseAttrib().nMoney3, 10000 - 99);
   a.Tap("确定");
 
@@ -41,7 +41,7 @@ TEST_F(Besties, AnApplicationTakenUpInTheMailboxMakesThePair) {
   ASSERT_TRUE(IsOpen(b, UI_ITEM_EXCHANGE)) << b.Screen();
   b.Tap("BtnExchange");
   SettleBoth();
-  EXPECT_EQ(Box(b), "您与小星建立闺蜜关系成功！");
+  EXPECT_EQ(TitledBox(b), Titled("提示", "您与小星建立闺蜜关系成功！"));
   b.Tap("确定");
   for (PlayerPhone* phone : {&a, &b}) {
     const core::BestieRecord* pair = phone->game().bestie.GetBestieRecord();
@@ -50,7 +50,7 @@ TEST_F(Besties, AnApplicationTakenUpInTheMailboxMakesThePair) {
   }
   EXPECT_EQ(a.game().bestie.GetBestieAccount(), b.account);
   EXPECT_EQ(b.game().bestie.GetBestieAccount(), a.account);
-  EXPECT_EQ(Box(a), "恭喜您的庄园等级达到1级");
+  EXPECT_EQ(TitledBox(a), Titled("闺蜜树", "恭喜您的庄园等级达到1级"));
   a.Tap("确定");
   // The bouquet is hers who accepted; the return gift she bought waits in the applicant's letter.
   EXPECT_EQ(b.core().me.GetItemCount(core::BESTIE_APPLY_ITEM_ID), core::BESTIE_APPLY_ITEM_COUNT);
@@ -109,7 +109,7 @@ TEST_F(Besties, AnApplicationTakenUpInTheMailboxMakesThePair) {
   }
   a.Tap("list/1");
   SettleBoth();
-  EXPECT_EQ(Box(a), "小树成功种下，需要您和闺蜜细心照料才能茁壮成长！");
+  EXPECT_EQ(TitledBox(a), Titled("种闺蜜树", "小树成功种下，需要您和闺蜜细心照料才能茁壮成长！"));
   a.Tap("确定");
   EXPECT_TRUE(a.host.scenes.ShowsImage("tree_1"));
   EXPECT_EQ(spotOf("tree_1"), std::tuple(3, 0.5, 0.45));
@@ -118,17 +118,17 @@ TEST_F(Besties, AnApplicationTakenUpInTheMailboxMakesThePair) {
   // A watering plays the can over the tree for two seconds, and then says what it brought.
   a.Tap("pop/1");
   a.Tap("list/1");
-  EXPECT_EQ(Box(a), "确定为小树浇水？（今天可浇水次数3/3）");
+  EXPECT_EQ(TitledBox(a), Titled("浇水", "确定为小树浇水？（今天可浇水次数3/3）"));
   a.Tap("确定");
   SettleBoth();
   EXPECT_TRUE(a.host.scenes.ShowsImage("sashuihu"));
   EXPECT_EQ(spotOf("sashuihu"), std::tuple(3, 0.58, 0.6));
   a.Tap("pop/1");
-  EXPECT_EQ(Box(a), "当前正在浇水，请稍后重试！");
+  EXPECT_EQ(TitledBox(a), Titled("提示", "当前正在浇水，请稍后重试！"));
   a.Tap("确定");
   a.host.Wait(2);
   EXPECT_FALSE(a.host.scenes.ShowsImage("sashuihu"));
-  EXPECT_EQ(Box(a), "浇水增加了10成长值！增加了2健康值!");
+  EXPECT_EQ(TitledBox(a), Titled("养护", "浇水增加了10成长值！增加了2健康值!"));
   a.Tap("确定");
   a.host.Wait(1);
   EXPECT_TRUE(IsOpen(a, UI_RECVREWARD)) << a.Screen();
@@ -148,13 +148,13 @@ TEST_F(Besties, AnApplicationTakenUpInTheMailboxMakesThePair) {
         << i;
   }
   a.Tap("UI_LEFTUNIT.BtnHealthTips");
-  EXPECT_EQ(Box(a), "闺蜜树生长良好，产出倍率为100%");
+  EXPECT_EQ(TitledBox(a), Titled("闺蜜树产能", "闺蜜树生长良好，产出倍率为100%"));
   a.Tap("确定");
 
   // The album waits for the tree's second level.
   ASSERT_EQ(a.game().bestie.GetBestieTreeLevel().level, 1);
   a.Tap("BtnBestiePhoto");
-  EXPECT_EQ(Box(a), "该功能需要庄园等级达到2级，快去养育小树解锁吧！");
+  EXPECT_EQ(TitledBox(a), Titled("提示", "该功能需要庄园等级达到2级，快去养育小树解锁吧！"));
   a.Tap("确定");
   EXPECT_FALSE(IsOpen(a, UI_BESTIE_PHOTO));
 
@@ -190,7 +190,7 @@ TEST_F(Besties, AnApplicationTakenUpInTheMailboxMakesThePair) {
   EXPECT_THAT(Box(a), HasSubstr("”给你的闺蜜“小月”"));
   a.Tap("确定");
   SettleBoth();
-  EXPECT_EQ(Box(a), "成功将礼物赠送给了闺蜜！");
+  EXPECT_EQ(TitledBox(a), Titled("赠送闺蜜礼物", "成功将礼物赠送给了闺蜜！"));
   a.Tap("确定");
   EXPECT_EQ(a.core().me.GetFriendshipPoint(b.account), 2500 + 5);
   b.Tap("BtnMsgNotify");
@@ -224,7 +224,7 @@ TEST_F(Besties, TheTreeIsRenamedAndARenameThatCrossesTheBestiesIsRefused) {
   a.Tap("BtnSure");
   a.Tap("确定");
   SettleBoth();
-  EXPECT_EQ(Box(a), "修改成功！");
+  EXPECT_EQ(TitledBox(a), Titled("闺蜜树改名", "修改成功！"));
   a.Tap("确定");
   EXPECT_EQ(b.game().bestie.GetBestieTree()->name, "友谊树");
   a.host.Wait(1);
@@ -235,7 +235,7 @@ TEST_F(Besties, TheTreeIsRenamedAndARenameThatCrossesTheBestiesIsRefused) {
   b.Tap("BtnSure");
   b.Tap("确定");
   SettleBoth();
-  EXPECT_EQ(Box(b), "修改失败，您的闺蜜可能修改闺蜜树名，请稍后重试！");
+  EXPECT_EQ(TitledBox(b), Titled("闺蜜树改名", "修改失败，您的闺蜜可能修改闺蜜树名，请稍后重试！"));
   EXPECT_EQ(a.game().bestie.GetBestieTree()->name, "友谊树");
 }
 
@@ -246,7 +246,7 @@ TEST_F(Besties, AskingToPartWaitsForTheAnswerInTheMailboxAndAgainForItsInterval)
   EXPECT_THAT(Box(a), HasSubstr("如果对方已经离线7天，则点击确定后关系直接解除"));
   a.Tap("解除");
   SettleBoth();
-  EXPECT_EQ(Box(a), "解除请求已经发送，请耐心等待对方回应！");
+  EXPECT_EQ(TitledBox(a), Titled("解除关系", "解除请求已经发送，请耐心等待对方回应！"));
   a.Tap("确定");
 
   // B turns it down; a second request waits a day.
@@ -281,7 +281,7 @@ TEST_F(Besties, AskingToPartWaitsForTheAnswerInTheMailboxAndAgainForItsInterval)
   TapMail(b, "想与你解除闺蜜关系");
   b.Tap("同意");
   SettleBoth();
-  EXPECT_EQ(Box(b), "您已经成功解除闺蜜关系！");
+  EXPECT_EQ(TitledBox(b), Titled("强制解除", "您已经成功解除闺蜜关系！"));
   b.Tap("确定");
   for (PlayerPhone* phone : {&a, &b}) {
     EXPECT_FALSE(phone->game().bestie.GetBestieRecord());
@@ -290,7 +290,7 @@ TEST_F(Besties, AskingToPartWaitsForTheAnswerInTheMailboxAndAgainForItsInterval)
   // The ended relation sends A out of the scene at her next touch.
   a.Tap("pop/1");
   EXPECT_EQ(TextOf(a, UI_MSGBOX, "TxtTitle"), "闺蜜");
-  EXPECT_EQ(Box(a), "您的闺蜜关系已经解除，请重新添加闺蜜！");
+  EXPECT_EQ(TitledBox(a), Titled("闺蜜", "您的闺蜜关系已经解除，请重新添加闺蜜！"));
   a.Tap("确定");
   a.host.Wait(3);
   EXPECT_EQ(a.game().scene.GetCurrentScene(), core::BESTIE_SEPARATE_GOTO_SCENE);
@@ -309,12 +309,12 @@ TEST_F(Besties, AnApplicationToOneWhoIsNoLongerAFriendIsPaidBack) {
   b.game().relation.DirectDelFriend(a.account);
   SettleBoth();
   a.Tap("TbvFriendList/0/16");
-  EXPECT_EQ(Box(a), "是否想与小月成为闺蜜？成为闺蜜需消耗1个闺蜜花束");
+  EXPECT_EQ(TitledBox(a), Titled("建立闺蜜", "是否想与小月成为闺蜜？成为闺蜜需消耗1个闺蜜花束"));
   a.Tap("确定");
   ASSERT_TRUE(IsOpen(a, UI_ITEM_EXCHANGE));
   a.Tap("BtnExchange");
   SettleBoth();
-  EXPECT_EQ(Box(a), "");
+  EXPECT_EQ(TitledBox(a), Titled("", ""));
   EXPECT_EQ(Diamonds(a), 10000);
   EXPECT_FALSE(a.game().bestie.GetBestieRecord());
   EXPECT_EQ(standin::ReadPairs(firstHost.server).applications.size(), 0u);
@@ -328,13 +328,13 @@ TEST_F(Besties, AnAnswerToARequestToPartOfAnEndedPairIsRefused) {
   a.Tap("协议解除");
   a.Tap("解除");
   SettleBoth();
-  EXPECT_EQ(Box(a), "解除请求已经发送，请耐心等待对方回应！");
+  EXPECT_EQ(TitledBox(a), Titled("解除关系", "解除请求已经发送，请耐心等待对方回应！"));
   a.Tap("确定");
   a.Tap("bestie");
   a.Tap("强制解除");
   a.Tap("解除");
   SettleBoth();
-  EXPECT_EQ(Box(a), "您已经成功解除闺蜜关系！");
+  EXPECT_EQ(TitledBox(a), Titled("强制解除", "您已经成功解除闺蜜关系！"));
   a.Tap("确定");
   a.host.Wait(3);
 
@@ -345,7 +345,7 @@ TEST_F(Besties, AnAnswerToARequestToPartOfAnEndedPairIsRefused) {
   TapMail(b, "想与你解除闺蜜关系");
   b.Tap("同意");
   SettleBoth();
-  EXPECT_EQ(Box(b), "操作失败，错误码：7！");
+  EXPECT_EQ(TitledBox(b), Titled("解除关系", "操作失败，错误码：7！"));
   b.Tap("确定");
   for (PlayerPhone* phone : {&a, &b}) EXPECT_TRUE(phone->game().bestie.GetBestieRecord());
 }
@@ -370,7 +370,7 @@ TEST_F(Besties, AnAnswerToAFormerBestiesRequestToPartIsRefused) {
   a.Tap("强制解除");
   a.Tap("解除");
   SettleBoth();
-  EXPECT_EQ(Box(a), "您已经成功解除闺蜜关系！");
+  EXPECT_EQ(TitledBox(a), Titled("强制解除", "您已经成功解除闺蜜关系！"));
   a.Tap("确定");
 
   c.Login(FriendOf("小云", b.account));
@@ -386,7 +386,7 @@ TEST_F(Besties, AnAnswerToAFormerBestiesRequestToPartIsRefused) {
   b.Tap("同意");
   b.Tap("BtnExchange");
   settleAll();
-  EXPECT_EQ(Box(b), "您与小云建立闺蜜关系成功！");
+  EXPECT_EQ(TitledBox(b), Titled("提示", "您与小云建立闺蜜关系成功！"));
   for (int box = 0; box < 3 && IsOpen(b, UI_MSGBOX); ++box) b.Tap("确定");
   b.game().ui.CloseWindow(UI_RECVREWARD);
   ASSERT_EQ(b.game().bestie.GetBestieAccount(), c.account);
@@ -395,7 +395,7 @@ TEST_F(Besties, AnAnswerToAFormerBestiesRequestToPartIsRefused) {
   TapMail(b, "想与你解除闺蜜关系");
   b.Tap("同意");
   settleAll();
-  EXPECT_EQ(Box(b), "操作失败，错误码：14！");
+  EXPECT_EQ(TitledBox(b), Titled("解除关系", "操作失败，错误码：14！"));
   b.Tap("确定");
   EXPECT_EQ(b.game().bestie.GetBestieAccount(), c.account);
   EXPECT_EQ(c.game().bestie.GetBestieAccount(), b.account);
@@ -409,10 +409,10 @@ TEST_F(Besties, PartingForDiamondsOrAfterALongAbsenceIsAtOnce) {
   const Number diamonds = a.core().me.GetBaseAttrib().nMoney2 + a.core().me.GetBaseAttrib().nMoney3;
   a.Tap("bestie");
   a.Tap("强制解除");
-  EXPECT_EQ(Box(a), "解除关系将清除除闺蜜币所有闺蜜相关信息，你确定要花费200钻石解除关系？");
+  EXPECT_EQ(TitledBox(a), Titled("兑换信息", "解除关系将清除除闺蜜币所有闺蜜相关信息，你确定要花费200钻石解除关系？"));
   a.Tap("解除");
   SettleBoth();
-  EXPECT_EQ(Box(a), "您已经成功解除闺蜜关系！");
+  EXPECT_EQ(TitledBox(a), Titled("强制解除", "您已经成功解除闺蜜关系！"));
   a.Tap("确定");
   a.host.Wait(3);
   EXPECT_EQ(a.game().scene.GetCurrentScene(), core::BESTIE_SEPARATE_GOTO_SCENE);
@@ -427,7 +427,7 @@ TEST_F(Besties, PartingForDiamondsOrAfterALongAbsenceIsAtOnce) {
   a.Tap("协议解除");
   a.Tap("解除");
   SettleBoth();
-  EXPECT_EQ(Box(a), "由于对方离线过长，您已经成功解除闺蜜关系！");
+  EXPECT_EQ(TitledBox(a), Titled("解除关系", "由于对方离线过长，您已经成功解除闺蜜关系！"));
   a.Tap("确定");
   a.host.Wait(3);
   EXPECT_EQ(a.game().scene.GetCurrentScene(), core::BESTIE_SEPARATE_GOTO_SCENE);
