@@ -658,10 +658,22 @@ TEST_F(BestieRecords, TheCareLogTellsEachCareTheLatestFirst) {
     EXPECT_THAT(cells[row], HasSubstr(rows[row].second)) << row;
     // A line parts each row from the one above it; the date and the words are in the log's brown.
     EXPECT_EQ(HasText(cells[row], "image/ui/common/line_9sprite"), row > 0) << row;
+    const auto placed = [&](int tag) {
+      const host::Placement& at = table.Layer(static_cast<int>(row), tag).placement;
+      return std::tuple(at.x, at.anchorX, at.anchorY, at.width, at.height, at.scale);
+    };
+    // The line along the cell's top, as wide as the cell; the date and the words from the left, hanging down, the
+    // words broken at six tenths of the width.
+    if (row > 0) EXPECT_EQ(placed(1), std::tuple(0.5, 0.5, 1.0, 1.0, 0.0, 1.0)) << row;
+    if (row > 0) EXPECT_EQ(table.Layer(static_cast<int>(row), 1).placement.y, 1) << row;
+    EXPECT_EQ(placed(2), std::tuple(0.0, 0.0, 1.0, 0.0, 0.0, 1.0)) << row;
+    EXPECT_EQ(placed(3), std::tuple(0.0, 0.0, 1.0, 0.6, 0.0, 1.0)) << row;
     for (const int tag : {2, 3}) {
       const auto* text = std::get_if<host::CellText>(table.Layer(static_cast<int>(row), tag).object.get());
       ASSERT_TRUE(text) << row << " " << tag;
       EXPECT_EQ(text->style.color, "#8A5A44") << row << " " << tag;
+      EXPECT_EQ(text->style.align, host::Align::LEFT) << row << " " << tag;
+      EXPECT_EQ(text->style.font, 1) << row << " " << tag;
     }
   }
   EXPECT_FALSE(At(UI_BESTIE_LOG, "TxtNoMsg").IsVisible());
