@@ -93,17 +93,17 @@ TEST_F(BestieRecords, TheTreesNewLevelIsAnnouncedOnceAndNeverToAnotherAccount) {
     server.Send(core::message::QUERY_BESTIE_INFO, {.bestie_info = Pair(role, grown), .time = server.Now()});
   });
   Login(PastGuideSave());
-  EXPECT_EQ(BoxText(), "");
+  EXPECT_EQ(TitledBox(host), Titled("", ""));
   // A rise that comes while a box is open waits for the next record.
   ui().Notice("提示", "别的事");
   Tell(Pair(ACCOUNT, 300));
   Tap("确定");
-  EXPECT_EQ(BoxText(), "");
+  EXPECT_EQ(TitledBox(host), Titled("", ""));
   Tell(Pair(ACCOUNT, 300));
   EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "闺蜜树");
   EXPECT_EQ(CloseBox(), "恭喜您的庄园等级达到3级");
   Tell(Pair(ACCOUNT, 300));
-  EXPECT_EQ(BoxText(), "");
+  EXPECT_EQ(TitledBox(host), Titled("", ""));
 
   grown = 600;
   Relogin();
@@ -120,7 +120,7 @@ TEST_F(BestieRecords, TheTreesNewLevelIsAnnouncedOnceAndNeverToAnotherAccount) {
   ui().CloseWindow(UI_DAILYREWARD);
   ui().CloseWindow(UI_ACTIVITY);
   Settle();
-  EXPECT_EQ(BoxText(), "");
+  EXPECT_EQ(TitledBox(host), Titled("", ""));
   EXPECT_EQ(game().bestie.GetBestieTreeLevel().level, 5);
 }
 
@@ -378,7 +378,7 @@ TEST_F(BestieRecords, ACareOutsideItsHealthOrItsDailyCountIsRefusedHere) {
     SCOPED_TRACE(health);
     EXPECT_EQ(pruneAt(health), suits);
     if (suits) {
-      EXPECT_EQ(BoxText(), "");
+      EXPECT_EQ(TitledBox(host), Titled("", ""));
       continue;
     }
     EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "提示");
@@ -467,7 +467,7 @@ TEST_F(BestieRecords, TheTreeIsCaredForThroughItsMenu) {
                                    "修剪 <money2_size_2 10> (list/3)", "施肥 (list/4)", "取消 (list/5)"));
   Tap("list/5");
   EXPECT_THAT(SceneChoices(Screen()), testing::IsEmpty());
-  EXPECT_EQ(BoxText(), "");
+  EXPECT_EQ(TitledBox(host), Titled("", ""));
   const std::pair<int, std::string_view> confirmations[] = {
       {1, "确定为小树浇水？（今天可浇水次数3/3）"},
       {2, "是否花费500现金给小树松土?（今天可松土次数2/2）"},
@@ -510,7 +510,7 @@ TEST_F(BestieRecords, TheTreeIsCaredForThroughItsMenu) {
   Answer(core::action::BESTIE_CARE_TREE, core::message::BESTIE_CARE_TREE, {{}, prune, 1, 8});
   ASSERT_TRUE(game().bestie.BestieCareTree(prune));
   Settle();
-  EXPECT_EQ(BoxText(), "松土！增加了4健康值!");
+  EXPECT_EQ(TitledBox(host), Titled("养护", "松土！增加了4健康值!"));
   EXPECT_FALSE(host.scenes.ShowsImage("close_friend/chanzi"));
   EXPECT_TRUE(host.scenes.ShowsImage("close_friend/rub"));
   Tap("确定");
@@ -712,7 +712,7 @@ TEST_F(BestieRecords, TheAlbumsSlotsFollowTheTreesLevel) {
   }
   EXPECT_THAT(cells[6], HasSubstr("庄园等级达到6级解锁"));
   Tap("GridList/4/11");
-  EXPECT_EQ(BoxText(), "您确定花费30钻石解锁相册位置吗？");
+  EXPECT_EQ(TitledBox(host), Titled("提示", "您确定花费30钻石解锁相册位置吗？"));
   Tap("取消");
   Tap("GridList/4/10");
   EXPECT_TRUE(Sent(core::action::UPDATE_BESTIE_PHOTO.name).empty()) << "a slot for sale is bought first";
@@ -738,7 +738,7 @@ TEST_F(BestieRecords, WhatThePlayerCantPayForIsNotSent) {
   Tap("bestie");
   Tap("强制解除");
   Tap("解除");
-  EXPECT_EQ(BoxText(), "您的钻石不足，无法完成本次支付！");
+  EXPECT_EQ(TitledBox(host), Titled("支付失败", "您的钻石不足，无法完成本次支付！"));
   EXPECT_TRUE(Sent(core::action::BESTIE_CARE_TREE.name).empty());
   EXPECT_TRUE(Sent(core::action::DEL_BESTIE.name).empty());
 }
@@ -808,7 +808,7 @@ TEST_F(BestieRecords, ABackgroundNeedsItsCoinsHeld) {
     Open(UI_BESTIE_PHOTO_BG);
     Tap("TbvEffectList/1");
     Tap("TbvEffectList/1/5");
-    EXPECT_EQ(BoxText(), "确定要花费30闺蜜币购买夏日海滩？");
+    EXPECT_EQ(TitledBox(host), Titled("提示", "确定要花费30闺蜜币购买夏日海滩？"));
     Tap("确定");
     if (coins == 30) {
       EXPECT_EQ(Sent(core::action::BUY_BESTIE_PHOTO_BG.name).size(), 1u);
@@ -871,7 +871,7 @@ TEST_F(BestieRecords, ThePreviewRefusesWhatItCantSave) {
   EXPECT_DOUBLE_EQ(scale.y, 1.2);
   EXPECT_FALSE(At(UI_BESTIE_PREVIEW, "Avt2").IsVisible());
   Tap("BtnSure");
-  EXPECT_EQ(BoxText(), "您的背景尚未解锁，请先解锁背景");
+  EXPECT_EQ(TitledBox(host), Titled("提示", "您的背景尚未解锁，请先解锁背景"));
   Tap("去解锁");
   EXPECT_TRUE(IsOpen(UI_BESTIE_PHOTO_BG));
   EXPECT_EQ(Sent(core::action::UPDATE_BESTIE_PHOTO.name).size(), 1u) << "only the first release";

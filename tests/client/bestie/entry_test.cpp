@@ -128,7 +128,7 @@ TEST_F(BestieEntryTest, APlayerWithABestieIsSentToHerOrRefused) {
            .time = server.Now()});
   ui().CloseWindow(UI_MSGBOX);
   TapBestieButton("小青");
-  EXPECT_EQ(BoxText(), "您已经有闺蜜了，无须添加闺蜜！");
+  EXPECT_EQ(TitledBox(host), Titled("提示", "您已经有闺蜜了，无须添加闺蜜！"));
   ui().CloseWindow(UI_MSGBOX);
   TapBestieButton("小紫");
   Wait({.seconds = 3});

@@ -16,11 +16,11 @@ TEST_F(BestieLogin, EveryLoginAsksForThePairsRecord) {
   EXPECT_FALSE(news->bestie_info);
   // A word on the relation that holds none tells the player that it has ended; one without a time counts for nothing.
   EXPECT_FALSE(game().bestie.CheckBestie(false));
-  EXPECT_EQ(BoxText(), "您的闺蜜关系已经解除，请重新添加闺蜜！");
+  EXPECT_EQ(TitledBox(host), Titled("闺蜜", "您的闺蜜关系已经解除，请重新添加闺蜜！"));
   Tap("确定");
   Receive(core::message::QUERY_BESTIE_INFO);
   EXPECT_TRUE(game().bestie.CheckBestie(false));
-  EXPECT_EQ(BoxText(), "");
+  EXPECT_EQ(TitledBox(host), Titled("", ""));
 
   Logout();
   EXPECT_FALSE(game().bestie.GetBestieInfo());

@@ -75,7 +75,6 @@ class BestiePair : public TwoPlayers {
     return IsOpen(phone, UI_MSGBOX) ? TextOf(phone, UI_MSGBOX, "TxtMsg") : "";
   }
   // The open box's title, then its text.
-  using Titled = std::pair<std::string, std::string>;
   static Titled TitledBox(PlayerPhone& phone) {
     return {IsOpen(phone, UI_MSGBOX) ? TextOf(phone, UI_MSGBOX, "TxtTitle") : "", Box(phone)};
   }

@@ -268,7 +268,7 @@ TEST_F(OwnProfile, TheViewerPagesAndDeletesPhotosOfAFullAlbum) {
   EXPECT_EQ(TextOf(UI_PHOTOVIEW, "TxtNum"), "2/4");
 
   Tap("BtnDeletePicture");
-  EXPECT_EQ(BoxText(), "是否要删除第2张图片？");
+  EXPECT_EQ(TitledBox(host), Titled("个人设置", "是否要删除第2张图片？"));
   Tap("确定");
   EXPECT_EQ(TextOf(UI_PHOTOVIEW, "TxtNum"), "1/3");
   EXPECT_EQ(Album(), (std::vector{Photo(1), Photo(3), Photo(4)}));
@@ -308,7 +308,7 @@ TEST_F(OwnProfile, TheDeletedPhotoIsTheOneAskedAbout) {
   EXPECT_EQ(TextOf(UI_PHOTOVIEW, "TxtNum"), "1/2");
   Tap("BtnNext");
   Tap("BtnDeletePicture");
-  EXPECT_EQ(BoxText(), "是否要删除第2张图片？");
+  EXPECT_EQ(TitledBox(host), Titled("个人设置", "是否要删除第2张图片？"));
 }
 
 // A store-review account may not take a photo that waits for review as the portrait.
@@ -411,7 +411,7 @@ TEST_F(OwnProfile, TheStarterEditionKeepsTheFramesForTheFullGame) {
   Enter();
   Open(UI_PERSONALINFO);
   Tap("头像框");
-  EXPECT_EQ(BoxText(), "当前新手包不能使用头像框设置功能，想体验完整功能请下载完整版游戏。");
+  EXPECT_EQ(TitledBox(host), Titled("提示", "当前新手包不能使用头像框设置功能，想体验完整功能请下载完整版游戏。"));
   Tap("取消");
   EXPECT_EQ(At(UI_PERSONALINFO, "PageProfile").Content(), "0");
 }
@@ -432,7 +432,7 @@ TEST_F(OwnProfile, FramesAreWornBoughtAndTakenOff) {
   const Number paid = base().nMoney3;
   Tap("GridPhotoFrameList/3");
   Tap("购买");
-  EXPECT_EQ(BoxText(), "确定用20付费钻石购买此挂件吗？");
+  EXPECT_EQ(TitledBox(host), Titled("兑换信息", "确定用20付费钻石购买此挂件吗？"));
   Tap("购买");
   EXPECT_THAT(core().me.GetPhotoFrame().tbList, testing::Contains(2));
   EXPECT_EQ(core().me.GetPhotoFrame().nWear, 2) << "a frame that costs something is worn at once";

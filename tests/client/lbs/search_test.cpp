@@ -330,7 +330,7 @@ TEST_F(PlayerCard, ChangesOfTheRelationAreToldAndTheGiftHintGoesOnceABoxIsSent) 
   EXPECT_FALSE(At(UI_LBSDETAILINFO, "TxtSendGiftGuide").IsVisible());
 
   Tap("BtnDelFriend");
-  EXPECT_EQ(BoxText(), "你确定解除与林小鹿的好友关系吗？");
+  EXPECT_EQ(TitledBox(host), Titled("删除好友", "你确定解除与林小鹿的好友关系吗？"));
   Tap("确定");
   EXPECT_EQ(changes, 3);
   EXPECT_TRUE(At(UI_LBSDETAILINFO, "BtnAddFriend").IsVisible());
@@ -355,7 +355,7 @@ TEST_F(PlayerCard, TheStarterEditionShowsNoChildren) {
   EXPECT_FALSE(At(UI_LBSDETAILINFO, "AvtMother").IsVisible());
   EXPECT_FALSE(At(UI_LBSDETAILINFO, "AvtBaby").IsVisible());
   Tap("BtnBabyInfo");
-  EXPECT_EQ(BoxText(), "当前新手包不能使用查看宝宝资料功能，想体验完整功能请下载完整版游戏。");
+  EXPECT_EQ(TitledBox(host), Titled("提示", "当前新手包不能使用查看宝宝资料功能，想体验完整功能请下载完整版游戏。"));
   Tap("取消");
   EXPECT_EQ(At(UI_LBSDETAILINFO, "PageProfile").Content(), "0");
 }
@@ -422,7 +422,7 @@ TEST_F(PlayerCard, TheOutfitViewReopensTheCard) {
   ASSERT_TRUE(IsOpen(UI_LBSDETAILINFO));
   EXPECT_EQ(TextOf(UI_LBSDETAILINFO, "TxtNameInfo"), "林小鹿");
   Tap("BtnBlack");
-  EXPECT_EQ(BoxText(), "是否要把此玩家加入黑名单？");
+  EXPECT_EQ(TitledBox(host), Titled("加入黑名单", "是否要把此玩家加入黑名单？"));
   Tap("确定");
   EXPECT_EQ(changes, 1) << "the change callback runs whatever the black list gave";
 }

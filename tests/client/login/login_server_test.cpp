@@ -52,7 +52,7 @@ TEST_F(LoginServer, AFailedChannelLoginSaysSoAndTriesAgain) {
   Start();
   Settle();
   ASSERT_TRUE(IsOpen(UI_MSGBOX)) << Screen();
-  EXPECT_EQ(BoxText(), "无法连接到服务器，可能是服务器正在维护中，或是您的网络连接存在异常。");
+  EXPECT_EQ(TitledBox(host), Titled("错误", "无法连接到服务器，可能是服务器正在维护中，或是您的网络连接存在异常。"));
   host.channel.auth = "player";
   Tap("确定");
   Settle();
@@ -68,7 +68,7 @@ TEST_F(LoginServer, AnAuthenticationThatCantStartSaysSoAndAsksAgain) {
   host.http.refusesToStart = true;
   Tap("BtnEnterGame");
   EXPECT_FALSE(IsOpen(UI_WAITING));
-  EXPECT_EQ(BoxText(), "无法连接到服务器，可能是服务器正在维护中，或是您的网络连接存在异常。");
+  EXPECT_EQ(TitledBox(host), Titled("错误", "无法连接到服务器，可能是服务器正在维护中，或是您的网络连接存在异常。"));
   host.http.refusesToStart = false;
   Tap("确定");
   Settle();
@@ -84,7 +84,7 @@ TEST_F(LoginServer, AMergedZoneTakesTheRoleWhoseAccountNamesIt) {
   EXPECT_EQ(logins[0]["account"], Value("02bbbbbbbb"));
   EXPECT_EQ(logins[0]["password"], Value("Mg=="));
   EXPECT_EQ(logins[0]["uid"], Value("u-7"));
-  EXPECT_EQ(BoxText(), "您请求的帐号不存在或者密码不匹配！");
+  EXPECT_EQ(TitledBox(host), Titled("错误", "您请求的帐号不存在或者密码不匹配！"));
 }
 
 TEST_F(LoginServer, TheChannelUserIdIsReadAsTheEditionWritesIt) {
@@ -111,7 +111,7 @@ TEST_F(LoginServer, AStrayOrUnusableLoginReplyIsNotTakenForTheRole) {
   server.scriptedLoginReplies.push_back(Record{{"login_time", Encode(START_TIME)}});
   host.AddSampleRole("veteran");
   EnterWith({.body = host.world.services.codecs.WriteJson(Encode(server.FindBoundRole("player").value()))});
-  EXPECT_EQ(BoxText(), "您的帐号数据存在异常，请联系客服。");
+  EXPECT_EQ(TitledBox(host), Titled("错误", "您的帐号数据存在异常，请联系客服。"));
   EXPECT_FALSE(core().me.GetPlayer());
   Tap("确定");
   Tap("BtnEnterGame");
@@ -161,12 +161,12 @@ TEST_F(LoginServer, TheTimeOutGuardsEveryPartOfASplitSave) {
   EnterWith({.body = host.world.services.codecs.WriteJson(Encode(server.FindBoundRole("player").value()))});
   EXPECT_FALSE(core().me.GetPlayer());
   Wait({.seconds = host.config.server.game_server_timeout + 1});
-  EXPECT_EQ(BoxText(), "连接服务器超时！");
+  EXPECT_EQ(TitledBox(host), Titled("错误", "连接服务器超时！"));
   // A reply that comes after the time-out belongs to an attempt given up.
   server.Push("login", Encode(core::LoginReply{START_TIME, Record{{"name", "迟到"}}}));
   Settle();
   EXPECT_FALSE(core().me.GetPlayer());
-  EXPECT_EQ(BoxText(), "连接服务器超时！");
+  EXPECT_EQ(TitledBox(host), Titled("错误", "连接服务器超时！"));
   Tap("确定");
   EXPECT_TRUE(IsOpen(UI_MAINMENU));
 }
@@ -175,12 +175,12 @@ TEST_F(LoginServer, AGameServerThatCantBeReachedSendsThePlayerBackToTheTitle) {
   host.AddSampleRole("veteran");
   host.link.refusesToStart = true;
   EnterWith({.body = host.world.services.codecs.WriteJson(Encode(server.FindBoundRole("player").value()))});
-  EXPECT_EQ(BoxText(), "服务器正在维护中！");
+  EXPECT_EQ(TitledBox(host), Titled("错误", "服务器正在维护中！"));
   Tap("确定");
   host.link.refusesToStart = false;
   host.link.serverReachable = false;
   Tap("BtnEnterGame");
-  EXPECT_EQ(BoxText(), "连接服务器失败！");
+  EXPECT_EQ(TitledBox(host), Titled("错误", "连接服务器失败！"));
   Tap("确定");
   ASSERT_TRUE(IsOpen(UI_MAINMENU));
   host.link.serverReachable = true;

@@ -152,7 +152,7 @@ TEST_F(MakerAccount, WithoutABoundRoleTheFormStartsEmptyAndAWrongPasswordIsShown
   Tap("BtnPassword");
   Type("wrong1");
   Tap("BtnLogin");
-  EXPECT_EQ(BoxText(), "帐号或密码错误");
+  EXPECT_EQ(TitledBox(host), Titled("登录", "帐号或密码错误"));
   Tap("确定");
   EXPECT_TRUE(IsOpen(UI_LOGIN_NIXA));
   Tap("BtnPassword");

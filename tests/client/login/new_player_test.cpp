@@ -31,7 +31,7 @@ TEST_F(NewPlayer, CreatesARoleThroughTheCaptchaAndFindsItAgain) {
   Tap("BtnCaptcha");
   Type("1357");
   Tap("UI_CAPTCHA.BtnOk");
-  EXPECT_EQ(BoxText(), "您输入的验证码不正确，请重新输入！");
+  EXPECT_EQ(TitledBox(host), Titled("提示", "您输入的验证码不正确，请重新输入！"));
   Tap("确定");
   Tap("BtnCaptcha");
   Type(standin::GameServer::CAPTCHA);
@@ -137,12 +137,12 @@ TEST_F(NewPlayer, ANewCaptchaOpensWithoutBlameAndAnExpiredOneKeepsTheConnection)
   Tap("BtnSure");
   ASSERT_TRUE(IsOpen(UI_CAPTCHA)) << Screen();
   Tap("BtnRefresh");
-  EXPECT_EQ(BoxText(), "");
+  EXPECT_EQ(TitledBox(host), Titled("", ""));
   EXPECT_TRUE(FindIf(host.web.requested, [](const std::string& url) { return HasText(url, "captcha-2/"); }));
   Tap("BtnCaptcha");
   Type("12");
   Tap("UI_CAPTCHA.BtnOk");
-  EXPECT_EQ(BoxText(), "验证码输入不正确，请重新输入！");
+  EXPECT_EQ(TitledBox(host), Titled("错误", "验证码输入不正确，请重新输入！"));
   Tap("确定");
   // Asking to type the answer again clears the last one, also when the typing is cancelled.
   Tap("BtnCaptcha");
@@ -151,7 +151,7 @@ TEST_F(NewPlayer, ANewCaptchaOpensWithoutBlameAndAnExpiredOneKeepsTheConnection)
   Tap("Cancel");
   EXPECT_EQ(TextOf(UI_CAPTCHA, "TxtCaptchaEdit"), "");
   Tap("UI_CAPTCHA.BtnOk");
-  EXPECT_EQ(BoxText(), "验证码输入不正确，请重新输入！");
+  EXPECT_EQ(TitledBox(host), Titled("错误", "验证码输入不正确，请重新输入！"));
   Tap("确定");
 
   // Five minutes later the captcha has expired, and a new one is asked for.
@@ -159,7 +159,7 @@ TEST_F(NewPlayer, ANewCaptchaOpensWithoutBlameAndAnExpiredOneKeepsTheConnection)
   Tap("BtnCaptcha");
   Type(standin::GameServer::CAPTCHA);
   Tap("UI_CAPTCHA.BtnOk");
-  EXPECT_EQ(BoxText(), "您输入的验证码已过期，请刷新后重试。");
+  EXPECT_EQ(TitledBox(host), Titled("错误", "您输入的验证码已过期，请刷新后重试。"));
   Tap("确定");
   Tap("BtnRefresh");
   Tap("BtnCaptcha");
@@ -209,7 +209,7 @@ TEST_F(NewPlayer, OnTheSocialAppTheRoleStartsWithTheUsersName) {
     EXPECT_EQ(TextOf(UI_CREATEROLE, "TxtInputName"), name);
   }
   Tap("BtnSure");
-  EXPECT_EQ(BoxText(), "请输入您的角色的名字。");
+  EXPECT_EQ(TitledBox(host), Titled("新建角色", "请输入您的角色的名字。"));
 }
 
 // A package older than the server takes makes no role: the player is told to update, and the app closes for it.
@@ -221,7 +221,7 @@ TEST_F(NewPlayer, AnOldPackageMakesNoRoleAndQuits) {
   Tap("BtnInputName");
   Type("小星星");
   Tap("BtnSure");
-  EXPECT_EQ(BoxText(), "您的客户端版本过旧，请重启游戏进行自动更新。");
+  EXPECT_EQ(TitledBox(host), Titled("错误", "您的客户端版本过旧，请重启游戏进行自动更新。"));
   EXPECT_FALSE(IsOpen(UI_CAPTCHA));
   Tap("确定");
   EXPECT_FALSE(host.IsRunning());

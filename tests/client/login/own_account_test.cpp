@@ -36,7 +36,8 @@ TEST_F(OwnAccount, RegistersByPhoneReachesTheGameAndComesBackThroughTheRecentRol
   Tap("UI_SDKREGISTER.BtnPassword");
   Type("secret12");
   Tap("BtnGetVerifyCode");
-  EXPECT_EQ(BoxText(), "验证码获取成功，本次验证码有效时间5分钟。如果60秒后没有收到短信，请重试！");
+  EXPECT_EQ(TitledBox(host),
+            Titled("温馨提示", "验证码获取成功，本次验证码有效时间5分钟。如果60秒后没有收到短信，请重试！"));
   Tap("确定");
   EXPECT_EQ(host.phone.smsRequests, std::vector<std::string>{Text("86 ", PHONE, " register")});
   // The phone shows the message while the code holds.
@@ -46,7 +47,7 @@ TEST_F(OwnAccount, RegistersByPhoneReachesTheGameAndComesBackThroughTheRecentRol
   EXPECT_FALSE(CanTap("BtnGetVerifyCode"));
   game().sdk.GetSmsCode(PHONE, UI_REGISTER);
   Settle();
-  EXPECT_EQ(BoxText(), "每60秒只能获取一次验证码，请稍后再试！");
+  EXPECT_EQ(TitledBox(host), Titled("温馨提示", "每60秒只能获取一次验证码，请稍后再试！"));
   Tap("确定");
   // The wait is sixty seconds to the second.
   const auto askAfter = [&](Number seconds) {
@@ -67,7 +68,7 @@ TEST_F(OwnAccount, RegistersByPhoneReachesTheGameAndComesBackThroughTheRecentRol
   Type(standin::Phone::SMS_CODE);
   EXPECT_EQ(TextOf(UI_SDKREGISTER, "TxtVerifyCodeEdit"), standin::Phone::SMS_CODE);
   Tap("UI_SDKREGISTER.BtnSure");
-  EXPECT_EQ(BoxText(), "注册成功！");
+  EXPECT_EQ(TitledBox(host), Titled("温馨提示", "注册成功！"));
   Tap("确定");
   EXPECT_FALSE(IsOpen(UI_SDKLOGIN));
   EXPECT_EQ(host.channel.calls, std::vector<std::string>{"NotifyLogin"});
@@ -98,7 +99,7 @@ TEST_F(OwnAccount, RegistersByPhoneReachesTheGameAndComesBackThroughTheRecentRol
 TEST_F(OwnAccount, AVisitorIsAskedToBindAPhoneAndThenIsARegularAccount) {
   Start();
   Tap("BtnVisitorLogin");
-  EXPECT_EQ(BoxText(), "建议您尽快绑定手机号，提高游戏安全性，以防游戏记录丢失！");
+  EXPECT_EQ(TitledBox(host), Titled("温馨提示", "建议您尽快绑定手机号，提高游戏安全性，以防游戏记录丢失！"));
   Tap("绑定手机");
   ASSERT_TRUE(IsOpen(UI_SDKREGISTER)) << Screen();
   EXPECT_FALSE(IsOpen(UI_SDKLOGIN));
@@ -111,7 +112,7 @@ TEST_F(OwnAccount, AVisitorIsAskedToBindAPhoneAndThenIsARegularAccount) {
   Tap("BtnVerifyCode");
   Type(standin::Phone::SMS_CODE);
   Tap("UI_SDKREGISTER.BtnSure");
-  EXPECT_EQ(BoxText(), "绑定成功！");
+  EXPECT_EQ(TitledBox(host), Titled("温馨提示", "绑定成功！"));
   Tap("确定");
   EXPECT_TRUE(game().login.IsChannelLogeed());
   const std::optional<SdkUserRecord> user = game().sdk.GetUserInfo(PHONE);
@@ -123,7 +124,7 @@ TEST_F(OwnAccount, AVisitorIsAskedToBindAPhoneAndThenIsARegularAccount) {
   ui().OpenWindow(UI_SDKLOGIN);
   Settle();
   Tap("BtnVisitorLogin");
-  EXPECT_EQ(BoxText(), "游客账号已转正，请使用手机号登陆！");
+  EXPECT_EQ(TitledBox(host), Titled("温馨提示", "游客账号已转正，请使用手机号登陆！"));
 }
 
 TEST_F(OwnAccount, TheFormsAreCheckedBeforeAnythingIsSent) {
@@ -177,7 +178,7 @@ TEST_F(OwnAccount, AResetPasswordLogsInAgainAndAForgottenRoleLeavesTheList) {
   Tap("BtnVerifyCode");
   Type(standin::Phone::SMS_CODE);
   Tap("UI_SDKREGISTER.BtnSure");
-  EXPECT_EQ(BoxText(), "密码修改成功！");
+  EXPECT_EQ(TitledBox(host), Titled("温馨提示", "密码修改成功！"));
   Tap("确定");
   ASSERT_TRUE(IsOpen(UI_SDKLOGIN)) << Screen();
   EXPECT_EQ(TextOf(UI_SDKLOGIN, "TxtAccountEdit"), PHONE);
@@ -194,7 +195,7 @@ TEST_F(OwnAccount, AResetPasswordLogsInAgainAndAForgottenRoleLeavesTheList) {
   host.Quit();
   Start();
   Tap("TbvMemberList/0/15");
-  EXPECT_EQ(BoxText(), "帐号或密码错误，可以点击“切换帐号”通过帐号密码登录");
+  EXPECT_EQ(TitledBox(host), Titled("错误", "帐号或密码错误，可以点击“切换帐号”通过帐号密码登录"));
   Tap("确定");
   Tap("TbvMemberList/0/1");
   EXPECT_THAT(BoxText(), testing::StartsWith("你确定删除“"));
@@ -271,7 +272,7 @@ TEST_F(OwnAccount, LaterSkipsTheBindingAndGoesOnToTheZones) {
   Tap("BtnPassword");
   Type("secret12");
   Tap("BtnLogin");
-  EXPECT_EQ(BoxText(), "建议您尽快绑定手机号，提高游戏安全性，以防游戏记录丢失！");
+  EXPECT_EQ(TitledBox(host), Titled("温馨提示", "建议您尽快绑定手机号，提高游戏安全性，以防游戏记录丢失！"));
   Tap("稍后再说");
   EXPECT_FALSE(IsOpen(UI_SDKLOGIN));
   EXPECT_TRUE(game().login.IsChannelLogeed());

@@ -52,7 +52,7 @@ TEST_F(ReturningPlayer, WaitsOutTheOldLoginTakesASplitSaveRecoversFromADropAndIs
 
   ASSERT_TRUE(host.link.Drop());
   Settle();
-  EXPECT_EQ(BoxText(), "您的角色进入了离线恢复状态，点击确定后重新进入。");
+  EXPECT_EQ(TitledBox(host), Titled("离线恢复", "您的角色进入了离线恢复状态，点击确定后重新进入。"));
   Tap("确定");
   EXPECT_FALSE(core().me.GetPlayer());
   ASSERT_TRUE(IsOpen(UI_MAINMENU)) << Screen();
@@ -66,7 +66,7 @@ TEST_F(ReturningPlayer, WaitsOutTheOldLoginTakesASplitSaveRecoversFromADropAndIs
   server.Kick(core::LOGOUT_SUPPLANTED);
   Settle();
   EXPECT_TRUE(IsOpen(UI_MAINMENU));
-  EXPECT_EQ(BoxText(), "您的账号已在其它地方登录。");
+  EXPECT_EQ(TitledBox(host), Titled("错误", "您的账号已在其它地方登录。"));
   Tap("确定");
   // The channel logged out and in again: the title screen asks for the zones anew.
   EXPECT_FALSE(game().login.IsLoginAuthed());
@@ -131,7 +131,7 @@ TEST_F(ReturningPlayer, ARoleWithoutASaveGoesBackToTheTitleAndAnOldPackageQuits)
   host.world.disk.Remove(Text("server/saves/", account, ".json"));
   Tap("BtnEnterGame");
   EXPECT_FALSE(core().me.GetPlayer());
-  EXPECT_EQ(BoxText(), "角色不存在！");
+  EXPECT_EQ(TitledBox(host), Titled("错误", "角色不存在！"));
   Tap("确定");
   EXPECT_TRUE(IsOpen(UI_MAINMENU)) << Screen();
   EXPECT_TRUE(host.IsRunning());
@@ -139,7 +139,7 @@ TEST_F(ReturningPlayer, ARoleWithoutASaveGoesBackToTheTitleAndAnOldPackageQuits)
   server.oldestPackage = host.app.data.nPackageVersion + 1;
   Tap("BtnEnterGame");
   EXPECT_FALSE(core().me.GetPlayer());
-  EXPECT_EQ(BoxText(), "您的客户端版本过旧，请重启游戏进行自动更新。");
+  EXPECT_EQ(TitledBox(host), Titled("错误", "您的客户端版本过旧，请重启游戏进行自动更新。"));
   Tap("确定");
   EXPECT_FALSE(host.IsRunning());
 }

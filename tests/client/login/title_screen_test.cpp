@@ -92,7 +92,7 @@ TEST_F(TitleScreen, AZoneUnderMaintenanceTakesTheHiddenOrder) {
   OfferZones({3});
   StartAtTitle();
   Tap("BtnEnterGame");
-  EXPECT_EQ(BoxText(), "游戏正在维护中\n\n预计09月03日 10:00完成维护");
+  EXPECT_EQ(TitledBox(host), Titled("维护中", "游戏正在维护中\n\n预计09月03日 10:00完成维护"));
   Tap("确定");
   for (const char* button : {"BtnHidden3", "BtnHidden1", "BtnHidden2"}) {
     Tap(button);
@@ -287,7 +287,7 @@ TEST_F(TitleScreen, AFailedZoneListOffersToTryAgain) {
   host.web.ScriptOnce(host.config.server.zone_server_url, {.status = 503});
   Tap("BtnClose");
   Tap("BtnChangeZone");
-  EXPECT_EQ(BoxText(), "网络错误，请稍后重试。错误码：503");
+  EXPECT_EQ(TitledBox(host), Titled("获取服务器列表", "网络错误，请稍后重试。错误码：503"));
   const std::size_t fetched = host.web.requested.size();
   Tap("退出");
   EXPECT_FALSE(host.IsRunning());
@@ -407,7 +407,7 @@ TEST_F(TitleScreen, ARefusedNameBringsBackRoleCreationWithIt) {
   Tap("BtnInputName");
   Type("星光");
   Tap("BtnSure");
-  EXPECT_EQ(BoxText(), "您请求的角色名中含有非法字词！");
+  EXPECT_EQ(TitledBox(host), Titled("错误", "您请求的角色名中含有非法字词！"));
   Tap("确定");
   ASSERT_TRUE(IsOpen(UI_CREATEROLE)) << Screen();
   EXPECT_EQ(TextOf(UI_CREATEROLE, "TxtInputName"), "星光");
@@ -440,7 +440,7 @@ TEST_F(TitleScreen, EachRefusedRegistrationSaysWhyAndLeadsOn) {
   Tap("BtnInputName");
   Type("星光");
   Tap("BtnSure");
-  EXPECT_EQ(BoxText(), "您的客户端版本过旧，请重启游戏进行自动更新。");
+  EXPECT_EQ(TitledBox(host), Titled("错误", "您的客户端版本过旧，请重启游戏进行自动更新。"));
   Tap("确定");
   EXPECT_FALSE(host.IsRunning());
 }

@@ -48,7 +48,7 @@ TEST_F(StarWardrobe, DressAStarAndBuyACostume) {
   EXPECT_EQ(TextOf(UI_STARAVATAR, "TxtName"), "高领毛衣");
   EXPECT_THAT(Cells("GrdCoatMale")[2], HasSubstr("购买"));
   Tap("GrdCoatMale/2/2");
-  EXPECT_EQ(BoxText(), "是否愿意花费800现金购买此件服饰");
+  EXPECT_EQ(TitledBox(host), Titled("支付信息", "是否愿意花费800现金购买此件服饰"));
   Tap("确定");
   EXPECT_TRUE(core().me.GetStarCostumeStatus(POLO_NECK));
   EXPECT_EQ(cash - base().nMoney1, 800);
@@ -65,7 +65,7 @@ TEST_F(StarWardrobe, LeavingAsksForWhatIsWornAndNotBought) {
   Tap("上衣");
   Tap("GrdCoatMale/2");
   Tap("BtnClose");
-  EXPECT_EQ(BoxText(), "你需要支付800现金购买服饰，或者离开。");
+  EXPECT_EQ(TitledBox(host), Titled("支付信息", "你需要支付800现金购买服饰，或者离开。"));
   Tap("宽衣离开");
   EXPECT_TRUE(IsOpen(UI_STARCONTACT));
   EXPECT_FALSE(core().me.GetStarCostumeStatus(POLO_NECK));
@@ -92,7 +92,7 @@ TEST_F(StarWardrobe, AJacketForDiamondsFromTheSecondRank) {
   Tap("GrdOutCoatMale/1");
   EXPECT_EQ(TextOf(UI_STARAVATAR, "TxtName"), "飞行夹克");
   Tap("GrdOutCoatMale/1/2");
-  EXPECT_EQ(BoxText(), "是否愿意花费30钻石购买此件服饰");
+  EXPECT_EQ(TitledBox(host), Titled("支付信息", "是否愿意花费30钻石购买此件服饰"));
 }
 
 TEST_F(StarWardrobe, APieceAboveTheFavourIsExplained) {

@@ -207,14 +207,14 @@ TEST_F(Whispers, TheListUnlocksAndStarts) {
   EXPECT_FALSE(IsOpen(UI_MSGBOX)) << Screen();
 
   Tap("GridList/1");
-  EXPECT_EQ(BoxText(), "确定用3个心语卡解锁“深夜食堂”吗？");
+  EXPECT_EQ(TitledBox(host), Titled("提示", "确定用3个心语卡解锁“深夜食堂”吗？"));
   Tap("确定");
   ASSERT_TRUE(Thread(LATE_DINNER));
   EXPECT_EQ(core().me.GetItemCount(KISS_ITEM), 0);
-  EXPECT_EQ(BoxText(), "您要现在开始“深夜食堂”吗？");
+  EXPECT_EQ(TitledBox(host), Titled("提示", "您要现在开始“深夜食堂”吗？"));
   EXPECT_TRUE(CanTap("取消"));
   Tap("开始");
-  EXPECT_EQ(BoxText(), "请先完成“收工以后”!");
+  EXPECT_EQ(TitledBox(host), Titled("提示", "请先完成“收工以后”!"));
   Tap("确定");
   Tap("GridList/1");
   EXPECT_EQ(BoxText(), "请先完成“收工以后”!") << "the bought one waits for the running one";
@@ -235,7 +235,7 @@ TEST_F(Whispers, ABoughtWhisperStartsWhenNoneRuns) {
     Tap("BtnList");
     Tap("GridList/1");
     Tap("确定");
-    EXPECT_EQ(BoxText(), "您要现在开始“深夜食堂”吗？");
+    EXPECT_EQ(TitledBox(host), Titled("提示", "您要现在开始“深夜食堂”吗？"));
     Tap(answer);
     if (std::string_view(answer) == "取消") {
       EXPECT_EQ(core().whisper.GetCurMsg(GU)->msgId, AFTER_WORK);
@@ -340,7 +340,7 @@ TEST_F(Whispers, AnEndedTaskWhisperIsDeletedFromTheMailbox) {
   Tap("PageMsg/4");
   ASSERT_EQ(At(UI_MSG, "TbvMessageMsgList").Cells().size(), 1u);
   Tap("TbvMessageMsgList/0");
-  EXPECT_EQ(BoxText(), "该条短信已经没有内容了，你是否要删除该条消息？");
+  EXPECT_EQ(TitledBox(host), Titled("提示", "该条短信已经没有内容了，你是否要删除该条消息？"));
   Tap("删除");
   EXPECT_FALSE(core().me.GetTaskMessageMsg().contains(101));
   EXPECT_THAT(At(UI_MSG, "TbvMessageMsgList").Cells(), testing::IsEmpty());

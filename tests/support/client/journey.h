@@ -131,4 +131,11 @@ class Journey : public testing::Test {
   std::string uncompared_;
 };
 
+// The open box's title, then its text; both empty while none is open.
+inline std::pair<std::string, std::string> TitledBox(const standin::Host& host) {
+  if (!host.windows.IsFrameOpen(UI_MSGBOX.name)) return {};
+  return {host.windows.At(UI_MSGBOX.name, "TxtTitle").Content(), host.windows.At(UI_MSGBOX.name, "TxtMsg").Content()};
+}
+using Titled = std::pair<std::string, std::string>;
+
 }  // namespace perlan::client
