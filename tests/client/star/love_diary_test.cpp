@@ -55,9 +55,8 @@ TEST_F(LoveDiary, TheTroubleLeadsToTheHelp) {
   EXPECT_EQ(TextOf(UI_STAR_ITEM, "TxtItemDesc"), "明星正需要的小物件。");
   EXPECT_EQ(TextOf(UI_STAR_ITEM, "TxtNeedName1"), "棉布");
   EXPECT_EQ(TextOf(UI_STAR_ITEM, "TxtNeedName2"), "蕾丝");
-  EXPECT_TRUE(At(UI_STAR_ITEM, "ImgBottom1").IsVisible());
-  EXPECT_TRUE(At(UI_STAR_ITEM, "ImgBottom2").IsVisible());
-  EXPECT_FALSE(At(UI_STAR_ITEM, "ImgBottom3").IsVisible());
+  for (int slot = 1; slot <= 4; ++slot)
+    EXPECT_EQ(At(UI_STAR_ITEM, Text("ImgBottom", slot)).IsVisible(), slot <= 2) << slot;
   EXPECT_EQ(TextOf(UI_STAR_ITEM, "TxtNeedCount1"), "1/3");
   EXPECT_EQ(TextOf(UI_STAR_ITEM, "TxtNeedCount2"), "0/1");
   Tap("BtnHelpIt");
