@@ -107,7 +107,8 @@ TEST_F(BestieRecords, TheTreesNewLevelIsAnnouncedOnceAndNeverToAnotherAccount) {
 
   grown = 600;
   Relogin();
-  EXPECT_EQ(CloseBox(), "恭喜您的庄园等级达到4级");
+  EXPECT_EQ(TitledBox(host), Titled("闺蜜树", "恭喜您的庄园等级达到4级"));
+  CloseBox();
 
   // Another role on the same phone, whose tree stands higher, hears nothing of the first one's level.
   Logout();
@@ -841,7 +842,8 @@ TEST_F(BestieRecords, ThePreviewRefusesWhatItCantSave) {
     EXPECT_FALSE(At(UI_BESTIE_PREVIEW, child).IsVisible()) << child;
   }
   Tap("BtnDelete");
-  EXPECT_EQ(CloseBox(), "当前位置尚未拍照，无须删除！");
+  EXPECT_EQ(TitledBox(host), Titled("提示", "当前位置尚未拍照，无须删除！"));
+  CloseBox();
   Tap("ImgNameBg");
   Tap("BtnInputName");
   Type("我们俩");

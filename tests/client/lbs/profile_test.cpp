@@ -170,7 +170,8 @@ TEST_F(OwnProfile, ARefusedSaveSaysSo) {
   Tap("BtnSignature");
   Type("第一次");
   Tap("BtnSave");
-  EXPECT_EQ(CloseBox(), "修改资料成功");
+  EXPECT_EQ(TitledBox(host), Titled("修改资料", "修改资料成功"));
+  CloseBox();
   // The first save is still unanswered, so the second is refused and nothing goes out.
   Tap("BtnModifyInfo");
   Tap("BtnSignature");
@@ -286,7 +287,8 @@ TEST_F(OwnProfile, TheViewerPagesAndDeletesPhotosOfAFullAlbum) {
   EXPECT_EQ(At(UI_PHOTOVIEW, "BtnSetPortrait").Content(), "设为头像");
   EXPECT_TRUE(At(UI_PHOTOVIEW, "BtnSetPortrait").IsEnabled());
   Tap("BtnSetPortrait");
-  EXPECT_EQ(CloseBox(), "设置头像成功");
+  EXPECT_EQ(TitledBox(host), Titled("个人设置", "设置头像成功"));
+  CloseBox();
   EXPECT_EQ(At(UI_PHOTOVIEW, "BtnSetPortrait").Content(), "当前头像");
   EXPECT_TRUE(host.lobby().ReadSocial(ACCOUNT).album[1].portrait);
 

@@ -285,7 +285,8 @@ TEST_F(PlayerCard, ABareProfileSaysWhatIsMissingAndTheActionsFollowTheRelation) 
   EXPECT_EQ(BoxText(), "此玩家是您的好友，加入黑名单将解除你们的好友关系，是否确定加入黑名单？");
   Tap("确定");
   Settle();
-  EXPECT_EQ(CloseBox(), "拉黑成功");
+  EXPECT_EQ(TitledBox(host), Titled("黑名单信息", "拉黑成功"));
+  CloseBox();
   EXPECT_TRUE(core().me.GetBlackList(KEEN));
   Tap("BtnBlack");
   EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "加入黑名单");
@@ -302,7 +303,8 @@ TEST_F(PlayerCard, ChangesOfTheRelationAreToldAndTheGiftHintGoesOnceABoxIsSent) 
   EXPECT_TRUE(At(UI_LBSDETAILINFO, "ImgSendGiftGuide").IsVisible());
   EXPECT_TRUE(At(UI_LBSDETAILINFO, "TxtSendGiftGuide").IsVisible());
   Tap("BtnFollow");
-  EXPECT_EQ(CloseBox(), "关注成功");
+  EXPECT_EQ(TitledBox(host), Titled("关注信息", "关注成功"));
+  CloseBox();
   EXPECT_EQ(changes, 1);
   EXPECT_TRUE(At(UI_LBSDETAILINFO, "BtnUnFollow").IsVisible());
   EXPECT_FALSE(At(UI_LBSDETAILINFO, "BtnFollow").IsVisible());

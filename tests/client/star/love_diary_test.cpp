@@ -60,7 +60,8 @@ TEST_F(LoveDiary, TheTroubleLeadsToTheHelp) {
   EXPECT_EQ(TextOf(UI_STAR_ITEM, "TxtNeedCount1"), "1/3");
   EXPECT_EQ(TextOf(UI_STAR_ITEM, "TxtNeedCount2"), "0/1");
   Tap("BtnHelpIt");
-  EXPECT_EQ(CloseBox(), "材料不够，努力去收集吧");
+  EXPECT_EQ(TitledBox(host), Titled("提示信息", "材料不够，努力去收集吧"));
+  CloseBox();
   EXPECT_TRUE(IsOpen(UI_STAR_ITEM));
   EXPECT_EQ(TroubleStatus(), core::DATE_TROUBLE_STATUS_REQUIRE);
 
@@ -218,7 +219,8 @@ TEST_F(LoveDiary, TheLoveCostumes) {
     EXPECT_THAT(shown, Not(HasSubstr(piece)));
   EXPECT_THAT(At(UI_STAR_LOVE_COSTUME, "GrdWearing").Cells(true)[0], HasSubstr("出处"));
   Tap("GrdWearing/0/6");
-  EXPECT_EQ(CloseBox(), "与裴景行好感等级达成2星，回赠获得");
+  EXPECT_EQ(TitledBox(host), Titled("提示", "与裴景行好感等级达成2星，回赠获得"));
+  CloseBox();
   Tap("BtnClose");
   EXPECT_FALSE(IsOpen(UI_STAR_LOVE_COSTUME));
   EXPECT_TRUE(At(UI_STAR_LOVE_RECORD, "TxtName").IsVisible()) << "the diary shows the star again";
@@ -269,7 +271,8 @@ TEST_F(LoveDiary, HelpIsGivenOnlyForAWaitingTroubleWithWhatItNeeds) {
   }
   // A star without any trouble needs no help either.
   EXPECT_FALSE(game().star.HelpStar(4));
-  EXPECT_EQ(CloseBox(), "温若岚目前不需要帮助");
+  EXPECT_EQ(TitledBox(host), Titled("提示信息", "温若岚目前不需要帮助"));
+  CloseBox();
 }
 
 // A star that is no celebrity has no diary, nor a help screen.
