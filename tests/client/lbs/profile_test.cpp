@@ -386,6 +386,12 @@ TEST_F(OwnProfile, TheCardAndTheAlbumsTagsForPlayersAndReviewers) {
   const auto cell = [this](int index) { return At(UI_PERSONALINFO, "GridAlbum").Cells().at(index); };
   EXPECT_THAT(cell(0), HasSubstr("当前头像"));
   EXPECT_THAT(cell(0), Not(HasSubstr("7个工作日内审核完成")));
+  std::map<int, std::string> portrait = CellParts(At(UI_PERSONALINFO, "GridAlbum"), 0);
+  EXPECT_TRUE(portrait.erase(2));
+  EXPECT_EQ(portrait, (std::map<int, std::string>{{1, "image/ui/player/pic_base"},
+                                                  {3, "image/ui/common/shade_base_9sprite"},
+                                                  {4, " 当前头像"},
+                                                  {10, "image/ui/common/frame_size_6_9sprite"}}));
   ui().CloseWindow(UI_PERSONALINFO);
 
   Receive(core::message::CHECK_AUDITOR, Value(true));
@@ -394,6 +400,16 @@ TEST_F(OwnProfile, TheCardAndTheAlbumsTagsForPlayersAndReviewers) {
   EXPECT_THAT(cell(0), Not(HasSubstr("当前头像")));
   EXPECT_THAT(cell(0), HasSubstr("7个工作日内审核完成"));
   EXPECT_THAT(cell(1), HasSubstr("7个工作日内审核完成"));
+  // Under their tags, the photo's own picture aside: the waiting tag on its shade over the photo, in its frame.
+  for (const int index : {0, 1}) {
+    std::map<int, std::string> parts = CellParts(At(UI_PERSONALINFO, "GridAlbum"), index);
+    EXPECT_TRUE(parts.erase(2)) << index;
+    EXPECT_EQ(parts, (std::map<int, std::string>{{1, "image/ui/player/pic_base"},
+                                                 {7, "image/ui/common/shade_base_9sprite"},
+                                                 {8, " 7个工作日内审核完成"},
+                                                 {10, "image/ui/common/frame_size_6_9sprite"}}))
+        << index;
+  }
 }
 
 // An event's frame says how it is had and offers no purchase.
