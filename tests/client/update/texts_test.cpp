@@ -99,5 +99,22 @@ TEST_F(UpdateTexts, AFileThatCantBeMovedIntoPlaceNamesItself) {
   EXPECT_EQ(host.app.data.nPackageVersion, 2);
 }
 
+// An entry that only deletes has no file to unpack: the unpacking counts the archive's files alone, and ends whole.
+TEST_F(UpdateTexts, AnEntryThatOnlyDeletesAddsNothingToUnpack) {
+  host.updates.Publish(2, "a.zip", {{"res/one", "1"}, {"res/two", "2"}});
+  host.updates.entries.push_back(Record{{"delete", List{"res/old"}}});
+  host.Start();
+  std::vector<std::string> shown;
+  for (int frame = 0; IsOpen(UI_UPDATING); ++frame, host.Frame()) {
+    ASSERT_LT(frame, 1000) << Screen();
+    if (TextOf(UI_UPDATING, "TxtStatus") != "正在解包更新文件……" || !At(UI_UPDATING, "TxtProgress").IsVisible())
+      continue;
+    const std::string line = TextOf(UI_UPDATING, "TxtProgress");
+    if (shown.empty() || shown.back() != line) shown.push_back(line);
+  }
+  EXPECT_EQ(shown, std::vector<std::string>{"100.00%"});
+  EXPECT_TRUE(game().client.IsStarted()) << Screen();
+}
+
 }  // namespace
 }  // namespace perlan::client
