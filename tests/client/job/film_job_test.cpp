@@ -19,6 +19,29 @@ namespace {
 
 constexpr int EMPRESS = 53;
 
+// The guide's frames and texts on the stage, each with its spot, sorted.
+std::vector<std::string> GuideOverlays(const standin::Scenes& scenes) {
+  std::vector<std::string> overlays;
+  for (const auto& [id, thing] : scenes.things) {
+    const bool frame = thing.kind == standin::Scenes::Kind::Image && HasText(thing.content, "image/ui/guide/");
+    if (frame || thing.kind == standin::Scenes::Kind::Text) {
+      overlays.push_back(Text(thing.content, " at ", thing.spot.layer, " ", thing.spot.x, " ", thing.spot.y));
+    }
+  }
+  std::ranges::sort(overlays);
+  return overlays;
+}
+
+// Each opening of the guide's arrow over the scene: its layer and its two offsets.
+struct ArrowRecorder final : public Window {
+  using Window::Window;
+  static inline std::vector<std::string> opened;
+  void OnOpen(const GuideArrowArgs& args) {
+    opened.push_back(Text(args.nLayerId, " ", args.nLeftOffset ? Text(*args.nLeftOffset) : "-", " ",
+                          args.nRightOffset ? Text(*args.nRightOffset) : "-"));
+  }
+};
+
 class FilmJob : public JobJourney {
  protected:
   const core::JobRecord* Held() { return core().me.GetCurrentJob(); }
@@ -84,6 +107,20 @@ class FilmJob : public JobJourney {
     Tap("谢谢夸奖");
     Tap("开始工作");
     Settle();
+  }
+
+  // In the first job's studio at the guide's job step, its first group of bubbles open as given, each opening of the
+  // guide's arrow recorded.
+  void EnterShootAtStep32(std::string_view pops) {
+    Start();
+    Replace<ArrowRecorder>(host, UI_GUIDEARROW);
+    ArrowRecorder::opened.clear();
+    Login(PastGuideSave(Text(R"({"scene": "studio_secret", "guide": {"status": 32}, "base": {"energy": 100},
+        "task": {"list": [{"id": 1, "active": true, "sub": [{"id": 1}]}]},
+        "job": {"current": {"id": 1, "star": 0, "readstar": 0, "time": {"week": 2922, "msec": 266000000},
+                            "group": 1, "pop": )",
+                             pops, "}}}")));
+    Wait({.seconds = 5});
   }
 
   bool HasRight(const core::JobSetting& setting) {
@@ -1214,6 +1251,63 @@ TEST_F(FilmJob, TheGuidesJobStepHintsAtTheShootsFirstStars) {
     EXPECT_EQ(At(UI_LEFTBAR, "ImgGuideJob").IsVisible(), c.hint) << c.guide << " " << c.sex;
     Wait({.seconds = 5});
     EXPECT_FALSE(At(UI_LEFTBAR, "ImgGuideJob").IsVisible());
+    Logout();
+  }
+}
+
+// At the guide's job step a woman in the first group of the shoot is shown each bubble in turn: a frame over bubble
+// 1 to tap it, one beside the bubble tapped to tap again, gone with the tap on its bar; a drag that folds the bar
+// brings back the first. When the group is used up she is told to chat with the star.
+TEST_F(FilmJob, TheGuidePointsTheWayThroughTheShootsFirstBubbles) {
+  using Overlays = std::vector<std::string>;
+  const Overlays tapBubble{"image/ui/guide/guide_frame_top_left at 2 0.300064 0.465448",
+                           "点击气泡（场景中的气泡位置是随机刷新的） at 2 0.316064 0.431448"};
+  EnterShootAtStep32(R"([{"id": 1, "hit": 0, "max": 1}, {"id": 2, "hit": 0, "max": 2}])");
+  EXPECT_EQ(GuideOverlays(host.scenes), tapBubble);
+  const std::pair<int, Overlays> pointers[] = {
+      {1,
+       {"image/ui/guide/guide_frame_top_left at 2 0.297064 0.415448",
+        "再次点击，消耗一点体力，获得现金。 at 2 0.316064 0.391448"}},
+      {2,
+       {"image/ui/guide/guide_frame_top_right at 2 0.278064 0.402448",
+        "再次点击，消耗一点体力，获得现金。 at 2 0.288064 0.378448"}},
+  };
+  for (const auto& [bubble, overlays] : pointers) {
+    SCOPED_TRACE(bubble);
+    Tap(Text("pop/", bubble));
+    EXPECT_EQ(GuideOverlays(host.scenes), overlays);
+    game().scene.OnMessage({.message = host::SCENE_DRAGGING_BEGIN});
+    Settle();
+    EXPECT_EQ(GuideOverlays(host.scenes), tapBubble);
+  }
+  Tap("pop/2");
+  Tap("bar/2");
+  EXPECT_EQ(GuideOverlays(host.scenes), Overlays{});
+  game().scene.OnMessage({.message = host::SCENE_DRAGGING_BEGIN});
+  Settle();
+  EXPECT_EQ(GuideOverlays(host.scenes), Overlays{}) << "a drag brings back only a hint that shows";
+  Logout();
+  EnterShootAtStep32("[]");
+  EXPECT_EQ(GuideOverlays(host.scenes), (Overlays{"image/ui/guide/guide_frame_top_left at 2 0.330167 0.56262",
+                                                  "和明星聊聊天，还能额外获得现金哦！ at 2 0.342167 0.54262"}));
+}
+
+// Until both of the group's first bubbles are used up the guide's arrow points the way to the one still there.
+TEST_F(FilmJob, TheGuidesArrowPointsAtTheFirstGroupsBubbles) {
+  struct Case {
+    std::string pops;
+    std::vector<std::string> arrows;
+  };
+  const Case cases[] = {
+      {R"([{"id": 1, "hit": 0, "max": 1}, {"id": 2, "hit": 0, "max": 2}])", {}},
+      {R"([{"id": 2, "hit": 0, "max": 2}])", {"1 - 0.48"}},
+      {R"([{"id": 1, "hit": 0, "max": 1}])", {"2 0.245686 -"}},
+      {"[]", {"2 0.275686 -"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pops);
+    EnterShootAtStep32(c.pops);
+    EXPECT_EQ(ArrowRecorder::opened, c.arrows);
     Logout();
   }
 }
