@@ -201,6 +201,18 @@ TEST_F(ChannelScreen, AReportCountsTheDayAndMayHideThePlayer) {
   EXPECT_EQ(CloseBox(), "举报失败，您已经举报过此信息！");
 }
 
+// Outside a guild the guild chat's button is gone and the report button stands in its place.
+TEST_F(ChannelScreen, OutsideAGuildTheReportButtonTakesTheGuildChatsPlace) {
+  Enter();
+  Open(UI_CHANNELCHAT);
+  Wait({.seconds = 1});
+  const standin::Control& guildChat = At(UI_CHANNELCHAT, "BtnGuildChat");
+  EXPECT_FALSE(guildChat.IsVisible());
+  EXPECT_TRUE(At(UI_CHANNELCHAT, "BtnReport").IsVisible());
+  const host::Point report = At(UI_CHANNELCHAT, "BtnReport").GetPosition();
+  EXPECT_EQ(std::tuple(report.x, report.y), std::tuple(guildChat.GetPosition().x, guildChat.GetPosition().y));
+}
+
 // Report mode offers the report on others' plain and horn lines, not on a present nor on the player's own line; a line
 // reported shows it, and the day's reports run out at their count.
 TEST_F(ChannelScreen, ReportModeMarksWhatMayBeReportedAndTheDaysReportsRunOut) {

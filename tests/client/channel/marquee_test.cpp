@@ -509,6 +509,17 @@ TEST_F(MarqueeWindow, AnEffectWithoutSettingsIsRefusedButItsFameStillLies) {
   EXPECT_THAT(TextOf(UI_SYSTEMMSG, "TxtHornMsg"), HasSubstr("购买了落樱"));
 }
 
+// The starter edition has no presents to play: their brags don't open the bar.
+TEST_F(MarqueeWindow, TheStarterEditionPlaysNoPresent) {
+  host.app.data.bStarterEdition = true;
+  Enter();
+  ASSERT_TRUE(game().client.IsStarterEdition());
+  Play(ChannelMessage{.sName = "糖果", .nPresentId = 2, .sRecvName = "我"});
+  EXPECT_FALSE(Playing());
+  Play(ChannelMessage{.sName = "林小鹿", .sMsg = "大家好", .bHorn = true});
+  EXPECT_TRUE(Playing()) << "a horn plays all the same";
+}
+
 TEST_F(MarqueeWindow, APresentWithoutAnimationStillCloses) {
   Enter();
   Play(ChannelMessage{.nPresentId = 3, .bRightNow = true});

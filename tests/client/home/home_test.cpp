@@ -48,6 +48,11 @@ TEST_F(HomeJourney, AHomeIsBoughtFromItsSellerAndFurnished) {
   Tap("pop/100");
   ASSERT_TRUE(CanTap("pop/101"));
   EXPECT_TRUE(game().scene.GetDecorate() == 1);
+  // A touch reported for a bubble beyond the home's positions opens nothing.
+  game().scene.OnMessage({.message = host::SCENE_POP_TOUCHED, .target = {2, 199}});
+  Settle();
+  EXPECT_TRUE(CanTap("pop/102"));
+  EXPECT_TRUE(CanTap("pop/100"));
   // The decoration bubble and each position's bubble, at its place.
   const auto pop = [this](int id) {
     const auto found = std::ranges::find_if(host.scenes.pops, [id](const auto& each) { return each.first.id == id; });

@@ -92,6 +92,67 @@ TEST_F(Tasks, ThePhoneRingsAndTheLastReplyStartsTheTask) {
   EXPECT_FALSE(ui().IsExclusiveWindowShowed());
 }
 
+// The call's guide hints are for a woman on the guide's first steps, each two seconds after what brings it: at steps 9
+// and 10 a frame once the call opens, which at step 10 gives way to the flicker when the page is turned (a touch on
+// the call moves the guide on from step 9); at step 1 the flicker over the reply of each line, hidden when the next
+// line comes.
+TEST_F(Tasks, TheCallsGuideHintsFollowTheGuidesStep) {
+  struct Case {
+    int step;
+    int sex;
+    bool frame;        // two seconds after the call opens
+    bool flicker;      // two seconds after each line
+    bool pageFlicker;  // two seconds after the page is turned
+  };
+  const Case cases[] = {
+      {1, core::PLAYER_FEMALE, false, true, false}, {9, core::PLAYER_FEMALE, true, false, true},
+      {10, core::PLAYER_FEMALE, true, false, true}, {11, core::PLAYER_FEMALE, false, false, false},
+      {1, core::PLAYER_MALE, false, false, false},  {9, core::PLAYER_MALE, false, false, false},
+      {10, core::PLAYER_MALE, false, false, false},
+  };
+  std::string longLine;
+  for (int i = 0; i < 40; ++i) longLine += "今天的新闻很长，";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(Text(c.step, " ", c.sex));
+    Login(PastGuideSave(Text(R"({"sex": )", c.sex, R"(, "guide": {"status": )", c.step, "}}")));
+    ui().CloseOtherWindow({});
+    const auto shows = [this](std::string_view name) { return At(UI_TELDIALOG, name).IsVisible(); };
+    // A page turned before a hint came puts off what it waited for.
+    Open(UI_TELDIALOG, {.tbDialogInfo = {{longLine, "好的"}, {"明天见。", "再见"}}});
+    ASSERT_TRUE(IsOpen(UI_TELDIALOG));
+    host.Wait(1);
+    Tap("BtnDialog");
+    host.Wait(1.5);
+    EXPECT_FALSE(shows("ImgGuideFrame"));
+    EXPECT_FALSE(shows("ImgGuideFlicker"));
+    host.Wait(0.6);
+    EXPECT_EQ(shows("ImgGuideFlicker"), c.pageFlicker);
+    ui().CloseWindow(UI_TELDIALOG);
+    OnBoth([&c](core::Core& side) { side.me.SetGuideInfo(c.step); });
+
+    Open(UI_TELDIALOG, {.tbDialogInfo = {{longLine, "好的"}, {"明天见。", "再见"}}});
+    ASSERT_TRUE(IsOpen(UI_TELDIALOG));
+    host.Wait(1.9);
+    EXPECT_FALSE(shows("ImgGuideFrame"));
+    EXPECT_FALSE(shows("ImgGuideFlicker"));
+    host.Wait(0.2);
+    EXPECT_EQ(shows("ImgGuideFrame"), c.frame);
+    EXPECT_EQ(shows("ImgGuideFlicker"), c.flicker);
+    Tap("BtnDialog");
+    EXPECT_FALSE(shows("ImgGuideFrame")) << "at step 10 the turned page takes the frame away";
+    for (int page = 0; page < 8 && !shows("BtnReply"); ++page) Tap("BtnDialog");
+    ASSERT_TRUE(shows("BtnReply")) << "the last page offers the reply";
+    host.Wait(2.1);
+    EXPECT_EQ(shows("ImgGuideFlicker"), c.flicker || c.pageFlicker);
+    Tap("BtnReply");
+    EXPECT_EQ(TextOf(UI_TELDIALOG, "TxtDialog"), "明天见。");
+    EXPECT_FALSE(shows("ImgGuideFlicker")) << "the next line hides it";
+    host.Wait(2.1);
+    EXPECT_EQ(shows("ImgGuideFlicker"), c.flicker);
+    Logout();
+  }
+}
+
 // The name is put in as it is, however it reads.
 TEST_F(Tasks, ANameThatLooksLikeAMarkerIsPutInAsItIs) {
   Login(PastGuideSave(R"({"name": "#NPC#%s"})"));
