@@ -153,6 +153,39 @@ TEST_F(Tasks, TheCallsGuideHintsFollowTheGuidesStep) {
   }
 }
 
+// Every place name of the cities stands out in its colour wherever it is in a sub-task's line; the rest stays plain.
+TEST_F(Tasks, TheDetailMarksEveryPlaceName) {
+  constexpr int PLACES = 9880;
+  files.Override("/common/task/task_content/81.json", "[]");
+  AddTask(PLACES, R"("accept_property": "places")",
+          R"({"type": "levelup", "cond": 99,
+              "desc": "从北京王府井五道口到上海新天地南京路，香港中环九龙，洛杉矶好莱坞和巴黎第六区"})");
+  Login(PastGuideSave());
+  Wait({.seconds = 3});
+  OnBoth([this](core::Core& side) { side.me.SetTaskProperty("places", game().Now()); });
+  ASSERT_TRUE(task().StartTask(PLACES));
+  Open(UI_TASKINFO, {.nTaskId = PLACES});
+  const auto place = [](std::string_view name) { return host::TextRun{std::string(name), "#F456A4"}; };
+  EXPECT_EQ(At(UI_TASKINFO, "TxtSubTask1").Runs(), (std::vector<host::TextRun>{{"从"},
+                                                                               place("北京"),
+                                                                               place("王府井"),
+                                                                               place("五道口"),
+                                                                               {"到"},
+                                                                               place("上海"),
+                                                                               place("新天地"),
+                                                                               place("南京路"),
+                                                                               {"，"},
+                                                                               place("香港"),
+                                                                               place("中环"),
+                                                                               place("九龙"),
+                                                                               {"，"},
+                                                                               place("洛杉矶"),
+                                                                               place("好莱坞"),
+                                                                               {"和"},
+                                                                               place("巴黎"),
+                                                                               place("第六区")}));
+}
+
 // The name is put in as it is, however it reads.
 TEST_F(Tasks, ANameThatLooksLikeAMarkerIsPutInAsItIs) {
   Login(PastGuideSave(R"({"name": "#NPC#%s"})"));
