@@ -83,6 +83,8 @@ TEST_F(WindowManager, AHandlerOutlivesItsWindowButTimersDoNot) {
            ui().OpenWindow(PLAIN);
            window.Hide("BtnA");
            window.Close();
+           // A timer set once the window is closed never starts.
+           EXPECT_FALSE(window.SetTimer(1, [&] { seen.push_back("late timer"); }));
            seen.push_back("went on");
          });
        }});
