@@ -490,6 +490,10 @@ TEST_F(Routes, TenHopsAtMostAndGatesOnTheWay) {
   EXPECT_EQ(graph().FindCity("room"), std::nullopt);
   door("hall", "g0");
   EXPECT_EQ(graph().FindCity("room"), "g0");
+  // The door of the Los Angeles home to its bedroom leads to the baby's room as well.
+  door("la_home", "la_home_bedroom");
+  EXPECT_EQ(graph().SearchWay("la_home", "la_home_babyroom"),
+            (std::vector<std::string>{"la_home", "la_home_babyroom"}));
 
   Line("taiwan_1", "r0");
   EXPECT_TRUE(graph().SearchWay("taiwan_1", "r0").empty());
