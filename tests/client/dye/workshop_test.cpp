@@ -235,11 +235,16 @@ TEST_F(Workshop, EachRefusalOfTheWorkshopSaysWhyAndSendsNothing) {
   Tap("采摘券");
   EXPECT_EQ(CloseBox(), "当前采摘券数量不足");
 
+  // Exactly the bottle's diamonds are enough, without any cash.
+  OnBoth([](core::Core& core) {
+    core.me.CostMoney(core.me.GetBaseAttrib().nMoney1, core.me.GetBaseAttrib().Diamonds() - 200);
+  });
   Tap("pop/101");
   EXPECT_EQ(BoxText(), "200钻解锁一个染料制作瓶，解锁染色瓶可以大大加速制作染料的工作效率");
   Tap("确定");
   EXPECT_EQ(CloseBox(), "购买成功！");
-  OnBoth([](core::Core& core) { core.me.CostMoney(0, core.me.GetBaseAttrib().Diamonds() - 199); });
+  ASSERT_EQ(core().me.GetBaseAttrib().Diamonds(), 0);
+  OnBoth([](core::Core& core) { core.me.AddMoney2(199); });
   Tap("pop/102");
   Tap("确定");
   EXPECT_EQ(CloseBox(), "您的钻石不足，无法完成本次支付！");
