@@ -317,6 +317,34 @@ TEST_F(Workshop, EachGuideBubblePointsAtItsControl) {
   EXPECT_THAT(Screen(), Not(HasSubstr("guide_frame")));
 }
 
+// A three-hour powder's clock reads hours, minutes and seconds, from its first second down to the hours' turn.
+TEST_F(Workshop, TheClockReadsTheHoursLeft) {
+  ToTheWorkshop();
+  const std::vector<core::DyePowder>& powders = core().shop.GetDyePowerList();
+  ASSERT_EQ(powders.back().make_up_time, 3 * 3600);
+  const int last = Count(powders) - 1;
+  OnBoth([&](core::Core& core) { core.me.AddItem(powders.back().id, 1); });
+  Tap("pop/100");
+  Tap("list/1");
+  Tap(Text("GrdItems/", last));
+  Tap("BtnFunc");
+  EXPECT_EQ(CloseBox(), "添加成功，精力值扣除。");
+  const auto clock = [this] {
+    std::vector<std::string> shown;
+    for (const auto& [id, thing] : host.scenes.things) {
+      if (thing.kind == standin::Scenes::Kind::Text && thing.content.size() == 8 && thing.content[2] == ':')
+        shown.push_back(thing.content);
+    }
+    return shown;
+  };
+  host.Wait(1);
+  EXPECT_EQ(clock(), std::vector<std::string>{"02:59:59"});
+  host.Wait(3600 - 2);
+  EXPECT_EQ(clock(), std::vector<std::string>{"02:00:00"});
+  host.Wait(1);
+  EXPECT_EQ(clock(), std::vector<std::string>{"01:59:59"});
+}
+
 // The countdown reads zero for the last second while the rule still refuses: the bottle is sent on only once the
 // rule takes it, and never refused.
 TEST_F(Workshop, ABottleIsSentOnWhenItsTimeIsOverAndNotBefore) {
