@@ -315,6 +315,9 @@ TEST_F(Lessons, QuickAndExtraLessonsAreBoughtWithDiamonds) {
   Tap("TbvLesson/1/32");
   EXPECT_THAT(BoxText(), HasSubstr("本次课程加速需要消耗"));
   EXPECT_THAT(BoxText(), HasSubstr("现金和25钻石(其中购买次数花费15钻石)"));
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "提示");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "BtnButton2"), "确定");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "BtnButton3"), "取消");
   Tap("确定");
   Settle();
   EXPECT_EQ(Sent("quick_lesson"), List{core::ART_SKILL_CHARM});
@@ -340,6 +343,9 @@ TEST_F(Lessons, AnExtraLessonAsksForItsPriceAndStarts) {
   const Number diamonds = base().nMoney2 + base().nMoney3;
   Tap("TbvLesson/3/27");
   EXPECT_EQ(BoxText(), "是否花费15钻石立即明星开课（今日已购买0次）");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "明星课堂");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "BtnButton2"), "立即开课");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "BtnButton3"), "取消");
   Tap("立即开课");
   Arrive();
   EXPECT_EQ(base().nMoney2 + base().nMoney3, diamonds - 15);
