@@ -8,6 +8,7 @@
 #include "client/relation/relation.h"
 #include "client/reward/windows.h"
 #include "client/scene/scene.h"
+#include "client/task/scene/task_talks.h"
 #include "client/task/windows.h"
 #include "client/task_guide/task_guide.h"
 #include "core/me/me.h"
@@ -184,6 +185,31 @@ TEST_F(Tasks, TheDetailMarksEveryPlaceName) {
                                                                                {"和"},
                                                                                place("巴黎"),
                                                                                place("第六区")}));
+}
+
+// An offer's last line takes the task or turns it down, but the guide's awards night can't be turned down.
+TEST_F(Tasks, AnOfferCanBeTurnedDownButNotTheAwardsNight) {
+  struct Case {
+    std::string scene, unlock;
+    int npc, task;
+    std::vector<std::string> rows;
+  };
+  const Case cases[] = {
+      {"bj_wangfujing", "sample_prompt", 3, 77005, {"当然", "取消"}},
+      {"los_angeles_awards", "", 5, 100001, {"谢谢大家！"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.task);
+    Login(PastGuideSave(R"({"task": {"list": []}})"));
+    GoTo(c.scene);
+    if (!c.unlock.empty()) Unlock(c.unlock);
+    ASSERT_THAT(task().GetNewTaskTable(), testing::Contains(c.task));
+    const Dialogue offer = GatherTaskTalks(game(), c.npc, false);
+    std::vector<std::string> labels;
+    for (const DialogMenuRow& row : offer.rows) labels.push_back(row.label);
+    EXPECT_EQ(labels, c.rows);
+    Logout();
+  }
 }
 
 // The name is put in as it is, however it reads.
