@@ -33,13 +33,17 @@ class Raising : public SceneJourney {
   }
 };
 
-// The older second child costs diamonds and is announced as a child, not as a baby.
+// The older second child costs diamonds, exactly its price and no cash being enough, and is announced as a child, not
+// as a baby.
 TEST_F(Raising, ASecondChildAdoptedForDiamondsIsAnnouncedAsAChild) {
   AtHome(R"({"base": {"name": "小米", "sex": 1, "level": 30, "growup": true, "sort": 1}})");
-  const Number diamonds = base().Diamonds();
+  OnBoth([](core::Core& core) {
+    core.me.CostMoney(core.me.GetBaseAttrib().nMoney1,
+                      core.me.GetBaseAttrib().Diamonds() - core::SECOND_CHILD_ADOPT_PRICE_MONEY2);
+  });
   ASSERT_TRUE(game().baby.AdoptSecondBaby(core::ADOPT_SECOND_CHILD));
   EXPECT_EQ(CloseBox(), "成功领养孩子，可以前往洛杉矶家中查看您的孩子。");
-  EXPECT_EQ(base().Diamonds(), diamonds - core::SECOND_CHILD_ADOPT_PRICE_MONEY2);
+  EXPECT_EQ(base().Diamonds(), 0);
   EXPECT_EQ(core().me.GetBabyCount(), 2);
 }
 
