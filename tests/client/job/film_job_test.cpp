@@ -1,6 +1,7 @@
 #include "client/casual_game/windows.h"
 #include "client/guide/guide.h"
 #include "client/guide/windows.h"
+#include "client/ibshop/windows.h"
 #include "client/job/job.h"
 #include "client/job/windows.h"
 #include "client/main_screen/windows.h"
@@ -31,6 +32,14 @@ std::vector<std::string> GuideOverlays(const standin::Scenes& scenes) {
   std::ranges::sort(overlays);
   return overlays;
 }
+
+// The pages the mall is opened at.
+class MallPages final : public Window {
+ public:
+  using Window::Window;
+  void OnOpen(const IbShopArgs& args) { opened.push_back(args.nPage); }
+  static inline std::vector<IbShopPage> opened;
+};
 
 // Each opening of the guide's arrow over the scene: its layer and its two offsets.
 struct ArrowRecorder final : public Window {
@@ -311,6 +320,14 @@ TEST_F(FilmJob, AStarThatCantBeInvitedSaysWhy) {
     EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "提示");
     EXPECT_EQ(BoxText(), text);
     EXPECT_EQ(CanTap("去提升"), offersVip);
+    if (offersVip) {
+      // The way up leads to the mall's diamonds; the other button goes nowhere.
+      Replace<MallPages>(host, UI_IBSHOP);
+      MallPages::opened.clear();
+      const bool rise = star == 7;
+      Tap(rise ? "去提升" : "不了");
+      EXPECT_EQ(MallPages::opened, rise ? std::vector{IBSHOP_MONEY2} : std::vector<IbShopPage>{});
+    }
     ui().CloseWindow(UI_MSGBOX);
     if (!thenOthers) continue;
     // A star of too little favour, and a celebrity.
@@ -406,6 +423,13 @@ TEST_F(FilmJob, AQuickJobWithoutATicketOrEnergySaysWhy) {
     EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "拍摄信息");
     EXPECT_THAT(BoxText(), testing::StartsWith(text));
     EXPECT_EQ(CanTap("去提升"), mall);
+    if (mall) {
+      EXPECT_TRUE(CanTap("不了"));
+      Replace<MallPages>(host, UI_IBSHOP);
+      MallPages::opened.clear();
+      Tap("去提升");
+      EXPECT_EQ(MallPages::opened, std::vector{IBSHOP_MONEY2});
+    }
     ui().CloseWindow(UI_MSGBOX);
     EXPECT_TRUE(Sent("quick_job").empty());
   }
