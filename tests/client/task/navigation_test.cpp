@@ -97,6 +97,23 @@ TEST_F(Navigation, AKindItCannotLeadToEndsItOnTheFirstStep) {
   EXPECT_FALSE(guide().GetCurGuideTask());
 }
 
+// A guided talk names no shoot to estimate. A task not under way, or over, is not led to, and whatever guide ran ends.
+TEST_F(Navigation, ATaskNotUnderWayIsNotLedTo) {
+  Enter();
+  ASSERT_TRUE(guide().StartGuide(PHONE_TASK));
+  EXPECT_EQ(guide().GetGuideEstimateId(), std::nullopt) << "its talk is no shoot";
+  ASSERT_FALSE(core().me.GetTaskInfo(77002));
+  EXPECT_FALSE(guide().StartGuide(77002));
+  EXPECT_FALSE(guide().GetCurGuideTask());
+  // Nor is one that is over.
+  ASSERT_TRUE(guide().StartGuide(PHONE_TASK));
+  ASSERT_TRUE(core().me.GetTaskInfo(100001));
+  ASSERT_FALSE(core().me.GetTaskInfo(100001)->bActive);
+  EXPECT_FALSE(guide().StartGuide(100001));
+  EXPECT_FALSE(guide().GetCurGuideTask());
+  EXPECT_EQ(BoxText(), "");
+}
+
 TEST_F(Navigation, AlreadyThereAtTheBubbles) {
   Enter();
   ASSERT_TRUE(game().task.SelectDialogTask(PHONE_TASK, 1, 1));
