@@ -157,6 +157,7 @@ TEST_F(Tasks, TheCallsGuideHintsFollowTheGuidesStep) {
 // Every place name of the cities stands out in its colour wherever it is in a sub-task's line; the rest stays plain.
 TEST_F(Tasks, TheDetailMarksEveryPlaceName) {
   constexpr int PLACES = 9880;
+  // Its content has a file of its own.
   files.Override("/common/task/task_content/81.json", "[]");
   AddTask(PLACES, R"("accept_property": "places")",
           R"({"type": "levelup", "cond": 99,
@@ -167,24 +168,12 @@ TEST_F(Tasks, TheDetailMarksEveryPlaceName) {
   ASSERT_TRUE(task().StartTask(PLACES));
   Open(UI_TASKINFO, {.nTaskId = PLACES});
   const auto place = [](std::string_view name) { return host::TextRun{std::string(name), "#F456A4"}; };
-  EXPECT_EQ(At(UI_TASKINFO, "TxtSubTask1").Runs(), (std::vector<host::TextRun>{{"从"},
-                                                                               place("北京"),
-                                                                               place("王府井"),
-                                                                               place("五道口"),
-                                                                               {"到"},
-                                                                               place("上海"),
-                                                                               place("新天地"),
-                                                                               place("南京路"),
-                                                                               {"，"},
-                                                                               place("香港"),
-                                                                               place("中环"),
-                                                                               place("九龙"),
-                                                                               {"，"},
-                                                                               place("洛杉矶"),
-                                                                               place("好莱坞"),
-                                                                               {"和"},
-                                                                               place("巴黎"),
-                                                                               place("第六区")}));
+  const std::vector<host::TextRun> marked{
+      {"从"},          place("北京"),   place("王府井"), place("五道口"), {"到"},        place("上海"),
+      place("新天地"), place("南京路"), {"，"},          place("香港"),   place("中环"), place("九龙"),
+      {"，"},          place("洛杉矶"), place("好莱坞"), {"和"},          place("巴黎"), place("第六区"),
+  };
+  EXPECT_EQ(At(UI_TASKINFO, "TxtSubTask1").Runs(), marked);
 }
 
 // An offer's last line takes the task or turns it down, but the guide's awards night can't be turned down.
