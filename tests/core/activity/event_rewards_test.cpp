@@ -245,6 +245,13 @@ TEST_F(EventRewardTest, SharingPaysOnceInEachEvent) {
   EXPECT_FALSE(Owns(191012));
   EXPECT_EQ(LoggedFields("share_event_reward"),
             Json(R"({"energy": 0, "item_count": 1, "item_id": 301, "money1": 0, "money2": 0})"));
+
+  // Without an item, a costume is the whole reward: the money of the sample is not paid.
+  Wait({.days = 1});
+  Change(SHARE_EVENT, R"({"begin_date": "2026-01-07", "costume_id": 191012})");
+  EXPECT_EQ(Buy(SHARE_EVENT, "null"), Spent{});
+  EXPECT_TRUE(Owns(191012));
+  EXPECT_EQ(LoggedFields("share_event_reward"), Json(R"({"costume": 191012, "energy": 0, "money1": 0, "money2": 0})"));
 }
 
 TEST_F(EventRewardTest, SceneEffectsRunForHoursAndEarnTheirReward) {
@@ -274,6 +281,15 @@ TEST_F(EventRewardTest, SceneEffectsRunForHoursAndEarnTheirReward) {
             Json(R"({"money3": 60, "recv_account": "002002", "scene_effect": 1})"));
   EXPECT_EQ(LoggedFields("add_scene_effect", 1), Json(R"({"money3": 0, "scene_effect": 1, "send_account": "002002"})"));
   EXPECT_EQ(LoggedFields("add_scene_effect", 2), Json(R"({"money3": 60, "scene_effect": 1})"));
+
+  // A claim forgets the effects that have run out, and the scenes that wore them.
+  Change(TIME_LIMITED_REWARD, R"({"action_id": 2, "reward_costume": 191012})");
+  Wait({.hours = 1});
+  EXPECT_EQ(Status(TIME_LIMITED_REWARD).hint, 1);
+  EXPECT_TRUE(Do(TIME_LIMITED_REWARD));
+  EXPECT_TRUE(Owns(191012));
+  EXPECT_EQ(Save()["activity"]["scene_effect"],
+            Json(R"({"list": [{"end_time": {"msec": 439200000, "week": 2922}, "id": 2}]})"));
 }
 
 }  // namespace
