@@ -134,12 +134,13 @@ TEST_F(EventModelTest, ATaskNoticeShowsBetweenItsTasks) {
 }
 
 // The lottery ranking's type and last working day are its own, whatever the server sends; other special events keep
-// what they were sent.
+// what they were sent, and one of an id the rules don't know stays hidden.
 TEST_F(EventModelTest, TheLotteryRankingSetsItsOwnWindow) {
   Enter();
-  Announce(SPECIAL_EVENT,
-           List{Sample(SPECIAL_EVENT, R"({"valid_end_date": "2026-01-01", "lottery_type": 9})"),
-                Sample(SPECIAL_EVENT, R"({"id": 3, "valid_end_date": "2026-01-01", "lottery_type": 9})")});
+  Announce(SPECIAL_EVENT, List{Sample(SPECIAL_EVENT, R"({"valid_end_date": "2026-01-01", "lottery_type": 9})"),
+                               Sample(SPECIAL_EVENT, R"({"id": 3, "valid_end_date": "2026-01-01", "lottery_type": 9})"),
+                               Sample(SPECIAL_EVENT, R"({"id": 9})")});
+  EXPECT_FALSE(Status(SPECIAL_EVENT, 9).shown) << "a special event the rules don't know never shows";
   const EventSetting& ranking = *core.activity.GetEventSetting(SPECIAL_EVENT, SPECIAL_EVENT_LOTTERY_RANK);
   EXPECT_EQ(ranking.GetText("valid_end_date"), std::string(LOTTERY_RANK_END_DATE));
   EXPECT_EQ(ranking.GetInt("lottery_type"), LOTTERY_RANK_TYPE);

@@ -252,6 +252,7 @@ TEST_F(EventShopTest, RandomBoxesAreFreeAtFirstAndRefundedOnFailure) {
   Enter(R"({"base": {"money2": 10}})");
   const auto open = [&](int index) { return Cost([&] { return Act(action::RANDOM_BUY, {1, index}); }); };
   EXPECT_EQ(Status(RANDOM_BUY).hint, 1);
+  EXPECT_FALSE(Do(RANDOM_BUY, R"({"costume_id": 190004})")) << "boxes open by their own action only";
   EXPECT_FALSE(open(0));
   EXPECT_FALSE(open(4));
   EXPECT_EQ(open(2), Spent{});
