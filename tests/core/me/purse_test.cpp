@@ -2,6 +2,7 @@
 #include "core/activity/constants.h"
 #include "core/activity/duty.h"
 #include "core/baby/baby.h"
+#include "core/bee/constants.h"
 #include "core/guild/guild.h"
 #include "core/player/player.h"
 #include "core/rules.h"
@@ -48,6 +49,18 @@ TEST_F(PurseTest, MoneyAddedCountsOnlyAbove0) {
   EXPECT_FALSE(Both([](Core& side) { return side.me.AddRecharge(0); }));
   EXPECT_TRUE(Both([](Core& side) { return side.me.AddRecharge(100); }));
   EXPECT_EQ(base().nRecharge, 100);
+}
+
+// Party coins are pieces of the coin item, apart from the party's surprise item.
+TEST_F(PurseTest, PartyCoinsArePiecesOfTheCoinItem) {
+  Login();
+  const int surprises = core.me.GetItemCount(BEE_SURPRISE_ITEM_ID);
+  OnBoth([](Core& side) { side.me.AddBeeCoin(5); });
+  EXPECT_EQ(core.me.GetItemCount(BEE_COIN_ITEM_ID), 5);
+  OnBoth([](Core& side) { side.me.CostBeeCoin(2); });
+  EXPECT_EQ(core.me.GetItemCount(BEE_COIN_ITEM_ID), 3);
+  EXPECT_EQ(core.me.GetBeeCoin(), 3);
+  EXPECT_EQ(core.me.GetItemCount(BEE_SURPRISE_ITEM_ID), surprises);
 }
 
 // A gain of less than nothing, or a drop of the wrong form, is a programming error that names itself.
