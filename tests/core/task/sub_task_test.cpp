@@ -1,3 +1,4 @@
+#include "core/achievement/record.h"
 #include "core/baby/record.h"
 #include "core/date/record.h"
 #include "core/estimate/record.h"
@@ -319,7 +320,11 @@ TEST_F(SubTaskTest, AnAnswersRewardAndCostAreLoggedWhenThereIsOne) {
   }
 }
 
+// A cleared bubble leaves everything of its row on the ground and one point of its achievement; its taps drop a cash
+// each.
 TEST_F(SubTaskTest, BubblesComeRoundByRound) {
+  constexpr std::string_view BUBBLES = "/common/task/female/side/tidy_home/pop1.csv";
+  files.Override(BUBBLES, ReplaceAll(std::string(*files.GetSetting(BUBBLES)), ",,,10,,,4,10", ",,,10,3,,4,10"));
   LoginAfterGuide();
   Act(action::START_TASK, 20);
   EXPECT_FALSE(Act(action::START_TOUCHPOP, {20, 1}));
@@ -329,6 +334,10 @@ TEST_F(SubTaskTest, BubblesComeRoundByRound) {
   EXPECT_FALSE(Act(action::DO_TOUCHPOP, 3));
   for (const int bubble : {2, 1}) EXPECT_TRUE(Act(action::DO_TOUCHPOP, bubble));
   EXPECT_FALSE(Act(action::DO_TOUCHPOP, 1));
+  EXPECT_EQ(core.me.GetPlayerDropReward(PLAYER_DROP_ITEM).byId, (std::map<int, Number>{{1, 1}}));
+  EXPECT_EQ(OnGround(PLAYER_DROP_EXP), 2);
+  EXPECT_EQ(OnGround(PLAYER_DROP_MONEY1), 2);
+  EXPECT_EQ(LoggedFields("task_reward"), Json(R"({"item_count": 1, "item_id": 1, "money1": 1, "task": 20})"));
 
   Relogin();
   const BaseAttrib before = base();
@@ -341,8 +350,17 @@ TEST_F(SubTaskTest, BubblesComeRoundByRound) {
   EXPECT_EQ(base().nMoney1, before.nMoney1 - 5);
   EXPECT_EQ(base().nEnergy, before.nEnergy - 4);
   EXPECT_EQ(OnGround(PLAYER_DROP_MONEY1), 4 + 10 + 20);
-  EXPECT_EQ(Logged("task_reward").back()["money1"], 23);
+  EXPECT_EQ(OnGround(PLAYER_DROP_MONEY2), 3);
+  EXPECT_EQ(OnGround(PLAYER_DROP_ENERGY), 1);
+  EXPECT_EQ(OnGround(PLAYER_DROP_FAME), 2);
+  EXPECT_EQ(OnGround(PLAYER_DROP_EXP), 4 + 6);
+  EXPECT_TRUE(core.me.GetPlayerDropReward(PLAYER_DROP_ITEM).byId.empty());
+  ASSERT_NE(core.me.GetAchievement(10), nullptr);
+  EXPECT_EQ(core.me.GetAchievement(10)->nPoint, 3);
+  EXPECT_EQ(LoggedFields("task_reward", 1), Json(R"({"money1": 12, "money2": 3, "task": 20})"));
+  EXPECT_EQ(LoggedFields("task_reward", 2), Json(R"({"money1": 23, "task": 20})"));
   EXPECT_EQ(Logged("task_cost").size(), 1u);
+  EXPECT_EQ(LoggedFields("task_cost"), Json(R"({"money1": 5, "money2": 0, "money3": 0, "task": 20})"));
 }
 
 // Each tap on a bubble takes 1 energy: without it the tap is refused and the bubble keeps its count.
