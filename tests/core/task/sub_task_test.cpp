@@ -51,10 +51,12 @@ TEST_F(SubTaskTest, ATaskRunsFromItsStartToItsReward) {
 
   Relogin();
   EXPECT_EQ(core.me.GetActiveTaskList(), std::vector{id});
+  EXPECT_THAT(core.me.GetDoneTaskList(), testing::IsEmpty());
   OnBoth([](Core& side) { side.me.AddMoney1(1); });
   EXPECT_TRUE(Act(action::FINISH_SUBTASK, {id, 1}));
   EXPECT_TRUE(Act(action::FINISH_TASK, id));
   EXPECT_EQ(core.me.GetTaskStatus(id), true);
+  EXPECT_EQ(core.me.GetDoneTaskList(), std::vector{id});
   EXPECT_TRUE(core.me.JudgeTaskProperty("seen"));
   EXPECT_FALSE(core.me.JudgeTaskProperty("busy"));
   EXPECT_EQ(OnGround(PLAYER_DROP_MONEY1), 70);
