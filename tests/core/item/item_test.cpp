@@ -142,6 +142,10 @@ TEST_F(ItemTest, DailyUsesStartAgainAtMidnight) {
   Give(LUCKY_PACKET, 5);
   EXPECT_FALSE(Act(action::USE_ITEM, {LUCKY_PACKET, 2}));
   EXPECT_EQ(Pay(action::USE_ITEM, {LUCKY_PACKET, 1}), (Spent{-500, -5, 0}));
+  EXPECT_EQ(
+      LoggedFields("use_item"),
+      Json(
+          R"({"energy": 0, "item": 306, "money1": 500, "money2": 5, "money3": 0, "open_count": 1, "total_count": 4})"));
   EXPECT_TRUE(Act(action::USE_ITEM, {LUCKY_PACKET, 1}));
   Relogin({.hours = 21});
   EXPECT_FALSE(Act(action::USE_ITEM, {LUCKY_PACKET, 1}));
@@ -156,6 +160,21 @@ TEST_F(ItemTest, ARefusedPotionIsNotCountedAsUsed) {
   Give(BABY_EXCHANGE_ITEM_ID);
   EXPECT_FALSE(Act(action::USE_ITEM, {BABY_EXCHANGE_ITEM_ID, 1})) << "no child has grown up";
   EXPECT_FALSE(core.item.GetItemUseHis(BABY_EXCHANGE_ITEM_ID));
+}
+
+// The pacifier is used at most three times a day, or fewer when its row says so; other potions by their row alone.
+TEST(ItemDailyUse, ThePacifiersLimitIsThreeAtMost) {
+  const struct {
+    int id;
+    int daily_use;
+    std::optional<int> limit;
+  } cases[] = {
+      {BABY_EXCHANGE_ITEM_ID, 0, 3}, {BABY_EXCHANGE_ITEM_ID, 2, 2},   {BABY_EXCHANGE_ITEM_ID, 3, 3},
+      {BABY_EXCHANGE_ITEM_ID, 4, 3}, {LUCKY_PACKET, 0, std::nullopt}, {LUCKY_PACKET, 4, 4},
+  };
+  for (const auto& [id, daily_use, limit] : cases) {
+    EXPECT_EQ(Item::GetDailyUseLimit({.id = id, .daily_use = daily_use}), limit) << id << " " << daily_use;
+  }
 }
 
 TEST_F(ItemTest, GiftsKeysAndPacksHandOverWhatTheyHold) {
