@@ -143,6 +143,32 @@ TEST_F(SubTaskTest, JobGoalsCountWhatTheyAskFor) {
   EXPECT_EQ(reached(), (std::vector{any, best, total, summed}));
 }
 
+// Each feature's count feeds the sub-tasks of its own kind only.
+TEST_F(SubTaskTest, EachCountFeedsItsOwnKind) {
+  const int id = DefineSteps(R"([{"type": "estimate", "cond": 1}, {"type": "harvest_flower", "cond": 1},
+      {"type": "plant_flower", "cond": 1}, {"type": "interview", "cond": 1}, {"type": "lucky_cat", "cond": 1},
+      {"type": "lucky_cat", "cond": 2}, {"type": "gotoscene", "cond": "hollywood"}])");
+  Login();
+  Act(action::START_TASK, id);
+  const auto reached = [&] {
+    std::vector<int> steps;
+    for (int subTask = 1; subTask <= 7; ++subTask) {
+      if (Reached(id, subTask)) steps.push_back(subTask);
+    }
+    return steps;
+  };
+  const std::pair<void (Task::*)(), std::vector<int>> counts[] = {
+      {&Task::UpdateEstimateTaskCount, {1}},          {&Task::UpdateHarvestFLowerTaskCount, {1, 2}},
+      {&Task::UpdatePlantFLowerTaskCount, {1, 2, 3}}, {&Task::UpdateInterviewTaskCount, {1, 2, 3, 4}},
+      {&Task::UpdateLuckyCatCount, {1, 2, 3, 4, 5}},  {&Task::UpdateLuckyCatCount, {1, 2, 3, 4, 5, 6}},
+  };
+  for (const auto& [count, expected] : counts) {
+    OnBoth([&, update = count](Core& side) { (side.task.*update)(); });
+    EXPECT_EQ(reached(), expected);
+  }
+  EXPECT_EQ(core.me.GetTaskInfo(id)->tbSubTask.at(6).count, std::nullopt) << "a scene is reached, not counted";
+}
+
 TEST_F(SubTaskTest, OtherFeaturesFeedTheirGoals) {
   const int id = DefineSteps(R"([{"type": "plant_flower", "cond": 2}, {"type": "harvest_flower", "cond": 1},
       {"type": "stardate", "cond": {"starid": 0, "datestar": 3}}, {"type": "finishparty", "cond": 0},
