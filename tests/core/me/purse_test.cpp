@@ -97,6 +97,16 @@ TEST_F(PurseTest, AGainBelowNothingIsAProgrammingError) {
               core.me.GetDutyCount(now, Time::AddTime(now, {.days = MAX_DUTY_SAVE_DAY}), DUTY_CLASS_FINISH_JOB);
             }),
             "");
+
+  // Experience is not added to a record that is already beyond the level table.
+  BaseAttrib& attrib = core.me.GetPlayer()->tbBaseAttrib;
+  const BaseAttrib kept = attrib;
+  attrib.nLevel = PLAYER_LEVEL_MAX + 1;
+  EXPECT_EQ(FailureOf([&] { core.me.AddExp(1); }), "玩家等级大于const设置的最大等级！");
+  attrib = kept;
+  attrib.nExp = attrib.nMaxExp;
+  EXPECT_EQ(FailureOf([&] { core.me.AddExp(1); }), "玩家当前经验值大于配置中当前等级的最大经验值！");
+  attrib = kept;
 }
 
 // Diamonds are taken from the bound ones first, and the rest from the paid ones; a price is refused whole.
