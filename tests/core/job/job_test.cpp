@@ -91,6 +91,17 @@ TEST_F(JobTest, AFinishedBubbleMovesTheSeedEvenWithoutSurprises) {
   EXPECT_EQ(Current().nRandSeed, expected.GetSeed());
 }
 
+// A tap without the energy it costs is refused and leaves the bubble and the ground as they were.
+TEST_F(JobTest, ATapWithoutEnergyIsRefused) {
+  LoginAsActress();
+  Begin(FIRST_JOB);
+  OnBoth([&](Core& side) { side.me.CostEnergy(side.me.GetBaseAttrib().nEnergy, now); });
+  const PopMap bubbles = *Current().tbPop;
+  EXPECT_FALSE(Act(action::DO_JOB, bubbles.begin()->first));
+  EXPECT_EQ(*Current().tbPop, bubbles);
+  EXPECT_EQ(Lying(PLAYER_DROP_EXP).amount, 0);
+}
+
 TEST_F(JobTest, TheEndPaysTheServersSharesAndKeepsOnlySomeHistories) {
   LoginAsActress();
   Begin(FIRST_JOB);
