@@ -71,6 +71,27 @@ TEST_F(DropTest, EachKindOfDropGivesWhatItNamesAndNothingElse) {
 
 // A cash search logs the scene it was made in; a scene entered again counts as a visit only for the one home that
 // always does.
+// A pick runs its change by id; a key that doesn't match the stored one is warned of, with the history of keys.
+TEST_F(DropTest, AnAsyncDropIsPickedByItsIdAndAWrongKeyIsWarnedOf) {
+  Login();
+  int runs = 0;
+  const AsyncDropId first = core.me.AddAsyncDrop("recharge", [&] { return ++runs > 0; });
+  const AsyncDropId second = core.me.AddAsyncDrop("system_reward", [&] { return ++runs > 0; });
+  const AsyncDropId request = core.me.AddRequestDrop("rename", [] { return false; });
+  EXPECT_EQ(std::tuple(static_cast<int>(first), static_cast<int>(second), static_cast<int>(request)),
+            std::tuple(1, 2, -1));
+  EXPECT_TRUE(core.me.PickAsyncDrop(second, "send_gift"));
+  EXPECT_THAT(services.log.warnings,
+              testing::ElementsAre(
+                  R"(要拾取的ID2内容不对 system_reward send_gift ["recharge_1", "system_reward_2", "rename_-1"])"));
+  EXPECT_TRUE(core.me.PickAsyncDrop(first, "recharge"));
+  EXPECT_EQ(services.log.warnings.size(), 1u) << "the right key warns of nothing";
+  EXPECT_EQ(runs, 2);
+  EXPECT_FALSE(core.me.PickAsyncDrop(first));
+  EXPECT_TRUE(core.me.CancelAsyncDrop(request));
+  EXPECT_FALSE(core.me.CancelAsyncDrop(request));
+}
+
 TEST_F(DropTest, ASearchLogsItsSceneAndOnlyOneSceneCountsTwice) {
   Login();
   EXPECT_TRUE(Act(action::GOTO_SCENE, "sh_home"));
