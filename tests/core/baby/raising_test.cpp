@@ -134,7 +134,12 @@ TEST_F(BabyTest, CostumesAreUnlockedForAChildOfTheirSexAndWornOnceGrown) {
   EXPECT_TRUE(Act(action::UNLOCK_BABY_COSTUME, GIRL_DRESS));
   EXPECT_FALSE(Act(action::UNLOCK_BABY_COSTUME, GIRL_DRESS));
   EXPECT_TRUE(Act(action::UNLOCK_BABY_COSTUME, GIRL_SHIRT));
-  EXPECT_EQ(Logged("unlock_baby_costume").at(1)["fame"], 120);
+  const char* const unlocked[] = {
+      R"({"costume": 815602, "fame": 10, "money1": 800, "money2": 0, "money3": 0})",
+      R"({"costume": 719602, "fame": 120, "money1": 0, "money2": 40, "money3": 0})",
+      R"({"costume": 715601, "fame": 10, "money1": 800, "money2": 0, "money3": 0})",
+  };
+  for (int index = 0; index < 3; ++index) EXPECT_EQ(LoggedFields("unlock_baby_costume", index), Json(unlocked[index]));
   for (const std::vector<int>& outfit : {std::vector{BOY_SHIRT}, {GIRL_DRESS, GIRL_DRESS}, {GIRL_DRESS, GIRL_SHIRT}}) {
     EXPECT_FALSE(Act(action::DRESS_UP_BABY, {GIRL, outfit}));
   }

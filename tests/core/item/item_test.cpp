@@ -95,7 +95,8 @@ TEST_F(ItemTest, BuyingAndSelling) {
   Login(RichSave(R"({"base": {"money2": 4}})"));
   EXPECT_TRUE(Save()["item"].IsNull());
   EXPECT_EQ(Pay(action::BUY_ITEM, {SILK, 3}), (Spent{0, 4, 11}));
-  EXPECT_EQ(Logged("buy_item").at(0)["total_count"], 3);
+  EXPECT_EQ(LoggedFields("buy_item"),
+            Json(R"({"count": 3, "item": 2, "money1": 0, "money2": 4, "money3": 11, "total_count": 3})"));
   EXPECT_FALSE(Act(action::SELL_ITEM, {SILK, 4}));
   EXPECT_EQ(Pay(action::SELL_ITEM, {SILK, 3}), (Spent{-30, -6, 0}));
   EXPECT_FALSE(Act(action::BUY_ITEM, {GOLD_THREAD, 1}));
@@ -222,7 +223,9 @@ TEST_F(ItemTest, ExchangingAndMerging) {
   EXPECT_TRUE(Act(action::EXCHANGE_ITEM, {ITEM_EXCHANGE_COSTUME, WISH_DRESS, 2}));
   EXPECT_TRUE(Act(action::EXCHANGE_ITEM, {ITEM_TYPE_STUFF_ITEM, GOLD_THREAD, 2}));
   EXPECT_THAT((std::array{Held(WISH_SHARD), Held(GOLD_THREAD), Held(WISH_DRESS_DUPLICATE)}), ElementsAre(0, 2, 0));
-  EXPECT_EQ(Logged("exchange_item").at(0)["costume"], WISH_DRESS);
+  EXPECT_EQ(LoggedFields("exchange_item", 0),
+            Json(R"({"costume": 190017, "count": 200, "item_count": 2, "stuff": 21})"));
+  EXPECT_EQ(LoggedFields("exchange_item", 1), Json(R"({"count": 10, "item_count": 2, "item_id": 4, "stuff": 21})"));
 
   Give(RAGS, 25);
   EXPECT_TRUE(Act(action::MERGE_ITEM));
