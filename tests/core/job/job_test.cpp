@@ -1,5 +1,6 @@
 #include "core/job/job.h"
 
+#include "core/achievement/record.h"
 #include "core/activity/duty.h"
 #include "core/news/record.h"
 #include "support/rules/rules_test.h"
@@ -89,6 +90,9 @@ TEST_F(JobTest, AFinishedBubbleMovesTheSeedEvenWithoutSurprises) {
   expected.Random();
   ASSERT_TRUE(Act(action::DO_JOB, 1) && Act(action::DO_JOB, 2));
   EXPECT_EQ(Current().nRandSeed, expected.GetSeed());
+  // Only the finished bubble counts, once, for its achievement.
+  ASSERT_NE(core.me.GetAchievement(82), nullptr);
+  EXPECT_EQ(core.me.GetAchievement(82)->nPoint, 1);
 }
 
 // A tap without the energy it costs is refused and leaves the bubble and the ground as they were.
