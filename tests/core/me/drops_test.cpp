@@ -1,4 +1,5 @@
 // What each kind of drop lying on the ground gives when it is picked.
+#include "core/achievement/record.h"
 #include "core/baby/baby.h"
 #include "core/home/record.h"
 #include "core/player/protocol.h"
@@ -97,6 +98,13 @@ TEST_F(DropTest, ASearchLogsItsSceneAndOnlyOneSceneCountsTwice) {
   EXPECT_TRUE(Act(action::GOTO_SCENE, "sh_home"));
   EXPECT_FALSE(Act(action::GOTO_SCENE, "sh_home"));
   EXPECT_TRUE(Act(action::GOTO_SCENE, "taiwan_home_1"));
+  EXPECT_TRUE(Act(action::GOTO_SCENE, "taiwan_home_1"));
+  EXPECT_FALSE(Act(action::GOTO_SCENE, std::string(MAX_SCENE_NAME_SIZE + 1, 'a')));
+  EXPECT_TRUE(Act(action::GOTO_SCENE, std::string(MAX_SCENE_NAME_SIZE, 'a')));
+  // A visit is a point of the scene's achievement.
+  EXPECT_TRUE(Act(action::GOTO_SCENE, "hollywood"));
+  ASSERT_NE(core.me.GetAchievement(16), nullptr);
+  EXPECT_EQ(core.me.GetAchievement(16)->nPoint, 1);
   EXPECT_TRUE(Act(action::GOTO_SCENE, "taiwan_home_1"));
   ASSERT_TRUE(Act(action::SEARCH_OBJ, PLAYER_SEARCH_MONEY1));
   EXPECT_EQ(core.me.GetPlayerDropReward(PLAYER_DROP_MONEY1).amount, 10);
