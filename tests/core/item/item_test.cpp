@@ -152,6 +152,10 @@ TEST_F(ItemTest, DailyUsesStartAgainAtMidnight) {
   EXPECT_FALSE(Act(action::USE_ITEM, {LUCKY_PACKET, 1}));
   Wait({.hours = 1});
   EXPECT_TRUE(Act(action::USE_ITEM, {LUCKY_PACKET, 1}));
+  EXPECT_TRUE(Act(action::USE_ITEM, {LUCKY_PACKET, 1}));
+  EXPECT_FALSE(Act(action::USE_ITEM, {LUCKY_PACKET, 1}));
+  Relogin({.days = -1});
+  EXPECT_TRUE(Act(action::USE_ITEM, {LUCKY_PACKET, 1})) << "the uses counted are of another day, if a later one";
 }
 
 TEST_F(ItemTest, ARefusedPotionIsNotCountedAsUsed) {
