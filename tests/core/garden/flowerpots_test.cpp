@@ -167,6 +167,10 @@ TEST_F(GardenTest, OnlyASuccessfulHelpWateringCountsAndCoolsDown) {
   EXPECT_FALSE(core.garden.CheckCanHelpWater({.garden_seed = SEED, .time = now, .acc = 3601}, now));
   EXPECT_EQ(LoggedFields("help_water_flower", 0),
             Json(R"({"reward_item_count": 1, "reward_item_id": 6201, "reward_money1": 50})"));
+  Relogin({.days = -1});
+  EXPECT_EQ(core.garden.GetGardenHelpWaterCount(now), 1) << "a clock set back keeps the later day's count";
+  EXPECT_TRUE(help({.item_id = SEED, .item_count = 1}));
+  EXPECT_EQ(core.garden.GetGardenHelpWaterCount(now), 2) << "and counts on from it";
 }
 
 TEST_F(GardenTest, AFailedPickIsGivenBack) {
@@ -181,6 +185,8 @@ TEST_F(GardenTest, AFailedPickIsGivenBack) {
   }
   EXPECT_FALSE(Act(action::SURPRISE_FLOWER, {NEIGHBOUR, 1, FLOWER}));
   EXPECT_EQ(Held(FLOWER), 2 * GARGEN_MAX_PICK_UP_FLOWER_COUNT);
+  Relogin({.days = -1});
+  EXPECT_FALSE(Act(action::SURPRISE_FLOWER, {NEIGHBOUR, 1, FLOWER})) << "a clock set back keeps the later day's count";
   EXPECT_EQ(LoggedFields("surprise_flower", 0), Json(R"({"reward_item_count": 2, "reward_item_id": 6221})"));
 }
 
