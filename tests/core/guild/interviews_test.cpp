@@ -142,6 +142,10 @@ TEST_F(InterviewTest, CoolDownsAndExtraInterviewsCostDiamonds) {
   EXPECT_EQ(LoggedFields("begin_interview", 2), Json(R"({"cost_money2": 10, "cost_money3": 0})"));
   EXPECT_EQ(LoggedFields("cancel_interview_cd"), Json(R"({"cost_money2": 10, "cost_money3": 0})"));
   EXPECT_EQ(core.me.GetSignalDailyCount(now, DAILY_TYPE_INTERVIEW).progress, 1);
+  Finish();
+  Relogin({.days = -1});
+  EXPECT_EQ(core.guild.GetInterviewInfo()->CountOn(now), 0);
+  EXPECT_TRUE(Book()) << "the count and the cool-down are of another day, if a later one";
 }
 
 // The news that she was expelled reaches the server's record first: what she pays for meanwhile is paid on both sides.
@@ -182,6 +186,8 @@ TEST_F(InterviewTest, TheDailyRewardComesOnceADayFromTheDayAfterJoining) {
   EXPECT_EQ(core.guild.GetGuildMoney(), 20);
   EXPECT_EQ(base().nEnergy, energy + 10);
   EXPECT_EQ(core.me.GetItemCount(1), 3);
+  Relogin({.days = -2});
+  EXPECT_TRUE(Act(action::INTERVIEW_REWARD)) << "only the days of the joining and of the last reward are refused";
 }
 
 }  // namespace
