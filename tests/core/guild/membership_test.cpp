@@ -238,6 +238,13 @@ TEST_F(GuildTest, TheShopTakesEveryPriceOrNone) {
       LoggedFields("guild_buy_item", 4),
       Json(
           R"({"cost_item_count": 3, "cost_item_id": 5006, "cost_money2": 0, "cost_money3": 0, "guild_money": 2, "item_count": 2, "item_id": 2, "left_guild_money": 818})"));
+
+  // The day's counts are of one day: a clock set back a day starts them again.
+  Relogin({.days = -1});
+  EXPECT_EQ(core.guild.GetGuildExchangeItemTime(1, now), 0);
+  Join(GUILD_MEMBER_TYPE_NORMAL);
+  EXPECT_TRUE(Buy(ITEM_TYPE_STUFF_ITEM, 1, 3));
+  EXPECT_EQ(core.guild.GetGuildExchangeItemTime(1, now), 3);
 }
 
 }  // namespace
