@@ -1,0 +1,65 @@
+// The player's records of one day, read on that day, on the day before (a clock set back) and on the day after.
+#include "core/bestie/constants.h"
+#include "core/bestie/record.h"
+#include "core/date/record.h"
+#include "core/garden/record.h"
+#include "core/relation/record.h"
+#include "core/task/record.h"
+#include "support/rules/rules_test.h"
+
+namespace perlan::core {
+namespace {
+
+class DaysTest : public RulesTest {};
+
+// Most records count only on their own day; the garden's orders count on into the days before it, as a clock set back
+// does not give a new day's orders.
+TEST_F(DaysTest, ARecordOfOneDayCountsOnTheDaysItsRuleSays) {
+  Login();
+  const struct {
+    const char* name;
+    std::function<void(Core&)> record;  // what was done at `now`
+    std::function<Value(const Core&, TimeStamp)> read;
+    Value earlier, today, later;
+  } cases[] = {
+      {"vip welfare", [&](Core& side) { side.me.SetVipWelfareReward(now, 1); },
+       [](const Core& side, TimeStamp time) { return Value(side.me.IsGetVipWelfare(time, 1)); }, false, true, false},
+      {"party show mark", [&](Core& side) { side.me.SetBeeShow(now, "002002"); },
+       [](const Core& side, TimeStamp time) { return Value(side.me.GetBeeShow(time, "002002")); }, false, true, false},
+      {"tree care", [&](Core& side) { side.me.BestieCareTreeAddCount(now, BESTIE_TREE_CARE_TYPE_WATER, 1); },
+       [](const Core& side, TimeStamp time) {
+         return Value(side.me.BestieCareTreeLeftCount(time, BESTIE_TREE_CARE_TYPE_WATER).left);
+       },
+       3, 2, 3},
+      {"friend requests",
+       [&](Core& side) {
+         side.me.GetPlayer()->relation->tbAddFriendTime = now;
+         side.me.GetPlayer()->relation->tbAddFriendRecord = {{"002002", 1}};
+       },
+       [](const Core& side, TimeStamp time) { return Value(side.me.GetAddFriendRecord(time) != nullptr); }, false, true,
+       false},
+      {"date helpers",
+       [&](Core& side) {
+         side.me.GetPlayer()->date->tbDateSeekHelp = {now, 2, {"002002"}};
+       },
+       [](const Core& side, TimeStamp time) { return Value(side.me.GetDateSeekHelpRecord(time).nSeekHelpNum); }, 0, 2,
+       0},
+      {"task prompt", [&](Core& side) { side.me.GetPlayer()->task->tbTaskPromptTime = now; },
+       [](const Core& side, TimeStamp time) { return Value(side.me.CanUseTaskPrompt(time)); }, false, true, false},
+      {"garden orders",
+       [&](Core& side) {
+         side.me.GetPlayer()->garden->tbGardenInfo.nOrder = 2;
+         side.me.GetPlayer()->garden->tbGardenInfo.tbFinishOrderTime = now;
+       },
+       [](const Core& side, TimeStamp time) { return Value(side.me.GetGardenOrderCount(time)); }, 2, 2, 0},
+  };
+  for (const auto& [name, record, read, earlier, today, later] : cases) {
+    OnBoth(record);
+    EXPECT_EQ(read(core, Time::AddTime(now, {.days = -1})), earlier) << name;
+    EXPECT_EQ(read(core, now), today) << name;
+    EXPECT_EQ(read(core, Time::AddTime(now, {.days = 1})), later) << name;
+  }
+}
+
+}  // namespace
+}  // namespace perlan::core
