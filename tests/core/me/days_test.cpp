@@ -1,4 +1,6 @@
 // The player's records of one day, read on that day, on the day before (a clock set back) and on the day after.
+#include "core/activity/record.h"
+#include "core/baby/record.h"
 #include "core/bestie/constants.h"
 #include "core/bestie/record.h"
 #include "core/date/record.h"
@@ -52,6 +54,24 @@ TEST_F(DaysTest, ARecordOfOneDayCountsOnTheDaysItsRuleSays) {
          side.me.GetPlayer()->garden->tbGardenInfo.tbFinishOrderTime = now;
        },
        [](const Core& side, TimeStamp time) { return Value(side.me.GetGardenOrderCount(time)); }, 2, 2, 0},
+      {"daily activity reward", [&](Core& side) { side.me.SetDailyActiveReward(now, 1); },
+       [](const Core& side, TimeStamp time) { return Value(side.me.IsGetDailyActiveReward(time, 1)); }, false, true,
+       false},
+      {"free wheel turns",
+       [&](Core& side) {
+         side.me.GetPlayer()->activity->tbCircleDraw[1] = {.tbLastSingleTime = now, .nTodayCount = 1};
+       },
+       [](const Core& side, TimeStamp time) { return Value(side.me.GetFreeCircleDrawCount(time, 1)); }, 1, 1, 2},
+      {"free lucky draws",
+       [&](Core& side) {
+         side.me.GetPlayer()->activity->tbCostLucky[1] = {.nTodayUseFreeCount = 1, .tbLastUseFreeTime = now};
+       },
+       [](const Core& side, TimeStamp time) { return Value(side.me.GetCostLuckyFreeCount(1, time)); }, 1, 0, 1},
+      {"series recharge",
+       [&](Core& side) {
+         side.me.GetPlayer()->activity->tbSeriesRecharge[1] = {now, 1};
+       },
+       [](const Core& side, TimeStamp time) { return Value(side.me.GetSeriesRechargeDay(1, time).day); }, 1, 1, 2},
   };
   for (const auto& [name, record, read, earlier, today, later] : cases) {
     OnBoth(record);
@@ -59,6 +79,19 @@ TEST_F(DaysTest, ARecordOfOneDayCountsOnTheDaysItsRuleSays) {
     EXPECT_EQ(read(core, now), today) << name;
     EXPECT_EQ(read(core, Time::AddTime(now, {.days = 1})), later) << name;
   }
+}
+
+// A child's feedings of a day count on into the days before it, and not into the next.
+TEST_F(DaysTest, AChildsFeedingsCountOnIntoTheDaysBefore) {
+  Login(FullSave());
+  OnBoth([&](Core& side) { side.me.GetPlayer()->baby->tbBabyStatus.at(PLAYER_FEMALE).tbFeed = {1, now, 2, now}; });
+  const auto feedings = [&](Time::Span away) {
+    const BabyFeed feed = *core.me.GetBabyFeedInfo(PLAYER_FEMALE, Time::AddTime(now, away));
+    return std::pair(feed.nMoney1Count, feed.nMoney2Count);
+  };
+  EXPECT_EQ(feedings({.days = -1}), std::pair(1, 2));
+  EXPECT_EQ(feedings({}), std::pair(1, 2));
+  EXPECT_EQ(feedings({.days = 1}), std::pair(0, 0));
 }
 
 }  // namespace
