@@ -78,6 +78,10 @@ TEST_F(EventShopTest, DailyGoodsHaveADailyLimit) {
   EXPECT_FALSE(Buy(DAILY_BUY, R"({"daily_item_id": 601, "buy_count": 1})"));
   Wait({.hours = 1});
   EXPECT_TRUE(Buy(DAILY_BUY, R"({"daily_item_id": 601, "buy_count": 5})"));
+  Relogin({.days = -1});
+  EXPECT_EQ(core.activity.GetItemDailyBuyCount(601, now), 0) << "a later day is another day";
+  EXPECT_TRUE(Buy(DAILY_BUY, R"({"daily_item_id": 601, "buy_count": 5})"));
+  EXPECT_EQ(core.activity.GetItemDailyBuyCount(601, now), 5);
 }
 
 TEST_F(EventShopTest, ThePaidDiamondShopLimitsItemsOverTheWholeEvent) {
