@@ -87,6 +87,8 @@ TEST_F(TaskTest, ADependencyWaitsForTheSubTasksAndThenForItsDelay) {
   EXPECT_FALSE(Offered(tomorrow));
   Wait({.hours = 22});
   EXPECT_TRUE(Offered(tomorrow));
+  Relogin({.days = -2});
+  EXPECT_FALSE(Offered(tomorrow)) << "a clock set back before the finish is no later day";
 }
 
 TEST_F(TaskTest, CapsHoldForLifeOrForTheDay) {
@@ -101,6 +103,11 @@ TEST_F(TaskTest, CapsHoldForLifeOrForTheDay) {
   EXPECT_TRUE(Complete(daily));
   EXPECT_EQ(core.me.GetTaskInfo(daily)->nCount, 1);
   EXPECT_FALSE(Act(action::FINISH_TASK, daily));
+  // The day's cap is of one day: a clock set back a day starts it again.
+  EXPECT_TRUE(Complete(daily));
+  Relogin({.days = -1});
+  EXPECT_TRUE(Complete(daily));
+  EXPECT_EQ(core.me.GetTaskInfo(daily)->nCount, 1);
 }
 
 }  // namespace
