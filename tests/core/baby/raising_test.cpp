@@ -184,7 +184,11 @@ TEST_F(BabyTest, ChildJobsAreLimitedByTheDay) {
   OnBoth([&](Core& side) {
     for (int i = 0; i < BABY_ORDERJOB_TIMES_MAX; ++i) EXPECT_TRUE(side.baby.OrderJob(now));
     EXPECT_FALSE(side.baby.OrderJob(now));
-    EXPECT_TRUE(side.baby.OrderJob(Time::AddTime(now, {.days = 1})));
+    const TimeStamp tomorrow = Time::AddTime(now, {.days = 1});
+    EXPECT_TRUE(side.baby.OrderJob(tomorrow));
+    for (int i = 1; i < BABY_ORDERJOB_TIMES_MAX; ++i) EXPECT_TRUE(side.baby.OrderJob(tomorrow));
+    EXPECT_FALSE(side.baby.CanOrderBabyJob(tomorrow));
+    EXPECT_TRUE(side.baby.OrderJob(now)) << "a clock set back is another day";
   });
   EXPECT_EQ(core.me.GetBabyOrderJob()->nCount, 1);
 }
