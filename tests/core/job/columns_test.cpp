@@ -1,4 +1,5 @@
 // Each column of the job settings is read under its own name.
+#include "core/job/protocol.h"
 #include "core/job/settings.h"
 #include "support/rules/checks.h"
 #include "support/rules/samples.h"
@@ -60,6 +61,24 @@ TEST(JobColumnsTest, BrokenRowsAreRefusedByName) {
             "row: timeout: a job with fixed groups has no time limit");
   EXPECT_EQ(RowError<JobStage>(Json(R"({"timeout": 0, "pop": {"cost_energy": 1}, "reward": {}})")), "");
   EXPECT_EQ(RowError<JobStage>(Json(R"({"reward": {}})")), "row: pop: missing");
+}
+
+// The server's answers are read under the names it sends.
+TEST(JobColumnsTest, EveryMemberOfTheServersAnswersIsReadUnderItsName) {
+  const Value time = Json(R"({"week": 2922, "msec": 1000})");
+  EXPECT_THAT(ColumnsLost<JobStart>(Record{{"seed", 7}, {"time", time}}), IsEmpty());
+  EXPECT_THAT(ColumnsLost<JobInviteReward>(Json(R"({"nStarId": 1, "sFriend": "f", "nRank": 2, "nFame": 3,
+      "nFavor": 4, "nExp": 5})")),
+              IsEmpty());
+  EXPECT_THAT(ColumnsLost<QuickJobResult>(Record{{"cost_energy", 1},
+                                                 {"time", time},
+                                                 {"exp", 2},
+                                                 {"baby_exp_boy", 3},
+                                                 {"baby_exp_girl", 4},
+                                                 {"star", 5},
+                                                 {"reward_money1", 6},
+                                                 {"item", Json(R"([{"id": 7, "num": 8}])")}}),
+              IsEmpty());
 }
 
 }  // namespace

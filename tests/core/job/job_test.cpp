@@ -111,6 +111,7 @@ TEST_F(JobTest, TheEndPaysTheServersSharesAndKeepsOnlySomeHistories) {
   Begin(FIRST_JOB);
   Work();
   PickAllRewards();
+  EXPECT_FALSE(Receive(message::END_JOB, {{.nStar = 5}})) << "an end that was not asked for";
   ASSERT_TRUE(Act(action::END_JOB));
   EXPECT_FALSE(Act(action::END_JOB));
   EXPECT_EQ(core.job.GetJobReward()->nStar, JOB_STAR_MAX);
@@ -338,7 +339,10 @@ TEST_F(JobTest, ABrokenSavedJobStopsTheLoginAndNamesItsPlace) {
 
 // Every job's content is read at the start, so a broken one stops the server before any player books it.
 TEST_F(JobTest, ABrokenJobStopsTheStart) {
-  const std::array<std::array<std::string_view, 3>, 3> cases{{
+  const std::string withoutPlayer =
+      ReplaceAll(std::string(*files.GetSetting("/common/job/secret/misc.ini")), "[player_position]", "[unused]");
+  const std::array<std::array<std::string_view, 3>, 4> cases{{
+      {"/common/job/secret/misc.ini", withoutPlayer, "/common/job/secret/misc.ini: player_position: missing"},
       {"/common/job/laugh/stage.json", R"({"timeout": 5, "pop": {"cost_energy": 1}, "reward": {"exp": 1}})",
        "/common/job/laugh/stage.json: timeout: a job with fixed groups has no time limit"},
       {"/common/job/city_lights/surprise.csv", "item_id,item_count,channce\n1,2,0\n3,,0\n",
