@@ -44,6 +44,16 @@ TEST_F(GardenOrderTest, AGrowingOrderWeighsMoreUntilItIsDrawn) {
   EXPECT_EQ(order().tbTime, Time::AddTime(start, {.hours = 4})) << "periods keep their grid";
 }
 
+// Without a ticket a refresh takes diamonds alone: no cash is needed, and diamonds short of the price refuse it.
+TEST_F(GardenOrderTest, ARefreshWithoutATicketNeedsOnlyItsDiamonds) {
+  const Number price = GARDEN_ORDER_TYPE[0].refresh_money2;
+  Login(RichSave(Text(R"({"base": {"money1": 0, "money2": )", price, R"(, "money3": 0}})")));
+  ASSERT_TRUE(Refresh(true, 60));
+  EXPECT_TRUE(Refresh(false, 1));
+  EXPECT_EQ(base().nMoney2, 0);
+  EXPECT_FALSE(Refresh(false, 1));
+}
+
 TEST_F(GardenOrderTest, AnOrderIsFinishedOnceWithinItsPeriod) {
   Login();
   ASSERT_TRUE(Refresh(true, 1));
