@@ -133,6 +133,35 @@ TEST_F(EventModelTest, ATaskNoticeShowsBetweenItsTasks) {
   }
 }
 
+// A row of a table in the settings counts from its first unit: a fund's reward of one diamond, a random box of one
+// piece, a free-recharge rule of the last goods.
+TEST_F(EventModelTest, TableRowsCountFromTheirFirstUnit) {
+  Enter();
+  const auto terms = [&]<class Terms>(std::string_view type, std::type_identity<Terms>) {
+    const EventSetting* event = core.activity.GetEventSetting(type, 1);
+    return event ? event->Terms<Terms>() : Terms{};
+  };
+  const auto funds = [&] { return terms(FUND, std::type_identity<FundTerms>()).reward.size(); };
+  Change(FUND, R"({"reward3_money2": 0})");
+  EXPECT_EQ(funds(), 2u);
+  Change(FUND, R"({"reward3_money2": 1})");
+  EXPECT_EQ(funds(), 3u);
+
+  const auto boxes = [&] {
+    std::vector<int> ids;
+    for (const EventGoods& offer : terms(RANDOM_BUY, std::type_identity<ShopTerms>()).goods)
+      ids.push_back(offer.init_id);
+    return ids;
+  };
+  const std::vector<int> all = boxes();
+  ASSERT_EQ(all.size(), 3u);
+  Change(RANDOM_BUY, R"({"item2_count": 0, "chance": "1,4"})");
+  EXPECT_EQ(boxes(), (std::vector{all[0], all[1]}));
+
+  Change(RECHARGE_FREE, R"({"rule_id8": "3-5;7"})");
+  EXPECT_TRUE(terms(RECHARGE_FREE, std::type_identity<RechargeFreeTerms>()).rule.contains(8));
+}
+
 // The lottery ranking's type and last working day are its own, whatever the server sends; other special events keep
 // what they were sent, and one of an id the rules don't know stays hidden.
 TEST_F(EventModelTest, TheLotteryRankingSetsItsOwnWindow) {
