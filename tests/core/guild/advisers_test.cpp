@@ -1,4 +1,5 @@
 #include "academy.h"
+#include "core/npc/npc.h"
 
 namespace perlan::core {
 namespace {
@@ -55,6 +56,24 @@ TEST_F(AdviserTest, ALadderHasOneBusyFlagAndAClockForEachAdviser) {
   Receive(message::QUERY_ADVISER_LADDER, GUILD_COMMON_ERROR);
   EXPECT_FALSE(Act(action::QUERY_ADVISER_LADDER, DATE));
   EXPECT_TRUE(Act(action::QUERY_ADVISER_LADDER, ADVISER_REWARD_STUDIO));
+}
+
+// Each adviser is a star of the scenes, with the pictures of her row and of her bonus.
+TEST_F(AdviserTest, EachAdviserHasHerStarAndPictures) {
+  Start();
+  using Row = std::tuple<int, std::string_view, std::string_view, std::string_view, Number>;
+  const std::map<AdviserType, Row> expected{
+      {ADVISER_REWARD_ESTIMATE,
+       {5001, "image/ui/guild/adviser_estimate", "杂志名望", "image/ui/common/icon_fame", 0.3}},
+      {ADVISER_REWARD_STUDIO, {5002, "image/ui/guild/adviser_studio", "拍摄金钱", "image/ui/common/icon_money1", 0.3}},
+      {ADVISER_REWARD_DATE, {217, "image/ui/guild/adviser_date", "约会好感", "image/ui/common/icon_favor", 0.3}},
+  };
+  std::map<AdviserType, Row> rows;
+  for (const auto& [type, star] : ADVISER_STAR) {
+    rows[type] = {star.id, star.img, star.reward_name, star.reward_icon, star.reward};
+    EXPECT_NE(core.npc.GetNpcSetting(star.id), nullptr) << type;
+  }
+  EXPECT_EQ(rows, expected);
 }
 
 }  // namespace
