@@ -253,6 +253,8 @@ TEST_F(JobTest, AQuickJobTakesEffectWhenItsResultIsPicked) {
   EXPECT_EQ(core.me.GetItemCount(QUICK_JOB_TICKET), 0);
   End();
   EXPECT_EQ(core.me.GetJobHistory(ADVERT)->nTotalStar, 10);
+  ASSERT_NE(core.me.GetAchievement(11), nullptr);
+  EXPECT_EQ(core.me.GetAchievement(11)->nPoint, 10) << "the job's achievement counts all its stars";
   EXPECT_EQ(Logged("finish_job").at(0)["money1"], 270 + 500);
 }
 
