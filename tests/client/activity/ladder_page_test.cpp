@@ -47,6 +47,26 @@ TEST_F(LadderPage, TheLadderListsThePlacesAndOnlyOthersLeadToTheirCards) {
   EXPECT_FALSE(IsOpen(UI_LBSDETAILINFO));
   Tap("TbvLadderList/0");
   EXPECT_TRUE(IsOpen(UI_LBSDETAILINFO));
+  ui().CloseWindow(UI_LBSDETAILINFO);
+  Tap("BtnRule");
+  EXPECT_TRUE(IsOpen(UI_EVENTVIEW1)) << "the rules on the entry's second page\n" << Screen();
+  EXPECT_FALSE(IsOpen(UI_EVENTVIEW9));
+}
+
+// A portrait on its way shows the placeholder under the loading mark, on that row alone, until it comes.
+TEST_F(LadderPage, APortraitOnItsWayIsMarkedOnItsRowUntilItComes) {
+  Enter();
+  host.web.ScriptOnce("/album/200003-1-", {.delay = 20});
+  OpenLadder();
+  const standin::Control& list = At(UI_EVENTVIEW9, "TbvLadderList");
+  ASSERT_THAT(Rows(), SizeIs(Everyone()));
+  EXPECT_EQ(list.Layer(0, 1).Picture(), "image/ui/player/base_pic_size_3");
+  EXPECT_EQ(list.Layer(0, 2).Picture(), "image/ui/common/network_connect_size_3");
+  EXPECT_EQ(list.Layer(0, 2).placement.x, 0.12);
+  EXPECT_THAT(Rows()[1], AllOf(HasSubstr("/album/200001-1-"), Not(HasSubstr("network_connect"))));
+  Wait({.seconds = 21});
+  EXPECT_THAT(Rows()[0], AllOf(HasSubstr("/album/200003-1-"), Not(HasSubstr("network_connect")),
+                               Not(HasSubstr("base_pic_size_3"))));
 }
 
 TEST_F(LadderPage, ARefreshWithinTheIntervalIsRefusedAndAnAcceptedOneWaitsForTheNewRows) {
@@ -78,6 +98,8 @@ TEST_F(LadderPage, AfterItsLastDayTheLadderReadsOverAndTheRefreshOnlyTellsSo) {
   EXPECT_EQ(Sent("lottery_query_ladder").size(), 1u) << "the opening asks all the same";
   Tap("BtnRefresh");
   EXPECT_EQ(CloseBox(), "活动已结束，请留意活动信息。");
+  Tap("BtnRule");
+  EXPECT_TRUE(IsOpen(UI_EVENTVIEW9)) << "an entry of one page has no rules to turn to";
 }
 
 }  // namespace
