@@ -12,26 +12,32 @@ using testing::ElementsAre;
 
 class ClaimPlans : public EventPages {};
 
-// The sample gives the 30-yuan tier a bag of cloth without limit and the next tier two surprise boxes twice; both
-// are taken, so that tier reads none left, in red, after the other.
+// The sample gives the 30-yuan tier a bag of cloth without limit and the next tier two surprise boxes twice; two
+// more tiers give a drink once. The 98-yuan tier's two and one of the drinks are taken, so those tiers read none
+// left, in red, after the others; a limit of one untouched leaves one.
 TEST_F(ClaimPlans, SingleRechargeTiersCountWhatIsLeftAndAUsedUpTierGoesLastInRed) {
+  ChangeEvents({{R"("limit_times5": 2)", R"("limit_times5": 2, "item_id6": 301, "item_count6": 1, "limit_times6": 1, )"
+                                         R"("item_id7": 301, "item_count7": 1, "limit_times7": 1)"}});
   Enter();
   OnBoth([](core::Core& side) {
     side.recharge_bonus.SetSingleRechargeReward(1, 5);
     side.recharge_bonus.SetSingleRechargeReward(1, 5);
+    side.recharge_bonus.SetSingleRechargeReward(1, 7);
   });
   Select("单笔充值礼");
   ASSERT_TRUE(IsOpen(UI_EVENTVIEW17)) << Screen();
   EXPECT_THAT(Lines(UI_EVENTVIEW17), ElementsAre("单笔充值即可获得额外礼物。"));
   Tap("UI_EVENTPAGER.BtnRight");
-  const std::vector<std::string> lines = Lines(UI_EVENTVIEW17);
-  ASSERT_EQ(Count(lines), 4) << Screen();
-  EXPECT_EQ(lines[0], "充值好礼，单笔充值享受额外福利！每个档位限定福利次数。");
-  EXPECT_EQ(lines[1], "ps：充值月卡无法享受该福利。");
-  EXPECT_EQ(lines[2], "活动期间内，单笔充值30元档位，可额外获得布料福袋×1（剩余999次）");
-  EXPECT_EQ(lines[3], "活动期间内，单笔充值98元档位，可额外获得惊喜礼盒×2（剩余0次）");
-  EXPECT_EQ(LineColour(UI_EVENTVIEW17, 3), "#F8405F");
-  EXPECT_NE(LineColour(UI_EVENTVIEW17, 2), "#F8405F");
+  EXPECT_THAT(Lines(UI_EVENTVIEW17),
+              ElementsAre("充值好礼，单笔充值享受额外福利！每个档位限定福利次数。", "ps：充值月卡无法享受该福利。",
+                          "活动期间内，单笔充值30元档位，可额外获得布料福袋×1（剩余999次）",
+                          "活动期间内，单笔充值198元档位，可额外获得能量饮料×1（剩余1次）",
+                          "活动期间内，单笔充值98元档位，可额外获得惊喜礼盒×2（剩余0次）",
+                          "活动期间内，单笔充值328元档位，可额外获得能量饮料×1（剩余0次）"));
+  for (int line = 0; line < 6; ++line) {
+    SCOPED_TRACE(line);
+    EXPECT_EQ(LineColour(UI_EVENTVIEW17, line) == "#F8405F", line >= 4);
+  }
 }
 
 // One diamond short of 300 offers the mall with the shortfall in the tip; at 300 the reward may be claimed.
