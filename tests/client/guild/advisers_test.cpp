@@ -10,6 +10,7 @@
 #include "core/guild/guild.h"
 #include "core/item/item.h"
 #include "core/me/me.h"
+#include "support/client/cell_parts.h"
 #include "support/client/journey.h"
 
 namespace perlan::client {
@@ -80,8 +81,25 @@ TEST_F(Advisers, ADayAfterJoiningAMemberCourtsLowersAndReadsTheLaddersAndRecords
     EXPECT_EQ(list.Layer(row, 7).Picture(), "image/ui/common/btn_yellow");
     EXPECT_EQ(list.Layer(row, 7).Words(), "拉拢");
   }
+  // Whole, tag by tag: the first star, selected, in its frame; each with her sex, name, favour and bonus.
+  const auto row = [](std::string portrait, std::string sex, std::string name, std::string favor, std::string bonus) {
+    return std::map<int, std::string>{{1, "image/ui/guild/" + portrait},
+                                      {3, "image/ui/player/" + sex + "_icon_size_2"},
+                                      {4, " " + name},
+                                      {5, " 友好度：" + favor},
+                                      {6, "image/ui/common/btn_red 抹黑"},
+                                      {7, "image/ui/common/btn_yellow 拉拢"},
+                                      {8, " " + bonus}};
+  };
+  std::map<int, std::string> first = row("adviser_estimate", "female", "viz", "24000", "杂志名望+5%");
+  first[2] = "image/ui/common/frame_size_4_sl_9sprite";
+  EXPECT_EQ(CellParts(list, 0), first);
+  EXPECT_EQ(CellParts(list, 1), row("adviser_date", "female", "珀岚", "16000", "约会好感+5%"));
+  EXPECT_EQ(CellParts(list, 2), row("adviser_studio", "male", "vud", "9000", "暂未享受顾问收益加成"));
   // A star that no academy holds says what it takes.
   Tap("TbvStarList/2");
+  EXPECT_FALSE(CellParts(list, 0).contains(2)) << "the frame moves to the star selected";
+  EXPECT_EQ(CellParts(list, 2)[2], "image/ui/common/frame_size_4_sl_9sprite");
   EXPECT_EQ(TextOf(UI_GUILD_ADVISER, "TxtStarName"), "vud");
   EXPECT_EQ(TextOf(UI_GUILD_ADVISER, "TxtGuildName"), "还未担任学院顾问");
   EXPECT_EQ(TextOf(UI_GUILD_ADVISER, "TxtGuildFavor"), "-------");
