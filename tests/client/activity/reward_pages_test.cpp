@@ -439,6 +439,7 @@ TEST_F(RewardPages, TheStarterEditionOffersTheFullPackageForDownload) {
   Tap("BtnAction");
   EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "完整包");
   Tap("立即下载");
+  EXPECT_EQ(game().client.ReadSave("system")["downloading_upgrade_package"], Value(true));
   Wait({.seconds = 2});
   EXPECT_EQ(TextOf(UI_EVENTVIEW16, "BtnAction"), "安装");
   EXPECT_EQ(TextOf(UI_EVENTVIEW16, "TxtPrg"), "100%");
@@ -447,6 +448,23 @@ TEST_F(RewardPages, TheStarterEditionOffersTheFullPackageForDownload) {
   EXPECT_EQ(BoxText(), "是否立即安装完整包，安装完成后体验更多精彩内容还可领取钻石奖励。");
   Tap("下次再说");
   EXPECT_EQ(TextOf(UI_EVENTVIEW16, "BtnAction"), "安装");
+  EXPECT_FALSE(host.app.data.bRequireUpgrade);
+
+  // Installing restarts the app, with the wish to upgrade saved and what was still queued sent before: the book read
+  // at noon.
+  Wait({.hours = 2});
+  ASSERT_TRUE(game().activity.ReadBook());
+  Tap("BtnAction");
+  Tap("立即安装");
+  EXPECT_FALSE(IsOpen(UI_EVENTVIEW16)) << "the app restarted\n" << Screen();
+  EXPECT_EQ(game().client.ReadSave("system")["RequireUpgrade"], Value(true));
+  int read = 0;
+  for (const ProtocolMessage& message : server.received) {
+    if (message.name != "sync") continue;
+    for (const Value& record : *message.data.AsList()) read += record["name"] == Value("read_book");
+  }
+  EXPECT_EQ(read, 1);
+  LoginAgain();
 }
 
 // The full edition's claim: a refusal that told nothing is told as a failure, one that told its reason is not.
