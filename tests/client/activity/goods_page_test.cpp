@@ -193,6 +193,18 @@ TEST_F(GoodsPages, APersonalDiscountIsAskedForOnceAndPricesFollowTheRulesSteps) 
   const std::vector<std::string> cells = CellsOf(UI_EVENTVIEW11, "GrdGoodsList");
   EXPECT_THAT(cells[0], AllOf(HasSubstr("money2_size_2 100"), HasSubstr("red_line 56")));
   EXPECT_THAT(cells[1], HasSubstr("red_line 12"));
+  // The list price is struck through, as wide as its figures, and the real one stands beside it in red.
+  const standin::Control& grid = At(UI_EVENTVIEW11, "GrdGoodsList");
+  const std::map<int, std::string> struck = CellParts(grid, 0);
+  EXPECT_EQ(struck.at(9), "image/ui/player/money2_size_2");
+  EXPECT_EQ(struck.at(10), " 100");
+  EXPECT_EQ(struck.at(15), "image/ui/common/red_line");
+  EXPECT_EQ(struck.at(16), " 56");
+  EXPECT_FALSE(struck.contains(13) || struck.contains(17)) << "no cash part";
+  EXPECT_NEAR(grid.Layer(0, 15).placement.width, 0.03, 1e-9);
+  EXPECT_NEAR(grid.Layer(0, 15).placement.x, 0.42, 1e-9);
+  EXPECT_NEAR(grid.Layer(0, 16).placement.x, 0.6, 1e-9);
+  EXPECT_EQ(grid.Layer(0, 16).Colour(), "#F8405F");
   const Number diamonds = Diamonds();
   Tap("GrdGoodsList/1/11");
   EXPECT_EQ(BoxText(), "是否愿意花费12钻石购买限量香水？");
@@ -306,6 +318,70 @@ TEST_F(GoodsPages, APaidOnlyDiscountNamesPaidDiamondsAndTheFigureKeepsFourteenDi
                             "个，免费钻石", base().nMoney2, "个）"));
   Tap("确定");
   EXPECT_EQ(base().nMoney3, paid - 57);
+}
+
+// Each cell whole, tag by tag: a costume of the Perlan line with its mark, a goods of two prices with both, a daily
+// item with its limit and, beginning the second row, the divider; the goods held goes last, ticked and greyed.
+TEST_F(GoodsPages, EachCellHoldsItsPicturesAndWordsInTheirPlaces) {
+  std::string items = files.GetSetting("/common/item/stuff_item.csv").value_or("");
+  items += "9800,1,两价布,,item_1,,10,,1,5,1,1,,,,,,\n";
+  files.Override("/common/item/stuff_item.csv", items);
+  Enter(PastGuideSave(R"({"item": {"inventory": [{"id": 301, "count": 1}]}})"));
+  GoodsPage page{.nId = 1, .fnCallback = Buys("time_limited_buy")};
+  page.tbGoods = {{.goods = {core::GoodsKind::Costume, 190009}},
+                  {.goods = {core::GoodsKind::Item, 301}},
+                  {.goods = {core::GoodsKind::Item, 9800}},
+                  {.goods = {core::GoodsKind::Item, 252},
+                   .kind = core::OfferKind::DailyItem,
+                   .require_money2 = 10,
+                   .limit_count = 2}};
+  OpenPage(UI_EVENTVIEW11, Entry("time_limited_buy", {CoverPage{}, page}), 2);
+  const auto cell = [](std::string picture, std::string name, std::map<int, std::string> more) {
+    std::map<int, std::string> parts{{1, "image/ui/avatar/costume_bg_9sprite"},
+                                     {2, std::move(picture)},
+                                     {3, "image/ui/avatar/costume_outline_9sprite"},
+                                     {6, "image/ui/avatar/costume_base_outline_9sprite"},
+                                     {7, " " + name},
+                                     {8, "image/ui/common/frame_size_12_9sprite"},
+                                     {11, "image/ui/common/btn_size_6_9sprite 抢购"}};
+    for (auto& [tag, part] : more) parts[tag] = std::move(part);
+    return parts;
+  };
+  const std::map<int, std::string> cells[] = {
+      cell("image/avatar/suit/suit_common_15/main", "高定羽毛礼服",
+           {{4, "image/ui/avatar/avatar_perlan_icon"}, {9, "image/ui/player/money2_size_2"}, {10, " 300"}}),
+      cell("image/ui/item/item_1_size_2", "两价布",
+           {{9, "image/ui/player/money2_size_2"}, {10, " 5"}, {13, "image/ui/player/money1_size_2"}, {14, " 1"}}),
+      cell("image/ui/item/item_252_size_2", "限量香水",
+           {{9, "image/ui/player/money2_size_2"},
+            {10, " 10"},
+            {19, "image/ui/common/shade_base_9sprite"},
+            {20, " 每日限购2个"},
+            {21, "image/ui/common/line_divide"}}),
+      cell("image/ui/item/item_301_size_2", "能量饮料",
+           {{9, "image/ui/player/money2_size_2"},
+            {10, " 10"},
+            {11, "image/ui/common/btn_size_4_disable_9sprite 抢购"},
+            {12, "image/ui/common/complete_label"}}),
+  };
+  const standin::Control& grid = At(UI_EVENTVIEW11, "GrdGoodsList");
+  ASSERT_THAT(CellsOf(UI_EVENTVIEW11, "GrdGoodsList"), SizeIs(Count(cells)));
+  for (int i = 0; i < Count(cells); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(CellParts(grid, i), cells[i]);
+  }
+  const struct {
+    int cell, tag;
+    Number x, y;
+  } places[] = {{0, 4, 0.2, 0.85},   {0, 9, 0.3, 0.18},   {0, 10, 0.42, 0.18}, {1, 9, 0.5, 0.18},
+                {1, 13, 0.05, 0.18}, {1, 14, 0.17, 0.18}, {2, 10, 0.45, 0.18}, {2, 19, 0.5, 0.45},
+                {2, 20, 0.5, 0.45},  {2, 21, 0.5, 1},     {3, 11, 0.5, 0.07},  {3, 12, 0.8, 0.8}};
+  for (const auto& place : places) {
+    SCOPED_TRACE(Text(place.cell, "/", place.tag));
+    EXPECT_NEAR(grid.Layer(place.cell, place.tag).placement.x, place.x, 1e-9);
+    EXPECT_NEAR(grid.Layer(place.cell, place.tag).placement.y, place.y, 1e-9);
+  }
+  EXPECT_EQ(grid.Layer(0, 10).Colour(), "#BE7D17");
 }
 
 }  // namespace
