@@ -251,8 +251,10 @@ TEST_F(AcademyWelfare, ACounsellorSendsTheDaysEnvelopeOfTheTierReachedAndItIsGra
   EXPECT_FALSE(At(UI_GUILD_WELFARE, "ImgStar3").IsVisible());
   // A student may look, but not send.
   Tap("BtnOrder");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "提示");
   EXPECT_EQ(CloseBox(), "发送失败，只有校长和辅导员才能发送过福利红包！");
   Tap("BtnInfo");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "提示");
   EXPECT_EQ(CloseBox(), "只有校长和辅导员才能查看星福利信息！");
   Tap("BtnClose");
 
@@ -267,6 +269,7 @@ TEST_F(AcademyWelfare, ACounsellorSendsTheDaysEnvelopeOfTheTierReachedAndItIsGra
   Open(UI_GUILD_WELFARE);
   EXPECT_TRUE(game().guild.CheckWelfare() == false) << "no points were added today";
   Tap("BtnOrder");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "发送红包");
   EXPECT_EQ(BoxText(), "确定要发送福利红包吗？（当前能够发送第一档红包，红包内含50钻石，共10份)");
   Tap("立即发送");
   EXPECT_FALSE(IsOpen(UI_GUILD_WELFARE));
@@ -326,6 +329,7 @@ TEST_F(AcademyShop, TheWelfareEnvelopeWaitsForTheEvening) {
   SetWelfare(host, 600);
   Open(UI_GUILD_WELFARE);
   Tap("BtnOrder");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "提示");
   EXPECT_EQ(CloseBox(), "发送失败，当前不在发送福利红包区间！（仅在晚上18:00-次日7:59可发送福利红包）");
   EXPECT_TRUE(host.lobby().Envelopes().empty());
 }
@@ -357,6 +361,7 @@ TEST_F(AcademyWelfare, TheTiersReachedAreLitAndTheHighestIsOffered) {
     EXPECT_THAT(TextOf(UI_GUILD_WELFARE, "ImgStar1"), HasSubstr(c.first));
     EXPECT_THAT(TextOf(UI_GUILD_WELFARE, "ImgStar2"), HasSubstr(c.second));
     Tap("BtnOrder");
+    EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), c.points < 100 ? "提示" : "发送红包");
     EXPECT_EQ(BoxText(), c.box);
     Tap(c.points < 100 ? "确定" : "再等等");
     EXPECT_TRUE(IsOpen(UI_GUILD_WELFARE));
@@ -385,6 +390,51 @@ TEST_F(AcademyWelfare, TheTipsAndTheRulesSayWhatBringsPointsAndWhatEachTierSends
                            "4、个人福利值大于0才能领取福利红包。\n \n奖励说明：\n"
                            "一档奖励：需达到100福利值，总共发放50钻红包福利，分成10份。\n"
                            "二档奖励：需达到500福利值，总共发放200钻红包福利，分成20份。"));
+}
+
+// Ten tiers: the ninth is named in words and the tenth in figures, on the progress line, in the box and in the rules;
+// six markers stand for the first six.
+TEST_F(AcademyWelfare, TiersAreNamedInWordsUpToTheNinthAndInFiguresBeyond) {
+  std::string tiers = files.GetSetting("/common/red_envelope/red_envelope.csv").value_or("");
+  for (int k = 3; k <= 10; ++k) tiers += Text(9797 + k, ",福利,,,", k * 1000, ",,,,", k * 100, ",10,,,,,2,\n");
+  files.Override("/common/red_envelope/red_envelope.csv", tiers);
+  const std::string_view words[] = {"一", "二", "三", "四", "五", "六", "七", "八", "九"};
+  Join(R"({"base": {"level": 20}})");
+  const struct {
+    int points;
+    std::string progress;
+    std::string box;
+  } cases[] = {
+      {9000, "学院目前福利值：9000    距离10档福利奖励还差:1000",
+       "确定要发送福利红包吗？（当前能够发送第九档红包，红包内含900钻石，共10份)"},
+      {10000, "祝贺全体学员已达成10档目标，最高奖励属于你们！",
+       "确定要发送福利红包吗？（当前能够发送第10档红包，红包内含1000钻石，共10份)"},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.points);
+    SetWelfare(host, row.points);
+    ui().CloseOtherWindow();
+    Open(UI_GUILD_WELFARE);
+    EXPECT_EQ(TextOf(UI_GUILD_WELFARE, "TxtFinishProgress"), row.progress);
+    for (int k = 1; k <= 6; ++k) {
+      EXPECT_TRUE(At(UI_GUILD_WELFARE, Text("ImgStar", k)).IsVisible()) << k;
+      EXPECT_THAT(TextOf(UI_GUILD_WELFARE, Text("ImgStar", k)), HasSubstr("image/ui/guild/img_red_packets_hl")) << k;
+    }
+    Tap("BtnOrder");
+    EXPECT_EQ(BoxText(), row.box);
+    Tap("再等等");
+  }
+  Tap("BtnTips");
+  std::string rules = At(UI_LESSONRULE, "TbvContent").Cells().at(0);
+  rules = rules.substr(rules.find("奖励说明：\n") + std::string_view("奖励说明：\n").size());
+  std::vector<std::string> expected{"一档奖励：需达到100福利值，总共发放50钻红包福利，分成10份。",
+                                    "二档奖励：需达到500福利值，总共发放200钻红包福利，分成20份。"};
+  for (int k = 3; k <= 10; ++k) {
+    expected.push_back(Text(k <= 9 ? words[k - 1] : std::string_view("10"), "档奖励：需达到", k * 1000,
+                            "福利值，总共发放", k * 100, "钻红包福利，分成10份。"));
+  }
+  EXPECT_EQ(rules, perlan::Join(expected, "\n"));
+  EXPECT_TRUE(host.lobby().Envelopes().empty());
 }
 
 }  // namespace
