@@ -1,6 +1,7 @@
 #include "client/ibshop/windows.h"
 #include "client/lottery/windows.h"
 #include "client/reward/windows.h"
+#include "client/update/update.h"
 #include "core/me/me.h"
 #include "core/money_history/money_history.h"
 #include "core/vip/protocol.h"
@@ -438,9 +439,18 @@ TEST_F(RewardPages, TheStarterEditionOffersTheFullPackageForDownload) {
   // Downloaded, it offers to install.
   Tap("BtnAction");
   EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "完整包");
+  standin::WebAnswer list = host.web.Get(
+      Text(host.config.server.update_server_url, "?api=upgrade_list&version=", host.app.data.nPackageVersion));
+  list.delay = 5;
+  host.web.ScriptOnce("upgrade_list", list);
   Tap("立即下载");
   EXPECT_EQ(game().client.ReadSave("system")["downloading_upgrade_package"], Value(true));
-  Wait({.seconds = 2});
+  // While the list of files is fetched nothing is counted yet.
+  ASSERT_EQ(game().update.GetWaitStatus(), STATUS_UPDATE_LIST);
+  EXPECT_EQ(TextOf(UI_EVENTVIEW16, "BtnAction"), "下载中");
+  EXPECT_FALSE(At(UI_EVENTVIEW16, "BtnAction").IsEnabled());
+  EXPECT_EQ(TextOf(UI_EVENTVIEW16, "TxtPrg"), "0%");
+  Wait({.seconds = 5});
   EXPECT_EQ(TextOf(UI_EVENTVIEW16, "BtnAction"), "安装");
   EXPECT_EQ(TextOf(UI_EVENTVIEW16, "TxtPrg"), "100%");
   Tap("BtnAction");
