@@ -263,6 +263,12 @@ TEST_F(EventJourney, TheStarterEditionShowsOnlyItsOwnEvents) {
   EXPECT_FALSE(shown("time_limited_buy", 1)) << "not its whole period";
   EXPECT_FALSE(shown("series_recharge", 1)) << "not a kind of the starter edition";
   EXPECT_FALSE(shown("jigsaw", 1)) << "not a kind of the starter edition";
+  for (const std::string_view kind : {"fund", "announcement", "daily_active", "recharge_reward_special"}) {
+    EXPECT_TRUE(shown(kind, 1)) << kind << " is a kind of the starter edition";
+  }
+  for (const std::string_view kind : {"boutique", "discount_buy", "recharge_reward", "daily_exchange"}) {
+    EXPECT_FALSE(shown(kind, 1)) << kind << " is not a kind of the starter edition";
+  }
   const int welfare = *core().activity.GetEventType("vip_welfare");
   EXPECT_EQ(activity().CheckEventStatus(welfare, "vip_welfare", 1, game().Now())->hint, 0);
 }

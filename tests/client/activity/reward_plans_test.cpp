@@ -73,6 +73,7 @@ TEST_F(RewardPlans, ACollectionShowsTheRewardThatTheRuleHandsOut) {
   Select("收集幸运星");
   Tap("UI_EVENTVIEW7.BtnAction");
   ASSERT_TRUE(IsOpen(UI_EVENTVIEW6)) << Screen();
+  EXPECT_EQ(TextOf(UI_EVENTVIEW6, "ImgItem1"), "image/ui/activity/lucky_star") << "the event's item";
   Tap("GrdDetail/1/8");
   ASSERT_TRUE(IsOpen(UI_RECVREWARD)) << Screen();
   EXPECT_EQ(TextOf(UI_RECVREWARD, "TxtDesc"), "女童小熊T恤") << "the child's dress, by its name";
