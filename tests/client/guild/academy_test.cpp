@@ -486,6 +486,19 @@ TEST_F(AcademyMember, TheHallFetchesEachPortraitOnce) {
   for (const std::string& row : rows) EXPECT_THAT(row, Not(HasSubstr("network_connect")));
 }
 
+// On a slow link the hall shows its loading mark alone until the members come.
+TEST_F(AcademyMember, TheHallWaitsForItsMembersUnderTheLoadingMark) {
+  Join();
+  host.link.lag = 5;
+  Open(UI_GUILD_HALL);
+  EXPECT_TRUE(At(UI_GUILD_HALL, "ImgLoading").IsVisible());
+  EXPECT_FALSE(At(UI_GUILD_HALL, "TbvMemberList").IsVisible());
+  Wait({.seconds = 11});
+  EXPECT_FALSE(At(UI_GUILD_HALL, "ImgLoading").IsVisible());
+  EXPECT_TRUE(At(UI_GUILD_HALL, "TbvMemberList").IsVisible());
+  EXPECT_THAT(At(UI_GUILD_HALL, "TbvMemberList").Cells(), testing::SizeIs(4));
+}
+
 // The member selected in the hall stands in her outfit, with the underwear that it leaves room for.
 TEST_F(AcademyMember, TheHallShowsTheSelectedMemberDressed) {
   Join();
