@@ -148,6 +148,14 @@ TEST_F(PlanRefusals, AShareEventsStripShowsItsItemBeforeItsAmounts) {
   EXPECT_EQ(item.tbReward.item_count, 2);
   EXPECT_EQ(item.tbReward.money1, 0);
   EXPECT_EQ(item.tbReward.money2, 0);
+  EXPECT_TRUE(item.bBtnEnable);
+  Logout();
+
+  // Shared within the event's period, the button says so and is off.
+  Enter(PastGuideSave(R"({"activity": {"share_event": {"time": {"week": 2922, "msec": 266000000}}}})"));
+  const auto shared = std::get<TextPage>(Pages(&EventPlans::MakeShareEventPages, "share_event").at(0));
+  EXPECT_EQ(shared.sBtnBack, "已分享");
+  EXPECT_FALSE(shared.bBtnEnable);
 }
 
 // The special events' own words: the first recharge's offer, the monthly cards' rules and the lottery ladder's.

@@ -358,8 +358,14 @@ TEST_F(Mailbox, TheNewestRewardPopsUpFirstHalfASecondAfterTheLast) {
 TEST_F(Mailbox, AReceivedSceneEffectSaysWhereToSeeIt) {
   Login();
   Receive(core::message::RECV_SCENE_EFFECT, {.id = 1, .time = game().Now(), .account = "200001"});
-  EXPECT_THAT(BoxText(), testing::StartsWith("您成功使用了“"));
-  EXPECT_THAT(BoxText(), testing::EndsWith("”查看"));
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "提示");
+  const core::SceneEffectSetting* effect = core().scene_effect.GetSceneEffectSetting(1);
+  ASSERT_NE(effect, nullptr);
+  EXPECT_EQ(CloseBox(), Text("您成功使用了“", effect->name, "”前往“",
+                             game().scene.GetSceneSetting(effect->scene)->scenedesc, "”查看"));
+  // An effect that the settings don't know tells nothing.
+  Receive(core::message::RECV_SCENE_EFFECT, {.id = 9999, .time = game().Now(), .account = "200001"});
+  EXPECT_FALSE(IsOpen(UI_MSGBOX)) << BoxText();
 }
 
 }  // namespace

@@ -90,7 +90,15 @@ TEST_F(CompletionPopUp, FiveStarsComeOneByOneWithTheirSparksAndThenTheResult) {
                               .nAcceleration = 1});
   host.Wait(0.3);
   EXPECT_FALSE(Shown("ImgStar1"));
-  host.Wait(0.2);
+  // The first star comes small and grows.
+  Number waited = 0.3;
+  while (!Shown("ImgStar1") && waited < 0.5) {
+    host.Wait(0.01);
+    waited += 0.01;
+  }
+  ASSERT_TRUE(Shown("ImgStar1"));
+  EXPECT_LT(At(UI_REWARD, "ImgStar1").scale().x, 1);
+  host.Wait(0.5 - waited);
   EXPECT_TRUE(Shown("ImgStar1") && Shown("ImgLight1") && Shown("ImgLeftAnimStar1"));
   EXPECT_FALSE(Shown("ImgRightAnimStar1") || Shown("ImgStar2"));
   EXPECT_EQ(Sounds("audio/sound/sound_reward_star"), 1);
