@@ -16,6 +16,7 @@ namespace {
 
 using testing::AllOf;
 using testing::Contains;
+using testing::ElementsAre;
 using testing::SizeIs;
 using testing::StartsWith;
 
@@ -67,6 +68,28 @@ TEST_F(GoodsPages, AGoodsPageSellsWithACouponAtTheCouponsPrice) {
   EXPECT_FALSE(CanTap("打折券")) << "no coupon is left";
   Tap("取消");
   EXPECT_EQ(Cash(), base().nMoney1);
+}
+
+// A price in cash alone asks the backpack for the coupons of cash, and the coupon halves it.
+TEST_F(GoodsPages, ACashPriceTakesACashCoupon) {
+  Enter(PastGuideSave(R"({"item": {"inventory": [{"id": 902, "count": 1}]}})"));
+  OpenPage(UI_EVENTVIEW11, Entry("time_limited_buy", {TextPage{}, TimeLimited()}), 2);
+  CloseBox();  // a dress held already
+  Tap("GrdGoodsList/1/11");
+  EXPECT_EQ(BoxText(), "是否愿意花费1000现金购买夜莺长裙？");
+  Tap("打折券");
+  ASSERT_TRUE(IsOpen(UI_ITEM)) << Screen();
+  ASSERT_THAT(At(UI_ITEM, "GrdItems").Cells(true), ElementsAre(HasSubstr("item_902_size_1")))
+      << "the cash coupon alone";
+  Tap("GrdItems/0");
+  Tap("BtnFunc");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "购买信息");
+  EXPECT_EQ(BoxText(), "是否愿意花费500现金购买此件服饰（原价1000现金，打5折）");
+  const Number cash = Cash();
+  Tap("确定");
+  EXPECT_TRUE(IsOpen(UI_RECVREWARD));
+  EXPECT_EQ(Cash(), cash - 500);
+  EXPECT_EQ(core().me.GetItemCount(902), 0);
 }
 
 // Goods got elsewhere after their cells were drawn are refused with a word for their kind, and nothing is sent.
