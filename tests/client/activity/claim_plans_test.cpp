@@ -2,6 +2,7 @@
 // claims, and the lines and labels that follow the claim state.
 #include "client/ibshop/windows.h"
 #include "client/reward/windows.h"
+#include "core/me/me.h"
 #include "core/recharge_bonus/recharge_bonus.h"
 #include "event_pages.h"
 
@@ -66,6 +67,26 @@ TEST_F(ClaimPlans, ARechargeRewardAtItsAmountMayBeClaimed) {
   EXPECT_FALSE(At(UI_EVENTVIEW5, "BtnItem").IsEnabled());
   EXPECT_EQ(TextOf(UI_EVENTVIEW5, "TxtTip"), "奖励已领取");
   EXPECT_EQ(At(UI_EVENTVIEW5, "TxtTip").Runs().at(0).color, "#55AD31");
+}
+
+// A reward costume that comes with the bodies of its style: after the reward, each body that she lacks is told in its
+// own box, in the order of the settings; the one that she has is not.
+TEST_F(ClaimPlans, ARewardCostumeTellsEachOfItsBodiesThatSheLacks) {
+  ChangeEvents({{R"("costume_id": 191007)", R"("costume_id": 190016)"}});
+  Enter(PastGuideSave(R"({"activity": {"recharge": {"recharge_daily": [{"day": "2026-01-05", "count": 300}]}}})"));
+  OnBoth([](core::Core& side) { side.me.AddCostume(290032); });
+  Select("充值送礼服");
+  Tap("BtnItem");
+  ASSERT_TRUE(IsOpen(UI_RECVREWARD)) << Screen();
+  EXPECT_EQ(TextOf(UI_RECVREWARD, "TxtDesc"), "探戈舞裙");
+  EXPECT_FALSE(IsOpen(UI_MSGBOX)) << "the bodies wait for the reward";
+  Tap("BtnOk");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "奖励信息");
+  EXPECT_EQ(CloseBox(), "恭喜你获得了“白皙肤色·起舞”，可在化妆间查看。");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "奖励信息");
+  EXPECT_EQ(CloseBox(), "恭喜你获得了“小麦肤色·起舞”，可在化妆间查看。");
+  EXPECT_FALSE(IsOpen(UI_MSGBOX)) << BoxText();
+  EXPECT_TRUE(core().me.GetCostumeStatus(290031));
 }
 
 // Level 14 at fame rank 5 is told the level and gets no failure box; level 15 or rank 6 alone may claim. Rank 6

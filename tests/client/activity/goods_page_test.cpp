@@ -92,6 +92,27 @@ TEST_F(GoodsPages, ACashPriceTakesACashCoupon) {
   EXPECT_EQ(core().me.GetItemCount(902), 0);
 }
 
+// A costume that comes with the bodies of its style tells, after its reward, each body that she lacks in its own box.
+TEST_F(GoodsPages, ABoughtCostumeTellsEachOfItsBodiesThatSheLacks) {
+  ChangeEvents({{R"("costume1_id": 191012, "costume2_id": 191013)", R"("costume1_id": 190016)"}});
+  Enter();
+  OnBoth([](core::Core& side) { side.me.AddCostume(290032); });
+  GoodsPage page{.nId = 1, .fnCallback = Buys("time_limited_buy")};
+  page.tbGoods = {{.goods = {core::GoodsKind::Costume, 190016}}};
+  OpenPage(UI_EVENTVIEW11, Entry("time_limited_buy", {CoverPage{}, page}), 2);
+  Tap("GrdGoodsList/0/11");
+  EXPECT_EQ(BoxText(), "是否愿意花费260钻石购买探戈舞裙？");
+  Tap("确定");
+  ASSERT_TRUE(IsOpen(UI_RECVREWARD)) << Screen();
+  EXPECT_FALSE(IsOpen(UI_MSGBOX)) << "the bodies wait for the reward";
+  Tap("BtnOk");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "奖励信息");
+  EXPECT_EQ(CloseBox(), "恭喜你获得了“白皙肤色·起舞”，可在化妆间查看。");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "奖励信息");
+  EXPECT_EQ(CloseBox(), "恭喜你获得了“小麦肤色·起舞”，可在化妆间查看。");
+  EXPECT_FALSE(IsOpen(UI_MSGBOX)) << BoxText();
+}
+
 // Goods got elsewhere after their cells were drawn are refused with a word for their kind, and nothing is sent.
 TEST_F(GoodsPages, GoodsGotAfterTheirCellsWereDrawnAreNotSoldAgain) {
   Enter();
