@@ -158,6 +158,42 @@ TEST_F(PlanRefusals, AShareEventsStripShowsItsItemBeforeItsAmounts) {
   EXPECT_FALSE(shared.bBtnEnable);
 }
 
+// The chance-up banner counts down the most draws that one of its seven slots asks for, each slot with a costume of
+// its own, less the draws made since the event began, never below none.
+TEST_F(PlanRefusals, TheChanceUpBannerCountsTheDrawsLeftToItsLongestSlot) {
+  constexpr std::string_view SLOT = R"("costume1_id": 191011, "lottery_times1": 10)";
+  constexpr std::string_view BEGIN = R"("星愿概率提升", "icon": "icon_lottery", "begin_date": "2025-01-01")";
+  const struct {
+    std::string_view from, to;
+    int drawn;  // since the record's day, 2026-01-04; -1 for none
+    int left;
+  } cases[] = {
+      {SLOT, SLOT, -1, 10},
+      {SLOT,
+       R"("costume1_id": 191011, "lottery_times1": 10, "costume2_id": 191012, "lottery_times2": 15, )"
+       R"("lottery_times3": 30, "costume7_id": 191013, "lottery_times7": 20, "costume8_id": 191014, "lottery_times8": 40)",
+       -1, 20},
+      {SLOT, SLOT, 4, 6},
+      {SLOT, SLOT, 10, 0},
+      {SLOT, SLOT, 12, 0},
+      {BEGIN, R"("星愿概率提升", "icon": "icon_lottery", "begin_date": "2026-01-04")", 4, 6},
+      {BEGIN, R"("星愿概率提升", "icon": "icon_lottery", "begin_date": "2026-01-05")", 4, 10},
+  };
+  const std::string events = files.GetSetting("/server/events.json").value_or("");
+  for (const auto& row : cases) {
+    SCOPED_TRACE(Text(row.to, " ", row.drawn));
+    ChangeEvents({{row.from, row.to}});
+    Enter(row.drawn < 0 ? PastGuideSave()
+                        : PastGuideSave(Text(R"({"activity": {"lottery_chance_up": {"count": )", row.drawn,
+                                             R"(, "time": {"week": 2922, "msec": 180000000}}}})")));
+    const auto banner =
+        std::get<BannerPage>(Pages(&EventPlans::MakeLotteryChanceUpEventPages, "lottery_chance_up").at(0));
+    EXPECT_EQ(banner.nLotteryCount, row.left);
+    Logout();
+    files.Override("/server/events.json", events);
+  }
+}
+
 // The special events' own words: the first recharge's offer, the monthly cards' rules and the lottery ladder's.
 TEST_F(PlanRefusals, TheSpecialEventsCarryTheirOwnWords) {
   Enter();

@@ -524,6 +524,7 @@ TEST_F(Advisers, CourtingOffersTheFirstTwoTicketsHeldOrTheShop) {
     } else {
       EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "拉拢");
       EXPECT_EQ(BoxText(), "当前没有可使用道具，是否去学院商店购买道具？");
+      EXPECT_TRUE(CanTap("不了"));
       Tap("去购买");
       EXPECT_FALSE(IsOpen(UI_GUILD_ADVISER));
       EXPECT_TRUE(IsOpen(UI_GUILD_EXCHANGE_LIST));
