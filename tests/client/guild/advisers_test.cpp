@@ -8,6 +8,7 @@
 #include "common/time.h"
 #include "core/guild/adviser_protocol.h"
 #include "core/guild/guild.h"
+#include "core/guild/interview_protocol.h"
 #include "core/item/item.h"
 #include "core/me/me.h"
 #include "support/client/cell_parts.h"
@@ -238,6 +239,28 @@ TEST_F(Advisers, YesterdaysStarRewardIsClaimedOnceFromTheDayAfterJoining) {
   EXPECT_FALSE(At(UI_GUILD_VIEW, "BtnReward").IsEnabled());
   EXPECT_EQ(TextOf(UI_GUILD_VIEW, "BtnReward"), "已领取");
   EXPECT_FALSE(At(UI_GUILD_VIEW, "ImgPoint").IsVisible());
+}
+
+// A reward of an item alone: with at least one it is shown, with none there is nothing to show.
+TEST_F(Advisers, AStarRewardOfAnItemAloneIsShownOnlyWhenItBringsOne) {
+  Join();
+  for (const int count : {1, 0}) {
+    SCOPED_TRACE(count);
+    server.On(core::action::INTERVIEW_REWARD, [this, count] {
+      server.Send(core::message::INTERVIEW_REWARD,
+                  core::InterviewRewardAnswer{
+                      .status = core::GUILD_COMMON_SUCESS,
+                      .time = server.Now(),
+                      .reward = core::InterviewDailyReward{.star = 2, .item_id = 301, .item_count = count}});
+    });
+    NextDay();
+    ui().CloseOtherWindow();
+    Open(UI_GUILD_VIEW, {.nCount = 12, .nYesterdayCount = 26});
+    Tap("BtnReward");
+    EXPECT_EQ(CloseBox(), "恭喜达成2星目标，点击领取奖励");
+    EXPECT_EQ(IsOpen(UI_RECVREWARD), count > 0) << Screen();
+    if (count > 0) EXPECT_EQ(TextOf(UI_RECVREWARD, "TxtDesc"), "能量饮料×1");
+  }
 }
 
 // The friendship ticket starts the adviser's assistance task instead of raising favour at once.
