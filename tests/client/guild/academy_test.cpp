@@ -1057,6 +1057,26 @@ TEST_F(AcademyMember, EachTextIsWrittenIntoItsOwnField) {
   }
 }
 
+// An announcement changed since she last read it is marked; reading it tells the server once, and the mark stays off.
+TEST_F(AcademyMember, AnAnnouncementChangedSinceSheReadItIsMarkedUntilRead) {
+  Join();
+  ChangeAcademy(host, [this](Record& academy) { academy.Set("modify_announcement_time", Encode(server.Now())); });
+  Relogin();
+  ui().CloseOtherWindow();
+  Open(UI_GUILD_HOME);
+  EXPECT_TRUE(At(UI_GUILD_HOME, "ImgAnnouncementNotify").IsVisible());
+  Tap("BtnAnnouncement");
+  EXPECT_EQ(TextOf(UI_GUILD_HOME, "TxtInputAnnouncement"), "每天记得来星访谈哦");
+  EXPECT_FALSE(At(UI_GUILD_HOME, "ImgAnnouncementNotify").IsVisible());
+  EXPECT_EQ(Sent("update_view_announcement_time").size(), 1u);
+  Tap("BtnAnnouncementClose");
+  Tap("BtnAnnouncement");
+  EXPECT_EQ(Sent("update_view_announcement_time").size(), 1u) << "read already";
+  ui().CloseOtherWindow();
+  Open(UI_GUILD_HOME);
+  EXPECT_FALSE(At(UI_GUILD_HOME, "ImgAnnouncementNotify").IsVisible());
+}
+
 // The advisers' tile carries the mark of an attack not yet viewed.
 TEST_F(AcademyMember, TheAdvisersTileIsMarkedForAnAttackNotYetViewed) {
   Join();
