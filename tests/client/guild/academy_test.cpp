@@ -1077,6 +1077,44 @@ TEST_F(AcademyMember, AnAnnouncementChangedSinceSheReadItIsMarkedUntilRead) {
   EXPECT_FALSE(At(UI_GUILD_HOME, "ImgAnnouncementNotify").IsVisible());
 }
 
+// The master's declaration is typed into its own editor, which closes when saved or left.
+TEST_F(AcademyMember, TheMastersDeclarationIsSavedFromItsEditorWhichThenCloses) {
+  Join();
+  SetPlayersPost(host, core::GUILD_MEMBER_TYPE_MASTER);
+  Relogin();
+  ui().CloseOtherWindow();
+  Open(UI_GUILD_HOME);
+  Tap("BtnNotice");
+  ASSERT_TRUE(At(UI_GUILD_HOME, "ImgChangeNoticeBg").IsVisible());
+  Tap("BtnNoticeClose");
+  EXPECT_FALSE(At(UI_GUILD_HOME, "ImgChangeNoticeBg").IsVisible());
+  Tap("BtnNotice");
+  Tap("BtnInputNotice");
+  Type("一起加油");
+  Tap("BtnNoticeSave");
+  EXPECT_FALSE(At(UI_GUILD_HOME, "ImgChangeNoticeBg").IsVisible());
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "学院信息");
+  EXPECT_EQ(CloseBox(), "修改学院资料成功");
+  EXPECT_EQ(TextOf(UI_GUILD_HOME, "TxtNotice"), "一起加油");
+}
+
+// From the day after joining the interview tile, and it alone, carries the reward waiting.
+TEST_F(AcademyMember, TheInterviewTileCarriesItsRewardFromTheDayAfterJoining) {
+  Join();
+  Open(UI_GUILD_HOME);
+  const standin::Control& tiles = At(UI_GUILD_HOME, "GrdActList");
+  EXPECT_FALSE(CellParts(tiles, 1).contains(4)) << "no reward on the day of joining";
+  Relogin({.days = 1});
+  ui().CloseOtherWindow();
+  Settle();
+  Open(UI_GUILD_HOME);
+  const standin::Control& next = At(UI_GUILD_HOME, "GrdActList");
+  const std::map<int, std::string> interview = CellParts(next, 1);
+  EXPECT_EQ(interview.at(4), "image/ui/common/notify_point");
+  EXPECT_EQ(interview.at(5), " 1");
+  for (const int other : {0, 2, 3, 4}) EXPECT_FALSE(CellParts(next, other).contains(5)) << other;
+}
+
 // The advisers' tile carries the mark of an attack not yet viewed.
 TEST_F(AcademyMember, TheAdvisersTileIsMarkedForAnAttackNotYetViewed) {
   Join();
