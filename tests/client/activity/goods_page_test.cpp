@@ -1,3 +1,5 @@
+#include <set>
+
 #include "client/item/windows.h"
 #include "client/reward/windows.h"
 #include "client/scene/scene.h"
@@ -111,6 +113,33 @@ TEST_F(GoodsPages, ABoughtCostumeTellsEachOfItsBodiesThatSheLacks) {
   EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "奖励信息");
   EXPECT_EQ(CloseBox(), "恭喜你获得了“小麦肤色·起舞”，可在化妆间查看。");
   EXPECT_FALSE(IsOpen(UI_MSGBOX)) << BoxText();
+}
+
+// Each kind bought, a dress, an item (one of it), a star's and a child's costume, is shown by the reward as itself.
+TEST_F(GoodsPages, TheRewardShowsWhatWasBoughtOfEachKind) {
+  ChangeEvents({{R"("star_costume1_id": 545002, "baby_costume1_id": 719602)",
+                 R"("star_costume1_id": 510003, "baby_costume1_id": 729601)"}});
+  Enter();
+  OpenPage(UI_EVENTVIEW11, Entry("time_limited_buy", {TextPage{}, TimeLimited()}), 2);
+  const standin::Control& grid = At(UI_EVENTVIEW11, "GrdGoodsList");
+  std::set<std::string> bought;
+  for (int round = 0; round < 5; ++round) {
+    const std::vector<std::string> cells = CellsOf(UI_EVENTVIEW11, "GrdGoodsList");
+    const auto open =
+        std::ranges::find_if(cells, [](const std::string& cell) { return !HasText(cell, "complete_label"); });
+    if (open == cells.end()) break;
+    const int row = static_cast<int>(open - cells.begin());
+    const std::string name = grid.Layer(row, 7).Words();
+    SCOPED_TRACE(name);
+    Tap(Text("GrdGoodsList/", row, "/11"));
+    Tap(CanTap("确定") ? "确定" : "购买");
+    ASSERT_TRUE(IsOpen(UI_RECVREWARD)) << Screen();
+    const bool item = grid.Layer(row, 2).Picture().starts_with("image/ui/item/");
+    EXPECT_EQ(TextOf(UI_RECVREWARD, "TxtDesc"), item ? Text(name, "×1") : name);
+    bought.insert(name);
+    Tap("BtnOk");
+  }
+  EXPECT_EQ(bought.size(), 5u) << "two dresses, an item, a star's and a child's costume";
 }
 
 // Goods got elsewhere after their cells were drawn are refused with a word for their kind, and nothing is sent.
