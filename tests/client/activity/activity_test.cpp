@@ -239,6 +239,19 @@ TEST_F(EventJourney, ThePseudoEventsComeFromTheClient) {
   EXPECT_TRUE(status->shown);
 }
 
+// Flowers go to the garden star event that runs, one or more at a time; none are no gift and are not sent.
+TEST_F(EventJourney, FlowersGoToTheRunningGardenStarEventOneOrMoreAtATime) {
+  Login(PastGuideSave(R"({"item": {"inventory": [{"id": 5, "count": 3}]}})"));
+  Wait({.seconds = 2});
+  EXPECT_FALSE(activity().AddPoint(5, 0));
+  EXPECT_FALSE(activity().AddPoint(5, -1));
+  EXPECT_TRUE(Sent("event_action").empty());
+  EXPECT_TRUE(activity().AddPoint(5, 1));
+  EXPECT_EQ(Sent("event_action"), (List{Record{{"type", *core().activity.GetEventType("garden_star")},
+                                               {"id", 1},
+                                               {"param", Record{{"item_id", 5}, {"count", 1}}}}}));
+}
+
 // The starter edition shows only its own kinds of events: the first two special events, a shop event only when it
 // runs its whole period, and the VIP welfare without a hint, whatever the level.
 TEST_F(EventJourney, TheStarterEditionShowsOnlyItsOwnEvents) {

@@ -121,6 +121,19 @@ TEST_F(HubJourney, FromTheButtonThroughASaleAndASpendingEventToTheReadingAndClos
   EXPECT_EQ(OpenPages(), 0);
 }
 
+// The last entry of the list may be chosen like any other, and the entry chosen is not chosen again.
+TEST_F(HubJourney, TheLastEntryIsChosenLikeAnyOther) {
+  Enter();
+  Open(UI_ACTIVITY);
+  ASSERT_TRUE(IsOpen(UI_ACTIVITY)) << Screen();
+  const int last = Count(Rows()) - 1;
+  ASSERT_GT(last, 0);
+  Tap(Text("TbvEvent/", last, "/1"));
+  EXPECT_THAT(Rows()[last], HasSubstr("btn_size_2_hl"));
+  EXPECT_THAT(Rows()[0], Not(HasSubstr("btn_size_2_hl")));
+  EXPECT_FALSE(CanTap(Text("TbvEvent/", last, "/1"))) << "the entry on show has no button of its own";
+}
+
 TEST_F(HubJourney, TheLotteryRankingOpensOnItsRulesAndTheFestivalEntryOpensNothing) {
   Enter();
   Open(UI_ACTIVITY);
