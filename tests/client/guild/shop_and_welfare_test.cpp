@@ -437,5 +437,18 @@ TEST_F(AcademyWelfare, TiersAreNamedInWordsUpToTheNinthAndInFiguresBeyond) {
   EXPECT_TRUE(host.lobby().Envelopes().empty());
 }
 
+// A tier asks at least one point: one of a single point is the first, and the envelopes that ask none are no tiers.
+TEST_F(AcademyWelfare, ATierOfASinglePointIsTheFirst) {
+  files.AppendTo("/common/red_envelope/red_envelope.csv", "9808,小福利,,,1,,,,10,5,,,,,2,\n");
+  Join(R"({"base": {"level": 20}})");
+  SetWelfare(host, 1);
+  Open(UI_GUILD_WELFARE);
+  EXPECT_EQ(TextOf(UI_GUILD_WELFARE, "TxtFinishProgress"), "学院目前福利值：1    距离2档福利奖励还差:99");
+  EXPECT_FALSE(At(UI_GUILD_WELFARE, "ImgStar4").IsVisible()) << "three tiers";
+  Tap("BtnOrder");
+  EXPECT_EQ(BoxText(), "确定要发送福利红包吗？（当前能够发送第一档红包，红包内含10钻石，共5份)");
+  Tap("再等等");
+}
+
 }  // namespace
 }  // namespace perlan::client
