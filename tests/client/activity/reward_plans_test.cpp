@@ -148,5 +148,25 @@ TEST_F(RewardPlans, TheFundRefusesAClaimBelowItsLevelOrTakenAlready) {
   EXPECT_EQ(Count(Sent("event_action")), 2) << "the investment and one claim";
 }
 
+// A VIP's daily welfare is claimed once from its row: the row then reads taken, and the hub's count loses it.
+TEST_F(RewardPlans, AVipsDailyWelfareIsClaimedAndTheHubCountsItNoMore) {
+  Enter(PastGuideSave(R"({"base": {"recharge": 1000}})"));
+  Select("会员每日福利");
+  ASSERT_TRUE(IsOpen(UI_EVENTVIEW19)) << Screen();
+  const int unread = std::stoi(TextOf(UI_ACTIVITY, "TxtExActivityUnread"));
+  const Number cash = Cash();
+  Tap("GrdContent/0/19");
+  ASSERT_TRUE(IsOpen(UI_RECVREWARD)) << Screen();
+  EXPECT_EQ(Sent("get_vip_welfare"), List{Value(1)});
+  EXPECT_EQ(Cash(), cash + 300);
+  // Under the reward already.
+  EXPECT_EQ(TextOf(UI_ACTIVITY, "TxtExActivityUnread"), Text(unread - 1));
+  EXPECT_EQ(At(UI_EVENTVIEW19, "GrdContent").Layer(0, 19).Words(), "已领取");
+  ui().CloseWindow(UI_RECVREWARD);
+  EXPECT_EQ(TextOf(UI_ACTIVITY, "TxtExActivityUnread"), Text(unread - 1));
+  EXPECT_EQ(At(UI_EVENTVIEW19, "GrdContent").Layer(0, 19).Words(), "已领取");
+  EXPECT_EQ(At(UI_EVENTVIEW19, "GrdContent").Layer(1, 19).Words(), "领取");
+}
+
 }  // namespace
 }  // namespace perlan::client
