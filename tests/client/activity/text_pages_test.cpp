@@ -177,6 +177,21 @@ TEST_F(TextPages, TheRewardStripFillsItsTwoSlotsInOrderAndOnlyWithAnEnabledButto
       1);
   EXPECT_FALSE(At(UI_EVENTVIEW1, "WndReward").IsVisible()) << "shared already";
   EXPECT_FALSE(At(UI_EVENTVIEW1, "BtnAction").IsEnabled());
+  // A costume takes the goods slot, pictured as a costume and named.
+  ui().CloseWindow(UI_EVENTVIEW1);
+  OpenPage(UI_EVENTVIEW1,
+           Entry("share_event", {TextPage{.bShowBtn = true,
+                                          .sBtnBack = "去分享",
+                                          .bBtnEnable = true,
+                                          .bShowReward = true,
+                                          .tbReward = {.money1 = 300, .costume = 191012},
+                                          .bHidePagger = true}}),
+           1);
+  EXPECT_TRUE(At(UI_EVENTVIEW1, "ImgReward").IsVisible());
+  EXPECT_EQ(TextOf(UI_EVENTVIEW1, "ImgReward"), "image/ui/common/reward_avatar_icon_size_1");
+  EXPECT_EQ(TextOf(UI_EVENTVIEW1, "TxtReward"), "薄荷小礼服");
+  EXPECT_EQ(TextOf(UI_EVENTVIEW1, "TxtReward1"), "×300");
+  EXPECT_FALSE(At(UI_EVENTVIEW1, "ImgReward2").IsVisible());
 }
 
 // A consecutive recharge's button opens page 3 over page 1, whose pager stays and still turns the pages.
