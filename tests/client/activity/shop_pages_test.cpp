@@ -169,7 +169,7 @@ TEST_F(ShopPages, APhotoFramePrizeShowsOnTheRankPortrait) {
 }
 
 TEST_F(ShopPages, ADailyExchangeMarksAnEnergyTierOnceADay) {
-  Enter(PastGuideSave(R"({"item": {"inventory": [{"id": 1001, "count": 10}]}})"));
+  Enter(PastGuideSave(R"({"item": {"inventory": [{"id": 1001, "count": 10}, {"id": 2, "count": 1}]}})"));
   const core::ShopTerms& shop = Shop("daily_exchange");
   Activity& activity = game().activity;
   const ExchangePage page{
@@ -184,6 +184,12 @@ TEST_F(ShopPages, ADailyExchangeMarksAnEnergyTierOnceADay) {
   EXPECT_EQ(TextOf(UI_EVENTVIEW12, "TxtLeftTime"), "活动时间：游戏运营期间");
   EXPECT_THAT(CellsOf(UI_EVENTVIEW12, "GrdGoodsList")[0],
               AllOf(HasSubstr("shade_base_9sprite"), HasSubstr("每日限兑1个")));
+  // An item held already is exchanged again every day.
+  for (const std::string& cell : CellsOf(UI_EVENTVIEW12, "GrdGoodsList")) {
+    if (HasText(cell, "item_2_size")) EXPECT_THAT(cell, Not(HasSubstr("complete_label")));
+  }
+  EXPECT_TRUE(std::ranges::any_of(CellsOf(UI_EVENTVIEW12, "GrdGoodsList"),
+                                  [](const std::string& cell) { return HasText(cell, "item_2_size"); }));
   const Number energy = base().nEnergy;
   Tap("GrdGoodsList/0/11");
   Tap("确定");
