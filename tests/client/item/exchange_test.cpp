@@ -186,6 +186,74 @@ TEST_F(ExchangeDialog, AShortCostIsColouredAndItsBoxSaysWhereToGetMore) {
   EXPECT_TRUE(chosen.empty());
 }
 
+// Three horns, 120 cash and 35 diamonds are held. Each mode counts up to what its cost allows, and shows each cost of
+// the count chosen in its own slot, the others hidden.
+TEST_F(ExchangeDialog, EachModeCountsUpToWhatPaysForItAndShowsEachCost) {
+  constexpr int HORN = 101;
+  constexpr char MONEY1[] = "image/ui/player/money1_size_1";
+  constexpr char MONEY2[] = "image/ui/player/money2_size_1";
+  constexpr char TOKEN[] = "image/ui/item/token";
+  struct Cost {
+    std::string slot;
+    std::string icon;
+    std::string total;
+  };
+  struct Case {
+    std::string mode;
+    ExchangeTerms terms;
+    std::string most;  // the count after the max button
+    std::vector<Cost> costs;
+  };
+  const std::vector<Case> cases{
+      {"an academy's goods paid with horns, whatever the academy money",
+       Exchange<TYPE_GUILD>{.cost_item = core::ItemStack{HORN, 1}, .item_icon = TOKEN},
+       "3/3",
+       {{"", TOKEN, "3"}}},
+      {"an academy's goods of two horns",
+       Exchange<TYPE_GUILD>{.cost_item = core::ItemStack{HORN, 2}, .item_icon = TOKEN},
+       "1/1",
+       {{"", TOKEN, "2"}}},
+      {"a bestie shop's goods paid with horns and diamonds",
+       Exchange<TYPE_BESTIE_SHOP>{.cost_item = core::ItemStack{HORN, 1}, .cost_money2 = 15, .item_icon = TOKEN},
+       "2/2",
+       {{"1", TOKEN, "2"}, {"2", MONEY2, "30"}}},
+      {"a bestie shop's goods paid with diamonds",
+       Exchange<TYPE_BESTIE_SHOP>{.cost_money2 = 15},
+       "2/2",
+       {{"2", MONEY2, "30"}}},
+      {"paid diamonds, so many left to buy",
+       Exchange<TYPE_MONEY3_BUY>{.cost_money3 = 5, .limit_count = 1},
+       "1/1",
+       {{"1", MONEY2, "5"}}},
+      {"paid diamonds, no limit", Exchange<TYPE_MONEY3_BUY>{.cost_money3 = 5}, "5/5", {{"1", MONEY2, "25"}}},
+      {"the random shop's last four, whatever the cash",
+       Exchange<TYPE_GARDEN_SHOP>{.price = {.price1 = 50}, .single_limit_count = 4},
+       "4/4",
+       {{"1", MONEY1, "200"}}},
+      {"the garden shop for diamonds",
+       Exchange<TYPE_GARDEN_SHOP>{.price = {.price2 = 3}},
+       "11/11",
+       {{"1", MONEY2, "33"}}},
+      {"a daily buy for cash", Exchange<TYPE_DAILY_BUY>{.cost = {.cost_money1 = 40}}, "3/3", {{"1", MONEY1, "120"}}},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.mode);
+    OpenWith(1, each.terms);
+    Tap("BtnMax");
+    EXPECT_EQ(Text("TxtSellCount"), each.most);
+    for (const std::string slot : {"", "1", "2"}) {
+      const auto cost = std::ranges::find(each.costs, slot, &Cost::slot);
+      const bool shown = cost != each.costs.end();
+      EXPECT_EQ(At(UI_ITEM_EXCHANGE, "ImgGainType" + slot).IsVisible(), shown) << slot;
+      EXPECT_EQ(At(UI_ITEM_EXCHANGE, "TxtCostTotal" + slot).IsVisible(), shown) << slot;
+      if (!shown) continue;
+      EXPECT_EQ(Text("ImgGainType" + slot), cost->icon) << slot;
+      EXPECT_EQ(Text("TxtCostTotal" + slot), cost->total) << slot;
+    }
+    ui().CloseWindow(UI_ITEM_EXCHANGE);
+  }
+}
+
 // Garden coin short, or no academy: the dialog says so and stays.
 TEST_F(ExchangeDialog, TheGardenCoinAndTheAcademyAreCheckedOnConfirming) {
   OpenWith(1, Exchange<TYPE_GARDEN_SHOP>{.price = {.price_garden_money = 10}, .fnCallback = Record()});
@@ -249,9 +317,10 @@ TEST_F(ExchangeDialog, EachDailyModeCountsItsOwnDay) {
     }
     EXPECT_EQ(Text("TxtLimit"), each.limit);
     EXPECT_EQ(Text("TxtSellCount"), each.count);
-    ui().CloseWindow(UI_ITEM_EXCHANGE);
+    Tap("BtnExchange");
+    EXPECT_FALSE(IsOpen(UI_ITEM_EXCHANGE)) << "one of what is left today is handed over";
   }
-  EXPECT_TRUE(chosen.empty());
+  EXPECT_EQ(chosen, (std::vector<int>{1, 1}));
 }
 
 // Married to star 1: flowers given to her bring a fifth more friendship, which the dialog adds; none for star 2.
