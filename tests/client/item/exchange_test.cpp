@@ -412,6 +412,41 @@ TEST_F(OnceOnly, TheBestieShopSaysWhatIsHeldAlready) {
   EXPECT_TRUE(Sent("bestie_exchange").empty());
 }
 
+// A costume of any kind is had once: the dialog says whether it is held and counts to one, whatever pays for it. A
+// child's costume bought with paid diamonds is counted as goods.
+TEST_F(OnceOnly, ACostumeIsHeldOnceAndCountsToOne) {
+  const Exchange<TYPE_BESTIE_SHOP> diamonds{.cost_money2 = 1};
+  struct Case {
+    core::Goods goods;
+    ExchangeTerms terms;
+    std::string owned;
+    std::string most;
+  };
+  const std::vector<Case> cases{
+      {{core::GoodsKind::Costume, 190015}, diamonds, "拥有1件", "1/1"},
+      {{core::GoodsKind::Costume, 190009}, diamonds, "拥有0件", "1/1"},
+      {{core::GoodsKind::StarCostume, 510003}, diamonds, "拥有0件", "1/1"},
+      {{core::GoodsKind::BabyCostume, 729601}, diamonds, "拥有1件", "1/1"},
+      {{core::GoodsKind::BabyCostume, 729601}, Exchange<TYPE_MONEY3_BUY>{.cost_money3 = 1}, "拥有0件", "999/999"},
+      {{core::GoodsKind::Costume, 190015},
+       Exchange<TYPE_RANDOM_SHOP_COSTUME>{.price = {.price1 = 1}},
+       "拥有1件",
+       "1/1"},
+      {{core::GoodsKind::Costume, 190009},
+       Exchange<TYPE_RANDOM_SHOP_COSTUME>{.price = {.price1 = 1}},
+       "拥有0件",
+       "1/1"},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.goods.id);
+    Open(UI_ITEM_EXCHANGE, {.goods = each.goods, .terms = each.terms});
+    Tap("BtnMax");
+    EXPECT_EQ(TextOf(UI_ITEM_EXCHANGE, "TxtCount"), each.owned);
+    EXPECT_EQ(TextOf(UI_ITEM_EXCHANGE, "TxtSellCount"), each.most);
+    ui().CloseWindow(UI_ITEM_EXCHANGE);
+  }
+}
+
 // Each way of paying refuses what the player can't pay, in its own words, and hands nothing over: 120 cash, 10 bound
 // and 25 paid diamonds, no garden coins and none of the badges.
 TEST_F(ExchangeDialog, EachPriceThePlayerCantPayIsRefusedInItsWords) {
