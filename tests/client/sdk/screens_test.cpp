@@ -104,6 +104,59 @@ TEST_F(OwnScreens, TheGetCodeButtonCountsDownTheWaitAndTheFormStaysForTheRun) {
   EXPECT_EQ(at(61.5), Button("获取验证码", true));
 }
 
+// Each form asks for its own kind of code; a code refused is told in the phone's words and starts no wait, so the
+// player may ask again at once.
+TEST_F(OwnScreens, EachFormAsksForItsKindOfCodeAndARefusedOneStartsNoWait) {
+  Start();
+  Open(UI_SDKREGISTER, {UI_FORGETPASSWORD});
+  Tap("BtnAccount");
+  Type(PHONE);
+  host.phone.smsFailure = "短信发送失败";
+  Tap("BtnGetVerifyCode");
+  EXPECT_EQ(CloseBox(), "短信发送失败");
+  EXPECT_EQ(game().sdk.GetSmsCodeTime(), 0);
+  EXPECT_EQ(Button(TextOf(UI_SDKREGISTER, "BtnGetVerifyCode"), At(UI_SDKREGISTER, "BtnGetVerifyCode").IsEnabled()),
+            Button("获取验证码", true));
+  ui().CloseWindow(UI_SDKREGISTER);
+
+  host.phone.smsFailure.reset();
+  Open(UI_SDKREGISTER, {UI_BINDPHONE, "guest0001"});
+  Tap("BtnAccount");
+  Type(PHONE);
+  Tap("BtnGetVerifyCode");
+  EXPECT_EQ(CloseBox(), "验证码获取成功，本次验证码有效时间5分钟。如果60秒后没有收到短信，请重试！");
+  EXPECT_EQ(host.phone.smsRequests,
+            (std::vector<std::string>{Text("86 ", PHONE, " forget"), Text("86 ", PHONE, " bind")}));
+}
+
+// An answer of the account service that isn't one is a network error with its status.
+TEST_F(OwnScreens, AFailedAnswerIsANetworkErrorWithItsStatus) {
+  Start();
+  host.web.ScriptOnce("\"login\"", {.status = 503});
+  game().sdk.Login(PHONE, "secret12");
+  Settle();
+  EXPECT_FALSE(IsOpen(UI_WAITING));
+  EXPECT_EQ(CloseBox(), "网络错误，请稍后重试。错误码：503");
+  EXPECT_FALSE(game().login.IsChannelLogeed());
+  EXPECT_FALSE(game().sdk.GetUserInfo(PHONE)) << "no user is kept";
+}
+
+// A visitor of this device logs in again with the account and password that were made for it.
+TEST_F(OwnScreens, AVisitorOfTheDeviceLogsInAgainAsItself) {
+  Start();
+  Tap("BtnVisitorLogin");
+  EXPECT_EQ(BoxText(), "建议您尽快绑定手机号，提高游戏安全性，以防游戏记录丢失！");
+  ui().CloseWindow(UI_MSGBOX);
+  ui().OpenWindow(UI_SDKLOGIN);
+  Settle();
+  host.web.requested.clear();
+  Tap("BtnVisitorLogin");
+  ASSERT_EQ(host.web.requested.size(), 1u);
+  EXPECT_THAT(host.web.requested[0], testing::HasSubstr("api=\"login\""));
+  EXPECT_THAT(host.web.requested[0], testing::HasSubstr("account=\"guest0001\""));
+  EXPECT_EQ(BoxText(), "建议您尽快绑定手机号，提高游戏安全性，以防游戏记录丢失！");
+}
+
 // The recent roles of every user of the device, newest first; a deleted role leaves the user's other roles.
 TEST_F(OwnScreens, TheRecentRolesComeNewestFirstAndADeletedRoleLeavesTheOthers) {
   const auto role = [](int zone, const char* account, const char* name, Number msec) {
