@@ -55,6 +55,7 @@ TEST_F(OwnGarden, SeedsBoughtInTheShopArePlantedWateredFertilizedAndHarvested) {
   Tap("种花");
   Tap("种下");
   EXPECT_FALSE(IsOpen(UI_ITEM));
+  EXPECT_EQ(Arrived("plant_flower"), 1) << "at once, not with the next batch";
   EXPECT_EQ(Sent("plant_flower"), List{Json(R"({"tub": 1, "garden_seed": 6201})")});
   EXPECT_EQ(core().me.GetItemCount(6201), 1);
   Wait({.seconds = 1});
@@ -75,6 +76,7 @@ TEST_F(OwnGarden, SeedsBoughtInTheShopArePlantedWateredFertilizedAndHarvested) {
   Tap("pop/401");
   Tap("施肥");
   Tap("使用");
+  EXPECT_EQ(Arrived("feed_flower"), 1) << "at once";
   EXPECT_EQ(Sent("feed_flower"), List{Json(R"({"tub": 1, "fertilizer": 6241})")});
   EXPECT_EQ(CloseBox(), "成功使用普通花肥");
   EXPECT_THAT(Screen(), HasSubstr("+3花园经验"));
@@ -86,6 +88,7 @@ TEST_F(OwnGarden, SeedsBoughtInTheShopArePlantedWateredFertilizedAndHarvested) {
   Tap("pop/401");
   Tap("收获");
   Settle();
+  EXPECT_EQ(Arrived("harvest_flower"), 1) << "at once";
   EXPECT_EQ(Sent("harvest_flower"), List{1});
   ASSERT_TRUE(IsOpen(UI_BONUS));
   EXPECT_THAT(Screen(), HasSubstr("雏菊"));
@@ -276,7 +279,7 @@ TEST_F(OwnGarden, TheLogsTimeIsAskedAtOnceEveryMinute) {
   EXPECT_LE(asked, entered + 61);
 }
 
-// The garden's questions leave at once, not with the next batch.
+// The garden's questions, and what is done in another's garden or on a board, leave at once, not with the next batch.
 TEST_F(OwnGarden, EachQuestionOfTheGardenLeavesAtOnce) {
   Enter();
   Garden& garden = game().garden;
@@ -288,6 +291,10 @@ TEST_F(OwnGarden, EachQuestionOfTheGardenLeavesAtOnce) {
       {"get_garden_log", [&] { garden.QueryGardenLog(std::string(core::GARDEN_LOG_WATER)); }},
       {"get_garden_rank", [&] { garden.QueryGardenRank(core::GARDEN_RANK_RATE, true); }},
       {"garden_star", [&] { garden.QueryGardenStar(1, false); }},
+      {"help_water_flower", [&] { garden.HelpWaterFlower("0200000002", 1); }},
+      {"surprise_flower", [&] { garden.GetSurpriseFlower("0200000002", 1, 1); }},
+      {"send_garden_chat", [&] { garden.SendGardenChat("你好", ACCOUNT, false, false); }},
+      {"clear_garden_chat", [&] { garden.ClearGardenChat(ACCOUNT, 1, false); }},
   };
   for (const auto& [action, ask] : cases) {
     const int before = Arrived(action);
