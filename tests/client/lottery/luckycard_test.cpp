@@ -879,6 +879,12 @@ TEST_F(FortuneCards, TheCardsOfHerSignFlyToTheCounterAndCount) {
                                                          ? "image/ui/item/item_senior_constellation_card"
                                                          : "image/ui/item/item_constellation_card")
         << card;
+    // Each back turns edgewise and its face grows to a little under half size in its place.
+    const host::Point back = At(UI_LUCKYCARD, Text("ImgTenCardBg", card)).scale();
+    EXPECT_EQ(std::pair(back.x, back.y), std::pair(0.0, 1.0)) << card;
+    const host::Point face = At(UI_LUCKYCARD, Text("ImgConstellation", card)).scale();
+    EXPECT_DOUBLE_EQ(face.x, 0.46) << card;
+    EXPECT_DOUBLE_EQ(face.y, 0.46) << card;
   }
   EXPECT_EQ(At(UI_LUCKYCARD, "PrgTenReward").Images().normal, "image/ui/common/prg_white_pink_size_1_9sprite");
   EXPECT_THAT(host.sound.effects, testing::Contains("audio/sound/sound_cardfly")) << "as the cards turn";
@@ -890,7 +896,9 @@ TEST_F(FortuneCards, TheCardsOfHerSignFlyToTheCounterAndCount) {
     EXPECT_FALSE(face.IsVisible()) << card;
     const bool flew = Contains(hers, card);
     EXPECT_EQ(face.rotation(), flew ? 720 : 0) << card;
-    if (flew) EXPECT_DOUBLE_EQ(face.scale().x, 0.15) << card;
+    if (!flew) continue;
+    EXPECT_DOUBLE_EQ(face.scale().x, 0.15) << card;
+    EXPECT_EQ(std::pair(face.GetPosition().x, face.GetPosition().y), std::pair(0.85, 0.15)) << "on the counter";
   }
   EXPECT_EQ(At(UI_LUCKYCARD, "TxtTenRewardPrg").scale().x, 1) << "the pulse ends at full size";
   EXPECT_EQ(At(UI_LUCKYCARD, "ImgTenRewardPrgCard").scale().x, 1);
