@@ -603,6 +603,58 @@ TEST_F(FortuneCards, EachSingleDrawDealsItsOwnCardsAndCountsOnItsOwnBar) {
   }
 }
 
+// Every "astro" in what the server says, however deep, made `sign`.
+void MakeEverySign(Value& value, int sign) {
+  if (List* list = value.AsList()) {
+    for (Value& each : *list) MakeEverySign(each, sign);
+  }
+  Record* record = value.AsRecord();
+  if (!record) return;
+  std::vector<std::string> keys;
+  for (const auto& [key, member] : *record) keys.push_back(key);
+  for (const std::string& key : keys) {
+    if (key == "astro") {
+      record->Set(key, Value(sign));
+    } else {
+      MakeEverySign(*record->Find(key), sign);
+    }
+  }
+}
+
+// A single card of her sign flies to the counter, two full turns and shrinking, and pulses the counter, which shows the
+// progress as the rule left it.
+TEST_F(FortuneCards, ASingleCardOfHerSignFliesToTheCounter) {
+  host.lobby().ChangeSocial(ACCOUNT, [](standin::SocialRecord& record) {
+    record.birthday = core::Birthday{1995, 3, 8};
+  });
+  Enter();
+  const int hers = GetAstro(3, 8)->index;
+  OpenCards();
+  Tap("BtnPanelRight");
+  host.link.tamper = [hers](ProtocolMessage& message) { MakeEverySign(message.data, hers); };
+  // The server counted the sign that it rolled, not the one that the client was told.
+  Tolerate("client and server differ at lottery[1].progress");
+  Tap("BtnSecret");
+  Tap("BtnCenter");
+  Wait({.seconds = 5});
+  ASSERT_TRUE(Visible("PnlReward")) << Screen();
+  EXPECT_EQ(Shown("ImgConstellation"), "image/ui/item/item_senior_constellation_card");
+  const int before = Status(core::LOTTERY_TYPE_MONEY2)->nProgress;
+  Tap("PnlReward");
+  Wait({.seconds = 2});
+  ASSERT_TRUE(IsOpen(UI_BONUS)) << Screen();
+  const standin::Control& face = At(UI_LUCKYCARD, "ImgConstellation");
+  EXPECT_FALSE(face.IsVisible());
+  EXPECT_EQ(face.rotation(), 720);
+  EXPECT_DOUBLE_EQ(face.scale().x, 0.15);
+  EXPECT_DOUBLE_EQ(face.scale().y, 0.15);
+  EXPECT_EQ(std::pair(face.GetPosition().x, face.GetPosition().y), std::pair(0.85, 0.15));
+  EXPECT_EQ(Shown("TxtRewardPrg"), Text(before, "/8"));
+  EXPECT_EQ(At(UI_LUCKYCARD, "ImgRewardPrgCard").scale().x, 1) << "the pulse ends at full size";
+  EXPECT_EQ(At(UI_LUCKYCARD, "TxtRewardPrg").scale().x, 1);
+  EXPECT_TRUE(Visible("ImgRewardPrgEffect"));
+}
+
 // The classic page of a VIP of level 6 after the diamond draw's free turn: the event's discount of the diamond draw in
 // gold with its mark, before the VIP's; the cash draw, its free turn of the day used, at the VIP's price in gold with
 // the VIP's mark, and white again with the next day's free turn; the money and the stuff held, the countdown to the
