@@ -498,6 +498,12 @@ TEST_F(Panels, TheChildPageNamesEachChild) {
   EXPECT_EQ(TextOf(UI_ATTRIBUTE, "TxtBabyName"), "朵朵");
   Tap("BtnAvatar");
   EXPECT_TRUE(IsOpen(UI_BABYAVATAR) && !IsOpen(UI_ATTRIBUTE));
+
+  // Opened on the child page for the boy, it shows him at once.
+  ui().CloseWindow(UI_BABYAVATAR);
+  Open(UI_ATTRIBUTE, {.nPageNo = 1, .nSex = core::PLAYER_MALE});
+  EXPECT_EQ(TextOf(UI_ATTRIBUTE, "TxtBabyName"), "宝宝");
+  EXPECT_EQ(TextOf(UI_ATTRIBUTE, "ImgBabySex"), "image/ui/player/male_icon_size_2");
 }
 
 // With one child the page has no button to change to another.
