@@ -882,11 +882,22 @@ TEST_F(Panels, TheChatTipShowsTheNewestPublicLine) {
   EXPECT_EQ(At(UI_MSGNOTIFY, "TxtChatTips").opacity(), 1);
   Wait({.seconds = 5});
   EXPECT_EQ(At(UI_MSGNOTIFY, "TxtChatTips").opacity(), 0);
+  // A line tipped fades in, stays four seconds and fades out over one: the tip, its frame and its picture together.
+  push("路人丁", "再见");
+  const auto until = [&](const std::function<bool()>& done) {
+    for (int step = 0; step < 400 && !done(); ++step) host.Wait(0.05);
+    return host.clock.GetProcessTime();
+  };
+  const Number shown = until([&] { return TextOf(UI_MSGNOTIFY, "TxtChatTips") == "路人丁：再见"; });
+  until([&] { return At(UI_MSGNOTIFY, "TxtChatTips").opacity() == 1; });
+  const Number gone = until([&] { return At(UI_MSGNOTIFY, "TxtChatTips").opacity() == 0; });
+  EXPECT_NEAR(gone - shown, 5, 0.1);
+  for (const char* part : {"ImgChatTips", "ImgChatTipsTrue"}) EXPECT_EQ(At(UI_MSGNOTIFY, part).opacity(), 0) << part;
 
   game().client.GetSystemSetting().chat_tips = false;
   push("路人乙", "还有人吗");
   Wait({.seconds = 6});
-  EXPECT_EQ(TextOf(UI_MSGNOTIFY, "TxtChatTips"), "路人甲：大家好");
+  EXPECT_EQ(TextOf(UI_MSGNOTIFY, "TxtChatTips"), "路人丁：再见");
   EXPECT_TRUE(At(UI_MSGNOTIFY, "ImgChatNotify").IsVisible());
 }
 
