@@ -292,12 +292,14 @@ TEST_F(RanksAndStars, TheFansExchangeTakesCoinsAndMarksWhatIsOwned) {
 
 // Without design maps the exchange has no tab for them. An owned costume shows its icon and the mark and is refused by
 // name; a keepsake taken once is marked and refused though none is left; the costume bought shows the mark at once.
+// A costume of the house's own style shows that mark as well.
 TEST_F(RanksAndStars, WhatIsOwnedIsMarkedAndRefusedByNameBeforeAnyDialog) {
   files.Override("/common/garden/star_exchange.csv",
                  "item_id,costume_id,star_costume_id,cost_item,cost_count\n"
                  "1004,,,6263,5\n"
                  ",190019,,6263,120\n"
-                 ",190001,,6263,60\n");
+                 ",190001,,6263,60\n"
+                 ",190009,,6263,200\n");
   Login(Patched(PastGuideSave(),
                 Json(R"({"item": {"inventory": [{"id": 1004, "count": 0}, {"id": 6263, "count": 70}]}})")));
   Wait({.seconds = 2});
@@ -309,12 +311,17 @@ TEST_F(RanksAndStars, WhatIsOwnedIsMarkedAndRefusedByNameBeforeAnyDialog) {
   EXPECT_TRUE(At(UI_GARDEN_EXCHANGE, "BtnStuff").IsVisible());
   EXPECT_TRUE(At(UI_GARDEN_EXCHANGE, "BtnCostume").IsVisible());
   std::vector<std::string> costumes = At(UI_GARDEN_EXCHANGE, "GrdCostume").Cells(true);
-  ASSERT_EQ(costumes.size(), 2u);
+  ASSERT_EQ(costumes.size(), 3u);
+  // Only the costume of the house's own style wears its mark.
+  for (int cell = 0; cell < 3; ++cell) {
+    EXPECT_EQ(HasText(costumes[cell], "avatar_perlan_icon"), cell == 2) << costumes[cell];
+  }
   EXPECT_THAT(costumes[0], HasSubstr("exchange_acquired_icon"));
   EXPECT_THAT(costumes[0], Not(HasSubstr("花仙子长裙")));
   EXPECT_THAT(costumes[0], Not(HasSubstr("120")));
   EXPECT_THAT(costumes[1], Not(HasSubstr("exchange_acquired_icon")));
   Tap("GrdCostume/0");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "兑换信息");
   EXPECT_EQ(CloseBox(), "您已经拥有了花仙子长裙，无法再次兑换");
   EXPECT_FALSE(IsOpen(UI_ITEM_EXCHANGE));
 
@@ -331,6 +338,7 @@ TEST_F(RanksAndStars, WhatIsOwnedIsMarkedAndRefusedByNameBeforeAnyDialog) {
   ASSERT_EQ(items.size(), 1u);
   EXPECT_THAT(items[0], AllOf(HasSubstr("纪念相框"), HasSubstr("exchange_acquired_icon"), HasSubstr("5")));
   Tap("GrdStuff/0");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "兑换信息");
   EXPECT_EQ(CloseBox(), "您已经兑换过纪念相框，无法再次兑换");
   EXPECT_FALSE(IsOpen(UI_ITEM_EXCHANGE));
 }
