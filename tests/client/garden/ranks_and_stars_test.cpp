@@ -11,6 +11,7 @@
 #include "core/me/me.h"
 #include "core/star/protocol.h"
 #include "standin/host/control.h"
+#include "support/client/cell_parts.h"
 #include "support/client/journey.h"
 
 namespace perlan::client {
@@ -99,6 +100,53 @@ TEST_F(RanksAndStars, APlayerOffTheListReadsHerOwnSweat) {
   Wait({.seconds = 4});
   EXPECT_EQ(TextOf(UI_GARDEN_RANK, "BtnSweat"), "上期排行");
   EXPECT_EQ(TextOf(UI_GARDEN_RANK, "TxtRankTips"), "未进入排行榜(辛勤值35)");
+}
+
+// Each row holds, tag by tag: its frame, the portrait with the loading mark while it comes, the photo frame over it,
+// the rank's badge, the crown and place, the sex, the name and the ranked value.
+TEST_F(RanksAndStars, EachRowHoldsEveryPartInItsPlace) {
+  Enter();
+  server.On(core::action::GET_GARDEN_RANK, [this](const core::GardenRankQuery& query) {
+    core::GardenRank rank{{.type = query.type}};
+    core::GardenRankEntry leader{{.account = "100001",
+                                  .name = "闪耀的前辈",
+                                  .level = 20,
+                                  .photo_frame = 1,
+                                  .portrait = "https://pictures.perlan.test/album/100001-1-?.jpg"}};
+    leader.sweat = 120;
+    core::GardenRankEntry second{{.account = "100002", .name = "阿杰", .sex = core::PLAYER_MALE, .level = 8}};
+    second.sweat = 30;
+    rank.list = {leader, second};
+    server.Send(core::message::GET_GARDEN_RANK, rank);
+  });
+  host.web.ScriptOnce("/album/100001-1-", {.delay = 20});
+  Open(UI_GARDEN_RANK);
+  const standin::Control& sweat = At(UI_GARDEN_RANK, "TbvSweat");
+  ASSERT_EQ(sweat.Cells().size(), 2u);
+  // The leader is on the stage, so her row is the selected one.
+  EXPECT_EQ(CellParts(sweat, 0), (std::map<int, std::string>{{4, "image/ui/player/round_rank_1_size_3"},
+                                                             {10, "image/ui/common/frame_size_21_sl_9sprite"},
+                                                             {11, "image/ui/player/base_pic_size_3"},
+                                                             {12, "image/ui/common/network_connect_size_3"},
+                                                             {13, "frame_plain_size_3"},
+                                                             {14, "image/ui/player/crown_1"},
+                                                             {16, "image/ui/player/female_icon_size_2"},
+                                                             {17, " 闪耀的前辈"},
+                                                             {18, "image/ui/garden/garden_work_ani"},
+                                                             {19, " 120"}}));
+  EXPECT_EQ(CellParts(sweat, 1), (std::map<int, std::string>{{4, "image/ui/player/round_rank_1_size_3"},
+                                                             {10, "image/ui/common/frame_size_21_9sprite"},
+                                                             {11, "image/ui/player/base_pic_size_3"},
+                                                             {14, "image/ui/player/crown_2"},
+                                                             {16, "image/ui/player/male_icon_size_2"},
+                                                             {17, " 阿杰"},
+                                                             {18, "image/ui/garden/garden_work_ani"},
+                                                             {19, " 30"}}));
+  // The portrait in, its mark goes.
+  Wait({.seconds = 21});
+  const std::map<int, std::string> loaded = CellParts(sweat, 0);
+  EXPECT_THAT(loaded.at(11), HasSubstr("/album/100001-1-"));
+  EXPECT_FALSE(loaded.contains(12));
 }
 
 // The popularity page is reached only by opening it: its rules end in the rewards by place, a single place, two places
