@@ -116,13 +116,20 @@ TEST_F(RanksAndStars, EachRowHoldsEveryPartInItsPlace) {
     leader.sweat = 120;
     core::GardenRankEntry second{{.account = "100002", .name = "阿杰", .sex = core::PLAYER_MALE, .level = 8}};
     second.sweat = 30;
-    rank.list = {leader, second};
+    second.time = game().Now();
+    // As much sweat, but later: ranked after him though the server lists her first.
+    core::GardenRankEntry third{{.account = "100003", .name = "小美", .level = 8}};
+    third.sweat = 30;
+    third.time = Time::AddTime(game().Now(), {.hours = 1});
+    rank.list = {leader, third, second};
     server.Send(core::message::GET_GARDEN_RANK, rank);
   });
   host.web.ScriptOnce("/album/100001-1-", {.delay = 20});
   Open(UI_GARDEN_RANK);
   const standin::Control& sweat = At(UI_GARDEN_RANK, "TbvSweat");
-  ASSERT_EQ(sweat.Cells().size(), 2u);
+  ASSERT_EQ(sweat.Cells().size(), 3u);
+  EXPECT_EQ(CellParts(sweat, 2).at(17), " 小美");
+  EXPECT_EQ(CellParts(sweat, 2).at(14), "image/ui/player/crown_3");
   // The leader is on the stage, so her row is the selected one.
   EXPECT_EQ(CellParts(sweat, 0), (std::map<int, std::string>{{4, "image/ui/player/round_rank_1_size_3"},
                                                              {10, "image/ui/common/frame_size_21_sl_9sprite"},
