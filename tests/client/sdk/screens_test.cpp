@@ -129,6 +129,33 @@ TEST_F(OwnScreens, EachFormAsksForItsKindOfCodeAndARefusedOneStartsNoWait) {
             (std::vector<std::string>{Text("86 ", PHONE, " forget"), Text("86 ", PHONE, " bind")}));
 }
 
+// Each form's request names its service, the code and the phone under that service's own keys, and the new password
+// encoded.
+TEST_F(OwnScreens, EachFormsRequestNamesItsServiceAndFields) {
+  Start();
+  constexpr char NEW_PASSWORD[] = "password=\"bmV3cGFzczE%3D\"";  // "newpass1"
+  struct Case {
+    int mode;
+    std::vector<std::string> parts;
+  };
+  const std::vector<Case> cases{
+      {UI_REGISTER, {"api=\"register\"", "smscode=\"1234\"", Text("account=\"", PHONE, "\""), NEW_PASSWORD}},
+      {UI_FORGETPASSWORD, {"api=\"forget%5Fpwd\"", "smscode=\"1234\"", Text("phone=\"", PHONE, "\""), NEW_PASSWORD}},
+      {UI_BINDPHONE,
+       {"api=\"bind%5Fphone\"", "smscode=\"1234\"", Text("phone=\"", PHONE, "\""), "newpwd=\"bmV3cGFzczE%3D\""}},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.mode);
+    host.web.requested.clear();
+    host.web.ScriptOnce("api=", {.status = 503});
+    game().sdk.RegisterFunc(each.mode, PHONE, "newpass1", "1234");
+    Settle();
+    ASSERT_EQ(host.web.requested.size(), 1u);
+    for (const std::string& part : each.parts) EXPECT_THAT(host.web.requested[0], testing::HasSubstr(part));
+    EXPECT_EQ(CloseBox(), "网络错误，请稍后重试。错误码：503");
+  }
+}
+
 // An answer of the account service that isn't one is a network error with its status.
 TEST_F(OwnScreens, AFailedAnswerIsANetworkErrorWithItsStatus) {
   Start();
