@@ -331,6 +331,34 @@ TEST_F(Backpack, ADailyPotionIsRefusedPastItsUsesAndTheBabyItemWithoutAGrownChil
   EXPECT_EQ(Held(6001), 1);
 }
 
+// With a grown child the baby's item may be used three times a day: used twice today it may be used again, three times
+// not.
+TEST_F(Backpack, TheBabyItemIsRefusedOnlyPastItsThirdUseOfTheDay) {
+  struct Case {
+    int used;
+    std::string box;
+    int held;
+  };
+  const Case cases[] = {{2, "成功使用神奇小奶嘴", 4},
+                        {3, "您今天已经使用了3个神奇小奶嘴，今日无法再次使用，请明天再使用。", 5}};
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.used);
+    Value save = RichSave(R"({"item": {"inventory": [{"id": 6001, "count": 5}]}})");
+    save.AsRecord()->Set("baby", Json(R"({"list": [{"base": {"name": "小米", "sex": 1, "level": 30, "growup": true,
+                                                               "sort": 1}}]})"));
+    Value& item = *save.AsRecord()->Find("item");
+    item.AsRecord()->Set("usehis", List{Record{{"id", 6001}, {"num", each.used}, {"time", Encode(START_TIME)}}});
+    Login(save);
+    OpenBackpack();
+    Tap("GrdItems/0");
+    ASSERT_EQ(TextOf(UI_ITEM, "TxtName"), "神奇小奶嘴");
+    Tap("BtnFunc");
+    EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "使用信息");
+    EXPECT_EQ(CloseBox(), each.box);
+    EXPECT_EQ(Held(6001), each.held);
+  }
+}
+
 // A pick mode with nothing of its kind held does not open, and says where to get some; the coupon mode says nothing.
 TEST_F(Backpack, APickModeWithNothingToOfferDoesNotOpen) {
   Login(RichSave(R"({"item": {"inventory": [{"id": 1, "count": 3}]}})"));
