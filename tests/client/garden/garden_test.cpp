@@ -42,6 +42,19 @@ TEST_F(GardenClient, ALateLogIsShownOnceAndThenAskedForAgain) {
   EXPECT_EQ(Sent("get_garden_log").size(), 2u);
 }
 
+// The pots' places are read anew with the settings, as after an update: a place that they no longer hold is gone.
+TEST_F(GardenClient, ThePotsPlacesAreReadAnewWithTheSettings) {
+  Enter();
+  ASSERT_NE(garden().GetTubPosSetting(2), nullptr);
+  files.Override("/client/garden/tubs.csv",
+                 "id,tub_layer,tub_posx,tub_posy,countdown_layer,countdown_posx,countdown_posy,status_layer,"
+                 "status_posx,status_posy\n1,3,0.25,0.3,4,0.2,0.22,4,0.22,0.42\n");
+  garden().Init();
+  ASSERT_NE(garden().GetTubPosSetting(1), nullptr);
+  EXPECT_EQ(garden().GetTubPosSetting(1)->tub_posx, 0.25);
+  EXPECT_EQ(garden().GetTubPosSetting(2), nullptr);
+}
+
 TEST_F(GardenClient, EachPeriodWaitsForItsOwnRankAndALateOneIsShownOnce) {
   Enter();
   server.DelayOnce("get_garden_rank", 2);
