@@ -23,7 +23,7 @@ class Items : public Journey {
   void SetUp() override {
     files.AppendTo("/common/item/stuff_item.csv",
                    "9840,1,碎布,,item_1,,,,,,,,,,,,,\n9841,1,锦缎,,item_2,,,,,,,,,,,,,\n"
-                   "9842,1,金丝,,item_3,,,,,,,,,,,,,\n");
+                   "9842,1,金丝,,item_3,,,,,,,,,,,,,\n9843,1,丝线,,item_2,,,,,1,,1,,,,,,\n");
     files.AppendTo("/client/item/item_provenance.csv", "9840,,,,,,,,,,1,,\n9841,,,,,,,,,,2,,\n9842,,,,,,,,,,4,,\n");
     Login(RichSave(ITEMS));
   }
@@ -157,6 +157,36 @@ TEST_F(Items, TheBuyDialogCountsWhatTheMoneyPays) {
   EXPECT_EQ(TextOf(UI_ITEM_BUY, "TxtBuyCount"), "0/0");
   EXPECT_FALSE(At(UI_ITEM_BUY, "BtnBuy").IsEnabled());
   EXPECT_FALSE(At(UI_ITEM_BUY, "BtnInc").IsEnabled());
+}
+
+// The buy dialog prices in cash where there is a cash price, else in diamonds, bound and paid together, down to one.
+TEST_F(Items, TheBuyDialogPricesInCashElseInDiamonds) {
+  const int diamonds = FloorToInt(base().nMoney2 + base().nMoney3);
+  struct Case {
+    int item;
+    std::string icon;
+    std::string price;
+    std::string count;
+    std::string hint;
+    std::string total;  // of the most
+  };
+  const int most = std::min(diamonds, 999);
+  const Case cases[] = {
+      {1, "image/ui/player/money1_size_1", "50", "1/2", "所需现金：", "100"},
+      {9843, "image/ui/player/money2_size_1", "1", Text("1/", most), "所需钻石：", Text(most)},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.item);
+    Open(UI_ITEM_BUY, {.nItemId = each.item});
+    EXPECT_EQ(TextOf(UI_ITEM_BUY, "ImgPriceType"), each.icon);
+    EXPECT_EQ(TextOf(UI_ITEM_BUY, "TxtPrice"), each.price);
+    EXPECT_EQ(TextOf(UI_ITEM_BUY, "TxtBuyCount"), each.count);
+    Tap("BtnMax");
+    EXPECT_EQ(TextOf(UI_ITEM_BUY, "TxtGainHint"), each.hint);
+    EXPECT_EQ(TextOf(UI_ITEM_BUY, "ImgGainType"), each.icon);
+    EXPECT_EQ(TextOf(UI_ITEM_BUY, "TxtGain"), each.total);
+    ui().CloseWindow(UI_ITEM_BUY);
+  }
 }
 
 // Silk has a cash and a diamond price: the dialog shows the cash. A typed count is bounded by what is held and a text
