@@ -452,7 +452,8 @@ TEST_F(Backpack, APotionWhoseEffectRunsIsRefused) {
 }
 
 // Each timed potion is refused while an effect of its kind runs, in its own words and with the time its effect has
-// left, and the backpack shows that effect and its time beside it, two seconds before the box that the tap brings.
+// left, and the backpack shows that effect and its time beside it, two seconds before the box that the tap brings, and
+// no effect of another kind.
 TEST_F(Backpack, EachTimedPotionIsRefusedInItsOwnWordsWhileItsEffectRuns) {
   struct Case {
     int id;
@@ -484,9 +485,16 @@ TEST_F(Backpack, EachTimedPotionIsRefusedInItsOwnWordsWhileItsEffectRuns) {
     while (IsOpen(UI_MSGBOX) || IsOpen(UI_BONUS))
       ui().CloseWindow(IsOpen(UI_BONUS) ? WindowKey(UI_BONUS) : WindowKey(UI_MSGBOX));
     ASSERT_EQ(Held(c.id), 1);
+    // An effect of another kind runs as well: the potion, which has none of it, doesn't show it.
+    const TimeStamp now = game().Now();
+    const core::AccelerationKind other =
+        c.id == 305 ? core::PLAYER_ACCELERATION_RECOVER_ENERGY : core::PLAYER_ACCELERATION_ADD_FLOWER_COUNT;
+    OnBoth([&](core::Core& side) {
+      side.me.AddAcceleration(other, core::PLAYER_ACCELERATION_SOURCE_PORTION, 2, Time::AddTime(now, {.hours = 2}),
+                              now);
+    });
     Wait({.seconds = 90});
-    EXPECT_THAT(TextOf(UI_ITEM, "TxtPortionDesc"), testing::StartsWith(c.effect));
-    EXPECT_THAT(TextOf(UI_ITEM, "TxtPortionDesc"), HasSubstr(Text("剩余", c.left)));
+    EXPECT_EQ(TextOf(UI_ITEM, "TxtPortionDesc"), Text(c.effect, "\n剩余", c.left, " \n"));
     Tap("BtnFunc");
     EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), c.title);
     EXPECT_EQ(CloseBox(), c.says);
