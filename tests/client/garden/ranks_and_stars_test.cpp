@@ -371,6 +371,16 @@ TEST_F(RanksAndStars, WhatIsOwnedIsMarkedAndRefusedByNameBeforeAnyDialog) {
   for (int cell = 0; cell < 3; ++cell) {
     EXPECT_EQ(HasText(costumes[cell], "avatar_perlan_icon"), cell == 2) << costumes[cell];
   }
+  // A costume not owned: its picture under the shade with its name and price, in its outline and frame.
+  EXPECT_EQ(CellParts(At(UI_GARDEN_EXCHANGE, "GrdCostume"), 1),
+            (std::map<int, std::string>{{1, "image/ui/avatar/costume_bg_9sprite"},
+                                        {2, "image/avatar/suit/suit_common_7/main"},
+                                        {4, "image/ui/common/shade_base_9sprite"},
+                                        {5, " 白色连衣裙"},
+                                        {6, "image/ui/activity/collect_stuff_icon_58_size_3"},
+                                        {7, " 60"},
+                                        {9, "image/ui/avatar/costume_outline_9sprite"},
+                                        {10, "image/ui/avatar/costume_base_outline_9sprite"}}));
   EXPECT_THAT(costumes[0], HasSubstr("exchange_acquired_icon"));
   EXPECT_THAT(costumes[0], Not(HasSubstr("花仙子长裙")));
   EXPECT_THAT(costumes[0], Not(HasSubstr("120")));
