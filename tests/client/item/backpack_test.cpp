@@ -156,6 +156,19 @@ TEST_F(Backpack, TheDesignerListsWhatCanBeMadeFirstAndWhatWasMadeLast) {
   Tap("GrdDrawingList/0");
   EXPECT_FALSE(At(UI_ITEM_MANUFACTURE, "TxtHint").IsVisible());
   EXPECT_TRUE(At(UI_ITEM_MANUFACTURE, "BtnMake").IsVisible());
+
+  // Opened for a map, the designer stands on it; a map that isn't listed leaves the first selected.
+  ui().CloseWindow(UI_ITEM_MANUFACTURE);
+  Open(UI_ITEM_MANUFACTURE, {.nNpcId = 3, .nSelectedItem = 202});
+  const standin::Control& opened = At(UI_ITEM_MANUFACTURE, "GrdDrawingList");
+  EXPECT_EQ(opened.Layer(0, 4).Picture(), "image/ui/common/frame_outline_drawing_2");
+  EXPECT_EQ(opened.Layer(1, 4).Picture(), "image/ui/avatar/click_outline");
+  EXPECT_EQ(TextOf(UI_ITEM_MANUFACTURE, "TxtHint"), "您已拥有此服饰");
+  EXPECT_FALSE(At(UI_ITEM_MANUFACTURE, "BtnMake").IsVisible());
+  ui().CloseWindow(UI_ITEM_MANUFACTURE);
+  Open(UI_ITEM_MANUFACTURE, {.nNpcId = 3, .nSelectedItem = 99999});
+  EXPECT_EQ(At(UI_ITEM_MANUFACTURE, "GrdDrawingList").Layer(0, 4).Picture(), "image/ui/avatar/click_outline");
+  EXPECT_TRUE(At(UI_ITEM_MANUFACTURE, "BtnMake").IsVisible());
 }
 
 // The answers to a box and a cut come late: when they land the backpack shows what they gave, on every tab, as the
