@@ -254,6 +254,22 @@ TEST_F(Backpack, TheStuffsTabListsUsableItemsFirstAndHidesFramesAndCoins) {
   }
 }
 
+// A coupon that ended yesterday says so in red, after its dates.
+TEST_F(Backpack, ACouponThatEndedYesterdaySaysItHasExpired) {
+  files.Override("/common/item/activity_coupon.csv",
+                 "id,type,name,desc,pic,level,sell1,sell2,buy1,buy2,sellable,buyable,unique,begin_date,end_date,"
+                 "deadline,support_money1,support_money2,support_money3,time_limited_buy,daily_buy,money3_buy,"
+                 "discount\n"
+                 "901,15,活动八折券,活动中的钻石商品打八折。,item_901,3,,,,,,,,2025-01-01,2026-01-04,2026-01-04,,1,1,1,"
+                 "1,1,8\n");
+  Login(RichSave(R"({"item": {"inventory": [{"id": 901, "count": 1}]}})"));
+  OpenBackpack();
+  Tap("GrdItems/0");
+  ASSERT_EQ(TextOf(UI_ITEM, "TxtName"), "活动八折券");
+  EXPECT_EQ(TextOf(UI_ITEM, "TxtPortionDesc"), "使用期限：\n2025-01-01到2026-01-04\n \n已经过期");
+  EXPECT_EQ(At(UI_ITEM, "TxtPortionDesc").Runs().back().color, "#F8405F");
+}
+
 // A coupon that ends today is good until tomorrow begins; a design map whose costume is owned is marked so.
 TEST_F(Backpack, ACouponEndingTodayIsStillGoodAndAMadeDesignIsMarked) {
   files.Override("/common/item/activity_coupon.csv",
@@ -270,6 +286,7 @@ TEST_F(Backpack, ACouponEndingTodayIsStillGoodAndAMadeDesignIsMarked) {
   EXPECT_THAT(TextOf(UI_ITEM, "TxtPortionDesc"), HasSubstr("2025-01-01到2026-01-05"));
   EXPECT_THAT(TextOf(UI_ITEM, "TxtPortionDesc"), HasSubstr("还有"));
   EXPECT_THAT(TextOf(UI_ITEM, "TxtPortionDesc"), Not(HasSubstr("已经过期")));
+  EXPECT_EQ(At(UI_ITEM, "TxtPortionDesc").Runs().back().color, "#008000");
   Tap("TabDrawing");
   EXPECT_EQ(At(UI_ITEM, "GrdItems").Layer(0, 4).Picture(), "image/ui/item/item_drawing_complete_icon");
 
