@@ -603,22 +603,45 @@ TEST_F(FortuneCards, EachSingleDrawDealsItsOwnCardsAndCountsOnItsOwnBar) {
   }
 }
 
-// Every "astro" in what the server says, however deep, made `sign`.
-void MakeEverySign(Value& value, int sign) {
+// Each card in what the server says, however deep: each record that holds an "astro".
+void ChangeEveryCard(Value& value, const std::function<void(Record&)>& change) {
   if (List* list = value.AsList()) {
-    for (Value& each : *list) MakeEverySign(each, sign);
+    for (Value& each : *list) ChangeEveryCard(each, change);
   }
   Record* record = value.AsRecord();
   if (!record) return;
+  if (record->Has("astro")) return change(*record);
   std::vector<std::string> keys;
   for (const auto& [key, member] : *record) keys.push_back(key);
-  for (const std::string& key : keys) {
-    if (key == "astro") {
-      record->Set(key, Value(sign));
-    } else {
-      MakeEverySign(*record->Find(key), sign);
-    }
+  for (const std::string& key : keys) ChangeEveryCard(*record->Find(key), change);
+}
+
+// A card's goods are listed in the bonus in their order: the item, the cash, the diamonds.
+TEST_F(FortuneCards, ACardsGoodsAreListedInTheirOrder) {
+  Enter();
+  OpenCards();
+  Tap("BtnPanelRight");
+  host.link.tamper = [](ProtocolMessage& message) {
+    ChangeEveryCard(message.data, [](Record& card) {
+      card.Set("costume", Value());
+      card.Set("item", Record{{"id", 301}, {"count", 2}});
+      card.Set("money1", Value(100));
+      card.Set("money2", Value(7));
+    });
+  };
+  // The server gave what it rolled, not what the client was told.
+  Tolerate("client and server differ");
+  Tap("BtnSecret");
+  Tap("BtnCenter");
+  Wait({.seconds = 5});
+  Tap("PnlReward");
+  Wait({.seconds = 2});
+  std::vector<std::string> listed;
+  while (IsOpen(UI_BONUS)) {
+    listed.push_back(TextOf(UI_BONUS, "TxtBonus"));
+    Tap("BtnContinue");
   }
+  EXPECT_EQ(listed, (std::vector<std::string>{"能量饮料 ×2", "现金 ×100", "钻石 ×7"}));
 }
 
 // A single card of her sign flies to the counter, two full turns and shrinking, and pulses the counter, which shows the
@@ -631,7 +654,9 @@ TEST_F(FortuneCards, ASingleCardOfHerSignFliesToTheCounter) {
   const int hers = GetAstro(3, 8)->index;
   OpenCards();
   Tap("BtnPanelRight");
-  host.link.tamper = [hers](ProtocolMessage& message) { MakeEverySign(message.data, hers); };
+  host.link.tamper = [hers](ProtocolMessage& message) {
+    ChangeEveryCard(message.data, [hers](Record& card) { card.Set("astro", Value(hers)); });
+  };
   // The server counted the sign that it rolled, not the one that the client was told.
   Tolerate("client and server differ at lottery[1].progress");
   Tap("BtnSecret");
