@@ -2,6 +2,7 @@
 #include "client/garden/windows.h"
 #include "client/item/exchange_window.h"
 #include "client/reward/windows.h"
+#include "core/constants.h"
 #include "core/me/me.h"
 #include "support/client/journey.h"
 
@@ -12,6 +13,9 @@ using testing::AllOf;
 
 class GardenShopTest : public Journey {
  protected:
+  GardenShopTest() = default;
+  explicit GardenShopTest(std::string platform) : Journey({.now = START_TIME, .platform = std::move(platform)}) {}
+
   void Enter(std::string_view changes = "{}") {
     Login(Patched(PastGuideSave(), Json(changes)));
     Wait({.seconds = 2});
@@ -150,6 +154,25 @@ TEST_F(GardenShopTest, ASeedAboveTheGardenLevelIsLockedAndTheBubblesLeadBack) {
   EXPECT_FALSE(IsOpen(UI_GARDEN_SHOP));
   Tap("BtnClose");
   EXPECT_TRUE(IsOpen(UI_GARDEN_SHOP));
+}
+
+// For the store's reviewers the shop has no bubbles: no button leads to them, and a shop opened on them shows its
+// first page.
+class ReviewersGardenShop : public GardenShopTest {
+ protected:
+  ReviewersGardenShop() : GardenShopTest(std::string(core::PLATFORM_NIXA)) {
+    host.config.pending = true;
+    host.app.device.sOemString = "nixa";
+  }
+};
+
+TEST_F(ReviewersGardenShop, HasNoBubbles) {
+  Enter();
+  Open(UI_GARDEN_SHOP, {.nPage = 4});
+  EXPECT_FALSE(IsOpen(UI_CHAT_POP));
+  ASSERT_TRUE(IsOpen(UI_GARDEN_SHOP));
+  EXPECT_FALSE(At(UI_GARDEN_SHOP, "BtnPop").IsVisible());
+  EXPECT_EQ(TextOf(UI_GARDEN_SHOP, "PageExchange"), "0");
 }
 
 // A special good is paid in garden coins at its row's price, though its item sells for cash elsewhere.
