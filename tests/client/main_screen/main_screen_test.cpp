@@ -325,6 +325,16 @@ TEST_F(Panels, LeavingTheFirstRankShowsATipForSixSeconds) {
   EXPECT_EQ(At(UI_MAIN, "BtnRank").Images().normal, "image/ui/player/rank_3");
 }
 
+// The tip goes at once when it is tapped.
+TEST_F(Panels, TheRankTipGoesWhenTapped) {
+  Enter();
+  OnBoth([](core::Core& side) { side.me.AddFame(side.me.GetBaseAttrib().nMaxFame); });
+  Wait({.seconds = 2});
+  ASSERT_TRUE(At(UI_MAIN, "BtnRankTip").IsVisible());
+  Tap("BtnRankTip");
+  EXPECT_FALSE(At(UI_MAIN, "BtnRankTip").IsVisible());
+}
+
 // A gain plays its icon's animation until the number has rolled to it, and the icon then stands still again; a loss
 // rolls the number alone.
 TEST_F(Panels, AGainPlaysItsIconUntilItsNumberHasRolled) {
