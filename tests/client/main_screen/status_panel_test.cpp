@@ -185,6 +185,10 @@ TEST_F(StatusPanelScenes, ThePlanesGuideShowsOnceInWangfujingFromRankNine) {
   EXPECT_TRUE(ui().CheckGuideRecord("airplane_home"));
   GoTo("bj_wangfujing");
   EXPECT_FALSE(At(UI_LEFTBAR, "PlaneGuide").IsVisible());
+  // The plane's button flies there too.
+  Tap("BtnPlane");
+  Arrive();
+  EXPECT_EQ(game().scene.GetCurrentScene(), "airplane_home");
 }
 
 }  // namespace
