@@ -9,7 +9,10 @@
 #include "core/activity/activity.h"
 #include "core/garden/garden.h"
 #include "core/me/me.h"
+#include "core/npc/npc.h"
 #include "core/star/protocol.h"
+#include "core/star/settings.h"
+#include "core/star/star.h"
 #include "standin/host/control.h"
 #include "support/client/cell_parts.h"
 #include "support/client/journey.h"
@@ -233,6 +236,17 @@ TEST_F(RanksAndStars, FlowersMakeTheBestFanWhoseStarFollowsHerTheWeekAfter) {
   ASSERT_LT(quiet, 6);
   Tap(Text("TbvStarList/", quiet));
   EXPECT_EQ(TextOf(UI_GARDEN_STAR, "TxtRankTips"), "该明星暂时未收到花朵！");
+  // The star selected is named and described.
+  const std::string name = TextOf(UI_GARDEN_STAR, "TxtName");
+  std::optional<std::string> desc;
+  for (int id = 1; id <= 100 && !desc; ++id) {
+    const core::StarSetting* star = core().star.GetStarSetting(id);
+    const core::NpcSetting* npc = star ? core().npc.GetNpcSetting(star->npcid) : nullptr;
+    if (npc && npc->name == name) desc = star->desc.value_or("");
+  }
+  ASSERT_TRUE(desc) << name;
+  EXPECT_FALSE(desc->empty());
+  EXPECT_EQ(TextOf(UI_GARDEN_STAR, "TxtDesc"), *desc);
   Tap(Text("TbvStarList/", quiet, "/1"));
   ASSERT_TRUE(IsOpen(UI_ITEM));
   Tap("送给明星");
