@@ -55,6 +55,24 @@ TEST_F(RedEnvelopeTest, ASendIsCheckedPaidAndThenRewardedOrRefunded) {
           Record{{"time", Encode(now)}}));
 }
 
+// The sender's reward is the row's first of energy, cash and an item's count, and only that one.
+TEST_F(RedEnvelopeTest, EachEnvelopeRewardsItsSenderWithItsOwnKind) {
+  Login();
+  OnBoth([](Core& side) { side.me.GetPlayer()->guild->tbGuildInfo.emplace().sGuildId = "G1"; });
+  const auto holdings = [&] { return std::tuple(base().nEnergy, base().nMoney1, core.me.GetItemCount(101)); };
+  const auto [energy, money1, horns] = holdings();
+  const std::tuple<RedEnvelopeOrder, Number, Number, int> sends[] = {
+      {{1, PUBLIC, "", 1}, energy + 10, money1, horns},
+      {{2, PUBLIC, "", 1}, energy + 10, money1 + 1000, horns},
+      {{3, RED_ENVELOPE_CHANNEL_TYPE_GUILD, "", 1}, energy + 10, money1 + 1000, horns + 2}};
+  for (const auto& [order, energyAfter, money1After, hornsAfter] : sends) {
+    SCOPED_TRACE(order.id);
+    ASSERT_TRUE(Act(action::CREATE_RED_ENVELOPE, order));
+    ASSERT_TRUE(AnswerSend(RED_ENVELOPE_SUCESS, order.id));
+    EXPECT_EQ(holdings(), std::tuple(energyAfter, money1After, hornsAfter));
+  }
+}
+
 TEST_F(RedEnvelopeTest, AWelfareEnvelopeIsFreeSoItsFailureRefundsNothing) {
   files.AppendTo("/common/red_envelope/red_envelope.csv", "13,,,,900,70,,,500,20,,,,,,\n");
   Login();
