@@ -25,6 +25,8 @@ TEST_F(GuideTest, TheFirstTaskEarnsTheFirstHome) {
   EXPECT_EQ(Keys(core.me.GetHomeInfo()), (std::vector{1, 23}));
   EXPECT_EQ(core.me.GetHomeInfo(1)->tbFurniture.size(), 4u);
   EXPECT_GT(core.me.GetHomeInfo(1)->nDecorate, 0);
+  ASSERT_TRUE(core.me.GetAchievement(14));
+  EXPECT_EQ(core.me.GetAchievement(14)->nPoint, 1) << "a home counts once";
   EXPECT_TRUE(core.me.GetAchievement(14)->IsClaimable());
 
   EXPECT_FALSE(Act(action::GUIDE_NEXT));

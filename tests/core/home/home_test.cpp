@@ -1,5 +1,6 @@
 #include "core/home/home.h"
 
+#include "core/achievement/record.h"
 #include "core/bestie/constants.h"
 #include "support/rules/rules_test.h"
 
@@ -21,6 +22,7 @@ class HomeTest : public RulesTest {
 TEST_F(HomeTest, AHomeComesWithItsRoomsAndPoolsTheirDecoration) {
   files.AppendTo("/common/bee/bee_scene.csv",
                  "la_home,la_home_hold,,image/ui/party/scene_2_icon,image/ui/party/scene_2");
+  files.AppendTo("/common/achievement/achievement.csv", "9940,1,home,2,4,,,别墅,拥有别墅,achieve_home,,,,200,,,5,,,\n");
   Login(RichSave(R"({"base": {"fame": 2000}})"));
   const std::vector<HomeOrder> refused{{NURSERY}, {COTTAGE, HOME_MONEY2_BUY}, {8, HOME_MONEY2_BUY}, {999}};
   for (const HomeOrder& order : refused) EXPECT_FALSE(Act(action::BUY_HOME, order)) << order.id;
@@ -28,6 +30,8 @@ TEST_F(HomeTest, AHomeComesWithItsRoomsAndPoolsTheirDecoration) {
   ASSERT_TRUE(Act(action::BUY_HOME, {VILLA, HOME_MONEY2_BUY}));
   EXPECT_FALSE(Act(action::BUY_HOME, {VILLA, HOME_MONEY1_BUY}));
   EXPECT_THAT(Owned(), ElementsAre(VILLA, 5, NURSERY));
+  ASSERT_TRUE(core.me.GetAchievement(9940));
+  EXPECT_EQ(core.me.GetAchievement(9940)->nPoint, 1) << "a home counts once";
   EXPECT_EQ(core.home.GetHighestHome(), VILLA);
   EXPECT_THAT(core.home.GetRelationList(NURSERY), ElementsAre(5, NURSERY, VILLA));
   EXPECT_THAT(core.home.GetRelationList(999), ElementsAre(999)) << "a home without settings is alone";
