@@ -1,5 +1,6 @@
 #include "core/bee/bee.h"
 
+#include "core/achievement/record.h"
 #include "core/home/home.h"
 #include "core/money_history/money_history.h"
 #include "support/rules/rules_test.h"
@@ -8,6 +9,7 @@ namespace perlan::core {
 namespace {
 
 constexpr int DIAMOND_PARTY = 2;
+constexpr int BEST_HOT_ACHIEVEMENT = 21;
 
 class BeeTest : public RulesTest {
  protected:
@@ -80,6 +82,31 @@ TEST_F(BeeTest, HostingIsPaidAtOnceAndRefundedWhenTheServerRefuses) {
 }
 
 // These requests have no rule but one: each is refused until the answer to the last has come.
+// The party achievement holds the best hot the server ever told of, by a push or by an answer; none is no report.
+TEST_F(BeeTest, TheHotAchievementKeepsTheBestReported) {
+  LoginAt(BEE_JOIN_MIN_LEVEL);
+  const auto point = [&]() -> std::optional<Number> {
+    const AchievementRecord* record = core.me.GetAchievement(BEST_HOT_ACHIEVEMENT);
+    return record ? std::optional(record->nPoint) : std::nullopt;
+  };
+  const auto report = [&](std::string_view name, const char* data) {
+    ReceiveRaw(name, Patched(Json(data), Record{{"time", Encode(now)}}));
+  };
+  report(message::NOTIFY_BEE_INFO.name, R"({"total_hot": 0})");
+  report(message::BEE_INFO.name, R"({"success": true, "max_hot": 0})");
+  EXPECT_EQ(point(), std::nullopt);
+  const std::tuple<std::string_view, const char*, Number> reports[] = {
+      {message::BEE_INFO.name, R"({"success": true, "max_hot": 1})", 1},
+      {message::NOTIFY_BEE_INFO.name, R"({"total_hot": 150})", 150},
+      {message::NOTIFY_BEE_INFO.name, R"({"total_hot": 149})", 150},
+      {message::BEE_INFO.name, R"({"success": true, "max_hot": 90})", 150},
+      {message::BEE_INFO.name, R"({"success": true, "max_hot": 151})", 151}};
+  for (const auto& [name, data, best] : reports) {
+    report(name, data);
+    EXPECT_EQ(point(), best) << name << " " << data;
+  }
+}
+
 TEST_F(BeeTest, RequestsWithoutRulesWaitForTheirAnswers) {
   LoginAt(BEE_JOIN_MIN_LEVEL);
   const auto busy = [&](auto action, auto message) {

@@ -1,5 +1,6 @@
 #include "core/gift/gift.h"
 
+#include "core/achievement/record.h"
 #include "core/vip/vip.h"
 #include "support/rules/rules_test.h"
 
@@ -8,6 +9,7 @@ namespace {
 
 constexpr int ENERGY_BOX = 1;
 constexpr int DIAMOND_BOX = 3;
+constexpr int ENERGY_BOX_ACHIEVEMENT = 13;
 constexpr const char* FRIEND = "001002";
 
 class GiftTest : public RulesTest {
@@ -73,6 +75,8 @@ TEST_F(GiftTest, OpeningGrantsTheRewardsUpToTheDailyLimit) {
     EXPECT_TRUE(Pick(Receive(message::OPEN_GIFT, {ENERGY_BOX, FRIEND, now}), "open_gift"));
   EXPECT_FALSE(Pick(Receive(message::OPEN_GIFT, {ENERGY_BOX, FRIEND, now}), "open_gift"));
   EXPECT_EQ(base().nEnergy, 900 + 2 * limit);
+  ASSERT_TRUE(core.me.GetAchievement(ENERGY_BOX_ACHIEVEMENT));
+  EXPECT_EQ(core.me.GetAchievement(ENERGY_BOX_ACHIEVEMENT)->nPoint, limit) << "every box of the kind ever opened";
 }
 
 }  // namespace
