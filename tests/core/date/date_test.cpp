@@ -1,5 +1,6 @@
 #include "core/date/date.h"
 
+#include "core/achievement/record.h"
 #include "core/star/record.h"
 #include "support/rules/rules_test.h"
 
@@ -126,6 +127,24 @@ TEST_F(DateTest, ACelebritysTroubleHoldsUpDatesUntilItIsHelped) {
   EXPECT_EQ(LoggedFields("date_trouble", 0), Json(R"({"item_count": 1, "money1": 500, "money2": 0, "star_id": 5})"));
   EXPECT_EQ(LoggedFields("date_trouble", 1),
             Json(R"({"costume": 190006, "item_count": 2, "item_id": 4005, "money1": 0, "money2": 10, "star_id": 5})"));
+}
+
+// The tea is poured in two taps; only the second, which ends the pop, counts towards the chores achievement.
+TEST_F(DateTest, APopCountsOnceTowardsItsAchievementWhenItIsTappedOut) {
+  constexpr std::string_view SPOT = "/common/date/spot_1.csv";
+  std::string spot = files.GetSetting(SPOT).value();
+  const std::size_t tea = spot.find("倒茶,1,1,\n");
+  ASSERT_NE(tea, std::string::npos);
+  spot.insert(tea + std::string_view("倒茶,1,1,").size(), "10");
+  files.Override(SPOT, spot);
+  LoginWithStars();
+  Begin();
+  ASSERT_EQ(Current().tbPop->at(2).nHitMax, 2);
+  ASSERT_TRUE(Act(action::DO_DATE, 2));
+  EXPECT_EQ(core.me.GetAchievement(10), nullptr);
+  ASSERT_TRUE(Act(action::DO_DATE, 2));
+  ASSERT_TRUE(core.me.GetAchievement(10));
+  EXPECT_EQ(core.me.GetAchievement(10)->nPoint, 1);
 }
 
 TEST_F(DateTest, AFewFriendsADayOpenASpotWithTheirRank) {
