@@ -178,6 +178,20 @@ TEST_F(EstimateTest, ADepositBuysAShootOnceTheFreeOnesAreGone) {
   EXPECT_FALSE(core.me.IsEstimateDeposit());
 }
 
+// Before her first shoot a player's deposit is free, and her first booking spends it rather than a free shoot.
+TEST_F(EstimateTest, TheFirstDepositBeforeAnyShootIsFree) {
+  Login();
+  ASSERT_EQ(core.me.GetEstimateInfo(), nullptr);
+  ASSERT_TRUE(Act(action::DEPOSIT_ESTIMATE));
+  EXPECT_TRUE(core.me.IsEstimateDeposit());
+  EXPECT_EQ(base().nMoney2 + base().nMoney3, 10000) << "nothing is paid";
+  EXPECT_TRUE(Logged("buy_estimate").empty());
+  EXPECT_FALSE(Act(action::DEPOSIT_ESTIMATE)) << "it holds no day yet";
+  ASSERT_TRUE(Act(action::ORDER_ESTIMATE, CAMPUS));
+  EXPECT_FALSE(core.me.IsEstimateDeposit());
+  EXPECT_EQ(core.me.GetEstimateCountInfo()->nCount, 0);
+}
+
 TEST_F(EstimateTest, AQuickShootNeedsFiveStarsAndACard) {
   Login();
   Own(PERFECT);
