@@ -52,12 +52,18 @@ TEST_F(LotteryTest, ACardGivesWhatItNames) {
 }
 
 TEST_F(LotteryTest, ACardOwnedAlreadyTurnsIntoItsExchange) {
+  files.AppendTo("/common/lottery/exist_exchange.csv", ",9940,9003,4\n");
   Login();
   Draw(LOTTERY_TYPE_MONEY1, {.exist_costume = 190003, .money2 = 3});
   EXPECT_EQ(core.me.GetItemCount(CASH_STUFF), 5);
   EXPECT_EQ(base().nMoney2, 5003);
   EXPECT_EQ(LoggedFields("lottery", 0),
             Json(R"({"astro": 5, "item_count": 5, "item_id": 9003, "reward_money2": 3, "type": 1})"));
+  Draw(LOTTERY_TYPE_MONEY1, {.exist_item = 9940});
+  EXPECT_EQ(core.me.GetItemCount(CASH_STUFF), 9) << "a unique item has its own exchange";
+  EXPECT_EQ(LoggedFields("lottery", 1),
+            Json(R"({"astro": 5, "cost_money1": 299, "cost_money2": 0, "cost_money3": 0, "item_count": 4,
+                "item_id": 9003, "type": 1})"));
 }
 
 TEST_F(LotteryTest, TenCardsTakeTenTicketsOrNone) {
