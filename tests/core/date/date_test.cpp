@@ -1,6 +1,7 @@
 #include "core/date/date.h"
 
 #include "core/achievement/record.h"
+#include "core/activity/duty.h"
 #include "core/star/record.h"
 #include "support/rules/rules_test.h"
 
@@ -145,6 +146,27 @@ TEST_F(DateTest, APopCountsOnceTowardsItsAchievementWhenItIsTappedOut) {
   ASSERT_TRUE(Act(action::DO_DATE, 2));
   ASSERT_TRUE(core.me.GetAchievement(10));
   EXPECT_EQ(core.me.GetAchievement(10)->nPoint, 1);
+}
+
+// Any graded date counts once for the day's activity; only a perfect one is a finished date of the duties. The day's
+// activity allows three dates here, so that a date counted twice shows.
+TEST_F(DateTest, TheGradeDecidesWhatTheDateCountsFor) {
+  constexpr std::string_view ACTIVE = "/common/activity/daily_active.csv";
+  std::string active = files.GetSetting(ACTIVE).value();
+  const std::size_t row = active.find("\n8,date,约会,1,");
+  ASSERT_NE(row, std::string::npos);
+  active.replace(row + std::string_view("\n8,date,约会,").size(), 1, "3");
+  files.Override(ACTIVE, active);
+  const std::tuple<int, int, Number> grades[] = {{0, 0, 0}, {1, 1, 0}, {4, 1, 0}, {5, 1, 1}};
+  for (const auto& [grade, active, duties] : grades) {
+    LoginWithStars();
+    Begin();
+    ASSERT_TRUE(Act(action::END_DATE));
+    ASSERT_TRUE(Receive(message::END_DATE, CompletionReward{.nStar = grade}));
+    EXPECT_EQ(core.me.GetSignalDailyCount(now, DAILY_TYPE_DATE).progress, active) << grade;
+    EXPECT_EQ(core.me.GetDutyCount(now, now, DUTY_CLASS_FINISH_DATE), duties) << grade;
+    Logout();
+  }
 }
 
 TEST_F(DateTest, AFewFriendsADayOpenASpotWithTheirRank) {
