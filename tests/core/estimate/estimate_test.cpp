@@ -1,6 +1,7 @@
 #include "core/estimate/estimate.h"
 
 #include "core/achievement/record.h"
+#include "core/activity/duty.h"
 #include "core/baby/baby.h"
 #include "core/news/record.h"
 #include "support/rules/goods_test.h"
@@ -190,6 +191,22 @@ TEST_F(EstimateTest, TheFirstDepositBeforeAnyShootIsFree) {
   ASSERT_TRUE(Act(action::ORDER_ESTIMATE, CAMPUS));
   EXPECT_FALSE(core.me.IsEstimateDeposit());
   EXPECT_EQ(core.me.GetEstimateCountInfo()->nCount, 0);
+}
+
+// A shoot with a star counts for the day's activity; only five stars make it a finished shoot of the duties.
+TEST_F(EstimateTest, TheStarsDecideWhatAShootCountsFor) {
+  const std::tuple<WornList, int, int, Number> shoots[] = {
+      {{150001}, 2, 1, 0}, {{UNIFORM}, 4, 1, 0}, {PERFECT, 5, 1, 1}};
+  for (const auto& [outfit, stars, active, duties] : shoots) {
+    SCOPED_TRACE(stars);
+    Login();
+    Own(PERFECT);
+    Shoot(outfit);
+    ASSERT_EQ(History().nStar, stars);
+    EXPECT_EQ(core.me.GetSignalDailyCount(now, DAILY_TYPE_ESTIMATE).progress, active);
+    EXPECT_EQ(core.me.GetDutyCount(now, now, DUTY_CLASS_FINISH_ESTIMATE), duties);
+    Logout();
+  }
 }
 
 TEST_F(EstimateTest, AQuickShootNeedsFiveStarsAndACard) {
