@@ -1,5 +1,6 @@
 #include "core/pet/pet.h"
 #include "core/achievement/record.h"
+#include "core/activity/duty.h"
 
 #include "core/item/constants.h"
 #include "support/rules/rules_test.h"
@@ -16,9 +17,21 @@ constexpr int BUTLER_CARD = 702;
 class PetTest : public RulesTest {
  protected:
   Number Energy() const { return core.me.GetPlayerDropReward(PLAYER_DROP_ENERGY).amount; }
+
+  // The day's activity counts feedings up to nine, so that each pet fed shows.
+  void CountNineFeedings() {
+    constexpr std::string_view ACTIVE = "/common/activity/daily_active.csv";
+    std::string active = files.GetSetting(ACTIVE).value();
+    const std::size_t row = active.find("\n17,feed_pet,喂养宠物,1,");
+    ASSERT_NE(row, std::string::npos);
+    active.replace(row + std::string_view("\n17,feed_pet,喂养宠物,").size(), 1, "9");
+    files.Override(ACTIVE, active);
+  }
+  int Feedings() const { return core.me.GetSignalDailyCount(now, DAILY_TYPE_FEED_PET).progress; }
 };
 
 TEST_F(PetTest, AFeedingPaysOneRewardForEachIntervalBegun) {
+  CountNineFeedings();
   Login(RichSave(R"({"home": [{"id": 1}]})"));
   for (int id : {2, 3, 999}) EXPECT_FALSE(Act(action::OWN_PET, id)) << id;
   ASSERT_TRUE(Act(action::OWN_PET, CAT));
@@ -29,6 +42,7 @@ TEST_F(PetTest, AFeedingPaysOneRewardForEachIntervalBegun) {
   EXPECT_FALSE(Act(action::FEED_PET, {2, PLAIN_FOOD})) << "not owned";
   EXPECT_FALSE(Act(action::FEED_PET, {CAT, 999})) << "no such food";
   ASSERT_TRUE(Act(action::FEED_PET, {CAT, PLAIN_FOOD}));
+  EXPECT_EQ(Feedings(), 1);
 
   const TimeStamp fed = now;
   for (const auto& [minutes, rewards] : {std::pair(0.0, 0), {0.5, 1}, {30, 0}, {150, 2}, {310, 2}}) {
@@ -50,6 +64,7 @@ TEST_F(PetTest, AFeedingPaysOneRewardForEachIntervalBegun) {
 }
 
 TEST_F(PetTest, ACardPaysTheButlerButNotTheFoods) {
+  CountNineFeedings();
   Login(RichSave(R"({"base": {"money2": 14, "money3": 0}, "home": [{"id": 8}],
                      "pet": [{"id": 1}, {"id": 2}, {"id": 3}, {"id": 4}]})"));
   OnBoth([](Core& side) { side.me.AddItem(BUTLER_CARD, 1); });
@@ -62,6 +77,7 @@ TEST_F(PetTest, ACardPaysTheButlerButNotTheFoods) {
   EXPECT_EQ(std::tuple(base().nMoney1, base().nMoney2), std::tuple(100000 - 400, 14));
   EXPECT_EQ(core.me.GetItemCount(BUTLER_CARD), 0);
   EXPECT_EQ(Count(Logged("feed_pet")), 4);
+  EXPECT_EQ(Feedings(), 4) << "each pet fed counts";
   EXPECT_EQ(LoggedFields("butler_feed_pet"), Value(Record{{"quick_type", QUICK_FINISH_BY_EXCLUSIVE_CARD},
                                                           {"food", 1},
                                                           {"pet_count", 4},
