@@ -1,6 +1,7 @@
 #include "core/gift/gift.h"
 
 #include "core/achievement/record.h"
+#include "core/activity/duty.h"
 #include "core/vip/vip.h"
 #include "support/rules/rules_test.h"
 
@@ -34,6 +35,7 @@ TEST_F(GiftTest, FreeBoxesAreLimitedByTheDayAndPaidOnesByPaidDiamonds) {
   EXPECT_TRUE(Send(DIAMOND_BOX));
   EXPECT_FALSE(Send(DIAMOND_BOX));
   EXPECT_EQ(core.me.GetFriendshipPoint(FRIEND), limit + 1 + 30);
+  EXPECT_EQ(core.me.GetSignalDailyCount(now, DAILY_TYPE_SEND_GIFT).progress, 1) << "a gift sent is the day's activity";
   EXPECT_EQ(LoggedFields("send_gift"),
             Patched(Json(R"({"gift": 3, "money3": 30, "recver": "001002"})"), Record{{"time", Encode(now)}}));
   EXPECT_FALSE(Act(action::SEND_GIFT, {ENERGY_BOX, ACCOUNT}));
@@ -54,6 +56,7 @@ TEST_F(GiftTest, AFailedSendIsUndoneWhenItsDropIsPicked) {
   EXPECT_TRUE(Pick(settled.value().refund, "send_gift"));
   EXPECT_EQ(base().nMoney3, 5000);
   EXPECT_EQ(core.me.GetFriendshipPoint(FRIEND), 0);
+  EXPECT_EQ(core.me.GetSignalDailyCount(now, DAILY_TYPE_SEND_GIFT).progress, 0);
   EXPECT_TRUE(Save()["gift"].IsNull());
   EXPECT_TRUE(Logged("send_gift").empty());
 }
