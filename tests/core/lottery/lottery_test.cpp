@@ -1,5 +1,6 @@
 #include "core/lottery/lottery.h"
 
+#include "core/activity/duty.h"
 #include "support/rules/rules_test.h"
 
 namespace perlan::core {
@@ -49,6 +50,8 @@ TEST_F(LotteryTest, ACardGivesWhatItNames) {
   Draw(LOTTERY_TYPE_MONEY1, {.exchange_stuff = ItemStack{CASH_STUFF, 3}});
   EXPECT_EQ(core.me.GetItemCount(CASH_STUFF), 5);
   EXPECT_EQ(base().nMoney1, 100000 - 2 * 299 + 7) << "the first draw of the day is free";
+  EXPECT_EQ(core.me.GetDutyCount(now, now, DUTY_CLASS_LOTTERY, LOTTERY_TYPE_MONEY1), 3) << "each card is a duty done";
+  EXPECT_EQ(core.me.GetDutyCount(now, now, DUTY_CLASS_LOTTERY, LOTTERY_TYPE_MONEY2), 0);
 }
 
 TEST_F(LotteryTest, ACardOwnedAlreadyTurnsIntoItsExchange) {
