@@ -110,6 +110,19 @@ TEST_F(IbShopTest, EventsDoubleGiveAndCountARecharge) {
   EXPECT_EQ(core.recharge_bonus.GetRechargeFreeInfo(SMALL_PACK, now)->record->nNextFreeCount, 6);
 }
 
+// A bill of a goods that the event names brings its gift as many times as the event allows, each bill once.
+TEST_F(IbShopTest, ASingleRechargeGiftComesAsOftenAsItsLimitAllows) {
+  Login(NewSave());
+  const Value event = Json(R"([{"id": 1, "begin_date": "2026-01-01", "end_date": "2026-01-31",
+      "item_id3": 602, "item_count3": 2, "limit_times3": 2}])");
+  OnBoth([&](Core& side) { ASSERT_TRUE(side.activity.UpdateEvent("single_recharge_reward", event)); });
+  for (const auto& [bill, held] : {std::pair("B1", 2), {"B2", 4}, {"B3", 4}}) {
+    ASSERT_TRUE(Paid({{SMALL_PACK, 1, bill}}));
+    EXPECT_EQ(Held(602), held) << bill;
+  }
+  EXPECT_FALSE(core.recharge_bonus.GetSingleRechargeReward(now, SMALL_PACK));
+}
+
 TEST_F(IbShopTest, AnUnknownGoodsEndsTheCreditingOnBothSides) {
   Login(NewSave());
   ASSERT_TRUE(Act(action::RECHARGE, {SMALL_PACK}));
