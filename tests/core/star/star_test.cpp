@@ -103,9 +103,10 @@ TEST_F(StarTest, FromTheProposalToAHarshDivorce) {
   EXPECT_EQ(core.me.GetWeddingProvenceInfo().tbStarCostume, Status().tbWearing);
   EXPECT_FALSE(Act(action::MARRY_STAR, SINGER)) << "one spouse at a time";
 
-  Relogin();
+  Relogin({.hours = 1});
   ASSERT_TRUE(Act(action::DIVORCE_STAR));
   EXPECT_EQ(std::tuple(Status().nFavorLevel, Status().nFavor, Status().nMaxFavor), std::tuple(4, 0, 500));
+  EXPECT_EQ(Status().tbActiveTime, now) << "the favour fades from the divorce on";
   EXPECT_EQ(core.me.GetWeddingProvenceInfo(), WeddingProvenceInfo{.nStarId = ACTOR});
   EXPECT_FALSE(Act(action::DIVORCE_STAR));
   EXPECT_EQ(LoggedFields("divorce_star", 0), Json(R"({"star": 1})"));
@@ -128,6 +129,8 @@ TEST_F(StarTest, TheSpouseIsCaredForOnceAnIntervalAndLeavesFriendlyForDiamonds) 
 
   ASSERT_TRUE(Act(action::DIVORCE_STAR, true));
   EXPECT_EQ(Status().nFavorLevel, STAR_MAX_FAVOR_LEVEL);
+  EXPECT_FALSE(Status().bMarried);
+  EXPECT_EQ(Status().tbCareTime, std::nullopt) << "the last care went with the marriage";
   EXPECT_EQ(base().nMoney2, 5000 - STAR_FRIENDLY_DIVORCE_COST_MONEY2);
   EXPECT_EQ(core.me.GetPlayerDropReward(PLAYER_DROP_FAME).amount, STAR_FRIENDLY_DIVORCE_FAME);
 }
