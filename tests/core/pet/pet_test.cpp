@@ -63,6 +63,22 @@ TEST_F(PetTest, AFeedingPaysOneRewardForEachIntervalBegun) {
   EXPECT_EQ(LoggedFields("buy_pet", 0), Json(R"({"money1": 500, "money2": 0, "money3": 0, "pet": 1})"));
 }
 
+// A food is paid in full, in cash or in diamonds, or the pet is not fed.
+TEST_F(PetTest, AFoodOneShortOfItsPriceIsRefused) {
+  constexpr int BEST_FOOD = 3;  // 5 diamonds
+  const std::tuple<int, Number, Number, bool> meals[] = {
+      {PLAIN_FOOD, 99, 0, false}, {PLAIN_FOOD, 100, 0, true}, {BEST_FOOD, 100, 4, false}, {BEST_FOOD, 0, 5, true}};
+  for (const auto& [food, money1, money2, fed] : meals) {
+    SCOPED_TRACE(testing::Message() << food << " for " << money1 << " and " << money2);
+    Login(RichSave(Text(R"({"base": {"money1": )", money1, R"(, "money2": )", money2,
+                        R"(, "money3": 0}, "home": [{"id": 1}], "pet": [{"id": 1}]})")));
+    EXPECT_EQ(bool(Act(action::FEED_PET, {CAT, food})), fed);
+    EXPECT_EQ(core.pet.IsPetHungry(CAT, now), !fed);
+    EXPECT_EQ(base().nMoney1 + base().nMoney2, fed ? 0 : money1 + money2);
+    Logout();
+  }
+}
+
 TEST_F(PetTest, ACardPaysTheButlerButNotTheFoods) {
   CountNineFeedings();
   Login(RichSave(R"({"base": {"money2": 14, "money3": 0}, "home": [{"id": 8}],
