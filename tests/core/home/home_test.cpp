@@ -59,6 +59,15 @@ TEST_F(HomeTest, AHomeComesWithItsRoomsAndPoolsTheirDecoration) {
   }
 }
 
+// Without the price, in cash or in diamonds, neither a home nor its furniture is bought.
+TEST_F(HomeTest, NothingIsBoughtWithoutItsPrice) {
+  Login(RichSave(R"({"base": {"fame": 2000, "money1": 0, "money2": 0, "money3": 0}, "home": [{"id": 1}]})"));
+  EXPECT_FALSE(Act(action::BUY_HOME, {VILLA, HOME_MONEY1_BUY}));
+  EXPECT_FALSE(Act(action::BUY_HOME, {VILLA, HOME_MONEY2_BUY}));
+  EXPECT_FALSE(Act(action::BUY_FURNITURE, {1, 1, 1}));
+  EXPECT_THAT(Owned(), ElementsAre(1, 23));
+}
+
 TEST_F(HomeTest, BoughtStylesStayAndTheShownOneIsFirst) {
   Login(RichSave(R"({"home": [{"id": 1}, {"id": 4}, {"id": 8}, {"id": 35}]})"));
   EXPECT_THAT(Owned(), ElementsAre(1, 4, 8, 9, 14, 23, 35, 37)) << "rooms added later are granted";

@@ -123,6 +123,15 @@ TEST_F(IbShopTest, ASingleRechargeGiftComesAsOftenAsItsLimitAllows) {
   EXPECT_FALSE(core.recharge_bonus.GetSingleRechargeReward(now, SMALL_PACK));
 }
 
+TEST_F(IbShopTest, MallGoodsWithoutTheirDiamondsAreRefused) {
+  Login(RichSave(R"({"base": {"money2": 19, "money3": 0}})"));
+  const Number energy = base().nEnergy;
+  EXPECT_FALSE(Act(action::BUY_IBGOODS, {IBSHOP_BUY_ENERGY, 1}));
+  EXPECT_EQ(base().nEnergy, energy);
+  OnBoth([](Core& side) { side.me.AddMoney2(1); });
+  EXPECT_TRUE(Act(action::BUY_IBGOODS, {IBSHOP_BUY_ENERGY, 1}));
+}
+
 TEST_F(IbShopTest, AnUnknownGoodsEndsTheCreditingOnBothSides) {
   Login(NewSave());
   ASSERT_TRUE(Act(action::RECHARGE, {SMALL_PACK}));

@@ -63,6 +63,13 @@ TEST_F(PetTest, AFeedingPaysOneRewardForEachIntervalBegun) {
   EXPECT_EQ(LoggedFields("buy_pet", 0), Json(R"({"money1": 500, "money2": 0, "money3": 0, "pet": 1})"));
 }
 
+TEST_F(PetTest, APetIsNotOwnedWithoutItsPrice) {
+  Login(RichSave(R"({"base": {"money1": 499}, "home": [{"id": 1}]})"));
+  EXPECT_FALSE(Act(action::OWN_PET, CAT));
+  OnBoth([](Core& side) { side.me.AddMoney1(1); });
+  EXPECT_TRUE(Act(action::OWN_PET, CAT));
+}
+
 // A food is paid in full, in cash or in diamonds, or the pet is not fed.
 TEST_F(PetTest, AFoodOneShortOfItsPriceIsRefused) {
   constexpr int BEST_FOOD = 3;  // 5 diamonds
