@@ -224,6 +224,18 @@ TEST_F(AvatarTest, MakeUpIsBoughtInEveryToneOrNotAtAll) {
   EXPECT_EQ(LoggedFields("buy_diy", 3), Json(R"({"diy": 310003, "money1": 1200, "money2": 0, "money3": 0})"));
 }
 
+TEST_F(AvatarTest, MakeUpAndSlotsAreRefusedOneShortOfTheirPrice) {
+  Login(RichSave(R"({"base": {"money1": 1199, "money2": 0, "money3": 0}})"));
+  EXPECT_FALSE(Act(action::DIY_BUY, {{DOLL_FACE_ROW, PHOENIX_EYES_ROW}}));
+  OnBoth([](Core& side) { side.me.AddMoney1(1); });
+  EXPECT_TRUE(Act(action::DIY_BUY, {{DOLL_FACE_ROW, PHOENIX_EYES_ROW}}));
+
+  OnBoth([](Core& side) { side.me.AddMoney2(COSTUME_SET_EXTEND_COST_MONEY2 - 1); });
+  EXPECT_FALSE(Act(action::EXTEND_COSTUME_SET));
+  OnBoth([](Core& side) { side.me.AddMoney2(1); });
+  EXPECT_TRUE(Act(action::EXTEND_COSTUME_SET));
+}
+
 TEST_F(AvatarTest, OutfitsFillTheirSlotsInOrder) {
   Login();
   Own({WHITE_DRESS, MENS_SHIRT});

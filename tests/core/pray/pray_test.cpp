@@ -51,6 +51,18 @@ TEST_F(PrayTest, FreePrayersCoolDownAndStartAfreshAtMidnight) {
   EXPECT_EQ(prayer().nAspiration, 50);
 }
 
+TEST_F(PrayTest, WhatCostsDiamondsIsRefusedOneShort) {
+  Login(Patched(RichSave(PRAYED_BEFORE), Json(R"({"base": {"money2": 9, "money3": 0}})")));
+  EXPECT_FALSE(Act(action::PRAY, PRAY_TYPE_MONEY2));
+  EXPECT_FALSE(Act(action::CHANGE_BABY_SEX));
+  OnBoth([](Core& side) { side.me.AddMoney2(1); });
+  EXPECT_TRUE(Act(action::PRAY, PRAY_TYPE_MONEY2));
+  OnBoth([](Core& side) { side.me.AddMoney2(CHANGE_BABY_SEX_COST_MONEY2 - 1); });
+  EXPECT_FALSE(Act(action::CHANGE_BABY_SEX));
+  OnBoth([](Core& side) { side.me.AddMoney2(1); });
+  EXPECT_TRUE(Act(action::CHANGE_BABY_SEX));
+}
+
 TEST_F(PrayTest, DiamondPrayersFillTheWishAndTheChildIsOfThePrayedSex) {
   Login(RichSave(PRAYED_BEFORE));
   for (int day = 0; day < 2; ++day) {
