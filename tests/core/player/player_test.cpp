@@ -1,5 +1,7 @@
 #include "core/player/player.h"
 
+#include "core/money_history/money_history.h"
+#include "core/news/record.h"
 #include "core/player/chat_protocol.h"
 #include "core/player/profile_protocol.h"
 #include "core/player/protocol.h"
@@ -99,6 +101,24 @@ TEST_F(PlayerTest, BoughtScenesAndSpeedUpsComeFromTheSave) {
   EXPECT_EQ(Save()["cost_money_scene"], Json(R"(["maldives_beach"])"));
   EXPECT_EQ(Save()["recover"]["acceleration"],
             Json(R"([{"type": 1, "src": 2, "acc": 0.5, "time": {"week": 2923, "msec": 0}}])"));
+}
+
+// A scene is bought once for its diamonds, bound ones first; its fame waits in the news.
+TEST_F(PlayerTest, AFamousSceneIsBoughtOnceForItsDiamonds) {
+  Login(RichSave(R"({"base": {"money2": 50, "money3": 9}})"));
+  EXPECT_FALSE(Act(action::BUY_SCENE, {"maldives_beach"})) << "one diamond short";
+  EXPECT_FALSE(Act(action::BUY_SCENE, {"sh_home"})) << "not for sale";
+  OnBoth([](Core& side) { side.me.AddMoney3(1); });
+  const Number fame = base().nFame;
+  ASSERT_TRUE(Act(action::BUY_SCENE, {"maldives_beach"}));
+  EXPECT_FALSE(Act(action::BUY_SCENE, {"maldives_beach"}));
+  EXPECT_TRUE(core.me.GetCostMoneyScene("maldives_beach"));
+  EXPECT_EQ(std::tuple(base().nMoney2, base().nMoney3, base().nFame), std::tuple(0, 0, fame));
+  ASSERT_EQ(core.me.GetNews().size(), 1u);
+  const NewsRecord& news = core.me.GetNews().begin()->second;
+  EXPECT_EQ(std::tuple(news.nType, news.nSceneId, news.nFame), std::tuple(NEWS_SCENE, "maldives_beach", 120));
+  EXPECT_EQ(core.money_history.CountSpendingRecord(now, now), 60);
+  EXPECT_EQ(LoggedFields("buy_scene"), Json(R"({"money2": 50, "money3": 10, "scene": "maldives_beach"})"));
 }
 
 TEST_F(PlayerTest, PlaceholdersAndRanks) {
