@@ -58,6 +58,12 @@ TEST_F(RecruitTest, AnEarlyRemovalCostsDiamondsThatAFailureReturns) {
   Wait({.seconds = RECRUIT_REMOVE_MIN_INTERVAL});
   EXPECT_TRUE(remove(true));
   EXPECT_FALSE(Logged("recruit_remove").back().Has("money3"));
+
+  OnBoth(
+      [](Core& side) { side.me.CostMoney(0, side.me.GetBaseAttrib().Diamonds() - (RECRUIT_REMOVE_COST_MONEY2 - 1)); });
+  EXPECT_FALSE(Act(action::REMOVE_RECRUIT, {"7"})) << "one diamond short of an early removal";
+  OnBoth([](Core& side) { side.me.AddMoney3(1); });
+  EXPECT_TRUE(remove(true));
 }
 
 }  // namespace

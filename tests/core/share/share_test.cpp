@@ -22,6 +22,14 @@ TEST_F(ShareTest, EachKindHasItsOwnRewardsEachDay) {
   EXPECT_EQ(LoggedFields("daily_share_reward"), Json(R"({"count": 1, "energy": 0, "money1": 0, "money2": 5})"));
 }
 
+TEST_F(ShareTest, ABackgroundOneDiamondShortStaysLocked) {
+  Login(RichSave(R"({"base": {"money2": 40, "money3": 59}})"));
+  OnBoth([](Core& side) { side.me.AddFame(side.me.GetBaseAttrib().nMaxFame); });
+  EXPECT_FALSE(Act(action::UNLOCK_SHARE_BG, 4));
+  OnBoth([](Core& side) { side.me.AddMoney3(1); });
+  EXPECT_TRUE(Act(action::UNLOCK_SHARE_BG, 4));
+}
+
 TEST_F(ShareTest, ABackgroundIsUnlockedOnce) {
   Login(RichSave(R"({"base": {"money2": 40}})"));
   for (const int index : {0, 4, 5}) EXPECT_FALSE(Act(action::UNLOCK_SHARE_BG, index));
