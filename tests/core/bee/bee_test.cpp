@@ -162,6 +162,15 @@ TEST_F(BeeTest, ClaimsWaitApartAndPayOnlyWhenPending) {
   EXPECT_TRUE(Act(action::BEE_GET_ALL_REWARD));
 }
 
+TEST_F(BeeTest, WithoutDiamondsNothingThatCostsThemIsDone) {
+  Login(RichSave(Text(R"({"base": {"money1": 0, "money2": 0, "money3": 0, "level": )", BEE_JOIN_MIN_LEVEL, "}}")));
+  OwnTheHome();
+  EXPECT_FALSE(Create());
+  EXPECT_FALSE(Act(action::BEE_SEND_GIFT, {"a", BEE_SEND_GIFT_FREE_COUNT + 1}));
+  EXPECT_FALSE(Act(action::BEE_BUY_GAME, {BEE_GAME_TYPE_FASHION, 2}));
+  EXPECT_TRUE(Act(action::BEE_SEND_GIFT, {"a", BEE_SEND_GIFT_FREE_COUNT})) << "the free ones need none";
+}
+
 TEST_F(BeeTest, TheVenueAndTheShowMarksLastADay) {
   LoginAt(BEE_JOIN_MIN_LEVEL);
   BeeInfoAnswer info{{.time = now, .bee = BeeRecord{}}};
