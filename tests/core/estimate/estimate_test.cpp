@@ -179,6 +179,24 @@ TEST_F(EstimateTest, ADepositBuysAShootOnceTheFreeOnesAreGone) {
   EXPECT_FALSE(core.me.IsEstimateDeposit());
 }
 
+TEST_F(EstimateTest, TipsAndADepositOneShortOfTheirPriceAreRefused) {
+  Login(RichSave(Text(R"({"base": {"money1": )", ESTIMATE_ADVANCED - 1, R"(, "money2": )", ESTIMATE_DEPOSIT - 1,
+                      R"(, "money3": 0}})")));
+  Shoot({});
+  ASSERT_TRUE(Act(action::ORDER_ESTIMATE, CAMPUS));
+  ASSERT_TRUE(Act(action::READ_ESTIMATE_TIP));
+  ASSERT_TRUE(Act(action::QUIT_ESTIMATE));
+  EXPECT_FALSE(Act(action::DEPOSIT_ESTIMATE));
+  EXPECT_FALSE(Act(action::BUY_ESTIMATE_TIP, ESTIMATE_MORE_TIPS));
+  OnBoth([](Core& side) {
+    side.me.AddMoney1(1);
+    side.me.AddMoney2(1);
+  });
+  EXPECT_TRUE(Act(action::BUY_ESTIMATE_TIP, ESTIMATE_MORE_TIPS));
+  EXPECT_TRUE(Act(action::DEPOSIT_ESTIMATE));
+  EXPECT_FALSE(Act(action::BUY_ESTIMATE_TIP, ESTIMATE_MOST_TIPS)) << "no diamonds are left";
+}
+
 // Before her first shoot a player's deposit is free, and her first booking spends it rather than a free shoot.
 TEST_F(EstimateTest, TheFirstDepositBeforeAnyShootIsFree) {
   Login();
