@@ -174,14 +174,16 @@ TEST_F(WorkshopTest, DyeingUsesUpADuplicateFirstAndThenTheSample) {
   EXPECT_FALSE(Act(action::RANSE_TUJIAN, {2}));
 }
 
-TEST_F(WorkshopTest, DyeingNeedsEveryDyeOfTheRecipe) {
-  Login();
+TEST_F(WorkshopTest, DyeingNeedsEveryDyeOfTheRecipeAndItsPrice) {
+  Login(RichSave(R"({"base": {"money1": 499}})"));
   Own({SAMPLE});
   Give(SAMPLE_DUPLICATE);
   EXPECT_FALSE(Act(action::RANSE, {SAMPLE, RED_DRESS})) << "no dyes";
   Give(RED_DYE, 4);
   Give(2106, 2);
   Give(2111);
+  EXPECT_FALSE(Act(action::RANSE, {SAMPLE, RED_DRESS})) << "one short of its cash";
+  OnBoth([](Core& side) { side.me.AddMoney1(1); });
   EXPECT_TRUE(Act(action::RANSE, {SAMPLE, RED_DRESS}));
 }
 
