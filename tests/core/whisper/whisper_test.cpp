@@ -41,6 +41,16 @@ TEST_F(MessageTest, AStarsWhispersRunOneAtATimeAndItsLinesWait) {
   EXPECT_EQ(LoggedFields("buy_message", 0), Json(R"({"item_count": 1, "item_id": 4003, "msg_id": 1})"));
 }
 
+// A whisper that names its item but no count of it is free, to a player who holds none of the item.
+TEST_F(MessageTest, AWhisperWithoutACountOfItsItemIsFree) {
+  files.AppendTo("/common/message/msg_list.csv", "9940,免费的话,1,,1,gu_yanzhou,,,,4003,0,,,,\n");
+  Login(RichSave(R"({"star": [{"id": 1, "favor_lv": 1}]})"));
+  ASSERT_EQ(Cards(), 0);
+  EXPECT_TRUE(Act(action::BUY_STAR_MSG, {9940}));
+  EXPECT_FALSE(Act(action::BUY_STAR_MSG, {1})) << "one card short";
+  EXPECT_EQ(LoggedFields("buy_message"), Json(R"({"item_count": 0, "item_id": 4003, "msg_id": 9940})"));
+}
+
 TEST_F(MessageTest, ATasksWhisperNeedsNoStar) {
   Login();
   OnBoth([&](Core& side) { side.whisper.OpenStarMsg(101, now); });
