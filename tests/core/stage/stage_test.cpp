@@ -96,6 +96,11 @@ TEST_F(StageTest, AQuickFinishTakesACardOrDiamonds) {
       LoggedFields("quick_stage"),
       Json(
           R"({"difficulty": 1, "item_count": 1, "item_id": 1, "money1": 100, "money2": 5, "money3": 0, "quick_type": 3, "stage": 1})"));
+
+  OnBoth([](Core& side) { side.me.CostMoney(0, side.me.GetBaseAttrib().Diamonds() - (STAGE_FINISH_COST_MONEY2 - 1)); });
+  EXPECT_FALSE(Act(action::QUICK_STAGE, {1, QUICK_FINISH_BY_MONEY2})) << "one diamond short";
+  OnBoth([](Core& side) { side.me.AddMoney2(1); });
+  EXPECT_TRUE(Act(action::QUICK_STAGE, {1, QUICK_FINISH_BY_MONEY2}));
 }
 
 TEST_F(StageTest, AGameLeftRunningIsRefundedAtTheNextLogin) {
@@ -111,8 +116,10 @@ TEST_F(StageTest, AGameLeftRunningIsRefundedAtTheNextLogin) {
   for (int game = 0; game < 2; ++game) ASSERT_TRUE(Act(action::ENTER_STAGE, 1) && Act(action::QUIT_STAGE, 0));
   ASSERT_EQ(core.stage.GetStageCost(1, now), (StageCost{0, 2}));
   ASSERT_TRUE(Act(action::ENTER_STAGE, 1));
+  const size_t cashChanges = Logged("money1_change").size();
   Relogin();
   EXPECT_EQ(base().nMoney2, 5000) << "diamonds come back as cash does";
+  EXPECT_EQ(Logged("money1_change").size(), cashChanges) << "but only cash is a change of cash";
 }
 
 TEST_F(StageTest, AStageWithoutSettingsHasNoRank) {
