@@ -65,14 +65,22 @@ TEST_F(PresentTest, WhatHasNoPriceIsNoDrawOrGoesToOneselfIsRefused) {
   EXPECT_FALSE(Act(action::SEND_PRESENT, {FRIEND, ROSE}));
 }
 
-// A paid draw takes its diamonds from the bound ones first and the rest from the free ones; one short of the price, it
-// is refused and costs nothing.
-TEST_F(PresentTest, APaidDrawOneDiamondShortOfItsPriceIsRefused) {
+// A paid draw takes its diamonds from the bound ones first and the rest from the free ones, and a balloon takes free
+// ones only; one short of the price, each is refused and costs nothing.
+TEST_F(PresentTest, WhatIsPaidForIsRefusedOneDiamondShort) {
   for (const auto& [money3, drawn] : {std::pair(4, false), {5, true}}) {
     SCOPED_TRACE(money3);
     Login(RichSave(Text(R"({"base": {"money2": 15, "money3": )", money3, "}}")));
     EXPECT_EQ(bool(Act(action::RANDOM_PRESENT, {FRIEND, PAID_DRAW})), drawn);
     EXPECT_EQ(base().nMoney2 + base().nMoney3, drawn ? 0 : 19);
+    Logout();
+  }
+  for (const auto& [money3, sent] : {std::pair(59, false), {60, true}}) {
+    SCOPED_TRACE(money3);
+    Login(RichSave(Text(R"({"base": {"money2": 100, "money3": )", money3, "}}")));
+    EXPECT_EQ(bool(Act(action::SEND_PRESENT, {FRIEND, BALLOON})), sent);
+    EXPECT_EQ(base().nMoney2, 100) << "a balloon takes no bound diamonds";
+    EXPECT_EQ(base().nMoney3, sent ? 0 : 59);
     Logout();
   }
 }
