@@ -195,6 +195,13 @@ TEST_F(BestieTest, SlotsAndBackgroundsAreBoughtForThePair) {
   EXPECT_EQ(LoggedFields("buy_bestie_photo_pos", 0), Json(R"({"money2": 50, "money3": 0, "pos": 7})"));
 }
 
+TEST_F(BestieTest, ASlotOneDiamondShortIsRefused) {
+  Login(RichSave(R"({"base": {"money2": 49, "money3": 0}})"));
+  EXPECT_FALSE(Act(action::BUY_BESTIE_PHOTO_POS, {7}));
+  OnBoth([](Core& side) { side.me.AddMoney2(1); });
+  EXPECT_TRUE(Act(action::BUY_BESTIE_PHOTO_POS, {7}));
+}
+
 TEST_F(BestieTest, TheTreeLosesAPointOfHealthEachInterval) {
   const BestieRecord pair{.tree = BestieTree{.health = 50, .care_time = now}};
   const auto after = [&](Number seconds) {
