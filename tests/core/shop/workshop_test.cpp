@@ -105,6 +105,14 @@ TEST_F(WorkshopTest, SpeedingUpTakesAnHourOffEveryBottle) {
   EXPECT_EQ(Bottle(1).item, QUICK_POWDER) << "a late answer leaves the new filling alone";
 }
 
+TEST_F(WorkshopTest, ABottleOneDiamondShortIsNotBought) {
+  Login(RichSave(R"({"base": {"money2": 199, "money3": 0}})"));
+  EXPECT_FALSE(Ask({TYPE_RANLIAO_BUYBOTTLE, 3}));
+  EXPECT_FALSE(Bottle(3).owner);
+  OnBoth([](Core& side) { side.me.AddMoney2(1); });
+  EXPECT_TRUE(Ask({TYPE_RANLIAO_BUYBOTTLE, 3}));
+}
+
 TEST_F(WorkshopTest, VimComesBackByTheClockAndByDonuts) {
   Login();
   Give(DONUT, 9);
