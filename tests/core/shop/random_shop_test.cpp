@@ -74,6 +74,19 @@ TEST_F(RandomShopTest, TheStoredSlotDecidesPriceAndLimit) {
           R"({"costume": 340005, "dailyMoneyRefreshs": 1, "item_count": 1, "money1": 2000, "money2": 0, "money3": 0})"));
 }
 
+TEST_F(RandomShopTest, GoodsOneShortOfTheirPriceAreRefused) {
+  Login(Patched(RichSave(R"({"base": {"money1": 1999, "money2": 7, "money3": 0}})"),
+                Record{{"random_shop", TestJson("saves/random_shop.json")}}));
+  EXPECT_FALSE(Buy(3, 1));
+  EXPECT_FALSE(Buy(2, 1));
+  OnBoth([](Core& side) {
+    side.me.AddMoney1(1);
+    side.me.AddMoney2(1);
+  });
+  EXPECT_EQ(Buy(3, 1), Bound(8));
+  EXPECT_EQ(Buy(2, 1), Cash(2000));
+}
+
 TEST_F(RandomShopTest, ARefreshLeavesTheGridAndACatchUpKeepsIt) {
   LoginWithShop();
   Wait({.hours = 4, .seconds = -1});
