@@ -139,9 +139,14 @@ TEST_F(BestieTest, TheShopSellsWholePiecesWithinTheDailyLimit) {
   Login();
   Give(BESTIE_COIN_ITEM, 500);
   EXPECT_FALSE(ActRaw("bestie_exchange", Record{{"type", ITEM_EXCHANGE_COSTUME}, {"id", DRESS}, {"count", 0.01}}));
-  EXPECT_FALSE(Buy({{ITEM_EXCHANGE_COSTUME, DRESS, 2}}));
-  EXPECT_TRUE(Buy({{ITEM_EXCHANGE_COSTUME, DRESS, 1}}));
-  EXPECT_FALSE(Buy({{ITEM_EXCHANGE_COSTUME, DRESS, 1}}));
+  EXPECT_FALSE(Act(action::BESTIE_EXCHANGE, {{ITEM_EXCHANGE_COSTUME, DRESS, 2}}));
+  EXPECT_FALSE(Act(action::BESTIE_EXCHANGE, {{ITEM_EXCHANGE_COSTUME, 99, 1}})) << "not for sale";
+  ASSERT_TRUE(Act(action::BESTIE_EXCHANGE, {{ITEM_EXCHANGE_COSTUME, DRESS, 1}}));
+  EXPECT_FALSE(Act(action::BESTIE_EXCHANGE, {{ITEM_TYPE_STUFF_ITEM, NUTRIENT, 1}})) << "one waits for its answer";
+  EXPECT_TRUE(
+      Pick(Receive(message::BESTIE_EXCHANGE, {{MSG_STATUS_SUCCESS, now}, {{ITEM_EXCHANGE_COSTUME, DRESS, 1}}, FRIEND}),
+           "bestie_exchange"));
+  EXPECT_FALSE(Act(action::BESTIE_EXCHANGE, {{ITEM_EXCHANGE_COSTUME, DRESS, 1}}));
   EXPECT_TRUE(Buy({{ITEM_EXCHANGE_COSTUME, DRESS, 1}, true})) << "a gift may be something she has";
   EXPECT_TRUE(Buy({{ITEM_EXCHANGE_BABY_COSTUME, 719602, 1}}));
   EXPECT_TRUE(core.me.GetBabyCostumeStatus(719602));
@@ -153,7 +158,7 @@ TEST_F(BestieTest, TheShopSellsWholePiecesWithinTheDailyLimit) {
       Json(
           R"({"bestie": "001002", "cost_item_count": 10, "cost_item_id": 6101, "item_count": 2, "money2": 4, "money3": 0})"));
   Relogin();
-  EXPECT_FALSE(Buy({{ITEM_TYPE_STUFF_ITEM, NUTRIENT, 2}}));
+  EXPECT_FALSE(Act(action::BESTIE_EXCHANGE, {{ITEM_TYPE_STUFF_ITEM, NUTRIENT, 2}}));
   Wait({.days = 1});
   EXPECT_TRUE(Buy({{ITEM_TYPE_STUFF_ITEM, NUTRIENT, 2}}));
   EXPECT_EQ(Held(NUTRIENT), 2);
