@@ -26,14 +26,14 @@ TEST_F(GiftTest, FreeBoxesAreLimitedByTheDayAndPaidOnesByPaidDiamonds) {
   const int limit = core.vip.GetOwnVipSetting().max_send_gift;
   ASSERT_GT(limit, 0);
   for (int i = 0; i < limit; ++i) EXPECT_TRUE(Send(ENERGY_BOX));
-  EXPECT_FALSE(Send(ENERGY_BOX));
+  EXPECT_FALSE(Act(action::SEND_GIFT, {ENERGY_BOX, FRIEND})) << "the day's free boxes are sent";
   Wait({.days = 1});
   EXPECT_TRUE(Send(ENERGY_BOX));
   EXPECT_EQ(core.me.GetGiftHistory(ENERGY_BOX).send->nDaily, 1);
   EXPECT_EQ(core.me.GetGiftHistory(ENERGY_BOX).send->nTotal, limit + 1);
 
   EXPECT_TRUE(Send(DIAMOND_BOX));
-  EXPECT_FALSE(Send(DIAMOND_BOX));
+  EXPECT_FALSE(Act(action::SEND_GIFT, {DIAMOND_BOX, FRIEND})) << "one diamond short";
   EXPECT_EQ(core.me.GetFriendshipPoint(FRIEND), limit + 1 + 30);
   EXPECT_EQ(core.me.GetSignalDailyCount(now, DAILY_TYPE_SEND_GIFT).progress, 1) << "a gift sent is the day's activity";
   EXPECT_EQ(LoggedFields("send_gift"),
