@@ -26,11 +26,13 @@ class PartyTest : public RulesTest {
 
 TEST_F(PartyTest, GroupsAndTalksAlternateAndTheEndMakesTheHostAContact) {
   Login(RichSave(R"({"base": {"energy": 100}})"));
+  EXPECT_FALSE(Act(action::DO_PARTY, 1)) << "no party";
   Begin(PREMIERE);
   EXPECT_EQ(Current().nMaxStar, 55);
   EXPECT_FALSE(Act(action::BEGIN_PARTY, PREMIERE) || Act(action::CHAT_PARTY_NPC, true) || Act(action::DO_PARTY, 3));
   for (bool right : {true, false}) {
     PlayGroup();
+    EXPECT_FALSE(Act(action::DO_PARTY, 1)) << "the talk comes between the groups";
     Relogin();
     EXPECT_FALSE(Act(action::END_PARTY));
     ASSERT_TRUE(Act(action::CHAT_PARTY_NPC, right));

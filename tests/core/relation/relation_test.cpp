@@ -146,6 +146,10 @@ TEST_F(RelationTest, AllGreetingsShareOneDay) {
   EXPECT_EQ(base().nMoney1, 100000 + ENCOUNTER_PRAISED_REWARD_MONEY1);
   EXPECT_EQ(LoggedFields("money1_change"),
             Json(R"({"cost_money1": 0, "get_money1": 10, "key1": "已被赞美次数", "type": "被赞美", "value1": "1"})"));
+  for (int i = 1; i < ENCOUNTER_DAILY_PRAISED_MAX; ++i)
+    EXPECT_TRUE(Act(action::RECV_GREET_REWARD, ENCOUNTER_GREET_PRAISE));
+  EXPECT_FALSE(Act(action::RECV_GREET_REWARD, ENCOUNTER_GREET_PRAISE)) << "the day's praises are rewarded";
+  EXPECT_EQ(base().nMoney1, 100000 + ENCOUNTER_DAILY_PRAISED_MAX * ENCOUNTER_PRAISED_REWARD_MONEY1);
   EXPECT_EQ(record().nRespectedNum, 0);
   EXPECT_TRUE(Greet(1, ENCOUNTER_GREET_PRAISE));
 }

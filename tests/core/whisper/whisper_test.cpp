@@ -91,6 +91,22 @@ TEST_F(MessageTest, KissesAndGreetingsAreCountedByTheDay) {
   EXPECT_EQ(LoggedFields("star_kiss", 0), Json(R"({"item_count": 1, "item_id": 4003})"));
 }
 
+TEST_F(MessageTest, AGreetingOneDiamondShortIsRefused) {
+  Login(RichSave(R"({"base": {"money2": 4, "money3": 0}})"));
+  for (int i = 0; i < 2; ++i) EXPECT_TRUE(Act(action::STAR_GREET)) << "the first two are free";
+  EXPECT_FALSE(Act(action::STAR_GREET));
+  OnBoth([](Core& side) { side.me.AddMoney2(1); });
+  EXPECT_TRUE(Act(action::STAR_GREET));
+}
+
+TEST_F(MessageTest, AWhisperUnknownOrNotBoughtIsNeitherStartedNorAnswered) {
+  Login(RichSave(R"({"star": [{"id": 1, "favor_lv": 3}]})"));
+  for (const int id : {2, 999}) {
+    EXPECT_FALSE(Act(action::START_STAR_MSG, {id})) << id;
+    EXPECT_FALSE(Say(id, "a")) << id;
+  }
+}
+
 // The portrait frame a line is shown in: its own, else its whisper's.
 TEST_F(MessageTest, ALineKeepsItsOwnFrame) {
   files.Override("/common/message/message_content/lu_xinghe.csv",
