@@ -1,6 +1,7 @@
 #include "core/star/star.h"
 
 #include "core/achievement/record.h"
+#include "core/home/home.h"
 #include "core/player/player.h"
 #include "support/rules/rules_test.h"
 
@@ -157,6 +158,30 @@ TEST_F(StarTest, WeddingCandyIsTakenOnceAndSharedUpToEachFriendsLimit) {
   for (int count : {0, -1, 8}) EXPECT_FALSE(send(count, "004"));
   EXPECT_EQ(LoggedFields("buy_item", 0),
             Json(R"({"count": 5, "item": 4001, "money2": 25, "money3": 0, "total_count": 15})"));
+}
+
+TEST_F(StarTest, WithoutItsPriceNothingOfAStarIsBought) {
+  Login(RichSave(R"({"base": {"level": 10, "fame": 1000, "money1": 0, "money2": 0, "money3": 0},
+                     "home": [{"id": 1}]})"));
+  EXPECT_FALSE(Act(action::UNLOCK_STAR, CELEBRITY));
+  Meet(1e6);
+  EXPECT_FALSE(Act(action::UNLOCK_STAR_COSTUME, TURTLENECK));
+  ASSERT_TRUE(Act(action::MARRY_STAR, ACTOR));
+  OpenWedding();
+  EXPECT_FALSE(Act(action::REWARD_CANDY, WEDDING_CANDY_5_MONEY2));
+  EXPECT_FALSE(Act(action::DIVORCE_STAR, true));
+  EXPECT_TRUE(Status().bMarried);
+  Meet(1e6, SINGER);
+  EXPECT_FALSE(Act(action::MARRY_STAR, SINGER)) << "one spouse at a time";
+  EXPECT_FALSE(Status(SINGER).bMarried);
+}
+
+TEST_F(StarTest, NoStarIsMarriedWithoutAHome) {
+  Login();
+  ASSERT_FALSE(core.home.GetHighestHome());
+  Meet(1e6);
+  EXPECT_FALSE(Act(action::MARRY_STAR, ACTOR));
+  EXPECT_FALSE(Status().bMarried);
 }
 
 TEST_F(StarTest, AnOutfitNeedsOwnedFittingPiecesAndTheFavourToPutThemOn) {
