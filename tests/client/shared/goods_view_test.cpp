@@ -90,8 +90,7 @@ TEST_F(GoodsCells, APhotoFrameShowsOverThePlayersRankBadge) {
   ui().CloseOtherWindow();
   Replace<FrameScreen>(host, FRAME, R"(["ImgItem", "ImgItemExtra"])");
   ASSERT_EQ(base().nRank, 1);
-  for (const auto& [frame, picture, name] :
-       {std::tuple{2, "frame_starlight_size_1", "星光相框"}, {99, "", ""}}) {
+  for (const auto& [frame, picture, name] : {std::tuple{2, "frame_starlight_size_1", "星光相框"}, {99, "", ""}}) {
     SCOPED_TRACE(frame);
     Open(FRAME, frame);
     EXPECT_EQ(At(FRAME, "ImgItem").Content(), "image/ui/player/round_rank_1_size_1");
