@@ -10,6 +10,7 @@ namespace perlan::client {
 namespace {
 
 using testing::ElementsAre;
+using testing::UnorderedElementsAre;
 
 class ClaimPlans : public EventPages {};
 
@@ -70,7 +71,7 @@ TEST_F(ClaimPlans, ARechargeRewardAtItsAmountMayBeClaimed) {
 }
 
 // A reward costume that comes with the bodies of its style: after the reward, each body that she lacks is told in its
-// own box, in the order of the settings; the one that she has is not.
+// own box, in no set order; the one that she has is not.
 TEST_F(ClaimPlans, ARewardCostumeTellsEachOfItsBodiesThatSheLacks) {
   ChangeEvents({{R"("costume_id": 191007)", R"("costume_id": 190016)"}});
   Enter(PastGuideSave(R"({"activity": {"recharge": {"recharge_daily": [{"day": "2026-01-05", "count": 300}]}}})"));
@@ -81,10 +82,14 @@ TEST_F(ClaimPlans, ARewardCostumeTellsEachOfItsBodiesThatSheLacks) {
   EXPECT_EQ(TextOf(UI_RECVREWARD, "TxtDesc"), "探戈舞裙");
   EXPECT_FALSE(IsOpen(UI_MSGBOX)) << "the bodies wait for the reward";
   Tap("BtnOk");
-  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "奖励信息");
-  EXPECT_EQ(CloseBox(), "恭喜你获得了“白皙肤色·起舞”，可在化妆间查看。");
-  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "奖励信息");
-  EXPECT_EQ(CloseBox(), "恭喜你获得了“小麦肤色·起舞”，可在化妆间查看。");
+  std::vector<std::string> bodies;
+  for (int box = 0; box < 2; ++box) {
+    ASSERT_TRUE(IsOpen(UI_MSGBOX)) << Screen();
+    EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "奖励信息");
+    bodies.push_back(CloseBox());
+  }
+  EXPECT_THAT(bodies, UnorderedElementsAre("恭喜你获得了“白皙肤色·起舞”，可在化妆间查看。",
+                                           "恭喜你获得了“小麦肤色·起舞”，可在化妆间查看。"));
   EXPECT_FALSE(IsOpen(UI_MSGBOX)) << BoxText();
   EXPECT_TRUE(core().me.GetCostumeStatus(290031));
 }

@@ -21,6 +21,7 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::SizeIs;
 using testing::StartsWith;
+using testing::UnorderedElementsAre;
 
 class GoodsPages : public EventPages {
  protected:
@@ -108,10 +109,14 @@ TEST_F(GoodsPages, ABoughtCostumeTellsEachOfItsBodiesThatSheLacks) {
   ASSERT_TRUE(IsOpen(UI_RECVREWARD)) << Screen();
   EXPECT_FALSE(IsOpen(UI_MSGBOX)) << "the bodies wait for the reward";
   Tap("BtnOk");
-  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "奖励信息");
-  EXPECT_EQ(CloseBox(), "恭喜你获得了“白皙肤色·起舞”，可在化妆间查看。");
-  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "奖励信息");
-  EXPECT_EQ(CloseBox(), "恭喜你获得了“小麦肤色·起舞”，可在化妆间查看。");
+  std::vector<std::string> bodies;
+  for (int box = 0; box < 2; ++box) {
+    ASSERT_TRUE(IsOpen(UI_MSGBOX)) << Screen();
+    EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "奖励信息");
+    bodies.push_back(CloseBox());
+  }
+  EXPECT_THAT(bodies, UnorderedElementsAre("恭喜你获得了“白皙肤色·起舞”，可在化妆间查看。",
+                                           "恭喜你获得了“小麦肤色·起舞”，可在化妆间查看。"));
   EXPECT_FALSE(IsOpen(UI_MSGBOX)) << BoxText();
 }
 

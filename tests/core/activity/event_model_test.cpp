@@ -168,8 +168,11 @@ TEST_F(EventModelTest, TheLotteryRankingSetsItsOwnWindow) {
   Enter();
   Announce(SPECIAL_EVENT, List{Sample(SPECIAL_EVENT, R"({"valid_end_date": "2026-01-01", "lottery_type": 9})"),
                                Sample(SPECIAL_EVENT, R"({"id": 3, "valid_end_date": "2026-01-01", "lottery_type": 9})"),
-                               Sample(SPECIAL_EVENT, R"({"id": 9})")});
-  EXPECT_FALSE(Status(SPECIAL_EVENT, 9).shown) << "a special event the rules don't know never shows";
+                               Sample(SPECIAL_EVENT, R"({"id": 0})"), Sample(SPECIAL_EVENT, R"({"id": 6})")});
+  for (const int unknown : {0, 6}) {
+    EXPECT_FALSE(Status(SPECIAL_EVENT, unknown).shown)
+        << unknown << ": a special event the rules don't know never shows";
+  }
   const EventSetting& ranking = *core.activity.GetEventSetting(SPECIAL_EVENT, SPECIAL_EVENT_LOTTERY_RANK);
   EXPECT_EQ(ranking.GetText("valid_end_date"), std::string(LOTTERY_RANK_END_DATE));
   EXPECT_EQ(ranking.GetInt("lottery_type"), LOTTERY_RANK_TYPE);

@@ -81,7 +81,6 @@ TEST_F(BeeTest, HostingIsPaidAtOnceAndRefundedWhenTheServerRefuses) {
                     Record{{"time", Encode(now)}}));
 }
 
-// These requests have no rule but one: each is refused until the answer to the last has come.
 // The party achievement holds the best hot the server ever told of, by a push or by an answer; none is no report.
 TEST_F(BeeTest, TheHotAchievementKeepsTheBestReported) {
   LoginAt(BEE_JOIN_MIN_LEVEL);
@@ -107,6 +106,7 @@ TEST_F(BeeTest, TheHotAchievementKeepsTheBestReported) {
   }
 }
 
+// These requests have no rule but one: each is refused until the answer to the last has come.
 TEST_F(BeeTest, RequestsWithoutRulesWaitForTheirAnswers) {
   LoginAt(BEE_JOIN_MIN_LEVEL);
   const auto busy = [&](auto action, auto message) {

@@ -211,14 +211,17 @@ TEST_F(EstimateTest, TheFirstDepositBeforeAnyShootIsFree) {
   EXPECT_EQ(core.me.GetEstimateCountInfo()->nCount, 0);
 }
 
-// A shoot with a star counts for the day's activity; only five stars make it a finished shoot of the duties.
+// A shoot with a star counts for the day's activity; only five stars make it a finished shoot of the duties. The
+// theme forbids the evening gown, so wearing it alone costs the plain two stars one: no outfit rates lower.
 TEST_F(EstimateTest, TheStarsDecideWhatAShootCountsFor) {
+  constexpr int EVENING_GOWN = 190005;
   const std::tuple<WornList, int, int, Number> shoots[] = {
-      {{150001}, 2, 1, 0}, {{UNIFORM}, 4, 1, 0}, {PERFECT, 5, 1, 1}};
+      {{EVENING_GOWN}, 1, 1, 0}, {{150001}, 2, 1, 0}, {{UNIFORM}, 4, 1, 0}, {PERFECT, 5, 1, 1}};
   for (const auto& [outfit, stars, active, duties] : shoots) {
     SCOPED_TRACE(stars);
     Login();
     Own(PERFECT);
+    Own({EVENING_GOWN});
     Shoot(outfit);
     ASSERT_EQ(History().nStar, stars);
     EXPECT_EQ(core.me.GetSignalDailyCount(now, DAILY_TYPE_ESTIMATE).progress, active);

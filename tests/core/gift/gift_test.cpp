@@ -21,7 +21,14 @@ class GiftTest : public RulesTest {
   }
 };
 
+// The day's activity counts two gifts here, so that the paid box shows beside the free one.
 TEST_F(GiftTest, FreeBoxesAreLimitedByTheDayAndPaidOnesByPaidDiamonds) {
+  constexpr std::string_view ACTIVE = "/common/activity/daily_active.csv";
+  std::string active = files.GetSetting(ACTIVE).value();
+  const std::size_t row = active.find("\n13,send_gift,送礼物,1,");
+  ASSERT_NE(row, std::string::npos);
+  active.replace(row + std::string_view("\n13,send_gift,送礼物,").size(), 1, "2");
+  files.Override(ACTIVE, active);
   Login(RichSave(R"({"base": {"money3": 59}})"));
   const int limit = core.vip.GetOwnVipSetting().max_send_gift;
   ASSERT_GT(limit, 0);
@@ -35,7 +42,8 @@ TEST_F(GiftTest, FreeBoxesAreLimitedByTheDayAndPaidOnesByPaidDiamonds) {
   EXPECT_TRUE(Send(DIAMOND_BOX));
   EXPECT_FALSE(Act(action::SEND_GIFT, {DIAMOND_BOX, FRIEND})) << "one diamond short";
   EXPECT_EQ(core.me.GetFriendshipPoint(FRIEND), limit + 1 + 30);
-  EXPECT_EQ(core.me.GetSignalDailyCount(now, DAILY_TYPE_SEND_GIFT).progress, 1) << "a gift sent is the day's activity";
+  EXPECT_EQ(core.me.GetSignalDailyCount(now, DAILY_TYPE_SEND_GIFT).progress, 2)
+      << "each gift sent is the day's activity";
   EXPECT_EQ(LoggedFields("send_gift"),
             Patched(Json(R"({"gift": 3, "money3": 30, "recver": "001002"})"), Record{{"time", Encode(now)}}));
   EXPECT_FALSE(Act(action::SEND_GIFT, {ENERGY_BOX, ACCOUNT}));

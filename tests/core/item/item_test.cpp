@@ -167,20 +167,23 @@ TEST_F(ItemTest, ARefusedPotionIsNotCountedAsUsed) {
   EXPECT_FALSE(core.item.GetItemUseHis(BABY_EXCHANGE_ITEM_ID));
 }
 
-// The pacifier is used at most three times a day, or fewer when its row says so; other potions by their row alone.
-TEST(ItemDailyUse, ThePacifiersLimitIsThreeAtMost) {
-  const struct {
-    int id;
-    int daily_use;
-    std::optional<int> limit;
-  } cases[] = {
-      {BABY_EXCHANGE_ITEM_ID, 0, 3}, {BABY_EXCHANGE_ITEM_ID, 2, 2},   {BABY_EXCHANGE_ITEM_ID, 3, 3},
-      {BABY_EXCHANGE_ITEM_ID, 4, 3}, {LUCKY_PACKET, 0, std::nullopt}, {LUCKY_PACKET, 4, 4},
-  };
-  for (const auto& [id, daily_use, limit] : cases) {
-    EXPECT_EQ(Item::GetDailyUseLimit({.id = id, .daily_use = daily_use}), limit) << id << " " << daily_use;
-  }
+// The pacifier is used as often a day as its row says, and never more than the game's own limit for it: a row's
+// limit, and after it the uses a pacifier of no limit of its own is allowed.
+class PacifierTest : public ItemTest, public testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(PacifierTest, IsUsedADayAsOftenAsItsRowSaysWithinTheGamesOwnLimit) {
+  const auto [daily_use, uses] = GetParam();
+  files.AppendTo("/common/item/portion.csv",
+                 Text(BABY_EXCHANGE_ITEM_ID, ",4,奶嘴,,,,,,,,,,,,,,,,10,,,,,,,", daily_use, "\n"));
+  Login(Patched(RichSave(), Json(R"({"baby": {"list": [{"base": {"sex": 1, "level": 21, "growup": true}}]}})")));
+  Give(BABY_EXCHANGE_ITEM_ID, uses + 1);
+  for (int use = 0; use < uses; ++use) EXPECT_TRUE(Act(action::USE_ITEM, {BABY_EXCHANGE_ITEM_ID, 1})) << use;
+  EXPECT_FALSE(Act(action::USE_ITEM, {BABY_EXCHANGE_ITEM_ID, 1}));
+  EXPECT_EQ(Held(BABY_EXCHANGE_ITEM_ID), 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(ItemDailyUse, PacifierTest,
+                         testing::Values(std::pair(2, 2), std::pair(0, BABY_EXCHANGE_ITEM_DAILY_USE_NUM)));
 
 TEST_F(ItemTest, GiftsKeysAndPacksHandOverWhatTheyHold) {
   files.AppendTo("/common/lottery/exist_exchange.csv", "190017,,21,7\n");

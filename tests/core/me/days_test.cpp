@@ -14,8 +14,8 @@ namespace {
 
 class DaysTest : public RulesTest {};
 
-// Most records count only on their own day; the garden's orders count on into the days before it, as a clock set back
-// does not give a new day's orders.
+// Most records count only on their own day, read before it or after. The garden's orders, the free wheel turns and a
+// series of recharges reset only when their record lies on an earlier day, so a clock set back gives no new day.
 TEST_F(DaysTest, ARecordOfOneDayCountsOnTheDaysItsRuleSays) {
   Login();
   const struct {

@@ -70,8 +70,6 @@ TEST_F(DropTest, EachKindOfDropGivesWhatItNamesAndNothingElse) {
   }
 }
 
-// A cash search logs the scene it was made in; a scene entered again counts as a visit only for the one home that
-// always does.
 // A pick runs its change by id; a key that doesn't match the stored one is warned of, with the history of keys.
 TEST_F(DropTest, AnAsyncDropIsPickedByItsIdAndAWrongKeyIsWarnedOf) {
   Login();
@@ -93,6 +91,8 @@ TEST_F(DropTest, AnAsyncDropIsPickedByItsIdAndAWrongKeyIsWarnedOf) {
   EXPECT_FALSE(core.me.CancelAsyncDrop(request));
 }
 
+// A cash search logs the scene it was made in; a scene entered again counts as a visit only for the one home that
+// always does.
 TEST_F(DropTest, ASearchLogsItsSceneAndOnlyOneSceneCountsTwice) {
   Login();
   EXPECT_TRUE(Act(action::GOTO_SCENE, "sh_home"));

@@ -65,7 +65,7 @@ TEST_F(PresentTest, WhatHasNoPriceIsNoDrawOrGoesToOneselfIsRefused) {
   EXPECT_FALSE(Act(action::SEND_PRESENT, {FRIEND, ROSE}));
 }
 
-// A paid draw takes its diamonds from the bound ones first and the rest from the free ones, and a balloon takes free
+// A paid draw takes its diamonds from the bound ones first and the rest from the paid ones, and a balloon takes paid
 // ones only; one short of the price, each is refused and costs nothing.
 TEST_F(PresentTest, WhatIsPaidForIsRefusedOneDiamondShort) {
   for (const auto& [money3, drawn] : {std::pair(4, false), {5, true}}) {

@@ -57,6 +57,9 @@ TEST_F(RedEnvelopeTest, ASendIsCheckedPaidAndThenRewardedOrRefunded) {
 
 // The sender's reward is the row's first of energy, cash and an item's count, and only that one.
 TEST_F(RedEnvelopeTest, EachEnvelopeRewardsItsSenderWithItsOwnKind) {
+  files.AppendTo("/common/red_envelope/red_envelope.csv",
+                 "9960,,,,,30,5000,,,10,10,1000,101,2,,\n"
+                 "9961,,,,,30,5000,,,10,,1000,101,2,,\n");
   Login();
   OnBoth([](Core& side) { side.me.GetPlayer()->guild->tbGuildInfo.emplace().sGuildId = "G1"; });
   const auto holdings = [&] { return std::tuple(base().nEnergy, base().nMoney1, core.me.GetItemCount(101)); };
@@ -64,7 +67,9 @@ TEST_F(RedEnvelopeTest, EachEnvelopeRewardsItsSenderWithItsOwnKind) {
   const std::tuple<RedEnvelopeOrder, Number, Number, int> sends[] = {
       {{1, PUBLIC, "", 1}, energy + 10, money1, horns},
       {{2, PUBLIC, "", 1}, energy + 10, money1 + 1000, horns},
-      {{3, RED_ENVELOPE_CHANNEL_TYPE_GUILD, "", 1}, energy + 10, money1 + 1000, horns + 2}};
+      {{3, RED_ENVELOPE_CHANNEL_TYPE_GUILD, "", 1}, energy + 10, money1 + 1000, horns + 2},
+      {{9960, PUBLIC, "", 1}, energy + 20, money1 + 1000, horns + 2},
+      {{9961, PUBLIC, "", 1}, energy + 20, money1 + 2000, horns + 2}};
   for (const auto& [order, energyAfter, money1After, hornsAfter] : sends) {
     SCOPED_TRACE(order.id);
     ASSERT_TRUE(Act(action::CREATE_RED_ENVELOPE, order));
