@@ -94,9 +94,10 @@ class PetShop : public Journey {};
 
 TEST_F(PetShop, APriceOfOneDiamondShowsAsDiamonds) {
   std::string pets = files.GetSetting("/common/pet/pet.csv").value();
-  const size_t corgi = pets.find("\n2,4402,2,1,,30,");
+  const std::string cash_only = "\n2,4402,2,1,,30,";
+  const size_t corgi = pets.find(cash_only);
   ASSERT_NE(corgi, std::string::npos);
-  pets.replace(corgi, 17, "\n2,4402,2,1,80,1,");
+  pets.replace(corgi, cash_only.size(), "\n2,4402,2,1,80,1,");
   files.Override("/common/pet/pet.csv", pets);
   Login(PastGuideSave());
   Wait({.seconds = 2});
