@@ -8,6 +8,7 @@
 #include "core/guild/record.h"
 #include "core/me/me.h"
 #include "core/red_envelope/protocol.h"
+#include "core/red_envelope/settings.h"
 #include "host/cells.h"
 #include "standin/host/control.h"
 #include "standin/server/population.h"
@@ -87,15 +88,15 @@ TEST_F(Envelopes, SendOneInWholeSharesWithAMessageCountedInBytes) {
   ASSERT_TRUE(IsOpen(UI_RED_SEND));
   EXPECT_EQ(TextOf(UI_RED_SEND, "TxtSellCount"), "1/10");
 
-  // Typed counts are held to whole shares within the limit; the box takes twenty characters, so a 4 typed after twenty
-  // zeros is lost.
+  // Typed counts are held to whole shares within the limit; the box takes only so many characters, so a 4 typed after
+  // that many zeros is lost.
   for (const auto& [typed, shown] :
        std::vector<std::pair<std::string, std::string>>{{"1.5", "0/10"},
                                                         {"25", "10/10"},
                                                         {"-3", "0/10"},
                                                         {"三", "0/10"},
-                                                        {std::string(19, '0') + "4", "4/10"},
-                                                        {std::string(20, '0') + "4", "0/10"},
+                                                        {std::string(core::RED_MSG_MAX_CHARS - 1, '0') + "4", "4/10"},
+                                                        {std::string(core::RED_MSG_MAX_CHARS, '0') + "4", "0/10"},
                                                         {"4\n", "4/10"}}) {
     Tap("BtnSellCount");
     Type(typed);
@@ -106,7 +107,7 @@ TEST_F(Envelopes, SendOneInWholeSharesWithAMessageCountedInBytes) {
   EXPECT_FALSE(At(UI_RED_SEND, "BtnInc").IsEnabled());
   Tap("BtnDec");
 
-  // Twenty characters fit the box, but not the server's sixty bytes when each takes four.
+  // Sixteen characters fit the box, but not the server's sixty bytes when each takes four.
   Tap("BtnMsg");
   Type("新年快乐[div]笨蛋");
   EXPECT_EQ(TextOf(UI_RED_SEND, "TxtMsg"), "新年快乐[div]**");
