@@ -94,9 +94,9 @@ TEST_F(Tasks, ThePhoneRingsAndTheLastReplyStartsTheTask) {
 }
 
 // The call's guide hints are for a woman on the guide's first steps, each two seconds after what brings it: at steps 9
-// and 10 a frame once the call opens, which at step 10 gives way to the flicker when the page is turned (a touch on
-// the call moves the guide on from step 9); at step 1 the flicker over the reply of each line, hidden when the next
-// line comes.
+// and 10 a frame once the call opens, which only at step 10 gives way to the flicker when the page is turned; at step 1
+// the flicker over the reply of each line, hidden when the next line comes. No task is held, so the guide stays on its
+// step throughout.
 TEST_F(Tasks, TheCallsGuideHintsFollowTheGuidesStep) {
   struct Case {
     int step;
@@ -106,7 +106,7 @@ TEST_F(Tasks, TheCallsGuideHintsFollowTheGuidesStep) {
     bool pageFlicker;  // two seconds after the page is turned
   };
   const Case cases[] = {
-      {1, core::PLAYER_FEMALE, false, true, false}, {9, core::PLAYER_FEMALE, true, false, true},
+      {1, core::PLAYER_FEMALE, false, true, false}, {9, core::PLAYER_FEMALE, true, false, false},
       {10, core::PLAYER_FEMALE, true, false, true}, {11, core::PLAYER_FEMALE, false, false, false},
       {1, core::PLAYER_MALE, false, false, false},  {9, core::PLAYER_MALE, false, false, false},
       {10, core::PLAYER_MALE, false, false, false},
@@ -115,7 +115,8 @@ TEST_F(Tasks, TheCallsGuideHintsFollowTheGuidesStep) {
   for (int i = 0; i < 40; ++i) longLine += "今天的新闻很长，";
   for (const Case& c : cases) {
     SCOPED_TRACE(Text(c.step, " ", c.sex));
-    Login(PastGuideSave(Text(R"({"sex": )", c.sex, R"(, "guide": {"status": )", c.step, "}}")));
+    Login(
+        PastGuideSave(Text(R"({"sex": )", c.sex, R"(, "guide": {"status": )", c.step, R"(}, "task": {"list": []}})")));
     ui().CloseOtherWindow({});
     const auto shows = [this](std::string_view name) { return At(UI_TELDIALOG, name).IsVisible(); };
     // A page turned before a hint came puts off what it waited for.
@@ -129,7 +130,7 @@ TEST_F(Tasks, TheCallsGuideHintsFollowTheGuidesStep) {
     host.Wait(0.6);
     EXPECT_EQ(shows("ImgGuideFlicker"), c.pageFlicker);
     ui().CloseWindow(UI_TELDIALOG);
-    OnBoth([&c](core::Core& side) { side.me.SetGuideInfo(c.step); });
+    ASSERT_EQ(core().me.GetGuideInfo(), c.step);
 
     Open(UI_TELDIALOG, {.tbDialogInfo = {{longLine, "好的"}, {"明天见。", "再见"}}});
     ASSERT_TRUE(IsOpen(UI_TELDIALOG));
@@ -140,7 +141,7 @@ TEST_F(Tasks, TheCallsGuideHintsFollowTheGuidesStep) {
     EXPECT_EQ(shows("ImgGuideFrame"), c.frame);
     EXPECT_EQ(shows("ImgGuideFlicker"), c.flicker);
     Tap("BtnDialog");
-    EXPECT_FALSE(shows("ImgGuideFrame")) << "at step 10 the turned page takes the frame away";
+    EXPECT_EQ(shows("ImgGuideFrame"), c.frame && !c.pageFlicker) << "only at step 10 the turned page takes it away";
     for (int page = 0; page < 8 && !shows("BtnReply"); ++page) Tap("BtnDialog");
     ASSERT_TRUE(shows("BtnReply")) << "the last page offers the reply";
     host.Wait(2.1);
