@@ -158,7 +158,7 @@ TEST_F(RecruitHome, TheRemovalBoxSaysWhetherItCosts) {
 }
 
 // A touch selects the row, the senior's as a junior's; its chat button asks first, and only "聊天" opens the chat with
-// that player, to come back to this screen.
+// that player, which closes this screen and brings it back with that player selected when it closes.
 TEST_F(RecruitHome, TheChatButtonOpensTheChatOnlyWhenChosen) {
   server.AddPlayer("002009", RichSave(R"({"name": "学姐"})"));
   server.AddPlayer("002001", RichSave(R"({"name": "小一"})"));
@@ -186,7 +186,11 @@ TEST_F(RecruitHome, TheChatButtonOpensTheChatOnlyWhenChosen) {
       } else {
         ASSERT_TRUE(IsOpen(UI_MESSAGECHAT));
         EXPECT_EQ(TextOf(UI_MESSAGECHAT, "TxtName"), name);
-        ui().CloseOtherWindow();
+        EXPECT_FALSE(IsOpen(UI_RECRUIT));
+        Tap("BtnClose");
+        ASSERT_TRUE(IsOpen(UI_RECRUIT)) << "closing the chat brings this screen back";
+        Answer(relation);
+        EXPECT_EQ(TextOf(UI_RECRUIT, "TxtName"), name) << "with that player selected again";
       }
     }
   }
