@@ -107,12 +107,15 @@ TEST_F(Envelopes, SendOneInWholeSharesWithAMessageCountedInBytes) {
   EXPECT_FALSE(At(UI_RED_SEND, "BtnInc").IsEnabled());
   Tap("BtnDec");
 
-  // Sixteen characters fit the box, but not the server's sixty bytes when each takes four.
+  // A line of four-byte characters short enough for the box is still too long for the server, which counts bytes.
   Tap("BtnMsg");
   Type("新年快乐[div]笨蛋");
   EXPECT_EQ(TextOf(UI_RED_SEND, "TxtMsg"), "新年快乐[div]**");
+  std::string faces;
+  for (int i = 0; i <= core::RED_MSG_MAX_BYTES / 4; ++i) faces += "😀";
+  ASSERT_LE(core::RED_MSG_MAX_BYTES / 4 + 1, core::RED_MSG_MAX_CHARS);
   Tap("BtnMsg");
-  Type("😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀");
+  Type(faces);
   EXPECT_EQ(CloseBox(), "输入内容过长，请重新输入");
   EXPECT_EQ(TextOf(UI_RED_SEND, "TxtMsg"), "新年快乐[div]**");
 
