@@ -26,12 +26,16 @@ class PartyHall : public Journey {
     Settle();
   }
 
-  // With none of the guide's tasks behind her, the step she logs in at holds.
-  void EnterHeldAt(std::string_view scene, int step, int sex = core::PLAYER_FEMALE) {
+  // With none of the guide's tasks behind her, the step she logs in at holds; the windows are left as they are.
+  void LoginHeldAt(std::string_view scene, int step, int sex = core::PLAYER_FEMALE) {
     Login(PastGuideSave(Text(R"({"scene": ")", scene, R"(", "sex": )", sex, R"(, "guide": {"status": )", step,
                              R"(}, "task": {"list": [], "property": {"party_1": {"week": 2922, "msec": 0}}}})")));
     Wait({.seconds = 5});
     ASSERT_EQ(core().me.GetGuideInfo(), step);
+  }
+
+  void EnterHeldAt(std::string_view scene, int step, int sex = core::PLAYER_FEMALE) {
+    LoginHeldAt(scene, step, sex);
     ui().CloseOtherWindow();
     Settle();
   }
@@ -286,20 +290,14 @@ TEST_F(PartyHall, TheGuidesFramesFollowItsStepAndTheHall) {
       {"sh_waldorf", 54, {}},
   };
   // The windows are left as they are: the guide's own close with the frames they bring.
-  const auto enter = [this](std::string_view scene, int step, int sex) {
-    Login(PastGuideSave(Text(R"({"scene": ")", scene, R"(", "sex": )", sex, R"(, "guide": {"status": )", step,
-                             R"(}, "task": {"list": [], "property": {"party_1": {"week": 2922, "msec": 0}}}})")));
-    Wait({.seconds = 5});
-    EXPECT_EQ(core().me.GetGuideInfo(), step);
-  };
   for (const Case& c : cases) {
     SCOPED_TRACE(Text(c.scene, " ", c.step));
-    enter(c.scene, c.step, core::PLAYER_FEMALE);
+    LoginHeldAt(c.scene, c.step);
     EXPECT_EQ(GuideOverlays(host.scenes), c.overlays);
   }
   for (const int step : {7, 12, 53}) {
     SCOPED_TRACE(step);
-    enter("sh_waldorf", step, core::PLAYER_MALE);
+    LoginHeldAt("sh_waldorf", step, core::PLAYER_MALE);
     EXPECT_EQ(GuideOverlays(host.scenes), std::vector<std::string>{});
   }
 }
@@ -367,16 +365,6 @@ class HostlessParty : public Journey {
     Settle();
     const TimeStamp now = game().Now();
     OnBoth([now](core::Core& side) { side.me.CostEnergy(side.me.GetBaseAttrib().nEnergy - 1, now); });
-  }
-
-  // With none of the guide's tasks behind her, the step she logs in at holds.
-  void EnterHeldAt(std::string_view scene, int step, int sex = core::PLAYER_FEMALE) {
-    Login(PastGuideSave(Text(R"({"scene": ")", scene, R"(", "sex": )", sex, R"(, "guide": {"status": )", step,
-                             R"(}, "task": {"list": [], "property": {"party_1": {"week": 2922, "msec": 0}}}})")));
-    Wait({.seconds = 5});
-    ASSERT_EQ(core().me.GetGuideInfo(), step);
-    ui().CloseOtherWindow();
-    Settle();
   }
 
   const core::PartyRecord* Running() { return core().me.GetCurrentParty(); }
