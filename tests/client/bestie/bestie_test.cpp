@@ -192,13 +192,24 @@ TEST_F(BestieRecords, TheShopMarksHeldUniquesHouseStyleAndDiamondPrices) {
   ui().CloseOtherWindow();
   Settle();
   Open(UI_BESTIE_SHOP);
-  const auto cellNamed = [this](std::string_view grid, std::string_view name) {
+  const auto indexNamed = [this](std::string_view grid, std::string_view name) {
     for (std::size_t index = 0; index < At(UI_BESTIE_SHOP, grid).Cells().size(); ++index) {
-      std::map<int, std::string> parts = CellParts(At(UI_BESTIE_SHOP, grid), static_cast<int>(index));
-      if (parts[4] == Text(" ", name)) return parts;
+      if (CellParts(At(UI_BESTIE_SHOP, grid), static_cast<int>(index))[4] == Text(" ", name))
+        return static_cast<int>(index);
     }
     ADD_FAILURE() << "no cell of " << grid << " is named " << name;
-    return std::map<int, std::string>{};
+    return -1;
+  };
+  const auto cellNamed = [&](std::string_view grid, std::string_view name) {
+    const int index = indexNamed(grid, name);
+    return index < 0 ? std::map<int, std::string>{} : CellParts(At(UI_BESTIE_SHOP, grid), index);
+  };
+  // Where a part of a goods cell stands within it.
+  const auto placeOf = [&](std::string_view name, int tag) {
+    const int index = indexNamed("GrdStuff", name);
+    if (index < 0) return std::pair(-1.0, -1.0);
+    const host::Placement placement = At(UI_BESTIE_SHOP, "GrdStuff").Layer(index, tag).placement;
+    return std::pair(placement.x, placement.y);
   };
   const std::map<int, std::string> common{{0, "image/ui/avatar/costume_bg_9sprite"},
                                           {2, "image/ui/common/round_mask_9sprite"},
@@ -219,6 +230,8 @@ TEST_F(BestieRecords, TheShopMarksHeldUniquesHouseStyleAndDiamondPrices) {
       diamonds,
       with(
           {{1, "image/ui/item/item_6112_size_2"}, {4, " 闺蜜香薰"}, {9, "image/ui/player/money2_size_2"}, {10, " 1"}}));
+  EXPECT_EQ(placeOf("闺蜜香薰", 9), placeOf("闺蜜相框", 7));
+  EXPECT_EQ(placeOf("闺蜜香薰", 10), placeOf("闺蜜相框", 8));
   Tap("PageExchange/0");
   EXPECT_EQ(cellNamed("GrdCostume", "高定羽毛礼服"), with({{1, "image/avatar/suit/suit_common_15/main"},
                                                            {4, " 高定羽毛礼服"},

@@ -76,7 +76,7 @@ TEST_F(Besties, AnApplicationTakenUpInTheMailboxMakesThePair) {
   EXPECT_TRUE(a.host.scenes.ShowsImage("image/ui/guide/guide_frame_bottom_left"));
   ASSERT_EQ(a.host.scenes.pops.size(), 1u);
   EXPECT_EQ(a.host.scenes.pops.begin()->second.images, std::vector<std::string>{"image/ui/close_friend/plant_pop"});
-  // Where each stands on the tree's layer: the pop, and the hint's frame with its words a little below and right.
+  // Where each stands on the tree's layer: the pop, and next to it the hint's frame with its words on it.
   const auto spotOf = [this](std::string_view content) {
     for (const auto& [id, thing] : a.host.scenes.things) {
       if (thing.content.find(content) != std::string::npos) {
@@ -103,10 +103,13 @@ TEST_F(Besties, AnApplicationTakenUpInTheMailboxMakesThePair) {
   EXPECT_THAT(a.Screen(), Not(HasSubstr("点击这里种树")));
   EXPECT_FALSE(a.host.scenes.ShowsImage("image/ui/guide/guide_frame_bottom_left"));
   EXPECT_THAT(SceneChoices(a.Screen()), testing::ElementsAre("种树 (list/1)", "取消 (list/2)"));
+  int menus = 0;
   for (const auto& [id, thing] : a.host.scenes.things) {
-    if (!thing.rows.empty())
-      EXPECT_EQ(std::tuple(thing.spot.layer, thing.spot.x, thing.spot.y), std::tuple(3, 0.66, 0.5));
+    if (thing.rows.empty()) continue;
+    ++menus;
+    EXPECT_EQ(std::tuple(thing.spot.layer, thing.spot.x, thing.spot.y), std::tuple(3, 0.66, 0.5));
   }
+  EXPECT_EQ(menus, 1);
   a.Tap("list/1");
   SettleBoth();
   EXPECT_EQ(TitledBox(a), Titled("种闺蜜树", "小树成功种下，需要您和闺蜜细心照料才能茁壮成长！"));

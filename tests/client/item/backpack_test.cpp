@@ -4,6 +4,7 @@
 #include "client/item/windows.h"
 #include "client/relation/windows.h"
 #include "client/reward/windows.h"
+#include "core/baby/constants.h"
 #include "core/garden/record.h"
 #include "core/item/item.h"
 #include "core/me/me.h"
@@ -361,16 +362,18 @@ TEST_F(Backpack, ADailyPotionIsRefusedPastItsUsesAndTheBabyItemWithoutAGrownChil
   EXPECT_EQ(Held(6001), 1);
 }
 
-// With a grown child the baby's item may be used three times a day: used twice today it may be used again, three times
-// not.
-TEST_F(Backpack, TheBabyItemIsRefusedOnlyPastItsThirdUseOfTheDay) {
+// With a grown child the baby's item may be used a set number of times a day: one short of it today it may be used
+// again, at it not.
+TEST_F(Backpack, TheBabyItemIsRefusedOnlyPastItsDailyUses) {
   struct Case {
     int used;
     std::string box;
     int held;
   };
-  const Case cases[] = {{2, "成功使用神奇小奶嘴", 4},
-                        {3, "您今天已经使用了3个神奇小奶嘴，今日无法再次使用，请明天再使用。", 5}};
+  const int limit = core::BABY_EXCHANGE_ITEM_DAILY_USE_NUM;
+  const Case cases[] = {
+      {limit - 1, "成功使用神奇小奶嘴", 4},
+      {limit, "您今天已经使用了" + std::to_string(limit) + "个神奇小奶嘴，今日无法再次使用，请明天再使用。", 5}};
   for (const Case& each : cases) {
     SCOPED_TRACE(each.used);
     Value save = RichSave(R"({"item": {"inventory": [{"id": 6001, "count": 5}]}})");
