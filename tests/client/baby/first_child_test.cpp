@@ -299,5 +299,22 @@ TEST_F(FirstChild, AdoptionNeedsTheLosAngelesHomeBeforeAnyMoney) {
   EXPECT_EQ(core().me.GetBabyCount(), 0);
 }
 
+// Cash adoption asks for cash alone: a player without a single diamond adopts for cash.
+TEST_F(FirstChild, AdoptionForCashNeedsNoDiamonds) {
+  Enter(PastGuideSave(Family(7, R"(, "pray": {"baby_sex": 1, "aspiration_value": 200, "finished": 1,
+      "money1_time": {"week": 2922, "msec": 100000000}}, "base": {"money2": 0, "money3": 0})")));
+  ASSERT_EQ(base().Diamonds(), 0);
+  const Number cash = base().nMoney1;
+  ASSERT_GE(cash, core::BABY_ADOPT_PRICE_MONEY1);
+  GoTo("thailand_temple");
+  Tap("npc/287");
+  Tap("现金领养");
+  EXPECT_EQ(BoxText(), Text("您确定花费", core::BABY_ADOPT_PRICE_MONEY1, "现金领养宝宝吗？"));
+  Tap("确定");
+  EXPECT_EQ(CloseBox(), "成功领养宝宝，可以前往洛杉矶家中查看您的宝宝。");
+  EXPECT_EQ(base().nMoney1, cash - core::BABY_ADOPT_PRICE_MONEY1);
+  EXPECT_TRUE(Child(core::PLAYER_FEMALE));
+}
+
 }  // namespace
 }  // namespace perlan::client
