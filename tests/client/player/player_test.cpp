@@ -95,20 +95,33 @@ TEST_F(PlayerController, AnEnergyShortageLeadsToTheMallsEnergyPage) {
   }
 }
 
-// While the day's next share would bring energy, the box says so and its second button leads to the share.
-TEST_F(PlayerController, WhileASharePaysEnergyTheShortageLeadsToIt) {
-  files.Override("/common/share/share_daily_reward.csv", "reward_money1,reward_money2,reward_energy\n,,5\n");
+// While the day's next share would bring energy, even a single point, the box says so and its second button leads to
+// the share; a share that brings none leaves the box as it is.
+class ShareForEnergy : public PlayerController, public testing::WithParamInterface<std::pair<const char*, bool>> {};
+
+TEST_P(ShareForEnergy, LeadsTheShortageToTheShareOnlyWhileItPays) {
+  const auto& [energy, helps] = GetParam();
+  files.Override("/common/share/share_daily_reward.csv",
+                 Text("reward_money1,reward_money2,reward_energy\n,,", energy, "\n"));
   Login();
   Replace<MallPage>(host, UI_IBSHOP);
   MallPage::opened.clear();
   OnBoth([&](core::Core& side) { side.me.CostEnergy(2, game().Now()); });
   EXPECT_FALSE(player().CheckEnergy(base().nEnergy + 1));
   EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "体力不足");
+  if (!helps) {
+    EXPECT_EQ(BoxText(), "体力点不足无法完成此次操作，5分0秒后将自动恢复1点体力。");
+    EXPECT_FALSE(CanTap("去分享"));
+    return;
+  }
   EXPECT_EQ(BoxText(), "体力点不足无法完成此次操作，5分0秒后将自动恢复1点体力。提示：每日分享能获得体力奖励。");
   Tap("去分享");
   EXPECT_TRUE(IsOpen(UI_SHARE));
   EXPECT_TRUE(MallPage::opened.empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(PlayerController, ShareForEnergy,
+                         testing::Values(std::pair{"5", true}, std::pair{"1", true}, std::pair{"0", false}));
 
 // Requests whose answers bring energy, given past the limit as the server sends them: a grab, which the server answers
 // with a share of a red envelope, the end of a stage and an opened box.

@@ -3,6 +3,7 @@
 #include "client/guide/windows.h"
 #include "client/ibshop/windows.h"
 #include "client/item/windows.h"
+#include "client/main_screen/windows.h"
 #include "client/npc/npc_object.h"
 #include "client/scene/scene.h"
 #include "client/scene/windows.h"
@@ -257,6 +258,16 @@ TEST_F(CostumeShops, TheGuideBuysTheFirstDressAndLeadsOut) {
   EXPECT_FALSE(IsOpen(UI_SHOP));
   Sync();
   EXPECT_TRUE(Wears(190020));
+}
+
+// At the guide's next step, leaving the shop opens the menu on the right, from which the guide goes on.
+TEST_F(CostumeShops, LeavingAtTheGuidesNextStepOpensTheRightMenu) {
+  EnterShop("sh_shop", UI_SHOP, R"({"base": {"recharge": 5000, "money1": 5000}, "guide": {"status": 13}})");
+  game().ui.CloseWindow(UI_RIGHTMENU);
+  ASSERT_FALSE(IsOpen(UI_RIGHTMENU));
+  Tap("BtnClose");
+  EXPECT_FALSE(IsOpen(UI_SHOP));
+  EXPECT_TRUE(IsOpen(UI_RIGHTMENU));
 }
 
 // A piece tried on and not owned that costs nothing has no price to pay on the way out, and the rule would not let it
