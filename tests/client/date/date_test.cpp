@@ -35,6 +35,12 @@ class DateJourney : public Journey {
 
   const core::DateRecord* Held() { return core().me.GetCurrentDate(); }
 
+  // The bubble over an NPC of the scene, empty when it has none.
+  std::string BubbleOf(int npc) {
+    const auto object = game().scene.GetNpc(npc);
+    return object && object->figure() ? host.scenes.things.at(object->figure()).bubble.value_or("") : "";
+  }
+
   // Where the player's figure stands: its layer and x.
   std::optional<std::pair<int, Number>> PlayerAt() const {
     for (const auto& [id, thing] : host.scenes.things) {
@@ -399,11 +405,14 @@ TEST_F(DateJourney, TheBarPointsTheGuideAtItsDoor) {
 TEST_F(DateJourney, TheReceptionistLetsAFamousPlayerIn) {
   Enter("paris_restaurant_vefour", R"({"base": {"fame": 9000}})");
   EXPECT_FALSE(CanTap("pop/0"));
+  EXPECT_EQ(BubbleOf(4309), "image/scene/obj/chatpop");
   Tap("npc/4309");
   EXPECT_THAT(Screen(), HasSubstr("很高兴为您服务，请进。"));
   Tap("进入");
   ASSERT_TRUE(Held());
   EXPECT_EQ(Held()->nSpotId, 3);
+  // Let in, the player has no more to say to her: her chat bubble goes.
+  EXPECT_EQ(BubbleOf(4309), "");
   Invite();
   Begin();
   EXPECT_TRUE(Held()->tbStartTime);

@@ -73,6 +73,8 @@ TEST_F(PartyHall, AHostedPartyFromTheGreetingToTheReward) {
   Enter();
   ASSERT_FALSE(Running());
   // The host stands in the hall with the party bubble; the receptionist has none.
+  EXPECT_THAT(Screen(), HasSubstr(Text("<party> (npc/", HOST_NPC, ")")));
+  EXPECT_THAT(Screen(), Not(HasSubstr(Text("> (npc/", WAITRESS_NPC, ")"))));
   EXPECT_TRUE(CanTap(Text("npc/", HOST_NPC)));
   Tap(Text("npc/", HOST_NPC));
   Tap("稍后再来");
