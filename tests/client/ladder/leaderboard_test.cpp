@@ -77,6 +77,18 @@ TEST_F(LeaderBoards, EachPageShowsItsLadderAndTheCacheSparesTheServerOnReopening
   EXPECT_EQ(Sent("query_ladder").size(), asked + 1);
 }
 
+// A page number is counted from 1: one outside the pages opens the board on its first page.
+TEST_F(LeaderBoards, APageOutsideThePagesOpensTheFirst) {
+  Enter();
+  for (const int page : {0, 4, -1}) {
+    Open(UI_LEADERBOARD, page);
+    EXPECT_THAT(Cells("TbvTopFameFemaleList"), HasSubstr("林小鹿")) << page;
+    EXPECT_TRUE(At(UI_LEADERBOARD, "ImgLight").IsVisible()) << page;
+    ui().CloseWindow(UI_LEADERBOARD);
+  }
+  EXPECT_EQ(Sent("query_ladder"), List{Value(core::LADDER_TOP_FAME_FEMALE)});
+}
+
 TEST_F(LeaderBoards, TheOwnRowIsMarkedAndItsPlaceToldAndTheRankFrameOpensOthersCards) {
   Enter();
   std::vector<core::LadderEntry> rows;
