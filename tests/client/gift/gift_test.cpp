@@ -373,9 +373,16 @@ TEST_F(Presents, EachKindShowsItsStockOrPriceAndTheSelectedCellItsButtons) {
   EXPECT_THAT(Cells()[2], HasSubstr("拥有×2"));
   EXPECT_THAT(Cells()[3], HasSubstr("免费抽"));
   EXPECT_THAT(Cells()[4], HasSubstr("money2_size_2 20"));
-  // Each on its own layer: the price's icon and amount, the stock's caption.
-  constexpr int CAPTION = 4, PRICE_ICON = 6, PRICE = 7;
+  // Each on its own layer: the frame, the present's icon over it and the strip; the price's icon and amount, the
+  // stock's caption.
+  constexpr int FRAME = 1, ICON = 2, STRIP = 3, CAPTION = 4, PRICE_ICON = 6, PRICE = 7;
   const standin::Control& grid = At(UI_PRESENT, "GrdStuff");
+  for (int cell = 0; cell < 5; ++cell) {
+    SCOPED_TRACE(cell);
+    EXPECT_EQ(grid.Layer(cell, FRAME).Picture(), "image/ui/common/frame_size_6_9sprite");
+    EXPECT_EQ(grid.Layer(cell, STRIP).Picture(), "image/ui/common/shade_base_9sprite");
+  }
+  EXPECT_EQ(grid.Layer(0, ICON).Picture(), "image/ui/present/rose");
   for (const auto& [cell, amount] : {std::pair{0, "10"}, {1, "60"}, {4, "20"}}) {
     SCOPED_TRACE(cell);
     EXPECT_EQ(grid.Layer(cell, PRICE_ICON).Picture(), "image/ui/player/money2_size_2");
