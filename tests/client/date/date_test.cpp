@@ -464,6 +464,20 @@ TEST_F(DateJourney, AQuickDateWithItsTicket) {
   for (const core::DropType type :
        {core::PLAYER_DROP_EXP, core::PLAYER_DROP_DATESTAR, core::PLAYER_DROP_FAME, core::PLAYER_DROP_FAVOR})
     EXPECT_THAT(Drops(before), testing::Contains(testing::StartsWith(Text(type, " ")))) << type;
+  // The taps' experience and fame, and those of the rounds of chat reached, each land on the ground in full.
+  ASSERT_TRUE(Held() && Held()->QuickDateReward);
+  const core::QuickDateResult& reward = *Held()->QuickDateReward;
+  ASSERT_GT(reward.chat_reward_fame, 0);
+  ASSERT_GT(reward.chat_reward_exp, 0);
+  const auto dropped = [&](core::DropType type) {
+    Number sum = 0;
+    for (const std::string& drop : Drops(before)) {
+      if (drop.starts_with(Text(type, " "))) sum += std::stod(drop.substr(Text(type, " ").size()));
+    }
+    return sum;
+  };
+  EXPECT_EQ(dropped(core::PLAYER_DROP_FAME), reward.fame + reward.chat_reward_fame);
+  EXPECT_EQ(dropped(core::PLAYER_DROP_EXP), reward.exp + reward.chat_reward_exp);
   EXPECT_EQ(core().me.GetItemCount(4005), 0);
   EXPECT_TRUE(core().date.CanFinishDate());
   EXPECT_FALSE(CanTap(Text("pop/", 1)));
