@@ -58,6 +58,7 @@ TEST_F(MessageChatWindow, FromTheMailboxALineThatComesIsShownAtOnceAndCountsAsRe
   EXPECT_FALSE(IsOpen(UI_MSG));
   Hear("人呢");
   EXPECT_THAT(Row(0), HasSubstr("人呢"));
+  EXPECT_EQ(At(UI_MESSAGECHAT, "TbvChatList").Content(), "0") << "the list shows the newest line";
   EXPECT_EQ(game().chat.GetUnreadChatCount(), 0);
   Tap("BtnClose");
   EXPECT_TRUE(IsOpen(UI_MSG)) << "the mailbox comes back";
