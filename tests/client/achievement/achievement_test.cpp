@@ -100,6 +100,10 @@ TEST_F(Achievements, TheBannerGoesByItselfAndOnlyAnExactHitIsAnnounced) {
 
 TEST_F(Achievements, WhatCanBeClaimedComesFirstOnEachPage) {
   Enter();
+  // A page counts as claimable by its first entry only: the normal page lists entries but none is reached yet.
+  ASSERT_FALSE(achievement().GetNormalAchieveList().empty());
+  EXPECT_FALSE(achievement().HasClaimable(ACHIEVE_PAGE_NORMAL));
+  EXPECT_TRUE(achievement().HasClaimable(ACHIEVE_PAGE_LIFE));
   DoChores(3);
   const auto list = achievement().GetNormalAchieveList();
   ASSERT_GE(list.size(), 2u);
@@ -108,6 +112,7 @@ TEST_F(Achievements, WhatCanBeClaimedComesFirstOnEachPage) {
   for (const AchievementListEntry& entry : achievement().GetLifeAchieveList()) {
     EXPECT_NE(entry.row->achieveClass, core::ACHIEVE_POP);
   }
+  EXPECT_TRUE(achievement().HasClaimable(ACHIEVE_PAGE_NORMAL));
   EXPECT_EQ(achievement().CanGetAchieveReward(true), true);
 }
 
