@@ -138,7 +138,23 @@ TEST_F(RecruitHome, TheRemovalBoxSaysWhetherItCosts) {
   Tap("等待");
   EXPECT_EQ(BoxText(), "");
   EXPECT_TRUE(Sent("remove_recruit").empty());
-  // Paid, it asks the server, which here knows of no such junior.
+  // One diamond short, the mall is offered and nothing is asked.
+  const auto keep = [this](Number diamonds) {
+    OnBoth([&](core::Core& side) {
+      const core::BaseAttrib& base = side.me.GetBaseAttrib();
+      side.me.CostMoney(base.nMoney1, base.Diamonds());
+      side.me.AddMoney2(diamonds);
+    });
+  };
+  keep(49);
+  Tap("TbvRecruit1/0/14");
+  Tap("解除招募");
+  Tap("花钻解除");
+  EXPECT_EQ(BoxText(), "您的钻石不足，无法完成本次支付！");
+  Tap("确定");
+  EXPECT_TRUE(Sent("remove_recruit").empty());
+  // Paid with exactly the diamonds and no cash at all, it asks the server, which here knows of no such junior.
+  keep(50);
   Tap("TbvRecruit1/0/14");
   Tap("解除招募");
   Tap("花钻解除");
