@@ -639,8 +639,24 @@ TEST_F(DateJourney, AStarThatRefusesTheSpotCalls) {
 
 // A celebrity whose trouble is due calls about it instead of dating, and the trouble waits for the player's help;
 // once helped, the invited celebrity thanks the player with the honorarium, and the date can begin.
+// The honorarium's box lists what the row grants, each money once and in its order.
+class HonorariumBox final : public Window {
+ public:
+  using Window::Window;
+
+  void OnOpen(const BonusArgs& args) {
+    granted.clear();
+    for (const BonusEntry& entry : args.tbList) granted.emplace_back(entry.type, entry.value);
+  }
+
+  static inline std::vector<std::pair<BonusType, Number>> granted;
+};
+
 TEST_F(DateJourney, ADueTroubleWithHelpAndHonorarium) {
+  const std::string help = "/common/date/pei_jingxing/help.csv";
+  files.Override(help, std::regex_replace(*files.GetSetting(help), std::regex(",500,,10,"), ",500,20,10,"));
   Enter();
+  Replace<HonorariumBox>(host, UI_BONUS);
   Tap("pop/0");
   Tap("名人");
   Tap("TbvNpcList/0/20");
@@ -665,6 +681,8 @@ TEST_F(DateJourney, ADueTroubleWithHelpAndHonorarium) {
   Tap("npc/4005");
   Tap("谢谢");
   EXPECT_TRUE(IsOpen(UI_BONUS)) << Screen();
+  EXPECT_EQ(HonorariumBox::granted, (std::vector<std::pair<BonusType, Number>>{
+                                        {BonusType::Money1, 500}, {BonusType::Money2, 20}, {BonusType::Energy, 10}}));
   EXPECT_EQ(base().nMoney1 - cash, 500);
   ui().CloseWindow(UI_BONUS);
   Settle();
