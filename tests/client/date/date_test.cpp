@@ -383,7 +383,8 @@ TEST_F(DateJourney, TheFirstDatesTaskGuidesItsSteps) {
   EXPECT_THAT(At(UI_STARCONTACT, "TbvStarList").Cells(true).at(0), Not(HasSubstr("icon_flicker")));
 }
 
-// At the bar the guide points down at the door from its 41st step to its 53rd.
+// At the bar the guide points down at the door from its 41st step to its 53rd; the steps that go on by themselves there
+// are left out.
 TEST_F(DateJourney, TheBarPointsTheGuideAtItsDoor) {
   const auto pointed = [this] {
     return std::ranges::any_of(host.scenes.things, [](const auto& thing) {
@@ -392,12 +393,12 @@ TEST_F(DateJourney, TheBarPointsTheGuideAtItsDoor) {
     });
   };
   Enter("bj_mix_bar", R"({"guide": {"status": 39}})");
-  for (const int step : {39, 41, 53, 54}) {
-    OnBoth([step](core::Core& rules) { rules.me.SetGuideInfo(step); });
+  for (const auto& [step, points] : {std::pair{39, false}, {41, true}, {46, true}, {53, true}, {54, false}}) {
+    OnBoth([step = step](core::Core& rules) { rules.me.SetGuideInfo(step); });
     game().scene.LoadScene("bj_mix_bar");
     Wait({.seconds = 5});
     ASSERT_EQ(core().me.GetGuideInfo(), step);
-    EXPECT_EQ(pointed(), step >= 41 && step <= 53 && step != 45) << step;
+    EXPECT_EQ(pointed(), points) << step;
   }
 }
 
