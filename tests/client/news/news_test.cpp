@@ -158,7 +158,7 @@ TEST_F(NewsAnchor, APlainNewsShowsItsHeaderItsBarAndItsButtonByItsReward) {
 }
 
 // A bought costume without texts of its own reads from the texts of paid costumes, a new styling from those of paid
-// stylings.
+// stylings, a child's paid costume from those of children's.
 TEST_F(NewsAnchor, ACostumeNewsWithoutItsOwnTextsReadsFromItsKindsTexts) {
   struct Case {
     std::string_view news;
@@ -167,6 +167,7 @@ TEST_F(NewsAnchor, ACostumeNewsWithoutItsOwnTextsReadsFromItsKindsTexts) {
   const Case cases[] = {
       {R"([{"type": 4, "costume_id": 100015}])", {"一掷千金", "新装亮相"}},
       {R"([{"type": 3, "costume_id": 340004}])", {"造型焕新"}},
+      {R"([{"type": 4, "costume_id": 719602, "is_baby_costume": true}])", {"宝贝新装"}},
   };
   for (const Case& one : cases) {
     Enter(one.news);
@@ -174,6 +175,10 @@ TEST_F(NewsAnchor, ACostumeNewsWithoutItsOwnTextsReadsFromItsKindsTexts) {
     EXPECT_THAT(one.titles, testing::Contains(Shown("TxtTitle"))) << one.news;
     Logout();
   }
+  Enter(R"([{"type": 4, "costume_id": 729601, "is_baby_costume": true}])");
+  Air();
+  ASSERT_TRUE(IsOpen(UI_NEWS));
+  EXPECT_EQ(Shown("TxtTitle"), "") << "a free child's costume has no texts of its kind";
 }
 
 // Each kind of news writes into its texts the names it is about: the magazine, the furniture, the star and the place
