@@ -93,6 +93,13 @@ TEST_F(DateJourney, FromTheInviteBubbleToTheReward) {
   ASSERT_TRUE(Held());
   EXPECT_FALSE(Held()->tbStartTime);
   EXPECT_THAT(Screen(), HasSubstr("<invite> (npc/4001)"));
+  // The star offers to begin, to call the date off or to wait; waiting leaves the date as it is.
+  Tap("npc/4001");
+  EXPECT_TRUE(CanTap("开始约会") && CanTap("取消约会"));
+  Tap("稍等片刻");
+  EXPECT_FALSE(CanTap("开始约会"));
+  ASSERT_TRUE(Held());
+  EXPECT_FALSE(Held()->tbStartTime);
   Begin();
   ASSERT_TRUE(Held()->tbStartTime);
   EXPECT_EQ(Held()->nStarId, GU);
