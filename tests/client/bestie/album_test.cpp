@@ -17,8 +17,13 @@ class BestieAlbum : public BestiePair {
   void SetUp() override {
     BestiePair::SetUp();
     MakePair();
+    GrowTree(650);
+  }
+
+  // The server grows the pair's tree to the given experience and tells both.
+  void GrowTree(int exp) {
     standin::BestiePairs pairs = standin::ReadPairs(firstHost.server);
-    pairs.pairs.back().tree->exp = 650;
+    pairs.pairs.back().tree->exp = exp;
     standin::WritePairs(firstHost.server, pairs);
     standin::TellPair(firstHost.server, pairs.pairs.back());
     SettleBoth();
@@ -239,6 +244,55 @@ TEST_F(BestieAlbum, APhotoIsStagedUnderItsLockSavedViewedRenamedAndDeleted) {
   EXPECT_TRUE(IsOpen(a, UI_BESTIE_PHOTO));
   const BestiePhotoRef emptied = b.game().bestie.GetBestiePhoto(1);
   EXPECT_TRUE(!emptied || !emptied->bg);
+}
+
+// The night terrace asks for tree level 4: one level below, its cell is locked under the level it needs; at exactly
+// level 4 it is priced in diamonds, and buying it asks for its bestie coins, which a pair without enough is refused.
+TEST_F(BestieAlbum, ABackgroundIsForSaleFromExactlyItsTreeLevel) {
+  GrowTree(599);
+  ASSERT_EQ(a.game().bestie.GetBestieTreeLevel().level, 3);
+  a.game().ui.OpenWindow(UI_BESTIE_PHOTO_BG, {});
+  a.Settle();
+  a.Tap("TbvEffectList/2");
+  EXPECT_EQ(CellParts(At(a, UI_BESTIE_PHOTO_BG, "TbvEffectList"), 2),
+            (std::map<int, std::string>{{1, "image/ui/close_friend/bg_night_icon"},
+                                        {2, "image/ui/common/lock"},
+                                        {3, "image/ui/player/lv_size_2"},
+                                        {7, " 4"},
+                                        {9, "image/ui/avatar/click_outline"}}));
+  EXPECT_EQ(TextOf(a, UI_BESTIE_PHOTO_BG, "TxtDesc"), "把悄悄话说给星星听。");
+
+  GrowTree(600);
+  ASSERT_EQ(a.game().bestie.GetBestieTreeLevel().level, 4);
+  EXPECT_EQ(CellParts(At(a, UI_BESTIE_PHOTO_BG, "TbvEffectList"), 2),
+            (std::map<int, std::string>{{1, "image/ui/close_friend/bg_night_icon"},
+                                        {4, "image/ui/common/price_strip_9sprite"},
+                                        {5, "image/ui/common/btn_size_1 购买"},
+                                        {6, "image/ui/player/money2_size_2"},
+                                        {7, " 40"},
+                                        {9, "image/ui/avatar/click_outline"}}))
+      << "the open list is redrawn as the tree grows";
+  a.Tap("TbvEffectList/2/5");
+  EXPECT_EQ(TitledBox(a), Titled("提示", "确定要花费20闺蜜币购买星空露台？"));
+  a.Tap("取消");
+
+  // With 19 bestie coins left the purchase is refused before anything is sent.
+  a.game().ui.CloseWindow(UI_BESTIE_PHOTO_BG);
+  a.Logout();
+  a.Login(test::PastGuideSave(
+      Text(R"({"name": "小星", "item": {"inventory": [{"id": )", core::BESTIE_COIN_ITEM, R"(, "count": 19}]}})")));
+  SettleBoth();
+  a.game().ui.CloseWindow(UI_MSGBOX);
+  ASSERT_EQ(a.game().bestie.GetBestieTreeLevel().level, 4);
+  a.game().ui.OpenWindow(UI_BESTIE_PHOTO_BG, {});
+  a.Settle();
+  a.Tap("TbvEffectList/2");
+  a.Tap("TbvEffectList/2/5");
+  a.Tap("确定");
+  EXPECT_EQ(TitledBox(a), Titled("提示", "当前闺蜜币不足！"));
+  a.Tap("确定");
+  a.Settle();
+  EXPECT_FALSE(a.game().bestie.GetBestiePhotoBg(3));
 }
 
 }  // namespace
