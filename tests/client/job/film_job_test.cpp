@@ -841,6 +841,23 @@ TEST_F(FilmJob, ASurpriseBubbleDropsItsItem) {
   EXPECT_FALSE(CanTap("bar/1"));
 }
 
+// With no job open to her, the agent says that there is no work and the dialogue stays up; no order list opens.
+TEST_F(FilmJob, WithNoJobOpenTheAgentSaysThereIsNoWork) {
+  files.Override("/common/job/job.csv", "id,name,req_lv,req_rank,surprise_rate,property\n1,secret,,,,story_9\n");
+  files.Override("/common/baby_job/baby_job.csv", "id,name,req_lv,req_rank,surprise_rate,property,bonus_type\n");
+  Login(PastGuideSave(R"({"scene": "agent_office"})"));
+  Wait({.seconds = 5});
+  ASSERT_TRUE(game().job.GetOrderList().empty());
+  Tap("npc/78002");
+  Tap("接拍影视剧");
+  EXPECT_FALSE(IsOpen(UI_ORDERJOB));
+  ASSERT_TRUE(IsOpen(UI_CHAT));
+  EXPECT_EQ(TextOf(UI_CHAT, "TxtChat"), "我这里还没接到工作通知，试着去完成任务再来找我吧！");
+  Tap("确定");
+  EXPECT_FALSE(IsOpen(UI_CHAT));
+  EXPECT_FALSE(IsOpen(UI_ORDERJOB));
+}
+
 // The requirements of the next booking; what is lacking is named in their order, and the lessons that raise it wait.
 TEST_F(FilmJob, ABookingThatLacksAttributesOffersTheLessons) {
   Login(PastGuideSave(R"({"scene": "agent_office", "base": {"fame": 1000},
