@@ -772,6 +772,47 @@ TEST_F(Tasks, ASubTaskEndsInTheFrameAfterTheChangeThatLetsItEnd) {
   EXPECT_THAT(Sent("finish_subtask"), testing::IsSupersetOf({Json("[77002, 15]"), Json("[77002, 3]")}));
 }
 
+// A bubble priced in one money alone asks nothing of the other: a player with exactly none of it pays the price at the
+// first tap, and one short of the price is refused before anything is sent.
+TEST_F(Tasks, ABubblePricedInOneMoneyAloneAsksNothingOfTheOther) {
+  constexpr char POPS[] = "/common/task/female/side/tidy_home/pop1.csv";
+  files.Override(POPS, ReplaceAll(std::string(*files.GetSetting(POPS)), "擦窗户,1,1,2,,,", "擦窗户,1,1,2,,2,"));
+  struct Case {
+    int pop;
+    const char* base;
+    const char* bar;
+    std::optional<const char*> refusal;
+  };
+  const Case cases[] = {
+      {3, R"("money1": 5, "money2": 0, "money3": 0)", "摆上鲜花 0% <energy_icon 3> <money1_icon 5>", std::nullopt},
+      {3, R"("money1": 4, "money2": 0, "money3": 0)", "摆上鲜花 0% <energy_icon 3> <money1_icon 5>",
+       "您的现金不足，无法完成本次支付！"},
+      {2, R"("money1": 0, "money2": 2, "money3": 0)", "擦窗户 0% <energy_icon 3> <money2_icon 2>", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    Login(Patched(PastGuideSave(Text(R"({"scene": "sh_home", "base": {)", c.base, "}}")),
+                  Json(Text(R"({"task": {"list": [{"id": 20, "active": true,
+      "last_time": {"week": 2922, "msec": 262800000}, "sub": [{"id": 1, "count": 0, "group": 1, "scene": "sh_home",
+      "pop": [{"id": )",
+                            c.pop, R"(, "hit": 0, "max": 3}]}]}]}})"))));
+    Wait({.seconds = 4});
+    ASSERT_EQ(core().me.GetCurrentScene(), "sh_home");
+    const std::string pop = Text(20000 + c.pop);
+    Tap(Text("pop/", pop));
+    EXPECT_THAT(Screen(), HasSubstr(Text(c.bar, " (bar/", pop, ")"))) << c.base;
+    const std::size_t sent = Sent("do_touchpop").size();
+    Tap(Text("bar/", pop));
+    if (c.refusal) {
+      EXPECT_EQ(CloseBox(), *c.refusal) << c.base;
+      EXPECT_EQ(Sent("do_touchpop").size(), sent) << c.base;
+    } else {
+      EXPECT_EQ(Sent("do_touchpop").size(), sent + 1) << c.base;
+      EXPECT_EQ(base().nMoney1 + base().Diamonds(), 0) << c.base;
+    }
+    Logout();
+  }
+}
+
 // The rule refuses to start the bubbles of a sub-task while the one before it is open, and goes on refusing until the
 // record changes: the start is tried once, not in every frame.
 TEST_F(Tasks, BubblesThatMayNotStartYetAreNotAskedForInEveryFrame) {
