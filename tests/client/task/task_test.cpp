@@ -772,6 +772,28 @@ TEST_F(Tasks, ASubTaskEndsInTheFrameAfterTheChangeThatLetsItEnd) {
   EXPECT_THAT(Sent("finish_subtask"), testing::IsSupersetOf({Json("[77002, 15]"), Json("[77002, 3]")}));
 }
 
+// An adviser's task rewards her favour alone: the favour of the academy's adviser of its own kind, and no other.
+TEST_F(Tasks, AnAdvisersTaskRewardsTheFavourOfHerKindAlone) {
+  Login(PastGuideSave(R"({"task": {"list": [{"id": 5001, "active": true, "sub": []},
+                                            {"id": 5002, "active": true, "sub": []},
+                                            {"id": 5003, "active": true, "sub": []}]}})"));
+  Wait({.seconds = 3});
+  ui().CloseOtherWindow();
+  Settle();
+  const std::pair<int, std::vector<std::string>> cases[] = {
+      {5001, {"viz友好度×100"}}, {5002, {"vud友好度×100"}}, {5003, {"珀岚友好度×100"}}};
+  for (const auto& [taskId, lines] : cases) {
+    ASSERT_TRUE(Record(taskId) && Record(taskId)->IsDone()) << taskId;
+    ASSERT_TRUE(task().FinishTask(taskId)) << taskId;
+    std::vector<std::string> shown;
+    for (int step = 0; step < 4 && IsOpen(UI_RECVREWARD); ++step) {
+      shown.push_back(TextOf(UI_RECVREWARD, "TxtDesc"));
+      Tap("BtnOk");
+    }
+    EXPECT_EQ(shown, lines) << taskId;
+  }
+}
+
 // A bubble priced in one money alone asks nothing of the other: a player with exactly none of it pays the price at the
 // first tap, and one short of the price is refused before anything is sent.
 TEST_F(Tasks, ABubblePricedInOneMoneyAloneAsksNothingOfTheOther) {
