@@ -85,8 +85,21 @@ TEST_F(Lessons, AStarLessonRunsThroughBothGroupsAndTheTeachersQuestion) {
   Tap(Text("pop/", first));
   ASSERT_EQ(host.scenes.bars.size(), 1u);
   EXPECT_EQ(host.scenes.bars.begin()->second.look.barImage, "image/scene/obj/img_babylesson_progress");
-  // A drag during the fill brings back the bubbles that the bar's touch hid, and not the one paid for.
-  DragDuringFill({1, first});
+  // The bar's touch hides the other bubbles while it fills; a drag during the fill brings them back, and not the one
+  // paid for.
+  const std::set<int> others = [&] {
+    std::set<int> open(Running()->OpenPops().begin(), Running()->OpenPops().end());
+    open.erase(first);
+    return open;
+  }();
+  ASSERT_EQ(others.size(), 2u);
+  game().scene.OnMessage({.message = host::SCENE_POP_PROGRESS_TOUCHED, .target = {1, first}});
+  for (const int id : others) EXPECT_FALSE(CanTap(Text("pop/", id))) << id;
+  game().scene.OnMessage({.message = host::SCENE_POP_PROGRESS_TOUCHED, .target = {1, first}});
+  EXPECT_EQ(Sent("do_lesson").size(), 1) << "a touch during the fill pays nothing more";
+  EXPECT_THAT(log.lines, testing::Not(testing::Contains(HasSubstr("refused: the action do_lesson")))) << "nor tries to";
+  game().scene.OnMessage({.message = host::SCENE_DRAGGING_BEGIN});
+  Settle();
   EXPECT_EQ(Running()->OpenPops().size(), 2);
   EXPECT_TRUE(CanTap(Text("pop/", *Running()->OpenPops().begin())));
   EXPECT_FALSE(CanTap(Text("pop/", first)));
