@@ -197,6 +197,54 @@ TEST_F(BestieEntryTest, ATouchPastTheLastRowChangesNothing) {
   }
 }
 
+// A friend ended from her card while the entry is open leaves the list, and the stage when she stood on it; the
+// rows left are drawn unlit, a touch where the last row was changes nothing, and another row can be chosen again.
+TEST_F(BestieEntryTest, AFriendEndedFromHerCardLeavesTheListAndTheStage) {
+  const std::vector<Friend> friends{{"200001", "小红", 3000, 30}, {"200002", "小兰", 1999, 30}};
+  for (const Friend& one : friends) host.lobby().MakeFriends(ACCOUNT, one.account);
+  OpenEntry(friends);
+  ASSERT_EQ(TextOf(UI_BESTIE, "TxtName"), "小红");
+  // Her card is opened from her row, and the friendship ended there.
+  Tap("TbvFriendList/0/2");
+  Settle();
+  ASSERT_TRUE(IsOpen(UI_LBSDETAILINFO));
+  Tap("BtnDelFriend");
+  Tap("确定");
+  Settle();
+  // Following her afterwards, on the same card, finds no row of hers to take away.
+  Tap("BtnFollow");
+  Settle();
+  ASSERT_EQ(BoxText(), "关注成功");
+  Tap("确定");
+  ui().CloseWindow(UI_LBSDETAILINFO);
+  Settle();
+  ASSERT_EQ(At(UI_BESTIE, "TbvFriendList").Cells().size(), 1u);
+  EXPECT_EQ(RowOf("小兰"), 0);
+  EXPECT_EQ(TextOf(UI_BESTIE, "TxtName"), "");
+  EXPECT_FALSE(At(UI_BESTIE, "TxtName").IsVisible());
+  EXPECT_EQ(CellParts(At(UI_BESTIE, "TbvFriendList"), 0).at(1), "image/ui/common/frame_size_4_9sprite");
+  ui().OnMessage({.message = host::HOST_MSG_TBV_CELL_TOUCHED,
+                  .window = std::string(UI_BESTIE.name),
+                  .control = "TbvFriendList",
+                  .id = 1});
+  EXPECT_FALSE(At(UI_BESTIE, "TxtName").IsVisible());
+  Tap("TbvFriendList/0");
+  EXPECT_EQ(TextOf(UI_BESTIE, "TxtName"), "小兰");
+  EXPECT_EQ(CellParts(At(UI_BESTIE, "TbvFriendList"), 0).at(1), "image/ui/common/frame_size_4_hl_9sprite");
+
+  // A friend who is only followed on her card stays in the list, and on the stage.
+  Tap("TbvFriendList/0/2");
+  Settle();
+  Tap("BtnFollow");
+  Settle();
+  ASSERT_EQ(BoxText(), "关注成功");
+  Tap("确定");
+  ui().CloseWindow(UI_LBSDETAILINFO);
+  Settle();
+  ASSERT_EQ(At(UI_BESTIE, "TbvFriendList").Cells().size(), 1u);
+  EXPECT_EQ(TextOf(UI_BESTIE, "TxtName"), "小兰");
+}
+
 // The rules: five paragraphs, a blank line between each two.
 TEST_F(BestieEntryTest, TheGuideTellsTheRules) {
   OpenEntry(FRIENDS);
