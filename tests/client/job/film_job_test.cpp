@@ -841,6 +841,32 @@ TEST_F(FilmJob, ASurpriseBubbleDropsItsItem) {
   EXPECT_FALSE(CanTap("bar/1"));
 }
 
+// A job's set is worn by her figure in the studio only: the player's own outfit stays as it was, and a man keeps his.
+TEST_F(FilmJob, TheJobsSetIsWornInTheStudioOnlyAndByAWoman) {
+  const std::string descs(*files.GetSetting("/common/job/jobdesc.csv"));
+  files.Override("/common/job/jobdesc.csv", ReplaceAll(descs, "53,the_empress,studio_the_empress,3,凤仪天下,,",
+                                                       "53,the_empress,studio_the_empress,3,凤仪天下,1,"));
+  for (const core::Sex sex : {core::PLAYER_FEMALE, core::PLAYER_MALE}) {
+    Login(PastGuideSave(Text(R"({"scene": "agent_office", "sex": )", sex, R"(, "base": {"energy": 100},
+                                 "task": {"property": {"job_53": {"week": 2922, "msec": 0}}}})")));
+    Wait({.seconds = 5});
+    const std::vector<int> wearing = core().me.GetWearing();
+    BookAndGo("凤仪天下");
+    ASSERT_EQ(game().scene.GetCurrentScene(), "studio_the_empress") << sex;
+    Quiz(true, true);
+    if (IsOpen(UI_MSGBOX)) Tap("确定");
+    Tap("谢谢夸奖");
+    Tap("开始工作");
+    Settle();
+    const auto player = game().scene.GetPlayerNpc();
+    ASSERT_TRUE(player && player->figure()) << sex;
+    const std::string drawn = standin::FigureText(host.scenes.things.at(player->figure()).parts);
+    EXPECT_EQ(HasText(drawn, "top_common_7") && HasText(drawn, "trousers_common_8"), sex == core::PLAYER_FEMALE) << sex;
+    EXPECT_EQ(core().me.GetWearing(), wearing) << sex;
+    Logout();
+  }
+}
+
 // With no job open to her, the agent says that there is no work and the dialogue stays up; no order list opens.
 TEST_F(FilmJob, WithNoJobOpenTheAgentSaysThereIsNoWork) {
   files.Override("/common/job/job.csv", "id,name,req_lv,req_rank,surprise_rate,property\n1,secret,,,,story_9\n");
