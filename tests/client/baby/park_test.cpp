@@ -137,6 +137,24 @@ TEST_F(Park, AnOutingWithOneChildIsTwoTurnsOfTalkAndPaidHits) {
 }
 
 // The day's tickets belong to the day of the last outing: used up today they keep the child home, from yesterday not.
+// An outing left unfinished waits in the park: from home the child leads straight back to it, with nothing asked or
+// sent for it.
+TEST_F(Park, AnOutingLeftUnfinishedIsTakenUpAgainFromHome) {
+  AtHome();
+  AskForThePark();
+  Arrive();
+  ASSERT_EQ(game().scene.GetCurrentScene(), "disney");
+  GoTo("sh_home");
+  ASSERT_TRUE(Outing());
+  const Number cash = base().nMoney1;
+  Tap("npc/283");
+  Tap("前往迪士尼乐园");
+  Arrive();
+  EXPECT_EQ(game().scene.GetCurrentScene(), "disney");
+  EXPECT_EQ(Sent("enter_disney").size(), 1);
+  EXPECT_EQ(base().nMoney1, cash);
+}
+
 TEST_F(Park, TheTicketsOfADayRunOutOnThatDayOnly) {
   const struct {
     const char* park;
