@@ -187,6 +187,15 @@ TEST_F(BestieAlbum, APhotoIsStagedUnderItsLockSavedViewedRenamedAndDeleted) {
   a.game().ui.CloseWindow(UI_SUIT_AVATAR);
   a.Settle();
   EXPECT_TRUE(At(a, UI_BESTIE_MEMBER, "AvtStar").IsVisible());
+  // An outfit saved there is the photo's own, said so, and her row stands chosen again.
+  a.Tap("BtnAvatar");
+  EXPECT_FALSE(At(a, UI_BESTIE_MEMBER, "AvtStar").IsVisible());
+  a.Tap("BtnSave");
+  EXPECT_FALSE(IsOpen(a, UI_SUIT_AVATAR));
+  EXPECT_EQ(TitledBox(a), Titled("提示", "换装成功！"));
+  a.Tap("确定");
+  EXPECT_TRUE(At(a, UI_BESTIE_MEMBER, "AvtStar").IsVisible());
+  EXPECT_TRUE(At(a, UI_BESTIE_MEMBER, "BtnAvatar").IsVisible());
   a.Tap("BtnClose");
   EXPECT_FALSE(At(a, UI_BESTIE_PREVIEW, "Avt4").IsVisible());
 
