@@ -174,6 +174,35 @@ TEST_F(Park, TheTicketsOfADayRunOutOnThatDayOnly) {
   }
 }
 
+// An entry asks its own money alone: one child's cash from a player without a diamond, both children's diamonds from
+// one without cash; one short of it is refused and nothing is sent.
+TEST_F(Park, AnEntryAsksItsOwnMoneyAloneToTheLastCoin) {
+  const struct {
+    bool both;
+    Number money1, money2;
+    bool enters;
+  } cases[] = {
+      {false, core::ONE_BABY_ENTER_DISNEY_COST_MONEY1, 0, true},
+      {false, core::ONE_BABY_ENTER_DISNEY_COST_MONEY1 - 1, 0, false},
+      {true, 0, core::TWO_BABY_ENTER_DISNEY_COST_MONEY2, true},
+      {true, 0, core::TWO_BABY_ENTER_DISNEY_COST_MONEY2 - 1, false},
+  };
+  for (const auto& [both, money1, money2, enters] : cases) {
+    SCOPED_TRACE(Text(both ? "both " : "one ", money1, " ", money2));
+    AtHome(Text(R"({"money1": )", money1, R"(, "money2": )", money2, R"(, "money3": 0})"), both);
+    const size_t before = Sent("enter_disney").size();
+    Tap("npc/283");
+    Tap("前往迪士尼乐园");
+    Tap(both ? "带你们一起去～" : "当然可以～");
+    if (!enters) {
+      EXPECT_THAT(CloseBox(), HasSubstr("不足"));
+      EXPECT_FALSE(IsOpen(UI_MSGBOX));
+    }
+    EXPECT_EQ(Sent("enter_disney").size() - before, enters ? 1u : 0u);
+    Logout();
+  }
+}
+
 // With both children the girl has the odd turns and the boy the even ones: the invite is on the turn's child, and the
 // closeness of its hits goes to that child alone.
 // A hit is paid before it is posted: short of cash, the box says so and the bar stays.
