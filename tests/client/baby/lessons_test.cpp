@@ -126,6 +126,9 @@ TEST_F(Lessons, AStarLessonRunsThroughBothGroupsAndTheTeachersQuestion) {
   const bool right = Screen().find("先热身拉伸") != std::string::npos;
   EXPECT_THAT(Screen(), HasSubstr(right ? "跳舞之前要先做什么？" : "转圈的时候眼睛看哪里？"));
   Tap(right ? "先热身拉伸" : "盯住一个点");
+  // The teacher smiles on the right answer.
+  EXPECT_TRUE(std::ranges::any_of(host.scenes.things,
+                                  [](const auto& thing) { return thing.second.remark == "image/scene/obj/emoji_2"; }));
   Settle();
   EXPECT_FALSE(Running()->bDialog);
   EXPECT_EQ(Running()->nGroup, 2);
