@@ -187,6 +187,19 @@ TEST_F(Raising, TwoChildrenHalveTheCashAndShortCashSaysSo) {
   EXPECT_TRUE(Sent("feed_baby").empty());
 }
 
+// A diamond feeding short of its price says so, and nothing is sent.
+TEST_F(Raising, ADiamondFeedingShortOfItsPriceSaysSo) {
+  Value save = PastGuideSave(R"({"base": {"money2": 0, "money3": 0}})");
+  save.AsRecord()->Set("baby", test::Json(R"({"list": [{"base": {"name": "小米", "sex": 1, "level": 23, "sort": 1,
+      "growup": true}, "feed": {"money1": 5, "time1": {"week": 2922, "msec": 265700000}}}]})"));
+  Enter(save);
+  EXPECT_FALSE(game().baby.FeedBaby({.sex = core::PLAYER_FEMALE, .money2 = true}));
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "喂养信息");
+  EXPECT_EQ(CloseBox(), "钻石不足");
+  EXPECT_TRUE(Sent("feed_baby").empty());
+  EXPECT_THAT(log.lines, testing::Not(testing::Contains(HasSubstr("feed_baby")))) << "nor tried";
+}
+
 TEST_F(Raising, ABabyGrowsUpBehindItsVerseAndTheGrownChildIsAnnounced) {
   AtHome(R"({"base": {"name": "小米", "sex": 1, "level": 20, "exp": 239, "itemexp": 250, "sort": 1}})");
   ASSERT_TRUE(game().baby.CanGrowUp(core::PLAYER_FEMALE));
