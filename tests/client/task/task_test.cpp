@@ -772,6 +772,48 @@ TEST_F(Tasks, ASubTaskEndsInTheFrameAfterTheChangeThatLetsItEnd) {
   EXPECT_THAT(Sent("finish_subtask"), testing::IsSupersetOf({Json("[77002, 15]"), Json("[77002, 3]")}));
 }
 
+// A talk's answer drops each of its rewards into the scene as it is chosen: experience, cash, diamonds, energy, fame
+// and its item.
+TEST_F(Tasks, ATalksAnswerDropsEachOfItsRewards) {
+  constexpr int TALK_TASK = 9580;
+  files.Override("/common/task/task_content/81.json", "[]");
+  AddTask(TALK_TASK, R"("accept_property": "rewarded")",
+          R"({"type": "dialognpc", "cond": {"npcpos": {"npcid": 3, "scene": "bj_wangfujing", "posid": 1},
+              "talkstep": [{"talkmsg": "辛苦了。", "answer": [{"txt": "收下", "exp": 5, "rewardmoney1": 6,
+              "rewardmoney2": 7, "rewardenergy": 8, "rewardfame": 9, "rewarditem": 701, "rewarditem_count": 2}]}]}})");
+  Login(PastGuideSave());
+  Wait({.seconds = 3});
+  OnBoth([this](core::Core& side) { side.me.SetTaskProperty("rewarded", game().Now()); });
+  ASSERT_TRUE(task().StartTask(TALK_TASK));
+  Settle();
+  ui().CloseOtherWindow();
+  GoTo("bj_wangfujing");
+  ui().CloseOtherWindow();
+  Settle();
+  const int before = LastDrop();
+  Tap("npc/3");
+  ASSERT_THAT(Screen(), HasSubstr("辛苦了。"));
+  Tap("收下");
+  Settle();
+  // A drop may fall in several pieces: what each kind brings in all.
+  std::map<std::string, Number> dropped;
+  for (const std::string& drop : Drops(before)) {
+    const std::size_t space = drop.find(' '), at = drop.find(" at ");
+    const std::string amount = drop.substr(space + 1, at - space - 1);
+    if (HasText(amount, ":")) {
+      dropped[Text(drop.substr(0, space), " ", amount)] += 1;
+    } else {
+      dropped[drop.substr(0, space)] += std::stod(amount);
+    }
+  }
+  EXPECT_EQ(dropped, (std::map<std::string, Number>{{Text(core::PLAYER_DROP_EXP), 5},
+                                                    {Text(core::PLAYER_DROP_MONEY1), 6},
+                                                    {Text(core::PLAYER_DROP_MONEY2), 7},
+                                                    {Text(core::PLAYER_DROP_ENERGY), 8},
+                                                    {Text(core::PLAYER_DROP_FAME), 9},
+                                                    {Text(core::PLAYER_DROP_ITEM, " 701:2"), 1}}));
+}
+
 // An adviser's task rewards her favour alone: the favour of the academy's adviser of its own kind, and no other.
 TEST_F(Tasks, AnAdvisersTaskRewardsTheFavourOfHerKindAlone) {
   Login(PastGuideSave(R"({"task": {"list": [{"id": 5001, "active": true, "sub": []},
