@@ -546,6 +546,13 @@ TEST_F(Tasks, TheListHandsOnTheTaskWhoseRewardIsTaken) {
   EXPECT_EQ(list.Layer(row(OPEN), 4).Picture(), "image/ui/task/task_list_right_arrows");
   EXPECT_EQ(list.Layer(row(OPEN), 2).Picture(), "image/ui/common/frame_size_7_9sprite");
   EXPECT_EQ(list.Layer(row(OPEN), 9).Words(), "1/3");
+  // Its bar filled a third, over its outline and base.
+  EXPECT_EQ(list.Layer(row(OPEN), 6).Picture(), "image/ui/common/prg_outline_size_1_9sprite");
+  EXPECT_EQ(list.Layer(row(OPEN), 7).Picture(), "image/ui/common/prg_base_size_1_9sprite");
+  const auto* bar = std::get_if<host::CellProgress>(list.Layer(row(OPEN), 8).object.get());
+  ASSERT_TRUE(bar);
+  EXPECT_EQ(bar->image, "image/ui/common/prg_orange_size_1_9sprite");
+  EXPECT_DOUBLE_EQ(bar->fraction, 1.0 / 3);
 
   // Even while it is navigated to, the detail then offers no navigation button.
   ASSERT_TRUE(game().task_guide.StartGuide(BARE));
