@@ -205,6 +205,7 @@ TEST_F(BabyWardrobe, InAShootTheChildIsDressedBesideThePlayerAndHandedBackUnsave
   Settle();
   ASSERT_TRUE(IsOpen(UI_BABYAVATARDIY));
   EXPECT_TRUE(Unlocked(719602));
+  EXPECT_THAT(TextOf(UI_BABYAVATARDIY, "AvtTryRight"), HasSubstr("child_suit_719602")) << "the child beside her";
   Tap("五官");
   EXPECT_TRUE(At(UI_BABYAVATARDIY, "BtnEyes").IsVisible()) << Screen();
   EXPECT_TRUE(At(UI_BABYAVATARDIY, "ImgArrowEye").IsVisible());
