@@ -867,6 +867,28 @@ TEST_F(FilmJob, TheJobsSetIsWornInTheStudioOnlyAndByAWoman) {
   }
 }
 
+// A row's button that the host reports past either end of the list, as after the list shrank beneath it, books
+// nothing and says nothing.
+TEST_F(FilmJob, AButtonPastEitherEndOfTheOrderListDoesNothing) {
+  Enter();
+  Tap("npc/78002");
+  Tap("接拍影视剧");
+  ASSERT_TRUE(IsOpen(UI_ORDERJOB));
+  const int rows = Count(At(UI_ORDERJOB, "TbvJobList").Cells());
+  ASSERT_GT(rows, 0);
+  const std::string shown = Screen();
+  for (const int row : {rows, -1}) {
+    ui().OnMessage({.message = host::HOST_MSG_TBV_CELL_BTN_TOUCHED,
+                    .window = std::string(UI_ORDERJOB.name),
+                    .control = "TbvJobList",
+                    .id = row,
+                    .tag = ORDER_BUTTON});
+    Settle();
+    EXPECT_EQ(Screen(), shown) << row;
+  }
+  EXPECT_FALSE(Held());
+}
+
 // With no job open to her, the agent says that there is no work and the dialogue stays up; no order list opens.
 TEST_F(FilmJob, WithNoJobOpenTheAgentSaysThereIsNoWork) {
   files.Override("/common/job/job.csv", "id,name,req_lv,req_rank,surprise_rate,property\n1,secret,,,,story_9\n");
