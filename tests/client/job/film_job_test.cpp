@@ -215,6 +215,11 @@ TEST_F(FilmJob, QuizInvitedStarAndReward) {
   }
   EXPECT_EQ(chats, 1);
   EXPECT_FALSE(CanTap("pop/1"));
+  // A favour speed-up of a half, running as the job ends, raises the invited star's favour.
+  OnBoth([this](core::Core& side) {
+    side.me.AddAcceleration(core::PLAYER_ACCELERATION_REWARD_FAVOR, core::PLAYER_ACCELERATION_SOURCE_PORTION, 0.5,
+                            Time::AddTime(game().Now(), {.seconds = 3600}), game().Now());
+  });
   Tap("drops");
   Settle();
   EXPECT_FALSE(Held());
@@ -225,6 +230,7 @@ TEST_F(FilmJob, QuizInvitedStarAndReward) {
   // The invited star's share of the fame.
   const std::string inviteFame = TextOf(UI_REWARD, "TxtFame");
   EXPECT_NE(inviteFame, "0");
+  EXPECT_THAT(TextOf(UI_REWARD, "TxtFavor"), testing::MatchesRegex("[1-9][0-9]*×1.5"));
   Wait({.seconds = 10});
   const Number fame = core().me.GetBaseAttrib().nFame;
   Tap("BtnOk");
