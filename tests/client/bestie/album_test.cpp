@@ -89,6 +89,18 @@ TEST_F(BestieAlbum, APhotoIsStagedUnderItsLockSavedViewedRenamedAndDeleted) {
   ASSERT_TRUE(IsOpen(a, UI_BESTIE_PREVIEW)) << a.Screen();
   EXPECT_FALSE(IsOpen(a, UI_BESTIE_PHOTO));
   EXPECT_EQ(TextOf(a, UI_BESTIE_PREVIEW, "TxtName"), "午后草坪");
+  // On a screen not wide, the two buttons stand one above the other at the view's left edge, which lies half the
+  // width beyond the middle; the back one at its right.
+  ASSERT_FALSE(a.game().ui.IsWideScreen());
+  const Number k = a.game().ui.GetWidthFactor();
+  ASSERT_NEAR(k, 1, 0.01);
+  const auto at = [&](std::string_view control) {
+    const host::Point place = At(a, UI_BESTIE_PREVIEW, control).GetPosition();
+    return std::pair(place.x, place.y);
+  };
+  EXPECT_EQ(at("BtnPause"), std::pair(0.54 - k / 2, 0.58));
+  EXPECT_EQ(at("BtnUseItem"), std::pair(0.54 - k / 2, 0.42));
+  EXPECT_EQ(at("BtnBack"), std::pair(k - 0.3, 0.95229));
   EXPECT_TRUE(At(a, UI_BESTIE_PREVIEW, "Avt1").IsVisible());
   EXPECT_TRUE(At(a, UI_BESTIE_PREVIEW, "Avt4").IsVisible());
   EXPECT_FALSE(At(a, UI_BESTIE_PREVIEW, "Avt2").IsVisible());
