@@ -245,6 +245,34 @@ TEST_F(BestieEntryTest, AFriendEndedFromHerCardLeavesTheListAndTheStage) {
   EXPECT_EQ(TextOf(UI_BESTIE, "TxtName"), "小兰");
 }
 
+// Closed and opened again, the entry asks the server afresh: a friend gone from its answer is gone from the rows, and
+// the first of the new list stands on the stage, whoever was chosen before.
+TEST_F(BestieEntryTest, OpenedAgainTheEntryShowsTheServersNewList) {
+  OpenEntry(FRIENDS);
+  Tap(Text("TbvFriendList/", RowOf("小兰")));
+  ASSERT_EQ(TextOf(UI_BESTIE, "TxtName"), "小兰");
+  Tap("BtnClose");
+  ASSERT_FALSE(IsOpen(UI_BESTIE));
+  server.On(core::action::QUERY_BESTIE_LIST, [this] {
+    core::BestieCandidates answer;
+    for (const Friend& one : FRIENDS) {
+      if (one.name == "小红") continue;
+      answer.player_info[one.account] = {.name = one.name, .level = one.level, .vip = one.vip};
+      answer.list.push_back({.account = one.account, .bestie_account = one.bestie});
+    }
+    server.Send(core::message::QUERY_BESTIE_LIST, answer);
+  });
+  Open(UI_BESTIE);
+  ASSERT_TRUE(IsOpen(UI_BESTIE));
+  const std::vector<std::string> rows = At(UI_BESTIE, "TbvFriendList").Cells();
+  ASSERT_EQ(rows.size(), FRIENDS.size() - 1);
+  EXPECT_THAT(rows, testing::Each(testing::Not(HasSubstr("小红"))));
+  EXPECT_EQ(RowOf("小兰"), 2);
+  EXPECT_THAT(rows[0], HasSubstr(TextOf(UI_BESTIE, "TxtName")));
+  EXPECT_NE(TextOf(UI_BESTIE, "TxtName"), "小兰");
+  EXPECT_EQ(CellParts(At(UI_BESTIE, "TbvFriendList"), 0).at(1), "image/ui/common/frame_size_4_hl_9sprite");
+}
+
 // The rules: five paragraphs, a blank line between each two.
 TEST_F(BestieEntryTest, TheGuideTellsTheRules) {
   OpenEntry(FRIENDS);
