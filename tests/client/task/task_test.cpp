@@ -373,20 +373,39 @@ TEST_F(Tasks, TheTrackerShowsEachTaskWithItsOwnMarks) {
   EXPECT_FALSE(At(UI_TASKNAVIGATE, "ImgTaskInfo1").IsVisible());
   EXPECT_EQ(TextOf(UI_TASKNAVIGATE, "ImgTaskInfo2"), "image/ui/task/new_task_label");
 
-  // The labelled button bobs between its two places, its label beside it; the other stays where it is.
-  const host::Point still = At(UI_TASKNAVIGATE, "BtnTask1").GetPosition();
-  std::set<std::pair<Number, Number>> button, label;
-  for (int tick = 0; tick < 30; ++tick) {
-    Wait({.msec = 100});
-    const host::Point at = At(UI_TASKNAVIGATE, "BtnTask2").GetPosition();
-    const host::Point beside = At(UI_TASKNAVIGATE, "ImgTaskInfo2").GetPosition();
-    button.insert({at.x, at.y});
-    label.insert({beside.x, beside.y});
-    EXPECT_EQ(At(UI_TASKNAVIGATE, "BtnTask1").GetPosition(), still) << tick;
-  }
+  // The labelled button bobs between its two places, its label beside it; the other stays where it is. Alone, in the
+  // next login, the labelled task takes the first slot, and bobs at that slot's places.
   using Places = std::set<std::pair<Number, Number>>;
-  EXPECT_EQ(button, (Places{{46.0 / 1024, 472.0 / 768}, {46.0 / 1024, 478.0 / 768}}));
-  EXPECT_EQ(label, (Places{{146.0 / 1024, 478.0 / 768}, {152.0 / 1024, 478.0 / 768}}));
+  const auto bobs = [this](int slot, const Places& buttonPlaces, const Places& labelPlaces) {
+    const std::string other = Text("BtnTask", 3 - slot);
+    const host::Point still = At(UI_TASKNAVIGATE, other).GetPosition();
+    Places button, label;
+    for (int tick = 0; tick < 30; ++tick) {
+      Wait({.msec = 100});
+      const host::Point at = At(UI_TASKNAVIGATE, Text("BtnTask", slot)).GetPosition();
+      const host::Point beside = At(UI_TASKNAVIGATE, Text("ImgTaskInfo", slot)).GetPosition();
+      button.insert({at.x, at.y});
+      label.insert({beside.x, beside.y});
+      EXPECT_EQ(At(UI_TASKNAVIGATE, other).GetPosition(), still) << slot << " " << tick;
+    }
+    EXPECT_EQ(button, buttonPlaces) << slot;
+    EXPECT_EQ(label, labelPlaces) << slot;
+  };
+  bobs(2, {{46.0 / 1024, 472.0 / 768}, {46.0 / 1024, 478.0 / 768}},
+       {{146.0 / 1024, 478.0 / 768}, {152.0 / 1024, 478.0 / 768}});
+  Logout();
+  Login(PastGuideSave());
+  Wait({.seconds = 3});
+  OnBoth([this](core::Core& side) { side.me.SetTaskProperty("sample_every_kind", game().Now()); });
+  ASSERT_TRUE(task().StartTask(77002));
+  task().SetOpenNewPuzzleFlag(77002, true);
+  Settle();
+  ui().CloseWindow(UI_TASKINFO);
+  Settle();
+  ASSERT_EQ(task().GetOrderedActiveTask().size(), 1u);
+  ASSERT_EQ(TextOf(UI_TASKNAVIGATE, "ImgTaskInfo1"), "image/ui/task/new_task_label");
+  bobs(1, {{46.0 / 1024, 572.0 / 768}, {46.0 / 1024, 578.0 / 768}},
+       {{146.0 / 1024, 578.0 / 768}, {152.0 / 1024, 578.0 / 768}});
 }
 
 // The task started last comes first, and the other open ones follow by category, main before branch, whenever they
