@@ -8,9 +8,12 @@ namespace {
 
 class StarBanner : public Journey {
  protected:
-  void Enter() {
+  // Celebrity 5 is locked again where `lockFive` is set.
+  void Enter(bool lockFive = false) {
+    Value star = TestJson("saves/star.json");
+    if (lockFive) star.AsRecord()->Find("list")->AsList()->at(2).AsRecord()->Set("locked", true);
     Value save = PastGuideSave();
-    save.AsRecord()->Set("star", TestJson("saves/star.json"));
+    save.AsRecord()->Set("star", std::move(star));
     EnterGame(save);
   }
 
@@ -65,6 +68,25 @@ TEST_F(StarBanner, ATouchWhileItSlidesInOpensTheContactBookAndFreesTheSlot) {
   EXPECT_FALSE(game().star.Showing());
   Wait({.seconds = 5});
   EXPECT_FALSE(IsOpen(UI_STARNOTIFY));
+}
+
+// A banner still waiting at the logout is news of that session: the next login knows the star already, and a star
+// unlocked then has its banner at once.
+TEST_F(StarBanner, ABannerLeftWaitingAtTheLogoutIsNotShownAtTheNextLogin) {
+  Enter(/*lockFive=*/true);
+  UnlockCelebrity();
+  ASSERT_TRUE(IsOpen(UI_STARNOTIFY));
+  ASSERT_TRUE(game().star.UnlockStar(78));
+  Wait({.seconds = 0.1});
+  EXPECT_EQ(TextOf(UI_STARNOTIFY, "TxtName"), "苏晚晴");
+  Logout();
+  LoginAgain();
+  Wait({.seconds = 1});
+  EXPECT_FALSE(IsOpen(UI_STARNOTIFY));
+  ASSERT_TRUE(game().star.UnlockStar(5));
+  Wait({.seconds = 0.1});
+  ASSERT_TRUE(IsOpen(UI_STARNOTIFY));
+  EXPECT_EQ(TextOf(UI_STARNOTIFY, "TxtName"), "裴景行");
 }
 
 }  // namespace
