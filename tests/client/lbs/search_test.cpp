@@ -457,6 +457,25 @@ TEST_F(PlayerCard, TheAlbumOpensThePhotoViewer) {
   EXPECT_FALSE(At(UI_PHOTOVIEW, "BtnSetPortrait").IsVisible());
 }
 
+// A frame that holds no photo opens nothing: the eight waiting for the answer, and the last of an odd album.
+TEST_F(PlayerCard, AFrameWithoutAPhotoOpensNothing) {
+  Enter();
+  host.lobby().ChangeSocial(KEEN, [](standin::SocialRecord& record) { record.album.resize(3); });
+  Open(UI_LBSDETAILINFO, {.sAccount = KEEN});
+  server.DelayOnce("view_photo", 2);
+  Tap("BtnAlbumManage");
+  Tap("GridAlbumManage/0/0");
+  EXPECT_FALSE(IsOpen(UI_PHOTOVIEW));
+  Wait({.seconds = 3});
+  ASSERT_EQ(At(UI_LBSDETAILINFO, "GridAlbumManage").Cells().size(), 4u);
+  // Two columns, filled column by column: the third photo heads the second, and the cell below it is empty.
+  Tap("GridAlbumManage/3/0");
+  EXPECT_FALSE(IsOpen(UI_PHOTOVIEW));
+  Tap("GridAlbumManage/1/0");
+  ASSERT_TRUE(IsOpen(UI_PHOTOVIEW));
+  EXPECT_EQ(TextOf(UI_PHOTOVIEW, "TxtNum"), "3/3");
+}
+
 // Eight empty frames wait for the answer; then there is a cell for each photo, and none for a player without photos.
 TEST_F(PlayerCard, TheAlbumHasACellForEachPhoto) {
   Enter();

@@ -173,6 +173,21 @@ TEST_F(Stars, AnEmptyPageSaysSo) {
   EXPECT_FALSE(At(UI_STARCONTACT, "TxtNoStar").IsVisible());
 }
 
+// Settings without a celebrity leave her page empty: it says so, and its diary button, still shown, opens nothing.
+TEST_F(Stars, APageWithoutCelebritiesOpensNoDiary) {
+  files.Override("/common/star/special_star_list.csv",
+                 "id,unlock_money2,favor_1_level,favor_2_level,favor_3_level,favor_4_level,favor_5_level,"
+                 "favor_6_level,favor_7_level,max_level\n");
+  Enter();
+  Open(UI_STARCONTACT);
+  Tap("名人");
+  EXPECT_TRUE(At(UI_STARCONTACT, "TxtNoStar").IsVisible()) << Screen();
+  ASSERT_TRUE(At(UI_STARCONTACT, "BtnLoveRecord").IsVisible());
+  Tap("BtnLoveRecord");
+  EXPECT_TRUE(IsOpen(UI_STARCONTACT));
+  EXPECT_FALSE(IsOpen(UI_STAR_LOVE_RECORD));
+}
+
 // The proposal button is greyed below the marriage level, where it explains; at the level it asks before the story
 // starts.
 TEST_F(Stars, TheProposalAsksAtTheMarriageLevelAndExplainsBelowIt) {
