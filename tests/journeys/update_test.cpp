@@ -299,6 +299,34 @@ TEST_F(UpdateJourney, TheAvatarImagesAreUnpackedOnce) {
   ExpectStartedAt("1.3.0-1");
 }
 
+// The list of updates is asked for the edition that is installed: the starter edition names itself, and its upgrade to
+// the full package asks for the full list first.
+TEST_F(UpdateJourney, TheStarterEditionAloneNamesItselfWhenAskingForTheList) {
+  constexpr char UPDATE[] = "api=%22update_list%22&version=1";
+  const struct {
+    bool starter, requireUpgrade;
+    std::vector<std::string> lists;
+  } cases[] = {
+      {false, false, {UPDATE}},
+      {true, false, {"api=%22update_list%22&edition=%22starter%22&version=1"}},
+      {true, true, {"api=%22upgrade_list%22&version=1", UPDATE}},
+  };
+  for (const auto& [starter, requireUpgrade, lists] : cases) {
+    SCOPED_TRACE(Text(starter ? "starter" : "full", requireUpgrade ? " to upgrade" : ""));
+    if (host.IsRunning()) host.Kill();
+    host.web.requested.clear();
+    host.app.data.bStarterEdition = starter;
+    host.app.data.bRequireUpgrade = requireUpgrade;
+    Start();
+    std::vector<std::string> asked;
+    for (const std::string& url : host.web.requested) {
+      if (url.find("_list%22") != std::string::npos && url.starts_with("https://update.perlan.test/api?"))
+        asked.push_back(url.substr(std::string_view("https://update.perlan.test/api?").size()));
+    }
+    EXPECT_EQ(asked, lists);
+  }
+}
+
 TEST_F(UpdateJourney, ADebugBuildStartsWithoutAsking) {
   host.config.debugBuild = true;
   Start();
