@@ -158,6 +158,52 @@ TEST_F(Whispers, AStarWithoutAWhisper) {
   EXPECT_EQ(TextOf(UI_MESSAGE, "TxtInput"), "对话结束");
 }
 
+// A greeting: the player's line at once, the star's reply once more than two seconds have passed since the opening,
+// the reward once more than three have; until the reply the screen waits for it, and a close after it brings the
+// reward at once.
+TEST_F(Whispers, AGreetingIsAnsweredAfterTwoSecondsAndRewardedAfterThree) {
+  files.Override("/common/message/gree_list.csv", "id,player_msg,star_msg\n1,早安，今天也要开心哦！,早安，想你了。\n");
+  Enter("{}");
+  const StarContact gu{
+      .nStarId = GU, .sName = "顾言舟", .tbGreetReward = GreetReward{.nItemId = 4003, .nItemCount = 2}};
+  // Opened on a whole second, so that the seconds since are exact.
+  host.Wait(std::ceil(game().host.clock.GetProcessTime()) - game().host.clock.GetProcessTime());
+  const auto since = [this, opened = game().host.clock.GetProcessTime()] {
+    return game().host.clock.GetProcessTime() - opened;
+  };
+  ui().OpenWindow(UI_MESSAGE, {.tbStar = gu});
+  ASSERT_EQ(Lines().size(), 1u);
+  EXPECT_THAT(Lines()[0], HasSubstr("早安，今天也要开心哦！"));
+  Tap("BtnInput");
+  EXPECT_FALSE(At(UI_MESSAGE, "PnlSelect").IsVisible()) << "nothing to pick";
+  Tap("BtnClose");
+  EXPECT_EQ(TitledBox(host), Titled("提示", "请您耐心等待顾言舟的回话！"));
+  CloseBox();
+  ASSERT_TRUE(IsOpen(UI_MESSAGE));
+
+  host.Wait(2 - since());
+  EXPECT_EQ(Lines().size(), 1u) << "two seconds are not more than two";
+  host.Wait(0.02);
+  ASSERT_EQ(Lines().size(), 2u);
+  EXPECT_THAT(Lines()[0], HasSubstr("早安，想你了。"));
+  EXPECT_THAT(Lines()[1], HasSubstr("早安，今天也要开心哦！"));
+  host.Wait(3 - since());
+  EXPECT_FALSE(IsOpen(UI_RECVREWARD));
+  host.Wait(0.02);
+  EXPECT_TRUE(IsOpen(UI_RECVREWARD));
+  Tap("BtnOk");
+  Tap("BtnClose");
+  EXPECT_FALSE(IsOpen(UI_MESSAGE));
+  EXPECT_FALSE(IsOpen(UI_RECVREWARD)) << "given once";
+
+  Open(UI_MESSAGE, {.tbStar = gu});
+  Wait({.seconds = 2.5});
+  EXPECT_EQ(Lines().size(), 2u);
+  Tap("BtnClose");
+  EXPECT_FALSE(IsOpen(UI_MESSAGE));
+  EXPECT_TRUE(IsOpen(UI_RECVREWARD));
+}
+
 // A star without a whisper of its own says so when its list is asked for, and no list opens.
 TEST_F(Whispers, AStarWithoutWhispersHasNoList) {
   Enter("{}");
