@@ -112,6 +112,8 @@ TEST_F(Model, HigherDifficultiesDealMoreCards) {
     EXPECT_FALSE(IsOpen(UI_GUIDECOVER2)) << difficulty;
     EXPECT_EQ(Shown().size(), cards) << difficulty;
     EXPECT_EQ(Shown().back(), static_cast<int>(cards)) << difficulty;
+    // The backs' default picture went as each dealt card turned, and never shows on a card left out.
+    for (int card = 1; card <= 10; ++card) EXPECT_FALSE(View(Text("default", card)).IsVisible()) << card;
     std::set<std::string> faces;
     for (int card : Shown()) faces.insert(Garment(card));
     EXPECT_EQ(faces.size(), cards) << difficulty;
