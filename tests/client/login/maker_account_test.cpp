@@ -173,6 +173,45 @@ TEST_F(MakerAccount, WithoutABoundRoleTheFormStartsEmptyAndAWrongPasswordIsShown
   }
 }
 
+// An old package of the maker's payment asks the tools whether the role is bound, and logs in through the maker's
+// account only with a bind of this zone and this account; the bind found is kept for the next login.
+TEST_F(MakerAccount, AnOldPackageLogsInThroughTheBindOfItsOwnRole) {
+  const struct {
+    const char* why;
+    int zone;
+    bool ownAccount;
+    bool token;
+  } cases[] = {{"its own", 2, true, true}, {"another zone's", 3, true, false}, {"another role's", 2, false, false}};
+  for (const auto& [why, zone, ownAccount, token] : cases) {
+    SCOPED_TRACE(why);
+    if (host.IsRunning()) host.Kill();
+    host.app.device.sOemString = "ravu";
+    host.app.version = host.updates.latestApp = "1.2.10";
+    server.WriteTable("maker_binds", Record{{Text("2|", account), Record{{"account", ownAccount ? account : "999999"},
+                                                                         {"zone", zone},
+                                                                         {"pw", "secret1"},
+                                                                         {"makeraccount", "maker01"}}}});
+    Start();
+    while (IsOpen(UI_MSGBOX)) Tap("确定");
+    Enter();
+    ASSERT_TRUE(core().me.GetPlayer()) << Screen();
+    ASSERT_TRUE(game().client.IsRavuOldPkg());
+    EXPECT_EQ(game().client.GetBrivaneToken(false), token ? std::optional<std::string>("maker-maker01") : std::nullopt);
+    if (!token) continue;
+    const auto asked = [this] {
+      return std::ranges::count_if(host.web.requested,
+                                   [](const std::string& url) { return HasText(url, "check_brivane_bind"); });
+    };
+    const auto before = asked();
+    Logout();
+    EXPECT_EQ(game().client.GetBrivaneToken(false), std::nullopt);
+    Enter();
+    ASSERT_TRUE(core().me.GetPlayer()) << Screen();
+    EXPECT_EQ(game().client.GetBrivaneToken(false), "maker-maker01");
+    EXPECT_EQ(asked(), before) << "the kept bind is not asked for again";
+  }
+}
+
 // The same edition on a home that keeps no maker accounts of its own, where the maker knows the sample one.
 class MakerSampleAccount : public Journey {
  protected:
