@@ -306,8 +306,15 @@ TEST_F(OwnProfile, TheDeletedPhotoIsTheOneAskedAbout) {
   Tap("BtnDeletePicture");
   Tap("确定");
   Tap("BtnNext");
+  // A second deletion while the first is awaited is refused, and leaves the first one's photo to go.
+  Tap("BtnDeletePicture");
+  Tap("确定");
   Receive(core::message::DELETE_PHOTO, core::KV_HTTP_OK);
   EXPECT_EQ(TextOf(UI_PHOTOVIEW, "TxtNum"), "1/2");
+  const std::vector<std::string> left = At(UI_PHOTOVIEW, "TbvPictureList").Cells(true);
+  ASSERT_EQ(left.size(), 2u);
+  EXPECT_THAT(left[0], HasSubstr("/own-1-"));
+  EXPECT_THAT(left[1], HasSubstr("/own-3-"));
   Tap("BtnNext");
   Tap("BtnDeletePicture");
   EXPECT_EQ(TitledBox(host), Titled("个人设置", "是否要删除第2张图片？"));
