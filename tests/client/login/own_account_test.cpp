@@ -228,6 +228,33 @@ TEST_F(OwnAccount, ALoginNameThatReadsAsANumberIsAPhone) {
   }
 }
 
+// Each user of the device is kept under its own phone or name: a name logging in leaves the phone before it.
+TEST_F(OwnAccount, EachUserOfTheDeviceIsKeptApart) {
+  server.WriteTable("own_accounts",
+                    Record{{PHONE, Record{{"password", "secret12"}}}, {"star_1", Record{{"password", "secret34"}}}});
+  for (const auto& [name, password] : {std::pair{PHONE, "secret12"}, {"star_1", "secret34"}}) {
+    Start();
+    Tap("BtnAccount");
+    Type(name);
+    Tap("BtnPassword");
+    Type(password);
+    Tap("BtnLogin");
+    // A name without a phone is asked to bind one first.
+    if (IsOpen(UI_MSGBOX)) Tap("稍后再说");
+    ASSERT_TRUE(game().login.IsChannelLogeed()) << name << Screen();
+  }
+  const std::optional<SdkUserRecord> phone = game().sdk.GetUserInfo(PHONE);
+  ASSERT_TRUE(phone);
+  EXPECT_EQ(phone->phone, PHONE);
+  EXPECT_FALSE(phone->account);
+  EXPECT_EQ(phone->password, "secret12");
+  const std::optional<SdkUserRecord> named = game().sdk.GetUserInfo("star_1");
+  ASSERT_TRUE(named);
+  EXPECT_EQ(named->account, "star_1");
+  EXPECT_FALSE(named->phone);
+  EXPECT_EQ(named->password, "secret34");
+}
+
 // A hexadecimal number has at least one digit after its "0x", and only hexadecimal digits. A decimal form reads as a
 // number at any size, though not the words for infinity.
 TEST(ReadsAsNumber, TellsNumbersFromNames) {
