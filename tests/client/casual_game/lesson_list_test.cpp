@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "client/casual_game/windows.h"
+#include "client/reward/windows.h"
 #include "support/client/cell_parts.h"
 #include "support/client/journey.h"
 
@@ -131,6 +132,21 @@ TEST_F(LessonList, TheQuickFinishBoxesOfAFreePlayNameItsCash) {
     Tap("取消");
     EXPECT_TRUE(Sent("quick_stage").empty());
   }
+}
+
+// A lesson finished at once is counted in its row when the rewards are taken, and the list keeps one row a lesson.
+TEST_F(LessonList, AQuickFinishIsCountedInItsRow) {
+  Login(RichSave(R"({"base": {"level": 9}})"));
+  Open(UI_CASUALGAME_LIST, {.tbStageIds = {4, 1}});
+  const size_t rows = At(UI_CASUALGAME_LIST, "TbvGameList").Cells().size();
+  EXPECT_EQ(Row(1).at(42), " 今日剩余次数:3/3");
+  Tap("TbvGameList/1/24");
+  Tap("确定");
+  ASSERT_TRUE(IsOpen(UI_BONUS)) << Screen();
+  EXPECT_EQ(Row(1).at(42), " 今日剩余次数:3/3") << "not before the rewards are taken";
+  while (IsOpen(UI_BONUS)) Tap("BtnContinue");
+  EXPECT_EQ(At(UI_CASUALGAME_LIST, "TbvGameList").Cells().size(), rows);
+  EXPECT_EQ(Row(1).at(42), " 今日剩余次数:2/3");
 }
 
 }  // namespace
