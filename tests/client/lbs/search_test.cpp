@@ -631,6 +631,69 @@ TEST_F(LbsRequests, EveryKindAsksAgainWhileTheServerIsBusy) {
   }
 }
 
+// A request that had no answer by the logout is forgotten with the login: the next login's request of the same kind
+// is asked again with its own data while the server is busy.
+TEST_F(LbsRequests, ARequestLeftWaitingAtTheLogoutIsNotAskedAgainAtTheNextLogin) {
+  Enter();
+  namespace action = core::action;
+  namespace message = core::message;
+  const auto busyOnce = [this](auto action, auto message, auto final) {
+    auto asked = std::make_shared<int>(0);
+    server.On(action, [this, asked, message, final] {
+      if (++*asked < 2) return server.Send(message, core::KV_HTTP_CONTINUE);
+      server.Send(message, final);
+    });
+  };
+  const struct {
+    const char* name;
+    std::function<void()> silent, answer;
+    std::function<bool()> before, after;
+  } cases[] = {
+      {"download_photo", [&] { server.On(action::DOWNLOAD_PHOTO, [] {}); },
+       [&] { busyOnce(action::DOWNLOAD_PHOTO, message::DOWNLOAD_PHOTO, std::vector<core::AlbumPhoto>(1)); },
+       [&] { return lbs().DownloadPhoto(0, 3); }, [&] { return lbs().DownloadPhoto(0, 1); }},
+      {"view_photo", [&] { server.On(action::VIEW_PHOTO, [] {}); },
+       [&] { busyOnce(action::VIEW_PHOTO, message::VIEW_PHOTO, std::vector<core::AlbumPhoto>(1)); },
+       [&] { return lbs().ViewPhoto("200001", 0, 3); }, [&] { return lbs().ViewPhoto("200003", 0, 1); }},
+      {"upload_photo", [&] { server.On(action::UPLOAD_PHOTO, [] {}); },
+       [&] { busyOnce(action::UPLOAD_PHOTO, message::UPLOAD_PHOTO, std::vector<core::UploadCertificate>(2)); },
+       [&] { return lbs().UploadPhoto(1); }, [&] { return lbs().UploadPhoto(2); }},
+      {"delete_photo", [&] { server.On(action::DELETE_PHOTO, [] {}); },
+       [&] { busyOnce(action::DELETE_PHOTO, message::DELETE_PHOTO, std::optional(host::KV_HTTP_OK)); },
+       [&] { return lbs().DeletePhoto(1); }, [&] { return lbs().DeletePhoto(0); }},
+      {"account_profile", [&] { server.On(action::ACCOUNT_PROFILE, [] {}); },
+       [&] { busyOnce(action::ACCOUNT_PROFILE, message::ACCOUNT_PROFILE, core::PlayerProfile{.name = "闪耀的前辈"}); },
+       [&] { return lbs().AccountProfile("200001"); }, [&] { return lbs().AccountProfile("200003"); }},
+      {"update_profile", [&] { server.On(action::UPDATE_PROFILE, [] {}); },
+       [&] { busyOnce(action::UPDATE_PROFILE, message::UPDATE_PROFILE, std::optional<int>()); },
+       [&] { return lbs().UpdateProfile({.signature = "你好"}); },
+       [&] { return lbs().UpdateProfile({.signature = "早"}); }},
+      {"post_portrait", [&] { server.On(action::POST_PORTRAIT, [] {}); },
+       [&] { busyOnce(action::POST_PORTRAIT, message::POST_PORTRAIT, std::optional(host::KV_HTTP_OK)); },
+       [&] { return lbs().PostPortrait(1); }, [&] { return lbs().PostPortrait(0); }},
+      {"query_portrait", [&] { server.On(action::QUERY_PORTRAIT, [] {}); },
+       [&] {
+         busyOnce(action::QUERY_PORTRAIT, message::QUERY_PORTRAIT,
+                  std::optional<std::string>("https://pictures.perlan.test/album/200003-1-?"));
+       },
+       [&] { return lbs().QueryPortrait("200001"); }, [&] { return lbs().QueryPortrait("200003"); }},
+  };
+  for (const auto& [name, silent, answer, before, after] : cases) {
+    SCOPED_TRACE(name);
+    silent();
+    ASSERT_TRUE(before());
+    Settle();
+    Relogin();
+    answer();
+    ASSERT_TRUE(after());
+    Settle();
+    const List sent = Sent(name);
+    ASSERT_EQ(sent.size(), 3u);
+    EXPECT_NE(sent[1], sent[0]);
+    EXPECT_EQ(sent[2], sent[1]) << "asked again with its own data";
+  }
+}
+
 // A new number search forgets the last answer at once; an answer that is no list means that nobody was found.
 TEST_F(LbsRequests, ANewNumberSearchForgetsTheLastAnswer) {
   Enter();
