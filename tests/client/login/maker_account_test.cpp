@@ -140,6 +140,36 @@ TEST_F(MakerAccount, TheOwnProfilesPortraitIsKeptForTheRoleList) {
   const std::optional<BindRecord> record = ui().GetBrivaneBindInfo(2, account);
   ASSERT_TRUE(record);
   EXPECT_EQ(record->portrait, portrait);
+
+  // The row shows it in the middle size once it is in, and the default portrait where it can't be had.
+  const std::pair<std::optional<standin::WebAnswer>, std::string> downloads[] = {
+      {std::nullopt,
+       "https://pictures.perlan.test/album/portrait-1-?imageMogr/v2/auto-orient/thumbnail/"
+       "222.46666666667x222.46666666667/format/jpg&"},
+      {standin::WebAnswer{.status = 404}, "image/ui/player/base_pic_size_1"}};
+  for (const auto& [answer, shown] : downloads) {
+    host.Quit();
+    if (answer) host.web.ScriptOnce("portrait-1-", *answer);
+    Start();
+    ASSERT_TRUE(IsOpen(UI_ROLE_SELECT)) << Screen();
+    EXPECT_EQ(CellParts(At(UI_ROLE_SELECT, "TbvMemberList"), 0).at(1), shown);
+  }
+}
+
+// A kept role that never told its rank and level shows both as 1.
+TEST_F(MakerAccount, AKeptRoleWithoutRankOrLevelShowsTheFirst) {
+  host.files.PutCredential("brivane_bind.json",
+                           Text(R"({"list": [{"zone": 2, "account": ")", account,
+                                R"(", "zone_name": "梦想剧场", "name": "小星", "sign": "c2VjcmV0MQ==",
+                                                      "makeraccount": "maker01",
+                                                      "last_login": {"week": 2922, "msec": 266000000}}]})"));
+  Start();
+  ASSERT_TRUE(IsOpen(UI_ROLE_SELECT)) << Screen();
+  const std::map<int, std::string> row = CellParts(At(UI_ROLE_SELECT, "TbvMemberList"), 0);
+  EXPECT_EQ(row.at(4), "image/ui/player/round_rank_1_size_1");
+  EXPECT_EQ(row.at(6), "image/ui/player/player_rank_1_size_1");
+  EXPECT_EQ(row.at(10), " 1");
+  EXPECT_EQ(row.at(8), " 小星");
 }
 
 TEST_F(MakerAccount, WithoutABoundRoleTheFormStartsEmptyAndAWrongPasswordIsShown) {
