@@ -209,7 +209,8 @@ TEST_F(UpdateJourney, EachFailedQueryCanBeTriedAgain) {
     host.web.ScriptOnce(query, answer);
     Start();
     Wait({.seconds = 20});
-    EXPECT_EQ(BoxText(), text);
+    EXPECT_EQ(TitledBox(host), Titled("版本更新", text));
+    EXPECT_TRUE(CanTap("退出"));
     EXPECT_FALSE(game().client.IsStarted());
     Tap("重试");
     ExpectStartedAt("1.3.0-1");
@@ -276,14 +277,14 @@ TEST(AppVersion, OnlyALaterLastPartMayPlay) {
 TEST_F(UpdateJourney, AnOldAppIsSentToTheStoreAndANewOneWaits) {
   host.updates.latestApp = "1.4.0";
   Start();
-  EXPECT_EQ(BoxText(), "你现在可以免费下载新版本了！");
+  EXPECT_EQ(TitledBox(host), Titled("版本更新", "你现在可以免费下载新版本了！"));
   Tap("确定");
   EXPECT_EQ(host.app.storeVisits, 1);
   EXPECT_EQ(TextOf(UI_UPDATING, "TxtStatus"), "");
 
   host.updates.latestApp = "1.2.9";
   Start();
-  EXPECT_EQ(BoxText(), "游戏正在维护中，请稍后再试。");
+  EXPECT_EQ(TitledBox(host), Titled("版本更新", "游戏正在维护中，请稍后再试。"));
   Tap("确定");
   EXPECT_FALSE(host.IsRunning());
 }
