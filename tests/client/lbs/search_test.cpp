@@ -397,6 +397,19 @@ TEST_F(PlayerCard, TheChildrensPageStartsWithTheFirstAdopted) {
   }
   Tap("BtnChangeBaby");
   EXPECT_EQ(TextOf(UI_LBSDETAILINFO, "TxtBabyName"), "小妹");
+
+  // Listed first or second, the first adopted comes first.
+  Tap("BtnClose");
+  server.On(core::action::ACCOUNT_PROFILE, [&](const std::string&) {
+    core::PlayerProfile profile{.name = "带娃的人"};
+    profile.baby = {{.name = "小哥", .sex = core::PLAYER_MALE, .sort = 1, .level = 4},
+                    {.name = "小妹", .sex = core::PLAYER_FEMALE, .sort = 2, .level = 2}};
+    server.Send(core::message::ACCOUNT_PROFILE, profile);
+  });
+  Open(UI_LBSDETAILINFO, {.sAccount = KEEN});
+  Tap("BtnBabyInfo");
+  EXPECT_EQ(TextOf(UI_LBSDETAILINFO, "TxtBabyName"), "小哥");
+  EXPECT_EQ(TextOf(UI_LBSDETAILINFO, "TxtBabySex"), "男宝");
 }
 
 TEST_F(PlayerCard, WithoutChildrenThePlayerStandsAlone) {
