@@ -54,8 +54,14 @@ TEST_F(MakerAccount, ARoleBoundOnTheChannelLogsInLaterThroughTheMakerAccount) {
   EXPECT_EQ(record->uid, "u-1");
   EXPECT_EQ(record->zone_name, game().login.GetZoneInfo()->name);
   EXPECT_EQ(record->name, core().me.GetPlayerName());
-  // The silent maker login has given the token for payments.
+  // The silent maker login has given the token for payments, once.
   EXPECT_EQ(game().client.GetBrivaneToken(false), "maker-maker01");
+  const auto makerLogins = [this] {
+    return std::ranges::count_if(host.web.requested, [](const std::string& url) {
+      return HasText(url, "api=%22login%22&account=%22maker01%22");
+    });
+  };
+  EXPECT_EQ(makerLogins(), 1);
   EXPECT_THAT(host.files.GetSave("brivane_bind.json").value_or(""), Not(HasSubstr("c2VjcmV0MQ")));
 
   // Leaving the game forgets the token, so no later role pays with it.
@@ -93,6 +99,7 @@ TEST_F(MakerAccount, ARoleBoundOnTheChannelLogsInLaterThroughTheMakerAccount) {
   Enter();
   ASSERT_TRUE(core().me.GetPlayer()) << Screen();
   EXPECT_EQ(core().me.GetAccount(), account);
+  EXPECT_EQ(makerLogins(), 2) << "the form's login, and no silent one on the maker's route";
 
   Logout();
   EXPECT_EQ(game().client.GetOem(), "nixa");
