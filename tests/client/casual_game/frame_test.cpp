@@ -79,6 +79,7 @@ TEST_F(LessonFrame, AScoringShowsAtMostOneStar) {
     // Past the stored best, the best counts up with it; white again once its pulse is over.
     EXPECT_EQ(TextOf(UI_CASUALGAME_COMMON, "TxtHighScore"), score);
     EXPECT_EQ(At(UI_CASUALGAME_COMMON, "TxtHighScore").Colour(), "#FFFFFF");
+    EXPECT_EQ(At(UI_CASUALGAME_COMMON, "TxtHighScore").scale().x, 1) << "its own size again";
   }
 }
 
@@ -97,6 +98,8 @@ TEST_F(LessonFrame, TheAlertFlashesInTheLastFiveSeconds) {
     break;
   }
   EXPECT_EQ(TextOf(UI_CASUALGAME_COMMON, "TxtDecTime"), "-3");
+  Wait({.seconds = 0.3});
+  EXPECT_EQ(At(UI_CASUALGAME_COMMON, "TxtTime").scale().x, 1) << "the clock's pulse ends at its own size";
   Wait({.seconds = current.curTime - 7.5});
   for (const auto& [left, flashes] : {std::pair{7, false}, {6, false}, {5, true}, {4, true}}) {
     for (int step = 0; step < 20 && current.curTime > left; ++step) Wait({.seconds = 0.1});
