@@ -217,6 +217,30 @@ TEST_F(UpdateJourney, EachFailedQueryCanBeTriedAgain) {
   }
 }
 
+// A query or a download that the host can't start says that there is no connection; trying again goes on, a download
+// from the next server.
+TEST_F(UpdateJourney, ARequestTheHostCantStartIsToldAndTriedAgain) {
+  PublishBytes(2 * BLOCK + 1);
+  for (const char* mirror : {"https://a.test/", "https://b.test/"}) host.updates.AddMirror(mirror);
+  constexpr char NO_CONNECTION[] = "无法连接到服务器，可能是服务器正在维护中，或是您的网络连接存在异常。";
+  host.http.refusesToStart = true;
+  Start();
+  EXPECT_EQ(TitledBox(host), Titled("版本更新", NO_CONNECTION));
+  host.http.refusesToStart = false;
+  Tap("重试");
+  ASSERT_TRUE(IsOpen(UI_UPGRADE_CONFIRM)) << Screen();
+
+  host.http.refusesToStart = true;
+  Tap("BtnOk");
+  EXPECT_EQ(TitledBox(host), Titled("版本更新", NO_CONNECTION));
+  EXPECT_TRUE(Contains(log.lines, "requesting v2/big pack.zip failed")) << testing::PrintToString(log.lines);
+  host.http.refusesToStart = false;
+  Tap("重试");
+  EXPECT_EQ(Mirrors(), "bbb");
+  EXPECT_TRUE(Installed("big"));
+  ExpectStartedAt("1.3.0-2");
+}
+
 TEST_F(UpdateJourney, TheConfirmationStatesTheSizeAndClosesAfterItsAnswer) {
   Start();
   const std::pair<Number, const char*> sizes[] = {
