@@ -67,6 +67,10 @@ class FeatureMenu : public Journey {
 TEST_F(FeatureMenu, EachSlotOpensItsFeatureOnceTheListIsBack) {
   Enter();
   ASSERT_TRUE(IsOpen(UI_RIGHTMENU));
+  // The list opens away, off the right edge, with the menu button in its place.
+  EXPECT_EQ(At(UI_RIGHTMENU, "WndBackground").GetPosition().x, 2);
+  EXPECT_EQ(At(UI_RIGHTMENU, "WndGuideFrame").GetPosition().x, 2);
+  EXPECT_EQ(At(UI_RIGHTMENU, "ImgRightMenuBg").GetPosition().x, 1);
   EXPECT_THAT(Slots("BtnHorizontal", 6),
               testing::ElementsAre("image/ui/player/icon_avatar_btn", "image/ui/player/icon_cosmetic_btn",
                                    "image/ui/player/icon_property_btn", "image/ui/close_friend/icon_closefriend_btn",

@@ -537,10 +537,22 @@ TEST_F(Panels, TheButtonsThatThePlayerHasNoUseForAreHidden) {
   EXPECT_TRUE(At(UI_ATTRIBUTE, "BtnTaskPrompt").IsVisible());
 }
 
-// Below the VIP level that lists the tasks for free, the list is offered for the day's diamonds.
+// Below the VIP level that lists the tasks for free, the list is offered for the day's diamonds: one short of them
+// she is sent to the mall, with exactly them she buys it.
 TEST_F(Panels, TheTaskListIsOfferedForDiamondsBelowItsVipLevel) {
-  Enter();
+  Login(PastGuideSave(R"({"base": {"money2": 4, "money3": 0}})"));
+  Wait({.seconds = 2});
   ASSERT_LT(base().nVipLevel, 3);
+  Open(UI_ATTRIBUTE);
+  Tap("BtnTaskPrompt");
+  Tap("购买");
+  EXPECT_EQ(BoxText(), "您的钻石不足，无法完成本次支付！");
+  EXPECT_TRUE(Sent("buy_task_prompt").empty());
+  EXPECT_FALSE(IsOpen(UI_TASK_PROMPT));
+  Logout();
+
+  Login(PastGuideSave(R"({"base": {"money2": 5, "money3": 0}})"));
+  Wait({.seconds = 2});
   Open(UI_ATTRIBUTE);
   Tap("BtnTaskPrompt");
   EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "任务推荐");
@@ -552,7 +564,8 @@ TEST_F(Panels, TheTaskListIsOfferedForDiamondsBelowItsVipLevel) {
   Tap("BtnTaskPrompt");
   Tap("购买");
   EXPECT_EQ(Count(Sent("buy_task_prompt")), 1);
-  EXPECT_EQ(base().Diamonds(), diamonds - 5);
+  EXPECT_EQ(diamonds, 5);
+  EXPECT_EQ(base().Diamonds(), 0);
   // The list, opened, has nothing to offer her now.
   EXPECT_EQ(CloseBox(), "您暂时没有可领取的任务，可稍后再试或者提升角色等级。");
 }
