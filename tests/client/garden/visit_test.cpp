@@ -228,8 +228,14 @@ TEST_F(GardenVisit, TheVisitListKeepsItsSettledPortraitsFromOneOpeningToTheNext)
   EXPECT_THAT(rows()[0], AllOf(HasSubstr("/album/200001-1-"), Not(HasSubstr("network_connect"))));
   EXPECT_THAT(rows()[1], AllOf(HasSubstr("base_pic_size_3"), HasSubstr("network_connect_size_3")));
   Tap("BtnClose");
+  // A list that comes in after the window closed belongs to this login only.
+  core::GardenCareEntry stranger;
+  stranger.name = "过客";
+  Receive(core::message::GARDEN_CARE_LIST,
+          {.type = core::GARDEN_CARE_LIST_TYPE_FRIEND, .list = TextMap<core::GardenCareEntry>{{"300001", stranger}}});
+  Settle();
 
-  // Kept through a logout too.
+  // The portraits are kept through a logout too; the list is asked for again.
   Relogin();
   ui().CloseOtherWindow();
   Settle();
@@ -238,7 +244,7 @@ TEST_F(GardenVisit, TheVisitListKeepsItsSettledPortraitsFromOneOpeningToTheNext)
   Tap("BtnGardenCare");
   Settle();
   ASSERT_EQ(rows().size(), 2u);
-  EXPECT_THAT(rows()[0], AllOf(HasSubstr("/album/200001-1-"), Not(HasSubstr("network_connect"))));
+  EXPECT_THAT(rows()[0], AllOf(HasSubstr("林小鹿"), HasSubstr("/album/200001-1-"), Not(HasSubstr("network_connect"))));
   EXPECT_THAT(rows()[1], AllOf(HasSubstr("base_pic_size_3"), HasSubstr("network_connect_size_3")));
   EXPECT_EQ(asked("200001"), 2);
   EXPECT_EQ(asked("200002"), 1);

@@ -604,14 +604,16 @@ TEST_F(Panels, ThePlayersPageNamesTheRankAndShowsItsEmblems) {
   for (const auto& [text, value] : attributes) EXPECT_EQ(TextOf(UI_ATTRIBUTE, text), value) << text;
   ui().CloseWindow(UI_ATTRIBUTE);
   OnBoth([](core::Core& side) { side.me.AddFame(side.me.GetBaseAttrib().nMaxFame); });
+  OnBoth([](core::Core& side) { side.me.AddFame(150 - side.me.GetBaseAttrib().nCurFame); });
   ASSERT_EQ(base().nRank, 2);
+  ASSERT_EQ(base().nCurFame, 150);
   Open(UI_ATTRIBUTE);
   EXPECT_EQ(TextOf(UI_ATTRIBUTE, "TxtRank"), "当前名望：龙套演员");
   EXPECT_EQ(TextOf(UI_ATTRIBUTE, "ImgCurRank"), "image/ui/player/player_rank_2_size_1");
   EXPECT_EQ(TextOf(UI_ATTRIBUTE, "ImgNextRank"), "image/ui/player/player_rank_3_size_1");
-  EXPECT_EQ(TextOf(UI_ATTRIBUTE, "TxtFame"), Text(base().nCurFame, "/", 300));
+  EXPECT_EQ(TextOf(UI_ATTRIBUTE, "TxtFame"), "150/300");
   EXPECT_EQ(At(UI_ATTRIBUTE, "PrgFame").Images().normal, "image/ui/player/rank_2_prg_9sprite");
-  EXPECT_EQ(TextOf(UI_ATTRIBUTE, "PrgFame"), Text(base().nCurFame / 300));
+  EXPECT_EQ(TextOf(UI_ATTRIBUTE, "PrgFame"), "0.5");
   EXPECT_TRUE(At(UI_ATTRIBUTE, "BtnSuit").IsVisible()) << "past the guide";
   ui().CloseWindow(UI_ATTRIBUTE);
 
