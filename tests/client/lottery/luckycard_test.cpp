@@ -440,6 +440,10 @@ TEST_F(FortuneCards, ADiscountThatRanOutTakesItsMarkFromTheLimitedPage) {
   EXPECT_TRUE(Visible("ImgNewDiscountBg")) << Screen();
   EXPECT_EQ(Shown("TxtNewDiscount"), "8折");
   EXPECT_EQ(Shown("TxtTenCost"), "432");
+  // A discounted price is gold, but for the single card while it is free.
+  EXPECT_EQ(Shown("TxtOneFree"), "免费购买1次");
+  EXPECT_EQ(At(UI_LUCKYCARD, "TxtOneCost").Colour(), "#FFFFFF");
+  EXPECT_EQ(At(UI_LUCKYCARD, "TxtTenCost").Colour(), "#F0D019");
 
   // The last day runs out at 00:00 UTC after it.
   Wait({.hours = 23});
@@ -448,6 +452,8 @@ TEST_F(FortuneCards, ADiscountThatRanOutTakesItsMarkFromTheLimitedPage) {
   EXPECT_FALSE(Visible("ImgNewDiscountBg")) << Screen();
   EXPECT_FALSE(Visible("ImgVipSale3"));
   EXPECT_EQ(Shown("TxtTenCost"), "540");
+  EXPECT_EQ(At(UI_LUCKYCARD, "TxtOneCost").Colour(), "#FFFFFF");
+  EXPECT_EQ(At(UI_LUCKYCARD, "TxtTenCost").Colour(), "#FFFFFF");
 }
 
 // For a VIP the event's discount stands in place of hers while it runs; once it ran out her own mark and price take its
