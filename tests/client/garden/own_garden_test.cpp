@@ -100,15 +100,19 @@ TEST_F(OwnGarden, SeedsBoughtInTheShopArePlantedWateredFertilizedAndHarvested) {
 }
 
 // The first order is exactly as old as its type's period: the rule still keeps it, and so does its cell, until the next
-// redraw finds it run out. The other two types have none and are drawn at once.
+// redraw finds it run out. The second type has none and is drawn at once; the third has one wanting three flowers.
 TEST_F(OwnGarden, OrdersRefreshByThemselvesWhenDueAndForDiamondsOnRequest) {
   Enter(R"({"item": {"inventory": [{"id": 6221, "count": 20}]}})");
   OnBoth([this](core::Core& core) {
     core.me.SetGardenOrder(1, {.nId = 101, .tbTime = Time::AddTime(game().Now(), {.hours = -2})});
+    core.me.SetGardenOrder(3, {.nId = 302, .tbTime = Time::AddTime(game().Now(), {.hours = -1})});
   });
   ui().OpenWindow(UI_GARDEN_ORDER);
   const std::vector<std::string> cells = At(UI_GARDEN_ORDER, "GrdList").Cells();
   ASSERT_EQ(cells.size(), 3u);
+  // An order wanting three flowers lists all three.
+  for (const auto& [line, words] : {std::pair{0, "雏菊 20/5"}, {1, "茉莉花 0/5"}, {2, "白色洋荷花 0/5"}})
+    EXPECT_EQ(At(UI_GARDEN_ORDER, "GrdList").Layer(2, WANTED + line).Words(), words) << line;
   EXPECT_THAT(cells[0], HasSubstr("雏菊 20/3"));
   EXPECT_EQ(At(UI_GARDEN_ORDER, "GrdList").Layer(0, WANTED).Colour(), "#55AD31");
   // Cash, garden coin and experience: only the first two rewards have a line.
@@ -120,8 +124,7 @@ TEST_F(OwnGarden, OrdersRefreshByThemselvesWhenDueAndForDiamondsOnRequest) {
   // The next redraw finds it run out, and its replacement comes.
   Wait({.seconds = 1});
   EXPECT_EQ(Sent("refresh_garden_order"),
-            (List{Json(R"({"type": 2, "auto": true})"), Json(R"({"type": 3, "auto": true})"),
-                  Json(R"({"type": 1, "auto": true})")}));
+            (List{Json(R"({"type": 2, "auto": true})"), Json(R"({"type": 1, "auto": true})")}));
   EXPECT_THAT(At(UI_GARDEN_ORDER, "GrdList").Cells()[0], HasSubstr("刷新倒计时：01:59:"));
 
   Tap("GrdList/0/17");
