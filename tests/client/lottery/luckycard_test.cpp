@@ -656,7 +656,9 @@ TEST_F(FortuneCards, ASingleCardOfHerSignFliesToTheCounter) {
   host.lobby().ChangeSocial(ACCOUNT, [](standin::SocialRecord& record) {
     record.birthday = core::Birthday{1995, 3, 8};
   });
-  Enter();
+  const Value drawn = List{Record{{"type", core::LOTTERY_TYPE_MONEY2}, {"time", Encode(START_TIME)}, {"progress", 3}}};
+  Login(Patched(PastGuideSave(), Record{{"lottery", drawn}}));
+  Wait({.seconds = 2});
   const int hers = GetAstro(3, 8)->index;
   OpenCards();
   Tap("BtnPanelRight");
@@ -670,6 +672,9 @@ TEST_F(FortuneCards, ASingleCardOfHerSignFliesToTheCounter) {
   Wait({.seconds = 5});
   ASSERT_TRUE(Visible("PnlReward")) << Screen();
   EXPECT_EQ(Shown("ImgConstellation"), "image/ui/item/item_senior_constellation_card");
+  // The counter starts where it stood before this card.
+  EXPECT_EQ(Shown("TxtRewardPrg"), "3/8");
+  EXPECT_EQ(Shown("PrgReward"), "0.375");
   const int before = Status(core::LOTTERY_TYPE_MONEY2)->nProgress;
   Tap("PnlReward");
   Wait({.seconds = 2});
