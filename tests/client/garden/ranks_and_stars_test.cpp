@@ -516,13 +516,13 @@ TEST_F(RanksAndStars, AStarsFansLeadToLastWeeksStarsAndBackToWhereTheyCameFrom) 
   EXPECT_TRUE(closed);
 }
 
-// A star to select that isn't listed yet is kept until a build lists it: here an event star whose days begin while
-// the screen is open, listed when a gift has the list built again.
+// A star to select that isn't listed yet is kept until a build lists it: here an event star whose day begins while
+// the screen is open, listed when a gift has the list built again. Once its day is over a build lists it no more.
 TEST_F(RanksAndStars, AStarToSelectIsSelectedOnceTheListHoldsIt) {
   Enter();
   OnBoth([](core::Core& side) {
     side.activity.UpdateEvent("garden_star", Json(R"([{"id": 2, "label": "少年将军来访", "icon": "icon_garden",
-        "begin_date": "2026-01-06", "end_date": "2026-02-28", "content": "", "star1_id": 7}])"));
+        "begin_date": "2026-01-06", "end_date": "2026-01-06", "content": "", "star1_id": 7}])"));
   });
   Open(UI_GARDEN_STAR, {.nStarId = 7, .fnCallback = [] {}});
   EXPECT_EQ(Rows(UI_GARDEN_STAR, "TbvStarList").size(), 6u);
@@ -540,6 +540,21 @@ TEST_F(RanksAndStars, AStarToSelectIsSelectedOnceTheListHoldsIt) {
   Settle();
   EXPECT_EQ(Rows(UI_GARDEN_STAR, "TbvStarList").size(), 7u);
   EXPECT_EQ(TextOf(UI_GARDEN_STAR, "TxtName"), "少年将军");
+
+  // Its event over, the next build leaves it out and puts the first row on the stage in its place.
+  Wait({.days = 1});
+  const std::vector<std::string> listed = Rows(UI_GARDEN_STAR, "TbvStarList");
+  const auto general = std::ranges::find_if(listed, [](const std::string& row) { return HasText(row, "少年将军"); });
+  ASSERT_NE(general, listed.end());
+  Tap(Text("TbvStarList/", general - listed.begin()));
+  ASSERT_EQ(TextOf(UI_GARDEN_STAR, "TxtName"), "少年将军");
+  Receive(core::message::SEND_FLOWER, {.status = true});
+  Settle();
+  const std::vector<std::string> rows = Rows(UI_GARDEN_STAR, "TbvStarList");
+  ASSERT_EQ(rows.size(), 6u);
+  const std::string shown = TextOf(UI_GARDEN_STAR, "TxtName");
+  EXPECT_NE(shown, "少年将军");
+  EXPECT_THAT(rows[0], HasSubstr(shown));
 }
 
 // The stars stand by their popularity; between equal totals the one that reached it first, then those without a
