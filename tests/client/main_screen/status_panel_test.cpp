@@ -81,6 +81,13 @@ TEST_F(StatusPanelScenes, DecoratingShowsTheLevelAndALevelReachedSaysSo) {
   EXPECT_EQ(CloseBox(), "您公寓装修度提升至温馨");
   EXPECT_EQ(Panel("TxtDecorateDesc"), "公寓(温馨)");
   EXPECT_EQ(Panel("PrgDecorateProgress"), "0");
+  // At the last threshold, 600 for 华丽, the bar is full and stays so.
+  const int home = *game().scene.GetDecorate();
+  OnBoth([home](core::Core& side) { side.me.AddDecorate(home, 500); });
+  Wait({.seconds = 1});
+  EXPECT_EQ(CloseBox(), "您公寓装修度提升至华丽");
+  EXPECT_EQ(Panel("TxtDecorateDesc"), "公寓(华丽)");
+  EXPECT_EQ(Panel("PrgDecorateProgress"), "1");
   // Done decorating, the scene's own name comes back.
   Tap("pop/100");
   Wait({.seconds = 1});
