@@ -1130,6 +1130,10 @@ TEST_F(PartySideUnit, TheGameButtonOffersTheEntryAwayAndTheGameInTheVenue) {
   ASSERT_EQ(game().scene.GetCurrentScene(), party::VENUE);
   ASSERT_TRUE(At(UI_LEFTUNIT, "BtnGameStart").IsVisible());
   EXPECT_EQ(At(UI_LEFTUNIT, "BtnGameStart").Images().normal, "image/ui/party/party_game");
+  // While the game's own window is open the button stands aside.
+  Tap("UI_LEFTUNIT.BtnGameStart");
+  Wait({.seconds = 1});
+  EXPECT_FALSE(At(UI_LEFTUNIT, "BtnGameStart").IsVisible()) << Screen();
 }
 
 // The party's rules open from the guide button and from the heat panel itself, the same three lines from both.
