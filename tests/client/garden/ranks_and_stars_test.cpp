@@ -454,6 +454,30 @@ TEST_F(RanksAndStars, LastWeeksStarsShowWhomTheyGuardAndLeadOnlyToTheirFans) {
   EXPECT_EQ(TextOf(UI_GARDEN_STAR, "TxtRankTips"), "该明星暂时未收到花朵！");
 }
 
+// Last week's five most popular stars guard their best fans; the sixth, though she has one, names nobody.
+TEST_F(RanksAndStars, OnlyLastWeeksFirstFivePlacesNameTheirGuard) {
+  Enter();
+  server.On(core::action::GARDEN_STAR, [this](const core::GardenStarQuery& query) {
+    core::GardenStarStandings standings{query};
+    for (int star = 1; star <= 6; ++star) {
+      standings.stars.push_back({.star_id = star,
+                                 .total_point = 70.0 - 10 * star,
+                                 .top_account = Text(300000 + star),
+                                 .top_name = Text("粉丝", star),
+                                 .top_point = Number(star)});
+    }
+    server.Send(core::message::GARDEN_STAR, standings);
+  });
+  Open(UI_GARDEN_STAR, {.bLastWeek = true, .fnCallback = [] {}});
+  ASSERT_EQ(Rows(UI_GARDEN_STAR, "TbvStarList").size(), 6u);
+  const std::pair<int, const char*> places[] = {
+      {0, "守护天使归属：粉丝1(1)"}, {4, "守护天使归属：粉丝5(5)"}, {5, " "}, {0, "守护天使归属：粉丝1(1)"}};
+  for (const auto& [row, tips] : places) {
+    Tap(Text("TbvStarList/", row));
+    EXPECT_EQ(TextOf(UI_GARDEN_STAR, "TxtRankTips"), tips) << row;
+  }
+}
+
 // This week a star tells whom it guards, or that it guards nobody yet; the rules are six paragraphs.
 TEST_F(RanksAndStars, AStarTellsWhomItGuardsAndTheRulesAreSixParagraphs) {
   Enter();
