@@ -99,6 +99,60 @@ TEST_F(OwnGarden, SeedsBoughtInTheShopArePlantedWateredFertilizedAndHarvested) {
   EXPECT_GT(core().me.GetGardenInfo().nExp, 0);
 }
 
+// Each record that the server sends which holds a harvested pot, however deep.
+void ChangeEveryHarvest(Value& value, const std::function<void(Record&)>& change) {
+  if (List* list = value.AsList()) {
+    for (Value& each : *list) ChangeEveryHarvest(each, change);
+  }
+  Record* record = value.AsRecord();
+  if (!record) return;
+  if (record->Has("flower_id")) return change(*record);
+  std::vector<std::string> keys;
+  for (const auto& [key, member] : *record) keys.push_back(key);
+  for (const std::string& key : keys) ChangeEveryHarvest(*record->Find(key), change);
+}
+
+// A harvest's extra rewards follow the flower in the bonus pop-up, each amount above nothing in its own line: an amount
+// of 0 or none is left out, and so is an item without a count.
+TEST_F(OwnGarden, AHarvestsExtraRewardsFollowTheFlower) {
+  struct Case {
+    const char* extra;
+    std::vector<std::string> listed;
+  };
+  const Case cases[] = {
+      {R"({"money1": 50, "energy": 0, "fame": 10, "item_id": 301, "item_count": 2})",
+       {"雏菊 ×1", "现金 ×50", "名望 ×10", "能量饮料 ×2"}},
+      {R"({"money2": 3, "energy": 2, "exp": 7, "item_id": 301})", {"雏菊 ×1", "钻石 ×3", "体力 ×2", "经验 ×7"}},
+  };
+  Enter(R"({"item": {"inventory": [{"id": 6201, "count": 2}]}})");
+  // The server rolled no extra: the client was told of one.
+  Tolerate("client and server differ");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.extra);
+    Tap("pop/401");
+    Tap("种花");
+    Tap("种下");
+    Wait({.seconds = 3601});
+    const Value extra = Json(c.extra);
+    host.link.tamper = [extra](ProtocolMessage& message) {
+      ChangeEveryHarvest(message.data, [&extra](Record& harvest) { harvest.Set("extra", extra); });
+    };
+    Tap("pop/401");
+    Tap("收获");
+    Settle();
+    host.link.tamper = nullptr;
+    std::vector<std::string> listed;
+    while (IsOpen(UI_BONUS)) {
+      listed.push_back(TextOf(UI_BONUS, "TxtBonus"));
+      Tap("BtnContinue");
+    }
+    EXPECT_EQ(listed, c.listed);
+    ui().CloseOtherWindow();
+    Settle();
+    Tap("drops");
+  }
+}
+
 // The first order is exactly as old as its type's period: the rule still keeps it, and so does its cell, until the next
 // redraw finds it run out. The second type has none and is drawn at once; the third has one wanting three flowers.
 TEST_F(OwnGarden, OrdersRefreshByThemselvesWhenDueAndForDiamondsOnRequest) {
