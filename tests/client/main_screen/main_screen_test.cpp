@@ -1115,6 +1115,8 @@ TEST_F(PartySideUnit, TheGameButtonOffersTheEntryAwayAndTheGameInTheVenue) {
   round.round = 2;
   round.begin_time = Time::AddTime(PARTY_EVENING, {.seconds = -15});
   round.question_list = {{.index = 1, .count = 3, .costume = 500001}};
+  // A member who joined but hasn't come in.
+  held.member_list["200713"] = {.account = "200713", .join_time = PARTY_EVENING};
   EnterWith(held);
   ASSERT_TRUE(At(UI_LEFTUNIT, "BtnGameStart").IsVisible());
   EXPECT_EQ(At(UI_LEFTUNIT, "BtnGameStart").Images().normal, "image/ui/party/party_enter");
@@ -1130,6 +1132,10 @@ TEST_F(PartySideUnit, TheGameButtonOffersTheEntryAwayAndTheGameInTheVenue) {
   ASSERT_EQ(game().scene.GetCurrentScene(), party::VENUE);
   ASSERT_TRUE(At(UI_LEFTUNIT, "BtnGameStart").IsVisible());
   EXPECT_EQ(At(UI_LEFTUNIT, "BtnGameStart").Images().normal, "image/ui/party/party_game");
+  // The strip tells of those who came in, and of nobody else.
+  EXPECT_THAT(At(UI_LEFTUNIT, "TbvChat").Cells(),
+              testing::ElementsAre("派对主人进入了派对", "闪耀的前辈进入了派对",
+                                   "闪耀的前辈开启了知识问答，游戏将马上开始，赶紧来参与！"));
   // While the game's own window is open the button stands aside.
   Tap("UI_LEFTUNIT.BtnGameStart");
   Wait({.seconds = 1});
