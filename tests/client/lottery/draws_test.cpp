@@ -552,6 +552,12 @@ TEST_F(Draws, AGiftCodeIsCheckedHereAndThenByTheServerOncePerPlayer) {
   Type("PERLAN88");
   Tap("BtnOk");
   EXPECT_EQ(BoxText(), "兑换失败，您输入的兑换码已经使用过，请重新输入！");
+  CloseBox();
+  // Cancelling closes it and sends nothing more.
+  const int sent = Count(Sent("present_code"));
+  Tap("BtnCancel");
+  EXPECT_FALSE(IsOpen(UI_PRESENTCODE));
+  EXPECT_EQ(Count(Sent("present_code")), sent);
 }
 
 }  // namespace
