@@ -105,11 +105,13 @@ TEST_F(Exhibition, TheDetailOfAnItemAndOfAPresent) {
   Open(UI_EXHIBITION_DETAIL, {.goods = {core::GoodsKind::Item, 9002}});
   EXPECT_EQ(TextOf(UI_EXHIBITION_DETAIL, "TxtTitle"), "钻石许愿券");
   EXPECT_EQ(TextOf(UI_EXHIBITION_DETAIL, "ImgItem"), "image/ui/item/item_9002_size_2");
+  EXPECT_TRUE(At(UI_EXHIBITION_DETAIL, "ImgItem").IsVisible());
   EXPECT_TRUE(At(UI_EXHIBITION_DETAIL, "ImgLimit").IsVisible());
   EXPECT_FALSE(At(UI_EXHIBITION_DETAIL, "AvtCostume").IsVisible());
   Open(UI_EXHIBITION_DETAIL, {.nPresentId = 2});
   EXPECT_EQ(TextOf(UI_EXHIBITION_DETAIL, "TxtTitle"), "热气球");
   EXPECT_EQ(TextOf(UI_EXHIBITION_DETAIL, "ImgItem"), "image/ui/present/balloon") << "a present's icon as it stands";
+  EXPECT_TRUE(At(UI_EXHIBITION_DETAIL, "ImgItem").IsVisible());
   EXPECT_FALSE(At(UI_EXHIBITION_DETAIL, "ImgLimit").IsVisible());
   EXPECT_TRUE(At(UI_EXHIBITION_DETAIL, "ImgStar4").IsVisible());
   EXPECT_FALSE(At(UI_EXHIBITION_DETAIL, "ImgStar5").IsVisible());
