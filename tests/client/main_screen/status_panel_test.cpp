@@ -192,6 +192,14 @@ TEST_F(StatusPanelScenes, ThePlanesGuideShowsOnceInWangfujingFromRankNine) {
   EXPECT_TRUE(ui().CheckGuideRecord("airplane_home"));
   GoTo("bj_wangfujing");
   EXPECT_FALSE(At(UI_LEFTBAR, "PlaneGuide").IsVisible());
+  // The plane's button, 200 of the 1136 design pixels wide, stands at the left of the name, centred in its half, with
+  // its marks on it.
+  const Number button = 200.0 / 1136;
+  for (const char* part : {"BtnPlane", "ImgFlacker", "BtnCover"}) {
+    EXPECT_DOUBLE_EQ(At(UI_LEFTBAR, part).GetPosition().x, button / 2) << part;
+    EXPECT_DOUBLE_EQ(At(UI_LEFTBAR, part).GetPosition().y, 0.5) << part;
+  }
+  EXPECT_DOUBLE_EQ(At(UI_LEFTBAR, "TxtSceneDesc").GetPosition().x, button + 0.03);
   // The plane's button flies there too.
   Tap("BtnPlane");
   Arrive();
