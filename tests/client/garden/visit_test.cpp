@@ -328,6 +328,11 @@ TEST_F(GardenVisit, TheLogTellsTheNewestWateringFirstAndWhatEachDidForTheFlower)
   Settle();
   EXPECT_FALSE(At(UI_GARDEN_LOG, "TxtNoMsg").IsVisible()) << "the waterings are listed again";
   EXPECT_EQ(At(UI_GARDEN_LOG, "TbvCare").Cells().size(), 3u);
+  // Back on the likes, built already, it says again that there are none.
+  Tap("PageLog/1");
+  Settle();
+  EXPECT_TRUE(At(UI_GARDEN_LOG, "TxtNoMsg").IsVisible());
+  EXPECT_EQ(TextOf(UI_GARDEN_LOG, "TxtNoMsg"), "还没有人来点赞");
 }
 
 // The followed page of a player who follows nobody says so; the recommended players come with the gardens she may water
