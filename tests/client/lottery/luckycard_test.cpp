@@ -993,6 +993,16 @@ TEST_F(FortuneCards, TheCardsOfHerSignFlyToTheCounterAndCount) {
   EXPECT_TRUE(Visible("ImgTenRewardPrgEffect"));
   EXPECT_TRUE(Visible("ImgBgLight3"));
   EXPECT_TRUE(Visible("ImgBgLight4"));
+
+  // The next ten start without the last ten's lights, the counter where the last ten left it.
+  while (IsOpen(UI_BONUS)) Tap("BtnContinue");
+  Wait({.seconds = 2});
+  Tap("BtnBuyTen");
+  if (IsOpen(UI_MSGBOX)) Tap("确定");
+  ASSERT_TRUE(Visible("PnlTenReward")) << Screen();
+  EXPECT_EQ(Shown("TxtTenRewardPrg"), Text(Count(hers), "/10"));
+  for (const char* light : {"ImgTenRewardPrgEffect", "ImgBgLight3", "ImgBgLight4"})
+    EXPECT_FALSE(Visible(light)) << light;
 }
 
 }  // namespace
