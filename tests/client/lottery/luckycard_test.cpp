@@ -689,6 +689,16 @@ TEST_F(FortuneCards, ASingleCardOfHerSignFliesToTheCounter) {
   EXPECT_EQ(At(UI_LUCKYCARD, "ImgRewardPrgCard").scale().x, 1) << "the pulse ends at full size";
   EXPECT_EQ(At(UI_LUCKYCARD, "TxtRewardPrg").scale().x, 1);
   EXPECT_TRUE(Visible("ImgRewardPrgEffect"));
+
+  // The next card starts without the last one's effect.
+  while (IsOpen(UI_BONUS)) Tap("BtnContinue");
+  Wait({.seconds = 2});
+  Tap("BtnSecret");
+  if (IsOpen(UI_MSGBOX)) Tap("确定");
+  Tap("BtnCenter");
+  Wait({.seconds = 5});
+  ASSERT_TRUE(Visible("PnlReward")) << Screen();
+  EXPECT_FALSE(Visible("ImgRewardPrgEffect"));
 }
 
 // The classic page of a VIP of level 6 after the diamond draw's free turn: the event's discount of the diamond draw in
