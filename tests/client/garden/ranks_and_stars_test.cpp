@@ -2,6 +2,7 @@
 #include "client/garden/windows.h"
 #include "client/item/exchange_window.h"
 #include "client/item/windows.h"
+#include "client/lbs/windows.h"
 #include "client/reward/windows.h"
 #include "client/runtime/client.h"
 #include "client/scene/scene.h"
@@ -59,6 +60,13 @@ TEST_F(RanksAndStars, TheSweatRanksOfTodayAndYesterdayAndTheRewardForYesterdaysP
   }
   EXPECT_EQ(TextOf(UI_GARDEN_RANK, "TxtRankTips"), "您的排名：第5名");
   EXPECT_TRUE(At(UI_GARDEN_RANK, "AvtLeader").IsVisible()) << "the first row is on the stage";
+  // The first row's frame opens its player's card; the player's own opens nothing.
+  Tap("TbvSweat/4/4");
+  EXPECT_FALSE(IsOpen(UI_LBSDETAILINFO));
+  Tap("TbvSweat/0/4");
+  ASSERT_TRUE(IsOpen(UI_LBSDETAILINFO));
+  ui().CloseWindow(UI_LBSDETAILINFO);
+  Settle();
 
   Tap("BtnLastDay");
   Wait({.seconds = 4});  // the rule holds a new query back for a moment
