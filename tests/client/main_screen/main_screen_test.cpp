@@ -698,6 +698,8 @@ TEST_F(Panels, TheFeatureRowFollowsTheGuideAndItsToggles) {
   ASSERT_TRUE(IsOpen(UI_MSGNOTIFY));
   EXPECT_EQ(FeatureRow(), (std::vector<std::string>{"BtnRed", "BtnChargeOne", "BtnRecruit", "BtnBee", "BtnDress"}));
   EXPECT_TRUE(At(UI_MSGNOTIFY, "BtnRed").IsVisible());
+  Wait({.seconds = 1});
+  EXPECT_FALSE(At(UI_MSGNOTIFY, "ImgRecruitUnread").IsVisible()) << "no recruiting reward to take";
   Tap("BtnClose");
   EXPECT_FALSE(At(UI_MSGNOTIFY, "BtnRed").IsVisible());
   EXPECT_TRUE(At(UI_MSGNOTIFY, "BtnOpen").IsVisible());
