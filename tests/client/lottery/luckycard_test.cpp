@@ -409,21 +409,45 @@ TEST_F(FortuneCards, AProfileThatNeverComesEndsTheWaitAtItsTimeOut) {
   EXPECT_TRUE(IsOpen(UI_LUCKYCARD));
 }
 
-TEST_F(FortuneCards, ALotteryWhoseDrawsAreAllFreeShowsNoBar) {
+// The lotteries with the diamond draw's and the limited draw's free card after `times` draws; 0 makes each draw free.
+void OverrideLotteries(standin::FolderSettings& files, int times) {
   files.Override("/common/lottery/lottery.csv",
-                 "type,cost_money1,cost_money2,times_free,reward_fame,daily_free,drop_rate,drop_reward,belong,"
-                 "lottery_times,free_card,title,item_id,btn_img\n"
-                 "1,299,,5,1,1,cash_rate,cash_reward,,,9001,金币许愿,9003,\n"
-                 "2,,40,8,5,,diamond_rate,diamond_reward,,,9002,钻石许愿,9004,\n"
-                 "3,2690,,,10,,,,1,10,,金币十连,,lottery_ten_cash\n"
-                 "4,,360,,50,,,,2,10,,钻石十连,,lottery_ten_diamond\n"
-                 "164,,60,0,5,,diamond_rate,diamond_reward,,,908001,限时星愿,908002,\n"
-                 "165,,540,,50,,,,164,10,,限时十连,,lottery_ten_limited\n");
+                 Text("type,cost_money1,cost_money2,times_free,reward_fame,daily_free,drop_rate,drop_reward,belong,"
+                      "lottery_times,free_card,title,item_id,btn_img\n"
+                      "1,299,,5,1,1,cash_rate,cash_reward,,,9001,金币许愿,9003,\n"
+                      "2,,40,",
+                      times,
+                      ",5,,diamond_rate,diamond_reward,,,9002,钻石许愿,9004,\n"
+                      "3,2690,,,10,,,,1,10,,金币十连,,lottery_ten_cash\n"
+                      "4,,360,,50,,,,2,10,,钻石十连,,lottery_ten_diamond\n"
+                      "164,,60,",
+                      times,
+                      ",5,,diamond_rate,diamond_reward,,,908001,限时星愿,908002,\n"
+                      "165,,540,,50,,,,164,10,,限时十连,,lottery_ten_limited\n"));
+}
+
+TEST_F(FortuneCards, ALotteryWhoseDrawsAreAllFreeShowsNoBar) {
+  OverrideLotteries(files, 0);
   Enter();
   OpenCards();
   EXPECT_FALSE(Visible("PrgNewTimes"));
   EXPECT_EQ(Shown("TxtNewTimes"), "免费");
   EXPECT_EQ(Shown("TxtOneFree"), "免费购买");
+  Tap("BtnPanelRight");
+  EXPECT_FALSE(Visible("PrgTimes1"));
+  EXPECT_EQ(Shown("TxtTimes1"), "免费");
+}
+
+// With a free card after every single draw the bars count to one.
+TEST_F(FortuneCards, ALotteryWithAFreeCardAfterEachDrawCountsToOne) {
+  OverrideLotteries(files, 1);
+  Enter();
+  OpenCards();
+  EXPECT_TRUE(Visible("PrgNewTimes"));
+  EXPECT_EQ(Shown("TxtNewTimes"), "0/1");
+  Tap("BtnPanelRight");
+  EXPECT_TRUE(Visible("PrgTimes1"));
+  EXPECT_EQ(Shown("TxtTimes1"), "0/1");
 }
 
 // A discount of the limited draw that ran out while the screen stayed open takes its mark with it once the page is
