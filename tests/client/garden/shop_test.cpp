@@ -79,6 +79,17 @@ TEST_F(GardenShopTest, PotsAreSoldInOrderUpToTheVipLevelsCount) {
   EXPECT_EQ(BoxText(), "您的会员等级不足，无法解锁！");
 }
 
+// A pot that costs more cash than she holds is refused before any question, and the mall is offered.
+TEST_F(GardenShopTest, APotBeyondHerCashIsRefusedBeforeTheQuestion) {
+  Enter(R"({"garden": {"exp": 900}, "base": {"money1": 4999}})");
+  Open(UI_GARDEN_SHOP, {.nPage = 2});
+  ASSERT_THAT(Cells("GrdPot")[2], HasSubstr("5000"));
+  Tap("GrdPot/2");
+  EXPECT_EQ(BoxText(), "您的现金不足，无法完成本次支付！");
+  EXPECT_TRUE(Sent("buy_garden_item").empty());
+  EXPECT_FALSE(core().me.GetGardenTub(3));
+}
+
 // A pot with neither price is shown as had, owned or not: there is nothing to pay for it.
 TEST_F(GardenShopTest, APotWithoutAPriceShowsTheAcquiredMark) {
   files.Override("/common/garden/flowerpot.csv",
