@@ -331,7 +331,7 @@ TEST_F(StatusPanelJob, TheGuidesJobStepHintsUpToTheFourthStar) {
     int now;
     bool hint;
   };
-  for (const Case& c : {Case{3, 4, true}, Case{4, 5, false}, Case{2, 2, false}}) {
+  for (const Case& c : {Case{3, 4, true}, Case{4, 5, false}, Case{2, 2, false}, Case{0, 1, true}}) {
     Shoot(c.entered, START_TIME);
     OnBoth([&](core::Core& side) {
       side.me.SetGuideInfo(32);
