@@ -580,8 +580,14 @@ TEST_F(RanksAndStars, AStarToSelectIsSelectedOnceTheListHoldsIt) {
   ASSERT_NE(general, listed.end());
   Tap(Text("TbvStarList/", general - listed.begin()));
   ASSERT_EQ(TextOf(UI_GARDEN_STAR, "TxtName"), "少年将军");
+  // The new standings take a moment, and the list says it is loading meanwhile.
+  host.link.lag = 2;
   Receive(core::message::SEND_FLOWER, {.status = true});
-  Settle();
+  host.Wait(3);
+  EXPECT_TRUE(At(UI_GARDEN_STAR, "ImgLoading").IsVisible());
+  host.link.lag = 0;
+  Wait({.seconds = 3});
+  EXPECT_FALSE(At(UI_GARDEN_STAR, "ImgLoading").IsVisible());
   const std::vector<std::string> rows = Rows(UI_GARDEN_STAR, "TbvStarList");
   ASSERT_EQ(rows.size(), 6u);
   const std::string shown = TextOf(UI_GARDEN_STAR, "TxtName");
