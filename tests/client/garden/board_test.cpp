@@ -3,6 +3,7 @@
 #include "client/item/exchange_window.h"
 #include "client/scene/scene.h"
 #include "client/ui/windows.h"
+#include "core/garden/constants.h"
 #include "core/me/me.h"
 #include "support/client/journey.h"
 
@@ -47,6 +48,28 @@ TEST_F(GardenBoard, EachMessageShowsItsWritersBubblePictures) {
   EXPECT_EQ(table.Layer(0, 2).Words(), "删除");
   EXPECT_EQ(table.Layer(0, 3).Picture(), "image/ui/garden/btn_reply");
   EXPECT_EQ(table.Layer(0, 3).Words(), "回复");
+}
+
+// The letters held for whispers are counted on another's board only, and only while there are some.
+TEST_F(GardenBoard, TheWhisperLettersHeldAreCountedOnAnothersBoard) {
+  Enter(R"({"item": {"inventory": [{"id": 6262, "count": 2}]}})");
+  Tap("BtnGardenChat");
+  ASSERT_EQ(TextOf(UI_GARDENCHAT, "TxtTitle"), "我的留言板");
+  for (const char* count : {"ImgWhisperCountBg", "TxtWhisperCount"})
+    EXPECT_FALSE(At(UI_GARDENCHAT, count).IsVisible()) << count << " on her own board";
+  Tap("TbvChatList/0/3");
+  ASSERT_EQ(TextOf(UI_GARDENCHAT, "TxtTitle"), "林小鹿的留言板");
+  for (const char* count : {"ImgWhisperCountBg", "TxtWhisperCount"})
+    EXPECT_TRUE(At(UI_GARDENCHAT, count).IsVisible()) << count;
+  EXPECT_EQ(TextOf(UI_GARDENCHAT, "TxtWhisperCount"), "2");
+
+  // Without any, another's board shows no count.
+  OnBoth([](core::Core& side) { side.me.RemoveItem(core::ITEM_ID_GARDEN_WHISPER, 2); });
+  Tap("BtnClose");
+  Tap("TbvChatList/0/3");
+  ASSERT_EQ(TextOf(UI_GARDENCHAT, "TxtTitle"), "林小鹿的留言板");
+  for (const char* count : {"ImgWhisperCountBg", "TxtWhisperCount"})
+    EXPECT_FALSE(At(UI_GARDENCHAT, count).IsVisible()) << count;
 }
 
 TEST_F(GardenBoard, TheOwnBoardIsReadAndRepliedToAndAMessageWrittenAndDeletedOnAFriendsBoard) {

@@ -1134,6 +1134,9 @@ TEST_F(PartySideUnit, TheGameButtonOffersTheEntryAwayAndTheGameInTheVenue) {
   ASSERT_EQ(game().scene.GetCurrentScene(), party::VENUE);
   ASSERT_TRUE(At(UI_LEFTUNIT, "BtnGameStart").IsVisible());
   EXPECT_EQ(At(UI_LEFTUNIT, "BtnGameStart").Images().normal, "image/ui/party/party_game");
+  // The venue's menu marks the running game, and no record without a reward.
+  EXPECT_TRUE(At(UI_RIGHTMENU, "ImgBtnBeeGame").IsVisible()) << Screen();
+  EXPECT_FALSE(At(UI_RIGHTMENU, "ImgBtnBeeRecord").IsVisible());
   // The strip tells of those who came in, and of nobody else.
   EXPECT_THAT(At(UI_LEFTUNIT, "TbvChat").Cells(),
               testing::ElementsAre("派对主人进入了派对", "闪耀的前辈进入了派对",
