@@ -3,6 +3,7 @@
 #include "client/bee/bee.h"
 #include "client/bee/windows.h"
 #include "client/chat/windows.h"
+#include "client/lbs/windows.h"
 #include "client/ui/windows.h"
 #include "common/time.h"
 #include "party_support.h"
@@ -169,6 +170,42 @@ TEST_F(PartyMemberInTheMorning, TheHostRemovesAMemberLeavesAndAStrangerOnlyLooks
   for (const std::string& row : rows) {
     EXPECT_THAT(row, AllOf(Not(HasSubstr("btn_small")), Not(HasSubstr("btn_private_chat")))) << row;
   }
+}
+
+// The podium shows the member selected, the host at first; a member's card hides it and the highlight while it is
+// open and gives them back when it closes; after a removal the rebuilt list has the host selected again.
+TEST_F(PartyMemberInTheMorning, ThePodiumFollowsTheSelectionThroughTheCardAndARemoval) {
+  Put(ACCOUNT, {"200001", party::STAYS});
+  Login(party::HostSave());
+  ui().CloseOtherWindow();
+  Open(UI_BEE_MEMBER, {});
+  Settle();
+  const auto highlighted = [this] {
+    std::vector<bool> marks;
+    for (const std::string& row : Rows()) marks.push_back(row.find("frame_size_21_sl_9sprite") != std::string::npos);
+    return marks;
+  };
+  const std::string guest = game().bee.GetPlayerInfo("200001")->name;
+  ASSERT_THAT(Rows(), ElementsAre(HasSubstr("派对主人"), HasSubstr(guest), testing::_));
+  EXPECT_EQ(TextOf(UI_BEE_MEMBER, "TxtName"), "派对主人");
+  EXPECT_THAT(highlighted(), ElementsAre(true, false, false));
+
+  Tap("TbvMemberList/1/1");
+  ASSERT_TRUE(IsOpen(UI_LBSDETAILINFO));
+  EXPECT_EQ(TextOf(UI_BEE_MEMBER, "TxtName"), "");
+  EXPECT_FALSE(At(UI_BEE_MEMBER, "AvtStar").IsVisible());
+  EXPECT_THAT(highlighted(), ElementsAre(false, false, false));
+  Tap("UI_LBSDETAILINFO.BtnClose");
+  EXPECT_EQ(TextOf(UI_BEE_MEMBER, "TxtName"), guest);
+  EXPECT_THAT(highlighted(), ElementsAre(false, true, false));
+
+  Tap(Text("TbvMemberList/1/", QUIT));
+  Tap("确定");
+  Settle();
+  EXPECT_EQ(CloseBox(), Text("您成功将", guest, "踢出派对！"));
+  EXPECT_THAT(Rows(), ElementsAre(HasSubstr("派对主人"), Not(HasSubstr(guest))));
+  EXPECT_EQ(TextOf(UI_BEE_MEMBER, "TxtName"), "派对主人");
+  EXPECT_THAT(highlighted(), ElementsAre(true, false));
 }
 
 }  // namespace
