@@ -474,7 +474,11 @@ TEST_F(Recharge, CashAndEnergyUnderTheDailyCap) {
   Tap("确定");
   EXPECT_EQ(base().nEnergy, energy + 30);
 
+  // The cash page counts its own purchases from the moment it is shown, and greys its own buttons.
   Tap("BtnMoney1");
+  EXPECT_EQ(TextOf(UI_IBSHOP, "TxtMoney1Num"), "今日可购买现金次数：3 / 3");
+  EXPECT_EQ(At(UI_IBSHOP, "BtnMoney1Buy1").Images().normal, BUTTON);
+  EXPECT_EQ(images("BtnMoney1Buy5"), Text(grey, " ", grey, " ", grey, " ", grey));
   Tap("BtnMoney1Buy5");
   EXPECT_EQ(BoxText(), "购买现金次数不足，充值提升会员等级继续购买！");
   Tap("取消");
@@ -499,6 +503,17 @@ TEST_F(Recharge, CashAndEnergyUnderTheDailyCap) {
   Tap("BtnMoney1Buy1");
   EXPECT_EQ(BoxText(), "购买现金次数不足，充值提升会员等级继续购买！");
   Tap("取消");
+
+  // Opened again, each page shows what is left of the day.
+  ui().CloseWindow(UI_IBSHOP);
+  Open(UI_IBSHOP, {.nPage = IBSHOP_ENERGY});
+  EXPECT_EQ(TextOf(UI_IBSHOP, "PageIbShop"), "2");
+  EXPECT_EQ(TextOf(UI_IBSHOP, "TxtEnergyNum"), "今日可购买体力次数：2 / 3");
+  ui().CloseWindow(UI_IBSHOP);
+  Open(UI_IBSHOP, {.nPage = IBSHOP_MONEY1});
+  EXPECT_EQ(TextOf(UI_IBSHOP, "PageIbShop"), "1");
+  EXPECT_EQ(TextOf(UI_IBSHOP, "TxtMoney1Num"), "今日可购买现金次数：0 / 3");
+  EXPECT_EQ(At(UI_IBSHOP, "BtnMoney1Buy1").Images().normal, grey);
 }
 
 TEST_F(Recharge, ASceneEffectIsBoughtWithPaidDiamonds) {
