@@ -155,10 +155,12 @@ TEST_F(Recharge, TheMakersEditionAsksThePayServiceFirst) {
   EXPECT_EQ(base().nVipLevel, 1);
 }
 
+// The pay service has ten seconds to answer, to the end.
 TEST_F(Recharge, ThePayPageTakesTheMoneyInsteadOfThePlatform) {
   LoginAs("brivane");
-  host.web.ScriptOnce("pkg_list", {.body = R"({"ret": 0, "pay_way": "1"})"});
+  host.web.ScriptOnce("pkg_list", {.body = R"({"ret": 0, "pay_way": "1"})", .delay = 10});
   BuyGoods3();
+  Wait({.seconds = 10});
   EXPECT_FALSE(IsOpen(UI_WAITING));
   EXPECT_TRUE(host.channel.payments.empty());
   bool ordered = false;
@@ -330,13 +332,25 @@ TEST_F(NixaRecharge, TheSocialAppAsksWithItsEdition) {
   EXPECT_EQ(base().nVipLevel, 1);
 }
 
+// The pay service has ten seconds to answer, to the end.
 TEST_F(NixaRecharge, AMakersEditionOnTheSocialAppsBranchAsksByItsPackage) {
   LoginAs("brivane.starter");
   host.web.requested.clear();
+  host.web.ScriptOnce("pkg_list", {.body = R"({"ret": 0, "pay_way": "2"})", .delay = 10});
   BuyGoods3();
+  Wait({.seconds = 10});
   EXPECT_THAT(PackageQuery(), HasSubstr("channel_id=2&package_id=1&gameId=1"));
   EXPECT_THAT(PackageQuery(), Not(HasSubstr("oem")));
   EXPECT_EQ(host.channel.payments.size(), 1u);
+}
+
+TEST_F(NixaRecharge, APackageQueryLateByAMomentIsAnError) {
+  LoginAs("brivane.starter");
+  host.web.ScriptOnce("pkg_list", {.body = R"({"ret": 0, "pay_way": "2"})", .delay = 10.0005});
+  BuyGoods3();
+  Wait({.seconds = 11});
+  EXPECT_EQ(BoxText(), Text("网络错误，请稍后重试。错误码：", host::KV_HTTP_INVALID));
+  EXPECT_TRUE(host.channel.payments.empty());
 }
 
 // Under the store's review the diamond page stands alone, lists the one-yuan packs too and shows the review pictures.
