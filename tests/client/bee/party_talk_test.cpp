@@ -8,6 +8,11 @@
 namespace perlan::client {
 namespace {
 
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+
 constexpr TimeStamp EVENING{party::WEDNESDAY.week, party::WEDNESDAY.msec + (party::TO_EVENING + 1800) * 1000};
 
 class PartyTalk : public Journey {
@@ -26,12 +31,19 @@ TEST_F(PartyTalk, TheChatAndTheQuizShowOnlyTheirNewestLines) {
   Login(party::HostSave());
   ui().CloseOtherWindow();
 
+  // Her portrait comes two seconds late: the mark of its loading is on her lines until it comes.
+  host.web.ScriptOnce(Text(party::STAYS, "-1"), {.delay = 2});
   Open(UI_BEE_CHAT);
   Settle();
   const std::vector<std::string> lines = At(UI_BEE_CHAT, "TbvChatList").Cells();
   ASSERT_EQ(lines.size(), 20u);
   EXPECT_TRUE(HasText(lines.front(), "第25句"));
   EXPECT_TRUE(HasText(lines.back(), "第6句"));
+  EXPECT_THAT(At(UI_BEE_CHAT, "TbvChatList").Cells(true).front(), HasSubstr("network_connect_size_3"));
+  Wait({.seconds = 3});
+  for (const std::string& line : At(UI_BEE_CHAT, "TbvChatList").Cells(true)) {
+    EXPECT_THAT(line, Not(HasSubstr("network_connect")));
+  }
   ui().CloseOtherWindow();
 
   Open(UI_BEE_ANSWER);
@@ -40,6 +52,38 @@ TEST_F(PartyTalk, TheChatAndTheQuizShowOnlyTheirNewestLines) {
   ASSERT_EQ(answers.size(), 15u);
   EXPECT_TRUE(HasText(answers.front(), "答25"));
   EXPECT_TRUE(HasText(answers.back(), "答11"));
+}
+
+// An answer stamped a moment ahead joins the quiz's and the quick-spot game's open lists when its moment comes, on
+// top, and the rows are drawn afresh: the mark of a right answer stays with the row that earned it.
+TEST_F(PartyTalk, AnAnswerOfALaterMomentJoinsTheOpenListWhenItComes) {
+  Login(party::HostSave());
+  ui().CloseOtherWindow();
+  const TimeStamp now = game().Now();
+  core::BeeRecord party = party::Held("T", party::STAYS, Time::AddTime(now, {.seconds = -1200}), {ACCOUNT});
+  const auto answers = [&](core::BeeGameType type, Number later) {
+    party.game[type].msg = {
+        {.account = party::STAYS, .msg = "早", .time = Time::AddTime(now, {.seconds = -5}), .reward = true},
+        {.account = party::STAYS, .msg = "迟", .time = Time::AddTime(now, {.seconds = later})}};
+  };
+  answers(core::BEE_GAME_TYPE_ANSWER, 5);
+  answers(core::BEE_GAME_TYPE_QUICKSPOT, 14);
+  party::PutParties(host, {party});
+  game().bee.QueryBeeInfo();
+  Settle();
+  const auto follow = [this](const auto& window) {
+    Open(window);
+    Settle();
+    EXPECT_THAT(At(window, "TbvChatList").Cells(true),
+                ElementsAre(AllOf(HasSubstr("早"), HasSubstr("complete_label"))));
+    Wait({.seconds = 6.5});
+    EXPECT_THAT(At(window, "TbvChatList").Cells(true),
+                ElementsAre(AllOf(HasSubstr("迟"), Not(HasSubstr("complete_label"))),
+                            AllOf(HasSubstr("早"), HasSubstr("complete_label"))));
+    ui().CloseOtherWindow();
+  };
+  follow(UI_BEE_ANSWER);
+  follow(UI_BEE_QUICKSPOT);
 }
 
 }  // namespace
