@@ -117,6 +117,13 @@ TEST_F(Wardrobe, GivingUpPutsBackTheOutfitOfTheOpeningAndAnIndecentOneIsNotLeftI
   Tap("恢复原装");
   EXPECT_FALSE(IsOpen(UI_AVATAR));
   EXPECT_EQ(core().me.GetWearing(), worn);
+
+  // Dressed as she came, the camera takes her straight to the share, without the wardrobe behind it.
+  Open(UI_AVATAR);
+  Tap("BtnCamera");
+  EXPECT_EQ(BoxText(), "");
+  EXPECT_FALSE(IsOpen(UI_AVATAR));
+  EXPECT_TRUE(IsOpen(UI_SHARE));
 }
 
 TEST_F(Wardrobe, PiecesAreShownAndChargedAtTheVipPrice) {
