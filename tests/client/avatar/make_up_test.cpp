@@ -378,6 +378,15 @@ TEST_F(MakeUpRoom, ASearchFindsTheFacesInTheSkinsTone) {
   EXPECT_FALSE(CanTap("GrdSearch/1")) << "one cell a row";
   Tap("GrdSearch/0");
   EXPECT_EQ(Name(), "鹅蛋脸（白皙）");
+
+  // A body of no toned row, here a boy's, reads as the first tone.
+  ui().CloseWindow(UI_AVATARDIY);
+  Open(UI_AVATARDIY, {.tbWearing = core::WornList{500001}});
+  Search("鹅蛋脸");
+  ASSERT_TRUE(CanTap("GrdSearch/0"));
+  EXPECT_FALSE(CanTap("GrdSearch/1"));
+  Tap("GrdSearch/0");
+  EXPECT_EQ(Name(), "鹅蛋脸（白皙）");
 }
 
 // A VIP's discount strikes the list price through beside the price she pays; the outfit editor's make-up pages show
