@@ -379,9 +379,12 @@ TEST_F(MakeUpRoom, ASearchFindsTheFacesInTheSkinsTone) {
   Tap("GrdSearch/0");
   EXPECT_EQ(Name(), "鹅蛋脸（白皙）");
 
-  // A body of no toned row, here a boy's, reads as the first tone.
+  // A body of no toned row, here a boy's, reads as the first tone, and its skin page lists the skins.
   ui().CloseWindow(UI_AVATARDIY);
   Open(UI_AVATARDIY, {.tbWearing = core::WornList{500001}});
+  Tap("PageAvatarDiy/2");
+  EXPECT_TRUE(CanTap("GrdSkin/0"));
+  Tap("PageAvatarDiy/0");
   Search("鹅蛋脸");
   ASSERT_TRUE(CanTap("GrdSearch/0"));
   EXPECT_FALSE(CanTap("GrdSearch/1"));
