@@ -140,6 +140,11 @@ TEST_F(OutfitSlots, SpecialSuitsComeFirstAndCountInTheDefaultNames) {
   Tap("BtnClose");
   ASSERT_TRUE(IsOpen(UI_SUIT));
   EXPECT_EQ(TextOf(UI_SUIT, "TxtName"), "花仙子");
+
+  // Asked for a slot and the special suit, the slots open on the suit.
+  ui().CloseWindow(UI_SUIT);
+  Open(UI_SUIT, {.nSlot = 1, .nSpecialId = 1});
+  EXPECT_EQ(TextOf(UI_SUIT, "TxtName"), "花仙子");
 }
 
 // A special suit that lets no class be changed is not edited: the box says so, and the slots close.
@@ -181,6 +186,22 @@ TEST_F(OutfitSlots, EachCellShowsWhatItHoldsAndAChoiceWithoutAnOutfitIsNotWorn) 
   EXPECT_EQ(layer(4, 4), "image/ui/share/share_vip_icon_4");
   EXPECT_EQ(layer(4, 5), "解锁");
   EXPECT_EQ(layer(5, 4), "image/ui/share/share_vip_icon_6");
+  using Parts = std::map<int, std::string>;
+  EXPECT_EQ(CellParts(At(UI_SUIT, "GrdSuit"), 3), (Parts{{0, "image/ui/avatar/costume_bg_9sprite"},
+                                                         {1, "image/ui/avatar/avatar_bg_base"},
+                                                         {2, "image/ui/avatar/costume_shade_9sprite"},
+                                                         {4, "image/ui/common/btn_size_6_9sprite 扩充"},
+                                                         {5, "image/ui/player/money2_size_2"},
+                                                         {6, " 30"},
+                                                         {10, "image/ui/common/line_btn"}}));
+  EXPECT_EQ(CellParts(At(UI_SUIT, "GrdSuit"), 4), (Parts{{0, "image/ui/avatar/costume_bg_9sprite"},
+                                                         {1, "image/ui/avatar/avatar_bg_base"},
+                                                         {2, "image/ui/avatar/costume_shade_9sprite"},
+                                                         {3, "image/ui/avatar/avatar_text_bg_pink"},
+                                                         {4, "image/ui/share/share_vip_icon_4"},
+                                                         {5, " 解锁"},
+                                                         {10, "image/ui/avatar/costume_outline_9sprite"},
+                                                         {16, "image/ui/avatar/costume_base_outline_9sprite"}}));
 
   Tap("GrdSuit/2");
   EXPECT_EQ(TextOf(UI_SUIT, "TxtName"), "套装 3");
