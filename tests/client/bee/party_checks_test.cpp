@@ -216,6 +216,27 @@ TEST_F(PartyChecks, EnteringShowsTheGuestsWhoEnteredBeforeInTheirOrder) {
   EXPECT_EQ(shown, (std::vector<std::string>{"200802", "200803", "200801"}));
 }
 
+// Entering shows as many guests as the venue has places besides the host's, and the host one more.
+TEST_F(PartyChecks, EnteringShowsTheVenuesPlacesOfGuestsAndTheHostOneMore) {
+  std::vector<std::string> guests;
+  for (int guest = 0; guest < 8; ++guest) guests.push_back(Text(200801 + guest));
+  for (const bool hosting : {true, false}) {
+    std::vector<std::string> members = guests;
+    if (!hosting) members.push_back(ACCOUNT);
+    core::BeeRecord held = party::Held("BEE7", hosting ? ACCOUNT : party::STAYS, EVENING, members);
+    held.member_list.at(ACCOUNT).enter_time.reset();
+    party::PutParties(host, {held});
+    Login(party::HostSave());
+    ui().CloseOtherWindow();
+    const size_t before = Sent("bee_set_show").size();
+    game().bee.BeeEnter();
+    Settle();
+    Tap("进入");
+    Settle();
+    EXPECT_EQ(Sent("bee_set_show").size() - before, hosting ? 7u : 6u) << hosting;
+  }
+}
+
 // A venue has at most ten places, the host's the first, whatever more its settings name: of ten guests chosen to be
 // shown, nine find one.
 TEST_F(PartyChecks, AVenueOfTenPlacesShowsNineGuestsBesideTheHost) {
