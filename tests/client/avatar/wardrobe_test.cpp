@@ -310,6 +310,30 @@ TEST_F(Wardrobe, TheGuideSkipsAnOwnedDressAndFlickersOnTheFirstShoes) {
   }
 }
 
+// Each tab fills its own grid on its own page, the jewellery's tabs on the second pager, which the last tab of the
+// first opens.
+TEST_F(Wardrobe, EachTabFillsItsGridOnItsPage) {
+  Enter();
+  Open(UI_AVATAR);
+  for (const auto& [pager, page, grid] :
+       std::vector<std::tuple<std::string, int, std::string>>{{"PageAvatar", 0, "GrdSuit"},
+                                                              {"PageAvatar", 1, "GrdOutCoat"},
+                                                              {"PageAvatar", 2, "GrdCoat"},
+                                                              {"PageAvatar", 3, "GrdPants"},
+                                                              {"PageAvatar", 4, "GrdShoes"},
+                                                              {"PageAvatar", 5, "GrdBag"},
+                                                              {"PageAvatar", 6, ""},
+                                                              {"PageJewelry", 1, "GrdNeck"},
+                                                              {"PageJewelry", 2, "GrdHand"},
+                                                              {"PageJewelry", 3, "GrdFace"},
+                                                              {"PageJewelry", 4, "GrdHead"},
+                                                              {"PageJewelry", 5, "GrdBack"}}) {
+    Tap(Text(pager, "/", page));
+    if (grid.empty()) continue;
+    EXPECT_FALSE(At(UI_AVATAR, grid).Cells().empty()) << grid;
+  }
+}
+
 TEST_F(Wardrobe, DressingForAShootNeverChangesWhatIsWorn) {
   Enter();
   const std::vector<int> worn = core().me.GetWearing();
