@@ -285,6 +285,7 @@ TEST_F(MakeUpRoom, APieceBoughtFromTheSearchIsMarkedOwnedThere) {
   Search("卷");
   Tap("GrdSearch/0");
   Tap("GrdSearch/0/2");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "购买信息");
   EXPECT_EQ(BoxText(), "是否愿意花费100现金购买此件外形装扮，也可使用贵宾券享受更多折扣");
   Tap("确定");
   EXPECT_TRUE(core().me.GetCostumeStatus(LONG_CURLS));

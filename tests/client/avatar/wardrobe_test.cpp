@@ -42,10 +42,12 @@ TEST_F(Wardrobe, WhatIsTriedOnIsBoughtAndWornAfterTheNextLogin) {
   Tap("GrdSearch/0");
   EXPECT_EQ(TextOf(UI_AVATAR, "TxtName"), "碎花连衣裙");
   Tap("GrdSearch/0/2");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "购买信息");
   EXPECT_EQ(BoxText(), "是否愿意花费100现金购买此件服饰，也可使用贵宾券享受更多折扣");
   const Number before = Cash();
   PickTicketsInTheBackpack();
   Tap("贵宾券");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "购买信息");
   EXPECT_EQ(BoxText(), "是否愿意花费70现金购买此件服饰（原价100现金，打7折）");
   Tap("确定");
   EXPECT_FALSE(IsOpen(UI_ITEM));
