@@ -113,6 +113,12 @@ TEST_F(PartyGames, QuickSpotIsBoughtStartedAndPlayedByBoth) {
   SettleBoth();
   b.Tap(Text("BtnNum", count + 2));
   EXPECT_EQ(CloseBox(b), "发送过于频繁！") << "within the interval";
+  // Blanks are no answer.
+  a.Tap("BtnChatInput");
+  Type(a, "  ");
+  a.Tap("BtnChatSend");
+  EXPECT_EQ(TextOf(a, UI_MSGBOX, "TxtTitle"), "提示");
+  EXPECT_EQ(CloseBox(a), "消息内容不能为空！");
   a.Tap("BtnChatInput");
   Type(a, Text(" ", count, " "));
   a.Tap("BtnChatSend");

@@ -103,6 +103,7 @@ TEST_F(PartyReplies, EachRefusalOfTheServerSaysWhy) {
   }
   // The other games offer to buy an opening; nothing else is said of an answer that failed for no named reason.
   Receive(core::message::BEE_START_GAME, {.type = core::BEE_GAME_TYPE_QUICKSPOT, .count_not_enough = true});
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "提示");
   EXPECT_EQ(BoxText(), "当前次数不足，需购买次数！");
   Tap("去购买");
   EXPECT_FALSE(IsOpen(UI_MSGBOX));
