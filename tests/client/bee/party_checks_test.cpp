@@ -60,15 +60,21 @@ TEST_F(PartyChecks, AWrongQuickSpotAnswerOfAnEarlierRoundDoesNotHoldBackThisRoun
   EXPECT_FALSE(bee.CheckAnswer({.type = core::BEE_GAME_TYPE_QUICKSPOT, .msg = "3"}));
   EXPECT_EQ(BoxText(), "");
   EXPECT_TRUE(bee.CheckAnswer({.type = core::BEE_GAME_TYPE_QUICKSPOT, .msg = "4"}));
+  const TimeStamp refused = game().Now();
   EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "游戏信息");
   EXPECT_EQ(CloseBox(), "答错啦！这个答案已经被答过了，可以看看别人的答案再次选择。");
-  // For the interval after that refusal every answer of these two games waits, but the quiz's don't.
+  // For the interval after that refusal, its last moment included, every answer of these two games waits, but the
+  // quiz's don't.
   EXPECT_TRUE(bee.CheckAnswer({.type = core::BEE_GAME_TYPE_QUICKSPOT, .msg = "3"}));
   EXPECT_EQ(CloseBox(), "发送过于频繁！");
   EXPECT_TRUE(bee.CheckAnswer({.type = core::BEE_GAME_TYPE_FASHION, .account = party::STAYS}));
   CloseBox();
   EXPECT_FALSE(bee.CheckAnswer({.type = core::BEE_GAME_TYPE_ANSWER, .msg = "3"}));
-  Wait({.seconds = 3.5});
+  host.Wait(3 - Time::CalcTimeStampDiff(game().Now(), refused));
+  ASSERT_EQ(Time::CalcTimeStampDiff(game().Now(), refused), 3);
+  EXPECT_TRUE(bee.CheckAnswer({.type = core::BEE_GAME_TYPE_QUICKSPOT, .msg = "3"}));
+  EXPECT_EQ(CloseBox(), "发送过于频繁！");
+  Wait({.seconds = 0.5});
   EXPECT_FALSE(bee.CheckAnswer({.type = core::BEE_GAME_TYPE_QUICKSPOT, .msg = "3"}));
 }
 
