@@ -5,6 +5,7 @@
 #include "client/ui/windows.h"
 #include "common/time.h"
 #include "party_support.h"
+#include "support/client/cell_parts.h"
 #include "support/client/journey.h"
 
 namespace perlan::client {
@@ -74,6 +75,21 @@ TEST_F(PartyList, AllPartiesAreOrderedByRoomSizeAndAgeAndTheApplyButtonLooksOffW
   EXPECT_THAT(rows[2], AllOf(HasSubstr(" A "), HasSubstr("当前人数：3/10"), HasSubstr(off)));
   EXPECT_THAT(rows[3], AllOf(HasSubstr(" B "), HasSubstr("当前人数：10/10"), HasSubstr(off)));
   EXPECT_THAT(rows[0], AllOf(HasSubstr("19:00-21:00"), HasSubstr("type_3"), HasSubstr("查看")));
+  // A card whole: its scene, its kind, the hours, its decoration, the host, theme and notice, and the count.
+  EXPECT_EQ(CellParts(At(UI_BEE, "TbvBeeList"), 0), (std::map<int, std::string>{
+                                                        {0, "image/ui/common/frame_size_21_9sprite"},
+                                                        {1, "image/ui/party/scene_1_icon"},
+                                                        {2, "image/ui/party/type_3"},
+                                                        {3, " 19:00-21:00"},
+                                                        {4, "image/ui/party/decorate_bubble"},
+                                                        {5, " 朴素"},
+                                                        {6, " 闪耀的前辈"},
+                                                        {7, " C"},
+                                                        {8, " 来玩吧"},
+                                                        {9, " 当前人数：2/15"},
+                                                        {10, "image/ui/common/btn_small_9sprite 查看"},
+                                                        {11, "image/ui/common/btn_small_9sprite 申请加入"},
+                                                    }));
   EXPECT_FALSE(At(UI_BEE, "TxtNoBee").IsVisible());
   // She has applied to A only: her own tab lists it, and says nothing of an empty list.
   Tap("PageBee/1");
