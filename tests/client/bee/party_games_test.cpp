@@ -259,6 +259,14 @@ TEST_F(PartyGames, FashionPlaysTwoRoundsAndTheQuizOpensFree) {
     SettleBoth();
     EXPECT_EQ(TextOf(a, UI_BEE_FASHION, "TxtInput"), "");
     EXPECT_THAT(Cells(b, UI_BEE_FASHION, "TbvChatList"), testing::Contains(HasSubstr("真好看")));
+    // Another within the interval waits, and keeps its words.
+    a.Tap("BtnChatInput");
+    Type(a, "再看看");
+    a.Tap("BtnChatSend");
+    EXPECT_EQ(CloseBox(a), "发送过于频繁！");
+    EXPECT_EQ(TextOf(a, UI_BEE_FASHION, "TxtInput"), "再看看");
+    SettleBoth();
+    EXPECT_THAT(Cells(b, UI_BEE_FASHION, "TbvChatList"), Not(testing::Contains(HasSubstr("再看看"))));
     Wait(100);
     EXPECT_EQ(TextOf(a, UI_BEE_FASHION, "TxtTitle"), "此轮已结束！您回答正确了1道题。");
     a.Tap("BtnClose");
