@@ -244,7 +244,10 @@ TEST_F(Figures, InThePetShopAnOwnedPetIsOnlyAPicture) {
   EXPECT_FALSE(Drawn(figure(CAT)).bubble);
   EXPECT_TRUE(Drawn(figure(4402)).bubble);
   const std::string before = Screen();
+  const size_t sounds = host.sound.effects.size();
   game().scene.OnMessage({.message = host::SCENE_CHAT_POP_TOUCHED, .target = figure(4402)});
+  ASSERT_EQ(host.sound.effects.size(), sounds + 1) << "the touch clicks";
+  EXPECT_EQ(host.sound.effects.back(), "audio/sound/sound_btn_on");
   Settle();
   EXPECT_NE(Screen(), before);
 }
