@@ -749,7 +749,10 @@ TEST_F(GuideMarks, TheShoppingStreetPointsByTheStep) {
     host.Wait(0.05);
     EXPECT_EQ(Arrows().count(plane), 0) << frame;
   }
+  const size_t sounds = host.sound.effects.size();
   Tap("取消");
+  ASSERT_EQ(host.sound.effects.size(), sounds + 1) << "a row of the list clicks";
+  EXPECT_EQ(host.sound.effects.back(), "audio/sound/sound_btn_on");
   for (int frame = 0; frame < 4; ++frame) {
     host.Wait(0.05);
     EXPECT_EQ(Arrows(), Marks{plane}) << frame;
