@@ -228,6 +228,14 @@ TEST_F(Academy, ASearchWantsANumberAndShowsItIsLoadingUntilTheAnswer) {
   EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "学院搜索");
   EXPECT_EQ(CloseBox(), "您的操作过于频繁,请稍后再试。");
   EXPECT_EQ(Count(Sent("search_guild")), 1);
+  // Cancelling the number empties its box and brings the recommendations back; a search then asks for a number.
+  EXPECT_EQ(TextOf(UI_GUILD, "TxtSearchContent"), "999999");
+  Tap("BtnCancelInpput");
+  EXPECT_EQ(TextOf(UI_GUILD, "TxtSearchContent"), "");
+  EXPECT_EQ(Rows(UI_GUILD, "TbvSearchList").size(), 4u);
+  Tap("BtnSearch");
+  EXPECT_EQ(CloseBox(), "请输入您要查找的学院编号");
+  EXPECT_EQ(Count(Sent("search_guild")), 1);
 }
 
 }  // namespace
