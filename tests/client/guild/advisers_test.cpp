@@ -716,9 +716,32 @@ TEST_P(AdvisersOnSundayNight, TheLastHourCountsDownToTheClearing) {
             GetParam().counted ? Text(Format("%02d:%02d", left / 60, left % 60), " 后，友好度全部清零") : " ");
 }
 
+// The countdown takes over in the first frame of the last hour, not at a tick of a timer that ran before it, and then
+// goes on by the second.
+TEST_P(AdvisersOnSundayNight, TheCountdownBeginsWithTheLastHourAndGoesOnEachSecond) {
+  Join();
+  Open(UI_GUILD_ADVISER);
+  const auto left = [this] { return GetParam().secondsBefore - Time::CalcTimeStampDiff(game().Now(), Start()); };
+  const auto countdown = [](int seconds) {
+    return Text(Format("%02d:%02d", seconds / 60, seconds % 60), " 后，友好度全部清零");
+  };
+  if (left() > 3600) {
+    host.Wait(left() - 3600 + 0.05);
+    EXPECT_EQ(TextOf(UI_GUILD_ADVISER, "TxtLeftTime"), countdown(3600));
+  }
+  const int before = static_cast<int>(std::ceil(left()));
+  host.Wait(1);
+  EXPECT_EQ(TextOf(UI_GUILD_ADVISER, "TxtLeftTime"), countdown(before - 1));
+}
+
 INSTANTIATE_TEST_SUITE_P(Advisers, AdvisersOnSundayNight,
-                         testing::Values(LastHour{3660, false}, LastHour{3600, true}, LastHour{600, true}),
-                         [](const auto& info) { return Text("Seconds", static_cast<int>(info.param.secondsBefore)); });
+                         testing::Values(LastHour{3660, false}, LastHour{3660.5, false}, LastHour{3600, true},
+                                         LastHour{600, true}),
+                         [](const auto& info) {
+                           const Number seconds = info.param.secondsBefore;
+                           return Text("Seconds", static_cast<int>(seconds),
+                                       seconds == std::floor(seconds) ? "" : "AndAHalf");
+                         });
 
 }  // namespace
 }  // namespace perlan::client
