@@ -10,6 +10,7 @@
 #include "client/reward/windows.h"
 #include "client/scene/scene.h"
 #include "client/ui/windows.h"
+#include "core/baby/baby.h"
 #include "core/me/me.h"
 #include "core/player/chat_protocol.h"
 #include "core/relation/constants.h"
@@ -504,6 +505,31 @@ TEST_F(MailboxScreen, EachRowShowsWhatItsMessageBrings) {
   }
   ASSERT_EQ(across.size(), 2u);
   EXPECT_GT(across["money1_size_2"], across["energy_size_2"]);
+}
+
+// A bestie's gift shows what it brings as a notice does: a child's costume by its name, and an item whose count the
+// mail leaves out as one.
+TEST_F(MailboxScreen, ABestiesGiftShowsAChildsCostumeAndOneOfAnItemWithoutACount) {
+  Login(PastGuideSave());
+  const core::MailRecord gift{.type = core::MSG_TYPE_BESTIE_GIFT, .account = "200009", .name = "苏小晴", .fame = 10};
+  core::MailRecord lace = gift;
+  lace.item_id = 3;
+  Mail(lace);
+  core::MailRecord dress = gift;
+  dress.baby_costume = 729601;
+  Mail(dress);
+  const core::CostumeSetting* costume = core().baby.GetBabyCostumeSetting(729601);
+  ASSERT_NE(costume, nullptr);
+  OpenMailbox();
+  Tap("PageMsg/2");
+  const std::vector<std::string> rows = At(UI_MSG, "TbvGiftMsgList").Cells(true);
+  ASSERT_EQ(rows.size(), 2u) << Screen();
+  const auto shows = [&](std::string_view text) {
+    return std::ranges::count_if(rows, [&](const std::string& row) { return HasText(row, text); });
+  };
+  EXPECT_EQ(shows("蕾丝×1"), 1);
+  EXPECT_EQ(shows(costume->name), 1);
+  EXPECT_EQ(shows("image/ui/common/reward_avatar_icon_size_2"), 1);
 }
 
 // A reply that its check refuses shows why, sends nothing and leaves the message where it was: a notice that brings a
