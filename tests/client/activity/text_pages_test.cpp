@@ -41,6 +41,33 @@ TEST_F(TextPages, ThePagerShowsTheArrowsThatLeadSomewhere) {
   EXPECT_FALSE(IsOpen(UI_EVENTPAGER));
 }
 
+// A view opened without an entry, or on a page that is not of its kind or is past the entry's last, stays closed and
+// brings no pager: there is nothing it could show or act on.
+TEST_F(TextPages, AViewWithoutItsPageStaysClosed) {
+  Enter();
+  const auto other = Entry("special_event", {BoutiquePage{}});
+  const auto refuses = [&](auto view, EventPage own) {
+    const auto ownOnly = Entry("special_event", {std::move(own)});
+    for (const EventPageArgs& args : {EventPageArgs{.page = 1}, EventPageArgs{.entry = other, .page = 1},
+                                      EventPageArgs{.entry = ownOnly, .page = 2}}) {
+      Open(view, args);
+      EXPECT_FALSE(IsOpen(view)) << view.name << " page " << args.page;
+      EXPECT_FALSE(IsOpen(UI_EVENTPAGER)) << view.name;
+    }
+    OpenPage(view, ownOnly, 1);
+    ui().CloseOtherWindow();
+  };
+  refuses(UI_EVENTVIEW1, TextPage{});
+  refuses(UI_EVENTVIEW3, RulesPage{});
+  refuses(UI_EVENTVIEW4, PicturePage{});
+  refuses(UI_EVENTVIEW5, RechargeRewardPage{});
+  refuses(UI_EVENTVIEW7, CoverPage{});
+  refuses(UI_EVENTVIEW8, BannerPage{});
+  refuses(UI_EVENTVIEW17, LinesPage{});
+  Open(UI_EVENTPAGER, {.page = 1});
+  EXPECT_FALSE(IsOpen(UI_EVENTPAGER));
+}
+
 // A page's large picture is drawn at its view's scale with the magnifier, and opens in the pop-up of its view's kind,
 // turned and framed as that kind is; a small one neither shows the magnifier nor opens anything.
 TEST_F(TextPages, ALargePictureIsScaledByItsViewAndOpensInItsKindOfPopUp) {
