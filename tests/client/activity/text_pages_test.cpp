@@ -41,14 +41,14 @@ TEST_F(TextPages, ThePagerShowsTheArrowsThatLeadSomewhere) {
   EXPECT_FALSE(IsOpen(UI_EVENTPAGER));
 }
 
-// A view opened without an entry, or on a page that is not of its kind or is past the entry's last, stays closed and
-// brings no pager: there is nothing it could show or act on.
+// Every page view opened without an entry, or on a page that is not of its kind or is past the entry's last, stays
+// closed and brings no pager: there is nothing it could show or act on.
 TEST_F(TextPages, AViewWithoutItsPageStaysClosed) {
   Enter();
-  const auto other = Entry("special_event", {BoutiquePage{}});
-  const auto refuses = [&](auto view, EventPage own) {
+  const auto refuses = [&](auto view, EventPage own, EventPage other = BoutiquePage{}) {
     const auto ownOnly = Entry("special_event", {std::move(own)});
-    for (const EventPageArgs& args : {EventPageArgs{.page = 1}, EventPageArgs{.entry = other, .page = 1},
+    const auto otherOnly = Entry("special_event", {std::move(other)});
+    for (const EventPageArgs& args : {EventPageArgs{.page = 1}, EventPageArgs{.entry = otherOnly, .page = 1},
                                       EventPageArgs{.entry = ownOnly, .page = 2}}) {
       Open(view, args);
       EXPECT_FALSE(IsOpen(view)) << view.name << " page " << args.page;
@@ -58,12 +58,23 @@ TEST_F(TextPages, AViewWithoutItsPageStaysClosed) {
     ui().CloseOtherWindow();
   };
   refuses(UI_EVENTVIEW1, TextPage{});
+  refuses(UI_EVENTVIEW2, MonthCardPage{});
   refuses(UI_EVENTVIEW3, RulesPage{});
   refuses(UI_EVENTVIEW4, PicturePage{});
   refuses(UI_EVENTVIEW5, RechargeRewardPage{});
+  refuses(UI_EVENTVIEW6, ProgressPage{.nType = "cumulative_cost"});
   refuses(UI_EVENTVIEW7, CoverPage{});
   refuses(UI_EVENTVIEW8, BannerPage{});
+  refuses(UI_EVENTVIEW9, RankingPage{});
+  refuses(UI_EVENTVIEW11, GoodsPage{});
+  refuses(UI_EVENTVIEW12, ExchangePage{});
+  refuses(UI_EVENTVIEW13, ReturnRewardPage{});
+  refuses(UI_EVENTVIEW14, BoutiquePage{}, TextPage{});
+  refuses(UI_EVENTVIEW15, FundPage{});
+  refuses(UI_EVENTVIEW16, FullPackagePage{});
   refuses(UI_EVENTVIEW17, LinesPage{});
+  refuses(UI_EVENTVIEW18, RandomBuyPage{.tbSetting = Event("random_buy")});
+  refuses(UI_EVENTVIEW19, ClaimListPage{.nType = "series_recharge", .nId = 1});
   Open(UI_EVENTPAGER, {.page = 1});
   EXPECT_FALSE(IsOpen(UI_EVENTPAGER));
 }
