@@ -273,10 +273,15 @@ TEST_F(AcademyMember, TheMenuTipAsksForTheRecordOnceAMinuteAlsoAfterAnError) {
   server.On(core::action::QUERY_MYGUILD,
             [this] { server.Send(core::message::QUERY_MYGUILD, core::GUILD_COMMON_ERROR); });
   const int before = Asked();
+  const Number askedAt = game().host.clock.GetProcessTime();
   EXPECT_FALSE(game().guild.CheckGuildTips());
   Settle();
   for (int frame = 0; frame < 5; ++frame) EXPECT_FALSE(game().guild.CheckGuildTips());
   EXPECT_EQ(Asked() - before, 1);
+  host.Wait(askedAt + 59.9 - game().host.clock.GetProcessTime());
+  game().guild.CheckGuildTips();
+  host.Wait(0.1);
+  EXPECT_EQ(Asked() - before, 1) << "not before a whole minute";
   Wait({.seconds = 61});
   game().guild.CheckGuildTips();
   game().guild.CheckGuildTips();
@@ -386,6 +391,8 @@ TEST_F(AcademyMember, AHomeWithoutItsRecordWaitsAndAsksAgain) {
   Tap("BtnQuit");
   EXPECT_FALSE(IsOpen(UI_MSGBOX));
   EXPECT_FALSE(CanTap("GrdActList/0"));
+  Tap("BtnAnnouncement");
+  EXPECT_FALSE(At(UI_GUILD_HOME, "ImgChangeAnnouncementBg").IsVisible()) << "no announcement to show yet";
   server.On(core::action::QUERY_MYGUILD, [this] {
     server.Send(core::message::QUERY_MYGUILD,
                 core::GuildRecord{.guild_id = "903001", .name = "星光学院", .exp = 20000});
