@@ -115,6 +115,12 @@ TEST_F(Advisers, ADayAfterJoiningAMemberCourtsLowersAndReadsTheLaddersAndRecords
   Tap("亲密券");
   ASSERT_TRUE(IsOpen(UI_GUILD_ADVISER_ITEM));
   EXPECT_EQ(TextOf(UI_GUILD_ADVISER_ITEM, "TxtSellCount"), "1/5");
+  // One is the least that the minus leaves; the plus and the minus step by one.
+  for (const auto& [button, count] :
+       {std::pair{"BtnDec", "1/5"}, {"BtnInc", "2/5"}, {"BtnInc", "3/5"}, {"BtnDec", "2/5"}}) {
+    Tap(button);
+    EXPECT_EQ(TextOf(UI_GUILD_ADVISER_ITEM, "TxtSellCount"), count) << button;
+  }
   Tap("BtnMax");
   EXPECT_EQ(TextOf(UI_GUILD_ADVISER_ITEM, "TxtEffect"), "+250");
   const int badges = core().me.GetItemCount(core::ADVISER_REWARD_ITEM);
