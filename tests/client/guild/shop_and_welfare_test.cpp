@@ -30,6 +30,20 @@ class AcademyShop : public Journey {
   std::vector<std::string> Cells(WindowKey window, std::string_view grid) const { return At(window, grid).Cells(); }
 };
 
+// A player without an academy has no shop, no interview and no home of one: the home leads her to the academies.
+TEST_F(AcademyShop, WithoutAnAcademyItsScreensStayClosed) {
+  Login(PastGuideSave(R"({"base": {"level": 20}})"));
+  ui().CloseOtherWindow();
+  Settle();
+  Open(UI_GUILD_EXCHANGE_LIST);
+  EXPECT_FALSE(IsOpen(UI_GUILD_EXCHANGE_LIST));
+  Open(UI_GUILD_VIEW);
+  EXPECT_FALSE(IsOpen(UI_GUILD_VIEW));
+  Open(UI_GUILD_HOME);
+  EXPECT_FALSE(IsOpen(UI_GUILD_HOME));
+  EXPECT_TRUE(IsOpen(UI_GUILD));
+}
+
 TEST_F(AcademyShop, GoodsArePaidWithAcademyMoneyOrBadgesAndFoundByName) {
   Join(R"({"base": {"level": 20}, "guild": {"money": 100}, "item": {"inventory": [{"id": 5006, "count": 4}]}})");
   Open(UI_GUILD_HOME);
