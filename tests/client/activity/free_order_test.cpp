@@ -137,6 +137,8 @@ TEST_F(FreeOrderPicture, EachSuccessClaimsTheNextRewardAndTheBadgeFollowsTheRows
   EXPECT_THAT(host.phone.shares[0].text, AllOf(testing::StartsWith(Text(SENTENCE, " 安卓手机下载链接：https://")),
                                                HasSubstr(" 苹果手机下载链接：https://apps.apple.com/")));
   EXPECT_THAT(host.windows.snapshots().back(), HasSubstr("ImgHint")) << "moments carry the long-press hint";
+  EXPECT_THAT(host.windows.snapshots().back(), testing::StartsWith("share_snapshot.jpg "))
+      << "saved where it is shared";
   EXPECT_FALSE(At(UI_EVENT_IMAGE2, "Img2DCode").IsVisible()) << "only the saved picture shows the code";
   EXPECT_EQ(BoxText(), "分享成功");
   CloseBox();

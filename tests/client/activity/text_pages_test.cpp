@@ -180,6 +180,7 @@ TEST_F(TextPages, TheRulesButtonOfAPageTurnsBackToTheFirstPage) {
       Tap(Text(c.view.name, ".", c.button));
       EXPECT_EQ(IsOpen(c.view), alone);
       EXPECT_EQ(IsOpen(UI_EVENTVIEW1), !alone);
+      if (alone) EXPECT_FALSE(IsOpen(UI_MSGBOX)) << "the page is not opened again: " << BoxText();
       if (!alone) EXPECT_EQ(TextOf(UI_EVENTVIEW1, "TxtTimeDetail"), "活动时间：首页");
     }
   }

@@ -6,6 +6,7 @@
 #include "client/guild/guild.h"
 #include "client/guild/windows.h"
 #include "client/lbs/windows.h"
+#include "common/time.h"
 #include "core/guild/adviser_protocol.h"
 #include "core/guild/protocol.h"
 #include "core/guild/record.h"
@@ -180,6 +181,21 @@ TEST_F(Academy, AnApplicationFromTheRecommendationsIsMarkedAmongThem) {
     ASSERT_EQ(shown.size(), 4u) << turn;
     EXPECT_THAT(shown[1], HasSubstr("已申请")) << turn;
     EXPECT_THAT(shown[0], HasSubstr("申请加入")) << turn;
+    Tap("BtnChange");
+  }
+}
+
+// The recommendations show four at a time, going on round the list at each change.
+TEST_F(Academy, TheRecommendationsShowFourAtATimeRoundTheList) {
+  Enter(R"({"base": {"level": 20}})");
+  std::vector<core::GuildEntry> six;
+  for (int i = 1; i <= 6; ++i) six.push_back({.guild_id = Text(904000 + i), .name = Text("推荐", i, "号")});
+  server.On(core::action::RANDOM_RECOMMEND, [this, six] { server.Send(core::message::RANDOM_RECOMMEND, six); });
+  Open(UI_GUILD, 1);
+  for (const std::vector<int>& batch : {std::vector{1, 2, 3, 4}, {5, 6, 1, 2}, {3, 4, 5, 6}}) {
+    const std::vector<std::string> rows = Rows(UI_GUILD, "TbvSearchList");
+    ASSERT_EQ(rows.size(), batch.size());
+    for (int i = 0; i < Count(rows); ++i) EXPECT_THAT(rows[i], HasSubstr(Text("推荐", batch[i], "号"))) << i;
     Tap("BtnChange");
   }
 }
@@ -762,6 +778,61 @@ TEST_F(AcademyMember, TheManagementScreenActsOnlyOnThePostsBelowTheViewers) {
   }
 }
 
+// The requests page lists the oldest request first with each one's level, opens her card at a touch and answers each
+// request with its own button; a page without requests says so.
+TEST_F(AcademyMember, TheRequestsPageListsTheOldestFirstAndAnswersEach) {
+  Join();
+  SetPlayersPost(host, core::GUILD_MEMBER_TYPE_ELDERS);
+  Relogin();
+  ui().CloseOtherWindow();
+  const TimeStamp now = game().Now();
+  const auto before = [now](Number hours) { return Time::AddTime(now, {.hours = -hours}); };
+  std::vector<core::GuildApplicant> requests{
+      {.account = "200004", .name = "糖果少女", .level = 12, .request_time = before(1)},
+      {.account = "200005", .name = "夜空旅人", .level = 30, .request_time = before(3)},
+      {.account = "200002", .name = "陈安娜", .level = 21, .request_time = before(2)}};
+  server.On(core::action::QUERY_MEMBER_REQUEST,
+            [this, &requests] { server.Send(core::message::QUERY_MEMBER_REQUEST, requests); });
+  server.On(core::action::APPROVE_JOIN_GUILD, [this](const core::GuildApproval& approval) {
+    server.Send(
+        core::message::APPROVE_JOIN_GUILD,
+        core::GuildApprovalAnswer{.status = approval.accept ? core::GUILD_COMMON_SUCESS : core::APPROVE_REFUSE_SUCCESS,
+                                  .info = core::GuildMember{.account = approval.account}});
+  });
+  Open(UI_GUILD_MANAGE, {.nPage = PAGE_MANAGE_APPPLY});
+  const std::vector<std::string> rows = Rows(UI_GUILD_MANAGE, "TbvApplyList");
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_THAT(rows[0], AllOf(HasSubstr("夜空旅人"), HasSubstr("30")));
+  EXPECT_THAT(rows[1], AllOf(HasSubstr("陈安娜"), HasSubstr("21")));
+  EXPECT_THAT(rows[2], AllOf(HasSubstr("糖果少女"), HasSubstr("12")));
+  EXPECT_FALSE(At(UI_GUILD_MANAGE, "TxtNoApplyData").IsVisible());
+
+  Tap("TbvApplyList/1");
+  ASSERT_TRUE(IsOpen(UI_LBSDETAILINFO));
+  ui().CloseWindow(UI_LBSDETAILINFO);
+  // Each answer takes its row off the list that stays open.
+  Tap("TbvApplyList/0/7");
+  EXPECT_EQ(CloseBox(), "学员正式加入学院");
+  ASSERT_EQ(Rows(UI_GUILD_MANAGE, "TbvApplyList").size(), 2u);
+  Tap("TbvApplyList/1/8");
+  EXPECT_EQ(CloseBox(), "操作成功");
+  const std::vector<std::string> left = Rows(UI_GUILD_MANAGE, "TbvApplyList");
+  ASSERT_EQ(left.size(), 1u);
+  EXPECT_THAT(left[0], HasSubstr("陈安娜"));
+  const List sent = Sent("approve_join_guild");
+  ASSERT_EQ(sent.size(), 2u);
+  EXPECT_EQ(sent[0]["account"], Value("200005"));
+  EXPECT_EQ(sent[0]["accept"], Value(true));
+  EXPECT_EQ(sent[1]["account"], Value("200004"));
+  EXPECT_NE(sent[1]["accept"], Value(true));
+
+  requests.clear();
+  ui().CloseOtherWindow();
+  Open(UI_GUILD_MANAGE, {.nPage = PAGE_MANAGE_APPPLY});
+  EXPECT_THAT(Rows(UI_GUILD_MANAGE, "TbvApplyList"), testing::IsEmpty());
+  EXPECT_TRUE(At(UI_GUILD_MANAGE, "TxtNoApplyData").IsVisible());
+}
+
 // Each refusal in the server's answers, in its own words.
 TEST_F(AcademyMember, EachAnswerThatRefusesSaysWhy) {
   Join();
@@ -1105,6 +1176,7 @@ TEST_F(AcademyMember, TheMastersDeclarationIsSavedFromItsEditorWhichThenCloses) 
   EXPECT_FALSE(At(UI_GUILD_HOME, "ImgChangeNoticeBg").IsVisible());
   Tap("BtnNotice");
   Tap("BtnInputNotice");
+  EXPECT_THAT(Screen(), HasSubstr("input box \"一起成为闪耀的明星！\"")) << "the box starts from the declaration";
   Type("一起加油");
   Tap("BtnNoticeSave");
   EXPECT_FALSE(At(UI_GUILD_HOME, "ImgChangeNoticeBg").IsVisible());
