@@ -132,6 +132,10 @@ TEST_F(HubJourney, TheLastEntryIsChosenLikeAnyOther) {
   EXPECT_THAT(Rows()[last], HasSubstr("btn_size_2_hl"));
   EXPECT_THAT(Rows()[0], Not(HasSubstr("btn_size_2_hl")));
   EXPECT_FALSE(CanTap(Text("TbvEvent/", last, "/1"))) << "the entry on show has no button of its own";
+  // Back to the first, viewed already: the mark moves with the choice.
+  Tap("TbvEvent/0/1");
+  EXPECT_THAT(Rows()[0], HasSubstr("btn_size_2_hl"));
+  EXPECT_THAT(Rows()[last], Not(HasSubstr("btn_size_2_hl")));
 }
 
 TEST_F(HubJourney, TheLotteryRankingOpensOnItsRulesAndTheFestivalEntryOpensNothing) {
