@@ -45,6 +45,7 @@ TEST_F(SharedRename, AnAcademyRenameAfterTheFreeOneNeedsTheDiamonds) {
       (std::vector<host::TextRun>{
           {.content = "免费改名机会已用完，本次改名需要"}, {.content = "300", .color = "#D95A2E"}, {.content = "钻"}}));
   EXPECT_TRUE(At(UI_GUILD_CHANGENAME, "WndCost").IsVisible());
+  EXPECT_EQ(TextOf(UI_GUILD_CHANGENAME, "TxtCost"), "300");
   Tap("BtnSure");
   EXPECT_EQ(BoxText(), "您的钻石不足，无法完成本次支付！");
 }
