@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <map>
 
+#include "client/bee/bee.h"
+#include "client/bee/party_support.h"
 #include "client/chat/chat.h"
 #include "client/chat/windows.h"
 #include "client/msg/msg.h"
@@ -595,6 +597,52 @@ TEST_F(MailboxScreen, ARefusedReplyShowsWhyAndTheMessageStays) {
   answer("TbvGamMsgList", "陈安娜", "接受");
   EXPECT_EQ(Sent("reply_msg").size(), replies + 1);
   EXPECT_EQ(held(core::MSG_PAGE_TYPE_GAM), 0u);
+}
+
+}  // namespace
+}  // namespace perlan::client
+
+namespace perlan::client {
+namespace {
+
+class PartyMail : public Journey {
+ protected:
+  PartyMail() : Journey({.now = party::WEDNESDAY}) {}
+};
+
+// A party's applications are mail to its host: each is agreed or refused from its box, which answers the party club
+// and takes the mail off the page at once.
+TEST_F(PartyMail, AnApplicationIsAgreedOrRefusedFromItsBox) {
+  core::BeeRecord held = party::Held("BEE3", ACCOUNT, party::WEDNESDAY);
+  held.apply_list = {{party::STAYS, party::WEDNESDAY}, {party::LEAVES, party::WEDNESDAY}};
+  party::PutParties(host, {held});
+  Login(party::HostSave());
+  ui().CloseOtherWindow();
+  Settle();
+  game().bee.UpdateMsg(true);
+  Open(UI_MSG);
+  Tap("PageMsg/1");
+  ASSERT_EQ(At(UI_MSG, "TbvGamMsgList").Cells().size(), 2u) << Screen();
+  const std::vector<MailboxMessage> mails = game().msg.GetPageInfo().at(core::MSG_PAGE_TYPE_GAM).mails;
+  const MailboxMessage& first = mails.at(0);
+  Tap("TbvGamMsgList/0");
+  Tap("同意");
+  EXPECT_EQ(At(UI_MSG, "TbvGamMsgList").Cells().size(), 1u) << "off before the answer";
+  Settle();
+  EXPECT_EQ(CloseBox(), Text("您同意", first.sName, "加入了您的派对"));
+  ASSERT_EQ(At(UI_MSG, "TbvGamMsgList").Cells().size(), 1u) << Screen();
+  Tap("TbvGamMsgList/0");
+  Tap("拒绝");
+  EXPECT_THAT(At(UI_MSG, "TbvGamMsgList").Cells(), testing::IsEmpty()) << "off before the answer";
+  Settle();
+  EXPECT_EQ(CloseBox(), Text("您拒绝了", mails.at(1).sName, "加入您的派对"));
+  EXPECT_THAT(At(UI_MSG, "TbvGamMsgList").Cells(), testing::IsEmpty());
+  const List sent = Sent("bee_agree_apply");
+  ASSERT_EQ(sent.size(), 2u) << Screen();
+  EXPECT_EQ(sent[0]["account"], Value(first.sAccount));
+  EXPECT_NE(sent[0]["refuse"], Value(true));
+  EXPECT_EQ(sent[1]["account"], Value(mails.at(1).sAccount));
+  EXPECT_EQ(sent[1]["refuse"], Value(true));
 }
 
 }  // namespace
