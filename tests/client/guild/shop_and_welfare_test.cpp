@@ -59,6 +59,7 @@ TEST_F(AcademyShop, GoodsArePaidWithAcademyMoneyOrBadgesAndFoundByName) {
   ASSERT_TRUE(IsOpen(UI_ITEM_EXCHANGE));
   Tap("BtnExchange");
   ASSERT_TRUE(IsOpen(UI_BONUS));
+  EXPECT_EQ(TextOf(UI_BONUS, "TxtBonus"), "亲密券 ×1");
   EXPECT_EQ(core().guild.GetGuildMoney(), 98);
   EXPECT_EQ(core().me.GetItemCount(core::ADVISER_ITEM_ADD_FAVOR_LIMIT), 1);
   ui().CloseWindow(UI_BONUS);
