@@ -362,8 +362,9 @@ TEST_F(ShopPages, TheBoutiqueReopenedLongAfterOnAVerySlowLinkStillAsksOnce) {
 TEST_F(ShopPages, ABoutiqueGoodsWithTwoPricesShowsNamesAndChargesBoth) {
   Enter();
   server.On(core::action::GET_BOUTIQUE_ITEM, [this] {
-    server.Send(core::message::GET_BOUTIQUE_ITEM,
-                core::BoutiqueRecord{.tbLastTime = server.Now(), .tbList = {{.nItemId = 3}, {.nItemId = 1}}});
+    server.Send(
+        core::message::GET_BOUTIQUE_ITEM,
+        core::BoutiqueRecord{.tbLastTime = server.Now(), .tbList = {{.nItemId = 3}, {.nItemId = 1}, {.nItemId = 2}}});
   });
   OpenPage(UI_EVENTVIEW14,
            Entry("boutique", {BoutiquePage{.fnCallback =
@@ -372,9 +373,10 @@ TEST_F(ShopPages, ABoutiqueGoodsWithTwoPricesShowsNamesAndChargesBoth) {
                                                }}}),
            1);
   const std::vector<std::string> cells = CellsOf(UI_EVENTVIEW14, "GrdGoodsList");
-  ASSERT_THAT(cells, SizeIs(2));
+  ASSERT_THAT(cells, SizeIs(3));
   EXPECT_THAT(cells[0], AllOf(HasSubstr("蕾丝×5"), HasSubstr("money1_size_2 300"), HasSubstr("money2_size_2 5")));
   EXPECT_THAT(cells[1], AllOf(HasSubstr("money1_size_2 400"), Not(HasSubstr("money2_size_2"))));
+  EXPECT_THAT(cells[2], AllOf(HasSubstr("money2_size_2 20"), Not(HasSubstr("money1_size_2"))));
   const Number cash = Cash();
   const Number diamonds = Diamonds();
   Tap("GrdGoodsList/0");
