@@ -1,3 +1,5 @@
+#include <map>
+
 #include "client/guild/guild.h"
 #include "client/guild/windows.h"
 #include "client/ibshop/windows.h"
@@ -38,12 +40,18 @@ class Interviews : public Journey {
         const core::InterviewStep* step = core().guild.GetInterviewStep(*Running());
         ASSERT_TRUE(step);
         fameAnswered += step->answer[0].rewardfame;
+        if (const auto& item = step->answer[0].rewarditem; item && item->count > 0) {
+          itemsHeld.try_emplace(item->id, core().me.GetItemCount(item->id));
+          itemsAnswered[item->id] += item->count;
+        }
         Tap(step->answer[0].txt);
       }
     }
   }
 
-  Number fameAnswered = 0;  // that the answers given dropped
+  Number fameAnswered = 0;           // that the answers given dropped
+  std::map<int, int> itemsAnswered;  // by item
+  std::map<int, int> itemsHeld;      // before the first answer that brought each
 };
 
 TEST_F(Interviews, BookedTalkedToItsFinishAndRewardedThenTheCoolDownIsReset) {
@@ -76,10 +84,13 @@ TEST_F(Interviews, BookedTalkedToItsFinishAndRewardedThenTheCoolDownIsReset) {
   EXPECT_EQ(core().guild.GetGuildMoney() - money, core::INTERVIEW_REWARD_GUILDMONEY);
   EXPECT_EQ(core().me.GetItemCount(core::ADVISER_REWARD_ITEM) - badges, 25);
   ui().CloseOtherWindow();
-  // The answers' fame lies on the ground, to be picked up.
+  // The answers' fame and items lie on the ground, to be picked up.
   ASSERT_GT(fameAnswered, 0);
   Tap("drops");
   EXPECT_EQ(base().nFame - fame, fameAnswered);
+  ASSERT_FALSE(itemsAnswered.empty()) << "the answers given bring items";
+  for (const auto& [item, count] : itemsAnswered)
+    EXPECT_EQ(core().me.GetItemCount(item) - itemsHeld[item], count) << item;
 
   // The cool-down is reset for diamonds; then the second free interview is booked.
   OpenView();
