@@ -1183,6 +1183,14 @@ TEST_F(AcademyMember, TheMastersDeclarationIsSavedFromItsEditorWhichThenCloses) 
   EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "学院信息");
   EXPECT_EQ(CloseBox(), "修改学院资料成功");
   EXPECT_EQ(TextOf(UI_GUILD_HOME, "TxtNotice"), "一起加油");
+  // The change is sent at once, not with the next batch.
+  Settle();
+  int heard = 0;
+  for (const auto& message : server.received) {
+    if (message.name != "sync") continue;
+    for (const Value& record : *message.data.AsList()) heard += record["name"] == Value("change_guild_info");
+  }
+  EXPECT_EQ(heard, 1);
 }
 
 // From the day after joining the interview tile, and it alone, carries the reward waiting.
