@@ -49,21 +49,24 @@ TEST_F(RewardPlans, DutyLinesAreNumberedInTheirFinalOrderWithTheFinishedOnesLast
   EXPECT_NE(LineColour(UI_EVENTVIEW7, 0), DONE);
 }
 
-// The other kinds of goal, each in its own words: magazines and dates of five stars, the garden's diligence, and a
-// draw or a lesson without a type of its own.
+// The other kinds of goal, each in its own words: magazines and dates of five stars, the garden's diligence, a draw
+// or a lesson without a type of its own, a draw of a type that no draw has, and one named by the draw it belongs to.
 TEST_F(RewardPlans, EachKindOfDutyHasItsOwnWords) {
   ChangeEvents({{R"("duty1_class": 1,)", R"("duty1_class": 5,)"},
                 {R"("duty2_class": 2,)", R"("duty2_class": 6,)"},
                 {R"("duty3_class": 3,)", R"("duty3_class": 7,)"},
                 {R"("duty4_class": 4,)", R"("duty4_class": 8,)"},
-                {R"("duty4_require": 3,)", R"("duty4_require": 3, "duty5_class": 3, "duty5_require": 2,)"}});
+                {R"("duty4_require": 3,)",
+                 R"("duty4_require": 3, "duty5_class": 3, "duty5_require": 2, "duty6_class": 3, "duty6_type": 999,)"
+                 R"( "duty6_require": 1, "duty7_class": 3, "duty7_type": 3, "duty7_require": 10,)"}});
   Enter();
   Select("新星挑战");
   ASSERT_TRUE(IsOpen(UI_EVENTVIEW7)) << Screen();
   EXPECT_THAT(Lines(UI_EVENTVIEW7),
               ElementsAre("完成下列目标，领取奖励。", "1.活动期间内，累计完成100次五星杂志(0/100)",
                           "2.活动期间内，累计完成1000次五星约会(0/1000)", "3.活动期间内，累计获得5花园辛勤值(0/5)",
-                          "4.活动期间内，累计完成3次课程(0/3)", "5.活动期间内，累计完成2次星愿(0/2)"));
+                          "4.活动期间内，累计完成3次课程(0/3)", "5.活动期间内，累计完成2次星愿(0/2)",
+                          "6.活动期间内，累计完成1次星愿(0/1)", "7.活动期间内，累计完成10次金币许愿(0/10)"));
   ui().CloseOtherWindow();
 }
 
