@@ -81,7 +81,7 @@ TEST_F(ShopPages, AnExchangeTakesTheEventItemOnceForEachGoodsAndTellsWhatIsShort
   const core::EventSetting& event = Event("time_limited_exchange");
   const core::ShopTerms& shop = Shop("time_limited_exchange");
   Activity& activity = game().activity;
-  const ExchangePage page{
+  ExchangePage page{
       .tbGoods = shop.goods,
       .tbEndTime = core().activity.FormatDateTime(event.end_date),
       .nEventItemID = shop.event_item,
@@ -89,7 +89,12 @@ TEST_F(ShopPages, AnExchangeTakesTheEventItemOnceForEachGoodsAndTellsWhatIsShort
       .fnCallback = [&activity, type = TypeOf("time_limited_exchange")](const core::EventGoods& goods, int) {
         return activity.EventAction(type, 1, Encode(goods));
       }};
+  // The celebrity's feather gown, last, wears the celebrity's mark; the dress of the sample does not.
+  page.tbGoods.push_back({.goods = {core::GoodsKind::Costume, 190009}, .require_count = 1});
   OpenPage(UI_EVENTVIEW12, Entry("time_limited_exchange", {TextPage{}, page}), 2);
+  const std::vector<std::string> cells = CellsOf(UI_EVENTVIEW12, "GrdGoodsList");
+  EXPECT_THAT(cells.at(0), Not(HasSubstr("avatar_perlan_icon")));
+  EXPECT_THAT(cells.back(), HasSubstr("avatar_perlan_icon"));
   EXPECT_EQ(TextOf(UI_EVENTVIEW12, "TxtEventItem"), "×8");
   EXPECT_THAT(TextOf(UI_EVENTVIEW12, "TxtLeftTime"), StartsWith("活动倒计时：大于"));
   EXPECT_EQ(TextOf(UI_EVENTVIEW12, "ImgEventItem"), "image/ui/item/item_1002_size_1");
