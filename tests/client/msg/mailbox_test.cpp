@@ -258,6 +258,19 @@ TEST_F(Mailbox, EachReplyGoesAtOnceOrWithTheBatchAsItsTypeSays) {
       {{.type = core::MSG_TYPE_FRIEND_APPLY_OK, .account = "200001", .name = "林小鹿"},
        core::MSG_REPLY_FRIEND_APPLY_OK_OK,
        false},
+      {{.type = core::MSG_TYPE_SCENE_EFFECT, .account = "200001", .name = "林小鹿", .scene_effect = 1},
+       core::MSG_REPLY_SCENE_EFFECT,
+       true},
+      {{.type = core::MSG_TYPE_RECV_WEDDING_CANDY,
+        .account = "200001",
+        .name = "林小鹿",
+        .item_id = 3,
+        .item_count = 1},
+       core::MSG_REPLY_RECV_WEDDING_CANDY,
+       true},
+      {{.type = core::MSG_TYPE_BESTIE_SEPARATE_REPLY, .account = "200001", .name = "林小鹿", .status = 1},
+       core::MSG_REPLY_BESTIE_SEPARATE_REPLY_OK,
+       true},
   };
   Login();
   for (const auto& each : cases) {
