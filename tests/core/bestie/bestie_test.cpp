@@ -150,6 +150,15 @@ TEST_F(BestieTest, TheShopSellsWholePiecesWithinTheDailyLimit) {
   EXPECT_TRUE(Buy({{ITEM_EXCHANGE_COSTUME, DRESS, 1}, true})) << "a gift may be something she has";
   EXPECT_TRUE(Buy({{ITEM_EXCHANGE_BABY_COSTUME, 719602, 1}}));
   EXPECT_TRUE(core.me.GetBabyCostumeStatus(719602));
+  // Each kind of costume is logged under its own name.
+  EXPECT_EQ(
+      LoggedFields("bestie_exchange", 0),
+      Json(
+          R"({"cost_item_count": 80, "cost_item_id": 6101, "costume": 190020, "item_count": 1, "money2": 20, "money3": 0})"));
+  EXPECT_EQ(
+      LoggedFields("bestie_exchange", 2),
+      Json(
+          R"({"baby_costume": 719602, "cost_item_count": 60, "cost_item_id": 6101, "item_count": 1, "money2": 10, "money3": 0})"));
 
   EXPECT_TRUE(Buy({{ITEM_TYPE_STUFF_ITEM, NUTRIENT, 2}, true}));
   EXPECT_EQ(core.me.GetFriendshipPoint(FRIEND), 50 + 10) << "once for each gift";

@@ -76,6 +76,8 @@ TEST_F(DateTest, TheTimeLimitStopsEverythingButTheEnd) {
   EXPECT_EQ(core.date.GetLeftTime(now), 1);
   Wait({.seconds = 1});
   EXPECT_FALSE(Act(action::DO_DATE, Current().tbPop->begin()->first));
+  EXPECT_EQ(Encode(*core.date.GetDateReward(now)), Json(R"({"nStar": 0, "nExp": 0, "nFame": 0, "nNewsFame": 0})"))
+      << "below the first grade the date earns nothing";
   End();
   EXPECT_EQ(core.me.GetDateHistory(ACTOR)->nTotalFinish, 1);
   EXPECT_TRUE(core.me.GetPlayerDropReward(PLAYER_DROP_FAVOR).byId.empty());

@@ -160,6 +160,14 @@ TEST_F(GardenTest, ListsLogsAndRanksArePacedByType) {
   EXPECT_TRUE(Pick(drop, "get_garden_rank"));
   EXPECT_EQ(Held(SEED), 5);
   EXPECT_TRUE(Act(action::GET_GARDEN_RANK, {GARDEN_RANK_SWEAT, true}));
+
+  // The stars' standings, of all or of one, are asked for one at a time.
+  EXPECT_FALSE(Act(action::GARDEN_STAR, {.star_id = 999}));
+  EXPECT_TRUE(Act(action::GARDEN_STAR, {.star_id = 1}));
+  EXPECT_FALSE(Act(action::GARDEN_STAR, {}));
+  EXPECT_TRUE(Receive(message::GARDEN_STAR, {}));
+  EXPECT_TRUE(Act(action::GARDEN_STAR, {}));
+  EXPECT_FALSE(Act(action::GARDEN_STAR, {.star_id = 1}));
 }
 
 TEST_F(GardenTest, AFailedWhisperCostsNothingInTheEnd) {
@@ -169,16 +177,21 @@ TEST_F(GardenTest, AFailedWhisperCostsNothingInTheEnd) {
     return Receive(message::SEND_GARDEN_CHAT, {post, status, false, false, now});
   };
   const GardenChatPost byItem{NEIGHBOUR, "嘘", true, true};
+  const GardenChatPost free{NEIGHBOUR, "嘘", true};
   EXPECT_FALSE(Act(action::SEND_GARDEN_CHAT, byItem));
   Give(ITEM_ID_GARDEN_WHISPER, 1);
   EXPECT_FALSE(Act(action::SEND_GARDEN_CHAT, {ACCOUNT, "嘘", true, true})) << "to herself";
   EXPECT_TRUE(Act(action::SEND_GARDEN_CHAT, byItem));
   EXPECT_EQ(Held(ITEM_ID_GARDEN_WHISPER), 0);
+  // While one waits, no other is sent, and none is paid for.
+  for (const GardenChatPost& post : {free, GardenChatPost{NEIGHBOUR, "嘘"}}) {
+    EXPECT_FALSE(Act(action::SEND_GARDEN_CHAT, post)) << post.whisper;
+  }
+  EXPECT_EQ(core.vip.GetDailyWhisper(now).used, 0);
   EXPECT_TRUE(answer(byItem, false));
   EXPECT_FALSE(answer(byItem, false));
   EXPECT_EQ(Held(ITEM_ID_GARDEN_WHISPER), 1);
 
-  const GardenChatPost free{NEIGHBOUR, "嘘", true};
   for (const bool status : {false, true}) {
     EXPECT_TRUE(Act(action::SEND_GARDEN_CHAT, free));
     EXPECT_TRUE(answer(free, status));

@@ -200,6 +200,16 @@ TEST_F(PurseTest, ANameHasTwoToSixCharacters) {
     EXPECT_EQ(Both([&](Core& side) { return side.me.RequireRename(wish, now); }), taken) << wish;
     if (taken) EXPECT_TRUE(Both([](Core& side) { return side.me.DoneRename(true); }));
   }
+  // An accepted rename is answered once and leaves room for the next.
+  const auto rename = [&](const std::string& name) {
+    return Both([&](Core& side) { return side.me.RequireRename(name, now); });
+  };
+  ASSERT_TRUE(rename("小月"));
+  EXPECT_TRUE(Both([](Core& side) { return side.me.DoneRename(false); }));
+  EXPECT_FALSE(Both([](Core& side) { return side.me.DoneRename(false); }));
+  EXPECT_EQ(core.me.GetPlayerName(), "小月");
+  EXPECT_EQ(core.me.GetRenameCount().done, 1);
+  EXPECT_TRUE(rename("小星"));
 }
 
 }  // namespace
