@@ -107,20 +107,23 @@ TEST_F(HomeTest, TheSharedHomeIsCompletedOrRefundedByTheServer) {
   EXPECT_TRUE(Save()["home"].IsNull());
 }
 
-TEST_F(HomeTest, ABestieCoinPriceOfOneTakesAndGivesBackOneCoin) {
+TEST_F(HomeTest, ACoinPriceOfOneTakesAndGivesBackOneCoin) {
   files.Override("/common/home/close_friend_home/furniture.csv",
                  "id,name,picture,layer,x,y,price1,price2,price_bee_coin,price_bestie_coin,fame,decorate,no_news\n"
                  "1,简约沙发,style_1,2,0.2,0.35,300,,,,5,20,1\n2,奢华沙发,style_2,2,0.2,0.35,,20,,,40,80,\n"
-                 "3,简约吊灯,style_3,2,0.35,0.5,300,,,,5,20,1\n4,奢华吊灯,style_4,2,0.35,0.5,,,,1,40,80,\n");
+                 "3,简约吊灯,style_3,2,0.35,0.5,300,,,,5,20,1\n4,奢华吊灯,style_4,2,0.35,0.5,,,1,1,40,80,\n");
   Login();
   OnBoth([](Core& side) { side.me.SetHomeInfo(BESTIE_HOME_ID, {BESTIE_HOME_ID, 20, {{1, {1}}}}); });
   EXPECT_FALSE(Act(action::BUY_FURNITURE, {BESTIE_HOME_ID, 2, 4})) << "no coin";
   OnBoth([](Core& side) { side.me.AddItem(BESTIE_COIN_ITEM, 1); });
+  EXPECT_FALSE(Act(action::BUY_FURNITURE, {BESTIE_HOME_ID, 2, 4})) << "no bee coin";
+  OnBoth([](Core& side) { side.me.AddBeeCoin(1); });
+  const auto coins = [&] { return std::pair(core.me.GetItemCount(BESTIE_COIN_ITEM), core.me.GetBeeCoin()); };
   for (MsgStatus status : {MSG_STATUS_BESTIE_NO_HOME, MSG_STATUS_SUCCESS}) {
     ASSERT_TRUE(Act(action::BUY_FURNITURE, {BESTIE_HOME_ID, 2, 4}));
-    EXPECT_EQ(core.me.GetItemCount(BESTIE_COIN_ITEM), 0);
+    EXPECT_EQ(coins(), std::pair(0, 0));
     ASSERT_TRUE(Pick(Receive(message::BUY_FURNITURE, {status, now}), "buy_furniture"));
-    EXPECT_EQ(core.me.GetItemCount(BESTIE_COIN_ITEM), status == MSG_STATUS_SUCCESS ? 0 : 1) << status;
+    EXPECT_EQ(coins(), status == MSG_STATUS_SUCCESS ? std::pair(0, 0) : std::pair(1, 1)) << status;
   }
 }
 
