@@ -108,7 +108,21 @@ TEST_F(RandomShopTest, ARefreshLeavesTheGridAndACatchUpKeepsIt) {
   Give(RandomShopTicket);
   EXPECT_TRUE(Ask({.ntype = RANDOM_SHOP_REFRESH, .vTicket = true}));
   EXPECT_EQ(core.shop.GetLeftRefreshItemCount(), 0);
+  EXPECT_EQ(core.shop.GetLeftRefreshItemPic(), "image/ui/item/item_1010492_size_3");
   EXPECT_EQ(LoggedFields("random_shop", 1), Json(R"({"dailyMoneyRefreshs": 2, "ticket": true})"));
+}
+
+TEST_F(RandomShopTest, SettingsWithoutTheRefreshTicketShowNoPictureOfIt) {
+  constexpr std::string_view STUFF = "/common/item/stuff_item.csv";
+  std::string stuff = files.GetSetting(STUFF).value();
+  const std::size_t row = stuff.find("\n1010492,");
+  ASSERT_NE(row, std::string::npos);
+  stuff.erase(row, stuff.find('\n', row + 1) - row);
+  files.Override(STUFF, stuff);
+  LoginWithShop();
+  EXPECT_FALSE(core.shop.GetLeftRefreshItemCount());
+  EXPECT_THAT([&] { core.shop.GetLeftRefreshItemPic(); },
+              testing::ThrowsMessage<Error>(testing::StrEq("the refresh ticket is no item")));
 }
 
 // The server draws the goods anew as it answers a refresh of any kind. A buy that crossed that answer on the link
