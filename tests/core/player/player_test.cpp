@@ -137,7 +137,10 @@ TEST_F(PlayerTest, ARankWithoutItsRowStopsTheStart) {
 TEST_F(PlayerTest, SearchingDropsRewardsThatArePickedInPartsOrAtLogout) {
   Login(NewSave());
   ASSERT_TRUE(Act(action::SEARCH_OBJ, PLAYER_SEARCH_MONEY1));
-  EXPECT_FALSE(Act(action::PICK_REWARD, {PLAYER_DROP_MONEY1, 11}));
+  for (const DropRecord& drop :
+       {DropRecord{PLAYER_DROP_MONEY1, 11}, {PLAYER_DROP_MONEY1, 0}, {PLAYER_DROP_MONEY1, -1}, {PLAYER_DROP_FAME, 1}}) {
+    EXPECT_FALSE(Act(action::PICK_REWARD, drop)) << drop.type << " " << drop.num;
+  }
   EXPECT_TRUE(Act(action::PICK_REWARD, {PLAYER_DROP_MONEY1, 4}));
   EXPECT_EQ(base().nMoney1, 4);
   while (Act(action::SEARCH_OBJ, PLAYER_SEARCH_MONEY1)) {

@@ -115,5 +115,24 @@ TEST_F(TaskTest, ShopsOpenOnceAndOneAfterAnother) {
   EXPECT_EQ(core.me.GetCurTaskGoods(now), nullptr);
 }
 
+// A sold-out shop starts only the one that waited behind it: one queued behind that keeps its own start.
+TEST_F(TaskTest, ASoldOutShopStartsOnlyTheOneBehindIt) {
+  files.AppendTo("/common/task/task_goods.csv",
+                 "9640,第三家,1440,third_shop,13,501,10,task_goods_1,601,25,task_goods_2\n");
+  Login();
+  const TimeStamp opened = now;
+  for (std::string_view property : {"perlan_gift_shop", "leading_role_shop", "third_shop"}) {
+    OnBoth([&](Core& side) { side.me.SetTaskProperty(property, now); });
+  }
+  EXPECT_TRUE(Act(action::BUY_TASK_GOODS, {1, 501}));
+  EXPECT_TRUE(Act(action::BUY_TASK_GOODS, {1, 601}));
+  EXPECT_EQ(core.me.GetCurTaskGoods(now)->nId, 2);
+  EXPECT_EQ(core.me.GetCurTaskGoods(now)->tbStartTime, now);
+  Wait({.hours = 12});
+  ASSERT_TRUE(core.me.GetCurTaskGoods(now));
+  EXPECT_EQ(core.me.GetCurTaskGoods(now)->nId, 9640);
+  EXPECT_EQ(core.me.GetCurTaskGoods(now)->tbStartTime, Time::AddTime(opened, {.hours = 24 + 12}));
+}
+
 }  // namespace
 }  // namespace perlan::core
