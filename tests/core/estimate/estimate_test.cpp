@@ -226,6 +226,7 @@ TEST_F(EstimateTest, TheStarsDecideWhatAShootCountsFor) {
     ASSERT_EQ(History().nStar, stars);
     EXPECT_EQ(core.me.GetSignalDailyCount(now, DAILY_TYPE_ESTIMATE).progress, active);
     EXPECT_EQ(core.me.GetDutyCount(now, now, DUTY_CLASS_FINISH_ESTIMATE), duties);
+    EXPECT_EQ(core.me.GetNews().size(), duties) << "only a full score makes the news";
     Logout();
   }
 }

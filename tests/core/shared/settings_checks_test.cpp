@@ -232,6 +232,9 @@ TEST_F(SettingsFileChecks, BrokenFilesStopTheStartByName) {
        "/common/pray/pray.csv: no row for prayer 3"},
       {"/common/activity/series_login.csv", "id,day,item1_id,item1_count\n1,0,301,2\n",
        "/common/activity/series_login.csv:day必须为大于0的数字"},
+      {"/common/avatar/buyable.csv", "190002\n190004,x\nx,190004\n",
+       "/common/avatar/buyable.csv:3: [1]: not a whole number"},
+      {"/common/shop/sh_boutique.csv", "190020\n190007.5\n", "/common/shop/sh_boutique.csv:2: [1]: not a whole number"},
   };
   for (const FileCase& row : cases) {
     const std::optional<std::string> before = files.GetSetting(row.path);

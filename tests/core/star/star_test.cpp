@@ -2,6 +2,7 @@
 
 #include "core/achievement/record.h"
 #include "core/home/home.h"
+#include "core/money_history/money_history.h"
 #include "core/player/player.h"
 #include "support/rules/rules_test.h"
 
@@ -133,7 +134,9 @@ TEST_F(StarTest, TheSpouseIsCaredForOnceAnIntervalAndLeavesFriendlyForDiamonds) 
   EXPECT_FALSE(Status().bMarried);
   EXPECT_EQ(Status().tbCareTime, std::nullopt) << "the last care went with the marriage";
   EXPECT_EQ(base().nMoney2, 5000 - STAR_FRIENDLY_DIVORCE_COST_MONEY2);
+  EXPECT_EQ(core.money_history.CountSpendingRecord(now, now), STAR_FRIENDLY_DIVORCE_COST_MONEY2);
   EXPECT_EQ(core.me.GetPlayerDropReward(PLAYER_DROP_FAME).amount, STAR_FRIENDLY_DIVORCE_FAME);
+  EXPECT_EQ(LoggedFields("divorce_star"), Json(R"({"money2": 200, "money3": 0, "star": 1})"));
 }
 
 TEST_F(StarTest, WeddingCandyIsTakenOnceAndSharedUpToEachFriendsLimit) {
