@@ -95,6 +95,18 @@ TEST_F(PartyTest, EverySamplePartyLoads) {
   EXPECT_EQ(Count(talk.options), 4);
 }
 
+// Where the player and the host stand and how far the view scrolls are the party's own.
+TEST_F(PartyTest, APartysPlacesComeFromItsMiscFile) {
+  constexpr std::string_view MISC = "/common/party/charity/misc.ini";
+  files.Override(MISC, Text(files.GetSetting(MISC).value(), "\n[scene_offset]\nlayer=3\noffset=0.2\n"));
+  Start();
+  const PartySetting& charity = *core.party.GetPartySetting(CHARITY);
+  EXPECT_EQ(Encode(charity.player_position), Json(R"({"layer": 2, "x": 0.45, "y": 0.25, "zoomsize": 1})"));
+  EXPECT_FALSE(charity.host_position);
+  EXPECT_EQ(Encode(*charity.scene_offset), Json(R"({"layer": 3, "offset": 0.2})"));
+  EXPECT_FALSE(core.party.GetPartySetting(PREMIERE)->scene_offset);
+}
+
 // Every party's content is read at the start, so a broken one stops the server before any player joins it.
 TEST_F(PartyTest, ABrokenPartyStopsTheStart) {
   files.Override("/common/party/charity/stage.json", std::nullopt);

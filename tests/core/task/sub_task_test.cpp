@@ -301,7 +301,9 @@ TEST_F(SubTaskTest, AnAnswerThatUnlocksProvenceStartsTheWeddingThere) {
 
 TEST_F(SubTaskTest, AnAnswerIsPaidInFullOrNotAtAll) {
   const int id = DefineSteps(R"({"type": "dialognpc", "cond": {"npcpos": {"npcid": 4001}, "talkstep": {"answer": [
-      {"costmoney1": 100, "constenergy": 999}, {"costmoney1": 100, "costitem": 1, "costitem_count": 2, "rewardfavor": 6}]}}})");
+      {"costmoney1": 100, "constenergy": 999}, {"costmoney1": 100, "costitem": 1, "costitem_count": 2, "rewardfavor": 6,
+      "exp": 1, "rewardmoney1": 2, "rewardmoney2": 3, "rewardenergy": 4, "rewardfame": 5, "rewarditem": 301,
+      "rewarditem_count": 7}]}}})");
   Login();
   Act(action::START_TASK, id);
   OnBoth([](Core& side) { side.me.AddItem(1, 1); });
@@ -312,8 +314,19 @@ TEST_F(SubTaskTest, AnAnswerIsPaidInFullOrNotAtAll) {
   EXPECT_EQ(base().nMoney1, 99900);
   EXPECT_EQ(core.me.GetItemCount(1), 0);
   EXPECT_EQ(core.me.GetPlayerDropReward(PLAYER_DROP_FAVOR).byId.at(1), 6);
+  EXPECT_EQ(core.me.GetPlayerDropReward(PLAYER_DROP_ITEM).byId.at(301), 7);
+  // Each reward lies on the ground as its own kind.
+  for (const auto& [type, amount] : {std::pair(PLAYER_DROP_EXP, 1),
+                                     {PLAYER_DROP_MONEY1, 2},
+                                     {PLAYER_DROP_MONEY2, 3},
+                                     {PLAYER_DROP_ENERGY, 4},
+                                     {PLAYER_DROP_FAME, 5}}) {
+    EXPECT_EQ(core.me.GetPlayerDropReward(type).amount, amount) << type;
+  }
   EXPECT_EQ(LoggedFields("task_cost"),
             Json(R"({"item_count": 2, "item_id": 1, "money1": 100, "money2": 0, "money3": 0, "task": 100})"));
+  EXPECT_EQ(LoggedFields("task_reward"),
+            Json(R"({"item_count": 7, "item_id": 301, "money1": 2, "money2": 3, "task": 100})"));
 }
 
 // An answer's reward is logged when it holds cash, diamonds or an item, and its cost when anything was taken.
