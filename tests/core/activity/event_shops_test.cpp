@@ -84,6 +84,20 @@ TEST_F(EventShopTest, DailyGoodsHaveADailyLimit) {
   EXPECT_EQ(core.activity.GetItemDailyBuyCount(601, now), 5);
 }
 
+// Held over its whole period, the daily shop shows while some piece is left to buy today.
+TEST_F(EventShopTest, AWholePeriodDailyShopShowsWhileAPieceIsLeftToday) {
+  Enter();
+  Change(DAILY_BUY, R"({"whole_period": true, "item2_limit_count": 1})");
+  ASSERT_TRUE(Buy(DAILY_BUY, R"({"daily_item_id": 601, "buy_count": 5})"));
+  ASSERT_TRUE(Buy(DAILY_BUY, R"({"daily_item_id": 602, "buy_count": 1})"));
+  ASSERT_TRUE(Buy(DAILY_BUY, R"({"daily_item_id": 301, "buy_count": 2})"));
+  EXPECT_TRUE(Status(DAILY_BUY).shown) << "one piece is left";
+  ASSERT_TRUE(Buy(DAILY_BUY, R"({"daily_item_id": 301, "buy_count": 1})"));
+  EXPECT_FALSE(Status(DAILY_BUY).shown);
+  Wait({.days = 1});
+  EXPECT_TRUE(Status(DAILY_BUY).shown);
+}
+
 TEST_F(EventShopTest, ThePaidDiamondShopLimitsItemsOverTheWholeEvent) {
   Enter();
   Change(MONEY3_BUY, R"({"whole_period": true, "star_costume1_id": 545002})");

@@ -91,8 +91,16 @@ namespace {
 
 using GardenFilesTest = RulesTest;
 
-// A seed's extra reward gives something, with a chance above 0.
+// A seed's extra reward gives something, with a chance above 0: one of anything is something.
 TEST_F(GardenFilesTest, BrokenFilesStopTheStart) {
+  constexpr std::string_view HEADER = "seed_id,money1,money2,energy,exp,fame,item_id,item_count,chance\n";
+  const auto extra = [&](std::string_view row) { return Text(HEADER, "6201,", row, ",1\n"); };
+  for (const std::string_view reward : {"1,,,,,,", ",1,,,,,", ",,1,,,,", ",,,1,,,", ",,,,1,,", ",,,,,6204,1"}) {
+    files.Override("/common/garden/garden_seed_extra_reward.csv", extra(reward));
+    EXPECT_EQ(StartError(), "") << reward;
+  }
+  files.Override("/common/garden/garden_seed_extra_reward.csv", extra(",,,,,6204,"));
+  EXPECT_EQ(StartError(), "/common/garden/garden_seed_extra_reward.csv第2行至少有一种奖励") << "an item but no count";
   const std::array<std::array<std::string_view, 3>, 3> cases{{
       {"garden_seed_extra_reward.csv", "seed_id,money1,chance\n6201,50,0\n",
        "/common/garden/garden_seed_extra_reward.csv第2行概率值必须大于0"},
