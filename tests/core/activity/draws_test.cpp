@@ -137,6 +137,11 @@ TEST_F(EventDrawTest, TheLuckyCatGetsDearerAndRefundsByKind) {
   const TimeStamp start = *core.activity.FormatDateTime("2025-06-01");
   EXPECT_TRUE(core.draw.InLuckyCatTime(start)) << "the cat sits from the first moment of its start date";
   EXPECT_FALSE(core.draw.InLuckyCatTime(Time::AddTime(start, {.seconds = -1})));
+  // A count kept since the first moment of the reset date stands; one from before it starts again.
+  const TimeStamp reset = *core.activity.FormatDateTime(LUCKY_CAT_RESET_DATE);
+  EXPECT_FALSE(core.draw.LuckyCatNeedReset(reset));
+  EXPECT_TRUE(core.draw.LuckyCatNeedReset(Time::AddTime(reset, {.seconds = -1})));
+  EXPECT_TRUE(core.draw.LuckyCatNeedReset(std::nullopt));
   EXPECT_EQ(LoggedFields("lucky_cat", 0), Json(R"({"count": 1, "money2": 15, "money3": 5, "reward_money2": 30})"));
 }
 

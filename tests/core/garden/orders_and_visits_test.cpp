@@ -51,7 +51,7 @@ TEST_F(GardenOrderTest, ARefreshWithoutATicketNeedsOnlyItsDiamonds) {
   ASSERT_TRUE(Refresh(true, 60));
   EXPECT_TRUE(Refresh(false, 1));
   EXPECT_EQ(base().nMoney2, 0);
-  EXPECT_FALSE(Refresh(false, 1));
+  EXPECT_FALSE(Act(action::REFRESH_GARDEN_ORDER, OrderRefresh{1, false})) << "neither a ticket nor the diamonds";
 }
 
 TEST_F(GardenOrderTest, AnOrderIsFinishedOnceWithinItsPeriod) {

@@ -7,6 +7,7 @@
 #include "core/date/date.h"
 #include "core/date/settings.h"
 #include "core/estimate/settings.h"
+#include "core/garden/settings.h"
 #include "core/gift/gift.h"
 #include "core/home/home.h"
 #include "core/home/settings.h"
@@ -119,6 +120,18 @@ TEST_F(SettingsColumnsTest, EveryRowWritesOnlyColumnsOfItsFile) {
   for (const SettingsFile& file : FILES) {
     SCOPED_TRACE(file.path);
     file.check(core.settings, file.path, file.apart);
+  }
+}
+
+// A switch column is on when it holds anything but 0, as a number or as a text.
+TEST(SettingsSwitchTest, AnyCellButZeroTurnsASwitchOn) {
+  const std::pair<Value, bool> cells[] = {
+      {Value(), false}, {0, false}, {"0", false}, {1, true}, {2, true}, {"1", true}, {"x", true}, {true, true},
+  };
+  for (const auto& [cell, on] : cells) {
+    Value row = Json(R"({"pos": 1})");
+    if (cell.IsSet()) row.AsRecord()->Set("no_buy", cell);
+    EXPECT_EQ(Decode<FlowerpotSetting>(row, Place::InSettings("row")).no_buy, on) << Encode(cell);
   }
 }
 

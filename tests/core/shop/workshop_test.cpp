@@ -167,10 +167,10 @@ TEST_F(WorkshopTest, DyeingUsesUpADuplicateFirstAndThenTheSample) {
       Json(
           R"({"costCostume": 190011, "material_1": 2101, "money1": 500, "money2": 0, "money3": 0, "quantity_1": 2, "tobeCostume": 190012})"));
   EXPECT_TRUE(Owns(SAMPLE));
-  EXPECT_FALSE(Act(action::RANSE, {SAMPLE, RED_DRESS})) << "owned by now";
   EXPECT_FALSE(Act(action::RANSE, {SAMPLE, 190013})) << "the last copy is worn";
 
   Wear({RED_DRESS});
+  EXPECT_FALSE(Act(action::RANSE, {SAMPLE, RED_DRESS})) << "owned by now";
   EXPECT_EQ(Pay(action::RANSE, {SAMPLE, 190013}), Bound(10));
   Relogin();
   EXPECT_FALSE(Owns(SAMPLE));
