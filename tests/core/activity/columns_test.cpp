@@ -117,6 +117,31 @@ TEST(ActivityColumnsTest, RewardsComeLowestThresholdFirst) {
             (std::vector<std::pair<Goods, Number>>{{{Costume, 2}, 1}, {{Item, 1}, 2}, {{Costume, 1}, 3}}));
 }
 
+// Each kind of reward has its number of numbered slots: the last one is read and the one after it is not.
+TEST(ActivityColumnsTest, EachKindOfRewardHasItsNumberOfSlots) {
+  const auto row = [](std::string_view head, std::string_view prefix, int last, std::string_view key) {
+    return Json(Text("{", head, R"(")", prefix, last, R"(_id": 7, ")", prefix, last, "_", key, R"(": 1, ")", prefix,
+                     last + 1, R"(_id": 8, ")", prefix, last + 1, "_", key, R"(": 2})"));
+  };
+  const auto ids = [](const auto& terms) {
+    std::vector<int> listed;
+    for (const auto& reward : terms.reward) listed.push_back(reward.goods.id);
+    return listed;
+  };
+  const std::vector<int> last{7};
+  using Slots = std::pair<std::string_view, int>;
+  for (const auto& [prefix, count] : {Slots{"costume", 8}, {"item", 8}, {"star_costume", 8}, {"baby_costume", 8}}) {
+    EXPECT_EQ(ids(Decode<ThresholdTerms>(row("", prefix, count, "require"))), last) << prefix;
+  }
+  EXPECT_EQ(ids(Decode<DailyCostTerms>(row("", "item", 8, "require"))), last);
+  for (const auto& [prefix, count] : {Slots{"costume", 8}, {"item", 6}, {"star_costume", 6}, {"baby_costume", 8}}) {
+    EXPECT_EQ(ids(Decode<CollectExchangeTerms>(row(R"("event_item": 5, )", prefix, count, "require"))), last) << prefix;
+  }
+  for (const auto& [prefix, count] : {Slots{"costume", 12}, {"item", 12}}) {
+    EXPECT_EQ(ids(Decode<LoginEventTerms>(row("", prefix, count, "order"))), last) << prefix;
+  }
+}
+
 TEST(ActivityColumnsTest, BrokenRowsAreRefusedByName) {
   EXPECT_EQ(RowError<LoginRewardSetting>(Json(R"({"day": 1, "gift_money2": -1})")), "row: gift_money2: negative");
   EXPECT_EQ(RowError<VipLevelSetting>(Json(R"({"vip": 1, "recharge": 1, "lottery_discounts": -0.5})")),

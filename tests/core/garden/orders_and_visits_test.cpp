@@ -115,6 +115,12 @@ TEST_F(GardenTest, AGuardianReplacesThePetUntilTheWeekTurns) {
   EXPECT_TRUE(Receive(message::STAR_FOLLOW, {true, 3, now}));
   EXPECT_TRUE(Act(action::STAR_UNFOLLOW));
   EXPECT_TRUE(Save()["garden"]["follow_star"].IsNull());
+
+  // A pet taken along sends the star away.
+  EXPECT_TRUE(Receive(message::STAR_FOLLOW, {true, 3, now}));
+  ASSERT_EQ(core.garden.GetFollowStar(now), 3);
+  OnBoth([](Core& side) { side.me.SetPetInfo(1, {.nPetId = 1, .bBring = true}); });
+  EXPECT_EQ(core.garden.GetFollowStar(now), std::nullopt);
 }
 
 TEST_F(GardenTest, TheStarExchangeGrantsOnlyWhatItsRowSells) {

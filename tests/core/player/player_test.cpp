@@ -339,7 +339,7 @@ TEST_F(PlayerTest, AFailedHornComesBackAsItWasPaid) {
       if (side.vip.GetDailyHorn(now).used == 0) EXPECT_TRUE(side.vip.UseDailyHorn(now));
     });
     const int horns = core.me.GetChannelHornCount();
-    Receive(message::SEND_CHANNEL_MSG, c.reply);
+    EXPECT_TRUE(Receive(message::SEND_CHANNEL_MSG, c.reply)) << "every reply is taken: " << c.what;
     EXPECT_EQ(core.me.GetChannelHornCount() - horns, c.hornsBack) << c.what;
     EXPECT_EQ(core.vip.GetDailyHorn(now), (FreeUses{c.freeUsed, 1})) << c.what;
   }
