@@ -112,7 +112,11 @@ TEST(ItemColumnsTest, BrokenRowsAreRefusedByName) {
   EXPECT_EQ(item(ITEM_TYPE_PORTION, R"({"reward_favor": 0})"), "");
   EXPECT_EQ(item(ITEM_TYPE_GARDEN_ITEM, R"({"price1": 0, "price2": 0, "price_garden_money": 0})"),
             "row: price1: no price is above 0");
-  EXPECT_EQ(item(ITEM_TYPE_GARDEN_ITEM, R"({"price1": 0, "price2": 0, "price_garden_money": 1})"), "");
+  for (const std::string_view price : {R"({"price1": 1, "price2": 0, "price_garden_money": 0})",
+                                       R"({"price1": 0, "price2": 1, "price_garden_money": 0})",
+                                       R"({"price1": 0, "price2": 0, "price_garden_money": 1})"}) {
+    EXPECT_EQ(item(ITEM_TYPE_GARDEN_ITEM, price), "") << "a price of one is a price: " << price;
+  }
   EXPECT_EQ(item(ITEM_TYPE_FLOWER_SEED, R"({"price1": 0, "price2": 0, "price_garden_money": 0})"),
             "row: price1: no price is above 0");
   EXPECT_EQ(item(ITEM_TYPE_FLOWER, R"({"send_fame": -1})"), "row: send_fame: negative");
