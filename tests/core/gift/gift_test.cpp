@@ -21,6 +21,14 @@ class GiftTest : public RulesTest {
   }
 };
 
+TEST_F(GiftTest, AGiftsPicturesLieInTheGiftFolder) {
+  Start();
+  const GiftSetting& box = *core.gift.GetGiftSetting(DIAMOND_BOX);
+  EXPECT_EQ(box.index, 3);
+  EXPECT_EQ(box.picture, "image/ui/gift/gift_3");
+  EXPECT_EQ(box.thumb, "image/ui/gift/gift_3_small");
+}
+
 // The day's activity counts two gifts here, so that the paid box shows beside the free one.
 TEST_F(GiftTest, FreeBoxesAreLimitedByTheDayAndPaidOnesByPaidDiamonds) {
   constexpr std::string_view ACTIVE = "/common/activity/daily_active.csv";

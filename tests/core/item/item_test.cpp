@@ -158,6 +158,21 @@ TEST_F(ItemTest, DailyUsesStartAgainAtMidnight) {
   EXPECT_TRUE(Act(action::USE_ITEM, {LUCKY_PACKET, 1})) << "the uses counted are of another day, if a later one";
 }
 
+TEST_F(ItemTest, APotionGrantsEachOfItsRewardsAsItsOwnKind) {
+  constexpr int TONIC = 9640;
+  files.AppendTo("/common/item/portion.csv", Text(TONIC, ",4,全能药水,,item_306,,,,,,,,,1,2,3,4,5,,7,,,,,,,,,,,,,\n"));
+  Login(RichSave(R"({"base": {"level": 10, "exp": 0, "energy": 10}})"));
+  const BaseAttrib before = base();
+  Give(TONIC, 2);
+  ASSERT_TRUE(Act(action::USE_ITEM, {TONIC, 2}));
+  EXPECT_EQ(base().nEnergy - before.nEnergy, 2);
+  EXPECT_EQ(base().nMoney1 - before.nMoney1, 4);
+  EXPECT_EQ(base().nMoney2 - before.nMoney2, 6);
+  EXPECT_EQ(base().nMoney3 - before.nMoney3, 8);
+  EXPECT_EQ(base().nFame - before.nFame, 10);
+  EXPECT_EQ(base().nExp - before.nExp, 14);
+}
+
 TEST_F(ItemTest, ARefusedPotionIsNotCountedAsUsed) {
   files.AppendTo("/common/item/portion.csv", Text(BABY_EXCHANGE_ITEM_ID, ",4,奶嘴,,,,,,,,,,,,,,,,10,,,,,,,2\n"));
   Login();

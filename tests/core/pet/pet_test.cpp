@@ -110,6 +110,9 @@ TEST_F(PetTest, ACardPaysTheButlerButNotTheFoods) {
                                                           {"cost_money3", 0}}));
 
   Wait({.minutes = 90});
+  for (const int quick : std::initializer_list<int>{QUICK_FINISH_BY_EXCLUSIVE_CARD, QUICK_FINISH_BY_COMMON_CARD, 9}) {
+    EXPECT_FALSE(Act(action::CARE_ALL_PETS, quick)) << "unpaid: " << quick;
+  }
   ASSERT_TRUE(Act(action::CARE_ALL_PETS, QUICK_FINISH_BY_MONEY2));
   EXPECT_EQ(base().nMoney2, 12);
   EXPECT_EQ(Energy(), 8);
