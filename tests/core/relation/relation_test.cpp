@@ -1,5 +1,6 @@
 #include "core/relation/relation.h"
 
+#include "core/activity/duty.h"
 #include "support/rules/rules_test.h"
 
 namespace perlan::core {
@@ -130,6 +131,7 @@ TEST_F(RelationTest, AllGreetingsShareOneDay) {
           R"({"cost_money1": 0, "get_money1": 20, "key1": "已赞美次数", "key2": "赞美对象帐号", "type": "赞美", "value1": "2", "value2": "p2"})"));
   EXPECT_TRUE(Greet(1, ENCOUNTER_GREET_RESPECT));
   EXPECT_FALSE(Greet(1, ENCOUNTER_GREET_RESPECT));
+  EXPECT_EQ(core.me.GetSignalDailyCount(now, DAILY_TYPE_RESPECT).progress, 1);
   EXPECT_FALSE(Greet(2, GreetType{3}));
   services.log.warnings.clear();
   EXPECT_FALSE(Act(action::RECV_GREET_REWARD, GreetType{3}));
