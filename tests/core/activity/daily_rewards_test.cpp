@@ -134,6 +134,19 @@ TEST_F(DailyRewardTest, OneReadingInEachWindow) {
       << "a title from the book list";
 }
 
+// Some kinds of the day's activity are counted from what their own records hold.
+TEST_F(DailyRewardTest, TheDaysActivityReadsLessonsDrawsAndTheLogin) {
+  Login();
+  const auto progress = [&](std::string_view type) { return core.me.GetSignalDailyCount(now, type).progress; };
+  EXPECT_EQ(progress(DAILY_TYPE_LOGIN), 1);
+  EXPECT_EQ(progress(DAILY_TYPE_LESSON), 0);
+  OnBoth([&](Core& side) { side.me.RecordDuty(now, DUTY_CLASS_FINISH_LESSON, 2); });
+  EXPECT_EQ(progress(DAILY_TYPE_LESSON), 2);
+  EXPECT_EQ(progress(DAILY_TYPE_LOTTERY), 0);
+  OnBoth([&](Core& side) { side.me.RecordDuty(now, DUTY_CLASS_LOTTERY, 1); });
+  EXPECT_EQ(progress(DAILY_TYPE_LOTTERY), 1);
+}
+
 TEST_F(DailyRewardTest, ActivityPointsOpenTheDaysRewards) {
   Login();
   const auto finishJobs = [&](int count) {
