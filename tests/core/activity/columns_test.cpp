@@ -140,6 +140,8 @@ TEST(ActivityColumnsTest, EachKindOfRewardHasItsNumberOfSlots) {
   for (const auto& [prefix, count] : {Slots{"costume", 12}, {"item", 12}}) {
     EXPECT_EQ(ids(Decode<LoginEventTerms>(row("", prefix, count, "order"))), last) << prefix;
   }
+  const auto chanceUp = Decode<ChanceUpTerms>(Json(R"({"costume7_id": 7, "costume8_id": 8})"));
+  EXPECT_EQ(chanceUp.costumes, last);
 }
 
 TEST(ActivityColumnsTest, BrokenRowsAreRefusedByName) {

@@ -86,6 +86,8 @@ TEST_F(DailyRewardTest, TheLoginRewardOnlyGoesOn) {
   Login(RichSave(R"({"activity": {"login": {"day": 5, "time": {"week": 2900, "msec": 0}}}})"));
   EXPECT_EQ(Act(action::REWARD_LOGIN)->day, 6);
   EXPECT_EQ(core.me.GetPlayerDropReward(PLAYER_DROP_MONEY1).amount, 800);
+  EXPECT_EQ(core.me.GetPlayerDropReward(PLAYER_DROP_MONEY2).amount, 15);
+  EXPECT_EQ(core.me.GetPlayerDropReward(PLAYER_DROP_FAME).amount, 0);
   EXPECT_FALSE(Act(action::REWARD_LOGIN));
   Wait({.days = 1});
   EXPECT_EQ(Cost([&] { return Act(action::REWARD_LOGIN); }), (Spent{0, -50, 0}));

@@ -140,15 +140,24 @@ TEST_F(EventShopTest, ExchangesTakeTheEventsOwnCounts) {
   EXPECT_TRUE(Do(TIME_LIMITED_EXCHANGE, R"({"costume_id": 191016, "require_count": 1})"));
   EXPECT_EQ(Held(1002), 0);
 
+  std::vector<std::tuple<int, Number, Number>> energyOffers;
+  for (const EventGoods& offer : core.activity.GetEventSetting(DAILY_EXCHANGE, 1)->Terms<ShopTerms>().goods) {
+    if (offer.kind == OfferKind::Energy) energyOffers.emplace_back(offer.goods.id, offer.energy, offer.require_count);
+  }
+  EXPECT_EQ(energyOffers, (std::vector<std::tuple<int, Number, Number>>{{1700110, 10, 2}, {1700111, 30, 5}}))
+      << "each slot of energy shows its own picture";
+
   Give(LUCKY_STAR, 30);
   const Number energy = base().nEnergy;
   EXPECT_TRUE(Do(DAILY_EXCHANGE, R"({"energy": 30, "buy_count": 5})"));
   EXPECT_EQ(base().nEnergy, energy + 30);
   EXPECT_FALSE(Do(DAILY_EXCHANGE, R"({"energy": 30})"));
+  const int held = Held(2);
   EXPECT_TRUE(Do(DAILY_EXCHANGE, R"({"item_id": 2, "buy_count": 2})"));
   EXPECT_TRUE(Do(DAILY_EXCHANGE, R"({"item_id": 2, "buy_count": 5})")) << "the limit looks only at the count so far";
   EXPECT_EQ(LastLog("use_item"), Entry(R"({"item": 1001, "open_count": 2, "total_count": 11, "money1": 0, "money2": 0,
                                            "reward_item": 2, "reward_count": 5})"));
+  EXPECT_EQ(Held(2) - held, 7);
   EXPECT_FALSE(Do(DAILY_EXCHANGE, R"({"item_id": 2, "buy_count": 1})"));
   Wait({.days = 1});
   EXPECT_FALSE(Do(DAILY_EXCHANGE, R"({"item_id": 2, "buy_count": 6})")) << "11 of 12";
