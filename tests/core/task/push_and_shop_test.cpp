@@ -115,6 +115,17 @@ TEST_F(TaskTest, ShopsOpenOnceAndOneAfterAnother) {
   EXPECT_EQ(core.me.GetCurTaskGoods(now), nullptr);
 }
 
+// A shop sold out before the save, though still marked as open, holds up no shop opened after it.
+TEST_F(TaskTest, ASoldOutShopHoldsUpNoOther) {
+  const Record soldOut{{"id", 1}, {"start_time", Encode(now)}, {"active", true}, {"goods_list", List{501, 601}}};
+  Login(Patched(RichSave(), Record{{"task", Record{{"goods", List{soldOut}}}}}));
+  OnBoth([&](Core& side) { side.me.SetTaskProperty("leading_role_shop", now); });
+  ASSERT_TRUE(core.me.GetCurTaskGoods(now));
+  EXPECT_EQ(core.me.GetCurTaskGoods(now)->nId, 2);
+  EXPECT_EQ(core.me.GetCurTaskGoods(now)->tbStartTime, now);
+  EXPECT_EQ(core.me.GetCurTaskGoods(now)->nPreId, std::nullopt);
+}
+
 // A sold-out shop starts only the one that waited behind it: one queued behind that keeps its own start.
 TEST_F(TaskTest, ASoldOutShopStartsOnlyTheOneBehindIt) {
   files.AppendTo("/common/task/task_goods.csv",
