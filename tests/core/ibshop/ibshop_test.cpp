@@ -108,6 +108,9 @@ TEST_F(IbShopTest, EventsDoubleGiveAndCountARecharge) {
 
   ASSERT_TRUE(Paid({{SMALL_PACK, 1, "B2", true, 1, 6}}));
   EXPECT_EQ(core.recharge_bonus.GetRechargeFreeInfo(SMALL_PACK, now)->record->nNextFreeCount, 6);
+  ASSERT_TRUE(Paid({{SMALL_PACK, 1, "B3", true, 2, 6}}));
+  EXPECT_EQ(core.recharge_bonus.GetRechargeFreeInfo(SMALL_PACK, now)->record->nNextFreeCount, 0)
+      << "a free bill of another event starts the count again";
 }
 
 // A bill of a goods that the event names brings its gift as many times as the event allows, each bill once.
