@@ -160,6 +160,10 @@ TEST_F(EventModelTest, TableRowsCountFromTheirFirstUnit) {
 
   Change(RECHARGE_FREE, R"({"rule_id8": "3-5;7"})");
   EXPECT_TRUE(terms(RECHARGE_FREE, std::type_identity<RechargeFreeTerms>()).rule.contains(8));
+  Change(RECHARGE_FREE, R"({"rule_id8": "3-3"})");
+  const auto single = terms(RECHARGE_FREE, std::type_identity<RechargeFreeTerms>()).rule;
+  ASSERT_TRUE(single.contains(8)) << "a rule of a single bill";
+  EXPECT_EQ(std::pair(single.at(8).at(0).pstart, single.at(8).at(0).pend), std::pair(3, 3));
 }
 
 // The lottery ranking's type and last working day are its own, whatever the server sends; other special events keep

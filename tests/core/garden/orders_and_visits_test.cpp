@@ -77,7 +77,10 @@ TEST_F(GardenOrderTest, AnOrderIsFinishedOnceWithinItsPeriod) {
                                                               {"cost_item1_count", 3}}));
 
   ASSERT_TRUE(Refresh(false, 1));
-  Wait({.hours = 2, .msec = 1});
+  Wait({.hours = 1});
+  ASSERT_TRUE(Act(action::REFRESH_GARDEN_ORDER, OrderRefresh{1, false}));
+  EXPECT_FALSE(Act(action::FINISH_GARDEN_ORDER, {101})) << "while its type is drawn anew";
+  Wait({.hours = 1, .msec = 1});
   EXPECT_FALSE(Act(action::FINISH_GARDEN_ORDER, {101}));
   EXPECT_EQ(core.me.GetSignalDailyCount(now, DAILY_TYPE_GARDEN_ORDER).progress, 1);
 }
