@@ -50,6 +50,16 @@ TEST_F(BabyTest, ABabyIsAdoptedFedAndGrowsUpAndThenGetsABrother) {
   EXPECT_EQ(LoggedFields("direct_grow_up"), Json(R"({"add_exp": 1880, "money2": 273, "money3": 0, "ori_level": 11})"));
 }
 
+// A save from the days of one child holds her fields in place of the list; she is the first.
+TEST_F(BabyTest, TheChildOfAnOldSaveIsTheFirst) {
+  Value save = RichSave();
+  save.AsRecord()->Set("baby", Child(GIRL, 3));
+  Login(save);
+  EXPECT_EQ(child(GIRL).nLevel, 3);
+  EXPECT_EQ(child(GIRL).nSort, 1);
+  EXPECT_EQ(Save()["baby"]["list"].AsList()->at(0)["base"]["sort"], 1);
+}
+
 TEST_F(BabyTest, ExperienceBeyondACapBecomesItemExperience) {
   struct Case {
     int level;
