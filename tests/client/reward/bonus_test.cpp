@@ -99,6 +99,20 @@ TEST_F(Bonuses, AnItemShowsItsPictureAndCountAndTheListGoesOnToItsEnd) {
   EXPECT_EQ(ended, 1);
 }
 
+// A photo frame shows the player's rank badge with the frame laid over it, under the frame's own name.
+TEST_F(Bonuses, APhotoFrameShowsTheRankBadgeUnderTheFrame) {
+  Open(UI_BONUS, {{ItemBonus(909001, 1)}});
+  ASSERT_TRUE(IsOpen(UI_BONUS));
+  EXPECT_EQ(At(UI_BONUS, "ImgBonus_Icon").Content(),
+            Text("image/ui/player/round_rank_", core().me.GetBaseAttrib().nRank, "_size_1"));
+  EXPECT_TRUE(Shows("ImgBonusExtra"));
+  EXPECT_EQ(At(UI_BONUS, "ImgBonusExtra").Content(), "frame_starlight_size_1");
+  EXPECT_EQ(TextOf(UI_BONUS, "TxtBonus"), "星光相框");
+  EXPECT_FALSE(Shows("AvtBonus_Avatar"));
+  EXPECT_FALSE(Shows("ImgNewCostume"));
+  EXPECT_EQ(Stars(), std::pair(1, 0));
+}
+
 // Goods held already show on the draw's background with the gems they turn into instead.
 TEST_F(Bonuses, GoodsHeldAlreadyShowTheGemsTheyTurnInto) {
   const core::ItemSetting& drink = *core().item.GetItemSetting(301);

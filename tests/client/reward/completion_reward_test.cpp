@@ -6,6 +6,7 @@
 #include "core/job/job.h"
 #include "core/me/drops.h"
 #include "core/star/record.h"
+#include "standin/server/population.h"
 #include "support/client/journey.h"
 
 namespace perlan::client {
@@ -184,6 +185,42 @@ TEST_F(CompletionPopUp, AJobShowsItsBonusesInGreenAndTheInvitedStarAndDropsTheir
   EXPECT_EQ(base().nFame, fame + 15);
   EXPECT_EQ(FavorOf(STAR), 60);
   EXPECT_EQ(base().nExp, exp + 115) << "the job's and the invitation's experience";
+}
+
+// A friend's invitation shows her portrait, at its smallest size, once its address has come and its download has
+// ended; a download that fails leaves the layout's own, and a friend without a portrait asks for none.
+TEST_F(CompletionPopUp, AFriendsInvitationShowsHerPortraitOnceItsDownloadEnds) {
+  constexpr char FRIEND[] = "200001";
+  const std::string portrait = ReplaceAll(standin::Population::PhotoUrl(FRIEND, 1), "?", game().ui.PHOTO_SIZE_TINY);
+  struct Case {
+    int status;
+    std::string shown;
+  };
+  for (const Case& c : {Case{host::KV_HTTP_OK, portrait}, Case{404, ""}}) {
+    SCOPED_TRACE(c.status);
+    host.web.ScriptOnce(Text("/album/", FRIEND, "-1-"), {.status = c.status, .delay = 2});
+    Open(
+        UI_REWARD,
+        {.nRewardType = REWARD_JOB, .tbReward = {.nStar = 0}, .tbInvite = RewardInvite{.sFriend = FRIEND, .nRank = 6}});
+    EXPECT_EQ(At(UI_REWARD, "BtnPortrait").Images().normal, "");
+    Wait({.seconds = 1});
+    EXPECT_EQ(At(UI_REWARD, "BtnPortrait").Images().normal, "");
+    Wait({.seconds = 2});
+    EXPECT_EQ(At(UI_REWARD, "BtnPortrait").Images().normal, c.shown);
+    EXPECT_EQ(std::ranges::count_if(host.web.requested,
+                                    [&](const std::string& url) {
+                                      return url.find(Text("/album/", FRIEND, "-1-")) != std::string::npos;
+                                    }),
+              1);
+    host.web.requested.clear();
+    ui().CloseWindow(UI_REWARD);
+  }
+  Open(
+      UI_REWARD,
+      {.nRewardType = REWARD_JOB, .tbReward = {.nStar = 0}, .tbInvite = RewardInvite{.sFriend = "299999", .nRank = 6}});
+  Wait({.seconds = 3});
+  EXPECT_EQ(At(UI_REWARD, "BtnPortrait").Images().normal, "");
+  EXPECT_THAT(host.web.requested, testing::IsEmpty());
 }
 
 // Without a favour speed-up the invitation's favour is written plain, and drops as it is.
