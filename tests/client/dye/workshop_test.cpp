@@ -726,6 +726,51 @@ TEST_F(Workshop, TheSetScreenShowsItsRewardAndStaysClaimed) {
   EXPECT_EQ(At(UI_DYE_REWARD, "BtnFunc").Content(), "已领取");
   EXPECT_FALSE(At(UI_DYE_REWARD, "BtnFunc").IsEnabled());
 }
+
+// A set of only fame, of only cash or of one item (the catalogue numbers its sets from 1): its screen writes the fame
+// or the cash and no amount for a single item, its detail describes that one reward, and the claim pays it.
+TEST_F(Workshop, EachSetOfOneRewardShowsItInItsDetailAndPaysIt) {
+  files.Override("/common/dye/costume_illutrate.csv",
+                 "id,name,image,reward_pic,costume_list,reward_money1,reward_money2,reward_fame,reward_item,"
+                 "reward_count\n"
+                 "1,名望之选,set_1,reward_fame,190012,,,30,,\n"
+                 "2,现金之选,set_2,reward_cash,190012,700,,,,\n"
+                 "3,单件之选,set_3,reward_item,190012,,,,1010491,1\n");
+  ToTheWorkshop();
+  OnBoth([](core::Core& core) { core.me.AddCostume(RED_STYLE); });
+  const core::ItemSetting& item = *core().item.GetItemSetting(1010491);
+  struct Case {
+    std::string amount, title, count;
+    std::function<Number()> held;
+    Number paid;
+  };
+  const Case cases[] = {
+      {"×30", "名望", "×30", [this] { return base().nFame; }, 30},
+      {"×700", "现金", "×700", [this] { return base().nMoney1; }, 700},
+      {"", item.name, "×1", [this] { return Held(1010491); }, 1},
+  };
+  Tap("pop/155");
+  for (int card = 0; card < 3; ++card) {
+    const Case& c = cases[card];
+    SCOPED_TRACE(card);
+    Tap(Text("TBv/", card));
+    ASSERT_TRUE(IsOpen(UI_DYE_REWARD));
+    EXPECT_EQ(TextOf(UI_DYE_REWARD, "TxtItemCount"), c.amount);
+    Tap("BtnInfo");
+    ASSERT_TRUE(IsOpen(UI_SIGNIN_DETAIL));
+    EXPECT_EQ(TextOf(UI_SIGNIN_DETAIL, "TxtTitle"), c.title);
+    EXPECT_EQ(TextOf(UI_SIGNIN_DETAIL, "TxtCount"), c.count);
+    Tap("UI_SIGNIN_DETAIL.BtnClose");
+    const Number before = c.held();
+    Tap("BtnFunc");
+    ASSERT_TRUE(IsOpen(UI_RECVREWARD));
+    TakeReward();
+    Settle();
+    EXPECT_EQ(c.held(), before + c.paid);
+    EXPECT_EQ(At(UI_DYE_REWARD, "BtnFunc").Content(), "已领取");
+    Tap("UI_DYE_REWARD.BtnClose");
+  }
+}
 }  // namespace
 }  // namespace perlan::client
 
