@@ -144,6 +144,24 @@ TEST_F(Contest, AnEntryTakesTheOutfitAndAChangeMustWait) {
             "您确定花费1000现金更换参与比赛的装扮为当前装扮？（本次操作会将当前积累的投票清零，请慎重操作）");
   Tap("取消");
   EXPECT_EQ(Sent("change_dress").size(), 1u);
+
+  // The second and third changes of the week cost cash, the fourth and after diamonds.
+  const auto change = [this] {
+    std::vector<int> fewer = game().dress.PeekDressInfo()->wearing;
+    fewer.pop_back();
+    game().dress.ChangeDress(fewer);
+  };
+  for (const int count : {2, 3}) {
+    change();
+    EXPECT_THAT(BoxText(), HasSubstr("花费1000现金")) << count;
+    Tap("确定");
+    Settle();
+    ASSERT_EQ(game().dress.PeekDressInfo()->change_count, count);
+    Wait({.minutes = 10});
+  }
+  change();
+  EXPECT_EQ(BoxText(), "您确定花费20钻石更换参与比赛的装扮为当前装扮？（本次操作会将当前积累的投票清零，请慎重操作）");
+  Tap("取消");
 }
 
 TEST_F(Contest, VotesUpToTheDailyMostEarnTheTokensAndThenStop) {
