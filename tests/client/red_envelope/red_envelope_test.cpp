@@ -233,6 +233,28 @@ TEST_F(Envelopes, GrabOneSeeItsDetailAndTheOwnList) {
   EXPECT_EQ(Sent("grab_red_envelope").back()["bNoGrab"], Value(true));
 }
 
+// The server's word that the envelope belongs to another academy is told in its own box, and the envelope opens with no
+// tip and pays nothing.
+TEST_F(Envelopes, AGrabThatTheServerFindsForAnotherAcademySaysSoAndOpensTheEnvelope) {
+  Enter();
+  const core::RedEnvelopeRecord sent = Put({.nId = CASH_KIND, .sMsg = "学院的", .nNumber = 2});
+  server.On(core::action::GRAB_RED_ENVELOPE, [&](const core::RedEnvelopeGrabOrder&) {
+    server.Send(core::message::GRAB_RED_ENVELOPE,
+                core::RedEnvelopeAnswer{.status = core::RED_ENVELOPE_GUILD_MISMATCHING, .info = sent});
+  });
+  const Number cash = base().nMoney1;
+  ASSERT_TRUE(game().red_envelope.GrabRedEnvelope(sent.sRedEnvelopeNo).value_or(false));
+  Settle();
+  // The envelope opens over the box, which waits beneath it, alone.
+  ASSERT_TRUE(IsOpen(UI_RED_INFO));
+  EXPECT_EQ(TextOf(UI_RED_INFO, "TxtDesc"), "学院的(还剩余2份)");
+  Tap("BtnReturn");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "提示");
+  EXPECT_EQ(CloseBox(), "你不在红包所属学院，无法抢此红包！");
+  EXPECT_FALSE(IsOpen(UI_MSGBOX));
+  EXPECT_EQ(base().nMoney1, cash);
+}
+
 // The box of a grab names what the share brought, in the kind that the envelope holds.
 TEST_F(Envelopes, AGrabsBoxNamesTheShareInItsKind) {
   const struct {
