@@ -93,6 +93,16 @@ TEST_F(FriendScreen, FriendsShowByFameWithTheirPointsAgainstTheNextLevel) {
   // The portraits came in, each drawn from its own address.
   EXPECT_THAT(Row(1), Not(HasSubstr("base_pic_size_1")));
   EXPECT_THAT(Row(1), Not(HasSubstr("network_connect")));
+  // Closed and opened again, the stage stands empty until the list has come back.
+  ui().CloseWindow(UI_FRIEND);
+  server.DelayOnce("friend_list", 2);
+  OpenFriends();
+  EXPECT_FALSE(Shows("AvtFriend"));
+  EXPECT_EQ(TextOf(UI_FRIEND, "TxtName"), "");
+  EXPECT_EQ(At(UI_FRIEND, "AvtFriend").Content(), "");
+  Wait({.seconds = 3});
+  EXPECT_EQ(TextOf(UI_FRIEND, "TxtName"), "街角的阿杰");
+  EXPECT_TRUE(Shows("AvtFriend"));
   // Its chat button opens the chat with that friend.
   Tap("TbvFriendList/1/18");
   ASSERT_TRUE(IsOpen(UI_MESSAGECHAT));
