@@ -71,6 +71,10 @@ TEST_F(Envelopes, TheSendPageListsTheKindsAndTheDiamondsThatPay) {
   EXPECT_EQ(
       TextOf(UI_RED_PACKET, "TxtRedSendTips"),
       "你拥有10000钻石。(其中付费钻石5000个，免费钻石5000个，需要付费钻石才能发送红包，付费钻石只能通过充值渠道获得)");
+  Tap("BtnEnergyRed");
+  EXPECT_THAT(At(UI_RED_PACKET, "TbvRedKindList").Cells(true),
+              ElementsAre(KindRow("energy", "100体力", "1000现金", "发送后获得1000现金", 50)));
+  EXPECT_FALSE(At(UI_RED_PACKET, "BtnEnergyRed").IsEnabled());
   // Academy welfare tiers are no kind to send.
   Tap("BtnMoney2Red");
   EXPECT_THAT(Rows("TbvRedKindList"), ElementsAre(HasSubstr("发送即刻获得喇叭×2")));
