@@ -362,6 +362,18 @@ TEST_F(FriendScreen, ARemarkNamesAFriendAndIsRefusedForAnyoneElse) {
   EXPECT_EQ(TextOf(UI_FRIEND, "TxtName"), "街角的阿杰");
   EXPECT_EQ(game().relation.GetFriendRemark(SPORTY, "街角的阿杰"), "阿杰哥");
 
+  // A remark confirmed after the friend screen has closed is still kept.
+  Tap("BtnRemark");
+  Tap("BtnInputName");
+  Type("阿杰哥哥");
+  ui().CloseWindow(UI_FRIEND);
+  Tap("BtnSure");
+  Tap("确定");
+  EXPECT_EQ(game().relation.GetFriendRemark(SPORTY, "街角的阿杰"), "阿杰哥哥");
+  EXPECT_FALSE(IsOpen(UI_FRIEND));
+  OpenFriends();
+  EXPECT_THAT(Row(0), HasSubstr("阿杰哥哥"));
+
   // An empty remark gives the role's name back.
   Tap("BtnRemark");
   Tap("BtnInputName");
