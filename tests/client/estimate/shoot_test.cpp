@@ -757,6 +757,22 @@ TEST_F(Shoot, TheDirectorShowsTheShootsBubbleOnEachVisit) {
   }
 }
 
+// The manager's bubble asks for a talk until a shoot is booked, and turns green at the next refresh, with no new visit.
+TEST_F(Shoot, TheManagersBubbleTurnsGreenOnceAShootIsBooked) {
+  const auto bubble = [this]() -> std::optional<std::string> {
+    const auto& thing = host.scenes.things.at(game().scene.GetNpc(7)->figure());
+    return thing.bubbleVisible ? thing.bubble : std::nullopt;
+  };
+  Enter();
+  ASSERT_EQ(game().scene.GetCurrentScene(), "sh_magazine");
+  EXPECT_EQ(bubble(), "image/scene/obj/chatpop");
+  ASSERT_TRUE(game().estimate.OrderEstimate(CAMPUS));
+  Settle();
+  CloseBox();
+  Wait({.seconds = 1});
+  EXPECT_EQ(bubble(), "image/scene/obj/img_npctask_green");
+}
+
 // Between talks the manager's bubble says one of her thirteen lines on fashion.
 TEST_F(Shoot, TheManagersBubbleSpeaksOfFashion) {
   Enter();
