@@ -1,5 +1,6 @@
 #include "client/avatar/avatar.h"
 #include "client/avatar/windows.h"
+#include "client/baby/baby.h"
 #include "client/estimate/estimate.h"
 #include "client/estimate/windows.h"
 #include "client/guide/guide.h"
@@ -9,6 +10,7 @@
 #include "client/scene/scene.h"
 #include "client/scene/windows.h"
 #include "client/share/windows.h"
+#include "core/baby/constants.h"
 #include "core/estimate/estimate.h"
 #include "core/estimate/record.h"
 #include "core/share/share.h"
@@ -342,6 +344,51 @@ TEST_F(Shoot, AChildShootWithoutAChildShowsWhatItNeedsInRed) {
   EXPECT_EQ(babies.Layer(0, LOCK_CLOSE).Words(), "亲密度：10");
   EXPECT_EQ(babies.Layer(0, LOCK_CLOSE).Colour(), "#F8405F");
   EXPECT_FALSE(babies.Layer(0, ORDER_BUTTON).object);
+}
+
+// A child shoot brings the daughter into the studio beside the player, and the shoot dresses her as it was booked.
+TEST_F(Shoot, AChildShootStandsTheDaughterBesideThePlayer) {
+  constexpr int FAMILY = 4;
+  Value save = Patched(
+      PastGuideSave(R"({"scene": "sh_magazine", "base": {"level": 40, "energy": 100}})"),
+      Json(
+          R"({"baby": {"costume": [719601, 714601, 729601], "list": [{"base": {"name": "朵朵", "sex": 1, "level": 23, "close": 50,
+                                                             "growup": true, "wearing": [719601, 714601]}}]}})"));
+  save.AsRecord()->Set("costume", SampleJson("server/saves/veteran.json")["costume"]);
+  Login(save);
+  Wait({.seconds = 5});
+  ASSERT_TRUE(game().estimate.OrderEstimate(FAMILY));
+  Settle();
+  CloseBox();
+  Tap("npc/7");
+  Tap("知道了");
+  Wait({.seconds = 1});
+  Tap("door/sh_magazine_studio");
+  Wait({.seconds = 5});
+  ASSERT_EQ(game().scene.GetCurrentScene(), "sh_magazine_studio") << Screen();
+  std::shared_ptr<const NpcObject> daughter = game().scene.GetNpc(core::GROWUP_BABY[core::PLAYER_FEMALE]);
+  ASSERT_TRUE(daughter);
+  const auto figure = [&]() -> const standin::Scenes::Thing& { return host.scenes.things.at(daughter->figure()); };
+  // She waits at the studio's own place for a child, in what she wears at home.
+  EXPECT_TRUE(figure().enabled);
+  EXPECT_EQ(std::tuple(figure().spot.layer, figure().spot.x, figure().spot.y), std::tuple(3, 0.5, 0.12));
+  EXPECT_EQ(daughter->tbWearing, game().baby.GetBabyWearing(core::PLAYER_FEMALE));
+  const host::AvatarPartList home = figure().parts;
+  EXPECT_FALSE(home.empty());
+
+  Tap("npc/138");
+  Tap("准备好了，去换衣");
+  ui().CloseWindow(UI_AVATAR);
+  const core::WornList booked{719601, 729601};
+  ASSERT_TRUE(game().estimate.DoEstimate(core().me.GetWearing(), booked));
+  Wait({.seconds = 1});
+  daughter = game().scene.GetNpc(core::GROWUP_BABY[core::PLAYER_FEMALE]);
+  ASSERT_TRUE(daughter);
+  // At the shoot she stands at the shoot's place for a child, in the outfit of the shoot.
+  EXPECT_EQ(daughter->tbWearing, booked);
+  EXPECT_TRUE(figure().enabled);
+  EXPECT_EQ(std::tuple(figure().spot.layer, figure().spot.x, figure().spot.y), std::tuple(3, 0.6, 0.12));
+  EXPECT_NE(figure().parts, home);
 }
 
 // In quick mode: without the VIP right or a quick card, any shoot asks for a higher VIP level; a shoot not yet rated
