@@ -804,7 +804,8 @@ TEST_F(Shoot, TheDirectorShowsTheShootsBubbleOnEachVisit) {
   }
 }
 
-// The manager's bubble asks for a talk until a shoot is booked, and turns green at the next refresh, with no new visit.
+// Until a shoot is booked the studio is locked and the manager's bubble asks for a talk; then it turns green at the
+// next refresh, with no new visit.
 TEST_F(Shoot, TheManagersBubbleTurnsGreenOnceAShootIsBooked) {
   const auto bubble = [this]() -> std::optional<std::string> {
     const auto& thing = host.scenes.things.at(game().scene.GetNpc(7)->figure());
@@ -813,6 +814,7 @@ TEST_F(Shoot, TheManagersBubbleTurnsGreenOnceAShootIsBooked) {
   Enter();
   ASSERT_EQ(game().scene.GetCurrentScene(), "sh_magazine");
   EXPECT_EQ(bubble(), "image/scene/obj/chatpop");
+  EXPECT_FALSE(CanTap("door/sh_magazine_studio")) << "the studio stays locked until a shoot is booked";
   ASSERT_TRUE(game().estimate.OrderEstimate(CAMPUS));
   Settle();
   CloseBox();
