@@ -378,6 +378,8 @@ TEST_F(Workshop, TheRandomShopSellsASampleThatIsDyedAndItsSetPaysOnce) {
   EXPECT_EQ(TextOf(UI_RANDOM_SHOP, Text("txtItemCostMoney", slot)), "30");
   EXPECT_EQ(TextOf(UI_RANDOM_SHOP, Text("txtLimitBuyCount", slot)), "限购1次");
   EXPECT_EQ(At(UI_RANDOM_SHOP, Text("txtLimitBuyCount", slot)).Colour(), "#FFFFFF");
+  // Priced in diamonds alone, it costs no cash.
+  const Number cashBefore = base().nMoney1, diamonds = base().Diamonds();
   Tap(Text("btnItemKuang", slot));
   ASSERT_TRUE(IsOpen(UI_ITEM_EXCHANGE));
   Tap("BtnExchange");
@@ -385,6 +387,8 @@ TEST_F(Workshop, TheRandomShopSellsASampleThatIsDyedAndItsSetPaysOnce) {
   EXPECT_TRUE(IsOpen(UI_RECVREWARD));
   TakeReward();
   EXPECT_TRUE(core().me.GetCostumeStatus(SAMPLE));
+  EXPECT_EQ(base().nMoney1, cashBefore);
+  EXPECT_EQ(base().Diamonds(), diamonds - 30);
   EXPECT_EQ(TextOf(UI_RANDOM_SHOP, Text("txtLimitBuyCount", slot)), "已售罄");
   EXPECT_EQ(At(UI_RANDOM_SHOP, Text("txtLimitBuyCount", slot)).Colour(), "#FF0000");
   Tap(Text("btnItemKuang", slot));
