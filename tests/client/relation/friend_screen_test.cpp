@@ -103,9 +103,11 @@ TEST_F(FriendScreen, FriendsShowByFameWithTheirPointsAgainstTheNextLevel) {
   Wait({.seconds = 3});
   EXPECT_EQ(TextOf(UI_FRIEND, "TxtName"), "街角的阿杰");
   EXPECT_TRUE(Shows("AvtFriend"));
-  // Its chat button opens the chat with that friend.
+  // A row's chat button opens the chat with that friend, and selects her row.
   Tap("TbvFriendList/1/18");
   ASSERT_TRUE(IsOpen(UI_MESSAGECHAT));
+  EXPECT_EQ(TextOf(UI_FRIEND, "TxtName"), "林小鹿");
+  EXPECT_EQ(At(UI_FRIEND, "TbvFriendList").Layer(1, 3).Picture(), "image/ui/lbs/friend_row_bg_hl_9sprite");
 }
 
 // Each friend's portrait comes into her own row as its download ends, with no touch: the row that is not selected too.
