@@ -3,6 +3,7 @@
 #include "client/lbs/windows.h"
 #include "client/red_envelope/windows.h"
 #include "client/reward/windows.h"
+#include "client/scene/scene.h"
 #include "client/ui/windows.h"
 #include "common/time.h"
 #include "core/guild/record.h"
@@ -295,7 +296,7 @@ TEST_F(Envelopes, EachEnvelopeIsDrawnAsItsSenderSays) {
        .nId = CASH_KIND,
        .sMsg = "我的",
        .nNumber = 3,
-       .tbSender = core::RedEnvelopeSender{{.sName = "发送时的名字", .nRank = 4}}});
+       .tbSender = core::RedEnvelopeSender{{.sName = "发送时的名字", .nRank = 4, .nPhotoFrame = 2}}});
   Wait({.seconds = 1});
   Put({.bSystem = true, .nMoney1 = 1000, .sMsg = "系统的", .nNumber = 5});
   OpenPage(1);
@@ -315,7 +316,9 @@ TEST_F(Envelopes, EachEnvelopeIsDrawnAsItsSenderSays) {
   EXPECT_EQ(rows.Layer(1, 9).Words(), "发送时的名字");
   EXPECT_EQ(rows.Layer(1, 8).Picture(), "image/ui/chat/chat_arrows_right");
   EXPECT_EQ(rows.Layer(1, 4).Picture(), "image/ui/player/round_rank_4_size_3");
+  EXPECT_EQ(rows.Layer(1, 5).Picture(), "frame_starlight_size_3") << "the photo frame she wore, over the ring";
   EXPECT_TRUE(rows.Layer(1, 6).object);
+  EXPECT_FALSE(rows.Layer(2, 5).object) << "no frame worn";
 
   EXPECT_EQ(rows.Layer(2, 9).Words(), "林小鹿");
   EXPECT_EQ(rows.Layer(2, 8).Picture(), "image/ui/chat/chat_arrows_left");
@@ -381,7 +384,8 @@ TEST_F(Envelopes, TheDetailNamesTheSenderAndListsTheGrabsEarliestFirst) {
       "200005",
       {.money1 = 20},
       Time::AddTime(START_TIME, {.seconds = -60})};
-  const core::RedEnvelopeGrab late{{.sName = "糖果#r少女"}, "200004", {.money1 = 15}, START_TIME};
+  const core::RedEnvelopeGrab late{
+      {.sName = "糖果#r少女", .nRank = 6, .nPhotoFrame = 2}, "200004", {.money1 = 15}, START_TIME};
   const core::RedEnvelopeGrab untimed{{.sName = "闪耀的前辈"}, "200003", {.money1 = 1}, {}};
   Put({.bSystem = true,
        .nMoney1 = 100,
@@ -406,6 +410,12 @@ TEST_F(Envelopes, TheDetailNamesTheSenderAndListsTheGrabsEarliestFirst) {
   EXPECT_THAT(At(UI_RED_INFO, "TbvPlayerList").Cells(),
               ElementsAre(HasSubstr("夜空%s旅人 抢到了20现金"), HasSubstr("糖果#r少女 抢到了15现金"),
                           HasSubstr("闪耀的前辈 抢到了1现金")));
+  // Each grabber's rank ring, with the photo frame worn over it.
+  const standin::Control& grabs = At(UI_RED_INFO, "TbvPlayerList");
+  EXPECT_EQ(grabs.Layer(1, 3).Picture(), "image/ui/player/round_rank_6_size_3");
+  EXPECT_EQ(grabs.Layer(1, 4).Picture(), "frame_starlight_size_3");
+  EXPECT_EQ(grabs.Layer(1, 5).Picture(), game().scene.GetRankImg(6, 2));
+  EXPECT_FALSE(grabs.Layer(0, 4).object);
   Wait({.seconds = 21});
   EXPECT_THAT(portraitRow(), AllOf(HasSubstr("5.jpg"), Not(HasSubstr("network_connect_size_3"))));
   // Another grabber's portrait opens that player's card.
