@@ -95,9 +95,10 @@ TEST_F(ChannelScreen, TheListALineAndItsPushAndAHornBoughtAndSentThatTheMarqueeP
 // An envelope's line shows the envelope in the chat's bubble, with the picture of what it holds: cash, energy or
 // diamonds; a system envelope comes from the system's portrait.
 TEST_F(ChannelScreen, AnEnvelopesLineShowsWhatItHolds) {
-  enum Tag { PORTRAIT = 2, BUBBLE = 7, ARROW = 8, NAME = 10, ENVELOPE = 11, CONTENT = 14 };
+  enum Tag { PORTRAIT = 2, RING = 4, FRAME = 5, BUBBLE = 7, ARROW = 8, NAME = 10, ENVELOPE = 11, CONTENT = 14 };
   Enter();
-  const core::RedEnvelopeSender sender{{.sName = "林小鹿", .sPortrait = "http://photo/?/1.jpg"}};
+  const core::RedEnvelopeSender sender{
+      {.sName = "林小鹿", .sPortrait = "http://photo/?/1.jpg", .nRank = 6, .nPhotoFrame = 2}};
   host.lobby().HandOut({.sAccount = KEEN, .nId = 1, .nNumber = 10, .tbSender = sender});
   host.lobby().HandOut({.sAccount = KEEN, .nId = 2, .nNumber = 10, .tbSender = sender});
   host.lobby().HandOut({.bSystem = true, .nMoney2 = 50, .nNumber = 10});
@@ -117,6 +118,10 @@ TEST_F(ChannelScreen, AnEnvelopesLineShowsWhatItHolds) {
   EXPECT_EQ(rows.Layer(0, NAME).Words(), "系统红包");
   EXPECT_EQ(rows.Layer(0, PORTRAIT).Picture(), "image/ui/msg/system_portrait");
   EXPECT_EQ(rows.Layer(2, NAME).Words(), "林小鹿");
+  // A player's envelope comes from her rank ring with the photo frame she wears over it; the system's wears none.
+  EXPECT_EQ(rows.Layer(2, RING).Picture(), "image/ui/player/round_rank_6_size_3");
+  EXPECT_EQ(rows.Layer(2, FRAME).Picture(), "frame_starlight_size_3");
+  EXPECT_FALSE(rows.Layer(0, FRAME).object);
 
   // Once grabbed, the envelope shows open.
   Tap(Text("TbvPublicChatList/2/", ENVELOPE));
