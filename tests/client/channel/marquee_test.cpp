@@ -113,6 +113,19 @@ TEST_F(Marquee, ANoticeComesBackBeforeTheNextEntryAndNothingPlaysUnderABox) {
   EXPECT_EQ(Order(), (std::vector<std::string>{"B", "notice:N", "A", "notice:N"}));
 }
 
+// The queue plays from its tail: a negative place puts an entry there, and a place of 0 or past the tail at the head.
+TEST_F(Marquee, APlaceOfNoughtOrPastTheTailQueuesAtTheHead) {
+  Enter();
+  ui().Notice("提示", "稍等");
+  channel().AddHorn(ChannelMessage{.sMsg = "A", .bHorn = true});
+  channel().AddHorn(ChannelMessage{.sMsg = "B", .bHorn = true}, -1);
+  channel().AddHorn(ChannelMessage{.sMsg = "C", .bHorn = true}, 0);
+  channel().AddHorn(ChannelMessage{.sMsg = "D", .bHorn = true}, 5);
+  CloseBox();
+  Wait({.seconds = 20});
+  EXPECT_EQ(Order(), (std::vector<std::string>{"B", "A", "C", "D"}));
+}
+
 TEST_F(Marquee, AnEnvelopePlaysFirstAndEffectsPresentsAndHornsAfterWhatWaits) {
   Enter();
   ui().Notice("提示", "稍等");
