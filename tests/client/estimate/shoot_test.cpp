@@ -357,8 +357,16 @@ TEST_F(Shoot, AChildShootStandsTheDaughterBesideThePlayer) {
   save.AsRecord()->Set("costume", SampleJson("server/saves/veteran.json")["costume"]);
   Login(save);
   Wait({.seconds = 5});
-  ASSERT_TRUE(game().estimate.OrderEstimate(FAMILY));
+  // With her level and closeness met, the child page offers the family shoot to book.
+  Open(UI_ORDERESTIMATE, {.nPage = 1});
+  const standin::Control& babies = At(UI_ORDERESTIMATE, "TbvBabyList");
+  EXPECT_FALSE(babies.Layer(0, LOCK_FRAME).object);
+  EXPECT_EQ(babies.Layer(0, ORDER_BUTTON).Picture(), "image/ui/common/btn_size_2_uu_9sprite");
+  Tap(Text("TbvBabyList/0/", ORDER_BUTTON));
+  EXPECT_EQ(BoxText(), "确认要预定这期拍摄吗？");
+  Tap("确定");
   Settle();
+  ASSERT_EQ(Booked() ? Booked()->nId : 0, FAMILY);
   CloseBox();
   Tap("npc/7");
   Tap("知道了");
