@@ -128,6 +128,7 @@ TEST_F(Envelopes, SendOneInWholeSharesWithAMessageCountedInBytes) {
   EXPECT_EQ(BoxText(), "确定花费30付费钻石将红包分成9份发送至公频吗？");
   Tap("确定");
   EXPECT_FALSE(IsOpen(UI_RED_SEND));
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "发送红包");
   EXPECT_EQ(CloseBox(), "红包发送成功！");
   ASSERT_TRUE(IsOpen(UI_RECVREWARD));
   EXPECT_EQ(paid - base().nMoney3, 30);
@@ -194,6 +195,7 @@ TEST_F(Envelopes, AnAcademyEnvelopeWaitsForTheAcademyAndARefusedSendGivesThePric
   EXPECT_EQ(game().red_envelope.CreateRedEnvelope({.id = CASH_KIND, .msg = "x", .number = 2}), false);
   EXPECT_EQ(CloseBox(), "发送失败！");
   Settle();
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "发送红包");
   EXPECT_EQ(CloseBox(), "红包发送失败！");
   const List picks = Sent("pick_async_drop");
   ASSERT_EQ(picks.size(), 1u);
