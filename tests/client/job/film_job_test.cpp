@@ -579,8 +579,8 @@ INSTANTIATE_TEST_SUITE_P(Steps, OfficeHints,
                                          OfficeHintCase{29, "", false}, OfficeHintCase{30, "", true}),
                          [](const auto& info) { return Text("step", info.param.step); });
 
-// At the guide's reading steps the script on the agent's desk comes with the hint to learn its lines; past them it
-// comes alone.
+// At the guide's reading steps the script on the agent's desk comes with the hint to learn its lines, which a touch on
+// the script takes away; past them it comes alone. A touch sounds the button and opens the script.
 TEST_F(FilmJob, TheScriptOnTheDeskAndItsHint) {
   for (const auto& [step, hinted] : {std::pair{29, true}, std::pair{41, true}, std::pair{30, false}}) {
     Login(RichSave(
@@ -592,6 +592,13 @@ TEST_F(FilmJob, TheScriptOnTheDeskAndItsHint) {
               (std::vector<std::string>{"image/scene/obj/img_job_script", "image/scene/obj/img_job_script_hl"}));
     EXPECT_EQ(HasText(Screen(), "拍摄前熟记台词，等下场记会考你哦~"), hinted) << step;
     EXPECT_EQ(host.scenes.ShowsImage("image/ui/guide/guide_frame_bottom_left"), hinted) << step;
+    host.sound.effects.clear();
+    Tap("pop/0");
+    EXPECT_EQ(host.sound.effects, std::vector<std::string>{"audio/sound/sound_btn_on"}) << step;
+    EXPECT_TRUE(IsOpen(UI_JOBREADSCRIPT)) << step;
+    EXPECT_FALSE(HasText(Screen(), "拍摄前熟记台词，等下场记会考你哦~")) << step;
+    EXPECT_FALSE(host.scenes.ShowsImage("image/ui/guide/guide_frame_bottom_left")) << step;
+    Logout();
   }
 }
 
