@@ -22,6 +22,12 @@ const std::map<std::pair<int, int>, std::pair<std::string_view, std::string_view
     {{2, 4}, {"烟花会有多少种颜色呀？", "等一会儿我们一起数一数。"}},
 };
 
+// The picture that a finished bubble shows, by the turn's ride.
+const std::map<int, std::string_view> RIDES{{1, "image/scene/obj/disney_carousel"},
+                                            {2, "image/scene/obj/disney_roller_coaster"},
+                                            {3, "image/scene/obj/disney_parade"},
+                                            {4, "image/scene/obj/disney_fireworks"}};
+
 class Park : public SceneJourney {
  protected:
   // park: more fields of the children's record, such as the day's outings.
@@ -106,7 +112,16 @@ TEST_F(Park, AnOutingWithOneChildIsTwoTurnsOfTalkAndPaidHits) {
   EXPECT_EQ(Close(), close + core::DISNEY_POP_REWARD_CLOSE);
   Tap(Text("bar/", three.nPopId));
   Wait({.seconds = 2});
-  Tap(Text("bar/", three.nPopId));
+  // Finished, it shows the picture of the turn's ride beside where it stood, with the star, both sinking a little.
+  const int ride = Outing()->tbDialog.at(Outing()->nDialog - 1);
+  const core::BabyPopSetting& row = *core().baby.GetDisneySetting(three.nPopId);
+  const auto beside = [&](std::string_view image) {
+    return Text(image, " at ", row.layer, " ", row.x + (row.progress_dir ? 0.05 : -0.05), " ", row.y - 0.01171875);
+  };
+  game().scene.OnMessage({.message = host::SCENE_POP_PROGRESS_TOUCHED, .target = {row.layer, three.nPopId}});
+  host.Wait(1.3);
+  EXPECT_THAT(SceneObjects(), testing::IsSupersetOf({beside(RIDES.at(ride)),
+                                                     beside("image/scene/achievement/show_achievement_star_ani")}));
   Wait({.seconds = 2});
   EXPECT_TRUE(CanTap(Text("pop/", other)));
   while (Outing() && !Outing()->bDialog) {
