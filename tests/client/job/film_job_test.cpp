@@ -1359,12 +1359,17 @@ TEST_F(FilmJob, TheGuidesJobStepHintsAtTheShootsFirstStars) {
 
 // At the guide's job step a woman in the first group of the shoot is shown each bubble in turn: a frame over bubble
 // 1 to tap it, one beside the bubble tapped to tap again, gone with the tap on its bar; a drag that folds the bar
-// brings back the first. When the group is used up she is told to chat with the star.
+// brings back the first, and a touch on a bubble that is gone changes nothing. When the group is used up she is told
+// to chat with the star.
 TEST_F(FilmJob, TheGuidePointsTheWayThroughTheShootsFirstBubbles) {
   using Overlays = std::vector<std::string>;
   const Overlays tapBubble{"image/ui/guide/guide_frame_top_left at 2 0.300064 0.465448",
                            "点击气泡（场景中的气泡位置是随机刷新的） at 2 0.316064 0.431448"};
   EnterShootAtStep32(R"([{"id": 1, "hit": 0, "max": 1}, {"id": 2, "hit": 0, "max": 2}])");
+  EXPECT_EQ(GuideOverlays(host.scenes), tapBubble);
+  // A touch reported for a bubble that the shoot no longer holds leaves the hint as it was.
+  game().scene.OnMessage({.message = host::SCENE_POP_TOUCHED, .target = {2, 3}});
+  Settle();
   EXPECT_EQ(GuideOverlays(host.scenes), tapBubble);
   const std::pair<int, Overlays> pointers[] = {
       {1,
