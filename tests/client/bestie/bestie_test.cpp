@@ -529,6 +529,18 @@ TEST_F(BestieRecords, TheTreeIsCaredForThroughItsMenu) {
   EXPECT_TRUE(host.scenes.ShowsImage("close_friend/rub"));
   Tap("确定");
   EXPECT_FALSE(IsOpen(UI_RECVREWARD)) << "no coins for a care that brought no growth";
+
+  // A fifth of a loosening is worth a single coin, and that coin is shown.
+  Wait({.seconds = 5});
+  EXPECT_EQ(CloseBox(), "修剪增加了30成长值！增加了8健康值!");
+  ui().CloseWindow(UI_RECVREWARD);
+  Answer(core::action::BESTIE_CARE_TREE, core::message::BESTIE_CARE_TREE, {{}, soil, 0.2, 0});
+  ASSERT_TRUE(game().bestie.BestieCareTree(soil));
+  Wait({.seconds = 2});
+  EXPECT_EQ(TitledBox(host), Titled("养护", "松土增加了3成长值"));
+  Tap("确定");
+  ASSERT_TRUE(IsOpen(UI_RECVREWARD));
+  EXPECT_EQ(TextOf(UI_RECVREWARD, "TxtDesc"), "闺蜜币×1");
 }
 
 // The pair's queries and a new name for the tree leave at once, and never wait for the next batch.
