@@ -253,17 +253,23 @@ TEST_F(BestieEntryTest, OpenedAgainTheEntryShowsTheServersNewList) {
   ASSERT_EQ(TextOf(UI_BESTIE, "TxtName"), "小兰");
   Tap("BtnClose");
   ASSERT_FALSE(IsOpen(UI_BESTIE));
-  server.On(core::action::QUERY_BESTIE_LIST, [this] {
-    core::BestieCandidates answer;
-    for (const Friend& one : FRIENDS) {
-      if (one.name == "小红") continue;
-      answer.player_info[one.account] = {.name = one.name, .level = one.level, .vip = one.vip};
-      answer.list.push_back({.account = one.account, .bestie_account = one.bestie});
-    }
-    server.Send(core::message::QUERY_BESTIE_LIST, answer);
-  });
+  // Until the new list comes, the entry waits for it rather than showing the last one.
+  bool asked = false;
+  server.On(core::action::QUERY_BESTIE_LIST, [&asked] { asked = true; });
   Open(UI_BESTIE);
   ASSERT_TRUE(IsOpen(UI_BESTIE));
+  ASSERT_TRUE(asked);
+  EXPECT_TRUE(At(UI_BESTIE, "ImgLoading").IsVisible());
+  EXPECT_THAT(At(UI_BESTIE, "TbvFriendList").Cells(), testing::IsEmpty());
+  core::BestieCandidates answer;
+  for (const Friend& one : FRIENDS) {
+    if (one.name == "小红") continue;
+    answer.player_info[one.account] = {.name = one.name, .level = one.level, .vip = one.vip};
+    answer.list.push_back({.account = one.account, .bestie_account = one.bestie});
+  }
+  server.Send(core::message::QUERY_BESTIE_LIST, answer);
+  Settle();
+  EXPECT_FALSE(At(UI_BESTIE, "ImgLoading").IsVisible());
   const std::vector<std::string> rows = At(UI_BESTIE, "TbvFriendList").Cells();
   ASSERT_EQ(rows.size(), FRIENDS.size() - 1);
   EXPECT_THAT(rows, testing::Each(testing::Not(HasSubstr("小红"))));
