@@ -333,24 +333,33 @@ TEST_F(Contest, TheRankingBreaksTiesByTimeAndMarksTheOwnRow) {
   ToTheContest();
   const TimeStamp now = game().Now();
   core::DressRanking ranking;
-  const std::tuple<std::string, Number, Number, int> entries[] = {
-      {"200001", 5, 2, 0}, {"200002", 5, 1, 0}, {"200003", 9, 3, 4}, {ACCOUNT, 1, 4, 0}, {"200004", 0, 5, 0}};
+  // A score never reached at a known time ranks after those that were, and such rows keep the server's order.
+  const std::tuple<std::string, Number, std::optional<Number>, int> entries[] = {{"200001", 5, 2, 0},
+                                                                                 {"200002", 5, 1, 0},
+                                                                                 {"200003", 9, 3, 4},
+                                                                                 {ACCOUNT, 1, 4, 0},
+                                                                                 {"200005", 0, std::nullopt, 0},
+                                                                                 {"200004", 0, 5, 0},
+                                                                                 {"200006", 0, std::nullopt, 0}};
   for (const auto& [account, score, minute, vip] : entries) {
-    ranking.rank.push_back({account, score, Time::AddTime(now, {.minutes = -60 + minute})});
+    ranking.rank.push_back(
+        {account, score, minute ? std::optional(Time::AddTime(now, {.minutes = -60 + *minute})) : std::nullopt});
     ranking.player_info[account] = {.account = account, .name = Text("选手", account), .vip = vip};
   }
   server.On(core::action::GET_DRESS_RANK, [this, ranking] { server.Send(core::message::GET_DRESS_RANK, ranking); });
   Open(UI_DRESS_RANK);
   const auto rows = [this] { return At(UI_DRESS_RANK, "TbvTopFameFemaleList").Cells(true); };
-  ASSERT_EQ(rows().size(), 5u);
+  ASSERT_EQ(rows().size(), 7u);
   const std::pair<const char*, const char*> order[] = {
       {"选手200003", "frame_size_21_sl_9sprite image/ui/player/round_rank_1_size_3 image/ui/player/crown_1 "},
       {"选手200002", "frame_size_21_9sprite image/ui/player/round_rank_1_size_3 image/ui/player/crown_2 "},
       {"选手200001", "frame_size_21_9sprite image/ui/player/round_rank_1_size_3 image/ui/player/crown_3 "},
       {"选手001001", "frame_blue_9sprite image/ui/player/round_rank_1_size_3 image/ui/player/crown_4 4 "},
       {"选手200004", "frame_size_21_9sprite image/ui/player/round_rank_1_size_3 image/ui/player/crown_4 5 "},
+      {"选手200005", "frame_size_21_9sprite image/ui/player/round_rank_1_size_3 image/ui/player/crown_4 6 "},
+      {"选手200006", "frame_size_21_9sprite image/ui/player/round_rank_1_size_3 image/ui/player/crown_4 7 "},
   };
-  for (int row = 0; row < 5; ++row) {
+  for (int row = 0; row < 7; ++row) {
     EXPECT_THAT(rows()[row], HasSubstr(order[row].first)) << row;
     EXPECT_THAT(rows()[row], HasSubstr(order[row].second)) << row;
   }

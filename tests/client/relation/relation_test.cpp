@@ -35,6 +35,17 @@ TEST_F(Encounters, TheAnswerFillsTheRecordAndRaisesTheFlagOnce) {
   EXPECT_FALSE(core().me.GetEncounterList().tbAvailable.empty());
 }
 
+// A street whose passersby the server leaves unanswered waits for them twenty seconds, then opens without them.
+TEST_F(Encounters, AStreetGivesUpOnUnansweredPassersbyAfterTwentySeconds) {
+  Enter();
+  server.DelayOnce("encounter_list", 60);
+  game().scene.LoadScene("sh_nanjing_road");
+  Wait({.seconds = 19.5});
+  EXPECT_TRUE(game().scene.IsLoading());
+  Wait({.seconds = 1});
+  EXPECT_FALSE(game().scene.IsLoading());
+}
+
 TEST_F(Encounters, APlayerMetIsGreetedOnceADay) {
   Enter();
   relation().DownloadEncounter();
