@@ -37,6 +37,7 @@ constexpr int LOCK_LEVEL = 18;
 constexpr int LOCK_SEX = 19;
 constexpr int LOCK_CLOSE = 20;
 constexpr int ORDER_BUTTON = 21;
+constexpr int FLICKER = 22;
 
 class Shoot : public Journey {
  protected:
@@ -266,6 +267,23 @@ TEST_F(Shoot, ByTapsThenAQuickShoot) {
   // Its rewards are picked up as soon as they were shown.
   EXPECT_GT(core().me.GetBaseAttrib().nFame, fame);
   EXPECT_FALSE(Booked());
+}
+
+// At the guide's booking step, and only there, each order button flickers and booking moves the guide on.
+TEST_F(Shoot, AtTheGuidesBookingStepTheOrderButtonsFlicker) {
+  for (const int step : {34, 35, 36}) {
+    SCOPED_TRACE(step);
+    const bool guided = step == 35;
+    Enter(Text(R"({"guide": {"status": )", step, "}}"));
+    ui().CloseOtherWindow();
+    Open(UI_ORDERESTIMATE);
+    EXPECT_EQ(Roles().Layer(RowOf(CAMPUS), FLICKER).Picture(), guided ? "image/ui/guide/icon_flicker" : "");
+    Tap(Text("TbvRoleList/", RowOf(CAMPUS), "/", ORDER_BUTTON));
+    Tap("确定");
+    ASSERT_TRUE(Booked());
+    EXPECT_EQ(core().me.GetGuideInfo(), guided ? 36 : step);
+    Logout();
+  }
 }
 
 // Each row shows its best rating, its place and whether it is unlocked; a shoot above the player's level shows that
