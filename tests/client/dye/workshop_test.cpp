@@ -2,6 +2,7 @@
 #include "client/item/exchange_window.h"
 #include "client/item/windows.h"
 #include "client/reward/windows.h"
+#include "client/ui/windows.h"
 #include "common/time.h"
 #include "core/item/item.h"
 #include "core/me/me.h"
@@ -117,7 +118,13 @@ TEST_F(Workshop, PetalsBecomeAPowderAndThePowderADyeInABottle) {
 
   Tap("pop/150");
   EXPECT_THAT(BoxText(), HasSubstr("今日可采摘次数10/10(其中免费次数3次)"));
+  // The workshop waits for the server's answer behind the waiting screen.
+  host.link.lag = 2;
   Tap("确定");
+  EXPECT_TRUE(IsOpen(UI_WAITING));
+  host.link.lag = 0;
+  Wait({.seconds = 3});
+  EXPECT_FALSE(IsOpen(UI_WAITING));
   EXPECT_THAT(TakeReward(), HasSubstr("花瓣"));
   EXPECT_EQ(Record().nGuide, 1);
   EXPECT_EQ(Record().nfree_collect, 1);
