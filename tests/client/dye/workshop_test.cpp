@@ -6,6 +6,7 @@
 #include "common/time.h"
 #include "core/item/item.h"
 #include "core/me/me.h"
+#include "core/shop/protocol.h"
 #include "core/shop/shop.h"
 #include "core/vip/vip.h"
 #include "support/client/cell_parts.h"
@@ -616,6 +617,30 @@ TEST_F(Workshop, TheDyeingRefusesASampleNotHeldOrHeldOnceAndWorn) {
   Tap("BtnRanSe");
   EXPECT_EQ(CloseBox(), "染色前需要将衣服脱下!");
   EXPECT_TRUE(Sent("ranse").empty());
+}
+
+// A dyeing answer that finds the window closed and opened again, with no sample chosen any more, shows its reward and
+// leaves the empty window as it is.
+TEST_F(Workshop, ADyeingAnsweredWithNoSampleChosenOnlyShowsItsReward) {
+  ToTheWorkshop();
+  OnBoth([](core::Core& core) {
+    core.me.AddCostume(SAMPLE);
+    core.me.AddCostume(SAMPLE);
+  });
+  Tap("pop/310");
+  ASSERT_TRUE(IsOpen(UI_RANSE));
+  Tap("btnCostumeBeforeKuang");
+  Tap("BtnFunc");
+  ASSERT_EQ(TextOf(UI_RANSE, "txtCostumeCount"), "拥有2件");
+  Tap("UI_RANSE.BtnClose");
+  Tap("pop/310");
+  ASSERT_TRUE(IsOpen(UI_RANSE));
+  const std::string count = TextOf(UI_RANSE, "txtCostumeCount");
+  Receive(core::message::RANSE, {.ranseCostumeId = SAMPLE, .tobeCostumeId = RED_STYLE});
+  ASSERT_TRUE(IsOpen(UI_RECVREWARD));
+  TakeReward();
+  EXPECT_EQ(TextOf(UI_RANSE, "txtCostumeCount"), count);
+  EXPECT_TRUE(At(UI_RANSE, "txtNoCostume").IsVisible());
 }
 
 // The countdown reads zero a second early: the timed refresh goes once the period is over, once, and a slow answer
