@@ -94,5 +94,34 @@ TEST_F(GuideArrowJourney, WithOnlyALeftOffsetOnlyTheLeftArrowAppears) {
   EXPECT_FALSE(Right().IsVisible());
 }
 
+// With both offsets, the tip stops after its pulse once either side is in range, even at its very bound, while
+// the arrow of the side still out keeps playing.
+TEST_F(GuideArrowJourney, WithBothOffsetsOneSideInRangeStopsTheTip) {
+  struct Case {
+    Number left;   // beyond the view's start
+    Number right;  // beyond the view's end
+    bool pointsLeft;
+  };
+  for (const Case& c : {Case{-0.1, 0, true}, Case{0, 0.05, false}}) {
+    SCOPED_TRACE(c.pointsLeft);
+    Drag(0.1);
+    const host::LayerView view = host.scenes.GetLayerView(LAYER);
+    Open(UI_GUIDEARROW, {.nLayerId = LAYER,
+                         .nLeftOffset = view.offset + c.left,
+                         .nRightOffset = view.offset + view.visible.width + c.right});
+    host.Wait(3.1);
+    EXPECT_TRUE((c.pointsLeft ? Left() : Right()).IsVisible());
+    EXPECT_FALSE((c.pointsLeft ? Right() : Left()).IsVisible());
+    host.Wait(1.4);
+    EXPECT_EQ(Tip(), 1);
+    host.Wait(1.32);
+    EXPECT_EQ(Tip(), 0);
+    host.Wait(1.32);
+    EXPECT_EQ(Tip(), 0) << "one side in range is enough";
+    EXPECT_TRUE((c.pointsLeft ? Left() : Right()).IsVisible());
+    ui().CloseWindow(UI_GUIDEARROW);
+  }
+}
+
 }  // namespace
 }  // namespace perlan::client
