@@ -47,6 +47,9 @@ TEST_F(NewsAnchor, AJobNewsReadsItsFiveStarTextsAndTakesItsExperience) {
   Air();
   EXPECT_EQ(Shown("TxtTitle"), "新作一夜爆红");
   EXPECT_EQ(Shown("TxtDialog"), "小星出演的《夏日汽水广告》一夜爆红。");
+  // The text shows from nothing as the anchor arrives.
+  EXPECT_EQ(At(UI_NEWS, "TxtDialog").opacity(), 1);
+  EXPECT_EQ(At(UI_NEWS, "ImgNewsText").opacity(), 1);
   EXPECT_EQ(At(UI_NEWS, "BtnOk").Content(), " ");
   EXPECT_EQ(Shown("TxtBtnOk"), "经验 +100+20");
   EXPECT_TRUE(Visible("ImgLevel"));
