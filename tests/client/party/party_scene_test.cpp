@@ -3,6 +3,7 @@
 #include "client/reward/windows.h"
 #include "client/scene/scene.h"
 #include "client/scene/windows.h"
+#include "common/math.h"
 #include "core/me/me.h"
 #include "core/party/party.h"
 #include "core/party/record.h"
@@ -60,6 +61,16 @@ class PartyHall : public Journey {
     }
   }
 
+  // The rows the dialogue offers, from the top.
+  std::vector<std::string> ChatRows() const {
+    std::vector<std::string> labels;
+    for (int i = 1; i <= 4; ++i) {
+      const standin::Control& row = At(UI_CHAT, Text("BtnSelect", i));
+      if (row.InView()) labels.push_back(row.Content());
+    }
+    return labels;
+  }
+
   void Answer() {
     Tap(Text("npc/", EVENT_NPC));
     Tap("是的，请多指教。");
@@ -98,7 +109,17 @@ TEST_F(PartyHall, AHostedPartyFromTheGreetingToTheReward) {
   ASSERT_TRUE(Running());
   EXPECT_EQ(Running()->nEvent, 1);
   Tap("drops");
-  Answer();
+  // The last question's options come in an order drawn each time.
+  Tap(Text("npc/", EVENT_NPC));
+  EXPECT_THAT(ChatRows(), testing::ElementsAre("是的，请多指教。"));
+  std::vector<std::string> options{"我喜欢体验不同的人生", "想讲好每一个故事", "听说来钱快", "我也不知道"};
+  RandomBase draw = game().random;
+  Math::Shuffle(draw, options);
+  Tap("是的，请多指教。");
+  EXPECT_EQ(ChatRows(), options);
+  Tap("我喜欢体验不同的人生");
+  Tap("关闭");
+  Settle();
   EXPECT_THAT(Screen(), HasSubstr("+4名望"));
   ASSERT_TRUE(Running()->tbPop);
   EXPECT_TRUE(CanTap("pop/3"));
