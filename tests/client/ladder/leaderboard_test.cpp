@@ -274,6 +274,10 @@ TEST_F(LeaderBoards, EachLadderWritesItsRowsAndThePodiumPlacesTheChildren) {
   EXPECT_THAT(TextOf(UI_LEADERBOARD, "AvtMother"), HasSubstr("child_top")) << "the daughter";
   EXPECT_THAT(TextOf(UI_LEADERBOARD, "AvtBaby"), Not(HasSubstr("child_top"))) << "the son";
   EXPECT_THAT(TextOf(UI_LEADERBOARD, "AvtLeader"), HasSubstr("image/avatar/top/top_common_1"));
+  // A figure in a window stands without the scene's shadow under it.
+  for (const char* figure : {"AvtLeader", "AvtMother", "AvtBaby"}) {
+    EXPECT_THAT(TextOf(UI_LEADERBOARD, figure), Not(HasSubstr("shadow"))) << figure;
+  }
   EXPECT_FALSE(At(UI_LEADERBOARD, "ImgVip").IsVisible());
 
   Tap("等级排行");
