@@ -104,6 +104,14 @@ TEST_F(DateJourney, FromTheInviteBubbleToTheReward) {
   ASSERT_TRUE(Held()->tbStartTime);
   EXPECT_EQ(Held()->nStarId, GU);
   EXPECT_FALSE(CanTap("pop/0"));
+  // The star is put in the scene once: the refreshes of the date leave her figure as it was dressed.
+  const auto star = [this] {
+    const standin::Scenes::Thing& figure = host.scenes.things.at(game().scene.GetNpc(GU_NPC)->figure());
+    return std::tuple(standin::FigureText(figure.parts), figure.delay, figure.spot.x);
+  };
+  const auto dressed = star();
+  Wait({.seconds = 3});
+  EXPECT_EQ(star(), dressed);
 
   const int events = Play();
   EXPECT_GE(events, 1);
