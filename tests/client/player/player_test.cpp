@@ -7,6 +7,7 @@
 #include "client/sdk/windows.h"
 #include "client/share/windows.h"
 #include "client/stage/stage.h"
+#include "client/update/windows.h"
 #include "core/activity/activity.h"
 #include "core/ibshop/ibshop.h"
 #include "core/item/item.h"
@@ -342,6 +343,24 @@ TEST_F(PlayerController, FameGainedSoundsTheRenown) {
   ASSERT_GT(base().nRank, rank);
   // Once for the rank, once more when the current fame rose too.
   EXPECT_EQ(renowns(), before + 2 + (base().nCurFame > fame ? 1 : 0)) << base().nCurFame << " from " << fame;
+}
+
+// In the starter edition a rank that outgrows it asks for the full game first: the rank's renown sounds, what was
+// played is sent, and the new rank is taken in only at the next refresh, which sounds it once more.
+TEST_F(PlayerController, ARankThatOutgrowsTheStarterEditionAsksForTheFullGameFirst) {
+  host.app.data.bStarterEdition = true;
+  Login(NewSave(R"({"base": {"level": 10, "reward_lv": 10, "fame": 3400}})"));
+  Settle();
+  ASSERT_TRUE(game().client.IsStarterEdition());
+  ASSERT_EQ(base().nRank, 5);
+  ASSERT_FALSE(IsOpen(UI_UPGRADE_CONFIRM));
+  const auto renowns = [this] { return std::ranges::count(host.sound.effects, "audio/sound/sound_renown_up"); };
+  const auto before = renowns();
+  OnBoth([](core::Core& side) { side.me.AddFame(200); });
+  Settle();
+  ASSERT_EQ(base().nRank, 6);
+  EXPECT_TRUE(IsOpen(UI_UPGRADE_CONFIRM));
+  EXPECT_EQ(renowns(), before + 2);
 }
 
 // The words that float up from a reward, by its kind: the number of most, the count of an item after its name.
