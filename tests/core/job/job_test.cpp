@@ -3,7 +3,7 @@
 #include "core/achievement/record.h"
 #include "core/activity/duty.h"
 #include "core/news/record.h"
-#include "support/rules/rules_test.h"
+#include "core/task/task_fixture.h"
 
 namespace perlan::core {
 namespace {
@@ -17,7 +17,7 @@ constexpr int BABY_JOB = 101;
 constexpr int ACTOR = 1;
 constexpr int ACTORS_ROLE = 7;
 
-class JobTest : public RulesTest {
+class JobTest : public TaskTest {
  protected:
   void LoginAsActress(std::string_view changes = "{}") {
     Login(Patched(RichSave(R"({"base": {"energy": 200, "fame": 200},
@@ -177,6 +177,22 @@ TEST_F(JobTest, AnInvitedStarChatsBetweenGroupsAndCountsForTheDay) {
   Wait({.days = 1});
   EXPECT_TRUE(Act(action::INVITE_JOB_STAR, ACTORS_ROLE));
   EXPECT_EQ(LoggedFields("finish_job"), Json(R"({"count": 1, "job": 3, "money1": 250, "star": 2, "starid": 1})"));
+}
+
+// The job tasks count an ended job at once, not only when they start.
+TEST_F(JobTest, TheEndAdvancesTheJobTasks) {
+  const int total = DefineSteps(R"({"type": "jobstartotal", "cond": {"jobid": 3, "star": 4}})");
+  const int withStar = DefineSteps(R"({"type": "starfinishjob", "cond": {"jobid": 3, "starid": 1}})");
+  LoginAsActress();
+  for (const int id : {total, withStar}) ASSERT_TRUE(Act(action::START_TASK, id));
+  Begin(ADVERT);
+  ASSERT_TRUE(Act(action::INVITE_JOB_STAR, ACTOR));
+  EXPECT_FALSE(Reached(total) || Reached(withStar));
+  PickAllRewards();
+  ASSERT_TRUE(Act(action::END_JOB));
+  ASSERT_TRUE(Receive(message::END_JOB, {{.nStar = 4}}));
+  EXPECT_TRUE(Reached(total));
+  EXPECT_TRUE(Reached(withStar));
 }
 
 TEST_F(JobTest, AStarThatTheJobBringsGivesFameButNoFavour) {
