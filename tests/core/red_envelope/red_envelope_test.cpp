@@ -107,6 +107,14 @@ TEST_F(RedEnvelopeTest, AGrabCreditsThePlayersOwnShareOnce) {
   ReceiveRaw("grab_red_envelope", answer);
   EXPECT_EQ(base().nMoney2, 5007);
   EXPECT_EQ(LoggedFields("grab_redenvelope", 0), Json(R"({"money2": 7, "red_envelope": "N1"})"));
+
+  // Every answer to a grab is taken, also one that gives the player no share.
+  for (const RedEnvelopeStatus status : {RED_ENVELOPE_ERROR, RED_ENVELOPE_LATE, RED_ENVELOPE_SUCESS}) {
+    ASSERT_TRUE(Act(action::GRAB_RED_ENVELOPE, {"N2"}));
+    EXPECT_TRUE(Receive(message::GRAB_RED_ENVELOPE, {status, RedEnvelopeRecord{.sRedEnvelopeNo = "N2"}})) << status;
+  }
+  EXPECT_EQ(base().nMoney2, 5007);
+  EXPECT_EQ(Count(Logged("grab_redenvelope")), 1);
 }
 
 TEST_F(RedEnvelopeTest, EachChannelsListWaitsByItself) {
