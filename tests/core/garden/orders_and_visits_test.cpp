@@ -149,12 +149,12 @@ TEST_F(GardenTest, ListsLogsAndRanksArePacedByType) {
   Login();
   EXPECT_TRUE(Act(action::GARDEN_CARE_LIST, GARDEN_CARE_LIST_TYPE_FRIEND));
   EXPECT_FALSE(Act(action::GARDEN_CARE_LIST, GARDEN_CARE_LIST_TYPE_FOLLOW));
-  Receive(message::GARDEN_CARE_LIST);
+  EXPECT_TRUE(Receive(message::GARDEN_CARE_LIST));
   EXPECT_FALSE(Act(action::GARDEN_CARE_LIST, GARDEN_CARE_LIST_TYPE_FRIEND));
   EXPECT_TRUE(Act(action::GARDEN_CARE_LIST, GARDEN_CARE_LIST_TYPE_FOLLOW));
 
   EXPECT_TRUE(Act(action::GET_GARDEN_LOG, "water"));
-  Receive(message::GET_GARDEN_LOG, {.type = "water"});
+  EXPECT_TRUE(Receive(message::GET_GARDEN_LOG, {.type = "water"}));
   Wait({.seconds = 1});
   EXPECT_FALSE(Act(action::GET_GARDEN_LOG, "water"));
   EXPECT_TRUE(Act(action::GET_GARDEN_LOG, "like"));
