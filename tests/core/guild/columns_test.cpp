@@ -1,4 +1,5 @@
 // Each column of the academy settings is read under its own name.
+#include "core/guild/guild.h"
 #include "core/guild/settings.h"
 #include "support/rules/checks.h"
 #include "support/rules/rules_test.h"
@@ -63,6 +64,15 @@ TEST_F(GuildFilesTest, BrokenFilesStopTheStart) {
     EXPECT_EQ(StartError(), error);
     files.Override(path, before);
   }
+}
+
+// An empty experience or member count of a level is 0.
+TEST_F(GuildFilesTest, AnEmptyLevelColumnIsZero) {
+  files.Override("/common/guild/level.csv", "level,exp,member_max\n1,1000,\n2,,25\n");
+  Login();
+  EXPECT_EQ(core.guild.GetGuildMaxExp(1), 1000);
+  EXPECT_EQ(core.guild.GetGuildMaxExp(2), 0);
+  EXPECT_EQ(core.guild.GetMemberMaxByExp(500), 0);
 }
 
 }  // namespace
