@@ -137,6 +137,9 @@ TEST_F(EstimateTest, AShootGoesOnAfterANewLogin) {
   reward.nAdviserReward = 0.15;
   ASSERT_TRUE(Receive(message::END_ESTIMATE, reward));
   EXPECT_EQ(OnGround(PLAYER_DROP_FAME), 41);
+  EXPECT_EQ(OnGround(PLAYER_DROP_ENERGY), 15);
+  EXPECT_EQ(OnGround(PLAYER_DROP_MONEY1), 750);
+  EXPECT_EQ(OnGround(PLAYER_DROP_MONEY2), 5);
   EXPECT_EQ(core.me.GetNews().size(), 1u);
   EXPECT_EQ(History().tbCostume, PERFECT);
   EXPECT_FALSE(core.me.GetCurrentEstimate());
