@@ -404,6 +404,17 @@ TEST_F(SubTaskTest, BubblesComeRoundByRound) {
   EXPECT_EQ(LoggedFields("task_cost"), Json(R"({"money1": 5, "money2": 0, "money3": 0, "task": 20})"));
 }
 
+// A start always deals the first group afresh, whatever bubbles the entry was saved with.
+TEST_F(SubTaskTest, AStartDealsTheFirstGroupAfresh) {
+  Login(RichSave(R"({"task": {"list": [{"id": 7, "count": 1}, {"id": 20, "active": true,
+      "sub": [{"id": 1, "count": 2, "group": 2, "pop": [{"id": 3, "hit": 2, "max": 3}]}]}],
+      "property": {"story_7": {"week": 1, "msec": 0}}}})"));
+  Act(action::GOTO_SCENE, "sh_home");
+  ASSERT_TRUE(Act(action::START_TOUCHPOP, {20, 1}));
+  EXPECT_FALSE(Act(action::DO_TOUCHPOP, 3));
+  EXPECT_TRUE(Act(action::DO_TOUCHPOP, 1));
+}
+
 // Each tap on a bubble takes 1 energy: without it the tap is refused and the bubble keeps its count.
 TEST_F(SubTaskTest, ABubbleTapNeedsOneEnergy) {
   LoginAfterGuide();
