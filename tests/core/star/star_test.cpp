@@ -81,6 +81,18 @@ TEST_F(StarTest, OnlyCelebritiesAreUnlockedForDiamonds) {
   EXPECT_FALSE(Act(action::DRESS_UP_STAR, {CELEBRITY, {}}));
 }
 
+// Only a star with a marriage property can be proposed to, and only once the task it depends on is done.
+TEST_F(StarTest, AProposalNeedsTheStarsPropertyAndItsTask) {
+  constexpr std::string_view STARS = "/common/star/star_list.csv";
+  files.Override(STARS, ReplaceAll(std::string(*files.GetSetting(STARS)), ",accept_2,,", ",accept_2,20,"));
+  LoginAtHome();
+  const std::pair<int, bool> stars[] = {{ACTOR, true}, {SINGER, false}, {6, false}};
+  for (const auto& [star, open] : stars) {
+    Meet(1e6, star);
+    EXPECT_EQ(core.star.CanMarryStar(star), open) << star;
+  }
+}
+
 TEST_F(StarTest, FromTheProposalToAHarshDivorce) {
   LoginAtHome();
   Meet(2099);
