@@ -93,6 +93,26 @@ TEST_F(SubTaskTest, ATasksRewardIsLoggedWhenItHoldsMoneyOrAnItem) {
   }
 }
 
+// Each amount of a task's reward lies on the ground as its own kind.
+TEST_F(SubTaskTest, ATasksRewardLiesReadyKindByKind) {
+  const int id = Define("");
+  files.AppendTo("/common/task/task_reward_f.csv", Text(id, ",1,2,3,4,5,,6,7,8,9,,,,,\n"));
+  Login();
+  ASSERT_TRUE(Complete(id));
+  const std::pair<DropType, Number> ground[] = {
+      {PLAYER_DROP_EXP, 1},
+      {PLAYER_DROP_FAME, 2},
+      {PLAYER_DROP_MONEY1, 3},
+      {PLAYER_DROP_MONEY2, 4},
+      {PLAYER_DROP_ENERGY, 5},
+      {PLAYER_DROP_BABYSKILL_DANCE, 6},
+      {PLAYER_DROP_BABYSKILL_CHARM, 7},
+      {PLAYER_DROP_BABYSKILL_MUSIC, 8},
+      {PLAYER_DROP_BABYSKILL_ACTING, 9},
+  };
+  for (const auto& [type, amount] : ground) EXPECT_EQ(OnGround(type), amount) << type;
+}
+
 // A task's baby experience lies ready for each child the player has, by the child's sex, and for no other.
 TEST_F(SubTaskTest, ATasksBabyExperienceGoesToEachChildBySex) {
   const struct {
