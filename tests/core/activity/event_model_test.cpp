@@ -25,6 +25,16 @@ TEST_F(EventModelTest, EverySampleEventIsTakenAndEveryTypeShows) {
   EXPECT_EQ(core.activity.GetEventSetting(RANDOM_BUY, 1)->GetText("item_icon"), "image/ui/activity/icon_box");
 }
 
+// The server sends its events once a login: the first lists are taken, a second set changes nothing.
+TEST_F(EventModelTest, OnlyTheFirstEventListsOfALoginAreTaken) {
+  Login();
+  const Value events = SampleJson("server/events.json");
+  EXPECT_TRUE(Receive(message::SYNC_EVENT, events));
+  ASSERT_TRUE(Status(DUTY).shown);
+  EXPECT_FALSE(Receive(message::SYNC_EVENT, Json(R"({"duty": []})")));
+  EXPECT_TRUE(Status(DUTY).shown);
+}
+
 TEST_F(EventModelTest, DatesCountInWholeDays) {
   Enter();
   const struct {
