@@ -44,6 +44,11 @@ TEST_F(PartyTalk, TheChatAndTheQuizShowOnlyTheirNewestLines) {
   for (const std::string& line : At(UI_BEE_CHAT, "TbvChatList").Cells(true)) {
     EXPECT_THAT(line, Not(HasSubstr("network_connect")));
   }
+  // Another's line: her portrait on the left under its shade and the ring of her rank.
+  const standin::Control& chat = At(UI_BEE_CHAT, "TbvChatList");
+  EXPECT_EQ(chat.Layer(0, 3).Picture(), "image/ui/chat/pic_shade");
+  EXPECT_THAT(chat.Layer(0, 4).Picture(), testing::MatchesRegex("image/ui/player/round_rank_[0-9]+_size_3"));
+  EXPECT_DOUBLE_EQ(chat.Layer(0, 4).placement.x, 0.08);
   ui().CloseOtherWindow();
 
   Open(UI_BEE_ANSWER);
