@@ -335,6 +335,8 @@ TEST_F(MakeUpRoom, ASkinChangesTheFaceToItsToneAndResettingKeepsTheTone) {
   Tap("GrdSkin/1");
   EXPECT_EQ(Name(), "自然肤色");
   EXPECT_THAT(Figure(), testing::AllOf(HasSubstr("body_common_2/"), HasSubstr("face_common_2/")));
+  // The figure of the make-up room stands without a shadow.
+  EXPECT_THAT(Figure(), Not(HasSubstr("img_player_shadow")));
   Tap("PageAvatarDiy/1");
   EXPECT_THAT(Screen(), HasSubstr("<wear_outline> (GrdFaces/0)"));
   Tap("GrdFaces/1");

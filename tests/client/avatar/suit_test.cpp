@@ -332,7 +332,9 @@ TEST_F(OutfitSlots, TheEditorAsksBeforeAChangedOutfitIsLeftUnsaved) {
   EXPECT_EQ(BoxText(), "你需要支付100现金购买身上的装扮，或者卸妆离开。");
   Tap("卸妆离开");
   ASSERT_TRUE(IsOpen(UI_SUIT_AVATAR));
-  EXPECT_THAT(At(UI_SUIT_AVATAR, "AvtTry").Content(), Not(HasSubstr("hairstyle_common_3/")));
+  // The editor's figure stands without a shadow.
+  EXPECT_THAT(At(UI_SUIT_AVATAR, "AvtTry").Content(),
+              AllOf(Not(HasSubstr("hairstyle_common_3/")), Not(HasSubstr("img_player_shadow"))));
   EXPECT_FALSE(core().me.GetCostumeStatus(LONG_CURLS));
 }
 
@@ -378,7 +380,9 @@ TEST_F(OutfitSlots, TheEditorRefusesADyedPieceAndTakesTheOpeningOutfitToMakeUp) 
   EXPECT_EQ(BoxText(), "开始化妆前，必须穿好鞋子");
   Tap("恢复原装");
   ASSERT_TRUE(IsOpen(UI_SUIT_AVATARDIY));
-  EXPECT_THAT(At(UI_SUIT_AVATARDIY, "AvtTry").Content(), HasSubstr("shoes_common_4/"));
+  // The make-up room's figure, like the editor's, stands without a shadow.
+  EXPECT_THAT(At(UI_SUIT_AVATARDIY, "AvtTry").Content(),
+              AllOf(HasSubstr("shoes_common_4/"), Not(HasSubstr("img_player_shadow"))));
 }
 
 // Editing a special suit keeps its pieces on at a touch.

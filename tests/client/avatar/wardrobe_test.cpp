@@ -214,7 +214,7 @@ TEST_F(Wardrobe, DuringTheGuideItsShootDressLeadsAndAStrippedPieceComesOff) {
 
   Open(UI_AVATAR);
   Tap("GrdSuit/0");
-  EXPECT_THAT(TextOf(UI_AVATAR, "AvtTry"), HasSubstr("suit_common_14/"));
+  EXPECT_THAT(TextOf(UI_AVATAR, "AvtTry"), AllOf(HasSubstr("suit_common_14/"), Not(HasSubstr("img_player_shadow"))));
   Tap(Text("GrdSuit/0/", BTN_STRIP_TAG_IN_CELL));
   EXPECT_THAT(TextOf(UI_AVATAR, "AvtTry"), Not(HasSubstr("suit_common_14/")));
   EXPECT_EQ(TextOf(UI_AVATAR, "TxtName"), "");
@@ -596,6 +596,21 @@ TEST_F(Wardrobe, TheShootTakesTheOutfitOrTheWornOneWhenTheOutfitIsGivenUp) {
   Tap("恢复原装");
   ASSERT_TRUE(IsOpen(UI_AVATARDIY));
   EXPECT_THAT(At(UI_AVATARDIY, "AvtTry").Content(), HasSubstr("shoes_common_3/"));
+
+  // On the way to the child's wardrobe the worn outfit goes there, on the player beside the child.
+  Value withChild = shooting;
+  withChild.AsRecord()->Set(
+      "baby",
+      test::Json(R"({"list": [{"base": {"name": "小米", "sex": 1, "level": 30, "growup": true, "sort": 1}}]})"));
+  Enter(withChild);
+  ui().SaveGuideRecord("baby_estimate");
+  Open(UI_AVATAR, {.bEstimate = true, .tbBaby = {.nSex = core::PLAYER_FEMALE}});
+  Tap("BtnTakeOff");
+  Tap("BtnChangeBody");
+  Tap("恢复原装");
+  Settle();
+  ASSERT_TRUE(IsOpen(UI_BABYAVATAR));
+  EXPECT_THAT(At(UI_BABYAVATAR, "AvtTryLeft").Content(), HasSubstr("shoes_common_3/")) << Screen();
 }
 
 // Touching any cell while a special suit is tried on first puts back the outfit worn before it.
