@@ -619,6 +619,15 @@ TEST_F(Wardrobe, ATouchLeavesASpecialSuitForTheLastOutfitWorn) {
   Open(UI_AVATAR, {.tbWearing = core::WornList{290028, 300001, 310001, 330017, 190019, 390003, 340007, 410007}});
   EXPECT_THAT(TextOf(UI_AVATAR, "AvtTry"), HasSubstr("body_common_28/"));
   Search("碎花");
+  // A touch that the host reports past the last goods, as after the list shrank beneath it, changes nothing.
+  for (const int cell : {1, -1}) {
+    ui().OnMessage({.message = host::HOST_MSG_GRD_TOUCHED,
+                    .window = std::string(UI_AVATAR.name),
+                    .control = "GrdSearch",
+                    .id = cell});
+    EXPECT_EQ(TextOf(UI_AVATAR, "TxtName"), "") << cell;
+    EXPECT_THAT(TextOf(UI_AVATAR, "AvtTry"), HasSubstr("body_common_28/")) << cell;
+  }
   Tap("GrdSearch/0");
   EXPECT_EQ(TextOf(UI_AVATAR, "TxtName"), "碎花连衣裙");
   EXPECT_THAT(TextOf(UI_AVATAR, "AvtTry"), AllOf(Not(HasSubstr("body_common_28/")), HasSubstr("body_common_1/"),
