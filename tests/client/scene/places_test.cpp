@@ -13,6 +13,7 @@
 #include "core/relation/constants.h"
 #include "core/scene_effect/protocol.h"
 #include "core/task/record.h"
+#include "support/client/probe.h"
 #include "support/client/scene_journey.h"
 
 namespace perlan::client {
@@ -756,6 +757,52 @@ TEST_F(GuideMarks, TheShoppingStreetPointsByTheStep) {
   for (int frame = 0; frame < 4; ++frame) {
     host.Wait(0.05);
     EXPECT_EQ(Arrows(), Marks{plane}) << frame;
+  }
+}
+
+// Each opening of the hint to scroll: the scene it opened in, its layer and its two offsets.
+struct HintRecorder final : public Window {
+  using Window::Window;
+  static inline std::vector<std::string> opened;
+  void OnOpen(const GuideArrowArgs& args) {
+    const SceneSetting* scene = game.scene.GetCurrentSetting();
+    opened.push_back(Text(scene ? scene->name : "", " ", args.nLayerId, " ",
+                          args.nLeftOffset ? Text(*args.nLeftOffset) : "-", " ",
+                          args.nRightOffset ? Text(*args.nRightOffset) : "-"));
+  }
+};
+
+// The street's hint looks along the layer and to the offsets of the thing that its step points at.
+TEST_F(GuideMarks, TheShoppingStreetHintsAtThePlaceOfItsStep) {
+  const struct {
+    int step;
+    std::string hint;  // empty where none opens
+  } cases[] = {
+      {12, "2 0.1951 -"},
+      {53, "2 0.1951 -"},
+      {18, "2 0.57 0.682"},
+      {34, "2 0.57 0.682"},
+      {41, "3 0.2501 -"},
+      {43, "3 0.2501 -"},
+      {47, "3 0.2501 -"},
+      {52, "3 0.2501 -"},
+      {40, ""},
+      {44, ""},
+      {46, ""},
+      {54, ""},
+  };
+  Start();
+  Replace<HintRecorder>(host, UI_GUIDEARROW);
+  for (const auto& c : cases) {
+    HintRecorder::opened.clear();
+    EnterAt(c.step, "sh_nanjing_road");
+    Wait({.seconds = 1});
+    std::vector<std::string> street;
+    for (const std::string& hint : HintRecorder::opened) {
+      if (hint.starts_with("sh_nanjing_road ")) street.push_back(hint.substr(16));
+    }
+    EXPECT_EQ(street, c.hint.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.hint}) << c.step;
+    Logout();
   }
 }
 
