@@ -259,6 +259,12 @@ TEST_F(PartyGames, FashionPlaysTwoRoundsAndTheQuizOpensFree) {
     SettleBoth();
     EXPECT_EQ(TextOf(a, UI_BEE_FASHION, "TxtInput"), "");
     EXPECT_THAT(Cells(b, UI_BEE_FASHION, "TbvChatList"), testing::Contains(HasSubstr("真好看")));
+    // The quiz's talk sits in plain frames, without a style's arrow.
+    const standin::Control& talk = b.host.windows.At(UI_BEE_FASHION.name, "TbvChatList");
+    for (int row = 0; row < Count(Cells(b, UI_BEE_FASHION, "TbvChatList")); ++row) {
+      EXPECT_EQ(talk.Layer(row, 7).Picture(), "image/ui/common/frame_size_7_9sprite") << row;
+      EXPECT_FALSE(talk.Layer(row, 8).object) << row;
+    }
     // Another within the interval waits, and keeps its words.
     a.Tap("BtnChatInput");
     Type(a, "再看看");
