@@ -96,6 +96,8 @@ TEST_F(MakeUpRoom, ACellShowsWhatItsMakeUpIsToThePlayer) {
     Tap("PageAvatarDiy/1");
     Tap("GrdFaces/2");
     EXPECT_EQ(Name(), "娃娃脸（白皙）");
+    // Outside the skins a cell shows the piece's own icon, not a figure wearing it.
+    EXPECT_THAT(layer("GrdFaces", 2, 1), AllOf(HasSubstr("face"), Not(HasSubstr("image/avatar/body/")))) << shoot;
     EXPECT_EQ(layer("GrdFaces", 2, 2), "") << shoot;
     EXPECT_EQ(layer("GrdFaces", 2, 6), "") << shoot;
     EXPECT_EQ(layer("GrdFaces", 2, 19), shoot ? "" : "image/ui/avatar/like_costume_btn收藏");
