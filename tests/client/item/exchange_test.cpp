@@ -1,3 +1,4 @@
+#include "client/guild/guild.h"
 #include "client/item/exchange_window.h"
 #include "core/activity/activity.h"
 #include "core/me/me.h"
@@ -272,6 +273,23 @@ TEST_F(ExchangeDialog, TheGardenCoinAndTheAcademyAreCheckedOnConfirming) {
   EXPECT_EQ(CloseBox(), "您已经不在学院内，请加入新的学院重新购买。");
   EXPECT_TRUE(IsOpen(UI_ITEM_EXCHANGE));
   EXPECT_TRUE(chosen.empty());
+  ui().CloseWindow(UI_ITEM_EXCHANGE);
+
+  // A member's goods priced at a single diamond still check it: spent under the open dialog, it is refused.
+  ui().CloseOtherWindow();
+  Settle();
+  ASSERT_TRUE(game().guild.RequestJoinGuild("903001"));
+  Settle();
+  CloseBox();
+  ASSERT_TRUE(core().me.GetPlayerGuildInfo()->sGuildId);
+  OpenWith(1, Exchange<TYPE_GUILD>{.cost_money2 = 1});
+  ASSERT_TRUE(IsOpen(UI_ITEM_EXCHANGE));
+  OnBoth([](core::Core& side) { side.me.CostMoney(0, side.me.GetBaseAttrib().Diamonds()); });
+  Tap("BtnExchange");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "支付失败");
+  EXPECT_EQ(CloseBox(), "您的钻石不足，无法完成本次支付！");
+  EXPECT_TRUE(IsOpen(UI_ITEM_EXCHANGE));
+  EXPECT_EQ(core().me.GetItemCount(1), 1500) << "nothing bought";
 }
 
 // A goods sold so many a day says how many were had today, and no more may be chosen.
