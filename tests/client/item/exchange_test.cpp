@@ -255,7 +255,7 @@ TEST_F(ExchangeDialog, EachModeCountsUpToWhatPaysForItAndShowsEachCost) {
   }
 }
 
-// Garden coin short, or no academy: the dialog says so and stays.
+// Garden coin short, no academy, or diamonds spent while the dialog is open: the dialog says so and stays.
 TEST_F(ExchangeDialog, TheGardenCoinAndTheAcademyAreCheckedOnConfirming) {
   OpenWith(1, Exchange<TYPE_GARDEN_SHOP>{.price = {.price_garden_money = 10}, .fnCallback = Record()});
   EXPECT_EQ(Text("ImgGainType1"), "image/ui/garden/garden_money_icon_1_size_3");
@@ -275,21 +275,27 @@ TEST_F(ExchangeDialog, TheGardenCoinAndTheAcademyAreCheckedOnConfirming) {
   EXPECT_TRUE(chosen.empty());
   ui().CloseWindow(UI_ITEM_EXCHANGE);
 
-  // A member's goods priced at a single diamond still check it: spent under the open dialog, it is refused.
+  // Goods priced at a single diamond still check it: spent under the open dialog, it is refused.
   ui().CloseOtherWindow();
   Settle();
   ASSERT_TRUE(game().guild.RequestJoinGuild("903001"));
   Settle();
   CloseBox();
   ASSERT_TRUE(core().me.GetPlayerGuildInfo()->sGuildId);
-  OpenWith(1, Exchange<TYPE_GUILD>{.cost_money2 = 1});
-  ASSERT_TRUE(IsOpen(UI_ITEM_EXCHANGE));
-  OnBoth([](core::Core& side) { side.me.CostMoney(0, side.me.GetBaseAttrib().Diamonds()); });
-  Tap("BtnExchange");
-  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "支付失败");
-  EXPECT_EQ(CloseBox(), "您的钻石不足，无法完成本次支付！");
-  EXPECT_TRUE(IsOpen(UI_ITEM_EXCHANGE));
-  EXPECT_EQ(core().me.GetItemCount(1), 1500) << "nothing bought";
+  for (const ExchangeTerms& terms : {ExchangeTerms{Exchange<TYPE_GUILD>{.cost_money2 = 1}},
+                                     ExchangeTerms{Exchange<TYPE_BESTIE_SHOP>{.cost_money2 = 1}}}) {
+    SCOPED_TRACE(terms.index());
+    OnBoth([](core::Core& side) { side.me.AddMoney2(1); });
+    OpenWith(1, terms);
+    ASSERT_TRUE(IsOpen(UI_ITEM_EXCHANGE));
+    OnBoth([](core::Core& side) { side.me.CostMoney(0, side.me.GetBaseAttrib().Diamonds()); });
+    Tap("BtnExchange");
+    EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "支付失败");
+    EXPECT_EQ(CloseBox(), "您的钻石不足，无法完成本次支付！");
+    EXPECT_TRUE(IsOpen(UI_ITEM_EXCHANGE));
+    EXPECT_EQ(core().me.GetItemCount(1), 1500) << "nothing bought";
+    ui().CloseWindow(UI_ITEM_EXCHANGE);
+  }
 }
 
 // A goods sold so many a day says how many were had today, and no more may be chosen.
