@@ -594,6 +594,25 @@ TEST_F(ThreePrizeDraws, TheWheelHidesTheCellsItHasNoPrizeFor) {
   }
 }
 
+// The recharge lottery's second reward is a photo frame: its icon is drawn smaller than the others.
+class FramedAccumulatedReward : public Draws {
+ protected:
+  void SetUp() override {
+    files.Override("/common/activity/cost_lucky_acc_reward.csv",
+                   "id,index,count,item_id\n1,1,3,501\n1,2,10,909001\n1,3,30,307\n");
+    Draws::SetUp();
+  }
+};
+
+TEST_F(FramedAccumulatedReward, APhotoFrameIconIsScaledDown) {
+  OpenEvent("充值抽奖");
+  ASSERT_TRUE(IsOpen(UI_COST_LUCKY)) << Screen();
+  const standin::Control& list = At(UI_COST_LUCKY, "TbvRewardList");
+  const Number scales[] = {1, 0.6, 1};
+  for (int row = 0; row < 3; ++row) EXPECT_DOUBLE_EQ(list.Layer(row, 2).placement.scale, scales[row]) << row;
+  EXPECT_EQ(list.Layer(1, 2).Picture(), "frame_starlight_size_1") << "the frame's own picture";
+}
+
 class DrawSettings : public Journey {};
 
 struct BrokenBoard {
