@@ -486,6 +486,34 @@ TEST_F(RanksAndStars, OnlyLastWeeksFirstFivePlacesNameTheirGuard) {
   }
 }
 
+// The fans' header shows the star list's total at opening, and the fans' answer's once it is in, 0 when it has none.
+TEST_F(RanksAndStars, TheFansHeaderShowsTheAnswersTotal) {
+  Enter();
+  const std::pair<std::optional<Number>, const char*> cases[] = {{std::nullopt, "0"}, {25, "25"}};
+  for (const auto& [total, shown] : cases) {
+    SCOPED_TRACE(shown);
+    server.On(core::action::GARDEN_STAR, [this, total = total](const core::GardenStarQuery& query) {
+      core::GardenStarStandings standings{query};
+      if (query.star_id) {
+        standings.fans = {{{.account = "300001", .name = "粉丝"}, 5}};
+        standings.total_point = total;
+      } else {
+        standings.stars = {{.star_id = 1, .total_point = 40}};
+      }
+      server.Send(core::message::GARDEN_STAR, standings);
+    });
+    ui().CloseOtherWindow();
+    Open(UI_GARDEN_STAR, {.fnCallback = [] {}});
+    host.link.lag = 2;
+    Tap("BtnRank");
+    ASSERT_TRUE(IsOpen(UI_GARDEN_STAR_RANK));
+    EXPECT_EQ(TextOf(UI_GARDEN_STAR_RANK, "TxtPoint"), "40") << "the star list's total while the fans are on their way";
+    host.link.lag = 0;
+    Wait({.seconds = 3});
+    EXPECT_EQ(TextOf(UI_GARDEN_STAR_RANK, "TxtPoint"), shown);
+  }
+}
+
 // This week a star tells whom it guards, or that it guards nobody yet; the rules are six paragraphs.
 TEST_F(RanksAndStars, AStarTellsWhomItGuardsAndTheRulesAreSixParagraphs) {
   Enter();
