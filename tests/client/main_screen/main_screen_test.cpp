@@ -17,6 +17,8 @@
 #include "client/scene/scene.h"
 #include "client/task/windows.h"
 #include "common/time.h"
+#include "core/baby/constants.h"
+#include "core/baby/protocol.h"
 #include "core/bee/bee.h"
 #include "core/guild/protocol.h"
 #include "core/me/me.h"
@@ -516,7 +518,7 @@ TEST_F(Panels, TheChildPageNamesEachChild) {
   EXPECT_EQ(TextOf(UI_ATTRIBUTE, "ImgBabySex"), "image/ui/player/male_icon_size_2");
 }
 
-// With one child the page has no button to change to another.
+// With one child the page has no button to change to another; a second child brings it.
 TEST_F(Panels, AnOnlyChildsPageOffersNoOther) {
   Value baby = TestJson("saves/baby.json");
   List only{(*baby["list"].AsList())[0]};
@@ -526,6 +528,18 @@ TEST_F(Panels, AnOnlyChildsPageOffersNoOther) {
   Tap("BtnBaby");
   EXPECT_EQ(TextOf(UI_ATTRIBUTE, "TxtBabyName"), "朵朵");
   EXPECT_FALSE(At(UI_ATTRIBUTE, "BtnChangeBaby").IsVisible());
+
+  // A brother adopted while the page is open: the page offers him once it is shown again.
+  OnBoth([](core::Core& side) { side.me.AddMoney1(core::SECOND_BABY_ADOPT_PRICE_MONEY1); });
+  ASSERT_TRUE(game().client.PostSync(core::action::ADOPT_SECOND_BABY, core::ADOPT_SECOND_BABY));
+  Settle();
+  ASSERT_EQ(core().me.GetBabyCount(), 2);
+  Tap("PageAttribute/0");
+  Tap("BtnBaby");
+  EXPECT_TRUE(At(UI_ATTRIBUTE, "BtnChangeBaby").IsVisible());
+  EXPECT_EQ(TextOf(UI_ATTRIBUTE, "ImgChangeSex"), "image/ui/player/male_icon_size_2");
+  Tap("BtnChangeBaby");
+  EXPECT_EQ(TextOf(UI_ATTRIBUTE, "ImgBabySex"), "image/ui/player/male_icon_size_2");
 }
 
 // Without a child there is no child's page; before the guide's end no saved outfits.
