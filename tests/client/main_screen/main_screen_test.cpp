@@ -761,16 +761,23 @@ TEST_F(Panels, TheReturnButtonCountsDownItsPeriodAndFlickersUntilPressed) {
   // Seven days from the start of today, two hours ago at 00:00 UTC, less the seconds of the login.
   EXPECT_THAT(TextOf(UI_MSGNOTIFY, "TxtLeftTimeReturn"), testing::MatchesRegex("6天21:59:[0-9][0-9]"));
   EXPECT_TRUE(At(UI_MSGNOTIFY, "ImgFlackerReturn").IsVisible());
-  // The badge counts the rewards waiting in her events.
-  const int waiting = game().return_back.RewardActvityNum();
-  ASSERT_GT(waiting, 0);
+  // The badge counts the rewards waiting in her events: the day's login prize.
+  ASSERT_EQ(game().return_back.RewardActvityNum(), 1);
   EXPECT_TRUE(At(UI_MSGNOTIFY, "ImgReturnUnread").IsVisible());
-  EXPECT_EQ(TextOf(UI_MSGNOTIFY, "TxtReturnUnread"), Text(waiting));
+  EXPECT_EQ(TextOf(UI_MSGNOTIFY, "TxtReturnUnread"), "1");
   Tap("UI_MSGNOTIFY.BtnReturn");
   EXPECT_TRUE(IsOpen(UI_RETURN));
-  ui().CloseWindow(UI_RETURN);
+  // The prize taken, the badge goes.
+  Tap("TbvEvent/1/1");
+  Tap("UI_EVENTVIEW8.BtnAction");
+  Tap("GrdContent/0/19");
+  ASSERT_EQ(game().return_back.RewardActvityNum(), 0);
+  ui().CloseOtherWindow();
+  Open(UI_MSGNOTIFY);
+  if (!CanTap("BtnReturn")) Tap("BtnOpen");
   Wait({.seconds = 1});
   EXPECT_FALSE(At(UI_MSGNOTIFY, "ImgFlackerReturn").IsVisible());
+  EXPECT_FALSE(At(UI_MSGNOTIFY, "ImgReturnUnread").IsVisible());
 }
 
 // The lessons button and the fortune cards come for her past guide steps 46 and 47; a male player sees neither.
