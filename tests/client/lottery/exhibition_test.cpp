@@ -117,5 +117,28 @@ TEST_F(Exhibition, TheDetailOfAnItemAndOfAPresent) {
   EXPECT_FALSE(At(UI_EXHIBITION_DETAIL, "ImgStar5").IsVisible());
 }
 
+// A prize without a settings row counts as level 0: it stands after a level-1 prize listed below it.
+class UnknownPrizes : public Exhibition {
+ protected:
+  void SetUp() override {
+    files.Override("/client/item/items_exhibition.csv",
+                   "lottery_type,type,costume_id,item_id\n2,1,9540,\n2,1,190001,\n2,3,,9541\n2,3,,6241\n");
+    Exhibition::SetUp();
+  }
+};
+
+TEST_F(UnknownPrizes, StandLastAsLevelZero) {
+  Open(UI_LOTTERY_EXHIBITION);
+  const std::vector<std::string> costumes = CellsOf("GrdCostume");
+  ASSERT_THAT(costumes, SizeIs(2));
+  EXPECT_THAT(costumes[0], HasSubstr("suit_common_7")) << "the white dress, level 1";
+  EXPECT_THAT(costumes[1], Not(HasSubstr("suit_common_7")));
+  Tap("BtnSpecial");
+  const std::vector<std::string> items = CellsOf("GrdSpecial");
+  ASSERT_THAT(items, SizeIs(2));
+  EXPECT_THAT(items[0], HasSubstr("item_6241_size_2")) << "the fertiliser, level 1";
+  EXPECT_THAT(items[1], Not(HasSubstr("item_6241")));
+}
+
 }  // namespace
 }  // namespace perlan::client
