@@ -267,11 +267,13 @@ TEST_F(OwnProfile, TheViewerPagesAndDeletesPhotosOfAFullAlbum) {
   Tap("BtnPreView");
   Tap("BtnPreView");
   EXPECT_EQ(TextOf(UI_PHOTOVIEW, "TxtNum"), "2/4");
+  EXPECT_EQ(At(UI_PHOTOVIEW, "TbvPictureList").Content(), "1");
 
   Tap("BtnDeletePicture");
   EXPECT_EQ(TitledBox(host), Titled("个人设置", "是否要删除第2张图片？"));
   Tap("确定");
   EXPECT_EQ(TextOf(UI_PHOTOVIEW, "TxtNum"), "1/3");
+  EXPECT_EQ(At(UI_PHOTOVIEW, "TbvPictureList").Content(), "0") << "back at the first photo";
   EXPECT_EQ(Album(), (std::vector{Photo(1), Photo(3), Photo(4)}));
   EXPECT_EQ(At(UI_PHOTOVIEW, "BtnSetPortrait").Content(), "当前头像");
 

@@ -218,6 +218,7 @@ TEST_F(TitleScreen, ZonesShowInTheirStatusColoursAndTheLastEnteredIsAdded) {
   EXPECT_EQ(TextOf(UI_ZONELIST, "TxtLastZone"), "------   ---");
   EXPECT_EQ(At(UI_ZONELIST, "TxtLastZone").Colour(), "#9E9E9E");
   Tap("BtnClose");
+  ASSERT_FALSE(IsOpen(UI_ZONELIST)) << Screen();
 
   game().client.RecordLastLoginZone(3);
   game().client.RecordLastLoginZone(2);  // no longer listed
