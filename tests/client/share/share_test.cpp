@@ -122,6 +122,26 @@ TEST_F(Sharing, AStudioPhotoGoesOutThroughTheChooserAndEachSuccessPaysTheNextRew
   EXPECT_TRUE(IsOpen(UI_AVATAR)) << "back where it was opened";
 }
 
+// Leaving the studio reopens the screen it was opened from, if any: a help box's studio has none to go back to.
+TEST_F(Sharing, LeavingTheStudioReopensTheScreenItCameFrom) {
+  const std::vector<WindowKey> screens = {UI_AVATAR, UI_SUIT, UI_AVATARDIY};
+  const struct {
+    const char* from;
+    std::optional<WindowKey> last;
+  } cases[] = {{"wardrobe", UI_AVATAR}, {"suits", UI_SUIT}, {"designer", UI_AVATARDIY}, {"help box", std::nullopt}};
+  Enter();
+  for (const auto& [from, last] : cases) {
+    SCOPED_TRACE(from);
+    Open(UI_SHARE, {.sLastUI = last, .nSlot = 1});
+    Tap("btnClose");
+    ASSERT_FALSE(IsOpen(UI_SHARE));
+    for (const WindowKey screen : screens) {
+      EXPECT_EQ(IsOpen(screen), last && last->name == screen.name) << screen.name;
+      if (IsOpen(screen)) ui().CloseWindow(screen);
+    }
+  }
+}
+
 TEST_F(Sharing, ABackgroundWithALevelAndAPriceIsBoughtOnceTheLevelIsReached) {
   Enter();
   OpenStudio();
