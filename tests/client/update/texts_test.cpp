@@ -116,5 +116,37 @@ TEST_F(UpdateTexts, AnEntryThatOnlyDeletesAddsNothingToUnpack) {
   EXPECT_TRUE(game().client.IsStarted()) << Screen();
 }
 
+// Each archive is followed at once by the next: the app that unpacks in place goes on at the next frame, and another
+// app as soon as the host reports the archive unpacked, a frame after it began.
+TEST_F(UpdateTexts, TheUnpackingGoesOnToTheNextArchiveAtOnce) {
+  const struct {
+    const char* app;
+    std::vector<std::string> shown;  // the figure, frame by frame
+  } cases[] = {
+      {"1.2.1", {"25.00%", "50.00%", "75.00%", "100.00%"}},
+      {"1.3.0", {"25.00%", "25.00%", "50.00%", "50.00%", "75.00%", "75.00%", "100.00%"}},
+  };
+  for (const auto& [app, expected] : cases) {
+    SCOPED_TRACE(app);
+    if (host.IsRunning()) host.Kill();
+    host.app.version = host.updates.latestApp = app;
+    host.app.data.nPackageVersion = 1;
+    host.updates.entries.clear();
+    for (int version = 2; version <= 5; ++version) {
+      host.updates.Publish(version, Text(version, ".zip"), {{Text("res/file", version), "x"}});
+    }
+    host.Start();
+    std::vector<std::string> shown;
+    for (int frame = 0; IsOpen(UI_UPDATING); ++frame, host.Frame()) {
+      ASSERT_LT(frame, 1000) << Screen();
+      if (TextOf(UI_UPDATING, "TxtStatus") != "正在解包更新文件……" || !At(UI_UPDATING, "TxtProgress").IsVisible())
+        continue;
+      shown.push_back(TextOf(UI_UPDATING, "TxtProgress"));
+    }
+    EXPECT_EQ(shown, expected);
+    EXPECT_TRUE(game().client.IsStarted()) << Screen();
+  }
+}
+
 }  // namespace
 }  // namespace perlan::client
