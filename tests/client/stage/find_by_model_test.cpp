@@ -1,3 +1,4 @@
+#include <map>
 #include <set>
 
 #include "client/casual_game/casual_game.h"
@@ -120,6 +121,33 @@ TEST_F(Model, HigherDifficultiesDealMoreCards) {
     EXPECT_EQ(RightCards().size(), 1u) << difficulty;
     Logout();
   }
+}
+
+// Each card is dealt by narrowing to an edge and widening again with its face, and turns over so to the next question
+// after a right one: it keeps its height throughout.
+TEST_F(Model, TheCardsTurnOnTheirUprightEdge) {
+  using Scales = std::vector<std::pair<Number, Number>>;
+  const auto watch = [this] {
+    std::map<int, Scales> scales;
+    for (int frame = 0; frame < 200; ++frame, host.Frame()) {
+      if (!IsOpen(UI_GAME3_FIND_BY_MODEL)) continue;
+      for (int card = 1; card <= 4; ++card) {
+        const host::Point scale = View(Text("card", card)).scale();
+        Scales& seen = scales[card];
+        if (seen.empty() || seen.back() != std::pair{scale.x, scale.y}) seen.emplace_back(scale.x, scale.y);
+      }
+    }
+    return scales;
+  };
+  Login(RichSave(PLAYED_BEFORE));
+  game().casual_game.enterGame(MODEL_STAGE);
+  std::map<int, Scales> dealt = watch();
+  for (int card = 1; card <= 4; ++card) EXPECT_EQ(dealt[card], (Scales{{1, 1}, {0.01, 1}, {1, 1}})) << card;
+  ASSERT_EQ(RightCards().size(), 1u);
+  // Told of the touch directly, so that the turn is watched frame by frame.
+  ui().OnMessage({.window = std::string(UI_GAME3_FIND_BY_MODEL.name), .control = Text("card", RightCards()[0])});
+  std::map<int, Scales> turned = watch();
+  for (int card = 1; card <= 4; ++card) EXPECT_EQ(turned[card], (Scales{{1, 1}, {0.1, 1}, {1, 1}})) << card;
 }
 
 // Without a single question the cards and the model stay bare, and the game still runs.
