@@ -192,14 +192,25 @@ TEST_F(Sharing, ABackgroundNamesItsFirstCondition) {
                  "sh_nanjing_road,5,2,500,,bg_nanjing_road\n"
                  "hollywood,,2,,100,bg_hollywood\n"
                  "bj_wangfujing,,,300,100,bg_wangfujing\n"
-                 "bj_restaurant,,,,100,bg_restaurant\n");
+                 "bj_restaurant,,,,100,bg_restaurant\n"
+                 "sh_home,,,1,,bg_home\n"
+                 "sh_home,,,,1,bg_home\n"
+                 "sh_home,1,1,,,bg_home\n"
+                 "sh_home,2,,,,bg_home\n"
+                 "sh_home,,2,,,bg_home\n");
   Enter();
   const std::vector<ShareAsset>& rows = game().share.GetShareAssetsStatus().bg;
   const std::pair<ShareUnlock, Number> expected[] = {{ShareUnlock::NONE, 0},
                                                      {ShareUnlock::LEVEL, 5},
                                                      {ShareUnlock::RANK, 2},
                                                      {ShareUnlock::CASH, 300},
-                                                     {ShareUnlock::DIAMONDS, 100}};
+                                                     {ShareUnlock::DIAMONDS, 100},
+                                                     {ShareUnlock::CASH, 1},
+                                                     {ShareUnlock::DIAMONDS, 1},
+                                                     // Level 1 and rank 1 are no conditions.
+                                                     {ShareUnlock::NONE, 0},
+                                                     {ShareUnlock::LEVEL, 2},
+                                                     {ShareUnlock::RANK, 2}};
   ASSERT_EQ(rows.size(), std::size(expected));
   for (size_t row = 0; row < rows.size(); ++row) {
     EXPECT_EQ(rows[row].type, expected[row].first) << row;
@@ -707,7 +718,10 @@ TEST_F(Sharing, EachLockedBackgroundShowsItsConditionByTagAndDiamondsBuyOne) {
                  "sh_nanjing_road,,,,100,bg_nanjing_road\n"
                  "hollywood,40,,,,bg_hollywood\n"
                  "bj_wangfujing,,9,,,bg_wangfujing\n"
-                 "bj_restaurant,,,300,100,bg_restaurant\n");
+                 "bj_restaurant,,,300,100,bg_restaurant\n"
+                 "sh_one_cash,,,1,,bg_one_cash\n"
+                 "sh_one_diamond,,,,1,bg_one_diamond\n"
+                 "sh_level_reached,30,,1,,bg_level_reached\n");
   Enter();
   OpenStudio();
   const std::string cover = "image/ui/common/img_loading_cd_bg";
@@ -725,6 +739,14 @@ TEST_F(Sharing, EachLockedBackgroundShowsItsConditionByTagAndDiamondsBuyOne) {
       {"image/ui/share/bg_wangfujing_size_1", cover, "", lock, "image/ui/player/player_rank_9_size_2", "",
        "image/ui/common/frame_size_6_9sprite"},
       {"image/ui/share/bg_restaurant_size_1", cover, strip, "", "image/ui/player/money1_size_2", "300",
+       "image/ui/common/frame_size_6_9sprite"},
+      // The least price still shows.
+      {"image/ui/share/bg_one_cash_size_1", cover, strip, "", "image/ui/player/money1_size_2", "1",
+       "image/ui/common/frame_size_6_9sprite"},
+      {"image/ui/share/bg_one_diamond_size_1", cover, strip, "", "image/ui/player/money2_size_2", "1",
+       "image/ui/common/frame_size_6_9sprite"},
+      // The player's own level is reached: the price shows.
+      {"image/ui/share/bg_level_reached_size_1", cover, strip, "", "image/ui/player/money1_size_2", "1",
        "image/ui/common/frame_size_6_9sprite"},
   };
   const auto check = [&](const standin::Control& grid, int cell, const Cell& want) {
@@ -753,6 +775,13 @@ TEST_F(Sharing, EachLockedBackgroundShowsItsConditionByTagAndDiamondsBuyOne) {
         {"image/ui/share/bg_nanjing_road_size_1", "", "", "", "", "", "image/ui/share/share_click_outline_9sprit"});
   check(At(UI_SHARE, "lstAssets"), 0,
         {"image/ui/share/bg_home_size_1", "", "", "", "", "", "image/ui/common/frame_size_6_9sprite"});
+  Tap("lstAssets/5");
+  EXPECT_EQ(BoxText(), "您确定花费1现金解锁该背景吗？");
+  Tap("取消");
+  Tap("lstAssets/6");
+  EXPECT_EQ(BoxText(), "您确定花费1钻石解锁该背景吗？");
+  Tap("确定");
+  EXPECT_EQ(base().nMoney2 + base().nMoney3, diamonds - 101);
 }
 
 // A star that the favour has opened carries her name on a strip; one still locked shows the favour level it waits
