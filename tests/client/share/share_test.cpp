@@ -254,9 +254,10 @@ TEST_F(Sharing, AChildsEntryOpensOnceThatChildIsGrownUp) {
   Tap("tabBaby");
   const std::vector<std::string> entries = Assets();
   ASSERT_EQ(entries.size(), 3u);
-  EXPECT_THAT(entries[0], AllOf(HasSubstr("share_baby_1"), HasSubstr("share_lock_icon"))) << "the son";
-  EXPECT_THAT(entries[1], AllOf(HasSubstr("share_baby_2"), Not(HasSubstr("share_lock_icon")))) << "the daughter";
-  EXPECT_THAT(entries[2], AllOf(HasSubstr("share_baby_3"), HasSubstr("share_lock_icon"))) << "both";
+  EXPECT_THAT(entries[0], AllOf(HasSubstr("image/ui/share/share_baby_1"), HasSubstr("share_lock_icon"))) << "the son";
+  EXPECT_THAT(entries[1], AllOf(HasSubstr("image/ui/share/share_baby_2"), Not(HasSubstr("share_lock_icon"))))
+      << "the daughter";
+  EXPECT_THAT(entries[2], AllOf(HasSubstr("image/ui/share/share_baby_3"), HasSubstr("share_lock_icon"))) << "both";
 }
 
 // A star of enough favour stands beside the player, mirrored, in her own clothes; the player moves aside for her and
