@@ -1193,6 +1193,40 @@ TEST_F(AcademyMember, TheMastersDeclarationIsSavedFromItsEditorWhichThenCloses) 
   EXPECT_EQ(heard, 1);
 }
 
+// The master's own buttons wait for the record too: without it the declaration, the management and leaving open
+// nothing, and a record that comes at last opens each.
+TEST_F(AcademyMember, AMastersHomeWithoutItsRecordOpensNoneOfHerButtons) {
+  Join();
+  SetPlayersPost(host, core::GUILD_MEMBER_TYPE_MASTER);
+  Relogin();
+  ui().CloseOtherWindow();
+  server.On(core::action::QUERY_MYGUILD,
+            [this] { server.Send(core::message::QUERY_MYGUILD, core::GUILD_COMMON_ERROR); });
+  Open(UI_GUILD_HOME);
+  for (const char* button : {"BtnNotice", "BtnManage", "BtnQuit"}) {
+    SCOPED_TRACE(button);
+    Tap(button);
+    EXPECT_TRUE(IsOpen(UI_GUILD_HOME));
+    EXPECT_FALSE(IsOpen(UI_MSGBOX));
+    EXPECT_FALSE(IsOpen(UI_GUILD_MANAGE));
+  }
+  EXPECT_FALSE(At(UI_GUILD_HOME, "ImgChangeNoticeBg").IsVisible()) << "no declaration to edit yet";
+  EXPECT_FALSE(At(UI_GUILD_HOME, "BtnChangeName").IsVisible());
+
+  server.On(core::action::QUERY_MYGUILD, [this] {
+    server.Send(core::message::QUERY_MYGUILD,
+                core::GuildRecord{.guild_id = "903001", .name = "星光学院", .exp = 20000, .notice = "等到了"});
+  });
+  Wait({.seconds = 6});
+  EXPECT_TRUE(At(UI_GUILD_HOME, "BtnChangeName").IsVisible());
+  Tap("BtnNotice");
+  EXPECT_TRUE(At(UI_GUILD_HOME, "ImgChangeNoticeBg").IsVisible());
+  EXPECT_EQ(TextOf(UI_GUILD_HOME, "TxtInputNotice"), "等到了");
+  Tap("BtnNoticeClose");
+  Tap("BtnManage");
+  EXPECT_TRUE(IsOpen(UI_GUILD_MANAGE)) << Screen();
+}
+
 // From the day after joining the interview tile, and it alone, carries the reward waiting.
 TEST_F(AcademyMember, TheInterviewTileCarriesItsRewardFromTheDayAfterJoining) {
   Join();
