@@ -112,8 +112,13 @@ TEST_F(EventJourney, TheHubIsNewUntilEveryEventButTheWebPagesIsViewed) {
   EXPECT_FALSE(activity().CheckUnViewedActivity());
 }
 
-// A bubble tapped today stays tapped after a new login; one tapped on an earlier day is fresh again.
+// A bubble tapped today stays tapped after a new login; one tapped on an earlier day is fresh again. A row that
+// leaves its bubble's and its bar's directions empty points both up.
 TEST_F(EventJourney, TheFestivalBubblesTappedTodayAreKeptAcrossLogins) {
+  files.Override("/client/activity/festival_pop/new_year.csv",
+                 "id,scene,date,layer,x,y,pop_init_img,pop_finish_img,doing_anmi,pop_dir,progress_dir,desc\n"
+                 "1,sh_home,2026-01-05,1,0.4,0.5,lantern,lantern_lit,,,,挂起灯笼\n"
+                 "2,sh_home,2026-01-05,1,0.6,0.5,lantern,lantern_lit,,1,1,点亮灯笼\n");
   Enter();
   const std::string key = Text(ACCOUNT, "/festival_pop");
   for (const auto& [week, msec, used] : {std::tuple{2922, 262800000, true}, std::tuple{2922, 172800000, false}}) {
