@@ -70,6 +70,30 @@ TEST_F(ClaimPlans, ARechargeRewardAtItsAmountMayBeClaimed) {
   EXPECT_EQ(At(UI_EVENTVIEW5, "TxtTip").Runs().at(0).color, "#55AD31");
 }
 
+// The reward shows what the event gives, each kind as itself and once: a single box, closed by its one tap.
+struct PrizeGoods {
+  const char* goods;
+  const char* shown;
+};
+
+class RechargePrizes : public EventPages, public testing::WithParamInterface<PrizeGoods> {};
+
+TEST_P(RechargePrizes, ARechargeRewardShowsItsGoodsOnce) {
+  ChangeEvents({{R"("costume_id": 191007)", GetParam().goods}});
+  Enter(PastGuideSave(R"({"activity": {"recharge": {"recharge_daily": [{"day": "2026-01-05", "count": 300}]}}})"));
+  Select("充值送礼服");
+  Tap("BtnItem");
+  ASSERT_TRUE(IsOpen(UI_RECVREWARD)) << Screen();
+  EXPECT_EQ(TextOf(UI_RECVREWARD, "TxtDesc"), GetParam().shown);
+  Tap("BtnOk");
+  EXPECT_FALSE(IsOpen(UI_RECVREWARD)) << Screen();
+}
+
+INSTANTIATE_TEST_SUITE_P(Activity, RechargePrizes,
+                         testing::Values(PrizeGoods{R"("costume_id": 191007)", "香槟礼服"},
+                                         PrizeGoods{R"("item_id": 1001)", "幸运星×1"},
+                                         PrizeGoods{R"("star_costume_id": 510003)", "高领毛衣"}));
+
 // A reward costume that comes with the bodies of its style: after the reward, each body that she lacks is told in its
 // own box, in no set order; the one that she has is not.
 TEST_F(ClaimPlans, ARewardCostumeTellsEachOfItsBodiesThatSheLacks) {
