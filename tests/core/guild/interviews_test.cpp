@@ -68,6 +68,24 @@ TEST_F(InterviewTest, AnAnswerIsLoggedFromOneCashOrDiamond) {
   EXPECT_EQ(LoggedFields("do_interview", 1), Value(Record{{"interview", talk}, {"money1", 0}, {"money2", 1}}));
 }
 
+// Each reward of an answer drops on the ground, to be picked up.
+TEST_F(InterviewTest, AnAnswerDropsEachOfItsRewards) {
+  files.Override("/common/guild/interview/morning.json", R"({"talkstep": [{"talkmsg": "A", "answer": {"txt": 1,
+      "exp": 2, "rewardmoney1": 3, "rewardmoney2": 4, "rewardenergy": 5, "rewardfame": 6, "rewarditem": 2,
+      "rewarditem_count": 7}}]})");
+  LoginAs(GUILD_MEMBER_TYPE_NORMAL);
+  ASSERT_TRUE(Book());
+  ASSERT_TRUE(Answer(1));
+  for (const auto& [type, amount] : std::initializer_list<std::pair<DropType, Number>>{{PLAYER_DROP_EXP, 2},
+                                                                                       {PLAYER_DROP_MONEY1, 3},
+                                                                                       {PLAYER_DROP_MONEY2, 4},
+                                                                                       {PLAYER_DROP_ENERGY, 5},
+                                                                                       {PLAYER_DROP_FAME, 6}}) {
+    EXPECT_EQ(core.me.GetPlayerDropReward(type).amount, amount) << type;
+  }
+  EXPECT_EQ(FindOr(core.me.GetPlayerDropReward(PLAYER_DROP_ITEM).byId, 2), 7);
+}
+
 TEST_F(InterviewTest, TheLastAnswerWaitsForTheServer) {
   LoginAs(GUILD_MEMBER_TYPE_NORMAL);
   EXPECT_FALSE(Book(9));
