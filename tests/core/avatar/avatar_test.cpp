@@ -23,6 +23,7 @@ constexpr int DIAMOND_TICKET_90 = 113;
 constexpr int DIAMOND_TICKET_70 = 114;
 constexpr int DOLL_FACE_ROW = 4;  // three tones at 200 cash each
 constexpr int PHOENIX_EYES_ROW = 7;
+constexpr int STARRY_EYES_ROW = 8;  // for 40 diamonds, from level 5
 const WornList FAIRY{290028, 190019, 390003, 340007, 410007};
 
 class AvatarTest : public GoodsTest {};
@@ -218,10 +219,20 @@ TEST_F(AvatarTest, MakeUpIsBoughtInEveryToneOrNotAtAll) {
   EXPECT_FALSE(Act(action::DIY_BUY, {{PHOENIX_EYES_ROW, 2}})) << "the oval face is owned";
   EXPECT_FALSE(Act(action::DIY_BUY, {}));
 
+  const Number fame = base().nFame;
   EXPECT_EQ(Pay(action::DIY_BUY, {{DOLL_FACE_ROW, PHOENIX_EYES_ROW}}), Cash(1200));
   EXPECT_TRUE(Owns(300007) && Owns(300009) && Owns(310003));
   ASSERT_EQ(Logged("buy_diy").size(), 4u);
   EXPECT_EQ(LoggedFields("buy_diy", 3), Json(R"({"diy": 310003, "money1": 1200, "money2": 0, "money3": 0})"));
+  EXPECT_EQ(base().nFame, fame + 3 * 2 + 6) << "make-up for cash gives its fame at once, without news";
+  EXPECT_TRUE(core.me.GetNews().empty());
+
+  // Make-up for diamonds makes news, which holds its fame.
+  ASSERT_TRUE(Act(action::DIY_BUY, {{STARRY_EYES_ROW}}));
+  ASSERT_EQ(Count(core.me.GetNews()), 1);
+  const NewsRecord& news = core.me.GetNews().begin()->second;
+  EXPECT_EQ(std::tuple(news.nType, news.nCostumeId, news.nFame), std::tuple(NEWS_DIY, 310004, 20));
+  EXPECT_EQ(base().nFame, fame + 12);
 }
 
 TEST_F(AvatarTest, MakeUpAndSlotsAreRefusedOneShortOfTheirPrice) {
