@@ -105,8 +105,11 @@ TEST_F(GardenTest, APotionAddsFlowersToASingleHarvestOnly) {
   EXPECT_EQ(std::static_pointer_cast<Harvest>(answer.data)->flower_count, 7) << "the handler shows the raised count";
 
   ASSERT_TRUE(Act(action::HARVEST_ALL_FLOWER));
-  EXPECT_TRUE(Pick(Receive(message::HARVEST_ALL_FLOWER, {yield(2), yield(3)}), "harvest_all_flower"));
+  const std::optional<AsyncDropId> all = Receive(message::HARVEST_ALL_FLOWER, {yield(2), yield(3)});
+  const std::optional<AsyncDropId> again = Receive(message::HARVEST_ALL_FLOWER, {yield(2)});
+  EXPECT_TRUE(Pick(all, "harvest_all_flower"));
   EXPECT_EQ(Held(FLOWER), 17);
+  EXPECT_FALSE(Pick(again, "harvest_all_flower")) << "the first answer took the request";
   EXPECT_FALSE(Receive(message::HARVEST_ALL_FLOWER, {yield(2)}));
 }
 
