@@ -141,6 +141,22 @@ TEST_F(JobTest, TheEndPaysTheServersSharesAndKeepsOnlySomeHistories) {
   EXPECT_FALSE(Act(action::ORDER_JOB, DRAMA)) << "the third booking needs attributes";
 }
 
+// A job can be booked from its level and its rank on, and a refused booking leaves no current job.
+TEST_F(JobTest, ABookingNeedsTheJobsLevelAndRank) {
+  const struct {
+    int level;
+    int fame;
+    bool booked;
+  } cases[] = {{5, 100, true}, {4, 100, false}, {5, 99, false}};
+  for (const auto& [level, fame, booked] : cases) {
+    LoginAsActress(Text(R"({"base": {"level": )", level, R"(, "reward_lv": )", level, R"(, "fame": )", fame, "}}"));
+    ASSERT_EQ(std::pair(base().nLevel, base().nRank), std::pair(level, fame >= 100 ? 2 : 1));
+    EXPECT_EQ(bool(Act(action::ORDER_JOB, DRAMA)), booked) << level << " " << fame;
+    EXPECT_EQ(core.me.GetCurrentJob() != nullptr, booked);
+    Logout();
+  }
+}
+
 // A job of one star or more counts toward the day's activity, and one of five stars as a finished job's deed.
 TEST_F(JobTest, TheGradeDecidesWhatTheEndCountsFor) {
   const std::tuple<int, int, Number> grades[] = {{0, 0, 0}, {1, 1, 0}, {4, 1, 0}, {5, 1, 1}};
