@@ -28,6 +28,7 @@ TEST_F(MessageTest, AStarsWhispersRunOneAtATimeAndItsLinesWait) {
   EXPECT_FALSE(Say(1, "b1"));
   EXPECT_TRUE(Say(1, "a"));
   EXPECT_TRUE(Say(1, "b2"));
+  EXPECT_TRUE(Act(action::START_STAR_MSG, {1})) << "the star's current whisper is opened again";
   EXPECT_FALSE(Act(action::START_STAR_MSG, {2}));
 
   Relogin({.seconds = 59});
