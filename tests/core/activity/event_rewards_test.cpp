@@ -18,7 +18,11 @@ TEST_F(EventRewardTest, AMonthCardPaysOnceADayWhileItRuns) {
   EXPECT_EQ(Status(SPECIAL_EVENT, SPECIAL_EVENT_MONTH_CARD).hint, 2);
   EXPECT_TRUE(claim("1"));
   EXPECT_FALSE(claim("1"));
-  EXPECT_EQ(core.me.GetSignalDailyCount(now, DAILY_TYPE_MONTH_CARD_1).progress, 1);
+  const auto claimedToday = [&] {
+    return std::pair(core.me.GetSignalDailyCount(now, DAILY_TYPE_MONTH_CARD_1).progress,
+                     core.me.GetSignalDailyCount(now, DAILY_TYPE_MONTH_CARD_2).progress);
+  };
+  EXPECT_EQ(claimedToday(), std::pair(1, 0));
 
   Relogin({.days = 29});
   EXPECT_TRUE(claim("1"));
@@ -26,6 +30,7 @@ TEST_F(EventRewardTest, AMonthCardPaysOnceADayWhileItRuns) {
   Wait({.days = 1});
   EXPECT_FALSE(claim("1"));
   EXPECT_TRUE(claim("2"));
+  EXPECT_EQ(claimedToday(), std::pair(0, 1));
   Recharge(1);
   const auto& cards = core.me.GetActivityInfo().tbRecharge.tbDailyReturn;
   EXPECT_EQ(cards.at(1).tbStartTime, now);
