@@ -1,6 +1,7 @@
 #include "core/present/present.h"
 
 #include "core/money_history/money_history.h"
+#include "support/rules/checks.h"
 #include "support/rules/rules_test.h"
 
 namespace perlan::core {
@@ -112,6 +113,12 @@ TEST_F(PresentTest, APresentWithoutANameOrAnIconStopsTheStart) {
     files.Override("/common/present/present.csv", Text("id,name,icon\n", rows));
     EXPECT_EQ(StartError(), error) << rows;
   }
+}
+
+TEST(PresentColumnsTest, AnAnimationStepReadsEachOfItsColumns) {
+  EXPECT_THAT(test::ColumnsLost<PresentAnimationStep>(
+                  Json(R"({"index": "pic2", "action": "fadeto", "delay": 1, "time": 2, "param1": 3, "param2": 4})")),
+              testing::IsEmpty());
 }
 
 TEST_F(PresentTest, BrokenAnimationsStopTheStartAndOddValuesOnlyWarn) {
