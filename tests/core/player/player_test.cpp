@@ -201,10 +201,12 @@ TEST_F(PlayerTest, APaidRenameIsRefundedUnlessTheServerAgrees) {
   const auto diamonds = [&] { return std::pair(base().nMoney2, base().nMoney3); };
   EXPECT_FALSE(Act(action::RENAME, "七个字的长名字"));
   ASSERT_TRUE(Act(action::RENAME, "六个字的名字"));
+  EXPECT_TRUE(PendingDrop(core, "rename")) << "the refund waits under the request's name";
   EXPECT_FALSE(Act(action::RENAME, "另一个"));
   EXPECT_EQ(diamonds(), std::pair(0.0, 80.0));
   EXPECT_TRUE(Receive(message::RENAME, 0));
   EXPECT_EQ(diamonds(), std::pair(30.0, 100.0));
+  EXPECT_THAT(services.log.warnings, testing::IsEmpty());
 
   ASSERT_TRUE(Act(action::RENAME, "没有回音"));
   Relogin();
