@@ -244,6 +244,7 @@ TEST_F(StarTest, OldCandyCountsAndMisplacedCostumesMoveToTheirPlaces) {
   Login();
   OnBoth([&](Core& side) {
     for (int id : strays) side.me.AddCostume(id);
+    side.me.MarkLikeCostume(strays[0], true);
   });
   const Value wardrobe = Save();
   OnBoth([](Core& side) { side.player.Unload(); });
@@ -251,6 +252,8 @@ TEST_F(StarTest, OldCandyCountsAndMisplacedCostumesMoveToTheirPlaces) {
       "wedding_provence": {"star_id": 1, "send_candy_list": [{"account": "002", "count": 2}]}}})")));
   EXPECT_EQ(core.me.GetOwnStarCostumeList(), strays);
   for (int id : strays) EXPECT_FALSE(core.me.GetCostumeStatus(id)) << id;
+  for (int id : strays) EXPECT_FALSE(Contains(core.me.GetCostumeList(), id)) << id;
+  EXPECT_FALSE(core.me.GetLikeCostume(strays[0]));
   for (int id : {190482, 160582, 340732, 420356, 410481}) EXPECT_TRUE(core.me.GetCostumeStatus(id)) << id;
   EXPECT_EQ(core.me.GetSendCandyInfo(WEDDING_CANDY_ITEM_ID).at("002"), 2);
 }
