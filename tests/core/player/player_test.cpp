@@ -295,6 +295,24 @@ TEST_F(PlayerTest, ARequestWaitsForItsAnswerAndItsCoolDown) {
   EXPECT_FALSE(Act(action::DELETE_PHOTO, {0, PLAYER_ALBUM_FREE_MAX_PHOTO}));
 }
 
+// The unread count grows by what each notice brings, up to the largest count, and reading takes off at most that.
+TEST_F(PlayerTest, TheUnreadCountStaysBetweenNoneAndTheLargestCount) {
+  Login();
+  constexpr int LARGEST = std::numeric_limits<int>::max();
+  EXPECT_FALSE(Receive(message::RECV_NEW_MSG, 0));
+  EXPECT_FALSE(Receive(message::RECV_NEW_MSG, -1));
+  EXPECT_TRUE(Receive(message::RECV_NEW_MSG, 2));
+  EXPECT_FALSE(Act(action::READ_MSG, {0, 1, 2})) << "more than are unread";
+  EXPECT_FALSE(Act(action::READ_MSG, {}));
+  EXPECT_TRUE(Act(action::READ_MSG, {0}));
+  EXPECT_EQ(core.me.GetUnreadMsgCnt(), 1);
+  EXPECT_FALSE(Receive(message::RECV_NEW_MSG, LARGEST));
+  EXPECT_TRUE(Act(action::READ_MSG, {0})) << "the last unread";
+  EXPECT_TRUE(Receive(message::RECV_NEW_MSG, LARGEST));
+  EXPECT_EQ(core.me.GetUnreadMsgCnt(), LARGEST);
+  EXPECT_FALSE(Receive(message::RECV_NEW_MSG, 1));
+}
+
 TEST_F(PlayerTest, ChannelMessagesAreTenSecondsApartAtLeast) {
   Login();
   ASSERT_TRUE(Act(action::SEND_CHANNEL_MSG, {.msg = "早"}));
