@@ -223,6 +223,21 @@ TEST_F(DailyRewardTest, SmallRequestsHaveTheirLimits) {
   EXPECT_EQ(LoggedFields("get_starter_reward", 0), Json(R"({"money2": 100})"));
 }
 
+// A festival bubble drops each of its rewards as its own kind.
+TEST_F(DailyRewardTest, AFestivalBubbleDropsEachOfItsRewards) {
+  files.Override("/common/activity/festival_activity.csv",
+                 "start_date,end_date,daily_count,pop_path,cost_energy,cost_money1,reward_money1,reward_money2,"
+                 "reward_energy,reward_fame,reward_item_id,reward_item_count\n"
+                 "2020-01-01,2040-01-01,3,new_year,1,20,2,3,4,5,1001,6\n");
+  Login();
+  ASSERT_TRUE(Act(action::FESTIVAL_POP));
+  for (const auto& [type, amount] : std::initializer_list<std::pair<DropType, Number>>{
+           {PLAYER_DROP_MONEY1, 2}, {PLAYER_DROP_MONEY2, 3}, {PLAYER_DROP_ENERGY, 4}, {PLAYER_DROP_FAME, 5}}) {
+    EXPECT_EQ(core.me.GetPlayerDropReward(type).amount, amount) << type;
+  }
+  EXPECT_EQ(FindOr(core.me.GetPlayerDropReward(PLAYER_DROP_ITEM).byId, 1001), 6);
+}
+
 TEST_F(DailyRewardTest, ACashChangeLogsThreeDetailsAsText) {
   Login();
   core.me.RecordMoney1Change("赞美", 0, 5, {{"a", 1}, {"b", "002"}, {"c", 2.5}, {"d", 4}});
