@@ -110,6 +110,8 @@ TEST(ActivityColumnsTest, RewardsComeLowestThresholdFirst) {
   const auto daily = Decode<DailyCostTerms>(Json(R"({"item1_id": 1, "item1_require": 20, "item2_id": 2,
       "item2_require": 5, "item3_id": 3, "item3_require": 20})"));
   EXPECT_EQ(goods(daily), (std::vector<std::pair<Goods, Number>>{{{Item, 2}, 5}, {{Item, 1}, 20}, {{Item, 3}, 20}}));
+  EXPECT_FALSE(daily.only_money3);
+  EXPECT_TRUE(Decode<DailyCostTerms>(Json(R"({"only_money3": true})")).only_money3);
 
   const auto login = Decode<LoginEventTerms>(Json(R"({"costume1_id": 1, "costume1_order": 3, "costume2_id": 2,
       "costume2_order": 1, "item1_id": 1, "item1_order": 2})"));
