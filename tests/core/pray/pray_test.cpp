@@ -89,6 +89,19 @@ TEST_F(PrayTest, DiamondPrayersFillTheWishAndTheChildIsOfThePrayedSex) {
   EXPECT_EQ(LoggedFields("change_baby_sex", 0), Json(R"({"baby_sex": 1, "cost_money2": 60, "cost_money3": 0})"));
 }
 
+// Every prayer of a day, the VIP's last included, needs its row.
+TEST_F(PrayTest, AMissingPrayerRowStopsTheStart) {
+  const std::string rows = "num,cost_money2,aspiration\n1,10,20\n2,20,25\n3,30,30\n4,40,35\n5,50,40\n6,60,45\n";
+  for (const int missing : {1, PRAY_TYPE_MONEY2_TIMES, PRAY_TYPE_MOENY2_VIP_TIMES}) {
+    const std::string row = Text(missing, ",", missing * 10, ",");
+    std::string kept = rows;
+    const std::size_t at = kept.find(Text("\n", row)) + 1;
+    kept.erase(at, kept.find('\n', at) + 1 - at);
+    files.Override("/common/pray/pray.csv", kept);
+    EXPECT_EQ(StartError(), Text("/common/pray/pray.csv: no row for prayer ", missing)) << missing;
+  }
+}
+
 TEST_F(PrayTest, BothSidesAgreeOnTheSexBeforeAnyPrayerIsSaved) {
   Login();
   const Sex destined = prayer().nBabySex;
