@@ -112,6 +112,7 @@ TEST_F(PartyGames, QuickSpotIsBoughtStartedAndPlayedByBoth) {
   b.Tap("确定");
   SettleBoth();
   b.Tap(Text("BtnNum", count + 2));
+  EXPECT_EQ(TextOf(b, UI_MSGBOX, "TxtTitle"), "提示");
   EXPECT_EQ(CloseBox(b), "发送过于频繁！") << "within the interval";
   // Blanks are no answer.
   a.Tap("BtnChatInput");

@@ -58,7 +58,10 @@ TEST_F(ChannelScreen, TheListALineAndItsPushAndAHornBoughtAndSentThatTheMarqueeP
   EXPECT_EQ(Sent("send_channel_msg"), List{Json(R"({"msg": "大家好呀"})")});
   EXPECT_THAT(Lines(), HasSubstr("大家好呀"));
   EXPECT_EQ(TextOf(UI_CHANNELCHAT, "TxtMsg"), "");
-  Say("太快了");
+  Tap("BtnChatInput");
+  EXPECT_EQ(host.phone.Room(), 40) << "a line takes up to 40 characters";
+  Type("太快了");
+  Tap("BtnChatSend");
   EXPECT_EQ(CloseBox(), "您发送消息的速度过快，请稍后再试");
 
   Tap("BtnHorn");

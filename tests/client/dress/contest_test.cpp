@@ -255,6 +255,7 @@ TEST_F(Contest, AVotePoolThatCannotBeHadSaysWhy) {
     server.On(core::action::GET_VOTED_PLAYER,
               [this, code = status] { server.Send(core::message::GET_VOTED_PLAYER, {.status = code}); });
     Open(UI_DRESS_VOTE);
+    EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "提示") << status;
     EXPECT_EQ(CloseBox(), text) << status;
     EXPECT_FALSE(game().dress.GetVotedTarget()) << status;
     ui().CloseWindow(UI_DRESS_VOTE);
@@ -468,6 +469,7 @@ TEST_F(Contest, OnSundayTheResultsGoToTheMarquee) {
   EXPECT_FALSE(CanTap(HOST));
   EXPECT_TRUE(CanTap("stand/1"));
   Tap("BtnDressCare");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "提示");
   EXPECT_EQ(CloseBox(), "操作失败，当前不在比赛时间！");
   EXPECT_FALSE(IsOpen(UI_FRIEND));
   // Once an hour, in its first two minutes.
