@@ -169,7 +169,7 @@ TEST_F(AcademyShop, ACostumeIsSoldOnceAndGoodsAboveTheAcademysLevelAreRefused) {
                  "item_id,costume_id,baby_costume_id,cost_count,cost_money2,guild_level,daily,cost_item_id,"
                  "cost_item_count\n"
                  ",150005,,10,,4,,,\n"
-                 ",150004,,10,,5,,,\n");
+                 ",150004,,10,3,5,,,\n");
   Join(R"({"base": {"level": 20}, "guild": {"money": 100}})");
   Open(UI_GUILD_EXCHANGE_LIST);
   Tap("服装");
@@ -198,7 +198,10 @@ TEST_F(AcademyShop, ACostumeIsSoldOnceAndGoodsAboveTheAcademysLevelAreRefused) {
   EXPECT_EQ(grid.Layer(locked, 14).Picture(), "image/ui/avatar/costume_shade_9sprite");
   EXPECT_EQ(grid.Layer(locked, 15).Picture(), "image/ui/avatar/avatar_lock");
   EXPECT_EQ(grid.Layer(locked, 16).Words(), "5级");
-  for (const int tag : {4, 14, 15, 16}) EXPECT_FALSE(grid.Layer(open, tag).object) << tag;
+  // A diamond price stands beside the academy money's; without one neither its picture nor its figure shows.
+  EXPECT_EQ(grid.Layer(locked, 9).Picture(), "image/ui/player/money2_size_2");
+  EXPECT_EQ(grid.Layer(locked, 10).Words(), "3");
+  for (const int tag : {4, 9, 10, 14, 15, 16}) EXPECT_FALSE(grid.Layer(open, tag).object) << tag;
 
   Tap(cell("蕾丝上衣"));
   EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "购买信息");

@@ -252,6 +252,9 @@ TEST_F(Items, TheBuyDialogCountsByTheFirstPriceAndAsksForBoth) {
   EXPECT_EQ(TextOf(UI_ITEM_BUY, "ImgGainType"), "image/ui/player/money2_size_1");
   Tap("BtnInc");
   EXPECT_EQ(TextOf(UI_ITEM_BUY, "TxtGain"), "10");
+  Tap("BtnBuy");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "购买道具");
+  EXPECT_EQ(BoxText(), "你确定花费10钻石购买2件丝绸吗？") << "no cash is named";
 }
 
 // The count starts at one when the money pays for one, and at none when it pays for none: lace at 100 cash, silk at
