@@ -156,6 +156,13 @@ TEST_F(RewardPlans, AVipsDailyWelfareIsClaimedAndTheHubCountsItNoMore) {
   Enter(PastGuideSave(R"({"base": {"recharge": 1000}})"));
   Select("会员每日福利");
   ASSERT_TRUE(IsOpen(UI_EVENTVIEW19)) << Screen();
+  // Each row's condition sits at its foot on the left, in the page's brown.
+  const standin::CellLayer line = At(UI_EVENTVIEW19, "GrdContent").Layer(0, 2);
+  EXPECT_EQ(line.Words(), "会员等级达到1级，每日可领取！");
+  EXPECT_EQ(line.Colour(), "#BE7D17");
+  EXPECT_EQ(line.placement.x, 0.1);
+  EXPECT_EQ(line.placement.y, 0.85);
+  EXPECT_EQ(line.placement.anchorX, 0);
   const int unread = std::stoi(TextOf(UI_ACTIVITY, "TxtExActivityUnread"));
   const Number cash = Cash();
   Tap("GrdContent/0/19");
