@@ -91,6 +91,7 @@ TEST_F(ChannelScreen, TheListALineAndItsPushAndAHornBoughtAndSentThatTheMarqueeP
   EXPECT_EQ(base().nMoney2 + base().nMoney3, diamonds);
 
   Tap("BtnClose");
+  EXPECT_FALSE(IsOpen(UI_CHANNELHORN));
   EXPECT_TRUE(IsOpen(UI_CHANNELCHAT));
   EXPECT_EQ(Sent("open_channel_msg").size(), 2u);
 }
