@@ -451,6 +451,15 @@ TEST_F(Contest, TheShopSellsForTokensAndAnOwnedCostumeOnlyOnce) {
   EXPECT_FALSE(At(UI_DRESS_EXCHANGE, "GrdDrawing").Layer(0, 4).object);
 }
 
+// Without drawings for sale the drawing tab's button is hidden, and the stuff tab's shows for the stuff alone.
+TEST_F(Contest, TheDrawingTabShowsOnlyWithDrawingsForSale) {
+  files.Override("/common/dress/item_exchange.csv", "item_id,costume_id,cost_count\n,190018,200\n6,,30\n");
+  Enter();
+  Open(UI_DRESS_EXCHANGE);
+  EXPECT_TRUE(At(UI_DRESS_EXCHANGE, "BtnStuff").IsVisible());
+  EXPECT_FALSE(At(UI_DRESS_EXCHANGE, "BtnDrawing").IsVisible());
+}
+
 // On Sunday the winners are announced in the first two minutes of every hour, and a record that can't be had is
 // not asked for again at once.
 TEST_F(Contest, OnSundayTheResultsGoToTheMarquee) {
