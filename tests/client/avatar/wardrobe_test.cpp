@@ -438,6 +438,11 @@ TEST_F(Wardrobe, ACellShowsWhatItsCostumeIsToThePlayer) {
     Tap("GrdSearch/0");
     EXPECT_EQ(layer(BTN_LIKE_TAG_IN_CELL), shoot ? "" : "image/ui/avatar/like_costume_btn取消");
     EXPECT_EQ(layer(BTN_STRIP_TAG_IN_CELL), "image/ui/avatar/strip_btn脱下") << shoot;
+    // Taking everything off clears the shown cell's mark at once; tapped again, it is worn again.
+    Tap("BtnTakeOff");
+    EXPECT_EQ(layer(BTN_STRIP_TAG_IN_CELL), "") << shoot;
+    Tap("GrdSearch/0");
+    EXPECT_EQ(layer(BTN_STRIP_TAG_IN_CELL), "image/ui/avatar/strip_btn脱下") << shoot;
     if (!shoot) {
       Tap(Text("GrdSearch/0/", BTN_LIKE_TAG_IN_CELL));
       EXPECT_EQ(layer(BTN_LIKE_TAG_IN_CELL), "image/ui/avatar/like_costume_btn收藏");
