@@ -43,6 +43,31 @@ TEST(Agreements, ThePrivacyPolicyHasItsTenPartsInTurn) {
   }
 }
 
+// The policy's sections stand word for word, each under its title.
+TEST(Agreements, ThePrivacyPolicyReadsWhole) {
+  const std::vector<NoticeEntry> sections{
+      {"",
+       "请您在使用本游戏前仔细阅读并同意《隐私政策》。我们将严格按照本政策收集、使用和保护您的个人信息。本政策更新于202"
+       "1年8月1日，自2021年8月1日起生效。"},
+      {"隐私政策", "《珀岚学院》由本游戏运营方运营。运营方深知个人信息对您的重要性，并会尽全力保护您的个人信息安全。"},
+      {"一、我们收集的信息", "我们收集您的设备信息、账号信息以及您在游戏中的操作记录，用于提供和改进游戏服务。"},
+      {"二、信息的使用", "我们使用这些信息为您提供登录、存档、客服与安全保障等服务。"},
+      {"三、信息的共享", "除法律规定或经您同意外，我们不会向第三方共享您的个人信息。"},
+      {"四、信息的存储", "您的个人信息存储于中华人民共和国境内，存储期限为提供服务所必需的期限。"},
+      {"五、信息的安全", "我们采取加密等安全措施保护您的个人信息，密码不以明文保存。"},
+      {"六、您的权利", "您可以查询、更正、删除您的个人信息，也可以注销您的账号。"},
+      {"七、未成年人的信息", "我们非常重视对未成年人个人信息的保护，未成年人应在监护人同意下使用本服务。"},
+      {"八、定位与相册", "只有在您使用附近的人或上传照片时，我们才会请求定位和相册的权限。"},
+      {"九、政策的更新", "本政策更新后，我们会在游戏内提示您。"},
+      {"十、联系我们", "如您对本政策有任何疑问，可通过游戏内的客服渠道联系我们。"},
+  };
+  ASSERT_EQ(PrivacyPolicy().size(), sections.size());
+  for (size_t i = 0; i < sections.size(); ++i) {
+    EXPECT_EQ(PrivacyPolicy()[i].title, sections[i].title) << i;
+    EXPECT_EQ(PrivacyPolicy()[i].content, sections[i].content) << i;
+  }
+}
+
 TEST(Agreements, EverySectionIsWholeSentences) {
   for (const auto* sections : {&UserAgreement(), &PrivacyPolicy()}) {
     for (const NoticeEntry& section : *sections) {

@@ -69,6 +69,7 @@ TEST_F(RecruitHome, AboveTheLevelWithoutASeniorTheJuniorsAreRankedByLevel) {
   EXPECT_EQ(juniors.Layer(3, 11).Words(), "4");
 
   Tap("BtnRecruit");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "接受招募");
   EXPECT_EQ(CloseBox(), "您的等级大于30级无法被招募，您可以分享编号招募新的小伙伴");
   EXPECT_FALSE(IsOpen(UI_RECRUITED));
 
@@ -100,6 +101,7 @@ TEST_F(RecruitHome, AtTheLevelASeniorIsLookedForUnlessThereIsOne) {
   Open(UI_RECRUIT);
   Answer({.recruiter = "002009", .info = {Member("002009", "学姐", 50)}});
   Tap("BtnRecruit");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "接受招募");
   EXPECT_EQ(CloseBox(), "您已经接受了学姐的招募，无法再接受招募！");
   EXPECT_TRUE(IsOpen(UI_RECRUIT));
 }
