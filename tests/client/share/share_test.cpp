@@ -245,19 +245,37 @@ TEST_F(Sharing, FiguresLockByRankAndStarsByFavour) {
 
 // The daughter is grown up and the son is not: her entry opens, and his and the pair's stay locked.
 TEST_F(Sharing, AChildsEntryOpensOnceThatChildIsGrownUp) {
-  Login(Patched(PastGuideSave(), Record{{"baby", TestJson("saves/baby.json")}}));
-  ASSERT_TRUE(core().me.IsBabyGrowUp(core::PLAYER_FEMALE));
-  ASSERT_FALSE(core().me.IsBabyGrowUp(core::PLAYER_MALE));
-  Wait({.seconds = 2});
-  ui().CloseOtherWindow();
-  OpenStudio();
-  Tap("tabBaby");
-  const std::vector<std::string> entries = Assets();
-  ASSERT_EQ(entries.size(), 3u);
-  EXPECT_THAT(entries[0], AllOf(HasSubstr("image/ui/share/share_baby_1"), HasSubstr("share_lock_icon"))) << "the son";
-  EXPECT_THAT(entries[1], AllOf(HasSubstr("image/ui/share/share_baby_2"), Not(HasSubstr("share_lock_icon"))))
-      << "the daughter";
-  EXPECT_THAT(entries[2], AllOf(HasSubstr("image/ui/share/share_baby_3"), HasSubstr("share_lock_icon"))) << "both";
+  // The saved daughter is grown and the son is not; "both" opens only when each of them is.
+  struct Case {
+    bool girl, boy;
+  };
+  for (const Case& grown : {Case{true, false}, Case{false, true}, Case{true, true}}) {
+    Value baby = TestJson("saves/baby.json");
+    List& children = *baby.AsRecord()->Find("list")->AsList();
+    for (const auto& [child, up] : {std::pair{0, grown.girl}, std::pair{1, grown.boy}}) {
+      Record& base = *children[child].AsRecord()->Find("base")->AsRecord();
+      base.Set("growup", up);
+      base.Set("level", up ? 23 : 20);
+    }
+    Login(Patched(PastGuideSave(), Record{{"baby", baby}}));
+    ASSERT_EQ(core().me.IsBabyGrowUp(core::PLAYER_FEMALE), grown.girl);
+    ASSERT_EQ(core().me.IsBabyGrowUp(core::PLAYER_MALE), grown.boy);
+    Wait({.seconds = 2});
+    ui().CloseOtherWindow();
+    OpenStudio();
+    Tap("tabBaby");
+    const std::vector<std::string> entries = Assets();
+    ASSERT_EQ(entries.size(), 3u);
+    const auto Locked = [](bool open) -> testing::Matcher<const std::string&> {
+      if (open) return Not(HasSubstr("share_lock_icon"));
+      return HasSubstr("share_lock_icon");
+    };
+    EXPECT_THAT(entries[0], AllOf(HasSubstr("image/ui/share/share_baby_1"), Locked(grown.boy))) << grown.boy;
+    EXPECT_THAT(entries[1], AllOf(HasSubstr("image/ui/share/share_baby_2"), Locked(grown.girl))) << grown.girl;
+    EXPECT_THAT(entries[2], AllOf(HasSubstr("image/ui/share/share_baby_3"), Locked(grown.girl && grown.boy)))
+        << grown.girl << grown.boy;
+    Logout();
+  }
 }
 
 // A star of enough favour stands beside the player, mirrored, in her own clothes; the player moves aside for her and
