@@ -25,6 +25,11 @@ TEST_F(SceneBubbles, ASearchDropsItsRewardAndTheDropsPay) {
   // While the bar fills the other spot's bubble is away; it comes back once the fill is over.
   const auto bar = std::ranges::find_if(host.scenes.bars, [](const auto& shown) { return shown.first.id == 10002; });
   ASSERT_NE(bar, host.scenes.bars.end());
+  // The bar's arrow points the way its bubble pops, and its pictures are the scene's own.
+  const host::ProgressBar& look = bar->second.look;
+  EXPECT_EQ(look.arrowImage, Text("image/scene/obj/img_progress_", look.arrowDown ? "down" : "up"));
+  EXPECT_EQ(look.emptyImage, "image/scene/obj/img_progress_bg_black");
+  EXPECT_EQ(look.backgroundImage, "image/scene/obj/img_progress_bg_white");
   game().scene.OnMessage({.message = host::SCENE_POP_PROGRESS_TOUCHED, .target = bar->first});
   EXPECT_FALSE(CanTap("pop/10001"));
   Settle();
