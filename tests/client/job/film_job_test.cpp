@@ -703,6 +703,25 @@ TEST_F(FilmJob, TheDirectorsSayingsAndTheUnreadScript) {
   Tap("npc/78001");
   EXPECT_EQ(TextOf(UI_CHAT, "TxtChat"), "先去经纪人的办公桌上把剧本读熟，再来找我对台词吧。");
   EXPECT_THAT(Screen(), HasSubstr("知道了"));
+  Logout();
+
+  // A shoot whose last star lies on the ground has nothing left to hurry: the director only sends her off.
+  const auto Shoot = [](Number star) {
+    return Text(R"({"scene": "studio_secret", "job": {"current": {"id": 1, "star": )", star,
+                R"(, "readstar": 0, "time": {"week": 2922, "msec": 266000000}, "group": 1}}})");
+  };
+  Login(PastGuideSave(Shoot(0)));
+  ASSERT_TRUE(Held());
+  const Number full = Held()->nMaxStar;
+  Logout();
+  Login(PastGuideSave(Shoot(full - 1)));
+  Wait({.seconds = 5});
+  OnBoth([](core::Core& side) { side.me.DropReward(core::PLAYER_DROP_JOBSTAR, 1); });
+  ASSERT_TRUE(core().job.CanFinishJob());
+  Tap("npc/78001");
+  ASSERT_TRUE(IsOpen(UI_CHAT)) << Screen();
+  EXPECT_TRUE(sayings.contains(TextOf(UI_CHAT, "TxtChat"))) << TextOf(UI_CHAT, "TxtChat");
+  EXPECT_THAT(Screen(), AllOf(HasSubstr("稍后再来"), Not(HasSubstr("快速完成拍摄"))));
 }
 
 // A drag during the fill of a bubble's last tap still shows what the tap dropped, and brings the other bubbles back.
