@@ -118,13 +118,13 @@ class FilmJob : public JobJourney {
     Settle();
   }
 
-  // In the first job's studio at the guide's job step, its first group of bubbles open as given, each opening of the
-  // guide's arrow recorded.
-  void EnterShootAtStep32(std::string_view pops) {
+  // In the first job's studio at the guide's job step (or another), its first group of bubbles open as given, each
+  // opening of the guide's arrow recorded.
+  void EnterShootAtStep(std::string_view pops, int step = 32) {
     Start();
     Replace<ArrowRecorder>(host, UI_GUIDEARROW);
     ArrowRecorder::opened.clear();
-    Login(PastGuideSave(Text(R"({"scene": "studio_secret", "guide": {"status": 32}, "base": {"energy": 100},
+    Login(PastGuideSave(Text(R"({"scene": "studio_secret", "guide": {"status": )", step, R"(}, "base": {"energy": 100},
         "task": {"list": [{"id": 1, "active": true, "sub": [{"id": 1}]}]},
         "job": {"current": {"id": 1, "star": 0, "readstar": 0, "time": {"week": 2922, "msec": 266000000},
                             "group": 1, "pop": )",
@@ -1384,7 +1384,7 @@ TEST_F(FilmJob, TheGuidePointsTheWayThroughTheShootsFirstBubbles) {
   using Overlays = std::vector<std::string>;
   const Overlays tapBubble{"image/ui/guide/guide_frame_top_left at 2 0.300064 0.465448",
                            "点击气泡（场景中的气泡位置是随机刷新的） at 2 0.316064 0.431448"};
-  EnterShootAtStep32(R"([{"id": 1, "hit": 0, "max": 1}, {"id": 2, "hit": 0, "max": 2}])");
+  EnterShootAtStep(R"([{"id": 1, "hit": 0, "max": 1}, {"id": 2, "hit": 0, "max": 2}])");
   EXPECT_EQ(GuideOverlays(host.scenes), tapBubble);
   // A touch reported for a bubble that the shoot no longer holds leaves the hint as it was.
   game().scene.OnMessage({.message = host::SCENE_POP_TOUCHED, .target = {2, 3}});
@@ -1413,7 +1413,7 @@ TEST_F(FilmJob, TheGuidePointsTheWayThroughTheShootsFirstBubbles) {
   Settle();
   EXPECT_EQ(GuideOverlays(host.scenes), Overlays{}) << "a drag brings back only a hint that shows";
   Logout();
-  EnterShootAtStep32("[]");
+  EnterShootAtStep("[]");
   EXPECT_EQ(GuideOverlays(host.scenes), (Overlays{"image/ui/guide/guide_frame_top_left at 2 0.330167 0.56262",
                                                   "和明星聊聊天，还能额外获得现金哦！ at 2 0.342167 0.54262"}));
 }
@@ -1432,10 +1432,14 @@ TEST_F(FilmJob, TheGuidesArrowPointsAtTheFirstGroupsBubbles) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.pops);
-    EnterShootAtStep32(c.pops);
+    EnterShootAtStep(c.pops);
     EXPECT_EQ(ArrowRecorder::opened, c.arrows);
     Logout();
   }
+  // Only the first shoot's step lets the two bubbles close the arrow: the second job's talk step keeps its own.
+  EnterShootAtStep(R"([{"id": 1, "hit": 0, "max": 1}, {"id": 2, "hit": 0, "max": 2}])", 42);
+  EXPECT_EQ(ArrowRecorder::opened, (std::vector<std::string>{"3 0.477909 0.654943"}));
+  EXPECT_TRUE(IsOpen(UI_GUIDEARROW));
 }
 
 }  // namespace
