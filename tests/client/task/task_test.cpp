@@ -447,6 +447,11 @@ TEST_F(Tasks, TheTrackerShowsMoreBeyondFourTasks) {
   Settle();
   EXPECT_TRUE(At(UI_TASKNAVIGATE, "BtnTask4").IsVisible());
   EXPECT_FALSE(At(UI_TASKNAVIGATE, "BtnMore").IsVisible()) << "four fit";
+  // The last of them opens its detail like the others.
+  Tap("BtnTask4");
+  EXPECT_TRUE(IsOpen(UI_TASKINFO));
+  ui().CloseWindow(UI_TASKINFO);
+  Settle();
   ASSERT_TRUE(task().StartTask(OPEN[2]));
   Settle();
   EXPECT_TRUE(At(UI_TASKNAVIGATE, "BtnMore").IsVisible());
