@@ -5,6 +5,7 @@
 #include "client/bee/party_support.h"
 #include "client/chat/chat.h"
 #include "client/chat/windows.h"
+#include "client/lbs/windows.h"
 #include "client/msg/msg.h"
 #include "client/msg/windows.h"
 #include "client/player/player.h"
@@ -312,6 +313,11 @@ TEST_F(MailboxScreen, AConversationOpensTheChatAndItsDeletionAsksFirst) {
   Receive(core::message::RECV_CHAT, {{KEEN, {.name = "林小鹿", .list = {{.msg = "你好呀", .time = game().Now()}}}}});
   OpenMailbox();
   EXPECT_THAT(Screen(), HasSubstr("你好呀"));
+  // The partner's portrait opens her card.
+  Tap("TbvChatMsgList/0/1");
+  EXPECT_TRUE(IsOpen(UI_LBSDETAILINFO)) << Screen();
+  ui().CloseWindow(UI_LBSDETAILINFO);
+  Settle();
   Tap("TbvChatMsgList/0/11");
   EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "删除聊天记录");
   EXPECT_EQ(BoxText(), "你确定要删除与林小鹿的聊天记录吗？");
