@@ -710,6 +710,7 @@ TEST_F(FortuneCards, ASingleCardOfHerSignFliesToTheCounter) {
   EXPECT_DOUBLE_EQ(face.scale().y, 0.15);
   EXPECT_EQ(std::pair(face.GetPosition().x, face.GetPosition().y), std::pair(0.85, 0.15));
   EXPECT_EQ(Shown("TxtRewardPrg"), Text(before, "/8"));
+  EXPECT_EQ(Shown("PrgReward"), Text(static_cast<Number>(before) / 8)) << "the bar follows the counter";
   EXPECT_EQ(At(UI_LUCKYCARD, "ImgRewardPrgCard").scale().x, 1) << "the pulse ends at full size";
   EXPECT_EQ(At(UI_LUCKYCARD, "TxtRewardPrg").scale().x, 1);
   EXPECT_TRUE(Visible("ImgRewardPrgEffect"));
