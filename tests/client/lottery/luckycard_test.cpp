@@ -726,6 +726,34 @@ TEST_F(FortuneCards, ASingleCardOfHerSignFliesToTheCounter) {
   EXPECT_FALSE(Visible("ImgRewardPrgEffect"));
 }
 
+// The discount's mark and gold price go once the diamond draw's free turn has come round again while the screen stayed
+// open: turning to the next page and back shows the draw free, in white and without a mark.
+TEST_F(FortuneCards, ADiscountsMarkGoesWhenTheFreeTurnComesRoundUnderTheOpenScreen) {
+  const Value drawn = List{Record{{"type", core::LOTTERY_TYPE_MONEY2},
+                                  {"time", Encode(START_TIME)},
+                                  {"last_free_time", Encode(START_TIME)},
+                                  {"count", 19}}};
+  Login(Patched(PastGuideSave(R"({"base": {"recharge": 10000}})"), Record{{"lottery", drawn}}));
+  Wait({.seconds = 2});
+  Open(UI_LUCKYCARD, {.nLotteryType = 4});
+  Wait({.seconds = 1});
+  ASSERT_TRUE(Visible("ImgSecretDiscountBg")) << Screen();
+  ASSERT_EQ(At(UI_LUCKYCARD, "TxtCost1").Colour(), "#F0D019");
+  Wait({.seconds = core::LOTTERY_TYPE_MONEY2_FREE_TIME});
+  // The new days' events and stuff come over the screen.
+  ui().CloseWindow(UI_ACTIVITY);
+  for (int box = 0; box < 5 && IsOpen(UI_RECVREWARD); ++box) Tap("确定");
+  Settle();
+  ASSERT_TRUE(IsOpen(UI_LUCKYCARD));
+  Tap("BtnPanelLeft");
+  Tap("BtnPanelRight");
+  ASSERT_TRUE(Visible("ImgSelectBg")) << "back on the classic page";
+  EXPECT_TRUE(Visible("ImgFree1"));
+  EXPECT_FALSE(Visible("ImgSecretDiscountBg"));
+  EXPECT_FALSE(Visible("ImgVipSale1"));
+  EXPECT_EQ(At(UI_LUCKYCARD, "TxtCost1").Colour(), "#FFFFFF");
+}
+
 // The classic page of a VIP of level 6 after the diamond draw's free turn: the event's discount of the diamond draw in
 // gold with its mark, before the VIP's; the cash draw, its free turn of the day used, at the VIP's price in gold with
 // the VIP's mark, and white again with the next day's free turn; the money and the stuff held, the countdown to the
